@@ -17,6 +17,7 @@
 #include "modules/imports/screens/Form_MusavirHesapPlaniAl.h"
 #include "modules/ledger/screens/MuhasebeModulu.h"
 #include "modules/maintenance/screens/BakimModulu.h"
+#include "modules/members/screens/UyelerModulu.h"
 #include "modules/messages/screens/IletilerModulu.h"
 #include "modules/stock/screens/StokModulu.h"
 #include "modules/tools/screens/AracEkranlariModulu.h"
@@ -55,6 +56,7 @@ void ModulleriKaydet() {
     VeriYoneticisiModulunuKaydet();
     AracEkranlariniKaydet();
     IletilerModulunuKaydet();
+    UyelerModulunuKaydet();
     AracModulunuKaydet();
     IletiModulunuKaydet();
     AktarimModulunuKaydet();

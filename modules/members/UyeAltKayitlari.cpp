@@ -1,0 +1,289 @@
+#include "modules/members/UyeAltKayitlari.h"
+
+#include "core/lib/Donusumler.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "modules/documents/LogYazici.h"
+#include "platform/crypto/PasswordHash.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
+namespace UyeAltKayitlari {
+
+namespace {
+
+struct TTanim {
+    const char* Tablo;
+    const char* UyeNo;
+    int LogTuru; // 0: no history row
+    QStringList Sutunlar;
+    QStringList Tarihler;
+};
+
+const TTanim& Tanim(TAltTablo t) {
+    static const TTanim kAile{"UYEAILE",
+                              "UYE_NO",
+                              ikUyeAile,
+                              {"YAKINLIGI",
+                               "NC_CINSIYETI",
+                               "NC_UYRUGU",
+                               "NC_SERI",
+                               "NC_SIRA",
+                               "NC_TCKIMLIK",
+                               "NC_ADI",
+                               "NC_SOYADI",
+                               "NC_BABA_ADI",
+                               "NC_ANA_ADI",
+                               "NC_DOGUM_YERI",
+                               "NC_DOGUM_TARIHI",
+                               "NC_MEDENI_HALI",
+                               "NC_EVLENME_TARIH",
+                               "NC_DINI",
+                               "NC_KAN_GRUBU",
+                               "NC_KAY_YER_IL",
+                               "NC_KAY_YER_ILCE",
+                               "NC_KAY_YER_MAH_KOY",
+                               "NC_CILT",
+                               "NC_AILE_SIRA_NO",
+                               "NC_SIRA_NO",
+                               "NC_VER_YER",
+                               "NC_VERILIS_NEDENI",
+                               "NC_KAYIT_NO",
+                               "NC_VERILIS_TARIH",
+                               "NC_ONCEKI_SOYADI",
+                               "AD_YERLESIM",
+                               "AD_MAHALLE",
+                               "AD_BULVAR",
+                               "AD_CADDE",
+                               "AD_SOKAK",
+                               "AD_APT",
+                               "AD_KAPINO",
+                               "AD_DAIRENO",
+                               "AD_IL",
+                               "AD_ILCE",
+                               "AD_POSTAKOD",
+                               "AD_ULKE",
+                               "AD_TELEV1",
+                               "AD_TELEV2",
+                               "AD_TELCEP1",
+                               "AD_TELCEP2",
+                               "AD_TELFAKS1",
+                               "AD_TELFAKS2",
+                               "AD_EMAIL",
+                               "AD_WEB",
+                               "NOT1",
+                               "NOT2",
+                               "NOT3",
+                               "MESLEGI",
+                               "MESLEK_DETAYLARI",
+                               "TAHSILI",
+                               "INT_KULL_ADI",
+                               "INT_SIFRESI",
+                               "RESIM"},
+                              {"NC_DOGUM_TARIHI", "NC_EVLENME_TARIH", "NC_VERILIS_TARIH"}};
+    static const TTanim kGorev{"UYEGOREV",
+                               "UYENO",
+                               ikUyeGorevler,
+                               {"KONU", "DETAYLARI", "TARIH_BASLAMA", "TARIH_BITIS", "DEGERLEME", "SON_DURUM",
+                                "OZELKOD1", "OZELKOD2"},
+                               {"TARIH_BASLAMA", "TARIH_BITIS"}};
+    static const TTanim kIstek{
+        "UYEISTEK",
+        "UYENO",
+        ikUyeIstek,
+        {"ISTEK_TURU", "TARIH", "KONU", "ACIKLAMA", "TARIH_CEVAP", "YAPILAN_ISLEM", "SONUC"},
+        {"TARIH", "TARIH_CEVAP"}};
+    static const TTanim kKurs{"UYEKURS",
+                              "UYENO",
+                              0,
+                              {"SINIF_ADI", "DERS_ADI", "BASVURU_TARIHI", "BASVURU_KARAR_TARIHI",
+                               "BASVURU_KARAR_NO", "NOTLAR", "BASLAMA_TARIHI", "BITIS_TARIHI", "OGETMEN",
+                               "GUN", "BASLAMA_SAATI", "BITIS_SAATI", "SON_DURUM"},
+                              {"BASVURU_TARIHI", "BASVURU_KARAR_TARIHI", "BASLAMA_TARIHI", "BITIS_TARIHI"}};
+    switch (t) {
+    case atAile:
+        return kAile;
+    case atGorev:
+        return kGorev;
+    case atIstek:
+        return kIstek;
+    case atKurs:
+        break;
+    }
+    return kKurs;
+}
+
+QString LogAciklamasi(TAltTablo t, const TSatir& s) {
+    if (t == atAile)
+        return s.value(QStringLiteral("NC_ADI")).toString() + u' ' +
+               s.value(QStringLiteral("NC_SOYADI")).toString();
+    return s.value(QStringLiteral("KONU")).toString();
+}
+
+TSatir SatirDegerleri(fb::Statement& q) {
+    TSatir r;
+    for (int i = 0; i < q.FieldCount(); ++i)
+        r.insert(q.Fields(i)->Name(), q.Fields(i)->IsNull() ? Variant::null() : q.Fields(i)->AsVariant());
+    return r;
+}
+
+} // namespace
+
+QString TabloAdi(TAltTablo Tablo) {
+    return QString::fromLatin1(Tanim(Tablo).Tablo);
+}
+
+QString UyeNoSutunu(TAltTablo Tablo) {
+    return QString::fromLatin1(Tanim(Tablo).UyeNo);
+}
+
+std::vector<TSatir> Satirlar(fb::Database& Db, TAltTablo Tablo, int UyeNo) {
+    std::vector<TSatir> r;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral("SELECT * FROM ") + TabloAdi(Tablo) + QStringLiteral(" WHERE ") +
+             UyeNoSutunu(Tablo) + QStringLiteral(" = :NO ORDER BY ID"));
+    q.ParamByName(QStringLiteral("NO"))->SetAsInteger(UyeNo);
+    q.ExecQuery();
+    while (!q.Eof()) {
+        r.push_back(SatirDegerleri(q));
+        q.Next();
+    }
+    q.Close();
+    tr.Commit();
+    return r;
+}
+
+TSatir SatirOku(fb::Database& Db, TAltTablo Tablo, int ID) {
+    TSatir r;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral("SELECT * FROM ") + TabloAdi(Tablo) + QStringLiteral(" WHERE ID = :ID"));
+    q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
+    q.ExecQuery();
+    if (!q.Eof()) r = SatirDegerleri(q);
+    q.Close();
+    tr.Commit();
+    return r;
+}
+
+int SatirYaz(fb::Database& Db, TAltTablo Tablo, int UyeNo, TSatir Degerler, int ID) {
+    const TTanim& t = Tanim(Tablo);
+    for (const QString& a : t.Tarihler) {
+        const Variant v = Degerler.value(a);
+        Degerler[a] = v.isNullOrEmpty() ? Variant::null() : Donusumler::TarihVariant(v.toDateTime());
+    }
+    if (t.Sutunlar.contains(QStringLiteral("RESIM")) &&
+        Degerler.value(QStringLiteral("RESIM")).toBytes().isEmpty())
+        Degerler[QStringLiteral("RESIM")] = Variant::null();
+    if (t.Sutunlar.contains(QStringLiteral("INT_SIFRESI"))) {
+        const QString sifre = Degerler.value(QStringLiteral("INT_SIFRESI")).toString();
+        Degerler[QStringLiteral("INT_SIFRESI")] =
+            sifre.isEmpty()
+                ? Variant::null()
+                : Variant(sifre.startsWith(QStringLiteral("pbkdf2-sha256$")) ? sifre
+                                                                             : crypto::hashPassword(sifre));
+    }
+    QStringList sutunlar;
+    for (const QString& a : t.Sutunlar)
+        if (Degerler.contains(a)) sutunlar << a;
+    sutunlar << UyeNoSutunu(Tablo);
+    Degerler[UyeNoSutunu(Tablo)] = UyeNo;
+
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::WriteParams();
+    tr.StartTransaction();
+    try {
+        int kayitID = 0;
+        bool yeni = ID < 1;
+        if (!yeni) {
+            QStringList p;
+            for (const QString& a : sutunlar)
+                p << a + QStringLiteral(" = :") + a;
+            fb::Statement st(&Db, &tr);
+            st.SetSQL(QStringLiteral("UPDATE ") + TabloAdi(Tablo) + QStringLiteral(" SET ") + p.join(u',') +
+                      QStringLiteral(" WHERE ID = :ID_"));
+            for (const QString& a : sutunlar)
+                st.ParamByName(a)->SetAsVariant(Degerler.value(a));
+            st.ParamByName(QStringLiteral("ID_"))->SetAsInteger(ID);
+            st.ExecQuery();
+            if (st.RowsAffected() > 0)
+                kayitID = ID;
+            else
+                yeni = true; // deleted meanwhile: written anew
+        }
+        if (yeni) {
+            QStringList p;
+            for (const QString& a : sutunlar)
+                p << u':' + a;
+            fb::Statement st(&Db, &tr);
+            st.SetSQL(QStringLiteral("INSERT INTO ") + TabloAdi(Tablo) + u'(' + sutunlar.join(u',') +
+                      QStringLiteral(") VALUES (") + p.join(u',') + QStringLiteral(") RETURNING ID"));
+            for (const QString& a : sutunlar)
+                st.ParamByName(a)->SetAsVariant(Degerler.value(a));
+            st.ExecQuery();
+            kayitID = st.Fields(0)->AsInteger();
+        }
+        if (t.LogTuru)
+            OrtakIslemler::LogYaz(Db, tr, ID < 1 ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti,
+                                  uint8_t(t.LogTuru), LogAciklamasi(Tablo, Degerler), 0, TDateTime(),
+                                  QString::number(UyeNo), Currency());
+        tr.Commit();
+        return kayitID;
+    } catch (...) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
+    }
+}
+
+bool SatirSil(fb::Database& Db, TAltTablo Tablo, int ID) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::WriteParams();
+    tr.StartTransaction();
+    fb::Statement st(&Db, &tr);
+    st.SetSQL(QStringLiteral("DELETE FROM ") + TabloAdi(Tablo) + QStringLiteral(" WHERE ID = :ID"));
+    st.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
+    st.ExecQuery();
+    const bool silindi = st.RowsAffected() > 0;
+    tr.Commit();
+    return silindi;
+}
+
+std::vector<TSatir> KursListesi(fb::Database& Db) {
+    std::vector<TSatir> r;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(
+        QStringLiteral("SELECT K.*, (SELECT FIRST 1 U.ADI_SOYADI FROM UYE U WHERE U.UY_UYE_NO = K.UYENO) AS "
+                       "ADI_SOYADI FROM UYEKURS K ORDER BY K.SINIF_ADI, K.DERS_ADI, K.ID"));
+    q.ExecQuery();
+    while (!q.Eof()) {
+        r.push_back(SatirDegerleri(q));
+        q.Next();
+    }
+    q.Close();
+    tr.Commit();
+    return r;
+}
+
+QString AileKodMetni(const QString& Sutun, int Deger) {
+    static const QMap<QString, QStringList> kMetinler = {
+        {"NC_CINSIYETI", {"Erkek", "Kadın"}},
+        {"NC_MEDENI_HALI", {"Evli", "Bekar", "Boşanmış"}},
+        {"NC_VERILIS_NEDENI", {"Yenileme", "Kayıp", "Doğum"}},
+        {"TAHSILI",
+         {"Okur Yazarlığı Yok", "Okur Yazar", "İlkokul", "İlköğretim", "Orta Okul", "Lise", "Meslek Lisesi",
+          "Üniversite (Önlisans)", "Üniversite (Lisans)", "Doktora", "Öğrenci Değil"}}};
+    if (Deger == -1) return {};
+    const QStringList m = kMetinler.value(Sutun);
+    return Deger >= 0 && Deger < m.size() ? m.at(Deger) : QString::number(Deger);
+}
+
+} // namespace UyeAltKayitlari

@@ -1,0 +1,70 @@
+#pragma once
+// The member record (UYE): the rules by which the card's values are written into the row, the
+// member number, the header texts of the card, and storing and deleting a member with its history
+// row in one transaction.
+#include "platform/types/DateTime.h"
+#include "platform/types/Exception.h"
+#include "platform/types/Variant.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+namespace fb {
+class Database;
+class Transaction;
+} // namespace fb
+
+namespace UyeKarti {
+
+// One member row (or one row of a member's detail table) by column name, as a card gives it.
+using TSatir = QMap<QString, Variant>;
+
+// The columns the card writes, in the design's order; ID, MUHASEBE_KODU_ELLEN and HESAP_TIPI keep
+// their stored values.
+const QStringList& YazilanSutunlar();
+
+// The home address on one line: quarter, boulevard, street, lane, building, " NO:", door "/" flat,
+// four blanks, district "/" province, postcode and country, outer blanks removed.
+QString EvAdresi(const TSatir& s);
+
+// Applies the row rules to the card's values: names and occupation in Turkish upper case and
+// ADI_SOYADI from them, an empty religion as "İSLAM", tags cut to 200 characters, the address line,
+// 'E'/'H' for having left, dates before 1900 as null, and the internet password as a salted hash
+// (a value that is a hash already stays; an empty one leaves the column null). An empty picture
+// is written as null.
+void YazimKurallariniUygula(TSatir& s);
+
+// "ALİ ŞAHİN - 46 Yaşında": the age in completed years on Bugun; the name alone without a birth date.
+QString BaslikMetni(const QString& Adi, const QString& Soyadi, TDateTime DogumTarihi, TDateTime Bugun);
+
+// The member number a new card proposes (highest plus one, 1 for an empty table), drawn so that two
+// workstations never get the same one.
+int OnerilenUyeNo(fb::Database& Db);
+
+class EUyeNoKullanilmis : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Stores the member: a new row when ID is below 1 (also a card saved as a new member), else the row
+// of that ID. The member number must be the only one of its kind (EUyeNoKullanilmis). The history
+// row (kind 102, 0 new / 1 changed, the description as typed) is written after the row, in its
+// transaction. Returns the row's ID.
+int UyeKaydet(fb::Database& Db, TSatir Degerler, int ID, const QString& LogAciklama);
+
+// The member picker's statement: members who have not left ('E' on the card), by number; with a
+// search text (parameter ARANAN, and UYENO the text as a number or -1) those whose name, identity
+// number or phones hold it, or whose number it is. Sinir above 0 reads at most that many rows.
+QStringList SecimSorgusu(bool Aranan, int Sinir = 0);
+
+// The member's stored row; empty when there is none.
+TSatir UyeOku(fb::Database& Db, int ID);
+
+// Why the member cannot be deleted (it has account rows), or nothing.
+QString SilinemezNedeni(fb::Database& Db, int UyeNo);
+// Deletes the member of that ID (not every row that carries its number) with a history row of kind
+// 2. False when there was none or it has account rows.
+bool UyeSil(fb::Database& Db, int ID);
+
+} // namespace UyeKarti

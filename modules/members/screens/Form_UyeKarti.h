@@ -1,0 +1,89 @@
+#pragma once
+// The member card "ÜYE KARTI": identity, membership, dues, contact, address, education, leaving,
+// flat and custom fields of one member, with the member's account and opening balance, family
+// members, duties, requests and courses on tabs of their own. The detail rows are written at once;
+// the member's own row when the card is saved.
+#include "modules/members/AidatBelgeleri.h"
+#include "modules/members/UyeAltKayitlari.h"
+#include "ui/framework/BazKartFormu.h"
+#include "ui/framework/KartAltListesi.h"
+
+#include <memory>
+
+class QLabel;
+class QComboBox;
+class TcxCurrencyEdit;
+namespace MurvaExpress {
+class TvxDateEdit;
+}
+class TcxGridTableView;
+
+class TUyeAltListesi;
+
+class TUye_Karti_Sanal : public MurvaExpress::TBazKartFormu {
+    Q_OBJECT
+public:
+    explicit TUye_Karti_Sanal(QWidget* parent = nullptr);
+    ~TUye_Karti_Sanal() override;
+
+    // The member number the card shows (its detail rows go by it).
+    int UyeNo();
+    // Save as a new member: the number can be typed, the original stays.
+    void FarkliKaydet();
+    // The account tab again from the stored rows.
+    void HesapHareketleriniYukle();
+
+    QLabel* aBaslik() const { return fBaslik; }
+    TcxGridTableView* grUyeHesapHareketleri() const { return fHareketler; }
+    TcxGridTableView* AltListeGridi(UyeAltKayitlari::TAltTablo Tablo) const;
+    TUyeAltListesi* AltListe(UyeAltKayitlari::TAltTablo Tablo) const;
+    MurvaExpress::TvxDateEdit* aAcilisTarihi() const { return fAcilisTarihi; }
+    QComboBox* aBakiyeTipi() const { return fBakiyeTipi; }
+    TcxCurrencyEdit* aAcilisTutar() const { return fAcilisTutar; }
+
+protected:
+    MurvaExpress::TKayitSonucu KaydiYaz(const MurvaExpress::TKartDegerleri& Degerler, bool Kopya) override;
+    void KayitAcildi(bool Yeni) override;
+    void KayitYapildi(bool Yeni) override;
+
+private:
+    void BaslikYenile();
+    void AlanTerkEdildi(const QString& Alan);
+    void AltListeleriYukle();
+    void AcilisBakiyesiniYukle();
+    bool fFarkli = false;
+    QLabel* fBaslik;
+    TcxGridTableView* fHareketler;
+    MurvaExpress::TvxDateEdit* fAcilisTarihi;
+    QComboBox* fBakiyeTipi;
+    TcxCurrencyEdit* fAcilisTutar;
+    std::unique_ptr<TUyeAltListesi> fListeler[4];
+};
+
+// A member's detail rows on the card: read from their table, each add, edit and delete written at
+// once through the row's dialog.
+class TUyeAltListesi final : public MurvaExpress::TAltListeTabani {
+public:
+    TUyeAltListesi(TcxGridTableView* Grid, UyeAltKayitlari::TAltTablo Tablo, QStringList Sutunlar,
+                   TUye_Karti_Sanal* Kart);
+    void Yukle(int UyeNo);
+    const std::vector<UyeKarti::TSatir>& Satirlar() const { return fSatirlar; }
+
+protected:
+    int Sayi() const override { return int(fSatirlar.size()); }
+    QList<Variant> Hucreler(int Satir) const override;
+    bool YeniDuzenle() override;
+    bool SatirDuzenle(int Satir) override;
+    QString SilmeSorusu(int Satir) const override;
+    void SatirSil(int Satir) override;
+
+private:
+    bool Ac(int ID);
+    UyeAltKayitlari::TAltTablo fTablo;
+    QStringList fSutunlar;
+    TUye_Karti_Sanal* fKart;
+    int fUyeNo = 0;
+    std::vector<UyeKarti::TSatir> fSatirlar;
+};
+
+TUye_Karti_Sanal* Uye_Karti_SanalOrnegi();

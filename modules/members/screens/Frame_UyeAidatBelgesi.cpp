@@ -1,0 +1,280 @@
+#include "modules/members/screens/Frame_UyeAidatBelgesi.h"
+
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "core/schema/SayacServisi.h"
+#include "modules/documents/BelgeZinciri.h"
+#include "modules/documents/Numaralama.h"
+#include "platform/types/FormatFloat.h"
+#include "platform/ui/Editors.h"
+#include "ui/framework/EkranYardimcilari.h"
+#include "ui/framework/MurvaExpress.h"
+#include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/VxDateEdit.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace UyeEkranlari;
+using namespace AidatBelgeleri;
+
+TUyeAidatBelgesi::TUyeAidatBelgesi(int IslemKodu, QWidget* Parent)
+    : TUyeCercevesi(IslemKodu == ikAlindiBelgesi ? QStringLiteral("ÜYE NAKİT TAHSİLAT")
+                                                 : QStringLiteral("AİDAT TAHAKKUKU"),
+                    IslemKodu == ikAlindiBelgesi ? QStringLiteral("Üye Nakit Tahsilat")
+                                                 : QStringLiteral("Üye Aidat Tahakkuk"),
+                    IslemKodu == ikAlindiBelgesi
+                        ? TFrameKomutlari{fkYeni, fkKayit, fkFarkliKayit, fkSil, fkYazdir}
+                        : TFrameKomutlari{fkYeni, fkKayit, fkSil, fkYazdir},
+                    Parent) {
+    const bool tahsilat = IslemKodu == ikAlindiBelgesi;
+    setObjectName(tahsilat ? QStringLiteral("Uye_Tahsilat_Aidat") : QStringLiteral("Uye_Tahakkuk_Girisi"));
+    fBelge.IslemKodu = IslemKodu;
+    QFormLayout* f =
+        FiltreGrubu(tahsilat ? QStringLiteral("T A H S İ L A T") : QStringLiteral("T A H A K K U K"));
+    fUye = new TUyeAlani(this, tahsilat);
+    f->addRow(QStringLiteral("T.C. Kimlik"), fUye);
+    fTarih = new MurvaExpress::TvxDateEdit(this);
+    fTarih->setObjectName(QStringLiteral("aTarih"));
+    f->addRow(QStringLiteral("Tarih"), fTarih);
+    fBelgeNo = new QLineEdit(this);
+    fBelgeNo->setObjectName(QStringLiteral("aBelgeNo"));
+    f->addRow(QStringLiteral("Belge no"), fBelgeNo);
+    fAciklama = new QLineEdit(this);
+    fAciklama->setObjectName(QStringLiteral("aAciklama"));
+    f->addRow(QStringLiteral("Açıklama"), fAciklama);
+    if (tahsilat) {
+        fKasa = new QLineEdit(this);
+        fKasa->setObjectName(QStringLiteral("aKasa"));
+        f->addRow(QStringLiteral("Kasa Hesabı"), fKasa);
+        fGelir = new QLineEdit(this);
+        fGelir->setObjectName(QStringLiteral("aGelir"));
+        f->addRow(QStringLiteral("Gelir Hesabı"), fGelir);
+    } else {
+        fVade = new MurvaExpress::TvxDateEdit(this);
+        fVade->setObjectName(QStringLiteral("aVade"));
+        f->addRow(QStringLiteral("Vadesi"), fVade);
+        fDonem = new QLineEdit(this);
+        fDonem->setObjectName(QStringLiteral("aDonem"));
+        fDonem->setMaxLength(20);
+        f->addRow(QStringLiteral("Dönem / Tür"), fDonem);
+        connect(fTarih, &TcxCustomEdit::editValueChanged, this, [this] {
+            if (fVade->Date().isEmpty()) fVade->SetDate(fTarih->Date());
+        });
+    }
+    fTutar = new MurvaExpress::TvxCurrencyEdit(this);
+    fTutar->setObjectName(QStringLiteral("aTutar"));
+    fTutar->Properties()->DisplayFormat = ParaBicimi;
+    fBakiye = new QLabel(this);
+    fBakiye->setObjectName(QStringLiteral("aBakiye"));
+    f->addRow(QStringLiteral("TUTAR"), fTutar);
+    f->addRow(QString(), fBakiye);
+    fKayitNo = new QLabel(QStringLiteral("Kayıt No: Yeni Kayıt"), this);
+    fKayitNo->setObjectName(QStringLiteral("aKayitNo"));
+    f->addRow(QString(), fKayitNo);
+    fUye->OnUyeDegisti = [this, tahsilat] {
+        if (!fYukleniyor && fUye->Uye().Bulundu())
+            fAciklama->setText(tahsilat ? TahsilatAciklamasi(fUye->Uye()) : TahakkukAciklamasi(fUye->Uye()));
+        HareketleriGoster();
+    };
+
+    fIslemIDS =
+        Sutun(QStringLiteral("ISLEM_ID"), QStringLiteral("ISLEM_ID"), QStringLiteral("Integer"), false);
+    fIslemKoduS =
+        Sutun(QStringLiteral("ISLEM_KODU"), QStringLiteral("ISLEM_KODU"), QStringLiteral("Integer"), false);
+    fTur = Sutun(QStringLiteral("ISLEM_TURU"), QStringLiteral("İşlem Türü"), QStringLiteral("String"));
+    fTarihS = Sutun(QStringLiteral("TARIH"), QStringLiteral("Tarih"), QStringLiteral("Date"));
+    fVadeS = Sutun(QStringLiteral("VADE"), QStringLiteral("Vade"), QStringLiteral("Date"), !tahsilat);
+    fBelgeS = Sutun(QStringLiteral("BELGE_NO"), QStringLiteral("Belge No"), QStringLiteral("String"));
+    fAciklamaS = Sutun(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), QStringLiteral("String"));
+    fBorc =
+        Sutun(QStringLiteral("BORC"), QStringLiteral("Borç"), QStringLiteral("Currency"), true, ParaBicimi);
+    fAlacak = Sutun(QStringLiteral("ALACAK"), QStringLiteral("Alacak"), QStringLiteral("Currency"), true,
+                    ParaBicimi);
+    fBakiyeS = Sutun(QStringLiteral("BAKIYE"), QStringLiteral("Bakiye"), QStringLiteral("Currency"), true,
+                     ParaBicimi);
+    Grid()->AddFooterSummary(fBorc, skSum, ParaBicimi);
+    Grid()->AddFooterSummary(fAlacak, skSum, ParaBicimi);
+    SatirAc = [this] { UyeBelgesiniAc(Odaktaki(fIslemIDS).toInt(), Odaktaki(fIslemKoduS).toInt()); };
+
+    FrameKontrol1->OnKomutYeni = [this](QObject*) { Yeni(); };
+    FrameKontrol1->OnKomutKayit = [this](QObject*) { Kaydet(false); };
+    FrameKontrol1->OnKomutFarkliKayit = [this](QObject*) {
+        if (Kitaplik::Sor(QStringLiteral("Ekrandaki bilgi farklı kaydedilcektir. Onaylıyormusunuz"),
+                          QStringLiteral("DİKKAT !!"), Kitaplik::mrDikkat1, Kitaplik::dgEvet))
+            Kaydet(true);
+    };
+    FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
+    RaporDegiskenleri = [tahsilat] {
+        return QMap<QString, Variant>{
+            {QStringLiteral("RaporAdi"),
+             Variant(tahsilat ? QStringLiteral("ALINDI BELGESİ") : QStringLiteral("ÜYE AİDAT TAHAKKUKU"))}};
+    };
+    Yeni();
+}
+
+void TUyeAidatBelgesi::Yeni() {
+    fYukleniyor = true;
+    const int kod = fBelge.IslemKodu;
+    fBelge = {};
+    fBelge.IslemKodu = kod;
+    fUye->aTcKimlik()->clear();
+    fUye->Denetle();
+    fTarih->SetDate(DateTimeUtils::Date());
+    if (fVade) fVade->SetDate(TDateTime());
+    if (fDonem) fDonem->clear();
+    fAciklama->clear();
+    fTutar->SetValue(Currency());
+    fBelgeNo->setText(Veritabani() ? OrtakIslemler::BelgeNoUretMetin(*Veritabani(), kod, 1) : QString());
+    if (fKasa) {
+        Variant kasa;
+        if (ProgramAyarlari::AyarKaynagi()) AyarDegeriOku(134, kasa);
+        fKasa->setText(kasa.isNullOrEmpty() ? QString() : kasa.toString());
+        fGelir->clear();
+    }
+    fKayitNo->setText(QStringLiteral("Kayıt No: Yeni Kayıt"));
+    fYukleniyor = false;
+    HareketleriGoster();
+    MurvaExpress::GuvenliOdaklan(fUye->aTcKimlik());
+}
+
+void TUyeAidatBelgesi::Ac(int IslemID) {
+    if (IslemID < 0 || !Veritabani()) {
+        Yeni();
+        return;
+    }
+    fYukleniyor = true;
+    fBelge = Oku(*Veritabani(), IslemID);
+    const TUyeBilgisi uye = UyeBulNo(*Veritabani(), fBelge.UyeNo);
+    fUye->aTcKimlik()->setText(uye.TcKimlik);
+    fUye->Denetle();
+    fTarih->SetDate(fBelge.Tarih);
+    if (fVade) fVade->SetDate(fBelge.Vade);
+    if (fDonem) fDonem->setText(fBelge.Donem);
+    if (fKasa) {
+        fKasa->setText(fBelge.KasaKod);
+        fGelir->setText(fBelge.GelirKod);
+    }
+    fBelgeNo->setText(fBelge.BelgeNo);
+    fAciklama->setText(fBelge.Aciklama);
+    fTutar->SetValue(fBelge.Tutar);
+    fKayitNo->setText(QStringLiteral("Kayıt No: ") + QString::number(fBelge.IslemID));
+    fYukleniyor = false;
+    HareketleriGoster();
+}
+
+bool TUyeAidatBelgesi::KayitYapilabilir() {
+    const auto eksik = [](const QString& Alan, QWidget* Odak) {
+        Kitaplik::Bildir(QStringLiteral("Lütfen \"") + Alan + QStringLiteral("\" bölümünü doldurunuz."),
+                         QStringLiteral("EKSİK BİLGİ !"));
+        MurvaExpress::GuvenliOdaklan(Odak);
+        return false;
+    };
+    if (fUye->aTcKimlik()->text().trimmed().isEmpty() || !fUye->Uye().Bulundu())
+        return eksik(QStringLiteral("Tc Kimlik No"), fUye->aTcKimlik());
+    if (fTarih->Date().isEmpty()) return eksik(QStringLiteral("Tarih"), fTarih);
+    const bool tahsilat = fBelge.IslemKodu == ikAlindiBelgesi;
+    if (tahsilat && fBelgeNo->text().trimmed().isEmpty()) return eksik(QStringLiteral("Belge No"), fBelgeNo);
+    if (tahsilat && fKasa->text().trimmed().isEmpty()) return eksik(QStringLiteral("Kasa"), fKasa);
+    if (fTutar->Value() <= Currency()) {
+        Kitaplik::Bildir(QStringLiteral("Boş Kayıt Yapılamaz"), QStringLiteral("DİKKAT !"));
+        MurvaExpress::GuvenliOdaklan(fTutar);
+        return false;
+    }
+    if (tahsilat && fBelge.IslemID < 1 && Veritabani() &&
+        OrtakIslemler::BelgeNoVarMiMetin(*Veritabani(), fBelgeNo->text().trimmed(), ikAlindiBelgesi) &&
+        !Kitaplik::Sor(
+            fBelgeNo->text().trimmed() +
+                QStringLiteral("  Nolu Alındı Belgesi Daha Önceden Kayıt Edilmiştir. Aynı Numaranın Tekrar "
+                               "Kayıt Edilmesini İstiyormusunuz ?"),
+            QStringLiteral("KAYITLI ALINDI BELGESİ UYARISI !"))) {
+        MurvaExpress::GuvenliOdaklan(fBelgeNo);
+        return false;
+    }
+    return TarihGirisKontrol(fTarih->Date());
+}
+
+bool TUyeAidatBelgesi::Kaydet(bool Farkli) {
+    if (!Veritabani() || !KayitYapilabilir()) return false;
+    OrtakIslemler::KayitEdiliyorGoster();
+    fBelge.UyeNo = fUye->Uye().UyeNo;
+    fBelge.Tarih = fTarih->Date();
+    fBelge.BelgeNo = fBelgeNo->text().trimmed();
+    fBelge.Aciklama = fAciklama->text();
+    fBelge.Tutar = fTutar->Value();
+    if (fVade) fBelge.Vade = fVade->Date();
+    if (fDonem) fBelge.Donem = fDonem->text().trimmed();
+    if (fKasa) {
+        fBelge.KasaKod = fKasa->text().trimmed();
+        fBelge.GelirKod = fGelir->text().trimmed();
+    }
+    SayacServisi::TSayacServisi sayac(Veritabani());
+    OrtakIslemler::TBelgeZinciri zincir(*Veritabani(), sayac);
+    try {
+        AidatBelgeleri::Kaydet(zincir, *Veritabani(), fBelge, Farkli);
+    } catch (const std::exception& e) {
+        Kitaplik::Bildir(QString::fromUtf8(e.what()), QStringLiteral("KAYIT YAPILAMADI !"),
+                         Kitaplik::mrProblem);
+        return false;
+    }
+    OrtakIslemler::YevmiyeKontrol(*Veritabani(), fBelge.IslemID);
+    if (fVade) fVade->SetDate(fBelge.Vade);
+    fKayitNo->setText(QStringLiteral("Kayıt No: ") + QString::number(fBelge.IslemID));
+    HareketleriGoster();
+    OrtakIslemler::KayitTamamlandi(true);
+    return true;
+}
+
+bool TUyeAidatBelgesi::Sil() {
+    if (fBelge.IslemID < 1 || !Veritabani() || !OrtakIslemler::SilmeOnayi()) return false;
+    OrtakIslemler::SiliniyorGoster();
+    SayacServisi::TSayacServisi sayac(Veritabani());
+    OrtakIslemler::TBelgeZinciri zincir(*Veritabani(), sayac);
+    try {
+        AidatBelgeleri::Sil(zincir, *Veritabani(), fBelge.IslemID);
+    } catch (const std::exception& e) {
+        Kitaplik::Bildir(QString::fromUtf8(e.what()), QStringLiteral("SİLİNEMEDİ !"), Kitaplik::mrProblem);
+        return false;
+    }
+    Yeni();
+    OrtakIslemler::SilmeTamamlandi();
+    return true;
+}
+
+void TUyeAidatBelgesi::HareketleriGoster() {
+    Grid()->BeginUpdate();
+    Temizle();
+    Currency bakiye;
+    if (Veritabani() && fUye->Uye().Bulundu()) {
+        THareketSuzgeci s;
+        s.UyeNo = fUye->Uye().UyeNo;
+        for (const THareket& h : Hareketler(*Veritabani(), s)) {
+            const int r = SatirEkle();
+            Yaz(r, fIslemIDS, h.IslemID);
+            Yaz(r, fIslemKoduS, h.IslemKodu);
+            Yaz(r, fTur, h.IslemTurAdi);
+            Yaz(r, fTarihS, GunHucresi(h.Tarih));
+            Yaz(r, fVadeS, GunHucresi(h.Vade));
+            Yaz(r, fBelgeS, h.BelgeNo);
+            Yaz(r, fAciklamaS, h.Aciklama);
+            Yaz(r, fBorc, ParaHucresi(h.Borc));
+            Yaz(r, fAlacak, ParaHucresi(h.Alacak));
+            Yaz(r, fBakiyeS, Variant(h.Bakiye));
+            bakiye = h.Bakiye;
+        }
+    }
+    Grid()->EndUpdate();
+    fBakiye->setText(fUye->Uye().Bulundu() ? BakiyeMetni(bakiye) : QString());
+}
+
+void UyeBelgesiniAc(int IslemID, int IslemKodu) {
+    const TFrameSinifi& sinif = IslemKodu == ikAlindiBelgesi ? FrameSinifi<TUye_Tahsilat_Aidat>()
+                                                             : FrameSinifi<TUye_Tahakkuk_Girisi>();
+    if (IslemKodu != ikAlindiBelgesi && IslemKodu != ikAidatTahakkuku) return;
+    auto* ekran = qobject_cast<TUyeAidatBelgesi*>(FrameOrnegi(&sinif));
+    if (!ekran) return;
+    FrameEkranindaGoster(&sinif, true, true, false);
+    ekran->Ac(IslemID);
+}

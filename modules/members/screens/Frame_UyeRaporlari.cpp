@@ -1,0 +1,741 @@
+#include "modules/members/screens/Frame_UyeRaporlari.h"
+
+#include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "core/schema/SayacServisi.h"
+#include "modules/documents/BelgeZinciri.h"
+#include "modules/members/AidatListeleri.h"
+#include "modules/members/OdenmemisAidatlar.h"
+#include "modules/members/TopluTahakkuk.h"
+#include "modules/members/UyeDefterleri.h"
+#include "modules/members/screens/Form_UyeHesapPlani.h"
+#include "modules/members/screens/Frame_UyeAidatBelgesi.h"
+#include "modules/members/screens/UyeDetayDiyaloglari.h"
+#include "platform/types/FormatFloat.h"
+#include "platform/ui/Editors.h"
+#include "ui/framework/EkranYardimcilari.h"
+#include "ui/framework/MurvaExpress.h"
+#include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/VxDateEdit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace UyeEkranlari;
+
+namespace {
+
+MurvaExpress::TvxDateEdit* TarihAlani(QWidget* Sahip, const char* Ad) {
+    auto* e = new MurvaExpress::TvxDateEdit(Sahip);
+    e->setObjectName(QString::fromLatin1(Ad));
+    return e;
+}
+
+QString TarihAraligi(MurvaExpress::TvxDateEdit* a, MurvaExpress::TvxDateEdit* b) {
+    return Donusumler::TarihMetni(a->Date()) + QStringLiteral("  ") + Donusumler::TarihMetni(b->Date());
+}
+
+} // namespace
+
+// ---- movements ----------------------------------------------------------------------------------
+
+TUye_Hareketler::TUye_Hareketler(QWidget* Parent)
+    : TUyeCercevesi(QStringLiteral("ÜYE HESAP HAREKETLERİ"), QStringLiteral("Üye Hesap Hareketleri"),
+                    TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
+    setObjectName(QStringLiteral("Uye_Hareketler"));
+    fUye = new TUyeAlani(this);
+    FiltreGrubu(QStringLiteral("ÜYE HESABI"))->addRow(QStringLiteral("Tc Kimlik :"), fUye);
+    QFormLayout* t = FiltreGrubu(QStringLiteral("TARİH ARALIĞI"));
+    aBaslangic = TarihAlani(this, "aBaslangic");
+    aBitis = TarihAlani(this, "aBitis");
+    t->addRow(QStringLiteral("Başlangıç"), aBaslangic);
+    t->addRow(QStringLiteral("Bitiş"), aBitis);
+    QFormLayout* v = FiltreGrubu(QStringLiteral("VADE ARALIĞI"));
+    aVadeBaslangic = TarihAlani(this, "aVadeBaslangic");
+    aVadeBitis = TarihAlani(this, "aVadeBitis");
+    v->addRow(QStringLiteral("Başlangıç"), aVadeBaslangic);
+    v->addRow(QStringLiteral("Bitiş"), aVadeBitis);
+    fIslemID =
+        Sutun(QStringLiteral("ISLEM_ID"), QStringLiteral("İşlem ID"), QStringLiteral("Integer"), false);
+    fIslemKodu = Sutun(QStringLiteral("ISLEM_KODU"), QStringLiteral("İşlem Tür Kodu"),
+                       QStringLiteral("Integer"), false);
+    fTarih = Sutun(QStringLiteral("TARIH"), QStringLiteral("Tarih"), QStringLiteral("Date"));
+    fTur = Sutun(QStringLiteral("ISLEM_TUR_ADI"), QStringLiteral("İşlem Tür Adı"), QStringLiteral("String"));
+    fVade = Sutun(QStringLiteral("VADE"), QStringLiteral("Vadesi"), QStringLiteral("Date"), false);
+    fBelge = Sutun(QStringLiteral("BELGE_NO"), QStringLiteral("Belge No"), QStringLiteral("String"));
+    fAciklama = Sutun(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), QStringLiteral("String"));
+    fBorc =
+        Sutun(QStringLiteral("BORC"), QStringLiteral("Borç"), QStringLiteral("Currency"), true, ParaBicimi);
+    fAlacak = Sutun(QStringLiteral("ALACAK"), QStringLiteral("Alacak"), QStringLiteral("Currency"), true,
+                    ParaBicimi);
+    fBorcBakiye = Sutun(QStringLiteral("BORC_BAKIYE"), QStringLiteral("Borç Bakiyesi"),
+                        QStringLiteral("Currency"), true, ParaBicimi);
+    fAlacakBakiye = Sutun(QStringLiteral("ALACAK_BAKIYE"), QStringLiteral("Alacak Bakiyesi"),
+                          QStringLiteral("Currency"), true, ParaBicimi);
+    Grid()->AddFooterSummary(fBorc, skSum, ParaBicimi);
+    Grid()->AddFooterSummary(fAlacak, skSum, ParaBicimi);
+    FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool& Dur) {
+        if (fUye->aTcKimlik()->text().trimmed().isEmpty() &&
+            !Kitaplik::Sor(QStringLiteral("Üye Hesabı seçmeden devam etmek istediğinize emin misiniz ?"),
+                           QStringLiteral("Uyarı"))) {
+            MurvaExpress::GuvenliOdaklan(fUye->aTcKimlik());
+            Dur = true;
+        }
+    };
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    SatirAc = [this] { UyeBelgesiniAc(Odaktaki(fIslemID).toInt(), Odaktaki(fIslemKodu).toInt()); };
+    RaporDegiskenleri = [this] {
+        return QMap<QString, Variant>{
+            {QStringLiteral("TarihAraligi"), Variant(TarihAraligi(aBaslangic, aBitis))},
+            {QStringLiteral("VadeAraligi"), Variant(TarihAraligi(aVadeBaslangic, aVadeBitis))},
+            {QStringLiteral("UyeAdiSoyadi"), Variant(fUye->Uye().AdiSoyadi())},
+            {QStringLiteral("RaporAdi"), Variant(QStringLiteral("ÜYE HESAP HAREKETLERİ"))}};
+    };
+}
+
+void TUye_Hareketler::Hazirla() {
+    if (!Veritabani()) return;
+    AidatBelgeleri::THareketSuzgeci f;
+    f.UyeNo = fUye->aTcKimlik()->text().trimmed().isEmpty() ? 0 : fUye->Uye().UyeNo;
+    if (!fUye->aTcKimlik()->text().trimmed().isEmpty() && !fUye->Uye().Bulundu()) f.UyeNo = -1;
+    f.Baslangic = aBaslangic->Date();
+    f.Bitis = aBitis->Date();
+    f.VadeBaslangic = aVadeBaslangic->Date();
+    f.VadeBitis = aVadeBitis->Date();
+    Grid()->BeginUpdate();
+    Temizle();
+    for (const AidatBelgeleri::THareket& h : AidatBelgeleri::Hareketler(*Veritabani(), f)) {
+        const int r = SatirEkle();
+        Yaz(r, fIslemID, h.IslemID);
+        Yaz(r, fIslemKodu, h.IslemKodu);
+        Yaz(r, fTarih, GunHucresi(h.Tarih));
+        Yaz(r, fTur, h.IslemTurAdi);
+        Yaz(r, fVade, GunHucresi(h.Vade));
+        Yaz(r, fBelge, h.BelgeNo);
+        Yaz(r, fAciklama, h.Aciklama);
+        Yaz(r, fBorc, ParaHucresi(h.Borc));
+        Yaz(r, fAlacak, ParaHucresi(h.Alacak));
+        if (h.Bakiye > Currency()) Yaz(r, fBorcBakiye, Variant(h.Bakiye));
+        if (h.Bakiye < Currency()) Yaz(r, fAlacakBakiye, Variant(Currency() - h.Bakiye));
+    }
+    Grid()->EndUpdate();
+}
+
+// ---- accrual and receipt lists ------------------------------------------------------------------
+
+TUyeAidatListesi::TUyeAidatListesi(int IslemKodu, QWidget* Parent)
+    : TUyeCercevesi(IslemKodu == 60 ? QStringLiteral("ALINDI BELGELERI")
+                                    : QStringLiteral("TAHAKKUKLAR LİSTESİ"),
+                    IslemKodu == 60 ? QStringLiteral("Üye Alindi Belgeleri Listesi")
+                                    : QStringLiteral("Üye Tahakkuklar Listesi"),
+                    TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent),
+      fIslemKodu(IslemKodu) {
+    setObjectName(IslemKodu == 60 ? QStringLiteral("Uye_Tahsilat_Liste")
+                                  : QStringLiteral("Uye_Tahakkuk_Liste"));
+    fUye = new TUyeAlani(this);
+    FiltreGrubu(QStringLiteral("Üye Hesabı"))->addRow(QStringLiteral("T.C. Kimlik :"), fUye);
+    QFormLayout* t = FiltreGrubu(QStringLiteral("Tarih Aralığı"));
+    aBaslangic = TarihAlani(this, "aBaslangic");
+    aBitis = TarihAlani(this, "aBitis");
+    t->addRow(QStringLiteral("Başlangıç"), aBaslangic);
+    t->addRow(QStringLiteral("Bitiş"), aBitis);
+    if (IslemKodu == 60) {
+        QFormLayout* m = FiltreGrubu(QStringLiteral("Makbuz No Aralığı"));
+        aIlkMakbuzNo = new QLineEdit(this);
+        aIlkMakbuzNo->setObjectName(QStringLiteral("aIlkMakbuzNo"));
+        aSonMakbuzNo = new QLineEdit(this);
+        aSonMakbuzNo->setObjectName(QStringLiteral("aSonMakbuzNo"));
+        m->addRow(QStringLiteral("İlk Makbuz No :"), aIlkMakbuzNo);
+        m->addRow(QStringLiteral("Son Makbuz No :"), aSonMakbuzNo);
+    }
+    fIslemID =
+        Sutun(QStringLiteral("ISLEM_ID"), QStringLiteral("İşlem ID"), QStringLiteral("Integer"), false);
+    fTarih = Sutun(QStringLiteral("TARIH"), QStringLiteral("Tarih"), QStringLiteral("Date"));
+    fUyeNo = Sutun(QStringLiteral("UYE_NO"), QStringLiteral("Üye No"), QStringLiteral("Integer"));
+    fTc = Sutun(QStringLiteral("TC_KIMLIK"), QStringLiteral("T.C. Kimlik no"), QStringLiteral("String"));
+    fAdi = Sutun(QStringLiteral("ADI_SOYADI"), QStringLiteral("Adı Soyadı"), QStringLiteral("String"));
+    fBelge = Sutun(QStringLiteral("BELGE_NO"), QStringLiteral("Belge No"), QStringLiteral("String"));
+    fMakbuz = Sutun(QStringLiteral("MAKBUZ_NO"), QStringLiteral("Makbuz No"), QStringLiteral("Integer"),
+                    IslemKodu == 60);
+    fAciklama = Sutun(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), QStringLiteral("String"));
+    fDonem =
+        Sutun(QStringLiteral("DONEM"), QStringLiteral("Dönem"), QStringLiteral("String"), IslemKodu == 61);
+    fYer = Sutun(QStringLiteral("TAHSILAT_YERI"), QStringLiteral("Tahsilat Yeri"), QStringLiteral("String"),
+                 IslemKodu == 60);
+    fTutar =
+        Sutun(QStringLiteral("TUTAR"), QStringLiteral("Tutar"), QStringLiteral("Currency"), true, ParaBicimi);
+    Grid()->AddFooterSummary(fTutar, skSum, ParaBicimi);
+    Grid()->AddFooterSummary(fUyeNo, skCount, QStringLiteral("# Adet"));
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    SatirAc = [this] { UyeBelgesiniAc(Odaktaki(fIslemID).toInt(), fIslemKodu); };
+    RaporDegiskenleri = [this] {
+        QMap<QString, Variant> d{{QStringLiteral("TarihAraligi"), Variant(TarihAraligi(aBaslangic, aBitis))},
+                                 {QStringLiteral("UyeAdiSoyadi"), Variant(fUye->Uye().AdiSoyadi())},
+                                 {QStringLiteral("RaporAdi"),
+                                  Variant(fIslemKodu == 60 ? QStringLiteral("ÜYE ALINDI BELGELERİ LİSTESİ")
+                                                           : QStringLiteral("ÜYE TAHAKKUKLAR LİSTESİ"))}};
+        if (aIlkMakbuzNo)
+            d.insert(QStringLiteral("MakbuzAraligi"),
+                     Variant(aIlkMakbuzNo->text() + QStringLiteral("  ") + aSonMakbuzNo->text()));
+        return d;
+    };
+}
+
+void TUyeAidatListesi::Hazirla() {
+    if (!Veritabani()) return;
+    AidatListeleri::TListeSuzgeci f;
+    if (!fUye->aTcKimlik()->text().trimmed().isEmpty())
+        f.UyeNo = fUye->Uye().Bulundu() ? fUye->Uye().UyeNo : -1;
+    f.Baslangic = aBaslangic->Date();
+    f.Bitis = aBitis->Date();
+    if (aIlkMakbuzNo) {
+        f.IlkMakbuzNo = aIlkMakbuzNo->text();
+        f.SonMakbuzNo = aSonMakbuzNo->text();
+    }
+    const auto satirlar = fIslemKodu == 60 ? AidatListeleri::TahsilatListesi(*Veritabani(), f)
+                                           : AidatListeleri::TahakkukListesi(*Veritabani(), f);
+    Grid()->BeginUpdate();
+    Temizle();
+    for (const AidatListeleri::TListeSatiri& s : satirlar) {
+        const int r = SatirEkle();
+        Yaz(r, fIslemID, s.IslemID);
+        Yaz(r, fTarih, GunHucresi(s.Tarih));
+        Yaz(r, fUyeNo, s.UyeNo);
+        Yaz(r, fTc, s.TcKimlik);
+        Yaz(r, fAdi, s.AdiSoyadi());
+        Yaz(r, fBelge, s.BelgeNo);
+        Yaz(r, fMakbuz, s.MakbuzNo);
+        Yaz(r, fAciklama, s.Aciklama);
+        Yaz(r, fDonem, s.Donem);
+        Yaz(r, fYer, s.TahsilatYeri);
+        Yaz(r, fTutar, Variant(s.Tutar));
+    }
+    Grid()->EndUpdate();
+}
+
+// ---- unpaid dues --------------------------------------------------------------------------------
+
+TUye_OdenmemisAidatlar::TUye_OdenmemisAidatlar(QWidget* Parent)
+    : TUyeCercevesi(QStringLiteral("ÖDENMEMİŞ AİDATLAR RAPORU"),
+                    QStringLiteral("Üye Ödenmemiş Aidatlar Raporu"),
+                    TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
+    setObjectName(QStringLiteral("Uye_OdenmemisAidatlar"));
+    QFormLayout* k = FiltreGrubu(QStringLiteral("Hesaplama Kriterleri"));
+    aHesapTarihi = TarihAlani(this, "aHesapTarihi");
+    aHesapTarihi->SetDate(DateTimeUtils::Date());
+    aGunSayisi = new QSpinBox(this);
+    aGunSayisi->setObjectName(QStringLiteral("aGunSayisi"));
+    aGunSayisi->setRange(1, 999);
+    aGunSayisi->setValue(365);
+    aFaizOrani = new MurvaExpress::TvxCurrencyEdit(this);
+    aFaizOrani->setObjectName(QStringLiteral("aFaizOrani"));
+    aBorcBakiyesi = new QCheckBox(QStringLiteral("Borç Bakiyesi"), this);
+    aBorcBakiyesi->setChecked(true);
+    aAlacakBakiyesi = new QCheckBox(QStringLiteral("Alacak Bakiyesi"), this);
+    k->addRow(QStringLiteral("Hesap Tarihi :"), aHesapTarihi);
+    k->addRow(QStringLiteral("Yıllık Gün Sayısı :"), aGunSayisi);
+    k->addRow(QStringLiteral("Yıllık Faiz Oranı :"), aFaizOrani);
+    k->addRow(aBorcBakiyesi, aAlacakBakiyesi);
+    fUye = new TUyeAlani(this, true);
+    FiltreGrubu(QStringLiteral("Üye Hesabı"))->addRow(QStringLiteral("T.c. Kimlik :"), fUye);
+    fIslemID =
+        Sutun(QStringLiteral("ISLEM_ID"), QStringLiteral("İşlem No"), QStringLiteral("Integer"), false);
+    fIslemKodu = Sutun(QStringLiteral("ISLEM_KODU"), QStringLiteral("İşlem Türü"), QStringLiteral("Integer"));
+    fDonem = Sutun(QStringLiteral("DONEM"), QStringLiteral("Dönem/Tür"), QStringLiteral("String"));
+    fTarih = Sutun(QStringLiteral("TARIH"), QStringLiteral("Tarih"), QStringLiteral("Date"));
+    fBelge = Sutun(QStringLiteral("BELGE_NO"), QStringLiteral("Belge No"), QStringLiteral("String"));
+    fUyeNo = Sutun(QStringLiteral("UYE_NO"), QStringLiteral("Üye No"), QStringLiteral("Integer"), false);
+    fGun = Sutun(QStringLiteral("GUN_FARKI"), QStringLiteral("Vade Gün Farkı"), QStringLiteral("Integer"));
+    fAciklama = Sutun(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), QStringLiteral("String"));
+    fFaiz = Sutun(QStringLiteral("FAIZ"), QStringLiteral("Faiz Tutarı (%0)"), QStringLiteral("Currency"),
+                  true, ParaBicimi);
+    fBorc =
+        Sutun(QStringLiteral("BORC"), QStringLiteral("Borç"), QStringLiteral("Currency"), true, ParaBicimi);
+    fAlacak = Sutun(QStringLiteral("ALACAK"), QStringLiteral("Alacak"), QStringLiteral("Currency"), true,
+                    ParaBicimi);
+    fBakiye = Sutun(QStringLiteral("BAKIYE"), QStringLiteral("Bakiye"), QStringLiteral("Currency"), true,
+                    ParaBicimi);
+    for (TcxGridColumn* c : {fBorc, fAlacak, fFaiz})
+        Grid()->AddFooterSummary(c, skSum, ParaBicimi);
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    SatirAc = [this] { UyeBelgesiniAc(Odaktaki(fIslemID).toInt(), Odaktaki(fIslemKodu).toInt()); };
+    RaporDegiskenleri = [this] {
+        return QMap<QString, Variant>{
+            {QStringLiteral("UyeAdiSoyadi"), Variant(fUye->Uye().AdiSoyadi())},
+            {QStringLiteral("HesapTarihi"), Variant(Donusumler::TarihMetni(aHesapTarihi->Date()))},
+            {QStringLiteral("RaporAdi"), Variant(QStringLiteral("ÖDENMEMİŞ AİDATLAR RAPORU"))}};
+    };
+}
+
+void TUye_OdenmemisAidatlar::Hazirla() {
+    if (!Veritabani()) return;
+    if (aHesapTarihi->Date().isEmpty()) aHesapTarihi->SetDate(DateTimeUtils::Date());
+    OdenmemisAidatlar::TKriterler k;
+    k.HesapTarihi = aHesapTarihi->Date();
+    k.YillikGunSayisi = aGunSayisi->value();
+    k.YillikFaizOrani = aFaizOrani->Value().toDouble();
+    k.BorcBakiyesi = aBorcBakiyesi->isChecked();
+    k.AlacakBakiyesi = aAlacakBakiyesi->isChecked();
+    if (!fUye->aTcKimlik()->text().trimmed().isEmpty())
+        k.UyeNo = fUye->Uye().Bulundu() ? fUye->Uye().UyeNo : -1;
+    Grid()->BeginUpdate();
+    Temizle();
+    Currency bakiye;
+    for (const OdenmemisAidatlar::TAcikSatir& s : OdenmemisAidatlar::AcikAidatlar(*Veritabani(), k)) {
+        const int r = SatirEkle();
+        bakiye = bakiye + s.Borc - s.Alacak;
+        Yaz(r, fIslemID, s.IslemID);
+        Yaz(r, fIslemKodu, s.IslemKodu);
+        Yaz(r, fDonem, s.Donem);
+        Yaz(r, fTarih, GunHucresi(s.Tarih));
+        Yaz(r, fBelge, s.BelgeNo);
+        Yaz(r, fUyeNo, s.UyeNo);
+        Yaz(r, fGun, s.GunFarki);
+        Yaz(r, fAciklama, s.Aciklama);
+        Yaz(r, fFaiz, Variant(s.Faiz));
+        Yaz(r, fBorc, ParaHucresi(s.Borc));
+        Yaz(r, fAlacak, ParaHucresi(s.Alacak));
+        Yaz(r, fBakiye, Variant(bakiye));
+    }
+    Grid()->EndUpdate();
+}
+
+// ---- bulk accrual -------------------------------------------------------------------------------
+
+TUye_Tahakkuk_Toplu::TUye_Tahakkuk_Toplu(QWidget* Parent)
+    : TUyeCercevesi(QStringLiteral("ÜYE TOPLU AİDAT TAHAKKUKU"), QString(), TFrameKomutlari{fkKayit},
+                    Parent) {
+    setObjectName(QStringLiteral("Uye_Tahakkuk_Toplu"));
+    Grid()->hide();
+    QFormLayout* f = FiltreGrubu(QStringLiteral("TOPLU TAHAKKUK"));
+    aTarih = TarihAlani(this, "aTarih");
+    aTarih->SetDate(DateTimeUtils::Date());
+    aDonem = new QLineEdit(this);
+    aDonem->setObjectName(QStringLiteral("aDonem"));
+    aDonem->setMaxLength(20);
+    aAciklama = new QLineEdit(this);
+    aAciklama->setObjectName(QStringLiteral("aAciklama"));
+    aTur = new QComboBox(this);
+    aTur->setObjectName(QStringLiteral("aTur"));
+    aTur->addItems({QStringLiteral("Üye Kartından"), QStringLiteral("Sabit Tutar")});
+    aCarpan = new QSpinBox(this);
+    aCarpan->setObjectName(QStringLiteral("aCarpan"));
+    aCarpan->setRange(0, 12);
+    aCarpan->setValue(1);
+    aSabitTutar = new MurvaExpress::TvxCurrencyEdit(this);
+    aSabitTutar->setObjectName(QStringLiteral("aSabitTutar"));
+    aSabitTutar->Properties()->DisplayFormat = ParaBicimi;
+    aIlerleme = new QLabel(this);
+    aIlerleme->setObjectName(QStringLiteral("aIlerleme"));
+    aIlerleme->hide();
+    f->addRow(QStringLiteral("Tarih"), aTarih);
+    f->addRow(QStringLiteral("Dönem"), aDonem);
+    f->addRow(QStringLiteral("Açıklama"), aAciklama);
+    f->addRow(QStringLiteral("Tahakkuk Türü"), aTur);
+    f->addRow(QStringLiteral("Tahakkuk Yapılacak Çarpan"), aCarpan);
+    f->addRow(QStringLiteral("Sabit Tutar :"), aSabitTutar);
+    f->addRow(QString(), aIlerleme);
+    const auto tur = [this, f] {
+        const bool sabit = aTur->currentIndex() == 1;
+        if (sabit)
+            aCarpan->setValue(1);
+        else
+            aSabitTutar->SetValue(Currency());
+        f->setRowVisible(aCarpan, !sabit);
+        f->setRowVisible(aSabitTutar, sabit);
+    };
+    connect(aTur, &QComboBox::currentIndexChanged, this, tur);
+    tur();
+    FrameKontrol1->OnKomutKayit = [this](QObject*) { TopluTahakkukYap(); };
+}
+
+bool TUye_Tahakkuk_Toplu::KayitYapilabilir() {
+    if (aCarpan->value() <= 0) aCarpan->setValue(1);
+    const auto eksik = [](const QString& Alan, QWidget* Odak) {
+        Kitaplik::Bildir(QStringLiteral("Lütfen \"") + Alan + QStringLiteral("\" bölümünü doldurunuz."),
+                         QStringLiteral("EKSİK BİLGİ !"));
+        MurvaExpress::GuvenliOdaklan(Odak);
+        return false;
+    };
+    if (aTarih->Date().isEmpty()) return eksik(QStringLiteral("Tarih"), aTarih);
+    if (aDonem->text().trimmed().isEmpty()) return eksik(QStringLiteral("Donem"), aDonem);
+    return TarihGirisKontrol(aTarih->Date());
+}
+
+bool TUye_Tahakkuk_Toplu::TopluTahakkukYap() {
+    if (!Veritabani() || !KayitYapilabilir()) return false;
+    TopluTahakkuk::TTopluTahakkukBilgisi b;
+    b.Tarih = aTarih->Date();
+    b.Donem = aDonem->text().trimmed();
+    b.Aciklama = aAciklama->text();
+    b.Carpan = aCarpan->value();
+    b.SabitTutar = aSabitTutar->Value();
+    if (!Kitaplik::Sor(TopluTahakkuk::OnaySorusu(b), QStringLiteral("TOPLU TAHAKKUK ONAYI"))) return false;
+    SayacServisi::TSayacServisi sayac(Veritabani());
+    OrtakIslemler::TBelgeZinciri zincir(*Veritabani(), sayac);
+    aIlerleme->show();
+    Kitaplik::Oturum().Komutlar.IslemIptalIstendi = false;
+    TopluTahakkuk::TSonuc r;
+    try {
+        r = TopluTahakkuk::Calistir(zincir, *Veritabani(), b, [this](int Sira, int Toplam) {
+            aIlerleme->setText(QStringLiteral("İşlem gören kayıt ") + QString::number(Toplam) + u'/' +
+                               QString::number(Sira));
+            QApplication::processEvents();
+            return !Kitaplik::Oturum().Komutlar.IslemIptalIstendi;
+        });
+    } catch (const std::exception& e) {
+        aIlerleme->hide();
+        Kitaplik::Bildir(QString::fromUtf8(e.what()), QStringLiteral("KAYIT YAPILAMADI !"),
+                         Kitaplik::mrProblem);
+        return false;
+    }
+    aIlerleme->hide();
+    OrtakIslemler::KayitTamamlandi(true);
+    return !r.Iptal;
+}
+
+// ---- course list --------------------------------------------------------------------------------
+
+namespace {
+const QStringList kKursSutunlari = {"ID",
+                                    "UYENO",
+                                    "ADI_SOYADI",
+                                    "SINIF_ADI",
+                                    "DERS_ADI",
+                                    "OGETMEN",
+                                    "GUN",
+                                    "BASLAMA_TARIHI",
+                                    "BITIS_TARIHI",
+                                    "BASLAMA_SAATI",
+                                    "BITIS_SAATI",
+                                    "BASVURU_TARIHI",
+                                    "BASVURU_KARAR_TARIHI",
+                                    "SON_DURUM"};
+const QStringList kKursBasliklari = {
+    "ID",           "Üye No",         "Üye Adı Soyadı", "Sınıf Adı",     "Ders Adı",    "Öğretmen",
+    "Gün",          "Başlama Tarihi", "Bitiş Tarihi",   "Başlama Saati", "Bitiş Saati", "Başvuru Tarihi",
+    "Karar Tarihi", "Son Durumu"};
+} // namespace
+
+TUye_KursListesi::TUye_KursListesi(QWidget* Parent)
+    : TUyeCercevesi(QStringLiteral("KURS / DERS LİSTESİ"), QStringLiteral("Üye Kurslar Listesi"),
+                    TFrameKomutlari{fkHazirla, fkYazdir, fkBul, fkDuzenle}, Parent) {
+    setObjectName(QStringLiteral("Uye_KursListesi"));
+    for (int i = 0; i < kKursSutunlari.size(); ++i) {
+        const QString& a = kKursSutunlari.at(i);
+        fSutunlar << Sutun(a, kKursBasliklari.at(i),
+                           a.endsWith(QLatin1String("TARIHI")) ? QStringLiteral("Date")
+                                                               : QStringLiteral("String"),
+                           a != QLatin1String("ID") && !a.endsWith(QLatin1String("SAATI")));
+    }
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    FrameKontrol1->OnKomutDuzenle = [this](QObject*) { Duzenle(); };
+    SatirAc = [this] { Duzenle(); };
+    RaporDegiskenleri = [] {
+        return QMap<QString, Variant>{
+            {QStringLiteral("RaporAdi"), Variant(QStringLiteral("ÜYE KURS / DERS LİSTESİ"))}};
+    };
+}
+
+void TUye_KursListesi::Hazirla() {
+    if (!Veritabani()) return;
+    Grid()->BeginUpdate();
+    Temizle();
+    for (const UyeKarti::TSatir& s : UyeAltKayitlari::KursListesi(*Veritabani())) {
+        const int r = SatirEkle();
+        for (int i = 0; i < kKursSutunlari.size(); ++i)
+            Yaz(r, fSutunlar.at(i), s.value(kKursSutunlari.at(i)));
+    }
+    Grid()->EndUpdate();
+}
+
+bool TUye_KursListesi::Duzenle() {
+    if (Grid()->FocusedRecordIndex() < 0) {
+        Kitaplik::Bildir(QStringLiteral("Düzeltme yapılacak kursu listeden seçiniz"),
+                         QStringLiteral("SEÇİM YAPILMADI"));
+        return false;
+    }
+    TUyeDetayDiyalogu* d = UyeKursiyerDetay_SanalOrnegi();
+    d->setWindowTitle(Odaktaki(fSutunlar.at(4)).toString() + QStringLiteral(" DERSİ DÜZENLENİYOR"));
+    d->UyeNo = Odaktaki(fSutunlar.at(1)).toInt();
+    if (!d->Ac(Odaktaki(fSutunlar.at(0)).toInt())) return false;
+    Hazirla();
+    return true;
+}
+
+// ---- business book ------------------------------------------------------------------------------
+
+namespace {
+
+// The entry dialog of the business book: one entry, its rows replaced under its id on save.
+class TUye_Defter_Isletme_Giris_Sanal : public QDialog {
+public:
+    TUye_Defter_Isletme_Giris_Sanal() {
+        setObjectName(QStringLiteral("Uye_Defter_Isletme_Giris_Sanal"));
+        setWindowTitle(QStringLiteral("İŞLETME DEFTERİ"));
+        auto* f = new QFormLayout(this);
+        fKod = new QLineEdit(this);
+        fKod->setObjectName(QStringLiteral("aHesapKodu"));
+        fAd = new QLabel(this);
+        fTip = new QComboBox(this);
+        fTip->addItems({QStringLiteral("Gelir"), QStringLiteral("Gider")});
+        fTip->setEnabled(false);
+        fTarih = TarihAlani(this, "aTarih");
+        fBelge = new QLineEdit(this);
+        fAciklama = new QLineEdit(this);
+        fTutar = new MurvaExpress::TvxCurrencyEdit(this);
+        fKdv = new MurvaExpress::TvxCurrencyEdit(this);
+        fToplam = new MurvaExpress::TvxCurrencyEdit(this);
+        fToplam->SetReadOnly(true);
+        f->addRow(QStringLiteral("Hesap Kodu :"), fKod);
+        f->addRow(QString(), fAd);
+        f->addRow(QStringLiteral("İşlem Tipi :"), fTip);
+        f->addRow(QStringLiteral("Tarih :"), fTarih);
+        f->addRow(QStringLiteral("Belge No :"), fBelge);
+        f->addRow(QStringLiteral("Açıklama"), fAciklama);
+        f->addRow(QStringLiteral("TUTAR :"), fTutar);
+        f->addRow(QStringLiteral("K.D.V."), fKdv);
+        f->addRow(QStringLiteral("TOPLAM :"), fToplam);
+        auto* d = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        d->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Tamam"));
+        d->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&İptal"));
+        f->addRow(d);
+        connect(d, &QDialogButtonBox::accepted, this, [this] { Tamam(); });
+        connect(d, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        // A typed code that is no sub-account opens the association's chart.
+        connect(fKod, &QLineEdit::editingFinished, this, [this] {
+            const QString kod = fKod->text().trimmed();
+            if (!kod.isEmpty() && Veritabani() && !UyeDefterleri::MuavinMi(*Veritabani(), kod)) {
+                TUye_Defter_HesapPlani_Sanal* p = Uye_Defter_HesapPlani_SanalOrnegi();
+                if (p->Execute(kod)) fKod->setText(p->HesapKodu);
+            }
+            KodDenetle();
+        });
+        const auto toplam = [this] { fToplam->SetValue(fTutar->Value() + fKdv->Value()); };
+        connect(fTutar, &TcxCustomEdit::editValueChanged, this, toplam);
+        connect(fKdv, &TcxCustomEdit::editValueChanged, this, toplam);
+    }
+    bool Ac(int IslemID) {
+        fKayit = IslemID > 0 && Veritabani() ? UyeDefterleri::IsletmeOku(*Veritabani(), IslemID)
+                                             : UyeDefterleri::TIsletmeKaydi();
+        if (IslemID <= 0 || fKayit.IslemID < 1) {
+            fKayit = {};
+            fKayit.Tarih = DateTimeUtils::Date();
+        }
+        fKod->setText(fKayit.HesapKodu);
+        fTarih->SetDate(fKayit.Tarih);
+        fBelge->setText(fKayit.BelgeNo);
+        fAciklama->setText(fKayit.Aciklama);
+        fTutar->SetValue(fKayit.Matrah);
+        fKdv->SetValue(fKayit.Kdv);
+        fToplam->SetValue(fKayit.Matrah + fKayit.Kdv);
+        KodDenetle();
+        return exec() == QDialog::Accepted;
+    }
+
+private:
+    void KodDenetle() {
+        const QString kod = fKod->text().trimmed();
+        fTip->setCurrentIndex(UyeDefterleri::IslemTipi(kod));
+        fAd->setText(Veritabani() && !kod.isEmpty() ? UyeDefterleri::HesapAdi(*Veritabani(), kod)
+                                                    : QString());
+    }
+    void Tamam() {
+        if (!Veritabani()) return;
+        KodDenetle();
+        fKayit.HesapKodu = fKod->text().trimmed();
+        fKayit.Tarih = fTarih->Date();
+        fKayit.BelgeNo = fBelge->text().trimmed();
+        fKayit.Aciklama = fAciklama->text().trimmed();
+        fKayit.Matrah = fTutar->Value();
+        fKayit.Kdv = fKdv->Value();
+        const QString eksik = UyeDefterleri::Eksik(fKayit);
+        if (!eksik.isEmpty()) {
+            Kitaplik::Bildir(QStringLiteral("Lütfen \"") + eksik + QStringLiteral("\" bölümünü doldurunuz."),
+                             QStringLiteral("EKSİK BİLGİ !"));
+            return;
+        }
+        // Only sub-accounts of the association's chart take postings.
+        if (!UyeDefterleri::MuavinMi(*Veritabani(), fKayit.HesapKodu)) {
+            Kitaplik::Bildir(
+                QStringLiteral("Belirttiğiniz hesap kodu bir muavin hesap değildir. Lütfen kontrol ediniz."),
+                QStringLiteral("UYARI"));
+            MurvaExpress::GuvenliOdaklan(fKod);
+            return;
+        }
+        if (!TarihGirisKontrol(fKayit.Tarih)) return;
+        SayacServisi::TSayacServisi sayac(Veritabani());
+        UyeDefterleri::IsletmeKaydet(*Veritabani(), sayac, fKayit);
+        OrtakIslemler::KayitTamamlandi(true);
+        accept();
+    }
+    UyeDefterleri::TIsletmeKaydi fKayit;
+    QLineEdit *fKod, *fBelge, *fAciklama;
+    QLabel* fAd;
+    QComboBox* fTip;
+    MurvaExpress::TvxDateEdit* fTarih;
+    TcxCurrencyEdit *fTutar, *fKdv, *fToplam;
+};
+
+TUye_Defter_Isletme_Giris_Sanal* IsletmeGirisDiyalogu() {
+    static auto* d = new TUye_Defter_Isletme_Giris_Sanal;
+    return d;
+}
+
+TcxGridTableView* EkGrid(QWidget* Sahip, const QString& Ad, const QStringList& Sutunlar) {
+    auto* g = new TcxGridTableView(Sahip);
+    g->setObjectName(Ad);
+    g->SetEditing(false);
+    g->SetShowFooter(true);
+    for (const QString& s : Sutunlar) {
+        TcxGridColumn* c = g->CreateColumn(Ad + QString::number(g->ColumnCount()));
+        c->SetCaption(s);
+        c->SetReadOnly(true);
+    }
+    return g;
+}
+
+} // namespace
+
+TUye_Defter_Isletme::TUye_Defter_Isletme(QWidget* Parent)
+    : TUyeCercevesi(QStringLiteral("İŞLETME DEFTERİ"), QStringLiteral("Üye İşletme Defteri"),
+                    TFrameKomutlari{fkHazirla, fkEkle, fkDuzenle, fkSil, fkYazdir}, Parent) {
+    setObjectName(QStringLiteral("Uye_Defter_Isletme"));
+    QFormLayout* t = FiltreGrubu(QStringLiteral("DÖNEM"));
+    aBaslangic = TarihAlani(this, "aBaslangic");
+    aBitis = TarihAlani(this, "aBitis");
+    t->addRow(QStringLiteral("Başlangıç"), aBaslangic);
+    t->addRow(QStringLiteral("Bitiş"), aBitis);
+    QFormLayout* h = FiltreGrubu(QStringLiteral("HESAP"));
+    aHesapKodu = new QLineEdit(this);
+    aHesapKodu->setObjectName(QStringLiteral("aHesapKodu"));
+    aIslemTuru = new QComboBox(this);
+    aIslemTuru->setObjectName(QStringLiteral("aIslemTuru"));
+    aIslemTuru->addItem(QStringLiteral("Tümü"), -1);
+    aIslemTuru->addItem(QStringLiteral("Gelir"), 0);
+    aIslemTuru->addItem(QStringLiteral("Gider"), 1);
+    aIslemGormemis = new QCheckBox(QStringLiteral("İşlem Görmemiş Hesaplar"), this);
+    h->addRow(QStringLiteral("Hesap Kodu"), aHesapKodu);
+    h->addRow(QStringLiteral("İşlem Türü"), aIslemTuru);
+    h->addRow(aIslemGormemis);
+    fID = Sutun(QStringLiteral("ID"), QStringLiteral("ID"), QStringLiteral("Integer"), false);
+    fIslemID =
+        Sutun(QStringLiteral("ISLEM_ID"), QStringLiteral("ISLEM_ID"), QStringLiteral("Integer"), false);
+    fTarih = Sutun(QStringLiteral("TARIH"), QStringLiteral("TARİH"), QStringLiteral("Date"));
+    fBelge = Sutun(QStringLiteral("BELGE_NO"), QStringLiteral("BELGE NO"), QStringLiteral("String"));
+    fHesap = Sutun(QStringLiteral("HESAP_KODU"), QStringLiteral("HESAP KODU"), QStringLiteral("String"));
+    fAciklama = Sutun(QStringLiteral("ACIKLAMA"), QStringLiteral("AÇIKLAMA"), QStringLiteral("String"));
+    const QString bicim = QStringLiteral(",0.00;-,0.00;''");
+    fGelir = Sutun(QStringLiteral("GELIR_MATRAH"), QStringLiteral("GELİR"), QStringLiteral("Currency"), true,
+                   bicim);
+    fGelirKdv = Sutun(QStringLiteral("GELIR_KDV"), QStringLiteral("GELİR KDV"), QStringLiteral("Currency"),
+                      true, bicim);
+    fGelirToplam = Sutun(QStringLiteral("GELIR_TOPLAM"), QStringLiteral("GELİR TOPLAMI"),
+                         QStringLiteral("Currency"), true, bicim);
+    fGider = Sutun(QStringLiteral("GIDER_MATRAH"), QStringLiteral("GİDER"), QStringLiteral("Currency"), true,
+                   bicim);
+    fGiderKdv = Sutun(QStringLiteral("GIDER_KDV"), QStringLiteral("GİDER KDV"), QStringLiteral("Currency"),
+                      true, bicim);
+    fGiderToplam = Sutun(QStringLiteral("GIDER_TOPLAM"), QStringLiteral("GİDER TOPLAMI"),
+                         QStringLiteral("Currency"), true, bicim);
+    for (TcxGridColumn* c : {fGelir, fGelirKdv, fGelirToplam, fGider, fGiderKdv, fGiderToplam})
+        Grid()->AddFooterSummary(c, skSum, ParaBicimi);
+    // The book, the monthly totals and the trial balance as tabs of one area.
+    auto* sekmeler = new QTabWidget(this);
+    sekmeler->setObjectName(QStringLiteral("tabDefter"));
+    Dikey()->removeWidget(Grid());
+    sekmeler->addTab(Grid(), QStringLiteral("İşlemler"));
+    fOzet = EkGrid(this, QStringLiteral("grOzet"),
+                   {QStringLiteral("AY"), QStringLiteral("YIL"), QStringLiteral("GELİR TOPLAM"),
+                    QStringLiteral("GİDER TOPLAM")});
+    sekmeler->addTab(fOzet, QStringLiteral("&Özet"));
+    fMizan = EkGrid(this, QStringLiteral("grMizan"),
+                    {QStringLiteral("Hesap Kodu"), QStringLiteral("Hesap Adı"), QStringLiteral("Giderler"),
+                     QStringLiteral("Gelirler")});
+    sekmeler->addTab(fMizan, QStringLiteral("MİZAN"));
+    Dikey()->addWidget(sekmeler, 1);
+
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    FrameKontrol1->OnKomutEkle = [this](QObject*) {
+        if (IsletmeGirisDiyalogu()->Ac(-1)) Hazirla();
+    };
+    const auto duzenle = [this] {
+        if (Grid()->FocusedRecordIndex() >= 0 && IsletmeGirisDiyalogu()->Ac(Odaktaki(fIslemID).toInt()))
+            Hazirla();
+    };
+    FrameKontrol1->OnKomutDuzenle = [duzenle](QObject*) { duzenle(); };
+    SatirAc = duzenle;
+    FrameKontrol1->OnKomutSil = [this](QObject*) {
+        if (Grid()->FocusedRecordIndex() < 0 || !Veritabani()) return;
+        const QString soru = Donusumler::TarihMetni(Odaktaki(fTarih).toDateTime()) + QStringLiteral(" - ") +
+                             Odaktaki(fBelge).toString() +
+                             QStringLiteral(" \rTarih ve Sayılı İşlem silinecektir. Onaylıyormusunuz ?");
+        if (!Kitaplik::Sor(soru, QStringLiteral("SİL"), Kitaplik::mrDikkat1)) return;
+        UyeDefterleri::IsletmeSatiriSil(*Veritabani(), Odaktaki(fID).toInt());
+        Hazirla();
+    };
+    RaporDegiskenleri = [this] {
+        return QMap<QString, Variant>{
+            {QStringLiteral("TarihAraligi"), Variant(TarihAraligi(aBaslangic, aBitis))},
+            {QStringLiteral("RaporAdi"), Variant(QStringLiteral("ÜYE İŞLETME DEFTERİ"))}};
+    };
+}
+
+void TUye_Defter_Isletme::Hazirla() {
+    if (!Veritabani()) return;
+    UyeDefterleri::TDefterSuzgeci f;
+    f.Baslangic = aBaslangic->Date();
+    f.Bitis = aBitis->Date();
+    f.HesapKodu = aHesapKodu->text().trimmed();
+    f.IslemTipi = aIslemTuru->currentData().toInt();
+    Grid()->BeginUpdate();
+    Temizle();
+    for (const UyeDefterleri::TIsletmeKaydi& k : UyeDefterleri::Defter(*Veritabani(), f)) {
+        const int r = SatirEkle();
+        const bool gelir = k.IslemTipi == 0;
+        Yaz(r, fID, k.ID);
+        Yaz(r, fIslemID, k.IslemID);
+        Yaz(r, fTarih, GunHucresi(k.Tarih));
+        Yaz(r, fBelge, k.BelgeNo);
+        Yaz(r, fHesap, k.HesapKodu);
+        Yaz(r, fAciklama, k.Aciklama);
+        Yaz(r, gelir ? fGelir : fGider, Variant(k.Matrah));
+        Yaz(r, gelir ? fGelirKdv : fGiderKdv, Variant(k.Kdv));
+        Yaz(r, gelir ? fGelirToplam : fGiderToplam, Variant(k.Toplam));
+    }
+    Grid()->EndUpdate();
+    fOzet->SetRecordCount(0);
+    for (const UyeDefterleri::TAyToplami& a :
+         UyeDefterleri::AyToplamlari(*Veritabani(), f.Baslangic, f.Bitis)) {
+        const int r = fOzet->AppendRecord();
+        fOzet->SetValue(r, 0, UyeDefterleri::AyAdi(a.Ay));
+        fOzet->SetValue(r, 1, a.Yil);
+        fOzet->SetValue(r, 2, Variant(a.Gelir));
+        fOzet->SetValue(r, 3, Variant(a.Gider));
+    }
+    const UyeDefterleri::TMizan m =
+        UyeDefterleri::Mizan(*Veritabani(), f.Baslangic, f.Bitis, aIslemGormemis->isChecked());
+    fMizan->SetRecordCount(0);
+    for (const UyeDefterleri::TMizanSatiri& s : m.Satirlar) {
+        const int r = fMizan->AppendRecord();
+        fMizan->SetValue(r, 0, s.HesapKodu);
+        fMizan->SetValue(r, 1, s.HesapAdi);
+        fMizan->SetValue(r, 2, ParaHucresi(s.Gider));
+        fMizan->SetValue(r, 3, ParaHucresi(s.Gelir));
+    }
+    // The grand totals count each posting once, not once per level.
+    fMizan->SetFooterSummaryValue(2, Variant(m.GiderToplami));
+    fMizan->SetFooterSummaryValue(3, Variant(m.GelirToplami));
+}

@@ -1,0 +1,79 @@
+#include "modules/members/screens/UyelerModulu.h"
+
+#include "modules/members/screens/Frame_UyeAidatBelgesi.h"
+#include "modules/members/screens/Frame_UyeRaporlari.h"
+#include "ui/framework/ModulKaydi.h"
+#include "ui/framework/MurvaFrames.h"
+
+namespace {
+
+using namespace ModulKaydi;
+using namespace YetkiKontrol;
+
+// clang-format off
+// The members' commands; the screens of those not built yet stay unregistered.
+constexpr TRibbonKomutTanimi kKomutlar[] = {
+    {"ActUye_Listesi", u"Üye &Listesi / Bakiye Listesi", u"", u"Üye", "TUye_Listesi", "105", ktEkran},
+    {"ActUye_Tahsilat", u"Üye &Aidat Tahsilatı", u"", u"Üye", "TUye_Tahsilat_Aidat", "6501", ktEkran},
+    {"ActUye_Tahakkuk", u"Aidat &Tahakkuku", u"", u"Üye", "TUye_Tahakkuk_Girisi", "106", ktEkran},
+    {"ActUye_TopluTahakkuk", u"Toplu Ai&dat Tahakkuku", u"", u"Üye", "TUye_Tahakkuk_Toplu", "102", ktEkran},
+    {"ActUye_SMSGonder", u"Üyeler Toplu SMS &Gönder", u"", u"Üye", "TUye_SMSraporu", "6510", ktEkran},
+    {"ActUye_OdenmemisAidatlar", u"Öd&enmemiş Aidatlar Raporu", u"", u"Üye", "TUye_OdenmemisAidatlar", "6507", ktEkran},
+    {"ActUye_Hareketler", u"Üye Hesap &Hareketleri", u"", u"Üye", "TUye_Hareketler", "6506", ktEkran},
+    {"ActUye_TahsilatListe", u"Tah&silatlar Listesi", u"", u"Üye", "TUye_Tahsilat_Liste", "6502", ktEkran},
+    {"ActUye_TahakkukListe", u"Taha&kkuklar Listesi", u"", u"Üye", "TUye_Tahakkuk_Liste", "101", ktEkran},
+    {"ActUye_ResimPanosu", u"Resim Panosu İçin Üye Listesi", u"", u"Üye", "TBaskiOnIzleme", "6504", ktOzel},
+    {"ActUye_KursListesi", u"K&urs / Ders Listesi", u"", u"Üye", "TUye_KursListesi", "6514", ktEkran},
+    {"ActUye_UyeKayitDefteri", u"&Üye Kayıt Defteri", u"", u"Üye", "TUye_Defter_UyeKayit", "118", ktEkran},
+    {"ActUye_KararDefteri", u"&Karar Defteri", u"", u"Üye", "TUye_Defter_Karar", "119", ktEkran},
+    {"ActUye_IsletmeDefteri", u"&İşletme Defteri", u"", u"Üye", "TUye_Defter_Isletme", "120", ktEkran},
+    {"ActUye_EvrakKayitDefteri", u"&Evrak Kayıt Defteri", u"", u"Üye", "TUye_Defter_EvrakKayit", "121", ktEkran},
+    {"ActUye_DemirbasDefteri", u"&Demirbaş Defteri", u"", u"Üye", "TUye_Defter_Demirbas", "122", ktEkran},
+    {"ActUye_AlindiKayitDefteri", u"&Alındı Kayıt Defteri", u"", u"Üye", "TUye_Defter_AlindiKayit", "123", ktEkran},
+    {"ActUye_FaaliyetListesi", u"&Faaliyetler Listesi", u"", u"Üye", "TUyeFaaliyetListesi", "6508", ktEkran},
+    {"ActUye_FaaliyetDetaylari", u"Faaliyet Detaylar&ı", u"", u"Üye", "TUyeFaaliyetDetayListe", "6509", ktEkran},
+    {"ActUye_TopluUyeKarti", u"Toplu Üye Kartı", u"", u"Üye", "", "6503", ktOzel},
+};
+
+constexpr TYetkiTanimi kYetkiler[] = {
+    {ytEkran, mdUye, 105, "TUye_Listesi", u"Uye Listesi", "", Bos},
+    {ytEkran, mdUye, 6501, "TUye_Tahsilat_Aidat", u"Uye Tahsilat Aidat", "", Bos},
+    {ytEkran, mdUye, 6502, "TUye_Tahsilat_Liste", u"Uye Tahsilat Liste", "", Bos},
+    {ytEkran, mdUye, 106, "TUye_Tahakkuk_Girisi", u"Uye Tahakkuk Girisi", "", Bos},
+    {ytEkran, mdUye, 102, "TUye_Tahakkuk_Toplu", u"Uye Tahakkuk Toplu", "", Bos},
+    {ytEkran, mdUye, 101, "TUye_Tahakkuk_Liste", u"Uye Tahakkuk Liste", "", Bos},
+    {ytEkran, mdUye, 6503, "", u"Toplu Üye Kartı", "ActUye_TopluUyeKarti", Bos},
+    {ytEkran, mdUye, 6504, "", u"Resim Panosu İçin Üye Listesi", "", Bos},
+    {ytEkran, mdUye, 118, "TUye_Defter_UyeKayit", u"Uye Defter Uye Kayit", "", Bos},
+    {ytEkran, mdUye, 119, "TUye_Defter_Karar", u"Uye Defter Karar", "", Bos},
+    {ytEkran, mdUye, 120, "TUye_Defter_Isletme", u"Uye Defter Isletme", "", Bos},
+    {ytEkran, mdUye, 121, "TUye_Defter_EvrakKayit", u"Uye Defter Evrak Kayit", "", Bos},
+    {ytEkran, mdUye, 122, "TUye_Defter_Demirbas", u"Uye Defter Demirbas", "", Bos},
+    {ytEkran, mdUye, 123, "TUye_Defter_AlindiKayit", u"Uye Defter Alindi Kayit", "", Bos},
+    {ytEkran, mdUye, 6506, "TUye_Hareketler", u"Uye Hareketler", "", Bos},
+    {ytEkran, mdUye, 6507, "TUye_OdenmemisAidatlar", u"Uye Odenmemis Aidatlar", "", Bos},
+    {ytEkran, mdUye, 6508, "TUyeFaaliyetListesi", u"Uye Faaliyet Listesi", "", Bos},
+    {ytEkran, mdUye, 6509, "TUyeFaaliyetDetayListe", u"Uye Faaliyet Detay Liste", "", Bos},
+    {ytEkran, mdUye, 6510, "TUye_SMSraporu", u"Uye SMSraporu", "", Bos},
+    {ytEkran, mdUye, 6514, "TUye_KursListesi", u"Uye Kurs Listesi", "", Bos},
+    {ytIsaret, mdUye, 6511, "TUye_Listesi_HizliDetay", u"Üye Hesap Seçme Listesi Detaylar", "", Evet},
+    {ytIsaret, mdUye, 6512, "TUye_AileDetay", u"Üye Aile Detayları", "", Evet},
+    {ytIsaret, mdUye, 6513, "TUyeKursiyerDetay", u"Üye Kursiyer Detayları", "", Evet},
+};
+// clang-format on
+
+} // namespace
+
+void UyelerModulunuKaydet() {
+    KomutlariEkle(kKomutlar);
+    YetkileriEkle(kYetkiler);
+    EkranSinifiEkle(FrameSinifi<TUye_Tahakkuk_Girisi>());
+    EkranSinifiEkle(FrameSinifi<TUye_Tahsilat_Aidat>());
+    EkranSinifiEkle(FrameSinifi<TUye_Tahakkuk_Toplu>());
+    EkranSinifiEkle(FrameSinifi<TUye_Hareketler>());
+    EkranSinifiEkle(FrameSinifi<TUye_Tahakkuk_Liste>());
+    EkranSinifiEkle(FrameSinifi<TUye_Tahsilat_Liste>());
+    EkranSinifiEkle(FrameSinifi<TUye_OdenmemisAidatlar>());
+    EkranSinifiEkle(FrameSinifi<TUye_Defter_Isletme>());
+    EkranSinifiEkle(FrameSinifi<TUye_KursListesi>());
+}

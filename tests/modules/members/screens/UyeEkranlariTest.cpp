@@ -1,0 +1,227 @@
+// The member card, its detail rows and the member picker, shown for real on an embedded firm-year.
+#include "core/lib/ProgramAyarlari.h"
+#include "modules/members/AidatBelgeleri.h"
+#include "modules/members/screens/Form_UyeIsyeri.h"
+#include "modules/members/screens/Form_UyeKarti.h"
+#include "modules/members/screens/Form_UyeListesiHizli.h"
+#include "modules/members/screens/Frame_UyeAidatBelgesi.h"
+#include "modules/members/screens/Frame_UyeRaporlari.h"
+#include "modules/members/screens/UyeDetayDiyaloglari.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/ui/Editors.h"
+#include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/VxDateEdit.h"
+#include <QLineEdit>
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace KartTest;
+using namespace MurvaExpress;
+
+namespace {
+
+auto* const gOrtam = ::testing::AddGlobalTestEnvironment(new TKartOrtami(
+    {QStringLiteral("UYE"),           QStringLiteral("UYEAILE"),    QStringLiteral("UYEGOREV"),
+     QStringLiteral("UYEISTEK"),      QStringLiteral("UYEKURS"),    QStringLiteral("LOG"),
+     QStringLiteral("ISLEMLER"),      QStringLiteral("ISLEMLISTE"), QStringLiteral("GNL_NUMARALAR"),
+     QStringLiteral("SAYAC"),         QStringLiteral("KAMBIYO"),    QStringLiteral("CARI_KAPATMA"),
+     QStringLiteral("AJANDA"),        QStringLiteral("MUHFISI"),    QStringLiteral("MUHFISLISTE"),
+     QStringLiteral("HESAPPLANI"),    QStringLiteral("UYEISLETME"), QStringLiteral("KASA"),
+     QStringLiteral("UYEHESAPPLANI"), QStringLiteral("UYEISYERI")}));
+
+// The settings the screens read; every column reads as Null.
+class TBosAyarlar : public ProgramAyarlari::TAyarKaynagi {
+public:
+    bool Acik() const override { return true; }
+    void Ac() override {}
+    Variant AlanDegeri(const QString&) override { return Variant::null(); }
+};
+
+QString Deger(const QString& Sql) {
+    fb::Transaction tr(&Db());
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db(), &tr);
+    q.SetSQL(Sql);
+    q.ExecQuery();
+    QStringList r;
+    if (!q.Eof())
+        for (int i = 0; i < q.FieldCount(); ++i)
+            r << (q.Fields(i)->IsNull() ? QStringLiteral("<null>") : q.Fields(i)->AsString().trimmed());
+    q.Close();
+    tr.Commit();
+    return r.join(u'|');
+}
+
+class UyeEkranlari : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* t :
+             {"UYE", "UYEAILE", "UYEKURS", "LOG", "ISLEMLER", "ISLEMLISTE", "GNL_NUMARALAR", "UYEISLETME"})
+            Calistir(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+        Mesaj().Mesajlar.clear();
+        Mesaj().Cevaplar.clear();
+        Kart = Uye_Karti_SanalOrnegi();
+        ProgramAyarlari::AyarKaynagiAyarla(&fAyarlar);
+    }
+    void TearDown() override {
+        Kart->hide();
+        ProgramAyarlari::AyarKaynagiAyarla(nullptr);
+    }
+    TBosAyarlar fAyarlar;
+    TcxCustomEdit* Editor(const char* Alan) const {
+        return Kart->Alanlar().Editor(QString::fromLatin1(Alan));
+    }
+    void Uye(int No, const char* Adi, const char* Tc, const char* Cep) {
+        Calistir(QStringLiteral("INSERT INTO UYE (UY_UYE_NO, ADI_SOYADI, NC_ADI, NC_TCKIMLIK, AD_TELCEP1, "
+                                "UY_UYLIKTEN_CIKTI) VALUES (%1, '%2', '%2', '%3', '%4', 'H')")
+                     .arg(No)
+                     .arg(QString::fromUtf8(Adi), QString::fromLatin1(Tc), QString::fromLatin1(Cep)));
+    }
+    TUye_Karti_Sanal* Kart = nullptr;
+};
+
+TEST_F(UyeEkranlari, ANewCardProposesNumberOneAndStoresNamesInCapitals) {
+    Kart->KaydiYukle(-1);
+    EXPECT_EQ(Editor("UY_UYE_NO")->EditValue().toInt(), 1);
+    EXPECT_EQ(Editor("AD_ULKE")->EditValue().toString(), QStringLiteral("TÜRKİYE"));
+    EXPECT_EQ(Editor("UY_UYELIK_GRUBU")->EditValue().toString(), QStringLiteral("Asil Üye"));
+    Editor("NC_ADI")->SetEditValue(Variant(QStringLiteral("ali")));
+    Editor("NC_SOYADI")->SetEditValue(Variant(QStringLiteral("şahin")));
+    Kart->KomutCalistir(kkKayit);
+    ASSERT_TRUE(Mesaj().Mesajlar.isEmpty()) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    const int id = Kart->KayitID();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Deger("SELECT ADI_SOYADI, UY_UYE_NO, UY_UYLIKTEN_CIKTI FROM UYE").toStdString(),
+              "ALİ ŞAHİN|1|H");
+    EXPECT_EQ(Deger("SELECT COUNT(*), MIN(ACIKLAMA), MIN(BELGE_TIPI) FROM LOG").toStdString(),
+              "1|ali şahin|102");
+
+    // Save as: a second member under a new number, the first as it was.
+    Kart->KaydiYukle(id);
+    EXPECT_TRUE(Kart->Alanlar().Editor(QStringLiteral("UY_UYE_NO"))->Properties()->ReadOnly);
+    Kart->FarkliKaydet();
+    Editor("UY_UYE_NO")->SetEditValue(Variant(5));
+    Editor("NC_ADI")->SetEditValue(Variant(QStringLiteral("veli")));
+    Kart->KomutCalistir(kkKayit);
+    EXPECT_EQ(Say(QStringLiteral("UYE")), 2);
+    EXPECT_EQ(Deger("SELECT NC_ADI FROM UYE WHERE ID = " + QString::number(id)).toStdString(), "ALİ");
+    EXPECT_EQ(Deger("SELECT NC_ADI FROM UYE WHERE UY_UYE_NO = 5").toStdString(), "VELİ");
+}
+
+TEST_F(UyeEkranlari, AFamilyRowAddedFromTheCardSurvivesCancellingIt) {
+    Kart->KaydiYukle(-1);
+    const int no = Editor("UY_UYE_NO")->EditValue().toInt();
+    TUyeDetayDiyalogu* d = UyeAileDetay_SanalOrnegi();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(Gorundu(d));
+        d->Alanlar().Editor(QStringLiteral("YAKINLIGI"))->SetEditValue(Variant(QStringLiteral("Eşi")));
+        d->Alanlar().Editor(QStringLiteral("NC_ADI"))->SetEditValue(Variant(QStringLiteral("Ayşe")));
+        d->TamamDugmesi()->click();
+    });
+    EXPECT_TRUE(Kart->AltListe(UyeAltKayitlari::atAile)->Ekle());
+    EXPECT_EQ(Kart->AltListeGridi(UyeAltKayitlari::atAile)->RecordCount(), 1);
+    Kart->reject(); // the card itself is cancelled
+    EXPECT_EQ(Deger("SELECT UYE_NO, NC_ADI FROM UYEAILE").toStdString(),
+              QString::number(no).toStdString() + "|Ayşe");
+    EXPECT_EQ(Say(QStringLiteral("UYE")), 0);
+    EXPECT_EQ(Deger("SELECT BELGE_TIPI FROM LOG").toStdString(), "113");
+}
+
+TEST_F(UyeEkranlari, ThePickerSearchesNamesNumbersPhonesAndRefusesDeletingMembersWithRows) {
+    Uye(12, "AYŞE", "55555555555", "5320000000");
+    Uye(3, "AHMET 12", "66666666666", "5330000000");
+    Uye(4, "MEHMET", "11211111111", "5340000000");
+    Uye(5, "ZEYNEP", "77777777777", "5351200000");
+    Uye(6, "FATMA", "88888888888", "5360000000");
+    Uye(9, "AYRILAN 12", "99999999999", "5370000000");
+    Calistir(QStringLiteral("UPDATE UYE SET UY_UYLIKTEN_CIKTI = 'E' WHERE UY_UYE_NO = 9")); // has left
+    TUye_Listesi_Hizli_Sanal* l = Uye_Listesi_Hizli_SanalOrnegi();
+    l->ListeDoldur(false, QStringLiteral("12"));
+    EXPECT_EQ(l->KayitSayisi, 4);
+    EXPECT_EQ(l->aBaslik()->text(), QStringLiteral("İÇİNDE 12 KELİMESİ GEÇEN KAYITLAR"));
+    l->ListeDoldur(false, QStringLiteral("x' OR '1'='1"));
+    EXPECT_EQ(l->KayitSayisi, 0);
+    l->ListeDoldur(true, QString());
+    EXPECT_EQ(l->KayitSayisi, 5);
+
+    // The member with account rows stays; the list said why.
+    Calistir(QStringLiteral(
+        "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, UYE_NO, BORC) VALUES (1, 61, 34, "
+        "'3', 10)"));
+    l->Grid()->SetFocusedRecordIndex(0); // member 3, first in number order
+    EXPECT_FALSE(l->Sil());
+    EXPECT_EQ(Say(QStringLiteral("UYE")), 6);
+    ASSERT_FALSE(Mesaj().Mesajlar.isEmpty());
+    EXPECT_TRUE(Mesaj().Mesajlar.last().contains(QStringLiteral("\"3\" Nolu Üye Hesabı işlem görmüştür.")));
+    l->Grid()->SetFocusedRecordIndex(1);
+    EXPECT_TRUE(l->Sil());
+    EXPECT_EQ(Say(QStringLiteral("UYE")), 5);
+}
+
+TEST_F(UyeEkranlari, ANewWorkplaceMustBringACodeOfItsOwn) {
+    Calistir(QStringLiteral("DELETE FROM UYEISYERI"));
+    Calistir(QStringLiteral("INSERT INTO UYEISYERI (ISYERI_KODU, UNVANI) VALUES ('0000004', 'ESKİ')"));
+    TUyeIsyeriDetay_Sanal* d = UyeIsyeriDetay_SanalOrnegi();
+    d->KaydiYukle(-1);
+    EXPECT_EQ(d->Alanlar().Editor(QStringLiteral("ISYERI_KODU"))->EditValue().toString(),
+              QStringLiteral("0000005"));
+    d->Alanlar().Editor(QStringLiteral("ISYERI_KODU"))->SetEditValue(Variant(QStringLiteral("0000004")));
+    d->Alanlar().Editor(QStringLiteral("UNVANI"))->SetEditValue(Variant(QStringLiteral("YENİ")));
+    d->KomutCalistir(kkKayit);
+    EXPECT_EQ(Say(QStringLiteral("UYEISYERI")), 1);
+    ASSERT_FALSE(Mesaj().Mesajlar.isEmpty());
+    EXPECT_TRUE(Mesaj().Mesajlar.last().startsWith(QStringLiteral("KAYIT YAPILAMADI !|\"0000004\" Kodu")));
+    d->Alanlar().Editor(QStringLiteral("ISYERI_KODU"))->SetEditValue(Variant(QStringLiteral("0000005")));
+    d->KomutCalistir(kkKayit);
+    EXPECT_EQ(Say(QStringLiteral("UYEISYERI")), 2);
+    d->hide();
+    TUyeIsyeriListesi_Sanal* l = UyeIsyeriListesi_SanalOrnegi();
+    l->Ara(QStringLiteral("yeni"));
+    EXPECT_EQ(l->Grid()->RecordCount(), 1);
+}
+
+TEST_F(UyeEkranlari, AnAccrualAndAReceiptFromTheirScreensLeaveBalancesAndOneBookRow) {
+    Uye(7, "AYŞE", "55555555555", "5320000000");
+    TUye_Tahakkuk_Girisi t;
+    t.aUye()->TcYaz(QStringLiteral("55555555555"));
+    EXPECT_EQ(t.aAciklama()->text(), QStringLiteral("Aidat Tahakkuku 55555555555 AYŞE "));
+    t.aTutar()->SetValue(Currency(150));
+    ASSERT_TRUE(t.Kaydet(false)) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(t.aBakiye()->text(), QStringLiteral("Bakiyesi : 150,00"));
+    EXPECT_EQ(t.Grid()->RecordCount(), 1);
+
+    TUye_Tahsilat_Aidat r;
+    r.aUye()->TcYaz(QStringLiteral("55555555555"));
+    r.aKasa()->setText(QStringLiteral("K1"));
+    r.aTutar()->SetValue(Currency(100));
+    ASSERT_TRUE(r.Kaydet(false)) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    const int id = r.IslemID();
+    EXPECT_EQ(r.aBakiye()->text(), QStringLiteral("Bakiyesi : 50,00"));
+    EXPECT_EQ(Say(QStringLiteral("UYEISLETME")), 1);
+    // Saved again: the same id, still one book row.
+    r.aTutar()->SetValue(Currency(90));
+    ASSERT_TRUE(r.Kaydet(false));
+    EXPECT_EQ(r.IslemID(), id);
+    EXPECT_EQ(Deger("SELECT COUNT(*), MIN(TOPLAM) FROM UYEISLETME").toStdString(), "1|90");
+    // A missing amount is refused before anything is written.
+    r.Yeni();
+    r.aUye()->TcYaz(QStringLiteral("55555555555"));
+    r.aKasa()->setText(QStringLiteral("K1"));
+    Mesaj().Mesajlar.clear();
+    EXPECT_FALSE(r.Kaydet(false));
+    EXPECT_EQ(Mesaj().Mesajlar, QStringList{QStringLiteral("DİKKAT !|Boş Kayıt Yapılamaz")});
+    // Deleting the receipt takes its book row along.
+    r.Ac(id);
+    EXPECT_TRUE(r.Sil());
+    EXPECT_EQ(Say(QStringLiteral("UYEISLETME")), 0);
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLISTE"), QStringLiteral("ISLEM_KODU = 60")), 0);
+
+    TUye_Hareketler h;
+    h.aUye()->TcYaz(QStringLiteral("55555555555"));
+    h.Hazirla();
+    EXPECT_EQ(h.Grid()->RecordCount(), 1);
+}
+
+} // namespace
