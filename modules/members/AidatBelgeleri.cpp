@@ -268,6 +268,10 @@ Currency Bakiye(fb::Database& Db, int UyeNo) {
     return borc - alacak;
 }
 
+Currency OncekiBakiye(Currency Bakiye, Currency Tutar, int IslemKodu) {
+    return IslemKodu == ikAlindiBelgesi ? Bakiye + Tutar : Bakiye - Tutar;
+}
+
 QString BakiyeMetni(Currency b) {
     return SysUtils::FormatCurr(QStringLiteral("Bakiyesi : ,0.00;-,0.00"), b);
 }

@@ -65,6 +65,10 @@ TAidatBelgesi Oku(fb::Database& Db, int IslemID);
 
 // The member's balance: debits less credits of its member lines, kind 66 left out.
 Currency Bakiye(fb::Database& Db, int UyeNo);
+// The member's balance before the document, as its print shows it: an accrual added to the balance,
+// a receipt took its amount off it.
+Currency OncekiBakiye(Currency Bakiye, Currency Tutar, int IslemKodu);
+
 // "Bakiyesi : 50,00"; a credit balance only with its minus sign.
 QString BakiyeMetni(Currency Bakiye);
 

@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
+#include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/members/UyeIsyerleri.h"
@@ -455,8 +456,34 @@ void TUye_Karti_Sanal::BaslikYenile() {
                      QStringLiteral("   ÜYE NO: ") + QString::number(UyeNo()));
 }
 
+void TUye_Karti_Sanal::OzelAlanBasliklari() {
+    // The firm names the custom fields in its settings; an empty name keeps the field's own caption.
+    static const QList<QPair<const char*, const char*>> kBasliklar = {
+        {"UY_OZELKOD1", "UYE_OZEL_KOD1"},   {"UY_OZELKOD2", "UYE_OZEL_KOD2"},
+        {"UY_OZELKOD3", "UYE_OZEL_KOD3"},   {"UY_OZELKOD4", "UYE_OZEL_KOD4"},
+        {"UY_OZELKOD5", "UYE_OZEL_KOD5"},   {"UY_OZELKOD6", "UYE_OZEL_KOD6"},
+        {"OZEL_TARIH1", "UYE_OZEL_TARIH1"}, {"OZEL_TARIH2", "UYE_OZEL_TARIH2"},
+        {"OZEL_TARIH3", "UYE_OZEL_TARIH3"}, {"OZEL_TUTAR1", "UYE_OZEL_TUTAR1"},
+        {"OZEL_TUTAR2", "UYE_OZEL_TUTAR2"}, {"OZEL_TUTAR3", "UYE_OZEL_TUTAR3"}};
+    ProgramAyarlari::TAyarKaynagi* ayarlar = ProgramAyarlari::AyarKaynagi();
+    if (!ayarlar) return;
+    for (const auto& [alan, ayar] : kBasliklar) {
+        QString metin;
+        try {
+            if (!ayarlar->Acik()) ayarlar->Ac();
+            const Variant v = ayarlar->AlanDegeri(QString::fromLatin1(ayar));
+            metin = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
+        } catch (const std::exception&) {
+            metin.clear();
+        }
+        if (!metin.isEmpty())
+            Alanlar().Oge(QString::fromLatin1(alan))->SetCaption(metin + QStringLiteral(" :"));
+    }
+}
+
 void TUye_Karti_Sanal::KayitAcildi(bool Yeni) {
     fFarkli = false;
+    OzelAlanBasliklari();
     TcxCustomEdit* no = Alanlar().Editor(QStringLiteral("UY_UYE_NO"));
     no->SetReadOnly(!Yeni);
     if (Yeni) {

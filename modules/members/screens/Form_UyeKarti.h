@@ -48,6 +48,7 @@ protected:
 
 private:
     void BaslikYenile();
+    void OzelAlanBasliklari();
     void AlanTerkEdildi(const QString& Alan);
     void AltListeleriYukle();
     void AcilisBakiyesiniYukle();

@@ -83,6 +83,9 @@ TEST_F(AidatTesti, AccrualThenReceiptWithBookRowVouchersAndBalances) {
     EXPECT_EQ(h[1].IslemTurAdi, IslemKoduMetni(ikAlindiBelgesi));
     EXPECT_EQ(BakiyeMetni(Currency(50)), QStringLiteral("Bakiyesi : 50,00"));
     EXPECT_EQ(BakiyeMetni(Currency(-30)), QStringLiteral("-30,00"));
+    // Before the receipt the member owed its amount more; before the accrual, less.
+    EXPECT_EQ(OncekiBakiye(Currency(50), Currency(100), ikAlindiBelgesi), Currency(150));
+    EXPECT_EQ(OncekiBakiye(Currency(150), Currency(150), ikAidatTahakkuku), Currency());
 
     // Saved again: the same id, one book row, history kinds 0 then 1.
     r.Tutar = Currency(120);

@@ -35,7 +35,8 @@ class TBosAyarlar : public ProgramAyarlari::TAyarKaynagi {
 public:
     bool Acik() const override { return true; }
     void Ac() override {}
-    Variant AlanDegeri(const QString&) override { return Variant::null(); }
+    Variant AlanDegeri(const QString& Alan) override { return Degerler.value(Alan, Variant::null()); }
+    QMap<QString, Variant> Degerler;
 };
 
 QString Deger(const QString& Sql) {
@@ -83,7 +84,10 @@ protected:
 };
 
 TEST_F(UyeEkranlari, ANewCardProposesNumberOneAndStoresNamesInCapitals) {
+    fAyarlar.Degerler.insert(QStringLiteral("UYE_OZEL_TARIH1"), Variant(QStringLiteral("Sözleşme")));
     Kart->KaydiYukle(-1);
+    EXPECT_EQ(Kart->Alanlar().Oge(QStringLiteral("OZEL_TARIH1"))->Caption(), QStringLiteral("Sözleşme :"));
+    EXPECT_EQ(Kart->Alanlar().Oge(QStringLiteral("OZEL_TARIH2"))->Caption(), QStringLiteral("Özel Tarih 2"));
     EXPECT_EQ(Editor("UY_UYE_NO")->EditValue().toInt(), 1);
     EXPECT_EQ(Editor("AD_ULKE")->EditValue().toString(), QStringLiteral("TÜRKİYE"));
     EXPECT_EQ(Editor("UY_UYELIK_GRUBU")->EditValue().toString(), QStringLiteral("Asil Üye"));
