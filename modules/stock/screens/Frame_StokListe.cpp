@@ -3,6 +3,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "modules/documents/LogYazici.h"
+#include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/stock/screens/Form_EtiketBasimi.h"
 #include "modules/stock/screens/Frame_StokHareketleri.h"
 #include "platform/ui/Editors.h"
@@ -135,6 +136,17 @@ TStok_Liste::TStok_Liste(QWidget* parent) : TOlcekliFrame(parent), FrameKontrol1
     actTopluMuhasebe = Eylem(this, QStringLiteral("actTopluMuhasebeKoduDegistir"),
                              QStringLiteral("Toplu Muhasebe Kodu Değiştir"));
     connect(actTopluMuhasebe, &QAction::triggered, this, [this] { TopluMuhasebeKoduDegistir(); });
+    // The open order lines of the focused stock, only to be seen.
+    const auto siparisler = [this](int IslemKodu) {
+        const int k = grListe->FocusedRecordIndex();
+        if (k < 0 || k >= int(fSatirlar.size())) return;
+        if (TSiparisler_Secim_Listesi_Sanal* l = Siparisler_Secim_Listesi_SanalOrnegi())
+            l->Execute(QString(), fSatirlar[size_t(k)].STOK_KODU, IslemKodu);
+    };
+    connect(Eylem(this, QStringLiteral("actAlinanSiparisler"), QStringLiteral("Alınan Siparişler Listesi")),
+            &QAction::triggered, this, [siparisler] { siparisler(17); });
+    connect(Eylem(this, QStringLiteral("actVerilenSiparisler"), QStringLiteral("Verilen Siparişler")),
+            &QAction::triggered, this, [siparisler] { siparisler(18); });
     KomutlariGuncelle();
 
     FrameKontrol1->AktifKontrol = grListe;
