@@ -148,6 +148,9 @@ TStok_Liste::TStok_Liste(QWidget* parent) : TOlcekliFrame(parent), FrameKontrol1
     connect(Eylem(this, QStringLiteral("actVerilenSiparisler"), QStringLiteral("Verilen Siparişler")),
             &QAction::triggered, this, [siparisler] { siparisler(18); });
     KomutlariGuncelle();
+    // A filter typed or cleared shows or hides the bulk actions.
+    GridDuzeniniIzle(
+        grListe, this, [] {}, [this] { KomutlariGuncelle(); });
 
     FrameKontrol1->AktifKontrol = grListe;
     auto* ana = new QVBoxLayout(this);

@@ -9,6 +9,7 @@
 #include "ui/framework/KodGirisi.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QTableView>
 
 using namespace StokTest;
@@ -74,8 +75,8 @@ TEST_F(StokListeEkrani, SatirlarVeSilme) {
 TEST_F(StokListeEkrani, TopluGrupFiltrelenenlere) {
     EXPECT_FALSE(f->actTopluGrup->isVisible()) << "no filter, no bulk change";
     f->grListe->SetFilterRowText(f->grListe->Columns(2), QStringLiteral("Ka"));
-    f->KomutlariGuncelle();
-    ASSERT_TRUE(f->actTopluGrup->isVisible());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f->actTopluGrup->isVisible()) << "the filter shows the bulk actions";
     EXPECT_EQ(f->FiltrelenenKodlar(), QStringList{"KAŞIK"});
     KodGirisi::SecimListesiAyarla(KodGirisi::slGrup, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
         if (Istek.AltTur != 2) return false;
