@@ -7,6 +7,7 @@
 #include "tests/modules/stock/StokOrtami.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/YetkiKontrol.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -89,6 +90,21 @@ TEST_F(StokListeEkrani, TopluGrupFiltrelenenlere) {
     EXPECT_TRUE(KartTest::Mesaj().Mesajlar[1].contains(QStringLiteral("grup kodları \"G9\"")));
     EXPECT_EQ(Deger(Db(), "SELECT GRUP_KODU FROM STOK WHERE STOK_KODU = 'KAŞIK'"), QStringLiteral("G9"));
     EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM STOK WHERE GRUP_KODU = 'G9'"), QStringLiteral("1"));
+}
+
+// A user who may not change accounting codes is told so before anything is asked.
+TEST_F(StokListeEkrani, MuhasebeKoduYetkisi) {
+    YetkiKontrol::YetkiEkraniEkle(YetkiKontrol::ytIsaret, YetkiKontrol::mdYonetim, 1012,
+                                  QStringLiteral("MuhasebeKodlariniDegistiremez"),
+                                  QStringLiteral("Muhasebe Hesap Kodlarını Değiştiremez"), nullptr,
+                                  Variant(true));
+    if (!YetkiKontrol::YetkiDegeri(QStringLiteral("MuhasebeKodlariniDegistiremez")).toBool())
+        GTEST_SKIP() << "the right is defined with another default in this program";
+    f->grListe->SetFilterRowText(f->grListe->Columns(2), QStringLiteral("Ka"));
+    QCoreApplication::processEvents();
+    f->TopluMuhasebeKoduDegistir();
+    EXPECT_EQ(KartTest::Mesaj().Mesajlar,
+              QStringList{QStringLiteral("YETKİ|Muhasebe hesap kodlarını değiştirme yetkiniz yok.")});
 }
 
 } // namespace
