@@ -3,6 +3,7 @@
 #include "modules/stock/screens/Form_IthalatIhracatListesiHizli.h"
 #include "modules/stock/screens/Frame_EnvanterOrtalama.h"
 #include "modules/stock/screens/Frame_StokHareketleri.h"
+#include "modules/stock/screens/Frame_StokListe.h"
 #include "modules/stock/screens/Frame_Stok_BazindaSatisRaporu.h"
 #include "modules/stock/screens/Frame_Stok_EksikStoklarListe.h"
 #include "modules/stock/screens/Frame_Stok_PivotTablo.h"
@@ -88,6 +89,7 @@ void StokModulunuKaydet() {
     ModulKaydi::EkranSinifiEkle(Stok_BazindaAlisRaporuSinifi());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_EksikStoklarListesi>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_PivotTablo>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_Liste>());
     // The import and export file fields of every screen pick from the wing's file list.
     KodGirisi::SecimListesiAyarla(
         KodGirisi::slIthalatIhracat, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {

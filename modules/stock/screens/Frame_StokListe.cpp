@@ -1,0 +1,344 @@
+#include "modules/stock/screens/Frame_StokListe.h"
+
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "modules/documents/LogYazici.h"
+#include "modules/documents/screens/BelgeListeDiyaloglari.h"
+#include "modules/stock/screens/Form_EtiketBasimi.h"
+#include "modules/stock/screens/Frame_StokHareketleri.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
+#include "ui/framework/KartServisleri.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
+#include "ui/framework/YetkiKontrol.h"
+#include "ui/framework/cxGridUtils.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace StokListesiIslemleri;
+using namespace MurvaExpress;
+
+namespace {
+
+enum TSutun { sID, sKod, sAd, sTip, sBirim, sKdv, sMiktar, sGrupKodu, sGrupAdi, sDurum };
+// clang-format off
+const TListeSutunu kSutunlar[] = {
+    {"ID", u"ID", "Integer", false},
+    {"STOK_KODU", u"KODU", "String", true, false, 120},
+    {"STOK_ADI", u"STOK / ÜRÜN ADI", "String", true, false, 260},
+    {"STOK_TIPI", u"TİPİ", "Integer", true, false, 110},
+    {"BIRIM", u"BİRİM", "String"},
+    {"SATISKDVORAN", u"Satış KDV Oranı", "Float"},
+    {"BAKIYE_MIKTAR", u"MİKTAR", "Float", true, false, 0, ",0.00#;-,0.00#", skSum, ",0.00#;-,0.00#"},
+    {"GRUP_KODU", u"Grup Kodu", "String", false},
+    {"STOK_GRUP_ADI", u"Grup Adı", "String", false},
+    {"BAKIYE_DURUMU", u"Bakiye Açıklaması", "String", false},
+};
+// clang-format on
+
+const char16_t* const kTipler[] = {u"Kavlor Mal", u"Sabit Kıymet", u"Gider",
+                                   u"Hizmet",     u"Hammade",      u"Yardımcı Madde"};
+
+QAction* Eylem(QWidget* Sahip, const QString& Ad, const QString& Metin) {
+    auto* a = new QAction(Metin, Sahip);
+    a->setObjectName(Ad);
+    Sahip->addAction(a);
+    return a;
+}
+
+} // namespace
+
+TStok_Liste::TStok_Liste(QWidget* parent) : TOlcekliFrame(parent), FrameKontrol1(new TFrameKontrol(this)) {
+    setObjectName(QStringLiteral("Stok_Liste"));
+    FrameKontrol1->setObjectName(QStringLiteral("FrameKontrol1"));
+    FrameKontrol1->Baslik = QStringLiteral("STOKLAR LİSTESİ");
+    FrameKontrol1->RaporAdi = QStringLiteral("Stoklar Listesi");
+    FrameKontrol1->Komutlar = {fkHazirla, fkSil, fkYazdir, fkDetaylar, fkBul};
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { HazirlaIsi(); };
+    FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
+    FrameKontrol1->OnKomutDetaylar = [this](QObject*) { HareketleriAc(); };
+    FrameKontrol1->OnKomutBul = [this](QObject*) { grListe->ShowFindPanel(); };
+    FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool&) {
+        FrameKontrol1->RaporAdi = QStringLiteral("Stoklar Listesi");
+        FrameKontrol1->YazdirmaAyarlari.cxControl = grListe->Site();
+    };
+    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
+        FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
+        if (!r) return;
+        const QMap<QString, Variant> v = RaporDegiskenleri();
+        for (auto i = v.cbegin(); i != v.cend(); ++i)
+            r->Degisken(i.key(), i.value());
+    };
+
+    auto* ust = new QWidget(this);
+    auto* u = new QHBoxLayout(ust);
+    u->setContentsMargins(0, 0, 0, 0);
+    auto* hesap = new QGroupBox(QStringLiteral("HESAP DURUMU"), ust);
+    auto* h = new QGridLayout(hesap);
+    aTarih = new TcxDateEdit(hesap);
+    aTarih->setObjectName(QStringLiteral("aTarih"));
+    aTarih->Properties()->DisplayFormat = QStringLiteral("dd/mm/yyyy");
+    aTarih->setMinimumWidth(110);
+    h->addWidget(new QLabel(QStringLiteral("Kalan Miktar Tarihi :"), hesap), 0, 0);
+    h->addWidget(aTarih, 0, 1);
+    u->addWidget(hesap);
+    auto* secenek = new QGroupBox(QStringLiteral("SEÇENEKLER"), ust);
+    auto* s = new QGridLayout(secenek);
+    aDurum = new TcxComboBox(secenek);
+    aDurum->setObjectName(QStringLiteral("aDurum"));
+    aDurum->Properties()->Items = {QStringLiteral("Tümü"), QStringLiteral("Aktif Stoklar"),
+                                   QStringLiteral("Pasif")};
+    aDurum->SetItemIndex(1);
+    aStokTipi = new TcxComboBox(secenek);
+    aStokTipi->setObjectName(QStringLiteral("aStokTipi"));
+    aStokTipi->Properties()->Items = {QStringLiteral("Tümü"),          QStringLiteral("Kavlor Mal"),
+                                      QStringLiteral("Sabit Kıymet"),  QStringLiteral("Gider"),
+                                      QStringLiteral("Hizmet"),        QStringLiteral("Ham Madde"),
+                                      QStringLiteral("Yardımcı Madde")};
+    aStokTipi->SetItemIndex(0);
+    for (TcxComboBox* c : {aDurum, aStokTipi})
+        c->setMinimumWidth(160);
+    s->addWidget(new QLabel(QStringLiteral("Durum "), secenek), 0, 0);
+    s->addWidget(aDurum, 0, 1);
+    s->addWidget(new QLabel(QStringLiteral("Stok Tipi"), secenek), 0, 2);
+    s->addWidget(aStokTipi, 0, 3);
+    u->addWidget(secenek);
+    u->addStretch(1);
+
+    grListe = new TcxGridTableView(this);
+    grListe->setObjectName(QStringLiteral("grListe"));
+    SutunlariKur(grListe, kSutunlar, {QString(), 90});
+    grListe->Columns(sTip)->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
+        bool ok = false;
+        const int t = Metin.toInt(&ok);
+        if (ok && t >= 0 && t < 6) Metin = QString::fromUtf16(kTipler[t]);
+    };
+    grListe->SetEditing(false);
+    grListe->SetMultiSelect(true);
+    grListe->SetShowFooter(true);
+    grListe->SetShowFilterRow(true);
+    GridSatiriAcilir(grListe, [this](TcxGridTableView*) { HareketleriAc(); });
+
+    // "Diğer İşlemler".
+    actEtiketYazdir = Eylem(this, QStringLiteral("actEtiketYazdir"), QStringLiteral("Etiket Yazdır"));
+    connect(actEtiketYazdir, &QAction::triggered, this, [this] { EtiketYazdir(); });
+    actTopluGrup = Eylem(this, QStringLiteral("actTopluGrupDegistir"), QStringLiteral("Toplu Grup Değiştir"));
+    connect(actTopluGrup, &QAction::triggered, this, [this] { TopluGrupDegistir(); });
+    actTopluMuhasebe = Eylem(this, QStringLiteral("actTopluMuhasebeKoduDegistir"),
+                             QStringLiteral("Toplu Muhasebe Kodu Değiştir"));
+    connect(actTopluMuhasebe, &QAction::triggered, this, [this] { TopluMuhasebeKoduDegistir(); });
+    // The open order lines of the focused stock, only to be seen.
+    const auto siparisler = [this](int IslemKodu) {
+        const int k = grListe->FocusedRecordIndex();
+        if (k < 0 || k >= int(fSatirlar.size())) return;
+        if (TSiparisler_Secim_Listesi_Sanal* l = Siparisler_Secim_Listesi_SanalOrnegi())
+            l->Execute(QString(), fSatirlar[size_t(k)].STOK_KODU, IslemKodu);
+    };
+    connect(Eylem(this, QStringLiteral("actAlinanSiparisler"), QStringLiteral("Alınan Siparişler Listesi")),
+            &QAction::triggered, this, [siparisler] { siparisler(17); });
+    connect(Eylem(this, QStringLiteral("actVerilenSiparisler"), QStringLiteral("Verilen Siparişler")),
+            &QAction::triggered, this, [siparisler] { siparisler(18); });
+    KomutlariGuncelle();
+    // A filter typed or cleared shows or hides the bulk actions.
+    GridDuzeniniIzle(
+        grListe, this, [] {}, [this] { KomutlariGuncelle(); });
+
+    FrameKontrol1->AktifKontrol = grListe;
+    auto* ana = new QVBoxLayout(this);
+    ana->addWidget(ust);
+    ana->addWidget(grListe, 1);
+}
+
+TStok_Liste::~TStok_Liste() = default;
+
+void TStok_Liste::showEvent(QShowEvent* e) {
+    GridTasariminiIlkGosterimdeYukle(grListe, fTasarimYuklendi, true);
+    TOlcekliFrame::showEvent(e);
+}
+
+void TStok_Liste::Hazirla() {
+    FrameKontrol1->Hazirla();
+}
+
+void TStok_Liste::HazirlaIsi() {
+    static const QString durumlar[] = {QString(), QStringLiteral("F"), QStringLiteral("T")};
+    const int d = aDurum->ItemIndex();
+    fSatirlar = ListeOku(*Kitaplik::Oturum().FirmaVeritabani, aTarih->Date(),
+                         d >= 0 && d < 3 ? durumlar[d] : QString(), std::max(0, aStokTipi->ItemIndex()) - 1);
+    grListe->BeginUpdate();
+    grListe->SetRecordCount(0);
+    grListe->SetRecordCount(int(fSatirlar.size()));
+    for (size_t i = 0; i < fSatirlar.size(); ++i) {
+        const TListeSatiri& x = fSatirlar[i];
+        const int r = int(i);
+        grListe->SetValue(r, sID, Variant(x.ID));
+        grListe->SetValue(r, sKod, Variant(x.STOK_KODU));
+        grListe->SetValue(r, sAd, Variant(x.STOK_ADI));
+        grListe->SetValue(r, sTip, Variant(x.STOK_TIPI));
+        grListe->SetValue(r, sBirim, Variant(x.BIRIM));
+        grListe->SetValue(r, sKdv, Variant(x.SATISKDVORAN));
+        if (x.BAKIYE_MIKTAR) grListe->SetValue(r, sMiktar, Variant(*x.BAKIYE_MIKTAR));
+        grListe->SetValue(r, sGrupKodu, Variant(x.GRUP_KODU));
+        grListe->SetValue(r, sGrupAdi, Variant(x.STOK_GRUP_ADI));
+        grListe->SetValue(r, sDurum, Variant(x.BAKIYE_DURUMU));
+    }
+    grListe->EndUpdate();
+    KomutlariGuncelle();
+}
+
+void TStok_Liste::KomutlariGuncelle() {
+    const bool suzgecli = !grListe->FilterCaption().isEmpty();
+    actTopluGrup->setVisible(suzgecli);
+    actTopluMuhasebe->setVisible(suzgecli);
+}
+
+QStringList TStok_Liste::FiltrelenenKodlar() const {
+    QStringList r;
+    for (int i = 0; i < grListe->FilteredRecordCount(); ++i) {
+        const int k = grListe->FilteredRecordIndex(i);
+        if (k >= 0 && k < int(fSatirlar.size()) && !fSatirlar[size_t(k)].STOK_KODU.isEmpty())
+            r << fSatirlar[size_t(k)].STOK_KODU;
+    }
+    return r;
+}
+
+void TStok_Liste::Sil() {
+    std::vector<int> secilen;
+    for (int i = 0; i < grListe->SelectedRecordCount(); ++i)
+        if (const int k = grListe->SelectedRecordIndex(i); k >= 0 && k < int(fSatirlar.size()))
+            secilen.push_back(k);
+    if (secilen.size() < 2) {
+        secilen.clear();
+        if (const int k = grListe->FocusedRecordIndex(); k >= 0 && k < int(fSatirlar.size()))
+            secilen.push_back(k);
+    }
+    if (secilen.empty()) return;
+    fb::Database& db = *Kitaplik::Oturum().FirmaVeritabani;
+    if (secilen.size() == 1) {
+        const TListeSatiri& x = fSatirlar[size_t(secilen[0])];
+        if (HareketGormus(db, x.STOK_KODU)) {
+            Kitaplik::Bildir(
+                u'"' + x.STOK_KODU +
+                    QStringLiteral("\" Kodlu Stok Kartı işlem görmüştür.\rÖncelikle bu Stok Kartına ait "
+                                   "Açılış Kaydını ve işlemleri siliniz."),
+                QStringLiteral("KAYIT SİLİNEMEZ !"));
+            return;
+        }
+        if (!Kitaplik::Sor(x.STOK_KODU + QStringLiteral(" - ") + x.STOK_ADI +
+                               QStringLiteral(" \rStok Kartı silinecektir. Onaylıyormusunuz. ?"),
+                           QStringLiteral("SİLME ONAYI")))
+            return;
+    } else if (!Kitaplik::Sor(
+                   QStringLiteral("Listeden Seçtiğiniz %1 Adet stok kartından işlem görmemiş olanları "
+                                  "Silinecektir. Onaylıyormusunuz?")
+                       .arg(secilen.size()),
+                   QStringLiteral("SİL"))) {
+        return;
+    }
+    std::vector<int> idler;
+    for (int k : secilen)
+        idler.push_back(fSatirlar[size_t(k)].ID);
+    // One transaction for all: the cards, their price definitions and their history rows.
+    StoklariSil(db, idler, [&db](fb::Transaction& Tr, const QString& Kod, const QString& Ad) {
+        OrtakIslemler::LogYaz(db, Tr, OrtakIslemler::ltSilindi, 105, Ad, 0, TDateTime(), Kod, Currency());
+    });
+    Hazirla();
+}
+
+void TStok_Liste::HareketleriAc() {
+    const int k = grListe->FocusedRecordIndex();
+    if (k < 0 || k >= int(fSatirlar.size())) return;
+    TStok_Hareketler* s = Stok_HareketlerOrnegi();
+    if (!s) return;
+    s->aStokKod->SetEditValue(Variant(fSatirlar[size_t(k)].STOK_KODU));
+    s->Hazirla();
+    s->aStokKod->OnExit(s->aStokKod);
+    if (FrameEkrani()) FrameEkranindaGoster(&FrameSinifi<TStok_Hareketler>(), true, true, false);
+}
+
+void TStok_Liste::EtiketYazdir() {
+    TEtiketBasimi_Sanal* e = EtiketBasimi_SanalOrnegi();
+    if (!e) return;
+    e->StokKodlari.clear();
+    for (int i = 0; i < grListe->SelectedRecordCount(); ++i)
+        if (const int k = grListe->SelectedRecordIndex(i); k >= 0 && k < int(fSatirlar.size()))
+            e->StokKodlari << fSatirlar[size_t(k)].STOK_KODU;
+    e->Ac(0);
+    e->StokKodlari.clear();
+}
+
+void TStok_Liste::TopluGrupDegistir() {
+    KomutlariGuncelle();
+    if (!actTopluGrup->isVisible()) return;
+    const QStringList kodlar = FiltrelenenKodlar();
+    if (!Kitaplik::Sor(QStringLiteral("Filtrelenen %1 adet stok kartının Grup kodlarını değiştirme işlemine "
+                                      "başlıyorsunuz.\rOnaylıyor musunuz ?")
+                           .arg(kodlar.size()),
+                       QStringLiteral("TOPLU DEĞİŞİKLİK")))
+        return;
+    QString grup;
+    if (!KodGirisi::SecimListesiAc({KodGirisi::slGrup, QString(), 2, {}}, grup) || grup.isEmpty()) return;
+    // The question names the groups: the answer that changes nothing is "Evet".
+    if (Kitaplik::Sor(
+            QStringLiteral("Stok kartlarının grup kodları \"%1\" olarak değiştirilecek.\rİşlemi durdurmamı "
+                           "ister misiniz ?")
+                .arg(grup),
+            QStringLiteral("TOPLU DEĞİŞİKLİK"), Kitaplik::mrSoru, Kitaplik::dgEvet))
+        return;
+    GrubuDegistir(*Kitaplik::Oturum().FirmaVeritabani, kodlar, grup);
+    Hazirla();
+}
+
+void TStok_Liste::TopluMuhasebeKoduDegistir() {
+    KomutlariGuncelle();
+    if (!actTopluMuhasebe->isVisible()) return;
+    const Variant yasak = YetkiKontrol::YetkiDegeri(QStringLiteral("MuhasebeKodlariniDegistiremez"));
+    bool degistiremez = false;
+    try {
+        degistiremez = !yasak.isNullOrEmpty() && yasak.toBool();
+    } catch (const std::exception&) {
+        degistiremez = false;
+    }
+    if (degistiremez) {
+        Kitaplik::Bildir(QStringLiteral("Muhasebe hesap kodlarını değiştirme yetkiniz yok."),
+                         QStringLiteral("YETKİ"));
+        return;
+    }
+    const QStringList kodlar = FiltrelenenKodlar();
+    if (!Kitaplik::Sor(QStringLiteral("Filtrelenen %1 adet stok kartının muhasebe hesap kodlarını değiştirme "
+                                      "işlemine başlıyorsunuz.\rOnaylıyor musunuz ?")
+                           .arg(kodlar.size()),
+                       QStringLiteral("TOPLU DEĞİŞİKLİK")))
+        return;
+    QString sablon;
+    if (!KodGirisi::SecimListesiAc({KodGirisi::slGrup, QString(), 32, {}}, sablon) || sablon.isEmpty())
+        return;
+    if (Kitaplik::Sor(
+            QStringLiteral("Stok kartlarının tüm muhasebe kodları şablona göre değiştirilecek.\rİşlemi "
+                           "durdurmamı ister misiniz ?"),
+            QStringLiteral("TOPLU DEĞİŞİKLİK"), Kitaplik::mrSoru, Kitaplik::dgEvet))
+        return;
+    MuhasebeKodlariniDegistir(*Kitaplik::Oturum().FirmaVeritabani, kodlar, sablon);
+    Hazirla();
+}
+
+QMap<QString, Variant> TStok_Liste::RaporDegiskenleri() const {
+    QMap<QString, Variant> v;
+    v.insert(QStringLiteral("Durum"), Variant(aDurum->EditText()));
+    v.insert(QStringLiteral("KalanMiktarTarihi"),
+             Variant(aTarih->Date().isEmpty()
+                         ? QString()
+                         : aTarih->Date().toQDate().toString(QStringLiteral("dd.MM.yyyy"))));
+    v.insert(QStringLiteral("Stoktipi"), Variant(aStokTipi->EditText()));
+    v.insert(QStringLiteral("RaporAdi"), Variant(QStringLiteral("STOKLAR LİSTESİ")));
+    return v;
+}

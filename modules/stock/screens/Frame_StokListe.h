@@ -1,0 +1,49 @@
+#pragma once
+// "STOKLAR LİSTESİ": every stock card with its book quantity at a date, by state and kind; a row
+// opens the stock's movement statement; the selected cards are deleted (those without movements,
+// with their price definitions) or get labels; the filtered cards get a group or the accounting
+// codes of a template.
+#include "modules/stock/StokListesiIslemleri.h"
+#include "platform/types/Variant.h"
+#include "ui/framework/MurvaFrames.h"
+
+#include <QMap>
+
+class QAction;
+class TcxComboBox;
+class TcxDateEdit;
+class TcxGridTableView;
+
+class TStok_Liste : public TOlcekliFrame {
+    Q_OBJECT
+public:
+    explicit TStok_Liste(QWidget* parent = nullptr);
+    ~TStok_Liste() override;
+
+    void Hazirla();
+    void Sil();
+    void HareketleriAc();
+    void EtiketYazdir();
+    void TopluGrupDegistir();
+    void TopluMuhasebeKoduDegistir();
+    // The bulk actions are offered only while the grid has a filter of its own.
+    void KomutlariGuncelle();
+    QMap<QString, Variant> RaporDegiskenleri() const;
+    // The cards of the grid's filtered rows, in view order.
+    QStringList FiltrelenenKodlar() const;
+    const std::vector<StokListesiIslemleri::TListeSatiri>& Satirlar() const { return fSatirlar; }
+
+    TFrameKontrol* FrameKontrol1;
+    TcxDateEdit* aTarih;
+    TcxComboBox *aDurum, *aStokTipi;
+    TcxGridTableView* grListe;
+    QAction *actEtiketYazdir, *actTopluGrup, *actTopluMuhasebe;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void HazirlaIsi();
+    bool fTasarimYuklendi = false;
+    std::vector<StokListesiIslemleri::TListeSatiri> fSatirlar;
+};
