@@ -141,7 +141,13 @@ void TAna::EklentiEkle(const std::function<void(TAna&)>& Eklenti) {
     Eklentiler().push_back(Eklenti);
 }
 
-TAna::TAna(const TAnaOrtami& Ortam, QWidget* parent) : TOlcekliRibbonForm(parent), fOrtam(Ortam) {
+TAna::TFirmaBaglantisiBirakici::~TFirmaBaglantisiBirakici() {
+    Kitaplik::Oturum().FirmaBaglantisiniBirak();
+}
+
+TAna::TAna(const TAnaOrtami& Ortam, QWidget* parent)
+    : TOlcekliRibbonForm(parent), fOrtam(Ortam), fDb(Kitaplik::Oturum().FirmaBaglantisi()),
+      fTaOrtak(Kitaplik::Oturum().FirmaOrtakIslemi()), fTaUpdate(Kitaplik::Oturum().FirmaGuncellemeIslemi()) {
     gAna = this;
     setObjectName(QStringLiteral("Ana"));
     FormCreate();

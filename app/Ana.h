@@ -351,9 +351,13 @@ private:
     std::unique_ptr<TAnaBelgeEkranlari> fBelgeEkranlari;
     TSplash* fSplash = nullptr;
     fb::Database* fYonetim = nullptr; // the session's management database, taken over at the log-in
-    fb::Database fDb;
-    fb::Transaction fTaOrtak{&fDb};
-    fb::Transaction fTaUpdate{&fDb};
+    // The session's firm-year connection, let go where the window's own part of it ends.
+    struct TFirmaBaglantisiBirakici {
+        ~TFirmaBaglantisiBirakici();
+    } fFirmaBaglantisiBirakici;
+    fb::Database& fDb;
+    fb::Transaction& fTaOrtak;
+    fb::Transaction& fTaUpdate;
     fb::EventAlerter fOlaylar;
     VeriTasarimi::TVeriTAsarimi fTasarim;
     QString fDosya;

@@ -147,3 +147,38 @@ TEST(KomsuKayitAnahtari, TheKeyBeforeAndAfterOrNone) {
 }
 
 } // namespace
+
+namespace {
+
+// The session keeps the firm-year connection: one object with its two shared transactions until it
+// is let go, a new one after; letting it go clears the session's pointer to it, not another's.
+TEST(OturumFirmaBaglantisi, OneConnectionUntilLetGo) {
+    auto dosya = TestSupport::createEmbeddedDatabase(QStringLiteral("oturumbaglanti"));
+    const QString ad = dosya->DBName;
+    dosya->Close();
+    Kitaplik::TOturum& o = Kitaplik::Oturum();
+    fb::Database* onceki = o.FirmaVeritabani;
+    fb::Database& db = o.FirmaBaglantisi();
+    EXPECT_EQ(&o.FirmaBaglantisi(), &db);
+    db.DBName = ad;
+    db.UserName = TestSupport::adminUser();
+    db.Password = TestSupport::adminPassword();
+    db.Open();
+    o.FirmaVeritabani = &db;
+    o.FirmaOrtakIslemi().TRParams = fb::Transaction::WriteParams();
+    o.FirmaOrtakIslemi().StartTransaction();
+    db.ExecuteImmediate(QStringLiteral("CREATE TABLE T (ID INTEGER)"), &o.FirmaOrtakIslemi());
+    o.FirmaOrtakIslemi().Commit();
+    o.FirmaBaglantisiniBirak();
+    EXPECT_EQ(o.FirmaVeritabani, nullptr);
+    EXPECT_FALSE(o.FirmaBaglantisi().Connected()) << "a new, closed connection follows";
+
+    o.FirmaVeritabani = dosya.get();
+    o.FirmaBaglantisiniBirak();
+    EXPECT_EQ(o.FirmaVeritabani, dosya.get()) << "a database of the caller's own stays named";
+    o.FirmaVeritabani = onceki;
+    dosya->Open();
+    dosya->DropDatabase();
+}
+
+} // namespace
