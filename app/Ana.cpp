@@ -153,6 +153,14 @@ TAna::TAna(const TAnaOrtami& Ortam, QWidget* parent)
     FormCreate();
     for (const auto& e : Eklentiler())
         e(*this);
+    // The wings' own commands and hidden tools, each handed what it may use of the window.
+    fKomutPenceresi = std::make_unique<TAnaKomutPenceresi>(*this);
+    for (const KomutIsleyicileri::TKomutIsleyicisi& k : KomutIsleyicileri::Isleyiciler())
+        OzelKomutAyarla(k.Aksiyon, [p = fKomutPenceresi.get(), h = k.Isleyici] { h(*p); });
+    if (auto h = KomutIsleyicileri::GizliArac(KomutIsleyicileri::gaSQLKonsolu))
+        SQLKonsoluGoster = [p = fKomutPenceresi.get(), h] { h(*p); };
+    if (auto h = KomutIsleyicileri::GizliArac(KomutIsleyicileri::gaSQLMonitoru))
+        SQLMonitoruGoster = [p = fKomutPenceresi.get(), h] { h(*p); };
 }
 
 TAna::~TAna() {

@@ -34,6 +34,7 @@ class TAnaBelgeEkranlari;
 class TAnaHesapSecici;
 class TAnaIslemGunlugu;
 class TAnaPencereAdaptoru;
+class TAnaKomutPenceresi;
 class TBildirimler;
 class QComboBox;
 class QFrame;
@@ -346,6 +347,7 @@ private:
 
     TAnaOrtami fOrtam;
     std::unique_ptr<TAnaPencereAdaptoru> fPencereAdaptoru;
+    std::unique_ptr<TAnaKomutPenceresi> fKomutPenceresi; // for the wings' own command handlers
     std::unique_ptr<TAnaHesapSecici> fHesapSecici;
     std::unique_ptr<TAnaIslemGunlugu> fIslemGunlugu;
     std::unique_ptr<TAnaBelgeEkranlari> fBelgeEkranlari;
