@@ -10,8 +10,10 @@
 #include "app/Bildirimler.h"
 #include "app/start/OturumAyarlari.h"
 #include "app/start/ProgramBaslangici.h"
+#include "core/db/FirmaSorgulari.h"
 #include "core/db/KavData.h"
 #include "core/db/KitaplikSorgu.h"
+#include "core/db/KullaniciSorgulari.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/EImzaAyarlari.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
@@ -139,12 +141,26 @@ void TAna::EklentiEkle(const std::function<void(TAna&)>& Eklenti) {
     Eklentiler().push_back(Eklenti);
 }
 
-TAna::TAna(const TAnaOrtami& Ortam, QWidget* parent) : TOlcekliRibbonForm(parent), fOrtam(Ortam) {
+TAna::TFirmaBaglantisiBirakici::~TFirmaBaglantisiBirakici() {
+    Kitaplik::Oturum().FirmaBaglantisiniBirak();
+}
+
+TAna::TAna(const TAnaOrtami& Ortam, QWidget* parent)
+    : TOlcekliRibbonForm(parent), fOrtam(Ortam), fDb(Kitaplik::Oturum().FirmaBaglantisi()),
+      fTaOrtak(Kitaplik::Oturum().FirmaOrtakIslemi()), fTaUpdate(Kitaplik::Oturum().FirmaGuncellemeIslemi()) {
     gAna = this;
     setObjectName(QStringLiteral("Ana"));
     FormCreate();
     for (const auto& e : Eklentiler())
         e(*this);
+    // The wings' own commands and hidden tools, each handed what it may use of the window.
+    fKomutPenceresi = std::make_unique<TAnaKomutPenceresi>(*this);
+    for (const KomutIsleyicileri::TKomutIsleyicisi& k : KomutIsleyicileri::Isleyiciler())
+        OzelKomutAyarla(k.Aksiyon, [p = fKomutPenceresi.get(), h = k.Isleyici] { h(*p); });
+    if (auto h = KomutIsleyicileri::GizliArac(KomutIsleyicileri::gaSQLKonsolu))
+        SQLKonsoluGoster = [p = fKomutPenceresi.get(), h] { h(*p); };
+    if (auto h = KomutIsleyicileri::GizliArac(KomutIsleyicileri::gaSQLMonitoru))
+        SQLMonitoruGoster = [p = fKomutPenceresi.get(), h] { h(*p); };
 }
 
 TAna::~TAna() {
@@ -393,7 +409,7 @@ bool TAna::VeritabaniniAc() {
     fDb.SetDefaultTransaction(&fTaOrtak);
     fDb.SetDefaultUpdateTransaction(&fTaUpdate);
     Kitaplik::Oturum().FirmaVeritabani = &fDb;
-    Kitaplik::Oturum().SonSQLMetni = QStringLiteral("SELECT * FROM FIRMA");
+    Kitaplik::Oturum().SonSQLMetni = FirmaSorgulari::FirmaSorgusu();
     try {
         KodListeleriAl() = KodListeleri::TKodListeleri();
         KodListeleri::YardimciAlanlarEkle(KodListeleriAl());
@@ -523,17 +539,7 @@ QList<Variant> TAna::KullaniciAlanlari(const QStringList& Alanlar) const {
         r << Variant::null();
     if (!fYonetim || !fYonetim->Connected() || !MurvaDB::AktifKullanici) return r;
     try {
-        fb::Transaction tr(fYonetim);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-        fb::Statement q(fYonetim, &tr);
-        q.SetSQL(QStringLiteral("SELECT %1 FROM KULLANICILAR WHERE ID = :ID").arg(Alanlar.join(u',')));
-        q.ParamByName(QStringLiteral("ID"))->SetAsInteger(MurvaDB::AktifKullanici->KullaniciID);
-        q.ExecQuery();
-        for (int i = 0; !q.Eof() && i < Alanlar.size(); ++i)
-            r[i] = q.Fields(i)->IsNull() ? Variant::null() : q.Fields(i)->AsVariant();
-        q.Close();
-        tr.Commit();
+        r = KullaniciSorgulari::KullaniciAlanlari(*fYonetim, MurvaDB::AktifKullanici->KullaniciID, Alanlar);
     } catch (const std::exception&) {
         // A missing row or column reads as Null: the defaults apply.
     }
@@ -563,18 +569,9 @@ void TAna::FormShow() {
         fOrtam.ProgramKlasoru + QStringLiteral("Resimler/") + o.FirmaYili.FirmaKodu + QStringLiteral(".JPG");
 
     // The settings row: written with the defaults when the firm-year has none.
-    Kitaplik::Oturum().SonSQLMetni = QStringLiteral("SELECT * FROM AYARLAR");
+    Kitaplik::Oturum().SonSQLMetni = AyarlarTablosu::SatirlarSorgusu();
     try {
-        fb::Transaction tr(&fDb);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-        fb::Statement q(&fDb, &tr);
-        q.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM AYARLAR ORDER BY ID"));
-        q.ExecQuery();
-        const bool bos = q.Eof();
-        q.Close();
-        tr.Commit();
-        if (bos) FirmaTohumlari::AyarlarTablosu_Ilkayarlariyap(fDb, false);
+        if (!AyarlarTablosu::SatirVar(fDb)) FirmaTohumlari::AyarlarTablosu_Ilkayarlariyap(fDb, false);
     } catch (const std::exception& e) {
         Mesaj(QString::fromUtf8(e.what()), QStringLiteral("HATA"), mrTehlike);
     }
@@ -598,23 +595,12 @@ void TAna::FormShow() {
 
     // Today's dollar rate.
     try {
-        fb::Transaction tr(&fDb);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-        fb::Statement q(&fDb, &tr);
-        q.SetSQL(QStringLiteral("SELECT DOVIZ_CINSI, TCMB_DOVIZ_ALIS, TCMB_DOVIZ_SATIS FROM KURLAR WHERE "
-                                "TARIH = :TARIH AND DOVIZ_CINSI = :DOVIZ"));
-        q.ParamByName(QStringLiteral("TARIH"))->SetAsDate(TDateTime::fromQDate(QDate::currentDate()));
-        q.ParamByName(QStringLiteral("DOVIZ"))->SetAsString(QStringLiteral("USD"));
-        q.ExecQuery();
-        if (!q.Eof())
-            fPaneller[1]->setText(
-                QStringLiteral("%1:   Alış: %2   Satış: %3")
-                    .arg(q.Fields(0)->AsString().trimmed(),
-                         SysUtils::FormatFloat(QStringLiteral("0.0000"), q.Fields(1)->AsDouble()),
-                         SysUtils::FormatFloat(QStringLiteral("0.0000"), q.Fields(2)->AsDouble())));
-        q.Close();
-        tr.Commit();
+        if (const auto kur =
+                OrtakIslemler::MerkezBankasiKuru(fDb, QDate::currentDate(), QStringLiteral("USD")))
+            fPaneller[1]->setText(QStringLiteral("%1:   Alış: %2   Satış: %3")
+                                      .arg(kur->DovizCinsi,
+                                           SysUtils::FormatFloat(QStringLiteral("0.0000"), kur->Alis),
+                                           SysUtils::FormatFloat(QStringLiteral("0.0000"), kur->Satis)));
     } catch (const std::exception&) {
         // Rates are a convenience at start; a missing table or column shows nothing.
     }
@@ -658,16 +644,8 @@ void TAna::BarTasariminiYukle() {
     if (!fYonetim || !fYonetim->Connected() || !MurvaDB::AktifKullanici) return;
     QString metin;
     try {
-        fb::Transaction tr(fYonetim);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-        fb::Statement q(fYonetim, &tr);
-        q.SetSQL(QStringLiteral("SELECT BAR_TASARIM FROM KULLANICILAR WHERE ID = :ID"));
-        q.ParamByName(QStringLiteral("ID"))->SetAsInteger(MurvaDB::AktifKullanici->KullaniciID);
-        q.ExecQuery();
-        if (!q.Eof() && !q.Fields(0)->IsNull()) metin = QString::fromUtf8(q.Fields(0)->AsBytes());
-        q.Close();
-        tr.Commit();
+        metin = QString::fromUtf8(
+            KullaniciSorgulari::BarTasarimi(*fYonetim, MurvaDB::AktifKullanici->KullaniciID));
     } catch (const std::exception&) {
         return;
     }
@@ -682,15 +660,7 @@ void TAna::BarTasariminiKaydet() {
         SikKullanilanlarDuzeni(Ribbon()->SaveLayoutToText(), fTabSikKullanilanlar->objectName(),
                                fSikKullanilanlar->objectName(), *Ribbon());
     try {
-        fb::Transaction tr(fYonetim);
-        tr.TRParams = fb::Transaction::WriteParams();
-        tr.StartTransaction();
-        fb::Statement q(fYonetim, &tr);
-        q.SetSQL(QStringLiteral("UPDATE KULLANICILAR SET BAR_TASARIM = :T WHERE ID = :ID"));
-        q.ParamByName(QStringLiteral("T"))->SetAsBytes(fav.toUtf8());
-        q.ParamByName(QStringLiteral("ID"))->SetAsInteger(MurvaDB::AktifKullanici->KullaniciID);
-        q.ExecQuery();
-        tr.Commit();
+        KullaniciSorgulari::BarTasarimiYaz(*fYonetim, MurvaDB::AktifKullanici->KullaniciID, fav.toUtf8());
     } catch (const std::exception&) {
     }
 }

@@ -34,6 +34,7 @@ class TAnaBelgeEkranlari;
 class TAnaHesapSecici;
 class TAnaIslemGunlugu;
 class TAnaPencereAdaptoru;
+class TAnaKomutPenceresi;
 class TBildirimler;
 class QComboBox;
 class QFrame;
@@ -346,14 +347,19 @@ private:
 
     TAnaOrtami fOrtam;
     std::unique_ptr<TAnaPencereAdaptoru> fPencereAdaptoru;
+    std::unique_ptr<TAnaKomutPenceresi> fKomutPenceresi; // for the wings' own command handlers
     std::unique_ptr<TAnaHesapSecici> fHesapSecici;
     std::unique_ptr<TAnaIslemGunlugu> fIslemGunlugu;
     std::unique_ptr<TAnaBelgeEkranlari> fBelgeEkranlari;
     TSplash* fSplash = nullptr;
     fb::Database* fYonetim = nullptr; // the session's management database, taken over at the log-in
-    fb::Database fDb;
-    fb::Transaction fTaOrtak{&fDb};
-    fb::Transaction fTaUpdate{&fDb};
+    // The session's firm-year connection, let go where the window's own part of it ends.
+    struct TFirmaBaglantisiBirakici {
+        ~TFirmaBaglantisiBirakici();
+    } fFirmaBaglantisiBirakici;
+    fb::Database& fDb;
+    fb::Transaction& fTaOrtak;
+    fb::Transaction& fTaUpdate;
     fb::EventAlerter fOlaylar;
     VeriTasarimi::TVeriTAsarimi fTasarim;
     QString fDosya;

@@ -5,6 +5,7 @@
 #include "app/Form_Ayarlar.h"
 #include "app/Frame_FiramBilgileri.h"
 
+#include "core/db/KullaniciSorgulari.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
@@ -93,22 +94,7 @@ void TAna::AyarlarEkraniniYap() {
     };
     o.TemaYaz = [this](const QString& Tema, int TemaStil) {
         if (!fYonetim || !fYonetim->Connected() || !MurvaDB::AktifKullanici) return;
-        fb::Transaction tr(fYonetim);
-        tr.TRParams = fb::Transaction::WriteParams();
-        tr.StartTransaction();
-        try {
-            fb::Statement st(fYonetim, &tr);
-            st.SetSQL(
-                QStringLiteral("UPDATE KULLANICILAR SET TEMA = :TEMA, TEMA_STIL = :STIL WHERE ID = :ID"));
-            st.ParamByName(QStringLiteral("TEMA"))->SetAsString(Tema);
-            st.ParamByName(QStringLiteral("STIL"))->SetAsInteger(TemaStil);
-            st.ParamByName(QStringLiteral("ID"))->SetAsInteger(MurvaDB::AktifKullanici->KullaniciID);
-            st.ExecQuery();
-            tr.Commit();
-        } catch (...) {
-            if (tr.InTransaction()) tr.Rollback();
-            throw;
-        }
+        KullaniciSorgulari::TemaYaz(*fYonetim, MurvaDB::AktifKullanici->KullaniciID, Tema, TemaStil);
         Kitaplik::Oturum().Kullanici.Tema = Tema;
     };
     o.AyarlarKaydedildi = [this](bool TemaDegisti) {

@@ -45,3 +45,19 @@ void TAnaPencereAdaptoru::KomutSuresi(TFrameKontrol*, TFrameKomutu Komut, int64_
 void TAnaPencereAdaptoru::BaskiSabitDegiskenleri(FrxCxReport::TfrxcxReport& Rapor) {
     fAna.BaskiOnIzlemeSabitDegiskenler(&Rapor);
 }
+
+QWidget* TAnaKomutPenceresi::Pencere() {
+    return &fAna;
+}
+
+QAction* TAnaKomutPenceresi::Aksiyon(const QString& Ad) {
+    return fAna.Aksiyon(Ad);
+}
+
+void TAnaKomutPenceresi::EkranAc(const QString& Ad) {
+    fAna.EkranAc(Ad);
+}
+
+fb::Database& TAnaKomutPenceresi::Veritabani() {
+    return fAna.Veritabani();
+}

@@ -3,6 +3,7 @@
 // end, the progress bar, the status line, bringing a screen to the front and its commands, the
 // change mark and the report's fixed variables, each handed to the main window.
 #include "ui/framework/AnaPencereArayuzu.h"
+#include "ui/framework/KomutIsleyicileri.h"
 
 class TAna;
 
@@ -21,6 +22,20 @@ public:
     void FrameDegisikligi(TFrameKontrol* K) override;
     void KomutSuresi(TFrameKontrol* K, TFrameKomutu Komut, int64_t Milisaniye) override;
     void BaskiSabitDegiskenleri(FrxCxReport::TfrxcxReport& Rapor) override;
+
+private:
+    TAna& fAna;
+};
+
+// What the main window gives the wings' own command handlers.
+class TAnaKomutPenceresi final : public KomutIsleyicileri::TAnaPencere {
+public:
+    explicit TAnaKomutPenceresi(TAna& Ana) : fAna(Ana) {}
+
+    QWidget* Pencere() override;
+    QAction* Aksiyon(const QString& Ad) override;
+    void EkranAc(const QString& Ad) override;
+    fb::Database& Veritabani() override;
 
 private:
     TAna& fAna;

@@ -4,7 +4,7 @@
 // chart), the charts of the year, the summary of balances, the cheques and notes that are due,
 // the purchase/sales comparison and the guides. Only the page on show is computed, from the
 // firm-year database, each time the page is prepared.
-#include "app/AnaSayfaVerileri.h"
+#include "core/db/AnaSayfaVerileri.h"
 #include "ui/framework/MurvaFrames.h"
 
 #include <QList>

@@ -4,9 +4,6 @@
 #include "app/Form_YazilimGuncelleme.h"
 #include "app/Frame_Internet_Sekmesi.h"
 #include "app/start/VersiyonKontrolUnit.h"
-#include "modules/datamanager/screens/Form_VeriYoneticisi.h"
-#include "modules/tools/screens/Form_Hesap.h"
-#include "modules/tools/screens/Form_SorguMonitoru.h"
 #include "platform/ui/Backstage.h"
 #include "ui/framework/ModulKaydi.h"
 
@@ -33,21 +30,6 @@ void AracModulunuKaydet() {
         TAna* ana = &Ana;
         if (Ana.Ortam().Ayarlar)
             TInternet_Sekmesi::VarsayilanAcilisAdresiAyarla(InternetAcilisAdresiOku(*Ana.Ortam().Ayarlar));
-        Ana.SQLKonsoluGoster = [ana] {
-            if (TVeriYonetici_Sanal* k = VeriYonetici_SanalOrnegi(&ana->Veritabani())) {
-                k->showMaximized();
-                k->raise();
-                k->activateWindow();
-            }
-        };
-        Ana.SQLMonitoruGoster = [ana] {
-            if (TSorguMonitoru_Sanal* m = SorguMonitoru_SanalOrnegi(&ana->Veritabani())) {
-                if (!m->isVisible()) m->move(ana->geometry().center() - m->rect().center());
-                m->show();
-                m->raise();
-                m->activateWindow();
-            }
-        };
         // The update dialog: inside the application menu's update page, or as a modal dialog.
         Ana.GuncellemeCalistir = [ana](int UygulamaMenusunden) {
             static QPointer<TYazilimGuncelleme_Sanal> ornek;
@@ -85,9 +67,5 @@ void AracModulunuKaydet() {
                             [ana] { ana->GuncellemeCalistir(0); });
         Ana.OzelKomutAyarla(QStringLiteral("actGenel_Hakkinda"),
                             [ana] { VersiyonKontrolUnit::HakkindaGoster(ana); });
-        Ana.OzelKomutAyarla(QStringLiteral("actGenel_HesapMakinesi"), [] {
-            THesapMak_Sanal* h = HesapMak_SanalOrnegi();
-            if (!h->isVisible()) h->exec();
-        });
     });
 }

@@ -4,6 +4,7 @@
 #include "app/start/OturumAyarlari.h"
 #include "core/db/KitaplikFinans.h"
 #include "core/db/VeriKatmani.h"
+#include "core/db/VeritabaniDenetimi.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/EImzaAyarlari.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
@@ -22,9 +23,6 @@
 #include "modules/documents/Ortak.h"
 #include "modules/ledger/HesapKoduSablonlari.h"
 #include "platform/firebird/Database.h"
-#include "platform/firebird/SqlValue.h"
-#include "platform/firebird/Statement.h"
-#include "platform/firebird/Transaction.h"
 #include "platform/os/SettingsStore.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
@@ -106,15 +104,6 @@ int VeriIndeksi(const QComboBox* k, const QVariant& v) {
     return -1;
 }
 
-const char* const kKartTablolari[][2] = {
-    {"CARI", "MUHASEBE_KODU"},
-    {"BANKALAR", "MUHASEBE_KODU, MUHASEBE_VERCEK"},
-    {"STOK", "MUHASEBE_KODU, MUHASEBE_ALIS_KDV, MUHASEBE_ALIS_IADE, MUHASEBE_ALIS_ISK, MUHASEBE_KODU_SATIS, "
-             "MUHASEBE_SATIS_KDV, MUHASEBE_KODU_YDSATIS, MUHASEBE_KODU_YZKSATIS, MUHASEBE_KODU_SATIS_IADE, "
-             "MUHASEBE_SATIS_ISK, MUHASEBE_SMM, MUHASEBE_ALISTAN_IADELER, SATIS_IADE_KDV, MUHASEBE_OTV, "
-             "MUHASEBE_STOPAJ, MUHASEBE_OZISLEM, MUHASEBE_TEVKIFAT, MUHASEBE_ITHALAT"},
-    {"KASA", "MUHASEBE_KODU"},
-};
 const char16_t* const kKartSorulari[] = {
     u"Tüm Cari hesap kartlarındaki Muhasebe Bağlantı Kodları Sıfırlanacaktır. Onaylıyormusunuz ?",
     u"Tüm Banka hesap kartlarındaki Muhasebe Bağlantı Kodları Sıfırlanacaktır. Onaylıyormusunuz ?",
@@ -641,21 +630,11 @@ void TAyarlar_Sanal::AyarlariYukle() {
     fSatir.clear();
     fSatirID = Variant::null();
     fDegisenSifreler.clear();
-    if (fOrtam.Db) {
-        fb::Transaction tr(fOrtam.Db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-        fb::Statement q(fOrtam.Db, &tr);
-        q.SetSQL(QStringLiteral("SELECT FIRST 1 * FROM AYARLAR ORDER BY ID"));
-        q.ExecQuery();
-        if (!q.Eof()) {
-            for (int i = 0; i < q.FieldCount(); ++i)
-                fSatir.insert(q.Fields(i)->Name(), q.Fields(i)->AsVariant());
+    if (fOrtam.Db)
+        if (auto satir = AyarlarTablosu::SatirOku(*fOrtam.Db)) {
+            fSatir = *satir;
             fSatirID = fSatir.value(QStringLiteral("ID"));
         }
-        q.Close();
-        tr.Commit();
-    }
     if (fSatirID.isNull()) {
         fSatir.insert(QStringLiteral("ILISKILI_CARI"), Variant(kHayir));
         fSatir.insert(QStringLiteral("MUH_BAG_KODU"), Variant(kHayir));
@@ -923,51 +902,18 @@ void TAyarlar_Sanal::btnKaydetClick() {
             alanlar << QLatin1String(a);
             degerler << fSatir.value(QLatin1String(a));
         }
-    {
-        fb::Transaction tr(fOrtam.Db);
-        tr.TRParams = fb::Transaction::WriteParams();
-        tr.StartTransaction();
-        try {
-            fb::Statement st(fOrtam.Db, &tr);
-            QStringList atama, params;
-            for (const QString& a : alanlar) {
-                atama << a + QStringLiteral(" = :") + a;
-                params << u':' + a;
-            }
-            // The names are the design's own columns; the values go as parameters.
-            const QString sql =
-                yeni ? QStringLiteral("INSERT INTO AYARLAR (%1) VALUES (%2)")
-                           .arg(alanlar.join(u','), params.join(u','))
-                     : QStringLiteral("UPDATE AYARLAR SET %1 WHERE ID = :ID").arg(atama.join(u','));
-            st.SetSQL(sql);
-            for (int i = 0; i < alanlar.size(); ++i)
-                st.ParamByName(alanlar[i])->SetAsVariant(degerler[i]);
-            if (!yeni) st.ParamByName(QStringLiteral("ID"))->SetAsVariant(fSatirID);
-            st.ExecQuery();
-            tr.Commit();
-        } catch (...) {
-            if (tr.InTransaction()) tr.Rollback();
-            throw; // the program's error handling shows it; "&Kaydet" stays enabled
-        }
-    }
+    // An error goes to the program's error handling; "&Kaydet" stays enabled.
+    AyarlarTablosu::SatirYaz(*fOrtam.Db, alanlar, degerler, fSatirID);
     fKaydedildi = true;
     // The screen goes on with the stored row (a new row now has its id).
     {
         const bool y = fYukleniyor;
         fYukleniyor = true;
-        fb::Transaction tr(fOrtam.Db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-        fb::Statement q(fOrtam.Db, &tr);
-        q.SetSQL(QStringLiteral("SELECT FIRST 1 * FROM AYARLAR ORDER BY ID"));
-        q.ExecQuery();
-        if (!q.Eof()) {
-            for (int i = 0; i < q.FieldCount(); ++i)
-                fSatir.insert(q.Fields(i)->Name(), q.Fields(i)->AsVariant());
+        if (auto satir = AyarlarTablosu::SatirOku(*fOrtam.Db)) {
+            for (auto it = satir->cbegin(); it != satir->cend(); ++it)
+                fSatir.insert(it.key(), it.value());
             fSatirID = fSatir.value(QStringLiteral("ID"));
         }
-        q.Close();
-        tr.Commit();
         for (const QString& a : fDegisenSifreler)
             EditorDegeriAyarla(a, fSatir.value(a));
         fDegisenSifreler.clear();
@@ -1078,41 +1024,11 @@ void TAyarlar_Sanal::btnBakim_VeritabaniniIndeksleClick() {
 
 void TAyarlar_Sanal::islem_VeriTabaniniYenidenIndeksleGerceklestir(const std::function<bool()>& Devam) {
     if (!fOrtam.Db) return;
-    QStringList adlar;
-    {
-        fb::Transaction tr(fOrtam.Db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-        fb::Statement q(fOrtam.Db, &tr);
-        q.SetSQL(QStringLiteral("SELECT RDB$INDEX_NAME FROM RDB$INDICES WHERE RDB$SYSTEM_FLAG IS NULL OR "
-                                "RDB$SYSTEM_FLAG = 0 ORDER BY RDB$FOREIGN_KEY NULLS FIRST"));
-        q.ExecQuery();
-        for (; !q.Eof(); q.Next())
-            adlar << q.Fields(0)->AsString().trimmed();
-        q.Close();
-        tr.Commit();
-    }
-    adlar.erase(std::remove_if(adlar.begin(), adlar.end(),
-                               [](const QString& a) { return a.contains(QStringLiteral("RDB$PRIMARY")); }),
-                adlar.end());
+    const QStringList adlar = VeritabaniDenetimi::YenidenKurulacakIndeksler(*fOrtam.Db);
     const auto devam = [&] { return !Devam || Devam(); };
     EkranArayuzu().IslemDurumuBaslat(0, true, false, 2.0 * adlar.size());
-    // Only names read from the catalogue reach the statement, quoted as identifiers.
     const auto calistir = [&](const QString& Ad, const char* Durum) {
-        fb::Transaction tr(fOrtam.Db);
-        tr.TRParams = fb::Transaction::WriteParams();
-        tr.StartTransaction();
-        try {
-            fOrtam.Db->ExecuteImmediate(
-                QStringLiteral("ALTER INDEX \"%1\" %2")
-                    .arg(QString(Ad).replace(u'"', QStringLiteral("\"\"")), QLatin1String(Durum)),
-                &tr);
-            tr.Commit();
-            return true;
-        } catch (const std::exception&) {
-            if (tr.InTransaction()) tr.Rollback();
-            return false;
-        }
+        return VeritabaniDenetimi::IndeksDurumuAyarla(*fOrtam.Db, Ad, qstrcmp(Durum, "ACTIVE") == 0);
     };
     int konum = 0;
     bool iptal = false;
@@ -1162,22 +1078,7 @@ bool TAyarlar_Sanal::KartKodlariniSil(int Tablo) {
     if (!fOrtam.Db || Tablo < 0 || Tablo > 3 || !fHesapKodlari->isEnabled()) return false;
     if (!Kitaplik::Sor(QString::fromUtf16(kKartSorulari[Tablo]), QStringLiteral("ONAY"), Kitaplik::mrDikkat1))
         return false;
-    QStringList atama;
-    for (const QString& s : QString::fromLatin1(kKartTablolari[Tablo][1]).split(QStringLiteral(", ")))
-        atama << s + QStringLiteral(" = ''");
-    fb::Transaction tr(fOrtam.Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        fOrtam.Db->ExecuteImmediate(
-            QStringLiteral("UPDATE %1 SET %2")
-                .arg(QLatin1String(kKartTablolari[Tablo][0]), atama.join(QStringLiteral(", "))),
-            &tr);
-        tr.Commit();
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
+    HesapKoduSablonlari::KartBaglantiKodlariniSil(*fOrtam.Db, HesapKoduSablonlari::TBaglantiKarti(Tablo));
     return true;
 }
 

@@ -2,13 +2,11 @@
 
 #include "app/Form_TabloTasariminiKaydet.h"
 
+#include "core/db/TabloTasarimlari.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/firebird/Database.h"
-#include "platform/firebird/SqlValue.h"
-#include "platform/firebird/Statement.h"
-#include "platform/firebird/Transaction.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/MurvaExpressKit.h"
@@ -37,39 +35,9 @@ QString KullaniciKodu() {
     return MurvaDB::AktifKullanici ? MurvaDB::AktifKullanici->KullaniciKodu : QString();
 }
 
-// The visibility rule of every routine.
-const QString Gorunur =
-    QStringLiteral("TABLO_ADI = :TABLO AND (KULLANICIKODU = :KULLANICI OR KULLANICIKODU IS NULL)");
-// A user's own row goes before a shared one of the same name, so what he saved is what he gets.
-const QString KendisiOnce = QStringLiteral(" ORDER BY KULLANICIKODU NULLS LAST, ID");
-
-// A statement on the table with the grid's key and the user set.
-struct TSorgu {
-    TSorgu(fb::Database& Db, fb::Transaction& Tr, const TcxGridTableView* View, const QString& Sql)
-        : q(&Db, &Tr) {
-        Tr.EnsureStarted();
-        q.SetSQL(Sql);
-        if (q.ParamExists(QStringLiteral("TABLO")))
-            q.ParamByName(QStringLiteral("TABLO"))->SetAsString(TabloAdi(View));
-        if (q.ParamExists(QStringLiteral("KULLANICI")))
-            q.ParamByName(QStringLiteral("KULLANICI"))->SetAsString(KullaniciKodu());
-    }
-    TSorgu& Ad(const QString& Ad) {
-        q.ParamByName(QStringLiteral("AD"))->SetAsString(Ad);
-        return *this;
-    }
-    fb::Statement q;
-};
-
-QString IlkAd(fb::Database& Db, fb::Transaction& Tr, const TcxGridTableView* View, const char* Sutun) {
-    TSorgu s(Db, Tr, View,
-             QStringLiteral("SELECT FIRST 1 TASARIM_ADI FROM TABLOTASARIM WHERE %1 AND %2 = 'T'")
-                     .arg(Gorunur, QLatin1String(Sutun)) +
-                 KendisiOnce);
-    s.q.ExecQuery();
-    const QString ad = s.q.Eof() ? QString() : s.q.Fields(0)->AsString();
-    s.q.Close();
-    return ad;
+TabloTasarimlari::TTabloTasarimlari Depo(fb::Database& Db, fb::Transaction& Tr,
+                                         const TcxGridTableView* View) {
+    return TabloTasarimlari::TTabloTasarimlari(Db, Tr, TabloAdi(View), KullaniciKodu());
 }
 
 } // namespace
@@ -115,139 +83,53 @@ TGridTasarimlari::TGridTasarimlari(fb::Database& Db, fb::Transaction& Tr, TOrjin
     : fDb(Db), fTr(Tr), fOrjinaller(Orjinaller) {}
 
 QString TGridTasarimlari::VarsayilanTasarimAdi(const TcxGridTableView* View) {
-    return View ? IlkAd(fDb, fTr, View, "VARSAYILAN") : QString();
+    return View ? Depo(fDb, fTr, View).IsaretliAd(TabloTasarimlari::tiVarsayilan) : QString();
 }
 
 QString TGridTasarimlari::SeciliTasarimAdi(const TcxGridTableView* View) {
-    return View ? IlkAd(fDb, fTr, View, "SECILEN") : QString();
+    return View ? Depo(fDb, fTr, View).IsaretliAd(TabloTasarimlari::tiSecilen) : QString();
 }
 
 bool TGridTasarimlari::TasarimAdlariniListele(const TcxGridTableView* View) {
-    TSorgu s(
-        fDb, fTr, View,
-        QStringLiteral("SELECT FIRST 1 TABLO_ADI, TASARIM_ADI, SECILEN FROM TABLOTASARIM WHERE TABLO_ADI = "
-                       ":TABLO AND KULLANICIKODU = :KULLANICI"));
-    s.q.ExecQuery();
-    const bool yok = s.q.Eof();
-    s.q.Close();
-    return yok;
-}
-
-bool TGridTasarimlari::KendiTasarimiVar(const TcxGridTableView* View, const QString& Ad) {
-    TSorgu s(
-        fDb, fTr, View,
-        QStringLiteral("SELECT FIRST 1 ID FROM TABLOTASARIM WHERE TABLO_ADI = :TABLO AND KULLANICIKODU = "
-                       ":KULLANICI AND TASARIM_ADI = :AD"));
-    s.Ad(Ad).q.ExecQuery();
-    const bool var = !s.q.Eof();
-    s.q.Close();
-    return var;
-}
-
-void TGridTasarimlari::Isaretle(const TcxGridTableView* View, const char* Sutun, const QString& Ad,
-                                bool YalnizKendisi) {
-    const QString kapsam =
-        YalnizKendisi ? QStringLiteral("TABLO_ADI = :TABLO AND KULLANICIKODU = :KULLANICI") : Gorunur;
-    {
-        TSorgu s(
-            fDb, fTr, View,
-            QStringLiteral("UPDATE TABLOTASARIM SET %1 = 'F' WHERE %2").arg(QLatin1String(Sutun), kapsam));
-        s.q.ExecQuery();
-    }
-    {
-        TSorgu s(fDb, fTr, View,
-                 QStringLiteral("UPDATE TABLOTASARIM SET %1 = 'T' WHERE %2 AND TASARIM_ADI = :AD")
-                     .arg(QLatin1String(Sutun), kapsam));
-        s.Ad(Ad).q.ExecQuery();
-    }
-    fTr.CommitRetaining();
+    return !Depo(fDb, fTr, View).KendiTasarimiVar();
 }
 
 void TGridTasarimlari::SeciliTasarimYap(const TcxGridTableView* View, const QString& Ad) {
-    if (View) Isaretle(View, "SECILEN", Ad, false);
+    if (!View) return;
+    auto d = Depo(fDb, fTr, View);
+    d.IsaretiKaldir(TabloTasarimlari::tiSecilen, false);
+    d.Isaretle(TabloTasarimlari::tiSecilen, Ad, false);
+    d.Onayla();
 }
 
 void TGridTasarimlari::VarsayilanTasarimYap(const TcxGridTableView* View, const QString& Ad) {
+    if (!View) return;
     // Making one's own design the default leaves the shared rows (other users' defaults) alone;
     // only a shared design made the default changes them.
-    if (View) Isaretle(View, "VARSAYILAN", Ad, KendiTasarimiVar(View, Ad));
+    auto d = Depo(fDb, fTr, View);
+    const bool kendisi = d.KendiTasarimiVar(Ad);
+    d.IsaretiKaldir(TabloTasarimlari::tiVarsayilan, kendisi);
+    d.Isaretle(TabloTasarimlari::tiVarsayilan, Ad, kendisi);
+    d.Onayla();
 }
 
 void TGridTasarimlari::GridTasarimKaydet(const TcxGridTableView* View, const QString& Ad, bool Genel) {
-    if (!View) return;
-    int id = -1;
-    bool ortakVar = false;
-    {
-        TSorgu s(fDb, fTr, View,
-                 QStringLiteral("SELECT ID, KULLANICIKODU FROM TABLOTASARIM WHERE %1 AND TASARIM_ADI = :AD")
-                         .arg(Gorunur) +
-                     KendisiOnce);
-        s.Ad(Ad).q.ExecQuery();
-        if (!s.q.Eof()) {
-            if (s.q.Fields(1)->IsNull())
-                ortakVar = true;
-            else
-                id = s.q.Fields(0)->AsInteger();
-        }
-        s.q.Close();
-    }
-    // A shared design is never written over: whoever changes it keeps his version as his own
-    // row, and the shared one stays as its author left it.
-    if (ortakVar) Genel = false;
-    const QString tasarim = View->StoreToText();
-    if (id < 0) {
-        TSorgu s(
-            fDb, fTr, View,
-            QStringLiteral("INSERT INTO TABLOTASARIM (TABLO_ADI, TASARIM_ADI, TASARIM, KULLANICIKODU) VALUES "
-                           "(:TABLO, :AD, :TASARIM, :SAHIP)"));
-        s.Ad(Ad);
-        s.q.ParamByName(QStringLiteral("TASARIM"))->SetAsString(tasarim);
-        s.q.ParamByName(QStringLiteral("SAHIP"))
-            ->SetAsVariant(Genel ? Variant::null() : Variant(KullaniciKodu()));
-        s.q.ExecQuery();
-    } else {
-        // The user's own row; saved as shared it stays his own.
-        TSorgu s(fDb, fTr, View, QStringLiteral("UPDATE TABLOTASARIM SET TASARIM = :TASARIM WHERE ID = :ID"));
-        s.q.ParamByName(QStringLiteral("TASARIM"))->SetAsString(tasarim);
-        s.q.ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
-        s.q.ExecQuery();
-    }
-    fTr.CommitRetaining();
+    if (View) Depo(fDb, fTr, View).Kaydet(Ad, View->StoreToText(), Genel);
 }
 
 void TGridTasarimlari::GridTasarimSil(const TcxGridTableView* View, const QString& Ad) {
-    if (!View) return;
-    // Deleting one's own design leaves a shared one of the same name to the others; a shared design
-    // goes only when the user has none of his own by that name.
-    const bool kendisi = KendiTasarimiVar(View, Ad);
-    TSorgu s(fDb, fTr, View,
-             QStringLiteral("DELETE FROM TABLOTASARIM WHERE TABLO_ADI = :TABLO AND %1 AND TASARIM_ADI = :AD")
-                 .arg(kendisi ? QStringLiteral("KULLANICIKODU = :KULLANICI")
-                              : QStringLiteral("KULLANICIKODU IS NULL")));
-    s.Ad(Ad).q.ExecQuery();
-    fTr.CommitRetaining();
+    if (View) Depo(fDb, fTr, View).Sil(Ad);
 }
 
 void TGridTasarimlari::GridTasarimUygula(TcxGridTableView* View, const QString& Ad) {
     if (!View) return;
-    QString tasarim;
-    bool var = false;
-    {
-        TSorgu s(fDb, fTr, View,
-                 QStringLiteral("SELECT FIRST 1 TASARIM FROM TABLOTASARIM WHERE %1 AND TASARIM_ADI = :AD")
-                         .arg(Gorunur) +
-                     KendisiOnce);
-        s.Ad(Ad).q.ExecQuery();
-        var = !s.q.Eof();
-        if (var) tasarim = s.q.Fields(0)->AsString();
-        s.q.Close();
-    }
-    if (!var) {
+    const std::optional<QString> tasarim = Depo(fDb, fTr, View).Tasarim(Ad);
+    if (!tasarim) {
         OrjinalTasarimaDon(View);
         return;
     }
     QString hata;
-    if (!View->RestoreFromText(tasarim, &hata)) throw std::runtime_error(hata.toStdString());
+    if (!View->RestoreFromText(*tasarim, &hata)) throw std::runtime_error(hata.toStdString());
 }
 
 void TGridTasarimlari::OrjinalTasarimSakla(TcxGridTableView* View) {
@@ -276,22 +158,16 @@ void TGridTasarimlari::GridTasarimYukle(TcxGridTableView* View, bool OrjinaliSak
         View->SetColumnsQuickCustomization(
             Donusumler::VarMantiksalDef(YetkiKontrol::YetkiDegeri(QStringLiteral("TGridYetki"))));
         if (OrjinaliSakla) OrjinalTasarimSakla(View);
-        const QString varsayilan = VarsayilanTasarimAdi(View);
-        {
-            TSorgu s(fDb, fTr, View,
-                     QStringLiteral("UPDATE TABLOTASARIM SET SECILEN = 'F' WHERE %1").arg(Gorunur));
-            s.q.ExecQuery();
-        }
+        auto d = Depo(fDb, fTr, View);
+        const QString varsayilan = d.IsaretliAd(TabloTasarimlari::tiVarsayilan);
+        d.IsaretiKaldir(TabloTasarimlari::tiSecilen, false);
         if (!varsayilan.isEmpty()) {
             GridTasarimUygula(View, varsayilan);
-            TSorgu s(fDb, fTr, View,
-                     QStringLiteral("UPDATE TABLOTASARIM SET SECILEN = 'T' WHERE %1 AND TASARIM_ADI = :AD")
-                         .arg(Gorunur));
-            s.Ad(varsayilan).q.ExecQuery();
+            d.Isaretle(TabloTasarimlari::tiSecilen, varsayilan, false);
         } else {
             OrjinalTasarimaDon(View);
         }
-        fTr.CommitRetaining();
+        d.Onayla();
     } catch (const std::exception&) {
         EkranArayuzu().MesajPenceresi(Variant(QStringLiteral("Tasarım yüklenirken hata oluştu.")),
                                       QStringLiteral("DİKKAT !"), mrDikkat1, {dgTamam}, dgTamam, nullptr);
@@ -299,23 +175,7 @@ void TGridTasarimlari::GridTasarimYukle(TcxGridTableView* View, bool OrjinaliSak
 }
 
 QList<QPair<QString, bool>> TGridTasarimlari::Tasarimlar(const TcxGridTableView* View) {
-    QList<QPair<QString, bool>> r;
-    TSorgu s(fDb, fTr, View,
-             QStringLiteral("SELECT TABLO_ADI, TASARIM_ADI, SECILEN FROM TABLOTASARIM WHERE %1 ORDER BY ID")
-                 .arg(Gorunur));
-    s.q.ExecQuery();
-    // A name the user has both as his own and shared is one entry.
-    for (; !s.q.Eof(); s.q.Next()) {
-        const QString ad = s.q.Fields(1)->AsString();
-        const bool secili = s.q.Fields(2)->AsString() == QLatin1String("T");
-        auto it = std::find_if(r.begin(), r.end(), [&](const auto& t) { return t.first == ad; });
-        if (it == r.end())
-            r.append({ad, secili});
-        else
-            it->second = it->second || secili;
-    }
-    s.q.Close();
-    return r;
+    return Depo(fDb, fTr, View).Tasarimlar();
 }
 
 // ---- the layout name dialog ---------------------------------------------------------------------

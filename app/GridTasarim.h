@@ -70,9 +70,6 @@ public:
     QList<QPair<QString, bool>> Tasarimlar(const TcxGridTableView* View);
 
 private:
-    // YalnizKendisi: the user's own rows of the grid only, the shared ones left alone.
-    void Isaretle(const TcxGridTableView* View, const char* Sutun, const QString& Ad, bool YalnizKendisi);
-    bool KendiTasarimiVar(const TcxGridTableView* View, const QString& Ad);
     fb::Database& fDb;
     fb::Transaction& fTr;
     TOrjinalTasarimlar& fOrjinaller;

@@ -2,8 +2,6 @@
 
 #include "app/Ana.h"
 #include "app/Bildirimler.h"
-#include "app/Frame_Belgelerim.h"
-#include "app/Frame_Yazicilar.h"
 #include "core/lib/KitaplikOturum.h"
 #include "modules/messages/screens/Form_IletiDetay.h"
 #include "modules/messages/screens/IletilerModulu.h"
@@ -12,17 +10,8 @@
 #include <QAction>
 
 void IletiModulunuKaydet() {
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBelgelerim>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TYazicilar>());
     TAna::EklentiEkle([](TAna& Ana) {
         TAna* ana = &Ana;
-        Ana.OzelKomutAyarla(QStringLiteral("actGenel_IletiGonder"),
-                            [] { YeniIletiFormuAc(Kitaplik::Oturum().FirmaVeritabani); });
-        Ana.OzelKomutAyarla(QStringLiteral("actGenel_Iletiler"), [ana] {
-            if (QAction* a = ana->Aksiyon(QStringLiteral("actGenel_Iletiler")))
-                a->setProperty("ImageIndex", 295);
-            ana->EkranAc(QStringLiteral("TIletiler"));
-        });
         TBildirimler* b = Ana.Bildirimler();
         if (!b) return;
         TIletiDetay_Sanal::OnPencereEtkinlesti = [ana] {

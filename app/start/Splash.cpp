@@ -12,6 +12,7 @@
 #include "app/start/SplashSunucuSayfasi.h"
 #include "app/start/SplashYedeklemeSayfasi.h"
 #include "app/start/Yedekleme.h"
+#include "core/db/KullaniciSorgulari.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/DonusumlerSistem.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
@@ -20,8 +21,6 @@
 #include "core/schema/YonetimIslemleri.h"
 #include "core/schema/YonetimVeritabani.h"
 #include "platform/firebird/FbError.h"
-#include "platform/firebird/SqlValue.h"
-#include "platform/firebird/Statement.h"
 #include "platform/os/ProgramData.h"
 #include "platform/os/SettingsStore.h"
 #include "ui/framework/ModulKaydi.h"
@@ -54,10 +53,6 @@ using namespace Kitaplik;
 
 namespace {
 TSplash* gSplash = nullptr;
-
-QString SQLTrim(fb::Field* f) {
-    return f->IsNull() ? QString() : f->AsString().trimmed();
-}
 
 } // namespace
 
@@ -1013,28 +1008,14 @@ void TSplash::YonetimEkraniniAc() {
 
 QString TSplash::KullaniciAdiSoyadi(const QString& KullaniciKodu) {
     if (!fDbYonetim.Connected()) return KullaniciKodu;
-    if (!fTaYonetim.Active()) fTaYonetim.StartTransaction();
-    fb::Statement q(&fDbYonetim, &fTaYonetim);
-    q.SetSQL(QStringLiteral("SELECT ID, KOD, ADI_SOYADI FROM KULLANICILAR WHERE KOD=:KOD"));
-    q.ParamByName(QStringLiteral("KOD"))->SetAsString(KullaniciKodu);
-    q.ExecQuery();
-    const QString ad = q.Eof() ? KullaniciKodu : SQLTrim(q.FieldByName(QStringLiteral("ADI_SOYADI")));
-    q.Close();
-    return ad;
+    return KullaniciSorgulari::AdiSoyadi(fDbYonetim, fTaYonetim, KullaniciKodu).value_or(KullaniciKodu);
 }
 
 QString TSplash::SonKayitEdenMetni(const QString& KullaniciKodu) {
     if (!fDbYonetim.Connected()) return QStringLiteral("Silinmiş Kullanıcı Kodu :") + KullaniciKodu;
-    if (!fTaYonetim.Active()) fTaYonetim.StartTransaction();
-    fb::Statement q(&fDbYonetim, &fTaYonetim);
-    q.SetSQL(QStringLiteral("SELECT ID, KOD, ADI_SOYADI FROM KULLANICILAR WHERE KOD=:KOD"));
-    q.ParamByName(QStringLiteral("KOD"))->SetAsString(KullaniciKodu);
-    q.ExecQuery();
-    const QString metin =
-        q.Eof() ? QStringLiteral("Silinmiş Kullanıcı Kodu :") + KullaniciKodu
-                : QStringLiteral("Son Kayıt Eden: ") + SQLTrim(q.FieldByName(QStringLiteral("ADI_SOYADI")));
-    q.Close();
-    return metin;
+    const std::optional<QString> ad = KullaniciSorgulari::AdiSoyadi(fDbYonetim, fTaYonetim, KullaniciKodu);
+    return ad ? QStringLiteral("Son Kayıt Eden: ") + *ad
+              : QStringLiteral("Silinmiş Kullanıcı Kodu :") + KullaniciKodu;
 }
 
 // ---- backup ----

@@ -24,6 +24,10 @@ QByteArray FirmaLogosu(fb::Database& Db, int Yil, const QString& FirmaKodu) {
     return logo;
 }
 
+QString FirmaSorgusu() {
+    return QStringLiteral("SELECT * FROM FIRMA");
+}
+
 std::optional<TFirmaKarti> FirmaKartiOku(fb::Database& Db) {
     fb::Transaction tr(&Db);
     tr.TRParams = fb::Transaction::ReadParams();

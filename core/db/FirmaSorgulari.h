@@ -34,6 +34,9 @@ std::optional<TFirmaKarti> FirmaKartiOku(fb::Database& Db);
 // without one a row is added. The column names are the card's own. Throws fb::FbError.
 void FirmaKartiYaz(fb::Database& Db, const QStringList& Sutunlar, const QList<Variant>& Degerler);
 
+// The statement the session names as its last while the firm-year is opened.
+QString FirmaSorgusu();
+
 // Whether a row of Tablo holds Deger in Sutun (both names the caller's own constants).
 bool DegerVar(fb::Database& Db, const char* Tablo, const char* Sutun, const QString& Deger);
 

@@ -209,6 +209,14 @@ TDateTime TAnaSorgu::Tarih(const char* Ad) const {
     }
 }
 
+int KomsuKayitAnahtari(const QString& Tablo, const QString& AnahtarAlan, int Anahtar, bool Sonraki) {
+    const QString sql = QStringLiteral("SELECT FIRST 1 %1 FROM %2 WHERE %1 %3 :ANAHTAR ORDER BY %1 %4")
+                            .arg(AnahtarAlan, Tablo, Sonraki ? QStringLiteral(">") : QStringLiteral("<"),
+                                 Sonraki ? QStringLiteral("ASC") : QStringLiteral("DESC"));
+    auto q = AnaSorguCalistir(sql, {{"ANAHTAR", Variant(Anahtar)}});
+    return q->SatirVar() ? q->Tamsayi(AnahtarAlan.toLatin1().constData()) : 0;
+}
+
 std::unique_ptr<TAnaSorgu> AnaSorguCalistir(const QString& Sql, TSorguParametreleri Parametreler,
                                             bool Yazma) {
     auto s = std::make_unique<TAnaSorgu>(Sql, Yazma);

@@ -90,6 +90,10 @@ std::unique_ptr<TAnaSorgu> AnaSorguCalistir(const QString& Sql, TSorguParametrel
 // Closes the query and ends its transaction; a missing query is ignored.
 void AnaSorguSerbest(std::unique_ptr<TAnaSorgu>& Sorgu);
 
+// The key of the record before or after Anahtar in the key's order on the main database (0 when
+// there is none). The names are a card's declared table and key, never typed text.
+int KomsuKayitAnahtari(const QString& Tablo, const QString& AnahtarAlan, int Anahtar, bool Sonraki);
+
 // The text with "Ana veritabanı tanımlı değil. Programa devam edilemez."
 QString AnaVeritabaniYokMetni();
 

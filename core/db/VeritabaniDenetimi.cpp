@@ -32,4 +32,40 @@ qint64 SatirSayisi(fb::Database& Db, fb::Transaction& Tr, const QString& Tablo) 
     return n;
 }
 
+QStringList YenidenKurulacakIndeksler(fb::Database& Db) {
+    QStringList adlar;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral("SELECT RDB$INDEX_NAME FROM RDB$INDICES WHERE RDB$SYSTEM_FLAG IS NULL OR "
+                            "RDB$SYSTEM_FLAG = 0 ORDER BY RDB$FOREIGN_KEY NULLS FIRST"));
+    q.ExecQuery();
+    for (; !q.Eof(); q.Next()) {
+        const QString ad = q.Fields(0)->AsString().trimmed();
+        if (!ad.contains(QStringLiteral("RDB$PRIMARY"))) adlar << ad;
+    }
+    q.Close();
+    tr.Commit();
+    return adlar;
+}
+
+bool IndeksDurumuAyarla(fb::Database& Db, const QString& Ad, bool Aktif) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::WriteParams();
+    tr.StartTransaction();
+    try {
+        // Only names read from the catalogue reach the statement, quoted as identifiers.
+        Db.ExecuteImmediate(QStringLiteral("ALTER INDEX \"%1\" %2")
+                                .arg(QString(Ad).replace(u'"', QStringLiteral("\"\"")),
+                                     Aktif ? QStringLiteral("ACTIVE") : QStringLiteral("INACTIVE")),
+                            &tr);
+        tr.Commit();
+        return true;
+    } catch (const std::exception&) {
+        if (tr.InTransaction()) tr.Rollback();
+        return false;
+    }
+}
+
 } // namespace VeritabaniDenetimi

@@ -2,6 +2,7 @@
 
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
+#include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/types/Exception.h"
@@ -70,6 +71,68 @@ bool TAyarlarTablosuKaynagi::AlanDegeriYaz(const QString& alan, const Variant& e
         if (e.HasCode(fb::gds::LockConflict) || e.HasCode(fb::gds::Deadlock) ||
             e.HasCode(fb::gds::UpdateConflict))
             return false;
+        throw;
+    }
+}
+
+std::optional<QHash<QString, Variant>> SatirOku(fb::Database& Db) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral("SELECT FIRST 1 * FROM AYARLAR ORDER BY ID"));
+    q.ExecQuery();
+    std::optional<QHash<QString, Variant>> satir;
+    if (!q.Eof()) {
+        satir.emplace();
+        for (int i = 0; i < q.FieldCount(); ++i)
+            satir->insert(q.Fields(i)->Name(), q.Fields(i)->AsVariant());
+    }
+    q.Close();
+    tr.Commit();
+    return satir;
+}
+
+QString SatirlarSorgusu() {
+    return QStringLiteral("SELECT * FROM AYARLAR");
+}
+
+bool SatirVar(fb::Database& Db) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM AYARLAR ORDER BY ID"));
+    q.ExecQuery();
+    const bool var = !q.Eof();
+    q.Close();
+    tr.Commit();
+    return var;
+}
+
+void SatirYaz(fb::Database& Db, const QStringList& Alanlar, const QList<Variant>& Degerler,
+              const Variant& ID) {
+    const bool yeni = ID.isNull();
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::WriteParams();
+    tr.StartTransaction();
+    try {
+        fb::Statement st(&Db, &tr);
+        QStringList atama, params;
+        for (const QString& a : Alanlar) {
+            atama << a + QStringLiteral(" = :") + a;
+            params << u':' + a;
+        }
+        st.SetSQL(yeni ? QStringLiteral("INSERT INTO AYARLAR (%1) VALUES (%2)")
+                             .arg(Alanlar.join(u','), params.join(u','))
+                       : QStringLiteral("UPDATE AYARLAR SET %1 WHERE ID = :ID").arg(atama.join(u',')));
+        for (int i = 0; i < Alanlar.size(); ++i)
+            st.ParamByName(Alanlar[i])->SetAsVariant(Degerler.value(i));
+        if (!yeni) st.ParamByName(QStringLiteral("ID"))->SetAsVariant(ID);
+        st.ExecQuery();
+        tr.Commit();
+    } catch (...) {
+        if (tr.InTransaction()) tr.Rollback();
         throw;
     }
 }

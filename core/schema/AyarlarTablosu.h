@@ -4,6 +4,9 @@
 #include "core/lib/ProgramAyarlari.h"
 
 #include <QHash>
+#include <QList>
+#include <QStringList>
+#include <optional>
 
 namespace fb {
 class Database;
@@ -31,5 +34,17 @@ private:
     Variant fID; // key of the read row; Null when the table has none
     QHash<QString, Variant> fSatir;
 };
+
+// The settings screen's own reading and writing of the row, apart from the numbered settings' source.
+// The first row (by ID), each column under its name; none without a row. Throws fb::FbError.
+std::optional<QHash<QString, Variant>> SatirOku(fb::Database& Db);
+// The statement the session names as its last while the row is read at the start.
+QString SatirlarSorgusu();
+// Whether the table has a row. Throws fb::FbError.
+bool SatirVar(fb::Database& Db);
+// Writes the columns in one transaction: the row of ID is updated; with a Null ID a row is added.
+// The names are the design's own columns; the values go as parameters. Throws fb::FbError.
+void SatirYaz(fb::Database& Db, const QStringList& Alanlar, const QList<Variant>& Degerler,
+              const Variant& ID);
 
 } // namespace AyarlarTablosu

@@ -551,6 +551,26 @@ bool KurVarMi(fb::Database& Db, const QDate& Tarih) {
     return var;
 }
 
+std::optional<TMerkezBankasiKuru> MerkezBankasiKuru(fb::Database& Db, const QDate& Tarih,
+                                                    const QString& Doviz) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral("SELECT DOVIZ_CINSI, TCMB_DOVIZ_ALIS, TCMB_DOVIZ_SATIS FROM KURLAR WHERE "
+                            "TARIH = :TARIH AND DOVIZ_CINSI = :DOVIZ"));
+    q.ParamByName(QStringLiteral("TARIH"))->SetAsDate(TDateTime::fromQDate(Tarih));
+    q.ParamByName(QStringLiteral("DOVIZ"))->SetAsString(Doviz);
+    q.ExecQuery();
+    std::optional<TMerkezBankasiKuru> kur;
+    if (!q.Eof())
+        kur = TMerkezBankasiKuru{q.Fields(0)->AsString().trimmed(), q.Fields(1)->AsDouble(),
+                                 q.Fields(2)->AsDouble()};
+    q.Close();
+    tr.Commit();
+    return kur;
+}
+
 void AlinanKurTarihleriniUnut() {
     QMutexLocker l(&AlinanlarKilidi());
     AlinanTarihler().clear();

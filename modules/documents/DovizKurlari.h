@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace fb {
 class Database;
@@ -125,6 +126,14 @@ void SistemKurCinsiAyarla(int KurTuru);
 int SistemKurCinsi();
 
 bool KurVarMi(fb::Database& Db, const QDate& Tarih);
+// The Central Bank's buying and selling rate of one currency on the date, as stored; none without
+// a row. Throws fb::FbError.
+struct TMerkezBankasiKuru {
+    QString DovizCinsi; // trimmed
+    double Alis = 0, Satis = 0;
+};
+std::optional<TMerkezBankasiKuru> MerkezBankasiKuru(fb::Database& Db, const QDate& Tarih,
+                                                    const QString& Doviz);
 Currency DovizKuruBul(fb::Database& Db, const QString& DovizKodu, int KurTuru, const QDate& Tarih);
 // Fetches and stores the rates of Tarih (nothing for a date after today, nothing on failure). A
 // date stored once in this run is not fetched again, so a rate nobody filled in does not cost a

@@ -1,6 +1,8 @@
 #include "modules/ledger/HesapKoduSablonlari.h"
 
 #include "core/lib/ProgramAyarlari.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/Transaction.h"
 #include "platform/types/FormatFloat.h"
 
 #include <QStringList>
@@ -209,6 +211,35 @@ THesapPlaniKodTanimi GiderHesapKoduSablonuCoz(const QString& GrupKodu, const QSt
                          if (ad == u"KA") return OranDegeri(KdvOrani);
                          return {};
                      });
+}
+
+void KartBaglantiKodlariniSil(fb::Database& Db, TBaglantiKarti Kart) {
+    static const char* const tablolar[][2] = {
+        {"CARI", "MUHASEBE_KODU"},
+        {"BANKALAR", "MUHASEBE_KODU, MUHASEBE_VERCEK"},
+        {"STOK",
+         "MUHASEBE_KODU, MUHASEBE_ALIS_KDV, MUHASEBE_ALIS_IADE, MUHASEBE_ALIS_ISK, MUHASEBE_KODU_SATIS, "
+         "MUHASEBE_SATIS_KDV, MUHASEBE_KODU_YDSATIS, MUHASEBE_KODU_YZKSATIS, MUHASEBE_KODU_SATIS_IADE, "
+         "MUHASEBE_SATIS_ISK, MUHASEBE_SMM, MUHASEBE_ALISTAN_IADELER, SATIS_IADE_KDV, MUHASEBE_OTV, "
+         "MUHASEBE_STOPAJ, MUHASEBE_OZISLEM, MUHASEBE_TEVKIFAT, MUHASEBE_ITHALAT"},
+        {"KASA", "MUHASEBE_KODU"},
+    };
+    if (Kart < bkCari || Kart > bkKasa) return;
+    QStringList atama;
+    for (const QString& s : QString::fromLatin1(tablolar[Kart][1]).split(QStringLiteral(", ")))
+        atama << s + QStringLiteral(" = ''");
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::WriteParams();
+    tr.StartTransaction();
+    try {
+        Db.ExecuteImmediate(QStringLiteral("UPDATE %1 SET %2")
+                                .arg(QLatin1String(tablolar[Kart][0]), atama.join(QStringLiteral(", "))),
+                            &tr);
+        tr.Commit();
+    } catch (...) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
+    }
 }
 
 } // namespace HesapKoduSablonlari

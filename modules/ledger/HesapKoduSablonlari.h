@@ -6,6 +6,10 @@
 #include <array>
 #include <functional>
 
+namespace fb {
+class Database;
+} // namespace fb
+
 namespace HesapKoduSablonlari {
 
 // Positions in the template table; the order is fixed (readers take entries by position).
@@ -139,5 +143,11 @@ THesapPlaniKodTanimi GiderHesapKoduSablonuCoz(const QString& GrupKodu, const QSt
 
 // Trims blanks and control characters at both ends.
 QString KirpilmisMetin(const QString& s);
+
+// The cards whose account links can be cleared all at once, in this order: current accounts, bank
+// accounts, stock cards, cash boxes.
+enum TBaglantiKarti : int { bkCari, bkBanka, bkStok, bkKasa };
+// Empties every account-link column of every card of the kind, in one transaction. Throws fb::FbError.
+void KartBaglantiKodlariniSil(fb::Database& Db, TBaglantiKarti Kart);
 
 } // namespace HesapKoduSablonlari

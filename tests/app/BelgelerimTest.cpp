@@ -1,10 +1,10 @@
 // The document browser and the printers screen: the two folders, the search below the folder on
 // show with its stop and close, opening results, locations that would leave the folder, the views
 // and the commands that start programs.
-#include "app/Frame_Belgelerim.h"
-#include "app/Frame_Yazicilar.h"
-#include "app/KabukListesi.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
+#include "modules/tools/screens/Frame_Belgelerim.h"
+#include "modules/tools/screens/Frame_Yazicilar.h"
+#include "modules/tools/screens/KabukListesi.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -1,11 +1,11 @@
 // Sample windows of the power tools: the SQL console and the document browser.
 #include "Samples.h"
 
-#include "app/Frame_Belgelerim.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/MurvaSynSQL.h"
 #include "modules/datamanager/screens/Form_VeriYoneticisi.h"
 #include "modules/datamanager/screens/Form_VeriYoneticisiBul.h"
+#include "modules/tools/screens/Frame_Belgelerim.h"
 #include "platform/firebird/Database.h"
 
 #include <QComboBox>

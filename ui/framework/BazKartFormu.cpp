@@ -41,15 +41,6 @@ QKeySequence KomutTusu(TKullanilanKomut Komut) {
     }
 }
 
-int KomsuKayitAnahtari(const QString& Tablo, const QString& AnahtarAlan, int Anahtar, bool Sonraki) {
-    // The names are the card's declared table and key, never typed text.
-    const QString sql = QStringLiteral("SELECT FIRST 1 %1 FROM %2 WHERE %1 %3 :ANAHTAR ORDER BY %1 %4")
-                            .arg(AnahtarAlan, Tablo, Sonraki ? QStringLiteral(">") : QStringLiteral("<"),
-                                 Sonraki ? QStringLiteral("ASC") : QStringLiteral("DESC"));
-    auto q = Kitaplik::AnaSorguCalistir(sql, {{"ANAHTAR", Variant(Anahtar)}});
-    return q->SatirVar() ? q->Tamsayi(AnahtarAlan.toLatin1().constData()) : 0;
-}
-
 TBazKartFormu::TBazKartFormu(const QString& Tablo, const QString& Anahtar, QWidget* parent)
     : QDialog(parent), fBaglanti(new TvxVeriBaglantisi(this)), fFormKontrol(new TMurvaForm(this)),
       fLayout(new TdxLayoutControl(this)), fMenu(new QMenu(this)) {
@@ -374,8 +365,8 @@ void TBazKartFormu::KomsuIsi(bool Sonraki) {
             QStringLiteral("DEĞİŞİKLİK KAYIT EDİLMEMİŞ"), Kitaplik::mrSoru,
             {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir, nullptr) != Kitaplik::dgEvet)
         return;
-    const int id = KomsuKayitAnahtari(fBaglanti->TabloAdi, fBaglanti->AnahtarAlan,
-                                      YeniKayit() ? (Sonraki ? 0 : INT32_MAX) : KayitID(), Sonraki);
+    const int id = Kitaplik::KomsuKayitAnahtari(fBaglanti->TabloAdi, fBaglanti->AnahtarAlan,
+                                                YeniKayit() ? (Sonraki ? 0 : INT32_MAX) : KayitID(), Sonraki);
     if (id <= 0) {
         Uyar(Sonraki ? QStringLiteral("Bu işlem son kayıtdır.") : QStringLiteral("Bu işlem ilk kayıtdır."),
              QStringLiteral("UYARI"));

@@ -195,8 +195,6 @@ private:
     bool fYazdirmaSayisi = false;
 };
 
-// The key of the record before or after Anahtar in the key's order (0 when there is none).
-int KomsuKayitAnahtari(const QString& Tablo, const QString& AnahtarAlan, int Anahtar, bool Sonraki);
 // The program's key of a command (Ctrl+F1 new, F2 save, Ctrl+F2 copy, F3 delete, F4 print …).
 QKeySequence KomutTusu(TKullanilanKomut Komut);
 

@@ -42,7 +42,7 @@ const TAlan kAlanlar[] = {
 } // namespace
 
 TCari_AdresGiris_Sanal::TCari_AdresGiris_Sanal(QWidget* parent)
-    : TCariDetayDiyalogu(QStringLiteral("CARİ HESAP EK ADRES DETAYI"), parent) {
+    : TBazSatirDiyalogu(QStringLiteral("CARİ HESAP EK ADRES DETAYI"), parent) {
     setObjectName(QStringLiteral("Cari_AdresGiris_Sanal"));
     QFormLayout* adres = Grup(QStringLiteral("Adres/Fatura Bilgileri"));
     QFormLayout* iletisim = Grup(QStringLiteral("İletişim Bilgileri"));

@@ -1,9 +1,9 @@
 #pragma once
 // "CARİ HESAP EK ADRES DETAYI": one further address of an account, for the current-account card.
 #include "modules/accounts/CariHesapKarti.h"
-#include "modules/accounts/screens/CariDetayDiyaloglari.h"
+#include "ui/framework/BazSatirDiyalogu.h"
 
-class TCari_AdresGiris_Sanal : public TCariDetayDiyalogu {
+class TCari_AdresGiris_Sanal : public TBazSatirDiyalogu {
     Q_OBJECT
 public:
     explicit TCari_AdresGiris_Sanal(QWidget* parent = nullptr);

@@ -28,7 +28,7 @@ TcxCustomEdit* TarihEditoru() {
 } // namespace
 
 TCari_TeminatTanim_Sanal::TCari_TeminatTanim_Sanal(QWidget* parent)
-    : TCariDetayDiyalogu(QStringLiteral("TEMİNAT DETAYLARI"), parent) {
+    : TBazSatirDiyalogu(QStringLiteral("TEMİNAT DETAYLARI"), parent) {
     setObjectName(QStringLiteral("Cari_TeminatTanim_Sanal"));
     QFormLayout* g = Grup(QString());
     auto* tip = new TvxImageComboBox;

@@ -1,9 +1,9 @@
 #pragma once
 // "TEMİNAT DETAYLARI": one guarantee the firm took or gave, for the current-account card.
 #include "modules/accounts/CariHesapKarti.h"
-#include "modules/accounts/screens/CariDetayDiyaloglari.h"
+#include "ui/framework/BazSatirDiyalogu.h"
 
-class TCari_TeminatTanim_Sanal : public TCariDetayDiyalogu {
+class TCari_TeminatTanim_Sanal : public TBazSatirDiyalogu {
     Q_OBJECT
 public:
     explicit TCari_TeminatTanim_Sanal(QWidget* parent = nullptr);

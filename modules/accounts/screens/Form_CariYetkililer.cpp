@@ -14,7 +14,7 @@ const char* const kMetinler[] = {"aAdiSoyadi", "aGorevi",      "aTelefonu",
 }
 
 TCari_Yetkililer_Sanal::TCari_Yetkililer_Sanal(QWidget* parent)
-    : TCariDetayDiyalogu(QStringLiteral("YETKİLİ"), parent) {
+    : TBazSatirDiyalogu(QStringLiteral("YETKİLİ"), parent) {
     setObjectName(QStringLiteral("Cari_Yetkililer_Sanal"));
     const auto metin = [] {
         auto* e = new TvxTextEdit;

@@ -1,9 +1,9 @@
 #pragma once
 // "YETKİLİ": one authorised person of an account, for the current-account card.
 #include "modules/accounts/CariHesapKarti.h"
-#include "modules/accounts/screens/CariDetayDiyaloglari.h"
+#include "ui/framework/BazSatirDiyalogu.h"
 
-class TCari_Yetkililer_Sanal : public TCariDetayDiyalogu {
+class TCari_Yetkililer_Sanal : public TBazSatirDiyalogu {
     Q_OBJECT
 public:
     explicit TCari_Yetkililer_Sanal(QWidget* parent = nullptr);

@@ -25,32 +25,20 @@ bool HesapOku(const QString& Tablo, const QString& Kod, QString& Adi) {
 
 } // namespace
 
-THesapPlaniEkle_Sanal::THesapPlaniEkle_Sanal(QWidget* parent) : QDialog(parent) {
+THesapPlaniEkle_Sanal::THesapPlaniEkle_Sanal(QWidget* parent)
+    : TBazSatirDiyalogu(QStringLiteral("Hesap Bilgisi"), parent,
+                        {.KaydetBasligi = QStringLiteral("&Tamam"),
+                         .KaydetAdi = QStringLiteral("btnTamam"),
+                         .IptalVarsayilanOlabilir = true}) {
     setObjectName(QStringLiteral("HesapPlaniEkle_Sanal"));
-    setWindowTitle(QStringLiteral("Hesap Bilgisi"));
-    auto* ana = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
+    QFormLayout* form = Form();
     fKod = new TcxTextEdit(this);
-    fKod->setObjectName(QStringLiteral("aHesapKodu"));
     fKod->Properties()->CharCase = ecUpperCase;
     fKod->Properties()->MaxLength = 20;
     fAd = new TcxTextEdit(this);
-    fAd->setObjectName(QStringLiteral("aHesapAdi"));
     fAd->Properties()->MaxLength = 73;
-    form->addRow(QStringLiteral("Hesap Kodu :"), fKod);
-    form->addRow(QStringLiteral("Hesap Adı :"), fAd);
-    ana->addLayout(form);
-    auto* d = new QHBoxLayout;
-    d->addStretch();
-    fTamam = new QPushButton(QStringLiteral("&Tamam"), this);
-    fTamam->setObjectName(QStringLiteral("btnTamam"));
-    fIptal = new QPushButton(QStringLiteral("&İptal"), this);
-    fIptal->setObjectName(QStringLiteral("btnIptal"));
-    d->addWidget(fTamam);
-    d->addWidget(fIptal);
-    ana->addLayout(d);
-    connect(fTamam, &QPushButton::clicked, this, &THesapPlaniEkle_Sanal::TamamBasildi);
-    connect(fIptal, &QPushButton::clicked, this, &QDialog::reject);
+    Ekle(form, QStringLiteral("aHesapKodu"), QStringLiteral("Hesap Kodu :"), fKod);
+    Ekle(form, QStringLiteral("aHesapAdi"), QStringLiteral("Hesap Adı :"), fAd);
     resize(420, 120);
 }
 
@@ -106,8 +94,8 @@ void THesapPlaniEkle_Sanal::showEvent(QShowEvent* e) {
     (fKod->isEnabled() ? static_cast<QWidget*>(fKod) : fAd)->setFocus();
 }
 
-void THesapPlaniEkle_Sanal::TamamBasildi() {
-    if (!Kitaplik::Oturum().FirmaVeritabani) return;
+bool THesapPlaniEkle_Sanal::Kontrol() {
+    if (!Kitaplik::Oturum().FirmaVeritabani) return false;
     fb::Database& db = *Kitaplik::Oturum().FirmaVeritabani;
     if (Mod == -1) fKod->SetEditValue(Variant(KodMetni().trimmed()));
     const QString kod = KodMetni().trimmed();
@@ -116,7 +104,7 @@ void THesapPlaniEkle_Sanal::TamamBasildi() {
             Variant(QStringLiteral("Lütfen Hesap Kodu alanını doldurunuz.")), QStringLiteral("EKSİK BİLGİ"),
             Kitaplik::mrDikkat2, {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
         fKod->setFocus();
-        return;
+        return false;
     }
     if (Mod == -1) {
         // The code is looked up as it will be written: a longer one would not fit the column.
@@ -124,43 +112,41 @@ void THesapPlaniEkle_Sanal::TamamBasildi() {
         QString ad;
         if (HesapOku(QStringLiteral("HESAPPLANI"), yazilan, ad)) {
             Uyar(HesapMevcutMetni(yazilan), QStringLiteral("DİKKAT !"));
-            return;
+            return false;
         }
-        if (!HesapEkle(db, yazilan, yazilanAd)) return; // stays open, silent
+        if (!HesapEkle(db, yazilan, yazilanAd)) return false; // stays open, silent
         Tamam = true;
         YeniHesapKodu = HesapKodu = yazilan;
         YeniHesapAdi = HesapAdi = yazilanAd;
-        accept();
-        return;
+        return true;
     }
     if (Mod == 1) {
-        if (!HesapAdiniDegistir(db, HesapKodu.left(20).trimmed(), AdMetni().left(73))) return;
+        if (!HesapAdiniDegistir(db, HesapKodu.left(20).trimmed(), AdMetni().left(73))) return false;
         Tamam = true;
         HesapAdi = AdMetni().left(73);
-        accept();
-        return;
+        return true;
     }
     fKod->SetEditValue(Variant(kod));
     switch (HesapDenetle(db, HESAPPLANIDOSYASI, Yeni, kod, AdMetni())) {
     case hhKodBos:
-        return;
+        return false;
     case hhAdBos: {
         bool tamam = true;
         Kitaplik::EksikBilgiUyarisi(QStringLiteral("Hesap Adı"), fAd, tamam);
-        return;
+        return false;
     }
     case hhKodVar:
         Uyar(KodTanimliMetni(), QStringLiteral("UYARI"));
-        return;
+        return false;
     case hhUstHesapYok:
         Uyar(UstHesapTanimsizMetni(), QStringLiteral("UYARI"));
-        return;
+        return false;
     case hhYok:
         break;
     }
     HesapKodu = kod;
     HesapAdi = AdMetni();
-    accept();
+    return true;
 }
 
 THesapPlaniEkle_Sanal* HesapPlaniEkle_SanalOrnegi() {

@@ -2,7 +2,8 @@
 // "Hesap Bilgisi": the small dialog asking for one chart account's code and name. Execute only
 // checks and returns the values (the chart picker and the association chart write them);
 // YeniHesapSor and HesapDuzeltSor write the account into HESAPPLANI themselves.
-#include <QDialog>
+#include "ui/framework/BazSatirDiyalogu.h"
+
 #include <QString>
 
 class QPushButton;
@@ -13,7 +14,7 @@ struct THesapKoduSonucu {
     QString HesapKodu, HesapAdi;
 };
 
-class THesapPlaniEkle_Sanal : public QDialog {
+class THesapPlaniEkle_Sanal : public TBazSatirDiyalogu {
     Q_OBJECT
 public:
     explicit THesapPlaniEkle_Sanal(QWidget* parent = nullptr);
@@ -31,18 +32,19 @@ public:
 
     TcxTextEdit* aHesapKodu() const { return fKod; }
     TcxTextEdit* aHesapAdi() const { return fAd; }
-    QPushButton* btnTamam() const { return fTamam; }
-    void TamamBasildi();
+    QPushButton* btnTamam() const { return KaydetDugmesi(); }
+    void TamamBasildi() { KaydetBasildi(); }
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // The code and name checked; a new account or a new name is written here.
+    bool Kontrol() override;
 
 private:
     QString KodMetni() const;
     QString AdMetni() const;
     void Uyar(const QString& Metin, const QString& Baslik);
     TcxTextEdit *fKod, *fAd;
-    QPushButton *fTamam, *fIptal;
 };
 
 THesapPlaniEkle_Sanal* HesapPlaniEkle_SanalOrnegi();

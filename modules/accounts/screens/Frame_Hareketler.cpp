@@ -94,8 +94,6 @@ Variant Metin(const QString& s) {
     return s.isEmpty() ? Variant::null() : Variant(s);
 }
 
-using TSutunlar = QList<std::pair<QString, QString>>;
-
 QString YanGorunumAdi(TSekme s) {
     switch (s) {
     case skKambiyo:
@@ -116,133 +114,105 @@ QString YanGorunumAdi(TSekme s) {
     return {};
 }
 
-// The side views' number formats: quantities show nothing for zero.
-const QString kMiktarBicimi = QStringLiteral(",0.00######;-,0.00######;''");
-const QString kKambiyoTutarBicimi = QStringLiteral("#,##0.00 TL");
-const QString kOzetBicimi = QStringLiteral(",0.00 TL;-,0.00 TL");
+// The side views' columns: the field, its caption, its kind and format, and the amounts and
+// quantities summed in the footer in their own format (quantities show nothing for zero).
+using MurvaExpress::TListeSutunu;
+constexpr const char* kMiktarBicimi = ",0.00######;-,0.00######;''";
+constexpr const char* kParaBicimi = ",0.00;-,0.00";
+constexpr const char* kKambiyoTutarBicimi = "#,##0.00 TL";
+constexpr const char* kOzetBicimi = ",0.00 TL;-,0.00 TL";
 
-// A side view's columns that hold amounts or quantities: their format, all summed in the footer.
-QList<std::pair<QString, QString>> YanToplamlar(TSekme s) {
+constexpr TListeSutunu Yazi(const char* Alan, const char16_t* Baslik) {
+    return {.Alan = Alan, .Baslik = Baslik, .Tur = ""};
+}
+constexpr TListeSutunu Tarih(const char* Alan, const char16_t* Baslik) {
+    return {.Alan = Alan, .Baslik = Baslik, .Tur = "DateTime"};
+}
+constexpr TListeSutunu Tutar(const char* Alan, const char16_t* Baslik, const char* Bicim) {
+    return {.Alan = Alan,
+            .Baslik = Baslik,
+            .Tur = "Currency",
+            .Bicim = Bicim,
+            .Toplam = skSum,
+            .ToplamBicimi = Bicim};
+}
+constexpr TListeSutunu Miktar(const char* Alan, const char16_t* Baslik) {
+    return {.Alan = Alan,
+            .Baslik = Baslik,
+            .Tur = "Float",
+            .Bicim = kMiktarBicimi,
+            .Toplam = skSum,
+            .ToplamBicimi = kMiktarBicimi};
+}
+
+// clang-format off
+constexpr TListeSutunu kKambiyoSutunlari[] = {
+    Yazi("ID", u"Kayıt No"), Yazi("KAMBIYO_TURU", u"Kambiyo Türü"), Yazi("SONDURUM", u"Durum"),
+    Yazi("BELGE_NO", u"Kambiyo No"), Tarih("TARIH_SON_ISLEM", u"Son İşlem Tarihi"), Tarih("VADESI", u"Vadesi"),
+    Yazi("KESIDECI", u"Keşideci"), Yazi("BANKA", u"Banka"), Yazi("SUBE", u"Şube"),
+    Tutar("TUTAR", u"Tutar", kKambiyoTutarBicimi)};
+constexpr TListeSutunu kTeklifSutunlari[] = {
+    Yazi("SN", u"S.N."), Tarih("TARIH", u"Tarih"), Yazi("BELGE_NO", u"Teklif No"), Yazi("ISLEM_KODU", u"İşlem Türü"),
+    Yazi("ACIKLAMA", u"Açıklama"), Tutar("TUTAR", u"Tutar", kParaBicimi), Yazi("DURUM", u"Durum")};
+constexpr TListeSutunu kIrsaliyeSutunlari[] = {
+    Yazi("SN", u"S.N."), Tarih("TARIH", u"İrsaliye Tarihi"), Yazi("BELGE_NO", u"İrsaliye No"), Yazi("SAAT", u"Saat"),
+    Yazi("ISLEM_KODU", u"İşlem Türü"), Yazi("ACIKLAMA", u"Açıklama"), Tutar("TUTAR", u"Tutar", kParaBicimi),
+    Yazi("DURUM", u"Durum")};
+constexpr TListeSutunu kIptalSutunlari[] = {
+    Yazi("SN", u"S.N."), Tarih("TARIH", u"Tarih"), Yazi("BELGE_NO", u"Belge No"), Yazi("ISLEM_KODU2", u"İşlem Türü"),
+    Yazi("ACIKLAMA", u"Açıklama"), Tutar("TUTAR", u"Tutar", kParaBicimi)};
+constexpr TListeSutunu kOzetSutunlari[] = {
+    Yazi("SN", u"S.N."), Yazi("ISLEM_KODU", u"İşlem Türü"), Yazi("ADET", u"İşlem Sayısı"),
+    Tutar("TOPLABORC", u"Borç Toplamı", kOzetBicimi), Tutar("TOPLAALACAK", u"Alacak Toplamı", kOzetBicimi),
+    Tutar("TOPLADOVIZLIBORC", u"Döviz Borç Toplamı", kOzetBicimi),
+    Tutar("TOPLADOVIZLIALACAK", u"Döviz Alacak Toplamı", kOzetBicimi)};
+constexpr TListeSutunu kAlinanSiparisSutunlari[] = {
+    Yazi("BELGE_NO", u"BELGE NO"), Tarih("TESLIM_TARIH", u"TESLİM TARİHİ"), Tarih("TARIH", u"TARIH"),
+    Yazi("STOK_ADI", u"STOK ADI"), Yazi("DOVIZ_CINSI", u"DÖVİZ CİNSİ"), Yazi("BIRIM_FIYAT_DOVIZ", u"DÖVİZ BİRİM FİYATI"),
+    Tutar("DOVIZLI_ALACAK", u"DÖVİZ TUTAR", kParaBicimi), Miktar("TOPLAM_SIPARIS_MIKTARI", u"SİPARİŞ MİKTARI"),
+    Miktar("SEVKEDILENMIKTAR", u"SEVK EDİLEN"), Miktar("KALAN_MIKTAR", u"KALAN MİKTAR")};
+constexpr TListeSutunu kVerilenSiparisSutunlari[] = {
+    Yazi("BELGE_NO", u"BELGE NO"), Tarih("TARIH", u"TARİH"), Tarih("TESLIM_TARIH", u"TESLİM TARİHİ"),
+    Yazi("STOK_ADI", u"STOK ADI"), Yazi("DOVIZ_CINSI", u"DÖVİZ CİNSİ"), Yazi("BIRIM_FIYAT_DOVIZ", u"DÖVİZ BİRİM FİYAT"),
+    Yazi("DOVIZLI_BORC", u"DÖVİZ TUTAR"), Miktar("TOPLAM_SIPARIS_MIKTARI", u"SİPARİŞ MİKTARI"),
+    Miktar("SEVK_EDILEN_MIKTAR", u"SEVK EDİLEN"), Miktar("KALAN_MIKTAR", u"KALAN MİKTAR")};
+// clang-format on
+
+std::span<const TListeSutunu> YanSutunlar(TSekme s) {
     switch (s) {
     case skKambiyo:
-        return {{"TUTAR", kKambiyoTutarBicimi}};
+        return kKambiyoSutunlari;
     case skTeklifler:
+        return kTeklifSutunlari;
     case skIrsaliyeler:
+        return kIrsaliyeSutunlari;
     case skIptal:
-        return {{"TUTAR", CariEkstresi::ParaBicimi}};
+        return kIptalSutunlari;
     case skOzet:
-        return {{"TOPLABORC", kOzetBicimi},
-                {"TOPLAALACAK", kOzetBicimi},
-                {"TOPLADOVIZLIBORC", kOzetBicimi},
-                {"TOPLADOVIZLIALACAK", kOzetBicimi}};
+        return kOzetSutunlari;
     case skAlinanSiparisler:
-        return {{"DOVIZLI_ALACAK", CariEkstresi::ParaBicimi},
-                {"TOPLAM_SIPARIS_MIKTARI", kMiktarBicimi},
-                {"SEVKEDILENMIKTAR", kMiktarBicimi},
-                {"KALAN_MIKTAR", kMiktarBicimi}};
+        return kAlinanSiparisSutunlari;
     case skVerilenSiparisler:
-        return {{"TOPLAM_SIPARIS_MIKTARI", kMiktarBicimi},
-                {"SEVK_EDILEN_MIKTAR", kMiktarBicimi},
-                {"KALAN_MIKTAR", kMiktarBicimi}};
+        return kVerilenSiparisSutunlari;
     }
     return {};
 }
 
 // The two order views are banded, their columns in one band under the tab's caption.
-TcxGridTableView* YanGrid(QWidget* Sahip, TSekme Sekme, const QString& Ad, const TSutunlar& Sutunlar) {
+TcxGridTableView* YanGrid(QWidget* Sahip, TSekme Sekme, const QString& Ad) {
     const bool bantli = Sekme == skAlinanSiparisler || Sekme == skVerilenSiparisler;
     TcxGridTableView* g = bantli ? new TcxGridBandedTableView(Sahip) : new TcxGridTableView(Sahip);
     g->setObjectName(Ad);
-    const int bant = bantli ? g->AddBand(SekmeBasligi(Sekme)) : -1;
-    const auto toplamlar = YanToplamlar(Sekme);
-    for (const auto& [alan, baslik] : Sutunlar) {
-        TcxGridColumn* c = g->CreateColumn(Ad + alan);
-        c->SetCaption(baslik);
-        c->SetReadOnly(true);
-        if (bantli) c->SetBandIndex(bant);
-        for (const auto& [toplanan, bicim] : toplamlar)
-            if (toplanan == alan) {
-                const bool para = bicim != kMiktarBicimi;
-                c->SetValueType(para ? QStringLiteral("Currency") : QStringLiteral("Float"));
-                c->SetDisplayFormat(bicim);
-            }
-        if (alan.contains(QLatin1String("TARIH")) || alan == QLatin1String("VADESI"))
-            c->SetValueType(QStringLiteral("DateTime"));
+    QList<TListeSutunu> sutunlar(YanSutunlar(Sekme).begin(), YanSutunlar(Sekme).end());
+    if (bantli) {
+        const int bant = g->AddBand(SekmeBasligi(Sekme));
+        for (TListeSutunu& t : sutunlar)
+            t.Bant = bant;
     }
-    for (const auto& [alan, bicim] : toplamlar)
-        if (TcxGridColumn* c = g->ColumnByName(Ad + alan)) g->AddFooterSummary(c, skSum, bicim);
+    MurvaExpress::SutunlariKur(g, sutunlar);
     g->SetEditing(false);
     g->SetShowFooter(true);
     return g;
-}
-
-// The side views' visible columns: field, caption.
-TSutunlar YanSutunlar(TSekme s) {
-    switch (s) {
-    case skKambiyo:
-        return {{"ID", "Kayıt No"},
-                {"KAMBIYO_TURU", "Kambiyo Türü"},
-                {"SONDURUM", "Durum"},
-                {"BELGE_NO", "Kambiyo No"},
-                {"TARIH_SON_ISLEM", "Son İşlem Tarihi"},
-                {"VADESI", "Vadesi"},
-                {"KESIDECI", "Keşideci"},
-                {"BANKA", "Banka"},
-                {"SUBE", "Şube"},
-                {"TUTAR", "Tutar"}};
-    case skTeklifler:
-        return {{"SN", "S.N."},
-                {"TARIH", "Tarih"},
-                {"BELGE_NO", "Teklif No"},
-                {"ISLEM_KODU", "İşlem Türü"},
-                {"ACIKLAMA", "Açıklama"},
-                {"TUTAR", "Tutar"},
-                {"DURUM", "Durum"}};
-    case skIrsaliyeler:
-        return {{"SN", "S.N."},
-                {"TARIH", "İrsaliye Tarihi"},
-                {"BELGE_NO", "İrsaliye No"},
-                {"SAAT", "Saat"},
-                {"ISLEM_KODU", "İşlem Türü"},
-                {"ACIKLAMA", "Açıklama"},
-                {"TUTAR", "Tutar"},
-                {"DURUM", "Durum"}};
-    case skIptal:
-        return {{"SN", "S.N."},           {"TARIH", "Tarih"},
-                {"BELGE_NO", "Belge No"}, {"ISLEM_KODU2", "İşlem Türü"},
-                {"ACIKLAMA", "Açıklama"}, {"TUTAR", "Tutar"}};
-    case skOzet:
-        return {{"SN", "S.N."},
-                {"ISLEM_KODU", "İşlem Türü"},
-                {"ADET", "İşlem Sayısı"},
-                {"TOPLABORC", "Borç Toplamı"},
-                {"TOPLAALACAK", "Alacak Toplamı"},
-                {"TOPLADOVIZLIBORC", "Döviz Borç Toplamı"},
-                {"TOPLADOVIZLIALACAK", "Döviz Alacak Toplamı"}};
-    case skAlinanSiparisler:
-        return {{"BELGE_NO", "BELGE NO"},
-                {"TESLIM_TARIH", "TESLİM TARİHİ"},
-                {"TARIH", "TARIH"},
-                {"STOK_ADI", "STOK ADI"},
-                {"DOVIZ_CINSI", "DÖVİZ CİNSİ"},
-                {"BIRIM_FIYAT_DOVIZ", "DÖVİZ BİRİM FİYATI"},
-                {"DOVIZLI_ALACAK", "DÖVİZ TUTAR"},
-                {"TOPLAM_SIPARIS_MIKTARI", "SİPARİŞ MİKTARI"},
-                {"SEVKEDILENMIKTAR", "SEVK EDİLEN"},
-                {"KALAN_MIKTAR", "KALAN MİKTAR"}};
-    case skVerilenSiparisler:
-        return {{"BELGE_NO", "BELGE NO"},
-                {"TARIH", "TARİH"},
-                {"TESLIM_TARIH", "TESLİM TARİHİ"},
-                {"STOK_ADI", "STOK ADI"},
-                {"DOVIZ_CINSI", "DÖVİZ CİNSİ"},
-                {"BIRIM_FIYAT_DOVIZ", "DÖVİZ BİRİM FİYAT"},
-                {"DOVIZLI_BORC", "DÖVİZ TUTAR"},
-                {"TOPLAM_SIPARIS_MIKTARI", "SİPARİŞ MİKTARI"},
-                {"SEVK_EDILEN_MIKTAR", "SEVK EDİLEN"},
-                {"KALAN_MIKTAR", "KALAN MİKTAR"}};
-    }
-    return {};
 }
 
 } // namespace
@@ -475,7 +445,7 @@ TCari_Hareketler::TCari_Hareketler(QWidget* parent) : TOlcekliFrame(parent) {
     acilir(fGrid);
     for (int s = 0; s < SekmeSayisi; ++s) {
         const TSekme t = TSekme(s);
-        fSekmeGridleri[s] = YanGrid(fSekmeler, t, YanGorunumAdi(t), YanSutunlar(t));
+        fSekmeGridleri[s] = YanGrid(fSekmeler, t, YanGorunumAdi(t));
         fSekmeSayfalari[s] = fSekmeGridleri[s];
         fSekmeGridleri[s]->hide();
         if (t != skOzet) acilir(fSekmeGridleri[s]);
@@ -711,13 +681,13 @@ void TCari_Hareketler::EkstreyiGoster(CariEkstresi::TEkstre Ekstre) {
 void TCari_Hareketler::SekmeyiYaz(TSekme Sekme) {
     TcxGridTableView* g = fSekmeGridleri[Sekme];
     const TSekmeVerisi& v = fSekmeVerisi.Veri[Sekme];
-    const TSutunlar sutunlar = YanSutunlar(Sekme);
+    const std::span<const TListeSutunu> sutunlar = YanSutunlar(Sekme);
     g->BeginUpdate();
     g->SetRecordCount(0);
     g->SetRecordCount(int(v.Satirlar.size()));
     for (size_t r = 0; r < v.Satirlar.size(); ++r)
         for (int c = 0; c < int(sutunlar.size()); ++c) {
-            const QString alan = sutunlar[c].first;
+            const QString alan = QString::fromLatin1(sutunlar[size_t(c)].Alan);
             Variant d =
                 alan == QLatin1String("SN") ? Variant(QString::number(r + 1) + u'.') : v.Deger(r, alan);
             if (!d.isNullOrEmpty()) {

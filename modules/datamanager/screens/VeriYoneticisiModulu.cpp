@@ -1,5 +1,7 @@
 #include "modules/datamanager/screens/VeriYoneticisiModulu.h"
 
+#include "modules/datamanager/screens/Form_VeriYoneticisi.h"
+#include "ui/framework/KomutIsleyicileri.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -19,4 +21,12 @@ constexpr std::array<ModulKaydi::TYetkiTanimi, 1> VeriYoneticisiYetkileri{{
 
 void VeriYoneticisiModulunuKaydet() {
     ModulKaydi::YetkileriEkle(VeriYoneticisiYetkileri);
+    using namespace KomutIsleyicileri;
+    GizliAracEkle(gaSQLKonsolu, [](TAnaPencere& Ana) {
+        if (TVeriYonetici_Sanal* k = VeriYonetici_SanalOrnegi(&Ana.Veritabani())) {
+            k->showMaximized();
+            k->raise();
+            k->activateWindow();
+        }
+    });
 }

@@ -1,9 +1,12 @@
 #include "modules/messages/screens/IletilerModulu.h"
 
+#include "core/lib/KitaplikOturum.h"
 #include "modules/messages/screens/Form_IletiDetay.h"
 #include "modules/messages/screens/Frame_Iletiler.h"
+#include "ui/framework/KomutIsleyicileri.h"
 #include "ui/framework/ModulKaydi.h"
 
+#include <QAction>
 #include <QApplication>
 
 bool IletiPenceresiniYenile(int ID, int OrjinalIletiID) {
@@ -24,4 +27,11 @@ void IletilerEkraninaBildir() {
 
 void IletilerModulunuKaydet() {
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TIletiler>());
+    using namespace KomutIsleyicileri;
+    KomutIsleyicisiEkle(QStringLiteral("actGenel_IletiGonder"),
+                        [](TAnaPencere&) { YeniIletiFormuAc(Kitaplik::Oturum().FirmaVeritabani); });
+    KomutIsleyicisiEkle(QStringLiteral("actGenel_Iletiler"), [](TAnaPencere& Ana) {
+        if (QAction* a = Ana.Aksiyon(QStringLiteral("actGenel_Iletiler"))) a->setProperty("ImageIndex", 295);
+        Ana.EkranAc(QStringLiteral("TIletiler"));
+    });
 }

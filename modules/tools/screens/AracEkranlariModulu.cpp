@@ -1,8 +1,14 @@
 #include "modules/tools/screens/AracEkranlariModulu.h"
 
+#include "modules/tools/screens/Form_Hesap.h"
+#include "modules/tools/screens/Form_SorguMonitoru.h"
+#include "modules/tools/screens/Frame_Belgelerim.h"
+#include "modules/tools/screens/Frame_Yazicilar.h"
+#include "ui/framework/KomutIsleyicileri.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/YetkiKontrol.h"
 
+#include <QWidget>
 #include <array>
 
 namespace {
@@ -18,5 +24,21 @@ constexpr std::array<ModulKaydi::TYetkiTanimi, 1> AracYetkileri{{
 } // namespace
 
 void AracEkranlariniKaydet() {
+    // The documents folder and the printers of this computer.
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBelgelerim>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TYazicilar>());
     ModulKaydi::YetkileriEkle(AracYetkileri);
+    using namespace KomutIsleyicileri;
+    GizliAracEkle(gaSQLMonitoru, [](TAnaPencere& Ana) {
+        if (TSorguMonitoru_Sanal* m = SorguMonitoru_SanalOrnegi(&Ana.Veritabani())) {
+            if (!m->isVisible()) m->move(Ana.Pencere()->geometry().center() - m->rect().center());
+            m->show();
+            m->raise();
+            m->activateWindow();
+        }
+    });
+    KomutIsleyicisiEkle(QStringLiteral("actGenel_HesapMakinesi"), [](TAnaPencere&) {
+        THesapMak_Sanal* h = HesapMak_SanalOrnegi();
+        if (!h->isVisible()) h->exec();
+    });
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The tools' wing (the SQL monitor, the calculator): the monitor's right. The main window opens
-// them from its hidden keys and its application menu.
+// The tools' wing: the SQL monitor behind the main window's hidden key and its right, the calculator,
+// the documents folder ("BELGELERİM") and the printers of this computer ("YAZICILAR").
 
 void AracEkranlariniKaydet();

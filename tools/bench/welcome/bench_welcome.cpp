@@ -2,7 +2,7 @@
 // of balances, due cheques) on a firm-year database with 100 000 current accounts and 1 000 000
 // movement rows, against the same aggregates written by hand as the best query each a person would
 // write, in the same run (alternating rounds).
-#include "app/AnaSayfaVerileri.h"
+#include "core/db/AnaSayfaVerileri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"

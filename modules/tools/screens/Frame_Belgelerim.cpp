@@ -1,10 +1,10 @@
-#include "app/Frame_Belgelerim.h"
+#include "modules/tools/screens/Frame_Belgelerim.h"
 
-#include "app/KabukListesi.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikYardimcilari.h"
 #include "core/lib/ui/DosyaAra.h"
+#include "modules/tools/screens/KabukListesi.h"
 #include "platform/types/FormatSettings.h"
 #include "ui/framework/MurvaExpressIslem.h"
 

@@ -1,4 +1,4 @@
-#include "app/AnaSayfaVerileri.h"
+#include "core/db/AnaSayfaVerileri.h"
 
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"

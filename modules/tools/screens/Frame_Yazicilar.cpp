@@ -1,6 +1,6 @@
-#include "app/Frame_Yazicilar.h"
+#include "modules/tools/screens/Frame_Yazicilar.h"
 
-#include "app/KabukListesi.h"
+#include "modules/tools/screens/KabukListesi.h"
 #include "platform/report/ui/Printer.h"
 #include "ui/framework/MurvaExpressIslem.h"
 

@@ -1,4 +1,4 @@
-#include "app/KabukListesi.h"
+#include "modules/tools/screens/KabukListesi.h"
 
 #include <QDir>
 #include <QEvent>

@@ -1,0 +1,42 @@
+#include "ui/framework/KomutIsleyicileri.h"
+
+#include <array>
+
+namespace KomutIsleyicileri {
+
+namespace {
+
+QList<TKomutIsleyicisi>& Liste() {
+    static QList<TKomutIsleyicisi> l;
+    return l;
+}
+
+std::array<TIsleyici, 2>& Araclar() {
+    static std::array<TIsleyici, 2> a;
+    return a;
+}
+
+} // namespace
+
+void KomutIsleyicisiEkle(const QString& Aksiyon, TIsleyici Isleyici) {
+    for (TKomutIsleyicisi& k : Liste())
+        if (k.Aksiyon.compare(Aksiyon, Qt::CaseInsensitive) == 0) {
+            k.Isleyici = std::move(Isleyici);
+            return;
+        }
+    Liste().append({Aksiyon, std::move(Isleyici)});
+}
+
+void GizliAracEkle(TGizliArac Arac, TIsleyici Isleyici) {
+    Araclar()[size_t(Arac)] = std::move(Isleyici);
+}
+
+const QList<TKomutIsleyicisi>& Isleyiciler() {
+    return Liste();
+}
+
+TIsleyici GizliArac(TGizliArac Arac) {
+    return Araclar()[size_t(Arac)];
+}
+
+} // namespace KomutIsleyicileri

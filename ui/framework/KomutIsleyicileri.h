@@ -1,0 +1,47 @@
+#pragma once
+// A wing's own command handlers: the ribbon commands it runs itself rather than a screen to open,
+// and the main window's hidden tools it provides. A wing adds them at its registration; the main
+// window hooks them up when it is made and hands each the little of the window it may use, so that
+// no wing includes the main window.
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QWidget;
+
+namespace fb {
+class Database;
+} // namespace fb
+
+namespace KomutIsleyicileri {
+
+// What the main window gives a handler.
+class TAnaPencere {
+public:
+    virtual ~TAnaPencere() = default;
+    virtual QWidget* Pencere() = 0;                  // the main window, as the owner of windows
+    virtual QAction* Aksiyon(const QString& Ad) = 0; // a ribbon command by name; nullptr when none
+    virtual void EkranAc(const QString& Ad) = 0;     // a screen by its registry name
+    virtual fb::Database& Veritabani() = 0;          // the firm-year database of the session
+};
+
+using TIsleyici = std::function<void(TAnaPencere&)>;
+
+// The handler of a ribbon command, by its action's name (a second one for the name replaces it).
+void KomutIsleyicisiEkle(const QString& Aksiyon, TIsleyici Isleyici);
+
+// The hidden tools behind the main window's keys.
+enum TGizliArac { gaSQLKonsolu, gaSQLMonitoru };
+void GizliAracEkle(TGizliArac Arac, TIsleyici Isleyici);
+
+struct TKomutIsleyicisi {
+    QString Aksiyon;
+    TIsleyici Isleyici;
+};
+// In the order added.
+const QList<TKomutIsleyicisi>& Isleyiciler();
+// Empty when no wing provides the tool.
+TIsleyici GizliArac(TGizliArac Arac);
+
+} // namespace KomutIsleyicileri
