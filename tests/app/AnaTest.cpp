@@ -1838,6 +1838,54 @@ TEST(AnaPencere, ListedenAcilanBelgeKomutlariylaGelirVeF2HerYerdenKaydeder) {
     EXPECT_EQ(f->FrameKontrol1->IslemID, id);
 }
 
+// A screen opened from quick access over a document screen has the keyboard on its first field,
+// wherever the document's focus was (its lines grid, a header field).
+TEST(AnaPencere, HizliErisimleBelgeUstuneAcilanEkranKlavyeyiAlir) {
+    TOrtam o;
+    TBaslangic b(o);
+    QList<YonetimIslemleri::TYetkiDetayi> yetkiler;
+    for (const auto& [modul, ekran] : {std::pair{mdGelir, 74}, std::pair{mdCari, 59}}) {
+        YonetimIslemleri::TYetkiDetayi y;
+        y.ModulKodu = YetkiModulKodu(modul);
+        y.EkranKodu = ekran;
+        y.TamYetki = y.Erisim = y.Kayit = y.Duzelt = y.Sil = y.Yazdir = true;
+        yetkiler.push_back(y);
+    }
+    b.Hazirla(2026, yetkiler);
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    a->show();
+    a->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(a));
+    for (const char* yer : {"grFatura", "aAciklama"}) {
+        SCOPED_TRACE(yer);
+        ASSERT_TRUE(a->EkranAc(QStringLiteral("TFatura_Gelir")));
+        QApplication::processEvents();
+        QWidget* belge = AktifFrameKontrol()->Ekran();
+        auto* f = belge->findChild<TFatura*>();
+        ASSERT_TRUE(f);
+        (QLatin1String(yer) == QLatin1String("grFatura") ? static_cast<QWidget*>(f->grFatura)
+                                                         : static_cast<QWidget*>(f->aAciklama))
+            ->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Pause);
+        QLineEdit* kutu = a->aHizliErisim();
+        ASSERT_EQ(QApplication::focusWidget(), kutu);
+        QTest::keyClicks(kutu, QStringLiteral("c"));
+        kutu->setText(QStringLiteral("cari hesap hareket"));
+        QTest::keyClick(kutu, Qt::Key_Return);
+        QApplication::processEvents();
+        QWidget* ekstre = Cari_HareketlerOrnegi();
+        ASSERT_TRUE(ekstre);
+        ASSERT_TRUE(ekstre->isVisible());
+        QWidget* odak = QApplication::focusWidget();
+        EXPECT_TRUE(odak && ekstre->isAncestorOf(odak)) << (odak ? odak->objectName().toStdString() : "yok");
+        EXPECT_TRUE(odak && Cari_HareketlerOrnegi()->aCariKodu()->isAncestorOf(odak))
+            << (odak ? odak->objectName().toStdString() : "yok");
+    }
+}
+
 // The statement's own print is on the command panel beside the generic commands.
 TEST(AnaPencere, EkstreninYazdirmasiKomutPanelinde) {
     TOrtam o;

@@ -548,6 +548,15 @@ void FrameEkranindaGoster(const TFrameSinifi* FrameSinifi, bool OncekiniHatirla,
     h.Aktif = FrameKontrolBul(frame, true);
     if (frame->isVisible() && frame->isEnabled() && h.Aktif != h.Onceki) {
         frame->setFocus(Qt::OtherFocusReason);
+        // A screen that names no control of its own to start on starts on the first of its tab
+        // chain: the screen itself takes no typing.
+        if (QApplication::focusWidget() == frame)
+            for (QWidget* w = frame->nextInFocusChain(); w && w != frame; w = w->nextInFocusChain())
+                if (frame->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
+                    w->isEnabled()) {
+                    w->setFocus(Qt::TabFocusReason);
+                    break;
+                }
         QWidget* odak = QApplication::focusWidget();
         if (h.Aktif && odak && !KapsayiciMi(odak) && !odak->isWindow() && !h.Aktif->SonKontrol())
             h.Aktif->SetSonKontrol(odak);

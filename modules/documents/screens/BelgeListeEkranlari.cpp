@@ -623,14 +623,18 @@ TFaturaListe::TFaturaListe(QWidget* parent)
     static_cast<QBoxLayout*>(layout())->addWidget(grAyrintili, 1);
     OzelKodSutunlariniAyarla();
 
-    Dugme(QStringLiteral("btnEkle"), QStringLiteral("&Ekle"), [this] {
+    const auto yeniFatura = [this] {
         for (int t = 0; t < FaturaTurleri::FaturaFrameTipiSayisi; ++t)
             if (FaturaTurleri::BelgeTuruBilgileri(FaturaTurleri::TFaturaFrameTipi(t)).IslemTurKodu ==
                 AileKodu()) {
                 BelgeAcici::SatirBelgesiniAc(-1, AileKodu(), Grid(), 0);
                 break;
             }
-    });
+    };
+    Dugme(QStringLiteral("btnEkle"), QStringLiteral("&Ekle"), yeniFatura);
+    FrameKontrol1->Komutlar.include(fkEkle).include(fkDuzenle);
+    FrameKontrol1->OnKomutEkle = [yeniFatura](QObject*) { yeniFatura(); };
+    FrameKontrol1->OnKomutDuzenle = [this](QObject*) { SatirAcildi(); };
     Dugme(QStringLiteral("mnYazdir"), QStringLiteral("Fatura Yazdır (Seçilenleri)"),
           [this] { FaturaYazdir(); });
     Dugme(QStringLiteral("mnSil"), QStringLiteral("Fatura Sil (Seçilenleri)"), [this] { FaturaSil(); });

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,6 +68,12 @@ TBelgeListeFormu::TBelgeListeFormu(const QString& GridAdi, const QString& Baslik
     FrameKontrol1->setObjectName(QStringLiteral("FrameKontrol1"));
     FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodSutunlariniAyarla(); };
     FrameKontrol1->OnDonemDegisti = [this](QObject*) { CalismaDoneminiUygula(); };
+    // The main window's title and command panel come from the component: they run the list's own.
+    FrameKontrol1->Baslik = Baslik;
+    FrameKontrol1->Komutlar = {fkHazirla, fkYazdir, fkBul};
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { ListeyiHazirla(); };
+    FrameKontrol1->OnKomutYazdir = [this](QObject*) { ListeyiYazdir(); };
+    FrameKontrol1->OnKomutBul = [this](QObject*) { Bul(); };
 
     Dugme(QStringLiteral("btnHazirla"), QStringLiteral("&Hazırla"), [this] { ListeyiHazirla(); });
     Dugme(QStringLiteral("btnYazdir"), QStringLiteral("&Yazdır"), [this] { ListeyiYazdir(); });
@@ -393,6 +400,12 @@ int TBelgeListeFormu::AcmaTabloKodu() const {
     for (const auto& [alan, kod] : kodlar)
         if (!OdakDegeri(QString::fromLatin1(alan)).toString().trimmed().isEmpty()) return kod;
     return -1;
+}
+
+void TBelgeListeFormu::changeEvent(QEvent* e) {
+    TBazListeFormu::changeEvent(e);
+    // A list titled by its kind after it was made shows that title in the main window too.
+    if (e->type() == QEvent::WindowTitleChange && FrameKontrol1) FrameKontrol1->Baslik = windowTitle();
 }
 
 void TBelgeListeFormu::EkranAdiniVer(const QString& Ad) {

@@ -95,9 +95,9 @@ public:
     // Start date, two blanks, end date (an empty date as empty text).
     static QString AralikMetni(TDateTime Bas, TDateTime Son);
 
-    // The component the main window's notices reach the list through; it runs no command of its
-    // own (the list's buttons do). A change of the screen settings captions the special columns
-    // again, a change of the working period moves the date ranges.
+    // The component the main window's title, command panel and notices reach the list through: its
+    // preparing, printing and search are the list's buttons' own. A change of the screen settings
+    // captions the special columns again, a change of the working period moves the date ranges.
     TFrameKontrol* FrameKontrol1 = nullptr;
     // The special-code columns (with their description columns), the tracking code and the
     // special dates and amounts captioned by the firm's settings; done when the columns are made.
@@ -106,6 +106,7 @@ public:
     virtual void CalismaDoneminiUygula();
 
 protected:
+    void changeEvent(QEvent* e) override;
     // A list that is a row of the registry goes by the row's name (its stored layouts and rights).
     void EkranAdiniVer(const QString& Ad);
     void SatirAcildi() override;

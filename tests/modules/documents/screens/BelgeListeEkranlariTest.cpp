@@ -16,6 +16,7 @@
 #include "modules/documents/screens/Frame_FaturaHostlari.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/types/ScopeGuard.h"
+#include "platform/ui/FindPanel.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
@@ -471,6 +472,38 @@ TEST_F(BelgeListeEkranlari, AWorkingPeriodChangeMovesTheDateRangesOfTheWorkingYe
     EXPECT_EQ(f.aTarih->GetBitis().toQDate(), QDate(2022, 12, 31));
     EXPECT_EQ(f.aVade->GetBaslangic().toQDate(), QDate(2023, 1, 1)) << "the due dates are not moved";
     CalisilanYil = eski;
+}
+
+// The main window shows a screen's title and lists its commands from its command component: a
+// document list gives both, and the commands run the list's own preparing, printing and search.
+TEST_F(BelgeListeEkranlari, DocumentListsGiveTheMainWindowTheirTitleAndCommands) {
+    Fatura(QStringLiteral("EKK-0001"), QStringLiteral("EKK-C1"), Bugun(-1));
+    TBazIslemListe l(*IslemListesiTanimi(QStringLiteral("TBazIslemListe_SatisFaturalari")));
+    TFatura_GelirListe gelir;
+    TFatura_GiderListe gider;
+    const struct {
+        TBelgeListeFormu* liste;
+        const char* baslik;
+        bool faturaKomutlari;
+    } durumlar[] = {{&l, "SATIŞ FATURALARI LİSTESİ", false},
+                    {&gelir, "GELİR FATURALARI LİSTESİ", true},
+                    {&gider, "GİDER FATURALARI LİSTESİ", true}};
+    for (const auto& d : durumlar) {
+        TFrameKontrol* k = FrameKontrolBul(d.liste, true);
+        ASSERT_TRUE(k) << d.baslik;
+        EXPECT_EQ(k->Baslik, QString::fromUtf8(d.baslik));
+        for (TFrameKomutu c : {fkHazirla, fkYazdir, fkBul})
+            EXPECT_TRUE(k->Komutlar.contains(c)) << d.baslik << " " << FrameKomutuAdi(c).toStdString();
+        EXPECT_EQ(k->Komutlar.contains(fkEkle), d.faturaKomutlari) << d.baslik;
+        EXPECT_EQ(k->Komutlar.contains(fkDuzenle), d.faturaKomutlari) << d.baslik;
+    }
+    l.aCariKodu->SetEditText(QStringLiteral("EKK-C1"));
+    l.FrameKontrol1->Hazirla();
+    EXPECT_EQ(Nolar(l), QStringList{QStringLiteral("EKK-0001")});
+    l.show();
+    l.FrameKontrol1->Bul();
+    ASSERT_TRUE(l.Grid()->FindPanel());
+    EXPECT_TRUE(l.Grid()->FindPanel()->isVisible());
 }
 
 // The given-offer list on offers written by real saves, one of them made into a received order:
