@@ -461,19 +461,31 @@ void TBazIslem::YeniIsi() {
     IslemYap(bitYeni, onay, nullptr);
 }
 
-void TBazIslem::KaydetIsi(bool Kopya) {
-    if (!KayitYapilabilir()) return;
+// The card base's save runs the checks (KayitYapilabilir) and then this write; the voucher goes
+// through the document chain, not the card's link.
+TKayitSonucu TBazIslem::KaydiYaz(const TKartDegerleri&, bool Kopya) {
     if (Kopya &&
         !Kitaplik::Sor(
             QStringLiteral("Ekranda yer alan kaydın aynısından yeni bir kayıt daha oluşturulacaktır. "
                            "Onaylıyor musunuz?"),
             QStringLiteral("KAYIT ÇOĞALTMA"), Kitaplik::mrSoru, Kitaplik::dgEvet))
-        return;
+        return TKayitSonucu::Vazgecildi();
     KayitEdiliyorGoster();
-    if (!Kaydet(Kopya)) {
+    bool kaydedildi = false;
+    try {
+        kaydedildi = Kaydet(Kopya);
+    } catch (...) {
         KayitTamamlandi(false);
-        return;
+        throw;
     }
+    if (!kaydedildi) {
+        KayitTamamlandi(false);
+        return TKayitSonucu::Vazgecildi();
+    }
+    return TKayitSonucu::Kaydedildi(IslemID);
+}
+
+void TBazIslem::KayitYapildi(bool) {
     KayitTamamlandi(true);
 }
 

@@ -102,7 +102,8 @@ protected:
 
     bool KayitYapilabilir() override;
     void YeniIsi() override;
-    void KaydetIsi(bool Kopya) override;
+    MurvaExpress::TKayitSonucu KaydiYaz(const MurvaExpress::TKartDegerleri& Degerler, bool Kopya) override;
+    void KayitYapildi(bool Yeni) override;
     void SilIsi() override;
     void YazdirIsi() override;
     void KomsuIsi(bool Sonraki) override;
