@@ -11,6 +11,7 @@
 #include "modules/cheques/screens/KambiyoModulu.h"
 #include "modules/datamanager/screens/VeriYoneticisiModulu.h"
 #include "modules/documents/screens/BelgelerModulu.h"
+#include "modules/finance/screens/FinansModulu.h"
 #include "modules/ledger/screens/MuhasebeModulu.h"
 #include "modules/maintenance/screens/BakimModulu.h"
 #include "modules/messages/screens/IletilerModulu.h"
@@ -39,6 +40,7 @@ void ModulleriKaydet() {
     CariModulunuKaydet();
     StokModulunuKaydet();
     KambiyoModulunuKaydet();
+    FinansModulunuKaydet();
     MuhasebeModulunuKaydet();
     AnaModulunuKaydet();
     BakimModulunuKaydet();

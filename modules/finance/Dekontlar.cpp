@@ -1,6 +1,10 @@
 #include "modules/finance/Dekontlar.h"
 
 #include "core/lib/Donusumler.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
 
 namespace Dekontlar {
 
@@ -363,6 +367,24 @@ TDekontGirdisi BelgedenOku(const TBelgeKaydi& Belge) {
         break;
     }
     return g;
+}
+
+QStringList CariSubeleri(fb::Database& Db, const QString& CariKodu) {
+    QStringList r;
+    if (CariKodu.trimmed().isEmpty()) return r;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral("SELECT ADRES_KODU FROM CARI_ADRES WHERE CARI_KODU = :KOD ORDER BY ADRES_KODU"));
+    q.ParamByName(QStringLiteral("KOD"))->SetAsString(CariKodu);
+    q.ExecQuery();
+    for (; !q.Eof(); q.Next())
+        if (const QString k = q.FieldByName(QStringLiteral("ADRES_KODU"))->AsString().trimmed(); !k.isEmpty())
+            r << k;
+    q.Close();
+    tr.Commit();
+    return r;
 }
 
 } // namespace Dekontlar

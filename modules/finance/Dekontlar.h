@@ -9,7 +9,12 @@
 #include "platform/types/DateTime.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
+
+namespace fb {
+class Database;
+}
 
 namespace Dekontlar {
 
@@ -95,5 +100,8 @@ void BelgeyiKur(const TDekontGirdisi& G, const OrtakIslemler::TIslemKaydi& Sablo
 
 // The screen's fields of a stored voucher (names are left empty: the screen looks them up).
 TDekontGirdisi BelgedenOku(const OrtakIslemler::TBelgeKaydi& Belge);
+
+// The branch codes of an account (its CARI_ADRES rows), in code order.
+QStringList CariSubeleri(fb::Database& Db, const QString& CariKodu);
 
 } // namespace Dekontlar

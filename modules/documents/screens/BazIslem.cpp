@@ -179,8 +179,10 @@ void TBazIslem::PaneliKur() {
     }
     auto* ana = qobject_cast<QVBoxLayout*>(layout());
     auto* satir = new QHBoxLayout;
-    ana->removeWidget(Layout());
-    satir->addWidget(Layout(), 1);
+    // The fields stay inside the card's scrolling area; the panel goes beside that area.
+    QWidget* alanlar = ana->count() > 0 && ana->itemAt(0)->widget() ? ana->itemAt(0)->widget() : Layout();
+    ana->removeWidget(alanlar);
+    satir->addWidget(alanlar, 1);
     satir->addLayout(sag);
     ana->insertLayout(0, satir, 1);
 

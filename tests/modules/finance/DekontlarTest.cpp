@@ -11,6 +11,11 @@ using namespace OrtakIslemler;
 using namespace BelgeTest;
 using namespace Dekontlar;
 
+// Texts shown as they are in a failure.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace {
 
 constexpr int USD = 1, EUR = 4;

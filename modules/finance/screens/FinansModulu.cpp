@@ -1,0 +1,33 @@
+#include "modules/finance/screens/FinansModulu.h"
+
+#include "modules/finance/screens/Frame_CariDekontlari.h"
+#include "ui/framework/AnaPencereArayuzu.h"
+#include "ui/framework/ModulKaydi.h"
+#include "ui/framework/MurvaFrames.h"
+
+void FinansModulunuKaydet() {
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_CariBorcDekontu>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_CariAlacakDekontu>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_CariVirman>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_CariNakitOdeme>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_CariNakitTahsilat>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_CariHareketGirisi>());
+}
+
+namespace FinansEkranlari {
+
+void YeniDekontAc(const QString& SinifAdi, const QString& CariKodu) {
+    const TFrameSinifi* sinif = ModulKaydi::EkranSinifiBul(SinifAdi);
+    if (!sinif) return;
+    auto* ekran = qobject_cast<TBazIslemGenel*>(FrameOrnegi(sinif));
+    if (!ekran) return;
+    if (TAnaPencereArayuzu* a = AnaPencere()) {
+        a->FrameGoster(ekran->FrameKontrol1, true);
+        if (AktifFrameKontrol() != ekran->FrameKontrol1) return; // refused there (no right to the screen)
+    } else {
+        FrameEkranindaGoster(sinif, true, true, false);
+    }
+    ekran->YeniAc(CariKodu);
+}
+
+} // namespace FinansEkranlari
