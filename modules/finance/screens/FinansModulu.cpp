@@ -1,6 +1,7 @@
 #include "modules/finance/screens/FinansModulu.h"
 
 #include "modules/finance/screens/Frame_CariDekontlari.h"
+#include "modules/finance/screens/Frame_KasaDekontlari.h"
 #include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
@@ -12,6 +13,9 @@ void FinansModulunuKaydet() {
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_CariNakitOdeme>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_CariNakitTahsilat>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_CariHareketGirisi>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_KasaVirman>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_KasaGelir>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_KasaGider>());
 }
 
 namespace FinansEkranlari {

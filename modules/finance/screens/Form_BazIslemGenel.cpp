@@ -280,6 +280,33 @@ KodGirisi::TvxKodEdit* TBazIslemGenel::KodAlani(const QString& Baslik, const QSt
     return e;
 }
 
+void TBazIslemGenel::GelirKoduDogrula(KodGirisi::TvxKodEdit* Editor, TcxLabel* Etiket,
+                                      Kitaplik::TGelirHesaplari& Kayit) {
+    Kayit = Kitaplik::TGelirHesaplari();
+    const QString kod = Editor->EditText().trimmed();
+    if (kod.isEmpty()) {
+        Etiket->SetCaption(QString());
+        return;
+    }
+    if (!Kitaplik::GelirKaydiOku(Variant(kod), 0, Kayit)) {
+        KodGirisi::GelirKoduListedenSec(Editor, Etiket, Kayit);
+        if (!Kitaplik::GelirKaydiOku(Variant(Editor->EditText().trimmed()), 0, Kayit)) {
+            Editor->SetEditValue(Variant::null());
+            Etiket->SetCaption(QString());
+            return;
+        }
+    }
+    Editor->SetEditValue(Variant(Kayit.KOD));
+    Etiket->SetCaption(Kayit.ADI);
+}
+
+void TBazIslemGenel::GiderKoduDogrula(KodGirisi::TvxKodEdit* Editor, TcxLabel* Etiket,
+                                      Kitaplik::TGiderHesaplari& Kayit) {
+    KodGirisi::GiderKoduKontrolEt(Editor, Etiket, Kayit);
+    Kayit = Kitaplik::TGiderHesaplari();
+    Kitaplik::GiderKaydiOku(Variant(Editor->EditText().trimmed()), 0, Kayit);
+}
+
 void TBazIslemGenel::AyarlaBazGenel(bool CariGorunsun, bool KasaGorunsun, bool BankaGorunsun) {
     lgBazCari->SetVisible(CariGorunsun);
     lgBazKasa->SetVisible(KasaGorunsun);

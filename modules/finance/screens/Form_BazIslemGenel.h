@@ -87,6 +87,13 @@ protected:
                                               const QString& Ad = QStringLiteral("aTutar"));
     // A code field with its name label in the member's group.
     KodGirisi::TvxKodEdit* KodAlani(const QString& Baslik, const QString& Ad, TcxLabel*& Etiket);
+    // An income-account field: a known code shows its name, an unknown one opens the income
+    // accounts to pick from (cancelled, the field empties).
+    static void GelirKoduDogrula(KodGirisi::TvxKodEdit* Editor, TcxLabel* Etiket,
+                                 Kitaplik::TGelirHesaplari& Kayit);
+    // An expense-account field, the same way.
+    static void GiderKoduDogrula(KodGirisi::TvxKodEdit* Editor, TcxLabel* Etiket,
+                                 Kitaplik::TGiderHesaplari& Kayit);
     // The member configures itself: its kind, title, description prefix, report name and groups.
     void UyeAyarla(TIslemKodlari Kod, const QString& Baslik, const QString& RaporAdi, const QString& OnEk,
                    bool Cari, bool Kasa, bool Banka);

@@ -13,26 +13,9 @@ using namespace MurvaExpress;
 
 TBazIslemGenel_CariBorcDekontu::TBazIslemGenel_CariBorcDekontu(QWidget* parent) : TBazIslemGenel(parent) {
     aGelirKodu = KodAlani(QStringLiteral("Gelir Hesabı"), QStringLiteral("aGelirKodu"), aGelirAdi);
-    const auto dogrula = [this] {
-        GelirHesaplari = Kitaplik::TGelirHesaplari();
-        const QString kod = aGelirKodu->EditText().trimmed();
-        if (kod.isEmpty()) {
-            aGelirAdi->SetCaption(QString());
-            return;
-        }
-        if (Kitaplik::GelirKaydiOku(Variant(kod), 0, GelirHesaplari)) {
-            aGelirKodu->SetEditValue(Variant(GelirHesaplari.KOD));
-            aGelirAdi->SetCaption(GelirHesaplari.ADI);
-            return;
-        }
-        // An unknown code opens the income accounts to pick from; cancelled, the field empties.
-        KodGirisi::GelirKoduListedenSec(aGelirKodu, aGelirAdi, GelirHesaplari);
-        if (!Kitaplik::GelirKaydiOku(Variant(aGelirKodu->EditText().trimmed()), 0, GelirHesaplari)) {
-            aGelirKodu->SetEditValue(Variant::null());
-            aGelirAdi->SetCaption(QString());
-        }
+    aGelirKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        GelirKoduDogrula(aGelirKodu, aGelirAdi, GelirHesaplari);
     };
-    aGelirKodu->OnExit = [dogrula](KodGirisi::TvxKodEdit*) { dogrula(); };
     aGelirKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
         KodGirisi::GelirKoduListedenSec(aGelirKodu, aGelirAdi, GelirHesaplari);
     };
@@ -64,9 +47,7 @@ void TBazIslemGenel_CariBorcDekontu::UyeAlanlariniTemizle() {
 TBazIslemGenel_CariAlacakDekontu::TBazIslemGenel_CariAlacakDekontu(QWidget* parent) : TBazIslemGenel(parent) {
     aGiderKodu = KodAlani(QStringLiteral("Gider Hesabı"), QStringLiteral("aGiderKodu"), aGiderAdi);
     aGiderKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
-        KodGirisi::GiderKoduKontrolEt(aGiderKodu, aGiderAdi, GiderHesaplari);
-        GiderHesaplari = Kitaplik::TGiderHesaplari();
-        Kitaplik::GiderKaydiOku(Variant(aGiderKodu->EditText().trimmed()), 0, GiderHesaplari);
+        GiderKoduDogrula(aGiderKodu, aGiderAdi, GiderHesaplari);
     };
     aGiderKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
         KodGirisi::GiderKoduListedenSec(aGiderKodu, aGiderAdi, GiderHesaplari);

@@ -3,6 +3,7 @@
 // a cash collection opened for an account from outside.
 #include "modules/finance/screens/FinansModulu.h"
 #include "modules/finance/screens/Frame_CariDekontlari.h"
+#include "modules/finance/screens/Frame_KasaDekontlari.h"
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikOturum.h"
@@ -47,6 +48,8 @@ protected:
              "MATCHING (KODU)",
              "UPDATE OR INSERT INTO GELIR (KOD, ADI) VALUES ('600 01', 'Hizmet Geliri') MATCHING (KOD)",
              "UPDATE OR INSERT INTO KASA (KASA_KODU, KASA_ADI, PARA_BIRIMI) VALUES ('K1', 'Merkez Kasa', 0) "
+             "MATCHING (KASA_KODU)",
+             "UPDATE OR INSERT INTO KASA (KASA_KODU, KASA_ADI, PARA_BIRIMI) VALUES ('K2', 'Şube Kasa', 0) "
              "MATCHING (KASA_KODU)"});
         // The rates of the voucher's day are in the table; any other day is asked of a server
         // that is not there.
@@ -244,4 +247,57 @@ TEST_F(DekontEkrani, HesaptanAcilanNakitTahsilatFaturayiKapatir) {
               QStringLiteral("0.0000"));
     FrameleriSerbestBirak();
     FrameEkraniAyarla(nullptr);
+}
+
+TEST_F(DekontEkrani, KasaGeliriKdvIcindeVeAyniAcilir) {
+    TBazIslemGenel_KasaGelir f;
+    EXPECT_FALSE(f.lgBazCari->Visible());
+    f.aTarih->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 3, 1)));
+    KodGir(f.aKasaKodu, "K1");
+    KodGir(f.aHesapKodu, "600 01");
+    f.aTutar->SetEditValue(Variant(Currency(118)));
+    f.aKDVTutari->SetEditValue(Variant(Currency(120)));
+    if (f.aBelgeNo->EditText().isEmpty()) f.aBelgeNo->SetEditValue(Variant(QStringLiteral("KG-1")));
+    // A VAT above the total would post the income on the wrong side.
+    f.KomutCalistir(kkKayit);
+    EXPECT_EQ(Son(), QStringLiteral("DİKKAT !|KDV Tutarı toplam tutardan büyük olamaz."));
+    EXPECT_EQ(f.IslemID, -1);
+    f.aKDVTutari->SetEditValue(Variant(Currency(18)));
+    ASSERT_EQ(f.grAltToplamlar->rowCount(), 3);
+    EXPECT_EQ(f.grAltToplamlar->item(0, 0)->text(), QStringLiteral("MATRAH"));
+    EXPECT_EQ(f.grAltToplamlar->item(0, 3)->text(), QStringLiteral("100,00"));
+    f.KomutCalistir(kkKayit);
+    const int id = f.IslemID;
+    ASSERT_GT(id, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(f.aAciklama->EditText(), QStringLiteral("Hizmet Geliri - Merkez Kasa"));
+    EXPECT_EQ(
+        Satirlar(Db(), QStringLiteral("SELECT TABLO_KODU || '|' || BORC || '|' || ALACAK || '|' || KDV_TUTAR "
+                                      "FROM ISLEMLER WHERE ISLEM_ID = %1 ORDER BY ID")
+                           .arg(id)),
+        (QStringList{"2|118.0000|0.0000|0.0000", "7|0.0000|100.0000|18.0000"}));
+    f.KomutCalistir(kkYeni);
+    ASSERT_TRUE(f.Ac(id, false));
+    EXPECT_EQ(Donusumler::VarParaDef(f.aKDVTutari->EditValue()), Currency(18));
+    EXPECT_EQ(f.aHesapAdi->Caption(), QStringLiteral("Hizmet Geliri"));
+    EXPECT_EQ(f.aKasaAdi->Caption(), QStringLiteral("Merkez Kasa"));
+}
+
+TEST_F(DekontEkrani, KasaVirmaniAyniKasayaYapilmaz) {
+    TBazIslemGenel_KasaVirman f;
+    f.aTarih->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 3, 1)));
+    KodGir(f.aKasaKodu, "K1");
+    KodGir(f.aKasaKoduAlacakli, "K1");
+    f.aTutar->SetEditValue(Variant(Currency(75)));
+    if (f.aBelgeNo->EditText().isEmpty()) f.aBelgeNo->SetEditValue(Variant(QStringLiteral("KV-1")));
+    f.KomutCalistir(kkKayit);
+    EXPECT_EQ(Son(), QStringLiteral("DİKKAT !|Aynı kasa hesapları arasında virman işlemi yapılamaz."));
+    KodGir(f.aKasaKoduAlacakli, "K2");
+    f.KomutCalistir(kkKayit);
+    ASSERT_GT(f.IslemID, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(f.aAciklama->EditText(), QStringLiteral("Şube Kasa Hesabından Merkez Kasa Hesabına Aktarılan"));
+    EXPECT_EQ(
+        Satirlar(Db(), QStringLiteral("SELECT KASA_KOD || '|' || BORC || '|' || ALACAK FROM ISLEMLER WHERE "
+                                      "ISLEM_ID = %1 ORDER BY ID")
+                           .arg(f.IslemID)),
+        (QStringList{"K1|75.0000|0.0000", "K2|0.0000|75.0000"}));
 }
