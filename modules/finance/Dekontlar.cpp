@@ -28,6 +28,8 @@ bool CariGorunur(int Kod) {
     case ikCariNakitOdeme:
     case ikCariNakitTahsilat:
     case ikCariHareket:
+    case ikBankaGelenHavale:
+    case ikBankaGidenHavale:
         return true;
     default:
         return false;
@@ -36,6 +38,8 @@ bool CariGorunur(int Kod) {
 
 bool KasaGorunur(int Kod) {
     switch (Kod) {
+    case ikBankaNakitYatan:
+    case ikBankaNakitCekilen:
     case ikCariNakitOdeme:
     case ikCariNakitTahsilat:
     case ikKasaVirman:
@@ -49,6 +53,15 @@ bool KasaGorunur(int Kod) {
 
 bool KdvliMi(int Kod) {
     return Kod == ikKasaGelir || Kod == ikKasaGider;
+}
+
+bool BankaFisiMi(int Kod) {
+    return Kod >= ikBankaNakitYatan && Kod <= ikBankaKrediKullanimi;
+}
+
+// The transfers that may carry a charge.
+bool MasrafliMi(int Kod) {
+    return Kod == ikBankaGidenHavale || Kod == ikBankaVirman;
 }
 
 TDekontHatasi Hata(const QString& Neden, const QString& Alan,
@@ -89,11 +102,14 @@ TUcluTutar Kurusa(const TUcluTutar& t) {
 }
 
 bool DekontTuruMu(int Kod) {
-    return CariGorunur(Kod) || KasaGorunur(Kod);
+    return CariGorunur(Kod) || KasaGorunur(Kod) || BankaFisiMi(Kod);
 }
 
 std::vector<TToplamSatiri> Toplamlar(const TDekontGirdisi& G) {
     const TUcluTutar toplam = StandartCevrim(G.Tutar, G.Doviz);
+    if (MasrafliMi(G.IslemKodu))
+        return {{QStringLiteral("HAVALE TUTAR"), toplam},
+                {QStringLiteral("MASRAF TUTAR"), StandartCevrim(G.GiderTutari, G.Doviz)}};
     if (!KdvliMi(G.IslemKodu)) return {{QStringLiteral("TUTAR"), toplam}};
     const TUcluTutar kdv = StandartCevrim(G.KdvTutari, G.Doviz);
     return {{QStringLiteral("MATRAH"), toplam - kdv},
@@ -133,11 +149,29 @@ TDekontHatasi Denetle(const TDekontGirdisi& G) {
             return Eksik(QStringLiteral("Gelir Hesabı"), QStringLiteral("aGelirKodu"));
         break;
     case ikKasaGider:
+    case ikBankaGider:
         if (G.GiderKodu.trimmed().isEmpty())
             return Eksik(QStringLiteral("Gider Hesabı"), QStringLiteral("aGiderKodu"));
         break;
+    case ikBankaGelir:
+        if (G.GelirKodu.trimmed().isEmpty())
+            return Eksik(QStringLiteral("Gelir Hesabı"), QStringLiteral("aGelirKodu"));
+        break;
+    case ikBankaKrediKullanimi:
+        if (G.KarsiBankaKodu.trimmed().isEmpty())
+            return Eksik(QStringLiteral("Kredi Hesabı"), QStringLiteral("aBankaCikis"));
+        break;
     default:
         break;
+    }
+    if (MasrafliMi(G.IslemKodu)) {
+        const bool giderVar = !G.GiderKodu.trimmed().isEmpty();
+        if (G.GiderTutari != Currency() && !giderVar)
+            return Eksik(QStringLiteral("Gider Hesabı"), QStringLiteral("aGiderKodu"));
+        if (giderVar && G.GiderTutari == Currency())
+            return Eksik(QStringLiteral("Gider Tutarı"), QStringLiteral("aGiderTutari"));
+        if (G.IslemKodu == ikBankaVirman && G.KarsiBankaKodu.trimmed().isEmpty())
+            return Eksik(QStringLiteral("Çıkış Yapılan Banka Hesabı"), QStringLiteral("aBankaCikis"));
     }
     // A net amount below zero would post the income or expense on the wrong side.
     if (KdvliMi(G.IslemKodu)) {
@@ -179,6 +213,23 @@ QString OtomatikAciklama(const TDekontGirdisi& G, const QString& OnEk) {
         return G.GelirAdi + QStringLiteral(" - ") + G.KasaAdi;
     case ikKasaGider:
         return G.GiderAdi + QStringLiteral(" - ") + G.KasaAdi;
+    case ikBankaNakitYatan:
+        return QStringLiteral("Yatırılan ") + G.BankaAdi + QStringLiteral(" - ") + G.KasaAdi;
+    case ikBankaNakitCekilen:
+        return QStringLiteral("Çekilen ") + G.BankaAdi + QStringLiteral(" - ") + G.KasaAdi;
+    case ikBankaGelenHavale:
+    case ikBankaGidenHavale:
+        return QStringLiteral("Havale/EFT ") + G.CariUnvani + QStringLiteral(" - ") + G.BankaAdi;
+    case ikBankaGelir:
+        return G.GelirAdi + QStringLiteral(" - ") + G.BankaAdi;
+    case ikBankaGider:
+        return G.GiderAdi + QStringLiteral(" - ") + G.BankaAdi;
+    case ikBankaVirman:
+        return G.KarsiBankaAdi.left(30) + QStringLiteral(" Hesaptan ") + G.BankaAdi.left(30) +
+               QStringLiteral(" Hesabına Virman");
+    case ikBankaKrediKullanimi:
+        return G.KarsiBankaAdi.left(30) + QStringLiteral(" Kredi Hesabından ") + G.BankaAdi.left(30) +
+               QStringLiteral(" Hesabına Kredi Virmanı");
     default:
         return OnEk;
     }
@@ -210,8 +261,11 @@ void BelgeyiKur(const TDekontGirdisi& G, const TIslemKaydi& Sablon, TBelgeKaydi&
     b.RAPOR_DOVIZ_KURU = G.Doviz.RaporDovizKuru;
     b.ORJINAL_TUTAR = G.Tutar;
 
-    const bool kdvli = KdvliMi(kod);
-    const TUcluTutar toplam = Kurusa(Satir(toplamlar, kdvli ? "TOPLAM" : "TUTAR"));
+    const bool kdvli = KdvliMi(kod), masrafli = MasrafliMi(kod);
+    const TUcluTutar toplam = Kurusa(Satir(toplamlar, kdvli      ? "TOPLAM"
+                                                      : masrafli ? "HAVALE TUTAR"
+                                                                 : "TUTAR"));
+    const TUcluTutar masraf = masrafli ? Kurusa(Satir(toplamlar, "MASRAF TUTAR")) : TUcluTutar{};
     const TUcluTutar matrah = kdvli ? Kurusa(Satir(toplamlar, "MATRAH")) : toplam;
     const TUcluTutar kdv = kdvli ? Kurusa(Satir(toplamlar, "KDV")) : TUcluTutar{};
     b.TUTAR = toplam.Yerel;
@@ -247,6 +301,20 @@ void BelgeyiKur(const TDekontGirdisi& G, const TIslemKaydi& Sablon, TBelgeKaydi&
     default:
         break;
     }
+    if (BankaFisiMi(kod)) {
+        b.BRUT_TUTAR = toplam.Yerel;
+        b.TOPLAM = toplam.Yerel;
+        b.DOVIZ_TOPLAM = toplam.Doviz;
+        b.TUTAR2 = masrafli ? masraf.Yerel : toplam.Doviz;
+        if (masrafli) {
+            b.TUTAR3 = masraf.Doviz;
+            b.TUTAR4 = G.GiderTutari;
+            b.GELIR_GIDER_KOD = G.GiderKodu.left(30);
+        }
+        if (kod == ikBankaGelir) b.GELIR_KOD = G.GelirKodu.left(30);
+        if (kod == ikBankaGider) b.GELIR_GIDER_KOD = G.GiderKodu.left(30);
+        if (kod == ikBankaVirman || kod == ikBankaKrediKullanimi) b.KOD = G.KarsiBankaKodu.left(30);
+    }
 
     // The posting rows: the panel's columns, then the voucher's, then the row's own.
     Belge.Satirlar.clear();
@@ -278,7 +346,17 @@ void BelgeyiKur(const TDekontGirdisi& G, const TIslemKaydi& Sablon, TBelgeKaydi&
         s.DOVIZ_KDV_TUTAR = kdv.Doviz;
         s.RAPOR_DOVIZ_KDV_TUTAR = kdv.Rapor;
     };
-    constexpr int tCari = 1, tKasa = 2, tGider = 6, tGelir = 7;
+    constexpr int tCari = 1, tKasa = 2, tBanka = 5, tGider = 6, tGelir = 7;
+    // The charge of a transfer, paid from the bank that sends the money (any charge but 0).
+    const auto masrafSatirlari = [&](const QString& Banka) {
+        if (G.GiderTutari == Currency()) return;
+        TIslemKaydi& gider = satir(tGider, true, masraf);
+        gider.GELIR_GIDER_KOD = b.GELIR_GIDER_KOD;
+        if (!Banka.isNull()) gider.BANKA_KOD = Banka;
+        TIslemKaydi& bankadan = satir(tBanka, false, masraf);
+        bankadan.GELIR_GIDER_KOD = b.GELIR_GIDER_KOD;
+        if (!Banka.isNull()) bankadan.BANKA_KOD = Banka;
+    };
     switch (kod) {
     case ikCariBorcDekont:
         satir(tCari, true, toplam).GELIR_KOD = b.GELIR_KOD;
@@ -324,6 +402,40 @@ void BelgeyiKur(const TDekontGirdisi& G, const TIslemKaydi& Sablon, TBelgeKaydi&
         satir(tKasa, false, toplam).GELIR_GIDER_KOD = b.GELIR_GIDER_KOD;
         break;
     }
+    case ikBankaNakitYatan:
+        satir(tBanka, true, toplam);
+        satir(tKasa, false, toplam);
+        break;
+    case ikBankaNakitCekilen:
+        satir(tKasa, true, toplam);
+        satir(tBanka, false, toplam);
+        break;
+    case ikBankaGelenHavale:
+        satir(tBanka, true, toplam);
+        satir(tCari, false, toplam);
+        break;
+    case ikBankaGidenHavale:
+        satir(tCari, true, toplam);
+        satir(tBanka, false, toplam);
+        masrafSatirlari(QString());
+        break;
+    case ikBankaGelir:
+        satir(tBanka, true, toplam).GELIR_KOD = b.GELIR_KOD;
+        satir(tGelir, false, toplam).GELIR_KOD = b.GELIR_KOD;
+        break;
+    case ikBankaGider:
+        satir(tGider, true, toplam).GELIR_GIDER_KOD = b.GELIR_GIDER_KOD;
+        satir(tBanka, false, toplam).GELIR_GIDER_KOD = b.GELIR_GIDER_KOD;
+        break;
+    case ikBankaVirman:
+        satir(tBanka, true, toplam);
+        satir(tBanka, false, toplam).BANKA_KOD = b.KOD;
+        masrafSatirlari(b.KOD);
+        break;
+    case ikBankaKrediKullanimi:
+        satir(tBanka, true, toplam);
+        satir(tBanka, false, toplam).BANKA_KOD = b.KOD;
+        break;
     default:
         break;
     }
@@ -357,6 +469,15 @@ TDekontGirdisi BelgedenOku(const TBelgeKaydi& Belge) {
         break;
     case ikKasaVirman:
         g.KarsiKasaKodu = b.KOD;
+        break;
+    case ikBankaGidenHavale:
+    case ikBankaVirman:
+        // The charge in the currency it was typed in.
+        g.GiderTutari = b.ORJINAL_DOVIZ != 0 ? b.TUTAR3 : b.TUTAR2;
+        if (g.IslemKodu == ikBankaVirman) g.KarsiBankaKodu = b.KOD;
+        break;
+    case ikBankaKrediKullanimi:
+        g.KarsiBankaKodu = b.KOD;
         break;
     case ikKasaGelir:
     case ikKasaGider:

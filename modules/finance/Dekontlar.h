@@ -60,22 +60,25 @@ struct TDekontGirdisi {
     TDateTime Vade; // empty: no due date (the header falls back to the date)
     QString BelgeNo, Aciklama;
     TDovizBilgisi Doviz;
-    Currency Tutar;        // as typed, in the currency "Para Birimi" says
-    Currency KdvTutari;    // cash income and expense: the VAT inside the total
-    QString GelirKodu;     // debit note, cash income
-    QString GiderKodu;     // credit note, cash expense
-    QString KarsiCariKodu; // transfer: the account that gives the money
-    QString KarsiKasaKodu; // cash transfer: the box the money leaves
-    int HareketTipi = 0;   // free movement: 0 "Borç", 1 "Alacak"
+    Currency Tutar;         // as typed, in the currency "Para Birimi" says
+    Currency KdvTutari;     // cash income and expense: the VAT inside the total
+    QString GelirKodu;      // debit note, cash income
+    QString GiderKodu;      // credit note, cash expense
+    QString KarsiCariKodu;  // transfer: the account that gives the money
+    QString KarsiKasaKodu;  // cash transfer: the box the money leaves
+    QString KarsiBankaKodu; // bank transfer: the account the money leaves; credit use: the credit account
+    Currency GiderTutari;   // outgoing and bank transfer: the charge, booked to GiderKodu
+    int HareketTipi = 0;    // free movement: 0 "Borç", 1 "Alacak"
     // Names of the automatic description.
-    QString CariUnvani, KarsiCariAdi, GelirAdi, GiderAdi, KasaAdi, KarsiKasaAdi;
+    QString CariUnvani, KarsiCariAdi, GelirAdi, GiderAdi, KasaAdi, KarsiKasaAdi, BankaAdi, KarsiBankaAdi;
 };
 
 // The kinds built here.
 bool DekontTuruMu(int IslemKodu);
 
 // The voucher's totals rows in their order: "TUTAR"; for cash income and expense "MATRAH", "KDV"
-// and "TOPLAM" (the net amount is the total less the VAT, column by column).
+// and "TOPLAM" (the net amount is the total less the VAT, column by column); for the outgoing and
+// the bank transfer "HAVALE TUTAR" and "MASRAF TUTAR".
 std::vector<TToplamSatiri> Toplamlar(const TDekontGirdisi& G);
 
 // Why the voucher cannot be stored: its message, caption and the field it is about (Alan, the

@@ -38,6 +38,7 @@ TDekontGirdisi Girdi(TIslemKodlari Kod, const char* Tutar) {
     g.GiderKodu = QStringLiteral("770 01");
     g.KarsiCariKodu = QStringLiteral("120.002");
     g.KarsiKasaKodu = QStringLiteral("K2");
+    g.KarsiBankaKodu = QStringLiteral("B2");
     return g;
 }
 
@@ -89,6 +90,14 @@ TEST(Dekontlar, HerTurunSatirlariSirasiVeTarafi) {
         {ikCariNakitTahsilat, {"2B 100/100/100 120.001 K1 ", "1A 100/100/100 120.001 K1 "}},
         {ikCariHareket, {"1B 100/100/100 120.001  0"}},
         {ikKasaVirman, {"2B 100/100/100  K1 ", "2A 100/100/100  K2 "}},
+        {ikBankaNakitYatan, {"5B 100/100/100  K1 ", "2A 100/100/100  K1 "}},
+        {ikBankaNakitCekilen, {"2B 100/100/100  K1 ", "5A 100/100/100  K1 "}},
+        {ikBankaGelenHavale, {"5B 100/100/100 120.001  ", "1A 100/100/100 120.001  "}},
+        {ikBankaGidenHavale, {"1B 100/100/100 120.001  ", "5A 100/100/100 120.001  "}},
+        {ikBankaGelir, {"5B 100/100/100   ", "7A 100/100/100   "}},
+        {ikBankaGider, {"6B 100/100/100   ", "5A 100/100/100   "}},
+        {ikBankaVirman, {"5B 100/100/100   ", "5A 100/100/100   "}},
+        {ikBankaKrediKullanimi, {"5B 100/100/100   ", "5A 100/100/100   "}},
     };
     for (const auto& d : durumlar) {
         TBelgeKaydi b;
@@ -267,4 +276,58 @@ TEST_F(DekontKaydi, VadesizDekontBaslikTarihiSatirBos) {
                                  .arg(id))
                   .join(u','),
               QStringLiteral("0,0"));
+}
+
+TEST(Dekontlar, HavaleMasrafiGonderenBankadanDortSatir) {
+    // Bank code of each row after the summary.
+    const auto bankalar = [](const TBelgeKaydi& b) {
+        QStringList r;
+        for (const TIslemKaydi& s : b.Satirlar)
+            r << s.BANKA_KOD + u'/' + s.GELIR_GIDER_KOD;
+        return r;
+    };
+    TDekontGirdisi g = Girdi(ikBankaGidenHavale, "1000");
+    g.GiderTutari = P("5");
+    TBelgeKaydi b;
+    BelgeyiKur(g, TIslemKaydi(), b);
+    EXPECT_EQ(Ozet(b), (QStringList{"1B 1000/1000/1000 120.001  ", "5A 1000/1000/1000 120.001  ",
+                                    "6B 5/5/5 120.001  ", "5A 5/5/5 120.001  "}));
+    EXPECT_EQ(bankalar(b), (QStringList{"B1/", "B1/", "B1/770 01", "B1/770 01"}));
+    EXPECT_EQ(b.Baslik.TUTAR, P("1000"));
+    EXPECT_EQ(b.Baslik.TUTAR2, P("5"));
+    EXPECT_EQ(b.Baslik.TUTAR4, P("5"));
+    EXPECT_EQ(b.Baslik.GELIR_GIDER_KOD, QStringLiteral("770 01"));
+    // Without a charge: two rows; with an expense code but no charge: refused.
+    g.GiderTutari = Currency();
+    g.GiderKodu.clear();
+    BelgeyiKur(g, TIslemKaydi(), b);
+    EXPECT_EQ(b.Satirlar.size(), 2u);
+    EXPECT_FALSE(Denetle(g));
+    g.GiderKodu = QStringLiteral("770 01");
+    EXPECT_EQ(Denetle(g).Neden, QStringLiteral("Gider Tutarı"));
+    g.GiderKodu.clear();
+    g.GiderTutari = P("5");
+    EXPECT_EQ(Denetle(g).Neden, QStringLiteral("Gider Hesabı"));
+
+    // Between two accounts the charge leaves with the money, from the giving one.
+    TDekontGirdisi v = Girdi(ikBankaVirman, "1000");
+    v.GiderTutari = P("5");
+    BelgeyiKur(v, TIslemKaydi(), b);
+    QStringList kodlar;
+    for (const TIslemKaydi& s : b.Satirlar)
+        kodlar << QString::number(s.TABLO_KODU) + u':' + s.BANKA_KOD;
+    EXPECT_EQ(kodlar, (QStringList{"5:B1", "5:B2", "6:B2", "5:B2"}));
+    EXPECT_EQ(b.Baslik.BANKA_KOD, QStringLiteral("B1"));
+    EXPECT_EQ(b.Baslik.KOD, QStringLiteral("B2"));
+    v.KarsiBankaKodu.clear();
+    EXPECT_EQ(Denetle(v).Alan, QStringLiteral("aBankaCikis"));
+
+    // The charge reopens in the currency it was typed in.
+    v = Girdi(ikBankaVirman, "100");
+    v.Doviz = {1, USD, 30, 0, 0};
+    v.GiderTutari = P("2");
+    BelgeyiKur(v, TIslemKaydi(), b);
+    EXPECT_EQ(b.Baslik.TUTAR2, P("60"));
+    EXPECT_EQ(BelgedenOku(b).GiderTutari, P("2"));
+    EXPECT_EQ(BelgedenOku(b).KarsiBankaKodu, QStringLiteral("B2"));
 }
