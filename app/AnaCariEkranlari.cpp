@@ -20,6 +20,14 @@ void TAnaCariEkranlari::CariNakitOdemeAc(const QString& CariKodu) {
     FinansEkranlari::YeniDekontAc(QStringLiteral("TBazIslemGenel_CariNakitOdeme"), CariKodu);
 }
 
+void TAnaCariEkranlari::BankaGelenHavaleAc(const QString& CariKodu) {
+    FinansEkranlari::YeniDekontAc(QStringLiteral("TBazIslemGenel_BankaGelenHavale"), CariKodu);
+}
+
+void TAnaCariEkranlari::BankaGidenHavaleAc(const QString& CariKodu) {
+    FinansEkranlari::YeniDekontAc(QStringLiteral("TBazIslemGenel_BankaGidenHavale"), CariKodu);
+}
+
 TAnaCariEkranlari& AnaCariEkranlari() {
     static TAnaCariEkranlari e;
     return e;

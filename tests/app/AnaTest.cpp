@@ -1897,8 +1897,7 @@ TEST(AnaPencere, TheAccountsScreensReachTheChequeHistoryAndTheSlipsNotBuiltOpenN
     EXPECT_TRUE(fis->isVisible());
     const qsizetype mesajlar = b.O.Mesajlar.Metinler.size();
     CariIslemleri::TCariEkranlariArayuzu& e = CariIslemleri::CariEkranlari();
-    for (auto ac : {&CariIslemleri::TCariEkranlariArayuzu::BankaGidenHavaleAc,
-                    &CariIslemleri::TCariEkranlariArayuzu::AlinanCekGirisAc,
+    for (auto ac : {&CariIslemleri::TCariEkranlariArayuzu::AlinanCekGirisAc,
                     &CariIslemleri::TCariEkranlariArayuzu::VerilenSenetCikisAc})
         (e.*ac)(QStringLiteral("C1"));
     EXPECT_EQ(b.O.Mesajlar.Metinler.size(), mesajlar);

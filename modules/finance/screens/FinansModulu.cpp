@@ -1,5 +1,6 @@
 #include "modules/finance/screens/FinansModulu.h"
 
+#include "modules/finance/screens/Frame_BankaDekontlari.h"
 #include "modules/finance/screens/Frame_CariDekontlari.h"
 #include "modules/finance/screens/Frame_KasaDekontlari.h"
 #include "ui/framework/AnaPencereArayuzu.h"
@@ -16,6 +17,14 @@ void FinansModulunuKaydet() {
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_KasaVirman>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_KasaGelir>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_KasaGider>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaNakitYatan>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaCekilen>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaGelenHavale>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaGidenHavale>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaGelirFisi>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaGiderFisi>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaVirman>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaKredi>());
 }
 
 namespace FinansEkranlari {

@@ -531,6 +531,7 @@ Dekontlar::TDekontGirdisi TBazIslemGenel::Girdi() const {
     if (aTutar) g.Tutar = Donusumler::VarParaDef(aTutar->EditValue());
     g.CariUnvani = aCariUnvani->Caption();
     g.KasaAdi = aKasaAdi->Caption();
+    g.BankaAdi = aBankaAdi->Caption();
     UyeAlanlariniYaz(g);
     return g;
 }

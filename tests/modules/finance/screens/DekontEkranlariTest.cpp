@@ -2,6 +2,7 @@
 // and the member's fields typed, saved through the save chain, opened again, refused, deleted, and
 // a cash collection opened for an account from outside.
 #include "modules/finance/screens/FinansModulu.h"
+#include "modules/finance/screens/Frame_BankaDekontlari.h"
 #include "modules/finance/screens/Frame_CariDekontlari.h"
 #include "modules/finance/screens/Frame_KasaDekontlari.h"
 
@@ -50,7 +51,12 @@ protected:
              "UPDATE OR INSERT INTO KASA (KASA_KODU, KASA_ADI, PARA_BIRIMI) VALUES ('K1', 'Merkez Kasa', 0) "
              "MATCHING (KASA_KODU)",
              "UPDATE OR INSERT INTO KASA (KASA_KODU, KASA_ADI, PARA_BIRIMI) VALUES ('K2', 'Şube Kasa', 0) "
-             "MATCHING (KASA_KODU)"});
+             "MATCHING (KASA_KODU)",
+             "UPDATE OR INSERT INTO BANKALAR (KODU, BANKA_ADI, HESAP_TIPI) VALUES ('B1', 'Ziraat', 0) "
+             "MATCHING (KODU)",
+             "UPDATE OR INSERT INTO BANKALAR (KODU, BANKA_ADI, HESAP_TIPI) VALUES ('B2', 'Vakıf', 0) "
+             "MATCHING (KODU)",
+             "UPDATE OR INSERT INTO GIDER (KOD, ADI) VALUES ('780 01', 'Banka Masrafı') MATCHING (KOD)"});
         // The rates of the voucher's day are in the table; any other day is asked of a server
         // that is not there.
         Calistir(Db(),
@@ -300,4 +306,65 @@ TEST_F(DekontEkrani, KasaVirmaniAyniKasayaYapilmaz) {
                                       "ISLEM_ID = %1 ORDER BY ID")
                            .arg(f.IslemID)),
         (QStringList{"K1|75.0000|0.0000", "K2|0.0000|75.0000"}));
+}
+
+TEST_F(DekontEkrani, GidenHavaleMasrafiylaDortSatirVeAyniAcilir) {
+    TBazIslemGenel_BankaGidenHavale f;
+    Doldur(f, "1000");
+    KodGir(f.aBankaKodu, "B1");
+    EXPECT_FALSE(f.aBankaAdi->Caption().isEmpty());
+    if (f.aBelgeNo->EditText().isEmpty()) f.aBelgeNo->SetEditValue(Variant(QStringLiteral("H-1")));
+    KodGir(f.aGiderKodu, "780 01");
+    // An expense account without a charge is refused.
+    f.KomutCalistir(kkKayit);
+    EXPECT_EQ(Son(), QStringLiteral("EKSİK BİLGİ !|Lütfen \"Gider Tutarı\" bölümünü doldurunuz."));
+    f.aGiderTutari->SetEditValue(Variant(Currency(5)));
+    ASSERT_EQ(f.grAltToplamlar->rowCount(), 2);
+    EXPECT_EQ(f.grAltToplamlar->item(1, 0)->text(), QStringLiteral("MASRAF TUTAR"));
+    f.KomutCalistir(kkKayit);
+    const int id = f.IslemID;
+    ASSERT_GT(id, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(
+        Satirlar(Db(), QStringLiteral("SELECT TABLO_KODU || '|' || BANKA_KOD || '|' || BORC || '|' || ALACAK "
+                                      "FROM ISLEMLER WHERE ISLEM_ID = %1 ORDER BY ID")
+                           .arg(id)),
+        (QStringList{"1|B1|1000.0000|0.0000", "5|B1|0.0000|1000.0000", "6|B1|5.0000|0.0000",
+                     "5|B1|0.0000|5.0000"}));
+    EXPECT_EQ(
+        Deger(Db(), QStringLiteral("SELECT TUTAR || '|' || TUTAR2 || '|' || TUTAR4 FROM ISLEMLISTE WHERE "
+                                   "ISLEM_ID = %1")
+                        .arg(id)),
+        QStringLiteral("1000.0000|5.0000|5.0000"));
+    EXPECT_EQ(f.aAciklama->EditText(),
+              QStringLiteral("Havale/EFT Deniz Ticaret - ") + f.aBankaAdi->Caption());
+    f.KomutCalistir(kkYeni);
+    ASSERT_TRUE(f.Ac(id, false));
+    EXPECT_EQ(Donusumler::VarParaDef(f.aGiderTutari->EditValue()), Currency(5));
+    EXPECT_EQ(f.aGiderAdi->Caption(), QStringLiteral("Banka Masrafı"));
+    // Saved again as it was opened, it writes the same rows.
+    f.KomutCalistir(kkKayit);
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLER WHERE ISLEM_ID = %1").arg(id)),
+              QStringLiteral("4"));
+}
+
+TEST_F(DekontEkrani, BankaVirmaniGidenHesapKodaYazilir) {
+    TBazIslemGenel_BankaVirman f;
+    f.aTarih->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 3, 1)));
+    KodGir(f.aBankaKodu, "B1");
+    f.aTutar->SetEditValue(Variant(Currency(300)));
+    if (f.aBelgeNo->EditText().isEmpty()) f.aBelgeNo->SetEditValue(Variant(QStringLiteral("BV-1")));
+    f.KomutCalistir(kkKayit);
+    EXPECT_EQ(Son(),
+              QStringLiteral("EKSİK BİLGİ !|Lütfen \"Çıkış Yapılan Banka Hesabı\" bölümünü doldurunuz."));
+    KodGir(f.aBankaCikis, "B2");
+    f.KomutCalistir(kkKayit);
+    ASSERT_GT(f.IslemID, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT BANKA_KOD || '|' || KOD FROM ISLEMLISTE WHERE ISLEM_ID = %1")
+                              .arg(f.IslemID)),
+              QStringLiteral("B1|B2"));
+    EXPECT_EQ(
+        Satirlar(Db(), QStringLiteral("SELECT BANKA_KOD || '|' || BORC || '|' || ALACAK FROM ISLEMLER WHERE "
+                                      "ISLEM_ID = %1 ORDER BY ID")
+                           .arg(f.IslemID)),
+        (QStringList{"B1|300.0000|0.0000", "B2|0.0000|300.0000"}));
 }
