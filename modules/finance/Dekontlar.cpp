@@ -75,7 +75,7 @@ TDekontHatasi Eksik(const QString& AlanBasligi, const QString& Alan) {
 
 const TUcluTutar& Satir(const std::vector<TToplamSatiri>& t, const char* Baslik) {
     for (const TToplamSatiri& s : t)
-        if (s.Baslik == QLatin1String(Baslik)) return s.Tutar;
+        if (s.Baslik == QString::fromUtf8(Baslik)) return s.Tutar;
     static const TUcluTutar bos;
     return bos;
 }
@@ -102,11 +102,15 @@ TUcluTutar Kurusa(const TUcluTutar& t) {
 }
 
 bool DekontTuruMu(int Kod) {
-    return CariGorunur(Kod) || KasaGorunur(Kod) || BankaFisiMi(Kod);
+    return CariGorunur(Kod) || KasaGorunur(Kod) || BankaFisiMi(Kod) || Kod == ikVergiBenzeriOdeme;
 }
 
 std::vector<TToplamSatiri> Toplamlar(const TDekontGirdisi& G) {
     const TUcluTutar toplam = StandartCevrim(G.Tutar, G.Doviz);
+    if (G.IslemKodu == ikVergiBenzeriOdeme)
+        return {{QStringLiteral("VERGİ/SSK"), toplam},
+                {QStringLiteral("DAMGA"), StandartCevrim(G.DamgaVergisi, G.Doviz)},
+                {QStringLiteral("GEÇİKME ZAMMI"), StandartCevrim(G.GecikmeZammi, G.Doviz)}};
     if (MasrafliMi(G.IslemKodu))
         return {{QStringLiteral("HAVALE TUTAR"), toplam},
                 {QStringLiteral("MASRAF TUTAR"), StandartCevrim(G.GiderTutari, G.Doviz)}};
@@ -118,7 +122,19 @@ std::vector<TToplamSatiri> Toplamlar(const TDekontGirdisi& G) {
 }
 
 TDekontHatasi Denetle(const TDekontGirdisi& G) {
-    if (G.Tutar <= Currency())
+    if (G.IslemKodu == ikVergiBenzeriOdeme) {
+        // Negative amounts would post rows that do not balance the paying row.
+        if (G.DamgaVergisi < Currency() || G.GecikmeZammi < Currency())
+            return Hata(QStringLiteral("Damga vergisi ve gecikme zammı sıfırdan küçük olamaz."),
+                        G.DamgaVergisi < Currency() ? QStringLiteral("aDamgaVergisi")
+                                                    : QStringLiteral("aGecikmeZammi"));
+        if (G.Tutar < Currency() || G.Tutar + G.DamgaVergisi <= Currency())
+            return Hata(QStringLiteral("Bedelsiz Kayıt Yapılamaz Lütfen Tutar Giriniz."),
+                        QStringLiteral("aTutar"));
+        if (G.DamgaVergisi > Currency() && G.GiderKodu.trimmed().isEmpty())
+            return Hata(QStringLiteral("Damga vergisi girildiyse gider kodu girmelisiniz."),
+                        QStringLiteral("aGiderKodu"));
+    } else if (G.Tutar <= Currency())
         return Hata(QStringLiteral("Bedelsiz Kayıt Yapılamaz Lütfen Tutar Giriniz."),
                     QStringLiteral("aTutar"));
     switch (G.IslemKodu) {
@@ -230,6 +246,8 @@ QString OtomatikAciklama(const TDekontGirdisi& G, const QString& OnEk) {
     case ikBankaKrediKullanimi:
         return G.KarsiBankaAdi.left(30) + QStringLiteral(" Kredi Hesabından ") + G.BankaAdi.left(30) +
                QStringLiteral(" Hesabına Kredi Virmanı");
+    case ikVergiBenzeriOdeme:
+        return G.OdemeTuruAdi + QStringLiteral(" Ödemesi ") + (G.Kasadan ? G.KasaAdi : G.BankaAdi);
     default:
         return OnEk;
     }
@@ -239,7 +257,8 @@ void BelgeyiKur(const TDekontGirdisi& G, const TIslemKaydi& Sablon, TBelgeKaydi&
     const int kod = G.IslemKodu;
     const QString cari = CariGorunur(kod) ? G.CariKodu.left(30) : QString();
     const QString adres = CariGorunur(kod) ? G.CariAdresKodu : QString();
-    const QString kasa = KasaGorunur(kod) ? G.KasaKodu.left(30) : QString();
+    const bool vergi = kod == ikVergiBenzeriOdeme;
+    const QString kasa = KasaGorunur(kod) || (vergi && G.Kasadan) ? G.KasaKodu.left(30) : QString();
     const QString banka = G.BankaKodu.left(30);
     const QString aciklama = G.Aciklama.left(100);
     const std::vector<TToplamSatiri> toplamlar = Toplamlar(G);
@@ -314,6 +333,27 @@ void BelgeyiKur(const TDekontGirdisi& G, const TIslemKaydi& Sablon, TBelgeKaydi&
         if (kod == ikBankaGelir) b.GELIR_KOD = G.GelirKodu.left(30);
         if (kod == ikBankaGider) b.GELIR_GIDER_KOD = G.GiderKodu.left(30);
         if (kod == ikBankaVirman || kod == ikBankaKrediKullanimi) b.KOD = G.KarsiBankaKodu.left(30);
+    }
+
+    // A tax-like payment: the paying row credits the sum of the rows it pays, each rounded.
+    TUcluTutar vergiToplam;
+    if (vergi) {
+        for (const TToplamSatiri& t : toplamlar) {
+            const TUcluTutar k = Kurusa(t.Tutar);
+            vergiToplam = {vergiToplam.Yerel + k.Yerel, vergiToplam.Doviz + k.Doviz,
+                           vergiToplam.Rapor + k.Rapor};
+        }
+        b.KOD = G.OdemeTuru.left(30);
+        b.KOD2 = G.Kasadan ? QStringLiteral("1") : QStringLiteral("0");
+        b.GELIR_GIDER_KOD = G.GiderKodu.left(30);
+        b.TUTAR = vergiToplam.Yerel;
+        b.DOVIZ_TUTAR = vergiToplam.Doviz;
+        b.RAPOR_DOVIZ_TUTAR = vergiToplam.Rapor;
+        b.BRUT_TUTAR = vergiToplam.Yerel;
+        b.TOPLAM = vergiToplam.Yerel;
+        b.DOVIZ_TOPLAM = vergiToplam.Doviz;
+        b.TUTAR2 = Donusumler::TutarYuvarlaCurrency(G.DamgaVergisi);
+        b.TUTAR3 = Donusumler::TutarYuvarlaCurrency(G.GecikmeZammi);
     }
 
     // The posting rows: the panel's columns, then the voucher's, then the row's own.
@@ -436,6 +476,15 @@ void BelgeyiKur(const TDekontGirdisi& G, const TIslemKaydi& Sablon, TBelgeKaydi&
         satir(tBanka, true, toplam);
         satir(tBanka, false, toplam).BANKA_KOD = b.KOD;
         break;
+    case ikVergiBenzeriOdeme: {
+        constexpr int tVergi = 32, tCeza = 36;
+        satir(tVergi, true, Kurusa(Satir(toplamlar, "VERGİ/SSK")));
+        if (G.DamgaVergisi > Currency())
+            satir(tGider, true, Kurusa(Satir(toplamlar, "DAMGA"))).GELIR_GIDER_KOD = b.GELIR_GIDER_KOD;
+        if (G.GecikmeZammi > Currency()) satir(tCeza, true, Kurusa(Satir(toplamlar, "GEÇİKME ZAMMI")));
+        satir(G.Kasadan ? tKasa : tBanka, false, vergiToplam);
+        break;
+    }
     default:
         break;
     }
@@ -478,6 +527,12 @@ TDekontGirdisi BelgedenOku(const TBelgeKaydi& Belge) {
         break;
     case ikBankaKrediKullanimi:
         g.KarsiBankaKodu = b.KOD;
+        break;
+    case ikVergiBenzeriOdeme:
+        g.OdemeTuru = b.KOD;
+        g.Kasadan = b.KOD2.trimmed().toInt() != 0;
+        g.DamgaVergisi = b.TUTAR2;
+        g.GecikmeZammi = b.TUTAR3;
         break;
     case ikKasaGelir:
     case ikKasaGider:

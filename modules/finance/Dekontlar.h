@@ -68,9 +68,15 @@ struct TDekontGirdisi {
     QString KarsiKasaKodu;  // cash transfer: the box the money leaves
     QString KarsiBankaKodu; // bank transfer: the account the money leaves; credit use: the credit account
     Currency GiderTutari;   // outgoing and bank transfer: the charge, booked to GiderKodu
-    int HareketTipi = 0;    // free movement: 0 "Borç", 1 "Alacak"
+    // Tax-like payment: its kind (a group of kind 33), paid from the cash box or the bank, with
+    // the stamp duty booked to GiderKodu and the late-payment charge.
+    QString OdemeTuru;
+    bool Kasadan = false;
+    Currency DamgaVergisi, GecikmeZammi;
+    int HareketTipi = 0; // free movement: 0 "Borç", 1 "Alacak"
     // Names of the automatic description.
-    QString CariUnvani, KarsiCariAdi, GelirAdi, GiderAdi, KasaAdi, KarsiKasaAdi, BankaAdi, KarsiBankaAdi;
+    QString CariUnvani, KarsiCariAdi, GelirAdi, GiderAdi, KasaAdi, KarsiKasaAdi, BankaAdi, KarsiBankaAdi,
+        OdemeTuruAdi;
 };
 
 // The kinds built here.
@@ -78,7 +84,8 @@ bool DekontTuruMu(int IslemKodu);
 
 // The voucher's totals rows in their order: "TUTAR"; for cash income and expense "MATRAH", "KDV"
 // and "TOPLAM" (the net amount is the total less the VAT, column by column); for the outgoing and
-// the bank transfer "HAVALE TUTAR" and "MASRAF TUTAR".
+// the bank transfer "HAVALE TUTAR" and "MASRAF TUTAR"; for a tax-like payment "VERGİ/SSK", "DAMGA"
+// and "GEÇİKME ZAMMI".
 std::vector<TToplamSatiri> Toplamlar(const TDekontGirdisi& G);
 
 // Why the voucher cannot be stored: its message, caption and the field it is about (Alan, the

@@ -3,6 +3,7 @@
 #include "modules/finance/screens/Frame_BankaDekontlari.h"
 #include "modules/finance/screens/Frame_CariDekontlari.h"
 #include "modules/finance/screens/Frame_KasaDekontlari.h"
+#include "modules/finance/screens/Frame_VergiBenzeriOdeme.h"
 #include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
@@ -25,6 +26,8 @@ void FinansModulunuKaydet() {
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaGiderFisi>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaVirman>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaKredi>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_VergiBenzeriOdemeKasa>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_VergiBenzeriBanka>());
 }
 
 namespace FinansEkranlari {

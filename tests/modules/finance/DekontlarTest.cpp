@@ -331,3 +331,44 @@ TEST(Dekontlar, HavaleMasrafiGonderenBankadanDortSatir) {
     EXPECT_EQ(BelgedenOku(b).GiderTutari, P("2"));
     EXPECT_EQ(BelgedenOku(b).KarsiBankaKodu, QStringLiteral("B2"));
 }
+
+TEST(Dekontlar, VergiBenzeriOdemeToplamiOdeyenSatirda) {
+    TDekontGirdisi g = Girdi(ikVergiBenzeriOdeme, "1000");
+    g.Kasadan = true;
+    g.OdemeTuru = QStringLiteral("KDV");
+    g.DamgaVergisi = P("10");
+    g.GecikmeZammi = P("25");
+    TBelgeKaydi b;
+    EXPECT_FALSE(Denetle(g));
+    BelgeyiKur(g, TIslemKaydi(), b);
+    EXPECT_EQ(Ozet(b), (QStringList{"32B 1000/1000/1000  K1 ", "6B 10/10/10  K1 ", "36B 25/25/25  K1 ",
+                                    "2A 1035/1035/1035  K1 "}));
+    EXPECT_EQ(b.Baslik.TUTAR, P("1035"));
+    EXPECT_EQ(b.Baslik.TUTAR2, P("10"));
+    EXPECT_EQ(b.Baslik.TUTAR3, P("25"));
+    EXPECT_EQ(b.Baslik.KOD2, QStringLiteral("1"));
+    EXPECT_EQ(b.Baslik.KOD, QStringLiteral("KDV"));
+    // From a bank: the bank row credits the whole, and so does the header.
+    g.Kasadan = false;
+    BelgeyiKur(g, TIslemKaydi(), b);
+    EXPECT_EQ(Ozet(b).last(), QStringLiteral("5A 1035/1035/1035   "));
+    EXPECT_EQ(b.Baslik.TUTAR, P("1035"));
+    EXPECT_EQ(b.Baslik.KOD2, QStringLiteral("0"));
+    EXPECT_FALSE(BelgedenOku(b).Kasadan);
+    EXPECT_EQ(BelgedenOku(b).GecikmeZammi, P("25"));
+    // No stamp duty nor late charge: two rows; an amount of 0 with a stamp duty passes.
+    g.DamgaVergisi = g.GecikmeZammi = Currency();
+    BelgeyiKur(g, TIslemKaydi(), b);
+    EXPECT_EQ(b.Satirlar.size(), 2u);
+    g.Tutar = Currency();
+    g.DamgaVergisi = P("15");
+    EXPECT_FALSE(Denetle(g));
+    BelgeyiKur(g, TIslemKaydi(), b);
+    EXPECT_EQ(Ozet(b), (QStringList{"32B 0/0/0   ", "6B 15/15/15   ", "5A 15/15/15   "}));
+    // Refused: stamp duty without its account, negative stamp duty or late charge.
+    g.GiderKodu.clear();
+    EXPECT_EQ(Denetle(g).Neden, QStringLiteral("Damga vergisi girildiyse gider kodu girmelisiniz."));
+    g.GiderKodu = QStringLiteral("770 01");
+    g.GecikmeZammi = P("-1");
+    EXPECT_EQ(Denetle(g).Alan, QStringLiteral("aGecikmeZammi"));
+}

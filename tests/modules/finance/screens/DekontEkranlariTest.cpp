@@ -5,6 +5,7 @@
 #include "modules/finance/screens/Frame_BankaDekontlari.h"
 #include "modules/finance/screens/Frame_CariDekontlari.h"
 #include "modules/finance/screens/Frame_KasaDekontlari.h"
+#include "modules/finance/screens/Frame_VergiBenzeriOdeme.h"
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikOturum.h"
@@ -367,4 +368,34 @@ TEST_F(DekontEkrani, BankaVirmaniGidenHesapKodaYazilir) {
                                       "ISLEM_ID = %1 ORDER BY ID")
                            .arg(f.IslemID)),
         (QStringList{"B1|300.0000|0.0000", "B2|0.0000|300.0000"}));
+}
+
+TEST_F(DekontEkrani, VergiOdemesiKasadanDortSatirVeAyniAcilir) {
+    TBazIslemGenel_VergiBenzeriOdemeKasa f;
+    f.aTarih->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 3, 1)));
+    KodGir(f.aKasaKodu, "K1");
+    f.aTutar->SetEditValue(Variant(Currency(1000)));
+    f.aDamgaVergisi->SetEditValue(Variant(Currency(10)));
+    f.aGecikmeZammi->SetEditValue(Variant(Currency(25)));
+    if (f.aBelgeNo->EditText().isEmpty()) f.aBelgeNo->SetEditValue(Variant(QStringLiteral("V-1")));
+    f.KomutCalistir(kkKayit);
+    EXPECT_EQ(Son(), QStringLiteral("DİKKAT !|Damga vergisi girildiyse gider kodu girmelisiniz."));
+    KodGir(f.aGiderKodu, "780 01");
+    ASSERT_EQ(f.grAltToplamlar->rowCount(), 3);
+    f.KomutCalistir(kkKayit);
+    const int id = f.IslemID;
+    ASSERT_GT(id, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(
+        Satirlar(Db(), QStringLiteral("SELECT TABLO_KODU || '|' || BORC || '|' || ALACAK FROM ISLEMLER WHERE "
+                                      "ISLEM_ID = %1 ORDER BY ID")
+                           .arg(id)),
+        (QStringList{"32|1000.0000|0.0000", "6|10.0000|0.0000", "36|25.0000|0.0000", "2|0.0000|1035.0000"}));
+    EXPECT_EQ(
+        Deger(Db(),
+              QStringLiteral("SELECT TUTAR || '|' || KOD2 FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id)),
+        QStringLiteral("1035.0000|1"));
+    f.KomutCalistir(kkYeni);
+    ASSERT_TRUE(f.Ac(id, false));
+    EXPECT_EQ(Donusumler::VarParaDef(f.aGecikmeZammi->EditValue()), Currency(25));
+    EXPECT_EQ(f.aGiderAdi->Caption(), QStringLiteral("Banka Masrafı"));
 }
