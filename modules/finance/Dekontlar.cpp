@@ -563,4 +563,16 @@ QStringList CariSubeleri(fb::Database& Db, const QString& CariKodu) {
     return r;
 }
 
+void KrediPlaniniSil(fb::Database& Db, int IslemID) {
+    if (IslemID < 1) return;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::WriteParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral("DELETE FROM BANKA_KREDI WHERE KREDI_KUL_ISLEM_ID = :ID"));
+    q.ParamByName(QStringLiteral("ID"))->SetAsInteger(IslemID);
+    q.ExecQuery();
+    tr.Commit();
+}
+
 } // namespace Dekontlar

@@ -111,6 +111,9 @@ void BelgeyiKur(const TDekontGirdisi& G, const OrtakIslemler::TIslemKaydi& Sablo
 // The screen's fields of a stored voucher (names are left empty: the screen looks them up).
 TDekontGirdisi BelgedenOku(const OrtakIslemler::TBelgeKaydi& Belge);
 
+// Removes the loan plan drawn by a credit-use voucher (BANKA_KREDI rows of the voucher's id).
+void KrediPlaniniSil(fb::Database& Db, int IslemID);
+
 // The branch codes of an account (its CARI_ADRES rows), in code order.
 QStringList CariSubeleri(fb::Database& Db, const QString& CariKodu);
 

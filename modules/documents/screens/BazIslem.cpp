@@ -504,6 +504,7 @@ void TBazIslem::SilIsi() {
     SiliniyorGoster();
     // Header, lines, journal voucher and the history row go together, or nothing does.
     Zincir().BelgeyiSil(IslemID, LogAciklamasi());
+    Silindi(IslemID);
     // A deleted voucher reminds of nothing.
     AjandaKaydiniSil(Kitaplik::Ic::AnaVeritabaniGerekli(), IslemID, akBelge);
     SilmeTamamlandi();

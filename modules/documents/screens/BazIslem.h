@@ -99,6 +99,8 @@ protected:
     virtual void KayitYapilabilir(bool& Onay);
     // The header values every line repeats.
     virtual void IslemlerSabitleriEkle(TIslemKaydi& Satir);
+    // After the stored voucher of that id was deleted: what the voucher owns besides its rows.
+    virtual void Silindi(int /*IslemID*/) {}
 
     bool KayitYapilabilir() override;
     void YeniIsi() override;

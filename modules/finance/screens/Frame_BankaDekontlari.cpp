@@ -1,6 +1,7 @@
 #include "modules/finance/screens/Frame_BankaDekontlari.h"
 
 #include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikOturum.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/LayoutControl.h"
 #include "ui/framework/KodGirisi.h"
@@ -158,4 +159,8 @@ TBazIslemGenel_BankaKredi::TBazIslemGenel_BankaKredi(QWidget* parent)
           parent) {
     UyeAyarla(ikBankaKrediKullanimi, QStringLiteral("BANKA KREDİ KULLANIMI"), QStringLiteral("Banka Kredi"),
               QStringLiteral("Banka Kredi"), false, false, true);
+}
+
+void TBazIslemGenel_BankaKredi::Silindi(int IslemID) {
+    if (fb::Database* db = Kitaplik::Oturum().FirmaVeritabani) Dekontlar::KrediPlaniniSil(*db, IslemID);
 }

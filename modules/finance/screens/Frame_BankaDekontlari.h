@@ -79,4 +79,8 @@ class TBazIslemGenel_BankaKredi : public TBankaDekontu {
     Q_OBJECT
 public:
     explicit TBazIslemGenel_BankaKredi(QWidget* parent = nullptr);
+
+protected:
+    // The loan plan drawn by the voucher goes with it.
+    void Silindi(int IslemID) override;
 };

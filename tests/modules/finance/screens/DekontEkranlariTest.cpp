@@ -399,3 +399,27 @@ TEST_F(DekontEkrani, VergiOdemesiKasadanDortSatirVeAyniAcilir) {
     EXPECT_EQ(Donusumler::VarParaDef(f.aGecikmeZammi->EditValue()), Currency(25));
     EXPECT_EQ(f.aGiderAdi->Caption(), QStringLiteral("Banka Masrafı"));
 }
+
+TEST_F(DekontEkrani, KrediKullanimiSilinincePlaniDaGider) {
+    TBazIslemGenel_BankaKredi f;
+    f.aTarih->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 3, 1)));
+    KodGir(f.aBankaKodu, "B1");
+    KodGir(f.aBankaCikis, "B2");
+    f.aTutar->SetEditValue(Variant(Currency(5000)));
+    if (f.aBelgeNo->EditText().isEmpty()) f.aBelgeNo->SetEditValue(Variant(QStringLiteral("K-1")));
+    f.KomutCalistir(kkKayit);
+    const int id = f.IslemID;
+    ASSERT_GT(id, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    Calistir(Db(), {QStringLiteral("DELETE FROM BANKA_KREDI"),
+                    QStringLiteral("INSERT INTO BANKA_KREDI (KREDI_KUL_ISLEM_ID) VALUES (%1)").arg(id)});
+    const auto plan = [&] { return Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM BANKA_KREDI")); };
+    Mesaj.Cevaplar = {Kitaplik::dgHayir};
+    f.KomutCalistir(kkSil);
+    EXPECT_EQ(plan(), QStringLiteral("1")) << "not confirmed: both stay";
+    EXPECT_EQ(f.IslemID, id);
+    Mesaj.Cevaplar = {Kitaplik::dgEvet};
+    f.KomutCalistir(kkSil);
+    EXPECT_EQ(plan(), QStringLiteral("0"));
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id)),
+              QStringLiteral("0"));
+}
