@@ -3,7 +3,10 @@
 // firm-year.
 #include "modules/finance/Dekontlar.h"
 
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/ledger/BelgeEntegrasyonu.h"
+#include "modules/ledger/HesapKoduSablonlari.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/SahteYevmiye.h"
 
@@ -371,4 +374,32 @@ TEST(Dekontlar, VergiBenzeriOdemeToplamiOdeyenSatirda) {
     g.GiderKodu = QStringLiteral("770 01");
     g.GecikmeZammi = P("-1");
     EXPECT_EQ(Denetle(g).Alan, QStringLiteral("aGecikmeZammi"));
+}
+
+// With the real ledger: the voucher's journal lines are on the accounts' ledger codes and balance.
+TEST_F(DekontKaydi, BorcDekontununYevmiyesiDengeli) {
+    for (int i = 0; i < HesapKoduSablonlari::SablonSayisi; ++i)
+        HesapKoduSablonlari::HesapKoduSablonlari[i] =
+            QString::fromUtf8(HesapKoduSablonlari::SablonTanimi(i).Varsayilan);
+    Kitaplik::Oturum().FirmaVeritabani = &Db();
+    Calistir(Db(),
+             {"UPDATE OR INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI, MUHASEBE_KODU) VALUES ('120.001', "
+              "'Deniz Ticaret', 0, '120 01') MATCHING (KODU)",
+              "UPDATE OR INSERT INTO GELIR (KOD, ADI, MUHASEBE_KODU) VALUES ('600 01', 'Hizmet', '600 01') "
+              "MATCHING (KOD)"});
+    BelgeEntegrasyonu::TYevmiyeServisi defter;
+    TBelgeZinciri zincir(Db(), *Sayac, &defter);
+    TDekontGirdisi g = Girdi(ikCariBorcDekont, "100");
+    g.Doviz = {0, USD, 30, EUR, 32.5};
+    TBelgeKaydi b;
+    TIslemKaydi sablon;
+    sablon.ENTEGRE_EDILSIN = b.Baslik.ENTEGRE_EDILSIN = QStringLiteral("E");
+    BelgeyiKur(g, sablon, b);
+    const int id = zincir.BelgeKaydet(b);
+    Kitaplik::Oturum().FirmaVeritabani = nullptr;
+    EXPECT_EQ(
+        Satirlar(Db(), QStringLiteral("SELECT TRIM(HESAP_KODU) || '|' || BORC || '|' || ALACAK FROM MUHFISI "
+                                      "WHERE ISLEM_ID = %1 ORDER BY BORC DESC")
+                           .arg(id)),
+        (QStringList{"120 01|100.0000|0.0000", "600 01|0.0000|100.0000"}));
 }
