@@ -114,6 +114,15 @@ QPushButton* TBazKartFormu::KomutDugmesi(TKullanilanKomut Komut, const QString& 
     return d;
 }
 
+QPushButton* TBazKartFormu::Dugme(const QString& Ad, const QString& Baslik, std::function<void()> Isi) {
+    auto* d = new QPushButton(Baslik, this);
+    d->setObjectName(Ad);
+    d->setAutoDefault(false);
+    connect(d, &QPushButton::clicked, this, std::move(Isi));
+    fDugmeler->insertWidget(fDugmeler->count() - (fTamam ? 2 : 0), d);
+    return d;
+}
+
 void TBazKartFormu::TamamIptalDugmeleri(const QString& TamamBasligi) {
     fTamam = new QPushButton(TamamBasligi, this);
     fTamam->setObjectName(QStringLiteral("btnTamam"));

@@ -17,6 +17,7 @@
 
 #include <QDialog>
 #include <QMap>
+#include <functional>
 #include <span>
 
 class QAction;
@@ -83,6 +84,8 @@ public:
     QPushButton* KomutDugmesi(TKullanilanKomut Komut, const QString& Baslik);
     // The save-and-close button ("&Tamam" unless named) and "&İptal" (close), the last two.
     void TamamIptalDugmeleri(const QString& TamamBasligi = QStringLiteral("&Tamam"));
+    // A button of the card's own work in the bottom row, before "&Tamam" and "&İptal".
+    QPushButton* Dugme(const QString& Ad, const QString& Baslik, std::function<void()> Isi);
     // The "Kaydeden / Kayıt No / Yazdırılan" bar; the print count only where the record is a
     // document header with a counter.
     void DurumCubugunuGoster(bool YazdirmaSayisi);

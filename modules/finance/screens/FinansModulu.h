@@ -1,9 +1,8 @@
 #pragma once
-// The finance wing's registration: its voucher screens by the names the ribbon, the document
-// opener and the stored rights know them by.
+// The bank, cash and rates wing's screens, commands, rights and program-wide pickers, and its
+// voucher screens by the names the ribbon, the document opener and the stored rights know them by.
 #include <QString>
 
-// Called once at the program's start.
 void FinansModulunuKaydet();
 
 namespace FinansEkranlari {

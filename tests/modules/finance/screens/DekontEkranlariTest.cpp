@@ -39,6 +39,15 @@ constexpr int USD = 1, EUR = 4;
 class DekontEkrani : public TBelgeTesti {
 protected:
     void SetUp() override {
+        // The suite shares the program with other screens' tests: what this fixture changes of the
+        // session is given back afterwards.
+        fOncekiDb = Kitaplik::Oturum().FirmaVeritabani;
+        fOncekiEkran = &Kitaplik::EkranArayuzu();
+        fOncekiAyarlar = ProgramAyarlari::AyarKaynagi();
+        if (MurvaDB::AktifKullanici) {
+            fOncekiKullanici = MurvaDB::AktifKullanici->KullaniciKodu;
+            fOncekiAd = MurvaDB::AktifKullanici->AdiSoyadi;
+        }
         TBelgeTesti::SetUp();
         Calistir(
             Db(),
@@ -73,11 +82,20 @@ protected:
         Ayarlar().Degerler.insert(QStringLiteral("DOVIZ_TAKIBI_VAR"), Variant(QStringLiteral("Evet")));
     }
     void TearDown() override {
-        Kitaplik::EkranArayuzunuAyarla(nullptr);
-        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         KurSunucusu() = TKurSunucusu();
         TBelgeTesti::TearDown();
+        Kitaplik::EkranArayuzunuAyarla(fOncekiEkran);
+        Kitaplik::Oturum().FirmaVeritabani = fOncekiDb;
+        ProgramAyarlari::AyarKaynagiAyarla(fOncekiAyarlar);
+        if (MurvaDB::AktifKullanici) {
+            MurvaDB::AktifKullanici->KullaniciKodu = fOncekiKullanici;
+            MurvaDB::AktifKullanici->AdiSoyadi = fOncekiAd;
+        }
     }
+    fb::Database* fOncekiDb = nullptr;
+    Kitaplik::TEkranArayuzu* fOncekiEkran = nullptr;
+    ProgramAyarlari::TAyarKaynagi* fOncekiAyarlar = nullptr;
+    QString fOncekiKullanici, fOncekiAd;
     // A code typed into its field and the field left.
     static void KodGir(KodGirisi::TvxKodEdit* e, const char* Kod) {
         e->SetEditValue(Variant(QString::fromUtf8(Kod)));

@@ -1,0 +1,56 @@
+#include "modules/finance/Kasalar.h"
+
+namespace Kasalar {
+
+namespace {
+
+constexpr const char* kSutunlar[] = {"KASA_KODU",   "KASA_ADI",      "GRUP_KODU",
+                                     "PARA_BIRIMI", "MUHASEBE_KODU", "PASIF"};
+
+constexpr HesapKartlari::TKodKullanimi kKullananlar[] = {
+    {"ISLEMLER", "KASA_KOD", true}, {"ISLEMLISTE", "KASA_KOD", true}, {"KAMBIYO", "KASA_KOD", true},
+    {"AYARLAR", "KASA_KOD", false}, {"YAZARKASA", "KASA_KOD", false},
+};
+
+constexpr HesapKartlari::TKartTanimi kTanim{"KASA", "KASA_KODU", kSutunlar, kKullananlar};
+
+} // namespace
+
+const HesapKartlari::TKartTanimi& KasaTanimi() {
+    return kTanim;
+}
+
+QStringList ListeSorgusu() {
+    return {
+        QStringLiteral(
+            "WITH KASABAKIYE AS (SELECT KASA_KOD, SUM(COALESCE(BORC, 0)) - SUM(COALESCE(ALACAK, 0)) "
+            "AS BAKIYE, SUM(COALESCE(DOVIZLI_BORC, 0)) - SUM(COALESCE(DOVIZLI_ALACAK, 0)) AS "
+            "BAKIYE_DOVIZ"),
+        QStringLiteral("FROM ISLEMLER WHERE TABLO_KODU = 2 AND ISLEM_KODU <> 66 AND (TARIH <= :TAR1 OR "
+                       "CAST(:TAR1 AS DATE) IS NULL) GROUP BY KASA_KOD)"),
+        QStringLiteral("SELECT K.ID, K.KASA_KODU, K.KASA_ADI, K.GRUP_KODU, G.GRUP_ADI, K.PARA_BIRIMI, "
+                       "K.MUHASEBE_KODU, K.PASIF,"),
+        QStringLiteral("IIF(COALESCE(K.PARA_BIRIMI, 0) = 0, B.BAKIYE, B.BAKIYE_DOVIZ) AS TUTAR"),
+        QStringLiteral("FROM KASA K LEFT JOIN KASABAKIYE B ON B.KASA_KOD = K.KASA_KODU"),
+        QStringLiteral("LEFT JOIN GRUPLAR G ON G.GRUP_KODU = K.GRUP_KODU AND G.GRUP_TURU = 3"),
+        QStringLiteral(
+            "WHERE COALESCE(NULLIF(K.PASIF, ''), 'F') = :PASIF OR CAST(:PASIF AS VARCHAR(1)) IS NULL"),
+        QStringLiteral("ORDER BY K.PARA_BIRIMI, K.KASA_KODU COLLATE PXW_TURK"),
+    };
+}
+
+QStringList SecimSorgusu() {
+    return {
+        QStringLiteral("WITH KB AS (SELECT KASA_KOD, IIF(SUM(BORC) > 0, SUM(BORC), 0) - IIF(SUM(ALACAK) > 0, "
+                       "SUM(ALACAK), 0) AS BAKIYE,"),
+        QStringLiteral("IIF(SUM(DOVIZLI_BORC) > 0, SUM(DOVIZLI_BORC), 0) - IIF(SUM(DOVIZLI_ALACAK) > 0, "
+                       "SUM(DOVIZLI_ALACAK), 0) AS BAKIYE_DOVIZ"),
+        QStringLiteral("FROM ISLEMLER WHERE TABLO_KODU = 2 AND ISLEM_KODU <> 66 GROUP BY KASA_KOD)"),
+        QStringLiteral("SELECT K.ID, K.KASA_KODU, K.KASA_ADI, K.GRUP_KODU, K.PARA_BIRIMI, K.MUHASEBE_KODU, "
+                       "K.PASIF, KB.BAKIYE, KB.BAKIYE_DOVIZ, KB.KASA_KOD AS HAREKETLI"),
+        QStringLiteral("FROM KASA K LEFT JOIN KB ON KB.KASA_KOD = K.KASA_KODU"),
+        QStringLiteral("ORDER BY K.KASA_KODU COLLATE PXW_TURK"),
+    };
+}
+
+} // namespace Kasalar

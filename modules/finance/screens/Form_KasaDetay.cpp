@@ -1,0 +1,188 @@
+#include "modules/finance/screens/Form_KasaDetay.h"
+
+#include "core/lib/DonusumlerAdres.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikMuhasebeKodu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ui/KitaplikUyarilar.h"
+#include "modules/documents/Numaralama.h"
+#include "modules/finance/Kasalar.h"
+#include "platform/ui/EditBase.h"
+#include "ui/framework/KavDataListeleri.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/YetkiKontrol.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace MurvaExpress;
+
+namespace {
+
+constexpr const char16_t* kKasa = u"KASA HESABI";
+
+// clang-format off
+constexpr TAlanTanimi kAlanlar[] = {
+    {.Alan = "KASA_KODU", .Grup = kKasa, .Baslik = u"Kasa Kodu ", .Bayraklar = abZorunlu | abBuyukHarf, .EditorAdi = "aKasaKodu"},
+    {.Alan = "KASA_ADI", .Grup = kKasa, .Baslik = u"Kasa Adı  ", .Bayraklar = abZorunlu, .EditorAdi = "aKasaAdi"},
+    {.Alan = "GRUP_KODU", .Tur = aeButon, .Grup = kKasa, .Baslik = u"Grup Kodu ", .EditorAdi = "aGrupKodu"},
+    {.Alan = "PARA_BIRIMI", .Tur = aeSecim, .Grup = kKasa, .Baslik = u"Döviz Cinsi", .EditorAdi = "aDovizCinsi"},
+    {.Alan = "PASIF", .Tur = aeSecim, .Grup = kKasa, .Baslik = u"Durumu", .Secenekler = u"F=Aktif Hesap;T=Kullanılmıyor", .EditorAdi = "aDurumu"},
+    {.Alan = "MUHASEBE_KODU", .Grup = u"Muhasebe Hesap Kodları", .Baslik = u"Kasa", .EditorAdi = "vgHesapKodlari_Kasa"},
+};
+// clang-format on
+
+QString Metin(const TcxCustomEdit* e) {
+    return e ? Donusumler::VarMetin(e->EditValue()).trimmed() : QString();
+}
+
+fb::Database* Db() {
+    return Kitaplik::Oturum().FirmaVeritabani;
+}
+
+} // namespace
+
+TKasa_Detay_Sanal::TKasa_Detay_Sanal(QWidget* parent)
+    : TBazKartFormu(QStringLiteral("KASA"), QStringLiteral("ID"), parent) {
+    setObjectName(QStringLiteral("Kasa_Detay_Sanal"));
+    setWindowTitle(QStringLiteral("KASA HESABI DETAY"));
+    AlanlariKur(kAlanlar, QString());
+    KayitTuru = ikKasaKarti;
+    KodAlani = QStringLiteral("KASA_KODU");
+    AdAlani = QStringLiteral("KASA_ADI");
+    SetYetkiEkranAdi(QStringLiteral("TKasaListe"));
+    KavData::DovizCinsiKutusuDoldur(static_cast<TcxImageComboBox*>(Editor("PARA_BIRIMI")), false);
+    Editor("MUHASEBE_KODU")
+        ->setToolTip(QStringLiteral("FORMÜL REHBERİ\n") + Kitaplik::MuhasebeKoduSablonYardimi(6));
+
+    fYeniKod = new TvxTextEdit(Layout());
+    fYeniKod->setObjectName(QStringLiteral("aYeniHesapKodu"));
+    static_cast<TvxTextEdit*>(fYeniKod)->KarakterTipi = ktBuyuk;
+    static_cast<TvxTextEdit*>(fYeniKod)->Properties()->MaxLength = 10;
+    TdxLayoutItem* kod = Alanlar().Oge(QStringLiteral("KASA_KODU"));
+    TdxLayoutItem* yeni = kod->Parent()->CreateItem(QStringLiteral("Yeni Hesap Kodu "), fYeniKod);
+    yeni->SetName(QStringLiteral("lyYeniHesapKodu"));
+    yeni->MoveTo(kod->Parent(), kod->Index() + 1);
+
+    if (auto* e = qobject_cast<TcxCustomTextEdit*>(Editor("GRUP_KODU")))
+        e->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) { GrupKoduKontrol(true); };
+    if (auto* l = Editor("GRUP_KODU")->findChild<QLineEdit*>()) l->installEventFilter(this);
+
+    fFarkli = Dugme(QStringLiteral("btnFarkliKaydet"), QStringLiteral("&Farklı Kaydet"),
+                    [this] { FarkliKaydet(); });
+    fDosyalar = Dugme(QStringLiteral("btnDosyalar"), QStringLiteral("&Dosyalar"), [this] {
+        Uyar(QStringLiteral("Kasaya ait dosyalar, kayıt edilmiş kasalar için tutulur."),
+             QStringLiteral("DOSYALAR"));
+    });
+    fKodDegistir =
+        Dugme(QStringLiteral("btnKodDegistir"), QStringLiteral("&Kod Değiştir"), [this] { KodDegistir(); });
+    TamamIptalDugmeleri(QStringLiteral("&Kaydet"));
+    resize(460, 300);
+}
+
+TcxCustomEdit* TKasa_Detay_Sanal::Editor(const char* Alan) const {
+    return const_cast<TKasa_Detay_Sanal*>(this)->Alanlar().Editor(QLatin1String(Alan));
+}
+
+void TKasa_Detay_Sanal::KayitAcildi(bool Yeni) {
+    fKopya = false;
+    fYeniKod->SetEditValue(Variant::null());
+    if (TdxLayoutItem* y = Layout()->FindItem(fYeniKod)) y->SetVisible(false);
+    if (Yeni) {
+        if (Db()) Editor("KASA_KODU")->SetEditValue(Variant(OrtakIslemler::SonrakiKasaKodu(*Db(), 1)));
+        Editor("PARA_BIRIMI")->SetEditValue(Variant(0));
+        Editor("PASIF")->SetEditValue(Variant(QStringLiteral("F")));
+    } else if (Metin(Editor("PASIF")) != QLatin1String("T")) {
+        Editor("PASIF")->SetEditValue(Variant(QStringLiteral("F")));
+    }
+    Editor("KASA_KODU")->setEnabled(Yeni);
+    fFarkli->setVisible(!Yeni);
+    fDosyalar->setVisible(!Yeni);
+    fKodDegistir->setVisible(!Yeni);
+    Editor("MUHASEBE_KODU")
+        ->SetReadOnly(Donusumler::VarMantiksal(
+            YetkiKontrol::YetkiDegeri(QStringLiteral("MuhasebeKodlariniDegistiremez"))));
+    IlkOdakAyarla(Yeni ? Editor("KASA_KODU") : Editor("KASA_ADI"));
+}
+
+bool TKasa_Detay_Sanal::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible()) GrupKoduKontrol(false);
+        });
+    return TBazKartFormu::eventFilter(o, e);
+}
+
+void TKasa_Detay_Sanal::GrupKoduKontrol(bool Liste) {
+    TcxCustomEdit* e = Editor("GRUP_KODU");
+    if (e->EditModified()) e->PostEditValue();
+    const QString kod = Metin(e);
+    if (!Liste && (kod.isEmpty() || !KodGirisi::GrupAdiOku(gtKasa, kod).isEmpty())) return;
+    QString secilen;
+    if (KodGirisi::SecimListesiAc({KodGirisi::slGrup, kod, int(gtKasa), {}}, secilen))
+        e->SetEditValue(Variant(secilen));
+    GuvenliOdaklan(e);
+}
+
+void TKasa_Detay_Sanal::FarkliKaydet() {
+    fKopya = true;
+    Baglanti()->AnahtarDegeri = Variant::null();
+    Editor("KASA_KODU")->setEnabled(true);
+    if (Db()) Editor("KASA_KODU")->SetEditValue(Variant(OrtakIslemler::SonrakiKasaKodu(*Db(), 1)));
+    Uyar(QStringLiteral("Yeni hesap kodunu ve değişecek bilgileri yazıp, Tamam tuşuna basınız."),
+         QStringLiteral("FARKLI KAYIT"));
+    GuvenliOdaklan(Editor("KASA_KODU"));
+}
+
+void TKasa_Detay_Sanal::KodDegistir() {
+    if (TdxLayoutItem* y = Layout()->FindItem(fYeniKod)) y->SetVisible(true);
+    Uyar(QStringLiteral("Yeni hesap kodunu giriniz ve Kayıt ediniz."),
+         QStringLiteral("HESAP KODU DEĞİŞİKLİĞİ"));
+    GuvenliOdaklan(fYeniKod);
+}
+
+TKayitSonucu TKasa_Detay_Sanal::KaydiYaz(const TKartDegerleri&, bool Kopya) {
+    if (!Db()) return TKayitSonucu::Vazgecildi();
+    QMap<QString, Variant> degerler;
+    Alanlar().DegerleriVer([&](const QString& a, const Variant& v) { degerler.insert(a.toUpper(), v); });
+    if (degerler.value(QStringLiteral("PASIF")).toString() != QLatin1String("T"))
+        degerler.insert(QStringLiteral("PASIF"), Variant(QStringLiteral("F")));
+    int id = (Kopya || fKopya) ? -1 : KayitID();
+    const QString yeniKod = fYeniKod->isVisible() ? Metin(fYeniKod) : QString();
+    const QString kod = Metin(Editor("KASA_KODU"));
+    switch (HesapKartlari::Kaydet(*Db(), Kasalar::KasaTanimi(), id, degerler, yeniKod)) {
+    case HesapKartlari::kkKaydedildi:
+        if (!yeniKod.isEmpty()) Editor("KASA_KODU")->SetEditValue(Variant(yeniKod));
+        return TKayitSonucu::Kaydedildi(id);
+    case HesapKartlari::kkKodBos:
+        return TKayitSonucu::Eksik(QStringLiteral("Kasa Kodu"), QStringLiteral("KASA_KODU"));
+    case HesapKartlari::kkKodVar:
+        return TKayitSonucu::Reddet(
+            u'"' + kod +
+                QStringLiteral("\" Kodlu kasa hesabı daha önceden tanımlanmıştır.\nLütfen "
+                               "gerekli değişikliği yapınız."),
+            QStringLiteral("KASA_KODU"));
+    case HesapKartlari::kkYeniKodVar: {
+        TKayitSonucu r = TKayitSonucu::Reddet(
+            u'"' + yeniKod +
+            QStringLiteral(
+                "\" Kodlu kasa hesabı daha önceden tanımlanmıştır.\nLütfen gerekli değişikliği yapınız."));
+        r.Odak = fYeniKod;
+        return r;
+    }
+    }
+    return TKayitSonucu::Vazgecildi();
+}
+
+void TKasa_Detay_Sanal::KayitYapildi(bool) {
+    accept();
+}
+
+TKasa_Detay_Sanal* Kasa_Detay_SanalOrnegi() {
+    static TKasa_Detay_Sanal* kart = new TKasa_Detay_Sanal;
+    return kart;
+}

@@ -1,0 +1,168 @@
+// The cash-box picker and card, shown for real on an embedded firm-year: every box with its
+// balance over all dates, a new box made on the card and chosen, a code change moving the rows,
+// a box in use never deleted.
+#include "modules/documents/screens/BelgelerModulu.h"
+#include "modules/finance/screens/FinansModulu.h"
+#include "modules/finance/screens/Form_KasaDetay.h"
+#include "modules/finance/screens/Form_KasaListeHizli.h"
+#include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/KodGirisi.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+using namespace KartTest;
+
+namespace {
+
+class KasaEkranlari : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BelgelerModulunuKaydet(); // history rows
+        FinansModulunuKaydet();
+        for (const char* t : {"KASA", "ISLEMLER", "ISLEMLISTE", "KAMBIYO", "LOG"})
+            Calistir(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        Calistir(
+            QStringLiteral("INSERT INTO KASA (KASA_KODU, KASA_ADI, PARA_BIRIMI) VALUES ('K1', 'Merkez', 0)"));
+        Calistir(
+            QStringLiteral("INSERT INTO KASA (KASA_KODU, KASA_ADI, PARA_BIRIMI, PASIF) VALUES ('K2', 'Eski "
+                           "Döviz', 1, 'T')"));
+        Calistir(
+            QStringLiteral("INSERT INTO KASA (KASA_KODU, KASA_ADI, PARA_BIRIMI) VALUES ('K3', 'Şube', 0)"));
+        // 250 in, 75 out of K1; a negative credit side counts as nothing; a deleted voucher never.
+        Calistir(
+            QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, KASA_KOD, BORC, ALACAK, "
+                           "DOVIZLI_BORC, DOVIZLI_ALACAK) VALUES (1, 3, 2, 'K1', 250, 75, 0, 0)"));
+        Calistir(
+            QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, KASA_KOD, BORC, ALACAK) "
+                           "VALUES (2, 3, 2, 'K2', 40, -30)"));
+        Calistir(
+            QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, KASA_KOD, BORC, ALACAK) "
+                           "VALUES (3, 66, 2, 'K1', 1000, 0)"));
+        Mesaj().Mesajlar.clear();
+        Mesaj().Cevaplar.clear();
+        Liste = Kasa_Liste_Hizli_SanalOrnegi();
+    }
+    void TearDown() override { TestSupport::basarisizsaModallariKapat(); }
+
+    QStringList Satirlar() const {
+        QStringList r;
+        TcxGridTableView* g = Liste->Grid();
+        const int kod = g->ColumnByName(QStringLiteral("grListeKASA_KODU"))->Index();
+        const int bakiye = g->ColumnByName(QStringLiteral("grListeBAKIYE"))->Index();
+        for (int i = 0; i < g->RowCount(); ++i)
+            r << g->Value(g->RowRecordIndex(i), kod).toString().trimmed() + u'|' +
+                     g->DisplayText(g->RowRecordIndex(i), bakiye);
+        return r;
+    }
+
+    TKasa_Liste_Hizli_Sanal* Liste = nullptr;
+};
+
+} // namespace
+
+TEST_F(KasaEkranlari, SeciciHerKasayiBakiyesiyleGosterir) {
+    QStringList satirlar;
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(Gorundu(Liste));
+        satirlar = Satirlar();
+        Liste->Grid()->setFocus();
+        Tus(Qt::Key_Down);
+        Tus(Qt::Key_Return);
+    });
+    QString secilen;
+    ASSERT_TRUE(KodGirisi::SecimListesiAc({KodGirisi::slKasa, {}, 0, {}}, secilen));
+    EXPECT_EQ(secilen, QStringLiteral("K2"));
+    // The passive box too; no rows, no balance; the local balance with " TL".
+    EXPECT_EQ(satirlar, QStringList({QStringLiteral("K1|175,00 TL"), QStringLiteral("K2|40,00 TL"),
+                                     QStringLiteral("K3|")}));
+
+    // Tamam on an empty list chooses nothing, and still says yes.
+    Calistir(QStringLiteral("DELETE FROM KASA"));
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(Gorundu(Liste));
+        Liste->DugmeBul(QStringLiteral("btnTamam"))->click();
+    });
+    EXPECT_TRUE(Liste->Execute());
+    EXPECT_TRUE(Liste->KasaKodu.isEmpty());
+}
+
+TEST_F(KasaEkranlari, KarttaAcilanKasaSecilirKodDegisimiSatirlariTasir) {
+    TKasa_Detay_Sanal* kart = Kasa_Detay_SanalOrnegi();
+    QString onerilen, baslik;
+    QStringList listede;
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(Gorundu(Liste));
+        TestSupport::modalIcinde([&] {
+            ASSERT_TRUE(Gorundu(kart));
+            baslik = kart->windowTitle();
+            onerilen = kart->Editor("KASA_KODU")->EditValue().toString();
+            // Its code taken: refused, the card stays.
+            kart->Editor("KASA_KODU")->SetEditValue(QStringLiteral("K1"));
+            kart->Editor("KASA_ADI")->SetEditValue(QStringLiteral("Depo Kasası"));
+            kart->TamamDugmesi()->click();
+            EXPECT_TRUE(kart->isVisible());
+            kart->Editor("KASA_KODU")->SetEditValue(QStringLiteral("K9"));
+            kart->TamamDugmesi()->click();
+            if (kart->isVisible()) kart->reject();
+        });
+        Liste->Ekle();
+        listede = Satirlar();
+        Liste->DugmeBul(QStringLiteral("btnTamam"))->click();
+    });
+    ASSERT_TRUE(Liste->Execute());
+    EXPECT_EQ(baslik, QStringLiteral("YENİ KASA HESABI"));
+    EXPECT_EQ(onerilen, QStringLiteral("K4"));
+    EXPECT_EQ(Mesaj().Mesajlar.value(0),
+              QStringLiteral("KAYIT YAPILAMADI !|\"K1\" Kodlu kasa hesabı daha önceden "
+                             "tanımlanmıştır.\nLütfen gerekli değişikliği yapınız."));
+    EXPECT_EQ(listede.size(), 4);
+    EXPECT_EQ(Liste->KasaKodu, QStringLiteral("K9")) << "the new box is focused";
+    EXPECT_EQ(Say(QStringLiteral("KASA"),
+                  QStringLiteral("KASA_KODU = 'K9' AND KASA_ADI = 'Depo Kasası' AND PASIF = 'F' "
+                                 "AND PARA_BIRIMI = 0")),
+              1);
+    EXPECT_EQ(
+        Say(QStringLiteral("LOG"), QStringLiteral("ISLEM_TIPI = 0 AND BELGE_TIPI = 98 AND BELGENO = 'K9'")),
+        1);
+
+    // The code of K1 becomes K5 with its movements.
+    const int id =
+        TohumTest::Deger(Db(), QStringLiteral("SELECT ID FROM KASA WHERE KASA_KODU = 'K1'")).toInt();
+    bool kodKapali = false;
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(Gorundu(kart));
+        kodKapali = !kart->Editor("KASA_KODU")->isEnabled();
+        kart->KodDegistir();
+        kart->aYeniHesapKodu()->SetEditValue(QStringLiteral("K5"));
+        kart->TamamDugmesi()->click();
+        if (kart->isVisible()) kart->reject();
+    });
+    EXPECT_TRUE(kart->Ac(id));
+    EXPECT_TRUE(kodKapali);
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLER"), QStringLiteral("KASA_KOD = 'K5'")), 2);
+    EXPECT_EQ(Say(QStringLiteral("KASA"), QStringLiteral("KASA_KODU = 'K1'")), 0);
+}
+
+TEST_F(KasaEkranlari, KullanilanKasaSilinmez) {
+    QStringList mesajlar;
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(Gorundu(Liste));
+        Liste->Grid()->SetFocusedRecordIndex(Liste->Grid()->RowRecordIndex(0)); // K1, in use
+        Liste->Sil();
+        Liste->Grid()->SetFocusedRecordIndex(Liste->Grid()->RowRecordIndex(2)); // K3, none
+        Liste->Sil();
+        mesajlar = Mesaj().Mesajlar;
+        Liste->reject();
+    });
+    Liste->Execute();
+    EXPECT_EQ(mesajlar,
+              QStringList({QStringLiteral("KAYIT SİLİNEMEZ !|\"K1\" Kodlu Kasa Hesabı işlem görmüştür.\r"
+                                          "Öncelikle bu kasaya Açılış Kaydını ve işlemleri siliniz."),
+                           QStringLiteral("SİLME ONAYI|K3 - Şube \rKasa hesabı silinecektir. "
+                                          "Onaylıyormusunuz ?")}));
+    EXPECT_EQ(Say(QStringLiteral("KASA")), 2);
+    EXPECT_EQ(
+        Say(QStringLiteral("LOG"), QStringLiteral("ISLEM_TIPI = 2 AND BELGE_TIPI = 98 AND BELGENO = 'K3'")),
+        1);
+}
