@@ -1907,7 +1907,8 @@ TEST(AnaPencere, EkstreninYazdirmasiKomutPanelinde) {
 }
 
 // The accounts screens reach the documents of statement rows and the cheques wing's history of a
-// document through the main window; the slips of the wings not built yet open nothing and say nothing.
+// document through the main window; the slips of the wings not built yet open nothing and say nothing,
+// and the cash collection goes by the user's right to it.
 TEST(AnaPencere, TheAccountsScreensReachTheChequeHistoryAndTheSlipsNotBuiltOpenNothing) {
     TOrtam o;
     TBaslangic b(o);
@@ -1945,12 +1946,16 @@ TEST(AnaPencere, TheAccountsScreensReachTheChequeHistoryAndTheSlipsNotBuiltOpenN
     EXPECT_TRUE(fis->isVisible());
     const qsizetype mesajlar = b.O.Mesajlar.Metinler.size();
     CariIslemleri::TCariEkranlariArayuzu& e = CariIslemleri::CariEkranlari();
-    for (auto ac : {&CariIslemleri::TCariEkranlariArayuzu::CariNakitTahsilatAc,
-                    &CariIslemleri::TCariEkranlariArayuzu::BankaGidenHavaleAc,
-                    &CariIslemleri::TCariEkranlariArayuzu::AlinanCekGirisAc,
+    for (auto ac : {&CariIslemleri::TCariEkranlariArayuzu::AlinanCekGirisAc,
                     &CariIslemleri::TCariEkranlariArayuzu::VerilenSenetCikisAc})
         (e.*ac)(QStringLiteral("C1"));
     EXPECT_EQ(b.O.Mesajlar.Metinler.size(), mesajlar);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // The cash collection is built: without the user's right to it, it is refused and not shown.
+    e.CariNakitTahsilatAc(QStringLiteral("C1"));
+    EXPECT_EQ(b.O.Mesajlar.Metinler.size(), mesajlar + 1);
+    QWidget* tahsilat = FrameBul(FrameSinifiBul(QStringLiteral("TBazIslemGenel_CariNakitTahsilat")));
+    EXPECT_TRUE(!tahsilat || !tahsilat->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

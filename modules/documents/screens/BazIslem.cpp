@@ -179,8 +179,10 @@ void TBazIslem::PaneliKur() {
     }
     auto* ana = qobject_cast<QVBoxLayout*>(layout());
     auto* satir = new QHBoxLayout;
-    ana->removeWidget(Layout());
-    satir->addWidget(Layout(), 1);
+    // The fields stay inside the card's scrolling area; the panel goes beside that area.
+    QWidget* alanlar = ana->count() > 0 && ana->itemAt(0)->widget() ? ana->itemAt(0)->widget() : Layout();
+    ana->removeWidget(alanlar);
+    satir->addWidget(alanlar, 1);
     satir->addLayout(sag);
     ana->insertLayout(0, satir, 1);
 
@@ -461,19 +463,31 @@ void TBazIslem::YeniIsi() {
     IslemYap(bitYeni, onay, nullptr);
 }
 
-void TBazIslem::KaydetIsi(bool Kopya) {
-    if (!KayitYapilabilir()) return;
+// The card base's save runs the checks (KayitYapilabilir) and then this write; the voucher goes
+// through the document chain, not the card's link.
+TKayitSonucu TBazIslem::KaydiYaz(const TKartDegerleri&, bool Kopya) {
     if (Kopya &&
         !Kitaplik::Sor(
             QStringLiteral("Ekranda yer alan kaydın aynısından yeni bir kayıt daha oluşturulacaktır. "
                            "Onaylıyor musunuz?"),
             QStringLiteral("KAYIT ÇOĞALTMA"), Kitaplik::mrSoru, Kitaplik::dgEvet))
-        return;
+        return TKayitSonucu::Vazgecildi();
     KayitEdiliyorGoster();
-    if (!Kaydet(Kopya)) {
+    bool kaydedildi = false;
+    try {
+        kaydedildi = Kaydet(Kopya);
+    } catch (...) {
         KayitTamamlandi(false);
-        return;
+        throw;
     }
+    if (!kaydedildi) {
+        KayitTamamlandi(false);
+        return TKayitSonucu::Vazgecildi();
+    }
+    return TKayitSonucu::Kaydedildi(IslemID);
+}
+
+void TBazIslem::KayitYapildi(bool) {
     KayitTamamlandi(true);
 }
 
@@ -490,6 +504,7 @@ void TBazIslem::SilIsi() {
     SiliniyorGoster();
     // Header, lines, journal voucher and the history row go together, or nothing does.
     Zincir().BelgeyiSil(IslemID, LogAciklamasi());
+    Silindi(IslemID);
     // A deleted voucher reminds of nothing.
     AjandaKaydiniSil(Kitaplik::Ic::AnaVeritabaniGerekli(), IslemID, akBelge);
     SilmeTamamlandi();

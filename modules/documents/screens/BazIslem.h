@@ -99,10 +99,13 @@ protected:
     virtual void KayitYapilabilir(bool& Onay);
     // The header values every line repeats.
     virtual void IslemlerSabitleriEkle(TIslemKaydi& Satir);
+    // After the stored voucher of that id was deleted: what the voucher owns besides its rows.
+    virtual void Silindi(int /*IslemID*/) {}
 
     bool KayitYapilabilir() override;
     void YeniIsi() override;
-    void KaydetIsi(bool Kopya) override;
+    MurvaExpress::TKayitSonucu KaydiYaz(const MurvaExpress::TKartDegerleri& Degerler, bool Kopya) override;
+    void KayitYapildi(bool Yeni) override;
     void SilIsi() override;
     void YazdirIsi() override;
     void KomsuIsi(bool Sonraki) override;

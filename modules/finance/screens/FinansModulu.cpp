@@ -2,6 +2,11 @@
 
 #include "modules/finance/screens/Form_BankaListeHizli.h"
 #include "modules/finance/screens/Form_KasaListeHizli.h"
+#include "modules/finance/screens/Frame_BankaDekontlari.h"
+#include "modules/finance/screens/Frame_CariDekontlari.h"
+#include "modules/finance/screens/Frame_KasaDekontlari.h"
+#include "modules/finance/screens/Frame_VergiBenzeriOdeme.h"
+#include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
@@ -21,4 +26,42 @@ void FinansModulunuKaydet() {
         Kod = l->KasaKodu;
         return !Kod.isEmpty();
     });
+    // The vouchers.
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_CariBorcDekontu>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_CariAlacakDekontu>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_CariVirman>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_CariNakitOdeme>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_CariNakitTahsilat>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_CariHareketGirisi>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_KasaVirman>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_KasaGelir>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_KasaGider>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaNakitYatan>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaCekilen>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaGelenHavale>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaGidenHavale>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaGelirFisi>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaGiderFisi>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaVirman>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaKredi>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_VergiBenzeriOdemeKasa>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_VergiBenzeriBanka>());
 }
+
+namespace FinansEkranlari {
+
+void YeniDekontAc(const QString& SinifAdi, const QString& CariKodu) {
+    const TFrameSinifi* sinif = ModulKaydi::EkranSinifiBul(SinifAdi);
+    if (!sinif) return;
+    auto* ekran = qobject_cast<TBazIslemGenel*>(FrameOrnegi(sinif));
+    if (!ekran) return;
+    if (TAnaPencereArayuzu* a = AnaPencere()) {
+        a->FrameGoster(ekran->FrameKontrol1, true);
+        if (AktifFrameKontrol() != ekran->FrameKontrol1) return; // refused there (no right to the screen)
+    } else {
+        FrameEkranindaGoster(sinif, true, true, false);
+    }
+    ekran->YeniAc(CariKodu);
+}
+
+} // namespace FinansEkranlari

@@ -1,0 +1,663 @@
+#include "modules/finance/screens/Form_BazIslemGenel.h"
+
+#include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/OrtakBelgeIslemleri.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "modules/documents/DovizKurlari.h"
+#include "modules/documents/EkranGecisArayuzu.h"
+#include "modules/documents/Numaralama.h"
+#include "platform/firebird/Database.h"
+#include "platform/types/FormatFloat.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/LayoutControl.h"
+#include "platform/ui/VerticalGrid.h"
+#include "ui/framework/EkranYardimcilari.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/MurvaFrames.h"
+#include "ui/framework/VxDateEdit.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QResizeEvent>
+#include <QTableWidget>
+
+using namespace OrtakIslemler;
+using namespace MurvaExpress;
+
+namespace {
+
+// A numbered setting; nothing while the firm's settings are not open.
+Variant Ayar(uint8_t No) {
+    Variant v;
+    ProgramAyarlari::TAyarKaynagi* a = ProgramAyarlari::AyarKaynagi();
+    if (a && a->Acik()) ProgramAyarlari::AyarDegeriOku(No, v);
+    return v;
+}
+
+QString AyarAlani(const char* Sutun) {
+    ProgramAyarlari::TAyarKaynagi* a = ProgramAyarlari::AyarKaynagi();
+    if (!a || !a->Acik()) return {};
+    return Donusumler::VarMetin(a->AlanDegeri(QString::fromLatin1(Sutun))).trimmed();
+}
+
+bool AyarAcik(const Variant& v) {
+    if (v.isNullOrEmpty()) return false;
+    const QString s = Donusumler::VarMetin(v).trimmed();
+    return s == QLatin1String("Evet") || s == QLatin1String("1") || s == QLatin1String("T") ||
+           s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+TDateTime Tarih(const TcxCustomEdit* e) {
+    try {
+        return Donusumler::VarTarihGuvenli(e->EditValue());
+    } catch (const std::exception&) {
+        return TDateTime();
+    }
+}
+
+void TarihYaz(TcxCustomEdit* e, TDateTime t) {
+    e->SetEditValue(t.isEmpty() ? Variant::null() : Variant(t));
+}
+
+int Tamsayi(const TcxCustomEdit* e) {
+    return Donusumler::VarTamsayiDef(e->EditValue());
+}
+
+double Kur(const TcxCustomEdit* e) {
+    return Donusumler::VarDoubleDef(e->EditValue());
+}
+
+void DovizleriDoldur(TvxImageComboBox* k) {
+    for (int i = 0; i < DovizCinsiAdedi; ++i)
+        k->Properties()->Add(DovizKoduMetni(i), Variant(i));
+}
+
+QString Tutar(Currency c) {
+    return SysUtils::FormatFloat(QStringLiteral(",0.00;-,0.00"), c.toDouble());
+}
+
+fb::Database* FirmaDb() {
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
+    return db && db->Connected() ? db : nullptr;
+}
+
+} // namespace
+
+TBazIslemGenel::TBazIslemGenel(QWidget* parent) : TBazIslem(parent) {
+    BaslikBandiniKur();
+    // The main window's commands (ribbon, keys) reach the voucher through its component, each as
+    // the card's own command: the rights are checked on every route.
+    FrameKontrol1 = new TFrameKontrol(this);
+    FrameKontrol1->Komutlar = TFrameKomutlari{fkYeni, fkKayit, fkFarkliKayit, fkSil, fkYazdir};
+    FrameKontrol1->OnKomutYeni = [this](QObject*) { KomutCalistir(kkYeni); };
+    FrameKontrol1->OnKomutKayit = [this](QObject*) { KomutCalistir(kkKayit); };
+    FrameKontrol1->OnKomutFarkliKayit = [this](QObject*) { KomutCalistir(kkFarkliKayit); };
+    FrameKontrol1->OnKomutSil = [this](QObject*) { KomutCalistir(kkSil); };
+    FrameKontrol1->OnKomutYazdir = [this](QObject*) { KomutCalistir(kkYazdir); };
+    FrameKontrol1->OnAc = [this](QObject*, int32_t& ID) { Ac(ID, false); };
+    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) {
+        EkranAyarlariDegisti();
+        EkranAyarlariniUygula();
+    };
+}
+
+TBazIslemGenel::~TBazIslemGenel() = default;
+
+void TBazIslemGenel::BaslikBandiniKur() {
+    TdxLayoutGroup* kok = Layout()->Items();
+    const auto etiket = [this](const char* Ad) {
+        auto* l = new TcxLabel(this);
+        l->setObjectName(QString::fromLatin1(Ad));
+        return l;
+    };
+    const auto kod = [this](const char* Ad) {
+        auto* e = new KodGirisi::TvxKodEdit(this);
+        e->setObjectName(QString::fromLatin1(Ad));
+        return e;
+    };
+
+    lgBazCari = kok->CreateGroup(QString());
+    lgBazCari->SetName(QStringLiteral("lgBazCari"));
+    lgBazCari->SetShowBorder(false);
+    aCariKodu = kod("aCariKodu");
+    aAdresKodu = new QComboBox(this);
+    aAdresKodu->setObjectName(QStringLiteral("aAdresKodu"));
+    aCariUnvani = etiket("aCariUnvani");
+    aAdresi = etiket("aAdresi");
+    lgBazCari->CreateItem(QStringLiteral("Cari Hesap"), aCariKodu);
+    lgBazCari->CreateItem(QStringLiteral("Şube"), aAdresKodu)->SetName(QStringLiteral("liAdresKodu"));
+    lgBazCari->CreateItem(QString(), aCariUnvani);
+    lgBazCari->CreateItem(QString(), aAdresi);
+
+    lgBazKasa = kok->CreateGroup(QString(), ldHorizontal);
+    lgBazKasa->SetName(QStringLiteral("lgBazKasa"));
+    lgBazKasa->SetShowBorder(false);
+    aKasaKodu = kod("aKasaKodu");
+    aKasaAdi = etiket("aKasaAdi");
+    lgBazKasa->CreateItem(QStringLiteral("Kasa"), aKasaKodu);
+    lgBazKasa->CreateItem(QString(), aKasaAdi);
+
+    lgBazBanka = kok->CreateGroup(QString(), ldHorizontal);
+    lgBazBanka->SetName(QStringLiteral("lgBazBanka"));
+    lgBazBanka->SetShowBorder(false);
+    aBankaKodu = kod("aBankaKodu");
+    aBankaAdi = etiket("aBankaAdi");
+    lgBazBanka->CreateItem(QStringLiteral("Banka"), aBankaKodu);
+    lgBazBanka->CreateItem(QString(), aBankaAdi);
+
+    lgBazBelge = kok->CreateGroup(QString());
+    lgBazBelge->SetName(QStringLiteral("lgBazBelge"));
+    lgBazBelge->SetShowBorder(false);
+    aTarih = new TvxDateEdit(this);
+    aTarih->setObjectName(QStringLiteral("aTarih"));
+    aBelgeNo = new TvxButtonEdit(this);
+    aBelgeNo->setObjectName(QStringLiteral("aBelgeNo"));
+    aVadeGunSayisi = new TvxCurrencyEdit(this);
+    aVadeGunSayisi->setObjectName(QStringLiteral("aVadeGunSayisi"));
+    aVadeGunSayisi->Properties()->DisplayFormat = QStringLiteral(",0;-,0");
+    aVadeGunSayisi->Properties()->DecimalPlaces = 0;
+    aVadesi = new TvxDateEdit(this);
+    aVadesi->setObjectName(QStringLiteral("aVadesi"));
+    aAciklama = new TvxTextEdit(this);
+    aAciklama->setObjectName(QStringLiteral("aAciklama"));
+    lgBazBelge->CreateItem(QStringLiteral("Tarih"), aTarih);
+    lgBazBelge->CreateItem(QStringLiteral("Belge No."), aBelgeNo);
+    lgBazVade = lgBazBelge->CreateGroup(QString(), ldHorizontal);
+    lgBazVade->SetName(QStringLiteral("lgBazVade"));
+    lgBazVade->SetShowBorder(false);
+    lgBazVade->CreateItem(QStringLiteral("Vade"), aVadeGunSayisi);
+    lgBazVade->CreateItem(QString(), aVadesi);
+    lgBazBelge->CreateItem(QStringLiteral("Açıklama"), aAciklama);
+
+    lgBazDoviz = kok->CreateGroup(QString());
+    lgBazDoviz->SetName(QStringLiteral("lgBazDoviz"));
+    lgBazDoviz->SetShowBorder(false);
+    aOrjinalDoviz = new TvxImageComboBox(this);
+    aOrjinalDoviz->setObjectName(QStringLiteral("aOrjinalDoviz"));
+    aOrjinalDoviz->Properties()->Add(QStringLiteral("Yerel Para"), Variant(0));
+    aOrjinalDoviz->Properties()->Add(QStringLiteral("Döviz"), Variant(1));
+    aDovizCinsi = new TvxImageComboBox(this);
+    aDovizCinsi->setObjectName(QStringLiteral("aDovizCinsi"));
+    DovizleriDoldur(aDovizCinsi);
+    aDovizCinsiRapor = new TvxImageComboBox(this);
+    aDovizCinsiRapor->setObjectName(QStringLiteral("aDovizCinsiRapor"));
+    DovizleriDoldur(aDovizCinsiRapor);
+    const auto kur = [this](const char* Ad, const char* Ipucu) {
+        auto* e = new TvxSpinEdit(this);
+        e->setObjectName(QString::fromLatin1(Ad));
+        e->Properties()->ValueType = vtFloat;
+        e->Properties()->DisplayFormat = QStringLiteral(",0.########;-,0.########");
+        e->setToolTip(QString::fromUtf8(Ipucu));
+        return e;
+    };
+    aDovizKuru = kur("aDovizKuru", "Döviz Kurunu, kur tablosundaki kayıtlara göre günceller.");
+    aDovizKuruRapor =
+        kur("aDovizKuruRapor", "Rapor Döviz Kurunu, kur tablosundaki kayıtlara göre günceller.");
+    lgBazDoviz->CreateItem(QStringLiteral("Para Birimi"), aOrjinalDoviz);
+    TdxLayoutGroup* belgeDovizi = lgBazDoviz->CreateGroup(QString(), ldHorizontal);
+    belgeDovizi->SetShowBorder(false);
+    belgeDovizi->CreateItem(QStringLiteral("Belge Dövizi"), aDovizCinsi);
+    belgeDovizi->CreateItem(QString(), aDovizKuru);
+    lgBazRaporDoviz = lgBazDoviz->CreateGroup(QString(), ldHorizontal);
+    lgBazRaporDoviz->SetName(QStringLiteral("lgBazRaporDoviz"));
+    lgBazRaporDoviz->SetShowBorder(false);
+    lgBazRaporDoviz->CreateItem(QStringLiteral("Rapor Dövizi"), aDovizCinsiRapor);
+    lgBazRaporDoviz->CreateItem(QString(), aDovizKuruRapor);
+
+    lgUye = kok->CreateGroup(QString());
+    lgUye->SetName(QStringLiteral("lgUye"));
+    lgUye->SetShowBorder(false);
+
+    grAltToplamlar = new QTableWidget(0, 4, this);
+    grAltToplamlar->setObjectName(QStringLiteral("grAltToplamlar"));
+    grAltToplamlar->setHorizontalHeaderLabels({QStringLiteral("TOPLAMLAR"), QStringLiteral("RAPOR DÖVİZ"),
+                                               QStringLiteral("DÖVİZ"), QStringLiteral("YEREL PARA")});
+    grAltToplamlar->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grAltToplamlar->setSortingEnabled(false);
+    grAltToplamlar->horizontalHeader()->setSectionsMovable(false);
+    grAltToplamlar->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grAltToplamlar->verticalHeader()->hide();
+    grAltToplamlar->setFocusPolicy(Qt::NoFocus);
+    grAltToplamlar->setMaximumHeight(130);
+    kok->CreateItem(QString(), grAltToplamlar);
+
+    // The fields' rules.
+    aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) { CariKoduDogrula(false); };
+    aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) { CariKoduDogrula(true); };
+    aKasaKodu->OnExit = [this](KodGirisi::TvxKodEdit*) { KasaKoduCikis(); };
+    aKasaKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        KodGirisi::KasaKoduListedenSec(aKasaKodu, aKasaAdi, KasaKaydi);
+        KasaKoduCikis();
+    };
+    aBankaKodu->OnExit = [this](KodGirisi::TvxKodEdit*) { BankaKoduCikis(); };
+    aBankaKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        KodGirisi::BankaKoduListedenSec(aBankaKodu, aBankaAdi, BankaKaydi);
+        BankaKoduCikis();
+    };
+    aBelgeNo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) { BelgeNoDoldur(); };
+    aTarih->Properties()->OnEditValueChanged = [this](TcxCustomEdit*) { TarihDegisti(); };
+    aVadeGunSayisi->Properties()->OnEditValueChanged = [this](TcxCustomEdit*) { VadeGunuCikis(); };
+    aVadesi->Properties()->OnEditValueChanged = [this](TcxCustomEdit*) { VadeTarihiCikis(); };
+    aDovizCinsi->Properties()->OnEditValueChanged = [this](TcxCustomEdit*) { DovizKuruAl(true, false); };
+    aDovizCinsiRapor->Properties()->OnEditValueChanged = [this](TcxCustomEdit*) { DovizKuruAl(false, true); };
+    for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{aDovizKuru, aDovizKuruRapor, aOrjinalDoviz})
+        e->Properties()->OnEditValueChanged = [this](TcxCustomEdit*) { ToplamlariHesapla(); };
+    EkranAyarlariniUygula();
+}
+
+void TBazIslemGenel::UyeAyarla(TIslemKodlari Kod, const QString& Baslik, const QString& Rapor,
+                               const QString& OnEk, bool Cari, bool Kasa, bool Banka) {
+    AyarlaBazGenel(Cari, Kasa, Banka);
+    SetYetkiEkranAdi(QString::fromLatin1(metaObject()->className()));
+    FrameKontrol1->Baslik = Baslik;
+    FrameKontrol1->RaporAdi = Rapor;
+    FrameKontrol1->AciklamaOnEki = OnEk;
+    FrameKontrol1->IslemKodu = Kod;
+    Ayarla(Kod, Baslik, OnEk, Rapor, aTarih, aTutar, aBelgeNo, aAciklama);
+    IlkOdakAyarla(Cari ? static_cast<QWidget*>(aCariKodu) : static_cast<QWidget*>(aKasaKodu));
+}
+
+TvxCurrencyEdit* TBazIslemGenel::TutarAlani(const QString& Baslik, const QString& Ad) {
+    auto* e = new TvxCurrencyEdit(this);
+    e->setObjectName(Ad);
+    e->Properties()->OnEditValueChanged = [this](TcxCustomEdit*) { ToplamlariHesapla(); };
+    e->Properties()->OnChange = [this](TcxCustomEdit*) { ToplamlariHesapla(); };
+    lgUye->CreateItem(Baslik, e);
+    if (Ad == QLatin1String("aTutar")) aTutar = e;
+    return e;
+}
+
+KodGirisi::TvxKodEdit* TBazIslemGenel::KodAlani(const QString& Baslik, const QString& Ad, TcxLabel*& Etiket) {
+    auto* e = new KodGirisi::TvxKodEdit(this);
+    e->setObjectName(Ad);
+    Etiket = new TcxLabel(this);
+    TdxLayoutGroup* g = lgUye->CreateGroup(QString(), ldHorizontal);
+    g->SetShowBorder(false);
+    g->CreateItem(Baslik, e);
+    g->CreateItem(QString(), Etiket);
+    return e;
+}
+
+void TBazIslemGenel::GelirKoduDogrula(KodGirisi::TvxKodEdit* Editor, TcxLabel* Etiket,
+                                      Kitaplik::TGelirHesaplari& Kayit) {
+    Kayit = Kitaplik::TGelirHesaplari();
+    const QString kod = Editor->EditText().trimmed();
+    if (kod.isEmpty()) {
+        Etiket->SetCaption(QString());
+        return;
+    }
+    if (!Kitaplik::GelirKaydiOku(Variant(kod), 0, Kayit)) {
+        KodGirisi::GelirKoduListedenSec(Editor, Etiket, Kayit);
+        if (!Kitaplik::GelirKaydiOku(Variant(Editor->EditText().trimmed()), 0, Kayit)) {
+            Editor->SetEditValue(Variant::null());
+            Etiket->SetCaption(QString());
+            return;
+        }
+    }
+    Editor->SetEditValue(Variant(Kayit.KOD));
+    Etiket->SetCaption(Kayit.ADI);
+}
+
+void TBazIslemGenel::GiderKoduDogrula(KodGirisi::TvxKodEdit* Editor, TcxLabel* Etiket,
+                                      Kitaplik::TGiderHesaplari& Kayit) {
+    KodGirisi::GiderKoduKontrolEt(Editor, Etiket, Kayit);
+    Kayit = Kitaplik::TGiderHesaplari();
+    Kitaplik::GiderKaydiOku(Variant(Editor->EditText().trimmed()), 0, Kayit);
+}
+
+void TBazIslemGenel::AyarlaBazGenel(bool CariGorunsun, bool KasaGorunsun, bool BankaGorunsun) {
+    lgBazCari->SetVisible(CariGorunsun);
+    lgBazKasa->SetVisible(KasaGorunsun);
+    lgBazBanka->SetVisible(BankaGorunsun);
+}
+
+void TBazIslemGenel::EkranAyarlariniUygula() {
+    lgBazDoviz->SetVisible(AyarAlani("DOVIZ_TAKIBI_VAR") == QLatin1String("Evet"));
+    const QString rapor = AyarAlani("RAPORDOVIZ");
+    lgBazRaporDoviz->SetVisible(rapor.isEmpty() || rapor == QLatin1String("Evet"));
+    lgBazVade->SetVisible(AyarAlani("VADE") == QLatin1String("Evet"));
+}
+
+QWidget* TBazIslemGenel::AlanBul(const QString& Ad) const {
+    return Ad.isEmpty() ? nullptr : findChild<QWidget*>(Ad);
+}
+
+void TBazIslemGenel::resizeEvent(QResizeEvent* e) {
+    TBazIslem::resizeEvent(e);
+    const int genislik =
+        e->size().width() < 830 ? 230 : std::min(346, std::max(230, e->size().width() - 600));
+    if (QWidget* w = lgBazDoviz->Widget()) w->setMaximumWidth(genislik);
+}
+
+// ---- the account, cash box and bank account -----------------------------------------------------------
+
+void TBazIslemGenel::CariKoduDogrula(bool Dugmeden) {
+    const QString metin = aCariKodu->EditText().trimmed();
+    Kitaplik::TCariKaydi k;
+    const auto temizle = [this] {
+        CariKaydi = Kitaplik::TCariKaydi();
+        aAdresKodu->clear();
+        lgBazCari->Items(1)->SetVisible(false);
+        aCariUnvani->SetCaption(QString());
+        aAdresi->SetCaption(QString());
+    };
+    if (!Dugmeden && metin.isEmpty()) {
+        temizle();
+        EskiCariKodu.clear();
+        return;
+    }
+    if (!Dugmeden && Kitaplik::CariKaydiOku(metin, 0, k)) {
+        aCariKodu->SetEditValue(Variant(k.Kodu));
+        CariBilgileriniGoster(k);
+        return;
+    }
+    temizle();
+    if (KodGirisi::CariKoduListedenSec(aCariKodu, aCariUnvani, k) && Kitaplik::CariKaydiOku(k.Kodu, 0, k)) {
+        aCariKodu->SetEditValue(Variant(k.Kodu));
+        CariBilgileriniGoster(k);
+    } else {
+        aCariKodu->SetEditValue(Variant::null());
+        EskiCariKodu.clear();
+    }
+}
+
+void TBazIslemGenel::CariBilgileriniGoster(const Kitaplik::TCariKaydi& Kayit) {
+    CariKaydi = Kayit;
+    aCariUnvani->SetCaption(Kayit.Unvani);
+    aAdresi->SetCaption(Kayit.Adres1.trimmed() + u' ' + Kayit.Adres2.trimmed() + u'\r' +
+                        Kayit.Adres_Ililce.trimmed() + QStringLiteral("  ") + Kayit.Vergi_Dairesi +
+                        QStringLiteral("   ") + Kayit.Vergi_No_Tcno);
+    if (Kayit.Kodu == EskiCariKodu) return;
+    // A new voucher takes the account's defaults; a stored one keeps its own.
+    if (IslemID < 1 && !fEskiKayitAciliyor) {
+        if (Donusumler::VarParaDef(aVadeGunSayisi->EditValue()) <= Currency())
+            aVadeGunSayisi->SetEditValue(Variant(Currency(Kayit.KacGunVadeliCalisiliyor)));
+        aOrjinalDoviz->SetEditValue(Variant(Kayit.ORJINAL_DOVIZ == 1 ? 1 : 0));
+        aDovizCinsi->SetEditValue(Variant(Kayit.DOVIZ_CINSI));
+        const bool entegre =
+            Kayit.Entegre.trimmed() != QLatin1String("F") && EkranGecisleri().VarsayilanEntegreAyari() == 0;
+        PanelSatiri(QStringLiteral("Entegre"))
+            ->SetValue(Variant(entegre ? QStringLiteral("E") : QStringLiteral("H")));
+        FrameKontrol1->AciklamaDegisti();
+    }
+    SubeleriYukle(Kayit.Kodu);
+    EskiCariKodu = Kayit.Kodu;
+}
+
+void TBazIslemGenel::SubeleriYukle(const QString& CariKodu) {
+    aAdresKodu->clear();
+    fb::Database* db = FirmaDb();
+    const QStringList subeler = db ? Dekontlar::CariSubeleri(*db, CariKodu) : QStringList();
+    lgBazCari->Items(1)->SetVisible(!subeler.isEmpty());
+    if (subeler.isEmpty()) return;
+    aAdresKodu->addItem(QStringLiteral("Merkez"));
+    aAdresKodu->addItems(subeler);
+    aAdresKodu->setCurrentIndex(0);
+}
+
+void TBazIslemGenel::KasaKoduCikis() {
+    KodGirisi::KasaKoduKontrolEt(aKasaKodu, aKasaAdi, KasaKaydi);
+    KasaKaydi = Kitaplik::TKasaKaydi();
+    const QString kod = aKasaKodu->EditText().trimmed();
+    if (kod.isEmpty() || !Kitaplik::KasaKaydiOku(Variant(kod), 0, KasaKaydi)) return;
+    if (IslemID < 1 && !fEskiKayitAciliyor) {
+        aDovizCinsi->SetEditValue(Variant(KasaKaydi.DovizCinsi));
+        aOrjinalDoviz->SetEditValue(Variant(KasaKaydi.DovizCinsi != 0 ? 1 : 0));
+    }
+}
+
+void TBazIslemGenel::BankaKoduCikis() {
+    KodGirisi::BankaKoduKontrolEt(aBankaKodu, aBankaAdi, BankaKaydi);
+    BankaKaydi = Kitaplik::TBankaKaydi();
+    const QString kod = aBankaKodu->EditText().trimmed();
+    if (!kod.isEmpty()) Kitaplik::BankaKaydiOku(Variant(kod), 0, BankaKaydi);
+    if (IslemID < 1 && !fEskiKayitAciliyor && kod != OncekiBanka && !BankaKaydi.Kodu.isEmpty()) {
+        FrameKontrol1->AciklamaDegisti();
+        aDovizCinsi->SetEditValue(Variant(BankaKaydi.ParaBirimi));
+        aOrjinalDoviz->SetEditValue(Variant(BankaKaydi.OrjinalDoviz == 1 ? 1 : 0));
+    }
+    OncekiBanka = kod;
+}
+
+void TBazIslemGenel::YeniAc(const QString& CariKodu) {
+    if (!Ac(-1, true)) return;
+    aCariKodu->SetEditValue(Variant(CariKodu));
+    CariKoduDogrula(false);
+}
+
+// ---- dates, rates and totals
+// -------------------------------------------------------------------------------
+
+void TBazIslemGenel::TarihDegisti() {
+    const int gun = Donusumler::VarParaDef(aVadeGunSayisi->EditValue()).toDouble();
+    const TDateTime t = Tarih(aTarih);
+    if (!t.isEmpty()) TarihYaz(aVadesi, gun <= 0 ? t : TDateTime{t.value + gun});
+    DovizKuruAl(true, true);
+}
+
+void TBazIslemGenel::VadeGunuCikis() {
+    if (fEskiKayitAciliyor) return;
+    TarihDegisti();
+}
+
+void TBazIslemGenel::VadeTarihiCikis() {
+    if (fEskiKayitAciliyor || fHesaplaniyor) return;
+    const TDateTime v = Tarih(aVadesi), t = Tarih(aTarih);
+    const int gun = v.isEmpty() || t.isEmpty() ? 0 : int(v.value - t.value);
+    if (Donusumler::VarParaDef(aVadeGunSayisi->EditValue()) == Currency(gun)) return;
+    const bool eski = fHesaplaniyor;
+    fHesaplaniyor = true;
+    aVadeGunSayisi->SetEditValue(Variant(Currency(gun)));
+    fHesaplaniyor = eski;
+}
+
+void TBazIslemGenel::DovizKuruAl(bool Doviz, bool Rapor) {
+    if (fEskiKayitAciliyor || fHesaplaniyor) return;
+    fHesaplaniyor = true;
+    fb::Database* db = FirmaDb();
+    TDateTime t = Tarih(aTarih);
+    if (t.isEmpty()) t = DateTimeUtils::Date();
+    const auto al = [&](TvxImageComboBox* Cins, TvxSpinEdit* Kuru) {
+        const QString kod = DovizKoduMetni(Tamsayi(Cins));
+        const Currency kur =
+            kod == QLatin1String("TL") || !db ? Currency(1) : CariDovizKuru(*db, kod, CariKaydi, t.toQDate());
+        Kuru->SetEditValue(Variant(kur.toDouble()));
+    };
+    if (Doviz) al(aDovizCinsi, aDovizKuru);
+    if (Rapor) al(aDovizCinsiRapor, aDovizKuruRapor);
+    fHesaplaniyor = false;
+    ToplamlariHesapla();
+}
+
+void TBazIslemGenel::ToplamlariHesapla() {
+    if (fHesaplaniyor) return;
+    fHesaplaniyor = true;
+    grAltToplamlar->setUpdatesEnabled(false);
+    grAltToplamlar->setRowCount(0);
+    ToplamlariDoldur();
+    grAltToplamlar->setUpdatesEnabled(true);
+    fHesaplaniyor = false;
+}
+
+void TBazIslemGenel::ToplamlariDoldur() {
+    const Dekontlar::TDekontGirdisi g = Girdi();
+    const QString belge = DovizKoduMetni(g.Doviz.DovizCinsi), rapor = DovizKoduMetni(g.Doviz.RaporDovizCinsi);
+    grAltToplamlar->setHorizontalHeaderLabels(
+        {QStringLiteral("TOPLAMLAR"), QStringLiteral("RAPOR DÖVİZ (") + rapor + u')',
+         QStringLiteral("DÖVİZ (") + belge + u')', QStringLiteral("YEREL PARA (TL)")});
+    for (const Dekontlar::TToplamSatiri& s : Dekontlar::Toplamlar(g))
+        ToplamSatiriEkle(s.Baslik, s.Tutar.Rapor, s.Tutar.Doviz, s.Tutar.Yerel);
+}
+
+void TBazIslemGenel::ToplamSatiriEkle(const QString& Baslik, Currency RaporDoviz, Currency Doviz,
+                                      Currency Yerel) {
+    const int r = grAltToplamlar->rowCount();
+    grAltToplamlar->insertRow(r);
+    grAltToplamlar->setItem(r, 0, new QTableWidgetItem(Baslik));
+    int sutun = 1;
+    for (Currency c : {RaporDoviz, Doviz, Yerel}) {
+        auto* h = new QTableWidgetItem(Tutar(c));
+        h->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grAltToplamlar->setItem(r, sutun++, h);
+    }
+}
+
+void TBazIslemGenel::BelgeNoDoldur() {
+    fb::Database* db = FirmaDb();
+    if (!db) return;
+    const QString no = BelgeNoUret(*db, aBelgeNo->EditText(), IslemKodu, 1);
+    if (!no.isEmpty()) aBelgeNo->SetEditValue(Variant(no));
+}
+
+// ---- the voucher
+// ---------------------------------------------------------------------------------------------
+
+Dekontlar::TDekontGirdisi TBazIslemGenel::Girdi() const {
+    Dekontlar::TDekontGirdisi g;
+    g.IslemKodu = IslemKodu;
+    g.CariKodu = lgBazCari->Visible() ? aCariKodu->EditText().trimmed() : QString();
+    g.CariAdresKodu =
+        lgBazCari->Visible() && lgBazCari->Items(1)->Visible() ? aAdresKodu->currentText() : QString();
+    g.KasaKodu = lgBazKasa->Visible() ? aKasaKodu->EditText().trimmed() : QString();
+    g.BankaKodu = lgBazBanka->Visible() ? aBankaKodu->EditText().trimmed() : QString();
+    g.Tarih = Tarih(aTarih);
+    g.Vade = Tarih(aVadesi);
+    g.BelgeNo = Donusumler::VarMetin(aBelgeNo->EditValue()).trimmed();
+    g.Aciklama = Donusumler::VarMetin(aAciklama->EditValue());
+    g.Doviz = {Tamsayi(aOrjinalDoviz), Tamsayi(aDovizCinsi), Kur(aDovizKuru), Tamsayi(aDovizCinsiRapor),
+               Kur(aDovizKuruRapor)};
+    if (aTutar) g.Tutar = Donusumler::VarParaDef(aTutar->EditValue());
+    g.CariUnvani = aCariUnvani->Caption();
+    g.KasaAdi = aKasaAdi->Caption();
+    g.BankaAdi = aBankaAdi->Caption();
+    UyeAlanlariniYaz(g);
+    return g;
+}
+
+void TBazIslemGenel::IslemYap(TBazIslemTipi Tip, bool& Onay, TBelgeKaydi* Belge) {
+    TBazIslem::IslemYap(Tip, Onay, Belge);
+    if (!Onay) return;
+    switch (Tip) {
+    case bitAyarla:
+        break;
+    case bitYeni: {
+        const bool eski = fHesaplaniyor;
+        fHesaplaniyor = true;
+        lgBazCari->Items(1)->SetVisible(false);
+        aAdresKodu->clear();
+        aCariKodu->SetEditValue(Variant::null());
+        EskiCariKodu.clear();
+        OncekiBanka.clear();
+        CariKaydi = Kitaplik::TCariKaydi();
+        KasaKaydi = Kitaplik::TKasaKaydi();
+        BankaKaydi = Kitaplik::TBankaKaydi();
+        for (TcxLabel* l : {aCariUnvani, aAdresi, aKasaAdi, aBankaAdi})
+            l->SetCaption(QString());
+        aOrjinalDoviz->SetEditValue(Variant(0));
+        aDovizCinsi->SetEditValue(Variant(0));
+        const Variant rapor = Ayar(82);
+        aDovizCinsiRapor->SetEditValue(Variant(rapor.isNullOrEmpty() ? 1 : Donusumler::VarTamsayiDef(rapor)));
+        const TDateTime bugun = DateTimeUtils::Date();
+        TarihYaz(aTarih, bugun);
+        aVadeGunSayisi->SetEditValue(Variant(Currency()));
+        TarihYaz(aVadesi, bugun);
+        aBelgeNo->SetEditValue(Variant::null());
+        aAciklama->SetEditValue(Variant::null());
+        if (aTutar) aTutar->SetEditValue(Variant(Currency()));
+        aKasaKodu->SetEditValue(lgBazKasa->Visible() ? Ayar(17) : Variant::null());
+        aBankaKodu->SetEditValue(lgBazBanka->Visible() ? Ayar(18) : Variant::null());
+        grAltToplamlar->setRowCount(0);
+        UyeAlanlariniTemizle();
+        if (!fEskiKayitAciliyor) {
+            if (!AyarAcik(Ayar(120))) BelgeNoDoldur();
+            fHesaplaniyor = false;
+            DovizKuruAl(true, true);
+        }
+        fHesaplaniyor = eski;
+        if (!eski) ToplamlariHesapla();
+        break;
+    }
+    case bitKayit:
+    case bitFarkliKayit: {
+        if (!Belge) return;
+        if (Donusumler::VarMetin(aAciklama->EditValue()).trimmed().isEmpty())
+            aAciklama->SetEditValue(Variant(Dekontlar::OtomatikAciklama(Girdi(), AciklamaOnEki)));
+        TIslemKaydi sablon;
+        IslemlerSabitleriEkle(sablon);
+        Dekontlar::BelgeyiKur(Girdi(), sablon, *Belge);
+        break;
+    }
+    case bitAc: {
+        if (!Belge) return;
+        const Dekontlar::TDekontGirdisi g = Dekontlar::BelgedenOku(*Belge);
+        Kitaplik::TCariKaydi k;
+        aCariKodu->SetEditValue(Variant(g.CariKodu));
+        if (!g.CariKodu.isEmpty() && Kitaplik::CariKaydiOku(g.CariKodu, 0, k)) CariBilgileriniGoster(k);
+        if (aAdresKodu->count() > 0)
+            aAdresKodu->setCurrentText(g.CariAdresKodu.isEmpty() ? QStringLiteral("Merkez")
+                                                                 : g.CariAdresKodu);
+        aKasaKodu->SetEditValue(Variant(g.KasaKodu));
+        if (!g.KasaKodu.isEmpty()) KasaKoduCikis();
+        aBankaKodu->SetEditValue(Variant(g.BankaKodu));
+        if (!g.BankaKodu.isEmpty()) BankaKoduCikis();
+        TarihYaz(aTarih, g.Tarih);
+        aBelgeNo->SetEditValue(Variant(g.BelgeNo));
+        TarihYaz(aVadesi, g.Vade);
+        aVadeGunSayisi->SetEditValue(
+            Variant(Currency(g.Vade.isEmpty() || g.Tarih.isEmpty() ? 0 : int(g.Vade.value - g.Tarih.value))));
+        aAciklama->SetEditValue(Variant(g.Aciklama));
+        aOrjinalDoviz->SetEditValue(Variant(g.Doviz.OrjinalDoviz));
+        aDovizCinsi->SetEditValue(Variant(g.Doviz.DovizCinsi));
+        aDovizKuru->SetEditValue(Variant(g.Doviz.DovizKuru));
+        aDovizCinsiRapor->SetEditValue(Variant(g.Doviz.RaporDovizCinsi));
+        aDovizKuruRapor->SetEditValue(Variant(g.Doviz.RaporDovizKuru));
+        if (aTutar) aTutar->SetEditValue(Variant(g.Tutar));
+        UyeAlanlariniOku(g);
+        const bool eski = fHesaplaniyor;
+        fHesaplaniyor = false;
+        ToplamlariHesapla();
+        fHesaplaniyor = eski;
+        break;
+    }
+    }
+}
+
+void TBazIslemGenel::Reddet(const Dekontlar::TDekontHatasi& Hata) {
+    TKayitSonucu s = Hata.Eksik ? TKayitSonucu::Eksik(Hata.Neden, QString())
+                                : TKayitSonucu::Reddet(Hata.Neden, QString(), Hata.Baslik);
+    s.Resim = Kitaplik::mrDikkat1;
+    s.Odak = AlanBul(Hata.Alan);
+    Reddedildi(s);
+}
+
+void TBazIslemGenel::KayitYapilabilir(bool& Onay) {
+    TBazIslem::KayitYapilabilir(Onay);
+    if (!Onay) return;
+    const Dekontlar::TDekontGirdisi g = Girdi();
+    const auto eksik = [&](bool Bos, const char16_t* Baslik, const char* Alan) {
+        if (!Onay || !Bos) return;
+        Reddet(
+            {QString::fromUtf16(Baslik), QStringLiteral("EKSİK BİLGİ !"), QString::fromLatin1(Alan), true});
+        Onay = false;
+    };
+    eksik(lgBazCari->Visible() && g.CariKodu.isEmpty(), u"Cari Hesap", "aCariKodu");
+    eksik(lgBazKasa->Visible() && g.KasaKodu.isEmpty(), u"Kasa", "aKasaKodu");
+    eksik(lgBazBanka->Visible() && g.BankaKodu.isEmpty(), u"Banka", "aBankaKodu");
+    eksik(g.Tarih.isEmpty(), u"Tarih", "aTarih");
+    eksik(g.BelgeNo.isEmpty(), u"Belge No", "aBelgeNo");
+    if (!Onay) return;
+    TarihGirisKontrol(aTarih, Onay);
+    if (!Onay) return;
+    if (const Dekontlar::TDekontHatasi h = Dekontlar::Denetle(g)) {
+        Reddet(h);
+        Onay = false;
+        return;
+    }
+    // Cash paid or collected at or above the legal limit is asked about.
+    if (g.IslemKodu == ikCariNakitOdeme || g.IslemKodu == ikCariNakitTahsilat) {
+        const Currency yerel = Dekontlar::Kurusa(Dekontlar::StandartCevrim(g.Tutar, g.Doviz)).Yerel;
+        if (!OrtakBelgeIslemleri::KasaLimitiUyarisi(yerel)) Onay = false;
+    }
+}

@@ -1,0 +1,443 @@
+// The current-account vouchers as the user works them, on the shared firm-year: the header band
+// and the member's fields typed, saved through the save chain, opened again, refused, deleted, and
+// a cash collection opened for an account from outside.
+#include "modules/finance/screens/FinansModulu.h"
+#include "modules/finance/screens/Frame_BankaDekontlari.h"
+#include "modules/finance/screens/Frame_CariDekontlari.h"
+#include "modules/finance/screens/Frame_KasaDekontlari.h"
+#include "modules/finance/screens/Frame_VergiBenzeriOdeme.h"
+
+#include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikOturum.h"
+#include "modules/documents/DovizKurlari.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/LayoutControl.h"
+#include "tests/modules/documents/BelgeOrtami.h"
+#include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/ModulKaydi.h"
+#include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/MurvaFrames.h"
+#include "ui/framework/VxDateEdit.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+
+using namespace OrtakIslemler;
+using namespace BelgeTest;
+using namespace MurvaExpress;
+
+// Texts shown as they are in a failure.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+constexpr int USD = 1, EUR = 4;
+
+class DekontEkrani : public TBelgeTesti {
+protected:
+    void SetUp() override {
+        // The suite shares the program with other screens' tests: what this fixture changes of the
+        // session is given back afterwards.
+        fOncekiDb = Kitaplik::Oturum().FirmaVeritabani;
+        fOncekiEkran = &Kitaplik::EkranArayuzu();
+        fOncekiAyarlar = ProgramAyarlari::AyarKaynagi();
+        if (MurvaDB::AktifKullanici) {
+            fOncekiKullanici = MurvaDB::AktifKullanici->KullaniciKodu;
+            fOncekiAd = MurvaDB::AktifKullanici->AdiSoyadi;
+        }
+        TBelgeTesti::SetUp();
+        Calistir(
+            Db(),
+            {"DELETE FROM ISLEMLER", "DELETE FROM ISLEMLISTE", "DELETE FROM LOG",
+             "DELETE FROM CARI_ADRES WHERE CARI_KODU = 'C1'",
+             "UPDATE OR INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI) VALUES ('C1', 'Deniz Ticaret', 0) "
+             "MATCHING (KODU)",
+             "UPDATE OR INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI) VALUES ('C2', 'Ege Gıda', 0) "
+             "MATCHING (KODU)",
+             "UPDATE OR INSERT INTO GELIR (KOD, ADI) VALUES ('600 01', 'Hizmet Geliri') MATCHING (KOD)",
+             "UPDATE OR INSERT INTO KASA (KASA_KODU, KASA_ADI, PARA_BIRIMI) VALUES ('K1', 'Merkez Kasa', 0) "
+             "MATCHING (KASA_KODU)",
+             "UPDATE OR INSERT INTO KASA (KASA_KODU, KASA_ADI, PARA_BIRIMI) VALUES ('K2', 'Şube Kasa', 0) "
+             "MATCHING (KASA_KODU)",
+             "UPDATE OR INSERT INTO BANKALAR (KODU, BANKA_ADI, HESAP_TIPI) VALUES ('B1', 'Ziraat', 0) "
+             "MATCHING (KODU)",
+             "UPDATE OR INSERT INTO BANKALAR (KODU, BANKA_ADI, HESAP_TIPI) VALUES ('B2', 'Vakıf', 0) "
+             "MATCHING (KODU)",
+             "UPDATE OR INSERT INTO GIDER (KOD, ADI) VALUES ('780 01', 'Banka Masrafı') MATCHING (KOD)"});
+        // The rates of the voucher's day are in the table; any other day is asked of a server
+        // that is not there.
+        Calistir(Db(),
+                 {"DELETE FROM KURLAR",
+                  "INSERT INTO KURLAR (TARIH, YIL, DOVIZ_CINSI, TCMB_DOVIZ_ALIS, TCMB_DOVIZ_SATIS) VALUES "
+                  "('2026-03-01', 2026, 'USD', 30, 30)",
+                  "INSERT INTO KURLAR (TARIH, YIL, DOVIZ_CINSI, TCMB_DOVIZ_ALIS, TCMB_DOVIZ_SATIS) VALUES "
+                  "('2026-03-01', 2026, 'EUR', 32.5, 32.5)"});
+        KurSunucusu().TemelAdres = QStringLiteral("https://127.0.0.1:9/");
+        KurSunucusu().DenemeSuresiMs = 500;
+        Kitaplik::Oturum().FirmaVeritabani = &Db();
+        Kitaplik::EkranArayuzunuAyarla(&Mesaj);
+        Ayarlar().Degerler.insert(QStringLiteral("DOVIZ_TAKIBI_VAR"), Variant(QStringLiteral("Evet")));
+    }
+    void TearDown() override {
+        KurSunucusu() = TKurSunucusu();
+        TBelgeTesti::TearDown();
+        Kitaplik::EkranArayuzunuAyarla(fOncekiEkran);
+        Kitaplik::Oturum().FirmaVeritabani = fOncekiDb;
+        ProgramAyarlari::AyarKaynagiAyarla(fOncekiAyarlar);
+        if (MurvaDB::AktifKullanici) {
+            MurvaDB::AktifKullanici->KullaniciKodu = fOncekiKullanici;
+            MurvaDB::AktifKullanici->AdiSoyadi = fOncekiAd;
+        }
+    }
+    fb::Database* fOncekiDb = nullptr;
+    Kitaplik::TEkranArayuzu* fOncekiEkran = nullptr;
+    ProgramAyarlari::TAyarKaynagi* fOncekiAyarlar = nullptr;
+    QString fOncekiKullanici, fOncekiAd;
+    // A code typed into its field and the field left.
+    static void KodGir(KodGirisi::TvxKodEdit* e, const char* Kod) {
+        e->SetEditValue(Variant(QString::fromUtf8(Kod)));
+        e->OnExit(e);
+    }
+    static void Doldur(TBazIslemGenel& f, const char* Tutar) {
+        f.aTarih->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 3, 1)));
+        KodGir(f.aCariKodu, "C1");
+        f.aTutar->SetEditValue(Variant(*Currency::tryParse(QString::fromLatin1(Tutar))));
+    }
+    QStringList Satirlar_(int ID) {
+        return Satirlar(Db(),
+                        QStringLiteral("SELECT TABLO_KODU || '|' || BORC || '|' || DOVIZLI_BORC || '|' || "
+                                       "RAPOR_DOVIZ_BORC || '|' || ALACAK || '|' || DOVIZLI_ALACAK || '|' || "
+                                       "RAPOR_DOVIZ_ALACAK FROM ISLEMLER WHERE ISLEM_ID = %1 ORDER BY ID")
+                            .arg(ID));
+    }
+    QString Son() const { return Mesaj.Mesajlar.isEmpty() ? QString() : Mesaj.Mesajlar.last(); }
+
+    KartTest::TSoruluMesajlar Mesaj;
+};
+
+} // namespace
+
+TEST_F(DekontEkrani, BorcDekontuUcParaBirimindeYazilirVeAyniAcilir) {
+    TBazIslemGenel_CariBorcDekontu f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("BORÇ DEKONTU"));
+    EXPECT_FALSE(f.lgBazKasa->Visible());
+    EXPECT_FALSE(f.aBelgeNo->EditText().isEmpty()) << "a new voucher proposes its number";
+    Doldur(f, "100");
+    EXPECT_EQ(f.aCariUnvani->Caption(), QStringLiteral("Deniz Ticaret"));
+    KodGir(f.aGelirKodu, "600 01");
+    EXPECT_EQ(f.aGelirAdi->Caption(), QStringLiteral("Hizmet Geliri"));
+    // The currencies take their rates of the voucher's day.
+    f.aDovizCinsi->SetEditValue(Variant(USD));
+    f.aDovizCinsiRapor->SetEditValue(Variant(EUR));
+    EXPECT_EQ(Donusumler::VarDoubleDef(f.aDovizKuru->EditValue()), 30.0);
+    EXPECT_EQ(Donusumler::VarDoubleDef(f.aDovizKuruRapor->EditValue()), 32.5);
+    // The totals follow the fields.
+    ASSERT_EQ(f.grAltToplamlar->rowCount(), 1);
+    EXPECT_EQ(f.grAltToplamlar->item(0, 0)->text(), QStringLiteral("TUTAR"));
+    EXPECT_EQ(f.grAltToplamlar->item(0, 1)->text(), QStringLiteral("3,08"));
+    EXPECT_EQ(f.grAltToplamlar->item(0, 2)->text(), QStringLiteral("3,33"));
+    EXPECT_EQ(f.grAltToplamlar->item(0, 3)->text(), QStringLiteral("100,00"));
+
+    // A picture to look at, when asked for.
+    if (const QString klasor = qEnvironmentVariable("KAVLOR_SCREENSHOT_DIR"); !klasor.isEmpty()) {
+        f.resize(1100, 640);
+        f.show();
+        QApplication::processEvents();
+        f.grab().save(klasor + QStringLiteral("/BorcDekontu.png"));
+    }
+    f.KomutCalistir(kkKayit);
+    const int id = f.IslemID;
+    ASSERT_GT(id, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(Satirlar_(id), (QStringList{"1|100.0000|3.3300|3.0800|0.0000|0.0000|0.0000",
+                                          "7|0.0000|0.0000|0.0000|100.0000|3.3300|3.0800"}));
+    // Saved without a description, it gets one of its kind and keeps it.
+    EXPECT_EQ(f.aAciklama->EditText(), QStringLiteral("Deniz Ticaret Borç Dekontu"));
+    EXPECT_EQ(
+        Deger(Db(), QStringLiteral("SELECT ACIKLAMA || '|' || GELIR_KOD || '|' || TUTAR FROM ISLEMLISTE "
+                                   "WHERE ISLEM_ID = %1")
+                        .arg(id)),
+        QStringLiteral("Deniz Ticaret Borç Dekontu|600 01|100.0000"));
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM LOG WHERE ISLEM_ID = %1").arg(id)),
+              QStringLiteral("1"));
+
+    f.KomutCalistir(kkYeni);
+    EXPECT_TRUE(f.aCariKodu->EditText().isEmpty());
+    ASSERT_TRUE(f.Ac(id, false));
+    EXPECT_EQ(f.aCariKodu->EditText(), QStringLiteral("C1"));
+    EXPECT_EQ(f.aGelirAdi->Caption(), QStringLiteral("Hizmet Geliri"));
+    EXPECT_EQ(Donusumler::VarParaDef(f.aTutar->EditValue()), Currency(100));
+    EXPECT_EQ(Donusumler::VarDoubleDef(f.aDovizKuru->EditValue()), 30.0);
+    EXPECT_EQ(f.grAltToplamlar->item(0, 2)->text(), QStringLiteral("3,33"));
+    // Saved again unchanged, the rows stay as they were.
+    f.KomutCalistir(kkKayit);
+    EXPECT_EQ(f.IslemID, id);
+    EXPECT_EQ(Satirlar_(id), (QStringList{"1|100.0000|3.3300|3.0800|0.0000|0.0000|0.0000",
+                                          "7|0.0000|0.0000|0.0000|100.0000|3.3300|3.0800"}));
+
+    Mesaj.Cevaplar = {Kitaplik::dgEvet};
+    f.KomutCalistir(kkSil);
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLER WHERE ISLEM_ID = %1").arg(id)),
+              QStringLiteral("0"));
+    EXPECT_EQ(f.IslemID, -1);
+}
+
+TEST_F(DekontEkrani, EksikVeHataliDekontKaydedilmez) {
+    TBazIslemGenel_CariBorcDekontu f;
+    f.aTutar->SetEditValue(Variant(Currency(100)));
+    f.KomutCalistir(kkKayit);
+    EXPECT_EQ(Son(), QStringLiteral("EKSİK BİLGİ !|Lütfen \"Cari Hesap\" bölümünü doldurunuz."));
+    Doldur(f, "100");
+    f.KomutCalistir(kkKayit);
+    EXPECT_EQ(Son(), QStringLiteral("EKSİK BİLGİ !|Lütfen \"Gelir Hesabı\" bölümünü doldurunuz."));
+    KodGir(f.aGelirKodu, "600 01");
+    // A document currency whose rate was not found is not saved with local amounts of 0.
+    f.aOrjinalDoviz->SetEditValue(Variant(1));
+    f.aDovizCinsi->SetEditValue(Variant(USD));
+    f.aDovizKuru->SetEditValue(Variant(0.0));
+    f.KomutCalistir(kkKayit);
+    EXPECT_EQ(Son(),
+              QStringLiteral("DİKKAT !|Belge dövizinin kuru bulunamadı. Lütfen döviz kurunu giriniz."));
+    f.aTutar->SetEditValue(Variant(Currency()));
+    f.KomutCalistir(kkKayit);
+    EXPECT_EQ(Son(), QStringLiteral("DİKKAT !|Bedelsiz Kayıt Yapılamaz Lütfen Tutar Giriniz."));
+    EXPECT_EQ(f.IslemID, -1);
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")), QStringLiteral("0"));
+}
+
+TEST_F(DekontEkrani, VirmanAlanVeVerenHesapVeAyniHesapReddi) {
+    TBazIslemGenel_CariVirman f;
+    Doldur(f, "250");
+    KodGir(f.aCariKoduAlacakli, "C1");
+    f.KomutCalistir(kkKayit);
+    EXPECT_EQ(Son(), QStringLiteral("KAYIT YAPILAMADI|Aynı Cari hesap arasında virman işlemi yapılamaz"));
+    KodGir(f.aCariKoduAlacakli, "C2");
+    f.KomutCalistir(kkKayit);
+    ASSERT_GT(f.IslemID, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(Satirlar(Db(), QStringLiteral("SELECT CARI_KOD || '|' || BORC || '|' || ALACAK || '|' || "
+                                            "COALESCE(KOD, '') FROM ISLEMLER WHERE ISLEM_ID = %1 ORDER BY ID")
+                                 .arg(f.IslemID)),
+              (QStringList{"C1|250.0000|0.0000|", "C2|0.0000|250.0000|C2"}));
+}
+
+TEST_F(DekontEkrani, SerbestHareketTekSatirAlacak) {
+    TBazIslemGenel_CariHareketGirisi f;
+    Doldur(f, "40");
+    f.aHareketTipi->SetEditValue(Variant(1));
+    f.KomutCalistir(kkKayit);
+    ASSERT_GT(f.IslemID, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    // The report currency is the setting's (USD when none), at its rate of the day.
+    EXPECT_EQ(Satirlar_(f.IslemID), QStringList{"1|0.0000|0.0000|0.0000|40.0000|40.0000|1.3300"});
+    f.KomutCalistir(kkYeni);
+    EXPECT_EQ(Donusumler::VarTamsayiDef(f.aHareketTipi->EditValue()), 0);
+}
+
+TEST_F(DekontEkrani, HesaptanAcilanNakitTahsilatFaturayiKapatir) {
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_CariNakitTahsilat>());
+    QWidget calismaAlani;
+    FrameEkraniAyarla(&calismaAlani);
+    // A sales invoice of 100 on the account.
+    Calistir(Db(),
+             {"INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, TARIH, CARI_KOD, TUTAR, BELGE_NO) VALUES "
+              "(900001, 13, '2026-02-20', 'C1', 100, 'F-1')",
+              "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, CARI_KOD, BORC, ALACAK) VALUES "
+              "(900001, 13, 1, '2026-02-20', 'C1', 100, 0)"});
+    Ayarlar().Degerler.insert(QStringLiteral("KASA_KOD"), Variant(QStringLiteral("K1")));
+    FinansEkranlari::YeniDekontAc(QStringLiteral("TBazIslemGenel_CariNakitTahsilat"), QStringLiteral("C1"));
+    auto* f = qobject_cast<TBazIslemGenel_CariNakitTahsilat*>(
+        FrameBul(ModulKaydi::EkranSinifiBul(QStringLiteral("TBazIslemGenel_CariNakitTahsilat"))));
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->isHidden());
+    EXPECT_EQ(f->parentWidget(), &calismaAlani) << "shown in the work area, not as a window of its own";
+    EXPECT_EQ(f->aCariKodu->EditText(), QStringLiteral("C1"));
+    EXPECT_EQ(f->aCariUnvani->Caption(), QStringLiteral("Deniz Ticaret"));
+    f->aKasaKodu->OnExit(f->aKasaKodu);
+    EXPECT_EQ(f->aKasaAdi->Caption(), QStringLiteral("Merkez Kasa"));
+    f->aTarih->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 3, 1)));
+    f->aTutar->SetEditValue(Variant(Currency(100)));
+    if (f->aBelgeNo->EditText().isEmpty()) f->aBelgeNo->SetEditValue(Variant(QStringLiteral("T-1")));
+    f->KomutCalistir(kkKayit);
+    ASSERT_GT(f->IslemID, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(Satirlar(Db(), QStringLiteral(
+                                 "SELECT TABLO_KODU || '|' || CARI_KOD || '|' || KASA_KOD || '|' || BORC "
+                                 "|| '|' || ALACAK FROM ISLEMLER WHERE ISLEM_ID = %1 ORDER BY ID")
+                                 .arg(f->IslemID)),
+              (QStringList{"2|C1|K1|100.0000|0.0000", "1|C1|K1|0.0000|100.0000"}));
+    // The account's balance: the invoice and the collection meet at 0.
+    EXPECT_EQ(Deger(Db(), QStringLiteral(
+                              "SELECT (SUM(BORC) - SUM(ALACAK)) || '' FROM ISLEMLER WHERE CARI_KOD = 'C1' "
+                              "AND TABLO_KODU = 1")),
+              QStringLiteral("0.0000"));
+    FrameleriSerbestBirak();
+    FrameEkraniAyarla(nullptr);
+}
+
+TEST_F(DekontEkrani, KasaGeliriKdvIcindeVeAyniAcilir) {
+    TBazIslemGenel_KasaGelir f;
+    EXPECT_FALSE(f.lgBazCari->Visible());
+    f.aTarih->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 3, 1)));
+    KodGir(f.aKasaKodu, "K1");
+    KodGir(f.aHesapKodu, "600 01");
+    f.aTutar->SetEditValue(Variant(Currency(118)));
+    f.aKDVTutari->SetEditValue(Variant(Currency(120)));
+    if (f.aBelgeNo->EditText().isEmpty()) f.aBelgeNo->SetEditValue(Variant(QStringLiteral("KG-1")));
+    // A VAT above the total would post the income on the wrong side.
+    f.KomutCalistir(kkKayit);
+    EXPECT_EQ(Son(), QStringLiteral("DİKKAT !|KDV Tutarı toplam tutardan büyük olamaz."));
+    EXPECT_EQ(f.IslemID, -1);
+    f.aKDVTutari->SetEditValue(Variant(Currency(18)));
+    ASSERT_EQ(f.grAltToplamlar->rowCount(), 3);
+    EXPECT_EQ(f.grAltToplamlar->item(0, 0)->text(), QStringLiteral("MATRAH"));
+    EXPECT_EQ(f.grAltToplamlar->item(0, 3)->text(), QStringLiteral("100,00"));
+    f.KomutCalistir(kkKayit);
+    const int id = f.IslemID;
+    ASSERT_GT(id, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(f.aAciklama->EditText(), QStringLiteral("Hizmet Geliri - Merkez Kasa"));
+    EXPECT_EQ(
+        Satirlar(Db(), QStringLiteral("SELECT TABLO_KODU || '|' || BORC || '|' || ALACAK || '|' || KDV_TUTAR "
+                                      "FROM ISLEMLER WHERE ISLEM_ID = %1 ORDER BY ID")
+                           .arg(id)),
+        (QStringList{"2|118.0000|0.0000|0.0000", "7|0.0000|100.0000|18.0000"}));
+    f.KomutCalistir(kkYeni);
+    ASSERT_TRUE(f.Ac(id, false));
+    EXPECT_EQ(Donusumler::VarParaDef(f.aKDVTutari->EditValue()), Currency(18));
+    EXPECT_EQ(f.aHesapAdi->Caption(), QStringLiteral("Hizmet Geliri"));
+    EXPECT_EQ(f.aKasaAdi->Caption(), QStringLiteral("Merkez Kasa"));
+}
+
+TEST_F(DekontEkrani, KasaVirmaniAyniKasayaYapilmaz) {
+    TBazIslemGenel_KasaVirman f;
+    f.aTarih->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 3, 1)));
+    KodGir(f.aKasaKodu, "K1");
+    KodGir(f.aKasaKoduAlacakli, "K1");
+    f.aTutar->SetEditValue(Variant(Currency(75)));
+    if (f.aBelgeNo->EditText().isEmpty()) f.aBelgeNo->SetEditValue(Variant(QStringLiteral("KV-1")));
+    f.KomutCalistir(kkKayit);
+    EXPECT_EQ(Son(), QStringLiteral("DİKKAT !|Aynı kasa hesapları arasında virman işlemi yapılamaz."));
+    KodGir(f.aKasaKoduAlacakli, "K2");
+    f.KomutCalistir(kkKayit);
+    ASSERT_GT(f.IslemID, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(f.aAciklama->EditText(), QStringLiteral("Şube Kasa Hesabından Merkez Kasa Hesabına Aktarılan"));
+    EXPECT_EQ(
+        Satirlar(Db(), QStringLiteral("SELECT KASA_KOD || '|' || BORC || '|' || ALACAK FROM ISLEMLER WHERE "
+                                      "ISLEM_ID = %1 ORDER BY ID")
+                           .arg(f.IslemID)),
+        (QStringList{"K1|75.0000|0.0000", "K2|0.0000|75.0000"}));
+}
+
+TEST_F(DekontEkrani, GidenHavaleMasrafiylaDortSatirVeAyniAcilir) {
+    TBazIslemGenel_BankaGidenHavale f;
+    Doldur(f, "1000");
+    KodGir(f.aBankaKodu, "B1");
+    EXPECT_FALSE(f.aBankaAdi->Caption().isEmpty());
+    if (f.aBelgeNo->EditText().isEmpty()) f.aBelgeNo->SetEditValue(Variant(QStringLiteral("H-1")));
+    KodGir(f.aGiderKodu, "780 01");
+    // An expense account without a charge is refused.
+    f.KomutCalistir(kkKayit);
+    EXPECT_EQ(Son(), QStringLiteral("EKSİK BİLGİ !|Lütfen \"Gider Tutarı\" bölümünü doldurunuz."));
+    f.aGiderTutari->SetEditValue(Variant(Currency(5)));
+    ASSERT_EQ(f.grAltToplamlar->rowCount(), 2);
+    EXPECT_EQ(f.grAltToplamlar->item(1, 0)->text(), QStringLiteral("MASRAF TUTAR"));
+    f.KomutCalistir(kkKayit);
+    const int id = f.IslemID;
+    ASSERT_GT(id, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(
+        Satirlar(Db(), QStringLiteral("SELECT TABLO_KODU || '|' || BANKA_KOD || '|' || BORC || '|' || ALACAK "
+                                      "FROM ISLEMLER WHERE ISLEM_ID = %1 ORDER BY ID")
+                           .arg(id)),
+        (QStringList{"1|B1|1000.0000|0.0000", "5|B1|0.0000|1000.0000", "6|B1|5.0000|0.0000",
+                     "5|B1|0.0000|5.0000"}));
+    EXPECT_EQ(
+        Deger(Db(), QStringLiteral("SELECT TUTAR || '|' || TUTAR2 || '|' || TUTAR4 FROM ISLEMLISTE WHERE "
+                                   "ISLEM_ID = %1")
+                        .arg(id)),
+        QStringLiteral("1000.0000|5.0000|5.0000"));
+    EXPECT_EQ(f.aAciklama->EditText(),
+              QStringLiteral("Havale/EFT Deniz Ticaret - ") + f.aBankaAdi->Caption());
+    f.KomutCalistir(kkYeni);
+    ASSERT_TRUE(f.Ac(id, false));
+    EXPECT_EQ(Donusumler::VarParaDef(f.aGiderTutari->EditValue()), Currency(5));
+    EXPECT_EQ(f.aGiderAdi->Caption(), QStringLiteral("Banka Masrafı"));
+    // Saved again as it was opened, it writes the same rows.
+    f.KomutCalistir(kkKayit);
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLER WHERE ISLEM_ID = %1").arg(id)),
+              QStringLiteral("4"));
+}
+
+TEST_F(DekontEkrani, BankaVirmaniGidenHesapKodaYazilir) {
+    TBazIslemGenel_BankaVirman f;
+    f.aTarih->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 3, 1)));
+    KodGir(f.aBankaKodu, "B1");
+    f.aTutar->SetEditValue(Variant(Currency(300)));
+    if (f.aBelgeNo->EditText().isEmpty()) f.aBelgeNo->SetEditValue(Variant(QStringLiteral("BV-1")));
+    f.KomutCalistir(kkKayit);
+    EXPECT_EQ(Son(),
+              QStringLiteral("EKSİK BİLGİ !|Lütfen \"Çıkış Yapılan Banka Hesabı\" bölümünü doldurunuz."));
+    KodGir(f.aBankaCikis, "B2");
+    f.KomutCalistir(kkKayit);
+    ASSERT_GT(f.IslemID, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT BANKA_KOD || '|' || KOD FROM ISLEMLISTE WHERE ISLEM_ID = %1")
+                              .arg(f.IslemID)),
+              QStringLiteral("B1|B2"));
+    EXPECT_EQ(
+        Satirlar(Db(), QStringLiteral("SELECT BANKA_KOD || '|' || BORC || '|' || ALACAK FROM ISLEMLER WHERE "
+                                      "ISLEM_ID = %1 ORDER BY ID")
+                           .arg(f.IslemID)),
+        (QStringList{"B1|300.0000|0.0000", "B2|0.0000|300.0000"}));
+}
+
+TEST_F(DekontEkrani, VergiOdemesiKasadanDortSatirVeAyniAcilir) {
+    TBazIslemGenel_VergiBenzeriOdemeKasa f;
+    f.aTarih->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 3, 1)));
+    KodGir(f.aKasaKodu, "K1");
+    f.aTutar->SetEditValue(Variant(Currency(1000)));
+    f.aDamgaVergisi->SetEditValue(Variant(Currency(10)));
+    f.aGecikmeZammi->SetEditValue(Variant(Currency(25)));
+    if (f.aBelgeNo->EditText().isEmpty()) f.aBelgeNo->SetEditValue(Variant(QStringLiteral("V-1")));
+    f.KomutCalistir(kkKayit);
+    EXPECT_EQ(Son(), QStringLiteral("DİKKAT !|Damga vergisi girildiyse gider kodu girmelisiniz."));
+    KodGir(f.aGiderKodu, "780 01");
+    ASSERT_EQ(f.grAltToplamlar->rowCount(), 3);
+    f.KomutCalistir(kkKayit);
+    const int id = f.IslemID;
+    ASSERT_GT(id, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(
+        Satirlar(Db(), QStringLiteral("SELECT TABLO_KODU || '|' || BORC || '|' || ALACAK FROM ISLEMLER WHERE "
+                                      "ISLEM_ID = %1 ORDER BY ID")
+                           .arg(id)),
+        (QStringList{"32|1000.0000|0.0000", "6|10.0000|0.0000", "36|25.0000|0.0000", "2|0.0000|1035.0000"}));
+    EXPECT_EQ(
+        Deger(Db(),
+              QStringLiteral("SELECT TUTAR || '|' || KOD2 FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id)),
+        QStringLiteral("1035.0000|1"));
+    f.KomutCalistir(kkYeni);
+    ASSERT_TRUE(f.Ac(id, false));
+    EXPECT_EQ(Donusumler::VarParaDef(f.aGecikmeZammi->EditValue()), Currency(25));
+    EXPECT_EQ(f.aGiderAdi->Caption(), QStringLiteral("Banka Masrafı"));
+}
+
+TEST_F(DekontEkrani, KrediKullanimiSilinincePlaniDaGider) {
+    TBazIslemGenel_BankaKredi f;
+    f.aTarih->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 3, 1)));
+    KodGir(f.aBankaKodu, "B1");
+    KodGir(f.aBankaCikis, "B2");
+    f.aTutar->SetEditValue(Variant(Currency(5000)));
+    if (f.aBelgeNo->EditText().isEmpty()) f.aBelgeNo->SetEditValue(Variant(QStringLiteral("K-1")));
+    f.KomutCalistir(kkKayit);
+    const int id = f.IslemID;
+    ASSERT_GT(id, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    Calistir(Db(), {QStringLiteral("DELETE FROM BANKA_KREDI"),
+                    QStringLiteral("INSERT INTO BANKA_KREDI (KREDI_KUL_ISLEM_ID) VALUES (%1)").arg(id)});
+    const auto plan = [&] { return Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM BANKA_KREDI")); };
+    Mesaj.Cevaplar = {Kitaplik::dgHayir};
+    f.KomutCalistir(kkSil);
+    EXPECT_EQ(plan(), QStringLiteral("1")) << "not confirmed: both stay";
+    EXPECT_EQ(f.IslemID, id);
+    Mesaj.Cevaplar = {Kitaplik::dgEvet};
+    f.KomutCalistir(kkSil);
+    EXPECT_EQ(plan(), QStringLiteral("0"));
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id)),
+              QStringLiteral("0"));
+}
