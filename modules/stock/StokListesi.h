@@ -5,6 +5,7 @@
 #include "platform/types/DateTime.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -33,6 +34,11 @@ struct TStokListesiSatiri {
     double BAKIYE_MIKTAR = 0;
     bool Hareketli = false; // has counted movements
 };
+
+// The picker's statement: the rows StokListesiOku reads, with the parameters ARANAN (the search
+// text in Turkish upper case, Null for every card), STOKTIPI (Null for every kind) and TARIH (the
+// balance's last day, Null for every date).
+QStringList StokListesiSorgusu();
 
 // The active cards whose code, name, barcode or first other party's code hold Aranan (Turkish
 // case ignored; empty: every active card), by kind and name. StokTipi -1: every kind.

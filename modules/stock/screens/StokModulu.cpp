@@ -1,6 +1,8 @@
 #include "modules/stock/screens/StokModulu.h"
 
+#include "modules/documents/screens/SatirKoduGirisi.h"
 #include "modules/stock/screens/Form_IthalatIhracatListesiHizli.h"
+#include "modules/stock/screens/Form_StokListeHizli.h"
 #include "modules/stock/screens/Frame_StokHareketleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
@@ -87,4 +89,18 @@ void StokModulunuKaydet() {
             Kod = l->DosyaNo;
             return true;
         });
+    // Every stock-code editor and document line of the program picks from the stock quick list.
+    KodGirisi::SecimListesiAyarla(KodGirisi::slStok, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
+        TStok_ListeHizli_Sanal* l = Stok_ListeHizli_SanalOrnegi();
+        if (!l->Execute(Istek.AramaMetni)) return false;
+        Kod = l->StokKodu;
+        return !Kod.isEmpty();
+    });
+    SatirDoldurma::CokluStokSecimiAyarla([](const QString& Aranan, QStringList& Kodlar) {
+        TStok_ListeHizli_Sanal* l = Stok_ListeHizli_SanalOrnegi();
+        Kodlar.clear();
+        if (!l->Execute(Aranan, true)) return false;
+        Kodlar = l->BirdenFazlaSecim ? l->SecilenStokKodlari : QStringList{l->StokKodu};
+        return !Kodlar.isEmpty() && !Kodlar.first().isEmpty();
+    });
 }
