@@ -3,6 +3,7 @@
 #include "modules/documents/screens/SatirKoduGirisi.h"
 #include "modules/stock/screens/Form_IthalatIhracatListesiHizli.h"
 #include "modules/stock/screens/Form_StokListeHizli.h"
+#include "modules/stock/screens/Frame_StokFiyatGuncelleme.h"
 #include "modules/stock/screens/Frame_StokHareketleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
@@ -81,6 +82,7 @@ void StokModulunuKaydet() {
     // The movement statement opened by "Stok &Hareketleri" and by the screens that show a stock's
     // movements.
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_Hareketler>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_FiyatGuncelleme>());
     // The import and export file fields of every screen pick from the wing's file list.
     KodGirisi::SecimListesiAyarla(
         KodGirisi::slIthalatIhracat, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
