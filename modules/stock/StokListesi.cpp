@@ -116,4 +116,26 @@ bool StokKoduDogrula(fb::Database& Db, const QString& Deger, QString& StokKodu, 
     return bulundu;
 }
 
+bool TekStokKartiBul(fb::Database& Db, const QString& Aranan, QString& StokKodu) {
+    const QString metin = Aranan.trimmed();
+    StokKodu.clear();
+    if (metin.isEmpty()) return false;
+    TIslemKapsami k(Db, nullptr, false);
+    fb::Statement s(&Db, &k.Tr());
+    s.SetSQL(QStringLiteral(
+        "SELECT FIRST 2 STOK_KODU FROM STOK WHERE STOK_KODU = :KOD OR UPPER(STOK_KODU) = :ARANAN "
+        "OR UPPER(STOK_ADI) = :ARANAN OR UPPER(BARKOD) = :ARANAN"));
+    P(s, QStringLiteral("KOD"))->SetAsString(metin);
+    P(s, QStringLiteral("ARANAN"))->SetAsString(Donusumler::BuyukHarfTR(metin));
+    int sayi = 0;
+    for (s.ExecQuery(); !s.Eof(); s.Next()) {
+        ++sayi;
+        StokKodu = Metin(s, QStringLiteral("STOK_KODU"));
+    }
+    s.Close();
+    k.Bitir();
+    if (sayi != 1) StokKodu.clear();
+    return sayi == 1;
+}
+
 } // namespace StokListesi

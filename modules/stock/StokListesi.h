@@ -49,4 +49,8 @@ std::vector<TStokListesiSatiri> StokListesiOku(fb::Database& Db, const QString& 
 // barcode (Turkish case ignored). An empty text is accepted as it is (true, nothing found).
 bool StokKoduDogrula(fb::Database& Db, const QString& Deger, QString& StokKodu, QString& StokAdi);
 
+// The card a typed text names by its exact code, name or barcode (Turkish case ignored): true with
+// its code when exactly one card matches; none or several (the same name twice) give false.
+bool TekStokKartiBul(fb::Database& Db, const QString& Metin, QString& StokKodu);
+
 } // namespace StokListesi
