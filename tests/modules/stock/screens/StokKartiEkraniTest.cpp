@@ -7,6 +7,7 @@
 #include "modules/stock/screens/Form_StokDetay.h"
 #include "modules/stock/screens/Form_StokFiyatTanimi.h"
 #include "modules/stock/screens/Form_StokListeHizli.h"
+#include "modules/stock/screens/Form_StokSonFiyatlar.h"
 #include "modules/stock/screens/StokModulu.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/ui/framework/KartTestOrtami.h"
@@ -334,4 +335,32 @@ TEST_F(StokEkranlari, ProgramStokSecimiHizliListedir) {
     EXPECT_TRUE(KodGirisi::SecimListesiAc(istek, kod));
     EXPECT_EQ(kod, QStringLiteral("L-1"));
     KodGirisi::SecimListesiAyarla(KodGirisi::slStok, nullptr);
+}
+
+// The last prices: the stock's latest lines newest first (a deleted document's left out), those with
+// the account on their own tab; Enter takes the focused row's prices.
+TEST_F(StokEkranlari, SonFiyatlarSatirinFiyatiniVerir) {
+    StokEkle(1, "L-1", "Lamba");
+    for (const char* s : {"(1, 11, 3, 'L-1', '120 B', '2024-01-05', 10, 0, 10, 0)",
+                          "(2, 12, 3, 'L-1', '120 A', '2024-02-01', 0, 2, 12, 0.4)",
+                          "(3, 66, 3, 'L-1', '120 A', '2024-03-01', 0, 1, 99, 0)"})
+        Calistir(QStringLiteral(
+                     "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, STOK_KOD, CARI_KOD, TARIH, "
+                     "GIREN_MIKTAR, CIKAN_MIKTAR, BIRIM_FIYAT, BIRIM_FIYAT_DOVIZ) VALUES ") +
+                 QLatin1String(s));
+    TStok_Son_Fiyatlar_Sanal* d = Stok_Son_Fiyatlar_SanalOrnegi();
+    int son = -1, cari = -1;
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(Gorundu(d));
+        EXPECT_EQ(d->aBaslik()->text(), QStringLiteral("L-1 - Lamba"));
+        son = d->grSonIslemler()->RecordCount();
+        cari = d->grCariIslemler()->RecordCount();
+        d->grSonIslemler()->setFocus();
+        Tus(Qt::Key_Return);
+    });
+    ASSERT_TRUE(d->Execute(QStringLiteral("L-1"), QStringLiteral("120 B")));
+    EXPECT_EQ(son, 2);
+    EXPECT_EQ(cari, 1);
+    EXPECT_EQ(d->SecilenFiyat, Currency(12));
+    EXPECT_EQ(d->SecilenFiyatDoviz, Currency::fromDouble(0.4));
 }
