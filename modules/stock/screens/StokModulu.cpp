@@ -5,6 +5,7 @@
 #include "modules/stock/screens/Form_StokListeHizli.h"
 #include "modules/stock/screens/Frame_StokFiyatGuncelleme.h"
 #include "modules/stock/screens/Frame_StokHareketleri.h"
+#include "modules/stock/screens/Frame_StokVeriGuncelleme.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
@@ -83,6 +84,7 @@ void StokModulunuKaydet() {
     // movements.
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_Hareketler>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_FiyatGuncelleme>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_VeriGuncelleme>());
     // The import and export file fields of every screen pick from the wing's file list.
     KodGirisi::SecimListesiAyarla(
         KodGirisi::slIthalatIhracat, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
