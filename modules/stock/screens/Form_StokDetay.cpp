@@ -386,6 +386,10 @@ TStok_Detay_Sanal::TStok_Detay_Sanal(QWidget* parent)
     KodAlani = QStringLiteral("STOK_KODU");
     AdAlani = QStringLiteral("STOK_ADI");
 
+    // Quantities, factors and measures take the four places an editor keeps.
+    for (const TKurulanAlan& a : Alanlar().Liste())
+        if (a.Tanim->Tur == aeTutar && (a.Tanim->Bayraklar & abOndalik))
+            if (auto* e = qobject_cast<TcxCurrencyEdit*>(a.Editor)) e->Properties()->DecimalPlaces = 4;
     // A stock code as wide as the longest one a card holds.
     Editor("STOK_KODU")->setMinimumWidth(StokKoduGenisligi(this));
 

@@ -62,6 +62,8 @@ TStok_Fiyat_Tanimi_Sanal::TStok_Fiyat_Tanimi_Sanal(QWidget* parent)
     AlanlariKur(kAlanlar, QString());
     if (auto* k = qobject_cast<TcxImageComboBox*>(Editor("DOVIZ_CINSI")))
         KavData::DovizCinsiKutusuDoldur(k, false);
+    // A price is kept to four places.
+    if (auto* e = qobject_cast<TcxCurrencyEdit*>(Editor("FIYATI"))) e->Properties()->DecimalPlaces = 4;
     if (auto* e = qobject_cast<TcxCustomTextEdit*>(Editor("FIYAT_GRUBU")))
         e->Properties()->OnButtonClick = [e](TcxCustomEdit*, int) {
             StokEkranlari::GrupSec(e, gtFiyatGrubu);

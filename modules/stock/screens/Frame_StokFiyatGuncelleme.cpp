@@ -126,7 +126,8 @@ TStok_FiyatGuncelleme::TStok_FiyatGuncelleme(QWidget* parent)
     aOran->Properties()->MaxValue = 99;
     aTutar = new TvxCurrencyEdit(deger);
     aTutar->setObjectName(QStringLiteral("aTutar"));
-    aTutar->Properties()->DisplayFormat = QStringLiteral(",0.00###");
+    aTutar->Properties()->DisplayFormat = QStringLiteral(",0.00##");
+    aTutar->Properties()->DecimalPlaces = 4;
     df->addRow(QStringLiteral("Hesaplama Yöntemi :"), aGuncellemeTipi);
     df->addRow(QStringLiteral("İşlem Tipi :"), aHesaplamaTipi);
     df->addRow(QStringLiteral("Oran :"), aOran);

@@ -97,7 +97,7 @@ TEST_F(StokEkranlari, YeniKartVarsayilanlarlaVeFiyatiylaKaydedilir) {
             EXPECT_EQ(fiyat->aStokKodu()->text(), QStringLiteral("ST-0010"));
             EXPECT_TRUE(fiyat->Editor("FIYATI")->isAncestorOf(QApplication::focusWidget()));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-            Yaz(QStringLiteral("125"));
+            Yaz(QStringLiteral("12,3456"));
             fiyat->TamamDugmesi()->click();
         });
         Kart->findChild<QToolButton*>(QStringLiteral("btnFiyatEkle"))->click();
@@ -114,10 +114,10 @@ TEST_F(StokEkranlari, YeniKartVarsayilanlarlaVeFiyatiylaKaydedilir) {
                                                    "PASIF = 'F' AND STOK_TURU = 0 AND STOK_TIPI = 0 AND "
                                                    "BIRIM = 'Adet' AND KDV_DAHIL = 'F'")),
         1);
-    EXPECT_EQ(
-        Say(QStringLiteral("STOK_FIYATLAR"), QStringLiteral("STOK_KODU = 'ST-0010' AND FIYATI = 125 AND "
-                                                            "FIYAT_TIPI = 1 AND AKTIF = 'T'")),
-        1);
+    EXPECT_EQ(Say(QStringLiteral("STOK_FIYATLAR"),
+                  QStringLiteral("STOK_KODU = 'ST-0010' AND ABS(FIYATI - 12.3456) < 0.00001 AND "
+                                 "FIYAT_TIPI = 1 AND AKTIF = 'T'")),
+              1);
     EXPECT_EQ(Say(QStringLiteral("LOG"), QStringLiteral("BELGE_TIPI = 105 AND BELGENO = 'ST-0010'")), 1);
 }
 
