@@ -262,6 +262,18 @@ void StokKartiKaydet(fb::Database& Db, TStokKarti& Kart) {
     }
 }
 
+bool StokHareketiVar(fb::Database& Db, const QString& StokKodu) {
+    TIslemKapsami k(Db, nullptr, false);
+    fb::Statement s(&Db, &k.Tr());
+    s.SetSQL(QStringLiteral("SELECT FIRST 1 1 FROM ISLEMLER WHERE STOK_KOD = :KOD"));
+    P(s, QStringLiteral("KOD"))->SetAsString(StokKodu.trimmed());
+    s.ExecQuery();
+    const bool var = !s.Eof();
+    s.Close();
+    k.Bitir();
+    return var;
+}
+
 bool StokKartiSil(fb::Database& Db, const QString& StokKodu, QString& Hata) {
     const QString kod = StokKodu.trimmed();
     TIslemKapsami k(Db, nullptr, true);

@@ -61,6 +61,9 @@ void StokKartiCogalt(fb::Database& Db, TStokKarti& Kart);
 // Raises EStokKartiHatasi for an empty code or a code another card has.
 void StokKartiKaydet(fb::Database& Db, TStokKarti& Kart);
 
+// Whether a movement row (of any document, deleted ones too) has the code.
+bool StokHareketiVar(fb::Database& Db, const QString& StokKodu);
+
 // Deletes the card of the code and its price definitions. False, with the message in Hata, when
 // a movement row (of any document, deleted ones too) has the code.
 bool StokKartiSil(fb::Database& Db, const QString& StokKodu, QString& Hata);

@@ -5,6 +5,7 @@
 #include "platform/types/DateTime.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -34,6 +35,11 @@ struct TStokListesiSatiri {
     bool Hareketli = false; // has counted movements
 };
 
+// The picker's statement: the rows StokListesiOku reads, with the parameters ARANAN (the search
+// text in Turkish upper case, Null for every card), STOKTIPI (Null for every kind) and TARIH (the
+// balance's last day, Null for every date).
+QStringList StokListesiSorgusu();
+
 // The active cards whose code, name, barcode or first other party's code hold Aranan (Turkish
 // case ignored; empty: every active card), by kind and name. StokTipi -1: every kind.
 std::vector<TStokListesiSatiri> StokListesiOku(fb::Database& Db, const QString& Aranan, int StokTipi = -1,
@@ -42,5 +48,9 @@ std::vector<TStokListesiSatiri> StokListesiOku(fb::Database& Db, const QString& 
 // A typed stock code: true with the card's code and name when it is a card's code, exact name or
 // barcode (Turkish case ignored). An empty text is accepted as it is (true, nothing found).
 bool StokKoduDogrula(fb::Database& Db, const QString& Deger, QString& StokKodu, QString& StokAdi);
+
+// The card a typed text names by its exact code, name or barcode (Turkish case ignored): true with
+// its code when exactly one card matches; none or several (the same name twice) give false.
+bool TekStokKartiBul(fb::Database& Db, const QString& Metin, QString& StokKodu);
 
 } // namespace StokListesi

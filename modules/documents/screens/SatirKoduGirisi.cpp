@@ -3,7 +3,9 @@
 #include "core/db/KitaplikFinans.h"
 #include "core/db/KitaplikStok.h"
 #include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/documents/SatirDoldurma.h"
+#include "modules/stock/StokListesi.h"
 #include "ui/framework/KodGirisi.h"
 
 namespace SatirDoldurma {
@@ -109,6 +111,12 @@ bool StokKoduDogrula(TSatirDoldurucu& D, int Satir, QString& Giris, const TVarsa
     }
     Kitaplik::TStokKaydi k;
     if (Kitaplik::StokKaydiOku(Variant(Giris), 0, k)) return D.StokSatiriDoldur(Giris, false, false, Satir);
+    // The exact name or barcode of one card takes it; a text that names none or several opens the list.
+    if (QString kod; Kitaplik::Oturum().FirmaVeritabani &&
+                     StokListesi::TekStokKartiBul(*Kitaplik::Oturum().FirmaVeritabani, Giris, kod)) {
+        Giris = Donusumler::BuyukHarfTR(kod);
+        return D.StokSatiriDoldur(kod, false, true, Satir);
+    }
     QStringList kodlar;
     if (!StoklariSec(Giris, kodlar)) return false;
     Giris = Donusumler::BuyukHarfTR(kodlar.first());

@@ -1,9 +1,13 @@
 #include "modules/stock/screens/StokModulu.h"
 
+#include "modules/documents/screens/SatirKoduGirisi.h"
 #include "modules/stock/screens/Form_IthalatIhracatListesiHizli.h"
+#include "modules/stock/screens/Form_StokListeHizli.h"
 #include "modules/stock/screens/Frame_EnvanterOrtalama.h"
+#include "modules/stock/screens/Frame_StokFiyatGuncelleme.h"
 #include "modules/stock/screens/Frame_StokHareketleri.h"
 #include "modules/stock/screens/Frame_StokListe.h"
+#include "modules/stock/screens/Frame_StokVeriGuncelleme.h"
 #include "modules/stock/screens/Frame_Stok_BazindaSatisRaporu.h"
 #include "modules/stock/screens/Frame_Stok_EksikStoklarListe.h"
 #include "modules/stock/screens/Frame_Stok_PivotTablo.h"
@@ -90,6 +94,8 @@ void StokModulunuKaydet() {
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_EksikStoklarListesi>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_PivotTablo>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_Liste>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_FiyatGuncelleme>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_VeriGuncelleme>());
     // The import and export file fields of every screen pick from the wing's file list.
     KodGirisi::SecimListesiAyarla(
         KodGirisi::slIthalatIhracat, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
@@ -98,4 +104,18 @@ void StokModulunuKaydet() {
             Kod = l->DosyaNo;
             return true;
         });
+    // Every stock-code editor and document line of the program picks from the stock quick list.
+    KodGirisi::SecimListesiAyarla(KodGirisi::slStok, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
+        TStok_ListeHizli_Sanal* l = Stok_ListeHizli_SanalOrnegi();
+        if (!l->Execute(Istek.AramaMetni)) return false;
+        Kod = l->StokKodu;
+        return !Kod.isEmpty();
+    });
+    SatirDoldurma::CokluStokSecimiAyarla([](const QString& Aranan, QStringList& Kodlar) {
+        TStok_ListeHizli_Sanal* l = Stok_ListeHizli_SanalOrnegi();
+        Kodlar.clear();
+        if (!l->Execute(Aranan, true)) return false;
+        Kodlar = l->BirdenFazlaSecim ? l->SecilenStokKodlari : QStringList{l->StokKodu};
+        return !Kodlar.isEmpty() && !Kodlar.first().isEmpty();
+    });
 }

@@ -280,6 +280,23 @@ TEST_F(SatirKodu, ValidationFillsFromTheCodeOrTheList) {
     EXPECT_EQ(fHesap.Satirlar[0].grBirim, QStringLiteral("kWh"));
 }
 
+// A typed name or barcode that one card has takes it without the list; a name two cards share
+// opens the list with the entry.
+TEST_F(SatirKodu, NameOfOneCardTakesItSeveralOpenTheList) {
+    Calistir(Db(), {"UPDATE STOK SET BARKOD = '8690001' WHERE STOK_KODU = 'FD-DEFTER'",
+                    "INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM) VALUES ('FD-SİLGİ2', 'Silgi', 'Adet')"});
+    fHesap.Satirlar.resize(1);
+    QString giris = QStringLiteral("8690001");
+    EXPECT_TRUE(SatirDoldurma::StokKoduDogrula(*fDoldurucu, 0, giris));
+    EXPECT_EQ(giris, QStringLiteral("FD-DEFTER"));
+    EXPECT_TRUE(fArananlar.isEmpty());
+    giris = QStringLiteral("silgi");
+    fSecilecek = {QStringLiteral("FD-SİLGİ2")};
+    EXPECT_TRUE(SatirDoldurma::StokKoduDogrula(*fDoldurucu, 0, giris));
+    EXPECT_EQ(fArananlar, QStringList{QStringLiteral("SİLGİ")});
+    EXPECT_EQ(giris, QStringLiteral("FD-SİLGİ2"));
+}
+
 // Three stocks chosen in the list from an empty line give three lines, and the line goes.
 TEST_F(SatirKodu, SeveralStocksChosenBecomeLines) {
     fHesap.Satirlar.resize(2);

@@ -1,0 +1,167 @@
+#include "modules/stock/screens/Form_StokSonFiyatlar.h"
+
+#include "core/db/KitaplikCari.h"
+#include "core/db/KitaplikStok.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "modules/stock/StokListesi.h"
+#include "modules/stock/StokSonFiyatlari.h"
+#include "platform/ui/GridTableView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+struct TSutun {
+    const char* Ad;
+    const char16_t* Baslik;
+    const char* Tur;
+    bool Gorunur;
+};
+constexpr TSutun kSonSutunlar[] = {
+    {"TARIH", u"Tarih", "DateTime", true},
+    {"ISLEM_KODU", u"İşlem Türü", "String", true},
+    {"CARI_KOD", u"Firma", "String", true},
+    {"GIREN_MIKTAR", u"Giren Miktar", "Float", true},
+    {"BORC", u"Alış Tutarı", "Float", false},
+    {"CIKAN_MIKTAR", u"Çıkış Miktar", "Float", true},
+    {"ALACAK", u"Satış Tutarı", "Float", false},
+    {"BIRIM_FIYAT", u"FİYATI", "Float", true},
+    {"BIRIM_FIYAT_DOVIZ", u"FİYATI (Döviz)", "Float", true},
+};
+constexpr TSutun kCariSutunlar[] = {
+    {"TARIH", u"Tarih", "DateTime", true},
+    {"ISLEM_KODU", u"İşlem Türü", "String", true},
+    {"GIREN_MIKTAR", u"Giren Miktar", "Float", true},
+    {"CIKAN_MIKTAR", u"Çıkan Miktar", "Float", true},
+    {"BIRIM_FIYAT", u"Fiyatı", "Float", true},
+    {"BIRIM_FIYAT_DOVIZ", u"Fiyatı (Döviz)", "Float", true},
+};
+
+template <size_t N> TcxGridTableView* Grid(QWidget* Sahip, const char* Ad, const TSutun (&Sutunlar)[N]) {
+    auto* g = new TcxGridTableView(Sahip);
+    g->setObjectName(QString::fromLatin1(Ad));
+    for (const TSutun& s : Sutunlar) {
+        TcxGridColumn* c = g->CreateColumn(QString::fromLatin1(Ad) + QString::fromLatin1(s.Ad));
+        c->SetCaption(QString::fromUtf16(s.Baslik));
+        c->SetValueType(QString::fromLatin1(s.Tur));
+        c->SetVisible(s.Gorunur);
+        c->SetReadOnly(true);
+        if (QLatin1String(s.Tur) == u"Float") c->SetDisplayFormat(QStringLiteral(",0.00###"));
+    }
+    g->SetEditing(false);
+    return g;
+}
+
+void Doldur(TcxGridTableView* g, const std::vector<StokSonFiyatlari::TSonIslem>& Satirlar, bool CariSutunu) {
+    g->BeginUpdate();
+    g->SetRecordCount(int(Satirlar.size()));
+    for (int i = 0; i < int(Satirlar.size()); ++i) {
+        const StokSonFiyatlari::TSonIslem& s = Satirlar[size_t(i)];
+        QList<Variant> h = {Variant(s.TARIH), Variant(IslemKoduMetni(TIslemKodlari(s.ISLEM_KODU)))};
+        if (CariSutunu) {
+            Kitaplik::TCariKaydi c;
+            h << Variant(Kitaplik::CariKaydiOku(s.CARI_KOD, 0, c) ? c.Unvani : s.CARI_KOD);
+            h << Variant(s.GIREN_MIKTAR) << Variant(s.BORC) << Variant(s.CIKAN_MIKTAR) << Variant(s.ALACAK);
+        } else {
+            h << Variant(s.GIREN_MIKTAR) << Variant(s.CIKAN_MIKTAR);
+        }
+        h << Variant(s.BIRIM_FIYAT) << Variant(s.BIRIM_FIYAT_DOVIZ);
+        for (int c = 0; c < h.size(); ++c)
+            g->SetValue(i, c, h[c]);
+    }
+    g->EndUpdate();
+    if (!Satirlar.empty()) g->SetFocusedRecordIndex(0);
+}
+
+} // namespace
+
+TStok_Son_Fiyatlar_Sanal::TStok_Son_Fiyatlar_Sanal(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Stok_Son_Fiyatlar_Sanal"));
+    setWindowTitle(QStringLiteral("SON FİYATLAR TABLOSU"));
+    fBaslik = new QLabel(this);
+    fBaslik->setObjectName(QStringLiteral("aBaslik"));
+    QFont f = fBaslik->font();
+    f.setBold(true);
+    fBaslik->setFont(f);
+    fKalan = new QLabel(this);
+    fKalan->setObjectName(QStringLiteral("aKalanStok"));
+    fKalan->setFont(f);
+    fSayfalar = new QTabWidget(this);
+    fSon = Grid(this, "grSonIslemler", kSonSutunlar);
+    fCari = Grid(this, "grCariIslemler", kCariSutunlar);
+    fSayfalar->addTab(fSon, QStringLiteral("Son 20 İşlem"));
+    fSayfalar->addTab(fCari, QStringLiteral("İşlem Yapılan Cari Hesap Fiyatları"));
+    // Enter or a double click on a row of the first tab takes its price.
+    fSon->OnDblClick = [this](TcxGridTableView*) { Sec(); };
+    fSon->OnKeyDown = [this](TcxGridTableView*, int Tus, Qt::KeyboardModifiers, bool& Islendi) {
+        if (Tus == Qt::Key_Return || Tus == Qt::Key_Enter) {
+            Sec();
+            Islendi = true;
+        }
+    };
+    auto* ana = new QVBoxLayout(this);
+    ana->addWidget(fBaslik);
+    auto* kalan = new QHBoxLayout;
+    kalan->addWidget(new QLabel(QStringLiteral("Kalan Stok :"), this));
+    kalan->addWidget(fKalan);
+    kalan->addStretch();
+    ana->addLayout(kalan);
+    ana->addWidget(fSayfalar, 1);
+    auto* alt = new QHBoxLayout;
+    alt->addStretch();
+    auto* tamam = new QPushButton(QStringLiteral("&Tamam"), this);
+    tamam->setObjectName(QStringLiteral("btnTamam"));
+    tamam->setAutoDefault(false);
+    connect(tamam, &QPushButton::clicked, this, [this] { Sec(); });
+    auto* iptal = new QPushButton(QStringLiteral("&İptal"), this);
+    iptal->setObjectName(QStringLiteral("btnIptal"));
+    iptal->setAutoDefault(false);
+    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+    alt->addWidget(tamam);
+    alt->addWidget(iptal);
+    ana->addLayout(alt);
+    resize(760, 460);
+}
+
+bool TStok_Son_Fiyatlar_Sanal::Execute(const QString& StokKodu, const QString& CariKodu) {
+    SecilenFiyat = Currency();
+    SecilenFiyatDoviz = Currency();
+    fBaslik->clear();
+    fKalan->clear();
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
+    if (!db) return false;
+    Kitaplik::TStokKaydi k;
+    if (Kitaplik::StokKaydiOku(StokKodu, 0, k))
+        fBaslik->setText(k.Stok_Kodu + QStringLiteral(" - ") + k.Stok_Adi);
+    fKalan->setText(QString::number(StokListesi::StokMiktarBakiyesi(*db, StokKodu), 'f', 4));
+    Doldur(fSon, StokSonFiyatlari::SonIslemler(*db, StokKodu), true);
+    Doldur(fCari,
+           CariKodu.trimmed().isEmpty() ? std::vector<StokSonFiyatlari::TSonIslem>()
+                                        : StokSonFiyatlari::SonIslemler(*db, StokKodu, CariKodu.trimmed()),
+           false);
+    fSayfalar->setCurrentIndex(0);
+    return exec() == QDialog::Accepted;
+}
+
+bool TStok_Son_Fiyatlar_Sanal::Sec() {
+    TcxGridTableView* g = fSayfalar->currentIndex() == 1 ? fCari : fSon;
+    const int k = g->FocusedRecordIndex();
+    if (k < 0 || k >= g->RecordCount()) return false;
+    const QString on = g->objectName();
+    SecilenFiyat = Currency::fromDouble(
+        g->Value(k, g->ColumnByName(on + QStringLiteral("BIRIM_FIYAT"))->Index()).toDouble());
+    SecilenFiyatDoviz = Currency::fromDouble(
+        g->Value(k, g->ColumnByName(on + QStringLiteral("BIRIM_FIYAT_DOVIZ"))->Index()).toDouble());
+    accept();
+    return true;
+}
+
+TStok_Son_Fiyatlar_Sanal* Stok_Son_Fiyatlar_SanalOrnegi() {
+    static TStok_Son_Fiyatlar_Sanal* d = new TStok_Son_Fiyatlar_Sanal;
+    return d;
+}

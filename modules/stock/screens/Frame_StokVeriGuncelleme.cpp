@@ -1,0 +1,250 @@
+#include "modules/stock/screens/Frame_StokVeriGuncelleme.h"
+
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "core/lib/ui/KitaplikUyarilar.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/KavDataListeleri.h"
+#include "ui/framework/KodGirisi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace StokFiyatDosyasi;
+
+namespace {
+
+struct TSutun {
+    const char* Ad;
+    const char16_t* Baslik;
+    const char* Tur;
+};
+constexpr TSutun kSutunlar[] = {
+    {"SiraNo", u"Sıra No", "Integer"},
+    {"StokKodu", u"Stok Kodu", "String"},
+    {"StokAdi", u"Stok Adı", "String"},
+    {"Aciklama", u"Açıklama", "String"},
+    {"Baslangic", u"Başlangıç Tarihi", "DateTime"},
+    {"Bitis", u"Bitiş Tarihi", "DateTime"},
+    {"FiyatGrubu", u"Fiyat Grubu", "String"},
+    {"FiyatTipi", u"Fiyat Tipi", "String"},
+    {"DovizCinsi", u"Döviz Cinsi", "String"},
+    {"Yontem", u"Hesaplama Yöntemi", "String"},
+    {"KarOrani", u"Kar Oranı", "Currency"},
+    {"Fiyati", u"Fiyatı", "Float"},
+    {"Aktif", u"Aktif", "Boolean"},
+    {"GercekStokKodu", u"Gerçek Stok Kodu", "String"},
+    {"Durum", u"Durum", "String"},
+};
+
+Variant TarihDegeri(TDateTime t) {
+    return t.isEmpty() ? Variant::null() : Variant(t);
+}
+
+QString YontemMetni(int Y) {
+    static const QStringList m = {QStringLiteral("Sabit"), QStringLiteral("Son Alış + Kar Oranı"),
+                                  QStringLiteral("Ort. Alış + Kar Oranı"),
+                                  QStringLiteral("Sabit Fiyat + Kar Oranı")};
+    return Y >= 0 && Y < m.size() ? m[Y] : QString();
+}
+
+double KdvOrani() {
+    Variant v;
+    try {
+        ProgramAyarlari::AyarDegeriOku(136, v);
+    } catch (...) {
+        return 0;
+    }
+    return v.isNullOrEmpty() ? 0 : v.toDouble();
+}
+
+} // namespace
+
+TStok_VeriGuncelleme::TStok_VeriGuncelleme(QWidget* parent)
+    : TOlcekliFrame(parent), FrameKontrol1(new TFrameKontrol(this)) {
+    setObjectName(QStringLiteral("Stok_VeriGuncelleme"));
+    FrameKontrol1->setObjectName(QStringLiteral("FrameKontrol1"));
+    FrameKontrol1->Baslik = QStringLiteral("HARİCİ DOSYADAN STOK FİYATLARINI GÜNCELLE");
+    FrameKontrol1->Komutlar = {fkHazirla, fkKayit};
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    FrameKontrol1->OnKomutKayit = [this](QObject*) { Kaydet(); };
+
+    auto* ust = new QHBoxLayout;
+    auto* dosyalar = new QGroupBox(QStringLiteral("Dosyaları Seçiniz"), this);
+    auto* df = new QFormLayout(dosyalar);
+    aSablon = new QLineEdit(dosyalar);
+    aSablon->setObjectName(QStringLiteral("aSablon"));
+    aSablonAdi = new QLabel(dosyalar);
+    aSablonAdi->setObjectName(QStringLiteral("aSablonAdi"));
+    auto* sablonSec = new QPushButton(QStringLiteral("..."), dosyalar);
+    sablonSec->setObjectName(QStringLiteral("btnSablonSec"));
+    connect(sablonSec, &QPushButton::clicked, this, [this] {
+        KodGirisi::TSecimIstegi istek;
+        istek.Tur = KodGirisi::slSablon;
+        istek.AltTur = int(vatStokFiyat);
+        istek.AramaMetni = aSablon->text().trimmed();
+        istek.SutunAdlari = SablonAlanlari();
+        QString kod;
+        if (KodGirisi::SecimListesiAc(istek, kod)) SablonAyarla(kod);
+    });
+    connect(aSablon, &QLineEdit::editingFinished, this, [this] {
+        if (!aSablon->text().trimmed().isEmpty()) SablonAyarla(aSablon->text());
+    });
+    auto* s = new QHBoxLayout;
+    s->addWidget(aSablon);
+    s->addWidget(sablonSec);
+    s->addWidget(aSablonAdi, 1);
+    df->addRow(QStringLiteral("Şablon :"), s);
+    aDosya = new QLineEdit(dosyalar);
+    aDosya->setObjectName(QStringLiteral("aDosya"));
+    auto* dosyaSec = new QPushButton(QStringLiteral("..."), dosyalar);
+    dosyaSec->setObjectName(QStringLiteral("btnDosyaSec"));
+    connect(dosyaSec, &QPushButton::clicked, this, [this] {
+        const QString d = QFileDialog::getOpenFileName(this, QStringLiteral("Dosya Seçiniz"), aDosya->text());
+        if (!d.isEmpty()) aDosya->setText(d);
+    });
+    auto* d = new QHBoxLayout;
+    d->addWidget(aDosya, 1);
+    d->addWidget(dosyaSec);
+    df->addRow(QStringLiteral("Dosya Seçiniz :"), d);
+    ust->addWidget(dosyalar, 1);
+
+    auto* secenek = new QGroupBox(QStringLiteral("Seçenekler"), this);
+    auto* sf = new QFormLayout(secenek);
+    aEslestirme = new QComboBox(secenek);
+    aEslestirme->setObjectName(QStringLiteral("aEslestirme"));
+    aEslestirme->addItem(QStringLiteral("Stok Kodu"));
+    for (int i = 1; i <= 6; ++i)
+        aEslestirme->addItem(QStringLiteral("Özel Stok Kodu %1").arg(i));
+    aEslestirme->addItem(QStringLiteral("Barkod"));
+    sf->addRow(QStringLiteral("Eşleştirme Alani"), aEslestirme);
+    // The first line is a heading only when the user says so: a file of data alone keeps its first row.
+    aIlkSatirBaslik = new QCheckBox(QStringLiteral("İlk satır başlık satırıdır"), secenek);
+    aIlkSatirBaslik->setObjectName(QStringLiteral("aIlkSatirBaslik"));
+    aIlkSatirBaslik->setChecked(true);
+    sf->addRow(aIlkSatirBaslik);
+    ust->addWidget(secenek);
+
+    grSatirlar = new TcxGridTableView(this);
+    grSatirlar->setObjectName(QStringLiteral("grSatirlar"));
+    for (const TSutun& c : kSutunlar) {
+        TcxGridColumn* k = grSatirlar->CreateColumn(QStringLiteral("grSatirlar") + QString::fromLatin1(c.Ad));
+        k->SetCaption(QString::fromUtf16(c.Baslik));
+        k->SetValueType(QString::fromLatin1(c.Tur));
+        k->SetReadOnly(true);
+    }
+    grSatirlar->SetEditing(false);
+    grSatirlar->ColumnByName(QStringLiteral("grSatirlarFiyati"))
+        ->SetDisplayFormat(QStringLiteral(",0.00######"));
+    grSatirlar->AddFooterSummary(grSatirlar->Columns(1), skCount, QStringLiteral("0 Adet"));
+    grSatirlar->SetShowFooter(true);
+
+    auto* ana = new QVBoxLayout(this);
+    ana->addLayout(ust);
+    ana->addWidget(grSatirlar, 1);
+}
+
+bool TStok_VeriGuncelleme::SablonAyarla(const QString& Kod) {
+    Kitaplik::TSablonKaydi s;
+    if (!Kitaplik::SablonKaydiOku(Variant(Kod.trimmed()), 0, vatStokFiyat, s)) {
+        fSablon = Kitaplik::TSablonKaydi();
+        aSablonAdi->clear();
+        return false;
+    }
+    fSablon = s;
+    aSablon->setText(s.KODU);
+    aSablonAdi->setText(s.SABLON_ADI);
+    if (s.KODU != fEskiSablonKodu) aDosya->setText(s.DOSYA_KONUM);
+    fEskiSablonKodu = s.KODU;
+    return true;
+}
+
+bool TStok_VeriGuncelleme::Hazirla() {
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
+    if (!db) return false;
+    if (fSablon.KODU.isEmpty()) {
+        Kitaplik::Bildir(QStringLiteral("Lütfen verilerin alınacağı Şablonu seçiniz."),
+                         QStringLiteral("HATA"), Kitaplik::mrTehlike);
+        Kitaplik::OdakVer(aSablon);
+        return false;
+    }
+    if (aDosya->text().trimmed().isEmpty()) {
+        Kitaplik::Bildir(QStringLiteral("Lütfen verilerin alınacağı kaynak dosyayı seçiniz."),
+                         QStringLiteral("HATA"), Kitaplik::mrTehlike);
+        Kitaplik::OdakVer(aDosya);
+        return false;
+    }
+    fSatirlar.clear();
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Veri Kaynağı Okunuyor.."), false);
+    try {
+        fSatirlar = DosyaOku(*db, fSablon, aDosya->text().trimmed(),
+                             TEslestirmeAlani(aEslestirme->currentIndex()), aIlkSatirBaslik->isChecked());
+    } catch (const std::exception& e) {
+        // The whole file or nothing: a row that does not read is named, and nothing is kept.
+        Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+        Goster();
+        Kitaplik::Bildir(QString::fromUtf8(e.what()), QStringLiteral("HATA"), Kitaplik::mrTehlike);
+        return false;
+    }
+    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+    Goster();
+    return true;
+}
+
+void TStok_VeriGuncelleme::Goster() {
+    grSatirlar->BeginUpdate();
+    grSatirlar->SetRecordCount(int(fSatirlar.size()));
+    for (int i = 0; i < int(fSatirlar.size()); ++i) {
+        const TDosyaSatiri& s = fSatirlar[size_t(i)];
+        const QList<Variant> h = {
+            Variant(s.SatirNo),
+            Variant(s.StokKodu),
+            Variant(s.StokAdi),
+            Variant(s.Aciklama),
+            TarihDegeri(s.Baslangic),
+            TarihDegeri(s.Bitis),
+            Variant(s.FiyatGrubu),
+            Variant(s.FiyatTipi == 0 ? QStringLiteral("Alış") : QStringLiteral("Satış")),
+            Variant(KavData::DovizKodu(s.DovizCinsi)),
+            Variant(YontemMetni(s.HesaplamaYontemi)),
+            Variant(s.KarOrani),
+            Variant(s.Fiyati),
+            Variant(s.Aktif),
+            Variant(s.GercekStokKodu),
+            Variant(s.Yeni ? QStringLiteral("Yeni") : QString())};
+        for (int c = 0; c < h.size(); ++c)
+            grSatirlar->SetValue(i, c, h[c]);
+    }
+    grSatirlar->EndUpdate();
+}
+
+bool TStok_VeriGuncelleme::Kaydet() {
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
+    if (!db || fSatirlar.empty()) return false;
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Fiyatlar Aktarılıyor..."), false);
+    try {
+        DosyayiKaydet(*db, fSatirlar, KdvOrani());
+    } catch (...) {
+        Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+        throw;
+    }
+    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+    Kitaplik::EkranArayuzu().IslemMesajiGoster(imtIslemTamam, QString(), 900);
+    fSatirlar.clear();
+    Goster();
+    aSablon->clear();
+    aSablonAdi->clear();
+    aDosya->clear();
+    fSablon = Kitaplik::TSablonKaydi();
+    fEskiSablonKodu.clear();
+    return true;
+}
