@@ -1,9 +1,11 @@
-// The accountant's chart dialog: nothing happens without a file or when a question is answered
-// No; both answered Yes, the chart is the file's.
+// The accountant's chart dialog and the data-transfer wizard: nothing happens without a file, a
+// kind or a Yes to both questions; then the chart is the file's and the wizard's cards are written.
 #include "import/legacy/Dosya2Kavlor.h"
 #include "modules/imports/screens/Form_MusavirHesapPlaniAl.h"
+#include "modules/imports/screens/Form_VeriAktirimSihirbazi.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 
@@ -41,4 +43,36 @@ TEST(MusavirHesapPlaniEkrani, TheChartIsReplacedOnlyAfterBothQuestions) {
     EXPECT_TRUE(d->Tamam());
     EXPECT_EQ(Say(QStringLiteral("HESAPPLANI")), 1);
     EXPECT_EQ(Say(QStringLiteral("HESAPPLANI"), QStringLiteral("KOD = '100' AND ADI = 'KASA'")), 1);
+}
+
+TEST(VeriAktarimSihirbaziEkrani, AskForTheKindAndTheFileThenWriteTheCards) {
+    const QString yol = QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("CARI.kxb"));
+    {
+        Dosya2Kavlor::TDosya2Kavlor t;
+        t.SetTableName(yol);
+        t.YeniDosya();
+        t.AlanEkle(QStringLiteral("UNVAN"), Dosya2Eski::vtMetin, 40);
+        t.Yarat(1);
+        t.Kapat();
+        t.Ac2(1, yol, 66);
+        t.Ekle();
+        t.VeriKoy(QString(), 1, Variant(QStringLiteral("SİHİRBAZ FİRMASI")));
+        t.Kaydet();
+        t.Kapat();
+    }
+    Calistir(QStringLiteral("DELETE FROM CARI WHERE KODU = '0000001'"));
+    TVeriAktarimSihirbazi* s = VeriAktarimSihirbaziOrnegi();
+    Mesaj().Mesajlar.clear();
+    EXPECT_FALSE(s->Baslat());
+    EXPECT_EQ(Mesaj().Mesajlar.last(), QStringLiteral("EKSİK BİLGİ|Lütfen Aktarım türünü seçiniz."));
+    s->aAktarimTuru->setCurrentIndex(0);
+    EXPECT_FALSE(s->Baslat());
+    EXPECT_EQ(Mesaj().Mesajlar.last(), QStringLiteral("EKSİK BİLGİ|Lütfen Dosya Adını giriniz."));
+    s->aDosyaAdi->setText(yol);
+    EXPECT_TRUE(s->Baslat());
+    EXPECT_EQ(
+        Say(QStringLiteral("CARI"), QStringLiteral("KODU = '0000001' AND UNVANI = 'SİHİRBAZ FİRMASI' AND "
+                                                   "HESAP_TIPI = 1 AND MUHASEBE_KODU = '120 0000001'")),
+        1);
+    EXPECT_EQ(s->aAktarimTuru->currentIndex(), -1) << "every run ends cleared";
 }
