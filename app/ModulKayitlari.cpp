@@ -15,6 +15,7 @@
 #include "modules/finance/screens/FinansModulu.h"
 #include "modules/imports/screens/AktarimModulu.h"
 #include "modules/imports/screens/Form_MusavirHesapPlaniAl.h"
+#include "modules/imports/screens/Form_VeriAktirimSihirbazi.h"
 #include "modules/ledger/screens/MuhasebeModulu.h"
 #include "modules/maintenance/screens/BakimModulu.h"
 #include "modules/members/screens/UyelerModulu.h"
@@ -24,6 +25,8 @@
 #include "ui/framework/CerceveModulu.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
+
+#include <QShortcut>
 
 void AnaModulunuKaydet() {
     // The welcome page is the screen the main window opens on and returns to.
@@ -37,6 +40,11 @@ void AnaModulunuKaydet() {
     TAna::EklentiEkle([](TAna& Ana) {
         Ana.OzelKomutAyarla(QStringLiteral("actYonetim_MusavirdenHesapPlaniGuncelle"),
                             [] { MusavirdenHesapPlaniAl_SanalOrnegi()->Execute(); });
+        // The data-transfer wizard has no command: a key of the main window opens it.
+        auto* sihirbaz =
+            new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_ScrollLock), &Ana);
+        QObject::connect(sihirbaz, &QShortcut::activated, &Ana,
+                         [] { VeriAktarimSihirbaziOrnegi()->Goster(); });
     });
 }
 

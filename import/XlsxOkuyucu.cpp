@@ -3,6 +3,7 @@
 #include "platform/types/DateTime.h"
 #include "platform/xml/XmlReader.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -301,10 +302,82 @@ int SutunNumarasi(const QString& Sutun) {
     return int(r);
 }
 
+namespace {
+
+// The first table of an OpenDocument spreadsheet: rows and cells with their repeat counts, a
+// cell's value by its value type (numbers, percentages and currencies as numbers, dates, Booleans,
+// otherwise its paragraphs as text). Repeated empty rows and cells only move the position.
+TCalismaSayfasi OdsSayfasiOku(TPaket& Paket) {
+    TCalismaSayfasi sayfa;
+    xml::DocPtr d = Paket.Belge(QStringLiteral("content.xml"));
+    const xmlNode* tablo = Cocuk(Cocuk(Cocuk(xmlDocGetRootElement(d.get()), "body"), "spreadsheet"), "table");
+    if (!tablo) return sayfa;
+    qint64 satir = 0;
+    const auto satirlar = [&](const xmlNode* Kap, const auto& Kendisi) -> void {
+        for (const xmlNode* r = Kap->children; r; r = r->next) {
+            if (Ad(r, "table-row-group") || Ad(r, "table-rows") || Ad(r, "table-header-rows")) {
+                Kendisi(r, Kendisi);
+                continue;
+            }
+            if (!Ad(r, "table-row")) continue;
+            const qint64 tekrar = std::max<qint64>(1, Ozellik(r, "number-rows-repeated").toLongLong());
+            for (qint64 t = 0; t < tekrar && satir < EnFazlaSatir; ++t) {
+                ++satir;
+                qint64 sutun = 0;
+                bool dolu = false;
+                for (const xmlNode* c = r->children; c; c = c->next) {
+                    if (!Ad(c, "table-cell") && !Ad(c, "covered-table-cell")) continue;
+                    const qint64 n = std::max<qint64>(1, Ozellik(c, "number-columns-repeated").toLongLong());
+                    const QString tur = Ozellik(c, "value-type");
+                    Variant v;
+                    if (tur == u"float" || tur == u"percentage" || tur == u"currency") {
+                        bool ok = false;
+                        const double x = Ozellik(c, "value").toDouble(&ok);
+                        if (ok && std::isfinite(x)) v = Variant(x);
+                    } else if (tur == u"date") {
+                        const QString t = Ozellik(c, "date-value");
+                        const QDateTime z = QDateTime::fromString(t, Qt::ISODate);
+                        const QDate g = z.isValid() ? z.date() : QDate::fromString(t.left(10), Qt::ISODate);
+                        if (g.isValid()) v = Variant(TDateTime::fromQDate(g));
+                    } else if (tur == u"boolean") {
+                        v = Variant(Ozellik(c, "boolean-value") == u"true");
+                    } else if (!tur.isEmpty() || c->children) {
+                        QStringList p;
+                        for (const xmlNode* k = c->children; k; k = k->next)
+                            if (Ad(k, "p")) p << Metin(k);
+                        if (!p.isEmpty()) v = Variant(p.join(u'\n'));
+                    }
+                    if (!v.isEmpty()) {
+                        for (qint64 i = 0; i < n && sutun + i < EnFazlaSutun; ++i) {
+                            if (sayfa.HucreSayisi() >= EnFazlaHucre)
+                                Hata(BoyutMesaji(Paket.Ad(), sutun + i + 1, satir));
+                            sayfa.HucreYaz(int(satir), int(sutun + i + 1), v);
+                        }
+                        dolu = true;
+                    }
+                    sutun += n;
+                }
+                // Trailing rows repeated without values only pad the sheet.
+                if (!dolu && tekrar > 1) {
+                    satir += tekrar - t - 1;
+                    break;
+                }
+            }
+        }
+    };
+    satirlar(tablo, satirlar);
+    return sayfa;
+}
+
+} // namespace
+
 TCalismaSayfasi IlkSayfayiOku(const QString& DosyaAdi) {
     xml::InitLibrary();
     TPaket paket(DosyaAdi);
     const QString ad = paket.Ad();
+    if (paket.Var(QStringLiteral("content.xml")) && !paket.Var(QStringLiteral("xl/workbook.xml")) &&
+        !paket.Var(QStringLiteral("_rels/.rels")))
+        return OdsSayfasiOku(paket);
 
     // The workbook: from the package's relations, the usual place when they say nothing.
     const QString kokHedef = IliskileriOku(paket, QStringLiteral("_rels/.rels")).TipHedefi("/officeDocument");

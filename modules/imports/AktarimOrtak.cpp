@@ -109,7 +109,11 @@ void ParametreYaz(fb::Statement& St, const TAlanTanimi& Tanim, const Variant& De
     switch (Tanim.Tur) {
     case atMetin: {
         const QString s = Deger.isNullOrEmpty() ? QString() : Deger.toString();
-        p->SetAsString(Tanim.Genislik > 0 ? s.left(Tanim.Genislik) : s);
+        // An empty memo stays Null rather than an empty blob of its own.
+        if (Tanim.Genislik == 0 && s.isEmpty())
+            p->Clear();
+        else
+            p->SetAsString(Tanim.Genislik > 0 ? s.left(Tanim.Genislik) : s);
         break;
     }
     case atTamsayi:
@@ -163,6 +167,55 @@ QMap<QString, int> KodSayilari(fb::Database& Db, const QString& Tablo, const QSt
     q.Close();
     tr.Commit();
     return r;
+}
+
+TTopluYazim::TTopluYazim(fb::Database& Db, int Parti) : fDb(Db), fParti(Parti) {}
+
+TTopluYazim::~TTopluYazim() {
+    try {
+        Bitir();
+    } catch (...) {
+        if (fTr && fTr->InTransaction()) fTr->Rollback();
+    }
+}
+
+void TTopluYazim::Yaz(const std::function<void(fb::Transaction& Tr)>& Kart) {
+    if (!fTr) {
+        fTr = std::make_unique<fb::Transaction>(&fDb);
+        fTr->TRParams = fb::Transaction::WriteParams();
+        fTr->StartTransaction();
+    }
+    const auto calistir = [this](const QString& Sql) {
+        fb::Statement& st = Komut(Sql);
+        st.ExecQuery();
+        st.Close();
+    };
+    calistir(QStringLiteral("SAVEPOINT AKTARIM_KARTI"));
+    try {
+        Kart(*fTr);
+    } catch (...) {
+        calistir(QStringLiteral("ROLLBACK TO SAVEPOINT AKTARIM_KARTI"));
+        Bitir();
+        throw;
+    }
+    calistir(QStringLiteral("RELEASE SAVEPOINT AKTARIM_KARTI ONLY"));
+    if (++fAdet >= fParti) Bitir();
+}
+
+fb::Statement& TTopluYazim::Komut(const QString& Sql) {
+    std::shared_ptr<fb::Statement>& st = fKomutlar[Sql];
+    if (!st) {
+        st = std::make_shared<fb::Statement>(&fDb, fTr.get());
+        st->SetSQL(Sql);
+    }
+    return *st;
+}
+
+void TTopluYazim::Bitir() {
+    fKomutlar.clear();
+    if (fTr && fTr->InTransaction()) fTr->Commit();
+    fTr.reset();
+    fAdet = 0;
 }
 
 } // namespace AktarimOrtak

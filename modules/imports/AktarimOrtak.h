@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace fb {
@@ -76,8 +77,8 @@ struct TAlanTanimi {
     TAlanTuru Tur;
     int Genislik; // texts: the column's width (0: a memo, kept whole)
 };
-// A value into a statement's parameter by its kind: texts cut to their width, an empty date as
-// Null.
+// A value into a statement's parameter by its kind: texts cut to their width, an empty memo and
+// an empty date as Null.
 void ParametreYaz(fb::Statement& St, const TAlanTanimi& Tanim, const Variant& Deger);
 // "INSERT INTO Tablo (A, B) VALUES (:A, :B)" / "UPDATE Tablo SET A = :A, B = :B WHERE Anahtar =
 // :Anahtar" over column names the caller's table of columns knows.
@@ -87,5 +88,24 @@ QString GuncellemeSQL(const QString& Tablo, const QStringList& Alanlar, const QS
 // How many rows of Tablo hold each code in Sutun (codes compared exactly, as stored, trimmed of
 // trailing blanks).
 QMap<QString, int> KodSayilari(fb::Database& Db, const QString& Tablo, const QString& Sutun);
+
+// Cards written many to a transaction, each inside a savepoint of its own: a card that fails is
+// undone whole, the cards before it are committed, and the failure goes on to the caller.
+class TTopluYazim {
+public:
+    explicit TTopluYazim(fb::Database& Db, int Parti = 500);
+    ~TTopluYazim();
+    void Yaz(const std::function<void(fb::Transaction& Tr)>& Kart);
+    // A statement of the text prepared once on the running transaction (inside Yaz only).
+    fb::Statement& Komut(const QString& Sql);
+    // Commits what was written (also before a write that needs a transaction of its own).
+    void Bitir();
+
+private:
+    fb::Database& fDb;
+    std::unique_ptr<fb::Transaction> fTr;
+    QMap<QString, std::shared_ptr<fb::Statement>> fKomutlar;
+    int fParti, fAdet = 0;
+};
 
 } // namespace AktarimOrtak

@@ -11,6 +11,9 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
+#include <QMultiHash>
+#include <QSet>
+
 namespace BelgeAktarimi {
 
 using namespace AktarimOrtak;
@@ -30,29 +33,6 @@ QString AyarAdi(int No, const QString& Varsayilan) {
 
 Currency Para4(Extended x) {
     return Currency::fromDouble(double(x));
-}
-
-// A statement in the caller's transaction that reads the first column of each row.
-QStringList Kodlar(fb::Database& Db, fb::Transaction& Tr, const QString& Sql,
-                   const std::vector<std::pair<QString, QString>>& Parametreler,
-                   QStringList* Ikinci = nullptr, QStringList* Ucuncu = nullptr) {
-    fb::Statement q(&Db, &Tr);
-    q.SetSQL(Sql);
-    for (const auto& [ad, deger] : Parametreler) {
-        if (deger.trimmed().isEmpty())
-            q.ParamByName(ad)->Clear();
-        else
-            q.ParamByName(ad)->SetAsString(deger.trimmed());
-    }
-    q.ExecQuery();
-    QStringList r;
-    for (; !q.Eof(); q.Next()) {
-        r << q.Fields(0)->AsString().trimmed();
-        if (Ikinci) *Ikinci << (q.Fields(1)->IsNull() ? QString() : q.Fields(1)->AsString().trimmed());
-        if (Ucuncu) *Ucuncu << (q.Fields(2)->IsNull() ? QString() : q.Fields(2)->AsString().trimmed());
-    }
-    q.Close();
-    return r;
 }
 
 void Komut(fb::Database& Db, fb::Transaction& Tr, const QString& Sql,
@@ -179,29 +159,84 @@ std::vector<TSatirHatasi> Denetle(const std::vector<TBelgeSatiri>& Satirlar, boo
 
 int HesaplariKontrolEt(fb::Database& Db, std::vector<TBelgeSatiri>& Satirlar, bool HesapKoduVergiTcNo,
                        double KdvOrani) {
+    // The cards are read once: each row is matched in memory, and a card made for one row is there
+    // for the rows after it.
+    struct TKart {
+        QString Kod, Ad, Oran;
+    };
+    std::vector<TKart> stoklar, cariler;
+    QMultiHash<QString, int> stokKodlari, stokAdlari, cariKodlari, cariUnvanlari;
+    {
+        fb::Transaction tr(&Db);
+        tr.TRParams = fb::Transaction::ReadParams();
+        tr.StartTransaction();
+        QStringList adlar, oranlar;
+        QStringList ekler[6];
+        fb::Statement q(&Db, &tr);
+        q.SetSQL(
+            QStringLiteral("SELECT STOK_KODU, STOK_ADI, SATISKDVORAN, STOK_KOD_FIRMA, STOK_KOD_FIRMA2, "
+                           "STOK_KOD_FIRMA3, STOK_KOD_FIRMA4, STOK_KOD_FIRMA5, STOK_KOD_FIRMA6 FROM STOK"));
+        q.ExecQuery();
+        const auto m = [&](int i) {
+            return q.Fields(i)->IsNull() ? QString() : q.Fields(i)->AsString().trimmed();
+        };
+        for (; !q.Eof(); q.Next()) {
+            const int no = int(stoklar.size());
+            stoklar.push_back({m(0), m(1), m(2)});
+            QSet<QString> kodlar;
+            for (int i : {0, 3, 4, 5, 6, 7, 8})
+                if (!m(i).isEmpty()) kodlar.insert(m(i));
+            for (const QString& k : kodlar)
+                stokKodlari.insert(k, no);
+            if (!m(1).isEmpty()) stokAdlari.insert(m(1), no);
+        }
+        q.Close();
+        q.SetSQL(QStringLiteral("SELECT KODU, UNVANI FROM CARI"));
+        q.ExecQuery();
+        for (; !q.Eof(); q.Next()) {
+            const int no = int(cariler.size());
+            cariler.push_back({m(0), m(1), {}});
+            if (!m(0).isEmpty()) cariKodlari.insert(m(0), no);
+            if (!m(1).isEmpty()) cariUnvanlari.insert(m(1), no);
+        }
+        q.Close();
+        tr.Commit();
+    }
+    const auto tekKart = [](const QMultiHash<QString, int>& A, const QString& a,
+                            const QMultiHash<QString, int>& B, const QString& b) {
+        QSet<int> r;
+        if (!a.isEmpty())
+            for (int i : A.values(a))
+                r.insert(i);
+        if (!b.isEmpty())
+            for (int i : B.values(b))
+                r.insert(i);
+        return r.size() == 1 ? *r.begin() : -1;
+    };
     int yapilan = 0;
     for (TBelgeSatiri& s : Satirlar) {
+        const int stok =
+            tekKart(stokKodlari, s.StokKodu.trimmed().left(30), stokAdlari, s.StokAdi.trimmed().left(75));
+        const QString anahtar = HesapAnahtari(s, HesapKoduVergiTcNo);
+        const QString unvan = Donusumler::BuyukHarfTR(s.CariUnvani.trimmed());
+        const int cari = tekKart(cariKodlari, anahtar.left(15), cariUnvanlari, unvan.left(50));
+        if (stok >= 0 && cari >= 0) {
+            s.StokKodu = stoklar[size_t(stok)].Kod;
+            s.StokAdi = stoklar[size_t(stok)].Ad;
+            s.StokKdvOrani = stoklar[size_t(stok)].Oran.toDouble();
+            s.CariKodu = cariler[size_t(cari)].Kod;
+            s.CariUnvani = cariler[size_t(cari)].Ad;
+            continue;
+        }
         // Each card made is committed at once, as a card saved by hand would be.
         fb::Transaction tr(&Db);
         tr.TRParams = fb::Transaction::WriteParams();
         tr.StartTransaction();
         try {
-            // Stock: by any of the card's codes or by its name.
-            QStringList adlar, oranlar;
-            const QStringList stok = Kodlar(
-                Db, tr,
-                QStringLiteral(
-                    "SELECT STOK_KODU, STOK_ADI, SATISKDVORAN FROM STOK WHERE STOK_KODU = :STOKKODU OR "
-                    "STOK_KOD_FIRMA = :STOKKODU OR STOK_KOD_FIRMA2 = :STOKKODU OR STOK_KOD_FIRMA3 = "
-                    ":STOKKODU OR STOK_KOD_FIRMA4 = :STOKKODU OR STOK_KOD_FIRMA5 = :STOKKODU OR "
-                    "STOK_KOD_FIRMA6 = :STOKKODU OR STOK_ADI = :STOKADI"),
-                {{QStringLiteral("STOKKODU"), s.StokKodu.left(30)},
-                 {QStringLiteral("STOKADI"), s.StokAdi.left(75)}},
-                &adlar, &oranlar);
-            if (stok.size() == 1) {
-                s.StokKodu = stok[0];
-                s.StokAdi = adlar[0];
-                s.StokKdvOrani = oranlar[0].toDouble();
+            if (stok >= 0) {
+                s.StokKodu = stoklar[size_t(stok)].Kod;
+                s.StokAdi = stoklar[size_t(stok)].Ad;
+                s.StokKdvOrani = stoklar[size_t(stok)].Oran.toDouble();
             } else {
                 const QString kod = s.StokKodu.trimmed().isEmpty() ? OrtakIslemler::SonrakiStokKodu(Db, 1)
                                                                    : s.StokKodu.trimmed().left(30);
@@ -215,21 +250,15 @@ int HesaplariKontrolEt(fb::Database& Db, std::vector<TBelgeSatiri>& Satirlar, bo
                        {QStringLiteral("ORAN"), Variant(KdvOrani)}});
                 s.StokKodu = kod;
                 s.StokKdvOrani = KdvOrani;
+                const int no = int(stoklar.size());
+                stoklar.push_back({kod, s.StokAdi.trimmed().left(75), QString::number(KdvOrani)});
+                stokKodlari.insert(kod, no);
+                if (!stoklar.back().Ad.isEmpty()) stokAdlari.insert(stoklar.back().Ad, no);
                 ++yapilan;
             }
-            // Account: by its key or by its title.
-            const QString anahtar = HesapAnahtari(s, HesapKoduVergiTcNo);
-            const QString unvan = Donusumler::BuyukHarfTR(s.CariUnvani.trimmed());
-            QStringList unvanlar;
-            const QStringList cari = Kodlar(
-                Db, tr,
-                QStringLiteral("SELECT KODU, UNVANI FROM CARI WHERE KODU = :CARIKODU OR "
-                               "UNVANI = :UNVANI"),
-                {{QStringLiteral("CARIKODU"), anahtar.left(15)}, {QStringLiteral("UNVANI"), unvan.left(50)}},
-                &unvanlar);
-            if (cari.size() == 1) {
-                s.CariKodu = cari[0];
-                s.CariUnvani = unvanlar[0];
+            if (cari >= 0) {
+                s.CariKodu = cariler[size_t(cari)].Kod;
+                s.CariUnvani = cariler[size_t(cari)].Ad;
             } else {
                 const QString kod =
                     anahtar.isEmpty() ? OrtakIslemler::SonrakiCariKodu(Db, 1) : anahtar.left(15);
@@ -255,6 +284,10 @@ int HesaplariKontrolEt(fb::Database& Db, std::vector<TBelgeSatiri>& Satirlar, bo
                        {QStringLiteral("EPOSTA"), Variant(s.CariEPosta.left(60))}});
                 s.CariKodu = kod;
                 s.CariUnvani = unvan;
+                const int no = int(cariler.size());
+                cariler.push_back({kod, unvan.left(50), {}});
+                cariKodlari.insert(kod, no);
+                if (!cariler.back().Ad.isEmpty()) cariUnvanlari.insert(cariler.back().Ad, no);
                 ++yapilan;
             }
             tr.Commit();

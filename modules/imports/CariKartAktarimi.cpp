@@ -68,18 +68,21 @@ QList<QPair<TAlanTanimi, Variant>> YazilacakAlanlar(const TCariSatiri& s, bool Y
 }
 
 void KartYaz(fb::Database& Db, fb::Transaction& Tr, const TCariSatiri& s, bool Yeni,
-             const QSet<QString>& Secili) {
+             const QSet<QString>& Secili, TTopluYazim* Toplu = nullptr) {
     const auto alanlar = YazilacakAlanlar(s, Yeni, Secili);
     QStringList adlar;
     for (const auto& a : alanlar)
         adlar << QString::fromLatin1(a.first.Alan);
-    fb::Statement st(&Db, &Tr);
-    if (Yeni) {
-        st.SetSQL(EklemeSQL(QStringLiteral("CARI"), adlar));
-    } else {
-        st.SetSQL(GuncellemeSQL(QStringLiteral("CARI"), adlar, QStringLiteral("KODU")));
-        st.ParamByName(QStringLiteral("ANAHTAR_KODU"))->SetAsString(s.Kod.trimmed());
+    const QString sql = Yeni ? EklemeSQL(QStringLiteral("CARI"), adlar)
+                             : GuncellemeSQL(QStringLiteral("CARI"), adlar, QStringLiteral("KODU"));
+    // Inside a batch the statement stays prepared from one card to the next.
+    std::unique_ptr<fb::Statement> kendi;
+    if (!Toplu) {
+        kendi = std::make_unique<fb::Statement>(&Db, &Tr);
+        kendi->SetSQL(sql);
     }
+    fb::Statement& st = Toplu ? Toplu->Komut(sql) : *kendi;
+    if (!Yeni) st.ParamByName(QStringLiteral("ANAHTAR_KODU"))->SetAsString(s.Kod.trimmed());
     for (const auto& a : alanlar)
         ParametreYaz(st, a.first, a.second);
     st.ExecQuery();
@@ -352,9 +355,12 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
     const TDateTime tarih = AcilisTarihi(Ayarlar.CalismaYili);
     const bool bakiyeSecili = Ayarlar.GuncellenecekAlanlar.contains(QStringLiteral("BAKIYE")) ||
                               Ayarlar.GuncellenecekAlanlar.contains(QStringLiteral("BAKIYE_TIPI"));
+    // Cards without an opening are written many to a transaction, each whole in a savepoint.
+    TTopluYazim toplu(Db);
     const int toplam = int(Satirlar.size());
     for (int i = 0; i < toplam; ++i) {
         if (Ilerleme && !Ilerleme(i, toplam)) {
+            toplu.Bitir();
             sonuc.Durduruldu = true;
             return sonuc;
         }
@@ -364,30 +370,24 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
         const QString kod = s.Kod.trimmed();
         const bool acilisDegisir = yeni || bakiyeSecili;
         const bool acilisYazilir = acilisDegisir && s.Bakiye > Currency();
-        const auto kartAdimlari = [&](fb::Transaction& Tr, int YeniIslemID) {
-            KartYaz(Db, Tr, s, yeni, Ayarlar.GuncellenecekAlanlar);
+        const auto kartAdimlari = [&](fb::Transaction& Tr, int YeniIslemID, TTopluYazim* Toplu = nullptr) {
+            KartYaz(Db, Tr, s, yeni, Ayarlar.GuncellenecekAlanlar, Toplu);
             if (!yeni && acilisDegisir)
                 for (int id : AcilisBelgeleri(Db, Tr, kod, YeniIslemID))
                     zincir.BelgeKayitlariniSil(Tr, id);
         };
         if (acilisYazilir) {
+            toplu.Bitir();
             TBelgeKaydi b = AcilisBelgesi(kod, s.Bakiye, s.BakiyeTipi, tarih);
             b.IcAdimlar = kartAdimlari;
             zincir.BelgeKaydet(b);
             ++sonuc.Acilis;
         } else {
-            fb::Transaction tr(&Db);
-            KayitIslemiBaslat(tr, zincir.BeklemeSuresiMs);
-            try {
-                kartAdimlari(tr, 0);
-                tr.Commit();
-            } catch (...) {
-                if (tr.InTransaction()) tr.Rollback();
-                throw;
-            }
+            toplu.Yaz([&](fb::Transaction& Tr) { kartAdimlari(Tr, 0, &toplu); });
         }
         ++(yeni ? sonuc.Eklenen : sonuc.Guncellenen);
     }
+    toplu.Bitir();
     if (Ilerleme) Ilerleme(toplam, toplam);
     return sonuc;
 }

@@ -76,7 +76,7 @@ QString GridAnahtari(const char* Alan) {
 }
 
 void KartYaz(fb::Database& Db, fb::Transaction& Tr, const TStokSatiri& s, bool Yeni,
-             const QSet<QString>& Secili) {
+             const QSet<QString>& Secili, TTopluYazim* Toplu = nullptr) {
     QList<QPair<TAlanTanimi, Variant>> alanlar;
     alanlar.append({kKodu, Variant(s.Kod.trimmed())});
     if (Yeni) alanlar.append({kPasif, Variant(QStringLiteral("F"))});
@@ -92,13 +92,16 @@ void KartYaz(fb::Database& Db, fb::Transaction& Tr, const TStokSatiri& s, bool Y
     QStringList adlar;
     for (const auto& a : alanlar)
         adlar << QString::fromLatin1(a.first.Alan);
-    fb::Statement st(&Db, &Tr);
-    if (Yeni) {
-        st.SetSQL(EklemeSQL(QStringLiteral("STOK"), adlar));
-    } else {
-        st.SetSQL(GuncellemeSQL(QStringLiteral("STOK"), adlar, QStringLiteral("STOK_KODU")));
-        st.ParamByName(QStringLiteral("ANAHTAR_KODU"))->SetAsString(s.Kod.trimmed());
+    const QString sql = Yeni ? EklemeSQL(QStringLiteral("STOK"), adlar)
+                             : GuncellemeSQL(QStringLiteral("STOK"), adlar, QStringLiteral("STOK_KODU"));
+    // Inside a batch the statement stays prepared from one card to the next.
+    std::unique_ptr<fb::Statement> kendi;
+    if (!Toplu) {
+        kendi = std::make_unique<fb::Statement>(&Db, &Tr);
+        kendi->SetSQL(sql);
     }
+    fb::Statement& st = Toplu ? Toplu->Komut(sql) : *kendi;
+    if (!Yeni) st.ParamByName(QStringLiteral("ANAHTAR_KODU"))->SetAsString(s.Kod.trimmed());
     for (const auto& a : alanlar)
         ParametreYaz(st, a.first, a.second);
     st.ExecQuery();
@@ -479,9 +482,12 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
     const TDateTime tarih = AcilisTarihi(Ayarlar.CalismaYili);
     const bool acilisSecili = Ayarlar.GuncellenecekAlanlar.contains(QStringLiteral("ENVANTER_MIKTARI")) ||
                               Ayarlar.GuncellenecekAlanlar.contains(QStringLiteral("ENVANTER_TUTARI"));
+    // Cards without an opening are written many to a transaction, each whole in a savepoint.
+    TTopluYazim toplu(Db);
     const int toplam = int(Satirlar.size());
     for (int i = 0; i < toplam; ++i) {
         if (Ilerleme && !Ilerleme(i, toplam)) {
+            toplu.Bitir();
             sonuc.Durduruldu = true;
             return sonuc;
         }
@@ -491,8 +497,8 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
         const QString kod = s.Kod.trimmed();
         const bool acilisDegisir = yeni || acilisSecili;
         const bool acilisYazilir = acilisDegisir && (s.Miktar > 0 || s.Tutar > Currency());
-        const auto kartAdimlari = [&](fb::Transaction& Tr, int YeniIslemID) {
-            KartYaz(Db, Tr, s, yeni, Ayarlar.GuncellenecekAlanlar);
+        const auto kartAdimlari = [&](fb::Transaction& Tr, int YeniIslemID, TTopluYazim* Toplu = nullptr) {
+            KartYaz(Db, Tr, s, yeni, Ayarlar.GuncellenecekAlanlar, Toplu);
             if (!yeni && acilisDegisir) {
                 const QMap<int, bool> eski = AcilisBelgeleri(Db, Tr, kod, YeniIslemID);
                 for (auto it = eski.begin(); it != eski.end(); ++it) {
@@ -505,23 +511,17 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
             }
         };
         if (acilisYazilir) {
+            toplu.Bitir();
             TBelgeKaydi b = AcilisBelgesi(kod, s.Tutar, s.Miktar, tarih);
             b.IcAdimlar = kartAdimlari;
             zincir.BelgeKaydet(b);
             ++sonuc.Acilis;
         } else {
-            fb::Transaction tr(&Db);
-            KayitIslemiBaslat(tr, zincir.BeklemeSuresiMs);
-            try {
-                kartAdimlari(tr, 0);
-                tr.Commit();
-            } catch (...) {
-                if (tr.InTransaction()) tr.Rollback();
-                throw;
-            }
+            toplu.Yaz([&](fb::Transaction& Tr) { kartAdimlari(Tr, 0, &toplu); });
         }
         ++(yeni ? sonuc.Eklenen : sonuc.Guncellenen);
     }
+    toplu.Bitir();
     if (Ilerleme) Ilerleme(toplam, toplam);
     return sonuc;
 }

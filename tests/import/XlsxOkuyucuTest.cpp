@@ -7,6 +7,7 @@
 #include "tests/support/TestSupport.h"
 #include "ui/framework/cxGridUtils.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -260,4 +261,39 @@ TEST(XlsxOkuyucu, ColumnsAreNamedByLettersOrNumbers) {
     EXPECT_FALSE(TarihBicimiMi(4, QStringLiteral("#,##0.00")));
     EXPECT_FALSE(TarihBicimiMi(202, QStringLiteral("0.00\" adet\"")));
     EXPECT_FALSE(TarihBicimiMi(203, QStringLiteral("[Red]0.00")));
+}
+
+TEST(XlsxOkuyucu, AnOpenDocumentSpreadsheetReadsItsFirstTable) {
+    const QString yol = QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("tablo.ods"));
+    const QString icerik = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content "
+        "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+        "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:spreadsheet>"
+        "<table:table table:name=\"S1\"><table:table-row><table:table-cell office:value-type=\"string\">"
+        "<text:p>Şeker İçeceği</text:p></table:table-cell><table:table-cell "
+        "table:number-columns-repeated=\"2\"/>"
+        "<table:table-cell office:value-type=\"float\" "
+        "office:value=\"12.5\"><text:p>12,5</text:p></table:table-cell>"
+        "</table:table-row><table:table-row table:number-rows-repeated=\"2\"><table:table-cell "
+        "office:value-type=\"date\" office:date-value=\"2024-03-01\"/></table:table-row>"
+        "<table:table-row table:number-rows-repeated=\"1048570\"><table:table-cell/></table:table-row>"
+        "</table:table></office:spreadsheet></office:body></office:document-content>");
+    {
+        int hata = 0;
+        zip_t* z = zip_open(QFile::encodeName(yol).constData(), ZIP_CREATE | ZIP_TRUNCATE, &hata);
+        ASSERT_TRUE(z);
+        static const QByteArray tur = "application/vnd.oasis.opendocument.spreadsheet";
+        const QByteArray xml = icerik.toUtf8();
+        zip_file_add(z, "mimetype", zip_source_buffer(z, tur.constData(), zip_uint64_t(tur.size()), 0), 0);
+        zip_file_add(z, "content.xml", zip_source_buffer(z, xml.constData(), zip_uint64_t(xml.size()), 0), 0);
+        ASSERT_EQ(zip_close(z), 0);
+    }
+    const XlsxOkuyucu::TCalismaSayfasi s = XlsxOkuyucu::IlkSayfayiOku(yol);
+    EXPECT_EQ(s.SatirSayisi(), 3) << "trailing empty rows do not count";
+    EXPECT_EQ(s.Hucre(1, 1).toString(), QStringLiteral("Şeker İçeceği"));
+    EXPECT_TRUE(s.Hucre(1, 2).isEmpty());
+    EXPECT_DOUBLE_EQ(s.Hucre(1, 4).toDouble(), 12.5) << "the repeated empty cells move the position";
+    EXPECT_TRUE(s.Hucre(3, 1).isDate());
+    EXPECT_EQ(s.Hucre(3, 1).toDateTime().toQDate(), QDate(2024, 3, 1));
 }

@@ -3,6 +3,7 @@
 #include "modules/imports/screens/Form_AktarimSablon_Liste.h"
 #include "modules/imports/screens/Frame_BankaAktar.h"
 #include "modules/imports/screens/Frame_ExcelVeriAktarma.h"
+#include "modules/imports/screens/Frame_YevmiyeGoruntu.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
@@ -13,6 +14,8 @@ void AktarimModulunuKaydet() {
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TExcelVeriAktarma>());
     // "Excelden Banka Ekstresi Aktar" of the bank group.
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBanka_ExcelAktar>());
+    // "Mali Müşavir Entegrasyonu".
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TYevmiye_Goruntu>());
     // Every template field of the program picks from the wing's template list.
     KodGirisi::SecimListesiAyarla(KodGirisi::slSablon,
                                   [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {

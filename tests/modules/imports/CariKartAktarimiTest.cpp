@@ -162,3 +162,17 @@ TEST_F(CariKartAktarimiTest, TheUserStopsBetweenCards) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CariKartAktarimiTest, CardsWrittenTogetherStayWholeWhenOneFails) {
+    auto satirlar = Oku("toplu.csv", QByteArray("T-1;Bir\nT-2;İki\nT-3;Üç\n"), {false, false, {}});
+    satirlar[1].Alanlar.insert(QStringLiteral("VADE_GUN_SAYISI"), Variant(QStringLiteral("sayı değil")));
+    TAktarimAyarlari ayar;
+    ayar.CalismaYili = 2026;
+    EXPECT_ANY_THROW(Aktar(Db(), Sayac(), satirlar, ayar));
+    EXPECT_EQ(BelgeTest::Satirlar(Db(), "SELECT KODU FROM CARI WHERE KODU STARTING WITH 'T-' ORDER BY KODU"),
+              QStringList({"T-1"}));
+}
+
+} // namespace
