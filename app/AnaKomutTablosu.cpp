@@ -130,7 +130,6 @@ const TRibbonKomutTanimi kKomutlar[] = {
     {"ActTeleMarketDepoCikis", u"Depo Çıkış Raporu", u"", u"Tele Market", "TTeleMarketDepoCikis", "11512", ktEkran},
     {"ActTeleMarketOzetRapor", u"Özet &Rapor", u"", u"Tele Market", "TTeleMarketOzetRapor", "11515", ktEkran},
     {"ActGenel_FirmaBilgileri", u"&Firma Bilgileri", u"", u"Yönetim", "TYonetim_Firma_Bilgileri", "61", ktOzel},
-    {"ActDoviz_Kurlar", u"Döviz K&urları", u"", u"Genel", "TKurlar", "1017", ktEkran},
     {"ActYonetim_ExcelVeriAktarma", u"E&xcel'den Veri Aktarma", u"", u"Yönetim", "TExcelVeriAktarma", "1018", ktEkran},
     {"ActLog_Listesi", u"Kayıt &Geçmişi (Log)", u"", u"Yönetim", "TLogListesi", "1019", ktEkran},
     {"ActGenel_YevmiyeKayitlariniOnar", u"Yevmiye Kayıtlarını Gör&üntüle", u"", u"Yönetim", "TYonetim_Yevmiye_Kayitlari", "1000", ktEkran},

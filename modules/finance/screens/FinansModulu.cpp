@@ -2,11 +2,36 @@
 
 #include "modules/finance/screens/Form_BankaListeHizli.h"
 #include "modules/finance/screens/Form_KasaListeHizli.h"
+#include "modules/finance/screens/Frame_Kurlar.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
 
+namespace {
+
+using namespace ModulKaydi;
+using namespace YetkiKontrol;
+
+// clang-format off
+constexpr TRibbonKomutTanimi kKomutlar[] = {
+    {"ActDoviz_Kurlar", u"Döviz K&urları", u"", u"Genel", "TKurlar", "1017", ktEkran},
+};
+
+constexpr TYetkiTanimi kYetkiler[] = {
+    {ytEkran, mdKasa, 3002, "TKasa_Liste_Hizli_Sanal", u"Kasa Liste Hizli Sanal", "", Bos},
+    {ytEkran, mdBanka, 3502, "TBanka_HizliListesi", u"Banka Hizli Listesi", "", Bos},
+    {ytEkran, mdBanka, 3503, "TBanka_HizliListesiDetay", u"Banka Hizli Listesi Detay", "", Bos},
+    {ytEkran, mdYonetim, 1017, "TKurlar", u"Kurlar", "", Bos},
+};
+// clang-format on
+
+} // namespace
+
 void FinansModulunuKaydet() {
+    ModulKaydi::KomutlariEkle(kKomutlar);
+    ModulKaydi::YetkileriEkle(kYetkiler);
+    // The exchange-rate screen opened by "Döviz K&urları".
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TKurlar>());
     // Every bank-account field of the program picks from the wing's picker.
     KodGirisi::SecimListesiAyarla(KodGirisi::slBanka, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
         TBanka_SecimListesi* l = Banka_SecimListesiOrnegi();

@@ -132,7 +132,13 @@ TBanka_SecimListesi::TBanka_SecimListesi(QWidget* parent) : TBazListeFormu(kTani
     UstBolum()->addLayout(ust);
 
     // The details follow the focused row (arrow keys, Home, End, a click).
-    connect(Grid(), &TcxGridTableView::FocusedRecordChanged, this, [this] { DetaylariGoster(); });
+    connect(Grid(), &TcxGridTableView::FocusedRecordChanged, this, [this] {
+        // Once a row: the grid tells a move more than once (its row, then its cell).
+        const TcxGridColumn* c = SutunBul(QStringLiteral("KODU"));
+        const QString kod = OdakKaydi() >= 0 && c ? Metin(Grid()->Value(OdakKaydi(), c->Index())) : QString();
+        if (OdakKaydi() == fGosterilen && kod == fGosterilenKod) return;
+        DetaylariGoster();
+    });
 }
 
 QLabel* TBanka_SecimListesi::DetayEtiketi(const QString& Ad) const {
@@ -254,8 +260,13 @@ void TBanka_SecimListesi::DetaylariGoster() {
     auto yaz = [this](const char* Ad, const QString& Deger) {
         if (QLabel* l = DetayEtiketi(QLatin1String(Ad))) l->setText(Deger);
     };
-    const bool var = OdakKaydi() >= 0;
-    auto d = [&](const char* Alan) { return var ? Metin(OdakDegeri(QLatin1String(Alan))) : QString(); };
+    const int kayit = OdakKaydi();
+    const bool var = kayit >= 0;
+    // Straight from the grid's cells: the arrow keys run this for every row they pass.
+    auto d = [&](const char* Alan) {
+        const TcxGridColumn* c = var ? SutunBul(QLatin1String(Alan)) : nullptr;
+        return c ? Metin(Grid()->Value(kayit, c->Index())) : QString();
+    };
     yaz("lBankaSube", var ? d("BANKA_ADI") + u'/' + d("SUBE_KODU_ADI") : QString());
     yaz("lHesapNo", d("HESAP_NO_IBAN"));
     yaz("lMusteriNo", d("MUSTERI_NO"));
@@ -263,6 +274,8 @@ void TBanka_SecimListesi::DetaylariGoster() {
     yaz("lMusteriTemsilcisi", d("MUSTERI_TEMSILCISI"));
     yaz("lTelefon", var ? d("TELEFON1") + u'-' + d("TELEFON2") : QString());
     yaz("lFaks", var ? d("FAKS1") + u'-' + d("FAKS2") : QString());
+    fGosterilen = kayit;
+    fGosterilenKod = d("KODU");
     if (fBakiyeler->isHidden()) return;
     BankaHesaplari::TBakiye b;
     if (var && Db()) b = BankaHesaplari::BankaBakiyesi(*Db(), d("KODU"));

@@ -44,6 +44,8 @@ private:
     QGroupBox *fDetaylar, *fBakiyeler;
     QLabel *fAranan, *fSinir;
     int fTur = 7;
+    int fGosterilen = -1; // the row whose details show
+    QString fGosterilenKod;
     QString fAramaMetni;
 };
 
