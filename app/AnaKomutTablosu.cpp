@@ -58,7 +58,6 @@ const TRibbonKomutTanimi kKomutlar[] = {
     {"ActGiderHesaplari_Liste", u"Gider Hesapları Listesi", u"", u"Gider", "TGiderListe", "124", ktEkran},
     {"ActGiderHesaplari_Haraket", u"Gider Hesapları &Hareketleri", u"", u"Gider", "TGider_Hesap_Hareketleri", "125", ktEkran},
     {"ActGelirHesaplari_Hareketler", u"Gelir Hesapları &Hareketleri", u"", u"Gelir", "TGelir_Hesap_Hareketleri", "115", ktEkran},
-    {"ActKasa_Liste", u"Kasa &Listesi", u"", u"Kasa", "TKasa_Liste", "8", ktEkran},
     {"actKasaGirisCari", u"Kasa Giriş (&Cari)", u"", u"Kasa", "TBazIslemGenel_CariNakitTahsilat", "3005", ktEkran},
     {"actKasaGirisBanka", u"Kasa Giriş (B&anka)", u"", u"Kasa", "TBazIslemGenel_BankaCekilen", "3006", ktEkran},
     {"actKasaGirisGelir", u"Kasa Giriş (G&elir)", u"", u"Kasa", "TBazIslemGenel_KasaGelir", "3008,7,3007", ktEkran},

@@ -44,7 +44,6 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdGider, 125, "TGider_Hesap_Hareketleri", u"Gider Hesap Hareketleri", "", Bos},
     {ytEkran, mdGider, 126, "TGiderFisi", u"Gider Fisi", "", Bos},
     {ytEkran, mdGider, 8501, "TGiderHesapSecimListesi", u"Gider Hesap Secim Listesi", "", Bos},
-    {ytEkran, mdKasa, 8, "TKasa_Liste", u"Kasa Liste", "", Bos},
     {ytEkran, mdKasa, 3008, "TBazIslemGenel_CariNakitTahsilat", u"Cari Nakit Tahsilat", "", Bos},
     {ytEkran, mdKasa, 3006, "TBazIslemGenel_BankaCekilen", u"Banka Cekilen", "", Bos},
     {ytEkran, mdKasa, 7, "TBazIslemGenel_KasaGelir", u"Kasa Gelir", "", Bos},
