@@ -132,12 +132,9 @@ TBanka_SecimListesi::TBanka_SecimListesi(QWidget* parent) : TBazListeFormu(kTani
     UstBolum()->addLayout(ust);
 
     // The details follow the focused row (arrow keys, Home, End, a click).
-    connect(Grid(), &TcxGridTableView::FocusedRecordChanged, this, [this] {
-        // Once a row: the grid tells a move more than once (its row, then its cell).
-        const TcxGridColumn* c = SutunBul(QStringLiteral("KODU"));
-        const QString kod = OdakKaydi() >= 0 && c ? Metin(Grid()->Value(OdakKaydi(), c->Index())) : QString();
-        if (OdakKaydi() == fGosterilen && kod == fGosterilenKod) return;
-        DetaylariGoster();
+    connect(Grid(), &TcxGridTableView::FocusedRecordChanged, this, [this](int, int Odak) {
+        // Once a row: the grid may tell one move more than once.
+        if (Odak != fGosterilen) DetaylariGoster(Odak);
     });
 }
 
@@ -255,13 +252,13 @@ void TBanka_SecimListesi::Secildi(int Kayit) {
     Kodu = Kayit >= 0 ? Metin(OdakDegeri(QStringLiteral("KODU"))) : QString();
 }
 
-void TBanka_SecimListesi::DetaylariGoster() {
+void TBanka_SecimListesi::DetaylariGoster(int Kayit) {
     if (fDetaylar->isHidden()) return;
     auto yaz = [this](const char* Ad, const QString& Deger) {
         if (QLabel* l = DetayEtiketi(QLatin1String(Ad))) l->setText(Deger);
     };
-    const int kayit = OdakKaydi();
-    const bool var = kayit >= 0;
+    const int kayit = Kayit == -2 ? OdakKaydi() : Kayit;
+    const bool var = kayit >= 0 && kayit < Grid()->RecordCount();
     // Straight from the grid's cells: the arrow keys run this for every row they pass.
     auto d = [&](const char* Alan) {
         const TcxGridColumn* c = var ? SutunBul(QLatin1String(Alan)) : nullptr;
@@ -275,7 +272,6 @@ void TBanka_SecimListesi::DetaylariGoster() {
     yaz("lTelefon", var ? d("TELEFON1") + u'-' + d("TELEFON2") : QString());
     yaz("lFaks", var ? d("FAKS1") + u'-' + d("FAKS2") : QString());
     fGosterilen = kayit;
-    fGosterilenKod = d("KODU");
     if (fBakiyeler->isHidden()) return;
     BankaHesaplari::TBakiye b;
     if (var && Db()) b = BankaHesaplari::BankaBakiyesi(*Db(), d("KODU"));

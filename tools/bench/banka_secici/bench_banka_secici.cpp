@@ -1,8 +1,9 @@
 // The bank-account picker on a firm-year of 1 000 accounts and 1 000 000 movement rows (800 000 of
 // them bank rows, 800 an account): each Down key moves the focus and shows that account's details
 // and live balance. Measured against one SUM of the account's bank rows through the index on the
-// code, prepared and run as a screen would (its own statement and read transaction), in alternating
-// rounds. Target: a key at most 1.3 times the SUM, so the balance is no scan of the table.
+// code, for the same accounts in the same order, prepared and run as a screen would (its own statement
+// and read transaction), in alternating rounds. Target: a key at most 1.3 times the SUM, so the balance is no
+// scan of the table.
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
@@ -132,6 +133,14 @@ int main(int argc, char** argv) {
     tablo->setFocus();
     QLabel* bakiye = liste->DetayEtiketi(QStringLiteral("lBakiye"));
 
+    // The accounts the keys pass, in the list's order: the SUM reads the same accounts.
+    QStringList kodlar;
+    {
+        TcxGridTableView* g = liste->Grid();
+        const int sutun = g->ColumnByName(QStringLiteral("grListeKODU"))->Index();
+        for (int i = 1; i <= kTus; ++i)
+            kodlar << g->Value(g->RowRecordIndex(i), sutun).toString().trimmed();
+    }
     const int turlar = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     std::vector<double> tuslar, toplamlar;
     bool hepsiGosterildi = true;
@@ -146,7 +155,7 @@ int main(int argc, char** argv) {
         });
         const double s = Olc([&] {
             for (int i = 0; i < kTus; ++i)
-                Toplam(db, QStringLiteral("%1").arg(i + 1, 5, 10, QLatin1Char('0')));
+                Toplam(db, kodlar[i]);
         });
         if (tur == 0) continue; // warm-up
         tuslar.push_back(t / kTus);
