@@ -91,6 +91,8 @@ QString AramaParcasi(const QString& Aranan, int Uzunluk) {
     return Aranan.trimmed().left(Uzunluk);
 }
 
+// Through the index on the code alone: the row code's index would have the engine walk every bank
+// row of the firm for each account.
 TBakiye BankaBakiyesi(fb::Database& Db, const QString& Kod) {
     TBakiye b;
     fb::Transaction tr(&Db);
@@ -101,7 +103,7 @@ TBakiye BankaBakiyesi(fb::Database& Db, const QString& Kod) {
         "SELECT COUNT(*), IIF(SUM(BORC) > 0, SUM(BORC), 0) - IIF(SUM(ALACAK) > 0, SUM(ALACAK), 0), "
         "IIF(SUM(DOVIZLI_BORC) > 0, SUM(DOVIZLI_BORC), 0) - IIF(SUM(DOVIZLI_ALACAK) > 0, "
         "SUM(DOVIZLI_ALACAK), 0) "
-        "FROM ISLEMLER WHERE BANKA_KOD = :KOD AND TABLO_KODU = 5 AND ISLEM_KODU <> 66"));
+        "FROM ISLEMLER WHERE BANKA_KOD = :KOD AND TABLO_KODU + 0 = 5 AND ISLEM_KODU <> 66"));
     q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
     q.ExecQuery();
     if (!q.Eof() && q.Fields(0)->AsInteger() > 0) {

@@ -1,5 +1,11 @@
 #include "modules/finance/Kasalar.h"
 
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+#include "platform/types/DateTime.h"
+
 namespace Kasalar {
 
 namespace {
@@ -37,6 +43,48 @@ QStringList ListeSorgusu() {
             "WHERE COALESCE(NULLIF(K.PASIF, ''), 'F') = :PASIF OR CAST(:PASIF AS VARCHAR(1)) IS NULL"),
         QStringLiteral("ORDER BY K.PARA_BIRIMI, K.KASA_KODU COLLATE PXW_TURK"),
     };
+}
+
+QList<TKasaSatiri> KasaListesi(fb::Database& Db, const QDate& BakiyeTarihi, const QString& Pasif) {
+    QList<TKasaSatiri> r;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(ListeSorgusu().join(u'\n'));
+    if (BakiyeTarihi.isValid())
+        q.ParamByName(QStringLiteral("TAR1"))->SetAsDate(TDateTime::fromQDate(BakiyeTarihi));
+    else
+        q.ParamByName(QStringLiteral("TAR1"))->SetAsVariant(Variant::null());
+    if (Pasif.isEmpty())
+        q.ParamByName(QStringLiteral("PASIF"))->SetAsVariant(Variant::null());
+    else
+        q.ParamByName(QStringLiteral("PASIF"))->SetAsString(Pasif);
+    q.ExecQuery();
+    auto metin = [&](const char* a) {
+        fb::Field* f = q.FieldByName(QLatin1String(a));
+        return !f || f->IsNull() ? QString() : f->AsString().trimmed();
+    };
+    while (!q.Eof()) {
+        TKasaSatiri s;
+        s.ID = q.FieldByName(QStringLiteral("ID"))->AsInteger();
+        s.Kodu = metin("KASA_KODU");
+        s.Adi = metin("KASA_ADI");
+        s.GrupKodu = metin("GRUP_KODU");
+        s.GrupAdi = metin("GRUP_ADI");
+        s.MuhasebeKodu = metin("MUHASEBE_KODU");
+        s.Pasif = metin("PASIF");
+        fb::Field* p = q.FieldByName(QStringLiteral("PARA_BIRIMI"));
+        s.ParaBirimi = p->IsNull() ? 0 : p->AsInteger();
+        fb::Field* t = q.FieldByName(QStringLiteral("TUTAR"));
+        s.HareketVar = !t->IsNull();
+        if (s.HareketVar) s.Tutar = t->AsCurrency();
+        r << s;
+        q.Next();
+    }
+    q.Close();
+    tr.Commit();
+    return r;
 }
 
 QStringList SecimSorgusu() {

@@ -3,7 +3,15 @@
 // stored: it is summed from the box's cash rows (TABLO_KODU 2) of documents that are not deleted.
 #include "modules/finance/HesapKartlari.h"
 
+#include "platform/types/Currency.h"
+
+#include <QDate>
+#include <QList>
 #include <QStringList>
+
+namespace fb {
+class Database;
+}
 
 namespace Kasalar {
 
@@ -14,6 +22,16 @@ const HesapKartlari::TKartTanimi& KasaTanimi();
 // one), with TUTAR its balance up to :TAR1 (every date while null) in the box's own currency: the
 // local balance for a box in local currency, the currency balance otherwise; Null without rows.
 QStringList ListeSorgusu();
+
+struct TKasaSatiri {
+    int ID = 0;
+    QString Kodu, Adi, GrupKodu, GrupAdi, MuhasebeKodu, Pasif;
+    int ParaBirimi = 0;
+    bool HareketVar = false; // without rows the balance shows empty
+    Currency Tutar;
+};
+// The list's rows: BakiyeTarihi empty for every date, Pasif empty for every state.
+QList<TKasaSatiri> KasaListesi(fb::Database& Db, const QDate& BakiyeTarihi, const QString& Pasif);
 
 // The picker's statement: every box, active or not, with BAKIYE and BAKIYE_DOVIZ over all dates,
 // each side counted only while its sum is above 0; Null without rows, when HAREKETLI is Null too.

@@ -5,13 +5,43 @@
 #include "modules/finance/screens/Frame_BankaDekontlari.h"
 #include "modules/finance/screens/Frame_CariDekontlari.h"
 #include "modules/finance/screens/Frame_KasaDekontlari.h"
+#include "modules/finance/screens/Frame_KasaListesi.h"
+#include "modules/finance/screens/Frame_Kurlar.h"
 #include "modules/finance/screens/Frame_VergiBenzeriOdeme.h"
 #include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
 
+namespace {
+
+using namespace ModulKaydi;
+using namespace YetkiKontrol;
+
+// clang-format off
+constexpr TRibbonKomutTanimi kKomutlar[] = {
+    {"ActDoviz_Kurlar", u"Döviz K&urları", u"", u"Genel", "TKurlar", "1017", ktEkran},
+    {"ActKasa_Liste", u"Kasa &Listesi", u"", u"Kasa", "TKasa_Liste", "8", ktEkran},
+};
+
+constexpr TYetkiTanimi kYetkiler[] = {
+    {ytEkran, mdKasa, 8, "TKasa_Liste", u"Kasa Liste", "", Bos},
+    {ytEkran, mdKasa, 3002, "TKasa_Liste_Hizli_Sanal", u"Kasa Liste Hizli Sanal", "", Bos},
+    {ytEkran, mdBanka, 3502, "TBanka_HizliListesi", u"Banka Hizli Listesi", "", Bos},
+    {ytEkran, mdBanka, 3503, "TBanka_HizliListesiDetay", u"Banka Hizli Listesi Detay", "", Bos},
+    {ytEkran, mdYonetim, 1017, "TKurlar", u"Kurlar", "", Bos},
+};
+// clang-format on
+
+} // namespace
+
 void FinansModulunuKaydet() {
+    ModulKaydi::KomutlariEkle(kKomutlar);
+    ModulKaydi::YetkileriEkle(kYetkiler);
+    // The exchange-rate screen opened by "Döviz K&urları".
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TKurlar>());
+    // The cash-box list opened by "Kasa &Listesi".
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TKasa_Liste>());
     // Every bank-account field of the program picks from the wing's picker.
     KodGirisi::SecimListesiAyarla(KodGirisi::slBanka, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
         TBanka_SecimListesi* l = Banka_SecimListesiOrnegi();

@@ -132,7 +132,10 @@ TBanka_SecimListesi::TBanka_SecimListesi(QWidget* parent) : TBazListeFormu(kTani
     UstBolum()->addLayout(ust);
 
     // The details follow the focused row (arrow keys, Home, End, a click).
-    connect(Grid(), &TcxGridTableView::FocusedRecordChanged, this, [this] { DetaylariGoster(); });
+    connect(Grid(), &TcxGridTableView::FocusedRecordChanged, this, [this](int, int Odak) {
+        // Once a row: the grid may tell one move more than once.
+        if (Odak != fGosterilen) DetaylariGoster(Odak);
+    });
 }
 
 QLabel* TBanka_SecimListesi::DetayEtiketi(const QString& Ad) const {
@@ -249,13 +252,18 @@ void TBanka_SecimListesi::Secildi(int Kayit) {
     Kodu = Kayit >= 0 ? Metin(OdakDegeri(QStringLiteral("KODU"))) : QString();
 }
 
-void TBanka_SecimListesi::DetaylariGoster() {
+void TBanka_SecimListesi::DetaylariGoster(int Kayit) {
     if (fDetaylar->isHidden()) return;
     auto yaz = [this](const char* Ad, const QString& Deger) {
         if (QLabel* l = DetayEtiketi(QLatin1String(Ad))) l->setText(Deger);
     };
-    const bool var = OdakKaydi() >= 0;
-    auto d = [&](const char* Alan) { return var ? Metin(OdakDegeri(QLatin1String(Alan))) : QString(); };
+    const int kayit = Kayit == -2 ? OdakKaydi() : Kayit;
+    const bool var = kayit >= 0 && kayit < Grid()->RecordCount();
+    // Straight from the grid's cells: the arrow keys run this for every row they pass.
+    auto d = [&](const char* Alan) {
+        const TcxGridColumn* c = var ? SutunBul(QLatin1String(Alan)) : nullptr;
+        return c ? Metin(Grid()->Value(kayit, c->Index())) : QString();
+    };
     yaz("lBankaSube", var ? d("BANKA_ADI") + u'/' + d("SUBE_KODU_ADI") : QString());
     yaz("lHesapNo", d("HESAP_NO_IBAN"));
     yaz("lMusteriNo", d("MUSTERI_NO"));
@@ -263,6 +271,7 @@ void TBanka_SecimListesi::DetaylariGoster() {
     yaz("lMusteriTemsilcisi", d("MUSTERI_TEMSILCISI"));
     yaz("lTelefon", var ? d("TELEFON1") + u'-' + d("TELEFON2") : QString());
     yaz("lFaks", var ? d("FAKS1") + u'-' + d("FAKS2") : QString());
+    fGosterilen = kayit;
     if (fBakiyeler->isHidden()) return;
     BankaHesaplari::TBakiye b;
     if (var && Db()) b = BankaHesaplari::BankaBakiyesi(*Db(), d("KODU"));

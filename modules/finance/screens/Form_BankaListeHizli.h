@@ -40,10 +40,12 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void DetaylariGoster();
+    // The details of the record (-2: the focused one).
+    void DetaylariGoster(int Kayit = -2);
     QGroupBox *fDetaylar, *fBakiyeler;
     QLabel *fAranan, *fSinir;
     int fTur = 7;
+    int fGosterilen = -1; // the record whose details show
     QString fAramaMetni;
 };
 

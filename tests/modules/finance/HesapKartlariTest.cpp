@@ -173,6 +173,14 @@ TEST_F(HesapKartlariTesti, CashBoxesFollowTheSameRulesAndTheirListAndPickerBalan
     EXPECT_EQ(liste(nullptr, nullptr), QStringList({"K1|140", "K2|10"}));
     EXPECT_EQ(liste("2024-01-31", "F"), QStringList({"K1|100"}));
     EXPECT_EQ(liste(nullptr, "T"), QStringList({"K2|10"}));
+    // The same through the list's reader, its parameters bound.
+    const QList<Kasalar::TKasaSatiri> satirlar =
+        Kasalar::KasaListesi(Db(), QDate(2024, 1, 31), QStringLiteral("F"));
+    ASSERT_EQ(satirlar.size(), 1);
+    EXPECT_EQ(satirlar[0].Kodu, QStringLiteral("K1"));
+    EXPECT_EQ(satirlar[0].Tutar, Currency(100));
+    EXPECT_EQ(Kasalar::KasaListesi(Db(), QDate(), QString()).size(), 2);
+    EXPECT_FALSE(Kasalar::KasaListesi(Db(), QDate(2023, 1, 1), QString()).value(0).HareketVar);
     // The picker: every box, a side whose sum is not above 0 counts as 0, over all dates.
     EXPECT_EQ(Satirlar(Db(), Kasalar::SecimSorgusu().join(u' ').prepend(
                                  "SELECT KASA_KODU, BAKIYE, BAKIYE_DOVIZ FROM (") +

@@ -5,9 +5,12 @@
 #include "modules/finance/screens/FinansModulu.h"
 #include "modules/finance/screens/Form_KasaDetay.h"
 #include "modules/finance/screens/Form_KasaListeHizli.h"
+#include "modules/finance/screens/Frame_KasaListesi.h"
+#include "platform/ui/Editors.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KodGirisi.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -165,4 +168,44 @@ TEST_F(KasaEkranlari, KullanilanKasaSilinmez) {
     EXPECT_EQ(
         Say(QStringLiteral("LOG"), QStringLiteral("ISLEM_TIPI = 2 AND BELGE_TIPI = 98 AND BELGENO = 'K3'")),
         1);
+}
+
+// The list: balances up to the date in each box's own currency, by state; a box in use is not
+// deleted, one without rows goes after the question.
+TEST_F(KasaEkranlari, KasaListesiTariheVeDurumaGoreBakiyeleriGosterir) {
+    Calistir(QStringLiteral("UPDATE ISLEMLER SET TARIH = '2024-01-10'"));
+    Calistir(QStringLiteral(
+        "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, KASA_KOD, TARIH, BORC, ALACAK, "
+        "DOVIZLI_BORC, DOVIZLI_ALACAK) VALUES (4, 3, 2, 'K1', '2024-02-10', 25, 0, 0, 0)"));
+    TKasa_Liste ekran;
+    ekran.show();
+    auto satirlar = [&] {
+        QStringList r;
+        TcxGridTableView* g = ekran.Grid();
+        for (int k = 0; k < g->RecordCount(); ++k)
+            r << g->Value(k, g->ColumnByName(QStringLiteral("grListeKASA_KODU"))->Index()).toString() + u'|' +
+                     g->DisplayText(k, g->ColumnByName(QStringLiteral("grListeTUTAR"))->Index());
+        return r;
+    };
+    ekran.aTarih2->SetDate(TDateTime::fromQDate(QDate(2024, 1, 31)));
+    EXPECT_EQ(satirlar(), QStringList({QStringLiteral("K1|175,00"), QStringLiteral("K3|")}))
+        << "active boxes";
+    ekran.aTarih2->SetDate(TDateTime());
+    EXPECT_EQ(satirlar(), QStringList({QStringLiteral("K1|200,00"), QStringLiteral("K3|")}));
+    ekran.aDurum->setCurrentIndex(0);
+    // The box in a currency shows its currency balance (no currency rows: 0), grouped after the local ones.
+    EXPECT_EQ(satirlar(),
+              QStringList({QStringLiteral("K1|200,00"), QStringLiteral("K3|"), QStringLiteral("K2|0,00")}));
+
+    ekran.Grid()->SetFocusedRecordIndex(0);
+    ekran.FrameKontrol1->Sil();
+    ekran.Grid()->SetFocusedRecordIndex(1);
+    ekran.FrameKontrol1->Sil();
+    EXPECT_EQ(Mesaj().Mesajlar,
+              QStringList(
+                  {QStringLiteral("KAYIT SİLİNEMEZ !|\"K1\" Kodlu Kasa hesabı işlem görmüştür.\rÖncelikle bu "
+                                  "hesaba ait işlemleri siliniz."),
+                   QStringLiteral("SİLME ONAYI|K3 - Şube \rKasa hesabı silinecektir. Onaylıyormusunuz. ?")}));
+    EXPECT_EQ(Say(QStringLiteral("KASA")), 2);
+    EXPECT_EQ(satirlar().size(), 2);
 }
