@@ -1354,6 +1354,23 @@ bool TcxGridTableView::RowExpanded(int rowIndex) const {
     return g >= 0 && d->Model->Groups[size_t(g)].Expanded;
 }
 
+namespace {
+
+// The column a focused row's cell goes to: `col` itself when it is shown, else the first shown column
+// (a current cell in a hidden column, the record's id say, keeps the arrow keys from moving).
+int GorunurSutun(const QTableView* t, int col) {
+    col = std::max(0, col);
+    if (!t->isColumnHidden(col) || !t->model()) return col;
+    const QHeaderView* h = t->horizontalHeader();
+    for (int v = 0; v < h->count(); ++v) {
+        const int l = h->logicalIndex(v);
+        if (!h->isSectionHidden(l)) return l;
+    }
+    return col;
+}
+
+} // namespace
+
 void TcxGridTableView::SetRowExpanded(int rowIndex, bool expanded) {
     const int g = d->Model->GroupOfRow(rowIndex);
     if (g < 0) return;
@@ -1377,7 +1394,7 @@ void TcxGridTableView::SetRowExpanded(int rowIndex, bool expanded) {
         for (int r = 0; r < RowCount(); ++r)
             if (d->Model->GroupOfRow(r) == g) row = r;
     }
-    fTable->selectionModel()->setCurrentIndex(d->Model->index(row, std::max(0, col)),
+    fTable->selectionModel()->setCurrentIndex(d->Model->index(row, GorunurSutun(fTable, col)),
                                               QItemSelectionModel::ClearAndSelect |
                                                   QItemSelectionModel::Rows);
     fSyncing = false;
@@ -1470,7 +1487,8 @@ void TcxGridTableView::SetFocusedRowIndex(int rowIndex) {
         fTable->selectionModel()->clearCurrentIndex();
         return;
     }
-    const int col = fFocusedColumn ? fFocusedColumn->Index() : std::max(0, fTable->currentIndex().column());
+    const int col =
+        GorunurSutun(fTable, fFocusedColumn ? fFocusedColumn->Index() : fTable->currentIndex().column());
     const QModelIndex idx = d->Model->index(rowIndex, col);
     fTable->selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect |
                                                        QItemSelectionModel::Rows);
@@ -2150,8 +2168,9 @@ void TcxGridTableView::arrange() {
     if (row >= 0) {
         fSyncing = true;
         const int col = keepColumn >= 0 ? keepColumn : (fFocusedColumn ? fFocusedColumn->Index() : 0);
-        fTable->selectionModel()->setCurrentIndex(
-            m->index(row, std::max(0, col)), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        fTable->selectionModel()->setCurrentIndex(m->index(row, GorunurSutun(fTable, col)),
+                                                  QItemSelectionModel::ClearAndSelect |
+                                                      QItemSelectionModel::Rows);
         for (int rec : keepSelected) {
             const int r = m->RowOf(rec);
             if (r >= 0 && r != row)

@@ -281,6 +281,24 @@ TEST_F(UnboundGrid, EnterMovesToTheNextCellThenTheNextRow) {
     EXPECT_EQ(inserted, 1);
 }
 
+// A list whose first column is hidden (the record's id, say) still moves by the arrow keys, after a
+// refill too.
+TEST_F(UnboundGrid, ArrowKeysMoveWhenTheFirstColumnIsHidden) {
+    view.SetEditing(false);
+    kod->SetVisible(false);
+    view.Site()->setFocus();
+    view.SetFocusedRecordIndex(0);
+    QTest::keyClick(view.Site(), Qt::Key_Down);
+    EXPECT_EQ(view.FocusedRecordIndex(), 1);
+    view.BeginUpdate();
+    view.SetValue(1, 1, Variant(QStringLiteral("Irmak Gıda A.Ş.")));
+    view.EndUpdate();
+    QTest::keyClick(view.Site(), Qt::Key_Down);
+    EXPECT_EQ(view.FocusedRecordIndex(), 2);
+    QTest::keyClick(view.Site(), Qt::Key_Up);
+    EXPECT_EQ(view.FocusedRecordIndex(), 1);
+}
+
 TEST_F(UnboundGrid, IncrementalSearchOnTheTitleColumn) {
     view.SetEditing(false);
     view.IncSearch = true;
