@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/DonusumlerAdres.h"
 #include "import/DosyadanAktarim.h"
+#include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -216,6 +217,35 @@ void TTopluYazim::Bitir() {
     if (fTr && fTr->InTransaction()) fTr->Commit();
     fTr.reset();
     fAdet = 0;
+}
+
+TKartAktarimSonucu KartlariYaz(fb::Database& Db, OrtakIslemler::TBelgeZinciri& Zincir, int Toplam,
+                               const TIlerleme& Ilerleme,
+                               const std::function<bool(int Sira, TKartYazimi& Yazim)>& Kart) {
+    TKartAktarimSonucu sonuc;
+    TTopluYazim toplu(Db);
+    for (int i = 0; i < Toplam; ++i) {
+        if (Ilerleme && !Ilerleme(i, Toplam)) {
+            toplu.Bitir();
+            sonuc.Durduruldu = true;
+            return sonuc;
+        }
+        TKartYazimi y;
+        if (!Kart(i, y)) continue;
+        if (y.AcilisYazilir) {
+            toplu.Bitir();
+            OrtakIslemler::TBelgeKaydi b = y.Acilis();
+            b.IcAdimlar = [&y](fb::Transaction& Tr, int IslemID) { y.KartAdimlari(Tr, IslemID, nullptr); };
+            Zincir.BelgeKaydet(b);
+            ++sonuc.Acilis;
+        } else {
+            toplu.Yaz([&](fb::Transaction& Tr) { y.KartAdimlari(Tr, 0, &toplu); });
+        }
+        ++(y.Yeni ? sonuc.Eklenen : sonuc.Guncellenen);
+    }
+    toplu.Bitir();
+    if (Ilerleme) Ilerleme(Toplam, Toplam);
+    return sonuc;
 }
 
 } // namespace AktarimOrtak

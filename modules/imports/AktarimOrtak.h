@@ -23,6 +23,10 @@ class Transaction;
 namespace Kitaplik {
 struct TSablonKaydi;
 }
+namespace OrtakIslemler {
+struct TBelgeKaydi;
+class TBelgeZinciri;
+} // namespace OrtakIslemler
 
 namespace AktarimOrtak {
 
@@ -107,5 +111,28 @@ private:
     QMap<QString, std::shared_ptr<fb::Statement>> fKomutlar;
     int fParti, fAdet = 0;
 };
+
+// ---- a card import's writing ---------------------------------------------------------------------
+struct TKartAktarimSonucu {
+    int Eklenen = 0, Guncellenen = 0, Acilis = 0;
+    bool Durduruldu = false; // the user stopped it; the cards before stay stored
+};
+
+// One card as a card import writes it: its own writes (in the opening's transaction with the
+// opening's id, or in a savepoint of a batch with no id), and the opening document it comes with.
+struct TKartYazimi {
+    bool Yeni = false;
+    bool AcilisYazilir = false;
+    std::function<OrtakIslemler::TBelgeKaydi()> Acilis; // when AcilisYazilir
+    std::function<void(fb::Transaction& Tr, int YeniIslemID, TTopluYazim* Toplu)> KartAdimlari;
+};
+
+// Writes Toplam cards in order: Kart fills the i-th one's writes, or answers false to leave it
+// out. A card with an opening goes whole through the save chain in a transaction of its own; the
+// others many to a transaction, each in its savepoint. Progress (and the user's stop) before each
+// card and once at the end.
+TKartAktarimSonucu KartlariYaz(fb::Database& Db, OrtakIslemler::TBelgeZinciri& Zincir, int Toplam,
+                               const TIlerleme& Ilerleme,
+                               const std::function<bool(int Sira, TKartYazimi& Yazim)>& Kart);
 
 } // namespace AktarimOrtak

@@ -349,47 +349,29 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
                      const std::vector<TCariSatiri>& Satirlar, const TAktarimAyarlari& Ayarlar,
                      const TIlerleme& Ilerleme) {
     using namespace OrtakIslemler;
-    TAktarimSonucu sonuc;
     // Openings carry no journal voucher.
     TBelgeZinciri zincir(Db, Sayac, nullptr);
     const TDateTime tarih = AcilisTarihi(Ayarlar.CalismaYili);
     const bool bakiyeSecili = Ayarlar.GuncellenecekAlanlar.contains(QStringLiteral("BAKIYE")) ||
                               Ayarlar.GuncellenecekAlanlar.contains(QStringLiteral("BAKIYE_TIPI"));
-    // Cards without an opening are written many to a transaction, each whole in a savepoint.
-    TTopluYazim toplu(Db);
-    const int toplam = int(Satirlar.size());
-    for (int i = 0; i < toplam; ++i) {
-        if (Ilerleme && !Ilerleme(i, toplam)) {
-            toplu.Bitir();
-            sonuc.Durduruldu = true;
-            return sonuc;
-        }
+    return KartlariYaz(Db, zincir, int(Satirlar.size()), Ilerleme, [&](int i, TKartYazimi& y) {
         const TCariSatiri& s = Satirlar[size_t(i)];
         const bool yeni = s.Yeni();
-        if (!yeni && !Ayarlar.MevcutlariGuncelle) continue;
+        if (!yeni && !Ayarlar.MevcutlariGuncelle) return false;
         const QString kod = s.Kod.trimmed();
         const bool acilisDegisir = yeni || bakiyeSecili;
-        const bool acilisYazilir = acilisDegisir && s.Bakiye > Currency();
-        const auto kartAdimlari = [&](fb::Transaction& Tr, int YeniIslemID, TTopluYazim* Toplu = nullptr) {
+        y.Yeni = yeni;
+        y.AcilisYazilir = acilisDegisir && s.Bakiye > Currency();
+        y.Acilis = [&s, kod, tarih] { return AcilisBelgesi(kod, s.Bakiye, s.BakiyeTipi, tarih); };
+        y.KartAdimlari = [&Db, &zincir, &Ayarlar, &s, kod, yeni,
+                          acilisDegisir](fb::Transaction& Tr, int YeniIslemID, TTopluYazim* Toplu) {
             KartYaz(Db, Tr, s, yeni, Ayarlar.GuncellenecekAlanlar, Toplu);
             if (!yeni && acilisDegisir)
                 for (int id : AcilisBelgeleri(Db, Tr, kod, YeniIslemID))
                     zincir.BelgeKayitlariniSil(Tr, id);
         };
-        if (acilisYazilir) {
-            toplu.Bitir();
-            TBelgeKaydi b = AcilisBelgesi(kod, s.Bakiye, s.BakiyeTipi, tarih);
-            b.IcAdimlar = kartAdimlari;
-            zincir.BelgeKaydet(b);
-            ++sonuc.Acilis;
-        } else {
-            toplu.Yaz([&](fb::Transaction& Tr) { kartAdimlari(Tr, 0, &toplu); });
-        }
-        ++(yeni ? sonuc.Eklenen : sonuc.Guncellenen);
-    }
-    toplu.Bitir();
-    if (Ilerleme) Ilerleme(toplam, toplam);
-    return sonuc;
+        return true;
+    });
 }
 
 } // namespace CariKartAktarimi

@@ -81,10 +81,7 @@ struct TAktarimAyarlari {
 std::vector<AktarimOrtak::TSatirHatasi> Denetle(fb::Database& Db, const std::vector<TCariSatiri>& Satirlar,
                                                 const TAktarimAyarlari& Ayarlar);
 
-struct TAktarimSonucu {
-    int Eklenen = 0, Guncellenen = 0, Acilis = 0;
-    bool Durduruldu = false; // the user stopped it; the cards before stay stored
-};
+using TAktarimSonucu = AktarimOrtak::TKartAktarimSonucu;
 // Writes the rows (those with a fault are the caller's to leave out). A database error is raised
 // after the card's rollback; the cards before it stay stored.
 TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,

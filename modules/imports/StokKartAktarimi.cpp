@@ -477,27 +477,21 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
                      const std::vector<TStokSatiri>& Satirlar, const TAktarimAyarlari& Ayarlar,
                      const TIlerleme& Ilerleme) {
     using namespace OrtakIslemler;
-    TAktarimSonucu sonuc;
     TBelgeZinciri zincir(Db, Sayac, nullptr);
     const TDateTime tarih = AcilisTarihi(Ayarlar.CalismaYili);
     const bool acilisSecili = Ayarlar.GuncellenecekAlanlar.contains(QStringLiteral("ENVANTER_MIKTARI")) ||
                               Ayarlar.GuncellenecekAlanlar.contains(QStringLiteral("ENVANTER_TUTARI"));
-    // Cards without an opening are written many to a transaction, each whole in a savepoint.
-    TTopluYazim toplu(Db);
-    const int toplam = int(Satirlar.size());
-    for (int i = 0; i < toplam; ++i) {
-        if (Ilerleme && !Ilerleme(i, toplam)) {
-            toplu.Bitir();
-            sonuc.Durduruldu = true;
-            return sonuc;
-        }
+    return KartlariYaz(Db, zincir, int(Satirlar.size()), Ilerleme, [&](int i, TKartYazimi& y) {
         const TStokSatiri& s = Satirlar[size_t(i)];
         const bool yeni = s.Yeni();
-        if (!yeni && !Ayarlar.MevcutlariGuncelle) continue;
+        if (!yeni && !Ayarlar.MevcutlariGuncelle) return false;
         const QString kod = s.Kod.trimmed();
         const bool acilisDegisir = yeni || acilisSecili;
-        const bool acilisYazilir = acilisDegisir && (s.Miktar > 0 || s.Tutar > Currency());
-        const auto kartAdimlari = [&](fb::Transaction& Tr, int YeniIslemID, TTopluYazim* Toplu = nullptr) {
+        y.Yeni = yeni;
+        y.AcilisYazilir = acilisDegisir && (s.Miktar > 0 || s.Tutar > Currency());
+        y.Acilis = [&s, kod, tarih] { return AcilisBelgesi(kod, s.Tutar, s.Miktar, tarih); };
+        y.KartAdimlari = [&Db, &zincir, &Ayarlar, &s, kod, yeni,
+                          acilisDegisir](fb::Transaction& Tr, int YeniIslemID, TTopluYazim* Toplu) {
             KartYaz(Db, Tr, s, yeni, Ayarlar.GuncellenecekAlanlar, Toplu);
             if (!yeni && acilisDegisir) {
                 const QMap<int, bool> eski = AcilisBelgeleri(Db, Tr, kod, YeniIslemID);
@@ -510,20 +504,8 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
                 }
             }
         };
-        if (acilisYazilir) {
-            toplu.Bitir();
-            TBelgeKaydi b = AcilisBelgesi(kod, s.Tutar, s.Miktar, tarih);
-            b.IcAdimlar = kartAdimlari;
-            zincir.BelgeKaydet(b);
-            ++sonuc.Acilis;
-        } else {
-            toplu.Yaz([&](fb::Transaction& Tr) { kartAdimlari(Tr, 0, &toplu); });
-        }
-        ++(yeni ? sonuc.Eklenen : sonuc.Guncellenen);
-    }
-    toplu.Bitir();
-    if (Ilerleme) Ilerleme(toplam, toplam);
-    return sonuc;
+        return true;
+    });
 }
 
 } // namespace StokKartAktarimi

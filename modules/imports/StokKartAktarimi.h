@@ -77,10 +77,7 @@ struct TAktarimAyarlari {
 std::vector<AktarimOrtak::TSatirHatasi> Denetle(fb::Database& Db, const std::vector<TStokSatiri>& Satirlar,
                                                 const TAktarimAyarlari& Ayarlar);
 
-struct TAktarimSonucu {
-    int Eklenen = 0, Guncellenen = 0, Acilis = 0;
-    bool Durduruldu = false;
-};
+using TAktarimSonucu = AktarimOrtak::TKartAktarimSonucu;
 TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
                      const std::vector<TStokSatiri>& Satirlar, const TAktarimAyarlari& Ayarlar,
                      const AktarimOrtak::TIlerleme& Ilerleme = {});
