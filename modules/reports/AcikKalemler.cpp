@@ -1,0 +1,260 @@
+#include "modules/reports/AcikKalemler.h"
+
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
+#include <cmath>
+#include <functional>
+
+namespace AcikKalemler {
+
+namespace {
+
+constexpr int ikSilindi = 66;
+
+// The side amount of a movement row: BORC for side 1, ALACAK for side 2, else null.
+const QLatin1String YanTutari("CASE :HESAPYONU WHEN 1 THEN I.BORC WHEN 2 THEN I.ALACAK END");
+
+TDateTime Tarih(fb::Field* F) {
+    return F->IsNull() ? TDateTime() : TDateTime(std::floor(F->AsDate().value));
+}
+
+Currency Para(fb::Field* F) {
+    return F->IsNull() ? Currency() : F->AsCurrency();
+}
+
+class TOkuma {
+public:
+    explicit TOkuma(fb::Database& Db) : fTr(&Db) {
+        fTr.TRParams = fb::Transaction::ReadParams();
+        fTr.StartTransaction();
+    }
+    ~TOkuma() {
+        if (fTr.InTransaction()) fTr.Rollback();
+    }
+    fb::Transaction& Tr() { return fTr; }
+    void Bitir() { fTr.Commit(); }
+
+private:
+    fb::Transaction fTr;
+};
+
+std::vector<int> Tamsayilar(fb::Database& Db, const QString& Sql, int Deger) {
+    std::vector<int> r;
+    TOkuma o(Db);
+    fb::Statement q(&Db, &o.Tr());
+    q.SetSQL(Sql);
+    q.ParamByName(QStringLiteral("DEGER"))->SetAsInteger(Deger);
+    q.ExecQuery();
+    while (!q.Eof()) {
+        if (!q.Fields(0)->IsNull()) r.push_back(q.Fields(0)->AsInteger());
+        q.Next();
+    }
+    q.Close();
+    o.Bitir();
+    return r;
+}
+
+// One statement in its own committed transaction; the rows it changed.
+int Yaz(fb::Database& Db, const QString& Sql, const std::function<void(fb::Statement&)>& Parametreler) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::WriteParams();
+    tr.StartTransaction();
+    try {
+        fb::Statement q(&Db, &tr);
+        q.SetSQL(Sql);
+        if (Parametreler) Parametreler(q);
+        q.ExecQuery();
+        const int n = q.RowsAffected();
+        q.Close();
+        tr.Commit();
+        return n;
+    } catch (...) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
+    }
+}
+
+} // namespace
+
+TYonler HesapTipiYonleri(int HesapTipi) {
+    switch (HesapTipi) {
+    case 0:
+    case 2:
+    case 3:
+    case 6:
+    case 7:
+        return {hyBorc, hyAlacak};
+    case 1:
+    case 4:
+    case 5:
+        return {hyAlacak, hyBorc};
+    default:
+        return {};
+    }
+}
+
+const std::vector<THesapTipiSecenegi>& HesapTipiSecenekleri() {
+    static const std::vector<THesapTipiSecenegi> r = {
+        {u"ALICI", 0},    {u"SATICI", 1},     {u"ALICI / SATICI", 2}, {u"ORTAK", 3},
+        {u"PERSONEL", 4}, {u"POTANSİYEL", 6}, {u"ESKİ MÜŞTERİ", 7},   {u"DİĞER", 5}};
+    return r;
+}
+
+std::vector<TAcikKalem> Listele(fb::Database& Db, const QString& CariKodu, int HesapYonu, bool Odemeler,
+                                bool Kapananlar) {
+    std::vector<TAcikKalem> r;
+    const QString kod = CariKodu.trimmed();
+    if (kod.isEmpty()) return r;
+    // A document's links name it in ISLEM_ID, a payment's in KAPATAN_ISLEM_ID.
+    const QLatin1String bag = Odemeler ? QLatin1String("KAPATAN_ISLEM_ID") : QLatin1String("ISLEM_ID");
+    TOkuma o(Db);
+    fb::Statement q(&Db, &o.Tr());
+    q.SetSQL(QStringLiteral(
+                 "SELECT ID, ISLEM_ID, TARIH, VADE, BELGE_NO, ISLEM_KODU, TUTAR, KAPANAN_TUTAR, "
+                 "TUTAR - COALESCE(KAPANAN_TUTAR, 0) AS KALAN_TUTAR FROM (SELECT I.ID, I.ISLEM_ID, I.TARIH, "
+                 "I.VADE, I.BELGE_NO, I.ISLEM_KODU, %1 AS TUTAR, (SELECT SUM(K.TUTAR) FROM CARI_KAPATMA K "
+                 "WHERE K.%2 = I.ID) AS KAPANAN_TUTAR FROM ISLEMLER I WHERE I.TABLO_KODU = 1 AND "
+                 "I.ISLEM_KODU <> :SILINDI AND I.CARI_KOD = :CARIKODU AND %1 > 0 ORDER BY I.TARIH, "
+                 "I.BELGE_NO) WHERE (CAST(:KALANTUTAR AS DECIMAL(18,4)) IS NULL OR TUTAR - "
+                 "COALESCE(KAPANAN_TUTAR, 0) > :KALANTUTAR) ORDER BY VADE, TARIH, BELGE_NO, ID")
+                 .arg(YanTutari, bag));
+    q.ParamByName(QStringLiteral("HESAPYONU"))->SetAsInteger(HesapYonu);
+    q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(ikSilindi);
+    q.ParamByName(QStringLiteral("CARIKODU"))->SetAsString(kod);
+    if (Kapananlar)
+        q.ParamByName(QStringLiteral("KALANTUTAR"))->Clear();
+    else
+        q.ParamByName(QStringLiteral("KALANTUTAR"))->SetAsCurrency(Currency());
+    q.ExecQuery();
+    while (!q.Eof()) {
+        TAcikKalem k;
+        k.ID = q.Fields(0)->AsInteger();
+        k.ISLEM_ID = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger();
+        k.TARIH = Tarih(q.Fields(2));
+        k.VADE = Tarih(q.Fields(3));
+        k.BELGE_NO = q.Fields(4)->IsNull() ? QString() : q.Fields(4)->AsString().trimmed();
+        k.ISLEM_KODU = q.Fields(5)->IsNull() ? 0 : q.Fields(5)->AsInteger();
+        k.TUTAR = Para(q.Fields(6));
+        k.KapananVar = !q.Fields(7)->IsNull();
+        k.KAPANAN_TUTAR = Para(q.Fields(7));
+        k.KALAN_TUTAR = Para(q.Fields(8));
+        r.push_back(k);
+        q.Next();
+    }
+    q.Close();
+    o.Bitir();
+    return r;
+}
+
+bool KapanmamisKayitVarMi(fb::Database& Db, int OdemeYonu, const QString& CariKodu) {
+    const QString kod = CariKodu.trimmed();
+    if (kod.isEmpty()) return false;
+    TOkuma o(Db);
+    fb::Statement q(&Db, &o.Tr());
+    q.SetSQL(QStringLiteral("SELECT FIRST 1 I.ID FROM ISLEMLER I WHERE I.TABLO_KODU = 1 AND I.ISLEM_KODU <> "
+                            ":SILINDI AND I.CARI_KOD = :CARIKODU AND %1 > 0 AND %1 - COALESCE((SELECT "
+                            "SUM(K.TUTAR) FROM CARI_KAPATMA K WHERE K.KAPATAN_ISLEM_ID = I.ID), 0) > 0")
+                 .arg(YanTutari));
+    q.ParamByName(QStringLiteral("HESAPYONU"))->SetAsInteger(OdemeYonu);
+    q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(ikSilindi);
+    q.ParamByName(QStringLiteral("CARIKODU"))->SetAsString(kod);
+    q.ExecQuery();
+    const bool r = !q.Eof();
+    q.Close();
+    o.Bitir();
+    return r;
+}
+
+std::vector<TKapatma> SecimiEslestir(const std::vector<TSecim>& Belgeler,
+                                     const std::vector<TSecim>& Odemeler) {
+    std::vector<TKapatma> r;
+    std::vector<Currency> kalan;
+    kalan.reserve(Odemeler.size());
+    for (const TSecim& o : Odemeler)
+        kalan.push_back(o.Kalan);
+    for (const TSecim& b : Belgeler) {
+        if (!b.Secili || b.Kalan <= Currency()) continue;
+        Currency d = b.Kalan;
+        for (size_t i = 0; i < Odemeler.size() && d > Currency(); ++i) {
+            if (!Odemeler[i].Secili || kalan[i] <= Currency()) continue;
+            const Currency tutar = d <= kalan[i] ? d : kalan[i];
+            r.push_back({b.ID, Odemeler[i].ID, tutar});
+            kalan[i] -= tutar;
+            d -= tutar;
+        }
+    }
+    return r;
+}
+
+void KapatmaKaydiEkle(fb::Database& Db, int IslemID, int KapatanIslemID, Currency Tutar) {
+    Yaz(Db,
+        QStringLiteral("INSERT INTO CARI_KAPATMA (ISLEM_ID, KAPATAN_ISLEM_ID, TUTAR) VALUES (:ISLEM_ID, "
+                       ":KAPATAN_ISLEM_ID, :TUTAR)"),
+        [&](fb::Statement& q) {
+            q.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
+            q.ParamByName(QStringLiteral("KAPATAN_ISLEM_ID"))->SetAsInteger(KapatanIslemID);
+            q.ParamByName(QStringLiteral("TUTAR"))->SetAsCurrency(Tutar);
+        });
+}
+
+int KapatmalariYaz(fb::Database& Db, const std::vector<TKapatma>& Kapatmalar) {
+    int n = 0;
+    for (const TKapatma& k : Kapatmalar) {
+        if (k.TUTAR <= Currency()) continue;
+        KapatmaKaydiEkle(Db, k.ISLEM_ID, k.KAPATAN_ISLEM_ID, k.TUTAR);
+        ++n;
+    }
+    return n;
+}
+
+void KapatmaKayitlariniSil(fb::Database& Db, const std::vector<int>& BelgeIdleri) {
+    for (int id : BelgeIdleri)
+        Yaz(Db, QStringLiteral("DELETE FROM CARI_KAPATMA WHERE ISLEM_ID = :ISLEM_ID"),
+            [&](fb::Statement& q) { q.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(id); });
+}
+
+int YetimKapatmalariTemizle(fb::Database& Db) {
+    return Yaz(Db,
+               QStringLiteral("DELETE FROM CARI_KAPATMA K WHERE NOT EXISTS (SELECT 1 FROM ISLEMLER I WHERE "
+                              "I.ID = K.ISLEM_ID)"),
+               {});
+}
+
+std::vector<int> DuzeltilecekBelgeler(fb::Database& Db) {
+    std::vector<int> r;
+    TOkuma o(Db);
+    fb::Statement q(&Db, &o.Tr());
+    q.SetSQL(QStringLiteral("SELECT DISTINCT K.ISLEM_ID FROM CARI_KAPATMA K LEFT JOIN ISLEMLER I ON I.ID = "
+                            "K.KAPATAN_ISLEM_ID WHERE K.ISLEM_ID > 0 AND I.ID IS NULL ORDER BY K.ISLEM_ID"));
+    q.ExecQuery();
+    while (!q.Eof()) {
+        r.push_back(q.Fields(0)->AsInteger());
+        q.Next();
+    }
+    q.Close();
+    o.Bitir();
+    return r;
+}
+
+int KayitlariDuzelt(fb::Database& Db, const std::vector<int>& BelgeIdleri) {
+    int n = 0;
+    for (int id : BelgeIdleri)
+        n += Yaz(Db, QStringLiteral("DELETE FROM CARI_KAPATMA WHERE ISLEM_ID = :ISLEM_ID"),
+                 [&](fb::Statement& q) { q.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(id); });
+    return n;
+}
+
+std::vector<int> BelgeyiKapatanOdemeler(fb::Database& Db, int BelgeID) {
+    return Tamsayilar(Db, QStringLiteral("SELECT KAPATAN_ISLEM_ID FROM CARI_KAPATMA WHERE ISLEM_ID = :DEGER"),
+                      BelgeID);
+}
+
+std::vector<int> OdemeIleKapatilanBelgeler(fb::Database& Db, int OdemeID) {
+    return Tamsayilar(Db, QStringLiteral("SELECT ISLEM_ID FROM CARI_KAPATMA WHERE KAPATAN_ISLEM_ID = :DEGER"),
+                      OdemeID);
+}
+
+} // namespace AcikKalemler
