@@ -20,6 +20,7 @@
 #include "modules/maintenance/screens/BakimModulu.h"
 #include "modules/members/screens/UyelerModulu.h"
 #include "modules/messages/screens/IletilerModulu.h"
+#include "modules/reports/screens/RaporlarModulu.h"
 #include "modules/stock/screens/StokModulu.h"
 #include "modules/tools/screens/AracEkranlariModulu.h"
 #include "ui/framework/CerceveModulu.h"
@@ -65,6 +66,7 @@ void ModulleriKaydet() {
     AracEkranlariniKaydet();
     IletilerModulunuKaydet();
     UyelerModulunuKaydet();
+    RaporlarModulunuKaydet();
     AracModulunuKaydet();
     IletiModulunuKaydet();
     AktarimModulunuKaydet();

@@ -1,6 +1,7 @@
 #include "modules/reports/OrtalamaVade.h"
 
 #include "core/lib/Donusumler.h"
+#include "core/lib/ProgramAyarlari.h"
 #include "modules/documents/VadeHesaplari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -174,6 +175,17 @@ TOdemeOzeti OdemeleriHesapla(const std::vector<FaizHesaplari::TVadeliTutar>& Ode
     r.KalanBakiye = HesapBakiyesi - r.OdenenTutar;
     r.KalanVadeFarki = r.KalanBakiye <= Currency() ? r.KalanBakiye + VadeFarki : VadeFarki;
     return r;
+}
+
+} // namespace OrtalamaVade
+
+namespace OrtalamaVade {
+
+Currency YillikFaizAyari() {
+    ProgramAyarlari::TAyarKaynagi* a = ProgramAyarlari::AyarKaynagi();
+    if (!a || !a->Acik()) return Currency();
+    const Variant v = a->AlanDegeri(QStringLiteral("YILLIK_FAIZ"));
+    return v.isNullOrEmpty() ? Currency() : v.toCurrency();
 }
 
 } // namespace OrtalamaVade

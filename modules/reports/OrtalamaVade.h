@@ -70,3 +70,8 @@ TOdemeOzeti OdemeleriHesapla(const std::vector<FaizHesaplari::TVadeliTutar>& Ode
 Currency CariBakiyesi(fb::Database& Db, const QString& CariKodu);
 
 } // namespace OrtalamaVade
+
+namespace OrtalamaVade {
+// The firm's annual interest rate of the settings row (YILLIK_FAIZ); 0 without settings.
+Currency YillikFaizAyari();
+} // namespace OrtalamaVade

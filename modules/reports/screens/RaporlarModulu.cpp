@@ -1,0 +1,35 @@
+#include "modules/reports/screens/RaporlarModulu.h"
+
+#include "modules/reports/screens/Frame_Finans_AcikEvraklar.h"
+#include "modules/reports/screens/Frame_Finans_BakiyeYaslandirma.h"
+#include "modules/reports/screens/Frame_Finans_Belge_Kapatma.h"
+#include "ui/framework/ModulKaydi.h"
+
+namespace {
+
+using namespace ModulKaydi;
+using namespace YetkiKontrol;
+
+// clang-format off
+constexpr TRibbonKomutTanimi kKomutlar[] = {
+    {"actCari_BelgeKapatma", u"Cari Hesap &Belge Kapatma", u"", u"Finans", "TFinans_Belge_Kapatma", "1511", ktEkran},
+    {"ActCari_Yaslandirma", u"Cari Bakiye &Yaşlandırma", u"", u"Finans", "TFinans_BakiyeYaslandirma", "1502", ktEkran},
+    {"ActCari_AcikEvraklar", u"Ödenmemiş Açık &Evraklar", u"", u"Finans", "TFinans_AcikEvraklar", "1503", ktEkran},
+};
+
+constexpr TYetkiTanimi kYetkiler[] = {
+    {ytEkran, mdFinans, 1511, "TFinans_Belge_Kapatma", u"Finans Belge Kapatma", "", Bos},
+    {ytEkran, mdFinans, 1503, "TFinans_AcikEvraklar", u"Finans Acik Evraklar", "", Bos},
+    {ytEkran, mdFinans, 1502, "TFinans_BakiyeYaslandirma", u"Finans Bakiye Yaslandirma", "", Bos},
+};
+// clang-format on
+
+} // namespace
+
+void RaporlarModulunuKaydet() {
+    KomutlariEkle(kKomutlar);
+    YetkileriEkle(kYetkiler);
+    EkranSinifiEkle(FrameSinifi<TFinans_Belge_Kapatma>());
+    EkranSinifiEkle(FrameSinifi<TFinans_AcikEvraklar>());
+    EkranSinifiEkle(FrameSinifi<TFinans_BakiyeYaslandirma>());
+}

@@ -1,0 +1,194 @@
+// The reports wing's screens shown for real on an embedded firm-year: the document closing with and
+// without the edit right, its closing run, its delete and its repair; the unpaid open documents and
+// the balance ageing with its balance-kind boxes.
+#include "modules/reports/screens/Frame_Finans_AcikEvraklar.h"
+#include "modules/reports/screens/Frame_Finans_BakiyeYaslandirma.h"
+#include "modules/reports/screens/Frame_Finans_Belge_Kapatma.h"
+#include "platform/ui/GridTableView.h"
+#include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/VxDateEdit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+using namespace KartTest;
+
+namespace {
+
+auto* const gOrtam = ::testing::AddGlobalTestEnvironment(
+    new TKartOrtami({QStringLiteral("CARI"), QStringLiteral("ISLEMLER"), QStringLiteral("ISLEMLISTE"),
+                     QStringLiteral("CARI_KAPATMA"), QStringLiteral("LOG"), QStringLiteral("GRUPLAR"),
+                     QStringLiteral("CARI_YETKILILER")}));
+
+class BelgeKapatmaEkrani : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* t : {"CARI", "ISLEMLER", "CARI_KAPATMA"})
+            Calistir(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+        Mesaj().Mesajlar.clear();
+        Mesaj().Cevaplar.clear();
+        Calistir(
+            QStringLiteral("INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI) VALUES ('120', 'Alıcı A.Ş.', 0)"));
+        D1 = Satir("F1", "2026-01-10", "60", "0");
+        D2 = Satir("F2", "2026-01-20", "50", "0");
+        P = Satir("T1", "2026-01-05", "0", "100");
+        YetkiKontrol::YetkiEkranlariniTemizle();
+        YetkiKontrol::YetkiBilgileriniTemizle();
+        YetkiKontrol::YetkiEkraniEkle(YetkiKontrol::ytEkran, YetkiKontrol::mdFinans, 1511,
+                                      QStringLiteral("TFinans_Belge_Kapatma"),
+                                      QStringLiteral("Belge Kapatma"), nullptr, Variant::null());
+    }
+    void TearDown() override {
+        YetkiKontrol::YetkilerYuklendiAyarla(false);
+        YetkiKontrol::YetkiBilgileriniTemizle();
+        YetkiKontrol::YetkiEkranlariniTemizle();
+    }
+    int Satir(const char* Belge, const char* Vade, const char* Borc, const char* Alacak) {
+        Calistir(
+            QStringLiteral(
+                "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, CARI_KOD, TARIH, VADE, "
+                "BELGE_NO, BORC, ALACAK) VALUES (3, 22, 1, '120', '2026-01-01', '%1', '%2', %3, %4)")
+                .arg(QLatin1String(Vade), QLatin1String(Belge), QLatin1String(Borc), QLatin1String(Alacak)));
+        return TohumTest::Deger(Db(), QStringLiteral("SELECT MAX(ID) FROM ISLEMLER")).toInt();
+    }
+    // The screen made for a user with (or without) the edit right on it.
+    std::unique_ptr<TFinans_Belge_Kapatma> Ekran(bool Duzelt) {
+        YetkiKontrol::YetkiBilgisiEkle(YetkiKontrol::YetkiModulKodu(YetkiKontrol::mdFinans), 1511, false,
+                                       true, true, true, true, Duzelt, Variant::null());
+        YetkiKontrol::YetkilerYuklendiAyarla(true);
+        auto e = std::make_unique<TFinans_Belge_Kapatma>();
+        e->aCariKodu->SetEditValue(Variant(QStringLiteral("120")));
+        e->ListeleriHazirla();
+        return e;
+    }
+    // Ticks every row of the grid as the user would, one posted edit each.
+    static void Isaretle(TcxGridTableView* G, TcxGridColumn* Sec) {
+        for (int i = 0; i < G->RecordCount(); ++i) {
+            G->SetValue(i, Sec->Index(), Variant(true));
+            G->OnEditValueChanged(G, Sec);
+        }
+    }
+    QStringList Baglar() {
+        QStringList r;
+        for (int id : {D1, D2})
+            r << TohumTest::Deger(Db(), QStringLiteral("SELECT LIST(KAPATAN_ISLEM_ID || ':' || CAST(TUTAR AS "
+                                                       "INTEGER)) FROM CARI_KAPATMA WHERE ISLEM_ID = %1")
+                                            .arg(id));
+        return r;
+    }
+    int D1 = 0, D2 = 0, P = 0;
+};
+
+TEST_F(BelgeKapatmaEkrani, TickedRowsCloseGreedilyAndTheRestStaysOpen) {
+    auto e = Ekran(true);
+    EXPECT_EQ(e->aHesapTipi->currentText(), QStringLiteral("ALICI"));
+    ASSERT_EQ(e->grAcikBelgeler->RecordCount(), 2);
+    ASSERT_EQ(e->grOdemeler->RecordCount(), 1);
+    EXPECT_TRUE(e->actTumBelgeleriKapat->isVisible());
+    EXPECT_FALSE(e->actSecimiKapat->isVisible());
+    Isaretle(e->grAcikBelgeler, e->BelgeSutunlari().Sec);
+    EXPECT_TRUE(e->actKapatmaKaydiSil->isVisible());
+    EXPECT_FALSE(e->actSecimiKapat->isVisible());
+    EXPECT_EQ(e->aAcikBelgelerSecilenTutar->text(), QStringLiteral("110,00"));
+    EXPECT_EQ(e->aAcikBelgelerOrtalamaVade->text(), QStringLiteral("14.01.2026"));
+    Isaretle(e->grOdemeler, e->OdemeSutunlari().Sec);
+    ASSERT_TRUE(e->actSecimiKapat->isVisible());
+    e->actSecimiKapat->trigger();
+    EXPECT_EQ(Baglar(), QStringList({QStringLiteral("%1:60").arg(P), QStringLiteral("%1:40").arg(P)}));
+    // Listed again from the links: the second document keeps 10, the payment is gone.
+    ASSERT_EQ(e->grAcikBelgeler->RecordCount(), 1);
+    EXPECT_EQ(e->grAcikBelgeler->Value(0, e->BelgeSutunlari().Kalan->Index()).toCurrency(), Currency(10));
+    EXPECT_EQ(e->grOdemeler->RecordCount(), 0);
+    EXPECT_FALSE(e->actSecimiKapat->isVisible());
+
+    // The delete asks first; "Hayır" keeps the links.
+    Isaretle(e->grAcikBelgeler, e->BelgeSutunlari().Sec);
+    Mesaj().Cevaplar.push_back(Kitaplik::dgHayir);
+    e->actKapatmaKaydiSil->trigger();
+    EXPECT_EQ(Baglar()[1], QStringLiteral("%1:40").arg(P));
+    e->actKapatmaKaydiSil->trigger();
+    EXPECT_EQ(Baglar(), QStringList({QStringLiteral("%1:60").arg(P), QString()}));
+    EXPECT_EQ(e->grAcikBelgeler->RecordCount(), 1);
+    EXPECT_EQ(e->grAcikBelgeler->Value(0, e->BelgeSutunlari().Kalan->Index()).toCurrency(), Currency(50));
+}
+
+TEST_F(BelgeKapatmaEkrani, WithoutTheEditRightNoClosingCommandIsOfferedNorRuns) {
+    auto e = Ekran(false);
+    Isaretle(e->grAcikBelgeler, e->BelgeSutunlari().Sec);
+    Isaretle(e->grOdemeler, e->OdemeSutunlari().Sec);
+    for (QAction* a :
+         {e->actSecimiKapat, e->actTumBelgeleriKapat, e->actKapatmaKaydiSil, e->actKayitlariDuzelt})
+        EXPECT_FALSE(a->isVisible()) << a->text().toStdString();
+    // Reached by its shortcut all the same, the run is refused.
+    e->actSecimiKapat->trigger();
+    EXPECT_EQ(TohumTest::SatirSayisi(Db(), QStringLiteral("CARI_KAPATMA"), QString()), 0);
+}
+
+TEST_F(BelgeKapatmaEkrani, CloseAllAndRepairOfLinksWhosePaymentIsGone) {
+    auto e = Ekran(true);
+    Mesaj().Cevaplar.push_back(Kitaplik::dgHayir);
+    e->actTumBelgeleriKapat->trigger();
+    EXPECT_EQ(TohumTest::SatirSayisi(Db(), QStringLiteral("CARI_KAPATMA"), QString()), 0);
+    e->actTumBelgeleriKapat->trigger();
+    EXPECT_EQ(TohumTest::SatirSayisi(Db(), QStringLiteral("CARI_KAPATMA"), QString()), 2);
+
+    e->actKayitlariDuzelt->trigger();
+    ASSERT_FALSE(Mesaj().Mesajlar.isEmpty());
+    EXPECT_EQ(Mesaj().Mesajlar.last(), QStringLiteral("DİKKAT !|Düzeltilecek Kayıt Bulunamadı"));
+    Calistir(QStringLiteral("DELETE FROM ISLEMLER WHERE ID = %1").arg(P));
+    e->actKayitlariDuzelt->trigger();
+    EXPECT_EQ(Mesaj().Mesajlar.last(), QStringLiteral("ONAY|Kayıtlar Düzeltilecektir. Onaylıyormusunuz ?"));
+    EXPECT_EQ(TohumTest::SatirSayisi(Db(), QStringLiteral("CARI_KAPATMA"), QString()), 0);
+}
+
+TEST_F(BelgeKapatmaEkrani, OpenDocumentsShowDaysAndOnceRoundedInterestAfterPrepareOnly) {
+    Calistir(QStringLiteral("DELETE FROM ISLEMLER"));
+    const QDate gun(2026, 3, 1);
+    Satir("F1", gun.addDays(-30).toString(Qt::ISODate).toLatin1().constData(), "1000", "0");
+    Satir("T1", "2026-01-01", "0", "5");
+    TFinans_AcikEvraklar e;
+    e.CariHesapAl(QStringLiteral("120"));
+    EXPECT_TRUE(e.aCariBakiyeyeGoreHesapla->isChecked()); // the payment of 5 is not closed
+    e.aCariBakiyeyeGoreHesapla->setChecked(false);
+    e.aHesapTarihi->SetDate(TDateTime::fromQDate(gun));
+    e.aYillikFaizOrani->setValue(24);
+    EXPECT_DOUBLE_EQ(e.aAylikFaiz->value(), 2);
+    EXPECT_EQ(e.Grid()->RecordCount(), 0);
+    e.FrameKontrol1->Hazirla();
+    ASSERT_EQ(e.Grid()->RecordCount(), 1);
+    TcxGridTableView* g = e.Grid();
+    const auto deger = [g](const char* Alan) {
+        return g->Value(0, g->ColumnByName(QString::fromLatin1(Alan))->Index());
+    };
+    EXPECT_EQ(deger("GUN_SAYISI").toInt(), -30);
+    EXPECT_EQ(deger("FAIZ").toCurrency(), *Currency::tryParse(QStringLiteral("19.726")));
+    EXPECT_TRUE(e.aKapatmaBilgi->isVisibleTo(&e));
+    EXPECT_EQ(e.aGenelBakiye->text(), QStringLiteral("1.019,73"));
+    e.aYillikGunSayisi->setValue(360); // a changed criterion empties the list
+    EXPECT_EQ(e.Grid()->RecordCount(), 0);
+}
+
+TEST_F(BelgeKapatmaEkrani, AgeingShowsTheTickedBalanceKinds) {
+    Calistir(QStringLiteral("INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI) VALUES ('121', 'Denk', 0)"));
+    Calistir(QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, CARI_KOD, TARIH, BORC, "
+                            "ALACAK) VALUES (4, 22, 1, '121', '2026-01-01', 1000, 1000)"));
+    TFinans_BakiyeYaslandirma e;
+    e.aTarih2->SetDate(TDateTime::fromQDate(QDate(2026, 2, 1)));
+    e.FrameKontrol1->Hazirla();
+    EXPECT_EQ(e.Grid()->RecordCount(), 2);
+    EXPECT_EQ(e.GorunenKodlar(), QStringList({QStringLiteral("120")}));
+    e.aBakiyesizler->setChecked(true);
+    EXPECT_EQ(e.GorunenKodlar().size(), 2);
+    e.aBorcBakiyesi->setChecked(false);
+    e.aAlacakBakiyesi->setChecked(false);
+    EXPECT_EQ(e.GorunenKodlar(), QStringList({QStringLiteral("121")}));
+}
+
+} // namespace
