@@ -5,6 +5,7 @@
 #include "modules/documents/LogYazici.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/stock/screens/Form_EtiketBasimi.h"
+#include "modules/stock/screens/Form_StokFiyatListesi.h"
 #include "modules/stock/screens/Frame_StokHareketleri.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -129,6 +130,9 @@ TStok_Liste::TStok_Liste(QWidget* parent) : TOlcekliFrame(parent), FrameKontrol1
     GridSatiriAcilir(grListe, [this](TcxGridTableView*) { HareketleriAc(); });
 
     // "Diğer İşlemler".
+    actSatisFiyatlari =
+        Eylem(this, QStringLiteral("actSatisFiyatlariListesi"), QStringLiteral("Satış Fiyatları Listesi"));
+    connect(actSatisFiyatlari, &QAction::triggered, this, [this] { FiyatlariAc(); });
     actEtiketYazdir = Eylem(this, QStringLiteral("actEtiketYazdir"), QStringLiteral("Etiket Yazdır"));
     connect(actEtiketYazdir, &QAction::triggered, this, [this] { EtiketYazdir(); });
     actTopluGrup = Eylem(this, QStringLiteral("actTopluGrupDegistir"), QStringLiteral("Toplu Grup Değiştir"));
@@ -263,6 +267,12 @@ void TStok_Liste::HareketleriAc() {
     s->Hazirla();
     s->aStokKod->OnExit(s->aStokKod);
     if (FrameEkrani()) FrameEkranindaGoster(&FrameSinifi<TStok_Hareketler>(), true, true, false);
+}
+
+void TStok_Liste::FiyatlariAc() {
+    const int k = grListe->FocusedRecordIndex();
+    if (k < 0 || k >= int(fSatirlar.size())) return;
+    Stok_Fiyat_Listesi_SanalOrnegi()->Execute(fSatirlar[size_t(k)].STOK_KODU);
 }
 
 void TStok_Liste::EtiketYazdir() {

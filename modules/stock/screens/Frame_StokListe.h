@@ -23,6 +23,8 @@ public:
     void Hazirla();
     void Sil();
     void HareketleriAc();
+    // The price definitions of the focused stock.
+    void FiyatlariAc();
     void EtiketYazdir();
     void TopluGrupDegistir();
     void TopluMuhasebeKoduDegistir();
@@ -37,7 +39,7 @@ public:
     TcxDateEdit* aTarih;
     TcxComboBox *aDurum, *aStokTipi;
     TcxGridTableView* grListe;
-    QAction *actEtiketYazdir, *actTopluGrup, *actTopluMuhasebe;
+    QAction *actSatisFiyatlari, *actEtiketYazdir, *actTopluGrup, *actTopluMuhasebe;
 
 protected:
     void showEvent(QShowEvent* e) override;
