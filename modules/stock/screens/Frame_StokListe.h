@@ -21,6 +21,9 @@ public:
     ~TStok_Liste() override;
 
     void Hazirla();
+    // A new card, or the focused row's card, through the stock card.
+    void Ekle();
+    void Duzenle();
     void Sil();
     void HareketleriAc();
     // The price definitions of the focused stock.
@@ -46,6 +49,10 @@ protected:
 
 private:
     void HazirlaIsi();
+    void SatiriYaz(int Kayit);
+    // The special columns' captions from the firm's settings.
+    void OzelBasliklariYaz();
     bool fTasarimYuklendi = false;
+    std::vector<std::pair<int, int>> fEkSutunlar; // column, place in the row's further values
     std::vector<StokListesiIslemleri::TListeSatiri> fSatirlar;
 };
