@@ -32,11 +32,48 @@ constexpr std::pair<const char*, const char*> kMuhasebeSutunlari[] = {
     {"MUHASEBE_TEVKIFAT", "KDV_TEVKIFAT_HES"},
 };
 
-} // namespace
+// clang-format off
+constexpr const char* kEkAlanlar[] = {
+    "OTVBIRIMFIYAT", "DEPARTMAN", "FIYAT_GUNCELLEME",
+    "STOK_KOD_FIRMA", "STOK_KOD_FIRMA2", "STOK_KOD_FIRMA3", "STOK_KOD_FIRMA4", "STOK_KOD_FIRMA5", "STOK_KOD_FIRMA6",
+    "STOK_EK_ACIKLAMA", "GENIS_ACIKLAMA", "STOK_ADI_2_DIL", "STOK_ADI_3_DIL", "STOK_ADI_4_DIL", "BARKOD", "PASIF",
+    "BIRIM2", "BIRIM1_KAC_BIRIM2", "BIRIM3", "BIRIM1_KAC_BIRIM3", "BIRIM4", "BIRIM1_KAC_BIRIM4", "BIRIM5",
+    "BIRIM1_KAC_BIRIM5", "ALISKDVORAN", "STOPAJORAN", "OTVORAN", "AZAMI_STOK", "ASGARI_STOK", "STOKUYARI",
+    "OZEL_KOD1", "OZEL_KOD2", "OZEL_KOD3", "OZEL_KOD4",
+    "OZEL_KOD_ACIKLAMA_1", "OZEL_KOD_ACIKLAMA_2", "OZEL_KOD_ACIKLAMA_3", "OZEL_KOD_ACIKLAMA_4",
+    "OZEL_TARIH1", "OZEL_TARIH2", "OZEL_TUTAR1", "OZEL_TUTAR2", "MIADI", "ORT_STOK_KALMA_SURESI",
+    "AGIRLIK", "AMBALAJLI_AGIRLIK", "AMBALAJ_SEKLI", "MENSEI", "SERI_NO", "GARANTI_SURESI", "YIL_SEZON", "MODEL",
+    "URETICI_FIRMA", "GENISLIK", "UZUNLUK", "YUKSEKLIK", "ALAN", "HACIM",
+    "MUHASEBE_KODU", "MUHASEBE_ALIS_KDV", "MUHASEBE_ALIS_IADE", "MUHASEBE_ALIS_ISK", "MUHASEBE_KODU_SATIS",
+    "MUHASEBE_SATIS_KDV", "MUHASEBE_KODU_YDSATIS", "MUHASEBE_KODU_SATIS_IADE", "SATIS_IADE_KDV",
+    "MUHASEBE_SATIS_ISK", "MUHASEBE_SMM", "MUHASEBE_OTV", "MUHASEBE_STOPAJ", "MUHASEBE_OZISLEM",
+    "MUHASEBE_ITHALAT",
+};
+// clang-format on
 
-std::vector<TListeSatiri> ListeOku(fb::Database& Db, TDateTime Tarih, const QString& Pasif, int StokTipi) {
+// The select list of the further columns: the card's own, and the special codes' names from
+// their joins O1 .. O4.
+QString EkSecimListesi() {
+    QString r;
+    for (const char* a : kEkAlanlar) {
+        const QLatin1String ad(a);
+        if (ad.startsWith(QLatin1String("OZEL_KOD_ACIKLAMA_")))
+            r += QStringLiteral(", O%1.GRUP_ADI AS %2").arg(ad.back()).arg(ad);
+        else
+            r += QStringLiteral(", S.") + ad;
+    }
+    return r;
+}
+
+std::vector<TListeSatiri> Oku(fb::Database& Db, TDateTime Tarih, const QString& Pasif, int StokTipi, int ID) {
     TIslemKapsami k(Db, nullptr, false);
     fb::Statement s(&Db, &k.Tr());
+    QString ozelKodlar;
+    for (int i = 1; i <= 4; ++i)
+        ozelKodlar +=
+            QStringLiteral(" LEFT JOIN GRUPLAR O%1 ON O%1.GRUP_TURU = %2 AND O%1.GRUP_KODU = S.OZEL_KOD%1")
+                .arg(i)
+                .arg(27 + i);
     s.SetSQL(
         QStringLiteral(
             "WITH BAKIYESTOK AS (SELECT I.STOK_KOD, CAST(SUM(COALESCE(I.GIREN_MIKTAR, 0)) - "
@@ -47,18 +84,25 @@ std::vector<TListeSatiri> ListeOku(fb::Database& Db, TDateTime Tarih, const QStr
                        "GROUP BY I.STOK_KOD) "
                        "SELECT S.ID, S.STOK_KODU, S.STOK_ADI, S.BIRIM, S.GRUP_KODU, S.STOK_TIPI, "
                        "CAST(S.SATISKDVORAN AS DOUBLE PRECISION) AS SATISKDVORAN, G.GRUP_ADI AS "
-                       "STOK_GRUP_ADI, B.BAKIYE_MIKTAR, B.STOK_KOD AS HAREKETLI FROM STOK S "
-                       "LEFT JOIN BAKIYESTOK B ON B.STOK_KOD = S.STOK_KODU "
-                       "LEFT JOIN GRUPLAR G ON G.GRUP_TURU = 2 AND G.GRUP_KODU = S.GRUP_KODU "
-                       "WHERE (S.STOK_TIPI = CAST(:STOKTIPI1 AS INTEGER) OR CAST(:STOKTIPI1 AS INTEGER) IS "
+                       "STOK_GRUP_ADI, B.BAKIYE_MIKTAR, B.STOK_KOD AS HAREKETLI") +
+        EkSecimListesi() +
+        QStringLiteral(" FROM STOK S LEFT JOIN BAKIYESTOK B ON B.STOK_KOD = S.STOK_KODU "
+                       "LEFT JOIN GRUPLAR G ON G.GRUP_TURU = 2 AND G.GRUP_KODU = S.GRUP_KODU") +
+        ozelKodlar +
+        QStringLiteral(" WHERE (S.STOK_TIPI = CAST(:STOKTIPI1 AS INTEGER) OR CAST(:STOKTIPI1 AS INTEGER) IS "
                        "NULL) AND (S.PASIF = CAST(:PASIF1 AS VARCHAR(1)) OR CAST(:PASIF1 AS VARCHAR(1)) IS "
-                       "NULL) ORDER BY S.STOK_TIPI, S.STOK_ADI"));
+                       "NULL) AND (S.ID = CAST(:ID1 AS INTEGER) OR CAST(:ID1 AS INTEGER) IS NULL) "
+                       "ORDER BY S.STOK_TIPI, S.STOK_ADI"));
     TarihYaz(s, QStringLiteral("TARIH1"), Tarih);
     if (StokTipi >= 0)
         P(s, QStringLiteral("STOKTIPI1"))->SetAsInteger(StokTipi);
     else
         P(s, QStringLiteral("STOKTIPI1"))->Clear();
     MetinYaz(s, QStringLiteral("PASIF1"), Pasif);
+    if (ID > 0)
+        P(s, QStringLiteral("ID1"))->SetAsInteger(ID);
+    else
+        P(s, QStringLiteral("ID1"))->Clear();
     std::vector<TListeSatiri> r;
     for (s.ExecQuery(); !s.Eof(); s.Next()) {
         TListeSatiri x;
@@ -79,11 +123,33 @@ std::vector<TListeSatiri> ListeOku(fb::Database& Db, TDateTime Tarih, const QStr
                               : b == 0 ? QStringLiteral("Bakiyesiz")
                                        : QStringLiteral("Artı Bakiye");
         }
+        x.Ek.reserve(std::size(kEkAlanlar));
+        for (const char* a : kEkAlanlar) {
+            fb::Field* f = Alan(s, QLatin1String(a));
+            x.Ek.push_back(f && !f->IsNull() ? f->AsVariant() : Variant::null());
+        }
         r.push_back(std::move(x));
     }
     s.Close();
     k.Bitir();
     return r;
+}
+
+} // namespace
+
+std::span<const char* const> ListeEkAlanlari() {
+    return kEkAlanlar;
+}
+
+std::vector<TListeSatiri> ListeOku(fb::Database& Db, TDateTime Tarih, const QString& Pasif, int StokTipi) {
+    return Oku(Db, Tarih, Pasif, StokTipi, 0);
+}
+
+std::optional<TListeSatiri> ListeSatiriOku(fb::Database& Db, TDateTime Tarih, int ID) {
+    if (ID <= 0) return std::nullopt;
+    std::vector<TListeSatiri> r = Oku(Db, Tarih, QString(), -1, ID);
+    if (r.empty()) return std::nullopt;
+    return std::move(r.front());
 }
 
 bool HareketGormus(fb::Database& Db, const QString& StokKodu) {

@@ -4,11 +4,13 @@
 // or the accounting codes of a template on the cards of the list's filtered rows. Each operation
 // runs in one transaction: it changes every card it names or, on an error, none.
 #include "platform/types/DateTime.h"
+#include "platform/types/Variant.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace fb {
@@ -25,11 +27,18 @@ struct TListeSatiri {
     double SATISKDVORAN = 0;
     std::optional<double> BAKIYE_MIKTAR; // empty without movements
     QString BAKIYE_DURUMU;               // "Eksi Bakiye", "Bakiyesiz", "Artı Bakiye", "İşlem Görmemiş"
+    std::vector<Variant> Ek;             // the further columns, in the order of ListeEkAlanlari()
 };
+
+// The card's further columns the list offers besides the main ones: STOK columns, and the names of
+// the four special codes as OZEL_KOD_ACIKLAMA_1 .. _4.
+std::span<const char* const> ListeEkAlanlari();
 
 // Every card (Pasif "F" active, "T" passive, empty both; StokTipi -1 every kind) with its book
 // quantity on or before Tarih (every date when empty), by kind and name.
 std::vector<TListeSatiri> ListeOku(fb::Database& Db, TDateTime Tarih, const QString& Pasif, int StokTipi);
+// The row of one card read again (empty when the card is gone).
+std::optional<TListeSatiri> ListeSatiriOku(fb::Database& Db, TDateTime Tarih, int ID);
 
 // True when a movement row names the code.
 bool HareketGormus(fb::Database& Db, const QString& StokKodu);

@@ -4,10 +4,15 @@
 #include "core/db/KitaplikStok.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "modules/documents/Bakiyeler.h"
 #include "modules/stock/StokListesi.h"
 #include "modules/stock/StokSonFiyatlari.h"
+#include "platform/types/FormatFloat.h"
 #include "platform/ui/GridTableView.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -104,14 +109,42 @@ TStok_Son_Fiyatlar_Sanal::TStok_Son_Fiyatlar_Sanal(QWidget* parent) : QDialog(pa
             Islendi = true;
         }
     };
-    auto* ana = new QVBoxLayout(this);
-    ana->addWidget(fBaslik);
-    auto* kalan = new QHBoxLayout;
-    kalan->addWidget(new QLabel(QStringLiteral("Kalan Stok :"), this));
+    // "FİYAT ANALİZ BİLGİLERİ".
+    auto* analiz = new QGroupBox(QStringLiteral("FİYAT ANALİZ BİLGİLERİ"), this);
+    analiz->setObjectName(QStringLiteral("grpFiyatAnalizi"));
+    auto* al = new QHBoxLayout(analiz);
+    auto* kart = new QGroupBox(QStringLiteral("Stok Kartındaki Fiyatlar"), analiz);
+    auto* kalan = new QHBoxLayout(kart);
+    auto* kalanBaslik = new QLabel(QStringLiteral("Kalan Stok :"), kart);
+    kalanBaslik->setFont(f);
+    kalan->addWidget(kalanBaslik);
     kalan->addWidget(fKalan);
     kalan->addStretch();
-    ana->addLayout(kalan);
+    al->addWidget(kart);
+    auto* fiyatlar = new QGroupBox(QStringLiteral("Fiyatlar"), analiz);
+    auto* tablo = new QGridLayout(fiyatlar);
+    const QString sutunlar[] = {QStringLiteral("Son İşlem"), QStringLiteral("Ortalama"),
+                                QStringLiteral("En Yüksek"), QStringLiteral("En Düşük")};
+    const QString satirlar[] = {QStringLiteral("Alış Fiyatı :"), QStringLiteral("Alış Fiyatı Döviz :"),
+                                QStringLiteral("Satış Fiyatı :"), QStringLiteral("Satış Fiyatı Döviz:")};
+    for (int c = 0; c < 4; ++c)
+        tablo->addWidget(new QLabel(sutunlar[c], fiyatlar), 0, c + 1, Qt::AlignRight);
+    for (int r = 0; r < 4; ++r) {
+        tablo->addWidget(new QLabel(satirlar[r], fiyatlar), r + 1, 0);
+        for (int c = 0; c < 4; ++c) {
+            fAnaliz[r][c] = new QLabel(fiyatlar);
+            fAnaliz[r][c]->setObjectName(QStringLiteral("aAnaliz%1%2").arg(r).arg(c));
+            fAnaliz[r][c]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            fAnaliz[r][c]->setMinimumWidth(90);
+            tablo->addWidget(fAnaliz[r][c], r + 1, c + 1);
+        }
+    }
+    al->addWidget(fiyatlar, 1);
+
+    auto* ana = new QVBoxLayout(this);
+    ana->addWidget(fBaslik);
     ana->addWidget(fSayfalar, 1);
+    ana->addWidget(analiz);
     auto* alt = new QHBoxLayout;
     alt->addStretch();
     auto* tamam = new QPushButton(QStringLiteral("&Tamam"), this);
@@ -125,7 +158,7 @@ TStok_Son_Fiyatlar_Sanal::TStok_Son_Fiyatlar_Sanal(QWidget* parent) : QDialog(pa
     alt->addWidget(tamam);
     alt->addWidget(iptal);
     ana->addLayout(alt);
-    resize(760, 460);
+    resize(820, 600);
 }
 
 bool TStok_Son_Fiyatlar_Sanal::Execute(const QString& StokKodu, const QString& CariKodu) {
@@ -139,6 +172,7 @@ bool TStok_Son_Fiyatlar_Sanal::Execute(const QString& StokKodu, const QString& C
     if (Kitaplik::StokKaydiOku(StokKodu, 0, k))
         fBaslik->setText(k.Stok_Kodu + QStringLiteral(" - ") + k.Stok_Adi);
     fKalan->setText(QString::number(StokListesi::StokMiktarBakiyesi(*db, StokKodu), 'f', 4));
+    AnaliziDoldur(StokKodu);
     Doldur(fSon, StokSonFiyatlari::SonIslemler(*db, StokKodu), true);
     Doldur(fCari,
            CariKodu.trimmed().isEmpty() ? std::vector<StokSonFiyatlari::TSonIslem>()
@@ -146,6 +180,31 @@ bool TStok_Son_Fiyatlar_Sanal::Execute(const QString& StokKodu, const QString& C
            false);
     fSayfalar->setCurrentIndex(0);
     return exec() == QDialog::Accepted;
+}
+
+void TStok_Son_Fiyatlar_Sanal::AnaliziDoldur(const QString& StokKodu) {
+    for (auto& satir : fAnaliz)
+        for (QLabel* l : satir)
+            l->clear();
+    Variant acik;
+    try {
+        ProgramAyarlari::AyarDegeriOku(58, acik);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (acik.isNullOrEmpty() || !acik.toBool() || StokKodu.trimmed().isEmpty()) return;
+    OrtakIslemler::TStokEnvanterAnalizBilgisi a;
+    OrtakIslemler::StokEnvanterAnalizi(*Kitaplik::Oturum().FirmaVeritabani, StokKodu.trimmed(), 1, 1,
+                                       TDateTime(), TDateTime(), 1, 1, 1, 1, 1, 1, a);
+    const double degerler[4][4] = {
+        {a.SonAlisFiyati, a.OrtalamaAlis, a.EnYuksekAlisFiyati, a.EnDusukAlisFiyati},
+        {a.SonAlisFiyatiDoviz, a.OrtalamaAlisDoviz, a.EnYuksekAlisFiyatiDoviz, a.EnDusukAlisFiyatiDoviz},
+        {a.SonSatisFiyati, a.OrtalamaSatis, a.EnYuksekSatisFiyati, a.EnDusukSatisFiyati},
+        {a.SonSatisFiyatiDoviz, a.OrtalamaSatisDoviz, a.EnYuksekSatisFiyatiDoviz, a.EnDusukSatisFiyatiDoviz}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            fAnaliz[r][c]->setText(
+                SysUtils::FormatCurr(QStringLiteral(",0.0000"), Currency::fromDouble(degerler[r][c])));
 }
 
 bool TStok_Son_Fiyatlar_Sanal::Sec() {

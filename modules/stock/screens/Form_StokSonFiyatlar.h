@@ -1,6 +1,7 @@
 #pragma once
 // The last-prices dialog "SON FİYATLAR TABLOSU": a stock's latest stock movements, overall and with
-// one current account, from which the user takes a unit price for a line.
+// one current account, from which the user takes a unit price for a line, and, when the firm wants
+// it, the stock's last, average, highest and lowest purchase and sales prices.
 #include "platform/types/Currency.h"
 
 #include <QDialog>
@@ -22,12 +23,17 @@ public:
     Currency SecilenFiyat, SecilenFiyatDoviz;
     QLabel* aBaslik() const { return fBaslik; }
     QLabel* aKalanStok() const { return fKalan; }
+    // The price-analysis table: rows purchase, purchase in currency, sale, sale in currency;
+    // columns last, average, highest, lowest.
+    QLabel* AnalizDegeri(int Satir, int Sutun) const { return fAnaliz[Satir][Sutun]; }
     QTabWidget* Sayfalar() const { return fSayfalar; }
     TcxGridTableView* grSonIslemler() const { return fSon; }
     TcxGridTableView* grCariIslemler() const { return fCari; }
 
 private:
+    void AnaliziDoldur(const QString& StokKodu);
     QLabel *fBaslik, *fKalan;
+    QLabel* fAnaliz[4][4] = {};
     QTabWidget* fSayfalar;
     TcxGridTableView *fSon, *fCari;
 };

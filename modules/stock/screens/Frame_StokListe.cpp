@@ -2,9 +2,12 @@
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
+#include "core/lib/ProgramAyarlari.h"
 #include "modules/documents/LogYazici.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/stock/screens/Form_EtiketBasimi.h"
+#include "modules/stock/screens/Form_StokDetay.h"
+#include "modules/stock/screens/Form_StokFiyatListesi.h"
 #include "modules/stock/screens/Frame_StokHareketleri.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -29,11 +32,11 @@ using namespace MurvaExpress;
 
 namespace {
 
-enum TSutun { sID, sKod, sAd, sTip, sBirim, sKdv, sMiktar, sGrupKodu, sGrupAdi, sDurum };
+enum TSutun { sID, sKod, sAd, sTip, sBirim, sKdv, sMiktar, sGrupKodu, sGrupAdi, sDurum, sSn, sEk };
 // clang-format off
 const TListeSutunu kSutunlar[] = {
     {"ID", u"ID", "Integer", false},
-    {"STOK_KODU", u"KODU", "String", true, false, 120},
+    {"STOK_KODU", u"KODU", "String", true, false, 200},
     {"STOK_ADI", u"STOK / ÜRÜN ADI", "String", true, false, 260},
     {"STOK_TIPI", u"TİPİ", "Integer", true, false, 110},
     {"BIRIM", u"BİRİM", "String"},
@@ -42,8 +45,94 @@ const TListeSutunu kSutunlar[] = {
     {"GRUP_KODU", u"Grup Kodu", "String", false},
     {"STOK_GRUP_ADI", u"Grup Adı", "String", false},
     {"BAKIYE_DURUMU", u"Bakiye Açıklaması", "String", false},
+    {"SN", u"SN.", "Integer", false, true},
+    // The card's further columns, shown by the user when needed.
+    {"OTVBIRIMFIYAT", u"ÖTV Birim Fiyatı", "Float", false},
+    {"DEPARTMAN", u"Yazar Kasa Departman Kodu", "Integer", false},
+    {"FIYAT_GUNCELLEME", u"Fiyat Güncellem Tarihi", "DateTime", false},
+    {"STOK_KOD_FIRMA", u"Stok Kodu - Firma 1", "String", false},
+    {"STOK_KOD_FIRMA2", u"Stok Kodu - Firma 2", "String", false},
+    {"STOK_KOD_FIRMA3", u"Stok Kodu - Firma 3", "String", false},
+    {"STOK_KOD_FIRMA4", u"Stok Kodu - Firma 4", "String", false},
+    {"STOK_KOD_FIRMA5", u"Stok Kodu - Firma 5", "String", false},
+    {"STOK_KOD_FIRMA6", u"Stok Kodu - Firma 6", "String", false},
+    {"STOK_EK_ACIKLAMA", u"Ek Açıklama (Otomatik)", "String", false},
+    {"GENIS_ACIKLAMA", u"Geniş Açıklama (Otomatik)", "String", false},
+    {"STOK_ADI_2_DIL", u"Stok Adı 2. Dil", "String", false},
+    {"STOK_ADI_3_DIL", u"Stok Adı 3 .Dil", "String", false},
+    {"STOK_ADI_4_DIL", u"Stok Adı 4. Dil", "String", false},
+    {"BARKOD", u"BarKod", "String", false},
+    {"PASIF", u"Durum Kullanımda/Kullanımdışı", "String", false},
+    {"BIRIM2", u"Birim 2", "String", false},
+    {"BIRIM1_KAC_BIRIM2", u"Birim 2 Katsayısı", "Float", false},
+    {"BIRIM3", u"Birim 3", "String", false},
+    {"BIRIM1_KAC_BIRIM3", u"Birim 3 Katsayısı", "Float", false},
+    {"BIRIM4", u"Birim 4", "String", false},
+    {"BIRIM1_KAC_BIRIM4", u"Birim 4 Katsayısı", "Float", false},
+    {"BIRIM5", u"Birim 5", "String", false},
+    {"BIRIM1_KAC_BIRIM5", u"Birim 5 Katsayısı", "Float", false},
+    {"ALISKDVORAN", u"Alış KDV Oranı", "Float", false},
+    {"STOPAJORAN", u"Stopaj Oranı", "Float", false},
+    {"OTVORAN", u"ÖTV Oranı", "Float", false},
+    {"AZAMI_STOK", u"Azami Stok", "Float", false},
+    {"ASGARI_STOK", u"Asgari Stok", "Float", false},
+    {"STOKUYARI", u"Stok Uyarası", "Integer", false},
+    {"OZEL_KOD1", u"Özel Kod 1 Kodu", "String", false},
+    {"OZEL_KOD2", u"Özel Kod 2 Kodu", "String", false},
+    {"OZEL_KOD3", u"Özel Kod 3 Kodu", "String", false},
+    {"OZEL_KOD4", u"Özel Kod 4 Kodu", "String", false},
+    {"OZEL_KOD_ACIKLAMA_1", u"Özel Kod 1", "String", false},
+    {"OZEL_KOD_ACIKLAMA_2", u"Özel Kod 2", "String", false},
+    {"OZEL_KOD_ACIKLAMA_3", u"Özel Kod 3", "String", false},
+    {"OZEL_KOD_ACIKLAMA_4", u"Özel Kod 4", "String", false},
+    {"OZEL_TARIH1", u"OZEL TARIH1", "DateTime", false},
+    {"OZEL_TARIH2", u"OZEL TARIH2", "DateTime", false},
+    {"OZEL_TUTAR1", u"OZEL TUTAR1", "Currency", false},
+    {"OZEL_TUTAR2", u"OZEL TUTAR2", "Currency", false},
+    {"MIADI", u"Miadı", "Integer", false},
+    {"ORT_STOK_KALMA_SURESI", u"Ort. Stok Kalma Süresi", "Integer", false},
+    {"AGIRLIK", u"Ağırlığı", "Float", false},
+    {"AMBALAJLI_AGIRLIK", u"Ambalaj Ağırlığı", "Float", false},
+    {"AMBALAJ_SEKLI", u"Ambalaj Şekli", "String", false},
+    {"MENSEI", u"Menşei", "String", false},
+    {"SERI_NO", u"Seri No", "String", false},
+    {"GARANTI_SURESI", u"Garanti Süresi", "String", false},
+    {"YIL_SEZON", u"Yıl - Sezon", "String", false},
+    {"MODEL", u"Model", "String", false},
+    {"URETICI_FIRMA", u"Üretici Firma", "String", false},
+    {"GENISLIK", u"Genişlik", "Float", false},
+    {"UZUNLUK", u"Uzunluk", "Float", false},
+    {"YUKSEKLIK", u"Yükseklik", "Float", false},
+    {"ALAN", u"Alan", "Float", false},
+    {"HACIM", u"Hacim", "Float", false},
+    {"MUHASEBE_KODU", u"Alış Kodu", "String", false},
+    {"MUHASEBE_ALIS_KDV", u"Alış KDV", "String", false},
+    {"MUHASEBE_ALIS_IADE", u"Alış İade", "String", false},
+    {"MUHASEBE_ALIS_ISK", u"Alış İskonto", "String", false},
+    {"MUHASEBE_KODU_SATIS", u"Satış Kodu", "String", false},
+    {"MUHASEBE_SATIS_KDV", u"Satış KDV", "String", false},
+    {"MUHASEBE_KODU_YDSATIS", u"Yurtdışı Satış Kodu", "String", false},
+    {"MUHASEBE_KODU_SATIS_IADE", u"Satışdan İade Kodu", "String", false},
+    {"SATIS_IADE_KDV", u"Satışdan İade KDV", "String", false},
+    {"MUHASEBE_SATIS_ISK", u"Satış İskonto Kodu", "String", false},
+    {"MUHASEBE_SMM", u"Satılan Malın Maliyeti", "String", false},
+    {"MUHASEBE_OTV", u"ÖTV Kodu", "String", false},
+    {"MUHASEBE_STOPAJ", u"Stopaj Kodu", "String", false},
+    {"MUHASEBE_OZISLEM", u"Özel İletişim Kodu", "String", false},
+    {"MUHASEBE_ITHALAT", u"İthalat Kodu", "String", false},
 };
 // clang-format on
+
+QString AyarMetni(uint8_t No, const QString& Varsayilan) {
+    Variant v;
+    try {
+        ProgramAyarlari::AyarDegeriOku(No, v);
+    } catch (...) {
+        return Varsayilan;
+    }
+    const QString m = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
+    return m.isEmpty() ? Varsayilan : m;
+}
 
 const char16_t* const kTipler[] = {u"Kavlor Mal", u"Sabit Kıymet", u"Gider",
                                    u"Hizmet",     u"Hammade",      u"Yardımcı Madde"};
@@ -62,7 +151,10 @@ TStok_Liste::TStok_Liste(QWidget* parent) : TOlcekliFrame(parent), FrameKontrol1
     FrameKontrol1->setObjectName(QStringLiteral("FrameKontrol1"));
     FrameKontrol1->Baslik = QStringLiteral("STOKLAR LİSTESİ");
     FrameKontrol1->RaporAdi = QStringLiteral("Stoklar Listesi");
-    FrameKontrol1->Komutlar = {fkHazirla, fkSil, fkYazdir, fkDetaylar, fkBul};
+    FrameKontrol1->Komutlar = {fkHazirla, fkSil, fkYazdir, fkDetaylar, fkBul, fkEkle, fkDuzenle};
+    FrameKontrol1->OnKomutEkle = [this](QObject*) { Ekle(); };
+    FrameKontrol1->OnKomutDuzenle = [this](QObject*) { Duzenle(); };
+    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelBasliklariYaz(); };
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { HazirlaIsi(); };
     FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
     FrameKontrol1->OnKomutDetaylar = [this](QObject*) { HareketleriAc(); };
@@ -117,6 +209,15 @@ TStok_Liste::TStok_Liste(QWidget* parent) : TOlcekliFrame(parent), FrameKontrol1
     grListe = new TcxGridTableView(this);
     grListe->setObjectName(QStringLiteral("grListe"));
     SutunlariKur(grListe, kSutunlar, {QString(), 90});
+    // Where each further column's value stands in a row.
+    const std::span<const char* const> ek = ListeEkAlanlari();
+    for (size_t i = sEk; i < std::size(kSutunlar); ++i)
+        for (size_t j = 0; j < ek.size(); ++j)
+            if (qstrcmp(kSutunlar[i].Alan, ek[j]) == 0) fEkSutunlar.push_back({int(i), int(j)});
+    grListe->Columns(sSn)->OnGetDisplayText = [](TcxGridColumn* c, int Kayit, QString& Metin) {
+        GridSiraNoMetni2(c, Kayit, Metin, false);
+    };
+    OzelBasliklariYaz();
     grListe->Columns(sTip)->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
         bool ok = false;
         const int t = Metin.toInt(&ok);
@@ -126,9 +227,12 @@ TStok_Liste::TStok_Liste(QWidget* parent) : TOlcekliFrame(parent), FrameKontrol1
     grListe->SetMultiSelect(true);
     grListe->SetShowFooter(true);
     grListe->SetShowFilterRow(true);
-    GridSatiriAcilir(grListe, [this](TcxGridTableView*) { HareketleriAc(); });
+    GridSatiriAcilir(grListe, [this](TcxGridTableView*) { Duzenle(); });
 
     // "Diğer İşlemler".
+    actSatisFiyatlari =
+        Eylem(this, QStringLiteral("actSatisFiyatlariListesi"), QStringLiteral("Satış Fiyatları Listesi"));
+    connect(actSatisFiyatlari, &QAction::triggered, this, [this] { FiyatlariAc(); });
     actEtiketYazdir = Eylem(this, QStringLiteral("actEtiketYazdir"), QStringLiteral("Etiket Yazdır"));
     connect(actEtiketYazdir, &QAction::triggered, this, [this] { EtiketYazdir(); });
     actTopluGrup = Eylem(this, QStringLiteral("actTopluGrupDegistir"), QStringLiteral("Toplu Grup Değiştir"));
@@ -177,22 +281,70 @@ void TStok_Liste::HazirlaIsi() {
     grListe->BeginUpdate();
     grListe->SetRecordCount(0);
     grListe->SetRecordCount(int(fSatirlar.size()));
-    for (size_t i = 0; i < fSatirlar.size(); ++i) {
-        const TListeSatiri& x = fSatirlar[i];
-        const int r = int(i);
-        grListe->SetValue(r, sID, Variant(x.ID));
-        grListe->SetValue(r, sKod, Variant(x.STOK_KODU));
-        grListe->SetValue(r, sAd, Variant(x.STOK_ADI));
-        grListe->SetValue(r, sTip, Variant(x.STOK_TIPI));
-        grListe->SetValue(r, sBirim, Variant(x.BIRIM));
-        grListe->SetValue(r, sKdv, Variant(x.SATISKDVORAN));
-        if (x.BAKIYE_MIKTAR) grListe->SetValue(r, sMiktar, Variant(*x.BAKIYE_MIKTAR));
-        grListe->SetValue(r, sGrupKodu, Variant(x.GRUP_KODU));
-        grListe->SetValue(r, sGrupAdi, Variant(x.STOK_GRUP_ADI));
-        grListe->SetValue(r, sDurum, Variant(x.BAKIYE_DURUMU));
-    }
+    for (size_t i = 0; i < fSatirlar.size(); ++i)
+        SatiriYaz(int(i));
     grListe->EndUpdate();
     KomutlariGuncelle();
+}
+
+void TStok_Liste::SatiriYaz(int r) {
+    const TListeSatiri& x = fSatirlar[size_t(r)];
+    grListe->SetValue(r, sID, Variant(x.ID));
+    grListe->SetValue(r, sKod, Variant(x.STOK_KODU));
+    grListe->SetValue(r, sAd, Variant(x.STOK_ADI));
+    grListe->SetValue(r, sTip, Variant(x.STOK_TIPI));
+    grListe->SetValue(r, sBirim, Variant(x.BIRIM));
+    grListe->SetValue(r, sKdv, Variant(x.SATISKDVORAN));
+    grListe->SetValue(r, sMiktar, x.BAKIYE_MIKTAR ? Variant(*x.BAKIYE_MIKTAR) : Variant::null());
+    grListe->SetValue(r, sGrupKodu, Variant(x.GRUP_KODU));
+    grListe->SetValue(r, sGrupAdi, Variant(x.STOK_GRUP_ADI));
+    grListe->SetValue(r, sDurum, Variant(x.BAKIYE_DURUMU));
+    for (const auto& [sutun, sira] : fEkSutunlar)
+        if (size_t(sira) < x.Ek.size()) grListe->SetValue(r, sutun, x.Ek[size_t(sira)]);
+}
+
+void TStok_Liste::OzelBasliklariYaz() {
+    // The firm's own names of the special codes, dates and amounts.
+    for (int i = 0; i < 4; ++i) {
+        const QString ad = AyarMetni(uint8_t(60 + i), QStringLiteral("Özel Kod %1").arg(i + 1));
+        if (TcxGridColumn* c = grListe->ColumnByName(QStringLiteral("grListeOZEL_KOD%1").arg(i + 1)))
+            c->SetCaption(ad + QStringLiteral(" Kodu"));
+        if (TcxGridColumn* c =
+                grListe->ColumnByName(QStringLiteral("grListeOZEL_KOD_ACIKLAMA_%1").arg(i + 1)))
+            c->SetCaption(ad);
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (TcxGridColumn* c = grListe->ColumnByName(QStringLiteral("grListeOZEL_TARIH%1").arg(i + 1)))
+            c->SetCaption(AyarMetni(uint8_t(64 + i), QStringLiteral("OZEL TARIH%1").arg(i + 1)));
+        if (TcxGridColumn* c = grListe->ColumnByName(QStringLiteral("grListeOZEL_TUTAR%1").arg(i + 1)))
+            c->SetCaption(AyarMetni(uint8_t(66 + i), QStringLiteral("OZEL TUTAR%1").arg(i + 1)));
+    }
+}
+
+void TStok_Liste::Ekle() {
+    TStok_Detay_Sanal* kart = Stok_Detay_SanalOrnegi();
+    kart->setWindowTitle(QStringLiteral("YENİ STOK KARTI"));
+    if (!kart->Ac(-1)) return;
+    const int id = kart->Kart().ID;
+    Hazirla();
+    for (size_t i = 0; i < fSatirlar.size(); ++i)
+        if (fSatirlar[i].ID == id) GridKayitOdakla(grListe, int(i), true);
+}
+
+void TStok_Liste::Duzenle() {
+    const int k = grListe->FocusedRecordIndex();
+    if (k < 0 || k >= int(fSatirlar.size())) return;
+    const int id = fSatirlar[size_t(k)].ID;
+    TStok_Detay_Sanal* kart = Stok_Detay_SanalOrnegi();
+    kart->setWindowTitle(fSatirlar[size_t(k)].STOK_ADI);
+    if (!kart->Ac(id)) return;
+    // Only this row is read again.
+    std::optional<TListeSatiri> x = ListeSatiriOku(*Kitaplik::Oturum().FirmaVeritabani, aTarih->Date(), id);
+    if (!x || k >= int(fSatirlar.size()) || fSatirlar[size_t(k)].ID != id) return;
+    fSatirlar[size_t(k)] = std::move(*x);
+    grListe->BeginUpdate();
+    SatiriYaz(k);
+    grListe->EndUpdate();
 }
 
 void TStok_Liste::KomutlariGuncelle() {
@@ -263,6 +415,12 @@ void TStok_Liste::HareketleriAc() {
     s->Hazirla();
     s->aStokKod->OnExit(s->aStokKod);
     if (FrameEkrani()) FrameEkranindaGoster(&FrameSinifi<TStok_Hareketler>(), true, true, false);
+}
+
+void TStok_Liste::FiyatlariAc() {
+    const int k = grListe->FocusedRecordIndex();
+    if (k < 0 || k >= int(fSatirlar.size())) return;
+    Stok_Fiyat_Listesi_SanalOrnegi()->Execute(fSatirlar[size_t(k)].STOK_KODU);
 }
 
 void TStok_Liste::EtiketYazdir() {

@@ -21,8 +21,13 @@ public:
     ~TStok_Liste() override;
 
     void Hazirla();
+    // A new card, or the focused row's card, through the stock card.
+    void Ekle();
+    void Duzenle();
     void Sil();
     void HareketleriAc();
+    // The price definitions of the focused stock.
+    void FiyatlariAc();
     void EtiketYazdir();
     void TopluGrupDegistir();
     void TopluMuhasebeKoduDegistir();
@@ -37,13 +42,17 @@ public:
     TcxDateEdit* aTarih;
     TcxComboBox *aDurum, *aStokTipi;
     TcxGridTableView* grListe;
-    QAction *actEtiketYazdir, *actTopluGrup, *actTopluMuhasebe;
+    QAction *actSatisFiyatlari, *actEtiketYazdir, *actTopluGrup, *actTopluMuhasebe;
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
     void HazirlaIsi();
+    void SatiriYaz(int Kayit);
+    // The special columns' captions from the firm's settings.
+    void OzelBasliklariYaz();
     bool fTasarimYuklendi = false;
+    std::vector<std::pair<int, int>> fEkSutunlar; // column, place in the row's further values
     std::vector<StokListesiIslemleri::TListeSatiri> fSatirlar;
 };

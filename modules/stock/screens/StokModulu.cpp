@@ -5,6 +5,7 @@
 #include "modules/stock/screens/Form_StokListeHizli.h"
 #include "modules/stock/screens/Frame_EnvanterOrtalama.h"
 #include "modules/stock/screens/Frame_StokFiyatGuncelleme.h"
+#include "modules/stock/screens/Frame_StokFiyatListesi.h"
 #include "modules/stock/screens/Frame_StokHareketleri.h"
 #include "modules/stock/screens/Frame_StokListe.h"
 #include "modules/stock/screens/Frame_StokVeriGuncelleme.h"
@@ -95,6 +96,7 @@ void StokModulunuKaydet() {
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_PivotTablo>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_Liste>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_FiyatGuncelleme>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_Fiyat_Listesi>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_VeriGuncelleme>());
     // The import and export file fields of every screen pick from the wing's file list.
     KodGirisi::SecimListesiAyarla(

@@ -1,6 +1,7 @@
 // The stock list shown for real: its rows and quantities, the delete of one card with movements
 // refused and of several selected cards (only those without movements, prices with them), and the
 // bulk group change on the filtered rows with its questions and the group picker.
+#include "modules/stock/screens/Form_StokDetay.h"
 #include "modules/stock/screens/Frame_StokListe.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QTableView>
 
 using namespace StokTest;
@@ -105,6 +107,85 @@ TEST_F(StokListeEkrani, MuhasebeKoduYetkisi) {
     f->TopluMuhasebeKoduDegistir();
     EXPECT_EQ(KartTest::Mesaj().Mesajlar,
               QStringList{QStringLiteral("YETKİ|Muhasebe hesap kodlarını değiştirme yetkiniz yok.")});
+}
+
+} // namespace
+
+namespace {
+
+// The further columns carry the card's values and the special codes' names; their captions are
+// the firm's names of the special fields.
+TEST_F(StokListeEkrani, EkSutunlarVeOzelBasliklar) {
+    Calistir(Db(),
+             {"UPDATE STOK SET OZEL_KOD1 = 'K1', BARKOD = '8690001', MUHASEBE_KODU_SATIS = '600.01', "
+              "OZEL_TARIH1 = '2026-03-01', BIRIM2 = 'Koli', BIRIM1_KAC_BIRIM2 = 12 WHERE STOK_KODU = 'ÇAY'",
+              "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (28, 'K1', 'Kırmızı')",
+              "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (29, 'K1', 'Yanlış tür')"});
+    BelgeTest::Ayarlar().Degerler["STOK_OZEL_KOD1"] = Variant(QStringLiteral("Renk"));
+    BelgeTest::Ayarlar().Degerler["STOK_OZEL_TARIH1"] = Variant(QStringLiteral("Son Kullanma"));
+    f->FrameKontrol1->OnEkranAyarlariDegisti(nullptr);
+    f->Hazirla();
+    const int cay = Kayit(QStringLiteral("ÇAY"));
+    const auto sutun = [&](const char* Alan) {
+        TcxGridColumn* c = f->grListe->ColumnByName(QStringLiteral("grListe") + QLatin1String(Alan));
+        EXPECT_TRUE(c) << Alan;
+        return c;
+    };
+    EXPECT_EQ(sutun("OZEL_KOD1")->Caption(), QStringLiteral("Renk Kodu"));
+    EXPECT_EQ(sutun("OZEL_KOD_ACIKLAMA_1")->Caption(), QStringLiteral("Renk"));
+    EXPECT_EQ(sutun("OZEL_TARIH1")->Caption(), QStringLiteral("Son Kullanma"));
+    EXPECT_FALSE(sutun("BARKOD")->Visible());
+    const struct {
+        const char* Alan;
+        const char16_t* Beklenen;
+    } degerler[] = {{"OZEL_KOD1", u"K1"},
+                    {"OZEL_KOD_ACIKLAMA_1", u"Kırmızı"},
+                    {"BARKOD", u"8690001"},
+                    {"MUHASEBE_KODU_SATIS", u"600.01"},
+                    {"BIRIM2", u"Koli"},
+                    {"BIRIM1_KAC_BIRIM2", u"12"},
+                    {"OZEL_TARIH1", u"01.03.2026"},
+                    {"PASIF", u"F"}};
+    for (const auto& d : degerler)
+        EXPECT_EQ(f->grListe->DisplayText(cay, sutun(d.Alan)->Index()), QString::fromUtf16(d.Beklenen))
+            << d.Alan;
+    EXPECT_EQ(f->grListe->DisplayText(Kayit(QStringLiteral("KAŞIK")), sutun("OZEL_KOD_ACIKLAMA_1")->Index()),
+              QString());
+}
+
+// "Ekle" opens an empty card and focuses the stored card's row; editing a row opens its card
+// and reads only that row again.
+TEST_F(StokListeEkrani, KartEkleVeDuzenle) {
+    TStok_Detay_Sanal* kart = Stok_Detay_SanalOrnegi();
+    QString baslik;
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(kart));
+        baslik = kart->windowTitle();
+        kart->Editor("STOK_KODU")->SetEditValue(Variant(QStringLiteral("BARDAK")));
+        kart->Editor("STOK_ADI")->SetEditValue(Variant(QStringLiteral("Bardak")));
+        kart->TamamDugmesi()->click();
+    });
+    f->Ekle();
+    EXPECT_EQ(baslik, QStringLiteral("YENİ STOK KARTI"));
+    ASSERT_EQ(f->grListe->RecordCount(), 4) << KartTest::Mesaj().Mesajlar.join(u'\n').toStdString();
+    ASSERT_GE(f->grListe->FocusedRecordIndex(), 0);
+    EXPECT_EQ(f->Satirlar()[size_t(f->grListe->FocusedRecordIndex())].STOK_KODU, QStringLiteral("BARDAK"));
+
+    // Another card stored meanwhile stays out until the list is prepared again.
+    Calistir(Db(),
+             {"INSERT INTO STOK (STOK_KODU, STOK_ADI, STOK_TIPI, PASIF) VALUES ('ZİL', 'Zil', 0, 'F')"});
+    const int tabak = Kayit(QStringLiteral("TABAK"));
+    f->grListe->SetFocusedRecordIndex(tabak);
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(kart));
+        baslik = kart->windowTitle();
+        kart->Editor("STOK_ADI")->SetEditValue(Variant(QStringLiteral("Tabak Büyük")));
+        kart->TamamDugmesi()->click();
+    });
+    f->Duzenle();
+    EXPECT_EQ(baslik, QStringLiteral("Tabak"));
+    EXPECT_EQ(f->grListe->RecordCount(), 4);
+    EXPECT_EQ(f->grListe->DisplayText(tabak, 2), QStringLiteral("Tabak Büyük"));
 }
 
 } // namespace
