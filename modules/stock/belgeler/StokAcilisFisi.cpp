@@ -1,9 +1,9 @@
-#include "modules/stock/StokAcilisFisi.h"
+#include "modules/stock/belgeler/StokAcilisFisi.h"
 
 #include "core/lib/Cevirmeler.h"
 #include "core/lib/Donusumler.h"
 #include "modules/documents/BelgeKayitlari.h"
-#include "modules/stock/StokBelgeKaydi.h"
+#include "modules/stock/belgeler/StokBelgeKaydi.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"

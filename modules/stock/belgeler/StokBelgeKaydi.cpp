@@ -1,4 +1,4 @@
-#include "modules/stock/StokBelgeKaydi.h"
+#include "modules/stock/belgeler/StokBelgeKaydi.h"
 
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/BelgeYazici.h"

@@ -1,14 +1,17 @@
 // The stock opening slip, the stock count with its two slips and the stock slip list, on documents
 // saved through the save chain of an embedded firm-year.
-#include "modules/stock/StokAcilisFisi.h"
-#include "modules/stock/StokEnvanterSayimi.h"
 #include "modules/stock/StokFisListesi.h"
+#include "modules/stock/belgeler/StokAcilisFisi.h"
+#include "modules/stock/belgeler/StokEnvanterSayimi.h"
 #include "tests/modules/stock/StokOrtami.h"
 
 using namespace StokTest;
 
-// Readable failures of the row lists (defined with the movement statement's tests).
+// Readable failures of the row lists.
 void PrintTo(const QStringList& l, std::ostream* os);
+void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << l.join(QStringLiteral(" / ")).toStdString();
+}
 
 namespace {
 
@@ -55,6 +58,9 @@ protected:
 };
 
 TEST_F(StokAcilisTest, AcilisYazilirOkunurVeSifirlaninincaSilinir) {
+    const QString tarihce =
+        QStringLiteral("SELECT COUNT(*) FROM LOG WHERE ISLEM_TIPI = 0 AND BELGE_TIPI = 55");
+    const int oncekiTarihce = Deger(Db(), tarihce).toInt();
     auto l = Liste();
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(l[0].IslemID, 0);
@@ -67,9 +73,7 @@ TEST_F(StokAcilisTest, AcilisYazilirOkunurVeSifirlaninincaSilinir) {
               QStringList({"ÇAY|01.01.2024|25|10||3|10|25|0|2,5|", "ÇAY|01.01.2024|25|10||0|0|0|25|0|"})
                   .join(QStringLiteral(" / "))
                   .toStdString());
-    EXPECT_EQ(
-        Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM LOG WHERE ISLEM_TIPI = 0 AND BELGE_TIPI = 55")),
-        "1");
+    EXPECT_EQ(Deger(Db(), tarihce).toInt(), oncekiTarihce + 1);
 
     TDateTime tarih;
     l = Liste(&tarih);
@@ -233,8 +237,12 @@ TEST_F(StokSayimTest, FazlaVeNoksanFisleri) {
                                       "ISLEM_KODU IN (19, 20) ORDER BY ISLEM_KODU")),
         (QStringList{"19|3|A|3|0|12|0|12|12|4", "20|3|B|0|2|0|10|10|10|5"}));
     EXPECT_EQ(fYevmiye.Yapilan - yevmiye, 2);
-    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM LOG WHERE ACIKLAMA = 'ENVANTER SAYIMINDAN'")),
-              "2");
+    EXPECT_EQ(
+        Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM LOG WHERE ACIKLAMA = 'ENVANTER SAYIMINDAN' AND "
+                                   "ISLEM_ID IN (%1, %2)")
+                        .arg(r.FazlaIslemID)
+                        .arg(r.NoksanIslemID)),
+        "2");
     // The books now hold what was counted.
     EXPECT_DOUBLE_EQ(Kalan("A"), 15);
     EXPECT_DOUBLE_EQ(Kalan("B"), 10);

@@ -1,8 +1,8 @@
-#include "modules/stock/StokEnvanterSayimi.h"
+#include "modules/stock/belgeler/StokEnvanterSayimi.h"
 
 #include "core/lib/Donusumler.h"
 #include "modules/documents/BelgeKayitlari.h"
-#include "modules/stock/StokBelgeKaydi.h"
+#include "modules/stock/belgeler/StokBelgeKaydi.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
