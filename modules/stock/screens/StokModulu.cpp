@@ -4,6 +4,7 @@
 #include "modules/stock/screens/Form_IthalatIhracatListesiHizli.h"
 #include "modules/stock/screens/Form_StokListeHizli.h"
 #include "modules/stock/screens/Frame_EnvanterOrtalama.h"
+#include "modules/stock/screens/Frame_StokAcilisFisi.h"
 #include "modules/stock/screens/Frame_StokFiyatGuncelleme.h"
 #include "modules/stock/screens/Frame_StokFiyatListesi.h"
 #include "modules/stock/screens/Frame_StokHareketleri.h"
@@ -11,6 +12,8 @@
 #include "modules/stock/screens/Frame_StokVeriGuncelleme.h"
 #include "modules/stock/screens/Frame_Stok_BazindaSatisRaporu.h"
 #include "modules/stock/screens/Frame_Stok_EksikStoklarListe.h"
+#include "modules/stock/screens/Frame_Stok_EnvanterSayimi.h"
+#include "modules/stock/screens/Frame_Stok_FisListesi.h"
 #include "modules/stock/screens/Frame_Stok_PivotTablo.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
@@ -98,6 +101,9 @@ void StokModulunuKaydet() {
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_FiyatGuncelleme>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_Fiyat_Listesi>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_VeriGuncelleme>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_AcilisFisi>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_EnvanterSayimi>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_FisListesi>());
     // The import and export file fields of every screen pick from the wing's file list.
     KodGirisi::SecimListesiAyarla(
         KodGirisi::slIthalatIhracat, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {

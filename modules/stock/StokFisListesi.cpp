@@ -1,0 +1,95 @@
+#include "modules/stock/StokFisListesi.h"
+
+#include "platform/firebird/Database.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
+#include <cmath>
+
+namespace StokFisListesi {
+
+namespace {
+
+QString Metin(fb::Field* f) {
+    return f->IsNull() ? QString() : f->AsString();
+}
+Currency Para(fb::Field* f) {
+    return f->IsNull() ? Currency() : f->AsCurrency();
+}
+int Tam(fb::Field* f) {
+    return f->IsNull() ? 0 : f->AsInteger();
+}
+TDateTime Zaman(fb::Field* f) {
+    return f->IsNull() ? TDateTime() : f->AsDateTime();
+}
+
+} // namespace
+
+std::vector<TStokFisi> StokFisleri(fb::Database& Db, TDateTime Tarih1, TDateTime Tarih2) {
+    QString sql = QStringLiteral(
+        "SELECT ID, ISLEM_ID, ISLEM_KODU, TARIH, VADE, BELGE_NO, ACIKLAMA, CARI_KOD, DEPO_KOD, TAKIP_KODU, "
+        "NOTLAR, BRUT_TUTAR, KDV_TUTAR, TUTAR, ISKONTO_TUTAR, DOVIZ_TUTAR, DOVIZ_CINSI, ORJINAL_DOVIZ, "
+        "ILK_OLUSTURMA, ILK_OLUSTURMA_KULNO, SON_OLUSTURMA, SON_OLUSTURMA_KULNO FROM ISLEMLISTE "
+        "WHERE ((ISLEM_KODU = :pIslemKodu1) OR (ISLEM_KODU = :pIslemKodu2) OR (ISLEM_KODU = :pIslemKodu3))");
+    if (!Tarih1.isEmpty()) sql += QStringLiteral(" AND TARIH >= :pTarih1");
+    if (!Tarih2.isEmpty()) sql += QStringLiteral(" AND TARIH <= :pTarih2");
+    sql += QStringLiteral(" ORDER BY TARIH DESC, ISLEM_ID DESC");
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    std::vector<TStokFisi> r;
+    {
+        fb::Statement q(&Db, &tr);
+        q.SetSQL(sql);
+        q.ParamByName(QStringLiteral("pIslemKodu1"))->SetAsInteger(19);
+        q.ParamByName(QStringLiteral("pIslemKodu2"))->SetAsInteger(20);
+        q.ParamByName(QStringLiteral("pIslemKodu3"))->SetAsInteger(57);
+        if (!Tarih1.isEmpty())
+            q.ParamByName(QStringLiteral("pTarih1"))->SetAsDateTime(DateTimeUtils::DateOf(Tarih1));
+        if (!Tarih2.isEmpty())
+            q.ParamByName(QStringLiteral("pTarih2"))->SetAsDateTime(DateTimeUtils::DateOf(Tarih2));
+        q.ExecQuery();
+        for (; !q.Eof(); q.Next()) {
+            TStokFisi f;
+            f.ID = Tam(q.Fields(0));
+            f.IslemID = Tam(q.Fields(1));
+            f.IslemKodu = Tam(q.Fields(2));
+            f.Tarih = Zaman(q.Fields(3));
+            f.Vade = Zaman(q.Fields(4));
+            f.BelgeNo = Metin(q.Fields(5));
+            f.Aciklama = Metin(q.Fields(6));
+            f.CariKodu = Metin(q.Fields(7));
+            f.DepoKodu = Metin(q.Fields(8));
+            f.TakipKodu = Metin(q.Fields(9));
+            f.Notlar = Metin(q.Fields(10));
+            f.BrutTutar = Para(q.Fields(11));
+            f.KdvTutar = Para(q.Fields(12));
+            f.Tutar = Para(q.Fields(13));
+            f.IskontoTutar = Para(q.Fields(14));
+            f.DovizTutar = Para(q.Fields(15));
+            f.DovizCinsi = Tam(q.Fields(16));
+            f.OrjinalDoviz = Tam(q.Fields(17));
+            f.Olusturma = Zaman(q.Fields(18));
+            f.Olusturan = Metin(q.Fields(19));
+            f.Degistirme = Zaman(q.Fields(20));
+            f.Degistiren = Metin(q.Fields(21));
+            r.push_back(f);
+        }
+        q.Close();
+    }
+    tr.Commit();
+    return r;
+}
+
+TFisToplami Toplamlar(const std::vector<TStokFisi>& Fisler) {
+    TFisToplami t;
+    for (const TStokFisi& f : Fisler) {
+        ++t.Adet;
+        t.BrutTutar += f.BrutTutar;
+        t.KdvTutar += f.KdvTutar;
+        t.Tutar += f.Tutar;
+    }
+    return t;
+}
+
+} // namespace StokFisListesi

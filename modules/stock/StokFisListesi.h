@@ -1,0 +1,39 @@
+#pragma once
+// The stock slips of the firm-year: other stock entries (kind 19), other stock issues (kind 20)
+// and warehouse transfers (kind 57), newest first, within a date range (each side off while empty).
+#include "platform/types/Currency.h"
+#include "platform/types/DateTime.h"
+
+#include <QString>
+#include <vector>
+
+namespace fb {
+class Database;
+}
+
+namespace StokFisListesi {
+
+inline const QString EkranBasligi = QStringLiteral("STOK FİŞ LİSTESİ");
+inline const QString RaporAdi = QStringLiteral("Stok Fiş Listesi");
+
+struct TStokFisi {
+    int ID = 0, IslemID = 0, IslemKodu = 0;
+    TDateTime Tarih, Vade;
+    QString BelgeNo, Aciklama, CariKodu, DepoKodu, TakipKodu, Notlar;
+    Currency BrutTutar, KdvTutar, Tutar, IskontoTutar, DovizTutar;
+    int DovizCinsi = 0, OrjinalDoviz = 0;
+    TDateTime Olusturma, Degistirme;
+    QString Olusturan, Degistiren;
+};
+
+// Ordered by date, then by document id, both descending.
+std::vector<TStokFisi> StokFisleri(fb::Database& Db, TDateTime Tarih1, TDateTime Tarih2);
+
+// The footer: the count and the sums of "Tutar", "Kdv Tutar" and "Toplam Tutar".
+struct TFisToplami {
+    int Adet = 0;
+    Currency BrutTutar, KdvTutar, Tutar;
+};
+TFisToplami Toplamlar(const std::vector<TStokFisi>& Fisler);
+
+} // namespace StokFisListesi

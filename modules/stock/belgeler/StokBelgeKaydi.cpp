@@ -1,0 +1,70 @@
+#include "modules/stock/belgeler/StokBelgeKaydi.h"
+
+#include "core/schema/SayacServisi.h"
+#include "modules/documents/BelgeYazici.h"
+#include "modules/documents/LogYazici.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/Transaction.h"
+
+namespace StokBelgeKaydi {
+
+using namespace OrtakIslemler;
+
+std::vector<int> Kaydet(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, IYevmiyeServisi* Yevmiye,
+                        TTopluKayit& Kayit) {
+    TBelgeZinciri zincir(Db, Sayac, Yevmiye);
+    // Another workstation saving or deleting one of the removed documents goes first.
+    TKayitSirasi sira(Db, zincir.BeklemeSuresiMs);
+    for (int id : Kayit.Silinecekler)
+        if (id > 0) sira.BelgeSirasiAl(id);
+    std::vector<int> idler;
+    fb::Transaction tr(&Db);
+    try {
+        KayitIslemiBaslat(tr, zincir.BeklemeSuresiMs);
+        if (Kayit.OnAdim) Kayit.OnAdim(tr, Kayit);
+        for (int id : Kayit.Silinecekler) {
+            if (id < 1) continue;
+            TIslemListesiKaydi eski;
+            const bool vardi = IslemListesiKaydiniOku(Db, &tr, id, eski);
+            zincir.BelgeKayitlariniSil(tr, id);
+            if (vardi)
+                LogYaz(Db, tr, ltSilindi, uint8_t(eski.ISLEM_KODU), eski.ACIKLAMA, id, eski.TARIH,
+                       eski.BELGE_NO, eski.TUTAR);
+        }
+        const TKayitOlusturmaBilgisi simdi = KayitOlusturmaBilgisiAl(Db, 0);
+        TBelgeYazici yazici(Db, tr);
+        for (TBelgeKaydi& b : Kayit.Belgeler) {
+            const int id = Sayac.Yeni_Islem_ID();
+            TIslemListesiKaydi baslik = b.Baslik;
+            const TKayitOlusturmaBilgisi olusturma =
+                b.Olusturma.KullaniciKodu.isEmpty() && b.Olusturma.Zaman.isEmpty() ? simdi : b.Olusturma;
+            baslik.ISLEM_ID = id;
+            baslik.ILK_OLUSTURMA = olusturma.Zaman;
+            baslik.ILK_OLUSTURMA_KULNO = olusturma.KullaniciKodu;
+            baslik.SON_OLUSTURMA = simdi.Zaman;
+            baslik.SON_OLUSTURMA_KULNO = simdi.KullaniciKodu;
+            yazici.YeniKayit(tr);
+            yazici.IslemListesiKaydiniYaz(baslik);
+            for (TIslemKaydi satir : b.Satirlar) {
+                satir.ISLEM_ID = id;
+                yazici.IslemKaydiniYaz(satir);
+            }
+            yazici.LogYaz(ltKayit, uint8_t(baslik.ISLEM_KODU), b.LogAciklama, id, baslik.TARIH,
+                          baslik.BELGE_NO, baslik.TUTAR);
+            if (Yevmiye) Yevmiye->BelgeEntegrasyonuYap(Db, tr, id);
+            b.Baslik = baslik;
+            idler.push_back(id);
+        }
+        tr.Commit();
+    } catch (...) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
+    }
+    sira.Birak();
+    for (size_t i = 0; i < Kayit.Belgeler.size(); ++i)
+        for (TIslemKaydi& s : Kayit.Belgeler[i].Satirlar)
+            s.ISLEM_ID = idler[i];
+    return idler;
+}
+
+} // namespace StokBelgeKaydi

@@ -1,0 +1,264 @@
+#include "modules/stock/belgeler/StokEnvanterSayimi.h"
+
+#include "core/lib/Donusumler.h"
+#include "modules/documents/BelgeKayitlari.h"
+#include "modules/stock/belgeler/StokBelgeKaydi.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+#include "platform/types/FormatSettings.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace StokEnvanterSayimi {
+
+using Donusumler::TutarYuvarlaCurrency;
+
+namespace {
+
+constexpr int ikSilindi = 66;
+
+QString Metin(fb::Field* f) {
+    return f->IsNull() ? QString() : f->AsString();
+}
+double Sayi(fb::Field* f) {
+    return f->IsNull() ? 0.0 : f->AsDouble();
+}
+
+// Runs a select in Tr, or in a read transaction of its own.
+template <class F>
+void Oku(fb::Database& Db, fb::Transaction* Tr, const QString& Sql,
+         const std::function<void(fb::Statement&)>& Param, F&& Satir) {
+    std::unique_ptr<fb::Transaction> kendi;
+    if (!Tr) {
+        kendi = std::make_unique<fb::Transaction>(&Db);
+        kendi->TRParams = fb::Transaction::ReadParams();
+        kendi->StartTransaction();
+        Tr = kendi.get();
+    }
+    {
+        fb::Statement q(&Db, Tr);
+        q.SetSQL(Sql);
+        if (Param) Param(q);
+        q.ExecQuery();
+        for (; !q.Eof(); q.Next())
+            Satir(q);
+        q.Close();
+    }
+    if (kendi) kendi->Commit();
+}
+
+// The chosen valuation price of every stock that has such a movement: the last, highest or lowest
+// unit price of its purchases (incoming rows) or sales (outgoing rows), deleted documents left out.
+QHash<QString, double> DegerlemeFiyatlariOku(fb::Database& Db, int Fiyat) {
+    const bool alis = Fiyat <= dfEnDusukAlis;
+    const QString miktar = alis ? QStringLiteral("GIREN_MIKTAR") : QStringLiteral("CIKAN_MIKTAR");
+    const QString kosul =
+        QStringLiteral(" FROM ISLEMLER WHERE ISLEM_KODU <> %1 AND %2 > 0 AND STOK_KOD IS NOT NULL")
+            .arg(ikSilindi)
+            .arg(miktar);
+    QString sql;
+    if (Fiyat == dfSonAlis || Fiyat == dfSonSatis) {
+        // The last purchase by document order; the last sale on its latest day.
+        const QString sira = alis ? QStringLiteral("ISLEM_ID DESC, ID DESC")
+                                  : QStringLiteral("TARIH DESC, ISLEM_ID DESC, ID DESC");
+        sql = QStringLiteral("SELECT STOK_KOD, BIRIM_FIYAT FROM (SELECT STOK_KOD, BIRIM_FIYAT, ROW_NUMBER() "
+                             "OVER (PARTITION BY STOK_KOD ORDER BY %1) AS SIRA")
+                  .arg(sira) +
+              kosul + QStringLiteral(") WHERE SIRA = 1");
+    } else {
+        const bool enYuksek = Fiyat == dfEnYuksekAlis || Fiyat == dfEnYuksekSatis;
+        sql = QStringLiteral("SELECT STOK_KOD, %1(BIRIM_FIYAT)").arg(enYuksek ? "MAX" : "MIN") + kosul +
+              QStringLiteral(" GROUP BY STOK_KOD");
+    }
+    QHash<QString, double> r;
+    Oku(Db, nullptr, sql, {}, [&](fb::Statement& q) {
+        // kept as money, four decimals
+        r.insert(Metin(q.Fields(0)), Currency::fromDouble(Sayi(q.Fields(1))).toDouble());
+    });
+    return r;
+}
+
+} // namespace
+
+QStringList StokTipleri() {
+    return {QStringLiteral("Kavlor Mal"), QStringLiteral("Sabit Kıymet"), QStringLiteral("Gider"),
+            QStringLiteral("Hizmet"),     QStringLiteral("Hammade"),      QStringLiteral("Yardımcı Madde")};
+}
+QStringList DegerlemeFiyatlari() {
+    return {QStringLiteral("Son Alış Fiyatı"),        QStringLiteral("En Yüksek Alış Fiyatı"),
+            QStringLiteral("En Düşük Alış Fiyatı"),   QStringLiteral("Son Satış Fiyatı"),
+            QStringLiteral("En Yüksek Satış Fiyatı"), QStringLiteral("En Düşük Satış Fiyatı")};
+}
+QStringList Durumlar() {
+    return {QStringLiteral("Aktif Stoklar"), QStringLiteral("Kullanılmayan Stoklar"), QStringLiteral("Tümü")};
+}
+
+double TSayimSatiri::GirenMiktar() const {
+    return SonMiktar ? std::max(*SonMiktar - KalanMiktar, 0.0) : 0.0;
+}
+double TSayimSatiri::CikanMiktar() const {
+    return SonMiktar ? std::abs(std::min(*SonMiktar - KalanMiktar, 0.0)) : 0.0;
+}
+Currency TSayimSatiri::GirisTutar() const {
+    return Currency::fromDouble(BirimFiyat) * Currency::fromDouble(GirenMiktar());
+}
+Currency TSayimSatiri::CikisTutar() const {
+    return Currency::fromDouble(BirimFiyat) * Currency::fromDouble(CikanMiktar());
+}
+
+QMap<QString, double> KalanMiktarlar(fb::Database& Db, TDateTime Tarih, fb::Transaction* Tr) {
+    QMap<QString, double> r;
+    Oku(
+        Db, Tr,
+        QStringLiteral("SELECT STOK_KOD, SUM(COALESCE(GIREN_MIKTAR, 0)) - SUM(COALESCE(CIKAN_MIKTAR, 0)) "
+                       "FROM ISLEMLER WHERE TARIH <= :pTarih2 AND (TABLO_KODU = :pTabloKodu1 OR "
+                       "(TABLO_KODU = :pTabloKodu2 AND ENTEGRE_ID <= 0)) AND ISLEM_KODU <> :pSilindi "
+                       "AND STOK_KOD IS NOT NULL GROUP BY STOK_KOD"),
+        [&](fb::Statement& q) {
+            q.ParamByName(QStringLiteral("pTarih2"))->SetAsDateTime(Tarih);
+            q.ParamByName(QStringLiteral("pTabloKodu1"))->SetAsInteger(3);
+            q.ParamByName(QStringLiteral("pTabloKodu2"))->SetAsInteger(31);
+            q.ParamByName(QStringLiteral("pSilindi"))->SetAsInteger(ikSilindi);
+        },
+        [&](fb::Statement& q) { r.insert(Metin(q.Fields(0)), Sayi(q.Fields(1))); });
+    return r;
+}
+
+std::vector<TSayimSatiri> SayimListesiHazirla(fb::Database& Db, const TSayimSecenekleri& Secenekler,
+                                              int CalismaYili) {
+    const TDateTime tarih = Secenekler.SayimTarihi.isEmpty() ? DateTimeUtils::EncodeDate(CalismaYili, 12, 31)
+                                                             : DateTimeUtils::DateOf(Secenekler.SayimTarihi);
+    const QMap<QString, double> kalan = KalanMiktarlar(Db, tarih);
+    const QHash<QString, double> fiyat = DegerlemeFiyatlariOku(Db, Secenekler.DegerlemeFiyati);
+    QString sql = QStringLiteral("SELECT ID, STOK_KODU, STOK_ADI, STOK_TURU, BIRIM, BARKOD FROM STOK "
+                                 "WHERE STOK_TURU = :pStokTuru");
+    if (Secenekler.Durum == dAktif)
+        sql += QStringLiteral(" AND ((STOK.PASIF = 'F') OR (STOK.PASIF IS NULL))");
+    else if (Secenekler.Durum == dKullanilmayan)
+        sql += QStringLiteral(" AND STOK.PASIF = 'T'");
+    sql += QStringLiteral(" ORDER BY STOK_KODU");
+    std::vector<TSayimSatiri> satirlar;
+    Oku(
+        Db, nullptr, sql,
+        [&](fb::Statement& q) {
+            q.ParamByName(QStringLiteral("pStokTuru"))->SetAsInteger(Secenekler.StokTipi);
+        },
+        [&](fb::Statement& q) {
+            TSayimSatiri s;
+            s.ID = q.Fields(0)->AsInteger();
+            s.StokKodu = Metin(q.Fields(1));
+            s.StokAdi = Metin(q.Fields(2));
+            s.StokTuru = q.Fields(3)->IsNull() ? 0 : q.Fields(3)->AsInteger();
+            s.Birim = Metin(q.Fields(4));
+            s.Barkod = Metin(q.Fields(5));
+            s.BirimFiyat = fiyat.value(s.StokKodu, 0);
+            s.KalanMiktar = kalan.value(s.StokKodu, 0);
+            if ((s.KalanMiktar < 0 && Secenekler.EksiBakiyeler) ||
+                (s.KalanMiktar > 0 && Secenekler.TumStoklariSifirla))
+                s.SonMiktar = 0.0;
+            satirlar.push_back(s);
+        });
+    return satirlar;
+}
+
+TSayimToplami Toplamlar(const std::vector<TSayimSatiri>& Satirlar) {
+    TSayimToplami t;
+    for (const TSayimSatiri& s : Satirlar) {
+        t.Giren += s.GirenMiktar();
+        t.Cikan += s.CikanMiktar();
+        t.GirisTutar += s.GirisTutar();
+        t.CikisTutar += s.CikisTutar();
+    }
+    return t;
+}
+
+namespace {
+
+OrtakIslemler::TBelgeKaydi SayimFisi(const std::vector<TSayimSatiri>& Satirlar, TDateTime Tarih, bool Fazla) {
+    using namespace OrtakIslemler;
+    const int kod = Fazla ? ikSairStokGiris : ikSairStokCikis;
+    const QString belgeNo = Fazla ? FazlaBelgeNo : NoksanBelgeNo;
+    const QString aciklama = Fazla ? FazlaAciklama : NoksanAciklama;
+    TBelgeKaydi b;
+    IslemListesiKaydiTemizle(b.Baslik);
+    b.Baslik.ISLEM_KODU = kod;
+    b.Baslik.KOD = QStringLiteral("0");
+    b.Baslik.TARIH = Tarih;
+    b.Baslik.BELGE_NO = belgeNo;
+    b.Baslik.ACIKLAMA = aciklama;
+    b.Baslik.ENTEGRE_EDILSIN = QStringLiteral("H");
+    const TSayimToplami t = Toplamlar(Satirlar);
+    b.Baslik.TUTAR = b.Baslik.BRUT_TUTAR = TutarYuvarlaCurrency(Fazla ? t.GirisTutar : t.CikisTutar);
+    for (const TSayimSatiri& s : Satirlar) {
+        const double miktar = Fazla ? s.GirenMiktar() : s.CikanMiktar();
+        if (miktar <= 0) continue;
+        TIslemKaydi l;
+        IslemKaydiTemizle(l);
+        l.ISLEM_KODU = kod;
+        l.TABLO_KODU = 3;
+        l.STOK_KOD = s.StokKodu;
+        l.TARIH = Tarih;
+        l.BELGE_NO = belgeNo;
+        l.ACIKLAMA = aciklama;
+        if (Fazla) {
+            l.GIREN_MIKTAR = miktar;
+            l.BORC = s.GirisTutar();
+        } else {
+            l.CIKAN_MIKTAR = miktar;
+            l.ALACAK = s.CikisTutar();
+        }
+        l.TOPLAM = l.GENEL_TOPLAM = Fazla ? l.BORC : l.ALACAK;
+        l.BIRIM_FIYAT = s.BirimFiyat;
+        b.Satirlar.push_back(l);
+    }
+    b.LogAciklama = LogAciklamasi;
+    return b;
+}
+
+} // namespace
+
+TSayimSonucu SayimFisleriniKaydet(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
+                                  OrtakIslemler::IYevmiyeServisi* Yevmiye,
+                                  std::vector<TSayimSatiri>& Satirlar, TDateTime SayimTarihi) {
+    if (SayimTarihi.isEmpty()) throw ESayimTarihi(SayimTarihiEksik);
+    const TDateTime tarih = DateTimeUtils::DateOf(SayimTarihi);
+    bool fazla = false, noksan = false;
+    StokBelgeKaydi::TTopluKayit kayit;
+    kayit.OnAdim = [&](fb::Transaction& Tr, StokBelgeKaydi::TTopluKayit& K) {
+        // The books as they stand now: what another workstation saved since the list was made counts.
+        const QMap<QString, double> kalan = KalanMiktarlar(Db, tarih, &Tr);
+        for (TSayimSatiri& s : Satirlar)
+            s.KalanMiktar = kalan.value(s.StokKodu, 0);
+        const TSayimToplami t = Toplamlar(Satirlar);
+        K.Belgeler.clear();
+        fazla = TutarYuvarlaCurrency(Extended(t.Giren)) > Currency();
+        noksan = TutarYuvarlaCurrency(Extended(t.Cikan)) > Currency();
+        if (fazla) K.Belgeler.push_back(SayimFisi(Satirlar, tarih, true));
+        if (noksan) K.Belgeler.push_back(SayimFisi(Satirlar, tarih, false));
+    };
+    const std::vector<int> idler = StokBelgeKaydi::Kaydet(Db, Sayac, Yevmiye, kayit);
+    TSayimSonucu r;
+    size_t i = 0;
+    if (fazla) r.FazlaIslemID = idler.at(i++);
+    if (noksan) r.NoksanIslemID = idler.at(i++);
+    return r;
+}
+
+QMap<QString, Variant> RaporDegiskenleri(const TSayimSecenekleri& Secenekler) {
+    QMap<QString, Variant> v;
+    v.insert(
+        QStringLiteral("SayimTarihi"),
+        Variant(Secenekler.SayimTarihi.isEmpty() ? QString() : SysUtils::DateToStr(Secenekler.SayimTarihi)));
+    v.insert(QStringLiteral("DegerlemeFiyati"),
+             Variant(DegerlemeFiyatlari().value(Secenekler.DegerlemeFiyati)));
+    v.insert(QStringLiteral("StokTipi"), Variant(StokTipleri().value(Secenekler.StokTipi)));
+    v.insert(QStringLiteral("Durum"), Variant(Durumlar().value(Secenekler.Durum)));
+    v.insert(QStringLiteral("RaporAdi"), Variant(QStringLiteral("ENVANTER SAYIM RAPORU")));
+    return v;
+}
+
+} // namespace StokEnvanterSayimi

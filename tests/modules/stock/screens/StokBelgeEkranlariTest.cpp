@@ -1,0 +1,134 @@
+// The stock opening slip, the stock count and the stock slip list as the user works them: values
+// typed into the grids, the checks told in the message box, the slips written and listed.
+#include "core/lib/KitaplikOturum.h"
+#include "modules/stock/screens/Frame_StokAcilisFisi.h"
+#include "modules/stock/screens/Frame_Stok_EnvanterSayimi.h"
+#include "modules/stock/screens/Frame_Stok_FisListesi.h"
+#include "platform/ui/GridTableView.h"
+#include "tests/modules/stock/StokOrtami.h"
+#include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/VxDateEdit.h"
+#include "ui/framework/VxTarihAraligi.h"
+
+#include <QComboBox>
+
+using namespace StokTest;
+
+namespace {
+
+class StokBelgeEkranlari : public TStokTesti {
+protected:
+    void SetUp() override {
+        TStokTesti::SetUp();
+        Calistir(
+            Db(),
+            {"INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, STOK_TURU, BARKOD) VALUES ('ÇAY', 'Çay', "
+             "'Kg', 0, '869')",
+             "INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, STOK_TURU) VALUES ('ŞEKER', 'Şeker', 'Kg', 0)"});
+        fYil = Kitaplik::Oturum().FirmaYili.CalismaYili;
+        Kitaplik::Oturum().FirmaYili.CalismaYili = 2024;
+        KartTest::Mesaj().Mesajlar.clear();
+        KartTest::Mesaj().Cevaplar.clear();
+    }
+    void TearDown() override {
+        Kitaplik::Oturum().FirmaYili.CalismaYili = fYil;
+        TStokTesti::TearDown();
+    }
+    template <class F> static int SatirNo(const F& Satirlar, const char* Kod) {
+        for (size_t i = 0; i < Satirlar.size(); ++i)
+            if (Satirlar[i].StokKodu == QString::fromUtf8(Kod)) return int(i);
+        return -1;
+    }
+    static void Gir(TcxGridTableView* g, int Satir, TcxGridColumn* c, const Variant& v) {
+        g->SetFocusedRecordIndex(Satir);
+        g->SetValue(Satir, c->Index(), v);
+    }
+    int fYil = 0;
+};
+
+TEST_F(StokBelgeEkranlari, AcilisFisiGirilirDenetlenirKaydedilir) {
+    TStok_AcilisFisi f;
+    f.FrameKontrol1->Hazirla();
+    TcxGridTableView* g = f.Grid();
+    const int cay = SatirNo(f.Satirlar(), "ÇAY");
+    ASSERT_GE(cay, 0);
+    // No opening yet: the quantity cell is empty.
+    EXPECT_EQ(g->DisplayText(cay, f.grListeMIKTAR->Index()), QString());
+
+    Gir(g, cay, f.grListeMIKTAR, Variant(10.0));
+    f.HucreDegisti(cay, f.grListeMIKTAR);
+    EXPECT_FALSE(f.Kaydet()); // a quantity without a price
+    EXPECT_EQ(KartTest::Mesaj().Mesajlar.last(),
+              QStringLiteral("TABLODA HATALI SÜTUN !|Birim Fiyat Girilmemiş"));
+    EXPECT_EQ(g->FocusedColumn(), f.grListeBIRIMFIYAT);
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_KODU = 55")), "0");
+
+    Gir(g, cay, f.grListeBIRIMFIYAT, Variant(2.5));
+    f.HucreDegisti(cay, f.grListeBIRIMFIYAT);
+    EXPECT_EQ(g->DisplayText(cay, f.grListeACILISTUTARI->Index()), QStringLiteral("25,00"));
+    EXPECT_TRUE(f.DegerGirildi);
+    EXPECT_TRUE(f.Kaydet());
+    EXPECT_FALSE(f.DegerGirildi);
+    EXPECT_EQ(
+        Satirlar(Db(), QStringLiteral("SELECT TUTAR, TUTAR2, TARIH FROM ISLEMLISTE WHERE ISLEM_KODU = 55")),
+        QStringList{"25|10|01.01.2024"});
+    const int id =
+        Deger(Db(), QStringLiteral("SELECT ISLEM_ID FROM ISLEMLISTE WHERE ISLEM_KODU = 55")).toInt();
+    EXPECT_EQ(f.Satirlar()[size_t(cay)].IslemID, id);
+    EXPECT_EQ(f.aAcilisTarihi->Date(), Gun("2024-01-01"));
+
+    // Opening the document focuses its stock.
+    g->SetFocusedRecordIndex(cay == 0 ? 1 : 0);
+    f.Ac(id);
+    EXPECT_EQ(g->FocusedRecordIndex(), cay);
+
+    // The reset asks twice (yes, then no to giving up) and the save removes the opening.
+    KartTest::Mesaj().Cevaplar = {Kitaplik::dgEvet, Kitaplik::dgHayir};
+    f.aSifirlamaClick();
+    EXPECT_TRUE(f.Satirlar()[size_t(cay)].Degisti);
+    EXPECT_TRUE(f.Kaydet());
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLER WHERE ISLEM_KODU = 55")), "0");
+}
+
+TEST_F(StokBelgeEkranlari, SayimFisleriVeFisListesi) {
+    Kaydet(11, "A-1", "2024-01-10", "", {{"ÇAY", 12, 0, 4}, {"ŞEKER", 12, 0, 5}});
+    TStok_EnvanterSayimi s;
+    s.aTarih2->SetDate(Gun("2024-06-30"));
+    s.FrameKontrol1->Hazirla();
+    TcxGridTableView* g = s.Grid();
+    ASSERT_EQ(s.Satirlar().size(), 2u);
+    EXPECT_EQ(s.grStokAdi->Caption(), QStringLiteral("Stok Adı- Stok Tipi: Kavlor Mal"));
+    const int cay = SatirNo(s.Satirlar(), "ÇAY"), seker = SatirNo(s.Satirlar(), "ŞEKER");
+    Gir(g, cay, s.grSonMiktar, Variant(15.0));
+    s.HucreDegisti(cay, s.grSonMiktar);
+    Gir(g, seker, s.grSonMiktar, Variant(10.0));
+    s.HucreDegisti(seker, s.grSonMiktar);
+    EXPECT_EQ(g->DisplayText(cay, s.grGiren->Index()), QStringLiteral("3"));
+    EXPECT_EQ(g->DisplayText(seker, s.grCikan->Index()), QStringLiteral("2"));
+    EXPECT_TRUE(s.Kaydet());
+    // Prepared again: the books now hold the counts.
+    EXPECT_DOUBLE_EQ(s.Satirlar()[size_t(cay)].KalanMiktar, 15);
+    EXPECT_DOUBLE_EQ(s.Satirlar()[size_t(seker)].KalanMiktar, 10);
+    EXPECT_FALSE(s.Satirlar()[size_t(cay)].SonMiktar);
+
+    // A counted stock has movements: it cannot be deleted.
+    g->SetFocusedRecordIndex(cay);
+    s.Sil();
+    EXPECT_EQ(KartTest::Mesaj().Mesajlar.last(),
+              QStringLiteral("KAYIT SİLİNEMEZ !|\"ÇAY\" Kodlu stok işlem görmüştür.\rÖncelikle bu stoğa ait "
+                             "işlemleri siliniz."));
+
+    TStok_FisListesi l;
+    l.aTarih->SetDonem(MurvaExpress::tadTumKayitlar);
+    l.FrameKontrol1->Hazirla();
+    ASSERT_EQ(l.Fisler().size(), 2u);
+    QStringList belgeler;
+    for (int i = 0; i < l.Grid()->RecordCount(); ++i)
+        belgeler << l.Grid()->DisplayText(i,
+                                          l.Grid()->ColumnByName(QStringLiteral("grListeBELGE_NO"))->Index());
+    EXPECT_EQ(belgeler, (QStringList{"SAYIM NOKSANI", "SAYIM FAZLASI"}));
+    EXPECT_EQ(l.Grid()->DisplayText(1, l.Grid()->ColumnByName(QStringLiteral("grListeTUTAR"))->Index()),
+              QStringLiteral("12,00"));
+}
+
+} // namespace
