@@ -36,6 +36,8 @@ constexpr TYetkiTanimi kYetkiler[] = {
 } // namespace
 
 void FinansModulunuKaydet() {
+    // What the vouchers do to other rows inside their own save and delete, on every route.
+    Dekontlar::BelgeAdimlariniKaydet();
     ModulKaydi::KomutlariEkle(kKomutlar);
     ModulKaydi::YetkileriEkle(kYetkiler);
     // The exchange-rate screen opened by "Döviz K&urları".

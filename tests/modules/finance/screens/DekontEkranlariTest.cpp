@@ -80,6 +80,7 @@ protected:
         Kitaplik::Oturum().FirmaVeritabani = &Db();
         Kitaplik::EkranArayuzunuAyarla(&Mesaj);
         Ayarlar().Degerler.insert(QStringLiteral("DOVIZ_TAKIBI_VAR"), Variant(QStringLiteral("Evet")));
+        Dekontlar::BelgeAdimlariniKaydet();
     }
     void TearDown() override {
         KurSunucusu() = TKurSunucusu();
