@@ -141,6 +141,16 @@ std::vector<TAcikTaksit> AcikTaksitler(fb::Database& Db, const QString& CariKodu
     return r;
 }
 
+QStringList SecimSorgusu() {
+    return {
+        QStringLiteral("SELECT I.ID, I.ISLEM_ID, I.ISLEM_KODU, I.TABLO_KODU, I.CARI_KOD, C.UNVANI, I.KOD2, "
+                       "I.VADE, I.BELGE_NO, I.BORC, I.KOD, I.TARIH, I.ACIKLAMA, I.DOVIZ_CINSI, "
+                       "I.TAKIP_KODU FROM ISLEMLER I LEFT JOIN CARI C ON C.KODU = I.CARI_KOD"),
+        QStringLiteral(
+            "WHERE I.ISLEM_KODU = 59 AND I.TABLO_KODU = 33 AND I.KOD = '0' AND I.CARI_KOD = :CARI"),
+        QStringLiteral("ORDER BY I.VADE, I.ISLEM_ID")};
+}
+
 bool AcikTaksitBul(fb::Database& Db, fb::Transaction* Tr, int IslemID, const QString& CariKodu,
                    TAcikTaksit* Taksit) {
     if (IslemID < 1 || CariKodu.trimmed().isEmpty()) return false;

@@ -8,6 +8,7 @@
 #include "platform/types/DateTime.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace fb {
@@ -51,6 +52,9 @@ struct TAcikTaksit {
 };
 // The account's instalments that are not paid, earliest due date first.
 std::vector<TAcikTaksit> AcikTaksitler(fb::Database& Db, const QString& CariKodu);
+// The picker's statement of the same rows with the account's title (UNVANI), the account bound as
+// :CARI.
+QStringList SecimSorgusu();
 // The instalment of that id when it is an open instalment of the account.
 bool AcikTaksitBul(fb::Database& Db, fb::Transaction* Tr, int IslemID, const QString& CariKodu,
                    TAcikTaksit* Taksit = nullptr);
