@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace OrtakIslemler {
 
@@ -105,6 +106,24 @@ TKayitOlusturmaBilgisi KayitOlusturmaBilgisiAl(fb::Database& Db, int IslemID, fb
 
 namespace {
 IYevmiyeServisi* gYevmiyeServisi = nullptr;
+
+std::map<int, TBelgeTuruAdimlari>& TurAdimlari() {
+    static std::map<int, TBelgeTuruAdimlari> m;
+    return m;
+}
+
+const TBelgeTuruAdimlari* TurAdimlariBul(int IslemKodu) {
+    const auto& m = TurAdimlari();
+    const auto i = m.find(IslemKodu);
+    return i == m.end() ? nullptr : &i->second;
+}
+} // namespace
+
+void BelgeTuruAdimlariKaydet(int IslemKodu, TBelgeTuruAdimlari Adimlar) {
+    if (!Adimlar.Kaydedilirken && !Adimlar.Silinirken)
+        TurAdimlari().erase(IslemKodu);
+    else
+        TurAdimlari()[IslemKodu] = std::move(Adimlar);
 }
 
 IYevmiyeServisi* YevmiyeServisi() {
@@ -201,6 +220,7 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
     else if (noCekilsin || (yeni && (Belge.BelgeNoTekil || Belge.BelgeNoIlerlesin)))
         sira.SeriSirasiAl(BelgeNoSeriAlani(Belge.Baslik.ISLEM_KODU));
     TIslemListesiKaydi baslik;
+    const TBelgeTuruAdimlari* adimlar = TurAdimlariBul(Belge.Baslik.ISLEM_KODU);
     // A writer outside the turns (one that changes a header in place) can still collide with the
     // save: the whole save is one transaction, so it is rolled back and done again on the
     // committed rows, within the wait time.
@@ -213,6 +233,8 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
         try {
             KayitIslemiBaslat(tr, BeklemeSuresiMs);
             TKayitOlusturmaBilgisi olusturma = Belge.Olusturma;
+            TIslemListesiKaydi eski;
+            bool eskiVar = false;
             if (!yeni) {
                 BaslikKilitle(tr, id);
                 if (Belge.OkunanSonKayit) {
@@ -223,6 +245,7 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
                 if (olusturma.KullaniciKodu.isEmpty() && olusturma.Zaman.isEmpty())
                     olusturma = KayitOlusturmaBilgisiAl(fDb, id, &tr);
                 if (Belge.EskiBelge) Belge.EskiBelge(tr, id, baslik, satirlar);
+                if (adimlar && adimlar->Kaydedilirken) eskiVar = IslemListesiKaydiniOku(fDb, &tr, id, eski);
                 BelgeKayitlariniSil(tr, id);
             }
             // Nothing known of the creation (a new document, or rows lost earlier): this save creates it.
@@ -267,6 +290,8 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
                 yazici.KambiyoKaydiniEkle(k);
             for (const TKambiyoKayitlari& k : Belge.DegisenKambiyolar)
                 yazici.KambiyoKaydiYaz(k);
+            if (adimlar && adimlar->Kaydedilirken)
+                adimlar->Kaydedilirken(fDb, tr, eskiVar ? &eski : nullptr, baslik);
             if (Belge.IcAdimlar) Belge.IcAdimlar(tr, id);
             yazici.LogYaz(Belge.Kopya ? ltKopya : (yeni ? ltKayit : ltDegisti), uint8_t(baslik.ISLEM_KODU),
                           Belge.LogAciklama, id, baslik.TARIH, baslik.BELGE_NO, baslik.TUTAR);
@@ -309,6 +334,10 @@ bool TBelgeZinciri::BelgeyiSil(int IslemID, const QString& LogAciklama) {
             BaslikKilitle(tr, IslemID);
             TIslemListesiKaydi baslik;
             const bool vardi = IslemListesiKaydiniOku(fDb, &tr, IslemID, baslik);
+            if (vardi)
+                if (const TBelgeTuruAdimlari* adimlar = TurAdimlariBul(baslik.ISLEM_KODU);
+                    adimlar && adimlar->Silinirken)
+                    adimlar->Silinirken(fDb, tr, baslik);
             BelgeKayitlariniSil(tr, IslemID);
             if (vardi)
                 LogYaz(fDb, tr, ltSilindi, uint8_t(baslik.ISLEM_KODU), LogAciklama, IslemID, baslik.TARIH,

@@ -105,6 +105,20 @@ public:
 };
 QString BelgeDegistirilmisMesaji();
 
+// What a kind of document does to others inside its own save or delete (the instalment its
+// collection marks paid, the loan plan of a credit use). Kaydedilirken runs after the document's
+// rows are written, with the stored header it replaces (none for a new document or a copy);
+// Silinirken runs before the rows of a deleted document go. Both run on every route through the
+// chain, and again when a save is retried; they must not commit.
+struct TBelgeTuruAdimlari {
+    std::function<void(fb::Database& Db, fb::Transaction& Tr, const TIslemListesiKaydi* Eski,
+                       const TIslemListesiKaydi& Yeni)>
+        Kaydedilirken;
+    std::function<void(fb::Database& Db, fb::Transaction& Tr, const TIslemListesiKaydi& Eski)> Silinirken;
+};
+// Set once by the wing that owns the kind (its registration routine); an empty entry removes them.
+void BelgeTuruAdimlariKaydet(int IslemKodu, TBelgeTuruAdimlari Adimlar);
+
 class TBelgeYazici;
 
 class TBelgeZinciri {

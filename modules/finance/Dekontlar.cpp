@@ -1,10 +1,12 @@
 #include "modules/finance/Dekontlar.h"
 
 #include "core/lib/Donusumler.h"
+#include "modules/finance/Taksitler.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "platform/types/FormatSettings.h"
 
 namespace Dekontlar {
 
@@ -30,6 +32,7 @@ bool CariGorunur(int Kod) {
     case ikCariHareket:
     case ikBankaGelenHavale:
     case ikBankaGidenHavale:
+    case ikTaksitOdemesi:
         return true;
     default:
         return false;
@@ -102,7 +105,8 @@ TUcluTutar Kurusa(const TUcluTutar& t) {
 }
 
 bool DekontTuruMu(int Kod) {
-    return CariGorunur(Kod) || KasaGorunur(Kod) || BankaFisiMi(Kod) || Kod == ikVergiBenzeriOdeme;
+    return CariGorunur(Kod) || KasaGorunur(Kod) || BankaFisiMi(Kod) || Kod == ikVergiBenzeriOdeme ||
+           Kod == ikTaksitOdemesi;
 }
 
 std::vector<TToplamSatiri> Toplamlar(const TDekontGirdisi& G) {
@@ -248,6 +252,9 @@ QString OtomatikAciklama(const TDekontGirdisi& G, const QString& OnEk) {
                QStringLiteral(" Hesabına Kredi Virmanı");
     case ikVergiBenzeriOdeme:
         return G.OdemeTuruAdi + QStringLiteral(" Ödemesi ") + (G.Kasadan ? G.KasaAdi : G.BankaAdi);
+    case ikTaksitOdemesi:
+        return (G.Vade.isEmpty() ? QString() : SysUtils::DateToStr(G.Vade)) +
+               QStringLiteral(" Tarihli Taksit Tahsilatı ") + G.CariUnvani;
     default:
         return OnEk;
     }
@@ -258,8 +265,10 @@ void BelgeyiKur(const TDekontGirdisi& G, const TIslemKaydi& Sablon, TBelgeKaydi&
     const QString cari = CariGorunur(kod) ? G.CariKodu.left(30) : QString();
     const QString adres = CariGorunur(kod) ? G.CariAdresKodu : QString();
     const bool vergi = kod == ikVergiBenzeriOdeme;
-    const QString kasa = KasaGorunur(kod) || (vergi && G.Kasadan) ? G.KasaKodu.left(30) : QString();
-    const QString banka = G.BankaKodu.left(30);
+    const bool taksit = kod == ikTaksitOdemesi;
+    const QString kasa =
+        KasaGorunur(kod) || ((vergi || taksit) && G.Kasadan) ? G.KasaKodu.left(30) : QString();
+    const QString banka = taksit && G.Kasadan ? QString() : G.BankaKodu.left(30);
     const QString aciklama = G.Aciklama.left(100);
     const std::vector<TToplamSatiri> toplamlar = Toplamlar(G);
 
@@ -333,6 +342,14 @@ void BelgeyiKur(const TDekontGirdisi& G, const TIslemKaydi& Sablon, TBelgeKaydi&
         if (kod == ikBankaGelir) b.GELIR_KOD = G.GelirKodu.left(30);
         if (kod == ikBankaGider) b.GELIR_GIDER_KOD = G.GiderKodu.left(30);
         if (kod == ikBankaVirman || kod == ikBankaKrediKullanimi) b.KOD = G.KarsiBankaKodu.left(30);
+    }
+
+    if (taksit) {
+        b.KOD = G.Kasadan ? QStringLiteral("0") : QStringLiteral("1");
+        b.KOD2 = G.TaksitID > 0 ? QString::number(G.TaksitID) : QString();
+        b.BRUT_TUTAR = toplam.Yerel;
+        b.TOPLAM = toplam.Yerel;
+        b.DOVIZ_TOPLAM = toplam.Doviz;
     }
 
     // A tax-like payment: the paying row credits the sum of the rows it pays, each rounded.
@@ -476,6 +493,10 @@ void BelgeyiKur(const TDekontGirdisi& G, const TIslemKaydi& Sablon, TBelgeKaydi&
         satir(tBanka, true, toplam);
         satir(tBanka, false, toplam).BANKA_KOD = b.KOD;
         break;
+    case ikTaksitOdemesi:
+        satir(G.Kasadan ? tKasa : tBanka, true, toplam);
+        satir(tCari, false, toplam);
+        break;
     case ikVergiBenzeriOdeme: {
         constexpr int tVergi = 32, tCeza = 36;
         satir(tVergi, true, Kurusa(Satir(toplamlar, "VERGİ/SSK")));
@@ -528,6 +549,10 @@ TDekontGirdisi BelgedenOku(const TBelgeKaydi& Belge) {
     case ikBankaKrediKullanimi:
         g.KarsiBankaKodu = b.KOD;
         break;
+    case ikTaksitOdemesi:
+        g.Kasadan = b.KOD.trimmed() != QLatin1String("1");
+        g.TaksitID = Taksitler::TahsilEdilenTaksit(b);
+        break;
     case ikVergiBenzeriOdeme:
         g.OdemeTuru = b.KOD;
         g.Kasadan = b.KOD2.trimmed().toInt() != 0;
@@ -563,16 +588,21 @@ QStringList CariSubeleri(fb::Database& Db, const QString& CariKodu) {
     return r;
 }
 
-void KrediPlaniniSil(fb::Database& Db, int IslemID) {
+void KrediPlaniniSil(fb::Database& Db, fb::Transaction& Tr, int IslemID) {
     if (IslemID < 1) return;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    fb::Statement q(&Db, &Tr);
     q.SetSQL(QStringLiteral("DELETE FROM BANKA_KREDI WHERE KREDI_KUL_ISLEM_ID = :ID"));
     q.ParamByName(QStringLiteral("ID"))->SetAsInteger(IslemID);
     q.ExecQuery();
-    tr.Commit();
+}
+
+void BelgeAdimlariniKaydet() {
+    TBelgeTuruAdimlari kredi;
+    kredi.Silinirken = [](fb::Database& Db, fb::Transaction& Tr, const TIslemListesiKaydi& Eski) {
+        KrediPlaniniSil(Db, Tr, Eski.ISLEM_ID);
+    };
+    BelgeTuruAdimlariKaydet(ikBankaKrediKullanimi, std::move(kredi));
+    Taksitler::BelgeAdimlariniKaydet();
 }
 
 } // namespace Dekontlar

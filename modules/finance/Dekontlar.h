@@ -14,7 +14,8 @@
 
 namespace fb {
 class Database;
-}
+class Transaction;
+} // namespace fb
 
 namespace Dekontlar {
 
@@ -74,6 +75,7 @@ struct TDekontGirdisi {
     bool Kasadan = false;
     Currency DamgaVergisi, GecikmeZammi;
     int HareketTipi = 0; // free movement: 0 "Borç", 1 "Alacak"
+    int TaksitID = 0;    // instalment collection: the instalment collected (Kasadan: into the cash box)
     // Names of the automatic description.
     QString CariUnvani, KarsiCariAdi, GelirAdi, GiderAdi, KasaAdi, KarsiKasaAdi, BankaAdi, KarsiBankaAdi,
         OdemeTuruAdi;
@@ -111,8 +113,14 @@ void BelgeyiKur(const TDekontGirdisi& G, const OrtakIslemler::TIslemKaydi& Sablo
 // The screen's fields of a stored voucher (names are left empty: the screen looks them up).
 TDekontGirdisi BelgedenOku(const OrtakIslemler::TBelgeKaydi& Belge);
 
-// Removes the loan plan drawn by a credit-use voucher (BANKA_KREDI rows of the voucher's id).
-void KrediPlaniniSil(fb::Database& Db, int IslemID);
+// Removes the loan plan drawn by a credit-use voucher (BANKA_KREDI rows of the voucher's id), inside
+// the voucher's delete.
+void KrediPlaniniSil(fb::Database& Db, fb::Transaction& Tr, int IslemID);
+
+// Hands the save chain what the vouchers do to other rows in their own save and delete: a credit
+// use's loan plan goes with it, an instalment collection marks its instalment. Called by the
+// wing's registration routine (and tests) before vouchers are saved.
+void BelgeAdimlariniKaydet();
 
 // The branch codes of an account (its CARI_ADRES rows), in code order.
 QStringList CariSubeleri(fb::Database& Db, const QString& CariKodu);

@@ -7,6 +7,7 @@
 #include "modules/finance/screens/Frame_KasaDekontlari.h"
 #include "modules/finance/screens/Frame_KasaListesi.h"
 #include "modules/finance/screens/Frame_Kurlar.h"
+#include "modules/finance/screens/Frame_TaksitTahsilati.h"
 #include "modules/finance/screens/Frame_VergiBenzeriOdeme.h"
 #include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/KodGirisi.h"
@@ -36,6 +37,8 @@ constexpr TYetkiTanimi kYetkiler[] = {
 } // namespace
 
 void FinansModulunuKaydet() {
+    // What the vouchers do to other rows inside their own save and delete, on every route.
+    Dekontlar::BelgeAdimlariniKaydet();
     ModulKaydi::KomutlariEkle(kKomutlar);
     ModulKaydi::YetkileriEkle(kYetkiler);
     // The exchange-rate screen opened by "Döviz K&urları".
@@ -76,6 +79,8 @@ void FinansModulunuKaydet() {
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaKredi>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_VergiBenzeriOdemeKasa>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_VergiBenzeriBanka>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_TaksitTahsilatiKasa>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_TaksitTahsilatiBanka>());
 }
 
 namespace FinansEkranlari {

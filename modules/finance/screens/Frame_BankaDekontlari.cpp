@@ -160,7 +160,3 @@ TBazIslemGenel_BankaKredi::TBazIslemGenel_BankaKredi(QWidget* parent)
     UyeAyarla(ikBankaKrediKullanimi, QStringLiteral("BANKA KREDİ KULLANIMI"), QStringLiteral("Banka Kredi"),
               QStringLiteral("Banka Kredi"), false, false, true);
 }
-
-void TBazIslemGenel_BankaKredi::Silindi(int IslemID) {
-    if (fb::Database* db = Kitaplik::Oturum().FirmaVeritabani) Dekontlar::KrediPlaniniSil(*db, IslemID);
-}

@@ -78,9 +78,6 @@ public:
 class TBazIslemGenel_BankaKredi : public TBankaDekontu {
     Q_OBJECT
 public:
+    // The loan plan drawn by the voucher goes with it (a step of the save chain's delete).
     explicit TBazIslemGenel_BankaKredi(QWidget* parent = nullptr);
-
-protected:
-    // The loan plan drawn by the voucher goes with it.
-    void Silindi(int IslemID) override;
 };

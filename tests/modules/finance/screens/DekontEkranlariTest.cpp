@@ -2,14 +2,18 @@
 // and the member's fields typed, saved through the save chain, opened again, refused, deleted, and
 // a cash collection opened for an account from outside.
 #include "modules/finance/screens/FinansModulu.h"
+#include "modules/finance/screens/Form_TaksitDetay.h"
+#include "modules/finance/screens/Form_TaksitListeHizli.h"
 #include "modules/finance/screens/Frame_BankaDekontlari.h"
 #include "modules/finance/screens/Frame_CariDekontlari.h"
 #include "modules/finance/screens/Frame_KasaDekontlari.h"
+#include "modules/finance/screens/Frame_TaksitTahsilati.h"
 #include "modules/finance/screens/Frame_VergiBenzeriOdeme.h"
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikOturum.h"
 #include "modules/documents/DovizKurlari.h"
+#include "modules/finance/Taksitler.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/LayoutControl.h"
 #include "tests/modules/documents/BelgeOrtami.h"
@@ -21,7 +25,9 @@
 #include "ui/framework/VxDateEdit.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 using namespace OrtakIslemler;
 using namespace BelgeTest;
@@ -80,6 +86,7 @@ protected:
         Kitaplik::Oturum().FirmaVeritabani = &Db();
         Kitaplik::EkranArayuzunuAyarla(&Mesaj);
         Ayarlar().Degerler.insert(QStringLiteral("DOVIZ_TAKIBI_VAR"), Variant(QStringLiteral("Evet")));
+        Dekontlar::BelgeAdimlariniKaydet();
     }
     void TearDown() override {
         KurSunucusu() = TKurSunucusu();
@@ -440,4 +447,116 @@ TEST_F(DekontEkrani, KrediKullanimiSilinincePlaniDaGider) {
     EXPECT_EQ(plan(), QStringLiteral("0"));
     EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id)),
               QStringLiteral("0"));
+}
+
+TEST_F(DekontEkrani, TaksitFormuEksikAlaniSoylerKaydederVeSiler) {
+    TTaksit_Detay_Sanal& f = *Taksit_Detay_SanalOrnegi();
+    f.Yukle(-1);
+    EXPECT_FALSE(f.findChild<QPushButton*>(QStringLiteral("btnSil"))->isEnabled()) << "nothing to delete yet";
+    KodGir(f.aCariKodu, "C1");
+    EXPECT_EQ(f.aUnvan->Caption(), QStringLiteral("Deniz Ticaret"));
+    f.Editor(QStringLiteral("aTaksitTutari"))->SetEditValue(Variant(Currency(250)));
+    f.Editor(QStringLiteral("aTaksitTarihi"))->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 4, 1)));
+    f.KaydetBasildi();
+    EXPECT_EQ(f.IslemID, -1);
+    ASSERT_FALSE(Mesaj.Mesajlar.isEmpty());
+    EXPECT_TRUE(Son().contains(QStringLiteral("Taksit No"))) << Son().toStdString();
+    f.Editor(QStringLiteral("aTaksitNo"))->SetEditValue(Variant(QStringLiteral("1")));
+    f.KaydetBasildi();
+    const int id = f.IslemID;
+    ASSERT_GT(id, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(
+        Satirlar(Db(), QStringLiteral("SELECT TABLO_KODU || '|' || BORC || '|' || ALACAK || '|' || TRIM(KOD) "
+                                      "FROM ISLEMLER WHERE ISLEM_ID = %1 ORDER BY ID")
+                           .arg(id)),
+        (QStringList{"33|250.0000|0.0000|0", "0|0.0000|250.0000|0"}));
+    // Opened again it shows what was saved; deleted after the question, nothing is left.
+    f.Yukle(id);
+    EXPECT_EQ(f.Editor(QStringLiteral("aTaksitNo"))->EditText(), QStringLiteral("1"));
+    EXPECT_EQ(Donusumler::VarParaDef(f.Editor(QStringLiteral("aTaksitTutari"))->EditValue()), Currency(250));
+    Mesaj.Cevaplar = {Kitaplik::dgEvet};
+    EXPECT_TRUE(f.Sil());
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLER WHERE ISLEM_ID = %1").arg(id)),
+              QStringLiteral("0"));
+}
+
+TEST_F(DekontEkrani, TaksitTahsilatiSecilenTaksitiOdenmisYaparSilinceGeriAcar) {
+    TTaksit_Detay_Sanal& form = *Taksit_Detay_SanalOrnegi();
+    form.Yukle(-1);
+    KodGir(form.aCariKodu, "C1");
+    form.Editor(QStringLiteral("aTaksitNo"))->SetEditValue(Variant(QStringLiteral("3")));
+    form.Editor(QStringLiteral("aTaksitTutari"))->SetEditValue(Variant(Currency(120)));
+    form.Editor(QStringLiteral("aTaksitTarihi"))
+        ->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 3, 20)));
+    form.KaydetBasildi();
+    const int taksit = form.IslemID;
+    ASSERT_GT(taksit, 0);
+
+    // The picker's list reads the firm-year of this fixture for the test's length.
+    struct TVarsayilan {
+        explicit TVarsayilan(fb::Database* Db) { KartTest::TKartOrtami::Tasarim->SetDefaultDatabase(Db); }
+        ~TVarsayilan() {
+            KartTest::TKartOrtami::Tasarim->SetDefaultDatabase(KartTest::TKartOrtami::Db.get());
+        }
+    } varsayilan(&Db());
+    TBazIslemGenel_TaksitTahsilatiKasa f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("TAKSİT TAHSİLATI (KASADAN)"));
+    EXPECT_FALSE(f.lgBazBanka->Visible());
+    // Without an account there is nothing to pick from.
+    f.TaksitSec();
+    EXPECT_EQ(Son(), QStringLiteral("Eksik Bilgi|Lütfen Cari Hesabı Seçiniz"));
+    f.aTarih->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 3, 1)));
+    KodGir(f.aCariKodu, "C1");
+    KodGir(f.aKasaKodu, "K1");
+    // The picker lists the account's open instalment; choosing it brings its amount and due date.
+    TTaksit_ListeHizli_Sanal* liste = Taksit_ListeHizli_SanalOrnegi();
+    int listede = -1;
+    std::function<void()> sec = [&] {
+        if (!liste->isVisible()) return QTimer::singleShot(10, sec);
+        listede = liste->Grid()->RecordCount();
+        liste->Sec();
+    };
+    QTimer::singleShot(10, sec);
+    f.TaksitSec();
+    EXPECT_EQ(listede, 1);
+    EXPECT_EQ(f.aTaksitSeciniz->EditText(), QString::number(taksit));
+    EXPECT_EQ(Donusumler::VarParaDef(f.aTutar->EditValue()), Currency(120));
+    EXPECT_TRUE(f.aTutar->ReadOnly());
+    if (const QString klasor = qEnvironmentVariable("KAVLOR_SCREENSHOT_DIR"); !klasor.isEmpty()) {
+        f.resize(1100, 640);
+        f.show();
+        QApplication::processEvents();
+        f.grab().save(klasor + QStringLiteral("/TaksitTahsilati.png"));
+        form.Yukle(taksit);
+        form.show();
+        QApplication::processEvents();
+        form.grab().save(klasor + QStringLiteral("/TaksitDetay.png"));
+        form.hide();
+    }
+    // A typed text that names no open instalment of the account is refused.
+    f.aTaksitSeciniz->SetEditValue(Variant(QStringLiteral("12a")));
+    f.KomutCalistir(kkKayit);
+    EXPECT_EQ(f.IslemID, -1);
+    EXPECT_TRUE(Son().contains(QStringLiteral("Taksit Kayıt No"))) << Son().toStdString();
+    f.aTaksitSeciniz->SetEditValue(Variant(QString::number(taksit)));
+    f.KomutCalistir(kkKayit);
+    const int id = f.IslemID;
+    ASSERT_GT(id, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_TRUE(Taksitler::OdendiMi(Db(), taksit));
+    EXPECT_EQ(f.aAciklama->EditText(), QStringLiteral("20.03.2026 Tarihli Taksit Tahsilatı Deniz Ticaret"));
+    EXPECT_EQ(Satirlar_(id), (QStringList{"2|120.0000|120.0000|4.0000|0.0000|0.0000|0.0000",
+                                          "1|0.0000|0.0000|0.0000|120.0000|120.0000|4.0000"}));
+    // The form shows it paid; saved again, the voucher keeps it paid.
+    form.Yukle(taksit);
+    EXPECT_EQ(Donusumler::VarTamsayiDef(form.Editor(QStringLiteral("aTaksitDurumu"))->EditValue()), 1);
+    ASSERT_TRUE(f.Ac(id, false));
+    EXPECT_EQ(f.aTaksitSeciniz->EditText(), QString::number(taksit));
+    f.KomutCalistir(kkKayit);
+    EXPECT_EQ(f.IslemID, id) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_TRUE(Taksitler::OdendiMi(Db(), taksit));
+    Mesaj.Cevaplar = {Kitaplik::dgEvet};
+    f.KomutCalistir(kkSil);
+    EXPECT_FALSE(Taksitler::OdendiMi(Db(), taksit));
+    liste->Doldur(QStringLiteral("C1"));
+    EXPECT_EQ(liste->Grid()->RecordCount(), 1);
 }
