@@ -165,22 +165,29 @@ QString BelgeAdi(int IslemKodu) {
     return Senet(IslemKodu) ? QStringLiteral("senet") : QStringLiteral("çek");
 }
 
-void KambiyoYaz(fb::Database& Db, fb::Transaction& Tr, const TKambiyoKayitlari& K, bool Yeni) {
-    const auto& a = KambiyoAlanlari();
-    QString sql;
-    if (Yeni) {
-        sql = QStringLiteral("INSERT INTO KAMBIYO (%1) VALUES (%2)")
-                  .arg(YazilanSutunlar(a, false), YazilanSutunlar(a, true));
-    } else {
+const QString& KambiyoEklemeSQL() {
+    static const QString sql = [] {
+        const auto& a = KambiyoAlanlari();
+        return QStringLiteral("INSERT INTO KAMBIYO (%1) VALUES (%2)")
+            .arg(YazilanSutunlar(a, false), YazilanSutunlar(a, true));
+    }();
+    return sql;
+}
+const QString& KambiyoGuncellemeSQL() {
+    static const QString sql = [] {
         QStringList atamalar;
-        for (const auto& x : a)
+        for (const auto& x : KambiyoAlanlari())
             if (!(x.Kurallar & Yazilmaz))
                 atamalar << QStringLiteral("%1 = :%1").arg(QString::fromUtf16(x.Sutun));
-        sql = QStringLiteral("UPDATE KAMBIYO SET %1 WHERE ID = :ESKI_ID")
-                  .arg(atamalar.join(QStringLiteral(", ")));
-    }
-    TSorguKapsami q(Db, &Tr, sql);
-    KaydiParametrelereYaz(K, a, q.St());
+        return QStringLiteral("UPDATE KAMBIYO SET %1 WHERE ID = :ESKI_ID")
+            .arg(atamalar.join(QStringLiteral(", ")));
+    }();
+    return sql;
+}
+
+void KambiyoYaz(fb::Database& Db, fb::Transaction& Tr, const TKambiyoKayitlari& K, bool Yeni) {
+    TSorguKapsami q(Db, &Tr, Yeni ? KambiyoEklemeSQL() : KambiyoGuncellemeSQL());
+    KaydiParametrelereYaz(K, KambiyoAlanlari(), q.St());
     if (!Yeni) q.St().ParamByName(QStringLiteral("ESKI_ID"))->SetAsInteger(K.ID);
     q.Calistir();
     q.Bitir();
@@ -797,12 +804,19 @@ int TBordroKaydi::Yaz(TBordro& B, const std::vector<TBordroSatiri>& Cikarilanlar
     // New documents take their numbers before the transaction: a number lost to a failed save is
     // only a gap.
     QSet<int> yeniler;
-    if (olusturan)
-        for (TBordroSatiri& s : b.Satirlar)
-            if (s.KayitNo < 1) {
-                s.KayitNo = fSayac.Yeni_Kambiyo_ID();
-                yeniler.insert(s.KayitNo);
-            }
+    if (olusturan) {
+        int adet = 0;
+        for (const TBordroSatiri& s : b.Satirlar)
+            adet += s.KayitNo < 1;
+        if (adet) {
+            int sonraki = fSayac.YeniIDBlogu(SayacServisi::TSayacAlani::Kambiyo, adet);
+            for (TBordroSatiri& s : b.Satirlar)
+                if (s.KayitNo < 1) {
+                    s.KayitNo = sonraki++;
+                    yeniler.insert(s.KayitNo);
+                }
+        }
+    }
     TBelgeKaydi belge;
     BelgeyiKur(b, belge);
 
@@ -820,6 +834,8 @@ int TBordroKaydi::Yaz(TBordro& B, const std::vector<TBordroSatiri>& Cikarilanlar
         }
     };
     belge.IcAdimlar = [&](fb::Transaction& Tr, int IslemID) {
+        // The document statements stay prepared from one document to the next, and between saves.
+        TSorguKapsami::THavuzKapsami havuz(fHavuz);
         b.IslemID = IslemID;
         for (const TBordroSatiri& s : Cikarilanlar) {
             if (olusturan) {
@@ -865,7 +881,7 @@ int TBordroKaydi::Yaz(TBordro& B, const std::vector<TBordroSatiri>& Cikarilanlar
             if (olusturan) {
                 if (b.Hatirlatma)
                     KambiyoAjandaKaydiYaz(fDb, k.ID, k, b.HatirlatmaZamani, &Tr);
-                else
+                else if (!yeni) // a new number has no entries yet
                     AjandaKaydiniSil(fDb, k.ID, akKambiyo, &Tr);
             }
         }

@@ -4,6 +4,7 @@
 // differences of its lines, the documents it creates or moves and their agenda entries, the history
 // row and the journal voucher, all in one transaction of the save chain. A failure anywhere leaves
 // the database, and the slip as the screen holds it, as they were.
+#include "modules/documents/BelgeYazici.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
@@ -168,6 +169,7 @@ private:
     fb::Database& fDb;
     SayacServisi::TSayacServisi& fSayac;
     OrtakIslemler::TBelgeZinciri fZincir;
+    OrtakIslemler::TSorguKapsami::THavuz fHavuz;
 };
 
 // ---- serial entry -----------------------------------------------------------------------------------
