@@ -950,6 +950,62 @@ void TBordroKaydi::Sil(const TBordro& B, bool Kontrolsuz) {
     }
 }
 
+// ---- picking documents -------------------------------------------------------------------------------
+
+TSecimSorgusu SecimSorgusu(int OrjinalBelge, int DovizCinsi, int SonDurumu, int KambiyoTuru,
+                           const QString& AlinanCari, const QString& CiroCari, const QString& Banka,
+                           const QString& IadeKod, int Durum2) {
+    TSecimSorgusu r;
+    QStringList k{QStringLiteral("KAMBIYO_TURU = :pKambiyoTuru1")};
+    r.Parametreler << qMakePair(QStringLiteral("pKambiyoTuru1"), QVariant(KambiyoTuru));
+    if (Durum2 < 0) {
+        k << QStringLiteral("SONDURUM = :pSonDurum1");
+    } else {
+        k << QStringLiteral("((SONDURUM = :pSonDurum1) OR (SONDURUM = :pSonDurum2))");
+        r.Parametreler << qMakePair(QStringLiteral("pSonDurum2"), QVariant(Durum2));
+    }
+    r.Parametreler << qMakePair(QStringLiteral("pSonDurum1"), QVariant(SonDurumu));
+    const auto kod = [&](const QString& Deger, const char* Sutun, const char* Ad) {
+        if (Deger.isEmpty()) return;
+        k << QStringLiteral("%1 = :%2").arg(QLatin1String(Sutun), QLatin1String(Ad));
+        r.Parametreler << qMakePair(QString::fromLatin1(Ad), QVariant(Deger));
+    };
+    kod(AlinanCari, "CARI_KOD", "pCariKod1");
+    kod(CiroCari, "CIRO_KOD", "pCiroKod1");
+    kod(Banka, "BANKA_KOD", "pBankaKod1");
+    kod(IadeKod, "IADE_KOD", "pIadeKod1");
+    k << QStringLiteral("ORJINAL_BELGE = :ORJINAL_BELGE") << QStringLiteral("DOVIZ_CINSI = :DOVIZ_CINSI");
+    r.Parametreler << qMakePair(QStringLiteral("ORJINAL_BELGE"), QVariant(OrjinalBelge))
+                   << qMakePair(QStringLiteral("DOVIZ_CINSI"), QVariant(OrjinalBelge == 1 ? DovizCinsi : 0));
+    r.Sql = QStringLiteral("SELECT * FROM KAMBIYO WHERE ") + k.join(QStringLiteral(" AND ")) +
+            QStringLiteral(" ORDER BY VADESI");
+    return r;
+}
+
+std::optional<TSecimSorgusu> BordroSecimSorgusu(const TBordro& B) {
+    const std::optional<TAlinanDurum> d = AlinanDurum(B.IslemKodu, B.AltTur);
+    if (!d) return std::nullopt;
+    QString cari, ciro, banka;
+    switch (d->Suzgec) {
+    case THesapSuzgeci::Yok:
+        break;
+    case THesapSuzgeci::CariKod:
+        cari = B.CariKod;
+        break;
+    case THesapSuzgeci::CiroKodCari:
+        ciro = B.CariKod;
+        break;
+    case THesapSuzgeci::CiroKodAvukat:
+        ciro = B.AvukatKod;
+        break;
+    case THesapSuzgeci::BankaKod:
+        banka = B.BankaKod;
+        break;
+    }
+    return SecimSorgusu(B.OrjinalDoviz, B.DovizCinsi, d->Durum, KambiyoTuru(B.IslemKodu), cari, ciro, banka,
+                        {});
+}
+
 // ---- serial entry -----------------------------------------------------------------------------------
 
 std::vector<TSeriSatiri> SeriOlustur(const QString& IlkNo, TDateTime IlkVade, TPeriyod Periyod, int GunSayisi,

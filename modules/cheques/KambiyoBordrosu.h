@@ -9,8 +9,11 @@
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 #include <vector>
 
@@ -171,6 +174,20 @@ private:
     OrtakIslemler::TBelgeZinciri fZincir;
     OrtakIslemler::TSorguKapsami::THavuz fHavuz;
 };
+
+// ---- picking documents -------------------------------------------------------------------------------
+// The documents a picker lists: the kind, one state (or either of two when Durum2 is 0 or above),
+// each given account code, the currency kind and (on a foreign-currency slip) the currency, by due
+// date. Every value is a bound parameter.
+struct TSecimSorgusu {
+    QString Sql;
+    QList<QPair<QString, QVariant>> Parametreler;
+};
+TSecimSorgusu SecimSorgusu(int OrjinalBelge, int DovizCinsi, int SonDurumu, int KambiyoTuru,
+                           const QString& AlinanCari, const QString& CiroCari, const QString& Banka,
+                           const QString& IadeKod, int Durum2 = -1);
+// The picker's query for a moving slip: the state its kind takes and the account filter it names.
+std::optional<TSecimSorgusu> BordroSecimSorgusu(const TBordro& B);
 
 // ---- serial entry -----------------------------------------------------------------------------------
 enum class TPeriyod { Yok, Aylik, Gunluk, Yillik };

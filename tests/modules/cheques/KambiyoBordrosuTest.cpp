@@ -562,3 +562,60 @@ TEST_F(BordroKaydi, RandomSlipsKeepEveryDocumentInTheStateOfItsLatestMovement) {
 }
 
 } // namespace
+
+namespace {
+
+// The picker's rows for a query, their ids in order.
+QList<int> Secilenler(fb::Database& Db, const TSecimSorgusu& S) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(S.Sql);
+    for (const auto& [ad, deger] : S.Parametreler) {
+        if (deger.typeId() == QMetaType::Int)
+            q.ParamByName(ad)->SetAsInteger(deger.toInt());
+        else
+            q.ParamByName(ad)->SetAsString(deger.toString());
+    }
+    q.ExecQuery();
+    QList<int> r;
+    while (!q.Eof()) {
+        r << q.FieldByName(QStringLiteral("ID"))->AsInteger();
+        q.Next();
+    }
+    q.Close();
+    tr.Commit();
+    return r;
+}
+
+TEST_F(BordroKaydi, PickersListTheStateTheSlipTakesInItsCurrencyByDueDate) {
+    Calistir(
+        Db(),
+        {"INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, CARI_KOD, CIRO_KOD, ORJINAL_BELGE, DOVIZ_CINSI, "
+         "VADESI) VALUES (1, 0, 0, '120 01', '', 0, 0, '2024-05-01')",
+         "INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, CARI_KOD, CIRO_KOD, ORJINAL_BELGE, DOVIZ_CINSI, "
+         "VADESI) VALUES (2, 0, 0, '120 02', '', 0, 0, '2024-04-01')",
+         "INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, CARI_KOD, CIRO_KOD, ORJINAL_BELGE, DOVIZ_CINSI, "
+         "VADESI) VALUES (3, 0, 0, '120 01', '', 1, 1, '2024-04-01')",
+         "INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, CARI_KOD, CIRO_KOD, ORJINAL_BELGE, DOVIZ_CINSI, "
+         "VADESI) VALUES (4, 0, 1, '120 01', 'X'';DROP T--', 0, 0, '2024-04-02')",
+         "INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, CARI_KOD, CIRO_KOD, ORJINAL_BELGE, DOVIZ_CINSI, "
+         "VADESI) VALUES (5, 2, 0, '120 01', '', 0, 0, '2024-04-01')"});
+    TBordro b = Bordro(26);
+    EXPECT_EQ(Secilenler(Db(), *BordroSecimSorgusu(b)), (QList<int>{2, 1})); // local, by due date
+    b.IslemKodu = 27; // back to the customer: only the customer's own
+    EXPECT_EQ(Secilenler(Db(), *BordroSecimSorgusu(b)), (QList<int>{1}));
+    b.IslemKodu = 26;
+    b.OrjinalDoviz = 1;
+    b.DovizCinsi = 1;
+    EXPECT_EQ(Secilenler(Db(), *BordroSecimSorgusu(b)), (QList<int>{3}));
+    // A typed code reaches the database as a value.
+    b = Bordro(49);
+    b.CariKod = "X';DROP T--";
+    EXPECT_EQ(Secilenler(Db(), *BordroSecimSorgusu(b)), (QList<int>{4}));
+    EXPECT_EQ(Secilenler(Db(), SecimSorgusu(0, 0, 0, 0, {}, {}, {}, {}, 1)), (QList<int>{2, 4, 1}));
+    EXPECT_FALSE(BordroSecimSorgusu(Bordro(25)));
+}
+
+} // namespace
