@@ -299,7 +299,8 @@ bool DurumUygula(OrtakIslemler::TKambiyoKayitlari& K, int IslemKodu, TAltTur Alt
     return true;
 }
 
-bool KambiyoSonHareketi(fb::Database& Db, fb::Transaction* Tr, int KambiyoID, int IslemID, TDateTime Tarih) {
+bool KambiyoSonHareketi(fb::Database& Db, fb::Transaction* Tr, int KambiyoID, int IslemID, TDateTime Tarih,
+                        bool DigerleriyleKarsilastir) {
     if (IslemID < 1) return true;
     std::unique_ptr<fb::Transaction> kendi;
     if (!Tr) {
@@ -313,11 +314,17 @@ bool KambiyoSonHareketi(fb::Database& Db, fb::Transaction* Tr, int KambiyoID, in
     // answer never depends on how a time prints or on the order the server returns rows.
     fb::Statement q(&Db, Tr);
     q.SetSQL(QStringLiteral(
-        "SELECT FIRST 1 I.TARIH, I.ISLEM_ID FROM ISLEMLER I WHERE I.KAMBIYO_ID = :ID AND I.TARIH = "
-        "(SELECT MAX(S.TARIH) FROM ISLEMLER S WHERE S.KAMBIYO_ID = :ID2) GROUP BY I.TARIH, I.ISLEM_ID "
+        "SELECT FIRST 1 I.TARIH, I.ISLEM_ID FROM ISLEMLER I WHERE I.KAMBIYO_ID = :ID AND "
+        "COALESCE(I.ISLEM_ID, 0) "
+        "<> :HARIC AND I.TARIH = (SELECT MAX(S.TARIH) FROM ISLEMLER S WHERE S.KAMBIYO_ID = :ID2 AND "
+        "COALESCE(S.ISLEM_ID, 0) <> :HARIC2) GROUP BY I.TARIH, I.ISLEM_ID "
         "ORDER BY MAX(I.EKLEMEZAMANI) DESC NULLS LAST, MAX(I.ID) DESC, I.ISLEM_ID DESC"));
     q.ParamByName(QStringLiteral("ID"))->SetAsInteger(KambiyoID);
     q.ParamByName(QStringLiteral("ID2"))->SetAsInteger(KambiyoID);
+    // No slip has a negative id: without the exclusion every row counts.
+    const int haric = DigerleriyleKarsilastir ? IslemID : -1;
+    q.ParamByName(QStringLiteral("HARIC"))->SetAsInteger(haric);
+    q.ParamByName(QStringLiteral("HARIC2"))->SetAsInteger(haric);
     q.ExecQuery();
     bool son = true;
     if (!q.Eof()) {

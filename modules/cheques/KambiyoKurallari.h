@@ -140,8 +140,10 @@ bool DurumUygula(OrtakIslemler::TKambiyoKayitlari& Kayit, int IslemKodu, TAltTur
 // Whether the slip IslemID dated Tarih is the latest movement of document KambiyoID. Movements
 // are ordered by date, then by the order their rows were written (their stamp, then the rows'
 // own ids), then by slip id; a slip without an id yet is always the latest. On equal dates the
-// slip counts as latest unless the last-written slip of that date has a greater id.
-bool KambiyoSonHareketi(fb::Database& Db, fb::Transaction* Tr, int KambiyoID, int IslemID, TDateTime Tarih);
+// slip counts as latest unless the last-written slip of that date has a greater id. DigerleriyleKarsilastir
+// leaves the slip's own rows out (a save compares against the other slips only).
+bool KambiyoSonHareketi(fb::Database& Db, fb::Transaction* Tr, int KambiyoID, int IslemID, TDateTime Tarih,
+                        bool DigerleriyleKarsilastir = false);
 
 // Saving slip IslemID: applies it (DurumUygula) to the document only while the slip is the
 // document's latest movement; a document a later slip moved keeps what that slip set, and false

@@ -1,0 +1,621 @@
+// Cheque and note slips on a real firm-year database: entry, endorsement, collection and payment
+// slips with their rows, documents, exchange differences and vouchers; removing lines, deleting
+// slips, a save that fails half way; and random walks of slips over a few documents.
+#include "modules/cheques/KambiyoBordrosu.h"
+#include "core/db/KitaplikFinans.h"
+#include "core/schema/SayacServisi.h"
+#include "modules/cheques/KambiyoHareketleri.h"
+#include "modules/cheques/KambiyoKurallari.h"
+#include "modules/documents/BelgeYazici.h"
+#include "tests/modules/documents/BelgeOrtami.h"
+#include "tests/modules/documents/SahteYevmiye.h"
+
+#include <QDate>
+#include <random>
+
+using namespace KambiyoBordrosu;
+using namespace BelgeTest;
+using OrtakIslemler::TKambiyoKayitlari;
+
+namespace {
+
+TDateTime Gun(int Y, int A, int G) {
+    return TDateTime::fromQDate(QDate(Y, A, G));
+}
+Currency P(const char* Metin) {
+    return *Currency::tryParse(QString::fromLatin1(Metin));
+}
+
+TEST(KambiyoBordrosu, SerialNumbersAdvanceAndDueDatesFollowTheOneBefore) {
+    const auto seri = SeriOlustur("0098", Gun(2024, 1, 31), TPeriyod::Aylik, 0, 3);
+    ASSERT_EQ(seri.size(), 3u);
+    EXPECT_EQ(seri[0].BelgeNo, "0098");
+    EXPECT_EQ(seri[1].BelgeNo, "0099");
+    EXPECT_EQ(seri[2].BelgeNo, "0100");
+    EXPECT_EQ(seri[0].Vade, Gun(2024, 1, 31));
+    EXPECT_EQ(seri[1].Vade, Gun(2024, 2, 29));
+    EXPECT_EQ(seri[2].Vade, Gun(2024, 3, 29));
+    EXPECT_EQ(seri[2].No, 3);
+
+    const auto gunluk = SeriOlustur("A-9", Gun(2024, 12, 20), TPeriyod::Gunluk, 15, 2);
+    EXPECT_EQ(gunluk[1].BelgeNo, "A-10");
+    EXPECT_EQ(gunluk[1].Vade, Gun(2025, 1, 4));
+    EXPECT_EQ(SeriOlustur("1", Gun(2024, 2, 29), TPeriyod::Yillik, 0, 2)[1].Vade, Gun(2025, 2, 28));
+    EXPECT_TRUE(SeriOlustur("1", Gun(2024, 1, 1), TPeriyod::Yok, 0, 5).empty());
+}
+
+TBordro Bordro(int IslemKodu) {
+    TBordro b;
+    b.IslemKodu = IslemKodu;
+    b.CariKod = "120 01";
+    b.CariUnvani = "ABC LTD";
+    b.Tarih = Gun(2024, 3, 1);
+    b.BelgeNo = "B1";
+    b.Aciklama = "Bordro";
+    b.KullaniciNo = "7";
+    b.CalismaYili = 2024;
+    return b;
+}
+TBordroSatiri Cek(const char* No, const char* Tutar) {
+    TBordroSatiri s;
+    s.BelgeNo = QString::fromLatin1(No);
+    s.Vadesi = Gun(2024, 6, 30);
+    s.Banka = "ZRT";
+    s.Subesi = "Merkez";
+    s.Tutar = P(Tutar);
+    return s;
+}
+
+TEST(KambiyoBordrosu, ValidationStopsAtTheFirstMissingField) {
+    struct {
+        int Kod;
+        std::function<void(TBordro&)> Degistir;
+        const char* Alan;
+    } const durumlar[] = {
+        {25, [](TBordro& b) { b.CariKod.clear(); }, "Cari Hesap"},
+        {49, [](TBordro& b) { b.CariKod = " "; }, "Cari Hesap"},
+        {30, [](TBordro&) {}, "Banka Hesabı"},
+        {31, [](TBordro&) {}, "Avukat Hesabı"},
+        {28, [](TBordro&) {}, "Kasa Hesabı"},
+        {28, [](TBordro& b) { b.AltTur = 2; }, "Banka Hesabı"},
+        {40, [](TBordro& b) { b.AltTur = 4; }, "Avukat Hesabı"},
+        {36, [](TBordro& b) { b.AltTur = 1; }, "Banka Hesabı"},
+        {26, [](TBordro& b) { b.Tarih = {}; }, "Tarih"},
+        {26, [](TBordro& b) { b.BelgeNo.clear(); }, "Belge No"},
+    };
+    for (const auto& d : durumlar) {
+        TBordro b = Bordro(d.Kod);
+        b.Satirlar = {Cek("1", "10")};
+        d.Degistir(b);
+        const auto h = Dogrula(b);
+        ASSERT_TRUE(h) << d.Kod;
+        EXPECT_EQ(h->Alan, QString::fromUtf8(d.Alan)) << d.Kod;
+    }
+    // Two lines of one stored document; lines entered here are never compared.
+    TBordro b = Bordro(26);
+    b.Satirlar = {Cek("1", "10"), Cek("2", "10"), Cek("3", "10")};
+    b.Satirlar[0].KayitNo = 5;
+    b.Satirlar[2].KayitNo = 5;
+    auto h = Dogrula(b);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->Mesaj, "5 no'lu çek mükerrer eklenmiştir. Lütfen gerekli düzeltmeyi yapınız.");
+    EXPECT_EQ(h->Baslik, "HATALI BİLGİ");
+    EXPECT_EQ(h->Satir, 2);
+    b.Satirlar = {Cek("1", "0"), Cek("1", "0")};
+    h = Dogrula(b);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->Mesaj, "Boş Kayıt Yapılamaz Çek eklemek için (Alt+Insert) Basınız...");
+    EXPECT_EQ(h->Baslik, "DİKKAT !");
+    b.Satirlar[0].Tutar = P("1");
+    EXPECT_FALSE(Dogrula(b));
+}
+
+class BordroKaydi : public TBelgeTesti {
+protected:
+    void SetUp() override {
+        TBelgeTesti::SetUp();
+        Calistir(Db(), {"DELETE FROM ISLEMLER", "DELETE FROM ISLEMLISTE", "DELETE FROM KAMBIYO",
+                        "DELETE FROM MUHFISI", "DELETE FROM MUHFISLISTE"});
+        Ayarlar().Degerler[QStringLiteral("KUR_FARKI_GELIR_CEKSENET")] = QStringLiteral("646 01");
+        Ayarlar().Degerler[QStringLiteral("KUR_FARKI_GIDER_CEKSENET")] = QStringLiteral("656 01");
+        Sayac = std::make_unique<SayacServisi::TSayacServisi>(&Db());
+        Kayit = std::make_unique<TBordroKaydi>(Db(), *Sayac, &Yevmiye);
+    }
+    void TearDown() override {
+        Kayit.reset();
+        Sayac.reset();
+        TBelgeTesti::TearDown();
+    }
+    QStringList Satirlari(int IslemID) {
+        return Satirlar(
+            Db(), QStringLiteral("SELECT TABLO_KODU || '|' || BORC || '|' || ALACAK || '|' || KAMBIYO_ID || "
+                                 "'|' || COALESCE(GELIR_KOD, '') || COALESCE(GELIR_GIDER_KOD, '') FROM "
+                                 "ISLEMLER WHERE ISLEM_ID = %1 AND KOD2 IS DISTINCT FROM 'EKLENMESİN' "
+                                 "ORDER BY ID")
+                      .arg(IslemID));
+    }
+    TKambiyoKayitlari Belge(int ID) {
+        TKambiyoKayitlari k;
+        EXPECT_TRUE(OrtakIslemler::KambiyoKaydiniOku(Db(), nullptr, ID, k)) << ID;
+        return k;
+    }
+    // The voucher was built with the slip, and the rows it is built from (all but those it leaves
+    // out) balance.
+    void FisDengeli(int IslemID) {
+        EXPECT_NE(Say(QStringLiteral("SELECT COUNT(*) FROM MUHFISI WHERE ISLEM_ID = %1").arg(IslemID)), 0)
+            << IslemID;
+        EXPECT_EQ(Deger(Db(), QStringLiteral(
+                                  "SELECT (SUM(BORC) - SUM(ALACAK)) || '' FROM ISLEMLER WHERE ISLEM_ID = %1 "
+                                  "AND KOD2 IS DISTINCT FROM 'EKLENMESİN'")
+                                  .arg(IslemID)),
+                  "0.0000")
+            << IslemID;
+    }
+    int Say(const QString& Sql) { return Deger(Db(), Sql).toInt(); }
+
+    BelgeTest::TSahteYevmiye Yevmiye;
+    std::unique_ptr<SayacServisi::TSayacServisi> Sayac;
+    std::unique_ptr<TBordroKaydi> Kayit;
+};
+
+TEST_F(BordroKaydi, AnEntrySlipCreatesItsDocumentsRowsAndABalancedVoucher) {
+    TBordro b = Bordro(25);
+    b.Satirlar = {Cek("5001", "1000"), Cek("5002", "250.50")};
+    for (const TSeriSatiri& s : SeriOlustur("0098", Gun(2024, 1, 31), TPeriyod::Aylik, 0, 3)) {
+        TBordroSatiri c = Cek("", "100");
+        c.BelgeNo = s.BelgeNo;
+        c.Vadesi = s.Vade;
+        b.Satirlar.push_back(c);
+    }
+    b.Satirlar.resize(3); // the first two and 0098 of the series
+    b.Hatirlatma = true;
+    b.HatirlatmaZamani = "Zamanında";
+    ASSERT_FALSE(Dogrula(b));
+    const int id = Kayit->Kaydet(b);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(b.IslemID, id);
+    ASSERT_EQ(b.Satirlar.size(), 3u);
+    for (const TBordroSatiri& s : b.Satirlar) {
+        ASSERT_GT(s.KayitNo, 0);
+        const TKambiyoKayitlari k = Belge(s.KayitNo);
+        EXPECT_EQ(k.SONDURUM, 0);
+        EXPECT_EQ(k.KAMBIYO_TURU, 0);
+        EXPECT_EQ(k.CARI_KOD, "120 01");
+        EXPECT_EQ(k.CIRO_EDEN, "ABC LTD");
+        EXPECT_EQ(k.TARIH_SON_ISLEM, b.Tarih);
+        EXPECT_EQ(k.REFERANS, QStringLiteral("ALCEK-7-2024-%1").arg(s.KayitNo));
+    }
+    EXPECT_EQ(Belge(b.Satirlar[2].KayitNo).VADESI, Gun(2024, 1, 31));
+    // One debit on the document row code and one credit on the account per document.
+    const QStringList r = Satirlari(id);
+    ASSERT_EQ(r.size(), 6);
+    EXPECT_EQ(r[0], QStringLiteral("13|1000.0000|0.0000|%1|").arg(b.Satirlar[0].KayitNo));
+    EXPECT_EQ(r[3], QStringLiteral("1|0.0000|1000.0000|%1|").arg(b.Satirlar[0].KayitNo));
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT TUTAR || '' FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id)),
+              "1350.5000");
+    FisDengeli(id);
+    EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM LOG WHERE ISLEM_ID = %1").arg(id)), 1);
+
+    // Saved again: the documents keep their ids and take the new values.
+    const int ilk = b.Satirlar[0].KayitNo;
+    b.Satirlar[0].Tutar = P("1100");
+    b.KullaniciNo = "9";
+    EXPECT_EQ(Kayit->Kaydet(b), id);
+    EXPECT_EQ(b.Satirlar[0].KayitNo, ilk);
+    EXPECT_EQ(Belge(ilk).TUTAR, P("1100"));
+    EXPECT_EQ(Belge(ilk).REFERANS, QStringLiteral("ALCEK-9-2024-%1").arg(ilk));
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM KAMBIYO"), 3);
+
+    // Read back: one line per document.
+    TBordro okunan;
+    ASSERT_TRUE(BordroyuYukle(Db(), id, okunan));
+    ASSERT_EQ(okunan.Satirlar.size(), 3u);
+    EXPECT_EQ(okunan.Satirlar[0].KayitNo, ilk);
+    EXPECT_EQ(okunan.CariKod, "120 01");
+    EXPECT_EQ(okunan.IslemKodu, 25);
+}
+
+TEST_F(BordroKaydi, ASaveThatFailsHalfWayLeavesNothing) {
+    BelgeTest::TSahteYevmiye bozuk;
+    bozuk.Hata = true;
+    TBordroKaydi kayit(Db(), *Sayac, &bozuk);
+    TBordro b = Bordro(25);
+    b.Satirlar = {Cek("1", "10"), Cek("2", "20")};
+    EXPECT_THROW(kayit.Kaydet(b), Exception);
+    EXPECT_EQ(b.IslemID, -1);
+    EXPECT_EQ(b.Satirlar[0].KayitNo, 0);
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM KAMBIYO"), 0);
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM ISLEMLER"), 0);
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM ISLEMLISTE"), 0);
+}
+
+TEST_F(BordroKaydi, AForeignEndorsementBooksItsGainAndGuardsTheEntry) {
+    TBordro giris = Bordro(25);
+    giris.OrjinalDoviz = 1;
+    giris.DovizCinsi = 1;
+    giris.DovizKuru = 30;
+    giris.Satirlar = {Cek("A1", "30000"), Cek("A2", "30000")};
+    for (TBordroSatiri& s : giris.Satirlar) {
+        s.OrjinalBelge = 1;
+        s.DovizCinsi = 1;
+        s.TutarDoviz = P("1000");
+    }
+    const int girisID = Kayit->Kaydet(giris);
+
+    TBordro ciro = Bordro(26);
+    ciro.CariKod = "320 01";
+    ciro.Tarih = Gun(2024, 3, 5);
+    ciro.OrjinalDoviz = 1;
+    ciro.DovizCinsi = 1;
+    ciro.DovizKuru = 30.00625;
+    ciro.Satirlar = giris.Satirlar;
+    KurFarklariniHesapla(Db(), ciro);
+    EXPECT_EQ(ciro.Satirlar[0].KurFarki, P("6.25"));
+    EXPECT_EQ(ToplamKurFarki(ciro), P("12.50"));
+    const int ciroID = Kayit->Kaydet(ciro);
+    const int k1 = ciro.Satirlar[0].KayitNo, k2 = ciro.Satirlar[1].KayitNo;
+    EXPECT_EQ(Satirlari(ciroID),
+              (QStringList{"7|0.0000|12.5000|0|646 01", QStringLiteral("1|30006.2500|0.0000|%1|").arg(k1),
+                           QStringLiteral("1|30006.2500|0.0000|%1|").arg(k2),
+                           QStringLiteral("13|0.0000|30000.0000|%1|").arg(k1),
+                           QStringLiteral("13|0.0000|30000.0000|%1|").arg(k2)}));
+    FisDengeli(ciroID);
+    EXPECT_EQ(Belge(k1).SONDURUM, 1);
+    EXPECT_EQ(Belge(k1).CIRO_KOD, "320 01");
+    EXPECT_EQ(Belge(k1).KUR_FARKI, P("6.25"));
+
+    // The entry slip can neither lose a line nor go while the endorsement is the later movement.
+    EXPECT_EQ(Kayit->SilmeEngelleri(giris).size(), 2);
+    EXPECT_THROW(Kayit->Sil(giris), Exception);
+    EXPECT_EQ(Kayit->CikarmaDegerlendir(giris, 0).Durum, TCikarmaDurumu::Reddedildi);
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM KAMBIYO"), 2);
+
+    // The history shows both slips, newest first.
+    fb::Transaction tr(&Db());
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db(), &tr);
+    q.SetSQL(KambiyoHareketleri::HareketSorgusu());
+    q.ParamByName(QStringLiteral("KAMBIYO_ID"))->SetAsInteger(k1);
+    q.ParamByName(QStringLiteral("TABLO_KODU"))->SetAsInteger(13);
+    q.ExecQuery();
+    QList<int> slipler;
+    while (!q.Eof()) {
+        slipler << q.FieldByName(QStringLiteral("ISLEM_ID"))->AsInteger();
+        q.Next();
+    }
+    q.Close();
+    tr.Commit();
+    EXPECT_EQ(slipler, (QList<int>{ciroID, girisID}));
+
+    // Removing the endorsed line puts the cheque back in the portfolio; the endorsee stays until
+    // the slip itself goes.
+    EXPECT_EQ(Kayit->CikarmaDegerlendir(ciro, 0).Durum, TCikarmaDurumu::Serbest);
+    ASSERT_TRUE(Kayit->SatiriCikar(ciro, 0));
+    EXPECT_EQ(Belge(k1).SONDURUM, 0);
+    EXPECT_EQ(Belge(k1).CIRO_KOD, "320 01");
+    EXPECT_EQ(ciro.Satirlar.size(), 1u);
+    EXPECT_EQ(Satirlari(ciroID).size(), 3);
+    FisDengeli(ciroID);
+    // The last line does not go by removal: the slip is deleted instead.
+    EXPECT_FALSE(Kayit->SatiriCikar(ciro, 0));
+    EXPECT_TRUE(Kayit->SilmeEngelleri(ciro).isEmpty());
+    Kayit->Sil(ciro);
+    EXPECT_EQ(Belge(k2).SONDURUM, 0);
+    EXPECT_EQ(Belge(k2).CIRO_KOD, "");
+    EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM ISLEMLER WHERE ISLEM_ID = %1").arg(ciroID)), 0);
+    EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM MUHFISI WHERE ISLEM_ID = %1").arg(ciroID)), 0);
+    EXPECT_EQ(
+        Say(QStringLiteral("SELECT COUNT(*) FROM LOG WHERE ISLEM_ID = %1 AND ISLEM_TIPI = 2").arg(ciroID)),
+        1);
+    // Now the entry slip goes, and its cheques with it.
+    Kayit->Sil(giris);
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM KAMBIYO"), 0);
+}
+
+TEST_F(BordroKaydi, AReturnFromTheEndorseeTakesOverTheEndorsementsDifference) {
+    TBordro giris = Bordro(25);
+    giris.Satirlar = {Cek("C1", "1000")};
+    Kayit->Kaydet(giris);
+    TBordro ciro = Bordro(26);
+    ciro.CariKod = "320 01";
+    ciro.OrjinalDoviz = 1;
+    ciro.DovizCinsi = 1;
+    ciro.DovizKuru = 10.125;
+    ciro.Satirlar = giris.Satirlar;
+    ciro.Satirlar[0].TutarDoviz = P("100");
+    KurFarklariniHesapla(Db(), ciro);
+    Kayit->Kaydet(ciro);
+
+    TBordro iade = Bordro(49);
+    iade.CariKod = "320 01";
+    iade.Tarih = Gun(2024, 3, 2);
+    iade.Satirlar = ciro.Satirlar;
+    KurFarklariniHesapla(Db(), iade);
+    EXPECT_EQ(iade.Satirlar[0].KurFarki, P("12.50"));
+    const int id = Kayit->Kaydet(iade);
+    const int k = iade.Satirlar[0].KayitNo;
+    // A positive difference on a return is a loss: the account is credited with it.
+    EXPECT_EQ(Satirlari(id),
+              (QStringList{"6|12.5000|0.0000|0|656 01", QStringLiteral("13|1000.0000|0.0000|%1|").arg(k),
+                           QStringLiteral("1|0.0000|1012.5000|%1|").arg(k)}));
+    FisDengeli(id);
+    EXPECT_EQ(Belge(k).SONDURUM, 0);
+    EXPECT_EQ(Belge(k).CIRO_KOD, "");
+    // Deleting the return gives the cheque back to the endorsee.
+    Kayit->Sil(iade);
+    EXPECT_EQ(Belge(k).SONDURUM, 1);
+    EXPECT_EQ(Belge(k).CIRO_KOD, "320 01");
+}
+
+TEST_F(BordroKaydi, PayingAnIssuedForeignChequeBooksTheRateDifference) {
+    TBordro keside = Bordro(34);
+    keside.CariKod = "320 05";
+    keside.BankaKod = "B01";
+    keside.OrjinalDoviz = 1;
+    keside.DovizCinsi = 1;
+    keside.DovizKuru = 30;
+    keside.Satirlar = {Cek("F1", "30000")};
+    keside.Satirlar[0].OrjinalBelge = 1;
+    keside.Satirlar[0].DovizCinsi = 1;
+    keside.Satirlar[0].TutarDoviz = P("1000");
+    Kayit->Kaydet(keside);
+    const int k = keside.Satirlar[0].KayitNo;
+    EXPECT_EQ(Belge(k).SONDURUM, 10);
+    EXPECT_EQ(Belge(k).KAMBIYO_TURU, 1);
+    EXPECT_EQ(Belge(k).REFERANS, QStringLiteral("VERCEK-7-2024-%1").arg(k));
+    EXPECT_EQ(Belge(k).BANKA_KOD, "B01");
+
+    for (const auto& [kur, beklenen] :
+         {std::pair{29.5, QStringList{"7|0.0000|500.0000|0|646 01", "14|30000.0000|0.0000|K|",
+                                      "5|0.0000|29500.0000|K|"}},
+          std::pair{30.5, QStringList{"6|500.0000|0.0000|0|656 01", "14|30000.0000|0.0000|K|",
+                                      "5|0.0000|30500.0000|K|"}}}) {
+        TBordro odeme = Bordro(36);
+        odeme.AltTur = 1;
+        odeme.BankaKod = "B01";
+        odeme.OrjinalDoviz = 1;
+        odeme.DovizCinsi = 1;
+        odeme.DovizKuru = kur;
+        odeme.Satirlar = keside.Satirlar;
+        KurFarklariniHesapla(Db(), odeme);
+        const int id = Kayit->Kaydet(odeme);
+        QStringList b = beklenen;
+        b.replaceInStrings(QStringLiteral("|K|"), QStringLiteral("|%1|").arg(k));
+        EXPECT_EQ(Satirlari(id), b) << kur;
+        FisDengeli(id);
+        EXPECT_EQ(Belge(k).SONDURUM, 11);
+        EXPECT_EQ(Deger(Db(), QStringLiteral(
+                                  "SELECT (KUR_FARKI_GELIR + KUR_FARKI_GIDER) || '' FROM ISLEMLISTE WHERE "
+                                  "ISLEM_ID = %1")
+                                  .arg(id)),
+                  kur < 30 ? "500.0000" : "-500.0000");
+        Kayit->Sil(odeme);
+        EXPECT_EQ(Belge(k).SONDURUM, 10);
+    }
+    // The issue slip loses its only cheque's line only while nothing else moved it; here it is its
+    // last line, so the slip is deleted, and the cheque with it.
+    Kayit->Sil(keside);
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM KAMBIYO"), 0);
+}
+
+TEST_F(BordroKaydi, SerialNotesGoFromProtestToTheLawyerAndAreCollectedThere) {
+    TBordro giris = Bordro(37);
+    for (const TSeriSatiri& s : SeriOlustur("0001", Gun(2024, 4, 15), TPeriyod::Aylik, 0, 12)) {
+        TBordroSatiri n = Cek("", "500");
+        n.BelgeNo = s.BelgeNo;
+        n.Vadesi = s.Vade;
+        n.KefilUnvan = "Kefil A.Ş.";
+        giris.Satirlar.push_back(n);
+    }
+    Kayit->Kaydet(giris);
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM KAMBIYO WHERE KAMBIYO_TURU = 2 AND SONDURUM = 0"), 12);
+    EXPECT_EQ(giris.Satirlar[11].BelgeNo, "0012");
+    const int k = giris.Satirlar[3].KayitNo;
+    EXPECT_EQ(Belge(k).VADESI, Gun(2024, 7, 15));
+    EXPECT_EQ(Belge(k).KEFIL_UNVAN, "Kefil A.Ş.");
+    EXPECT_TRUE(Belge(k).REFERANS.startsWith("ALSEN-"));
+
+    const auto kaydet = [&](int Kod, int AltTur, TDateTime Tarih) {
+        TBordro b = Bordro(Kod);
+        b.AltTur = AltTur;
+        b.AvukatKod = "320 99";
+        b.KasaKod = "K01";
+        b.Tarih = Tarih;
+        b.Satirlar = {giris.Satirlar[3]};
+        EXPECT_FALSE(Dogrula(b)) << Kod;
+        const int id = Kayit->Kaydet(b);
+        FisDengeli(id);
+        return id;
+    };
+    kaydet(41, 0, Gun(2024, 7, 16));
+    EXPECT_EQ(Belge(k).SONDURUM, 13);
+    kaydet(43, 0, Gun(2024, 7, 20));
+    EXPECT_EQ(Belge(k).SONDURUM, 5);
+    EXPECT_EQ(Belge(k).CIRO_KOD, "320 99");
+    const int tahsil = kaydet(40, 4, Gun(2024, 8, 1));
+    EXPECT_EQ(Belge(k).SONDURUM, 8);
+    // The lawyer's account is closed by a row the voucher leaves out.
+    EXPECT_EQ(Deger(Db(), QStringLiteral(
+                              "SELECT TABLO_KODU || '|' || ALACAK || '|' || CARI_KOD || '|' || ACIKLAMA FROM "
+                              "ISLEMLER WHERE ISLEM_ID = %1 AND KOD2 = 'EKLENMESİN'")
+                              .arg(tahsil)),
+              "1|500.0000|320 99|15.07.2024/0004/Tahsilden İade");
+    EXPECT_EQ(
+        Deger(Db(), QStringLiteral("SELECT ACIKLAMA FROM ISLEMLER WHERE ISLEM_ID = %1 AND TABLO_KODU = 15")
+                        .arg(tahsil)),
+        "15.07.2024 0004 Bordro");
+}
+
+// ---- random walks ---------------------------------------------------------------------------------
+
+// The moving slips a walk may use, with the sub-types they know.
+struct THareket {
+    int Kod, AltTur;
+};
+constexpr THareket kHareketler[] = {{26, 0}, {30, 0}, {30, 1}, {28, 0}, {28, 1}, {28, 2}, {28, 3},
+                                    {28, 4}, {29, 0}, {31, 0}, {27, 0}, {33, 0}, {33, 1}};
+
+TEST_F(BordroKaydi, RandomSlipsKeepEveryDocumentInTheStateOfItsLatestMovement) {
+    // KAMBIYO_TOHUM repeats a walk.
+    const unsigned tohum = qEnvironmentVariableIsSet("KAMBIYO_TOHUM")
+                               ? qEnvironmentVariable("KAMBIYO_TOHUM").toUInt()
+                               : std::random_device{}();
+    std::mt19937 rnd(tohum);
+    SCOPED_TRACE("seed " + std::to_string(tohum));
+    std::cout << "[ seed     ] " << tohum << std::endl;
+    const auto zar = [&](int n) { return int(rnd() % unsigned(n)); };
+
+    std::vector<TBordro> bordrolar;
+    TDateTime tarih = Gun(2024, 3, 1);
+    TDateTime damga = DateTimeUtils::EncodeDateTime(2024, 3, 1, 9, 0, 0, 0);
+    const auto yeniSatir = [&](TBordroSatiri s) {
+        damga.value += 1.0 / 86400;
+        s.EklemeZamani = damga;
+        return s;
+    };
+    // The oracle: the latest movement as the rule orders them and the state the repair routine
+    // gives for it.
+    const auto kontrol = [&](int Adim) {
+        for (const QString& satir : Satirlar(Db(), "SELECT ID, SONDURUM FROM KAMBIYO")) {
+            const int id = satir.section(u'|', 0, 0).toInt();
+            const QString son = Deger(
+                Db(), QStringLiteral(
+                          "SELECT FIRST 1 I.ISLEM_KODU || '|' || COALESCE(L.KOD, '') FROM ISLEMLER I JOIN "
+                          "ISLEMLISTE L ON L.ISLEM_ID = I.ISLEM_ID WHERE I.KAMBIYO_ID = %1 GROUP BY "
+                          "I.TARIH, I.ISLEM_ID, I.ISLEM_KODU, L.KOD ORDER BY I.TARIH DESC, "
+                          "MAX(I.EKLEMEZAMANI) DESC NULLS LAST, MAX(I.ID) DESC, I.ISLEM_ID DESC")
+                          .arg(id));
+            ASSERT_FALSE(son.isEmpty()) << "step " << Adim << " document " << id;
+            const int kod = son.section(u'|', 0, 0).toInt();
+            const int alt = son.section(u'|', 1, 1).toInt();
+            EXPECT_EQ(satir.section(u'|', 1, 1).toInt(), Kitaplik::KambiyoDurumu(kod, alt))
+                << "step " << Adim << " document " << id << " latest slip " << kod;
+        }
+        // The rows each voucher is built from balance (the voucher leaves the marked rows out).
+        for (const QString& f :
+             Satirlar(Db(),
+                      "SELECT ISLEM_ID, (SUM(BORC) - SUM(ALACAK)) || '' FROM ISLEMLER WHERE KOD2 IS DISTINCT "
+                      "FROM 'EKLENMESİN' GROUP BY ISLEM_ID"))
+            EXPECT_EQ(f.section(u'|', 1, 1), "0.0000") << "step " << Adim << " voucher " << f.toStdString();
+    };
+
+    int hareket = 0, cikarilan = 0, silinen = 0;
+    for (int adim = 0; adim < 60 && !HasFailure(); ++adim) {
+        if (zar(3) == 0) tarih.value += zar(3);
+        const int secim = zar(10);
+        if (secim < 2 || bordrolar.empty()) { // an entry slip of one or two cheques
+            TBordro b = Bordro(25);
+            b.Tarih = tarih;
+            b.BelgeNo = QString::number(adim);
+            for (int i = 0, n = 1 + zar(2); i < n; ++i)
+                b.Satirlar.push_back(yeniSatir(Cek("", "100")));
+            Kayit->Kaydet(b);
+            bordrolar.push_back(b);
+        } else if (secim < 7) { // a moving slip over the documents it may take
+            const THareket h = kHareketler[zar(int(std::size(kHareketler)))];
+            const auto alinan = KambiyoKurallari::AlinanDurum(h.Kod, h.AltTur);
+            TBordro b = Bordro(h.Kod);
+            b.AltTur = h.AltTur;
+            b.Tarih = tarih;
+            b.BelgeNo = QString::number(adim);
+            b.BankaKod = "B01";
+            b.KasaKod = "K01";
+            b.AvukatKod = "320 99";
+            for (const QString& satir :
+                 Satirlar(Db(), QStringLiteral(
+                                    "SELECT ID, COALESCE(BANKA_KOD, ''), COALESCE(CIRO_KOD, '') FROM KAMBIYO "
+                                    "WHERE SONDURUM = %1")
+                                    .arg(alinan->Durum))) {
+                if (zar(2) || b.Satirlar.size() >= 2) continue;
+                TBordroSatiri s = yeniSatir(Cek("", "100"));
+                s.KayitNo = satir.section(u'|', 0, 0).toInt();
+                b.Satirlar.push_back(s);
+            }
+            if (b.Satirlar.empty()) continue;
+            ASSERT_FALSE(Dogrula(b)) << h.Kod;
+            Kayit->Kaydet(b);
+            bordrolar.push_back(b);
+            ++hareket;
+        } else if (secim < 9) { // removing a line where that is allowed
+            TBordro& b = bordrolar[size_t(zar(int(bordrolar.size())))];
+            if (b.Satirlar.size() < 2) continue;
+            const int satir = zar(int(b.Satirlar.size()));
+            if (Kayit->CikarmaDegerlendir(b, satir).Durum != TCikarmaDurumu::Serbest) continue;
+            ASSERT_TRUE(Kayit->SatiriCikar(b, satir));
+            ++cikarilan;
+        } else { // deleting a slip where that is allowed
+            const size_t i = size_t(zar(int(bordrolar.size())));
+            if (!Kayit->SilmeEngelleri(bordrolar[i]).isEmpty()) {
+                EXPECT_THROW(Kayit->Sil(bordrolar[i]), Exception);
+                continue;
+            }
+            Kayit->Sil(bordrolar[i]);
+            bordrolar.erase(bordrolar.begin() + long(i));
+            ++silinen;
+        }
+        kontrol(adim);
+    }
+    std::cout << "[ walk     ] " << hareket << " moving slips, " << cikarilan << " lines removed, " << silinen
+              << " slips deleted" << std::endl;
+    EXPECT_GT(hareket, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The picker's rows for a query, their ids in order.
+QList<int> Secilenler(fb::Database& Db, const TSecimSorgusu& S) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(S.Sql);
+    for (const auto& [ad, deger] : S.Parametreler) {
+        if (deger.typeId() == QMetaType::Int)
+            q.ParamByName(ad)->SetAsInteger(deger.toInt());
+        else
+            q.ParamByName(ad)->SetAsString(deger.toString());
+    }
+    q.ExecQuery();
+    QList<int> r;
+    while (!q.Eof()) {
+        r << q.FieldByName(QStringLiteral("ID"))->AsInteger();
+        q.Next();
+    }
+    q.Close();
+    tr.Commit();
+    return r;
+}
+
+TEST_F(BordroKaydi, PickersListTheStateTheSlipTakesInItsCurrencyByDueDate) {
+    Calistir(
+        Db(),
+        {"INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, CARI_KOD, CIRO_KOD, ORJINAL_BELGE, DOVIZ_CINSI, "
+         "VADESI) VALUES (1, 0, 0, '120 01', '', 0, 0, '2024-05-01')",
+         "INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, CARI_KOD, CIRO_KOD, ORJINAL_BELGE, DOVIZ_CINSI, "
+         "VADESI) VALUES (2, 0, 0, '120 02', '', 0, 0, '2024-04-01')",
+         "INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, CARI_KOD, CIRO_KOD, ORJINAL_BELGE, DOVIZ_CINSI, "
+         "VADESI) VALUES (3, 0, 0, '120 01', '', 1, 1, '2024-04-01')",
+         "INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, CARI_KOD, CIRO_KOD, ORJINAL_BELGE, DOVIZ_CINSI, "
+         "VADESI) VALUES (4, 0, 1, '120 01', 'X'';DROP T--', 0, 0, '2024-04-02')",
+         "INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, CARI_KOD, CIRO_KOD, ORJINAL_BELGE, DOVIZ_CINSI, "
+         "VADESI) VALUES (5, 2, 0, '120 01', '', 0, 0, '2024-04-01')"});
+    TBordro b = Bordro(26);
+    EXPECT_EQ(Secilenler(Db(), *BordroSecimSorgusu(b)), (QList<int>{2, 1})); // local, by due date
+    b.IslemKodu = 27; // back to the customer: only the customer's own
+    EXPECT_EQ(Secilenler(Db(), *BordroSecimSorgusu(b)), (QList<int>{1}));
+    b.IslemKodu = 26;
+    b.OrjinalDoviz = 1;
+    b.DovizCinsi = 1;
+    EXPECT_EQ(Secilenler(Db(), *BordroSecimSorgusu(b)), (QList<int>{3}));
+    // A typed code reaches the database as a value.
+    b = Bordro(49);
+    b.CariKod = "X';DROP T--";
+    EXPECT_EQ(Secilenler(Db(), *BordroSecimSorgusu(b)), (QList<int>{4}));
+    EXPECT_EQ(Secilenler(Db(), SecimSorgusu(0, 0, 0, 0, {}, {}, {}, {}, 1)), (QList<int>{2, 4, 1}));
+    EXPECT_FALSE(BordroSecimSorgusu(Bordro(25)));
+}
+
+} // namespace
