@@ -161,6 +161,10 @@ TAna::TAna(const TAnaOrtami& Ortam, QWidget* parent)
         SQLKonsoluGoster = [p = fKomutPenceresi.get(), h] { h(*p); };
     if (auto h = KomutIsleyicileri::GizliArac(KomutIsleyicileri::gaSQLMonitoru))
         SQLMonitoruGoster = [p = fKomutPenceresi.get(), h] { h(*p); };
+    if (auto h = KomutIsleyicileri::GizliArac(KomutIsleyicileri::gaVeriAktarimSihirbazi)) {
+        auto* k = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_ScrollLock), this);
+        connect(k, &QShortcut::activated, this, [p = fKomutPenceresi.get(), h] { h(*p); });
+    }
 }
 
 TAna::~TAna() {

@@ -9,23 +9,8 @@
 
 #include <QPointer>
 #include <QVBoxLayout>
-#include <array>
-
-namespace {
-
-using namespace YetkiKontrol;
-using ModulKaydi::Bos;
-
-// The screens behind the hidden keys are rights of their own: a screen the registry does not know
-// would be open to everyone.
-constexpr std::array<ModulKaydi::TYetkiTanimi, 1> AracYetkileri{{
-    {ytEkran, mdYonetim, 1102, "TVeriAktarimSihirbazi", u"Veri Aktarım Sihirbazı", "", Bos},
-}};
-
-} // namespace
 
 void AracModulunuKaydet() {
-    ModulKaydi::YetkileriEkle(AracYetkileri);
     TAna::EklentiEkle([](TAna& Ana) {
         TAna* ana = &Ana;
         if (Ana.Ortam().Ayarlar)

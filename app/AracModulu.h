@@ -1,5 +1,5 @@
 #pragma once
-// The power tools of the main window (the SQL console and its kin): their rights and the main
-// window's hooks that open them.
+// The main window's own tools: the software update and "Hakkında", and the internet tab's start
+// address.
 
 void AracModulunuKaydet();

@@ -14,8 +14,6 @@
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "modules/finance/screens/FinansModulu.h"
 #include "modules/imports/screens/AktarimModulu.h"
-#include "modules/imports/screens/Form_MusavirHesapPlaniAl.h"
-#include "modules/imports/screens/Form_VeriAktirimSihirbazi.h"
 #include "modules/ledger/screens/MuhasebeModulu.h"
 #include "modules/maintenance/screens/BakimModulu.h"
 #include "modules/members/screens/UyelerModulu.h"
@@ -27,8 +25,6 @@
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
 
-#include <QShortcut>
-
 void AnaModulunuKaydet() {
     // The welcome page is the screen the main window opens on and returns to.
     ModulKaydi::EkranSinifiEkle(FrameSinifi<THosgeldin>());
@@ -37,16 +33,6 @@ void AnaModulunuKaydet() {
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Firma_Bilgileri>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TLogListesi>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TInternet_Sekmesi>());
-    // The accountant's chart is a dialog of the imports wing behind a command of the shell.
-    TAna::EklentiEkle([](TAna& Ana) {
-        Ana.OzelKomutAyarla(QStringLiteral("actYonetim_MusavirdenHesapPlaniGuncelle"),
-                            [] { MusavirdenHesapPlaniAl_SanalOrnegi()->Execute(); });
-        // The data-transfer wizard has no command: a key of the main window opens it.
-        auto* sihirbaz =
-            new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_ScrollLock), &Ana);
-        QObject::connect(sihirbaz, &QShortcut::activated, &Ana,
-                         [] { VeriAktarimSihirbaziOrnegi()->Goster(); });
-    });
 }
 
 void ModulleriKaydet() {

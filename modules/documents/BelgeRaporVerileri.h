@@ -4,6 +4,7 @@
 // account's balance before and after the document and the cheques or notes of a slip. Each
 // routine refills its table of the shared data module (Ortak) from scratch; every value reaches
 // the database as a parameter.
+#include "modules/documents/OrtakRaporTablolari.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 
@@ -18,10 +19,6 @@ class FbDataSet;
 namespace OrtakIslemler {
 
 class TOrtak;
-
-// Fields of memStok, memDegerler, memCariAdres and memCariBakiye, and the received-order data set
-// vbKalanAlinanSiparis (the module makes them once, when it is created).
-void BelgeRaporTablolariniTanimla(TOrtak& O);
 
 // memStok: one row per printed line of the document of kind IslemKodu, read through Veri (which
 // is pointed at the document's rows and closed again). Stock pictures come with offers and orders

@@ -9,79 +9,7 @@
 #include "platform/firebird/Transaction.h"
 #include "platform/types/Exception.h"
 
-#include <QHash>
-#include <QPair>
-
 namespace OrtakIslemler {
-
-namespace {
-TSorguKapsami::THavuz*& EtkinHavuz() {
-    static TSorguKapsami::THavuz* h = nullptr;
-    return h;
-}
-} // namespace
-
-struct TSorguKapsami::THavuz::TIc {
-    QHash<QPair<fb::Database*, QString>, std::shared_ptr<fb::Statement>> Komutlar;
-};
-
-TSorguKapsami::THavuz::THavuz() : d(std::make_unique<TIc>()) {}
-TSorguKapsami::THavuz::~THavuz() = default;
-
-fb::Statement& TSorguKapsami::THavuz::Komut(fb::Database& Db, fb::Transaction& Tr, const QString& Sql) {
-    std::shared_ptr<fb::Statement>& st = d->Komutlar[qMakePair(&Db, Sql)];
-    if (!st) {
-        st = std::make_shared<fb::Statement>(&Db, &Tr);
-        st->SetSQL(Sql);
-    }
-    // A retried save's new transaction may sit where the old one was: always bind afresh.
-    st->SetTransaction(nullptr);
-    st->SetTransaction(&Tr);
-    return *st;
-}
-
-TSorguKapsami::THavuzKapsami::THavuzKapsami(THavuz& Havuz) : fOnceki(EtkinHavuz()) {
-    EtkinHavuz() = &Havuz;
-}
-
-TSorguKapsami::THavuzKapsami::~THavuzKapsami() {
-    EtkinHavuz() = fOnceki;
-}
-
-TSorguKapsami::TSorguKapsami(fb::Database& Db, fb::Transaction* Tr, const QString& Sql) {
-    if (Tr && EtkinHavuz()) {
-        fSt = &EtkinHavuz()->Komut(Db, *Tr, Sql);
-        return;
-    }
-    if (!Tr) {
-        fKendi = std::make_unique<fb::Transaction>(&Db);
-        fKendi->TRParams = fb::Transaction::ReadParams();
-        fKendi->StartTransaction();
-        Tr = fKendi.get();
-    }
-    fSahip = std::make_unique<fb::Statement>(&Db, Tr);
-    fSahip->SetSQL(Sql);
-    fSt = fSahip.get();
-}
-
-TSorguKapsami::~TSorguKapsami() {
-    if (!fSahip) {
-        fSt->Close(); // stays prepared in its pool
-        return;
-    }
-    fSahip.reset();
-    if (fKendi && fKendi->InTransaction()) fKendi->Rollback();
-}
-
-void TSorguKapsami::Calistir() {
-    Kitaplik::Oturum().SonSQLMetni = fSt->SQL();
-    fSt->ExecQuery();
-}
-
-void TSorguKapsami::Bitir() {
-    fSt->Close();
-    if (fKendi && fKendi->InTransaction()) fKendi->Commit();
-}
 
 // A prepared statement with its record parameters looked up once.
 struct TBelgeYazici::THazir {

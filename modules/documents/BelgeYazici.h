@@ -3,6 +3,7 @@
 // all inside the transaction the caller gives (the save chain's one transaction). Nothing here
 // commits.
 #include "modules/documents/BelgeKayitlari.h"
+#include "modules/documents/SorguKapsami.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,53 +16,6 @@ class Transaction;
 } // namespace fb
 
 namespace OrtakIslemler {
-
-// Runs `Sql` in the caller's transaction, or when none is given in a short read-committed transaction
-// of its own that is committed afterwards. The text is recorded as the data layer's last SQL text.
-class TSorguKapsami {
-public:
-    // Statements kept prepared between saves: while a pool's scope lives, a TSorguKapsami in a
-    // caller's transaction takes its statement from the pool (one per database and text) and moves
-    // it to that transaction, instead of preparing and freeing one each time. One scope at a time.
-    class THavuz {
-    public:
-        THavuz();
-        ~THavuz();
-        THavuz(const THavuz&) = delete;
-        THavuz& operator=(const THavuz&) = delete;
-        fb::Statement& Komut(fb::Database& Db, fb::Transaction& Tr, const QString& Sql);
-
-    private:
-        struct TIc;
-        std::unique_ptr<TIc> d;
-    };
-    class THavuzKapsami {
-    public:
-        explicit THavuzKapsami(THavuz& Havuz);
-        ~THavuzKapsami();
-        THavuzKapsami(const THavuzKapsami&) = delete;
-        THavuzKapsami& operator=(const THavuzKapsami&) = delete;
-
-    private:
-        THavuz* fOnceki;
-    };
-
-    TSorguKapsami(fb::Database& Db, fb::Transaction* Tr, const QString& Sql);
-    ~TSorguKapsami();
-    TSorguKapsami(const TSorguKapsami&) = delete;
-    TSorguKapsami& operator=(const TSorguKapsami&) = delete;
-
-    fb::Statement& St() { return *fSt; }
-    // Prepares (when needed) and runs; a select is left on its first row.
-    void Calistir();
-    // Ends the private transaction (commits); nothing for the caller's.
-    void Bitir();
-
-private:
-    std::unique_ptr<fb::Transaction> fKendi;
-    std::unique_ptr<fb::Statement> fSahip;
-    fb::Statement* fSt = nullptr;
-};
 
 // The statements stay prepared for the writer's life; YeniKayit moves it to the next save's
 // transaction.

@@ -40,10 +40,6 @@ void TekKomut(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, int Isl
     q.Bitir();
 }
 
-// The server's general error code; with "cannot update erased record" it tells that the row we waited
-// for was deleted by the transaction that held it (another save of the same document).
-constexpr long GenelHata = 335544382;
-
 // The header's SON_OLUSTURMA as it is stored now; nullopt without a header.
 std::optional<TDateTime> SonKayitOku(fb::Database& Db, fb::Transaction& Tr, int IslemID) {
     TSorguKapsami q(Db, &Tr,
@@ -70,12 +66,6 @@ QString BelgeDegistirilmisMesaji() {
         "Yaptığınız değişiklikler onun üzerine kayıt edilmedi; ekrandaki bilgileriniz korunmaktadır. "
         "Belgenin son halini görmek için yeniden açınız veya ekrandakini Farklı Kaydet ile yeni bir "
         "belge olarak saklayınız.");
-}
-
-bool KayitCakismasi(const fb::FbError& e) {
-    return e.HasCode(fb::gds::UpdateConflict) || e.HasCode(fb::gds::Deadlock) ||
-           e.HasCode(fb::gds::LockConflict) || e.HasCode(fb::gds::LockTimeout) ||
-           (e.HasCode(GenelHata) && e.ServerText().contains(QLatin1String("erased record")));
 }
 
 TKayitOlusturmaBilgisi KayitOlusturmaBilgisiAl(fb::Database& Db, int IslemID, fb::Transaction* Tr) {
@@ -141,15 +131,6 @@ TBelgeZinciri::TBelgeZinciri(fb::Database& Db, SayacServisi::TSayacServisi& Saya
     : TBelgeZinciri(Db, Sayac, YevmiyeServisi()) {}
 
 TBelgeZinciri::~TBelgeZinciri() = default;
-
-void KayitIslemiBaslat(fb::Transaction& Tr, int BeklemeSuresiMs) {
-    // Read committed with waits: a second save of the same document or series waits for the first
-    // to end instead of failing at once.
-    Tr.TRParams = {QStringLiteral("write"), QStringLiteral("read_committed"), QStringLiteral("rec_version"),
-                   QStringLiteral("wait"),
-                   QStringLiteral("lock_timeout=%1").arg(std::max(1, BeklemeSuresiMs / 1000))};
-    Tr.StartTransaction();
-}
 
 void TBelgeZinciri::BaslikKilitle(fb::Transaction& Tr, int IslemID) {
     // Saves of the chain take turns at the document; holding the header's row until the end also

@@ -4,6 +4,7 @@
 // document stays as it was before.
 #include "modules/documents/BelgeKayitlari.h"
 #include "modules/documents/BelgeYazici.h"
+#include "modules/documents/KayitIslemi.h"
 #include "modules/documents/KayitSirasi.h"
 
 #include <QString>
@@ -37,12 +38,6 @@ public:
 // none before that (and in tests that install none).
 IYevmiyeServisi* YevmiyeServisi();
 void YevmiyeServisiAyarla(IYevmiyeServisi* Servis);
-
-// Starts a save's transaction: read committed, waiting up to BeklemeSuresiMs for rows another save
-// holds.
-void KayitIslemiBaslat(fb::Transaction& Tr, int BeklemeSuresiMs);
-// The error of a row another save held or changed meanwhile: the whole save may be done again.
-bool KayitCakismasi(const fb::FbError& e);
 
 struct TKayitOlusturmaBilgisi {
     QString KullaniciKodu;

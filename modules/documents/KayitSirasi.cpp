@@ -22,13 +22,6 @@ TKayitSirasi::~TKayitSirasi() {
     }
 }
 
-QString BelgeMesgulMesaji() {
-    return QStringLiteral(
-        "Bu belge başka bir iş istasyonunda kaydedilmekte veya silinmektedir. Bekleme süresi "
-        "doldu ve işleminiz yapılamadı; ekrandaki bilgileriniz korunmaktadır. Bir süre sonra "
-        "yeniden deneyiniz.");
-}
-
 void TKayitSirasi::BelgeSirasiAl(int IslemID) {
     AlanKilitle(BelgeSirasiAlani + (IslemID % BelgeSirasiSayisi + BelgeSirasiSayisi) % BelgeSirasiSayisi,
                 BelgeMesgulMesaji());

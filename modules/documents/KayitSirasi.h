@@ -5,7 +5,7 @@
 // that is rolled back when the turn ends, after the work has committed. A waiter goes on as soon as
 // the holder is done, without an update conflict and without starting its work again. The engine
 // wakes the waiters in the order they came; it promises no stricter order than that.
-#include "platform/types/Exception.h"
+#include "modules/documents/KayitIslemi.h"
 
 #include <QString>
 #include <memory>
@@ -21,14 +21,6 @@ namespace OrtakIslemler {
 // turns too, each for the length of one save.
 constexpr int BelgeSirasiAlani = 10000;
 constexpr int BelgeSirasiSayisi = 1000;
-
-// Another workstation held the document, or its number series, for longer than the wait time.
-class EBelgeMesgul : public Exception {
-public:
-    using Exception::Exception;
-};
-// Its text for a document.
-QString BelgeMesgulMesaji();
 
 class TKayitSirasi {
 public:

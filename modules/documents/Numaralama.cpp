@@ -5,7 +5,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/OrtakIslemler.h"
-#include "modules/documents/BelgeYazici.h"
+#include "modules/documents/SorguKapsami.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"

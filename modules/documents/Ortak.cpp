@@ -7,9 +7,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/schema/VeriTasarimi.h"
-#include "modules/documents/BelgeKayitlari.h"
-#include "modules/documents/BelgeRaporVerileri.h"
-#include "modules/documents/VergiDokumu.h"
+#include "modules/documents/OrtakRaporTablolari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 

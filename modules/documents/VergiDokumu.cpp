@@ -40,11 +40,6 @@ void Ekle(TMemData& T, const char* Ad, Currency Deger) {
 
 } // namespace
 
-void VergiDokumuTablosuTanimla(TMemData& Tablo) {
-    for (const char* ad : {"Oran", "Matrah", "Tutar", "MatrahDoviz", "TutarDoviz"})
-        Tablo.AddField(QString::fromLatin1(ad), ftCurrency);
-}
-
 bool OranSatiriBul(TMemData& Tablo, int Oran) {
     const int n = Tablo.RecordCount();
     for (int i = 1; i <= n; ++i) {

@@ -2,6 +2,7 @@
 // The VAT and special-consumption-tax (ÖTV) breakdown a printed document lists: one row per rate
 // with the taxable base and the tax, in local money and in the document's currency, gathered from
 // the document screen's line grid into the shared module's "KDV Hesapları" and "ÖTV Hesapları".
+#include "modules/documents/OrtakRaporTablolari.h"
 #include "platform/types/Currency.h"
 #include "platform/types/Variant.h"
 
@@ -18,10 +19,6 @@ public:
     // The cell's value (Null when empty).
     virtual Variant HucreDegeri(int Kayit, int Sutun) const = 0;
 };
-
-// The fields of memKDVToplam and memOTVToplam: Oran (a whole number held as money), Matrah, Tutar,
-// MatrahDoviz, TutarDoviz.
-void VergiDokumuTablosuTanimla(TMemData& Tablo);
 
 // Fills the table from the grid: one row per rate in the order the rates first appear. Rates are
 // read as whole numbers (anything else is 0); amounts as numbers (anything else is 0) rounded to

@@ -57,6 +57,7 @@
 #include "ui/framework/DiyalogYerlesimi.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/KomutIsleyicileri.h"
 #include "ui/framework/VxFilterHesapKodu.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -77,6 +78,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -1449,6 +1451,28 @@ TEST(AnaPencere, GizliTuslarEkranYetkisiyle) {
                      Variant::null());
     kopyala();
     EXPECT_EQ(monitor, 1);
+}
+
+// The imports wing's data-transfer wizard has no command: the main window's key runs what the wing
+// registered for it.
+TEST(AnaPencere, VeriAktarimSihirbaziGizliTusla) {
+    using namespace KomutIsleyicileri;
+    const TIsleyici kayitli = GizliArac(gaVeriAktarimSihirbazi);
+    ASSERT_TRUE(kayitli) << "the imports wing registers the wizard";
+    int acilan = 0;
+    GizliAracEkle(gaVeriAktarimSihirbazi, [&](TAnaPencere&) { ++acilan; });
+    const std::shared_ptr<void> geriAl(nullptr,
+                                       [&](void*) { GizliAracEkle(gaVeriAktarimSihirbazi, kayitli); });
+    {
+        TPencere p;
+        QShortcut* tus = nullptr;
+        for (QShortcut* k : p.Ana->findChildren<QShortcut*>())
+            if (k->key() == QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_ScrollLock)) tus = k;
+        ASSERT_TRUE(tus);
+        EXPECT_EQ(acilan, 0);
+        emit tus->activated();
+        EXPECT_EQ(acilan, 1);
+    }
 }
 
 // ---- quick access and screenshot ------------------------------------------------------------------------

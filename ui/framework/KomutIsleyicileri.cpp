@@ -11,8 +11,8 @@ QList<TKomutIsleyicisi>& Liste() {
     return l;
 }
 
-std::array<TIsleyici, 2>& Araclar() {
-    static std::array<TIsleyici, 2> a;
+std::array<TIsleyici, 3>& Araclar() {
+    static std::array<TIsleyici, 3> a;
     return a;
 }
 

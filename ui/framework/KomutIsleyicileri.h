@@ -32,7 +32,7 @@ using TIsleyici = std::function<void(TAnaPencere&)>;
 void KomutIsleyicisiEkle(const QString& Aksiyon, TIsleyici Isleyici);
 
 // The hidden tools behind the main window's keys.
-enum TGizliArac { gaSQLKonsolu, gaSQLMonitoru };
+enum TGizliArac { gaSQLKonsolu, gaSQLMonitoru, gaVeriAktarimSihirbazi };
 void GizliAracEkle(TGizliArac Arac, TIsleyici Isleyici);
 
 struct TKomutIsleyicisi {

@@ -1,12 +1,30 @@
 #include "modules/imports/screens/AktarimModulu.h"
 
 #include "modules/imports/screens/Form_AktarimSablon_Liste.h"
+#include "modules/imports/screens/Form_MusavirHesapPlaniAl.h"
+#include "modules/imports/screens/Form_VeriAktirimSihirbazi.h"
 #include "modules/imports/screens/Frame_BankaAktar.h"
 #include "modules/imports/screens/Frame_ExcelVeriAktarma.h"
 #include "modules/imports/screens/Frame_YevmiyeGoruntu.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/KomutIsleyicileri.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
+#include "ui/framework/YetkiKontrol.h"
+
+#include <array>
+
+namespace {
+
+using namespace YetkiKontrol;
+
+// The wizard behind the hidden key is a right of its own: a screen the registry does not know would
+// be open to everyone.
+constexpr std::array<ModulKaydi::TYetkiTanimi, 1> AktarimYetkileri{{
+    {ytEkran, mdYonetim, 1102, "TVeriAktarimSihirbazi", u"Veri Aktarım Sihirbazı", "", ModulKaydi::Bos},
+}};
+
+} // namespace
 
 void AktarimModulunuKaydet() {
     // The command "E&xcel'den Veri Aktarma" and its right (1018) are the shell's and the
@@ -24,4 +42,11 @@ void AktarimModulunuKaydet() {
                                       Kod = l->SablonKodu;
                                       return true;
                                   });
+    ModulKaydi::YetkileriEkle(AktarimYetkileri);
+    using namespace KomutIsleyicileri;
+    // The accountant's chart is a dialog behind a command of the shell's management group.
+    KomutIsleyicisiEkle(QStringLiteral("actYonetim_MusavirdenHesapPlaniGuncelle"),
+                        [](TAnaPencere&) { MusavirdenHesapPlaniAl_SanalOrnegi()->Execute(); });
+    // The data-transfer wizard has no command: a key of the main window opens it.
+    GizliAracEkle(gaVeriAktarimSihirbazi, [](TAnaPencere&) { VeriAktarimSihirbaziOrnegi()->Goster(); });
 }

@@ -1,0 +1,29 @@
+#pragma once
+// The transaction of a save and what tells its outcome: how it starts, which errors let the whole
+// save be done again, and the refusal when another workstation held the rows too long.
+#include "platform/types/Exception.h"
+
+#include <QString>
+
+namespace fb {
+class FbError;
+class Transaction;
+} // namespace fb
+
+namespace OrtakIslemler {
+
+// Another workstation held the document, or its number series, for longer than the wait time.
+class EBelgeMesgul : public Exception {
+public:
+    using Exception::Exception;
+};
+// Its text for a document.
+QString BelgeMesgulMesaji();
+
+// Starts a save's transaction: read committed, waiting up to BeklemeSuresiMs for rows another save
+// holds.
+void KayitIslemiBaslat(fb::Transaction& Tr, int BeklemeSuresiMs);
+// The error of a row another save held or changed meanwhile: the whole save may be done again.
+bool KayitCakismasi(const fb::FbError& e);
+
+} // namespace OrtakIslemler

@@ -1,0 +1,62 @@
+#pragma once
+// One statement of the shared routines: in the caller's transaction, or in a short one of its own,
+// optionally taken from a pool of statements kept prepared between saves.
+#include <QString>
+#include <memory>
+
+namespace fb {
+class Database;
+class Statement;
+class Transaction;
+} // namespace fb
+
+namespace OrtakIslemler {
+
+// Runs `Sql` in the caller's transaction, or when none is given in a short read-committed transaction
+// of its own that is committed afterwards. The text is recorded as the data layer's last SQL text.
+class TSorguKapsami {
+public:
+    // Statements kept prepared between saves: while a pool's scope lives, a TSorguKapsami in a
+    // caller's transaction takes its statement from the pool (one per database and text) and moves
+    // it to that transaction, instead of preparing and freeing one each time. One scope at a time.
+    class THavuz {
+    public:
+        THavuz();
+        ~THavuz();
+        THavuz(const THavuz&) = delete;
+        THavuz& operator=(const THavuz&) = delete;
+        fb::Statement& Komut(fb::Database& Db, fb::Transaction& Tr, const QString& Sql);
+
+    private:
+        struct TIc;
+        std::unique_ptr<TIc> d;
+    };
+    class THavuzKapsami {
+    public:
+        explicit THavuzKapsami(THavuz& Havuz);
+        ~THavuzKapsami();
+        THavuzKapsami(const THavuzKapsami&) = delete;
+        THavuzKapsami& operator=(const THavuzKapsami&) = delete;
+
+    private:
+        THavuz* fOnceki;
+    };
+
+    TSorguKapsami(fb::Database& Db, fb::Transaction* Tr, const QString& Sql);
+    ~TSorguKapsami();
+    TSorguKapsami(const TSorguKapsami&) = delete;
+    TSorguKapsami& operator=(const TSorguKapsami&) = delete;
+
+    fb::Statement& St() { return *fSt; }
+    // Prepares (when needed) and runs; a select is left on its first row.
+    void Calistir();
+    // Ends the private transaction (commits); nothing for the caller's.
+    void Bitir();
+
+private:
+    std::unique_ptr<fb::Transaction> fKendi;
+    std::unique_ptr<fb::Statement> fSahip;
+    fb::Statement* fSt = nullptr;
+};
+
+} // namespace OrtakIslemler
