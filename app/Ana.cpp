@@ -161,6 +161,16 @@ TAna::TAna(const TAnaOrtami& Ortam, QWidget* parent)
         SQLKonsoluGoster = [p = fKomutPenceresi.get(), h] { h(*p); };
     if (auto h = KomutIsleyicileri::GizliArac(KomutIsleyicileri::gaSQLMonitoru))
         SQLMonitoruGoster = [p = fKomutPenceresi.get(), h] { h(*p); };
+    // The notices reach the messages through what that wing registered.
+    if (fBildirimler) {
+        const KomutIsleyicileri::TIletiIsleyicileri& i = KomutIsleyicileri::IletiIsleyicileri();
+        fBildirimler->actGenel_Iletiler = Aksiyon(QStringLiteral("actGenel_Iletiler"));
+        fBildirimler->IletiAc = i.IletiAc;
+        fBildirimler->IletiPenceresiYenile = i.IletiPenceresiYenile;
+        fBildirimler->IletilerYeniIletiKontrol = i.YeniIletiKontrol;
+    }
+    for (const KomutIsleyicileri::TIsleyici& h : KomutIsleyicileri::KurulumIsleyicileri())
+        h(*fKomutPenceresi);
     if (auto h = KomutIsleyicileri::GizliArac(KomutIsleyicileri::gaVeriAktarimSihirbazi)) {
         auto* k = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_ScrollLock), this);
         connect(k, &QShortcut::activated, this, [p = fKomutPenceresi.get(), h] { h(*p); });

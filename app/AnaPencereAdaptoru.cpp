@@ -1,6 +1,7 @@
 #include "app/AnaPencereAdaptoru.h"
 
 #include "app/Ana.h"
+#include "app/Bildirimler.h"
 
 void TAnaPencereAdaptoru::FrameKomutMesaji(int WParam) {
     fAna.FrameKomutMesaji(WParam);
@@ -60,4 +61,8 @@ void TAnaKomutPenceresi::EkranAc(const QString& Ad) {
 
 fb::Database& TAnaKomutPenceresi::Veritabani() {
     return fAna.Veritabani();
+}
+
+void TAnaKomutPenceresi::BildirimFlasiniKapat() {
+    if (TBildirimler* b = fAna.Bildirimler()) b->FlashKapat();
 }

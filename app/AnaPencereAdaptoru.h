@@ -36,6 +36,7 @@ public:
     QAction* Aksiyon(const QString& Ad) override;
     void EkranAc(const QString& Ad) override;
     fb::Database& Veritabani() override;
+    void BildirimFlasiniKapat() override;
 
 private:
     TAna& fAna;

@@ -7,7 +7,6 @@
 #include "app/Frame_FiramBilgileri.h"
 #include "app/Frame_Internet_Sekmesi.h"
 #include "app/Frame_LogListesi.h"
-#include "app/IletiModulu.h"
 #include "modules/accounts/screens/CariModulu.h"
 #include "modules/cheques/screens/KambiyoModulu.h"
 #include "modules/datamanager/screens/VeriYoneticisiModulu.h"
@@ -54,6 +53,5 @@ void ModulleriKaydet() {
     UyelerModulunuKaydet();
     RaporlarModulunuKaydet();
     AracModulunuKaydet();
-    IletiModulunuKaydet();
     AktarimModulunuKaydet();
 }

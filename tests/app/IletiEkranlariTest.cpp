@@ -334,6 +334,16 @@ TEST_F(IletiEkranlari, TheMainWindowsCommandsAndAlertLeadToTheScreens) {
         ASSERT_EQ(int(TIletiDetay_Sanal::AcikPencereler().size()), once + 2);
         TIletiDetay_Sanal* w = TIletiDetay_Sanal::AcikPencereler().last();
         EXPECT_TRUE(w->Gosteriyor(1, 1));
+        // The notices reach the open windows and the screen; a message window in front stops the
+        // taskbar's flashing.
+        EXPECT_TRUE(ana.Bildirimler()->IletiPenceresiYenile);
+        EXPECT_TRUE(ana.Bildirimler()->IletilerYeniIletiKontrol);
+        ana.Bildirimler()->GorevCubuguUyarisi = [](QWidget*) {};
+        ana.Bildirimler()->FlashAc();
+        ASSERT_TRUE(ana.Bildirimler()->FlashAcik());
+        ASSERT_TRUE(TIletiDetay_Sanal::OnPencereEtkinlesti);
+        TIletiDetay_Sanal::OnPencereEtkinlesti();
+        EXPECT_FALSE(ana.Bildirimler()->FlashAcik());
         for (TIletiDetay_Sanal* p : TIletiDetay_Sanal::AcikPencereler())
             p->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -16,7 +16,33 @@ std::array<TIsleyici, 3>& Araclar() {
     return a;
 }
 
+TIletiIsleyicileri& Iletiler() {
+    static TIletiIsleyicileri i;
+    return i;
+}
+
+QList<TIsleyici>& Kurulumlar() {
+    static QList<TIsleyici> l;
+    return l;
+}
+
 } // namespace
+
+void IletiIsleyicileriAyarla(TIletiIsleyicileri Isleyiciler) {
+    Iletiler() = std::move(Isleyiciler);
+}
+
+const TIletiIsleyicileri& IletiIsleyicileri() {
+    return Iletiler();
+}
+
+void PencereKurulunca(TIsleyici Isleyici) {
+    Kurulumlar().append(std::move(Isleyici));
+}
+
+const QList<TIsleyici>& KurulumIsleyicileri() {
+    return Kurulumlar();
+}
 
 void KomutIsleyicisiEkle(const QString& Aksiyon, TIsleyici Isleyici) {
     for (TKomutIsleyicisi& k : Liste())

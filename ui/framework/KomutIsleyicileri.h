@@ -24,6 +24,7 @@ public:
     virtual QAction* Aksiyon(const QString& Ad) = 0; // a ribbon command by name; nullptr when none
     virtual void EkranAc(const QString& Ad) = 0;     // a screen by its registry name
     virtual fb::Database& Veritabani() = 0;          // the firm-year database of the session
+    virtual void BildirimFlasiniKapat() {}           // the taskbar stops flashing for a message
 };
 
 using TIsleyici = std::function<void(TAnaPencere&)>;
@@ -34,6 +35,21 @@ void KomutIsleyicisiEkle(const QString& Aksiyon, TIsleyici Isleyici);
 // The hidden tools behind the main window's keys.
 enum TGizliArac { gaSQLKonsolu, gaSQLMonitoru, gaVeriAktarimSihirbazi };
 void GizliAracEkle(TGizliArac Arac, TIsleyici Isleyici);
+
+// What the main window's notices ask of the messages wing: the message window of an id (a click on
+// an alert), the open window of a message or its thread reloaded (found or not), and the messages
+// screen's own check of a new message. Unset ones do nothing.
+struct TIletiIsleyicileri {
+    std::function<void(int ID)> IletiAc;
+    std::function<bool(int ID, int OrjinalIletiID)> IletiPenceresiYenile;
+    std::function<void()> YeniIletiKontrol;
+};
+void IletiIsleyicileriAyarla(TIletiIsleyicileri Isleyiciler);
+const TIletiIsleyicileri& IletiIsleyicileri();
+
+// Run once the main window is made, each with the window, in the order added.
+void PencereKurulunca(TIsleyici Isleyici);
+const QList<TIsleyici>& KurulumIsleyicileri();
 
 struct TKomutIsleyicisi {
     QString Aksiyon;

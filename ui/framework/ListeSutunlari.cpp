@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <vector>
 
 namespace MurvaExpress {
 
@@ -33,6 +34,34 @@ QList<TcxGridColumn*> SutunlariKur(TcxGridTableView* View, std::span<const TList
         sutunlar << c;
     }
     return sutunlar;
+}
+
+QList<TcxGridColumn*> NumaraliSutunlariKur(TcxGridTableView* View,
+                                           std::span<const TNumaraliSutunlar> Sutunlar,
+                                           const TSutunKurulumu& Kurulum) {
+    // The declarations point at texts: the numbered ones are held here while the columns are made.
+    const auto numarali = [](const QString& Metin, int No) {
+        return Metin.contains(QLatin1String("%1")) ? Metin.arg(No) : Metin;
+    };
+    std::vector<QByteArray> alanlar;
+    std::vector<QString> basliklar;
+    QList<TListeSutunu> tanimlar;
+    for (const TNumaraliSutunlar& n : Sutunlar)
+        for (int i = 1; i <= n.Sayi; ++i) {
+            alanlar.push_back(i == 1 && n.IlkAlan
+                                  ? QByteArray(n.IlkAlan)
+                                  : numarali(QString::fromLatin1(n.Sutun.Alan), i).toLatin1());
+            basliklar.push_back(numarali(QString::fromUtf16(n.Sutun.Baslik), i));
+        }
+    size_t k = 0;
+    for (const TNumaraliSutunlar& n : Sutunlar)
+        for (int i = 1; i <= n.Sayi; ++i, ++k) {
+            TListeSutunu s = n.Sutun;
+            s.Alan = alanlar[k].constData();
+            s.Baslik = reinterpret_cast<const char16_t*>(basliklar[k].utf16());
+            tanimlar << s;
+        }
+    return SutunlariKur(View, tanimlar, Kurulum);
 }
 
 } // namespace MurvaExpress

@@ -36,6 +36,20 @@ struct TSutunKurulumu {
 QList<TcxGridColumn*> SutunlariKur(TcxGridTableView* View, std::span<const TListeSutunu> Sutunlar,
                                    const TSutunKurulumu& Kurulum = {});
 
+// A run of numbered columns declared once ("Özel Kod 1" to "Özel Kod 10"): the field and the caption
+// hold %1 for the number, counted from 1; the rest is every column's.
+struct TNumaraliSutunlar {
+    TListeSutunu Sutun;
+    int Sayi;
+    const char* IlkAlan = nullptr; // the first one's field, where it carries no number
+};
+
+// Makes the runs on the view in order, each column after the one before, and returns them in
+// the same order.
+QList<TcxGridColumn*> NumaraliSutunlariKur(TcxGridTableView* View,
+                                           std::span<const TNumaraliSutunlar> Sutunlar,
+                                           const TSutunKurulumu& Kurulum = {});
+
 // A frame keeps its columns as members: each row names the member that receives its column.
 template <class F> struct TUyeSutunu {
     TcxGridColumn* F::*Uye;

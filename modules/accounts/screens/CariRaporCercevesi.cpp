@@ -123,6 +123,12 @@ TCariRaporCercevesi::SutunlariKur(std::span<const MurvaExpress::TListeSutunu> Su
     return MurvaExpress::SutunlariKur(fGrid, Sutunlar, {.Onek = QStringLiteral(""), .EnAzGenislik = 0});
 }
 
+QList<TcxGridColumn*>
+TCariRaporCercevesi::NumaraliSutunlariKur(std::span<const MurvaExpress::TNumaraliSutunlar> Sutunlar) {
+    return MurvaExpress::NumaraliSutunlariKur(fGrid, Sutunlar,
+                                              {.Onek = QStringLiteral(""), .EnAzGenislik = 0});
+}
+
 void TCariRaporCercevesi::AltToplam(TcxGridColumn* Sutun, TcxSummaryKind Tur, const QString& Bicim) {
     fGrid->AddFooterSummary(Sutun, Tur, Bicim);
 }

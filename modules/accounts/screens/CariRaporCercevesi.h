@@ -74,6 +74,8 @@ public:
         return MurvaExpress::SutunlariKur(Cerceve, fGrid, Sutunlar,
                                           {.Onek = QStringLiteral(""), .EnAzGenislik = 0});
     }
+    // The declared runs of numbered columns, each named after its field, in order.
+    QList<TcxGridColumn*> NumaraliSutunlariKur(std::span<const MurvaExpress::TNumaraliSutunlar> Sutunlar);
     // Empties the grid (a filter changed).
     void Temizle();
     int SatirEkle();

@@ -18,6 +18,7 @@
 #include <QDate>
 #include <QFormLayout>
 #include <QHash>
+#include <algorithm>
 
 using namespace CariRaporEkranlari;
 using namespace MurvaExpress;
@@ -90,13 +91,14 @@ TCari_GrupHareketleri::TCari_GrupHareketleri(QWidget* Parent)
     SutunlariKur(*this, kSutunlar);
     fHesapAdi->SetGroupIndex(0);
     DovizCinsiSutunu(fDoviz);
-    for (int i = 0; i < 10; ++i)
-        fOzelKod[i] =
-            Sutun(QStringLiteral("OzelKod%1").arg(i + 1), QString(), QStringLiteral("String"), false);
-    for (int i = 0; i < 4; ++i)
-        fCariOzelKod[i] =
-            Sutun(QStringLiteral("CariOzelKod%1").arg(i + 1), QStringLiteral("Cari Özel Kod %1").arg(i + 1),
-                  QStringLiteral("String"), false);
+    // The movements' ten special codes take their captions from the settings.
+    static const TNumaraliSutunlar kOzelKodlar[] = {
+        {{.Alan = "OzelKod%1", .Baslik = u"", .Gorunur = false}, 10},
+        {{.Alan = "CariOzelKod%1", .Baslik = u"Cari Özel Kod %1", .Gorunur = false}, 4},
+    };
+    const QList<TcxGridColumn*> ozel = NumaraliSutunlariKur(kOzelKodlar);
+    std::copy(ozel.begin(), ozel.begin() + 10, fOzelKod);
+    std::copy(ozel.begin() + 10, ozel.end(), fCariOzelKod);
     FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { FrameKontrol1EkranAyarlariDegisti(); };
     FrameKontrol1EkranAyarlariDegisti();
     AltToplam(fBorc);

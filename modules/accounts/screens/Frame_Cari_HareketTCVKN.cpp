@@ -143,19 +143,21 @@ TCari_Hareket_TCVKN::TCari_Hareket_TCVKN(QWidget* Parent)
     fSutunlar.assign(sabitler.begin(), sabitler.end());
     DovizCinsiSutunu(fSutunlar[sDoviz]);
     BelgeParaSutunu(fSutunlar[sOrjinal]);
-    for (int i = 1; i <= 10; ++i)
-        fSutunlar.push_back(
-            Sutun(QStringLiteral("grCariHareketOzelKod%1Kodu").arg(i), QString(), metin, false));
-    for (int i = 1; i <= 10; ++i)
-        fSutunlar.push_back(Sutun(i == 1 ? QStringLiteral("grCariHareketOzelKod")
-                                         : QStringLiteral("grCariHareketOzelKod%1").arg(i),
-                                  QString(), metin, false));
-    for (int i = 1; i <= 3; ++i)
-        fSutunlar.push_back(Sutun(QStringLiteral("grCariHareketOzelTarih%1").arg(i), QString(),
-                                  QStringLiteral("Date"), false));
-    for (int i = 1; i <= 3; ++i)
-        fSutunlar.push_back(Sutun(QStringLiteral("grCariHareketOzelTutar%1").arg(i), QString(),
-                                  QStringLiteral("Float"), false, CariEkstresi::OzelTutarBicimi));
+    // The special codes, dates and amounts take their captions from the settings.
+    static const QByteArray ozelTutarBicimi = CariEkstresi::OzelTutarBicimi.toUtf8();
+    const TNumaraliSutunlar kOzelSutunlar[] = {
+        {{.Alan = "grCariHareketOzelKod%1Kodu", .Baslik = u"", .Gorunur = false}, 10},
+        {{.Alan = "grCariHareketOzelKod%1", .Baslik = u"", .Gorunur = false}, 10, "grCariHareketOzelKod"},
+        {{.Alan = "grCariHareketOzelTarih%1", .Baslik = u"", .Tur = "Date", .Gorunur = false}, 3},
+        {{.Alan = "grCariHareketOzelTutar%1",
+          .Baslik = u"",
+          .Tur = "Float",
+          .Gorunur = false,
+          .Bicim = ozelTutarBicimi.constData()},
+         3},
+    };
+    const QList<TcxGridColumn*> ozel = NumaraliSutunlariKur(kOzelSutunlar);
+    fSutunlar.insert(fSutunlar.end(), ozel.begin(), ozel.end());
     fSutunlar.push_back(
         Sutun("grCariHareketISLEMTARIHI", QStringLiteral("İşlem Tarihi"), QStringLiteral("Date"), false));
     fSutunlar.push_back(Sutun("grCariHareketEntegre", QStringLiteral("Entegre"), metin, false));

@@ -34,4 +34,14 @@ void IletilerModulunuKaydet() {
         if (QAction* a = Ana.Aksiyon(QStringLiteral("actGenel_Iletiler"))) a->setProperty("ImageIndex", 295);
         Ana.EkranAc(QStringLiteral("TIletiler"));
     });
+    // The main window's notices open and refresh the message windows and tell the screen.
+    IletiIsleyicileriAyarla({
+        .IletiAc = [](int ID) { IletiFormuAc(ID, Kitaplik::Oturum().FirmaVeritabani); },
+        .IletiPenceresiYenile = IletiPenceresiniYenile,
+        .YeniIletiKontrol = IletilerEkraninaBildir,
+    });
+    PencereKurulunca([](TAnaPencere& Ana) {
+        TAnaPencere* ana = &Ana;
+        TIletiDetay_Sanal::OnPencereEtkinlesti = [ana] { ana->BildirimFlasiniKapat(); };
+    });
 }
