@@ -192,7 +192,8 @@ std::vector<TDosyaSatiri> DosyaOku(fb::Database& Db, const Kitaplik::TSablonKayd
     return r;
 }
 
-int DosyayiKaydet(fb::Database& Db, std::vector<TDosyaSatiri>& Satirlar, double KdvOrani) {
+int DosyayiKaydet(fb::Database& Db, std::vector<TDosyaSatiri>& Satirlar, double KdvOrani,
+                  const TIlerleme& Ilerleme) {
     TIslemKapsami k(Db, nullptr, true);
     int yeni = 0;
     QSet<QString> acilan;
@@ -227,7 +228,11 @@ int DosyayiKaydet(fb::Database& Db, std::vector<TDosyaSatiri>& Satirlar, double 
         "DOVIZ_CINSI, HESAPLAMA_YONTEMI, KAR_ORANI, FIYATI, AKTIF) VALUES (:STOK_KODU, :ACIKLAMA, "
         ":BASLANGIC, "
         ":BITIS, :FIYAT_GRUBU, :FIYAT_TIPI, :DOVIZ_CINSI, :HESAPLAMA_YONTEMI, :KAR_ORANI, :FIYATI, :AKTIF)"));
+    const int toplam = int(Satirlar.size());
+    int sira = 0;
     for (const TDosyaSatiri& s : Satirlar) {
+        // Stopped: the transaction goes back whole, cards included.
+        if (Ilerleme && !Ilerleme(++sira, toplam, s.StokAdi)) return -1;
         P(fiyat, QStringLiteral("STOK_KODU"))->SetAsString(s.GercekStokKodu);
         P(fiyat, QStringLiteral("ACIKLAMA"))->SetAsString(s.Aciklama);
         TarihYaz(fiyat, QStringLiteral("BASLANGIC"), s.Baslangic);

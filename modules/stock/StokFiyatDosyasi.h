@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace fb {
@@ -56,8 +57,14 @@ bool SatirCevir(const QList<Variant>& Degerler, int SatirNo, TDosyaSatiri& Satir
 std::vector<TDosyaSatiri> DosyaOku(fb::Database& Db, const Kitaplik::TSablonKaydi& Sablon,
                                    const QString& DosyaAdi, TEslestirmeAlani Eslestirme, bool IlkSatirBaslik);
 
+// Told before each row's price is written (Sira from 1 of Toplam, the row's stock name); false
+// stops the save.
+using TIlerleme = std::function<bool(int Sira, int Toplam, const QString& StokAdi)>;
+
 // Stores the rows in one transaction: the new cards (KdvOrani: the firm's VAT setting), then one
-// price definition per row. Returns the number of cards made.
-int DosyayiKaydet(fb::Database& Db, std::vector<TDosyaSatiri>& Satirlar, double KdvOrani);
+// price definition per row. Returns the number of cards made; -1 when Ilerleme stopped it, with
+// nothing written.
+int DosyayiKaydet(fb::Database& Db, std::vector<TDosyaSatiri>& Satirlar, double KdvOrani,
+                  const TIlerleme& Ilerleme = {});
 
 } // namespace StokFiyatDosyasi

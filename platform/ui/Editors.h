@@ -57,7 +57,11 @@ public:
     TcxEditButtonClickEvent OnButtonClick;
     // The index of the first button with this tag; -1 when none.
     int ButtonIndexByTag(int tag) const;
+    // A readable form of a stored value, shown while the editor is not being edited; editing
+    // shows and takes the stored text.
+    std::function<QString(const Variant& Value)> OnGetDisplayText;
     QString GetDisplayText(const Variant& value) const override;
+    QString GetEditText(const Variant& value) const override;
 };
 
 class TcxCustomTextEdit : public TcxCustomEdit {

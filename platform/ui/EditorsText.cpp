@@ -36,7 +36,13 @@ int TcxCustomTextEditProperties::ButtonIndexByTag(int tag) const {
 
 QString TcxCustomTextEditProperties::GetDisplayText(const Variant& value) const {
     if (value.isNullOrEmpty()) return Nullstring;
+    if (OnGetDisplayText) return OnGetDisplayText(value);
     return value.toString();
+}
+
+QString TcxCustomTextEditProperties::GetEditText(const Variant& value) const {
+    if (!OnGetDisplayText) return GetDisplayText(value);
+    return value.isNullOrEmpty() ? Nullstring : value.toString();
 }
 
 namespace {

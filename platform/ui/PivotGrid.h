@@ -1,13 +1,15 @@
 #pragma once
 // A small pivot grid: records of named fields cross-tabulated by their row fields and column
 // fields, each data field summed (or its maximum taken) per cell, with the grand totals in a last
-// row and a last column per data field. Filter-area fields only narrow nothing here: they are the
-// fields the user can move in; the layout changes by setting the fields again.
+// row and a last column per data field. A field with chosen values keeps only the records that
+// hold one of them; the field bar above the grid moves fields between the areas by dragging, and
+// a field's values are chosen from its check list.
 #include "platform/types/Variant.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QTableView>
+#include <functional>
 #include <vector>
 
 enum TPivotAlanYeri { paSatir, paSutun, paVeri, paFiltre };
@@ -17,7 +19,8 @@ struct TPivotAlani {
     QString Alan, Baslik;
     TPivotAlanYeri Yer = paFiltre;
     TPivotOzet Ozet = poToplam;
-    QString Bicim; // display format of a data field (",0.00;-,0.00"); empty: as the number reads
+    QString Bicim;          // display format of a data field (",0.00;-,0.00"); empty: as the number reads
+    QStringList Secilenler; // not empty: only the records whose value (as text) is one of these
 };
 
 class TcxPivotGridModel : public QAbstractTableModel {
@@ -29,6 +32,12 @@ public:
     void SetKayitlar(const QStringList& AlanAdlari, std::vector<std::vector<Variant>> Kayitlar);
     void SetAlanlar(std::vector<TPivotAlani> Alanlar);
     const std::vector<TPivotAlani>& Alanlar() const { return fAlanlar; }
+    // The field moved into an area, before the field at Sira of that area (-1: last); false for a
+    // field the pivot does not have.
+    bool AlanTasi(const QString& Alan, TPivotAlanYeri Yer, int Sira = -1);
+    // The values a field's records hold, in order; and the values to keep (empty: every record).
+    QStringList AlanDegerleri(const QString& Alan) const;
+    bool SecilenleriAyarla(const QString& Alan, const QStringList& Degerler);
     QString ToplamMetni = QStringLiteral("TOPLAM");
 
     // The summary of data field Veri (its index among the data fields) for a row and column key
@@ -65,4 +74,29 @@ public:
 
 private:
     TcxPivotGridModel* fModel;
+};
+
+class QListWidget;
+
+// The pivot's four areas (filter, column, row, data) as lists of field captions: a field dragged
+// from one list to another moves there; a double click on a field opens its check list of values.
+class TcxPivotAlanCubugu : public QWidget {
+    Q_OBJECT
+public:
+    TcxPivotAlanCubugu(TcxPivotGridModel* Model, QWidget* parent = nullptr);
+    QListWidget* Liste(TPivotAlanYeri Yer) const { return fListeler[Yer]; }
+    // The lists drawn again from the model's fields.
+    void Yenile();
+    // The check list of the field's values; true when the user chose (the model then filters).
+    bool DegerleriSec(const QString& Alan);
+    // Asks which values to keep, for tests; unset: a dialog with a check box per value.
+    std::function<bool(const QString& Baslik, const QStringList& Degerler, QStringList& Secilenler)>
+        OnDegerSec;
+
+private:
+    // A field dropped into the list of that area, at that row.
+    void Birakildi(TPivotAlanYeri Yer, int Satir);
+    TcxPivotGridModel* fModel;
+    QListWidget* fListeler[4] = {};
+    bool fYenileniyor = false;
 };

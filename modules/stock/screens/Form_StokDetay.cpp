@@ -8,6 +8,8 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
+#include "modules/documents/ListeDolduruculari.h"
+#include "modules/documents/Ortak.h"
 #include "modules/stock/screens/Form_StokFiyatTanimi.h"
 #include "modules/stock/screens/Form_StokListeHizli.h"
 #include "modules/stock/screens/StokEkranYardimcilari.h"
@@ -96,7 +98,7 @@ constexpr TAlanTanimi kAlanlar[] = {
     {.Alan = "STOK_KOD_FIRMA4", .Grup = kKodlar, .Baslik = u"4. Stok Kodu", .Bayraklar = abBuyukHarf | abYanina, .Uzunluk = 50, .EditorAdi = "aFirmaStokKodu4", .Sayfa = kUrun},
     {.Alan = "STOK_KOD_FIRMA5", .Grup = kKodlar, .Baslik = u"5. Stok Kodu", .Bayraklar = abBuyukHarf, .Uzunluk = 50, .EditorAdi = "aFirmaStokKodu5", .Sayfa = kUrun},
     {.Alan = "STOK_KOD_FIRMA6", .Grup = kKodlar, .Baslik = u"6. Stok Kodu", .Bayraklar = abBuyukHarf | abYanina, .Uzunluk = 50, .EditorAdi = "aFirmaStokKodu6", .Sayfa = kUrun},
-    {.Alan = "GTIP_KODU", .Grup = kDetay, .Baslik = u"G.T.İ.P Kodu", .Uzunluk = 12, .EditorAdi = "aGtipKodu", .Sayfa = kUrun},
+    {.Alan = "GTIP_KODU", .Tur = aeMaske, .Grup = kDetay, .Baslik = u"G.T.İ.P Kodu", .EditorAdi = "aGtipKodu", .Sayfa = kUrun},
     {.Alan = "MIADI", .Tur = aeTamSayi, .Grup = kDetay, .Baslik = u"Miadı (Gün) ", .Bayraklar = abYanina, .EditorAdi = "aMiadi", .Sayfa = kUrun},
     {.Alan = "YIL_SEZON", .Grup = kDetay, .Baslik = u"Sezon/Yıl :", .Uzunluk = 10, .EditorAdi = "aYilSezon", .Sayfa = kUrun},
     {.Alan = "MODEL", .Grup = kDetay, .Baslik = u"Model :", .Bayraklar = abYanina, .Uzunluk = 10, .EditorAdi = "aModel", .Sayfa = kUrun},
@@ -484,6 +486,24 @@ TStok_Detay_Sanal::TStok_Detay_Sanal(QWidget* parent)
     if (auto* k = qobject_cast<TcxImageComboBox*>(Editor("TEVKIFAT_KODU")))
         StokEkranlari::TevkifatListesiDoldur(k);
 
+    // The customs tariff number: twelve digits typed between dots, stored without them.
+    if (auto* e = qobject_cast<TcxMaskEdit*>(Editor("GTIP_KODU"))) {
+        e->Properties()->MaxLength = 0;
+        e->Properties()->EditMask = QStringLiteral("00.00.00.00.00.00;0;_");
+        e->UpdateMask();
+    }
+
+    // The accounting rows show their placeholders readably ("[Kod]") until they are edited.
+    for (const TKurulanAlan& a : Alanlar().Liste())
+        if (QLatin1String(a.Tanim->Alan).startsWith(QLatin1String("MUHASEBE_")) ||
+            QLatin1String(a.Tanim->Alan) == u"SATIS_IADE_KDV")
+            if (auto* e = qobject_cast<TcxCustomTextEdit*>(a.Editor)) {
+                const int tur = QLatin1String(a.Tanim->Alan) == u"MUHASEBE_ITHALAT" ? 1 : 0;
+                e->Properties()->OnGetDisplayText = [tur](const Variant& v) {
+                    return Kitaplik::MuhasebeKoduSablonCevir(v.toString(), tur);
+                };
+            }
+
     // The accounting rows: their placeholders explained, and the template that fills them.
     for (const auto& [grup, tur] : std::initializer_list<std::pair<const char16_t*, int>>{
              {kMAlis, 0}, {kMSatis, 0}, {kMKdv, 8}, {kMMaliyet, 0}, {kMBedelsiz, 0}})
@@ -693,6 +713,8 @@ void TStok_Detay_Sanal::Yukle(int Kayit_ID) {
 }
 
 void TStok_Detay_Sanal::Goster() {
+    // First: a changed caption lays the items out again, which resets the editors' states.
+    DilBasliklariniYaz();
     const bool yeni = fKart.ID <= 0;
     Editor("STOK_KODU")->setEnabled(yeni);
     Dugme(QStringLiteral("btnHesapKoduDegistir"))->setVisible(!yeni);
@@ -711,6 +733,44 @@ void TStok_Detay_Sanal::Goster() {
     BarkodCiz();
     if (QTabWidget* t = Sayfalar()) t->setCurrentIndex(0);
     IlkOdakAyarla(yeni ? Editor("STOK_KODU") : Editor("STOK_ADI"));
+}
+
+namespace {
+
+// The caption of an other-language name field.
+class TDilOgesi final : public OrtakIslemler::IDilBasligi {
+public:
+    explicit TDilOgesi(TdxLayoutItem* Oge) : fOge(Oge) {}
+    void BaslikAyarla(const QString& Baslik) override {
+        if (fOge->Caption() != Baslik) fOge->SetCaption(Baslik);
+    }
+    void BayrakAyarla(int) override {}
+
+private:
+    TdxLayoutItem* fOge;
+};
+
+} // namespace
+
+void TStok_Detay_Sanal::DilBasliklariniYaz() {
+    // The firm's languages 1-3 (settings 131-133) name the three fields.
+    for (int i = 0; i < 3; ++i) {
+        TdxLayoutItem* o = Alanlar().Oge(QStringLiteral("STOK_ADI_%1_DIL").arg(i + 2));
+        if (!o) continue;
+        int kod = 0;
+        try {
+            Variant v;
+            ProgramAyarlari::AyarDegeriOku(uint8_t(131 + i), v);
+            kod = v.isNullOrEmpty() ? 0 : v.toInt();
+        } catch (const std::exception&) {
+            kod = 0;
+        }
+        TDilOgesi oge(o);
+        if (OrtakIslemler::Ortak)
+            OrtakIslemler::DilBasliklariniAyarla(&oge, kod);
+        else
+            oge.BaslikAyarla(QStringLiteral("Diğer Dil "));
+    }
 }
 
 bool TStok_Detay_Sanal::Ac(int Kayit_ID) {

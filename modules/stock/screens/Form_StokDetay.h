@@ -57,6 +57,7 @@ private:
     void OtvDegisti(bool Oran);
     void BirimDegisti();
     void GrupAdlariniYaz();
+    void DilBasliklariniYaz();
 
     StokKarti::TStokKarti fKart;
     std::vector<StokFiyatlari::TFiyatTanimi> fYuklenenFiyatlar;

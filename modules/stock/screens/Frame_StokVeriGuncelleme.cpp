@@ -4,6 +4,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
+#include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
@@ -230,15 +231,25 @@ void TStok_VeriGuncelleme::Goster() {
 bool TStok_VeriGuncelleme::Kaydet() {
     fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
     if (!db || fSatirlar.empty()) return false;
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Fiyatlar Aktarılıyor..."), false);
-    try {
-        DosyayiKaydet(*db, fSatirlar, KdvOrani());
-    } catch (...) {
-        Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
-        throw;
+    Kitaplik::TEkranArayuzu& ekran = Kitaplik::EkranArayuzu();
+    ekran.KumSaati(true, QStringLiteral("Fiyatlar Aktarılıyor..."), false);
+    // The progress bar with its "İptal": a stop leaves the database as it was.
+    Kitaplik::Oturum().Komutlar.IslemDevamEtsin = true;
+    ekran.IslemDurumuBaslat(0, true, true, double(fSatirlar.size()));
+    const TScopeGuard bitti([&ekran] {
+        ekran.IslemDurumuBitir();
+        ekran.KumSaati(false, QString(), false);
+    });
+    const int sonuc = DosyayiKaydet(*db, fSatirlar, KdvOrani(), [&ekran](int Sira, int, const QString& Ad) {
+        ekran.IslemDurumuIlerlet(true, Ad, Sira);
+        return Kitaplik::Oturum().Komutlar.IslemDevamEtsin;
+    });
+    if (sonuc < 0) {
+        Kitaplik::Bildir(QStringLiteral("İşlem iptal edildi. Hiçbir fiyat kaydedilmedi."),
+                         QStringLiteral("İPTAL"));
+        return false;
     }
-    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
-    Kitaplik::EkranArayuzu().IslemMesajiGoster(imtIslemTamam, QString(), 900);
+    ekran.IslemMesajiGoster(imtIslemTamam, QString(), 900);
     fSatirlar.clear();
     Goster();
     aSablon->clear();

@@ -2,6 +2,7 @@
 
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/TarihAraliklari.h"
+#include "platform/report/ui/ComponentPrinter.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/PivotGrid.h"
@@ -86,26 +87,36 @@ const TListeSutunu kListe[] = {
 
 std::vector<TPivotAlani> IlkDuzen() {
     const auto m = QString::fromLatin1(kMiktar);
-    return {{QStringLiteral("STOK_ADI"), QStringLiteral("Stok Adı"), paSatir},
-            {QStringLiteral("YIL"), QStringLiteral("Yıl"), paSutun},
-            {QStringLiteral("DEPO_KOD"), QStringLiteral("Depo Kodu"), paSutun},
-            {QStringLiteral("MIKTAR_DEVIR"), QStringLiteral("Devir"), paVeri, poToplam, m},
-            {QStringLiteral("MIKTAR_GIREN"), QStringLiteral("Giren"), paVeri, poToplam, m},
-            {QStringLiteral("MIKTAR_GIREN_TOPLAM"), QStringLiteral("Toplam Giren"), paVeri, poToplam, m},
-            {QStringLiteral("MIKTAR_CIKAN"), QStringLiteral("Çıkan"), paVeri, poToplam, m},
-            {QStringLiteral("MIKTAR_KALAN"), QStringLiteral("Kalan"), paVeri, poToplam, m},
-            {QStringLiteral("AY"), QStringLiteral("Ay"), paFiltre},
-            {QStringLiteral("ALIS_TUTARI"), QStringLiteral("Alış Tutarı"), paFiltre},
-            {QStringLiteral("SATIS_TUTARI"), QStringLiteral("Satış Tutarı"), paFiltre},
-            {QStringLiteral("DEGERLEME_FIYATI"), QStringLiteral("Fiyatı (Dğrlm)"), paFiltre, poEnBuyuk},
-            {QStringLiteral("DEVIR_TUTAR"), QStringLiteral("Devir Tutarı"), paFiltre},
-            {QStringLiteral("BIRIM"), QStringLiteral("Birim"), paFiltre},
-            {QStringLiteral("ALIS_TUTARI_TOPLAM"), QStringLiteral("Toplam Alış Tutarı"), paFiltre},
-            {QStringLiteral("ENVANTER_DEGERI"), QStringLiteral("Envanter Değeri"), paFiltre},
-            {QStringLiteral("SATISLARIN_MALIYETI"), QStringLiteral("Satışların Maliyeti"), paFiltre},
-            {QStringLiteral("KAR_ZARAR"), QStringLiteral("Kar / Zarar"), paFiltre},
-            {QStringLiteral("KAR_ZARAR_DURUM"), QStringLiteral("Kar / Zarar Durum"), paFiltre},
-            {QStringLiteral("ENVANTER_DURUMU"), QStringLiteral("Envanter Durumu"), paFiltre}};
+    const auto A = [](const QString& Alan, const QString& Baslik, TPivotAlanYeri Yer,
+                      TPivotOzet Ozet = poToplam, const QString& Bicim = QString()) {
+        TPivotAlani a;
+        a.Alan = Alan;
+        a.Baslik = Baslik;
+        a.Yer = Yer;
+        a.Ozet = Ozet;
+        a.Bicim = Bicim;
+        return a;
+    };
+    return {A(QStringLiteral("STOK_ADI"), QStringLiteral("Stok Adı"), paSatir),
+            A(QStringLiteral("YIL"), QStringLiteral("Yıl"), paSutun),
+            A(QStringLiteral("DEPO_KOD"), QStringLiteral("Depo Kodu"), paSutun),
+            A(QStringLiteral("MIKTAR_DEVIR"), QStringLiteral("Devir"), paVeri, poToplam, m),
+            A(QStringLiteral("MIKTAR_GIREN"), QStringLiteral("Giren"), paVeri, poToplam, m),
+            A(QStringLiteral("MIKTAR_GIREN_TOPLAM"), QStringLiteral("Toplam Giren"), paVeri, poToplam, m),
+            A(QStringLiteral("MIKTAR_CIKAN"), QStringLiteral("Çıkan"), paVeri, poToplam, m),
+            A(QStringLiteral("MIKTAR_KALAN"), QStringLiteral("Kalan"), paVeri, poToplam, m),
+            A(QStringLiteral("AY"), QStringLiteral("Ay"), paFiltre),
+            A(QStringLiteral("ALIS_TUTARI"), QStringLiteral("Alış Tutarı"), paFiltre),
+            A(QStringLiteral("SATIS_TUTARI"), QStringLiteral("Satış Tutarı"), paFiltre),
+            A(QStringLiteral("DEGERLEME_FIYATI"), QStringLiteral("Fiyatı (Dğrlm)"), paFiltre, poEnBuyuk),
+            A(QStringLiteral("DEVIR_TUTAR"), QStringLiteral("Devir Tutarı"), paFiltre),
+            A(QStringLiteral("BIRIM"), QStringLiteral("Birim"), paFiltre),
+            A(QStringLiteral("ALIS_TUTARI_TOPLAM"), QStringLiteral("Toplam Alış Tutarı"), paFiltre),
+            A(QStringLiteral("ENVANTER_DEGERI"), QStringLiteral("Envanter Değeri"), paFiltre),
+            A(QStringLiteral("SATISLARIN_MALIYETI"), QStringLiteral("Satışların Maliyeti"), paFiltre),
+            A(QStringLiteral("KAR_ZARAR"), QStringLiteral("Kar / Zarar"), paFiltre),
+            A(QStringLiteral("KAR_ZARAR_DURUM"), QStringLiteral("Kar / Zarar Durum"), paFiltre),
+            A(QStringLiteral("ENVANTER_DURUMU"), QStringLiteral("Envanter Durumu"), paFiltre)};
 }
 
 } // namespace
@@ -125,9 +136,25 @@ TStok_PivotTablo::TStok_PivotTablo(QWidget* parent)
             ozet ? QStringLiteral("Stok Özet Rapor") : QStringLiteral("Stok Özet Raporu");
         FrameKontrol1->YazdirmaAyarlari.cxControl = ozet ? static_cast<QWidget*>(pivot) : grListe->Site();
     };
+    FrameKontrol1->OnKomutYazdirBitti = [this](QObject*) {
+        if (fOncekiSayfa && fYazdirilanLink) {
+            fYazdirilanLink->PrinterPage = fOncekiSayfa->first;
+            fYazdirilanLink->AutoWidth = fOncekiSayfa->second;
+        }
+        fOncekiSayfa.reset();
+        fYazdirilanLink = nullptr;
+    };
     FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
         FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
         if (!r) return;
+        if (Sayfalar->currentIndex() == 0)
+            if (report::ComponentPrinter* y = r->ComponentPrinter())
+                if (report::ComponentPrinterLink* l = y->currentLink()) {
+                    // The printer's link serves every screen: its page goes back after this print.
+                    if (!fOncekiSayfa) fOncekiSayfa = std::make_pair(l->PrinterPage, l->AutoWidth);
+                    fYazdirilanLink = l;
+                    OzetSayfasiniAyarla(*l);
+                }
         const QMap<QString, Variant> v = RaporDegiskenleri();
         for (auto i = v.cbegin(); i != v.cend(); ++i)
             r->Degisken(i.key(), i.value());
@@ -215,10 +242,18 @@ TStok_PivotTablo::TStok_PivotTablo(QWidget* parent)
 
     Sayfalar = new QTabWidget(this);
     Sayfalar->setObjectName(QStringLiteral("Sayfalar"));
-    pivot = new TcxPivotGrid(Sayfalar);
+    auto* ozet = new QWidget(Sayfalar);
+    pivot = new TcxPivotGrid(ozet);
     pivot->setObjectName(QStringLiteral("pivot"));
     pivot->Model()->SetAlanlar(IlkDuzen());
-    Sayfalar->addTab(pivot, QStringLiteral("Özet Tablo"));
+    // The fields are dragged between the areas; a field's values are chosen by a double click.
+    pivotAlanlari = new TcxPivotAlanCubugu(pivot->Model(), ozet);
+    pivotAlanlari->setObjectName(QStringLiteral("pivotAlanlari"));
+    auto* ol = new QVBoxLayout(ozet);
+    ol->setContentsMargins(0, 0, 0, 0);
+    ol->addWidget(pivotAlanlari);
+    ol->addWidget(pivot, 1);
+    Sayfalar->addTab(ozet, QStringLiteral("Özet Tablo"));
     grListe = new TcxGridTableView(Sayfalar);
     grListe->setObjectName(QStringLiteral("grListe"));
     SutunlariKur(grListe, kListe, {QString(), 80});
@@ -290,6 +325,15 @@ void TStok_PivotTablo::HazirlaIsi() {
                     grListe->SetValue(int(i), c, v);
                 }
     grListe->EndUpdate();
+}
+
+void TStok_PivotTablo::OzetSayfasiniAyarla(report::ComponentPrinterLink& Link) {
+    // A4, the columns fitted to the page's width, the title above and the page and time below.
+    Link.PrinterPage.DMPaper = 9;
+    Link.PrinterPage.PageSize = QSize(210000, 297000);
+    Link.AutoWidth = true;
+    Link.PrinterPage.PageHeaderText = QStringLiteral("STOK ÖZET RAPOR");
+    Link.PrinterPage.PageFooterText = QStringLiteral("[Page #] / [Total Pages]        [Date & Time Printed]");
 }
 
 QMap<QString, Variant> TStok_PivotTablo::RaporDegiskenleri() const {

@@ -5,16 +5,20 @@
 #include "core/db/KitaplikCari.h"
 #include "core/db/KitaplikStok.h"
 #include "modules/stock/StokRaporlari.h"
+#include "platform/report/ui/ComponentPrinter.h"
 #include "platform/types/Variant.h"
 #include "ui/framework/MurvaFrames.h"
 
 #include <QMap>
+#include <optional>
+#include <utility>
 
 class QTabWidget;
 class TcxComboBox;
 class TcxDateEdit;
 class TcxGridTableView;
 class TcxLabel;
+class TcxPivotAlanCubugu;
 class TcxPivotGrid;
 namespace KodGirisi {
 class TvxKodEdit;
@@ -29,6 +33,8 @@ public:
     void Hazirla();
     StokRaporlari::TOzetFiltresi Filtre() const;
     QMap<QString, Variant> RaporDegiskenleri() const;
+    // The pivot's print: A4, fitted to the width, with its title and page footer.
+    static void OzetSayfasiniAyarla(report::ComponentPrinterLink& Link);
     const std::vector<StokRaporlari::TOzetSatiri>& Satirlar() const { return fSatirlar; }
 
     TFrameKontrol* FrameKontrol1;
@@ -39,6 +45,7 @@ public:
     TcxComboBox *aStokTipi, *aDegerlemeFiyati;
     QTabWidget* Sayfalar;
     TcxPivotGrid* pivot;
+    TcxPivotAlanCubugu* pivotAlanlari;
     TcxGridTableView* grListe;
     Kitaplik::TStokKaydi StokKaydi;
     Kitaplik::TCariKaydi CariKaydi;
@@ -48,4 +55,7 @@ private:
     void HazirlaIsi();
 
     std::vector<StokRaporlari::TOzetSatiri> fSatirlar;
+    // The shared print link's page as it was before the pivot's print changed it.
+    std::optional<std::pair<report::ComponentPrinterPage, bool>> fOncekiSayfa;
+    report::ComponentPrinterLink* fYazdirilanLink = nullptr;
 };

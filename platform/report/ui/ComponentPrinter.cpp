@@ -1,6 +1,7 @@
 #include "platform/report/ui/ComponentPrinter.h"
 
 #include <QAbstractItemModel>
+#include <QDateTime>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QHeaderView>
@@ -88,6 +89,9 @@ QList<double> fitWidths(const QList<double>& widths, const QList<double>& minimu
 QString pageText(QString text, int page, int pages) {
     text.replace(QStringLiteral("[Page #]"), QString::number(page + 1));
     text.replace(QStringLiteral("[Total Pages]"), QString::number(pages));
+    if (text.contains(QStringLiteral("[Date & Time Printed]")))
+        text.replace(QStringLiteral("[Date & Time Printed]"),
+                     QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
     return text;
 }
 

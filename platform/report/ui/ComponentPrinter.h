@@ -34,7 +34,7 @@ struct ComponentPrinterPage {
     bool CenterOnPageH = false;
 
     // Texts of the page header and footer; "[Page #]" and "[Total Pages]" become the page number
-    // and the page count.
+    // and the page count, "[Date & Time Printed]" the time of printing.
     QString PageHeaderText;
     QString PageFooterText = QStringLiteral("[Page #] / [Total Pages]");
 

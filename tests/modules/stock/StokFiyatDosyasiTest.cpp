@@ -85,6 +85,28 @@ TEST_F(StokFiyatDosyasiTest, MetinDosyasiFiyatVeKartYapar) {
     EXPECT_TRUE(b[1].Yeni);
 }
 
+// Stopped at its second row, the save writes nothing: neither the first row's price nor the new
+// card made before the prices.
+TEST_F(StokFiyatDosyasiTest, DurdurulanKayitHicbirSeyYazmaz) {
+    const QString yol = Yaz("durdur.csv", "K1;;;;;;;;;;4;1\nN5;YENI;;;;;;;;;5;1\n");
+    std::vector<TDosyaSatiri> satirlar =
+        DosyaOku(Db(), Sablon(DosyadanAktarim::dtNoktaliVirgul, kMetinSutunlari), yol, eaStokKodu, false);
+    ASSERT_EQ(satirlar.size(), 2u);
+    QStringList adimlar;
+    EXPECT_EQ(DosyayiKaydet(Db(), satirlar, 18,
+                            [&](int Sira, int Toplam, const QString& Ad) {
+                                adimlar << QStringLiteral("%1/%2 %3").arg(Sira).arg(Toplam).arg(Ad);
+                                return Sira < 2;
+                            }),
+              -1);
+    EXPECT_EQ(adimlar, (QStringList{"1/2 ", "2/2 YENI"}));
+    EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM STOK_FIYATLAR"), QStringLiteral("0"));
+    EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM STOK"), QStringLiteral("1"));
+    // Going on to the end stores both.
+    EXPECT_EQ(DosyayiKaydet(Db(), satirlar, 18, [](int, int, const QString&) { return true; }), 1);
+    EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM STOK_FIYATLAR"), QStringLiteral("2"));
+}
+
 TEST_F(StokFiyatDosyasiTest, HataliSatirHicbirSeyYazmaz) {
     const QString yol = Yaz("hatali.csv", "N2;A;;;;;;;;;1;1\nN3;B;;;;;;;;;abc;1\n");
     try {

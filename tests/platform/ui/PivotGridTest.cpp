@@ -2,9 +2,20 @@
 // Turkish letters in alphabet order), sums and maxima per cell, the grand totals and the headers.
 #include "platform/ui/PivotGrid.h"
 
+#include <QApplication>
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 namespace {
+
+TPivotAlani A(const char* Alan, const char* Baslik, TPivotAlanYeri Yer, TPivotOzet Ozet = poToplam) {
+    TPivotAlani a;
+    a.Alan = QString::fromUtf8(Alan);
+    a.Baslik = QString::fromUtf8(Baslik);
+    a.Yer = Yer;
+    a.Ozet = Ozet;
+    return a;
+}
 
 std::vector<std::vector<Variant>> Kayitlar() {
     return {
@@ -24,11 +35,8 @@ std::vector<std::vector<Variant>> Kayitlar() {
 TEST(PivotGrid, SatirSutunVeToplamlar) {
     TcxPivotGridModel m;
     m.SetKayitlar({"STOK_ADI", "YIL", "DEPO_KOD", "MIKTAR", "FIYAT"}, Kayitlar());
-    m.SetAlanlar({{"STOK_ADI", "Stok Adı", paSatir},
-                  {"YIL", "Yıl", paSutun},
-                  {"MIKTAR", "Giren", paVeri},
-                  {"FIYAT", "Fiyat", paVeri, poEnBuyuk},
-                  {"DEPO_KOD", "Depo Kodu", paFiltre}});
+    m.SetAlanlar({A("STOK_ADI", "Stok Adı", paSatir), A("YIL", "Yıl", paSutun), A("MIKTAR", "Giren", paVeri),
+                  A("FIYAT", "Fiyat", paVeri, poEnBuyuk), A("DEPO_KOD", "Depo Kodu", paFiltre)});
     ASSERT_EQ(m.SatirAnahtarlari().size(), 3u);
     EXPECT_EQ(m.SatirAnahtarlari()[0], QStringList{"Cam"});
     EXPECT_EQ(m.SatirAnahtarlari()[1], QStringList{"Çay"});
@@ -48,11 +56,69 @@ TEST(PivotGrid, SatirSutunVeToplamlar) {
     EXPECT_EQ(m.data(m.index(1, 0)).toString(), QStringLiteral("15,00"));
 
     // Another layout: two column fields, no row field.
-    m.SetAlanlar({{"YIL", "Yıl", paSutun}, {"DEPO_KOD", "Depo Kodu", paSutun}, {"MIKTAR", "Giren", paVeri}});
+    m.SetAlanlar(
+        {A("YIL", "Yıl", paSutun), A("DEPO_KOD", "Depo Kodu", paSutun), A("MIKTAR", "Giren", paVeri)});
     EXPECT_EQ(m.SatirAnahtarlari().size(), 1u);
     ASSERT_EQ(m.SutunAnahtarlari().size(), 3u);
     EXPECT_EQ(m.SutunAnahtarlari()[2], (QStringList{"2025", "D2"}));
     EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("2024 / D1\nGiren"));
+}
+
+// Fields move between the areas in place; a field with chosen values keeps only their records,
+// totals included.
+TEST(PivotGrid, AlanTasimaVeDegerSuzme) {
+    TcxPivotGridModel m;
+    m.SetKayitlar({"STOK_ADI", "YIL", "DEPO_KOD", "MIKTAR", "FIYAT"}, Kayitlar());
+    m.SetAlanlar({A("STOK_ADI", "Stok Adı", paSatir), A("YIL", "Yıl", paSutun), A("MIKTAR", "Giren", paVeri),
+                  A("DEPO_KOD", "Depo Kodu", paFiltre)});
+    EXPECT_EQ(m.AlanDegerleri(QStringLiteral("DEPO_KOD")), (QStringList{"D1", "D2"}));
+    ASSERT_TRUE(m.SecilenleriAyarla(QStringLiteral("DEPO_KOD"), {QStringLiteral("D1")}));
+    EXPECT_DOUBLE_EQ(m.Deger({"Çay"}, {}, 0), 15);
+    EXPECT_DOUBLE_EQ(m.Deger({}, {}, 0), 18);
+    EXPECT_EQ(m.SutunAnahtarlari().size(), 2u);
+    m.SecilenleriAyarla(QStringLiteral("DEPO_KOD"), {QStringLiteral("D2")});
+    EXPECT_EQ(m.SatirAnahtarlari(), std::vector<QStringList>{QStringList{"Çay"}});
+
+    // The warehouse before the name in the row area: the rows are keyed by both.
+    m.SecilenleriAyarla(QStringLiteral("DEPO_KOD"), {});
+    ASSERT_TRUE(m.AlanTasi(QStringLiteral("DEPO_KOD"), paSatir, 0));
+    EXPECT_EQ(m.SatirAnahtarlari().front(), (QStringList{"D1", "Cam"}));
+    EXPECT_DOUBLE_EQ(m.Deger({"D2", "Çay"}, {"2025"}, 0), 1);
+    // The year out of the column area: one column key left, the empty one.
+    ASSERT_TRUE(m.AlanTasi(QStringLiteral("YIL"), paFiltre));
+    EXPECT_EQ(m.SutunAnahtarlari(), std::vector<QStringList>{QStringList{}});
+    EXPECT_FALSE(m.AlanTasi(QStringLiteral("YOK"), paSatir));
+}
+
+// The field bar: the areas' lists follow the model; a field dropped into a list moves there; a
+// double click's choice filters.
+TEST(PivotGrid, AlanCubugu) {
+    TcxPivotGridModel m;
+    m.SetKayitlar({"STOK_ADI", "YIL", "DEPO_KOD", "MIKTAR", "FIYAT"}, Kayitlar());
+    m.SetAlanlar({A("STOK_ADI", "Stok Adı", paSatir), A("YIL", "Yıl", paSutun), A("MIKTAR", "Giren", paVeri),
+                  A("DEPO_KOD", "Depo Kodu", paFiltre)});
+    TcxPivotAlanCubugu bar(&m);
+    ASSERT_EQ(bar.Liste(paFiltre)->count(), 1);
+    EXPECT_EQ(bar.Liste(paFiltre)->item(0)->text(), QStringLiteral("Depo Kodu"));
+    // What a drop does to the target list: the field's item arrives in it.
+    auto* i = new QListWidgetItem(QStringLiteral("Depo Kodu"));
+    i->setData(Qt::UserRole, QStringLiteral("DEPO_KOD"));
+    bar.Liste(paSutun)->addItem(i);
+    QApplication::processEvents();
+    EXPECT_EQ(m.SutunAnahtarlari().size(), 3u) << "2024/D1, 2025/D1, 2025/D2";
+    EXPECT_EQ(bar.Liste(paFiltre)->count(), 0);
+    ASSERT_EQ(bar.Liste(paSutun)->count(), 2);
+
+    QStringList sunulan;
+    bar.OnDegerSec = [&](const QString&, const QStringList& Degerler, QStringList& Secilenler) {
+        sunulan = Degerler;
+        Secilenler = {QStringLiteral("Cam")};
+        return true;
+    };
+    ASSERT_TRUE(bar.DegerleriSec(QStringLiteral("STOK_ADI")));
+    EXPECT_EQ(sunulan, (QStringList{"Cam", "Çay", "Dolap"}));
+    EXPECT_DOUBLE_EQ(m.Deger({}, {}, 0), 3);
+    EXPECT_EQ(bar.Liste(paSatir)->item(0)->text(), QStringLiteral("Stok Adı *"));
 }
 
 } // namespace

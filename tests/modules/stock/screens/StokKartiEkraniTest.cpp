@@ -209,8 +209,8 @@ TEST_F(StokEkranlari, BarkodOtvSablonVeFiyatSilmeKurallari) {
 
     Kart->Editor("MUHASEBE_602")->SetEditValue(Variant(QStringLiteral("602 01")));
     EXPECT_TRUE(Kart->SablonUygula(QStringLiteral("HG")));
-    EXPECT_EQ(Kart->Editor("MUHASEBE_KODU")->EditText(), QStringLiteral("153 @K"));
-    EXPECT_EQ(Kart->Editor("MUHASEBE_KODU_SATIS")->EditText(), QStringLiteral("600 @G"));
+    EXPECT_EQ(Kart->Editor("MUHASEBE_KODU")->EditValue().toString(), QStringLiteral("153 @K"));
+    EXPECT_EQ(Kart->Editor("MUHASEBE_KODU_SATIS")->EditValue().toString(), QStringLiteral("600 @G"));
     EXPECT_EQ(Kart->Editor("MUHASEBE_602")->EditText(), QStringLiteral("602 01"));
     EXPECT_FALSE(Kart->SablonUygula(QStringLiteral("YOK")));
 
@@ -364,3 +364,47 @@ TEST_F(StokEkranlari, SonFiyatlarSatirinFiyatiniVerir) {
     EXPECT_EQ(d->SecilenFiyat, Currency(12));
     EXPECT_EQ(d->SecilenFiyatDoviz, Currency::fromDouble(0.4));
 }
+
+namespace {
+
+// The accounting rows show their placeholders readably and keep them stored as they were; the
+// tariff number is typed between dots and stored as twelve digits; the other-language fields are
+// captioned with the firm's languages (none set here).
+TEST_F(StokEkranlari, MuhasebeSablonuOkunurGtipMaskeli) {
+    StokEkle(7, "K-1", "Kablo");
+    Calistir(QStringLiteral(
+        "UPDATE STOK SET MUHASEBE_KODU = '153.@K', MUHASEBE_KODU_SATIS = '600.01' WHERE ID = 7"));
+    QString alis, alisDuzenlenirken, satis, dil;
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(Gorundu(Kart));
+        alis = Kart->Editor("MUHASEBE_KODU")->EditText();
+        satis = Kart->Editor("MUHASEBE_KODU_SATIS")->EditText();
+        dil = Kart->Alanlar().Oge(QStringLiteral("STOK_ADI_2_DIL"))->Caption();
+        Kart->Sayfalar()->setCurrentIndex(2);
+        Odakla(Kart->Editor("MUHASEBE_KODU"));
+        alisDuzenlenirken = Kart->Editor("MUHASEBE_KODU")->EditText();
+        Odakla(Kart->Editor("GTIP_KODU"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        Yaz(QStringLiteral("850440101011"));
+        Odakla(Kart->Editor("STOK_ADI"));
+        Kart->TamamDugmesi()->click();
+    });
+    ASSERT_TRUE(Kart->Ac(7)) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(alis, QStringLiteral("153.[Kod]"));
+    EXPECT_EQ(alisDuzenlenirken, QStringLiteral("153.@K"));
+    EXPECT_EQ(satis, QStringLiteral("600.01"));
+    EXPECT_EQ(dil, QStringLiteral("Diğer Dil "));
+    EXPECT_EQ(
+        Say(QStringLiteral("STOK"), QStringLiteral("ID = 7 AND MUHASEBE_KODU = '153.@K' AND GTIP_KODU = "
+                                                   "'850440101011'")),
+        1);
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(Gorundu(Kart));
+        alis = Kart->Editor("GTIP_KODU")->EditText();
+        Kart->IptalDugmesi()->click();
+    });
+    Kart->Ac(7);
+    EXPECT_EQ(alis, QStringLiteral("85.04.40.10.10.11"));
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "modules/stock/screens/Frame_Stok_BazindaSatisRaporu.h"
 #include "modules/stock/screens/Frame_Stok_EksikStoklarListe.h"
 #include "modules/stock/screens/Frame_Stok_PivotTablo.h"
+#include "platform/report/ui/ComponentPrinter.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/PivotGrid.h"
@@ -115,6 +116,17 @@ TEST_F(StokRaporEkranlari, OzetTablo) {
     EXPECT_EQ(f.Satirlar()[1].SATISLARIN_MALIYETI, Currency(60));
     EXPECT_EQ(f.RaporDegiskenleri().value(QStringLiteral("RaporAdi")).toString(),
               QStringLiteral("STOK ÖZET RAPORU"));
+
+    // The pivot's print: A4 portrait, its columns sharing the printable width (190 mm).
+    report::ComponentPrinterLink l(f.pivot);
+    TStok_PivotTablo::OzetSayfasiniAyarla(l);
+    l.rebuildReport();
+    ASSERT_GE(l.pageCount(), 1);
+    double genislik = 0;
+    for (double w : l.columnWidthsMm())
+        genislik += w;
+    EXPECT_NEAR(genislik, 190, 1);
+    EXPECT_EQ(l.PrinterPage.PageHeaderText, QStringLiteral("STOK ÖZET RAPOR"));
 }
 
 } // namespace

@@ -81,3 +81,49 @@ TEST_F(StokVeriGuncellemeEkrani, HataliSatirAdiylaSoylenirHicbirSeyYazilmaz) {
     EXPECT_FALSE(Ekran.Kaydet());
     EXPECT_EQ(Say(QStringLiteral("STOK_FIYATLAR")), 0);
 }
+
+namespace {
+
+// The save's progress bar, whose "İptal" is pressed at the second row.
+struct TIptalEdilenIlerleme final : Kitaplik::TEkranArayuzu {
+    QStringList Mesajlar, Adimlar;
+    double Maksimum = 0;
+    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi,
+                                           const Kitaplik::TMesajDugmeleri&, Kitaplik::TMesajDugmesi,
+                                           const QStringList*) override {
+        Mesajlar << b + u'|' + m.toString();
+        return Kitaplik::dgTamam;
+    }
+    void IslemDurumuBaslat(int32_t, bool, bool, double M) override { Maksimum = M; }
+    void IslemDurumuIlerlet(bool, const QString& Metin, double Konum) override {
+        Adimlar << QString::number(Konum) + u' ' + Metin;
+        if (Konum >= 2) Kitaplik::Oturum().Komutlar.IslemDevamEtsin = false;
+    }
+};
+
+} // namespace
+
+// "İptal" during the save leaves the database as it was and the rows on the screen to save again.
+TEST_F(StokVeriGuncellemeEkrani, IptalEdilenKayitHicbirSeyYazmaz) {
+    ASSERT_TRUE(Ekran.SablonAyarla(QStringLiteral("FY")));
+    Ekran.aIlkSatirBaslik->setChecked(false);
+    Yaz("K1;;;;;;Satış;TL;0;0;5;1\n"
+        "N7;Yeni Kart;;;;;Satış;TL;0;0;6;1\n"
+        "K1;;;;;;Alış;TL;0;0;4;1\n");
+    ASSERT_TRUE(Ekran.Hazirla()) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    TIptalEdilenIlerleme ilerleme;
+    Kitaplik::EkranArayuzunuAyarla(&ilerleme);
+    const bool kaydedildi = Ekran.Kaydet();
+    Kitaplik::EkranArayuzunuAyarla(&Mesaj());
+    EXPECT_FALSE(kaydedildi);
+    EXPECT_EQ(ilerleme.Maksimum, 3);
+    EXPECT_EQ(ilerleme.Adimlar, (QStringList{"1 ", "2 Yeni Kart"}));
+    EXPECT_EQ(ilerleme.Mesajlar,
+              QStringList{QStringLiteral("İPTAL|İşlem iptal edildi. Hiçbir fiyat kaydedilmedi.")});
+    EXPECT_EQ(Say(QStringLiteral("STOK_FIYATLAR")), 0);
+    EXPECT_EQ(Say(QStringLiteral("STOK"), QStringLiteral("STOK_KODU = 'N7'")), 0);
+    EXPECT_EQ(Ekran.grSatirlar->RecordCount(), 3);
+    // Saved again, to the end.
+    EXPECT_TRUE(Ekran.Kaydet());
+    EXPECT_EQ(Say(QStringLiteral("STOK_FIYATLAR")), 3);
+}
