@@ -8,6 +8,7 @@
 #include "modules/finance/screens/Frame_BankaDekontlari.h"
 #include "modules/finance/screens/Frame_CariDekontlari.h"
 #include "modules/finance/screens/Frame_KasaDekontlari.h"
+#include "modules/finance/screens/Frame_TahsilatMakbuzu.h"
 #include "modules/finance/screens/Frame_TaksitTahsilati.h"
 #include "modules/finance/screens/Frame_VergiBenzeriOdeme.h"
 
@@ -622,4 +623,35 @@ TEST_F(DekontEkrani, BankaFisiVirmaniBankaVirmanindaAyniAcilirVeAyniKaydedilir) 
     EXPECT_EQ(v.IslemID, kayitli) << Mesaj.Mesajlar.join(u'\n').toStdString();
     EXPECT_EQ(Satirlar_(kayitli), satirlar);
     EXPECT_EQ(baslik(), once);
+}
+
+TEST_F(DekontEkrani, TahsilatMakbuzuTutariVeTaraflariYazarVeAyniAcilir) {
+    TTahsilat_Makbuzu f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("TAHSİLAT MAKBUZU"));
+    f.aTarih->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 3, 1)));
+    f.aTutar->SetEditValue(Variant(Currency(75)));
+    // Without an account nothing is written.
+    f.KomutCalistir(kkKayit);
+    EXPECT_EQ(f.IslemID, -1);
+    EXPECT_TRUE(Son().contains(QStringLiteral("Cari Hesap"))) << Son().toStdString();
+    KodGir(f.aCariKodu, "C1");
+    if (f.aBelgeNo->EditText().isEmpty()) f.aBelgeNo->SetEditValue(Variant(QStringLiteral("TM-1")));
+    f.KomutCalistir(kkKayit);
+    EXPECT_EQ(f.IslemID, -1);
+    EXPECT_TRUE(Son().contains(QStringLiteral("Gider Hesabı"))) << Son().toStdString();
+    KodGir(f.aGiderKodu, "780 01");
+    f.KomutCalistir(kkKayit);
+    const int id = f.IslemID;
+    ASSERT_GT(id, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(Satirlar(Db(), QStringLiteral(
+                                 "SELECT ISLEM_KODU || '|' || TABLO_KODU || '|' || BORC || '|' || ALACAK "
+                                 "|| '|' || GELIR_GIDER_KOD FROM ISLEMLER WHERE ISLEM_ID = %1 ORDER BY ID")
+                                 .arg(id)),
+              (QStringList{"126|6|75.0000|0.0000|780 01", "126|1|0.0000|75.0000|780 01"}));
+    EXPECT_EQ(f.aAciklama->EditText(), QStringLiteral("Tahsilat Makbuzu - Deniz Ticaret"));
+    TTahsilat_Makbuzu yine;
+    ASSERT_TRUE(yine.Ac(id, false));
+    EXPECT_EQ(yine.aCariKodu->EditText(), QStringLiteral("C1"));
+    EXPECT_EQ(yine.aGiderAdi->Caption(), QStringLiteral("Banka Masrafı"));
+    EXPECT_EQ(Donusumler::VarParaDef(yine.aTutar->EditValue()), Currency(75));
 }
