@@ -7,6 +7,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
+#include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "modules/documents/Numaralama.h"
 #include "modules/finance/BankaHesaplari.h"
 #include "modules/finance/screens/Form_Bankalar.h"
@@ -162,9 +163,8 @@ TBanka_KartiDetay::TBanka_KartiDetay(QWidget* parent)
     fFarkli = Dugme(QStringLiteral("btnFarkliKaydet"), QStringLiteral("&Farklı Kaydet"),
                     [this] { FarkliKaydet(); });
     fBelgeler = Dugme(QStringLiteral("btnBelgeler"), QStringLiteral("&Belgeler"), [this] {
-        Kitaplik::EkranArayuzu().MesajPenceresi(
-            Variant(QStringLiteral("Hesaba ait belgeler, kayıt edilmiş hesaplar için tutulur.")),
-            QStringLiteral("BELGELER"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+        Dosya_Yonetimi_ListeHizli_SanalOrnegi()->Execute(
+            -1, ikBankaKarti, Editor("KODU")->EditText().trimmed(), TDateTime(), QStringLiteral("BANKA"));
     });
     fKodDegistir = Dugme(QStringLiteral("btnKodDegistir"), QStringLiteral("Hesap Kodu &Değiştir"),
                          [this] { KodDegistir(); });

@@ -6,6 +6,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
+#include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "modules/documents/Numaralama.h"
 #include "modules/finance/Kasalar.h"
 #include "platform/ui/EditBase.h"
@@ -75,8 +76,8 @@ TKasa_Detay_Sanal::TKasa_Detay_Sanal(QWidget* parent)
     fFarkli = Dugme(QStringLiteral("btnFarkliKaydet"), QStringLiteral("&Farklı Kaydet"),
                     [this] { FarkliKaydet(); });
     fDosyalar = Dugme(QStringLiteral("btnDosyalar"), QStringLiteral("&Dosyalar"), [this] {
-        Uyar(QStringLiteral("Kasaya ait dosyalar, kayıt edilmiş kasalar için tutulur."),
-             QStringLiteral("DOSYALAR"));
+        Dosya_Yonetimi_ListeHizli_SanalOrnegi()->Execute(
+            -1, ikKasaKarti, Editor("KASA_KODU")->EditText().trimmed(), TDateTime(), QStringLiteral("KASA"));
     });
     fKodDegistir =
         Dugme(QStringLiteral("btnKodDegistir"), QStringLiteral("&Kod Değiştir"), [this] { KodDegistir(); });
