@@ -248,3 +248,32 @@ TEST_F(KasaEkranlari, HesapOzetiVeDosyalarOdaktakiKasaIcinAcilir) {
     kart->DosyalarDugmesi()->click();
     EXPECT_TRUE(acildi) << Mesaj().Mesajlar.join(u'\n').toStdString();
 }
+
+TEST_F(KasaEkranlari, MuhasebeSatiriHesapPlanindanSecerVazgecilinceKoduKorur) {
+    Calistir(QStringLiteral("DELETE FROM HESAPPLANI"));
+    Calistir(QStringLiteral("INSERT INTO HESAPPLANI (KOD, ADI) VALUES ('100', 'KASA')"));
+    Calistir(QStringLiteral("INSERT INTO HESAPPLANI (KOD, ADI) VALUES ('100 02', 'ŞUBE KASASI')"));
+    QString secilecek = QStringLiteral("100 02");
+    QString aranan;
+    KodGirisi::SecimListesiAyarla(KodGirisi::slHesapPlani,
+                                  [&](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
+                                      aranan = Istek.AramaMetni;
+                                      Kod = secilecek;
+                                      return !Kod.isEmpty();
+                                  });
+    TKasa_Detay_Sanal* kart = Kasa_Detay_SanalOrnegi();
+    auto* e = qobject_cast<TcxCustomTextEdit*>(kart->Editor("MUHASEBE_KODU"));
+    ASSERT_TRUE(e);
+    e->SetEditValue(Variant(QStringLiteral("100 01")));
+    e->Properties()->OnButtonClick(e, 0);
+    EXPECT_EQ(aranan, QStringLiteral("100 01"));
+    EXPECT_EQ(e->EditText(), QStringLiteral("100 02"));
+    // Given up, or an account with sub-accounts: the row keeps what it held.
+    secilecek.clear();
+    e->Properties()->OnButtonClick(e, 0);
+    EXPECT_EQ(e->EditText(), QStringLiteral("100 02"));
+    secilecek = QStringLiteral("100");
+    e->Properties()->OnButtonClick(e, 0);
+    EXPECT_EQ(e->EditText(), QStringLiteral("100 02"));
+    KodGirisi::SecimListesiAyarla(KodGirisi::slHesapPlani, {});
+}
