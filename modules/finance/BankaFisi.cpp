@@ -16,9 +16,10 @@ TDekontHatasi Dikkat(const QString& Neden, const QString& Alan) {
 }
 
 QString Birlestir(const QString& Bas, std::initializer_list<QString> Parcalar) {
+    // A part the account lacks (a bank account without a number) leaves no blank behind.
     QStringList p;
     for (const QString& s : Parcalar)
-        p << s.trimmed();
+        if (!s.trimmed().isEmpty()) p << s.trimmed();
     return Bas + p.join(u' ');
 }
 

@@ -33,6 +33,7 @@ bool CariGorunur(int Kod) {
     case ikBankaGelenHavale:
     case ikBankaGidenHavale:
     case ikTaksitOdemesi:
+    case ikTahsilatMakbuzu:
         return true;
     default:
         return false;
@@ -147,6 +148,7 @@ TDekontHatasi Denetle(const TDekontGirdisi& G) {
             return Eksik(QStringLiteral("Gelir Hesabı"), QStringLiteral("aGelirKodu"));
         break;
     case ikCariAlacakDekont:
+    case ikTahsilatMakbuzu:
         if (G.GiderKodu.trimmed().isEmpty())
             return Eksik(QStringLiteral("Gider Hesabı"), QStringLiteral("aGiderKodu"));
         break;
@@ -252,6 +254,9 @@ QString OtomatikAciklama(const TDekontGirdisi& G, const QString& OnEk) {
                QStringLiteral(" Hesabına Kredi Virmanı");
     case ikVergiBenzeriOdeme:
         return G.OdemeTuruAdi + QStringLiteral(" Ödemesi ") + (G.Kasadan ? G.KasaAdi : G.BankaAdi);
+    case ikTahsilatMakbuzu:
+        return G.CariUnvani.trimmed().isEmpty() ? OnEk
+                                                : OnEk + QStringLiteral(" - ") + G.CariUnvani.trimmed();
     case ikTaksitOdemesi:
         return (G.Vade.isEmpty() ? QString() : SysUtils::DateToStr(G.Vade)) +
                QStringLiteral(" Tarihli Taksit Tahsilatı ") + G.CariUnvani;
@@ -304,6 +309,7 @@ void BelgeyiKur(const TDekontGirdisi& G, const TIslemKaydi& Sablon, TBelgeKaydi&
         b.GELIR_KOD = G.GelirKodu.left(30);
         break;
     case ikCariAlacakDekont:
+    case ikTahsilatMakbuzu:
         b.GELIR_GIDER_KOD = G.GiderKodu.left(30);
         break;
     case ikCariVirman:
@@ -420,6 +426,7 @@ void BelgeyiKur(const TDekontGirdisi& G, const TIslemKaydi& Sablon, TBelgeKaydi&
         satir(tGelir, false, toplam).GELIR_KOD = b.GELIR_KOD;
         break;
     case ikCariAlacakDekont:
+    case ikTahsilatMakbuzu:
         satir(tGider, true, toplam).GELIR_GIDER_KOD = b.GELIR_GIDER_KOD;
         satir(tCari, false, toplam).GELIR_GIDER_KOD = b.GELIR_GIDER_KOD;
         break;

@@ -7,6 +7,7 @@
 #include "modules/finance/screens/Frame_KasaDekontlari.h"
 #include "modules/finance/screens/Frame_KasaListesi.h"
 #include "modules/finance/screens/Frame_Kurlar.h"
+#include "modules/finance/screens/Frame_TahsilatMakbuzu.h"
 #include "modules/finance/screens/Frame_TaksitTahsilati.h"
 #include "modules/finance/screens/Frame_VergiBenzeriOdeme.h"
 #include "ui/framework/AnaPencereArayuzu.h"
@@ -81,6 +82,8 @@ void FinansModulunuKaydet() {
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_VergiBenzeriBanka>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_TaksitTahsilatiKasa>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_TaksitTahsilatiBanka>());
+    // The collection receipt, reached through the document opener.
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TTahsilat_Makbuzu>());
 }
 
 namespace FinansEkranlari {

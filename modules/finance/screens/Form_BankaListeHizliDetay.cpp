@@ -7,6 +7,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
+#include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "modules/documents/Numaralama.h"
 #include "modules/finance/BankaHesaplari.h"
 #include "modules/finance/screens/Form_Bankalar.h"
@@ -53,8 +54,8 @@ constexpr TAlanTanimi kAlanlar[] = {
     {.Alan = "KAPANIS_TARIHI", .Tur = aeTarih, .Grup = u"", .Baslik = u"Kapanış Tarihi ", .Bayraklar = abYanina, .EditorAdi = "aHesapKapanisTarihi", .Sayfa = kGenel},
     {.Alan = "MUSTERI_NO", .Grup = u"", .Baslik = u"Müşteri No ", .EditorAdi = "aMusteriNo", .Sayfa = kGenel},
     {.Alan = "IBAN", .Grup = u"", .Baslik = u"IBAN ", .Uzunluk = 40, .EditorAdi = "aIban", .Sayfa = kGenel},
-    {.Alan = "MUHASEBE_KODU", .Grup = kMuhasebe, .Baslik = u"Banka Hesabı", .EditorAdi = "vgHesapKodlari_Banka", .Sayfa = kGenel},
-    {.Alan = "MUHASEBE_VERCEK", .Grup = kMuhasebe, .Baslik = u"Verilen Çek Hesabı", .EditorAdi = "vgHesapKodlari_VerilenCek", .Sayfa = kGenel},
+    {.Alan = "MUHASEBE_KODU", .Tur = aeButon, .Grup = kMuhasebe, .Baslik = u"Banka Hesabı", .EditorAdi = "vgHesapKodlari_Banka", .Sayfa = kGenel},
+    {.Alan = "MUHASEBE_VERCEK", .Tur = aeButon, .Grup = kMuhasebe, .Baslik = u"Verilen Çek Hesabı", .EditorAdi = "vgHesapKodlari_VerilenCek", .Sayfa = kGenel},
     {.Alan = "OZEL_KOD1", .Tur = aeButon, .Grup = kOzel, .Baslik = u"Özel Kod 1 ", .EditorAdi = "aOzelKod", .Sayfa = kDiger},
     {.Alan = "OZEL_KOD2", .Tur = aeButon, .Grup = kOzel, .Baslik = u"Özel Kod 2 ", .EditorAdi = "aOzelKod2", .Sayfa = kDiger},
     {.Alan = "OZEL_KOD3", .Tur = aeButon, .Grup = kOzel, .Baslik = u"Özel Kod 3 ", .EditorAdi = "aOzelKod3", .Sayfa = kDiger},
@@ -158,13 +159,22 @@ TBanka_KartiDetay::TBanka_KartiDetay(QWidget* parent)
         buton(kOzelKodlar[i],
               [this, i] { GrupSec(kOzelKodlar[i], gtBankaOzelKod1 + i, true, fOzelAdlar[i]); });
     buton("HESAP_NO_IBAN", {});
+    // The ledger rows pick from the chart of accounts; a template is typed, not picked.
+    for (const char* a : {"MUHASEBE_KODU", "MUHASEBE_VERCEK"})
+        if (auto* e = qobject_cast<TcxCustomTextEdit*>(Editor(a)))
+            e->Properties()->OnButtonClick = [e](TcxCustomEdit*, int) {
+                if (e->ReadOnly()) return;
+                // A pick given up keeps the code the card holds.
+                const Variant onceki = e->EditValue();
+                Kitaplik::THesapPlaniKaydi k;
+                if (!KodGirisi::HesapKoduListedenSec(e, nullptr, k)) e->SetEditValue(onceki);
+            };
 
     fFarkli = Dugme(QStringLiteral("btnFarkliKaydet"), QStringLiteral("&Farklı Kaydet"),
                     [this] { FarkliKaydet(); });
     fBelgeler = Dugme(QStringLiteral("btnBelgeler"), QStringLiteral("&Belgeler"), [this] {
-        Kitaplik::EkranArayuzu().MesajPenceresi(
-            Variant(QStringLiteral("Hesaba ait belgeler, kayıt edilmiş hesaplar için tutulur.")),
-            QStringLiteral("BELGELER"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+        Dosya_Yonetimi_ListeHizli_SanalOrnegi()->Execute(
+            -1, ikBankaKarti, Editor("KODU")->EditText().trimmed(), TDateTime(), QStringLiteral("BANKA"));
     });
     fKodDegistir = Dugme(QStringLiteral("btnKodDegistir"), QStringLiteral("Hesap Kodu &Değiştir"),
                          [this] { KodDegistir(); });

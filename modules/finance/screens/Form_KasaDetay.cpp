@@ -6,6 +6,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
+#include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "modules/documents/Numaralama.h"
 #include "modules/finance/Kasalar.h"
 #include "platform/ui/EditBase.h"
@@ -32,7 +33,7 @@ constexpr TAlanTanimi kAlanlar[] = {
     {.Alan = "GRUP_KODU", .Tur = aeButon, .Grup = kKasa, .Baslik = u"Grup Kodu ", .EditorAdi = "aGrupKodu"},
     {.Alan = "PARA_BIRIMI", .Tur = aeSecim, .Grup = kKasa, .Baslik = u"Döviz Cinsi", .EditorAdi = "aDovizCinsi"},
     {.Alan = "PASIF", .Tur = aeSecim, .Grup = kKasa, .Baslik = u"Durumu", .Secenekler = u"F=Aktif Hesap;T=Kullanılmıyor", .EditorAdi = "aDurumu"},
-    {.Alan = "MUHASEBE_KODU", .Grup = u"Muhasebe Hesap Kodları", .Baslik = u"Kasa", .EditorAdi = "vgHesapKodlari_Kasa"},
+    {.Alan = "MUHASEBE_KODU", .Tur = aeButon, .Grup = u"Muhasebe Hesap Kodları", .Baslik = u"Kasa", .EditorAdi = "vgHesapKodlari_Kasa"},
 };
 // clang-format on
 
@@ -72,11 +73,21 @@ TKasa_Detay_Sanal::TKasa_Detay_Sanal(QWidget* parent)
         e->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) { GrupKoduKontrol(true); };
     if (auto* l = Editor("GRUP_KODU")->findChild<QLineEdit*>()) l->installEventFilter(this);
 
+    // The ledger row picks from the chart of accounts; a template is typed, not picked.
+    if (auto* e = qobject_cast<TcxCustomTextEdit*>(Editor("MUHASEBE_KODU")))
+        e->Properties()->OnButtonClick = [e](TcxCustomEdit*, int) {
+            if (e->ReadOnly()) return;
+            // A pick given up keeps the code the card holds.
+            const Variant onceki = e->EditValue();
+            Kitaplik::THesapPlaniKaydi k;
+            if (!KodGirisi::HesapKoduListedenSec(e, nullptr, k)) e->SetEditValue(onceki);
+        };
+
     fFarkli = Dugme(QStringLiteral("btnFarkliKaydet"), QStringLiteral("&Farklı Kaydet"),
                     [this] { FarkliKaydet(); });
     fDosyalar = Dugme(QStringLiteral("btnDosyalar"), QStringLiteral("&Dosyalar"), [this] {
-        Uyar(QStringLiteral("Kasaya ait dosyalar, kayıt edilmiş kasalar için tutulur."),
-             QStringLiteral("DOSYALAR"));
+        Dosya_Yonetimi_ListeHizli_SanalOrnegi()->Execute(
+            -1, ikKasaKarti, Editor("KASA_KODU")->EditText().trimmed(), TDateTime(), QStringLiteral("KASA"));
     });
     fKodDegistir =
         Dugme(QStringLiteral("btnKodDegistir"), QStringLiteral("&Kod Değiştir"), [this] { KodDegistir(); });

@@ -5,6 +5,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/schema/OrtakIslemler.h"
+#include "modules/accounts/screens/Form_HesapAylikOzet.h"
 #include "modules/finance/screens/Form_KasaDetay.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -14,6 +15,7 @@
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/YetkiKontrol.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -105,8 +107,26 @@ TKasa_Liste::TKasa_Liste(QWidget* parent) : TOlcekliFrame(parent) {
         r->Degisken(QStringLiteral("RaporAdi"), Variant(QStringLiteral("KASA LİSTESİ")));
     };
     fGrid->OnDblClick = [this](TcxGridTableView*) { Duzenle(); };
+    auto* ozet = new QAction(QStringLiteral("Hesap Özeti"), this);
+    ozet->setObjectName(QStringLiteral("Act_HesapOzeti"));
+    ozet->setShortcut(QKeySequence(Qt::ALT | Qt::Key_H));
+    ozet->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(ozet, &QAction::triggered, this, [this] { HesapOzeti(); });
+    addAction(ozet);
     connect(aTarih2, &TcxCustomEdit::editValueChanged, this, [this] { Hazirla(); });
     connect(aDurum, &QComboBox::currentIndexChanged, this, [this] { Hazirla(); });
+}
+
+void TKasa_Liste::HesapOzeti() {
+    const int k = fGrid->FocusedRecordIndex();
+    if (k < 0) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(QStringLiteral("Listeden bir kayıt seçiniz.")),
+                                                QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1,
+                                                {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+        return;
+    }
+    HesapAylikOzetOrnegi()->Ac(Odak(fKod), Odak(fAd), HesapAylikOzet::htKasa,
+                               Donusumler::VarTamsayiDef(fGrid->Value(k, fDoviz->Index())));
 }
 
 int TKasa_Liste::OdakID() const {

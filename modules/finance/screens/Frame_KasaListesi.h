@@ -23,6 +23,8 @@ public:
     void Ekle();
     void Duzenle();
     void Sil();
+    // "Hesap Özeti": the focused box month by month.
+    void HesapOzeti();
 
 private:
     int OdakID() const;

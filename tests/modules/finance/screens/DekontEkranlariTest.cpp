@@ -2,11 +2,13 @@
 // and the member's fields typed, saved through the save chain, opened again, refused, deleted, and
 // a cash collection opened for an account from outside.
 #include "modules/finance/screens/FinansModulu.h"
+#include "modules/finance/screens/Form_BankaFisi.h"
 #include "modules/finance/screens/Form_TaksitDetay.h"
 #include "modules/finance/screens/Form_TaksitListeHizli.h"
 #include "modules/finance/screens/Frame_BankaDekontlari.h"
 #include "modules/finance/screens/Frame_CariDekontlari.h"
 #include "modules/finance/screens/Frame_KasaDekontlari.h"
+#include "modules/finance/screens/Frame_TahsilatMakbuzu.h"
 #include "modules/finance/screens/Frame_TaksitTahsilati.h"
 #include "modules/finance/screens/Frame_VergiBenzeriOdeme.h"
 
@@ -25,6 +27,7 @@
 #include "ui/framework/VxDateEdit.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -559,4 +562,96 @@ TEST_F(DekontEkrani, TaksitTahsilatiSecilenTaksitiOdenmisYaparSilinceGeriAcar) {
     EXPECT_FALSE(Taksitler::OdendiMi(Db(), taksit));
     liste->Doldur(QStringLiteral("C1"));
     EXPECT_EQ(liste->Grid()->RecordCount(), 1);
+}
+
+TEST_F(DekontEkrani, BankaFisiVirmaniBankaVirmanindaAyniAcilirVeAyniKaydedilir) {
+    TBanka_Fisi_Sanal& d = *Banka_Fisi_SanalOrnegi();
+    d.IslemYapilanBanka = QStringLiteral("B1");
+    d.Hazirla();
+    EXPECT_EQ(d.Baslik->text(), QStringLiteral("BANKA NAKİT YATIRILAN"));
+    EXPECT_EQ(d.aBankaKodu->EditText(), QStringLiteral("B1"));
+    EXPECT_FALSE(d.aBankaKodu->isEnabled()) << "the statement's account is fixed";
+    // Seen from the paying side the statement's account moves to the paying field.
+    d.Editor(QStringLiteral("aIslemTipi"))->SetEditValue(Variant(7));
+    EXPECT_EQ(d.aBankaCikis->EditText(), QStringLiteral("B1"));
+    EXPECT_TRUE(d.aBankaKodu->isEnabled());
+    EXPECT_TRUE(d.aBankaKodu->EditText().isEmpty());
+    d.Editor(QStringLiteral("aIslemTipi"))->SetEditValue(Variant(6));
+    EXPECT_EQ(d.Baslik->text(), QStringLiteral("BANKA HESAPLAR ARASI VİRMAN"));
+    KodGir(d.aBankaCikis, "B1");
+    d.Editor(QStringLiteral("aTarih"))->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 3, 1)));
+    d.Editor(QStringLiteral("aBelgeNo"))->SetEditValue(Variant(QStringLiteral("BF-1")));
+    d.Editor(QStringLiteral("aTutar"))->SetEditValue(Variant(Currency(1000)));
+    EXPECT_FALSE(d.FisiKaydet());
+    EXPECT_EQ(Son(), QStringLiteral("DİKKAT !|Aynı banka hesabı arasında virman işlemi yapılamaz."));
+    KodGir(d.aBankaCikis, "B2");
+    EXPECT_EQ(d.Editor(QStringLiteral("aAciklama"))->EditText(),
+              QStringLiteral("Banka Virman Ziraat >> Vakıf"));
+    KodGir(d.aMasrafKodu, "780 01");
+    d.Editor(QStringLiteral("aMasrafTutari"))->SetEditValue(Variant(Currency(5)));
+    if (const QString klasor = qEnvironmentVariable("KAVLOR_SCREENSHOT_DIR"); !klasor.isEmpty()) {
+        d.show();
+        QApplication::processEvents();
+        d.grab().save(klasor + QStringLiteral("/BankaFisi.png"));
+        d.hide();
+    }
+    ASSERT_TRUE(d.FisiKaydet()) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    const int id = d.IslemID;
+    EXPECT_EQ(id, -1) << "ready for the next entry";
+    const int kayitli =
+        Deger(Db(), QStringLiteral("SELECT MAX(ISLEM_ID) FROM ISLEMLISTE WHERE ISLEM_KODU = 9")).toInt();
+    ASSERT_GT(kayitli, 0);
+    const QStringList satirlar = Satirlar_(kayitli);
+    EXPECT_EQ(satirlar.size(), 4);
+    const auto baslik = [&] {
+        return Deger(
+            Db(), QStringLiteral("SELECT BANKA_KOD || '|' || KOD || '|' || TUTAR || '|' || TUTAR2 || '|' || "
+                                 "DOVIZ_TUTAR || '|' || RAPOR_DOVIZ_TUTAR || '|' || ORJINAL_TUTAR || '|' || "
+                                 "GELIR_GIDER_KOD FROM ISLEMLISTE WHERE ISLEM_ID = %1")
+                      .arg(kayitli));
+    };
+    const QString once = baslik();
+    EXPECT_EQ(once, QStringLiteral("B1|B2|1000.0000|5.0000|1000.0000|33.3300|1000.0000|780 01"));
+    // Opened on the bank transfer voucher it shows the same and saves back the same rows.
+    TBazIslemGenel_BankaVirman v;
+    ASSERT_TRUE(v.Ac(kayitli, false));
+    EXPECT_EQ(v.aBankaKodu->EditText(), QStringLiteral("B1"));
+    EXPECT_EQ(v.aBankaCikis->EditText(), QStringLiteral("B2"));
+    EXPECT_EQ(Donusumler::VarParaDef(v.aTutar->EditValue()), Currency(1000));
+    EXPECT_EQ(Donusumler::VarParaDef(v.aGiderTutari->EditValue()), Currency(5));
+    v.KomutCalistir(kkKayit);
+    EXPECT_EQ(v.IslemID, kayitli) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(Satirlar_(kayitli), satirlar);
+    EXPECT_EQ(baslik(), once);
+}
+
+TEST_F(DekontEkrani, TahsilatMakbuzuTutariVeTaraflariYazarVeAyniAcilir) {
+    TTahsilat_Makbuzu f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("TAHSİLAT MAKBUZU"));
+    f.aTarih->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 3, 1)));
+    f.aTutar->SetEditValue(Variant(Currency(75)));
+    // Without an account nothing is written.
+    f.KomutCalistir(kkKayit);
+    EXPECT_EQ(f.IslemID, -1);
+    EXPECT_TRUE(Son().contains(QStringLiteral("Cari Hesap"))) << Son().toStdString();
+    KodGir(f.aCariKodu, "C1");
+    if (f.aBelgeNo->EditText().isEmpty()) f.aBelgeNo->SetEditValue(Variant(QStringLiteral("TM-1")));
+    f.KomutCalistir(kkKayit);
+    EXPECT_EQ(f.IslemID, -1);
+    EXPECT_TRUE(Son().contains(QStringLiteral("Gider Hesabı"))) << Son().toStdString();
+    KodGir(f.aGiderKodu, "780 01");
+    f.KomutCalistir(kkKayit);
+    const int id = f.IslemID;
+    ASSERT_GT(id, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(Satirlar(Db(), QStringLiteral(
+                                 "SELECT ISLEM_KODU || '|' || TABLO_KODU || '|' || BORC || '|' || ALACAK "
+                                 "|| '|' || GELIR_GIDER_KOD FROM ISLEMLER WHERE ISLEM_ID = %1 ORDER BY ID")
+                                 .arg(id)),
+              (QStringList{"126|6|75.0000|0.0000|780 01", "126|1|0.0000|75.0000|780 01"}));
+    EXPECT_EQ(f.aAciklama->EditText(), QStringLiteral("Tahsilat Makbuzu - Deniz Ticaret"));
+    TTahsilat_Makbuzu yine;
+    ASSERT_TRUE(yine.Ac(id, false));
+    EXPECT_EQ(yine.aCariKodu->EditText(), QStringLiteral("C1"));
+    EXPECT_EQ(yine.aGiderAdi->Caption(), QStringLiteral("Banka Masrafı"));
+    EXPECT_EQ(Donusumler::VarParaDef(yine.aTutar->EditValue()), Currency(75));
 }

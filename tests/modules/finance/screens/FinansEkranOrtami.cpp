@@ -8,6 +8,7 @@ auto* const gOrtam = ::testing::AddGlobalTestEnvironment(new KartTest::TKartOrta
     {QStringLiteral("BANKALAR"), QStringLiteral("BANKA_LISTE"), QStringLiteral("KASA"),
      QStringLiteral("KURLAR"), QStringLiteral("ISLEMLER"), QStringLiteral("ISLEMLISTE"),
      QStringLiteral("KAMBIYO"), QStringLiteral("AYARLAR"), QStringLiteral("YAZARKASA"),
-     QStringLiteral("GRUPLAR"), QStringLiteral("LOG"), QStringLiteral("GNL_NUMARALAR")}));
+     QStringLiteral("GRUPLAR"), QStringLiteral("LOG"), QStringLiteral("GNL_NUMARALAR"),
+     QStringLiteral("DOSYALAR"), QStringLiteral("HESAPPLANI")}));
 
 } // namespace

@@ -1,6 +1,8 @@
 // The cash-box picker and card, shown for real on an embedded firm-year: every box with its
 // balance over all dates, a new box made on the card and chosen, a code change moving the rows,
 // a box in use never deleted.
+#include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
+#include "modules/accounts/screens/Form_HesapAylikOzet.h"
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "modules/finance/screens/FinansModulu.h"
 #include "modules/finance/screens/Form_KasaDetay.h"
@@ -10,7 +12,9 @@
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KodGirisi.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -208,4 +212,68 @@ TEST_F(KasaEkranlari, KasaListesiTariheVeDurumaGoreBakiyeleriGosterir) {
                    QStringLiteral("SİLME ONAYI|K3 - Şube \rKasa hesabı silinecektir. Onaylıyormusunuz. ?")}));
     EXPECT_EQ(Say(QStringLiteral("KASA")), 2);
     EXPECT_EQ(satirlar().size(), 2);
+}
+
+TEST_F(KasaEkranlari, HesapOzetiVeDosyalarOdaktakiKasaIcinAcilir) {
+    TKasa_Liste ekran;
+    ekran.show();
+    ekran.Hazirla();
+    QAction* ozet = ekran.findChild<QAction*>(QStringLiteral("Act_HesapOzeti"));
+    ASSERT_TRUE(ozet);
+    EXPECT_EQ(ozet->shortcut(), QKeySequence(Qt::ALT | Qt::Key_H));
+    ekran.Grid()->SetFocusedRecordIndex(-1);
+    ozet->trigger();
+    EXPECT_EQ(Mesaj().Mesajlar.value(0), QStringLiteral("DİKKAT !|Listeden bir kayıt seçiniz."));
+    ekran.Grid()->SetFocusedRecordIndex(0);
+    QString gosterilen;
+    QTimer::singleShot(0, [&] {
+        THesapAylikOzet* o = HesapAylikOzetOrnegi();
+        gosterilen = o->aHesapKodu()->text() + u'|' + o->aHesapAdi()->text();
+        o->reject();
+    });
+    ozet->trigger();
+    EXPECT_TRUE(gosterilen.contains(QStringLiteral("K1")))
+        << gosterilen.toStdString() << Mesaj().Mesajlar.join(u'\n').toStdString();
+    EXPECT_TRUE(gosterilen.contains(QStringLiteral("Merkez"))) << gosterilen.toStdString();
+
+    // A box's files: the stored-files list of the box.
+    TKasa_Detay_Sanal* kart = Kasa_Detay_SanalOrnegi();
+    kart->Editor("KASA_KODU")->SetEditValue(Variant(QStringLiteral("K1")));
+    bool acildi = false;
+    QTimer::singleShot(0, [&] {
+        TDosya_Yonetimi_ListeHizli_Sanal* d = Dosya_Yonetimi_ListeHizli_SanalOrnegi();
+        acildi = d->isVisible();
+        d->reject();
+    });
+    kart->DosyalarDugmesi()->click();
+    EXPECT_TRUE(acildi) << Mesaj().Mesajlar.join(u'\n').toStdString();
+}
+
+TEST_F(KasaEkranlari, MuhasebeSatiriHesapPlanindanSecerVazgecilinceKoduKorur) {
+    Calistir(QStringLiteral("DELETE FROM HESAPPLANI"));
+    Calistir(QStringLiteral("INSERT INTO HESAPPLANI (KOD, ADI) VALUES ('100', 'KASA')"));
+    Calistir(QStringLiteral("INSERT INTO HESAPPLANI (KOD, ADI) VALUES ('100 02', 'ŞUBE KASASI')"));
+    QString secilecek = QStringLiteral("100 02");
+    QString aranan;
+    KodGirisi::SecimListesiAyarla(KodGirisi::slHesapPlani,
+                                  [&](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
+                                      aranan = Istek.AramaMetni;
+                                      Kod = secilecek;
+                                      return !Kod.isEmpty();
+                                  });
+    TKasa_Detay_Sanal* kart = Kasa_Detay_SanalOrnegi();
+    auto* e = qobject_cast<TcxCustomTextEdit*>(kart->Editor("MUHASEBE_KODU"));
+    ASSERT_TRUE(e);
+    e->SetEditValue(Variant(QStringLiteral("100 01")));
+    e->Properties()->OnButtonClick(e, 0);
+    EXPECT_EQ(aranan, QStringLiteral("100 01"));
+    EXPECT_EQ(e->EditText(), QStringLiteral("100 02"));
+    // Given up, or an account with sub-accounts: the row keeps what it held.
+    secilecek.clear();
+    e->Properties()->OnButtonClick(e, 0);
+    EXPECT_EQ(e->EditText(), QStringLiteral("100 02"));
+    secilecek = QStringLiteral("100");
+    e->Properties()->OnButtonClick(e, 0);
+    EXPECT_EQ(e->EditText(), QStringLiteral("100 02"));
+    KodGirisi::SecimListesiAyarla(KodGirisi::slHesapPlani, {});
 }
