@@ -1,5 +1,6 @@
 #include "modules/cheques/screens/KambiyoModulu.h"
 
+#include "modules/cheques/screens/Frame_KambiyoBordrosu.h"
 #include "ui/framework/ModulKaydi.h"
 
 namespace {
@@ -8,8 +9,8 @@ using namespace ModulKaydi;
 using namespace YetkiKontrol;
 
 // clang-format off
-// The slips, lists and reports of cheques and notes: not built yet, so their commands are shown
-// and disabled, and their rights can be granted ahead.
+// The slips of cheques and notes open their screens; the lists and reports are not built yet, so
+// their commands are shown and disabled, and their rights can be granted ahead.
 constexpr TRibbonKomutTanimi kKomutlar[] = {
     {"ActCek_BordroListesi", u"Çek &Bordro Listesi", u"", u"Çek", "TCek_BordroListesi", "4003", ktEkran},
     {"ActCekAlinan_Liste", u"Alınan Çeklerin &Listesi", u"", u"Çek", "TAlinanCek_Liste", "13", ktEkran},
@@ -105,4 +106,5 @@ constexpr TYetkiTanimi kYetkiler[] = {
 void KambiyoModulunuKaydet() {
     KomutlariEkle(kKomutlar);
     YetkileriEkle(kYetkiler);
+    KambiyoBordroEkranlariniKaydet();
 }

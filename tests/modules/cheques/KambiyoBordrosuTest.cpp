@@ -6,6 +6,7 @@
 #include "core/schema/SayacServisi.h"
 #include "modules/cheques/KambiyoHareketleri.h"
 #include "modules/cheques/KambiyoKurallari.h"
+#include "modules/cheques/KambiyoListesi.h"
 #include "modules/documents/BelgeYazici.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/SahteYevmiye.h"
@@ -616,6 +617,66 @@ TEST_F(BordroKaydi, PickersListTheStateTheSlipTakesInItsCurrencyByDueDate) {
     EXPECT_EQ(Secilenler(Db(), *BordroSecimSorgusu(b)), (QList<int>{4}));
     EXPECT_EQ(Secilenler(Db(), SecimSorgusu(0, 0, 0, 0, {}, {}, {}, {}, 1)), (QList<int>{2, 4, 1}));
     EXPECT_FALSE(BordroSecimSorgusu(Bordro(25)));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BordroKaydi, TheListsFilterByStateBoxesAndTheSummaryKeepsEachStateInItsColumn) {
+    using namespace KambiyoListesi;
+    QStringList komutlar;
+    // id, state, due date, amount, currency amount
+    const struct {
+        int ID, Durum;
+        const char* Vade;
+        int Tutar, Doviz;
+    } belgeler[] = {{1, 0, "2024-01-10", 100, 0},   {2, 6, "2024-01-20", 200, 0},
+                    {3, 16, "2024-01-25", 300, 10}, {4, 8, "2024-02-05", 400, 0},
+                    {5, 1, "2024-02-06", 500, 0},   {6, 12, "2024-03-01", 600, 0},
+                    {7, 0, "2024-02-07", 700, 0}};
+    for (const auto& b : belgeler)
+        komutlar << QStringLiteral(
+                        "INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, VADESI, TUTAR, DOVIZ_TUTAR, "
+                        "CARI_KOD, ORJINAL_BELGE, DOVIZ_CINSI) VALUES (%1, 0, %2, '%3', %4, %5, '120 01', "
+                        "0, 0)")
+                        .arg(b.ID)
+                        .arg(b.Durum)
+                        .arg(QLatin1String(b.Vade))
+                        .arg(b.Tutar)
+                        .arg(b.Doviz);
+    komutlar << "INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, VADESI, TUTAR) VALUES (8, 2, 0, "
+                "'2024-01-01', 1)";
+    komutlar << "INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, TUTAR) VALUES (9, 0, 0, 1)";
+    Calistir(Db(), komutlar);
+
+    TListeSuzgeci s; // as the screen starts: the open states, by due date (none first)
+    EXPECT_EQ(Secilenler(Db(), ListeSorgusu(s)), (QList<int>{9, 1, 7}));
+    s.Kutular.fill(false);
+    s.Kutular[dkIadeEdildi] = true; // returned, bounced or not
+    EXPECT_EQ(Secilenler(Db(), ListeSorgusu(s)), (QList<int>{2, 3}));
+    s.TumDurumlar = true;
+    EXPECT_EQ(Secilenler(Db(), ListeSorgusu(s)).size(), 8);
+    s.CariKod = "120 02";
+    EXPECT_TRUE(Secilenler(Db(), ListeSorgusu(s)).isEmpty());
+
+    const std::vector<TAylikOzetSatiri> ozet = AylikOzet(Db(), TListeSuzgeci());
+    ASSERT_EQ(ozet.size(), 3u);
+    EXPECT_EQ(ozet[0].Donem, "2024-Ocak");
+    const auto sutun = [](int Durum) { return size_t(*OzetSutunu(Durum)); };
+    EXPECT_EQ(ozet[0].Sutunlar[sutun(0)].Tutar, Currency(100));
+    EXPECT_EQ(ozet[0].Sutunlar[sutun(6)].Tutar, Currency(200));
+    EXPECT_EQ(ozet[0].Sutunlar[sutun(16)].Tutar, Currency(300));
+    EXPECT_EQ(ozet[0].Sutunlar[sutun(16)].Doviz, Currency(10));
+    EXPECT_EQ(ozet[0].Sutunlar[sutun(16)].Adet, 1);
+    EXPECT_EQ(ozet[1].Donem, "2024-Şubat");
+    EXPECT_EQ(ozet[1].Sutunlar[sutun(0)].Tutar, Currency(700));
+    EXPECT_EQ(ozet[1].Sutunlar[sutun(8)].Adet, 1);
+    // A month of states without a column keeps its row, empty.
+    EXPECT_EQ(ozet[2].Donem, "2024-Mart");
+    for (const TOzetDegeri& d : ozet[2].Sutunlar)
+        EXPECT_EQ(d.Adet, 0);
+    EXPECT_FALSE(OzetSutunu(12));
 }
 
 } // namespace

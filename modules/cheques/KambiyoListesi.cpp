@@ -1,0 +1,153 @@
+#include "modules/cheques/KambiyoListesi.h"
+
+#include "core/lib/Donusumler.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
+#include <QStringList>
+
+namespace KambiyoListesi {
+
+using KambiyoBordrosu::TSecimSorgusu;
+
+namespace {
+
+// The criteria the list and the summary share.
+QStringList OrtakKriterler(const TListeSuzgeci& S, TSecimSorgusu& R) {
+    QStringList k{QStringLiteral("KAMBIYO_TURU = :pKambiyoTuru")};
+    R.Parametreler << qMakePair(QStringLiteral("pKambiyoTuru"), QVariant(S.KambiyoTuru));
+    if (!S.TumDovizler) {
+        if (S.DovizCinsi >= 0) {
+            k << QStringLiteral("DOVIZ_CINSI = :pDovizCinsi");
+            R.Parametreler << qMakePair(QStringLiteral("pDovizCinsi"), QVariant(S.DovizCinsi));
+        }
+        if (S.OrjinalBelge >= 0) {
+            k << QStringLiteral("ORJINAL_BELGE = :pOrjinalBelge");
+            R.Parametreler << qMakePair(QStringLiteral("pOrjinalBelge"), QVariant(S.OrjinalBelge));
+        }
+    }
+    const auto tarih = [&](TDateTime T, const char* Kosul, const char* Ad) {
+        if (T.isEmpty()) return;
+        k << QString::fromLatin1(Kosul);
+        R.Parametreler << qMakePair(QString::fromLatin1(Ad), QVariant(T.toQDate()));
+    };
+    tarih(S.Vade1, "VADESI >= :pVade1", "pVade1");
+    tarih(S.Vade2, "VADESI <= :pVade2", "pVade2");
+    tarih(S.Tarih1, "TARIH_ILK_ISLEM >= :pTarih1", "pTarih1");
+    tarih(S.Tarih2, "TARIH_ILK_ISLEM <= :pTarih2", "pTarih2");
+    if (!S.CariKod.trimmed().isEmpty()) {
+        k << QStringLiteral("CARI_KOD = :pCariKod");
+        R.Parametreler << qMakePair(QStringLiteral("pCariKod"), QVariant(S.CariKod.trimmed()));
+    }
+    return k;
+}
+
+} // namespace
+
+std::vector<int> KutuDurumlari(TDurumKutusu Kutu) {
+    switch (Kutu) {
+    case dkCiroEdildi:
+        return {1};
+    case dkTahsilde:
+        return {2};
+    case dkTeminatta:
+        return {3};
+    case dkPortfoyde:
+        return {0};
+    case dkKarsiliksiz:
+        return {4};
+    case dkAvukatta:
+        return {5};
+    case dkIadeEdildi:
+        return {6, 16};
+    case dkTahsilEdildi:
+        return {8};
+    case DurumKutusuSayisi:
+        break;
+    }
+    return {};
+}
+
+TSecimSorgusu ListeSorgusu(const TListeSuzgeci& S) {
+    TSecimSorgusu r;
+    QStringList k = OrtakKriterler(S, r);
+    if (!S.TumDurumlar) {
+        // Nine parameters, one per state a box admits; an unticked box's match nothing (-1).
+        static const char* const kAdlar[] = {"pCiroEdildi", "pTahsilde",    "pTeminatta",
+                                             "pPortfoyde",  "pKarsiliksiz", "pAvukatta",
+                                             "pIadeEdildi", "pIadeEdildi2", "pTahsilEdildi"};
+        QStringList adlar;
+        int i = 0;
+        for (int kutu = 0; kutu < DurumKutusuSayisi; ++kutu)
+            for (int durum : KutuDurumlari(TDurumKutusu(kutu))) {
+                const QString ad = QString::fromLatin1(kAdlar[i++]);
+                adlar << u':' + ad;
+                r.Parametreler << qMakePair(ad, QVariant(S.Kutular[size_t(kutu)] ? durum : -1));
+            }
+        k << QStringLiteral("SONDURUM IN (%1)").arg(adlar.join(QStringLiteral(", ")));
+    }
+    r.Sql = QStringLiteral("SELECT * FROM KAMBIYO WHERE ") + k.join(QStringLiteral(" AND ")) +
+            QStringLiteral(" ORDER BY VADESI");
+    return r;
+}
+
+TSecimSorgusu OzetSorgusu(const TListeSuzgeci& S) {
+    TSecimSorgusu r;
+    const QStringList k = OrtakKriterler(S, r);
+    r.Sql =
+        QStringLiteral("SELECT EXTRACT(YEAR FROM VADESI), EXTRACT(MONTH FROM VADESI), SONDURUM, COUNT(*), "
+                       "SUM(TUTAR), SUM(DOVIZ_TUTAR) FROM KAMBIYO WHERE ") +
+        k.join(QStringLiteral(" AND ")) +
+        QStringLiteral(" AND VADESI IS NOT NULL AND SONDURUM IS NOT NULL GROUP BY 1, 2, 3 ORDER BY 1, 2, 3");
+    return r;
+}
+
+std::optional<int> OzetSutunu(int Durum) {
+    for (size_t i = 0; i < OzetDurumlari.size(); ++i)
+        if (OzetDurumlari[i] == Durum) return int(i);
+    return std::nullopt;
+}
+
+std::vector<TAylikOzetSatiri> AylikOzet(fb::Database& Db, const TListeSuzgeci& S) {
+    const TSecimSorgusu sorgu = OzetSorgusu(S);
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(sorgu.Sql);
+    for (const auto& [ad, deger] : sorgu.Parametreler) {
+        if (deger.typeId() == QMetaType::Int)
+            q.ParamByName(ad)->SetAsInteger(deger.toInt());
+        else if (deger.typeId() == QMetaType::QDate)
+            q.ParamByName(ad)->SetAsDate(TDateTime::fromQDate(deger.toDate()));
+        else
+            q.ParamByName(ad)->SetAsString(deger.toString());
+    }
+    q.ExecQuery();
+    std::vector<TAylikOzetSatiri> r;
+    while (!q.Eof()) {
+        const int yil = q.Fields(0)->AsInteger(), ay = q.Fields(1)->AsInteger();
+        const QString donem = QString::number(yil) + u'-' + Donusumler::AyAdi(ay, false);
+        TAylikOzetSatiri* satir = nullptr;
+        for (TAylikOzetSatiri& s : r)
+            if (s.Donem == donem) satir = &s;
+        if (!satir) {
+            r.push_back({yil, ay, donem, {}});
+            satir = &r.back();
+        }
+        if (const std::optional<int> c = OzetSutunu(q.Fields(2)->AsInteger())) {
+            TOzetDegeri& d = satir->Sutunlar[size_t(*c)];
+            d.Adet += q.Fields(3)->AsInteger();
+            d.Tutar += q.Fields(4)->AsCurrency();
+            d.Doviz += q.Fields(5)->AsCurrency();
+        }
+        q.Next();
+    }
+    q.Close();
+    tr.Commit();
+    return r;
+}
+
+} // namespace KambiyoListesi

@@ -1,0 +1,105 @@
+#include "modules/cheques/screens/Form_CekListe.h"
+
+#include "core/lib/KitaplikOturum.h"
+#include "modules/cheques/KambiyoKurallari.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/VeriBaglantisi.h"
+
+#include <QPointer>
+
+using namespace MurvaExpress;
+
+namespace {
+
+constexpr TListeSutunu kSutunlar[] = {
+    {"ID", u"Kayıt No", "Integer"},
+    {"BELGE_NO", u"Çek No"},
+    {"SONDURUM", u"Durumu", "Integer", true, false, 120},
+    {"VADESI", u"Vadesi", "Date", true, false, 90},
+    {"BANKA", u"Bankası"},
+    {"SUBE", u"Şubesi"},
+    {"CARI_KOD", u"Alınan Cari"},
+    {"BANKA_KOD", u"Verilen Banka"},
+    {"CIRO_KOD", u"Ciro Edilen Cari"},
+    {"KESIDE_YERI", u"Keşide Yeri"},
+    {"KESIDECI", u"Keşideci"},
+    {"CIRO_EDEN", u"Ciro Eden"},
+    {"HESAP_NO", u"Hesap No"},
+    {"TUTAR", u"Tutar", "Currency"},
+    {"DOVIZ_TUTAR", u"Doviz Tutar", "Currency"},
+    {"DOVIZ_KURU", u"Döviz Kuru", "Float"},
+    {"DOVIZ_CINSI", u"Döviz Cinsi", "Integer"},
+    {"KAMBIYO_TURU", u"Kambiyo Türü", "Integer", false},
+    {"NOTLAR", u"Notlar", "String", false},
+};
+
+} // namespace
+
+TCekListe_Sanal::TCekListe_Sanal(QWidget* parent)
+    : TBazListeFormu(QStringLiteral("KAMBIYO"), QStringLiteral("grKabiyoListesi"), parent) {
+    setObjectName(QStringLiteral("CekListe_Sanal"));
+    setWindowTitle(QStringLiteral("KAMBİYO EVRAKLARI"));
+    SutunlariKur(kSutunlar);
+    TcxGridTableView* g = Grid();
+    g->SetMultiSelect(true);
+    TcxGridColumn* durum = g->ColumnByName(g->objectName() + QStringLiteral("SONDURUM"));
+    durum->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    durum->OnGetDisplayText = [g](TcxGridColumn*, int Kayit, QString& Metin) {
+        bool sayi = false;
+        const int n = Metin.toInt(&sayi);
+        if (!sayi) return;
+        const int tur =
+            g->Value(Kayit, g->ColumnByName(g->objectName() + QStringLiteral("KAMBIYO_TURU"))->Index())
+                .toInt();
+        Metin = KambiyoKurallari::DurumSeciciMetni(n, KambiyoKurallari::SenetMi(tur));
+    };
+    for (const char* c : {"TUTAR", "DOVIZ_TUTAR"})
+        g->ColumnByName(g->objectName() + QLatin1String(c))->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
+    Dugme(QStringLiteral("btnTamam"), QStringLiteral("&Tamam"), [this] { Sec(); });
+    Dugme(QStringLiteral("btnIptal"), QStringLiteral("&İptal"), [this] { reject(); });
+    resize(1000, 460);
+}
+
+void TCekListe_Sanal::Listele(const KambiyoBordrosu::TSecimSorgusu& Sorgu, int OrjinalBelge) {
+    TvxVeriBaglantisi* b = Baglanti();
+    b->AciksaKapat();
+    b->SetSerbestSQL(true);
+    b->SetSQL({Sorgu.Sql});
+    for (const auto& [ad, deger] : Sorgu.Parametreler) {
+        if (deger.typeId() == QMetaType::Int)
+            b->Parametre(ad)->SetAsInteger(deger.toInt());
+        else
+            b->Parametre(ad)->SetAsString(deger.toString());
+    }
+    Hazirla();
+    TcxGridTableView* g = Grid();
+    const int id = g->ColumnByName(g->objectName() + QStringLiteral("ID"))->Index();
+    for (int r = g->RecordCount() - 1; r >= 0; --r)
+        if (EklenenKayitlar.contains(g->Value(r, id).toInt())) g->DeleteRecord(r);
+    const bool doviz = OrjinalBelge == 1;
+    g->ColumnByName(g->objectName() + QStringLiteral("DOVIZ_KURU"))->SetVisible(doviz);
+    g->ColumnByName(g->objectName() + QStringLiteral("DOVIZ_TUTAR"))->SetVisible(doviz);
+    g->ColumnByName(g->objectName() + QStringLiteral("TUTAR"))->SetVisible(!doviz);
+}
+
+bool TCekListe_Sanal::Execute(const KambiyoBordrosu::TSecimSorgusu& Sorgu, int OrjinalBelge) {
+    Listele(Sorgu, OrjinalBelge);
+    Grid()->setFocus();
+    return Goster();
+}
+
+QList<int> TCekListe_Sanal::Secilenler() const {
+    TcxGridTableView* g = Grid();
+    const int id = g->ColumnByName(g->objectName() + QStringLiteral("ID"))->Index();
+    QList<int> r;
+    for (int i = 0; i < g->SelectedRecordCount(); ++i)
+        r << g->Value(g->SelectedRecordIndex(i), id).toInt();
+    if (r.isEmpty() && g->FocusedRecordIndex() >= 0) r << g->Value(g->FocusedRecordIndex(), id).toInt();
+    return r;
+}
+
+TCekListe_Sanal* CekListe_SanalOrnegi() {
+    static QPointer<TCekListe_Sanal> ornek;
+    if (!ornek) ornek = new TCekListe_Sanal;
+    return ornek;
+}

@@ -1,0 +1,659 @@
+#include "modules/cheques/screens/Frame_KambiyoBordrosu.h"
+
+#include "core/db/KitaplikCari.h"
+#include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "core/schema/SayacServisi.h"
+#include "modules/cheques/KambiyoKurallari.h"
+#include "modules/cheques/screens/Form_CekListe.h"
+#include "modules/documents/BelgeYazici.h"
+#include "platform/types/Exception.h"
+#include "platform/types/FormatFloat.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/ModulKaydi.h"
+#include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/VxDateEdit.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <memory>
+
+using namespace KambiyoBordrosu;
+using namespace KambiyoKurallari;
+
+namespace {
+
+fb::Database* Veritabani() {
+    return Kitaplik::Oturum().FirmaVeritabani;
+}
+
+QString Metin(const TcxCustomEdit* E) {
+    return E->EditText().trimmed();
+}
+
+// The sub-types a slip kind chooses on its header; none for the others.
+QStringList AltTurler(int IslemKodu) {
+    switch (IslemKodu) {
+    case 28:
+        return {QStringLiteral("Pörtföydeki Çekin Tahsilatı"), QStringLiteral("Tahsildeki Çekin Tahsilatı"),
+                QStringLiteral("Teminattaki Çekin Tahsilatı"), QStringLiteral("Karşılıksız Çekin Tahsilatı"),
+                QStringLiteral("Avukatdaki Çekin Tahsilatı")};
+    case 40:
+        return {
+            QStringLiteral("Pörtföydeki Senedin Tahsilatı"), QStringLiteral("Tahsildeki Senedin Tahsilatı"),
+            QStringLiteral("Teminattaki Senedin Tahsilatı"), QStringLiteral("Protestolu Senedin Tahsilatı"),
+            QStringLiteral("Avukatdaki Senedin Tahsilatı")};
+    case 30:
+    case 42:
+        return {QStringLiteral("Tahsile"), QStringLiteral("Teminata")};
+    case 33:
+    case 45:
+        return {QStringLiteral("Tahsilden İade"), QStringLiteral("Teminatdan İade")};
+    case 36:
+    case 48:
+        return {QStringLiteral("Kasadan"), QStringLiteral("Bankadan")};
+    }
+    return {};
+}
+
+// Which of the slip's accounts the header shows.
+struct THesapAlanlari {
+    bool Cari, Avukat, Banka, Kasa;
+};
+THesapAlanlari HesapAlanlari(int IslemKodu) {
+    switch (IslemKodu) {
+    case 69:
+    case 71:
+        return {false, false, false, false};
+    case 70:
+    case 72:
+        return {false, false, true, false};
+    case 30:
+    case 33:
+    case 42:
+    case 45:
+        return {false, false, true, false};
+    case 31:
+    case 32:
+    case 43:
+    case 44:
+        return {false, true, false, false};
+    case 28:
+    case 40:
+        return {false, true, true, true};
+    case 29:
+    case 41:
+        return {false, false, false, false};
+    case 36:
+    case 48:
+        return {false, false, true, true};
+    case 34:
+        return {true, false, true, false};
+    }
+    return {true, false, false, false};
+}
+
+Currency GridPara(const Variant& V) {
+    return V.isNullOrEmpty() ? Currency() : V.toCurrency();
+}
+TDateTime GridTarih(const Variant& V) {
+    return V.isNullOrEmpty() ? TDateTime() : TDateTime(V.toDouble());
+}
+
+} // namespace
+
+TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidget* Parent)
+    : TOlcekliFrame(Parent), fKambiyoTuru(KambiyoTuru) {
+    const std::optional<TBelgeDegiskenleri> d = BelgeDegiskenleri(KambiyoTuru, FrameTipi);
+    fIslemKodu = d ? d->IslemTurKodu : 25;
+    fOlusturan = OlusturanBordroMu(fIslemKodu);
+    const bool senet = SenetMi(KambiyoTuru);
+
+    FrameKontrol1 = new TFrameKontrol(this);
+    FrameKontrol1->Baslik = d ? BordroBasligi(*d) : QString();
+    FrameKontrol1->AciklamaOnEki = d ? d->KisaAciklama : QString();
+    FrameKontrol1->IslemKodu = fIslemKodu;
+    FrameKontrol1->Komutlar = TFrameKomutlari{fkYeni, fkKayit, fkSil, fkEkle, fkCikar};
+    FrameKontrol1->OnKomutYeni = [this](QObject*) { Yeni(); };
+    FrameKontrol1->OnKomutKayit = [this](QObject*) { Kaydet(); };
+    FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
+    FrameKontrol1->OnKomutEkle = [this](QObject*) { Ekle(); };
+    FrameKontrol1->OnKomutCikar = [this](QObject*) { Cikar(); };
+    FrameKontrol1->OnAc = [this](QObject*, int32_t& ID) { Ac(ID); };
+
+    auto* dikey = new QVBoxLayout(this);
+    auto* ust = new QHBoxLayout;
+    auto* sol = new QFormLayout;
+    auto* sag = new QFormLayout;
+    ust->addLayout(sol, 1);
+    ust->addLayout(sag, 1);
+    dikey->addLayout(ust);
+
+    const auto kod = [this](const char* Ad) {
+        auto* e = new KodGirisi::TvxKodEdit(this);
+        e->setObjectName(QLatin1String(Ad));
+        return e;
+    };
+    aCariKodu = kod("aCariKodu");
+    aCariUnvani = new TcxLabel(this);
+    aCariUnvani->setObjectName(QStringLiteral("aCariUnvani"));
+    aAvukatKodu = kod("aAvukatKodu");
+    aBankaKodu = kod("aBankaKodu");
+    aKasaKodu = kod("aKasaKodu");
+    aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) { CariCikis(); };
+    aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        Kitaplik::TCariKaydi k;
+        if (KodGirisi::CariKoduListedenSec(aCariKodu, aCariUnvani, k)) {
+            aCariKodu->SetEditValue(Variant(k.Kodu));
+            CariCikis();
+        }
+    };
+    const auto secim = [](KodGirisi::TvxKodEdit* E, KodGirisi::TSecimListesiTuru Tur) {
+        E->Properties()->OnButtonClick = [E, Tur](TcxCustomEdit*, int) {
+            QString k;
+            KodGirisi::TSecimIstegi istek;
+            istek.Tur = Tur;
+            istek.AramaMetni = E->EditText().trimmed();
+            if (Tur == KodGirisi::slBanka) istek.AltTur = -1;
+            if (KodGirisi::SecimListesiAc(istek, k)) E->SetEditValue(Variant(k));
+        };
+    };
+    secim(aAvukatKodu, KodGirisi::slCari);
+    secim(aBankaKodu, KodGirisi::slBanka);
+    secim(aKasaKodu, KodGirisi::slKasa);
+
+    aTarih = new MurvaExpress::TvxDateEdit(this);
+    aTarih->setObjectName(QStringLiteral("aTarih"));
+    aBelgeNo = new MurvaExpress::TvxTextEdit(this);
+    aBelgeNo->setObjectName(QStringLiteral("aBelgeNo"));
+    aAciklama = new MurvaExpress::TvxTextEdit(this);
+    aAciklama->setObjectName(QStringLiteral("aAciklama"));
+    aAltTur = new QComboBox(this);
+    aAltTur->setObjectName(QStringLiteral("aAltTur"));
+    aOrjinalDoviz = new QComboBox(this);
+    aOrjinalDoviz->setObjectName(QStringLiteral("aOrjinalDoviz"));
+    aOrjinalDoviz->addItems({QStringLiteral("Yerel Para"), QStringLiteral("Döviz")});
+    aDovizCinsi = new QComboBox(this);
+    aDovizCinsi->setObjectName(QStringLiteral("aDovizCinsi"));
+    for (int i = 0; i < 20; ++i)
+        aDovizCinsi->addItem(DovizKoduMetni(i));
+    aDovizKuru = new QDoubleSpinBox(this);
+    aDovizKuru->setObjectName(QStringLiteral("aDovizKuru"));
+    aDovizKuru->setDecimals(8);
+    aDovizKuru->setRange(0, 1e9);
+
+    const THesapAlanlari h = HesapAlanlari(fIslemKodu);
+    sol->addRow(QStringLiteral("Cari Hesap :"), aCariKodu);
+    sol->addRow(QString(), aCariUnvani);
+    sol->addRow(QStringLiteral("Avukat Hesabı :"), aAvukatKodu);
+    sol->addRow(QStringLiteral("Banka Hesabı :"), aBankaKodu);
+    sol->addRow(QStringLiteral("Kasa Hesabı :"), aKasaKodu);
+    sol->addRow(QStringLiteral("Tür :"), aAltTur);
+    sol->setRowVisible(aCariKodu, h.Cari);
+    sol->setRowVisible(aCariUnvani, h.Cari);
+    sol->setRowVisible(aAvukatKodu, h.Avukat);
+    sol->setRowVisible(aBankaKodu, h.Banka);
+    sol->setRowVisible(aKasaKodu, h.Kasa);
+    AltTurleriDoldur();
+    sol->setRowVisible(aAltTur, aAltTur->count() > 0);
+    sag->addRow(QStringLiteral("Tarih :"), aTarih);
+    sag->addRow(QStringLiteral("Belge No :"), aBelgeNo);
+    sag->addRow(QStringLiteral("Açıklama :"), aAciklama);
+    sag->addRow(QStringLiteral("Para Birimi :"), aOrjinalDoviz);
+    sag->addRow(QStringLiteral("Döviz Cinsi :"), aDovizCinsi);
+    sag->addRow(QStringLiteral("Kur :"), aDovizKuru);
+    connect(aDovizKuru, &QDoubleSpinBox::valueChanged, this, [this] {
+        GridiOku();
+        if (Veritabani()) KurFarklariniHesapla(*Veritabani(), fBordro);
+        SatirlariGoster();
+    });
+
+    grListe = new TcxGridTableView(this);
+    grListe->setObjectName(QStringLiteral("grListe"));
+    grListe->SetEditing(fOlusturan);
+    const auto sutun = [this](const char* Ad, const char16_t* Baslik, const char* Tur,
+                              bool Duzenlenir = true) {
+        TcxGridColumn* c = grListe->CreateColumn(QLatin1String(Ad));
+        c->SetCaption(QString::fromUtf16(Baslik));
+        c->SetValueType(QLatin1String(Tur));
+        c->SetReadOnly(!(fOlusturan && Duzenlenir));
+        if (QLatin1String(Tur) == QLatin1String("Currency"))
+            c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
+        if (QLatin1String(Tur) == QLatin1String("Date")) c->SetWidth(90);
+        return c;
+    };
+    grID = sutun("grID", u"Kayıt No", "Integer", false);
+    grID->SetVisible(false);
+    grBelgeNo = sutun("grBelgeNo", senet ? u"Senet No" : u"Çek No", "String");
+    grVadesi = sutun("grVadesi", u"Vadesi", "Date");
+    grKesideci = sutun("grKesideci", senet ? u"Borçlu" : u"Keşideci", "String");
+    grBanka = sutun("grBanka", u"Bankası", "String");
+    grKesideYeri = sutun("grKesideYeri", u"Keşide Yeri", "String");
+    grSubesi = sutun("grSubesi", u"Şubesi", "String");
+    grHesapNo = sutun("grHesapNo", u"Hesap No", "String");
+    grCiroEden = sutun("grCiroEden", u"Ciro Eden", "String");
+    grDovizCinsi = sutun("grDovizCinsi", u"Doviz", "Integer", false);
+    grTutarDoviz = sutun("grTutarDoviz", u"Doviz Tutar", "Currency");
+    grTutar = sutun("grTutar", u"Tutar", "Currency");
+    grNotlar = sutun("grNotlar", u"Notlar", "String");
+    grCari = sutun("grCari", u"Cari Kodu", "String");
+    grAlindigiTarih =
+        sutun("grAlindigiTarih", AlinanMi(KambiyoTuru) ? u"Alındığı Tarih" : u"Verildiği Tarih", "Date");
+    grKurFarki = sutun("grKurFarki", u"Kur Farkı", "Currency", false);
+    const bool acilis = fIslemKodu == 69 || fIslemKodu == 70 || fIslemKodu == 71 || fIslemKodu == 72;
+    grCari->SetVisible(acilis);
+    grAlindigiTarih->SetVisible(acilis);
+    for (TcxGridColumn* c : {grBanka, grKesideYeri, grSubesi, grHesapNo})
+        c->SetVisible(!senet);
+    grListe->OnEditValueChanged = [this](TcxGridTableView*, TcxGridColumn*) { ToplamlariGoster(); };
+    dikey->addWidget(grListe, 1);
+    aToplam = new TcxLabel(this);
+    aToplam->setObjectName(QStringLiteral("aToplam"));
+    dikey->addWidget(aToplam);
+    Yeni();
+}
+
+void TKambiyoBordroEkrani::AltTurleriDoldur() {
+    aAltTur->clear();
+    aAltTur->addItems(AltTurler(fIslemKodu));
+    if (fIslemKodu == 36 || fIslemKodu == 48) aAltTur->setCurrentIndex(1);
+}
+
+void TKambiyoBordroEkrani::CariCikis() {
+    const QString metin = Metin(aCariKodu);
+    Kitaplik::TCariKaydi k;
+    if (metin.isEmpty()) {
+        fCariUnvani.clear();
+    } else if (Kitaplik::CariKaydiOku(metin, 0, k)) {
+        aCariKodu->SetEditValue(Variant(k.Kodu));
+        fCariUnvani = k.Unvani;
+    } else if (KodGirisi::CariKoduListedenSec(aCariKodu, aCariUnvani, k) &&
+               Kitaplik::CariKaydiOku(k.Kodu, 0, k)) {
+        aCariKodu->SetEditValue(Variant(k.Kodu));
+        fCariUnvani = k.Unvani;
+    } else {
+        aCariKodu->SetEditValue(Variant::null());
+        fCariUnvani.clear();
+    }
+    aCariUnvani->SetCaption(fCariUnvani);
+}
+
+KambiyoBordrosu::TBordro TKambiyoBordroEkrani::Bordro() const {
+    TBordro b = fBordro;
+    b.IslemKodu = fIslemKodu;
+    b.AltTur = std::max(0, aAltTur->currentIndex());
+    b.CariKod = Metin(aCariKodu);
+    b.CariUnvani = fCariUnvani;
+    b.AvukatKod = Metin(aAvukatKodu);
+    b.BankaKod = Metin(aBankaKodu);
+    b.KasaKod = Metin(aKasaKodu);
+    b.Tarih = aTarih->Date();
+    b.BelgeNo = Metin(aBelgeNo);
+    b.Aciklama = Metin(aAciklama);
+    b.OrjinalDoviz = std::max(0, aOrjinalDoviz->currentIndex());
+    b.DovizCinsi = b.OrjinalDoviz == 1 ? std::max(0, aDovizCinsi->currentIndex()) : 0;
+    b.DovizKuru = b.OrjinalDoviz == 1 ? aDovizKuru->value() : 1;
+    b.KullaniciNo = QString::number(Kitaplik::Oturum().Kullanici.ID);
+    b.CalismaYili = Kitaplik::Oturum().FirmaYili.CalismaYili;
+    return b;
+}
+
+void TKambiyoBordroEkrani::GridiOku() {
+    TBordro b = Bordro();
+    for (int r = 0; r < grListe->RecordCount() && size_t(r) < fBordro.Satirlar.size(); ++r) {
+        TBordroSatiri& s = fBordro.Satirlar[size_t(r)];
+        const auto v = [&](TcxGridColumn* c) { return grListe->Value(r, c->Index()); };
+        s.BelgeNo = v(grBelgeNo).toString().trimmed();
+        s.Vadesi = GridTarih(v(grVadesi));
+        s.Kesideci = v(grKesideci).toString();
+        s.Banka = v(grBanka).toString();
+        s.KesideYeri = v(grKesideYeri).toString();
+        s.Subesi = v(grSubesi).toString();
+        s.HesapNo = v(grHesapNo).toString();
+        s.CiroEden = v(grCiroEden).toString();
+        s.Notlar = v(grNotlar).toString();
+        s.CariKod = v(grCari).toString().trimmed();
+        s.AlindigiTarih = GridTarih(v(grAlindigiTarih));
+        s.OrjinalBelge = b.OrjinalDoviz;
+        s.DovizCinsi = b.DovizCinsi;
+        if (fOlusturan) {
+            s.TutarDoviz = GridPara(v(grTutarDoviz));
+            s.Tutar =
+                b.OrjinalDoviz == 1
+                    ? Donusumler::TutarYuvarlaCurrency(::Extended(s.TutarDoviz.toDouble()) * b.DovizKuru)
+                    : GridPara(v(grTutar));
+        }
+    }
+    const std::vector<TBordroSatiri> satirlar = fBordro.Satirlar;
+    fBordro = b;
+    fBordro.Satirlar = satirlar;
+}
+
+void TKambiyoBordroEkrani::SatirlariGoster() {
+    grListe->SetRecordCount(0);
+    for (const TBordroSatiri& s : fBordro.Satirlar) {
+        const int r = grListe->AppendRecord();
+        const auto yaz = [&](TcxGridColumn* c, const Variant& V) { grListe->SetValue(r, c->Index(), V); };
+        yaz(grID, s.KayitNo > 0 ? Variant(s.KayitNo) : Variant::null());
+        yaz(grBelgeNo, Variant(s.BelgeNo));
+        yaz(grVadesi, s.Vadesi.isEmpty() ? Variant::null() : Variant(s.Vadesi.value));
+        yaz(grKesideci, Variant(s.Kesideci));
+        yaz(grBanka, Variant(s.Banka));
+        yaz(grKesideYeri, Variant(s.KesideYeri));
+        yaz(grSubesi, Variant(s.Subesi));
+        yaz(grHesapNo, Variant(s.HesapNo));
+        yaz(grCiroEden, Variant(s.CiroEden));
+        yaz(grDovizCinsi, Variant(s.DovizCinsi));
+        yaz(grTutarDoviz, Variant(s.TutarDoviz));
+        yaz(grTutar, Variant(s.Tutar));
+        yaz(grNotlar, Variant(s.Notlar));
+        yaz(grCari, Variant(s.CariKod));
+        yaz(grAlindigiTarih, s.AlindigiTarih.isEmpty() ? Variant::null() : Variant(s.AlindigiTarih.value));
+        yaz(grKurFarki, Variant(s.KurFarki));
+    }
+    ToplamlariGoster();
+}
+
+void TKambiyoBordroEkrani::ToplamlariGoster() {
+    Currency tutar, doviz, kf;
+    for (int r = 0; r < grListe->RecordCount(); ++r) {
+        tutar += GridPara(grListe->Value(r, grTutar->Index()));
+        doviz += GridPara(grListe->Value(r, grTutarDoviz->Index()));
+        kf += GridPara(grListe->Value(r, grKurFarki->Index()));
+    }
+    grKurFarki->SetVisible(kf != Currency());
+    aToplam->SetCaption(QStringLiteral("Adet: %1   Tutar: %2   Döviz Tutar: %3   Kur Farkı: %4")
+                            .arg(grListe->RecordCount())
+                            .arg(SysUtils::FormatFloat(QStringLiteral(",0.00"), tutar.toDouble()),
+                                 SysUtils::FormatFloat(QStringLiteral(",0.00"), doviz.toDouble()),
+                                 SysUtils::FormatFloat(QStringLiteral(",0.00"), kf.toDouble())));
+}
+
+void TKambiyoBordroEkrani::Yeni() {
+    fBordro = TBordro();
+    fBordro.IslemKodu = fIslemKodu;
+    for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{aCariKodu, aAvukatKodu, aBankaKodu,
+                                                                  aKasaKodu, aBelgeNo, aAciklama})
+        e->SetEditValue(Variant::null());
+    fCariUnvani.clear();
+    aCariUnvani->SetCaption(QString());
+    aTarih->SetDate(TDateTime::fromQDate(QDate::currentDate()));
+    aOrjinalDoviz->setCurrentIndex(0);
+    aDovizCinsi->setCurrentIndex(0);
+    aDovizKuru->setValue(1);
+    AltTurleriDoldur();
+    FrameKontrol1->IslemID = -1;
+    SatirlariGoster();
+}
+
+void TKambiyoBordroEkrani::Ac(int IslemID) {
+    fb::Database* db = Veritabani();
+    if (IslemID < 1 || !db) {
+        Yeni();
+        return;
+    }
+    TBordro b;
+    if (!BordroyuYukle(*db, IslemID, b)) {
+        Kitaplik::Bildir(QStringLiteral("Kayıt Bulunamadı"), QStringLiteral("DİKKAT !"));
+        Yeni();
+        return;
+    }
+    fBordro = b;
+    aCariKodu->SetEditValue(Variant(b.CariKod));
+    Kitaplik::TCariKaydi k;
+    fCariUnvani = !b.CariKod.isEmpty() && Kitaplik::CariKaydiOku(b.CariKod, 0, k) ? k.Unvani : QString();
+    aCariUnvani->SetCaption(fCariUnvani);
+    aAvukatKodu->SetEditValue(Variant(b.AvukatKod));
+    aBankaKodu->SetEditValue(Variant(b.BankaKod));
+    aKasaKodu->SetEditValue(Variant(b.KasaKod));
+    aTarih->SetDate(b.Tarih);
+    aBelgeNo->SetEditValue(Variant(b.BelgeNo));
+    aAciklama->SetEditValue(Variant(b.Aciklama));
+    aAltTur->setCurrentIndex(aAltTur->count() ? std::min(b.AltTur, aAltTur->count() - 1) : -1);
+    aOrjinalDoviz->setCurrentIndex(b.OrjinalDoviz == 1 ? 1 : 0);
+    aDovizCinsi->setCurrentIndex(b.DovizCinsi);
+    {
+        const QSignalBlocker kilit(aDovizKuru);
+        aDovizKuru->setValue(b.DovizKuru);
+    }
+    FrameKontrol1->IslemID = IslemID;
+    SatirlariGoster();
+}
+
+bool TKambiyoBordroEkrani::Kaydet() {
+    fb::Database* db = Veritabani();
+    if (!db) return false;
+    GridiOku();
+    KurFarklariniHesapla(*db, fBordro);
+    if (const auto h = Dogrula(fBordro)) {
+        if (!h->Alan.isEmpty())
+            Kitaplik::Bildir(h->Alan + QStringLiteral(" Bilgisi Girilmelidir..."),
+                             QStringLiteral("EKSİK BİLGİ"));
+        else
+            Kitaplik::Bildir(h->Mesaj, h->Baslik);
+        return false;
+    }
+    try {
+        SayacServisi::TSayacServisi sayac(db);
+        TBordroKaydi kayit(*db, sayac, OrtakIslemler::YevmiyeServisi());
+        kayit.Kaydet(fBordro);
+    } catch (const Exception& e) {
+        Kitaplik::Bildir(e.message(), QStringLiteral("DİKKAT !"), Kitaplik::mrHata);
+        return false;
+    } catch (const std::exception& e) {
+        Kitaplik::Bildir(QString::fromUtf8(e.what()), QStringLiteral("DİKKAT !"), Kitaplik::mrHata);
+        return false;
+    }
+    FrameKontrol1->IslemID = fBordro.IslemID;
+    SatirlariGoster();
+    return true;
+}
+
+void TKambiyoBordroEkrani::Sil() {
+    fb::Database* db = Veritabani();
+    if (!db) return;
+    GridiOku();
+    try {
+        SayacServisi::TSayacServisi sayac(db);
+        TBordroKaydi kayit(*db, sayac, OrtakIslemler::YevmiyeServisi());
+        const QStringList engeller = kayit.SilmeEngelleri(fBordro);
+        for (const QString& m : engeller)
+            Kitaplik::Bildir(m, QStringLiteral("DİKKAT"));
+        if (!engeller.isEmpty()) return;
+        if (!Kitaplik::Sor(QStringLiteral("Kayıt silinecektir. Onaylıyor musunuz?"),
+                           QStringLiteral("SİLME ONAYI")))
+            return;
+        kayit.Sil(fBordro);
+    } catch (const Exception& e) {
+        Kitaplik::Bildir(e.message(), QStringLiteral("DİKKAT !"), Kitaplik::mrHata);
+        return;
+    }
+    Yeni();
+}
+
+void TKambiyoBordroEkrani::Ekle() {
+    GridiOku();
+    if (fOlusturan) {
+        TBordroSatiri s;
+        s.Kesideci = s.CiroEden = fCariUnvani;
+        s.EklemeZamani = DateTimeUtils::Now();
+        fBordro.Satirlar.push_back(s);
+        SatirlariGoster();
+        grListe->SetFocusedRecordIndex(grListe->RecordCount() - 1);
+        return;
+    }
+    const std::optional<TSecimSorgusu> sorgu = BordroSecimSorgusu(fBordro);
+    if (!sorgu) return;
+    TCekListe_Sanal* liste = CekListe_SanalOrnegi();
+    liste->EklenenKayitlar.clear();
+    for (const TBordroSatiri& s : fBordro.Satirlar)
+        liste->EklenenKayitlar << s.KayitNo;
+    if (liste->Execute(*sorgu, fBordro.OrjinalDoviz)) BelgeleriEkle(liste->Secilenler());
+}
+
+void TKambiyoBordroEkrani::BelgeleriEkle(const QList<int>& Kayitlar) {
+    fb::Database* db = Veritabani();
+    if (!db) return;
+    GridiOku();
+    for (int id : Kayitlar) {
+        bool var = false;
+        for (const TBordroSatiri& s : fBordro.Satirlar)
+            var = var || s.KayitNo == id;
+        OrtakIslemler::TKambiyoKayitlari k;
+        if (var || !OrtakIslemler::KambiyoKaydiniOku(*db, nullptr, id, k)) continue;
+        TBordroSatiri s;
+        s.KayitNo = k.ID;
+        s.BelgeNo = k.BELGE_NO;
+        s.Vadesi = k.VADESI;
+        s.Kesideci = k.KESIDECI;
+        s.Banka = k.BANKA;
+        s.KesideYeri = k.KESIDE_YERI;
+        s.Subesi = k.SUBE;
+        s.HesapNo = k.HESAP_NO;
+        s.CiroEden = k.CIRO_EDEN;
+        s.Notlar = k.NOTLAR;
+        s.OrjinalBelge = k.ORJINAL_BELGE;
+        s.DovizCinsi = k.DOVIZ_CINSI;
+        s.TutarDoviz = k.DOVIZ_TUTAR;
+        s.Tutar = k.TUTAR;
+        s.CariKod = k.CARI_KOD;
+        s.EklemeZamani = DateTimeUtils::Now();
+        fBordro.Satirlar.push_back(s);
+    }
+    KurFarklariniHesapla(*db, fBordro);
+    SatirlariGoster();
+}
+
+void TKambiyoBordroEkrani::Cikar() {
+    fb::Database* db = Veritabani();
+    const int satir = grListe->FocusedRecordIndex();
+    if (!db || satir < 0) return;
+    GridiOku();
+    if (size_t(satir) >= fBordro.Satirlar.size()) return;
+    if (AlinanMi(fKambiyoTuru) &&
+        !Kitaplik::Sor(TBordroKaydi::CikarmaSorusu(fBordro, satir), QStringLiteral("DİKKAT"),
+                       Kitaplik::mrDikkat1, Kitaplik::dgEvet))
+        return;
+    try {
+        SayacServisi::TSayacServisi sayac(db);
+        TBordroKaydi kayit(*db, sayac, OrtakIslemler::YevmiyeServisi());
+        const TCikarmaDegerlendirmesi d = kayit.CikarmaDegerlendir(fBordro, satir);
+        bool risk = false;
+        if (d.Durum == TCikarmaDurumu::Reddedildi) {
+            Kitaplik::Bildir(d.Mesaj, QStringLiteral("DİKKAT"));
+            return;
+        }
+        if (d.Durum == TCikarmaDurumu::RiskSorusu) {
+            if (!Kitaplik::Sor(d.Mesaj, QStringLiteral("DİKKAT"), Kitaplik::mrDikkat1) ||
+                Kitaplik::Sor(d.Mesaj2, QStringLiteral("DİKKAT"), Kitaplik::mrHata, Kitaplik::dgEvet))
+                return;
+            risk = true;
+        }
+        if (!kayit.SatiriCikar(fBordro, satir, risk)) {
+            // The last line of a stored slip: the slip itself goes, when the user wants so.
+            if (Kitaplik::Sor(QStringLiteral("Bordroda başka evrak kalmadı. Bordro silinsin mi?"),
+                              QStringLiteral("DİKKAT")))
+                Sil();
+            return;
+        }
+    } catch (const Exception& e) {
+        Kitaplik::Bildir(e.message(), QStringLiteral("DİKKAT !"), Kitaplik::mrHata);
+        return;
+    }
+    FrameKontrol1->IslemID = fBordro.IslemID;
+    SatirlariGoster();
+}
+
+// ---- host screens ---------------------------------------------------------------------------------
+
+namespace {
+
+struct TEkranAdi {
+    int KambiyoTuru;
+    const char* Ad;
+};
+
+// In the order of each screen's kinds.
+constexpr TEkranAdi kEkranlar[] = {
+    {0, "TAlinanCek_Giris_Cari"},
+    {0, "TAlinanCek_Cikis_Cari"},
+    {0, "TAlinanCek_Cikis_Banka"},
+    {0, "TAlinanCek_Cikis_Tahsilati"},
+    {0, "TAlinanCek_Cikis_Karsiliksiz"},
+    {0, "TAlinanCek_Cikis_Avukat"},
+    {0, "TAlinanCek_Iade_Cari"},
+    {0, "TAlinanCek_Iade_Ciro"},
+    {0, "TAlinanCek_Iade_Avukat"},
+    {0, "TAlinanCek_Iade_Banka"},
+    {0, "TAlinanCek_AcilisFisi"},
+    {0, "TAlinanCek_Iade_Karsiliksiz"},
+    {1, "TVerilenCek_Cikis"},
+    {1, "TVerilenCek_Odemesi"},
+    {1, "TVerilenCek_Iade"},
+    {1, "TVerilenCek_AcilisFisi"},
+    {2, "TAlinanSenet_Giris_Cari"},
+    {2, "TAlinanSenet_Cikis_Cari"},
+    {2, "TAlinanSenet_Cikis_Banka"},
+    {2, "TAlinanSenet_Cikis_Tahsilati"},
+    {2, "TAlinanSenet_Cikis_Protesto"},
+    {2, "TAlinanSenet_Cikis_Avukat"},
+    {2, "TAlinanSenet_Iade_Cari"},
+    {2, "TAlinanSenet_Iade_Ciro"},
+    {2, "TAlinanSenet_Iade_Avukat"},
+    {2, "TAlinanSenet_Iade_Banka"},
+    {2, "TAlinanSenet_AcilisFisi"},
+    {2, "TAlinanSenet_IadesiProtesto"},
+    {3, "TVerilenSenet_Cikis"},
+    {3, "TVerilenSenet_Odemesi"},
+    {3, "TVerilenSenet_Iade"},
+    {3, "TVerilenSenet_AcilisFisi"},
+};
+
+QWidget* EkranOlustur(int KambiyoTuru, int FrameTipi) {
+    switch (KambiyoTuru) {
+    case 0:
+        return new TAlinanCek(FrameTipi);
+    case 1:
+        return new TVerilenCek(FrameTipi);
+    case 2:
+        return new TAlinanSenet(FrameTipi);
+    }
+    return new TVerilenSenet(FrameTipi);
+}
+
+} // namespace
+
+QString BordroEkraniSinifi(int IslemKodu) {
+    int sira[4] = {0, 0, 0, 0};
+    for (const TEkranAdi& e : kEkranlar) {
+        const auto d = BelgeDegiskenleri(e.KambiyoTuru, sira[e.KambiyoTuru]++);
+        if (d && d->IslemTurKodu == IslemKodu) return QString::fromLatin1(e.Ad);
+    }
+    return {};
+}
+
+void KambiyoBordroEkranlariniKaydet() {
+    static const std::vector<TFrameSinifi> siniflar = [] {
+        std::vector<TFrameSinifi> r;
+        int sira[4] = {0, 0, 0, 0};
+        for (const TEkranAdi& e : kEkranlar) {
+            const int tur = e.KambiyoTuru, tip = sira[tur]++;
+            const QString ad = QString::fromLatin1(e.Ad);
+            r.push_back({ad, [tur, tip, ad] {
+                             QWidget* w = EkranOlustur(tur, tip);
+                             EkranAdiVer(w, ad);
+                             return w;
+                         }});
+        }
+        return r;
+    }();
+    for (const TFrameSinifi& s : siniflar)
+        ModulKaydi::EkranSinifiEkle(s);
+}

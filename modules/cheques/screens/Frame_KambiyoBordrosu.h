@@ -1,0 +1,101 @@
+#pragma once
+// The slip screens of cheques and notes: a header (the slip's accounts by its kind, date, number,
+// description, sub-type and currency) over one grid line per document. An entry or opening slip
+// types its documents into the grid; a moving slip picks them from the documents in the state it
+// takes. Saving, removing a line and deleting the slip go through the cheque wing's slip engine.
+// One screen class per document kind, with a small host screen per slip kind.
+#include "modules/cheques/KambiyoBordrosu.h"
+#include "ui/framework/MurvaFrames.h"
+
+class QComboBox;
+class QDoubleSpinBox;
+class QFormLayout;
+class TcxGridColumn;
+class TcxGridTableView;
+class TcxLabel;
+namespace KodGirisi {
+class TvxKodEdit;
+}
+namespace MurvaExpress {
+class TvxDateEdit;
+class TvxTextEdit;
+} // namespace MurvaExpress
+
+class TKambiyoBordroEkrani : public TOlcekliFrame {
+    Q_OBJECT
+public:
+    // KambiyoTuru 0..3, FrameTipi the ordinal of the kind on that screen.
+    TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidget* Parent = nullptr);
+
+    // Opens the stored slip (an id below 1 starts a new one).
+    void Ac(int IslemID);
+    void Yeni();
+    // False when the slip was refused (told in the message box) or the save failed.
+    bool Kaydet();
+    void Sil();
+    // Adds a line: a new document on entry and opening slips, picked ones on the others.
+    void Ekle();
+    // The documents of these ids as lines (what the picker chose).
+    void BelgeleriEkle(const QList<int>& Kayitlar);
+    void Cikar();
+
+    // The slip as the screen holds it.
+    KambiyoBordrosu::TBordro Bordro() const;
+    int IslemKodu() const { return fIslemKodu; }
+
+    TFrameKontrol* FrameKontrol1 = nullptr;
+    KodGirisi::TvxKodEdit *aCariKodu, *aAvukatKodu, *aBankaKodu, *aKasaKodu;
+    TcxLabel* aCariUnvani;
+    MurvaExpress::TvxDateEdit* aTarih;
+    MurvaExpress::TvxTextEdit *aBelgeNo, *aAciklama;
+    QComboBox *aAltTur, *aOrjinalDoviz, *aDovizCinsi;
+    QDoubleSpinBox* aDovizKuru;
+    TcxGridTableView* grListe;
+    TcxLabel* aToplam;
+    TcxGridColumn *grID, *grBelgeNo, *grVadesi, *grKesideci, *grBanka, *grKesideYeri, *grSubesi, *grHesapNo,
+        *grCiroEden, *grDovizCinsi, *grTutarDoviz, *grTutar, *grNotlar, *grCari, *grAlindigiTarih,
+        *grKurFarki;
+
+private:
+    void SatirlariGoster();
+    void GridiOku();
+    void ToplamlariGoster();
+    void CariCikis();
+    void AltTurleriDoldur();
+
+    int fKambiyoTuru, fIslemKodu;
+    bool fOlusturan;
+    KambiyoBordrosu::TBordro fBordro;
+    QString fCariUnvani;
+};
+
+// The four screens.
+class TAlinanCek : public TKambiyoBordroEkrani {
+    Q_OBJECT
+public:
+    explicit TAlinanCek(int FrameTipi, QWidget* Parent = nullptr)
+        : TKambiyoBordroEkrani(0, FrameTipi, Parent) {}
+};
+class TVerilenCek : public TKambiyoBordroEkrani {
+    Q_OBJECT
+public:
+    explicit TVerilenCek(int FrameTipi, QWidget* Parent = nullptr)
+        : TKambiyoBordroEkrani(1, FrameTipi, Parent) {}
+};
+class TAlinanSenet : public TKambiyoBordroEkrani {
+    Q_OBJECT
+public:
+    explicit TAlinanSenet(int FrameTipi, QWidget* Parent = nullptr)
+        : TKambiyoBordroEkrani(2, FrameTipi, Parent) {}
+};
+class TVerilenSenet : public TKambiyoBordroEkrani {
+    Q_OBJECT
+public:
+    explicit TVerilenSenet(int FrameTipi, QWidget* Parent = nullptr)
+        : TKambiyoBordroEkrani(3, FrameTipi, Parent) {}
+};
+
+// Registers the host screen of every slip kind under its class name.
+void KambiyoBordroEkranlariniKaydet();
+// The host class name of a slip kind's ISLEM_KODU; empty for any other code.
+QString BordroEkraniSinifi(int IslemKodu);
