@@ -137,7 +137,8 @@ int Katla(fb::Database& Db) {
             k.Close();
         }
         // The folded rows take keys below every key there now, so the month's rows before the fold
-        // are those from that bound up.
+        // are those from that bound up. The bound is no index range ("+ 0"): the month's index
+        // finds its rows, where the key's index would read the whole table for every month.
         int alt = 0;
         {
             fb::Statement k(&Db, &tr);
@@ -151,9 +152,9 @@ int Katla(fb::Database& Db) {
             "INSERT INTO MUHFISI_TOPLAMLARI (ID, HESAP_KODU, DONEM, BORC, ALACAK) "
             "SELECT -GEN_ID(MUHFISI_TOPLAMLARI_ID_AI, 1), HESAP_KODU, DONEM, BORC, ALACAK FROM ("
             "SELECT HESAP_KODU, DONEM, SUM(BORC) AS BORC, SUM(ALACAK) AS ALACAK FROM MUHFISI_TOPLAMLARI "
-            "WHERE DONEM = :DONEM AND ID >= :ALT GROUP BY HESAP_KODU, DONEM "
+            "WHERE DONEM = :DONEM AND ID + 0 >= :ALT GROUP BY HESAP_KODU, DONEM "
             "HAVING SUM(BORC) <> 0 OR SUM(ALACAK) <> 0)"));
-        sil.SetSQL(QStringLiteral("DELETE FROM MUHFISI_TOPLAMLARI WHERE DONEM = :DONEM AND ID >= :ALT"));
+        sil.SetSQL(QStringLiteral("DELETE FROM MUHFISI_TOPLAMLARI WHERE DONEM = :DONEM AND ID + 0 >= :ALT"));
         int katlanan = 0;
         for (const int d : donemler) {
             if (d < 0) continue;
