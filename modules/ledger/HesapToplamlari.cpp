@@ -133,7 +133,7 @@ int Katla(fb::Database& Db) {
             fb::Statement k(&Db, &tr);
             k.SetSQL(QStringLiteral("SELECT DISTINCT DONEM FROM MUHFISI_TOPLAMLARI WHERE ID > 0"));
             for (k.ExecQuery(); !k.Eof(); k.Next())
-                donemler.push_back(k.Fields(0)->IsNull() ? -1 : k.Fields(0)->AsInteger());
+                donemler.push_back(k.Fields(0)->AsInteger());
             k.Close();
         }
         // The folded rows take keys below every key there now, so the month's rows before the fold
@@ -147,23 +147,37 @@ int Katla(fb::Database& Db) {
             alt = k.Fields(0)->AsInteger();
             k.Close();
         }
+        // A few months (the usual case: the days' postings) are folded one by one through the
+        // month's index; a backlog over many months (a bulk load) in one pass over the table, where
+        // month by month would read the scattered rows again for every month.
+        const bool tekGecis = donemler.size() > 12;
+        const QString kosul =
+            tekGecis ? QStringLiteral("ID + 0 >= :ALT") : QStringLiteral("DONEM = :DONEM AND ID + 0 >= :ALT");
         fb::Statement ekle(&Db, &tr), sil(&Db, &tr);
-        ekle.SetSQL(QStringLiteral(
-            "INSERT INTO MUHFISI_TOPLAMLARI (ID, HESAP_KODU, DONEM, BORC, ALACAK) "
-            "SELECT -GEN_ID(MUHFISI_TOPLAMLARI_ID_AI, 1), HESAP_KODU, DONEM, BORC, ALACAK FROM ("
-            "SELECT HESAP_KODU, DONEM, SUM(BORC) AS BORC, SUM(ALACAK) AS ALACAK FROM MUHFISI_TOPLAMLARI "
-            "WHERE DONEM = :DONEM AND ID + 0 >= :ALT GROUP BY HESAP_KODU, DONEM "
-            "HAVING SUM(BORC) <> 0 OR SUM(ALACAK) <> 0)"));
-        sil.SetSQL(QStringLiteral("DELETE FROM MUHFISI_TOPLAMLARI WHERE DONEM = :DONEM AND ID + 0 >= :ALT"));
+        ekle.SetSQL(
+            QStringLiteral(
+                "INSERT INTO MUHFISI_TOPLAMLARI (ID, HESAP_KODU, DONEM, BORC, ALACAK) "
+                "SELECT -GEN_ID(MUHFISI_TOPLAMLARI_ID_AI, 1), HESAP_KODU, DONEM, BORC, ALACAK FROM ("
+                "SELECT HESAP_KODU, DONEM, SUM(BORC) AS BORC, SUM(ALACAK) AS ALACAK FROM MUHFISI_TOPLAMLARI "
+                "WHERE %1 GROUP BY HESAP_KODU, DONEM HAVING SUM(BORC) <> 0 OR SUM(ALACAK) <> 0)")
+                .arg(kosul));
+        sil.SetSQL(QStringLiteral("DELETE FROM MUHFISI_TOPLAMLARI WHERE %1").arg(kosul));
         int katlanan = 0;
-        for (const int d : donemler) {
-            if (d < 0) continue;
+        if (tekGecis) {
             for (fb::Statement* k : {&ekle, &sil}) {
-                k->ParamByName(QStringLiteral("DONEM"))->SetAsInteger(d);
                 k->ParamByName(QStringLiteral("ALT"))->SetAsInteger(alt);
                 k->ExecQuery();
             }
-            ++katlanan;
+            katlanan = int(donemler.size());
+        } else {
+            for (const int d : donemler) {
+                for (fb::Statement* k : {&ekle, &sil}) {
+                    k->ParamByName(QStringLiteral("DONEM"))->SetAsInteger(d);
+                    k->ParamByName(QStringLiteral("ALT"))->SetAsInteger(alt);
+                    k->ExecQuery();
+                }
+                ++katlanan;
+            }
         }
         tr.Commit();
         return katlanan;
