@@ -785,6 +785,25 @@ void Adim408(TAdim& a) {
     a.SessizSql(QStringLiteral("UPDATE ISLEMLER SET EKLEMEZAMANI=TARIH ORDER BY ISLEM_ID"));
 }
 
+void Adim438(TAdim& a) {
+    a.Durum(QStringLiteral("Hesap toplamları yevmiye satırlarından hesaplanıyor"));
+    // The table and the lines' trigger come from the design; a database without the journal has
+    // nothing to add up.
+    if (a.Tamsayi(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME IN "
+                                 "('MUHFISI', 'MUHFISI_TOPLAMLARI')")) < 2)
+        return;
+    // Built again whole, so that a step run twice ends as one run once; each account and month one
+    // row, with the negative keys of folded rows.
+    a.Sql(QStringLiteral("DELETE FROM MUHFISI_TOPLAMLARI"));
+    a.Sql(QStringList{
+        QStringLiteral("INSERT INTO MUHFISI_TOPLAMLARI (ID, HESAP_KODU, DONEM, BORC, ALACAK)"),
+        QStringLiteral("SELECT -GEN_ID(MUHFISI_TOPLAMLARI_ID_AI, 1), HESAP_KODU, DONEM, BORC, ALACAK FROM ("),
+        QStringLiteral("SELECT HESAP_KODU COLLATE WIN1254 AS HESAP_KODU,"),
+        QStringLiteral("COALESCE(EXTRACT(YEAR FROM TARIH) * 100 + EXTRACT(MONTH FROM TARIH), 0) AS DONEM,"),
+        QStringLiteral("SUM(COALESCE(BORC, 0)) AS BORC, SUM(COALESCE(ALACAK, 0)) AS ALACAK"),
+        QStringLiteral("FROM MUHFISI WHERE ISLEM_TURU NOT IN (55, 69, 70, 71, 72) GROUP BY 1, 2)")});
+}
+
 struct TAdimTanimi {
     int Esik;
     void (*Calistir)(TAdim&);
@@ -794,7 +813,7 @@ const TAdimTanimi kAdimlar[] = {
     {48, &Adim48},   {96, &Adim96},   {123, &Adim123}, {135, &Adim135}, {168, &Adim168},
     {185, &Adim185}, {196, &Adim196}, {199, &Adim199}, {217, &Adim217}, {252, &Adim252},
     {311, &Adim311}, {312, &Adim312}, {314, &Adim314}, {320, &Adim320}, {348, &Adim348},
-    {358, &Adim358}, {382, &Adim382}, {387, &Adim387}, {408, &Adim408},
+    {358, &Adim358}, {382, &Adim382}, {387, &Adim387}, {408, &Adim408}, {438, &Adim438},
 };
 
 } // namespace

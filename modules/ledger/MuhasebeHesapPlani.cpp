@@ -6,7 +6,12 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/schema/TohumVerisi.h"
 #include "modules/ledger/HesapKodlari.h"
+#include "modules/ledger/HesapToplamlari.h"
+#include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
 #include "platform/types/Exception.h"
 
 #include <QHash>
@@ -362,7 +367,39 @@ QString BakiyeSorgusu(const TMuhStdHesapPlaniSecenekleri& s) {
     return l.join(u'\n');
 }
 
+bool TMuhasebeHesapPlani::ToplamlardanOku() {
+    // The kept totals hold every line the balances count; the approval and identity-number
+    // filters look at more than they keep.
+    if (fSecenekler.EntegreTipi != etTumu || !fSecenekler.TCVergiNo.trimmed().isEmpty()) return false;
+    const HesapToplamlari::TDonemAraligi aralik =
+        HesapToplamlari::DonemAraligi(fSecenekler.BaslangicTarihi, fSecenekler.BitisTarihi);
+    if (!aralik.Toplamlardan) return false;
+    fb::Database& db = Kitaplik::Ic::AnaVeritabaniGerekli();
+    if (!HesapToplamlari::Tutuluyor(db)) return false;
+    HesapToplamlari::GerekirseKatla(db);
+    // One snapshot: a line changed meanwhile counts on both sides or on neither.
+    fb::Transaction tr(&db);
+    tr.TRParams = {QStringLiteral("read"), QStringLiteral("concurrency"), QStringLiteral("nowait")};
+    tr.StartTransaction();
+    fb::Statement q(&db, &tr);
+    q.SetSQL(HesapToplamlari::BakiyeSorgusu(aralik));
+    HesapToplamlari::ParametreleriVer(q, aralik);
+    q.ExecQuery();
+    for (; !q.Eof(); q.Next()) {
+        const QString kod = q.Fields(0)->AsString();
+        if (!AralikIcinde(kod)) continue;
+        if (TMuhasebeHesapKodu* h = HesapBul(kod)) {
+            h->Borc = q.Fields(1)->AsCurrency();
+            h->Alacak = q.Fields(2)->AsCurrency();
+        }
+    }
+    q.Close();
+    tr.Commit();
+    return true;
+}
+
 void TMuhasebeHesapPlani::BakiyeleriOku() {
+    if (ToplamlardanOku()) return;
     Kitaplik::TAnaSorgu sorgu(BakiyeSorgusu(fSecenekler), false);
     Kitaplik::TAnaSorgu* q = &sorgu;
     if (Donusumler::TarihDoluMu(fSecenekler.BaslangicTarihi))

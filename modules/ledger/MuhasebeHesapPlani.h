@@ -222,6 +222,7 @@ private:
     void IngilizceAdVer(const QString& HesapKodu, const QString& Ad);
     void HesaplariOku();
     void BakiyeleriOku();
+    bool ToplamlardanOku(); // false: the options need the lines themselves
     void TurleriVeToplamlariKur();
     bool AralikIcinde(const QString& Kod) const;
 

@@ -100,7 +100,7 @@ TEST(ProgramBaslangici, OlcekPpi) {
 
 TEST(ProgramBaslangici, Baslik) {
     EXPECT_EQ(ProgramBaslangici::UygulamaBasligi(), QStringLiteral("Belvoran® Kavlor 4.19.6"));
-    EXPECT_EQ(ProgramBaslangici::VeritabaniVersiyonu(), 437);
+    EXPECT_EQ(ProgramBaslangici::VeritabaniVersiyonu(), 438);
 }
 
 TEST(ProgramBaslangici, QtDialogsSpeakTurkish) {

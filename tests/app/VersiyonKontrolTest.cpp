@@ -45,9 +45,9 @@ TEST(VersiyonGecmisi, TheWholeTableGivesTheTitleAndTheDataVersion) {
     VersiyonGecmisiniYukle();
     VersiyonGecmisiniYukle(); // a second call adds nothing
     const TVersiyonListesi& l = VersiyonListesi();
-    ASSERT_EQ(l.Count(), 301);
+    ASSERT_EQ(l.Count(), 302);
     EXPECT_EQ(ProgramVersiyonu(), "4.19.6");
-    EXPECT_EQ(VeritabaniVersiyonu(), 437);
+    EXPECT_EQ(VeritabaniVersiyonu(), 438);
 
     QStringList bulunan;
     int dusus = 0, ilkTarihli = -1;

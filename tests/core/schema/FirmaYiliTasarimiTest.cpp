@@ -102,6 +102,7 @@ TEST_F(FirmaYiliTasarimi, TablolarVeAlanSayilari) {
                                                                {"HESAPPLANI", 3},
                                                                {"MUHFISLISTE", 23},
                                                                {"MUHFISI", 22},
+                                                               {"MUHFISI_TOPLAMLARI", 5},
                                                                {"AYARLAR", 217},
                                                                {"FIRMA", 26},
                                                                {"TABLOTASARIM", 7},
@@ -211,7 +212,7 @@ TEST_F(FirmaYiliTasarimi, Indeksler) {
     int toplam = 0;
     for (const auto& t : *fTasarim)
         toplam += t->IndexDefs().Count();
-    EXPECT_EQ(toplam, 156);
+    EXPECT_EQ(toplam, 157);
 
     const TFirebirdIndexDefs& iletiler = Tablo("ILETILER").IndexDefs();
     ASSERT_EQ(iletiler.Count(), 4);
@@ -239,6 +240,7 @@ TEST_F(FirmaYiliTasarimi, TetikleyicilerVeOlaylar) {
         {"GNL_MAKALE", "TG_GNL_MAKALE_EKLE",
          "EXECUTE PROCEDURE ICERIK_YETKI_DEVRAL(1, NEW.ID, NEW.UST_MAKALE_ID)"},
         {"GNL_MAKALE", "TG_GNL_MAKALE_SIL", "DELETE FROM YON_ICERIK_YETKILERI"},
+        {"MUHFISI", "MUHFISI_TOPLAMLARA_YAZ", "INSERT INTO MUHFISI_TOPLAMLARI"},
     };
     int toplam = 0;
     for (const auto& t : *fTasarim)

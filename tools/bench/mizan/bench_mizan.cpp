@@ -12,6 +12,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/schema/TohumVerisi.h"
 #include "core/schema/VeriTasarimi.h"
+#include "modules/ledger/HesapToplamlari.h"
 #include "modules/ledger/MuhMizan.h"
 #include "modules/ledger/MuhasebeHesapPlani.h"
 #include "platform/firebird/Database.h"
@@ -313,6 +314,15 @@ int main(int argc, char** argv) {
         t.start();
         Doldur(db);
         std::printf("dolduruldu: %.1f s\n", Ms(t) / 1000.0);
+    }
+    {
+        // The lines' trigger wrote one change row a line; they are folded as a trial balance would.
+        const int bekleyen = HesapToplamlari::KatlanmamisSatirSayisi(db);
+        QElapsedTimer t;
+        t.start();
+        const int aylar = bekleyen > 0 ? HesapToplamlari::Katla(db) : 0;
+        std::printf("hesap toplamları: %d değişiklik satırı, %d ay katlandı, %.1f s\n", bekleyen, aylar,
+                    Ms(t) / 1000.0);
     }
     DarTabloyuKur(db);
     MuhasebeHesapPlani::TMuhStdHesapPlaniSecenekleri ps;
