@@ -12,6 +12,8 @@
 
 #include <QHash>
 #include <cmath>
+#include <map>
+#include <memory>
 
 namespace IthalatDosyasiKapatma {
 
@@ -64,7 +66,8 @@ std::vector<TDosyaHareketi> HareketleriOku(fb::Database& Db, fb::Transaction& Tr
     return r;
 }
 
-// One card's row by its code (empty values when there is none), read once per code.
+// One card's row by its code (empty values when there is none), read once per code with a
+// statement per table prepared once.
 class TKartlar {
 public:
     TKartlar(fb::Database& Db, fb::Transaction& Tr) : fDb(Db), fTr(Tr) {}
@@ -74,14 +77,17 @@ public:
         QStringList r;
         for (int k = 0; k < Sutun; ++k)
             r << QString();
-        fb::Statement q(&fDb, &fTr);
-        q.SetSQL(Sql);
-        q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
-        q.ExecQuery();
-        if (!q.Eof())
+        std::unique_ptr<fb::Statement>& q = fKomutlar[Tablo];
+        if (!q) {
+            q = std::make_unique<fb::Statement>(&fDb, &fTr);
+            q->SetSQL(Sql);
+        }
+        q->ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
+        q->ExecQuery();
+        if (!q->Eof())
             for (int k = 0; k < Sutun; ++k)
-                r[k] = Metin(q.Fields(k));
-        q.Close();
+                r[k] = Metin(q->Fields(k));
+        q->Close();
         fOnbellek.insert(anahtar, r);
         return r;
     }
@@ -90,6 +96,7 @@ private:
     fb::Database& fDb;
     fb::Transaction& fTr;
     QHash<QString, QStringList> fOnbellek;
+    std::map<QString, std::unique_ptr<fb::Statement>> fKomutlar;
 };
 
 struct TKodlar {
