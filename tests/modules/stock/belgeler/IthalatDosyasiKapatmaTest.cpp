@@ -2,6 +2,7 @@
 // main products, the balanced voucher, the marks on the file and its lines, the undo, a failure
 // half way, and two workstations closing one file.
 #include "modules/stock/belgeler/IthalatDosyasiKapatma.h"
+#include "modules/stock/IthalatIhracatListeleri.h"
 #include "tests/modules/stock/StokOrtami.h"
 
 using namespace StokTest;
@@ -110,6 +111,13 @@ TEST_F(IthalatKapatmaTest, KapatmaVeGeriAlma) {
                                  "ISLEMLER WHERE ITHALATDOSYA = 'I-1' AND ISLEM_KODU <> 66 ORDER BY ID")),
               (QStringList{"M1|300|T", "M2|700|T", "NAV|0|F"}));
 
+    // The closing voucher as the list's journal page shows it: debits first, credits indented.
+    const auto yevmiye = IthalatIhracatListeleri::KapatmaYevmiyesi(Db(), id);
+    ASSERT_EQ(yevmiye.size(), 6u);
+    EXPECT_TRUE(yevmiye[0].HesapKodu.startsWith(QStringLiteral("153")));
+    EXPECT_TRUE(yevmiye[5].HesapKodu.startsWith(QStringLiteral("    159")));
+    EXPECT_TRUE(IthalatIhracatListeleri::KapatmaYevmiyesi(Db(), 0).empty());
+
     // A closed file is not closed again.
     EXPECT_THROW(DosyaKapat(Db(), *fSayac, Istek()), EDosyaKapali);
 
@@ -173,6 +181,41 @@ TEST_F(IthalatKapatmaTest, IkiIstasyonBirDosya) {
     // Once it has closed it, the other one is told the file is closed.
     EXPECT_THROW(DosyaKapat(*ikinci, sayac2, b), EDosyaKapali);
     EXPECT_EQ(Tek("SELECT COUNT(*) FROM MUHFISLISTE WHERE ISLEM_TURU = 94"), "1");
+}
+
+TEST_F(IthalatKapatmaTest, DosyaListesiDurumlari) {
+    using namespace IthalatIhracatListeleri;
+    Calistir(
+        Db(),
+        {"INSERT INTO ITHALAT_IHRACAT (TIP, DOSYA_NO, DURUM, CARI_KOD, TARIH_ACILIS) VALUES (0, 'I-2', 'F', "
+         "'TED', '2024-02-01')",
+         "INSERT INTO ITHALAT_IHRACAT (TIP, DOSYA_NO, TARIH_ACILIS) VALUES (0, 'I-3', '2024-03-01')",
+         "INSERT INTO ITHALAT_IHRACAT (TIP, DOSYA_NO, DURUM) VALUES (1, 'E-1', 'F')",
+         "UPDATE ITHALAT_IHRACAT SET TARIH_ACILIS = '2024-01-01' WHERE DOSYA_NO = 'I-1'"});
+    const auto nolar = [](const std::vector<TDosyaSatiri>& l) {
+        QStringList r;
+        for (const auto& d : l)
+            r << d.DosyaNo;
+        return r;
+    };
+    struct {
+        TDurumFiltresi Durum;
+        const char* Cari;
+        const char* Tarih1;
+        QStringList Beklenen;
+    } durumlar[] = {
+        {dfTumu, "", "", {"I-3", "I-2", "I-1"}},
+        {dfAcik, "", "", {"I-3", "I-1"}}, // an empty state is open
+        {dfKapali, "", "", {"I-2"}},      // the closed ones only
+        {dfTumu, "TED", "", {"I-2"}},
+        {dfTumu, "", "2024-02-01", {"I-3", "I-2"}},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(nolar(DosyaListesi(Db(), 0, d.Durum, QString::fromUtf8(d.Cari),
+                                     *d.Tarih1 ? Gun(d.Tarih1) : TDateTime(), TDateTime())),
+                  d.Beklenen)
+            << d.Durum << d.Cari;
+    EXPECT_EQ(nolar(DosyaListesi(Db(), 1, dfKapali, {}, {}, {})), QStringList{"E-1"});
 }
 
 } // namespace
