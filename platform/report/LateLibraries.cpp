@@ -48,6 +48,12 @@ lxw_worksheet* workbook_add_worksheet(lxw_workbook* workbook, const char* sheetn
 void format_set_align(lxw_format* format, uint8_t alignment) {
     OS_LATE_FUNCTION(gXlsxwriter, format_set_align)(format, alignment);
 }
+void format_set_border(lxw_format* format, uint8_t style) {
+    OS_LATE_FUNCTION(gXlsxwriter, format_set_border)(format, style);
+}
+void format_set_font_size(lxw_format* format, double size) {
+    OS_LATE_FUNCTION(gXlsxwriter, format_set_font_size)(format, size);
+}
 void format_set_bold(lxw_format* format) {
     OS_LATE_FUNCTION(gXlsxwriter, format_set_bold)(format);
 }
@@ -70,6 +76,11 @@ lxw_error worksheet_set_h_pagebreaks(lxw_worksheet* worksheet, lxw_row_t breaks[
 lxw_error worksheet_write_boolean(lxw_worksheet* worksheet, lxw_row_t row, lxw_col_t col, int value,
                                   lxw_format* format) {
     return OS_LATE_FUNCTION(gXlsxwriter, worksheet_write_boolean)(worksheet, row, col, value, format);
+}
+lxw_error worksheet_write_formula_num(lxw_worksheet* worksheet, lxw_row_t row, lxw_col_t col,
+                                      const char* formula, lxw_format* format, double result) {
+    return OS_LATE_FUNCTION(gXlsxwriter, worksheet_write_formula_num)(worksheet, row, col, formula, format,
+                                                                      result);
 }
 lxw_error worksheet_write_number(lxw_worksheet* worksheet, lxw_row_t row, lxw_col_t col, double number,
                                  lxw_format* format) {

@@ -51,34 +51,68 @@ void Oku(fb::Database& Db, fb::Transaction* Tr, const QString& Sql,
     if (kendi) kendi->Commit();
 }
 
-// The chosen valuation price of every stock that has such a movement: the last, highest or lowest
-// unit price of its purchases (incoming rows) or sales (outgoing rows), deleted documents left out.
-QHash<QString, double> DegerlemeFiyatlariOku(fb::Database& Db, int Fiyat) {
+struct TKitapVeFiyat {
+    double Kalan = 0;
+    double Fiyat = 0;
+};
+
+// The book quantity at the date and the chosen valuation price of every stock with a movement, in
+// one pass over the movements: the last, highest or lowest unit price of its purchases (incoming
+// rows) or sales (outgoing rows), deleted documents left out. For a last price the pass finds the
+// document (the last purchase by document order, the last sale on its latest day) and its row is
+// read by the document's id.
+QHash<QString, TKitapVeFiyat> KitapVeFiyatlar(fb::Database& Db, TDateTime Tarih, int Fiyat) {
     const bool alis = Fiyat <= dfEnDusukAlis;
     const QString miktar = alis ? QStringLiteral("GIREN_MIKTAR") : QStringLiteral("CIKAN_MIKTAR");
-    const QString kosul =
-        QStringLiteral(" FROM ISLEMLER WHERE ISLEM_KODU <> %1 AND %2 > 0 AND STOK_KOD IS NOT NULL")
-            .arg(ikSilindi)
-            .arg(miktar);
-    QString sql;
-    if (Fiyat == dfSonAlis || Fiyat == dfSonSatis) {
-        // The last purchase by document order; the last sale on its latest day.
-        const QString sira = alis ? QStringLiteral("ISLEM_ID DESC, ID DESC")
-                                  : QStringLiteral("TARIH DESC, ISLEM_ID DESC, ID DESC");
-        sql = QStringLiteral("SELECT STOK_KOD, BIRIM_FIYAT FROM (SELECT STOK_KOD, BIRIM_FIYAT, ROW_NUMBER() "
-                             "OVER (PARTITION BY STOK_KOD ORDER BY %1) AS SIRA")
-                  .arg(sira) +
-              kosul + QStringLiteral(") WHERE SIRA = 1");
-    } else {
-        const bool enYuksek = Fiyat == dfEnYuksekAlis || Fiyat == dfEnYuksekSatis;
-        sql = QStringLiteral("SELECT STOK_KOD, %1(BIRIM_FIYAT)").arg(enYuksek ? "MAX" : "MIN") + kosul +
-              QStringLiteral(" GROUP BY STOK_KOD");
-    }
-    QHash<QString, double> r;
-    Oku(Db, nullptr, sql, {}, [&](fb::Statement& q) {
-        // kept as money, four decimals
-        r.insert(Metin(q.Fields(0)), Currency::fromDouble(Sayi(q.Fields(1))).toDouble());
-    });
+    const bool son = Fiyat == dfSonAlis || Fiyat == dfSonSatis;
+    QString fiyat;
+    if (!son)
+        fiyat = QStringLiteral("%1(IIF(%2 > 0, BIRIM_FIYAT, NULL))")
+                    .arg(Fiyat == dfEnYuksekAlis || Fiyat == dfEnYuksekSatis ? "MAX" : "MIN")
+                    .arg(miktar);
+    else if (alis)
+        fiyat = QStringLiteral("MAX(IIF(GIREN_MIKTAR > 0, CAST(ISLEM_ID AS BIGINT), NULL))");
+    else // the day first, then the document
+        fiyat =
+            QStringLiteral("MAX(IIF(CIKAN_MIKTAR > 0, CAST(DATEDIFF(DAY FROM DATE '1899-12-30' TO TARIH) AS "
+                           "BIGINT) * 10000000000 + ISLEM_ID, NULL))");
+    const QString toplam =
+        QStringLiteral(
+            "SELECT STOK_KOD, SUM(IIF(TARIH <= :pTarih2 AND (TABLO_KODU = :pTabloKodu1 OR (TABLO_KODU = "
+            ":pTabloKodu2 AND ENTEGRE_ID <= 0)), COALESCE(GIREN_MIKTAR, 0) - COALESCE(CIKAN_MIKTAR, 0), 0)) "
+            "AS "
+            "KALAN, %1 AS FIYAT FROM ISLEMLER WHERE ISLEM_KODU <> :pSilindi AND STOK_KOD IS NOT NULL GROUP "
+            "BY "
+            "STOK_KOD")
+            .arg(fiyat);
+    const QString sql =
+        son ? QStringLiteral("SELECT G.STOK_KOD, G.KALAN, I.BIRIM_FIYAT, I.ID FROM (") + toplam +
+                  QStringLiteral(") G LEFT JOIN ISLEMLER I ON I.ISLEM_ID = MOD(G.FIYAT, 10000000000) AND "
+                                 "I.STOK_KOD = G.STOK_KOD AND I.%1 > 0 AND I.ISLEM_KODU <> :pSilindi2")
+                      .arg(miktar)
+            : toplam;
+    QHash<QString, TKitapVeFiyat> r;
+    QHash<QString, int> satir; // a document's several rows of the stock: the last one
+    Oku(
+        Db, nullptr, sql,
+        [&](fb::Statement& q) {
+            q.ParamByName(QStringLiteral("pTarih2"))->SetAsDateTime(Tarih);
+            q.ParamByName(QStringLiteral("pTabloKodu1"))->SetAsInteger(3);
+            q.ParamByName(QStringLiteral("pTabloKodu2"))->SetAsInteger(31);
+            q.ParamByName(QStringLiteral("pSilindi"))->SetAsInteger(ikSilindi);
+            if (son) q.ParamByName(QStringLiteral("pSilindi2"))->SetAsInteger(ikSilindi);
+        },
+        [&](fb::Statement& q) {
+            const QString kod = Metin(q.Fields(0));
+            if (son) {
+                const int id = q.Fields(3)->IsNull() ? 0 : q.Fields(3)->AsInteger();
+                const auto o = satir.constFind(kod);
+                if (o != satir.constEnd() && *o >= id) return;
+                satir.insert(kod, id);
+            }
+            // kept as money, four decimals
+            r.insert(kod, {Sayi(q.Fields(1)), Currency::fromDouble(Sayi(q.Fields(2))).toDouble()});
+        });
     return r;
 }
 
@@ -132,8 +166,7 @@ std::vector<TSayimSatiri> SayimListesiHazirla(fb::Database& Db, const TSayimSece
                                               int CalismaYili) {
     const TDateTime tarih = Secenekler.SayimTarihi.isEmpty() ? DateTimeUtils::EncodeDate(CalismaYili, 12, 31)
                                                              : DateTimeUtils::DateOf(Secenekler.SayimTarihi);
-    const QMap<QString, double> kalan = KalanMiktarlar(Db, tarih);
-    const QHash<QString, double> fiyat = DegerlemeFiyatlariOku(Db, Secenekler.DegerlemeFiyati);
+    const QHash<QString, TKitapVeFiyat> kitap = KitapVeFiyatlar(Db, tarih, Secenekler.DegerlemeFiyati);
     QString sql = QStringLiteral("SELECT ID, STOK_KODU, STOK_ADI, STOK_TURU, BIRIM, BARKOD FROM STOK "
                                  "WHERE STOK_TURU = :pStokTuru");
     if (Secenekler.Durum == dAktif)
@@ -155,8 +188,9 @@ std::vector<TSayimSatiri> SayimListesiHazirla(fb::Database& Db, const TSayimSece
             s.StokTuru = q.Fields(3)->IsNull() ? 0 : q.Fields(3)->AsInteger();
             s.Birim = Metin(q.Fields(4));
             s.Barkod = Metin(q.Fields(5));
-            s.BirimFiyat = fiyat.value(s.StokKodu, 0);
-            s.KalanMiktar = kalan.value(s.StokKodu, 0);
+            const TKitapVeFiyat k = kitap.value(s.StokKodu);
+            s.BirimFiyat = k.Fiyat;
+            s.KalanMiktar = k.Kalan;
             if ((s.KalanMiktar < 0 && Secenekler.EksiBakiyeler) ||
                 (s.KalanMiktar > 0 && Secenekler.TumStoklariSifirla))
                 s.SonMiktar = 0.0;

@@ -1,0 +1,97 @@
+#include "modules/stock/IthalatIhracatListeleri.h"
+
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
+#include <cmath>
+
+namespace IthalatIhracatListeleri {
+
+namespace {
+
+QString Metin(fb::Field* f) {
+    return f->IsNull() ? QString() : f->AsString().trimmed();
+}
+TDateTime Gun(fb::Field* f) {
+    return f->IsNull() ? TDateTime() : TDateTime(std::floor(f->AsDate().value));
+}
+Currency Para(fb::Field* f) {
+    return f->IsNull() ? Currency() : f->AsCurrency();
+}
+
+} // namespace
+
+std::vector<TDosyaSatiri> DosyaListesi(fb::Database& Db, int Tip, TDurumFiltresi Durum,
+                                       const QString& CariKodu, TDateTime Tarih1, TDateTime Tarih2) {
+    QString sql =
+        QStringLiteral("SELECT ID, TIP, DOSYA_NO, TARIH_ACILIS, TARIH_KAPANIS, CARI_KOD, ACIKLAMA, DURUM, "
+                       "KAPAMA_ID, IADE_ISLEM_TURU FROM ITHALAT_IHRACAT WHERE TIP = :TIP");
+    if (Durum == dfAcik) sql += QStringLiteral(" AND (DURUM <> 'F' OR DURUM IS NULL)");
+    if (Durum == dfKapali) sql += QStringLiteral(" AND DURUM = 'F'");
+    if (!CariKodu.isEmpty()) sql += QStringLiteral(" AND CARI_KOD = :CARI");
+    if (!Tarih1.isEmpty()) sql += QStringLiteral(" AND TARIH_ACILIS >= :T1");
+    if (!Tarih2.isEmpty()) sql += QStringLiteral(" AND TARIH_ACILIS <= :T2");
+    sql += QStringLiteral(" ORDER BY TARIH_ACILIS DESC");
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    std::vector<TDosyaSatiri> r;
+    {
+        fb::Statement q(&Db, &tr);
+        q.SetSQL(sql);
+        q.ParamByName(QStringLiteral("TIP"))->SetAsInteger(Tip);
+        if (!CariKodu.isEmpty()) q.ParamByName(QStringLiteral("CARI"))->SetAsString(CariKodu);
+        if (!Tarih1.isEmpty()) q.ParamByName(QStringLiteral("T1"))->SetAsDate(Tarih1);
+        if (!Tarih2.isEmpty()) q.ParamByName(QStringLiteral("T2"))->SetAsDate(Tarih2);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            TDosyaSatiri d;
+            d.ID = q.Fields(0)->AsInteger();
+            d.Tip = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger();
+            d.DosyaNo = Metin(q.Fields(2));
+            d.TarihAcilis = Gun(q.Fields(3));
+            d.TarihKapanis = Gun(q.Fields(4));
+            d.CariKodu = Metin(q.Fields(5));
+            d.Aciklama = Metin(q.Fields(6));
+            d.Durum = Metin(q.Fields(7));
+            d.KapamaID = q.Fields(8)->IsNull() ? 0 : q.Fields(8)->AsInteger();
+            d.IadeIslemTuru = Metin(q.Fields(9));
+            r.push_back(d);
+        }
+        q.Close();
+    }
+    tr.Commit();
+    return r;
+}
+
+std::vector<TYevmiyeSatiri> KapatmaYevmiyesi(fb::Database& Db, int KapamaID) {
+    std::vector<TYevmiyeSatiri> r;
+    if (KapamaID < 1) return r;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    {
+        fb::Statement q(&Db, &tr);
+        q.SetSQL(QStringLiteral(
+            "SELECT HESAP_KODU, TARIH, BELGE_NO, TCKIMLIK, ACIKLAMA, BORC, ALACAK FROM MUHFISI "
+            "WHERE ISLEM_ID = :ID ORDER BY ALACAK, HESAP_KODU"));
+        q.ParamByName(QStringLiteral("ID"))->SetAsInteger(KapamaID);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            TYevmiyeSatiri s;
+            s.Alacak = Para(q.Fields(6));
+            s.HesapKodu = (s.Alacak != Currency() ? QStringLiteral("    ") : QString()) + Metin(q.Fields(0));
+            s.Tarih = Gun(q.Fields(1));
+            s.BelgeNo = Metin(q.Fields(2));
+            s.TcKimlik = Metin(q.Fields(3));
+            s.Aciklama = Metin(q.Fields(4));
+            s.Borc = Para(q.Fields(5));
+            r.push_back(s);
+        }
+        q.Close();
+    }
+    tr.Commit();
+    return r;
+}
+
+} // namespace IthalatIhracatListeleri

@@ -1,0 +1,40 @@
+#pragma once
+// The import and export file lists: the files of one kind by state, account and opening date, and
+// the journal voucher that closed an import file.
+#include "platform/types/Currency.h"
+#include "platform/types/DateTime.h"
+
+#include <QString>
+#include <vector>
+
+namespace fb {
+class Database;
+}
+
+namespace IthalatIhracatListeleri {
+
+enum TDurumFiltresi { dfAcik, dfKapali, dfTumu }; // "Açık", "Kapalı", "Tümü"
+
+struct TDosyaSatiri {
+    int ID = 0, Tip = 0, KapamaID = 0;
+    QString DosyaNo, CariKodu, Aciklama, Durum, IadeIslemTuru;
+    TDateTime TarihAcilis, TarihKapanis;
+    bool Kapali() const { return Durum == QLatin1String("F"); }
+};
+
+// The files of the kind (0 import, 1 export), newest opening first: "Açık" those not closed (an
+// empty state counts as open), "Kapalı" the closed ones only; an empty account code and empty dates
+// filter nothing.
+std::vector<TDosyaSatiri> DosyaListesi(fb::Database& Db, int Tip, TDurumFiltresi Durum,
+                                       const QString& CariKodu, TDateTime Tarih1, TDateTime Tarih2);
+
+struct TYevmiyeSatiri {
+    QString HesapKodu; // a credit row's code indented by four blanks
+    TDateTime Tarih;
+    QString BelgeNo, TcKimlik, Aciklama;
+    Currency Borc, Alacak;
+};
+// The closing voucher's rows, debits first, each side by account code; none for an id below 1.
+std::vector<TYevmiyeSatiri> KapatmaYevmiyesi(fb::Database& Db, int KapamaID);
+
+} // namespace IthalatIhracatListeleri

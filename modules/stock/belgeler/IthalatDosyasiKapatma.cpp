@@ -1,0 +1,364 @@
+#include "modules/stock/belgeler/IthalatDosyasiKapatma.h"
+
+#include "core/schema/SayacServisi.h"
+#include "modules/documents/BelgeZinciri.h"
+#include "modules/ledger/BelgeEntegrasyonu.h"
+#include "modules/ledger/HesapKoduSablonlari.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/FbError.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
+#include <QHash>
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace IthalatDosyasiKapatma {
+
+using namespace HesapKoduSablonlari;
+
+namespace {
+
+constexpr int ikSilindi = 66;
+constexpr int AciklamaGenisligi = 73, BelgeNoGenisligi = 16, TCKimlikGenisligi = 11;
+
+QString Metin(fb::Field* f) {
+    return f->IsNull() ? QString() : f->AsString().trimmed();
+}
+double Sayi(fb::Field* f) {
+    return f->IsNull() ? 0.0 : f->AsDouble();
+}
+Currency Para(fb::Field* f) {
+    return f->IsNull() ? Currency() : f->AsCurrency();
+}
+
+// A template as the settings give it, its built-in default while none are loaded.
+QString SablonMetni(THesapKoduSablonu S) {
+    const QString s = Sablon(S);
+    return s.trimmed().isEmpty() ? QString::fromUtf8(SablonTanimi(S).Varsayilan) : s;
+}
+
+std::vector<TDosyaHareketi> HareketleriOku(fb::Database& Db, fb::Transaction& Tr, const QString& DosyaNo) {
+    fb::Statement q(&Db, &Tr);
+    q.SetSQL(
+        QStringLiteral("SELECT ID, TABLO_KODU, BELGE_NO, STOK_KOD, GELIR_GIDER_KOD, CARI_KOD, GIREN_MIKTAR, "
+                       "BORC, DOVIZLI_BORC FROM ISLEMLER WHERE (TABLO_KODU = 3 OR TABLO_KODU = 6) AND "
+                       "ITHALATDOSYA = :NO AND ISLEM_KODU <> :SILINDI ORDER BY ID"));
+    q.ParamByName(QStringLiteral("NO"))->SetAsString(DosyaNo);
+    q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(ikSilindi);
+    std::vector<TDosyaHareketi> r;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        TDosyaHareketi h;
+        h.ID = q.Fields(0)->AsInteger();
+        h.TabloKodu = q.Fields(1)->AsInteger();
+        h.BelgeNo = Metin(q.Fields(2));
+        h.StokKodu = Metin(q.Fields(3));
+        h.GiderKodu = Metin(q.Fields(4));
+        h.CariKodu = Metin(q.Fields(5));
+        h.Miktar = Sayi(q.Fields(6));
+        h.Borc = Para(q.Fields(7));
+        h.DovizliBorc = Para(q.Fields(8));
+        r.push_back(h);
+    }
+    q.Close();
+    return r;
+}
+
+// One card's row by its code (empty values when there is none), read once per code with a
+// statement per table prepared once.
+class TKartlar {
+public:
+    TKartlar(fb::Database& Db, fb::Transaction& Tr) : fDb(Db), fTr(Tr) {}
+    QStringList Oku(const QString& Tablo, const QString& Sql, const QString& Kod, int Sutun) {
+        const QString anahtar = Tablo + u'\x1f' + Kod;
+        if (const auto i = fOnbellek.constFind(anahtar); i != fOnbellek.constEnd()) return *i;
+        QStringList r;
+        for (int k = 0; k < Sutun; ++k)
+            r << QString();
+        std::unique_ptr<fb::Statement>& q = fKomutlar[Tablo];
+        if (!q) {
+            q = std::make_unique<fb::Statement>(&fDb, &fTr);
+            q->SetSQL(Sql);
+        }
+        q->ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
+        q->ExecQuery();
+        if (!q->Eof())
+            for (int k = 0; k < Sutun; ++k)
+                r[k] = Metin(q->Fields(k));
+        q->Close();
+        fOnbellek.insert(anahtar, r);
+        return r;
+    }
+
+private:
+    fb::Database& fDb;
+    fb::Transaction& fTr;
+    QHash<QString, QStringList> fOnbellek;
+    std::map<QString, std::unique_ptr<fb::Statement>> fKomutlar;
+};
+
+struct TKodlar {
+    QString Borc, Alacak, TcKimlik;
+};
+
+TKodlar HesapKodlari(TKartlar& Kartlar, const TDosyaHareketi& h) {
+    const QStringList cari = Kartlar.Oku(
+        QStringLiteral("CARI"),
+        QStringLiteral("SELECT GRUP_KODU, UNVANI, VERGI_NO_TCNO FROM CARI WHERE KODU = :KOD"), h.CariKodu, 3);
+    TKodlar k;
+    k.TcKimlik = cari[2];
+    if (h.TabloKodu == 3) {
+        const QStringList s =
+            Kartlar.Oku(QStringLiteral("STOK"),
+                        QStringLiteral("SELECT GRUP_KODU, STOK_ADI, SATISKDVORAN, ALISKDVORAN, "
+                                       "MUHASEBE_KODU, MUHASEBE_ITHALAT FROM STOK WHERE "
+                                       "STOK_KODU = :KOD"),
+                        h.StokKodu, 6);
+        k.Borc = HesapKoduSablonuCoz(s[0], QString(), h.StokKodu, s[1], s[2].toDouble(), s[3].toDouble(),
+                                     QString(), s[4], SablonMetni(HK_STOK_ALIS))
+                     .HesapKodu;
+        k.Alacak = CariHesapKoduSablonuCoz(cari[0], QString(), h.CariKodu, cari[1], cari[2], s[5],
+                                           SablonMetni(HK_STOK_ALIS_ITHALAT))
+                       .HesapKodu;
+    } else {
+        const QStringList g =
+            Kartlar.Oku(QStringLiteral("GIDER"),
+                        QStringLiteral("SELECT GRUP_KODU, ADI, KDV_ORAN, MUHASEBE_ITHALAT_KAP, "
+                                       "MUHASEBE_ITHALAT FROM GIDER WHERE KOD = :KOD"),
+                        h.GiderKodu, 5);
+        k.Borc = GiderHesapKoduSablonuCoz(g[0], QString(), h.GiderKodu, g[1], g[2].toDouble(), g[3],
+                                          SablonMetni(HK_GIDER_ITHALAT_KAPATMA))
+                     .HesapKodu;
+        k.Alacak = CariHesapKoduSablonuCoz(cari[0], QString(), h.CariKodu, cari[1], cari[2], g[4],
+                                           SablonMetni(HK_GIDER_ITHALAT))
+                       .HesapKodu;
+    }
+    return k;
+}
+
+void Komut(fb::Database& Db, fb::Transaction& Tr, const QString& Sql,
+           const std::function<void(fb::Statement&)>& Param) {
+    fb::Statement q(&Db, &Tr);
+    q.SetSQL(Sql);
+    Param(q);
+    q.ExecQuery();
+    q.Close();
+}
+
+// The file's row, locked for this transaction: its id, state and closing voucher; id 0 when none.
+struct TDosya {
+    int ID = 0;
+    QString Durum;
+    int KapamaID = 0;
+};
+TDosya DosyaKilitle(fb::Database& Db, fb::Transaction& Tr, const QString& DosyaNo) {
+    fb::Statement q(&Db, &Tr);
+    q.SetSQL(
+        QStringLiteral("SELECT ID, DURUM, KAPAMA_ID FROM ITHALAT_IHRACAT WHERE DOSYA_NO = :NO AND TIP = 0 "
+                       "WITH LOCK"));
+    q.ParamByName(QStringLiteral("NO"))->SetAsString(DosyaNo);
+    q.ExecQuery();
+    TDosya d;
+    if (!q.Eof()) {
+        d.ID = q.Fields(0)->AsInteger();
+        d.Durum = Metin(q.Fields(1));
+        d.KapamaID = q.Fields(2)->IsNull() ? 0 : q.Fields(2)->AsInteger();
+    }
+    q.Close();
+    return d;
+}
+
+// The file's state as committed.
+bool DosyaKapaliMi(fb::Database& Db, const QString& DosyaNo) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral("SELECT DURUM FROM ITHALAT_IHRACAT WHERE DOSYA_NO = :NO AND TIP = 0"));
+    q.ParamByName(QStringLiteral("NO"))->SetAsString(DosyaNo);
+    q.ExecQuery();
+    const bool kapali = q.Eof() || Metin(q.Fields(0)) == QLatin1String("F");
+    q.Close();
+    tr.Commit();
+    return kapali;
+}
+
+} // namespace
+
+std::vector<TDosyaHareketi> DosyaHareketleri(fb::Database& Db, const QString& DosyaNo) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    std::vector<TDosyaHareketi> r = HareketleriOku(Db, tr, DosyaNo);
+    tr.Commit();
+    return r;
+}
+
+void MaliyetleriDagit(const std::vector<TDosyaHareketi>& Masraflar, std::vector<TAnaUrun>& AnaUrunler,
+                      TDagitimTuru Tur) {
+    Currency t, td, a;
+    double q = 0;
+    for (const TDosyaHareketi& m : Masraflar) {
+        t += m.Borc;
+        td += m.DovizliBorc;
+    }
+    for (const TAnaUrun& u : AnaUrunler) {
+        a += u.Tutar;
+        q += u.Miktar;
+    }
+    const auto dort = [](double x) { return std::round(x * 10000.0) / 10000.0; };
+    double bolen = Tur == dtMiktaraGore ? dort(q) : a.toDouble();
+    if (bolen == 0) bolen = 1;
+    Currency dagitilan, dagitilanDoviz;
+    for (size_t i = 0; i < AnaUrunler.size(); ++i) {
+        TAnaUrun& u = AnaUrunler[i];
+        if (i + 1 == AnaUrunler.size() && AnaUrunler.size() > 1) {
+            // The last takes what the rounded shares leave.
+            u.IlaveMaliyet = t - dagitilan;
+            u.IlaveMaliyetDoviz = td - dagitilanDoviz;
+            break;
+        }
+        const double pay = dort((Tur == dtMiktaraGore ? u.Miktar : u.Tutar.toDouble()) / bolen);
+        u.IlaveMaliyet = Currency::fromDouble(t.toDouble() * pay);
+        u.IlaveMaliyetDoviz = Currency::fromDouble(td.toDouble() * pay);
+        dagitilan += u.IlaveMaliyet;
+        dagitilanDoviz += u.IlaveMaliyetDoviz;
+    }
+}
+
+int DosyaKapat(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, const TKapatmaIstegi& Istek) {
+    const int kapamaID = Sayac.Yeni_Islem_ID();
+    fb::Transaction tr(&Db);
+    try {
+        OrtakIslemler::KayitIslemiBaslat(tr, Istek.BeklemeSuresiMs);
+        const TDosya dosya = DosyaKilitle(Db, tr, Istek.DosyaNo);
+        if (dosya.ID == 0 || dosya.Durum == QLatin1String("F")) throw EDosyaKapali(DosyaKapali);
+        const std::vector<TDosyaHareketi> hareketler = HareketleriOku(Db, tr, Istek.DosyaNo);
+        if (hareketler.empty()) throw EDosyaKapali(HareketYok);
+        const QString aciklama =
+            (Istek.DosyaNo + QStringLiteral(" Nolu İthalat Dosya Kapatılması")).left(AciklamaGenisligi);
+        // The voucher's document number is the last row's, as the rows are read.
+        const QString belgeNo = hareketler.back().BelgeNo.left(BelgeNoGenisligi);
+        TKartlar kartlar(Db, tr);
+        std::vector<TKodlar> kodlar;
+        Currency toplam;
+        for (const TDosyaHareketi& h : hareketler) {
+            kodlar.push_back(HesapKodlari(kartlar, h));
+            toplam += h.Borc;
+        }
+        Komut(Db, tr,
+              QStringLiteral(
+                  "INSERT INTO MUHFISLISTE (TARIH, ISLEM_ID, ACIKLAMA, FIS_TOPLAMI, ISLEM_TURU, BELGE_NO, "
+                  "KULLANICI_ONAYI, ENTEGRE_EDILDI, DEGISTI) VALUES (:TARIH, :ISLEM_ID, :ACIKLAMA, "
+                  ":FIS_TOPLAMI, :ISLEM_TURU, :BELGE_NO, 'T', 'F', 'F')"),
+              [&](fb::Statement& q) {
+                  q.ParamByName(QStringLiteral("TARIH"))->SetAsDate(Istek.Tarih);
+                  q.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(kapamaID);
+                  q.ParamByName(QStringLiteral("ACIKLAMA"))->SetAsString(aciklama);
+                  q.ParamByName(QStringLiteral("FIS_TOPLAMI"))->SetAsCurrency(toplam);
+                  q.ParamByName(QStringLiteral("ISLEM_TURU"))->SetAsInteger(ikIthalatDosyaKapatma);
+                  q.ParamByName(QStringLiteral("BELGE_NO"))->SetAsString(belgeNo);
+              });
+        {
+            // Each row one debit and one credit of its amount: the voucher balances by construction.
+            fb::Statement q(&Db, &tr);
+            q.SetSQL(
+                QStringLiteral("INSERT INTO MUHFISI (ISLEM_ID, ISLEM_TURU, TARIH, TCKIMLIK, BELGE_NO, "
+                               "HESAP_KODU, ACIKLAMA, BORC, ALACAK) VALUES (:ISLEM_ID, :ISLEM_TURU, :TARIH, "
+                               ":TCKIMLIK, :BELGE_NO, :HESAP_KODU, :ACIKLAMA, :BORC, :ALACAK)"));
+            for (int taraf = 0; taraf < 2; ++taraf)
+                for (size_t i = 0; i < hareketler.size(); ++i) {
+                    q.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(kapamaID);
+                    q.ParamByName(QStringLiteral("ISLEM_TURU"))->SetAsInteger(ikIthalatDosyaKapatma);
+                    q.ParamByName(QStringLiteral("TARIH"))->SetAsDate(Istek.Tarih);
+                    q.ParamByName(QStringLiteral("TCKIMLIK"))
+                        ->SetAsString(kodlar[i].TcKimlik.left(TCKimlikGenisligi));
+                    q.ParamByName(QStringLiteral("BELGE_NO"))->SetAsString(belgeNo);
+                    q.ParamByName(QStringLiteral("HESAP_KODU"))
+                        ->SetAsString(taraf == 0 ? kodlar[i].Borc : kodlar[i].Alacak);
+                    q.ParamByName(QStringLiteral("ACIKLAMA"))->SetAsString(aciklama);
+                    q.ParamByName(QStringLiteral("BORC"))
+                        ->SetAsCurrency(taraf == 0 ? hareketler[i].Borc : Currency());
+                    q.ParamByName(QStringLiteral("ALACAK"))
+                        ->SetAsCurrency(taraf == 1 ? hareketler[i].Borc : Currency());
+                    q.ExecQuery();
+                }
+            q.Close();
+        }
+        if (Istek.Ortasinda) Istek.Ortasinda(tr);
+        Komut(Db, tr,
+              QStringLiteral(
+                  "UPDATE ITHALAT_IHRACAT SET TARIH_KAPANIS = :TARIH, KAPAMA_ID = :KAPAMA_ID, DURUM = 'F' "
+                  "WHERE ID = :ID"),
+              [&](fb::Statement& q) {
+                  q.ParamByName(QStringLiteral("TARIH"))->SetAsDate(Istek.Tarih);
+                  q.ParamByName(QStringLiteral("KAPAMA_ID"))->SetAsInteger(kapamaID);
+                  q.ParamByName(QStringLiteral("ID"))->SetAsInteger(dosya.ID);
+              });
+        {
+            fb::Statement q(&Db, &tr);
+            q.SetSQL(QStringLiteral("UPDATE ISLEMLER SET HESAPLANSIN = 'F' WHERE ID = :ID"));
+            for (int id : Istek.Masraflar) {
+                q.ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
+                q.ExecQuery();
+            }
+            q.Close();
+            q.SetSQL(
+                QStringLiteral("UPDATE ISLEMLER SET BORC_ILAVE = :B, DOVIZLI_BORC_ILAVE = :D, HESAPLANSIN = "
+                               "'T' WHERE ID = :ID"));
+            for (const TAnaUrun& u : Istek.AnaUrunler) {
+                q.ParamByName(QStringLiteral("B"))->SetAsCurrency(u.IlaveMaliyet);
+                q.ParamByName(QStringLiteral("D"))->SetAsCurrency(u.IlaveMaliyetDoviz);
+                q.ParamByName(QStringLiteral("ID"))->SetAsInteger(u.ID);
+                q.ExecQuery();
+            }
+            q.Close();
+        }
+        tr.Commit();
+    } catch (const fb::FbError& e) {
+        if (tr.InTransaction()) tr.Rollback();
+        // Another workstation holds the file's row: closed by it meanwhile, or still being closed.
+        if (e.HasCode(fb::gds::LockTimeout) || e.HasCode(fb::gds::LockConflict) ||
+            e.HasCode(fb::gds::UpdateConflict) || e.HasCode(fb::gds::Deadlock)) {
+            if (DosyaKapaliMi(Db, Istek.DosyaNo)) throw EDosyaKapali(DosyaKapali);
+            throw OrtakIslemler::EBelgeMesgul(OrtakIslemler::BelgeMesgulMesaji());
+        }
+        throw;
+    } catch (...) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
+    }
+    return kapamaID;
+}
+
+bool KapatmaKaydiniSil(fb::Database& Db, const QString& DosyaNo) {
+    fb::Transaction tr(&Db);
+    bool vardi = false;
+    try {
+        OrtakIslemler::KayitIslemiBaslat(tr, 30000);
+        const TDosya dosya = DosyaKilitle(Db, tr, DosyaNo);
+        vardi = dosya.KapamaID > 0;
+        if (vardi) BelgeEntegrasyonu::BelgeEntegrasyonunuSil(Db, tr, dosya.KapamaID);
+        if (dosya.ID > 0)
+            Komut(Db, tr,
+                  QStringLiteral(
+                      "UPDATE ITHALAT_IHRACAT SET TARIH_KAPANIS = NULL, KAPAMA_ID = 0, DURUM = 'T' WHERE "
+                      "ID = :ID"),
+                  [&](fb::Statement& q) { q.ParamByName(QStringLiteral("ID"))->SetAsInteger(dosya.ID); });
+        // The lines back in costing, with no extra cost.
+        Komut(Db, tr,
+              QStringLiteral(
+                  "UPDATE ISLEMLER SET HESAPLANSIN = 'T', BORC_ILAVE = 0, DOVIZLI_BORC_ILAVE = 0 WHERE "
+                  "(TABLO_KODU = 3 OR TABLO_KODU = 6) AND ITHALATDOSYA = :NO"),
+              [&](fb::Statement& q) { q.ParamByName(QStringLiteral("NO"))->SetAsString(DosyaNo); });
+        tr.Commit();
+    } catch (...) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
+    }
+    return vardi;
+}
+
+} // namespace IthalatDosyasiKapatma

@@ -1,0 +1,136 @@
+#include "modules/stock/belgeler/UretimPlanlama.h"
+
+#include "core/lib/Cevirmeler.h"
+#include "core/lib/Donusumler.h"
+#include "modules/documents/BelgeZinciri.h"
+#include "modules/documents/SonFiyatlar.h"
+#include "modules/stock/StokFiyatlari.h"
+#include "modules/stock/StokListesi.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
+namespace UretimPlanlama {
+
+namespace {
+
+QString Metin(fb::Field* f) {
+    return f->IsNull() ? QString() : f->AsString().trimmed();
+}
+
+struct TKart {
+    QString Adi, Birim;
+    bool KdvDahil = false;
+    double AlisKdv = 0, SatisKdv = 0;
+};
+TKart KartOku(fb::Database& Db, const QString& Kod) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral("SELECT STOK_ADI, BIRIM, KDV_DAHIL, ALISKDVORAN, SATISKDVORAN FROM STOK WHERE "
+                            "STOK_KODU = :KOD"));
+    q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
+    q.ExecQuery();
+    TKart k;
+    if (!q.Eof()) {
+        k.Adi = Metin(q.Fields(0));
+        k.Birim = Metin(q.Fields(1));
+        k.KdvDahil = Metin(q.Fields(2)) == QLatin1String("T");
+        k.AlisKdv = q.Fields(3)->IsNull() ? 0 : q.Fields(3)->AsDouble();
+        k.SatisKdv = q.Fields(4)->IsNull() ? 0 : q.Fields(4)->AsDouble();
+    }
+    q.Close();
+    tr.Commit();
+    return k;
+}
+
+} // namespace
+
+QStringList FiyatTipleri() {
+    return {QStringLiteral("Satır Değeri"), QStringLiteral("Stok Fiyatları"), QStringLiteral("Son Alış")};
+}
+
+QString ReceteBulunamadi(const QString& Urun, const QString& ReceteNo) {
+    return Urun + QStringLiteral(" Stok hesabına ait ") + ReceteNo +
+           QStringLiteral(" Kayıt Nolu Üretim Reçetesi Bulunamadı Lütfen Listeden Seçim Yapınız.");
+}
+
+bool ReceteVar(fb::Database& Db, const QString& Urun, int ReceteID) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral(
+        "SELECT FIRST 1 ID FROM ISLEMLISTE WHERE KOD = :KOD AND ISLEM_KODU = :TUR AND ISLEM_ID "
+        "= :ID"));
+    q.ParamByName(QStringLiteral("KOD"))->SetAsString(Urun);
+    q.ParamByName(QStringLiteral("TUR"))->SetAsInteger(ikUretimRecetesi);
+    q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ReceteID);
+    q.ExecQuery();
+    const bool var = !q.Eof();
+    q.Close();
+    tr.Commit();
+    return var;
+}
+
+TRecete ReceteYukle(fb::Database& Db, int ReceteID) {
+    OrtakIslemler::TIslemListesiKaydi baslik;
+    std::vector<OrtakIslemler::TIslemKaydi> satirlar;
+    OrtakIslemler::BelgeyiYukle(Db, ReceteID, baslik, satirlar);
+    TRecete r;
+    const double baz = double(Donusumler::VarSayiMetinden(Variant(baslik.KOD2)));
+    r.BazMiktar = baz == 0 ? 1 : baz;
+    for (const OrtakIslemler::TIslemKaydi& s : satirlar) {
+        if (s.ISLEM_KODU != ikUretimRecetesi || s.TABLO_KODU != tkRecete) continue;
+        r.Aciklama = s.ACIKLAMA;
+        TPlanSatiri p;
+        p.StokKodu = s.STOK_KOD;
+        p.ReceteMiktari = p.GerekliMiktar = s.GIREN_MIKTAR;
+        p.BirimFiyat = s.BIRIM_FIYAT;
+        p.FiyatTipi = s.FIYAT_TIPI;
+        const TKart k = KartOku(Db, s.STOK_KOD);
+        p.StokAdi = k.Adi;
+        p.Birim = k.Birim;
+        SatirOlcekle(p, r.BazMiktar, r.BazMiktar);
+        r.Satirlar.push_back(p);
+    }
+    return r;
+}
+
+void SatirOlcekle(TPlanSatiri& Satir, double BazMiktar, double Planlanan) {
+    if (Satir.ReceteMiktari == 0) return;
+    Satir.GerekliMiktar = Satir.ReceteMiktari * Planlanan / Cevirmeler::SifirsaBir(BazMiktar);
+    Satir.ToplamMaliyet = Currency::fromDouble(Satir.GerekliMiktar * Satir.BirimFiyat);
+    const double eksik = Satir.GerekliMiktar - Satir.FiiliStokMiktari;
+    Satir.EksikMiktar = eksik > 0 ? eksik : 0;
+}
+
+void SatirlariOlcekle(std::vector<TPlanSatiri>& Satirlar, double BazMiktar, double Planlanan) {
+    for (TPlanSatiri& s : Satirlar)
+        SatirOlcekle(s, BazMiktar, Planlanan);
+}
+
+void FiyatlariGuncelle(fb::Database& Db, std::vector<TPlanSatiri>& Satirlar, TDateTime Tarih) {
+    StokFiyatlari::TStokFiyatSorgusu fiyat(Db);
+    for (TPlanSatiri& s : Satirlar) {
+        bool yeni = false;
+        if (s.FiyatTipi == ftStokFiyatlari) {
+            const StokFiyatlari::TStokFiyati f = fiyat.Bul(s.StokKodu, 0, 0, Variant::null(), Tarih);
+            const TKart k = KartOku(Db, s.StokKodu);
+            s.BirimFiyat = k.KdvDahil ? f.Fiyat / (1 + k.AlisKdv / 100) : f.Fiyat;
+            yeni = true;
+        } else if (s.FiyatTipi == ftSonAlis) {
+            OrtakIslemler::TFiyatBilgisi f;
+            OrtakIslemler::SonAlisFiyati(Db, s.StokKodu, QString(), f);
+            s.BirimFiyat = f[OrtakIslemler::TFiyatBilgisi::fbAlis];
+            yeni = true;
+        }
+        if (yeni)
+            s.ToplamMaliyet = Donusumler::TutarYuvarlaCurrency(Extended(s.GerekliMiktar) * s.BirimFiyat);
+        s.FiiliStokMiktari = StokListesi::StokMiktarBakiyesi(Db, s.StokKodu);
+    }
+}
+
+} // namespace UretimPlanlama
