@@ -1,8 +1,11 @@
-// The balance report, the reconciliation letters and the Form Ba/Bs lists on a firm-year database.
+// The balance report, the reconciliation letters, the Form Ba/Bs lists, the risk analysis and the
+// custom reports on a firm-year database.
 #include "core/lib/Donusumler.h"
 #include "modules/reports/FormBaBs.h"
 #include "modules/reports/HesapBakiyeleri.h"
 #include "modules/reports/MutabakatMektubu.h"
+#include "modules/reports/OzelRaporlar.h"
+#include "modules/reports/RiskAnalizi.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 
 #include <QDate>
@@ -229,6 +232,88 @@ TEST_F(BakiyeRaporuTesti, BaBsMergesByTaxNumberAfterFlooringEachAccount) {
     EXPECT_EQ(m.BASAYI, 0);
     EXPECT_EQ(m.BA, Currency());
     EXPECT_EQ(FormBaBs::SekmeBasligi(FormBaBs::flBa, 12), QStringLiteral("ALIŞLAR formBa (12 Firma)"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BakiyeRaporuTesti, RiskAgainstTheLimit) {
+    Calistir(Db(), {"DELETE FROM KAMBIYO"});
+    Cari("120", "Riskli");
+    Cari("121", "Limitsiz");
+    Calistir(Db(), {"UPDATE CARI SET RISK_LIMITI = 10000 WHERE KODU = '120'"});
+    Hareket("120", "2026-01-05", "4000", "0");
+    Hareket("121", "2026-01-05", "50", "0");
+    Calistir(Db(), {"INSERT INTO KAMBIYO (ID, CARI_KOD, TUTAR, SONDURUM) VALUES (1, '120', 3000, 0)",
+                    "INSERT INTO KAMBIYO (ID, CARI_KOD, TUTAR, SONDURUM) VALUES (2, '120', 1000, 13)",
+                    "INSERT INTO KAMBIYO (ID, CARI_KOD, TUTAR, SONDURUM) VALUES (3, '120', 777, 1)"});
+    Calistir(Db(),
+             {"INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, CARI_KOD, TUTAR, ENTEGRE_ID) VALUES (2001, 22, "
+              "'120', 2000, 0)",
+              "INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, CARI_KOD, TUTAR, ENTEGRE_ID) VALUES (2002, 22, "
+              "'120', 500, NULL)",
+              "INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, CARI_KOD, TUTAR, ENTEGRE_ID) VALUES (2003, 22, "
+              "'120', 900, 7)"});
+    std::map<QString, RiskAnalizi::TSatir> m;
+    for (const auto& s : RiskAnalizi::Hazirla(Db()))
+        m[s.CARI_KODU] = s;
+    const auto& r = m[QStringLiteral("120")];
+    EXPECT_EQ(r.IRSALIYE, Currency(2500));
+    EXPECT_EQ(r.TOPLAMRISK, Currency(10500));
+    EXPECT_EQ(r.RISK_ORANI, Currency(105));
+    EXPECT_EQ(r.DURUM, QStringLiteral("Risk Sınırını Aşmış"));
+    EXPECT_EQ(m[QStringLiteral("121")].DURUM, QStringLiteral("Limit Tanımlanmamış"));
+    EXPECT_EQ(m[QStringLiteral("121")].RISK_ORANI, Currency());
+
+    struct {
+        int Limit, Acik;
+        const char* Durum;
+    } const ornekler[] = {
+        {1000, 1000, "Risk Sınırını Aşmış"}, {1000, 999, "Limit Altında"}, {1000, -5, "Riski Yok"}};
+    for (const auto& o : ornekler) {
+        RiskAnalizi::TSatir s;
+        s.RISK_LIMITI = Currency(o.Limit);
+        s.ACIK_HESAP = Currency(o.Acik);
+        RiskAnalizi::Hesapla(s);
+        EXPECT_EQ(s.DURUM, QString::fromUtf8(o.Durum)) << o.Acik;
+    }
+}
+
+TEST_F(BakiyeRaporuTesti, CustomReportRunsOneSelectReadOnly) {
+    Cari("120", "Kargo Alıcısı");
+    Calistir(Db(), {"UPDATE CARI SET ADRES_ILILCE = 'Kadıköy/İstanbul' WHERE KODU = '120'"});
+    Calistir(Db(),
+             {"INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, CARI_KOD, TARIH, BELGE_NO, TUTAR, OZEL_KOD2) "
+              "VALUES (3001, 17, '120', '2026-05-02', 'S1', 40, 'K2')",
+              "INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, CARI_KOD, TARIH, BELGE_NO, TUTAR, OZEL_KOD2) "
+              "VALUES (3002, 17, '120', '2026-05-03', 'S2', 50, 'K9')"});
+    OzelRaporlar::TFiltreler f;
+    f.CariKodu = QStringLiteral("120");
+    f.OzelKod[1] = QStringLiteral("K2");
+    const QString sql = OzelRaporlar::RaporSorgusu(1, f);
+    EXPECT_TRUE(
+        sql.contains(QStringLiteral("WHERE ISLEMLISTE.ISLEM_KODU=17 AND ISLEMLISTE.CARI_KOD=:pCariKodu AND "
+                                    "ISLEMLISTE.OZEL_KOD2=:pOzelKod2 ORDER BY ISLEMLISTE.TARIH ")));
+    EXPECT_TRUE(OzelRaporlar::RaporSorgusu(2, f).isEmpty());
+    const OzelRaporlar::TSonuc r = OzelRaporlar::Calistir(Db(), sql, f);
+    ASSERT_EQ(r.Satirlar.size(), 1u);
+    const auto deger = [&r](const char* Sutun) {
+        return r.Satirlar[0][r.Sutunlar.indexOf(QString::fromLatin1(Sutun))].toString().trimmed();
+    };
+    EXPECT_EQ(deger("IL"), QStringLiteral("İstanbul"));
+    EXPECT_EQ(deger("ILCE"), QStringLiteral("Kadıköy"));
+    EXPECT_EQ(deger("ADRESI"), QString());
+    EXPECT_EQ(deger("IRSALIYE_NO"), QStringLiteral("S1"));
+
+    // Only a SELECT runs, and nothing it touches is written.
+    EXPECT_THROW(OzelRaporlar::Calistir(Db(), QStringLiteral("UPDATE CARI SET UNVANI = 'X'"), f),
+                 OzelRaporlar::ESorguReddedildi);
+    EXPECT_THROW(
+        OzelRaporlar::Calistir(Db(), QStringLiteral("EXECUTE BLOCK AS BEGIN DELETE FROM CARI; END"), f),
+        OzelRaporlar::ESorguReddedildi);
+    EXPECT_ANY_THROW(OzelRaporlar::Calistir(Db(), QStringLiteral("SELECT NOPE FROM CARI"), f));
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT UNVANI FROM CARI")), QStringLiteral("Kargo Alıcısı"));
 }
 
 } // namespace
