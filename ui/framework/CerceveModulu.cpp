@@ -26,7 +26,6 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdFinans, 120001, "TFinans_Ayrintili_Tahsilat_Listesi", u"Finans Ayrintili Tahsilat Listesi", "", Bos},
     {ytEkran, mdFinans, 120002, "TFinans_OrtalamaVadeHesapla", u"Finans Ortalama Vade Hesapla", "", Bos},
     {ytEkran, mdFinans, 116, "TFinans_BakiyeRiskAnalizi", u"Finans Bakiye Risk Analizi", "", Bos},
-    {ytEkran, mdFinans, 120003, "TFinnas_BakiyeMutabakatMektubu", u"Finans Bakiye Mutabakat Mektubu", "", Bos},
     {ytEkran, mdFinans, 1009, "TFinans_FinasmanRaporu", u"Finans Finasman Raporu", "", Bos},
     {ytEkran, mdFinans, 120004, "TFinans_DurumRaporu", u"Finans Durum Raporu", "", Bos},
     {ytEkran, mdFinans, 1001, "TFinans_Genel_Durum_Raporu", u"Finans Genel Durum Raporu", "", Bos},

@@ -1,5 +1,6 @@
 #include "modules/reports/screens/RaporlarModulu.h"
 
+#include "modules/reports/screens/Frame_BakiyeMutabakatMektubu.h"
 #include "modules/reports/screens/Frame_Finans_AcikEvraklar.h"
 #include "modules/reports/screens/Frame_Finans_BakiyeYaslandirma.h"
 #include "modules/reports/screens/Frame_Finans_Belge_Kapatma.h"
@@ -15,12 +16,14 @@ constexpr TRibbonKomutTanimi kKomutlar[] = {
     {"actCari_BelgeKapatma", u"Cari Hesap &Belge Kapatma", u"", u"Finans", "TFinans_Belge_Kapatma", "1511", ktEkran},
     {"ActCari_Yaslandirma", u"Cari Bakiye &Yaşlandırma", u"", u"Finans", "TFinans_BakiyeYaslandirma", "1502", ktEkran},
     {"ActCari_AcikEvraklar", u"Ödenmemiş Açık &Evraklar", u"", u"Finans", "TFinans_AcikEvraklar", "1503", ktEkran},
+    {"ActCari_Mutabakatlar", u"Mutabakat ve İhtar &Mektubu", u"", u"Finans", "TFinnas_BakiyeMutabakatMektubu", "120003", ktEkran},
 };
 
 constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdFinans, 1511, "TFinans_Belge_Kapatma", u"Finans Belge Kapatma", "", Bos},
     {ytEkran, mdFinans, 1503, "TFinans_AcikEvraklar", u"Finans Acik Evraklar", "", Bos},
     {ytEkran, mdFinans, 1502, "TFinans_BakiyeYaslandirma", u"Finans Bakiye Yaslandirma", "", Bos},
+    {ytEkran, mdFinans, 120003, "TFinnas_BakiyeMutabakatMektubu", u"Finans Bakiye Mutabakat Mektubu", "", Bos},
 };
 // clang-format on
 
@@ -32,4 +35,5 @@ void RaporlarModulunuKaydet() {
     EkranSinifiEkle(FrameSinifi<TFinans_Belge_Kapatma>());
     EkranSinifiEkle(FrameSinifi<TFinans_AcikEvraklar>());
     EkranSinifiEkle(FrameSinifi<TFinans_BakiyeYaslandirma>());
+    EkranSinifiEkle(FrameSinifi<TFinnas_BakiyeMutabakatMektubu>());
 }
