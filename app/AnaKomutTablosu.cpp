@@ -110,7 +110,6 @@ const TRibbonKomutTanimi kKomutlar[] = {
     {"ActLog_Listesi", u"Kayıt &Geçmişi (Log)", u"", u"Yönetim", "TLogListesi", "1019", ktEkran},
     {"ActGenel_YevmiyeKayitlariniOnar", u"Yevmiye Kayıtlarını Gör&üntüle", u"", u"Yönetim", "TYonetim_Yevmiye_Kayitlari", "1000", ktEkran},
     {"actYonetim_MusavirdenHesapPlaniGuncelle", u"Mali Müşavir'den Hesap Planı Al", u"", u"Yönetim", "TMusavirdenHesapPlaniAl_Sanal", "1003", ktModal},
-    {"ActYonetim_OzelRaporlar", u"&Özel Raporlar", u"", u"Yönetim", "TOzelRaporlar", "1004", ktEkran},
     {"ActGenel_Yevmiye", u"Mali Müşavir Entegrasyonu", u"", u"Genel", "TYevmiye_Goruntu", "", ktEkran},
     {"actGenel_YazilimGuncelleme", u"Yazılım Güncelleme", u"", u"Genel", "TYazilimGuncelleme_Sanal", "", ktModal},
     {"actGenel_Hakkinda", u"Hakkında", u"", u"Genel", "", "", ktOzel},

@@ -82,7 +82,6 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdTeknikServis, 7009, "TTeknikServisUzakYardimFormu", u"Teknik Servis Uzak Yardim Formu", "", Bos},
     {ytEkran, mdTeknikServis, 7010, "TTeknikServisUzakYardimListesi", u"Teknik Servis Uzak Yardim Listesi", "", Bos},
     {ytEkran, mdYonetim, 1003, "TMusavirHesapPlaniAl", u"Musavir Hesap Plani Al", "", Bos},
-    {ytEkran, mdYonetim, 1004, "TOzelRaporlar", u"Ozel Raporlar", "", Bos},
     {ytEkran, mdYonetim, 1008, "TDosya_YonetimiHizliListe", u"Dosya Yonetimi Hizli Liste", "", Bos},
     {ytEkran, mdYonetim, 1010, "TPostaEtiketBasimi", u"Posta Etiket Basimi", "", Bos},
     {ytEkran, mdYonetim, 1018, "TExcelVeriAktarma", u"Excel Veri Aktarma", "", Bos},

@@ -1,10 +1,12 @@
 // The reports wing's screens shown for real on an embedded firm-year: the document closing with and
 // without the edit right, its closing run, its delete and its repair; the unpaid open documents and
-// the balance ageing with its balance-kind boxes; the letters, e-mailed one per account.
+// the balance ageing with its balance-kind boxes; the letters, e-mailed one per account; the custom
+// report, whose text only the SQL console's right unlocks.
 #include "modules/reports/screens/Frame_BakiyeMutabakatMektubu.h"
 #include "modules/reports/screens/Frame_Finans_AcikEvraklar.h"
 #include "modules/reports/screens/Frame_Finans_BakiyeYaslandirma.h"
 #include "modules/reports/screens/Frame_Finans_Belge_Kapatma.h"
+#include "modules/reports/screens/Frame_OzelRaporlar.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KodGirisi.h"
@@ -19,6 +21,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 
 using namespace KartTest;
@@ -253,6 +257,42 @@ TEST_F(BelgeKapatmaEkrani, LettersGoOnePerAccountToItsOwnAddresses) {
     EXPECT_EQ(posta->EkVardi, QList<bool>({true, true}));
     EXPECT_TRUE(Mesaj().Mesajlar.last().contains(QStringLiteral("E-posta adresi olmayan hesaplar: 200")));
     RaporAktar::PostaGondericiAyarla(nullptr);
+}
+
+TEST_F(BelgeKapatmaEkrani, CustomReportTextIsUnlockedByTheConsoleRightAndRunsOnlyASelect) {
+    Calistir(QStringLiteral(
+        "INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, CARI_KOD, TARIH, BELGE_NO, TUTAR) VALUES "
+        "(900, 17, '120', '2026-05-02', 'S1', 40)"));
+    YetkiKontrol::YetkiEkraniEkle(YetkiKontrol::ytEkran, YetkiKontrol::mdYonetim, 1100,
+                                  QStringLiteral("TVeriYonetici_Sanal"), QStringLiteral("SQL Konsolu"),
+                                  nullptr, Variant::null());
+    YetkiKontrol::YetkilerYuklendiAyarla(true);
+    TOzelRaporlar e;
+    e.FrameKontrol1->Hazirla();
+    EXPECT_EQ(Mesaj().Mesajlar.last(), QStringLiteral("UYARI|Lütfen Listeden bir rapor seçiniz..."));
+    e.aCariKodu->SetEditValue(Variant(QStringLiteral("120")));
+    e.aRaporlistesi->setCurrentRow(0);
+    e.RaporSecildi();
+    EXPECT_TRUE(e.aSorgu_GY->toPlainText().contains(QStringLiteral("AND ISLEMLISTE.CARI_KOD=:pCariKodu ")));
+    e.FrameKontrol1->Hazirla();
+    ASSERT_EQ(e.Grid()->RecordCount(), 1);
+    EXPECT_EQ(
+        e.Grid()->Value(0, e.Grid()->ColumnByName(QStringLiteral("grListeIRSALIYE_NO"))->Index()).toString(),
+        QStringLiteral("S1"));
+
+    // Without the console's right the text stays locked.
+    e.SorguyuAc();
+    EXPECT_FALSE(e.aSorgu_GY->isEnabled());
+    YetkiKontrol::YetkiBilgisiEkle(YetkiKontrol::YetkiModulKodu(YetkiKontrol::mdYonetim), 1100, false, true,
+                                   false, false, false, false, Variant::null());
+    e.SorguyuAc();
+    EXPECT_TRUE(e.aSorgu_GY->isEnabled());
+    e.aSorgu_GY->setPlainText(QStringLiteral("UPDATE CARI SET UNVANI = 'X'"));
+    e.FrameKontrol1->Hazirla();
+    EXPECT_TRUE(Mesaj().Mesajlar.last().startsWith(QStringLiteral("HATA|Sadece tek bir SELECT")));
+    EXPECT_EQ(e.Grid()->ColumnCount(), 0);
+    EXPECT_EQ(TohumTest::Deger(Db(), QStringLiteral("SELECT UNVANI FROM CARI WHERE KODU = '120'")),
+              QStringLiteral("Alıcı A.Ş."));
 }
 
 } // namespace
