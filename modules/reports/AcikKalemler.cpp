@@ -103,32 +103,36 @@ const std::vector<THesapTipiSecenegi>& HesapTipiSecenekleri() {
     return r;
 }
 
-std::vector<TAcikKalem> Listele(fb::Database& Db, const QString& CariKodu, int HesapYonu, bool Odemeler,
-                                bool Kapananlar) {
-    std::vector<TAcikKalem> r;
-    const QString kod = CariKodu.trimmed();
-    if (kod.isEmpty()) return r;
-    // A document's links name it in ISLEM_ID, a payment's in KAPATAN_ISLEM_ID.
+namespace {
+
+// The listing of one side: of one account, or of every account (by account) when Kod is empty. The
+// links of a document name it in ISLEM_ID, those of a payment in KAPATAN_ISLEM_ID.
+void Listele(fb::Database& Db, const QString& Kod, int HesapYonu, bool Odemeler, bool Kapananlar,
+             const std::function<void(const QString& CariKodu, const TAcikKalem& Kalem)>& Satir) {
     const QLatin1String bag = Odemeler ? QLatin1String("KAPATAN_ISLEM_ID") : QLatin1String("ISLEM_ID");
     TOkuma o(Db);
     fb::Statement q(&Db, &o.Tr());
-    q.SetSQL(QStringLiteral(
-                 "SELECT ID, ISLEM_ID, TARIH, VADE, BELGE_NO, ISLEM_KODU, TUTAR, KAPANAN_TUTAR, "
-                 "TUTAR - COALESCE(KAPANAN_TUTAR, 0) AS KALAN_TUTAR FROM (SELECT I.ID, I.ISLEM_ID, I.TARIH, "
-                 "I.VADE, I.BELGE_NO, I.ISLEM_KODU, %1 AS TUTAR, (SELECT SUM(K.TUTAR) FROM CARI_KAPATMA K "
-                 "WHERE K.%2 = I.ID) AS KAPANAN_TUTAR FROM ISLEMLER I WHERE I.TABLO_KODU = 1 AND "
-                 "I.ISLEM_KODU <> :SILINDI AND I.CARI_KOD = :CARIKODU AND %1 > 0 ORDER BY I.TARIH, "
-                 "I.BELGE_NO) WHERE (CAST(:KALANTUTAR AS DECIMAL(18,4)) IS NULL OR TUTAR - "
-                 "COALESCE(KAPANAN_TUTAR, 0) > :KALANTUTAR) ORDER BY VADE, TARIH, BELGE_NO, ID")
-                 .arg(YanTutari, bag));
+    q.SetSQL(
+        QStringLiteral(
+            "SELECT ID, ISLEM_ID, TARIH, VADE, BELGE_NO, ISLEM_KODU, TUTAR, KAPANAN_TUTAR, "
+            "TUTAR - COALESCE(KAPANAN_TUTAR, 0) AS KALAN_TUTAR, CARI_KOD FROM (SELECT I.ID, I.ISLEM_ID, "
+            "I.TARIH, I.VADE, I.BELGE_NO, I.ISLEM_KODU, I.CARI_KOD, %1 AS TUTAR, (SELECT SUM(K.TUTAR) FROM "
+            "CARI_KAPATMA K WHERE K.%2 = I.ID) AS KAPANAN_TUTAR FROM ISLEMLER I WHERE I.TABLO_KODU = 1 AND "
+            "I.ISLEM_KODU <> :SILINDI %3 AND %1 > 0) WHERE (CAST(:KALANTUTAR AS DECIMAL(18,4)) IS NULL OR "
+            "TUTAR - COALESCE(KAPANAN_TUTAR, 0) > :KALANTUTAR) ORDER BY %4VADE, TARIH, BELGE_NO, ID")
+            .arg(YanTutari, bag,
+                 Kod.isEmpty() ? QLatin1String("AND I.CARI_KOD IS NOT NULL")
+                               : QLatin1String("AND I.CARI_KOD = :CARIKODU"),
+                 Kod.isEmpty() ? QLatin1String("CARI_KOD, ") : QLatin1String("")));
     q.ParamByName(QStringLiteral("HESAPYONU"))->SetAsInteger(HesapYonu);
     q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(ikSilindi);
-    q.ParamByName(QStringLiteral("CARIKODU"))->SetAsString(kod);
+    if (!Kod.isEmpty()) q.ParamByName(QStringLiteral("CARIKODU"))->SetAsString(Kod);
     if (Kapananlar)
         q.ParamByName(QStringLiteral("KALANTUTAR"))->Clear();
     else
         q.ParamByName(QStringLiteral("KALANTUTAR"))->SetAsCurrency(Currency());
     q.ExecQuery();
+    QString kod = Kod;
     while (!q.Eof()) {
         TAcikKalem k;
         k.ID = q.Fields(0)->AsInteger();
@@ -141,12 +145,32 @@ std::vector<TAcikKalem> Listele(fb::Database& Db, const QString& CariKodu, int H
         k.KapananVar = !q.Fields(7)->IsNull();
         k.KAPANAN_TUTAR = Para(q.Fields(7));
         k.KALAN_TUTAR = Para(q.Fields(8));
-        r.push_back(k);
+        if (Kod.isEmpty()) {
+            const QString c = q.Fields(9)->AsString().trimmed();
+            if (c != kod) kod = c;
+        }
+        Satir(kod, k);
         q.Next();
     }
     q.Close();
     o.Bitir();
+}
+
+} // namespace
+
+std::vector<TAcikKalem> Listele(fb::Database& Db, const QString& CariKodu, int HesapYonu, bool Odemeler,
+                                bool Kapananlar) {
+    std::vector<TAcikKalem> r;
+    const QString kod = CariKodu.trimmed();
+    if (kod.isEmpty()) return r;
+    Listele(Db, kod, HesapYonu, Odemeler, Kapananlar,
+            [&r](const QString&, const TAcikKalem& k) { r.push_back(k); });
     return r;
+}
+
+void TumHesaplar(fb::Database& Db, int HesapYonu, bool Odemeler, bool Kapananlar,
+                 const std::function<void(const QString& CariKodu, const TAcikKalem& Kalem)>& Satir) {
+    Listele(Db, QString(), HesapYonu, Odemeler, Kapananlar, Satir);
 }
 
 bool KapanmamisKayitVarMi(fb::Database& Db, int OdemeYonu, const QString& CariKodu) {

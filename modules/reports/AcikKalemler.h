@@ -8,6 +8,7 @@
 #include "platform/types/DateTime.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace fb {
@@ -49,6 +50,9 @@ struct TAcikKalem {
 // the open ones unless Kapananlar. An empty code lists nothing.
 std::vector<TAcikKalem> Listele(fb::Database& Db, const QString& CariKodu, int HesapYonu, bool Odemeler,
                                 bool Kapananlar = false);
+// The same listing for every account in one pass, by account code and due date.
+void TumHesaplar(fb::Database& Db, int HesapYonu, bool Odemeler, bool Kapananlar,
+                 const std::function<void(const QString& CariKodu, const TAcikKalem& Kalem)>& Satir);
 // True when a payment of the account on side OdemeYonu still has an unsettled amount.
 bool KapanmamisKayitVarMi(fb::Database& Db, int OdemeYonu, const QString& CariKodu);
 

@@ -1,8 +1,10 @@
 #include "modules/reports/screens/RaporlarModulu.h"
 
+#include "modules/reports/screens/Frame_BakiyeMutabakatMektubu.h"
 #include "modules/reports/screens/Frame_Finans_AcikEvraklar.h"
 #include "modules/reports/screens/Frame_Finans_BakiyeYaslandirma.h"
 #include "modules/reports/screens/Frame_Finans_Belge_Kapatma.h"
+#include "modules/reports/screens/Frame_OzelRaporlar.h"
 #include "ui/framework/ModulKaydi.h"
 
 namespace {
@@ -15,12 +17,16 @@ constexpr TRibbonKomutTanimi kKomutlar[] = {
     {"actCari_BelgeKapatma", u"Cari Hesap &Belge Kapatma", u"", u"Finans", "TFinans_Belge_Kapatma", "1511", ktEkran},
     {"ActCari_Yaslandirma", u"Cari Bakiye &Yaşlandırma", u"", u"Finans", "TFinans_BakiyeYaslandirma", "1502", ktEkran},
     {"ActCari_AcikEvraklar", u"Ödenmemiş Açık &Evraklar", u"", u"Finans", "TFinans_AcikEvraklar", "1503", ktEkran},
+    {"ActCari_Mutabakatlar", u"Mutabakat ve İhtar &Mektubu", u"", u"Finans", "TFinnas_BakiyeMutabakatMektubu", "120003", ktEkran},
+    {"ActYonetim_OzelRaporlar", u"&Özel Raporlar", u"", u"Yönetim", "TOzelRaporlar", "1004", ktEkran},
 };
 
 constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdFinans, 1511, "TFinans_Belge_Kapatma", u"Finans Belge Kapatma", "", Bos},
     {ytEkran, mdFinans, 1503, "TFinans_AcikEvraklar", u"Finans Acik Evraklar", "", Bos},
     {ytEkran, mdFinans, 1502, "TFinans_BakiyeYaslandirma", u"Finans Bakiye Yaslandirma", "", Bos},
+    {ytEkran, mdFinans, 120003, "TFinnas_BakiyeMutabakatMektubu", u"Finans Bakiye Mutabakat Mektubu", "", Bos},
+    {ytEkran, mdYonetim, 1004, "TOzelRaporlar", u"Ozel Raporlar", "", Bos},
 };
 // clang-format on
 
@@ -32,4 +38,6 @@ void RaporlarModulunuKaydet() {
     EkranSinifiEkle(FrameSinifi<TFinans_Belge_Kapatma>());
     EkranSinifiEkle(FrameSinifi<TFinans_AcikEvraklar>());
     EkranSinifiEkle(FrameSinifi<TFinans_BakiyeYaslandirma>());
+    EkranSinifiEkle(FrameSinifi<TFinnas_BakiyeMutabakatMektubu>());
+    EkranSinifiEkle(FrameSinifi<TOzelRaporlar>());
 }

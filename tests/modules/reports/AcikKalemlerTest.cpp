@@ -89,6 +89,11 @@ TEST_F(AcikKalemTesti, ClosingLinksLowerTheOpenAmountsEverywhere) {
     // Closed rows come back only when asked for, with nothing left.
     EXPECT_EQ(Kalanlar(Listele(Db(), QStringLiteral("120"), hyBorc, false, true)),
               QStringLiteral("F1=0,F2=10"));
+    // Every account in one pass, by account.
+    QStringList hepsi;
+    TumHesaplar(Db(), hyBorc, false, false,
+                [&](const QString& Kod, const TAcikKalem& K) { hepsi << Kod + u':' + K.BELGE_NO; });
+    EXPECT_EQ(hepsi, QStringList({"120:F2", "121:Y"}));
     EXPECT_EQ(BelgeyiKapatanOdemeler(Db(), d1), std::vector<int>({p}));
     EXPECT_EQ(OdemeIleKapatilanBelgeler(Db(), p), std::vector<int>({d1, d2}));
 

@@ -1,12 +1,16 @@
 // The reports wing's screens shown for real on an embedded firm-year: the document closing with and
 // without the edit right, its closing run, its delete and its repair; the unpaid open documents and
-// the balance ageing with its balance-kind boxes.
+// the balance ageing with its balance-kind boxes; the letters, e-mailed one per account; the custom
+// report, whose text only the SQL console's right unlocks.
+#include "modules/reports/screens/Frame_BakiyeMutabakatMektubu.h"
 #include "modules/reports/screens/Frame_Finans_AcikEvraklar.h"
 #include "modules/reports/screens/Frame_Finans_BakiyeYaslandirma.h"
 #include "modules/reports/screens/Frame_Finans_Belge_Kapatma.h"
+#include "modules/reports/screens/Frame_OzelRaporlar.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/RaporAktar.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QAction>
@@ -14,8 +18,11 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 
 using namespace KartTest;
@@ -189,6 +196,103 @@ TEST_F(BelgeKapatmaEkrani, AgeingShowsTheTickedBalanceKinds) {
     e.aBorcBakiyesi->setChecked(false);
     e.aAlacakBakiyesi->setChecked(false);
     EXPECT_EQ(e.GorunenKodlar(), QStringList({QStringLiteral("121")}));
+}
+
+// Keeps what would be sent, with whether each attachment was there at the time.
+struct TPostaKaydi : RaporAktar::IPostaGonderici {
+    QList<RaporAktar::TEPosta> Gonderilen;
+    QList<bool> EkVardi;
+    bool Gonder(const RaporAktar::TEPosta& Posta, QString*) override {
+        Gonderilen << Posta;
+        EkVardi << (Posta.Ekler.size() == 1 && QFile(Posta.Ekler.first()).size() > 0);
+        return true;
+    }
+};
+
+TEST_F(BelgeKapatmaEkrani, LettersGoOnePerAccountToItsOwnAddresses) {
+    Calistir(QStringLiteral("UPDATE CARI SET EPOSTA = 'alici@ornek.com.tr' WHERE KODU = '120'"));
+    Calistir(
+        QStringLiteral("INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI, EPOSTA, FIRMA_YETKILISI) VALUES ('320', "
+                       "'Satıcı Ltd.', 1, 'satici@ornek.com.tr', 'Ayşe Hanım')"));
+    Calistir(QStringLiteral("INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI) VALUES ('200', 'Adressiz', 0)"));
+    Calistir(QStringLiteral(
+        "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, CARI_KOD, TARIH, BORC, ALACAK) "
+        "VALUES (5, 22, 1, '320', '2026-01-01', 0, 70)"));
+    Calistir(QStringLiteral(
+        "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, CARI_KOD, TARIH, BORC, ALACAK) "
+        "VALUES (6, 22, 1, '200', '2026-01-01', 9, 0)"));
+    auto posta = std::make_shared<TPostaKaydi>();
+    RaporAktar::PostaGondericiAyarla(posta);
+    TFinnas_BakiyeMutabakatMektubu e;
+    e.aTarih->SetDate(TDateTime::fromQDate(QDate(2026, 3, 1)));
+    e.aCariKodu1->SetEditValue(Variant(QStringLiteral("320")));
+    e.aCariKodu2->SetEditValue(Variant(QStringLiteral("120")));
+    e.aUnvan1->SetCaption(QStringLiteral("Satıcı Ltd."));
+    e.FrameKontrol1->Hazirla();
+    EXPECT_EQ(e.aCariKodu1->EditText(), QStringLiteral("120"));
+    EXPECT_EQ(e.aCariKodu2->EditText(), QStringLiteral("320"));
+    EXPECT_EQ(e.aUnvan2->Caption(), QStringLiteral("Satıcı Ltd."));
+    ASSERT_EQ(e.Grid()->RecordCount(), 3);
+
+    e.actMutabakatMektubu->trigger(); // nothing ticked
+    EXPECT_EQ(Mesaj().Mesajlar.last(), QStringLiteral("DİKKAT !|Listeden kayıt seçiniz."));
+    e.aTumunuSec->setChecked(true);
+    const auto secili = e.SeciliHesaplar();
+    ASSERT_EQ(secili.size(), 3u);
+    QStringList hitaplar;
+    for (const auto& m : secili)
+        hitaplar << m.Kodu + u'=' + m.FirmaYetkilisi;
+    EXPECT_TRUE(hitaplar.contains(QStringLiteral("120=Sayın Yetkili")));
+    EXPECT_TRUE(hitaplar.contains(QStringLiteral("320=Sayın Ayşe Hanım")));
+
+    EXPECT_EQ(e.MektuplariGonder(false), 2);
+    ASSERT_EQ(posta->Gonderilen.size(), 2);
+    QStringList alicilar;
+    for (const auto& p : posta->Gonderilen)
+        alicilar << p.Alicilar.join(u',') + u'|' + p.Konu;
+    alicilar.sort();
+    EXPECT_EQ(alicilar,
+              QStringList({QStringLiteral("alici@ornek.com.tr|Cari Mutabakat Mektubu - Alıcı A.Ş."),
+                           QStringLiteral("satici@ornek.com.tr|Cari Mutabakat Mektubu - Satıcı Ltd.")}));
+    EXPECT_EQ(posta->EkVardi, QList<bool>({true, true}));
+    EXPECT_TRUE(Mesaj().Mesajlar.last().contains(QStringLiteral("E-posta adresi olmayan hesaplar: 200")));
+    RaporAktar::PostaGondericiAyarla(nullptr);
+}
+
+TEST_F(BelgeKapatmaEkrani, CustomReportTextIsUnlockedByTheConsoleRightAndRunsOnlyASelect) {
+    Calistir(QStringLiteral(
+        "INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, CARI_KOD, TARIH, BELGE_NO, TUTAR) VALUES "
+        "(900, 17, '120', '2026-05-02', 'S1', 40)"));
+    YetkiKontrol::YetkiEkraniEkle(YetkiKontrol::ytEkran, YetkiKontrol::mdYonetim, 1100,
+                                  QStringLiteral("TVeriYonetici_Sanal"), QStringLiteral("SQL Konsolu"),
+                                  nullptr, Variant::null());
+    YetkiKontrol::YetkilerYuklendiAyarla(true);
+    TOzelRaporlar e;
+    e.FrameKontrol1->Hazirla();
+    EXPECT_EQ(Mesaj().Mesajlar.last(), QStringLiteral("UYARI|Lütfen Listeden bir rapor seçiniz..."));
+    e.aCariKodu->SetEditValue(Variant(QStringLiteral("120")));
+    e.aRaporlistesi->setCurrentRow(0);
+    e.RaporSecildi();
+    EXPECT_TRUE(e.aSorgu_GY->toPlainText().contains(QStringLiteral("AND ISLEMLISTE.CARI_KOD=:pCariKodu ")));
+    e.FrameKontrol1->Hazirla();
+    ASSERT_EQ(e.Grid()->RecordCount(), 1);
+    EXPECT_EQ(
+        e.Grid()->Value(0, e.Grid()->ColumnByName(QStringLiteral("grListeIRSALIYE_NO"))->Index()).toString(),
+        QStringLiteral("S1"));
+
+    // Without the console's right the text stays locked.
+    e.SorguyuAc();
+    EXPECT_FALSE(e.aSorgu_GY->isEnabled());
+    YetkiKontrol::YetkiBilgisiEkle(YetkiKontrol::YetkiModulKodu(YetkiKontrol::mdYonetim), 1100, false, true,
+                                   false, false, false, false, Variant::null());
+    e.SorguyuAc();
+    EXPECT_TRUE(e.aSorgu_GY->isEnabled());
+    e.aSorgu_GY->setPlainText(QStringLiteral("UPDATE CARI SET UNVANI = 'X'"));
+    e.FrameKontrol1->Hazirla();
+    EXPECT_TRUE(Mesaj().Mesajlar.last().startsWith(QStringLiteral("HATA|Sadece tek bir SELECT")));
+    EXPECT_EQ(e.Grid()->ColumnCount(), 0);
+    EXPECT_EQ(TohumTest::Deger(Db(), QStringLiteral("SELECT UNVANI FROM CARI WHERE KODU = '120'")),
+              QStringLiteral("Alıcı A.Ş."));
 }
 
 } // namespace

@@ -1,0 +1,354 @@
+#include "modules/reports/screens/Frame_BakiyeMutabakatMektubu.h"
+
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "platform/os/TempFolder.h"
+#include "platform/report/DataSets.h"
+#include "platform/report/PdfExport.h"
+#include "platform/report/ReportObjects.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaExpressIslem.h"
+#include "ui/framework/RaporAktar.h"
+#include "ui/framework/VxDateEdit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDate>
+#include <QFile>
+#include <QFormLayout>
+#include <QHBoxLayout>
+
+using namespace CariRaporEkranlari;
+using MutabakatMektubu::TMektup;
+
+namespace {
+
+const QString kVeriSeti = QStringLiteral("Mutabakat");
+const QStringList kAlanlar = {"Kodu",       "Unvani",         "DovizCinsi", "Bakiye",
+                              "BakiyeTipi", "FirmaYetkilisi", "GrupAdi",    "FirmaAdresi"};
+
+QString Baslik(bool Ihtar) {
+    return Ihtar ? QStringLiteral("Cari Hesap İhtar Mektubu") : QStringLiteral("Cari Mutabakat Mektubu");
+}
+
+// The data set "Mutabakat" over the letter records.
+class TMektupVeriSeti : public report::UserDataSet {
+public:
+    explicit TMektupVeriSeti(std::vector<TMektup> Satirlar) : fSatirlar(std::move(Satirlar)) {
+        Name = QStringLiteral("memRapor");
+        UserName = kVeriSeti;
+        Fields = kAlanlar;
+        OnCheckEOF = [this] { return RecNo >= int(fSatirlar.size()); };
+        OnGetValue = [this](const QString& Alan, int Satir) -> QVariant {
+            if (Satir < 0 || Satir >= int(fSatirlar.size())) return {};
+            const TMektup& m = fSatirlar[size_t(Satir)];
+            switch (kAlanlar.indexOf(Alan)) {
+            case 0:
+                return m.Kodu;
+            case 1:
+                return m.Unvani;
+            case 2:
+                return m.DovizCinsi;
+            case 3:
+                return m.Bakiye.toDouble();
+            case 4:
+                return m.BakiyeTipi;
+            case 5:
+                return m.FirmaYetkilisi;
+            case 6:
+                return m.GrupAdi;
+            case 7:
+                return m.FirmaAdresi;
+            default:
+                return {};
+            }
+        };
+    }
+
+private:
+    std::vector<TMektup> fSatirlar;
+};
+
+report::TextView* Metin(report::Band* Bant, const QString& Ad, const QString& Yazi, double Ust,
+                        double Yukseklik) {
+    auto* t = Bant->add<report::TextView>(Ad);
+    t->Text = Yazi;
+    t->Left = 0;
+    t->Top = Ust;
+    t->Width = 180;
+    t->Height = Yukseklik;
+    t->WordWrap = true;
+    return t;
+}
+
+QAction* Islem(QWidget* Ekran, const char* Ad, const QString& Baslik, const QString& Kisayol,
+               std::function<void()> Gerceklestir) {
+    auto* islem = new MurvaExpress::TOzelIslem(Ekran);
+    islem->setObjectName(QString::fromLatin1(Ad).replace(QLatin1String("act"), QLatin1String("Islem")));
+    islem->SetForm(Ekran);
+    auto* a = new QAction(Baslik, Ekran);
+    a->setObjectName(QString::fromLatin1(Ad));
+    a->setProperty("Category", QStringLiteral("Diğer İşlemler"));
+    if (!Kisayol.isEmpty()) a->setShortcut(QKeySequence(Kisayol));
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    Ekran->addAction(a);
+    islem->SetAksiyon(a);
+    islem->OnGerceklestir = std::move(Gerceklestir);
+    QObject::connect(a, &QAction::triggered, islem, [islem] { islem->Baslat(); });
+    return a;
+}
+
+} // namespace
+
+namespace MutabakatMektubuRaporu {
+
+void VarsayilanTasarim(FrxCxReport::TfrxcxReport& Rapor, bool Ihtar) {
+    if (Rapor.pageCount() > 0) return;
+    report::ReportPage* p = Rapor.addPage(QStringLiteral("Page1"));
+    const auto alan = [](const char* Ad) {
+        return QStringLiteral("[%1.\"%2\"]").arg(kVeriSeti, QLatin1String(Ad));
+    };
+    report::Band* veri = p->addBand(report::BandKind::MasterData, QStringLiteral("MasterData1"));
+    veri->DataSetName = kVeriSeti;
+    veri->StartNewPage = true;
+    Metin(veri, QStringLiteral("mTarih"), QStringLiteral("[MutabakatTarihi]"), 0, 6);
+    Metin(veri, QStringLiteral("mUnvan"), alan("Unvani") + QStringLiteral(" (") + alan("Kodu") + u')', 10, 6);
+    Metin(veri, QStringLiteral("mAdres"), alan("FirmaAdresi"), 16, 10);
+    Metin(veri, QStringLiteral("mBaslik"),
+          Ihtar ? QStringLiteral("İHTAR MEKTUBU") : QStringLiteral("MUTABAKAT MEKTUBU"), 30, 6);
+    Metin(veri, QStringLiteral("mHitap"), alan("FirmaYetkilisi") + u',', 40, 6);
+    Metin(veri, QStringLiteral("mMetin"),
+          (Ihtar ? QStringLiteral("Firmamızdaki cari hesabınızın [MutabakatTarihi] tarihindeki ")
+                 : QStringLiteral("Firmamızdaki cari hesabınız [MutabakatTarihi] tarihi itibarıyla ")) +
+              alan("Bakiye") + u' ' + alan("DovizCinsi") + u' ' + alan("BakiyeTipi") +
+              (Ihtar ? QStringLiteral(" bakiyesinin en kısa sürede ödenmesini rica ederiz.")
+                     : QStringLiteral(
+                           " bakiye vermektedir. Mutabık olup olmadığınızı bildirmenizi rica ederiz.")),
+          48, 20);
+    veri->Height = 70;
+}
+
+} // namespace MutabakatMektubuRaporu
+
+TFinnas_BakiyeMutabakatMektubu::TFinnas_BakiyeMutabakatMektubu(QWidget* Parent)
+    : TCariRaporCercevesi(QStringLiteral("MUTABAKAT VE İHTAR MEKTUBU"), QStringLiteral("Mutababakat Listesi"),
+                          TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
+    setObjectName(QStringLiteral("TFinnas_BakiyeMutabakatMektubu"));
+    aTarih = new MurvaExpress::TvxDateEdit(this);
+    aTarih->SetDate(TDateTime::fromQDate(QDate::currentDate()));
+    FiltreGrubu(QStringLiteral("MUTABAKAT TARİHİ"))->addRow(aTarih);
+    QFormLayout* aralik = FiltreGrubu(QStringLiteral("CARİ HESAP ARALIĞI"));
+    aCariKodu1 = new KodGirisi::TvxKodEdit(this);
+    aCariKodu2 = new KodGirisi::TvxKodEdit(this);
+    aUnvan1 = new TcxLabel(this);
+    aUnvan2 = new TcxLabel(this);
+    aralik->addRow(QStringLiteral("Başlangıç"), aCariKodu1);
+    aralik->addRow(aUnvan1);
+    aralik->addRow(QStringLiteral("Bitiş"), aCariKodu2);
+    aralik->addRow(aUnvan2);
+    QFormLayout* secenek = FiltreGrubu(QStringLiteral("LİSTELEME SEÇENEKLERİ"));
+    aBorcBakiyesi = new QCheckBox(QStringLiteral("Borç Bakiyeliler"), this);
+    aAlacakBakiyesi = new QCheckBox(QStringLiteral("Alacak Bakiyeliler"), this);
+    aBakiyesizler = new QCheckBox(QStringLiteral("Bakiyesiz Hesaplar"), this);
+    aTumunuSec = new QCheckBox(QStringLiteral("Tümünü Yazdır"), this);
+    aBorcBakiyesi->setChecked(true);
+    aAlacakBakiyesi->setChecked(true);
+    for (QCheckBox* c : {aBorcBakiyesi, aAlacakBakiyesi, aBakiyesizler}) {
+        secenek->addRow(c);
+        connect(c, &QCheckBox::toggled, this, [this] { Temizle(); });
+    }
+    secenek->addRow(aTumunuSec);
+    for (auto [kod, unvan] : {std::pair{aCariKodu1, aUnvan1}, std::pair{aCariKodu2, aUnvan2}}) {
+        kod->Properties()->OnButtonClick = [kod, unvan](TcxCustomEdit*, int) {
+            Kitaplik::TCariKaydi k;
+            KodGirisi::CariKoduListedenSec(kod, unvan, k);
+        };
+        kod->Properties()->OnChange = [this](TcxCustomEdit*) { Temizle(); };
+    }
+    aCariKodu1->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        KodGirisi::CariKoduKontrolEt(aCariKodu1, aUnvan1, {});
+        if (aCariKodu2->EditText().trimmed().isEmpty() && !aCariKodu1->EditText().trimmed().isEmpty())
+            aCariKodu2->SetEditValue(Variant(aCariKodu1->EditText().trimmed()));
+    };
+    aCariKodu2->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        KodGirisi::CariKoduKontrolEt(aCariKodu2, aUnvan2, {});
+    };
+    aTarih->Properties()->OnChange = [this](TcxCustomEdit*) { Temizle(); };
+
+    using T = TFinnas_BakiyeMutabakatMektubu;
+    using S = MurvaExpress::TUyeSutunu<T>;
+    static constexpr S kSutunlar[] = {
+        {&T::fSec,
+         {.Alan = "Sec", .Baslik = u"Yazdır", .Tur = "Boolean", .Toplam = skCount, .ToplamBicimi = "0"}},
+        {&T::fKodu, {.Alan = "Kodu", .Baslik = u"Kodu"}},
+        {&T::fUnvani, {.Alan = "Unvani", .Baslik = u"Ünvanı"}},
+        {&T::fBakiye, {.Alan = "Bakiye", .Baslik = u"Bakiye", .Tur = "Currency", .Bicim = ",0.00;-,0.00"}},
+        {&T::fTipi, {.Alan = "BakiyeTipi", .Baslik = u"Bakiye Tipi"}},
+        {&T::fDoviz, {.Alan = "DovizCinsi", .Baslik = u"Döviz Cinsi"}},
+        {&T::fGrup, {.Alan = "GrupKodu", .Baslik = u"Grup Kodu"}},
+        {&T::fYetkili, {.Alan = "FirmaYetkilisi", .Baslik = u"Firma Yetkilisi"}},
+    };
+    SutunlariKur(*this, kSutunlar);
+    Grid()->SetEditing(true);
+    fSec->SetReadOnly(false);
+    SatirAc = [this] { Yaz(OdaktakiSatir(), fSec, Variant(true)); };
+    connect(aTumunuSec, &QCheckBox::toggled, this, [this](bool Secili) {
+        Grid()->BeginUpdate();
+        for (int r = 0; r < Grid()->RecordCount(); ++r)
+            Yaz(r, fSec, Variant(Secili));
+        Grid()->EndUpdate();
+    });
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    actMutabakatMektubu = Islem(this, "actMutabakatMektubu", QStringLiteral("Mutabakat Mektubu"),
+                                QStringLiteral("F6"), [this] { MektupYazdir(false); });
+    actIhtarMektubu = Islem(this, "actIhtarMektubu", QStringLiteral("İhtar Mektubu"), QStringLiteral("F7"),
+                            [this] { MektupYazdir(true); });
+    actEPostaGonder =
+        Islem(this, "actEPostaGonder", QStringLiteral("Mutabakat Mektuplarını E-Posta ile Gönder"), QString(),
+              [this] { MektuplariGonder(false); });
+    YardimVideosuEylemi(this, FrameKontrol1->Baslik)
+        ->setProperty("Category", QStringLiteral("Diğer İşlemler"));
+}
+
+void TFinnas_BakiyeMutabakatMektubu::Hazirla() {
+    QString kod1 = aCariKodu1->EditText().trimmed(), kod2 = aCariKodu2->EditText().trimmed();
+    if (MutabakatMektubu::AraligiDuzelt(kod1, kod2)) {
+        const QString u1 = aUnvan1->Caption(), u2 = aUnvan2->Caption();
+        aCariKodu1->SetEditValue(kod1.isEmpty() ? Variant::null() : Variant(kod1));
+        aCariKodu2->SetEditValue(kod2.isEmpty() ? Variant::null() : Variant(kod2));
+        aUnvan1->SetCaption(u2);
+        aUnvan2->SetCaption(u1);
+    }
+    if (aTarih->Date().isEmpty())
+        aTarih->SetDate(DateTimeUtils::EncodeDate(QDate::currentDate().year(), 12, 31));
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Bakiyeler Hazırlanıyor..."), false);
+    MutabakatMektubu::TKosullar k;
+    k.Tarih = aTarih->Date();
+    k.Kod1 = kod1;
+    k.Kod2 = kod2;
+    k.Borc = aBorcBakiyesi->isChecked();
+    k.Alacak = aAlacakBakiyesi->isChecked();
+    k.Bakiyesiz = aBakiyesizler->isChecked();
+    const auto satirlar = MutabakatMektubu::Hazirla(Veritabani(), k);
+    Grid()->BeginUpdate();
+    Temizle();
+    for (const MutabakatMektubu::TSatir& s : satirlar) {
+        const int r = SatirEkle();
+        Yaz(r, fSec, Variant(aTumunuSec->isChecked()));
+        Yaz(r, fKodu, Variant(s.Kodu));
+        Yaz(r, fGrup, Variant(s.GrupKodu));
+        Yaz(r, fYetkili, Variant(s.FirmaYetkilisi));
+        Yaz(r, fUnvani, Variant(s.Unvani));
+        Yaz(r, fDoviz, Variant(DovizKoduMetni(s.DovizCinsi)));
+        Yaz(r, fBakiye, Variant(s.Bakiye));
+        Yaz(r, fTipi, Variant(s.BakiyeTipi));
+    }
+    Grid()->EndUpdate();
+    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+}
+
+std::vector<TMektup> TFinnas_BakiyeMutabakatMektubu::SeciliHesaplar() const {
+    std::vector<TMektup> r;
+    TcxGridTableView* g = Grid();
+    for (int i = 0; i < g->FilteredRecordCount(); ++i) {
+        const int k = g->FilteredRecordIndex(i);
+        if (!g->Value(k, fSec->Index()).toBool()) continue;
+        MutabakatMektubu::TSatir s;
+        s.Kodu = g->Value(k, fKodu->Index()).toString();
+        s.Unvani = g->Value(k, fUnvani->Index()).toString();
+        s.GrupKodu = g->Value(k, fGrup->Index()).toString();
+        s.FirmaYetkilisi = g->Value(k, fYetkili->Index()).toString();
+        s.Bakiye = g->Value(k, fBakiye->Index()).toCurrency();
+        s.BakiyeTipi = g->Value(k, fTipi->Index()).toString();
+        Kitaplik::TCariKaydi c;
+        QString adres;
+        if (Kitaplik::CariKaydiOku(s.Kodu, 0, c)) adres = c.Adres1 + u' ' + c.Adres2 + u' ' + c.Adres_Ililce;
+        TMektup m = MutabakatMektubu::MektupKaydi(s, adres);
+        m.DovizCinsi = g->Value(k, fDoviz->Index()).toString();
+        r.push_back(m);
+    }
+    return r;
+}
+
+void TFinnas_BakiyeMutabakatMektubu::MektupYazdir(bool Ihtar) {
+    auto satirlar = SeciliHesaplar();
+    if (satirlar.empty()) {
+        Uyari(QStringLiteral("Listeden kayıt seçiniz."));
+        return;
+    }
+    auto veri = std::make_shared<TMektupVeriSeti>(std::move(satirlar));
+    const QString tarih = MutabakatMektubu::TarihMetni(aTarih->Date());
+    FrxPreview::RaporYazdir(
+        [veri, tarih, Ihtar] {
+            FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
+            if (!r) return;
+            MutabakatMektubuRaporu::VarsayilanTasarim(*r, Ihtar);
+            r->DataSetBagla(veri.get(), QStringLiteral("MasterData1"));
+            r->Degisken(QStringLiteral("RaporAdi"), Variant(QStringLiteral("MUTABAKAT MEKTUBU")));
+            r->Degisken(QStringLiteral("MutabakatTarihi"), Variant(tarih));
+        },
+        FrxPreview::rptProgram, Baslik(Ihtar) + QStringLiteral(".fr3"), Baslik(Ihtar), nullptr, nullptr,
+        fryYazdir);
+}
+
+int TFinnas_BakiyeMutabakatMektubu::MektuplariGonder(bool Ihtar) {
+    const auto satirlar = SeciliHesaplar();
+    if (satirlar.empty()) {
+        Uyari(QStringLiteral("Listeden kayıt seçiniz."));
+        return 0;
+    }
+    const QString tarih = MutabakatMektubu::TarihMetni(aTarih->Date());
+    const QString klasor = os::privateTempFolder();
+    int gonderilen = 0;
+    QStringList adressiz, hatali;
+    for (const TMektup& m : satirlar) {
+        // Each account gets its own letter, to its own addresses only.
+        Kitaplik::TCariKaydi c;
+        QStringList alicilar;
+        if (Kitaplik::CariKaydiOku(m.Kodu, 0, c)) {
+            for (const Kitaplik::TEPostaBilgisi& e : c.EPosta_Tumu)
+                if (!e.EPosta.trimmed().isEmpty() && !alicilar.contains(e.EPosta.trimmed()))
+                    alicilar << e.EPosta.trimmed();
+            if (alicilar.isEmpty() && !c.Eposta.trimmed().isEmpty()) alicilar << c.Eposta.trimmed();
+        }
+        if (alicilar.isEmpty()) {
+            adressiz << m.Kodu;
+            continue;
+        }
+        TMektupVeriSeti veri({m});
+        FrxCxReport::TfrxcxReport rapor;
+        MutabakatMektubuRaporu::VarsayilanTasarim(rapor, Ihtar);
+        rapor.DataSetBagla(&veri, QStringLiteral("MasterData1"));
+        rapor.Degisken(QStringLiteral("RaporAdi"), Variant(QStringLiteral("MUTABAKAT MEKTUBU")));
+        rapor.Degisken(QStringLiteral("MutabakatTarihi"), Variant(tarih));
+        const QString dosya =
+            klasor + u'/' + Baslik(Ihtar) + QStringLiteral(" - ") + m.Kodu + QStringLiteral(".pdf");
+        QString hata;
+        report::PdfOptions o;
+        o.Title = Baslik(Ihtar);
+        if (!rapor.PrepareReport() || !report::PdfExport::exportToFile(rapor.prepared(), dosya, o, &hata)) {
+            hatali << m.Kodu;
+            continue;
+        }
+        RaporAktar::TEPosta posta;
+        posta.Konu = Baslik(Ihtar) + QStringLiteral(" - ") + m.Unvani;
+        posta.Metin = RaporAktar::EPostaGovdeSablonu().replace(QStringLiteral("%s"), Baslik(Ihtar));
+        posta.Alicilar = alicilar;
+        posta.Ekler = {dosya};
+        if (RaporAktar::PostaGonderici().Gonder(posta, &hata))
+            ++gonderilen;
+        else
+            hatali << m.Kodu;
+        if (RaporAktar::PostaGonderici().EklerOkundu()) QFile::remove(dosya);
+    }
+    QString mesaj = QStringLiteral("%1 hesaba mektup gönderildi.").arg(gonderilen);
+    if (!adressiz.isEmpty())
+        mesaj += QStringLiteral("\nE-posta adresi olmayan hesaplar: ") + adressiz.join(QStringLiteral(", "));
+    if (!hatali.isEmpty())
+        mesaj += QStringLiteral("\nGönderilemeyen hesaplar: ") + hatali.join(QStringLiteral(", "));
+    Uyari(mesaj, QStringLiteral("BİLGİ"));
+    return gonderilen;
+}
