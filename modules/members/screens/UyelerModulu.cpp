@@ -2,6 +2,7 @@
 
 #include "modules/members/screens/Frame_UyeAidatBelgesi.h"
 #include "modules/members/screens/Frame_UyeRaporlari.h"
+#include "modules/members/screens/Frame_UyeResmiDefterler.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
 
@@ -76,4 +77,6 @@ void UyelerModulunuKaydet() {
     EkranSinifiEkle(FrameSinifi<TUye_OdenmemisAidatlar>());
     EkranSinifiEkle(FrameSinifi<TUye_Defter_Isletme>());
     EkranSinifiEkle(FrameSinifi<TUye_KursListesi>());
+    EkranSinifiEkle(FrameSinifi<TUye_Defter_Karar>());
+    EkranSinifiEkle(FrameSinifi<TUye_Defter_AlindiKayit>());
 }

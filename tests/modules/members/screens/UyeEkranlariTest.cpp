@@ -6,6 +6,7 @@
 #include "modules/members/screens/Form_UyeListesiHizli.h"
 #include "modules/members/screens/Frame_UyeAidatBelgesi.h"
 #include "modules/members/screens/Frame_UyeRaporlari.h"
+#include "modules/members/screens/Frame_UyeResmiDefterler.h"
 #include "modules/members/screens/UyeDetayDiyaloglari.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/ui/Editors.h"
@@ -13,22 +14,31 @@
 #include "ui/framework/VxDateEdit.h"
 #include <QLineEdit>
 
+#include <QComboBox>
+#include <QDate>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 using namespace KartTest;
 using namespace MurvaExpress;
 
 namespace {
 
-auto* const gOrtam = ::testing::AddGlobalTestEnvironment(new TKartOrtami(
-    {QStringLiteral("UYE"),           QStringLiteral("UYEAILE"),    QStringLiteral("UYEGOREV"),
-     QStringLiteral("UYEISTEK"),      QStringLiteral("UYEKURS"),    QStringLiteral("LOG"),
-     QStringLiteral("ISLEMLER"),      QStringLiteral("ISLEMLISTE"), QStringLiteral("GNL_NUMARALAR"),
-     QStringLiteral("SAYAC"),         QStringLiteral("KAMBIYO"),    QStringLiteral("CARI_KAPATMA"),
-     QStringLiteral("AJANDA"),        QStringLiteral("MUHFISI"),    QStringLiteral("MUHFISLISTE"),
-     QStringLiteral("HESAPPLANI"),    QStringLiteral("UYEISLETME"), QStringLiteral("KASA"),
-     QStringLiteral("UYEHESAPPLANI"), QStringLiteral("UYEISYERI")}));
+auto* const gOrtam = ::testing::AddGlobalTestEnvironment(
+    new TKartOrtami({QStringLiteral("UYE"),           QStringLiteral("UYEAILE"),
+                     QStringLiteral("UYEGOREV"),      QStringLiteral("UYEISTEK"),
+                     QStringLiteral("UYEKURS"),       QStringLiteral("LOG"),
+                     QStringLiteral("ISLEMLER"),      QStringLiteral("ISLEMLISTE"),
+                     QStringLiteral("GNL_NUMARALAR"), QStringLiteral("SAYAC"),
+                     QStringLiteral("KAMBIYO"),       QStringLiteral("CARI_KAPATMA"),
+                     QStringLiteral("AJANDA"),        QStringLiteral("MUHFISI"),
+                     QStringLiteral("MUHFISLISTE"),   QStringLiteral("HESAPPLANI"),
+                     QStringLiteral("UYEISLETME"),    QStringLiteral("KASA"),
+                     QStringLiteral("UYEHESAPPLANI"), QStringLiteral("UYEISYERI"),
+                     QStringLiteral("UYEKARAR"),      QStringLiteral("UYEALINDIDEFTER"),
+                     QStringLiteral("GRUPLAR")}));
 
 // The settings the screens read; every column reads as Null.
 class TBosAyarlar : public ProgramAyarlari::TAyarKaynagi {
@@ -226,6 +236,67 @@ TEST_F(UyeEkranlari, AnAccrualAndAReceiptFromTheirScreensLeaveBalancesAndOneBook
     h.aUye()->TcYaz(QStringLiteral("55555555555"));
     h.Hazirla();
     EXPECT_EQ(h.Grid()->RecordCount(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UyeEkranlari, DecisionDialogFillsTemplatesSavesAndTheBookListsIt) {
+    Calistir(QStringLiteral("DELETE FROM UYEKARAR"));
+    const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
+    Kitaplik::Oturum().FirmaYili.CalismaYili = 2019;
+    TUye_Defter_Karar_Giris_Sanal d;
+    d.aKararTarihi->SetDate(TDateTime::fromQDate(QDate(2019, 5, 2)));
+    d.aSablon->setCurrentIndex(19);
+    d.SablonSecildi();
+    EXPECT_EQ(d.aKonu->toPlainText(), QStringLiteral("2018 YILI DERNEK BEYANNAMESİ"));
+    EXPECT_TRUE(
+        d.aMetin->toPlainText().startsWith(QStringLiteral("      Yönetim kurulu toplanarak 2018 dönemine")));
+    // Over a written text a template only warns.
+    d.aSablon->setCurrentIndex(2);
+    d.SablonSecildi();
+    EXPECT_EQ(Mesaj().Mesajlar.size(), 1);
+    EXPECT_TRUE(d.aMetin->toPlainText().contains(QStringLiteral("2018")));
+    // Saving checks the fields in order, then writes the row.
+    Mesaj().Mesajlar.clear();
+    EXPECT_FALSE(d.Kaydet());
+    ASSERT_EQ(Mesaj().Mesajlar.size(), 1);
+    EXPECT_TRUE(Mesaj().Mesajlar[0].contains(QStringLiteral("\"Karar No\"")));
+    d.aKararNo->setText(QStringLiteral("12"));
+    d.aBaskan->setText(QStringLiteral("Ayşe Işık"));
+    d.aKatilanlar->setPlainText(QStringLiteral("Ali, Veli"));
+    ASSERT_TRUE(d.Kaydet()) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    Kitaplik::Oturum().FirmaYili.CalismaYili = yil;
+    EXPECT_EQ(Deger(QStringLiteral("SELECT KARAR_NO, KARAR_KONUSU FROM UYEKARAR")),
+              QStringLiteral("12|2018 YILI DERNEK BEYANNAMESİ"));
+
+    TUye_Defter_Karar liste;
+    liste.aTarih->SetItemIndex(-1);
+    liste.aTarih1->SetDate(TDateTime());
+    liste.aTarih2->SetDate(TDateTime());
+    liste.Hazirla();
+    ASSERT_EQ(liste.Grid()->RecordCount(), 1);
+    EXPECT_EQ(liste.Grid()->Value(0, 2).toString(), QStringLiteral("12"));
+}
+
+TEST_F(UyeEkranlari, ReceiptBookDialogRefusesMissingNumbersAndTheRegisterListsTheRange) {
+    Calistir(QStringLiteral("DELETE FROM UYEALINDIDEFTER"));
+    TUye_Defter_AlindiGiris_Sanal d;
+    EXPECT_FALSE(d.Tamam());
+    ASSERT_EQ(Mesaj().Mesajlar.size(), 1);
+    EXPECT_TRUE(Mesaj().Mesajlar[0].contains(QStringLiteral("\"Makbuz No\"")));
+    d.aMakbuzNo->setValue(3);
+    d.aBaslamaNo->setText(QStringLiteral("151"));
+    d.aBitisNo->setText(QStringLiteral("200"));
+    ASSERT_TRUE(d.Tamam()) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(Deger(QStringLiteral("SELECT MAKBUZ_NO, BASLAMA_NO, BOS_TES_TARIH FROM UYEALINDIDEFTER")),
+              QStringLiteral("3|151|<null>"));
+    TUye_Defter_AlindiKayit liste;
+    liste.Hazirla();
+    EXPECT_EQ(liste.aIlkMakbuz->value(), 1);
+    EXPECT_EQ(liste.aSonMakbuz->value(), 10000);
+    ASSERT_EQ(liste.Grid()->RecordCount(), 1);
 }
 
 } // namespace
