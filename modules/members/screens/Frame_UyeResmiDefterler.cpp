@@ -8,6 +8,8 @@
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/members/AlindiDefteri.h"
 #include "modules/members/KararDefteri.h"
+#include "modules/members/UyeKayitDefteri.h"
+#include "modules/members/screens/Frame_UyeAidatBelgesi.h"
 #include "platform/types/DateTime.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/KodGirisi.h"
@@ -23,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -513,4 +516,122 @@ void TUye_Defter_AlindiKayit::Hazirla() {
     }
     Grid()->EndUpdate();
     if (odakSatiri >= 0) Grid()->SetFocusedRecordIndex(odakSatiri);
+}
+
+// ---- member register ----------------------------------------------------------------------------
+
+TUye_Defter_UyeKayit::TUye_Defter_UyeKayit(QWidget* Parent)
+    : TUyeCercevesi(QStringLiteral("ÜYE KAYIT DEFTERİ"), QStringLiteral("Üye Kayıt Defteri"),
+                    TFrameKomutlari{fkYazdir}, Parent) {
+    setObjectName(QStringLiteral("Uye_Defter_UyeKayit"));
+    QFormLayout* u = FiltreGrubu(QStringLiteral("ÜYE"));
+    aUyeNo = new QSpinBox(this);
+    aUyeNo->setObjectName(QStringLiteral("aUyeNo"));
+    aUyeNo->setRange(-1, 999999999);
+    aUyeNo->setValue(1);
+    auto* onceki = new QPushButton(QStringLiteral("Önceki Üye"), this);
+    onceki->setObjectName(QStringLiteral("btnOnceki"));
+    auto* sonraki = new QPushButton(QStringLiteral("Sonraki Üye"), this);
+    sonraki->setObjectName(QStringLiteral("btnSonraki"));
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addWidget(onceki);
+    dugmeler->addWidget(sonraki);
+    u->addRow(QStringLiteral("Üye No :"), aUyeNo);
+    u->addRow(dugmeler);
+    connect(onceki, &QPushButton::clicked, this, [this] {
+        if (aUyeNo->value() > 1) aUyeNo->setValue(aUyeNo->value() - 1);
+    });
+    connect(sonraki, &QPushButton::clicked, this, [this] { aUyeNo->setValue(aUyeNo->value() + 1); });
+    connect(aUyeNo, &QSpinBox::valueChanged, this, [this](int n) { SayfaGoster(n); });
+
+    // The page: the heading, the fields beside the photo, then the lines.
+    auto* sayfa = new QGroupBox(this);
+    sayfa->setObjectName(QStringLiteral("pnlSayfa"));
+    auto* sv = new QVBoxLayout(sayfa);
+    aBaslik = new QLabel(sayfa);
+    aBaslik->setObjectName(QStringLiteral("aBaslik"));
+    QFont f = aBaslik->font();
+    f.setBold(true);
+    aBaslik->setFont(f);
+    sv->addWidget(aBaslik);
+    auto* yatay = new QHBoxLayout;
+    fSayfa = new QFormLayout;
+    yatay->addLayout(fSayfa, 1);
+    aResim = new QLabel(sayfa);
+    aResim->setObjectName(QStringLiteral("aResim"));
+    aResim->setFixedSize(120, 150);
+    aResim->setFrameShape(QFrame::Box);
+    aResim->setAlignment(Qt::AlignCenter);
+    yatay->addWidget(aResim, 0, Qt::AlignTop);
+    sv->addLayout(yatay);
+    auto* hareketBasligi = new QLabel(QStringLiteral("ÜYE AİDATI TAHSİLATI"), sayfa);
+    hareketBasligi->setFont(f);
+    sv->addWidget(hareketBasligi);
+    Dikey()->insertWidget(Dikey()->indexOf(Grid()), sayfa);
+
+    fSira = Sutun(QStringLiteral("SN"), QStringLiteral("S.N"), QStringLiteral("String"));
+    fIslemID = Sutun(QStringLiteral("IslemID"), QStringLiteral("IslemID"), QStringLiteral("Integer"), false);
+    fIslemKodu = Sutun(QStringLiteral("IslemTurKodu"), QStringLiteral("IslemTurKodu"),
+                       QStringLiteral("Integer"), false);
+    fTarih = Sutun(QStringLiteral("Tarih"), QStringLiteral("Tarih"), QStringLiteral("Date"));
+    fTur = Sutun(QStringLiteral("IslemTurAdi"), QStringLiteral("İşlem Türü"), QStringLiteral("String"));
+    fVade = Sutun(QStringLiteral("Vadesi"), QStringLiteral("Vadesi"), QStringLiteral("Date"), false);
+    fBelge = Sutun(QStringLiteral("BelgeNo"), QStringLiteral("Belge No"), QStringLiteral("String"));
+    fAciklama = Sutun(QStringLiteral("Aciklama"), QStringLiteral("Açıklama"), QStringLiteral("String"));
+    fBorc =
+        Sutun(QStringLiteral("Borc"), QStringLiteral("Borç"), QStringLiteral("Currency"), true, ParaBicimi);
+    fAlacak = Sutun(QStringLiteral("Alacak"), QStringLiteral("Alacak"), QStringLiteral("Currency"), true,
+                    ParaBicimi);
+    fBorcBakiye = Sutun(QStringLiteral("BorcBakiye"), QStringLiteral("Borç Bakiye"),
+                        QStringLiteral("Currency"), true, ParaBicimi);
+    fAlacakBakiye = Sutun(QStringLiteral("AlacakBakiye"), QStringLiteral("Alacak Bakiye"),
+                          QStringLiteral("Currency"), true, ParaBicimi);
+    SatirAc = [this] { UyeBelgesiniAc(Odaktaki(fIslemID).toInt(), Odaktaki(fIslemKodu).toInt()); };
+    RaporDegiskenleri = [] {
+        return QMap<QString, Variant>{
+            {QStringLiteral("RaporAdi"), Variant(QStringLiteral("ÜYE KAYIT DEFTERİ"))}};
+    };
+    SayfaGoster(1);
+}
+
+void TUye_Defter_UyeKayit::SayfaGoster(int n) {
+    if (n <= 0) {
+        Kitaplik::Bildir(QStringLiteral("İstenilen kayıt bulunamadı!  Üye No:") + QString::number(n),
+                         QStringLiteral("KAYIT YOK"));
+        return;
+    }
+    if (!Veritabani()) return;
+    const UyeKayitDefteri::TSayfa s = UyeKayitDefteri::Sayfa(*Veritabani(), n);
+    aBaslik->setText(s.Baslik);
+    for (const auto& [baslik, deger] : s.Alanlar) {
+        QLabel*& l = Alanlar[baslik];
+        if (!l) {
+            l = new QLabel(this);
+            l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            fSayfa->addRow(baslik, l);
+        }
+        l->setText(deger);
+    }
+    QPixmap resim;
+    if (!s.Resim.isEmpty()) resim.loadFromData(s.Resim);
+    aResim->setPixmap(resim.isNull() ? QPixmap() : resim.scaled(aResim->size(), Qt::KeepAspectRatio));
+    Grid()->BeginUpdate();
+    Temizle();
+    int sira = 0;
+    for (const UyeKayitDefteri::THareket& h : s.Hareketler) {
+        const int r = SatirEkle();
+        Yaz(r, fSira, QString::number(++sira) + QLatin1Char('.'));
+        Yaz(r, fIslemID, h.IslemID);
+        Yaz(r, fIslemKodu, h.IslemKodu);
+        Yaz(r, fTarih, GunHucresi(h.Tarih));
+        Yaz(r, fTur, h.IslemTurAdi);
+        Yaz(r, fVade, GunHucresi(h.Vade));
+        Yaz(r, fBelge, h.BelgeNo);
+        Yaz(r, fAciklama, h.Aciklama);
+        Yaz(r, fBorc, ParaHucresi(h.Borc));
+        Yaz(r, fAlacak, ParaHucresi(h.Alacak));
+        Yaz(r, fBorcBakiye, ParaHucresi(h.BorcBakiye));
+        Yaz(r, fAlacakBakiye, ParaHucresi(h.AlacakBakiye));
+    }
+    Grid()->EndUpdate();
 }

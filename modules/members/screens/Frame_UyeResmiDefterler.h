@@ -4,8 +4,11 @@
 #include "modules/members/screens/UyeCercevesi.h"
 
 #include <QDialog>
+#include <QMap>
 
 class QComboBox;
+class QFormLayout;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
@@ -85,4 +88,22 @@ public:
 private:
     TcxGridColumn *fID, *fMakbuz, *fBaslama, *fBitis, *fSeri, *fBosAdi, *fBosTarih, *fKulAdi, *fKulTarih,
         *fAciklamalar, *fIlk, *fSon, *fDurum, *fToplam;
+};
+
+// "ÜYE KAYIT DEFTERİ": one page per member number, the member's data above the account lines.
+class TUye_Defter_UyeKayit : public UyeEkranlari::TUyeCercevesi {
+    Q_OBJECT
+public:
+    explicit TUye_Defter_UyeKayit(QWidget* Parent = nullptr);
+    // Shows page n; n of 0 or less only warns and keeps the page shown.
+    void SayfaGoster(int n);
+    QSpinBox* aUyeNo;
+    QLabel* aBaslik;
+    QLabel* aResim;
+    QMap<QString, QLabel*> Alanlar; // by caption
+
+private:
+    QFormLayout* fSayfa;
+    TcxGridColumn *fSira, *fIslemID, *fIslemKodu, *fTarih, *fTur, *fVade, *fBelge, *fAciklama, *fBorc,
+        *fAlacak, *fBorcBakiye, *fAlacakBakiye;
 };

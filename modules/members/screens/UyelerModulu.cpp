@@ -79,4 +79,5 @@ void UyelerModulunuKaydet() {
     EkranSinifiEkle(FrameSinifi<TUye_KursListesi>());
     EkranSinifiEkle(FrameSinifi<TUye_Defter_Karar>());
     EkranSinifiEkle(FrameSinifi<TUye_Defter_AlindiKayit>());
+    EkranSinifiEkle(FrameSinifi<TUye_Defter_UyeKayit>());
 }

@@ -1,6 +1,7 @@
 // The decision book and the register of receipt books on a firm-year database.
 #include "modules/members/AlindiDefteri.h"
 #include "modules/members/KararDefteri.h"
+#include "modules/members/UyeKayitDefteri.h"
 #include "tests/modules/members/UyeOrtami.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,55 @@ TEST_F(TResmiDefterTesti, ReceiptBooksKeepWhatIsTypedInTheirNumberRange) {
     EXPECT_TRUE(DurumVar(Db(), QStringLiteral("K")));
     EXPECT_FALSE(DurumVar(Db(), QStringLiteral("X")));
     EXPECT_TRUE(Sil(Db(), l[0].ID));
+}
+
+} // namespace
+
+namespace {
+
+using namespace UyeTest;
+
+class TUyeKayitDefteriTesti : public TUyeTesti {};
+
+TEST_F(TUyeKayitDefteriTesti, PageShowsThePledgeAndTheLinesWithTheirRunningBalance) {
+    using namespace UyeKayitDefteri;
+    EXPECT_EQ(YillikTaahhut(0, Currency(50)), Currency(600));
+    EXPECT_EQ(YillikTaahhut(1, Currency(50)), Currency(50));
+    Uye(7, "77777777777", QStringLiteral("Ali"), Currency(50), 0);
+    Calistir(Db(), {"INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, UYE_NO, TARIH, BORC, ALACAK) "
+                    "VALUES (1, 61, 34, '7', '2026-01-01', 100, 0)",
+                    "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, UYE_NO, TARIH, BORC, ALACAK) "
+                    "VALUES (2, 66, 34, '7', '2026-01-15', 500, 0)",
+                    "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, UYE_NO, TARIH, BORC, ALACAK) "
+                    "VALUES (3, 60, 34, '7', '2026-02-01', 0, 100)",
+                    "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, UYE_NO, TARIH, BORC, ALACAK) "
+                    "VALUES (4, 60, 34, '7', '2026-03-01', 0, 30)",
+                    "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, UYE_NO, TARIH, BORC, ALACAK) "
+                    "VALUES (5, 61, 34, '8', '2026-03-01', 999, 0)"});
+    const TSayfa s = Sayfa(Db(), 7);
+    EXPECT_TRUE(s.UyeVar);
+    EXPECT_EQ(s.Baslik, QStringLiteral("ÜYE NO / SAYFA NO : 0007"));
+    const auto alan = [&s](const char* Baslik) {
+        for (const auto& [b, d] : s.Alanlar)
+            if (b == QString::fromUtf8(Baslik)) return d;
+        return QStringLiteral("<yok>");
+    };
+    EXPECT_EQ(alan("YILLIK AİDAT TAAHÜDÜ :"), QStringLiteral("600,00"));
+    EXPECT_EQ(alan("T.C. Kimlik No. :"), QStringLiteral("77777777777"));
+    ASSERT_EQ(s.Hareketler.size(), 4u);
+    EXPECT_EQ(s.Hareketler[0].BorcBakiye, Currency(100));
+    // The deleted document is listed and counts for nothing; a zero balance shows on neither side.
+    EXPECT_EQ(s.Hareketler[1].IslemKodu, 66);
+    EXPECT_EQ(s.Hareketler[1].BorcBakiye, Currency(100));
+    EXPECT_EQ(s.Hareketler[2].BorcBakiye, Currency());
+    EXPECT_EQ(s.Hareketler[2].AlacakBakiye, Currency());
+    EXPECT_EQ(s.Hareketler[3].AlacakBakiye, Currency(-30));
+    // No member of that number: the fields stay empty.
+    const TSayfa bos = Sayfa(Db(), 99);
+    EXPECT_FALSE(bos.UyeVar);
+    EXPECT_EQ(bos.Alanlar.size(), s.Alanlar.size());
+    EXPECT_TRUE(bos.Alanlar[0].second.isEmpty());
+    EXPECT_TRUE(bos.Hareketler.empty());
 }
 
 } // namespace

@@ -300,3 +300,25 @@ TEST_F(UyeEkranlari, ReceiptBookDialogRefusesMissingNumbersAndTheRegisterListsTh
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UyeEkranlari, MemberRegisterPagesThroughMemberNumbers) {
+    Uye(2, "VELİ KAYA", "22222222222", "5321112233");
+    TUye_Defter_UyeKayit s;
+    EXPECT_EQ(s.aBaslik->text(), QStringLiteral("ÜYE NO / SAYFA NO : 0001"));
+    EXPECT_TRUE(s.Alanlar.value(QStringLiteral("ADI SOYADI :"))->text().isEmpty());
+    s.findChild<QPushButton*>(QStringLiteral("btnOnceki"))->click();
+    EXPECT_EQ(s.aUyeNo->value(), 1);
+    s.findChild<QPushButton*>(QStringLiteral("btnSonraki"))->click();
+    EXPECT_EQ(s.aBaslik->text(), QStringLiteral("ÜYE NO / SAYFA NO : 0002"));
+    EXPECT_EQ(s.Alanlar.value(QStringLiteral("ADI SOYADI :"))->text(), QStringLiteral("VELİ KAYA"));
+    EXPECT_EQ(s.Alanlar.value(QStringLiteral("T.C. Kimlik No. :"))->text(), QStringLiteral("22222222222"));
+    Mesaj().Mesajlar.clear();
+    s.aUyeNo->setValue(0);
+    ASSERT_EQ(Mesaj().Mesajlar.size(), 1);
+    EXPECT_TRUE(Mesaj().Mesajlar[0].contains(QStringLiteral("İstenilen kayıt bulunamadı!  Üye No:0")));
+    EXPECT_EQ(s.aBaslik->text(), QStringLiteral("ÜYE NO / SAYFA NO : 0002"));
+}
+
+} // namespace
