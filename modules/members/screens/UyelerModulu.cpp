@@ -1,6 +1,7 @@
 #include "modules/members/screens/UyelerModulu.h"
 
 #include "modules/members/screens/Frame_UyeAidatBelgesi.h"
+#include "modules/members/screens/Frame_UyeFaaliyetleri.h"
 #include "modules/members/screens/Frame_UyeRaporlari.h"
 #include "modules/members/screens/Frame_UyeResmiDefterler.h"
 #include "ui/framework/ModulKaydi.h"
@@ -80,4 +81,6 @@ void UyelerModulunuKaydet() {
     EkranSinifiEkle(FrameSinifi<TUye_Defter_Karar>());
     EkranSinifiEkle(FrameSinifi<TUye_Defter_AlindiKayit>());
     EkranSinifiEkle(FrameSinifi<TUye_Defter_UyeKayit>());
+    EkranSinifiEkle(FrameSinifi<TUyeFaaliyetListesi>());
+    EkranSinifiEkle(FrameSinifi<TUyeFaaliyetDetayListe>());
 }

@@ -5,6 +5,7 @@
 #include "modules/members/screens/Form_UyeKarti.h"
 #include "modules/members/screens/Form_UyeListesiHizli.h"
 #include "modules/members/screens/Frame_UyeAidatBelgesi.h"
+#include "modules/members/screens/Frame_UyeFaaliyetleri.h"
 #include "modules/members/screens/Frame_UyeRaporlari.h"
 #include "modules/members/screens/Frame_UyeResmiDefterler.h"
 #include "modules/members/screens/UyeDetayDiyaloglari.h"
@@ -20,25 +21,23 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 
 using namespace KartTest;
 using namespace MurvaExpress;
 
 namespace {
 
-auto* const gOrtam = ::testing::AddGlobalTestEnvironment(
-    new TKartOrtami({QStringLiteral("UYE"),           QStringLiteral("UYEAILE"),
-                     QStringLiteral("UYEGOREV"),      QStringLiteral("UYEISTEK"),
-                     QStringLiteral("UYEKURS"),       QStringLiteral("LOG"),
-                     QStringLiteral("ISLEMLER"),      QStringLiteral("ISLEMLISTE"),
-                     QStringLiteral("GNL_NUMARALAR"), QStringLiteral("SAYAC"),
-                     QStringLiteral("KAMBIYO"),       QStringLiteral("CARI_KAPATMA"),
-                     QStringLiteral("AJANDA"),        QStringLiteral("MUHFISI"),
-                     QStringLiteral("MUHFISLISTE"),   QStringLiteral("HESAPPLANI"),
-                     QStringLiteral("UYEISLETME"),    QStringLiteral("KASA"),
-                     QStringLiteral("UYEHESAPPLANI"), QStringLiteral("UYEISYERI"),
-                     QStringLiteral("UYEKARAR"),      QStringLiteral("UYEALINDIDEFTER"),
-                     QStringLiteral("GRUPLAR")}));
+auto* const gOrtam = ::testing::AddGlobalTestEnvironment(new TKartOrtami(
+    {QStringLiteral("UYE"),         QStringLiteral("UYEAILE"),          QStringLiteral("UYEGOREV"),
+     QStringLiteral("UYEISTEK"),    QStringLiteral("UYEKURS"),          QStringLiteral("LOG"),
+     QStringLiteral("ISLEMLER"),    QStringLiteral("ISLEMLISTE"),       QStringLiteral("GNL_NUMARALAR"),
+     QStringLiteral("SAYAC"),       QStringLiteral("KAMBIYO"),          QStringLiteral("CARI_KAPATMA"),
+     QStringLiteral("AJANDA"),      QStringLiteral("MUHFISI"),          QStringLiteral("MUHFISLISTE"),
+     QStringLiteral("HESAPPLANI"),  QStringLiteral("UYEISLETME"),       QStringLiteral("KASA"),
+     QStringLiteral("UYEFAALIYET"), QStringLiteral("UYEFAALIYETDETAY"), QStringLiteral("UYEHESAPPLANI"),
+     QStringLiteral("UYEISYERI"),   QStringLiteral("UYEKARAR"),         QStringLiteral("UYEALINDIDEFTER"),
+     QStringLiteral("GRUPLAR")}));
 
 // The settings the screens read; every column reads as Null.
 class TBosAyarlar : public ProgramAyarlari::TAyarKaynagi {
@@ -319,6 +318,64 @@ TEST_F(UyeEkranlari, MemberRegisterPagesThroughMemberNumbers) {
     ASSERT_EQ(Mesaj().Mesajlar.size(), 1);
     EXPECT_TRUE(Mesaj().Mesajlar[0].contains(QStringLiteral("İstenilen kayıt bulunamadı!  Üye No:0")));
     EXPECT_EQ(s.aBaslik->text(), QStringLiteral("ÜYE NO / SAYFA NO : 0002"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UyeEkranlari, ActivityCardListAndDetailTabs) {
+    Calistir(QStringLiteral("DELETE FROM UYEFAALIYET"));
+    Calistir(QStringLiteral("DELETE FROM UYEFAALIYETDETAY"));
+    Uye(1, "ALİ ŞAHİN", "11111111111", "5321112233");
+    Uye(2, "CAN KAYA", "22222222222", "5321112234");
+    TUyeFaaliyetDetay_Sanal kart;
+    kart.aKodu->setText(QStringLiteral("GEZI"));
+    EXPECT_FALSE(kart.Kaydet());
+    ASSERT_EQ(Mesaj().Mesajlar.size(), 1);
+    EXPECT_TRUE(Mesaj().Mesajlar[0].contains(QStringLiteral("\"KONU\"")));
+    kart.aKonu->setText(QStringLiteral("Bahar Gezisi"));
+    kart.aBaslama->SetDate(TDateTime::fromQDate(QDate(2026, 4, 20)));
+    kart.aUyelikGrubu->setCurrentText(QStringLiteral("Tüm Üyeler"));
+    ASSERT_TRUE(kart.Kaydet()) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(Deger(QStringLiteral("SELECT KONUSU, KATILACAK_GRUP, BITIS FROM UYEFAALIYET")),
+              QStringLiteral("Bahar Gezisi|Tüm Üyeler|<null>"));
+
+    TUyeFaaliyetListesi liste;
+    liste.Hazirla(); // no period: every activity
+    ASSERT_EQ(liste.Grid()->RecordCount(), 1);
+
+    // Lines entered through the dialog: 100 and 50 in, 30 out, one participant.
+    const auto satir = [&](int Tip, int Gun, const char* Tutar, const char* UyeNo) {
+        TUyeFaaliyetDetayGiris_Sanal giris;
+        giris.aFaaliyetKodu->setText(QStringLiteral("GEZI"));
+        giris.aIslemTipi->setCurrentIndex(Tip);
+        giris.aUyeNo->setText(QString::fromLatin1(UyeNo));
+        giris.aTutar->SetValue(Currency::fromDouble(QString::fromLatin1(Tutar).toDouble()));
+        giris.aTarih->SetDate(TDateTime::fromQDate(QDate(2026, 4, Gun)));
+        EXPECT_TRUE(giris.Kaydet()) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    };
+    satir(0, 1, "100", "");
+    satir(0, 2, "50", "");
+    satir(1, 3, "30", "");
+    satir(2, 4, "0", "1");
+    TUyeFaaliyetDetayListe d;
+    d.aFaaliyetKodu->setText(QStringLiteral("GEZI"));
+    d.KodDenetle();
+    EXPECT_EQ(d.aFaaliyetAdi->text(), QStringLiteral("Bahar Gezisi"));
+    d.Hazirla();
+    ASSERT_EQ(d.grGelirGider->RecordCount(), 3);
+    EXPECT_EQ(d.grGelirGider->Value(2, 9).toCurrency(), Currency(120));
+    EXPECT_EQ(d.grKatilmayanlar->RecordCount(), 0); // only the tab in front is refreshed
+    d.Sayfalar->setCurrentIndex(3);
+    d.Hazirla();
+    ASSERT_EQ(d.grKatilmayanlar->RecordCount(), 1);
+    EXPECT_EQ(d.grKatilmayanlar->Value(0, 0).toString(), QStringLiteral("2"));
+    // An empty code asks first; "no" changes nothing.
+    d.aFaaliyetKodu->clear();
+    Mesaj().Cevaplar.push_back(Kitaplik::dgHayir);
+    d.Hazirla();
+    EXPECT_EQ(d.grKatilmayanlar->RecordCount(), 1);
 }
 
 } // namespace
