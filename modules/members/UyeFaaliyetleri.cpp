@@ -223,6 +223,17 @@ std::vector<TFaaliyetKaydi> Faaliyetler(fb::Database& Db, TDateTime Baslangic, T
     return r;
 }
 
+QStringList SecimSorgusu(bool Aranan) {
+    QStringList sql = {QStringLiteral("SELECT ID, KODU, KONUSU, DETAYLARI, BASLAMA, BITIS, ORGANIZATOR, "
+                                      "KATILACAK_GRUP, BUTCESI FROM UYEFAALIYET")};
+    if (Aranan)
+        sql << QStringLiteral("WHERE UPPER(KODU COLLATE PXW_TURK) CONTAINING CAST(:ARANAN AS VARCHAR(70)) OR "
+                              "UPPER(KONUSU COLLATE PXW_TURK) CONTAINING CAST(:ARANAN AS VARCHAR(70)) OR "
+                              "UPPER(DETAYLARI COLLATE PXW_TURK) CONTAINING CAST(:ARANAN AS VARCHAR(70))");
+    sql << QStringLiteral("ORDER BY ID");
+    return sql;
+}
+
 std::vector<TFaaliyetKaydi> Ara(fb::Database& Db, const QString& Aranan) {
     const QString a = Donusumler::BuyukHarfTR(Aranan.trimmed());
     std::vector<TFaaliyetKaydi> r;

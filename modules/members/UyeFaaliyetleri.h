@@ -40,6 +40,9 @@ std::vector<TFaaliyetKaydi> Faaliyetler(fb::Database& Db, TDateTime Baslangic, T
 // The activities whose code, subject or details hold the text, Turkish case aside; every one for
 // an empty text.
 std::vector<TFaaliyetKaydi> Ara(fb::Database& Db, const QString& Aranan);
+// The same search as the activity picker's statement, the text in parameter ARANAN (Turkish
+// capitals) when Aranan is set.
+QStringList SecimSorgusu(bool Aranan);
 
 // ---- lines
 enum TIslemTipi { itGelir = 0, itGider = 1, itKatildi = 2, itGelirButce = 3, itGiderButce = 4 };

@@ -7,8 +7,10 @@
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/members/AidatBelgeleri.h"
 #include "modules/members/UyeFaaliyetleri.h"
+#include "modules/members/screens/Form_UyeFaaliyetListeHizli.h"
 #include "platform/types/DateTime.h"
 #include "platform/ui/Editors.h"
+#include "ui/framework/BazKartFormu.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/TarihAraligiListesi.h"
@@ -77,6 +79,24 @@ TcxGridTableView* SekmeGridi(QWidget* Sahip, const QString& Ad, const QStringLis
 int OdakID(TcxGridTableView* G) {
     const int r = G->FocusedRecordIndex();
     return r < 0 ? -1 : G->Value(r, 0).toInt();
+}
+
+// Leaving an activity code field: a known code shows its subject, an unknown one opens the picker.
+void FaaliyetKoduKontrolEt(QLineEdit* Kod, QLabel* Ad) {
+    const QString kod = Kod->text().trimmed();
+    if (kod.isEmpty() || !Veritabani()) {
+        Ad->clear();
+        return;
+    }
+    F::TFaaliyetKaydi k = F::KodlaOku(*Veritabani(), kod);
+    if (k.ID < 0) {
+        TUyeFaaliyetListeHizli_Sanal* p = UyeFaaliyetListeHizli_SanalOrnegi();
+        if (p->Execute(kod)) {
+            Kod->setText(p->FaaliyetKodu);
+            k = F::KodlaOku(*Veritabani(), p->FaaliyetKodu);
+        }
+    }
+    Ad->setText(k.ID < 0 ? QString() : k.Konusu);
 }
 
 } // namespace
@@ -293,7 +313,8 @@ TUyeFaaliyetDetayGiris_Sanal::TUyeFaaliyetDetayGiris_Sanal() {
     f->addRow(QStringLiteral("Tutar :"), aTutar);
     f->addRow(QStringLiteral("Tarih :"), aTarih);
     f->addRow(Dugmeler(this, [this] { Kaydet(); }));
-    connect(aFaaliyetKodu, &QLineEdit::editingFinished, this, [this] { KodDenetle(); });
+    connect(aFaaliyetKodu, &QLineEdit::editingFinished, this,
+            [this] { FaaliyetKoduKontrolEt(aFaaliyetKodu, aFaaliyetAdi); });
     connect(aUyeNo, &QLineEdit::editingFinished, this, [this] { UyeDenetle(); });
 }
 
@@ -366,7 +387,8 @@ TUyeFaaliyetDetayListe::TUyeFaaliyetDetayListe(QWidget* Parent)
     aFaaliyetAdi->setObjectName(QStringLiteral("aFaaliyetAdi"));
     k->addRow(QStringLiteral("Faaliyet Kodu"), aFaaliyetKodu);
     k->addRow(QStringLiteral("Faaliyet Adı"), aFaaliyetAdi);
-    connect(aFaaliyetKodu, &QLineEdit::editingFinished, this, [this] { KodDenetle(); });
+    connect(aFaaliyetKodu, &QLineEdit::editingFinished, this,
+            [this] { FaaliyetKoduKontrolEt(aFaaliyetKodu, aFaaliyetAdi); });
 
     // The list base's grid is the income and expense tab; the others are grids of their own.
     grGelirGider = Grid();

@@ -1,6 +1,7 @@
 // The member card, its detail rows and the member picker, shown for real on an embedded firm-year.
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/members/AidatBelgeleri.h"
+#include "modules/members/screens/Form_UyeFaaliyetListeHizli.h"
 #include "modules/members/screens/Form_UyeIsyeri.h"
 #include "modules/members/screens/Form_UyeKarti.h"
 #include "modules/members/screens/Form_UyeListesiHizli.h"
@@ -344,6 +345,12 @@ TEST_F(UyeEkranlari, ActivityCardListAndDetailTabs) {
     TUyeFaaliyetListesi liste;
     liste.Hazirla(); // no period: every activity
     ASSERT_EQ(liste.Grid()->RecordCount(), 1);
+    // The picker finds it by a lower-case word of its subject.
+    TUyeFaaliyetListeHizli_Sanal secici;
+    secici.ListeDoldur(QStringLiteral("gezisi"));
+    EXPECT_EQ(secici.Grid()->RecordCount(), 1);
+    secici.ListeDoldur(QStringLiteral("konser"));
+    EXPECT_EQ(secici.Grid()->RecordCount(), 0);
 
     // Lines entered through the dialog: 100 and 50 in, 30 out, one participant.
     const auto satir = [&](int Tip, int Gun, const char* Tutar, const char* UyeNo) {
