@@ -39,7 +39,8 @@ struct TAcikSatir {
 Currency GecikmeFaizi(Currency Tutar, double YillikOran, int YillikGun, int Gun);
 
 // Every open line, by member number and then date; lines after the reckoning date and of deleted
-// documents count neither in a balance nor in the list. One read of the lines.
+// documents count neither in a balance nor in the list. The database hands over the open lines
+// only.
 std::vector<TAcikSatir> AcikAidatlar(fb::Database& Db, const TKriterler& Kriterler);
 
 } // namespace OdenmemisAidatlar

@@ -1,7 +1,9 @@
 #include "modules/members/screens/UyelerModulu.h"
 
 #include "modules/members/screens/Frame_UyeAidatBelgesi.h"
+#include "modules/members/screens/Frame_UyeFaaliyetleri.h"
 #include "modules/members/screens/Frame_UyeRaporlari.h"
+#include "modules/members/screens/Frame_UyeResmiDefterler.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
 
@@ -76,4 +78,9 @@ void UyelerModulunuKaydet() {
     EkranSinifiEkle(FrameSinifi<TUye_OdenmemisAidatlar>());
     EkranSinifiEkle(FrameSinifi<TUye_Defter_Isletme>());
     EkranSinifiEkle(FrameSinifi<TUye_KursListesi>());
+    EkranSinifiEkle(FrameSinifi<TUye_Defter_Karar>());
+    EkranSinifiEkle(FrameSinifi<TUye_Defter_AlindiKayit>());
+    EkranSinifiEkle(FrameSinifi<TUye_Defter_UyeKayit>());
+    EkranSinifiEkle(FrameSinifi<TUyeFaaliyetListesi>());
+    EkranSinifiEkle(FrameSinifi<TUyeFaaliyetDetayListe>());
 }

@@ -253,6 +253,23 @@ TEST_F(AidatTesti, UnpaidDuesMatchPaymentsToTheOldestDebts) {
     a = OdenmemisAidatlar::AcikAidatlar(Db(), k);
     ASSERT_EQ(a.size(), 1u);
     EXPECT_EQ(a[0].Alacak, Currency(250));
+    // Each member's lines are matched on their own: a second member's debt, with a line of no due
+    // date, comes after the first member's credit and leaves it as it was.
+    Uye(2, "22222222222");
+    TAidatBelgesi ikinci = Belge(61, 2, Gun(2026, 1, 20), Currency(70));
+    ikinci.Donem = QStringLiteral("1");
+    Kaydet(*fZincir, Db(), ikinci);
+    a = OdenmemisAidatlar::AcikAidatlar(Db(), k);
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].UyeNo, 1);
+    EXPECT_EQ(a[0].Alacak, Currency(250));
+    EXPECT_EQ(a[1].UyeNo, 2);
+    EXPECT_EQ(a[1].Borc, Currency(70));
+    EXPECT_EQ(a[1].GunFarki, 70);
+    k.UyeNo = 2;
+    a = OdenmemisAidatlar::AcikAidatlar(Db(), k);
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].UyeNo, 2);
 }
 
 TEST_F(AidatTesti, ListsByKindMemberAndReceiptNumber) {

@@ -1,11 +1,14 @@
 // The member card, its detail rows and the member picker, shown for real on an embedded firm-year.
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/members/AidatBelgeleri.h"
+#include "modules/members/screens/Form_UyeFaaliyetListeHizli.h"
 #include "modules/members/screens/Form_UyeIsyeri.h"
 #include "modules/members/screens/Form_UyeKarti.h"
 #include "modules/members/screens/Form_UyeListesiHizli.h"
 #include "modules/members/screens/Frame_UyeAidatBelgesi.h"
+#include "modules/members/screens/Frame_UyeFaaliyetleri.h"
 #include "modules/members/screens/Frame_UyeRaporlari.h"
+#include "modules/members/screens/Frame_UyeResmiDefterler.h"
 #include "modules/members/screens/UyeDetayDiyaloglari.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/ui/Editors.h"
@@ -13,8 +16,13 @@
 #include "ui/framework/VxDateEdit.h"
 #include <QLineEdit>
 
+#include <QComboBox>
+#include <QDate>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
 
 using namespace KartTest;
 using namespace MurvaExpress;
@@ -22,13 +30,15 @@ using namespace MurvaExpress;
 namespace {
 
 auto* const gOrtam = ::testing::AddGlobalTestEnvironment(new TKartOrtami(
-    {QStringLiteral("UYE"),           QStringLiteral("UYEAILE"),    QStringLiteral("UYEGOREV"),
-     QStringLiteral("UYEISTEK"),      QStringLiteral("UYEKURS"),    QStringLiteral("LOG"),
-     QStringLiteral("ISLEMLER"),      QStringLiteral("ISLEMLISTE"), QStringLiteral("GNL_NUMARALAR"),
-     QStringLiteral("SAYAC"),         QStringLiteral("KAMBIYO"),    QStringLiteral("CARI_KAPATMA"),
-     QStringLiteral("AJANDA"),        QStringLiteral("MUHFISI"),    QStringLiteral("MUHFISLISTE"),
-     QStringLiteral("HESAPPLANI"),    QStringLiteral("UYEISLETME"), QStringLiteral("KASA"),
-     QStringLiteral("UYEHESAPPLANI"), QStringLiteral("UYEISYERI")}));
+    {QStringLiteral("UYE"),         QStringLiteral("UYEAILE"),          QStringLiteral("UYEGOREV"),
+     QStringLiteral("UYEISTEK"),    QStringLiteral("UYEKURS"),          QStringLiteral("LOG"),
+     QStringLiteral("ISLEMLER"),    QStringLiteral("ISLEMLISTE"),       QStringLiteral("GNL_NUMARALAR"),
+     QStringLiteral("SAYAC"),       QStringLiteral("KAMBIYO"),          QStringLiteral("CARI_KAPATMA"),
+     QStringLiteral("AJANDA"),      QStringLiteral("MUHFISI"),          QStringLiteral("MUHFISLISTE"),
+     QStringLiteral("HESAPPLANI"),  QStringLiteral("UYEISLETME"),       QStringLiteral("KASA"),
+     QStringLiteral("UYEFAALIYET"), QStringLiteral("UYEFAALIYETDETAY"), QStringLiteral("UYEHESAPPLANI"),
+     QStringLiteral("UYEISYERI"),   QStringLiteral("UYEKARAR"),         QStringLiteral("UYEALINDIDEFTER"),
+     QStringLiteral("GRUPLAR")}));
 
 // The settings the screens read; every column reads as Null.
 class TBosAyarlar : public ProgramAyarlari::TAyarKaynagi {
@@ -226,6 +236,153 @@ TEST_F(UyeEkranlari, AnAccrualAndAReceiptFromTheirScreensLeaveBalancesAndOneBook
     h.aUye()->TcYaz(QStringLiteral("55555555555"));
     h.Hazirla();
     EXPECT_EQ(h.Grid()->RecordCount(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UyeEkranlari, DecisionDialogFillsTemplatesSavesAndTheBookListsIt) {
+    Calistir(QStringLiteral("DELETE FROM UYEKARAR"));
+    const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
+    Kitaplik::Oturum().FirmaYili.CalismaYili = 2019;
+    TUye_Defter_Karar_Giris_Sanal d;
+    d.aKararTarihi->SetDate(TDateTime::fromQDate(QDate(2019, 5, 2)));
+    d.aSablon->setCurrentIndex(19);
+    d.SablonSecildi();
+    EXPECT_EQ(d.aKonu->toPlainText(), QStringLiteral("2018 YILI DERNEK BEYANNAMESİ"));
+    EXPECT_TRUE(
+        d.aMetin->toPlainText().startsWith(QStringLiteral("      Yönetim kurulu toplanarak 2018 dönemine")));
+    // Over a written text a template only warns.
+    d.aSablon->setCurrentIndex(2);
+    d.SablonSecildi();
+    EXPECT_EQ(Mesaj().Mesajlar.size(), 1);
+    EXPECT_TRUE(d.aMetin->toPlainText().contains(QStringLiteral("2018")));
+    // Saving checks the fields in order, then writes the row.
+    Mesaj().Mesajlar.clear();
+    EXPECT_FALSE(d.Kaydet());
+    ASSERT_EQ(Mesaj().Mesajlar.size(), 1);
+    EXPECT_TRUE(Mesaj().Mesajlar[0].contains(QStringLiteral("\"Karar No\"")));
+    d.aKararNo->setText(QStringLiteral("12"));
+    d.aBaskan->setText(QStringLiteral("Ayşe Işık"));
+    d.aKatilanlar->setPlainText(QStringLiteral("Ali, Veli"));
+    ASSERT_TRUE(d.Kaydet()) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    Kitaplik::Oturum().FirmaYili.CalismaYili = yil;
+    EXPECT_EQ(Deger(QStringLiteral("SELECT KARAR_NO, KARAR_KONUSU FROM UYEKARAR")),
+              QStringLiteral("12|2018 YILI DERNEK BEYANNAMESİ"));
+
+    TUye_Defter_Karar liste;
+    liste.aTarih->SetItemIndex(-1);
+    liste.aTarih1->SetDate(TDateTime());
+    liste.aTarih2->SetDate(TDateTime());
+    liste.Hazirla();
+    ASSERT_EQ(liste.Grid()->RecordCount(), 1);
+    EXPECT_EQ(liste.Grid()->Value(0, 2).toString(), QStringLiteral("12"));
+}
+
+TEST_F(UyeEkranlari, ReceiptBookDialogRefusesMissingNumbersAndTheRegisterListsTheRange) {
+    Calistir(QStringLiteral("DELETE FROM UYEALINDIDEFTER"));
+    TUye_Defter_AlindiGiris_Sanal d;
+    EXPECT_FALSE(d.Tamam());
+    ASSERT_EQ(Mesaj().Mesajlar.size(), 1);
+    EXPECT_TRUE(Mesaj().Mesajlar[0].contains(QStringLiteral("\"Makbuz No\"")));
+    d.aMakbuzNo->setValue(3);
+    d.aBaslamaNo->setText(QStringLiteral("151"));
+    d.aBitisNo->setText(QStringLiteral("200"));
+    ASSERT_TRUE(d.Tamam()) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(Deger(QStringLiteral("SELECT MAKBUZ_NO, BASLAMA_NO, BOS_TES_TARIH FROM UYEALINDIDEFTER")),
+              QStringLiteral("3|151|<null>"));
+    TUye_Defter_AlindiKayit liste;
+    liste.Hazirla();
+    EXPECT_EQ(liste.aIlkMakbuz->value(), 1);
+    EXPECT_EQ(liste.aSonMakbuz->value(), 10000);
+    ASSERT_EQ(liste.Grid()->RecordCount(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UyeEkranlari, MemberRegisterPagesThroughMemberNumbers) {
+    Uye(2, "VELİ KAYA", "22222222222", "5321112233");
+    TUye_Defter_UyeKayit s;
+    EXPECT_EQ(s.aBaslik->text(), QStringLiteral("ÜYE NO / SAYFA NO : 0001"));
+    EXPECT_TRUE(s.Alanlar.value(QStringLiteral("ADI SOYADI :"))->text().isEmpty());
+    s.findChild<QPushButton*>(QStringLiteral("btnOnceki"))->click();
+    EXPECT_EQ(s.aUyeNo->value(), 1);
+    s.findChild<QPushButton*>(QStringLiteral("btnSonraki"))->click();
+    EXPECT_EQ(s.aBaslik->text(), QStringLiteral("ÜYE NO / SAYFA NO : 0002"));
+    EXPECT_EQ(s.Alanlar.value(QStringLiteral("ADI SOYADI :"))->text(), QStringLiteral("VELİ KAYA"));
+    EXPECT_EQ(s.Alanlar.value(QStringLiteral("T.C. Kimlik No. :"))->text(), QStringLiteral("22222222222"));
+    Mesaj().Mesajlar.clear();
+    s.aUyeNo->setValue(0);
+    ASSERT_EQ(Mesaj().Mesajlar.size(), 1);
+    EXPECT_TRUE(Mesaj().Mesajlar[0].contains(QStringLiteral("İstenilen kayıt bulunamadı!  Üye No:0")));
+    EXPECT_EQ(s.aBaslik->text(), QStringLiteral("ÜYE NO / SAYFA NO : 0002"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UyeEkranlari, ActivityCardListAndDetailTabs) {
+    Calistir(QStringLiteral("DELETE FROM UYEFAALIYET"));
+    Calistir(QStringLiteral("DELETE FROM UYEFAALIYETDETAY"));
+    Uye(1, "ALİ ŞAHİN", "11111111111", "5321112233");
+    Uye(2, "CAN KAYA", "22222222222", "5321112234");
+    TUyeFaaliyetDetay_Sanal kart;
+    kart.aKodu->setText(QStringLiteral("GEZI"));
+    EXPECT_FALSE(kart.Kaydet());
+    ASSERT_EQ(Mesaj().Mesajlar.size(), 1);
+    EXPECT_TRUE(Mesaj().Mesajlar[0].contains(QStringLiteral("\"KONU\"")));
+    kart.aKonu->setText(QStringLiteral("Bahar Gezisi"));
+    kart.aBaslama->SetDate(TDateTime::fromQDate(QDate(2026, 4, 20)));
+    kart.aUyelikGrubu->setCurrentText(QStringLiteral("Tüm Üyeler"));
+    ASSERT_TRUE(kart.Kaydet()) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(Deger(QStringLiteral("SELECT KONUSU, KATILACAK_GRUP, BITIS FROM UYEFAALIYET")),
+              QStringLiteral("Bahar Gezisi|Tüm Üyeler|<null>"));
+
+    TUyeFaaliyetListesi liste;
+    liste.Hazirla(); // no period: every activity
+    ASSERT_EQ(liste.Grid()->RecordCount(), 1);
+    // The picker finds it by a lower-case word of its subject.
+    TUyeFaaliyetListeHizli_Sanal secici;
+    secici.ListeDoldur(QStringLiteral("gezisi"));
+    EXPECT_EQ(secici.Grid()->RecordCount(), 1);
+    secici.ListeDoldur(QStringLiteral("konser"));
+    EXPECT_EQ(secici.Grid()->RecordCount(), 0);
+
+    // Lines entered through the dialog: 100 and 50 in, 30 out, one participant.
+    const auto satir = [&](int Tip, int Gun, const char* Tutar, const char* UyeNo) {
+        TUyeFaaliyetDetayGiris_Sanal giris;
+        giris.aFaaliyetKodu->setText(QStringLiteral("GEZI"));
+        giris.aIslemTipi->setCurrentIndex(Tip);
+        giris.aUyeNo->setText(QString::fromLatin1(UyeNo));
+        giris.aTutar->SetValue(Currency::fromDouble(QString::fromLatin1(Tutar).toDouble()));
+        giris.aTarih->SetDate(TDateTime::fromQDate(QDate(2026, 4, Gun)));
+        EXPECT_TRUE(giris.Kaydet()) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    };
+    satir(0, 1, "100", "");
+    satir(0, 2, "50", "");
+    satir(1, 3, "30", "");
+    satir(2, 4, "0", "1");
+    TUyeFaaliyetDetayListe d;
+    d.aFaaliyetKodu->setText(QStringLiteral("GEZI"));
+    d.KodDenetle();
+    EXPECT_EQ(d.aFaaliyetAdi->text(), QStringLiteral("Bahar Gezisi"));
+    d.Hazirla();
+    ASSERT_EQ(d.grGelirGider->RecordCount(), 3);
+    EXPECT_EQ(d.grGelirGider->Value(2, 9).toCurrency(), Currency(120));
+    EXPECT_EQ(d.grKatilmayanlar->RecordCount(), 0); // only the tab in front is refreshed
+    d.Sayfalar->setCurrentIndex(3);
+    d.Hazirla();
+    ASSERT_EQ(d.grKatilmayanlar->RecordCount(), 1);
+    EXPECT_EQ(d.grKatilmayanlar->Value(0, 0).toString(), QStringLiteral("2"));
+    // An empty code asks first; "no" changes nothing.
+    d.aFaaliyetKodu->clear();
+    Mesaj().Cevaplar.push_back(Kitaplik::dgHayir);
+    d.Hazirla();
+    EXPECT_EQ(d.grKatilmayanlar->RecordCount(), 1);
 }
 
 } // namespace

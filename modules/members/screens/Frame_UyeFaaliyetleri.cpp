@@ -1,0 +1,574 @@
+#include "modules/members/screens/Frame_UyeFaaliyetleri.h"
+
+#include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/KitaplikYardimcilari.h"
+#include "modules/documents/BelgeZinciri.h"
+#include "modules/members/AidatBelgeleri.h"
+#include "modules/members/UyeFaaliyetleri.h"
+#include "modules/members/screens/Form_UyeFaaliyetListeHizli.h"
+#include "platform/types/DateTime.h"
+#include "platform/ui/Editors.h"
+#include "ui/framework/BazKartFormu.h"
+#include "ui/framework/MurvaExpress.h"
+#include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/TarihAraligiListesi.h"
+#include "ui/framework/VxDateEdit.h"
+#include "ui/framework/cxGridUtils.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace UyeEkranlari;
+namespace F = UyeFaaliyetleri;
+
+namespace {
+
+MurvaExpress::TvxDateEdit* TarihAlani(QWidget* Sahip, const char* Ad) {
+    auto* e = new MurvaExpress::TvxDateEdit(Sahip);
+    e->setObjectName(QString::fromLatin1(Ad));
+    return e;
+}
+
+QLineEdit* MetinAlani(QWidget* Sahip, const char* Ad, int Uzunluk) {
+    auto* e = new QLineEdit(Sahip);
+    e->setObjectName(QString::fromLatin1(Ad));
+    e->setMaxLength(Uzunluk);
+    return e;
+}
+
+void EksikBilgi(const QString& Alan) {
+    Kitaplik::Bildir(QStringLiteral("Lütfen \"") + Alan + QStringLiteral("\" bölümünü doldurunuz."),
+                     QStringLiteral("EKSİK BİLGİ !"));
+}
+
+QDialogButtonBox* Dugmeler(QDialog* D, const std::function<void()>& Kaydet) {
+    auto* d = new QDialogButtonBox(D);
+    QPushButton* k = d->addButton(QStringLiteral("&Kaydet"), QDialogButtonBox::AcceptRole);
+    QPushButton* i = d->addButton(QStringLiteral("&İptal"), QDialogButtonBox::RejectRole);
+    k->setObjectName(QStringLiteral("btnKaydet"));
+    QObject::connect(k, &QPushButton::clicked, D, Kaydet);
+    QObject::connect(i, &QPushButton::clicked, D, &QDialog::reject);
+    return d;
+}
+
+TcxGridTableView* SekmeGridi(QWidget* Sahip, const QString& Ad, const QStringList& Basliklar) {
+    auto* g = new TcxGridTableView(Sahip);
+    g->setObjectName(Ad);
+    g->SetEditing(false);
+    g->SetShowFooter(true);
+    for (const QString& s : Basliklar) {
+        TcxGridColumn* c = g->CreateColumn(Ad + QString::number(g->ColumnCount()));
+        c->SetCaption(s);
+        c->SetReadOnly(true);
+    }
+    return g;
+}
+
+int OdakID(TcxGridTableView* G) {
+    const int r = G->FocusedRecordIndex();
+    return r < 0 ? -1 : G->Value(r, 0).toInt();
+}
+
+// Leaving an activity code field: a known code shows its subject, an unknown one opens the picker.
+void FaaliyetKoduKontrolEt(QLineEdit* Kod, QLabel* Ad) {
+    const QString kod = Kod->text().trimmed();
+    if (kod.isEmpty() || !Veritabani()) {
+        Ad->clear();
+        return;
+    }
+    F::TFaaliyetKaydi k = F::KodlaOku(*Veritabani(), kod);
+    if (k.ID < 0) {
+        TUyeFaaliyetListeHizli_Sanal* p = UyeFaaliyetListeHizli_SanalOrnegi();
+        if (p->Execute(kod)) {
+            Kod->setText(p->FaaliyetKodu);
+            k = F::KodlaOku(*Veritabani(), p->FaaliyetKodu);
+        }
+    }
+    Ad->setText(k.ID < 0 ? QString() : k.Konusu);
+}
+
+} // namespace
+
+// ---- activity card ------------------------------------------------------------------------------
+
+TUyeFaaliyetDetay_Sanal::TUyeFaaliyetDetay_Sanal() {
+    setObjectName(QStringLiteral("UyeFaaliyetDetay_Sanal"));
+    setWindowTitle(QStringLiteral("FAALİYET DETAY"));
+    auto* f = new QFormLayout(this);
+    aKodu = MetinAlani(this, "aKodu", 20);
+    aKonu = MetinAlani(this, "aKonu", 70);
+    aDetaylar_GY = new QPlainTextEdit(this);
+    aDetaylar_GY->setObjectName(QStringLiteral("aDetaylar_GY"));
+    aDetaylar_GY->setTabChangesFocus(true);
+    aOrganizator = MetinAlani(this, "aOrganizator", 25);
+    aUyelikGrubu = new QComboBox(this);
+    aUyelikGrubu->setObjectName(QStringLiteral("aUyelikGrubu"));
+    aUyelikGrubu->setEditable(true);
+    aUyelikGrubu->addItems(F::KatilacakGruplar());
+    aUyelikGrubu->completer()->setCompletionMode(QCompleter::InlineCompletion);
+    aUyelikGrubu->lineEdit()->setMaxLength(20);
+    aButcesi = new MurvaExpress::TvxCurrencyEdit(this);
+    aButcesi->setObjectName(QStringLiteral("aButcesi"));
+    aBaslama = TarihAlani(this, "aBaslama");
+    aBitis = TarihAlani(this, "aBitis");
+    f->addRow(QStringLiteral("Kodu :"), aKodu);
+    f->addRow(QStringLiteral("Faaliyet Konusu :"), aKonu);
+    f->addRow(QStringLiteral("Faaliyet Detayları :"), aDetaylar_GY);
+    f->addRow(QStringLiteral("Organizatör :"), aOrganizator);
+    f->addRow(QStringLiteral("Katılacak Grup"), aUyelikGrubu);
+    f->addRow(QStringLiteral("Tahmini Bütçesi :"), aButcesi);
+    f->addRow(QStringLiteral("Başlama Zamanı :"), aBaslama);
+    f->addRow(QStringLiteral("Bitiş Zamanı :"), aBitis);
+    f->addRow(Dugmeler(this, [this] { Kaydet(); }));
+}
+
+bool TUyeFaaliyetDetay_Sanal::Ac(int Kayit_ID) {
+    F::TFaaliyetKaydi k;
+    if (Kayit_ID >= 0 && Veritabani()) k = F::Oku(*Veritabani(), Kayit_ID);
+    fID = Kayit_ID;
+    aKodu->setText(k.Kodu);
+    aKonu->setText(k.Konusu);
+    aDetaylar_GY->setPlainText(k.Detaylari);
+    aOrganizator->setText(k.Organizator);
+    aUyelikGrubu->setCurrentText(k.KatilacakGrup);
+    aButcesi->SetValue(k.Butcesi);
+    aBaslama->SetDate(k.Baslama);
+    aBitis->SetDate(k.Bitis);
+    aKodu->setFocus();
+    return exec() == QDialog::Accepted;
+}
+
+bool TUyeFaaliyetDetay_Sanal::Kaydet() {
+    if (!Veritabani()) return false;
+    F::TFaaliyetKaydi k;
+    k.ID = fID;
+    k.Kodu = aKodu->text();
+    k.Konusu = aKonu->text();
+    k.Detaylari = aDetaylar_GY->toPlainText();
+    k.Organizator = aOrganizator->text();
+    k.KatilacakGrup = aUyelikGrubu->currentText();
+    k.Butcesi = aButcesi->Value();
+    k.Baslama = aBaslama->Date();
+    k.Bitis = aBitis->Date();
+    const QString eksik = F::Eksik(k);
+    if (!eksik.isEmpty()) {
+        EksikBilgi(eksik);
+        QWidget* odak = eksik == QLatin1String("KODU")   ? static_cast<QWidget*>(aKodu)
+                        : eksik == QLatin1String("KONU") ? static_cast<QWidget*>(aKonu)
+                                                         : static_cast<QWidget*>(aBaslama);
+        MurvaExpress::GuvenliOdaklan(odak);
+        return false;
+    }
+    F::Kaydet(*Veritabani(), k);
+    fID = k.ID;
+    OrtakIslemler::KayitTamamlandi(true);
+    accept();
+    return true;
+}
+
+TUyeFaaliyetDetay_Sanal* UyeFaaliyetDetay_SanalOrnegi() {
+    static auto* d = new TUyeFaaliyetDetay_Sanal;
+    return d;
+}
+
+// ---- activities list ----------------------------------------------------------------------------
+
+TUyeFaaliyetListesi::TUyeFaaliyetListesi(QWidget* Parent)
+    : TUyeCercevesi(QStringLiteral("FAALİYETLER LİSTESİ"), QStringLiteral("Üye Faaliyetler Listesi"),
+                    TFrameKomutlari{fkHazirla, fkSil, fkYazdir, fkDetaylar, fkBul, fkEkle, fkDuzenle},
+                    Parent) {
+    setObjectName(QStringLiteral("UyeFaaliyetListesi"));
+    QFormLayout* t = FiltreGrubu(QStringLiteral("Tarih"));
+    aTarih = new TcxComboBox(this);
+    aTarih->setObjectName(QStringLiteral("aTarih"));
+    aTarih1 = TarihAlani(this, "aTarih1");
+    aTarih2 = TarihAlani(this, "aTarih2");
+    t->addRow(QString(), aTarih);
+    t->addRow(QString(), aTarih1);
+    t->addRow(QString(), aTarih2);
+    TarihAraligiListesi::TarihAraligiListesiDoldur({aTarih});
+    connect(aTarih, &TcxCustomEdit::editValueChanged, this,
+            [this] { TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2); });
+    fID = Sutun(QStringLiteral("ID"), QStringLiteral("ID"), QStringLiteral("Integer"), false);
+    fSira = Sutun(QStringLiteral("SIRANO"), QStringLiteral("S.n."), QStringLiteral("Integer"));
+    fKodu = Sutun(QStringLiteral("KODU"), QStringLiteral("Faaliyet Kodu"), QStringLiteral("String"));
+    fKonusu = Sutun(QStringLiteral("KONUSU"), QStringLiteral("Faaliyet Konusu"), QStringLiteral("String"));
+    fDetaylari = Sutun(QStringLiteral("DETAYLARI"), QStringLiteral("Faaliyet Detayları"),
+                       QStringLiteral("String"), false);
+    fBaslama = Sutun(QStringLiteral("BASLAMA"), QStringLiteral("Başlama Zamanı"), QStringLiteral("DateTime"));
+    fBitis = Sutun(QStringLiteral("BITIS"), QStringLiteral("Bitiş Zamanı"), QStringLiteral("DateTime"));
+    fOrganizator =
+        Sutun(QStringLiteral("ORGANIZATOR"), QStringLiteral("Organizatör"), QStringLiteral("String"));
+    fGrup =
+        Sutun(QStringLiteral("KATILACAK_GRUP"), QStringLiteral("Katılacak Grup"), QStringLiteral("String"));
+    fButce = Sutun(QStringLiteral("BUTCESI"), QStringLiteral("Bütçesi"), QStringLiteral("Currency"), true,
+                   QStringLiteral("#,##0.00"));
+    Grid()->AddFooterSummary(fSira, skCount, QStringLiteral("0"));
+    Grid()->AddFooterSummary(fButce, skSum, QStringLiteral("#,##0.00"));
+
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    FrameKontrol1->OnKomutEkle = [this](QObject*) {
+        if (UyeFaaliyetDetay_SanalOrnegi()->Ac(-1)) Hazirla();
+    };
+    const auto duzenle = [this] {
+        if (Grid()->FocusedRecordIndex() >= 0 && UyeFaaliyetDetay_SanalOrnegi()->Ac(Odaktaki(fID).toInt()))
+            Hazirla();
+    };
+    FrameKontrol1->OnKomutDuzenle = [duzenle](QObject*) { duzenle(); };
+    SatirAc = duzenle;
+    FrameKontrol1->OnKomutSil = [this](QObject*) {
+        if (Grid()->FocusedRecordIndex() < 0 || !Veritabani()) return;
+        const QString soru = Odaktaki(fKodu).toString() +
+                             QStringLiteral(" \rKonulu Faaliyet silinecektir. Onaylıyormusunuz ?");
+        if (!Kitaplik::Sor(soru, QStringLiteral("SİL"), Kitaplik::mrDikkat1)) return;
+        F::Sil(*Veritabani(), Odaktaki(fID).toInt());
+        Hazirla();
+    };
+    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
+        aTarih->SetItemIndex(1);
+        TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
+        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
+        if (yil <= 0) return;
+        for (MurvaExpress::TvxDateEdit* d : {aTarih1, aTarih2})
+            if (!d->Date().isEmpty()) d->SetDate(Kitaplik::TarihiYilaTasi(yil, d->Date()));
+    };
+    RaporDegiskenleri = [this] {
+        return QMap<QString, Variant>{
+            {QStringLiteral("Tarih"),
+             Variant(aTarih1->EditText().trimmed() + QLatin1Char(' ') + aTarih2->EditText().trimmed())},
+            {QStringLiteral("RaporAdi"), Variant(QStringLiteral("FAALİYETLER LİSTESİ"))}};
+    };
+}
+
+void TUyeFaaliyetListesi::Hazirla() {
+    if (!Veritabani()) return;
+    if (aTarih->ItemIndex() < 0) {
+        aTarih->SetItemIndex(2); // "Tüm Hareketler"
+        TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
+    }
+    const int odak = Grid()->FocusedRecordIndex() >= 0 ? Odaktaki(fID).toInt() : -1;
+    Grid()->BeginUpdate();
+    Temizle();
+    int odakSatiri = -1, sira = 0;
+    for (const F::TFaaliyetKaydi& k : F::Faaliyetler(*Veritabani(), aTarih1->Date(), aTarih2->Date())) {
+        const int r = SatirEkle();
+        if (k.ID == odak) odakSatiri = r;
+        Yaz(r, fID, k.ID);
+        Yaz(r, fSira, ++sira);
+        Yaz(r, fKodu, k.Kodu);
+        Yaz(r, fKonusu, k.Konusu);
+        Yaz(r, fDetaylari, k.Detaylari);
+        Yaz(r, fBaslama, GunHucresi(k.Baslama));
+        Yaz(r, fBitis, GunHucresi(k.Bitis));
+        Yaz(r, fOrganizator, k.Organizator);
+        Yaz(r, fGrup, k.KatilacakGrup);
+        Yaz(r, fButce, Variant(k.Butcesi));
+    }
+    Grid()->EndUpdate();
+    if (odakSatiri >= 0) Grid()->SetFocusedRecordIndex(odakSatiri);
+}
+
+// ---- line entry ---------------------------------------------------------------------------------
+
+TUyeFaaliyetDetayGiris_Sanal::TUyeFaaliyetDetayGiris_Sanal() {
+    setObjectName(QStringLiteral("UyeFaaliyetDetayGiris_Sanal"));
+    setWindowTitle(QStringLiteral("ÜYE FAALİYET DETAY GİRİŞ"));
+    auto* f = new QFormLayout(this);
+    aFaaliyetKodu = MetinAlani(this, "aFaaliyetKodu", 20);
+    aFaaliyetAdi = new QLabel(this);
+    aFaaliyetAdi->setObjectName(QStringLiteral("aFaaliyetAdi"));
+    aIslemTipi = new QComboBox(this);
+    aIslemTipi->setObjectName(QStringLiteral("aIslemTipi"));
+    aIslemTipi->addItems(F::IslemTipiListesi());
+    aUyeNo = MetinAlani(this, "aUyeNo", 20);
+    aUyeNo->setValidator(new QIntValidator(0, 999999999, aUyeNo));
+    aAdiSoyadi = new QLabel(this);
+    aAdiSoyadi->setObjectName(QStringLiteral("aAdiSoyadi"));
+    aAciklama = MetinAlani(this, "aAciklama", 100);
+    aTutar = new MurvaExpress::TvxCurrencyEdit(this);
+    aTutar->setObjectName(QStringLiteral("aTutar"));
+    aTarih = TarihAlani(this, "aTarih");
+    const auto satir = [this](QWidget* Alan, QLabel* Etiket) {
+        auto* h = new QHBoxLayout;
+        h->addWidget(Alan);
+        h->addWidget(Etiket, 1);
+        return h;
+    };
+    f->addRow(QStringLiteral("Faaliyet Kodu :"), satir(aFaaliyetKodu, aFaaliyetAdi));
+    f->addRow(QStringLiteral("İşlem Tipi :"), aIslemTipi);
+    f->addRow(QStringLiteral("Üye No :"), satir(aUyeNo, aAdiSoyadi));
+    f->addRow(QStringLiteral("Açıklama :"), aAciklama);
+    f->addRow(QStringLiteral("Tutar :"), aTutar);
+    f->addRow(QStringLiteral("Tarih :"), aTarih);
+    f->addRow(Dugmeler(this, [this] { Kaydet(); }));
+    connect(aFaaliyetKodu, &QLineEdit::editingFinished, this,
+            [this] { FaaliyetKoduKontrolEt(aFaaliyetKodu, aFaaliyetAdi); });
+    connect(aUyeNo, &QLineEdit::editingFinished, this, [this] { UyeDenetle(); });
+}
+
+void TUyeFaaliyetDetayGiris_Sanal::KodDenetle() {
+    const QString kod = aFaaliyetKodu->text().trimmed();
+    aFaaliyetAdi->setText(kod.isEmpty() || !Veritabani() ? QString()
+                                                         : F::KodlaOku(*Veritabani(), kod).Konusu);
+}
+
+void TUyeFaaliyetDetayGiris_Sanal::UyeDenetle() {
+    const QString no = aUyeNo->text().trimmed();
+    aAdiSoyadi->clear();
+    if (no.isEmpty() || !Veritabani()) return;
+    const AidatBelgeleri::TUyeBilgisi u = AidatBelgeleri::UyeBulNo(*Veritabani(), no.toInt());
+    if (u.Bulundu()) aAdiSoyadi->setText(u.AdiSoyadi());
+}
+
+bool TUyeFaaliyetDetayGiris_Sanal::Ac(int Kayit_ID, const QString& FaaliyetKodu) {
+    F::TSatir s;
+    if (Kayit_ID >= 0 && Veritabani()) s = F::SatirOku(*Veritabani(), Kayit_ID);
+    if (Kayit_ID < 0) s.FaaliyetKodu = FaaliyetKodu;
+    fID = Kayit_ID;
+    aFaaliyetKodu->setText(s.FaaliyetKodu);
+    aIslemTipi->setCurrentIndex(s.IslemTipi);
+    aUyeNo->setText(s.UyeNo);
+    aAciklama->setText(s.Aciklama);
+    aTutar->SetValue(s.Tutar);
+    aTarih->SetDate(s.Tarih.isEmpty() ? DateTimeUtils::Date() : s.Tarih);
+    KodDenetle();
+    UyeDenetle();
+    return exec() == QDialog::Accepted;
+}
+
+bool TUyeFaaliyetDetayGiris_Sanal::Kaydet() {
+    if (!Veritabani()) return false;
+    F::TSatir s;
+    s.ID = fID;
+    s.FaaliyetKodu = aFaaliyetKodu->text();
+    s.IslemTipi = aIslemTipi->currentIndex();
+    s.UyeNo = aUyeNo->text();
+    s.Aciklama = aAciklama->text();
+    s.Tutar = aTutar->Value();
+    s.Tarih = aTarih->Date();
+    const QString eksik = F::SatirEksik(s);
+    if (!eksik.isEmpty()) {
+        EksikBilgi(eksik);
+        return false;
+    }
+    F::SatirKaydet(*Veritabani(), s);
+    fID = s.ID;
+    OrtakIslemler::KayitTamamlandi(true);
+    accept();
+    return true;
+}
+
+TUyeFaaliyetDetayGiris_Sanal* UyeFaaliyetDetayGiris_SanalOrnegi() {
+    static auto* d = new TUyeFaaliyetDetayGiris_Sanal;
+    return d;
+}
+
+// ---- activity details ---------------------------------------------------------------------------
+
+TUyeFaaliyetDetayListe::TUyeFaaliyetDetayListe(QWidget* Parent)
+    : TUyeCercevesi(QStringLiteral("FAALİYET DETAYLARI"), QStringLiteral("Üye Faaliyet Gelir Gider"),
+                    TFrameKomutlari{fkHazirla, fkSil, fkYazdir, fkBul, fkEkle, fkDuzenle, fkGonder}, Parent) {
+    setObjectName(QStringLiteral("UyeFaaliyetDetayListe"));
+    QFormLayout* k = FiltreGrubu(QStringLiteral("Faaliyet"));
+    aFaaliyetKodu = MetinAlani(this, "aFaaliyetKodu", 20);
+    aFaaliyetAdi = new QLabel(this);
+    aFaaliyetAdi->setObjectName(QStringLiteral("aFaaliyetAdi"));
+    k->addRow(QStringLiteral("Faaliyet Kodu"), aFaaliyetKodu);
+    k->addRow(QStringLiteral("Faaliyet Adı"), aFaaliyetAdi);
+    connect(aFaaliyetKodu, &QLineEdit::editingFinished, this,
+            [this] { FaaliyetKoduKontrolEt(aFaaliyetKodu, aFaaliyetAdi); });
+
+    // The list base's grid is the income and expense tab; the others are grids of their own.
+    grGelirGider = Grid();
+    grGelirGider->setObjectName(QStringLiteral("grGelirGider"));
+    const QStringList gg = {QStringLiteral("ID"),         QStringLiteral("Tarih"),
+                            QStringLiteral("Üye No"),     QStringLiteral("Faaliyet Kodu"),
+                            QStringLiteral("İşlem Tipi"), QStringLiteral("Üye Adı Soyadı"),
+                            QStringLiteral("Açıklama"),   QStringLiteral("Gelir"),
+                            QStringLiteral("Gider"),      QStringLiteral("Bakiye")};
+    const QStringList ggAd = {"ID",           "TARIH",    "UYENO", "FAALIYETKODU", "ISLEMTIPI",
+                              "UYEADISOYADI", "ACIKLAMA", "GELIR", "GIDER",        "BAKIYE"};
+    for (int i = 0; i < gg.size(); ++i) {
+        const bool para = i >= 7;
+        Sutun(ggAd.at(i), gg.at(i),
+              para ? QStringLiteral("Currency")
+                   : (i == 1 ? QStringLiteral("Date") : QStringLiteral("String")),
+              i != 0 && i != 2 && i != 5, para ? ParaBicimi : QString());
+    }
+    grGelirGider->AddFooterSummary(grGelirGider->Columns(7), skSum, ParaBicimi);
+    grGelirGider->AddFooterSummary(grGelirGider->Columns(8), skSum, ParaBicimi);
+    grButce = SekmeGridi(this, QStringLiteral("grButce"),
+                         {QStringLiteral("ID"), QStringLiteral("Tarih"), QStringLiteral("Faaliyet Kodu"),
+                          QStringLiteral("İşlem Tipi"), QStringLiteral("Üye No"), QStringLiteral("Açıklama"),
+                          QStringLiteral("Tutar")});
+    grButce->Columns(0)->SetVisible(false);
+    grButce->AddFooterSummary(grButce->Columns(6), skSum, ParaBicimi);
+    grKatilanlar = SekmeGridi(this, QStringLiteral("grKatilanlar"),
+                              {QStringLiteral("ID"), QStringLiteral("Üye No"), QStringLiteral("Adı"),
+                               QStringLiteral("Soyadı"), QStringLiteral("T.C. Kimlik"),
+                               QStringLiteral("Cep Telefonu"), QStringLiteral("E-Posta Adresi")});
+    grKatilanlar->Columns(0)->SetVisible(false);
+    grKatilanlar->AddFooterSummary(grKatilanlar->Columns(1), skCount, QStringLiteral("0"));
+    grKatilmayanlar =
+        SekmeGridi(this, QStringLiteral("grKatilmayanlar"),
+                   {QStringLiteral("Üye No"), QStringLiteral("Adı Soyadı"), QStringLiteral("T.C. Kimlik"),
+                    QStringLiteral("Cep Telefonu"), QStringLiteral("E-Posta Adresi")});
+    grKatilmayanlar->AddFooterSummary(grKatilmayanlar->Columns(0), skCount, QStringLiteral("0"));
+    Sayfalar = new QTabWidget(this);
+    Sayfalar->setObjectName(QStringLiteral("Sayfalar"));
+    Dikey()->removeWidget(grGelirGider);
+    Sayfalar->addTab(grGelirGider, QStringLiteral("&Gelir / Gider"));
+    Sayfalar->addTab(grButce, QStringLiteral("&Bütçe"));
+    Sayfalar->addTab(grKatilanlar, QStringLiteral("&Katılanlar"));
+    Sayfalar->addTab(grKatilmayanlar, QStringLiteral("Katıl&mayanlar"));
+    Dikey()->addWidget(Sayfalar, 1);
+    Sayfalar->setCurrentIndex(0);
+    connect(Sayfalar, &QTabWidget::currentChanged, this, [this] { SekmeDegisti(); });
+
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    FrameKontrol1->OnKomutEkle = [this](QObject*) {
+        if (UyeFaaliyetDetayGiris_SanalOrnegi()->Ac(-1, aFaaliyetKodu->text().trimmed())) Hazirla();
+    };
+    const auto duzenle = [this] {
+        TcxGridTableView* g = Sayfalar->currentIndex() == 0   ? grGelirGider
+                              : Sayfalar->currentIndex() == 1 ? grButce
+                                                              : nullptr;
+        if (!g || OdakID(g) < 0) return;
+        if (UyeFaaliyetDetayGiris_SanalOrnegi()->Ac(OdakID(g), aFaaliyetKodu->text().trimmed())) Hazirla();
+    };
+    FrameKontrol1->OnKomutDuzenle = [duzenle](QObject*) { duzenle(); };
+    SatirAc = duzenle;
+    grButce->OnDblClick = [duzenle](TcxGridTableView*) { duzenle(); };
+    FrameKontrol1->OnKomutSil = [this](QObject*) {
+        if (!Veritabani()) return;
+        QString soru;
+        int id = -1;
+        if (Sayfalar->currentIndex() == 0 && OdakID(grGelirGider) >= 0) {
+            id = OdakID(grGelirGider);
+            soru = grGelirGider->Value(grGelirGider->FocusedRecordIndex(), 6).toString() +
+                   QStringLiteral(" \rAçıklamalı İslem silinecektir. Onaylıyormusunuz ?");
+        } else if (Sayfalar->currentIndex() == 2 && OdakID(grKatilanlar) >= 0) {
+            id = OdakID(grKatilanlar);
+            soru = grKatilanlar->Value(grKatilanlar->FocusedRecordIndex(), 1).toString() +
+                   QStringLiteral(" \rNolu Katılan Üyenin Kaydı Silinecektir. Onaylıyormusunuz ?");
+        }
+        if (id < 0 || !Kitaplik::Sor(soru, QStringLiteral("SİL"), Kitaplik::mrDikkat1)) return;
+        F::SatirSil(*Veritabani(), id);
+        Hazirla();
+    };
+    FrameKontrol1->OnKomutGonder = [this](QObject*) {
+        if (Sayfalar->currentIndex() == 3) GridDisaAktar(grKatilmayanlar, this);
+    };
+    RaporDegiskenleri = [this] {
+        static const QStringList adlar = {
+            QStringLiteral("FAALİYET GELİR - GİDER RAPORU"), QStringLiteral("FAALİYET BÜTÇESİ"),
+            QStringLiteral("FAALİYET KATILANLAN LİSTESİ"), QStringLiteral("FAALİYET KATILMAYANLAR LİSTESİ")};
+        return QMap<QString, Variant>{
+            {QStringLiteral("FaaliyetAdi"), Variant(aFaaliyetAdi->text())},
+            {QStringLiteral("RaporAdi"), Variant(adlar.value(Sayfalar->currentIndex()))}};
+    };
+}
+
+void TUyeFaaliyetDetayListe::KodDenetle() {
+    const QString kod = aFaaliyetKodu->text().trimmed();
+    aFaaliyetAdi->setText(kod.isEmpty() || !Veritabani() ? QString()
+                                                         : F::KodlaOku(*Veritabani(), kod).Konusu);
+}
+
+// The report and the printed grid follow the tab in front.
+void TUyeFaaliyetDetayListe::SekmeDegisti() {
+    static const QStringList raporlar = {
+        QStringLiteral("Üye Faaliyet Gelir Gider"), QStringLiteral("Üye Faaliyet Bütçe"),
+        QStringLiteral("Üye Faaliyet Katılanlar Listesi"), QStringLiteral("Üye Faaliyet Katılmayanlar")};
+    TcxGridTableView* gridler[] = {grGelirGider, grButce, grKatilanlar, grKatilmayanlar};
+    const int i = std::max(0, Sayfalar->currentIndex());
+    FrameKontrol1->RaporAdi = raporlar.at(i);
+    FrameKontrol1->YazdirmaAyarlari.cxControl = gridler[i]->Site();
+}
+
+void TUyeFaaliyetDetayListe::Hazirla() {
+    if (!Veritabani()) return;
+    const QString kod = aFaaliyetKodu->text().trimmed();
+    if (kod.isEmpty() &&
+        !Kitaplik::Sor(
+            QStringLiteral("Tüm Faaliyetlerin İşlemleri Listelenecektir devam etmek istiyormusunuz."),
+            QStringLiteral("TÜM FAALİYET LİSTELENECEK"), Kitaplik::mrDikkat1))
+        return;
+    fb::Database& db = *Veritabani();
+    switch (Sayfalar->currentIndex()) {
+    case 0: {
+        grGelirGider->BeginUpdate();
+        Temizle();
+        for (const F::TSatir& s : F::GelirGider(db, kod)) {
+            const int r = SatirEkle();
+            const Variant d[] = {Variant(s.ID),
+                                 GunHucresi(s.Tarih),
+                                 Variant(s.UyeNo),
+                                 Variant(s.FaaliyetKodu),
+                                 Variant(F::IslemTipiMetni(s.IslemTipi)),
+                                 Variant(s.UyeAdiSoyadi.left(50)),
+                                 Variant(s.Aciklama),
+                                 ParaHucresi(s.Gelir),
+                                 ParaHucresi(s.Gider),
+                                 Variant(s.Bakiye)};
+            for (int i = 0; i < 10; ++i)
+                Yaz(r, grGelirGider->Columns(i), d[i]);
+        }
+        grGelirGider->EndUpdate();
+        break;
+    }
+    case 1:
+        grButce->SetRecordCount(0);
+        for (const F::TSatir& s : F::Butce(db, kod)) {
+            const int r = grButce->AppendRecord();
+            const Variant d[] = {Variant(s.ID),           GunHucresi(s.Tarih),
+                                 Variant(s.FaaliyetKodu), Variant(F::IslemTipiMetni(s.IslemTipi)),
+                                 Variant(s.UyeNo),        Variant(s.Aciklama),
+                                 Variant(s.Tutar)};
+            for (int i = 0; i < 7; ++i)
+                grButce->SetValue(r, i, d[i]);
+        }
+        break;
+    case 2:
+        grKatilanlar->SetRecordCount(0);
+        for (const F::TSatir& s : F::Katilanlar(db, kod)) {
+            const int r = grKatilanlar->AppendRecord();
+            const QString ad = s.UyeAdiSoyadi;
+            const int bosluk = ad.lastIndexOf(QLatin1Char(' '));
+            const Variant d[] = {Variant(s.ID),
+                                 Variant(s.UyeNo),
+                                 Variant(bosluk < 0 ? ad : ad.left(bosluk)),
+                                 Variant(bosluk < 0 ? QString() : ad.mid(bosluk + 1)),
+                                 Variant(s.TcKimlik),
+                                 Variant(s.CepTelefonu),
+                                 Variant(s.EPosta)};
+            for (int i = 0; i < 7; ++i)
+                grKatilanlar->SetValue(r, i, d[i]);
+        }
+        break;
+    case 3:
+        grKatilmayanlar->SetRecordCount(0);
+        for (const F::TSatir& s : F::Katilmayanlar(db, kod)) {
+            const int r = grKatilmayanlar->AppendRecord();
+            const Variant d[] = {Variant(s.UyeNo), Variant(s.UyeAdiSoyadi), Variant(s.TcKimlik),
+                                 Variant(s.CepTelefonu), Variant(s.EPosta)};
+            for (int i = 0; i < 5; ++i)
+                grKatilmayanlar->SetValue(r, i, d[i]);
+        }
+        break;
+    default:
+        break;
+    }
+}

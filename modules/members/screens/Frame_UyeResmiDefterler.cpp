@@ -1,0 +1,637 @@
+#include "modules/members/screens/Frame_UyeResmiDefterler.h"
+
+#include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/KitaplikYardimcilari.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "modules/documents/BelgeZinciri.h"
+#include "modules/members/AlindiDefteri.h"
+#include "modules/members/KararDefteri.h"
+#include "modules/members/UyeKayitDefteri.h"
+#include "modules/members/screens/Frame_UyeAidatBelgesi.h"
+#include "platform/types/DateTime.h"
+#include "platform/ui/Editors.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaExpress.h"
+#include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/TarihAraligiListesi.h"
+#include "ui/framework/VxDateEdit.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace UyeEkranlari;
+
+namespace {
+
+MurvaExpress::TvxDateEdit* TarihAlani(QWidget* Sahip, const char* Ad) {
+    auto* e = new MurvaExpress::TvxDateEdit(Sahip);
+    e->setObjectName(QString::fromLatin1(Ad));
+    return e;
+}
+
+QLineEdit* MetinAlani(QWidget* Sahip, const char* Ad, int Uzunluk) {
+    auto* e = new QLineEdit(Sahip);
+    e->setObjectName(QString::fromLatin1(Ad));
+    e->setMaxLength(Uzunluk);
+    return e;
+}
+
+QPlainTextEdit* NotAlani(QWidget* Sahip, const char* Ad) {
+    auto* e = new QPlainTextEdit(Sahip);
+    e->setObjectName(QString::fromLatin1(Ad));
+    e->setTabChangesFocus(true);
+    return e;
+}
+
+void EksikBilgi(const QString& Alan) {
+    Kitaplik::Bildir(QStringLiteral("Lütfen \"") + Alan + QStringLiteral("\" bölümünü doldurunuz."),
+                     QStringLiteral("EKSİK BİLGİ !"));
+}
+
+int CalismaYili() {
+    const int y = Kitaplik::Oturum().FirmaYili.CalismaYili;
+    return y > 0 ? y : QDate::currentDate().year();
+}
+
+} // namespace
+
+// ---- decision book ------------------------------------------------------------------------------
+
+TUye_Defter_Karar_Giris_Sanal::TUye_Defter_Karar_Giris_Sanal() {
+    setObjectName(QStringLiteral("Uye_Defter_Karar_Giris_Sanal"));
+    setWindowTitle(QStringLiteral("KARAR DETAYLARI"));
+    auto* ana = new QVBoxLayout(this);
+    auto* ust = new QFormLayout;
+    aSablon = new QComboBox(this);
+    aSablon->setObjectName(QStringLiteral("aSablon"));
+    aSablon->addItems(KararDefteri::SablonAdlari());
+    aKararTarihi = TarihAlani(this, "aKararTarihi");
+    aKararNo = MetinAlani(this, "aKararNo", 20);
+    ust->addRow(QStringLiteral("Otomatik Karar Metni"), aSablon);
+    ust->addRow(QStringLiteral("Karar Tarihi"), aKararTarihi);
+    ust->addRow(QStringLiteral("Karar No"), aKararNo);
+    ana->addLayout(ust);
+    auto* evrak = new QGroupBox(QStringLiteral("Karara Esas Olan Evrakın"), this);
+    auto* ef = new QFormLayout(evrak);
+    aIlgiTarih = TarihAlani(evrak, "aIlgiTarih");
+    aIlgiNo = MetinAlani(evrak, "aIlgiNo", 20);
+    aIlgiYer = MetinAlani(evrak, "aIlgiYer", 60);
+    ef->addRow(QStringLiteral("Tarih"), aIlgiTarih);
+    ef->addRow(QStringLiteral("No."), aIlgiNo);
+    ef->addRow(QStringLiteral("Nereden Geldiği"), aIlgiYer);
+    ana->addWidget(evrak);
+    auto* orta = new QFormLayout;
+    aKonu = NotAlani(this, "aKonu");
+    aKonu->setMaximumHeight(60);
+    aBaskan = MetinAlani(this, "aBaskan", 50);
+    aKatilanlar = NotAlani(this, "aKatilanlar");
+    aKatilanlar->setMaximumHeight(60);
+    aOzelKod1 = MetinAlani(this, "aOzelKod1", 20);
+    aOzelKod2 = MetinAlani(this, "aOzelKod2", 20);
+    orta->addRow(QStringLiteral("Kararın Konusu"), aKonu);
+    orta->addRow(QStringLiteral("Başkanın Adı ve Soyadı"), aBaskan);
+    orta->addRow(QStringLiteral("Toplantıya Katılan Azalar \nHer İsmi Virgül ile ayırın"), aKatilanlar);
+    orta->addRow(QStringLiteral("Özel Kod 1"), aOzelKod1);
+    orta->addRow(QStringLiteral("Özel Kod 2"), aOzelKod2);
+    ana->addLayout(orta);
+    auto* metin = new QGroupBox(QStringLiteral("KARAR METNİ"), this);
+    auto* mv = new QVBoxLayout(metin);
+    aMetin = NotAlani(metin, "aMetin");
+    aMetin->setMinimumSize(640, 180);
+    mv->addWidget(aMetin);
+    ana->addWidget(metin, 1);
+    auto* d = new QDialogButtonBox(this);
+    QPushButton* kaydet = d->addButton(QStringLiteral("&Kaydet"), QDialogButtonBox::AcceptRole);
+    QPushButton* iptal = d->addButton(QStringLiteral("&İptal"), QDialogButtonBox::RejectRole);
+    kaydet->setObjectName(QStringLiteral("btnKaydet"));
+    iptal->setObjectName(QStringLiteral("btnIptal"));
+    ana->addWidget(d);
+    connect(kaydet, &QPushButton::clicked, this, [this] { Kaydet(); });
+    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+    connect(aSablon, &QComboBox::activated, this, [this] { SablonSecildi(); });
+}
+
+bool TUye_Defter_Karar_Giris_Sanal::Ac(int Kayit_ID) {
+    KararDefteri::TKararKaydi k;
+    if (Kayit_ID > 0 && Veritabani()) k = KararDefteri::Oku(*Veritabani(), Kayit_ID);
+    if (Kayit_ID <= 0 || k.ID < 0) {
+        k = {};
+        k.KararTarihi = DateTimeUtils::Date();
+    }
+    fID = Kayit_ID;
+    aSablon->setCurrentIndex(0);
+    aKararTarihi->SetDate(k.KararTarihi);
+    aKararNo->setText(k.KararNo);
+    aIlgiTarih->SetDate(k.IlgiEvrakTarihi);
+    aIlgiNo->setText(k.IlgiEvrakNo);
+    aIlgiYer->setText(k.IlgiEvrakGeldigiYer);
+    aKonu->setPlainText(k.KararKonusu);
+    aBaskan->setText(k.BaskanAdiSoyadi);
+    aKatilanlar->setPlainText(k.KatilanlarAdiSoyadi);
+    aMetin->setPlainText(k.KararMetni);
+    aOzelKod1->setText(k.OzelKod1);
+    aOzelKod2->setText(k.OzelKod2);
+    aSablon->setFocus();
+    return exec() == QDialog::Accepted;
+}
+
+void TUye_Defter_Karar_Giris_Sanal::SablonSecildi() {
+    if (!aMetin->toPlainText().trimmed().isEmpty()) {
+        Kitaplik::Bildir(QStringLiteral("Karar metni kısmı doludur. Otomatik karar metni için Karar Metni "
+                                        "alanınında yazılı metni siliniz."),
+                         QStringLiteral("DİKKAT !"));
+        return;
+    }
+    aMetin->clear();
+    const KararDefteri::TSablon s =
+        KararDefteri::Sablon(aSablon->currentIndex(), aBaskan->text(), CalismaYili());
+    if (!s.Var) return;
+    aKonu->setPlainText(s.Konu);
+    aMetin->setPlainText(s.Satirlar.join(QLatin1Char('\n')));
+}
+
+bool TUye_Defter_Karar_Giris_Sanal::Kaydet() {
+    if (!Veritabani()) return false;
+    KararDefteri::TKararKaydi k;
+    k.ID = fID;
+    k.KararTarihi = aKararTarihi->Date();
+    k.KararNo = aKararNo->text();
+    k.IlgiEvrakTarihi = aIlgiTarih->Date();
+    k.IlgiEvrakNo = aIlgiNo->text();
+    k.IlgiEvrakGeldigiYer = aIlgiYer->text();
+    k.KararKonusu = aKonu->toPlainText();
+    k.BaskanAdiSoyadi = aBaskan->text();
+    k.KatilanlarAdiSoyadi = aKatilanlar->toPlainText();
+    k.KararMetni = aMetin->toPlainText();
+    k.OzelKod1 = aOzelKod1->text();
+    k.OzelKod2 = aOzelKod2->text();
+    const QString eksik = KararDefteri::Eksik(k);
+    if (!eksik.isEmpty()) {
+        EksikBilgi(eksik);
+        return false;
+    }
+    KararDefteri::Kaydet(*Veritabani(), k);
+    fID = k.ID;
+    OrtakIslemler::KayitTamamlandi(true);
+    accept();
+    return true;
+}
+
+TUye_Defter_Karar_Giris_Sanal* TUye_Defter_Karar_Giris_SanalOrnegi() {
+    static auto* d = new TUye_Defter_Karar_Giris_Sanal;
+    return d;
+}
+
+TUye_Defter_Karar::TUye_Defter_Karar(QWidget* Parent)
+    : TUyeCercevesi(QStringLiteral("KARAR DEFTERİ"), QStringLiteral("Üye Karar Listesi"),
+                    TFrameKomutlari{fkHazirla, fkEkle, fkDuzenle, fkSil, fkYazdir}, Parent) {
+    setObjectName(QStringLiteral("Uye_Defter_Karar"));
+    QFormLayout* t = FiltreGrubu(QStringLiteral("TARİH ARALIĞI"));
+    aTarih = new TcxComboBox(this);
+    aTarih->setObjectName(QStringLiteral("aTarih"));
+    aTarih1 = TarihAlani(this, "aTarih1");
+    aTarih2 = TarihAlani(this, "aTarih2");
+    t->addRow(QStringLiteral("Dönem"), aTarih);
+    t->addRow(QStringLiteral("Başlangıç"), aTarih1);
+    t->addRow(QStringLiteral("Bitiş"), aTarih2);
+    TarihAraligiListesi::TarihAraligiListesiDoldur({aTarih});
+    connect(aTarih, &TcxCustomEdit::editValueChanged, this,
+            [this] { TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2); });
+    aTarih->SetItemIndex(1); // "Çalışılan Yıl"
+    TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
+
+    fID = Sutun(QStringLiteral("ID"), QStringLiteral("ID"), QStringLiteral("Integer"), false);
+    fTarih = Sutun(QStringLiteral("KARAR_TARIHI"), QStringLiteral("Tarih"), QStringLiteral("Date"));
+    fNo = Sutun(QStringLiteral("KARAR_NO"), QStringLiteral("Karar No"), QStringLiteral("String"));
+    fKonu = Sutun(QStringLiteral("KARAR_KONUSU"), QStringLiteral("Karar Konusu"), QStringLiteral("String"));
+    fBaskan = Sutun(QStringLiteral("BASKAN_ADISOYADI"), QStringLiteral("Toplantıya Başkanlık Yapan"),
+                    QStringLiteral("String"));
+    fKatilanlar = Sutun(QStringLiteral("KATILANLAR_ADISOYADI"), QStringLiteral("Katılanlar"),
+                        QStringLiteral("String"), false);
+    fMetin =
+        Sutun(QStringLiteral("KARAR_METNI"), QStringLiteral("Karar Metni"), QStringLiteral("String"), false);
+    fOzelKod1 =
+        Sutun(QStringLiteral("OZEL_KOD1"), QStringLiteral("Özel Kod 1"), QStringLiteral("String"), false);
+    fOzelKod2 =
+        Sutun(QStringLiteral("OZEL_KOD2"), QStringLiteral("Özel Kod 2"), QStringLiteral("String"), false);
+
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    FrameKontrol1->OnKomutEkle = [this](QObject*) {
+        if (TUye_Defter_Karar_Giris_SanalOrnegi()->Ac(-1)) Hazirla();
+    };
+    const auto duzenle = [this] {
+        if (Grid()->FocusedRecordIndex() >= 0 &&
+            TUye_Defter_Karar_Giris_SanalOrnegi()->Ac(Odaktaki(fID).toInt()))
+            Hazirla();
+    };
+    FrameKontrol1->OnKomutDuzenle = [duzenle](QObject*) { duzenle(); };
+    SatirAc = duzenle;
+    FrameKontrol1->OnKomutSil = [this](QObject*) {
+        if (Grid()->FocusedRecordIndex() < 0 || !Veritabani()) return;
+        const QString soru = Donusumler::TarihMetni(Odaktaki(fTarih).toDateTime()) + QStringLiteral(" - ") +
+                             Odaktaki(fNo).toString() +
+                             QStringLiteral(" \rTarih ve Sayılı Karar silinecektir. Onaylıyormusunuz ?");
+        if (!Kitaplik::Sor(soru, QStringLiteral("SİL"), Kitaplik::mrDikkat1)) return;
+        KararDefteri::Sil(*Veritabani(), Odaktaki(fID).toInt());
+        Hazirla();
+    };
+    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
+        aTarih->SetItemIndex(1);
+        TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
+        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
+        if (yil <= 0) return;
+        for (MurvaExpress::TvxDateEdit* t : {aTarih1, aTarih2})
+            if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
+    };
+    RaporDegiskenleri = [this] {
+        return QMap<QString, Variant>{
+            {QStringLiteral("TarihAraligi"),
+             Variant(Donusumler::TarihMetni(aTarih1->Date()) + QStringLiteral("  ") +
+                     Donusumler::TarihMetni(aTarih2->Date()))},
+            {QStringLiteral("RaporAdi"), Variant(QStringLiteral("KARAR LİSTESİ"))}};
+    };
+}
+
+void TUye_Defter_Karar::Hazirla() {
+    if (!Veritabani()) return;
+    if (aTarih->ItemIndex() < 0) {
+        aTarih->SetItemIndex(2); // "Tüm Hareketler"
+        TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
+    }
+    const int odak = Grid()->FocusedRecordIndex() >= 0 ? Odaktaki(fID).toInt() : -1;
+    Grid()->BeginUpdate();
+    Temizle();
+    int odakSatiri = -1;
+    for (const KararDefteri::TKararKaydi& k :
+         KararDefteri::Kararlar(*Veritabani(), aTarih1->Date(), aTarih2->Date())) {
+        const int r = SatirEkle();
+        if (k.ID == odak) odakSatiri = r;
+        Yaz(r, fID, k.ID);
+        Yaz(r, fTarih, GunHucresi(k.KararTarihi));
+        Yaz(r, fNo, k.KararNo);
+        Yaz(r, fKonu, k.KararKonusu);
+        Yaz(r, fBaskan, k.BaskanAdiSoyadi);
+        Yaz(r, fKatilanlar, k.KatilanlarAdiSoyadi);
+        Yaz(r, fMetin, k.KararMetni);
+        Yaz(r, fOzelKod1, k.OzelKod1);
+        Yaz(r, fOzelKod2, k.OzelKod2);
+    }
+    Grid()->EndUpdate();
+    if (odakSatiri >= 0) Grid()->SetFocusedRecordIndex(odakSatiri);
+}
+
+// ---- receipt-book register ----------------------------------------------------------------------
+
+TUye_Defter_AlindiGiris_Sanal::TUye_Defter_AlindiGiris_Sanal() {
+    setObjectName(QStringLiteral("Uye_Defter_AlindiGiris_Sanal"));
+    setWindowTitle(QStringLiteral("ALINDI BELGESİ KAYIT"));
+    auto* ana = new QVBoxLayout(this);
+    auto* cilt = new QGroupBox(QStringLiteral("Alındı Belgesi Cildinin"), this);
+    auto* cf = new QFormLayout(cilt);
+    aMakbuzNo = new QSpinBox(cilt);
+    aMakbuzNo->setObjectName(QStringLiteral("aMakbuzNo"));
+    aMakbuzNo->setRange(0, 999999999);
+    aSerisi = MetinAlani(cilt, "aSerisi", 10);
+    aBaslamaNo = MetinAlani(cilt, "aBaslamaNo", 20);
+    aBitisNo = MetinAlani(cilt, "aBitisNo", 20);
+    for (QLineEdit* e : {aBaslamaNo, aBitisNo})
+        e->setValidator(new QIntValidator(0, 999999999, e));
+    cf->addRow(QStringLiteral("Makbuz No :"), aMakbuzNo);
+    cf->addRow(QStringLiteral("Serisi :"), aSerisi);
+    cf->addRow(QStringLiteral("Başlangıç No."), aBaslamaNo);
+    cf->addRow(QStringLiteral("Bitiş No."), aBitisNo);
+    ana->addWidget(cilt);
+    auto* bos = new QGroupBox(QStringLiteral("Boş Alındı Belgesi Cildini Teslim Alan Kişinin"), this);
+    auto* bf = new QFormLayout(bos);
+    aBosAdi = MetinAlani(bos, "aBosAdi", 30);
+    aBosTarih = TarihAlani(bos, "aBosTarih");
+    bf->addRow(QStringLiteral("Adı ve Soyadı :"), aBosAdi);
+    bf->addRow(QStringLiteral("Aldığı Tarih :"), aBosTarih);
+    ana->addWidget(bos);
+    auto* kul = new QGroupBox(
+        QStringLiteral("Kullanılmış Alındı Belgesi Cildini Geri Alan Kişinin (Saymanın)"), this);
+    auto* kf = new QFormLayout(kul);
+    aKulAdi = MetinAlani(kul, "aKulAdi", 30);
+    aKulTarih = TarihAlani(kul, "aKulTarih");
+    kf->addRow(QStringLiteral("Adı ve Soyadı :"), aKulAdi);
+    kf->addRow(QStringLiteral("Alındığı Tarih :"), aKulTarih);
+    ana->addWidget(kul);
+    auto* alt = new QFormLayout;
+    aAciklamalar = NotAlani(this, "aAciklamalar");
+    aAciklamalar->setMaximumHeight(80);
+    aIlkTarih = TarihAlani(this, "aIlkTarih");
+    aSonTarih = TarihAlani(this, "aSonTarih");
+    aDurum = new KodGirisi::TvxKodEdit(this);
+    aDurum->setObjectName(QStringLiteral("aDurum"));
+    aDurumAdi = new TcxLabel(this);
+    aToplam = new MurvaExpress::TvxCurrencyEdit(this);
+    aToplam->setObjectName(QStringLiteral("aToplam"));
+    auto* durum = new QHBoxLayout;
+    durum->addWidget(aDurum);
+    durum->addWidget(aDurumAdi, 1);
+    alt->addRow(QStringLiteral("Açıklamalar"), aAciklamalar);
+    alt->addRow(QStringLiteral("İlk Makbuz Tarihi :"), aIlkTarih);
+    alt->addRow(QStringLiteral("Son Makbuz Tarihi :"), aSonTarih);
+    alt->addRow(QStringLiteral("Son Durumu :"), durum);
+    alt->addRow(QStringLiteral("Makbuz Toplamı :"), aToplam);
+    ana->addLayout(alt);
+    // A state code that is no state group opens the group picker again.
+    aDurum->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        KodGirisi::GrupKoduKontrolEt(aDurum, aDurumAdi, gtAlindiDefterSonDurum, {});
+    };
+    aDurum->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        KodGirisi::GrupKoduListedenSec(aDurum, aDurumAdi, gtAlindiDefterSonDurum, {});
+    };
+    auto* d = new QDialogButtonBox(this);
+    QPushButton* tamam = d->addButton(QStringLiteral("&Tamam"), QDialogButtonBox::AcceptRole);
+    QPushButton* iptal = d->addButton(QStringLiteral("&İptal"), QDialogButtonBox::RejectRole);
+    tamam->setObjectName(QStringLiteral("btnTamam"));
+    ana->addWidget(d);
+    connect(tamam, &QPushButton::clicked, this, [this] { Tamam(); });
+    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool TUye_Defter_AlindiGiris_Sanal::Ac(int Kayit_ID) {
+    AlindiDefteri::TAlindiKaydi k;
+    if (Kayit_ID > 0 && Veritabani()) k = AlindiDefteri::Oku(*Veritabani(), Kayit_ID);
+    if (Kayit_ID <= 0 || k.ID < 0) k = {};
+    fID = Kayit_ID;
+    aMakbuzNo->setValue(k.MakbuzNo);
+    aBaslamaNo->setText(k.BaslamaNo);
+    aBitisNo->setText(k.BitisNo);
+    aSerisi->setText(k.Serisi);
+    aBosAdi->setText(k.BosTeslimAdiSoyadi);
+    aBosTarih->SetDate(k.BosTeslimTarihi);
+    aKulAdi->setText(k.KullanilmisTeslimAdiSoyadi);
+    aKulTarih->SetDate(k.KullanilmisTeslimTarihi);
+    aAciklamalar->setPlainText(k.Aciklamalar);
+    aIlkTarih->SetDate(k.IlkTarih);
+    aSonTarih->SetDate(k.SonTarih);
+    aDurum->SetEditText(k.Durum);
+    aDurumAdi->SetCaption(QString());
+    if (!k.Durum.isEmpty() && Veritabani())
+        KodGirisi::GrupKoduKontrolEt(aDurum, aDurumAdi, gtAlindiDefterSonDurum, {});
+    aToplam->SetValue(k.ToplamTutar);
+    aMakbuzNo->setFocus();
+    return exec() == QDialog::Accepted;
+}
+
+bool TUye_Defter_AlindiGiris_Sanal::Tamam() {
+    if (!Veritabani()) return false;
+    AlindiDefteri::TAlindiKaydi k;
+    k.ID = fID;
+    k.MakbuzNo = aMakbuzNo->value();
+    k.BaslamaNo = aBaslamaNo->text();
+    k.BitisNo = aBitisNo->text();
+    k.Serisi = aSerisi->text();
+    k.BosTeslimAdiSoyadi = aBosAdi->text();
+    k.BosTeslimTarihi = aBosTarih->Date();
+    k.KullanilmisTeslimAdiSoyadi = aKulAdi->text();
+    k.KullanilmisTeslimTarihi = aKulTarih->Date();
+    k.Aciklamalar = aAciklamalar->toPlainText();
+    k.IlkTarih = aIlkTarih->Date();
+    k.SonTarih = aSonTarih->Date();
+    k.Durum = aDurum->EditText().trimmed();
+    k.ToplamTutar = aToplam->Value();
+    const QString eksik = AlindiDefteri::Eksik(k);
+    if (!eksik.isEmpty()) {
+        EksikBilgi(eksik);
+        return false;
+    }
+    AlindiDefteri::Kaydet(*Veritabani(), k);
+    fID = k.ID;
+    OrtakIslemler::KayitTamamlandi(true);
+    accept();
+    return true;
+}
+
+TUye_Defter_AlindiGiris_Sanal* TUye_Defter_AlindiGiris_SanalOrnegi() {
+    static auto* d = new TUye_Defter_AlindiGiris_Sanal;
+    return d;
+}
+
+TUye_Defter_AlindiKayit::TUye_Defter_AlindiKayit(QWidget* Parent)
+    : TUyeCercevesi(QStringLiteral("ALINDI BELGESİ KAYIT DEFTERİ"),
+                    QStringLiteral("Üye Alındı Kayıt Defteri"),
+                    TFrameKomutlari{fkHazirla, fkEkle, fkDuzenle, fkSil, fkYazdir}, Parent) {
+    setObjectName(QStringLiteral("Uye_Defter_AlindiKayit"));
+    QFormLayout* m = FiltreGrubu(QStringLiteral("Makbuz Aralığı"));
+    aIlkMakbuz = new QSpinBox(this);
+    aIlkMakbuz->setObjectName(QStringLiteral("aIlkMakbuz"));
+    aSonMakbuz = new QSpinBox(this);
+    aSonMakbuz->setObjectName(QStringLiteral("aSonMakbuz"));
+    for (QSpinBox* s : {aIlkMakbuz, aSonMakbuz})
+        s->setRange(0, 999999999);
+    m->addRow(QStringLiteral("İlk Makbuz No"), aIlkMakbuz);
+    m->addRow(QStringLiteral("Son Makbuz No"), aSonMakbuz);
+    fID = Sutun(QStringLiteral("ID"), QStringLiteral("ID"), QStringLiteral("Integer"), false);
+    fMakbuz = Sutun(QStringLiteral("MAKBUZ_NO"), QStringLiteral("Makbuz No"), QStringLiteral("Integer"));
+    fBaslama = Sutun(QStringLiteral("BASLAMA_NO"), QStringLiteral("Başlangıç No."), QStringLiteral("String"));
+    fBitis = Sutun(QStringLiteral("BITIS_NO"), QStringLiteral("Bitiş No."), QStringLiteral("String"));
+    fSeri = Sutun(QStringLiteral("SERISI"), QStringLiteral("Seri"), QStringLiteral("String"));
+    fBosAdi =
+        Sutun(QStringLiteral("BOS_TES_ADISOYADI"), QStringLiteral("Adı ve Soyadı"), QStringLiteral("String"));
+    fBosTarih =
+        Sutun(QStringLiteral("BOS_TES_TARIH"), QStringLiteral("Aldığı Tarih"), QStringLiteral("Date"));
+    fKulAdi =
+        Sutun(QStringLiteral("KUL_TES_ADISOYADI"), QStringLiteral("Adı ve Soyadı"), QStringLiteral("String"));
+    fKulTarih =
+        Sutun(QStringLiteral("KUL_TES_TARIH"), QStringLiteral("Aldığı Tarih"), QStringLiteral("Date"));
+    fAciklamalar =
+        Sutun(QStringLiteral("ACIKLAMALAR"), QStringLiteral("Açıklamalar"), QStringLiteral("String"));
+    fIlk = Sutun(QStringLiteral("ILK_TARIH"), QStringLiteral("Makbuz İlk Tarih"), QStringLiteral("Date"));
+    fSon = Sutun(QStringLiteral("SON_TARIH"), QStringLiteral("Makbuz Son Tarih"), QStringLiteral("Date"));
+    fDurum = Sutun(QStringLiteral("GRUP_ADI"), QStringLiteral("Durum"), QStringLiteral("String"));
+    fToplam = Sutun(QStringLiteral("TOPLAM_TUTAR"), QStringLiteral("Makbuz Toplamı"),
+                    QStringLiteral("Currency"), true, ParaBicimi);
+    Grid()->AddFooterSummary(fToplam, skSum, ParaBicimi);
+
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    FrameKontrol1->OnKomutEkle = [this](QObject*) {
+        if (TUye_Defter_AlindiGiris_SanalOrnegi()->Ac(-1)) Hazirla();
+    };
+    const auto duzenle = [this] {
+        if (Grid()->FocusedRecordIndex() >= 0 &&
+            TUye_Defter_AlindiGiris_SanalOrnegi()->Ac(Odaktaki(fID).toInt()))
+            Hazirla();
+    };
+    FrameKontrol1->OnKomutDuzenle = [duzenle](QObject*) { duzenle(); };
+    SatirAc = duzenle;
+    // The book's delete asks first, as the decision book's does.
+    FrameKontrol1->OnKomutSil = [this](QObject*) {
+        if (Grid()->FocusedRecordIndex() < 0 || !Veritabani()) return;
+        const QString soru =
+            Odaktaki(fMakbuz).toString() +
+            QStringLiteral(" \rNolu Alındı Belgesi Cildinin Kaydı Silinecektir. Onaylıyormusunuz ?");
+        if (!Kitaplik::Sor(soru, QStringLiteral("SİL"), Kitaplik::mrDikkat1)) return;
+        AlindiDefteri::Sil(*Veritabani(), Odaktaki(fID).toInt());
+        Hazirla();
+    };
+    RaporDegiskenleri = [this] {
+        return QMap<QString, Variant>{
+            {QStringLiteral("MakbuzNo"), Variant(QString::number(aIlkMakbuz->value()) + QLatin1Char(' ') +
+                                                 QString::number(aSonMakbuz->value()))},
+            {QStringLiteral("RaporAdi"), Variant(QStringLiteral("ALINDI BELGESİ KAYIT DEFTERİ"))}};
+    };
+}
+
+void TUye_Defter_AlindiKayit::Hazirla() {
+    if (!Veritabani()) return;
+    if (aIlkMakbuz->value() <= 0) aIlkMakbuz->setValue(1);
+    if (aSonMakbuz->value() <= 0) aSonMakbuz->setValue(10000);
+    const int odak = Grid()->FocusedRecordIndex() >= 0 ? Odaktaki(fID).toInt() : -1;
+    Grid()->BeginUpdate();
+    Temizle();
+    int odakSatiri = -1;
+    for (const AlindiDefteri::TAlindiKaydi& k :
+         AlindiDefteri::Defter(*Veritabani(), aIlkMakbuz->value(), aSonMakbuz->value())) {
+        const int r = SatirEkle();
+        if (k.ID == odak) odakSatiri = r;
+        Yaz(r, fID, k.ID);
+        Yaz(r, fMakbuz, k.MakbuzNo);
+        Yaz(r, fBaslama, k.BaslamaNo);
+        Yaz(r, fBitis, k.BitisNo);
+        Yaz(r, fSeri, k.Serisi);
+        Yaz(r, fBosAdi, k.BosTeslimAdiSoyadi);
+        Yaz(r, fBosTarih, GunHucresi(k.BosTeslimTarihi));
+        Yaz(r, fKulAdi, k.KullanilmisTeslimAdiSoyadi);
+        Yaz(r, fKulTarih, GunHucresi(k.KullanilmisTeslimTarihi));
+        Yaz(r, fAciklamalar, k.Aciklamalar);
+        Yaz(r, fIlk, GunHucresi(k.IlkTarih));
+        Yaz(r, fSon, GunHucresi(k.SonTarih));
+        Yaz(r, fDurum, k.DurumAdi);
+        Yaz(r, fToplam, ParaHucresi(k.ToplamTutar));
+    }
+    Grid()->EndUpdate();
+    if (odakSatiri >= 0) Grid()->SetFocusedRecordIndex(odakSatiri);
+}
+
+// ---- member register ----------------------------------------------------------------------------
+
+TUye_Defter_UyeKayit::TUye_Defter_UyeKayit(QWidget* Parent)
+    : TUyeCercevesi(QStringLiteral("ÜYE KAYIT DEFTERİ"), QStringLiteral("Üye Kayıt Defteri"),
+                    TFrameKomutlari{fkYazdir}, Parent) {
+    setObjectName(QStringLiteral("Uye_Defter_UyeKayit"));
+    QFormLayout* u = FiltreGrubu(QStringLiteral("ÜYE"));
+    aUyeNo = new QSpinBox(this);
+    aUyeNo->setObjectName(QStringLiteral("aUyeNo"));
+    aUyeNo->setRange(-1, 999999999);
+    aUyeNo->setValue(1);
+    auto* onceki = new QPushButton(QStringLiteral("Önceki Üye"), this);
+    onceki->setObjectName(QStringLiteral("btnOnceki"));
+    auto* sonraki = new QPushButton(QStringLiteral("Sonraki Üye"), this);
+    sonraki->setObjectName(QStringLiteral("btnSonraki"));
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addWidget(onceki);
+    dugmeler->addWidget(sonraki);
+    u->addRow(QStringLiteral("Üye No :"), aUyeNo);
+    u->addRow(dugmeler);
+    connect(onceki, &QPushButton::clicked, this, [this] {
+        if (aUyeNo->value() > 1) aUyeNo->setValue(aUyeNo->value() - 1);
+    });
+    connect(sonraki, &QPushButton::clicked, this, [this] { aUyeNo->setValue(aUyeNo->value() + 1); });
+    connect(aUyeNo, &QSpinBox::valueChanged, this, [this](int n) { SayfaGoster(n); });
+
+    // The page: the heading, the fields beside the photo, then the lines.
+    auto* sayfa = new QGroupBox(this);
+    sayfa->setObjectName(QStringLiteral("pnlSayfa"));
+    auto* sv = new QVBoxLayout(sayfa);
+    aBaslik = new QLabel(sayfa);
+    aBaslik->setObjectName(QStringLiteral("aBaslik"));
+    QFont f = aBaslik->font();
+    f.setBold(true);
+    aBaslik->setFont(f);
+    sv->addWidget(aBaslik);
+    auto* yatay = new QHBoxLayout;
+    fSayfa = new QFormLayout;
+    yatay->addLayout(fSayfa, 1);
+    aResim = new QLabel(sayfa);
+    aResim->setObjectName(QStringLiteral("aResim"));
+    aResim->setFixedSize(120, 150);
+    aResim->setFrameShape(QFrame::Box);
+    aResim->setAlignment(Qt::AlignCenter);
+    yatay->addWidget(aResim, 0, Qt::AlignTop);
+    sv->addLayout(yatay);
+    auto* hareketBasligi = new QLabel(QStringLiteral("ÜYE AİDATI TAHSİLATI"), sayfa);
+    hareketBasligi->setFont(f);
+    sv->addWidget(hareketBasligi);
+    Dikey()->insertWidget(Dikey()->indexOf(Grid()), sayfa);
+
+    fSira = Sutun(QStringLiteral("SN"), QStringLiteral("S.N"), QStringLiteral("String"));
+    fIslemID = Sutun(QStringLiteral("IslemID"), QStringLiteral("IslemID"), QStringLiteral("Integer"), false);
+    fIslemKodu = Sutun(QStringLiteral("IslemTurKodu"), QStringLiteral("IslemTurKodu"),
+                       QStringLiteral("Integer"), false);
+    fTarih = Sutun(QStringLiteral("Tarih"), QStringLiteral("Tarih"), QStringLiteral("Date"));
+    fTur = Sutun(QStringLiteral("IslemTurAdi"), QStringLiteral("İşlem Türü"), QStringLiteral("String"));
+    fVade = Sutun(QStringLiteral("Vadesi"), QStringLiteral("Vadesi"), QStringLiteral("Date"), false);
+    fBelge = Sutun(QStringLiteral("BelgeNo"), QStringLiteral("Belge No"), QStringLiteral("String"));
+    fAciklama = Sutun(QStringLiteral("Aciklama"), QStringLiteral("Açıklama"), QStringLiteral("String"));
+    fBorc =
+        Sutun(QStringLiteral("Borc"), QStringLiteral("Borç"), QStringLiteral("Currency"), true, ParaBicimi);
+    fAlacak = Sutun(QStringLiteral("Alacak"), QStringLiteral("Alacak"), QStringLiteral("Currency"), true,
+                    ParaBicimi);
+    fBorcBakiye = Sutun(QStringLiteral("BorcBakiye"), QStringLiteral("Borç Bakiye"),
+                        QStringLiteral("Currency"), true, ParaBicimi);
+    fAlacakBakiye = Sutun(QStringLiteral("AlacakBakiye"), QStringLiteral("Alacak Bakiye"),
+                          QStringLiteral("Currency"), true, ParaBicimi);
+    SatirAc = [this] { UyeBelgesiniAc(Odaktaki(fIslemID).toInt(), Odaktaki(fIslemKodu).toInt()); };
+    RaporDegiskenleri = [] {
+        return QMap<QString, Variant>{
+            {QStringLiteral("RaporAdi"), Variant(QStringLiteral("ÜYE KAYIT DEFTERİ"))}};
+    };
+    SayfaGoster(1);
+}
+
+void TUye_Defter_UyeKayit::SayfaGoster(int n) {
+    if (n <= 0) {
+        Kitaplik::Bildir(QStringLiteral("İstenilen kayıt bulunamadı!  Üye No:") + QString::number(n),
+                         QStringLiteral("KAYIT YOK"));
+        return;
+    }
+    if (!Veritabani()) return;
+    const UyeKayitDefteri::TSayfa s = UyeKayitDefteri::Sayfa(*Veritabani(), n);
+    aBaslik->setText(s.Baslik);
+    for (const auto& [baslik, deger] : s.Alanlar) {
+        QLabel*& l = Alanlar[baslik];
+        if (!l) {
+            l = new QLabel(this);
+            l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            fSayfa->addRow(baslik, l);
+        }
+        l->setText(deger);
+    }
+    QPixmap resim;
+    if (!s.Resim.isEmpty()) resim.loadFromData(s.Resim);
+    aResim->setPixmap(resim.isNull() ? QPixmap() : resim.scaled(aResim->size(), Qt::KeepAspectRatio));
+    Grid()->BeginUpdate();
+    Temizle();
+    int sira = 0;
+    for (const UyeKayitDefteri::THareket& h : s.Hareketler) {
+        const int r = SatirEkle();
+        Yaz(r, fSira, QString::number(++sira) + QLatin1Char('.'));
+        Yaz(r, fIslemID, h.IslemID);
+        Yaz(r, fIslemKodu, h.IslemKodu);
+        Yaz(r, fTarih, GunHucresi(h.Tarih));
+        Yaz(r, fTur, h.IslemTurAdi);
+        Yaz(r, fVade, GunHucresi(h.Vade));
+        Yaz(r, fBelge, h.BelgeNo);
+        Yaz(r, fAciklama, h.Aciklama);
+        Yaz(r, fBorc, ParaHucresi(h.Borc));
+        Yaz(r, fAlacak, ParaHucresi(h.Alacak));
+        Yaz(r, fBorcBakiye, ParaHucresi(h.BorcBakiye));
+        Yaz(r, fAlacakBakiye, ParaHucresi(h.AlacakBakiye));
+    }
+    Grid()->EndUpdate();
+}
