@@ -214,6 +214,13 @@ TEST_F(BordroKaydi, AnEntrySlipCreatesItsDocumentsRowsAndABalancedVoucher) {
     EXPECT_EQ(okunan.Satirlar[0].KayitNo, ilk);
     EXPECT_EQ(okunan.CariKod, "120 01");
     EXPECT_EQ(okunan.IslemKodu, 25);
+    // Read back and saved again as it stands; a copy read before that save is refused.
+    TBordro eski = okunan;
+    okunan.KullaniciNo = "7";
+    okunan.CalismaYili = 2024;
+    EXPECT_EQ(Kayit->Kaydet(okunan), id);
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM KAMBIYO"), 3);
+    EXPECT_THROW(Kayit->Kaydet(eski), OrtakIslemler::EBelgeDegistirilmis);
 }
 
 TEST_F(BordroKaydi, ASaveThatFailsHalfWayLeavesNothing) {
