@@ -4,6 +4,7 @@
 #include "modules/stock/screens/Frame_StokAcilisFisi.h"
 #include "modules/stock/screens/Frame_Stok_EnvanterSayimi.h"
 #include "modules/stock/screens/Frame_Stok_FisListesi.h"
+#include "modules/stock/screens/Frame_UretimListeleri.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/stock/StokOrtami.h"
 #include "tests/ui/framework/KartTestOrtami.h"
@@ -129,6 +130,34 @@ TEST_F(StokBelgeEkranlari, SayimFisleriVeFisListesi) {
     EXPECT_EQ(belgeler, (QStringList{"SAYIM NOKSANI", "SAYIM FAZLASI"}));
     EXPECT_EQ(l.Grid()->DisplayText(1, l.Grid()->ColumnByName(QStringLiteral("grListeTUTAR"))->Index()),
               QStringLiteral("12,00"));
+}
+
+TEST_F(StokBelgeEkranlari, UretimFisVeReceteListeleri) {
+    // A recipe of ÇAY (kind 63) and a production slip (kind 64) of it.
+    using namespace OrtakIslemler;
+    for (int tur : {63, 64}) {
+        TBelgeKaydi b;
+        IslemListesiKaydiTemizle(b.Baslik);
+        b.Baslik.ISLEM_KODU = tur;
+        b.Baslik.KOD = QStringLiteral("ÇAY");
+        b.Baslik.TARIH = Gun("2024-03-01");
+        b.Baslik.ACIKLAMA = tur == 63 ? QStringLiteral("Reçete") : QStringLiteral("Üretim");
+        b.Baslik.TUTAR = Currency::fromDouble(tur);
+        fZincir->BelgeKaydet(b);
+    }
+    TUretim_Fisi_Liste f;
+    f.aTarih->SetDonem(MurvaExpress::tadTumKayitlar);
+    f.FrameKontrol1->Hazirla();
+    ASSERT_EQ(f.Belgeler().size(), 1u);
+    EXPECT_EQ(f.Belgeler()[0].Aciklama, QStringLiteral("Üretim"));
+    EXPECT_EQ(f.FrameKontrol1->Baslik, QStringLiteral("ÜRETİM FİŞ LİSTESİ"));
+    TUretim_Recete_Liste r;
+    r.FrameKontrol1->Hazirla();
+    ASSERT_EQ(r.Belgeler().size(), 1u);
+    EXPECT_EQ(r.Grid()->DisplayText(0, r.Grid()->ColumnByName(QStringLiteral("grListeSTOK_ADI"))->Index()),
+              QStringLiteral("Çay"));
+    EXPECT_EQ(r.Grid()->DisplayText(0, r.Grid()->ColumnByName(QStringLiteral("grListeTUTAR"))->Index()),
+              QStringLiteral("63,00"));
 }
 
 } // namespace
