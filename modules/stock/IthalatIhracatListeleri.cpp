@@ -65,6 +65,62 @@ std::vector<TDosyaSatiri> DosyaListesi(fb::Database& Db, int Tip, TDurumFiltresi
     return r;
 }
 
+std::vector<THareketSatiri> DosyaHareketleri(fb::Database& Db, int Tip, const QString& DosyaNo,
+                                             TDateTime Tarih1, TDateTime Tarih2) {
+    const QString sutun = Tip == 1 ? QStringLiteral("IHRACATDOSYA") : QStringLiteral("ITHALATDOSYA");
+    const QString no = DosyaNo.trimmed();
+    QString sql =
+        QStringLiteral(
+            "SELECT ISLEM_ID, ISLEM_KODU, TARIH, BELGE_NO, %1, STOK_KOD, GELIR_GIDER_KOD, ACIKLAMA, "
+            "STOK_EK_ACIKLAMA, GIREN_MIKTAR, BIRIM_FIYAT, BIRIM_FIYAT_DOVIZ, DOVIZ_CINSI, BORC, "
+            "KDV_TUTAR, DOVIZLI_BORC, DOVIZ_KDV_TUTAR FROM ISLEMLER WHERE (TABLO_KODU = 3 OR "
+            "TABLO_KODU = 6) AND ISLEM_KODU <> 66")
+            .arg(sutun);
+    sql += no.isEmpty() ? QStringLiteral(" AND %1 IS NOT NULL AND %1 <> ''").arg(sutun)
+                        : QStringLiteral(" AND %1 = :NO").arg(sutun);
+    if (!Tarih1.isEmpty()) sql += QStringLiteral(" AND TARIH >= :T1");
+    if (!Tarih2.isEmpty()) sql += QStringLiteral(" AND TARIH <= :T2");
+    sql += QStringLiteral(" ORDER BY TARIH DESC");
+    std::vector<THareketSatiri> r;
+    // An import list needs its file.
+    if (no.isEmpty() && Tip != 1) return r;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    {
+        fb::Statement q(&Db, &tr);
+        q.SetSQL(sql);
+        if (!no.isEmpty()) q.ParamByName(QStringLiteral("NO"))->SetAsString(no);
+        if (!Tarih1.isEmpty()) q.ParamByName(QStringLiteral("T1"))->SetAsDate(Tarih1);
+        if (!Tarih2.isEmpty()) q.ParamByName(QStringLiteral("T2"))->SetAsDate(Tarih2);
+        const auto sayi = [](fb::Field* f) { return f->IsNull() ? 0.0 : f->AsDouble(); };
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            THareketSatiri h;
+            h.IslemID = q.Fields(0)->AsInteger();
+            h.IslemKodu = q.Fields(1)->AsInteger();
+            h.Tarih = Gun(q.Fields(2));
+            h.BelgeNo = Metin(q.Fields(3));
+            h.DosyaNo = Metin(q.Fields(4));
+            h.StokKodu = Metin(q.Fields(5));
+            h.GiderKodu = Metin(q.Fields(6));
+            h.Aciklama = Metin(q.Fields(7));
+            h.EkAciklama = Metin(q.Fields(8));
+            h.Miktar = sayi(q.Fields(9));
+            h.BirimFiyat = sayi(q.Fields(10));
+            h.BirimFiyatDoviz = sayi(q.Fields(11));
+            h.DovizCinsi = q.Fields(12)->IsNull() ? 0 : q.Fields(12)->AsInteger();
+            h.Tutar = Para(q.Fields(13));
+            h.KdvTutar = Para(q.Fields(14));
+            h.DovizTutar = Para(q.Fields(15));
+            h.DovizKdvTutar = Para(q.Fields(16));
+            r.push_back(h);
+        }
+        q.Close();
+    }
+    tr.Commit();
+    return r;
+}
+
 std::vector<TYevmiyeSatiri> KapatmaYevmiyesi(fb::Database& Db, int KapamaID) {
     std::vector<TYevmiyeSatiri> r;
     if (KapamaID < 1) return r;

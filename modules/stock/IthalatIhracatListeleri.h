@@ -28,6 +28,23 @@ struct TDosyaSatiri {
 std::vector<TDosyaSatiri> DosyaListesi(fb::Database& Db, int Tip, TDurumFiltresi Durum,
                                        const QString& CariKodu, TDateTime Tarih1, TDateTime Tarih2);
 
+// A stock or expense line of a file's documents.
+struct THareketSatiri {
+    int IslemID = 0, IslemKodu = 0;
+    TDateTime Tarih;
+    QString BelgeNo, DosyaNo, StokKodu, GiderKodu, Aciklama, EkAciklama;
+    double Miktar = 0, BirimFiyat = 0, BirimFiyatDoviz = 0;
+    int DovizCinsi = 0;
+    Currency Tutar, KdvTutar, DovizTutar, DovizKdvTutar;
+    Currency GenelToplam() const { return Tutar + KdvTutar; }
+    Currency DovizGenelToplam() const { return DovizTutar + DovizKdvTutar; }
+};
+// The stock (row code 3) and expense (row code 6) lines of the file's documents, newest first,
+// deleted documents left out; each date empty filters nothing. An export list (Tip 1) without a
+// number lists the lines of every export file, whatever the length of its number.
+std::vector<THareketSatiri> DosyaHareketleri(fb::Database& Db, int Tip, const QString& DosyaNo,
+                                             TDateTime Tarih1, TDateTime Tarih2);
+
 struct TYevmiyeSatiri {
     QString HesapKodu; // a credit row's code indented by four blanks
     TDateTime Tarih;

@@ -4,6 +4,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
+#include <QStringList>
 #include <cmath>
 
 namespace StokFisListesi {
@@ -26,14 +27,26 @@ TDateTime Zaman(fb::Field* f) {
 } // namespace
 
 std::vector<TStokFisi> StokFisleri(fb::Database& Db, TDateTime Tarih1, TDateTime Tarih2) {
-    QString sql = QStringLiteral(
-        "SELECT ID, ISLEM_ID, ISLEM_KODU, TARIH, VADE, BELGE_NO, ACIKLAMA, CARI_KOD, DEPO_KOD, TAKIP_KODU, "
-        "NOTLAR, BRUT_TUTAR, KDV_TUTAR, TUTAR, ISKONTO_TUTAR, DOVIZ_TUTAR, DOVIZ_CINSI, ORJINAL_DOVIZ, "
-        "ILK_OLUSTURMA, ILK_OLUSTURMA_KULNO, SON_OLUSTURMA, SON_OLUSTURMA_KULNO FROM ISLEMLISTE "
-        "WHERE ((ISLEM_KODU = :pIslemKodu1) OR (ISLEM_KODU = :pIslemKodu2) OR (ISLEM_KODU = :pIslemKodu3))");
-    if (!Tarih1.isEmpty()) sql += QStringLiteral(" AND TARIH >= :pTarih1");
-    if (!Tarih2.isEmpty()) sql += QStringLiteral(" AND TARIH <= :pTarih2");
-    sql += QStringLiteral(" ORDER BY TARIH DESC, ISLEM_ID DESC");
+    return BelgeListesi(Db, {19, 20, 57}, Tarih1, Tarih2);
+}
+
+std::vector<TStokFisi> BelgeListesi(fb::Database& Db, const std::vector<int>& Turler, TDateTime Tarih1,
+                                    TDateTime Tarih2) {
+    QStringList turler;
+    for (size_t i = 0; i < Turler.size(); ++i)
+        turler << QStringLiteral("(L.ISLEM_KODU = :pIslemKodu%1)").arg(i + 1);
+    QString sql =
+        QStringLiteral("SELECT L.ID, L.ISLEM_ID, L.ISLEM_KODU, L.TARIH, L.VADE, L.BELGE_NO, L.ACIKLAMA, "
+                       "L.CARI_KOD, L.DEPO_KOD, "
+                       "L.TAKIP_KODU, L.NOTLAR, L.BRUT_TUTAR, L.KDV_TUTAR, L.TUTAR, L.ISKONTO_TUTAR, "
+                       "L.DOVIZ_TUTAR, L.DOVIZ_CINSI, "
+                       "L.ORJINAL_DOVIZ, L.ILK_OLUSTURMA, L.ILK_OLUSTURMA_KULNO, L.SON_OLUSTURMA, "
+                       "L.SON_OLUSTURMA_KULNO, L.KOD, "
+                       "S.STOK_ADI FROM ISLEMLISTE L LEFT JOIN STOK S ON S.STOK_KODU = L.KOD WHERE (") +
+        turler.join(QStringLiteral(" OR ")) + u')';
+    if (!Tarih1.isEmpty()) sql += QStringLiteral(" AND L.TARIH >= :pTarih1");
+    if (!Tarih2.isEmpty()) sql += QStringLiteral(" AND L.TARIH <= :pTarih2");
+    sql += QStringLiteral(" ORDER BY L.TARIH DESC, L.ISLEM_ID DESC");
     fb::Transaction tr(&Db);
     tr.TRParams = fb::Transaction::ReadParams();
     tr.StartTransaction();
@@ -41,9 +54,8 @@ std::vector<TStokFisi> StokFisleri(fb::Database& Db, TDateTime Tarih1, TDateTime
     {
         fb::Statement q(&Db, &tr);
         q.SetSQL(sql);
-        q.ParamByName(QStringLiteral("pIslemKodu1"))->SetAsInteger(19);
-        q.ParamByName(QStringLiteral("pIslemKodu2"))->SetAsInteger(20);
-        q.ParamByName(QStringLiteral("pIslemKodu3"))->SetAsInteger(57);
+        for (size_t i = 0; i < Turler.size(); ++i)
+            q.ParamByName(QStringLiteral("pIslemKodu%1").arg(i + 1))->SetAsInteger(Turler[i]);
         if (!Tarih1.isEmpty())
             q.ParamByName(QStringLiteral("pTarih1"))->SetAsDateTime(DateTimeUtils::DateOf(Tarih1));
         if (!Tarih2.isEmpty())
@@ -73,6 +85,8 @@ std::vector<TStokFisi> StokFisleri(fb::Database& Db, TDateTime Tarih1, TDateTime
             f.Olusturan = Metin(q.Fields(19));
             f.Degistirme = Zaman(q.Fields(20));
             f.Degistiren = Metin(q.Fields(21));
+            f.Kod = Metin(q.Fields(22));
+            f.UrunAdi = Metin(q.Fields(23));
             r.push_back(f);
         }
         q.Close();

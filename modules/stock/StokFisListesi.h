@@ -20,6 +20,7 @@ struct TStokFisi {
     int ID = 0, IslemID = 0, IslemKodu = 0;
     TDateTime Tarih, Vade;
     QString BelgeNo, Aciklama, CariKodu, DepoKodu, TakipKodu, Notlar;
+    QString Kod, UrunAdi; // KOD and the name of the stock of that code (a recipe's or slip's product)
     Currency BrutTutar, KdvTutar, Tutar, IskontoTutar, DovizTutar;
     int DovizCinsi = 0, OrjinalDoviz = 0;
     TDateTime Olusturma, Degistirme;
@@ -28,6 +29,15 @@ struct TStokFisi {
 
 // Ordered by date, then by document id, both descending.
 std::vector<TStokFisi> StokFisleri(fb::Database& Db, TDateTime Tarih1, TDateTime Tarih2);
+// The same for documents of the kinds given: production slips (64), recipes (63).
+std::vector<TStokFisi> BelgeListesi(fb::Database& Db, const std::vector<int>& Turler, TDateTime Tarih1,
+                                    TDateTime Tarih2);
+inline std::vector<TStokFisi> UretimFisleri(fb::Database& Db, TDateTime Tarih1, TDateTime Tarih2) {
+    return BelgeListesi(Db, {64}, Tarih1, Tarih2);
+}
+inline std::vector<TStokFisi> UretimReceteleri(fb::Database& Db, TDateTime Tarih1, TDateTime Tarih2) {
+    return BelgeListesi(Db, {63}, Tarih1, Tarih2);
+}
 
 // The footer: the count and the sums of "Tutar", "Kdv Tutar" and "Toplam Tutar".
 struct TFisToplami {

@@ -48,6 +48,10 @@ TKart KartOku(fb::Database& Db, const QString& Kod) {
 
 } // namespace
 
+QString StokAdi(fb::Database& Db, const QString& Kod) {
+    return KartOku(Db, Kod).Adi;
+}
+
 QStringList FiyatTipleri() {
     return {QStringLiteral("Satır Değeri"), QStringLiteral("Stok Fiyatları"), QStringLiteral("Son Alış")};
 }

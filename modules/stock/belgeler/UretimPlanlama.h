@@ -36,6 +36,8 @@ struct TPlanSatiri {
     double EksikMiktar = 0;
 };
 
+// The stock card's name; empty when there is none.
+QString StokAdi(fb::Database& Db, const QString& Kod);
 // The text refusing a recipe number that is not one of the product's recipes.
 QString ReceteBulunamadi(const QString& Urun, const QString& ReceteNo);
 // Whether the recipe (its ISLEM_ID) is one of the product's.

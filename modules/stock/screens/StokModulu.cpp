@@ -15,6 +15,8 @@
 #include "modules/stock/screens/Frame_Stok_EnvanterSayimi.h"
 #include "modules/stock/screens/Frame_Stok_FisListesi.h"
 #include "modules/stock/screens/Frame_Stok_PivotTablo.h"
+#include "modules/stock/screens/Frame_UretimListeleri.h"
+#include "modules/stock/screens/Frame_UretimPlanlama.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
@@ -104,6 +106,9 @@ void StokModulunuKaydet() {
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_AcilisFisi>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_EnvanterSayimi>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_FisListesi>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TUretim_Fisi_Liste>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TUretim_Recete_Liste>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TUretim_Planlama>());
     // The import and export file fields of every screen pick from the wing's file list.
     KodGirisi::SecimListesiAyarla(
         KodGirisi::slIthalatIhracat, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {

@@ -2,6 +2,7 @@
 // read back.
 #include "modules/stock/belgeler/IhracatYukKdv.h"
 #include "import/XlsxOkuyucu.h"
+#include "modules/stock/IthalatIhracatListeleri.h"
 #include "tests/modules/stock/StokOrtami.h"
 
 #include <QTemporaryDir>
@@ -88,6 +89,42 @@ TEST_F(IhracatYukKdvTest, ListeVeCalismaKitabi) {
     const XlsxOkuyucu::TCalismaSayfasi bos = XlsxOkuyucu::IlkSayfayiOku(dosya);
     EXPECT_EQ(bos.Hucre(5, 11).toString(), "TOPLAM");
     EXPECT_DOUBLE_EQ(bos.Hucre(5, 12).toDouble(), 0);
+}
+
+TEST_F(IhracatYukKdvTest, DosyaHareketleri) {
+    using IthalatIhracatListeleri::DosyaHareketleri;
+    Calistir(Db(), {"INSERT INTO ITHALAT_IHRACAT (TIP, DOSYA_NO, DURUM) VALUES (1, 'K', 'T')"});
+    Fatura(11, "F-1", {{"A", 3, 18, true}, {"B", 2, 12, false}});
+    Fatura(66, "X-1", {{"A", 7, 1, true}}); // deleted: never listed
+    {
+        using namespace OrtakIslemler;
+        TBelgeKaydi b;
+        IslemListesiKaydiTemizle(b.Baslik);
+        b.Baslik.ISLEM_KODU = 11;
+        b.Baslik.TARIH = Gun("2024-06-01");
+        TIslemKaydi l;
+        IslemKaydiTemizle(l);
+        l.ISLEM_KODU = 11;
+        l.TABLO_KODU = 3;
+        l.TARIH = b.Baslik.TARIH;
+        l.STOK_KOD = QStringLiteral("B");
+        l.GIREN_MIKTAR = 4;
+        l.IHRACATDOSYA = QStringLiteral("K"); // a file of one character
+        b.Satirlar.push_back(l);
+        fZincir->BelgeKaydet(b);
+    }
+    const auto miktarlar = [](const std::vector<IthalatIhracatListeleri::THareketSatiri>& l) {
+        QStringList r;
+        for (const auto& h : l)
+            r << h.DosyaNo + u':' + QString::number(h.Miktar);
+        return r;
+    };
+    EXPECT_EQ(miktarlar(DosyaHareketleri(Db(), 1, QStringLiteral("E-1"), {}, {})), QStringList{"E-1:3"});
+    EXPECT_EQ(miktarlar(DosyaHareketleri(Db(), 1, QStringLiteral("K"), {}, {})), QStringList{"K:4"});
+    // Every export file's lines, newest first, the one-character number among them.
+    EXPECT_EQ(miktarlar(DosyaHareketleri(Db(), 1, {}, {}, {})), (QStringList{"K:4", "E-1:3"}));
+    EXPECT_EQ(miktarlar(DosyaHareketleri(Db(), 1, {}, Gun("2024-05-03"), {})), QStringList{"K:4"});
+    EXPECT_TRUE(DosyaHareketleri(Db(), 0, {}, {}, {}).empty());
 }
 
 } // namespace

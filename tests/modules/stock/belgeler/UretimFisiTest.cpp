@@ -1,6 +1,7 @@
 // The production slip through the save chain: lines loaded from a recipe and scaled, the product
 // row and the material rows, reopening and rescaling, the unit cost, the checks and the delete.
 #include "modules/stock/belgeler/UretimFisi.h"
+#include "modules/stock/StokFisListesi.h"
 #include "modules/stock/belgeler/UretimPlanlama.h"
 #include "tests/modules/stock/StokOrtami.h"
 
@@ -78,6 +79,15 @@ TEST_F(UretimFisiTest, RecetedenKayitAcmaVeOlcekleme) {
                               "SELECT CIKAN_MIKTAR FROM ISLEMLER WHERE ISLEM_ID = %1 AND STOK_KOD = 'UN'")
                               .arg(id)),
               "20");
+
+    // The slip list shows the slip alone, the recipe list the recipe with its product's name.
+    const auto fisler = StokFisListesi::UretimFisleri(Db(), {}, {});
+    ASSERT_EQ(fisler.size(), 1u);
+    EXPECT_EQ(fisler[0].IslemID, id);
+    const auto receteler = StokFisListesi::UretimReceteleri(Db(), {}, {});
+    ASSERT_EQ(receteler.size(), 1u);
+    EXPECT_EQ(receteler[0].IslemID, fRecete);
+    EXPECT_EQ(receteler[0].UrunAdi, QStringLiteral("Ekmek"));
 
     EXPECT_TRUE(UretimFisi::Sil(*fZincir, id));
     EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLER WHERE ISLEM_ID = %1").arg(id)), "0");

@@ -4,11 +4,17 @@
 #include "modules/stock/screens/Frame_StokAcilisFisi.h"
 #include "modules/stock/screens/Frame_Stok_EnvanterSayimi.h"
 #include "modules/stock/screens/Frame_Stok_FisListesi.h"
+#include "modules/stock/screens/Frame_UretimListeleri.h"
+#include "modules/stock/screens/Frame_UretimPlanlama.h"
+#include "platform/ui/Editors.h"
+
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/stock/StokOrtami.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/VxDateEdit.h"
 #include "ui/framework/VxTarihAraligi.h"
+#include <QDoubleSpinBox>
+#include <QLabel>
 
 #include <QComboBox>
 
@@ -129,6 +135,85 @@ TEST_F(StokBelgeEkranlari, SayimFisleriVeFisListesi) {
     EXPECT_EQ(belgeler, (QStringList{"SAYIM NOKSANI", "SAYIM FAZLASI"}));
     EXPECT_EQ(l.Grid()->DisplayText(1, l.Grid()->ColumnByName(QStringLiteral("grListeTUTAR"))->Index()),
               QStringLiteral("12,00"));
+}
+
+TEST_F(StokBelgeEkranlari, UretimFisVeReceteListeleri) {
+    // A recipe of ÇAY (kind 63) and a production slip (kind 64) of it.
+    using namespace OrtakIslemler;
+    for (int tur : {63, 64}) {
+        TBelgeKaydi b;
+        IslemListesiKaydiTemizle(b.Baslik);
+        b.Baslik.ISLEM_KODU = tur;
+        b.Baslik.KOD = QStringLiteral("ÇAY");
+        b.Baslik.TARIH = Gun("2024-03-01");
+        b.Baslik.ACIKLAMA = tur == 63 ? QStringLiteral("Reçete") : QStringLiteral("Üretim");
+        b.Baslik.TUTAR = Currency::fromDouble(tur);
+        fZincir->BelgeKaydet(b);
+    }
+    TUretim_Fisi_Liste f;
+    f.aTarih->SetDonem(MurvaExpress::tadTumKayitlar);
+    f.FrameKontrol1->Hazirla();
+    ASSERT_EQ(f.Belgeler().size(), 1u);
+    EXPECT_EQ(f.Belgeler()[0].Aciklama, QStringLiteral("Üretim"));
+    EXPECT_EQ(f.FrameKontrol1->Baslik, QStringLiteral("ÜRETİM FİŞ LİSTESİ"));
+    TUretim_Recete_Liste r;
+    r.FrameKontrol1->Hazirla();
+    ASSERT_EQ(r.Belgeler().size(), 1u);
+    EXPECT_EQ(r.Grid()->DisplayText(0, r.Grid()->ColumnByName(QStringLiteral("grListeSTOK_ADI"))->Index()),
+              QStringLiteral("Çay"));
+    EXPECT_EQ(r.Grid()->DisplayText(0, r.Grid()->ColumnByName(QStringLiteral("grListeTUTAR"))->Index()),
+              QStringLiteral("63,00"));
+}
+
+TEST_F(StokBelgeEkranlari, UretimPlanlamaEkrani) {
+    // 20 of ÇAY from 5 of ŞEKER; 10 of ŞEKER in stock.
+    using namespace OrtakIslemler;
+    TBelgeKaydi b;
+    IslemListesiKaydiTemizle(b.Baslik);
+    b.Baslik.ISLEM_KODU = 63;
+    b.Baslik.KOD = QStringLiteral("ÇAY");
+    b.Baslik.KOD2 = QStringLiteral("20");
+    b.Baslik.TARIH = Gun("2024-01-02");
+    TIslemKaydi l;
+    IslemKaydiTemizle(l);
+    l.ISLEM_KODU = 63;
+    l.TABLO_KODU = 35;
+    l.TARIH = b.Baslik.TARIH;
+    l.STOK_KOD = QStringLiteral("ŞEKER");
+    l.GIREN_MIKTAR = 5;
+    l.BIRIM_FIYAT = 2;
+    b.Satirlar.push_back(l);
+    const int recete = fZincir->BelgeKaydet(b);
+    Kaydet(11, "A-1", "2024-01-05", "", {{"ŞEKER", 10, 0, 3}});
+
+    TUretim_Planlama p;
+    p.aUretimRecetisi->SetEditValue(Variant(QString::number(recete)));
+    EXPECT_FALSE(p.ReceteDegisti()); // no product yet
+    EXPECT_EQ(KartTest::Mesaj().Mesajlar.last(),
+              QStringLiteral("DİKKAT|Önce üretilecek ürünü seçmelisiniz."));
+    p.aUretilecekUrun->SetEditValue(Variant(QStringLiteral("ŞEKER")));
+    p.UrunDegisti();
+    p.aUretimRecetisi->SetEditValue(Variant(QString::number(recete)));
+    EXPECT_FALSE(p.ReceteDegisti()); // not a recipe of this product
+    EXPECT_TRUE(
+        KartTest::Mesaj().Mesajlar.last().contains(QStringLiteral("Kayıt Nolu Üretim Reçetesi Bulunamadı")));
+
+    p.aUretilecekUrun->SetEditValue(Variant(QStringLiteral("ÇAY")));
+    p.UrunDegisti();
+    EXPECT_EQ(p.aStokAdi->text(), QStringLiteral("Çay"));
+    p.aUretimRecetisi->SetEditValue(Variant(QString::number(recete)));
+    ASSERT_TRUE(p.ReceteDegisti());
+    EXPECT_DOUBLE_EQ(p.aUretimMiktari->value(), 20); // the recipe's own quantity at first
+    p.aUretimMiktari->setValue(50);
+    ASSERT_EQ(p.Satirlar().size(), 1u);
+    EXPECT_DOUBLE_EQ(p.Satirlar()[0].GerekliMiktar, 12.5);
+    EXPECT_DOUBLE_EQ(p.Satirlar()[0].EksikMiktar, 2.5);
+    EXPECT_EQ(p.Grid()->DisplayText(
+                  0, p.Grid()->ColumnByName(QStringLiteral("grListeUretimIcinEksikMiktar"))->Index()),
+              QStringLiteral("2,5"));
+    p.aCarpan->setValue(3);
+    EXPECT_DOUBLE_EQ(p.aUretimMiktari->value(), 60);
+    EXPECT_DOUBLE_EQ(p.Satirlar()[0].GerekliMiktar, 15);
 }
 
 } // namespace

@@ -1,0 +1,107 @@
+#include "modules/stock/screens/Frame_UretimListeleri.h"
+
+#include "core/lib/Numaralandirmalar.h"
+#include "modules/documents/screens/BelgeAcici.h"
+#include "platform/types/FormatSettings.h"
+#include "ui/framework/MurvaExpress.h"
+#include "ui/framework/VxTarihAraligi.h"
+
+#include <QFormLayout>
+
+using namespace CariRaporEkranlari;
+
+namespace {
+
+const QString kFisBasligi = QStringLiteral("ÜRETİM FİŞ LİSTESİ"),
+              kReceteBasligi = QStringLiteral("ÜRETİM REÇETE LİSTESİ");
+
+} // namespace
+
+TUretimBelgeListesi::TUretimBelgeListesi(bool Recete, QWidget* Parent)
+    : TCariRaporCercevesi(Recete ? kReceteBasligi : kFisBasligi,
+                          Recete ? QStringLiteral("Üretim Reçete Listesi")
+                                 : QStringLiteral("Üretim Fiş Listesi"),
+                          TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent),
+      fRecete(Recete) {
+    setObjectName(Recete ? QStringLiteral("Uretim_Recete_Liste") : QStringLiteral("Uretim_Fisi_Liste"));
+    aTarih = new MurvaExpress::TvxTarihAraligi(this);
+    aTarih->setObjectName(QStringLiteral("aTarih"));
+    aTarih->SetDonem(Recete ? MurvaExpress::tadTumKayitlar : MurvaExpress::tadCalisilanYil);
+    FiltreGrubu(QStringLiteral("Tarih Aralığı"))->addRow(aTarih);
+    using T = TUretimBelgeListesi;
+    static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
+        {&T::fSNo, {.Alan = "grListeSiraNo", .Baslik = u"S.n."}},
+        {&T::fID, {.Alan = "grListeID", .Baslik = u"Kayıt No", .Tur = "Integer", .Gorunur = false}},
+        {&T::fIslemID,
+         {.Alan = "grListeISLEM_ID", .Baslik = u"İşlem No", .Tur = "Integer", .Gorunur = false}},
+        {&T::fTarih, {.Alan = "grListeTARIH", .Baslik = u"Tarih", .Tur = "Date", .Bicim = "dd/MM/yyyy"}},
+        {&T::fTur, {.Alan = "grListeISLEM_KODU", .Baslik = u"İşlem Türü"}},
+        {&T::fBelgeNo, {.Alan = "grListeBELGE_NO", .Baslik = u"Belge No"}},
+        {&T::fKod, {.Alan = "grListeKOD", .Baslik = u"Ürün Kodu"}},
+        {&T::fUrun, {.Alan = "grListeSTOK_ADI", .Baslik = u"Üretilecek Ürün Adı"}},
+        {&T::fAciklama, {.Alan = "grListeACIKLAMA", .Baslik = u"Açıklama"}},
+        {&T::fTakip, {.Alan = "grListeTAKIP_KODU", .Baslik = u"Takip No", .Gorunur = false}},
+        {&T::fBrut,
+         {.Alan = "grListeBRUT_TUTAR", .Baslik = u"Brüt Tutar", .Tur = "Currency", .Bicim = "#,##0.00"}},
+        {&T::fKdv,
+         {.Alan = "grListeKDV_TUTAR", .Baslik = u"Kdv Tutar", .Tur = "Currency", .Bicim = "#,##0.00"}},
+        {&T::fTutar,
+         {.Alan = "grListeTUTAR", .Baslik = u"Toplam Tutar", .Tur = "Currency", .Bicim = "#,##0.00"}},
+    };
+    for (TcxGridColumn* c : SutunlariKur(*this, kSutunlar))
+        c->SetWidth(std::max(90, fontMetrics().horizontalAdvance(c->Caption()) + 24));
+    fAciklama->SetWidth(260);
+    fUrun->SetWidth(200);
+    // The slip list names the product in its description; the recipe list shows the product.
+    fKod->SetVisible(Recete);
+    fUrun->SetVisible(Recete);
+    fTur->SetVisible(!Recete);
+    AltToplam(fSNo, skCount, QStringLiteral("0"));
+    AltToplam(fBrut, skSum, QStringLiteral("#,##0.00"));
+    AltToplam(fKdv, skSum, QStringLiteral("#,##0.00"));
+    AltToplam(fTutar, skSum, QStringLiteral("#,##0.00"));
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    RaporDegiskenleri = [this] {
+        QMap<QString, Variant> v;
+        const auto metin = [](TDateTime t) { return t.isEmpty() ? QString() : SysUtils::DateToStr(t); };
+        v.insert(QStringLiteral("TarihAraligi"),
+                 Variant(metin(aTarih->GetBaslangic()) + QStringLiteral("  ") + metin(aTarih->GetBitis())));
+        v.insert(QStringLiteral("RaporAdi"), Variant(fRecete ? QStringLiteral("ÜRETİM REÇETE LİSTESİ")
+                                                             : QStringLiteral("ÜRETİM FİŞLERİ LİSTESİ")));
+        return v;
+    };
+    SatirAc = [this] { BelgeyiAc(); };
+}
+
+void TUretimBelgeListesi::Hazirla() {
+    const int odak = OdaktakiSatir();
+    fBelgeler =
+        fRecete ? StokFisListesi::UretimReceteleri(Veritabani(), aTarih->GetBaslangic(), aTarih->GetBitis())
+                : StokFisListesi::UretimFisleri(Veritabani(), aTarih->GetBaslangic(), aTarih->GetBitis());
+    Grid()->BeginUpdate();
+    Temizle();
+    for (const StokFisListesi::TStokFisi& f : fBelgeler) {
+        const int r = SatirEkle();
+        Yaz(r, fSNo, Variant(QString::number(r + 1) + QLatin1Char('.')));
+        Yaz(r, fID, Variant(f.ID));
+        Yaz(r, fIslemID, Variant(f.IslemID));
+        Yaz(r, fTarih, f.Tarih.isEmpty() ? Variant::null() : Variant(f.Tarih));
+        Yaz(r, fTur, Variant(IslemKoduMetni(TIslemKodlari(f.IslemKodu))));
+        Yaz(r, fBelgeNo, Variant(f.BelgeNo));
+        Yaz(r, fKod, Variant(f.Kod));
+        Yaz(r, fUrun, Variant(f.UrunAdi));
+        Yaz(r, fAciklama, Variant(f.Aciklama));
+        Yaz(r, fTakip, Variant(f.TakipKodu));
+        Yaz(r, fBrut, Variant(f.BrutTutar));
+        Yaz(r, fKdv, Variant(f.KdvTutar));
+        Yaz(r, fTutar, Variant(f.Tutar));
+    }
+    Grid()->EndUpdate();
+    if (!fBelgeler.empty()) Grid()->SetFocusedRecordIndex(std::clamp(odak, 0, int(fBelgeler.size()) - 1));
+}
+
+void TUretimBelgeListesi::BelgeyiAc() {
+    const int r = OdaktakiSatir();
+    if (r < 0 || size_t(r) >= fBelgeler.size()) return;
+    BelgeAcici::SatirBelgesiniAc(fBelgeler[size_t(r)].IslemID, fBelgeler[size_t(r)].IslemKodu, Grid(), 0);
+}

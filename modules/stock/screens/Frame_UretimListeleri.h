@@ -1,0 +1,40 @@
+#pragma once
+// "ÜRETİM FİŞ LİSTESİ" and "ÜRETİM REÇETE LİSTESİ": the production slips and the production recipes
+// of a period, newest first; a row opens its document on the screen of its kind.
+#include "modules/accounts/screens/CariRaporCercevesi.h"
+#include "modules/stock/StokFisListesi.h"
+
+namespace MurvaExpress {
+class TvxTarihAraligi;
+}
+
+class TUretimBelgeListesi : public CariRaporEkranlari::TCariRaporCercevesi {
+    Q_OBJECT
+public:
+    // Recete: the recipe list (with the product's code and name), else the slip list.
+    TUretimBelgeListesi(bool Recete, QWidget* Parent);
+
+    MurvaExpress::TvxTarihAraligi* aTarih = nullptr;
+    void Hazirla();
+    void BelgeyiAc();
+    const std::vector<StokFisListesi::TStokFisi>& Belgeler() const { return fBelgeler; }
+
+private:
+    bool fRecete;
+    std::vector<StokFisListesi::TStokFisi> fBelgeler;
+    TcxGridColumn *fSNo = nullptr, *fTarih = nullptr, *fTur = nullptr, *fBelgeNo = nullptr, *fKod = nullptr,
+                  *fUrun = nullptr, *fAciklama = nullptr, *fBrut = nullptr, *fKdv = nullptr,
+                  *fTutar = nullptr, *fID = nullptr, *fIslemID = nullptr, *fTakip = nullptr;
+};
+
+class TUretim_Fisi_Liste : public TUretimBelgeListesi {
+    Q_OBJECT
+public:
+    explicit TUretim_Fisi_Liste(QWidget* Parent = nullptr) : TUretimBelgeListesi(false, Parent) {}
+};
+
+class TUretim_Recete_Liste : public TUretimBelgeListesi {
+    Q_OBJECT
+public:
+    explicit TUretim_Recete_Liste(QWidget* Parent = nullptr) : TUretimBelgeListesi(true, Parent) {}
+};
