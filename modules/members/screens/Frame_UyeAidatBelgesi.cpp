@@ -1,5 +1,7 @@
 #include "modules/members/screens/Frame_UyeAidatBelgesi.h"
 
+#include "modules/documents/BelgeGezinme.h"
+
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
@@ -14,8 +16,10 @@
 #include "ui/framework/VxDateEdit.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace UyeEkranlari;
 using namespace AidatBelgeleri;
@@ -74,6 +78,20 @@ TUyeAidatBelgesi::TUyeAidatBelgesi(int IslemKodu, QWidget* Parent)
     fKayitNo = new QLabel(QStringLiteral("Kayıt No: Yeni Kayıt"), this);
     fKayitNo->setObjectName(QStringLiteral("aKayitNo"));
     f->addRow(QString(), fKayitNo);
+    // The document of the kind before or after this one by date.
+    auto* onceki = new QPushButton(QStringLiteral("<"), this);
+    onceki->setObjectName(QStringLiteral("btnOncekiKayit"));
+    onceki->setToolTip(QStringLiteral("Önceki Kayıt"));
+    auto* sonraki = new QPushButton(QStringLiteral(">"), this);
+    sonraki->setObjectName(QStringLiteral("btnSonrakiKayit"));
+    sonraki->setToolTip(QStringLiteral("Sonraki Kayıt"));
+    auto* gezinme = new QHBoxLayout;
+    gezinme->addWidget(onceki);
+    gezinme->addWidget(sonraki);
+    gezinme->addStretch(1);
+    f->addRow(QString(), gezinme);
+    connect(onceki, &QPushButton::clicked, this, [this] { Gezin(false); });
+    connect(sonraki, &QPushButton::clicked, this, [this] { Gezin(true); });
     fUye->OnUyeDegisti = [this, tahsilat] {
         if (!fYukleniyor && fUye->Uye().Bulundu())
             fAciklama->setText(tahsilat ? TahsilatAciklamasi(fUye->Uye()) : TahakkukAciklamasi(fUye->Uye()));
@@ -163,6 +181,15 @@ void TUyeAidatBelgesi::Ac(int IslemID) {
     fKayitNo->setText(QStringLiteral("Kayıt No: ") + QString::number(fBelge.IslemID));
     fYukleniyor = false;
     HareketleriGoster();
+}
+
+void TUyeAidatBelgesi::Gezin(bool Sonraki) {
+    if (!Veritabani()) return;
+    const TDateTime tarih = fTarih->Date().isEmpty() ? DateTimeUtils::Date() : fTarih->Date();
+    const int id = Sonraki
+                       ? OrtakIslemler::SonrakiBelgeAc(*Veritabani(), fBelge.IslemKodu, fBelge.IslemID, tarih)
+                       : OrtakIslemler::OncekiBelgeAc(*Veritabani(), fBelge.IslemKodu, fBelge.IslemID, tarih);
+    if (id > 0) Ac(id);
 }
 
 bool TUyeAidatBelgesi::KayitYapilabilir() {

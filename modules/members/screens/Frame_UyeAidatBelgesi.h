@@ -22,6 +22,8 @@ public:
     bool Kaydet(bool Farkli);
     bool Sil();
     void HareketleriGoster();
+    // Opens the document of the kind before (or after) this one by date.
+    void Gezin(bool Sonraki);
 
     int IslemID() const { return fBelge.IslemID; }
     UyeEkranlari::TUyeAlani* aUye() const { return fUye; }

@@ -386,3 +386,28 @@ TEST_F(UyeEkranlari, ActivityCardListAndDetailTabs) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UyeEkranlari, AccrualScreenMovesToThePreviousAndNextAccrual) {
+    Uye(8, "EMRE", "66666666666", "5320000001");
+    TUye_Tahakkuk_Girisi t;
+    const auto tahakkuk = [&](int Gun) {
+        t.Yeni();
+        t.aUye()->TcYaz(QStringLiteral("66666666666"));
+        t.aTarih()->SetDate(TDateTime::fromQDate(QDate(2026, 3, Gun)));
+        t.aTutar()->SetValue(Currency(10));
+        EXPECT_TRUE(t.Kaydet(false)) << Mesaj().Mesajlar.join(u'\n').toStdString();
+        return t.IslemID();
+    };
+    const int ilk = tahakkuk(1);
+    const int ikinci = tahakkuk(2);
+    t.findChild<QPushButton*>(QStringLiteral("btnOncekiKayit"))->click();
+    EXPECT_EQ(t.IslemID(), ilk);
+    EXPECT_EQ(t.findChild<QLabel*>(QStringLiteral("aKayitNo"))->text(),
+              QStringLiteral("Kayıt No: ") + QString::number(ilk));
+    t.findChild<QPushButton*>(QStringLiteral("btnSonrakiKayit"))->click();
+    EXPECT_EQ(t.IslemID(), ikinci);
+}
+
+} // namespace
