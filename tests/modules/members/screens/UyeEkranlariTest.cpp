@@ -1,5 +1,6 @@
 // The member card, its detail rows and the member picker, shown for real on an embedded firm-year.
 #include "core/lib/ProgramAyarlari.h"
+#include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "modules/members/AidatBelgeleri.h"
 #include "modules/members/screens/Form_UyeFaaliyetListeHizli.h"
 #include "modules/members/screens/Form_UyeIsyeri.h"
@@ -16,6 +17,7 @@
 #include "ui/framework/VxDateEdit.h"
 #include <QLineEdit>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace KartTest;
 using namespace MurvaExpress;
@@ -38,7 +41,7 @@ auto* const gOrtam = ::testing::AddGlobalTestEnvironment(new TKartOrtami(
      QStringLiteral("HESAPPLANI"),  QStringLiteral("UYEISLETME"),       QStringLiteral("KASA"),
      QStringLiteral("UYEFAALIYET"), QStringLiteral("UYEFAALIYETDETAY"), QStringLiteral("UYEHESAPPLANI"),
      QStringLiteral("UYEISYERI"),   QStringLiteral("UYEKARAR"),         QStringLiteral("UYEALINDIDEFTER"),
-     QStringLiteral("GRUPLAR")}));
+     QStringLiteral("GRUPLAR"),     QStringLiteral("DOSYALAR")}));
 
 // The settings the screens read; every column reads as Null.
 class TBosAyarlar : public ProgramAyarlari::TAyarKaynagi {
@@ -408,6 +411,32 @@ TEST_F(UyeEkranlari, AccrualScreenMovesToThePreviousAndNextAccrual) {
               QStringLiteral("Kayıt No: ") + QString::number(ilk));
     t.findChild<QPushButton*>(QStringLiteral("btnSonrakiKayit"))->click();
     EXPECT_EQ(t.IslemID(), ikinci);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UyeEkranlari, MemberCardOpensTheMembersStoredFiles) {
+    Calistir(QStringLiteral("DELETE FROM DOSYALAR"));
+    Calistir(QStringLiteral(
+        "INSERT INTO DOSYALAR (DOSYA_ADI, ISLEM_TURU, ISLEM_ID, KOD) VALUES ('sozlesme', 102, -1, "
+        "'5')"));
+    Calistir(QStringLiteral(
+        "INSERT INTO DOSYALAR (DOSYA_ADI, ISLEM_TURU, ISLEM_ID, KOD) VALUES ('baska', 102, -1, "
+        "'6')"));
+    Uye(5, "ECE", "55555555556", "5320000002");
+    Kart->KaydiYukle(-1);
+    Editor("UY_UYE_NO")->SetEditText(QStringLiteral("5"));
+    int satir = -1;
+    QTimer::singleShot(0, [&] {
+        if (auto* l = qobject_cast<TDosya_Yonetimi_ListeHizli_Sanal*>(QApplication::activeModalWidget())) {
+            satir = l->Grid()->RecordCount();
+            l->close();
+        }
+    });
+    Kart->findChild<QPushButton*>(QStringLiteral("btnBelgeler"))->click();
+    EXPECT_EQ(satir, 1);
 }
 
 } // namespace
