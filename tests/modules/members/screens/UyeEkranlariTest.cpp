@@ -14,6 +14,7 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/ui/Editors.h"
 #include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxDateEdit.h"
 #include <QLineEdit>
 
@@ -211,7 +212,12 @@ TEST_F(UyeEkranlari, AnAccrualAndAReceiptFromTheirScreensLeaveBalancesAndOneBook
 
     TUye_Tahsilat_Aidat r;
     r.aUye()->TcYaz(QStringLiteral("55555555555"));
-    r.aKasa()->setText(QStringLiteral("K1"));
+    // Leaving the cash-box field names the cash box beside it.
+    Calistir(QStringLiteral("DELETE FROM KASA"));
+    Calistir(QStringLiteral("INSERT INTO KASA (KASA_KODU, KASA_ADI) VALUES ('K1', 'MERKEZ KASA')"));
+    r.aKasa()->SetEditText(QStringLiteral("K1"));
+    r.aKasa()->OnExit(r.aKasa());
+    EXPECT_EQ(r.aKasaAdi()->Caption(), QStringLiteral("MERKEZ KASA"));
     r.aTutar()->SetValue(Currency(100));
     ASSERT_TRUE(r.Kaydet(false)) << Mesaj().Mesajlar.join(u'\n').toStdString();
     const int id = r.IslemID();
@@ -225,7 +231,7 @@ TEST_F(UyeEkranlari, AnAccrualAndAReceiptFromTheirScreensLeaveBalancesAndOneBook
     // A missing amount is refused before anything is written.
     r.Yeni();
     r.aUye()->TcYaz(QStringLiteral("55555555555"));
-    r.aKasa()->setText(QStringLiteral("K1"));
+    r.aKasa()->SetEditText(QStringLiteral("K1"));
     Mesaj().Mesajlar.clear();
     EXPECT_FALSE(r.Kaydet(false));
     EXPECT_EQ(Mesaj().Mesajlar, QStringList{QStringLiteral("DİKKAT !|Boş Kayıt Yapılamaz")});
