@@ -5,6 +5,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/members/UyeIsyerleri.h"
 #include "modules/members/screens/Form_UyeIsyeri.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -373,6 +375,16 @@ TUye_Karti_Sanal::TUye_Karti_Sanal(QWidget* parent)
     disconnect(farkli, nullptr, this, nullptr);
     connect(farkli, &QPushButton::clicked, this, [this] { FarkliKaydet(); });
     TamamIptalDugmeleri(QStringLiteral("&Kaydet"));
+    // The member's stored files, kept under the member number.
+    for (QHBoxLayout* h : findChildren<QHBoxLayout*>())
+        if (h->indexOf(IptalDugmesi()) >= 0) {
+            auto* b = new QPushButton(QStringLiteral("&Belgeler"), this);
+            b->setObjectName(QStringLiteral("btnBelgeler"));
+            b->setAutoDefault(false);
+            connect(b, &QPushButton::clicked, this, [this] { Belgeler(); });
+            h->insertWidget(h->indexOf(IptalDugmesi()), b);
+            break;
+        }
 
     // Leaving membership opens its three fields; coming back empties them.
     auto* cikti = Alanlar().Editor(QStringLiteral("UY_UYLIKTEN_CIKTI"));
@@ -618,4 +630,9 @@ void TUye_Karti_Sanal::KayitYapildi(bool /*Yeni*/) {
 TUye_Karti_Sanal* Uye_Karti_SanalOrnegi() {
     static auto* kart = new TUye_Karti_Sanal;
     return kart;
+}
+
+void TUye_Karti_Sanal::Belgeler() {
+    Dosya_Yonetimi_ListeHizli_SanalOrnegi()->Execute(-1, ikUyeKarti, QString::number(UyeNo()), TDateTime(),
+                                                     QStringLiteral("ÜYE"));
 }

@@ -28,6 +28,8 @@ public:
 
     // The member number the card shows (its detail rows go by it).
     int UyeNo();
+    // The member's stored files.
+    void Belgeler();
     // Save as a new member: the number can be typed, the original stays.
     void FarkliKaydet();
     // The account tab again from the stored rows.

@@ -1,5 +1,7 @@
 #include "modules/members/screens/Frame_UyeAidatBelgesi.h"
 
+#include "modules/documents/BelgeGezinme.h"
+
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
@@ -9,13 +11,16 @@
 #include "platform/types/FormatFloat.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/EkranYardimcilari.h"
+#include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace UyeEkranlari;
 using namespace AidatBelgeleri;
@@ -46,12 +51,31 @@ TUyeAidatBelgesi::TUyeAidatBelgesi(int IslemKodu, QWidget* Parent)
     fAciklama->setObjectName(QStringLiteral("aAciklama"));
     f->addRow(QStringLiteral("Açıklama"), fAciklama);
     if (tahsilat) {
-        fKasa = new QLineEdit(this);
-        fKasa->setObjectName(QStringLiteral("aKasa"));
-        f->addRow(QStringLiteral("Kasa Hesabı"), fKasa);
-        fGelir = new QLineEdit(this);
-        fGelir->setObjectName(QStringLiteral("aGelir"));
-        f->addRow(QStringLiteral("Gelir Hesabı"), fGelir);
+        // Code fields with their pickers and the name of what they name beside them.
+        const auto kodAlani = [this, f](const QString& Baslik, const char* Ad, TcxLabel*& Etiket) {
+            auto* e = new KodGirisi::TvxKodEdit(this);
+            e->setObjectName(QString::fromLatin1(Ad));
+            Etiket = new TcxLabel(this);
+            auto* h = new QHBoxLayout;
+            h->addWidget(e);
+            h->addWidget(Etiket, 1);
+            f->addRow(Baslik, h);
+            return e;
+        };
+        fKasa = kodAlani(QStringLiteral("Kasa Hesabı"), "aKasa", fKasaAdi);
+        fGelir = kodAlani(QStringLiteral("Gelir Hesabı"), "aGelir", fGelirAdi);
+        fKasa->OnExit = [this](KodGirisi::TvxKodEdit*) {
+            KodGirisi::KasaKoduKontrolEt(fKasa, fKasaAdi, Kitaplik::TKasaKaydi());
+        };
+        fKasa->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+            KodGirisi::KasaKoduListedenSec(fKasa, fKasaAdi, Kitaplik::TKasaKaydi());
+        };
+        fGelir->OnExit = [this](KodGirisi::TvxKodEdit*) {
+            KodGirisi::GelirKoduKontrolEt(fGelir, fGelirAdi, {}, 1);
+        };
+        fGelir->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+            KodGirisi::GelirKoduListedenSec(fGelir, fGelirAdi, {});
+        };
     } else {
         fVade = new MurvaExpress::TvxDateEdit(this);
         fVade->setObjectName(QStringLiteral("aVade"));
@@ -74,6 +98,20 @@ TUyeAidatBelgesi::TUyeAidatBelgesi(int IslemKodu, QWidget* Parent)
     fKayitNo = new QLabel(QStringLiteral("Kayıt No: Yeni Kayıt"), this);
     fKayitNo->setObjectName(QStringLiteral("aKayitNo"));
     f->addRow(QString(), fKayitNo);
+    // The document of the kind before or after this one by date.
+    auto* onceki = new QPushButton(QStringLiteral("<"), this);
+    onceki->setObjectName(QStringLiteral("btnOncekiKayit"));
+    onceki->setToolTip(QStringLiteral("Önceki Kayıt"));
+    auto* sonraki = new QPushButton(QStringLiteral(">"), this);
+    sonraki->setObjectName(QStringLiteral("btnSonrakiKayit"));
+    sonraki->setToolTip(QStringLiteral("Sonraki Kayıt"));
+    auto* gezinme = new QHBoxLayout;
+    gezinme->addWidget(onceki);
+    gezinme->addWidget(sonraki);
+    gezinme->addStretch(1);
+    f->addRow(QString(), gezinme);
+    connect(onceki, &QPushButton::clicked, this, [this] { Gezin(false); });
+    connect(sonraki, &QPushButton::clicked, this, [this] { Gezin(true); });
     fUye->OnUyeDegisti = [this, tahsilat] {
         if (!fYukleniyor && fUye->Uye().Bulundu())
             fAciklama->setText(tahsilat ? TahsilatAciklamasi(fUye->Uye()) : TahakkukAciklamasi(fUye->Uye()));
@@ -131,8 +169,10 @@ void TUyeAidatBelgesi::Yeni() {
     if (fKasa) {
         Variant kasa;
         if (ProgramAyarlari::AyarKaynagi()) AyarDegeriOku(134, kasa);
-        fKasa->setText(kasa.isNullOrEmpty() ? QString() : kasa.toString());
-        fGelir->clear();
+        fKasa->SetEditText(kasa.isNullOrEmpty() ? QString() : kasa.toString());
+        fGelir->SetEditText(QString());
+        fKasaAdi->SetCaption(QString());
+        fGelirAdi->SetCaption(QString());
     }
     fKayitNo->setText(QStringLiteral("Kayıt No: Yeni Kayıt"));
     fYukleniyor = false;
@@ -154,8 +194,10 @@ void TUyeAidatBelgesi::Ac(int IslemID) {
     if (fVade) fVade->SetDate(fBelge.Vade);
     if (fDonem) fDonem->setText(fBelge.Donem);
     if (fKasa) {
-        fKasa->setText(fBelge.KasaKod);
-        fGelir->setText(fBelge.GelirKod);
+        fKasa->SetEditText(fBelge.KasaKod);
+        fGelir->SetEditText(fBelge.GelirKod);
+        fKasaAdi->SetCaption(QString());
+        fGelirAdi->SetCaption(QString());
     }
     fBelgeNo->setText(fBelge.BelgeNo);
     fAciklama->setText(fBelge.Aciklama);
@@ -163,6 +205,15 @@ void TUyeAidatBelgesi::Ac(int IslemID) {
     fKayitNo->setText(QStringLiteral("Kayıt No: ") + QString::number(fBelge.IslemID));
     fYukleniyor = false;
     HareketleriGoster();
+}
+
+void TUyeAidatBelgesi::Gezin(bool Sonraki) {
+    if (!Veritabani()) return;
+    const TDateTime tarih = fTarih->Date().isEmpty() ? DateTimeUtils::Date() : fTarih->Date();
+    const int id = Sonraki
+                       ? OrtakIslemler::SonrakiBelgeAc(*Veritabani(), fBelge.IslemKodu, fBelge.IslemID, tarih)
+                       : OrtakIslemler::OncekiBelgeAc(*Veritabani(), fBelge.IslemKodu, fBelge.IslemID, tarih);
+    if (id > 0) Ac(id);
 }
 
 bool TUyeAidatBelgesi::KayitYapilabilir() {
@@ -177,7 +228,7 @@ bool TUyeAidatBelgesi::KayitYapilabilir() {
     if (fTarih->Date().isEmpty()) return eksik(QStringLiteral("Tarih"), fTarih);
     const bool tahsilat = fBelge.IslemKodu == ikAlindiBelgesi;
     if (tahsilat && fBelgeNo->text().trimmed().isEmpty()) return eksik(QStringLiteral("Belge No"), fBelgeNo);
-    if (tahsilat && fKasa->text().trimmed().isEmpty()) return eksik(QStringLiteral("Kasa"), fKasa);
+    if (tahsilat && fKasa->EditText().trimmed().isEmpty()) return eksik(QStringLiteral("Kasa"), fKasa);
     if (fTutar->Value() <= Currency()) {
         Kitaplik::Bildir(QStringLiteral("Boş Kayıt Yapılamaz"), QStringLiteral("DİKKAT !"));
         MurvaExpress::GuvenliOdaklan(fTutar);
@@ -207,8 +258,8 @@ bool TUyeAidatBelgesi::Kaydet(bool Farkli) {
     if (fVade) fBelge.Vade = fVade->Date();
     if (fDonem) fBelge.Donem = fDonem->text().trimmed();
     if (fKasa) {
-        fBelge.KasaKod = fKasa->text().trimmed();
-        fBelge.GelirKod = fGelir->text().trimmed();
+        fBelge.KasaKod = fKasa->EditText().trimmed();
+        fBelge.GelirKod = fGelir->EditText().trimmed();
     }
     SayacServisi::TSayacServisi sayac(Veritabani());
     OrtakIslemler::TBelgeZinciri zincir(*Veritabani(), sayac);

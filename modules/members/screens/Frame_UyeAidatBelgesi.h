@@ -7,6 +7,10 @@
 
 class QLineEdit;
 class TcxCurrencyEdit;
+class TcxLabel;
+namespace KodGirisi {
+class TvxKodEdit;
+}
 namespace MurvaExpress {
 class TvxDateEdit;
 }
@@ -22,6 +26,8 @@ public:
     bool Kaydet(bool Farkli);
     bool Sil();
     void HareketleriGoster();
+    // Opens the document of the kind before (or after) this one by date.
+    void Gezin(bool Sonraki);
 
     int IslemID() const { return fBelge.IslemID; }
     UyeEkranlari::TUyeAlani* aUye() const { return fUye; }
@@ -30,8 +36,10 @@ public:
     QLineEdit* aAciklama() const { return fAciklama; }
     MurvaExpress::TvxDateEdit* aVade() const { return fVade; }
     QLineEdit* aDonem() const { return fDonem; }
-    QLineEdit* aKasa() const { return fKasa; }
-    QLineEdit* aGelir() const { return fGelir; }
+    KodGirisi::TvxKodEdit* aKasa() const { return fKasa; }
+    KodGirisi::TvxKodEdit* aGelir() const { return fGelir; }
+    TcxLabel* aKasaAdi() const { return fKasaAdi; }
+    TcxLabel* aGelirAdi() const { return fGelirAdi; }
     TcxCurrencyEdit* aTutar() const { return fTutar; }
     QLabel* aBakiye() const { return fBakiye; }
 
@@ -40,7 +48,9 @@ private:
     bool fYukleniyor = false;
     UyeEkranlari::TUyeAlani* fUye;
     MurvaExpress::TvxDateEdit *fTarih, *fVade = nullptr;
-    QLineEdit *fBelgeNo, *fAciklama, *fDonem = nullptr, *fKasa = nullptr, *fGelir = nullptr;
+    QLineEdit *fBelgeNo, *fAciklama, *fDonem = nullptr;
+    KodGirisi::TvxKodEdit *fKasa = nullptr, *fGelir = nullptr;
+    TcxLabel *fKasaAdi = nullptr, *fGelirAdi = nullptr;
     TcxCurrencyEdit* fTutar;
     QLabel *fBakiye, *fKayitNo;
     TcxGridColumn *fTur, *fTarihS, *fVadeS, *fBelgeS, *fAciklamaS, *fBorc, *fAlacak, *fBakiyeS, *fIslemIDS,

@@ -1,5 +1,6 @@
 // The member card, its detail rows and the member picker, shown for real on an embedded firm-year.
 #include "core/lib/ProgramAyarlari.h"
+#include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "modules/members/AidatBelgeleri.h"
 #include "modules/members/screens/Form_UyeFaaliyetListeHizli.h"
 #include "modules/members/screens/Form_UyeIsyeri.h"
@@ -13,9 +14,11 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/ui/Editors.h"
 #include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxDateEdit.h"
 #include <QLineEdit>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
@@ -23,6 +26,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace KartTest;
 using namespace MurvaExpress;
@@ -38,7 +42,7 @@ auto* const gOrtam = ::testing::AddGlobalTestEnvironment(new TKartOrtami(
      QStringLiteral("HESAPPLANI"),  QStringLiteral("UYEISLETME"),       QStringLiteral("KASA"),
      QStringLiteral("UYEFAALIYET"), QStringLiteral("UYEFAALIYETDETAY"), QStringLiteral("UYEHESAPPLANI"),
      QStringLiteral("UYEISYERI"),   QStringLiteral("UYEKARAR"),         QStringLiteral("UYEALINDIDEFTER"),
-     QStringLiteral("GRUPLAR")}));
+     QStringLiteral("GRUPLAR"),     QStringLiteral("DOSYALAR")}));
 
 // The settings the screens read; every column reads as Null.
 class TBosAyarlar : public ProgramAyarlari::TAyarKaynagi {
@@ -208,7 +212,12 @@ TEST_F(UyeEkranlari, AnAccrualAndAReceiptFromTheirScreensLeaveBalancesAndOneBook
 
     TUye_Tahsilat_Aidat r;
     r.aUye()->TcYaz(QStringLiteral("55555555555"));
-    r.aKasa()->setText(QStringLiteral("K1"));
+    // Leaving the cash-box field names the cash box beside it.
+    Calistir(QStringLiteral("DELETE FROM KASA"));
+    Calistir(QStringLiteral("INSERT INTO KASA (KASA_KODU, KASA_ADI) VALUES ('K1', 'MERKEZ KASA')"));
+    r.aKasa()->SetEditText(QStringLiteral("K1"));
+    r.aKasa()->OnExit(r.aKasa());
+    EXPECT_EQ(r.aKasaAdi()->Caption(), QStringLiteral("MERKEZ KASA"));
     r.aTutar()->SetValue(Currency(100));
     ASSERT_TRUE(r.Kaydet(false)) << Mesaj().Mesajlar.join(u'\n').toStdString();
     const int id = r.IslemID();
@@ -222,7 +231,7 @@ TEST_F(UyeEkranlari, AnAccrualAndAReceiptFromTheirScreensLeaveBalancesAndOneBook
     // A missing amount is refused before anything is written.
     r.Yeni();
     r.aUye()->TcYaz(QStringLiteral("55555555555"));
-    r.aKasa()->setText(QStringLiteral("K1"));
+    r.aKasa()->SetEditText(QStringLiteral("K1"));
     Mesaj().Mesajlar.clear();
     EXPECT_FALSE(r.Kaydet(false));
     EXPECT_EQ(Mesaj().Mesajlar, QStringList{QStringLiteral("DİKKAT !|Boş Kayıt Yapılamaz")});
@@ -383,6 +392,57 @@ TEST_F(UyeEkranlari, ActivityCardListAndDetailTabs) {
     Mesaj().Cevaplar.push_back(Kitaplik::dgHayir);
     d.Hazirla();
     EXPECT_EQ(d.grKatilmayanlar->RecordCount(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UyeEkranlari, AccrualScreenMovesToThePreviousAndNextAccrual) {
+    Uye(8, "EMRE", "66666666666", "5320000001");
+    TUye_Tahakkuk_Girisi t;
+    const auto tahakkuk = [&](int Gun) {
+        t.Yeni();
+        t.aUye()->TcYaz(QStringLiteral("66666666666"));
+        t.aTarih()->SetDate(TDateTime::fromQDate(QDate(2026, 3, Gun)));
+        t.aTutar()->SetValue(Currency(10));
+        EXPECT_TRUE(t.Kaydet(false)) << Mesaj().Mesajlar.join(u'\n').toStdString();
+        return t.IslemID();
+    };
+    const int ilk = tahakkuk(1);
+    const int ikinci = tahakkuk(2);
+    t.findChild<QPushButton*>(QStringLiteral("btnOncekiKayit"))->click();
+    EXPECT_EQ(t.IslemID(), ilk);
+    EXPECT_EQ(t.findChild<QLabel*>(QStringLiteral("aKayitNo"))->text(),
+              QStringLiteral("Kayıt No: ") + QString::number(ilk));
+    t.findChild<QPushButton*>(QStringLiteral("btnSonrakiKayit"))->click();
+    EXPECT_EQ(t.IslemID(), ikinci);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UyeEkranlari, MemberCardOpensTheMembersStoredFiles) {
+    Calistir(QStringLiteral("DELETE FROM DOSYALAR"));
+    Calistir(QStringLiteral(
+        "INSERT INTO DOSYALAR (DOSYA_ADI, ISLEM_TURU, ISLEM_ID, KOD) VALUES ('sozlesme', 102, -1, "
+        "'5')"));
+    Calistir(QStringLiteral(
+        "INSERT INTO DOSYALAR (DOSYA_ADI, ISLEM_TURU, ISLEM_ID, KOD) VALUES ('baska', 102, -1, "
+        "'6')"));
+    Uye(5, "ECE", "55555555556", "5320000002");
+    Kart->KaydiYukle(-1);
+    Editor("UY_UYE_NO")->SetEditText(QStringLiteral("5"));
+    int satir = -1;
+    QTimer::singleShot(0, [&] {
+        if (auto* l = qobject_cast<TDosya_Yonetimi_ListeHizli_Sanal*>(QApplication::activeModalWidget())) {
+            satir = l->Grid()->RecordCount();
+            l->close();
+        }
+    });
+    Kart->findChild<QPushButton*>(QStringLiteral("btnBelgeler"))->click();
+    EXPECT_EQ(satir, 1);
 }
 
 } // namespace
