@@ -330,8 +330,11 @@ int main(int argc, char** argv) {
     QString planDar, planModel;
     Elle(db, kDar, ms, &planDar);
     Elle(db, MuhasebeHesapPlani::BakiyeSorgusu(ps), ms, &planModel);
-    std::printf("plan, GROUP BY on the narrow table:%s\nplan, the model's balance query:%s\n",
-                qPrintable(planDar), qPrintable(planModel));
+    QString planToplam;
+    Elle(db, HesapToplamlari::BakiyeSorgusu(HesapToplamlari::DonemAraligi(0, 0)), ms, &planToplam);
+    std::printf("plan, GROUP BY on the narrow table:%s\nplan, the balances over the lines:%s\n"
+                "plan, the balances over the kept totals (what the trial balance reads):%s\n",
+                qPrintable(planDar), qPrintable(planModel), qPrintable(planToplam));
     const QString defter = klasor + QStringLiteral("/bench_mizan.journal");
     const QString ledger = QStandardPaths::findExecutable(QStringLiteral("ledger"));
     const QString hledger = QStandardPaths::findExecutable(QStringLiteral("hledger"));
