@@ -20,8 +20,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 using namespace Envanter;
 using namespace EnvanterRaporu;
@@ -158,6 +161,42 @@ QCheckBox* Kutu(QWidget* Sahip, const QString& Ad, const QString& Metin) {
     return k;
 }
 
+// A drop-down check list: the button shows the checked items (BosMetin when none) and opens the
+// list of check boxes; Kutular receives them in item order.
+template <size_t N>
+QToolButton* KontrolListesi(QWidget* Sahip, const QString& Ad, const QStringList& Ogeler,
+                            const QString& BosMetin, std::array<QCheckBox*, N>& Kutular) {
+    auto* b = new QToolButton(Sahip);
+    b->setObjectName(Ad);
+    b->setPopupMode(QToolButton::InstantPopup);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setMinimumWidth(200);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* menu = new QMenu(b);
+    auto* panel = new QWidget(menu);
+    auto* l = new QVBoxLayout(panel);
+    l->setContentsMargins(6, 4, 6, 4);
+    for (size_t i = 0; i < N && i < size_t(Ogeler.size()); ++i) {
+        Kutular[i] = Kutu(panel, Ad + QString::number(i), Ogeler[qsizetype(i)]);
+        l->addWidget(Kutular[i]);
+    }
+    auto* eylem = new QWidgetAction(menu);
+    eylem->setDefaultWidget(panel);
+    menu->addAction(eylem);
+    b->setMenu(menu);
+    const auto yaz = [b, &Kutular, BosMetin] {
+        QStringList secili;
+        for (QCheckBox* k : Kutular)
+            if (k && k->isChecked()) secili << k->text();
+        b->setText(secili.isEmpty() ? BosMetin : secili.join(QStringLiteral(", ")));
+        b->setToolTip(b->text());
+    };
+    for (QCheckBox* k : Kutular)
+        if (k) QObject::connect(k, &QCheckBox::toggled, b, yaz);
+    yaz();
+    return b;
+}
+
 } // namespace
 
 TStok_Envanter_Ortalama::TStok_Envanter_Ortalama(QWidget* parent)
@@ -250,15 +289,16 @@ TStok_Envanter_Ortalama::TStok_Envanter_Ortalama(QWidget* parent)
     const QString miktarlar[] = {QStringLiteral("Eksi Bakiyeliler"), QStringLiteral("Artı Bakiyeliler"),
                                  QStringLiteral("Sıfırlananlar"), QStringLiteral("İşlem Görmemiş Stoklar")};
     l->addWidget(new QLabel(QStringLiteral("Miktar Bakiyesi"), liste), 0, 0);
-    for (int i = 0; i < 4; ++i) {
-        aMiktarBakiyesi[size_t(i)] = Kutu(liste, QStringLiteral("aMiktarBakiyesi%1").arg(i), miktarlar[i]);
-        l->addWidget(aMiktarBakiyesi[size_t(i)], 1 + i, 0);
-    }
-    l->addWidget(new QLabel(QStringLiteral("Kar / Zarar"), liste), 0, 1);
-    aKarZarar[0] = Kutu(liste, QStringLiteral("aKarZarar0"), QStringLiteral("Kar Edilen Stoklar"));
-    aKarZarar[1] = Kutu(liste, QStringLiteral("aKarZarar1"), QStringLiteral("Zarar Edilen Stoklar"));
-    l->addWidget(aKarZarar[0], 1, 1);
-    l->addWidget(aKarZarar[1], 2, 1);
+    l->addWidget(KontrolListesi(liste, QStringLiteral("aMiktarBakiyesi"),
+                                {miktarlar[0], miktarlar[1], miktarlar[2], miktarlar[3]},
+                                QStringLiteral("Tümü"), aMiktarBakiyesi),
+                 0, 1);
+    l->addWidget(new QLabel(QStringLiteral("Kar / Zarar"), liste), 1, 0);
+    l->addWidget(
+        KontrolListesi(liste, QStringLiteral("aKarZarar"),
+                       {QStringLiteral("Kar Edilen Stoklar"), QStringLiteral("Zarar Edilen Stoklar")},
+                       QStringLiteral("Tümü"), aKarZarar),
+        1, 1);
     u->addWidget(liste);
 
     auto* secenek = new QGroupBox(QStringLiteral("HESAPLAMA SEÇENEKLERİ"), ust);
@@ -290,12 +330,10 @@ TStok_Envanter_Ortalama::TStok_Envanter_Ortalama(QWidget* parent)
     s->addWidget(aDegerlemeFiyati, 1, 1);
     s->addWidget(new QLabel(QStringLiteral("Stok Tipi:"), secenek), 2, 0);
     s->addWidget(aStokTipi, 2, 1);
-    s->addWidget(new QLabel(QStringLiteral("Hariç Fişler"), secenek), 0, 2);
-    for (int i = 0; i < HaricGrupSayisi; ++i) {
-        aHaricTutulanlar[size_t(i)] =
-            Kutu(secenek, QStringLiteral("aHaricTutulanlar%1").arg(i), HaricGrupMetinleri()[i]);
-        s->addWidget(aHaricTutulanlar[size_t(i)], 1 + i % 4, 2 + i / 4);
-    }
+    s->addWidget(new QLabel(QStringLiteral("Hariç Fişler"), secenek), 3, 0);
+    s->addWidget(KontrolListesi(secenek, QStringLiteral("aHaricTutulanlar"), HaricGrupMetinleri(),
+                                QStringLiteral("Yok"), aHaricTutulanlar),
+                 3, 1);
     u->addWidget(secenek);
 
     // ---- the grid

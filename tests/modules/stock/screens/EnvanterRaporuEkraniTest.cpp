@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QTableView>
+#include <QToolButton>
 
 using namespace StokTest;
 
@@ -64,11 +65,17 @@ TEST_F(EnvanterRaporuEkrani, HazirlaVeSuzgecler) {
     EXPECT_EQ(h.BrushColor, QColor(255, 0, 0));
     EXPECT_EQ(h.TextColor, QColor(Qt::white));
 
+    // The drop-down check list names what is checked, "Tümü" when nothing is.
+    auto* miktar = f->findChild<QToolButton*>(QStringLiteral("aMiktarBakiyesi"));
+    ASSERT_TRUE(miktar);
+    EXPECT_EQ(miktar->text(), QStringLiteral("Tümü"));
     f->aMiktarBakiyesi[0]->setChecked(true); // "Eksi Bakiyeliler" alone
+    EXPECT_EQ(miktar->text(), QStringLiteral("Eksi Bakiyeliler"));
     f->Hazirla();
     EXPECT_EQ(Sutun(QStringLiteral("STOK_KOD")), QStringList{"KAŞIK"});
 
     f->aMiktarBakiyesi[0]->setChecked(false);
+    EXPECT_EQ(miktar->text(), QStringLiteral("Tümü"));
     f->aStokTipi->SetItemIndex(0); // "Tümü"
     f->Hazirla();
     EXPECT_EQ(f->grListe->RecordCount(), 3);
