@@ -104,7 +104,7 @@ const TSutun kSutunlar[] = {
     {"DV_ORT_BASIT_FIYAT", u"Döviz Basit Ort Fiyatı", bDvFiyat, false, tFiyat, [](const R& r) { return P(r.DV_ORT_BASIT.Fiyat); }},
     {"DV_ORT_AGIRLIKLI_FIYAT", u"Döviz Ağırlıklı Ort Fiyatı", bDvFiyat, false, tFiyat, [](const R& r) { return P(r.DV_ORT_AGIRLIKLI.Fiyat); }},
     {"DV_ORT_HAREKETLI_FIYAT", u"Döviz Hareketli Ort Fiyatı", bDvFiyat, false, tFiyat, [](const R& r) { return P(r.DV_ORT_HAREKETLI.Fiyat); }},
-    {"DV_FIYAT_ALIS_SON", u"Döviz Son Alış Fiyatı", bDvFiyat, false, tFiyat, [](const R& r) { return P(r.DV_FIYAT_ALIS_SON); }},
+    {"DV_FIYAT_ALIS_SON", u"Döviz Son Alış Fiyatı", bDvFiyat, true, tFiyat, [](const R& r) { return P(r.DV_FIYAT_ALIS_SON); }},
     {"DV_FIYAT_ALIS_ENYUKSEK", u"Döviz En Yüksek Alış Fiyatı", bDvFiyat, false, tFiyat, [](const R& r) { return P(r.DV_FIYAT_ALIS_ENYUKSEK); }},
     {"DV_FIYAT_ALIS_ENDUSUK", u"Döviz En Düşük Alış Fiyatı", bDvFiyat, false, tFiyat, [](const R& r) { return P(r.DV_FIYAT_ALIS_ENDUSUK); }},
     {"DV_FIYAT_SATIS_SON", u"Döviz Son Satış Fiyatı", bDvFiyat, false, tFiyat, [](const R& r) { return P(r.DV_FIYAT_SATIS_SON); }},
@@ -361,6 +361,9 @@ TStok_Envanter_Ortalama::TStok_Envanter_Ortalama(QWidget* parent)
             grListe->AddGroupSummary(
                 grListe->Columns(i), skSum,
                 QString::fromLatin1(kSutunlar[i].Tur == tTutar ? kTutarBicimi : kMiktarBicimi));
+    // The currency bands start hidden; shown, each brings back its columns shown by default.
+    for (int b : {bDvFiyat, bDvGiren, bDvCikan, bDvMaliyet, bDvKalan})
+        grListe->SetBandVisible(b, false);
     grListe->SetEditing(false);
     grListe->SetShowFooter(true);
     grListe->Columns(SutunNo("STOK_TIPI"))->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {

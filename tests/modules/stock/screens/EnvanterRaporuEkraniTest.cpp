@@ -84,6 +84,24 @@ TEST_F(EnvanterRaporuEkrani, HazirlaVeSuzgecler) {
               QStringLiteral("ENVANTER RAPORU"));
 }
 
+// The currency bands start hidden; the prices' band shown brings its last purchase price.
+TEST_F(EnvanterRaporuEkrani, DovizBantlariGizliBaslar) {
+    TcxGridColumn* son = f->grListe->ColumnByName(QStringLiteral("grListeDV_FIYAT_ALIS_SON"));
+    ASSERT_TRUE(son);
+    int dovizBantlari = 0, fiyatlar = -1;
+    for (int b = 0; b < f->grListe->BandCount(); ++b)
+        if (f->grListe->Bands(b).Caption.startsWith(QStringLiteral("Döviz"))) {
+            ++dovizBantlari;
+            EXPECT_FALSE(f->grListe->Bands(b).Visible) << f->grListe->Bands(b).Caption.toStdString();
+            if (f->grListe->Bands(b).Caption == u"Döviz Fiyatlar") fiyatlar = b;
+        }
+    EXPECT_EQ(dovizBantlari, 5);
+    EXPECT_FALSE(son->Visible());
+    f->grListe->SetBandVisible(fiyatlar, true);
+    EXPECT_TRUE(son->Visible());
+    EXPECT_FALSE(f->grListe->ColumnByName(QStringLiteral("grListeDV_FIYAT_ALIS_ENYUKSEK"))->Visible());
+}
+
 TEST_F(EnvanterRaporuEkrani, TurSecilmedenCalismaz) {
     f->Hazirla();
     ASSERT_EQ(f->grListe->RecordCount(), 2);
