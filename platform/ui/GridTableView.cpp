@@ -1203,8 +1203,29 @@ void TcxGridTableView::ApplyBestFit() {
     EndUpdate();
 }
 
+void TcxGridTableView::SetBandVisible(int index, bool visible) {
+    if (index < 0 || index >= BandCount() || fBands[size_t(index)].Visible == visible) return;
+    TcxGridBand& b = fBands[size_t(index)];
+    BeginUpdate();
+    if (!visible) {
+        b.HiddenColumns.clear();
+        for (const auto& c : fColumns)
+            if (c->BandIndex() == index && c->Visible()) {
+                b.HiddenColumns.push_back(c->Index());
+                c->SetVisible(false);
+            }
+    } else {
+        for (int ci : b.HiddenColumns)
+            if (ci >= 0 && ci < ColumnCount() && Columns(ci)->BandIndex() == index)
+                Columns(ci)->SetVisible(true);
+        b.HiddenColumns.clear();
+    }
+    b.Visible = visible;
+    EndUpdate();
+}
+
 int TcxGridTableView::AddBand(const QString& caption) {
-    fBands.push_back({caption, true});
+    fBands.push_back({caption, true, {}});
     d->Header->updateGeometry();
     fTable->updateGeometry();
     rebuildHeader();
@@ -2239,6 +2260,15 @@ QMenu* TcxGridTableView::CreateHeaderMenu(TcxGridColumn* column, QWidget* parent
     }
     if (fQuickCustomization)
         m->addAction(QStringLiteral("Sütun Seçici"), this, [this] { ShowColumnChooser(); });
+    if (fQuickCustomization && BandCount() > 0) {
+        QMenu* bantlar = m->addMenu(QStringLiteral("Bantlar"));
+        for (int i = 0; i < BandCount(); ++i) {
+            QAction* a = bantlar->addAction(fBands[size_t(i)].Caption, this,
+                                            [this, i] { SetBandVisible(i, !fBands[size_t(i)].Visible); });
+            a->setCheckable(true);
+            a->setChecked(fBands[size_t(i)].Visible);
+        }
+    }
     m->addAction(QStringLiteral("En Uygun Genişlik (Tüm Sütunlar)"), this, [this] { ApplyBestFit(); });
     m->addSeparator();
     m->addAction(QStringLiteral("Bul Paneli"), this, [this] { ShowFindPanel(); });

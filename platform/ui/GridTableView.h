@@ -181,6 +181,7 @@ QWidget* ShowColumnChooserWindow(QWidget* Owner, QPointer<QWidget>& Window,
 struct TcxGridBand {
     QString Caption;
     bool Visible = true;
+    std::vector<int> HiddenColumns; // the columns shown when the band was hidden (they come back)
 };
 
 class TcxGridTableView : public QWidget {
@@ -204,6 +205,9 @@ public:
     int AddBand(const QString& caption);
     int BandCount() const { return int(fBands.size()); }
     TcxGridBand& Bands(int index) { return fBands.at(size_t(index)); }
+    // Hides a band with its columns, or shows it with the columns it hid; the header menu offers
+    // it for every band while quick customisation is on.
+    void SetBandVisible(int index, bool visible);
 
     // ---- records: the data controller of the view
     virtual int RecordCount() const;

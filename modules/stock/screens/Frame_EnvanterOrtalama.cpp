@@ -20,8 +20,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 using namespace Envanter;
 using namespace EnvanterRaporu;
@@ -101,7 +104,7 @@ const TSutun kSutunlar[] = {
     {"DV_ORT_BASIT_FIYAT", u"Döviz Basit Ort Fiyatı", bDvFiyat, false, tFiyat, [](const R& r) { return P(r.DV_ORT_BASIT.Fiyat); }},
     {"DV_ORT_AGIRLIKLI_FIYAT", u"Döviz Ağırlıklı Ort Fiyatı", bDvFiyat, false, tFiyat, [](const R& r) { return P(r.DV_ORT_AGIRLIKLI.Fiyat); }},
     {"DV_ORT_HAREKETLI_FIYAT", u"Döviz Hareketli Ort Fiyatı", bDvFiyat, false, tFiyat, [](const R& r) { return P(r.DV_ORT_HAREKETLI.Fiyat); }},
-    {"DV_FIYAT_ALIS_SON", u"Döviz Son Alış Fiyatı", bDvFiyat, false, tFiyat, [](const R& r) { return P(r.DV_FIYAT_ALIS_SON); }},
+    {"DV_FIYAT_ALIS_SON", u"Döviz Son Alış Fiyatı", bDvFiyat, true, tFiyat, [](const R& r) { return P(r.DV_FIYAT_ALIS_SON); }},
     {"DV_FIYAT_ALIS_ENYUKSEK", u"Döviz En Yüksek Alış Fiyatı", bDvFiyat, false, tFiyat, [](const R& r) { return P(r.DV_FIYAT_ALIS_ENYUKSEK); }},
     {"DV_FIYAT_ALIS_ENDUSUK", u"Döviz En Düşük Alış Fiyatı", bDvFiyat, false, tFiyat, [](const R& r) { return P(r.DV_FIYAT_ALIS_ENDUSUK); }},
     {"DV_FIYAT_SATIS_SON", u"Döviz Son Satış Fiyatı", bDvFiyat, false, tFiyat, [](const R& r) { return P(r.DV_FIYAT_SATIS_SON); }},
@@ -156,6 +159,42 @@ QCheckBox* Kutu(QWidget* Sahip, const QString& Ad, const QString& Metin) {
     auto* k = new QCheckBox(Metin, Sahip);
     k->setObjectName(Ad);
     return k;
+}
+
+// A drop-down check list: the button shows the checked items (BosMetin when none) and opens the
+// list of check boxes; Kutular receives them in item order.
+template <size_t N>
+QToolButton* KontrolListesi(QWidget* Sahip, const QString& Ad, const QStringList& Ogeler,
+                            const QString& BosMetin, std::array<QCheckBox*, N>& Kutular) {
+    auto* b = new QToolButton(Sahip);
+    b->setObjectName(Ad);
+    b->setPopupMode(QToolButton::InstantPopup);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setMinimumWidth(200);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* menu = new QMenu(b);
+    auto* panel = new QWidget(menu);
+    auto* l = new QVBoxLayout(panel);
+    l->setContentsMargins(6, 4, 6, 4);
+    for (size_t i = 0; i < N && i < size_t(Ogeler.size()); ++i) {
+        Kutular[i] = Kutu(panel, Ad + QString::number(i), Ogeler[qsizetype(i)]);
+        l->addWidget(Kutular[i]);
+    }
+    auto* eylem = new QWidgetAction(menu);
+    eylem->setDefaultWidget(panel);
+    menu->addAction(eylem);
+    b->setMenu(menu);
+    const auto yaz = [b, &Kutular, BosMetin] {
+        QStringList secili;
+        for (QCheckBox* k : Kutular)
+            if (k && k->isChecked()) secili << k->text();
+        b->setText(secili.isEmpty() ? BosMetin : secili.join(QStringLiteral(", ")));
+        b->setToolTip(b->text());
+    };
+    for (QCheckBox* k : Kutular)
+        if (k) QObject::connect(k, &QCheckBox::toggled, b, yaz);
+    yaz();
+    return b;
 }
 
 } // namespace
@@ -250,15 +289,16 @@ TStok_Envanter_Ortalama::TStok_Envanter_Ortalama(QWidget* parent)
     const QString miktarlar[] = {QStringLiteral("Eksi Bakiyeliler"), QStringLiteral("Artı Bakiyeliler"),
                                  QStringLiteral("Sıfırlananlar"), QStringLiteral("İşlem Görmemiş Stoklar")};
     l->addWidget(new QLabel(QStringLiteral("Miktar Bakiyesi"), liste), 0, 0);
-    for (int i = 0; i < 4; ++i) {
-        aMiktarBakiyesi[size_t(i)] = Kutu(liste, QStringLiteral("aMiktarBakiyesi%1").arg(i), miktarlar[i]);
-        l->addWidget(aMiktarBakiyesi[size_t(i)], 1 + i, 0);
-    }
-    l->addWidget(new QLabel(QStringLiteral("Kar / Zarar"), liste), 0, 1);
-    aKarZarar[0] = Kutu(liste, QStringLiteral("aKarZarar0"), QStringLiteral("Kar Edilen Stoklar"));
-    aKarZarar[1] = Kutu(liste, QStringLiteral("aKarZarar1"), QStringLiteral("Zarar Edilen Stoklar"));
-    l->addWidget(aKarZarar[0], 1, 1);
-    l->addWidget(aKarZarar[1], 2, 1);
+    l->addWidget(KontrolListesi(liste, QStringLiteral("aMiktarBakiyesi"),
+                                {miktarlar[0], miktarlar[1], miktarlar[2], miktarlar[3]},
+                                QStringLiteral("Tümü"), aMiktarBakiyesi),
+                 0, 1);
+    l->addWidget(new QLabel(QStringLiteral("Kar / Zarar"), liste), 1, 0);
+    l->addWidget(
+        KontrolListesi(liste, QStringLiteral("aKarZarar"),
+                       {QStringLiteral("Kar Edilen Stoklar"), QStringLiteral("Zarar Edilen Stoklar")},
+                       QStringLiteral("Tümü"), aKarZarar),
+        1, 1);
     u->addWidget(liste);
 
     auto* secenek = new QGroupBox(QStringLiteral("HESAPLAMA SEÇENEKLERİ"), ust);
@@ -290,12 +330,10 @@ TStok_Envanter_Ortalama::TStok_Envanter_Ortalama(QWidget* parent)
     s->addWidget(aDegerlemeFiyati, 1, 1);
     s->addWidget(new QLabel(QStringLiteral("Stok Tipi:"), secenek), 2, 0);
     s->addWidget(aStokTipi, 2, 1);
-    s->addWidget(new QLabel(QStringLiteral("Hariç Fişler"), secenek), 0, 2);
-    for (int i = 0; i < HaricGrupSayisi; ++i) {
-        aHaricTutulanlar[size_t(i)] =
-            Kutu(secenek, QStringLiteral("aHaricTutulanlar%1").arg(i), HaricGrupMetinleri()[i]);
-        s->addWidget(aHaricTutulanlar[size_t(i)], 1 + i % 4, 2 + i / 4);
-    }
+    s->addWidget(new QLabel(QStringLiteral("Hariç Fişler"), secenek), 3, 0);
+    s->addWidget(KontrolListesi(secenek, QStringLiteral("aHaricTutulanlar"), HaricGrupMetinleri(),
+                                QStringLiteral("Yok"), aHaricTutulanlar),
+                 3, 1);
     u->addWidget(secenek);
 
     // ---- the grid
@@ -323,6 +361,9 @@ TStok_Envanter_Ortalama::TStok_Envanter_Ortalama(QWidget* parent)
             grListe->AddGroupSummary(
                 grListe->Columns(i), skSum,
                 QString::fromLatin1(kSutunlar[i].Tur == tTutar ? kTutarBicimi : kMiktarBicimi));
+    // The currency bands start hidden; shown, each brings back its columns shown by default.
+    for (int b : {bDvFiyat, bDvGiren, bDvCikan, bDvMaliyet, bDvKalan})
+        grListe->SetBandVisible(b, false);
     grListe->SetEditing(false);
     grListe->SetShowFooter(true);
     grListe->Columns(SutunNo("STOK_TIPI"))->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {

@@ -477,6 +477,27 @@ TEST_F(UnboundGrid, BestFitAndBandedHeader) {
     EXPECT_EQ(view.Bands(b).Caption, QStringLiteral("Cari Bilgileri"));
 }
 
+// A hidden band hides its columns; shown again it brings back those it hid, not one the user had
+// hidden before.
+TEST_F(UnboundGrid, BandVisibility) {
+    const int cari = view.AddBand(QStringLiteral("Cari Bilgileri"));
+    const int tutarlar = view.AddBand(QStringLiteral("Tutarlar"));
+    for (TcxGridColumn* c : {kod, unvan})
+        c->SetBandIndex(cari);
+    for (TcxGridColumn* c : {sehir, tutar})
+        c->SetBandIndex(tutarlar);
+    sehir->SetVisible(false);
+    view.SetBandVisible(tutarlar, false);
+    EXPECT_FALSE(view.Bands(tutarlar).Visible);
+    EXPECT_FALSE(tutar->Visible());
+    EXPECT_TRUE(view.Site()->horizontalHeader()->isSectionHidden(tutar->Index()));
+    EXPECT_EQ(view.VisibleColumnCount(), 2);
+    view.SetBandVisible(tutarlar, true);
+    EXPECT_TRUE(tutar->Visible());
+    EXPECT_FALSE(sehir->Visible());
+    EXPECT_FALSE(view.Site()->horizontalHeader()->isSectionHidden(tutar->Index()));
+}
+
 // ---- a view over a data set ------------------------------------------------------------------
 
 namespace {

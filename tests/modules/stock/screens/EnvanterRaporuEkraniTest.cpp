@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QTableView>
+#include <QToolButton>
 
 using namespace StokTest;
 
@@ -64,17 +65,41 @@ TEST_F(EnvanterRaporuEkrani, HazirlaVeSuzgecler) {
     EXPECT_EQ(h.BrushColor, QColor(255, 0, 0));
     EXPECT_EQ(h.TextColor, QColor(Qt::white));
 
+    // The drop-down check list names what is checked, "Tümü" when nothing is.
+    auto* miktar = f->findChild<QToolButton*>(QStringLiteral("aMiktarBakiyesi"));
+    ASSERT_TRUE(miktar);
+    EXPECT_EQ(miktar->text(), QStringLiteral("Tümü"));
     f->aMiktarBakiyesi[0]->setChecked(true); // "Eksi Bakiyeliler" alone
+    EXPECT_EQ(miktar->text(), QStringLiteral("Eksi Bakiyeliler"));
     f->Hazirla();
     EXPECT_EQ(Sutun(QStringLiteral("STOK_KOD")), QStringList{"KAŞIK"});
 
     f->aMiktarBakiyesi[0]->setChecked(false);
+    EXPECT_EQ(miktar->text(), QStringLiteral("Tümü"));
     f->aStokTipi->SetItemIndex(0); // "Tümü"
     f->Hazirla();
     EXPECT_EQ(f->grListe->RecordCount(), 3);
     EXPECT_TRUE(Sutun(QStringLiteral("STOK_KOD")).contains(QStringLiteral("HİZMET")));
     EXPECT_EQ(f->RaporDegiskenleri().value(QStringLiteral("RaporAdi")).toString(),
               QStringLiteral("ENVANTER RAPORU"));
+}
+
+// The currency bands start hidden; the prices' band shown brings its last purchase price.
+TEST_F(EnvanterRaporuEkrani, DovizBantlariGizliBaslar) {
+    TcxGridColumn* son = f->grListe->ColumnByName(QStringLiteral("grListeDV_FIYAT_ALIS_SON"));
+    ASSERT_TRUE(son);
+    int dovizBantlari = 0, fiyatlar = -1;
+    for (int b = 0; b < f->grListe->BandCount(); ++b)
+        if (f->grListe->Bands(b).Caption.startsWith(QStringLiteral("Döviz"))) {
+            ++dovizBantlari;
+            EXPECT_FALSE(f->grListe->Bands(b).Visible) << f->grListe->Bands(b).Caption.toStdString();
+            if (f->grListe->Bands(b).Caption == u"Döviz Fiyatlar") fiyatlar = b;
+        }
+    EXPECT_EQ(dovizBantlari, 5);
+    EXPECT_FALSE(son->Visible());
+    f->grListe->SetBandVisible(fiyatlar, true);
+    EXPECT_TRUE(son->Visible());
+    EXPECT_FALSE(f->grListe->ColumnByName(QStringLiteral("grListeDV_FIYAT_ALIS_ENYUKSEK"))->Visible());
 }
 
 TEST_F(EnvanterRaporuEkrani, TurSecilmedenCalismaz) {
