@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace DosyadanAktarim {
 
@@ -56,6 +57,15 @@ QString Coz(const QByteArray& b) {
     if (b.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4))) return utf(QStringConverter::Utf32BE, 4);
     if (b.startsWith("\xFF\xFE")) return utf(QStringConverter::Utf16LE, 2);
     if (b.startsWith("\xFE\xFF")) return utf(QStringConverter::Utf16BE, 2);
+    // A file without a mark is in code page 1254, unless it reads whole as UTF-8 with a letter
+    // beyond ASCII: Turkish letters of code page 1254 (ş, ğ, ı, İ…) never form a UTF-8 sequence, so
+    // such a file is one saved as UTF-8 without its mark.
+    const bool yalnizAscii = std::all_of(b.cbegin(), b.cend(), [](char c) { return uchar(c) < 0x80; });
+    if (!yalnizAscii) {
+        QStringDecoder d(QStringConverter::Utf8, QStringDecoder::Flag::Stateless);
+        const QString s = d(b);
+        if (!d.hasError()) return s;
+    }
     return Cp1254(b);
 }
 

@@ -86,7 +86,7 @@ TEST(DosyadanAktarim, TextLinesGiveTheFieldsOrThePositionsTheTemplateNames) {
     }
 }
 
-TEST(DosyadanAktarim, EveryLineIsARowInTheEncodingOfItsMarkOrCodePage1254) {
+TEST(DosyadanAktarim, EveryLineIsARowInTheEncodingOfItsMarkInUtf8OrInCodePage1254) {
     // Code page 1254 bytes of "Şişe;İğne", CR LF, then LF and CR breaks; the break at the end adds no row.
     const QString yol =
         Dosya(QStringLiteral("cp1254.txt"), "Kod;Ad\r\n\xDE\x69\xFE\x65;\xDD\xF0ne\nB;\xFD\r1;2\n");
@@ -98,6 +98,16 @@ TEST(DosyadanAktarim, EveryLineIsARowInTheEncodingOfItsMarkOrCodePage1254) {
         utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
     EXPECT_EQ(Aktar(Sablon(dtSekme, {"2", "1"}), Dosya(QStringLiteral("utf16.txt"), utf16)),
               QStringList({"ü|Ğ"}));
+    // Saved as UTF-8 without its mark (as spreadsheets export), and code page 1254 whose bytes happen
+    // to stand next to one another like a UTF-8 sequence only when they are no Turkish letters.
+    EXPECT_EQ(Aktar(Sablon(dtNoktaliVirgul, {"2", "1"}),
+                    Dosya(QStringLiteral("utf8.txt"), QStringLiteral("YENİ;Şişe\nA;ı").toUtf8())),
+              QStringList({"Şişe|YENİ", "ı|A"}));
+    EXPECT_EQ(Aktar(Sablon(dtNoktaliVirgul, {"1"}), Dosya(QStringLiteral("cp1254-ii.txt"), "\xC4\xB0")),
+              QStringList({"İ"}))
+        << "two bytes that read as UTF-8 are taken as UTF-8";
+    EXPECT_EQ(Aktar(Sablon(dtNoktaliVirgul, {"1"}), Dosya(QStringLiteral("cp1254-s.txt"), "\xDE\xFE")),
+              QStringList({"Şş"}));
 }
 
 TEST(DosyadanAktarim, AFileOfSeveralMegabytesReadsWholeAcrossItsPieces) {
