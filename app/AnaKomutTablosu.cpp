@@ -36,7 +36,6 @@ const TRibbonKomutTanimi kKomutlar[] = {
     {"ActCari_NakitOdeme", u"Cari Hesap Nakit &Ödeme", u"", u"Cari", "TBazIslemGenel_CariNakitOdeme", "76", ktEkran},
     {"ActCari_NakitTahsilat", u"Cari Hesap Nakit &Tahsilat", u"", u"Cari", "TBazIslemGenel_CariNakitTahsilat", "77", ktEkran},
     {"ActCari_Hareket", u"Cari Hareket &Girişi", u"", u"Cari", "TBazIslemGenel_CariHareketGirisi", "1508", ktEkran},
-    {"ActCari_Bakiyeler", u"Borç / Alacak Bakiye Raporu", u"", u"Cari", "TCari_HesapBakiyeler", "88", ktEkran},
     {"ActGenel_BaBsMutabakat", u"Form Ba-Bs &Mutabakat", u"", u"Cari", "TCari_FormBaBsMutabakat", "94", ktEkran},
     {"ActCari_TaksitTahsilati", u"Ta&ksit Tahsilatı (Kasadan)", u"", u"Cari", "TBazIslemGenel_TaksitTahsilatiKasa", "107", ktEkran},
     {"actTaksit_TahsilatiBanka", u"Taksit Tahsilatı (Bankadan)", u"", u"Cari", "TBazIslemGenel_TaksitTahsilatiBanka", "7502", ktEkran},

@@ -21,7 +21,6 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdCari, 6, "TBazIslemCari_NakitOdeme", u"Kasa Çıkış (Cari)", "actKasaCikisCari", Bos},
     {ytEkran, mdCari, 3005, "TBazIslemCari_NakitTahsilat", u"Nakit Tahsilat", "", Bos},
     {ytEkran, mdCari, 1508, "TBazIslemGenel_CariHareketGirisi", u"Cari Hareket Girisi", "", Bos},
-    {ytEkran, mdCari, 88, "TCari_HesapBakiyeler", u"Cari Hesap Bakiyeler", "", Bos},
     {ytEkran, mdCari, 94, "TCari_FormBaBsMutabakat", u"Cari Form Ba Bs Mutabakat", "", Bos},
     {ytEkran, mdFinans, 120001, "TFinans_Ayrintili_Tahsilat_Listesi", u"Finans Ayrintili Tahsilat Listesi", "", Bos},
     {ytEkran, mdFinans, 120002, "TFinans_OrtalamaVadeHesapla", u"Finans Ortalama Vade Hesapla", "", Bos},
