@@ -22,7 +22,6 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdCari, 3005, "TBazIslemCari_NakitTahsilat", u"Nakit Tahsilat", "", Bos},
     {ytEkran, mdCari, 1508, "TBazIslemGenel_CariHareketGirisi", u"Cari Hareket Girisi", "", Bos},
     {ytEkran, mdCari, 94, "TCari_FormBaBsMutabakat", u"Cari Form Ba Bs Mutabakat", "", Bos},
-    {ytEkran, mdFinans, 120001, "TFinans_Ayrintili_Tahsilat_Listesi", u"Finans Ayrintili Tahsilat Listesi", "", Bos},
     {ytEkran, mdFinans, 120002, "TFinans_OrtalamaVadeHesapla", u"Finans Ortalama Vade Hesapla", "", Bos},
     {ytEkran, mdFinans, 116, "TFinans_BakiyeRiskAnalizi", u"Finans Bakiye Risk Analizi", "", Bos},
     {ytEkran, mdFinans, 1009, "TFinans_FinasmanRaporu", u"Finans Finasman Raporu", "", Bos},

@@ -6,6 +6,7 @@
 #include "modules/reports/screens/Frame_BakiyeMutabakatMektubu.h"
 #include "modules/reports/screens/Frame_Cari_HesapBakiyeler.h"
 #include "modules/reports/screens/Frame_Finans_AcikEvraklar.h"
+#include "modules/reports/screens/Frame_Finans_Ayrintili_Tahsilat_Listesi.h"
 #include "modules/reports/screens/Frame_Finans_BakiyeYaslandirma.h"
 #include "modules/reports/screens/Frame_Finans_Belge_Kapatma.h"
 #include "modules/reports/screens/Frame_OzelRaporlar.h"
@@ -334,6 +335,24 @@ TEST_F(BelgeKapatmaEkrani, BalanceReportLettersAreMailedEachToItsOwnAccount) {
     }
     EXPECT_EQ(posta->EkVardi, QList<bool>({true, true}));
     RaporAktar::PostaGondericiAyarla(nullptr);
+}
+
+TEST_F(BelgeKapatmaEkrani, DetailedCollectionListSummarisesTheTickedRows) {
+    TFinans_Ayrintili_Tahsilat_Listesi e;
+    e.aCariKodu->SetEditValue(Variant(QStringLiteral("120")));
+    e.aHesapTarihi->SetDate(TDateTime::fromQDate(QDate(2026, 1, 21)));
+    e.FrameKontrol1->Hazirla();
+    ASSERT_EQ(e.Grid()->RecordCount(), 2);
+    EXPECT_TRUE(e.aKapatmaBilgi->isVisibleTo(&e));
+    EXPECT_EQ(e.aOzet[0][2]->text(), QStringLiteral("110,00"));
+    EXPECT_EQ(e.aOzet[3][0]->text(), QString());
+    TcxGridColumn* sec = e.Grid()->ColumnByName(QStringLiteral("SEC"));
+    ASSERT_TRUE(sec);
+    e.Grid()->SetValue(1, sec->Index(), Variant(true));
+    e.Grid()->OnEditValueChanged(e.Grid(), sec);
+    EXPECT_EQ(e.aOzet[3][0]->text(), QStringLiteral("20.01.2026"));
+    EXPECT_EQ(e.aOzet[3][1]->text(), QStringLiteral("-1"));
+    EXPECT_EQ(e.aOzet[3][2]->text(), QStringLiteral("50,00"));
 }
 
 } // namespace
