@@ -41,7 +41,6 @@ const TRibbonKomutTanimi kKomutlar[] = {
     {"actTaksit_TahsilatiBanka", u"Taksit Tahsilatı (Bankadan)", u"", u"Cari", "TBazIslemGenel_TaksitTahsilatiBanka", "7502", ktEkran},
     {"ActCari_TaksitListesi", u"&Taksit Tahakkuklar Listesi", u"", u"Cari", "TTaksit_Listesi", "", ktEkran},
     {"ActCari_OrtalamaVadeHesaplama", u"Ortalama &Vade Hesaplama", u"", u"Finans", "TFinans_OrtalamaVadeHesapla", "120002", ktEkran},
-    {"ActCari_RisAnalizi", u"Cari Hesap &Risk Analizi", u"", u"Finans", "TFinans_BakiyeRiskAnalizi", "116", ktEkran},
     {"ActYonetim_FinansRaporu", u"Ödemeler ve Tahsilatlar &Finansman", u"", u"Finans", "TFinans_FinasmanRaporu", "1009", ktEkran},
     {"ActYonetim_KarsilastirmaliDurumRaporu", u"D&urum Raporu (Karşılaştırmalı)", u"", u"Finans", "TFinans_DurumRaporu", "120004", ktEkran},
     {"ActGenel_Durum_Raporu", u"&Genel &Durum Raporu", u"", u"Finans", "TFinans_Genel_Durum_Raporu", "1001", ktEkran},

@@ -23,7 +23,6 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdCari, 1508, "TBazIslemGenel_CariHareketGirisi", u"Cari Hareket Girisi", "", Bos},
     {ytEkran, mdCari, 94, "TCari_FormBaBsMutabakat", u"Cari Form Ba Bs Mutabakat", "", Bos},
     {ytEkran, mdFinans, 120002, "TFinans_OrtalamaVadeHesapla", u"Finans Ortalama Vade Hesapla", "", Bos},
-    {ytEkran, mdFinans, 116, "TFinans_BakiyeRiskAnalizi", u"Finans Bakiye Risk Analizi", "", Bos},
     {ytEkran, mdFinans, 1009, "TFinans_FinasmanRaporu", u"Finans Finasman Raporu", "", Bos},
     {ytEkran, mdFinans, 120004, "TFinans_DurumRaporu", u"Finans Durum Raporu", "", Bos},
     {ytEkran, mdFinans, 1001, "TFinans_Genel_Durum_Raporu", u"Finans Genel Durum Raporu", "", Bos},

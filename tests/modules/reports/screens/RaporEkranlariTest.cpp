@@ -7,6 +7,7 @@
 #include "modules/reports/screens/Frame_Cari_HesapBakiyeler.h"
 #include "modules/reports/screens/Frame_Finans_AcikEvraklar.h"
 #include "modules/reports/screens/Frame_Finans_Ayrintili_Tahsilat_Listesi.h"
+#include "modules/reports/screens/Frame_Finans_BakiyeRiskAnalizi.h"
 #include "modules/reports/screens/Frame_Finans_BakiyeYaslandirma.h"
 #include "modules/reports/screens/Frame_Finans_Belge_Kapatma.h"
 #include "modules/reports/screens/Frame_OzelRaporlar.h"
@@ -35,7 +36,7 @@ namespace {
 auto* const gOrtam = ::testing::AddGlobalTestEnvironment(
     new TKartOrtami({QStringLiteral("CARI"), QStringLiteral("ISLEMLER"), QStringLiteral("ISLEMLISTE"),
                      QStringLiteral("CARI_KAPATMA"), QStringLiteral("LOG"), QStringLiteral("GRUPLAR"),
-                     QStringLiteral("CARI_YETKILILER")}));
+                     QStringLiteral("CARI_YETKILILER"), QStringLiteral("KAMBIYO")}));
 
 class BelgeKapatmaEkrani : public ::testing::Test {
 protected:
@@ -353,6 +354,18 @@ TEST_F(BelgeKapatmaEkrani, DetailedCollectionListSummarisesTheTickedRows) {
     EXPECT_EQ(e.aOzet[3][0]->text(), QStringLiteral("20.01.2026"));
     EXPECT_EQ(e.aOzet[3][1]->text(), QStringLiteral("-1"));
     EXPECT_EQ(e.aOzet[3][2]->text(), QStringLiteral("50,00"));
+}
+
+TEST_F(BelgeKapatmaEkrani, RiskAnalysisListsEveryAccountWithItsStatus) {
+    Calistir(QStringLiteral("UPDATE CARI SET RISK_LIMITI = 100 WHERE KODU = '120'"));
+    TFinans_BakiyeRiskAnalizi e;
+    e.FrameKontrol1->Hazirla();
+    ASSERT_EQ(e.Grid()->RecordCount(), 1);
+    TcxGridTableView* g = e.Grid();
+    EXPECT_EQ(g->Value(0, g->ColumnByName(QStringLiteral("TOPLAMRISK"))->Index()).toCurrency(), Currency(10));
+    EXPECT_EQ(g->Value(0, g->ColumnByName(QStringLiteral("RISK_ORANI"))->Index()).toCurrency(), Currency(10));
+    EXPECT_EQ(g->Value(0, g->ColumnByName(QStringLiteral("DURUM"))->Index()).toString(),
+              QStringLiteral("Limit Altında"));
 }
 
 } // namespace
