@@ -88,7 +88,7 @@ std::vector<TSatir> Hazirla(fb::Database& Db, const TKosullar& K) {
         fb::Statement q(&Db, &tr);
         q.SetSQL(QStringLiteral(
             "SELECT ID, KODU, UNVANI, MUHASEBE_YETKILISI, EPOSTA, HESAP_TIPI, DOVIZ_CINSI, "
-            "ORJINAL_DOVIZ FROM V_CARI WHERE (KODU = :KODU OR CAST(:KODU AS VARCHAR(30)) IS "
+            "ORJINAL_DOVIZ FROM CARI WHERE (KODU = :KODU OR CAST(:KODU AS VARCHAR(30)) IS "
             "NULL) AND (PASIF = :PASIF OR CAST(:PASIF AS VARCHAR(1)) IS NULL) ORDER BY UNVANI"));
         if (kod.isEmpty())
             q.ParamByName(QStringLiteral("KODU"))->Clear();

@@ -1,9 +1,9 @@
 #include "modules/reports/screens/Frame_BakiyeMutabakatMektubu.h"
 
+#include "modules/reports/screens/MektupGonderimi.h"
+
 #include "core/lib/KitaplikEkranArayuzu.h"
-#include "platform/os/TempFolder.h"
 #include "platform/report/DataSets.h"
-#include "platform/report/PdfExport.h"
 #include "platform/report/ReportObjects.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -11,13 +11,11 @@
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpressIslem.h"
-#include "ui/framework/RaporAktar.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDate>
-#include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
 
@@ -301,54 +299,16 @@ int TFinnas_BakiyeMutabakatMektubu::MektuplariGonder(bool Ihtar) {
         return 0;
     }
     const QString tarih = MutabakatMektubu::TarihMetni(aTarih->Date());
-    const QString klasor = os::privateTempFolder();
-    int gonderilen = 0;
-    QStringList adressiz, hatali;
-    for (const TMektup& m : satirlar) {
-        // Each account gets its own letter, to its own addresses only.
-        Kitaplik::TCariKaydi c;
-        QStringList alicilar;
-        if (Kitaplik::CariKaydiOku(m.Kodu, 0, c)) {
-            for (const Kitaplik::TEPostaBilgisi& e : c.EPosta_Tumu)
-                if (!e.EPosta.trimmed().isEmpty() && !alicilar.contains(e.EPosta.trimmed()))
-                    alicilar << e.EPosta.trimmed();
-            if (alicilar.isEmpty() && !c.Eposta.trimmed().isEmpty()) alicilar << c.Eposta.trimmed();
-        }
-        if (alicilar.isEmpty()) {
-            adressiz << m.Kodu;
-            continue;
-        }
-        TMektupVeriSeti veri({m});
-        FrxCxReport::TfrxcxReport rapor;
-        MutabakatMektubuRaporu::VarsayilanTasarim(rapor, Ihtar);
-        rapor.DataSetBagla(&veri, QStringLiteral("MasterData1"));
-        rapor.Degisken(QStringLiteral("RaporAdi"), Variant(QStringLiteral("MUTABAKAT MEKTUBU")));
-        rapor.Degisken(QStringLiteral("MutabakatTarihi"), Variant(tarih));
-        const QString dosya =
-            klasor + u'/' + Baslik(Ihtar) + QStringLiteral(" - ") + m.Kodu + QStringLiteral(".pdf");
-        QString hata;
-        report::PdfOptions o;
-        o.Title = Baslik(Ihtar);
-        if (!rapor.PrepareReport() || !report::PdfExport::exportToFile(rapor.prepared(), dosya, o, &hata)) {
-            hatali << m.Kodu;
-            continue;
-        }
-        RaporAktar::TEPosta posta;
-        posta.Konu = Baslik(Ihtar) + QStringLiteral(" - ") + m.Unvani;
-        posta.Metin = RaporAktar::EPostaGovdeSablonu().replace(QStringLiteral("%s"), Baslik(Ihtar));
-        posta.Alicilar = alicilar;
-        posta.Ekler = {dosya};
-        if (RaporAktar::PostaGonderici().Gonder(posta, &hata))
-            ++gonderilen;
-        else
-            hatali << m.Kodu;
-        if (RaporAktar::PostaGonderici().EklerOkundu()) QFile::remove(dosya);
-    }
-    QString mesaj = QStringLiteral("%1 hesaba mektup gönderildi.").arg(gonderilen);
-    if (!adressiz.isEmpty())
-        mesaj += QStringLiteral("\nE-posta adresi olmayan hesaplar: ") + adressiz.join(QStringLiteral(", "));
-    if (!hatali.isEmpty())
-        mesaj += QStringLiteral("\nGönderilemeyen hesaplar: ") + hatali.join(QStringLiteral(", "));
-    Uyari(mesaj, QStringLiteral("BİLGİ"));
-    return gonderilen;
+    std::vector<MektupGonderimi::THesap> hesaplar;
+    for (const TMektup& m : satirlar)
+        hesaplar.push_back({m.Kodu, m.Unvani});
+    std::unique_ptr<TMektupVeriSeti> veri;
+    return MektupGonderimi::Gonder(
+        Baslik(Ihtar), hesaplar, [&](FrxCxReport::TfrxcxReport& Rapor, size_t Sira) {
+            veri = std::make_unique<TMektupVeriSeti>(std::vector<TMektup>{satirlar[Sira]});
+            MutabakatMektubuRaporu::VarsayilanTasarim(Rapor, Ihtar);
+            Rapor.DataSetBagla(veri.get(), QStringLiteral("MasterData1"));
+            Rapor.Degisken(QStringLiteral("RaporAdi"), Variant(QStringLiteral("MUTABAKAT MEKTUBU")));
+            Rapor.Degisken(QStringLiteral("MutabakatTarihi"), Variant(tarih));
+        });
 }

@@ -1,7 +1,10 @@
 #include "modules/reports/screens/RaporlarModulu.h"
 
 #include "modules/reports/screens/Frame_BakiyeMutabakatMektubu.h"
+#include "modules/reports/screens/Frame_Cari_HesapBakiyeler.h"
 #include "modules/reports/screens/Frame_Finans_AcikEvraklar.h"
+#include "modules/reports/screens/Frame_Finans_Ayrintili_Tahsilat_Listesi.h"
+#include "modules/reports/screens/Frame_Finans_BakiyeRiskAnalizi.h"
 #include "modules/reports/screens/Frame_Finans_BakiyeYaslandirma.h"
 #include "modules/reports/screens/Frame_Finans_Belge_Kapatma.h"
 #include "modules/reports/screens/Frame_OzelRaporlar.h"
@@ -18,6 +21,9 @@ constexpr TRibbonKomutTanimi kKomutlar[] = {
     {"ActCari_Yaslandirma", u"Cari Bakiye &Yaşlandırma", u"", u"Finans", "TFinans_BakiyeYaslandirma", "1502", ktEkran},
     {"ActCari_AcikEvraklar", u"Ödenmemiş Açık &Evraklar", u"", u"Finans", "TFinans_AcikEvraklar", "1503", ktEkran},
     {"ActCari_Mutabakatlar", u"Mutabakat ve İhtar &Mektubu", u"", u"Finans", "TFinnas_BakiyeMutabakatMektubu", "120003", ktEkran},
+    {"actCari_AyrintiliTahsilatListesi", u"Ayrıntılı Tahsilat &Listesi", u"", u"Finans", "TFinans_Ayrintili_Tahsilat_Listesi", "120001", ktEkran},
+    {"ActCari_RisAnalizi", u"Cari Hesap &Risk Analizi", u"", u"Finans", "TFinans_BakiyeRiskAnalizi", "116", ktEkran},
+    {"ActCari_Bakiyeler", u"Borç / Alacak Bakiye Raporu", u"", u"Cari", "TCari_HesapBakiyeler", "88", ktEkran},
     {"ActYonetim_OzelRaporlar", u"&Özel Raporlar", u"", u"Yönetim", "TOzelRaporlar", "1004", ktEkran},
 };
 
@@ -26,6 +32,9 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdFinans, 1503, "TFinans_AcikEvraklar", u"Finans Acik Evraklar", "", Bos},
     {ytEkran, mdFinans, 1502, "TFinans_BakiyeYaslandirma", u"Finans Bakiye Yaslandirma", "", Bos},
     {ytEkran, mdFinans, 120003, "TFinnas_BakiyeMutabakatMektubu", u"Finans Bakiye Mutabakat Mektubu", "", Bos},
+    {ytEkran, mdFinans, 120001, "TFinans_Ayrintili_Tahsilat_Listesi", u"Finans Ayrintili Tahsilat Listesi", "", Bos},
+    {ytEkran, mdFinans, 116, "TFinans_BakiyeRiskAnalizi", u"Finans Bakiye Risk Analizi", "", Bos},
+    {ytEkran, mdCari, 88, "TCari_HesapBakiyeler", u"Cari Hesap Bakiyeler", "", Bos},
     {ytEkran, mdYonetim, 1004, "TOzelRaporlar", u"Ozel Raporlar", "", Bos},
 };
 // clang-format on
@@ -40,4 +49,7 @@ void RaporlarModulunuKaydet() {
     EkranSinifiEkle(FrameSinifi<TFinans_BakiyeYaslandirma>());
     EkranSinifiEkle(FrameSinifi<TFinnas_BakiyeMutabakatMektubu>());
     EkranSinifiEkle(FrameSinifi<TOzelRaporlar>());
+    EkranSinifiEkle(FrameSinifi<TCari_HesapBakiyeler>());
+    EkranSinifiEkle(FrameSinifi<TFinans_Ayrintili_Tahsilat_Listesi>());
+    EkranSinifiEkle(FrameSinifi<TFinans_BakiyeRiskAnalizi>());
 }

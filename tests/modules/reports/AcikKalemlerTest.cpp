@@ -2,6 +2,7 @@
 // and repairing links, the interest calculator and the open documents list built on them, and the
 // ageing of every account's balance.
 #include "modules/reports/AcikKalemler.h"
+#include "modules/reports/AyrintiliTahsilat.h"
 #include "modules/reports/BakiyeYaslandirma.h"
 #include "modules/reports/OrtalamaVade.h"
 #include "tests/modules/documents/BelgeOrtami.h"
@@ -257,6 +258,42 @@ TEST_F(AcikKalemTesti, AgeingOfEveryAccountAsOfADate) {
     EXPECT_FALSE(Gorunur(QStringLiteral("Borç"), false, true, true));
     EXPECT_TRUE(Gorunur(QStringLiteral("Bakiyesiz"), false, false, false));
     EXPECT_TRUE(Gorunur(QStringLiteral("Alacak"), true, true, true));
+}
+
+TEST_F(AcikKalemTesti, DetailedCollectionListSummariesAndRanges) {
+    const QDate d(2026, 3, 1);
+    Satir(QStringLiteral("120"), QStringLiteral("A"), d.addDays(-10), "400", "0", 22, QDate(2026, 1, 5));
+    Satir(QStringLiteral("120"), QStringLiteral("B"), d.addDays(-20), "600", "0", 22, QDate(2026, 1, 10));
+    Satir(QStringLiteral("120"), QStringLiteral("C"), d.addDays(5), "500", "0", 22, QDate(2026, 2, 1));
+    AyrintiliTahsilat::TKosullar k;
+    k.CariKodu = QStringLiteral("120");
+    k.HesapTarihi = TDateTime::fromQDate(d);
+    k.YillikFaizOrani = Currency(24);
+    AyrintiliTahsilat::TSonuc r = AyrintiliTahsilat::Listele(Db(), k);
+    ASSERT_EQ(r.Satirlar.size(), 3u);
+    const double gun = TDateTime::fromQDate(d).value;
+    EXPECT_EQ(r.Gecmis.Tutar, Currency(1000));
+    EXPECT_DOUBLE_EQ(r.Gecmis.Vade, gun - 16);
+    EXPECT_EQ(r.Gecmis.Gun, -16);
+    EXPECT_EQ(r.Gelmemis.Tutar, Currency(500));
+    EXPECT_EQ(r.Gelmemis.Gun, 5);
+    EXPECT_EQ(r.Genel.Tutar, Currency(1500));
+    EXPECT_EQ(r.Genel.Gun, -9);
+    // Interest only on the past-due items unless asked otherwise.
+    EXPECT_EQ(r.Satirlar[2].FAIZ, Currency());
+    k.SadeceGecmis = false;
+    r = AyrintiliTahsilat::Listele(Db(), k);
+    EXPECT_LT(r.Satirlar[2].FAIZ, Currency());
+    EXPECT_EQ(r.Satirlar[2].BAKIYE, Currency(1500));
+    // A range with only its start set limits only the start.
+    k.Tarih1 = TDateTime::fromQDate(QDate(2026, 1, 8));
+    EXPECT_EQ(AyrintiliTahsilat::Listele(Db(), k).Satirlar.size(), 2u);
+    k.Tarih1 = TDateTime();
+    k.Vade2 = TDateTime::fromQDate(d);
+    EXPECT_EQ(AyrintiliTahsilat::Listele(Db(), k).Satirlar.size(), 2u);
+    EXPECT_TRUE(AyrintiliTahsilat::Ozet({}, k.HesapTarihi).Vade == 0);
+    EXPECT_EQ(AyrintiliTahsilat::UzunTarihMetni(TDateTime::fromQDate(QDate(2026, 3, 5))),
+              QStringLiteral("05 Mart 2026 Perşembe"));
 }
 
 } // namespace

@@ -2,8 +2,12 @@
 // without the edit right, its closing run, its delete and its repair; the unpaid open documents and
 // the balance ageing with its balance-kind boxes; the letters, e-mailed one per account; the custom
 // report, whose text only the SQL console's right unlocks.
+#include "core/lib/Donusumler.h"
 #include "modules/reports/screens/Frame_BakiyeMutabakatMektubu.h"
+#include "modules/reports/screens/Frame_Cari_HesapBakiyeler.h"
 #include "modules/reports/screens/Frame_Finans_AcikEvraklar.h"
+#include "modules/reports/screens/Frame_Finans_Ayrintili_Tahsilat_Listesi.h"
+#include "modules/reports/screens/Frame_Finans_BakiyeRiskAnalizi.h"
 #include "modules/reports/screens/Frame_Finans_BakiyeYaslandirma.h"
 #include "modules/reports/screens/Frame_Finans_Belge_Kapatma.h"
 #include "modules/reports/screens/Frame_OzelRaporlar.h"
@@ -32,7 +36,7 @@ namespace {
 auto* const gOrtam = ::testing::AddGlobalTestEnvironment(
     new TKartOrtami({QStringLiteral("CARI"), QStringLiteral("ISLEMLER"), QStringLiteral("ISLEMLISTE"),
                      QStringLiteral("CARI_KAPATMA"), QStringLiteral("LOG"), QStringLiteral("GRUPLAR"),
-                     QStringLiteral("CARI_YETKILILER")}));
+                     QStringLiteral("CARI_YETKILILER"), QStringLiteral("KAMBIYO")}));
 
 class BelgeKapatmaEkrani : public ::testing::Test {
 protected:
@@ -293,6 +297,75 @@ TEST_F(BelgeKapatmaEkrani, CustomReportTextIsUnlockedByTheConsoleRightAndRunsOnl
     EXPECT_EQ(e.Grid()->ColumnCount(), 0);
     EXPECT_EQ(TohumTest::Deger(Db(), QStringLiteral("SELECT UNVANI FROM CARI WHERE KODU = '120'")),
               QStringLiteral("Alıcı A.Ş."));
+}
+
+TEST_F(BelgeKapatmaEkrani, BalanceReportLettersAreMailedEachToItsOwnAccount) {
+    Calistir(QStringLiteral("UPDATE CARI SET EPOSTA = 'alici@ornek.com.tr' WHERE KODU = '120'"));
+    Calistir(QStringLiteral(
+        "INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI, EPOSTA, PASIF) VALUES ('121', 'Başka', 0, "
+        "'baska@ornek.com.tr', 'F')"));
+    Calistir(QStringLiteral(
+        "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, CARI_KOD, TARIH, BORC, ALACAK) "
+        "VALUES (7, 22, 1, '121', '2026-01-01', 0, 25)"));
+    auto posta = std::make_shared<TPostaKaydi>();
+    RaporAktar::PostaGondericiAyarla(posta);
+    TCari_HesapBakiyeler e;
+    e.aBakiyeTarihi->SetDate(TDateTime::fromQDate(QDate(2026, 2, 1)));
+    e.aBorcBakiyesi->setChecked(false);
+    e.aAlacakBakiyesi->setChecked(false);
+    e.FrameKontrol1->Hazirla();
+    EXPECT_EQ(Mesaj().Mesajlar.last(),
+              QStringLiteral("DİKKAT !|Lütfen bakiye seçeneklerden en ez birini seçiniz."));
+    e.aBorcBakiyesi->setChecked(true);
+    e.aAlacakBakiyesi->setChecked(true);
+    e.FrameKontrol1->Hazirla();
+    EXPECT_EQ(e.Kodlar(), QStringList({"120", "121"}));
+    e.Grid()->SelectAll();
+    const auto mektup = e.MektupSatirlari();
+    ASSERT_EQ(mektup.size(), 2u);
+    EXPECT_TRUE(mektup[1].BAKIYEMETNI.endsWith(QStringLiteral("25,00 TL ALACAK Bakiyesi vermektedir. (") +
+                                               Donusumler::TutarLiraKurusMetni(Currency(25)) +
+                                               QStringLiteral(" TL)")));
+    EXPECT_EQ(e.MutabakatGonder(), 2);
+    ASSERT_EQ(posta->Gonderilen.size(), 2);
+    for (const RaporAktar::TEPosta& p : posta->Gonderilen) {
+        ASSERT_EQ(p.Alicilar.size(), 1);
+        EXPECT_EQ(p.Alicilar[0], p.Konu.endsWith(QStringLiteral("Başka"))
+                                     ? QStringLiteral("baska@ornek.com.tr")
+                                     : QStringLiteral("alici@ornek.com.tr"));
+    }
+    EXPECT_EQ(posta->EkVardi, QList<bool>({true, true}));
+    RaporAktar::PostaGondericiAyarla(nullptr);
+}
+
+TEST_F(BelgeKapatmaEkrani, DetailedCollectionListSummarisesTheTickedRows) {
+    TFinans_Ayrintili_Tahsilat_Listesi e;
+    e.aCariKodu->SetEditValue(Variant(QStringLiteral("120")));
+    e.aHesapTarihi->SetDate(TDateTime::fromQDate(QDate(2026, 1, 21)));
+    e.FrameKontrol1->Hazirla();
+    ASSERT_EQ(e.Grid()->RecordCount(), 2);
+    EXPECT_TRUE(e.aKapatmaBilgi->isVisibleTo(&e));
+    EXPECT_EQ(e.aOzet[0][2]->text(), QStringLiteral("110,00"));
+    EXPECT_EQ(e.aOzet[3][0]->text(), QString());
+    TcxGridColumn* sec = e.Grid()->ColumnByName(QStringLiteral("SEC"));
+    ASSERT_TRUE(sec);
+    e.Grid()->SetValue(1, sec->Index(), Variant(true));
+    e.Grid()->OnEditValueChanged(e.Grid(), sec);
+    EXPECT_EQ(e.aOzet[3][0]->text(), QStringLiteral("20.01.2026"));
+    EXPECT_EQ(e.aOzet[3][1]->text(), QStringLiteral("-1"));
+    EXPECT_EQ(e.aOzet[3][2]->text(), QStringLiteral("50,00"));
+}
+
+TEST_F(BelgeKapatmaEkrani, RiskAnalysisListsEveryAccountWithItsStatus) {
+    Calistir(QStringLiteral("UPDATE CARI SET RISK_LIMITI = 100 WHERE KODU = '120'"));
+    TFinans_BakiyeRiskAnalizi e;
+    e.FrameKontrol1->Hazirla();
+    ASSERT_EQ(e.Grid()->RecordCount(), 1);
+    TcxGridTableView* g = e.Grid();
+    EXPECT_EQ(g->Value(0, g->ColumnByName(QStringLiteral("TOPLAMRISK"))->Index()).toCurrency(), Currency(10));
+    EXPECT_EQ(g->Value(0, g->ColumnByName(QStringLiteral("RISK_ORANI"))->Index()).toCurrency(), Currency(10));
+    EXPECT_EQ(g->Value(0, g->ColumnByName(QStringLiteral("DURUM"))->Index()).toString(),
+              QStringLiteral("Limit Altında"));
 }
 
 } // namespace

@@ -1,0 +1,344 @@
+#include "modules/reports/screens/Frame_Cari_HesapBakiyeler.h"
+
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/SabitKodListeleri.h"
+#include "modules/accounts/screens/Frame_Hareketler.h"
+#include "modules/reports/screens/MektupGonderimi.h"
+#include "platform/report/DataSets.h"
+#include "platform/report/ReportObjects.h"
+#include "platform/types/FormatSettings.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaExpressIslem.h"
+#include "ui/framework/VxDateEdit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFormLayout>
+
+using namespace CariRaporEkranlari;
+using HesapBakiyeleri::TMektupSatiri;
+
+namespace {
+
+const QString kVeriSeti = QStringLiteral("Mutabakat Mektubu");
+const QStringList kAlanlar = {"UNVANI",     "MUHASEBE_YETKILISI", "ALACAKBAKIYE", "BORCBAKIYE",
+                              "BAKIYETIPI", "BAKIYETL",           "BAKIYEDOVIZ",  "BAKIYECARIDOVIZ",
+                              "DOVIZCINSI", "BAKIYEMETNI"};
+
+class TMektupVeriSeti : public report::UserDataSet {
+public:
+    explicit TMektupVeriSeti(std::vector<TMektupSatiri> Satirlar) : fSatirlar(std::move(Satirlar)) {
+        Name = QStringLiteral("memMutabakatMektubu");
+        UserName = kVeriSeti;
+        Fields = kAlanlar;
+        OnCheckEOF = [this] { return RecNo >= int(fSatirlar.size()); };
+        OnGetValue = [this](const QString& Alan, int Satir) -> QVariant {
+            if (Satir < 0 || Satir >= int(fSatirlar.size())) return {};
+            const TMektupSatiri& m = fSatirlar[size_t(Satir)];
+            switch (kAlanlar.indexOf(Alan)) {
+            case 0:
+                return m.UNVANI;
+            case 1:
+                return m.MUHASEBE_YETKILISI;
+            case 4:
+                return m.BAKIYETIPI;
+            case 5:
+                return m.BAKIYETL.toDouble();
+            case 6:
+                return m.BAKIYEDOVIZ.toDouble();
+            case 7:
+                return m.BAKIYECARIDOVIZ.toDouble();
+            case 8:
+                return m.DOVIZCINSI;
+            case 9:
+                return m.BAKIYEMETNI;
+            default:
+                return {}; // the two balance fields are left empty
+            }
+        };
+    }
+
+private:
+    std::vector<TMektupSatiri> fSatirlar;
+};
+
+QAction* Islem(QWidget* Ekran, const char* Ad, const QString& Baslik, const QString& Kisayol,
+               std::function<void()> Gerceklestir) {
+    auto* islem = new MurvaExpress::TOzelIslem(Ekran);
+    islem->setObjectName(QString::fromLatin1(Ad).replace(QLatin1String("act"), QLatin1String("Islem")));
+    islem->SetForm(Ekran);
+    auto* a = new QAction(Baslik, Ekran);
+    a->setObjectName(QString::fromLatin1(Ad));
+    a->setProperty("Category", QStringLiteral("Diğer İşlemler"));
+    if (!Kisayol.isEmpty()) a->setShortcut(QKeySequence(Kisayol));
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    Ekran->addAction(a);
+    islem->SetAksiyon(a);
+    islem->OnGerceklestir = std::move(Gerceklestir);
+    QObject::connect(a, &QAction::triggered, islem, [islem] { islem->Baslat(); });
+    return a;
+}
+
+Variant Para(Currency C) {
+    return C == Currency() ? Variant::null() : Variant(C);
+}
+
+} // namespace
+
+namespace BakiyeMektubuRaporu {
+
+void VarsayilanTasarim(FrxCxReport::TfrxcxReport& Rapor) {
+    if (Rapor.pageCount() > 0) return;
+    report::ReportPage* p = Rapor.addPage(QStringLiteral("Page1"));
+    const auto alan = [](const char* Ad) {
+        return QStringLiteral("[<%1.\"%2\">]").arg(kVeriSeti, QLatin1String(Ad));
+    };
+    report::Band* veri = p->addBand(report::BandKind::MasterData, QStringLiteral("MasterData1"));
+    veri->DataSetName = kVeriSeti;
+    veri->StartNewPage = true;
+    const auto metin = [veri](const QString& Ad, const QString& Yazi, double Ust, double Yukseklik) {
+        auto* t = veri->add<report::TextView>(Ad);
+        t->Text = Yazi;
+        t->Top = Ust;
+        t->Width = 180;
+        t->Height = Yukseklik;
+        t->WordWrap = true;
+    };
+    metin(QStringLiteral("mTarih"), QStringLiteral("[Tarih]"), 0, 6);
+    metin(QStringLiteral("mUnvan"), alan("UNVANI"), 10, 6);
+    metin(QStringLiteral("mYetkili"), alan("MUHASEBE_YETKILISI"), 16, 6);
+    metin(QStringLiteral("mBaslik"), QStringLiteral("MUTABAKAT MEKTUBU"), 28, 6);
+    metin(QStringLiteral("mMetin"), alan("BAKIYEMETNI"), 38, 20);
+    veri->Height = 60;
+}
+
+} // namespace BakiyeMektubuRaporu
+
+TCari_HesapBakiyeler::TCari_HesapBakiyeler(QWidget* Parent)
+    : TCariRaporCercevesi(QStringLiteral("BORÇ / ALACAK BAKİYE RAPORU"),
+                          QStringLiteral("Cari Hesap Hareketleri"),
+                          TFrameKomutlari{fkHazirla, fkYazdir, fkDetaylar, fkBul, fkDigerIslemler}, Parent) {
+    setObjectName(QStringLiteral("TCari_HesapBakiyeler"));
+    QFormLayout* cari = FiltreGrubu(QStringLiteral("Cari Hesap"));
+    aCariKodu = new KodGirisi::TvxKodEdit(this);
+    aUnvan = new TcxLabel(this);
+    cari->addRow(QStringLiteral("Cari Hesap"), aCariKodu);
+    cari->addRow(aUnvan);
+    aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        KodGirisi::CariKoduKontrolEt(aCariKodu, aUnvan, {});
+    };
+    aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        Kitaplik::TCariKaydi k;
+        KodGirisi::CariKoduListedenSec(aCariKodu, aUnvan, k);
+    };
+    aCariKodu->Properties()->OnChange = [this](TcxCustomEdit*) { Temizle(); };
+    QFormLayout* secenek = FiltreGrubu(QStringLiteral("Seçenekler"));
+    aDurum = new QComboBox(this);
+    aDurum->addItem(QStringLiteral("Tümü"), QString());
+    aDurum->addItem(QStringLiteral("Aktif Hesaplar"), QStringLiteral("F"));
+    aDurum->addItem(QStringLiteral("Kullanılmayan Hesaplar"), QStringLiteral("T"));
+    aBakiyeTarihi = new MurvaExpress::TvxDateEdit(this);
+    aBakiyeTarihi->SetDate(TDateTime::fromQDate(QDate::currentDate()));
+    secenek->addRow(QStringLiteral("Bakiye Tarihi"), aBakiyeTarihi);
+    secenek->addRow(QStringLiteral("Cari Durum"), aDurum);
+    QFormLayout* bakiye = FiltreGrubu(QStringLiteral("Bakiye Seçenekleri"));
+    aBorcBakiyesi = new QCheckBox(QStringLiteral("Borç Bakiyeliler"), this);
+    aAlacakBakiyesi = new QCheckBox(QStringLiteral("Alacak Bakiyeliler"), this);
+    aBakiyesizler = new QCheckBox(QStringLiteral("Bakiyesizler"), this);
+    aIslemGormemis = new QCheckBox(QStringLiteral("İşlem Görmemiş"), this);
+    aBorcBakiyesi->setChecked(true);
+    aAlacakBakiyesi->setChecked(true);
+    for (QCheckBox* c : {aBorcBakiyesi, aAlacakBakiyesi, aBakiyesizler, aIslemGormemis}) {
+        bakiye->addRow(c);
+        connect(c, &QCheckBox::toggled, this, [this] { Temizle(); });
+    }
+    connect(aIslemGormemis, &QCheckBox::toggled, this, [this](bool Secili) {
+        for (QCheckBox* c : {aBorcBakiyesi, aAlacakBakiyesi, aBakiyesizler}) {
+            if (Secili) c->setChecked(false);
+            c->setEnabled(!Secili);
+        }
+    });
+    connect(aDurum, &QComboBox::currentIndexChanged, this, [this] { Temizle(); });
+    aBakiyeTarihi->Properties()->OnChange = [this](TcxCustomEdit*) { Temizle(); };
+
+    using T = TCari_HesapBakiyeler;
+    using S = MurvaExpress::TUyeSutunu<T>;
+    static constexpr const char* kPara = ",0.00;-,0.00;''";
+#define KV_PARA(uye, alan, baslik, gorunur)                                                                  \
+    {                                                                                                        \
+        &T::uye, {                                                                                           \
+            .Alan = alan, .Baslik = baslik, .Tur = "Currency", .Gorunur = gorunur, .Bicim = kPara            \
+        }                                                                                                    \
+    }
+    static constexpr S kSutunlar[] = {
+        {&T::fSn, {.Alan = "SiraNo", .Baslik = u"Sn.", .Gorunur = false}},
+        {&T::fKodu, {.Alan = "KODU", .Baslik = u"KODU"}},
+        {&T::fUnvani, {.Alan = "UNVANI", .Baslik = u"UNVANI", .Toplam = skCount, .ToplamBicimi = "# Adet"}},
+        {&T::fHesapTipi, {.Alan = "HESAP_TIPI", .Baslik = u"HESAP TİPİ"}},
+        {&T::fDoviz, {.Alan = "DOVIZ_CINSI", .Baslik = u"DOVIZ CINSI"}},
+        KV_PARA(fBorcT, "ORJINAL_BORC_TOPLAMI", u"BORÇ TOPLAMI", true),
+        KV_PARA(fAlacakT, "ORJINAL_ALACAK_TOPLAMI", u"ALACAK TOPLAMI", true),
+        KV_PARA(fBorcB, "ORJINAL_BORC_BAKIYE", u"BORÇ BAKİYE", true),
+        KV_PARA(fAlacakB, "ORJINAL_ALACAK_BAKIYE", u"ALACAK BAKİYE", true),
+        KV_PARA(fBakiye, "ORJINAL_BAKIYE", u"BAKİYE", false),
+        {&T::fTipi, {.Alan = "BAKIYE_TIPI", .Baslik = u"BT"}},
+        KV_PARA(fYBorcT, "BORC_TOPLAMI", u"YEREL BORÇ TOPLAMI", false),
+        KV_PARA(fYAlacakT, "ALACAK_TOPLAMI", u"YEREL ALACAK TOPLAMI", false),
+        KV_PARA(fYBorcB, "BORC_BAKIYE", u"YEREL BORÇ BAKIYE", false),
+        KV_PARA(fYAlacakB, "ALACAK_BAKIYE", u"YEREL ALACAK BAKİYE", false),
+        KV_PARA(fYBakiye, "YEREL_BAKIYE", u"YEREL BAKİYE", false),
+        KV_PARA(fDBorcT, "DOVIZ_BORC_TOPLAMI", u"DÖVİZ BORÇ TOPLAMI", false),
+        KV_PARA(fDAlacakT, "DOVIZ_ALACAK_TOPLAMI", u"DÖVİZ ALACAK TOPLAMI", false),
+        KV_PARA(fDBorcB, "DOVIZ_BORC_BAKIYE", u"DÖVİZ BORÇ BAKİYE", false),
+        KV_PARA(fDAlacakB, "DOVIZ_ALACAK_BAKIYE", u"DÖVİZ ALACAK BAKİYE", false),
+        KV_PARA(fDBakiye, "DOVIZ_BAKIYE", u"DÖVİZ BAKİYE", false),
+    };
+#undef KV_PARA
+    SutunlariKur(*this, kSutunlar);
+    for (TcxGridColumn* c : {fBorcT, fAlacakT, fBorcB, fAlacakB})
+        AltToplam(c);
+    Grid()->SetMultiSelect(true);
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    const auto ekstre = [this] {
+        const QString kod = Odaktaki(fKodu).toString().trimmed();
+        if (!kod.isEmpty()) Cari_HareketlerOrnegi()->Ac(kod);
+    };
+    FrameKontrol1->OnKomutDetaylar = [ekstre](QObject*) { ekstre(); };
+    SatirAc = ekstre;
+    RaporDegiskenleri = [this] {
+        QMap<QString, Variant> v;
+        v.insert(QStringLiteral("Durum"), Variant(aDurum->currentText()));
+        v.insert(QStringLiteral("BakiyeTarihi"), Variant(TarihMetni()));
+        v.insert(QStringLiteral("RaporAdi"), Variant(QStringLiteral("CARİ HESAP BAKİYE LİSTESİ")));
+        return v;
+    };
+    actMutabakat = Islem(this, "actMutabakat", QStringLiteral("Mutabakat Mektubu"), QStringLiteral("Alt+M"),
+                         [this] { MutabakatYazdir(); });
+    actMutabakatGonder =
+        Islem(this, "actMutabakatGonder", QStringLiteral("Mutabakat Mektubunu E-Posta ile Gönder"), QString(),
+              [this] { MutabakatGonder(); });
+    YardimVideosuEylemi(this, FrameKontrol1->Baslik)
+        ->setProperty("Category", QStringLiteral("Diğer İşlemler"));
+}
+
+HesapBakiyeleri::TKosullar TCari_HesapBakiyeler::Kosullar() const {
+    HesapBakiyeleri::TKosullar k;
+    k.CariKodu = aCariKodu->EditText().trimmed();
+    k.Pasif = aDurum->currentData().toString();
+    k.Tarih = aBakiyeTarihi->Date();
+    k.CalismaYili = Kitaplik::Oturum().FirmaYili.CalismaYili;
+    k.Borc = aBorcBakiyesi->isChecked();
+    k.Alacak = aAlacakBakiyesi->isChecked();
+    k.Bakiyesiz = aBakiyesizler->isChecked();
+    k.IslemGormemis = aIslemGormemis->isChecked();
+    return k;
+}
+
+QString TCari_HesapBakiyeler::TarihMetni() const {
+    const TDateTime t = aBakiyeTarihi->Date();
+    return t.isEmpty() ? QString() : SysUtils::DateToStr(t);
+}
+
+void TCari_HesapBakiyeler::Hazirla() {
+    const HesapBakiyeleri::TKosullar k = Kosullar();
+    if (!HesapBakiyeleri::SecenekVar(k)) {
+        Uyari(HesapBakiyeleri::SecenekUyarisi);
+        return;
+    }
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Liste Hazırlanıyor"), false);
+    fSatirlar = HesapBakiyeleri::Hazirla(Veritabani(), k);
+    Grid()->BeginUpdate();
+    Temizle();
+    int n = 0;
+    for (const HesapBakiyeleri::TSatir& s : fSatirlar) {
+        const int r = SatirEkle();
+        Yaz(r, fSn, Variant(QString::number(++n) + u'.'));
+        Yaz(r, fKodu, Variant(s.KODU));
+        Yaz(r, fUnvani, Variant(s.UNVANI));
+        QString tip;
+        SabitKodListeleri::HesapTipiMetni(s.HESAP_TIPI, tip);
+        Yaz(r, fHesapTipi, Variant(tip));
+        Yaz(r, fDoviz, Variant(DovizKoduMetni(s.DOVIZ_CINSI)));
+        if (!s.Hareketli) continue;
+        Yaz(r, fBorcT, Para(s.ORJINAL_BORC_TOPLAMI));
+        Yaz(r, fAlacakT, Para(s.ORJINAL_ALACAK_TOPLAMI));
+        Yaz(r, fBorcB, Para(s.ORJINAL_BORC_BAKIYE));
+        Yaz(r, fAlacakB, Para(s.ORJINAL_ALACAK_BAKIYE));
+        Yaz(r, fBakiye, Para(s.ORJINAL_BAKIYE));
+        Yaz(r, fTipi, Variant(s.BAKIYE_TIPI));
+        Yaz(r, fYBorcT, Para(s.BORC_TOPLAMI));
+        Yaz(r, fYAlacakT, Para(s.ALACAK_TOPLAMI));
+        Yaz(r, fYBorcB, Para(s.BORC_BAKIYE));
+        Yaz(r, fYAlacakB, Para(s.ALACAK_BAKIYE));
+        Yaz(r, fYBakiye, Para(s.YEREL_BAKIYE));
+        Yaz(r, fDBorcT, Para(s.DOVIZ_BORC_TOPLAMI));
+        Yaz(r, fDAlacakT, Para(s.DOVIZ_ALACAK_TOPLAMI));
+        Yaz(r, fDBorcB, Para(s.DOVIZ_BORC_BAKIYE));
+        Yaz(r, fDAlacakB, Para(s.DOVIZ_ALACAK_BAKIYE));
+        Yaz(r, fDBakiye, Para(s.DOVIZ_BAKIYE));
+    }
+    Grid()->EndUpdate();
+    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+}
+
+QStringList TCari_HesapBakiyeler::Kodlar() const {
+    QStringList r;
+    for (const auto& s : fSatirlar)
+        r << s.KODU;
+    return r;
+}
+
+std::vector<TMektupSatiri> TCari_HesapBakiyeler::MektupSatirlari() const {
+    std::vector<TMektupSatiri> r;
+    TcxGridTableView* g = Grid();
+    QList<int> kayitlar;
+    for (int i = 0; i < g->SelectedRecordCount(); ++i)
+        kayitlar << g->SelectedRecordIndex(i);
+    if (kayitlar.isEmpty() && OdaktakiSatir() >= 0) kayitlar << OdaktakiSatir();
+    for (int k : kayitlar)
+        if (k >= 0 && k < int(fSatirlar.size()))
+            r.push_back(HesapBakiyeleri::MektupSatiri(fSatirlar[size_t(k)], TarihMetni()));
+    return r;
+}
+
+void TCari_HesapBakiyeler::MutabakatYazdir() {
+    auto veri = std::make_shared<TMektupVeriSeti>(MektupSatirlari());
+    const QString tarih = aBakiyeTarihi->Text();
+    FrxPreview::RaporYazdir(
+        [veri, tarih] {
+            FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
+            if (!r) return;
+            BakiyeMektubuRaporu::VarsayilanTasarim(*r);
+            r->DataSetBagla(veri.get(), QStringLiteral("MasterData1"));
+            r->Degisken(QStringLiteral("Tarih"), Variant(tarih));
+        },
+        FrxPreview::rptProgram, QStringLiteral("Mutabakat Mektubu.fr3"), QStringLiteral("Mutabakat Mektubu"),
+        nullptr, nullptr, fryYazdir);
+}
+
+int TCari_HesapBakiyeler::MutabakatGonder() {
+    const std::vector<TMektupSatiri> satirlar = MektupSatirlari();
+    if (satirlar.empty()) {
+        Uyari(QStringLiteral("Listeden kayıt seçiniz."));
+        return 0;
+    }
+    std::vector<MektupGonderimi::THesap> hesaplar;
+    for (const TMektupSatiri& m : satirlar)
+        hesaplar.push_back({m.KODU, m.UNVANI});
+    const QString tarih = aBakiyeTarihi->Text();
+    std::unique_ptr<TMektupVeriSeti> veri;
+    return MektupGonderimi::Gonder(
+        QStringLiteral("Mutabakat Mektubu"), hesaplar, [&](FrxCxReport::TfrxcxReport& Rapor, size_t Sira) {
+            veri = std::make_unique<TMektupVeriSeti>(std::vector<TMektupSatiri>{satirlar[Sira]});
+            BakiyeMektubuRaporu::VarsayilanTasarim(Rapor);
+            Rapor.DataSetBagla(veri.get(), QStringLiteral("MasterData1"));
+            Rapor.Degisken(QStringLiteral("Tarih"), Variant(tarih));
+        });
+}

@@ -1,0 +1,258 @@
+#include "modules/reports/screens/Frame_Finans_Ayrintili_Tahsilat_Listesi.h"
+
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "modules/documents/screens/BelgeAcici.h"
+#include "modules/reports/OrtalamaVade.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/VxDateEdit.h"
+#include "ui/framework/VxTarihAraligi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSpinBox>
+#include <cmath>
+
+using namespace CariRaporEkranlari;
+
+TFinans_Ayrintili_Tahsilat_Listesi::TFinans_Ayrintili_Tahsilat_Listesi(QWidget* Parent)
+    : TCariRaporCercevesi(QStringLiteral("AYRINTILI TAHSİLAT LİSTESİ"),
+                          QStringLiteral("Ayrıntılı Cari Hesap Listesi"),
+                          TFrameKomutlari{fkHazirla, fkYazdir}, Parent) {
+    setObjectName(QStringLiteral("TFinans_Ayrintili_Tahsilat_Listesi"));
+    QFormLayout* cari = FiltreGrubu(QStringLiteral("CARİ HESAP"));
+    aCariKodu = new KodGirisi::TvxKodEdit(this);
+    aUnvan = new TcxLabel(this);
+    aHesapTipi = new QComboBox(this);
+    for (const AcikKalemler::THesapTipiSecenegi& s : AcikKalemler::HesapTipiSecenekleri())
+        aHesapTipi->addItem(QString::fromUtf16(s.Baslik), s.Deger);
+    aKapananKayitlarGoster = new QCheckBox(QStringLiteral("Kapanan Kayıtlar"), this);
+    aKapatmaBilgi = new QLabel(QStringLiteral("KAPANMAMIŞ KAYITLAR VAR"), this);
+    aKapatmaBilgi->setStyleSheet(QStringLiteral("color: white; background: #c0392b; padding: 2px;"));
+    aKapatmaBilgi->setVisible(false);
+    cari->addRow(QStringLiteral("Cari Kodu"), aCariKodu);
+    cari->addRow(aUnvan);
+    cari->addRow(QStringLiteral("Hesap Tipi"), aHesapTipi);
+    cari->addRow(aKapananKayitlarGoster);
+    cari->addRow(aKapatmaBilgi);
+    QFormLayout* aralik = FiltreGrubu(QStringLiteral("TARİH ARALIKLARI"));
+    aTarihAraligi = new MurvaExpress::TvxTarihAraligi(this);
+    aVadeAraligi = new MurvaExpress::TvxTarihAraligi(this);
+    aTarihAraligi->SetDonem(MurvaExpress::tadTumKayitlar);
+    aVadeAraligi->SetDonem(MurvaExpress::tadTumKayitlar);
+    aralik->addRow(QStringLiteral("Tarih"), aTarihAraligi);
+    aralik->addRow(QStringLiteral("Vade"), aVadeAraligi);
+    QFormLayout* hesap = FiltreGrubu(QStringLiteral("HESAPLAMA DEĞERLERİ"));
+    aHesapTarihi = new MurvaExpress::TvxDateEdit(this);
+    aHesapTarihi->SetDate(TDateTime::fromQDate(QDate::currentDate()));
+    aYillikGunSayisi = new QSpinBox(this);
+    aYillikGunSayisi->setRange(1, 999);
+    aYillikGunSayisi->setValue(365);
+    aYillikFaizOrani = new QDoubleSpinBox(this);
+    aAylikFaiz = new QDoubleSpinBox(this);
+    for (QDoubleSpinBox* s : {aYillikFaizOrani, aAylikFaiz}) {
+        s->setRange(0, 9999.99);
+        s->setDecimals(2);
+    }
+    aYillikFaizOrani->setValue(OrtalamaVade::YillikFaizAyari().toDouble());
+    aSadeceGecmisDonemFaiz = new QCheckBox(QStringLiteral("Sadece vadesi geçenler için hesaplansın"), this);
+    aSadeceGecmisDonemFaiz->setChecked(true);
+    hesap->addRow(QStringLiteral("Hesap Tarihi :"), aHesapTarihi);
+    hesap->addRow(QStringLiteral("Gün :"), aYillikGunSayisi);
+    hesap->addRow(QStringLiteral("Yıllık Faiz :"), aYillikFaizOrani);
+    hesap->addRow(QStringLiteral("Aylık Faiz :"), aAylikFaiz);
+    hesap->addRow(aSadeceGecmisDonemFaiz);
+    const QString gruplar[4] = {QStringLiteral("Genel Ortalama"), QStringLiteral("Vadesi Geçmiş Ortalama"),
+                                QStringLiteral("Vadesi Gelmemiş Ortalama"),
+                                QStringLiteral("Seçilen Kayıtların Ortalama")};
+    for (int g = 0; g < 4; ++g) {
+        QFormLayout* f = FiltreGrubu(gruplar[g]);
+        const QString basliklar[3] = {QStringLiteral("Vade :"), QStringLiteral("Gün :"),
+                                      QStringLiteral("Tutar :")};
+        for (int i = 0; i < 3; ++i) {
+            aOzet[g][i] = new QLineEdit(this);
+            aOzet[g][i]->setReadOnly(true);
+            f->addRow(basliklar[i], aOzet[g][i]);
+        }
+    }
+
+    using T = TFinans_Ayrintili_Tahsilat_Listesi;
+    using S = MurvaExpress::TUyeSutunu<T>;
+    static constexpr const char* kPara = ",0.00;-,0.00";
+    static constexpr S kSutunlar[] = {
+        {&T::fSn, {.Alan = "SN", .Baslik = u"Sn"}},
+        {&T::fID, {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false}},
+        {&T::fIslemID, {.Alan = "ISLEM_ID", .Baslik = u"ISLEM ID", .Tur = "Integer", .Gorunur = false}},
+        {&T::fIslemKodu,
+         {.Alan = "ISLEM_KODU_NO", .Baslik = u"ISLEM KODU", .Tur = "Integer", .Gorunur = false}},
+        {&T::fSec, {.Alan = "SEC", .Baslik = u"Seç", .Tur = "Boolean"}},
+        {&T::fVade, {.Alan = "VADE", .Baslik = u"Vade Tarihi", .Tur = "Date"}},
+        {&T::fTarih, {.Alan = "TARIH", .Baslik = u"İşlem Tarihi", .Tur = "Date"}},
+        {&T::fBelgeNo, {.Alan = "BELGE_NO", .Baslik = u"Belge No"}},
+        {&T::fTur, {.Alan = "ISLEM_KODU", .Baslik = u"İşlem Türü"}},
+        {&T::fGun, {.Alan = "GUN_SAYISI", .Baslik = u"Gün", .Tur = "Integer"}},
+        {&T::fFaiz,
+         {.Alan = "FAIZ",
+          .Baslik = u"Faiz",
+          .Tur = "Currency",
+          .Bicim = kPara,
+          .Toplam = skSum,
+          .ToplamBicimi = kPara}},
+        {&T::fTutar,
+         {.Alan = "TUTAR",
+          .Baslik = u"Bele Tutarı",
+          .Tur = "Currency",
+          .Gorunur = false,
+          .Bicim = kPara,
+          .Toplam = skSum,
+          .ToplamBicimi = ",0.00 ₺;-,0.00 ₺"}},
+        {&T::fOdenen,
+         {.Alan = "KAPANAN_TUTAR",
+          .Baslik = u"Ödenen Tutar",
+          .Tur = "Currency",
+          .Gorunur = false,
+          .Bicim = kPara,
+          .Toplam = skSum,
+          .ToplamBicimi = ",0.00 ₺;-,0.00 ₺"}},
+        {&T::fKalan,
+         {.Alan = "KALAN_TUTAR",
+          .Baslik = u"Kalan Tutar",
+          .Tur = "Currency",
+          .Bicim = kPara,
+          .Toplam = skSum,
+          .ToplamBicimi = ",0.00 ₺;-,0.00 ₺"}},
+        {&T::fBakiye, {.Alan = "BAKIYE", .Baslik = u"Bakiye", .Tur = "Currency", .Bicim = kPara}},
+    };
+    SutunlariKur(*this, kSutunlar);
+    Grid()->SetEditing(true);
+    fSec->SetReadOnly(false);
+    Grid()->OnEditValueChanged = [this](TcxGridTableView*, TcxGridColumn*) { SecilenleriHesapla(); };
+    SatirAc = [this] {
+        BelgeAcici::SatirBelgesiniAc(Odaktaki(fIslemID).toInt(), Odaktaki(fIslemKodu).toInt(), Grid());
+    };
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { AcikBelgeleriListele(); };
+    RaporDegiskenleri = [this] {
+        QMap<QString, Variant> v;
+        v.insert(QStringLiteral("RaporAdi"), Variant(QStringLiteral("AYRINTILI TAHSİLAT LİSTESİ")));
+        v.insert(QStringLiteral("CariKodu"), Variant(aCariKodu->EditText()));
+        v.insert(QStringLiteral("CariUnvani"), Variant(aUnvan->Caption()));
+        v.insert(QStringLiteral("HesapTipi"), Variant(aHesapTipi->currentText()));
+        v.insert(QStringLiteral("HesapTarihi"),
+                 Variant(AyrintiliTahsilat::UzunTarihMetni(aHesapTarihi->Date())));
+        v.insert(QStringLiteral("KapananKayitlar"), Variant(aKapananKayitlarGoster->isChecked()));
+        const char* vadeler[4] = {"GenelOrtVade", "VadeGecmisOrtVade", "VadesiGelmemisOrtVade",
+                                  "SecilenlerOrtVade"};
+        const char* gunler[4] = {"GenelOrtGun", "VadeGecmisOrtGun", "VadesisiGelmemisOrtGun",
+                                 "SecilenlerOrtGun"};
+        const char* tutarlar[4] = {"GenelOrtTutar", "VadeGecmisOrtTutar", "VadesisiGelmemisOrtTutar",
+                                   "SecilenlerOrtTutar"};
+        for (int g = 0; g < 4; ++g) {
+            const QDate t =
+                QLocale(QLocale::Turkish).toDate(aOzet[g][0]->text(), QStringLiteral("dd.MM.yyyy"));
+            v.insert(QString::fromLatin1(vadeler[g]),
+                     Variant(AyrintiliTahsilat::UzunTarihMetni(TDateTime::fromQDate(t))));
+            v.insert(QString::fromLatin1(gunler[g]), Variant(aOzet[g][1]->text()));
+            v.insert(QString::fromLatin1(tutarlar[g]), Variant(aOzet[g][2]->text()));
+        }
+        return v;
+    };
+    aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        Kitaplik::TCariKaydi k;
+        KodGirisi::CariKoduKontrolEt(aCariKodu, aUnvan, k);
+        if (Kitaplik::CariKaydiOku(aCariKodu->EditText().trimmed(), 0, k)) {
+            const int i = aHesapTipi->findData(k.HesapTipi);
+            if (i >= 0) aHesapTipi->setCurrentIndex(i);
+        }
+    };
+    aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        Kitaplik::TCariKaydi k;
+        if (KodGirisi::CariKoduListedenSec(aCariKodu, aUnvan, k)) aCariKodu->OnExit(aCariKodu);
+    };
+    connect(aYillikFaizOrani, &QDoubleSpinBox::valueChanged, this, [this](double d) {
+        if (fHesaplaniyor) return;
+        fHesaplaniyor = true;
+        aAylikFaiz->setValue(d / 12);
+        fHesaplaniyor = false;
+    });
+    connect(aAylikFaiz, &QDoubleSpinBox::valueChanged, this, [this](double d) {
+        if (fHesaplaniyor) return;
+        fHesaplaniyor = true;
+        aYillikFaizOrani->setValue(d * 12);
+        fHesaplaniyor = false;
+    });
+    aYillikFaizOrani->valueChanged(aYillikFaizOrani->value());
+}
+
+AyrintiliTahsilat::TKosullar TFinans_Ayrintili_Tahsilat_Listesi::Kosullar() const {
+    AyrintiliTahsilat::TKosullar k;
+    k.CariKodu = aCariKodu->EditText().trimmed();
+    k.HesapTipi = aHesapTipi->currentData().toInt();
+    k.Kapananlar = aKapananKayitlarGoster->isChecked();
+    k.Tarih1 = aTarihAraligi->GetBaslangic();
+    k.Tarih2 = aTarihAraligi->GetBitis();
+    k.Vade1 = aVadeAraligi->GetBaslangic();
+    k.Vade2 = aVadeAraligi->GetBitis();
+    k.HesapTarihi = aHesapTarihi->Date();
+    k.YillikFaizOrani = Currency::fromDouble(aYillikFaizOrani->value());
+    k.YillikGunSayisi = aYillikGunSayisi->value();
+    k.SadeceGecmis = aSadeceGecmisDonemFaiz->isChecked();
+    return k;
+}
+
+void TFinans_Ayrintili_Tahsilat_Listesi::OzetYaz(int Grup, const AyrintiliTahsilat::TOzet& Ozet) {
+    aOzet[Grup][0]->setText(
+        Ozet.Vade == 0 ? QString()
+                       : TDateTime(std::floor(Ozet.Vade)).toQDate().toString(QStringLiteral("dd.MM.yyyy")));
+    aOzet[Grup][1]->setText(QString::number(Ozet.Gun));
+    aOzet[Grup][2]->setText(
+        QLocale(QLocale::Turkish, QLocale::Turkey).toString(Ozet.Tutar.toDouble(), 'f', 2));
+}
+
+void TFinans_Ayrintili_Tahsilat_Listesi::AcikBelgeleriListele() {
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor.."), false);
+    const AyrintiliTahsilat::TSonuc s = AyrintiliTahsilat::Listele(Veritabani(), Kosullar());
+    fSatirlar = s.Satirlar;
+    Grid()->BeginUpdate();
+    Temizle();
+    int n = 0;
+    for (const AyrintiliTahsilat::TSatir& k : s.Satirlar) {
+        const int r = SatirEkle();
+        Yaz(r, fSn, Variant(QString::number(++n) + u'.'));
+        Yaz(r, fID, Variant(k.ID));
+        Yaz(r, fIslemID, Variant(k.ISLEM_ID));
+        Yaz(r, fIslemKodu, Variant(k.ISLEM_KODU));
+        Yaz(r, fSec, Variant(false));
+        Yaz(r, fVade, k.VADE.isEmpty() ? Variant::null() : Variant(k.VADE));
+        Yaz(r, fTarih, k.TARIH.isEmpty() ? Variant::null() : Variant(k.TARIH));
+        Yaz(r, fBelgeNo, Variant(k.BELGE_NO));
+        Yaz(r, fTur, Variant(IslemKoduMetni(TIslemKodlari(k.ISLEM_KODU))));
+        Yaz(r, fGun, k.GunVar ? Variant(k.GUN_SAYISI) : Variant::null());
+        Yaz(r, fFaiz, k.FAIZ == Currency() ? Variant::null() : Variant(k.FAIZ));
+        Yaz(r, fTutar, Variant(k.TUTAR));
+        Yaz(r, fOdenen, Variant(k.KAPANAN_TUTAR));
+        Yaz(r, fKalan, Variant(k.KALAN_TUTAR));
+        Yaz(r, fBakiye, Variant(k.BAKIYE));
+    }
+    Grid()->EndUpdate();
+    aKapatmaBilgi->setVisible(s.KapanmamisKayitVar);
+    OzetYaz(0, s.Genel);
+    OzetYaz(1, s.Gecmis);
+    OzetYaz(2, s.Gelmemis);
+    SecilenleriHesapla();
+    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+}
+
+void TFinans_Ayrintili_Tahsilat_Listesi::SecilenleriHesapla() {
+    std::vector<AyrintiliTahsilat::TSatir> secili;
+    for (int r = 0; r < Grid()->RecordCount() && r < int(fSatirlar.size()); ++r)
+        if (Grid()->Value(r, fSec->Index()).toBool()) secili.push_back(fSatirlar[size_t(r)]);
+    OzetYaz(3, AyrintiliTahsilat::Ozet(secili, aHesapTarihi->Date()));
+}
