@@ -119,9 +119,7 @@ const TRibbonKomutTanimi kKomutlar[] = {
     {"ActYonetim_EtiketBasimi", u"&Posta Etiketi Basımı", u"", u"Yönetim", "", "1010", ktBos},
     {"actGenel_Ajanda", u"Ajanda", u"", u"Genel", "", "", ktEkran},
     {"actGenel_Iletiler", u"İletiler", u"", u"Genel", "TIletiler", "", ktOzel},
-    {"actGenel_Belgelerim", u"Belgelerim", u"", u"Genel", "TBelgelerim", "", ktEkran},
     {"actGenel_Internet", u"İnternet", u"", u"Genel", "TInternet_Sekmesi", "", ktEkran},
-    {"actGenel_YazicilariYonet", u"Yazıcıları Yönet", u"", u"Genel", "TYazicilar", "", ktEkran},
     {"actGenel_HesapMakinesi", u"Hesap Makinesi", u"", u"Genel", "THesapMak_Sanal", "", ktModal},
     {"actGenel_IletiGonder", u"İleti Gönder", u"", u"Genel", "", "", ktOzel},
 };

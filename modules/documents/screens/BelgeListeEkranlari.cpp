@@ -902,15 +902,33 @@ void TFaturaListe::BagliBelgeleriGoster() {
     Bagli_Belgeler_ListesiOrnegi()->Ac(OdakDegeri(QStringLiteral("ISLEM_ID")).toInt());
 }
 
-TFatura_GelirListe::TFatura_GelirListe(QWidget* parent) : TFaturaListe(parent) {
-    SetFrameTipi(fGelirFatura);
+TFaturaListe::TFaturaListe(TFrameTipi Tip, QWidget* parent) : TFaturaListe(parent) {
+    SetFrameTipi(Tip);
 }
-TFatura_GiderListe::TFatura_GiderListe(QWidget* parent) : TFaturaListe(parent) {
-    SetFrameTipi(fGiderFatura);
+
+namespace {
+
+template <TFrameTipi Tip> QWidget* FaturaListesiOlustur(const char* Ad) {
+    auto* l = new TFaturaListe(Tip);
+    EkranAdiVer(l, QString::fromLatin1(Ad));
+    return l;
 }
-TFatura_GelirListe* Fatura_GelirListeOrnegi() {
-    return static_cast<TFatura_GelirListe*>(FrameOrnegi(&FrameSinifi<TFatura_GelirListe>()));
+
+const TFrameSinifi kFaturaListeleri[] = {
+    {QStringLiteral("TFatura_GelirListe"),
+     [] { return FaturaListesiOlustur<fGelirFatura>("TFatura_GelirListe"); }},
+    {QStringLiteral("TFatura_GiderListe"),
+     [] { return FaturaListesiOlustur<fGiderFatura>("TFatura_GiderListe"); }},
+};
+
+} // namespace
+
+std::span<const TFrameSinifi> FaturaListesiSatirlari() {
+    return kFaturaListeleri;
 }
-TFatura_GiderListe* Fatura_GiderListeOrnegi() {
-    return static_cast<TFatura_GiderListe*>(FrameOrnegi(&FrameSinifi<TFatura_GiderListe>()));
+TFaturaListe* Fatura_GelirListeOrnegi() {
+    return static_cast<TFaturaListe*>(FrameOrnegi(&kFaturaListeleri[0]));
+}
+TFaturaListe* Fatura_GiderListeOrnegi() {
+    return static_cast<TFaturaListe*>(FrameOrnegi(&kFaturaListeleri[1]));
 }

@@ -96,6 +96,7 @@ class TFaturaListe : public TBelgeListeFormu {
     Q_OBJECT
 public:
     explicit TFaturaListe(QWidget* parent = nullptr);
+    explicit TFaturaListe(BelgeListeleri::TFrameTipi Tip, QWidget* parent = nullptr);
     BelgeListeleri::TFrameTipi FrameTipi() const { return fFrameTipi; }
     void SetFrameTipi(BelgeListeleri::TFrameTipi Tip);
 
@@ -127,15 +128,8 @@ private:
     int AileKodu() const;
 };
 
-class TFatura_GelirListe : public TFaturaListe {
-    Q_OBJECT
-public:
-    explicit TFatura_GelirListe(QWidget* parent = nullptr);
-};
-class TFatura_GiderListe : public TFaturaListe {
-    Q_OBJECT
-public:
-    explicit TFatura_GiderListe(QWidget* parent = nullptr);
-};
-TFatura_GelirListe* Fatura_GelirListeOrnegi();
-TFatura_GiderListe* Fatura_GiderListeOrnegi();
+// The income and expense invoice lists are rows of the invoice list with their family, under the
+// names "TFatura_GelirListe" and "TFatura_GiderListe".
+std::span<const TFrameSinifi> FaturaListesiSatirlari();
+TFaturaListe* Fatura_GelirListeOrnegi();
+TFaturaListe* Fatura_GiderListeOrnegi();

@@ -10,8 +10,8 @@ void BelgeListeleriniKaydet() {
         FrameSinifiKaydet(*IslemListesiSinifi(QString::fromLatin1(t.Ad)));
     for (const TIslemDetayliTanimi& t : IslemDetayliTanimlari())
         FrameSinifiKaydet(*IslemListesiSinifi(QString::fromLatin1(t.Ad)));
-    FrameSinifiKaydet(FrameSinifi<TFatura_GelirListe>());
-    FrameSinifiKaydet(FrameSinifi<TFatura_GiderListe>());
+    for (const TFrameSinifi& s : FaturaListesiSatirlari())
+        FrameSinifiKaydet(s);
     FrameSinifiKaydet(FrameSinifi<TSiparis_Alinan_Liste>());
     FrameSinifiKaydet(FrameSinifi<TSiparis_Verilen_Liste>());
     FrameSinifiKaydet(FrameSinifi<TTeklif_Alinan_Liste>());

@@ -17,6 +17,11 @@ using namespace YetkiKontrol;
 
 // A screen behind a hidden key is a right of its own: one the registry does not know would be open
 // to everyone.
+constexpr ModulKaydi::TRibbonKomutTanimi AracKomutlari[] = {
+    {"actGenel_Belgelerim", u"Belgelerim", u"", u"Genel", "TBelgelerim", "", ModulKaydi::ktEkran},
+    {"actGenel_YazicilariYonet", u"Yazıcıları Yönet", u"", u"Genel", "TYazicilar", "", ModulKaydi::ktEkran},
+};
+
 constexpr std::array<ModulKaydi::TYetkiTanimi, 1> AracYetkileri{{
     {ytEkran, mdYonetim, 1101, "TSorguMonitoru_Sanal", u"SQL Monitör", "", ModulKaydi::Bos},
 }};
@@ -27,6 +32,7 @@ void AracEkranlariniKaydet() {
     // The documents folder and the printers of this computer.
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBelgelerim>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TYazicilar>());
+    ModulKaydi::KomutlariEkle(AracKomutlari);
     ModulKaydi::YetkileriEkle(AracYetkileri);
     using namespace KomutIsleyicileri;
     GizliAracEkle(gaSQLMonitoru, [](TAnaPencere& Ana) {

@@ -422,7 +422,7 @@ TEST_F(BelgeListeEkranlari, SpecialCodeColumnsTakeTheFirmsCaptionsWhenMadeAndWhe
     EXPECT_EQ(Baslik(g, "OZEL_KOD"), QStringLiteral("Şube"));
     EXPECT_EQ(Baslik(g, "OZEL_KOD01_ADI"), QStringLiteral("Şube Açıklama"));
     // The invoice list's line view reads as its invoice view.
-    TFatura_GelirListe f;
+    TFaturaListe f(BelgeListeleri::fGelirFatura);
     EXPECT_EQ(Baslik(f.Grid(), "OZEL_KOD6"), QStringLiteral("Proje"));
     EXPECT_EQ(Baslik(f.grAyrintili, "OzelKod1"), QStringLiteral("Şube"));
     EXPECT_EQ(Baslik(f.grAyrintili, "OzelKod6"), QStringLiteral("Proje"));
@@ -461,7 +461,7 @@ TEST_F(BelgeListeEkranlari, AWorkingPeriodChangeMovesTheDateRangesOfTheWorkingYe
 
     // The invoice list: the document dates become the working year, the due dates stay.
     CalisilanYil = 2023;
-    TFatura_GelirListe f;
+    TFaturaListe f(BelgeListeleri::fGelirFatura);
     f.aVade->SetDonem(tadCalisilanYil);
     f.FrameKontrol1->DonemDegisti();
     EXPECT_EQ(f.aTarih->GetDonem(), tadCalisilanYil);
@@ -479,15 +479,28 @@ TEST_F(BelgeListeEkranlari, AWorkingPeriodChangeMovesTheDateRangesOfTheWorkingYe
 TEST_F(BelgeListeEkranlari, DocumentListsGiveTheMainWindowTheirTitleAndCommands) {
     Fatura(QStringLiteral("EKK-0001"), QStringLiteral("EKK-C1"), Bugun(-1));
     TBazIslemListe l(*IslemListesiTanimi(QStringLiteral("TBazIslemListe_SatisFaturalari")));
-    TFatura_GelirListe gelir;
-    TFatura_GiderListe gider;
+    // The income and expense lists are rows of the invoice list, each under its own name.
+    const auto satir = [](const char* Ad) {
+        for (const TFrameSinifi& s : FaturaListesiSatirlari())
+            if (s.SinifAdi == QLatin1String(Ad)) return std::unique_ptr<QWidget>(s.Olustur());
+        return std::unique_ptr<QWidget>();
+    };
+    const std::unique_ptr<QWidget> gelirEkrani = satir("TFatura_GelirListe"),
+                                   giderEkrani = satir("TFatura_GiderListe");
+    auto* gelir = qobject_cast<TFaturaListe*>(gelirEkrani.get());
+    auto* gider = qobject_cast<TFaturaListe*>(giderEkrani.get());
+    ASSERT_TRUE(gelir && gider);
+    EXPECT_EQ(EkranAdi(gelir), QStringLiteral("TFatura_GelirListe"));
+    EXPECT_EQ(EkranAdi(gider), QStringLiteral("TFatura_GiderListe"));
+    EXPECT_EQ(gelir->FrameTipi(), BelgeListeleri::fGelirFatura);
+    EXPECT_EQ(gider->FrameTipi(), BelgeListeleri::fGiderFatura);
     const struct {
         TBelgeListeFormu* liste;
         const char* baslik;
         bool faturaKomutlari;
     } durumlar[] = {{&l, "SATIŞ FATURALARI LİSTESİ", false},
-                    {&gelir, "GELİR FATURALARI LİSTESİ", true},
-                    {&gider, "GİDER FATURALARI LİSTESİ", true}};
+                    {gelir, "GELİR FATURALARI LİSTESİ", true},
+                    {gider, "GİDER FATURALARI LİSTESİ", true}};
     for (const auto& d : durumlar) {
         TFrameKontrol* k = FrameKontrolBul(d.liste, true);
         ASSERT_TRUE(k) << d.baslik;
