@@ -1,6 +1,7 @@
 #include "modules/cheques/screens/Frame_KambiyoBordrosu.h"
 
 #include "core/db/KitaplikCari.h"
+#include "core/db/KitaplikFinans.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
@@ -8,6 +9,8 @@
 #include "core/schema/SayacServisi.h"
 #include "modules/cheques/KambiyoKurallari.h"
 #include "modules/cheques/screens/Form_CekListe.h"
+#include "modules/cheques/screens/Form_KambiyoEkle.h"
+#include "modules/cheques/screens/Form_KambiyoSeriEkle.h"
 #include "modules/documents/BelgeYazici.h"
 #include "platform/types/Exception.h"
 #include "platform/types/FormatFloat.h"
@@ -22,6 +25,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -121,11 +125,13 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     FrameKontrol1->AciklamaOnEki = d ? d->KisaAciklama : QString();
     FrameKontrol1->IslemKodu = fIslemKodu;
     FrameKontrol1->Komutlar = TFrameKomutlari{fkYeni, fkKayit, fkSil, fkEkle, fkCikar};
+    if (fOlusturan) FrameKontrol1->Komutlar.include(fkDuzenle);
     FrameKontrol1->OnKomutYeni = [this](QObject*) { Yeni(); };
     FrameKontrol1->OnKomutKayit = [this](QObject*) { Kaydet(); };
     FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
     FrameKontrol1->OnKomutEkle = [this](QObject*) { Ekle(); };
     FrameKontrol1->OnKomutCikar = [this](QObject*) { Cikar(); };
+    FrameKontrol1->OnKomutDuzenle = [this](QObject*) { Duzenle(); };
     FrameKontrol1->OnAc = [this](QObject*, int32_t& ID) { Ac(ID); };
 
     auto* dikey = new QVBoxLayout(this);
@@ -253,6 +259,14 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     for (TcxGridColumn* c : {grBanka, grKesideYeri, grSubesi, grHesapNo})
         c->SetVisible(!senet);
     grListe->OnEditValueChanged = [this](TcxGridTableView*, TcxGridColumn*) { ToplamlariGoster(); };
+    btnSeriEkle = new QPushButton(QStringLiteral("Seri Ekle"), this);
+    btnSeriEkle->setObjectName(QStringLiteral("btnSeriEkle"));
+    btnSeriEkle->setVisible(fOlusturan && !acilis);
+    connect(btnSeriEkle, &QPushButton::clicked, this, [this] { SeriEkle(); });
+    auto* satirDugmeleri = new QHBoxLayout;
+    satirDugmeleri->addWidget(btnSeriEkle);
+    satirDugmeleri->addStretch(1);
+    dikey->addLayout(satirDugmeleri);
     dikey->addWidget(grListe, 1);
     aToplam = new TcxLabel(this);
     aToplam->setObjectName(QStringLiteral("aToplam"));
@@ -379,6 +393,7 @@ void TKambiyoBordroEkrani::ToplamlariGoster() {
 void TKambiyoBordroEkrani::Yeni() {
     fBordro = TBordro();
     fBordro.IslemKodu = fIslemKodu;
+    fSonBelgeNo.clear();
     for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{aCariKodu, aAvukatKodu, aBankaKodu,
                                                                   aKasaKodu, aBelgeNo, aAciklama})
         e->SetEditValue(Variant::null());
@@ -481,9 +496,16 @@ void TKambiyoBordroEkrani::Sil() {
 void TKambiyoBordroEkrani::Ekle() {
     GridiOku();
     if (fOlusturan) {
-        TBordroSatiri s;
-        s.Kesideci = s.CiroEden = fCariUnvani;
+        TKambiyoEkleFormu* f = KambiyoEkleFormu(fKambiyoTuru);
+        BankaBilgisi(f->BankaKodu, f->BankaAdi);
+        f->SonIslenenSenetNo = fSonBelgeNo;
+        if (!f->Hazirla(true, fBordro.CariKod, fBordro.OrjinalDoviz, fBordro.DovizCinsi,
+                        Currency::fromDouble(fBordro.DovizKuru), Acilis(), true, fBordro.Tarih))
+            return;
+        TBordroSatiri s = f->Satir();
+        if (!Acilis() && AlinanMi(fKambiyoTuru) && s.CiroEden.isEmpty()) s.CiroEden = fCariUnvani;
         s.EklemeZamani = DateTimeUtils::Now();
+        fSonBelgeNo = s.BelgeNo;
         fBordro.Satirlar.push_back(s);
         SatirlariGoster();
         grListe->SetFocusedRecordIndex(grListe->RecordCount() - 1);
@@ -496,6 +518,66 @@ void TKambiyoBordroEkrani::Ekle() {
     for (const TBordroSatiri& s : fBordro.Satirlar)
         liste->EklenenKayitlar << s.KayitNo;
     if (liste->Execute(*sorgu, fBordro.OrjinalDoviz)) BelgeleriEkle(liste->Secilenler());
+}
+
+bool TKambiyoBordroEkrani::Acilis() const {
+    return fIslemKodu == 69 || fIslemKodu == 70 || fIslemKodu == 71 || fIslemKodu == 72;
+}
+
+void TKambiyoBordroEkrani::BankaBilgisi(QString& Kodu, QString& Adi) const {
+    Kodu = Metin(aBankaKodu);
+    Adi.clear();
+    Kitaplik::TBankaKaydi k;
+    if (!Kodu.isEmpty() && Kitaplik::BankaKaydiOku(Variant(Kodu), 0, k)) Adi = k.Adi;
+}
+
+void TKambiyoBordroEkrani::SeriEkle() {
+    if (!fOlusturan) return;
+    GridiOku();
+    TKambiyoSeriFormu* f = KambiyoSeriFormu(fKambiyoTuru);
+    BankaBilgisi(f->BankaKodu, f->BankaAdi);
+    if (!f->Hazirla(true, fBordro.Tarih, fBordro.CariKod, fBordro.OrjinalDoviz, fBordro.DovizCinsi,
+                    Currency::fromDouble(fBordro.DovizKuru), true))
+        return;
+    const std::vector<TBordroSatiri> satirlar = f->Satirlar();
+    for (TBordroSatiri s : satirlar) {
+        s.EklemeZamani = DateTimeUtils::Now();
+        fSonBelgeNo = s.BelgeNo;
+        fBordro.Satirlar.push_back(s);
+    }
+    SatirlariGoster();
+    if (!satirlar.empty()) grListe->SetFocusedRecordIndex(grListe->RecordCount() - 1);
+}
+
+void TKambiyoBordroEkrani::Duzenle() {
+    fb::Database* db = Veritabani();
+    const int satir = grListe->FocusedRecordIndex();
+    if (!fOlusturan || satir < 0) return;
+    GridiOku();
+    if (size_t(satir) >= fBordro.Satirlar.size()) return;
+    TBordroSatiri& eski = fBordro.Satirlar[size_t(satir)];
+    const bool kilitli = eski.KayitNo > 0 && db && !SonHareketMi(*db, nullptr, fBordro, eski);
+    TKambiyoEkleFormu* f = KambiyoEkleFormu(fKambiyoTuru);
+    BankaBilgisi(f->BankaKodu, f->BankaAdi);
+    f->SatiriYukle(eski, kilitli);
+    if (!f->Hazirla(false, fBordro.CariKod, fBordro.OrjinalDoviz, fBordro.DovizCinsi,
+                    Currency::fromDouble(fBordro.DovizKuru), Acilis(), true, fBordro.Tarih))
+        return;
+    TBordroSatiri s = f->Satir();
+    s.KayitNo = eski.KayitNo;
+    s.EklemeZamani = eski.EklemeZamani;
+    s.KurFarki = eski.KurFarki;
+    if (!Acilis()) {
+        s.CariKod = eski.CariKod;
+        s.AlindigiTarih = eski.AlindigiTarih;
+    }
+    if (kilitli) {
+        s.Tutar = eski.Tutar;
+        s.TutarDoviz = eski.TutarDoviz;
+    }
+    eski = s;
+    SatirlariGoster();
+    grListe->SetFocusedRecordIndex(satir);
 }
 
 void TKambiyoBordroEkrani::BelgeleriEkle(const QList<int>& Kayitlar) {
