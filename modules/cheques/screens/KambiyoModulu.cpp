@@ -1,6 +1,7 @@
 #include "modules/cheques/screens/KambiyoModulu.h"
 
 #include "modules/cheques/screens/Frame_KambiyoBordrosu.h"
+#include "modules/cheques/screens/Frame_KambiyoListesi.h"
 #include "ui/framework/ModulKaydi.h"
 
 namespace {
@@ -9,8 +10,8 @@ using namespace ModulKaydi;
 using namespace YetkiKontrol;
 
 // clang-format off
-// The slips of cheques and notes open their screens; the lists and reports are not built yet, so
-// their commands are shown and disabled, and their rights can be granted ahead.
+// The slips and the cheque and note lists open their screens; the slip lists and reports are not
+// built yet, so their commands are shown and disabled, and their rights can be granted ahead.
 constexpr TRibbonKomutTanimi kKomutlar[] = {
     {"ActCek_BordroListesi", u"Çek &Bordro Listesi", u"", u"Çek", "TCek_BordroListesi", "4003", ktEkran},
     {"ActCekAlinan_Liste", u"Alınan Çeklerin &Listesi", u"", u"Çek", "TAlinanCek_Liste", "13", ktEkran},
@@ -107,4 +108,5 @@ void KambiyoModulunuKaydet() {
     KomutlariEkle(kKomutlar);
     YetkileriEkle(kYetkiler);
     KambiyoBordroEkranlariniKaydet();
+    KambiyoListeEkranlariniKaydet();
 }
