@@ -1,5 +1,6 @@
 #include "modules/cheques/screens/KambiyoModulu.h"
 
+#include "modules/cheques/screens/Frame_KambiyoBordroListesi.h"
 #include "modules/cheques/screens/Frame_KambiyoBordrosu.h"
 #include "modules/cheques/screens/Frame_KambiyoListesi.h"
 #include "ui/framework/ModulKaydi.h"
@@ -10,7 +11,7 @@ using namespace ModulKaydi;
 using namespace YetkiKontrol;
 
 // clang-format off
-// The slips and the cheque and note lists open their screens; the slip lists and reports are not
+// The slips, the cheque and note lists and the slip lists open their screens; the reports are not
 // built yet, so their commands are shown and disabled, and their rights can be granted ahead.
 constexpr TRibbonKomutTanimi kKomutlar[] = {
     {"ActCek_BordroListesi", u"Çek &Bordro Listesi", u"", u"Çek", "TCek_BordroListesi", "4003", ktEkran},
@@ -109,4 +110,5 @@ void KambiyoModulunuKaydet() {
     YetkileriEkle(kYetkiler);
     KambiyoBordroEkranlariniKaydet();
     KambiyoListeEkranlariniKaydet();
+    KambiyoBordroListeleriniKaydet();
 }
