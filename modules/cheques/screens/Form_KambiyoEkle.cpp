@@ -180,6 +180,9 @@ TKambiyoEkleFormu::TKambiyoEkleFormu(int KambiyoTuru, QWidget* Parent)
     connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
     dikey->addWidget(dugmeler);
 
+    // The editors this kind does not place stay hidden (a placed one now belongs to its group).
+    for (QLineEdit* e : findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+        e->setVisible(false);
     connect(aTutar, &QDoubleSpinBox::valueChanged, this, [this] { TutarDegisti(); });
     connect(aTutarDoviz, &QDoubleSpinBox::valueChanged, this, [this] { DovizDegisti(); });
 }

@@ -199,6 +199,9 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
             KambiyoGirisi::DovizdenTutar(Para(aTutarDoviz), aDovizKuru->value(), Yuvarlanir()).toDouble());
         fHesaplaniyor = false;
     });
+    // The editors this kind does not place stay hidden (a placed one now belongs to its group).
+    for (QLineEdit* e : findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+        e->setVisible(false);
     resize(860, 560);
 }
 
