@@ -57,4 +57,38 @@ QString HataAlani(TSeriHatasi H, bool Senet) {
     return {};
 }
 
+QString AciklamaOner(const TAciklamaBilgisi& A) {
+    const QString taban = A.CariUnvani.trimmed().isEmpty()
+                              ? A.KisaAciklama
+                              : A.KisaAciklama + QStringLiteral(" - ") + A.CariUnvani;
+    const QString banka = A.BankaAdi + u' ' + A.BankaHesapNo;
+    switch (A.IslemKodu) {
+    case 30:
+        return (A.AltTur == 1 ? QStringLiteral("Teminata Çek Çıkışı")
+                              : QStringLiteral("Tahsile Çek Çıkışı")) +
+               u' ' + banka;
+    case 28:
+        switch (A.AltTur) {
+        case 1:
+            return QStringLiteral("Tahsildeki Çekin Tahsilatı ") + banka;
+        case 2:
+            return QStringLiteral("Teminattaki Çekin Tahsilatı ") + banka;
+        case 3:
+            return QStringLiteral("Karşılıksız Çekin Tahsilatı ") + A.KasaAdi;
+        case 4:
+            return QStringLiteral("Avukattaki Çekin Tahsilatı ") + A.CariUnvani;
+        }
+        return QStringLiteral("Pörtföydeki Çekin Tahsilatı ") + A.KasaAdi;
+    case 29:
+        return A.MevcutAciklama.trimmed().isEmpty() ? QStringLiteral("Karşılıksız Cek Kaydı")
+                                                    : A.MevcutAciklama;
+    case 33:
+        return (A.AltTur == 1 ? QStringLiteral("Teminattan İade") : QStringLiteral("Tahsilden İade")) + u' ' +
+               banka;
+    case 69:
+        return A.Aciklama;
+    }
+    return taban;
+}
+
 } // namespace KambiyoGirisi

@@ -35,4 +35,17 @@ TSeriHatasi SeriDenetle(TSeriGirisi& G, bool Senet);
 // The caption the missing-field warning names for a failed check; empty for the due-date check.
 QString HataAlani(TSeriHatasi H, bool Senet);
 
+// What a received-cheque slip's proposed description is made of.
+struct TAciklamaBilgisi {
+    int IslemKodu = 25;
+    int AltTur = 0;                 // collection, exit or return type
+    QString KisaAciklama, Aciklama; // the kind's short and long titles
+    QString CariUnvani;             // the current account's (or the lawyer's) title
+    QString KasaAdi, BankaAdi, BankaHesapNo;
+    QString MevcutAciklama; // what the description holds now
+};
+// The description the slip proposes when an account, the date or a type changes: the short
+// title and the account's title, or by the kind the type with the cash box or bank account.
+QString AciklamaOner(const TAciklamaBilgisi& A);
+
 } // namespace KambiyoGirisi

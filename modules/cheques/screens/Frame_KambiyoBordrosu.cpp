@@ -7,6 +7,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/cheques/KambiyoGirisi.h"
 #include "modules/cheques/KambiyoKurallari.h"
 #include "modules/cheques/screens/Form_CekListe.h"
 #include "modules/cheques/screens/Form_KambiyoEkle.h"
@@ -114,7 +115,7 @@ TDateTime GridTarih(const Variant& V) {
 } // namespace
 
 TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidget* Parent)
-    : TOlcekliFrame(Parent), fKambiyoTuru(KambiyoTuru) {
+    : TOlcekliFrame(Parent), fKambiyoTuru(KambiyoTuru), fFrameTipi(FrameTipi) {
     const std::optional<TBelgeDegiskenleri> d = BelgeDegiskenleri(KambiyoTuru, FrameTipi);
     fIslemKodu = d ? d->IslemTurKodu : 25;
     fOlusturan = OlusturanBordroMu(fIslemKodu);
@@ -171,6 +172,8 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
             if (KodGirisi::SecimListesiAc(istek, k)) E->SetEditValue(Variant(k));
         };
     };
+    for (KodGirisi::TvxKodEdit* e : {aAvukatKodu, aBankaKodu, aKasaKodu})
+        e->OnExit = [this](KodGirisi::TvxKodEdit*) { AciklamaYenile(); };
     secim(aAvukatKodu, KodGirisi::slCari);
     secim(aBankaKodu, KodGirisi::slBanka);
     secim(aKasaKodu, KodGirisi::slKasa);
@@ -181,6 +184,15 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     aBelgeNo->setObjectName(QStringLiteral("aBelgeNo"));
     aAciklama = new MurvaExpress::TvxTextEdit(this);
     aAciklama->setObjectName(QStringLiteral("aAciklama"));
+    const auto ozelKod = [this](const char* Ad) {
+        auto* e = new MurvaExpress::TvxTextEdit(this);
+        e->setObjectName(QLatin1String(Ad));
+        return e;
+    };
+    aOzelKod = ozelKod("aOzelKod");
+    aOzelKod2 = ozelKod("aOzelKod2");
+    aOzelKod3 = ozelKod("aOzelKod3");
+    aOzelKod4 = ozelKod("aOzelKod4");
     aAltTur = new QComboBox(this);
     aAltTur->setObjectName(QStringLiteral("aAltTur"));
     aOrjinalDoviz = new QComboBox(this);
@@ -215,6 +227,11 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     sag->addRow(QStringLiteral("Para Birimi :"), aOrjinalDoviz);
     sag->addRow(QStringLiteral("Döviz Cinsi :"), aDovizCinsi);
     sag->addRow(QStringLiteral("Kur :"), aDovizKuru);
+    sag->addRow(QStringLiteral("Özel Kod 1 :"), aOzelKod);
+    sag->addRow(QStringLiteral("Özel Kod 2 :"), aOzelKod2);
+    sag->addRow(QStringLiteral("Özel Kod 3 :"), aOzelKod3);
+    sag->addRow(QStringLiteral("Özel Kod 4 :"), aOzelKod4);
+    connect(aAltTur, &QComboBox::activated, this, [this] { AciklamaYenile(); });
     connect(aDovizKuru, &QDoubleSpinBox::valueChanged, this, [this] {
         GridiOku();
         if (Veritabani()) KurFarklariniHesapla(*Veritabani(), fBordro);
@@ -297,6 +314,37 @@ void TKambiyoBordroEkrani::CariCikis() {
         fCariUnvani.clear();
     }
     aCariUnvani->SetCaption(fCariUnvani);
+    AciklamaYenile();
+}
+
+void TKambiyoBordroEkrani::AciklamaYenile() {
+    if (fKambiyoTuru != 0) return;
+    // Only a changed account or type rewrites what the user may have typed.
+    const QString anahtar = QStringList{Metin(aCariKodu), Metin(aAvukatKodu), Metin(aBankaKodu),
+                                        Metin(aKasaKodu), QString::number(aAltTur->currentIndex())}
+                                .join(u'|');
+    if (anahtar == fOncekiHesaplar) return;
+    fOncekiHesaplar = anahtar;
+    const std::optional<TBelgeDegiskenleri> d = BelgeDegiskenleri(fKambiyoTuru, fFrameTipi);
+    KambiyoGirisi::TAciklamaBilgisi a;
+    a.IslemKodu = fIslemKodu;
+    a.AltTur = std::max(0, aAltTur->currentIndex());
+    a.KisaAciklama = d ? d->KisaAciklama : QString();
+    a.Aciklama = d ? d->Aciklama : QString();
+    a.CariUnvani = fCariUnvani;
+    Kitaplik::TCariKaydi avukat;
+    const QString avukatKodu = Metin(aAvukatKodu);
+    if (!avukatKodu.isEmpty() && Kitaplik::CariKaydiOku(avukatKodu, 0, avukat)) a.CariUnvani = avukat.Unvani;
+    Kitaplik::TKasaKaydi kasa;
+    if (!Metin(aKasaKodu).isEmpty() && Kitaplik::KasaKaydiOku(Variant(Metin(aKasaKodu)), 0, kasa))
+        a.KasaAdi = kasa.Adi;
+    Kitaplik::TBankaKaydi banka;
+    if (!Metin(aBankaKodu).isEmpty() && Kitaplik::BankaKaydiOku(Variant(Metin(aBankaKodu)), 0, banka)) {
+        a.BankaAdi = banka.Adi;
+        a.BankaHesapNo = banka.HesapNo;
+    }
+    a.MevcutAciklama = Metin(aAciklama);
+    aAciklama->SetEditValue(Variant(KambiyoGirisi::AciklamaOner(a)));
 }
 
 KambiyoBordrosu::TBordro TKambiyoBordroEkrani::Bordro() const {
@@ -311,6 +359,10 @@ KambiyoBordrosu::TBordro TKambiyoBordroEkrani::Bordro() const {
     b.Tarih = aTarih->Date();
     b.BelgeNo = Metin(aBelgeNo);
     b.Aciklama = Metin(aAciklama);
+    b.OzelKod = Metin(aOzelKod);
+    b.OzelKod2 = Metin(aOzelKod2);
+    b.OzelKod3 = Metin(aOzelKod3);
+    b.OzelKod4 = Metin(aOzelKod4);
     b.OrjinalDoviz = std::max(0, aOrjinalDoviz->currentIndex());
     b.DovizCinsi = b.OrjinalDoviz == 1 ? std::max(0, aDovizCinsi->currentIndex()) : 0;
     b.DovizKuru = b.OrjinalDoviz == 1 ? aDovizKuru->value() : 1;
@@ -394,8 +446,10 @@ void TKambiyoBordroEkrani::Yeni() {
     fBordro = TBordro();
     fBordro.IslemKodu = fIslemKodu;
     fSonBelgeNo.clear();
-    for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{aCariKodu, aAvukatKodu, aBankaKodu,
-                                                                  aKasaKodu, aBelgeNo, aAciklama})
+    fOncekiHesaplar = QStringList{QString(), QString(), QString(), QString(), QString::number(-2)}.join(u'|');
+    for (TcxCustomEdit* e :
+         std::initializer_list<TcxCustomEdit*>{aCariKodu, aAvukatKodu, aBankaKodu, aKasaKodu, aBelgeNo,
+                                               aAciklama, aOzelKod, aOzelKod2, aOzelKod3, aOzelKod4})
         e->SetEditValue(Variant::null());
     fCariUnvani.clear();
     aCariUnvani->SetCaption(QString());
@@ -431,6 +485,10 @@ void TKambiyoBordroEkrani::Ac(int IslemID) {
     aTarih->SetDate(b.Tarih);
     aBelgeNo->SetEditValue(Variant(b.BelgeNo));
     aAciklama->SetEditValue(Variant(b.Aciklama));
+    aOzelKod->SetEditValue(Variant(b.OzelKod));
+    aOzelKod2->SetEditValue(Variant(b.OzelKod2));
+    aOzelKod3->SetEditValue(Variant(b.OzelKod3));
+    aOzelKod4->SetEditValue(Variant(b.OzelKod4));
     aAltTur->setCurrentIndex(aAltTur->count() ? std::min(b.AltTur, aAltTur->count() - 1) : -1);
     aOrjinalDoviz->setCurrentIndex(b.OrjinalDoviz == 1 ? 1 : 0);
     aDovizCinsi->setCurrentIndex(b.DovizCinsi);
@@ -439,6 +497,9 @@ void TKambiyoBordroEkrani::Ac(int IslemID) {
         aDovizKuru->setValue(b.DovizKuru);
     }
     FrameKontrol1->IslemID = IslemID;
+    fOncekiHesaplar = QStringList{Metin(aCariKodu), Metin(aAvukatKodu), Metin(aBankaKodu), Metin(aKasaKodu),
+                                  QString::number(aAltTur->currentIndex())}
+                          .join(u'|');
     SatirlariGoster();
 }
 

@@ -53,7 +53,7 @@ public:
     KodGirisi::TvxKodEdit *aCariKodu, *aAvukatKodu, *aBankaKodu, *aKasaKodu;
     TcxLabel* aCariUnvani;
     MurvaExpress::TvxDateEdit* aTarih;
-    MurvaExpress::TvxTextEdit *aBelgeNo, *aAciklama;
+    MurvaExpress::TvxTextEdit *aBelgeNo, *aAciklama, *aOzelKod, *aOzelKod2, *aOzelKod3, *aOzelKod4;
     QComboBox *aAltTur, *aOrjinalDoviz, *aDovizCinsi;
     QDoubleSpinBox* aDovizKuru;
     TcxGridTableView* grListe;
@@ -70,6 +70,8 @@ private:
     void CariCikis();
     void AltTurleriDoldur();
     bool Acilis() const;
+    // Received-cheque slips: the description proposed for the accounts and the type chosen.
+    void AciklamaYenile();
     // Puts the slip's bank account on the issued cheques' dialogs.
     void BankaBilgisi(QString& Kodu, QString& Adi) const;
 
@@ -78,6 +80,8 @@ private:
     KambiyoBordrosu::TBordro fBordro;
     QString fCariUnvani;
     QString fSonBelgeNo; // the number of the last line put on the slip through a dialog
+    int fFrameTipi = 0;
+    QString fOncekiHesaplar; // the accounts and type the description was last made for
 };
 
 // The four screens.

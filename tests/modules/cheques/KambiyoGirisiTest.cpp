@@ -90,3 +90,41 @@ TEST(KambiyoGirisi, ALocalNoteSeriesTakesItsAmountAsTheCurrencyAmountAndAnEmptyK
 }
 
 } // namespace
+
+namespace {
+
+TEST(KambiyoGirisi, AReceivedChequeSlipProposesItsDescriptionByKindAndType) {
+    TAciklamaBilgisi a;
+    a.KisaAciklama = QStringLiteral("A.Çek Ciro");
+    a.Aciklama = QStringLiteral("Çek Açılış (Müşteri)");
+    a.CariUnvani = QStringLiteral("ABC LTD");
+    a.KasaAdi = QStringLiteral("MERKEZ KASA");
+    a.BankaAdi = QStringLiteral("ZİRAAT");
+    a.BankaHesapNo = QStringLiteral("123");
+    const struct {
+        int Kod, AltTur;
+        const char* Mevcut;
+        QString Beklenen;
+    } durumlar[] = {
+        {26, 0, "", QStringLiteral("A.Çek Ciro - ABC LTD")},
+        {30, 1, "", QStringLiteral("Teminata Çek Çıkışı ZİRAAT 123")},
+        {28, 0, "", QStringLiteral("Pörtföydeki Çekin Tahsilatı MERKEZ KASA")},
+        {28, 2, "", QStringLiteral("Teminattaki Çekin Tahsilatı ZİRAAT 123")},
+        {28, 4, "", QStringLiteral("Avukattaki Çekin Tahsilatı ABC LTD")},
+        {29, 0, "", QStringLiteral("Karşılıksız Cek Kaydı")},
+        {29, 0, "elle yazılan", QStringLiteral("elle yazılan")},
+        {33, 0, "", QStringLiteral("Tahsilden İade ZİRAAT 123")},
+        {69, 0, "", QStringLiteral("Çek Açılış (Müşteri)")},
+    };
+    for (const auto& d : durumlar) {
+        a.IslemKodu = d.Kod;
+        a.AltTur = d.AltTur;
+        a.MevcutAciklama = QString::fromUtf8(d.Mevcut);
+        EXPECT_EQ(AciklamaOner(a), d.Beklenen) << d.Kod << '/' << d.AltTur;
+    }
+    a.IslemKodu = 25;
+    a.CariUnvani = QStringLiteral("  ");
+    EXPECT_EQ(AciklamaOner(a), "A.Çek Ciro");
+}
+
+} // namespace

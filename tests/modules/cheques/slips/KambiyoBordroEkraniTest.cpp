@@ -258,6 +258,34 @@ TEST_F(KambiyoBordroEkrani, NoteDialogsProposeTheNextNumberAndKeepTheirOwnRoundi
     }
 }
 
+TEST_F(KambiyoBordroEkrani, AnEndorsementProposesItsDescriptionAndKeepsItsSpecialCodes) {
+    BelgeTest::Calistir(
+        Db(), {"DELETE FROM CARI", "INSERT INTO CARI (KODU, UNVANI) VALUES ('320 01', 'XYZ AŞ')",
+               "INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, BELGE_NO, SONDURUM, VADESI, TUTAR, DOVIZ_TUTAR, "
+               "DOVIZ_CINSI, ORJINAL_BELGE) VALUES (700, 0, '0700', 0, '2024-05-01', 50, 0, 0, 0)"});
+    TAlinanCek ciro(AlinanCek::BFCekCikisCiro);
+    ciro.aCariKodu->SetEditValue(Variant(QStringLiteral("320 01")));
+    ciro.aCariKodu->OnExit(ciro.aCariKodu);
+    EXPECT_EQ(ciro.aAciklama->EditText(), "A.Çek Ciro - XYZ AŞ");
+    // Leaving the account again unchanged keeps what the user typed.
+    ciro.aAciklama->SetEditValue(Variant(QStringLiteral("elle")));
+    ciro.aCariKodu->OnExit(ciro.aCariKodu);
+    EXPECT_EQ(ciro.aAciklama->EditText(), "elle");
+    ciro.aBelgeNo->SetEditValue(Variant(QStringLiteral("C9")));
+    ciro.aOzelKod->SetEditValue(Variant(QStringLiteral("OK1")));
+    ciro.aOzelKod4->SetEditValue(Variant(QStringLiteral("OK4")));
+    ciro.BelgeleriEkle({700});
+    ASSERT_TRUE(ciro.Kaydet());
+    EXPECT_EQ(BelgeTest::Deger(Db(), QStringLiteral("SELECT OZEL_KOD4 FROM ISLEMLISTE WHERE ISLEM_ID = %1")
+                                         .arg(ciro.FrameKontrol1->IslemID)),
+              "OK4");
+    TAlinanCek acilan(AlinanCek::BFCekCikisCiro);
+    acilan.Ac(ciro.FrameKontrol1->IslemID);
+    EXPECT_EQ(acilan.aOzelKod->EditText(), "OK1");
+    EXPECT_EQ(acilan.aOzelKod4->EditText(), "OK4");
+    EXPECT_EQ(acilan.aAciklama->EditText(), "elle");
+}
+
 TEST(KambiyoBordroEkranlari, EverySlipKindHasItsHostScreen) {
     KambiyoBordroEkranlariniKaydet();
     for (int tur = 0; tur < 4; ++tur)
