@@ -1,6 +1,7 @@
 #include "modules/cheques/KambiyoListesi.h"
 
 #include "core/lib/Donusumler.h"
+#include "modules/documents/BelgeKayitlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -44,9 +45,33 @@ QStringList OrtakKriterler(const TListeSuzgeci& S, TSecimSorgusu& R) {
     return k;
 }
 
+void Bagla(fb::Statement& Q, const TSecimSorgusu& Sorgu) {
+    for (const auto& [ad, deger] : Sorgu.Parametreler) {
+        if (deger.typeId() == QMetaType::Int)
+            Q.ParamByName(ad)->SetAsInteger(deger.toInt());
+        else if (deger.typeId() == QMetaType::QDate)
+            Q.ParamByName(ad)->SetAsDate(TDateTime::fromQDate(deger.toDate()));
+        else
+            Q.ParamByName(ad)->SetAsString(deger.toString());
+    }
+}
+
 } // namespace
 
-std::vector<int> KutuDurumlari(TDurumKutusu Kutu) {
+std::vector<int> KutuDurumlari(TDurumKutusu Kutu, int KambiyoTuru) {
+    if (KambiyoTuru == 1 || KambiyoTuru == 3) {
+        switch (Kutu) {
+        case dkCiroEdildi:
+            return {10};
+        case dkTahsilde:
+            return {11};
+        case dkTeminatta:
+            return {KambiyoTuru == 1 ? 12 : 14};
+        default:
+            return {};
+        }
+    }
+    const bool senet = KambiyoTuru == 2;
     switch (Kutu) {
     case dkCiroEdildi:
         return {1};
@@ -57,11 +82,11 @@ std::vector<int> KutuDurumlari(TDurumKutusu Kutu) {
     case dkPortfoyde:
         return {0};
     case dkKarsiliksiz:
-        return {4};
+        return {senet ? 13 : 4};
     case dkAvukatta:
         return {5};
     case dkIadeEdildi:
-        return {6, 16};
+        return {6, senet ? 17 : 16};
     case dkTahsilEdildi:
         return {8};
     case DurumKutusuSayisi:
@@ -73,16 +98,20 @@ std::vector<int> KutuDurumlari(TDurumKutusu Kutu) {
 TSecimSorgusu ListeSorgusu(const TListeSuzgeci& S) {
     TSecimSorgusu r;
     QStringList k = OrtakKriterler(S, r);
-    if (!S.TumDurumlar) {
-        // Nine parameters, one per state a box admits; an unticked box's match nothing (-1).
+    const bool verilen = S.KambiyoTuru == 1 || S.KambiyoTuru == 3;
+    if (!S.TumDurumlar || verilen) {
+        // One parameter per state a box admits; an unticked box's match nothing (-1).
         static const char* const kAdlar[] = {"pCiroEdildi", "pTahsilde",    "pTeminatta",
                                              "pPortfoyde",  "pKarsiliksiz", "pAvukatta",
                                              "pIadeEdildi", "pIadeEdildi2", "pTahsilEdildi"};
+        static const char* const kVerilenAdlar[] = {"pOdenecek", "pOdendi", "pIadeAlindi"};
         QStringList adlar;
         int i = 0;
         for (int kutu = 0; kutu < DurumKutusuSayisi; ++kutu)
-            for (int durum : KutuDurumlari(TDurumKutusu(kutu))) {
-                const QString ad = QString::fromLatin1(kAdlar[i++]);
+            for (int durum : KutuDurumlari(TDurumKutusu(kutu), S.KambiyoTuru)) {
+                QString ad = QString::fromLatin1(verilen ? kVerilenAdlar[i] : kAdlar[i]);
+                if (!verilen && S.KambiyoTuru == 2 && i == 4) ad = QStringLiteral("pProtestolu");
+                ++i;
                 adlar << u':' + ad;
                 r.Parametreler << qMakePair(ad, QVariant(S.Kutular[size_t(kutu)] ? durum : -1));
             }
@@ -104,9 +133,22 @@ TSecimSorgusu OzetSorgusu(const TListeSuzgeci& S) {
     return r;
 }
 
-std::optional<int> OzetSutunu(int Durum) {
-    for (size_t i = 0; i < OzetDurumlari.size(); ++i)
-        if (OzetDurumlari[i] == Durum) return int(i);
+std::vector<int> OzetDurumlariTuru(int KambiyoTuru) {
+    switch (KambiyoTuru) {
+    case 1:
+        return {10, 11, 12};
+    case 2:
+        return {0, 1, 5, 13, 3, 6, 17, 2, 8};
+    case 3:
+        return {10, 11, 14};
+    }
+    return {OzetDurumlari.begin(), OzetDurumlari.end()};
+}
+
+std::optional<int> OzetSutunu(int Durum, int KambiyoTuru) {
+    const std::vector<int> d = OzetDurumlariTuru(KambiyoTuru);
+    for (size_t i = 0; i < d.size(); ++i)
+        if (d[i] == Durum) return int(i);
     return std::nullopt;
 }
 
@@ -117,14 +159,7 @@ std::vector<TAylikOzetSatiri> AylikOzet(fb::Database& Db, const TListeSuzgeci& S
     tr.StartTransaction();
     fb::Statement q(&Db, &tr);
     q.SetSQL(sorgu.Sql);
-    for (const auto& [ad, deger] : sorgu.Parametreler) {
-        if (deger.typeId() == QMetaType::Int)
-            q.ParamByName(ad)->SetAsInteger(deger.toInt());
-        else if (deger.typeId() == QMetaType::QDate)
-            q.ParamByName(ad)->SetAsDate(TDateTime::fromQDate(deger.toDate()));
-        else
-            q.ParamByName(ad)->SetAsString(deger.toString());
-    }
+    Bagla(q, sorgu);
     q.ExecQuery();
     std::vector<TAylikOzetSatiri> r;
     while (!q.Eof()) {
@@ -137,12 +172,33 @@ std::vector<TAylikOzetSatiri> AylikOzet(fb::Database& Db, const TListeSuzgeci& S
             r.push_back({yil, ay, donem, {}});
             satir = &r.back();
         }
-        if (const std::optional<int> c = OzetSutunu(q.Fields(2)->AsInteger())) {
+        if (const std::optional<int> c = OzetSutunu(q.Fields(2)->AsInteger(), S.KambiyoTuru)) {
             TOzetDegeri& d = satir->Sutunlar[size_t(*c)];
             d.Adet += q.Fields(3)->AsInteger();
             d.Tutar += q.Fields(4)->AsCurrency();
             d.Doviz += q.Fields(5)->AsCurrency();
         }
+        q.Next();
+    }
+    q.Close();
+    tr.Commit();
+    return r;
+}
+
+std::vector<OrtakIslemler::TKambiyoKayitlari> Belgeler(fb::Database& Db, const TListeSuzgeci& S) {
+    const TSecimSorgusu sorgu = ListeSorgusu(S);
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(sorgu.Sql);
+    Bagla(q, sorgu);
+    q.ExecQuery();
+    std::vector<OrtakIslemler::TKambiyoKayitlari> r;
+    while (!q.Eof()) {
+        OrtakIslemler::TKambiyoKayitlari k;
+        OrtakIslemler::SatiriKaydaOku(q, OrtakIslemler::KambiyoAlanlari(), k);
+        r.push_back(std::move(k));
         q.Next();
     }
     q.Close();

@@ -40,8 +40,11 @@ struct TListeSuzgeci {
     QString CariKod;
 };
 
-// The states a box admits ("İade Edildi" admits 6 and 16).
-std::vector<int> KutuDurumlari(TDurumKutusu Kutu);
+// The states a box admits on the list of a document kind ("İade Edildi" admits 6 and 16; on the
+// received notes "Karşılıksız" is the protest, 13, and "İade Edildi" 6 and 17). The issued lists
+// have three boxes of their own in the first three places: to be paid (10), paid (11) and given
+// back (12 cheques, 14 notes); their state criterion always applies.
+std::vector<int> KutuDurumlari(TDurumKutusu Kutu, int KambiyoTuru = 0);
 // The list's query (every column of KAMBIYO, by due date).
 KambiyoBordrosu::TSecimSorgusu ListeSorgusu(const TListeSuzgeci& S);
 // The monthly summary's query: the list's criteria without the states, counted and summed per
@@ -50,8 +53,11 @@ KambiyoBordrosu::TSecimSorgusu OzetSorgusu(const TListeSuzgeci& S);
 
 // The summary's state columns in their order: 0, 1, 5, 4, 3, 6, 16, 2, 8.
 constexpr std::array<int, 9> OzetDurumlari{0, 1, 5, 4, 3, 6, 16, 2, 8};
+// The state columns of a document kind's summary: the received notes have 13 and 17 in the
+// places of 4 and 16, the issued lists 10, 11 and 12 (cheques) or 14 (notes).
+std::vector<int> OzetDurumlariTuru(int KambiyoTuru);
 // The column of a state; nothing for a state without one.
-std::optional<int> OzetSutunu(int Durum);
+std::optional<int> OzetSutunu(int Durum, int KambiyoTuru = 0);
 
 struct TOzetDegeri {
     int Adet = 0;
@@ -65,5 +71,8 @@ struct TAylikOzetSatiri {
 // The summary's rows in the order their months first came; a month whose documents are all of
 // states without a column still has its row; documents without a due date are left out.
 std::vector<TAylikOzetSatiri> AylikOzet(fb::Database& Db, const TListeSuzgeci& S);
+
+// The documents of the list, by due date.
+std::vector<OrtakIslemler::TKambiyoKayitlari> Belgeler(fb::Database& Db, const TListeSuzgeci& S);
 
 } // namespace KambiyoListesi

@@ -1,13 +1,17 @@
 #include "modules/cheques/screens/Frame_KambiyoBordrosu.h"
 
 #include "core/db/KitaplikCari.h"
+#include "core/db/KitaplikFinans.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/cheques/KambiyoGirisi.h"
 #include "modules/cheques/KambiyoKurallari.h"
 #include "modules/cheques/screens/Form_CekListe.h"
+#include "modules/cheques/screens/Form_KambiyoEkle.h"
+#include "modules/cheques/screens/Form_KambiyoSeriEkle.h"
 #include "modules/documents/BelgeYazici.h"
 #include "platform/types/Exception.h"
 #include "platform/types/FormatFloat.h"
@@ -22,6 +26,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -110,7 +115,7 @@ TDateTime GridTarih(const Variant& V) {
 } // namespace
 
 TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidget* Parent)
-    : TOlcekliFrame(Parent), fKambiyoTuru(KambiyoTuru) {
+    : TOlcekliFrame(Parent), fKambiyoTuru(KambiyoTuru), fFrameTipi(FrameTipi) {
     const std::optional<TBelgeDegiskenleri> d = BelgeDegiskenleri(KambiyoTuru, FrameTipi);
     fIslemKodu = d ? d->IslemTurKodu : 25;
     fOlusturan = OlusturanBordroMu(fIslemKodu);
@@ -121,11 +126,13 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     FrameKontrol1->AciklamaOnEki = d ? d->KisaAciklama : QString();
     FrameKontrol1->IslemKodu = fIslemKodu;
     FrameKontrol1->Komutlar = TFrameKomutlari{fkYeni, fkKayit, fkSil, fkEkle, fkCikar};
+    if (fOlusturan) FrameKontrol1->Komutlar.include(fkDuzenle);
     FrameKontrol1->OnKomutYeni = [this](QObject*) { Yeni(); };
     FrameKontrol1->OnKomutKayit = [this](QObject*) { Kaydet(); };
     FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
     FrameKontrol1->OnKomutEkle = [this](QObject*) { Ekle(); };
     FrameKontrol1->OnKomutCikar = [this](QObject*) { Cikar(); };
+    FrameKontrol1->OnKomutDuzenle = [this](QObject*) { Duzenle(); };
     FrameKontrol1->OnAc = [this](QObject*, int32_t& ID) { Ac(ID); };
 
     auto* dikey = new QVBoxLayout(this);
@@ -165,6 +172,8 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
             if (KodGirisi::SecimListesiAc(istek, k)) E->SetEditValue(Variant(k));
         };
     };
+    for (KodGirisi::TvxKodEdit* e : {aAvukatKodu, aBankaKodu, aKasaKodu})
+        e->OnExit = [this](KodGirisi::TvxKodEdit*) { AciklamaYenile(); };
     secim(aAvukatKodu, KodGirisi::slCari);
     secim(aBankaKodu, KodGirisi::slBanka);
     secim(aKasaKodu, KodGirisi::slKasa);
@@ -175,6 +184,15 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     aBelgeNo->setObjectName(QStringLiteral("aBelgeNo"));
     aAciklama = new MurvaExpress::TvxTextEdit(this);
     aAciklama->setObjectName(QStringLiteral("aAciklama"));
+    const auto ozelKod = [this](const char* Ad) {
+        auto* e = new MurvaExpress::TvxTextEdit(this);
+        e->setObjectName(QLatin1String(Ad));
+        return e;
+    };
+    aOzelKod = ozelKod("aOzelKod");
+    aOzelKod2 = ozelKod("aOzelKod2");
+    aOzelKod3 = ozelKod("aOzelKod3");
+    aOzelKod4 = ozelKod("aOzelKod4");
     aAltTur = new QComboBox(this);
     aAltTur->setObjectName(QStringLiteral("aAltTur"));
     aOrjinalDoviz = new QComboBox(this);
@@ -209,6 +227,11 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     sag->addRow(QStringLiteral("Para Birimi :"), aOrjinalDoviz);
     sag->addRow(QStringLiteral("Döviz Cinsi :"), aDovizCinsi);
     sag->addRow(QStringLiteral("Kur :"), aDovizKuru);
+    sag->addRow(QStringLiteral("Özel Kod 1 :"), aOzelKod);
+    sag->addRow(QStringLiteral("Özel Kod 2 :"), aOzelKod2);
+    sag->addRow(QStringLiteral("Özel Kod 3 :"), aOzelKod3);
+    sag->addRow(QStringLiteral("Özel Kod 4 :"), aOzelKod4);
+    connect(aAltTur, &QComboBox::activated, this, [this] { AciklamaYenile(); });
     connect(aDovizKuru, &QDoubleSpinBox::valueChanged, this, [this] {
         GridiOku();
         if (Veritabani()) KurFarklariniHesapla(*Veritabani(), fBordro);
@@ -253,6 +276,14 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     for (TcxGridColumn* c : {grBanka, grKesideYeri, grSubesi, grHesapNo})
         c->SetVisible(!senet);
     grListe->OnEditValueChanged = [this](TcxGridTableView*, TcxGridColumn*) { ToplamlariGoster(); };
+    btnSeriEkle = new QPushButton(QStringLiteral("Seri Ekle"), this);
+    btnSeriEkle->setObjectName(QStringLiteral("btnSeriEkle"));
+    btnSeriEkle->setVisible(fOlusturan && !acilis);
+    connect(btnSeriEkle, &QPushButton::clicked, this, [this] { SeriEkle(); });
+    auto* satirDugmeleri = new QHBoxLayout;
+    satirDugmeleri->addWidget(btnSeriEkle);
+    satirDugmeleri->addStretch(1);
+    dikey->addLayout(satirDugmeleri);
     dikey->addWidget(grListe, 1);
     aToplam = new TcxLabel(this);
     aToplam->setObjectName(QStringLiteral("aToplam"));
@@ -283,6 +314,37 @@ void TKambiyoBordroEkrani::CariCikis() {
         fCariUnvani.clear();
     }
     aCariUnvani->SetCaption(fCariUnvani);
+    AciklamaYenile();
+}
+
+void TKambiyoBordroEkrani::AciklamaYenile() {
+    if (fKambiyoTuru != 0) return;
+    // Only a changed account or type rewrites what the user may have typed.
+    const QString anahtar = QStringList{Metin(aCariKodu), Metin(aAvukatKodu), Metin(aBankaKodu),
+                                        Metin(aKasaKodu), QString::number(aAltTur->currentIndex())}
+                                .join(u'|');
+    if (anahtar == fOncekiHesaplar) return;
+    fOncekiHesaplar = anahtar;
+    const std::optional<TBelgeDegiskenleri> d = BelgeDegiskenleri(fKambiyoTuru, fFrameTipi);
+    KambiyoGirisi::TAciklamaBilgisi a;
+    a.IslemKodu = fIslemKodu;
+    a.AltTur = std::max(0, aAltTur->currentIndex());
+    a.KisaAciklama = d ? d->KisaAciklama : QString();
+    a.Aciklama = d ? d->Aciklama : QString();
+    a.CariUnvani = fCariUnvani;
+    Kitaplik::TCariKaydi avukat;
+    const QString avukatKodu = Metin(aAvukatKodu);
+    if (!avukatKodu.isEmpty() && Kitaplik::CariKaydiOku(avukatKodu, 0, avukat)) a.CariUnvani = avukat.Unvani;
+    Kitaplik::TKasaKaydi kasa;
+    if (!Metin(aKasaKodu).isEmpty() && Kitaplik::KasaKaydiOku(Variant(Metin(aKasaKodu)), 0, kasa))
+        a.KasaAdi = kasa.Adi;
+    Kitaplik::TBankaKaydi banka;
+    if (!Metin(aBankaKodu).isEmpty() && Kitaplik::BankaKaydiOku(Variant(Metin(aBankaKodu)), 0, banka)) {
+        a.BankaAdi = banka.Adi;
+        a.BankaHesapNo = banka.HesapNo;
+    }
+    a.MevcutAciklama = Metin(aAciklama);
+    aAciklama->SetEditValue(Variant(KambiyoGirisi::AciklamaOner(a)));
 }
 
 KambiyoBordrosu::TBordro TKambiyoBordroEkrani::Bordro() const {
@@ -297,6 +359,10 @@ KambiyoBordrosu::TBordro TKambiyoBordroEkrani::Bordro() const {
     b.Tarih = aTarih->Date();
     b.BelgeNo = Metin(aBelgeNo);
     b.Aciklama = Metin(aAciklama);
+    b.OzelKod = Metin(aOzelKod);
+    b.OzelKod2 = Metin(aOzelKod2);
+    b.OzelKod3 = Metin(aOzelKod3);
+    b.OzelKod4 = Metin(aOzelKod4);
     b.OrjinalDoviz = std::max(0, aOrjinalDoviz->currentIndex());
     b.DovizCinsi = b.OrjinalDoviz == 1 ? std::max(0, aDovizCinsi->currentIndex()) : 0;
     b.DovizKuru = b.OrjinalDoviz == 1 ? aDovizKuru->value() : 1;
@@ -379,8 +445,11 @@ void TKambiyoBordroEkrani::ToplamlariGoster() {
 void TKambiyoBordroEkrani::Yeni() {
     fBordro = TBordro();
     fBordro.IslemKodu = fIslemKodu;
-    for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{aCariKodu, aAvukatKodu, aBankaKodu,
-                                                                  aKasaKodu, aBelgeNo, aAciklama})
+    fSonBelgeNo.clear();
+    fOncekiHesaplar = QStringList{QString(), QString(), QString(), QString(), QString::number(-2)}.join(u'|');
+    for (TcxCustomEdit* e :
+         std::initializer_list<TcxCustomEdit*>{aCariKodu, aAvukatKodu, aBankaKodu, aKasaKodu, aBelgeNo,
+                                               aAciklama, aOzelKod, aOzelKod2, aOzelKod3, aOzelKod4})
         e->SetEditValue(Variant::null());
     fCariUnvani.clear();
     aCariUnvani->SetCaption(QString());
@@ -416,6 +485,10 @@ void TKambiyoBordroEkrani::Ac(int IslemID) {
     aTarih->SetDate(b.Tarih);
     aBelgeNo->SetEditValue(Variant(b.BelgeNo));
     aAciklama->SetEditValue(Variant(b.Aciklama));
+    aOzelKod->SetEditValue(Variant(b.OzelKod));
+    aOzelKod2->SetEditValue(Variant(b.OzelKod2));
+    aOzelKod3->SetEditValue(Variant(b.OzelKod3));
+    aOzelKod4->SetEditValue(Variant(b.OzelKod4));
     aAltTur->setCurrentIndex(aAltTur->count() ? std::min(b.AltTur, aAltTur->count() - 1) : -1);
     aOrjinalDoviz->setCurrentIndex(b.OrjinalDoviz == 1 ? 1 : 0);
     aDovizCinsi->setCurrentIndex(b.DovizCinsi);
@@ -424,6 +497,9 @@ void TKambiyoBordroEkrani::Ac(int IslemID) {
         aDovizKuru->setValue(b.DovizKuru);
     }
     FrameKontrol1->IslemID = IslemID;
+    fOncekiHesaplar = QStringList{Metin(aCariKodu), Metin(aAvukatKodu), Metin(aBankaKodu), Metin(aKasaKodu),
+                                  QString::number(aAltTur->currentIndex())}
+                          .join(u'|');
     SatirlariGoster();
 }
 
@@ -481,9 +557,16 @@ void TKambiyoBordroEkrani::Sil() {
 void TKambiyoBordroEkrani::Ekle() {
     GridiOku();
     if (fOlusturan) {
-        TBordroSatiri s;
-        s.Kesideci = s.CiroEden = fCariUnvani;
+        TKambiyoEkleFormu* f = KambiyoEkleFormu(fKambiyoTuru);
+        BankaBilgisi(f->BankaKodu, f->BankaAdi);
+        f->SonIslenenSenetNo = fSonBelgeNo;
+        if (!f->Hazirla(true, fBordro.CariKod, fBordro.OrjinalDoviz, fBordro.DovizCinsi,
+                        Currency::fromDouble(fBordro.DovizKuru), Acilis(), true, fBordro.Tarih))
+            return;
+        TBordroSatiri s = f->Satir();
+        if (!Acilis() && AlinanMi(fKambiyoTuru) && s.CiroEden.isEmpty()) s.CiroEden = fCariUnvani;
         s.EklemeZamani = DateTimeUtils::Now();
+        fSonBelgeNo = s.BelgeNo;
         fBordro.Satirlar.push_back(s);
         SatirlariGoster();
         grListe->SetFocusedRecordIndex(grListe->RecordCount() - 1);
@@ -496,6 +579,66 @@ void TKambiyoBordroEkrani::Ekle() {
     for (const TBordroSatiri& s : fBordro.Satirlar)
         liste->EklenenKayitlar << s.KayitNo;
     if (liste->Execute(*sorgu, fBordro.OrjinalDoviz)) BelgeleriEkle(liste->Secilenler());
+}
+
+bool TKambiyoBordroEkrani::Acilis() const {
+    return fIslemKodu == 69 || fIslemKodu == 70 || fIslemKodu == 71 || fIslemKodu == 72;
+}
+
+void TKambiyoBordroEkrani::BankaBilgisi(QString& Kodu, QString& Adi) const {
+    Kodu = Metin(aBankaKodu);
+    Adi.clear();
+    Kitaplik::TBankaKaydi k;
+    if (!Kodu.isEmpty() && Kitaplik::BankaKaydiOku(Variant(Kodu), 0, k)) Adi = k.Adi;
+}
+
+void TKambiyoBordroEkrani::SeriEkle() {
+    if (!fOlusturan) return;
+    GridiOku();
+    TKambiyoSeriFormu* f = KambiyoSeriFormu(fKambiyoTuru);
+    BankaBilgisi(f->BankaKodu, f->BankaAdi);
+    if (!f->Hazirla(true, fBordro.Tarih, fBordro.CariKod, fBordro.OrjinalDoviz, fBordro.DovizCinsi,
+                    Currency::fromDouble(fBordro.DovizKuru), true))
+        return;
+    const std::vector<TBordroSatiri> satirlar = f->Satirlar();
+    for (TBordroSatiri s : satirlar) {
+        s.EklemeZamani = DateTimeUtils::Now();
+        fSonBelgeNo = s.BelgeNo;
+        fBordro.Satirlar.push_back(s);
+    }
+    SatirlariGoster();
+    if (!satirlar.empty()) grListe->SetFocusedRecordIndex(grListe->RecordCount() - 1);
+}
+
+void TKambiyoBordroEkrani::Duzenle() {
+    fb::Database* db = Veritabani();
+    const int satir = grListe->FocusedRecordIndex();
+    if (!fOlusturan || satir < 0) return;
+    GridiOku();
+    if (size_t(satir) >= fBordro.Satirlar.size()) return;
+    TBordroSatiri& eski = fBordro.Satirlar[size_t(satir)];
+    const bool kilitli = eski.KayitNo > 0 && db && !SonHareketMi(*db, nullptr, fBordro, eski);
+    TKambiyoEkleFormu* f = KambiyoEkleFormu(fKambiyoTuru);
+    BankaBilgisi(f->BankaKodu, f->BankaAdi);
+    f->SatiriYukle(eski, kilitli);
+    if (!f->Hazirla(false, fBordro.CariKod, fBordro.OrjinalDoviz, fBordro.DovizCinsi,
+                    Currency::fromDouble(fBordro.DovizKuru), Acilis(), true, fBordro.Tarih))
+        return;
+    TBordroSatiri s = f->Satir();
+    s.KayitNo = eski.KayitNo;
+    s.EklemeZamani = eski.EklemeZamani;
+    s.KurFarki = eski.KurFarki;
+    if (!Acilis()) {
+        s.CariKod = eski.CariKod;
+        s.AlindigiTarih = eski.AlindigiTarih;
+    }
+    if (kilitli) {
+        s.Tutar = eski.Tutar;
+        s.TutarDoviz = eski.TutarDoviz;
+    }
+    eski = s;
+    SatirlariGoster();
+    grListe->SetFocusedRecordIndex(satir);
 }
 
 void TKambiyoBordroEkrani::BelgeleriEkle(const QList<int>& Kayitlar) {

@@ -10,6 +10,7 @@
 class QComboBox;
 class QDoubleSpinBox;
 class QFormLayout;
+class QPushButton;
 class TcxGridColumn;
 class TcxGridTableView;
 class TcxLabel;
@@ -37,6 +38,11 @@ public:
     void Ekle();
     // The documents of these ids as lines (what the picker chose).
     void BelgeleriEkle(const QList<int>& Kayitlar);
+    // Creating slips: a series of new documents through the serial dialog.
+    void SeriEkle();
+    // Creating slips: the focused line through the entry dialog; its amounts stay as they are
+    // while a later slip has moved its document.
+    void Duzenle();
     void Cikar();
 
     // The slip as the screen holds it.
@@ -47,11 +53,12 @@ public:
     KodGirisi::TvxKodEdit *aCariKodu, *aAvukatKodu, *aBankaKodu, *aKasaKodu;
     TcxLabel* aCariUnvani;
     MurvaExpress::TvxDateEdit* aTarih;
-    MurvaExpress::TvxTextEdit *aBelgeNo, *aAciklama;
+    MurvaExpress::TvxTextEdit *aBelgeNo, *aAciklama, *aOzelKod, *aOzelKod2, *aOzelKod3, *aOzelKod4;
     QComboBox *aAltTur, *aOrjinalDoviz, *aDovizCinsi;
     QDoubleSpinBox* aDovizKuru;
     TcxGridTableView* grListe;
     TcxLabel* aToplam;
+    QPushButton* btnSeriEkle;
     TcxGridColumn *grID, *grBelgeNo, *grVadesi, *grKesideci, *grBanka, *grKesideYeri, *grSubesi, *grHesapNo,
         *grCiroEden, *grDovizCinsi, *grTutarDoviz, *grTutar, *grNotlar, *grCari, *grAlindigiTarih,
         *grKurFarki;
@@ -62,11 +69,19 @@ private:
     void ToplamlariGoster();
     void CariCikis();
     void AltTurleriDoldur();
+    bool Acilis() const;
+    // Received-cheque slips: the description proposed for the accounts and the type chosen.
+    void AciklamaYenile();
+    // Puts the slip's bank account on the issued cheques' dialogs.
+    void BankaBilgisi(QString& Kodu, QString& Adi) const;
 
     int fKambiyoTuru, fIslemKodu;
     bool fOlusturan;
     KambiyoBordrosu::TBordro fBordro;
     QString fCariUnvani;
+    QString fSonBelgeNo; // the number of the last line put on the slip through a dialog
+    int fFrameTipi = 0;
+    QString fOncekiHesaplar; // the accounts and type the description was last made for
 };
 
 // The four screens.

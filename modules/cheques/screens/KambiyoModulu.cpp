@@ -1,6 +1,8 @@
 #include "modules/cheques/screens/KambiyoModulu.h"
 
+#include "modules/cheques/screens/Frame_KambiyoBordroListesi.h"
 #include "modules/cheques/screens/Frame_KambiyoBordrosu.h"
+#include "modules/cheques/screens/Frame_KambiyoListesi.h"
 #include "ui/framework/ModulKaydi.h"
 
 namespace {
@@ -9,8 +11,8 @@ using namespace ModulKaydi;
 using namespace YetkiKontrol;
 
 // clang-format off
-// The slips of cheques and notes open their screens; the lists and reports are not built yet, so
-// their commands are shown and disabled, and their rights can be granted ahead.
+// The slips, the cheque and note lists and the slip lists open their screens; the reports are not
+// built yet, so their commands are shown and disabled, and their rights can be granted ahead.
 constexpr TRibbonKomutTanimi kKomutlar[] = {
     {"ActCek_BordroListesi", u"Çek &Bordro Listesi", u"", u"Çek", "TCek_BordroListesi", "4003", ktEkran},
     {"ActCekAlinan_Liste", u"Alınan Çeklerin &Listesi", u"", u"Çek", "TAlinanCek_Liste", "13", ktEkran},
@@ -107,4 +109,6 @@ void KambiyoModulunuKaydet() {
     KomutlariEkle(kKomutlar);
     YetkileriEkle(kYetkiler);
     KambiyoBordroEkranlariniKaydet();
+    KambiyoListeEkranlariniKaydet();
+    KambiyoBordroListeleriniKaydet();
 }

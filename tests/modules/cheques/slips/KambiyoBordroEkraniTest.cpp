@@ -3,6 +3,8 @@
 // again; refusals are told in the message box and change nothing.
 #include "core/lib/KitaplikOturum.h"
 #include "modules/cheques/KambiyoKurallari.h"
+#include "modules/cheques/screens/Form_KambiyoEkle.h"
+#include "modules/cheques/screens/Form_KambiyoSeriEkle.h"
 #include "modules/cheques/screens/Frame_KambiyoBordrosu.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
@@ -12,11 +14,37 @@
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxDateEdit.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDate>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <functional>
 
 using namespace KambiyoKurallari;
 
 namespace {
+
+TDateTime Gun(int Y, int A, int G) {
+    return TDateTime::fromQDate(QDate(Y, A, G));
+}
+
+// Answers the next modal dialog of type D: Doldur fills it, then the button named Dugme is
+// clicked (a second button, when given, closes a dialog that stayed open).
+template <class D>
+void DiyaloguYanitla(std::function<void(D*)> Doldur, const char* Dugme, const char* Sonra = nullptr) {
+    QTimer::singleShot(0, [=] {
+        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        if (Doldur) Doldur(d);
+        d->template findChild<QPushButton*>(QLatin1String(Dugme))->click();
+        if (Sonra && d->isVisible()) d->template findChild<QPushButton*>(QLatin1String(Sonra))->click();
+    });
+}
 
 class KambiyoBordroEkrani : public BelgeTest::TBelgeTesti {
 protected:
@@ -51,8 +79,10 @@ TEST_F(KambiyoBordroEkrani, ChequesTypedIntoAnEntrySlipAreStoredAndAnEndorsement
     ASSERT_EQ(fMesaj.Mesajlar.size(), 1);
     EXPECT_EQ(fMesaj.Mesajlar[0], "DİKKAT !|Boş Kayıt Yapılamaz Çek eklemek için (Alt+Insert) Basınız...");
 
-    giris.Ekle();
-    giris.Ekle();
+    for (int i = 0; i < 2; ++i) {
+        DiyaloguYanitla<TKambiyoEkleFormu>([](TKambiyoEkleFormu* d) { d->aCekNo->setText("x"); }, "btnTamam");
+        giris.Ekle();
+    }
     ASSERT_EQ(giris.grListe->RecordCount(), 2);
     for (int r = 0; r < 2; ++r) {
         Hucre(giris, r, giris.grBelgeNo, Variant(QStringLiteral("00%1").arg(r + 1)));
@@ -102,6 +132,158 @@ TEST_F(KambiyoBordroEkrani, ChequesTypedIntoAnEntrySlipAreStoredAndAnEndorsement
     ASSERT_EQ(acilan.grListe->RecordCount(), 1);
     EXPECT_EQ(acilan.grListe->Value(0, acilan.grID->Index()).toInt(), k2);
     EXPECT_EQ(acilan.aCariKodu->EditText().trimmed(), "320 01");
+}
+
+TEST_F(KambiyoBordroEkrani, TheEntryDialogPutsOneChequeOnTheSlipAndTheSerialDialogARun) {
+    BelgeTest::Calistir(Db(),
+                        {"DELETE FROM CARI", "INSERT INTO CARI (KODU, UNVANI) VALUES ('120 01', 'ABC LTD')"});
+    TAlinanCek giris(AlinanCek::BFCekGirisCari);
+    giris.aCariKodu->SetEditValue(Variant(QStringLiteral("120 01")));
+    giris.aBelgeNo->SetEditValue(Variant(QStringLiteral("B2")));
+    giris.aTarih->SetDate(Gun(2024, 1, 15));
+    // A new cheque starts with the account's title as drawer and endorser; cancelling adds nothing.
+    QString kesideci, ciroEden;
+    DiyaloguYanitla<TKambiyoEkleFormu>(
+        [&](TKambiyoEkleFormu* d) {
+            kesideci = d->aKesideci->text();
+            ciroEden = d->aCiroEden->text();
+        },
+        "btnIptal");
+    giris.Ekle();
+    EXPECT_EQ(kesideci, "ABC LTD");
+    EXPECT_EQ(ciroEden, "ABC LTD");
+    EXPECT_EQ(giris.grListe->RecordCount(), 0);
+
+    DiyaloguYanitla<TKambiyoEkleFormu>(
+        [](TKambiyoEkleFormu* d) {
+            d->aCekNo->setText("0097");
+            d->aVadesi->SetDate(Gun(2024, 1, 20));
+            d->aBanka->setText("ZİRAAT");
+            d->aTutar->setValue(750);
+        },
+        "btnTamam");
+    giris.Ekle();
+    ASSERT_EQ(giris.grListe->RecordCount(), 1);
+    EXPECT_EQ(giris.grListe->Value(0, giris.grBelgeNo->Index()).toString(), "0097");
+    EXPECT_EQ(giris.grListe->Value(0, giris.grBanka->Index()).toString(), "ZİRAAT");
+    EXPECT_EQ(giris.grListe->Value(0, giris.grKesideci->Index()).toString(), "ABC LTD");
+
+    // A backdated series is refused and the dialog stays open; with no period the table stays
+    // empty; then 0098..0100 monthly from 31 January.
+    DiyaloguYanitla<TAlinanCek_SeriCekEkle>(
+        [&](TAlinanCek_SeriCekEkle* d) {
+            EXPECT_EQ(d->aPeriyod->currentIndex(), -1);
+            d->aCekNo->setText("0098");
+            d->aVadesi->SetDate(Gun(2024, 1, 31));
+            d->aSayi->setValue(3);
+            d->aTutar->setValue(1000);
+            d->findChild<QPushButton*>("btnOlustur")->click();
+            EXPECT_EQ(d->grListe->RecordCount(), 0);
+            d->aPeriyod->setCurrentIndex(0);
+            d->findChild<QPushButton*>("btnOlustur")->click();
+            d->aVadesi->SetDate(Gun(2024, 1, 10));
+            fMesaj.Mesajlar.clear();
+            d->findChild<QPushButton*>("btnKaydet")->click();
+            EXPECT_TRUE(d->isVisible());
+            ASSERT_EQ(fMesaj.Mesajlar.size(), 1);
+            EXPECT_TRUE(fMesaj.Mesajlar[0].startsWith("DİKKAT !|Geriye dönük vade tarihi girdiniz."));
+            d->aVadesi->SetDate(Gun(2024, 1, 31));
+        },
+        "btnKaydet");
+    giris.SeriEkle();
+    ASSERT_EQ(giris.grListe->RecordCount(), 4);
+    const TDateTime vadeler[] = {Gun(2024, 1, 31), Gun(2024, 2, 29), Gun(2024, 3, 29)};
+    for (int r = 1; r < 4; ++r) {
+        EXPECT_EQ(giris.grListe->Value(r, giris.grBelgeNo->Index()).toString(),
+                  QStringLiteral("%1").arg(97 + r, 4, 10, QChar('0')));
+        EXPECT_EQ(TDateTime(giris.grListe->Value(r, giris.grVadesi->Index()).toDouble()), vadeler[r - 1]);
+        EXPECT_EQ(giris.grListe->Value(r, giris.grTutar->Index()).toCurrency(), Currency(1000));
+        EXPECT_EQ(giris.grListe->Value(r, giris.grKesideci->Index()).toString(), "ABC LTD");
+    }
+    ASSERT_TRUE(giris.Kaydet());
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM KAMBIYO WHERE SONDURUM = 0 AND KAMBIYO_TURU = 0"), 4);
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM KAMBIYO WHERE BELGE_NO = '0100' AND TUTAR = 1000"), 1);
+
+    // Once a later slip endorsed a cheque, its line opens with the amounts locked; the rest edits.
+    const int k = giris.grListe->Value(1, giris.grID->Index()).toInt();
+    TAlinanCek ciro(AlinanCek::BFCekCikisCiro);
+    ciro.aCariKodu->SetEditValue(Variant(QStringLiteral("120 01")));
+    ciro.aBelgeNo->SetEditValue(Variant(QStringLiteral("C2")));
+    ciro.aTarih->SetDate(Gun(2024, 1, 16));
+    ciro.BelgeleriEkle({k});
+    ASSERT_TRUE(ciro.Kaydet());
+    bool kilitli = false;
+    QString bilgi;
+    DiyaloguYanitla<TKambiyoEkleFormu>(
+        [&](TKambiyoEkleFormu* d) {
+            kilitli = !d->aTutar->isEnabled() && !d->aTutarDoviz->isEnabled();
+            bilgi = d->aBilgiMesaji->text();
+            d->aNotlar->setText("düzeltildi");
+            d->aTutar->setValue(5);
+        },
+        "btnTamam");
+    giris.grListe->SetFocusedRecordIndex(1);
+    giris.Duzenle();
+    EXPECT_TRUE(kilitli);
+    EXPECT_EQ(bilgi, "Bu kambiyo evrağı başka kayıtlarda kullanıldığı için Tutarlar düzeltilemez");
+    EXPECT_EQ(giris.grListe->Value(1, giris.grNotlar->Index()).toString(), "düzeltildi");
+    EXPECT_EQ(giris.grListe->Value(1, giris.grTutar->Index()).toCurrency(), Currency(1000));
+    EXPECT_EQ(giris.grListe->Value(1, giris.grID->Index()).toInt(), k);
+}
+
+TEST_F(KambiyoBordroEkrani, NoteDialogsProposeTheNextNumberAndKeepTheirOwnRounding) {
+    BelgeTest::Calistir(
+        Db(), {"INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, BELGE_NO, SONDURUM) VALUES (900, 2, 'S0041', 0)"});
+    TAlinanSenet giris(AlinanSenet::BFSenetGirisCari);
+    giris.aCariKodu->SetEditValue(Variant(QStringLiteral("120 01")));
+    QStringList numaralar;
+    for (int i = 0; i < 2; ++i) {
+        DiyaloguYanitla<TKambiyoEkleFormu>(
+            [&](TKambiyoEkleFormu* d) {
+                numaralar << d->aCekNo->text();
+                d->aTutar->setValue(10);
+            },
+            "btnTamam");
+        giris.Ekle();
+    }
+    EXPECT_EQ(numaralar, QStringList({"S0042", "S0043"}));
+
+    // An issued note on a foreign slip keeps the plain product of the rate, a cheque rounds it.
+    for (int tur : {1, 3}) {
+        TKambiyoEkleFormu* f = KambiyoEkleFormu(tur);
+        f->Hazirla(true, QString(), 1, 1, *Currency::tryParse("30.1234"), false, false, Gun(2024, 1, 1));
+        EXPECT_FALSE(f->aTutar->isEnabled());
+        f->aTutarDoviz->setValue(10.05);
+        EXPECT_EQ(f->Satir().Tutar, *Currency::tryParse(tur == 3 ? "302.7402" : "302.74")) << tur;
+    }
+}
+
+TEST_F(KambiyoBordroEkrani, AnEndorsementProposesItsDescriptionAndKeepsItsSpecialCodes) {
+    BelgeTest::Calistir(
+        Db(), {"DELETE FROM CARI", "INSERT INTO CARI (KODU, UNVANI) VALUES ('320 01', 'XYZ AŞ')",
+               "INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, BELGE_NO, SONDURUM, VADESI, TUTAR, DOVIZ_TUTAR, "
+               "DOVIZ_CINSI, ORJINAL_BELGE) VALUES (700, 0, '0700', 0, '2024-05-01', 50, 0, 0, 0)"});
+    TAlinanCek ciro(AlinanCek::BFCekCikisCiro);
+    ciro.aCariKodu->SetEditValue(Variant(QStringLiteral("320 01")));
+    ciro.aCariKodu->OnExit(ciro.aCariKodu);
+    EXPECT_EQ(ciro.aAciklama->EditText(), "A.Çek Ciro - XYZ AŞ");
+    // Leaving the account again unchanged keeps what the user typed.
+    ciro.aAciklama->SetEditValue(Variant(QStringLiteral("elle")));
+    ciro.aCariKodu->OnExit(ciro.aCariKodu);
+    EXPECT_EQ(ciro.aAciklama->EditText(), "elle");
+    ciro.aBelgeNo->SetEditValue(Variant(QStringLiteral("C9")));
+    ciro.aOzelKod->SetEditValue(Variant(QStringLiteral("OK1")));
+    ciro.aOzelKod4->SetEditValue(Variant(QStringLiteral("OK4")));
+    ciro.BelgeleriEkle({700});
+    ASSERT_TRUE(ciro.Kaydet());
+    EXPECT_EQ(BelgeTest::Deger(Db(), QStringLiteral("SELECT OZEL_KOD4 FROM ISLEMLISTE WHERE ISLEM_ID = %1")
+                                         .arg(ciro.FrameKontrol1->IslemID)),
+              "OK4");
+    TAlinanCek acilan(AlinanCek::BFCekCikisCiro);
+    acilan.Ac(ciro.FrameKontrol1->IslemID);
+    EXPECT_EQ(acilan.aOzelKod->EditText(), "OK1");
+    EXPECT_EQ(acilan.aOzelKod4->EditText(), "OK4");
+    EXPECT_EQ(acilan.aAciklama->EditText(), "elle");
 }
 
 TEST(KambiyoBordroEkranlari, EverySlipKindHasItsHostScreen) {

@@ -1,0 +1,94 @@
+#include "modules/cheques/KambiyoGirisi.h"
+
+#include "core/lib/Donusumler.h"
+
+namespace KambiyoGirisi {
+
+namespace {
+
+double Kuru(double Kur) {
+    return Kur == 0 ? 1.0 : Kur;
+}
+
+Currency Sonuc(::Extended Deger, bool Yuvarla) {
+    return Yuvarla ? Donusumler::TutarYuvarlaCurrency(Deger) : Currency::fromDouble(double(Deger));
+}
+
+} // namespace
+
+Currency DovizdenTutar(Currency Doviz, double Kur, bool Yuvarla) {
+    return Sonuc(::Extended(Doviz.toDouble()) * Kuru(Kur), Yuvarla);
+}
+
+Currency TutardanDoviz(Currency Tutar, double Kur, bool Yuvarla) {
+    return Sonuc(::Extended(Tutar.toDouble()) / Kuru(Kur), Yuvarla);
+}
+
+TSeriHatasi SeriDenetle(TSeriGirisi& G, bool Senet) {
+    const Currency sifir;
+    if (G.IlkNo.trimmed().isEmpty()) return TSeriHatasi::BelgeNo;
+    if (G.IlkVade.isEmpty()) return TSeriHatasi::Vadesi;
+    if (G.Tutar == sifir) return TSeriHatasi::Tutar;
+    if (Senet && G.IlkVade.value < G.BelgeTarihi.value) return TSeriHatasi::GeriyeVade;
+    if (G.OrjinalBelge == 1 && G.TutarDoviz <= sifir) return TSeriHatasi::DovizTutari;
+    if (G.DovizCinsi < 0 && G.TutarDoviz > sifir) return TSeriHatasi::DovizCinsi;
+    if (Senet && G.OrjinalBelge != 1 && G.TutarDoviz <= sifir) G.TutarDoviz = G.Tutar;
+    if (G.OrjinalBelge < 0) G.OrjinalBelge = 0;
+    if (!Senet && G.IlkVade.value < G.BelgeTarihi.value) return TSeriHatasi::GeriyeVade;
+    return TSeriHatasi::Yok;
+}
+
+QString HataAlani(TSeriHatasi H, bool Senet) {
+    switch (H) {
+    case TSeriHatasi::BelgeNo:
+        return Senet ? QStringLiteral("Belge No") : QStringLiteral("Çek No");
+    case TSeriHatasi::Vadesi:
+        return QStringLiteral("Vadesi");
+    case TSeriHatasi::Tutar:
+        return QStringLiteral("Tutar");
+    case TSeriHatasi::DovizTutari:
+        return QStringLiteral("Doviz Tutarı");
+    case TSeriHatasi::DovizCinsi:
+        return QStringLiteral("Doviz Cinsi");
+    case TSeriHatasi::GeriyeVade:
+    case TSeriHatasi::Yok:
+        break;
+    }
+    return {};
+}
+
+QString AciklamaOner(const TAciklamaBilgisi& A) {
+    const QString taban = A.CariUnvani.trimmed().isEmpty()
+                              ? A.KisaAciklama
+                              : A.KisaAciklama + QStringLiteral(" - ") + A.CariUnvani;
+    const QString banka = A.BankaAdi + u' ' + A.BankaHesapNo;
+    switch (A.IslemKodu) {
+    case 30:
+        return (A.AltTur == 1 ? QStringLiteral("Teminata Çek Çıkışı")
+                              : QStringLiteral("Tahsile Çek Çıkışı")) +
+               u' ' + banka;
+    case 28:
+        switch (A.AltTur) {
+        case 1:
+            return QStringLiteral("Tahsildeki Çekin Tahsilatı ") + banka;
+        case 2:
+            return QStringLiteral("Teminattaki Çekin Tahsilatı ") + banka;
+        case 3:
+            return QStringLiteral("Karşılıksız Çekin Tahsilatı ") + A.KasaAdi;
+        case 4:
+            return QStringLiteral("Avukattaki Çekin Tahsilatı ") + A.CariUnvani;
+        }
+        return QStringLiteral("Pörtföydeki Çekin Tahsilatı ") + A.KasaAdi;
+    case 29:
+        return A.MevcutAciklama.trimmed().isEmpty() ? QStringLiteral("Karşılıksız Cek Kaydı")
+                                                    : A.MevcutAciklama;
+    case 33:
+        return (A.AltTur == 1 ? QStringLiteral("Teminattan İade") : QStringLiteral("Tahsilden İade")) + u' ' +
+               banka;
+    case 69:
+        return A.Aciklama;
+    }
+    return taban;
+}
+
+} // namespace KambiyoGirisi

@@ -1,0 +1,401 @@
+#include "modules/cheques/screens/Form_KambiyoEkle.h"
+
+#include "core/db/KitaplikCari.h"
+#include "core/lib/DonusumlerAdres.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "modules/cheques/KambiyoGirisi.h"
+#include "modules/cheques/KambiyoKurallari.h"
+#include "modules/documents/Numaralama.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/VxDateEdit.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace KambiyoBordrosu;
+using namespace KambiyoKurallari;
+
+namespace {
+
+Currency Para(const QDoubleSpinBox* E) {
+    return Currency::fromDouble(E->value());
+}
+
+QDoubleSpinBox* TutarEditoru(QWidget* Sahip, const char* Ad, int Basamak = 2) {
+    auto* e = new QDoubleSpinBox(Sahip);
+    e->setObjectName(QLatin1String(Ad));
+    e->setDecimals(Basamak);
+    e->setRange(0, 1e12);
+    e->setGroupSeparatorShown(true);
+    return e;
+}
+
+} // namespace
+
+TKambiyoEkleFormu::TKambiyoEkleFormu(int KambiyoTuru, QWidget* Parent)
+    : QDialog(Parent), fKambiyoTuru(KambiyoTuru) {
+    const bool senet = SenetMi(KambiyoTuru), alinan = AlinanMi(KambiyoTuru);
+    static const char* const kAdlar[] = {"AlinanCek_Ekle_Sanal", "VerilenCek_Ekle_Sanal",
+                                         "AlinanSenet_Ekle_Sanal", "VerilenSenet_Ekle_Sanal"};
+    setObjectName(QLatin1String(kAdlar[KambiyoTuru & 3]));
+    setModal(true);
+    auto* dikey = new QVBoxLayout(this);
+    const auto satirEditoru = [this](const char* Ad) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(Ad));
+        return e;
+    };
+    const auto tarih = [this](const char* Ad) {
+        auto* e = new MurvaExpress::TvxDateEdit(this);
+        e->setObjectName(QLatin1String(Ad));
+        return e;
+    };
+
+    // The slip's bank account (issued cheques).
+    grBanka = new QGroupBox(QStringLiteral("BANKA HESAP BİLGİSİ"), this);
+    auto* banka = new QHBoxLayout(grBanka);
+    aBankaKodu = new QLabel(QStringLiteral("00001"), grBanka);
+    aBankaKodu->setObjectName(QStringLiteral("aBankaKodu"));
+    aBankaAdi = new QLabel(QStringLiteral("BANKA HESAP BİLGİSİ"), grBanka);
+    aBankaAdi->setObjectName(QStringLiteral("aBankaAdi"));
+    banka->addWidget(aBankaKodu);
+    banka->addWidget(aBankaAdi, 1);
+    grBanka->setVisible(KambiyoTuru == 1);
+    dikey->addWidget(grBanka);
+
+    // The account and the day, on opening slips only.
+    grAcilis = new QGroupBox(alinan ? QString() : QStringLiteral("AÇILIŞ DEĞERLERİ"), this);
+    auto* acilis = new QFormLayout(grAcilis);
+    aCariKodu = new KodGirisi::TvxKodEdit(grAcilis);
+    aCariKodu->setObjectName(QStringLiteral("aCariKodu"));
+    aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) { CariCikis(); };
+    aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        Kitaplik::TCariKaydi k;
+        if (KodGirisi::CariKoduListedenSec(aCariKodu, nullptr, k)) {
+            aCariKodu->SetEditValue(Variant(k.Kodu));
+            CariCikis();
+        }
+    };
+    aCariUnvani = new QLabel(grAcilis);
+    aCariUnvani->setObjectName(QStringLiteral("aCariUnvani"));
+    aTarihAlindigi = tarih("aTarihAlindigi");
+    acilis->addRow(alinan ? QStringLiteral("Alınan Cari :") : QStringLiteral("Verilen Cari Hesap :"),
+                   aCariKodu);
+    acilis->addRow(QString(), aCariUnvani);
+    acilis->addRow(alinan ? QStringLiteral("Alındığı Tarih :") : QStringLiteral("Verildiği Tarih :"),
+                   aTarihAlindigi);
+    dikey->addWidget(grAcilis);
+
+    auto* yerel = new QGroupBox(QStringLiteral("TUTAR (YEREL PARA)"), this);
+    auto* yf = new QFormLayout(yerel);
+    aCekNo = satirEditoru("aCekNo");
+    aVadesi = tarih("aVadesi");
+    aTutar = TutarEditoru(this, "aTutar", KambiyoTuru == 3 ? 4 : 2);
+    yf->addRow(senet ? QStringLiteral("Senet No :") : QStringLiteral("Çek No :"), aCekNo);
+    yf->addRow(QStringLiteral("Vadesi :"), aVadesi);
+    yf->addRow(QStringLiteral("Tutar :"), aTutar);
+    dikey->addWidget(yerel);
+
+    auto* doviz = new QGroupBox(
+        alinan && !senet ? QStringLiteral("DÖVİZ BİLGİLERİ") : QStringLiteral("TUTAR (DÖVİZ)"), this);
+    auto* df = new QFormLayout(doviz);
+    aOrjinalBelge = new QComboBox(doviz);
+    aOrjinalBelge->setObjectName(QStringLiteral("aOrjinalBelge"));
+    aOrjinalBelge->addItems({QStringLiteral("Yerel Para"), QStringLiteral("Döviz")});
+    aDovizCinsi = new QComboBox(doviz);
+    aDovizCinsi->setObjectName(QStringLiteral("aDovizCinsi"));
+    for (int i = 0; i < 20; ++i)
+        aDovizCinsi->addItem(DovizKoduMetni(i));
+    aDovizKuru = TutarEditoru(doviz, "aDovizKuru", 8);
+    aTutarDoviz = TutarEditoru(doviz, "aTutarDoviz");
+    for (QWidget* w : std::initializer_list<QWidget*>{aOrjinalBelge, aDovizCinsi, aDovizKuru})
+        w->setEnabled(false);
+    df->addRow(senet || !alinan ? QStringLiteral("Orjinal Belge :") : QStringLiteral("Orjinal Belge :"),
+               aOrjinalBelge);
+    df->addRow(QStringLiteral("Doviz Cinsi :"), aDovizCinsi);
+    df->addRow(QStringLiteral("Kur :"), aDovizKuru);
+    df->addRow(QStringLiteral("Doviz Tutarı :"), aTutarDoviz);
+    dikey->addWidget(doviz);
+
+    auto* detay = new QGroupBox(senet ? QString() : QStringLiteral("ÇEK DETAYLARI"), this);
+    auto* ayf = new QFormLayout(detay);
+    aBanka = satirEditoru("aBanka");
+    aSubesi = satirEditoru("aSubesi");
+    aHesapNo = satirEditoru("aHesapNo");
+    aKesideYeri = satirEditoru("aKesideYeri");
+    aKesideci = satirEditoru("aKesideci");
+    aCiroEden = satirEditoru("aCiroEden");
+    aNotlar = satirEditoru("aNotlar");
+    aMahkeme = satirEditoru("aMahkeme");
+    if (KambiyoTuru == 0) {
+        ayf->addRow(QStringLiteral("Banka :"), aBanka);
+        ayf->addRow(QStringLiteral("Şubesi :"), aSubesi);
+        ayf->addRow(QStringLiteral("Hesap No :"), aHesapNo);
+    }
+    if (!senet) ayf->addRow(QStringLiteral("Keşide Yeri :"), aKesideYeri);
+    if (KambiyoTuru == 0) {
+        ayf->addRow(QStringLiteral("Keşideci"), aKesideci);
+        ayf->addRow(QStringLiteral("Ciro Eden :"), aCiroEden);
+    }
+    if (KambiyoTuru == 2) ayf->addRow(QStringLiteral("Son Ciro Eden :"), aCiroEden);
+    if (senet) ayf->addRow(QStringLiteral("Mahkeme :"), aMahkeme);
+    ayf->addRow(QStringLiteral("Açıklama :"), aNotlar);
+    dikey->addWidget(detay);
+
+    grKefil = new QGroupBox(QStringLiteral("KEFİL BİLGİLERİ"), this);
+    auto* kf = new QFormLayout(grKefil);
+    aKefilUnvan = satirEditoru("aKefilUnvan");
+    aKefilAdres = satirEditoru("aKefilAdres");
+    aKefilTelefon = satirEditoru("aKefiltelefon");
+    aKefilVergiTcNo = satirEditoru("aKefilVergiTcNo");
+    kf->addRow(QStringLiteral("Ünvanı :"), aKefilUnvan);
+    kf->addRow(QStringLiteral("Adres :"), aKefilAdres);
+    kf->addRow(QStringLiteral("Telefon :"), aKefilTelefon);
+    kf->addRow(QStringLiteral("Vergi TC No :"), aKefilVergiTcNo);
+    grKefil->setVisible(senet);
+    dikey->addWidget(grKefil);
+
+    aBilgiMesaji = new QLabel(this);
+    aBilgiMesaji->setObjectName(QStringLiteral("aBilgiMesaji"));
+    aBilgiMesaji->setWordWrap(true);
+    dikey->addWidget(aBilgiMesaji);
+
+    auto* dugmeler = new QDialogButtonBox(this);
+    auto* tamam = dugmeler->addButton(QStringLiteral("&Tamam"), QDialogButtonBox::AcceptRole);
+    tamam->setObjectName(QStringLiteral("btnTamam"));
+    auto* iptal = dugmeler->addButton(QStringLiteral("&İptal"), QDialogButtonBox::RejectRole);
+    iptal->setObjectName(QStringLiteral("btnIptal"));
+    connect(tamam, &QPushButton::clicked, this, &TKambiyoEkleFormu::Tamam);
+    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+    dikey->addWidget(dugmeler);
+
+    // The editors this kind does not place stay hidden (a placed one now belongs to its group).
+    for (QLineEdit* e : findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+        e->setVisible(false);
+    connect(aTutar, &QDoubleSpinBox::valueChanged, this, [this] { TutarDegisti(); });
+    connect(aTutarDoviz, &QDoubleSpinBox::valueChanged, this, [this] { DovizDegisti(); });
+}
+
+void TKambiyoEkleFormu::Temizle() {
+    const QSignalBlocker k1(aTutar), k2(aTutarDoviz);
+    for (QLineEdit* e : {aCekNo, aBanka, aSubesi, aHesapNo, aKesideYeri, aKesideci, aCiroEden, aNotlar,
+                         aMahkeme, aKefilUnvan, aKefilAdres, aKefilTelefon, aKefilVergiTcNo})
+        e->clear();
+    aCariKodu->SetEditValue(Variant::null());
+    aCariUnvani->clear();
+    aTarihAlindigi->SetDate(TDateTime());
+    aVadesi->SetDate(TDateTime());
+    aTutar->setValue(0);
+    aTutarDoviz->setValue(0);
+    aBilgiMesaji->clear();
+}
+
+bool TKambiyoEkleFormu::Hazirla(bool yeni, const QString& CariHesapKodu, int BelgeParaBirimi, int DovizCinsi,
+                                Currency DovizKuru, bool Acilis, bool FormuGoster, TDateTime BelgeTarihi) {
+    BelgeDuzenlemeTarihi = BelgeTarihi;
+    CariKodu = CariHesapKodu;
+    grAcilis->setVisible(Acilis);
+    aBankaKodu->setText(BankaKodu.isEmpty() ? QStringLiteral("00001") : BankaKodu);
+    aBankaAdi->setText(BankaAdi.isEmpty() ? QStringLiteral("BANKA HESAP BİLGİSİ") : BankaAdi);
+    static const char* const kYeni[] = {"YENİ ALINAN ÇEK", "YENİ VERİLEN ÇEK", "YENİ SENET", "YENİ SENET"};
+    static const char* const kDuzen[] = {"ALINAN ÇEK DÜZENLENİYOR", "VERİLEN ÇEK DÜZENLENİYOR", "SENET DETAY",
+                                         "VERİLEN SENET DÜZENLENİYOR"};
+    if (yeni) {
+        TutarlarDegisemez = false;
+        Temizle();
+        setWindowTitle(QString::fromUtf8(kYeni[fKambiyoTuru & 3]));
+        Kitaplik::TCariKaydi k;
+        if (AlinanMi(fKambiyoTuru) && !CariHesapKodu.isEmpty() &&
+            Kitaplik::CariKaydiOku(CariHesapKodu, 0, k)) {
+            aCiroEden->setText(k.Unvani);
+            if (fKambiyoTuru == 0) aKesideci->setText(k.Unvani);
+        }
+        // The number after the last one on the slip; notes else the one after the stored ones.
+        if (fKambiyoTuru != 0) {
+            if (!SonIslenenSenetNo.isEmpty())
+                aCekNo->setText(Donusumler::BelgeNoArttir(SonIslenenSenetNo, 1));
+            else if (SenetMi(fKambiyoTuru) && Kitaplik::Oturum().FirmaVeritabani)
+                aCekNo->setText(
+                    fKambiyoTuru == 2
+                        ? OrtakIslemler::SonrakiAlinanSenetNo(*Kitaplik::Oturum().FirmaVeritabani, 1)
+                        : OrtakIslemler::SonrakiVerilenSenetNo(*Kitaplik::Oturum().FirmaVeritabani, 1));
+        }
+    } else {
+        setWindowTitle(QString::fromUtf8(kDuzen[fKambiyoTuru & 3]));
+    }
+    {
+        const QSignalBlocker k1(aTutar), k2(aTutarDoviz);
+        aOrjinalBelge->setCurrentIndex(BelgeParaBirimi == 1 ? 1 : 0);
+        aDovizCinsi->setCurrentIndex(std::max(0, DovizCinsi));
+        aDovizKuru->setValue(DovizKuru.toDouble());
+        if (BelgeParaBirimi == 1)
+            aTutar->setValue(
+                KambiyoGirisi::DovizdenTutar(Para(aTutarDoviz), DovizKuru.toDouble(), Yuvarlanir())
+                    .toDouble());
+        else
+            aTutarDoviz->setValue(
+                KambiyoGirisi::TutardanDoviz(Para(aTutar), DovizKuru.toDouble(), Yuvarlanir()).toDouble());
+    }
+    TutarlariAc();
+    if (!FormuGoster) return false;
+    aCekNo->setFocus();
+    return exec() == QDialog::Accepted;
+}
+
+void TKambiyoEkleFormu::TutarlariAc() {
+    const bool doviz = aOrjinalBelge->currentIndex() == 1;
+    aTutarDoviz->setEnabled(doviz && !TutarlarDegisemez);
+    aTutar->setEnabled(!doviz && !TutarlarDegisemez);
+}
+
+void TKambiyoEkleFormu::SatiriYukle(const TBordroSatiri& S, bool Kilitli) {
+    const QSignalBlocker k1(aTutar), k2(aTutarDoviz);
+    aCekNo->setText(S.BelgeNo);
+    aVadesi->SetDate(S.Vadesi);
+    aBanka->setText(S.Banka);
+    aSubesi->setText(S.Subesi);
+    aHesapNo->setText(S.HesapNo);
+    aKesideYeri->setText(S.KesideYeri);
+    aKesideci->setText(S.Kesideci);
+    aCiroEden->setText(S.CiroEden);
+    aNotlar->setText(S.Notlar);
+    aMahkeme->setText(S.Mahkeme);
+    aKefilUnvan->setText(S.KefilUnvan);
+    aKefilAdres->setText(S.KefilAdres);
+    aKefilTelefon->setText(S.KefilTelefon);
+    aKefilVergiTcNo->setText(S.KefilVergiTC);
+    aCariKodu->SetEditValue(Variant(S.CariKod));
+    aCariUnvani->clear();
+    aTarihAlindigi->SetDate(S.AlindigiTarih);
+    aTutar->setValue(S.Tutar.toDouble());
+    aTutarDoviz->setValue(S.TutarDoviz.toDouble());
+    TutarlarDegisemez = Kilitli;
+    aBilgiMesaji->setText(
+        Kilitli ? QStringLiteral("Bu kambiyo evrağı başka kayıtlarda kullanıldığı için Tutarlar "
+                                 "düzeltilemez")
+                : QString());
+    TutarlariAc();
+}
+
+TBordroSatiri TKambiyoEkleFormu::Satir() const {
+    TBordroSatiri s;
+    s.BelgeNo = aCekNo->text().trimmed();
+    s.Vadesi = aVadesi->Date();
+    s.Banka = aBanka->text().trimmed();
+    s.Subesi = aSubesi->text().trimmed();
+    s.HesapNo = aHesapNo->text().trimmed();
+    s.KesideYeri = aKesideYeri->text().trimmed();
+    s.Kesideci = aKesideci->text().trimmed();
+    s.CiroEden = aCiroEden->text().trimmed();
+    s.Notlar = aNotlar->text().trimmed();
+    if (SenetMi(fKambiyoTuru)) {
+        s.Mahkeme = aMahkeme->text().trimmed();
+        s.KefilUnvan = aKefilUnvan->text().trimmed();
+        s.KefilAdres = aKefilAdres->text().trimmed();
+        s.KefilTelefon = aKefilTelefon->text().trimmed();
+        s.KefilVergiTC = aKefilVergiTcNo->text().trimmed();
+    }
+    s.OrjinalBelge = aOrjinalBelge->currentIndex() == 1 ? 1 : 0;
+    s.DovizCinsi = s.OrjinalBelge == 1 ? aDovizCinsi->currentIndex() : 0;
+    s.Tutar = Para(aTutar);
+    s.TutarDoviz = Para(aTutarDoviz);
+    if (grAcilis->isVisibleTo(this)) {
+        s.CariKod = aCariKodu->EditText().trimmed();
+        s.AlindigiTarih = aTarihAlindigi->Date();
+    }
+    return s;
+}
+
+void TKambiyoEkleFormu::TutarDegisti() {
+    if (fHesaplaniyor) return;
+    fHesaplaniyor = true;
+    aTutarDoviz->setValue(
+        KambiyoGirisi::TutardanDoviz(Para(aTutar), aDovizKuru->value(), Yuvarlanir()).toDouble());
+    fHesaplaniyor = false;
+}
+
+void TKambiyoEkleFormu::DovizDegisti() {
+    if (fHesaplaniyor) return;
+    fHesaplaniyor = true;
+    aTutar->setValue(
+        KambiyoGirisi::DovizdenTutar(Para(aTutarDoviz), aDovizKuru->value(), Yuvarlanir()).toDouble());
+    fHesaplaniyor = false;
+}
+
+void TKambiyoEkleFormu::CariCikis() {
+    const QString kod = aCariKodu->EditText().trimmed();
+    Kitaplik::TCariKaydi k;
+    if (kod.isEmpty()) {
+        aCariUnvani->clear();
+        return;
+    }
+    if (!Kitaplik::CariKaydiOku(kod, 0, k)) {
+        if (!KodGirisi::CariKoduListedenSec(aCariKodu, nullptr, k) || !Kitaplik::CariKaydiOku(k.Kodu, 0, k)) {
+            aCariKodu->setFocus();
+            return;
+        }
+    }
+    aCariKodu->SetEditValue(Variant(k.Kodu));
+    aCariUnvani->setText(k.Unvani);
+    if (fKambiyoTuru == 0 && aKesideci->text().trimmed().isEmpty()) aKesideci->setText(k.Unvani);
+    if (AlinanMi(fKambiyoTuru)) aCiroEden->setText(k.Unvani);
+}
+
+void TKambiyoEkleFormu::Tamam() {
+    // What the slip's own checks rely on: a number and an amount.
+    if (aCekNo->text().trimmed().isEmpty()) {
+        aCekNo->setFocus();
+        Kitaplik::Bildir(
+            QStringLiteral("Lütfen \"%1\" bölümünü doldurunuz.")
+                .arg(SenetMi(fKambiyoTuru) ? QStringLiteral("Senet No") : QStringLiteral("Çek No")),
+            QStringLiteral("EKSİK BİLGİ !"));
+        return;
+    }
+    accept();
+}
+
+namespace {
+
+template <class T> T* Ornek() {
+    static QPointer<T> ornek;
+    if (!ornek) ornek = new T;
+    return ornek;
+}
+
+} // namespace
+
+TAlinanCek_Ekle_Sanal* AlinanCek_Ekle_SanalOrnegi() {
+    return Ornek<TAlinanCek_Ekle_Sanal>();
+}
+TVerilenCek_Ekle_Sanal* VerilenCek_Ekle_SanalOrnegi() {
+    return Ornek<TVerilenCek_Ekle_Sanal>();
+}
+TAlinanSenet_Ekle_Sanal* AlinanSenet_Ekle_SanalOrnegi() {
+    return Ornek<TAlinanSenet_Ekle_Sanal>();
+}
+TVerilenSenet_Ekle_Sanal* VerilenSenet_Ekle_SanalOrnegi() {
+    return Ornek<TVerilenSenet_Ekle_Sanal>();
+}
+
+TKambiyoEkleFormu* KambiyoEkleFormu(int KambiyoTuru) {
+    switch (KambiyoTuru) {
+    case 0:
+        return AlinanCek_Ekle_SanalOrnegi();
+    case 1:
+        return VerilenCek_Ekle_SanalOrnegi();
+    case 2:
+        return AlinanSenet_Ekle_SanalOrnegi();
+    }
+    return VerilenSenet_Ekle_SanalOrnegi();
+}

@@ -1,0 +1,118 @@
+#pragma once
+// The entry dialogs of one cheque or note line on the creating slips: a new document, or a line
+// of the slip edited. One dialog per document kind, each kept once; nothing is written by them:
+// the slip reads the line after "&Tamam".
+#include "modules/cheques/KambiyoBordrosu.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+namespace MurvaExpress {
+class TvxDateEdit;
+}
+namespace KodGirisi {
+class TvxKodEdit;
+}
+
+class TKambiyoEkleFormu : public QDialog {
+    Q_OBJECT
+public:
+    // KambiyoTuru 0 received cheque, 1 issued cheque, 2 received note, 3 issued note.
+    TKambiyoEkleFormu(int KambiyoTuru, QWidget* Parent = nullptr);
+
+    // Prepares the dialog (a new line is cleared and gets its proposals; an edited one keeps what
+    // SatiriYukle put in) and, with FormuGoster, shows it; true when "&Tamam" closed it.
+    bool Hazirla(bool yeni, const QString& CariHesapKodu, int BelgeParaBirimi, int DovizCinsi,
+                 Currency DovizKuru, bool Acilis, bool FormuGoster, TDateTime BelgeTarihi);
+    // Fills the dialog from a line of the slip; the amounts are locked when Kilitli (a later slip
+    // moved the document).
+    void SatiriYukle(const KambiyoBordrosu::TBordroSatiri& S, bool Kilitli);
+    // The line as the dialog holds it.
+    KambiyoBordrosu::TBordroSatiri Satir() const;
+
+    int KambiyoTuru() const { return fKambiyoTuru; }
+
+    // The slip's bank account shown on the issued-cheque dialog.
+    QString BankaKodu, BankaAdi;
+    // The number of the last line put on the slip: the next new one proposes the one after it.
+    QString SonIslenenSenetNo;
+    bool TutarlarDegisemez = false;
+    QString CariKodu;
+    TDateTime BelgeDuzenlemeTarihi;
+
+    KodGirisi::TvxKodEdit* aCariKodu;
+    QLabel *aCariUnvani, *aBilgiMesaji, *aBankaKodu, *aBankaAdi;
+    QLineEdit *aCekNo, *aBanka, *aSubesi, *aHesapNo, *aKesideYeri, *aKesideci, *aCiroEden, *aNotlar,
+        *aMahkeme, *aKefilUnvan, *aKefilAdres, *aKefilTelefon, *aKefilVergiTcNo;
+    MurvaExpress::TvxDateEdit *aTarihAlindigi, *aVadesi;
+    QDoubleSpinBox *aTutar, *aTutarDoviz, *aDovizKuru;
+    QComboBox *aOrjinalBelge, *aDovizCinsi;
+    QGroupBox *grAcilis, *grBanka, *grKefil;
+
+public slots:
+    void Tamam();
+
+private:
+    void Temizle();
+    void TutarDegisti();
+    void DovizDegisti();
+    void CariCikis();
+    void TutarlariAc();
+    bool Yuvarlanir() const { return fKambiyoTuru != 3; }
+
+    int fKambiyoTuru;
+    bool fHesaplaniyor = false;
+};
+
+class TAlinanCek_Ekle_Sanal : public TKambiyoEkleFormu {
+    Q_OBJECT
+public:
+    explicit TAlinanCek_Ekle_Sanal(QWidget* Parent = nullptr) : TKambiyoEkleFormu(0, Parent) {}
+    bool Execute(bool yeni, const QString& CariHesapKodu, int BelgeParaBirimi, int DovizCinsi,
+                 Currency DovizKuru, bool Acilis, bool FormuGoster, TDateTime BelgeTarihi) {
+        return Hazirla(yeni, CariHesapKodu, BelgeParaBirimi, DovizCinsi, DovizKuru, Acilis, FormuGoster,
+                       BelgeTarihi);
+    }
+};
+class TAlinanSenet_Ekle_Sanal : public TKambiyoEkleFormu {
+    Q_OBJECT
+public:
+    explicit TAlinanSenet_Ekle_Sanal(QWidget* Parent = nullptr) : TKambiyoEkleFormu(2, Parent) {}
+    bool Execute(bool yeni, const QString& CariHesapKodu, int BelgeParaBirimi, int DovizCinsi,
+                 Currency DovizKuru, bool Acilis, bool FormuGoster, TDateTime BelgeTarihi) {
+        return Hazirla(yeni, CariHesapKodu, BelgeParaBirimi, DovizCinsi, DovizKuru, Acilis, FormuGoster,
+                       BelgeTarihi);
+    }
+};
+// The issued documents' dialogs take the slip date second.
+class TVerilenCek_Ekle_Sanal : public TKambiyoEkleFormu {
+    Q_OBJECT
+public:
+    explicit TVerilenCek_Ekle_Sanal(QWidget* Parent = nullptr) : TKambiyoEkleFormu(1, Parent) {}
+    bool Execute(bool yeni, TDateTime BelgeTarihi, const QString& CariHesapKodu, int BelgeParaBirimi,
+                 int DovizCinsi, Currency DovizKuru, bool Acilis, bool FormuGoster) {
+        return Hazirla(yeni, CariHesapKodu, BelgeParaBirimi, DovizCinsi, DovizKuru, Acilis, FormuGoster,
+                       BelgeTarihi);
+    }
+};
+class TVerilenSenet_Ekle_Sanal : public TKambiyoEkleFormu {
+    Q_OBJECT
+public:
+    explicit TVerilenSenet_Ekle_Sanal(QWidget* Parent = nullptr) : TKambiyoEkleFormu(3, Parent) {}
+    bool Execute(bool yeni, TDateTime BelgeTarihi, const QString& CariHesapKodu, int BelgeParaBirimi,
+                 int DovizCinsi, Currency DovizKuru, bool Acilis, bool FormuGoster) {
+        return Hazirla(yeni, CariHesapKodu, BelgeParaBirimi, DovizCinsi, DovizKuru, Acilis, FormuGoster,
+                       BelgeTarihi);
+    }
+};
+
+TAlinanCek_Ekle_Sanal* AlinanCek_Ekle_SanalOrnegi();
+TVerilenCek_Ekle_Sanal* VerilenCek_Ekle_SanalOrnegi();
+TAlinanSenet_Ekle_Sanal* AlinanSenet_Ekle_SanalOrnegi();
+TVerilenSenet_Ekle_Sanal* VerilenSenet_Ekle_SanalOrnegi();
+// The entry dialog of a document kind.
+TKambiyoEkleFormu* KambiyoEkleFormu(int KambiyoTuru);

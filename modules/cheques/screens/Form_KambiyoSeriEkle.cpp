@@ -1,0 +1,432 @@
+#include "modules/cheques/screens/Form_KambiyoSeriEkle.h"
+
+#include "core/db/KitaplikCari.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ui/KitaplikUyarilar.h"
+#include "modules/cheques/KambiyoGirisi.h"
+#include "modules/cheques/KambiyoKurallari.h"
+#include "platform/types/FormatFloat.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/EkranYardimcilari.h"
+#include "ui/framework/VxDateEdit.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace KambiyoBordrosu;
+using namespace KambiyoKurallari;
+
+namespace {
+
+Currency Para(const QDoubleSpinBox* E) {
+    return Currency::fromDouble(E->value());
+}
+Currency GridPara(const Variant& V) {
+    return V.isNullOrEmpty() ? Currency() : V.toCurrency();
+}
+
+QDoubleSpinBox* TutarEditoru(QWidget* Sahip, const char* Ad, int Basamak = 2) {
+    auto* e = new QDoubleSpinBox(Sahip);
+    e->setObjectName(QLatin1String(Ad));
+    e->setDecimals(Basamak);
+    e->setRange(0, 1e12);
+    e->setGroupSeparatorShown(true);
+    return e;
+}
+
+} // namespace
+
+TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
+    : QDialog(Parent), fKambiyoTuru(KambiyoTuru) {
+    const bool senet = SenetMi(KambiyoTuru);
+    static const char* const kAdlar[] = {"AlinanCek_SeriCekEkle", "VerilenCek_SeriEkle",
+                                         "AlinanSenetSeriEkle", "VerilenSenet_SeriEkle"};
+    setObjectName(QLatin1String(kAdlar[KambiyoTuru & 3]));
+    setModal(true);
+    const auto satirEditoru = [this](const char* Ad) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(Ad));
+        return e;
+    };
+    auto* dikey = new QVBoxLayout(this);
+    auto* ust = new QHBoxLayout;
+    dikey->addLayout(ust);
+
+    auto* bilgi = new QGroupBox(QStringLiteral("ÇEK BİLGİLERİ"), this);
+    auto* bf = new QFormLayout(bilgi);
+    aBankaKodu = new QLabel(QStringLiteral("00001"), bilgi);
+    aBankaKodu->setObjectName(QStringLiteral("aBankaKodu"));
+    aBankaAdi = new QLabel(QStringLiteral("BANKA HESAP BİLGİSİ"), bilgi);
+    aBankaAdi->setObjectName(QStringLiteral("aBankaAdi"));
+    if (KambiyoTuru == 1) bf->addRow(aBankaKodu, aBankaAdi);
+    aBanka = satirEditoru("aBanka");
+    aHesapNo = satirEditoru("aHesapNo");
+    aSubesi = satirEditoru("aSubesi");
+    aKesideYeri = satirEditoru("aKesideYeri");
+    if (KambiyoTuru == 0) {
+        bf->addRow(QStringLiteral("Banka :"), aBanka);
+        bf->addRow(QStringLiteral("Hesap No :"), aHesapNo);
+        bf->addRow(QStringLiteral("Şubesi :"), aSubesi);
+    }
+    if (!senet) bf->addRow(QStringLiteral("Keşide Yeri :"), aKesideYeri);
+    aCekNo = satirEditoru("aCekNo");
+    aVadesi = new MurvaExpress::TvxDateEdit(this);
+    aVadesi->setObjectName(QStringLiteral("aVadesi"));
+    aPeriyod = new QComboBox(this);
+    aPeriyod->setObjectName(QStringLiteral("aPeriyod"));
+    aPeriyod->addItems({QStringLiteral("Aylık"), QStringLiteral("Günlük"), QStringLiteral("Yıllık")});
+    aGunPeryodu = new QSpinBox(this);
+    aGunPeryodu->setObjectName(QStringLiteral("aGunPeryodu"));
+    aGunPeryodu->setRange(0, 3650);
+    aSayi = new QSpinBox(this);
+    aSayi->setObjectName(QStringLiteral("aSayi"));
+    aSayi->setRange(0, 99);
+    bf->addRow(senet ? QStringLiteral("İlk Senet  No :") : QStringLiteral("İlk Çek No"), aCekNo);
+    bf->addRow(QStringLiteral("İlk Vade Tarihi"), aVadesi);
+    bf->addRow(QStringLiteral("Periyod"), aPeriyod);
+    bf->addRow(QStringLiteral("Gün Sayısı"), aGunPeryodu);
+    bf->addRow(QStringLiteral("Adet"), aSayi);
+    connect(aPeriyod, &QComboBox::currentIndexChanged, this,
+            [this, bf] { bf->setRowVisible(aGunPeryodu, aPeriyod->currentIndex() == 1); });
+    bf->setRowVisible(aGunPeryodu, false);
+    aCiroEden = satirEditoru("aCiroEden");
+    aKesideci = satirEditoru("aKesideci");
+    aNotlar = satirEditoru("aNotlar");
+    aMahkeme = satirEditoru("aMahkeme");
+    if (AlinanMi(KambiyoTuru)) bf->addRow(QStringLiteral("Ciro Eden"), aCiroEden);
+    if (KambiyoTuru == 0) bf->addRow(QStringLiteral("Keşideci"), aKesideci);
+    if (senet) bf->addRow(QStringLiteral("Mahkeme"), aMahkeme);
+    bf->addRow(QStringLiteral("Açıklama"), aNotlar);
+    ust->addWidget(bilgi, 1);
+
+    auto* sag = new QVBoxLayout;
+    ust->addLayout(sag, 1);
+    auto* doviz = new QGroupBox(QStringLiteral("DÖVİZ BİLGİLERİ"), this);
+    auto* df = new QFormLayout(doviz);
+    aTutar = TutarEditoru(doviz, "aTutar", KambiyoTuru == 3 ? 4 : 2);
+    aTutarDoviz = TutarEditoru(doviz, "aTutarDoviz");
+    aOrjinalBelge = new QComboBox(doviz);
+    aOrjinalBelge->setObjectName(QStringLiteral("aOrjinalBelge"));
+    aOrjinalBelge->addItems({QStringLiteral("Yerel Para"), QStringLiteral("Döviz")});
+    aDovizCinsi = new QComboBox(doviz);
+    aDovizCinsi->setObjectName(QStringLiteral("aDovizCinsi"));
+    for (int i = 0; i < 20; ++i)
+        aDovizCinsi->addItem(DovizKoduMetni(i));
+    aDovizKuru = TutarEditoru(doviz, "aDovizKuru", 8);
+    for (QWidget* w : std::initializer_list<QWidget*>{aOrjinalBelge, aDovizCinsi, aDovizKuru})
+        w->setEnabled(false);
+    df->addRow(QStringLiteral("Tutar"), aTutar);
+    df->addRow(QStringLiteral("Döviz Tutarı"), aTutarDoviz);
+    df->addRow(QStringLiteral("Orjinal Belge"), aOrjinalBelge);
+    df->addRow(QStringLiteral("Döviz Cinsi"), aDovizCinsi);
+    df->addRow(QStringLiteral("Döviz Kuru"), aDovizKuru);
+    sag->addWidget(doviz);
+    auto* kefil = new QGroupBox(QStringLiteral("Kefil"), this);
+    auto* kf = new QFormLayout(kefil);
+    aKefilUnvan = satirEditoru("aKefilUnvan");
+    aKefilAdres = satirEditoru("aKefilAdres");
+    aKefilTelefon = satirEditoru("aKefilTelefon");
+    aKefilVergiTcNo = satirEditoru("aKefilVergiTcNo");
+    kf->addRow(QStringLiteral("Ünvanı :"), aKefilUnvan);
+    kf->addRow(QStringLiteral("Adresi :"), aKefilAdres);
+    kf->addRow(QStringLiteral("Telefon :"), aKefilTelefon);
+    kf->addRow(QStringLiteral("Vergi TC No :"), aKefilVergiTcNo);
+    kefil->setVisible(senet);
+    sag->addWidget(kefil);
+    sag->addStretch(1);
+
+    grListe = new TcxGridTableView(this);
+    grListe->setObjectName(QStringLiteral("grListe"));
+    grListe->SetEditing(true);
+    const auto sutun = [this](const char* Ad, const QString& Baslik, const char* Tur, bool Duzenlenir) {
+        TcxGridColumn* c = grListe->CreateColumn(QLatin1String(Ad));
+        c->SetCaption(Baslik);
+        c->SetValueType(QLatin1String(Tur));
+        c->SetReadOnly(!Duzenlenir);
+        if (QLatin1String(Tur) == QLatin1String("Currency"))
+            c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
+        return c;
+    };
+    grListeNo = sutun("grListeNo", QStringLiteral("No."), "Integer", false);
+    grListeCekNo =
+        sutun("grListeCekNo", senet ? QStringLiteral("Senet No") : QStringLiteral("Çek No"), "String", true);
+    grListeVade = sutun("grListeVade", QStringLiteral("Vade"), "Date", true);
+    grListeTutar = sutun("grListeTutar", QStringLiteral("Tutar"), "Currency", true);
+    grListeDovizTutar = sutun("grListeDovizTutar", QStringLiteral("Döviz Tutar"), "Currency", true);
+    grListe->OnEditValueChanged = [this](TcxGridTableView*, TcxGridColumn* c) { SatirDegisti(c); };
+    dikey->addWidget(grListe, 1);
+    aToplam = new QLabel(this);
+    aToplam->setObjectName(QStringLiteral("aToplam"));
+    dikey->addWidget(aToplam);
+
+    auto* dugmeler = new QHBoxLayout;
+    const auto dugme = [this, dugmeler](const char* Ad, const QString& Baslik,
+                                        void (TKambiyoSeriFormu::*Is)()) {
+        auto* b = new QPushButton(Baslik, this);
+        b->setObjectName(QLatin1String(Ad));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, Is);
+        dugmeler->addWidget(b);
+    };
+    dugme("btnOlustur", QStringLiteral("&Oluştur"), &TKambiyoSeriFormu::Olustur);
+    dugme("btnBosalt", QStringLiteral("Tabloyu Boşalt"), &TKambiyoSeriFormu::TabloyuBosalt);
+    dugmeler->addStretch(1);
+    dugme("btnKaydet", QStringLiteral("&Kaydet"), &TKambiyoSeriFormu::Kaydet);
+    dugme("btnKapat", QStringLiteral("&Kapat"), &QDialog::reject);
+    dikey->addLayout(dugmeler);
+
+    connect(aTutar, &QDoubleSpinBox::valueChanged, this, [this] {
+        if (fHesaplaniyor) return;
+        fHesaplaniyor = true;
+        aTutarDoviz->setValue(
+            KambiyoGirisi::TutardanDoviz(Para(aTutar), aDovizKuru->value(), Yuvarlanir()).toDouble());
+        fHesaplaniyor = false;
+    });
+    connect(aTutarDoviz, &QDoubleSpinBox::valueChanged, this, [this] {
+        if (fHesaplaniyor) return;
+        fHesaplaniyor = true;
+        aTutar->setValue(
+            KambiyoGirisi::DovizdenTutar(Para(aTutarDoviz), aDovizKuru->value(), Yuvarlanir()).toDouble());
+        fHesaplaniyor = false;
+    });
+    // The editors this kind does not place stay hidden (a placed one now belongs to its group).
+    for (QLineEdit* e : findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+        e->setVisible(false);
+    resize(860, 560);
+}
+
+void TKambiyoSeriFormu::Temizle() {
+    const QSignalBlocker k1(aTutar), k2(aTutarDoviz);
+    for (QLineEdit* e : {aCekNo, aBanka, aHesapNo, aSubesi, aKesideYeri, aCiroEden, aKesideci, aNotlar,
+                         aMahkeme, aKefilUnvan, aKefilAdres, aKefilTelefon, aKefilVergiTcNo})
+        e->clear();
+    aVadesi->SetDate(TDateTime());
+    aPeriyod->setCurrentIndex(-1);
+    aGunPeryodu->setValue(0);
+    aSayi->setValue(0);
+    aTutar->setValue(0);
+    aTutarDoviz->setValue(0);
+}
+
+bool TKambiyoSeriFormu::Hazirla(bool yeni, TDateTime BelgeTarihi, const QString& CariHesapKodu,
+                                int BelgeParaBirimi, int DovizCinsi, Currency DovizKuru, bool FormuGoster) {
+    BelgeDuzenlemeTarihi = BelgeTarihi;
+    aBankaKodu->setText(BankaKodu.isEmpty() ? QStringLiteral("00001") : BankaKodu);
+    aBankaAdi->setText(BankaAdi.isEmpty() ? QStringLiteral("BANKA HESAP BİLGİSİ") : BankaAdi);
+    if (yeni) {
+        Temizle();
+        static const char* const kBasliklar[] = {"YENİ SERİ ALINAN ÇEKLER", "YENİ SERİ VERİLEN ÇEK",
+                                                 "YENİ SERİ SENET", "YENİ SERİ SENET"};
+        setWindowTitle(QString::fromUtf8(kBasliklar[fKambiyoTuru & 3]));
+        Kitaplik::TCariKaydi k;
+        if (AlinanMi(fKambiyoTuru) && !CariHesapKodu.isEmpty() &&
+            Kitaplik::CariKaydiOku(CariHesapKodu, 0, k)) {
+            aCiroEden->setText(k.Unvani);
+            if (fKambiyoTuru == 0) aKesideci->setText(k.Unvani);
+        }
+    }
+    {
+        const QSignalBlocker k1(aTutar), k2(aTutarDoviz);
+        aOrjinalBelge->setCurrentIndex(BelgeParaBirimi == 1 ? 1 : 0);
+        aDovizCinsi->setCurrentIndex(std::max(0, DovizCinsi));
+        aDovizKuru->setValue(DovizKuru.toDouble());
+        if (BelgeParaBirimi == 1)
+            aTutar->setValue(
+                KambiyoGirisi::DovizdenTutar(Para(aTutarDoviz), DovizKuru.toDouble(), Yuvarlanir())
+                    .toDouble());
+        else
+            aTutarDoviz->setValue(
+                KambiyoGirisi::TutardanDoviz(Para(aTutar), DovizKuru.toDouble(), Yuvarlanir()).toDouble());
+    }
+    TutarlariAc();
+    if (!FormuGoster) return false;
+    aCekNo->setFocus();
+    return exec() == QDialog::Accepted;
+}
+
+void TKambiyoSeriFormu::TutarlariAc() {
+    const bool doviz = aOrjinalBelge->currentIndex() == 1;
+    aTutarDoviz->setEnabled(doviz);
+    aTutar->setEnabled(!doviz);
+    grListeDovizTutar->SetReadOnly(!doviz);
+    grListeTutar->SetReadOnly(doviz);
+}
+
+void TKambiyoSeriFormu::Olustur() {
+    if (fKambiyoTuru == 1 && aVadesi->Date().isEmpty()) {
+        Kitaplik::Bildir(QStringLiteral("İlk vade tarihi giriniz."), QStringLiteral("DİKKAT !"));
+        aVadesi->setFocus();
+        return;
+    }
+    TPeriyod p = TPeriyod::Yok;
+    switch (aPeriyod->currentIndex()) {
+    case 0:
+        p = TPeriyod::Aylik;
+        break;
+    case 1:
+        p = TPeriyod::Gunluk;
+        break;
+    case 2:
+        p = TPeriyod::Yillik;
+        break;
+    }
+    grListe->SetRecordCount(0);
+    for (const TSeriSatiri& s :
+         SeriOlustur(aCekNo->text().trimmed(), aVadesi->Date(), p, aGunPeryodu->value(), aSayi->value())) {
+        const int r = grListe->AppendRecord();
+        grListe->SetValue(r, grListeNo->Index(), Variant(s.No));
+        grListe->SetValue(r, grListeCekNo->Index(), Variant(s.BelgeNo));
+        grListe->SetValue(r, grListeVade->Index(), Variant(s.Vade.value));
+        grListe->SetValue(r, grListeTutar->Index(), Variant(Para(aTutar)));
+        grListe->SetValue(r, grListeDovizTutar->Index(), Variant(Para(aTutarDoviz)));
+    }
+    ToplamlariGoster();
+}
+
+void TKambiyoSeriFormu::TabloyuBosalt() {
+    grListe->SetRecordCount(0);
+    ToplamlariGoster();
+}
+
+void TKambiyoSeriFormu::SatirDegisti(TcxGridColumn* Sutun) {
+    const int r = grListe->FocusedRecordIndex();
+    if (r >= 0 && !fHesaplaniyor) {
+        fHesaplaniyor = true;
+        const double kur = aDovizKuru->value();
+        if (Sutun == grListeDovizTutar)
+            grListe->SetValue(r, grListeTutar->Index(),
+                              Variant(KambiyoGirisi::DovizdenTutar(
+                                  GridPara(grListe->Value(r, grListeDovizTutar->Index())), kur)));
+        else if (Sutun == grListeTutar)
+            grListe->SetValue(r, grListeDovizTutar->Index(),
+                              Variant(KambiyoGirisi::TutardanDoviz(
+                                  GridPara(grListe->Value(r, grListeTutar->Index())), kur)));
+        fHesaplaniyor = false;
+    }
+    ToplamlariGoster();
+}
+
+void TKambiyoSeriFormu::ToplamlariGoster() {
+    Currency tutar, doviz;
+    for (int r = 0; r < grListe->RecordCount(); ++r) {
+        tutar += GridPara(grListe->Value(r, grListeTutar->Index()));
+        doviz += GridPara(grListe->Value(r, grListeDovizTutar->Index()));
+    }
+    aToplam->setText(QStringLiteral("Tutar: %1 ₺   Döviz Tutar: %2")
+                         .arg(SysUtils::FormatFloat(QStringLiteral(",0.00"), tutar.toDouble()),
+                              SysUtils::FormatFloat(QStringLiteral(",0.00"), doviz.toDouble())));
+}
+
+void TKambiyoSeriFormu::Kaydet() {
+    const bool senet = SenetMi(fKambiyoTuru);
+    KambiyoGirisi::TSeriGirisi g;
+    g.IlkNo = aCekNo->text();
+    g.IlkVade = aVadesi->Date();
+    g.Tutar = Para(aTutar);
+    g.TutarDoviz = Para(aTutarDoviz);
+    g.OrjinalBelge = aOrjinalBelge->currentIndex();
+    g.DovizCinsi = aDovizCinsi->currentIndex();
+    g.BelgeTarihi = BelgeDuzenlemeTarihi;
+    const KambiyoGirisi::TSeriHatasi h = KambiyoGirisi::SeriDenetle(g, senet);
+    bool tamam = true;
+    switch (h) {
+    case KambiyoGirisi::TSeriHatasi::Yok:
+        break;
+    case KambiyoGirisi::TSeriHatasi::GeriyeVade:
+        ::VadeTarihiKontrol(tamam, BelgeDuzenlemeTarihi, g.IlkVade);
+        aVadesi->setFocus();
+        return;
+    default: {
+        QWidget* alan = h == KambiyoGirisi::TSeriHatasi::BelgeNo  ? static_cast<QWidget*>(aCekNo)
+                        : h == KambiyoGirisi::TSeriHatasi::Vadesi ? static_cast<QWidget*>(aVadesi)
+                        : h == KambiyoGirisi::TSeriHatasi::Tutar  ? static_cast<QWidget*>(aTutar)
+                                                                  : static_cast<QWidget*>(aTutarDoviz);
+        Kitaplik::EksikBilgiUyarisi(KambiyoGirisi::HataAlani(h, senet), alan, tamam);
+        return;
+    }
+    }
+    if (g.TutarDoviz != Para(aTutarDoviz)) {
+        const QSignalBlocker k(aTutarDoviz);
+        aTutarDoviz->setValue(g.TutarDoviz.toDouble());
+    }
+    if (aOrjinalBelge->currentIndex() < 0) aOrjinalBelge->setCurrentIndex(0);
+    accept();
+}
+
+std::vector<TBordroSatiri> TKambiyoSeriFormu::Satirlar() const {
+    std::vector<TBordroSatiri> r;
+    const bool senet = SenetMi(fKambiyoTuru);
+    for (int i = 0; i < grListe->RecordCount(); ++i) {
+        TBordroSatiri s;
+        s.BelgeNo = grListe->Value(i, grListeCekNo->Index()).toString().trimmed();
+        const Variant v = grListe->Value(i, grListeVade->Index());
+        s.Vadesi = v.isNullOrEmpty() ? TDateTime() : TDateTime(v.toDouble());
+        s.Tutar = GridPara(grListe->Value(i, grListeTutar->Index()));
+        s.TutarDoviz = GridPara(grListe->Value(i, grListeDovizTutar->Index()));
+        s.OrjinalBelge = aOrjinalBelge->currentIndex() == 1 ? 1 : 0;
+        s.DovizCinsi = s.OrjinalBelge == 1 ? aDovizCinsi->currentIndex() : 0;
+        s.Notlar = aNotlar->text().trimmed();
+        if (fKambiyoTuru == 0) {
+            s.Banka = aBanka->text().trimmed();
+            s.HesapNo = aHesapNo->text().trimmed();
+            s.Subesi = aSubesi->text().trimmed();
+            s.Kesideci = aKesideci->text().trimmed();
+        }
+        if (!senet) s.KesideYeri = aKesideYeri->text().trimmed();
+        if (AlinanMi(fKambiyoTuru)) s.CiroEden = aCiroEden->text().trimmed();
+        if (senet) {
+            s.Mahkeme = aMahkeme->text().trimmed();
+            s.KefilUnvan = aKefilUnvan->text().trimmed();
+            s.KefilAdres = aKefilAdres->text().trimmed();
+            s.KefilTelefon = aKefilTelefon->text().trimmed();
+            s.KefilVergiTC = aKefilVergiTcNo->text().trimmed();
+        }
+        r.push_back(s);
+    }
+    return r;
+}
+
+namespace {
+
+template <class T> T* Ornek() {
+    static QPointer<T> ornek;
+    if (!ornek) ornek = new T;
+    return ornek;
+}
+
+} // namespace
+
+TAlinanCek_SeriCekEkle* AlinanCek_SeriCekEkleOrnegi() {
+    return Ornek<TAlinanCek_SeriCekEkle>();
+}
+TVerilenCek_SeriEkle* VerilenCek_SeriEkleOrnegi() {
+    return Ornek<TVerilenCek_SeriEkle>();
+}
+TAlinanSenetSeriEkle* AlinanSenetSeriEkleOrnegi() {
+    return Ornek<TAlinanSenetSeriEkle>();
+}
+TVerilenSenet_SeriEkle* VerilenSenet_SeriEkleOrnegi() {
+    return Ornek<TVerilenSenet_SeriEkle>();
+}
+
+TKambiyoSeriFormu* KambiyoSeriFormu(int KambiyoTuru) {
+    switch (KambiyoTuru) {
+    case 0:
+        return AlinanCek_SeriCekEkleOrnegi();
+    case 1:
+        return VerilenCek_SeriEkleOrnegi();
+    case 2:
+        return AlinanSenetSeriEkleOrnegi();
+    }
+    return VerilenSenet_SeriEkleOrnegi();
+}

@@ -1,0 +1,245 @@
+#include "modules/cheques/screens/Frame_KambiyoBordroListesi.h"
+
+#include "core/db/KitaplikCari.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "core/lib/TarihAraliklari.h"
+#include "modules/cheques/KambiyoBordroListesi.h"
+#include "modules/documents/screens/BelgeAcici.h"
+#include "platform/types/Exception.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/ModulKaydi.h"
+#include "ui/framework/VxDateEdit.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QVBoxLayout>
+
+using namespace KambiyoBordroListesi;
+
+namespace {
+
+// The account's title, a blank and its contact name.
+QString CariEtiketi(const Kitaplik::TCariKaydi& K) {
+    return K.Firma_Yetkilisi.isEmpty() ? K.Unvani : K.Unvani + u' ' + K.Firma_Yetkilisi;
+}
+
+} // namespace
+
+TKambiyoBordroListeEkrani::TKambiyoBordroListeEkrani(bool Senet, QWidget* Parent)
+    : TOlcekliFrame(Parent), fSenet(Senet) {
+    FrameKontrol1 = new TFrameKontrol(this);
+    FrameKontrol1->Baslik =
+        Senet ? QStringLiteral("SENET BORDRO LİSTESİ") : QStringLiteral("ÇEK BORDRO LİSTESİ");
+    FrameKontrol1->RaporAdi =
+        Senet ? QStringLiteral("Senet Bordro Listesi") : QStringLiteral("Çek Bordro Listesi");
+    FrameKontrol1->Komutlar = TFrameKomutlari{fkHazirla, fkYazdir, fkBul};
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+
+    auto* dikey = new QVBoxLayout(this);
+    auto* ust = new QHBoxLayout;
+    dikey->addLayout(ust);
+    const auto tarih = [this](const char* Ad) {
+        auto* e = new MurvaExpress::TvxDateEdit(this);
+        e->setObjectName(QLatin1String(Ad));
+        e->SetDate(TDateTime());
+        return e;
+    };
+    // The first prepare lists the slips of the working year.
+    const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
+    auto* tarihGrubu = new QGroupBox(QStringLiteral("Tarih Aralığı"), this);
+    auto* tf = new QFormLayout(tarihGrubu);
+    aTarih1 = tarih("aTarih1");
+    aTarih2 = tarih("aTarih2");
+    if (yil > 0) {
+        aTarih1->SetDate(TDateTime::fromQDate(QDate(yil, 1, 1)));
+        aTarih2->SetDate(TDateTime::fromQDate(QDate(yil, 12, 31)));
+    }
+    tf->addRow(QString(), aTarih1);
+    tf->addRow(QString(), aTarih2);
+    ust->addWidget(tarihGrubu);
+    auto* vadeGrubu = new QGroupBox(QStringLiteral("Vade Aralığı"), this);
+    auto* vf = new QFormLayout(vadeGrubu);
+    aVade1 = tarih("aVade1");
+    aVade2 = tarih("aVade2");
+    vf->addRow(QString(), aVade1);
+    vf->addRow(QString(), aVade2);
+    ust->addWidget(vadeGrubu);
+
+    auto* cari = new QGroupBox(QStringLiteral("Cari Hesap"), this);
+    auto* cf = new QVBoxLayout(cari);
+    aCariKodu = new KodGirisi::TvxKodEdit(cari);
+    aCariKodu->setObjectName(QStringLiteral("aCariKodu"));
+    aUnvan = new TcxLabel(cari);
+    aUnvan->setObjectName(QStringLiteral("aUnvan"));
+    aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        Kitaplik::TCariKaydi k;
+        const QString kod = aCariKodu->EditText().trimmed();
+        if (kod.isEmpty()) {
+            aUnvan->SetCaption(QString());
+        } else if (Kitaplik::CariKaydiOku(kod, 0, k)) {
+            aCariKodu->SetEditValue(Variant(k.Kodu));
+            aUnvan->SetCaption(CariEtiketi(k));
+        } else if (KodGirisi::CariKoduListedenSec(aCariKodu, aUnvan, k)) {
+            aCariKodu->SetEditValue(Variant(k.Kodu));
+            aUnvan->SetCaption(CariEtiketi(k));
+        }
+    };
+    aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        Kitaplik::TCariKaydi k;
+        if (KodGirisi::CariKoduListedenSec(aCariKodu, aUnvan, k)) {
+            aCariKodu->SetEditValue(Variant(k.Kodu));
+            aUnvan->SetCaption(CariEtiketi(k));
+        }
+    };
+    cf->addWidget(aCariKodu);
+    cf->addWidget(aUnvan);
+    ust->addWidget(cari);
+
+    auto* tur = new QGroupBox(QStringLiteral("Bordro Türü"), this);
+    auto* tl = new QVBoxLayout(tur);
+    aAlinanlar =
+        new QCheckBox(Senet ? QStringLiteral("Müşteri Senetleri") : QStringLiteral("Müşteri Çekleri"), tur);
+    aAlinanlar->setObjectName(Senet ? QStringLiteral("aAlinanSenetler") : QStringLiteral("aAlinanCekler"));
+    aVerilenler =
+        new QCheckBox(Senet ? QStringLiteral("Borç Senetleri") : QStringLiteral("Firma Çekleri"), tur);
+    aVerilenler->setObjectName(Senet ? QStringLiteral("aVerilenSenetler") : QStringLiteral("aVerilenCekler"));
+    aAlinanlar->setChecked(true);
+    aVerilenler->setChecked(true);
+    tl->addWidget(aAlinanlar);
+    tl->addWidget(aVerilenler);
+    ust->addWidget(tur);
+    ust->addStretch(1);
+
+    grListe = new TcxGridTableView(this);
+    grListe->setObjectName(QStringLiteral("grListe"));
+    grListe->SetMultiSelect(true);
+    const auto sutun = [this](const char* Ad, const QString& Baslik, const char* Tur, bool Gorunur = true) {
+        TcxGridColumn* c = grListe->CreateColumn(QLatin1String(Ad));
+        c->SetCaption(Baslik);
+        c->SetValueType(QLatin1String(Tur));
+        c->SetReadOnly(true);
+        c->SetVisible(Gorunur);
+        if (QLatin1String(Tur) == QLatin1String("Currency")) c->SetDisplayFormat(QStringLiteral("#,##0.00"));
+        return c;
+    };
+    grSN = sutun("grSN", QStringLiteral("Sn."), "String");
+    grIslemID = sutun("grIslemID", QStringLiteral("İşlem No"), "Integer", false);
+    grBelgeNo = sutun("grBelgeNo", QStringLiteral("Bordro No"), "String");
+    grTarih = sutun("grTarih", QStringLiteral("Tarih"), "Date");
+    grIslemKodu = sutun("grIslemKodu", QStringLiteral("İşlem Türü"), "String");
+    grIslemKodu2 = sutun("grIslemKodu2", QStringLiteral("İşlem Türü 2"), "String", false);
+    grOrjinalDoviz = sutun("grOrjinalDoviz", QStringLiteral("Orjinal Belge"), "String");
+    grDovizCinsi = sutun("grDovizCinsi", QStringLiteral("Döviz Cinsi"), "String");
+    grVade = sutun("grVade", QStringLiteral("Ort. Vadesi"), "Date");
+    grCari = sutun("grCari", QStringLiteral("Cari Hesap"), "String");
+    grTutar = sutun("grTutar", QStringLiteral("Tutar"), "Currency");
+    grDovizTutar = sutun("grDovizTutar", QStringLiteral("Döviz Tutar"), "Currency");
+    grAciklama = sutun("grAciklama", QStringLiteral("Açıklama"), "String", false);
+    // The kind the slip opens under: a deleted slip's former kind.
+    grAcilacakKod = sutun("grAcilacakKod", QString(), "Integer", false);
+    grListe->OnDblClick = [this](TcxGridTableView*) { BordroyuAc(); };
+    grListe->OnKeyDown = [this](TcxGridTableView*, int Key, Qt::KeyboardModifiers, bool& Handled) {
+        if (Key != Qt::Key_Return && Key != Qt::Key_Enter) return;
+        Handled = true;
+        BordroyuAc();
+    };
+    dikey->addWidget(grListe, 1);
+}
+
+KambiyoBordroListesi::TBordroSuzgeci TKambiyoBordroListeEkrani::Suzgec() const {
+    TBordroSuzgeci s;
+    s.Senet = fSenet;
+    s.Alinan = aAlinanlar->isChecked();
+    s.Verilen = aVerilenler->isChecked();
+    s.Tarih1 = aTarih1->Date();
+    s.Tarih2 = aTarih2->Date();
+    s.Vade1 = aVade1->Date();
+    s.Vade2 = aVade2->Date();
+    s.CariKod = aCariKodu->EditText().trimmed();
+    return s;
+}
+
+bool TKambiyoBordroListeEkrani::Hazirla() {
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
+    if (!db) return false;
+    const TBordroSuzgeci s = Suzgec();
+    if (!TarihAraliklari::TarihAraligiKontrol(s.Tarih1, s.Tarih2) ||
+        !TarihAraliklari::TarihAraligiKontrol(s.Vade1, s.Vade2))
+        return false;
+    std::vector<OrtakIslemler::TIslemListesiKaydi> bordrolar;
+    try {
+        bordrolar = Bordrolar(*db, s);
+    } catch (const Exception& e) {
+        Kitaplik::Bildir(e.message(), QStringLiteral("DİKKAT !"), Kitaplik::mrHata);
+        return false;
+    }
+    QHash<QString, QString> unvanlar;
+    const auto unvan = [&](const QString& Kod) {
+        if (Kod.isEmpty()) return QString();
+        auto it = unvanlar.find(Kod);
+        if (it == unvanlar.end()) {
+            Kitaplik::TCariKaydi k;
+            it = unvanlar.insert(Kod, Kitaplik::CariKaydiOku(Kod, 0, k) ? k.Unvani : Kod);
+        }
+        return *it;
+    };
+    const int odak = grListe->FocusedRecordIndex();
+    grListe->SetRecordCount(0);
+    int n = 0;
+    for (const OrtakIslemler::TIslemListesiKaydi& b : bordrolar) {
+        const int r = grListe->AppendRecord();
+        const auto yaz = [&](TcxGridColumn* c, const Variant& V) { grListe->SetValue(r, c->Index(), V); };
+        yaz(grSN, Variant(QStringLiteral("%1.").arg(++n)));
+        yaz(grIslemID, Variant(b.ISLEM_ID));
+        yaz(grBelgeNo, Variant(b.BELGE_NO));
+        yaz(grTarih, b.TARIH.isEmpty() ? Variant::null() : Variant(b.TARIH.value));
+        yaz(grIslemKodu, Variant(IslemKoduMetni(TIslemKodlari(b.ISLEM_KODU))));
+        yaz(grIslemKodu2,
+            fSenet ? Variant(IslemKoduMetni(TIslemKodlari(b.ISLEM_KODU2))) : Variant(b.ISLEM_KODU2));
+        yaz(grOrjinalDoviz,
+            Variant(b.ORJINAL_DOVIZ == 1 ? QStringLiteral("Döviz") : QStringLiteral("Yerel Para")));
+        yaz(grDovizCinsi, Variant(DovizKoduMetni(b.DOVIZ_CINSI)));
+        yaz(grVade, b.VADE.isEmpty() ? Variant::null() : Variant(b.VADE.value));
+        yaz(grCari, Variant(unvan(b.CARI_KOD)));
+        yaz(grTutar, Variant(b.TUTAR));
+        yaz(grDovizTutar, Variant(b.DOVIZ_TUTAR));
+        yaz(grAciklama, Variant(b.ACIKLAMA));
+        yaz(grAcilacakKod, Variant(b.ISLEM_KODU == 66 ? b.ISLEM_KODU2 : b.ISLEM_KODU));
+    }
+    if (grListe->RecordCount() > 0)
+        grListe->SetFocusedRecordIndex(std::clamp(odak, 0, grListe->RecordCount() - 1));
+    return true;
+}
+
+void TKambiyoBordroListeEkrani::BordroyuAc() {
+    const int r = grListe->FocusedRecordIndex();
+    if (r < 0 || r >= grListe->RecordCount()) return;
+    BelgeAcici::BelgeyiAc(grListe->Value(r, grIslemID->Index()).toInt(),
+                          grListe->Value(r, grAcilacakKod->Index()).toInt());
+}
+
+void KambiyoBordroListeleriniKaydet() {
+    static const std::vector<TFrameSinifi> siniflar = {
+        {QStringLiteral("TCek_BordroListesi"),
+         [] {
+             QWidget* w = new TCek_BordroListesi;
+             EkranAdiVer(w, QStringLiteral("TCek_BordroListesi"));
+             return w;
+         }},
+        {QStringLiteral("TSenetBordroListesi"),
+         [] {
+             QWidget* w = new TSenetBordroListesi;
+             EkranAdiVer(w, QStringLiteral("TSenetBordroListesi"));
+             return w;
+         }},
+    };
+    for (const TFrameSinifi& s : siniflar)
+        ModulKaydi::EkranSinifiEkle(s);
+}

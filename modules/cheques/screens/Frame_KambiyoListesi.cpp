@@ -1,0 +1,412 @@
+#include "modules/cheques/screens/Frame_KambiyoListesi.h"
+
+#include "core/db/KitaplikCari.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "core/lib/TarihAraliklari.h"
+#include "modules/cheques/KambiyoKurallari.h"
+#include "modules/cheques/KambiyoListesi.h"
+#include "modules/cheques/screens/Form_CekHareketleri.h"
+#include "platform/types/Exception.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/ModulKaydi.h"
+#include "ui/framework/VxDateEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace KambiyoListesi;
+
+namespace {
+
+struct TListeTanimi {
+    const char* Baslik;
+    const char* RaporAdi;
+};
+constexpr TListeTanimi kListeler[] = {
+    {"ALINAN ÇEKLERİN LİSTESİ (Müşteri Çekleri)", "Alınan Çek Liste"},
+    {"VERİLEN ÇEKLERİN LİSTESİ (Firma Çekleri)", "Verilen Çek Liste"},
+    {"ALACAK SENETLERİNİN LİSTESİ", "Senet Alınan Listesi"},
+    {"VERİLEN SENETLERİN LİSTESİ", "Senet Verilen Liste"},
+};
+
+// The boxes' captions in the list engine's order (the issued lists use the first three).
+QStringList KutuBasliklari(int KambiyoTuru) {
+    switch (KambiyoTuru) {
+    case 1:
+        return {QStringLiteral("Ödenecek Çekler"), QStringLiteral("Ödenen Çekler"),
+                QStringLiteral("İade Alınan Çekler")};
+    case 3:
+        return {QStringLiteral("Ödenecek Senetler"), QStringLiteral("Ödenen Senetler"),
+                QStringLiteral("İade Alınan Senetler")};
+    }
+    return {QStringLiteral("Ciro Edildi"),
+            QStringLiteral("Tahsilde"),
+            QStringLiteral("Teminatta"),
+            QStringLiteral("Portföyde"),
+            KambiyoTuru == 2 ? QStringLiteral("Protesto") : QStringLiteral("Karşılıksız"),
+            QStringLiteral("Avukatta"),
+            QStringLiteral("İade Edildi"),
+            QStringLiteral("Tahsil Edildi")};
+}
+
+// The summary's caption of a state column.
+QString OzetBasligi(int Durum) {
+    switch (Durum) {
+    case 0:
+        return QStringLiteral("Portföyde");
+    case 1:
+        return QStringLiteral("Ciro Edilen");
+    case 2:
+        return QStringLiteral("Tahsilde");
+    case 3:
+        return QStringLiteral("Teminatda");
+    case 4:
+        return QStringLiteral("Karşılıksız");
+    case 5:
+        return QStringLiteral("Avukatda");
+    case 6:
+        return QStringLiteral("İade Edilen");
+    case 8:
+        return QStringLiteral("Tahsil Edilen");
+    case 10:
+        return QStringLiteral("Ödenecek");
+    case 11:
+        return QStringLiteral("Ödenen");
+    case 12:
+    case 14:
+        return QStringLiteral("İade Alınan");
+    case 13:
+        return QStringLiteral("Protesto");
+    case 16:
+        return QStringLiteral("İade Edilen (Karşılıksız)");
+    case 17:
+        return QStringLiteral("İade Edilen (Protesto)");
+    }
+    return QString::number(Durum);
+}
+
+// The state text of the list's "Durumu" column.
+QString DurumMetni(int KambiyoTuru, int Durum) {
+    if (KambiyoTuru == 2) return KambiyoDurumMetni(uint8_t(Durum));
+    if (KambiyoTuru == 0 && Durum == 16) return QStringLiteral("İade Edildi (Karşılıksız)");
+    if (Durum == 16 || Durum > 17) return QString::number(Durum);
+    return KambiyoKurallari::DurumSeciciMetni(Durum, false);
+}
+
+TDateTime TarihDegeri(const MurvaExpress::TvxDateEdit* E) {
+    return E->Date();
+}
+
+} // namespace
+
+TKambiyoListeEkrani::TKambiyoListeEkrani(int KambiyoTuru, QWidget* Parent)
+    : TOlcekliFrame(Parent), fKambiyoTuru(KambiyoTuru) {
+    const bool alinan = KambiyoKurallari::AlinanMi(KambiyoTuru),
+               senet = KambiyoKurallari::SenetMi(KambiyoTuru);
+    const TListeTanimi& t = kListeler[KambiyoTuru & 3];
+    FrameKontrol1 = new TFrameKontrol(this);
+    FrameKontrol1->Baslik = QString::fromUtf8(t.Baslik);
+    FrameKontrol1->RaporAdi = QString::fromUtf8(t.RaporAdi);
+    FrameKontrol1->Komutlar = TFrameKomutlari{fkHazirla, fkYazdir, fkDetaylar, fkBul};
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    FrameKontrol1->OnKomutDetaylar = [this](QObject*) { Detaylar(); };
+
+    auto* dikey = new QVBoxLayout(this);
+    auto* ust = new QHBoxLayout;
+    dikey->addLayout(ust);
+    const auto tarih = [this](const char* Ad) {
+        auto* e = new MurvaExpress::TvxDateEdit(this);
+        e->setObjectName(QLatin1String(Ad));
+        e->SetDate(TDateTime());
+        return e;
+    };
+    auto* vade = new QGroupBox(QStringLiteral("VADE TARİHİ"), this);
+    auto* vf = new QFormLayout(vade);
+    aVade1 = tarih("aVade1");
+    aVade2 = tarih("aVade2");
+    vf->addRow(QString(), aVade1);
+    vf->addRow(QString(), aVade2);
+    ust->addWidget(vade);
+    auto* giris =
+        new QGroupBox(alinan ? QStringLiteral("ALINDIĞI TARİH") : QStringLiteral("VERİLDİĞİ TARİH"), this);
+    auto* gf = new QFormLayout(giris);
+    aTarih1 = tarih("aTarih1");
+    aTarih2 = tarih("aTarih2");
+    gf->addRow(QString(), aTarih1);
+    gf->addRow(QString(), aTarih2);
+    ust->addWidget(giris);
+
+    auto* cari = new QGroupBox(alinan ? QStringLiteral("ALINAN CARİ") : QStringLiteral("VERİLEN CARİ"), this);
+    auto* cf = new QVBoxLayout(cari);
+    aCariKodu = new KodGirisi::TvxKodEdit(cari);
+    aCariKodu->setObjectName(QStringLiteral("aCariKodu"));
+    aUnvan = new TcxLabel(cari);
+    aUnvan->setObjectName(QStringLiteral("aUnvan"));
+    aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        Kitaplik::TCariKaydi k;
+        const QString kod = aCariKodu->EditText().trimmed();
+        aUnvan->SetCaption(!kod.isEmpty() && Kitaplik::CariKaydiOku(kod, 0, k) ? k.Unvani : QString());
+    };
+    aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        Kitaplik::TCariKaydi k;
+        if (KodGirisi::CariKoduListedenSec(aCariKodu, aUnvan, k)) {
+            aCariKodu->SetEditValue(Variant(k.Kodu));
+            aUnvan->SetCaption(k.Unvani);
+        }
+    };
+    cf->addWidget(aCariKodu);
+    cf->addWidget(aUnvan);
+    ust->addWidget(cari);
+
+    auto* doviz = new QGroupBox(QStringLiteral("DÖVİZ CİNSİ"), this);
+    auto* df = new QFormLayout(doviz);
+    aDovizCinsiTumu = new QCheckBox(QStringLiteral("Tümü"), doviz);
+    aDovizCinsiTumu->setObjectName(QStringLiteral("aDovizCinsiTumu"));
+    aDovizCinsiTumu->setChecked(true);
+    aDovizCinsi = new QComboBox(doviz);
+    aDovizCinsi->setObjectName(QStringLiteral("aDovizCinsi"));
+    for (int i = 0; i < 20; ++i)
+        aDovizCinsi->addItem(DovizKoduMetni(i));
+    aDovizCinsi->setCurrentIndex(-1);
+    aOrjinalDoviz = new QComboBox(doviz);
+    aOrjinalDoviz->setObjectName(QStringLiteral("aOrjinalDoviz"));
+    aOrjinalDoviz->addItems({QStringLiteral("Yerel Para"), QStringLiteral("Döviz")});
+    aOrjinalDoviz->setCurrentIndex(-1);
+    df->addRow(aDovizCinsiTumu);
+    df->addRow(alinan ? QStringLiteral("Cinsi :") : QStringLiteral("Döviz Cinsi :"), aDovizCinsi);
+    df->addRow(alinan ? QStringLiteral("Belge :") : QStringLiteral("Orjinal Belge :"), aOrjinalDoviz);
+    const auto dovizKilidi = [this] {
+        aDovizCinsi->setEnabled(!aDovizCinsiTumu->isChecked());
+        aOrjinalDoviz->setEnabled(!aDovizCinsiTumu->isChecked());
+    };
+    connect(aDovizCinsiTumu, &QCheckBox::toggled, this, dovizKilidi);
+    dovizKilidi();
+    ust->addWidget(doviz);
+
+    auto* durum = new QGroupBox(
+        KambiyoTuru == 2 ? QStringLiteral("Durum") : QStringLiteral("ÇEK DURUM SEÇENEKLERİ"), this);
+    auto* dl = new QVBoxLayout(durum);
+    aDTumu = new QCheckBox(QStringLiteral("Tümü"), durum);
+    aDTumu->setObjectName(QStringLiteral("aDTumu"));
+    aDTumu->setVisible(alinan);
+    dl->addWidget(aDTumu);
+    const TListeSuzgeci ilk;
+    const QStringList kutular = KutuBasliklari(KambiyoTuru);
+    for (int i = 0; i < kutular.size(); ++i) {
+        auto* k = new QCheckBox(kutular[i], durum);
+        k->setObjectName(QStringLiteral("aDurum%1").arg(i));
+        k->setChecked(alinan ? ilk.Kutular[size_t(i)] : i == 0);
+        DurumKutulari << k;
+        dl->addWidget(k);
+    }
+    connect(aDTumu, &QCheckBox::toggled, this, [this](bool Tumu) {
+        for (QCheckBox* k : DurumKutulari)
+            k->setEnabled(!Tumu);
+    });
+    ust->addWidget(durum);
+    ust->addStretch(1);
+
+    Sekmeler = new QTabWidget(this);
+    Sekmeler->setObjectName(QStringLiteral("Sekmeler"));
+    grListe = new TcxGridTableView(this);
+    grListe->setObjectName(QStringLiteral("grListe"));
+    grListe->SetMultiSelect(true);
+    const auto sutun = [this](const char* Ad, const QString& Baslik, const char* Tur, bool Gorunur = true) {
+        TcxGridColumn* c = grListe->CreateColumn(QLatin1String(Ad));
+        c->SetCaption(Baslik);
+        c->SetValueType(QLatin1String(Tur));
+        c->SetReadOnly(true);
+        c->SetVisible(Gorunur);
+        if (QLatin1String(Tur) == QLatin1String("Currency"))
+            c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
+        return c;
+    };
+    grSN = sutun("grSN", QStringLiteral("S.N."), "String");
+    grID = sutun("grID", QStringLiteral("Kayıt No"), "Integer", false);
+    grBelgeNo = sutun("grBelgeNo", senet ? QStringLiteral("Senet No") : QStringLiteral("Çek No"), "String");
+    grVadesi = sutun("grVadesi", QStringLiteral("Vadesi"), "Date");
+    grSonDurum = sutun("grSonDurum", QStringLiteral("Durumu"), "String");
+    grCari =
+        sutun("grCari", alinan ? QStringLiteral("Alınan Cari") : QStringLiteral("Verilen Cari"), "String");
+    grBanka = sutun("grBanka", QStringLiteral("Bankası"), "String", !senet);
+    grSube = sutun("grSube", QStringLiteral("Şubesi"), "String", !senet);
+    grOdeyecek = sutun("grOdeyecek", QStringLiteral("Ödeyecek"), "String", senet);
+    grDovizCinsi = sutun("grDovizCinsi", QStringLiteral("Döviz Cinsi"), "String");
+    grDovizTutar = sutun("grDovizTutar",
+                         senet ? QStringLiteral("Doviz Tutar") : QStringLiteral("Tutar (Döviz)"), "Currency");
+    grTutar = sutun("grTutar", KambiyoTuru == 3 ? QStringLiteral("Tutar (TL)") : QStringLiteral("Tutar"),
+                    "Currency");
+    grNotlar = sutun("grNotlar", QStringLiteral("Notlar"), "String", false);
+    grListe->OnDblClick = [this](TcxGridTableView*) { Detaylar(); };
+    Sekmeler->addTab(grListe, senet ? QStringLiteral("Senet Listesi") : QStringLiteral("Çek Listesi"));
+
+    grAylikOzetListe = new TcxGridTableView(this);
+    grAylikOzetListe->setObjectName(QStringLiteral("grAylikOzetListe"));
+    TcxGridColumn* donem = grAylikOzetListe->CreateColumn(QStringLiteral("grAylikOzetListeDONEM"));
+    donem->SetCaption(QStringLiteral("Dönem"));
+    donem->SetReadOnly(true);
+    for (int d : OzetDurumlariTuru(KambiyoTuru)) {
+        const auto para = [&](const QString& Ad, const QString& Baslik, bool Gorunur) {
+            TcxGridColumn* c = grAylikOzetListe->CreateColumn(Ad);
+            c->SetCaption(Baslik);
+            c->SetValueType(QStringLiteral("Currency"));
+            c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
+            c->SetReadOnly(true);
+            c->SetVisible(Gorunur);
+        };
+        const QString b = OzetBasligi(d);
+        TcxGridColumn* adet = grAylikOzetListe->CreateColumn(QStringLiteral("grAylikOzetAdet%1").arg(d));
+        adet->SetCaption(b + QStringLiteral(" Adet"));
+        adet->SetValueType(QStringLiteral("Integer"));
+        adet->SetReadOnly(true);
+        adet->SetVisible(false);
+        para(QStringLiteral("grAylikOzet%1").arg(d), b, true);
+        para(QStringLiteral("grAylikOzetDoviz%1").arg(d), b + QStringLiteral(" (Döviz)"), !alinan);
+    }
+    Sekmeler->addTab(grAylikOzetListe, QStringLiteral("Aylık Özet Liste"));
+    dikey->addWidget(Sekmeler, 1);
+}
+
+KambiyoListesi::TListeSuzgeci TKambiyoListeEkrani::Suzgec() const {
+    TListeSuzgeci s;
+    s.KambiyoTuru = fKambiyoTuru;
+    s.TumDurumlar = aDTumu->isVisibleTo(this) && aDTumu->isChecked();
+    s.Kutular.fill(false);
+    for (int i = 0; i < DurumKutulari.size(); ++i)
+        s.Kutular[size_t(i)] = DurumKutulari[i]->isChecked();
+    s.TumDovizler = aDovizCinsiTumu->isChecked();
+    s.DovizCinsi = aDovizCinsi->currentIndex();
+    s.OrjinalBelge = aOrjinalDoviz->currentIndex();
+    s.Vade1 = TarihDegeri(aVade1);
+    s.Vade2 = TarihDegeri(aVade2);
+    s.Tarih1 = TarihDegeri(aTarih1);
+    s.Tarih2 = TarihDegeri(aTarih2);
+    s.CariKod = aCariKodu->EditText().trimmed();
+    return s;
+}
+
+void TKambiyoListeEkrani::IsaretleriKaldir() {
+    aDTumu->setChecked(false);
+    for (QCheckBox* k : DurumKutulari)
+        k->setChecked(false);
+}
+
+bool TKambiyoListeEkrani::Hazirla() {
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
+    if (!db) return false;
+    const TListeSuzgeci s = Suzgec();
+    // A reversed range reads nothing and is told once.
+    if (!TarihAraliklari::TarihAraligiKontrol(s.Tarih1, s.Tarih2) ||
+        !TarihAraliklari::TarihAraligiKontrol(s.Vade1, s.Vade2))
+        return false;
+    try {
+        ListeyiHazirla(s);
+        AylikOzetiHazirla(s);
+    } catch (const Exception& e) {
+        Kitaplik::Bildir(e.message(), QStringLiteral("DİKKAT !"), Kitaplik::mrHata);
+        return false;
+    }
+    return true;
+}
+
+void TKambiyoListeEkrani::ListeyiHazirla(const TListeSuzgeci& S) {
+    fb::Database& db = *Kitaplik::Oturum().FirmaVeritabani;
+    const auto belgeler = Belgeler(db, S);
+    const int odak = grListe->FocusedRecordIndex();
+    QHash<QString, QString> unvanlar;
+    const auto unvan = [&](const QString& Kod) {
+        if (Kod.isEmpty()) return QString();
+        auto it = unvanlar.find(Kod);
+        if (it == unvanlar.end()) {
+            Kitaplik::TCariKaydi k;
+            it = unvanlar.insert(Kod, Kitaplik::CariKaydiOku(Kod, 0, k) ? k.Unvani : Kod);
+        }
+        return *it;
+    };
+    grListe->SetRecordCount(0);
+    int n = 0;
+    for (const OrtakIslemler::TKambiyoKayitlari& k : belgeler) {
+        const int r = grListe->AppendRecord();
+        const auto yaz = [&](TcxGridColumn* c, const Variant& V) { grListe->SetValue(r, c->Index(), V); };
+        yaz(grSN, Variant(QStringLiteral("%1.").arg(++n)));
+        yaz(grID, Variant(k.ID));
+        yaz(grBelgeNo, Variant(k.BELGE_NO));
+        yaz(grVadesi, k.VADESI.isEmpty() ? Variant::null() : Variant(k.VADESI.value));
+        yaz(grSonDurum, Variant(DurumMetni(fKambiyoTuru, k.SONDURUM)));
+        yaz(grCari, Variant(unvan(k.CARI_KOD)));
+        yaz(grBanka, Variant(k.BANKA));
+        yaz(grSube, Variant(k.SUBE));
+        yaz(grOdeyecek, Variant(k.ODEYECEK_UNVAN));
+        yaz(grDovizCinsi, Variant(DovizKoduMetni(k.DOVIZ_CINSI)));
+        yaz(grDovizTutar, Variant(k.DOVIZ_TUTAR));
+        yaz(grTutar, Variant(k.TUTAR));
+        yaz(grNotlar, Variant(k.NOTLAR));
+    }
+    if (grListe->RecordCount() > 0)
+        grListe->SetFocusedRecordIndex(std::clamp(odak, 0, grListe->RecordCount() - 1));
+}
+
+void TKambiyoListeEkrani::AylikOzetiHazirla(const TListeSuzgeci& S) {
+    fb::Database& db = *Kitaplik::Oturum().FirmaVeritabani;
+    const auto satirlar = AylikOzet(db, S);
+    const size_t sutunSayisi = OzetDurumlariTuru(fKambiyoTuru).size();
+    grAylikOzetListe->SetRecordCount(0);
+    for (const TAylikOzetSatiri& s : satirlar) {
+        const int r = grAylikOzetListe->AppendRecord();
+        grAylikOzetListe->SetValue(r, 0, Variant(s.Donem));
+        for (size_t i = 0; i < sutunSayisi; ++i) {
+            const int c = 1 + int(i) * 3;
+            grAylikOzetListe->SetValue(r, c, Variant(s.Sutunlar[i].Adet));
+            grAylikOzetListe->SetValue(r, c + 1, Variant(s.Sutunlar[i].Tutar));
+            grAylikOzetListe->SetValue(r, c + 2, Variant(s.Sutunlar[i].Doviz));
+        }
+    }
+}
+
+void TKambiyoListeEkrani::Detaylar() {
+    const int r = grListe->FocusedRecordIndex();
+    if (r < 0 || grListe->RecordCount() == 0) return;
+    const int id = grListe->Value(r, grID->Index()).toInt();
+    if (id > 0) CekHareketleri_SanalOrnegi()->Execute(id, 13 + fKambiyoTuru);
+}
+
+void KambiyoListeEkranlariniKaydet() {
+    static const std::vector<TFrameSinifi> siniflar = [] {
+        std::vector<TFrameSinifi> r;
+        const char* const adlar[] = {"TAlinanCek_Liste", "TVerilenCek_Liste", "TAlinanSenet_Liste",
+                                     "TVerilenSenet_Liste"};
+        for (int tur = 0; tur < 4; ++tur) {
+            const QString ad = QString::fromLatin1(adlar[tur]);
+            r.push_back({ad, [tur, ad] {
+                             QWidget* w = nullptr;
+                             switch (tur) {
+                             case 0:
+                                 w = new TAlinanCek_Liste;
+                                 break;
+                             case 1:
+                                 w = new TVerilenCek_Liste;
+                                 break;
+                             case 2:
+                                 w = new TAlinanSenet_Liste;
+                                 break;
+                             default:
+                                 w = new TVerilenSenet_Liste;
+                             }
+                             EkranAdiVer(w, ad);
+                             return w;
+                         }});
+        }
+        return r;
+    }();
+    for (const TFrameSinifi& s : siniflar)
+        ModulKaydi::EkranSinifiEkle(s);
+}

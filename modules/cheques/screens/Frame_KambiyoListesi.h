@@ -1,0 +1,83 @@
+#pragma once
+// The cheque and note lists: the documents of one kind filtered by state boxes, due and entry
+// dates, account and currency, by due date, with a tab that sums them per month of due date and
+// state. A row opens the document's movement history. One screen class per document kind.
+#include "ui/framework/MurvaFrames.h"
+
+#include <QList>
+
+class QCheckBox;
+class QComboBox;
+class QTabWidget;
+class TcxGridColumn;
+class TcxGridTableView;
+class TcxLabel;
+namespace KodGirisi {
+class TvxKodEdit;
+}
+namespace MurvaExpress {
+class TvxDateEdit;
+}
+namespace KambiyoListesi {
+struct TListeSuzgeci;
+}
+
+class TKambiyoListeEkrani : public TOlcekliFrame {
+    Q_OBJECT
+public:
+    explicit TKambiyoListeEkrani(int KambiyoTuru, QWidget* Parent = nullptr);
+
+    // Reads the list and its monthly summary; false when a date range is reversed (told once) or
+    // there is no database.
+    bool Hazirla();
+    // The movement history of the focused document.
+    void Detaylar();
+    // Clears "Tümü" and every state box.
+    void IsaretleriKaldir();
+    // The filters as the screen holds them.
+    KambiyoListesi::TListeSuzgeci Suzgec() const;
+
+    int KambiyoTuru() const { return fKambiyoTuru; }
+
+    TFrameKontrol* FrameKontrol1 = nullptr;
+    MurvaExpress::TvxDateEdit *aVade1, *aVade2, *aTarih1, *aTarih2;
+    KodGirisi::TvxKodEdit* aCariKodu;
+    TcxLabel* aUnvan;
+    QCheckBox *aDovizCinsiTumu, *aDTumu;
+    QList<QCheckBox*> DurumKutulari; // in the order of the list engine's boxes
+    QComboBox *aDovizCinsi, *aOrjinalDoviz;
+    QTabWidget* Sekmeler;
+    TcxGridTableView *grListe, *grAylikOzetListe;
+    TcxGridColumn *grSN, *grID, *grBelgeNo, *grVadesi, *grSonDurum, *grCari, *grBanka, *grSube, *grOdeyecek,
+        *grDovizCinsi, *grDovizTutar, *grTutar, *grNotlar;
+
+private:
+    void ListeyiHazirla(const KambiyoListesi::TListeSuzgeci& S);
+    void AylikOzetiHazirla(const KambiyoListesi::TListeSuzgeci& S);
+
+    int fKambiyoTuru;
+};
+
+class TAlinanCek_Liste : public TKambiyoListeEkrani {
+    Q_OBJECT
+public:
+    explicit TAlinanCek_Liste(QWidget* Parent = nullptr) : TKambiyoListeEkrani(0, Parent) {}
+};
+class TVerilenCek_Liste : public TKambiyoListeEkrani {
+    Q_OBJECT
+public:
+    explicit TVerilenCek_Liste(QWidget* Parent = nullptr) : TKambiyoListeEkrani(1, Parent) {}
+};
+class TAlinanSenet_Liste : public TKambiyoListeEkrani {
+    Q_OBJECT
+public:
+    explicit TAlinanSenet_Liste(QWidget* Parent = nullptr) : TKambiyoListeEkrani(2, Parent) {}
+};
+class TVerilenSenet_Liste : public TKambiyoListeEkrani {
+    Q_OBJECT
+public:
+    explicit TVerilenSenet_Liste(QWidget* Parent = nullptr) : TKambiyoListeEkrani(3, Parent) {}
+};
+
+// Registers the four lists under their class names.
+void KambiyoListeEkranlariniKaydet();
