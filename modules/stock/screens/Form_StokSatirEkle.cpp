@@ -56,6 +56,12 @@ QString OranMetni(Currency c) {
     return c == Currency() ? QString() : SayiMetni(c.toDouble());
 }
 
+// A setting of the firm shown as "Evet" / "Hayır", by its column.
+bool AyarEvet(const char* Sutun) {
+    ProgramAyarlari::TAyarKaynagi* a = ProgramAyarlari::AyarKaynagi();
+    return a && a->AlanDegeri(QString::fromLatin1(Sutun)).toString().trimmed() == QLatin1String("Evet");
+}
+
 QLineEdit* Editor(QWidget* Sahip, const char* Ad, int EnCok = 0) {
     auto* e = new QLineEdit(Sahip);
     e->setObjectName(QString::fromLatin1(Ad));
@@ -110,14 +116,17 @@ TStok_SatirEkle_Sanal::TStok_SatirEkle_Sanal(QWidget* parent) : QDialog(parent) 
     aIhracatDosya = Editor(this, "aIhracatDosya");
 
     auto* kod = new QFormLayout;
+    fKodAlanlari = kod;
     auto* kodSatiri = new QHBoxLayout;
     kodSatiri->addWidget(aStokKodu);
     kodSatiri->addWidget(aStokAdi, 1);
-    kod->addRow(QStringLiteral("Stok Kodu"), kodSatiri);
+    fKodBasligi = new QLabel(QStringLiteral("Stok Kodu"), this);
+    kod->addRow(fKodBasligi, kodSatiri);
     kod->addRow(QStringLiteral("Ek Açıklama"), aEkAciklama);
     auto* miktarSatiri = new QHBoxLayout;
     miktarSatiri->addWidget(aMiktar);
     miktarSatiri->addWidget(aBirim);
+    aBirim->setMinimumWidth(60);
     kod->addRow(QStringLiteral("Miktar"), miktarSatiri);
     auto* depoSatiri = new QHBoxLayout;
     depoSatiri->addWidget(aDepoListesi);
@@ -145,6 +154,7 @@ TStok_SatirEkle_Sanal::TStok_SatirEkle_Sanal(QWidget* parent) : QDialog(parent) 
         f->addWidget(w, r, 1);
         if (yan) f->addWidget(yan, r, 2);
         ++r;
+        return std::vector<QWidget*>{l, w, yan ? yan : w};
     };
     satir(QStringLiteral("Fiyatı (TL) :"), aFiyat, sonFiyatlar);
     satir(QStringLiteral("Tutar (TL) :"), aToplam);
@@ -157,11 +167,11 @@ TStok_SatirEkle_Sanal::TStok_SatirEkle_Sanal(QWidget* parent) : QDialog(parent) 
     satir(QStringLiteral("İskonto Oranları % :"), iskontolar);
     satir(QStringLiteral("İskonto (TL) :"), aISKtutar);
     satir(QStringLiteral("Ara Toplam (TL) :"), aAraToplam);
-    satir(QStringLiteral("Ö.T.V (TL) :"), aOTVoran, aOTVtutar);
-    satir(QStringLiteral("Stopaj (TL) :"), aStopajOran, aStopajTutar);
-    satir(QStringLiteral("Özel İletişim V. (TL) :"), aOzelIslemV);
+    fOtvGrubu = satir(QStringLiteral("Ö.T.V (TL) :"), aOTVoran, aOTVtutar);
+    fStopajGrubu = satir(QStringLiteral("Stopaj (TL) :"), aStopajOran, aStopajTutar);
+    fOzelIletisimGrubu = satir(QStringLiteral("Özel İletişim V. (TL) :"), aOzelIslemV);
     satir(QStringLiteral("KDV (TL) :"), aKDVoran, aKDVTutar);
-    satir(QStringLiteral("KDV Tevkifatı :"), aKdvTevkifat, aKdvTevkifatTutari);
+    fTevkifatGrubu = satir(QStringLiteral("KDV Tevkifatı :"), aKdvTevkifat, aKdvTevkifatTutari);
     satir(QStringLiteral("Toplam (TL) :"), aGToplam);
 
     auto* tamam = new QPushButton(QStringLiteral("&Tamam"), this);
@@ -183,7 +193,8 @@ TStok_SatirEkle_Sanal::TStok_SatirEkle_Sanal(QWidget* parent) : QDialog(parent) 
     auto* ana = new QVBoxLayout(this);
     ana->addLayout(kod);
     ana->addWidget(fiyatlar);
-    ana->addWidget(new QLabel(QStringLiteral("Geniş Açıklama"), this));
+    fGenisAciklamaBasligi = new QLabel(QStringLiteral("Geniş Açıklama"), this);
+    ana->addWidget(fGenisAciklamaBasligi);
     ana->addWidget(aGenisAciklama_GY);
     ana->addLayout(dugmeler);
 
@@ -238,8 +249,10 @@ bool TStok_SatirEkle_Sanal::Execute(Currency DovizKuru, FaturaTurleri::TStokBelg
     aAraToplam->setVisible(!uretim);
     const bool tevkifat =
         (cariVar && !cari.KDV_TEVKIFAT.trimmed().isEmpty()) || Para(aKdvTevkifatTutari) > Currency();
-    aKdvTevkifat->setVisible(tevkifat);
-    aKdvTevkifatTutari->setVisible(tevkifat);
+    for (QWidget* w : fTevkifatGrubu)
+        w->setVisible(tevkifat);
+    VergiGruplariniAyarla();
+    AyarGorunurlukleri();
     for (const auto& [l, b] : fParaBasliklari)
         l->setText(b + u'(' + DovizKoduMetni(fDovizCinsi) + QStringLiteral(") :"));
     if (!FormuGoster) return false;
@@ -280,10 +293,9 @@ void TStok_SatirEkle_Sanal::AlanlariHesapla(const QString& AlanAdi) {
     s.aOzelIslemV = Para(aOzelIslemV);
     s.aGToplam = Para(aGToplam);
     if (StokSatirHesabi::AlanlariHesapla(s, AlanAdi)) {
-        auto yaz = [](QLineEdit* e, const QString& t) {
-            if (!e->hasFocus() || e->text() != t) {
-                if (!e->hasFocus()) e->setText(t);
-            }
+        // the editor being typed in keeps its text as typed
+        auto yaz = [&AlanAdi](QLineEdit* e, const QString& t) {
+            if (e->objectName() != AlanAdi && e->text() != t) e->setText(t);
         };
         yaz(aMiktar, SayiMetni(s.aMiktar));
         yaz(aFiyat, SayiMetni(s.aFiyat));
@@ -310,6 +322,7 @@ void TStok_SatirEkle_Sanal::aStokKoduExit() {
     fStok.ID = -1;
     if (metin.isEmpty()) {
         EditorleriTemizle();
+        VergiGruplariniAyarla();
         return;
     }
     if (!StokSatirEkleme::StokSatiri(fBelgeTuru)) return; // expense and income accounts: the code as typed
@@ -334,6 +347,7 @@ void TStok_SatirEkle_Sanal::aStokKoduExit() {
     if (Sayi(aMiktar) <= 0) aMiktar->clear();
     if (!fKdvdenMuaf) aKDVoran->setText(OranMetni(StokSatirEkleme::StokKdvOrani(fStok, fBelgeTuru)));
     fOncekiStokKodu = fStok.Stok_Kodu;
+    VergiGruplariniAyarla();
     fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
     if (db) {
         const StokSatirEkleme::TFiyatlarBilgisi f = StokSatirEkleme::StokFiyatlarindanFiyatBul(
@@ -455,6 +469,37 @@ bool TStok_SatirEkle_Sanal::SatirKontrolEt() {
         if (!Kitaplik::Sor(s.Metin, s.Baslik, s.Dikkat ? Kitaplik::mrDikkat1 : Kitaplik::mrSoru))
             sonuc = false;
     return sonuc;
+}
+
+void TStok_SatirEkle_Sanal::AyarGorunurlukleri() {
+    const bool gider = fBelgeTuru == sbtGiderFaturasi || fBelgeTuru == sbtGelirFaturasi;
+    fKodAlanlari->setRowVisible(aEkAciklama, AyarEvet("STOK_EK_ACIKLAMA"));
+    fKodAlanlari->setRowVisible(3, !gider && AyarEvet("DEPO"));
+    fKodAlanlari->setRowVisible(aIthalatDosya, AyarEvet("ITHALATDOSYA"));
+    fKodAlanlari->setRowVisible(aIhracatDosya, AyarEvet("IHRACATDOSYA"));
+    const bool genis = AyarEvet("GENIS_ACIKLAMA_VAR");
+    fGenisAciklamaBasligi->setVisible(genis);
+    aGenisAciklama_GY->setVisible(genis);
+    if (fBelgeTuru != sbtUretimFisi)
+        findChild<QWidget*>(QStringLiteral("LISKONTOLAR"))->setVisible(AyarEvet("ISKONTO"));
+    fKodBasligi->setText(fBelgeTuru == sbtGiderFaturasi   ? QStringLiteral("Gider Kodu")
+                         : fBelgeTuru == sbtGelirFaturasi ? QStringLiteral("Gelir Kodu")
+                                                          : QStringLiteral("Stok Kodu"));
+}
+
+void TStok_SatirEkle_Sanal::VergiGruplariniAyarla() {
+    // a group is shown when the stock has an accounting code for its tax or the line carries it
+    auto goster = [](const std::vector<QWidget*>& Grup, bool Gorunur) {
+        for (QWidget* w : Grup)
+            w->setVisible(Gorunur);
+    };
+    const bool stok = fStok.ID != -1;
+    goster(fOtvGrubu, (stok && !fStok.MUHASEBE_OTV.trimmed().isEmpty()) || Para(aOTVtutar) > Currency() ||
+                          Para(aOTVoran) > Currency());
+    goster(fStopajGrubu, (stok && !fStok.MUHASEBE_STOPAJ.trimmed().isEmpty()) ||
+                             Para(aStopajTutar) > Currency() || Para(aStopajOran) > Currency());
+    goster(fOzelIletisimGrubu,
+           (stok && !fStok.MUHASEBE_OZISLEM.trimmed().isEmpty()) || Para(aOzelIslemV) > Currency());
 }
 
 TStok_SatirEkle_Sanal* Stok_SatirEkle_SanalOrnegi() {

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -72,6 +73,8 @@ private:
     void SonFiyatlariAc();
     void KdvHaricYap();
     void EditorleriTemizle();
+    void VergiGruplariniAyarla();
+    void AyarGorunurlukleri();
 
     FaturaTurleri::TStokBelgeTuru fBelgeTuru = FaturaTurleri::sbtSatisFaturasi;
     TDateTime fBelgeTarihi;
@@ -83,6 +86,9 @@ private:
     QString fOncekiStokKodu;
     std::array<Currency, 8> fIskOranToplu{};
     QWidget* fFiyatGrubu;
+    QFormLayout* fKodAlanlari;
+    QLabel *fGenisAciklamaBasligi, *fKodBasligi;
+    std::vector<QWidget*> fOtvGrubu, fStopajGrubu, fOzelIletisimGrubu, fTevkifatGrubu;
     std::vector<std::pair<QLabel*, QString>> fParaBasliklari; // captions that end in the currency
 };
 

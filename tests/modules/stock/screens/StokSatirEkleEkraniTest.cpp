@@ -87,12 +87,20 @@ TEST_F(StokSatirEkleEkrani, BarkodStokKoduOlurFiyatKdvsizGelirYetersizStokSorulu
 }
 
 TEST_F(StokSatirEkleEkrani, UyariKapaliykenVeIcerideKalanSatirdaSorulmaz) {
-    // the firm does not warn: 8 out of 5 is taken at once
+    // the firm does not warn: 8 out of 5 is taken at once; leaving the code editor with the code
+    // it resolved last keeps a price the user typed
     EXPECT_TRUE(YeniSatir([](TStok_SatirEkle_Sanal* d) {
         Yaz(QStringLiteral("ÇAY"));
         d->aMiktar->setFocus();
         d->aMiktar->selectAll();
         Yaz(QStringLiteral("8"));
+        d->aFiyat->setFocus();
+        d->aFiyat->selectAll();
+        Yaz(QStringLiteral("90"));
+        d->aStokKodu->setFocus();
+        Tus(Qt::Key_Tab);
+        EXPECT_EQ(d->aFiyat->text(), QStringLiteral("90"));
+        EXPECT_EQ(d->aToplam->text(), QStringLiteral("720,00"));
         Tus(Qt::Key_F2);
     }));
     EXPECT_TRUE(Mesaj().Mesajlar.isEmpty()) << Mesaj().Mesajlar.join(u'\n').toStdString();
@@ -109,6 +117,7 @@ TEST_F(StokSatirEkleEkrani, UyariKapaliykenVeIcerideKalanSatirdaSorulmaz) {
 }
 
 TEST_F(StokSatirEkleEkrani, EksikBilgiIskontoSiniriVeEsc) {
+    Ayarlar().Degerler["ISKONTO"] = Variant(QStringLiteral("Evet"));
     EXPECT_FALSE(YeniSatir([](TStok_SatirEkle_Sanal* d) {
         // nothing typed: the code is asked for first
         Tus(Qt::Key_F2);
