@@ -3,6 +3,8 @@
 // the focused one as "&Tamam" does, and an empty list confirmed gives no recipe.
 #include "modules/stock/belgeler/UretimPlanlama.h"
 #include "modules/stock/screens/Form_UretimReceteListe.h"
+#include "modules/stock/screens/Frame_UretimPlanlama.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/stock/StokOrtami.h"
 #include "tests/ui/framework/KartTestOrtami.h"
@@ -59,6 +61,27 @@ TEST_F(UretimReceteListe, UrununReceteleriListelenirEnterSecer) {
     EXPECT_TRUE(bos.isEmpty());
     EXPECT_TRUE(sonuc);
     EXPECT_TRUE(hicbiri.isEmpty());
+}
+
+TEST_F(UretimReceteListe, PlanlamaListeDugmesiReceteyiAlir) {
+    Calistir(Db(), {"INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM) VALUES ('MAMUL', 'Ekmek', 'Adet')"});
+    KartTest::Mesaj().Mesajlar.clear();
+    const int r1 = Belge(UretimPlanlama::ikUretimRecetesi, "MAMUL", "Ekmek 20");
+    TUretim_Planlama p;
+    auto dugme = [&p] { p.aUretimRecetisi->Properties()->OnButtonClick(p.aUretimRecetisi, 0); };
+    dugme(); // no product yet
+    EXPECT_EQ(KartTest::Mesaj().Mesajlar,
+              QStringList{QStringLiteral("DİKKAT|Önce üretilecek ürünü seçmelisiniz.")});
+    p.aUretilecekUrun->SetEditValue(Variant(QStringLiteral("MAMUL")));
+    p.UrunDegisti();
+    TUretim_Recete_Liste_Hizli_Sanal* d = Uretim_Recete_Liste_Hizli_SanalOrnegi();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(d));
+        QTest::keyClick(d->grUretimReceteListesi()->Site(), Qt::Key_Return);
+        if (d->isVisible()) d->reject();
+    });
+    dugme();
+    EXPECT_EQ(p.aUretimRecetisi->Text(), QString::number(r1));
 }
 
 } // namespace
