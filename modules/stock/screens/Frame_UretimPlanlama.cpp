@@ -1,5 +1,6 @@
 #include "modules/stock/screens/Frame_UretimPlanlama.h"
 
+#include "modules/stock/screens/Form_UretimReceteListe.h"
 #include "platform/types/FormatSettings.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/KodGirisi.h"
@@ -46,7 +47,19 @@ TUretim_Planlama::TUretim_Planlama(QWidget* Parent)
     urun->addRow(aUretilecekUrun);
     urun->addRow(aStokAdi);
     QFormLayout* recete = FiltreGrubu(QStringLiteral("Reçete Bilgileri"));
-    aUretimRecetisi = new TcxTextEdit(this);
+    aUretimRecetisi = new TcxButtonEdit(this);
+    aUretimRecetisi->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        const QString urun = aUretilecekUrun->Text().trimmed();
+        if (urun.isEmpty()) {
+            Uyari(UrunSecilmedi, QStringLiteral("DİKKAT"));
+            aUretilecekUrun->setFocus();
+            return;
+        }
+        TUretim_Recete_Liste_Hizli_Sanal* d = Uretim_Recete_Liste_Hizli_SanalOrnegi();
+        if (!d->Execute(urun)) return;
+        aUretimRecetisi->SetEditValue(Variant(d->UretimReceteno));
+        ReceteDegisti();
+    };
     connect(aUretimRecetisi->LineEdit(), &QLineEdit::editingFinished, this, [this] { ReceteDegisti(); });
     aReceteAciklama = new QLabel(this);
     recete->addRow(aUretimRecetisi);

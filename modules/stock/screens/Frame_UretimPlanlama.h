@@ -18,7 +18,7 @@ public:
     explicit TUretim_Planlama(QWidget* Parent = nullptr);
 
     TcxButtonEdit* aUretilecekUrun = nullptr;
-    TcxTextEdit* aUretimRecetisi = nullptr; // the recipe's id, typed
+    TcxButtonEdit* aUretimRecetisi = nullptr; // the recipe's id, typed or picked from the product's recipes
     QLabel *aStokAdi = nullptr, *aReceteAciklama = nullptr;
     QDoubleSpinBox *aCarpan = nullptr, *aUretimMiktari = nullptr, *aBazUretimMiktari = nullptr;
     MurvaExpress::TvxDateEdit* aHesapTarihi = nullptr;
