@@ -41,6 +41,9 @@ bool KodluSutun(const QString& Alan);
 // The text the list shows for a coded column's stored value (the value compared as text).
 QString KodMetni(const QString& Alan, const Variant& Deger);
 
+// The names of the members' special codes 1 to 6 (index 0 to 5), by code.
+QList<QHash<QString, QString>> OzelKodAdlari(fb::Database& Db);
+
 // Every column of the members of the ids, by first name and surname; the ids are bound.
 std::vector<UyeKarti::TSatir> PostaEtiketleri(fb::Database& Db, const QList<int>& IDler);
 
