@@ -1,0 +1,55 @@
+#pragma once
+// Text messages to members through the SMS provider: the personal message made from a template
+// with "[caption]" placeholders, the receiving number, the SMS count of a text, the XML body of
+// a bulk send and the provider's replies read into their meaning. Nothing here logs or shows the
+// account's password.
+#include "platform/types/DateTime.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <vector>
+
+namespace UyeSms {
+
+// The SMS a text costs: 155 characters each, at most four.
+int SmsAdedi(int Uzunluk);
+// "n/155 1 SMS" and its bands.
+QString UzunlukMetni(int Uzunluk);
+
+// The number the provider gets (with 90 in front), or empty when the typed one is shorter than
+// 10 or longer than 12 characters.
+QString GsmNo(const QString& CepTelefonu);
+
+// Every "[caption]" of the row's columns replaced by the column's text (captions compared exactly,
+// in the order given), then the Turkish letters by plain ones.
+QString MesajOlustur(const QString& Sablon, const QList<QPair<QString, QString>>& Degerler);
+QString TurkceHarfsiz(const QString& Metin);
+
+struct TMesaj {
+    QString Mesaj, GsmNo;
+};
+
+struct TGonderim {
+    QString KullaniciKodu, Sifre, Gonderici;
+    TDateTime Baslangic, Bitis;
+    std::vector<TMesaj> Mesajlar;
+};
+
+// "ddmmyyyyhhnn".
+QString ZamanMetni(TDateTime t);
+// The bulk send's body: written by an XML writer (values escaped, a "]]>" inside a message split
+// across two CDATA sections), line breaks as "&", 7-bit text (other characters as "?").
+QByteArray TopluGonderimGovdesi(const TGonderim& g);
+
+// The credit in a reply of the credit query: its second word, "0" without one.
+QString KrediCevabi(const QString& Cevap);
+
+struct TGonderimSonucu {
+    bool Kabul = false;
+    QString Sonuc; // the job number; "0" for a reply without one (an empty reply too); empty when refused
+    QString Mesaj; // what the user is told ("DURUM"); empty for an unknown code
+};
+TGonderimSonucu GonderimCevabi(const QString& Cevap);
+
+} // namespace UyeSms
