@@ -1,6 +1,7 @@
 #include "modules/members/UyeSms.h"
 
-#include <QBuffer>
+#include <QHash>
+#include <QRegularExpression>
 #include <QXmlStreamWriter>
 
 namespace UyeSms {
@@ -113,6 +114,96 @@ TGonderimSonucu GonderimCevabi(const QString& Cevap) {
                 isNo + QStringLiteral(" Kayıt numarası ile Mesaj sorunsuz bir şekilde sunucuya iletildi");
     }
     return r;
+}
+
+TRapor RaporCevabi(const QString& Cevap, const QList<TRaporUyesi>& Uyeler) {
+    TRapor r;
+    QString metin = Cevap;
+    metin.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    metin.replace(u'\r', u'\n');
+    const QString ilk = metin.trimmed().split(QRegularExpression(QStringLiteral("\\s+"))).value(0);
+    static const QList<QPair<QString, QString>> kRetler = {
+        {QStringLiteral("30"), QStringLiteral("Geçersiz Kullanıcı Adı veya Şifresi")},
+        {QStringLiteral("60"), QStringLiteral("Listelenecek Kayıt Bulunamadı")},
+        {QStringLiteral("70"),
+         QStringLiteral("Hatalı sorgulama. Gönderdiğiniz parametrelerden birisi hatalı veya "
+                        "zorunlu alanlardan biri eksiktir.")},
+        {QStringLiteral("100"),
+         QStringLiteral("Sistem hatası, sınır aşımı (dakikada 60 kez sorgulanabilir.)")},
+        {QStringLiteral("101"),
+         QStringLiteral("Sistem hatası, sınır aşımı (dakikada 60 kez sorgulanabilir.)")}};
+    for (const auto& [ret, m] : kRetler)
+        if (ilk == ret) {
+            r.Reddedildi = true;
+            r.Mesaj = m;
+            return r;
+        }
+    QHash<QString, const TRaporUyesi*> telefonlar;
+    for (const TRaporUyesi& u : Uyeler)
+        if (!telefonlar.contains(u.CepTelefonu)) telefonlar.insert(u.CepTelefonu, &u);
+    for (QString satir : metin.split(QStringLiteral("<br>"), Qt::SkipEmptyParts)) {
+        satir = satir.trimmed();
+        const QStringList k = satir.split(u' ');
+        if (satir.isEmpty() || k.size() < 7) continue;
+        TRaporSatiri s;
+        const TRaporUyesi* u = telefonlar.value(k.at(0).mid(2, 10));
+        s.AdiSoyadi = u ? u->AdiSoyadi : QString();
+        s.HesapNo = u ? u->UyeNo : QStringLiteral("0");
+        s.TelefonNo = k.at(0);
+        s.MesajDurumu = k.at(1).toInt();
+        s.Operator = k.at(2).toInt();
+        s.MesajBoyu = k.at(3).toInt();
+        s.IletimTarihi = k.at(4) + u' ' + k.at(5);
+        s.Hata = k.at(6).toInt();
+        r.Satirlar.push_back(s);
+    }
+    return r;
+}
+
+namespace {
+QString Ara(const QList<QPair<int, const char16_t*>>& Liste, int Kod) {
+    for (const auto& [k, m] : Liste)
+        if (k == Kod) return QString::fromUtf16(m);
+    return {};
+}
+} // namespace
+
+QString MesajDurumuMetni(int Kod) {
+    static const QList<QPair<int, const char16_t*>> l = {{0, u"Bekliyor"},
+                                                         {1, u"İletildi"},
+                                                         {2, u"Zaman Aşımı"},
+                                                         {3, u"Hatalı veya Kısıtlı Numara"},
+                                                         {4, u"Operatöre Gönderilemedi"},
+                                                         {11, u"Operatör Tarafından Kabul Edilmedi"},
+                                                         {12, u"Gönderim Hatası Var"},
+                                                         {13, u"Mükerrer Olan"},
+                                                         {100, u"Tüm Mesajlar"}};
+    return Ara(l, Kod);
+}
+
+QString OperatorMetni(int Kod) {
+    static const QList<QPair<int, const char16_t*>> l = {
+        {10, u"Vodofone"},    {20, u"Avea"},         {30, u"Turkcell"}, {40, u"NetGsm"},
+        {50, u"TTNet Mobil"}, {60, u"Türk Telekom"}, {70, u"Diğer"}};
+    return Ara(l, Kod);
+}
+
+QString HataMetni(int Kod) {
+    static const QList<QPair<int, const char16_t*>> l = {{101, u"Mesaj Kutusu Dolu"},
+                                                         {102, u"Kapalı yada Kapsama Dışında"},
+                                                         {103, u"Meşgul"},
+                                                         {104, u"Hat Aktif Değil"},
+                                                         {105, u"Hatalı Numara"},
+                                                         {106, u"SMS red, Karaliste"},
+                                                         {111, u"Zaman Aşımı"},
+                                                         {112, u"Mobil Cihaz Sms Gönderimine Kapalı"},
+                                                         {113, u"Mobil Cihaz Desteklemiyor"},
+                                                         {114, u"Yönlendirme Başarısız"},
+                                                         {115, u"Çağrı Yasaklandı"},
+                                                         {116, u"Tanımlanamayan Abone"},
+                                                         {117, u"Yasadışı Abone"},
+                                                         {119, u"Sistemsel Hata"}};
+    return Ara(l, Kod);
 }
 
 } // namespace UyeSms

@@ -52,4 +52,30 @@ struct TGonderimSonucu {
 };
 TGonderimSonucu GonderimCevabi(const QString& Cevap);
 
+// ---- the delivery report of a batch
+
+struct TRaporSatiri {
+    QString AdiSoyadi, HesapNo, TelefonNo, IletimTarihi;
+    int MesajDurumu = 0, Operator = 0, MesajBoyu = 0, Hata = 0;
+};
+
+struct TRapor {
+    bool Reddedildi = false;
+    QString Mesaj; // the refusal's text ("DURUM")
+    std::vector<TRaporSatiri> Satirlar;
+};
+
+// A member for the report's numbers: mobile number, name, member number.
+struct TRaporUyesi {
+    QString CepTelefonu, AdiSoyadi, UyeNo;
+};
+
+// The report's lines ("<br>" between them), each matched to the member whose stored mobile number
+// is the reported one without its country code; an unknown number gives no name and member "0".
+TRapor RaporCevabi(const QString& Cevap, const QList<TRaporUyesi>& Uyeler);
+
+QString MesajDurumuMetni(int Kod);
+QString OperatorMetni(int Kod);
+QString HataMetni(int Kod);
+
 } // namespace UyeSms

@@ -77,3 +77,35 @@ TEST(UyeSms, RepliesReadIntoTheirMeaning) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(UyeSms, DeliveryReportMatchesMembersByTheNumberWithoutItsCountryCode) {
+    const QList<UyeSms::TRaporUyesi> uyeler = {
+        {QStringLiteral("5321234567"), QStringLiteral("ALİ ŞAHİN"), "7"},
+        {QStringLiteral("05331234567"), QStringLiteral("AYŞE"), "8"}};
+    const UyeSms::TRapor r = UyeSms::RaporCevabi(
+        QStringLiteral("905331234567 0 20 12 28.12.2026 10:00:00 103<br>\r\n905321234567 1 30 1 28.12.2026 "
+                       "09:05:11 0<br>eksik satir<br><br>"),
+        uyeler);
+    EXPECT_FALSE(r.Reddedildi);
+    ASSERT_EQ(r.Satirlar.size(), 2u);
+    // The eleven-digit stored number does not match.
+    EXPECT_EQ(r.Satirlar[0].AdiSoyadi, QString());
+    EXPECT_EQ(r.Satirlar[0].HesapNo, QStringLiteral("0"));
+    EXPECT_EQ(UyeSms::HataMetni(r.Satirlar[0].Hata), QStringLiteral("Meşgul"));
+    const UyeSms::TRaporSatiri& s = r.Satirlar[1];
+    EXPECT_EQ(s.AdiSoyadi, QStringLiteral("ALİ ŞAHİN"));
+    EXPECT_EQ(s.HesapNo, QStringLiteral("7"));
+    EXPECT_EQ(UyeSms::MesajDurumuMetni(s.MesajDurumu), QStringLiteral("İletildi"));
+    EXPECT_EQ(UyeSms::OperatorMetni(s.Operator), QStringLiteral("Turkcell"));
+    EXPECT_EQ(UyeSms::HataMetni(s.Hata), QString());
+    EXPECT_EQ(s.IletimTarihi, QStringLiteral("28.12.2026 09:05:11"));
+
+    const UyeSms::TRapor red = UyeSms::RaporCevabi(QStringLiteral("60"), uyeler);
+    EXPECT_TRUE(red.Reddedildi);
+    EXPECT_EQ(red.Mesaj, QStringLiteral("Listelenecek Kayıt Bulunamadı"));
+    EXPECT_TRUE(UyeSms::RaporCevabi(QString(), uyeler).Satirlar.empty());
+}
+
+} // namespace
