@@ -1,7 +1,11 @@
 #include "modules/members/UyeSms.h"
 
+#include "platform/net/HttpClient.h"
+
 #include <QHash>
 #include <QRegularExpression>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QXmlStreamWriter>
 
 namespace UyeSms {
@@ -204,6 +208,91 @@ QString HataMetni(int Kod) {
                                                          {117, u"Yasadışı Abone"},
                                                          {119, u"Sistemsel Hata"}};
     return Ara(l, Kod);
+}
+
+namespace {
+
+const QByteArray kTarayici =
+    "User-Agent: Mozilla/5.0 (Windows NT 6.1; WOW64; rv:12.0) Gecko/20100101 Firefox/12.0";
+
+QByteArray Kodla(const QString& v) {
+    return QUrl::toPercentEncoding(v);
+}
+
+QString BaglantiMetni(net::HttpFailure f) {
+    switch (f) {
+    case net::HttpFailure::BadAddress:
+    case net::HttpFailure::CredentialsOverHttp:
+        return QStringLiteral("SMS sunucusunun adresi geçersiz: yalnızca https adresi kullanılabilir.");
+    case net::HttpFailure::Timeout:
+        return QStringLiteral("SMS sunucusu zamanında cevap vermedi.");
+    case net::HttpFailure::Tls:
+        return QStringLiteral("SMS sunucusuyla güvenli bağlantı kurulamadı.");
+    case net::HttpFailure::Cancelled:
+        return QStringLiteral("SMS işlemi iptal edildi.");
+    default:
+        return QStringLiteral("SMS sunucusuna bağlanılamadı.");
+    }
+}
+
+// The reply's body; ESmsBaglantisi for a transport failure or an HTTP error status.
+QString Iste(const TSmsHesabi& Hesap, const QByteArray& Yol, const QByteArray& Sorgu, const QByteArray* Govde,
+             const std::atomic<bool>* Iptal) {
+    net::HttpRequest q;
+    QByteArray adres = Hesap.Adres.trimmed().toUtf8();
+    while (adres.endsWith('/'))
+        adres.chop(1);
+    q.Url = adres + Yol + (Sorgu.isEmpty() ? QByteArray() : '?' + Sorgu);
+    q.HttpsOnly = true;
+    q.CaFile = Hesap.CaDosyasi;
+    q.TimeoutMs = Hesap.ZamanAsimiMs;
+    q.Cancel = Iptal;
+    q.Headers << kTarayici;
+    if (Govde) {
+        q.Post = true;
+        q.Body = *Govde;
+        q.Headers << "Content-Type: application/x-www-form-urlencoded";
+    }
+    net::HttpReply r;
+    try {
+        r = net::Send(q);
+    } catch (const net::HttpError& e) {
+        throw ESmsBaglantisi(BaglantiMetni(e.failure()));
+    }
+    if (r.Status >= 400)
+        throw ESmsBaglantisi(QStringLiteral("SMS sunucusu isteği kabul etmedi (HTTP %1).").arg(r.Status));
+    return QString::fromLatin1(r.Body);
+}
+
+QByteArray HesapSorgusu(const TSmsHesabi& Hesap) {
+    return "usercode=" + Kodla(Hesap.KullaniciKodu) + "&password=" + Kodla(Hesap.Sifre);
+}
+
+} // namespace
+
+QString KrediSorgula(const TSmsHesabi& Hesap, const std::atomic<bool>* Iptal) {
+    return KrediCevabi(Iste(Hesap, "/get_kredi.asp", HesapSorgusu(Hesap), nullptr, Iptal));
+}
+
+TGonderimDenemesi TopluGonder(const TSmsHesabi& Hesap, const TGonderim& g, const std::atomic<bool>* Iptal) {
+    TGonderimDenemesi d;
+    const QByteArray govde = TopluGonderimGovdesi(g);
+    try {
+        d.Sonuc = GonderimCevabi(Iste(Hesap, "/xmlbulkhttppost.asp", {}, &govde, Iptal));
+    } catch (const ESmsBaglantisi& e) {
+        d.Sonuc = GonderimCevabi(QString());
+        d.BaglantiHatasi = true;
+        d.Hata = e.message();
+    }
+    return d;
+}
+
+TRapor RaporIste(const TSmsHesabi& Hesap, const QString& IsNo, const QList<TRaporUyesi>& Uyeler,
+                 const std::atomic<bool>* Iptal) {
+    return RaporCevabi(Iste(Hesap, "/httpbulkrapor.asp",
+                            HesapSorgusu(Hesap) + "&bulkid=" + Kodla(IsNo) + "&type=0&status=100&version=2",
+                            nullptr, Iptal),
+                       Uyeler);
 }
 
 } // namespace UyeSms

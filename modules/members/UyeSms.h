@@ -4,6 +4,9 @@
 // a bulk send and the provider's replies read into their meaning. Nothing here logs or shows the
 // account's password.
 #include "platform/types/DateTime.h"
+#include "platform/types/Exception.h"
+
+#include <atomic>
 
 #include <QList>
 #include <QPair>
@@ -73,6 +76,36 @@ struct TRaporUyesi {
 // The report's lines ("<br>" between them), each matched to the member whose stored mobile number
 // is the reported one without its country code; an unknown number gives no name and member "0".
 TRapor RaporCevabi(const QString& Cevap, const QList<TRaporUyesi>& Uyeler);
+
+// ---- the provider's requests, over https only (a plain http address is refused before anything
+// is sent); every value is percent-encoded; a failure's text names neither the address nor the
+// account.
+
+struct TSmsHesabi {
+    QString Adres; // the provider's endpoint, "https://host[:port]"
+    QString KullaniciKodu, Sifre;
+    QString CaDosyasi; // a certificate bundle to trust; empty: the system's
+    int ZamanAsimiMs = 30000;
+};
+
+class ESmsBaglantisi : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The remaining credit (ESmsBaglantisi on a transport failure or an HTTP error status).
+QString KrediSorgula(const TSmsHesabi& Hesap, const std::atomic<bool>* Iptal = nullptr);
+// Sends the batch. A transport failure is no reply: Sonuc "0" and BaglantiHatasi with its text.
+struct TGonderimDenemesi {
+    TGonderimSonucu Sonuc;
+    bool BaglantiHatasi = false;
+    QString Hata;
+};
+TGonderimDenemesi TopluGonder(const TSmsHesabi& Hesap, const TGonderim& g,
+                              const std::atomic<bool>* Iptal = nullptr);
+// The delivery report of the job (ESmsBaglantisi on a transport failure).
+TRapor RaporIste(const TSmsHesabi& Hesap, const QString& IsNo, const QList<TRaporUyesi>& Uyeler,
+                 const std::atomic<bool>* Iptal = nullptr);
 
 QString MesajDurumuMetni(int Kod);
 QString OperatorMetni(int Kod);

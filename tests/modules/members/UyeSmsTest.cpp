@@ -109,3 +109,63 @@ TEST(UyeSms, DeliveryReportMatchesMembersByTheNumberWithoutItsCountryCode) {
 }
 
 } // namespace
+
+#include "tests/modules/members/SahteSmsSaglayicisi.h"
+
+namespace {
+
+TEST(UyeSmsSaglayicisi, CreditSendAndReportGoThroughTheProviderWithEncodedValues) {
+    UyeTest::TSahteSmsSaglayicisi s;
+    s.Cevap(QStringLiteral("/get_kredi.asp"), {"00 42,5"});
+    s.Cevap(QStringLiteral("/xmlbulkhttppost.asp"), {"00 12345"});
+    s.Cevap(QStringLiteral("/httpbulkrapor.asp"), {"905321234567 1 30 1 28.12.2026 09:05:11 0<br>"});
+    EXPECT_EQ(UyeSms::KrediSorgula(s.Hesap()), QStringLiteral("42,5"));
+    ASSERT_EQ(s.Istekler.size(), 1u);
+    // Decoded by the server: the blank, "&", "=" and "ş" arrived as values, not as syntax.
+    EXPECT_EQ(s.Istekler[0].Sorgu, "password=gizli&=ş&usercode=8500 1&");
+
+    UyeSms::TGonderim g;
+    g.KullaniciKodu = QStringLiteral("8500");
+    g.Mesajlar = {{QStringLiteral("Sayin ALI"), QStringLiteral("905321234567")}};
+    const UyeSms::TGonderimDenemesi d = UyeSms::TopluGonder(s.Hesap(), g);
+    EXPECT_FALSE(d.BaglantiHatasi);
+    EXPECT_TRUE(d.Sonuc.Kabul);
+    EXPECT_EQ(d.Sonuc.Sonuc, QStringLiteral("12345"));
+    EXPECT_EQ(QByteArray::fromStdString(s.Istekler[1].Govde), UyeSms::TopluGonderimGovdesi(g));
+
+    const UyeSms::TRapor r = UyeSms::RaporIste(s.Hesap(), QStringLiteral("12345"),
+                                               {{QStringLiteral("5321234567"), QStringLiteral("ALİ"), "7"}});
+    ASSERT_EQ(r.Satirlar.size(), 1u);
+    EXPECT_EQ(r.Satirlar[0].HesapNo, QStringLiteral("7"));
+    EXPECT_NE(s.Istekler[2].Sorgu.find("bulkid=12345"), std::string::npos);
+}
+
+TEST(UyeSmsSaglayicisi, FailuresAreReportedWithoutTheAccountAndPlainHttpIsRefused) {
+    UyeTest::TSahteSmsSaglayicisi s;
+    s.Cevap(QStringLiteral("/xmlbulkhttppost.asp"), {"", 500});
+    s.Cevap(QStringLiteral("/get_kredi.asp"), {"00 1", 200, true});
+    UyeSms::TGonderim g;
+    // A server error: no reply, the result word "0", the message kept by the caller.
+    UyeSms::TGonderimDenemesi d = UyeSms::TopluGonder(s.Hesap(), g);
+    EXPECT_TRUE(d.BaglantiHatasi);
+    EXPECT_FALSE(d.Sonuc.Kabul);
+    EXPECT_EQ(d.Sonuc.Sonuc, QStringLiteral("0"));
+    EXPECT_FALSE(d.Hata.contains(QStringLiteral("gizli")));
+    // A stall runs into the time limit.
+    try {
+        UyeSms::KrediSorgula(s.Hesap(300));
+        ADD_FAILURE();
+    } catch (const UyeSms::ESmsBaglantisi& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("SMS sunucusu zamanında cevap vermedi."));
+    }
+    // http: nothing is sent.
+    UyeSms::TSmsHesabi h = s.Hesap();
+    const size_t once = s.Istekler.size();
+    h.Adres.replace(QStringLiteral("https:"), QStringLiteral("http:"));
+    d = UyeSms::TopluGonder(h, g);
+    EXPECT_TRUE(d.BaglantiHatasi);
+    EXPECT_FALSE(d.Hata.contains(QStringLiteral("127.0.0.1")));
+    EXPECT_EQ(s.Istekler.size(), once);
+}
+
+} // namespace
