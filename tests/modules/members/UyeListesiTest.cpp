@@ -126,3 +126,31 @@ TEST_F(TUyeListesiTesti, DeletingANumberRemovesEveryRowOfItUnlessItHasAccountRow
 }
 
 } // namespace
+
+#include "modules/members/UyeSmsKayitlari.h"
+
+namespace {
+
+TEST_F(TUyeListesiTesti, AnAcceptedBatchIsStoredAndListedForAYear) {
+    using namespace UyeSmsKayitlari;
+    Calistir(Db(), {"DELETE FROM SMS"});
+    TGonderimKaydi k;
+    k.IsNo = QStringLiteral("12345");
+    k.OrnekMesaj = QStringLiteral("Sayin ALI");
+    k.Gonderici = QStringLiteral("DERNEK");
+    k.KayitZamani = Gun(2026, 12, 28).value + 0.5;
+    k.Baslangic = Gun(2026, 12, 28).value + 0.25;
+    k.Bitis = Gun(2026, 12, 29).value + 0.25;
+    GonderimKaydet(Db(), k);
+    k.IsNo = QStringLiteral("99");
+    k.Baslangic = Gun(2025, 1, 1);
+    GonderimKaydet(Db(), k);
+    const auto l = GonderilenMesajlar(Db(), Gun(2026, 12, 28));
+    ASSERT_EQ(l.size(), 1u); // the older one is out of the year
+    EXPECT_EQ(l[0].MesajID, 12345);
+    EXPECT_EQ(l[0].OrnekMesaj, QStringLiteral("Sayin ALI"));
+    EXPECT_DOUBLE_EQ(l[0].Baslangic.value, Gun(2026, 12, 28).value + 0.25);
+    EXPECT_EQ(D("SELECT GONDERILEN_MODUL FROM SMS WHERE MESAJ_ID = 12345"), "0");
+}
+
+} // namespace
