@@ -492,6 +492,10 @@ TEST_F(UyeEkranlari, MemberListShowsTabsBalancesAtTheDateAndTintsMembersWhoLeft)
     EXPECT_EQ(hucre(1, "UY_UYLIKTEN_CIKTI").toString(), QStringLiteral("Pasif")); // BORA, null mark
     EXPECT_TRUE(hucre(1, "BAKIYE").isNullOrEmpty());                              // no rows
     EXPECT_EQ(hucre(2, "SN").toString(), QStringLiteral("3."));
+    if (qEnvironmentVariableIsSet("UYE_LISTESI_RESMI")) {
+        l.resize(1100, 500);
+        l.grab().save(qEnvironmentVariable("UYE_LISTESI_RESMI"));
+    }
 
     // Only the member who left is tinted.
     const auto zemin = [&](int Satir) {
