@@ -2,6 +2,7 @@
 
 #include "modules/members/screens/Frame_UyeAidatBelgesi.h"
 #include "modules/members/screens/Frame_UyeFaaliyetleri.h"
+#include "modules/members/screens/Frame_UyeListesi.h"
 #include "modules/members/screens/Frame_UyeRaporlari.h"
 #include "modules/members/screens/Frame_UyeResmiDefterler.h"
 #include "ui/framework/ModulKaydi.h"
@@ -69,6 +70,7 @@ constexpr TYetkiTanimi kYetkiler[] = {
 void UyelerModulunuKaydet() {
     KomutlariEkle(kKomutlar);
     YetkileriEkle(kYetkiler);
+    EkranSinifiEkle(FrameSinifi<TUye_Listesi>());
     EkranSinifiEkle(FrameSinifi<TUye_Tahakkuk_Girisi>());
     EkranSinifiEkle(FrameSinifi<TUye_Tahsilat_Aidat>());
     EkranSinifiEkle(FrameSinifi<TUye_Tahakkuk_Toplu>());

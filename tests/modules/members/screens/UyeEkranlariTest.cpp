@@ -8,10 +8,12 @@
 #include "modules/members/screens/Form_UyeListesiHizli.h"
 #include "modules/members/screens/Frame_UyeAidatBelgesi.h"
 #include "modules/members/screens/Frame_UyeFaaliyetleri.h"
+#include "modules/members/screens/Frame_UyeListesi.h"
 #include "modules/members/screens/Frame_UyeRaporlari.h"
 #include "modules/members/screens/Frame_UyeResmiDefterler.h"
 #include "modules/members/screens/UyeDetayDiyaloglari.h"
 #include "platform/firebird/SqlValue.h"
+#include "platform/report/DataSets.h"
 #include "platform/ui/Editors.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KodGirisi.h"
@@ -21,10 +23,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -443,6 +448,134 @@ TEST_F(UyeEkranlari, MemberCardOpensTheMembersStoredFiles) {
     });
     Kart->findChild<QPushButton*>(QStringLiteral("btnBelgeler"))->click();
     EXPECT_EQ(satir, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UyeEkranlari, MemberListShowsTabsBalancesAtTheDateAndTintsMembersWhoLeft) {
+    Uye(1, "CEM", "11111111111", "5320000000");
+    Uye(2, "AYŞE", "22222222222", "5330000000");
+    Uye(3, "BORA", "33333333333", "5340000000");
+    Calistir(
+        QStringLiteral("UPDATE UYE SET UY_UYLIKTEN_CIKTI = 'E', NC_CINSIYET = NULL WHERE UY_UYE_NO = 2"));
+    Calistir(QStringLiteral("UPDATE UYE SET UY_UYLIKTEN_CIKTI = NULL WHERE UY_UYE_NO = 3"));
+    for (const char* s : {"INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, UYE_NO, TARIH, BORC, "
+                          "ALACAK) VALUES (1, 61, 34, "
+                          "'1', '2026-01-01', 100, 0)",
+                          "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, UYE_NO, TARIH, BORC, "
+                          "ALACAK) VALUES (2, 60, 34, "
+                          "'1', '2026-03-01', 0, 30)",
+                          "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, UYE_NO, TARIH, BORC, "
+                          "ALACAK) VALUES (3, 61, 34, "
+                          "'2', '2026-01-01', 40, 40)"})
+        Calistir(QString::fromUtf8(s));
+    TUye_Listesi l;
+    TcxGridTableView* g = l.Grid();
+    const auto hucre = [&](int Satir, const char* Alan) {
+        return g->Value(Satir, g->ColumnByName(QStringLiteral("grListe") + QLatin1String(Alan))->Index());
+    };
+    l.aTarih2->SetDate(TDateTime::fromQDate(QDate(2026, 2, 1)));
+    l.Hazirla();
+    ASSERT_EQ(g->RecordCount(), 1); // the null mark is on no tab but "Tüm Üyeler"
+    EXPECT_EQ(hucre(0, "ADI_SOYADI").toString(), QStringLiteral("CEM"));
+    EXPECT_EQ(hucre(0, "BAKIYE").toCurrency(), Currency(100)); // the receipt of March is later
+    EXPECT_EQ(hucre(0, "BAKIYE_TIPI").toString(), QStringLiteral("Borç"));
+    Mesaj().Cevaplar.clear();
+    l.Sayfalar->setCurrentIndex(2); // prepares again
+    ASSERT_EQ(g->RecordCount(), 3);
+    EXPECT_EQ(hucre(0, "ADI_SOYADI").toString(), QStringLiteral("AYŞE"));
+    EXPECT_EQ(hucre(0, "BAKIYE_TIPI").toString(), QStringLiteral("Bakiyesiz"));
+    EXPECT_EQ(hucre(0, "NC_CINSIYET").toString(), QStringLiteral("Kadın"));
+    EXPECT_EQ(hucre(0, "UY_UYLIKTEN_CIKTI").toString(), QStringLiteral("Pasif"));
+    EXPECT_EQ(hucre(1, "UY_UYLIKTEN_CIKTI").toString(), QStringLiteral("Pasif")); // BORA, null mark
+    EXPECT_TRUE(hucre(1, "BAKIYE").isNullOrEmpty());                              // no rows
+    EXPECT_EQ(hucre(2, "SN").toString(), QStringLiteral("3."));
+    if (qEnvironmentVariableIsSet("UYE_LISTESI_RESMI")) {
+        l.resize(1100, 500);
+        l.grab().save(qEnvironmentVariable("UYE_LISTESI_RESMI"));
+    }
+
+    // Only the member who left is tinted.
+    const auto zemin = [&](int Satir) {
+        TcxGridCellDrawInfo c;
+        c.RecordIndex = Satir;
+        c.BrushColor = QColor(255, 255, 255);
+        bool bitti = false;
+        g->OnCustomDrawCell(g, c, bitti);
+        return c.BrushColor;
+    };
+    EXPECT_EQ(zemin(0), QColor(255, 191, 191));
+    EXPECT_EQ(zemin(1), QColor(255, 255, 255));
+
+    // With "Bakiye" hidden, no balance column is filled.
+    g->ColumnByName(QStringLiteral("grListeBAKIYE"))->SetVisible(false);
+    g->ColumnByName(QStringLiteral("grListeBAKIYE_TIPI"))->SetVisible(true);
+    l.Hazirla();
+    EXPECT_TRUE(hucre(2, "BAKIYE_TIPI").isNullOrEmpty());
+    EXPECT_TRUE(hucre(2, "BORC_TOPLAMI").isNullOrEmpty());
+}
+
+TEST_F(UyeEkranlari, MemberListDeletesOnlyMembersWithoutRowsAndPrintsLabelsOfTheSelection) {
+    Uye(1, "CEM", "11111111111", "5320000000");
+    Uye(2, "AYŞE", "22222222222", "5330000000");
+    Calistir(QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, UYE_NO, TARIH, BORC) "
+                            "VALUES (1, 66, 34, '1', '2026-01-01', 10)"));
+    TUye_Listesi l;
+    TcxGridTableView* g = l.Grid();
+    l.Hazirla();
+    ASSERT_EQ(g->RecordCount(), 2);
+    // CEM has only a deleted document's row and still stays.
+    g->SetFocusedRecordIndex(1);
+    EXPECT_FALSE(l.Sil());
+    EXPECT_TRUE(
+        Mesaj().Mesajlar.last().startsWith(QStringLiteral("KAYIT SİLİNEMEZ !|\"1\" Nolu Üye Hesabı")));
+    g->SetFocusedRecordIndex(0);
+    // AYŞE goes after a yes; a no before it keeps her.
+    g->SetFocusedRecordIndex(0);
+    Mesaj().Cevaplar.push_back(Kitaplik::dgHayir);
+    EXPECT_FALSE(l.Sil());
+    EXPECT_EQ(Say(QStringLiteral("UYE")), 2);
+    Mesaj().Cevaplar.push_back(Kitaplik::dgEvet);
+    EXPECT_TRUE(l.Sil());
+    EXPECT_EQ(Say(QStringLiteral("UYE")), 1);
+    EXPECT_EQ(g->RecordCount(), 1);
+
+    // Labels: none selected prints nothing; the selection's rows otherwise.
+    g->ClearSelection();
+    l.PostaEtiketYazdir();
+    EXPECT_EQ(l.PostaVeriSeti(), nullptr);
+    g->SelectAll();
+    EXPECT_EQ(l.SeciliUyeler(), QStringLiteral(",1"));
+    l.PostaEtiketYazdir();
+    ASSERT_NE(l.PostaVeriSeti(), nullptr);
+    EXPECT_EQ(l.PostaVeriSeti()->UserName, QStringLiteral("UyePosta"));
+    EXPECT_EQ(l.PostaVeriSeti()->RecordCount(), 1);
+}
+
+TEST_F(UyeEkranlari, MemberListLayoutSavedUnderANameReloadsAndTheDefaultComesBack) {
+    QStandardPaths::setTestModeEnabled(true);
+    TUye_Listesi l;
+    TcxGridTableView* g = l.Grid();
+    TcxGridColumn* kan = g->ColumnByName(QStringLiteral("grListeNC_KAN_GRUBU"));
+    l.aGorunum->LineEdit()->setText(QStringLiteral("Site Yönetimi"));
+    l.aGorunum->SetItemIndex(3);
+    kan->SetVisible(true);
+    l.GorunumuKaydet();
+    EXPECT_TRUE(
+        l.GorunumDosyasi().endsWith(QStringLiteral("/AYARLAR/Uye_Listesi_grListe_Site Yönetimi.ini")));
+    EXPECT_TRUE(QFile::exists(l.GorunumDosyasi()));
+    l.aGorunum->SetItemIndex(0);
+    EXPECT_FALSE(kan->Visible());
+    l.aGorunum->SetItemIndex(3);
+    EXPECT_TRUE(kan->Visible());
+    // A typed name never leaves the settings folder.
+    l.aGorunum->LineEdit()->setText(QStringLiteral("../../x"));
+    EXPECT_TRUE(l.GorunumDosyasi().contains(QStringLiteral("/AYARLAR/Uye_Listesi_grListe_.._.._x.ini")));
+    QFile::remove(QFileInfo(l.GorunumDosyasi()).absolutePath() +
+                  QStringLiteral("/Uye_Listesi_grListe_Site Yönetimi.ini"));
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 } // namespace

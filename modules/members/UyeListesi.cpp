@@ -1,0 +1,260 @@
+#include "modules/members/UyeListesi.h"
+
+#include "core/lib/Numaralandirmalar.h"
+#include "modules/documents/LogYazici.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
+#include <QDate>
+
+namespace UyeListesi {
+
+namespace {
+
+UyeKarti::TSatir SatirOku(fb::Statement& q) {
+    UyeKarti::TSatir r;
+    for (int i = 0; i < q.FieldCount(); ++i)
+        r.insert(q.Fields(i)->Name(), q.Fields(i)->IsNull() ? Variant::null() : q.Fields(i)->AsVariant());
+    return r;
+}
+
+struct TKodListesi {
+    const char* Alan;
+    QStringList Metinler;    // by stored value 0, 1, 2 …
+    bool MetinKalir = false; // a stored value that is no number is shown as it is
+};
+
+const QList<TKodListesi>& KodListeleri() {
+    static const QList<TKodListesi> l = {
+        {"TAHSILI",
+         {QStringLiteral("Okur Yazar Olmayan"), QStringLiteral("Okur Yazar"), QStringLiteral("İlkokul"),
+          QStringLiteral("İlköğretim"), QStringLiteral("Orta Okul"), QStringLiteral("Lise"),
+          QStringLiteral("Lise (Meslek)"), QStringLiteral("Ön Lisans"), QStringLiteral("Lisans"),
+          QStringLiteral("Doktora"), QStringLiteral("Yüksel Lisnas")}},
+        {"UY_CIKMA_SEKLI", {QStringLiteral("İstifa"), QStringLiteral("YKK İle"), QStringLiteral("Ölüm")}},
+        {"EK_ASKERLIK", {QStringLiteral("Muaf"), QStringLiteral("Tamamladı"), QStringLiteral("Tecilli")}},
+        {"AD_IRTIBAT", {QStringLiteral("Ev"), QStringLiteral("İş")}},
+        {"APT_TAHSILAT_DURUMU",
+         {QStringLiteral("Ödemeleri Normal"), QStringLiteral("İcraya Verildi"), QStringLiteral("Dava Edildi"),
+          QStringLiteral("İhtar Edildi"), QStringLiteral("Görüşme Yapılıyor"),
+          QStringLiteral("Takibe Alınacak")}},
+        {"APT_TIPI",
+         {QStringLiteral("Konut"), QStringLiteral("İşyeri"), QStringLiteral("Depo"),
+          QStringLiteral("Ortak Alan")},
+         true},
+        {"NC_MEDENI_HALI", {QStringLiteral("Evli"), QStringLiteral("Bekar"), QStringLiteral("Boşanmış")}},
+        {"NC_VERILIS_NEDENI", {QStringLiteral("Yenileme"), QStringLiteral("Kayıp"), QStringLiteral("Doğum")}},
+        {"ODEME_TIPI", {QStringLiteral("Aylık"), QStringLiteral("Yıllık")}},
+    };
+    return l;
+}
+
+} // namespace
+
+const QStringList& ListeSutunlari() {
+    static const QStringList l = [] {
+        QStringList s =
+            QStringLiteral(
+                "ID ETIKETLER NC_CINSIYET NC_UYRUGU NC_SERI NC_SIRA NC_TCKIMLIK NC_ADI NC_SOYADI "
+                "ADI_SOYADI NC_BABA_ADI NC_ANA_ADI NC_DOGUM_YERI NC_DOGUM_TARIHI NC_MEDENI_HALI "
+                "NC_EVLENME_TARIH NC_DINI NC_KAN_GRUBU NC_KAY_YER_IL NC_KAY_YER_ILCE NC_KAY_YER_MAH_KOY "
+                "NC_CILT NC_AILE_SIRA_NO NC_SIRA_NO NC_VER_YER NC_VERILIS_NEDENI NC_KAYIT_NO "
+                "NC_VERILIS_TARIH NC_ONCEKI_SOYADI UY_UYE_NO UY_BASVURU_TARIH UY_KARAR_TARIH "
+                "UY_KARAR_NO UY_UNVANI UY_UYELIK_GRUBU UY_ALT_GRUP UY_ILETISIM_GRUBU UY_UYLIKTEN_CIKTI "
+                "UY_CIKMA_SEKLI UY_CIKIS_TARIH UY_CIKIS_NEDENI UY_OZELKOD1 UY_OZELKOD2 UY_OZELKOD3 "
+                "UY_OZELKOD4 UY_OZELKOD5 UY_OZELKOD6 AD_YERLESIM AD_MAHALLE AD_BULVAR AD_CADDE "
+                "AD_SOKAK AD_APT AD_KAPINO AD_DAIRENO AD_IL AD_ILCE AD_POSTAKOD AD_ULKE ADRESI_EV "
+                "AD_ISYERI AD_IRTIBAT AD_TELEV1 AD_TELEV2 AD_TELCEP1 AD_TELCEP2 AD_TELFAKS1 "
+                "AD_TELFAKS2 AD_EMAIL AD_WEB EK_REFUYE BAGLANTILI_UYENO SULALESI SULALESI_KUSAK "
+                "EK_ASKERLIK EK_EHLIYET EK_SOSYAL_GUVENLIK EK_SOSYAL_GUV_NO EK_SOSYAL_GUV_BAS_TARIH "
+                "NOT1 NOT2 NOT3 ODEME_TIPI ODEME_TUTARI UYE_TEMSILCISI MESLEGI MESLEK_DETAYLARI "
+                "TAHSILI INT_KULL_ADI MUHASEBE_KODU_ELLEN MUHASEBE_KODU HESAP_TIPI OZEL_TARIH1 "
+                "OZEL_TARIH2 OZEL_TARIH3 OZEL_TUTAR1 OZEL_TUTAR2 OZEL_TUTAR3 MEZUN_OLDUGU_OKUL "
+                "MEZUN_OLDUGU_OKUL_BOLUM DEVAM_ETTIGI_OKUL DEVAM_ETTIGI_OKUL_BOLUM UYESI_OLDUGU_STK1 "
+                "UYESI_OLDUGU_STK2 UYESI_OLDUGU_STK3 APT_BLOK APT_DAIRE APT_GRUBU APT_GIRIS_TARIHI "
+                "APT_CIKIS_TARIHI APT_TIPI APT_TAHSILAT_DURUMU APT_MALSAHIBI APT_MALSAHIBI_TEL "
+                "APT_MALSAHIBI_ADRES")
+                .split(u' ');
+        return s;
+    }();
+    return l;
+}
+
+std::vector<UyeKarti::TSatir> Uyeler(fb::Database& Db, TUyeSekmesi Sekme, bool Resimli) {
+    QString sql = QStringLiteral("SELECT ") + ListeSutunlari().join(QStringLiteral(", "));
+    if (Resimli) sql += QStringLiteral(", RESIM");
+    sql += QStringLiteral(" FROM UYE");
+    if (Sekme == usAktifUyeler) sql += QStringLiteral(" WHERE UY_UYLIKTEN_CIKTI <> 'E'");
+    if (Sekme == usPasifUyeler) sql += QStringLiteral(" WHERE UY_UYLIKTEN_CIKTI = 'E'");
+    sql += QStringLiteral(" ORDER BY ADI_SOYADI");
+    std::vector<UyeKarti::TSatir> r;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(sql);
+    q.ExecQuery();
+    for (; !q.Eof(); q.Next())
+        r.push_back(SatirOku(q));
+    q.Close();
+    tr.Commit();
+    return r;
+}
+
+QString TUyeBakiyesi::Tipi() const {
+    if (Borc > Alacak) return QStringLiteral("Borç");
+    if (Borc < Alacak) return QStringLiteral("Alacak");
+    return QStringLiteral("Bakiyesiz");
+}
+
+TDateTime BakiyeTarihi(TDateTime Girilen, int CalismaYili) {
+    if (!Girilen.isEmpty()) return DateTimeUtils::DateOf(Girilen);
+    return TDateTime::fromQDate(QDate(CalismaYili, 12, 31));
+}
+
+QHash<QString, TUyeBakiyesi> Bakiyeler(fb::Database& Db, TDateTime Tarih) {
+    QHash<QString, TUyeBakiyesi> r;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    // The day whole: a row stamped later that day still counts, none of the next day.
+    q.SetSQL(QStringLiteral("SELECT UYE_NO, SUM(COALESCE(BORC, 0)), SUM(COALESCE(ALACAK, 0)) FROM ISLEMLER "
+                            "WHERE TARIH < :SONRAKI AND TABLO_KODU = :TABLO AND ISLEM_KODU <> :SILINDI "
+                            "GROUP BY UYE_NO"));
+    q.ParamByName(QStringLiteral("SONRAKI"))
+        ->SetAsDateTime(TDateTime(DateTimeUtils::DateOf(Tarih).value + 1));
+    q.ParamByName(QStringLiteral("TABLO"))->SetAsInteger(34);
+    q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(ikSilindi);
+    q.ExecQuery();
+    for (; !q.Eof(); q.Next()) {
+        if (q.Fields(0)->IsNull()) continue;
+        TUyeBakiyesi b;
+        b.Borc = q.Fields(1)->IsNull() ? Currency() : q.Fields(1)->AsCurrency();
+        b.Alacak = q.Fields(2)->IsNull() ? Currency() : q.Fields(2)->AsCurrency();
+        r.insert(q.Fields(0)->AsString(), b);
+    }
+    q.Close();
+    tr.Commit();
+    return r;
+}
+
+bool KodluSutun(const QString& Alan) {
+    if (Alan == QLatin1String("UY_UYLIKTEN_CIKTI") || Alan == QLatin1String("NC_CINSIYET")) return true;
+    for (const TKodListesi& k : KodListeleri())
+        if (Alan == QLatin1String(k.Alan)) return true;
+    return false;
+}
+
+QString KodMetni(const QString& Alan, const Variant& Deger) {
+    const QString v = Deger.isNull() ? QString() : Deger.toString().trimmed();
+    if (Alan == QLatin1String("UY_UYLIKTEN_CIKTI"))
+        return v == QLatin1String("H") ? QStringLiteral("Aktif") : QStringLiteral("Pasif");
+    if (Alan == QLatin1String("NC_CINSIYET"))
+        return v == QLatin1String("0") ? QStringLiteral("Erkek") : QStringLiteral("Kadın");
+    for (const TKodListesi& k : KodListeleri()) {
+        if (Alan != QLatin1String(k.Alan)) continue;
+        bool sayi = false;
+        const int i = v.toInt(&sayi);
+        if (sayi && i >= 0 && i < k.Metinler.size()) return k.Metinler.at(i);
+        return k.MetinKalir && !sayi ? v : QString();
+    }
+    return v;
+}
+
+QList<QHash<QString, QString>> OzelKodAdlari(fb::Database& Db) {
+    QList<QHash<QString, QString>> r(6);
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    // The member special-code groups are the group kinds 18 to 23.
+    q.SetSQL(QStringLiteral(
+        "SELECT GRUP_TURU, GRUP_KODU, GRUP_ADI FROM GRUPLAR WHERE GRUP_TURU BETWEEN :ILK AND :SON"));
+    q.ParamByName(QStringLiteral("ILK"))->SetAsInteger(18);
+    q.ParamByName(QStringLiteral("SON"))->SetAsInteger(23);
+    q.ExecQuery();
+    for (; !q.Eof(); q.Next())
+        r[q.Fields(0)->AsInteger() - 18].insert(q.Fields(1)->AsString().trimmed(), q.Fields(2)->AsString());
+    q.Close();
+    tr.Commit();
+    return r;
+}
+
+std::vector<UyeKarti::TSatir> PostaEtiketleri(fb::Database& Db, const QList<int>& IDler) {
+    std::vector<UyeKarti::TSatir> r;
+    if (IDler.isEmpty()) return r;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    // In slices, so that no statement gets more parameters than the server takes; the slices are
+    // merged by name again afterwards.
+    constexpr int kDilim = 500;
+    for (int bas = 0; bas < IDler.size(); bas += kDilim) {
+        const int n = std::min<int>(kDilim, int(IDler.size()) - bas);
+        QStringList yer;
+        for (int i = 0; i < n; ++i)
+            yer << QStringLiteral(":I%1").arg(i);
+        fb::Statement q(&Db, &tr);
+        q.SetSQL(QStringLiteral("SELECT * FROM UYE WHERE ID IN (%1) ORDER BY NC_ADI, NC_SOYADI")
+                     .arg(yer.join(QStringLiteral(", "))));
+        for (int i = 0; i < n; ++i)
+            q.ParamByName(QStringLiteral("I%1").arg(i))->SetAsInteger(IDler.at(bas + i));
+        q.ExecQuery();
+        for (; !q.Eof(); q.Next())
+            r.push_back(SatirOku(q));
+        q.Close();
+    }
+    tr.Commit();
+    if (IDler.size() > kDilim)
+        std::stable_sort(r.begin(), r.end(), [](const UyeKarti::TSatir& a, const UyeKarti::TSatir& b) {
+            const auto ad = [](const UyeKarti::TSatir& s) {
+                return s.value(QStringLiteral("NC_ADI")).toString() + u'\x01' +
+                       s.value(QStringLiteral("NC_SOYADI")).toString();
+            };
+            return QString::localeAwareCompare(ad(a), ad(b)) < 0;
+        });
+    return r;
+}
+
+int UyeNoSil(fb::Database& Db, const QString& UyeNo) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::WriteParams();
+    tr.StartTransaction();
+    try {
+        fb::Statement q(&Db, &tr);
+        q.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM ISLEMLER WHERE UYE_NO = :NO"));
+        q.ParamByName(QStringLiteral("NO"))->SetAsString(UyeNo);
+        q.ExecQuery();
+        const bool islemVar = !q.Eof();
+        q.Close();
+        if (islemVar) {
+            tr.Rollback();
+            return 0;
+        }
+        QStringList adlar;
+        fb::Statement s(&Db, &tr);
+        s.SetSQL(QStringLiteral("SELECT ADI_SOYADI FROM UYE WHERE UY_UYE_NO = :NO"));
+        s.ParamByName(QStringLiteral("NO"))->SetAsString(UyeNo);
+        s.ExecQuery();
+        for (; !s.Eof(); s.Next())
+            adlar << s.Fields(0)->AsString();
+        s.Close();
+        fb::Statement d(&Db, &tr);
+        d.SetSQL(QStringLiteral("DELETE FROM UYE WHERE UY_UYE_NO = :NO"));
+        d.ParamByName(QStringLiteral("NO"))->SetAsString(UyeNo);
+        d.ExecQuery();
+        for (const QString& ad : adlar)
+            OrtakIslemler::LogYaz(Db, tr, OrtakIslemler::ltSilindi, ikUyeKarti, ad, 0, TDateTime(), UyeNo,
+                                  Currency());
+        tr.Commit();
+        return int(adlar.size());
+    } catch (...) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
+    }
+}
+
+} // namespace UyeListesi

@@ -1,0 +1,79 @@
+#include "modules/members/UyeSmsKayitlari.h"
+
+#include "core/lib/Donusumler.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
+#include <cmath>
+
+namespace UyeSmsKayitlari {
+
+int GonderimKaydet(fb::Database& Db, const TGonderimKaydi& k) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::WriteParams();
+    tr.StartTransaction();
+    try {
+        fb::Statement q(&Db, &tr);
+        q.SetSQL(QStringLiteral("INSERT INTO SMS (GONDERILEN_MODUL, MESAJ_ID, ORNEK_MESAJ, GONDERICI_ADI, "
+                                "KAYIT_TARIHI, KAYIT_ZAMANI, "
+                                "GONDERIM_TARIHI, GONDERIM_ZAMANI, BITIS_TARIHI, BITIS_ZAMANI) VALUES (0, "
+                                ":MESAJ_ID, :ORNEK, :GONDERICI, "
+                                ":KT, :KZ, :GT, :GZ, :BT, :BZ) RETURNING ID"));
+        q.ParamByName(QStringLiteral("MESAJ_ID"))->SetAsInteger(Donusumler::MetniTamsayiyaCevir(k.IsNo));
+        q.ParamByName(QStringLiteral("ORNEK"))->SetAsString(k.OrnekMesaj.left(600));
+        q.ParamByName(QStringLiteral("GONDERICI"))->SetAsString(k.Gonderici.left(11));
+        const auto zaman = [&q](const char* Gun, const char* Saat, TDateTime t) {
+            q.ParamByName(QLatin1String(Gun))->SetAsDate(TDateTime(std::floor(t.value)));
+            q.ParamByName(QLatin1String(Saat))->SetAsTime(TDateTime(t.value - std::floor(t.value)));
+        };
+        zaman("KT", "KZ", k.KayitZamani);
+        zaman("GT", "GZ", k.Baslangic);
+        zaman("BT", "BZ", k.Bitis);
+        q.ExecQuery();
+        const int id = q.Fields(0)->AsInteger();
+        q.Close();
+        tr.Commit();
+        return id;
+    } catch (...) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
+    }
+}
+
+std::vector<TGonderimKaydi> GonderilenMesajlar(fb::Database& Db, TDateTime Bugun) {
+    std::vector<TGonderimKaydi> r;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral(
+        "SELECT ID, MESAJ_ID, ORNEK_MESAJ, GONDERICI_ADI, KAYIT_TARIHI, KAYIT_ZAMANI, "
+        "GONDERIM_TARIHI, GONDERIM_ZAMANI, BITIS_TARIHI, BITIS_ZAMANI FROM SMS "
+        "WHERE GONDERILEN_MODUL = 0 AND GONDERIM_TARIHI > :ILK ORDER BY GONDERIM_TARIHI DESC"));
+    q.ParamByName(QStringLiteral("ILK"))->SetAsDate(TDateTime(std::floor(Bugun.value) - 360));
+    q.ExecQuery();
+    const auto zaman = [&q](int Gun, int Saat) {
+        const double g = q.Fields(Gun)->IsNull() ? 0 : std::floor(q.Fields(Gun)->AsDateTime().value);
+        const double s = q.Fields(Saat)->IsNull() ? 0 : q.Fields(Saat)->AsDateTime().value;
+        return TDateTime(g + (s - std::floor(s)));
+    };
+    for (; !q.Eof(); q.Next()) {
+        TGonderimKaydi k;
+        k.ID = q.Fields(0)->AsInteger();
+        k.MesajID = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger();
+        k.IsNo = QString::number(k.MesajID);
+        k.OrnekMesaj = q.Fields(2)->AsString();
+        k.Gonderici = q.Fields(3)->AsString();
+        k.KayitZamani = zaman(4, 5);
+        k.Baslangic = zaman(6, 7);
+        k.Bitis = zaman(8, 9);
+        r.push_back(k);
+    }
+    q.Close();
+    tr.Commit();
+    return r;
+}
+
+} // namespace UyeSmsKayitlari
