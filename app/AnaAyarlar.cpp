@@ -15,7 +15,7 @@
 #include "modules/accounts/screens/Form_HesapPlaniEkle.h"
 #include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
 #include "modules/accounts/screens/Frame_Hareketler.h"
-#include "modules/documents/Ortak.h"
+#include "modules/common/Ortak.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/documents/screens/EBelgeSorgulari.h"
 #include "modules/ledger/screens/Form_YevmiyeKaydi_Goster.h"

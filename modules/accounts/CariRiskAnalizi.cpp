@@ -1,7 +1,7 @@
 #include "modules/accounts/CariRiskAnalizi.h"
 
 #include "modules/accounts/CariHesapKarti.h"
-#include "modules/documents/Bakiyeler.h"
+#include "modules/common/Bakiyeler.h"
 
 #include <cmath>
 

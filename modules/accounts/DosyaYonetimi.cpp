@@ -1,7 +1,7 @@
 #include "modules/accounts/DosyaYonetimi.h"
 
 #include "core/lib/KitaplikYardimcilari.h"
-#include "modules/documents/LogYazici.h"
+#include "modules/common/LogYazici.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"

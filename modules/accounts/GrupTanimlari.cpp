@@ -2,7 +2,7 @@
 
 #include "core/lib/MurvaCevirmeler.h"
 #include "core/lib/ProgramAyarlari.h"
-#include "modules/documents/LogYazici.h"
+#include "modules/common/LogYazici.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"

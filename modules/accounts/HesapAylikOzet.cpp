@@ -1,7 +1,7 @@
 #include "modules/accounts/HesapAylikOzet.h"
 
 #include "core/lib/Donusumler.h"
-#include "modules/documents/Bakiyeler.h"
+#include "modules/common/Bakiyeler.h"
 
 #include <QDate>
 

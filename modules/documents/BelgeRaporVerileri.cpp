@@ -8,7 +8,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
-#include "modules/documents/Ortak.h"
+#include "modules/common/Ortak.h"
 #include "platform/firebird/SqlValue.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 // account's balance before and after the document and the cheques or notes of a slip. Each
 // routine refills its table of the shared data module (Ortak) from scratch; every value reaches
 // the database as a parameter.
-#include "modules/documents/OrtakRaporTablolari.h"
+#include "modules/common/OrtakRaporTablolari.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 

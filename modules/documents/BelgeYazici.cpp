@@ -2,7 +2,7 @@
 
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikOturum.h"
-#include "modules/documents/LogYazici.h"
+#include "modules/common/LogYazici.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"

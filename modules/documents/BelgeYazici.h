@@ -2,8 +2,8 @@
 // Writing and reading the rows of one document: its header, its lines and its cheques and notes,
 // all inside the transaction the caller gives (the save chain's one transaction). Nothing here
 // commits.
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeKayitlari.h"
-#include "modules/documents/SorguKapsami.h"
 
 #include <cstdint>
 #include <memory>

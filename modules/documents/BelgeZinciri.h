@@ -2,9 +2,9 @@
 // Saving and deleting a document: its header, lines, papers, history row and journal voucher are
 // written or removed in one transaction, committed once. Any failure rolls all of it back, so the
 // document stays as it was before.
+#include "modules/common/KayitIslemi.h"
 #include "modules/documents/BelgeKayitlari.h"
 #include "modules/documents/BelgeYazici.h"
-#include "modules/documents/KayitIslemi.h"
 #include "modules/documents/KayitSirasi.h"
 
 #include <QString>

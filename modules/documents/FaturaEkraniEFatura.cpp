@@ -7,9 +7,9 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/SabitKodListeleri.h"
+#include "modules/common/Ortak.h"
 #include "modules/documents/BelgeRaporVerileri.h"
 #include "modules/documents/EFaturaKaynaklari.h"
-#include "modules/documents/Ortak.h"
 #include "platform/types/FormatDateTime.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "core/db/KitaplikFinans.h"
 #include "core/lib/Donusumler.h"
-#include "modules/documents/DovizKurlari.h"
+#include "modules/common/DovizKurlari.h"
 #include "modules/stock/StokSatirHesabi.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "core/db/KitaplikCari.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikOturum.h"
-#include "modules/documents/DovizKurlari.h"
+#include "modules/common/DovizKurlari.h"
 #include "platform/data/DataSet.h"
 #include "platform/firebird/FbDataSet.h"
 #include "platform/firebird/Transaction.h"

@@ -5,7 +5,7 @@
 // that is rolled back when the turn ends, after the work has committed. A waiter goes on as soon as
 // the holder is done, without an update conflict and without starting its work again. The engine
 // wakes the waiters in the order they came; it promises no stricter order than that.
-#include "modules/documents/KayitIslemi.h"
+#include "modules/common/KayitIslemi.h"
 
 #include <QString>
 #include <memory>

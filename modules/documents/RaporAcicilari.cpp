@@ -7,7 +7,7 @@
 #include "core/lib/DonusumlerAdres.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
-#include "modules/documents/Ortak.h"
+#include "modules/common/Ortak.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/types/FormatSettings.h"
 

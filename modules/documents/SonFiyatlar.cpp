@@ -2,9 +2,9 @@
 
 #include "core/db/KitaplikStok.h"
 #include "core/lib/Numaralandirmalar.h"
-#include "modules/documents/Bakiyeler.h"
+#include "modules/common/Bakiyeler.h"
+#include "modules/common/DovizKurlari.h"
 #include "modules/documents/BelgeYazici.h"
-#include "modules/documents/DovizKurlari.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/types/FormatSettings.h"

@@ -1,7 +1,7 @@
 #include "modules/documents/VergiDokumu.h"
 
 #include "core/lib/Donusumler.h"
-#include "modules/documents/Ortak.h"
+#include "modules/common/Ortak.h"
 #include "platform/data/MemData.h"
 #include "platform/types/FormatSettings.h"
 

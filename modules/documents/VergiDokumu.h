@@ -2,7 +2,7 @@
 // The VAT and special-consumption-tax (ÖTV) breakdown a printed document lists: one row per rate
 // with the taxable base and the tax, in local money and in the document's currency, gathered from
 // the document screen's line grid into the shared module's "KDV Hesapları" and "ÖTV Hesapları".
-#include "modules/documents/OrtakRaporTablolari.h"
+#include "modules/common/OrtakRaporTablolari.h"
 #include "platform/types/Currency.h"
 #include "platform/types/Variant.h"
 

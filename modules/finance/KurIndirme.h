@@ -3,7 +3,7 @@
 // bulletin reader: day by day, each day stored in a transaction of its own, so that a cancel or a
 // failure keeps every day stored before it. Runs on any thread with a connection of its own; the
 // caller shows the progress and asks for the cancel.
-#include "modules/documents/DovizKurlari.h"
+#include "modules/common/DovizKurlari.h"
 
 #include <QDate>
 #include <QList>

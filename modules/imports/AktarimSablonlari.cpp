@@ -1,7 +1,7 @@
 #include "modules/imports/AktarimSablonlari.h"
 
 #include "core/lib/Numaralandirmalar.h"
-#include "modules/documents/LogYazici.h"
+#include "modules/common/LogYazici.h"
 #include "modules/imports/AktarimOrtak.h"
 #include "modules/imports/BelgeAktarimi.h"
 #include "modules/imports/CariHareketAktarimi.h"

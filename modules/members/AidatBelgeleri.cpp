@@ -2,8 +2,8 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/LogYazici.h"
 #include "modules/documents/BelgeZinciri.h"
-#include "modules/documents/LogYazici.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"

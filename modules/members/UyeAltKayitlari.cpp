@@ -2,7 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
-#include "modules/documents/LogYazici.h"
+#include "modules/common/LogYazici.h"
 #include "platform/crypto/PasswordHash.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"

@@ -5,7 +5,7 @@
 #include "app/start/Splash.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/schema/YonetimVeritabani.h"
-#include "modules/documents/DovizKurlari.h"
+#include "modules/common/DovizKurlari.h"
 #include "platform/crypto/SecretStore.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"

@@ -7,7 +7,7 @@
 #include "modules/accounts/DosyaYonetimi.h"
 #include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiDetay.h"
-#include "modules/documents/DovizKurlari.h"
+#include "modules/common/DovizKurlari.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ListeSutunlari.h"

@@ -5,7 +5,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/TarihAraliklari.h"
-#include "modules/documents/DovizKurlari.h"
+#include "modules/common/DovizKurlari.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "platform/report/DataSets.h"
 #include "ui/framework/FrxCxReport.h"

@@ -8,7 +8,7 @@
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "core/schema/FirmaTohumlari.h"
 #include "modules/accounts/screens/CariRaporCercevesi.h"
-#include "modules/documents/Numaralama.h"
+#include "modules/common/Numaralama.h"
 #include "platform/ui/EditBase.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/YetkiKontrol.h"

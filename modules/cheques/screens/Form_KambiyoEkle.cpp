@@ -7,7 +7,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/cheques/KambiyoGirisi.h"
 #include "modules/cheques/KambiyoKurallari.h"
-#include "modules/documents/Numaralama.h"
+#include "modules/common/Numaralama.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxDateEdit.h"
 

@@ -1,8 +1,8 @@
 #include "modules/documents/screens/BelgelerModulu.h"
 
 #include "core/lib/KitaplikOturum.h"
+#include "modules/common/LogYazici.h"
 #include "modules/documents/FaturaKaydi.h"
-#include "modules/documents/LogYazici.h"
 #include "modules/documents/screens/BelgeListeTabani.h"
 #include "modules/documents/screens/EBelgeGondericisi.h"
 #include "modules/documents/screens/EBelgeGorunumleri.h"

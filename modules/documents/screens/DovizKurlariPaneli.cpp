@@ -3,7 +3,7 @@
 #include "core/lib/DonusumlerSistem.h"
 #include "core/lib/MURCONST.h"
 #include "core/lib/Numaralandirmalar.h"
-#include "modules/documents/DovizKurlari.h"
+#include "modules/common/DovizKurlari.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/MurvaExpressKit.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The "Kayıt Geçmişi" window of a document screen: who stored, changed, deleted, printed or copied
 // the document and when, newest first, in a read-only list. One window for the whole session.
-#include "modules/documents/LogYazici.h"
+#include "modules/common/LogYazici.h"
 #include "ui/framework/OlcekliForm.h"
 
 #include <vector>

@@ -2,9 +2,9 @@
 
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikOturum.h"
+#include "modules/common/Ortak.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
 #include "modules/documents/BelgeRaporVerileri.h"
-#include "modules/documents/Ortak.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportObjects.h"

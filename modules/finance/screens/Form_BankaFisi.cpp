@@ -6,7 +6,7 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "core/schema/SayacServisi.h"
-#include "modules/documents/DovizKurlari.h"
+#include "modules/common/DovizKurlari.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/EkranYardimcilari.h"
 #include "ui/framework/KodGirisi.h"

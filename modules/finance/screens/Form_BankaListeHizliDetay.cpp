@@ -8,7 +8,7 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
-#include "modules/documents/Numaralama.h"
+#include "modules/common/Numaralama.h"
 #include "modules/finance/BankaHesaplari.h"
 #include "modules/finance/screens/Form_Bankalar.h"
 #include "platform/ui/EditBase.h"

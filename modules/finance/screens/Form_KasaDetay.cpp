@@ -7,7 +7,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
-#include "modules/documents/Numaralama.h"
+#include "modules/common/Numaralama.h"
 #include "modules/finance/Kasalar.h"
 #include "platform/ui/EditBase.h"
 #include "ui/framework/KavDataListeleri.h"

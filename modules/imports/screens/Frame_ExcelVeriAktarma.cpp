@@ -5,7 +5,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
-#include "modules/documents/DovizKurlari.h"
+#include "modules/common/DovizKurlari.h"
 #include "modules/imports/AktarimSablonlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/ui/Editors.h"

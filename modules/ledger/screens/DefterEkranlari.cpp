@@ -2,7 +2,7 @@
 
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/KitaplikOturum.h"
-#include "modules/documents/Ortak.h"
+#include "modules/common/Ortak.h"
 #include "modules/ledger/screens/Frame_MuavinDefter.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/AnaPencereArayuzu.h"

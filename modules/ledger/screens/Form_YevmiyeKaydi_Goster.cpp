@@ -1,7 +1,7 @@
 #include "modules/ledger/screens/Form_YevmiyeKaydi_Goster.h"
 
 #include "core/lib/Numaralandirmalar.h"
-#include "modules/documents/Ortak.h"
+#include "modules/common/Ortak.h"
 #include "modules/documents/RaporAcicilari.h"
 #include "modules/documents/screens/RaporDosyalari.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"

@@ -2,7 +2,7 @@
 
 #include "core/db/KitaplikSorgu.h"
 #include "core/schema/FirmaTohumlari.h"
-#include "modules/documents/Ortak.h"
+#include "modules/common/Ortak.h"
 #include "modules/ledger/HesapPlaniListesi.h"
 #include "modules/ledger/screens/DefterEkranlari.h"
 #include "platform/firebird/Database.h"

@@ -1,7 +1,7 @@
 #include "modules/ledger/screens/Frame_MuavinDefter.h"
 
 #include "core/lib/Numaralandirmalar.h"
-#include "modules/documents/Ortak.h"
+#include "modules/common/Ortak.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
 #include "modules/ledger/MuhMizan.h"

@@ -5,7 +5,7 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/accounts/CariEkstresi.h"
 #include "modules/accounts/CariListesi.h"
-#include "modules/documents/Ortak.h"
+#include "modules/common/Ortak.h"
 #include "modules/documents/RaporAcicilari.h"
 #include "modules/members/screens/Form_UyeKarti.h"
 #include "modules/members/screens/Frame_UyeRaporlari.h"

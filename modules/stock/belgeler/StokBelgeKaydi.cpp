@@ -1,8 +1,8 @@
 #include "modules/stock/belgeler/StokBelgeKaydi.h"
 
 #include "core/schema/SayacServisi.h"
+#include "modules/common/LogYazici.h"
 #include "modules/documents/BelgeYazici.h"
-#include "modules/documents/LogYazici.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Transaction.h"
 

@@ -4,7 +4,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
-#include "modules/documents/DovizKurlari.h"
+#include "modules/common/DovizKurlari.h"
 #include "modules/stock/IthalatIhracatDosyalari.h"
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/KavDataListeleri.h"

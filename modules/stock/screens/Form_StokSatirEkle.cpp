@@ -7,7 +7,7 @@
 #include "core/lib/OrtakBelgeIslemleri.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
-#include "modules/documents/DovizKurlari.h"
+#include "modules/common/DovizKurlari.h"
 #include "modules/stock/StokSatirHesabi.h"
 #include "modules/stock/belgeler/StokSatirEkleme.h"
 #include "modules/stock/screens/Form_StokSonFiyatlar.h"

@@ -5,7 +5,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
-#include "modules/documents/Bakiyeler.h"
+#include "modules/common/Bakiyeler.h"
 #include "modules/stock/StokListesi.h"
 #include "modules/stock/StokSonFiyatlari.h"
 #include "platform/types/FormatFloat.h"

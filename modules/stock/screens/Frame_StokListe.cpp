@@ -3,7 +3,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
-#include "modules/documents/LogYazici.h"
+#include "modules/common/LogYazici.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/stock/screens/Form_EtiketBasimi.h"
 #include "modules/stock/screens/Form_StokDetay.h"

@@ -1,7 +1,7 @@
 #include "modules/stock/screens/StokEkranYardimcilari.h"
 
 #include "core/db/KitaplikFinans.h"
-#include "modules/documents/ListeDolduruculari.h"
+#include "modules/common/ListeDolduruculari.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/KodGirisi.h"
 

@@ -4,7 +4,7 @@
 #include "modules/accounts/CariDetayliHareketler.h"
 #include "modules/accounts/CariListeIslemleri.h"
 #include "modules/accounts/Mutabakatlar.h"
-#include "modules/documents/Bakiyeler.h"
+#include "modules/common/Bakiyeler.h"
 #include "tests/modules/accounts/CariOrtami.h"
 
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "modules/accounts/CariDegerleme.h"
 #include "modules/accounts/DosyaYonetimiListesi.h"
 #include "modules/accounts/HukukDosyalari.h"
-#include "modules/documents/Bakiyeler.h"
+#include "modules/common/Bakiyeler.h"
 #include "tests/modules/accounts/CariOrtami.h"
 #include "tests/modules/documents/SahteYevmiye.h"
 

@@ -6,7 +6,7 @@
 #include "modules/accounts/CariAramaAlanlari.h"
 #include "modules/accounts/CariRiskAnalizi.h"
 #include "modules/accounts/HesapAylikOzet.h"
-#include "modules/documents/Bakiyeler.h"
+#include "modules/common/Bakiyeler.h"
 #include "tests/modules/accounts/CariOrtami.h"
 
 using namespace CariTest;

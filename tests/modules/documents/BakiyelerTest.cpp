@@ -1,6 +1,6 @@
 // Balances and period totals on a small firm-year: a year change, a leap-year February, deleted
 // documents and integrated rows.
-#include "modules/documents/Bakiyeler.h"
+#include "modules/common/Bakiyeler.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 

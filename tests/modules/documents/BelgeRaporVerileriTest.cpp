@@ -5,8 +5,8 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/schema/SayacServisi.h"
 #include "core/schema/VeriTasarimi.h"
+#include "modules/common/Ortak.h"
 #include "modules/documents/BelgeZinciri.h"
-#include "modules/documents/Ortak.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 
 using namespace OrtakIslemler;

@@ -3,8 +3,8 @@
 // check and the screen-side steps.
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/common/Numaralama.h"
 #include "modules/documents/BelgeYazici.h"
-#include "modules/documents/Numaralama.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/SahteBelgeEkranlari.h"
 #include "tests/modules/documents/SahteYevmiye.h"

@@ -1,5 +1,5 @@
 // The Central Bank bulletin against a local HTTPS server, and the rate look-ups on KURLAR.
-#include "modules/documents/DovizKurlari.h"
+#include "modules/common/DovizKurlari.h"
 #include "core/db/KitaplikCari.h"
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/KitaplikEkranArayuzu.h"

@@ -4,7 +4,7 @@
 // row, the merge of duplicate lines, the conversion marks and the instalment plan.
 #include "modules/documents/FaturaKaydi.h"
 #include "core/schema/SayacServisi.h"
-#include "modules/documents/Bakiyeler.h"
+#include "modules/common/Bakiyeler.h"
 #include "modules/documents/BelgeListeleri.h"
 #include "modules/documents/Taksitlendirme.h"
 #include "tests/modules/documents/BelgeOrtami.h"

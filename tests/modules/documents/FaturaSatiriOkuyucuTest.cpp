@@ -2,7 +2,7 @@
 // account's currency rate of the document's date from KURLAR.
 #include "core/db/KitaplikCari.h"
 #include "core/lib/KitaplikOturum.h"
-#include "modules/documents/DovizKurlari.h"
+#include "modules/common/DovizKurlari.h"
 #include "modules/documents/FaturaToplamlari.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/SahteSatirOkuyucu.h"

@@ -1,9 +1,9 @@
 // The shared pick lists: currencies, the chart of accounts with each code's kind, the open import
 // and export files, group-code refreshes, the special-code column captions and the picture lists
 // the screens fill through their small interfaces.
-#include "modules/documents/ListeDolduruculari.h"
+#include "modules/common/ListeDolduruculari.h"
 #include "core/schema/VeriTasarimi.h"
-#include "modules/documents/Ortak.h"
+#include "modules/common/Ortak.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 
 #include <map>

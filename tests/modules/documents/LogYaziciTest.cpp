@@ -1,5 +1,5 @@
 // History rows of LOG, the print counter and the record history of a document.
-#include "modules/documents/LogYazici.h"
+#include "modules/common/LogYazici.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 
 using namespace OrtakIslemler;

@@ -1,6 +1,6 @@
 // Document numbering on a firm-year database: the proposal rules as a table, the e-invoice
 // sequence, master codes, duplicate checks, and numbers drawn inside a save.
-#include "modules/documents/Numaralama.h"
+#include "modules/common/Numaralama.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 
 #include <QDate>

@@ -2,7 +2,7 @@
 // the amounts in words of the document prints, in Turkish and English.
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/schema/VeriTasarimi.h"
-#include "modules/documents/Ortak.h"
+#include "modules/common/Ortak.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 
 using namespace OrtakIslemler;

@@ -1,6 +1,6 @@
 // The shared data module on a real firm-year database: the editors' tables and their fillers,
 // the risk total, refreshing look-up lists, the report data sets and the calculated fields.
-#include "modules/documents/Ortak.h"
+#include "modules/common/Ortak.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/schema/VeriTasarimi.h"
 #include "tests/modules/documents/BelgeOrtami.h"

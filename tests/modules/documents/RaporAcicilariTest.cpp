@@ -4,7 +4,7 @@
 #include "core/db/KitaplikCari.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/schema/VeriTasarimi.h"
-#include "modules/documents/Ortak.h"
+#include "modules/common/Ortak.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 
 using namespace OrtakIslemler;

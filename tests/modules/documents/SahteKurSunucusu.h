@@ -2,7 +2,7 @@
 // A Central Bank rates server of the tests on 127.0.0.1 over HTTPS, with a certificate made when the
 // test runs: it serves the bulletins it is given, 404 for every other day, and whatever a test puts
 // in place of a day (a malformed file, a 500, a stall).
-#include "modules/documents/DovizKurlari.h"
+#include "modules/common/DovizKurlari.h"
 #include "tests/platform/net/TestServers.h"
 #include "tests/support/TestSupport.h"
 

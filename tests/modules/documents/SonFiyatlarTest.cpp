@@ -2,8 +2,8 @@
 // purchase price in the document's currency, on a real firm-year.
 #include "modules/documents/SonFiyatlar.h"
 #include "core/lib/KitaplikOturum.h"
-#include "modules/documents/Bakiyeler.h"
-#include "modules/documents/DovizKurlari.h"
+#include "modules/common/Bakiyeler.h"
+#include "modules/common/DovizKurlari.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 
 using namespace OrtakIslemler;

@@ -1,5 +1,5 @@
 // Workstations fetching the same day's rates at once through the server store one row per currency.
-#include "modules/documents/DovizKurlari.h"
+#include "modules/common/DovizKurlari.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/SahteKurSunucusu.h"
 

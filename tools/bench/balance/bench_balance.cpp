@@ -3,7 +3,7 @@
 // account's index, of the rows it counts (and, beside it, of all the account's rows), on a firm-year
 // database made by the program.
 #include "core/schema/VeriTasarimi.h"
-#include "modules/documents/Bakiyeler.h"
+#include "modules/common/Bakiyeler.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"

@@ -6,7 +6,7 @@
 // Target: at most 1.5x. The local server speaks plain HTTP: what is measured is the program's own
 // work around the transfer (request, reading the bulletin, storing), not a TLS handshake.
 //   bench_kur_ayi [rounds]
-#include "modules/documents/DovizKurlari.h"
+#include "modules/common/DovizKurlari.h"
 #include "modules/finance/KurIndirme.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"

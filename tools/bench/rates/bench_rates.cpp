@@ -4,7 +4,7 @@
 // inserted raw with one prepared statement, one transaction per day. Each side writes into its own
 // firm-year database made by the program; the rounds take the years one after another.
 #include "core/schema/VeriTasarimi.h"
-#include "modules/documents/DovizKurlari.h"
+#include "modules/common/DovizKurlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"

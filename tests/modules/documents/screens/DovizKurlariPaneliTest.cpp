@@ -4,7 +4,7 @@
 // rate columns and draws each currency's flag.
 #include "modules/documents/screens/DovizKurlariPaneli.h"
 
-#include "modules/documents/DovizKurlari.h"
+#include "modules/common/DovizKurlari.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/SahteKurSunucusu.h"

@@ -7,8 +7,8 @@
 #include "modules/documents/screens/Frame_Fatura.h"
 #include "modules/documents/screens/Frame_FaturaHostlari.h"
 
+#include "modules/common/Numaralama.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
-#include "modules/documents/Numaralama.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/LayoutControl.h"

@@ -11,7 +11,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "einvoice/integration/EntegratorBaglantisi.h"
 #include "einvoice/integration/UBLFaturaOlustur.h"
-#include "modules/documents/Bakiyeler.h"
+#include "modules/common/Bakiyeler.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "modules/documents/screens/Form_StokFiyatBilgisiSorgula.h"

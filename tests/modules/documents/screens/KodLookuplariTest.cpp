@@ -6,7 +6,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/schema/VeriTasarimi.h"
-#include "modules/documents/Ortak.h"
+#include "modules/common/Ortak.h"
 #include "platform/data/MemData.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"

@@ -14,7 +14,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikOturum.h"
-#include "modules/documents/DovizKurlari.h"
+#include "modules/common/DovizKurlari.h"
 #include "modules/finance/Taksitler.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/LayoutControl.h"

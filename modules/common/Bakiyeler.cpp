@@ -1,4 +1,4 @@
-#include "modules/documents/Bakiyeler.h"
+#include "modules/common/Bakiyeler.h"
 
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "platform/firebird/Database.h"

@@ -1,4 +1,4 @@
-#include "modules/documents/KayitIslemi.h"
+#include "modules/common/KayitIslemi.h"
 
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/Transaction.h"

@@ -1,4 +1,4 @@
-#include "modules/documents/SorguKapsami.h"
+#include "modules/common/SorguKapsami.h"
 
 #include "core/lib/KitaplikOturum.h"
 #include "platform/firebird/Database.h"

@@ -1,4 +1,4 @@
-#include "modules/documents/DovizKurlari.h"
+#include "modules/common/DovizKurlari.h"
 
 #include "core/db/KitaplikCari.h"
 #include "core/db/KitaplikSorgu.h"
@@ -7,7 +7,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/OrtakIslemler.h"
-#include "modules/documents/KayitIslemi.h"
+#include "modules/common/KayitIslemi.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/SqlValue.h"

@@ -1,8 +1,8 @@
 // The shared module's fillers of the currency, chart-of-accounts and import/export file lists,
 // and the refresh of the group-code tables.
 #include "core/db/ZIZTablo.h"
-#include "modules/documents/ListeDolduruculari.h"
-#include "modules/documents/Ortak.h"
+#include "modules/common/ListeDolduruculari.h"
+#include "modules/common/Ortak.h"
 
 namespace OrtakIslemler {
 

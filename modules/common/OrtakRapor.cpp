@@ -5,7 +5,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/Numaralandirmalar.h"
-#include "modules/documents/Ortak.h"
+#include "modules/common/Ortak.h"
 #include "platform/report/Expression.h"
 
 namespace OrtakIslemler {

@@ -1,11 +1,11 @@
-#include "modules/documents/Numaralama.h"
+#include "modules/common/Numaralama.h"
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/DonusumlerAdres.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/OrtakIslemler.h"
-#include "modules/documents/SorguKapsami.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"

@@ -1,8 +1,8 @@
-#include "modules/documents/ListeDolduruculari.h"
+#include "modules/common/ListeDolduruculari.h"
 
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/SabitKodListeleri.h"
-#include "modules/documents/Ortak.h"
+#include "modules/common/Ortak.h"
 #include "platform/data/MemData.h"
 #include "platform/types/FormatSettings.h"
 

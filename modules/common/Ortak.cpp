@@ -1,4 +1,4 @@
-#include "modules/documents/Ortak.h"
+#include "modules/common/Ortak.h"
 
 #include "core/db/Kriterler.h"
 #include "core/db/MurvaField.h"
@@ -7,7 +7,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/schema/VeriTasarimi.h"
-#include "modules/documents/OrtakRaporTablolari.h"
+#include "modules/common/OrtakRaporTablolari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 

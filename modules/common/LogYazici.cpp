@@ -1,7 +1,7 @@
-#include "modules/documents/LogYazici.h"
+#include "modules/common/LogYazici.h"
 
 #include "core/db/VeriKatmani.h"
-#include "modules/documents/SorguKapsami.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"

@@ -1,6 +1,6 @@
-#include "modules/documents/OrtakRaporTablolari.h"
+#include "modules/common/OrtakRaporTablolari.h"
 
-#include "modules/documents/Ortak.h"
+#include "modules/common/Ortak.h"
 #include "platform/data/MemData.h"
 
 namespace OrtakIslemler {
