@@ -1,6 +1,7 @@
 // The cash-register link: report numbers, upload lines, the virtual register's cycle and a device
 // driven through a fake plug-in that reads the upload file and writes the sales report file.
 #include "modules/registers/YazarKasaBaglantisi.h"
+#include "modules/registers/YazarKasaIslemleri.h"
 
 #include <QDir>
 #include <QFile>
@@ -270,6 +271,27 @@ TEST_F(TAygitTesti, AyarlarDegisinceYenidenBaglanir) {
     fLink->YazarKasaModeli = ykmSanalYazarKasa;
     EXPECT_TRUE(fLink->SatisBilgileriniAl());
     EXPECT_EQ(fLink->TransferDosyaYolu(), QString());
+}
+
+} // namespace
+
+namespace {
+
+TEST(SanalYazarKasa, TeraziBarkoduGramlariKiloOlarakSayar) {
+    QTemporaryDir klasor;
+    TYazarKasaIletisim y(klasor.path());
+    y.PLUListesi().Ekle(QStringLiteral("2100001012346"), QStringLiteral("Peynir"), 2, Currency(200));
+    y.PLUListesi().Ekle(QStringLiteral("8690001000007"), QStringLiteral("Su"), 1, Currency::fromDouble(5.5));
+    ASSERT_TRUE(y.UrunBilgileriniGonder(false));
+    EXPECT_TRUE(YazarKasaIslemleri::SanalSatis(y, QStringLiteral("2100001012346")));
+    EXPECT_TRUE(YazarKasaIslemleri::SanalSatis(y, QStringLiteral("8690001000007")));
+    EXPECT_FALSE(YazarKasaIslemleri::SanalSatis(y, QStringLiteral("123")));
+    EXPECT_EQ(y.SanalYazarKasaPLUHafiza()[0].SatisMiktari, Currency::fromDouble(1.234));
+    EXPECT_EQ(y.SanalYazarKasaPLUHafiza()[1].SatisMiktari, Currency(1));
+    EXPECT_EQ(y.SanalYazarKasaPLUHafiza()[1].SatisTutari, Currency());
+    EXPECT_EQ(YazarKasaIslemleri::HafizaSatirlari(y),
+              (QStringList{QStringLiteral("2100001012346 : 02 : 00200,00 : 00001,23"),
+                           QStringLiteral("8690001000007 : 01 : 00005,50 : 00001,00")}));
 }
 
 } // namespace

@@ -5,6 +5,10 @@
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
+#include "modules/registers/YazarKasaIslemleri.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 
 #include <QDate>
@@ -150,6 +154,43 @@ TEST_F(YazarKasaSatislariTest, BosSatisYazilmazVeSorulanSifirlamaReddedilebilir)
     EXPECT_EQ(fLink.SanalYazarKasaPLUHafiza().Bul(QStringLiteral("8690001"))->SatisMiktari, Currency(1));
     r = SatislariAl(*fZincir, Db(), fLink, {QStringLiteral("YOK"), TDateTime(), {}}, {});
     EXPECT_FALSE(r.Basarili);
+}
+
+TEST_F(YazarKasaSatislariTest, UrunListesiKalanMiktarlaGonderilir) {
+    Sat("8690001", Currency(2));
+    ASSERT_TRUE(Al().Basarili);
+    fb::Transaction tr(&Db());
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db(), &tr);
+    q.SetSQL(YazarKasaIslemleri::UrunListesiSorgusu().join(u' '));
+    q.ParamByName(QStringLiteral("pTarih2"))->SetAsDateTime(TDateTime::fromQDate(QDate(2026, 12, 31)));
+    q.ParamByName(QStringLiteral("pTabloKodu1"))->SetAsInteger(3);
+    q.ParamByName(QStringLiteral("pSilindi"))->SetAsInteger(66);
+    q.ExecQuery();
+    std::vector<YazarKasaIslemleri::TGonderilecekUrun> urunler;
+    QString kalan;
+    while (!q.Eof()) {
+        const QString kod = q.FieldByName(QStringLiteral("STOK_KODU"))->AsString().trimmed();
+        if (kod.startsWith(QStringLiteral("YK"))) {
+            if (kod == QStringLiteral("YK1"))
+                kalan = q.FieldByName(QStringLiteral("KALAN_MIKTAR"))->AsString();
+            urunler.push_back(
+                {q.FieldByName(QStringLiteral("BARKOD"))->AsString().trimmed(),
+                 q.FieldByName(QStringLiteral("STOK_ADI"))->AsString().trimmed(), 0,
+                 Currency::fromDouble(q.FieldByName(QStringLiteral("TL_PAR_SATIS_FIYATI"))->AsDouble())});
+        }
+        q.Next();
+    }
+    q.Close();
+    tr.Commit();
+    EXPECT_EQ(kalan, QStringLiteral("-2"));
+    ASSERT_EQ(urunler.size(), 3u);
+    // The stored retail price goes as it is, VAT-inclusive or not; the counted sales stay.
+    Sat("8690001", Currency(4));
+    ASSERT_TRUE(YazarKasaIslemleri::UrunleriGonder(fLink, QStringLiteral("ON"), urunler));
+    EXPECT_EQ(fLink.SanalYazarKasaPLUHafiza().Bul(QStringLiteral("8690001"))->SatisMiktari, Currency(4));
+    EXPECT_EQ(fLink.SanalYazarKasaPLUHafiza().Count(), 2);
 }
 
 } // namespace
