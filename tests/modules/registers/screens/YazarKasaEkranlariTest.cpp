@@ -1,8 +1,16 @@
 // The register card and the register list, shown for real on an embedded firm-year.
+#include "modules/registers/YazarKasaIslemleri.h"
 #include "modules/registers/screens/Form_YazarKasa.h"
+#include "modules/registers/screens/Form_YazarKasaSanalSatis.h"
+#include "modules/registers/screens/Form_YazarKasaSifirlama.h"
 #include "platform/ui/EditBase.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/ui/framework/KartTestOrtami.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
 
 using namespace KartTest;
 using namespace MurvaExpress;
@@ -79,6 +87,53 @@ TEST_F(YazarKasaEkranlari, TheListNamesModelsAndShowsAnUnknownOneAsItsNumber) {
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(l->Grid()->DisplayText(0, model->Index()), QStringLiteral("BELVORAN Sanal Yazar Kasa"));
     EXPECT_EQ(l->Grid()->DisplayText(1, model->Index()), QStringLiteral("5"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(YazarKasaSanalSatis, EnterCountsTheScanAndAnUnknownBarcodeWarns) {
+    auto& b = YazarKasaIslemleri::Baglanti();
+    b.SanalYazarKasaPLUHafiza().Clear();
+    b.SanalYazarKasaPLUHafiza().Ekle(QStringLiteral("2100001012346"), QStringLiteral("Peynir"), 2,
+                                     Currency(200));
+    TYazarKasa_SanalSatis_Sanal d;
+    d.show();
+    QTest::keyClicks(d.Edit1, QStringLiteral("2100001012346"));
+    QTest::keyClick(d.Edit1, Qt::Key_Return);
+    EXPECT_EQ(b.SanalYazarKasaPLUHafiza()[0].SatisMiktari, Currency::fromDouble(1.234));
+    EXPECT_TRUE(d.Edit1->text().isEmpty());
+    EXPECT_EQ(d.Memo1->toPlainText(), QStringLiteral("2100001012346 : 02 : 00200,00 : 00001,23"));
+    Mesaj().Mesajlar.clear();
+    QTest::keyClicks(d.Edit1, QStringLiteral("999"));
+    QTest::keyClick(d.Edit1, Qt::Key_Enter);
+    ASSERT_EQ(Mesaj().Mesajlar.size(), 1);
+    EXPECT_TRUE(Mesaj().Mesajlar[0].contains(QStringLiteral("Yazarkasa Hafızasında Barkod bulunamadı")));
+    EXPECT_EQ(b.SanalYazarKasaPLUHafiza()[0].SatisMiktari, Currency::fromDouble(1.234));
+}
+
+TEST_F(YazarKasaEkranlari, ResetAsksFirstAndKeepsTheItemsAndPrices) {
+    Calistir(QStringLiteral("INSERT INTO YAZARKASA (KOD, ADI, MODEL) VALUES ('SNL', 'Sanal', 0)"));
+    auto& b = YazarKasaIslemleri::Baglanti();
+    b.SanalYazarKasaPLUHafiza().Clear();
+    b.SanalYazarKasaPLUHafiza()
+        .Ekle(QStringLiteral("86"), QStringLiteral("Su"), 1, Currency(5))
+        .SatisMiktari = Currency(3);
+    TYazarKasa_Sifirlama_Sanal d;
+    EXPECT_FALSE(d.Sifirla()); // no register chosen
+    ASSERT_EQ(Mesaj().Mesajlar.size(), 1);
+    EXPECT_TRUE(Mesaj().Mesajlar[0].startsWith(QStringLiteral("YAZAR KASA SEÇİLMEDİ")));
+    d.aYazarKasaKodu->setText(QStringLiteral("SNL"));
+    Mesaj().Cevaplar.push_back(Kitaplik::dgHayir);
+    EXPECT_FALSE(d.Sifirla());
+    EXPECT_EQ(b.SanalYazarKasaPLUHafiza()[0].SatisMiktari, Currency(3));
+    Mesaj().Cevaplar.push_back(Kitaplik::dgEvet);
+    EXPECT_TRUE(d.Sifirla());
+    EXPECT_EQ(d.aYazarKasaAdi->text(), QStringLiteral("Sanal"));
+    ASSERT_EQ(b.SanalYazarKasaPLUHafiza().Count(), 1);
+    EXPECT_EQ(b.SanalYazarKasaPLUHafiza()[0].SatisMiktari, Currency());
+    EXPECT_EQ(b.SanalYazarKasaPLUHafiza()[0].Fiyati, Currency(5));
 }
 
 } // namespace
