@@ -17,6 +17,7 @@
 #include "modules/maintenance/screens/BakimModulu.h"
 #include "modules/members/screens/UyelerModulu.h"
 #include "modules/messages/screens/IletilerModulu.h"
+#include "modules/registers/screens/YazarKasaModulu.h"
 #include "modules/reports/screens/RaporlarModulu.h"
 #include "modules/stock/screens/StokModulu.h"
 #include "modules/tools/screens/AracEkranlariModulu.h"
@@ -51,6 +52,7 @@ void ModulleriKaydet() {
     AracEkranlariniKaydet();
     IletilerModulunuKaydet();
     UyelerModulunuKaydet();
+    YazarKasaModulunuKaydet();
     RaporlarModulunuKaydet();
     AracModulunuKaydet();
     AktarimModulunuKaydet();

@@ -1,0 +1,216 @@
+#include "modules/registers/YazarKasaSatislari.h"
+
+#include "core/lib/Donusumler.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "modules/documents/BelgeZinciri.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
+#include <cmath>
+
+using namespace OrtakIslemler;
+
+namespace YazarKasaSatislari {
+
+namespace {
+
+Currency Dort(double v) {
+    return Currency::fromDouble(v);
+}
+
+QString Metin(fb::Statement& q, const char* Alan) {
+    auto* f = q.FieldByName(QLatin1String(Alan));
+    return f->IsNull() ? QString() : f->AsString().trimmed();
+}
+
+double Sayi(fb::Statement& q, const char* Alan) {
+    auto* f = q.FieldByName(QLatin1String(Alan));
+    return f->IsNull() ? 0.0 : f->AsDouble();
+}
+
+struct TYazarKasa {
+    bool Var = false;
+    QString Adi, KasaKod;
+};
+
+TYazarKasa YazarKasaOku(fb::Database& Db, const QString& Kod) {
+    TYazarKasa y;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral("SELECT FIRST 1 ADI, KASA_KOD FROM YAZARKASA WHERE KOD = :KOD"));
+    q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
+    q.ExecQuery();
+    if (!q.Eof()) {
+        y.Var = true;
+        y.Adi = Metin(q, "ADI");
+        y.KasaKod = Metin(q, "KASA_KOD");
+    }
+    q.Close();
+    tr.Commit();
+    return y;
+}
+
+} // namespace
+
+std::vector<TStokFiyati> StokFiyatlari(fb::Database& Db) {
+    std::vector<TStokFiyati> l;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral("SELECT ID, STOK_KODU, BARKOD, TL_PAR_SATIS_FIYATI, KDV_DAHIL, SATISKDVORAN, "
+                            "STOK_ADI, BIRIM FROM STOK ORDER BY ID"));
+    q.ExecQuery();
+    while (!q.Eof()) {
+        TStokFiyati s;
+        s.ID = int(Sayi(q, "ID"));
+        s.StokKodu = Metin(q, "STOK_KODU").left(20);
+        s.Barkod = Metin(q, "BARKOD").left(20);
+        s.StokAdi = Metin(q, "STOK_ADI").left(50);
+        s.Birim = Metin(q, "BIRIM").left(10);
+        const double oran = Sayi(q, "SATISKDVORAN");
+        s.KdvOrani = Dort(oran);
+        double fiyat = Sayi(q, "TL_PAR_SATIS_FIYATI");
+        if (Metin(q, "KDV_DAHIL") == QLatin1String("T")) {
+            const double bolen = 1 + oran / 100;
+            fiyat /= bolen == 0 ? 1 : bolen;
+        }
+        s.Fiyati = Dort(fiyat);
+        l.push_back(s);
+        q.Next();
+    }
+    q.Close();
+    tr.Commit();
+    return l;
+}
+
+TSatisHazirligi SatirlariHazirla(const YazarKasalar::TPLUListesi& Satislar,
+                                 const std::vector<TStokFiyati>& Stoklar, const QString& YazarKasaAdi) {
+    TSatisHazirligi h;
+    for (const auto& p : Satislar) {
+        if (p.SatisMiktari <= Currency()) continue;
+        const TStokFiyati* kart = nullptr;
+        for (const auto& s : Stoklar)
+            if (s.Barkod == p.Barkod) {
+                kart = &s;
+                break;
+            }
+        if (!kart) {
+            if (!h.EslesmeyenBarkodlar.contains(p.Barkod)) h.EslesmeyenBarkodlar << p.Barkod;
+            continue;
+        }
+        TSatisSatiri s;
+        s.Barkod = p.Barkod;
+        s.StokKodu = kart->StokKodu;
+        s.StokAdi = kart->StokAdi;
+        s.Birim = kart->Birim;
+        s.EkAciklama = YazarKasaAdi + QStringLiteral(" Yazar Kasa Satışları");
+        s.Miktar = p.SatisMiktari.toDouble();
+        s.KdvOrani = kart->KdvOrani;
+        const double r = kart->KdvOrani.toDouble();
+        if (p.SatisTutari > Currency()) {
+            const double t = p.SatisTutari.toDouble();
+            const Currency net = Dort(t / (1 + r / 100));
+            s.AraToplam = net;
+            s.KdvTutari = p.SatisTutari - net;
+            s.BirimFiyat = Dort(net.toDouble() / s.Miktar).toDouble();
+            s.GenelToplam = p.SatisTutari;
+        } else {
+            s.BirimFiyat = kart->Fiyati.toDouble();
+            s.AraToplam = Dort(kart->Fiyati.toDouble() * s.Miktar);
+            s.KdvTutari = Dort(s.AraToplam.toDouble() * r / 100);
+            s.GenelToplam = s.AraToplam + s.KdvTutari;
+        }
+        h.Satirlar.push_back(s);
+    }
+    return h;
+}
+
+TSatisSonucu SatislariAl(TBelgeZinciri& Zincir, fb::Database& Db, YazarKasalar::TYazarKasaIletisim& Baglanti,
+                         const TSatisBelgesi& Belge, const std::function<bool()>& SifirlamaOnayi) {
+    TSatisSonucu r;
+    const TYazarKasa kasa = YazarKasaOku(Db, Belge.YazarKasaKodu.trimmed());
+    if (!kasa.Var) {
+        r.Hata = QStringLiteral("Lütfen geçerli bir yazar kasa seçiniz.");
+        return r;
+    }
+    Baglanti.Ayarla(Belge.YazarKasaKodu.trimmed());
+    if (!Baglanti.SatisBilgileriniAl()) {
+        r.Hata = QStringLiteral("Yazar Kasa ile iletişim kurulamadı.");
+        return r;
+    }
+    const TSatisHazirligi h = SatirlariHazirla(Baglanti.PLUListesi(), StokFiyatlari(Db), kasa.Adi);
+    r.EslesmeyenBarkodlar = h.EslesmeyenBarkodlar;
+    Currency genel, ara, kdv;
+    for (const auto& s : h.Satirlar) {
+        genel += s.GenelToplam;
+        ara += s.AraToplam;
+        kdv += s.KdvTutari;
+    }
+    if (genel <= Currency()) {
+        r.Hata = QStringLiteral("Boş Kayıt Yapılamaz: yazar kasada stok kartı olan satış yok.");
+        return r;
+    }
+
+    TBelgeKaydi k;
+    IslemListesiKaydiTemizle(k.Baslik);
+    TIslemListesiKaydi& b = k.Baslik;
+    // Every fetch is a document of its own.
+    b.ISLEM_ID = 0;
+    b.ISLEM_KODU = ikYazarKasaSatis;
+    b.TARIH = Belge.Tarih;
+    b.BELGE_NO = Belge.BelgeNo;
+    b.ACIKLAMA = QStringLiteral("Yazar Kasa Satışları ") + kasa.Adi;
+    b.TUTAR = genel;
+    b.BRUT_TUTAR = ara;
+    b.KDV_TUTAR = kdv;
+    b.KASA_KOD = kasa.KasaKod;
+    b.ENTEGRE_EDILSIN = QStringLiteral("E");
+    auto satir = [&](int TabloKodu) {
+        TIslemKaydi s;
+        IslemKaydiTemizle(s);
+        s.ISLEM_KODU = b.ISLEM_KODU;
+        s.TABLO_KODU = TabloKodu;
+        s.TARIH = b.TARIH;
+        s.BELGE_NO = b.BELGE_NO;
+        s.ACIKLAMA = b.ACIKLAMA;
+        s.KASA_KOD = kasa.KasaKod;
+        s.ENTEGRE_EDILSIN = QStringLiteral("E");
+        return s;
+    };
+    TIslemKaydi nakit = satir(tkKasa);
+    nakit.BORC = Donusumler::TutarYuvarlaCurrency(genel);
+    k.Satirlar.push_back(nakit);
+    for (const auto& s : h.Satirlar) {
+        TIslemKaydi st = satir(tkstok);
+        st.STOK_KOD = s.StokKodu;
+        st.STOK_EK_ACIKLAMA = s.EkAciklama;
+        st.CIKAN_MIKTAR = s.Miktar;
+        st.BIRIM_FIYAT = s.BirimFiyat;
+        st.KDV_ORAN = s.KdvOrani;
+        st.KDV_TUTAR = s.KdvTutari;
+        st.GENEL_TOPLAM = s.GenelToplam;
+        st.ALACAK = Donusumler::TutarYuvarlaCurrency(s.AraToplam);
+        k.Satirlar.push_back(st);
+    }
+    k.LogAciklama = b.ACIKLAMA;
+    r.IslemID = Zincir.BelgeKaydet(k);
+    r.Basarili = true;
+
+    // The counted sales stay on the register while any of them could not be posted.
+    if (!h.EslesmeyenBarkodlar.isEmpty()) {
+        r.Hata = QStringLiteral("Stok kartı bulunamayan barkodlar: %1. Yazar kasa sıfırlanmadı.")
+                     .arg(h.EslesmeyenBarkodlar.join(QStringLiteral(", ")));
+        return r;
+    }
+    if (SifirlamaOnayi && !SifirlamaOnayi()) return r;
+    r.Sifirlandi = Baglanti.SatisBilgileriniSifirla();
+    if (!r.Sifirlandi) r.Hata = QStringLiteral("Yazar Kasa ile iletişim kurulamadı.");
+    return r;
+}
+
+} // namespace YazarKasaSatislari

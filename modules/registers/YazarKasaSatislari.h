@@ -1,0 +1,67 @@
+#pragma once
+// A register's counted sales turned into one sales document (kind 68): every sold item priced from
+// the stock card of its barcode, the lines as stock rows, their total into the register's cash box,
+// stored through the save chain with its journal voucher. The register is cleared only after the
+// document was stored, and not at all while a sold barcode has no stock card.
+#include "modules/registers/YazarKasaBaglantisi.h"
+#include "platform/types/DateTime.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace fb {
+class Database;
+}
+namespace OrtakIslemler {
+class TBelgeZinciri;
+}
+
+namespace YazarKasaSatislari {
+
+// One stock card as the sales are priced by: FIYATI is the net unit price.
+struct TStokFiyati {
+    int ID = 0;
+    QString StokKodu, Barkod, StokAdi, Birim;
+    Currency Fiyati, KdvOrani;
+};
+std::vector<TStokFiyati> StokFiyatlari(fb::Database& Db);
+
+struct TSatisSatiri {
+    QString Barkod, StokKodu, StokAdi, Birim, EkAciklama;
+    double Miktar = 0;
+    double BirimFiyat = 0;
+    Currency KdvOrani, AraToplam, KdvTutari, GenelToplam;
+};
+
+struct TSatisHazirligi {
+    std::vector<TSatisSatiri> Satirlar;
+    QStringList EslesmeyenBarkodlar; // sold, on no stock card
+};
+// The lines of the items sold (quantity above 0), in the register's order; the first card of a
+// barcode prices it. An amount the register reports gives the line its total.
+TSatisHazirligi SatirlariHazirla(const YazarKasalar::TPLUListesi& Satislar,
+                                 const std::vector<TStokFiyati>& Stoklar, const QString& YazarKasaAdi);
+
+struct TSatisBelgesi {
+    QString YazarKasaKodu;
+    TDateTime Tarih;
+    QString BelgeNo;
+};
+
+struct TSatisSonucu {
+    bool Basarili = false;
+    QString Hata;    // why nothing was posted, or why the register was not cleared
+    int IslemID = 0; // the stored document
+    bool Sifirlandi = false;
+    QStringList EslesmeyenBarkodlar;
+};
+
+// Fetches the register's sales through the link, posts them as a new document, then clears the
+// register when every sold barcode was matched and SifirlamaOnayi (asked of the user) agrees.
+TSatisSonucu SatislariAl(OrtakIslemler::TBelgeZinciri& Zincir, fb::Database& Db,
+                         YazarKasalar::TYazarKasaIletisim& Baglanti, const TSatisBelgesi& Belge,
+                         const std::function<bool()>& SifirlamaOnayi);
+
+} // namespace YazarKasaSatislari
