@@ -2192,6 +2192,7 @@ void TcxGridTableView::arrange() {
         }
     }
     d->Footer->update();
+    if (OnArranged) OnArranged(this);
 }
 
 // ---- the header menu ----------------------------------------------------------------------------------
