@@ -114,7 +114,7 @@ const TRibbonKomutTanimi kKomutlar[] = {
     {"actGrid_TabloTasariminiSifirla", u"Tablo Tasarımını Sıfırla", u"", u"Genel", "", "", ktBos},
     {"ActGenel_MuhasebEntegre", u"&Muhasebe Entegresyonu", u"", u"Genel", "", "", ktBos},
     {"ActGenel_Yedekleme", u"Veritabanını &Yedekleme", u"", u"Genel", "", "", ktBos},
-    {"ActBanka_Fisi", u"Banka &Fişi", u"", u"Banka", "", "117", ktBos},
+    {"ActBanka_Fisi", u"Banka &Fişi", u"", u"Banka", "", "117", ktOzel},
     {"ActGenelDurumRaporu", u"Genel Durum Raporu", u"", u"Genel", "", "", ktBos},
     {"ActYonetim_EtiketBasimi", u"&Posta Etiketi Basımı", u"", u"Yönetim", "", "1010", ktBos},
     {"actGenel_Ajanda", u"Ajanda", u"", u"Genel", "", "", ktEkran},

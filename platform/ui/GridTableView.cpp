@@ -2213,6 +2213,7 @@ void TcxGridTableView::arrange() {
         }
     }
     d->Footer->update();
+    if (OnArranged) OnArranged(this);
 }
 
 // ---- the header menu ----------------------------------------------------------------------------------

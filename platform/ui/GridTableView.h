@@ -362,6 +362,9 @@ public:
     // After the column's own OnEditValueChanged, for every column of the view.
     std::function<void(TcxGridTableView* Sender, TcxGridColumn* Column)> OnEditValueChanged;
     std::function<void(TcxGridTableView* Sender)> OnDblClick;
+    // After the rows were arranged again (filled, sorted, filtered or grouped): for cells that follow
+    // the shown order, such as running balances.
+    std::function<void(TcxGridTableView* Sender)> OnArranged;
     // Keys the view does not use itself (Insert, Delete, Enter without cell moving, ...);
     // set handled to stop the view's own handling.
     std::function<void(TcxGridTableView* Sender, int Key, Qt::KeyboardModifiers Modifiers, bool& Handled)>

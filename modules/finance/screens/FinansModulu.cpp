@@ -1,10 +1,15 @@
 #include "modules/finance/screens/FinansModulu.h"
 
+#include "modules/finance/screens/Form_BankaFisi.h"
 #include "modules/finance/screens/Form_BankaListeHizli.h"
 #include "modules/finance/screens/Form_KasaListeHizli.h"
 #include "modules/finance/screens/Frame_BankaDekontlari.h"
+#include "modules/finance/screens/Frame_BankaHareketler.h"
+#include "modules/finance/screens/Frame_BankaHesapListesi.h"
 #include "modules/finance/screens/Frame_CariDekontlari.h"
+#include "modules/finance/screens/Frame_HesapAcilisFisi.h"
 #include "modules/finance/screens/Frame_KasaDekontlari.h"
+#include "modules/finance/screens/Frame_KasaHareket.h"
 #include "modules/finance/screens/Frame_KasaListesi.h"
 #include "modules/finance/screens/Frame_Kurlar.h"
 #include "modules/finance/screens/Frame_TahsilatMakbuzu.h"
@@ -12,6 +17,7 @@
 #include "modules/finance/screens/Frame_VergiBenzeriOdeme.h"
 #include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/KomutIsleyicileri.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
 
@@ -46,6 +52,21 @@ void FinansModulunuKaydet() {
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TKurlar>());
     // The cash-box list opened by "Kasa &Listesi".
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TKasa_Liste>());
+    // The bank-account statement and list opened by "Banka &Hareketleri" and "Banka Hesap &Listesi".
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBanka_Hareketler>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBanka_Liste>());
+    // The cash-box statement opened by "Kasa &Hareketleri" and the cash list's details.
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TKasa_Hareketleri>());
+    // The opening balances of the bank accounts and of the cash boxes.
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBanka_AcilisFisi>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TKasa_AcilisFisi>());
+    // "Banka &Fişi": the bank slip's quick entries, the account chosen on the slip itself.
+    KomutIsleyicileri::KomutIsleyicisiEkle(QStringLiteral("ActBanka_Fisi"),
+                                           [](KomutIsleyicileri::TAnaPencere&) {
+                                               TBanka_Fisi_Sanal* f = Banka_Fisi_SanalOrnegi();
+                                               f->IslemYapilanBanka.clear();
+                                               f->Ac(-1);
+                                           });
     // Every bank-account field of the program picks from the wing's picker.
     KodGirisi::SecimListesiAyarla(KodGirisi::slBanka, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
         TBanka_SecimListesi* l = Banka_SecimListesiOrnegi();

@@ -7,6 +7,7 @@
 #include "core/schema/OrtakIslemler.h"
 #include "modules/accounts/screens/Form_HesapAylikOzet.h"
 #include "modules/finance/screens/Form_KasaDetay.h"
+#include "modules/finance/screens/Frame_KasaHareket.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
@@ -94,6 +95,9 @@ TKasa_Liste::TKasa_Liste(QWidget* parent) : TOlcekliFrame(parent) {
     FrameKontrol1->OnKomutEkle = [this](QObject*) { Ekle(); };
     FrameKontrol1->OnKomutDuzenle = [this](QObject*) { Duzenle(); };
     FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
+    FrameKontrol1->OnKomutDetaylar = [this](QObject*) {
+        if (OdakID() > 0) Kasa_HareketleriOrnegi()->Ac(Odak(fKod));
+    };
     FrameKontrol1->OnKomutBul = [this](QObject*) { fGrid->ShowFindPanel(); };
     FrameKontrol1->YazdirmaAyarlari.cxControl = fGrid->Site();
     FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;

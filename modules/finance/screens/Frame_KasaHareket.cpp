@@ -1,0 +1,329 @@
+#include "modules/finance/screens/Frame_KasaHareket.h"
+
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/KitaplikYardimcilari.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "core/lib/TarihAraliklari.h"
+#include "modules/documents/screens/BelgeAcici.h"
+#include "modules/finance/screens/HesapHareketGridi.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
+#include "ui/framework/KavDataListeleri.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
+#include "ui/framework/TarihAraligiListesi.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace HesapHareketleri;
+
+namespace {
+
+constexpr const char* kPara = ",0.00;-,0.00";
+constexpr const char* kDovizPara = ",0.00 ;-,0.00";
+const QString kOnek = QStringLiteral("grKasaHareket");
+
+// clang-format off
+constexpr MurvaExpress::TListeSutunu kSutunlar[] = {
+    {.Alan = "SIRANO", .Baslik = u"S.N.", .Tur = "Integer", .Genislik = 50},
+    {.Alan = "IslemID", .Baslik = u"Kayıt No", .Tur = "Integer", .Gorunur = false},
+    {.Alan = "IslemTurKodu", .Baslik = u"İşlem Tür Kodu", .Tur = "Integer", .Gorunur = false},
+    {.Alan = "KasaKodu", .Baslik = u"Kasa Kodu", .Gorunur = false},
+    {.Alan = "KasaKoduAdi", .Baslik = u"Kasa Adı", .Gorunur = false},
+    {.Alan = "Tarih", .Baslik = u"Tarih", .Tur = "DateTime", .Genislik = 90},
+    {.Alan = "IslemTurAdi", .Baslik = u"İşlem Türü", .Genislik = 140},
+    {.Alan = "Vadesi", .Baslik = u"Vadesi", .Tur = "DateTime", .Gorunur = false},
+    {.Alan = "BelgeNo", .Baslik = u"Belge No.", .Genislik = 100},
+    {.Alan = "CariKod", .Baslik = u"Cari Hesap", .Gorunur = false},
+    {.Alan = "Aciklama", .Baslik = u"Açıklama", .Genislik = 260},
+    {.Alan = "Borc", .Baslik = u"Borç", .Tur = "Currency", .Genislik = 110, .Bicim = kPara},
+    {.Alan = "Alacak", .Baslik = u"Alacak", .Tur = "Currency", .Genislik = 110, .Bicim = kPara},
+    {.Alan = "BorcBakiye", .Baslik = u"Borç Bakiyesi", .Tur = "Currency", .Genislik = 110, .Bicim = kPara},
+    {.Alan = "AlacakBakiye", .Baslik = u"Alacak Bakiyesi", .Tur = "Currency", .Genislik = 110, .Bicim = kPara},
+    {.Alan = "Koyu", .Baslik = u"Koyu", .Tur = "Boolean", .Gorunur = false},
+    {.Alan = "BorcDoviz", .Baslik = u"Döviz Borç", .Tur = "Currency", .Gorunur = false, .Bicim = kDovizPara},
+    {.Alan = "AlacakDoviz", .Baslik = u"Döviz Alacak", .Tur = "Currency", .Gorunur = false, .Bicim = kDovizPara},
+    {.Alan = "BorcBakiyeDoviz", .Baslik = u"Döviz Borç Bakiyesi", .Tur = "Currency", .Gorunur = false, .Bicim = kDovizPara},
+    {.Alan = "AlacakBakiyeDoviz", .Baslik = u"Döviz Alacak Bakiyesi", .Tur = "Currency", .Gorunur = false, .Bicim = kDovizPara},
+    {.Alan = "DovizCinsi", .Baslik = u"Döviz Cinsi", .Tur = "Integer", .Gorunur = false, .Hazirla = KavData::DovizCinsiSutunu},
+    {.Alan = "DOVIZKURU", .Baslik = u"Döviz Kuru", .Tur = "Float", .Gorunur = false, .Bicim = ",0.0000#;-,0.0000#"},
+    {.Alan = "OrjinalBelge", .Baslik = u"Orjinal Belge", .Gorunur = false},
+    {.Alan = "Entegre", .Baslik = u"Entegre", .Gorunur = false},
+    {.Alan = "GiderKod", .Baslik = u"Gider Hesabı", .Gorunur = false},
+    {.Alan = "GelirKod", .Baslik = u"Gelir Hesabı", .Gorunur = false},
+    {.Alan = "Banka", .Baslik = u"Banka Kodu", .Gorunur = false},
+    {.Alan = "BankaAdi", .Baslik = u"Banka Adı", .Gorunur = false},
+    {.Alan = "OzelKod1", .Baslik = u"Özel Kod 1 (Kod)", .Gorunur = false},
+    {.Alan = "OzelKod1Adi", .Baslik = u"Özel Kod 1", .Gorunur = false},
+    {.Alan = "OzelKod2", .Baslik = u"Özel Kod 2 (Kod)", .Gorunur = false},
+    {.Alan = "OzelKod2Adi", .Baslik = u"Özel Kod 2", .Gorunur = false},
+    {.Alan = "OzelKod3", .Baslik = u"Özel Kod 3 (Kod)", .Gorunur = false},
+    {.Alan = "OzelKod3Adi", .Baslik = u"Özel Kod 3", .Gorunur = false},
+    {.Alan = "OzelKod4", .Baslik = u"Özel Kod 4 (Kod)", .Gorunur = false},
+    {.Alan = "OzelKod4Adi", .Baslik = u"Özel Kod 4", .Gorunur = false},
+    {.Alan = "OzelKod5", .Baslik = u"Özel Kod 5 (Kod)", .Gorunur = false},
+    {.Alan = "OzelKod5Adi", .Baslik = u"Özel Kod 5", .Gorunur = false},
+    {.Alan = "OzelKod6", .Baslik = u"Özel Kod 6 (Kod)", .Gorunur = false},
+    {.Alan = "OzelKod6Adi", .Baslik = u"Özel Kod 6", .Gorunur = false},
+    {.Alan = "OzelKod7", .Baslik = u"Özel Kod 7 (Kod)", .Gorunur = false},
+    {.Alan = "OzelKod7Adi", .Baslik = u"Özel Kod 7", .Gorunur = false},
+    {.Alan = "OzelKod8", .Baslik = u"Özel Kod 8 (Kod)", .Gorunur = false},
+    {.Alan = "OzelKod8Adi", .Baslik = u"Özel Kod 8", .Gorunur = false},
+    {.Alan = "OzelKod9", .Baslik = u"Özel Kod 9 (Kod)", .Gorunur = false},
+    {.Alan = "OzelKod9Adi", .Baslik = u"Özel Kod 9", .Gorunur = false},
+    {.Alan = "OzelKod10", .Baslik = u"Özel Kod 10 (Kod)", .Gorunur = false},
+    {.Alan = "OzelKod10Adi", .Baslik = u"Özel Kod 10", .Gorunur = false},
+};
+// clang-format on
+
+fb::Database* Db() {
+    return Kitaplik::Oturum().FirmaVeritabani;
+}
+
+Variant Para(bool Bos, Currency c) {
+    return Bos ? Variant::null() : Variant(c);
+}
+
+Variant Gun(const QDate& d) {
+    return d.isValid() ? Variant(TDateTime::fromQDate(d)) : Variant::null();
+}
+
+QDate Gun(const TDateTime& t) {
+    return t.isEmpty() ? QDate() : t.toQDate();
+}
+
+// Day, month and four-digit year without leading zeros, joined by "/".
+QString TarihMetni(const TDateTime& t) {
+    return t.isEmpty() ? QString() : t.toQDate().toString(QStringLiteral("d/M/yyyy"));
+}
+
+} // namespace
+
+TKasa_Hareketleri::TKasa_Hareketleri(QWidget* parent)
+    : TOlcekliFrame(parent), FrameKontrol1(new TFrameKontrol(this)) {
+    setObjectName(QStringLiteral("Kasa_Hareketleri"));
+    FrameKontrol1->setObjectName(QStringLiteral("FrameKontrol1"));
+    FrameKontrol1->Baslik = QStringLiteral("KASA HAREKETLERİ");
+    FrameKontrol1->RaporAdi = QStringLiteral("Kasa Hareketleri");
+    FrameKontrol1->Komutlar = {fkHazirla, fkYazdir, fkBul};
+    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;
+
+    auto* ana = new QVBoxLayout(this);
+    ana->setContentsMargins(6, 6, 6, 6);
+    auto* ust = new QHBoxLayout;
+    auto* kasa = new QGroupBox(QStringLiteral("Kasa Hesabı "), this);
+    auto* kl = new QHBoxLayout(kasa);
+    aKasa = new KodGirisi::TvxKodEdit(kasa);
+    aKasa->setObjectName(QStringLiteral("aKasa"));
+    aKasa->setMinimumWidth(120);
+    aKasaAdi = new TcxLabel(kasa);
+    aKasaAdi->setObjectName(QStringLiteral("aKasaAdi"));
+    aKasaAdi->setMinimumWidth(240);
+    kl->addWidget(aKasa);
+    kl->addWidget(aKasaAdi, 1);
+    ust->addWidget(kasa, 2);
+    auto* tarih = new QGroupBox(QStringLiteral("Tarih Aralığı"), this);
+    auto* tl = new QHBoxLayout(tarih);
+    aTarihAraligi = new TcxComboBox(tarih);
+    aTarihAraligi->setObjectName(QStringLiteral("aTarihAraligi"));
+    aTarihAraligi->setMinimumWidth(150);
+    aTarih1 = new TcxDateEdit(tarih);
+    aTarih2 = new TcxDateEdit(tarih);
+    aTarih1->setObjectName(QStringLiteral("aTarih1"));
+    aTarih2->setObjectName(QStringLiteral("aTarih2"));
+    tl->addWidget(aTarihAraligi);
+    tl->addWidget(aTarih1);
+    tl->addWidget(aTarih2);
+    ust->addWidget(tarih);
+    ana->addLayout(ust);
+
+    grKasaHareket = new TcxGridTableView(this);
+    grKasaHareket->setObjectName(kOnek);
+    grKasaHareket->SetEditing(false);
+    MurvaExpress::SutunlariKur(grKasaHareket, kSutunlar, {.Onek = kOnek, .EnAzGenislik = 0});
+    grKasaHareket->ColumnByName(kOnek + QStringLiteral("OrjinalBelge"))->OnGetDisplayText =
+        [this](TcxGridColumn* c, int Kayit, QString& Metin) {
+            const Variant v = grKasaHareket->Value(Kayit, c->Index());
+            Metin = v.isNullOrEmpty() ? QString()
+                    : v.toInt() == 0  ? QStringLiteral("Yerel Para")
+                                      : QStringLiteral("Döviz");
+        };
+    HesapHareketGridi::BakiyeleriIzle(grKasaHareket, HesapHareketGridi::SutunlariBul(grKasaHareket, kOnek));
+    ana->addWidget(grKasaHareket, 1);
+
+    TarihAraligiListesi::TarihAraligiListesiDoldur({aTarihAraligi});
+    connect(aTarihAraligi, &TcxCustomEdit::editValueChanged, this,
+            [this] { TarihAraligiListesi::TarihAraligiDoldur(aTarihAraligi, aTarih1, aTarih2); });
+    for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{aKasa, aTarih1, aTarih2})
+        connect(e, &TcxCustomEdit::editValueChanged, this, [this] { grKasaHareket->SetRecordCount(0); });
+    aKasa->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        if (aKasa->EditText().trimmed().isEmpty()) {
+            KasaKaydi = {};
+            aKasaAdi->SetCaption(QString());
+            return;
+        }
+        KodGirisi::KasaKoduKontrolEt(aKasa, aKasaAdi, KasaKaydi);
+        Kitaplik::KasaKaydiOku(Variant(aKasa->EditText().trimmed()), 0, KasaKaydi);
+    };
+    aKasa->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        KodGirisi::KasaKoduListedenSec(aKasa, aKasaAdi, KasaKaydi);
+        Kitaplik::KasaKaydiOku(Variant(aKasa->EditText().trimmed()), 0, KasaKaydi);
+        aKasa->setFocus();
+    };
+    grKasaHareket->OnDblClick = [this](TcxGridTableView*) { BelgeyiAc(); };
+    grKasaHareket->OnKeyDown = [this](TcxGridTableView*, int Tus, Qt::KeyboardModifiers, bool& Islendi) {
+        if (Tus != Qt::Key_Return && Tus != Qt::Key_Enter) return;
+        BelgeyiAc();
+        Islendi = true;
+    };
+    auto* ac = new QAction(QStringLiteral("İşlemi Aç"), this);
+    ac->setObjectName(QStringLiteral("Act_IslemiAc"));
+    ac->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(ac, &QAction::triggered, this, [this] { BelgeyiAc(); });
+    addAction(ac);
+
+    FrameKontrol1->AktifKontrol = aKasa;
+    FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool& Dur) {
+        if (!aKasa->EditText().trimmed().isEmpty()) return;
+        if (Kitaplik::EkranArayuzu().MesajPenceresi(
+                Variant(QStringLiteral("Kasa seçmeden devam etmek istediğinize emin misiniz ?")),
+                QStringLiteral("Uyarı"), Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir},
+                Kitaplik::dgHayir, nullptr) != Kitaplik::dgEvet) {
+            aKasa->setFocus();
+            Dur = true;
+        }
+    };
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    FrameKontrol1->OnKomutBul = [this](QObject*) { grKasaHareket->ShowFindPanel(); };
+    FrameKontrol1->YazdirmaAyarlari.cxControl = grKasaHareket->Site();
+    FrameKontrol1->OnRaporYazdir = [this](QObject*, TFrameRaporYazdirmaTuru) {
+        FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
+        if (!r) return;
+        r->Degisken(
+            QStringLiteral("TarihAraligi"),
+            Variant(TarihMetni(aTarih1->Date()) + QStringLiteral("  ") + TarihMetni(aTarih2->Date())));
+        r->Degisken(QStringLiteral("KasaHesabi"), Variant(KasaKaydi.Adi));
+        r->Degisken(QStringLiteral("RaporAdi"), Variant(QStringLiteral("KASA HAREKETLERİ")));
+    };
+    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodBasliklari(); };
+    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
+        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
+        if (yil <= 0) return;
+        for (TcxDateEdit* t : {aTarih1, aTarih2})
+            if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
+    };
+}
+
+void TKasa_Hareketleri::OzelKodBasliklari() {
+    static const uint8_t kAyarlar[10] = {1, 2, 3, 4, 89, 90, 91, 92, 93, 94};
+    for (int i = 0; i < 10; ++i) {
+        Variant v;
+        try {
+            ProgramAyarlari::AyarDegeriOku(kAyarlar[i], v);
+        } catch (...) {
+            continue;
+        }
+        const QString t = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
+        if (t.isEmpty()) continue;
+        grKasaHareket->ColumnByName(kOnek + QStringLiteral("OzelKod%1").arg(i + 1))
+            ->SetCaption(t + QStringLiteral(" (Kod)"));
+        grKasaHareket->ColumnByName(kOnek + QStringLiteral("OzelKod%1Adi").arg(i + 1))->SetCaption(t);
+    }
+}
+
+bool TKasa_Hareketleri::Hazirla() {
+    if (!Db()) return false;
+    if (!TarihAraliklari::TarihAraligiKontrol(aTarih1->Date(), aTarih2->Date())) return false;
+    TSecim s;
+    s.Kod = aKasa->EditText().trimmed();
+    s.Tarih1 = Gun(aTarih1->Date());
+    s.Tarih2 = Gun(aTarih2->Date());
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
+    const int odak = grKasaHareket->FocusedRecordIndex();
+    try {
+        Doldur(Hareketler(*Db(), htKasa, s));
+    } catch (...) {
+        Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
+        throw;
+    }
+    if (odak >= 0 && odak < grKasaHareket->RecordCount()) grKasaHareket->SetFocusedRecordIndex(odak);
+    Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
+    return true;
+}
+
+void TKasa_Hareketleri::Doldur(const QList<THareketSatiri>& Satirlar) {
+    TcxGridTableView* g = grKasaHareket;
+    auto c = [g](const char* Ad) { return g->ColumnByName(kOnek + QLatin1String(Ad))->Index(); };
+    const int cID = c("IslemID"), cKod = c("IslemTurKodu"), cKasa = c("KasaKodu"),
+              cKasaAdi = c("KasaKoduAdi"), cTarih = c("Tarih"), cTur = c("IslemTurAdi"), cVade = c("Vadesi"),
+              cBelge = c("BelgeNo"), cCari = c("CariKod"), cAciklama = c("Aciklama"), cBorc = c("Borc"),
+              cAlacak = c("Alacak"), cKoyu = c("Koyu"), cBorcD = c("BorcDoviz"), cAlacakD = c("AlacakDoviz"),
+              cDoviz = c("DovizCinsi"), cKur = c("DOVIZKURU"), cOrjinal = c("OrjinalBelge"),
+              cEntegre = c("Entegre"), cGider = c("GiderKod"), cGelir = c("GelirKod"), cBanka = c("Banka"),
+              cBankaAdi = c("BankaAdi"), cOzel = c("OzelKod1");
+    g->BeginUpdate();
+    g->SetRecordCount(0);
+    g->SetRecordCount(int(Satirlar.size()));
+    for (int i = 0; i < Satirlar.size(); ++i) {
+        const THareketSatiri& s = Satirlar[i];
+        g->SetValue(i, cKoyu, Variant(s.Devir));
+        g->SetValue(i, cTarih, Gun(s.Tarih));
+        g->SetValue(i, cAciklama, Variant(s.Aciklama));
+        g->SetValue(i, cBorc, Para(s.BosTutar[0], s.Tutar.Borc));
+        g->SetValue(i, cAlacak, Para(s.BosTutar[1], s.Tutar.Alacak));
+        g->SetValue(i, cBorcD, Para(s.BosTutar[2], s.Tutar.DovizBorc));
+        g->SetValue(i, cAlacakD, Para(s.BosTutar[3], s.Tutar.DovizAlacak));
+        if (s.Devir) continue;
+        g->SetValue(i, cID, Variant(s.IslemID));
+        g->SetValue(i, cKod, Variant(s.IslemKodu));
+        g->SetValue(i, cKasa, Variant(s.KasaKod));
+        g->SetValue(i, cKasaAdi, Variant(s.KasaAdi));
+        g->SetValue(i, cTur, Variant(IslemKoduMetni(TIslemKodlari(s.IslemKodu))));
+        g->SetValue(i, cVade, Gun(s.Vade));
+        g->SetValue(i, cBelge, Variant(s.BelgeNo));
+        g->SetValue(i, cCari, Variant(s.CariUnvani.isEmpty() ? s.CariKod : s.CariUnvani));
+        g->SetValue(i, cDoviz, Variant(s.DovizCinsi));
+        g->SetValue(i, cKur, Variant(s.DovizKuru));
+        g->SetValue(i, cOrjinal, Variant(s.OrjinalDoviz));
+        g->SetValue(i, cEntegre, Variant(s.Entegre));
+        g->SetValue(i, cGider, Variant(s.GelirGiderKod));
+        g->SetValue(i, cGelir, Variant(s.GelirKod));
+        g->SetValue(i, cBanka, Variant(s.BankaKod));
+        g->SetValue(i, cBankaAdi, Variant(s.BankaAdi));
+        for (int k = 0; k < 10; ++k) {
+            g->SetValue(i, cOzel + 2 * k, Variant(s.OzelKod[k]));
+            g->SetValue(i, cOzel + 2 * k + 1, Variant(s.OzelKodAdi[k]));
+        }
+    }
+    g->EndUpdate(); // arranges, which writes the running balances
+}
+
+void TKasa_Hareketleri::BelgeyiAc() {
+    TcxGridTableView* g = grKasaHareket;
+    const int k = g->FocusedRecordIndex();
+    if (k < 0) return;
+    const int id = g->Value(k, g->ColumnByName(kOnek + QStringLiteral("IslemID"))->Index()).toInt();
+    const int kod = g->Value(k, g->ColumnByName(kOnek + QStringLiteral("IslemTurKodu"))->Index()).toInt();
+    if (id < 1) return; // the carried-forward row has no document
+    BelgeAcici::SatirBelgesiniAc(id, kod, g);
+}
+
+void TKasa_Hareketleri::Ac(const QString& KasaKodu) {
+    if (FrameEkrani()) FrameEkranindaGoster(&FrameSinifi<TKasa_Hareketleri>(), true, true, false);
+    aKasa->SetEditValue(Variant(KasaKodu));
+    if (aKasa->OnExit) aKasa->OnExit(aKasa);
+    FrameKontrol1->Hazirla();
+}
+
+TKasa_Hareketleri* Kasa_HareketleriOrnegi() {
+    return qobject_cast<TKasa_Hareketleri*>(FrameOrnegi(&FrameSinifi<TKasa_Hareketleri>()));
+}

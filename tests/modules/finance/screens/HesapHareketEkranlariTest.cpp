@@ -1,0 +1,175 @@
+// The bank and cash statements and the bank-account list, shown for real on an embedded
+// firm-year: the carried-forward row and the balances that follow a new sort, the cheque tabs that
+// show only with rows, the refusals of the add command, and the list's balances and deletion.
+#include "modules/documents/screens/BelgelerModulu.h"
+#include "modules/finance/screens/FinansModulu.h"
+#include "modules/finance/screens/Frame_BankaHareketler.h"
+#include "modules/finance/screens/Frame_BankaHesapListesi.h"
+#include "modules/finance/screens/Frame_KasaHareket.h"
+#include "modules/finance/screens/Frame_KasaListesi.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/GridTableView.h"
+#include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/KodGirisi.h"
+
+#include <QTabWidget>
+
+using namespace KartTest;
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+class HesapHareketEkranlari : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BelgelerModulunuKaydet();
+        FinansModulunuKaydet();
+        for (const char* t : {"BANKALAR", "KASA", "ISLEMLER", "ISLEMLISTE", "KAMBIYO", "LOG"})
+            Calistir(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        Calistir(QStringLiteral(
+            "INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, HESAP_NO_IBAN, PARA_BIRIMI, HESAP_TIPI) "
+            "VALUES (1, 'B1', 'ZİRAAT', 'TR01', 0, 0)"));
+        Calistir(QStringLiteral(
+            "INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, HESAP_NO_IBAN, PARA_BIRIMI, HESAP_TIPI) "
+            "VALUES (2, 'B2', 'AKBANK', 'TR02', 0, 0)"));
+        Calistir(
+            QStringLiteral("INSERT INTO KASA (KASA_KODU, KASA_ADI, PARA_BIRIMI) VALUES ('K1', 'Merkez', 0)"));
+        Satir(1, 22, 5, "B1", "2026-01-05", "100", "0");
+        Satir(2, 23, 5, "B1", "2026-01-10", "0", "40");
+        Satir(3, 66, 5, "B1", "2026-01-12", "999", "0");
+        Satir(4, 23, 5, "B1", "2026-02-03", "0", "30");
+        Satir(5, 22, 5, "B1", "2026-02-05", "50", "0");
+        Satir(6, 3, 2, "K1", "2026-01-02", "80", "0");
+        Satir(7, 4, 2, "K1", "2026-02-02", "0", "20");
+        Mesaj().Mesajlar.clear();
+        Mesaj().Cevaplar.clear();
+    }
+    void TearDown() override { TestSupport::basarisizsaModallariKapat(); }
+
+    static void Satir(int IslemID, int Kod, int Tablo, const char* Hesap, const char* Tarih, const char* Borc,
+                      const char* Alacak) {
+        Calistir(
+            QStringLiteral(
+                "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, %1, TARIH, BELGE_NO, BORC, "
+                "ALACAK) VALUES (%2, %3, %4, '%5', '%6', 'B%2', %7, %8)")
+                .arg(QLatin1String(Tablo == 5 ? "BANKA_KOD" : "KASA_KOD"))
+                .arg(IslemID)
+                .arg(Kod)
+                .arg(Tablo)
+                .arg(QLatin1String(Hesap), QLatin1String(Tarih), QLatin1String(Borc), QLatin1String(Alacak)));
+    }
+
+    // "<Borç>|<Alacak>|<Borç Bakiyesi>|<Alacak Bakiyesi>" of the shown rows.
+    static QStringList Gorunen(TcxGridTableView* g, const QString& Onek) {
+        QStringList r;
+        auto c = [&](const char* a) { return g->ColumnByName(Onek + QLatin1String(a))->Index(); };
+        for (int i = 0; i < g->RowCount(); ++i) {
+            const int k = g->RowRecordIndex(i);
+            r << QStringList{g->DisplayText(k, c("Borc")), g->DisplayText(k, c("Alacak")),
+                             g->DisplayText(k, c("BorcBakiye")), g->DisplayText(k, c("AlacakBakiye"))}
+                     .join(u'|');
+        }
+        return r;
+    }
+};
+
+} // namespace
+
+TEST_F(HesapHareketEkranlari, BankaEkstresiDevirVeSiralamayaGoreBakiye) {
+    TBanka_Hareketler* e = Banka_HareketlerOrnegi();
+    e->aBankaKod->SetEditValue(Variant(QStringLiteral("B1")));
+    e->aTarih1->SetDate(TDateTime::fromQDate(QDate(2026, 2, 1)));
+    e->aTarih2->SetDate(TDateTime::fromQDate(QDate(2026, 12, 31)));
+    ASSERT_TRUE(e->Hazirla());
+    TcxGridTableView* g = e->grBankaHareketleri;
+    const QString o = QStringLiteral("grBankaHareketleri");
+    // The dates came from "Bugüne Kadar" when no period was chosen; the typed range is set again.
+    e->aTarih1->SetDate(TDateTime::fromQDate(QDate(2026, 2, 1)));
+    e->aTarih2->SetDate(TDateTime::fromQDate(QDate(2026, 12, 31)));
+    ASSERT_TRUE(e->Hazirla());
+    EXPECT_EQ(Gorunen(g, o), (QStringList{"100,00|40,00|60,00|", "|30,00|30,00|", "50,00||80,00|"}));
+    const int sn = g->ColumnByName(o + QStringLiteral("SIRANO"))->Index();
+    EXPECT_EQ(g->Value(g->RowRecordIndex(2), sn).toInt(), 3);
+    // Sorted by "Alacak" the balances follow the new order.
+    g->ColumnByName(o + QStringLiteral("Alacak"))->SetSortOrder(soDescending);
+    EXPECT_EQ(Gorunen(g, o), (QStringList{"100,00|40,00|60,00|", "|30,00|30,00|", "50,00||80,00|"}));
+    g->ClearSorting();
+    g->ColumnByName(o + QStringLiteral("Borc"))->SetSortOrder(soAscending);
+    EXPECT_EQ(Gorunen(g, o), (QStringList{"|30,00||30,00", "50,00||20,00|", "100,00|40,00|80,00|"}));
+    g->ClearSorting();
+}
+
+TEST_F(HesapHareketEkranlari, BankaCekSekmeleriYalnizSatirlaGorunur) {
+    TBanka_Hareketler* e = Banka_HareketlerOrnegi();
+    e->aBankaKod->SetEditValue(Variant(QStringLiteral("B1")));
+    ASSERT_TRUE(e->Hazirla());
+    EXPECT_FALSE(e->cxGrid1->isTabVisible(2));
+    Calistir(QStringLiteral("INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, BANKA_KOD, TUTAR) VALUES "
+                            "(1, 0, 2, 'B1', 500)"));
+    ASSERT_TRUE(e->Hazirla());
+    EXPECT_TRUE(e->cxGrid1->isTabVisible(2)); // "Tahsil &Çekleri"
+    EXPECT_FALSE(e->cxGrid1->isTabVisible(1));
+    EXPECT_EQ(e->Kambiyolar[1]->RecordCount(), 1);
+}
+
+TEST_F(HesapHareketEkranlari, BankaSecilmedenHazirlikVeEklemeReddedilir) {
+    TBanka_Hareketler* e = Banka_HareketlerOrnegi();
+    e->aBankaKod->SetEditValue(Variant(QStringLiteral("YOK")));
+    e->Ekle();
+    ASSERT_EQ(Mesaj().Mesajlar.size(), 1);
+    EXPECT_TRUE(Mesaj().Mesajlar[0].startsWith(QStringLiteral("BANKA HESABI SEÇİLMEMİŞ|")));
+    // Without an account the prepare command asks first; "Hayır" leaves the views empty.
+    e->aBankaKod->SetEditValue(Variant(QString()));
+    Mesaj().Mesajlar.clear();
+    Mesaj().Cevaplar = {Kitaplik::dgHayir};
+    e->FrameKontrol1->Hazirla();
+    ASSERT_EQ(Mesaj().Mesajlar.size(), 1);
+    EXPECT_TRUE(Mesaj().Mesajlar[0].startsWith(QStringLiteral("Uyarı|Banka seçmeden")));
+    EXPECT_EQ(e->grBankaHareketleri->RecordCount(), 0);
+}
+
+TEST_F(HesapHareketEkranlari, BankaListesiBakiyeVeKullanilanHesapSilinmez) {
+    TBanka_Liste l;
+    l.aTarih2->SetDate(TDateTime::fromQDate(QDate(2026, 1, 31)));
+    l.Hazirla();
+    TcxGridTableView* g = l.grListe;
+    const int kod = g->ColumnByName(QStringLiteral("grListeKODU"))->Index();
+    const int tutar = g->ColumnByName(QStringLiteral("grListeTUTAR"))->Index();
+    QStringList r;
+    for (int i = 0; i < g->RecordCount(); ++i)
+        r << g->Value(i, kod).toString() + u'|' + g->DisplayText(i, tutar);
+    EXPECT_EQ(r, (QStringList{"B2|", "B1|60,00"}));
+    // B1 has postings: refused; B2 has none: asked and deleted.
+    for (int i = 0; i < g->RecordCount(); ++i)
+        if (g->Value(i, kod).toString() == QStringLiteral("B1")) g->SetFocusedRecordIndex(i);
+    l.Sil();
+    ASSERT_EQ(Mesaj().Mesajlar.size(), 1);
+    EXPECT_TRUE(
+        Mesaj().Mesajlar[0].startsWith(QStringLiteral("KAYIT SİLİNEMEZ !|\"B1\" Kodlu banka hesabı")));
+    for (int i = 0; i < g->RecordCount(); ++i)
+        if (g->Value(i, kod).toString() == QStringLiteral("B2")) g->SetFocusedRecordIndex(i);
+    Mesaj().Cevaplar = {Kitaplik::dgEvet};
+    l.Sil();
+    EXPECT_EQ(Say(QStringLiteral("BANKALAR"), QStringLiteral("KODU = 'B2'")), 0);
+}
+
+TEST_F(HesapHareketEkranlari, KasaListesiDetayiKasaEkstresiniAcar) {
+    TKasa_Liste l;
+    l.aTarih2->SetDate(TDateTime());
+    l.Hazirla();
+    ASSERT_EQ(l.Grid()->RecordCount(), 1);
+    l.Grid()->SetFocusedRecordIndex(0);
+    TKasa_Hareketleri* e = Kasa_HareketleriOrnegi();
+    e->aTarih1->SetDate(TDateTime::fromQDate(QDate(2026, 2, 1)));
+    e->aTarih2->SetDate(TDateTime());
+    l.FrameKontrol1->Detaylar();
+    EXPECT_EQ(e->aKasa->EditText(), QStringLiteral("K1"));
+    EXPECT_EQ(Gorunen(e->grKasaHareket, QStringLiteral("grKasaHareket")),
+              (QStringList{"80,00||80,00|", "|20,00|60,00|"}));
+    // The carried-forward row opens nothing.
+    e->grKasaHareket->SetFocusedRecordIndex(0);
+    e->BelgeyiAc();
+}
