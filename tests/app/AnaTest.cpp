@@ -1980,14 +1980,19 @@ TEST(AnaPencere, TheAccountsScreensReachTheChequeHistoryAndTheSlipsNotBuiltOpenN
     EXPECT_TRUE(fis->isVisible());
     const qsizetype mesajlar = b.O.Mesajlar.Metinler.size();
     CariIslemleri::TCariEkranlariArayuzu& e = CariIslemleri::CariEkranlari();
-    for (auto ac : {&CariIslemleri::TCariEkranlariArayuzu::AlinanCekGirisAc,
-                    &CariIslemleri::TCariEkranlariArayuzu::VerilenSenetCikisAc})
+    // The cheque and note slips and the cash collection: without the user's right to them, each is
+    // refused and not shown.
+    for (auto [ac, sinif] :
+         {std::pair{&CariIslemleri::TCariEkranlariArayuzu::AlinanCekGirisAc, "TAlinanCek_Giris_Cari"},
+          std::pair{&CariIslemleri::TCariEkranlariArayuzu::VerilenSenetCikisAc, "TVerilenSenet_Cikis"}}) {
         (e.*ac)(QStringLiteral("C1"));
-    EXPECT_EQ(b.O.Mesajlar.Metinler.size(), mesajlar);
+        QWidget* bordro = FrameBul(FrameSinifiBul(QString::fromLatin1(sinif)));
+        EXPECT_TRUE(!bordro || !bordro->isVisible()) << sinif;
+    }
+    EXPECT_EQ(b.O.Mesajlar.Metinler.size(), mesajlar + 2);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    // The cash collection is built: without the user's right to it, it is refused and not shown.
     e.CariNakitTahsilatAc(QStringLiteral("C1"));
-    EXPECT_EQ(b.O.Mesajlar.Metinler.size(), mesajlar + 1);
+    EXPECT_EQ(b.O.Mesajlar.Metinler.size(), mesajlar + 3);
     QWidget* tahsilat = FrameBul(FrameSinifiBul(QStringLiteral("TBazIslemGenel_CariNakitTahsilat")));
     EXPECT_TRUE(!tahsilat || !tahsilat->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -462,6 +462,13 @@ void TKambiyoBordroEkrani::Yeni() {
     SatirlariGoster();
 }
 
+void TKambiyoBordroEkrani::Ac(int IslemID, const QString& CariKodu) {
+    Ac(IslemID);
+    if (IslemID >= 1 || CariKodu.trimmed().isEmpty()) return;
+    aCariKodu->SetEditValue(Variant(CariKodu.trimmed()));
+    CariCikis();
+}
+
 void TKambiyoBordroEkrani::Ac(int IslemID) {
     fb::Database* db = Veritabani();
     if (IslemID < 1 || !db) {

@@ -30,6 +30,8 @@ public:
 
     // Opens the stored slip (an id below 1 starts a new one).
     void Ac(int IslemID);
+    // The same; a new slip starts on this account (as when it was typed and left).
+    void Ac(int IslemID, const QString& CariKodu);
     void Yeni();
     // False when the slip was refused (told in the message box) or the save failed.
     bool Kaydet();

@@ -3,7 +3,9 @@
 #include "modules/cheques/screens/Frame_KambiyoBordroListesi.h"
 #include "modules/cheques/screens/Frame_KambiyoBordrosu.h"
 #include "modules/cheques/screens/Frame_KambiyoListesi.h"
+#include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/ModulKaydi.h"
+#include "ui/framework/MurvaFrames.h"
 
 namespace {
 
@@ -112,3 +114,21 @@ void KambiyoModulunuKaydet() {
     KambiyoListeEkranlariniKaydet();
     KambiyoBordroListeleriniKaydet();
 }
+
+namespace KambiyoEkranlari {
+
+void YeniBordroAc(const QString& SinifAdi, const QString& CariKodu) {
+    const TFrameSinifi* sinif = ModulKaydi::EkranSinifiBul(SinifAdi);
+    if (!sinif) return;
+    auto* ekran = qobject_cast<TKambiyoBordroEkrani*>(FrameOrnegi(sinif));
+    if (!ekran) return;
+    if (TAnaPencereArayuzu* a = AnaPencere()) {
+        a->FrameGoster(ekran->FrameKontrol1, true);
+        if (AktifFrameKontrol() != ekran->FrameKontrol1) return; // refused there (no right to the screen)
+    } else {
+        FrameEkranindaGoster(sinif, true, true, false);
+    }
+    ekran->Ac(-1, CariKodu);
+}
+
+} // namespace KambiyoEkranlari

@@ -6,12 +6,14 @@
 #include "modules/cheques/screens/Form_KambiyoEkle.h"
 #include "modules/cheques/screens/Form_KambiyoSeriEkle.h"
 #include "modules/cheques/screens/Frame_KambiyoBordrosu.h"
+#include "modules/cheques/screens/KambiyoModulu.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/MurvaFrames.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QApplication>
@@ -284,6 +286,29 @@ TEST_F(KambiyoBordroEkrani, AnEndorsementProposesItsDescriptionAndKeepsItsSpecia
     EXPECT_EQ(acilan.aOzelKod->EditText(), "OK1");
     EXPECT_EQ(acilan.aOzelKod4->EditText(), "OK4");
     EXPECT_EQ(acilan.aAciklama->EditText(), "elle");
+}
+
+TEST_F(KambiyoBordroEkrani, AnAccountsNewSlipOpensInTheWorkAreaOnTheAccount) {
+    KambiyoBordroEkranlariniKaydet();
+    BelgeTest::Calistir(Db(), {"UPDATE OR INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI) VALUES "
+                               "('120 01', 'Deniz Ticaret', 0) MATCHING (KODU)"});
+    QWidget calismaAlani;
+    FrameEkraniAyarla(&calismaAlani);
+    KambiyoEkranlari::YeniBordroAc(QStringLiteral("TAlinanCek_Giris_Cari"), QStringLiteral("120 01"));
+    auto* e = qobject_cast<TKambiyoBordroEkrani*>(
+        FrameBul(ModulKaydi::EkranSinifiBul(QStringLiteral("TAlinanCek_Giris_Cari"))));
+    ASSERT_TRUE(e);
+    EXPECT_FALSE(e->isHidden());
+    EXPECT_EQ(e->parentWidget(), &calismaAlani) << "shown in the work area, not as a window of its own";
+    EXPECT_EQ(e->aCariKodu->EditText(), QStringLiteral("120 01"));
+    EXPECT_EQ(e->aCariUnvani->Caption(), QStringLiteral("Deniz Ticaret"))
+        << "the account's name as when it was typed and left";
+    EXPECT_EQ(e->FrameKontrol1->IslemID, -1);
+    EXPECT_EQ(e->grListe->RecordCount(), 0);
+    EXPECT_TRUE(fMesaj.Mesajlar.isEmpty()) << fMesaj.Mesajlar.join(u'\n').toStdString();
+    // An unknown class opens nothing.
+    KambiyoEkranlari::YeniBordroAc(QStringLiteral("TYok"), QStringLiteral("120 01"));
+    FrameEkraniAyarla(nullptr);
 }
 
 TEST(KambiyoBordroEkranlari, EverySlipKindHasItsHostScreen) {
