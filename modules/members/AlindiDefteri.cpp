@@ -1,6 +1,7 @@
 #include "modules/members/AlindiDefteri.h"
 
 #include "core/lib/Donusumler.h"
+#include "modules/members/UyeSatirSilme.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -114,16 +115,7 @@ TAlindiKaydi Oku(fb::Database& Db, int ID) {
 }
 
 bool Sil(fb::Database& Db, int ID) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    fb::Statement st(&Db, &tr);
-    st.SetSQL(QStringLiteral("DELETE FROM UYEALINDIDEFTER WHERE ID = :ID"));
-    st.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
-    st.ExecQuery();
-    const bool silindi = st.RowsAffected() > 0;
-    tr.Commit();
-    return silindi;
+    return UyeSatirSilme::IdIleSil(Db, QStringLiteral("UYEALINDIDEFTER"), ID);
 }
 
 bool DurumVar(fb::Database& Db, const QString& Kod) {

@@ -1,5 +1,6 @@
 #include "modules/members/KararDefteri.h"
 
+#include "modules/members/UyeSatirSilme.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -106,16 +107,7 @@ TKararKaydi Oku(fb::Database& Db, int ID) {
 }
 
 bool Sil(fb::Database& Db, int ID) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    fb::Statement st(&Db, &tr);
-    st.SetSQL(QStringLiteral("DELETE FROM UYEKARAR WHERE ID = :ID"));
-    st.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
-    st.ExecQuery();
-    const bool silindi = st.RowsAffected() > 0;
-    tr.Commit();
-    return silindi;
+    return UyeSatirSilme::IdIleSil(Db, QStringLiteral("UYEKARAR"), ID);
 }
 
 std::vector<TKararKaydi> Kararlar(fb::Database& Db, TDateTime Baslangic, TDateTime Bitis) {

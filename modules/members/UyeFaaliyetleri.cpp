@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/LogYazici.h"
+#include "modules/members/UyeSatirSilme.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -66,19 +67,6 @@ void Oku(fb::Database& Db, const QString& Sql, const std::function<void(fb::Stat
     }
     q.Close();
     tr.Commit();
-}
-
-bool SilID(fb::Database& Db, const QString& Sql, int ID) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    fb::Statement st(&Db, &tr);
-    st.SetSQL(Sql);
-    st.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
-    st.ExecQuery();
-    const bool silindi = st.RowsAffected() > 0;
-    tr.Commit();
-    return silindi;
 }
 
 // A line's member number as the member table holds it (Null for a text that is no number, so
@@ -204,7 +192,7 @@ TFaaliyetKaydi KodlaOku(fb::Database& Db, const QString& Kodu) {
 }
 
 bool Sil(fb::Database& Db, int ID) {
-    return SilID(Db, QStringLiteral("DELETE FROM UYEFAALIYET WHERE ID = :ID"), ID);
+    return UyeSatirSilme::IdIleSil(Db, QStringLiteral("UYEFAALIYET"), ID);
 }
 
 std::vector<TFaaliyetKaydi> Faaliyetler(fb::Database& Db, TDateTime Baslangic, TDateTime Bitis) {
@@ -328,7 +316,7 @@ TSatir SatirOku(fb::Database& Db, int ID) {
 }
 
 bool SatirSil(fb::Database& Db, int ID) {
-    return SilID(Db, QStringLiteral("DELETE FROM UYEFAALIYETDETAY WHERE ID = :ID"), ID);
+    return UyeSatirSilme::IdIleSil(Db, QStringLiteral("UYEFAALIYETDETAY"), ID);
 }
 
 std::vector<TSatir> GelirGider(fb::Database& Db, const QString& FaaliyetKodu) {
