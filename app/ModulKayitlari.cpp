@@ -19,6 +19,7 @@
 #include "modules/messages/screens/IletilerModulu.h"
 #include "modules/registers/screens/YazarKasaModulu.h"
 #include "modules/reports/screens/RaporlarModulu.h"
+#include "modules/service/screens/ServisModulu.h"
 #include "modules/stock/screens/StokModulu.h"
 #include "modules/tools/screens/AracEkranlariModulu.h"
 #include "ui/framework/CerceveModulu.h"
@@ -53,6 +54,7 @@ void ModulleriKaydet() {
     IletilerModulunuKaydet();
     UyelerModulunuKaydet();
     YazarKasaModulunuKaydet();
+    ServisModulunuKaydet();
     RaporlarModulunuKaydet();
     AracModulunuKaydet();
     AktarimModulunuKaydet();

@@ -1,0 +1,3 @@
+#include "modules/service/screens/ServisModulu.h"
+
+void ServisModulunuKaydet() {}
