@@ -7,6 +7,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/types/Exception.h"
+#include "platform/types/FormatSettings.h"
 
 namespace Taksitler {
 
@@ -226,6 +227,26 @@ void BelgeAdimlariniKaydet() {
         Ac(Db, Tr, TahsilEdilenTaksit(Eski), Eski.ISLEM_ID);
     };
     BelgeTuruAdimlariKaydet(ikTaksitOdemesi, std::move(a));
+
+    // An instalment a collection names stays while the collection does: deleting it would leave the
+    // collection pointing at nothing, and its paid mark with no instalment to open again.
+    TBelgeTuruAdimlari t;
+    t.Silinirken = [](fb::Database& Db, fb::Transaction& Tr, const TIslemListesiKaydi& Eski) {
+        fb::Statement q(&Db, &Tr);
+        q.SetSQL(QStringLiteral("SELECT FIRST 1 BELGE_NO, TARIH FROM ISLEMLISTE WHERE ISLEM_KODU = 62 AND "
+                                "TRIM(KOD2) = :TAKSIT"));
+        q.ParamByName(QStringLiteral("TAKSIT"))->SetAsString(QString::number(Eski.ISLEM_ID));
+        q.ExecQuery();
+        if (q.Eof()) return;
+        const QString no = Metin(q, "BELGE_NO");
+        const TDateTime tarih = Zaman(q, "TARIH");
+        q.Close();
+        throw Exception(
+            QStringLiteral("Bu taksit %1 tarihli %2 nolu tahsilatla ödenmiş. Taksiti silmeden önce "
+                           "tahsilatı silin.")
+                .arg(SysUtils::DateToStr(tarih), no.trimmed()));
+    };
+    BelgeTuruAdimlariKaydet(ikTaksitTahakkuk, std::move(t));
 }
 
 } // namespace Taksitler

@@ -173,6 +173,17 @@ TEST_F(TaksitKaydi, TahsilatOdenmisYaparSilinmesiVeBaskaTaksiteGecmesiGeriAcar) 
     EXPECT_EQ(Acik("120.001"), (QList<int>{t1, t2}));
 }
 
+TEST_F(TaksitKaydi, TahsilatiOlanTaksitTahsilatSilinmedenSilinmez) {
+    const int t = TaksitKaydet(Taksit("120.001", "1", 1, "100"));
+    const int tahsilat = TahsilatKaydet(Tahsilat("120.001", t, "100"));
+    EXPECT_THROW(Zincir->BelgeyiSil(t), Exception);
+    EXPECT_EQ(Durum(t), QStringLiteral("1,1|1"));
+    EXPECT_TRUE(Zincir->BelgeyiSil(tahsilat));
+    EXPECT_TRUE(Zincir->BelgeyiSil(t));
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) || '' FROM ISLEMLER WHERE ISLEM_ID = %1").arg(t)),
+              QStringLiteral("0"));
+}
+
 TEST_F(TaksitKaydi, BaskaHesabinVeyaOdenmisTaksitReddedilirHicbirSeyYazilmaz) {
     const int baska = TaksitKaydet(Taksit("120.002", "1", 1, "100"));
     EXPECT_THROW(TahsilatKaydet(Tahsilat("120.001", baska, "100")), Exception);
