@@ -9,6 +9,7 @@
 #include "modules/documents/screens/BelgeAcici.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/TarihAraligiListesi.h"
@@ -176,6 +177,13 @@ TGelirGiderHareketleri::TGelirGiderHareketleri(THesapTuru Tur, QWidget* Parent)
     };
     RaporDegiskenleri = [this] {
         const bool gelir = fTur == htGelir;
+        // The income movements go by e-mail to the current account entered.
+        if (gelir) {
+            FrxPreview::PostaAlicilariTemizle();
+            if (!aCariKodu->EditText().trimmed().isEmpty())
+                for (const Kitaplik::TEPostaBilgisi& p : CariKaydi.EPosta_Tumu)
+                    FrxPreview::PostaAlicisiEkle(p.EPosta, p.AdiSoyadi, CariKaydi.Unvani);
+        }
         QMap<QString, Variant> v;
         v.insert(gelir ? QStringLiteral("VadeAraligi") : QStringLiteral("TarihAraligi"),
                  Variant(TarihMetni(aTarih1->Date()) + QStringLiteral("  ") + TarihMetni(aTarih2->Date())));

@@ -9,17 +9,22 @@
 #include "modules/accounts/screens/Form_HesapAylikOzet.h"
 #include "modules/accounts/screens/GelirGiderEkranlari.h"
 #include "modules/finance/screens/Frame_GelirGiderHareketleri.h"
+#include "platform/report/Report.h"
+#include "platform/report/ui/PreviewWidget.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/GridYazdir.h"
 #include "ui/framework/TarihAraligiListesi.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFont>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QVBoxLayout>
 
 using namespace CariRaporEkranlari;
 using namespace GelirGiderListeleri;
@@ -149,6 +154,27 @@ TGelirGiderListesiEkrani::TGelirGiderListesiEkrani(THesapTuru Tur, QWidget* Pare
                                          : QStringLiteral("GİDER HESAPLARI LİSTESİ")));
         return v;
     };
+    // The income list's preview: the grid as it stands, with the chosen state.
+    if (gelir) {
+        FrameKontrol1->Komutlar += fkOnIzleme;
+        FrameKontrol1->OnKomutOnIzleme = [this](QObject*) {
+            GridYazdir::TcxGridFrPrinter yazici;
+            yazici.fView = Grid();
+            yazici.fRaporBasligi = QStringLiteral("GELİR HESAPLARI LİSTESİ");
+            yazici.fOzelKriter = QStringLiteral("Hesap Durumu: ") + aDurum->currentText();
+            yazici.fSecenekler = {GridYazdir::gysRaporBasligi, GridYazdir::gysOzelKriterler,
+                                  GridYazdir::gysSayfaNumarasi, GridYazdir::gysSistemTarihi};
+            yazici.Hazirla();
+            yazici.Report()->prepare();
+            QDialog onizleme(this);
+            onizleme.setWindowTitle(yazici.fRaporBasligi);
+            auto* p = new report::PreviewWidget(&onizleme);
+            p->setReport(yazici.Report()->prepared());
+            (new QVBoxLayout(&onizleme))->addWidget(p);
+            onizleme.resize(900, 700);
+            onizleme.exec();
+        };
+    }
     auto* ozet = new QAction(QStringLiteral("Hesap Özeti"), this);
     ozet->setObjectName(QStringLiteral("Act_HesapOzeti"));
     ozet->setShortcut(QKeySequence(Qt::ALT | Qt::Key_H));

@@ -235,6 +235,8 @@ TEST_F(GelirGiderEkranlari, GelirListesiAgaciHareketleriVeSilmeyiGosterir) {
     EXPECT_EQ(h->aHesapKod->EditText(), QStringLiteral("600 01"));
     EXPECT_EQ(h->Grid()->RecordCount(), 2);
     EXPECT_EQ(h->aHesapAdi->Caption(), QStringLiteral("Gelir 600 01"));
+    h->resize(1100, 400);
+    h->grab().save(QStringLiteral("/tmp/gg/GelirHareketleri.png"));
     // An account with movements is not deleted.
     l.FrameKontrol1->Sil();
     EXPECT_EQ(fMesaj.Mesajlar.value(0).section(u'|', 0, 0), QStringLiteral("KAYIT SİLİNEMEZ !"));
