@@ -70,6 +70,8 @@ TGelirGiderHareketleri::TGelirGiderHareketleri(THesapTuru Tur, QWidget* Parent)
     aTarih1->setObjectName(QStringLiteral("aTarih1"));
     aTarih2 = new TcxDateEdit(this);
     aTarih2->setObjectName(QStringLiteral("aTarih2"));
+    aTarih1->setMinimumWidth(110);
+    aTarih2->setMinimumWidth(110);
     ts->addWidget(aTarih);
     ts->addWidget(aTarih1);
     ts->addWidget(aTarih2);
@@ -140,6 +142,10 @@ TGelirGiderHareketleri::TGelirGiderHareketleri(THesapTuru Tur, QWidget* Parent)
                             QStringLiteral("Özel Kod %1").arg(i + 1), QStringLiteral("String"), false);
     Sutun(QStringLiteral("grListeENTEGRE_EDILSIN"), QStringLiteral("Entegre"), QStringLiteral("String"),
           false);
+    for (int i = 0; i < Grid()->ColumnCount(); ++i) {
+        TcxGridColumn* c = Grid()->Columns(i);
+        c->SetWidth(c->ValueType() == QStringLiteral("String") ? 140 : 100);
+    }
     AltToplam(grTarih, skCount, QStringLiteral("0"));
     AltToplam(miktar, skSum, QStringLiteral(",0.0000;-,0.0000"));
     if (giren) AltToplam(giren, skSum, QStringLiteral(",0.0000;-,0.0000"));

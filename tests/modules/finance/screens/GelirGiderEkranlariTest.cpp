@@ -243,3 +243,39 @@ TEST_F(GelirGiderEkranlari, GelirListesiAgaciHareketleriVeSilmeyiGosterir) {
     EXPECT_EQ(Say("GELIR"), 4);
     l.grab().save(QStringLiteral("/tmp/gg/GelirListesi.png"));
 }
+
+TEST_F(GelirGiderEkranlari, GiderListesiFisinGiderleriniGosterirKullanilaniSilmez) {
+    // One line of a slip on 770 01, saved from the screen.
+    TGiderFisi f;
+    f.grFis->SetValue(0, f.grFisGiderHesapKodu->Index(), Variant(QStringLiteral("770 01")));
+    f.HucreDegisti(0, f.grFisGiderHesapKodu);
+    f.grFis->SetValue(0, f.grFisTarih->Index(), Variant(TDateTime::fromQDate(QDate::currentDate())));
+    f.grFis->SetValue(0, f.grFisBelgeNo->Index(), Variant(QStringLiteral("F1")));
+    f.grFis->SetValue(0, f.grFisToplam->Index(), Variant(Currency(118)));
+    f.HucreDegisti(0, f.grFisToplam);
+    ASSERT_TRUE(f.FisiKaydet(false)) << fMesaj.Mesajlar.join(u'\n').toStdString();
+
+    TGiderListe l;
+    l.Hazirla();
+    TcxGridTableView* g = l.Grid();
+    ASSERT_EQ(g->RecordCount(), 2);
+    EXPECT_EQ(g->DisplayText(0, l.grBakiye->Index()), QStringLiteral("100,00"));
+    EXPECT_EQ(g->DisplayText(0, l.grKdvDahil->Index()), QStringLiteral("118,00"));
+    g->SetFocusedRecordIndex(1);
+    fMesaj.Mesajlar.clear();
+    EXPECT_FALSE(l.Sil());
+    EXPECT_EQ(fMesaj.Mesajlar.value(0),
+              QStringLiteral("KAYIT SİLİNEMEZ !|\"770 01\" Kodlu Gider Hesabı işlem görmüştür.\nÖncelikle bu "
+                             "Gider Hesabına ait işlemleri siliniz."));
+    // The details open the expense movements with the slip's line and its gross amount.
+    l.FrameKontrol1->Detaylar();
+    TGider_Hesap_Hareketleri* h = Gider_Hesap_HareketleriOrnegi();
+    ASSERT_EQ(h->Grid()->RecordCount(), 1);
+    EXPECT_EQ(h->Grid()->DisplayText(0, h->Grid()->ColumnByName(QStringLiteral("grListeGTOPLAM"))->Index()),
+              QStringLiteral("118,00"));
+    // Without "İşlem Görmemiş Hesaplar" an account in use stays, the unused one goes.
+    BelgeTest::Calistir(Db(), {"INSERT INTO GIDER (KOD, ADI) VALUES ('780', 'Finansman')"});
+    l.aIslemGormemis->setChecked(false);
+    l.Hazirla();
+    EXPECT_EQ(g->RecordCount(), 2);
+}
