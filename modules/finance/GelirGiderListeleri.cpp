@@ -174,6 +174,22 @@ TListe ListeHazirla(fb::Database& Db, THesapTuru Tur, const TListeSecimi& Secim)
     return r;
 }
 
+bool HesapAdiOku(fb::Database& Db, THesapTuru Tur, const QString& Kod, QString& Adi) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(
+        QStringLiteral("SELECT FIRST 1 ADI FROM %1 WHERE KOD = :KOD").arg(QLatin1String(HesapTablosu(Tur))));
+    q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod.trimmed());
+    q.ExecQuery();
+    const bool var = !q.Eof();
+    if (var) Adi = Metin(q, "ADI");
+    q.Close();
+    tr.Commit();
+    return var;
+}
+
 bool HareketVar(fb::Database& Db, THesapTuru Tur, const QString& Kod) {
     fb::Transaction tr(&Db);
     tr.TRParams = fb::Transaction::ReadParams();

@@ -63,6 +63,9 @@ bool AltindaMi(const QString& Ust, const QString& Alt);
 // out), every parent holding the sums of its whole subtree.
 TListe ListeHazirla(fb::Database& Db, THesapTuru Tur, const TListeSecimi& Secim);
 
+// The name of the account of exactly that code (an upper account too); false when there is none.
+bool HesapAdiOku(fb::Database& Db, THesapTuru Tur, const QString& Kod, QString& Adi);
+
 // Whether any movement row carries the code (any kind, any date).
 bool HareketVar(fb::Database& Db, THesapTuru Tur, const QString& Kod);
 QString HareketVarMetni(THesapTuru Tur, const QString& Kod);

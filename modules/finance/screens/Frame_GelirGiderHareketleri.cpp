@@ -224,14 +224,21 @@ void TGelirGiderHareketleri::HesapCikis() {
         aHesapAdi->SetCaption(QString());
         return;
     }
+    // Any account of the chart, an upper one too: its whole subtree is listed.
+    QString ad;
+    if (GelirGiderListeleri::HesapAdiOku(Veritabani(), fTur, kod, ad)) {
+        HesapKaydi = {};
+        HesapKaydi.KOD = kod;
+        HesapKaydi.ADI = ad;
+        aHesapAdi->SetCaption(ad);
+        return;
+    }
     if (fTur == htGelir) {
         KodGirisi::GelirKoduKontrolEt(aHesapKod, aHesapAdi, HesapKaydi, 0);
         Kitaplik::GelirKaydiOku(Variant(aHesapKod->EditText().trimmed()), 0, HesapKaydi);
     } else {
         KodGirisi::GiderKoduKontrolEt(aHesapKod, aHesapAdi, HesapKaydi);
-        // Upper accounts too: the movements of a whole subtree are listed.
-        if (!Kitaplik::GiderKaydiOku(Variant(aHesapKod->EditText().trimmed()), 0, HesapKaydi))
-            Kitaplik::GelirKaydiOku(Variant(aHesapKod->EditText().trimmed()), 0, HesapKaydi);
+        Kitaplik::GiderKaydiOku(Variant(aHesapKod->EditText().trimmed()), 0, HesapKaydi);
     }
 }
 

@@ -267,9 +267,12 @@ TEST_F(GelirGiderEkranlari, GiderListesiFisinGiderleriniGosterirKullanilaniSilme
     EXPECT_EQ(fMesaj.Mesajlar.value(0),
               QStringLiteral("KAYIT SİLİNEMEZ !|\"770 01\" Kodlu Gider Hesabı işlem görmüştür.\nÖncelikle bu "
                              "Gider Hesabına ait işlemleri siliniz."));
-    // The details open the expense movements with the slip's line and its gross amount.
+    // The upper account's details open the expense movements of its subtree: the slip's line with
+    // its gross amount.
+    g->SetFocusedRecordIndex(0);
     l.FrameKontrol1->Detaylar();
     TGider_Hesap_Hareketleri* h = Gider_Hesap_HareketleriOrnegi();
+    EXPECT_EQ(h->aHesapAdi->Caption(), QStringLiteral("Genel Giderler"));
     ASSERT_EQ(h->Grid()->RecordCount(), 1);
     EXPECT_EQ(h->Grid()->DisplayText(0, h->Grid()->ColumnByName(QStringLiteral("grListeGTOPLAM"))->Index()),
               QStringLiteral("118,00"));
