@@ -166,7 +166,6 @@ TEST_F(GelirGiderEkranlari, GiderFisiSatirSatirYazilipKaydedilir) {
     g.FrameKontrol1->Sil();
     EXPECT_EQ(Say("ISLEMLER", QStringLiteral("ISLEM_ID = %1").arg(id)), 0);
     EXPECT_EQ(g.IslemID(), -1);
-    f.grab().save(QStringLiteral("/tmp/gg/GiderFisi.png"));
 }
 
 TEST_F(GelirGiderEkranlari, GiderFisiCalismaYiliDisindakiTarihiReddeder) {
@@ -235,13 +234,10 @@ TEST_F(GelirGiderEkranlari, GelirListesiAgaciHareketleriVeSilmeyiGosterir) {
     EXPECT_EQ(h->aHesapKod->EditText(), QStringLiteral("600 01"));
     EXPECT_EQ(h->Grid()->RecordCount(), 2);
     EXPECT_EQ(h->aHesapAdi->Caption(), QStringLiteral("Gelir 600 01"));
-    h->resize(1100, 400);
-    h->grab().save(QStringLiteral("/tmp/gg/GelirHareketleri.png"));
     // An account with movements is not deleted.
     l.FrameKontrol1->Sil();
     EXPECT_EQ(fMesaj.Mesajlar.value(0).section(u'|', 0, 0), QStringLiteral("KAYIT SİLİNEMEZ !"));
     EXPECT_EQ(Say("GELIR"), 4);
-    l.grab().save(QStringLiteral("/tmp/gg/GelirListesi.png"));
 }
 
 TEST_F(GelirGiderEkranlari, GiderListesiFisinGiderleriniGosterirKullanilaniSilmez) {
