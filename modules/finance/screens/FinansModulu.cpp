@@ -7,6 +7,9 @@
 #include "modules/finance/screens/Frame_BankaHareketler.h"
 #include "modules/finance/screens/Frame_BankaHesapListesi.h"
 #include "modules/finance/screens/Frame_CariDekontlari.h"
+#include "modules/finance/screens/Frame_GelirGiderHareketleri.h"
+#include "modules/finance/screens/Frame_GelirGiderListeleri.h"
+#include "modules/finance/screens/Frame_GiderFisi.h"
 #include "modules/finance/screens/Frame_HesapAcilisFisi.h"
 #include "modules/finance/screens/Frame_KasaDekontlari.h"
 #include "modules/finance/screens/Frame_KasaHareket.h"
@@ -30,6 +33,11 @@ using namespace YetkiKontrol;
 constexpr TRibbonKomutTanimi kKomutlar[] = {
     {"ActDoviz_Kurlar", u"Döviz K&urları", u"", u"Genel", "TKurlar", "1017", ktEkran},
     {"ActKasa_Liste", u"Kasa &Listesi", u"", u"Kasa", "TKasa_Liste", "8", ktEkran},
+    {"ActGiderFisi", u"Gider Fişi", u"", u"Gider", "TGiderFisi", "126", ktEkran},
+    {"ActGelirHesaplari_Liste", u"Gelir Hesa&pları Listesi", u"", u"Gelir", "TGelir_Hesap_Listesi", "114", ktEkran},
+    {"ActGiderHesaplari_Liste", u"Gider Hesapları Listesi", u"", u"Gider", "TGiderListe", "124", ktEkran},
+    {"ActGiderHesaplari_Haraket", u"Gider Hesapları &Hareketleri", u"", u"Gider", "TGider_Hesap_Hareketleri", "125", ktEkran},
+    {"ActGelirHesaplari_Hareketler", u"Gelir Hesapları &Hareketleri", u"", u"Gelir", "TGelir_Hesap_Hareketleri", "115", ktEkran},
 };
 
 constexpr TYetkiTanimi kYetkiler[] = {
@@ -38,6 +46,11 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdBanka, 3502, "TBanka_HizliListesi", u"Banka Hizli Listesi", "", Bos},
     {ytEkran, mdBanka, 3503, "TBanka_HizliListesiDetay", u"Banka Hizli Listesi Detay", "", Bos},
     {ytEkran, mdYonetim, 1017, "TKurlar", u"Kurlar", "", Bos},
+    {ytEkran, mdGelir, 114, "TGelir_Hesap_Listesi", u"Gelir Hesap Listesi", "", Bos},
+    {ytEkran, mdGelir, 115, "TGelir_Hesap_Hareketleri", u"Gelir Hesap Hareketleri", "", Bos},
+    {ytEkran, mdGider, 124, "TGiderListe", u"Gider Liste", "", Bos},
+    {ytEkran, mdGider, 125, "TGider_Hesap_Hareketleri", u"Gider Hesap Hareketleri", "", Bos},
+    {ytEkran, mdGider, 126, "TGiderFisi", u"Gider Fisi", "", Bos},
 };
 // clang-format on
 
@@ -103,6 +116,12 @@ void FinansModulunuKaydet() {
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_VergiBenzeriBanka>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_TaksitTahsilatiKasa>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_TaksitTahsilatiBanka>());
+    // The expense slip, its lists of income and expense accounts and their movements.
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TGiderFisi>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TGelir_Hesap_Listesi>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TGiderListe>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TGelir_Hesap_Hareketleri>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TGider_Hesap_Hareketleri>());
     // The collection receipt, reached through the document opener.
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TTahsilat_Makbuzu>());
 }

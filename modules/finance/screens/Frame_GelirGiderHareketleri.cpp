@@ -1,0 +1,343 @@
+#include "modules/finance/screens/Frame_GelirGiderHareketleri.h"
+
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/KitaplikYardimcilari.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "core/lib/TarihAraliklari.h"
+#include "modules/documents/screens/BelgeAcici.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxPreview.h"
+#include "ui/framework/KavDataListeleri.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/TarihAraligiListesi.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+
+using namespace CariRaporEkranlari;
+using namespace GelirGiderListeleri;
+using GelirGiderHareketleri::THareket;
+
+namespace {
+
+QDate Gun(const TDateTime& t) {
+    return t.isEmpty() ? QDate() : t.toQDate();
+}
+
+QString TarihMetni(const TDateTime& t) {
+    return t.isEmpty() ? QString() : t.toQDate().toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+} // namespace
+
+TGelirGiderHareketleri::TGelirGiderHareketleri(THesapTuru Tur, QWidget* Parent)
+    : TCariRaporCercevesi(Tur == htGelir ? QStringLiteral("GELİR HESAPLARI HAREKETLER")
+                                         : QStringLiteral("GİDER HESAPLARI HAREKETLER"),
+                          Tur == htGelir ? QStringLiteral("Gelir Hesap Hareketleri")
+                                         : QStringLiteral("Gider Hesap Hareketleri"),
+                          TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent),
+      fTur(Tur) {
+    const bool gelir = Tur == htGelir;
+    setObjectName(gelir ? QStringLiteral("Gelir_Hesap_Hareketleri")
+                        : QStringLiteral("Gider_Hesap_Hareketleri"));
+    auto kodAlani = [this](QFormLayout* f, const QString& Ad, const QString& EtiketAdi, TcxLabel*& Etiket) {
+        auto* satir = new QHBoxLayout;
+        auto* e = new KodGirisi::TvxKodEdit(this);
+        e->setObjectName(Ad);
+        e->setMinimumWidth(120);
+        Etiket = new TcxLabel(this);
+        Etiket->setObjectName(EtiketAdi);
+        Etiket->setMinimumWidth(220);
+        satir->addWidget(e);
+        satir->addWidget(Etiket, 1);
+        f->addRow(satir);
+        return e;
+    };
+    aHesapKod = kodAlani(FiltreGrubu(gelir ? QStringLiteral("Gelir Hesabı") : QStringLiteral("Gider Hesabı")),
+                         gelir ? QStringLiteral("aGelirKod") : QStringLiteral("aGiderKod"),
+                         gelir ? QStringLiteral("aGelirAdi") : QStringLiteral("aGiderAdi"), aHesapAdi);
+    aCariKodu = kodAlani(FiltreGrubu(QStringLiteral("Cari Hesap")), QStringLiteral("aCariKodu"),
+                         QStringLiteral("aUnvan"), aUnvan);
+    QFormLayout* tarih = FiltreGrubu(QStringLiteral("Tarih Aralığı"));
+    auto* ts = new QHBoxLayout;
+    aTarih = new TcxComboBox(this);
+    aTarih->setObjectName(QStringLiteral("aTarih"));
+    aTarih->setMinimumWidth(150);
+    aTarih1 = new TcxDateEdit(this);
+    aTarih1->setObjectName(QStringLiteral("aTarih1"));
+    aTarih2 = new TcxDateEdit(this);
+    aTarih2->setObjectName(QStringLiteral("aTarih2"));
+    aTarih1->setMinimumWidth(110);
+    aTarih2->setMinimumWidth(110);
+    ts->addWidget(aTarih);
+    ts->addWidget(aTarih1);
+    ts->addWidget(aTarih2);
+    tarih->addRow(ts);
+
+    const QString para = ParaBicimi;
+    grID = Sutun(QStringLiteral("grListeISLEM_ID"), QStringLiteral("İşlem ID"), QStringLiteral("Integer"),
+                 false);
+    grTarih = Sutun(QStringLiteral("grListeTARIH"), QStringLiteral("Tarih"), QStringLiteral("DateTime"));
+    grIslemKodu =
+        Sutun(QStringLiteral("grListeISLEM_KODU"), QStringLiteral("İşlem Tipi"), QStringLiteral("Integer"));
+    grIslemKodu->OnGetDisplayText = [this](TcxGridColumn* c, int Kayit, QString& Metin) {
+        const Variant v = Grid()->Value(Kayit, c->Index());
+        Metin = v.isNullOrEmpty() ? QString() : IslemKoduMetni(TIslemKodlari(v.toInt()));
+    };
+    Sutun(QStringLiteral("grListeTABLO_KODU"), QStringLiteral("Tablo Kodu"), QStringLiteral("Integer"),
+          false);
+    Sutun(QStringLiteral("grListeBELGE_NO"), QStringLiteral("Belge No"), QStringLiteral("String"));
+    Sutun(QStringLiteral("grListeHESAP_KODU"),
+          gelir ? QStringLiteral("Gelir Hesap Kodu") : QStringLiteral("Gider Hesap Kodu"),
+          QStringLiteral("String"), false);
+    Sutun(QStringLiteral("grListeHESAP_ADI"),
+          gelir ? QStringLiteral("Gelir Hesabı") : QStringLiteral("Gider Hesabı"), QStringLiteral("String"))
+        ->SetWidth(200);
+    if (!gelir)
+        Sutun(QStringLiteral("grListeMUHASEBE_KODU"), QStringLiteral("Muhasebe Kodu"),
+              QStringLiteral("String"), false);
+    Sutun(QStringLiteral("grListeACIKLAMA"), QStringLiteral("Açıklama"), QStringLiteral("String"), false);
+    Sutun(QStringLiteral("grListeSTOK_EK_ACIKLAMA"), QStringLiteral("Ek Açıklama"), QStringLiteral("String"),
+          false);
+    Sutun(QStringLiteral("grListeGENIS_ACIKLAMA"), QStringLiteral("Geniş Açıklama"), QStringLiteral("String"),
+          false);
+    Sutun(QStringLiteral("grListeDEPO_KOD"), QStringLiteral("Depo"), QStringLiteral("String"), false);
+    Sutun(QStringLiteral("grListeTAKIP_KODU"), QStringLiteral("Takip Kodu"), QStringLiteral("String"), false);
+    Sutun(QStringLiteral("grListeCARI"), QStringLiteral("Cari Hesap"), QStringLiteral("String"), false);
+    TcxGridColumn* miktar =
+        Sutun(QStringLiteral("grListeMIKTAR"), QStringLiteral("Miktar"), QStringLiteral("Float"), true,
+              gelir ? QStringLiteral(",0.00000;-,0.00000") : QStringLiteral(",0.0000;-,0.0000"));
+    TcxGridColumn* giren = nullptr;
+    if (gelir)
+        giren = Sutun(QStringLiteral("grListeGIREN_MIKTAR"), QStringLiteral("Giren Miktar"),
+                      QStringLiteral("Float"), false, QStringLiteral(",0.0000;-,0.0000"));
+    Sutun(QStringLiteral("grListeBIRIM_FIYAT"), QStringLiteral("Birim Fiyatı"), QStringLiteral("Float"), true,
+          QStringLiteral(",0.0000;-,0.0000"));
+    grTutar = Sutun(QStringLiteral("grListeTUTAR"), QStringLiteral("Tutar"), QStringLiteral("Currency"), true,
+                    para);
+    TcxGridColumn* kdv = Sutun(QStringLiteral("grListeKDV_TUTAR"), QStringLiteral("KDV"),
+                               QStringLiteral("Currency"), true, para);
+    TcxGridColumn* gtoplam = Sutun(QStringLiteral("grListeGTOPLAM"),
+                                   gelir ? QStringLiteral("Genel Toplam") : QStringLiteral("Toplam Tutar"),
+                                   QStringLiteral("Currency"), true, para);
+    QList<TcxGridColumn*> dovizler;
+    if (!gelir) {
+        TcxGridColumn* cins = Sutun(QStringLiteral("grListeDOVIZ_CINSI"), QStringLiteral("Döviz Cinsi"),
+                                    QStringLiteral("Integer"), false);
+        KavData::DovizCinsiSutunu(cins);
+        Sutun(QStringLiteral("grListeDOVIZ_KURU"), QStringLiteral("Döviz Kuru"), QStringLiteral("Float"),
+              false, QStringLiteral(",0.0000#;-,0.0000#"));
+        dovizler << Sutun(QStringLiteral("grListeDOVIZLI_BORC"), QStringLiteral("Tutar (Döviz)"),
+                          QStringLiteral("Currency"), false, para)
+                 << Sutun(QStringLiteral("grListeDOVIZ_KDV_TUTAR"), QStringLiteral("KDV (Döviz)"),
+                          QStringLiteral("Currency"), false, para)
+                 << Sutun(QStringLiteral("grListeGTOPLAMDOVIZ"), QStringLiteral("Toplam Tutar (Döviz)"),
+                          QStringLiteral("Currency"), false, para);
+    }
+    for (int i = 0; i < 4; ++i)
+        fOzelKod[i] = Sutun(QStringLiteral("grListeOZEL_KOD%1").arg(i + 1),
+                            QStringLiteral("Özel Kod %1").arg(i + 1), QStringLiteral("String"), false);
+    Sutun(QStringLiteral("grListeENTEGRE_EDILSIN"), QStringLiteral("Entegre"), QStringLiteral("String"),
+          false);
+    for (int i = 0; i < Grid()->ColumnCount(); ++i) {
+        TcxGridColumn* c = Grid()->Columns(i);
+        c->SetWidth(c->ValueType() == QStringLiteral("String") ? 140 : 100);
+    }
+    AltToplam(grTarih, skCount, QStringLiteral("0"));
+    AltToplam(miktar, skSum, QStringLiteral(",0.0000;-,0.0000"));
+    if (giren) AltToplam(giren, skSum, QStringLiteral(",0.0000;-,0.0000"));
+    for (TcxGridColumn* c : QList<TcxGridColumn*>{grTutar, kdv, gtoplam} + dovizler)
+        AltToplam(c);
+
+    TarihAraligiListesi::TarihAraligiListesiDoldur({aTarih});
+    connect(aTarih, &TcxCustomEdit::editValueChanged, this,
+            [this] { TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2); });
+    aHesapKod->OnExit = [this](KodGirisi::TvxKodEdit*) { HesapCikis(); };
+    aHesapKod->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        if (fTur == htGelir)
+            KodGirisi::GelirKoduListedenSec(aHesapKod, aHesapAdi, HesapKaydi);
+        else
+            KodGirisi::GiderKoduListedenSec(aHesapKod, aHesapAdi, HesapKaydi);
+        HesapCikis();
+        aHesapKod->setFocus();
+    };
+    aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) { CariCikis(); };
+    aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        KodGirisi::CariKoduListedenSec(aCariKodu, aUnvan, CariKaydi);
+        CariCikis();
+        aCariKodu->setFocus();
+    };
+    SatirAc = [this] { BelgeyiAc(); };
+    FrameKontrol1->AktifKontrol = aHesapKod;
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodBasliklari(); };
+    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
+        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
+        if (yil <= 0) return;
+        aTarih->SetItemIndex(1); // "Çalışılan Yıl"
+        for (TcxDateEdit* t : {aTarih1, aTarih2})
+            if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
+    };
+    RaporDegiskenleri = [this] {
+        const bool gelir = fTur == htGelir;
+        // The income movements go by e-mail to the current account entered.
+        if (gelir) {
+            FrxPreview::PostaAlicilariTemizle();
+            if (!aCariKodu->EditText().trimmed().isEmpty())
+                for (const Kitaplik::TEPostaBilgisi& p : CariKaydi.EPosta_Tumu)
+                    FrxPreview::PostaAlicisiEkle(p.EPosta, p.AdiSoyadi, CariKaydi.Unvani);
+        }
+        QMap<QString, Variant> v;
+        v.insert(gelir ? QStringLiteral("VadeAraligi") : QStringLiteral("TarihAraligi"),
+                 Variant(TarihMetni(aTarih1->Date()) + QStringLiteral("  ") + TarihMetni(aTarih2->Date())));
+        v.insert(gelir ? QStringLiteral("GelirHesabi") : QStringLiteral("GiderHesap"),
+                 Variant(aHesapKod->EditText().trimmed().isEmpty() ? QString() : HesapKaydi.ADI));
+        v.insert(gelir ? QStringLiteral("CariUnvan") : QStringLiteral("CariHesap"),
+                 Variant(aCariKodu->EditText().trimmed().isEmpty() ? QString() : CariKaydi.Unvani));
+        v.insert(QStringLiteral("RaporAdi"), Variant(gelir ? QStringLiteral("GELİR HESAP HAREKETLERİ")
+                                                           : QStringLiteral("GİDER HESAP HAREKETLERİ")));
+        return v;
+    };
+    OzelKodBasliklari();
+}
+
+void TGelirGiderHareketleri::OzelKodBasliklari() {
+    for (int i = 0; i < 4; ++i) {
+        Variant v;
+        try {
+            ProgramAyarlari::AyarDegeriOku(uint8_t(i + 1), v);
+        } catch (...) {
+            continue;
+        }
+        const QString t = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
+        if (!t.isEmpty()) fOzelKod[i]->SetCaption(t);
+    }
+}
+
+void TGelirGiderHareketleri::HesapCikis() {
+    const QString kod = aHesapKod->EditText().trimmed();
+    if (kod.isEmpty()) {
+        HesapKaydi = {};
+        aHesapAdi->SetCaption(QString());
+        return;
+    }
+    // Any account of the chart, an upper one too: its whole subtree is listed.
+    QString ad;
+    if (GelirGiderListeleri::HesapAdiOku(Veritabani(), fTur, kod, ad)) {
+        HesapKaydi = {};
+        HesapKaydi.KOD = kod;
+        HesapKaydi.ADI = ad;
+        aHesapAdi->SetCaption(ad);
+        return;
+    }
+    if (fTur == htGelir) {
+        KodGirisi::GelirKoduKontrolEt(aHesapKod, aHesapAdi, HesapKaydi, 0);
+        Kitaplik::GelirKaydiOku(Variant(aHesapKod->EditText().trimmed()), 0, HesapKaydi);
+    } else {
+        KodGirisi::GiderKoduKontrolEt(aHesapKod, aHesapAdi, HesapKaydi);
+        Kitaplik::GiderKaydiOku(Variant(aHesapKod->EditText().trimmed()), 0, HesapKaydi);
+    }
+}
+
+void TGelirGiderHareketleri::CariCikis() {
+    const QString kod = aCariKodu->EditText().trimmed();
+    if (kod.isEmpty()) {
+        CariKaydi = {};
+        aUnvan->SetCaption(QString());
+        return;
+    }
+    KodGirisi::CariKoduKontrolEt(aCariKodu, aUnvan, CariKaydi);
+    Kitaplik::CariKaydiOku(aCariKodu->EditText().trimmed(), 0, CariKaydi);
+}
+
+bool TGelirGiderHareketleri::Hazirla() {
+    if (!Kitaplik::Oturum().FirmaVeritabani) return false;
+    if (aTarih->EditText().trimmed().isEmpty()) { // no period chosen (an empty text is the blank item)
+        aTarih->SetItemIndex(0);                  // "Bugüne Kadar"
+        TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
+    }
+    if (!TarihAraliklari::TarihAraligiKontrol(aTarih1->Date(), aTarih2->Date())) return false;
+    GelirGiderHareketleri::TSecim s;
+    s.HesapKodu = aHesapKod->EditText().trimmed();
+    s.CariKodu = aCariKodu->EditText().trimmed();
+    s.Tarih1 = Gun(aTarih1->Date());
+    s.Tarih2 = Gun(aTarih2->Date());
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
+    QList<THareket> satirlar;
+    try {
+        satirlar = GelirGiderHareketleri::Hareketler(Veritabani(), fTur, s);
+    } catch (...) {
+        Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
+        throw;
+    }
+    TcxGridTableView* g = Grid();
+    auto c = [g](const char* Ad) { return g->ColumnByName(QStringLiteral("grListe") + QLatin1String(Ad)); };
+    auto yaz = [&](int r, const char* Ad, const Variant& v) {
+        if (TcxGridColumn* k = c(Ad)) g->SetValue(r, k->Index(), v);
+    };
+    g->BeginUpdate();
+    Temizle();
+    for (const THareket& h : satirlar) {
+        const int r = SatirEkle();
+        yaz(r, "ISLEM_ID", Variant(h.IslemID));
+        yaz(r, "TARIH", h.Tarih.isValid() ? Variant(TDateTime::fromQDate(h.Tarih)) : Variant::null());
+        yaz(r, "ISLEM_KODU", Variant(h.IslemKodu));
+        yaz(r, "TABLO_KODU", Variant(h.TabloKodu));
+        yaz(r, "BELGE_NO", Variant(h.BelgeNo));
+        yaz(r, "HESAP_KODU", Variant(h.HesapKodu));
+        yaz(r, "HESAP_ADI", Variant(h.HesapAdi));
+        yaz(r, "MUHASEBE_KODU", Variant(h.MuhasebeKodu));
+        yaz(r, "ACIKLAMA", Variant(h.Aciklama));
+        yaz(r, "STOK_EK_ACIKLAMA", Variant(h.EkAciklama));
+        yaz(r, "GENIS_ACIKLAMA", Variant(h.GenisAciklama));
+        yaz(r, "DEPO_KOD", Variant(h.Depo));
+        yaz(r, "TAKIP_KODU", Variant(h.TakipKodu));
+        yaz(r, "CARI", Variant(h.CariUnvani.isEmpty() ? h.CariKod : h.CariUnvani));
+        yaz(r, "MIKTAR", Variant(h.Miktar));
+        yaz(r, "GIREN_MIKTAR", Variant(h.GirenMiktar));
+        yaz(r, "BIRIM_FIYAT", Variant(h.BirimFiyat));
+        yaz(r, "TUTAR", Variant(h.Tutar));
+        yaz(r, "KDV_TUTAR", Variant(h.Kdv));
+        yaz(r, "GTOPLAM", Variant(h.GenelToplam));
+        yaz(r, "DOVIZ_CINSI", Variant(h.DovizCinsi));
+        yaz(r, "DOVIZ_KURU", Variant(h.DovizKuru));
+        yaz(r, "DOVIZLI_BORC", Variant(h.DovizTutar));
+        yaz(r, "DOVIZ_KDV_TUTAR", Variant(h.DovizKdv));
+        yaz(r, "GTOPLAMDOVIZ", Variant(h.DovizGenelToplam));
+        for (int i = 0; i < 4; ++i)
+            yaz(r, QStringLiteral("OZEL_KOD%1").arg(i + 1).toLatin1().constData(), Variant(h.OzelKod[i]));
+        yaz(r, "ENTEGRE_EDILSIN", Variant(h.Entegre));
+    }
+    g->EndUpdate();
+    Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
+    return true;
+}
+
+void TGelirGiderHareketleri::BelgeyiAc() {
+    const int k = OdaktakiSatir();
+    if (k < 0) return;
+    const int id = Odaktaki(grID).toInt();
+    if (id < 1) return;
+    BelgeAcici::SatirBelgesiniAc(id, Odaktaki(grIslemKodu).toInt(), Grid());
+}
+
+void TGelirGiderHareketleri::Ac(const QString& HesapKodu) {
+    if (FrameEkrani())
+        FrameEkranindaGoster(fTur == htGelir ? &FrameSinifi<TGelir_Hesap_Hareketleri>()
+                                             : &FrameSinifi<TGider_Hesap_Hareketleri>(),
+                             true, true, false);
+    aHesapKod->SetEditValue(Variant(HesapKodu));
+    FrameKontrol1->Hazirla();
+    HesapCikis();
+}
+
+TGelir_Hesap_Hareketleri* Gelir_Hesap_HareketleriOrnegi() {
+    return qobject_cast<TGelir_Hesap_Hareketleri*>(FrameOrnegi(&FrameSinifi<TGelir_Hesap_Hareketleri>()));
+}
+
+TGider_Hesap_Hareketleri* Gider_Hesap_HareketleriOrnegi() {
+    return qobject_cast<TGider_Hesap_Hareketleri*>(FrameOrnegi(&FrameSinifi<TGider_Hesap_Hareketleri>()));
+}

@@ -1,0 +1,345 @@
+#include "modules/finance/screens/Frame_GelirGiderListeleri.h"
+
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/KitaplikYardimcilari.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "core/lib/TarihAraliklari.h"
+#include "modules/accounts/HesapAylikOzet.h"
+#include "modules/accounts/screens/Form_HesapAylikOzet.h"
+#include "modules/accounts/screens/GelirGiderEkranlari.h"
+#include "modules/finance/screens/Frame_GelirGiderHareketleri.h"
+#include "platform/report/Report.h"
+#include "platform/report/ui/PreviewWidget.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/GridYazdir.h"
+#include "ui/framework/TarihAraligiListesi.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFont>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+using namespace CariRaporEkranlari;
+using namespace GelirGiderListeleri;
+
+namespace {
+
+QString TarihMetni(const TDateTime& t) {
+    return t.isEmpty() ? QString() : t.toQDate().toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QDate Gun(const TDateTime& t) {
+    return t.isEmpty() ? QDate() : t.toQDate();
+}
+
+} // namespace
+
+TGelirGiderListesiEkrani::TGelirGiderListesiEkrani(THesapTuru Tur, QWidget* Parent)
+    : TCariRaporCercevesi(Tur == htGelir ? QStringLiteral("GELİR HESAPLARI LİSTESİ")
+                                         : QStringLiteral("GİDER HESAPLARI LİSTESİ"),
+                          Tur == htGelir ? QStringLiteral("Gelir Hesapları Listesi")
+                                         : QStringLiteral("Gider Hesapları Listesi"),
+                          TFrameKomutlari{fkHazirla, fkSil, fkYazdir, fkDetaylar, fkBul, fkEkle, fkDuzenle},
+                          Parent),
+      fTur(Tur) {
+    const bool gelir = Tur == htGelir;
+    setObjectName(gelir ? QStringLiteral("Gelir_Hesap_Listesi") : QStringLiteral("GiderListe"));
+    QFormLayout* durum = FiltreGrubu(QStringLiteral("HESAP DURUMU"));
+    aDurum = new QComboBox(this);
+    aDurum->setObjectName(QStringLiteral("aDurum"));
+    aDurum->addItems(
+        {QStringLiteral("Aktif Hesaplar"), QStringLiteral("Kullanılmayan Hesaplar"), QStringLiteral("Tümü")});
+    aIslemGormemis = new QCheckBox(QStringLiteral("İşlem Görmemiş Hesaplar"), this);
+    aIslemGormemis->setObjectName(QStringLiteral("aIslemGormemis"));
+    aIslemGormemis->setChecked(true);
+    durum->addRow(aDurum);
+    durum->addRow(aIslemGormemis);
+    QFormLayout* tarih = FiltreGrubu(gelir ? QStringLiteral("BAKİYE TARİHİ") : QStringLiteral("TARİH"));
+    aTarih = new TcxComboBox(this);
+    aTarih->setObjectName(QStringLiteral("aTarih"));
+    aTarih->setMinimumWidth(150);
+    aTarih1 = new TcxDateEdit(this);
+    aTarih1->setObjectName(QStringLiteral("aTarih1"));
+    aTarih2 = new TcxDateEdit(this);
+    aTarih2->setObjectName(QStringLiteral("aTarih2"));
+    auto* ts = new QHBoxLayout;
+    ts->addWidget(aTarih1);
+    ts->addWidget(aTarih2);
+    tarih->addRow(aTarih);
+    tarih->addRow(ts);
+
+    const QString para = ParaBicimi;
+    auto s = [this](const char* Ad, const QString& Baslik, const char* Tur, bool Gorunur,
+                    const QString& Bicim = {}) {
+        return Sutun(QStringLiteral("grListe") + QLatin1String(Ad), Baslik, QLatin1String(Tur), Gorunur,
+                     Bicim);
+    };
+    grID = s("ID", QStringLiteral("Kayıt No"), "Integer", false);
+    s("DURUM", QStringLiteral("Durum"), "String", false);
+    grKod = s("KOD", QStringLiteral("Hesap Kodu"), "String", false);
+    grAd = s("ADI", gelir ? QStringLiteral("Gelir Hesabı") : QStringLiteral("Gider Hesabı"), "String", false);
+    grGorunenAd =
+        s("GORUNEN_AD", gelir ? QStringLiteral("Gelir Hesabı Adı") : QStringLiteral("Gider Hesabı Adı"),
+          "String", true);
+    grGorunenAd->SetWidth(360);
+    s("GRUP_KODU", QStringLiteral("Grup Kodu"), "String", true);
+    s("BIRIM", QStringLiteral("Birim"), "String", true);
+    s("MUHASEBE_KODU", QStringLiteral("Muhasebe Kodu"), "String", false);
+    s("KDV_ORAN", QStringLiteral("KDV Oranı"), "Currency", false, QStringLiteral("0"));
+    s("KDV_HES", QStringLiteral("Kdv Hesap Kodu"), "String", false);
+    s("KDV_DAHIL", QStringLiteral("KDV Dahil"), "String", false);
+    s("OTVORAN", QStringLiteral("ÖTV Oranı"), "Currency", false, QStringLiteral("0"));
+    s("MUHASEBE_OTV", QStringLiteral("Muhasebe ÖTV Hes."), "String", false);
+    s("STOPAJORAN", QStringLiteral("Stopaj Oranı"), "Currency", false, QStringLiteral("0"));
+    s("MUHASEBE_STOPAJ", QStringLiteral("Muhasabe Stopaj Hes."), "String", false);
+    s("MUHASEBE_ITHALAT", QStringLiteral("Muhasebe İthalat Hes."), "String", false);
+    s("MUHASEBE_OZISLEM", QStringLiteral("Muhasebe Ö.İletişim Hs."), "String", false);
+    grRaporDoviz = s("RAPOR_DOVIZ", QStringLiteral("Bakiye (Rapor Dövizi)"), "Currency", false, para);
+    grBakiye = s("TUTAR", QStringLiteral("TUTAR"), "Currency", true, para);
+    grKdv = s("KDV", QStringLiteral("K.D.V."), "Currency", true, para);
+    grKdvDahil = s("TOPLAM_TUTAR", QStringLiteral("TOPLAM TUTAR"), "Currency", true, para);
+    grDoviz = s("DOVIZ", QStringLiteral("Bakiye (Döviz)"), "Currency", false, para);
+    grDovizKdv = s("DOVIZ_KDV", QStringLiteral("K.D.V. (Döviz)"), "Currency", false, para);
+    grDovizKdvDahil = s("DOVIZ_TOPLAM", QStringLiteral("Toplam Tutar (Döviz)"), "Currency", false, para);
+    for (TcxGridColumn* c : {grBakiye, grKdv, grKdvDahil, grDoviz, grRaporDoviz, grDovizKdv, grDovizKdvDahil})
+        AltToplam(c, skSum, QStringLiteral("#,##0.00"));
+    // The rows stand in code order: the tree is their order.
+    Grid()->AllowSorting = false;
+    Grid()->AllowGrouping = false;
+    // A parent is drawn in bold, halfway between the text colour and red.
+    Grid()->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& Hucre, bool&) {
+        if (Hucre.RecordIndex < 0 || Hucre.RecordIndex >= fListe.Satirlar.size() ||
+            !fListe.Satirlar[Hucre.RecordIndex].UstHesap)
+            return;
+        if (!Hucre.Selected) Hucre.TextColor = OrtaRenk(Hucre.TextColor, QColor(Qt::red));
+        if (Hucre.Canvas) {
+            QFont f = Hucre.Canvas->font();
+            f.setBold(true);
+            Hucre.Canvas->setFont(f);
+        }
+    };
+
+    TarihAraligiListesi::TarihAraligiListesiDoldur({aTarih});
+    connect(aTarih, &TcxCustomEdit::editValueChanged, this,
+            [this] { TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2); });
+    SatirAc = [this] { Duzenle(); };
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    FrameKontrol1->OnKomutEkle = [this](QObject*) { Ekle(); };
+    FrameKontrol1->OnKomutDuzenle = [this](QObject*) { Duzenle(); };
+    FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
+    FrameKontrol1->OnKomutDetaylar = [this](QObject*) { Detaylar(); };
+    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
+        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
+        if (yil <= 0) return;
+        aTarih->SetItemIndex(1); // "Çalışılan Yıl"
+        for (TcxDateEdit* t : {aTarih1, aTarih2})
+            if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
+    };
+    RaporDegiskenleri = [this] {
+        QMap<QString, Variant> v;
+        v.insert(QStringLiteral("TarihAraligi"),
+                 Variant(TarihMetni(aTarih1->Date()) + QStringLiteral("  ") + TarihMetni(aTarih2->Date())));
+        v.insert(QStringLiteral("HesapDurum"), Variant(aDurum->currentText()));
+        v.insert(QStringLiteral("IslemGormemis"),
+                 Variant(aIslemGormemis->isChecked() ? QStringLiteral("Evet") : QStringLiteral("Hayır")));
+        v.insert(QStringLiteral("RaporAdi"),
+                 Variant(fTur == htGelir ? QStringLiteral("GELİR HESAPLARI LİSTESİ")
+                                         : QStringLiteral("GİDER HESAPLARI LİSTESİ")));
+        return v;
+    };
+    // The income list's preview: the grid as it stands, with the chosen state.
+    if (gelir) {
+        FrameKontrol1->Komutlar += fkOnIzleme;
+        FrameKontrol1->OnKomutOnIzleme = [this](QObject*) {
+            GridYazdir::TcxGridFrPrinter yazici;
+            yazici.fView = Grid();
+            yazici.fRaporBasligi = QStringLiteral("GELİR HESAPLARI LİSTESİ");
+            yazici.fOzelKriter = QStringLiteral("Hesap Durumu: ") + aDurum->currentText();
+            yazici.fSecenekler = {GridYazdir::gysRaporBasligi, GridYazdir::gysOzelKriterler,
+                                  GridYazdir::gysSayfaNumarasi, GridYazdir::gysSistemTarihi};
+            yazici.Hazirla();
+            yazici.Report()->prepare();
+            QDialog onizleme(this);
+            onizleme.setWindowTitle(yazici.fRaporBasligi);
+            auto* p = new report::PreviewWidget(&onizleme);
+            p->setReport(yazici.Report()->prepared());
+            (new QVBoxLayout(&onizleme))->addWidget(p);
+            onizleme.resize(900, 700);
+            onizleme.exec();
+        };
+    }
+    auto* ozet = new QAction(QStringLiteral("Hesap Özeti"), this);
+    ozet->setObjectName(QStringLiteral("Act_HesapOzeti"));
+    ozet->setShortcut(QKeySequence(Qt::ALT | Qt::Key_H));
+    ozet->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(ozet, &QAction::triggered, this, [this] { HesapOzeti(); });
+    addAction(ozet);
+    Variant oto;
+    try {
+        ProgramAyarlari::AyarDegeriOku(117, oto);
+    } catch (...) {
+    }
+    if (!oto.isNullOrEmpty() && oto.toString().trimmed() == QStringLiteral("Evet")) Hazirla();
+}
+
+QString TGelirGiderListesiEkrani::Odak(TcxGridColumn* Sutun) const {
+    const Variant v = Odaktaki(Sutun);
+    return v.isNullOrEmpty() ? QString() : v.toString().trimmed();
+}
+
+void TGelirGiderListesiEkrani::Hazirla() {
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
+    if (aTarih->EditText().trimmed().isEmpty()) { // no period chosen (an empty text is the blank item)
+        aTarih->SetItemIndex(1);                  // "Çalışılan Yıl"
+        TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
+    }
+    if (!TarihAraliklari::TarihAraligiKontrol(aTarih1->Date(), aTarih2->Date())) return;
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Liste Hazırlanıyor"), false);
+    TListeSecimi secim;
+    secim.Durum = THesapDurumu(std::max(0, aDurum->currentIndex()));
+    secim.IslemGormemis = aIslemGormemis->isChecked();
+    secim.Tarih1 = Gun(aTarih1->Date());
+    secim.Tarih2 = Gun(aTarih2->Date());
+    const QString odak = Odak(grKod);
+    try {
+        fListe = ListeHazirla(Veritabani(), fTur, secim);
+    } catch (...) {
+        Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
+        throw;
+    }
+    TcxGridTableView* g = Grid();
+    auto yaz = [&](int r, const char* Ad, const Variant& v) {
+        g->SetValue(r, g->ColumnByName(QStringLiteral("grListe") + QLatin1String(Ad))->Index(), v);
+    };
+    g->BeginUpdate();
+    Temizle();
+    for (const THesapSatiri& h : fListe.Satirlar) {
+        const int r = SatirEkle();
+        yaz(r, "ID", Variant(h.ID));
+        yaz(r, "DURUM", Variant(h.Pasif ? QStringLiteral("Pasif") : QStringLiteral("Aktif")));
+        yaz(r, "KOD", Variant(h.Kod));
+        yaz(r, "ADI", Variant(h.Adi));
+        yaz(r, "GORUNEN_AD", Variant(h.GorunenAd));
+        yaz(r, "GRUP_KODU", Variant(h.GrupKodu));
+        yaz(r, "BIRIM", Variant(h.Birim));
+        yaz(r, "MUHASEBE_KODU", Variant(h.MuhasebeKodu));
+        yaz(r, "KDV_ORAN", Variant(h.KdvOrani));
+        yaz(r, "KDV_HES", Variant(h.KdvHesap));
+        yaz(r, "KDV_DAHIL", Variant(h.KdvDahil ? QStringLiteral("Evet") : QStringLiteral("Hayır")));
+        yaz(r, "OTVORAN", Variant(h.OtvOrani));
+        yaz(r, "MUHASEBE_OTV", Variant(h.MuhasebeOtv));
+        yaz(r, "STOPAJORAN", Variant(h.StopajOrani));
+        yaz(r, "MUHASEBE_STOPAJ", Variant(h.MuhasebeStopaj));
+        yaz(r, "MUHASEBE_ITHALAT", Variant(h.MuhasebeIthalat));
+        yaz(r, "MUHASEBE_OZISLEM", Variant(h.MuhasebeOzIletisim));
+        yaz(r, "RAPOR_DOVIZ", Variant(h.Tutar.RaporDoviz));
+        yaz(r, "TUTAR", Variant(h.Tutar.Bakiye));
+        yaz(r, "KDV", Variant(h.Tutar.Kdv));
+        yaz(r, "TOPLAM_TUTAR", Variant(h.Tutar.KdvDahil));
+        yaz(r, "DOVIZ", Variant(h.Tutar.Doviz));
+        yaz(r, "DOVIZ_KDV", Variant(h.Tutar.DovizKdv));
+        yaz(r, "DOVIZ_TOPLAM", Variant(h.Tutar.DovizKdvDahil));
+    }
+    g->EndUpdate();
+    // The footers: every booked row once, not the parents' subtotals again.
+    const TTutarlar& t = fListe.Toplam;
+    const std::pair<TcxGridColumn*, Currency> toplamlar[] = {{grBakiye, t.Bakiye},
+                                                             {grKdv, t.Kdv},
+                                                             {grKdvDahil, t.KdvDahil},
+                                                             {grDoviz, t.Doviz},
+                                                             {grRaporDoviz, t.RaporDoviz},
+                                                             {grDovizKdv, t.DovizKdv},
+                                                             {grDovizKdvDahil, t.DovizKdvDahil}};
+    const auto& kalemler = g->FooterSummaryItems();
+    for (int i = 0; i < int(kalemler.size()); ++i)
+        for (const auto& [sutun, deger] : toplamlar)
+            if (kalemler[size_t(i)].Column == sutun) g->SetFooterSummaryValue(i, Variant(deger));
+    KoduOdakla(odak);
+    g->setFocus();
+    Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
+}
+
+void TGelirGiderListesiEkrani::KoduOdakla(const QString& Kod) {
+    if (Kod.isEmpty()) return;
+    for (int i = 0; i < fListe.Satirlar.size(); ++i)
+        if (fListe.Satirlar[i].Kod == Kod.trimmed()) {
+            Grid()->SetFocusedRecordIndex(i);
+            return;
+        }
+}
+
+void TGelirGiderListesiEkrani::Ekle() {
+    if (!Yetkili(YetkiKontrol::ytKayit,
+                 fTur == htGelir ? QStringLiteral("TGelir_Hesap_Listesi") : QStringLiteral("TGiderListe")))
+        return;
+    TGelirGiderKarti* kart = fTur == htGelir ? static_cast<TGelirGiderKarti*>(Gelir_Hesap_Detay_SanalOrnegi())
+                                             : static_cast<TGelirGiderKarti*>(GiderKartiOrnegi());
+    kart->setWindowTitle(fTur == htGelir ? QStringLiteral("YENİ GELİR HESABI")
+                                         : QStringLiteral("YENİ GİDER KARTI"));
+    if (!kart->Ac(-1)) return;
+    const QString kod = kart->Editor("KOD")->EditText().trimmed();
+    Hazirla();
+    KoduOdakla(kod);
+}
+
+void TGelirGiderListesiEkrani::Duzenle() {
+    if (Grid()->RecordCount() == 0 || OdaktakiSatir() < 0) return;
+    const int id = Odaktaki(grID).toInt();
+    TGelirGiderKarti* kart = fTur == htGelir ? static_cast<TGelirGiderKarti*>(Gelir_Hesap_Detay_SanalOrnegi())
+                                             : static_cast<TGelirGiderKarti*>(GiderKartiOrnegi());
+    kart->setWindowTitle(Odak(grGorunenAd));
+    if (!kart->Ac(id)) return;
+    const QString kod = kart->Editor("KOD")->EditText().trimmed();
+    Hazirla();
+    KoduOdakla(kod);
+}
+
+bool TGelirGiderListesiEkrani::Sil() {
+    if (OdaktakiSatir() < 0) return false;
+    if (!Yetkili(YetkiKontrol::ytSil,
+                 fTur == htGelir ? QStringLiteral("TGelir_Hesap_Listesi") : QStringLiteral("TGiderListe")))
+        return false;
+    const QString kod = Odak(grKod);
+    if (!HesapSil(Veritabani(), fTur, kod)) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(HareketVarMetni(fTur, kod)),
+                                                QStringLiteral("KAYIT SİLİNEMEZ !"), Kitaplik::mrProblem,
+                                                {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+        Grid()->setFocus();
+        return false;
+    }
+    Hazirla();
+    return true;
+}
+
+void TGelirGiderListesiEkrani::Detaylar() {
+    if (OdaktakiSatir() < 0) return;
+    const QString kod = Odak(grKod);
+    if (fTur == htGelir)
+        Gelir_Hesap_HareketleriOrnegi()->Ac(kod);
+    else
+        Gider_Hesap_HareketleriOrnegi()->Ac(kod);
+}
+
+void TGelirGiderListesiEkrani::HesapOzeti() {
+    if (OdaktakiSatir() < 0) {
+        Uyari(QStringLiteral("Listeden bir kayıt seçiniz."));
+        return;
+    }
+    HesapAylikOzetOrnegi()->Ac(Odak(grKod), Odak(grGorunenAd),
+                               fTur == htGelir ? HesapAylikOzet::htGelir : HesapAylikOzet::htGider, 0);
+}
+
+TGelir_Hesap_Listesi* Gelir_Hesap_ListesiOrnegi() {
+    return qobject_cast<TGelir_Hesap_Listesi*>(FrameOrnegi(&FrameSinifi<TGelir_Hesap_Listesi>()));
+}
+
+TGiderListe* GiderListeOrnegi() {
+    return qobject_cast<TGiderListe*>(FrameOrnegi(&FrameSinifi<TGiderListe>()));
+}

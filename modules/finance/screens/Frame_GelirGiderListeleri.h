@@ -1,0 +1,57 @@
+#pragma once
+// "GELİR HESAPLARI LİSTESİ" and "GİDER HESAPLARI LİSTESİ": the income or expense accounts with the
+// amounts booked in a date range, every parent holding its whole subtree; accounts are added,
+// edited and deleted from here, and an account's movements and monthly summary open from its row.
+#include "modules/accounts/screens/CariRaporCercevesi.h"
+#include "modules/finance/GelirGiderListeleri.h"
+
+class QCheckBox;
+class QComboBox;
+class TcxComboBox;
+class TcxDateEdit;
+
+class TGelirGiderListesiEkrani : public CariRaporEkranlari::TCariRaporCercevesi {
+    Q_OBJECT
+public:
+    TGelirGiderListesiEkrani(GelirGiderListeleri::THesapTuru Tur, QWidget* Parent);
+
+    void Hazirla();
+    void Ekle();
+    void Duzenle();
+    // False when the account has booked rows (told in the message box).
+    bool Sil();
+    void Detaylar();
+    void HesapOzeti();
+    const GelirGiderListeleri::TListe& Liste() const { return fListe; }
+
+    QComboBox* aDurum = nullptr;
+    QCheckBox* aIslemGormemis = nullptr;
+    TcxComboBox* aTarih = nullptr;
+    TcxDateEdit *aTarih1 = nullptr, *aTarih2 = nullptr;
+    TcxGridColumn *grID = nullptr, *grKod = nullptr, *grAd = nullptr, *grGorunenAd = nullptr,
+                  *grBakiye = nullptr, *grKdv = nullptr, *grKdvDahil = nullptr, *grDoviz = nullptr,
+                  *grRaporDoviz = nullptr, *grDovizKdv = nullptr, *grDovizKdvDahil = nullptr;
+
+private:
+    void KoduOdakla(const QString& Kod);
+    QString Odak(TcxGridColumn* Sutun) const;
+    GelirGiderListeleri::THesapTuru fTur;
+    GelirGiderListeleri::TListe fListe;
+};
+
+class TGelir_Hesap_Listesi : public TGelirGiderListesiEkrani {
+    Q_OBJECT
+public:
+    explicit TGelir_Hesap_Listesi(QWidget* Parent = nullptr)
+        : TGelirGiderListesiEkrani(GelirGiderListeleri::htGelir, Parent) {}
+};
+
+class TGiderListe : public TGelirGiderListesiEkrani {
+    Q_OBJECT
+public:
+    explicit TGiderListe(QWidget* Parent = nullptr)
+        : TGelirGiderListesiEkrani(GelirGiderListeleri::htGider, Parent) {}
+};
+
+TGelir_Hesap_Listesi* Gelir_Hesap_ListesiOrnegi();
+TGiderListe* GiderListeOrnegi();
