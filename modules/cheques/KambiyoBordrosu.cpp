@@ -606,6 +606,10 @@ void KambiyoyaYaz(const TBordro& B, const TBordroSatiri& S, TKambiyoKayitlari& K
         K.KEFIL_TELEFON = S.KefilTelefon;
         K.MAHKEME = S.Mahkeme;
     }
+    // A received note keeps the rate it was entered at (a stored note its own, a new one the entry
+    // dialog's); the slip's rate stands in only where the line has none.
+    if (tur == ktAlinanSenet)
+        K.DOVIZ_KURU = S.DovizKuru != Currency() ? S.DovizKuru : Currency::fromDouble(B.DovizKuru);
     if (AlinanMi(tur)) {
         K.KUR_FARKI = S.KurFarki;
         K.CIRO_EDEN = acilis && !S.CiroEden.isEmpty() ? S.CiroEden : B.CariUnvani;
@@ -706,6 +710,7 @@ bool BordroyuYukle(fb::Database& Db, int IslemID, TBordro& B) {
         s.DovizCinsi = k.DOVIZ_CINSI;
         s.TutarDoviz = k.DOVIZ_TUTAR;
         s.Tutar = k.TUTAR;
+        s.DovizKuru = k.DOVIZ_KURU;
         s.CariKod = k.CARI_KOD;
         s.AlindigiTarih = k.TARIH_ILK_ISLEM;
         s.EklemeZamani = r.EKLEMEZAMANI;

@@ -37,6 +37,7 @@ struct TBordroSatiri {
     int OrjinalBelge = 0; // 0 local, 1 foreign currency
     int DovizCinsi = 0;
     Currency TutarDoviz, Tutar;
+    Currency DovizKuru;      // received notes: the note's own rate (0: the slip's)
     QString CariKod;         // the account the document came from or went to (opening slips)
     TDateTime AlindigiTarih; // the day the document was received or given (opening slips)
     Currency KurFarki;       // exchange difference of the line

@@ -6,16 +6,25 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/cheques/KambiyoGirisi.h"
 #include "modules/cheques/KambiyoKurallari.h"
+#include "modules/cheques/KambiyoRaporlari.h"
 #include "modules/cheques/screens/Form_CekListe.h"
 #include "modules/cheques/screens/Form_KambiyoEkle.h"
 #include "modules/cheques/screens/Form_KambiyoSeriEkle.h"
+#include "modules/common/Ortak.h"
 #include "modules/documents/BelgeYazici.h"
+#include "modules/documents/RaporAcicilari.h"
+#include "modules/documents/VadeHesaplari.h"
+#include "modules/documents/screens/RaporDosyalari.h"
 #include "platform/types/Exception.h"
 #include "platform/types/FormatFloat.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/BelgeEkranYardimcilari.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaExpressEditors.h"
@@ -28,6 +37,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 using namespace KambiyoBordrosu;
@@ -125,7 +136,8 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     FrameKontrol1->Baslik = d ? BordroBasligi(*d) : QString();
     FrameKontrol1->AciklamaOnEki = d ? d->KisaAciklama : QString();
     FrameKontrol1->IslemKodu = fIslemKodu;
-    FrameKontrol1->Komutlar = TFrameKomutlari{fkYeni, fkKayit, fkSil, fkEkle, fkCikar};
+    FrameKontrol1->RaporAdi = d ? d->Aciklama : QString();
+    FrameKontrol1->Komutlar = TFrameKomutlari{fkYeni, fkKayit, fkSil, fkYazdir, fkEkle, fkCikar};
     if (fOlusturan) FrameKontrol1->Komutlar.include(fkDuzenle);
     FrameKontrol1->OnKomutYeni = [this](QObject*) { Yeni(); };
     FrameKontrol1->OnKomutKayit = [this](QObject*) { Kaydet(); };
@@ -134,6 +146,22 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     FrameKontrol1->OnKomutCikar = [this](QObject*) { Cikar(); };
     FrameKontrol1->OnKomutDuzenle = [this](QObject*) { Duzenle(); };
     FrameKontrol1->OnAc = [this](QObject*, int32_t& ID) { Ac(ID); };
+    // The print check refuses an unsaved or changed slip; the preparation runs in either case.
+    FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool& Dur) {
+        const bool izin = BelgeEkranYardimcilari::YazdirmaKontrol(FrameKontrol1);
+        if (!YazdirmaHazirla() || !izin) Dur = true;
+    };
+    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;
+    FrameKontrol1->OnRaporYazdir = [this](QObject*, TFrameRaporYazdirmaTuru) { RaporVerileriniAc(); };
+    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
+        if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor())
+            r->Degisken(QStringLiteral("RaporAdi"), Variant(FrameKontrol1->Baslik));
+    };
+    FrameKontrol1->OnKomutYazdirBitti = [this](QObject*) {
+        Variant v;
+        ProgramAyarlari::AyarDegeriOku(68, v);
+        if (Donusumler::VarMetin(v).trimmed() == QLatin1String("Evet")) Yeni();
+    };
 
     auto* dikey = new QVBoxLayout(this);
     auto* ust = new QHBoxLayout;
@@ -180,6 +208,11 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
 
     aTarih = new MurvaExpress::TvxDateEdit(this);
     aTarih->setObjectName(QStringLiteral("aTarih"));
+    // Slips without an account of their own, returns and openings of issued papers propose their
+    // description again when the date changes.
+    connect(aTarih, &TcxCustomEdit::editValueChanged, this, [this] {
+        if (TarihleOnerir()) AciklamaYenile(true);
+    });
     aBelgeNo = new MurvaExpress::TvxTextEdit(this);
     aBelgeNo->setObjectName(QStringLiteral("aBelgeNo"));
     aAciklama = new MurvaExpress::TvxTextEdit(this);
@@ -317,13 +350,13 @@ void TKambiyoBordroEkrani::CariCikis() {
     AciklamaYenile();
 }
 
-void TKambiyoBordroEkrani::AciklamaYenile() {
-    if (fKambiyoTuru != 0) return;
-    // Only a changed account or type rewrites what the user may have typed.
+void TKambiyoBordroEkrani::AciklamaYenile(bool Tarihten) {
+    if (fKambiyoTuru == ktAlinanSenet || fYukleniyor) return;
+    // Only a changed account or type (or the date, where it counts) rewrites what the user typed.
     const QString anahtar = QStringList{Metin(aCariKodu), Metin(aAvukatKodu), Metin(aBankaKodu),
                                         Metin(aKasaKodu), QString::number(aAltTur->currentIndex())}
                                 .join(u'|');
-    if (anahtar == fOncekiHesaplar) return;
+    if (anahtar == fOncekiHesaplar && !Tarihten) return;
     fOncekiHesaplar = anahtar;
     const std::optional<TBelgeDegiskenleri> d = BelgeDegiskenleri(fKambiyoTuru, fFrameTipi);
     KambiyoGirisi::TAciklamaBilgisi a;
@@ -460,6 +493,7 @@ void TKambiyoBordroEkrani::Yeni() {
     AltTurleriDoldur();
     FrameKontrol1->IslemID = -1;
     SatirlariGoster();
+    if (TarihleOnerir()) AciklamaYenile(true);
 }
 
 void TKambiyoBordroEkrani::Ac(int IslemID, const QString& CariKodu) {
@@ -482,6 +516,7 @@ void TKambiyoBordroEkrani::Ac(int IslemID) {
         return;
     }
     fBordro = b;
+    fYukleniyor = true;
     aCariKodu->SetEditValue(Variant(b.CariKod));
     Kitaplik::TCariKaydi k;
     fCariUnvani = !b.CariKod.isEmpty() && Kitaplik::CariKaydiOku(b.CariKod, 0, k) ? k.Unvani : QString();
@@ -507,6 +542,7 @@ void TKambiyoBordroEkrani::Ac(int IslemID) {
     fOncekiHesaplar = QStringList{Metin(aCariKodu), Metin(aAvukatKodu), Metin(aBankaKodu), Metin(aKasaKodu),
                                   QString::number(aAltTur->currentIndex())}
                           .join(u'|');
+    fYukleniyor = false;
     SatirlariGoster();
 }
 
@@ -537,6 +573,51 @@ bool TKambiyoBordroEkrani::Kaydet() {
     FrameKontrol1->IslemID = fBordro.IslemID;
     SatirlariGoster();
     return true;
+}
+
+bool TKambiyoBordroEkrani::YazdirmaHazirla() {
+    if (FrameKontrol1->IslemID < 1) {
+        Kitaplik::Bildir(QStringLiteral("Önce kayıt işlemini yapınız"), QStringLiteral("DİKKAT !!"));
+        return false;
+    }
+    // A changed slip is saved before it is printed; an issued-note slip is printed as stored and
+    // never saved by its print (a print leaves the stored slip and its history as they are).
+    if (fKambiyoTuru != ktVerilenSenet && FrameKontrol1->GetModified() && !Kaydet()) return false;
+    GridiOku();
+    QList<OrtakIslemler::TVadeSatiri> satirlar;
+    for (const TBordroSatiri& s : fBordro.Satirlar)
+        satirlar.push_back({s.Tutar, s.Vadesi});
+    fOrtalamaVade = OrtakIslemler::OrtalamaVadeHesapla(satirlar, aTarih->Date());
+    fBugunkuDeger = OrtakIslemler::GridBugunkuDeger(satirlar, aTarih->Date());
+    return true;
+}
+
+void TKambiyoBordroEkrani::RaporVerileriniAc() {
+    using namespace KambiyoRaporlari;
+    OrtakIslemler::RaporVerileriniKapat();
+    switch (BordroKarsiHesabi(fIslemKodu, aAltTur->currentIndex())) {
+    case bkCari:
+        OrtakIslemler::RaporCariAc(Metin(aCariKodu));
+        break;
+    case bkAvukat:
+        OrtakIslemler::RaporCariAc(Metin(aAvukatKodu));
+        break;
+    case bkBanka:
+        OrtakIslemler::RaporBankaAc(Metin(aBankaKodu));
+        break;
+    case bkKasa:
+        OrtakIslemler::RaporKasaAc(Metin(aKasaKodu));
+        break;
+    case bkKasaVeBanka:
+        OrtakIslemler::RaporKasaAc(Metin(aKasaKodu));
+        OrtakIslemler::RaporBankaAc(Metin(aBankaKodu));
+        break;
+    case bkYok:
+        break;
+    }
+    OrtakIslemler::RaporIslemListesiAc(FrameKontrol1->IslemID);
+    if (OrtakIslemler::Ortak) OrtakIslemler::Ortak->RaporFirmaAc();
+    OrtakIslemler::KambiyoVadeHesapla(grListe, grID, fBugunkuDeger, fOrtalamaVade);
 }
 
 void TKambiyoBordroEkrani::Sil() {
@@ -586,6 +667,12 @@ void TKambiyoBordroEkrani::Ekle() {
     for (const TBordroSatiri& s : fBordro.Satirlar)
         liste->EklenenKayitlar << s.KayitNo;
     if (liste->Execute(*sorgu, fBordro.OrjinalDoviz)) BelgeleriEkle(liste->Secilenler());
+}
+
+bool TKambiyoBordroEkrani::TarihleOnerir() const {
+    static constexpr int kTarihleOneren[] = {29, 69, 35, 70, 47, 72};
+    return std::find(std::begin(kTarihleOneren), std::end(kTarihleOneren), fIslemKodu) !=
+           std::end(kTarihleOneren);
 }
 
 bool TKambiyoBordroEkrani::Acilis() const {

@@ -1,6 +1,7 @@
 #include "modules/cheques/screens/Frame_KambiyoListesi.h"
 
 #include "core/db/KitaplikCari.h"
+#include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
@@ -8,12 +9,17 @@
 #include "modules/cheques/KambiyoKurallari.h"
 #include "modules/cheques/KambiyoListesi.h"
 #include "modules/cheques/screens/Form_CekHareketleri.h"
+#include "modules/documents/BelgeRaporVerileri.h"
+#include "modules/documents/screens/RaporDosyalari.h"
 #include "platform/types/Exception.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/VxDateEdit.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -21,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 using namespace KambiyoListesi;
@@ -119,6 +126,23 @@ TKambiyoListeEkrani::TKambiyoListeEkrani(int KambiyoTuru, QWidget* Parent)
     FrameKontrol1->Komutlar = TFrameKomutlari{fkHazirla, fkYazdir, fkDetaylar, fkBul};
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
     FrameKontrol1->OnKomutDetaylar = [this](QObject*) { Detaylar(); };
+    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;
+    FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = true;
+    // The tab on show is what is printed.
+    FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool&) {
+        FrameKontrol1->YazdirmaAyarlari.cxControl =
+            (Sekmeler->currentIndex() == 1 ? grAylikOzetListe : grListe)->Site();
+    };
+    FrameKontrol1->OnRaporYazdir = [this](QObject*, TFrameRaporYazdirmaTuru) {
+        FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
+        if (!r) return;
+        FrxPreview::PostaAlicilariTemizle();
+        Kitaplik::TCariKaydi k;
+        const QString kod = aCariKodu->EditText().trimmed();
+        if (!kod.isEmpty() && Kitaplik::CariKaydiOku(kod, 0, k)) Kitaplik::CariPostaAlicilariniAyarla(k);
+        for (const auto& [ad, deger] : RaporDegiskenleri())
+            r->Degisken(ad, deger);
+    };
 
     auto* dikey = new QVBoxLayout(this);
     auto* ust = new QHBoxLayout;
@@ -247,6 +271,17 @@ TKambiyoListeEkrani::TKambiyoListeEkrani(int KambiyoTuru, QWidget* Parent)
                     "Currency");
     grNotlar = sutun("grNotlar", QStringLiteral("Notlar"), "String", false);
     grListe->OnDblClick = [this](TcxGridTableView*) { Detaylar(); };
+    if (!alinan) {
+        const QString ne = senet ? QStringLiteral("Senetleri") : QStringLiteral("Çekleri");
+        auto* yazdir = new QAction(QStringLiteral("Seçili %1 Yazdır").arg(ne), grListe);
+        yazdir->setObjectName(QStringLiteral("actSeciliYazdir"));
+        auto* onizle = new QAction(QStringLiteral("Seçili %1 Önizle").arg(ne), grListe);
+        onizle->setObjectName(QStringLiteral("actSeciliOnizle"));
+        connect(yazdir, &QAction::triggered, this, [this] { SecilileriYazdir(false); });
+        connect(onizle, &QAction::triggered, this, [this] { SecilileriYazdir(true); });
+        grListe->Site()->setContextMenuPolicy(Qt::ActionsContextMenu);
+        grListe->Site()->addActions({yazdir, onizle});
+    }
     Sekmeler->addTab(grListe, senet ? QStringLiteral("Senet Listesi") : QStringLiteral("Çek Listesi"));
 
     grAylikOzetListe = new TcxGridTableView(this);
@@ -370,6 +405,73 @@ void TKambiyoListeEkrani::AylikOzetiHazirla(const TListeSuzgeci& S) {
             grAylikOzetListe->SetValue(r, c + 2, Variant(s.Sutunlar[i].Doviz));
         }
     }
+}
+
+QList<int> TKambiyoListeEkrani::SeciliBelgeler() const {
+    QList<int> r;
+    for (int i = 0; i < grListe->SelectedRecordCount(); ++i) {
+        const int id = grListe->Value(grListe->SelectedRecordIndex(i), grID->Index()).toInt();
+        if (id > 0) r << id;
+    }
+    return r;
+}
+
+bool TKambiyoListeEkrani::SecilileriYazdir(bool Onizle) {
+    const QList<int> idler = SeciliBelgeler();
+    if (idler.isEmpty()) return false; // nothing chosen, nothing printed
+    QString liste;
+    for (int id : idler)
+        liste += QString::number(id) + u',';
+    const bool senet = fKambiyoTuru == 3;
+    const QString tasarim = senet ? QStringLiteral("Seneti Yazdır") : QStringLiteral("Çekleri Yazdır");
+    const QString baslik =
+        senet ? QStringLiteral("SEÇİLİ SENETLER YAZDIRILIYOR") : QStringLiteral("SEÇİLİ ÇEKLER YAZILIYOR");
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Liste Hazırlanıyor..."), false);
+    struct TBitir {
+        ~TBitir() { Kitaplik::EkranArayuzu().KumSaati(false, {}, false); }
+    } bitir;
+    OrtakIslemler::RaporKambiyoListesiAc(liste);
+    if (Onizle)
+        FrxPreview::RaporYazdir(nullptr, FrxPreview::rptProgram, tasarim + QStringLiteral(".fr3"), baslik);
+    else
+        OrtakIslemler::RaporDosyasiYazdir(tasarim, baslik, false);
+    return true;
+}
+
+QList<QPair<QString, Variant>> TKambiyoListeEkrani::RaporDegiskenleri() const {
+    const auto aralik = [](const MurvaExpress::TvxDateEdit* A, const MurvaExpress::TvxDateEdit* B) {
+        return Variant(Donusumler::TarihMetni(A->Date()) + QStringLiteral("  ") +
+                       Donusumler::TarihMetni(B->Date()));
+    };
+    const auto evet = [](const QCheckBox* K) {
+        return Variant(K->isChecked() ? QStringLiteral("Evet") : QStringLiteral("Hayır"));
+    };
+    static const char* const kAdlar[] = {"LİSTESİ", "ALINAN ÇEKLER", "VERİLEN ÇEKLER", "ALINAN SENETLER",
+                                         "VERİLEN SENETLER"};
+    QString ad = QString::fromUtf8(kAdlar[1 + (fKambiyoTuru & 3)]) + u' ' + QString::fromUtf8(kAdlar[0]);
+    if (Sekmeler->currentIndex() == 1) ad += QStringLiteral(" (AYLIK ÖZET)");
+    QList<QPair<QString, Variant>> r;
+    r << qMakePair(fKambiyoTuru == 0 ? QStringLiteral("AlindigiTarih") : QStringLiteral("TarihAraligi"),
+                   aralik(aTarih1, aTarih2))
+      << qMakePair(QStringLiteral("VadeAraligi"), aralik(aVade1, aVade2))
+      << qMakePair(QStringLiteral("CariUnvani"), Variant(aUnvan->Caption()));
+    if (!KambiyoKurallari::AlinanMi(fKambiyoTuru)) {
+        static const char* const kVerilen[] = {"OdenecekCekler", "OdenenCekler", "IadeAlinanCekler"};
+        for (int i = 0; i < 3 && i < DurumKutulari.size(); ++i)
+            r << qMakePair(QLatin1String(kVerilen[i]), evet(DurumKutulari[i]));
+    } else {
+        // The boxes in the list engine's order; "Tahsil Edildi" has no variable.
+        static const char* const kAlinan[] = {"DCiroEdildi",  "DTahsilde", "DTeminatta", "DPortfoyde",
+                                              "DKarsiliksiz", "DAvukatta", "DIadeEdildi"};
+        r << qMakePair(QStringLiteral("DTumu"), evet(aDTumu));
+        for (int i = 0; i < 7 && i < DurumKutulari.size(); ++i) {
+            QString degisken = QLatin1String(kAlinan[i]);
+            if (fKambiyoTuru == 2 && i == dkKarsiliksiz) degisken = QStringLiteral("DProtesto");
+            r << qMakePair(degisken, evet(DurumKutulari[i]));
+        }
+    }
+    r << qMakePair(QStringLiteral("RaporAdi"), Variant(ad));
+    return r;
 }
 
 void TKambiyoListeEkrani::Detaylar() {

@@ -2,9 +2,11 @@
 // The cheque and note lists: the documents of one kind filtered by state boxes, due and entry
 // dates, account and currency, by due date, with a tab that sums them per month of due date and
 // state. A row opens the document's movement history. One screen class per document kind.
+#include "platform/types/Variant.h"
 #include "ui/framework/MurvaFrames.h"
 
 #include <QList>
+#include <QPair>
 
 class QCheckBox;
 class QComboBox;
@@ -36,6 +38,13 @@ public:
     void IsaretleriKaldir();
     // The filters as the screen holds them.
     KambiyoListesi::TListeSuzgeci Suzgec() const;
+    // What the print gives its report: the ranges, the account, the boxes and the title.
+    QList<QPair<QString, Variant>> RaporDegiskenleri() const;
+    // The ids of the selected rows, in view order.
+    QList<int> SeciliBelgeler() const;
+    // Issued lists: the selected papers on their form, printed or previewed; false when none is
+    // selected (nothing is printed).
+    bool SecilileriYazdir(bool Onizle);
 
     int KambiyoTuru() const { return fKambiyoTuru; }
 

@@ -3,6 +3,7 @@
 #include "modules/cheques/screens/Frame_KambiyoBordroListesi.h"
 #include "modules/cheques/screens/Frame_KambiyoBordrosu.h"
 #include "modules/cheques/screens/Frame_KambiyoListesi.h"
+#include "modules/cheques/screens/Frame_KambiyoRaporlari.h"
 #include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
@@ -13,8 +14,7 @@ using namespace ModulKaydi;
 using namespace YetkiKontrol;
 
 // clang-format off
-// The slips, the cheque and note lists and the slip lists open their screens; the reports are not
-// built yet, so their commands are shown and disabled, and their rights can be granted ahead.
+// The slips, the cheque and note lists, the slip lists and the two reports open their screens.
 constexpr TRibbonKomutTanimi kKomutlar[] = {
     {"ActCek_BordroListesi", u"Çek &Bordro Listesi", u"", u"Çek", "TCek_BordroListesi", "4003", ktEkran},
     {"ActCekAlinan_Liste", u"Alınan Çeklerin &Listesi", u"", u"Çek", "TAlinanCek_Liste", "13", ktEkran},
@@ -113,6 +113,7 @@ void KambiyoModulunuKaydet() {
     KambiyoBordroEkranlariniKaydet();
     KambiyoListeEkranlariniKaydet();
     KambiyoBordroListeleriniKaydet();
+    KambiyoRaporEkranlariniKaydet();
 }
 
 namespace KambiyoEkranlari {

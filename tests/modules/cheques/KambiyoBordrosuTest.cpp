@@ -455,6 +455,33 @@ TEST_F(BordroKaydi, SerialNotesGoFromProtestToTheLawyerAndAreCollectedThere) {
         "15.07.2024 0004 Bordro");
 }
 
+TEST_F(BordroKaydi, AReceivedNoteKeepsItsOwnRateThroughLoadAndSaveAgain) {
+    TBordro giris = Bordro(37);
+    giris.OrjinalDoviz = 1;
+    giris.DovizCinsi = 1;
+    giris.DovizKuru = 30;
+    TBordroSatiri kendi = Cek("1", "3200"), yok = Cek("2", "3000");
+    kendi.OrjinalBelge = yok.OrjinalBelge = 1;
+    kendi.DovizCinsi = yok.DovizCinsi = 1;
+    kendi.TutarDoviz = yok.TutarDoviz = P("100");
+    kendi.DovizKuru = P("32");
+    giris.Satirlar = {kendi, yok};
+    const int id = Kayit->Kaydet(giris);
+    const int k1 = giris.Satirlar[0].KayitNo, k2 = giris.Satirlar[1].KayitNo;
+    EXPECT_EQ(Belge(k1).DOVIZ_KURU, P("32"));
+    EXPECT_EQ(Belge(k2).DOVIZ_KURU, P("30")); // a line without its own rate takes the slip's
+
+    // Loaded again, each line holds its note's rate; a save at another slip rate keeps them.
+    TBordro b;
+    ASSERT_TRUE(BordroyuYukle(Db(), id, b));
+    ASSERT_EQ(b.Satirlar.size(), 2u);
+    EXPECT_EQ(b.Satirlar[0].DovizKuru, P("32"));
+    b.DovizKuru = 35;
+    Kayit->Kaydet(b);
+    EXPECT_EQ(Belge(k1).DOVIZ_KURU, P("32"));
+    EXPECT_EQ(Belge(k2).DOVIZ_KURU, P("30"));
+}
+
 // ---- random walks ---------------------------------------------------------------------------------
 
 // The moving slips a walk may use, with the sub-types they know.

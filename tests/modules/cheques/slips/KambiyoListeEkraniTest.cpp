@@ -1,5 +1,6 @@
 // The cheque and note lists on a real firm-year database, offscreen: the state boxes of each
 // kind, "Tümü", the date checks and the monthly summary's state columns.
+#include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikOturum.h"
 #include "modules/cheques/KambiyoListesi.h"
 #include "modules/cheques/screens/Frame_KambiyoListesi.h"
@@ -9,9 +10,12 @@
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/VxDateEdit.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDate>
 #include <QSet>
+#include <QTabWidget>
+#include <QTableView>
 
 namespace {
 
@@ -148,6 +152,54 @@ TEST(KambiyoListeEkranlari, TheFourListsAreRegistered) {
     for (const char* ad :
          {"TAlinanCek_Liste", "TVerilenCek_Liste", "TAlinanSenet_Liste", "TVerilenSenet_Liste"})
         EXPECT_TRUE(ModulKaydi::EkranSinifiBul(QLatin1String(ad))) << ad;
+}
+
+} // namespace
+
+namespace {
+
+Variant Degisken(const QList<QPair<QString, Variant>>& D, const char* Ad) {
+    for (const auto& [ad, deger] : D)
+        if (ad == QLatin1String(Ad)) return deger;
+    return Variant::null();
+}
+
+TEST_F(KambiyoListeEkrani, APrintNamesTheListItsRangesAndBoxesAndTheIssuedListsPrintTheSelection) {
+    TAlinanSenet_Liste senetler;
+    senetler.aVade1->SetDate(TDateTime::fromQDate(QDate(2024, 3, 1)));
+    senetler.aVade2->SetDate(TDateTime::fromQDate(QDate(2024, 3, 31)));
+    auto d = senetler.RaporDegiskenleri();
+    EXPECT_EQ(Degisken(d, "RaporAdi").toString(), "ALINAN SENETLER LİSTESİ");
+    EXPECT_EQ(Degisken(d, "VadeAraligi").toString(),
+              Donusumler::TarihMetni(TDateTime::fromQDate(QDate(2024, 3, 1))) + "  " +
+                  Donusumler::TarihMetni(TDateTime::fromQDate(QDate(2024, 3, 31))));
+    EXPECT_EQ(Degisken(d, "DProtesto").toString(), "Evet"); // the notes' protest box
+    EXPECT_TRUE(Degisken(d, "DKarsiliksiz").isNull());
+    EXPECT_EQ(Degisken(d, "DCiroEdildi").toString(), "Hayır");
+    senetler.Sekmeler->setCurrentIndex(1);
+    EXPECT_EQ(Degisken(senetler.RaporDegiskenleri(), "RaporAdi").toString(),
+              "ALINAN SENETLER LİSTESİ (AYLIK ÖZET)");
+
+    TVerilenCek_Liste verilen;
+    d = verilen.RaporDegiskenleri();
+    EXPECT_EQ(Degisken(d, "RaporAdi").toString(), "VERİLEN ÇEKLER LİSTESİ");
+    EXPECT_EQ(Degisken(d, "OdenecekCekler").toString(), "Evet");
+    EXPECT_EQ(Degisken(d, "IadeAlinanCekler").toString(), "Hayır");
+    EXPECT_TRUE(Degisken(d, "DTumu").isNull());
+    EXPECT_FALSE(Degisken(d, "TarihAraligi").isNull());
+
+    // The issued list's menu prints the selected papers; with none selected nothing is printed.
+    verilen.DurumKutulari[1]->setChecked(true);
+    verilen.DurumKutulari[2]->setChecked(true);
+    ASSERT_TRUE(verilen.Hazirla());
+    ASSERT_EQ(verilen.grListe->RecordCount(), 2);
+    ASSERT_EQ(verilen.grListe->Site()->actions().size(), 2);
+    EXPECT_EQ(verilen.grListe->Site()->actions().at(0)->text(), "Seçili Çekleri Yazdır");
+    verilen.grListe->ClearSelection();
+    EXPECT_FALSE(verilen.SecilileriYazdir(true));
+    verilen.grListe->SelectAll();
+    EXPECT_EQ(verilen.SeciliBelgeler(), (QList<int>{10, 11}));
+    EXPECT_TRUE(TAlinanCek_Liste().grListe->Site()->actions().isEmpty());
 }
 
 } // namespace
