@@ -615,6 +615,11 @@ void KambiyoyaYaz(const TBordro& B, const TBordroSatiri& S, TKambiyoKayitlari& K
         K.CIRO_EDEN = acilis && !S.CiroEden.isEmpty() ? S.CiroEden : B.CariUnvani;
     } else {
         K.DOVIZ_KURU = Currency::fromDouble(B.DovizKuru);
+        K.ODEYECEK_UNVAN = B.Firma.Unvani;
+        K.ODEYECEK_ADRES = B.Firma.Adresi;
+        K.ODEYECEK_TELEFON = B.Firma.Telefonu;
+        K.ODEYECEK_VERGITC = B.Firma.VergiNo;
+        if (tur == ktVerilenCek && K.KESIDECI.trimmed().isEmpty()) K.KESIDECI = B.Firma.Unvani;
         K.BANKA_KOD = B.BankaKod;
         K.CIRO_KOD = K.CARI_KOD;
         K.CIRO_EDEN = S.CiroEden;

@@ -65,6 +65,10 @@ struct TBordro {
     QString EntegreEdilsin; // the ledger-posting choice: "E", "H" or empty
     QString KullaniciNo;    // the saving user's number and the working year: REFERANS of new papers
     int CalismaYili = 0;
+    // Issued papers: the firm itself as their payer (and the drawer of its own cheques).
+    struct TFirma {
+        QString Unvani, Adresi, Telefonu, VergiNo;
+    } Firma;
     std::vector<TBordroSatiri> Satirlar;
     // The stored header's last save as the screen read it (see TBelgeKaydi::OkunanSonKayit).
     std::optional<TDateTime> OkunanSonKayit;

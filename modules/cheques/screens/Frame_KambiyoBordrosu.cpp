@@ -550,6 +550,11 @@ bool TKambiyoBordroEkrani::Kaydet() {
     fb::Database* db = Veritabani();
     if (!db) return false;
     GridiOku();
+    // Issued papers name the firm as their payer.
+    Kitaplik::TFirmaBilgileri firma;
+    if (!AlinanMi(fKambiyoTuru) && Kitaplik::FirmaBilgileriOku(firma))
+        fBordro.Firma = {firma.UNVANI, QStringList{firma.ADRES1, firma.ADRES2, firma.ADRES_ILILCE}.join(u' '),
+                         firma.TELEFON, firma.VERGI_NO};
     KurFarklariniHesapla(*db, fBordro);
     if (const auto h = Dogrula(fBordro)) {
         if (!h->Alan.isEmpty())

@@ -482,6 +482,24 @@ TEST_F(BordroKaydi, AReceivedNoteKeepsItsOwnRateThroughLoadAndSaveAgain) {
     EXPECT_EQ(Belge(k2).DOVIZ_KURU, P("30"));
 }
 
+TEST_F(BordroKaydi, IssuedPapersNameTheFirmAsTheirPayerAndItsChequesAsTheirDrawer) {
+    for (const int kod : {34, 46}) {
+        TBordro b = Bordro(kod);
+        b.BankaKod = "102 01";
+        b.Firma = {"KAVLOR TİCARET", "Atatürk Cad. 1 ÇANKAYA / ANKARA", "0312 000 00 00", "1234567890"};
+        TBordroSatiri s = Cek("7", "250");
+        s.Kesideci.clear();
+        b.Satirlar = {s};
+        Kayit->Kaydet(b);
+        const TKambiyoKayitlari k = Belge(b.Satirlar[0].KayitNo);
+        EXPECT_EQ(k.ODEYECEK_UNVAN, "KAVLOR TİCARET") << kod;
+        EXPECT_EQ(k.ODEYECEK_ADRES, "Atatürk Cad. 1 ÇANKAYA / ANKARA") << kod;
+        EXPECT_EQ(k.ODEYECEK_TELEFON, "0312 000 00 00") << kod;
+        EXPECT_EQ(k.ODEYECEK_VERGITC, "1234567890") << kod;
+        EXPECT_EQ(k.KESIDECI, kod == 34 ? "KAVLOR TİCARET" : "") << kod;
+    }
+}
+
 // ---- random walks ---------------------------------------------------------------------------------
 
 // The moving slips a walk may use, with the sub-types they know.
