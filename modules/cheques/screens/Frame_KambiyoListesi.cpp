@@ -1,10 +1,13 @@
 #include "modules/cheques/screens/Frame_KambiyoListesi.h"
 
 #include "core/db/KitaplikCari.h"
+#include "core/db/KitaplikFinans.h"
+#include "core/db/SecimListeleri.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ProgramAyarlari.h"
 #include "core/lib/TarihAraliklari.h"
 #include "modules/cheques/KambiyoKurallari.h"
 #include "modules/cheques/KambiyoListesi.h"
@@ -26,6 +29,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QKeySequence>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -270,7 +274,34 @@ TKambiyoListeEkrani::TKambiyoListeEkrani(int KambiyoTuru, QWidget* Parent)
     grTutar = sutun("grTutar", KambiyoTuru == 3 ? QStringLiteral("Tutar (TL)") : QStringLiteral("Tutar"),
                     "Currency");
     grNotlar = sutun("grNotlar", QStringLiteral("Notlar"), "String", false);
+    // Offered to the user's layout, hidden at first.
+    grKesideci = sutun("grKesideci", QStringLiteral("Keşideci"), "String", false);
+    grAlindigiTarih =
+        sutun("grAlindigiTarih",
+              alinan ? QStringLiteral("Alındığı Tarih") : QStringLiteral("Verildiği Tarih"), "Date", false);
+    grSonIslemTarihi = sutun("grSonIslemTarihi", QStringLiteral("Son İşlem Tarihi"), "Date", false);
+    grCiroCari = sutun("grCiroCari", QStringLiteral("Ciro Edilen Cari"), "String", false);
+    grBankaHesabi = sutun("grBankaHesabi", QStringLiteral("Banka Hesabı"), "String", false);
+    grKasaHesabi = sutun("grKasaHesabi", QStringLiteral("Kasa Hesabı"), "String", false);
+    grKesideYeri = sutun("grKesideYeri", QStringLiteral("Keşide Yeri"), "String", false);
+    grCiroEden = sutun("grCiroEden", QStringLiteral("Ciro Eden"), "String", false);
+    grHesapNo = sutun("grHesapNo", QStringLiteral("Hesap No"), "String", false);
+    grOrjinalBelge = sutun("grOrjinalBelge", QStringLiteral("Orjinal Belge"), "String", false);
+    for (int i = 0; i < 4; ++i)
+        grOzelKod[size_t(i)] = sutun(QStringLiteral("grOzelKod%1").arg(i + 1).toLatin1().constData(),
+                                     QStringLiteral("Özel Kod %1").arg(i + 1), "String", false);
+    grEntegre = sutun("grEntegre", QStringLiteral("Entegre"), "String", false);
+    OzelKodBasliklari();
+    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodBasliklari(); };
     grListe->OnDblClick = [this](TcxGridTableView*) { Detaylar(); };
+    if (KambiyoTuru == 0) {
+        auto* durum = new QAction(QStringLiteral("Durumunu Güncelle"), this);
+        durum->setObjectName(QStringLiteral("actDurumGuncelle"));
+        durum->setShortcut(QKeySequence(Qt::ALT | Qt::Key_G));
+        durum->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(durum, &QAction::triggered, this, [this] { DurumunuGuncelle(); });
+        addAction(durum);
+    }
     if (!alinan) {
         const QString ne = senet ? QStringLiteral("Senetleri") : QStringLiteral("Çekleri");
         auto* yazdir = new QAction(QStringLiteral("Seçili %1 Yazdır").arg(ne), grListe);
@@ -367,6 +398,37 @@ void TKambiyoListeEkrani::ListeyiHazirla(const TListeSuzgeci& S) {
         }
         return *it;
     };
+    // Bank accounts by short name, cash boxes and special codes by name, each read once.
+    QHash<QString, QString> bankalar, kasalar, gruplar;
+    const auto banka = [&](const QString& Kod) {
+        if (Kod.isEmpty()) return QString();
+        auto it = bankalar.find(Kod);
+        if (it == bankalar.end()) {
+            Kitaplik::TBankaKaydi b;
+            it = bankalar.insert(Kod, Kitaplik::BankaKaydiOku(Variant(Kod), 0, b) ? b.Rumuz : Kod);
+        }
+        return *it;
+    };
+    const auto kasa = [&](const QString& Kod) {
+        if (Kod.isEmpty()) return QString();
+        auto it = kasalar.find(Kod);
+        if (it == kasalar.end()) {
+            Kitaplik::TKasaKaydi b;
+            it = kasalar.insert(Kod, Kitaplik::KasaKaydiOku(Variant(Kod), 0, b) ? b.Adi : Kod);
+        }
+        return *it;
+    };
+    const auto grup = [&](int Sira, const QString& Kod) {
+        static constexpr int kTurler[] = {gtOzelKod, gtOzelKod2, gtOzelKod3, gtOzelKod4};
+        if (Kod.isEmpty()) return QString();
+        const QString anahtar = QString::number(Sira) + u'|' + Kod;
+        auto it = gruplar.find(anahtar);
+        if (it == gruplar.end()) {
+            const QString ad = SecimListeleri::GrupAdi(kTurler[Sira], Kod);
+            it = gruplar.insert(anahtar, ad.isEmpty() ? Kod : ad);
+        }
+        return *it;
+    };
     grListe->SetRecordCount(0);
     int n = 0;
     for (const OrtakIslemler::TKambiyoKayitlari& k : belgeler) {
@@ -385,6 +447,23 @@ void TKambiyoListeEkrani::ListeyiHazirla(const TListeSuzgeci& S) {
         yaz(grDovizTutar, Variant(k.DOVIZ_TUTAR));
         yaz(grTutar, Variant(k.TUTAR));
         yaz(grNotlar, Variant(k.NOTLAR));
+        yaz(grKesideci, Variant(k.KESIDECI));
+        yaz(grAlindigiTarih,
+            k.TARIH_ILK_ISLEM.isEmpty() ? Variant::null() : Variant(k.TARIH_ILK_ISLEM.value));
+        yaz(grSonIslemTarihi,
+            k.TARIH_SON_ISLEM.isEmpty() ? Variant::null() : Variant(k.TARIH_SON_ISLEM.value));
+        yaz(grCiroCari, Variant(unvan(k.CIRO_KOD)));
+        yaz(grBankaHesabi, Variant(banka(k.BANKA_KOD)));
+        yaz(grKasaHesabi, Variant(kasa(k.KASA_KOD)));
+        yaz(grKesideYeri, Variant(k.KESIDE_YERI));
+        yaz(grCiroEden, Variant(k.CIRO_EDEN));
+        yaz(grHesapNo, Variant(k.HESAP_NO));
+        yaz(grOrjinalBelge,
+            Variant(k.ORJINAL_BELGE == 1 ? QStringLiteral("Döviz") : QStringLiteral("Yerel Para")));
+        const QString ozel[] = {k.OZEL_KOD1, k.OZEL_KOD2, k.OZEL_KOD3, k.OZEL_KOD4};
+        for (int i = 0; i < 4; ++i)
+            yaz(grOzelKod[size_t(i)], Variant(grup(i, ozel[i])));
+        yaz(grEntegre, Variant(k.ENTEGRE_EDILSIN));
     }
     if (grListe->RecordCount() > 0)
         grListe->SetFocusedRecordIndex(std::clamp(odak, 0, grListe->RecordCount() - 1));
@@ -472,6 +551,41 @@ QList<QPair<QString, Variant>> TKambiyoListeEkrani::RaporDegiskenleri() const {
     }
     r << qMakePair(QStringLiteral("RaporAdi"), Variant(ad));
     return r;
+}
+
+void TKambiyoListeEkrani::OzelKodBasliklari() {
+    for (int i = 0; i < 4; ++i) {
+        Variant v;
+        try {
+            ProgramAyarlari::AyarDegeriOku(uint8_t(i + 1), v);
+        } catch (const Exception&) {
+            continue;
+        }
+        const QString t = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
+        grOzelKod[size_t(i)]->SetCaption(t.isEmpty() ? QStringLiteral("Özel Kod %1").arg(i + 1) : t);
+    }
+}
+
+bool TKambiyoListeEkrani::DurumunuGuncelle() {
+    const int r = grListe->FocusedRecordIndex();
+    const int id = r >= 0 && grListe->RecordCount() > 0 ? grListe->Value(r, grID->Index()).toInt() : 0;
+    if (id < 1) {
+        Kitaplik::Bildir(QStringLiteral("Lütfen listeden bir kayıt seçiniz"), QStringLiteral("DİKKAT !"),
+                         Kitaplik::mrDikkat1);
+        return false;
+    }
+    try {
+        Kitaplik::KambiyoSonIslemBul(id);
+    } catch (const Exception& e) {
+        Kitaplik::Bildir(e.message(), QStringLiteral("DİKKAT !"), Kitaplik::mrHata);
+        return false;
+    }
+    const bool tamam = Hazirla();
+    if (grListe->RecordCount() > 0) {
+        grListe->SetFocusedRecordIndex(std::clamp(r, 0, grListe->RecordCount() - 1));
+        grListe->SetFocusedColumn(grBelgeNo);
+    }
+    return tamam;
 }
 
 void TKambiyoListeEkrani::Detaylar() {

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QPair>
+#include <array>
 
 class QCheckBox;
 class QComboBox;
@@ -36,6 +37,9 @@ public:
     void Detaylar();
     // Clears "Tümü" and every state box.
     void IsaretleriKaldir();
+    // Received cheques: the focused cheque's state rebuilt from its latest movement, the list read
+    // again; false (told) without a focused cheque.
+    bool DurumunuGuncelle();
     // The filters as the screen holds them.
     KambiyoListesi::TListeSuzgeci Suzgec() const;
     // What the print gives its report: the ranges, the account, the boxes and the title.
@@ -58,9 +62,14 @@ public:
     QTabWidget* Sekmeler;
     TcxGridTableView *grListe, *grAylikOzetListe;
     TcxGridColumn *grSN, *grID, *grBelgeNo, *grVadesi, *grSonDurum, *grCari, *grBanka, *grSube, *grOdeyecek,
-        *grDovizCinsi, *grDovizTutar, *grTutar, *grNotlar;
+        *grDovizCinsi, *grDovizTutar, *grTutar, *grNotlar, *grKesideci, *grAlindigiTarih, *grSonIslemTarihi,
+        *grCiroCari, *grBankaHesabi, *grKasaHesabi, *grKesideYeri, *grCiroEden, *grHesapNo, *grOrjinalBelge,
+        *grEntegre;
+    std::array<TcxGridColumn*, 4> grOzelKod{};
 
 private:
+    // The special-code columns' captions from the settings.
+    void OzelKodBasliklari();
     void ListeyiHazirla(const KambiyoListesi::TListeSuzgeci& S);
     void AylikOzetiHazirla(const KambiyoListesi::TListeSuzgeci& S);
 

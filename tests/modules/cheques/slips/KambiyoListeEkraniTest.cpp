@@ -203,3 +203,41 @@ TEST_F(KambiyoListeEkrani, APrintNamesTheListItsRangesAndBoxesAndTheIssuedListsP
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KambiyoListeEkrani, TheReceivedListRebuildsTheFocusedChequesStateAndShowsItsNames) {
+    // Cheque 6 is stored as collected, but its latest movement is its entry.
+    BelgeTest::Calistir(Db(),
+                        {"INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, TARIH, KOD) VALUES (500, 25, "
+                         "'2024-01-05', '')",
+                         "INSERT INTO ISLEMLER (ID, ISLEM_ID, ISLEM_KODU, TABLO_KODU, KAMBIYO_ID, TARIH, "
+                         "EKLEMEZAMANI) VALUES (900, 500, 25, 13, 6, '2024-01-05', '2024-01-05 10:00:00')",
+                         "UPDATE KAMBIYO SET KESIDECI = 'Ali Veli', OZEL_KOD2 = 'X1' WHERE ID = 6"});
+    TAlinanCek_Liste liste;
+    liste.aDTumu->setChecked(true);
+    ASSERT_TRUE(liste.Hazirla());
+    int satir = -1;
+    for (int i = 0; i < liste.grListe->RecordCount(); ++i)
+        if (liste.grListe->Value(i, liste.grID->Index()).toInt() == 6) satir = i;
+    ASSERT_GE(satir, 0);
+    EXPECT_EQ(liste.grListe->Value(satir, liste.grKesideci->Index()).toString(), "Ali Veli");
+    EXPECT_EQ(liste.grListe->Value(satir, liste.grOzelKod[1]->Index()).toString(),
+              "X1"); // no such group: the code
+    EXPECT_FALSE(liste.grKesideci->Visible());
+
+    liste.grListe->SetFocusedRecordIndex(satir);
+    ASSERT_TRUE(liste.DurumunuGuncelle());
+    EXPECT_EQ(BelgeTest::Deger(Db(), "SELECT SONDURUM FROM KAMBIYO WHERE ID = 6"), "0");
+    EXPECT_EQ(liste.grListe->FocusedRecordIndex(), satir);
+    EXPECT_EQ(liste.grListe->Value(satir, liste.grSonDurum->Index()).toString(), "Portföyde");
+
+    // Without a row nothing is rebuilt.
+    liste.IsaretleriKaldir();
+    ASSERT_TRUE(liste.Hazirla());
+    fMesaj.Mesajlar.clear();
+    EXPECT_FALSE(liste.DurumunuGuncelle());
+    EXPECT_EQ(fMesaj.Mesajlar, QStringList{"DİKKAT !|Lütfen listeden bir kayıt seçiniz"});
+}
+
+} // namespace
