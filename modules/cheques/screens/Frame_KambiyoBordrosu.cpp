@@ -14,6 +14,7 @@
 #include "modules/cheques/screens/Form_CekListe.h"
 #include "modules/cheques/screens/Form_KambiyoEkle.h"
 #include "modules/cheques/screens/Form_KambiyoSeriEkle.h"
+#include "modules/cheques/screens/KambiyoModulu.h"
 #include "modules/common/Ortak.h"
 #include "modules/documents/BelgeYazici.h"
 #include "modules/documents/RaporAcicilari.h"
@@ -30,12 +31,14 @@
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxDateEdit.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDate>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
@@ -89,8 +92,9 @@ THesapAlanlari HesapAlanlari(int IslemKodu) {
     case 71:
         return {false, false, false, false};
     case 70:
-    case 72:
         return {false, false, true, false};
+    case 72: // notes are not tied to a bank account
+        return {false, false, false, false};
     case 30:
     case 33:
     case 42:
@@ -167,6 +171,7 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     auto* ust = new QHBoxLayout;
     auto* sol = new QFormLayout;
     auto* sag = new QFormLayout;
+    fSol = sol;
     ust->addLayout(sol, 1);
     ust->addLayout(sag, 1);
     dikey->addLayout(ust);
@@ -254,12 +259,16 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     sol->setRowVisible(aKasaKodu, h.Kasa);
     AltTurleriDoldur();
     sol->setRowVisible(aAltTur, aAltTur->count() > 0);
+    connect(aAltTur, &QComboBox::currentIndexChanged, this, [this] { OdemeYeriniUygula(); });
+    OdemeYeriniUygula();
     sag->addRow(QStringLiteral("Tarih :"), aTarih);
     sag->addRow(QStringLiteral("Belge No :"), aBelgeNo);
     sag->addRow(QStringLiteral("Açıklama :"), aAciklama);
     sag->addRow(QStringLiteral("Para Birimi :"), aOrjinalDoviz);
     sag->addRow(QStringLiteral("Döviz Cinsi :"), aDovizCinsi);
     sag->addRow(QStringLiteral("Kur :"), aDovizKuru);
+    // Returns of issued papers keep the rate they were issued at: no rate on the header.
+    sag->setRowVisible(aDovizKuru, fIslemKodu != 35 && fIslemKodu != 47);
     sag->addRow(QStringLiteral("Özel Kod 1 :"), aOzelKod);
     sag->addRow(QStringLiteral("Özel Kod 2 :"), aOzelKod2);
     sag->addRow(QStringLiteral("Özel Kod 3 :"), aOzelKod3);
@@ -274,6 +283,18 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     grListe = new TcxGridTableView(this);
     grListe->setObjectName(QStringLiteral("grListe"));
     grListe->SetEditing(fOlusturan);
+    // The focused line's document's stored files.
+    auto* dosyalar = new QAction(QStringLiteral("Dosya Listesi"), grListe);
+    dosyalar->setObjectName(QStringLiteral("actDosyaListesi"));
+    connect(dosyalar, &QAction::triggered, this, [this] {
+        const int r = grListe->FocusedRecordIndex();
+        if (r < 0 || size_t(r) >= fBordro.Satirlar.size()) return;
+        const TBordroSatiri& s = fBordro.Satirlar[size_t(r)];
+        KambiyoEkranlari::DosyaListesiAc(s.KayitNo, s.BelgeNo, s.Vadesi,
+                                         s.CariKod.isEmpty() ? Metin(aCariKodu) : s.CariKod);
+    });
+    grListe->Site()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    grListe->Site()->addAction(dosyalar);
     const auto sutun = [this](const char* Ad, const char16_t* Baslik, const char* Tur,
                               bool Duzenlenir = true) {
         TcxGridColumn* c = grListe->CreateColumn(QLatin1String(Ad));
@@ -327,7 +348,35 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
 void TKambiyoBordroEkrani::AltTurleriDoldur() {
     aAltTur->clear();
     aAltTur->addItems(AltTurler(fIslemKodu));
-    if (fIslemKodu == 36 || fIslemKodu == 48) aAltTur->setCurrentIndex(1);
+    // Issued cheques are paid from the bank at first, issued notes from the cash box.
+    if (fIslemKodu == 36) aAltTur->setCurrentIndex(1);
+    if (fIslemKodu == 48) aAltTur->setCurrentIndex(0);
+}
+
+void TKambiyoBordroEkrani::OdemeYeriniUygula() {
+    if (!fSol || (fIslemKodu != 36 && fIslemKodu != 48)) return;
+    const bool kasadan = aAltTur->currentIndex() == 0;
+    // A cheque's bank account stays: it is the account the cheques were drawn on.
+    fSol->setRowVisible(aKasaKodu, kasadan);
+    fSol->setRowVisible(aBankaKodu, fIslemKodu == 36 || !kasadan);
+}
+
+QWidget* TKambiyoBordroEkrani::IlkAlan() const {
+    switch (fIslemKodu) {
+    case 34:
+    case 35:
+    case 46:
+    case 47:
+        return aCariKodu;
+    case 36:
+    case 48:
+        return aAltTur;
+    case 70:
+        return aBankaKodu;
+    case 72:
+        return aTarih;
+    }
+    return nullptr;
 }
 
 void TKambiyoBordroEkrani::CariCikis() {
@@ -494,6 +543,7 @@ void TKambiyoBordroEkrani::Yeni() {
     FrameKontrol1->IslemID = -1;
     SatirlariGoster();
     if (TarihleOnerir()) AciklamaYenile(true);
+    if (QWidget* ilk = IlkAlan()) ilk->setFocus();
 }
 
 void TKambiyoBordroEkrani::Ac(int IslemID, const QString& CariKodu) {

@@ -56,6 +56,8 @@ public:
 
     // The slip as the screen holds it.
     KambiyoBordrosu::TBordro Bordro() const;
+    // Issued slips: the field a new slip starts in (nullptr: the screen's first).
+    QWidget* IlkAlan() const;
     int IslemKodu() const { return fIslemKodu; }
 
     TFrameKontrol* FrameKontrol1 = nullptr;
@@ -78,6 +80,9 @@ private:
     void ToplamlariGoster();
     void CariCikis();
     void AltTurleriDoldur();
+    // Payment slips of issued papers: the cash box with "Kasadan", the bank account with
+    // "Bankadan" (an issued cheque's bank account always).
+    void OdemeYeriniUygula();
     bool Acilis() const;
     // The kinds whose description follows the date: bounced, returns and openings.
     bool TarihleOnerir() const;
@@ -96,7 +101,8 @@ private:
     QString fOncekiHesaplar; // the accounts and type the description was last made for
     TDateTime fOrtalamaVade; // of the lines, for the print
     Currency fBugunkuDeger;
-    bool fYukleniyor = false; // a stored slip is being put on the screen
+    bool fYukleniyor = false;    // a stored slip is being put on the screen
+    QFormLayout* fSol = nullptr; // the accounts' rows
 };
 
 // The four screens.

@@ -12,7 +12,9 @@
 #include "modules/cheques/KambiyoKurallari.h"
 #include "modules/cheques/KambiyoListesi.h"
 #include "modules/cheques/screens/Form_CekHareketleri.h"
+#include "modules/cheques/screens/KambiyoModulu.h"
 #include "modules/documents/BelgeRaporVerileri.h"
+#include "modules/documents/BelgeYazici.h"
 #include "modules/documents/screens/RaporDosyalari.h"
 #include "platform/types/Exception.h"
 #include "platform/ui/GridTableView.h"
@@ -294,6 +296,11 @@ TKambiyoListeEkrani::TKambiyoListeEkrani(int KambiyoTuru, QWidget* Parent)
     OzelKodBasliklari();
     FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodBasliklari(); };
     grListe->OnDblClick = [this](TcxGridTableView*) { Detaylar(); };
+    grListe->Site()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* dosyalar = new QAction(QStringLiteral("Dosya Listesi"), grListe);
+    dosyalar->setObjectName(QStringLiteral("actDosyaListesi"));
+    connect(dosyalar, &QAction::triggered, this, [this] { DosyaListesi(); });
+    grListe->Site()->addAction(dosyalar);
     if (KambiyoTuru == 0) {
         auto* durum = new QAction(QStringLiteral("Durumunu Güncelle"), this);
         durum->setObjectName(QStringLiteral("actDurumGuncelle"));
@@ -310,8 +317,7 @@ TKambiyoListeEkrani::TKambiyoListeEkrani(int KambiyoTuru, QWidget* Parent)
         onizle->setObjectName(QStringLiteral("actSeciliOnizle"));
         connect(yazdir, &QAction::triggered, this, [this] { SecilileriYazdir(false); });
         connect(onizle, &QAction::triggered, this, [this] { SecilileriYazdir(true); });
-        grListe->Site()->setContextMenuPolicy(Qt::ActionsContextMenu);
-        grListe->Site()->addActions({yazdir, onizle});
+        grListe->Site()->insertActions(dosyalar, {yazdir, onizle});
     }
     Sekmeler->addTab(grListe, senet ? QStringLiteral("Senet Listesi") : QStringLiteral("Çek Listesi"));
 
@@ -586,6 +592,16 @@ bool TKambiyoListeEkrani::DurumunuGuncelle() {
         grListe->SetFocusedColumn(grBelgeNo);
     }
     return tamam;
+}
+
+void TKambiyoListeEkrani::DosyaListesi() {
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
+    const int r = grListe->FocusedRecordIndex();
+    if (!db || r < 0 || grListe->RecordCount() == 0) return;
+    OrtakIslemler::TKambiyoKayitlari k;
+    const int id = grListe->Value(r, grID->Index()).toInt();
+    if (id > 0 && OrtakIslemler::KambiyoKaydiniOku(*db, nullptr, id, k))
+        KambiyoEkranlari::DosyaListesiAc(k.ID, k.BELGE_NO, k.VADESI, k.CARI_KOD);
 }
 
 void TKambiyoListeEkrani::Detaylar() {

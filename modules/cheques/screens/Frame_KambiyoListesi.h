@@ -35,6 +35,8 @@ public:
     bool Hazirla();
     // The movement history of the focused document.
     void Detaylar();
+    // The stored files of the focused document.
+    void DosyaListesi();
     // Clears "Tümü" and every state box.
     void IsaretleriKaldir();
     // Received cheques: the focused cheque's state rebuilt from its latest movement, the list read

@@ -1,10 +1,12 @@
 #include "modules/cheques/screens/KambiyoModulu.h"
 
+#include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "modules/cheques/screens/Frame_KambiyoBordroListesi.h"
 #include "modules/cheques/screens/Frame_KambiyoBordrosu.h"
 #include "modules/cheques/screens/Frame_KambiyoListesi.h"
 #include "modules/cheques/screens/Frame_KambiyoRaporlari.h"
 #include "ui/framework/AnaPencereArayuzu.h"
+#include "ui/framework/BazKartFormu.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
 
@@ -130,6 +132,12 @@ void YeniBordroAc(const QString& SinifAdi, const QString& CariKodu) {
         FrameEkranindaGoster(sinif, true, true, false);
     }
     ekran->Ac(-1, CariKodu);
+}
+
+void DosyaListesiAc(int KayitNo, const QString& BelgeNo, TDateTime Vadesi, const QString& CariKod) {
+    constexpr int kKambiyoDosyasi = 25;
+    if (KayitNo < 1) return;
+    Dosya_Yonetimi_ListeHizli_SanalOrnegi()->Execute(KayitNo, kKambiyoDosyasi, CariKod, Vadesi, BelgeNo);
 }
 
 } // namespace KambiyoEkranlari

@@ -491,3 +491,38 @@ TEST_F(KambiyoBordroEkrani, ABouncedChequeSlipProposesItsDescriptionFromTheDateO
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KambiyoBordroEkrani, IssuedSlipsShowTheAccountsOfTheirKindAndThePaymentPlacesAccount) {
+    const auto gorunur = [](TKambiyoBordroEkrani& E, QWidget* W) { return W->isVisibleTo(&E); };
+    TVerilenCek odeme(VerilenCek::FTCekOdenmesi);
+    odeme.Ac(-1);
+    EXPECT_EQ(odeme.aAltTur->currentText(), "Bankadan");
+    EXPECT_FALSE(gorunur(odeme, odeme.aCariKodu));
+    EXPECT_FALSE(gorunur(odeme, odeme.aKasaKodu));
+    odeme.aAltTur->setCurrentIndex(0); // "Kasadan": the cash box too; the cheques' bank stays
+    EXPECT_TRUE(gorunur(odeme, odeme.aKasaKodu));
+    EXPECT_TRUE(gorunur(odeme, odeme.aBankaKodu));
+    EXPECT_EQ(odeme.IlkAlan(), odeme.aAltTur);
+
+    TVerilenSenet senetOdeme(VerilenSenet::FTSenetOdenmesi);
+    senetOdeme.Ac(-1);
+    EXPECT_EQ(senetOdeme.aAltTur->currentText(), "Kasadan");
+    EXPECT_TRUE(gorunur(senetOdeme, senetOdeme.aKasaKodu));
+    EXPECT_FALSE(gorunur(senetOdeme, senetOdeme.aBankaKodu));
+    senetOdeme.aAltTur->setCurrentIndex(1);
+    EXPECT_FALSE(gorunur(senetOdeme, senetOdeme.aKasaKodu));
+    EXPECT_TRUE(gorunur(senetOdeme, senetOdeme.aBankaKodu));
+
+    TVerilenCek iade(VerilenCek::FTCekIadesi);
+    EXPECT_TRUE(gorunur(iade, iade.aCariKodu));
+    EXPECT_FALSE(gorunur(iade, iade.aBankaKodu));
+    EXPECT_FALSE(gorunur(iade, iade.aDovizKuru));
+    TVerilenSenet acilis(VerilenSenet::FTSenetAcilisFisi);
+    for (QWidget* w : std::initializer_list<QWidget*>{acilis.aCariKodu, acilis.aBankaKodu, acilis.aKasaKodu})
+        EXPECT_FALSE(gorunur(acilis, w));
+    EXPECT_EQ(acilis.IlkAlan(), acilis.aTarih);
+}
+
+} // namespace

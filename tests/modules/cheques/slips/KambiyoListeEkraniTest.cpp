@@ -11,11 +11,13 @@
 #include "ui/framework/VxDateEdit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QSet>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 
 namespace {
 
@@ -193,13 +195,13 @@ TEST_F(KambiyoListeEkrani, APrintNamesTheListItsRangesAndBoxesAndTheIssuedListsP
     verilen.DurumKutulari[2]->setChecked(true);
     ASSERT_TRUE(verilen.Hazirla());
     ASSERT_EQ(verilen.grListe->RecordCount(), 2);
-    ASSERT_EQ(verilen.grListe->Site()->actions().size(), 2);
+    ASSERT_EQ(verilen.grListe->Site()->actions().size(), 3); // and "Dosya Listesi"
     EXPECT_EQ(verilen.grListe->Site()->actions().at(0)->text(), "Seçili Çekleri Yazdır");
     verilen.grListe->ClearSelection();
     EXPECT_FALSE(verilen.SecilileriYazdir(true));
     verilen.grListe->SelectAll();
     EXPECT_EQ(verilen.SeciliBelgeler(), (QList<int>{10, 11}));
-    EXPECT_TRUE(TAlinanCek_Liste().grListe->Site()->actions().isEmpty());
+    EXPECT_EQ(TAlinanCek_Liste().grListe->Site()->actions().size(), 1);
 }
 
 } // namespace
@@ -238,6 +240,41 @@ TEST_F(KambiyoListeEkrani, TheReceivedListRebuildsTheFocusedChequesStateAndShows
     fMesaj.Mesajlar.clear();
     EXPECT_FALSE(liste.DurumunuGuncelle());
     EXPECT_EQ(fMesaj.Mesajlar, QStringList{"DİKKAT !|Lütfen listeden bir kayıt seçiniz"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KambiyoListeEkrani, TheFileListOpensForTheFocusedDocument) {
+    // The file list reads through the design of the program's data layer.
+    if (!VeriTasarimi::BaglantiKatmani) MurvaDB::VeriKatmaniniBaslat();
+    VeriTasarimi::TVeriTAsarimi tasarim;
+    tasarim.SetTablolar(TohumTest::FirmaYiliTasarimi());
+    tasarim.SetDefaultDatabase(&Db());
+    VeriTasarimi::TVeriTAsarimi* onceki = VeriTasarimi::VarsayilanVeriTasarimi;
+    VeriTasarimi::VarsayilanVeriTasarimi = &tasarim;
+    struct TGeriAl {
+        VeriTasarimi::TVeriTAsarimi* o;
+        ~TGeriAl() { VeriTasarimi::VarsayilanVeriTasarimi = o; }
+    } geriAl{onceki};
+    TAlinanCek_Liste liste;
+    ASSERT_TRUE(liste.Hazirla());
+    ASSERT_GT(liste.grListe->RecordCount(), 0);
+    liste.grListe->SetFocusedRecordIndex(0);
+    QString baslik;
+    QTimer::singleShot(0, [&baslik] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        baslik = w->windowTitle();
+        w->close();
+    });
+    QAction* a = nullptr;
+    for (QAction* x : liste.grListe->Site()->actions())
+        if (x->text() == QStringLiteral("Dosya Listesi")) a = x;
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    EXPECT_TRUE(baslik.contains(QStringLiteral("DOSYALAR"))) << baslik.toStdString();
 }
 
 } // namespace
