@@ -4,6 +4,7 @@
 #include "core/lib/DonusumlerAdres.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/cheques/KambiyoGirisi.h"
 #include "modules/cheques/KambiyoHareketleri.h"
 #include "modules/cheques/KambiyoKurallari.h"
 #include "modules/common/LogYazici.h"
@@ -350,6 +351,12 @@ Currency CirodakiKurFarki(fb::Database& Db, fb::Transaction* Tr, int IslemKodu, 
     if (!q.St().Eof()) r = q.St().Fields(0)->AsCurrency();
     q.Bitir();
     return r;
+}
+
+void YerelSatirTutarlari(TBordro& B) {
+    if (B.OrjinalDoviz == 1) return;
+    for (TBordroSatiri& s : B.Satirlar)
+        s.TutarDoviz = KambiyoGirisi::TutardanDoviz(s.Tutar, B.DovizKuru, false);
 }
 
 void KurFarklariniHesapla(fb::Database& Db, TBordro& B) {

@@ -108,6 +108,9 @@ Currency CirodakiKurFarki(fb::Database& Db, fb::Transaction* Tr, int IslemKodu, 
                           const QString& CariKod);
 // Recomputes every line's difference (on the lines added or removed, a rate change, opening).
 void KurFarklariniHesapla(fb::Database& Db, TBordro& B);
+// A local-currency slip of any kind: every line's currency amount is its local amount at the
+// slip's rate (a rate of 0 counts as 1), four decimals. A foreign slip's lines keep theirs.
+void YerelSatirTutarlari(TBordro& B);
 // The rounded sum of the lines' differences.
 Currency ToplamKurFarki(const TBordro& B);
 

@@ -482,6 +482,7 @@ void TKambiyoBordroEkrani::GridiOku() {
     const std::vector<TBordroSatiri> satirlar = fBordro.Satirlar;
     fBordro = b;
     fBordro.Satirlar = satirlar;
+    YerelSatirTutarlari(fBordro);
 }
 
 void TKambiyoBordroEkrani::SatirlariGoster() {

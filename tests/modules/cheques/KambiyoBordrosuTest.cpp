@@ -67,6 +67,25 @@ TBordroSatiri Cek(const char* No, const char* Tutar) {
     return s;
 }
 
+TEST(KambiyoBordrosu, ALocalSlipsLinesCarryTheirLocalAmountAsTheCurrencyAmount) {
+    TBordro b = Bordro(26);
+    b.DovizKuru = 1;
+    TBordroSatiri s = Cek("1", "1500.25");
+    s.TutarDoviz = P("0");
+    b.Satirlar = {s};
+    YerelSatirTutarlari(b);
+    EXPECT_EQ(b.Satirlar[0].TutarDoviz, P("1500.25"));
+    b.DovizKuru = 0; // counts as 1
+    YerelSatirTutarlari(b);
+    EXPECT_EQ(b.Satirlar[0].TutarDoviz, P("1500.25"));
+    // A foreign slip keeps its lines' currency amounts.
+    b.OrjinalDoviz = 1;
+    b.DovizKuru = 30;
+    b.Satirlar[0].TutarDoviz = P("50");
+    YerelSatirTutarlari(b);
+    EXPECT_EQ(b.Satirlar[0].TutarDoviz, P("50"));
+}
+
 TEST(KambiyoBordrosu, ValidationStopsAtTheFirstMissingField) {
     struct {
         int Kod;
