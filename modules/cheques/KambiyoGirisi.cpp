@@ -89,6 +89,32 @@ QString AciklamaOner(const TAciklamaBilgisi& A) {
                banka;
     case 69:
         return A.Aciklama;
+    // Received notes.
+    case 42:
+        return (A.AltTur == 1 ? QStringLiteral("Teminata Senet Çıkışı")
+                              : QStringLiteral("Tahsile Senet Çıkışı")) +
+               u' ' + banka;
+    case 40:
+        switch (A.AltTur) {
+        case 1:
+            return QStringLiteral("Tahsildeki Senetin Tahsilatı ") + banka;
+        case 2:
+            return QStringLiteral("Teminattaki Senetin Tahsilatı ") + banka;
+        case 3:
+            return QStringLiteral("Protestolu Senetin Tahsilatı ") + A.KasaAdi;
+        case 4:
+            return QStringLiteral("Avukattaki Senetin Tahsilatı ") + A.CariUnvani;
+        }
+        return QStringLiteral("Pörtföydeki Senetin Tahsilatı ") + A.KasaAdi;
+    case 41:
+        return A.MevcutAciklama.trimmed().isEmpty() ? QStringLiteral("Protestolu Senet Kaydı")
+                                                    : A.MevcutAciklama;
+    case 45:
+        return (A.AltTur == 1 ? QStringLiteral("Teminattan Senet İade")
+                              : QStringLiteral("Tahsilden Senet İade")) +
+               u' ' + banka;
+    case 71:
+        return A.KisaAciklama;
     // Issued cheques and notes: the kind's own words, the account's title or the payment place
     // with the bank account.
     case 34:

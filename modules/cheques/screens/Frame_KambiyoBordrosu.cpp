@@ -400,7 +400,7 @@ void TKambiyoBordroEkrani::CariCikis() {
 }
 
 void TKambiyoBordroEkrani::AciklamaYenile(bool Tarihten) {
-    if (fKambiyoTuru == ktAlinanSenet || fYukleniyor) return;
+    if (fYukleniyor) return;
     // Only a changed account or type (or the date, where it counts) rewrites what the user typed.
     const QString anahtar = QStringList{Metin(aCariKodu), Metin(aAvukatKodu), Metin(aBankaKodu),
                                         Metin(aKasaKodu), QString::number(aAltTur->currentIndex())}
@@ -726,7 +726,7 @@ void TKambiyoBordroEkrani::Ekle() {
 }
 
 bool TKambiyoBordroEkrani::TarihleOnerir() const {
-    static constexpr int kTarihleOneren[] = {29, 69, 35, 70, 47, 72};
+    static constexpr int kTarihleOneren[] = {29, 69, 41, 71, 35, 70, 47, 72};
     return std::find(std::begin(kTarihleOneren), std::end(kTarihleOneren), fIslemKodu) !=
            std::end(kTarihleOneren);
 }

@@ -86,8 +86,8 @@ private:
     bool Acilis() const;
     // The kinds whose description follows the date: bounced, returns and openings.
     bool TarihleOnerir() const;
-    // Cheque slips and issued-note slips: the description proposed for the accounts and the type
-    // chosen; Tarihten: the date changed, proposed whatever the accounts are.
+    // The description proposed for the accounts and the type chosen; Tarihten: the date changed,
+    // proposed whatever the accounts are.
     void AciklamaYenile(bool Tarihten = false);
     // Puts the slip's bank account on the issued cheques' dialogs.
     void BankaBilgisi(QString& Kodu, QString& Adi) const;

@@ -124,6 +124,15 @@ TEST(KambiyoGirisi, AReceivedChequeSlipProposesItsDescriptionByKindAndType) {
         {48, 0, "", QStringLiteral("Verilen Senet Ödemesi Kasadan ZİRAAT 123")},
         {47, 0, "", QStringLiteral("Verilen Senet İadesi - ABC LTD")},
         {72, 0, "", QStringLiteral("Verilen Senet Açılış Fişi")},
+        // received notes
+        {38, 0, "", QStringLiteral("A.Çek Ciro - ABC LTD")},
+        {42, 1, "", QStringLiteral("Teminata Senet Çıkışı ZİRAAT 123")},
+        {40, 3, "", QStringLiteral("Protestolu Senetin Tahsilatı MERKEZ KASA")},
+        {40, 4, "", QStringLiteral("Avukattaki Senetin Tahsilatı ABC LTD")},
+        {41, 0, "", QStringLiteral("Protestolu Senet Kaydı")},
+        {41, 0, "elle", QStringLiteral("elle")},
+        {45, 0, "", QStringLiteral("Tahsilden Senet İade ZİRAAT 123")},
+        {71, 0, "", QStringLiteral("A.Çek Ciro")},
     };
     for (const auto& d : durumlar) {
         a.IslemKodu = d.Kod;
