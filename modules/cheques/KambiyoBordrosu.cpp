@@ -4,6 +4,7 @@
 #include "core/lib/DonusumlerAdres.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/cheques/KambiyoGirisi.h"
 #include "modules/cheques/KambiyoHareketleri.h"
 #include "modules/cheques/KambiyoKurallari.h"
 #include "modules/common/LogYazici.h"
@@ -352,6 +353,12 @@ Currency CirodakiKurFarki(fb::Database& Db, fb::Transaction* Tr, int IslemKodu, 
     return r;
 }
 
+void YerelSatirTutarlari(TBordro& B) {
+    if (B.OrjinalDoviz == 1) return;
+    for (TBordroSatiri& s : B.Satirlar)
+        s.TutarDoviz = KambiyoGirisi::TutardanDoviz(s.Tutar, B.DovizKuru, false);
+}
+
 void KurFarklariniHesapla(fb::Database& Db, TBordro& B) {
     const bool hesapla = KurFarkiHesaplanir(B);
     const bool cirodan = KurFarkiCirodanAlinir(B.IslemKodu);
@@ -606,11 +613,20 @@ void KambiyoyaYaz(const TBordro& B, const TBordroSatiri& S, TKambiyoKayitlari& K
         K.KEFIL_TELEFON = S.KefilTelefon;
         K.MAHKEME = S.Mahkeme;
     }
+    // A received note keeps the rate it was entered at (a stored note its own, a new one the entry
+    // dialog's); the slip's rate stands in only where the line has none.
+    if (tur == ktAlinanSenet)
+        K.DOVIZ_KURU = S.DovizKuru != Currency() ? S.DovizKuru : Currency::fromDouble(B.DovizKuru);
     if (AlinanMi(tur)) {
         K.KUR_FARKI = S.KurFarki;
         K.CIRO_EDEN = acilis && !S.CiroEden.isEmpty() ? S.CiroEden : B.CariUnvani;
     } else {
         K.DOVIZ_KURU = Currency::fromDouble(B.DovizKuru);
+        K.ODEYECEK_UNVAN = B.Firma.Unvani;
+        K.ODEYECEK_ADRES = B.Firma.Adresi;
+        K.ODEYECEK_TELEFON = B.Firma.Telefonu;
+        K.ODEYECEK_VERGITC = B.Firma.VergiNo;
+        if (tur == ktVerilenCek && K.KESIDECI.trimmed().isEmpty()) K.KESIDECI = B.Firma.Unvani;
         K.BANKA_KOD = B.BankaKod;
         K.CIRO_KOD = K.CARI_KOD;
         K.CIRO_EDEN = S.CiroEden;
@@ -706,6 +722,7 @@ bool BordroyuYukle(fb::Database& Db, int IslemID, TBordro& B) {
         s.DovizCinsi = k.DOVIZ_CINSI;
         s.TutarDoviz = k.DOVIZ_TUTAR;
         s.Tutar = k.TUTAR;
+        s.DovizKuru = k.DOVIZ_KURU;
         s.CariKod = k.CARI_KOD;
         s.AlindigiTarih = k.TARIH_ILK_ISLEM;
         s.EklemeZamani = r.EKLEMEZAMANI;

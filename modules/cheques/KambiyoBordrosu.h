@@ -37,6 +37,7 @@ struct TBordroSatiri {
     int OrjinalBelge = 0; // 0 local, 1 foreign currency
     int DovizCinsi = 0;
     Currency TutarDoviz, Tutar;
+    Currency DovizKuru;      // received notes: the note's own rate (0: the slip's)
     QString CariKod;         // the account the document came from or went to (opening slips)
     TDateTime AlindigiTarih; // the day the document was received or given (opening slips)
     Currency KurFarki;       // exchange difference of the line
@@ -64,6 +65,10 @@ struct TBordro {
     QString EntegreEdilsin; // the ledger-posting choice: "E", "H" or empty
     QString KullaniciNo;    // the saving user's number and the working year: REFERANS of new papers
     int CalismaYili = 0;
+    // Issued papers: the firm itself as their payer (and the drawer of its own cheques).
+    struct TFirma {
+        QString Unvani, Adresi, Telefonu, VergiNo;
+    } Firma;
     std::vector<TBordroSatiri> Satirlar;
     // The stored header's last save as the screen read it (see TBelgeKaydi::OkunanSonKayit).
     std::optional<TDateTime> OkunanSonKayit;
@@ -103,6 +108,9 @@ Currency CirodakiKurFarki(fb::Database& Db, fb::Transaction* Tr, int IslemKodu, 
                           const QString& CariKod);
 // Recomputes every line's difference (on the lines added or removed, a rate change, opening).
 void KurFarklariniHesapla(fb::Database& Db, TBordro& B);
+// A local-currency slip of any kind: every line's currency amount is its local amount at the
+// slip's rate (a rate of 0 counts as 1), four decimals. A foreign slip's lines keep theirs.
+void YerelSatirTutarlari(TBordro& B);
 // The rounded sum of the lines' differences.
 Currency ToplamKurFarki(const TBordro& B);
 

@@ -2,6 +2,8 @@
 
 #include "core/lib/Donusumler.h"
 
+#include <QHash>
+
 namespace KambiyoGirisi {
 
 namespace {
@@ -87,6 +89,54 @@ QString AciklamaOner(const TAciklamaBilgisi& A) {
                banka;
     case 69:
         return A.Aciklama;
+    // Received notes.
+    case 42:
+        return (A.AltTur == 1 ? QStringLiteral("Teminata Senet Çıkışı")
+                              : QStringLiteral("Tahsile Senet Çıkışı")) +
+               u' ' + banka;
+    case 40:
+        switch (A.AltTur) {
+        case 1:
+            return QStringLiteral("Tahsildeki Senetin Tahsilatı ") + banka;
+        case 2:
+            return QStringLiteral("Teminattaki Senetin Tahsilatı ") + banka;
+        case 3:
+            return QStringLiteral("Protestolu Senetin Tahsilatı ") + A.KasaAdi;
+        case 4:
+            return QStringLiteral("Avukattaki Senetin Tahsilatı ") + A.CariUnvani;
+        }
+        return QStringLiteral("Pörtföydeki Senetin Tahsilatı ") + A.KasaAdi;
+    case 41:
+        return A.MevcutAciklama.trimmed().isEmpty() ? QStringLiteral("Protestolu Senet Kaydı")
+                                                    : A.MevcutAciklama;
+    case 45:
+        return (A.AltTur == 1 ? QStringLiteral("Teminattan Senet İade")
+                              : QStringLiteral("Tahsilden Senet İade")) +
+               u' ' + banka;
+    case 71:
+        return A.KisaAciklama;
+    // Issued cheques and notes: the kind's own words, the account's title or the payment place
+    // with the bank account.
+    case 34:
+    case 35:
+    case 46:
+    case 47: {
+        static const QHash<int, QString> kMetinler{{34, QStringLiteral("Verilen Çek Keşidesi")},
+                                                   {35, QStringLiteral("Verilen Çek İadesi")},
+                                                   {46, QStringLiteral("Verilen Senet Keşidesi")},
+                                                   {47, QStringLiteral("Verilen Senet İadesi")}};
+        const QString metin = kMetinler.value(A.IslemKodu);
+        return A.CariUnvani.trimmed().isEmpty() ? metin : metin + QStringLiteral(" - ") + A.CariUnvani;
+    }
+    case 36:
+    case 48:
+        return (A.IslemKodu == 36 ? QStringLiteral("Çek Ödemesi ")
+                                  : QStringLiteral("Verilen Senet Ödemesi ")) +
+               (A.AltTur == 1 ? QStringLiteral("Bankadan") : QStringLiteral("Kasadan")) + u' ' + banka;
+    case 70:
+        return QStringLiteral("Verilen Çek Açılış Fişi");
+    case 72:
+        return QStringLiteral("Verilen Senet Açılış Fişi");
     }
     return taban;
 }

@@ -35,7 +35,7 @@ TSeriHatasi SeriDenetle(TSeriGirisi& G, bool Senet);
 // The caption the missing-field warning names for a failed check; empty for the due-date check.
 QString HataAlani(TSeriHatasi H, bool Senet);
 
-// What a received-cheque slip's proposed description is made of.
+// What a slip's proposed description is made of.
 struct TAciklamaBilgisi {
     int IslemKodu = 25;
     int AltTur = 0;                 // collection, exit or return type

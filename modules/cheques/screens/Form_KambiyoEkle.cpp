@@ -7,6 +7,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/cheques/KambiyoGirisi.h"
 #include "modules/cheques/KambiyoKurallari.h"
+#include "modules/cheques/screens/KambiyoSecimAlani.h"
 #include "modules/common/Numaralama.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxDateEdit.h"
@@ -134,6 +135,8 @@ TKambiyoEkleFormu::TKambiyoEkleFormu(int KambiyoTuru, QWidget* Parent)
     aSubesi = satirEditoru("aSubesi");
     aHesapNo = satirEditoru("aHesapNo");
     aKesideYeri = satirEditoru("aKesideYeri");
+    KambiyoEkranlari::SecimAlaniBagla(aBanka, KambiyoSecimleri::slBankaAdi);
+    KambiyoEkranlari::SecimAlaniBagla(aKesideYeri, KambiyoSecimleri::slKesideYeri);
     aKesideci = satirEditoru("aKesideci");
     aCiroEden = satirEditoru("aCiroEden");
     aNotlar = satirEditoru("aNotlar");
@@ -310,6 +313,7 @@ TBordroSatiri TKambiyoEkleFormu::Satir() const {
     s.DovizCinsi = s.OrjinalBelge == 1 ? aDovizCinsi->currentIndex() : 0;
     s.Tutar = Para(aTutar);
     s.TutarDoviz = Para(aTutarDoviz);
+    s.DovizKuru = Currency::fromDouble(aDovizKuru->value());
     if (grAcilis->isVisibleTo(this)) {
         s.CariKod = aCariKodu->EditText().trimmed();
         s.AlindigiTarih = aTarihAlindigi->Date();

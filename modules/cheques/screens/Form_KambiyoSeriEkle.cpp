@@ -6,6 +6,7 @@
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "modules/cheques/KambiyoGirisi.h"
 #include "modules/cheques/KambiyoKurallari.h"
+#include "modules/cheques/screens/KambiyoSecimAlani.h"
 #include "platform/types/FormatFloat.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/EkranYardimcilari.h"
@@ -73,6 +74,8 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
     aHesapNo = satirEditoru("aHesapNo");
     aSubesi = satirEditoru("aSubesi");
     aKesideYeri = satirEditoru("aKesideYeri");
+    KambiyoEkranlari::SecimAlaniBagla(aBanka, KambiyoSecimleri::slBankaAdi);
+    KambiyoEkranlari::SecimAlaniBagla(aKesideYeri, KambiyoSecimleri::slKesideYeri);
     if (KambiyoTuru == 0) {
         bf->addRow(QStringLiteral("Banka :"), aBanka);
         bf->addRow(QStringLiteral("Hesap No :"), aHesapNo);
@@ -375,6 +378,7 @@ std::vector<TBordroSatiri> TKambiyoSeriFormu::Satirlar() const {
         s.TutarDoviz = GridPara(grListe->Value(i, grListeDovizTutar->Index()));
         s.OrjinalBelge = aOrjinalBelge->currentIndex() == 1 ? 1 : 0;
         s.DovizCinsi = s.OrjinalBelge == 1 ? aDovizCinsi->currentIndex() : 0;
+        s.DovizKuru = Currency::fromDouble(aDovizKuru->value());
         s.Notlar = aNotlar->text().trimmed();
         if (fKambiyoTuru == 0) {
             s.Banka = aBanka->text().trimmed();

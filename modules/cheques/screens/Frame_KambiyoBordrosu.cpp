@@ -6,28 +6,42 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/cheques/KambiyoGirisi.h"
 #include "modules/cheques/KambiyoKurallari.h"
+#include "modules/cheques/KambiyoRaporlari.h"
 #include "modules/cheques/screens/Form_CekListe.h"
 #include "modules/cheques/screens/Form_KambiyoEkle.h"
 #include "modules/cheques/screens/Form_KambiyoSeriEkle.h"
+#include "modules/cheques/screens/KambiyoModulu.h"
+#include "modules/common/Ortak.h"
 #include "modules/documents/BelgeYazici.h"
+#include "modules/documents/RaporAcicilari.h"
+#include "modules/documents/VadeHesaplari.h"
+#include "modules/documents/screens/RaporDosyalari.h"
 #include "platform/types/Exception.h"
 #include "platform/types/FormatFloat.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/BelgeEkranYardimcilari.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxDateEdit.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDate>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 using namespace KambiyoBordrosu;
@@ -78,8 +92,9 @@ THesapAlanlari HesapAlanlari(int IslemKodu) {
     case 71:
         return {false, false, false, false};
     case 70:
-    case 72:
         return {false, false, true, false};
+    case 72: // notes are not tied to a bank account
+        return {false, false, false, false};
     case 30:
     case 33:
     case 42:
@@ -125,7 +140,8 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     FrameKontrol1->Baslik = d ? BordroBasligi(*d) : QString();
     FrameKontrol1->AciklamaOnEki = d ? d->KisaAciklama : QString();
     FrameKontrol1->IslemKodu = fIslemKodu;
-    FrameKontrol1->Komutlar = TFrameKomutlari{fkYeni, fkKayit, fkSil, fkEkle, fkCikar};
+    FrameKontrol1->RaporAdi = d ? d->Aciklama : QString();
+    FrameKontrol1->Komutlar = TFrameKomutlari{fkYeni, fkKayit, fkSil, fkYazdir, fkEkle, fkCikar};
     if (fOlusturan) FrameKontrol1->Komutlar.include(fkDuzenle);
     FrameKontrol1->OnKomutYeni = [this](QObject*) { Yeni(); };
     FrameKontrol1->OnKomutKayit = [this](QObject*) { Kaydet(); };
@@ -134,11 +150,28 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     FrameKontrol1->OnKomutCikar = [this](QObject*) { Cikar(); };
     FrameKontrol1->OnKomutDuzenle = [this](QObject*) { Duzenle(); };
     FrameKontrol1->OnAc = [this](QObject*, int32_t& ID) { Ac(ID); };
+    // The print check refuses an unsaved or changed slip; the preparation runs in either case.
+    FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool& Dur) {
+        const bool izin = BelgeEkranYardimcilari::YazdirmaKontrol(FrameKontrol1);
+        if (!YazdirmaHazirla() || !izin) Dur = true;
+    };
+    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;
+    FrameKontrol1->OnRaporYazdir = [this](QObject*, TFrameRaporYazdirmaTuru) { RaporVerileriniAc(); };
+    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
+        if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor())
+            r->Degisken(QStringLiteral("RaporAdi"), Variant(FrameKontrol1->Baslik));
+    };
+    FrameKontrol1->OnKomutYazdirBitti = [this](QObject*) {
+        Variant v;
+        ProgramAyarlari::AyarDegeriOku(68, v);
+        if (Donusumler::VarMetin(v).trimmed() == QLatin1String("Evet")) Yeni();
+    };
 
     auto* dikey = new QVBoxLayout(this);
     auto* ust = new QHBoxLayout;
     auto* sol = new QFormLayout;
     auto* sag = new QFormLayout;
+    fSol = sol;
     ust->addLayout(sol, 1);
     ust->addLayout(sag, 1);
     dikey->addLayout(ust);
@@ -180,6 +213,11 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
 
     aTarih = new MurvaExpress::TvxDateEdit(this);
     aTarih->setObjectName(QStringLiteral("aTarih"));
+    // Slips without an account of their own, returns and openings of issued papers propose their
+    // description again when the date changes.
+    connect(aTarih, &TcxCustomEdit::editValueChanged, this, [this] {
+        if (TarihleOnerir()) AciklamaYenile(true);
+    });
     aBelgeNo = new MurvaExpress::TvxTextEdit(this);
     aBelgeNo->setObjectName(QStringLiteral("aBelgeNo"));
     aAciklama = new MurvaExpress::TvxTextEdit(this);
@@ -221,12 +259,16 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     sol->setRowVisible(aKasaKodu, h.Kasa);
     AltTurleriDoldur();
     sol->setRowVisible(aAltTur, aAltTur->count() > 0);
+    connect(aAltTur, &QComboBox::currentIndexChanged, this, [this] { OdemeYeriniUygula(); });
+    OdemeYeriniUygula();
     sag->addRow(QStringLiteral("Tarih :"), aTarih);
     sag->addRow(QStringLiteral("Belge No :"), aBelgeNo);
     sag->addRow(QStringLiteral("Açıklama :"), aAciklama);
     sag->addRow(QStringLiteral("Para Birimi :"), aOrjinalDoviz);
     sag->addRow(QStringLiteral("Döviz Cinsi :"), aDovizCinsi);
     sag->addRow(QStringLiteral("Kur :"), aDovizKuru);
+    // Returns of issued papers keep the rate they were issued at: no rate on the header.
+    sag->setRowVisible(aDovizKuru, fIslemKodu != 35 && fIslemKodu != 47);
     sag->addRow(QStringLiteral("Özel Kod 1 :"), aOzelKod);
     sag->addRow(QStringLiteral("Özel Kod 2 :"), aOzelKod2);
     sag->addRow(QStringLiteral("Özel Kod 3 :"), aOzelKod3);
@@ -241,6 +283,18 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     grListe = new TcxGridTableView(this);
     grListe->setObjectName(QStringLiteral("grListe"));
     grListe->SetEditing(fOlusturan);
+    // The focused line's document's stored files.
+    auto* dosyalar = new QAction(QStringLiteral("Dosya Listesi"), grListe);
+    dosyalar->setObjectName(QStringLiteral("actDosyaListesi"));
+    connect(dosyalar, &QAction::triggered, this, [this] {
+        const int r = grListe->FocusedRecordIndex();
+        if (r < 0 || size_t(r) >= fBordro.Satirlar.size()) return;
+        const TBordroSatiri& s = fBordro.Satirlar[size_t(r)];
+        KambiyoEkranlari::DosyaListesiAc(s.KayitNo, s.BelgeNo, s.Vadesi,
+                                         s.CariKod.isEmpty() ? Metin(aCariKodu) : s.CariKod);
+    });
+    grListe->Site()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    grListe->Site()->addAction(dosyalar);
     const auto sutun = [this](const char* Ad, const char16_t* Baslik, const char* Tur,
                               bool Duzenlenir = true) {
         TcxGridColumn* c = grListe->CreateColumn(QLatin1String(Ad));
@@ -294,7 +348,35 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
 void TKambiyoBordroEkrani::AltTurleriDoldur() {
     aAltTur->clear();
     aAltTur->addItems(AltTurler(fIslemKodu));
-    if (fIslemKodu == 36 || fIslemKodu == 48) aAltTur->setCurrentIndex(1);
+    // Issued cheques are paid from the bank at first, issued notes from the cash box.
+    if (fIslemKodu == 36) aAltTur->setCurrentIndex(1);
+    if (fIslemKodu == 48) aAltTur->setCurrentIndex(0);
+}
+
+void TKambiyoBordroEkrani::OdemeYeriniUygula() {
+    if (!fSol || (fIslemKodu != 36 && fIslemKodu != 48)) return;
+    const bool kasadan = aAltTur->currentIndex() == 0;
+    // A cheque's bank account stays: it is the account the cheques were drawn on.
+    fSol->setRowVisible(aKasaKodu, kasadan);
+    fSol->setRowVisible(aBankaKodu, fIslemKodu == 36 || !kasadan);
+}
+
+QWidget* TKambiyoBordroEkrani::IlkAlan() const {
+    switch (fIslemKodu) {
+    case 34:
+    case 35:
+    case 46:
+    case 47:
+        return aCariKodu;
+    case 36:
+    case 48:
+        return aAltTur;
+    case 70:
+        return aBankaKodu;
+    case 72:
+        return aTarih;
+    }
+    return nullptr;
 }
 
 void TKambiyoBordroEkrani::CariCikis() {
@@ -317,13 +399,13 @@ void TKambiyoBordroEkrani::CariCikis() {
     AciklamaYenile();
 }
 
-void TKambiyoBordroEkrani::AciklamaYenile() {
-    if (fKambiyoTuru != 0) return;
-    // Only a changed account or type rewrites what the user may have typed.
+void TKambiyoBordroEkrani::AciklamaYenile(bool Tarihten) {
+    if (fYukleniyor) return;
+    // Only a changed account or type (or the date, where it counts) rewrites what the user typed.
     const QString anahtar = QStringList{Metin(aCariKodu), Metin(aAvukatKodu), Metin(aBankaKodu),
                                         Metin(aKasaKodu), QString::number(aAltTur->currentIndex())}
                                 .join(u'|');
-    if (anahtar == fOncekiHesaplar) return;
+    if (anahtar == fOncekiHesaplar && !Tarihten) return;
     fOncekiHesaplar = anahtar;
     const std::optional<TBelgeDegiskenleri> d = BelgeDegiskenleri(fKambiyoTuru, fFrameTipi);
     KambiyoGirisi::TAciklamaBilgisi a;
@@ -400,6 +482,7 @@ void TKambiyoBordroEkrani::GridiOku() {
     const std::vector<TBordroSatiri> satirlar = fBordro.Satirlar;
     fBordro = b;
     fBordro.Satirlar = satirlar;
+    YerelSatirTutarlari(fBordro);
 }
 
 void TKambiyoBordroEkrani::SatirlariGoster() {
@@ -460,6 +543,8 @@ void TKambiyoBordroEkrani::Yeni() {
     AltTurleriDoldur();
     FrameKontrol1->IslemID = -1;
     SatirlariGoster();
+    if (TarihleOnerir()) AciklamaYenile(true);
+    if (QWidget* ilk = IlkAlan()) ilk->setFocus();
 }
 
 void TKambiyoBordroEkrani::Ac(int IslemID, const QString& CariKodu) {
@@ -482,6 +567,7 @@ void TKambiyoBordroEkrani::Ac(int IslemID) {
         return;
     }
     fBordro = b;
+    fYukleniyor = true;
     aCariKodu->SetEditValue(Variant(b.CariKod));
     Kitaplik::TCariKaydi k;
     fCariUnvani = !b.CariKod.isEmpty() && Kitaplik::CariKaydiOku(b.CariKod, 0, k) ? k.Unvani : QString();
@@ -507,6 +593,7 @@ void TKambiyoBordroEkrani::Ac(int IslemID) {
     fOncekiHesaplar = QStringList{Metin(aCariKodu), Metin(aAvukatKodu), Metin(aBankaKodu), Metin(aKasaKodu),
                                   QString::number(aAltTur->currentIndex())}
                           .join(u'|');
+    fYukleniyor = false;
     SatirlariGoster();
 }
 
@@ -514,6 +601,11 @@ bool TKambiyoBordroEkrani::Kaydet() {
     fb::Database* db = Veritabani();
     if (!db) return false;
     GridiOku();
+    // Issued papers name the firm as their payer.
+    Kitaplik::TFirmaBilgileri firma;
+    if (!AlinanMi(fKambiyoTuru) && Kitaplik::FirmaBilgileriOku(firma))
+        fBordro.Firma = {firma.UNVANI, QStringList{firma.ADRES1, firma.ADRES2, firma.ADRES_ILILCE}.join(u' '),
+                         firma.TELEFON, firma.VERGI_NO};
     KurFarklariniHesapla(*db, fBordro);
     if (const auto h = Dogrula(fBordro)) {
         if (!h->Alan.isEmpty())
@@ -537,6 +629,51 @@ bool TKambiyoBordroEkrani::Kaydet() {
     FrameKontrol1->IslemID = fBordro.IslemID;
     SatirlariGoster();
     return true;
+}
+
+bool TKambiyoBordroEkrani::YazdirmaHazirla() {
+    if (FrameKontrol1->IslemID < 1) {
+        Kitaplik::Bildir(QStringLiteral("Önce kayıt işlemini yapınız"), QStringLiteral("DİKKAT !!"));
+        return false;
+    }
+    // A changed slip is saved before it is printed; an issued-note slip is printed as stored and
+    // never saved by its print (a print leaves the stored slip and its history as they are).
+    if (fKambiyoTuru != ktVerilenSenet && FrameKontrol1->GetModified() && !Kaydet()) return false;
+    GridiOku();
+    QList<OrtakIslemler::TVadeSatiri> satirlar;
+    for (const TBordroSatiri& s : fBordro.Satirlar)
+        satirlar.push_back({s.Tutar, s.Vadesi});
+    fOrtalamaVade = OrtakIslemler::OrtalamaVadeHesapla(satirlar, aTarih->Date());
+    fBugunkuDeger = OrtakIslemler::GridBugunkuDeger(satirlar, aTarih->Date());
+    return true;
+}
+
+void TKambiyoBordroEkrani::RaporVerileriniAc() {
+    using namespace KambiyoRaporlari;
+    OrtakIslemler::RaporVerileriniKapat();
+    switch (BordroKarsiHesabi(fIslemKodu, aAltTur->currentIndex())) {
+    case bkCari:
+        OrtakIslemler::RaporCariAc(Metin(aCariKodu));
+        break;
+    case bkAvukat:
+        OrtakIslemler::RaporCariAc(Metin(aAvukatKodu));
+        break;
+    case bkBanka:
+        OrtakIslemler::RaporBankaAc(Metin(aBankaKodu));
+        break;
+    case bkKasa:
+        OrtakIslemler::RaporKasaAc(Metin(aKasaKodu));
+        break;
+    case bkKasaVeBanka:
+        OrtakIslemler::RaporKasaAc(Metin(aKasaKodu));
+        OrtakIslemler::RaporBankaAc(Metin(aBankaKodu));
+        break;
+    case bkYok:
+        break;
+    }
+    OrtakIslemler::RaporIslemListesiAc(FrameKontrol1->IslemID);
+    if (OrtakIslemler::Ortak) OrtakIslemler::Ortak->RaporFirmaAc();
+    OrtakIslemler::KambiyoVadeHesapla(grListe, grID, fBugunkuDeger, fOrtalamaVade);
 }
 
 void TKambiyoBordroEkrani::Sil() {
@@ -586,6 +723,12 @@ void TKambiyoBordroEkrani::Ekle() {
     for (const TBordroSatiri& s : fBordro.Satirlar)
         liste->EklenenKayitlar << s.KayitNo;
     if (liste->Execute(*sorgu, fBordro.OrjinalDoviz)) BelgeleriEkle(liste->Secilenler());
+}
+
+bool TKambiyoBordroEkrani::TarihleOnerir() const {
+    static constexpr int kTarihleOneren[] = {29, 69, 41, 71, 35, 70, 47, 72};
+    return std::find(std::begin(kTarihleOneren), std::end(kTarihleOneren), fIslemKodu) !=
+           std::end(kTarihleOneren);
 }
 
 bool TKambiyoBordroEkrani::Acilis() const {

@@ -46,9 +46,18 @@ public:
     // while a later slip has moved its document.
     void Duzenle();
     void Cikar();
+    // Before a print: false for a slip never saved (told); saves a changed slip, except an
+    // issued-note slip, and computes the lines' average due date and present value.
+    bool YazdirmaHazirla();
+    // The report data of the print: the slip's counterpart account, header, firm and documents.
+    void RaporVerileriniAc();
+    TDateTime OrtalamaVade() const { return fOrtalamaVade; }
+    Currency BugunkuDeger() const { return fBugunkuDeger; }
 
     // The slip as the screen holds it.
     KambiyoBordrosu::TBordro Bordro() const;
+    // Issued slips: the field a new slip starts in (nullptr: the screen's first).
+    QWidget* IlkAlan() const;
     int IslemKodu() const { return fIslemKodu; }
 
     TFrameKontrol* FrameKontrol1 = nullptr;
@@ -71,9 +80,15 @@ private:
     void ToplamlariGoster();
     void CariCikis();
     void AltTurleriDoldur();
+    // Payment slips of issued papers: the cash box with "Kasadan", the bank account with
+    // "Bankadan" (an issued cheque's bank account always).
+    void OdemeYeriniUygula();
     bool Acilis() const;
-    // Received-cheque slips: the description proposed for the accounts and the type chosen.
-    void AciklamaYenile();
+    // The kinds whose description follows the date: bounced, returns and openings.
+    bool TarihleOnerir() const;
+    // The description proposed for the accounts and the type chosen; Tarihten: the date changed,
+    // proposed whatever the accounts are.
+    void AciklamaYenile(bool Tarihten = false);
     // Puts the slip's bank account on the issued cheques' dialogs.
     void BankaBilgisi(QString& Kodu, QString& Adi) const;
 
@@ -84,6 +99,10 @@ private:
     QString fSonBelgeNo; // the number of the last line put on the slip through a dialog
     int fFrameTipi = 0;
     QString fOncekiHesaplar; // the accounts and type the description was last made for
+    TDateTime fOrtalamaVade; // of the lines, for the print
+    Currency fBugunkuDeger;
+    bool fYukleniyor = false;    // a stored slip is being put on the screen
+    QFormLayout* fSol = nullptr; // the accounts' rows
 };
 
 // The four screens.

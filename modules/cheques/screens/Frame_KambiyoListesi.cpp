@@ -1,26 +1,39 @@
 #include "modules/cheques/screens/Frame_KambiyoListesi.h"
 
 #include "core/db/KitaplikCari.h"
+#include "core/db/KitaplikFinans.h"
+#include "core/db/SecimListeleri.h"
+#include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ProgramAyarlari.h"
 #include "core/lib/TarihAraliklari.h"
 #include "modules/cheques/KambiyoKurallari.h"
 #include "modules/cheques/KambiyoListesi.h"
 #include "modules/cheques/screens/Form_CekHareketleri.h"
+#include "modules/cheques/screens/KambiyoModulu.h"
+#include "modules/documents/BelgeRaporVerileri.h"
+#include "modules/documents/BelgeYazici.h"
+#include "modules/documents/screens/RaporDosyalari.h"
 #include "platform/types/Exception.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/VxDateEdit.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QKeySequence>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 using namespace KambiyoListesi;
@@ -119,6 +132,23 @@ TKambiyoListeEkrani::TKambiyoListeEkrani(int KambiyoTuru, QWidget* Parent)
     FrameKontrol1->Komutlar = TFrameKomutlari{fkHazirla, fkYazdir, fkDetaylar, fkBul};
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
     FrameKontrol1->OnKomutDetaylar = [this](QObject*) { Detaylar(); };
+    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;
+    FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = true;
+    // The tab on show is what is printed.
+    FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool&) {
+        FrameKontrol1->YazdirmaAyarlari.cxControl =
+            (Sekmeler->currentIndex() == 1 ? grAylikOzetListe : grListe)->Site();
+    };
+    FrameKontrol1->OnRaporYazdir = [this](QObject*, TFrameRaporYazdirmaTuru) {
+        FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
+        if (!r) return;
+        FrxPreview::PostaAlicilariTemizle();
+        Kitaplik::TCariKaydi k;
+        const QString kod = aCariKodu->EditText().trimmed();
+        if (!kod.isEmpty() && Kitaplik::CariKaydiOku(kod, 0, k)) Kitaplik::CariPostaAlicilariniAyarla(k);
+        for (const auto& [ad, deger] : RaporDegiskenleri())
+            r->Degisken(ad, deger);
+    };
 
     auto* dikey = new QVBoxLayout(this);
     auto* ust = new QHBoxLayout;
@@ -246,7 +276,49 @@ TKambiyoListeEkrani::TKambiyoListeEkrani(int KambiyoTuru, QWidget* Parent)
     grTutar = sutun("grTutar", KambiyoTuru == 3 ? QStringLiteral("Tutar (TL)") : QStringLiteral("Tutar"),
                     "Currency");
     grNotlar = sutun("grNotlar", QStringLiteral("Notlar"), "String", false);
+    // Offered to the user's layout, hidden at first.
+    grKesideci = sutun("grKesideci", QStringLiteral("Keşideci"), "String", false);
+    grAlindigiTarih =
+        sutun("grAlindigiTarih",
+              alinan ? QStringLiteral("Alındığı Tarih") : QStringLiteral("Verildiği Tarih"), "Date", false);
+    grSonIslemTarihi = sutun("grSonIslemTarihi", QStringLiteral("Son İşlem Tarihi"), "Date", false);
+    grCiroCari = sutun("grCiroCari", QStringLiteral("Ciro Edilen Cari"), "String", false);
+    grBankaHesabi = sutun("grBankaHesabi", QStringLiteral("Banka Hesabı"), "String", false);
+    grKasaHesabi = sutun("grKasaHesabi", QStringLiteral("Kasa Hesabı"), "String", false);
+    grKesideYeri = sutun("grKesideYeri", QStringLiteral("Keşide Yeri"), "String", false);
+    grCiroEden = sutun("grCiroEden", QStringLiteral("Ciro Eden"), "String", false);
+    grHesapNo = sutun("grHesapNo", QStringLiteral("Hesap No"), "String", false);
+    grOrjinalBelge = sutun("grOrjinalBelge", QStringLiteral("Orjinal Belge"), "String", false);
+    for (int i = 0; i < 4; ++i)
+        grOzelKod[size_t(i)] = sutun(QStringLiteral("grOzelKod%1").arg(i + 1).toLatin1().constData(),
+                                     QStringLiteral("Özel Kod %1").arg(i + 1), "String", false);
+    grEntegre = sutun("grEntegre", QStringLiteral("Entegre"), "String", false);
+    OzelKodBasliklari();
+    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodBasliklari(); };
     grListe->OnDblClick = [this](TcxGridTableView*) { Detaylar(); };
+    grListe->Site()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* dosyalar = new QAction(QStringLiteral("Dosya Listesi"), grListe);
+    dosyalar->setObjectName(QStringLiteral("actDosyaListesi"));
+    connect(dosyalar, &QAction::triggered, this, [this] { DosyaListesi(); });
+    grListe->Site()->addAction(dosyalar);
+    if (KambiyoTuru == 0) {
+        auto* durum = new QAction(QStringLiteral("Durumunu Güncelle"), this);
+        durum->setObjectName(QStringLiteral("actDurumGuncelle"));
+        durum->setShortcut(QKeySequence(Qt::ALT | Qt::Key_G));
+        durum->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(durum, &QAction::triggered, this, [this] { DurumunuGuncelle(); });
+        addAction(durum);
+    }
+    if (!alinan) {
+        const QString ne = senet ? QStringLiteral("Senetleri") : QStringLiteral("Çekleri");
+        auto* yazdir = new QAction(QStringLiteral("Seçili %1 Yazdır").arg(ne), grListe);
+        yazdir->setObjectName(QStringLiteral("actSeciliYazdir"));
+        auto* onizle = new QAction(QStringLiteral("Seçili %1 Önizle").arg(ne), grListe);
+        onizle->setObjectName(QStringLiteral("actSeciliOnizle"));
+        connect(yazdir, &QAction::triggered, this, [this] { SecilileriYazdir(false); });
+        connect(onizle, &QAction::triggered, this, [this] { SecilileriYazdir(true); });
+        grListe->Site()->insertActions(dosyalar, {yazdir, onizle});
+    }
     Sekmeler->addTab(grListe, senet ? QStringLiteral("Senet Listesi") : QStringLiteral("Çek Listesi"));
 
     grAylikOzetListe = new TcxGridTableView(this);
@@ -332,6 +404,37 @@ void TKambiyoListeEkrani::ListeyiHazirla(const TListeSuzgeci& S) {
         }
         return *it;
     };
+    // Bank accounts by short name, cash boxes and special codes by name, each read once.
+    QHash<QString, QString> bankalar, kasalar, gruplar;
+    const auto banka = [&](const QString& Kod) {
+        if (Kod.isEmpty()) return QString();
+        auto it = bankalar.find(Kod);
+        if (it == bankalar.end()) {
+            Kitaplik::TBankaKaydi b;
+            it = bankalar.insert(Kod, Kitaplik::BankaKaydiOku(Variant(Kod), 0, b) ? b.Rumuz : Kod);
+        }
+        return *it;
+    };
+    const auto kasa = [&](const QString& Kod) {
+        if (Kod.isEmpty()) return QString();
+        auto it = kasalar.find(Kod);
+        if (it == kasalar.end()) {
+            Kitaplik::TKasaKaydi b;
+            it = kasalar.insert(Kod, Kitaplik::KasaKaydiOku(Variant(Kod), 0, b) ? b.Adi : Kod);
+        }
+        return *it;
+    };
+    const auto grup = [&](int Sira, const QString& Kod) {
+        static constexpr int kTurler[] = {gtOzelKod, gtOzelKod2, gtOzelKod3, gtOzelKod4};
+        if (Kod.isEmpty()) return QString();
+        const QString anahtar = QString::number(Sira) + u'|' + Kod;
+        auto it = gruplar.find(anahtar);
+        if (it == gruplar.end()) {
+            const QString ad = SecimListeleri::GrupAdi(kTurler[Sira], Kod);
+            it = gruplar.insert(anahtar, ad.isEmpty() ? Kod : ad);
+        }
+        return *it;
+    };
     grListe->SetRecordCount(0);
     int n = 0;
     for (const OrtakIslemler::TKambiyoKayitlari& k : belgeler) {
@@ -350,6 +453,23 @@ void TKambiyoListeEkrani::ListeyiHazirla(const TListeSuzgeci& S) {
         yaz(grDovizTutar, Variant(k.DOVIZ_TUTAR));
         yaz(grTutar, Variant(k.TUTAR));
         yaz(grNotlar, Variant(k.NOTLAR));
+        yaz(grKesideci, Variant(k.KESIDECI));
+        yaz(grAlindigiTarih,
+            k.TARIH_ILK_ISLEM.isEmpty() ? Variant::null() : Variant(k.TARIH_ILK_ISLEM.value));
+        yaz(grSonIslemTarihi,
+            k.TARIH_SON_ISLEM.isEmpty() ? Variant::null() : Variant(k.TARIH_SON_ISLEM.value));
+        yaz(grCiroCari, Variant(unvan(k.CIRO_KOD)));
+        yaz(grBankaHesabi, Variant(banka(k.BANKA_KOD)));
+        yaz(grKasaHesabi, Variant(kasa(k.KASA_KOD)));
+        yaz(grKesideYeri, Variant(k.KESIDE_YERI));
+        yaz(grCiroEden, Variant(k.CIRO_EDEN));
+        yaz(grHesapNo, Variant(k.HESAP_NO));
+        yaz(grOrjinalBelge,
+            Variant(k.ORJINAL_BELGE == 1 ? QStringLiteral("Döviz") : QStringLiteral("Yerel Para")));
+        const QString ozel[] = {k.OZEL_KOD1, k.OZEL_KOD2, k.OZEL_KOD3, k.OZEL_KOD4};
+        for (int i = 0; i < 4; ++i)
+            yaz(grOzelKod[size_t(i)], Variant(grup(i, ozel[i])));
+        yaz(grEntegre, Variant(k.ENTEGRE_EDILSIN));
     }
     if (grListe->RecordCount() > 0)
         grListe->SetFocusedRecordIndex(std::clamp(odak, 0, grListe->RecordCount() - 1));
@@ -370,6 +490,118 @@ void TKambiyoListeEkrani::AylikOzetiHazirla(const TListeSuzgeci& S) {
             grAylikOzetListe->SetValue(r, c + 2, Variant(s.Sutunlar[i].Doviz));
         }
     }
+}
+
+QList<int> TKambiyoListeEkrani::SeciliBelgeler() const {
+    QList<int> r;
+    for (int i = 0; i < grListe->SelectedRecordCount(); ++i) {
+        const int id = grListe->Value(grListe->SelectedRecordIndex(i), grID->Index()).toInt();
+        if (id > 0) r << id;
+    }
+    return r;
+}
+
+bool TKambiyoListeEkrani::SecilileriYazdir(bool Onizle) {
+    const QList<int> idler = SeciliBelgeler();
+    if (idler.isEmpty()) return false; // nothing chosen, nothing printed
+    QString liste;
+    for (int id : idler)
+        liste += QString::number(id) + u',';
+    const bool senet = fKambiyoTuru == 3;
+    const QString tasarim = senet ? QStringLiteral("Seneti Yazdır") : QStringLiteral("Çekleri Yazdır");
+    const QString baslik =
+        senet ? QStringLiteral("SEÇİLİ SENETLER YAZDIRILIYOR") : QStringLiteral("SEÇİLİ ÇEKLER YAZILIYOR");
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Liste Hazırlanıyor..."), false);
+    struct TBitir {
+        ~TBitir() { Kitaplik::EkranArayuzu().KumSaati(false, {}, false); }
+    } bitir;
+    OrtakIslemler::RaporKambiyoListesiAc(liste);
+    if (Onizle)
+        FrxPreview::RaporYazdir(nullptr, FrxPreview::rptProgram, tasarim + QStringLiteral(".fr3"), baslik);
+    else
+        OrtakIslemler::RaporDosyasiYazdir(tasarim, baslik, false);
+    return true;
+}
+
+QList<QPair<QString, Variant>> TKambiyoListeEkrani::RaporDegiskenleri() const {
+    const auto aralik = [](const MurvaExpress::TvxDateEdit* A, const MurvaExpress::TvxDateEdit* B) {
+        return Variant(Donusumler::TarihMetni(A->Date()) + QStringLiteral("  ") +
+                       Donusumler::TarihMetni(B->Date()));
+    };
+    const auto evet = [](const QCheckBox* K) {
+        return Variant(K->isChecked() ? QStringLiteral("Evet") : QStringLiteral("Hayır"));
+    };
+    static const char* const kAdlar[] = {"LİSTESİ", "ALINAN ÇEKLER", "VERİLEN ÇEKLER", "ALINAN SENETLER",
+                                         "VERİLEN SENETLER"};
+    QString ad = QString::fromUtf8(kAdlar[1 + (fKambiyoTuru & 3)]) + u' ' + QString::fromUtf8(kAdlar[0]);
+    if (Sekmeler->currentIndex() == 1) ad += QStringLiteral(" (AYLIK ÖZET)");
+    QList<QPair<QString, Variant>> r;
+    r << qMakePair(fKambiyoTuru == 0 ? QStringLiteral("AlindigiTarih") : QStringLiteral("TarihAraligi"),
+                   aralik(aTarih1, aTarih2))
+      << qMakePair(QStringLiteral("VadeAraligi"), aralik(aVade1, aVade2))
+      << qMakePair(QStringLiteral("CariUnvani"), Variant(aUnvan->Caption()));
+    if (!KambiyoKurallari::AlinanMi(fKambiyoTuru)) {
+        static const char* const kVerilen[] = {"OdenecekCekler", "OdenenCekler", "IadeAlinanCekler"};
+        for (int i = 0; i < 3 && i < DurumKutulari.size(); ++i)
+            r << qMakePair(QLatin1String(kVerilen[i]), evet(DurumKutulari[i]));
+    } else {
+        // The boxes in the list engine's order; "Tahsil Edildi" has no variable.
+        static const char* const kAlinan[] = {"DCiroEdildi",  "DTahsilde", "DTeminatta", "DPortfoyde",
+                                              "DKarsiliksiz", "DAvukatta", "DIadeEdildi"};
+        r << qMakePair(QStringLiteral("DTumu"), evet(aDTumu));
+        for (int i = 0; i < 7 && i < DurumKutulari.size(); ++i) {
+            QString degisken = QLatin1String(kAlinan[i]);
+            if (fKambiyoTuru == 2 && i == dkKarsiliksiz) degisken = QStringLiteral("DProtesto");
+            r << qMakePair(degisken, evet(DurumKutulari[i]));
+        }
+    }
+    r << qMakePair(QStringLiteral("RaporAdi"), Variant(ad));
+    return r;
+}
+
+void TKambiyoListeEkrani::OzelKodBasliklari() {
+    for (int i = 0; i < 4; ++i) {
+        Variant v;
+        try {
+            ProgramAyarlari::AyarDegeriOku(uint8_t(i + 1), v);
+        } catch (const Exception&) {
+            continue;
+        }
+        const QString t = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
+        grOzelKod[size_t(i)]->SetCaption(t.isEmpty() ? QStringLiteral("Özel Kod %1").arg(i + 1) : t);
+    }
+}
+
+bool TKambiyoListeEkrani::DurumunuGuncelle() {
+    const int r = grListe->FocusedRecordIndex();
+    const int id = r >= 0 && grListe->RecordCount() > 0 ? grListe->Value(r, grID->Index()).toInt() : 0;
+    if (id < 1) {
+        Kitaplik::Bildir(QStringLiteral("Lütfen listeden bir kayıt seçiniz"), QStringLiteral("DİKKAT !"),
+                         Kitaplik::mrDikkat1);
+        return false;
+    }
+    try {
+        Kitaplik::KambiyoSonIslemBul(id);
+    } catch (const Exception& e) {
+        Kitaplik::Bildir(e.message(), QStringLiteral("DİKKAT !"), Kitaplik::mrHata);
+        return false;
+    }
+    const bool tamam = Hazirla();
+    if (grListe->RecordCount() > 0) {
+        grListe->SetFocusedRecordIndex(std::clamp(r, 0, grListe->RecordCount() - 1));
+        grListe->SetFocusedColumn(grBelgeNo);
+    }
+    return tamam;
+}
+
+void TKambiyoListeEkrani::DosyaListesi() {
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
+    const int r = grListe->FocusedRecordIndex();
+    if (!db || r < 0 || grListe->RecordCount() == 0) return;
+    OrtakIslemler::TKambiyoKayitlari k;
+    const int id = grListe->Value(r, grID->Index()).toInt();
+    if (id > 0 && OrtakIslemler::KambiyoKaydiniOku(*db, nullptr, id, k))
+        KambiyoEkranlari::DosyaListesiAc(k.ID, k.BELGE_NO, k.VADESI, k.CARI_KOD);
 }
 
 void TKambiyoListeEkrani::Detaylar() {

@@ -2,9 +2,12 @@
 // The cheque and note lists: the documents of one kind filtered by state boxes, due and entry
 // dates, account and currency, by due date, with a tab that sums them per month of due date and
 // state. A row opens the document's movement history. One screen class per document kind.
+#include "platform/types/Variant.h"
 #include "ui/framework/MurvaFrames.h"
 
 #include <QList>
+#include <QPair>
+#include <array>
 
 class QCheckBox;
 class QComboBox;
@@ -32,10 +35,22 @@ public:
     bool Hazirla();
     // The movement history of the focused document.
     void Detaylar();
+    // The stored files of the focused document.
+    void DosyaListesi();
     // Clears "Tümü" and every state box.
     void IsaretleriKaldir();
+    // Received cheques: the focused cheque's state rebuilt from its latest movement, the list read
+    // again; false (told) without a focused cheque.
+    bool DurumunuGuncelle();
     // The filters as the screen holds them.
     KambiyoListesi::TListeSuzgeci Suzgec() const;
+    // What the print gives its report: the ranges, the account, the boxes and the title.
+    QList<QPair<QString, Variant>> RaporDegiskenleri() const;
+    // The ids of the selected rows, in view order.
+    QList<int> SeciliBelgeler() const;
+    // Issued lists: the selected papers on their form, printed or previewed; false when none is
+    // selected (nothing is printed).
+    bool SecilileriYazdir(bool Onizle);
 
     int KambiyoTuru() const { return fKambiyoTuru; }
 
@@ -49,9 +64,14 @@ public:
     QTabWidget* Sekmeler;
     TcxGridTableView *grListe, *grAylikOzetListe;
     TcxGridColumn *grSN, *grID, *grBelgeNo, *grVadesi, *grSonDurum, *grCari, *grBanka, *grSube, *grOdeyecek,
-        *grDovizCinsi, *grDovizTutar, *grTutar, *grNotlar;
+        *grDovizCinsi, *grDovizTutar, *grTutar, *grNotlar, *grKesideci, *grAlindigiTarih, *grSonIslemTarihi,
+        *grCiroCari, *grBankaHesabi, *grKasaHesabi, *grKesideYeri, *grCiroEden, *grHesapNo, *grOrjinalBelge,
+        *grEntegre;
+    std::array<TcxGridColumn*, 4> grOzelKod{};
 
 private:
+    // The special-code columns' captions from the settings.
+    void OzelKodBasliklari();
     void ListeyiHazirla(const KambiyoListesi::TListeSuzgeci& S);
     void AylikOzetiHazirla(const KambiyoListesi::TListeSuzgeci& S);
 

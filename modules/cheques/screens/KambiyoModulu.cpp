@@ -1,9 +1,12 @@
 #include "modules/cheques/screens/KambiyoModulu.h"
 
+#include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "modules/cheques/screens/Frame_KambiyoBordroListesi.h"
 #include "modules/cheques/screens/Frame_KambiyoBordrosu.h"
 #include "modules/cheques/screens/Frame_KambiyoListesi.h"
+#include "modules/cheques/screens/Frame_KambiyoRaporlari.h"
 #include "ui/framework/AnaPencereArayuzu.h"
+#include "ui/framework/BazKartFormu.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
 
@@ -13,8 +16,7 @@ using namespace ModulKaydi;
 using namespace YetkiKontrol;
 
 // clang-format off
-// The slips, the cheque and note lists and the slip lists open their screens; the reports are not
-// built yet, so their commands are shown and disabled, and their rights can be granted ahead.
+// The slips, the cheque and note lists, the slip lists and the two reports open their screens.
 constexpr TRibbonKomutTanimi kKomutlar[] = {
     {"ActCek_BordroListesi", u"Çek &Bordro Listesi", u"", u"Çek", "TCek_BordroListesi", "4003", ktEkran},
     {"ActCekAlinan_Liste", u"Alınan Çeklerin &Listesi", u"", u"Çek", "TAlinanCek_Liste", "13", ktEkran},
@@ -113,6 +115,7 @@ void KambiyoModulunuKaydet() {
     KambiyoBordroEkranlariniKaydet();
     KambiyoListeEkranlariniKaydet();
     KambiyoBordroListeleriniKaydet();
+    KambiyoRaporEkranlariniKaydet();
 }
 
 namespace KambiyoEkranlari {
@@ -129,6 +132,12 @@ void YeniBordroAc(const QString& SinifAdi, const QString& CariKodu) {
         FrameEkranindaGoster(sinif, true, true, false);
     }
     ekran->Ac(-1, CariKodu);
+}
+
+void DosyaListesiAc(int KayitNo, const QString& BelgeNo, TDateTime Vadesi, const QString& CariKod) {
+    constexpr int kKambiyoDosyasi = 25;
+    if (KayitNo < 1) return;
+    Dosya_Yonetimi_ListeHizli_SanalOrnegi()->Execute(KayitNo, kKambiyoDosyasi, CariKod, Vadesi, BelgeNo);
 }
 
 } // namespace KambiyoEkranlari

@@ -67,6 +67,25 @@ TBordroSatiri Cek(const char* No, const char* Tutar) {
     return s;
 }
 
+TEST(KambiyoBordrosu, ALocalSlipsLinesCarryTheirLocalAmountAsTheCurrencyAmount) {
+    TBordro b = Bordro(26);
+    b.DovizKuru = 1;
+    TBordroSatiri s = Cek("1", "1500.25");
+    s.TutarDoviz = P("0");
+    b.Satirlar = {s};
+    YerelSatirTutarlari(b);
+    EXPECT_EQ(b.Satirlar[0].TutarDoviz, P("1500.25"));
+    b.DovizKuru = 0; // counts as 1
+    YerelSatirTutarlari(b);
+    EXPECT_EQ(b.Satirlar[0].TutarDoviz, P("1500.25"));
+    // A foreign slip keeps its lines' currency amounts.
+    b.OrjinalDoviz = 1;
+    b.DovizKuru = 30;
+    b.Satirlar[0].TutarDoviz = P("50");
+    YerelSatirTutarlari(b);
+    EXPECT_EQ(b.Satirlar[0].TutarDoviz, P("50"));
+}
+
 TEST(KambiyoBordrosu, ValidationStopsAtTheFirstMissingField) {
     struct {
         int Kod;
@@ -453,6 +472,51 @@ TEST_F(BordroKaydi, SerialNotesGoFromProtestToTheLawyerAndAreCollectedThere) {
         Deger(Db(), QStringLiteral("SELECT ACIKLAMA FROM ISLEMLER WHERE ISLEM_ID = %1 AND TABLO_KODU = 15")
                         .arg(tahsil)),
         "15.07.2024 0004 Bordro");
+}
+
+TEST_F(BordroKaydi, AReceivedNoteKeepsItsOwnRateThroughLoadAndSaveAgain) {
+    TBordro giris = Bordro(37);
+    giris.OrjinalDoviz = 1;
+    giris.DovizCinsi = 1;
+    giris.DovizKuru = 30;
+    TBordroSatiri kendi = Cek("1", "3200"), yok = Cek("2", "3000");
+    kendi.OrjinalBelge = yok.OrjinalBelge = 1;
+    kendi.DovizCinsi = yok.DovizCinsi = 1;
+    kendi.TutarDoviz = yok.TutarDoviz = P("100");
+    kendi.DovizKuru = P("32");
+    giris.Satirlar = {kendi, yok};
+    const int id = Kayit->Kaydet(giris);
+    const int k1 = giris.Satirlar[0].KayitNo, k2 = giris.Satirlar[1].KayitNo;
+    EXPECT_EQ(Belge(k1).DOVIZ_KURU, P("32"));
+    EXPECT_EQ(Belge(k2).DOVIZ_KURU, P("30")); // a line without its own rate takes the slip's
+
+    // Loaded again, each line holds its note's rate; a save at another slip rate keeps them.
+    TBordro b;
+    ASSERT_TRUE(BordroyuYukle(Db(), id, b));
+    ASSERT_EQ(b.Satirlar.size(), 2u);
+    EXPECT_EQ(b.Satirlar[0].DovizKuru, P("32"));
+    b.DovizKuru = 35;
+    Kayit->Kaydet(b);
+    EXPECT_EQ(Belge(k1).DOVIZ_KURU, P("32"));
+    EXPECT_EQ(Belge(k2).DOVIZ_KURU, P("30"));
+}
+
+TEST_F(BordroKaydi, IssuedPapersNameTheFirmAsTheirPayerAndItsChequesAsTheirDrawer) {
+    for (const int kod : {34, 46}) {
+        TBordro b = Bordro(kod);
+        b.BankaKod = "102 01";
+        b.Firma = {"KAVLOR TİCARET", "Atatürk Cad. 1 ÇANKAYA / ANKARA", "0312 000 00 00", "1234567890"};
+        TBordroSatiri s = Cek("7", "250");
+        s.Kesideci.clear();
+        b.Satirlar = {s};
+        Kayit->Kaydet(b);
+        const TKambiyoKayitlari k = Belge(b.Satirlar[0].KayitNo);
+        EXPECT_EQ(k.ODEYECEK_UNVAN, "KAVLOR TİCARET") << kod;
+        EXPECT_EQ(k.ODEYECEK_ADRES, "Atatürk Cad. 1 ÇANKAYA / ANKARA") << kod;
+        EXPECT_EQ(k.ODEYECEK_TELEFON, "0312 000 00 00") << kod;
+        EXPECT_EQ(k.ODEYECEK_VERGITC, "1234567890") << kod;
+        EXPECT_EQ(k.KESIDECI, kod == 34 ? "KAVLOR TİCARET" : "") << kod;
+    }
 }
 
 // ---- random walks ---------------------------------------------------------------------------------

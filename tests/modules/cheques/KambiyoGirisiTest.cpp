@@ -115,6 +115,24 @@ TEST(KambiyoGirisi, AReceivedChequeSlipProposesItsDescriptionByKindAndType) {
         {29, 0, "elle yazılan", QStringLiteral("elle yazılan")},
         {33, 0, "", QStringLiteral("Tahsilden İade ZİRAAT 123")},
         {69, 0, "", QStringLiteral("Çek Açılış (Müşteri)")},
+        // issued cheques and notes
+        {34, 0, "", QStringLiteral("Verilen Çek Keşidesi - ABC LTD")},
+        {36, 1, "", QStringLiteral("Çek Ödemesi Bankadan ZİRAAT 123")},
+        {35, 0, "", QStringLiteral("Verilen Çek İadesi - ABC LTD")},
+        {70, 0, "eski", QStringLiteral("Verilen Çek Açılış Fişi")},
+        {46, 0, "", QStringLiteral("Verilen Senet Keşidesi - ABC LTD")},
+        {48, 0, "", QStringLiteral("Verilen Senet Ödemesi Kasadan ZİRAAT 123")},
+        {47, 0, "", QStringLiteral("Verilen Senet İadesi - ABC LTD")},
+        {72, 0, "", QStringLiteral("Verilen Senet Açılış Fişi")},
+        // received notes
+        {38, 0, "", QStringLiteral("A.Çek Ciro - ABC LTD")},
+        {42, 1, "", QStringLiteral("Teminata Senet Çıkışı ZİRAAT 123")},
+        {40, 3, "", QStringLiteral("Protestolu Senetin Tahsilatı MERKEZ KASA")},
+        {40, 4, "", QStringLiteral("Avukattaki Senetin Tahsilatı ABC LTD")},
+        {41, 0, "", QStringLiteral("Protestolu Senet Kaydı")},
+        {41, 0, "elle", QStringLiteral("elle")},
+        {45, 0, "", QStringLiteral("Tahsilden Senet İade ZİRAAT 123")},
+        {71, 0, "", QStringLiteral("A.Çek Ciro")},
     };
     for (const auto& d : durumlar) {
         a.IslemKodu = d.Kod;
@@ -125,6 +143,8 @@ TEST(KambiyoGirisi, AReceivedChequeSlipProposesItsDescriptionByKindAndType) {
     a.IslemKodu = 25;
     a.CariUnvani = QStringLiteral("  ");
     EXPECT_EQ(AciklamaOner(a), "A.Çek Ciro");
+    a.IslemKodu = 47; // no title: the kind's words alone
+    EXPECT_EQ(AciklamaOner(a), "Verilen Senet İadesi");
 }
 
 } // namespace

@@ -2,13 +2,16 @@
 // slip are stored with their documents; an endorsement takes them, loses a line and is opened
 // again; refusals are told in the message box and change nothing.
 #include "core/lib/KitaplikOturum.h"
+#include "core/schema/SayacServisi.h"
 #include "modules/cheques/KambiyoKurallari.h"
+#include "modules/cheques/KambiyoRaporlari.h"
 #include "modules/cheques/screens/Form_KambiyoEkle.h"
 #include "modules/cheques/screens/Form_KambiyoSeriEkle.h"
 #include "modules/cheques/screens/Frame_KambiyoBordrosu.h"
 #include "modules/cheques/screens/KambiyoModulu.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
+#include "tests/modules/documents/SahteYevmiye.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
@@ -24,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -328,6 +332,197 @@ TEST(KambiyoBordroEkranlari, EverySlipKindHasItsHostScreen) {
     auto* v = qobject_cast<TKambiyoBordroEkrani*>(ekran.get());
     ASSERT_TRUE(v);
     EXPECT_EQ(v->IslemKodu(), 36);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KambiyoBordroEkrani, APrintIsPreparedOnlyForAStoredSlipAndAnIssuedNoteIsNeverSavedByIt) {
+    // A slip never saved prepares nothing.
+    TAlinanCek yeni(AlinanCek::BFCekGirisCari);
+    EXPECT_TRUE(yeni.FrameKontrol1->Komutlar.contains(fkYazdir));
+    EXPECT_EQ(yeni.FrameKontrol1->RaporAdi, "Çek Giriş (Müşteri)");
+    fMesaj.Mesajlar.clear();
+    EXPECT_FALSE(yeni.YazdirmaHazirla());
+    EXPECT_EQ(fMesaj.Mesajlar, QStringList{"DİKKAT !!|Önce kayıt işlemini yapınız"});
+
+    // Two stored slips: a received cheque's entry and an issued note's.
+    const auto kaydet = [&](int IslemKodu, const char* BelgeNo) {
+        KambiyoBordrosu::TBordro b;
+        b.IslemKodu = IslemKodu;
+        b.CariKod = QStringLiteral("120 01");
+        b.Tarih = Gun(2024, 3, 1);
+        b.BelgeNo = QLatin1String(BelgeNo);
+        b.Aciklama = QStringLiteral("ilk");
+        b.KullaniciNo = QStringLiteral("1");
+        b.CalismaYili = 2024;
+        for (int i = 0; i < 2; ++i) {
+            KambiyoBordrosu::TBordroSatiri s;
+            s.BelgeNo = QStringLiteral("%1").arg(i + 1);
+            s.Vadesi = Gun(2024, 4 + 2 * i, 1);
+            s.Tutar = Currency(1000);
+            b.Satirlar.push_back(s);
+        }
+        SayacServisi::TSayacServisi sayac(&Db());
+        BelgeTest::TSahteYevmiye yevmiye;
+        KambiyoBordrosu::TBordroKaydi(Db(), sayac, &yevmiye).Kaydet(b);
+        return b.IslemID;
+    };
+    const int cekID = kaydet(25, "G1"), senetID = kaydet(46, "S1");
+    const auto aciklama = [&](int ID) {
+        return BelgeTest::Deger(
+            Db(), QStringLiteral("SELECT ACIKLAMA FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(ID));
+    };
+
+    TVerilenSenet senet(VerilenSenet::FTSenetKesidesi);
+    senet.Ac(senetID);
+    senet.show();
+    QApplication::setActiveWindow(&senet);
+    senet.aAciklama->LineEdit()->setFocus();
+    senet.aAciklama->LineEdit()->end(false);
+    QTest::keyClicks(senet.aAciklama->LineEdit(), QStringLiteral(" yeni"));
+    ASSERT_TRUE(senet.FrameKontrol1->GetModified());
+    ASSERT_TRUE(senet.YazdirmaHazirla());
+    EXPECT_EQ(aciklama(senetID), "ilk");
+    // The lines' average due date falls between the two due dates, the present value below the sum.
+    EXPECT_GT(senet.OrtalamaVade().value, Gun(2024, 4, 1).value);
+    EXPECT_LT(senet.OrtalamaVade().value, Gun(2024, 6, 1).value);
+    EXPECT_LE(senet.BugunkuDeger(), Currency(2000));
+
+    TAlinanCek cek(AlinanCek::BFCekGirisCari);
+    cek.Ac(cekID);
+    cek.show();
+    QApplication::setActiveWindow(&cek);
+    cek.aAciklama->LineEdit()->setFocus();
+    cek.aAciklama->LineEdit()->end(false);
+    QTest::keyClicks(cek.aAciklama->LineEdit(), QStringLiteral(" yeni"));
+    ASSERT_TRUE(cek.YazdirmaHazirla());
+    EXPECT_EQ(aciklama(cekID), "ilk yeni");
+}
+
+TEST(KambiyoBordroYazdirma, ASlipsPrintOpensTheAccountOfItsKind) {
+    using namespace KambiyoRaporlari;
+    struct {
+        int Kod, AltTur;
+        TBordroKarsiHesabi Hesap;
+    } const tablo[] = {
+        {25, 0, bkCari},        {92, 0, bkCari},  {31, 0, bkAvukat}, {30, 1, bkBanka}, {28, 0, bkKasa},
+        {28, 1, bkBanka},       {28, 3, bkKasa},  {28, 4, bkAvukat}, {29, 0, bkYok},   {69, 0, bkYok},
+        {40, 3, bkYok},         {40, 2, bkBanka}, {41, 0, bkYok},    {45, 0, bkBanka}, {93, 0, bkCari},
+        {34, 0, bkCari},        {36, 0, bkKasa},  {36, 1, bkBanka},  {70, 0, bkYok},   {48, 0, bkKasaVeBanka},
+        {48, 1, bkKasaVeBanka}, {47, 0, bkCari},  {72, 0, bkYok},
+    };
+    for (const auto& t : tablo)
+        EXPECT_EQ(BordroKarsiHesabi(t.Kod, t.AltTur), t.Hesap) << t.Kod << ' ' << t.AltTur;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KambiyoBordroEkrani, LeavingAnUnknownBankOrPlaceOpensItsListWithTheText) {
+    BelgeTest::Calistir(
+        Db(),
+        {"DELETE FROM BANKA_LISTE", "DELETE FROM ILILCE",
+         "INSERT INTO BANKA_LISTE (BANKA_KISAADI, BANKA_UNVANI) VALUES ('ZİRAAT', 'T.C. ZİRAAT BANKASI')",
+         "INSERT INTO BANKA_LISTE (BANKA_KISAADI, BANKA_UNVANI) VALUES ('AKBANK', 'AKBANK T.A.Ş.')",
+         "INSERT INTO ILILCE (ILILCE) VALUES ('ÇANKAYA / ANKARA')"});
+    TAlinanCek_Ekle_Sanal f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    // Answers the list the next leave opens: its rows as the text narrowed them, then Key.
+    int gorunen = -1;
+    const auto yanitla = [&](Qt::Key Tus) {
+        gorunen = -1;
+        QTimer::singleShot(0, [&gorunen, Tus] {
+            auto* l = qobject_cast<KodGirisi::TKodSecimListesi*>(QApplication::activeModalWidget());
+            if (!l) return;
+            gorunen = l->GorunenSatirSayisi();
+            QTest::keyClick(l->Arama(), Tus);
+        });
+    };
+    const auto yazVeAyril = [&](QLineEdit* E, const QString& Metin) {
+        QApplication::setActiveWindow(&f);
+        E->setFocus();
+        E->selectAll();
+        QTest::keyClicks(E, Metin);
+        QTest::keyClick(E, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    };
+
+    yanitla(Qt::Key_Return);
+    yazVeAyril(f.aBanka, QStringLiteral("zira"));
+    EXPECT_EQ(gorunen, 1);
+    EXPECT_EQ(f.aBanka->text(), "ZİRAAT");
+    EXPECT_EQ(f.focusWidget(), f.aBanka);
+
+    yanitla(Qt::Key_Return); // a known name opens nothing
+    yazVeAyril(f.aBanka, QStringLiteral("AKBANK"));
+    EXPECT_EQ(gorunen, -1);
+    EXPECT_EQ(f.aBanka->text(), "AKBANK");
+
+    yanitla(Qt::Key_Escape); // the place list cancelled: the text stays, the field keeps the focus
+    yazVeAyril(f.aKesideYeri, QStringLiteral("ankara"));
+    EXPECT_EQ(gorunen, 1);
+    EXPECT_EQ(f.aKesideYeri->text(), "ankara");
+    EXPECT_EQ(f.focusWidget(), f.aKesideYeri);
+    // A typed text with a quote reaches the database as a value.
+    yanitla(Qt::Key_Escape);
+    yazVeAyril(f.aKesideYeri, QStringLiteral("X' OR '1'='1"));
+    EXPECT_EQ(gorunen, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KambiyoBordroEkrani, ABouncedChequeSlipProposesItsDescriptionFromTheDateOn) {
+    TAlinanCek karsiliksiz(AlinanCek::BFKarsiliksiz);
+    karsiliksiz.Ac(-1);
+    EXPECT_EQ(karsiliksiz.aAciklama->EditText(), "Karşılıksız Cek Kaydı");
+    // What the user typed stays when the date changes.
+    karsiliksiz.aAciklama->SetEditValue(Variant(QStringLiteral("banka iade etti")));
+    karsiliksiz.aTarih->SetDate(Gun(2024, 5, 2));
+    EXPECT_EQ(karsiliksiz.aAciklama->EditText(), "banka iade etti");
+    karsiliksiz.aAciklama->SetEditValue(Variant::null());
+    karsiliksiz.aTarih->SetDate(Gun(2024, 5, 3));
+    EXPECT_EQ(karsiliksiz.aAciklama->EditText(), "Karşılıksız Cek Kaydı");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KambiyoBordroEkrani, IssuedSlipsShowTheAccountsOfTheirKindAndThePaymentPlacesAccount) {
+    const auto gorunur = [](TKambiyoBordroEkrani& E, QWidget* W) { return W->isVisibleTo(&E); };
+    TVerilenCek odeme(VerilenCek::FTCekOdenmesi);
+    odeme.Ac(-1);
+    EXPECT_EQ(odeme.aAltTur->currentText(), "Bankadan");
+    EXPECT_FALSE(gorunur(odeme, odeme.aCariKodu));
+    EXPECT_FALSE(gorunur(odeme, odeme.aKasaKodu));
+    odeme.aAltTur->setCurrentIndex(0); // "Kasadan": the cash box too; the cheques' bank stays
+    EXPECT_TRUE(gorunur(odeme, odeme.aKasaKodu));
+    EXPECT_TRUE(gorunur(odeme, odeme.aBankaKodu));
+    EXPECT_EQ(odeme.IlkAlan(), odeme.aAltTur);
+
+    TVerilenSenet senetOdeme(VerilenSenet::FTSenetOdenmesi);
+    senetOdeme.Ac(-1);
+    EXPECT_EQ(senetOdeme.aAltTur->currentText(), "Kasadan");
+    EXPECT_TRUE(gorunur(senetOdeme, senetOdeme.aKasaKodu));
+    EXPECT_FALSE(gorunur(senetOdeme, senetOdeme.aBankaKodu));
+    senetOdeme.aAltTur->setCurrentIndex(1);
+    EXPECT_FALSE(gorunur(senetOdeme, senetOdeme.aKasaKodu));
+    EXPECT_TRUE(gorunur(senetOdeme, senetOdeme.aBankaKodu));
+
+    TVerilenCek iade(VerilenCek::FTCekIadesi);
+    EXPECT_TRUE(gorunur(iade, iade.aCariKodu));
+    EXPECT_FALSE(gorunur(iade, iade.aBankaKodu));
+    EXPECT_FALSE(gorunur(iade, iade.aDovizKuru));
+    TVerilenSenet acilis(VerilenSenet::FTSenetAcilisFisi);
+    for (QWidget* w : std::initializer_list<QWidget*>{acilis.aCariKodu, acilis.aBankaKodu, acilis.aKasaKodu})
+        EXPECT_FALSE(gorunur(acilis, w));
+    EXPECT_EQ(acilis.IlkAlan(), acilis.aTarih);
 }
 
 } // namespace

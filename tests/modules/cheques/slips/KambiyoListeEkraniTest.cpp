@@ -1,5 +1,6 @@
 // The cheque and note lists on a real firm-year database, offscreen: the state boxes of each
 // kind, "Tümü", the date checks and the monthly summary's state columns.
+#include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikOturum.h"
 #include "modules/cheques/KambiyoListesi.h"
 #include "modules/cheques/screens/Frame_KambiyoListesi.h"
@@ -9,9 +10,14 @@
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/VxDateEdit.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QSet>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
 
 namespace {
 
@@ -148,6 +154,127 @@ TEST(KambiyoListeEkranlari, TheFourListsAreRegistered) {
     for (const char* ad :
          {"TAlinanCek_Liste", "TVerilenCek_Liste", "TAlinanSenet_Liste", "TVerilenSenet_Liste"})
         EXPECT_TRUE(ModulKaydi::EkranSinifiBul(QLatin1String(ad))) << ad;
+}
+
+} // namespace
+
+namespace {
+
+Variant Degisken(const QList<QPair<QString, Variant>>& D, const char* Ad) {
+    for (const auto& [ad, deger] : D)
+        if (ad == QLatin1String(Ad)) return deger;
+    return Variant::null();
+}
+
+TEST_F(KambiyoListeEkrani, APrintNamesTheListItsRangesAndBoxesAndTheIssuedListsPrintTheSelection) {
+    TAlinanSenet_Liste senetler;
+    senetler.aVade1->SetDate(TDateTime::fromQDate(QDate(2024, 3, 1)));
+    senetler.aVade2->SetDate(TDateTime::fromQDate(QDate(2024, 3, 31)));
+    auto d = senetler.RaporDegiskenleri();
+    EXPECT_EQ(Degisken(d, "RaporAdi").toString(), "ALINAN SENETLER LİSTESİ");
+    EXPECT_EQ(Degisken(d, "VadeAraligi").toString(),
+              Donusumler::TarihMetni(TDateTime::fromQDate(QDate(2024, 3, 1))) + "  " +
+                  Donusumler::TarihMetni(TDateTime::fromQDate(QDate(2024, 3, 31))));
+    EXPECT_EQ(Degisken(d, "DProtesto").toString(), "Evet"); // the notes' protest box
+    EXPECT_TRUE(Degisken(d, "DKarsiliksiz").isNull());
+    EXPECT_EQ(Degisken(d, "DCiroEdildi").toString(), "Hayır");
+    senetler.Sekmeler->setCurrentIndex(1);
+    EXPECT_EQ(Degisken(senetler.RaporDegiskenleri(), "RaporAdi").toString(),
+              "ALINAN SENETLER LİSTESİ (AYLIK ÖZET)");
+
+    TVerilenCek_Liste verilen;
+    d = verilen.RaporDegiskenleri();
+    EXPECT_EQ(Degisken(d, "RaporAdi").toString(), "VERİLEN ÇEKLER LİSTESİ");
+    EXPECT_EQ(Degisken(d, "OdenecekCekler").toString(), "Evet");
+    EXPECT_EQ(Degisken(d, "IadeAlinanCekler").toString(), "Hayır");
+    EXPECT_TRUE(Degisken(d, "DTumu").isNull());
+    EXPECT_FALSE(Degisken(d, "TarihAraligi").isNull());
+
+    // The issued list's menu prints the selected papers; with none selected nothing is printed.
+    verilen.DurumKutulari[1]->setChecked(true);
+    verilen.DurumKutulari[2]->setChecked(true);
+    ASSERT_TRUE(verilen.Hazirla());
+    ASSERT_EQ(verilen.grListe->RecordCount(), 2);
+    ASSERT_EQ(verilen.grListe->Site()->actions().size(), 3); // and "Dosya Listesi"
+    EXPECT_EQ(verilen.grListe->Site()->actions().at(0)->text(), "Seçili Çekleri Yazdır");
+    verilen.grListe->ClearSelection();
+    EXPECT_FALSE(verilen.SecilileriYazdir(true));
+    verilen.grListe->SelectAll();
+    EXPECT_EQ(verilen.SeciliBelgeler(), (QList<int>{10, 11}));
+    EXPECT_EQ(TAlinanCek_Liste().grListe->Site()->actions().size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KambiyoListeEkrani, TheReceivedListRebuildsTheFocusedChequesStateAndShowsItsNames) {
+    // Cheque 6 is stored as collected, but its latest movement is its entry.
+    BelgeTest::Calistir(Db(),
+                        {"INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, TARIH, KOD) VALUES (500, 25, "
+                         "'2024-01-05', '')",
+                         "INSERT INTO ISLEMLER (ID, ISLEM_ID, ISLEM_KODU, TABLO_KODU, KAMBIYO_ID, TARIH, "
+                         "EKLEMEZAMANI) VALUES (900, 500, 25, 13, 6, '2024-01-05', '2024-01-05 10:00:00')",
+                         "UPDATE KAMBIYO SET KESIDECI = 'Ali Veli', OZEL_KOD2 = 'X1' WHERE ID = 6"});
+    TAlinanCek_Liste liste;
+    liste.aDTumu->setChecked(true);
+    ASSERT_TRUE(liste.Hazirla());
+    int satir = -1;
+    for (int i = 0; i < liste.grListe->RecordCount(); ++i)
+        if (liste.grListe->Value(i, liste.grID->Index()).toInt() == 6) satir = i;
+    ASSERT_GE(satir, 0);
+    EXPECT_EQ(liste.grListe->Value(satir, liste.grKesideci->Index()).toString(), "Ali Veli");
+    EXPECT_EQ(liste.grListe->Value(satir, liste.grOzelKod[1]->Index()).toString(),
+              "X1"); // no such group: the code
+    EXPECT_FALSE(liste.grKesideci->Visible());
+
+    liste.grListe->SetFocusedRecordIndex(satir);
+    ASSERT_TRUE(liste.DurumunuGuncelle());
+    EXPECT_EQ(BelgeTest::Deger(Db(), "SELECT SONDURUM FROM KAMBIYO WHERE ID = 6"), "0");
+    EXPECT_EQ(liste.grListe->FocusedRecordIndex(), satir);
+    EXPECT_EQ(liste.grListe->Value(satir, liste.grSonDurum->Index()).toString(), "Portföyde");
+
+    // Without a row nothing is rebuilt.
+    liste.IsaretleriKaldir();
+    ASSERT_TRUE(liste.Hazirla());
+    fMesaj.Mesajlar.clear();
+    EXPECT_FALSE(liste.DurumunuGuncelle());
+    EXPECT_EQ(fMesaj.Mesajlar, QStringList{"DİKKAT !|Lütfen listeden bir kayıt seçiniz"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KambiyoListeEkrani, TheFileListOpensForTheFocusedDocument) {
+    // The file list reads through the design of the program's data layer.
+    if (!VeriTasarimi::BaglantiKatmani) MurvaDB::VeriKatmaniniBaslat();
+    VeriTasarimi::TVeriTAsarimi tasarim;
+    tasarim.SetTablolar(TohumTest::FirmaYiliTasarimi());
+    tasarim.SetDefaultDatabase(&Db());
+    VeriTasarimi::TVeriTAsarimi* onceki = VeriTasarimi::VarsayilanVeriTasarimi;
+    VeriTasarimi::VarsayilanVeriTasarimi = &tasarim;
+    struct TGeriAl {
+        VeriTasarimi::TVeriTAsarimi* o;
+        ~TGeriAl() { VeriTasarimi::VarsayilanVeriTasarimi = o; }
+    } geriAl{onceki};
+    TAlinanCek_Liste liste;
+    ASSERT_TRUE(liste.Hazirla());
+    ASSERT_GT(liste.grListe->RecordCount(), 0);
+    liste.grListe->SetFocusedRecordIndex(0);
+    QString baslik;
+    QTimer::singleShot(0, [&baslik] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        baslik = w->windowTitle();
+        w->close();
+    });
+    QAction* a = nullptr;
+    for (QAction* x : liste.grListe->Site()->actions())
+        if (x->text() == QStringLiteral("Dosya Listesi")) a = x;
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    EXPECT_TRUE(baslik.contains(QStringLiteral("DOSYALAR"))) << baslik.toStdString();
 }
 
 } // namespace
