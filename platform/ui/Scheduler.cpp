@@ -53,6 +53,7 @@ TcxScheduler::TcxScheduler(QWidget* parent) : QWidget(parent) {
     fNavigator->setLocale(Turkce());
     fNavigator->setFirstDayOfWeek(Qt::Monday);
     fNavigator->setGridVisible(true);
+    fNavigator->setMaximumWidth(280);
     bolucu->setStretchFactor(0, 1);
     connect(fNavigator, &QCalendarWidget::clicked, this, [this](const QDate& d) { GoToDate(d); });
     connect(fList, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* i, int) {
@@ -133,6 +134,8 @@ void TcxScheduler::BuildList() {
             for (int c = 0; c < 4; ++c)
                 i->setBackground(c, e.LabelColor.lighter(130));
     }
+    for (int c : {0, 1, 3})
+        fList->resizeColumnToContents(c);
 }
 
 void TcxScheduler::BuildDays(int DayCount) {
@@ -143,7 +146,8 @@ void TcxScheduler::BuildDays(int DayCount) {
     const QLocale tr = Turkce();
     QStringList gunler, saatler;
     for (int g = 0; g < DayCount; ++g)
-        gunler << tr.toString(fFirstDay.addDays(g), QStringLiteral("dd MMMM dddd"));
+        gunler << tr.toString(fFirstDay.addDays(g),
+                              DayCount == 1 ? QStringLiteral("dd MMMM dddd") : QStringLiteral("dd.MM ddd"));
     for (int s = 0; s < 48; ++s)
         saatler << QStringLiteral("%1:%2")
                        .arg(s / 2, 2, 10, QLatin1Char('0'))
@@ -157,11 +161,14 @@ void TcxScheduler::BuildDays(int DayCount) {
             i->setData(SlotRole, QDateTime(fFirstDay.addDays(g), QTime(s / 2, s % 2 ? 30 : 0)));
             fGrid->setItem(s, g, i);
         }
+    int ilkSatir = 16; // working hours in sight, or the earliest event shown
     for (const auto& e : fEvents) {
         const qint64 g = fFirstDay.daysTo(e.Start.date());
         if (g < 0 || g >= DayCount) continue;
         const QTime t = e.Start.time();
-        QTableWidgetItem* i = fGrid->item(t.hour() * 2 + (t.minute() >= 30 ? 1 : 0), int(g));
+        const int satir = t.hour() * 2 + (t.minute() >= 30 ? 1 : 0);
+        ilkSatir = std::min(ilkSatir, satir);
+        QTableWidgetItem* i = fGrid->item(satir, int(g));
         QVariantList ids = i->data(IdsRole).toList();
         ids << e.ID;
         i->setData(IdsRole, ids);
@@ -169,8 +176,7 @@ void TcxScheduler::BuildDays(int DayCount) {
         if (e.LabelColor.isValid()) i->setBackground(e.LabelColor);
     }
     fGrid->resizeRowsToContents();
-    // Working hours in sight.
-    fGrid->scrollToItem(fGrid->item(16, 0), QAbstractItemView::PositionAtTop);
+    fGrid->scrollToItem(fGrid->item(ilkSatir, 0), QAbstractItemView::PositionAtTop);
 }
 
 void TcxScheduler::BuildMonth() {

@@ -76,7 +76,7 @@ TYazarKasa_Al::TYazarKasa_Al(QWidget* parent) : TOlcekliFrame(parent) {
     FrameKontrol1->DegisiklikKontrolu = false;
     auto* d = new QVBoxLayout(this);
     auto* f = new QFormLayout;
-    YazarKasa = new TYazarKasaKodAlani(this);
+    YazarKasa = new TYazarKasaKodAlani(this, QString());
     f->addRow(QStringLiteral("Yazar Kasa Kodu :"), YazarKasa);
     aFaturaNo = new QLineEdit(this);
     aFaturaNo->setObjectName(QStringLiteral("aFaturaNo"));
@@ -101,6 +101,9 @@ TYazarKasa_Al::TYazarKasa_Al(QWidget* parent) : TOlcekliFrame(parent) {
         fSutunlar << c;
     }
     fSutunlar[snStokAdi]->SetWidth(220);
+    fSutunlar[snBarkod]->SetWidth(130);
+    for (int i : {snMiktar, snFiyat, snAraToplam, snKdvTutar, snGenelToplam})
+        fSutunlar[i]->SetWidth(100);
     fSutunlar[snMiktar]->SetDisplayFormat(QStringLiteral("0.0000"));
     for (int i : {snAraToplam, snKdvTutar, snGenelToplam}) {
         fSutunlar[i]->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));

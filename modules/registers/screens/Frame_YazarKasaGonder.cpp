@@ -83,6 +83,9 @@ TYazarKasa_Gonder::TYazarKasa_Gonder(QWidget* parent) : TOlcekliFrame(parent) {
     }
     fSutunlar[7]->SetDisplayFormat(QStringLiteral("0.0000"));
     fSutunlar[2]->SetWidth(240);
+    fSutunlar[1]->SetWidth(130);
+    for (int i : {4, 5, 6, 7})
+        fSutunlar[i]->SetWidth(140);
     fBarkod = fSutunlar[1];
     fAd = fSutunlar[2];
     fDepartman = fSutunlar[4];

@@ -63,6 +63,7 @@ TYazarKasa_Listesi::TYazarKasa_Listesi(QWidget* parent) : TOlcekliFrame(parent) 
     fKod = fDigerleri[1];
     fAd = fDigerleri[2];
     fModel = fDigerleri[3];
+    fKod->SetWidth(120);
     fAd->SetWidth(240);
     fModel->SetWidth(200);
     fModel->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {

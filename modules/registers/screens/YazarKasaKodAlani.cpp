@@ -8,10 +8,10 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-TYazarKasaKodAlani::TYazarKasaKodAlani(QWidget* parent) : QWidget(parent) {
+TYazarKasaKodAlani::TYazarKasaKodAlani(QWidget* parent, const QString& Baslik) : QWidget(parent) {
     auto* s = new QHBoxLayout(this);
     s->setContentsMargins(0, 0, 0, 0);
-    s->addWidget(new QLabel(QStringLiteral("Yazar Kasa :"), this));
+    if (!Baslik.isEmpty()) s->addWidget(new QLabel(Baslik, this));
     aYazarKasaKodu = new QLineEdit(this);
     aYazarKasaKodu->setObjectName(QStringLiteral("aYazarKasaKodu"));
     s->addWidget(aYazarKasaKodu);

@@ -11,7 +11,9 @@ class QLineEdit;
 class TYazarKasaKodAlani : public QWidget {
     Q_OBJECT
 public:
-    explicit TYazarKasaKodAlani(QWidget* parent = nullptr);
+    // Baslik: the caption before the code (none: the form around captions it).
+    explicit TYazarKasaKodAlani(QWidget* parent = nullptr,
+                                const QString& Baslik = QStringLiteral("Yazar Kasa :"));
     QLineEdit* aYazarKasaKodu = nullptr;
     QLabel* aYazarKasaAdi = nullptr;
     // The register of the code; its KOD is empty when none has the code.

@@ -1,6 +1,7 @@
 #include "modules/service/screens/ServisModulu.h"
 
 #include "modules/service/screens/Frame_Ajanda.h"
+#include "ui/framework/KomutIsleyicileri.h"
 #include "ui/framework/ModulKaydi.h"
 
 namespace {
@@ -9,7 +10,7 @@ using namespace ModulKaydi;
 
 // clang-format off
 constexpr TRibbonKomutTanimi kKomutlar[] = {
-    {"actGenel_Ajanda", u"Ajanda", u"", u"Genel", "TAjanda", "1022", ktEkran},
+    {"actGenel_Ajanda", u"Ajanda", u"", u"Genel", "", "", ktEkran},
 };
 // clang-format on
 
@@ -17,6 +18,9 @@ constexpr TRibbonKomutTanimi kKomutlar[] = {
 
 void ServisModulunuKaydet() {
     ModulKaydi::KomutlariEkle(kKomutlar);
-    // The agenda, opened by "Ajanda" (its right is the shell's row 1022).
+    // The agenda (its right is the shell's row 1022 of TAjanda), opened by "Ajanda".
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TAjanda>());
+    KomutIsleyicileri::KomutIsleyicisiEkle(
+        QStringLiteral("actGenel_Ajanda"),
+        [](KomutIsleyicileri::TAnaPencere& p) { p.EkranAc(QStringLiteral("TAjanda")); });
 }
