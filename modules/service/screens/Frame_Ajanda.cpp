@@ -225,3 +225,13 @@ int TAjanda::HatirlatmalariDenetle(TDateTime Simdi) {
 TAjanda* AjandaOrnegi() {
     return qobject_cast<TAjanda*>(FrameOrnegi(&FrameSinifi<TAjanda>()));
 }
+
+bool TAjandaYenileyici::Bagla(QObject* AnaPencere) {
+    if (!AnaPencere || AnaPencere->metaObject()->indexOfSignal("AjandaDegisti()") < 0) return false;
+    auto* y = new TAjandaYenileyici(AnaPencere);
+    return bool(QObject::connect(AnaPencere, SIGNAL(AjandaDegisti()), y, SLOT(Yenile())));
+}
+
+void TAjandaYenileyici::Yenile() {
+    if (auto* a = qobject_cast<TAjanda*>(FrameBul(&FrameSinifi<TAjanda>()))) a->Hazirla();
+}

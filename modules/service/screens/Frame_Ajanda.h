@@ -53,3 +53,15 @@ private:
 
 // The one agenda screen of the run, made (hidden) on first use.
 TAjanda* AjandaOrnegi();
+
+// Reads the agenda again when it exists: the main window's database alerter reports every change of
+// the agenda's table (its signal AjandaDegisti(), here or on another workstation).
+class TAjandaYenileyici : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // Connects the window's signal, when it has one; false when it has none.
+    static bool Bagla(QObject* AnaPencere);
+public slots:
+    void Yenile();
+};

@@ -150,4 +150,33 @@ TEST_F(AjandaEkrani, ADueReminderIsRaisedOnce) {
     EXPECT_TRUE(fEkran->HatirlatmaListesi()->item(0)->text().endsWith(QStringLiteral("Kargo teslim")));
 }
 
+// A main window's database alerter, as far as the agenda listens to it.
+class TSahteAnaPencere : public QWidget {
+    Q_OBJECT
+signals:
+    void AjandaDegisti();
+};
+
+TEST_F(AjandaEkrani, TheAlertersChangeNoticeReadsTheShownAgendaAgain) {
+    // The registry's instance is the one the notice refreshes.
+    TAjanda* a = AjandaOrnegi();
+    ASSERT_TRUE(a);
+    a->Hazirla();
+    EXPECT_TRUE(a->cxAjanda->VisibleTexts().isEmpty());
+    TSahteAnaPencere ana;
+    EXPECT_TRUE(TAjandaYenileyici::Bagla(&ana));
+    QWidget baska;
+    EXPECT_FALSE(TAjandaYenileyici::Bagla(&baska));
+    OrtakIslemler::TKambiyoKayitlari c;
+    c.ID = 900;
+    c.BELGE_NO = QStringLiteral("C-900");
+    c.VADESI = DateTimeUtils::EncodeDate(2026, 7, 1);
+    OrtakIslemler::KambiyoAjandaKaydiYaz(Db(), 900, c, QStringLiteral("1 Gün Önce"));
+    emit ana.AjandaDegisti();
+    ASSERT_EQ(a->cxAjanda->VisibleTexts().size(), 1);
+    EXPECT_TRUE(a->cxAjanda->VisibleTexts()[0].contains(QStringLiteral("C-900")));
+}
+
 } // namespace
+
+#include "AjandaEkraniTest.moc"
