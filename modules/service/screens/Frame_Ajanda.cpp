@@ -233,5 +233,6 @@ bool TAjandaYenileyici::Bagla(QObject* AnaPencere) {
 }
 
 void TAjandaYenileyici::Yenile() {
-    if (auto* a = qobject_cast<TAjanda*>(FrameBul(&FrameSinifi<TAjanda>()))) a->Hazirla();
+    // The first change of the run makes the screen (hidden), so that its reminders run from then on.
+    if (TAjanda* a = AjandaOrnegi()) a->Hazirla();
 }

@@ -54,8 +54,9 @@ private:
 // The one agenda screen of the run, made (hidden) on first use.
 TAjanda* AjandaOrnegi();
 
-// Reads the agenda again when it exists: the main window's database alerter reports every change of
-// the agenda's table (its signal AjandaDegisti(), here or on another workstation).
+// Reads the agenda again, making it hidden on the first change: the main window's database alerter
+// reports every change of the agenda's table (its signal AjandaDegisti(), here or on another
+// workstation).
 class TAjandaYenileyici : public QObject {
     Q_OBJECT
 public:

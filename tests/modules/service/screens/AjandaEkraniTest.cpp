@@ -158,11 +158,6 @@ signals:
 };
 
 TEST_F(AjandaEkrani, TheAlertersChangeNoticeReadsTheShownAgendaAgain) {
-    // The registry's instance is the one the notice refreshes.
-    TAjanda* a = AjandaOrnegi();
-    ASSERT_TRUE(a);
-    a->Hazirla();
-    EXPECT_TRUE(a->cxAjanda->VisibleTexts().isEmpty());
     TSahteAnaPencere ana;
     EXPECT_TRUE(TAjandaYenileyici::Bagla(&ana));
     QWidget baska;
@@ -172,7 +167,10 @@ TEST_F(AjandaEkrani, TheAlertersChangeNoticeReadsTheShownAgendaAgain) {
     c.BELGE_NO = QStringLiteral("C-900");
     c.VADESI = DateTimeUtils::EncodeDate(2026, 7, 1);
     OrtakIslemler::KambiyoAjandaKaydiYaz(Db(), 900, c, QStringLiteral("1 Gün Önce"));
+    // The agenda of the run (made on the first notice when there is none) shows the entry.
     emit ana.AjandaDegisti();
+    auto* a = qobject_cast<TAjanda*>(FrameBul(&FrameSinifi<TAjanda>()));
+    ASSERT_TRUE(a);
     ASSERT_EQ(a->cxAjanda->VisibleTexts().size(), 1);
     EXPECT_TRUE(a->cxAjanda->VisibleTexts()[0].contains(QStringLiteral("C-900")));
 }
