@@ -10,7 +10,7 @@ using namespace ModulKaydi;
 
 // clang-format off
 constexpr TRibbonKomutTanimi kKomutlar[] = {
-    {"actGenel_Ajanda", u"Ajanda", u"", u"Genel", "", "", ktEkran},
+    {"actGenel_Ajanda", u"Ajanda", u"", u"Genel", "TAjanda", "1022", ktEkran},
 };
 // clang-format on
 
@@ -20,7 +20,7 @@ void ServisModulunuKaydet() {
     ModulKaydi::KomutlariEkle(kKomutlar);
     // The agenda (its right is the shell's row 1022 of TAjanda), opened by "Ajanda".
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TAjanda>());
-    KomutIsleyicileri::KomutIsleyicisiEkle(
-        QStringLiteral("actGenel_Ajanda"),
-        [](KomutIsleyicileri::TAnaPencere& p) { p.EkranAc(QStringLiteral("TAjanda")); });
+    // Entries written by the documents, or by other workstations, show as soon as they are committed.
+    KomutIsleyicileri::PencereKurulunca(
+        [](KomutIsleyicileri::TAnaPencere& p) { TAjandaYenileyici::Bagla(p.Pencere()); });
 }
