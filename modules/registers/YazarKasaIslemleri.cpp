@@ -1,5 +1,13 @@
 #include "modules/registers/YazarKasaIslemleri.h"
 
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
+#include <QDate>
 #include <algorithm>
 
 namespace YazarKasaIslemleri {
@@ -17,6 +25,52 @@ QStringList UrunListesiSorgusu() {
                            "STOK.STOK_KODU AND ISLEMLER.TARIH <= :pTarih2 AND TABLO_KODU = :pTabloKodu1 AND "
                            "ISLEM_KODU <> :pSilindi) AS KALAN_MIKTAR"),
             QStringLiteral("FROM STOK"), QStringLiteral("ORDER BY STOK_TURU, STOK_ADI COLLATE PXW_TURK")};
+}
+
+std::vector<TUrunSatiri> UrunListesi(fb::Database& Db, TDateTime Tarih2) {
+    if (Tarih2.isEmpty()) {
+        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili > 0
+                            ? Kitaplik::Oturum().FirmaYili.CalismaYili
+                            : QDate::currentDate().year();
+        Tarih2 = TDateTime::fromQDate(QDate(yil, 12, 31));
+    }
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(UrunListesiSorgusu().join(u' '));
+    q.ParamByName(QStringLiteral("pTarih2"))->SetAsDateTime(Tarih2);
+    q.ParamByName(QStringLiteral("pTabloKodu1"))->SetAsInteger(tkstok);
+    q.ParamByName(QStringLiteral("pSilindi"))->SetAsInteger(ikSilindi);
+    q.ExecQuery();
+    std::vector<TUrunSatiri> r;
+    auto deger = [&q](const char* Ad) {
+        fb::Field* f = q.FieldByName(QString::fromLatin1(Ad));
+        return f->IsNull() ? Variant::null() : f->AsVariant();
+    };
+    auto metin = [&q](const char* Ad) {
+        return q.FieldByName(QString::fromLatin1(Ad))->AsString().trimmed();
+    };
+    while (!q.Eof()) {
+        TUrunSatiri s;
+        s.StokKodu = metin("STOK_KODU");
+        s.Barkod = metin("BARKOD");
+        s.StokAdi = metin("STOK_ADI");
+        s.Birim = metin("BIRIM");
+        s.GrupKodu = metin("GRUP_KODU");
+        s.KdvDahil = metin("KDV_DAHIL");
+        s.Departman = deger("DEPARTMAN");
+        s.FiyatGuncelleme = deger("FIYAT_GUNCELLEME");
+        s.Fiyat = deger("TL_PAR_SATIS_FIYATI");
+        s.KalanMiktar = deger("KALAN_MIKTAR");
+        s.AlisKdv = deger("ALISKDVORAN");
+        s.SatisKdv = deger("SATISKDVORAN");
+        r.push_back(s);
+        q.Next();
+    }
+    q.Close();
+    tr.Commit();
+    return r;
 }
 
 bool UrunleriGonder(TYazarKasaIletisim& Baglanti, const QString& YazarKasaKodu,

@@ -3,6 +3,7 @@
 // sending the stock cards as products, the virtual register's till and the memory it shows.
 #include "modules/registers/YazarKasaBaglantisi.h"
 #include "platform/types/DateTime.h"
+#include "platform/types/Variant.h"
 
 #include <QStringList>
 #include <vector>
@@ -19,6 +20,14 @@ YazarKasalar::TYazarKasaIletisim& Baglanti();
 // The upload list: every stock card with its remaining quantity up to the date (the stock rows of
 // documents that are not deleted), by kind and name.
 QStringList UrunListesiSorgusu();
+
+// One stock card of the upload list.
+struct TUrunSatiri {
+    QString StokKodu, Barkod, StokAdi, Birim, GrupKodu, KdvDahil;
+    Variant Departman, FiyatGuncelleme, Fiyat, KalanMiktar, AlisKdv, SatisKdv;
+};
+// The upload list up to the date (none: 31 December of the working year).
+std::vector<TUrunSatiri> UrunListesi(fb::Database& Db, TDateTime Tarih2);
 
 struct TGonderilecekUrun {
     QString Barkod, UrunAdi;

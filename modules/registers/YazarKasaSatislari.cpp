@@ -2,12 +2,14 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/Numaralama.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
+#include <QHash>
 #include <cmath>
 
 using namespace OrtakIslemler;
@@ -91,14 +93,14 @@ std::vector<TStokFiyati> StokFiyatlari(fb::Database& Db) {
 TSatisHazirligi SatirlariHazirla(const YazarKasalar::TPLUListesi& Satislar,
                                  const std::vector<TStokFiyati>& Stoklar, const QString& YazarKasaAdi) {
     TSatisHazirligi h;
+    // The first card of each barcode, in the order the cards were read.
+    QHash<QString, const TStokFiyati*> kartlar;
+    kartlar.reserve(qsizetype(Stoklar.size()));
+    for (const auto& s : Stoklar)
+        if (!kartlar.contains(s.Barkod)) kartlar.insert(s.Barkod, &s);
     for (const auto& p : Satislar) {
         if (p.SatisMiktari <= Currency()) continue;
-        const TStokFiyati* kart = nullptr;
-        for (const auto& s : Stoklar)
-            if (s.Barkod == p.Barkod) {
-                kart = &s;
-                break;
-            }
+        const TStokFiyati* kart = kartlar.value(p.Barkod, nullptr);
         if (!kart) {
             if (!h.EslesmeyenBarkodlar.contains(p.Barkod)) h.EslesmeyenBarkodlar << p.Barkod;
             continue;
@@ -152,6 +154,7 @@ TSatisSonucu SatislariAl(TBelgeZinciri& Zincir, fb::Database& Db, YazarKasalar::
         kdv += s.KdvTutari;
     }
     if (genel <= Currency()) {
+        r.Bos = true;
         r.Hata = QStringLiteral("Boş Kayıt Yapılamaz: yazar kasada stok kartı olan satış yok.");
         return r;
     }
@@ -211,6 +214,59 @@ TSatisSonucu SatislariAl(TBelgeZinciri& Zincir, fb::Database& Db, YazarKasalar::
     r.Sifirlandi = Baglanti.SatisBilgileriniSifirla();
     if (!r.Sifirlandi) r.Hata = QStringLiteral("Yazar Kasa ile iletişim kurulamadı.");
     return r;
+}
+
+TKayitliSatisBelgesi BelgeOku(fb::Database& Db, int IslemID) {
+    TKayitliSatisBelgesi b;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(
+        QStringLiteral("SELECT BELGE_NO, TARIH FROM ISLEMLISTE WHERE ISLEM_ID = :ID AND ISLEM_KODU = :KOD"));
+    q.ParamByName(QStringLiteral("ID"))->SetAsInteger(IslemID);
+    q.ParamByName(QStringLiteral("KOD"))->SetAsInteger(ikYazarKasaSatis);
+    q.ExecQuery();
+    if (!q.Eof()) {
+        b.Var = true;
+        b.BelgeNo = q.Fields(0)->AsString();
+        b.Tarih = q.Fields(1)->AsDateTime();
+    }
+    q.Close();
+    if (b.Var) {
+        q.SetSQL(QStringLiteral(
+            "SELECT I.STOK_KOD, I.STOK_EK_ACIKLAMA, I.CIKAN_MIKTAR, I.BIRIM_FIYAT, I.KDV_ORAN, I.ALACAK, "
+            "I.KDV_TUTAR, I.GENEL_TOPLAM, S.STOK_ADI, S.BIRIM, S.BARKOD FROM ISLEMLER I LEFT JOIN STOK S ON "
+            "S.STOK_KODU = I.STOK_KOD WHERE I.ISLEM_ID = :ID AND I.TABLO_KODU = :TABLO AND I.ISLEM_KODU = "
+            ":KOD ORDER BY I.ID"));
+        q.ParamByName(QStringLiteral("ID"))->SetAsInteger(IslemID);
+        q.ParamByName(QStringLiteral("TABLO"))->SetAsInteger(tkstok);
+        q.ParamByName(QStringLiteral("KOD"))->SetAsInteger(ikYazarKasaSatis);
+        q.ExecQuery();
+        while (!q.Eof()) {
+            TSatisSatiri s;
+            s.StokKodu = q.Fields(0)->AsString();
+            s.EkAciklama = q.Fields(1)->AsString();
+            s.Miktar = q.Fields(2)->AsDouble();
+            s.BirimFiyat = q.Fields(3)->AsDouble();
+            s.KdvOrani = Currency::fromDouble(q.Fields(4)->AsDouble());
+            s.AraToplam = Currency::fromDouble(q.Fields(5)->AsDouble());
+            s.KdvTutari = Currency::fromDouble(q.Fields(6)->AsDouble());
+            s.GenelToplam = Currency::fromDouble(q.Fields(7)->AsDouble());
+            s.StokAdi = q.Fields(8)->AsString();
+            s.Birim = q.Fields(9)->AsString();
+            s.Barkod = q.Fields(10)->AsString();
+            b.Satirlar.push_back(s);
+            q.Next();
+        }
+        q.Close();
+    }
+    tr.Commit();
+    return b;
+}
+
+QString YeniBelgeNo(fb::Database& Db) {
+    return OrtakIslemler::BelgeNoUretMetin(Db, ikYazarKasaSatis, 1);
 }
 
 } // namespace YazarKasaSatislari

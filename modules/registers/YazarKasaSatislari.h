@@ -52,8 +52,9 @@ struct TSatisBelgesi {
 
 struct TSatisSonucu {
     bool Basarili = false;
-    QString Hata;    // why nothing was posted, or why the register was not cleared
-    int IslemID = 0; // the stored document
+    bool Bos = false; // nothing sold had a stock card: no document
+    QString Hata;     // why nothing was posted, or why the register was not cleared
+    int IslemID = 0;  // the stored document
     bool Sifirlandi = false;
     QStringList EslesmeyenBarkodlar;
 };
@@ -63,5 +64,17 @@ struct TSatisSonucu {
 TSatisSonucu SatislariAl(OrtakIslemler::TBelgeZinciri& Zincir, fb::Database& Db,
                          YazarKasalar::TYazarKasaIletisim& Baglanti, const TSatisBelgesi& Belge,
                          const std::function<bool()>& SifirlamaOnayi);
+
+// A stored sales document as the fetch screen shows it: its number, date and stock lines (each
+// with its card's name, unit and barcode when the card still exists).
+struct TKayitliSatisBelgesi {
+    bool Var = false;
+    QString BelgeNo;
+    TDateTime Tarih;
+    std::vector<TSatisSatiri> Satirlar;
+};
+TKayitliSatisBelgesi BelgeOku(fb::Database& Db, int IslemID);
+// The number the next sales document of the registers is proposed with.
+QString YeniBelgeNo(fb::Database& Db);
 
 } // namespace YazarKasaSatislari

@@ -11,6 +11,41 @@ QStringList ListeSorgusu() {
     return {QStringLiteral("SELECT * FROM YAZARKASA ORDER BY KOD")};
 }
 
+std::vector<Kitaplik::TYazarKasaKaydi> YazarKasalar(fb::Database& Db) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(ListeSorgusu().join(u' '));
+    q.ExecQuery();
+    std::vector<Kitaplik::TYazarKasaKaydi> r;
+    auto metin = [&q](const char* Ad) {
+        return q.FieldByName(QString::fromLatin1(Ad))->AsString().trimmed();
+    };
+    auto sayi = [&q](const char* Ad) { return q.FieldByName(QString::fromLatin1(Ad))->AsInteger(); };
+    while (!q.Eof()) {
+        Kitaplik::TYazarKasaKaydi k;
+        k.ID = sayi("ID");
+        k.KOD = metin("KOD");
+        k.ADI = metin("ADI");
+        k.MODEL = sayi("MODEL");
+        k.ILETISIM_PORTU = metin("ILETISIM_PORTU");
+        k.ILETISIM_HIZI = sayi("ILETISIM_HIZI");
+        k.PAKET_BEKLEME_SURESI = sayi("PAKET_BEKLEME_SURESI");
+        k.GONDERME_KOMUT = metin("GONDERME_KOMUT");
+        k.ALMA_KOMUT = metin("ALMA_KOMUT");
+        k.ILETISIM_DOSYA_ADI = metin("ILETISIM_DOSYA_ADI");
+        k.KASA_KOD = metin("KASA_KOD");
+        k.STOP_BIT = sayi("STOP_BIT");
+        k.DATA_BIT = sayi("DATA_BIT");
+        r.push_back(k);
+        q.Next();
+    }
+    q.Close();
+    tr.Commit();
+    return r;
+}
+
 void YazarKasaSil(fb::Database& Db, int ID) {
     fb::Transaction tr(&Db);
     tr.StartTransaction();

@@ -82,6 +82,13 @@ TcxCustomEdit* EditorYap(const TAlanTanimi& t, const VeriTasarimi::TFirebirdFiel
         e->Properties()->MaxLength = uzunluk;
         return e;
     }
+    case aeListe: {
+        auto* e = new TvxComboBox(Sahip);
+        if (buyuk) e->Properties()->KarakterTipi = ktBuyuk;
+        if (uzunluk > 0) e->Properties()->MaxLength = uzunluk;
+        e->Properties()->Items = Metin(t.Secenekler).split(u';', Qt::SkipEmptyParts);
+        return e;
+    }
     case aeButon: {
         auto* e = new TvxButtonEdit(Sahip);
         if (buyuk) e->KarakterTipi = ktBuyuk;

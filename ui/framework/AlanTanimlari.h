@@ -34,6 +34,7 @@ enum TAlanEditorTuru : uint8_t {
     aeOnay,    // a check box
     aeMaske,   // a line of text through a mask editor (the mask set by the screen or the main window)
     aeButon,   // a line of text with a button on its right (what the button does is the screen's)
+    aeListe,   // a line of text with a list of suggested values to pick from (Secenekler: "A;B;C")
 };
 
 enum TAlanBayragi : unsigned {
@@ -52,7 +53,7 @@ struct TAlanTanimi {
     const char16_t* Baslik = nullptr;     // caption; none: the design's label, else the column name
     unsigned Bayraklar = 0;               // TAlanBayragi values
     const char16_t* Secenekler = nullptr; // aeSecim: "1=Erkek;2=Kadın" (value=text; the first is
-                                          // the default when the design gives none)
+                                          // the default when the design gives none); aeListe: "A;B"
     const char16_t* Bicim = nullptr;      // display format of dates and money
     int Uzunluk = 0;                      // at most this many characters; 0: the design's length
     const char* EditorAdi = nullptr;      // the editor's name; none: the prefix and the column

@@ -22,7 +22,7 @@ constexpr TAlanTanimi kAlanlar[] = {
     {.Alan = "KOD", .Baslik = u"Yazar Kasa Kodu :", .Bayraklar = abZorunlu | abBuyukHarf | abBenzersiz, .EditorAdi = "aKodu"},
     {.Alan = "ADI", .Baslik = u"Yazar Kasa Adı :", .Bayraklar = abZorunlu, .EditorAdi = "aAdi"},
     {.Alan = "KASA_KOD", .Tur = aeButon, .Baslik = u"Kasa Hesabı :", .Bayraklar = abZorunlu | abBuyukHarf, .EditorAdi = "aKasaKodu"},
-    {.Alan = "ILETISIM_PORTU", .Baslik = u"İletişim Portu :", .Bayraklar = abZorunlu | abBuyukHarf, .EditorAdi = "aIletisimPortu"},
+    {.Alan = "ILETISIM_PORTU", .Tur = aeListe, .Baslik = u"İletişim Portu :", .Bayraklar = abZorunlu | abBuyukHarf, .Secenekler = u"COM1;COM2;COM3;COM4;COM5;COM6", .EditorAdi = "aIletisimPortu"},
     {.Alan = "MODEL", .Tur = aeSecim, .Baslik = u"Modeli :", .Bayraklar = abZorunlu, .Secenekler = u"0=BELVORAN Sanal Yazar Kasa;1=Hugin Alpha ER-425TX;2=Facit ER-495T", .EditorAdi = "aModeli"},
     {.Alan = "ILETISIM_HIZI", .Tur = aeTamSayi, .Grup = kDetay, .Baslik = u"İletişim Hızı (Baud Rate) :", .EditorAdi = "aIletisimHizi"},
     {.Alan = "PAKET_BEKLEME_SURESI", .Tur = aeTamSayi, .Grup = kDetay, .Baslik = u"Paket Bekleme Süresi (ms) :", .EditorAdi = "aPaketBeklemeSuresi"},

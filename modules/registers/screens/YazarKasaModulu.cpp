@@ -1,10 +1,42 @@
 #include "modules/registers/screens/YazarKasaModulu.h"
 
+#include "modules/registers/screens/Form_YazarKasa.h"
 #include "modules/registers/screens/Form_YazarKasaSanalSatis.h"
 #include "modules/registers/screens/Form_YazarKasaSifirlama.h"
+#include "modules/registers/screens/Frame_YazarKasaAl.h"
+#include "modules/registers/screens/Frame_YazarKasaGonder.h"
+#include "modules/registers/screens/Frame_YazarKasaListesi.h"
+#include "ui/framework/KodGirisi.h"
 #include "ui/framework/KomutIsleyicileri.h"
+#include "ui/framework/ModulKaydi.h"
+
+namespace {
+
+using namespace ModulKaydi;
+
+// clang-format off
+constexpr TRibbonKomutTanimi kKomutlar[] = {
+    {"ActPerakende_KasaTanim", u"Yazar Kasa &Tanımları", u"", u"Perakende", "TYazarKasa_Listesi", "10001", ktEkran},
+    {"ActPerakende_YKasaGonder", u"Yazar Kasa Ürün &Gönder", u"", u"Perakende", "TYazarKasa_Gonder", "10002", ktEkran},
+    {"ActPerakende_YazarKasaAl", u"Yazar Kasadan Satışları &Al", u"", u"Perakende", "TYazarKasa_Al", "10003", ktEkran},
+};
+// clang-format on
+
+} // namespace
 
 void YazarKasaModulunuKaydet() {
+    ModulKaydi::KomutlariEkle(kKomutlar);
+    // The register list, the product upload and the sales fetch, in the work area.
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TYazarKasa_Listesi>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TYazarKasa_Gonder>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TYazarKasa_Al>());
+    // Every register code field picks from the register picker.
+    KodGirisi::SecimListesiAyarla(KodGirisi::slYazarKasa, [](const KodGirisi::TSecimIstegi&, QString& Kod) {
+        TYazarKasa_Listesi_Hizli_Sanal* l = YazarKasa_Listesi_Hizli_SanalOrnegi();
+        if (!l->Execute()) return false;
+        Kod = l->SecilenKod;
+        return !Kod.isEmpty();
+    });
     // The virtual register's till, on the ribbon's "Yazar Kasa Sanal Satış" button.
     KomutIsleyicileri::KomutIsleyicisiEkle(
         QStringLiteral("dxBarButton131"),

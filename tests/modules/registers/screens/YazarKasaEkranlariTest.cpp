@@ -3,7 +3,9 @@
 #include "modules/registers/screens/Form_YazarKasa.h"
 #include "modules/registers/screens/Form_YazarKasaSanalSatis.h"
 #include "modules/registers/screens/Form_YazarKasaSifirlama.h"
+#include "modules/registers/screens/Frame_YazarKasaListesi.h"
 #include "platform/ui/EditBase.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 
@@ -72,6 +74,39 @@ TEST_F(YazarKasaEkranlari, ChoosingADeviceSetsItsConnectionDefaults) {
     EXPECT_FALSE(Editor("GONDERME_KOMUT")->isEnabled());
     Kart->KomutCalistir(kkKayit);
     EXPECT_EQ(Say(QStringLiteral("YAZARKASA"), QStringLiteral("MODEL = 2 AND ILETISIM_HIZI = 9600")), 1);
+}
+
+TEST_F(YazarKasaEkranlari, ThePortIsPickedFromTheListOrTypedBeyondIt) {
+    Kart->KaydiYukle(-1);
+    auto* port = qobject_cast<TcxComboBox*>(Editor("ILETISIM_PORTU"));
+    ASSERT_TRUE(port);
+    EXPECT_EQ(port->Properties()->Items, QStringList({"COM1", "COM2", "COM3", "COM4", "COM5", "COM6"}));
+    Doldur("YK3");
+    port->SetEditValue(Variant(QStringLiteral("COM10")));
+    Kart->KomutCalistir(kkKayit);
+    EXPECT_EQ(Say(QStringLiteral("YAZARKASA"), QStringLiteral("ILETISIM_PORTU = 'COM10'")), 1);
+    EXPECT_EQ(YazarKasalar::PortNumarasi(QStringLiteral("COM10")), 10);
+}
+
+TEST_F(YazarKasaEkranlari, TheWorkAreaListShowsTheRegistersAndDeletesAfterTheQuestion) {
+    Calistir(QStringLiteral("INSERT INTO YAZARKASA (KOD, ADI, MODEL) VALUES ('A', 'Sanal', 0)"));
+    Calistir(QStringLiteral("INSERT INTO YAZARKASA (KOD, ADI, MODEL) VALUES ('B', 'Hugin', 1)"));
+    TYazarKasa_Listesi l;
+    l.Hazirla();
+    ASSERT_EQ(l.Grid()->RecordCount(), 2);
+    TcxGridColumn* model = l.Grid()->ColumnByName(QStringLiteral("grYazarKasaMODEL"));
+    ASSERT_TRUE(model);
+    EXPECT_EQ(l.Grid()->DisplayText(1, model->Index()), QStringLiteral("Hugin Alpha ER-425TX"));
+    l.Grid()->SetFocusedRecordIndex(1);
+    Mesaj().Cevaplar.push_back(Kitaplik::dgHayir);
+    l.Sil();
+    EXPECT_EQ(Say(QStringLiteral("YAZARKASA")), 2);
+    ASSERT_FALSE(Mesaj().Mesajlar.isEmpty());
+    EXPECT_TRUE(Mesaj().Mesajlar.last().contains(QStringLiteral("B - Hugin")));
+    l.Grid()->SetFocusedRecordIndex(1);
+    l.Sil();
+    EXPECT_EQ(Say(QStringLiteral("YAZARKASA")), 1);
+    EXPECT_EQ(l.Grid()->RecordCount(), 1);
 }
 
 TEST_F(YazarKasaEkranlari, TheListNamesModelsAndShowsAnUnknownOneAsItsNumber) {

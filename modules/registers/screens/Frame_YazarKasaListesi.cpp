@@ -1,0 +1,140 @@
+#include "modules/registers/screens/Frame_YazarKasaListesi.h"
+
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "modules/registers/YazarKasaBaglantisi.h"
+#include "modules/registers/YazarKasaTanimlari.h"
+#include "modules/registers/screens/Form_YazarKasa.h"
+#include "platform/ui/GridTableView.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+fb::Database* Vt() {
+    return Kitaplik::Oturum().FirmaVeritabani;
+}
+
+struct TSutun {
+    const char* Alan;
+    const char16_t* Baslik;
+    const char* Tur;
+    bool Gorunur;
+};
+// clang-format off
+constexpr TSutun kSutunlar[] = {
+    {"ID", u"ID", "Integer", false},
+    {"KOD", u"Yazar Kasa Kodu", "String", true},
+    {"ADI", u"Yazar Kasa Adı", "String", true},
+    {"MODEL", u"Yazar Kasa Modeli", "Integer", true},
+    {"ILETISIM_PORTU", u"İletişim Portu", "String", false},
+    {"ILETISIM_HIZI", u"İletişim Hızı", "Integer", false},
+    {"PAKET_BEKLEME_SURESI", u"Paket Bekleme Süresi", "Integer", false},
+    {"GONDERME_KOMUT", u"Gönderme Komutu", "String", false},
+    {"ALMA_KOMUT", u"Alma Komutu", "String", false},
+    {"ILETISIM_DOSYA_ADI", u"İletişim Dosya Adı", "String", false},
+};
+// clang-format on
+
+} // namespace
+
+TYazarKasa_Listesi::TYazarKasa_Listesi(QWidget* parent) : TOlcekliFrame(parent) {
+    setObjectName(QStringLiteral("YazarKasa_Listesi"));
+    FrameKontrol1 = new TFrameKontrol(this);
+    FrameKontrol1->Baslik = QStringLiteral("YAZAR KASA LİSTESİ");
+    FrameKontrol1->RaporAdi = QStringLiteral("Yazar Kasa Listesi");
+    FrameKontrol1->Komutlar = TFrameKomutlari{fkHazirla, fkSil, fkEkle, fkDuzenle};
+    auto* d = new QVBoxLayout(this);
+    fGrid = new TcxGridTableView(this);
+    fGrid->setObjectName(QStringLiteral("grYazarKasa"));
+    fGrid->SetEditing(false);
+    fGrid->SetShowFilterRow(true);
+    fGrid->SetFilterRowInfoText(QStringLiteral("Arama Yapmak İçin Tıklayanız"));
+    d->addWidget(fGrid, 1);
+    for (const TSutun& s : kSutunlar) {
+        TcxGridColumn* c = fGrid->CreateColumn(QStringLiteral("grYazarKasa") + QLatin1String(s.Alan));
+        c->SetCaption(QString::fromUtf16(s.Baslik));
+        c->SetValueType(QLatin1String(s.Tur));
+        c->SetVisible(s.Gorunur);
+        c->SetReadOnly(true);
+        fDigerleri << c;
+    }
+    fID = fDigerleri[0];
+    fKod = fDigerleri[1];
+    fAd = fDigerleri[2];
+    fModel = fDigerleri[3];
+    fKod->SetWidth(120);
+    fAd->SetWidth(240);
+    fModel->SetWidth(200);
+    fModel->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
+        bool ok = false;
+        const int m = Metin.trimmed().toInt(&ok);
+        if (ok) Metin = YazarKasalar::ModelAdi(m);
+    };
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    FrameKontrol1->OnKomutEkle = [this](QObject*) { Ekle(); };
+    FrameKontrol1->OnKomutDuzenle = [this](QObject*) { Duzenle(); };
+    FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
+    fGrid->OnDblClick = [this](TcxGridTableView*) { Duzenle(); };
+    FrameKontrol1->AktifKontrol = fGrid;
+}
+
+QString TYazarKasa_Listesi::Odak(TcxGridColumn* Sutun) const {
+    const int r = fGrid->FocusedRecordIndex();
+    return r < 0 ? QString() : fGrid->Value(r, Sutun->Index()).toString().trimmed();
+}
+
+void TYazarKasa_Listesi::Hazirla() {
+    if (!Vt()) return;
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Liste Hazırlanıyor"), false);
+    const int odak = Odak(fID).toInt();
+    fGrid->BeginUpdate();
+    fGrid->SetRecordCount(0);
+    int yeniOdak = -1;
+    for (const Kitaplik::TYazarKasaKaydi& k : YazarKasaTanimlari::YazarKasalar(*Vt())) {
+        const int r = fGrid->AppendRecord();
+        const Variant degerler[] = {Variant(k.ID),
+                                    Variant(k.KOD),
+                                    Variant(k.ADI),
+                                    Variant(k.MODEL),
+                                    Variant(k.ILETISIM_PORTU),
+                                    Variant(k.ILETISIM_HIZI),
+                                    Variant(k.PAKET_BEKLEME_SURESI),
+                                    Variant(k.GONDERME_KOMUT),
+                                    Variant(k.ALMA_KOMUT),
+                                    Variant(k.ILETISIM_DOSYA_ADI)};
+        for (int i = 0; i < int(std::size(degerler)); ++i)
+            fGrid->SetValue(r, fDigerleri[i]->Index(), degerler[i]);
+        if (k.ID == odak) yeniOdak = r;
+    }
+    fGrid->EndUpdate();
+    if (yeniOdak >= 0) fGrid->SetFocusedRecordIndex(yeniOdak);
+    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+}
+
+void TYazarKasa_Listesi::Ekle() {
+    TYazarKasa_Detay_Sanal* kart = YazarKasa_Detay_SanalOrnegi();
+    kart->setWindowTitle(QStringLiteral("YENİ YAZAR KASA TANIMLANIYOR"));
+    if (kart->Ac(-1)) Hazirla();
+    fGrid->setFocus();
+}
+
+void TYazarKasa_Listesi::Duzenle() {
+    const int id = Odak(fID).toInt();
+    if (id <= 0) return;
+    TYazarKasa_Detay_Sanal* kart = YazarKasa_Detay_SanalOrnegi();
+    kart->setWindowTitle(Odak(fAd) + QStringLiteral(" YAZAR KASA DETAYLARI"));
+    if (kart->Ac(id)) Hazirla();
+    fGrid->setFocus();
+}
+
+void TYazarKasa_Listesi::Sil() {
+    const int id = Odak(fID).toInt();
+    if (id <= 0 || !Vt()) return;
+    if (!Kitaplik::Sor(Odak(fKod) + QStringLiteral(" - ") + Odak(fAd) +
+                           QStringLiteral(" \rYazar Kasa silinecektir. Onaylıyormusunuz ?"),
+                       QStringLiteral("SİL")))
+        return;
+    YazarKasaTanimlari::YazarKasaSil(*Vt(), id);
+    Hazirla();
+}
