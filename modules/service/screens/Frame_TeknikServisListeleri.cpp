@@ -249,6 +249,7 @@ TTeknikServisListeTabani::TTeknikServisListeTabani(ts::TListeTuru Tur, const QSt
     } else {
         aAlinan = TarihAraligiEkle(QStringLiteral("Tarih Aralığı"), tadTumKayitlar);
     }
+    OzelKodSutunlariniAyarla();
     Sorgu = [this] {
         const ts::TListeSorgusu s = ts::ListeSorgusu(fTur, Filtre());
         BelgeListeleri::TListeSorgusu r;
@@ -301,6 +302,17 @@ TTeknikServisListeTabani::TTeknikServisListeTabani(ts::TListeTuru Tur, const QSt
         }
         return d;
     };
+}
+
+void TTeknikServisListeTabani::OzelKodSutunlariniAyarla() {
+    for (int i = 1; i <= 4; ++i) {
+        TcxGridColumn* c = Grid()->ColumnByName(QStringLiteral("grListeOZEL_KOD%1").arg(i));
+        if (!c) continue;
+        Variant v;
+        if (ProgramAyarlari::AyarKaynagi()) AyarDegeriOku(uint8_t(i), v);
+        const QString ad = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
+        c->SetCaption(ad.isEmpty() ? QStringLiteral("İşlem Özel Kod (%1)").arg(i) : ad);
+    }
 }
 
 ts::TListeFiltresi TTeknikServisListeTabani::Filtre() const {

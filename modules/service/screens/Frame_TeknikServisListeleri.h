@@ -16,6 +16,8 @@ public:
     // The member's form on a new record, or on the focused row (nothing without one).
     void Ekle();
     void Duzenle();
+    // The special-code columns captioned from settings 1 to 4 ("İşlem Özel Kod (n)" when not named).
+    void OzelKodSutunlariniAyarla() override;
 
     MurvaExpress::TvxTarihAraligi *aAlinan = nullptr, *aIkinci = nullptr, *aTeslimEdilen = nullptr;
 
