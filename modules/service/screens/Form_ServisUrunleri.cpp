@@ -51,6 +51,13 @@ template <class E> E* Yeni(const char* Ad) {
     return e;
 }
 
+// A text editor that takes no more than its column holds.
+TcxTextEdit* Metin(const char* Ad, int Uzunluk) {
+    auto* e = Yeni<TcxTextEdit>(Ad);
+    e->Properties()->MaxLength = Uzunluk;
+    return e;
+}
+
 } // namespace
 
 // ---- the card --------------------------------------------------------------------------------
@@ -63,10 +70,10 @@ TTeknikServis_Urun_Detay_Sanal::TTeknikServis_Urun_Detay_Sanal(QWidget* parent)
     auto* kod = Yeni<TcxTextEdit>("aKodu");
     kod->SetReadOnly(true);
     Ekle(g, QStringLiteral("aKodu"), QStringLiteral("Ürün Kodu :"), kod);
-    Ekle(g, QStringLiteral("aUrunAdi"), QStringLiteral("Ürün Adı :"), Yeni<TcxTextEdit>("aUrunAdi"));
-    Ekle(g, QStringLiteral("aMarkasi"), QStringLiteral("Markası :"), Yeni<TcxTextEdit>("aMarkasi"));
-    Ekle(g, QStringLiteral("aModeli"), QStringLiteral("Modeli :"), Yeni<TcxTextEdit>("aModeli"));
-    Ekle(g, QStringLiteral("aSeriNo"), QStringLiteral("Seri No :"), Yeni<TcxTextEdit>("aSeriNo"));
+    Ekle(g, QStringLiteral("aUrunAdi"), QStringLiteral("Ürün Adı :"), Metin("aUrunAdi", 50));
+    Ekle(g, QStringLiteral("aMarkasi"), QStringLiteral("Markası :"), Metin("aMarkasi", 50));
+    Ekle(g, QStringLiteral("aModeli"), QStringLiteral("Modeli :"), Metin("aModeli", 50));
+    Ekle(g, QStringLiteral("aSeriNo"), QStringLiteral("Seri No :"), Metin("aSeriNo", 80));
     g = Grup(QStringLiteral("DİĞER BİLGİLER"));
     auto* grup = Yeni<KodGirisi::TvxKodEdit>("aUrunGrubu");
     grup->OnExit = [](KodGirisi::TvxKodEdit* e) {
@@ -76,11 +83,10 @@ TTeknikServis_Urun_Detay_Sanal::TTeknikServis_Urun_Detay_Sanal(QWidget* parent)
         KodGirisi::GrupKoduListedenSec(grup, nullptr, gtTsUrunGrubu, Kitaplik::TGrupKaydi());
     };
     Ekle(g, QStringLiteral("aUrunGrubu"), QStringLiteral("Ürün Grubu :"), grup);
-    Ekle(g, QStringLiteral("aAciklama"), QStringLiteral("Açıklama :"), Yeni<TcxTextEdit>("aAciklama"));
+    Ekle(g, QStringLiteral("aAciklama"), QStringLiteral("Açıklama :"), Metin("aAciklama", 100));
     Ekle(g, QStringLiteral("aAksesuar_GY"), QStringLiteral("Aksesuar :"), Yeni<TcxMemo>("aAksesuar_GY"));
     g = Grup(QStringLiteral("SATIN ALMA BİLGİLERİ"));
-    Ekle(g, QStringLiteral("aAlinanYer"), QStringLiteral("Satın Alınan Yer :"),
-         Yeni<TcxTextEdit>("aAlinanYer"));
+    Ekle(g, QStringLiteral("aAlinanYer"), QStringLiteral("Satın Alınan Yer :"), Metin("aAlinanYer", 50));
     Ekle(g, QStringLiteral("aAlisTarihi"), QStringLiteral("Satın Alma Tarihi :"),
          Yeni<TcxDateEdit>("aAlisTarihi"));
     Ekle(g, QStringLiteral("aGarantiBaslangici"), QStringLiteral("Garanti Başlangıç Tarihi :"),

@@ -99,6 +99,7 @@ TTeknikServisCagriTabani::TTeknikServisCagriTabani(ts::TServisTuru Tur, QWidget*
     aBelgeNo->SetReadOnly(true);
     aTarih = Editor<TcxDateEdit>(this, "aTarih");
     aKabulSaati = Editor<TcxTextEdit>(this, "aKabulSaati");
+    aKabulSaati->Properties()->MaxLength = 5;
     aAciklama = Editor<TcxTextEdit>(this, "aAciklama");
     aAciklama->Properties()->MaxLength = 80;
     aNetUcret = Editor<TcxCurrencyEdit>(this, "aNetUcret");
@@ -113,6 +114,7 @@ TTeknikServisCagriTabani::TTeknikServisCagriTabani(ts::TServisTuru Tur, QWidget*
         f = grup(sol, QStringLiteral("PLANLANLAMA"));
         aTeslimEdilecekTarih = Editor<TcxDateEdit>(this, "aTeslimEdilecekTarih");
         aTeslimEdilecekSaat = Editor<TcxTextEdit>(this, "aTeslimEdilecekSaat");
+        aTeslimEdilecekSaat->Properties()->MaxLength = 5;
         f->addRow(QStringLiteral("Tarih "), Yanyana(aTeslimEdilecekTarih, aTeslimEdilecekSaat));
         f->addRow(QStringLiteral("Gidecek Kişi"), Yanyana(aTeknisyen, aTeknisyenAdi));
     } else {
@@ -128,6 +130,7 @@ TTeknikServisCagriTabani::TTeknikServisCagriTabani(ts::TServisTuru Tur, QWidget*
         f = grup(sag, QStringLiteral("TALEP KAPATMA"));
         aTeslimTarihi = Editor<TcxDateEdit>(this, "aTeslimTarihi");
         aTeslimSaati = Editor<TcxTextEdit>(this, "aTeslimSaati");
+        aTeslimSaati->Properties()->MaxLength = 5;
         aTeslimAlan = Editor<TcxTextEdit>(this, "aTeslimAlan");
         aTeslimAlan->Properties()->MaxLength = 30;
         aTeslimNotlari_GY = Editor<TcxMemo>(this, "aTeslimNotlari_GY");

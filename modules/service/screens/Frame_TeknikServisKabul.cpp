@@ -222,6 +222,12 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     aUrunAksesuarlari = Editor<TcxTextEdit>(fis, "aUrunAksesuarlari");
     aUrunAciklamalar = Editor<TcxTextEdit>(fis, "aUrunAciklamalar");
     aUrunAciklamalar->Properties()->MaxLength = 100;
+    // The editors take no more than their columns hold.
+    aUrunSeriNo->Properties()->MaxLength = 80;
+    for (TcxComboBox* c : {aUrunAdi, aUrunMarkasi, aUrunModeli})
+        c->Properties()->MaxLength = 50;
+    for (TcxTextEdit* t : {aKabulSaati, aTeslimEdilecekSaat})
+        t->Properties()->MaxLength = 5;
     aUrunKodu = KodEditoru(fis, "aUrunKodu");
     aServisYeri = KodEditoru(fis, "aServisYeri");
     aServisYeriAdi = Etiket(fis, "aServisYeriAdi");
@@ -369,6 +375,7 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     aTeslimNotlari_GY = Editor<TcxMemo>(TeslimatSayfasi, "aTeslimNotlari_GY");
     aTeslimTarihi = Editor<TcxDateEdit>(TeslimatSayfasi, "aTeslimTarihi");
     aTeslimSaati = Editor<TcxTextEdit>(TeslimatSayfasi, "aTeslimSaati");
+    aTeslimSaati->Properties()->MaxLength = 5;
     aTeslimSekli = Liste(TeslimatSayfasi, "aTeslimSekli", ts::TeslimSekilleri(), true);
     aTeslimAlan = Editor<TcxTextEdit>(TeslimatSayfasi, "aTeslimAlan");
     aTeslimAlan->Properties()->MaxLength = 30;

@@ -200,6 +200,8 @@ TTeknikServisListeTabani::TTeknikServisListeTabani(ts::TListeTuru Tur, const QSt
     FrameKontrol1->Komutlar = TFrameKomutlari{fkHazirla, fkYazdir, fkBul, fkEkle};
     if (Tur != ts::ltTumCagrilar && Tur != ts::ltUzakYardimlar) FrameKontrol1->Komutlar.include(fkDuzenle);
     FrameKontrol1->OnKomutEkle = [this](QObject*) { Ekle(); };
+    Dugme(QStringLiteral("btnEkle"), QStringLiteral("&Ekle"), [this] { Ekle(); });
+    Dugme(QStringLiteral("btnDuzenle"), QStringLiteral("&Düzelt"), [this] { Duzenle(); });
     FrameKontrol1->OnKomutDuzenle = [this](QObject*) { Duzenle(); };
 
     std::vector<TListeSutunu> sutunlar;

@@ -241,6 +241,10 @@ TEST_F(TeknikServisEkranlari, CagriFormuBulunamayanKaydaUyarirKaydedilmeyeniYazd
     auto* bekleyen = Goster<TTeknikServisBekleyenCagrilar>();
     ASSERT_TRUE(bekleyen->ListeyiHazirla());
     EXPECT_EQ(bekleyen->Grid()->RecordCount(), 1);
+    if (qEnvironmentVariableIsSet("KV_EKRAN_RESMI")) {
+        c->grab().save(qEnvironmentVariable("KV_EKRAN_RESMI") + QStringLiteral(".cagri.png"));
+        bekleyen->grab().save(qEnvironmentVariable("KV_EKRAN_RESMI") + QStringLiteral(".liste.png"));
+    }
 }
 
 TEST_F(TeknikServisEkranlari, UrunKartiIlkKoduAlirVeKaydedilir) {
