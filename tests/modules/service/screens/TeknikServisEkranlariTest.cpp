@@ -2,6 +2,7 @@
 // shipped design (its price procedure included).
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
+#include "modules/service/ServisUrunleri.h"
 #include "modules/service/TeknikServis.h"
 #include "modules/service/screens/Form_ServisUrunleri.h"
 #include "modules/service/screens/Frame_TeknikServisCagri.h"
@@ -195,6 +196,44 @@ TEST_F(TeknikServisEkranlari, KabulIkiSatirlaKaydedilirHazirOlunceListeDegisirSi
     EXPECT_EQ(D(QStringLiteral("SELECT COUNT(*) FROM ISLEMLER WHERE ISLEM_KODU = 114")), u"0");
     EXPECT_EQ(f->KayitID(), -1);
     EXPECT_EQ(f->grFatura->RecordCount(), 0);
+}
+
+TEST_F(TeknikServisEkranlari, SeriNoVeUrunKoduKartiBulurYazilanUrunKartOlur) {
+    ServisUrunleri::TUrunKarti kart;
+    kart.URUN_KODU = QStringLiteral("0000001");
+    kart.URUN_ADI = QStringLiteral("Yazıcı");
+    kart.MARKA = QStringLiteral("Epson");
+    kart.SERI_NO = QStringLiteral("ABC-1");
+    ServisUrunleri::Kaydet(Db(), kart);
+    auto* f = Form<TTeknikServis_KabulFormu>();
+    const auto yaz = [](QWidget* w, const QString& Metin) {
+        QApplication::setActiveWindow(w->window());
+        w->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000));
+        for (QChar h : Metin)
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(h),
+                                Qt::NoModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    };
+    // A serial number a card has fills the product; one no card has keeps what was typed.
+    yaz(f->aUrunSeriNo, QStringLiteral("ABC-1"));
+    EXPECT_EQ(f->aUrunKodu->EditText(), u"0000001");
+    EXPECT_EQ(f->aUrunMarkasi->EditText(), u"Epson");
+    EXPECT_FALSE(f->aUrunKodu->isEnabled());
+    f->aUrunSeriNo->SetEditValue(Variant::null());
+    EXPECT_TRUE(f->aUrunKodu->isEnabled());
+
+    // Typed product fields without a code become the device's card when the record is saved.
+    f->Ac(-1);
+    f->aCariKodu_BH->SetEditValue(Variant(QStringLiteral("120 001")));
+    yaz(f->aUrunAdi, QStringLiteral("Dizüstü"));
+    yaz(f->aUrunSeriNo, QStringLiteral("XYZ-9"));
+    ASSERT_TRUE(f->Kaydet());
+    EXPECT_EQ(D(QStringLiteral(
+                  "SELECT URUN_KODU, CARI_KOD, URUN_ADI, SERI_NO FROM TS_URUN WHERE SERI_NO = 'XYZ-9'")),
+              u"0000002|120 001|Dizüstü|XYZ-9");
+    EXPECT_EQ(D(QStringLiteral("SELECT URUN_KODU FROM TS_SERVIS WHERE ID = %1").arg(f->KayitID())),
+              u"0000002");
 }
 
 TEST_F(TeknikServisEkranlari, TeslimEdildiDugmesiTeslimAlanlariniDoldurur) {
