@@ -115,50 +115,56 @@ QString Eksik(const TUrunKarti& k) {
     return {};
 }
 
-int Kaydet(fb::Database& Db, TUrunKarti& k) {
+int Kaydet(fb::Database& Db, fb::Transaction& Tr, TUrunKarti& k) {
     const bool yeni = k.ID < 1;
+    fb::Statement st(&Db, &Tr);
+    st.SetSQL(yeni ? QStringLiteral("INSERT INTO TS_URUN (CARI_KOD, URUN_KODU, URUN_GRUP, URUN_ADI, MARKA, "
+                                    "MODEL, SERI_NO, ACIKLAMA, AKSESUAR, ALIS_TARIHI, ALINAN_YER, "
+                                    "GARANTI_BASLANGIC, GARANTI_BITIS) VALUES (:CARI_KOD, :URUN_KODU, "
+                                    ":URUN_GRUP, :URUN_ADI, :MARKA, :MODEL, :SERI_NO, :ACIKLAMA, :AKSESUAR, "
+                                    ":ALIS_TARIHI, :ALINAN_YER, :GARANTI_BASLANGIC, :GARANTI_BITIS) "
+                                    "RETURNING ID")
+                   : QStringLiteral("UPDATE TS_URUN SET CARI_KOD = :CARI_KOD, URUN_KODU = :URUN_KODU, "
+                                    "URUN_GRUP = :URUN_GRUP, URUN_ADI = :URUN_ADI, MARKA = :MARKA, MODEL = "
+                                    ":MODEL, SERI_NO = :SERI_NO, ACIKLAMA = :ACIKLAMA, AKSESUAR = :AKSESUAR, "
+                                    "ALIS_TARIHI = :ALIS_TARIHI, ALINAN_YER = :ALINAN_YER, "
+                                    "GARANTI_BASLANGIC = :GARANTI_BASLANGIC, GARANTI_BITIS = "
+                                    ":GARANTI_BITIS WHERE ID = :ID RETURNING ID"));
+    const auto p = [&st](const char* Ad) { return st.ParamByName(QString::fromLatin1(Ad)); };
+    p("CARI_KOD")->SetAsString(k.CARI_KOD.trimmed().left(20));
+    p("URUN_KODU")->SetAsString(k.URUN_KODU.trimmed().left(20));
+    p("URUN_GRUP")->SetAsString(k.URUN_GRUP.trimmed().left(30));
+    p("URUN_ADI")->SetAsString(k.URUN_ADI.trimmed().left(50));
+    p("MARKA")->SetAsString(k.MARKA.trimmed().left(50));
+    p("MODEL")->SetAsString(k.MODEL.trimmed().left(50));
+    p("SERI_NO")->SetAsString(k.SERI_NO.trimmed().left(80));
+    p("ACIKLAMA")->SetAsString(k.ACIKLAMA.trimmed().left(100));
+    p("AKSESUAR")->SetAsString(k.AKSESUAR);
+    Zamanla(p("ALIS_TARIHI"), k.ALIS_TARIHI);
+    p("ALINAN_YER")->SetAsString(k.ALINAN_YER.trimmed().left(50));
+    Zamanla(p("GARANTI_BASLANGIC"), k.GARANTI_BASLANGIC);
+    Zamanla(p("GARANTI_BITIS"), k.GARANTI_BITIS);
+    if (!yeni) p("ID")->SetAsInteger(k.ID);
+    st.ExecQuery();
+    const int id = st.Fields(0)->IsNull() ? 0 : st.Fields(0)->AsInteger();
+    st.Close();
+    if (id < 1) throw std::runtime_error("Ulaşmak istediğiniz kayıt veritabanında bulunamadı.");
+    OrtakIslemler::LogYaz(Db, Tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti, ikTeknikServis,
+                          QStringLiteral("Ürün Tanım: ") + k.URUN_ADI.trimmed(), 0, TDateTime(),
+                          k.URUN_KODU.trimmed(), Currency());
+    k.ID = id;
+    return id;
+}
+
+int Kaydet(fb::Database& Db, TUrunKarti& k) {
     fb::Transaction tr(&Db);
     tr.TRParams = fb::Transaction::WriteParams();
     tr.StartTransaction();
     try {
-        fb::Statement st(&Db, &tr);
-        st.SetSQL(
-            yeni ? QStringLiteral("INSERT INTO TS_URUN (CARI_KOD, URUN_KODU, URUN_GRUP, URUN_ADI, MARKA, "
-                                  "MODEL, SERI_NO, ACIKLAMA, AKSESUAR, ALIS_TARIHI, ALINAN_YER, "
-                                  "GARANTI_BASLANGIC, GARANTI_BITIS) VALUES (:CARI_KOD, :URUN_KODU, "
-                                  ":URUN_GRUP, :URUN_ADI, :MARKA, :MODEL, :SERI_NO, :ACIKLAMA, :AKSESUAR, "
-                                  ":ALIS_TARIHI, :ALINAN_YER, :GARANTI_BASLANGIC, :GARANTI_BITIS) "
-                                  "RETURNING ID")
-                 : QStringLiteral("UPDATE TS_URUN SET CARI_KOD = :CARI_KOD, URUN_KODU = :URUN_KODU, "
-                                  "URUN_GRUP = :URUN_GRUP, URUN_ADI = :URUN_ADI, MARKA = :MARKA, MODEL = "
-                                  ":MODEL, SERI_NO = :SERI_NO, ACIKLAMA = :ACIKLAMA, AKSESUAR = :AKSESUAR, "
-                                  "ALIS_TARIHI = :ALIS_TARIHI, ALINAN_YER = :ALINAN_YER, "
-                                  "GARANTI_BASLANGIC = :GARANTI_BASLANGIC, GARANTI_BITIS = "
-                                  ":GARANTI_BITIS WHERE ID = :ID RETURNING ID"));
-        const auto p = [&st](const char* Ad) { return st.ParamByName(QString::fromLatin1(Ad)); };
-        p("CARI_KOD")->SetAsString(k.CARI_KOD.trimmed().left(20));
-        p("URUN_KODU")->SetAsString(k.URUN_KODU.trimmed().left(20));
-        p("URUN_GRUP")->SetAsString(k.URUN_GRUP.trimmed().left(30));
-        p("URUN_ADI")->SetAsString(k.URUN_ADI.trimmed().left(50));
-        p("MARKA")->SetAsString(k.MARKA.trimmed().left(50));
-        p("MODEL")->SetAsString(k.MODEL.trimmed().left(50));
-        p("SERI_NO")->SetAsString(k.SERI_NO.trimmed().left(80));
-        p("ACIKLAMA")->SetAsString(k.ACIKLAMA.trimmed().left(100));
-        p("AKSESUAR")->SetAsString(k.AKSESUAR);
-        Zamanla(p("ALIS_TARIHI"), k.ALIS_TARIHI);
-        p("ALINAN_YER")->SetAsString(k.ALINAN_YER.trimmed().left(50));
-        Zamanla(p("GARANTI_BASLANGIC"), k.GARANTI_BASLANGIC);
-        Zamanla(p("GARANTI_BITIS"), k.GARANTI_BITIS);
-        if (!yeni) p("ID")->SetAsInteger(k.ID);
-        st.ExecQuery();
-        const int id = st.Fields(0)->IsNull() ? 0 : st.Fields(0)->AsInteger();
-        st.Close();
-        if (id < 1) throw std::runtime_error("Ulaşmak istediğiniz kayıt veritabanında bulunamadı.");
-        OrtakIslemler::LogYaz(Db, tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti,
-                              ikTeknikServis, QStringLiteral("Ürün Tanım: ") + k.URUN_ADI.trimmed(), 0,
-                              TDateTime(), k.URUN_KODU.trimmed(), Currency());
+        TUrunKarti yazilan = k;
+        const int id = Kaydet(Db, tr, yazilan);
         tr.Commit();
-        k.ID = id;
+        k = yazilan;
         return id;
     } catch (...) {
         if (tr.InTransaction()) tr.Rollback();

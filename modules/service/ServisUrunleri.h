@@ -11,7 +11,8 @@
 
 namespace fb {
 class Database;
-}
+class Transaction;
+} // namespace fb
 
 namespace ServisUrunleri {
 
@@ -35,6 +36,8 @@ QString Eksik(const TUrunKarti& Kart);
 // Adds or changes the card with its history row (kind 114, "Ürün Tanım: " and the name) in one
 // transaction; texts cut to their columns. Returns the id; throws when the row is gone.
 int Kaydet(fb::Database& Db, TUrunKarti& Kart);
+// The same inside the caller's transaction (a service record saved with its new card).
+int Kaydet(fb::Database& Db, fb::Transaction& Tr, TUrunKarti& Kart);
 bool Sil(fb::Database& Db, int ID);
 // The cards whose name, brand, serial number, model or code hold the text (Turkish case aside),
 // of the account when one is given; every card (of the account) for an empty text. In id order.

@@ -6,6 +6,7 @@
 #include "modules/common/LogYazici.h"
 #include "modules/common/Numaralama.h"
 #include "modules/documents/SonFiyatlar.h"
+#include "modules/service/ServisUrunleri.h"
 #include "modules/stock/StokFiyatlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -706,7 +707,9 @@ std::vector<TServisSatiri> SatirlariOku(fb::Database& Db, int ID) {
     return r;
 }
 
-int Kaydet(fb::Database& Db, TServisKaydi& k, const std::vector<TServisSatiri>& Satirlar) {
+int Kaydet(fb::Database& Db, TServisKaydi& Kayit, const std::vector<TServisSatiri>& Satirlar,
+           ServisUrunleri::TUrunKarti* YeniUrun) {
+    TServisKaydi k = Kayit;
     const bool yeni = k.ID < 1;
     const int tur = k.ISLEM_TURU;
     QStringList sutunlar;
@@ -730,6 +733,12 @@ int Kaydet(fb::Database& Db, TServisKaydi& k, const std::vector<TServisSatiri>& 
     tr.TRParams = fb::Transaction::WriteParams();
     tr.StartTransaction();
     try {
+        std::optional<ServisUrunleri::TUrunKarti> kart;
+        if (YeniUrun) {
+            kart = *YeniUrun;
+            ServisUrunleri::Kaydet(Db, tr, *kart);
+            k.URUN_KODU = kart->URUN_KODU;
+        }
         fb::Statement st(&Db, &tr);
         st.SetSQL(sql);
         for (const TSutun& s : kSutunlar)
@@ -762,6 +771,8 @@ int Kaydet(fb::Database& Db, TServisKaydi& k, const std::vector<TServisSatiri>& 
                               k.NET_UCRET);
         tr.Commit();
         k.ID = id;
+        Kayit = k;
+        if (kart) *YeniUrun = *kart;
         return id;
     } catch (...) {
         if (tr.InTransaction()) tr.Rollback();

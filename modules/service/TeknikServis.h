@@ -18,6 +18,10 @@ namespace fb {
 class Database;
 }
 
+namespace ServisUrunleri {
+struct TUrunKarti;
+}
+
 namespace TeknikServis {
 
 // ISLEM_TURU of a record.
@@ -146,7 +150,9 @@ std::vector<TServisSatiri> SatirlariOku(fb::Database& Db, int ID);
 // in place of its earlier ones (empty lines skipped), a call or a remote help with the columns of
 // its form only (the others kept). Texts are cut to their columns; an empty date is written as
 // null. Returns the record's id; throws when the row is gone or a statement fails.
-int Kaydet(fb::Database& Db, TServisKaydi& Kayit, const std::vector<TServisSatiri>& Satirlar = {});
+// YeniUrun: the device's new card, stored in the same transaction; the record takes its code.
+int Kaydet(fb::Database& Db, TServisKaydi& Kayit, const std::vector<TServisSatiri>& Satirlar = {},
+           ServisUrunleri::TUrunKarti* YeniUrun = nullptr);
 // Deletes the record and its lines in one transaction with its history row; false when no row had
 // the id.
 bool Sil(fb::Database& Db, int ID);

@@ -727,12 +727,8 @@ bool TTeknikServis_KabulFormu::Kaydet() {
     }
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Kaydediliyor..."), false);
     try {
-        if (yeniKart) {
-            ServisUrunleri::Kaydet(*Db(), *yeniKart);
-            k.URUN_KODU = yeniKart->URUN_KODU;
-            aUrunKodu->SetEditValue(Variant(k.URUN_KODU));
-        }
-        ID = ts::Kaydet(*Db(), k, Satirlar());
+        ID = ts::Kaydet(*Db(), k, Satirlar(), yeniKart ? &*yeniKart : nullptr);
+        if (yeniKart) aUrunKodu->SetEditValue(Variant(k.URUN_KODU));
     } catch (const std::exception& e) {
         Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
         Uyar(QString::fromUtf8(e.what()), QStringLiteral("KAYIT YAPILAMADI !"));

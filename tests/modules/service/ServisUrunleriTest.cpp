@@ -1,5 +1,6 @@
 // The serviced-product cards on a real firm-year database.
 #include "modules/service/ServisUrunleri.h"
+#include "modules/service/TeknikServis.h"
 #include "tests/modules/service/TeknikServisOrtami.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,25 @@ TEST_F(ServisUrunKarti, AramaHerAlandaTurkceHarfleBakar) {
             << QString::fromUtf16(d.Aranan).toStdString();
     EXPECT_EQ(su::SeriNoIleBul(Db(), QStringLiteral("XYZ-9")).size(), 1u);
     EXPECT_TRUE(su::SeriNoIleBul(Db(), QStringLiteral("XYZ")).empty());
+}
+
+TEST_F(ServisUrunKarti, KayitlaGelenKartAyniIslemdeYazilir) {
+    su::TUrunKarti kart;
+    kart.URUN_KODU = su::SonrakiUrunKodu(Db());
+    kart.URUN_ADI = QStringLiteral("Tablet");
+    TeknikServis::TServisKaydi k;
+    k.CARI_KOD = QStringLiteral("120 001");
+    k.TARIH = Gun(2026, 12, 1);
+    const int id = TeknikServis::Kaydet(Db(), k, {}, &kart);
+    EXPECT_GT(kart.ID, 0);
+    EXPECT_EQ(D(QStringLiteral("SELECT URUN_KODU FROM TS_SERVIS WHERE ID = %1").arg(id)), u"0000001");
+    // A record that can no longer be written keeps its new card out too.
+    su::TUrunKarti ikinci = kart;
+    ikinci.ID = -1;
+    ikinci.URUN_KODU = QStringLiteral("0000002");
+    k.ID = id + 100;
+    EXPECT_ANY_THROW(TeknikServis::Kaydet(Db(), k, {}, &ikinci));
+    EXPECT_EQ(D(QStringLiteral("SELECT COUNT(*) FROM TS_URUN")), u"1");
 }
 
 TEST_F(ServisUrunKarti, EksikAlanSirayla) {
