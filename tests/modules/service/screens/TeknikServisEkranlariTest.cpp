@@ -236,6 +236,24 @@ TEST_F(TeknikServisEkranlari, SeriNoVeUrunKoduKartiBulurYazilanUrunKartOlur) {
               u"0000002");
 }
 
+TEST_F(TeknikServisEkranlari, BulunamayanKayitYeniKayitKalirGrupKoduAdiniGosterir) {
+    auto* f = Form<TTeknikServis_KabulFormu>();
+    f->Ac(4242);
+    EXPECT_EQ(Mesaj().Mesajlar,
+              QStringList{QStringLiteral("DİKKAT !|Ulaşmak istediğiniz kayıt veritabanında bulunamadı.")});
+    EXPECT_EQ(f->KayitID(), -1);
+    EXPECT_EQ(f->FrameKontrol1->IslemID, -1);
+    EXPECT_EQ(f->aKayitBilgisi->Caption(), u"Kayıt No: Yeni Kayıt");
+
+    Calistir(Db(), {"INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (39, 'T1', 'Ahmet Usta')"});
+    QApplication::setActiveWindow(f);
+    f->aTeknisyen->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("T1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(f->aTeknisyenAdi->Caption(), u"Ahmet Usta");
+}
+
 TEST_F(TeknikServisEkranlari, TeslimEdildiDugmesiTeslimAlanlariniDoldurur) {
     auto* f = Form<TTeknikServis_KabulFormu>();
     f->Sayfalar->setCurrentWidget(f->TeslimatSayfasi);
