@@ -8,12 +8,15 @@
 #include "modules/service/screens/Frame_TeknikServisCagri.h"
 #include "modules/service/screens/Frame_TeknikServisKabul.h"
 #include "modules/service/screens/Frame_TeknikServisListeleri.h"
+#include "modules/service/screens/ServisModulu.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/core/schema/TohumTestVeritabani.h"
 #include "tests/modules/service/TeknikServisOrtami.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/YetkiKontrol.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -252,6 +255,27 @@ TEST_F(TeknikServisEkranlari, BulunamayanKayitYeniKayitKalirGrupKoduAdiniGosteri
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("T1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(f->aTeknisyenAdi->Caption(), u"Ahmet Usta");
+}
+
+// The "Teslimat" tab only for users whose value right to deliver reads yes.
+TEST_F(TeknikServisEkranlari, TeslimatSekmesiTeslimatYetkisineGoreGorunur) {
+    ServisModulunuKaydet();
+    ModulKaydi::YetkileriTanit();
+    auto* f = Form<TTeknikServis_KabulFormu>();
+    const int sekme = f->Sayfalar->indexOf(f->TeslimatSayfasi);
+    for (const bool yetkili : {false, true}) {
+        YetkiKontrol::YetkiBilgileriniTemizle();
+        YetkiKontrol::YetkiBilgisiEkle(YetkiKontrol::DegerYetkisiModulKodu, 7011, false, true, true, true,
+                                       true, true,
+                                       Variant(yetkili ? QStringLiteral("Evet") : QStringLiteral("Hayır")));
+        YetkiKontrol::YetkilerYuklendiAyarla(true);
+        f->FrameKontrol1->EkranAyarlariDegisti();
+        EXPECT_EQ(f->Sayfalar->isTabVisible(sekme), yetkili);
+    }
+    YetkiKontrol::YetkilerYuklendiAyarla(false);
+    YetkiKontrol::YetkiBilgileriniTemizle();
+    f->FrameKontrol1->EkranAyarlariDegisti();
+    EXPECT_TRUE(f->Sayfalar->isTabVisible(sekme));
 }
 
 TEST_F(TeknikServisEkranlari, TeslimEdildiDugmesiTeslimAlanlariniDoldurur) {
