@@ -8,8 +8,10 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/documents/RaporAcicilari.h"
 #include "modules/service/ServisUrunleri.h"
+#include "modules/stock/screens/Form_StokListeHizli.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/BazKartFormu.h"
 #include "ui/framework/BelgeEkranYardimcilari.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
@@ -334,11 +336,8 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
             Islendi = true;
         } else if (c && k >= 0 && c->Name() == u"grStokKodu" &&
                    (Tus == Qt::Key_F12 || (Tus == Qt::Key_Space && (Ek & Qt::ControlModifier)))) {
-            QString kod;
             const Variant v = g->Value(k, c->Index());
-            if (KodGirisi::SecimListesiAc({KodGirisi::slStok, v.isNullOrEmpty() ? QString() : v.toString()},
-                                          kod))
-                StokSatiraYaz(k, kod);
+            StokSec(k, v.isNullOrEmpty() ? QString() : v.toString());
             Islendi = true;
         } else if (c && k >= 0 && c->Name() == u"grBirimFiyat" &&
                    (Tus == Qt::Key_F12 || (Tus == Qt::Key_Space && (Ek & Qt::ControlModifier)))) {
@@ -482,6 +481,13 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
             Donusumler::VarMantiksal(YetkiKontrol::YetkiDegeri(QStringLiteral("TeknikServisTeslimat")));
         const int i = Sayfalar->indexOf(TeslimatSayfasi);
         Sayfalar->setTabVisible(i, teslimat);
+    };
+    StokSecici = [](const QString& Aranan, QStringList& Kodlar) {
+        TStok_ListeHizli_Sanal* liste = Stok_ListeHizli_SanalOrnegi();
+        if (!liste->Execute(Aranan, true)) return false;
+        Kodlar = liste->BirdenFazlaSecim ? liste->SecilenStokKodlari : QStringList{liste->StokKodu};
+        liste->BirdenFazlaSecim = false;
+        return true;
     };
     OnCreate = [this](QObject*) {
         Sayfalar->setCurrentIndex(0);
@@ -825,6 +831,23 @@ void TTeknikServis_KabulFormu::StokSatiraYaz(int Kayit, const QString& StokKodu)
     FrameKontrol1->SetModified(true);
 }
 
+bool TTeknikServis_KabulFormu::StokSec(int Kayit, const QString& Aranan) {
+    QStringList kodlar;
+    if (!StokSecici || !StokSecici(Aranan, kodlar) || kodlar.isEmpty()) return false;
+    if (kodlar.size() == 1) {
+        StokSatiraYaz(Kayit, kodlar.first());
+        return true;
+    }
+    // Several stocks: one line each in the order of the choice, in place of the line the list was
+    // opened from.
+    grFatura->BeginUpdate();
+    for (const QString& kod : kodlar)
+        StokSatiraYaz(grFatura->AppendRecord(), kod);
+    grFatura->DeleteRecord(Kayit);
+    grFatura->EndUpdate();
+    return true;
+}
+
 void TTeknikServis_KabulFormu::FiyatMenusunuGoster() {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("PopFiyatBilgisi"));
@@ -875,16 +898,17 @@ void TTeknikServis_KabulFormu::SatirDegisti(TcxGridColumn* Sutun) {
             Hesaplaniyor = false;
             return;
         }
-        QString secilen = kod;
         ts::TServisSatiri deneme;
-        if (Db() && !ts::StokSatiraYaz(*Db(), deneme, kod, QString(), TDateTime()) &&
-            !KodGirisi::SecimListesiAc({KodGirisi::slStok, kod}, secilen)) {
-            Hesaplaniyor = true;
-            grFatura->SetValue(k, Sutun->Index(), Variant(kod));
-            Hesaplaniyor = false;
+        if (Db() && !ts::StokSatiraYaz(*Db(), deneme, kod, QString(), TDateTime())) {
+            // No card has the code: the quick list with the text; cancelled, the typed text stays.
+            if (!StokSec(k, kod)) {
+                Hesaplaniyor = true;
+                grFatura->SetValue(k, Sutun->Index(), Variant(kod));
+                Hesaplaniyor = false;
+            }
             return;
         }
-        StokSatiraYaz(k, secilen);
+        StokSatiraYaz(k, kod);
         return;
     }
     if (d.Alan == ts::saDiger && Sutun->Name() != u"grSatirDovizCinsi") return;

@@ -5,6 +5,7 @@
 #include "modules/service/TeknikServis.h"
 #include "ui/framework/MurvaFrames.h"
 
+#include <functional>
 #include <vector>
 
 class QFormLayout;
@@ -45,6 +46,11 @@ public:
     void SatirlariYukle(const std::vector<TeknikServis::TServisSatiri>& Satirlar);
     // A stock typed or chosen on the focused line.
     void StokSatiraYaz(int Kayit, const QString& StokKodu);
+    // The stock quick list with the text, several stocks allowed: one stock goes on the line, several
+    // each on a line of its own in place of it. False when nothing was chosen.
+    bool StokSec(int Kayit, const QString& Aranan);
+    // The stock picker the lines use: true with the chosen codes in their order.
+    std::function<bool(const QString& Aranan, QStringList& Kodlar)> StokSecici;
     // The price of the focused line without / with VAT (keys N and B).
     void FiyatKdv(bool Dahil);
     // The price menu under the focused price cell, and the price of one of its sources taken.

@@ -153,6 +153,23 @@ TEST_F(TeknikServisEkranlari, KabulIkiSatirlaKaydedilirHazirOlunceListeDegisirSi
     HucreYaz(g, "grStokKodu", Variant(QStringLiteral("ISCILIK")));
     HucreYaz(g, "grMiktar", Variant(2.0));
     EXPECT_DOUBLE_EQ(Hucre(g, 1, "grGenelToplam").toDouble(), 236);
+    // A code no card has, with three stocks chosen in the list: three lines in place of the line.
+    g->SetFocusedRecordIndex(g->AppendRecord());
+    const auto secici = f->StokSecici;
+    QString aranan;
+    f->StokSecici = [&aranan](const QString& Aranan, QStringList& Kodlar) {
+        aranan = Aranan;
+        Kodlar = {QStringLiteral("ISCILIK"), QStringLiteral("PARCA1"), QStringLiteral("ISCILIK")};
+        return true;
+    };
+    HucreYaz(g, "grStokKodu", Variant(QStringLiteral("yok")));
+    f->StokSecici = secici;
+    EXPECT_EQ(aranan, u"YOK");
+    ASSERT_EQ(g->RecordCount(), 5);
+    EXPECT_EQ(Hucre(g, 2, "grStokKodu").toString(), u"ISCILIK");
+    EXPECT_EQ(Hucre(g, 3, "grStokKodu").toString(), u"PARCA1");
+    for (int i = 4; i >= 2; --i)
+        g->DeleteRecord(i);
     g->SetFocusedRecordIndex(g->AppendRecord()); // an empty line is not stored
 
     f->FrameKontrol1->Kayit();
