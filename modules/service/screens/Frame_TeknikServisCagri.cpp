@@ -85,6 +85,7 @@ TTeknikServisCagriTabani::TTeknikServisCagriTabani(ts::TServisTuru Tur, QWidget*
     QFormLayout* f =
         grup(sol, cagri ? QStringLiteral("TALEP EDEN FİRMA") : QStringLiteral("YARDIM ALAN FİRMA"));
     aCariKodu_BH = Editor<KodGirisi::TvxKodEdit>(this, "aCariKodu_BH");
+    FrameKontrol1->AktifKontrol = aCariKodu_BH;
     aCariUnvani = Editor<TvxLabel>(this, "aCariUnvani");
     aAdresi = Editor<TvxLabel>(this, "aAdresi");
     aGorusulenKisi = Editor<TcxTextEdit>(this, "aGorusulenKisi");

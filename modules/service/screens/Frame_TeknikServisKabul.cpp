@@ -190,6 +190,7 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     fisYer->addLayout(sagSutun, 1);
     QFormLayout* f = grup(fis, solSutun, QStringLiteral("MÜŞTERİ BİLGİLERİ"));
     aCariKodu_BH = KodEditoru(fis, "aCariKodu_BH");
+    FrameKontrol1->AktifKontrol = aCariKodu_BH;
     aCariUnvani = Etiket(fis, "aCariUnvani");
     aAdresi = Etiket(fis, "aAdresi");
     f->addRow(QStringLiteral("Cari Hesap"), aCariKodu_BH);
