@@ -1,18 +1,76 @@
 #include "modules/service/screens/ServisModulu.h"
 
+#include "modules/service/screens/Form_ServisUrunleri.h"
 #include "modules/service/screens/Frame_Ajanda.h"
+#include "modules/service/screens/Frame_TeknikServisCagri.h"
+#include "modules/service/screens/Frame_TeknikServisKabul.h"
+#include "modules/service/screens/Frame_TeknikServisListeleri.h"
+#include "ui/framework/KodGirisi.h"
 #include "ui/framework/KomutIsleyicileri.h"
 #include "ui/framework/ModulKaydi.h"
+#include "ui/framework/MurvaFrames.h"
 
 namespace {
 
 using namespace ModulKaydi;
+using namespace YetkiKontrol;
 
 // clang-format off
 constexpr TRibbonKomutTanimi kKomutlar[] = {
     {"actGenel_Ajanda", u"Ajanda", u"", u"Genel", "TAjanda", "1022", ktEkran},
 };
+
+// The technical service's commands and rights.
+constexpr TRibbonKomutTanimi kTeknikServisKomutlari[] = {
+    {"ActTeknik_Liste", u"Tüm İşler &Listesi", u"", u"TeknikServis", "TTeknikServis_Liste", "7002", ktEkran},
+    {"ActTeknik_ServisKabul", u"Servis &Kabul Formu", u"", u"TeknikServis", "TTeknikServis_KabulFormu", "7001", ktEkran},
+    {"actTeknik_ServistekiUrunler", u"&Servisteki Ürünler", u"", u"TeknikServis", "TTeknikServisServistekiUrunler", "7003", ktEkran},
+    {"actTeknik_HazirBekleyenler", u"Hazır &Bekleyenlen İşler", u"", u"TeknikServis", "TTeknikServisHazirBekleyenler", "7004", ktEkran},
+    {"actTeknik_TeslimEdilenler", u"Teslim &Edilen İşler", u"", u"TeknikServis", "TTeknikServisTeslimEdilenUrunler", "7005", ktEkran},
+    {"actTeknik_ServisCagrisi", u"Servis Talebi (&Çağrı)", u"", u"TeknikServis", "TTeknikServisCagriFormu", "7006", ktEkran},
+    {"actTeknik_BekleyenCagrilar", u"Bekleyen Cağrıl&ar", u"", u"TeknikServis", "TTeknikServisBekleyenCagrilar", "7007", ktEkran},
+    {"actTeknik_TumCagrilar", u"T&üm Çağrılar", u"", u"TeknikServis", "TTeknikServisTumCagrilarListesi", "7008", ktEkran},
+    {"actTeknik_UzaktanYardim", u"&Uzaktan Yardım İşlemi", u"", u"TeknikServis", "TTeknikServisUzakYardimFormu", "7009", ktEkran},
+    {"actTeknik_UzakYardimListesi", u"Uzaktan Yardım L&istesi", u"", u"TeknikServis", "TTeknikServisUzakYardimListesi", "7010", ktEkran},
+};
+
+constexpr TYetkiTanimi kTeknikServisYetkileri[] = {
+    {ytEkran, mdTeknikServis, 7001, "TTeknikServis_KabulFormu", u"Teknik Servis Kabul Formu", "", Bos},
+    {ytEkran, mdTeknikServis, 7002, "TTeknikServis_Liste", u"Teknik Servis Liste", "", Bos},
+    {ytEkran, mdTeknikServis, 7003, "TTeknikServisServistekiUrunler", u"Teknik Servis Servisteki Urunler", "", Bos},
+    {ytEkran, mdTeknikServis, 7004, "TTeknikServisHazirBekleyenler", u"Teknik Servis Hazir Bekleyenler", "", Bos},
+    {ytEkran, mdTeknikServis, 7005, "TTeknikServisTeslimEdilenUrunler", u"Teknik Servis Teslim Edilen Urunler", "", Bos},
+    {ytEkran, mdTeknikServis, 7006, "TTeknikServisCagriFormu", u"Teknik Servis Cagri Formu", "", Bos},
+    {ytEkran, mdTeknikServis, 7007, "TTeknikServisBekleyenCagrilar", u"Teknik Servis Bekleyen Cagrilar", "", Bos},
+    {ytEkran, mdTeknikServis, 7008, "TTeknikServisTumCagrilarListesi", u"Teknik Servis Tum Cagrilar Listesi", "", Bos},
+    {ytEkran, mdTeknikServis, 7009, "TTeknikServisUzakYardimFormu", u"Teknik Servis Uzak Yardim Formu", "", Bos},
+    {ytEkran, mdTeknikServis, 7010, "TTeknikServisUzakYardimListesi", u"Teknik Servis Uzak Yardim Listesi", "", Bos},
+    {ytIsaret, mdTeknikServis, 7011, "TeknikServisTeslimat", u"Teknik Servis Kabul Formu Teslimat Yapabilsin", "", Evet},
+};
 // clang-format on
+
+// The technical service's screens, commands, rights and the serviced-product picker.
+void TeknikServisModulunuKaydet() {
+    KomutlariEkle(kTeknikServisKomutlari);
+    YetkileriEkle(kTeknikServisYetkileri);
+    EkranSinifiEkle(FrameSinifi<TTeknikServis_KabulFormu>());
+    EkranSinifiEkle(FrameSinifi<TTeknikServis_Liste>());
+    EkranSinifiEkle(FrameSinifi<TTeknikServisServistekiUrunler>());
+    EkranSinifiEkle(FrameSinifi<TTeknikServisHazirBekleyenler>());
+    EkranSinifiEkle(FrameSinifi<TTeknikServisTeslimEdilenUrunler>());
+    EkranSinifiEkle(FrameSinifi<TTeknikServisCagriFormu>());
+    EkranSinifiEkle(FrameSinifi<TTeknikServisBekleyenCagrilar>());
+    EkranSinifiEkle(FrameSinifi<TTeknikServisTumCagrilarListesi>());
+    EkranSinifiEkle(FrameSinifi<TTeknikServisUzakYardimFormu>());
+    EkranSinifiEkle(FrameSinifi<TTeknikServisUzakYardimListesi>());
+    KodGirisi::SecimListesiAyarla(
+        KodGirisi::slServisUrun, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
+            TTeknikServis_Urun_Liste_Sanal* liste = TeknikServis_Urun_Liste_SanalOrnegi();
+            if (!liste->Execute(Istek.AramaMetni, QString())) return false;
+            Kod = liste->URUNKODU;
+            return true;
+        });
+}
 
 } // namespace
 
@@ -23,4 +81,5 @@ void ServisModulunuKaydet() {
     // Entries written by the documents, or by other workstations, show as soon as they are committed.
     KomutIsleyicileri::PencereKurulunca(
         [](KomutIsleyicileri::TAnaPencere& p) { TAjandaYenileyici::Bagla(p.Pencere()); });
+    TeknikServisModulunuKaydet();
 }

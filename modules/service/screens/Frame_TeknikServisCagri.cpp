@@ -1,0 +1,357 @@
+#include "modules/service/screens/Frame_TeknikServisCagri.h"
+
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "modules/documents/RaporAcicilari.h"
+#include "platform/ui/Editors.h"
+#include "ui/framework/BelgeEkranYardimcilari.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaExpressEditors.h"
+
+#include <QDateTime>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+using namespace MurvaExpress;
+namespace ts = TeknikServis;
+
+namespace {
+
+fb::Database* Db() {
+    return Kitaplik::Oturum().FirmaVeritabani;
+}
+
+void Uyar(const QString& Metin, const QString& Baslik = QStringLiteral("DİKKAT !")) {
+    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
+                                            Kitaplik::dgTamam, nullptr);
+}
+
+QString Saat() {
+    return QTime::currentTime().toString(QStringLiteral("hh:mm"));
+}
+
+template <class E> E* Editor(QWidget* Sahip, const char* Ad) {
+    auto* e = new E(Sahip);
+    e->setObjectName(QLatin1String(Ad));
+    return e;
+}
+
+QWidget* Yanyana(QWidget* Sol, QWidget* Sag) {
+    auto* w = new QWidget;
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(Sol);
+    h->addWidget(Sag, 1);
+    return w;
+}
+
+} // namespace
+
+TTeknikServisCagriTabani::TTeknikServisCagriTabani(ts::TServisTuru Tur, QWidget* parent)
+    : TOlcekliFrame(parent), fTur(Tur) {
+    const bool cagri = Tur == ts::stCagri;
+    FrameKontrol1 = new TFrameKontrol(this);
+    FrameKontrol1->setObjectName(QStringLiteral("FrameKontrol1"));
+    FrameKontrol1->Baslik =
+        cagri ? QStringLiteral("ÇAĞRI TALEP FORMU") : QStringLiteral("UZAKTAN YARDIM FORMU");
+    FrameKontrol1->RaporAdi =
+        cagri ? QStringLiteral("Servis Talep Çağrısı") : QStringLiteral("Uzaktan Yardım İşlemi");
+    FrameKontrol1->Komutlar = TFrameKomutlari{fkYeni, fkKayit, fkSil, fkYazdir};
+    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;
+    FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = true;
+
+    auto* ana = new QVBoxLayout(this);
+    aKayitBilgisi = Editor<TvxLabel>(this, "aKayitBilgisi");
+    ana->addWidget(aKayitBilgisi);
+    auto* govde = new QHBoxLayout;
+    auto* sol = new QVBoxLayout;
+    auto* sag = new QVBoxLayout;
+    govde->addLayout(sol, 1);
+    govde->addLayout(sag, 1);
+    ana->addLayout(govde, 1);
+    const auto grup = [this](QVBoxLayout* Yer, const QString& Baslik) {
+        auto* g = new QGroupBox(Baslik, this);
+        auto* f = new QFormLayout(g);
+        Yer->addWidget(g);
+        return f;
+    };
+
+    QFormLayout* f =
+        grup(sol, cagri ? QStringLiteral("TALEP EDEN FİRMA") : QStringLiteral("YARDIM ALAN FİRMA"));
+    aCariKodu_BH = Editor<KodGirisi::TvxKodEdit>(this, "aCariKodu_BH");
+    FrameKontrol1->AktifKontrol = aCariKodu_BH;
+    aCariUnvani = Editor<TvxLabel>(this, "aCariUnvani");
+    aAdresi = Editor<TvxLabel>(this, "aAdresi");
+    aGorusulenKisi = Editor<TcxTextEdit>(this, "aGorusulenKisi");
+    aGorusulenKisi->Properties()->MaxLength = 20;
+    f->addRow(QStringLiteral("Kodu"), aCariKodu_BH);
+    f->addRow(QStringLiteral("Unvanı "), aCariUnvani);
+    f->addRow(QStringLiteral("Adresi"), aAdresi);
+    f->addRow(QStringLiteral("Görüşülen Kişi"), aGorusulenKisi);
+
+    f = grup(sol, cagri ? QStringLiteral("ÇAĞRI TALEP BİLGİLERİ") : QStringLiteral("UZAK YARDIM"));
+    aBelgeNo = Editor<TcxTextEdit>(this, "aBelgeNo");
+    aBelgeNo->SetReadOnly(true);
+    aTarih = Editor<TcxDateEdit>(this, "aTarih");
+    aKabulSaati = Editor<TcxTextEdit>(this, "aKabulSaati");
+    aKabulSaati->Properties()->MaxLength = 5;
+    aAciklama = Editor<TcxTextEdit>(this, "aAciklama");
+    aAciklama->Properties()->MaxLength = 80;
+    aNetUcret = Editor<TcxCurrencyEdit>(this, "aNetUcret");
+    f->addRow(QStringLiteral("Evrak No"), aBelgeNo);
+    f->addRow(QStringLiteral("Çağrı Zamanı"), Yanyana(aTarih, aKabulSaati));
+    f->addRow(QStringLiteral("Açıklama "), aAciklama);
+    f->addRow(QStringLiteral("Ücret "), aNetUcret);
+
+    aTeknisyen = Editor<KodGirisi::TvxKodEdit>(this, "aTeknisyen");
+    aTeknisyenAdi = Editor<TvxLabel>(this, "aTeknisyenAdi");
+    if (cagri) {
+        f = grup(sol, QStringLiteral("PLANLANLAMA"));
+        aTeslimEdilecekTarih = Editor<TcxDateEdit>(this, "aTeslimEdilecekTarih");
+        aTeslimEdilecekSaat = Editor<TcxTextEdit>(this, "aTeslimEdilecekSaat");
+        aTeslimEdilecekSaat->Properties()->MaxLength = 5;
+        f->addRow(QStringLiteral("Tarih "), Yanyana(aTeslimEdilecekTarih, aTeslimEdilecekSaat));
+        f->addRow(QStringLiteral("Gidecek Kişi"), Yanyana(aTeknisyen, aTeknisyenAdi));
+    } else {
+        f->addRow(QStringLiteral("Yardımda Bulanan "), Yanyana(aTeknisyen, aTeknisyenAdi));
+    }
+    auto* talepler =
+        new QGroupBox(cagri ? QStringLiteral("TALEPLER") : QStringLiteral("YAPILAN İŞLEMLER"), this);
+    auto* tl = new QVBoxLayout(talepler);
+    aSikayetleri_GY = Editor<TcxMemo>(talepler, "aSikayetleri_GY");
+    tl->addWidget(aSikayetleri_GY);
+    sag->addWidget(talepler, 1);
+    if (cagri) {
+        f = grup(sag, QStringLiteral("TALEP KAPATMA"));
+        aTeslimTarihi = Editor<TcxDateEdit>(this, "aTeslimTarihi");
+        aTeslimSaati = Editor<TcxTextEdit>(this, "aTeslimSaati");
+        aTeslimSaati->Properties()->MaxLength = 5;
+        aTeslimAlan = Editor<TcxTextEdit>(this, "aTeslimAlan");
+        aTeslimAlan->Properties()->MaxLength = 30;
+        aTeslimNotlari_GY = Editor<TcxMemo>(this, "aTeslimNotlari_GY");
+        f->addRow(QStringLiteral("Tarih"), Yanyana(aTeslimTarihi, aTeslimSaati));
+        f->addRow(QStringLiteral("Hizmet Alan Kişi"), aTeslimAlan);
+        f->addRow(QStringLiteral("Yapılan İşlemler"), aTeslimNotlari_GY);
+    }
+    sol->addStretch(1);
+
+    aCariKodu_BH->OnExit = [this](KodGirisi::TvxKodEdit* e) {
+        CariKaydi = Kitaplik::TCariKaydi();
+        if (e->EditText().trimmed().isEmpty()) {
+            aCariUnvani->SetCaption(QString());
+            aAdresi->SetCaption(QString());
+        } else {
+            KodGirisi::CariKoduKontrolEt(e, aCariUnvani, CariKaydi, aAdresi);
+            Kitaplik::CariKaydiOku(e->EditText().trimmed(), 0, CariKaydi);
+        }
+        OncekiCariHesap = e->EditText().trimmed();
+    };
+    aCariKodu_BH->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        KodGirisi::CariKoduListedenSec(aCariKodu_BH, aCariUnvani, CariKaydi, aAdresi);
+    };
+    aTeknisyen->OnExit = [this](KodGirisi::TvxKodEdit* e) {
+        KodGirisi::GrupKoduKontrolEt(e, aTeknisyenAdi, gtTsTeknisyen, Kitaplik::TGrupKaydi());
+    };
+    aTeknisyen->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        KodGirisi::GrupKoduListedenSec(aTeknisyen, aTeknisyenAdi, gtTsTeknisyen, Kitaplik::TGrupKaydi());
+    };
+
+    FrameKontrol1->OnKomutYeni = [this](QObject*) { YeniKayit(); };
+    FrameKontrol1->OnKomutKayit = [this](QObject*) {
+        // The print after a save only follows a save that went through.
+        if (Kaydet() && EvetMi(44)) FrameKontrol1->Yazdir();
+    };
+    FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
+    FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool& Dur) {
+        if (!BelgeEkranYardimcilari::YazdirmaKontrol(FrameKontrol1)) Dur = true;
+    };
+    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
+        OrtakIslemler::RaporServisAc(ID);
+        FrxPreview::PostaAlicilariTemizle();
+        if (!aCariKodu_BH->EditText().trimmed().isEmpty())
+            OrtakIslemler::RaporCariAc(aCariKodu_BH->EditText().trimmed());
+        if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor())
+            r->Degisken(QStringLiteral("RaporAdi"),
+                        Variant(fTur == ts::stCagri ? QStringLiteral("SERVİS TALEP ÇAĞRISI")
+                                                    : QStringLiteral("UZAKTAN YARDIM FORMU")));
+    };
+    FrameKontrol1->OnKomutYazdirBitti = [this](QObject*) {
+        if (EvetMi(68)) YeniKayit();
+    };
+    OnCreate = [this](QObject*) {
+        if (FrameKontrol1->IslemID < 1) YeniKayit();
+    };
+}
+
+bool TTeknikServisCagriTabani::EvetMi(uint8_t Ayar) const {
+    if (!ProgramAyarlari::AyarKaynagi()) return false;
+    Variant v;
+    AyarDegeriOku(Ayar, v);
+    return !v.isNullOrEmpty() && v.toString() == u"Evet";
+}
+
+void TTeknikServisCagriTabani::KayitBilgisiYaz() {
+    aKayitBilgisi->SetCaption(ID > 0 ? QStringLiteral("Kayıt No: ") + QString::number(ID)
+                                     : QStringLiteral("Kayıt No: Yeni Kayıt"));
+}
+
+void TTeknikServisCagriTabani::YeniKayit() {
+    for (TcxCustomEdit* e : findChildren<TcxCustomEdit*>())
+        if (e != aKayitBilgisi) e->SetEditValue(Variant::null());
+    CariKaydi = Kitaplik::TCariKaydi();
+    fKayit = ts::TServisKaydi();
+    FrameKontrol1->IslemID = -1;
+    if (Db()) aBelgeNo->SetEditValue(Variant(ts::SonrakiBelgeNo(*Db())));
+    const TDateTime bugun = TDateTime::fromQDate(QDate::currentDate());
+    aTarih->SetDate(bugun);
+    aKabulSaati->SetEditValue(Variant(Saat()));
+    if (aTeslimEdilecekTarih) {
+        aTeslimEdilecekTarih->SetDate(TDateTime::fromQDate(QDate::currentDate().addDays(1)));
+        aTeslimEdilecekSaat->SetEditValue(Variant(Saat()));
+    }
+    ID = -1;
+    OncekiCariHesap.clear();
+    KayitBilgisiYaz();
+    FrameKontrolunuOdakla(aCariKodu_BH);
+    FrameKontrol1->SetModified(false);
+}
+
+void TTeknikServisCagriTabani::Ac(int Kayit_ID) {
+    EskiKayitAciliyor = true;
+    YeniKayit();
+    if (Kayit_ID >= 0 && Db()) {
+        const std::optional<ts::TServisKaydi> k = ts::Oku(*Db(), Kayit_ID);
+        if (!k) {
+            Uyar(QStringLiteral("Ulaşmak istediğiniz kayıt veritabanında bulunamadı."));
+        } else {
+            fKayit = *k;
+            ID = Kayit_ID;
+            FrameKontrol1->IslemID = Kayit_ID;
+            aCariKodu_BH->SetEditValue(Variant(k->CARI_KOD));
+            OncekiCariHesap = k->CARI_KOD;
+            aGorusulenKisi->SetEditValue(Variant(k->GORUSULEN_KISI));
+            aBelgeNo->SetEditValue(Variant(k->BELGE_NO));
+            aTarih->SetDate(k->TARIH);
+            aKabulSaati->SetEditValue(Variant(k->SAAT));
+            aAciklama->SetEditValue(Variant(k->ACIKLAMA));
+            aNetUcret->SetValue(k->NET_UCRET);
+            aSikayetleri_GY->SetEditValue(Variant(k->SIKAYETLER));
+            aTeknisyen->SetEditValue(Variant(k->TEKNISYEN));
+            if (aTeslimEdilecekTarih) {
+                aTeslimEdilecekTarih->SetDate(k->TESLIM_EDILCEK_TARIH);
+                aTeslimEdilecekSaat->SetEditValue(Variant(k->TESLIM_EDILECEK_SAAT));
+                aTeslimTarihi->SetDate(k->TESLIM_TARIHI);
+                aTeslimSaati->SetEditValue(Variant(k->TESLIM_SAATI));
+                aTeslimAlan->SetEditValue(Variant(k->TESLIM_ALAN));
+                aTeslimNotlari_GY->SetEditValue(Variant(k->TESLIM_NOTLARI));
+            }
+        }
+    }
+    if (FrameEkrani()) FrameEkranindaGoster(&Sinif(), true, true, true);
+    KayitBilgisiYaz();
+    EskiKayitAciliyor = false;
+    FrameKontrol1->SetModified(false);
+}
+
+bool TTeknikServisCagriTabani::Kontrol() {
+    if (aCariKodu_BH->EditText().trimmed().isEmpty()) {
+        Uyar(QStringLiteral("Cari hesap seçiniz."));
+        FrameKontrolunuOdakla(aCariKodu_BH);
+        return false;
+    }
+    if (aTarih->Date().isEmpty()) {
+        Uyar(QStringLiteral("Tarih değerini doldurunuz."));
+        FrameKontrolunuOdakla(aTarih);
+        return false;
+    }
+    if (aTeslimEdilecekTarih && aTeslimEdilecekTarih->Date().isEmpty()) {
+        Uyar(QStringLiteral("Planlama Tarih değerini doldurunuz."));
+        FrameKontrolunuOdakla(aTeslimEdilecekTarih);
+        return false;
+    }
+    return true;
+}
+
+bool TTeknikServisCagriTabani::Kaydet() {
+    if (!Db()) return false;
+    for (TcxCustomEdit* e : findChildren<TcxCustomEdit*>())
+        e->PostEditValue();
+    if (!Kontrol()) return false;
+    ts::TServisKaydi k = fKayit;
+    k.ID = ID;
+    k.ISLEM_TURU = fTur;
+    k.CARI_KOD = aCariKodu_BH->EditText().trimmed();
+    k.GORUSULEN_KISI = aGorusulenKisi->EditText().trimmed();
+    k.BELGE_NO = aBelgeNo->EditText().trimmed();
+    k.TARIH = aTarih->Date();
+    k.SAAT = aKabulSaati->EditText().trimmed();
+    k.ACIKLAMA = aAciklama->EditText().trimmed();
+    k.NET_UCRET = aNetUcret->Value();
+    k.SIKAYETLER = aSikayetleri_GY->EditText();
+    k.TEKNISYEN = aTeknisyen->EditText().trimmed();
+    if (aTeslimEdilecekTarih) {
+        k.TESLIM_EDILCEK_TARIH = aTeslimEdilecekTarih->Date();
+        k.TESLIM_EDILECEK_SAAT = aTeslimEdilecekSaat->EditText().trimmed();
+        k.TESLIM_TARIHI = aTeslimTarihi->Date();
+        k.TESLIM_SAATI = aTeslimSaati->EditText().trimmed();
+        k.TESLIM_ALAN = aTeslimAlan->EditText().trimmed();
+        k.TESLIM_NOTLARI = aTeslimNotlari_GY->EditText();
+    }
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Kaydediliyor..."), false);
+    try {
+        ID = ts::Kaydet(*Db(), k);
+    } catch (const std::exception& e) {
+        Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+        Uyar(QString::fromUtf8(e.what()), QStringLiteral("KAYIT YAPILAMADI !"));
+        return false;
+    }
+    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+    fKayit = k;
+    FrameKontrol1->IslemID = ID;
+    KayitBilgisiYaz();
+    FrameKontrol1->SetModified(false);
+    return true;
+}
+
+void TTeknikServisCagriTabani::Sil() {
+    if (ID < 0 || !Db()) return;
+    if (Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral("Ekrandaki Kayıt Silinecektir. Onaylıyormusunuz ?")),
+            QStringLiteral("SİLME ONAYI"), Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir},
+            Kitaplik::dgHayir, nullptr) != Kitaplik::dgEvet)
+        return;
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Siliniyor..."), false);
+    ts::Sil(*Db(), ID);
+    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+    YeniKayit();
+}
+
+TTeknikServisCagriFormu::TTeknikServisCagriFormu(QWidget* parent)
+    : TTeknikServisCagriTabani(ts::stCagri, parent) {
+    setObjectName(QStringLiteral("TeknikServisCagriFormu"));
+}
+const TFrameSinifi& TTeknikServisCagriFormu::Sinif() const {
+    return FrameSinifi<TTeknikServisCagriFormu>();
+}
+
+TTeknikServisUzakYardimFormu::TTeknikServisUzakYardimFormu(QWidget* parent)
+    : TTeknikServisCagriTabani(ts::stUzakYardim, parent) {
+    setObjectName(QStringLiteral("TeknikServisUzakYardimFormu"));
+}
+const TFrameSinifi& TTeknikServisUzakYardimFormu::Sinif() const {
+    return FrameSinifi<TTeknikServisUzakYardimFormu>();
+}
+
+TTeknikServisCagriFormu* TeknikServisCagriFormuOrnegi() {
+    return qobject_cast<TTeknikServisCagriFormu*>(FrameOrnegi(&FrameSinifi<TTeknikServisCagriFormu>()));
+}
+TTeknikServisUzakYardimFormu* TeknikServisUzakYardimFormuOrnegi() {
+    return qobject_cast<TTeknikServisUzakYardimFormu*>(
+        FrameOrnegi(&FrameSinifi<TTeknikServisUzakYardimFormu>()));
+}

@@ -1,0 +1,929 @@
+#include "modules/service/screens/Frame_TeknikServisKabul.h"
+
+#include "core/db/KitaplikDepo.h"
+#include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "modules/documents/RaporAcicilari.h"
+#include "modules/service/ServisUrunleri.h"
+#include "modules/stock/screens/Form_StokListeHizli.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/BazKartFormu.h"
+#include "ui/framework/BelgeEkranYardimcilari.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/YetkiKontrol.h"
+
+#include <QDateTime>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QUuid>
+#include <QVBoxLayout>
+
+using namespace MurvaExpress;
+namespace ts = TeknikServis;
+
+namespace {
+
+fb::Database* Db() {
+    return Kitaplik::Oturum().FirmaVeritabani;
+}
+
+void Uyar(const QString& Metin, const QString& Baslik = QStringLiteral("DİKKAT !")) {
+    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
+                                            Kitaplik::dgTamam, nullptr);
+}
+
+QString Saat() {
+    return QTime::currentTime().toString(QStringLiteral("hh:mm"));
+}
+
+TDateTime Bugun() {
+    return TDateTime::fromQDate(QDate::currentDate());
+}
+
+// The lines grid's columns: the caption, the line's value, whether it is shown and typed into, and
+// the change it stands for.
+struct TSatirSutunu {
+    const char* Ad;
+    const char16_t* Baslik;
+    bool Gorunur;
+    bool Yazilir;
+    ts::TSatirAlani Alan;
+    double ts::TServisSatiri::*Sayi = nullptr;
+    QString ts::TServisSatiri::*Metin = nullptr;
+    int Iskonto = -1; // the discount rate's index
+};
+
+using S = ts::TServisSatiri;
+// clang-format off
+const TSatirSutunu kSutunlar[] = {
+    {"grSira", u"No", true, false, ts::saDiger},
+    {"grStokKodu", u"Stok Kodu", true, true, ts::saDiger, nullptr, &S::StokKodu},
+    {"grBarkod", u"Barkod", false, true, ts::saDiger, nullptr, &S::Barkod},
+    {"grStokKoduFirma1", u"Firma Stok Kodu 1", false, false, ts::saDiger, nullptr, &S::FirmaStokKodu},
+    {"grBirim", u"Birim", true, true, ts::saDiger, nullptr, &S::Birim},
+    {"grStokAdi", u"Stok Adı", true, false, ts::saDiger, nullptr, &S::StokAdi},
+    {"grMiktar", u"Miktar", true, true, ts::saMiktar, &S::Miktar},
+    {"grSatirDovizFiyati", u"Döviz Fiyatı", false, true, ts::saDovizFiyati, &S::DovizFiyati},
+    {"grSatirDovizCinsi", u"Döviz Cinsi", false, true, ts::saDovizCinsi},
+    {"grBirimFiyat", u"Fiyat", true, true, ts::saFiyat, &S::Fiyat},
+    {"grToplam", u"Toplam Tutar", false, true, ts::saToplam, &S::Toplam},
+    {"grIskOran", u"İnd Orn1", false, true, ts::saIskOran, nullptr, nullptr, 0},
+    {"grIskOran2", u"İnd. Oran2", false, true, ts::saIskOran, nullptr, nullptr, 1},
+    {"grIskOran3", u"İnd Oran3", false, true, ts::saIskOran, nullptr, nullptr, 2},
+    {"grIskOran4", u"İnd Oran4", false, true, ts::saIskOran, nullptr, nullptr, 3},
+    {"grIskOran5", u"İnd Oran5", false, true, ts::saIskOran, nullptr, nullptr, 4},
+    {"grIskOran6", u"İnd Oran6", false, true, ts::saIskOran, nullptr, nullptr, 5},
+    {"grIskOran7", u"İnd Oran7", false, true, ts::saIskOran, nullptr, nullptr, 6},
+    {"grIskOran8", u"İnd Oran8", false, true, ts::saIskOran, nullptr, nullptr, 7},
+    {"grIskTutar", u"İndirim Tutarı", false, true, ts::saIskTutar, &S::IskTutar},
+    {"grAraToplam", u"Ara Toplam", true, true, ts::saAraToplam, &S::AraToplam},
+    {"grOTVVergiTuru", u"ÖTV Vergi Türü", false, false, ts::saDiger, nullptr, &S::OTVVergiTuru},
+    {"grOTVoran", u"ÖTV Oran", false, true, ts::saOTVOran, &S::OTVOran},
+    {"grOTVBirimFiyati", u"ÖTV Birim Fiyatı", false, true, ts::saOTVBirimFiyati, &S::OTVBirimFiyati},
+    {"grOTVTutar", u"ÖTV Tutar", false, true, ts::saOTVTutar, &S::OTVTutar},
+    {"grKDVTevOran", u"Tev. Oranı", false, true, ts::saTevkifat, nullptr, &S::TevkifatKodu},
+    {"grKDVTevTutar", u"Tevkifat Tutarı", false, false, ts::saDiger, &S::TevkifatTutar},
+    {"grStopajOran", u"Stopaj Oran", false, true, ts::saStopajOran, &S::StopajOran},
+    {"grStopaj", u"Stopaj Tutar", false, true, ts::saStopaj, &S::Stopaj},
+    {"grKdvOran", u"KDV Oran", true, false, ts::saDiger, &S::KdvOran},
+    {"grKdvTutar", u"KDV Tutarı", true, true, ts::saKdvTutar, &S::KdvTutar},
+    {"grOzelIslem", u"Öİ Vergisi", false, true, ts::saOzelIslem, &S::OzelIslem},
+    {"grGenelToplam", u"Genel Toplam", true, true, ts::saGenelToplam, &S::GenelToplam},
+    {"grBirimFiyatKDVDahil", u"Fiyat KDV Dahil", false, false, ts::saDiger, &S::FiyatKdvDahil},
+    {"grBirimNo", u"BirimNo", false, true, ts::saDiger},
+    {"grSTOPAJVergiTuru", u"Stopaj Vergi Kodu", false, false, ts::saDiger, nullptr, &S::StopajVergiKodu},
+    {"grOZELILETISIMVergiKodu", u"Özel İletişim Vergi Kodu", false, false, ts::saDiger, nullptr, &S::OzelIletisimVergiKodu},
+    {"grTEVKIFATVergiKodu", u"Tevkifat Vergi Kodu", false, true, ts::saDiger, nullptr, &S::TevkifatVergiKodu},
+    {"grOzelMatrahNedeni", u"Özel Matrah Nedeni", false, false, ts::saDiger, nullptr, &S::OzelMatrahNedeni},
+    {"grDovizKuru", u"Döviz Kuru", false, false, ts::saDiger, &S::DovizKuru},
+};
+// clang-format on
+
+constexpr const char* kToplananlar[] = {"grToplam",    "grIskTutar", "grKdvTutar", "grGenelToplam",
+                                        "grAraToplam", "grOTVTutar", "grStopaj",   "grKDVTevTutar",
+                                        "grOzelIslem", "grMiktar"};
+
+double VarSayi(const Variant& v) {
+    return v.isNullOrEmpty() ? 0.0 : v.toDouble();
+}
+
+KodGirisi::TvxKodEdit* KodEditoru(QWidget* Sahip, const char* Ad) {
+    auto* e = new KodGirisi::TvxKodEdit(Sahip);
+    e->setObjectName(QLatin1String(Ad));
+    return e;
+}
+
+TvxLabel* Etiket(QWidget* Sahip, const char* Ad) {
+    auto* l = new TvxLabel(Sahip);
+    l->setObjectName(QLatin1String(Ad));
+    return l;
+}
+
+template <class E> E* Editor(QWidget* Sahip, const char* Ad) {
+    auto* e = new E(Sahip);
+    e->setObjectName(QLatin1String(Ad));
+    return e;
+}
+
+TcxComboBox* Liste(QWidget* Sahip, const char* Ad, const QStringList& Ogeler, bool SaltOkunur) {
+    auto* c = Editor<TcxComboBox>(Sahip, Ad);
+    c->Properties()->Items = Ogeler;
+    if (SaltOkunur) c->Properties()->DropDownListStyle = lsFixedList;
+    return c;
+}
+
+QWidget* Yanyana(QWidget* Sol, QWidget* Sag) {
+    auto* w = new QWidget;
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(Sol);
+    h->addWidget(Sag, 1);
+    return w;
+}
+
+} // namespace
+
+TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFrame(parent) {
+    setObjectName(QStringLiteral("TeknikServis_KabulFormu"));
+    FrameKontrol1 = new TFrameKontrol(this);
+    FrameKontrol1->setObjectName(QStringLiteral("FrameKontrol1"));
+    FrameKontrol1->Baslik = QStringLiteral("TEKNİK SERVİS FORMU");
+    FrameKontrol1->RaporAdi = QStringLiteral("Teknik Servis Raporu");
+    FrameKontrol1->Komutlar = TFrameKomutlari{fkYeni, fkKayit, fkSil, fkYazdir};
+    FrameKontrol1->AktifKontroluHatirla = true;
+    FrameKontrol1->DegisiklikKontrolu = true;
+    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;
+    FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = true;
+
+    auto* ana = new QVBoxLayout(this);
+    aKayitBilgisi = Etiket(this, "aKayitBilgisi");
+    ana->addWidget(aKayitBilgisi);
+    Sayfalar = new QTabWidget(this);
+    Sayfalar->setObjectName(QStringLiteral("Sayfalar"));
+    ana->addWidget(Sayfalar, 1);
+
+    const auto grup = [](QWidget* Sayfa, QLayout* Yer, const QString& Baslik) {
+        auto* g = new QGroupBox(Baslik, Sayfa);
+        auto* f = new QFormLayout(g);
+        Yer->addWidget(g);
+        return f;
+    };
+
+    // ---- "&Servis Fişi"
+    auto* fis = new QWidget(Sayfalar);
+    auto* fisYer = new QHBoxLayout(fis);
+    auto* solSutun = new QVBoxLayout;
+    auto* sagSutun = new QVBoxLayout;
+    fisYer->addLayout(solSutun, 1);
+    fisYer->addLayout(sagSutun, 1);
+    QFormLayout* f = grup(fis, solSutun, QStringLiteral("MÜŞTERİ BİLGİLERİ"));
+    aCariKodu_BH = KodEditoru(fis, "aCariKodu_BH");
+    FrameKontrol1->AktifKontrol = aCariKodu_BH;
+    aCariUnvani = Etiket(fis, "aCariUnvani");
+    aAdresi = Etiket(fis, "aAdresi");
+    f->addRow(QStringLiteral("Cari Hesap"), aCariKodu_BH);
+    f->addRow(QStringLiteral("Unvanı "), aCariUnvani);
+    f->addRow(QStringLiteral("Adresi "), aAdresi);
+
+    f = grup(fis, solSutun, QStringLiteral("SERVİS FİŞ BİLGİLERİ"));
+    aBelgeNo = Editor<TcxTextEdit>(fis, "aBelgeNo");
+    aBelgeNo->SetReadOnly(true);
+    aIslemTuru = Liste(fis, "aIslemTuru", ts::IslemTurleri(), true);
+    aIslemTuru->SetReadOnly(true);
+    aSonDurum = KodEditoru(fis, "aSonDurum");
+    aSonDurumAdi = Etiket(fis, "aSonDurumAdi");
+    aAciklama = Editor<TcxTextEdit>(fis, "aAciklama");
+    aAciklama->Properties()->MaxLength = 80;
+    aTarih = Editor<TcxDateEdit>(fis, "aTarih");
+    aKabulSaati = Editor<TcxTextEdit>(fis, "aKabulSaati");
+    aTeslimEdilecekTarih = Editor<TcxDateEdit>(fis, "aTeslimEdilecekTarih");
+    aTeslimEdilecekSaat = Editor<TcxTextEdit>(fis, "aTeslimEdilecekSaat");
+    f->addRow(QStringLiteral("Evrak No"), aBelgeNo);
+    f->addRow(QStringLiteral("İşlem Türü :"), aIslemTuru);
+    f->addRow(QStringLiteral("İşlem Durumu"), Yanyana(aSonDurum, aSonDurumAdi));
+    f->addRow(QStringLiteral("Açıklama :"), aAciklama);
+    f->addRow(QStringLiteral("Kabul Zamanı"), Yanyana(aTarih, aKabulSaati));
+    f->addRow(QStringLiteral("Teslim Zamanı"), Yanyana(aTeslimEdilecekTarih, aTeslimEdilecekSaat));
+
+    f = grup(fis, sagSutun, QStringLiteral("CİHAZ BİLGİLERİ"));
+    aUrunSeriNo = Editor<TcxButtonEdit>(fis, "aUrunSeriNo");
+    aUrunAdi = Liste(fis, "aUrunAdi", {}, false);
+    aUrunMarkasi = Liste(fis, "aUrunMarkasi", {}, false);
+    aUrunModeli = Liste(fis, "aUrunModeli", {}, false);
+    aUrunAksesuarlari = Editor<TcxTextEdit>(fis, "aUrunAksesuarlari");
+    aUrunAciklamalar = Editor<TcxTextEdit>(fis, "aUrunAciklamalar");
+    aUrunAciklamalar->Properties()->MaxLength = 100;
+    // The editors take no more than their columns hold.
+    aUrunSeriNo->Properties()->MaxLength = 80;
+    for (TcxComboBox* c : {aUrunAdi, aUrunMarkasi, aUrunModeli})
+        c->Properties()->MaxLength = 50;
+    for (TcxTextEdit* t : {aKabulSaati, aTeslimEdilecekSaat})
+        t->Properties()->MaxLength = 5;
+    aUrunKodu = KodEditoru(fis, "aUrunKodu");
+    aServisYeri = KodEditoru(fis, "aServisYeri");
+    aServisYeriAdi = Etiket(fis, "aServisYeriAdi");
+    aTeknisyen = KodEditoru(fis, "aTeknisyen");
+    aTeknisyenAdi = Etiket(fis, "aTeknisyenAdi");
+    f->addRow(QStringLiteral("Seri No "), aUrunSeriNo);
+    f->addRow(QStringLiteral("Ürün Adı"), aUrunAdi);
+    f->addRow(QStringLiteral("Markası "), aUrunMarkasi);
+    f->addRow(QStringLiteral("Modeli"), aUrunModeli);
+    f->addRow(QStringLiteral("Aksesuarları"), aUrunAksesuarlari);
+    f->addRow(QStringLiteral("Açıklamalar"), aUrunAciklamalar);
+    f->addRow(QStringLiteral("Ürün Kodu"), aUrunKodu);
+    f->addRow(QStringLiteral("Servis Yeri :"), Yanyana(aServisYeri, aServisYeriAdi));
+    f->addRow(QStringLiteral("Teknisyen"), Yanyana(aTeknisyen, aTeknisyenAdi));
+
+    f = grup(fis, sagSutun, QStringLiteral("ŞİKAYETLER"));
+    aOnemliBilgi = Liste(fis, "aOnemliBilgi", {QStringLiteral("Evet"), QStringLiteral("Hayır")}, true);
+    aOnemliBilgiDetay = Editor<TcxMemo>(fis, "aOnemliBilgiDetay");
+    aSikayetleri_GY = Editor<TcxMemo>(fis, "aSikayetleri_GY");
+    aTespitEdilenAriza_GY = Editor<TcxMemo>(fis, "aTespitEdilenAriza_GY");
+    f->addRow(QStringLiteral("Önemli Bilgi Varmı"), aOnemliBilgi);
+    f->addRow(QStringLiteral("Önemli Bilgi Detayı"), aOnemliBilgiDetay);
+    OnemliBilgiDetayOgesi = aOnemliBilgiDetay;
+    fSikayetFormu = f;
+    f->addRow(QStringLiteral("Müşteri Şikayetleri"), aSikayetleri_GY);
+    f->addRow(QStringLiteral("Tespit Edilen Arızalar"), aTespitEdilenAriza_GY);
+
+    f = grup(fis, solSutun, QStringLiteral("ÖZEL ALANLAR"));
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray ad = i == 0 ? QByteArray("aOzelKod") : "aOzelKod" + QByteArray::number(i + 1);
+        aOzelKod[size_t(i)] = KodEditoru(fis, ad.constData());
+        aOzelKodAdi[size_t(i)] = Etiket(fis, (ad + "Adi").constData());
+        f->addRow(QStringLiteral("Özel Kod %1 :").arg(i + 1),
+                  Yanyana(aOzelKod[size_t(i)], aOzelKodAdi[size_t(i)]));
+    }
+    f = grup(fis, sagSutun, QStringLiteral("DİĞER"));
+    aTutar = Editor<TcxCurrencyEdit>(fis, "aTutar");
+    aTutar->Properties()->DisplayFormat = QStringLiteral(",0.00;-,0.00");
+    aTakipNo = Editor<TcxTextEdit>(fis, "aTakipNo");
+    aTakipNo->Properties()->MaxLength = 15;
+    aTeslimYeri = KodEditoru(fis, "aTeslimYeri");
+    aTeslimYeriAdi = Etiket(fis, "aTeslimYeriAdi");
+    f->addRow(QStringLiteral("Tahmini Ücret"), aTutar);
+    f->addRow(QStringLiteral("Takip No :"), aTakipNo);
+    f->addRow(QStringLiteral("Teslim Yeri :"), Yanyana(aTeslimYeri, aTeslimYeriAdi));
+    solSutun->addStretch(1);
+    sagSutun->addStretch(1);
+    Sayfalar->addTab(fis, QStringLiteral("&Servis Fişi"));
+
+    // ---- "&Yapılan İşlemler"
+    auto* yapilan = new QWidget(Sayfalar);
+    auto* yf = new QFormLayout(yapilan);
+    aNeAsamada = KodEditoru(yapilan, "aNeAsamada");
+    aNeAsamadaAdi = Etiket(yapilan, "aNeAsamadaAdi");
+    aYapilanIslemTuru = KodEditoru(yapilan, "aYapilanIslemTuru");
+    aYapilanIslemTuruAdi = Etiket(yapilan, "aYapilanIslemTuruAdi");
+    aYapilanIslem_GY = Editor<TcxMemo>(yapilan, "aYapilanIslem_GY");
+    aTeslimeHazir = Liste(yapilan, "aTeslimeHazir", {QStringLiteral("Hayır"), QStringLiteral("Evet")}, true);
+    aBeklenenParcalar_GY = Editor<TcxMemo>(yapilan, "aBeklenenParcalar_GY");
+    yf->addRow(QStringLiteral("Ne Aşamada"), Yanyana(aNeAsamada, aNeAsamadaAdi));
+    yf->addRow(QStringLiteral("Yapılan İşlem Türü"), Yanyana(aYapilanIslemTuru, aYapilanIslemTuruAdi));
+    yf->addRow(QStringLiteral("Yapılan İşlemler (Detaylı olarak yazınız)"), aYapilanIslem_GY);
+    yf->addRow(QStringLiteral("Teslime Hazır"), aTeslimeHazir);
+    yf->addRow(QStringLiteral("Beklenen Parçalar"), aBeklenenParcalar_GY);
+    Sayfalar->addTab(yapilan, QStringLiteral("&Yapılan İşlemler"));
+
+    // ---- "Kullanılan &Malzemeler"
+    auto* malzeme = new QWidget(Sayfalar);
+    auto* mv = new QVBoxLayout(malzeme);
+    grFatura = new TcxGridTableView(malzeme);
+    grFatura->setObjectName(QStringLiteral("grFatura"));
+    grFatura->SetEditing(true);
+    grFatura->SetShowFooter(true);
+    grFatura->SetMultiSelect(true);
+    grFatura->GoToNextCellOnEnter = true;
+    grFatura->AllowSorting = false;
+    grFatura->AllowGrouping = false;
+    grFatura->AllowFiltering = false;
+    for (const TSatirSutunu& s : kSutunlar) {
+        TcxGridColumn* c = grFatura->CreateColumn(QLatin1String(s.Ad));
+        c->SetCaption(QString::fromUtf16(s.Baslik));
+        c->SetVisible(s.Gorunur);
+        c->SetReadOnly(!s.Yazilir);
+        if (s.Sayi || s.Iskonto >= 0) {
+            c->SetValueType(QStringLiteral("Float"));
+            if (s.Alan != ts::saMiktar && s.Sayi != &S::KdvOran && s.Iskonto < 0)
+                c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
+        }
+    }
+    for (const char* a : kToplananlar)
+        grFatura->AddFooterSummary(grFatura->ColumnByName(QLatin1String(a)), skSum,
+                                   QStringLiteral(",0.00;-,0.00"));
+    grFatura->ColumnByName(QStringLiteral("grSira"))->OnGetDisplayText =
+        [](TcxGridColumn* c, int k, QString& m) { BelgeEkranYardimcilari::SatirNoGetir(c, k, m); };
+    grFatura->OnEditValueChanged = [this](TcxGridTableView*, TcxGridColumn* c) { SatirDegisti(c); };
+    grFatura->OnKeyDown = [this](TcxGridTableView* g, int Tus, Qt::KeyboardModifiers Ek, bool& Islendi) {
+        TcxGridColumn* c = g->FocusedColumn();
+        const int k = g->FocusedRecordIndex();
+        if (Tus == Qt::Key_Insert || (Tus == Qt::Key_Down && k == g->RecordCount() - 1)) {
+            BosSatirEkle();
+            Islendi = true;
+        } else if (Tus == Qt::Key_Delete && (Ek & Qt::ControlModifier) && k >= 0) {
+            g->DeleteRecord(k);
+            Islendi = true;
+        } else if (c && k >= 0 && c->Name() == u"grStokKodu" &&
+                   (Tus == Qt::Key_F12 || (Tus == Qt::Key_Space && (Ek & Qt::ControlModifier)))) {
+            const Variant v = g->Value(k, c->Index());
+            StokSec(k, v.isNullOrEmpty() ? QString() : v.toString());
+            Islendi = true;
+        } else if (c && k >= 0 && c->Name() == u"grBirimFiyat" &&
+                   (Tus == Qt::Key_F12 || (Tus == Qt::Key_Space && (Ek & Qt::ControlModifier)))) {
+            FiyatMenusunuGoster();
+            Islendi = true;
+        } else if (c && k >= 0 && c->Name() == u"grBirimFiyat" && (Tus == Qt::Key_N || Tus == Qt::Key_B)) {
+            FiyatKdv(Tus == Qt::Key_B);
+            Islendi = true;
+        }
+    };
+    mv->addWidget(grFatura, 1);
+    auto* mf = new QFormLayout;
+    aKullanilanMalzeme_GY = Editor<TcxMemo>(malzeme, "aKullanilanMalzeme_GY");
+    mf->addRow(QStringLiteral("Notlar"), aKullanilanMalzeme_GY);
+    mv->addLayout(mf);
+    Sayfalar->addTab(malzeme, QStringLiteral("Kullanılan &Malzemeler"));
+    connect(Sayfalar, &QTabWidget::currentChanged, this, [this, malzeme](int) {
+        if (Sayfalar->currentWidget() == malzeme && grFatura->RecordCount() == 0) BosSatirEkle();
+    });
+
+    // ---- "Müşteri Görüşme &Notları"
+    auto* gorusme = new QWidget(Sayfalar);
+    auto* gf = new QFormLayout(gorusme);
+    aMusteriTelefonNotlari_GY = Editor<TcxMemo>(gorusme, "aMusteriTelefonNotlari_GY");
+    aGorusulenKisi = Editor<TcxTextEdit>(gorusme, "aGorusulenKisi");
+    aGorusulenKisi->Properties()->MaxLength = 20;
+    gf->addRow(QStringLiteral("Görüşme Notları"), aMusteriTelefonNotlari_GY);
+    gf->addRow(QStringLiteral("Görüşülen Kişi"), aGorusulenKisi);
+    Sayfalar->addTab(gorusme, QStringLiteral("Müşteri Görüşme &Notları"));
+
+    // ---- "Teslimat"
+    TeslimatSayfasi = new QWidget(Sayfalar);
+    auto* tf = new QFormLayout(TeslimatSayfasi);
+    aTeslimNotlari_GY = Editor<TcxMemo>(TeslimatSayfasi, "aTeslimNotlari_GY");
+    aTeslimTarihi = Editor<TcxDateEdit>(TeslimatSayfasi, "aTeslimTarihi");
+    aTeslimSaati = Editor<TcxTextEdit>(TeslimatSayfasi, "aTeslimSaati");
+    aTeslimSaati->Properties()->MaxLength = 5;
+    aTeslimSekli = Liste(TeslimatSayfasi, "aTeslimSekli", ts::TeslimSekilleri(), true);
+    aTeslimAlan = Editor<TcxTextEdit>(TeslimatSayfasi, "aTeslimAlan");
+    aTeslimAlan->Properties()->MaxLength = 30;
+    aTeslimEden = Editor<TcxTextEdit>(TeslimatSayfasi, "aTeslimEden");
+    aTeslimEden->Properties()->MaxLength = 30;
+    btnTeslimEdildi = new QPushButton(QStringLiteral("Teslim Edildi"), TeslimatSayfasi);
+    btnTeslimEdildi->setObjectName(QStringLiteral("btnTeslimEdildi"));
+    aNetUcret = Editor<TcxCurrencyEdit>(TeslimatSayfasi, "aNetUcret");
+    aNetUcret->Properties()->DisplayFormat = QStringLiteral(",0.00;-,0.00");
+    tf->addRow(QStringLiteral("Teslim Notları"), aTeslimNotlari_GY);
+    tf->addRow(QStringLiteral("Teslim Tarihi"), aTeslimTarihi);
+    tf->addRow(QStringLiteral("Teslim Saati"), aTeslimSaati);
+    tf->addRow(QStringLiteral("Teslim Şekli"), aTeslimSekli);
+    tf->addRow(QStringLiteral("Teslim Alan"), aTeslimAlan);
+    tf->addRow(QStringLiteral("Teslim Eden"), aTeslimEden);
+    tf->addRow(QString(), btnTeslimEdildi);
+    tf->addRow(QStringLiteral("Net Ücret"), aNetUcret);
+    Sayfalar->addTab(TeslimatSayfasi, QStringLiteral("Teslimat"));
+
+    // ---- events
+    aCariKodu_BH->OnExit = [this](KodGirisi::TvxKodEdit* e) {
+        CariKaydi = Kitaplik::TCariKaydi();
+        const QString kod = e->EditText().trimmed();
+        if (!kod.isEmpty()) {
+            KodGirisi::CariKoduKontrolEt(e, aCariUnvani, CariKaydi, aAdresi);
+            Kitaplik::CariKaydiOku(e->EditText().trimmed(), 0, CariKaydi);
+        } else {
+            aCariUnvani->SetCaption(QString());
+            aAdresi->SetCaption(QString());
+        }
+        const QString yeni = e->EditText().trimmed();
+        if (yeni != OncekiCariHesap) AciklamaDegisti();
+        OncekiCariHesap = yeni;
+    };
+    aCariKodu_BH->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        KodGirisi::CariKoduListedenSec(aCariKodu_BH, aCariUnvani, CariKaydi, aAdresi);
+    };
+    connect(aIslemTuru, &TcxCustomEdit::editValueChanged, this, [this] { AciklamaDegisti(); });
+    const auto grupEditoru = [](KodGirisi::TvxKodEdit* e, TvxLabel* l, TGrupTuru Tur) {
+        e->OnExit = [l, Tur](KodGirisi::TvxKodEdit* k) {
+            KodGirisi::GrupKoduKontrolEt(k, l, Tur, Kitaplik::TGrupKaydi());
+        };
+        e->Properties()->OnButtonClick = [e, l, Tur](TcxCustomEdit*, int) {
+            KodGirisi::GrupKoduListedenSec(e, l, Tur, Kitaplik::TGrupKaydi());
+        };
+    };
+    grupEditoru(aSonDurum, aSonDurumAdi, gtTsSonDurum);
+    grupEditoru(aServisYeri, aServisYeriAdi, gtTsServisYeri);
+    grupEditoru(aTeknisyen, aTeknisyenAdi, gtTsTeknisyen);
+    grupEditoru(aTeslimYeri, aTeslimYeriAdi, gtTsTeslimYeri);
+    grupEditoru(aNeAsamada, aNeAsamadaAdi, gtTsNeAsamada);
+    const TGrupTuru ozelTurler[] = {gtOzelKod, gtOzelKod2, gtOzelKod3, gtOzelKod4};
+    for (size_t i = 0; i < 4; ++i)
+        grupEditoru(aOzelKod[i], aOzelKodAdi[i], ozelTurler[i]);
+    aYapilanIslemTuru->OnExit = [this](KodGirisi::TvxKodEdit* e) {
+        if (e->EditText().trimmed().isEmpty())
+            aYapilanIslemTuruAdi->SetCaption(QString());
+        else
+            KodGirisi::StokKoduKontrolEt(e, aYapilanIslemTuruAdi, Kitaplik::TStokKaydi());
+    };
+    aYapilanIslemTuru->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        KodGirisi::StokKoduListedenSec(aYapilanIslemTuru, aYapilanIslemTuruAdi, Kitaplik::TStokKaydi());
+    };
+    connect(aOnemliBilgi, &TcxCustomEdit::editValueChanged, this,
+            [this] { fSikayetFormu->setRowVisible(aOnemliBilgiDetay, aOnemliBilgi->ItemIndex() == 0); });
+    aUrunSeriNo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        // The first three groups of a new GUID, with their two hyphens.
+        aUrunSeriNo->SetEditValue(Variant(QUuid::createUuid().toString().mid(1, 18).toUpper()));
+        UrunSeriNoDegisti();
+    };
+    connect(aUrunSeriNo, &TcxCustomEdit::editValueChanged, this, [this] { UrunSeriNoDegisti(); });
+    aUrunKodu->OnExit = [this](KodGirisi::TvxKodEdit*) { UrunKoduCikis(); };
+    aUrunKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        KodGirisi::ServisUrunKoduListedenSec(aUrunKodu, nullptr, Kitaplik::TUrunKaydiTS());
+        UrunKoduCikis();
+    };
+    connect(aTeslimTarihi, &TcxCustomEdit::editValueChanged, this, [this] {
+        if (!aTeslimTarihi->Date().isEmpty() && aTeslimSaati->EditText().trimmed().isEmpty())
+            aTeslimSaati->SetEditValue(Variant(Saat()));
+    });
+    connect(btnTeslimEdildi, &QPushButton::clicked, this, [this] { TeslimEdildi(); });
+
+    FrameKontrol1->OnKomutYeni = [this](QObject*) { YeniServisKaydi(); };
+    FrameKontrol1->OnKomutKayit = [this](QObject*) { Kaydet(); };
+    FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
+    FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool& Dur) {
+        if (!BelgeEkranYardimcilari::YazdirmaKontrol(FrameKontrol1)) Dur = true;
+    };
+    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
+        OrtakIslemler::RaporServisAc(ID);
+        OrtakIslemler::RaporUrunAc(aUrunKodu->EditText().trimmed());
+        FrxPreview::PostaAlicilariTemizle();
+        if (!aCariKodu_BH->EditText().trimmed().isEmpty())
+            OrtakIslemler::RaporCariAc(aCariKodu_BH->EditText().trimmed());
+        if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor())
+            r->Degisken(QStringLiteral("RaporAdi"), Variant(QStringLiteral("TEKNİK SERVİS RAPORU")));
+    };
+    FrameKontrol1->OnKomutYazdirBitti = [this](QObject*) {
+        if (EvetMi(68)) YeniServisKaydi();
+    };
+    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) {
+        const bool teslimat =
+            !YetkiKontrol::YetkilerYuklendi() ||
+            Donusumler::VarMantiksal(YetkiKontrol::YetkiDegeri(QStringLiteral("TeknikServisTeslimat")));
+        const int i = Sayfalar->indexOf(TeslimatSayfasi);
+        Sayfalar->setTabVisible(i, teslimat);
+    };
+    StokSecici = [](const QString& Aranan, QStringList& Kodlar) {
+        TStok_ListeHizli_Sanal* liste = Stok_ListeHizli_SanalOrnegi();
+        if (!liste->Execute(Aranan, true)) return false;
+        Kodlar = liste->BirdenFazlaSecim ? liste->SecilenStokKodlari : QStringList{liste->StokKodu};
+        liste->BirdenFazlaSecim = false;
+        return true;
+    };
+    OnCreate = [this](QObject*) {
+        Sayfalar->setCurrentIndex(0);
+        if (FrameKontrol1->IslemID < 1) YeniServisKaydi();
+        UrunListeleriniDoldur();
+    };
+}
+
+bool TTeknikServis_KabulFormu::EvetMi(uint8_t Ayar) const {
+    if (!ProgramAyarlari::AyarKaynagi()) return false;
+    Variant v;
+    AyarDegeriOku(Ayar, v);
+    return !v.isNullOrEmpty() && v.toString() == u"Evet";
+}
+
+void TTeknikServis_KabulFormu::FormuTemizle() {
+    for (TcxCustomEdit* e : findChildren<TcxCustomEdit*>()) {
+        if (qobject_cast<TcxLabel*>(e) == aKayitBilgisi) continue;
+        e->SetEditValue(Variant::null());
+    }
+    grFatura->SetRecordCount(0);
+    CariKaydi = Kitaplik::TCariKaydi();
+}
+
+void TTeknikServis_KabulFormu::KayitBilgisiYaz() {
+    aKayitBilgisi->SetCaption(ID > 0 ? QStringLiteral("Kayıt No: ") + QString::number(ID)
+                                     : QStringLiteral("Kayıt No: Yeni Kayıt"));
+}
+
+void TTeknikServis_KabulFormu::YeniServisKaydi() {
+    FormuTemizle();
+    FrameKontrol1->IslemID = -1;
+    if (Db()) aBelgeNo->SetEditValue(Variant(ts::SonrakiBelgeNo(*Db())));
+    aIslemTuru->SetItemIndex(ts::stUrunKabulu);
+    aTarih->SetDate(Bugun());
+    aTeslimEdilecekTarih->SetDate(Bugun());
+    aKabulSaati->SetEditValue(Variant(Saat()));
+    aTeslimEdilecekSaat->SetEditValue(Variant(Saat()));
+    aUrunKodu->setEnabled(true);
+    aOnemliBilgi->SetItemIndex(1);
+    fSikayetFormu->setRowVisible(aOnemliBilgiDetay, false);
+    aTeslimeHazir->SetItemIndex(0);
+    ID = -1;
+    OncekiCariHesap.clear();
+    KayitBilgisiYaz();
+    FrameKontrolunuOdakla(aCariKodu_BH);
+    FrameKontrol1->SetModified(false);
+}
+
+void TTeknikServis_KabulFormu::Ac(int Kayit_ID) {
+    EskiKayitAciliyor = true;
+    YeniServisKaydi();
+    ID = Kayit_ID;
+    FrameKontrol1->IslemID = Kayit_ID;
+    if (Kayit_ID >= 0 && Db()) {
+        const std::optional<ts::TServisKaydi> k = ts::Oku(*Db(), Kayit_ID);
+        if (!k) {
+            Uyar(QStringLiteral("Ulaşmak istediğiniz kayıt veritabanında bulunamadı."));
+            ID = -1;
+            FrameKontrol1->IslemID = -1;
+        } else {
+            aCariKodu_BH->SetEditValue(Variant(k->CARI_KOD));
+            // The stored description stays unless the account is changed.
+            OncekiCariHesap = k->CARI_KOD;
+            aIslemTuru->SetItemIndex(k->ISLEM_TURU);
+            aUrunKodu->SetEditValue(Variant(k->URUN_KODU));
+            aBelgeNo->SetEditValue(Variant(k->BELGE_NO));
+            aTarih->SetDate(k->TARIH);
+            aKabulSaati->SetEditValue(Variant(k->SAAT));
+            aTeslimEdilecekTarih->SetDate(k->TESLIM_EDILCEK_TARIH);
+            aTeslimEdilecekSaat->SetEditValue(Variant(k->TESLIM_EDILECEK_SAAT));
+            aTeknisyen->SetEditValue(Variant(k->TEKNISYEN));
+            aTutar->SetValue(k->TAHMINI_TUTAR);
+            aAciklama->SetEditValue(Variant(k->ACIKLAMA));
+            aOnemliBilgi->SetItemIndex(k->ONEMLI_BILGI_VARMI == u"Evet" ? 0 : 1);
+            fSikayetFormu->setRowVisible(aOnemliBilgiDetay, aOnemliBilgi->ItemIndex() == 0);
+            aOnemliBilgiDetay->SetEditValue(Variant(k->ONEMLI_BILGI_DETAY));
+            aTakipNo->SetEditValue(Variant(k->TAKIP_NO));
+            aNetUcret->SetValue(k->NET_UCRET);
+            aServisYeri->SetEditValue(Variant(k->SERVIS_YERI));
+            aTeslimYeri->SetEditValue(Variant(k->TESLIM_YERI));
+            aSonDurum->SetEditValue(Variant(k->SON_DURUMU));
+            aSikayetleri_GY->SetEditValue(Variant(k->SIKAYETLER));
+            aTespitEdilenAriza_GY->SetEditValue(Variant(k->ARIZA_TESPITI));
+            aYapilanIslem_GY->SetEditValue(Variant(k->YAPILAN_ISLEM));
+            aNeAsamada->SetEditValue(Variant(k->NE_ASAMADA));
+            aYapilanIslemTuru->SetEditValue(Variant(k->YAPILAN_ISLEM_TURU));
+            aBeklenenParcalar_GY->SetEditValue(Variant(k->BEKLENEN_PARCA));
+            aTeslimeHazir->SetItemIndex(k->TESLIME_HAZIR ? 1 : 0);
+            aKullanilanMalzeme_GY->SetEditValue(Variant(k->KULLANILAN_MALZEME));
+            aGorusulenKisi->SetEditValue(Variant(k->GORUSULEN_KISI));
+            aMusteriTelefonNotlari_GY->SetEditValue(Variant(k->GORUSME_NOTLARI));
+            for (size_t i = 0; i < 4; ++i)
+                aOzelKod[i]->SetEditValue(Variant(k->OZEL_KOD[i]));
+            aTeslimTarihi->SetDate(k->TESLIM_TARIHI);
+            aTeslimSaati->SetEditValue(Variant(k->TESLIM_SAATI));
+            if (k->TESLIM_SEKLI >= 0) aTeslimSekli->SetItemIndex(k->TESLIM_SEKLI);
+            aTeslimAlan->SetEditValue(Variant(k->TESLIM_ALAN));
+            aTeslimEden->SetEditValue(Variant(k->TESLIM_EDEN));
+            aTeslimNotlari_GY->SetEditValue(Variant(k->TESLIM_NOTLARI));
+        }
+    }
+    if (FrameEkrani()) FrameEkranindaGoster(&FrameSinifi<TTeknikServis_KabulFormu>(), true, true, true);
+    KayitBilgisiYaz();
+    if (ID > 0 && Db()) SatirlariYukle(ts::SatirlariOku(*Db(), ID));
+    EskiKayitAciliyor = false;
+    FrameKontrol1->SetModified(false);
+    aUrunKodu->setEnabled(ID < 1);
+}
+
+void TTeknikServis_KabulFormu::AciklamaDegisti() {
+    if (EskiKayitAciliyor) return;
+    aAciklama->SetEditValue(Variant(ts::OtomatikAciklama(aIslemTuru->ItemIndex(), CariKaydi.Unvani)));
+}
+
+void TTeknikServis_KabulFormu::UrunAlanlariniYaz(const QString& Kod, const QString& Adi, const QString& Marka,
+                                                 const QString& Model, const QString& SeriNo,
+                                                 const QString& Aciklama, const QString& Aksesuar) {
+    aUrunKodu->SetEditValue(Variant(Kod));
+    aUrunAdi->SetEditValue(Variant(Adi));
+    aUrunMarkasi->SetEditValue(Variant(Marka));
+    aUrunModeli->SetEditValue(Variant(Model));
+    aUrunSeriNo->SetEditValue(Variant(SeriNo));
+    aUrunAciklamalar->SetEditValue(Variant(Aciklama));
+    aUrunAksesuarlari->SetEditValue(Variant(Aksesuar));
+}
+
+void TTeknikServis_KabulFormu::UrunSeriNoDegisti() {
+    if (Hesaplaniyor || aUrunSeriNo->EditText().trimmed().isEmpty()) {
+        aUrunKodu->setEnabled(true);
+        return;
+    }
+    Hesaplaniyor = true;
+    if (Db()) {
+        const auto kartlar = ServisUrunleri::SeriNoIleBul(*Db(), aUrunSeriNo->EditText());
+        if (!kartlar.empty()) {
+            const auto& k = kartlar.front();
+            UrunAlanlariniYaz(k.URUN_KODU, k.URUN_ADI, k.MARKA, k.MODEL, k.SERI_NO, k.ACIKLAMA, k.AKSESUAR);
+        }
+    }
+    aUrunKodu->setEnabled(false);
+    Hesaplaniyor = false;
+}
+
+void TTeknikServis_KabulFormu::UrunKoduCikis() {
+    if (Hesaplaniyor || !Db()) return;
+    Hesaplaniyor = true;
+    const QString kod = aUrunKodu->EditText().trimmed();
+    if (!kod.isEmpty()) {
+        if (const auto k = ServisUrunleri::KodlaOku(*Db(), kod))
+            UrunAlanlariniYaz(k->URUN_KODU, k->URUN_ADI, k->MARKA, k->MODEL, k->SERI_NO, k->ACIKLAMA,
+                              k->AKSESUAR);
+        else
+            KodGirisi::ServisUrunKoduListedenSec(aUrunKodu, nullptr, Kitaplik::TUrunKaydiTS());
+    }
+    Hesaplaniyor = false;
+}
+
+void TTeknikServis_KabulFormu::UrunListeleriniDoldur() {
+    if (!Db()) return;
+    aUrunAdi->Properties()->Items = ts::UrunAdlari(*Db());
+    aUrunMarkasi->Properties()->Items = ts::UrunMarkalari(*Db());
+    aUrunModeli->Properties()->Items = ts::UrunModelleri(*Db());
+}
+
+void TTeknikServis_KabulFormu::TeslimEdildi() {
+    aTeslimTarihi->SetDate(Bugun());
+    aTeslimSaati->SetEditValue(Variant(Saat()));
+    aTeslimSekli->SetItemIndex(2);
+    aTeslimAlan->setFocus();
+}
+
+ts::TServisKaydi TTeknikServis_KabulFormu::FormdanKayit() const {
+    ts::TServisKaydi k;
+    k.ID = ID;
+    k.CARI_KOD = aCariKodu_BH->EditText().trimmed();
+    k.ISLEM_TURU = std::max(0, aIslemTuru->ItemIndex());
+    k.URUN_KODU = aUrunKodu->EditText().trimmed();
+    k.BELGE_NO = aBelgeNo->EditText().trimmed();
+    k.TARIH = aTarih->Date();
+    k.SAAT = aKabulSaati->EditText().trimmed();
+    k.TESLIM_EDILCEK_TARIH = aTeslimEdilecekTarih->Date();
+    k.TESLIM_EDILECEK_SAAT = aTeslimEdilecekSaat->EditText().trimmed();
+    k.TEKNISYEN = aTeknisyen->EditText().trimmed();
+    k.TAHMINI_TUTAR = aTutar->Value();
+    k.ACIKLAMA = aAciklama->EditText().trimmed();
+    k.ONEMLI_BILGI_VARMI = aOnemliBilgi->ItemIndex() == 0 ? QStringLiteral("Evet") : QStringLiteral("Hayır");
+    k.ONEMLI_BILGI_DETAY = aOnemliBilgiDetay->EditText();
+    k.TAKIP_NO = aTakipNo->EditText().trimmed();
+    k.NET_UCRET = aNetUcret->Value();
+    k.SERVIS_YERI = aServisYeri->EditText().trimmed();
+    k.TESLIM_YERI = aTeslimYeri->EditText().trimmed();
+    k.SON_DURUMU = aSonDurum->EditText().trimmed();
+    k.SIKAYETLER = aSikayetleri_GY->EditText();
+    k.ARIZA_TESPITI = aTespitEdilenAriza_GY->EditText();
+    k.YAPILAN_ISLEM = aYapilanIslem_GY->EditText();
+    k.NE_ASAMADA = aNeAsamada->EditText().trimmed();
+    k.YAPILAN_ISLEM_TURU = aYapilanIslemTuru->EditText().trimmed();
+    k.BEKLENEN_PARCA = aBeklenenParcalar_GY->EditText();
+    k.TESLIME_HAZIR = aTeslimeHazir->ItemIndex() == 1;
+    k.KULLANILAN_MALZEME = aKullanilanMalzeme_GY->EditText();
+    k.GORUSULEN_KISI = aGorusulenKisi->EditText().trimmed();
+    k.GORUSME_NOTLARI = aMusteriTelefonNotlari_GY->EditText();
+    for (size_t i = 0; i < 4; ++i)
+        k.OZEL_KOD[i] = aOzelKod[i]->EditText().trimmed();
+    k.TESLIM_TARIHI = aTeslimTarihi->Date();
+    k.TESLIM_SAATI = aTeslimSaati->EditText().trimmed();
+    k.TESLIM_SEKLI = aTeslimSekli->ItemIndex();
+    k.TESLIM_ALAN = aTeslimAlan->EditText().trimmed();
+    k.TESLIM_EDEN = aTeslimEden->EditText().trimmed();
+    k.TESLIM_NOTLARI = aTeslimNotlari_GY->EditText();
+    return k;
+}
+
+bool TTeknikServis_KabulFormu::Kaydet() {
+    if (!Db()) return false;
+    for (TcxCustomEdit* e : findChildren<TcxCustomEdit*>())
+        e->PostEditValue();
+    if (aCariKodu_BH->EditText().trimmed().isEmpty()) {
+        Uyar(QStringLiteral("Cari hesap seçiniz."));
+        FrameKontrolunuOdakla(aCariKodu_BH);
+        return false;
+    }
+    if (aTarih->Date().isEmpty()) {
+        Uyar(QStringLiteral("Tarih değerini doldurunuz."));
+        FrameKontrolunuOdakla(aTarih);
+        return false;
+    }
+    ts::TServisKaydi k = FormdanKayit();
+    // Typed product fields without a code make the device's card, owned by the record's account.
+    std::optional<ServisUrunleri::TUrunKarti> yeniKart;
+    if (k.URUN_KODU.isEmpty() && !aUrunAdi->EditText().trimmed().isEmpty()) {
+        ServisUrunleri::TUrunKarti u;
+        u.CARI_KOD = k.CARI_KOD;
+        u.URUN_KODU = ServisUrunleri::SonrakiUrunKodu(*Db());
+        u.URUN_ADI = aUrunAdi->EditText();
+        u.MARKA = aUrunMarkasi->EditText();
+        u.MODEL = aUrunModeli->EditText();
+        u.SERI_NO = aUrunSeriNo->EditText();
+        u.ACIKLAMA = aUrunAciklamalar->EditText();
+        u.AKSESUAR = aUrunAksesuarlari->EditText();
+        yeniKart = u;
+    }
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Kaydediliyor..."), false);
+    try {
+        ID = ts::Kaydet(*Db(), k, Satirlar(), yeniKart ? &*yeniKart : nullptr);
+        if (yeniKart) aUrunKodu->SetEditValue(Variant(k.URUN_KODU));
+    } catch (const std::exception& e) {
+        Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+        Uyar(QString::fromUtf8(e.what()), QStringLiteral("KAYIT YAPILAMADI !"));
+        return false;
+    }
+    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+    FrameKontrol1->IslemID = ID;
+    OncekiCariHesap = k.CARI_KOD;
+    KayitBilgisiYaz();
+    FrameKontrol1->SetModified(false);
+    if (EvetMi(44)) FrameKontrol1->Yazdir();
+    return true;
+}
+
+void TTeknikServis_KabulFormu::Sil() {
+    if (ID < 0 || !Db()) return;
+    if (Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral("Ekrandaki Kayıt Silinecektir. Onaylıyormusunuz ?")),
+            QStringLiteral("SİLME ONAYI"), Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir},
+            Kitaplik::dgHayir, nullptr) != Kitaplik::dgEvet)
+        return;
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Siliniyor..."), false);
+    ts::Sil(*Db(), ID);
+    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+    YeniServisKaydi();
+}
+
+// ---- lines -----------------------------------------------------------------------------------
+
+ts::TServisSatiri TTeknikServis_KabulFormu::SatirOku(int Kayit) const {
+    ts::TServisSatiri s;
+    for (int i = 0; i < grFatura->ColumnCount(); ++i) {
+        const TSatirSutunu& d = kSutunlar[i];
+        const Variant v = grFatura->Value(Kayit, i);
+        if (d.Sayi) s.*d.Sayi = VarSayi(v);
+        if (d.Metin) s.*d.Metin = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
+        if (d.Iskonto >= 0) s.IskOran[size_t(d.Iskonto)] = VarSayi(v);
+    }
+    s.DovizCinsi = int(VarSayi(
+        grFatura->Value(Kayit, grFatura->ColumnByName(QStringLiteral("grSatirDovizCinsi"))->Index())));
+    s.BirimNo =
+        int(VarSayi(grFatura->Value(Kayit, grFatura->ColumnByName(QStringLiteral("grBirimNo"))->Index())));
+    const Variant kur =
+        grFatura->Value(Kayit, grFatura->ColumnByName(QStringLiteral("grDovizKuru"))->Index());
+    s.DovizKuru = kur.isNullOrEmpty() ? 1 : kur.toDouble();
+    return s;
+}
+
+void TTeknikServis_KabulFormu::SatirYaz(int Kayit, const ts::TServisSatiri& s) {
+    const bool bos = s.Bos();
+    for (int i = 0; i < grFatura->ColumnCount(); ++i) {
+        const TSatirSutunu& d = kSutunlar[i];
+        if (d.Sayi) grFatura->SetValue(Kayit, i, bos ? Variant::null() : Variant(s.*d.Sayi));
+        if (d.Metin) grFatura->SetValue(Kayit, i, bos ? Variant::null() : Variant(s.*d.Metin));
+        if (d.Iskonto >= 0)
+            grFatura->SetValue(Kayit, i, bos ? Variant::null() : Variant(s.IskOran[size_t(d.Iskonto)]));
+    }
+    grFatura->SetValue(Kayit, grFatura->ColumnByName(QStringLiteral("grSatirDovizCinsi"))->Index(),
+                       bos ? Variant::null() : Variant(s.DovizCinsi));
+    grFatura->SetValue(Kayit, grFatura->ColumnByName(QStringLiteral("grBirimNo"))->Index(),
+                       bos ? Variant::null() : Variant(s.BirimNo));
+}
+
+std::vector<ts::TServisSatiri> TTeknikServis_KabulFormu::Satirlar() const {
+    std::vector<ts::TServisSatiri> r;
+    for (int k = 0; k < grFatura->RecordCount(); ++k)
+        r.push_back(SatirOku(k));
+    return r;
+}
+
+void TTeknikServis_KabulFormu::SatirlariYukle(const std::vector<ts::TServisSatiri>& Satirlar) {
+    Hesaplaniyor = true;
+    grFatura->BeginUpdate();
+    grFatura->SetRecordCount(0);
+    for (const ts::TServisSatiri& s : Satirlar)
+        SatirYaz(grFatura->AppendRecord(), s);
+    grFatura->EndUpdate();
+    Hesaplaniyor = false;
+}
+
+void TTeknikServis_KabulFormu::BosSatirEkle() {
+    const int k = grFatura->AppendRecord();
+    grFatura->SetFocusedRecordIndex(k);
+    grFatura->SetFocusedColumn(grFatura->ColumnByName(QStringLiteral("grStokKodu")));
+}
+
+void TTeknikServis_KabulFormu::StokSatiraYaz(int Kayit, const QString& StokKodu) {
+    if (!Db() || Kayit < 0) return;
+    Hesaplaniyor = true;
+    ts::TServisSatiri s = SatirOku(Kayit);
+    if (!ts::StokSatiraYaz(*Db(), s, StokKodu, aCariKodu_BH->EditText(), aTarih->Date())) s = {};
+    SatirYaz(Kayit, s);
+    Hesaplaniyor = false;
+    FrameKontrol1->SetModified(true);
+}
+
+bool TTeknikServis_KabulFormu::StokSec(int Kayit, const QString& Aranan) {
+    QStringList kodlar;
+    if (!StokSecici || !StokSecici(Aranan, kodlar) || kodlar.isEmpty()) return false;
+    if (kodlar.size() == 1) {
+        StokSatiraYaz(Kayit, kodlar.first());
+        return true;
+    }
+    // Several stocks: one line each in the order of the choice, in place of the line the list was
+    // opened from.
+    grFatura->BeginUpdate();
+    for (const QString& kod : kodlar)
+        StokSatiraYaz(grFatura->AppendRecord(), kod);
+    grFatura->DeleteRecord(Kayit);
+    grFatura->EndUpdate();
+    return true;
+}
+
+void TTeknikServis_KabulFormu::FiyatMenusunuGoster() {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("PopFiyatBilgisi"));
+    const std::pair<const char16_t*, int> ogeler[] = {{u"TL - Son Alış Fiyatı", ts::fkSonAlis},
+                                                      {u"TL - Son Satış Fiyatı", ts::fkSonSatis},
+                                                      {u"Döviz - Son Alış Fiyatı", ts::fkSonAlisDoviz},
+                                                      {u"Döviz - Son Satış Fiyatı", ts::fkSonSatisDoviz}};
+    for (const auto& [baslik, kaynak] : ogeler)
+        menu.addAction(QString::fromUtf16(baslik), this, [this, k = kaynak] { FiyatKaynagindan(k); });
+    QTableView* site = grFatura->Site();
+    menu.exec(site->mapToGlobal(site->visualRect(site->currentIndex()).bottomLeft()));
+}
+
+void TTeknikServis_KabulFormu::FiyatKaynagindan(int Kaynak) {
+    const int k = grFatura->FocusedRecordIndex();
+    if (k < 0 || !Db()) return;
+    ts::TServisSatiri s = SatirOku(k);
+    if (s.Bos()) return;
+    s.Fiyat = ts::FiyatKaynaginaGoreFiyat(*Db(), s.StokKodu, Kaynak, aTarih->Date());
+    ts::SatirHesapla(s, ts::saFiyat, ts::TevkifatPayi(*Db(), s.TevkifatKodu));
+    Hesaplaniyor = true;
+    SatirYaz(k, s);
+    Hesaplaniyor = false;
+}
+
+void TTeknikServis_KabulFormu::FiyatKdv(bool Dahil) {
+    const int k = grFatura->FocusedRecordIndex();
+    if (k < 0) return;
+    ts::TServisSatiri s = SatirOku(k);
+    s.Fiyat = Dahil ? ts::KdvDahil(s.Fiyat, s.KdvOran) : ts::KdvHaric(s.Fiyat, s.KdvOran);
+    ts::SatirHesapla(s, ts::saFiyat, Db() ? ts::TevkifatPayi(*Db(), s.TevkifatKodu) : 0);
+    Hesaplaniyor = true;
+    SatirYaz(k, s);
+    Hesaplaniyor = false;
+}
+
+void TTeknikServis_KabulFormu::SatirDegisti(TcxGridColumn* Sutun) {
+    if (Hesaplaniyor || !Sutun) return;
+    const int k =
+        grFatura->FocusedRecordIndex() >= 0 ? grFatura->FocusedRecordIndex() : grFatura->RecordCount() - 1;
+    if (k < 0) return;
+    const TSatirSutunu& d = kSutunlar[Sutun->Index()];
+    if (Sutun->Name() == u"grStokKodu") {
+        const QString kod = Donusumler::BuyukHarfTR(grFatura->Value(k, Sutun->Index()).toString().trimmed());
+        if (kod.isEmpty()) {
+            Hesaplaniyor = true;
+            SatirYaz(k, {});
+            Hesaplaniyor = false;
+            return;
+        }
+        ts::TServisSatiri deneme;
+        if (Db() && !ts::StokSatiraYaz(*Db(), deneme, kod, QString(), TDateTime())) {
+            // No card has the code: the quick list with the text; cancelled, the typed text stays.
+            if (!StokSec(k, kod)) {
+                Hesaplaniyor = true;
+                grFatura->SetValue(k, Sutun->Index(), Variant(kod));
+                Hesaplaniyor = false;
+            }
+            return;
+        }
+        StokSatiraYaz(k, kod);
+        return;
+    }
+    if (d.Alan == ts::saDiger && Sutun->Name() != u"grSatirDovizCinsi") return;
+    ts::TServisSatiri s = SatirOku(k);
+    if (s.Bos()) return;
+    if (Sutun->Name() == u"grSatirDovizCinsi" && Db())
+        s.DovizKuru = ts::GunlukKur(*Db(), s.DovizCinsi, aTarih->Date());
+    ts::SatirHesapla(s, d.Alan == ts::saDiger ? ts::saDovizCinsi : d.Alan,
+                     Db() ? ts::TevkifatPayi(*Db(), s.TevkifatKodu) : 0);
+    Hesaplaniyor = true;
+    SatirYaz(k, s);
+    Hesaplaniyor = false;
+}
+
+TTeknikServis_KabulFormu* TeknikServis_KabulFormuOrnegi() {
+    return qobject_cast<TTeknikServis_KabulFormu*>(FrameOrnegi(&FrameSinifi<TTeknikServis_KabulFormu>()));
+}

@@ -1,0 +1,383 @@
+#include "modules/service/screens/Frame_TeknikServisListeleri.h"
+
+#include "core/lib/ProgramAyarlari.h"
+#include "modules/service/screens/Frame_TeknikServisCagri.h"
+#include "modules/service/screens/Frame_TeknikServisKabul.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaFrames.h"
+#include "ui/framework/VxTarihAraligi.h"
+
+#include <QGroupBox>
+
+using namespace MurvaExpress;
+namespace ts = TeknikServis;
+
+namespace {
+
+void TurMetni(TcxGridColumn* c) {
+    c->OnGetDisplayText = [](TcxGridColumn*, int, QString& m) {
+        bool sayi = false;
+        const int n = m.toInt(&sayi);
+        if (sayi) m = ts::IslemTuruMetni(n);
+    };
+}
+void HazirMetni(TcxGridColumn* c) {
+    c->OnGetDisplayText = [](TcxGridColumn*, int, QString& m) {
+        if (m.trimmed() == u"T")
+            m = QStringLiteral("Evet");
+        else if (m.trimmed() == u"F")
+            m = QStringLiteral("Hayır");
+    };
+}
+void TeslimSekliMetni(TcxGridColumn* c) {
+    c->OnGetDisplayText = [](TcxGridColumn*, int, QString& m) {
+        bool sayi = false;
+        const int n = m.toInt(&sayi);
+        m = sayi ? ts::TeslimSekliMetni(n) : QString();
+    };
+}
+void Para(TcxGridColumn* c) {
+    c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
+}
+void Tarih(TcxGridColumn* c) {
+    c->SetDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+}
+
+// clang-format off
+// The device lists' columns: the shown ones of each list come first in their own tables.
+const TListeSutunu kTumIsler[] = {
+    {"SN", u"No.", "Integer", true, true},
+    {"TARIH", u"Tarih", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
+    {"BELGE_NO", u"Belge No"},
+    {"UNVANI", u"Cari Unvanı", "String", true, false, 240},
+    {"URUN_ADI", u"Ürün Adı"},
+    {"TEKNISYEN_ADI", u"Teknisyen"},
+    {"TAHMINI_TUTAR", u"Tahmini Tutar", "Currency", true, false, 0, nullptr, skNone, nullptr, false, -1, Para},
+    {"SON_DURUM_ADI", u"Son Durum"},
+    {"NE_ASAMADA_ADI", u"Ne Aşamada"},
+    {"TESLIM_EDILCEK_TARIH", u"Teslim Edilecek Tarih", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
+    {"TESLIME_HAZIR", u"Hazır", "String", true, false, 0, nullptr, skNone, nullptr, false, -1, HazirMetni},
+    {"TESTARIHI", u"Teslim Edildiği Tarih", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
+};
+const TListeSutunu kServisteki[] = {
+    {"SN", u"No.", "Integer", true, true},
+    {"TARIH", u"Tarih", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
+    {"BELGE_NO", u"Belge No"},
+    {"UNVANI", u"Cari Unvanı", "String", true, false, 240},
+    {"URUN_ADI", u"Ürün Adı"},
+    {"TEKNISYEN_ADI", u"Teknisyen"},
+    {"SON_DURUM_ADI", u"Son Durum"},
+    {"TESLIM_EDILCEK_TARIH", u"Teslim Edilecek Tarih", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
+    {"NET_UCRET", u"Net Ücret", "Currency", true, false, 0, nullptr, skNone, nullptr, false, -1, Para},
+};
+const TListeSutunu kTeslimEdilen[] = {
+    {"SN", u"No.", "Integer", true, true},
+    {"TESLIM_TARIHI", u"Teslim Edildiği Tarih", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
+    {"TARIH", u"Kabul Tarihi", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
+    {"BELGE_NO", u"Belge No"},
+    {"UNVANI", u"Cari Unvanı", "String", true, false, 240},
+    {"URUN_ADI", u"Ürün Adı"},
+    {"TEKNISYEN_ADI", u"Teknisyen"},
+    {"SON_DURUM_ADI", u"Son Durum"},
+    {"NET_UCRET", u"Net Ücret", "Currency", true, false, 0, nullptr, skNone, nullptr, false, -1, Para},
+};
+// Every other column of the device lists, hidden at start.
+const TListeSutunu kCihazDiger[] = {
+    {"ID", u"ID", "Integer", false},
+    {"CARI_KOD", u"Cari Kodu", "String", false},
+    {"URUN_KODU", u"Ürün kodu", "String", false},
+    {"TEKNISYEN", u"Teknisyen Kodu", "String", false},
+    {"SERVIS_YERI", u"Servis Yeri Kodu", "String", false},
+    {"TESLIM_YERI", u"Teslim Yeri Kodu", "String", false},
+    {"SON_DURUMU", u"Son Durum Kodu", "String", false},
+    {"NE_ASAMADA", u"Ne Aşamada Kodu", "String", false},
+    {"ISLEM_TURU", u"İşlem Türü", "Integer", false, false, 0, nullptr, skNone, nullptr, false, -1, TurMetni},
+    {"SAAT", u"Saat", "String", false},
+    {"TESLIM_EDILECEK_SAAT", u"Teslim Edilecek Saat", "String", false},
+    {"ACIKLAMA", u"Açıklama", "String", false},
+    {"ONEMLI_BILGI_VARMI", u"Önemli Bilgi", "String", false},
+    {"ONEMLI_BILGI_DETAY", u"Önemli Bilgi Detay", "String", false},
+    {"TAKIP_NO", u"Takip No", "String", false},
+    {"SERVIS_YERI_ADI", u"Servis Yeri", "String", false},
+    {"TESLIM_YERI_ADI", u"Teslim Yeri", "String", false},
+    {"SIKAYETLER", u"Şikayetler", "String", false},
+    {"ARIZA_TESPITI", u"Arıza Tespiti", "String", false},
+    {"YAPILAN_ISLEM", u"Yapılan İşlem", "String", false},
+    {"YAPILAN_ISLEM_TURU", u"Yapılan İşlem Türü", "String", false},
+    {"BEKLENEN_PARCA", u"Bekleyen Parça", "String", false},
+    {"KULLANILAN_MALZEME", u"Kullanılan Malzemeler", "String", false},
+    {"GORUSULEN_KISI", u"Görüşen Kişi", "String", false},
+    {"GORUSME_NOTLARI", u"Görüşme Notları", "String", false},
+    {"TESLIM_SAATI", u"Teslim Saati", "String", false},
+    {"TESLIM_SEKLI", u"Teslim Şekli", "Integer", false, false, 0, nullptr, skNone, nullptr, false, -1, TeslimSekliMetni},
+    {"TESLIM_ALAN", u"Teslim Alan", "String", false},
+    {"TESLIM_EDEN", u"Teslim Eden", "String", false},
+    {"TESLIM_NOTLARI", u"Teslim Notları", "String", false},
+    {"URUN_GRUP", u"Ürün Grubu", "String", false},
+    {"MARKA", u"Markası", "String", false},
+    {"MODEL", u"Modeli", "String", false},
+    {"SERI_NO", u"Seri No", "String", false},
+    {"AKSESUAR", u"Aksesuarları", "String", false},
+    {"ALIS_TARIHI", u"Ürün Satın Alma Tarihi", "DateTime", false, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
+    {"ALINAN_YER", u"Ürün Satın Alındığı Yer", "String", false},
+    {"GARANTI_BASLANGIC", u"Garanti Başlangıç Tarihi", "DateTime", false, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
+    {"GARANTI_BITIS", u"Garanti Bitiş Tarihi", "DateTime", false, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
+    {"OZEL_KOD1", u"İşlem Özel Kod (1)", "String", false},
+    {"OZEL_KOD2", u"İşlem Özel Kod (2)", "String", false},
+    {"OZEL_KOD3", u"İşlem Özel Kod (3)", "String", false},
+    {"OZEL_KOD4", u"İşlem Özel Kod (4)", "String", false},
+};
+const TListeSutunu kBekleyenCagrilar[] = {
+    {"SN", u"NO", "Integer", true, true},
+    {"TARIH", u"Çağrı Tarihi", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
+    {"SAAT", u"Çağrı Saati"},
+    {"TESLIM_EDILCEK_TARIH", u"Planlanan Tarih", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
+    {"TESLIM_EDILECEK_SAAT", u"Planlanan Saat"},
+    {"TEKNISYEN_ADI", u"Teknisyen"},
+    {"UNVANI", u"Firma Unvanı", "String", true, false, 240},
+    {"GORUSULEN_KISI", u"Görüşülen Kişi"},
+    {"SIKAYETLER", u"Müşteri Şikayetleri", "String", true, false, 240},
+};
+const TListeSutunu kTumCagrilar[] = {
+    {"SN", u"NO", "Integer", true, true},
+    {"TARIH", u"Çağrı Tarihi", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
+    {"TESLIM_EDILCEK_TARIH", u"Planlanan Tarih", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
+    {"TESLIM_EDILECEK_SAAT", u"Planlanan Saat"},
+    {"SAAT", u"Çağrı Saati"},
+    {"TEKNISYEN_ADI", u"Teknisyen"},
+    {"UNVANI", u"Firma Unvanı", "String", true, false, 240},
+    {"GORUSULEN_KISI", u"Görüşülen Kişi"},
+    {"SIKAYETLER", u"Müşteri Şikayetleri", "String", true, false, 240},
+    {"TESLIM_TARIHI", u"Yapıldığı Tarih", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
+};
+const TListeSutunu kCagriDiger[] = {
+    {"ID", u"ID", "Integer", false},
+    {"BELGE_NO", u"Çağrı No", "String", false},
+    {"CARI_KOD", u"Firma Kodu", "String", false},
+    {"ACIKLAMA", u"Açıklama", "String", false},
+    {"NET_UCRET", u"Net Ücreti", "Currency", false, false, 0, nullptr, skNone, nullptr, false, -1, Para},
+    {"TESLIM_SAATI", u"Yapılan Saat", "String", false},
+    {"TESLIM_ALAN", u"Hizmeti Teslim Alan Kişi", "String", false},
+    {"TESLIM_NOTLARI", u"Yapılan İşlemler", "String", false},
+};
+const TListeSutunu kUzakYardim[] = {
+    {"SN", u"NO", "Integer", true, true},
+    {"TARIH", u"Tarih", "DateTime", true, false, 0, nullptr, skNone, nullptr, false, -1, Tarih},
+    {"SAAT", u"Saat"},
+    {"TEKNISYEN_ADI", u"Teknisyen"},
+    {"UNVANI", u"Firma Unvanı", "String", true, false, 240},
+    {"GORUSULEN_KISI", u"Görüşülen Kişi"},
+    {"ACIKLAMA", u"Açıklama"},
+    {"NET_UCRET", u"Net Ücreti", "Currency", true, false, 0, nullptr, skNone, nullptr, false, -1, Para},
+    {"SIKAYETLER", u"Yapılan İşlemler", "String", true, false, 240},
+    {"ID", u"ID", "Integer", false},
+    {"BELGE_NO", u"Çağrı No", "String", false},
+    {"CARI_KOD", u"Firma Kodu", "String", false},
+};
+// clang-format on
+
+template <size_t N, size_t M>
+std::vector<TListeSutunu> Birlestir(const TListeSutunu (&A)[N], const TListeSutunu (&B)[M]) {
+    std::vector<TListeSutunu> r(std::begin(A), std::end(A));
+    for (const TListeSutunu& b : B) {
+        bool var = false;
+        for (const TListeSutunu& a : A)
+            var = var || qstrcmp(a.Alan, b.Alan) == 0;
+        if (!var) r.push_back(b);
+    }
+    return r;
+}
+
+} // namespace
+
+TTeknikServisListeTabani::TTeknikServisListeTabani(ts::TListeTuru Tur, const QString& Baslik,
+                                                   const QString& RaporAdi, QWidget* parent)
+    : TBelgeListeFormu(QStringLiteral("grListe"), Baslik, parent), fTur(Tur) {
+    Baglanti()->AnahtarAlan = QStringLiteral("ID");
+    FrameKontrol1->RaporAdi = RaporAdi;
+    const bool cihaz = Tur <= ts::ltTeslimEdilenler;
+    FrameKontrol1->Komutlar = TFrameKomutlari{fkHazirla, fkYazdir, fkBul, fkEkle};
+    if (Tur != ts::ltTumCagrilar && Tur != ts::ltUzakYardimlar) FrameKontrol1->Komutlar.include(fkDuzenle);
+    FrameKontrol1->OnKomutEkle = [this](QObject*) { Ekle(); };
+    Dugme(QStringLiteral("btnEkle"), QStringLiteral("&Ekle"), [this] { Ekle(); });
+    Dugme(QStringLiteral("btnDuzenle"), QStringLiteral("&Düzelt"), [this] { Duzenle(); });
+    FrameKontrol1->OnKomutDuzenle = [this](QObject*) { Duzenle(); };
+
+    std::vector<TListeSutunu> sutunlar;
+    switch (Tur) {
+    case ts::ltTumIsler:
+        sutunlar = Birlestir(kTumIsler, kCihazDiger);
+        break;
+    case ts::ltServistekiler:
+    case ts::ltHazirBekleyenler:
+        sutunlar = Birlestir(kServisteki, kCihazDiger);
+        break;
+    case ts::ltTeslimEdilenler:
+        sutunlar = Birlestir(kTeslimEdilen, kCihazDiger);
+        break;
+    case ts::ltBekleyenCagrilar:
+        sutunlar = Birlestir(kBekleyenCagrilar, kCagriDiger);
+        break;
+    case ts::ltTumCagrilar:
+        sutunlar = Birlestir(kTumCagrilar, kCagriDiger);
+        break;
+    case ts::ltUzakYardimlar:
+        sutunlar = std::vector<TListeSutunu>(std::begin(kUzakYardim), std::end(kUzakYardim));
+        break;
+    }
+    sutunlar.push_back({"ISLEM_ID", u"ISLEM_ID", "Integer", false});
+    SutunlariKur(sutunlar);
+    SiraNoSutunu(QStringLiteral("SN"));
+    Etiketle({QStringLiteral("ID"), QStringLiteral("ISLEM_ID")}, 1);
+    Etiketle({QStringLiteral("SN")}, 3);
+    if (!cihaz) AltToplam(QStringLiteral("SN"), skCount, QStringLiteral("0"));
+    if (TcxGridColumn* t = Grid()->ColumnByName(QStringLiteral("grListeTESLIME_HAZIR"));
+        t && Tur == ts::ltTeslimEdilenler)
+        t->OnGetDisplayText = nullptr;
+
+    // The filters: the account (not on the pending calls) and the date ranges of the member.
+    if (Tur == ts::ltBekleyenCagrilar) {
+        aCariKodu->parentWidget()->hide();
+    } else if (cihaz) {
+        aAlinan = TarihAraligiEkle(QStringLiteral("Alınan Tarih Aralığı"), tadTumKayitlar);
+        if (Tur == ts::ltTeslimEdilenler) {
+            aIkinci = TarihAraligiEkle(QStringLiteral("Teslim Edilen Tarih"), tadTumKayitlar);
+        } else {
+            aIkinci = TarihAraligiEkle(QStringLiteral("Teslim Edilecek Tarih"), tadTumKayitlar);
+            if (Tur == ts::ltTumIsler)
+                aTeslimEdilen = TarihAraligiEkle(QStringLiteral("Teslim Edildiği Tarih"), tadTumKayitlar);
+        }
+    } else {
+        aAlinan = TarihAraligiEkle(QStringLiteral("Tarih Aralığı"), tadTumKayitlar);
+    }
+    OzelKodSutunlariniAyarla();
+    Sorgu = [this] {
+        const ts::TListeSorgusu s = ts::ListeSorgusu(fTur, Filtre());
+        BelgeListeleri::TListeSorgusu r;
+        r.SQL = s.SQL;
+        r.Parametreler = s.Parametreler;
+        return r;
+    };
+    RaporDegiskenleri = [this, RaporAdi] {
+        QList<std::pair<QString, QString>> d;
+        const auto aralik = [](TvxTarihAraligi* a) {
+            return a ? AralikMetni(a->GetBaslangic(), a->GetBitis()) : QString();
+        };
+        switch (fTur) {
+        case ts::ltTumIsler:
+            d = {{QStringLiteral("AlinanTarih"), aralik(aAlinan)},
+                 {QStringLiteral("TeslimEdilecekTarih"), aralik(aIkinci)},
+                 {QStringLiteral("TeslimEdilenTarih"), aralik(aTeslimEdilen)},
+                 {QStringLiteral("CariUnvani"), aCariUnvani->Caption()},
+                 {QStringLiteral("RaporAdi"), QStringLiteral("TEKNİK SERVİS ÜRÜNLER LİSTESİ")}};
+            break;
+        case ts::ltServistekiler:
+        case ts::ltHazirBekleyenler:
+        case ts::ltTeslimEdilenler:
+            d = {{QStringLiteral("AlinanTarih"), aralik(aAlinan)},
+                 {QStringLiteral("TeslimEdilecekTarih"), aralik(aIkinci)},
+                 {QStringLiteral("TeslimEdilenTarih"), aralik(aIkinci)},
+                 {QStringLiteral("CariUnvani"), aCariUnvani->Caption()},
+                 {QStringLiteral("RaporAdi"),
+                  fTur == ts::ltServistekiler      ? QStringLiteral("SERVİSTEKİ ÜRÜNLER LİSTESİ")
+                  : fTur == ts::ltHazirBekleyenler ? QStringLiteral("TESLİME HAZIR ÜRÜNLER LİSTESİ")
+                                                   : QStringLiteral("TESLİM EDİLEN ÜRÜNLER LİSTESİ")}};
+            break;
+        case ts::ltBekleyenCagrilar:
+            d = {{QStringLiteral("RaporAdi"), QStringLiteral("BEKLEYEN ÇAĞRILAR LİSTESİ")}};
+            break;
+        case ts::ltTumCagrilar:
+        case ts::ltUzakYardimlar: {
+            // An empty date prints as an empty text.
+            const QString b =
+                aAlinan ? AralikMetni(aAlinan->GetBaslangic(), TDateTime()).trimmed() : QString();
+            const QString s = aAlinan ? AralikMetni(TDateTime(), aAlinan->GetBitis()).trimmed() : QString();
+            d = {{QStringLiteral("RaporAdi"), fTur == ts::ltTumCagrilar
+                                                  ? QStringLiteral("TÜM ÇAĞRILAR LİSTESİ")
+                                                  : QStringLiteral("UZAKTAN YARDIMLAR LİSTESİ")},
+                 {QStringLiteral("TarihAraligi"), b + QStringLiteral("   -    ") + s},
+                 {QStringLiteral("CariKodu"), aCariKodu->EditText().trimmed()},
+                 {QStringLiteral("CariUnvani"), aCariUnvani->Caption()}};
+            break;
+        }
+        }
+        return d;
+    };
+}
+
+void TTeknikServisListeTabani::OzelKodSutunlariniAyarla() {
+    for (int i = 1; i <= 4; ++i) {
+        TcxGridColumn* c = Grid()->ColumnByName(QStringLiteral("grListeOZEL_KOD%1").arg(i));
+        if (!c) continue;
+        Variant v;
+        if (ProgramAyarlari::AyarKaynagi()) AyarDegeriOku(uint8_t(i), v);
+        const QString ad = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
+        c->SetCaption(ad.isEmpty() ? QStringLiteral("İşlem Özel Kod (%1)").arg(i) : ad);
+    }
+}
+
+ts::TListeFiltresi TTeknikServisListeTabani::Filtre() const {
+    ts::TListeFiltresi f;
+    if (aAlinan) {
+        f.Tarih1 = aAlinan->GetBaslangic();
+        f.Tarih2 = aAlinan->GetBitis();
+    }
+    if (aIkinci) {
+        f.TesTarih1 = aIkinci->GetBaslangic();
+        f.TesTarih2 = aIkinci->GetBitis();
+    }
+    if (aTeslimEdilen) {
+        f.TeslimTarih1 = aTeslimEdilen->GetBaslangic();
+        f.TeslimTarih2 = aTeslimEdilen->GetBitis();
+    }
+    if (fTur != ts::ltBekleyenCagrilar) f.CariKodu = aCariKodu->EditText().trimmed();
+    return f;
+}
+
+void TTeknikServisListeTabani::FormAc(int ID) {
+    if (fTur <= ts::ltTeslimEdilenler) {
+        if (TTeknikServis_KabulFormu* f = TeknikServis_KabulFormuOrnegi()) f->Ac(ID);
+    } else if (fTur == ts::ltUzakYardimlar) {
+        if (TTeknikServisUzakYardimFormu* f = TeknikServisUzakYardimFormuOrnegi()) f->Ac(ID);
+    } else if (TTeknikServisCagriFormu* f = TeknikServisCagriFormuOrnegi()) {
+        f->Ac(ID);
+    }
+}
+
+void TTeknikServisListeTabani::Ekle() {
+    FormAc(-1);
+}
+
+void TTeknikServisListeTabani::Duzenle() {
+    if (OdakKaydi() < 0) return;
+    const Variant id = OdakDegeri(QStringLiteral("ID"));
+    if (id.isNullOrEmpty()) return;
+    FormAc(id.toInt());
+}
+
+void TTeknikServisListeTabani::SatirAcildi() {
+    Duzenle();
+}
+
+TTeknikServis_Liste::TTeknikServis_Liste(QWidget* parent)
+    : TTeknikServisListeTabani(ts::ltTumIsler, QStringLiteral("TEKNİK SERVİS ÜRÜNLER LİSTESİ"),
+                               QStringLiteral("Sersisteki Ürünler Listesi"), parent) {}
+TTeknikServisServistekiUrunler::TTeknikServisServistekiUrunler(QWidget* parent)
+    : TTeknikServisListeTabani(ts::ltServistekiler, QStringLiteral("SERVİSTEKİ ÜRÜNLER"),
+                               QStringLiteral("Sersisteki Ürünler Listesi"), parent) {}
+TTeknikServisHazirBekleyenler::TTeknikServisHazirBekleyenler(QWidget* parent)
+    : TTeknikServisListeTabani(ts::ltHazirBekleyenler, QStringLiteral("TESLİME HAZIR ÜRÜNLER LİSTESİ"),
+                               QStringLiteral("Sersisteki Ürünler Listesi"), parent) {}
+TTeknikServisTeslimEdilenUrunler::TTeknikServisTeslimEdilenUrunler(QWidget* parent)
+    : TTeknikServisListeTabani(ts::ltTeslimEdilenler, QStringLiteral("TESLİM EDİLEN ÜRÜNLER LİSTESİ"),
+                               QStringLiteral("Sersisteki Ürünler Listesi"), parent) {}
+TTeknikServisBekleyenCagrilar::TTeknikServisBekleyenCagrilar(QWidget* parent)
+    : TTeknikServisListeTabani(ts::ltBekleyenCagrilar, QStringLiteral("BEKLEYEN ÇAĞRILAR"),
+                               QStringLiteral("Teknik Servis Bekleyen Çağrılar"), parent) {}
+TTeknikServisTumCagrilarListesi::TTeknikServisTumCagrilarListesi(QWidget* parent)
+    : TTeknikServisListeTabani(ts::ltTumCagrilar, QStringLiteral("TÜM ÇAĞRILAR LİSTESİ"),
+                               QStringLiteral("Teknik Servis Tüm Çağrılar"), parent) {}
+TTeknikServisUzakYardimListesi::TTeknikServisUzakYardimListesi(QWidget* parent)
+    : TTeknikServisListeTabani(ts::ltUzakYardimlar, QStringLiteral("UZAKTAN YARDIMLAR LİSTESİ"),
+                               QStringLiteral("Teknik Servis Uzak Yardım Listesi"), parent) {}

@@ -1,0 +1,72 @@
+#pragma once
+// The technical-service lists of the work area: all jobs, the devices in service, ready and waiting,
+// delivered, the pending calls, all calls and the remote-help records. Each prepares its own
+// statement from the filters, prints the grid and opens the focused record in the form of its kind.
+#include "modules/documents/screens/BelgeListeTabani.h"
+#include "modules/service/TeknikServis.h"
+
+class TTeknikServisListeTabani : public TBelgeListeFormu {
+    Q_OBJECT
+public:
+    TTeknikServisListeTabani(TeknikServis::TListeTuru Tur, const QString& Baslik, const QString& RaporAdi,
+                             QWidget* parent);
+    TeknikServis::TListeTuru Tur() const { return fTur; }
+    // The filters as set now.
+    TeknikServis::TListeFiltresi Filtre() const;
+    // The member's form on a new record, or on the focused row (nothing without one).
+    void Ekle();
+    void Duzenle();
+    // The special-code columns captioned from settings 1 to 4 ("İşlem Özel Kod (n)" when not named).
+    void OzelKodSutunlariniAyarla() override;
+
+    MurvaExpress::TvxTarihAraligi *aAlinan = nullptr, *aIkinci = nullptr, *aTeslimEdilen = nullptr;
+
+protected:
+    void SatirAcildi() override;
+
+private:
+    void FormAc(int ID);
+    TeknikServis::TListeTuru fTur;
+};
+
+class TTeknikServis_Liste : public TTeknikServisListeTabani {
+    Q_OBJECT
+public:
+    explicit TTeknikServis_Liste(QWidget* parent = nullptr);
+};
+
+class TTeknikServisServistekiUrunler : public TTeknikServisListeTabani {
+    Q_OBJECT
+public:
+    explicit TTeknikServisServistekiUrunler(QWidget* parent = nullptr);
+};
+
+class TTeknikServisHazirBekleyenler : public TTeknikServisListeTabani {
+    Q_OBJECT
+public:
+    explicit TTeknikServisHazirBekleyenler(QWidget* parent = nullptr);
+};
+
+class TTeknikServisTeslimEdilenUrunler : public TTeknikServisListeTabani {
+    Q_OBJECT
+public:
+    explicit TTeknikServisTeslimEdilenUrunler(QWidget* parent = nullptr);
+};
+
+class TTeknikServisBekleyenCagrilar : public TTeknikServisListeTabani {
+    Q_OBJECT
+public:
+    explicit TTeknikServisBekleyenCagrilar(QWidget* parent = nullptr);
+};
+
+class TTeknikServisTumCagrilarListesi : public TTeknikServisListeTabani {
+    Q_OBJECT
+public:
+    explicit TTeknikServisTumCagrilarListesi(QWidget* parent = nullptr);
+};
+
+class TTeknikServisUzakYardimListesi : public TTeknikServisListeTabani {
+    Q_OBJECT
+public:
+    explicit TTeknikServisUzakYardimListesi(QWidget* parent = nullptr);
+};
