@@ -152,9 +152,14 @@ public:
     TFatura* Son = nullptr;
 };
 
-void Uyar(const QString& Metin) {
-    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), QStringLiteral("YETKİ KONTROL"), Kitaplik::mrDikkat1,
-                                            {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+// The box layout that holds the widget, searched through the nested ones, with its place there.
+std::pair<QBoxLayout*, int> Yerlesim(QLayout* L, QWidget* W) {
+    if (!L) return {nullptr, -1};
+    if (auto* b = qobject_cast<QBoxLayout*>(L); b && b->indexOf(W) >= 0) return {b, b->indexOf(W)};
+    for (int i = 0; i < L->count(); ++i)
+        if (QLayout* alt = L->itemAt(i)->layout())
+            if (auto r = Yerlesim(alt, W); r.first) return r;
+    return {nullptr, -1};
 }
 
 } // namespace
@@ -237,11 +242,13 @@ TTeleMarketSiparisListesi::TTeleMarketSiparisListesi(QWidget* parent)
     grSiparisDetay->ColumnByName(QStringLiteral("grSiparisDetaySn"))->OnGetDisplayText =
         [](TcxGridColumn*, int Kayit, QString& Metin) { Metin = QString::number(Kayit + 1) + u'.'; };
     grSiparisDetay->setMinimumHeight(150);
-    if (auto* l = qobject_cast<QBoxLayout*>(layout())) {
-        const int yer = l->indexOf(g);
-        l->insertWidget(yer + 1, grSiparisDetay);
-        l->setStretch(yer, 3);
-        l->setStretch(yer + 1, 1);
+    // Below the list, in the place the list had.
+    if (auto [l, yer] = Yerlesim(layout(), g); l) {
+        l->removeWidget(g);
+        auto* dikey = new QVBoxLayout;
+        dikey->addWidget(g, 3);
+        dikey->addWidget(grSiparisDetay, 1);
+        l->insertLayout(yer, dikey, 1);
     }
     grSiparisDetay->OnDblClick = [this](TcxGridTableView*) { SatirSiparisiniAc(); };
     grSiparisDetay->OnKeyDown = [this](TcxGridTableView*, int Key, Qt::KeyboardModifiers, bool& Handled) {
@@ -343,7 +350,7 @@ void TTeleMarketSiparisListesi::SiparisDurumuDegistir(int YeniDurum) {
     // Before a login nothing is refused, as everywhere; after it a right without a value is not held.
     if (YetkiKontrol::YetkilerYuklendi() &&
         !Donusumler::VarMantiksal(YetkiKontrol::YetkiDegeri(QString::fromLatin1(t->YetkiKodu)))) {
-        Uyar(QString::fromUtf16(t->YetkisizMetni));
+        Uyar(QString::fromUtf16(t->YetkisizMetni), QStringLiteral("YETKİ KONTROL"));
         return;
     }
     if (Kitaplik::EkranArayuzu().MesajPenceresi(Variant(QString::fromUtf16(t->OnaySorusu)), QStringLiteral("Onay"),

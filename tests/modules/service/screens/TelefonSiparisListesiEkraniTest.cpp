@@ -6,6 +6,7 @@
 #include "modules/service/screens/TelefonSiparisListesiEkrani.h"
 #include "modules/service/screens/MusteriNotlariEkrani.h"
 #include "modules/service/screens/ServisModulu.h"
+#include "modules/service/TelefonSiparisListesi.h"
 #include "modules/service/screens/SiparisRaporlariEkranlari.h"
 
 #include "core/lib/KitaplikOturum.h"
@@ -62,8 +63,11 @@ protected:
         fEskiTasarim = VeriTasarimi::VarsayilanVeriTasarimi;
         VeriTasarimi::VarsayilanVeriTasarimi = tasarim;
         Kitaplik::EkranArayuzunuAyarla(&fEkran);
+        FrameEkraniAyarla(&fCalismaAlani);
     }
     void TearDown() override {
+        FrameleriSerbestBirak();
+        FrameEkraniAyarla(nullptr);
         TTeleMarketSiparisListesi::TopluFaturaHedefi = nullptr;
         YetkiKontrol::YetkilerYuklendiAyarla(false);
         YetkiKontrol::YetkiEkranlariniTemizle();
@@ -94,6 +98,7 @@ protected:
 
     VeriTasarimi::TVeriTAsarimi* fEskiTasarim = nullptr;
     TKayitliEkran fEkran;
+    QWidget fCalismaAlani;
 };
 
 TEST_F(TelefonSiparisListesiEkrani, StateBoxesAndAnEmptySelectionOfStates) {
@@ -131,7 +136,7 @@ TEST_F(TelefonSiparisListesiEkrani, WorkflowIsRefusedWithoutItsRightAndAsksFirst
     using namespace YetkiKontrol;
     YetkiEkraniEkle(ytIsaret, mdTeleMarket, 11502, QStringLiteral("TOnaylama"), QStringLiteral("Onaylama Yetkisi"),
                     nullptr, Variant(true));
-    YetkiBilgisiEkle(YetkiModulKodu(mdTeleMarket), 11502, false, false, false, false, false, false, Variant(false));
+    YetkiBilgisiEkle(DegerYetkisiModulKodu, 11502, false, false, false, false, false, false, Variant(false));
     YetkilerYuklendiAyarla(true);
     fEkran.Al();
     l.SiparisDurumuDegistir(TelefonSiparisListesi::sdOnaylandi);
@@ -140,7 +145,7 @@ TEST_F(TelefonSiparisListesiEkrani, WorkflowIsRefusedWithoutItsRightAndAsksFirst
     EXPECT_EQ(Durum(840101), 1);
     // With the right, "No" to the question changes nothing; "Yes" moves both orders.
     YetkiBilgileriniTemizle();
-    YetkiBilgisiEkle(YetkiModulKodu(mdTeleMarket), 11502, false, false, false, false, false, false, Variant(true));
+    YetkiBilgisiEkle(DegerYetkisiModulKodu, 11502, false, false, false, false, false, false, Variant(true));
     fEkran.Cevap = Kitaplik::dgHayir;
     l.SiparisDurumuDegistir(TelefonSiparisListesi::sdOnaylandi);
     EXPECT_EQ(fEkran.Al(), QStringList{QStringLiteral("Onay | Ekranda Seçilen Kayıtları Onaylıyormusunuz")});
@@ -196,7 +201,6 @@ TEST_F(TelefonSiparisListesiEkrani, LinesFollowTheArrowKeysAndOpenTheirOrder) {
     l.Grid()->SetFocusedRecordIndex(0);
     QTest::keyClick(t, Qt::Key_Return);
     EXPECT_EQ(TSahteSiparisGirisi::Acilan, (QList<int>{840203, 840201}));
-    FrameleriSerbestBirak();
 }
 
 // Five orders, two already invoiced: three sales invoices saved by the sales-invoice screen with the
@@ -257,7 +261,6 @@ TEST_F(TelefonSiparisListesiEkrani, BulkInvoicingMakesOneNumberedInvoicePerOpenO
               3);
     // The orders keep their delivery state.
     EXPECT_EQ(Durum(siparisler[0]), 1);
-    FrameleriSerbestBirak();
 }
 
 TEST_F(TelefonSiparisListesiEkrani, CallNotesAndReportsPrepareOnTheirScreens) {
