@@ -7,9 +7,9 @@
 namespace MusteriNotlari {
 
 struct TGorusmeNotlariFiltresi {
-    QString CariKodu;                 // empty: every customer
-    TDateTime Tarih1, Tarih2;         // order date, each side off while empty
-    TDateTime Vade1, Vade2;           // due date likewise; a set side leaves out orders without one
+    QString CariKodu;         // empty: every customer
+    TDateTime Tarih1, Tarih2; // order date, each side off while empty
+    TDateTime Vade1, Vade2;   // due date likewise; a set side leaves out orders without one
 };
 
 // The received orders of the filter, oldest first: every ISLEMLISTE column, and the account's

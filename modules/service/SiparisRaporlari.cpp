@@ -93,7 +93,8 @@ std::vector<TKargoSatiri> KargoGonderimRaporu(fb::Database& Db, const TDonem& D)
         belgeSatirlari[s.value(QStringLiteral("ISLEM_ID")).toInt()].push_back(std::move(s));
     // 2. Every stock card.
     QHash<QString, TStok> stoklar;
-    for (const TSatir& s : BelgeListeleri::Calistir(Db, {{QStringLiteral("SELECT STOK_KODU, BIRIM, STOK_ADI FROM STOK")}, {}}))
+    for (const TSatir& s :
+         BelgeListeleri::Calistir(Db, {{QStringLiteral("SELECT STOK_KODU, BIRIM, STOK_ADI FROM STOK")}, {}}))
         stoklar.insert(Yazi(s, "STOK_KODU"), {Yazi(s, "BIRIM"), Yazi(s, "STOK_ADI")});
     // 3. The sent orders of the period with their recipient.
     QString secim = QStringLiteral(
@@ -119,14 +120,16 @@ std::vector<TKargoSatiri> KargoGonderimRaporu(fb::Database& Db, const TDonem& D)
         k.ODEME_SEKLI = Kes(Yazi(s, "ODEME_SEKLI"), 20);
         k.ODEME_SEKLI_ADI = Yazi(s, "ODEME_ADI");
         static const char* const kKodlar[4] = {"OZEL_KOD", "OZEL_KOD2", "OZEL_KOD3", "OZEL_KOD4"};
-        static const char* const kAdlar[4] = {"OZEL_KOD1_ADI", "OZEL_KOD2_ADI", "OZEL_KOD3_ADI", "OZEL_KOD4_ADI"};
+        static const char* const kAdlar[4] = {"OZEL_KOD1_ADI", "OZEL_KOD2_ADI", "OZEL_KOD3_ADI",
+                                              "OZEL_KOD4_ADI"};
         for (int i = 0; i < 4; ++i) {
             k.OZELKOD[size_t(i)] = Kes(Yazi(s, kKodlar[i]), 20);
             k.OZELKOD_ACIK[size_t(i)] = Kes(Yazi(s, kAdlar[i]), 50);
         }
         // An unknown customer gives empty recipient fields.
         if (!s.value(QStringLiteral("CARI")).isNullOrEmpty()) {
-            const Variant unvan = s.value(QStringLiteral("UNVANI")), ad = s.value(QStringLiteral("ADI_SOYADI"));
+            const Variant unvan = s.value(QStringLiteral("UNVANI")),
+                          ad = s.value(QStringLiteral("ADI_SOYADI"));
             k.ALICI_ADI = Kes(Donusumler::VarMetin(unvan) + u' ' + Donusumler::VarMetin(ad), 50);
             k.ADRES = Donusumler::VarMetin(s.value(QStringLiteral("ADRES1"))) + u' ' +
                       Donusumler::VarMetin(s.value(QStringLiteral("ADRES2")));
@@ -140,8 +143,8 @@ std::vector<TKargoSatiri> KargoGonderimRaporu(fb::Database& Db, const TDonem& D)
             const auto stok = stoklar.constFind(Yazi(l, "STOK_KOD"));
             if (stok == stoklar.constEnd()) continue; // a line without its stock card is left out
             if (!icerik.isEmpty()) icerik += QChar(13);
-            icerik += Donusumler::SayiMetni(Sayi(l, "CIKAN_MIKTAR")) + u' ' + stok->Birim + QStringLiteral(", ") +
-                      stok->Adi;
+            icerik += Donusumler::SayiMetni(Sayi(l, "CIKAN_MIKTAR")) + u' ' + stok->Birim +
+                      QStringLiteral(", ") + stok->Adi;
         }
         k.PAKET_ICERIGI = Kes(icerik, 200);
         r.push_back(std::move(k));
@@ -150,18 +153,19 @@ std::vector<TKargoSatiri> KargoGonderimRaporu(fb::Database& Db, const TDonem& D)
 }
 
 std::vector<TDepoCikisSatiri> DepoCikisRaporu(fb::Database& Db, const TDonem& D) {
-    TListeSorgusu s{{QStringLiteral("SELECT G.STOK_KOD, G.SEVKIYAT_TURU, G.MIKTAR, S.STOK_ADI, GS.GRUP_ADI AS "
-                                    "SEVKIYAT_ADI FROM ("),
-                     QStringLiteral("SELECT ISLEMLER.STOK_KOD, ISLEMLISTE.SEVKIYAT_TURU, SUM(ISLEMLER.CIKAN_MIKTAR) AS "
-                                    "MIKTAR"),
-                     QStringLiteral("FROM ISLEMLER LEFT JOIN ISLEMLISTE ON ISLEMLER.ISLEM_ID = ISLEMLISTE.ISLEM_ID"),
-                     QStringLiteral("WHERE ISLEMLER.TABLO_KODU = :pTabloKodu AND ISLEMLER.ISLEM_KODU = :pIslemKodu"),
-                     QStringLiteral("  AND ISLEMLER.ISLEM_KODU <> :pSilindi AND ISLEMLISTE.SIPARIS_SON_DURUM = "
-                                    ":pSiparisSondurum")},
-                    {{QStringLiteral("pTabloKodu"), Variant(kStokSiparis)},
-                     {QStringLiteral("pIslemKodu"), Variant(kAlinanSiparis)},
-                     {QStringLiteral("pSilindi"), Variant(kSilindi)},
-                     {QStringLiteral("pSiparisSondurum"), Variant(int(TelefonSiparisListesi::sdPaketlemede))}}};
+    TListeSorgusu s{
+        {QStringLiteral("SELECT G.STOK_KOD, G.SEVKIYAT_TURU, G.MIKTAR, S.STOK_ADI, GS.GRUP_ADI AS "
+                        "SEVKIYAT_ADI FROM ("),
+         QStringLiteral("SELECT ISLEMLER.STOK_KOD, ISLEMLISTE.SEVKIYAT_TURU, SUM(ISLEMLER.CIKAN_MIKTAR) AS "
+                        "MIKTAR"),
+         QStringLiteral("FROM ISLEMLER LEFT JOIN ISLEMLISTE ON ISLEMLER.ISLEM_ID = ISLEMLISTE.ISLEM_ID"),
+         QStringLiteral("WHERE ISLEMLER.TABLO_KODU = :pTabloKodu AND ISLEMLER.ISLEM_KODU = :pIslemKodu"),
+         QStringLiteral("  AND ISLEMLER.ISLEM_KODU <> :pSilindi AND ISLEMLISTE.SIPARIS_SON_DURUM = "
+                        ":pSiparisSondurum")},
+        {{QStringLiteral("pTabloKodu"), Variant(kStokSiparis)},
+         {QStringLiteral("pIslemKodu"), Variant(kAlinanSiparis)},
+         {QStringLiteral("pSilindi"), Variant(kSilindi)},
+         {QStringLiteral("pSiparisSondurum"), Variant(int(TelefonSiparisListesi::sdPaketlemede))}}};
     Donem(s, QStringLiteral("ISLEMLER.TARIH"), D);
     s.SQL << QStringLiteral("GROUP BY ISLEMLER.STOK_KOD, ISLEMLISTE.SEVKIYAT_TURU) G")
           << QStringLiteral("LEFT JOIN STOK S ON S.STOK_KODU = G.STOK_KOD")
@@ -170,8 +174,8 @@ std::vector<TDepoCikisSatiri> DepoCikisRaporu(fb::Database& Db, const TDonem& D)
           << QStringLiteral("ORDER BY G.SEVKIYAT_TURU, G.STOK_KOD");
     std::vector<TDepoCikisSatiri> r;
     for (const TSatir& t : BelgeListeleri::Calistir(Db, s))
-        r.push_back({Yazi(t, "SEVKIYAT_TURU"), Yazi(t, "SEVKIYAT_ADI"), Yazi(t, "STOK_KOD"), Yazi(t, "STOK_ADI"),
-                     Sayi(t, "MIKTAR")});
+        r.push_back({Yazi(t, "SEVKIYAT_TURU"), Yazi(t, "SEVKIYAT_ADI"), Yazi(t, "STOK_KOD"),
+                     Yazi(t, "STOK_ADI"), Sayi(t, "MIKTAR")});
     return r;
 }
 
@@ -181,13 +185,14 @@ std::vector<TOzetSatiri> OzetRapor(fb::Database& Db, const TDonem& D) {
         "I.OZEL_KOD2, I.OZEL_KOD3, I.OZEL_KOD4, I.CARI_KOD, L.SEVKIYAT_TURU, L.ODEME_SEKLI, "
         "L.SIPARIS_SON_DURUM, L.SON_OLUSTURMA_KULNO, S.STOK_ADI, C.UNVANI, C.ADRES_ILILCE");
     const QString join = GrupAdlari(QStringLiteral("I"), secim);
-    TListeSorgusu s{{secim,
-                     QStringLiteral("FROM ISLEMLER I LEFT JOIN STOK S ON S.STOK_KODU = I.STOK_KOD LEFT JOIN CARI C ON "
-                                    "C.KODU = I.CARI_KOD LEFT JOIN ISLEMLISTE L ON L.ISLEM_ID = I.ISLEM_ID") +
-                         join,
-                     QStringLiteral("WHERE I.ISLEM_KODU = :pIslemKodu AND I.TABLO_KODU = :pTabloKodu")},
-                    {{QStringLiteral("pIslemKodu"), Variant(kAlinanSiparis)},
-                     {QStringLiteral("pTabloKodu"), Variant(kStokSiparis)}}};
+    TListeSorgusu s{
+        {secim,
+         QStringLiteral("FROM ISLEMLER I LEFT JOIN STOK S ON S.STOK_KODU = I.STOK_KOD LEFT JOIN CARI C ON "
+                        "C.KODU = I.CARI_KOD LEFT JOIN ISLEMLISTE L ON L.ISLEM_ID = I.ISLEM_ID") +
+             join,
+         QStringLiteral("WHERE I.ISLEM_KODU = :pIslemKodu AND I.TABLO_KODU = :pTabloKodu")},
+        {{QStringLiteral("pIslemKodu"), Variant(kAlinanSiparis)},
+         {QStringLiteral("pTabloKodu"), Variant(kStokSiparis)}}};
     Donem(s, QStringLiteral("I.TARIH"), D);
     s.SQL << QStringLiteral("ORDER BY I.TARIH, I.ID");
     std::vector<TOzetSatiri> r;
@@ -207,7 +212,8 @@ std::vector<TOzetSatiri> OzetRapor(fb::Database& Db, const TDonem& D) {
         o.BIRIM_FIYAT = Sayi(t, "BIRIM_FIYAT");
         o.TUTAR = Para(t, "ALACAK");
         static const char* const kKodlar[4] = {"OZEL_KOD", "OZEL_KOD2", "OZEL_KOD3", "OZEL_KOD4"};
-        static const char* const kAdlar[4] = {"OZEL_KOD1_ADI", "OZEL_KOD2_ADI", "OZEL_KOD3_ADI", "OZEL_KOD4_ADI"};
+        static const char* const kAdlar[4] = {"OZEL_KOD1_ADI", "OZEL_KOD2_ADI", "OZEL_KOD3_ADI",
+                                              "OZEL_KOD4_ADI"};
         for (int i = 0; i < 4; ++i) {
             o.OZEL_KOD[size_t(i)] = Kes(Yazi(t, kKodlar[i]), 50);
             o.OZEL_KOD_ADI[size_t(i)] = Yazi(t, kAdlar[i]);

@@ -69,6 +69,50 @@ void Calistir(fb::Database& Db, fb::Transaction& Tr, const QString& Sql,
     q.Close();
 }
 
+// The list's columns, each with what it is read from: the header, the customer, the code names or
+// the invoice the order became.
+enum TKaynak { kBaslik, kMusteri, kGrup, kFatura };
+struct TListeAlani {
+    const char* Ad;
+    const char* Ifade;
+    TKaynak Kaynak;
+};
+// clang-format off
+constexpr TListeAlani kListeAlanlari[] = {
+    {"ID", "L.ID", kBaslik}, {"ISLEM_ID", "L.ISLEM_ID", kBaslik}, {"ISLEM_KODU", "L.ISLEM_KODU", kBaslik},
+    {"SIPARIS_SON_DURUM", "L.SIPARIS_SON_DURUM", kBaslik}, {"DURUM", "L.DURUM", kBaslik},
+    {"TARIH", "L.TARIH", kBaslik}, {"BELGE_NO", "L.BELGE_NO", kBaslik}, {"CARI_KOD", "L.CARI_KOD", kBaslik},
+    {"TUTAR", "L.TUTAR", kBaslik}, {"VADE", "L.VADE", kBaslik}, {"ACIKLAMA", "L.ACIKLAMA", kBaslik},
+    {"TAKIP_KODU", "L.TAKIP_KODU", kBaslik}, {"NOT1", "L.NOT1", kBaslik}, {"NOT2", "L.NOT2", kBaslik},
+    {"NOT3", "L.NOT3", kBaslik}, {"SEVKIYAT_TURU", "L.SEVKIYAT_TURU", kBaslik},
+    {"ODEME_SEKLI", "L.ODEME_SEKLI", kBaslik}, {"TUTAR3", "L.TUTAR3", kBaslik},
+    {"OZEL_KOD", "L.OZEL_KOD", kBaslik}, {"OZEL_KOD2", "L.OZEL_KOD2", kBaslik},
+    {"OZEL_KOD3", "L.OZEL_KOD3", kBaslik}, {"OZEL_KOD4", "L.OZEL_KOD4", kBaslik},
+    {"ILK_OLUSTURMA", "L.ILK_OLUSTURMA", kBaslik},
+    {"ILK_OLUSTURMA_SAATI", "L.ILK_OLUSTURMA AS ILK_OLUSTURMA_SAATI", kBaslik},
+    {"ILK_OLUSTURMA_KULNO", "L.ILK_OLUSTURMA_KULNO", kBaslik}, {"SON_OLUSTURMA", "L.SON_OLUSTURMA", kBaslik},
+    {"SON_OLUSTURMA_SAATI", "L.SON_OLUSTURMA AS SON_OLUSTURMA_SAATI", kBaslik},
+    {"SON_OLUSTURMA_KULNO", "L.SON_OLUSTURMA_KULNO", kBaslik}, {"ISKONTO_TUTAR", "L.ISKONTO_TUTAR", kBaslik},
+    {"BRUT_TUTAR", "L.BRUT_TUTAR", kBaslik}, {"KDV_TUTAR", "L.KDV_TUTAR", kBaslik},
+    {"ORJINAL_DOVIZ", "L.ORJINAL_DOVIZ", kBaslik}, {"DOVIZ_CINSI", "L.DOVIZ_CINSI", kBaslik},
+    {"DOVIZ_KURU", "L.DOVIZ_KURU", kBaslik}, {"DOVIZ_ISKONTO_TUTAR", "L.DOVIZ_ISKONTO_TUTAR", kBaslik},
+    {"TUTAR2", "L.TUTAR2", kBaslik}, {"KDV_DOVIZ_TUTAR", "L.KDV_DOVIZ_TUTAR", kBaslik},
+    {"DOVIZ_TUTAR", "L.DOVIZ_TUTAR", kBaslik},
+    {"UNVANI", "C.UNVANI", kMusteri}, {"CEP_TELEFONU1", "C.CEP_TELEFONU1", kMusteri},
+    {"ADRES", "COALESCE(C.ADRES1, '') || ' ' || COALESCE(C.ADRES2, '') AS ADRES", kMusteri},
+    {"ADRES_ILILCE", "C.ADRES_ILILCE", kMusteri}, {"ADRES_ILI", "C.ADRES_ILILCE AS ADRES_ILI", kMusteri},
+    {"ADRES_ILCESI", "C.ADRES_ILILCE AS ADRES_ILCESI", kMusteri}, {"IS_TELEFONU1", "C.IS_TELEFONU1", kMusteri},
+    {"FAKS1", "C.FAKS1", kMusteri}, {"EPOSTA", "C.EPOSTA", kMusteri},
+    {"VERGI_DAIRESI", "C.VERGI_DAIRESI", kMusteri}, {"VERGI_NO_TCNO", "C.VERGI_NO_TCNO", kMusteri},
+    {"OZEL_KOD1_ACIKLAMA", "G1.GRUP_ADI AS OZEL_KOD1_ACIKLAMA", kGrup},
+    {"OZEL_KOD2_ACIKLAMA", "G2.GRUP_ADI AS OZEL_KOD2_ACIKLAMA", kGrup},
+    {"OZEL_KOD3_ACIKLAMA", "G3.GRUP_ADI AS OZEL_KOD3_ACIKLAMA", kGrup},
+    {"OZEL_KOD4_ACIKLAMA", "G4.GRUP_ADI AS OZEL_KOD4_ACIKLAMA", kGrup},
+    {"SEVKIYAT_ADI", "GS.GRUP_ADI AS SEVKIYAT_ADI", kGrup}, {"ODEME_ADI", "GO.GRUP_ADI AS ODEME_ADI", kGrup},
+    {"FATNO", "F.BELGE_NO AS FATNO", kFatura},
+};
+// clang-format on
+
 int Tamsayi(const TSatir& S, const char* Ad) {
     const Variant v = S.value(QString::fromLatin1(Ad));
     return v.isNullOrEmpty() ? 0 : v.toInt();
@@ -104,42 +148,36 @@ TListeSorgusu SiparisListesiSorgusu(const TSiparisListesiFiltresi& F) {
             s.Parametreler.emplace_back(QString::fromLatin1(d.Parametre), Variant(int(d.Deger)));
         }
     if (durumlar.isEmpty()) return {};
-    QString secim = QStringLiteral(
-        "SELECT L.ID, L.ISLEM_ID, L.ISLEM_KODU, L.SIPARIS_SON_DURUM, L.DURUM, L.TARIH, L.BELGE_NO, L.CARI_KOD, "
-        "L.TUTAR, L.VADE, L.ACIKLAMA, L.TAKIP_KODU, L.NOT1, L.NOT2, L.NOT3, L.SEVKIYAT_TURU, L.ODEME_SEKLI, "
-        "L.TUTAR3, L.OZEL_KOD, L.OZEL_KOD2, L.OZEL_KOD3, L.OZEL_KOD4, L.ILK_OLUSTURMA, L.ILK_OLUSTURMA AS ILK_OLUSTURMA_SAATI, L.ILK_OLUSTURMA_KULNO, "
-        "L.SON_OLUSTURMA, L.SON_OLUSTURMA AS SON_OLUSTURMA_SAATI, L.SON_OLUSTURMA_KULNO, L.ISKONTO_TUTAR, "
-        "L.BRUT_TUTAR, L.KDV_TUTAR, L.ORJINAL_DOVIZ, L.DOVIZ_CINSI, L.DOVIZ_KURU, L.DOVIZ_ISKONTO_TUTAR, "
-        "L.TUTAR2, L.KDV_DOVIZ_TUTAR, L.DOVIZ_TUTAR");
-    QString kaynak = QStringLiteral("FROM ISLEMLISTE L");
-    if (F.MusteriAlanlari) {
-        secim += QStringLiteral(
-            ", C.UNVANI, C.CEP_TELEFONU1, COALESCE(C.ADRES1, '') || ' ' || COALESCE(C.ADRES2, '') AS ADRES, "
-            "C.ADRES_ILILCE, C.ADRES_ILILCE AS ADRES_ILI, C.ADRES_ILILCE AS ADRES_ILCESI, C.IS_TELEFONU1, "
-            "C.FAKS1, C.EPOSTA, C.VERGI_DAIRESI, C.VERGI_NO_TCNO");
-        kaynak += QStringLiteral(" LEFT JOIN CARI C ON C.KODU = L.CARI_KOD");
+    bool kaynaklar[4] = {true, false, false, false};
+    const bool acik[4] = {true, F.MusteriAlanlari, F.GrupAdlari, F.FaturaNo};
+    QStringList secim;
+    for (const TListeAlani& a : kListeAlanlari) {
+        if (!acik[a.Kaynak]) continue;
+        if (!F.Alanlar.isEmpty() && !F.Alanlar.contains(QLatin1String(a.Ad), Qt::CaseInsensitive)) continue;
+        secim << QString::fromLatin1(a.Ifade);
+        kaynaklar[a.Kaynak] = true;
     }
-    if (F.GrupAdlari) {
+    QString kaynak = QStringLiteral("FROM ISLEMLISTE L");
+    if (kaynaklar[kMusteri]) kaynak += QStringLiteral(" LEFT JOIN CARI C ON C.KODU = L.CARI_KOD");
+    if (kaynaklar[kGrup]) {
         // The names of the special codes 1-4, the shipment kind and the payment kind.
         static constexpr int kOzelKodTurleri[4] = {10, 13, 14, 15};
         for (int i = 0; i < 4; ++i) {
             const QString kod = i == 0 ? QStringLiteral("OZEL_KOD") : QStringLiteral("OZEL_KOD%1").arg(i + 1);
-            secim += QStringLiteral(", G%1.GRUP_ADI AS OZEL_KOD%1_ACIKLAMA").arg(i + 1);
             kaynak += QStringLiteral(" LEFT JOIN GRUPLAR G%1 ON G%1.GRUP_TURU = %2 AND G%1.GRUP_KODU = L.%3")
                           .arg(i + 1)
                           .arg(kOzelKodTurleri[i])
                           .arg(kod);
         }
-        secim += QStringLiteral(", GS.GRUP_ADI AS SEVKIYAT_ADI, GO.GRUP_ADI AS ODEME_ADI");
-        kaynak += QStringLiteral(" LEFT JOIN GRUPLAR GS ON GS.GRUP_TURU = 49 AND GS.GRUP_KODU = L.SEVKIYAT_TURU"
-                                 " LEFT JOIN GRUPLAR GO ON GO.GRUP_TURU = 50 AND GO.GRUP_KODU = L.ODEME_SEKLI");
+        kaynak +=
+            QStringLiteral(" LEFT JOIN GRUPLAR GS ON GS.GRUP_TURU = 49 AND GS.GRUP_KODU = L.SEVKIYAT_TURU"
+                           " LEFT JOIN GRUPLAR GO ON GO.GRUP_TURU = 50 AND GO.GRUP_KODU = L.ODEME_SEKLI");
     }
-    if (F.FaturaNo) {
-        secim += QStringLiteral(", F.BELGE_NO AS FATNO");
+    if (kaynaklar[kFatura])
         kaynak += QStringLiteral(" LEFT JOIN ISLEMLISTE F ON F.ISLEM_ID = L.ENTEGRE_ID AND F.ISLEM_KODU = %1")
                       .arg(kSatisFaturasi);
-    }
-    s.SQL << secim << kaynak << QStringLiteral("WHERE L.ISLEM_KODU = :pIslemKodu");
+    s.SQL << QStringLiteral("SELECT ") + secim.join(QStringLiteral(", ")) << kaynak
+          << QStringLiteral("WHERE L.ISLEM_KODU = :pIslemKodu");
     s.Parametreler.emplace_back(QStringLiteral("pIslemKodu"), Variant(kAlinanSiparis));
     if (!F.Tarih1.isEmpty()) {
         s.SQL << QStringLiteral("  AND L.TARIH >= :pTarih1");
@@ -177,9 +215,11 @@ int SiparisDurumuDegistir(fb::Database& Db, const std::vector<int>& IslemIDler, 
         tr.StartTransaction();
         int n = 0;
         try {
-            Calistir(Db, tr,
-                     QStringLiteral("UPDATE ISLEMLISTE SET SIPARIS_SON_DURUM = :DURUM WHERE ISLEM_ID = :ISLEM_ID"),
-                     {{QStringLiteral("DURUM"), Variant(YeniDurum)}, {QStringLiteral("ISLEM_ID"), Variant(id)}}, &n);
+            Calistir(
+                Db, tr,
+                QStringLiteral("UPDATE ISLEMLISTE SET SIPARIS_SON_DURUM = :DURUM WHERE ISLEM_ID = :ISLEM_ID"),
+                {{QStringLiteral("DURUM"), Variant(YeniDurum)}, {QStringLiteral("ISLEM_ID"), Variant(id)}},
+                &n);
             tr.Commit();
         } catch (...) {
             if (tr.InTransaction()) tr.Rollback();
@@ -190,18 +230,19 @@ int SiparisDurumuDegistir(fb::Database& Db, const std::vector<int>& IslemIDler, 
     return degisen;
 }
 
-BelgeListeleri::TTopluFaturaSonucu TopluFaturalandir(fb::Database& Db,
-                                                     const std::vector<BelgeListeleri::TTopluFaturaSatiri>& Siparisler,
-                                                     const QString& BaslangicNo, TDateTime Tarih, bool Yazilsin,
-                                                     BelgeListeleri::ITopluFaturaHedefi& Hedef) {
+BelgeListeleri::TTopluFaturaSonucu
+TopluFaturalandir(fb::Database& Db, const std::vector<BelgeListeleri::TTopluFaturaSatiri>& Siparisler,
+                  const QString& BaslangicNo, TDateTime Tarih, bool Yazilsin,
+                  BelgeListeleri::ITopluFaturaHedefi& Hedef) {
     BelgeListeleri::TTopluFaturaSonucu sonuc;
     QString no = BaslangicNo;
     for (size_t i = 0; i < Siparisler.size(); ++i) {
         const BelgeListeleri::TTopluFaturaSatiri& s = Siparisler[i];
         // The order as it is now: this run, an earlier one or another user may have invoiced it.
         const std::vector<TSatir> r = BelgeListeleri::Calistir(
-            Db, {{QStringLiteral("SELECT ISLEM_KODU, DURUM, ENTEGRE_ID FROM ISLEMLISTE WHERE ISLEM_ID = :ID")},
-                 {{QStringLiteral("ID"), Variant(s.IslemID)}}});
+            Db,
+            {{QStringLiteral("SELECT ISLEM_KODU, DURUM, ENTEGRE_ID FROM ISLEMLISTE WHERE ISLEM_ID = :ID")},
+             {{QStringLiteral("ID"), Variant(s.IslemID)}}});
         if (r.empty() || Tamsayi(r[0], "ISLEM_KODU") != kAlinanSiparis || Tamsayi(r[0], "DURUM") > 0 ||
             Tamsayi(r[0], "ENTEGRE_ID") > 0) {
             ++sonuc.Atlanan;

@@ -7,6 +7,7 @@
 #include "modules/documents/BelgeListeleri.h"
 
 #include <QString>
+#include <QStringList>
 #include <span>
 #include <vector>
 
@@ -55,12 +56,15 @@ const TDurumTanimi* DurumTanimi(int Deger);
 QString DurumBasligi(const Variant& Deger);
 
 struct TSiparisListesiFiltresi {
-    TDateTime Tarih1, Tarih2; // each side off while empty
-    QString CariKodu;         // empty: every customer
-    std::vector<int> Durumlar; // the ticked states; none: no statement at all
+    TDateTime Tarih1, Tarih2;    // each side off while empty
+    QString CariKodu;            // empty: every customer
+    std::vector<int> Durumlar;   // the ticked states; none: no statement at all
     bool MusteriAlanlari = true; // the customer's columns are in use
     bool FaturaNo = true;        // the invoice number is in use
     bool GrupAdlari = true;      // the names of the codes are in use
+    // The columns to read (the statement holds no other, and no join none of them needs); empty:
+    // every column of the joins above.
+    QStringList Alanlar = {};
 };
 
 // The received orders of the filter, by date and document id; empty (no SQL) when no state is
@@ -82,9 +86,9 @@ int SiparisDurumuDegistir(fb::Database& Db, const std::vector<int>& IslemIDler, 
 // One sales invoice per order, in the given order. Each order's header is read again first: one
 // that is no longer a received order, or that was converted meanwhile (DURUM above 0 or linked to
 // another document), is passed over without using a number. The first failed save stops the run.
-BelgeListeleri::TTopluFaturaSonucu TopluFaturalandir(fb::Database& Db,
-                                                     const std::vector<BelgeListeleri::TTopluFaturaSatiri>& Siparisler,
-                                                     const QString& BaslangicNo, TDateTime Tarih, bool Yazilsin,
-                                                     BelgeListeleri::ITopluFaturaHedefi& Hedef);
+BelgeListeleri::TTopluFaturaSonucu
+TopluFaturalandir(fb::Database& Db, const std::vector<BelgeListeleri::TTopluFaturaSatiri>& Siparisler,
+                  const QString& BaslangicNo, TDateTime Tarih, bool Yazilsin,
+                  BelgeListeleri::ITopluFaturaHedefi& Hedef);
 
 } // namespace TelefonSiparisListesi

@@ -75,7 +75,8 @@ TcxImageComboBoxProperties& Durumlar() {
 } // namespace
 
 TTeleMarketGorusmeNotlari::TTeleMarketGorusmeNotlari(QWidget* parent)
-    : TBelgeListeFormu(QStringLiteral("grAlinanSiparisListe"), QStringLiteral("MÜŞTERİ GÖRÜŞME NOTLARI"), parent) {
+    : TBelgeListeFormu(QStringLiteral("grAlinanSiparisListe"), QStringLiteral("MÜŞTERİ GÖRÜŞME NOTLARI"),
+                       parent) {
     YetkiEkraniAyarla(QStringLiteral("TTeleMarketGorusmeNotlari"));
     FrameKontrol1->RaporAdi = QStringLiteral("TeleMarket Görüşme Notları");
     FrameKontrol1->Komutlar = {fkHazirla, fkYazdir, fkBelgeDonusumu};
@@ -95,7 +96,8 @@ TTeleMarketGorusmeNotlari::TTeleMarketGorusmeNotlari(QWidget* parent)
     SutunlariKur(kSutunlar);
     SiraNoSutunu(QStringLiteral("Sn"));
     Etiketle({QStringLiteral("Sn")}, 3);
-    Etiketle({QStringLiteral("ID"), QStringLiteral("ISLEM_ID"), QStringLiteral("ISLEM_KODU"), QStringLiteral("CARI_KOD")},
+    Etiketle({QStringLiteral("ID"), QStringLiteral("ISLEM_ID"), QStringLiteral("ISLEM_KODU"),
+              QStringLiteral("CARI_KOD")},
              1);
     if (TcxGridColumn* c = Grid()->ColumnByName(Grid()->objectName() + QStringLiteral("DURUM")))
         KavData::ListeSutunu(c, Durumlar());

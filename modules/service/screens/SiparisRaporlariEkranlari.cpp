@@ -3,6 +3,7 @@
 #include "core/lib/DonusumlerAdres.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
+#include "core/lib/KitaplikYardimcilari.h"
 #include "core/lib/TarihAraliklari.h"
 #include "platform/report/ui/ComponentPrinter.h"
 #include "platform/ui/Editors.h"
@@ -13,7 +14,6 @@
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/TarihAraligiListesi.h"
 #include "ui/framework/cxGridUtils.h"
-#include "core/lib/KitaplikYardimcilari.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -45,9 +45,8 @@ TcxGridTableView* Grid(QWidget* Ust, const QString& Ad, std::span<const TListeSu
     SutunlariKur(g, Sutunlar, {QString(), 80});
     g->SetEditing(false);
     g->SetShowFooter(true);
-    g->ColumnByName(Ad + QStringLiteral("SN"))->OnGetDisplayText = [](TcxGridColumn*, int Kayit, QString& Metin) {
-        Metin = QString::number(Kayit + 1) + u'.';
-    };
+    g->ColumnByName(Ad + QStringLiteral("SN"))->OnGetDisplayText =
+        [](TcxGridColumn*, int Kayit, QString& Metin) { Metin = QString::number(Kayit + 1) + u'.'; };
     return g;
 }
 
@@ -129,7 +128,8 @@ const TOzetAlani kOzet[] = {
 // ---- the shared frame --------------------------------------------------------------------------------
 
 TSiparisRaporCercevesi::TSiparisRaporCercevesi(const QString& Baslik, const QString& RaporAdi,
-                                               const QString& RaporBasligi, const QString& Not, QWidget* parent)
+                                               const QString& RaporBasligi, const QString& Not,
+                                               QWidget* parent)
     : TOlcekliFrame(parent), FrameKontrol1(new TFrameKontrol(this)), fRaporBasligi(RaporBasligi) {
     FrameKontrol1->setObjectName(QStringLiteral("FrameKontrol1"));
     FrameKontrol1->Baslik = Baslik;
@@ -215,15 +215,17 @@ QMap<QString, Variant> TSiparisRaporCercevesi::RaporDegiskenleri() const {
 // ---- cargo shipment ---------------------------------------------------------------------------------------
 
 TTeleMarketKargoGonderim::TTeleMarketKargoGonderim(QWidget* parent)
-    : TSiparisRaporCercevesi(QStringLiteral("KARGO GÖNDERİM RAPORU"), QStringLiteral("TeleMarket Kargo Gönderim Raporu"),
-                             QStringLiteral("KARGO GÖNDERİM RAPORU"),
-                             QStringLiteral("Bu bölümde verdiğiniz tarih aralığına göre sadece GÖNDERİLDİ olarak "
-                                            "işaretlenen siparişler listelenir."),
-                             parent) {
+    : TSiparisRaporCercevesi(
+          QStringLiteral("KARGO GÖNDERİM RAPORU"), QStringLiteral("TeleMarket Kargo Gönderim Raporu"),
+          QStringLiteral("KARGO GÖNDERİM RAPORU"),
+          QStringLiteral("Bu bölümde verdiğiniz tarih aralığına göre sadece GÖNDERİLDİ olarak "
+                         "işaretlenen siparişler listelenir."),
+          parent) {
     setObjectName(QStringLiteral("TeleMarketKargoGonderim"));
     grListe = Grid(this, QStringLiteral("grListe"), kKargo);
     fAna->addWidget(grListe, 1);
-    grListe->ColumnByName(QStringLiteral("grListeTELEFON"))->OnGetDisplayText = [](TcxGridColumn*, int, QString& M) {
+    grListe->ColumnByName(QStringLiteral("grListeTELEFON"))->OnGetDisplayText = [](TcxGridColumn*, int,
+                                                                                   QString& M) {
         if (!M.trimmed().isEmpty()) M = Donusumler::TelefonBicimleSifirli(M);
     };
     FrameKontrol1->YazdirmaAyarlari.cxControl = grListe->Site();
@@ -234,7 +236,9 @@ TTeleMarketKargoGonderim::TTeleMarketKargoGonderim(QWidget* parent)
 void TTeleMarketKargoGonderim::Doldur() {
     fSatirlar = KargoGonderimRaporu(*Kitaplik::Oturum().FirmaVeritabani, Donem());
     TcxGridTableView* g = grListe;
-    const auto c = [g](const char* Alan) { return g->ColumnByName(QStringLiteral("grListe") + QLatin1String(Alan))->Index(); };
+    const auto c = [g](const char* Alan) {
+        return g->ColumnByName(QStringLiteral("grListe") + QLatin1String(Alan))->Index();
+    };
     const int odak = g->FocusedRecordIndex();
     g->BeginUpdate();
     g->SetRecordCount(0);
@@ -242,7 +246,8 @@ void TTeleMarketKargoGonderim::Doldur() {
         const int r = g->AppendRecord();
         g->SetValue(r, c("TARIH"), Tarih(s.TARIH));
         g->SetValue(r, c("SIPARIS_NO"), Variant(s.SIPARIS_NO));
-        g->SetValue(r, c("SEVKIYAT_YERI"), Variant(s.SEVKIYAT_YERI_ADI.isEmpty() ? s.SEVKIYAT_YERI : s.SEVKIYAT_YERI_ADI));
+        g->SetValue(r, c("SEVKIYAT_YERI"),
+                    Variant(s.SEVKIYAT_YERI_ADI.isEmpty() ? s.SEVKIYAT_YERI : s.SEVKIYAT_YERI_ADI));
         g->SetValue(r, c("TAKIP_NO"), Variant(s.TAKIP_NO));
         g->SetValue(r, c("ALICI_ADI"), Variant(s.ALICI_ADI));
         g->SetValue(r, c("PAKET_ICERIGI"), Variant(s.PAKET_ICERIGI));
@@ -251,7 +256,8 @@ void TTeleMarketKargoGonderim::Doldur() {
         g->SetValue(r, c("ILCE"), Variant(s.ILCE));
         g->SetValue(r, c("IL"), Variant(s.IL));
         g->SetValue(r, c("TELEFON"), Variant(s.TELEFON));
-        g->SetValue(r, c("ODEME_SEKLI"), Variant(s.ODEME_SEKLI_ADI.isEmpty() ? s.ODEME_SEKLI : s.ODEME_SEKLI_ADI));
+        g->SetValue(r, c("ODEME_SEKLI"),
+                    Variant(s.ODEME_SEKLI_ADI.isEmpty() ? s.ODEME_SEKLI : s.ODEME_SEKLI_ADI));
         static const char* const kKod[4] = {"OZELKOD1", "OZELKOD2", "OZELKOD3", "OZELKOD4"};
         static const char* const kAcik[4] = {"OZELKOD1ACIK", "OZELKOD2ACIK", "OZELKOD3ACIK", "OZELKOD4ACIK"};
         for (size_t i = 0; i < 4; ++i) {
@@ -266,11 +272,12 @@ void TTeleMarketKargoGonderim::Doldur() {
 // ---- warehouse exit -------------------------------------------------------------------------------------
 
 TTeleMarketDepoCikis::TTeleMarketDepoCikis(QWidget* parent)
-    : TSiparisRaporCercevesi(QStringLiteral("DEPO ÇIKIŞ RAPORU"), QStringLiteral("TeleMarket Depo Çıkış"),
-                             QStringLiteral("DEPO ÇIKIŞ RAPORU"),
-                             QStringLiteral("Bu bölümde verdiğiniz tarih aralığına göre sadece PAKETLEMEDE olarak "
-                                            "işaretlenen siparişler listelenir."),
-                             parent) {
+    : TSiparisRaporCercevesi(
+          QStringLiteral("DEPO ÇIKIŞ RAPORU"), QStringLiteral("TeleMarket Depo Çıkış"),
+          QStringLiteral("DEPO ÇIKIŞ RAPORU"),
+          QStringLiteral("Bu bölümde verdiğiniz tarih aralığına göre sadece PAKETLEMEDE olarak "
+                         "işaretlenen siparişler listelenir."),
+          parent) {
     setObjectName(QStringLiteral("TeleMarketDepoCikis"));
     grListe = Grid(this, QStringLiteral("grListe"), kDepo);
     fAna->addWidget(grListe, 1);
@@ -278,15 +285,19 @@ TTeleMarketDepoCikis::TTeleMarketDepoCikis(QWidget* parent)
 }
 
 void TTeleMarketDepoCikis::Doldur() {
-    const std::vector<TDepoCikisSatiri> satirlar = DepoCikisRaporu(*Kitaplik::Oturum().FirmaVeritabani, Donem());
+    const std::vector<TDepoCikisSatiri> satirlar =
+        DepoCikisRaporu(*Kitaplik::Oturum().FirmaVeritabani, Donem());
     TcxGridTableView* g = grListe;
-    const auto c = [g](const char* Alan) { return g->ColumnByName(QStringLiteral("grListe") + QLatin1String(Alan))->Index(); };
+    const auto c = [g](const char* Alan) {
+        return g->ColumnByName(QStringLiteral("grListe") + QLatin1String(Alan))->Index();
+    };
     const int odak = g->FocusedRecordIndex();
     g->BeginUpdate();
     g->SetRecordCount(0);
     for (const TDepoCikisSatiri& s : satirlar) {
         const int r = g->AppendRecord();
-        g->SetValue(r, c("SEVKIYAT_TURU"), Variant(s.SEVKIYAT_ADI.isEmpty() ? s.SEVKIYAT_TURU : s.SEVKIYAT_ADI));
+        g->SetValue(r, c("SEVKIYAT_TURU"),
+                    Variant(s.SEVKIYAT_ADI.isEmpty() ? s.SEVKIYAT_TURU : s.SEVKIYAT_ADI));
         g->SetValue(r, c("STOK_KOD"), Variant(s.STOK_KOD));
         g->SetValue(r, c("STOK_ADI"), Variant(s.STOK_ADI));
         g->SetValue(r, c("MIKTAR"), Variant(s.MIKTAR));
@@ -299,8 +310,8 @@ void TTeleMarketDepoCikis::Doldur() {
 
 TTeleMarketOzetRapor::TTeleMarketOzetRapor(QWidget* parent)
     : TSiparisRaporCercevesi(QStringLiteral("SİPARİŞLER ÖZET RAPORU"),
-                             QStringLiteral("TeleMarket Alınan Siparişler Özet"), QStringLiteral("ALINAN SİPARİŞLER ÖZET"),
-                             QString(), parent) {
+                             QStringLiteral("TeleMarket Alınan Siparişler Özet"),
+                             QStringLiteral("ALINAN SİPARİŞLER ÖZET"), QString(), parent) {
     setObjectName(QStringLiteral("TeleMarketOzetRapor"));
     grOzetTablo = new TcxPivotGrid(this);
     grOzetTablo->setObjectName(QStringLiteral("grOzetTablo"));

@@ -114,8 +114,9 @@ const TListeSutunu kDetaySutunlari[] = {
 // clang-format on
 
 // The workflow menu in its order; 0 is a separator.
-constexpr int kMenu[] = {sdOnaylandi,    0, sdPaketlemede, sdGonderildi, sdKargoyaVerildi, sdTeslimEdildi, 0,
-                         sdIadeEdildi, sdIptalEdildi, sdOnayBekliyor, sdDegisim};
+constexpr int kMenu[] = {sdOnaylandi,    0, sdPaketlemede, sdGonderildi,  sdKargoyaVerildi,
+                         sdTeslimEdildi, 0, sdIadeEdildi,  sdIptalEdildi, sdOnayBekliyor,
+                         sdDegisim};
 
 TcxImageComboBoxProperties& FaturaDurumlari() {
     static TcxImageComboBoxProperties p = [] {
@@ -175,7 +176,8 @@ TTeleMarketSiparisListesi::TTeleMarketSiparisListesi(QWidget* parent)
         aTarih->SetDonem(tadCalisilanYil);
         aTarih->CalismaDoneminiGuncelle();
     };
-    if (auto* hesap = qobject_cast<QGroupBox*>(aCariKodu->parentWidget())) hesap->setTitle(QStringLiteral("MÜŞTERİ"));
+    if (auto* hesap = qobject_cast<QGroupBox*>(aCariKodu->parentWidget()))
+        hesap->setTitle(QStringLiteral("MÜŞTERİ"));
     aTarih = TarihAraligiEkle(QStringLiteral("TARİH"), tadBugun);
     aTarih->setObjectName(QStringLiteral("aTarih"));
 
@@ -204,8 +206,8 @@ TTeleMarketSiparisListesi::TTeleMarketSiparisListesi(QWidget* parent)
     SutunlariKur(kSutunlar);
     SiraNoSutunu(QStringLiteral("Sn"));
     Etiketle({QStringLiteral("Sn")}, 3);
-    Etiketle({QStringLiteral("ID"), QStringLiteral("ISLEM_ID"), QStringLiteral("ISLEM_KODU"), QStringLiteral("DURUM"),
-              QStringLiteral("CARI_KOD")},
+    Etiketle({QStringLiteral("ID"), QStringLiteral("ISLEM_ID"), QStringLiteral("ISLEM_KODU"),
+              QStringLiteral("DURUM"), QStringLiteral("CARI_KOD")},
              1);
     TcxGridTableView* g = Grid();
     g->SetMultiSelect(true);
@@ -282,18 +284,13 @@ TTeleMarketSiparisListesi::TTeleMarketSiparisListesi(QWidget* parent)
         const auto d = DurumTanimlari();
         for (size_t i = 0; i < d.size(); ++i)
             if (aDurumlar[i]->isChecked()) f.Durumlar.push_back(int(d[i].Deger));
+        // Only the columns in use: the shown, the always fetched and the grouped ones.
         TcxGridTableView* v = Grid();
-        const auto gorunur = [v](std::initializer_list<const char*> Alanlar) {
-            for (const char* a : Alanlar)
-                if (TcxGridColumn* c = v->ColumnByName(v->objectName() + QLatin1String(a)); c && c->Visible())
-                    return true;
-            return false;
-        };
-        f.MusteriAlanlari = gorunur({"UNVANI", "CEP_TELEFONU1", "ADRES", "ADRES_ILILCE", "ADRES_ILI", "ADRES_ILCESI",
-                                     "IS_TELEFONU1", "FAKS1", "EPOSTA", "VERGI_DAIRESI", "VERGI_NO_TCNO"});
-        f.FaturaNo = gorunur({"FATNO"});
-        f.GrupAdlari = gorunur({"SEVKIYAT_ADI", "ODEME_ADI", "OZEL_KOD1_ACIKLAMA", "OZEL_KOD2_ACIKLAMA",
-                                "OZEL_KOD3_ACIKLAMA", "OZEL_KOD4_ACIKLAMA"});
+        for (int i = 0; i < v->ColumnCount(); ++i) {
+            TcxGridColumn* c = v->Columns(i);
+            if (c->Tag == 3 || !(c->Visible() || c->Tag == 1 || c->GroupIndex() >= 0)) continue;
+            f.Alanlar << c->Name().mid(v->objectName().size());
+        }
         return SiparisListesiSorgusu(f);
     };
     RaporDegiskenleri = [this] {
@@ -326,9 +323,9 @@ void TTeleMarketSiparisListesi::SiparisDetayiniGoster() {
     if (k < 0 || !Kitaplik::Oturum().FirmaVeritabani) return;
     const int id = OdakDegeri(QStringLiteral("ID")).toInt();
     if (id == SonGosterilenSiparisID) return;
-    const std::vector<BelgeListeleri::TSatir> satirlar = BelgeListeleri::Calistir(
-        *Kitaplik::Oturum().FirmaVeritabani,
-        SiparisSatirlariSorgusu(id, OdakDegeri(QStringLiteral("ISLEM_ID")).toInt()));
+    const std::vector<BelgeListeleri::TSatir> satirlar =
+        BelgeListeleri::Calistir(*Kitaplik::Oturum().FirmaVeritabani,
+                                 SiparisSatirlariSorgusu(id, OdakDegeri(QStringLiteral("ISLEM_ID")).toInt()));
     TcxGridTableView* d = grSiparisDetay;
     const QString on = d->objectName();
     d->BeginUpdate();
@@ -353,9 +350,9 @@ void TTeleMarketSiparisListesi::SiparisDurumuDegistir(int YeniDurum) {
         Uyar(QString::fromUtf16(t->YetkisizMetni), QStringLiteral("YETKİ KONTROL"));
         return;
     }
-    if (Kitaplik::EkranArayuzu().MesajPenceresi(Variant(QString::fromUtf16(t->OnaySorusu)), QStringLiteral("Onay"),
-                                                Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir},
-                                                Kitaplik::dgEvet, nullptr) != Kitaplik::dgEvet)
+    if (Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QString::fromUtf16(t->OnaySorusu)), QStringLiteral("Onay"), Kitaplik::mrSoru,
+            {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgEvet, nullptr) != Kitaplik::dgEvet)
         return;
     std::vector<int> idler;
     for (const Variant& v : SeciliDegerler(QStringLiteral("ISLEM_ID")))
@@ -408,8 +405,8 @@ void TTeleMarketSiparisListesi::TopluFaturalandir() {
     BelgeListeleri::TTopluFaturaSonucu s;
     try {
         s = TelefonSiparisListesi::TopluFaturalandir(*Kitaplik::Oturum().FirmaVeritabani, siparisler,
-                                                     secenek->FaturaNo, secenek->FaturaTarihi, secenek->Yazilsin,
-                                                     *hedef);
+                                                     secenek->FaturaNo, secenek->FaturaTarihi,
+                                                     secenek->Yazilsin, *hedef);
     } catch (...) {
         ekran.IslemDurumuBitir();
         ekran.KumSaati(false, QString(), false);
@@ -445,10 +442,12 @@ void TTeleMarketSiparisListesi::SatirAcildi() {
 bool TTeleMarketSiparisListesi::eventFilter(QObject* Nesne, QEvent* Olay) {
     if (Olay->type() == QEvent::KeyRelease) {
         const int k = static_cast<QKeyEvent*>(Olay)->key();
-        if (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Home || k == Qt::Key_End) SiparisDetayiniGoster();
+        if (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Home || k == Qt::Key_End)
+            SiparisDetayiniGoster();
     } else if (Olay->type() == QEvent::MouseButtonPress) {
         // After the grid moved its focus to the pressed row.
-        QMetaObject::invokeMethod(this, [this] { SiparisDetayiniGoster(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { SiparisDetayiniGoster(); }, Qt::QueuedConnection);
     }
     return TBelgeListeFormu::eventFilter(Nesne, Olay);
 }

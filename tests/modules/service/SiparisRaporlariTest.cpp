@@ -2,8 +2,8 @@
 // package content and recipient, only sent orders; the warehouse exit summed per product and
 // shipment kind of the packaging orders; the summary's state captions and province split; the
 // call notes by customer, order date and due date.
-#include "modules/service/MusteriNotlari.h"
 #include "modules/service/SiparisRaporlari.h"
+#include "modules/service/MusteriNotlari.h"
 
 #include "tests/modules/service/SiparisOrnekleri.h"
 
@@ -19,17 +19,22 @@ protected:
 };
 
 TEST_F(SiparisRaporlariTest, CargoReportListsSentOrdersWithTheirPackageContent) {
-    CariYaz(Db(), QStringLiteral("SRK-C1"), QStringLiteral("KARGO LTD"), QStringLiteral("YENİ MAHALLE ANKARA"),
-            QStringLiteral("Ali Veli"));
+    CariYaz(Db(), QStringLiteral("SRK-C1"), QStringLiteral("KARGO LTD"),
+            QStringLiteral("YENİ MAHALLE ANKARA"), QStringLiteral("Ali Veli"));
     StokYaz(Db(), QStringLiteral("SRK-S1"), QStringLiteral("ÇAY"), QStringLiteral("Kg"));
     StokYaz(Db(), QStringLiteral("SRK-S2"), QStringLiteral("ŞEKER"));
     StokYaz(Db(), QStringLiteral("SRK-S3"), QString(70, u'X'));
     const QDate g(2025, 2, 3);
-    SiparisYaz(Db(), {830001, g, QStringLiteral("SRK-C1"), 3, QStringLiteral("MNG"),
+    SiparisYaz(Db(), {830001,
+                      g,
+                      QStringLiteral("SRK-C1"),
+                      3,
+                      QStringLiteral("MNG"),
                       {{"SRK-S1", 2}, {"SRK-YOK", 5}, {"SRK-S2", 1.5}}});
     SiparisYaz(Db(), {830002, g, QStringLiteral("SRK-YOKCARI"), 3, {}, {{"SRK-YOK", 1}}});
     SiparisYaz(Db(), {830003, g, QStringLiteral("SRK-C1"), 7, {}, {{"SRK-S1", 1}}});
-    SiparisYaz(Db(), {830004, g, QStringLiteral("SRK-C1"), 3, {}, {{"SRK-S3", 1}, {"SRK-S3", 2}, {"SRK-S3", 3}}});
+    SiparisYaz(Db(),
+               {830004, g, QStringLiteral("SRK-C1"), 3, {}, {{"SRK-S3", 1}, {"SRK-S3", 2}, {"SRK-S3", 3}}});
     SiparisYaz(Db(), {830005, g.addDays(1), QStringLiteral("SRK-C1"), 3, {}, {{"SRK-S1", 1}}});
     const std::vector<TKargoSatiri> r = KargoGonderimRaporu(Db(), Gun(g));
     ASSERT_EQ(r.size(), 3u) << "only the day's orders marked sent";
@@ -101,7 +106,8 @@ TEST_F(SiparisRaporlariTest, CallNotesFilterByCustomerOrderDateAndDueDate) {
         return r;
     };
     const TDateTime t1 = TDateTime::fromQDate(g), t2 = TDateTime::fromQDate(g.addDays(1));
-    EXPECT_EQ(idler({QStringLiteral("SRN-C1"), t1, t2, {}, {}}), (QList<int>{830302, 830301})) << "oldest first";
+    EXPECT_EQ(idler({QStringLiteral("SRN-C1"), t1, t2, {}, {}}), (QList<int>{830302, 830301}))
+        << "oldest first";
     QList<int> hepsi = idler({{}, t1, t2, {}, {}});
     std::sort(hepsi.begin(), hepsi.end());
     EXPECT_EQ(hepsi, (QList<int>{830301, 830302, 830303}));

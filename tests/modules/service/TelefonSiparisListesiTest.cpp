@@ -24,17 +24,26 @@ protected:
         return r;
     }
     int Durum(int IslemID) {
-        return Deger(Db(), QStringLiteral("SELECT SIPARIS_SON_DURUM FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(IslemID))
+        return Deger(Db(), QStringLiteral("SELECT SIPARIS_SON_DURUM FROM ISLEMLISTE WHERE ISLEM_ID = %1")
+                               .arg(IslemID))
             .toInt();
     }
 };
 
 TEST(TelefonSiparisDurumlari, StoredValuesReadThroughTheStateTable) {
     const std::pair<Variant, const char*> kDurumlar[] = {
-        {Variant(1), "Onay Bekliyor"}, {Variant(2), "Onaylandı"},    {Variant(3), "Gönderildi"},
-        {Variant(4), "Teslim Edildi"}, {Variant(5), "İade Edildi"},  {Variant(6), "İptal Edildi"},
-        {Variant(7), "Paketlemede"},   {Variant(8), "Kargoya Verildi"}, {Variant(9), "Değişim"},
-        {Variant(0), ""},              {Variant(10), ""},            {Variant::null(), ""},
+        {Variant(1), "Onay Bekliyor"},
+        {Variant(2), "Onaylandı"},
+        {Variant(3), "Gönderildi"},
+        {Variant(4), "Teslim Edildi"},
+        {Variant(5), "İade Edildi"},
+        {Variant(6), "İptal Edildi"},
+        {Variant(7), "Paketlemede"},
+        {Variant(8), "Kargoya Verildi"},
+        {Variant(9), "Değişim"},
+        {Variant(0), ""},
+        {Variant(10), ""},
+        {Variant::null(), ""},
     };
     for (const auto& [deger, baslik] : kDurumlar)
         EXPECT_EQ(DurumBasligi(deger).toStdString(), baslik) << deger.toString().toStdString();
@@ -51,7 +60,8 @@ TEST(TelefonSiparisDurumlari, StoredValuesReadThroughTheStateTable) {
 }
 
 TEST_F(TelefonSiparisListesiTest, ListFiltersByStatePeriodAndCustomerWithItsJoins) {
-    CariYaz(Db(), QStringLiteral("TSL-C1"), QStringLiteral("TELEFON MÜŞTERİSİ"), QStringLiteral("KADIKÖY/İSTANBUL"));
+    CariYaz(Db(), QStringLiteral("TSL-C1"), QStringLiteral("TELEFON MÜŞTERİSİ"),
+            QStringLiteral("KADIKÖY/İSTANBUL"));
     const QDate g(2026, 3, 10);
     for (const TSiparisOrnegi& s : {TSiparisOrnegi{810001, g, QStringLiteral("TSL-C1"), 1},
                                     TSiparisOrnegi{810002, g.addDays(1), QStringLiteral("TSL-C1"), 3},
@@ -62,7 +72,8 @@ TEST_F(TelefonSiparisListesiTest, ListFiltersByStatePeriodAndCustomerWithItsJoin
     // A sales invoice the second order became.
     Calistir(Db(), {QStringLiteral("INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, TARIH, BELGE_NO, CARI_KOD) "
                                    "VALUES (810099, 13, '2026-03-20', 'TSLF-1', 'TSL-C1')"),
-                    QStringLiteral("UPDATE ISLEMLISTE SET ENTEGRE_ID = 810099, DURUM = 3 WHERE ISLEM_ID = 810002")});
+                    QStringLiteral(
+                        "UPDATE ISLEMLISTE SET ENTEGRE_ID = 810099, DURUM = 3 WHERE ISLEM_ID = 810002")});
     const std::vector<int> hepsi{1, 2, 3, 4, 5, 6, 7, 8, 9};
     const TDateTime t1 = TDateTime::fromQDate(g), t2 = TDateTime::fromQDate(g.addDays(4));
     struct TDurum {
@@ -76,7 +87,9 @@ TEST_F(TelefonSiparisListesiTest, ListFiltersByStatePeriodAndCustomerWithItsJoin
         {"every customer", {t1, t2, {}, hepsi}, {810001, 810002, 810003, 810005}},
         {"sent and exchanged", {t1, t2, {}, {3, 9}}, {810002, 810005}},
         {"the period's end", {t1, TDateTime::fromQDate(g.addDays(1)), {}, hepsi}, {810001, 810002}},
-        {"open start", {TDateTime(), TDateTime::fromQDate(g.addDays(1)), QStringLiteral("TSL-C1"), {1}}, {810001}},
+        {"open start",
+         {TDateTime(), TDateTime::fromQDate(g.addDays(1)), QStringLiteral("TSL-C1"), {1}},
+         {810001}},
     };
     for (const TDurum& d : kDurumlar)
         EXPECT_EQ(Idler(d.F), d.Beklenen) << d.Ad;
@@ -95,14 +108,26 @@ TEST_F(TelefonSiparisListesiTest, ListFiltersByStatePeriodAndCustomerWithItsJoin
     const BelgeListeleri::TListeSorgusu s = SiparisListesiSorgusu(dar);
     EXPECT_FALSE(s.Metin().contains(QStringLiteral("JOIN")));
     EXPECT_EQ(BelgeListeleri::Calistir(Db(), s).size(), 1u);
+    // Only the columns asked for, with the one join they need.
+    TSiparisListesiFiltresi az{t1, t2, QStringLiteral("TSL-C1"), {3}};
+    az.Alanlar = QStringList{QStringLiteral("ISLEM_ID"), QStringLiteral("FATNO")};
+    const BelgeListeleri::TListeSorgusu a = SiparisListesiSorgusu(az);
+    EXPECT_FALSE(a.Metin().contains(QStringLiteral("CARI C"))) << a.Metin().toStdString();
+    const std::vector<TSatir> ar = BelgeListeleri::Calistir(Db(), a);
+    ASSERT_EQ(ar.size(), 1u);
+    EXPECT_EQ(ar[0].size(), 2);
+    EXPECT_EQ(ar[0].value(QStringLiteral("FATNO")).toString(), QStringLiteral("TSLF-1"));
 }
 
 TEST_F(TelefonSiparisListesiTest, LinesOfOneOrderWithAnOutgoingQuantity) {
     StokYaz(Db(), QStringLiteral("TSL-S1"), QStringLiteral("KALEM"));
-    SiparisYaz(Db(), {810101, QDate(2026, 4, 1), QStringLiteral("TSL-C3"), 1, {},
+    SiparisYaz(Db(), {810101,
+                      QDate(2026, 4, 1),
+                      QStringLiteral("TSL-C3"),
+                      1,
+                      {},
                       {{"TSL-S1", 2}, {"TSL-YOK", 0}, {"TSL-YOK", 3}}});
-    const int id =
-        Deger(Db(), QStringLiteral("SELECT ID FROM ISLEMLISTE WHERE ISLEM_ID = 810101")).toInt();
+    const int id = Deger(Db(), QStringLiteral("SELECT ID FROM ISLEMLISTE WHERE ISLEM_ID = 810101")).toInt();
     QStringList r;
     for (const TSatir& s : BelgeListeleri::Calistir(Db(), SiparisSatirlariSorgusu(id, 810101)))
         r << s.value(QStringLiteral("STOK_KOD")).toString() + u'|' +
@@ -119,13 +144,15 @@ TEST_F(TelefonSiparisListesiTest, WorkflowWritesOnlyTheStateFromAnyState) {
         "ISLEM_ID IN (810201, 810202) ORDER BY ISLEM_ID");
     const QStringList once = Satirlar(Db(), sutunlar);
     const int satirlar =
-        Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLER WHERE ISLEM_ID IN (810201, 810202)")).toInt();
+        Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLER WHERE ISLEM_ID IN (810201, 810202)"))
+            .toInt();
     // "Onayı İptal Et" on a delivered and a cancelled order; a deleted order is passed over.
     EXPECT_EQ(SiparisDurumuDegistir(Db(), {810201, 810299, 810202}, sdOnayBekliyor), 2);
     EXPECT_EQ(Durum(810201), 1);
     EXPECT_EQ(Durum(810202), 1);
     EXPECT_EQ(Satirlar(Db(), sutunlar), once);
-    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLER WHERE ISLEM_ID IN (810201, 810202)")).toInt(),
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLER WHERE ISLEM_ID IN (810201, 810202)"))
+                  .toInt(),
               satirlar);
     EXPECT_EQ(SiparisDurumuDegistir(Db(), {810201}, sdKargoyaVerildi), 1);
     EXPECT_EQ(Durum(810201), 8);
@@ -165,10 +192,12 @@ TEST_F(TelefonSiparisListesiTest, BulkInvoicingSkipsInvoicedOrdersAndASecondRunM
         TSiparisOrnegi s{810300 + i, QDate(2026, 6, i), QStringLiteral("TSL-C5")};
         s.FaturaDurumu = (i == 2 || i == 4) ? 3 : -1; // two already invoiced
         SiparisYaz(Db(), s);
-        secili.push_back({810300 + i, QStringLiteral("TSL-C5"), QStringLiteral("TSL-C5"), Currency(), Currency()});
+        secili.push_back(
+            {810300 + i, QStringLiteral("TSL-C5"), QStringLiteral("TSL-C5"), Currency(), Currency()});
     }
     TSahteFaturaHedefi h(Db());
-    const auto ilk = TelefonSiparisListesi::TopluFaturalandir(Db(), secili, QStringLiteral("TSF000098"), TDateTime(), true, h);
+    const auto ilk = TelefonSiparisListesi::TopluFaturalandir(Db(), secili, QStringLiteral("TSF000098"),
+                                                              TDateTime(), true, h);
     EXPECT_EQ(h.Kesilen, (QStringList{QStringLiteral("TSF000098|810301|Satış Faturası - TSL-C5"),
                                       QStringLiteral("TSF000099|810303|Satış Faturası - TSL-C5"),
                                       QStringLiteral("TSF000100|810305|Satış Faturası - TSL-C5")}));
@@ -181,7 +210,8 @@ TEST_F(TelefonSiparisListesiTest, BulkInvoicingSkipsInvoicedOrdersAndASecondRunM
     EXPECT_FALSE(ilk.Hata);
     // The same selection again: every order is invoiced by now.
     h.Kesilen.clear();
-    const auto ikinci = TelefonSiparisListesi::TopluFaturalandir(Db(), secili, QStringLiteral("TSF000101"), TDateTime(), false, h);
+    const auto ikinci = TelefonSiparisListesi::TopluFaturalandir(Db(), secili, QStringLiteral("TSF000101"),
+                                                                 TDateTime(), false, h);
     EXPECT_TRUE(h.Kesilen.isEmpty());
     EXPECT_EQ(ikinci.Atlanan, 5);
 }
@@ -190,13 +220,16 @@ TEST_F(TelefonSiparisListesiTest, BulkInvoicingStopsAtTheFirstFailedSave) {
     std::vector<BelgeListeleri::TTopluFaturaSatiri> secili;
     for (int i = 1; i <= 3; ++i) {
         SiparisYaz(Db(), {810400 + i, QDate(2026, 7, i), QStringLiteral("TSL-C6")});
-        secili.push_back({810400 + i, QStringLiteral("TSL-C6"), QStringLiteral("C6"), Currency(), Currency()});
+        secili.push_back(
+            {810400 + i, QStringLiteral("TSL-C6"), QStringLiteral("C6"), Currency(), Currency()});
     }
     // An order deleted meanwhile: passed over.
-    secili.insert(secili.begin(), {810409, QStringLiteral("TSL-C6"), QStringLiteral("C6"), Currency(), Currency()});
+    secili.insert(secili.begin(),
+                  {810409, QStringLiteral("TSL-C6"), QStringLiteral("C6"), Currency(), Currency()});
     TSahteFaturaHedefi h(Db());
     h.Basarisiz = 810402;
-    const auto r = TelefonSiparisListesi::TopluFaturalandir(Db(), secili, QStringLiteral("A-9"), TDateTime(), false, h);
+    const auto r =
+        TelefonSiparisListesi::TopluFaturalandir(Db(), secili, QStringLiteral("A-9"), TDateTime(), false, h);
     EXPECT_TRUE(r.Hata);
     EXPECT_EQ(h.Kesilen, QStringList{QStringLiteral("A-9|810401|Satış Faturası - C6")});
     EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT DURUM FROM ISLEMLISTE WHERE ISLEM_ID = 810403")).toInt(), 0)

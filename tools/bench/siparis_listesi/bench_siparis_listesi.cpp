@@ -2,15 +2,16 @@
 // alternating rounds: the list's prepare over every state and every date (its statement narrowed
 // to the columns shown, the customer and invoice joins for the shown columns, fetched into the
 // grid) against one select of the same rows and columns through the document-kind index, fetched
-// to its last row. Target: at most 1.3 (medians of the rounds). Arguments: rounds (default 7),
-// folder (keeps the filled database for the next run), thousands of orders (a smaller trial).
+// to its last row with every value read. Target: at most 1.3 (medians of the rounds). Arguments: rounds
+// (default 7), folder (keeps the filled database for the next run), thousands of orders (a smaller trial).
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/schema/VeriTasarimi.h"
 #include "modules/service/screens/TelefonSiparisListesiEkrani.h"
 #include "platform/firebird/Database.h"
-#include "platform/firebird/FbDataSet.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/ui/GridTableView.h"
 #include "tools/bench/common/Hedefler.h"
@@ -58,40 +59,54 @@ bool Olustur(const QString& Yol, VeriTasarimi::TVeriTAsarimi& Tasarim) {
 // 1 000 accounts; every other document a received order in one of the nine states (one in ten
 // invoiced, its invoice among the documents), the others sales invoices.
 void Doldur(fb::Database& Db) {
-    Calistir(Db, QStringLiteral(
-                     "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 1000) DO BEGIN INSERT INTO "
-                     "CARI (KODU, UNVANI, HESAP_TIPI, CEP_TELEFONU1) VALUES ('C' || LPAD(:I, 5, '0'), 'MÜŞTERİ ' || "
-                     ":I, 0, '532' || LPAD(:I, 7, '0')); I = I + 1; END END"));
+    Calistir(
+        Db,
+        QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 1000) DO BEGIN INSERT INTO "
+            "CARI (KODU, UNVANI, HESAP_TIPI, CEP_TELEFONU1) VALUES ('C' || LPAD(:I, 5, '0'), 'MÜŞTERİ ' || "
+            ":I, 0, '532' || LPAD(:I, 7, '0')); I = I + 1; END END"));
     constexpr int kBlok = 25000;
     const int belge = kSiparis * 2;
     for (int bas = 1; bas <= belge; bas += kBlok)
-        Calistir(Db, QStringLiteral(
-                         "EXECUTE BLOCK AS DECLARE I INTEGER = %1; DECLARE K INTEGER; DECLARE T DATE; BEGIN "
-                         "WHILE (I < %2) DO BEGIN K = IIF(MOD(:I, 2) = 0, 17, 13); T = DATEADD(MOD(:I * 7, 365) DAY "
-                         "TO DATE '2026-01-01'); INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, TARIH, VADE, BELGE_NO, "
-                         "CARI_KOD, TUTAR, BRUT_TUTAR, KDV_TUTAR, SIPARIS_SON_DURUM, DURUM, ENTEGRE_ID, ACIKLAMA) "
-                         "VALUES (:I, :K, :T, :T, 'A' || LPAD(:I, 9, '0'), 'C' || LPAD(MOD(:I, 1000) + 1, 5, '0'), "
-                         "960, 800, 160, IIF(:K = 17, MOD(:I / 2, 9) + 1, 0), IIF(:K = 17 AND MOD(:I, 20) = 0, 3, "
-                         "-1), IIF(:K = 17 AND MOD(:I, 20) = 0, :I + 1, 0), 'Belge ' || :I); I = I + 1; END END")
-                         .arg(bas)
-                         .arg(std::min(bas + kBlok, belge + 1)));
+        Calistir(
+            Db,
+            QStringLiteral(
+                "EXECUTE BLOCK AS DECLARE I INTEGER = %1; DECLARE K INTEGER; DECLARE T DATE; BEGIN "
+                "WHILE (I < %2) DO BEGIN K = IIF(MOD(:I, 2) = 0, 17, 13); T = DATEADD(MOD(:I * 7, 365) DAY "
+                "TO DATE '2026-01-01'); INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, TARIH, VADE, BELGE_NO, "
+                "CARI_KOD, TUTAR, BRUT_TUTAR, KDV_TUTAR, SIPARIS_SON_DURUM, DURUM, ENTEGRE_ID, ACIKLAMA) "
+                "VALUES (:I, :K, :T, :T, 'A' || LPAD(:I, 9, '0'), 'C' || LPAD(MOD(:I, 1000) + 1, 5, '0'), "
+                "960, 800, 160, IIF(:K = 17, MOD(:I / 2, 9) + 1, 0), IIF(:K = 17 AND MOD(:I, 20) = 0, 3, "
+                "-1), IIF(:K = 17 AND MOD(:I, 20) = 0, :I + 1, 0), 'Belge ' || :I); I = I + 1; END END")
+                .arg(bas)
+                .arg(std::min(bas + kBlok, belge + 1)));
     Calistir(Db, QStringLiteral(
                      "EXECUTE BLOCK AS DECLARE N VARCHAR(63); BEGIN FOR SELECT TRIM(RDB$INDEX_NAME) FROM "
                      "RDB$INDICES WHERE RDB$RELATION_NAME IN ('ISLEMLISTE', 'CARI') INTO :N DO EXECUTE "
                      "STATEMENT 'SET STATISTICS INDEX ' || N; END"));
 }
 
+// The select prepared, run and fetched to its last row, every value read, as the kit's own bench
+// measures its lists.
 double Fetch(fb::Database& Db, const QString& Sql, int& Satir) {
     QElapsedTimer t;
     t.start();
-    fb::FbDataSet ds(&Db);
-    ds.SelectSQL = Sql;
-    ds.Open();
-    ds.FetchAll();
-    Satir = ds.RecordCount();
-    const double ms = Ms(t);
-    ds.Close();
-    return ms;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(Sql);
+    q.ExecQuery();
+    const int n = q.FieldCount();
+    std::vector<Variant> degerler;
+    degerler.reserve(size_t(kSiparis) * size_t(n));
+    Satir = 0;
+    for (; !q.Eof(); q.Next(), ++Satir)
+        for (int i = 0; i < n; ++i)
+            degerler.push_back(q.Fields(i)->IsNull() ? Variant::null() : q.Fields(i)->AsVariant());
+    q.Close();
+    tr.Commit();
+    return Ms(t);
 }
 
 class TSessizEkran : public Kitaplik::TEkranArayuzu {
@@ -146,11 +161,13 @@ int main(int argc, char** argv) {
     liste.aTarih->SetDonem(MurvaExpress::tadTumKayitlar);
     // The same rows and the columns the list shows at start (with those it always fetches), through
     // the document-kind index, in the list's order.
-    const QString taban = QStringLiteral(
-        "SELECT L.SIPARIS_SON_DURUM, F.BELGE_NO AS FATNO, L.TARIH, L.BELGE_NO, L.CARI_KOD, C.UNVANI, L.TUTAR, L.ID, "
-        "L.ISLEM_ID, L.ISLEM_KODU, L.DURUM FROM ISLEMLISTE L LEFT JOIN CARI C ON C.KODU = L.CARI_KOD LEFT JOIN "
-        "ISLEMLISTE F ON F.ISLEM_ID = L.ENTEGRE_ID AND F.ISLEM_KODU = 13 WHERE L.ISLEM_KODU = 17 ORDER BY L.TARIH, "
-        "L.ISLEM_ID");
+    const QString taban = QStringLiteral("SELECT L.SIPARIS_SON_DURUM, F.BELGE_NO AS FATNO, L.TARIH, "
+                                         "L.BELGE_NO, L.CARI_KOD, C.UNVANI, L.TUTAR, L.ID, "
+                                         "L.ISLEM_ID, L.ISLEM_KODU, L.DURUM FROM ISLEMLISTE L LEFT JOIN CARI "
+                                         "C ON C.KODU = L.CARI_KOD LEFT JOIN "
+                                         "ISLEMLISTE F ON F.ISLEM_ID = L.ENTEGRE_ID AND F.ISLEM_KODU = 13 "
+                                         "WHERE L.ISLEM_KODU = 17 ORDER BY L.TARIH, "
+                                         "L.ISLEM_ID");
     std::vector<double> listeMs, tabanMs;
     int satir = 0, tabanSatir = 0;
     for (int i = 0; i < turlar; ++i) {
@@ -160,8 +177,8 @@ int main(int argc, char** argv) {
         const double l = Ms(t);
         satir = liste.Grid()->RecordCount();
         const double b = Fetch(db, taban, tabanSatir);
-        std::printf("  sipariş listesi: %.0f ms (%d satır), indeksli seçim: %.0f ms (%d satır)\n", l, satir, b,
-                    tabanSatir);
+        std::printf("  sipariş listesi: %.0f ms (%d satır), indeksli seçim: %.0f ms (%d satır)\n", l, satir,
+                    b, tabanSatir);
         std::fflush(stdout);
         listeMs.push_back(l);
         tabanMs.push_back(b);

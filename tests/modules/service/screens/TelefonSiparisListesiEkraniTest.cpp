@@ -4,9 +4,9 @@
 // through the sales-invoice screen (numbered invoices, invoiced orders skipped, a second run none),
 // the call notes and the dispatch reports prepared on their screens.
 #include "modules/service/screens/TelefonSiparisListesiEkrani.h"
+#include "modules/service/TelefonSiparisListesi.h"
 #include "modules/service/screens/MusteriNotlariEkrani.h"
 #include "modules/service/screens/ServisModulu.h"
-#include "modules/service/TelefonSiparisListesi.h"
 #include "modules/service/screens/SiparisRaporlariEkranlari.h"
 
 #include "core/lib/KitaplikOturum.h"
@@ -56,7 +56,8 @@ protected:
         if (!VeriTasarimi::BaglantiKatmani) MurvaDB::VeriKatmaniniBaslat();
         static VeriTasarimi::TVeriTAsarimi* tasarim = [] {
             auto* t = new VeriTasarimi::TVeriTAsarimi;
-            t->Tablolar().LoadFromFile(TestSupport::sourceDir() + QStringLiteral("/data/tasarim/FirmaYili.xml"));
+            t->Tablolar().LoadFromFile(TestSupport::sourceDir() +
+                                       QStringLiteral("/data/tasarim/FirmaYili.xml"));
             return t;
         }();
         tasarim->SetDefaultDatabase(&Db());
@@ -92,7 +93,8 @@ protected:
         return r;
     }
     int Durum(int IslemID) {
-        return Deger(Db(), QStringLiteral("SELECT SIPARIS_SON_DURUM FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(IslemID))
+        return Deger(Db(), QStringLiteral("SELECT SIPARIS_SON_DURUM FROM ISLEMLISTE WHERE ISLEM_ID = %1")
+                               .arg(IslemID))
             .toInt();
     }
 
@@ -134,8 +136,8 @@ TEST_F(TelefonSiparisListesiEkrani, WorkflowIsRefusedWithoutItsRightAndAsksFirst
     ASSERT_EQ(l.Grid()->RecordCount(), 2);
     l.Grid()->SelectAll();
     using namespace YetkiKontrol;
-    YetkiEkraniEkle(ytIsaret, mdTeleMarket, 11502, QStringLiteral("TOnaylama"), QStringLiteral("Onaylama Yetkisi"),
-                    nullptr, Variant(true));
+    YetkiEkraniEkle(ytIsaret, mdTeleMarket, 11502, QStringLiteral("TOnaylama"),
+                    QStringLiteral("Onaylama Yetkisi"), nullptr, Variant(true));
     YetkiBilgisiEkle(DegerYetkisiModulKodu, 11502, false, false, false, false, false, false, Variant(false));
     YetkilerYuklendiAyarla(true);
     fEkran.Al();
@@ -171,7 +173,8 @@ TEST_F(TelefonSiparisListesiEkrani, WorkflowIsRefusedWithoutItsRightAndAsksFirst
 TEST_F(TelefonSiparisListesiEkrani, LinesFollowTheArrowKeysAndOpenTheirOrder) {
     StokYaz(Db(), QStringLiteral("TSE-S1"), QStringLiteral("DEFTER"));
     SiparisYaz(Db(), {840201, QDate(2026, 2, 5), QStringLiteral("TSE-C3"), 1, {}, {{"TSE-S1", 1}}});
-    SiparisYaz(Db(), {840202, QDate(2026, 2, 6), QStringLiteral("TSE-C3"), 1, {}, {{"TSE-S1", 2}, {"TSE-S1", 3}}});
+    SiparisYaz(Db(),
+               {840202, QDate(2026, 2, 6), QStringLiteral("TSE-C3"), 1, {}, {{"TSE-S1", 2}, {"TSE-S1", 3}}});
     SiparisYaz(Db(), {840203, QDate(2026, 2, 7), QStringLiteral("TSE-C3"), 1, {}, {{"TSE-S1", 4}}});
     TTeleMarketSiparisListesi l;
     l.resize(1000, 700);
@@ -183,7 +186,8 @@ TEST_F(TelefonSiparisListesiEkrani, LinesFollowTheArrowKeysAndOpenTheirOrder) {
     l.Grid()->SetFocusedRecordIndex(0);
     QTest::keyClick(t, Qt::Key_Down);
     EXPECT_EQ(Sutun(l.grSiparisDetay, "CIKAN_MIKTAR").size(), 2);
-    EXPECT_EQ(Sutun(l.grSiparisDetay, "STOK_ADI"), (QStringList{QStringLiteral("DEFTER"), QStringLiteral("DEFTER")}));
+    EXPECT_EQ(Sutun(l.grSiparisDetay, "STOK_ADI"),
+              (QStringList{QStringLiteral("DEFTER"), QStringLiteral("DEFTER")}));
     // Page Down moves the focus but leaves the lines of the order before.
     QTest::keyClick(t, Qt::Key_PageDown);
     EXPECT_EQ(l.Grid()->FocusedRecordIndex(), 2);
@@ -193,7 +197,8 @@ TEST_F(TelefonSiparisListesiEkrani, LinesFollowTheArrowKeysAndOpenTheirOrder) {
     EXPECT_EQ(Sutun(l.grSiparisDetay, "CIKAN_MIKTAR").size(), 1);
 
     // Enter on a line opens its order in the order entry, found by its class name.
-    ModulKaydi::EkranSinifiEkle({QStringLiteral("TTeleMarketSiparis"), [] { return new TSahteSiparisGirisi; }});
+    ModulKaydi::EkranSinifiEkle(
+        {QStringLiteral("TTeleMarketSiparis"), [] { return new TSahteSiparisGirisi; }});
     TSahteSiparisGirisi::Acilan.clear();
     l.grSiparisDetay->SetFocusedRecordIndex(0);
     QTest::keyClick(l.grSiparisDetay->Site(), Qt::Key_Return);
@@ -217,7 +222,8 @@ TEST_F(TelefonSiparisListesiEkrani, BulkInvoicingMakesOneNumberedInvoicePerOpenO
     FaturaKaydi::TFaturaKaydedici kaydedici(Db(), sayac, &yevmiye, okuyucu);
     std::vector<int> siparisler;
     for (int i = 1; i <= 5; ++i) {
-        FaturaEkrani::TFaturaEkrani s = NakitSatis(QStringLiteral("TSE-S%1").arg(i), QStringLiteral("TSE-C4"));
+        FaturaEkrani::TFaturaEkrani s =
+            NakitSatis(QStringLiteral("TSE-S%1").arg(i), QStringLiteral("TSE-C4"));
         s.Tip = FaturaTurleri::ftSiparisAlinan;
         s.aOdemeSekli = FaturaEkrani::osAcikHesap;
         s.aKasaKodu.clear();
@@ -225,16 +231,17 @@ TEST_F(TelefonSiparisListesiEkrani, BulkInvoicingMakesOneNumberedInvoicePerOpenO
         ASSERT_TRUE(kaydedici.Kaydet(s, false, false));
         siparisler.push_back(s.IslemID);
     }
-    Calistir(Db(), {QStringLiteral("UPDATE ISLEMLISTE SET SIPARIS_SON_DURUM = 1 WHERE ISLEM_ID IN (%1, %2, %3, %4, "
-                                   "%5)")
-                        .arg(siparisler[0])
-                        .arg(siparisler[1])
-                        .arg(siparisler[2])
-                        .arg(siparisler[3])
-                        .arg(siparisler[4]),
-                    QStringLiteral("UPDATE ISLEMLISTE SET DURUM = 3, ENTEGRE_ID = 1 WHERE ISLEM_ID IN (%1, %2)")
-                        .arg(siparisler[1])
-                        .arg(siparisler[3])});
+    Calistir(Db(),
+             {QStringLiteral("UPDATE ISLEMLISTE SET SIPARIS_SON_DURUM = 1 WHERE ISLEM_ID IN (%1, %2, %3, %4, "
+                             "%5)")
+                  .arg(siparisler[0])
+                  .arg(siparisler[1])
+                  .arg(siparisler[2])
+                  .arg(siparisler[3])
+                  .arg(siparisler[4]),
+              QStringLiteral("UPDATE ISLEMLISTE SET DURUM = 3, ENTEGRE_ID = 1 WHERE ISLEM_ID IN (%1, %2)")
+                  .arg(siparisler[1])
+                  .arg(siparisler[3])});
     TTeleMarketSiparisListesi l;
     Hazirla(l, QStringLiteral("TSE-C4"));
     ASSERT_EQ(l.Grid()->RecordCount(), 5);
@@ -248,17 +255,19 @@ TEST_F(TelefonSiparisListesiEkrani, BulkInvoicingMakesOneNumberedInvoicePerOpenO
         l.Donustur();
     };
     const QString faturalar = QStringLiteral(
-        "SELECT F.BELGE_NO || '|' || S.BELGE_NO FROM ISLEMLISTE S JOIN ISLEMLISTE F ON F.ISLEM_ID = S.ENTEGRE_ID AND "
+        "SELECT F.BELGE_NO || '|' || S.BELGE_NO FROM ISLEMLISTE S JOIN ISLEMLISTE F ON F.ISLEM_ID = "
+        "S.ENTEGRE_ID AND "
         "F.ISLEM_KODU = 13 WHERE S.ISLEM_KODU = 17 AND S.CARI_KOD = 'TSE-C4' ORDER BY F.BELGE_NO");
     calistir(QStringLiteral("TSEF001"));
     EXPECT_EQ(Satirlar(Db(), faturalar),
               (QStringList{QStringLiteral("TSEF001|TSE-S1"), QStringLiteral("TSEF002|TSE-S3"),
                            QStringLiteral("TSEF003|TSE-S5")}));
     calistir(QStringLiteral("TSEF004"));
-    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_KODU = 13 AND CARI_KOD = "
-                                         "'TSE-C4'"))
-                  .toInt(),
-              3);
+    EXPECT_EQ(
+        Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_KODU = 13 AND CARI_KOD = "
+                                   "'TSE-C4'"))
+            .toInt(),
+        3);
     // The orders keep their delivery state.
     EXPECT_EQ(Durum(siparisler[0]), 1);
 }
@@ -266,14 +275,19 @@ TEST_F(TelefonSiparisListesiEkrani, BulkInvoicingMakesOneNumberedInvoicePerOpenO
 TEST_F(TelefonSiparisListesiEkrani, CallNotesAndReportsPrepareOnTheirScreens) {
     CariYaz(Db(), QStringLiteral("TSE-C5"), QStringLiteral("NOT MÜŞTERİSİ"));
     StokYaz(Db(), QStringLiteral("TSE-S5"), QStringLiteral("KAĞIT"));
-    SiparisYaz(Db(), {840401, QDate(2026, 4, 1), QStringLiteral("TSE-C5"), 3, QStringLiteral("PTT"), {{"TSE-S5", 2}}});
-    SiparisYaz(Db(), {840402, QDate(2026, 4, 1), QStringLiteral("TSE-C5"), 7, QStringLiteral("PTT"), {{"TSE-S5", 5}}});
+    SiparisYaz(
+        Db(),
+        {840401, QDate(2026, 4, 1), QStringLiteral("TSE-C5"), 3, QStringLiteral("PTT"), {{"TSE-S5", 2}}});
+    SiparisYaz(
+        Db(),
+        {840402, QDate(2026, 4, 1), QStringLiteral("TSE-C5"), 7, QStringLiteral("PTT"), {{"TSE-S5", 5}}});
 
     TTeleMarketGorusmeNotlari n;
     n.aCariKodu->SetEditText(QStringLiteral("TSE-C5"));
     n.aTarih->SetDonem(MurvaExpress::tadTumKayitlar);
     n.Hazirla();
-    EXPECT_EQ(Sutun(n.Grid(), "BELGE_NO"), (QStringList{QStringLiteral("TS-840401"), QStringLiteral("TS-840402")}));
+    EXPECT_EQ(Sutun(n.Grid(), "BELGE_NO"),
+              (QStringList{QStringLiteral("TS-840401"), QStringLiteral("TS-840402")}));
     EXPECT_EQ(Sutun(n.Grid(), "CARI_UNVANI"),
               (QStringList{QStringLiteral("NOT MÜŞTERİSİ"), QStringLiteral("NOT MÜŞTERİSİ")}));
 
@@ -301,7 +315,8 @@ TEST_F(TelefonSiparisListesiEkrani, CallNotesAndReportsPrepareOnTheirScreens) {
     fEkran.Al();
     k.FrameKontrol1->Hazirla();
     EXPECT_EQ(k.grListe->RecordCount(), 1);
-    for (auto [w, ad] : {std::pair<QWidget*, const char*>{&k, "kargo"}, {&d, "depo"}, {&o, "ozet"}, {&n, "notlar"}}) {
+    for (auto [w, ad] :
+         {std::pair<QWidget*, const char*>{&k, "kargo"}, {&d, "depo"}, {&o, "ozet"}, {&n, "notlar"}}) {
         w->resize(1100, 600);
         w->grab().save(QDir::temp().filePath(QStringLiteral("siparis_%1.png").arg(QLatin1String(ad))));
     }
