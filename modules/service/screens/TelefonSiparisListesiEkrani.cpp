@@ -7,10 +7,14 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/KitaplikYardimcilari.h"
 #include "core/lib/TarihAraliklari.h"
+#include "modules/common/Ortak.h"
+#include "modules/documents/BelgeRaporVerileri.h"
+#include "modules/documents/RaporAcicilari.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/documents/screens/Frame_Fatura.h"
 #include "modules/documents/screens/Frame_FaturaHostlari.h"
+#include "modules/documents/screens/RaporDosyalari.h"
 #include "modules/service/TelefonSiparisListesi.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -146,6 +150,19 @@ public:
         if (!f->Kaydet(false, false)) return false; // no pop-up per document of the run
         Id = f->FrameKontrol1->IslemID;
         return Id > 0;
+    }
+    // The new invoice printed on the design "Satış Faturası" without a preview, with the customer's
+    // balance before and after it.
+    void Yazdir(int Id, const BelgeListeleri::TTopluFaturaSatiri& S) override {
+        OrtakIslemler::TOrtak* o = OrtakIslemler::Ortak;
+        if (!o) return;
+        OrtakIslemler::BelgeSatirRaporVerileri(o->DataSetOrtak, Id, 13, false);
+        OrtakIslemler::RaporIslemListesiAc(Id);
+        o->RaporFirmaAc();
+        OrtakIslemler::RaporCariAc(S.CariKodu);
+        OrtakIslemler::RaporCariBakiyeDoldur(S.CariKodu, S.Tutar, S.DovizTutar);
+        OrtakIslemler::RaporDosyasiYazdir(QStringLiteral("Satış Faturası"), QStringLiteral("Satış Faturası"),
+                                          true);
     }
     void Ilerle(int Sira, const QString& Metin) override {
         Kitaplik::EkranArayuzu().IslemDurumuIlerlet(true, Metin, Sira);
