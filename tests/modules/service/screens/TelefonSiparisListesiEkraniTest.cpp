@@ -28,7 +28,6 @@
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -123,9 +122,6 @@ TEST_F(TelefonSiparisListesiEkrani, StateBoxesAndAnEmptySelectionOfStates) {
     l.aDurumlar[1]->setChecked(true); // "Paketleme"
     l.Hazirla();
     EXPECT_EQ(Sutun(l.Grid(), "BELGE_NO"), QStringList{QStringLiteral("TS-840002")});
-    const QString png = QDir::temp().filePath(QStringLiteral("siparis_listesi.png"));
-    l.resize(1200, 700);
-    l.grab().save(png);
 }
 
 TEST_F(TelefonSiparisListesiEkrani, WorkflowIsRefusedWithoutItsRightAndAsksFirst) {
@@ -315,11 +311,6 @@ TEST_F(TelefonSiparisListesiEkrani, CallNotesAndReportsPrepareOnTheirScreens) {
     fEkran.Al();
     k.FrameKontrol1->Hazirla();
     EXPECT_EQ(k.grListe->RecordCount(), 1);
-    for (auto [w, ad] :
-         {std::pair<QWidget*, const char*>{&k, "kargo"}, {&d, "depo"}, {&o, "ozet"}, {&n, "notlar"}}) {
-        w->resize(1100, 600);
-        w->grab().save(QDir::temp().filePath(QStringLiteral("siparis_%1.png").arg(QLatin1String(ad))));
-    }
 }
 
 } // namespace
