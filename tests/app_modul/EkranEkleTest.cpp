@@ -38,7 +38,7 @@ TEST(EkranEkle, EveryDefinitionHasACodeOfItsOwn) {
     }
     EXPECT_EQ(kodlar.size(), qsizetype(YetkiEkranTanimiSayisi()));
     EXPECT_GE(ekran, 290);
-    EXPECT_EQ(isaret, 35);
+    EXPECT_EQ(isaret, 36); // with the order list's "İptal Et" right
     EXPECT_EQ(tutar, 1);
 
     EXPECT_EQ(YetkiEkranTanimiBul(97)->Action, &taksit);

@@ -5,6 +5,9 @@
 #include "modules/service/screens/Frame_TeknikServisCagri.h"
 #include "modules/service/screens/Frame_TeknikServisKabul.h"
 #include "modules/service/screens/Frame_TeknikServisListeleri.h"
+#include "modules/service/screens/MusteriNotlariEkrani.h"
+#include "modules/service/screens/SiparisRaporlariEkranlari.h"
+#include "modules/service/screens/TelefonSiparisListesiEkrani.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/KomutIsleyicileri.h"
 #include "ui/framework/ModulKaydi.h"
@@ -18,6 +21,16 @@ using namespace YetkiKontrol;
 // clang-format off
 constexpr TRibbonKomutTanimi kKomutlar[] = {
     {"actGenel_Ajanda", u"Ajanda", u"", u"Genel", "TAjanda", "1022", ktEkran},
+    {"ActTeleMarketGorusmeler", u"Müşteri Görüşme &Notlarları", u"", u"Tele Market", "TTeleMarketGorusmeNotlari", "11513", ktEkran},
+    {"ActTeleMarketSiparisListesi", u"Siparişler &Listesi", u"", u"Tele Market", "TTeleMarketSiparisListesi", "11514", ktEkran},
+    {"ActTeleMarketKargoGonderim", u"&Kargo Gönderim Raporu", u"", u"Tele Market", "TTeleMarketKargoGonderim", "11511", ktEkran},
+    {"ActTeleMarketDepoCikis", u"Depo Çıkış Raporu", u"", u"Tele Market", "TTeleMarketDepoCikis", "11512", ktEkran},
+    {"ActTeleMarketOzetRapor", u"Özet &Rapor", u"", u"Tele Market", "TTeleMarketOzetRapor", "11515", ktEkran},
+};
+
+// The order list's "İptal Et" asks this right as its siblings ask theirs: granted by default.
+constexpr TYetkiTanimi kYetkiler[] = {
+    {ytIsaret, mdTeleMarket, 11506, "TIptalYetkisi", u"İptal Yetkisi", "", Evet},
 };
 
 // The technical service's commands and rights.
@@ -76,6 +89,13 @@ void TeknikServisModulunuKaydet() {
 
 void ServisModulunuKaydet() {
     ModulKaydi::KomutlariEkle(kKomutlar);
+    ModulKaydi::YetkileriEkle(kYetkiler);
+    // The telephone orders' list, call notes and dispatch reports.
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TTeleMarketSiparisListesi>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TTeleMarketGorusmeNotlari>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TTeleMarketKargoGonderim>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TTeleMarketDepoCikis>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TTeleMarketOzetRapor>());
     // The agenda (its right is the shell's row 1022 of TAjanda), opened by "Ajanda".
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TAjanda>());
     // Entries written by the documents, or by other workstations, show as soon as they are committed.
