@@ -38,13 +38,15 @@ QString DurumSorgusu() {
                "SELECT I.BANKA_KOD AS HESAP_KODU, A.AY, CAST(0 AS INTEGER) AS DURUM, "
                "CAST(SUM(CASE WHEN COALESCE(B.ORJINAL_DOVIZ, 0) = 0 "
                "THEN COALESCE(I.BORC, 0) - COALESCE(I.ALACAK, 0) "
-               "ELSE COALESCE(I.DOVIZLI_BORC, 0) - COALESCE(I.DOVIZLI_ALACAK, 0) END) AS NUMERIC(18, 4)) AS BAKIYE, "
+               "ELSE COALESCE(I.DOVIZLI_BORC, 0) - COALESCE(I.DOVIZLI_ALACAK, 0) END) AS NUMERIC(18, 4)) AS "
+               "BAKIYE, "
                "CAST(0 AS NUMERIC(18, 4)) AS MUTABAKAT_TUTARI "
                "FROM ISLEMLER I JOIN BANKALAR B ON B.KODU = I.BANKA_KOD JOIN AYLAR A ON I.TARIH <= A.SON "
                "WHERE I.TABLO_KODU = 5 AND I.ISLEM_KODU <> 66 GROUP BY I.BANKA_KOD, A.AY "
                "UNION ALL "
                "SELECT M.KOD, A.AY, CAST(COALESCE(M.DURUM, 3) AS INTEGER), CAST(0 AS NUMERIC(18, 4)), "
-               "CAST(COALESCE(M.TUTAR, 0) AS NUMERIC(18, 4)) FROM MUTABAKAT M JOIN AYLAR A ON M.TARIH = A.SON "
+               "CAST(COALESCE(M.TUTAR, 0) AS NUMERIC(18, 4)) FROM MUTABAKAT M JOIN AYLAR A ON M.TARIH = "
+               "A.SON "
                "WHERE M.HESAP_TIPI = 1) "
                "SELECT HESAP_KODU, AY, SUM(DURUM) AS DURUM, SUM(BAKIYE) - SUM(MUTABAKAT_TUTARI) AS FARK "
                "FROM HAREKETLER GROUP BY HESAP_KODU, AY")
@@ -70,7 +72,8 @@ std::vector<THesapSatiri> Listele(fb::Database& Db, const TFiltre& Filtre, int Y
         "B.HESAP_TIPI, B.PARA_BIRIMI, B.ORJINAL_DOVIZ FROM BANKALAR B WHERE 1 = 1");
     if (!Filtre.Pasif.isEmpty()) sql += QStringLiteral(" AND COALESCE(B.PASIF, 'F') = :PASIF");
     if (Filtre.HesapTipi >= 0) sql += QStringLiteral(" AND COALESCE(B.HESAP_TIPI, 0) = :HESAPTIPI");
-    if (!Filtre.BankaAdi.trimmed().isEmpty()) sql += QStringLiteral(" AND COALESCE(B.BANKA_ADI, '') = :BANKAADI");
+    if (!Filtre.BankaAdi.trimmed().isEmpty())
+        sql += QStringLiteral(" AND COALESCE(B.BANKA_ADI, '') = :BANKAADI");
     sql += QStringLiteral(" ORDER BY B.BANKA_ADI, B.PARA_BIRIMI, B.HESAP_TIPI, B.KODU");
     fb::Statement q(&Db, &tr);
     q.SetSQL(sql);

@@ -21,8 +21,8 @@ enum TAyDurumu { adBos = 0, adUyumlu = 1, adFarkli = 2, adGirilmedi = 3 };
 
 struct TFiltre {
     QString Pasif = QStringLiteral("F"); // "" every account, "F" in use, "T" no longer used
-    int HesapTipi = -1;                   // -1 every kind
-    QString BankaAdi;                     // empty: every bank
+    int HesapTipi = -1;                  // -1 every kind
+    QString BankaAdi;                    // empty: every bank
 };
 
 struct THesapSatiri {

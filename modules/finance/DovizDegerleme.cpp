@@ -36,7 +36,8 @@ QString BakiyeSorgusu(THesapTuru Tur) {
             "SUM(COALESCE(I.DOVIZLI_BORC, 0)) - SUM(COALESCE(I.DOVIZLI_ALACAK, 0)) AS BAKIYE_DOVIZ "
             "FROM ISLEMLER I JOIN BANKALAR B ON B.KODU = I.BANKA_KOD "
             "WHERE I.TABLO_KODU = 5 AND I.TARIH <= :TARIH AND (I.ENTEGRE_ID <= 0 OR I.ENTEGRE_ID IS NULL) "
-            "AND I.ISLEM_KODU <> 66 AND B.PARA_BIRIMI = :PARA_BIRIMI GROUP BY I.BANKA_KOD ORDER BY I.BANKA_KOD");
+            "AND I.ISLEM_KODU <> 66 AND B.PARA_BIRIMI = :PARA_BIRIMI GROUP BY I.BANKA_KOD ORDER BY "
+            "I.BANKA_KOD");
     return QStringLiteral(
         "SELECT I.KASA_KOD AS KOD, MAX(K.KASA_ADI) AS ADI, MAX(K.PARA_BIRIMI) AS PARA_BIRIMI, "
         "SUM(COALESCE(I.BORC, 0)) - SUM(COALESCE(I.ALACAK, 0)) AS BAKIYE, "
@@ -58,7 +59,8 @@ QString VarsayilanAciklama(THesapTuru Tur) {
 }
 
 TEksik OnDenetim(const TDegerlemeGirdisi& G) {
-    if (G.DovizCinsi <= 0) return {QStringLiteral("Degerlemeye Tabi Döviz Cinsi"), QStringLiteral("aDovizCinsi")};
+    if (G.DovizCinsi <= 0)
+        return {QStringLiteral("Degerlemeye Tabi Döviz Cinsi"), QStringLiteral("aDovizCinsi")};
     if (G.Tarih.isEmpty()) return {QStringLiteral("Degerleme Tarihi"), QStringLiteral("aTarih")};
     if (!(G.Kur > 0)) return {QStringLiteral("Degerleme Kuru"), QStringLiteral("aDovizKuru")};
     return {};
@@ -107,8 +109,10 @@ std::vector<TDegerlemeSatiri> Hesapla(fb::Database& Db, THesapTuru Tur, const TD
 
 TKayitHatasi KayitDenetle(const TDegerlemeGirdisi& G, const std::vector<TDegerlemeSatiri>& Satirlar) {
     if (const TEksik e = OnDenetim(G)) return {e.Baslik, e.Alan};
-    if (G.GiderKodu.trimmed().isEmpty()) return {QStringLiteral("Kur Farkı Gider Hesabı"), QStringLiteral("aGiderKodu")};
-    if (G.GelirKodu.trimmed().isEmpty()) return {QStringLiteral("Kur Farkı Gelir Hesabı"), QStringLiteral("aGelirKodu")};
+    if (G.GiderKodu.trimmed().isEmpty())
+        return {QStringLiteral("Kur Farkı Gider Hesabı"), QStringLiteral("aGiderKodu")};
+    if (G.GelirKodu.trimmed().isEmpty())
+        return {QStringLiteral("Kur Farkı Gelir Hesabı"), QStringLiteral("aGelirKodu")};
     Currency toplam;
     for (const TDegerlemeSatiri& s : Satirlar)
         toplam += s.KurFarkiGeliri + s.KurFarkiGideri;
@@ -177,7 +181,8 @@ bool Yukle(fb::Database& Db, THesapTuru Tur, int IslemID, TDegerlemeGirdisi& G,
     Satirlar.clear();
     TIslemListesiKaydi b;
     std::vector<TIslemKaydi> satirlar;
-    if (IslemID < 1 || !BelgeyiYukle(Db, IslemID, b, satirlar) || b.ISLEM_KODU != IslemKodu(Tur)) return false;
+    if (IslemID < 1 || !BelgeyiYukle(Db, IslemID, b, satirlar) || b.ISLEM_KODU != IslemKodu(Tur))
+        return false;
     G = TDegerlemeGirdisi();
     G.Tarih = b.TARIH;
     G.BelgeNo = b.BELGE_NO;
@@ -194,9 +199,10 @@ bool Yukle(fb::Database& Db, THesapTuru Tur, int IslemID, TDegerlemeGirdisi& G,
     tr.TRParams = fb::Transaction::ReadParams();
     tr.StartTransaction();
     fb::Statement q(&Db, &tr);
-    q.SetSQL(banka ? QStringLiteral("SELECT BANKA_ADI AS ADI, SUBE_KODU_ADI AS SUBE, HESAP_NO_IBAN AS HESAP_NO, "
-                                    "PARA_BIRIMI FROM BANKALAR WHERE KODU = :KOD")
-                   : QStringLiteral("SELECT KASA_ADI AS ADI, PARA_BIRIMI FROM KASA WHERE KASA_KODU = :KOD"));
+    q.SetSQL(
+        banka ? QStringLiteral("SELECT BANKA_ADI AS ADI, SUBE_KODU_ADI AS SUBE, HESAP_NO_IBAN AS HESAP_NO, "
+                               "PARA_BIRIMI FROM BANKALAR WHERE KODU = :KOD")
+              : QStringLiteral("SELECT KASA_ADI AS ADI, PARA_BIRIMI FROM KASA WHERE KASA_KODU = :KOD"));
     for (const TIslemKaydi& s : satirlar) {
         if (s.TABLO_KODU != (banka ? tBanka : tKasa)) continue;
         const QString kod = (banka ? s.BANKA_KOD : s.KASA_KOD).trimmed();

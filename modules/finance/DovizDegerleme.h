@@ -64,7 +64,8 @@ struct TKayitHatasi {
     explicit operator bool() const { return !Baslik.isEmpty() || Bos; }
 };
 TKayitHatasi KayitDenetle(const TDegerlemeGirdisi& G, const std::vector<TDegerlemeSatiri>& Satirlar);
-inline const QString BosKayitMesaji = QStringLiteral("Boş Kayıt Yapılamaz Hesap Eklemek İçin (Alt+Insert) Basınız...");
+inline const QString BosKayitMesaji =
+    QStringLiteral("Boş Kayıt Yapılamaz Hesap Eklemek İçin (Alt+Insert) Basınız...");
 
 // The header and rows: every account row in grid order, then every counter row.
 void BelgeyiKur(THesapTuru Tur, const TDegerlemeGirdisi& G, const std::vector<TDegerlemeSatiri>& Satirlar,

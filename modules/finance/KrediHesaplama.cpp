@@ -41,9 +41,10 @@ Currency Para(fb::Statement& q, const char* Alan) {
 // The voucher a loan's stored plan names, when it still exists (inside Tr).
 int KullanimIdOku(fb::Database& Db, fb::Transaction& Tr, int IslemID) {
     fb::Statement q(&Db, &Tr);
-    q.SetSQL(QStringLiteral("SELECT FIRST 1 K.KREDI_KUL_ISLEM_ID FROM BANKA_KREDI K WHERE K.ISLEM_NO = :ID AND "
-                            "K.KREDI_KUL_ISLEM_ID > 0 AND EXISTS (SELECT 1 FROM ISLEMLISTE L WHERE "
-                            "L.ISLEM_ID = K.KREDI_KUL_ISLEM_ID AND L.ISLEM_KODU = 10)"));
+    q.SetSQL(
+        QStringLiteral("SELECT FIRST 1 K.KREDI_KUL_ISLEM_ID FROM BANKA_KREDI K WHERE K.ISLEM_NO = :ID AND "
+                       "K.KREDI_KUL_ISLEM_ID > 0 AND EXISTS (SELECT 1 FROM ISLEMLISTE L WHERE "
+                       "L.ISLEM_ID = K.KREDI_KUL_ISLEM_ID AND L.ISLEM_KODU = 10)"));
     q.ParamByName(QStringLiteral("ID"))->SetAsInteger(IslemID);
     q.ExecQuery();
     const int r = q.Eof() ? 0 : TamSayi(q, "KREDI_KUL_ISLEM_ID");
@@ -125,7 +126,8 @@ QString TaksitDurumuMetni(int Durum) {
 }
 
 THata PlanDenetle(const TKrediGirdisi& G) {
-    if (G.KrediTutari <= Currency()) return {QStringLiteral("Kredi Tutarı alanını doldurunuz."), "aKrediTutari"};
+    if (G.KrediTutari <= Currency())
+        return {QStringLiteral("Kredi Tutarı alanını doldurunuz."), "aKrediTutari"};
     // Without a rate or an instalment the annuity has no value: refused rather than divided by 0.
     if (G.FaizOrani <= Currency())
         return {QStringLiteral("Faiz Oranı (Aylık) sıfırdan büyük olmalıdır."), "aFaizOrani"};
@@ -136,8 +138,10 @@ THata PlanDenetle(const TKrediGirdisi& G) {
 TDateTime OdemeTarihi(TDateTime Kullanim, int Taksit) {
     if (Kullanim.isEmpty()) return TDateTime();
     QDate d = Kullanim.toQDate().addMonths(Taksit);
-    if (d.dayOfWeek() == Qt::Saturday) d = d.addDays(2);
-    else if (d.dayOfWeek() == Qt::Sunday) d = d.addDays(1);
+    if (d.dayOfWeek() == Qt::Saturday)
+        d = d.addDays(2);
+    else if (d.dayOfWeek() == Qt::Sunday)
+        d = d.addDays(1);
     return TDateTime::fromQDate(d);
 }
 
@@ -218,14 +222,16 @@ int Kaydet(TBelgeZinciri& Zincir, fb::Database& Db, int IslemID, const TKrediGir
     b.RAPOR_DOVIZ_KURU = G.Doviz.RaporDovizKuru;
     b.ENTEGRE_EDILSIN = QStringLiteral("H");
     belge.LogAciklama = b.ACIKLAMA;
-    const QString kredi = G.KrediBankaKodu.trimmed().left(10), mevduat = G.MevduatBankaKodu.trimmed().left(10);
+    const QString kredi = G.KrediBankaKodu.trimmed().left(10),
+                  mevduat = G.MevduatBankaKodu.trimmed().left(10);
     belge.IcAdimlar = [&](fb::Transaction& Tr, int Id) {
         const int kullanim = KullanimIdOku(Db, Tr, Id);
         PlaniSil(Db, Tr, Id);
         fb::Statement q(&Db, &Tr);
         q.SetSQL(QStringLiteral(
             "INSERT INTO BANKA_KREDI (ISLEM_NO, KREDI_KODU, MEVDUAT_KODU, TAKSIT_NO, ODEME_TARIHI, "
-            "TAKSIT_TUTARI, ANA_PARA, FAIZ, KKDF, BSMV, KALAN_BORC, DURUM, KREDI_KUL_ISLEM_ID) VALUES (:ISLEM_NO, "
+            "TAKSIT_TUTARI, ANA_PARA, FAIZ, KKDF, BSMV, KALAN_BORC, DURUM, KREDI_KUL_ISLEM_ID) VALUES "
+            "(:ISLEM_NO, "
             ":KREDI_KODU, :MEVDUAT_KODU, :TAKSIT_NO, :ODEME_TARIHI, :TAKSIT_TUTARI, :ANA_PARA, :FAIZ, :KKDF, "
             ":BSMV, :KALAN_BORC, :DURUM, :KREDI_KUL_ISLEM_ID)"));
         for (const TTaksitSatiri& s : Plan) {

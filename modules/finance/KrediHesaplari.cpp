@@ -50,7 +50,8 @@ std::vector<THesapSatiri> Hesaplar(fb::Database& Db, TDateTime BakiyeTarihi, con
     q.SetSQL(sql);
     if (tarihli) q.ParamByName(QStringLiteral("TAR1"))->SetAsDate(BakiyeTarihi);
     if (!Pasif.isEmpty()) q.ParamByName(QStringLiteral("PASIF"))->SetAsString(Pasif);
-    if (!BankaAdi.trimmed().isEmpty()) q.ParamByName(QStringLiteral("BANKAADI"))->SetAsString(BankaAdi.trimmed());
+    if (!BankaAdi.trimmed().isEmpty())
+        q.ParamByName(QStringLiteral("BANKAADI"))->SetAsString(BankaAdi.trimmed());
     q.ExecQuery();
     for (; !q.Eof(); q.Next()) {
         THesapSatiri s;

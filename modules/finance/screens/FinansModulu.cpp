@@ -2,8 +2,8 @@
 
 #include "modules/finance/KrediHesaplama.h"
 #include "modules/finance/screens/Form_BankaFisi.h"
-#include "modules/finance/screens/Form_BankaMutabakatlarListesi.h"
 #include "modules/finance/screens/Form_BankaListeHizli.h"
+#include "modules/finance/screens/Form_BankaMutabakatlarListesi.h"
 #include "modules/finance/screens/Form_KasaListeHizli.h"
 #include "modules/finance/screens/Frame_BankaDekontlari.h"
 #include "modules/finance/screens/Frame_BankaHareketler.h"

@@ -27,13 +27,15 @@ bool OtomatikHazirla() {
     } catch (...) {
         return false;
     }
-    return !oto.isNullOrEmpty() && (oto.toString().trimmed() == QStringLiteral("Evet") || oto.toString() == QStringLiteral("true"));
+    return !oto.isNullOrEmpty() &&
+           (oto.toString().trimmed() == QStringLiteral("Evet") || oto.toString() == QStringLiteral("true"));
 }
 
 } // namespace
 
 TBanka_MutabakatlarListesi::TBanka_MutabakatlarListesi(QWidget* Parent)
-    : TCariRaporCercevesi(QStringLiteral("BANKA MUTABAKATLAR LİSTESİ"), QStringLiteral("Banka Mutabakatlar Listesi"),
+    : TCariRaporCercevesi(QStringLiteral("BANKA MUTABAKATLAR LİSTESİ"),
+                          QStringLiteral("Banka Mutabakatlar Listesi"),
                           TFrameKomutlari{fkHazirla, fkDetaylar, fkYazdir, fkBul}, Parent) {
     setObjectName(QStringLiteral("Banka_MutabakatlarListesi"));
     QFormLayout* f = FiltreGrubu(QStringLiteral("SEÇENEKLER"));
@@ -53,19 +55,24 @@ TBanka_MutabakatlarListesi::TBanka_MutabakatlarListesi(QWidget* Parent)
     aBankaAdi->setObjectName(QStringLiteral("aBankaAdi"));
     f->addRow(QStringLiteral("Banka Adı"), aBankaAdi);
 
-    TcxGridColumn* banka = Sutun(QStringLiteral("grListeBANKA_ADI"), QStringLiteral("BANKA ADI"), QStringLiteral("String"), false);
+    TcxGridColumn* banka = Sutun(QStringLiteral("grListeBANKA_ADI"), QStringLiteral("BANKA ADI"),
+                                 QStringLiteral("String"), false);
     banka->SetGroupIndex(0);
     fBankaAdi = banka;
     Sutun(QStringLiteral("grListeBANKA_SIMGE"), QStringLiteral("BANKA"), QStringLiteral("String"));
     fKodu = Sutun(QStringLiteral("grListeKODU"), QStringLiteral("KODU"), QStringLiteral("String"));
-    TcxGridColumn* tip = Sutun(QStringLiteral("grListeHESAP_TIPI"), QStringLiteral("HESAP TİPİ"), QStringLiteral("Integer"));
+    TcxGridColumn* tip =
+        Sutun(QStringLiteral("grListeHESAP_TIPI"), QStringLiteral("HESAP TİPİ"), QStringLiteral("Integer"));
     static TcxImageComboBoxProperties tipler = [] {
         TcxImageComboBoxProperties p;
         KavData::BankaHesapTuruListesiDoldur(&p, false);
         return p;
     }();
     tip->SetProperties(&tipler);
-    Sutun(QStringLiteral("grListeHESAP_NO_IBAN"), QStringLiteral("HESAP NO"), QStringLiteral("String"));
+    Sutun(QStringLiteral("grListeHESAP_NO_IBAN"), QStringLiteral("HESAP NO"), QStringLiteral("String"))
+        ->SetWidth(220);
+    for (const char* a : {"grListeBANKA_SIMGE", "grListeKODU", "grListeHESAP_TIPI"})
+        Grid()->ColumnByName(QLatin1String(a))->SetWidth(120);
     QStyle* st = QApplication::style();
     fDurumResimleri.Images = {st->standardIcon(QStyle::SP_DialogApplyButton),
                               st->standardIcon(QStyle::SP_MessageBoxWarning),
@@ -73,19 +80,21 @@ TBanka_MutabakatlarListesi::TBanka_MutabakatlarListesi(QWidget* Parent)
     fDurumResimleri.Add(QString(), Variant(int(adUyumlu)), 0);
     fDurumResimleri.Add(QString(), Variant(int(adFarkli)), 1);
     fDurumResimleri.Add(QString(), Variant(int(adGirilmedi)), 2);
-    static const char* const aylar[] = {"Ocak", "Subat", "Mart", "Nisan", "Mayis", "Haziran",
-                                        "Temmuz", "Agustos", "Eylul", "Ekim", "Kasim", "Aralik"};
+    static const char* const aylar[] = {"Ocak",   "Subat",   "Mart",  "Nisan", "Mayis", "Haziran",
+                                        "Temmuz", "Agustos", "Eylul", "Ekim",  "Kasim", "Aralik"};
     for (int m = 0; m < 12; ++m) {
-        grListeAylar[size_t(m)] = Sutun(QStringLiteral("grListe") + QLatin1String(aylar[m]), QString::number(m + 1),
-                                        QStringLiteral("Integer"));
+        grListeAylar[size_t(m)] = Sutun(QStringLiteral("grListe") + QLatin1String(aylar[m]),
+                                        QString::number(m + 1), QStringLiteral("Integer"));
         grListeAylar[size_t(m)]->SetProperties(&fDurumResimleri);
         grListeAylar[size_t(m)]->SetWidth(36);
     }
     Sutun(QStringLiteral("grListeID"), QStringLiteral("ID"), QStringLiteral("Integer"), false);
-    fParaBirimi = Sutun(QStringLiteral("grListePARA_BIRIMI"), QStringLiteral("PARA BİRİMİ"), QStringLiteral("Integer"), false);
+    fParaBirimi = Sutun(QStringLiteral("grListePARA_BIRIMI"), QStringLiteral("PARA BİRİMİ"),
+                        QStringLiteral("Integer"), false);
     DovizCinsiSutunu(fParaBirimi);
     fRumuz = Sutun(QStringLiteral("grListeRUMUZ"), QStringLiteral("RUMUZ"), QStringLiteral("String"), false);
-    fOrjinalDoviz = Sutun(QStringLiteral("grListeORJINAL_DOVIZ"), QStringLiteral("ORJİNAL DÖVİZ"), QStringLiteral("Integer"), false);
+    fOrjinalDoviz = Sutun(QStringLiteral("grListeORJINAL_DOVIZ"), QStringLiteral("ORJİNAL DÖVİZ"),
+                          QStringLiteral("Integer"), false);
     BelgeParaSutunu(fOrjinalDoviz);
     Sutun(QStringLiteral("grListeSUBE_KODU_ADI"), QStringLiteral("ŞUBE"), QStringLiteral("String"), false);
     Sutun(QStringLiteral("grListeGRUP_KODU"), QStringLiteral("GRUP KODU"), QStringLiteral("String"), false);
@@ -108,7 +117,8 @@ TBanka_MutabakatlarListesi::TBanka_MutabakatlarListesi(QWidget* Parent)
         connect(a, &QAction::triggered, this, Is);
         addAction(a);
     };
-    eylem(QStringLiteral("Hesap Özeti"), "actHesapOzeti", QKeySequence(Qt::ALT | Qt::Key_H), [this] { HesapOzeti(); });
+    eylem(QStringLiteral("Hesap Özeti"), "actHesapOzeti", QKeySequence(Qt::ALT | Qt::Key_H),
+          [this] { HesapOzeti(); });
     eylem(QStringLiteral("Mutabakat"), "actMutabakat", QKeySequence(), [this] { Mutabakat(); });
     SatirAc = [this] { Mutabakat(); };
     FrameKontrol1->AktifKontrol = aDurum;

@@ -56,7 +56,8 @@ constexpr TTaksitSutunu kTaksitSutunlari[] = {
 } // namespace
 
 TBanka_Kredi_Hesaplari_Listesi::TBanka_Kredi_Hesaplari_Listesi(QWidget* Parent)
-    : TCariRaporCercevesi(QStringLiteral("BANKA KREDİ HESAPLARI LİSTESİ"), QStringLiteral("Banka Kredi Hesaplari Listesi"),
+    : TCariRaporCercevesi(QStringLiteral("BANKA KREDİ HESAPLARI LİSTESİ"),
+                          QStringLiteral("Banka Kredi Hesaplari Listesi"),
                           TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
     setObjectName(QStringLiteral("Banka_KrediHesaplariListesi"));
     QFormLayout* f = FiltreGrubu(QStringLiteral("SEÇENEKLER"));
@@ -78,8 +79,10 @@ TBanka_Kredi_Hesaplari_Listesi::TBanka_Kredi_Hesaplari_Listesi(QWidget* Parent)
     fKod = Sutun(QStringLiteral("grListeKODU"), QStringLiteral("KOD"), QStringLiteral("String"));
     Sutun(QStringLiteral("grListeBANKA_ADI"), QStringLiteral("BANKA"), QStringLiteral("String"));
     Sutun(QStringLiteral("grListeRUMUZ"), QStringLiteral("RUMUZ"), QStringLiteral("String"));
-    AltToplam(Sutun(QStringLiteral("grListeBAKIYE"), QStringLiteral("BAKİYE"), QStringLiteral("Currency"), true, ParaBicimi));
-    DovizCinsiSutunu(Sutun(QStringLiteral("grListePARA_BIRIMI"), QStringLiteral("PARA BİRİMİ"), QStringLiteral("Integer")));
+    AltToplam(Sutun(QStringLiteral("grListeBAKIYE"), QStringLiteral("BAKİYE"), QStringLiteral("Currency"),
+                    true, ParaBicimi));
+    DovizCinsiSutunu(Sutun(QStringLiteral("grListePARA_BIRIMI"), QStringLiteral("PARA BİRİMİ"),
+                           QStringLiteral("Integer")));
 
     grTaksitler = new TcxGridTableView(this);
     grTaksitler->setObjectName(QStringLiteral("grTaksitler"));
@@ -92,7 +95,8 @@ TBanka_Kredi_Hesaplari_Listesi::TBanka_Kredi_Hesaplari_Listesi(QWidget* Parent)
         c->SetReadOnly(true);
         if (QLatin1String(s.Tur) == QLatin1String("Currency")) {
             c->SetDisplayFormat(ParaBicimi);
-            if (QLatin1String(s.Ad) != QLatin1String("KALAN_BORC")) grTaksitler->AddFooterSummary(c, skSum, ParaBicimi);
+            if (QLatin1String(s.Ad) != QLatin1String("KALAN_BORC"))
+                grTaksitler->AddFooterSummary(c, skSum, ParaBicimi);
         }
     }
     KavData::ListeSutunu(grTaksitler->ColumnByName(QStringLiteral("grTaksitlerDURUM")), Durumlar());
@@ -112,7 +116,8 @@ TBanka_Kredi_Hesaplari_Listesi::TBanka_Kredi_Hesaplari_Listesi(QWidget* Parent)
     eylem(QStringLiteral("Ödendi Olarak İşaretle"), "actOdendi", [this] { Isaretle(tdOdendi); });
     eylem(QStringLiteral("Ödenecek Olarak İşaretle"), "actOdenecek", [this] { Isaretle(tdOdenecek); });
     eylem(QStringLiteral("Kismen Ödendi İşaretle"), "actKismenOdendi", [this] { Isaretle(tdKismenOdendi); });
-    eylem(QStringLiteral("Hesaplama Tablosunu Aç"), "actHesaplamaTablosu", [this] { HesaplamaTablosunuAc(); });
+    eylem(QStringLiteral("Hesaplama Tablosunu Aç"), "actHesaplamaTablosu",
+          [this] { HesaplamaTablosunuAc(); });
 
     SatirAc = [this] { TaksitleriDoldur(); };
     connect(aBankaAdi, &TcxCustomEdit::editValueChanged, this, [this] { Temizle(); });
@@ -138,8 +143,9 @@ int TBanka_Kredi_Hesaplari_Listesi::TaksitSutunu(const char* Ad) const {
 }
 
 void TBanka_Kredi_Hesaplari_Listesi::Hazirla() {
-    const std::vector<KrediHesaplari::THesapSatiri> hesaplar = KrediHesaplari::Hesaplar(
-        Veritabani(), aBakiyeTarihi->Date(), aDurum->EditValue().toString().trimmed(), aBankaAdi->Text().trimmed());
+    const std::vector<KrediHesaplari::THesapSatiri> hesaplar =
+        KrediHesaplari::Hesaplar(Veritabani(), aBakiyeTarihi->Date(),
+                                 aDurum->EditValue().toString().trimmed(), aBankaAdi->Text().trimmed());
     Grid()->BeginUpdate();
     Temizle();
     for (const KrediHesaplari::THesapSatiri& s : hesaplar) {
@@ -165,7 +171,9 @@ void TBanka_Kredi_Hesaplari_Listesi::TaksitleriDoldur() {
     const auto bos = [](int v) { return v ? Variant(v) : Variant::null(); };
     for (const TTaksitSatiri& s : t) {
         const int r = grTaksitler->AppendRecord();
-        const auto yaz = [&](const char* Ad, const Variant& Deger) { grTaksitler->SetValue(r, TaksitSutunu(Ad), Deger); };
+        const auto yaz = [&](const char* Ad, const Variant& Deger) {
+            grTaksitler->SetValue(r, TaksitSutunu(Ad), Deger);
+        };
         yaz("ID", Variant(s.ID));
         yaz("ISLEM_NO", Variant(s.IslemNo));
         yaz("KREDI_KODU", Variant(s.KrediKodu));
@@ -215,5 +223,6 @@ void TBanka_Kredi_Hesaplari_Listesi::BankaAdiKontrol() {
 }
 
 TBanka_Kredi_Hesaplari_Listesi* Banka_Kredi_Hesaplari_ListesiOrnegi() {
-    return qobject_cast<TBanka_Kredi_Hesaplari_Listesi*>(FrameOrnegi(&FrameSinifi<TBanka_Kredi_Hesaplari_Listesi>()));
+    return qobject_cast<TBanka_Kredi_Hesaplari_Listesi*>(
+        FrameOrnegi(&FrameSinifi<TBanka_Kredi_Hesaplari_Listesi>()));
 }

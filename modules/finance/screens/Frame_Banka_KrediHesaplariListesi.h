@@ -34,7 +34,7 @@ public:
 private:
     void BankaAdiKontrol();
     int TaksitSutunu(const char* Ad) const;
-    TcxGridColumn *fKod = nullptr;
+    TcxGridColumn* fKod = nullptr;
 };
 
 TBanka_Kredi_Hesaplari_Listesi* Banka_Kredi_Hesaplari_ListesiOrnegi();

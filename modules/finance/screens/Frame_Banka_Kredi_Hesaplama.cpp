@@ -101,8 +101,8 @@ TBanka_Kredi_Hesaplama::TBanka_Kredi_Hesaplama(QWidget* Parent)
     vergi->addRow(QStringLiteral("Kredi No "), aKrediNo);
 
     QFormLayout* hesap = FiltreGrubu(QStringLiteral("Hesaplar ve Döviz"));
-    const auto banka = [&](const QString& Baslik, const char* Ad, const char* EtiketAdi, KodGirisi::TvxKodEdit*& Kod,
-                           TcxLabel*& Etiket) {
+    const auto banka = [&](const QString& Baslik, const char* Ad, const char* EtiketAdi,
+                           KodGirisi::TvxKodEdit*& Kod, TcxLabel*& Etiket) {
         auto* satir = new QWidget(this);
         auto* l = new QHBoxLayout(satir);
         l->setContentsMargins(0, 0, 0, 0);
@@ -117,7 +117,8 @@ TBanka_Kredi_Hesaplama::TBanka_Kredi_Hesaplama(QWidget* Parent)
     };
     banka(QStringLiteral("Mevduat Hesabı"), "aMevduatBankaKodu", "aMevduatBankaAdi", aMevduatBankaKodu,
           aMevduatBankaAdi);
-    banka(QStringLiteral("Kredi Hesabı"), "aKrediBankaKodu", "aKrediBankaAdi", aKrediBankaKodu, aKrediBankaAdi);
+    banka(QStringLiteral("Kredi Hesabı"), "aKrediBankaKodu", "aKrediBankaAdi", aKrediBankaKodu,
+          aKrediBankaAdi);
     aOrjinalDoviz = kutu("aOrjinalDoviz");
     KavData::BelgeParaTuruKutusuDoldur(aOrjinalDoviz);
     hesap->addRow(QStringLiteral("Para Birimi"), aOrjinalDoviz);
@@ -159,25 +160,31 @@ TBanka_Kredi_Hesaplama::TBanka_Kredi_Hesaplama(QWidget* Parent)
         bilgi->addRow(d);
         return d;
     };
-    dugme(QStringLiteral("Kredi Taksit Hesaplama"), "btnKrediTaksitHesaplama", QString(), [this] { TaksitHesapla(); });
+    dugme(QStringLiteral("Kredi Taksit Hesaplama"), "btnKrediTaksitHesaplama", QString(),
+          [this] { TaksitHesapla(); });
     dugme(QStringLiteral("Kredi Kullanım Kaydı Oluştur"), "btnKrediKullanimKaydi", QString(),
           [this] { KrediKullanimKaydiOlustur(); });
-    dugme(QStringLiteral("Kayıt Geçmişi"), "btnKayitGecmisi", QStringLiteral("İşleme Ait Kayıt Geçmişi Görüntüler"), [this] {
-        if (IslemID < 1) {
-            Bildir(QStringLiteral("Belgeye ait kayıt geçmişisinin görüntülemek için öncelikle belgenin kayıtlı olması "
-                                  "gerekmektedir. Kayıt/Silme/Düzeltme gibi işlemlerden sonra kayıt geçmişi otomatik "
-                                  "olarak oluşmaktadır."),
-                   QStringLiteral("BELGE KAYITLI DEĞİL"), Kitaplik::mrTamam1);
-            return;
-        }
-        static QPointer<TLogBilgisiGoster_Sanal> log;
-        if (!log) log = new TLogBilgisiGoster_Sanal;
-        log->Execute(Veritabani(), IslemID);
-    });
+    dugme(
+        QStringLiteral("Kayıt Geçmişi"), "btnKayitGecmisi",
+        QStringLiteral("İşleme Ait Kayıt Geçmişi Görüntüler"), [this] {
+            if (IslemID < 1) {
+                Bildir(
+                    QStringLiteral(
+                        "Belgeye ait kayıt geçmişisinin görüntülemek için öncelikle belgenin kayıtlı olması "
+                        "gerekmektedir. Kayıt/Silme/Düzeltme gibi işlemlerden sonra kayıt geçmişi otomatik "
+                        "olarak oluşmaktadır."),
+                    QStringLiteral("BELGE KAYITLI DEĞİL"), Kitaplik::mrTamam1);
+                return;
+            }
+            static QPointer<TLogBilgisiGoster_Sanal> log;
+            if (!log) log = new TLogBilgisiGoster_Sanal;
+            log->Execute(Veritabani(), IslemID);
+        });
     dugme(QStringLiteral("Ekler"), "btnEkler", QString(), [this] {
         if (IslemID < 1) {
-            Bildir(QStringLiteral("Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin kayıtlı "
-                                  "olması gerekmektedir. Kayıt işleminden sonra dosya yönetimini açınız"),
+            Bildir(QStringLiteral(
+                       "Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin kayıtlı "
+                       "olması gerekmektedir. Kayıt işleminden sonra dosya yönetimini açınız"),
                    QStringLiteral("BELGE KAYITLI DEĞİL"), Kitaplik::mrTamam1);
             return;
         }
@@ -185,16 +192,20 @@ TBanka_Kredi_Hesaplama::TBanka_Kredi_Hesaplama(QWidget* Parent)
                                                          aKullanildigiTarih->Date(), aKrediNo->Text());
     });
 
-    grListeTAKSIT_NO = Sutun(QStringLiteral("grListeTAKSIT_NO"), QStringLiteral("TAKSİT NO"), QStringLiteral("Integer"));
+    grListeTAKSIT_NO =
+        Sutun(QStringLiteral("grListeTAKSIT_NO"), QStringLiteral("TAKSİT NO"), QStringLiteral("Integer"));
     grListeODEME_TARIHI = Sutun(QStringLiteral("grListeODEME_TARIHI"), QStringLiteral("ÖDEME TARİHİ"),
                                 QStringLiteral("Date"), true, QStringLiteral("dd/mm/yyyy dddd"));
-    grListeTAKSIT = Sutun(QStringLiteral("grListeTAKSIT"), QStringLiteral("TAKSİT TUTARI"), QStringLiteral("Currency"),
-                          true, ParaBicimi);
-    grListeANAPARA = Sutun(QStringLiteral("grListeANAPARA"), QStringLiteral("ANA PARA"), QStringLiteral("Currency"),
-                           true, ParaBicimi);
-    grListeFAIZ = Sutun(QStringLiteral("grListeFAIZ"), QStringLiteral("FAİZ"), QStringLiteral("Currency"), true, ParaBicimi);
-    grListeKKDF = Sutun(QStringLiteral("grListeKKDF"), QStringLiteral("KKDF"), QStringLiteral("Currency"), true, ParaBicimi);
-    grListeBSMV = Sutun(QStringLiteral("grListeBSMV"), QStringLiteral("BSMV"), QStringLiteral("Currency"), true, ParaBicimi);
+    grListeTAKSIT = Sutun(QStringLiteral("grListeTAKSIT"), QStringLiteral("TAKSİT TUTARI"),
+                          QStringLiteral("Currency"), true, ParaBicimi);
+    grListeANAPARA = Sutun(QStringLiteral("grListeANAPARA"), QStringLiteral("ANA PARA"),
+                           QStringLiteral("Currency"), true, ParaBicimi);
+    grListeFAIZ = Sutun(QStringLiteral("grListeFAIZ"), QStringLiteral("FAİZ"), QStringLiteral("Currency"),
+                        true, ParaBicimi);
+    grListeKKDF = Sutun(QStringLiteral("grListeKKDF"), QStringLiteral("KKDF"), QStringLiteral("Currency"),
+                        true, ParaBicimi);
+    grListeBSMV = Sutun(QStringLiteral("grListeBSMV"), QStringLiteral("BSMV"), QStringLiteral("Currency"),
+                        true, ParaBicimi);
     grListeKALANBORC = Sutun(QStringLiteral("grListeKALANBORC"), QStringLiteral("KALAN BORÇ"),
                              QStringLiteral("Currency"), true, ParaBicimi);
     grListeDURUM = Sutun(QStringLiteral("grListeDURUM"), QStringLiteral("DURUM"), QStringLiteral("Integer"));
@@ -205,10 +216,13 @@ TBanka_Kredi_Hesaplama::TBanka_Kredi_Hesaplama(QWidget* Parent)
                                   QStringLiteral("Integer"));
     for (TcxGridColumn* c : {grListeTAKSIT, grListeANAPARA, grListeFAIZ, grListeKKDF, grListeBSMV})
         AltToplam(c);
+    for (int i = 0; i < Grid()->ColumnCount(); ++i)
+        Grid()->Columns(i)->SetWidth(110);
+    grListeODEME_TARIHI->SetWidth(180);
 
     // A changed input empties the plan: a plan on the screen always belongs to the inputs shown.
-    for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{aKrediTutari, aFaizOrani, aTaksitSayisi, aKKDFOrani,
-                                                                  aBSMVOrani, aKullanildigiTarih})
+    for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{aKrediTutari, aFaizOrani, aTaksitSayisi,
+                                                                  aKKDFOrani, aBSMVOrani, aKullanildigiTarih})
         connect(e, &TcxCustomEdit::editValueChanged, this, [this] {
             if (!fEskiKayitAciliyor && !fHesaplaniyor) PlaniBosalt();
         });
@@ -241,8 +255,8 @@ TBanka_Kredi_Hesaplama::TBanka_Kredi_Hesaplama(QWidget* Parent)
     FrameKontrol1->OnKomutYeni = [this](QObject*) { Yeni(); };
     FrameKontrol1->OnKomutKayit = [this](QObject*) { Kaydet(); };
     FrameKontrol1->OnKomutSilBasladi = [](QObject*, bool& Dur) {
-        Dur = !Sor(QStringLiteral("Ekrandaki Kayıt Silinecektir. Onaylıyor musunuz?"), QStringLiteral("SİLME ONAYI"),
-                   Kitaplik::mrDikkat1);
+        Dur = !Sor(QStringLiteral("Ekrandaki Kayıt Silinecektir. Onaylıyor musunuz?"),
+                   QStringLiteral("SİLME ONAYI"), Kitaplik::mrDikkat1);
     };
     FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
     FrameKontrol1->OnAc = [this](QObject*, int32_t& Id) { Ac(Id); };
@@ -290,9 +304,14 @@ TKrediGirdisi TBanka_Kredi_Hesaplama::Girdi() const {
     g.KrediNo = aKrediNo->Text().trimmed();
     g.MevduatBankaKodu = aMevduatBankaKodu->Text().trimmed();
     g.KrediBankaKodu = aKrediBankaKodu->Text().trimmed();
-    const auto tam = [](const TcxCustomEdit* e) { return e->EditValue().isNullOrEmpty() ? 0 : e->EditValue().toInt(); };
-    const auto oran = [](const TcxSpinEdit* e) { return e->Value().isNullOrEmpty() ? 0.0 : e->Value().toDouble(); };
-    g.Doviz = {tam(aOrjinalDoviz), tam(aDovizCinsi), oran(aDovizKuru), tam(aDovizCinsiRapor), oran(aDovizKuruRapor)};
+    const auto tam = [](const TcxCustomEdit* e) {
+        return e->EditValue().isNullOrEmpty() ? 0 : e->EditValue().toInt();
+    };
+    const auto oran = [](const TcxSpinEdit* e) {
+        return e->Value().isNullOrEmpty() ? 0.0 : e->Value().toDouble();
+    };
+    g.Doviz = {tam(aOrjinalDoviz), tam(aDovizCinsi), oran(aDovizKuru), tam(aDovizCinsiRapor),
+               oran(aDovizKuruRapor)};
     return g;
 }
 
@@ -377,12 +396,14 @@ void TBanka_Kredi_Hesaplama::Goster(const TKrediGirdisi& G) {
     aKKDFOrani->SetValue(G.KKDFOrani);
     aBSMVOrani->SetValue(G.BSMVOrani);
     aKrediNo->SetEditValue(G.KrediNo.isEmpty() ? Variant::null() : Variant(G.KrediNo));
-    aMevduatBankaKodu->SetEditValue(G.MevduatBankaKodu.isEmpty() ? Variant::null() : Variant(G.MevduatBankaKodu));
+    aMevduatBankaKodu->SetEditValue(G.MevduatBankaKodu.isEmpty() ? Variant::null()
+                                                                 : Variant(G.MevduatBankaKodu));
     aKrediBankaKodu->SetEditValue(G.KrediBankaKodu.isEmpty() ? Variant::null() : Variant(G.KrediBankaKodu));
     // The stored accounts' names, looked up quietly (no picker for an account removed since).
     const auto ad = [](const QString& Kod) {
         Kitaplik::TBankaKaydi k;
-        if (Kod.isEmpty() || !Kitaplik::Oturum().FirmaVeritabani || !Kitaplik::BankaKaydiOku(Variant(Kod), 0, k))
+        if (Kod.isEmpty() || !Kitaplik::Oturum().FirmaVeritabani ||
+            !Kitaplik::BankaKaydiOku(Variant(Kod), 0, k))
             return QString();
         return (k.Rumuz + u' ' + k.Adi).trimmed();
     };
@@ -451,9 +472,9 @@ bool TBanka_Kredi_Hesaplama::Kaydet() {
     }
     FrameKontrol1->IslemID = IslemID;
     FrameKontrol1->KayitBilgisiGoster();
-    aSonKayitEden->setText(QStringLiteral("Kaydeden : ") + KullaniciAdiSoyadi(MurvaDB::AktifKullanici
-                                                                                   ? MurvaDB::AktifKullanici->KullaniciKodu
-                                                                                   : QString()));
+    aSonKayitEden->setText(
+        QStringLiteral("Kaydeden : ") +
+        KullaniciAdiSoyadi(MurvaDB::AktifKullanici ? MurvaDB::AktifKullanici->KullaniciKodu : QString()));
     // The stored rows, with the voucher they name.
     TKrediGirdisi okunan;
     std::vector<TTaksitSatiri> satirlar;

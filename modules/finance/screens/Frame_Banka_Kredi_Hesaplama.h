@@ -21,7 +21,8 @@ class TBanka_Kredi_Hesaplama : public CariRaporEkranlari::TCariRaporCercevesi {
 public:
     explicit TBanka_Kredi_Hesaplama(QWidget* Parent = nullptr);
 
-    TcxCurrencyEdit *aKrediTutari = nullptr, *aFaizOrani = nullptr, *aKKDFOrani = nullptr, *aBSMVOrani = nullptr;
+    TcxCurrencyEdit *aKrediTutari = nullptr, *aFaizOrani = nullptr, *aKKDFOrani = nullptr,
+                    *aBSMVOrani = nullptr;
     TcxSpinEdit *aTaksitSayisi = nullptr, *aDovizKuru = nullptr, *aDovizKuruRapor = nullptr;
     MurvaExpress::TvxDateEdit* aKullanildigiTarih = nullptr;
     TcxTextEdit *aAciklama = nullptr, *aKrediNo = nullptr;
@@ -31,9 +32,9 @@ public:
     TcxLabel *aMevduatBankaAdi = nullptr, *aKrediBankaAdi = nullptr;
     QLabel *aKayitBilgi = nullptr, *aSonKayitEden = nullptr;
     TcxGridColumn *grListeTAKSIT_NO = nullptr, *grListeODEME_TARIHI = nullptr, *grListeTAKSIT = nullptr,
-                  *grListeANAPARA = nullptr, *grListeFAIZ = nullptr, *grListeKKDF = nullptr, *grListeBSMV = nullptr,
-                  *grListeKALANBORC = nullptr, *grListeDURUM = nullptr, *grListeODEME_ISLEM_ID = nullptr,
-                  *grListeKREDI_ISLEM_ID = nullptr;
+                  *grListeANAPARA = nullptr, *grListeFAIZ = nullptr, *grListeKKDF = nullptr,
+                  *grListeBSMV = nullptr, *grListeKALANBORC = nullptr, *grListeDURUM = nullptr,
+                  *grListeODEME_ISLEM_ID = nullptr, *grListeKREDI_ISLEM_ID = nullptr;
 
     // The loan's id, 0 for a new one.
     int IslemID = 0;

@@ -29,19 +29,21 @@ using namespace OrtakIslemler;
 namespace {
 
 void Kutu(const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim) {
-    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
-                                            nullptr);
+    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {Kitaplik::dgTamam},
+                                            Kitaplik::dgTamam, nullptr);
 }
 
 } // namespace
 
 TDovizDegerlemeFisi::TDovizDegerlemeFisi(THesapTuru Tur, QWidget* Parent)
-    : TCariRaporCercevesi(
-          Tur == dtBanka ? QStringLiteral("BANKA DÖVİZ DEĞERLEME FİŞİ") : QStringLiteral("KASA DÖVİZ DEĞERLEME FİŞİ"),
-          Tur == dtBanka ? QStringLiteral("Banka Döviz Değerleme Fişi") : QStringLiteral("Kasa Değerleme Fişi"),
-          Tur == dtBanka ? TFrameKomutlari{fkYeni, fkKayit, fkSil, fkYazdir, fkBul, fkEkle, fkDovizAl}
-                         : TFrameKomutlari{fkYeni, fkKayit, fkSil, fkYazdir, fkBul},
-          Parent),
+    : TCariRaporCercevesi(Tur == dtBanka ? QStringLiteral("BANKA DÖVİZ DEĞERLEME FİŞİ")
+                                         : QStringLiteral("KASA DÖVİZ DEĞERLEME FİŞİ"),
+                          Tur == dtBanka ? QStringLiteral("Banka Döviz Değerleme Fişi")
+                                         : QStringLiteral("Kasa Değerleme Fişi"),
+                          Tur == dtBanka
+                              ? TFrameKomutlari{fkYeni, fkKayit, fkSil, fkYazdir, fkBul, fkEkle, fkDovizAl}
+                              : TFrameKomutlari{fkYeni, fkKayit, fkSil, fkYazdir, fkBul},
+                          Parent),
       fTur(Tur) {
     const bool banka = Tur == dtBanka;
     setObjectName(banka ? QStringLiteral("Banka_Degerleme") : QStringLiteral("Kasa_Degerleme"));
@@ -76,8 +78,8 @@ TDovizDegerlemeFisi::TDovizDegerlemeFisi(THesapTuru Tur, QWidget* Parent)
     aDovizKuru->Properties()->Increment = 0.0001;
     aDovizKuru->Properties()->DisplayFormat = QStringLiteral(",0.########;-,0.########");
     doviz->addRow(banka ? QStringLiteral("Kur") : QStringLiteral("Değerleme Kuru"), aDovizKuru);
-    const auto kod = [&](const QString& Baslik, const char* Ad, const char* EtiketAdi, KodGirisi::TvxKodEdit*& Kod,
-                         TcxLabel*& Etiket) {
+    const auto kod = [&](const QString& Baslik, const char* Ad, const char* EtiketAdi,
+                         KodGirisi::TvxKodEdit*& Kod, TcxLabel*& Etiket) {
         auto* satir = new QWidget(this);
         auto* l = new QHBoxLayout(satir);
         l->setContentsMargins(0, 0, 0, 0);
@@ -97,7 +99,8 @@ TDovizDegerlemeFisi::TDovizDegerlemeFisi(THesapTuru Tur, QWidget* Parent)
     aKayitBilgi = new QLabel(this);
     aKayitBilgi->setObjectName(QStringLiteral("aKayitBilgi"));
     bilgi->addRow(aKayitBilgi);
-    auto* yevmiye = new QPushButton(banka ? QStringLiteral("Yevmiye Kaydı Göster") : QStringLiteral("Yevmiye Kaydı"), this);
+    auto* yevmiye = new QPushButton(
+        banka ? QStringLiteral("Yevmiye Kaydı Göster") : QStringLiteral("Yevmiye Kaydı"), this);
     yevmiye->setObjectName(QStringLiteral("aYevmiyeKaydi"));
     yevmiye->setFlat(true);
     connect(yevmiye, &QPushButton::clicked, this, [this] {
@@ -115,28 +118,32 @@ TDovizDegerlemeFisi::TDovizDegerlemeFisi(THesapTuru Tur, QWidget* Parent)
             bilgi->addRow(d);
         };
         dugme(QStringLiteral("Önceki Kayıt"), "btnOncekiKayit", [this] {
-            const int id = OncekiBelgeAc(Veritabani(), IslemKodu(fTur), FrameKontrol1->IslemID, aTarih->Date());
+            const int id =
+                OncekiBelgeAc(Veritabani(), IslemKodu(fTur), FrameKontrol1->IslemID, aTarih->Date());
             if (id > 0) Ac(id);
         });
         dugme(QStringLiteral("Sonraki Kayıt"), "btnSonrakiKayit", [this] {
-            const int id = SonrakiBelgeAc(Veritabani(), IslemKodu(fTur), FrameKontrol1->IslemID, aTarih->Date());
+            const int id =
+                SonrakiBelgeAc(Veritabani(), IslemKodu(fTur), FrameKontrol1->IslemID, aTarih->Date());
             if (id > 0) Ac(id);
         });
         dugme(QStringLiteral("Dosyalar"), "btnDosyalar", [this] {
             if (FrameKontrol1->IslemID < 0) {
-                Kutu(QStringLiteral("Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin kayıtlı "
-                                    "olması gerekmektedir. Kayıt işleminden sonra dosya yönetimini açınız"),
+                Kutu(QStringLiteral(
+                         "Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin kayıtlı "
+                         "olması gerekmektedir. Kayıt işleminden sonra dosya yönetimini açınız"),
                      QStringLiteral("BELGE KAYITLI DEĞİL"), Kitaplik::mrTamam1);
                 return;
             }
-            Dosya_Yonetimi_ListeHizli_SanalOrnegi()->Execute(FrameKontrol1->IslemID, IslemKodu(fTur), QString(),
-                                                             aTarih->Date(), aBelgeNo->Text());
+            Dosya_Yonetimi_ListeHizli_SanalOrnegi()->Execute(FrameKontrol1->IslemID, IslemKodu(fTur),
+                                                             QString(), aTarih->Date(), aBelgeNo->Text());
         });
     }
 
     fSira = Sutun(QStringLiteral("grSira"), QStringLiteral("Sıra"), QStringLiteral("Integer"));
-    grKod = Sutun(banka ? QStringLiteral("grBankaKodu") : QStringLiteral("grKasaKodu"),
-                  banka ? QStringLiteral("Banka Kodu") : QStringLiteral("Kasa Kodu"), QStringLiteral("String"));
+    grKod =
+        Sutun(banka ? QStringLiteral("grBankaKodu") : QStringLiteral("grKasaKodu"),
+              banka ? QStringLiteral("Banka Kodu") : QStringLiteral("Kasa Kodu"), QStringLiteral("String"));
     fAdi = Sutun(banka ? QStringLiteral("grBankaAdi") : QStringLiteral("grKasaAdi"),
                  banka ? QStringLiteral("Banka Adı") : QStringLiteral("Kasa Adı"), QStringLiteral("String"));
     if (banka) {
@@ -145,15 +152,20 @@ TDovizDegerlemeFisi::TDovizDegerlemeFisi(THesapTuru Tur, QWidget* Parent)
     }
     fPara = Sutun(QStringLiteral("grParaBirimi"), QStringLiteral("Para Birimi"), QStringLiteral("Integer"));
     DovizCinsiSutunu(fPara);
-    grBakiye = Sutun(QStringLiteral("grBakiye"), QStringLiteral("Bakiye"), QStringLiteral("Currency"), true, ParaBicimi);
-    grBakiyeDoviz = Sutun(QStringLiteral("grBakiyeDoviz"), QStringLiteral("Bakiye Döviz"), QStringLiteral("Currency"),
-                          true, ParaBicimi);
+    grBakiye = Sutun(QStringLiteral("grBakiye"), QStringLiteral("Bakiye"), QStringLiteral("Currency"), true,
+                     ParaBicimi);
+    grBakiyeDoviz = Sutun(QStringLiteral("grBakiyeDoviz"), QStringLiteral("Bakiye Döviz"),
+                          QStringLiteral("Currency"), true, ParaBicimi);
     grKurFarkiGeliri = Sutun(QStringLiteral("grKurFarkiGeliri"), QStringLiteral("Kur Farkı Geliri"),
                              QStringLiteral("Currency"), true, ParaBicimi);
     grKurFarkiGideri = Sutun(QStringLiteral("grKurFarkiGideri"), QStringLiteral("Kur Farkı Gideri"),
                              QStringLiteral("Currency"), true, ParaBicimi);
     AltToplam(grKurFarkiGeliri);
     AltToplam(grKurFarkiGideri);
+    for (int i = 0; i < Grid()->ColumnCount(); ++i)
+        Grid()->Columns(i)->SetWidth(115);
+    fSira->SetWidth(50);
+    fAdi->SetWidth(200);
 
     aGiderKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
         KodGirisi::GiderKoduKontrolEt(aGiderKodu, aGiderAdi, {});
@@ -162,7 +174,9 @@ TDovizDegerlemeFisi::TDovizDegerlemeFisi(THesapTuru Tur, QWidget* Parent)
     aGiderKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
         KodGirisi::GiderKoduListedenSec(aGiderKodu, aGiderAdi, {});
     };
-    aGelirKodu->OnExit = [this](KodGirisi::TvxKodEdit*) { KodGirisi::GelirKoduKontrolEt(aGelirKodu, aGelirAdi, {}, 0); };
+    aGelirKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        KodGirisi::GelirKoduKontrolEt(aGelirKodu, aGelirAdi, {}, 0);
+    };
     aGelirKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
         KodGirisi::GelirKoduListedenSec(aGelirKodu, aGelirAdi, {});
     };
@@ -191,13 +205,16 @@ TDovizDegerlemeFisi::TDovizDegerlemeFisi(THesapTuru Tur, QWidget* Parent)
     FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
     FrameKontrol1->OnKomutEkle = [this](QObject*) { Hesapla(); };
     FrameKontrol1->OnKomutDovizAl = [this](QObject*) { KurAl(); };
-    FrameKontrol1->OnAciklamaDegisti = [this](QObject*) { aAciklama->SetEditValue(Variant(VarsayilanAciklama(fTur))); };
+    FrameKontrol1->OnAciklamaDegisti = [this](QObject*) {
+        aAciklama->SetEditValue(Variant(VarsayilanAciklama(fTur)));
+    };
     FrameKontrol1->OnAc = [this](QObject*, int32_t& IslemID) { Ac(IslemID); };
     FrameKontrol1->AktifKontrol = aTarih;
     RaporDegiskenleri = [this] {
         QMap<QString, Variant> v;
         const bool banka = fTur == dtBanka;
-        v.insert(QStringLiteral("RaporAdi"), Variant(banka ? FrameKontrol1->Baslik : QStringLiteral("DÖVİZLİ KASA DEĞERLEME FİŞİ")));
+        v.insert(QStringLiteral("RaporAdi"),
+                 Variant(banka ? FrameKontrol1->Baslik : QStringLiteral("DÖVİZLİ KASA DEĞERLEME FİŞİ")));
         v.insert(QStringLiteral("IslemTarihi"), Variant(aTarih->Text()));
         v.insert(QStringLiteral("BelgeNo"), Variant(aBelgeNo->Text()));
         v.insert(QStringLiteral("DovizCinsi"), Variant(aDovizCinsi->Text()));
@@ -256,7 +273,8 @@ void TDovizDegerlemeFisi::SatirlariYaz() {
 
 void TDovizDegerlemeFisi::Hesapla() {
     if (fTur == dtBanka && EklemeYapildi) {
-        Kutu(QStringLiteral("Önceden ekleme yapılmıştır. Ekleme işlemi bir defa yapılabilir. Yeni düğmesine basınız."),
+        Kutu(QStringLiteral(
+                 "Önceden ekleme yapılmıştır. Ekleme işlemi bir defa yapılabilir. Yeni düğmesine basınız."),
              QStringLiteral("EKLEME İŞLEMİ YAPILMADI"), Kitaplik::mrTamam1);
         return;
     }
@@ -307,8 +325,8 @@ bool TDovizDegerlemeFisi::Kaydet() {
 
 void TDovizDegerlemeFisi::Sil() {
     if (FrameKontrol1->IslemID < 1) {
-        Kutu(QStringLiteral("Ekrandaki bilgi kayıtlı değil silme işlemi yapamazsınız"), QStringLiteral("DİKKAT!!"),
-             Kitaplik::mrDikkat1);
+        Kutu(QStringLiteral("Ekrandaki bilgi kayıtlı değil silme işlemi yapamazsınız"),
+             QStringLiteral("DİKKAT!!"), Kitaplik::mrDikkat1);
         return;
     }
     if (!SilmeOnayi()) return;
@@ -362,9 +380,10 @@ void TDovizDegerlemeFisi::Yeni() {
 }
 
 void TDovizDegerlemeFisi::Ac(int IslemID) {
-    if (FrameEkrani()) FrameEkranindaGoster(fTur == dtBanka ? &FrameSinifi<TBanka_Degerleme>()
-                                                            : &FrameSinifi<TKasa_Degerleme>(),
-                                            true, true, false);
+    if (FrameEkrani())
+        FrameEkranindaGoster(fTur == dtBanka ? &FrameSinifi<TBanka_Degerleme>()
+                                             : &FrameSinifi<TKasa_Degerleme>(),
+                             true, true, false);
     if (IslemID < 1) {
         Yeni();
         return;
@@ -391,7 +410,8 @@ void TDovizDegerlemeFisi::Ac(int IslemID) {
     aDovizCinsi->SetEditValue(Variant(g.DovizCinsi));
     aTarih->SetDate(g.Tarih);
     aDovizKuru->SetValue(Variant(g.Kur));
-    if (aSonKayitEden) aSonKayitEden->setText(QStringLiteral("Son Kayıt Eden : ") + KullaniciAdiSoyadi(kaydeden));
+    if (aSonKayitEden)
+        aSonKayitEden->setText(QStringLiteral("Son Kayıt Eden : ") + KullaniciAdiSoyadi(kaydeden));
     FrameKontrol1->KayitBilgisiGoster();
     SatirlariYaz();
     // The stored document's balances are not computed again; the bank screen adds no more rows.

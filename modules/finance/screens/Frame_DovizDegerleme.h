@@ -29,8 +29,8 @@ public:
     KodGirisi::TvxKodEdit *aGiderKodu = nullptr, *aGelirKodu = nullptr;
     TcxLabel *aGiderAdi = nullptr, *aGelirAdi = nullptr;
     QLabel *aKayitBilgi = nullptr, *aSonKayitEden = nullptr;
-    TcxGridColumn *grKod = nullptr, *grBakiye = nullptr, *grBakiyeDoviz = nullptr, *grKurFarkiGeliri = nullptr,
-                  *grKurFarkiGideri = nullptr;
+    TcxGridColumn *grKod = nullptr, *grBakiye = nullptr, *grBakiyeDoviz = nullptr,
+                  *grKurFarkiGeliri = nullptr, *grKurFarkiGideri = nullptr;
 
     // Opens a stored valuation (a new one for an id below 1).
     void Ac(int IslemID);
@@ -56,13 +56,15 @@ private:
 class TBanka_Degerleme : public TDovizDegerlemeFisi {
     Q_OBJECT
 public:
-    explicit TBanka_Degerleme(QWidget* Parent = nullptr) : TDovizDegerlemeFisi(DovizDegerleme::dtBanka, Parent) {}
+    explicit TBanka_Degerleme(QWidget* Parent = nullptr)
+        : TDovizDegerlemeFisi(DovizDegerleme::dtBanka, Parent) {}
 };
 
 class TKasa_Degerleme : public TDovizDegerlemeFisi {
     Q_OBJECT
 public:
-    explicit TKasa_Degerleme(QWidget* Parent = nullptr) : TDovizDegerlemeFisi(DovizDegerleme::dtKasa, Parent) {}
+    explicit TKasa_Degerleme(QWidget* Parent = nullptr)
+        : TDovizDegerlemeFisi(DovizDegerleme::dtKasa, Parent) {}
 };
 
 TBanka_Degerleme* Banka_DegerlemeOrnegi();

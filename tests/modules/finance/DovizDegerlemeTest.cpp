@@ -29,8 +29,8 @@ TEST(DovizDegerleme, KazancVeKayipHesabi) {
     } const durumlar[] = {
         {"30000", "1000", 32, "2000", "0"},
         {"30000", "1000", 29.5, "0", "500"},
-        {"32000", "1000", 32, "0", "0"},     // already at the rate
-        {"-3000", "-100", 32, "0", "200"},   // a negative balance falls further
+        {"32000", "1000", 32, "0", "0"},            // already at the rate
+        {"-3000", "-100", 32, "0", "200"},          // a negative balance falls further
         {"100.004", "3.333", 30.1234, "0.31", "0"}, // balances rounded first: 3.33 × 30.1234 = 100.31
     };
     for (const auto& d : durumlar) {
@@ -84,21 +84,22 @@ protected:
         const bool banka = GetParam() == dtBanka;
         int no = 0;
         for (const auto& [kod, para] : {std::pair{"D1", 1}, {"D2", 1}, {"E1", 4}, {"T1", 0}})
-            Calistir(Db(), {(banka ? QStringLiteral("INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, SUBE_KODU_ADI, "
-                                                    "HESAP_NO_IBAN, PARA_BIRIMI) VALUES (%3, '%1', 'Ad %1', "
-                                                    "'Şube', 'TR01', %2)")
-                                   : QStringLiteral("INSERT INTO KASA (ID, KASA_KODU, KASA_ADI, PARA_BIRIMI) "
-                                                    "VALUES (%3, '%1', 'Ad %1', %2)"))
-                                .arg(QLatin1String(kod))
-                                .arg(para)
-                                .arg(++no)});
+            Calistir(Db(),
+                     {(banka ? QStringLiteral("INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, SUBE_KODU_ADI, "
+                                              "HESAP_NO_IBAN, PARA_BIRIMI) VALUES (%3, '%1', 'Ad %1', "
+                                              "'Şube', 'TR01', %2)")
+                             : QStringLiteral("INSERT INTO KASA (ID, KASA_KODU, KASA_ADI, PARA_BIRIMI) "
+                                              "VALUES (%3, '%1', 'Ad %1', %2)"))
+                          .arg(QLatin1String(kod))
+                          .arg(para)
+                          .arg(++no)});
         // id, kind, account, date, debit, credit, currency debit, currency credit, taken over
         Satir(800001, 17, "D1", "2026-01-05", "30000", "0", "1000", "0");
         Satir(800002, 17, "D2", "2026-02-01", "0", "3000", "0", "100");
-        Satir(800003, 66, "D1", "2026-01-05", "99999", "0", "999", "0");      // deleted document
-        Satir(800004, 17, "D1", "2026-07-01", "99999", "0", "999", "0");      // after the date
-        Satir(800005, 17, "D1", "2026-03-01", "99999", "0", "999", "0", 5);   // taken over
-        Satir(800006, 17, "E1", "2026-01-05", "35000", "0", "1000", "0");     // another currency
+        Satir(800003, 66, "D1", "2026-01-05", "99999", "0", "999", "0");    // deleted document
+        Satir(800004, 17, "D1", "2026-07-01", "99999", "0", "999", "0");    // after the date
+        Satir(800005, 17, "D1", "2026-03-01", "99999", "0", "999", "0", 5); // taken over
+        Satir(800006, 17, "E1", "2026-01-05", "35000", "0", "1000", "0");   // another currency
         Satir(800007, 17, "T1", "2026-01-05", "500", "0", "500", "0");
         Sayac = std::make_unique<SayacServisi::TSayacServisi>(&Db());
         Zincir = std::make_unique<TBelgeZinciri>(Db(), *Sayac, &Yevmiye);
@@ -111,16 +112,17 @@ protected:
     void Satir(int Id, int Kod, const char* Hesap, const char* Tarih, const char* Borc, const char* Alacak,
                const char* DBorc, const char* DAlacak, int EntegreId = 0) {
         const bool banka = GetParam() == dtBanka;
-        Calistir(Db(), {QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, %1, TARIH, BORC, "
-                                       "ALACAK, DOVIZLI_BORC, DOVIZLI_ALACAK, ENTEGRE_ID) VALUES (%2, %3, %4, "
-                                       "'%5', '%6', %7, %8, %9, %10, %11)")
-                            .arg(banka ? QStringLiteral("BANKA_KOD") : QStringLiteral("KASA_KOD"))
-                            .arg(Id)
-                            .arg(Kod)
-                            .arg(banka ? 5 : 2)
-                            .arg(QLatin1String(Hesap), QLatin1String(Tarih), QLatin1String(Borc),
-                                 QLatin1String(Alacak), QLatin1String(DBorc), QLatin1String(DAlacak))
-                            .arg(EntegreId)});
+        Calistir(Db(),
+                 {QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, %1, TARIH, BORC, "
+                                 "ALACAK, DOVIZLI_BORC, DOVIZLI_ALACAK, ENTEGRE_ID) VALUES (%2, %3, %4, "
+                                 "'%5', '%6', %7, %8, %9, %10, %11)")
+                      .arg(banka ? QStringLiteral("BANKA_KOD") : QStringLiteral("KASA_KOD"))
+                      .arg(Id)
+                      .arg(Kod)
+                      .arg(banka ? 5 : 2)
+                      .arg(QLatin1String(Hesap), QLatin1String(Tarih), QLatin1String(Borc),
+                           QLatin1String(Alacak), QLatin1String(DBorc), QLatin1String(DAlacak))
+                      .arg(EntegreId)});
     }
     TDegerlemeGirdisi Girdi() const {
         TDegerlemeGirdisi g;

@@ -53,7 +53,9 @@ TEST(KrediHesaplama, YuzBinLiraOnIkiAyEsitTaksitVeSifirKalan) {
         EXPECT_EQ(plan[k].TaksitNo, int(k) + 1);
         EXPECT_EQ(plan[k].Taksit, P("9099.61")) << k;
         EXPECT_EQ(plan[k].Durum, tdOdenecek);
-        if (k > 0) EXPECT_GT(plan[k].AnaPara, plan[k - 1].AnaPara) << k;
+        if (k > 0) {
+            EXPECT_GT(plan[k].AnaPara, plan[k - 1].AnaPara) << k;
+        }
         anaPara += plan[k].AnaPara;
     }
     EXPECT_EQ(plan.back().KalanBorc, Currency());
@@ -64,7 +66,8 @@ TEST(KrediHesaplama, KrediTuruVergiOranlariniBelirler) {
     struct {
         int Tur;
         const char *KKDF, *BSMV;
-    } const durumlar[] = {{ktIhtiyac, "15", "5"}, {ktKonut, "0", "0"}, {ktTasit, "15", "5"}, {ktKobi, "0", "5"}};
+    } const durumlar[] = {
+        {ktIhtiyac, "15", "5"}, {ktKonut, "0", "0"}, {ktTasit, "15", "5"}, {ktKobi, "0", "5"}};
     for (const auto& d : durumlar) {
         Currency k = P("99"), b = P("99");
         VergiOranlari(d.Tur, k, b);
@@ -88,12 +91,11 @@ TEST(KrediHesaplama, VadelerAySonundaVeHaftaSonuPazartesiye) {
         int Taksit;
         QDate Vade;
     } const durumlar[] = {
-        {1, QDate(2026, 3, 2)},   // 28 February is a Saturday
-        {2, QDate(2026, 3, 31)},  // computed from the use date, not from the moved date
-        {4, QDate(2026, 6, 1)},   // 31 May is a Sunday
-        {5, QDate(2026, 6, 30)},
-        {13, QDate(2027, 3, 1)},  // 28 February 2027 is a Sunday
-        {25, QDate(2028, 2, 29)}, // a leap year
+        {1, QDate(2026, 3, 2)},  // 28 February is a Saturday
+        {2, QDate(2026, 3, 31)}, // computed from the use date, not from the moved date
+        {4, QDate(2026, 6, 1)},  // 31 May is a Sunday
+        {5, QDate(2026, 6, 30)},  {13, QDate(2027, 3, 1)}, // 28 February 2027 is a Sunday
+        {25, QDate(2028, 2, 29)},                          // a leap year
     };
     for (const auto& d : durumlar)
         EXPECT_EQ(OdemeTarihi(ocak31, d.Taksit).toQDate(), d.Vade) << d.Taksit;
@@ -119,7 +121,8 @@ TEST(KrediHesaplama, HesaplanamayanVeKaydedilemeyenGirdiler) {
                   TKrediGirdisi g = Kredi();
                   g.KrediTutari = Currency();
                   return g;
-              }()).Mesaj,
+              }())
+                  .Mesaj,
               QStringLiteral("Kredi Tutarı alanını doldurunuz."));
 
     struct {
@@ -127,7 +130,8 @@ TEST(KrediHesaplama, HesaplanamayanVeKaydedilemeyenGirdiler) {
         bool PlanVar;
         const char16_t* Mesaj;
     } const kayit[] = {
-        {[](TKrediGirdisi& g) { g.KrediTutari = Currency(); }, true, u"Kredi tutarını girip hesaplama yapınız."},
+        {[](TKrediGirdisi& g) { g.KrediTutari = Currency(); }, true,
+         u"Kredi tutarını girip hesaplama yapınız."},
         {[](TKrediGirdisi& g) { g.KrediNo = QStringLiteral("  "); }, true, u"Kredi No bölümünü doldurunuz."},
         {[](TKrediGirdisi& g) { g.MevduatBankaKodu.clear(); }, true, u"Mevduat Hesabını Seçiniz."},
         {[](TKrediGirdisi& g) { g.KrediBankaKodu.clear(); }, true, u"Kredi Hesabını Seçiniz."},
@@ -148,17 +152,18 @@ class KrediKaydi : public TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
-        Calistir(Db(), {"DELETE FROM BANKA_KREDI", "DELETE FROM ISLEMLER WHERE ISLEM_KODU IN (10, 137)",
-                        "DELETE FROM ISLEMLISTE WHERE ISLEM_KODU IN (10, 137)",
-                        "DELETE FROM ISLEMLER WHERE ISLEM_ID BETWEEN 900001 AND 900003", "DELETE FROM BANKALAR",
-                        "INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, RUMUZ, HESAP_TIPI, PARA_BIRIMI) VALUES "
-                        "(1, 'MEV1', 'AKBANK', 'Vadesiz', 0, 0)",
-                        "INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, RUMUZ, HESAP_TIPI, PARA_BIRIMI) VALUES "
-                        "(2, 'KRD1', 'AKBANK', 'Ticari Kredi', 3, 0)",
-                        "INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, RUMUZ, HESAP_TIPI, PARA_BIRIMI, PASIF) "
-                        "VALUES (3, 'KK1', 'GARANTİ', 'Kart', 4, 0, 'F')",
-                        "INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, RUMUZ, HESAP_TIPI, PARA_BIRIMI, PASIF) "
-                        "VALUES (4, 'KMH1', 'AKBANK', 'Eski KMH', 6, 0, 'T')"});
+        Calistir(Db(),
+                 {"DELETE FROM BANKA_KREDI", "DELETE FROM ISLEMLER WHERE ISLEM_KODU IN (10, 137)",
+                  "DELETE FROM ISLEMLISTE WHERE ISLEM_KODU IN (10, 137)",
+                  "DELETE FROM ISLEMLER WHERE ISLEM_ID BETWEEN 900001 AND 900003", "DELETE FROM BANKALAR",
+                  "INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, RUMUZ, HESAP_TIPI, PARA_BIRIMI) VALUES "
+                  "(1, 'MEV1', 'AKBANK', 'Vadesiz', 0, 0)",
+                  "INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, RUMUZ, HESAP_TIPI, PARA_BIRIMI) VALUES "
+                  "(2, 'KRD1', 'AKBANK', 'Ticari Kredi', 3, 0)",
+                  "INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, RUMUZ, HESAP_TIPI, PARA_BIRIMI, PASIF) "
+                  "VALUES (3, 'KK1', 'GARANTİ', 'Kart', 4, 0, 'F')",
+                  "INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, RUMUZ, HESAP_TIPI, PARA_BIRIMI, PASIF) "
+                  "VALUES (4, 'KMH1', 'AKBANK', 'Eski KMH', 6, 0, 'T')"});
         Dekontlar::BelgeAdimlariniKaydet();
         KrediHesaplama::BelgeAdimlariniKaydet();
         Sayac = std::make_unique<SayacServisi::TSayacServisi>(&Db());

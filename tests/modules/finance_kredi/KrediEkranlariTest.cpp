@@ -30,11 +30,13 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 namespace {
 
 auto* const gOrtam = ::testing::AddGlobalTestEnvironment(new KartTest::TKartOrtami(
-    {QStringLiteral("BANKALAR"), QStringLiteral("BANKA_LISTE"), QStringLiteral("KASA"), QStringLiteral("KURLAR"),
-     QStringLiteral("ISLEMLER"), QStringLiteral("ISLEMLISTE"), QStringLiteral("KAMBIYO"), QStringLiteral("AYARLAR"),
-     QStringLiteral("GRUPLAR"), QStringLiteral("LOG"), QStringLiteral("GNL_NUMARALAR"), QStringLiteral("DOSYALAR"),
-     QStringLiteral("HESAPPLANI"), QStringLiteral("CARI"), QStringLiteral("BANKA_KREDI"), QStringLiteral("MUTABAKAT"),
-     QStringLiteral("GELIR"), QStringLiteral("GIDER"), QStringLiteral("SAYAC"), QStringLiteral("AJANDA"), QStringLiteral("CARI_KAPATMA")}));
+    {QStringLiteral("BANKALAR"),   QStringLiteral("BANKA_LISTE"),   QStringLiteral("KASA"),
+     QStringLiteral("KURLAR"),     QStringLiteral("ISLEMLER"),      QStringLiteral("ISLEMLISTE"),
+     QStringLiteral("KAMBIYO"),    QStringLiteral("AYARLAR"),       QStringLiteral("GRUPLAR"),
+     QStringLiteral("LOG"),        QStringLiteral("GNL_NUMARALAR"), QStringLiteral("DOSYALAR"),
+     QStringLiteral("HESAPPLANI"), QStringLiteral("CARI"),          QStringLiteral("BANKA_KREDI"),
+     QStringLiteral("MUTABAKAT"),  QStringLiteral("GELIR"),         QStringLiteral("GIDER"),
+     QStringLiteral("SAYAC"),      QStringLiteral("AJANDA"),        QStringLiteral("CARI_KAPATMA")}));
 
 QString Ilk(const QStringList& Mesajlar) {
     return Mesajlar.isEmpty() ? QString() : Mesajlar.first();
@@ -49,14 +51,18 @@ protected:
         BelgeTest::Ayarlar().Degerler.clear();
         BelgelerModulunuKaydet();
         FinansModulunuKaydet();
-        for (const char* t : {"BANKALAR", "ISLEMLER", "ISLEMLISTE", "BANKA_KREDI", "MUTABAKAT", "LOG", "KASA"})
+        for (const char* t :
+             {"BANKALAR", "ISLEMLER", "ISLEMLISTE", "BANKA_KREDI", "MUTABAKAT", "LOG", "KASA"})
             Calistir(QStringLiteral("DELETE FROM ") + QLatin1String(t));
-        Calistir(QStringLiteral("INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, RUMUZ, HESAP_TIPI, PARA_BIRIMI) VALUES "
-                                "(1, 'MEV1', 'AKBANK', 'Vadesiz', 0, 0)"));
-        Calistir(QStringLiteral("INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, RUMUZ, HESAP_TIPI, PARA_BIRIMI) VALUES "
-                                "(2, 'KRD1', 'AKBANK', 'Ticari Kredi', 3, 0)"));
-        Calistir(QStringLiteral("INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, RUMUZ, HESAP_TIPI, PARA_BIRIMI) VALUES "
-                                "(3, 'USD1', 'GARANTİ', 'Dolar', 0, 1)"));
+        Calistir(QStringLiteral(
+            "INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, RUMUZ, HESAP_TIPI, PARA_BIRIMI) VALUES "
+            "(1, 'MEV1', 'AKBANK', 'Vadesiz', 0, 0)"));
+        Calistir(QStringLiteral(
+            "INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, RUMUZ, HESAP_TIPI, PARA_BIRIMI) VALUES "
+            "(2, 'KRD1', 'AKBANK', 'Ticari Kredi', 3, 0)"));
+        Calistir(QStringLiteral(
+            "INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, RUMUZ, HESAP_TIPI, PARA_BIRIMI) VALUES "
+            "(3, 'USD1', 'GARANTİ', 'Dolar', 0, 1)"));
         Mesaj().Mesajlar.clear();
         Mesaj().Cevaplar.clear();
     }
@@ -116,7 +122,8 @@ TEST_F(KrediEkranlari, PlanYazilanGirdilerdenHesaplanirDegisenGirdiPlaniBosaltir
     e->aMevduatBankaKodu->SetEditValue(Variant(QStringLiteral("MEV1")));
     e->aKrediBankaKodu->SetEditValue(Variant(QStringLiteral("KRD1")));
     EXPECT_FALSE(e->Kaydet());
-    EXPECT_EQ(Ilk(Mesaj().Mesajlar), QStringLiteral("DİKKAT !|Kayıt işlemi için öncelikle kredi hesaplaması yapınız."));
+    EXPECT_EQ(Ilk(Mesaj().Mesajlar),
+              QStringLiteral("DİKKAT !|Kayıt işlemi için öncelikle kredi hesaplaması yapınız."));
     Mesaj().Mesajlar.clear();
 
     // Before a save there is no voucher to write.
@@ -145,7 +152,8 @@ TEST_F(KrediEkranlari, KrediKullanimDekontuDekontEkranindaAcilirListeTaksitleriI
     EXPECT_NE(dekont, kredi);
 
     // The voucher opens on the credit-use voucher screen with its accounts and amount.
-    auto* f = qobject_cast<TBazIslemGenel_BankaKredi*>(FrameOrnegi(&FrameSinifi<TBazIslemGenel_BankaKredi>()));
+    auto* f =
+        qobject_cast<TBazIslemGenel_BankaKredi*>(FrameOrnegi(&FrameSinifi<TBazIslemGenel_BankaKredi>()));
     ASSERT_TRUE(f);
     ASSERT_TRUE(f->Ac(dekont, false));
     EXPECT_EQ(f->aBankaKodu->EditText(), QStringLiteral("MEV1"));
@@ -182,16 +190,18 @@ TEST_F(KrediEkranlari, KrediKullanimDekontuDekontEkranindaAcilirListeTaksitleriI
     Mesaj().Mesajlar.clear();
     Mesaj().Cevaplar = {Kitaplik::dgEvet};
     f->KomutCalistir(MurvaExpress::kkSil);
-    EXPECT_EQ(Say(QStringLiteral("BANKA_KREDI")), 0) << Mesaj().Mesajlar.join(u'\n').toStdString() << f->IslemID;
+    EXPECT_EQ(Say(QStringLiteral("BANKA_KREDI")), 0)
+        << Mesaj().Mesajlar.join(u'\n').toStdString() << f->IslemID;
     l->TaksitleriDoldur();
     EXPECT_EQ(t->RecordCount(), 0);
     l->hide();
 }
 
 TEST_F(KrediEkranlari, BankaDegerlemesiKazancSatiriYazarIkinciEklemeyiReddeder) {
-    Calistir(QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, BANKA_KOD, TARIH, BORC, "
-                            "ALACAK, DOVIZLI_BORC, DOVIZLI_ALACAK) VALUES (90, 17, 5, 'USD1', '2026-01-05', 30000, "
-                            "0, 1000, 0)"));
+    Calistir(QStringLiteral(
+        "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, BANKA_KOD, TARIH, BORC, "
+        "ALACAK, DOVIZLI_BORC, DOVIZLI_ALACAK) VALUES (90, 17, 5, 'USD1', '2026-01-05', 30000, "
+        "0, 1000, 0)"));
     TBanka_Degerleme* e = Banka_DegerlemeOrnegi();
     e->Yeni();
     EXPECT_EQ(e->aAciklama->EditText(), QStringLiteral("Banka Hesapları Döviz Değerlemesi"));
@@ -206,8 +216,9 @@ TEST_F(KrediEkranlari, BankaDegerlemesiKazancSatiriYazarIkinciEklemeyiReddeder) 
     Mesaj().Mesajlar.clear();
     e->Hesapla();
     EXPECT_EQ(Ilk(Mesaj().Mesajlar),
-              QStringLiteral("EKLEME İŞLEMİ YAPILMADI|Önceden ekleme yapılmıştır. Ekleme işlemi bir defa yapılabilir. "
-                             "Yeni düğmesine basınız."));
+              QStringLiteral(
+                  "EKLEME İŞLEMİ YAPILMADI|Önceden ekleme yapılmıştır. Ekleme işlemi bir defa yapılabilir. "
+                  "Yeni düğmesine basınız."));
     Mesaj().Mesajlar.clear();
     // The income and expense accounts are needed for the save.
     EXPECT_FALSE(e->Kaydet());
@@ -216,7 +227,8 @@ TEST_F(KrediEkranlari, BankaDegerlemesiKazancSatiriYazarIkinciEklemeyiReddeder) 
     e->aGelirKodu->SetEditValue(Variant(QStringLiteral("646")));
     ASSERT_TRUE(e->Kaydet()) << Mesaj().Mesajlar.join(u'\n').toStdString();
     const int id = e->FrameKontrol1->IslemID;
-    EXPECT_EQ(Say(QStringLiteral("ISLEMLER"), QStringLiteral("ISLEM_ID = %1 AND TABLO_KODU = 7 AND ALACAK = 2000").arg(id)),
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLER"),
+                  QStringLiteral("ISLEM_ID = %1 AND TABLO_KODU = 7 AND ALACAK = 2000").arg(id)),
               1);
     // Opened again: the stored gain, no balances.
     e->Yeni();
@@ -241,10 +253,12 @@ TEST_F(KrediEkranlari, BankaDegerlemesiKazancSatiriYazarIkinciEklemeyiReddeder) 
 TEST_F(KrediEkranlari, MutabakatListesiAyHucreleriVeSuzgec) {
     Calistir(QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, BANKA_KOD, TARIH, BORC, "
                             "ALACAK) VALUES (91, 17, 5, 'MEV1', '2026-01-05', 1000, 0)"));
-    Calistir(QStringLiteral("INSERT INTO MUTABAKAT (ID, KOD, HESAP_TIPI, TARIH, TUTAR, DURUM) VALUES (1, 'MEV1', 1, "
-                            "'2026-01-31', 1000, 1)"));
-    Calistir(QStringLiteral("INSERT INTO MUTABAKAT (ID, KOD, HESAP_TIPI, TARIH, TUTAR, DURUM) VALUES (2, 'MEV1', 1, "
-                            "'2026-02-28', 990, 1)"));
+    Calistir(QStringLiteral(
+        "INSERT INTO MUTABAKAT (ID, KOD, HESAP_TIPI, TARIH, TUTAR, DURUM) VALUES (1, 'MEV1', 1, "
+        "'2026-01-31', 1000, 1)"));
+    Calistir(QStringLiteral(
+        "INSERT INTO MUTABAKAT (ID, KOD, HESAP_TIPI, TARIH, TUTAR, DURUM) VALUES (2, 'MEV1', 1, "
+        "'2026-02-28', 990, 1)"));
     Kitaplik::Oturum().FirmaYili.CalismaYili = 2026;
     TBanka_MutabakatlarListesi* e = Banka_MutabakatlarListesiOrnegi();
     e->aHesapTipi->SetEditValue(Variant(0));
@@ -253,7 +267,8 @@ TEST_F(KrediEkranlari, MutabakatListesiAyHucreleriVeSuzgec) {
     ASSERT_EQ(g->RecordCount(), 2); // the two deposit accounts; the credit account is of another kind
     int mev = -1;
     for (int k = 0; k < g->RecordCount(); ++k)
-        if (g->Value(k, g->ColumnByName(QStringLiteral("grListeKODU"))->Index()).toString() == QStringLiteral("MEV1"))
+        if (g->Value(k, g->ColumnByName(QStringLiteral("grListeKODU"))->Index()).toString() ==
+            QStringLiteral("MEV1"))
             mev = k;
     ASSERT_GE(mev, 0);
     const auto ay = [&](int k, int m) { return g->Value(k, e->grListeAylar[size_t(m - 1)]->Index()); };
