@@ -220,7 +220,6 @@ int Kaydet(TBelgeZinciri& Zincir, fb::Database& Db, int IslemID, const TKrediGir
     b.DOVIZ_KURU = G.Doviz.DovizKuru;
     b.RAPOR_DOVIZ_CINSI = G.Doviz.RaporDovizCinsi;
     b.RAPOR_DOVIZ_KURU = G.Doviz.RaporDovizKuru;
-    b.ENTEGRE_EDILSIN = QStringLiteral("H");
     belge.LogAciklama = b.ACIKLAMA;
     const QString kredi = G.KrediBankaKodu.trimmed().left(10),
                   mevduat = G.MevduatBankaKodu.trimmed().left(10);
