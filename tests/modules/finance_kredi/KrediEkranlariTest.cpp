@@ -280,3 +280,29 @@ TEST_F(KrediEkranlari, MutabakatListesiAyHucreleriVeSuzgec) {
     e->aDurum->SetEditValue(Variant(QStringLiteral("T")));
     EXPECT_EQ(g->RecordCount(), 0);
 }
+
+TEST_F(KrediEkranlari, KasaDegerlemesiHerKurDegisimindeYenidenHesaplar) {
+    Calistir(QStringLiteral(
+        "INSERT INTO KASA (ID, KASA_KODU, KASA_ADI, PARA_BIRIMI) VALUES (1, 'KD1', 'Döviz Kasa', 1)"));
+    Calistir(QStringLiteral(
+        "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, KASA_KOD, TARIH, BORC, ALACAK, "
+        "DOVIZLI_BORC, DOVIZLI_ALACAK) VALUES (92, 3, 2, 'KD1', '2026-01-05', 30000, 0, 1000, 0)"));
+    TKasa_Degerleme* e = Kasa_DegerlemeOrnegi();
+    e->Yeni();
+    e->aTarih->SetDate(DateTimeUtils::EncodeDate(2026, 6, 30));
+    TcxGridTableView* g = e->Grid();
+    // Typed rates: each one calculates again, without a command.
+    e->aDovizKuru->SetValue(Variant(32.0));
+    ASSERT_EQ(g->RecordCount(), 1) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(Hucre(g, 0, "grKurFarkiGeliri"), QStringLiteral("2.000,00"));
+    e->aDovizKuru->SetValue(Variant(29.5));
+    ASSERT_EQ(g->RecordCount(), 1);
+    EXPECT_EQ(Hucre(g, 0, "grKurFarkiGeliri"), QStringLiteral("0,00"));
+    EXPECT_EQ(Hucre(g, 0, "grKurFarkiGideri"), QStringLiteral("500,00"));
+    // The local currency cannot be valued: the field is named and nothing is calculated.
+    Mesaj().Mesajlar.clear();
+    e->aDovizCinsi->SetEditValue(Variant(0));
+    e->aDovizKuru->SetValue(Variant(1.0));
+    EXPECT_EQ(Ilk(Mesaj().Mesajlar),
+              QStringLiteral("EKSİK BİLGİ !|Lütfen \"Degerlemeye Tabi Döviz Cinsi\" bölümünü doldurunuz."));
+}
