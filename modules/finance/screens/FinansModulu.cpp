@@ -1,12 +1,17 @@
 #include "modules/finance/screens/FinansModulu.h"
 
+#include "modules/finance/KrediHesaplama.h"
 #include "modules/finance/screens/Form_BankaFisi.h"
 #include "modules/finance/screens/Form_BankaListeHizli.h"
+#include "modules/finance/screens/Form_BankaMutabakatlarListesi.h"
 #include "modules/finance/screens/Form_KasaListeHizli.h"
 #include "modules/finance/screens/Frame_BankaDekontlari.h"
 #include "modules/finance/screens/Frame_BankaHareketler.h"
 #include "modules/finance/screens/Frame_BankaHesapListesi.h"
+#include "modules/finance/screens/Frame_Banka_KrediHesaplariListesi.h"
+#include "modules/finance/screens/Frame_Banka_Kredi_Hesaplama.h"
 #include "modules/finance/screens/Frame_CariDekontlari.h"
+#include "modules/finance/screens/Frame_DovizDegerleme.h"
 #include "modules/finance/screens/Frame_GelirGiderHareketleri.h"
 #include "modules/finance/screens/Frame_GelirGiderListeleri.h"
 #include "modules/finance/screens/Frame_GiderFisi.h"
@@ -38,6 +43,12 @@ constexpr TRibbonKomutTanimi kKomutlar[] = {
     {"ActGiderHesaplari_Liste", u"Gider Hesapları Listesi", u"", u"Gider", "TGiderListe", "124", ktEkran},
     {"ActGiderHesaplari_Haraket", u"Gider Hesapları &Hareketleri", u"", u"Gider", "TGider_Hesap_Hareketleri", "125", ktEkran},
     {"ActGelirHesaplari_Hareketler", u"Gelir Hesapları &Hareketleri", u"", u"Gelir", "TGelir_Hesap_Hareketleri", "115", ktEkran},
+    // Valuation, loans and reconciliations.
+    {"ActKasa_Degerleme", u"Kasa Döviz Değerleme F&işi", u"", u"Kasa", "TKasa_Degerleme", "3003", ktEkran},
+    {"actBanka_KrediHesaplari", u"Kredi Hesapları Listesi", u"", u"Banka", "TBanka_Kredi_Hesaplari_Listesi", "3508", ktEkran},
+    {"actBanka_MutabakatlarListesi", u"Banka Mutabakatlar Listesi", u"", u"Banka", "TBanka_MutabakatlarListesi", "3509", ktEkran},
+    {"ActBanka_Degerleme", u"Banka Döv&iz Değerleme Fişi", u"", u"Banka", "TBanka_Degerleme", "150", ktEkran},
+    {"actBanka_KrediHesapla", u"Kredi Hesaplama", u"", u"Banka", "TBanka_Kredi_Hesaplama", "3507", ktEkran},
 };
 
 constexpr TYetkiTanimi kYetkiler[] = {
@@ -51,6 +62,11 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdGider, 124, "TGiderListe", u"Gider Liste", "", Bos},
     {ytEkran, mdGider, 125, "TGider_Hesap_Hareketleri", u"Gider Hesap Hareketleri", "", Bos},
     {ytEkran, mdGider, 126, "TGiderFisi", u"Gider Fisi", "", Bos},
+    {ytEkran, mdKasa, 3003, "TKasa_Degerleme", u"Kasa Degerleme", "", Bos},
+    {ytEkran, mdBanka, 150, "TBanka_Degerleme", u"Banka Degerleme", "", Bos},
+    {ytEkran, mdBanka, 3507, "TBanka_Kredi_Hesaplama", u"Banka Kredi Hesaplama", "", Bos},
+    {ytEkran, mdBanka, 3508, "TBanka_Kredi_Hesaplari_Listesi", u"Banka Kredi Hesaplari Listesi", "", Bos},
+    {ytEkran, mdBanka, 3509, "TBanka_MutabakatlarListesi", u"Banka Mutabakatlar Listesi", "", Bos},
 };
 // clang-format on
 
@@ -59,6 +75,7 @@ constexpr TYetkiTanimi kYetkiler[] = {
 void FinansModulunuKaydet() {
     // What the vouchers do to other rows inside their own save and delete, on every route.
     Dekontlar::BelgeAdimlariniKaydet();
+    KrediHesaplama::BelgeAdimlariniKaydet();
     ModulKaydi::KomutlariEkle(kKomutlar);
     ModulKaydi::YetkileriEkle(kYetkiler);
     // The exchange-rate screen opened by "Döviz K&urları".
@@ -124,6 +141,13 @@ void FinansModulunuKaydet() {
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TGider_Hesap_Hareketleri>());
     // The collection receipt, reached through the document opener.
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TTahsilat_Makbuzu>());
+    // The currency valuations (also opened by the document opener), the loan plan with its
+    // accounts list, and the bank reconciliations list.
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBanka_Degerleme>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TKasa_Degerleme>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBanka_Kredi_Hesaplama>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBanka_Kredi_Hesaplari_Listesi>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBanka_MutabakatlarListesi>());
 }
 
 namespace FinansEkranlari {

@@ -1,0 +1,213 @@
+#include "modules/finance/screens/Form_BankaMutabakatlarListesi.h"
+
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "modules/accounts/screens/Form_HesapAylikOzet.h"
+#include "modules/accounts/screens/Form_Mutabakatlar.h"
+#include "modules/finance/screens/Form_Bankalar.h"
+#include "modules/finance/screens/Frame_BankaHareketler.h"
+#include "ui/framework/KodGirisi.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFormLayout>
+#include <QStyle>
+
+using namespace CariRaporEkranlari;
+using namespace BankaMutabakatlari;
+
+namespace {
+
+// Setting 117: lists prepare themselves when they are made.
+bool OtomatikHazirla() {
+    Variant oto;
+    try {
+        ProgramAyarlari::AyarDegeriOku(117, oto);
+    } catch (...) {
+        return false;
+    }
+    return !oto.isNullOrEmpty() &&
+           (oto.toString().trimmed() == QStringLiteral("Evet") || oto.toString() == QStringLiteral("true"));
+}
+
+} // namespace
+
+TBanka_MutabakatlarListesi::TBanka_MutabakatlarListesi(QWidget* Parent)
+    : TCariRaporCercevesi(QStringLiteral("BANKA MUTABAKATLAR LİSTESİ"),
+                          QStringLiteral("Banka Mutabakatlar Listesi"),
+                          TFrameKomutlari{fkHazirla, fkDetaylar, fkYazdir, fkBul}, Parent) {
+    setObjectName(QStringLiteral("Banka_MutabakatlarListesi"));
+    QFormLayout* f = FiltreGrubu(QStringLiteral("SEÇENEKLER"));
+    aDurum = new TcxImageComboBox(this);
+    aDurum->setObjectName(QStringLiteral("aDurum"));
+    aDurum->Properties()->Add(QStringLiteral("Tümü"), Variant(QString()));
+    aDurum->Properties()->Add(QStringLiteral("Aktif Hesaplar"), Variant(QStringLiteral("F")));
+    aDurum->Properties()->Add(QStringLiteral("Kullanılmayanlar"), Variant(QStringLiteral("T")));
+    aDurum->SetEditValue(Variant(QStringLiteral("F")));
+    f->addRow(QStringLiteral("Hesap Durumu"), aDurum);
+    aHesapTipi = new TcxImageComboBox(this);
+    aHesapTipi->setObjectName(QStringLiteral("aHesapTipi"));
+    KavData::BankaHesapTuruKutusuDoldur(aHesapTipi, true);
+    aHesapTipi->SetEditValue(aHesapTipi->Properties()->Items.value(0).Value);
+    f->addRow(QStringLiteral("Hesap Tipi"), aHesapTipi);
+    aBankaAdi = new KodGirisi::TvxKodEdit(this);
+    aBankaAdi->setObjectName(QStringLiteral("aBankaAdi"));
+    f->addRow(QStringLiteral("Banka Adı"), aBankaAdi);
+
+    TcxGridColumn* banka = Sutun(QStringLiteral("grListeBANKA_ADI"), QStringLiteral("BANKA ADI"),
+                                 QStringLiteral("String"), false);
+    banka->SetGroupIndex(0);
+    fBankaAdi = banka;
+    Sutun(QStringLiteral("grListeBANKA_SIMGE"), QStringLiteral("BANKA"), QStringLiteral("String"));
+    fKodu = Sutun(QStringLiteral("grListeKODU"), QStringLiteral("KODU"), QStringLiteral("String"));
+    TcxGridColumn* tip =
+        Sutun(QStringLiteral("grListeHESAP_TIPI"), QStringLiteral("HESAP TİPİ"), QStringLiteral("Integer"));
+    static TcxImageComboBoxProperties tipler = [] {
+        TcxImageComboBoxProperties p;
+        KavData::BankaHesapTuruListesiDoldur(&p, false);
+        return p;
+    }();
+    tip->SetProperties(&tipler);
+    Sutun(QStringLiteral("grListeHESAP_NO_IBAN"), QStringLiteral("HESAP NO"), QStringLiteral("String"))
+        ->SetWidth(220);
+    for (const char* a : {"grListeBANKA_SIMGE", "grListeKODU", "grListeHESAP_TIPI"})
+        Grid()->ColumnByName(QLatin1String(a))->SetWidth(120);
+    QStyle* st = QApplication::style();
+    fDurumResimleri.Images = {st->standardIcon(QStyle::SP_DialogApplyButton),
+                              st->standardIcon(QStyle::SP_MessageBoxWarning),
+                              st->standardIcon(QStyle::SP_DialogCancelButton)};
+    fDurumResimleri.Add(QString(), Variant(int(adUyumlu)), 0);
+    fDurumResimleri.Add(QString(), Variant(int(adFarkli)), 1);
+    fDurumResimleri.Add(QString(), Variant(int(adGirilmedi)), 2);
+    static const char* const aylar[] = {"Ocak",   "Subat",   "Mart",  "Nisan", "Mayis", "Haziran",
+                                        "Temmuz", "Agustos", "Eylul", "Ekim",  "Kasim", "Aralik"};
+    for (int m = 0; m < 12; ++m) {
+        grListeAylar[size_t(m)] = Sutun(QStringLiteral("grListe") + QLatin1String(aylar[m]),
+                                        QString::number(m + 1), QStringLiteral("Integer"));
+        grListeAylar[size_t(m)]->SetProperties(&fDurumResimleri);
+        grListeAylar[size_t(m)]->SetWidth(36);
+    }
+    Sutun(QStringLiteral("grListeID"), QStringLiteral("ID"), QStringLiteral("Integer"), false);
+    fParaBirimi = Sutun(QStringLiteral("grListePARA_BIRIMI"), QStringLiteral("PARA BİRİMİ"),
+                        QStringLiteral("Integer"), false);
+    DovizCinsiSutunu(fParaBirimi);
+    fRumuz = Sutun(QStringLiteral("grListeRUMUZ"), QStringLiteral("RUMUZ"), QStringLiteral("String"), false);
+    fOrjinalDoviz = Sutun(QStringLiteral("grListeORJINAL_DOVIZ"), QStringLiteral("ORJİNAL DÖVİZ"),
+                          QStringLiteral("Integer"), false);
+    BelgeParaSutunu(fOrjinalDoviz);
+    Sutun(QStringLiteral("grListeSUBE_KODU_ADI"), QStringLiteral("ŞUBE"), QStringLiteral("String"), false);
+    Sutun(QStringLiteral("grListeGRUP_KODU"), QStringLiteral("GRUP KODU"), QStringLiteral("String"), false);
+    Sutun(QStringLiteral("grListePASIF"), QStringLiteral("PASİF"), QStringLiteral("String"), false);
+
+    // A changed filter empties the list; the user prepares again.
+    for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{aDurum, aHesapTipi, aBankaAdi})
+        connect(e, &TcxCustomEdit::editValueChanged, this, [this] { Temizle(); });
+    aBankaAdi->OnExit = [this](KodGirisi::TvxKodEdit*) { BankaAdiKontrol(); };
+    aBankaAdi->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        TBankalar_SecimListesi* l = Bankalar_SecimListesiOrnegi();
+        if (l->Execute(aBankaAdi->Text().trimmed())) aBankaAdi->SetEditValue(Variant(l->BankaKisaAdi));
+    };
+
+    auto eylem = [this](const QString& Baslik, const char* Ad, const QKeySequence& Kisayol, auto Is) {
+        auto* a = new QAction(Baslik, this);
+        a->setObjectName(QString::fromLatin1(Ad));
+        a->setShortcut(Kisayol);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(a, &QAction::triggered, this, Is);
+        addAction(a);
+    };
+    eylem(QStringLiteral("Hesap Özeti"), "actHesapOzeti", QKeySequence(Qt::ALT | Qt::Key_H),
+          [this] { HesapOzeti(); });
+    eylem(QStringLiteral("Mutabakat"), "actMutabakat", QKeySequence(), [this] { Mutabakat(); });
+    SatirAc = [this] { Mutabakat(); };
+    FrameKontrol1->AktifKontrol = aDurum;
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    FrameKontrol1->OnKomutDetaylar = [this](QObject*) { Detaylar(); };
+    RaporDegiskenleri = [this] {
+        QMap<QString, Variant> v;
+        v.insert(QStringLiteral("RaporAdi"), Variant(QStringLiteral("BANKA MUTABAKATLAR LİSTESİ")));
+        v.insert(QStringLiteral("HesapDurumu"), Variant(aDurum->Text()));
+        v.insert(QStringLiteral("HesapTipi"), Variant(aHesapTipi->Text()));
+        v.insert(QStringLiteral("BankaAdi"), Variant(aBankaAdi->Text()));
+        return v;
+    };
+    if (OtomatikHazirla()) Hazirla();
+}
+
+TFiltre TBanka_MutabakatlarListesi::Filtre() const {
+    TFiltre f;
+    f.Pasif = aDurum->EditValue().toString().trimmed();
+    const Variant tip = aHesapTipi->EditValue();
+    f.HesapTipi = tip.isNullOrEmpty() ? -1 : tip.toInt();
+    f.BankaAdi = aBankaAdi->Text().trimmed();
+    return f;
+}
+
+void TBanka_MutabakatlarListesi::Hazirla() {
+    const int odak = OdaktakiSatir();
+    const QString odakKod = odak < 0 ? QString() : Odaktaki(fKodu).toString();
+    const std::vector<THesapSatiri> satirlar =
+        Listele(Veritabani(), Filtre(), Kitaplik::Oturum().FirmaYili.CalismaYili);
+    Grid()->BeginUpdate();
+    Temizle();
+    int yeniOdak = -1;
+    for (const THesapSatiri& s : satirlar) {
+        const int r = SatirEkle();
+        const auto yaz = [&](const char* Ad, const Variant& Deger) {
+            Yaz(r, Grid()->ColumnByName(QStringLiteral("grListe") + QLatin1String(Ad)), Deger);
+        };
+        yaz("ID", Variant(s.ID));
+        yaz("KODU", Variant(s.Kodu));
+        yaz("BANKA_ADI", Variant(s.BankaAdi));
+        yaz("BANKA_SIMGE", Variant(s.BankaAdi));
+        yaz("HESAP_TIPI", Variant(s.HesapTipi));
+        yaz("HESAP_NO_IBAN", Variant(s.HesapNoIban));
+        yaz("PARA_BIRIMI", Variant(s.ParaBirimi));
+        yaz("RUMUZ", Variant(s.Rumuz));
+        yaz("ORJINAL_DOVIZ", Variant(s.OrjinalDoviz));
+        yaz("SUBE_KODU_ADI", Variant(s.SubeKoduAdi));
+        yaz("GRUP_KODU", Variant(s.GrupKodu));
+        yaz("PASIF", Variant(s.Pasif));
+        for (size_t m = 0; m < 12; ++m)
+            Yaz(r, grListeAylar[m], s.Aylar[m] == adBos ? Variant::null() : Variant(s.Aylar[m]));
+        if (s.Kodu == odakKod) yeniOdak = r;
+    }
+    Grid()->EndUpdate();
+    Grid()->FullExpand();
+    if (yeniOdak >= 0) Grid()->SetFocusedRecordIndex(yeniOdak);
+}
+
+void TBanka_MutabakatlarListesi::Detaylar() {
+    const QString kod = Odaktaki(fKodu).toString().trimmed();
+    if (kod.isEmpty()) return;
+    Banka_HareketlerOrnegi()->Ac(kod);
+}
+
+void TBanka_MutabakatlarListesi::HesapOzeti() {
+    if (OdaktakiSatir() < 0) {
+        Uyari(QStringLiteral("Listeden bir kayıt seçiniz."));
+        return;
+    }
+    HesapAylikOzetOrnegi()->Ac(Odaktaki(fKodu).toString().trimmed(), Odaktaki(fBankaAdi).toString(),
+                               HesapAylikOzet::htBanka, Odaktaki(fParaBirimi).toInt());
+}
+
+void TBanka_MutabakatlarListesi::Mutabakat() {
+    if (OdaktakiSatir() < 0) return;
+    // The list is not prepared again afterwards.
+    Mutabakatlar_SanalOrnegi()->Ac(Odaktaki(fKodu).toString().trimmed(), 1, Odaktaki(fParaBirimi).toInt(),
+                                   Odaktaki(fOrjinalDoviz).toInt(), Odaktaki(fRumuz).toString());
+}
+
+void TBanka_MutabakatlarListesi::BankaAdiKontrol() {
+    const QString ad = aBankaAdi->Text().trimmed();
+    if (ad.isEmpty() || BankaAdiVar(Veritabani(), ad)) return;
+    aBankaAdi->setFocus();
+    TBankalar_SecimListesi* l = Bankalar_SecimListesiOrnegi();
+    if (l->Execute(ad)) aBankaAdi->SetEditValue(Variant(l->BankaKisaAdi));
+}
+
+TBanka_MutabakatlarListesi* Banka_MutabakatlarListesiOrnegi() {
+    return qobject_cast<TBanka_MutabakatlarListesi*>(FrameOrnegi(&FrameSinifi<TBanka_MutabakatlarListesi>()));
+}

@@ -1,0 +1,543 @@
+#include "modules/finance/screens/Frame_Banka_Kredi_Hesaplama.h"
+
+#include "core/db/KitaplikFinans.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "core/schema/SayacServisi.h"
+#include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
+#include "modules/common/DovizKurlari.h"
+#include "modules/documents/BelgeZinciri.h"
+#include "modules/documents/screens/BazIslem.h"
+#include "modules/documents/screens/Form_LogBilgisiGoster.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/VxDateEdit.h"
+
+#include <QAction>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace CariRaporEkranlari;
+using namespace KrediHesaplama;
+using namespace OrtakIslemler;
+
+namespace {
+
+const QString kVarsayilanAciklama = QStringLiteral("Taksitli Ticari Kredi Kullanımı");
+
+Currency Para(const TcxCurrencyEdit* e) {
+    return e->Value();
+}
+
+TcxImageComboBoxProperties& Durumlar() {
+    static TcxImageComboBoxProperties p = [] {
+        TcxImageComboBoxProperties l;
+        for (int d : {tdOdenecek, tdOdendi, tdKismenOdendi})
+            l.Add(TaksitDurumuMetni(d), Variant(d));
+        return l;
+    }();
+    return p;
+}
+
+} // namespace
+
+TBanka_Kredi_Hesaplama::TBanka_Kredi_Hesaplama(QWidget* Parent)
+    : TCariRaporCercevesi(QStringLiteral("KREDİ HESAPLAMA"), QStringLiteral("Banka Kredi Hesaplama"),
+                          TFrameKomutlari{fkYeni, fkKayit, fkSil, fkYazdir}, Parent) {
+    setObjectName(QStringLiteral("Banka_Kredi_Hesaplama"));
+    FrameKontrol1->IslemKodu = ikBankaKrediHesaplama;
+    const auto para = [this](const char* Ad, int Basamak) {
+        auto* e = new TcxCurrencyEdit(this);
+        e->setObjectName(QString::fromLatin1(Ad));
+        e->Properties()->DecimalPlaces = Basamak;
+        if (Basamak > 2) e->Properties()->DisplayFormat = QStringLiteral(",0.00##;-,0.00##");
+        return e;
+    };
+    const auto kur = [this](const char* Ad) {
+        auto* e = new TcxSpinEdit(this);
+        e->setObjectName(QString::fromLatin1(Ad));
+        e->Properties()->ValueType = vtFloat;
+        e->Properties()->Increment = 0.0001;
+        e->Properties()->DisplayFormat = QStringLiteral(",0.######");
+        return e;
+    };
+    const auto kutu = [this](const char* Ad) {
+        auto* e = new TcxImageComboBox(this);
+        e->setObjectName(QString::fromLatin1(Ad));
+        return e;
+    };
+
+    QFormLayout* kredi = FiltreGrubu(QStringLiteral("Kredi Bilgileri"));
+    aKrediTutari = para("aKrediTutari", 2);
+    kredi->addRow(QStringLiteral("Kredi Tutarı"), aKrediTutari);
+    aFaizOrani = para("aFaizOrani", 4);
+    kredi->addRow(QStringLiteral("Faiz Oranı (Aylık)"), aFaizOrani);
+    aTaksitSayisi = new TcxSpinEdit(this);
+    aTaksitSayisi->setObjectName(QStringLiteral("aTaksitSayisi"));
+    aTaksitSayisi->Properties()->MinValue = 0;
+    aTaksitSayisi->Properties()->MaxValue = 600;
+    kredi->addRow(QStringLiteral("Taksit Sayısı"), aTaksitSayisi);
+    aKullanildigiTarih = new MurvaExpress::TvxDateEdit(this);
+    aKullanildigiTarih->setObjectName(QStringLiteral("aKullanildigiTarih"));
+    kredi->addRow(QStringLiteral("Kullanıldığı Tarih"), aKullanildigiTarih);
+    aAciklama = new TcxTextEdit(this);
+    aAciklama->setObjectName(QStringLiteral("aAciklama"));
+    aAciklama->setMinimumWidth(220);
+    kredi->addRow(QStringLiteral("Açıklama"), aAciklama);
+
+    QFormLayout* vergi = FiltreGrubu(QStringLiteral("Kredi Türü ve Vergiler"));
+    aKrediTuru = kutu("aKrediTuru");
+    for (int t : {ktIhtiyac, ktKonut, ktTasit, ktKobi})
+        aKrediTuru->Properties()->Add(KrediTuruMetni(t), Variant(t));
+    vergi->addRow(QStringLiteral("Kredi Türü"), aKrediTuru);
+    aKKDFOrani = para("aKKDFOrani", 2);
+    vergi->addRow(QStringLiteral("KKDF Oranı"), aKKDFOrani);
+    aBSMVOrani = para("aBSMVOrani", 2);
+    vergi->addRow(QStringLiteral("BSMV Oranı"), aBSMVOrani);
+    aKrediNo = new TcxTextEdit(this);
+    aKrediNo->setObjectName(QStringLiteral("aKrediNo"));
+    vergi->addRow(QStringLiteral("Kredi No "), aKrediNo);
+
+    QFormLayout* hesap = FiltreGrubu(QStringLiteral("Hesaplar ve Döviz"));
+    const auto banka = [&](const QString& Baslik, const char* Ad, const char* EtiketAdi,
+                           KodGirisi::TvxKodEdit*& Kod, TcxLabel*& Etiket) {
+        auto* satir = new QWidget(this);
+        auto* l = new QHBoxLayout(satir);
+        l->setContentsMargins(0, 0, 0, 0);
+        Kod = new KodGirisi::TvxKodEdit(satir);
+        Kod->setObjectName(QString::fromLatin1(Ad));
+        Etiket = new TcxLabel(satir);
+        Etiket->setObjectName(QString::fromLatin1(EtiketAdi));
+        Etiket->setMinimumWidth(160);
+        l->addWidget(Kod);
+        l->addWidget(Etiket, 1);
+        hesap->addRow(Baslik, satir);
+    };
+    banka(QStringLiteral("Mevduat Hesabı"), "aMevduatBankaKodu", "aMevduatBankaAdi", aMevduatBankaKodu,
+          aMevduatBankaAdi);
+    banka(QStringLiteral("Kredi Hesabı"), "aKrediBankaKodu", "aKrediBankaAdi", aKrediBankaKodu,
+          aKrediBankaAdi);
+    aOrjinalDoviz = kutu("aOrjinalDoviz");
+    KavData::BelgeParaTuruKutusuDoldur(aOrjinalDoviz);
+    hesap->addRow(QStringLiteral("Para Birimi"), aOrjinalDoviz);
+    const auto dovizSatiri = [&](const QString& Baslik, TcxImageComboBox* Doviz, TcxSpinEdit* Kur) {
+        auto* satir = new QWidget(this);
+        auto* l = new QHBoxLayout(satir);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(Doviz);
+        l->addWidget(Kur);
+        auto* d = new QPushButton(QStringLiteral("..."), satir);
+        d->setObjectName(Kur->objectName() + QStringLiteral("Al"));
+        d->setToolTip(QStringLiteral("Döviz Kurunu, kur tablosundaki kayıtlara göre günceller."));
+        d->setFixedWidth(28);
+        l->addWidget(d);
+        connect(d, &QPushButton::clicked, this, [this, Doviz, Kur] { KurAl(Doviz, Kur); });
+        hesap->addRow(Baslik, satir);
+    };
+    aDovizCinsi = kutu("aDovizCinsi");
+    KavData::DovizCinsiKutusuDoldur(aDovizCinsi, false);
+    aDovizKuru = kur("aDovizKuru");
+    dovizSatiri(QStringLiteral("Belge Dövizi"), aDovizCinsi, aDovizKuru);
+    aDovizCinsiRapor = kutu("aDovizCinsiRapor");
+    KavData::DovizCinsiKutusuDoldur(aDovizCinsiRapor, false);
+    aDovizKuruRapor = kur("aDovizKuruRapor");
+    dovizSatiri(QStringLiteral("Rapor Döviz"), aDovizCinsiRapor, aDovizKuruRapor);
+
+    QFormLayout* bilgi = FiltreGrubu(QStringLiteral("Diğer İşlemler"));
+    aKayitBilgi = new QLabel(this);
+    aKayitBilgi->setObjectName(QStringLiteral("aKayitBilgi"));
+    bilgi->addRow(aKayitBilgi);
+    aSonKayitEden = new QLabel(this);
+    aSonKayitEden->setObjectName(QStringLiteral("aSonKayitEden"));
+    bilgi->addRow(aSonKayitEden);
+    const auto dugme = [&](const QString& Baslik, const char* Ad, const QString& Ipucu, auto Is) {
+        auto* d = new QPushButton(Baslik, this);
+        d->setObjectName(QString::fromLatin1(Ad));
+        d->setToolTip(Ipucu);
+        connect(d, &QPushButton::clicked, this, Is);
+        bilgi->addRow(d);
+        return d;
+    };
+    dugme(QStringLiteral("Kredi Taksit Hesaplama"), "btnKrediTaksitHesaplama", QString(),
+          [this] { TaksitHesapla(); });
+    dugme(QStringLiteral("Kredi Kullanım Kaydı Oluştur"), "btnKrediKullanimKaydi", QString(),
+          [this] { KrediKullanimKaydiOlustur(); });
+    dugme(
+        QStringLiteral("Kayıt Geçmişi"), "btnKayitGecmisi",
+        QStringLiteral("İşleme Ait Kayıt Geçmişi Görüntüler"), [this] {
+            if (IslemID < 1) {
+                Bildir(
+                    QStringLiteral(
+                        "Belgeye ait kayıt geçmişisinin görüntülemek için öncelikle belgenin kayıtlı olması "
+                        "gerekmektedir. Kayıt/Silme/Düzeltme gibi işlemlerden sonra kayıt geçmişi otomatik "
+                        "olarak oluşmaktadır."),
+                    QStringLiteral("BELGE KAYITLI DEĞİL"), Kitaplik::mrTamam1);
+                return;
+            }
+            static QPointer<TLogBilgisiGoster_Sanal> log;
+            if (!log) log = new TLogBilgisiGoster_Sanal;
+            log->Execute(Veritabani(), IslemID);
+        });
+    dugme(QStringLiteral("Ekler"), "btnEkler", QString(), [this] {
+        if (IslemID < 1) {
+            Bildir(QStringLiteral(
+                       "Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin kayıtlı "
+                       "olması gerekmektedir. Kayıt işleminden sonra dosya yönetimini açınız"),
+                   QStringLiteral("BELGE KAYITLI DEĞİL"), Kitaplik::mrTamam1);
+            return;
+        }
+        Dosya_Yonetimi_ListeHizli_SanalOrnegi()->Execute(IslemID, FrameKontrol1->IslemKodu, QString(),
+                                                         aKullanildigiTarih->Date(), aKrediNo->Text());
+    });
+
+    grListeTAKSIT_NO =
+        Sutun(QStringLiteral("grListeTAKSIT_NO"), QStringLiteral("TAKSİT NO"), QStringLiteral("Integer"));
+    grListeODEME_TARIHI = Sutun(QStringLiteral("grListeODEME_TARIHI"), QStringLiteral("ÖDEME TARİHİ"),
+                                QStringLiteral("Date"), true, QStringLiteral("dd/mm/yyyy dddd"));
+    grListeTAKSIT = Sutun(QStringLiteral("grListeTAKSIT"), QStringLiteral("TAKSİT TUTARI"),
+                          QStringLiteral("Currency"), true, ParaBicimi);
+    grListeANAPARA = Sutun(QStringLiteral("grListeANAPARA"), QStringLiteral("ANA PARA"),
+                           QStringLiteral("Currency"), true, ParaBicimi);
+    grListeFAIZ = Sutun(QStringLiteral("grListeFAIZ"), QStringLiteral("FAİZ"), QStringLiteral("Currency"),
+                        true, ParaBicimi);
+    grListeKKDF = Sutun(QStringLiteral("grListeKKDF"), QStringLiteral("KKDF"), QStringLiteral("Currency"),
+                        true, ParaBicimi);
+    grListeBSMV = Sutun(QStringLiteral("grListeBSMV"), QStringLiteral("BSMV"), QStringLiteral("Currency"),
+                        true, ParaBicimi);
+    grListeKALANBORC = Sutun(QStringLiteral("grListeKALANBORC"), QStringLiteral("KALAN BORÇ"),
+                             QStringLiteral("Currency"), true, ParaBicimi);
+    grListeDURUM = Sutun(QStringLiteral("grListeDURUM"), QStringLiteral("DURUM"), QStringLiteral("Integer"));
+    KavData::ListeSutunu(grListeDURUM, Durumlar());
+    grListeODEME_ISLEM_ID = Sutun(QStringLiteral("grListeODEME_ISLEM_ID"), QStringLiteral("ÖDEME İŞLEM ID"),
+                                  QStringLiteral("Integer"));
+    grListeKREDI_ISLEM_ID = Sutun(QStringLiteral("grListeKREDI_ISLEM_ID"), QStringLiteral("KREDİ İŞLEM ID"),
+                                  QStringLiteral("Integer"));
+    for (TcxGridColumn* c : {grListeTAKSIT, grListeANAPARA, grListeFAIZ, grListeKKDF, grListeBSMV})
+        AltToplam(c);
+    for (int i = 0; i < Grid()->ColumnCount(); ++i)
+        Grid()->Columns(i)->SetWidth(110);
+    grListeODEME_TARIHI->SetWidth(180);
+
+    // A changed input empties the plan: a plan on the screen always belongs to the inputs shown.
+    for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{aKrediTutari, aFaizOrani, aTaksitSayisi,
+                                                                  aKKDFOrani, aBSMVOrani, aKullanildigiTarih})
+        connect(e, &TcxCustomEdit::editValueChanged, this, [this] {
+            if (!fEskiKayitAciliyor && !fHesaplaniyor) PlaniBosalt();
+        });
+    connect(aKrediTuru, &TcxCustomEdit::editValueChanged, this, [this] {
+        if (fEskiKayitAciliyor || fHesaplaniyor) return;
+        Currency k = Para(aKKDFOrani), b = Para(aBSMVOrani);
+        VergiOranlari(aKrediTuru->EditValue().toInt(), k, b);
+        aKKDFOrani->SetValue(k);
+        aBSMVOrani->SetValue(b);
+    });
+    connect(aDovizCinsi, &TcxCustomEdit::editValueChanged, this, [this] {
+        if (!fEskiKayitAciliyor && !fHesaplaniyor) KurAl(aDovizCinsi, aDovizKuru);
+    });
+    connect(aDovizCinsiRapor, &TcxCustomEdit::editValueChanged, this, [this] {
+        if (!fEskiKayitAciliyor && !fHesaplaniyor) KurAl(aDovizCinsiRapor, aDovizKuruRapor);
+    });
+    aMevduatBankaKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        KodGirisi::BankaKoduKontrolEt(aMevduatBankaKodu, aMevduatBankaAdi, {});
+    };
+    aMevduatBankaKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        KodGirisi::BankaKoduListedenSecTureGore(aMevduatBankaKodu, aMevduatBankaAdi, {}, bhtTumu);
+    };
+    aKrediBankaKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        KodGirisi::BankaKoduKontrolEt(aKrediBankaKodu, aKrediBankaAdi, {});
+    };
+    aKrediBankaKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        KodGirisi::BankaKoduListedenSecTureGore(aKrediBankaKodu, aKrediBankaAdi, {}, bhtKredi);
+    };
+
+    FrameKontrol1->OnKomutYeni = [this](QObject*) { Yeni(); };
+    FrameKontrol1->OnKomutKayit = [this](QObject*) { Kaydet(); };
+    FrameKontrol1->OnKomutSilBasladi = [](QObject*, bool& Dur) {
+        Dur = !Sor(QStringLiteral("Ekrandaki Kayıt Silinecektir. Onaylıyor musunuz?"),
+                   QStringLiteral("SİLME ONAYI"), Kitaplik::mrDikkat1);
+    };
+    FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
+    FrameKontrol1->OnAc = [this](QObject*, int32_t& Id) { Ac(Id); };
+    FrameKontrol1->AktifKontrol = aKrediTutari;
+    RaporDegiskenleri = [this] {
+        QMap<QString, Variant> v;
+        v.insert(QStringLiteral("RaporAdi"), Variant(QStringLiteral("KREDİ ÖDEME PLANI")));
+        v.insert(QStringLiteral("KullanimTarihi"), Variant(aKullanildigiTarih->Text()));
+        v.insert(QStringLiteral("KrediTutari"), Variant(Para(aKrediTutari).toFixed(2)));
+        v.insert(QStringLiteral("FaizOrani"), Variant(aFaizOrani->Text()));
+        v.insert(QStringLiteral("TaksitSayisi"), Variant(aTaksitSayisi->Text()));
+        v.insert(QStringLiteral("Aciklama"), Variant(aAciklama->Text()));
+        v.insert(QStringLiteral("KrediTuru"), Variant(aKrediTuru->Text()));
+        v.insert(QStringLiteral("KKDFOrani"), Variant(aKKDFOrani->Text()));
+        v.insert(QStringLiteral("BSMVOrani"), Variant(aBSMVOrani->Text()));
+        v.insert(QStringLiteral("MevduatHesapKodu"), Variant(aMevduatBankaKodu->Text()));
+        v.insert(QStringLiteral("MevduatHesapAdi"), Variant(aMevduatBankaAdi->Text()));
+        v.insert(QStringLiteral("KrediHesapKodu"), Variant(aKrediBankaKodu->Text()));
+        v.insert(QStringLiteral("KrediHesapAdi"), Variant(aKrediBankaAdi->Text()));
+        v.insert(QStringLiteral("OrjinalBelge"), Variant(aOrjinalDoviz->Text()));
+        v.insert(QStringLiteral("DovizCinsi"), Variant(aDovizCinsi->Text()));
+        v.insert(QStringLiteral("DovizKuru"), Variant(aDovizKuru->Text()));
+        v.insert(QStringLiteral("RaporDovizCinsi"), Variant(aDovizCinsiRapor->Text()));
+        v.insert(QStringLiteral("RaporDovizKuru"), Variant(aDovizKuruRapor->Text()));
+        return v;
+    };
+    Yeni();
+}
+
+QWidget* TBanka_Kredi_Hesaplama::Alan(const QString& Ad) const {
+    QWidget* w = findChild<QWidget*>(Ad);
+    return w ? w : aKrediTutari;
+}
+
+TKrediGirdisi TBanka_Kredi_Hesaplama::Girdi() const {
+    TKrediGirdisi g;
+    g.KrediTutari = Para(aKrediTutari);
+    g.FaizOrani = Para(aFaizOrani);
+    g.TaksitSayisi = aTaksitSayisi->Value().isNullOrEmpty() ? 0 : aTaksitSayisi->Value().toInt();
+    g.KullanildigiTarih = aKullanildigiTarih->Date();
+    g.Aciklama = aAciklama->Text().trimmed();
+    g.KrediTuru = aKrediTuru->EditValue().isNullOrEmpty() ? ktIhtiyac : aKrediTuru->EditValue().toInt();
+    g.KKDFOrani = Para(aKKDFOrani);
+    g.BSMVOrani = Para(aBSMVOrani);
+    g.KrediNo = aKrediNo->Text().trimmed();
+    g.MevduatBankaKodu = aMevduatBankaKodu->Text().trimmed();
+    g.KrediBankaKodu = aKrediBankaKodu->Text().trimmed();
+    const auto tam = [](const TcxCustomEdit* e) {
+        return e->EditValue().isNullOrEmpty() ? 0 : e->EditValue().toInt();
+    };
+    const auto oran = [](const TcxSpinEdit* e) {
+        return e->Value().isNullOrEmpty() ? 0.0 : e->Value().toDouble();
+    };
+    g.Doviz = {tam(aOrjinalDoviz), tam(aDovizCinsi), oran(aDovizKuru), tam(aDovizCinsiRapor),
+               oran(aDovizKuruRapor)};
+    return g;
+}
+
+std::vector<TTaksitSatiri> TBanka_Kredi_Hesaplama::Plan() const {
+    std::vector<TTaksitSatiri> r;
+    TcxGridTableView* g = Grid();
+    const auto deger = [&](int k, TcxGridColumn* c) { return g->Value(k, c->Index()); };
+    const auto para = [&](int k, TcxGridColumn* c) {
+        const Variant v = deger(k, c);
+        return v.isNullOrEmpty() ? Currency() : v.toCurrency();
+    };
+    const auto tam = [&](int k, TcxGridColumn* c, int Bos) {
+        const Variant v = deger(k, c);
+        return v.isNullOrEmpty() ? Bos : v.toInt();
+    };
+    for (int k = 0; k < g->RecordCount(); ++k) {
+        TTaksitSatiri s;
+        s.TaksitNo = tam(k, grListeTAKSIT_NO, 0);
+        const Variant t = deger(k, grListeODEME_TARIHI);
+        s.OdemeTarihi = t.isNullOrEmpty() ? TDateTime() : t.toDateTime();
+        s.Taksit = para(k, grListeTAKSIT);
+        s.AnaPara = para(k, grListeANAPARA);
+        s.Faiz = para(k, grListeFAIZ);
+        s.KKDF = para(k, grListeKKDF);
+        s.BSMV = para(k, grListeBSMV);
+        s.KalanBorc = para(k, grListeKALANBORC);
+        s.Durum = tam(k, grListeDURUM, tdOdenecek);
+        s.OdemeIslemID = tam(k, grListeODEME_ISLEM_ID, 0);
+        s.KrediKulIslemID = tam(k, grListeKREDI_ISLEM_ID, 0);
+        r.push_back(s);
+    }
+    return r;
+}
+
+void TBanka_Kredi_Hesaplama::PlaniYaz(const std::vector<TTaksitSatiri>& Plan) {
+    Grid()->BeginUpdate();
+    Temizle();
+    for (const TTaksitSatiri& s : Plan) {
+        const int r = SatirEkle();
+        Yaz(r, grListeTAKSIT_NO, Variant(s.TaksitNo));
+        Yaz(r, grListeODEME_TARIHI, s.OdemeTarihi.isEmpty() ? Variant::null() : Variant(s.OdemeTarihi));
+        Yaz(r, grListeTAKSIT, Variant(s.Taksit));
+        Yaz(r, grListeANAPARA, Variant(s.AnaPara));
+        Yaz(r, grListeFAIZ, Variant(s.Faiz));
+        Yaz(r, grListeKKDF, Variant(s.KKDF));
+        Yaz(r, grListeBSMV, Variant(s.BSMV));
+        Yaz(r, grListeKALANBORC, Variant(s.KalanBorc));
+        Yaz(r, grListeDURUM, Variant(s.Durum));
+        Yaz(r, grListeODEME_ISLEM_ID, s.OdemeIslemID ? Variant(s.OdemeIslemID) : Variant::null());
+        Yaz(r, grListeKREDI_ISLEM_ID, s.KrediKulIslemID ? Variant(s.KrediKulIslemID) : Variant::null());
+    }
+    Grid()->EndUpdate();
+}
+
+void TBanka_Kredi_Hesaplama::PlaniBosalt() {
+    Temizle();
+}
+
+void TBanka_Kredi_Hesaplama::KurAl(TcxImageComboBox* Doviz, TcxSpinEdit* Kur) {
+    const int cins = Doviz->EditValue().isNullOrEmpty() ? 0 : Doviz->EditValue().toInt();
+    const TDateTime t = aKullanildigiTarih->Date();
+    double kur = 1;
+    if (cins > 0 && Kitaplik::Oturum().FirmaVeritabani) {
+        try {
+            kur = DovizKuruVarsayilan(Veritabani(), KavData::DovizKodu(cins),
+                                      t.isEmpty() ? QDate::currentDate() : t.toQDate())
+                      .toDouble();
+        } catch (...) {
+            kur = 0; // no rate known: the user types it
+        }
+    }
+    Kur->SetValue(Variant(kur));
+}
+
+void TBanka_Kredi_Hesaplama::Goster(const TKrediGirdisi& G) {
+    aKrediTutari->SetValue(G.KrediTutari);
+    aFaizOrani->SetValue(G.FaizOrani);
+    aTaksitSayisi->SetValue(Variant(G.TaksitSayisi));
+    aKullanildigiTarih->SetDate(G.KullanildigiTarih);
+    aAciklama->SetEditValue(Variant(G.Aciklama));
+    aKrediTuru->SetEditValue(Variant(G.KrediTuru));
+    aKKDFOrani->SetValue(G.KKDFOrani);
+    aBSMVOrani->SetValue(G.BSMVOrani);
+    aKrediNo->SetEditValue(G.KrediNo.isEmpty() ? Variant::null() : Variant(G.KrediNo));
+    aMevduatBankaKodu->SetEditValue(G.MevduatBankaKodu.isEmpty() ? Variant::null()
+                                                                 : Variant(G.MevduatBankaKodu));
+    aKrediBankaKodu->SetEditValue(G.KrediBankaKodu.isEmpty() ? Variant::null() : Variant(G.KrediBankaKodu));
+    // The stored accounts' names, looked up quietly (no picker for an account removed since).
+    const auto ad = [](const QString& Kod) {
+        Kitaplik::TBankaKaydi k;
+        if (Kod.isEmpty() || !Kitaplik::Oturum().FirmaVeritabani ||
+            !Kitaplik::BankaKaydiOku(Variant(Kod), 0, k))
+            return QString();
+        return (k.Rumuz + u' ' + k.Adi).trimmed();
+    };
+    aMevduatBankaAdi->SetCaption(ad(G.MevduatBankaKodu));
+    aKrediBankaAdi->SetCaption(ad(G.KrediBankaKodu));
+    aOrjinalDoviz->SetEditValue(Variant(G.Doviz.OrjinalDoviz));
+    aDovizCinsi->SetEditValue(Variant(G.Doviz.DovizCinsi));
+    aDovizKuru->SetValue(Variant(G.Doviz.DovizKuru));
+    aDovizCinsiRapor->SetEditValue(Variant(G.Doviz.RaporDovizCinsi));
+    aDovizKuruRapor->SetValue(Variant(G.Doviz.RaporDovizKuru));
+}
+
+void TBanka_Kredi_Hesaplama::Yeni() {
+    fHesaplaniyor = true;
+    IslemID = 0;
+    FrameKontrol1->IslemID = 0;
+    TKrediGirdisi g;
+    g.KullanildigiTarih = TDateTime::fromQDate(QDate::currentDate());
+    g.Aciklama = kVarsayilanAciklama;
+    g.Doviz = {0, 0, 1, 0, 1};
+    Variant rapor;
+    try {
+        ProgramAyarlari::AyarDegeriOku(82, rapor);
+    } catch (...) {
+    }
+    g.Doviz.RaporDovizCinsi = rapor.isNullOrEmpty() || rapor.toInt() == 0 ? 1 : rapor.toInt();
+    Goster(g);
+    fHesaplaniyor = false;
+    KurAl(aDovizCinsiRapor, aDovizKuruRapor);
+    PlaniBosalt();
+    aSonKayitEden->setText(QStringLiteral("Kaydedilmedi"));
+    FrameKontrol1->SetModified(false);
+    FrameKontrol1->KayitBilgisiGoster();
+}
+
+bool TBanka_Kredi_Hesaplama::TaksitHesapla() {
+    const TKrediGirdisi g = Girdi();
+    if (const THata h = PlanDenetle(g)) {
+        Bildir(h.Mesaj, QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1);
+        Alan(h.Alan)->setFocus();
+        return false;
+    }
+    fHesaplaniyor = true;
+    PlaniYaz(PlanHesapla(g));
+    fHesaplaniyor = false;
+    FrameKontrol1->SetModified(true);
+    return true;
+}
+
+bool TBanka_Kredi_Hesaplama::Kaydet() {
+    const TKrediGirdisi g = Girdi();
+    const std::vector<TTaksitSatiri> plan = Plan();
+    if (const THata h = KayitDenetle(g, plan)) {
+        Bildir(h.Mesaj, QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1);
+        Alan(h.Alan)->setFocus();
+        return false;
+    }
+    KayitEdiliyorGoster();
+    SayacServisi::TSayacServisi sayac(&Veritabani());
+    try {
+        TBelgeZinciri zincir(Veritabani(), sayac);
+        IslemID = KrediHesaplama::Kaydet(zincir, Veritabani(), IslemID, g, plan);
+    } catch (const std::exception& e) {
+        Bildir(QString::fromUtf8(e.what()), QStringLiteral("KAYIT YAPILAMADI"), Kitaplik::mrProblem);
+        return false;
+    }
+    FrameKontrol1->IslemID = IslemID;
+    FrameKontrol1->KayitBilgisiGoster();
+    aSonKayitEden->setText(
+        QStringLiteral("Kaydeden : ") +
+        KullaniciAdiSoyadi(MurvaDB::AktifKullanici ? MurvaDB::AktifKullanici->KullaniciKodu : QString()));
+    // The stored rows, with the voucher they name.
+    TKrediGirdisi okunan;
+    std::vector<TTaksitSatiri> satirlar;
+    if (Yukle(Veritabani(), IslemID, okunan, satirlar)) PlaniYaz(satirlar);
+    FrameKontrol1->SetModified(false);
+    KayitTamamlandi(true);
+    return true;
+}
+
+bool TBanka_Kredi_Hesaplama::Sil() {
+    if (IslemID > 0) {
+        SayacServisi::TSayacServisi sayac(&Veritabani());
+        TBelgeZinciri zincir(Veritabani(), sayac);
+        KrediHesaplama::Sil(zincir, IslemID);
+    }
+    Yeni();
+    return true;
+}
+
+bool TBanka_Kredi_Hesaplama::KrediKullanimKaydiOlustur() {
+    if (IslemID < 1) {
+        Bildir(QStringLiteral("İşlem Kaydının Oluşturmak İçin Öncelikle Kayıt İşlemini Yapınız."),
+               QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1);
+        return false;
+    }
+    KayitEdiliyorGoster();
+    int dekont = 0;
+    SayacServisi::TSayacServisi sayac(&Veritabani());
+    try {
+        TBelgeZinciri zincir(Veritabani(), sayac);
+        dekont = KrediHesaplama::KrediKullanimKaydiOlustur(zincir, Veritabani(), IslemID, Girdi());
+    } catch (const std::exception& e) {
+        Bildir(QString::fromUtf8(e.what()), QStringLiteral("KAYIT YAPILAMADI"), Kitaplik::mrProblem);
+        return false;
+    }
+    if (dekont > 0) YevmiyeKontrol(Veritabani(), dekont);
+    TKrediGirdisi okunan;
+    std::vector<TTaksitSatiri> satirlar;
+    if (Yukle(Veritabani(), IslemID, okunan, satirlar)) PlaniYaz(satirlar);
+    KayitTamamlandi(dekont > 0);
+    return dekont > 0;
+}
+
+void TBanka_Kredi_Hesaplama::Ac(int Islem_ID) {
+    if (FrameEkrani()) FrameEkranindaGoster(&FrameSinifi<TBanka_Kredi_Hesaplama>(), true, true, false);
+    TKrediGirdisi g;
+    std::vector<TTaksitSatiri> plan;
+    QString kaydeden;
+    if (Islem_ID < 1 || !Yukle(Veritabani(), Islem_ID, g, plan, &kaydeden)) {
+        Yeni();
+        return;
+    }
+    fEskiKayitAciliyor = true;
+    IslemID = Islem_ID;
+    FrameKontrol1->IslemID = Islem_ID;
+    Goster(g);
+    PlaniYaz(plan);
+    FrameKontrol1->KayitBilgisiGoster();
+    aSonKayitEden->setText(QStringLiteral("Kaydeden : ") + KullaniciAdiSoyadi(kaydeden));
+    fEskiKayitAciliyor = false;
+    FrameKontrol1->SetModified(false);
+}
+
+TBanka_Kredi_Hesaplama* Banka_Kredi_HesaplamaOrnegi() {
+    return qobject_cast<TBanka_Kredi_Hesaplama*>(FrameOrnegi(&FrameSinifi<TBanka_Kredi_Hesaplama>()));
+}

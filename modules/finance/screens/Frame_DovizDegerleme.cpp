@@ -1,0 +1,430 @@
+#include "modules/finance/screens/Frame_DovizDegerleme.h"
+
+#include "core/db/KitaplikFinans.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/ui/KitaplikUyarilar.h"
+#include "core/schema/SayacServisi.h"
+#include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
+#include "modules/common/DovizKurlari.h"
+#include "modules/common/Numaralama.h"
+#include "modules/documents/BelgeGezinme.h"
+#include "modules/documents/BelgeZinciri.h"
+#include "modules/documents/YevmiyeGosterimArayuzu.h"
+#include "modules/documents/screens/BazIslem.h"
+#include "ui/framework/EkranYardimcilari.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/VxDateEdit.h"
+
+#include <QAction>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace CariRaporEkranlari;
+using namespace DovizDegerleme;
+using namespace OrtakIslemler;
+
+namespace {
+
+void Kutu(const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim) {
+    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {Kitaplik::dgTamam},
+                                            Kitaplik::dgTamam, nullptr);
+}
+
+} // namespace
+
+TDovizDegerlemeFisi::TDovizDegerlemeFisi(THesapTuru Tur, QWidget* Parent)
+    : TCariRaporCercevesi(Tur == dtBanka ? QStringLiteral("BANKA DÖVİZ DEĞERLEME FİŞİ")
+                                         : QStringLiteral("KASA DÖVİZ DEĞERLEME FİŞİ"),
+                          Tur == dtBanka ? QStringLiteral("Banka Döviz Değerleme Fişi")
+                                         : QStringLiteral("Kasa Değerleme Fişi"),
+                          Tur == dtBanka
+                              ? TFrameKomutlari{fkYeni, fkKayit, fkSil, fkYazdir, fkBul, fkEkle, fkDovizAl}
+                              : TFrameKomutlari{fkYeni, fkKayit, fkSil, fkYazdir, fkBul},
+                          Parent),
+      fTur(Tur) {
+    const bool banka = Tur == dtBanka;
+    setObjectName(banka ? QStringLiteral("Banka_Degerleme") : QStringLiteral("Kasa_Degerleme"));
+    FrameKontrol1->IslemKodu = IslemKodu(Tur);
+    FrameKontrol1->AciklamaOnEki = VarsayilanAciklama(Tur);
+
+    QFormLayout* belge = FiltreGrubu(QStringLiteral("Belge"));
+    aTarih = new MurvaExpress::TvxDateEdit(this);
+    aTarih->setObjectName(QStringLiteral("aTarih"));
+    belge->addRow(QStringLiteral("Tarih"), aTarih);
+    aBelgeNo = new TcxTextEdit(this);
+    aBelgeNo->setObjectName(QStringLiteral("aBelgeNo"));
+    belge->addRow(QStringLiteral("Belge No"), aBelgeNo);
+    aAciklama = new TcxTextEdit(this);
+    aAciklama->setObjectName(QStringLiteral("aAciklama"));
+    aAciklama->setMinimumWidth(240);
+    belge->addRow(QStringLiteral("Açıklama"), aAciklama);
+    aEntegre = new TcxImageComboBox(this);
+    aEntegre->setObjectName(QStringLiteral("aEntegre"));
+    aEntegre->Properties()->Add(QStringLiteral("Evet"), Variant(0));
+    aEntegre->Properties()->Add(QStringLiteral("Hayır"), Variant(1));
+    belge->addRow(QStringLiteral("Entegre :"), aEntegre);
+
+    QFormLayout* doviz = FiltreGrubu(QStringLiteral("Değerleme"));
+    aDovizCinsi = new TcxImageComboBox(this);
+    aDovizCinsi->setObjectName(QStringLiteral("aDovizCinsi"));
+    KavData::DovizCinsiKutusuDoldur(aDovizCinsi, false);
+    doviz->addRow(QStringLiteral("Döviz Cinsi"), aDovizCinsi);
+    aDovizKuru = new TcxSpinEdit(this);
+    aDovizKuru->setObjectName(QStringLiteral("aDovizKuru"));
+    aDovizKuru->Properties()->ValueType = vtFloat;
+    aDovizKuru->Properties()->Increment = 0.0001;
+    aDovizKuru->Properties()->DisplayFormat = QStringLiteral(",0.########;-,0.########");
+    doviz->addRow(banka ? QStringLiteral("Kur") : QStringLiteral("Değerleme Kuru"), aDovizKuru);
+    const auto kod = [&](const QString& Baslik, const char* Ad, const char* EtiketAdi,
+                         KodGirisi::TvxKodEdit*& Kod, TcxLabel*& Etiket) {
+        auto* satir = new QWidget(this);
+        auto* l = new QHBoxLayout(satir);
+        l->setContentsMargins(0, 0, 0, 0);
+        Kod = new KodGirisi::TvxKodEdit(satir);
+        Kod->setObjectName(QString::fromLatin1(Ad));
+        Etiket = new TcxLabel(satir);
+        Etiket->setObjectName(QString::fromLatin1(EtiketAdi));
+        Etiket->setMinimumWidth(160);
+        l->addWidget(Kod);
+        l->addWidget(Etiket, 1);
+        doviz->addRow(Baslik, satir);
+    };
+    kod(QStringLiteral("Gider Hesabı"), "aGiderKodu", "aGiderAdi", aGiderKodu, aGiderAdi);
+    kod(QStringLiteral("Gelir Hesabı"), "aGelirKodu", "aGelirAdi", aGelirKodu, aGelirAdi);
+
+    QFormLayout* bilgi = FiltreGrubu(QString());
+    aKayitBilgi = new QLabel(this);
+    aKayitBilgi->setObjectName(QStringLiteral("aKayitBilgi"));
+    bilgi->addRow(aKayitBilgi);
+    auto* yevmiye = new QPushButton(
+        banka ? QStringLiteral("Yevmiye Kaydı Göster") : QStringLiteral("Yevmiye Kaydı"), this);
+    yevmiye->setObjectName(QStringLiteral("aYevmiyeKaydi"));
+    yevmiye->setFlat(true);
+    connect(yevmiye, &QPushButton::clicked, this, [this] {
+        if (FrameKontrol1->IslemID > 0) YevmiyeGosterimi().YevmiyeKaydiGoster(FrameKontrol1->IslemID);
+    });
+    bilgi->addRow(yevmiye);
+    if (!banka) {
+        aSonKayitEden = new QLabel(QStringLiteral("Son Kayıt Eden : "), this);
+        aSonKayitEden->setObjectName(QStringLiteral("aSonKayitEden"));
+        bilgi->addRow(aSonKayitEden);
+        const auto dugme = [&](const QString& Baslik, const char* Ad, auto Is) {
+            auto* d = new QPushButton(Baslik, this);
+            d->setObjectName(QString::fromLatin1(Ad));
+            connect(d, &QPushButton::clicked, this, Is);
+            bilgi->addRow(d);
+        };
+        dugme(QStringLiteral("Önceki Kayıt"), "btnOncekiKayit", [this] {
+            const int id =
+                OncekiBelgeAc(Veritabani(), IslemKodu(fTur), FrameKontrol1->IslemID, aTarih->Date());
+            if (id > 0) Ac(id);
+        });
+        dugme(QStringLiteral("Sonraki Kayıt"), "btnSonrakiKayit", [this] {
+            const int id =
+                SonrakiBelgeAc(Veritabani(), IslemKodu(fTur), FrameKontrol1->IslemID, aTarih->Date());
+            if (id > 0) Ac(id);
+        });
+        dugme(QStringLiteral("Dosyalar"), "btnDosyalar", [this] {
+            if (FrameKontrol1->IslemID < 0) {
+                Kutu(QStringLiteral(
+                         "Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin kayıtlı "
+                         "olması gerekmektedir. Kayıt işleminden sonra dosya yönetimini açınız"),
+                     QStringLiteral("BELGE KAYITLI DEĞİL"), Kitaplik::mrTamam1);
+                return;
+            }
+            Dosya_Yonetimi_ListeHizli_SanalOrnegi()->Execute(FrameKontrol1->IslemID, IslemKodu(fTur),
+                                                             QString(), aTarih->Date(), aBelgeNo->Text());
+        });
+    }
+
+    fSira = Sutun(QStringLiteral("grSira"), QStringLiteral("Sıra"), QStringLiteral("Integer"));
+    grKod =
+        Sutun(banka ? QStringLiteral("grBankaKodu") : QStringLiteral("grKasaKodu"),
+              banka ? QStringLiteral("Banka Kodu") : QStringLiteral("Kasa Kodu"), QStringLiteral("String"));
+    fAdi = Sutun(banka ? QStringLiteral("grBankaAdi") : QStringLiteral("grKasaAdi"),
+                 banka ? QStringLiteral("Banka Adı") : QStringLiteral("Kasa Adı"), QStringLiteral("String"));
+    if (banka) {
+        fSube = Sutun(QStringLiteral("grSube"), QStringLiteral("Şubesi"), QStringLiteral("String"));
+        fHesapNo = Sutun(QStringLiteral("grHesapNo"), QStringLiteral("Hesap No"), QStringLiteral("String"));
+    }
+    fPara = Sutun(QStringLiteral("grParaBirimi"), QStringLiteral("Para Birimi"), QStringLiteral("Integer"));
+    DovizCinsiSutunu(fPara);
+    grBakiye = Sutun(QStringLiteral("grBakiye"), QStringLiteral("Bakiye"), QStringLiteral("Currency"), true,
+                     ParaBicimi);
+    grBakiyeDoviz = Sutun(QStringLiteral("grBakiyeDoviz"), QStringLiteral("Bakiye Döviz"),
+                          QStringLiteral("Currency"), true, ParaBicimi);
+    grKurFarkiGeliri = Sutun(QStringLiteral("grKurFarkiGeliri"), QStringLiteral("Kur Farkı Geliri"),
+                             QStringLiteral("Currency"), true, ParaBicimi);
+    grKurFarkiGideri = Sutun(QStringLiteral("grKurFarkiGideri"), QStringLiteral("Kur Farkı Gideri"),
+                             QStringLiteral("Currency"), true, ParaBicimi);
+    AltToplam(grKurFarkiGeliri);
+    AltToplam(grKurFarkiGideri);
+    for (int i = 0; i < Grid()->ColumnCount(); ++i)
+        Grid()->Columns(i)->SetWidth(115);
+    fSira->SetWidth(50);
+    fAdi->SetWidth(200);
+
+    aGiderKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        KodGirisi::GiderKoduKontrolEt(aGiderKodu, aGiderAdi, {});
+        if (aAciklama->Text().trimmed().isEmpty()) aAciklama->SetEditValue(Variant(VarsayilanAciklama(fTur)));
+    };
+    aGiderKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        KodGirisi::GiderKoduListedenSec(aGiderKodu, aGiderAdi, {});
+    };
+    aGelirKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        KodGirisi::GelirKoduKontrolEt(aGelirKodu, aGelirAdi, {}, 0);
+    };
+    aGelirKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        KodGirisi::GelirKoduListedenSec(aGelirKodu, aGelirAdi, {});
+    };
+    if (!banka) {
+        auto* hesapla = new QAction(QStringLiteral("Kur Farklarını Hesapla"), this);
+        hesapla->setObjectName(QStringLiteral("actHesapla"));
+        hesapla->setShortcut(QKeySequence(Qt::ALT | Qt::Key_H));
+        hesapla->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(hesapla, &QAction::triggered, this, [this] { Hesapla(); });
+        addAction(hesapla);
+        connect(aDovizCinsi, &TcxCustomEdit::editValueChanged, this, [this] {
+            if (!fEskiKayitAciliyor) KurAl();
+        });
+        connect(aTarih, &TcxCustomEdit::editValueChanged, this, [this] {
+            if (!fEskiKayitAciliyor) KurAl();
+        });
+        // Every rate change calculates again (not while a document is loading or being made).
+        connect(aDovizKuru, &TcxCustomEdit::editValueChanged, this, [this] {
+            if (!fEskiKayitAciliyor && !fHesaplaniyor) Hesapla();
+        });
+    }
+    YardimVideosuEylemi(this, FrameKontrol1->Baslik);
+
+    FrameKontrol1->OnKomutYeni = [this](QObject*) { Yeni(); };
+    FrameKontrol1->OnKomutKayit = [this](QObject*) { Kaydet(); };
+    FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
+    FrameKontrol1->OnKomutEkle = [this](QObject*) { Hesapla(); };
+    FrameKontrol1->OnKomutDovizAl = [this](QObject*) { KurAl(); };
+    FrameKontrol1->OnAciklamaDegisti = [this](QObject*) {
+        aAciklama->SetEditValue(Variant(VarsayilanAciklama(fTur)));
+    };
+    FrameKontrol1->OnAc = [this](QObject*, int32_t& IslemID) { Ac(IslemID); };
+    FrameKontrol1->AktifKontrol = aTarih;
+    RaporDegiskenleri = [this] {
+        QMap<QString, Variant> v;
+        const bool banka = fTur == dtBanka;
+        v.insert(QStringLiteral("RaporAdi"),
+                 Variant(banka ? FrameKontrol1->Baslik : QStringLiteral("DÖVİZLİ KASA DEĞERLEME FİŞİ")));
+        v.insert(QStringLiteral("IslemTarihi"), Variant(aTarih->Text()));
+        v.insert(QStringLiteral("BelgeNo"), Variant(aBelgeNo->Text()));
+        v.insert(QStringLiteral("DovizCinsi"), Variant(aDovizCinsi->Text()));
+        v.insert(QStringLiteral("DovizKuru"), Variant(aDovizKuru->Text()));
+        v.insert(QStringLiteral("GiderKodu"), Variant(aGiderKodu->Text()));
+        v.insert(QStringLiteral("GiderAdi"), Variant(aGiderAdi->Text()));
+        v.insert(QStringLiteral("GelirKodu"), Variant(aGelirKodu->Text()));
+        v.insert(QStringLiteral("GelirAdi"), Variant(aGelirAdi->Text()));
+        return v;
+    };
+    Yeni();
+}
+
+QWidget* TDovizDegerlemeFisi::Alan(const QString& Ad) const {
+    QWidget* w = findChild<QWidget*>(Ad);
+    return w ? w : aTarih;
+}
+
+void TDovizDegerlemeFisi::Eksik(const QString& Baslik, QWidget* Kontrol) {
+    bool tamam = true;
+    Kitaplik::EksikBilgiUyarisi(Baslik, Kontrol, tamam);
+}
+
+TDegerlemeGirdisi TDovizDegerlemeFisi::Girdi() const {
+    TDegerlemeGirdisi g;
+    g.Tarih = aTarih->Date();
+    g.BelgeNo = aBelgeNo->Text().trimmed();
+    g.Aciklama = aAciklama->Text().trimmed();
+    g.Entegre = aEntegre->EditValue().toInt() == 0;
+    g.DovizCinsi = aDovizCinsi->EditValue().isNullOrEmpty() ? 0 : aDovizCinsi->EditValue().toInt();
+    g.Kur = aDovizKuru->Value().isNullOrEmpty() ? 0.0 : aDovizKuru->Value().toDouble();
+    g.GiderKodu = aGiderKodu->Text().trimmed();
+    g.GelirKodu = aGelirKodu->Text().trimmed();
+    return g;
+}
+
+void TDovizDegerlemeFisi::SatirlariYaz() {
+    Grid()->BeginUpdate();
+    Temizle();
+    int sira = 0;
+    for (const TDegerlemeSatiri& s : fSatirlar) {
+        const int r = SatirEkle();
+        Yaz(r, fSira, Variant(++sira));
+        Yaz(r, grKod, Variant(s.Kod));
+        Yaz(r, fAdi, Variant(s.Adi));
+        if (fSube) Yaz(r, fSube, Variant(s.Sube));
+        if (fHesapNo) Yaz(r, fHesapNo, Variant(s.HesapNo));
+        Yaz(r, fPara, Variant(s.ParaBirimi));
+        Yaz(r, grBakiye, Variant(s.Bakiye));
+        Yaz(r, grBakiyeDoviz, Variant(s.BakiyeDoviz));
+        Yaz(r, grKurFarkiGeliri, Variant(s.KurFarkiGeliri));
+        Yaz(r, grKurFarkiGideri, Variant(s.KurFarkiGideri));
+    }
+    Grid()->EndUpdate();
+}
+
+void TDovizDegerlemeFisi::Hesapla() {
+    if (fTur == dtBanka && EklemeYapildi) {
+        Kutu(QStringLiteral(
+                 "Önceden ekleme yapılmıştır. Ekleme işlemi bir defa yapılabilir. Yeni düğmesine basınız."),
+             QStringLiteral("EKLEME İŞLEMİ YAPILMADI"), Kitaplik::mrTamam1);
+        return;
+    }
+    if (fTur == dtKasa && (fHesaplaniyor || fEskiKayitAciliyor)) return;
+    const TDegerlemeGirdisi g = Girdi();
+    if (const TEksik e = OnDenetim(g)) {
+        Eksik(e.Baslik, Alan(e.Alan));
+        return;
+    }
+    if (!TarihGirisKontrol(g.Tarih)) return;
+    fHesaplaniyor = true;
+    fSatirlar = DovizDegerleme::Hesapla(Veritabani(), fTur, g);
+    SatirlariYaz();
+    fHesaplaniyor = false;
+    if (fTur == dtBanka) EklemeYapildi = true;
+    FrameKontrol1->SetModified(true);
+}
+
+bool TDovizDegerlemeFisi::Kaydet() {
+    const TDegerlemeGirdisi g = Girdi();
+    if (const TKayitHatasi h = KayitDenetle(g, fSatirlar)) {
+        if (h.Bos) {
+            Kutu(BosKayitMesaji, QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1);
+            aGiderKodu->setFocus();
+        } else {
+            Eksik(h.Baslik, Alan(h.Alan));
+        }
+        return false;
+    }
+    if (!TarihGirisKontrol(g.Tarih)) return false;
+    KayitEdiliyorGoster();
+    TBelgeKaydi belge;
+    belge.Baslik.ISLEM_ID = FrameKontrol1->IslemID > 0 ? FrameKontrol1->IslemID : 0;
+    BelgeyiKur(fTur, g, fSatirlar, belge);
+    SayacServisi::TSayacServisi sayac(&Veritabani());
+    try {
+        FrameKontrol1->IslemID = TBelgeZinciri(Veritabani(), sayac).BelgeKaydet(belge);
+    } catch (const std::exception& e) {
+        Uyari(QString::fromUtf8(e.what()), QStringLiteral("KAYIT YAPILAMADI"));
+        return false;
+    }
+    YevmiyeKontrol(Veritabani(), FrameKontrol1->IslemID);
+    FrameKontrol1->KayitBilgisiGoster();
+    FrameKontrol1->SetModified(false);
+    KayitTamamlandi(true);
+    return true;
+}
+
+void TDovizDegerlemeFisi::Sil() {
+    if (FrameKontrol1->IslemID < 1) {
+        Kutu(QStringLiteral("Ekrandaki bilgi kayıtlı değil silme işlemi yapamazsınız"),
+             QStringLiteral("DİKKAT!!"), Kitaplik::mrDikkat1);
+        return;
+    }
+    if (!SilmeOnayi()) return;
+    SiliniyorGoster();
+    SayacServisi::TSayacServisi sayac(&Veritabani());
+    TBelgeZinciri(Veritabani(), sayac).BelgeyiSil(FrameKontrol1->IslemID);
+    SilmeTamamlandi();
+    Yeni();
+}
+
+void TDovizDegerlemeFisi::KurAl() {
+    const TDegerlemeGirdisi g = Girdi();
+    double kur = 0;
+    if (g.DovizCinsi > 0) {
+        try {
+            kur = DovizKuruVarsayilan(Veritabani(), KavData::DovizKodu(g.DovizCinsi),
+                                      g.Tarih.isEmpty() ? QDate::currentDate() : g.Tarih.toQDate())
+                      .toDouble();
+        } catch (...) {
+            kur = 0; // no rate known: the user types it
+        }
+    }
+    aDovizKuru->SetValue(kur > 0 ? Variant(kur) : Variant::null());
+}
+
+void TDovizDegerlemeFisi::Yeni() {
+    fHesaplaniyor = true;
+    FrameKontrol1->IslemID = -1;
+    for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{aBelgeNo, aAciklama, aGiderKodu, aGelirKodu,
+                                                                  aGiderAdi, aGelirAdi})
+        e->SetEditValue(Variant::null());
+    aEntegre->SetEditValue(Variant(0));
+    fSatirlar.clear();
+    SatirlariYaz();
+    EklemeYapildi = false;
+    if (Kitaplik::Oturum().FirmaVeritabani) {
+        try {
+            aBelgeNo->SetEditValue(Variant(BelgeNoUretMetin(Veritabani(), IslemKodu(fTur), 1)));
+        } catch (...) {
+        }
+    }
+    aTarih->SetDate(TDateTime::fromQDate(QDate::currentDate()));
+    aDovizCinsi->SetEditValue(Variant(1));
+    if (Kitaplik::Oturum().FirmaVeritabani) KurAl();
+    aAciklama->SetEditValue(Variant(VarsayilanAciklama(fTur)));
+    FrameKontrol1->KayitBilgisiGoster();
+    if (aSonKayitEden) aSonKayitEden->setText(QStringLiteral("Son Kayıt Eden : "));
+    fHesaplaniyor = false;
+    FrameKontrol1->SetModified(false);
+    aTarih->setFocus();
+}
+
+void TDovizDegerlemeFisi::Ac(int IslemID) {
+    if (FrameEkrani())
+        FrameEkranindaGoster(fTur == dtBanka ? &FrameSinifi<TBanka_Degerleme>()
+                                             : &FrameSinifi<TKasa_Degerleme>(),
+                             true, true, false);
+    if (IslemID < 1) {
+        Yeni();
+        return;
+    }
+    fEskiKayitAciliyor = true;
+    TDegerlemeGirdisi g;
+    QString kaydeden;
+    if (!Yukle(Veritabani(), fTur, IslemID, g, fSatirlar, &kaydeden)) {
+        fEskiKayitAciliyor = false;
+        Yeni();
+        return;
+    }
+    FrameKontrol1->IslemID = IslemID;
+    aGiderKodu->SetEditValue(Variant(g.GiderKodu));
+    aGelirKodu->SetEditValue(Variant(g.GelirKodu));
+    // The stored codes' names, looked up quietly: a code removed since never opens a picker here.
+    Kitaplik::TGiderHesaplari gider;
+    aGiderAdi->SetCaption(Kitaplik::GiderKaydiOku(Variant(g.GiderKodu), 0, gider) ? gider.ADI : QString());
+    Kitaplik::TGelirHesaplari gelir;
+    aGelirAdi->SetCaption(Kitaplik::GelirKaydiOku(Variant(g.GelirKodu), 0, gelir) ? gelir.ADI : QString());
+    aBelgeNo->SetEditValue(Variant(g.BelgeNo));
+    aAciklama->SetEditValue(Variant(g.Aciklama));
+    aEntegre->SetEditValue(Variant(g.Entegre ? 0 : 1));
+    aDovizCinsi->SetEditValue(Variant(g.DovizCinsi));
+    aTarih->SetDate(g.Tarih);
+    aDovizKuru->SetValue(Variant(g.Kur));
+    if (aSonKayitEden)
+        aSonKayitEden->setText(QStringLiteral("Son Kayıt Eden : ") + KullaniciAdiSoyadi(kaydeden));
+    FrameKontrol1->KayitBilgisiGoster();
+    SatirlariYaz();
+    // The stored document's balances are not computed again; the bank screen adds no more rows.
+    EklemeYapildi = true;
+    aGiderKodu->setFocus();
+    fEskiKayitAciliyor = false;
+    FrameKontrol1->SetModified(false);
+}
+
+TBanka_Degerleme* Banka_DegerlemeOrnegi() {
+    return qobject_cast<TBanka_Degerleme*>(FrameOrnegi(&FrameSinifi<TBanka_Degerleme>()));
+}
+
+TKasa_Degerleme* Kasa_DegerlemeOrnegi() {
+    return qobject_cast<TKasa_Degerleme*>(FrameOrnegi(&FrameSinifi<TKasa_Degerleme>()));
+}

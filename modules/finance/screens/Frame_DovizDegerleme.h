@@ -1,0 +1,71 @@
+#pragma once
+// "BANKA DÖVİZ DEĞERLEME FİŞİ" and "KASA DÖVİZ DEĞERLEME FİŞİ": the accounts of one currency valued
+// at a date and rate, their exchange gains and losses saved as one valuation document. The bank
+// screen calculates once per new document (Ekle); the cash screen again on every rate change.
+#include "modules/accounts/screens/CariRaporCercevesi.h"
+#include "modules/finance/DovizDegerleme.h"
+#include "platform/ui/Editors.h"
+
+#include <vector>
+
+class QLabel;
+class QPushButton;
+namespace KodGirisi {
+class TvxKodEdit;
+}
+namespace MurvaExpress {
+class TvxDateEdit;
+}
+
+class TDovizDegerlemeFisi : public CariRaporEkranlari::TCariRaporCercevesi {
+    Q_OBJECT
+public:
+    TDovizDegerlemeFisi(DovizDegerleme::THesapTuru Tur, QWidget* Parent);
+
+    MurvaExpress::TvxDateEdit* aTarih = nullptr;
+    TcxTextEdit *aBelgeNo = nullptr, *aAciklama = nullptr;
+    TcxImageComboBox *aEntegre = nullptr, *aDovizCinsi = nullptr;
+    TcxSpinEdit* aDovizKuru = nullptr;
+    KodGirisi::TvxKodEdit *aGiderKodu = nullptr, *aGelirKodu = nullptr;
+    TcxLabel *aGiderAdi = nullptr, *aGelirAdi = nullptr;
+    QLabel *aKayitBilgi = nullptr, *aSonKayitEden = nullptr;
+    TcxGridColumn *grKod = nullptr, *grBakiye = nullptr, *grBakiyeDoviz = nullptr,
+                  *grKurFarkiGeliri = nullptr, *grKurFarkiGideri = nullptr;
+
+    // Opens a stored valuation (a new one for an id below 1).
+    void Ac(int IslemID);
+    void Yeni();
+    void Hesapla();
+    bool Kaydet();
+    void Sil();
+    void KurAl();
+    DovizDegerleme::TDegerlemeGirdisi Girdi() const;
+    const std::vector<DovizDegerleme::TDegerlemeSatiri>& Satirlar() const { return fSatirlar; }
+    bool EklemeYapildi = false;
+
+private:
+    void SatirlariYaz();
+    void Eksik(const QString& Baslik, QWidget* Alan);
+    QWidget* Alan(const QString& Ad) const;
+    DovizDegerleme::THesapTuru fTur;
+    std::vector<DovizDegerleme::TDegerlemeSatiri> fSatirlar;
+    TcxGridColumn *fSira = nullptr, *fAdi = nullptr, *fSube = nullptr, *fHesapNo = nullptr, *fPara = nullptr;
+    bool fEskiKayitAciliyor = false, fHesaplaniyor = false;
+};
+
+class TBanka_Degerleme : public TDovizDegerlemeFisi {
+    Q_OBJECT
+public:
+    explicit TBanka_Degerleme(QWidget* Parent = nullptr)
+        : TDovizDegerlemeFisi(DovizDegerleme::dtBanka, Parent) {}
+};
+
+class TKasa_Degerleme : public TDovizDegerlemeFisi {
+    Q_OBJECT
+public:
+    explicit TKasa_Degerleme(QWidget* Parent = nullptr)
+        : TDovizDegerlemeFisi(DovizDegerleme::dtKasa, Parent) {}
+};
+
+TBanka_Degerleme* Banka_DegerlemeOrnegi();
+TKasa_Degerleme* Kasa_DegerlemeOrnegi();
