@@ -1,9 +1,15 @@
 #include "app/AnaBelgeEkranlari.h"
 
 #include "app/Ana.h"
+#include "modules/service/screens/Frame_Ajanda.h"
 
 void TAnaBelgeEkranlari::YeniKayitKomutu() {
     fAna.YeniKayitKomutu();
+}
+
+// Also where no database alerter runs to report the agenda's changes.
+void TAnaBelgeEkranlari::AjandaEkraniYenile() {
+    AjandaOrnegi()->Hazirla();
 }
 
 int TAnaBelgeEkranlari::VarsayilanEntegreAyari() {

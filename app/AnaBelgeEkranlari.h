@@ -12,6 +12,7 @@ public:
     explicit TAnaBelgeEkranlari(TAna& Ana) : fAna(Ana) {}
 
     void YeniKayitKomutu() override;
+    void AjandaEkraniYenile() override;
     int VarsayilanEntegreAyari() override;
     void CariHareketleriAc(const QString& CariKodu) override;
     void CariDetayliHareketleriAc(const QString& CariKodu) override;
