@@ -96,7 +96,6 @@ const TRibbonKomutTanimi kKomutlar[] = {
     {"actTeknik_TumCagrilar", u"T&üm Çağrılar", u"", u"TeknikServis", "TTeknikServisTumCagrilarListesi", "7008", ktEkran},
     {"actTeknik_UzaktanYardim", u"&Uzaktan Yardım İşlemi", u"", u"TeknikServis", "TTeknikServisUzakYardimFormu", "7009", ktEkran},
     {"actTeknik_UzakYardimListesi", u"Uzaktan Yardım L&istesi", u"", u"TeknikServis", "TTeknikServisUzakYardimListesi", "7010", ktEkran},
-    {"ActTeleMarketSiparis", u"&Sipariş Girişi", u"", u"Tele Market", "TTeleMarketSiparis", "11501", ktEkran},
     {"ActTeleMarketGorusmeler", u"Müşteri Görüşme &Notlarları", u"", u"Tele Market", "TTeleMarketGorusmeNotlari", "11513", ktEkran},
     {"ActTeleMarketSiparisListesi", u"Siparişler &Listesi", u"", u"Tele Market", "TTeleMarketSiparisListesi", "11514", ktEkran},
     {"ActTeleMarketKargoGonderim", u"&Kargo Gönderim Raporu", u"", u"Tele Market", "TTeleMarketKargoGonderim", "11511", ktEkran},
