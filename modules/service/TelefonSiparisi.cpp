@@ -266,7 +266,7 @@ std::optional<TStokBilgisi> StokOku(fb::Database& Db, const QString& Kodu) {
 
 const std::vector<TSiparisDurumu>& SiparisDurumlari() {
     static const std::vector<TSiparisDurumu> d = {
-        {1, u"Onay Bekliyor"}, {2, u"Onaylandı"},      {7, u"Paketlemede"},
+        {1, u"Onay Bekliyor"}, {2, u"Onaylandı"},       {7, u"Paketlemede"},
         {3, u"Gönderildi"},    {8, u"Kargoya Verildi"}, {4, u"Teslim Edildi"},
         {5, u"İade Edilidi"},  {6, u"İptal Edildi"},    {9, u"Değişim"}};
     return d;
@@ -302,8 +302,8 @@ std::optional<QString> RiskLimitiSorusu(const TMusteriKaydi& Cari, Currency Mevc
     const Currency risk = MevcutRisk + Toplam;
     if (!(Cari.RiskLimiti < risk)) return std::nullopt;
     return Cari.Bant.Unvani + QStringLiteral(" Cari Hesabına Tanımlanmış Olan ") + SadeSayi(Cari.RiskLimiti) +
-           QStringLiteral(" TL RİSK Tutarı aşılmaktadır. Bu işlem ile birlikte toplam risk ") + SadeSayi(risk) +
-           QStringLiteral(" TL'sına Ulaşacaktır. Yinede devam etmek istiyormusunuz... ");
+           QStringLiteral(" TL RİSK Tutarı aşılmaktadır. Bu işlem ile birlikte toplam risk ") +
+           SadeSayi(risk) + QStringLiteral(" TL'sına Ulaşacaktır. Yinede devam etmek istiyormusunuz... ");
 }
 
 QString OtomatikAciklama(const QString& Unvani) {
@@ -328,8 +328,9 @@ void MusteriKaydiYaz(fb::Database& Db, fb::Transaction& Tr, const TMusteri& m) {
         q.Close();
     }
     const bool telefon = TelefonNumarasiMi(m.Kodu);
-    const QString iletisim = QStringLiteral("UNVANI, ADI_SOYADI, ADRES1, ADRES2, ADRES_ILILCE, VERGI_DAIRESI, "
-                                            "VERGI_NO_TCNO, IS_TELEFONU1");
+    const QString iletisim =
+        QStringLiteral("UNVANI, ADI_SOYADI, ADRES1, ADRES2, ADRES_ILILCE, VERGI_DAIRESI, "
+                       "VERGI_NO_TCNO, IS_TELEFONU1");
     fb::Statement w(&Db, &Tr);
     if (id == 0) {
         w.SetSQL(QStringLiteral("INSERT INTO CARI (KODU, ") + iletisim +
@@ -338,14 +339,16 @@ void MusteriKaydiYaz(fb::Database& Db, fb::Transaction& Tr, const TMusteri& m) {
                  QStringLiteral(") VALUES (:KODU, :UNVANI, :ADI_SOYADI, :ADRES1, :ADRES2, :ADRES_ILILCE, "
                                 ":VERGI_DAIRESI, :VERGI_NO_TCNO, :IS_TELEFONU1, 'F', 0, :MUHASEBE_KODU") +
                  (telefon ? QStringLiteral(", :KODU") : QString()) + QStringLiteral(")"));
-        w.ParamByName(QStringLiteral("MUHASEBE_KODU"))->SetAsString(Kitaplik::MuhasebeKoduOlustur(QStringLiteral("120"), {}, m.Kodu));
+        w.ParamByName(QStringLiteral("MUHASEBE_KODU"))
+            ->SetAsString(Kitaplik::MuhasebeKoduOlustur(QStringLiteral("120"), {}, m.Kodu));
     } else {
         // An existing account keeps everything but its contact fields.
-        w.SetSQL(QStringLiteral("UPDATE CARI SET UNVANI = :UNVANI, ADI_SOYADI = :ADI_SOYADI, ADRES1 = :ADRES1, "
-                                "ADRES2 = :ADRES2, ADRES_ILILCE = :ADRES_ILILCE, VERGI_DAIRESI = :VERGI_DAIRESI, "
-                                "VERGI_NO_TCNO = :VERGI_NO_TCNO, IS_TELEFONU1 = :IS_TELEFONU1") +
-                 (telefon ? QStringLiteral(", CEP_TELEFONU1 = :KODU") : QString()) +
-                 QStringLiteral(" WHERE ID = :ID"));
+        w.SetSQL(
+            QStringLiteral("UPDATE CARI SET UNVANI = :UNVANI, ADI_SOYADI = :ADI_SOYADI, ADRES1 = :ADRES1, "
+                           "ADRES2 = :ADRES2, ADRES_ILILCE = :ADRES_ILILCE, VERGI_DAIRESI = :VERGI_DAIRESI, "
+                           "VERGI_NO_TCNO = :VERGI_NO_TCNO, IS_TELEFONU1 = :IS_TELEFONU1") +
+            (telefon ? QStringLiteral(", CEP_TELEFONU1 = :KODU") : QString()) +
+            QStringLiteral(" WHERE ID = :ID"));
         w.ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
     }
     if (id == 0 || telefon) w.ParamByName(QStringLiteral("KODU"))->SetAsString(m.Kodu);
@@ -383,7 +386,7 @@ int Kaydet(TBelgeZinciri& Zincir, fb::Database& Db, TSiparis& Siparis, bool Fark
     if (!yeni) {
         // The stored header's other columns stay, and so does its state: the order list moves it.
         k.EskiBelge = [&Db, yazilan, t](fb::Transaction& Tr, int IslemID, TIslemListesiKaydi& Baslik,
-                                         std::vector<TIslemKaydi>&) {
+                                        std::vector<TIslemKaydi>&) {
             TIslemListesiKaydi eski;
             if (!IslemListesiKaydiniOku(Db, &Tr, IslemID, eski)) return;
             const int durum = eski.SIPARIS_SON_DURUM;
@@ -438,7 +441,8 @@ TSiparis Oku(fb::Database& Db, int IslemID) {
     s.Olusturma = {b.ILK_OLUSTURMA_KULNO, b.ILK_OLUSTURMA};
     s.OkunanSonKayit = b.SON_OLUSTURMA;
     for (const TIslemKaydi& r : satirlar) {
-        if (r.ISLEM_KODU != ikAlinanSiparis || (r.TABLO_KODU != tkStokSiparis && r.TABLO_KODU != tkStokTeklif))
+        if (r.ISLEM_KODU != ikAlinanSiparis ||
+            (r.TABLO_KODU != tkStokSiparis && r.TABLO_KODU != tkStokTeklif))
             continue;
         TSiparisSatiri l = SatirOku(r);
         StokAdiBirimi(Db, tr, l);

@@ -103,8 +103,8 @@ TDateTime VadeHesapla(TDateTime Tarih, double& VadeGun, int VarsayilanVade);
 // the order does not set keeps its stored value. Birlestir merges equal lines first (setting
 // STOK_GRUPLAMA). The customer's account is created or has its contact fields updated in the
 // same transaction. The order's lines are replaced by the stored ones only on success.
-int Kaydet(OrtakIslemler::TBelgeZinciri& Zincir, fb::Database& Db, TSiparis& Siparis, bool FarkliKayit = false,
-           bool Birlestir = false);
+int Kaydet(OrtakIslemler::TBelgeZinciri& Zincir, fb::Database& Db, TSiparis& Siparis,
+           bool FarkliKayit = false, bool Birlestir = false);
 
 // The stored order (IslemID -1 when there is none), its lines in the order they were written.
 TSiparis Oku(fb::Database& Db, int IslemID);

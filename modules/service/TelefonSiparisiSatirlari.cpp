@@ -22,14 +22,15 @@ double Kur(const TSiparisSatiri& s) {
 // One side's cells of a line.
 struct TTaraf {
     double* Fiyat;
-    Currency *Tutar, *IskTutar, *AraToplam, *KdvTutar, *KdvTevkifat, *OtvTutar, *OzelIslem, *Stopaj, *GenelToplam;
+    Currency *Tutar, *IskTutar, *AraToplam, *KdvTutar, *KdvTevkifat, *OtvTutar, *OzelIslem, *Stopaj,
+        *GenelToplam;
 };
 TTaraf Yerel(TSiparisSatiri& s) {
-    return {&s.Fiyat,     &s.Tutar,    &s.IskTutar,  &s.AraToplam, &s.KdvTutar,
+    return {&s.Fiyat,       &s.Tutar,    &s.IskTutar,  &s.AraToplam, &s.KdvTutar,
             &s.KdvTevkifat, &s.OtvTutar, &s.OzelIslem, &s.Stopaj,    &s.GenelToplam};
 }
 TTaraf Doviz(TSiparisSatiri& s) {
-    return {&s.DovizFiyat,     &s.DovizTutar,    &s.DovizIskTutar,  &s.DovizAraToplam, &s.DovizKdvTutar,
+    return {&s.DovizFiyat,       &s.DovizTutar,    &s.DovizIskTutar,  &s.DovizAraToplam, &s.DovizKdvTutar,
             &s.DovizKdvTevkifat, &s.DovizOtvTutar, &s.DovizOzelIslem, &s.DovizStopaj,    &s.DovizGenelToplam};
 }
 
@@ -82,9 +83,15 @@ void YereldenDovize(TSiparisSatiri& s) {
     const double r = Kur(s);
     s.DovizFiyat = s.Fiyat / r;
     const TTaraf y = Yerel(s), d = Doviz(s);
-    for (auto [yu, du] : {std::pair{y.Tutar, d.Tutar}, {y.IskTutar, d.IskTutar}, {y.AraToplam, d.AraToplam},
-                          {y.OtvTutar, d.OtvTutar}, {y.KdvTevkifat, d.KdvTevkifat}, {y.Stopaj, d.Stopaj},
-                          {y.OzelIslem, d.OzelIslem}, {y.KdvTutar, d.KdvTutar}, {y.GenelToplam, d.GenelToplam}})
+    for (auto [yu, du] : {std::pair{y.Tutar, d.Tutar},
+                          {y.IskTutar, d.IskTutar},
+                          {y.AraToplam, d.AraToplam},
+                          {y.OtvTutar, d.OtvTutar},
+                          {y.KdvTevkifat, d.KdvTevkifat},
+                          {y.Stopaj, d.Stopaj},
+                          {y.OzelIslem, d.OzelIslem},
+                          {y.KdvTutar, d.KdvTutar},
+                          {y.GenelToplam, d.GenelToplam}})
         *du = R2(D(*yu) / r);
 }
 
@@ -92,9 +99,15 @@ void DovizdenYerele(TSiparisSatiri& s) {
     const double r = Kur(s);
     s.Fiyat = s.DovizFiyat * r;
     const TTaraf y = Yerel(s), d = Doviz(s);
-    for (auto [yu, du] : {std::pair{y.Tutar, d.Tutar}, {y.IskTutar, d.IskTutar}, {y.AraToplam, d.AraToplam},
-                          {y.OtvTutar, d.OtvTutar}, {y.KdvTevkifat, d.KdvTevkifat}, {y.Stopaj, d.Stopaj},
-                          {y.OzelIslem, d.OzelIslem}, {y.KdvTutar, d.KdvTutar}, {y.GenelToplam, d.GenelToplam}})
+    for (auto [yu, du] : {std::pair{y.Tutar, d.Tutar},
+                          {y.IskTutar, d.IskTutar},
+                          {y.AraToplam, d.AraToplam},
+                          {y.OtvTutar, d.OtvTutar},
+                          {y.KdvTevkifat, d.KdvTevkifat},
+                          {y.Stopaj, d.Stopaj},
+                          {y.OzelIslem, d.OzelIslem},
+                          {y.KdvTutar, d.KdvTutar},
+                          {y.GenelToplam, d.GenelToplam}})
         *yu = R2(D(*du) * r);
 }
 
@@ -277,9 +290,16 @@ QString BirlestirmeAnahtari(const TSiparisSatiri& s) {
     const auto secenek = [](const std::optional<int>& x) { return x ? QString::number(*x) : QString(); };
     // The parts are separated by a character no typed text holds, so "AB"+"C" and "A"+"BC" differ.
     const QChar ayrac(u'\x1f');
-    return QStringList{s.StokKodu,          s.StokAdi,          s.Aciklama,      s.Depo,
-                       sayi(s.Fiyat),       sayi(s.IskOran[0]), sayi(s.KdvOran), secenek(s.OrjinalBelge),
-                       secenek(s.DovizCinsi), sayi(s.DovizFiyat)}
+    return QStringList{s.StokKodu,
+                       s.StokAdi,
+                       s.Aciklama,
+                       s.Depo,
+                       sayi(s.Fiyat),
+                       sayi(s.IskOran[0]),
+                       sayi(s.KdvOran),
+                       secenek(s.OrjinalBelge),
+                       secenek(s.DovizCinsi),
+                       sayi(s.DovizFiyat)}
         .join(ayrac);
 }
 
@@ -295,9 +315,10 @@ void SatirlariBirlestir(std::vector<TSiparisSatiri>& Satirlar) {
                  {&TSiparisSatiri::Tutar, &TSiparisSatiri::IskTutar, &TSiparisSatiri::AraToplam,
                   &TSiparisSatiri::KdvTutar, &TSiparisSatiri::KdvTevkifat, &TSiparisSatiri::OtvTutar,
                   &TSiparisSatiri::OzelIslem, &TSiparisSatiri::Stopaj, &TSiparisSatiri::GenelToplam,
-                  &TSiparisSatiri::DovizTutar, &TSiparisSatiri::DovizIskTutar, &TSiparisSatiri::DovizAraToplam,
-                  &TSiparisSatiri::DovizKdvTutar, &TSiparisSatiri::DovizKdvTevkifat,
-                  &TSiparisSatiri::DovizOtvTutar, &TSiparisSatiri::DovizOzelIslem, &TSiparisSatiri::DovizStopaj,
+                  &TSiparisSatiri::DovizTutar, &TSiparisSatiri::DovizIskTutar,
+                  &TSiparisSatiri::DovizAraToplam, &TSiparisSatiri::DovizKdvTutar,
+                  &TSiparisSatiri::DovizKdvTevkifat, &TSiparisSatiri::DovizOtvTutar,
+                  &TSiparisSatiri::DovizOzelIslem, &TSiparisSatiri::DovizStopaj,
                   &TSiparisSatiri::DovizGenelToplam})
                 h.*a += s.*a;
             Satirlar.erase(Satirlar.begin() + i);

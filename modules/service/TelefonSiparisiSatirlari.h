@@ -17,9 +17,9 @@ namespace TelefonSiparisiSatirlari {
 struct TSiparisSatiri {
     QString StokKodu, Barkod, StokAdi, Aciklama, Depo, Birim, GenisAciklama;
     double Miktar = 0;
-    double Fiyat = 0;      // local unit price
-    double DovizFiyat = 0; // currency unit price
-    double DovizKuru = 0;  // the line's rate r; 0 (empty) counts as 1
+    double Fiyat = 0;                // local unit price
+    double DovizFiyat = 0;           // currency unit price
+    double DovizKuru = 0;            // the line's rate r; 0 (empty) counts as 1
     std::array<double, 4> IskOran{}; // chained discount rates in percent
     double KdvOran = 0, OtvOran = 0, StopajOran = 0;
     // Local side.

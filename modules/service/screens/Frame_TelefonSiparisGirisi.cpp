@@ -23,7 +23,6 @@
 #include "ui/framework/VxDateEdit.h"
 
 #include <QComboBox>
-#include <algorithm>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -35,6 +34,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace TelefonSiparisi;
 using namespace TelefonSiparisiSatirlari;
@@ -150,46 +150,86 @@ Variant Para(Currency c) {
 
 Variant Hucre(const TSiparisSatiri& s, int c, int Satir) {
     switch (TSutunNo(c)) {
-    case cSira: return Variant(QString::number(Satir + 1) + u'.');
-    case cStokKodu: return Variant(s.StokKodu);
-    case cBarkod: return Variant(s.Barkod);
-    case cStokAdi: return Variant(s.StokAdi);
-    case cAciklama: return Variant(s.Aciklama);
-    case cDepo: return Variant(s.Depo);
-    case cMiktar: return Variant(s.Miktar);
-    case cBirim: return Variant(s.Birim);
-    case cFiyat: return Variant(s.Fiyat);
-    case cTutar: return Para(s.Tutar);
-    case cIskOran: return Variant(s.IskOran[0]);
-    case cIskOran2: return Variant(s.IskOran[1]);
-    case cIskOran3: return Variant(s.IskOran[2]);
-    case cIskOran4: return Variant(s.IskOran[3]);
-    case cIskTutar: return Para(s.IskTutar);
-    case cAraToplam: return Para(s.AraToplam);
-    case cKdvOran: return Variant(s.KdvOran);
-    case cKdvTutar: return Para(s.KdvTutar);
-    case cOtvOran: return Variant(s.OtvOran);
-    case cOtvTutar: return Para(s.OtvTutar);
-    case cGenelToplam: return Para(s.GenelToplam);
-    case cOrjinalDoviz: return s.OrjinalBelge ? Variant(*s.OrjinalBelge) : Variant::null();
-    case cDovizCinsi: return s.DovizCinsi ? Variant(*s.DovizCinsi) : Variant::null();
-    case cDovizFiyat: return Variant(s.DovizFiyat);
-    case cDovizTutar: return Para(s.DovizTutar);
-    case cDovizIskTutar: return Para(s.DovizIskTutar);
-    case cDovizAraToplam: return Para(s.DovizAraToplam);
-    case cDovizKdvTutar: return Para(s.DovizKdvTutar);
-    case cDovizOtvTutar: return Para(s.DovizOtvTutar);
-    case cDovizGenelToplam: return Para(s.DovizGenelToplam);
-    case cStopajOran: return Variant(s.StopajOran);
-    case cStopaj: return Para(s.Stopaj);
-    case cKdvTev: return Para(s.KdvTevkifat);
-    case cOzelIslem: return Para(s.OzelIslem);
-    case cStopajDoviz: return Para(s.DovizStopaj);
-    case cKdvTevDoviz: return Para(s.DovizKdvTevkifat);
-    case cOzelIslemDoviz: return Para(s.DovizOzelIslem);
-    case cDovizKuru: return Variant(s.DovizKuru);
-    case cGenisAciklama: return Variant(s.GenisAciklama);
-    case cSutunSayisi: break;
+    case cSira:
+        return Variant(QString::number(Satir + 1) + u'.');
+    case cStokKodu:
+        return Variant(s.StokKodu);
+    case cBarkod:
+        return Variant(s.Barkod);
+    case cStokAdi:
+        return Variant(s.StokAdi);
+    case cAciklama:
+        return Variant(s.Aciklama);
+    case cDepo:
+        return Variant(s.Depo);
+    case cMiktar:
+        return Variant(s.Miktar);
+    case cBirim:
+        return Variant(s.Birim);
+    case cFiyat:
+        return Variant(s.Fiyat);
+    case cTutar:
+        return Para(s.Tutar);
+    case cIskOran:
+        return Variant(s.IskOran[0]);
+    case cIskOran2:
+        return Variant(s.IskOran[1]);
+    case cIskOran3:
+        return Variant(s.IskOran[2]);
+    case cIskOran4:
+        return Variant(s.IskOran[3]);
+    case cIskTutar:
+        return Para(s.IskTutar);
+    case cAraToplam:
+        return Para(s.AraToplam);
+    case cKdvOran:
+        return Variant(s.KdvOran);
+    case cKdvTutar:
+        return Para(s.KdvTutar);
+    case cOtvOran:
+        return Variant(s.OtvOran);
+    case cOtvTutar:
+        return Para(s.OtvTutar);
+    case cGenelToplam:
+        return Para(s.GenelToplam);
+    case cOrjinalDoviz:
+        return s.OrjinalBelge ? Variant(*s.OrjinalBelge) : Variant::null();
+    case cDovizCinsi:
+        return s.DovizCinsi ? Variant(*s.DovizCinsi) : Variant::null();
+    case cDovizFiyat:
+        return Variant(s.DovizFiyat);
+    case cDovizTutar:
+        return Para(s.DovizTutar);
+    case cDovizIskTutar:
+        return Para(s.DovizIskTutar);
+    case cDovizAraToplam:
+        return Para(s.DovizAraToplam);
+    case cDovizKdvTutar:
+        return Para(s.DovizKdvTutar);
+    case cDovizOtvTutar:
+        return Para(s.DovizOtvTutar);
+    case cDovizGenelToplam:
+        return Para(s.DovizGenelToplam);
+    case cStopajOran:
+        return Variant(s.StopajOran);
+    case cStopaj:
+        return Para(s.Stopaj);
+    case cKdvTev:
+        return Para(s.KdvTevkifat);
+    case cOzelIslem:
+        return Para(s.OzelIslem);
+    case cStopajDoviz:
+        return Para(s.DovizStopaj);
+    case cKdvTevDoviz:
+        return Para(s.DovizKdvTevkifat);
+    case cOzelIslemDoviz:
+        return Para(s.DovizOzelIslem);
+    case cDovizKuru:
+        return Variant(s.DovizKuru);
+    case cGenisAciklama:
+        return Variant(s.GenisAciklama);
+    case cSutunSayisi:
+        break;
     }
     return Variant::null();
 }
@@ -200,36 +240,95 @@ void HucreAl(TSiparisSatiri& s, int c, const Variant& v) {
     const double d = v.isNullOrEmpty() ? 0.0 : v.toDouble();
     const Currency p = v.isNullOrEmpty() ? Currency() : Donusumler::TutarYuvarlaCurrency(Extended(d));
     switch (TSutunNo(c)) {
-    case cBarkod: s.Barkod = m; return;
-    case cAciklama: s.Aciklama = m; return;
-    case cDepo: s.Depo = m; return;
-    case cGenisAciklama: s.GenisAciklama = m; return;
-    case cMiktar: s.Miktar = d; return;
-    case cFiyat: s.Fiyat = d; return;
-    case cTutar: s.Tutar = p; return;
-    case cIskOran: s.IskOran[0] = d; return;
-    case cIskOran2: s.IskOran[1] = d; return;
-    case cIskOran3: s.IskOran[2] = d; return;
-    case cIskOran4: s.IskOran[3] = d; return;
-    case cIskTutar: s.IskTutar = p; return;
-    case cKdvTutar: s.KdvTutar = p; return;
-    case cOtvOran: s.OtvOran = d; return;
-    case cOtvTutar: s.OtvTutar = p; return;
-    case cGenelToplam: s.GenelToplam = p; return;
-    case cOrjinalDoviz: s.OrjinalBelge = v.isNullOrEmpty() ? std::nullopt : std::optional<int>(int(d)); return;
-    case cDovizCinsi: s.DovizCinsi = v.isNullOrEmpty() ? std::nullopt : std::optional<int>(int(d)); return;
-    case cDovizFiyat: s.DovizFiyat = d; return;
-    case cDovizTutar: s.DovizTutar = p; return;
-    case cDovizIskTutar: s.DovizIskTutar = p; return;
-    case cDovizKdvTutar: s.DovizKdvTutar = p; return;
-    case cDovizOtvTutar: s.DovizOtvTutar = p; return;
-    case cDovizGenelToplam: s.DovizGenelToplam = p; return;
-    case cStopajOran: s.StopajOran = d; return;
-    case cStopaj: s.Stopaj = p; return;
-    case cOzelIslem: s.OzelIslem = p; return;
-    case cStopajDoviz: s.DovizStopaj = p; return;
-    case cOzelIslemDoviz: s.DovizOzelIslem = p; return;
-    default: return;
+    case cBarkod:
+        s.Barkod = m;
+        return;
+    case cAciklama:
+        s.Aciklama = m;
+        return;
+    case cDepo:
+        s.Depo = m;
+        return;
+    case cGenisAciklama:
+        s.GenisAciklama = m;
+        return;
+    case cMiktar:
+        s.Miktar = d;
+        return;
+    case cFiyat:
+        s.Fiyat = d;
+        return;
+    case cTutar:
+        s.Tutar = p;
+        return;
+    case cIskOran:
+        s.IskOran[0] = d;
+        return;
+    case cIskOran2:
+        s.IskOran[1] = d;
+        return;
+    case cIskOran3:
+        s.IskOran[2] = d;
+        return;
+    case cIskOran4:
+        s.IskOran[3] = d;
+        return;
+    case cIskTutar:
+        s.IskTutar = p;
+        return;
+    case cKdvTutar:
+        s.KdvTutar = p;
+        return;
+    case cOtvOran:
+        s.OtvOran = d;
+        return;
+    case cOtvTutar:
+        s.OtvTutar = p;
+        return;
+    case cGenelToplam:
+        s.GenelToplam = p;
+        return;
+    case cOrjinalDoviz:
+        s.OrjinalBelge = v.isNullOrEmpty() ? std::nullopt : std::optional<int>(int(d));
+        return;
+    case cDovizCinsi:
+        s.DovizCinsi = v.isNullOrEmpty() ? std::nullopt : std::optional<int>(int(d));
+        return;
+    case cDovizFiyat:
+        s.DovizFiyat = d;
+        return;
+    case cDovizTutar:
+        s.DovizTutar = p;
+        return;
+    case cDovizIskTutar:
+        s.DovizIskTutar = p;
+        return;
+    case cDovizKdvTutar:
+        s.DovizKdvTutar = p;
+        return;
+    case cDovizOtvTutar:
+        s.DovizOtvTutar = p;
+        return;
+    case cDovizGenelToplam:
+        s.DovizGenelToplam = p;
+        return;
+    case cStopajOran:
+        s.StopajOran = d;
+        return;
+    case cStopaj:
+        s.Stopaj = p;
+        return;
+    case cOzelIslem:
+        s.OzelIslem = p;
+        return;
+    case cStopajDoviz:
+        s.DovizStopaj = p;
+        return;
+    case cOzelIslemDoviz:
+        s.DovizOzelIslem = p;
+        return;
+    default:
+        return;
     }
 }
 
@@ -264,8 +363,8 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
     FrameKontrol1 = new TFrameKontrol(this);
     FrameKontrol1->Baslik = QStringLiteral("TELE MARKET - SİPARİŞ GİRİŞİ");
     FrameKontrol1->RaporAdi = QStringLiteral("Sipariş Alınan");
-    FrameKontrol1->Komutlar = TFrameKomutlari{fkYeni, fkKayit, fkFarkliKayit, fkSil, fkYazdir,
-                                              fkEkle,  fkCikar, fkDuzenle};
+    FrameKontrol1->Komutlar =
+        TFrameKomutlari{fkYeni, fkKayit, fkFarkliKayit, fkSil, fkYazdir, fkEkle, fkCikar, fkDuzenle};
     FrameKontrol1->DegisiklikKontrolu = true;
     FrameKontrol1->AktifKontroluHatirla = false;
     FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;
@@ -295,7 +394,8 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
     aIsTelefonu_TF = Metin(this, "aIsTelefonu_TF", 15);
     int r = 0;
     // Caption and field, and a second pair beside them when given.
-    const auto satir = [&](const QString& Baslik, QWidget* a, const QString& Baslik2 = {}, QWidget* b = nullptr) {
+    const auto satir = [&](const QString& Baslik, QWidget* a, const QString& Baslik2 = {},
+                           QWidget* b = nullptr) {
         bf->addWidget(new QLabel(Baslik, this), r, 0);
         bf->addWidget(a, r, 1);
         if (b) {
@@ -308,7 +408,8 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
     satir(QStringLiteral("Unvanı :"), aUnvani, QString(), aAdiSoyadi);
     satir(QStringLiteral("Adresi :"), aAdres1, QString(), aAdres2);
     satir(QStringLiteral("İl - İlçe :"), aAdresIlilce);
-    satir(QStringLiteral("Vergi Dairesi :"), aVergiDairesi, QStringLiteral("Vergi Tc Kimlik No :"), aVergiNumarasi);
+    satir(QStringLiteral("Vergi Dairesi :"), aVergiDairesi, QStringLiteral("Vergi Tc Kimlik No :"),
+          aVergiNumarasi);
     bf->setColumnStretch(1, 1);
     bf->setColumnStretch(3, 1);
 
@@ -356,7 +457,8 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
     auto* ozel = new QGroupBox(this);
     auto* of = new QFormLayout(ozel);
     for (int i = 0; i < 4; ++i) {
-        aOzelKod[size_t(i)] = Metin(this, i == 0 ? "aOzelKod" : QStringLiteral("aOzelKod%1").arg(i + 1).toLatin1().constData(), 30);
+        aOzelKod[size_t(i)] = Metin(
+            this, i == 0 ? "aOzelKod" : QStringLiteral("aOzelKod%1").arg(i + 1).toLatin1().constData(), 30);
         of->addRow(QStringLiteral("Özel Kod %1").arg(i + 1), aOzelKod[size_t(i)]);
     }
     of->addRow(QStringLiteral("Sevkiyat Şekli :"), aSevkiyatSekli);
@@ -464,7 +566,8 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
     });
     connect(aVadesi, &TcxCustomEdit::editValueChanged, this, [this] { VadeTarihiDegisti(); });
     connect(aKayitGecmisiGoster, &QLabel::linkActivated, this, [this] {
-        if (Veritabani() && IslemID() > 0) OrtakIslemler::LogBilgisiGoster_SanalOrnegi()->Execute(*Veritabani(), IslemID());
+        if (Veritabani() && IslemID() > 0)
+            OrtakIslemler::LogBilgisiGoster_SanalOrnegi()->Execute(*Veritabani(), IslemID());
     });
     connect(Sekmeler, &QTabWidget::currentChanged, this, [this](int i) {
         if (Sekmeler->widget(i) == TabSiparisGecmis) OncekiSiparisleriGoster();
@@ -511,8 +614,8 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
     FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool& Dur) {
         // Printing shows the stored order; it never saves.
         if (IslemID() <= 0) {
-            Kitaplik::Bildir(QStringLiteral("Yazdırma işlemi için önce kayıt yapınız..."), QStringLiteral("DİKKAT !!"),
-                             Kitaplik::mrDikkat1);
+            Kitaplik::Bildir(QStringLiteral("Yazdırma işlemi için önce kayıt yapınız..."),
+                             QStringLiteral("DİKKAT !!"), Kitaplik::mrDikkat1);
             Dur = true;
         }
     };
@@ -526,7 +629,8 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
 
 TTeleMarketSiparis::~TTeleMarketSiparis() {
     // The fields lose the focus while the screen goes: their handlers must not run on it then.
-    for (QObject* o : std::initializer_list<QObject*>{aCariKodu->LineEdit(), aVadeGunSayisi, aTarih, aVadesi, Sekmeler})
+    for (QObject* o :
+         std::initializer_list<QObject*>{aCariKodu->LineEdit(), aVadeGunSayisi, aTarih, aVadesi, Sekmeler})
         o->disconnect(this);
     aCariKodu->LineEdit()->removeEventFilter(this);
 }
@@ -579,9 +683,9 @@ void TTeleMarketSiparis::SatirlariGoster() {
 }
 
 void TTeleMarketSiparis::EkraniTemizle() {
-    for (QLineEdit* e : {aUnvani, aAdiSoyadi, aAdres1, aAdres2, aAdresIlilce, aVergiDairesi, aVergiNumarasi,
-                         aIsTelefonu_TF, aFaturaNo, aTakipNo, aAciklama, aVadeGunSayisi, aDovizKuru,
-                         aSevkiyatSekli, aOdemeSekli})
+    for (QLineEdit* e :
+         {aUnvani, aAdiSoyadi, aAdres1, aAdres2, aAdresIlilce, aVergiDairesi, aVergiNumarasi, aIsTelefonu_TF,
+          aFaturaNo, aTakipNo, aAciklama, aVadeGunSayisi, aDovizKuru, aSevkiyatSekli, aOdemeSekli})
         e->clear();
     for (QLineEdit* e : aOzelKod)
         e->clear();
@@ -663,7 +767,7 @@ void TTeleMarketSiparis::Ac(int Id) {
     aDovizKuru->setText(SayiMetni(s.Kur));
     aKargoUcreti->SetValue(s.KargoUcreti);
     aVadeGunSayisi->setText(!s.Vade.isEmpty() && !s.Tarih.isEmpty() ? SayiMetni(s.Vade.value - s.Tarih.value)
-                                                                     : QString());
+                                                                    : QString());
     SatirlariGoster();
     Sekmeler->setCurrentWidget(TabSiparis);
     EskiKayitAciliyor = false;
@@ -680,8 +784,8 @@ void TTeleMarketSiparis::aCariKoduExit() {
     if (!Veritabani()) return;
     const QString kod = aCariKodu->EditText().trimmed();
     if (kod.isEmpty()) {
-        for (QLineEdit* e : {aVadeGunSayisi, aUnvani, aAdiSoyadi, aAdres1, aAdres2, aAdresIlilce, aVergiDairesi,
-                             aVergiNumarasi})
+        for (QLineEdit* e : {aVadeGunSayisi, aUnvani, aAdiSoyadi, aAdres1, aAdres2, aAdresIlilce,
+                             aVergiDairesi, aVergiNumarasi})
             e->clear();
         if (fAciklamaKodu != kod) FrameKontrol1->AciklamaDegisti();
         fAciklamaKodu = kod;
@@ -776,8 +880,8 @@ void TTeleMarketSiparis::SatirEkle() {
     TStok_SatirEkle_Sanal* d = Stok_SatirEkle_SanalOrnegi();
     const Currency kur = Currency::fromDouble(Sayi(aDovizKuru->text()));
     if (!d->Execute(kur, FaturaTurleri::sbtAlinanSiparis, aTarih->Date(), true, true,
-                    aOrjinalDoviz->currentIndex(), aDovizCinsi->currentIndex(), aCariKodu->EditText().trimmed(), true,
-                    0, 0))
+                    aOrjinalDoviz->currentIndex(), aDovizCinsi->currentIndex(),
+                    aCariKodu->EditText().trimmed(), true, 0, 0))
         return;
     TSiparisSatiri s;
     const auto sayi = [](QLineEdit* e) { return Sayi(e->text()); };
@@ -853,8 +957,8 @@ void TTeleMarketSiparis::SatirDuzenle() {
     d->Hesaplaniyor = false;
     const Currency kur = Currency::fromDouble(Sayi(aDovizKuru->text()));
     if (!d->Execute(kur, FaturaTurleri::sbtAlinanSiparis, aTarih->Date(), false, true,
-                    aOrjinalDoviz->currentIndex(), aDovizCinsi->currentIndex(), aCariKodu->EditText().trimmed(), true,
-                    0, 0))
+                    aOrjinalDoviz->currentIndex(), aDovizCinsi->currentIndex(),
+                    aCariKodu->EditText().trimmed(), true, 0, 0))
         return;
     TSiparisSatiri& y = fSiparis.Satirlar[size_t(r)];
     const auto sayi = [](QLineEdit* e) { return Sayi(e->text()); };
@@ -889,8 +993,8 @@ void TTeleMarketSiparis::SatirDuzenle() {
 
 void TTeleMarketSiparis::SatirCikar() {
     if (fSiparis.Satirlar.empty() || grSiparis->FocusedRecordIndex() < 0) return;
-    if (!Kitaplik::Sor(QStringLiteral("Satır Silinecektir. onaylıyormusunuz"), QStringLiteral("SATIR SİLİNİYOR"),
-                       Kitaplik::mrSoru, Kitaplik::dgEvet))
+    if (!Kitaplik::Sor(QStringLiteral("Satır Silinecektir. onaylıyormusunuz"),
+                       QStringLiteral("SATIR SİLİNİYOR"), Kitaplik::mrSoru, Kitaplik::dgEvet))
         return;
     std::vector<int> secili;
     for (int i = 0; i < grSiparis->SelectedRecordCount(); ++i)
@@ -949,15 +1053,16 @@ bool TTeleMarketSiparis::SiparisKontrol() {
         return false;
     }
     if (Toplamlar(fSiparis.Satirlar).GenelToplam <= Currency()) {
-        const bool evet = Kitaplik::Sor(QStringLiteral("Bedelsiz Kayıt Yapıyorsunuz."), QStringLiteral("DİKKAT !"),
-                                        Kitaplik::mrDikkat1, Kitaplik::dgHayir);
+        const bool evet = Kitaplik::Sor(QStringLiteral("Bedelsiz Kayıt Yapıyorsunuz."),
+                                        QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1, Kitaplik::dgHayir);
         MurvaExpress::GuvenliOdaklan(aTarih);
         if (!evet) return false;
     }
     if (IslemID() < 1 && Veritabani() &&
         OrtakIslemler::BelgeNoVarMiMetin(*Veritabani(), fSiparis.SiparisNo, ikAlinanSiparis) &&
-        !Kitaplik::Sor(fSiparis.SiparisNo + QStringLiteral("  Nolu Fatura Daha Önceden Kayıt Edilmiştir. Aynı "
-                                                           "Numaranın Tekrar Kayıt Edilmesini İstiyormusunuz ?"),
+        !Kitaplik::Sor(fSiparis.SiparisNo +
+                           QStringLiteral("  Nolu Fatura Daha Önceden Kayıt Edilmiştir. Aynı "
+                                          "Numaranın Tekrar Kayıt Edilmesini İstiyormusunuz ?"),
                        QStringLiteral("KAYITLI FATURA UYARISI !"), Kitaplik::mrSoru, Kitaplik::dgHayir)) {
         MurvaExpress::GuvenliOdaklan(aFaturaNo);
         return false;
@@ -965,9 +1070,10 @@ bool TTeleMarketSiparis::SiparisKontrol() {
     if (!TarihGirisKontrol(fSiparis.Tarih)) return false;
     const int bos = StokKodsuzSatir(fSiparis);
     if (bos >= 0) {
-        Kitaplik::Bildir(QStringLiteral("\"Stok Kodu\" bilgisi doldurulmamış kayıt tespit edildi. Lütfen gerekli "
-                                        "düzeltmeyi yapınız."),
-                         QStringLiteral("KAYIT YAPILAMADI !"), Kitaplik::mrProblem);
+        Kitaplik::Bildir(
+            QStringLiteral("\"Stok Kodu\" bilgisi doldurulmamış kayıt tespit edildi. Lütfen gerekli "
+                           "düzeltmeyi yapınız."),
+            QStringLiteral("KAYIT YAPILAMADI !"), Kitaplik::mrProblem);
         Sekmeler->setCurrentWidget(TabSiparis);
         MurvaExpress::GuvenliOdaklan(grSiparis);
         grSiparis->SetFocusedRecordIndex(bos);
@@ -986,7 +1092,8 @@ bool TTeleMarketSiparis::RiskLimitiKontrol() {
         OrtakIslemler::Ortak ? OrtakIslemler::Ortak->CariRiskToplami(CariKaydi.Bant.Kodu) : Currency();
     const std::optional<QString> soru = RiskLimitiSorusu(CariKaydi, risk, toplam, true);
     if (!soru) return false;
-    return !Kitaplik::Sor(*soru, QStringLiteral("RİSK LİMİT UYARISI"), Kitaplik::mrDikkat1, Kitaplik::dgHayir);
+    return !Kitaplik::Sor(*soru, QStringLiteral("RİSK LİMİT UYARISI"), Kitaplik::mrDikkat1,
+                          Kitaplik::dgHayir);
 }
 
 bool TTeleMarketSiparis::SiparisKaydet(bool FarkliKayit, bool SonucGoster) {
@@ -1004,7 +1111,8 @@ bool TTeleMarketSiparis::SiparisKaydet(bool FarkliKayit, bool SonucGoster) {
         TelefonSiparisi::Kaydet(zincir, *Veritabani(), fSiparis, FarkliKayit, AyarAcik(26));
     } catch (const std::exception& e) {
         // Nothing of the save was kept: the screen keeps the order as typed.
-        Kitaplik::Bildir(QString::fromUtf8(e.what()), QStringLiteral("KAYIT YAPILAMADI !"), Kitaplik::mrProblem);
+        Kitaplik::Bildir(QString::fromUtf8(e.what()), QStringLiteral("KAYIT YAPILAMADI !"),
+                         Kitaplik::mrProblem);
         return false;
     }
     FrameKontrol1->IslemID = fSiparis.IslemID;
@@ -1038,7 +1146,9 @@ void TTeleMarketSiparis::OncekiSiparisleriGoster() {
     if (Veritabani())
         for (const TGecmisSiparis& g : OncekiSiparisler(*Veritabani(), aCariKodu->EditText().trimmed())) {
             const int r = grSiparisListesi->AppendRecord();
-            const auto yaz = [&](TcxGridColumn* c, const Variant& v) { grSiparisListesi->SetValue(r, c->Index(), v); };
+            const auto yaz = [&](TcxGridColumn* c, const Variant& v) {
+                grSiparisListesi->SetValue(r, c->Index(), v);
+            };
             yaz(fgSn, Variant(QString::number(r + 1) + u'.'));
             yaz(fgTarih, g.Tarih.isEmpty() ? Variant::null() : Variant(g.Tarih));
             yaz(fgMusteri, Variant(g.Unvani));
@@ -1063,9 +1173,10 @@ void TTeleMarketSiparis::OncekiSiparisleriGoster() {
 void TTeleMarketSiparis::GecmisSiparisiAc() {
     const int r = grSiparisListesi->FocusedRecordIndex();
     if (r < 0) return;
-    if (!Kitaplik::Sor(QStringLiteral("Çalıştığınız cari hesabın başka bir siparişine geçmek istiyorsunuz, ekrandaki "
-                                      "kaydedilmemiş bilgileriniz kaybolacaktır. Devam etmek istiyor musunuz ?"),
-                       QStringLiteral("UYARI"), Kitaplik::mrDikkat1, Kitaplik::dgHayir))
+    if (!Kitaplik::Sor(
+            QStringLiteral("Çalıştığınız cari hesabın başka bir siparişine geçmek istiyorsunuz, ekrandaki "
+                           "kaydedilmemiş bilgileriniz kaybolacaktır. Devam etmek istiyor musunuz ?"),
+            QStringLiteral("UYARI"), Kitaplik::mrDikkat1, Kitaplik::dgHayir))
         return;
     Ac(grSiparisListesi->Value(r, fgIslemID->Index()).toInt());
 }

@@ -23,8 +23,8 @@ struct THesapDurumu {
     double Fiyat, Tutar, IskTutar, AraToplam, OtvTutar, KdvTutar, Stopaj, GenelToplam;
 };
 
-TSiparisSatiri Satir(double Fiyat, double Miktar, std::array<double, 4> Isk = {}, double Kdv = 0, double Otv = 0,
-                     double Stopaj = 0) {
+TSiparisSatiri Satir(double Fiyat, double Miktar, std::array<double, 4> Isk = {}, double Kdv = 0,
+                     double Otv = 0, double Stopaj = 0) {
     TSiparisSatiri s;
     s.Fiyat = Fiyat;
     s.Miktar = Miktar;
@@ -53,9 +53,11 @@ TEST(TelefonSiparisiSatirHesabi, DegisenSutunaGoreSatir) {
     otvTutar.OtvTutar = P(25);
     const THesapDurumu durumlar[] = {
         {"iki iskonto zincirleme", Satir(100, 2, {10, 5}), sMiktar, false, 100, 200, 29, 171, 0, 0, 0, 171},
-        {"ötv kdv stopaj", Satir(100, 1, {}, 18, 20, 10), sFiyat, false, 100, 100, 0, 100, 20, 21.6, 10, 131.6},
+        {"ötv kdv stopaj", Satir(100, 1, {}, 18, 20, 10), sFiyat, false, 100, 100, 0, 100, 20, 21.6, 10,
+         131.6},
         {"genel toplamdan fiyat", genel, sGenelToplam, false, 100, 100, 0, 100, 0, 18, 0, 118},
-        {"genel toplamdan iskontolu fiyat", genelIsk, sGenelToplam, false, 100, 200, 20, 180, 0, 32.4, 0, 212.4},
+        {"genel toplamdan iskontolu fiyat", genelIsk, sGenelToplam, false, 100, 200, 20, 180, 0, 32.4, 0,
+         212.4},
         {"sıfır miktar bir olur", sifirMiktar, sFiyat, false, 50, 50, 0, 50, 0, 0, 0, 50},
         {"tutardan fiyat", tutar, sTutar, false, 25, 100, 0, 100, 0, 0, 0, 100},
         {"iskonto tutarından oran", iskTutar, sIskTutar, false, 100, 100, 20, 80, 0, 0, 0, 80},
@@ -176,7 +178,7 @@ TEST(TelefonSiparisiSatirHesabi, BirlestirmeVergileriToplar) {
 
 TEST(TelefonSiparisiSatirHesabi, TelefonNumarasi) {
     const std::pair<const char*, bool> durumlar[] = {
-        {"5321234567", true}, {"0212345678", true}, {"532123456", false}, {"53212345678", false},
+        {"5321234567", true},  {"0212345678", true},  {"532123456", false},  {"53212345678", false},
         {"532 123456", false}, {"+532123456", false}, {"53212345a7", false}, {"", false}};
     for (auto [metin, sonuc] : durumlar)
         EXPECT_EQ(TelefonNumarasiMi(QString::fromLatin1(metin)), sonuc) << metin;

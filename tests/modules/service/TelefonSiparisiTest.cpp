@@ -1,8 +1,8 @@
+#include "modules/service/TelefonSiparisi.h"
 #include "core/lib/KitaplikMuhasebeKodu.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
-#include "modules/service/TelefonSiparisi.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 
 #include <QDate>
@@ -28,8 +28,9 @@ class TelefonSiparisiTest : public TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
-        Calistir(Db(), {"DELETE FROM ISLEMLER", "DELETE FROM ISLEMLISTE", "DELETE FROM LOG", "DELETE FROM CARI",
-                        "DELETE FROM STOK", "DELETE FROM MUHFISI", "DELETE FROM MUHFISLISTE"});
+        Calistir(Db(),
+                 {"DELETE FROM ISLEMLER", "DELETE FROM ISLEMLISTE", "DELETE FROM LOG", "DELETE FROM CARI",
+                  "DELETE FROM STOK", "DELETE FROM MUHFISI", "DELETE FROM MUHFISLISTE"});
         fSayac = std::make_unique<SayacServisi::TSayacServisi>(&Db());
         fZincir = std::make_unique<OrtakIslemler::TBelgeZinciri>(Db(), *fSayac, &fYevmiye);
     }
@@ -79,10 +80,11 @@ TEST_F(TelefonSiparisiTest, YeniNumarayaSiparisVeTekrarKayit) {
     EXPECT_EQ(s.IslemID, id);
     const QString idMetni = QString::number(id);
     const auto sayilar = [&] {
-        return S(QStringLiteral("SELECT (SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_ID = %1), "
-                                "(SELECT COUNT(*) FROM ISLEMLER WHERE ISLEM_ID = %1 AND TABLO_KODU = 19), "
-                                "(SELECT COUNT(*) FROM ISLEMLER WHERE ISLEM_ID = %1 AND TABLO_KODU = 22), "
-                                "(SELECT COUNT(*) FROM CARI), (SELECT COUNT(*) FROM MUHFISLISTE) FROM RDB$DATABASE")
+        return S(QStringLiteral(
+                     "SELECT (SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_ID = %1), "
+                     "(SELECT COUNT(*) FROM ISLEMLER WHERE ISLEM_ID = %1 AND TABLO_KODU = 19), "
+                     "(SELECT COUNT(*) FROM ISLEMLER WHERE ISLEM_ID = %1 AND TABLO_KODU = 22), "
+                     "(SELECT COUNT(*) FROM CARI), (SELECT COUNT(*) FROM MUHFISLISTE) FROM RDB$DATABASE")
                      .arg(idMetni));
     };
     EXPECT_EQ(sayilar(), QStringList{QStringLiteral("1|1|3|1|0")});
@@ -97,10 +99,11 @@ TEST_F(TelefonSiparisiTest, YeniNumarayaSiparisVeTekrarKayit) {
               (QStringList{QStringLiteral("S1|1|100|118|H|12.03.2024"),
                            QStringLiteral("S2|2|202|238,36|H|12.03.2024"),
                            QStringLiteral("S1|3|306|361,08|H|12.03.2024")}));
-    EXPECT_EQ(S(QStringLiteral("SELECT KODU, CEP_TELEFONU1, HESAP_TIPI, PASIF, MUHASEBE_KODU, UNVANI FROM CARI")),
-              QStringList{QStringLiteral("5321234567|5321234567|0|F|") +
-                          Kitaplik::MuhasebeKoduOlustur(QStringLiteral("120"), {}, QStringLiteral("5321234567")) +
-                          QStringLiteral("|Ayşe Işık")});
+    EXPECT_EQ(
+        S(QStringLiteral("SELECT KODU, CEP_TELEFONU1, HESAP_TIPI, PASIF, MUHASEBE_KODU, UNVANI FROM CARI")),
+        QStringList{QStringLiteral("5321234567|5321234567|0|F|") +
+                    Kitaplik::MuhasebeKoduOlustur(QStringLiteral("120"), {}, QStringLiteral("5321234567")) +
+                    QStringLiteral("|Ayşe Işık")});
 
     s.Satirlar[1].Miktar = 5;
     SiparisSatirHesapla(s.Satirlar[1], sMiktar, false);
@@ -114,21 +117,24 @@ TEST_F(TelefonSiparisiTest, KayitliSiparisSonDurumunuVeDigerSutunlariKorur) {
     TSiparis s = Siparis(QStringLiteral("5321234567"), 1);
     const int id = Kaydet(*fZincir, Db(), s);
     // The order list moves the order on while the entry screen still shows state 1.
-    Calistir(Db(), {QStringLiteral("UPDATE ISLEMLISTE SET SIPARIS_SON_DURUM = 8, DURUM = 3, ENTEGRE_ID = 77")});
+    Calistir(Db(),
+             {QStringLiteral("UPDATE ISLEMLISTE SET SIPARIS_SON_DURUM = 8, DURUM = 3, ENTEGRE_ID = 77")});
     s.TakipNo = QStringLiteral("K-1");
     Kaydet(*fZincir, Db(), s);
-    EXPECT_EQ(S(QStringLiteral("SELECT SIPARIS_SON_DURUM, DURUM, ENTEGRE_ID, TAKIP_KODU FROM ISLEMLISTE WHERE "
-                               "ISLEM_ID = %1")
-                    .arg(id)),
-              QStringList{QStringLiteral("8|3|77|K-1")});
+    EXPECT_EQ(
+        S(QStringLiteral("SELECT SIPARIS_SON_DURUM, DURUM, ENTEGRE_ID, TAKIP_KODU FROM ISLEMLISTE WHERE "
+                         "ISLEM_ID = %1")
+              .arg(id)),
+        QStringList{QStringLiteral("8|3|77|K-1")});
     EXPECT_EQ(s.SonDurum, 8);
     EXPECT_EQ(Oku(Db(), id).SonDurum, 8);
 }
 
 TEST_F(TelefonSiparisiTest, MevcutCarideSadeceIletisimAlanlariDegisir) {
-    Calistir(Db(), {QStringLiteral("INSERT INTO CARI (KODU, UNVANI, ADRES1, PASIF, HESAP_TIPI, MUHASEBE_KODU, "
-                                   "CEP_TELEFONU1, VADE_GUN_SAYISI) VALUES ('C-001', 'Eski', 'Eski Adres', 'T', 1, "
-                                   "'320 01', '05551112233', 30)")});
+    Calistir(Db(),
+             {QStringLiteral("INSERT INTO CARI (KODU, UNVANI, ADRES1, PASIF, HESAP_TIPI, MUHASEBE_KODU, "
+                             "CEP_TELEFONU1, VADE_GUN_SAYISI) VALUES ('C-001', 'Eski', 'Eski Adres', 'T', 1, "
+                             "'320 01', '05551112233', 30)")});
     const TMusteriKaydi m = MusteriOku(Db(), QStringLiteral("C-001"));
     EXPECT_GT(m.ID, 0);
     EXPECT_EQ(m.VadeGunSayisi, 30);
@@ -145,8 +151,8 @@ TEST_F(TelefonSiparisiTest, MevcutCarideSadeceIletisimAlanlariDegisir) {
 TEST_F(TelefonSiparisiTest, FarkliKayitIlkSiparisiKorur) {
     TSiparis s = Siparis(QStringLiteral("5321234567"), 2);
     const int ilk = Kaydet(*fZincir, Db(), s);
-    const QString ilkBaslik =
-        D(QStringLiteral("SELECT ILK_OLUSTURMA || '|' || ILK_OLUSTURMA_KULNO || '|' || TUTAR FROM ISLEMLISTE"));
+    const QString ilkBaslik = D(
+        QStringLiteral("SELECT ILK_OLUSTURMA || '|' || ILK_OLUSTURMA_KULNO || '|' || TUTAR FROM ISLEMLISTE"));
     TSiparis kopya = Oku(Db(), ilk);
     kopya.Satirlar.pop_back();
     const int ikinci = Kaydet(*fZincir, Db(), kopya, true);
@@ -155,17 +161,20 @@ TEST_F(TelefonSiparisiTest, FarkliKayitIlkSiparisiKorur) {
         S(QStringLiteral("SELECT BELGE_NO, ILK_OLUSTURMA, ILK_OLUSTURMA_KULNO FROM ISLEMLISTE ORDER BY ID"));
     ASSERT_EQ(ikisi.size(), 2);
     EXPECT_EQ(ikisi[0], ikisi[1]);
-    EXPECT_EQ(D(QStringLiteral("SELECT ILK_OLUSTURMA || '|' || ILK_OLUSTURMA_KULNO || '|' || TUTAR FROM ISLEMLISTE "
-                               "WHERE ISLEM_ID = %1")
-                    .arg(ilk)),
-              ilkBaslik);
+    EXPECT_EQ(
+        D(QStringLiteral("SELECT ILK_OLUSTURMA || '|' || ILK_OLUSTURMA_KULNO || '|' || TUTAR FROM ISLEMLISTE "
+                         "WHERE ISLEM_ID = %1")
+              .arg(ilk)),
+        ilkBaslik);
     EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM ISLEMLER WHERE ISLEM_ID = %1").arg(ilk)), 3);
     EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM ISLEMLER WHERE ISLEM_ID = %1").arg(ikinci)), 2);
-    EXPECT_EQ(D(QStringLiteral("SELECT ISLEM_TIPI FROM LOG WHERE ISLEM_ID = %1").arg(ikinci)), QStringLiteral("0"));
+    EXPECT_EQ(D(QStringLiteral("SELECT ISLEM_TIPI FROM LOG WHERE ISLEM_ID = %1").arg(ikinci)),
+              QStringLiteral("0"));
 }
 
 TEST_F(TelefonSiparisiTest, OkumaDovizVeSatirlariGeriVerir) {
-    Calistir(Db(), {QStringLiteral("INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM) VALUES ('S1', 'Çay', 'KG')")});
+    Calistir(Db(),
+             {QStringLiteral("INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM) VALUES ('S1', 'Çay', 'KG')")});
     TSiparis s = Siparis(QStringLiteral("5321234567"), 2);
     s.OrjinalDoviz = 1;
     s.DovizCinsi = 2;
@@ -205,9 +214,10 @@ TEST_F(TelefonSiparisiTest, BirlestirmeKayittaCalisir) {
     TSiparis s = Siparis(QStringLiteral("5321234567"), 0);
     s.Satirlar = {Satir("S1", 10, 2), Satir("S2", 10, 1), Satir("S1", 10, 3)};
     Kaydet(*fZincir, Db(), s, false, true);
-    EXPECT_EQ(S(QStringLiteral("SELECT STOK_KOD, CIKAN_MIKTAR, GENEL_TOPLAM FROM ISLEMLER WHERE TABLO_KODU = 22 "
-                               "ORDER BY ID")),
-              (QStringList{QStringLiteral("S1|5|59"), QStringLiteral("S2|1|11,8")}));
+    EXPECT_EQ(
+        S(QStringLiteral("SELECT STOK_KOD, CIKAN_MIKTAR, GENEL_TOPLAM FROM ISLEMLER WHERE TABLO_KODU = 22 "
+                         "ORDER BY ID")),
+        (QStringList{QStringLiteral("S1|5|59"), QStringLiteral("S2|1|11,8")}));
     EXPECT_EQ(s.Satirlar.size(), 2u);
 }
 
@@ -215,9 +225,10 @@ TEST_F(TelefonSiparisiTest, SilmeSatirlariKaldirirCariKalir) {
     TSiparis s = Siparis(QStringLiteral("5321234567"));
     const int id = Kaydet(*fZincir, Db(), s);
     EXPECT_TRUE(Sil(*fZincir, Db(), id));
-    EXPECT_EQ(S(QStringLiteral("SELECT (SELECT COUNT(*) FROM ISLEMLISTE), (SELECT COUNT(*) FROM ISLEMLER), "
-                               "(SELECT COUNT(*) FROM CARI), (SELECT MAX(ISLEM_TIPI) FROM LOG) FROM RDB$DATABASE")),
-              QStringList{QStringLiteral("0|0|1|2")});
+    EXPECT_EQ(
+        S(QStringLiteral("SELECT (SELECT COUNT(*) FROM ISLEMLISTE), (SELECT COUNT(*) FROM ISLEMLER), "
+                         "(SELECT COUNT(*) FROM CARI), (SELECT MAX(ISLEM_TIPI) FROM LOG) FROM RDB$DATABASE")),
+        QStringList{QStringLiteral("0|0|1|2")});
     EXPECT_FALSE(Sil(*fZincir, Db(), id));
 }
 

@@ -23,11 +23,12 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 
 namespace {
 
-auto* const gOrtam = ::testing::AddGlobalTestEnvironment(new TKartOrtami(
-    {QStringLiteral("CARI"), QStringLiteral("STOK"), QStringLiteral("ISLEMLER"), QStringLiteral("ISLEMLISTE"),
-     QStringLiteral("LOG"), QStringLiteral("GNL_NUMARALAR"), QStringLiteral("SAYAC"), QStringLiteral("KAMBIYO"),
-     QStringLiteral("CARI_KAPATMA"), QStringLiteral("AJANDA"), QStringLiteral("MUHFISI"),
-     QStringLiteral("MUHFISLISTE"), QStringLiteral("HESAPPLANI"), QStringLiteral("GRUPLAR")}));
+auto* const gOrtam = ::testing::AddGlobalTestEnvironment(
+    new TKartOrtami({QStringLiteral("CARI"), QStringLiteral("STOK"), QStringLiteral("ISLEMLER"),
+                     QStringLiteral("ISLEMLISTE"), QStringLiteral("LOG"), QStringLiteral("GNL_NUMARALAR"),
+                     QStringLiteral("SAYAC"), QStringLiteral("KAMBIYO"), QStringLiteral("CARI_KAPATMA"),
+                     QStringLiteral("AJANDA"), QStringLiteral("MUHFISI"), QStringLiteral("MUHFISLISTE"),
+                     QStringLiteral("HESAPPLANI"), QStringLiteral("GRUPLAR")}));
 
 class TBosAyarlar : public ProgramAyarlari::TAyarKaynagi {
 public:
@@ -135,7 +136,8 @@ TEST_F(TelefonSiparisGirisi, YeniNumarayaSatirlarGirilipKaydedilir) {
     EXPECT_FALSE(e.aFaturaNo->text().isEmpty());
     const QString sayilar = QStringLiteral(
         "SELECT (SELECT COUNT(*) FROM ISLEMLISTE), (SELECT COUNT(*) FROM ISLEMLER WHERE TABLO_KODU = 19), "
-        "(SELECT COUNT(*) FROM ISLEMLER WHERE TABLO_KODU = 22), (SELECT COUNT(*) FROM CARI) FROM RDB$DATABASE");
+        "(SELECT COUNT(*) FROM ISLEMLER WHERE TABLO_KODU = 22), (SELECT COUNT(*) FROM CARI) FROM "
+        "RDB$DATABASE");
     EXPECT_EQ(Deger(sayilar), QStringLiteral("1|1|3|1"));
     EXPECT_EQ(Deger(QStringLiteral("SELECT TUTAR, ACIKLAMA FROM ISLEMLISTE")), QStringLiteral("376,5|"));
     EXPECT_EQ(Deger(QStringLiteral("SELECT KODU, CEP_TELEFONU1, UNVANI FROM CARI")),
@@ -179,11 +181,13 @@ TEST_F(TelefonSiparisGirisi, KayitRetleriHicbirSeyYazmaz) {
     Mesaj().Cevaplar = {Kitaplik::dgHayir};
     EXPECT_FALSE(e.SiparisKaydet(false, true));
     EXPECT_EQ(Mesaj().Mesajlar, QStringList{QStringLiteral("DİKKAT !|Bedelsiz Kayıt Yapıyorsunuz.")});
-    EXPECT_EQ(Say(QStringLiteral("ISLEMLISTE")) + Say(QStringLiteral("CARI")) + Say(QStringLiteral("LOG")), 0);
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLISTE")) + Say(QStringLiteral("CARI")) + Say(QStringLiteral("LOG")),
+              0);
     // Printing an unsaved order tells so and saves nothing.
     Mesaj().Mesajlar.clear();
     e.FrameKontrol1->Yazdir();
-    EXPECT_EQ(Mesaj().Mesajlar, QStringList{QStringLiteral("DİKKAT !!|Yazdırma işlemi için önce kayıt yapınız...")});
+    EXPECT_EQ(Mesaj().Mesajlar,
+              QStringList{QStringLiteral("DİKKAT !!|Yazdırma işlemi için önce kayıt yapınız...")});
     EXPECT_EQ(Say(QStringLiteral("LOG")), 0);
 }
 
@@ -195,7 +199,8 @@ TEST_F(TelefonSiparisGirisi, KayitliMusteriBandiDoldururEnterTarihe) {
     e.aCariKodu->LineEdit()->setFocus();
     Yaz(QStringLiteral("C-1"));
     Tus(Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget() == e.aTarih || e.aTarih->isAncestorOf(QApplication::focusWidget()), true);
+    EXPECT_EQ(QApplication::focusWidget() == e.aTarih || e.aTarih->isAncestorOf(QApplication::focusWidget()),
+              true);
     EXPECT_EQ(e.aUnvani->text(), QStringLiteral("Kaya Ltd"));
     EXPECT_EQ(e.aAciklama->text(), QStringLiteral("Alınan Sipariş - Kaya Ltd"));
     EXPECT_EQ(e.aVadeGunSayisi->text(), QStringLiteral("30"));
