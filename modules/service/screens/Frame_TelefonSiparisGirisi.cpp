@@ -18,6 +18,7 @@
 #include "platform/ui/Editors.h"
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/EkranYardimcilari.h"
+#include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxDateEdit.h"
@@ -424,8 +425,6 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
     aVadesi = new MurvaExpress::TvxDateEdit(this);
     aVadesi->setObjectName(QStringLiteral("aVadesi"));
     aAciklama = Metin(this, "aAciklama", 100);
-    aSevkiyatSekli = Metin(this, "aSevkiyatSekli", 30);
-    aOdemeSekli = Metin(this, "aOdemeSekli", 30);
     aKargoUcreti = new MurvaExpress::TvxCurrencyEdit(this);
     aKargoUcreti->setObjectName(QStringLiteral("aKargoUcreti"));
     aKargoUcreti->Properties()->DisplayFormat = kParaBicimi;
@@ -456,13 +455,35 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
     uf->addRow(QStringLiteral("Açıklama :"), aAciklama);
     auto* ozel = new QGroupBox(this);
     auto* of = new QFormLayout(ozel);
-    for (int i = 0; i < 4; ++i) {
-        aOzelKod[size_t(i)] = Metin(
-            this, i == 0 ? "aOzelKod" : QStringLiteral("aOzelKod%1").arg(i + 1).toLatin1().constData(), 30);
-        of->addRow(QStringLiteral("Özel Kod %1").arg(i + 1), aOzelKod[size_t(i)]);
-    }
-    of->addRow(QStringLiteral("Sevkiyat Şekli :"), aSevkiyatSekli);
-    of->addRow(QStringLiteral("Ödeme Şekli :"), aOdemeSekli);
+    // A group code field with its picker and the group's name beside it.
+    const auto grupAlani = [this, of](const QString& Baslik, const QString& Ad, TGrupTuru Tur,
+                                      TcxLabel*& Etiket) {
+        auto* e = new KodGirisi::TvxKodEdit(this);
+        e->setObjectName(Ad);
+        Etiket = new TcxLabel(this);
+        Etiket->setObjectName(Ad + QStringLiteral("Adi"));
+        auto* h = new QHBoxLayout;
+        h->addWidget(e);
+        h->addWidget(Etiket, 1);
+        of->addRow(Baslik, h);
+        TcxLabel* etiket = Etiket;
+        e->OnExit = [e, etiket, Tur](KodGirisi::TvxKodEdit*) {
+            KodGirisi::GrupKoduKontrolEt(e, etiket, Tur, Kitaplik::TGrupKaydi());
+        };
+        e->Properties()->OnButtonClick = [e, etiket, Tur](TcxCustomEdit*, int) {
+            KodGirisi::GrupKoduListedenSec(e, etiket, Tur, Kitaplik::TGrupKaydi());
+        };
+        return e;
+    };
+    constexpr TGrupTuru kOzelKodTurleri[] = {gtOzelKod, gtOzelKod2, gtOzelKod3, gtOzelKod4};
+    for (size_t i = 0; i < 4; ++i)
+        aOzelKod[i] = grupAlani(QStringLiteral("Özel Kod %1").arg(i + 1),
+                                i == 0 ? QStringLiteral("aOzelKod") : QStringLiteral("aOzelKod%1").arg(i + 1),
+                                kOzelKodTurleri[i], aOzelKodAdi[i]);
+    aSevkiyatSekli = grupAlani(QStringLiteral("Sevkiyat Şekli :"), QStringLiteral("aSevkiyatSekli"),
+                               gtSevkiyatSekli, aSevkiyatSekliAdi);
+    aOdemeSekli = grupAlani(QStringLiteral("Ödeme Şekli :"), QStringLiteral("aOdemeSekli"), gtOdemeSekli,
+                            aOdemeSekliAdi);
     of->addRow(QStringLiteral("Kargo Ücreti :"), aKargoUcreti);
     auto* doviz = new QGroupBox(this);
     auto* df = new QFormLayout(doviz);
@@ -683,12 +704,15 @@ void TTeleMarketSiparis::SatirlariGoster() {
 }
 
 void TTeleMarketSiparis::EkraniTemizle() {
-    for (QLineEdit* e :
-         {aUnvani, aAdiSoyadi, aAdres1, aAdres2, aAdresIlilce, aVergiDairesi, aVergiNumarasi, aIsTelefonu_TF,
-          aFaturaNo, aTakipNo, aAciklama, aVadeGunSayisi, aDovizKuru, aSevkiyatSekli, aOdemeSekli})
+    for (QLineEdit* e : {aUnvani, aAdiSoyadi, aAdres1, aAdres2, aAdresIlilce, aVergiDairesi, aVergiNumarasi,
+                         aIsTelefonu_TF, aFaturaNo, aTakipNo, aAciklama, aVadeGunSayisi, aDovizKuru})
         e->clear();
-    for (QLineEdit* e : aOzelKod)
-        e->clear();
+    for (KodGirisi::TvxKodEdit* e :
+         {aOzelKod[0], aOzelKod[1], aOzelKod[2], aOzelKod[3], aSevkiyatSekli, aOdemeSekli})
+        e->SetEditText(QString());
+    for (TcxLabel* l :
+         {aOzelKodAdi[0], aOzelKodAdi[1], aOzelKodAdi[2], aOzelKodAdi[3], aSevkiyatSekliAdi, aOdemeSekliAdi})
+        l->SetCaption(QString());
     for (QPlainTextEdit* e : aNotlar)
         e->clear();
     aCariKodu->SetEditValue(Variant(QString()));
@@ -757,13 +781,14 @@ void TTeleMarketSiparis::Ac(int Id) {
     aNotlar[1]->setPlainText(s.Not2);
     aNotlar[2]->setPlainText(s.Not3);
     for (size_t i = 0; i < 4; ++i)
-        aOzelKod[i]->setText(s.OzelKod[i]);
+        aOzelKod[i]->SetEditText(s.OzelKod[i]);
     aOrjinalDoviz->setCurrentIndex(std::clamp(s.OrjinalDoviz, 0, 1));
     aDovizCinsi->setCurrentIndex(std::clamp(s.DovizCinsi, 0, 19));
     const int durum = aSonDurum->findData(s.SonDurum);
     aSonDurum->setCurrentIndex(durum < 0 ? 0 : durum);
-    aSevkiyatSekli->setText(s.SevkiyatSekli);
-    aOdemeSekli->setText(s.OdemeSekli);
+    // Codes only: the names fill when the fields are left.
+    aSevkiyatSekli->SetEditText(s.SevkiyatSekli);
+    aOdemeSekli->SetEditText(s.OdemeSekli);
     aDovizKuru->setText(SayiMetni(s.Kur));
     aKargoUcreti->SetValue(s.KargoUcreti);
     aVadeGunSayisi->setText(!s.Vade.isEmpty() && !s.Tarih.isEmpty() ? SayiMetni(s.Vade.value - s.Tarih.value)
@@ -1017,9 +1042,9 @@ void TTeleMarketSiparis::EkrandanAl() {
     s.Tarih = aTarih->Date();
     s.Vade = aVadesi->Date();
     for (size_t i = 0; i < 4; ++i)
-        s.OzelKod[i] = aOzelKod[i]->text().trimmed();
-    s.SevkiyatSekli = aSevkiyatSekli->text().trimmed();
-    s.OdemeSekli = aOdemeSekli->text().trimmed();
+        s.OzelKod[i] = aOzelKod[i]->EditText().trimmed();
+    s.SevkiyatSekli = aSevkiyatSekli->EditText().trimmed();
+    s.OdemeSekli = aOdemeSekli->EditText().trimmed();
     s.KargoUcreti = aKargoUcreti->Value();
     s.OrjinalDoviz = aOrjinalDoviz->currentIndex();
     s.DovizCinsi = aDovizCinsi->currentIndex();

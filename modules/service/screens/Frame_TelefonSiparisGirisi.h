@@ -17,6 +17,10 @@ class QPlainTextEdit;
 class QTabWidget;
 class TcxButtonEdit;
 class TcxCurrencyEdit;
+class TcxLabel;
+namespace KodGirisi {
+class TvxKodEdit;
+}
 namespace MurvaExpress {
 class TvxDateEdit;
 }
@@ -65,8 +69,11 @@ public:
               *aIsTelefonu_TF = nullptr;
     QLineEdit *aFaturaNo = nullptr, *aTakipNo = nullptr, *aAciklama = nullptr, *aVadeGunSayisi = nullptr,
               *aDovizKuru = nullptr;
-    std::array<QLineEdit*, 4> aOzelKod{};
-    QLineEdit *aSevkiyatSekli = nullptr, *aOdemeSekli = nullptr;
+    // The group codes of the order (four special codes, shipment kind, payment method) with their names.
+    std::array<KodGirisi::TvxKodEdit*, 4> aOzelKod{};
+    KodGirisi::TvxKodEdit *aSevkiyatSekli = nullptr, *aOdemeSekli = nullptr;
+    std::array<TcxLabel*, 4> aOzelKodAdi{};
+    TcxLabel *aSevkiyatSekliAdi = nullptr, *aOdemeSekliAdi = nullptr;
     MurvaExpress::TvxDateEdit *aTarih = nullptr, *aVadesi = nullptr;
     TcxCurrencyEdit* aKargoUcreti = nullptr;
     QComboBox *aOrjinalDoviz = nullptr, *aDovizCinsi = nullptr, *aSonDurum = nullptr;

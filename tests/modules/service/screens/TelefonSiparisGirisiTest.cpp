@@ -7,6 +7,7 @@
 #include "platform/firebird/Transaction.h"
 #include "platform/ui/Editors.h"
 #include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QComboBox>
@@ -130,6 +131,13 @@ TEST_F(TelefonSiparisGirisi, YeniNumarayaSatirlarGirilipKaydedilir) {
     HucreYaz(2, "grGenelToplam", Variant(Currency(110)));
     EXPECT_NEAR(hucre(2, "grBirimFiyat").toDouble(), 100, 1e-9);
 
+    // A shipment kind shows its group's name when the field is left.
+    Calistir(QStringLiteral("DELETE FROM GRUPLAR"));
+    Calistir(QStringLiteral(
+        "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (49, 'KRG', 'Kargo ile')"));
+    e.aSevkiyatSekli->SetEditText(QStringLiteral("KRG"));
+    e.aSevkiyatSekli->OnExit(e.aSevkiyatSekli);
+    EXPECT_EQ(e.aSevkiyatSekliAdi->Caption(), QStringLiteral("Kargo ile"));
     ASSERT_TRUE(e.SiparisKaydet(false, true)) << Mesaj().Mesajlar.join(u'\n').toStdString();
     const int id = e.IslemID();
     ASSERT_GT(id, 0);
@@ -139,7 +147,8 @@ TEST_F(TelefonSiparisGirisi, YeniNumarayaSatirlarGirilipKaydedilir) {
         "(SELECT COUNT(*) FROM ISLEMLER WHERE TABLO_KODU = 22), (SELECT COUNT(*) FROM CARI) FROM "
         "RDB$DATABASE");
     EXPECT_EQ(Deger(sayilar), QStringLiteral("1|1|3|1"));
-    EXPECT_EQ(Deger(QStringLiteral("SELECT TUTAR, ACIKLAMA FROM ISLEMLISTE")), QStringLiteral("376,5|"));
+    EXPECT_EQ(Deger(QStringLiteral("SELECT TUTAR, ACIKLAMA, SEVKIYAT_TURU FROM ISLEMLISTE")),
+              QStringLiteral("376,5||KRG"));
     EXPECT_EQ(Deger(QStringLiteral("SELECT KODU, CEP_TELEFONU1, UNVANI FROM CARI")),
               QStringLiteral("5321234567|5321234567|Ayşe Işık"));
     // Saved again from the screen: the same id and the same rows.
