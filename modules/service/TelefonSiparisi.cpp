@@ -264,6 +264,25 @@ std::optional<TStokBilgisi> StokOku(fb::Database& Db, const QString& Kodu) {
     return s;
 }
 
+namespace {
+bool AdVarMi(fb::Database& Db, const QString& Sql, const QString& Adi) {
+    if (Adi.trimmed().isEmpty()) return false;
+    TOkuma o(Db);
+    o.Q.SetSQL(Sql);
+    o.Q.ParamByName(QStringLiteral("AD"))->SetAsString(Adi);
+    o.Q.ExecQuery();
+    return !o.Q.Eof();
+}
+} // namespace
+
+bool VergiDairesiVarMi(fb::Database& Db, const QString& Adi) {
+    return AdVarMi(Db, QStringLiteral("SELECT FIRST 1 ID FROM VERGI_DAIRELERI WHERE VD_ADI = :AD"), Adi);
+}
+
+bool IlIlceVarMi(fb::Database& Db, const QString& Adi) {
+    return AdVarMi(Db, QStringLiteral("SELECT FIRST 1 ID FROM ILILCE WHERE ILILCE = :AD"), Adi);
+}
+
 const std::vector<TSiparisDurumu>& SiparisDurumlari() {
     static const std::vector<TSiparisDurumu> d = {
         {1, u"Onay Bekliyor"}, {2, u"Onaylandı"},       {7, u"Paketlemede"},

@@ -47,6 +47,11 @@ TMusteriKaydi MusteriOku(fb::Database& Db, const QString& Kodu);
 // The stock card with exactly that code, as a line takes it.
 std::optional<TelefonSiparisiSatirlari::TStokBilgisi> StokOku(fb::Database& Db, const QString& Kodu);
 
+// Whether a tax office (VERGI_DAIRELERI.VD_ADI) or a province-district (ILILCE.ILILCE) of exactly that
+// name is defined.
+bool VergiDairesiVarMi(fb::Database& Db, const QString& Adi);
+bool IlIlceVarMi(fb::Database& Db, const QString& Adi);
+
 // The order states (SIPARIS_SON_DURUM) in the order the entry screen lists them.
 struct TSiparisDurumu {
     int Deger;

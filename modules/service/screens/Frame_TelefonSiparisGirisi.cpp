@@ -8,6 +8,8 @@
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/accounts/screens/Form_CariHesapListeHizli.h"
+#include "modules/accounts/screens/Form_VergiDairesi.h"
+#include "modules/accounts/screens/Form_ililce.h"
 #include "modules/common/Numaralama.h"
 #include "modules/common/Ortak.h"
 #include "modules/documents/BelgeZinciri.h"
@@ -580,6 +582,21 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
     connect(aCariKodu->LineEdit(), &QLineEdit::editingFinished, this, [this] { aCariKoduExit(); });
     aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) { MusteriSec(); };
     aCariKodu->LineEdit()->installEventFilter(this);
+    // A tax office or province-district that is no defined name opens its picker; cancelled, the text stays.
+    connect(aVergiDairesi, &QLineEdit::editingFinished, this, [this] {
+        const QString ad = aVergiDairesi->text().trimmed();
+        if (ad.isEmpty() || !Veritabani() || VergiDairesiVarMi(*Veritabani(), ad)) return;
+        MurvaExpress::GuvenliOdaklan(aVergiDairesi);
+        TGenel_VergiDairesi_Sanal* l = Genel_VergiDairesi_SanalOrnegi();
+        if (l->Execute(ad)) aVergiDairesi->setText(l->VergiDairesiAdi);
+    });
+    connect(aAdresIlilce, &QLineEdit::editingFinished, this, [this] {
+        const QString ad = aAdresIlilce->text().trimmed();
+        if (ad.isEmpty() || !Veritabani() || IlIlceVarMi(*Veritabani(), ad)) return;
+        MurvaExpress::GuvenliOdaklan(aAdresIlilce);
+        TGenel_ililce_Sanal* l = Genel_ililce_SanalOrnegi();
+        if (l->Execute(ad)) aAdresIlilce->setText(l->ililceaktar);
+    });
     connect(aTarih, &TcxCustomEdit::editValueChanged, this, [this] { VadeHesapla(); });
     connect(aVadeGunSayisi, &QLineEdit::editingFinished, this, [this] {
         if (aVadeGunSayisi->isModified()) VadeHesapla();
@@ -650,8 +667,8 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
 
 TTeleMarketSiparis::~TTeleMarketSiparis() {
     // The fields lose the focus while the screen goes: their handlers must not run on it then.
-    for (QObject* o :
-         std::initializer_list<QObject*>{aCariKodu->LineEdit(), aVadeGunSayisi, aTarih, aVadesi, Sekmeler})
+    for (QObject* o : std::initializer_list<QObject*>{aCariKodu->LineEdit(), aVadeGunSayisi, aTarih, aVadesi,
+                                                      Sekmeler, aVergiDairesi, aAdresIlilce})
         o->disconnect(this);
     aCariKodu->LineEdit()->removeEventFilter(this);
 }

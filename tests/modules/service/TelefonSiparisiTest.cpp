@@ -261,6 +261,17 @@ TEST_F(TelefonSiparisiTest, OncekiSiparislerYenidenEskiye) {
     EXPECT_TRUE(OncekiSiparisler(Db(), QStringLiteral("5320000000")).empty());
 }
 
+TEST_F(TelefonSiparisiTest, VergiDairesiVeIlIlceAdlari) {
+    Calistir(Db(), {"DELETE FROM VERGI_DAIRELERI", "DELETE FROM ILILCE",
+                    "INSERT INTO VERGI_DAIRELERI (KODU, IL, VD_ADI) VALUES ('034', 'İSTANBUL', 'KADIKÖY')",
+                    "INSERT INTO ILILCE (ILILCE) VALUES ('KADIKÖY / İSTANBUL')"});
+    EXPECT_TRUE(VergiDairesiVarMi(Db(), QStringLiteral("KADIKÖY")));
+    EXPECT_FALSE(VergiDairesiVarMi(Db(), QStringLiteral("KADIKÖY' OR '1'='1")));
+    EXPECT_FALSE(VergiDairesiVarMi(Db(), QString()));
+    EXPECT_TRUE(IlIlceVarMi(Db(), QStringLiteral("KADIKÖY / İSTANBUL")));
+    EXPECT_FALSE(IlIlceVarMi(Db(), QStringLiteral("KADIKÖY")));
+}
+
 TEST(TelefonSiparisiKontrol, RiskLimiti) {
     TMusteriKaydi c;
     c.ID = 5;

@@ -24,12 +24,12 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 
 namespace {
 
-auto* const gOrtam = ::testing::AddGlobalTestEnvironment(
-    new TKartOrtami({QStringLiteral("CARI"), QStringLiteral("STOK"), QStringLiteral("ISLEMLER"),
-                     QStringLiteral("ISLEMLISTE"), QStringLiteral("LOG"), QStringLiteral("GNL_NUMARALAR"),
-                     QStringLiteral("SAYAC"), QStringLiteral("KAMBIYO"), QStringLiteral("CARI_KAPATMA"),
-                     QStringLiteral("AJANDA"), QStringLiteral("MUHFISI"), QStringLiteral("MUHFISLISTE"),
-                     QStringLiteral("HESAPPLANI"), QStringLiteral("GRUPLAR")}));
+auto* const gOrtam = ::testing::AddGlobalTestEnvironment(new TKartOrtami(
+    {QStringLiteral("CARI"), QStringLiteral("STOK"), QStringLiteral("ISLEMLER"), QStringLiteral("ISLEMLISTE"),
+     QStringLiteral("LOG"), QStringLiteral("GNL_NUMARALAR"), QStringLiteral("SAYAC"),
+     QStringLiteral("KAMBIYO"), QStringLiteral("CARI_KAPATMA"), QStringLiteral("AJANDA"),
+     QStringLiteral("MUHFISI"), QStringLiteral("MUHFISLISTE"), QStringLiteral("HESAPPLANI"),
+     QStringLiteral("GRUPLAR"), QStringLiteral("VERGI_DAIRELERI"), QStringLiteral("ILILCE")}));
 
 class TBosAyarlar : public ProgramAyarlari::TAyarKaynagi {
 public:
@@ -58,8 +58,11 @@ QString Deger(const QString& Sql) {
 class TelefonSiparisGirisi : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* t : {"CARI", "STOK", "ISLEMLER", "ISLEMLISTE", "LOG", "GNL_NUMARALAR"})
+        for (const char* t : {"CARI", "STOK", "ISLEMLER", "ISLEMLISTE", "LOG", "GNL_NUMARALAR", "ILILCE"})
             Calistir(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+        // The districts the band is given are defined: leaving their field opens no picker.
+        Calistir(QStringLiteral("INSERT INTO ILILCE (ILILCE) VALUES ('KADIKÖY / İSTANBUL')"));
+        Calistir(QStringLiteral("INSERT INTO ILILCE (ILILCE) VALUES ('İlçe')"));
         Calistir(QStringLiteral("INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, SATISKDVORAN, KDV_DAHIL, "
                                 "TL_PAR_SATIS_FIYATI) VALUES ('İP1', 'İPEK ÇAY', 'KG', 18, 'T', 118)"));
         Calistir(QStringLiteral("INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, SATISKDVORAN, KDV_DAHIL, "
@@ -222,6 +225,12 @@ TEST_F(TelefonSiparisGirisi, KayitliMusteriBandiDoldururEnterTarihe) {
     e.aCariKodu->LineEdit()->setFocus();
     Tus(Qt::Key_Tab);
     EXPECT_EQ(e.aAciklama->text(), QStringLiteral("kapıda ödeme"));
+
+    // A defined province-district is kept as typed when its field is left.
+    Calistir(QStringLiteral("INSERT INTO ILILCE (ILILCE) VALUES ('ÇANKAYA / ANKARA')"));
+    e.aAdresIlilce->setFocus();
+    Tus(Qt::Key_Tab);
+    EXPECT_EQ(e.aAdresIlilce->text(), QStringLiteral("ÇANKAYA / ANKARA"));
 
     // After an unknown telephone number Enter leaves the focus in the field.
     e.Yeni();
