@@ -73,7 +73,6 @@ const TRibbonKomutTanimi kKomutlar[] = {
     {"ActBanka_AcilisFisi", u"Banka Aç&ılış Bakiyeleri", u"", u"Banka", "TBanka_AcilisFisi", "3504", ktEkran},
     {"actBanka_ExcelAktar", u"Excelden Banka Ekstresi Aktar", u"", u"Banka", "TBanka_ExcelAktar", "3506", ktEkran},
     {"ActPerakende_YazarKasaSifirla", u"Yazar Kasa Satışlarını &Sıfırla", u"", u"Perakende", "TYazarKasa_Sifirlama_Sanal", "10004", ktModal},
-    {"ActTeleMarketSiparis", u"&Sipariş Girişi", u"", u"Tele Market", "TTeleMarketSiparis", "11501", ktEkran},
     {"ActGenel_FirmaBilgileri", u"&Firma Bilgileri", u"", u"Yönetim", "TYonetim_Firma_Bilgileri", "61", ktOzel},
     {"ActYonetim_ExcelVeriAktarma", u"E&xcel'den Veri Aktarma", u"", u"Yönetim", "TExcelVeriAktarma", "1018", ktEkran},
     {"ActLog_Listesi", u"Kayıt &Geçmişi (Log)", u"", u"Yönetim", "TLogListesi", "1019", ktEkran},

@@ -68,7 +68,6 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdPerakende, 10002, "TYazarKasa_Gonder", u"Yazar Kasa Gonder", "", Bos},
     {ytEkran, mdPerakende, 10003, "TYazarKasa_Al", u"Yazar Kasa Al", "", Bos},
     {ytEkran, mdPerakende, 10004, "TYazarKasa_Sifirla", u"Yazar Kasa Sifirla", "", Bos},
-    {ytEkran, mdTeleMarket, 11501, "TTeleMarketSiparis", u"Tele Market Siparis", "", Bos},
     {ytEkran, mdTeleMarket, 11511, "TTeleMarketKargoGonderim", u"Tele Market Kargo Gonderim", "", Bos},
     {ytEkran, mdTeleMarket, 11512, "TTeleMarketDepoCikis", u"Tele Market Depo Cikis", "", Bos},
     {ytEkran, mdTeleMarket, 11513, "TTeleMarketGorusmeNotlari", u"Tele Market Gorusme Notlari", "", Bos},

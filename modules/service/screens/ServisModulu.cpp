@@ -5,6 +5,7 @@
 #include "modules/service/screens/Frame_TeknikServisCagri.h"
 #include "modules/service/screens/Frame_TeknikServisKabul.h"
 #include "modules/service/screens/Frame_TeknikServisListeleri.h"
+#include "modules/service/screens/Frame_TelefonSiparisGirisi.h"
 #include "modules/service/screens/MusteriNotlariEkrani.h"
 #include "modules/service/screens/SiparisRaporlariEkranlari.h"
 #include "modules/service/screens/TelefonSiparisListesiEkrani.h"
@@ -21,6 +22,7 @@ using namespace YetkiKontrol;
 // clang-format off
 constexpr TRibbonKomutTanimi kKomutlar[] = {
     {"actGenel_Ajanda", u"Ajanda", u"", u"Genel", "TAjanda", "1022", ktEkran},
+    {"ActTeleMarketSiparis", u"&Sipariş Girişi", u"", u"Tele Market", "TTeleMarketSiparis", "11501", ktEkran},
     {"ActTeleMarketGorusmeler", u"Müşteri Görüşme &Notlarları", u"", u"Tele Market", "TTeleMarketGorusmeNotlari", "11513", ktEkran},
     {"ActTeleMarketSiparisListesi", u"Siparişler &Listesi", u"", u"Tele Market", "TTeleMarketSiparisListesi", "11514", ktEkran},
     {"ActTeleMarketKargoGonderim", u"&Kargo Gönderim Raporu", u"", u"Tele Market", "TTeleMarketKargoGonderim", "11511", ktEkran},
@@ -30,6 +32,7 @@ constexpr TRibbonKomutTanimi kKomutlar[] = {
 
 // The order list's "İptal Et" asks this right as its siblings ask theirs: granted by default.
 constexpr TYetkiTanimi kYetkiler[] = {
+    {ytEkran, mdTeleMarket, 11501, "TTeleMarketSiparis", u"Tele Market Siparis", "", Bos},
     {ytIsaret, mdTeleMarket, 11506, "TIptalYetkisi", u"İptal Yetkisi", "", Evet},
 };
 
@@ -90,7 +93,8 @@ void TeknikServisModulunuKaydet() {
 void ServisModulunuKaydet() {
     ModulKaydi::KomutlariEkle(kKomutlar);
     ModulKaydi::YetkileriEkle(kYetkiler);
-    // The telephone orders' list, call notes and dispatch reports.
+    // The telephone order entry, its list, call notes and dispatch reports.
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TTeleMarketSiparis>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TTeleMarketSiparisListesi>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TTeleMarketGorusmeNotlari>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TTeleMarketKargoGonderim>());
