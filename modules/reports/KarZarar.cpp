@@ -1,9 +1,9 @@
 #include "modules/reports/KarZarar.h"
 
 #include "modules/common/Bakiyeler.h"
+#include "platform/types/FormatSettings.h"
 
 #include <QDate>
-#include <QLocale>
 #include <QStringList>
 #include <cmath>
 
@@ -52,7 +52,7 @@ const std::vector<std::pair<const char*, Alan>>& Alanlar() {
 // clang-format on
 
 QString KisaTarih(TDateTime t) {
-    return t.isEmpty() ? QString() : QLocale().toString(t.toQDate(), QLocale::ShortFormat);
+    return t.isEmpty() ? QString() : SysUtils::DateToStr(t);
 }
 
 } // namespace

@@ -269,6 +269,7 @@ void TFinans_Kar_Zarar_Durumu::Hazirla() {
     fVeri->Rapor.Preview = frxPreview1;
     RaporuHazirla(fVeri->Rapor);
     frxPreview1->setZoomMode(report::PreviewWidget::ZoomMode::PageWidth);
+    fVeri->Rapor.PrepareReport(true);
     fVeri->Rapor.ShowReport();
 }
 

@@ -6,6 +6,7 @@
 #include "modules/reports/screens/KasaRaporAlani.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxDateEdit.h"
 #include "ui/framework/VxTarihAraligi.h"
 

@@ -33,10 +33,6 @@ const QStringList kDevirAlanlari = {"OncekiDonemDevir", "RaporTarihAraligi", "Ka
 const QStringList kHareketAlanlari = {"TARIH", "ISLEM_KODU", "ACIKLAMA", "BORC", "ALACAK", "ISLEM_ID", "ISLEM_TURU"};
 constexpr const char* kPara = ",0.00;-,0.00";
 
-QString Tarih(const TcxDateEdit* e) {
-    return e->Date().isEmpty() ? QString() : e->Date().toQDate().toString(QStringLiteral("dd/MM/yyyy"));
-}
-
 report::TextView* Metin(report::Band* Bant, const QString& Ad, const QString& Yazi, double Sol, double Genislik,
                         bool Sayi = false) {
     auto* t = Bant->add<report::TextView>(Ad);

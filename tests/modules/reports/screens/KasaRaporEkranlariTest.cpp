@@ -103,10 +103,10 @@ TEST_F(KasaRaporEkranlari, DailyBalancesStartFromTheGrossCarryForwardAndFollowAS
     EXPECT_TRUE(g->Value(2, e.grKasaBakiyeListesiBorcBakiye->Index()).isNullOrEmpty()); // exactly 0
     EXPECT_EQ(deger(g->RowRecordIndex(3), e.grKasaBakiyeListesiBorcBakiye), Currency(100));
     EXPECT_EQ(g->DisplayText(3, e.grKasaBakiyeListesiColumn1->Index()), QStringLiteral("1."));
+    Bak(&e, "gunluk_kasa_bakiyeleri");
     // A changed box empties the list.
     e.Kasa->KodYaz(QStringLiteral("K2"));
     EXPECT_EQ(g->RecordCount(), 0);
-    Bak(&e, "gunluk_kasa_bakiyeleri");
 }
 
 TEST_F(KasaRaporEkranlari, DailyBalancesWithoutABoxAskForOneUnlessTheBoxIsClosed) {
@@ -116,8 +116,17 @@ TEST_F(KasaRaporEkranlari, DailyBalancesWithoutABoxAskForOneUnlessTheBoxIsClosed
     e.FrameKontrol1->Hazirla();
     EXPECT_EQ(e.Grid()->RecordCount(), 0);
     EXPECT_EQ(Mesaj().Mesajlar.last(), QStringLiteral("Uyarı|Lütfen kasa hesabını seçiniz"));
-    Mesaj().Cevaplar.push_back(Kitaplik::dgTanimsiz);
+    // The box closed without an answer.
+    struct TKapatilan final : Kitaplik::TEkranArayuzu {
+        Kitaplik::TMesajDugmesi MesajPenceresi(const Variant&, const QString&, Kitaplik::TMesajResmi,
+                                               const Kitaplik::TMesajDugmeleri&, Kitaplik::TMesajDugmesi,
+                                               const QStringList*) override {
+            return Kitaplik::dgTanimsiz;
+        }
+    } kapatilan;
+    Kitaplik::EkranArayuzunuAyarla(&kapatilan);
     e.FrameKontrol1->Hazirla();
+    Kitaplik::EkranArayuzunuAyarla(&Mesaj());
     // Every box, one row per day and box, no carried-forward row without a start.
     ASSERT_EQ(e.Grid()->RecordCount(), 6);
     EXPECT_EQ(e.Grid()->Value(5, e.grKasaBakiyeListesiKasaKodu->Index()).toString(), QStringLiteral("K2"));
