@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDate>
 #include <QFormLayout>
+#include <QHash>
 #include <QLocale>
 
 using namespace CariRaporEkranlari;
@@ -81,6 +82,15 @@ TKasa_Gunluk_Bakiyeler::TKasa_Gunluk_Bakiyeler(QWidget* Parent)
         Metin = QLocale(QLocale::Turkish, QLocale::Turkey)
                     .toString(v.toDateTime().toQDate(), QStringLiteral("dd/MM/yyyy dddd"));
     };
+    // "Kasa" lists the box's name.
+    grKasaBakiyeListesiKasaKodu->OnGetDisplayText =
+        [this](TcxGridColumn*, int Kayit, QString& Metin) {
+            const QString kod = Grid()->Value(Kayit, grKasaBakiyeListesiKasaKodu->Index()).toString();
+            if (kod.isEmpty()) return;
+            auto i = fKasaAdlari.constFind(kod);
+            if (i == fKasaAdlari.constEnd()) i = fKasaAdlari.insert(kod, Kitaplik::KasaAdiOku(kod));
+            Metin = *i;
+        };
     // Every arrangement (sort, filter, grouping) writes the balances again in the shown order.
     Grid()->OnArranged = [this](TcxGridTableView*) { YuruyenBakiyeleriHesapla(); };
     Kasa->OnDegisti = [this] { Temizle(); };
@@ -133,6 +143,7 @@ void TKasa_Gunluk_Bakiyeler::GunlukBakiyeleriHazirla() {
         ekran.KumSaati(false, QString(), false);
         throw;
     }
+    fKasaAdlari.clear(); // the names as they stand now
     Grid()->BeginUpdate();
     Temizle();
     for (const GunlukKasaBakiyeleri::TSatir& s : satirlar) {

@@ -5,6 +5,8 @@
 // its day.
 #include "modules/accounts/screens/CariRaporCercevesi.h"
 
+#include <QHash>
+
 namespace MurvaExpress {
 class TvxTarihAraligi;
 }
@@ -29,4 +31,7 @@ public:
         *grKasaBakiyeListesiBorc, *grKasaBakiyeListesiAlacak, *grKasaBakiyeListesiBorcBakiye,
         *grKasaBakiyeListesiAlacakBakiye, *grKasaBakiyeListesiBorcDoviz, *grKasaBakiyeListesiAlacakDoviz,
         *grKasaBakiyeListesiBorcBakiyeDoviz, *grKasaBakiyeListesiAlacakBakiyeDoviz, *grKasaBakiyeListesiKoyu;
+
+private:
+    QHash<QString, QString> fKasaAdlari; // the "Kasa" column's names, read again by every preparation
 };

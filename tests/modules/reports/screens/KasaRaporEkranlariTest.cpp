@@ -130,6 +130,7 @@ TEST_F(KasaRaporEkranlari, DailyBalancesWithoutABoxAskForOneUnlessTheBoxIsClosed
     // Every box, one row per day and box, no carried-forward row without a start.
     ASSERT_EQ(e.Grid()->RecordCount(), 6);
     EXPECT_EQ(e.Grid()->Value(5, e.grKasaBakiyeListesiKasaKodu->Index()).toString(), QStringLiteral("K2"));
+    EXPECT_EQ(e.Grid()->DisplayText(5, e.grKasaBakiyeListesiKasaKodu->Index()), QStringLiteral("Şube Kasası"));
 }
 
 TEST_F(KasaRaporEkranlari, TheCashBookBalancesBothSidesAndStepsADay) {
@@ -227,6 +228,21 @@ TEST_F(KasaRaporEkranlari, TheProfitAndLossScreenChecksItsRangeAndShowsTheStatem
     EXPECT_EQ(e.aGunlukKarZarar->Value(), *Currency::tryParse(QStringLiteral("2.1429")));
     EXPECT_EQ(e.aAylikKarzarar->Value(), *Currency::tryParse(QStringLiteral("64.2857")));
     EXPECT_EQ(e.frxPreview1->pageCount(), 1);
+    // The print: both sides' grand totals, the empty loss counting as nothing.
+    FrxCxReport::TfrxcxReport rapor;
+    e.RaporuHazirla(rapor);
+    rapor.PrintOptions.outputFileName = QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("kar-zarar.pdf"));
+    ASSERT_TRUE(rapor.Print()) << rapor.LastError.toStdString();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), rapor.PrintOptions.outputFileName, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString metin = QString::fromUtf8(p.readAllStandardOutput());
+    QFile::remove(rapor.PrintOptions.outputFileName);
+    EXPECT_TRUE(metin.contains(QStringLiteral("ÇAĞLAR TİCARET LTD"))) << metin.toStdString();
+    EXPECT_TRUE(metin.contains(QStringLiteral("Dönem: 01.02.2026-28.02.2026"))) << metin.toStdString();
+    const QStringList genel = metin.split(u'\n').filter(QStringLiteral("Genel Toplam"));
+    ASSERT_EQ(genel.size(), 1) << metin.toStdString();
+    EXPECT_EQ(genel[0].count(QStringLiteral("100,00")), 2) << genel[0].toStdString();
     // A single day: the daily figure is the whole result.
     e.aTarihAraligi->SetBaslangic(G(2026, 2, 6));
     e.aTarihAraligi->SetBitis(G(2026, 2, 6));
