@@ -20,9 +20,9 @@ Currency Para(fb::Statement& q, int i) {
 std::vector<TSatir> Hazirla(fb::Database& Db, const QString& KasaKodu, TDateTime Tarih1, TDateTime Tarih2) {
     std::vector<TSatir> r;
     if (!Tarih1.isEmpty()) {
-        KasaSorgusu::TKasaSorgusu s(QStringLiteral(
-            "SELECT KASA_KOD, SUM(BORC) AS B, SUM(ALACAK) AS A, SUM(DOVIZLI_BORC) AS BD, "
-            "SUM(DOVIZLI_ALACAK) AS AD FROM ISLEMLER"));
+        KasaSorgusu::TKasaSorgusu s(
+            QStringLiteral("SELECT KASA_KOD, SUM(BORC) AS B, SUM(ALACAK) AS A, SUM(DOVIZLI_BORC) AS BD, "
+                           "SUM(DOVIZLI_ALACAK) AS AD FROM ISLEMLER"));
         s.Kasa(KasaKodu);
         s.Kosul(QStringLiteral("TARIH < :pTarih1"));
         s.Param(QStringLiteral("pTarih1"), Tarih1);

@@ -1,6 +1,9 @@
 #include "modules/reports/KarZarar.h"
 
-#include "modules/common/Bakiyeler.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
 #include "platform/types/FormatSettings.h"
 
 #include <QDate>
@@ -150,6 +153,47 @@ THesapOzeti Doldur(const std::array<TStokToplami, StokTuruSayisi>& E, const TDon
     return r;
 }
 
+TDonemToplamlari DonemToplamlari(fb::Database& Db, TDateTime Tarih1, TDateTime Tarih2) {
+    // The expense and income accounts' period totals and the invoices' VAT in one grouped pass:
+    // expense rows (table 6) by their debit, income rows (table 7) by their credit, the VAT of the
+    // purchase, sales, expense and income invoices' rows not carried into another document.
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral(
+        "SELECT TABLO_KODU, ISLEM_KODU, SUM(BORC), SUM(ALACAK), "
+        "SUM(IIF(COALESCE(ENTEGRE_ID, 0) <= 0, KDV_TUTAR, 0)) FROM ISLEMLER "
+        "WHERE ISLEM_KODU <> 66 AND TARIH >= :pTarih1 AND TARIH <= :pTarih2 "
+        "AND (TABLO_KODU IN (6, 7) OR ISLEM_KODU IN (11, 13, 23, 24)) GROUP BY TABLO_KODU, ISLEM_KODU"));
+    q.ParamByName(QStringLiteral("pTarih1"))->SetAsDate(Tarih1);
+    q.ParamByName(QStringLiteral("pTarih2"))->SetAsDate(Tarih2);
+    const auto para = [&q](int i) { return q.Fields(i)->IsNull() ? Currency() : q.Fields(i)->AsCurrency(); };
+    TDonemToplamlari d;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        const int tablo = q.Fields(0)->IsNull() ? 0 : q.Fields(0)->AsInteger();
+        if (tablo == 6) d.Gider += para(2);
+        if (tablo == 7) d.Gelir += para(3);
+        switch (q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger()) {
+        case 11:
+            d.KdvAlis += para(4);
+            break;
+        case 23:
+            d.KdvGider += para(4);
+            break;
+        case 24:
+            d.KdvGelir += para(4);
+            break;
+        case 13:
+            d.KdvSatis += para(4);
+            break;
+        }
+    }
+    q.Close();
+    tr.Commit();
+    return d;
+}
+
 THesapOzeti Hazirla(fb::Database& Db, Envanter::TStokDegerlemeYontemi Yontem, TDateTime Tarih1,
                     TDateTime Tarih2) {
     // One run over every kind walks each stock exactly as a run over its kind alone would, and reads
@@ -163,19 +207,7 @@ THesapOzeti Hazirla(fb::Database& Db, Envanter::TStokDegerlemeYontemi Yontem, TD
     f.IslemKodlari = IslemKodlari;
     Envanter::TStokMaliyetHesaplama motor;
     motor.Hazirla(Db, f);
-    TDonemToplamlari d;
-    OrtakIslemler::TDonemToplami t;
-    OrtakIslemler::GiderDonemToplami(Db, QString(), t, Tarih1, Tarih2);
-    d.Gider = t.Tutar;
-    OrtakIslemler::GelirDonemToplami(Db, QString(), t, Tarih1, Tarih2);
-    d.Gelir = t.Tutar;
-    OrtakIslemler::TKdvDonemToplamlari k;
-    OrtakIslemler::KdvDonemToplamlari(Db, k, Tarih1, Tarih2);
-    d.KdvAlis = k.AlisFaturaKdv;
-    d.KdvGider = k.GiderFaturaKdv;
-    d.KdvGelir = k.GelirFaturaKdv;
-    d.KdvSatis = k.SatisFaturaKdv;
-    THesapOzeti r = Doldur(StokToplamlari(motor), d);
+    THesapOzeti r = Doldur(StokToplamlari(motor), DonemToplamlari(Db, Tarih1, Tarih2));
     r.RaporTarih = KisaTarih(Tarih1) + u'-' + KisaTarih(Tarih2);
     return r;
 }

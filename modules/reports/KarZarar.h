@@ -10,8 +10,8 @@
 #include "platform/types/DateTime.h"
 
 #include <QString>
-#include <array>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -22,7 +22,15 @@ class Database;
 namespace KarZarar {
 
 // The stock kinds of the stock card.
-enum TStokTuru { stTicariMal = 0, stSabitKiymet, stGider, stHizmet, stHammade, stYardimciMadde, StokTuruSayisi };
+enum TStokTuru {
+    stTicariMal = 0,
+    stSabitKiymet,
+    stGider,
+    stHizmet,
+    stHammade,
+    stYardimciMadde,
+    StokTuruSayisi
+};
 
 // The document kinds whose stock lines the statement counts.
 inline const std::vector<int> IslemKodlari = {55, 57, 21, 22, 133, 134, 11, 13, 19, 20, 12, 14, 64};
@@ -48,11 +56,14 @@ struct THesapOzeti {
     Currency DonemIciGiderHesaplari, DonemIciGiderStok, DonemIciHizmetGider, DonemIciGider, GiderToplami;
     Currency DonemIciSatis, SatilanMalinMaliyeti, MalSatisKari, DonemSonuStok;
     Currency Hammade_DonemIciSatis, Hammade_SatisMaliyeti, Hammade_KarZarar, Hammade_DonemSonu;
-    Currency YardimciMad_DonemIciSatis, YardimciMad_SatisMaliyeti, YardimciMad_KarZarar, YardimciMad_DonemSonu;
-    Currency DonemIciGelirHesaplari, DonemIci_GiderSatislari, DonemIciHizmetGelir, DonemIciGelir, GelirToplami;
+    Currency YardimciMad_DonemIciSatis, YardimciMad_SatisMaliyeti, YardimciMad_KarZarar,
+        YardimciMad_DonemSonu;
+    Currency DonemIciGelirHesaplari, DonemIci_GiderSatislari, DonemIciHizmetGelir, DonemIciGelir,
+        GelirToplami;
     std::optional<Currency> Kar, Zarar; // only one of them is filled
     Currency SabitKiymet_DonemBasi, SabitKiymet_DonemIciAlis, SabitKiymet_ToplamAlis;
-    Currency SabitKiymet_DonemIciSatis, SabitKiymet_SatisMaliyeti, SabitKiymet_KarZarar, SabitKiymet_DonemSonu;
+    Currency SabitKiymet_DonemIciSatis, SabitKiymet_SatisMaliyeti, SabitKiymet_KarZarar,
+        SabitKiymet_DonemSonu;
     Currency KDVAlisFaturalari, KDVGiderFaturalari, KDVIndirilecek;
     Currency KDVSatisFaturasi, KDVGelirFaturasi, KDVHesaplanan, KDVFarki;
 
@@ -72,9 +83,12 @@ struct TDonemToplamlari {
     Currency Gider, Gelir, KdvAlis, KdvGider, KdvGelir, KdvSatis;
 };
 THesapOzeti Doldur(const std::array<TStokToplami, StokTuruSayisi>& E, const TDonemToplamlari& D);
+// The account and VAT totals of the range, deleted documents left out.
+TDonemToplamlari DonemToplamlari(fb::Database& Db, TDateTime Tarih1, TDateTime Tarih2);
 
 // The whole statement for the range by the costing method; both dates are needed.
-THesapOzeti Hazirla(fb::Database& Db, Envanter::TStokDegerlemeYontemi Yontem, TDateTime Tarih1, TDateTime Tarih2);
+THesapOzeti Hazirla(fb::Database& Db, Envanter::TStokDegerlemeYontemi Yontem, TDateTime Tarih1,
+                    TDateTime Tarih2);
 
 // Whole days from the first to the last date, both counted.
 int GunSayisi(TDateTime Tarih1, TDateTime Tarih2);

@@ -103,8 +103,8 @@ TDefter Hesapla(fb::Database& Db, const QString& KasaKodu, TDateTime Tarih) {
 std::vector<THareket> Hareketler(fb::Database& Db, const QString& KasaKodu, TDateTime Tarih1,
                                  TDateTime Tarih2) {
     std::vector<THareket> r;
-    KasaSorgusu::TKasaSorgusu s(QStringLiteral(
-        "SELECT TARIH, ISLEM_KODU, ACIKLAMA, BORC, ALACAK, ISLEM_ID, DOVIZLI_BORC, DOVIZLI_ALACAK FROM ISLEMLER"));
+    KasaSorgusu::TKasaSorgusu s(QStringLiteral("SELECT TARIH, ISLEM_KODU, ACIKLAMA, BORC, ALACAK, ISLEM_ID, "
+                                               "DOVIZLI_BORC, DOVIZLI_ALACAK FROM ISLEMLER"));
     s.Kasa(KasaKodu);
     s.Aralik(Tarih1.isEmpty() ? Tarih1 : Gun(Tarih1), Tarih2.isEmpty() ? Tarih2 : Gun(Tarih2));
     s.Sonra(QStringLiteral("ORDER BY TARIH, ALACAK, BORC"));

@@ -21,12 +21,12 @@ struct TTutar {
 };
 
 struct TOzet {
-    TTutar KasaGirisToplami;  // "Kasa Giriş Toplamı"
-    TTutar OncekiDonemDevir;  // "Önceki Gün Devir"
-    TTutar GenelToplamGiris;  // "Girişler Toplamı": carried forward + receipts
-    TTutar KasaCikisToplami;  // "Kasa Çıkış Toplamı"
-    TTutar KasaBakiyesi;      // "Kasa Devir Bakiyesi": carried to the next day
-    TTutar GenelToplamCikis;  // "Genel Toplam": payments + carried to the next day
+    TTutar KasaGirisToplami; // "Kasa Giriş Toplamı"
+    TTutar OncekiDonemDevir; // "Önceki Gün Devir"
+    TTutar GenelToplamGiris; // "Girişler Toplamı": carried forward + receipts
+    TTutar KasaCikisToplami; // "Kasa Çıkış Toplamı"
+    TTutar KasaBakiyesi;     // "Kasa Devir Bakiyesi": carried to the next day
+    TTutar GenelToplamCikis; // "Genel Toplam": payments + carried to the next day
 };
 
 struct THareket {
@@ -51,7 +51,8 @@ TDefter Hesapla(fb::Database& Db, const QString& KasaKodu, TDateTime Tarih);
 
 // The print's rows of the range (an empty date sets no bound): each row once with both amounts, rows
 // of 0 too, by date, payment and receipt.
-std::vector<THareket> Hareketler(fb::Database& Db, const QString& KasaKodu, TDateTime Tarih1, TDateTime Tarih2);
+std::vector<THareket> Hareketler(fb::Database& Db, const QString& KasaKodu, TDateTime Tarih1,
+                                 TDateTime Tarih2);
 
 // The day before or after (a leap year's 1 March goes back to 29 February).
 TDateTime GunKaydir(TDateTime Tarih, int Gun);

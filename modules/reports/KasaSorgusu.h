@@ -25,7 +25,9 @@ public:
     void Kasa(const QString& KasaKodu);
     // TARIH >= Tarih1 and TARIH <= Tarih2, each only when the date is not empty.
     void Aralik(TDateTime Tarih1, TDateTime Tarih2);
-    void Param(const QString& Ad, std::variant<QString, TDateTime> Deger) { fParametreler << qMakePair(Ad, Deger); }
+    void Param(const QString& Ad, std::variant<QString, TDateTime> Deger) {
+        fParametreler << qMakePair(Ad, Deger);
+    }
     void Sonra(const QString& Metin) { fSon = Metin; }
     QString Metin() const;
     // Runs in a read-only transaction of its own.

@@ -61,17 +61,25 @@ void VarsayilanTasarim(FrxCxReport::TfrxcxReport& Rapor) {
     Metin(b, QStringLiteral("GELİRLER"), 100, y, 90);
     using S = std::pair<const char16_t*, const char*>;
     const S giderler[] = {
-        {u"Dönem Başı Ticari Mal", "DonemBasiMal"}, {u"Dönem İçi Ticari Mal", "DonemIciMal"},
-        {u"Dönem Başı Hammade", "Hammade_Donembasi"}, {u"Dönem İçi Hammade", "Hammade_DonemIciAlis"},
+        {u"Dönem Başı Ticari Mal", "DonemBasiMal"},
+        {u"Dönem İçi Ticari Mal", "DonemIciMal"},
+        {u"Dönem Başı Hammade", "Hammade_Donembasi"},
+        {u"Dönem İçi Hammade", "Hammade_DonemIciAlis"},
         {u"Dönem Başı Yardımcı Madde", "YardimciMad_DonemBasi"},
-        {u"Dönem İçi Yardımcı Madde", "YardimciMad_DonemIciAlis"}, {u"Toplam Mal Alışları", "ToplamMalAlisi"},
-        {u"Gider Hesapları", "DonemIciGiderHesaplari"}, {u"Stok Hesapları (Gider)", "DonemIciGiderStok"},
-        {u"Stok Hesaplar (Hizmet)", "DonemIciHizmetGider"}, {u"Dönem İçi Toplam Giderler", "DonemIciGider"},
+        {u"Dönem İçi Yardımcı Madde", "YardimciMad_DonemIciAlis"},
+        {u"Toplam Mal Alışları", "ToplamMalAlisi"},
+        {u"Gider Hesapları", "DonemIciGiderHesaplari"},
+        {u"Stok Hesapları (Gider)", "DonemIciGiderStok"},
+        {u"Stok Hesaplar (Hizmet)", "DonemIciHizmetGider"},
+        {u"Dönem İçi Toplam Giderler", "DonemIciGider"},
     };
     const S gelirler[] = {
-        {u"Dönem İçi Mal Satışları", "DonemIciSatis"}, {u"Dönem Sonu Stok", "DonemSonuStok"},
-        {u"Gelir Hesapları", "DonemIciGelirHesaplari"}, {u"Stok Hesapları (Gider)", "DonemIci_GiderSatislari"},
-        {u"Stok Hesapları (Hizmet)", "DonemIciHizmetGelir"}, {u"Dönem İçi Toplam Gelirler", "DonemIciGelir"},
+        {u"Dönem İçi Mal Satışları", "DonemIciSatis"},
+        {u"Dönem Sonu Stok", "DonemSonuStok"},
+        {u"Gelir Hesapları", "DonemIciGelirHesaplari"},
+        {u"Stok Hesapları (Gider)", "DonemIci_GiderSatislari"},
+        {u"Stok Hesapları (Hizmet)", "DonemIciHizmetGelir"},
+        {u"Dönem İçi Toplam Gelirler", "DonemIciGelir"},
     };
     const auto satirlar = [&](std::span<const S> Satirlar, double Sol, double Ust) {
         for (const auto& [baslik, alan] : Satirlar) {
@@ -91,8 +99,10 @@ void VarsayilanTasarim(FrxCxReport::TfrxcxReport& Rapor) {
     Metin(b, QStringLiteral("[<Hesap Özeti.\"GelirToplami\"> + <Hesap Özeti.\"Zarar\">]"), 160, y, 30, true);
     y += 8;
     const S maliyetler[] = {
-        {u"Ticari Mal Satış Maliyeti", "SatilanMalinMaliyeti"}, {u"Ticari Mal Satış Karı/Zararı", "MalSatisKari"},
-        {u"Hammade Satış Maliyeti", "Hammade_SatisMaliyeti"}, {u"Hammade Satış Karı/Zararı", "Hammade_KarZarar"},
+        {u"Ticari Mal Satış Maliyeti", "SatilanMalinMaliyeti"},
+        {u"Ticari Mal Satış Karı/Zararı", "MalSatisKari"},
+        {u"Hammade Satış Maliyeti", "Hammade_SatisMaliyeti"},
+        {u"Hammade Satış Karı/Zararı", "Hammade_KarZarar"},
         {u"Yardımcı Madde Satış Maliyeti", "YardimciMad_SatisMaliyeti"},
         {u"Yardımcı Madde Satış Karı/Zararı", "YardimciMad_KarZarar"},
     };
@@ -100,15 +110,21 @@ void VarsayilanTasarim(FrxCxReport::TfrxcxReport& Rapor) {
     Metin(b, QStringLiteral("SABİT KIYMETLER"), 0, y, 90);
     Metin(b, QStringLiteral("DİĞER BİLGİLER"), 100, y, 90);
     const S sabit[] = {
-        {u"Dönem Başı", "SabitKiymet_DonemBasi"}, {u"Dönem içi alınan", "SabitKiymet_DonemIciAlis"},
-        {u"Toplam Sabit Kıymetler", "SabitKiymet_ToplamAlis"}, {u"Dönem İçi Satılanlar", "SabitKiymet_DonemIciSatis"},
-        {u"Satış Maliyetleri", "SabitKiymet_SatisMaliyeti"}, {u"Sabit Kıymet Kar/Zarar", "SabitKiymet_KarZarar"},
+        {u"Dönem Başı", "SabitKiymet_DonemBasi"},
+        {u"Dönem içi alınan", "SabitKiymet_DonemIciAlis"},
+        {u"Toplam Sabit Kıymetler", "SabitKiymet_ToplamAlis"},
+        {u"Dönem İçi Satılanlar", "SabitKiymet_DonemIciSatis"},
+        {u"Satış Maliyetleri", "SabitKiymet_SatisMaliyeti"},
+        {u"Sabit Kıymet Kar/Zarar", "SabitKiymet_KarZarar"},
         {u"Dönem Sonu", "SabitKiymet_DonemSonu"},
     };
     const S diger[] = {
-        {u"K.D.V. Hesabı", "KDVFarki"}, {u"İndirilecek KDV Toplamı", "KDVIndirilecek"},
-        {u"Hesaplanan KDV Toplamı", "KDVHesaplanan"}, {u"Alış Faturalarının KDV'si", "KDVAlisFaturalari"},
-        {u"Gider Faturalarının KDV'si", "KDVGiderFaturalari"}, {u"Satış Faturalarının KDV'si", "KDVSatisFaturasi"},
+        {u"K.D.V. Hesabı", "KDVFarki"},
+        {u"İndirilecek KDV Toplamı", "KDVIndirilecek"},
+        {u"Hesaplanan KDV Toplamı", "KDVHesaplanan"},
+        {u"Alış Faturalarının KDV'si", "KDVAlisFaturalari"},
+        {u"Gider Faturalarının KDV'si", "KDVGiderFaturalari"},
+        {u"Satış Faturalarının KDV'si", "KDVSatisFaturasi"},
         {u"Gelir Faturalarının KDV'si", "KDVGelirFaturasi"},
     };
     y = std::max(satirlar(sabit, 0, y), satirlar(diger, 100, y));
@@ -139,8 +155,9 @@ struct TFinans_Kar_Zarar_Durumu::TVeri {
         };
         FirmaBilgileri.Name = QStringLiteral("dsFirmaBilgileri");
         FirmaBilgileri.UserName = kFirma;
-        FirmaBilgileri.Fields = {QStringLiteral("KODU"), QStringLiteral("UNVANI"), QStringLiteral("ADRES_TAM"),
-                                 QStringLiteral("VERGI_DAIRESI"), QStringLiteral("VERGI_NO")};
+        FirmaBilgileri.Fields = {QStringLiteral("KODU"), QStringLiteral("UNVANI"),
+                                 QStringLiteral("ADRES_TAM"), QStringLiteral("VERGI_DAIRESI"),
+                                 QStringLiteral("VERGI_NO")};
         FirmaBilgileri.OnCheckEOF = [this] { return FirmaBilgileri.RecNo >= 1; };
         FirmaBilgileri.OnGetValue = [this](const QString& Ad, int) -> QVariant {
             switch (FirmaBilgileri.Fields.indexOf(Ad)) {
@@ -184,10 +201,10 @@ TFinans_Kar_Zarar_Durumu::TFinans_Kar_Zarar_Durumu(QWidget* Parent)
     auto* yl = new QHBoxLayout(yontem);
     aMaliyetYontemi = new TcxComboBox(yontem);
     aMaliyetYontemi->setObjectName(QStringLiteral("aMaliyetYontemi"));
-    aMaliyetYontemi->Properties()->Items = {QStringLiteral("Basit Ortalama"), QStringLiteral("Ağırlıklı Ortalama"),
-                                            QStringLiteral("Hareketli Ağırlıklı"),
-                                            QStringLiteral("Lifo (Son Giren İlk Çıkar)"),
-                                            QStringLiteral("Fifo (İlk Giren İlk Çıkar)")};
+    aMaliyetYontemi->Properties()->Items = {
+        QStringLiteral("Basit Ortalama"), QStringLiteral("Ağırlıklı Ortalama"),
+        QStringLiteral("Hareketli Ağırlıklı"), QStringLiteral("Lifo (Son Giren İlk Çıkar)"),
+        QStringLiteral("Fifo (İlk Giren İlk Çıkar)")};
     aMaliyetYontemi->SetItemIndex(1);
     yl->addWidget(aMaliyetYontemi);
     ust->addWidget(yontem);
@@ -220,15 +237,17 @@ TFinans_Kar_Zarar_Durumu::TFinans_Kar_Zarar_Durumu(QWidget* Parent)
     FrameKontrol1->AktifKontroluHatirla = false;
     FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool& Dur) { Dur = !HazirlaBasladi(); };
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
-    FrameKontrol1->OnKomutHazirlaBitti = [](QObject*) { Kitaplik::EkranArayuzu().KumSaati(false, QString(), false); };
+    FrameKontrol1->OnKomutHazirlaBitti = [](QObject*) {
+        Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+    };
     FrameKontrol1->OnDonemDegisti = [this](QObject*) { aTarihAraligi->CalismaDoneminiGuncelle(); };
     FrameKontrol1->OnKomutYazdir = [this](QObject*) {
         FrxPreview::RaporYazdir(
             [this] {
                 if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) RaporuHazirla(*r);
             },
-            FrxPreview::rptProgram, kTasarim + QStringLiteral(".fr3"), FrameKontrol1->Baslik, nullptr, nullptr,
-            fryYazdir);
+            FrxPreview::rptProgram, kTasarim + QStringLiteral(".fr3"), FrameKontrol1->Baslik, nullptr,
+            nullptr, fryYazdir);
     };
     CariRaporEkranlari::YardimVideosuEylemi(this, FrameKontrol1->Baslik);
 }
@@ -258,8 +277,9 @@ bool TFinans_Kar_Zarar_Durumu::HazirlaBasladi() {
 
 void TFinans_Kar_Zarar_Durumu::Hazirla() {
     const TDateTime t1 = aTarihAraligi->GetBaslangic(), t2 = aTarihAraligi->GetBitis();
-    fVeri->Ozet = KarZarar::Hazirla(CariRaporEkranlari::Veritabani(),
-                                    Envanter::TStokDegerlemeYontemi(std::max(0, aMaliyetYontemi->ItemIndex())), t1, t2);
+    fVeri->Ozet =
+        KarZarar::Hazirla(CariRaporEkranlari::Veritabani(),
+                          Envanter::TStokDegerlemeYontemi(std::max(0, aMaliyetYontemi->ItemIndex())), t1, t2);
     const int n = KarZarar::GunSayisi(t1, t2);
     const Currency sonuc = fVeri->Ozet.Sonuc();
     aGunlukKarZarar->SetValue(KarZarar::GunlukKarZarar(sonuc, n));

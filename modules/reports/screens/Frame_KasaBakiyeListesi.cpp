@@ -38,15 +38,17 @@ QString TarihMetni(TDateTime t) {
 } // namespace
 
 TKasa_Gunluk_Bakiyeler::TKasa_Gunluk_Bakiyeler(QWidget* Parent)
-    : TCariRaporCercevesi(QStringLiteral("GÜNLÜK KASA BAKİYE LİSTESİ"), QStringLiteral("Kasa Bakiyeler Listesi"),
+    : TCariRaporCercevesi(QStringLiteral("GÜNLÜK KASA BAKİYE LİSTESİ"),
+                          QStringLiteral("Kasa Bakiyeler Listesi"),
                           TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
     setObjectName(QStringLiteral("TKasa_Gunluk_Bakiyeler"));
     Kasa = new KasaRaporAlani::TKasaAlani(this);
     FiltreGrubu(QStringLiteral("Kasa Hesabı "))->addRow(Kasa);
     aTarihAraligi = new TvxTarihAraligi(this);
     aTarihAraligi->setObjectName(QStringLiteral("aTarihAraligi"));
-    aTarihAraligi->SetDonemler({tadTumKayitlar, tadCalisilanAyaKadar, tadBuguneKadar, tadCalisilanYil, tadOzelTarih,
-                                tadAylar, tadSon7Gun, tadSon15Gun, tadSon30Gun, tadSonUcAy, tadSonAltiAy});
+    aTarihAraligi->SetDonemler({tadTumKayitlar, tadCalisilanAyaKadar, tadBuguneKadar, tadCalisilanYil,
+                                tadOzelTarih, tadAylar, tadSon7Gun, tadSon15Gun, tadSon30Gun, tadSonUcAy,
+                                tadSonAltiAy});
     aTarihAraligi->SetDonem(tadSonUcAy);
     FiltreGrubu(QStringLiteral("Tarih Aralığı"))->addRow(aTarihAraligi);
 
@@ -83,14 +85,13 @@ TKasa_Gunluk_Bakiyeler::TKasa_Gunluk_Bakiyeler(QWidget* Parent)
                     .toString(v.toDateTime().toQDate(), QStringLiteral("dd/MM/yyyy dddd"));
     };
     // "Kasa" lists the box's name.
-    grKasaBakiyeListesiKasaKodu->OnGetDisplayText =
-        [this](TcxGridColumn*, int Kayit, QString& Metin) {
-            const QString kod = Grid()->Value(Kayit, grKasaBakiyeListesiKasaKodu->Index()).toString();
-            if (kod.isEmpty()) return;
-            auto i = fKasaAdlari.constFind(kod);
-            if (i == fKasaAdlari.constEnd()) i = fKasaAdlari.insert(kod, Kitaplik::KasaAdiOku(kod));
-            Metin = *i;
-        };
+    grKasaBakiyeListesiKasaKodu->OnGetDisplayText = [this](TcxGridColumn*, int Kayit, QString& Metin) {
+        const QString kod = Grid()->Value(Kayit, grKasaBakiyeListesiKasaKodu->Index()).toString();
+        if (kod.isEmpty()) return;
+        auto i = fKasaAdlari.constFind(kod);
+        if (i == fKasaAdlari.constEnd()) i = fKasaAdlari.insert(kod, Kitaplik::KasaAdiOku(kod));
+        Metin = *i;
+    };
     // Every arrangement (sort, filter, grouping) writes the balances again in the shown order.
     Grid()->OnArranged = [this](TcxGridTableView*) { YuruyenBakiyeleriHesapla(); };
     Kasa->OnDegisti = [this] { Temizle(); };
@@ -102,8 +103,8 @@ TKasa_Gunluk_Bakiyeler::TKasa_Gunluk_Bakiyeler(QWidget* Parent)
         if (Kasa->Kod().isEmpty()) {
             // Answered: the box is to be chosen; closed without an answer: every box.
             const auto c = Kitaplik::EkranArayuzu().MesajPenceresi(
-                Variant(QStringLiteral("Lütfen kasa hesabını seçiniz")), QStringLiteral("Uyarı"), Kitaplik::mrTamam1,
-                {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+                Variant(QStringLiteral("Lütfen kasa hesabını seçiniz")), QStringLiteral("Uyarı"),
+                Kitaplik::mrTamam1, {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
             if (c == Kitaplik::dgTamam) {
                 Kasa->aKasa->setFocus();
                 return;
@@ -116,8 +117,9 @@ TKasa_Gunluk_Bakiyeler::TKasa_Gunluk_Bakiyeler(QWidget* Parent)
     FrameKontrol1->OnDonemDegisti = [this](QObject*) { aTarihAraligi->CalismaDoneminiGuncelle(); };
     RaporDegiskenleri = [this] {
         QMap<QString, Variant> v;
-        v.insert(QStringLiteral("TarihAraligi"), Variant(TarihMetni(aTarihAraligi->GetBaslangic()) + QStringLiteral("  ") +
-                                                         TarihMetni(aTarihAraligi->GetBitis())));
+        v.insert(QStringLiteral("TarihAraligi"),
+                 Variant(TarihMetni(aTarihAraligi->GetBaslangic()) + QStringLiteral("  ") +
+                         TarihMetni(aTarihAraligi->GetBitis())));
         v.insert(QStringLiteral("KasaHesabi"), Variant(Kasa->KasaKaydi.Adi));
         v.insert(QStringLiteral("RaporAdi"), Variant(QStringLiteral("KASA GÜNLÜK BAKİYELER LİSTESİ")));
         return v;

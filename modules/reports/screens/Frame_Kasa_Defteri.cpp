@@ -30,11 +30,12 @@ namespace {
 const QString kDevirler = QStringLiteral("Kasa Devirler");
 const QString kHareketler = QStringLiteral("Kasa Hareketleri");
 const QStringList kDevirAlanlari = {"OncekiDonemDevir", "RaporTarihAraligi", "KasaHesabi"};
-const QStringList kHareketAlanlari = {"TARIH", "ISLEM_KODU", "ACIKLAMA", "BORC", "ALACAK", "ISLEM_ID", "ISLEM_TURU"};
+const QStringList kHareketAlanlari = {"TARIH",  "ISLEM_KODU", "ACIKLAMA",  "BORC",
+                                      "ALACAK", "ISLEM_ID",   "ISLEM_TURU"};
 constexpr const char* kPara = ",0.00;-,0.00";
 
-report::TextView* Metin(report::Band* Bant, const QString& Ad, const QString& Yazi, double Sol, double Genislik,
-                        bool Sayi = false) {
+report::TextView* Metin(report::Band* Bant, const QString& Ad, const QString& Yazi, double Sol,
+                        double Genislik, bool Sayi = false) {
     auto* t = Bant->add<report::TextView>(Ad);
     t->Text = Yazi;
     t->Left = Sol;
@@ -61,8 +62,8 @@ void VarsayilanTasarim(FrxCxReport::TfrxcxReport& Rapor) {
     baslik->Height = 26;
     Metin(baslik, QStringLiteral("mBaslik"), QStringLiteral("KASA DEFTERİ"), 0, 190)->Top = 0;
     Metin(baslik, QStringLiteral("mKasa"), Alan(kDevirler, "KasaHesabi"), 0, 190)->Top = 6;
-    Metin(baslik, QStringLiteral("mAralik"), QStringLiteral("Tarih Aralığı: ") + Alan(kDevirler, "RaporTarihAraligi"),
-          0, 190)
+    Metin(baslik, QStringLiteral("mAralik"),
+          QStringLiteral("Tarih Aralığı: ") + Alan(kDevirler, "RaporTarihAraligi"), 0, 190)
         ->Top = 12;
     Metin(baslik, QStringLiteral("mDevirEtiket"), QStringLiteral("Önceki Gün Devir :"), 76, 60)->Top = 19;
     auto* devir = Metin(baslik, QStringLiteral("mDevir"), Alan(kDevirler, "OncekiDonemDevir"), 145, 45, true);
@@ -137,7 +138,8 @@ struct TKasa_Defteri::TRaporVerisi {
 };
 
 TKasa_Defteri::TKasa_Defteri(QWidget* Parent)
-    : TOlcekliFrame(Parent), FrameKontrol1(new TFrameKontrol(this)), fRapor(std::make_unique<TRaporVerisi>()) {
+    : TOlcekliFrame(Parent), FrameKontrol1(new TFrameKontrol(this)),
+      fRapor(std::make_unique<TRaporVerisi>()) {
     setObjectName(QStringLiteral("TKasa_Defteri"));
     FrameKontrol1->setObjectName(QStringLiteral("FrameKontrol1"));
     FrameKontrol1->Baslik = QStringLiteral("KASA DEFTERİ");
@@ -188,20 +190,41 @@ TKasa_Defteri::TKasa_Defteri(QWidget* Parent)
             {.Alan = "TARIH", .Baslik = u"Tarih", .Tur = "DateTime", .Genislik = 80},
             {.Alan = "ISLEM_KODU", .Baslik = u"İşlem Türü", .Tur = "Integer", .Genislik = 120},
             {.Alan = "ACIKLAMA", .Baslik = u"Açıklama", .Genislik = 180},
-            {.Alan = "DOVIZLI_BORC", .Baslik = u"Giren Tutar (Döviz)", .Tur = "Currency", .Genislik = 110, .Bicim = kPara},
-            {.Alan = "BORC", .Baslik = u"Giren Tutar", .Tur = "Currency", .Genislik = 110, .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
+            {.Alan = "DOVIZLI_BORC",
+             .Baslik = u"Giren Tutar (Döviz)",
+             .Tur = "Currency",
+             .Genislik = 110,
+             .Bicim = kPara},
+            {.Alan = "BORC",
+             .Baslik = u"Giren Tutar",
+             .Tur = "Currency",
+             .Genislik = 110,
+             .Bicim = kPara,
+             .Toplam = skSum,
+             .ToplamBicimi = kPara},
             {.Alan = "ISLEM_ID", .Baslik = u"ISLEM_ID", .Tur = "Integer", .Gorunur = false},
         };
         const MurvaExpress::TListeSutunu cikis[] = {
             {.Alan = "TARIH", .Baslik = u"Tarih", .Tur = "DateTime", .Genislik = 80},
             {.Alan = "ISLEM_KODU", .Baslik = u"İşlem Türü", .Tur = "Integer", .Genislik = 120},
             {.Alan = "ACIKLAMA", .Baslik = u"Açıklama", .Genislik = 180},
-            {.Alan = "DOVIZLI_ALACAK", .Baslik = u"Çıkan Tutar (Döviz)", .Tur = "Currency", .Genislik = 110, .Bicim = kPara},
-            {.Alan = "ALACAK", .Baslik = u"Çıkan Tutar", .Tur = "Currency", .Genislik = 110, .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
+            {.Alan = "DOVIZLI_ALACAK",
+             .Baslik = u"Çıkan Tutar (Döviz)",
+             .Tur = "Currency",
+             .Genislik = 110,
+             .Bicim = kPara},
+            {.Alan = "ALACAK",
+             .Baslik = u"Çıkan Tutar",
+             .Tur = "Currency",
+             .Genislik = 110,
+             .Bicim = kPara,
+             .Toplam = skSum,
+             .ToplamBicimi = kPara},
             {.Alan = "ISLEM_ID", .Baslik = u"ISLEM_ID", .Tur = "Integer", .Gorunur = false},
         };
-        MurvaExpress::SutunlariKur(g, Giris ? std::span<const MurvaExpress::TListeSutunu>(giris)
-                                            : std::span<const MurvaExpress::TListeSutunu>(cikis),
+        MurvaExpress::SutunlariKur(g,
+                                   Giris ? std::span<const MurvaExpress::TListeSutunu>(giris)
+                                         : std::span<const MurvaExpress::TListeSutunu>(cikis),
                                    {.Onek = QStringLiteral(""), .EnAzGenislik = 0});
         // "İşlem Türü": the stored number shown as the kind's name.
         g->Columns(1)->OnGetDisplayText = [g](TcxGridColumn* c, int Kayit, QString& Metin) {
@@ -233,20 +256,21 @@ TKasa_Defteri::TKasa_Defteri(QWidget* Parent)
         e->setFocusPolicy(Qt::NoFocus);
         return e;
     };
-    const auto taraf = [&](std::initializer_list<std::tuple<const char16_t*, TcxCurrencyEdit*, TcxCurrencyEdit*>> Satirlar) {
-        auto* w = new QWidget(this);
-        auto* gl = new QGridLayout(w);
-        gl->addWidget(new QLabel(QStringLiteral("Döviz"), w), 0, 1);
-        gl->addWidget(new QLabel(QStringLiteral("Yerel Para (TL)"), w), 0, 2);
-        int r = 1;
-        for (const auto& [baslik, yerel, doviz] : Satirlar) {
-            gl->addWidget(new QLabel(QString::fromUtf16(baslik), w), r, 0);
-            gl->addWidget(doviz, r, 1);
-            gl->addWidget(yerel, r, 2);
-            ++r;
-        }
-        ozet->addWidget(w, 1);
-    };
+    const auto taraf =
+        [&](std::initializer_list<std::tuple<const char16_t*, TcxCurrencyEdit*, TcxCurrencyEdit*>> Satirlar) {
+            auto* w = new QWidget(this);
+            auto* gl = new QGridLayout(w);
+            gl->addWidget(new QLabel(QStringLiteral("Döviz"), w), 0, 1);
+            gl->addWidget(new QLabel(QStringLiteral("Yerel Para (TL)"), w), 0, 2);
+            int r = 1;
+            for (const auto& [baslik, yerel, doviz] : Satirlar) {
+                gl->addWidget(new QLabel(QString::fromUtf16(baslik), w), r, 0);
+                gl->addWidget(doviz, r, 1);
+                gl->addWidget(yerel, r, 2);
+                ++r;
+            }
+            ozet->addWidget(w, 1);
+        };
     aKasaGirisToplami = para("aKasaGirisToplami");
     aKasaGirisToplamiDoviz = para("aKasaGirisToplamiDoviz");
     aOncekiDonemDevir = para("aOncekiDonemDevir");
@@ -279,8 +303,8 @@ TKasa_Defteri::TKasa_Defteri(QWidget* Parent)
         if (Kasa->Kod().isEmpty() &&
             Kitaplik::EkranArayuzu().MesajPenceresi(
                 Variant(QStringLiteral("Kasa seçmeden devam etmek istediğinize emin misiniz ?")),
-                QStringLiteral("Uyarı"), Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir,
-                nullptr) != Kitaplik::dgEvet) {
+                QStringLiteral("Uyarı"), Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir},
+                Kitaplik::dgHayir, nullptr) != Kitaplik::dgEvet) {
             Kasa->aKasa->setFocus();
             return;
         }
@@ -309,8 +333,8 @@ TKasa_Defteri::TKasa_Defteri(QWidget* Parent)
             [this] {
                 if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) RaporuHazirla(*r);
             },
-            FrxPreview::rptProgram, QStringLiteral("Kasa Defteri.fr3"), QStringLiteral("Kasa Defteri"), nullptr,
-            nullptr, fryYazdir);
+            FrxPreview::rptProgram, QStringLiteral("Kasa Defteri.fr3"), QStringLiteral("Kasa Defteri"),
+            nullptr, nullptr, fryYazdir);
     };
     CariRaporEkranlari::YardimVideosuEylemi(this, FrameKontrol1->Baslik);
 }
@@ -343,8 +367,8 @@ void TKasa_Defteri::KasaDefteriniHesapla() {
     grCikislar->EndUpdate();
     KasaDevirleri.OncekiDonemDevir = o.OncekiDonemDevir.Yerel;
     KasaDevirleri.RaporTarihAraligi = aTarih1->Text() + u'-' + aTarih2->Text();
-    KasaDevirleri.KasaHesabi =
-        Kasa->aKasaAdi->Caption().isEmpty() ? QStringLiteral("Tüm Kasa Hesapları") : Kasa->aKasaAdi->Caption();
+    KasaDevirleri.KasaHesabi = Kasa->aKasaAdi->Caption().isEmpty() ? QStringLiteral("Tüm Kasa Hesapları")
+                                                                   : Kasa->aKasaAdi->Caption();
 }
 
 void TKasa_Defteri::Doldur(TcxGridTableView* g, const std::vector<THareket>& Satirlar, bool Giris) {
@@ -374,7 +398,8 @@ void TKasa_Defteri::SecilenIslemiAc(const QString& Taraf) {
     const int k = g->FocusedRecordIndex();
     if (k < 0) return;
     const Variant id = g->Value(k, 5), kod = g->Value(k, 1);
-    BelgeAcici::SatirBelgesiniAc(id.isNullOrEmpty() ? 0 : id.toInt(), kod.isNullOrEmpty() ? 0 : kod.toInt(), g);
+    BelgeAcici::SatirBelgesiniAc(id.isNullOrEmpty() ? 0 : id.toInt(), kod.isNullOrEmpty() ? 0 : kod.toInt(),
+                                 g);
 }
 
 void TKasa_Defteri::RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor) {

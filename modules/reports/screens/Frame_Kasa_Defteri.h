@@ -34,8 +34,8 @@ public:
     TcxLabel* aTarihBilgisi = nullptr;
     QPushButton *aOncekiGunBt = nullptr, *aSonrakiGunBt = nullptr;
     TcxCurrencyEdit *aKasaGirisToplami, *aKasaGirisToplamiDoviz, *aOncekiDonemDevir, *aOncekiDonemDevirDoviz,
-        *aGenelToplamGiris, *aGenelToplamGirisDoviz, *aKasaCikisToplami, *aKasaCikisToplamiDoviz, *aKasaBakiyesi,
-        *aKasaBakiyesiDoviz, *aGenelToplamCikis, *aGenelToplamCikisDoviz;
+        *aGenelToplamGiris, *aGenelToplamGirisDoviz, *aKasaCikisToplami, *aKasaCikisToplamiDoviz,
+        *aKasaBakiyesi, *aKasaBakiyesiDoviz, *aGenelToplamCikis, *aGenelToplamCikisDoviz;
     TcxGridTableView *grGirisler = nullptr, *grCikislar = nullptr;
 
     // The whole screen for the current filters.

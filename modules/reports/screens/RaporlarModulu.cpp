@@ -2,14 +2,14 @@
 
 #include "modules/reports/screens/Frame_BakiyeMutabakatMektubu.h"
 #include "modules/reports/screens/Frame_Cari_HesapBakiyeler.h"
-#include "modules/reports/screens/Frame_GelirGider_Ozeti.h"
 #include "modules/reports/screens/Frame_Finans_AcikEvraklar.h"
 #include "modules/reports/screens/Frame_Finans_Ayrintili_Tahsilat_Listesi.h"
 #include "modules/reports/screens/Frame_Finans_BakiyeRiskAnalizi.h"
 #include "modules/reports/screens/Frame_Finans_BakiyeYaslandirma.h"
 #include "modules/reports/screens/Frame_Finans_Belge_Kapatma.h"
-#include "modules/reports/screens/Frame_Kasa_Defteri.h"
+#include "modules/reports/screens/Frame_GelirGider_Ozeti.h"
 #include "modules/reports/screens/Frame_KasaBakiyeListesi.h"
+#include "modules/reports/screens/Frame_Kasa_Defteri.h"
 #include "modules/reports/screens/Frame_OzelRaporlar.h"
 #include "ui/framework/ModulKaydi.h"
 

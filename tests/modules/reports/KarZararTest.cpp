@@ -2,6 +2,7 @@
 // are the costing engine's for the same period, fixed assets stay out of both totals, the account and
 // VAT totals leave deleted documents out, and the daily and monthly figures of a range.
 #include "modules/reports/KarZarar.h"
+#include "modules/common/Bakiyeler.h"
 #include "tests/modules/stock/StokOrtami.h"
 
 using namespace StokTest;
@@ -16,10 +17,12 @@ class KarZararTest : public TStokTesti {
 protected:
     void SetUp() override {
         TStokTesti::SetUp();
-        Calistir(Db(), {"INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, STOK_TIPI) VALUES ('M', 'Çay', 'Adet', 0)",
-                        "INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, STOK_TIPI) VALUES ('D', 'Kamyon', 'Adet', 1)",
-                        "INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, STOK_TIPI) VALUES ('H', 'Nakliye', 'Adet', 3)",
-                        "INSERT INTO CARI (KODU, UNVANI) VALUES ('C1', 'Öztürk Ltd.')"});
+        Calistir(
+            Db(),
+            {"INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, STOK_TIPI) VALUES ('M', 'Çay', 'Adet', 0)",
+             "INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, STOK_TIPI) VALUES ('D', 'Kamyon', 'Adet', 1)",
+             "INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, STOK_TIPI) VALUES ('H', 'Nakliye', 'Adet', 3)",
+             "INSERT INTO CARI (KODU, UNVANI) VALUES ('C1', 'Öztürk Ltd.')"});
         // Merchandise: 10 at 5 before February, 10 at 6 bought and 5 sold at 10 in it; a service
         // bought for 8 and sold for 12.
         Kaydet(ikAlisFaturasi, "A1", "2026-01-05", "C1", {{"M", 10, 0, 5}});
@@ -27,29 +30,36 @@ protected:
         Kaydet(ikSatisFaturasi, "S1", "2026-02-10", "C1", {{"M", 0, 5, 10}, {"H", 0, 1, 12}});
         // Expense 40 and income 25 in the period, each beside a deleted document's row; VAT on a
         // purchase and on a sale.
-        Calistir(Db(),
-                 {"INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, BORC) VALUES (900, 23, 6, "
-                  "'2026-02-05', 40)",
-                  "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, BORC) VALUES (901, 66, 6, "
-                  "'2026-02-05', 400)",
-                  "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, ALACAK) VALUES (902, 24, 7, "
-                  "'2026-02-06', 25)",
-                  "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, ALACAK) VALUES (903, 66, 7, "
-                  "'2026-02-06', 250)",
-                  "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, KDV_TUTAR) VALUES (904, 11, 1, "
-                  "'2026-02-03', 18)",
-                  "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, KDV_TUTAR) VALUES (905, 13, 1, "
-                  "'2026-02-10', 30)"});
+        Calistir(
+            Db(),
+            {"INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, BORC) VALUES (900, 23, 6, "
+             "'2026-02-05', 40)",
+             "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, BORC) VALUES (901, 66, 6, "
+             "'2026-02-05', 400)",
+             "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, ALACAK) VALUES (902, 24, 7, "
+             "'2026-02-06', 25)",
+             "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, ALACAK) VALUES (903, 66, 7, "
+             "'2026-02-06', 250)",
+             "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, KDV_TUTAR) VALUES (904, 11, 1, "
+             "'2026-02-03', 18)",
+             "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, KDV_TUTAR) VALUES (905, 13, 1, "
+             "'2026-02-10', 30)",
+             "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, KDV_TUTAR, ENTEGRE_ID) VALUES "
+             "(906, 11, 1, '2026-02-11', 99, 5)",
+             "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, KDV_TUTAR) VALUES (907, 24, 7, "
+             "'2026-03-02', 7)"});
     }
-    static KarZarar::THesapOzeti Subat(Envanter::TStokDegerlemeYontemi Yontem = Envanter::sdyAgirlikliOrtalama) {
-        return KarZarar::Hazirla(*Kitaplik::Oturum().FirmaVeritabani, Yontem, Gun("2026-02-01"), Gun("2026-02-28"));
+    static KarZarar::THesapOzeti
+    Subat(Envanter::TStokDegerlemeYontemi Yontem = Envanter::sdyAgirlikliOrtalama) {
+        return KarZarar::Hazirla(*Kitaplik::Oturum().FirmaVeritabani, Yontem, Gun("2026-02-01"),
+                                 Gun("2026-02-28"));
     }
 };
 
 TEST_F(KarZararTest, StockFiguresAreTheCostingEnginesForEachMethod) {
-    for (const auto y : {Envanter::sdyBasitOrtalama, Envanter::sdyAgirlikliOrtalama,
-                         Envanter::sdyHareketliAgirlikliOrtalama, Envanter::sdyLifoSonGirenIlkCikar,
-                         Envanter::sdyFifoIlkGirenIlkCikar}) {
+    for (const auto y :
+         {Envanter::sdyBasitOrtalama, Envanter::sdyAgirlikliOrtalama, Envanter::sdyHareketliAgirlikliOrtalama,
+          Envanter::sdyLifoSonGirenIlkCikar, Envanter::sdyFifoIlkGirenIlkCikar}) {
         SCOPED_TRACE(int(y));
         Envanter::TStokMaliyetHesaplama e;
         Envanter::TMaliyetFiltresi f;
@@ -75,7 +85,7 @@ TEST_F(KarZararTest, StockFiguresAreTheCostingEnginesForEachMethod) {
     EXPECT_EQ(h.DonemIciHizmetGelir, P("12"));
     EXPECT_EQ(h.DonemIciGiderHesaplari, P("40"));
     EXPECT_EQ(h.DonemIciGelirHesaplari, P("25"));
-    EXPECT_EQ(h.GiderToplami, P("158"));  // 50 + 60 + 40 + 8
+    EXPECT_EQ(h.GiderToplami, P("158"));   // 50 + 60 + 40 + 8
     EXPECT_EQ(h.GelirToplami, P("169.5")); // 50 + 82.5 + 25 + 12
     ASSERT_TRUE(h.Kar.has_value());
     EXPECT_EQ(*h.Kar, P("11.5"));
@@ -83,6 +93,26 @@ TEST_F(KarZararTest, StockFiguresAreTheCostingEnginesForEachMethod) {
     EXPECT_EQ(h.KDVIndirilecek, P("18"));
     EXPECT_EQ(h.KDVHesaplanan, P("30"));
     EXPECT_EQ(h.KDVFarki, P("-12"));
+}
+
+// The one grouped pass gives what the shared period totals give one by one.
+TEST_F(KarZararTest, PeriodTotalsAgreeWithTheSharedServices) {
+    for (const auto& [t1, t2] :
+         {std::pair{"2026-02-01", "2026-02-28"}, std::pair{"2026-01-01", "2026-03-31"}}) {
+        SCOPED_TRACE(t1);
+        const KarZarar::TDonemToplamlari d = KarZarar::DonemToplamlari(Db(), Gun(t1), Gun(t2));
+        OrtakIslemler::TDonemToplami g, i;
+        OrtakIslemler::GiderDonemToplami(Db(), QString(), g, Gun(t1), Gun(t2));
+        OrtakIslemler::GelirDonemToplami(Db(), QString(), i, Gun(t1), Gun(t2));
+        OrtakIslemler::TKdvDonemToplamlari k;
+        OrtakIslemler::KdvDonemToplamlari(Db(), k, Gun(t1), Gun(t2));
+        EXPECT_EQ(d.Gider, g.Tutar);
+        EXPECT_EQ(d.Gelir, i.Tutar);
+        EXPECT_EQ(d.KdvAlis, k.AlisFaturaKdv);
+        EXPECT_EQ(d.KdvGider, k.GiderFaturaKdv);
+        EXPECT_EQ(d.KdvGelir, k.GelirFaturaKdv);
+        EXPECT_EQ(d.KdvSatis, k.SatisFaturaKdv);
+    }
 }
 
 TEST_F(KarZararTest, AFixedAssetChangesOnlyItsOwnSection) {

@@ -27,14 +27,15 @@ protected:
     }
     void Kasa(const char* Kod, const char* Tarih, const char* Borc, const char* Alacak, int IslemKodu = 52,
               const char* DBorc = "0", const char* DAlacak = "0", const char* Aciklama = "") {
-        Calistir(Db(), {QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, KASA_KOD, TARIH, "
-                                       "BORC, ALACAK, DOVIZLI_BORC, DOVIZLI_ALACAK, ACIKLAMA) VALUES (%1, %2, 2, "
-                                       "'%3', '%4', %5, %6, %7, %8, '%9')")
-                            .arg(++fId)
-                            .arg(IslemKodu)
-                            .arg(QLatin1String(Kod), QLatin1String(Tarih), QLatin1String(Borc),
-                                 QLatin1String(Alacak), QLatin1String(DBorc), QLatin1String(DAlacak),
-                                 QString::fromUtf8(Aciklama))});
+        Calistir(
+            Db(),
+            {QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, KASA_KOD, TARIH, "
+                            "BORC, ALACAK, DOVIZLI_BORC, DOVIZLI_ALACAK, ACIKLAMA) VALUES (%1, %2, 2, "
+                            "'%3', '%4', %5, %6, %7, %8, '%9')")
+                 .arg(++fId)
+                 .arg(IslemKodu)
+                 .arg(QLatin1String(Kod), QLatin1String(Tarih), QLatin1String(Borc), QLatin1String(Alacak),
+                      QLatin1String(DBorc), QLatin1String(DAlacak), QString::fromUtf8(Aciklama))});
     }
     // Two boxes: K1 with movements before and inside March 2024, K2 with a transfer from K1, and a
     // deleted document that must count nowhere.
@@ -62,14 +63,15 @@ TEST_F(KasaRaporlari, DailyRowsFollowTheCarriedForwardRowWhichIsGross) {
         bool Devir;
     };
     const TDurum durumlar[] = {
-        {"K1", G(2024, 3, 1), 4, true},     // carried forward, 1, 2 and 3 March
-        {"", G(2024, 3, 1), 5, true},       // every box: 3 March once per box
-        {"K1", TDateTime(), 5, false},      // no start: every day from the first movement
-        {"K2", G(2024, 3, 1), 1, false},    // nothing before the range: no carried-forward row
+        {"K1", G(2024, 3, 1), 4, true},  // carried forward, 1, 2 and 3 March
+        {"", G(2024, 3, 1), 5, true},    // every box: 3 March once per box
+        {"K1", TDateTime(), 5, false},   // no start: every day from the first movement
+        {"K2", G(2024, 3, 1), 1, false}, // nothing before the range: no carried-forward row
     };
     for (const TDurum& d : durumlar) {
         SCOPED_TRACE(d.Kasa);
-        const auto r = GunlukKasaBakiyeleri::Hazirla(Db(), QString::fromLatin1(d.Kasa), d.Tarih1, G(2024, 3, 31));
+        const auto r =
+            GunlukKasaBakiyeleri::Hazirla(Db(), QString::fromLatin1(d.Kasa), d.Tarih1, G(2024, 3, 31));
         ASSERT_EQ(r.size(), d.Satir);
         EXPECT_EQ(r[0].Devir, d.Devir);
     }

@@ -40,34 +40,36 @@ void Calistir(fb::Database& Db, const QString& Sql) {
 // Stock cards of every kind; per 10 movements 7 stock lines (purchases and sales in turn), 2 cash
 // rows over five boxes and one expense, income or invoice VAT row, all in 2025.
 void Doldur(fb::Database& Db, int Hareket) {
-    Calistir(Db, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
-                                "INSERT INTO STOK (STOK_KODU, STOK_ADI, STOK_TIPI, STOK_TURU, BIRIM) VALUES "
-                                "('S' || LPAD(:I, 5, '0'), 'ÜRÜN ' || :I, IIF(MOD(:I, 10) < 5, 0, MOD(:I, 6)), "
-                                "0, 'Adet'); I = I + 1; END END")
-                     .arg(kKart));
+    Calistir(Db,
+             QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+                            "INSERT INTO STOK (STOK_KODU, STOK_ADI, STOK_TIPI, STOK_TURU, BIRIM) VALUES "
+                            "('S' || LPAD(:I, 5, '0'), 'ÜRÜN ' || :I, IIF(MOD(:I, 10) < 5, 0, MOD(:I, 6)), "
+                            "0, 'Adet'); I = I + 1; END END")
+                 .arg(kKart));
     constexpr int kBlok = 50000;
     for (int bas = 0; bas < Hareket; bas += kBlok)
-        Calistir(Db, QStringLiteral(
-                         "EXECUTE BLOCK AS DECLARE I INTEGER = %1; DECLARE R INTEGER; DECLARE G INTEGER; BEGIN "
-                         "WHILE (I < %2) DO BEGIN R = MOD(:I, 10); G = IIF(MOD(:I, 3) = 0, 0, 1); "
-                         "IF (R < 7) THEN INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, "
-                         "STOK_KOD, DEPO_KOD, GIREN_MIKTAR, CIKAN_MIKTAR, BIRIM_FIYAT, BORC, ALACAK, ENTEGRE_ID) "
-                         "VALUES (:I, IIF(:G = 0, 11, 13), 3, DATEADD(MOD(:I, 365) DAY TO DATE '2025-01-01'), "
-                         "'S' || LPAD(MOD(:I * 7919, %3), 5, '0'), 'D1', IIF(:G = 0, 6, 0), IIF(:G = 1, 2, 0), "
-                         "10 + MOD(:I, 90), IIF(:G = 0, 6 * (10 + MOD(:I, 90)), 0), "
-                         "IIF(:G = 1, 2 * (12 + MOD(:I, 90)), 0), 0); "
-                         "ELSE IF (R < 9) THEN INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, "
-                         "KASA_KOD, ACIKLAMA, BORC, ALACAK, DOVIZLI_BORC, DOVIZLI_ALACAK) VALUES (:I, "
-                         "IIF(:G = 0, 52, 51), 2, DATEADD(MOD(:I, 365) DAY TO DATE '2025-01-01'), "
-                         "'K' || MOD(:I / 10, 5), 'kasa ' || :I, IIF(:G = 0, 100 + MOD(:I, 50), 0), "
-                         "IIF(:G = 1, 40 + MOD(:I, 30), 0), 0, 0); "
-                         "ELSE INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, BORC, ALACAK, "
-                         "KDV_TUTAR) VALUES (:I, DECODE(MOD(:I / 10, 4), 0, 23, 1, 24, 2, 11, 13), "
-                         "DECODE(MOD(:I / 10, 4), 0, 6, 1, 7, 1), DATEADD(MOD(:I, 365) DAY TO DATE "
-                         "'2025-01-01'), 25, 35, 5); I = I + 1; END END")
-                         .arg(bas)
-                         .arg(std::min(bas + kBlok, Hareket))
-                         .arg(kKart));
+        Calistir(Db,
+                 QStringLiteral(
+                     "EXECUTE BLOCK AS DECLARE I INTEGER = %1; DECLARE R INTEGER; DECLARE G INTEGER; BEGIN "
+                     "WHILE (I < %2) DO BEGIN R = MOD(:I, 10); G = IIF(MOD(:I, 3) = 0, 0, 1); "
+                     "IF (R < 7) THEN INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, "
+                     "STOK_KOD, DEPO_KOD, GIREN_MIKTAR, CIKAN_MIKTAR, BIRIM_FIYAT, BORC, ALACAK, ENTEGRE_ID) "
+                     "VALUES (:I, IIF(:G = 0, 11, 13), 3, DATEADD(MOD(:I, 365) DAY TO DATE '2025-01-01'), "
+                     "'S' || LPAD(MOD(:I * 7919, %3), 5, '0'), 'D1', IIF(:G = 0, 6, 0), IIF(:G = 1, 2, 0), "
+                     "10 + MOD(:I, 90), IIF(:G = 0, 6 * (10 + MOD(:I, 90)), 0), "
+                     "IIF(:G = 1, 2 * (12 + MOD(:I, 90)), 0), 0); "
+                     "ELSE IF (R < 9) THEN INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, "
+                     "KASA_KOD, ACIKLAMA, BORC, ALACAK, DOVIZLI_BORC, DOVIZLI_ALACAK) VALUES (:I, "
+                     "IIF(:G = 0, 52, 51), 2, DATEADD(MOD(:I, 365) DAY TO DATE '2025-01-01'), "
+                     "'K' || MOD(:I / 10, 5), 'kasa ' || :I, IIF(:G = 0, 100 + MOD(:I, 50), 0), "
+                     "IIF(:G = 1, 40 + MOD(:I, 30), 0), 0, 0); "
+                     "ELSE INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, BORC, ALACAK, "
+                     "KDV_TUTAR) VALUES (:I, DECODE(MOD(:I / 10, 4), 0, 23, 1, 24, 2, 11, 13), "
+                     "DECODE(MOD(:I / 10, 4), 0, 6, 1, 7, 1), DATEADD(MOD(:I, 365) DAY TO DATE "
+                     "'2025-01-01'), 25, 35, 5); I = I + 1; END END")
+                     .arg(bas)
+                     .arg(std::min(bas + kBlok, Hareket))
+                     .arg(kKart));
     Calistir(Db,
              QStringLiteral("EXECUTE BLOCK AS DECLARE AD VARCHAR(63); BEGIN FOR SELECT TRIM(RDB$INDEX_NAME) "
                             "FROM RDB$INDICES WHERE RDB$RELATION_NAME IN ('STOK', 'ISLEMLER') INTO :AD DO "
@@ -84,15 +86,17 @@ double Sure(const std::function<void()>& Is) {
 const TDateTime kBas = TDateTime::fromQDate(QDate(2025, 1, 1));
 const TDateTime kSon = TDateTime::fromQDate(QDate(2025, 12, 31));
 
-// The baseline's account and VAT figures: one grouped select over the year's rows.
+// The baseline's account and VAT figures: one grouped select over the rows they come from (the
+// expense and income rows, every row of the invoices).
 Currency GrupluSecim(fb::Database& Db) {
     fb::Transaction tr(&Db);
     tr.TRParams = fb::Transaction::ReadParams();
     tr.StartTransaction();
     fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT TABLO_KODU, ISLEM_KODU, SUM(BORC), SUM(ALACAK), SUM(KDV_TUTAR) FROM ISLEMLER "
-                            "WHERE TARIH >= :T1 AND TARIH <= :T2 AND ISLEM_KODU <> 66 AND TABLO_KODU IN (1, 6, 7) "
-                            "GROUP BY TABLO_KODU, ISLEM_KODU"));
+    q.SetSQL(
+        QStringLiteral("SELECT TABLO_KODU, ISLEM_KODU, SUM(BORC), SUM(ALACAK), SUM(KDV_TUTAR) FROM ISLEMLER "
+                       "WHERE ISLEM_KODU <> 66 AND TARIH >= :T1 AND TARIH <= :T2 AND (TABLO_KODU IN (6, 7) "
+                       "OR ISLEM_KODU IN (11, 13, 23, 24)) GROUP BY TABLO_KODU, ISLEM_KODU"));
     q.ParamByName(QStringLiteral("T1"))->SetAsDate(kBas);
     q.ParamByName(QStringLiteral("T2"))->SetAsDate(kSon);
     Currency t;
@@ -165,12 +169,14 @@ int main(int argc, char** argv) {
                 if (s.STOK_TIPI == QLatin1String("0")) maliyet += s.CIKAN_MALIYETI;
             GrupluSecim(db);
         }));
-        rapor.push_back(Sure([&] { ozet = KarZarar::Hazirla(db, Envanter::sdyAgirlikliOrtalama, kBas, kSon); }));
+        rapor.push_back(
+            Sure([&] { ozet = KarZarar::Hazirla(db, Envanter::sdyAgirlikliOrtalama, kBas, kSon); }));
     }
     std::printf("  profit and loss %.0f ms, engine and grouped select %.0f ms\n", bench::median(rapor),
                 bench::median(taban));
     hedef.holds("profit and loss cost of sales equals the engine's", ozet.SatilanMalinMaliyeti == maliyet);
-    hedef.atMost("profit and loss / engine + grouped select", bench::median(rapor) / bench::median(taban), 1.3);
+    hedef.atMost("profit and loss / engine + grouped select", bench::median(rapor) / bench::median(taban),
+                 1.3);
 
     // The cash book of the year against one indexed select of the box's rows.
     std::vector<double> defter, secim;

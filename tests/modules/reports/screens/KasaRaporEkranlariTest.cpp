@@ -2,11 +2,11 @@
 // daily balances with their carried-forward row and a sort that writes the balances again, the
 // cash book's sides and its day steps, its print of a range read back from the PDF, and the profit
 // and loss screen's range check, figures and statement.
-#include "modules/reports/screens/Frame_GelirGider_Ozeti.h"
-#include "modules/reports/screens/Frame_Kasa_Defteri.h"
-#include "modules/reports/screens/Frame_KasaBakiyeListesi.h"
-#include "modules/reports/screens/KasaRaporAlani.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/reports/screens/Frame_GelirGider_Ozeti.h"
+#include "modules/reports/screens/Frame_KasaBakiyeListesi.h"
+#include "modules/reports/screens/Frame_Kasa_Defteri.h"
+#include "modules/reports/screens/KasaRaporAlani.h"
 #include "platform/report/ui/PreviewWidget.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -63,12 +63,13 @@ protected:
     }
     void Kasa(const char* Kod, const char* Tarih, const char* Borc, const char* Alacak, const char* Aciklama,
               int IslemKodu = 52) {
-        Calistir(QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, KASA_KOD, TARIH, BORC, "
-                                "ALACAK, ACIKLAMA) VALUES (%1, %2, 2, '%3', '%4', %5, %6, '%7')")
-                     .arg(++fId)
-                     .arg(IslemKodu)
-                     .arg(QLatin1String(Kod), QLatin1String(Tarih), QLatin1String(Borc), QLatin1String(Alacak),
-                          QString::fromUtf8(Aciklama)));
+        Calistir(
+            QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, KASA_KOD, TARIH, BORC, "
+                           "ALACAK, ACIKLAMA) VALUES (%1, %2, 2, '%3', '%4', %5, %6, '%7')")
+                .arg(++fId)
+                .arg(IslemKodu)
+                .arg(QLatin1String(Kod), QLatin1String(Tarih), QLatin1String(Borc), QLatin1String(Alacak),
+                     QString::fromUtf8(Aciklama)));
     }
     int fId = 0;
 };
@@ -130,7 +131,8 @@ TEST_F(KasaRaporEkranlari, DailyBalancesWithoutABoxAskForOneUnlessTheBoxIsClosed
     // Every box, one row per day and box, no carried-forward row without a start.
     ASSERT_EQ(e.Grid()->RecordCount(), 6);
     EXPECT_EQ(e.Grid()->Value(5, e.grKasaBakiyeListesiKasaKodu->Index()).toString(), QStringLiteral("K2"));
-    EXPECT_EQ(e.Grid()->DisplayText(5, e.grKasaBakiyeListesiKasaKodu->Index()), QStringLiteral("Şube Kasası"));
+    EXPECT_EQ(e.Grid()->DisplayText(5, e.grKasaBakiyeListesiKasaKodu->Index()),
+              QStringLiteral("Şube Kasası"));
 }
 
 TEST_F(KasaRaporEkranlari, TheCashBookBalancesBothSidesAndStepsADay) {
@@ -185,10 +187,12 @@ TEST_F(KasaRaporEkranlari, TheCashBookPrintOfFiveDaysSitsUnderTheCarriedForwardB
     e.FrameKontrol1->Hazirla();
     FrxCxReport::TfrxcxReport rapor;
     e.RaporuHazirla(rapor);
-    rapor.PrintOptions.outputFileName = QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("kasa-defteri.pdf"));
+    rapor.PrintOptions.outputFileName =
+        QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("kasa-defteri.pdf"));
     ASSERT_TRUE(rapor.Print()) << rapor.LastError.toStdString();
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), rapor.PrintOptions.outputFileName, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), rapor.PrintOptions.outputFileName, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(20000));
     const QString metin = QString::fromUtf8(p.readAllStandardOutput());
     QFile::remove(rapor.PrintOptions.outputFileName);
@@ -208,16 +212,17 @@ TEST_F(KasaRaporEkranlari, TheCashBookPrintOfFiveDaysSitsUnderTheCarriedForwardB
 }
 
 TEST_F(KasaRaporEkranlari, TheProfitAndLossScreenChecksItsRangeAndShowsTheStatement) {
-    Calistir(QStringLiteral(
-        "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, BORC) VALUES (90, 23, 6, '2026-02-05', 40)"));
-    Calistir(QStringLiteral(
-        "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, ALACAK) VALUES (91, 24, 7, '2026-02-06', 100)"));
+    Calistir(QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, BORC) VALUES "
+                            "(90, 23, 6, '2026-02-05', 40)"));
+    Calistir(QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, ALACAK) VALUES "
+                            "(91, 24, 7, '2026-02-06', 100)"));
     TFinans_Kar_Zarar_Durumu e;
     e.aTarihAraligi->SetDonem(tadOzelTarih);
     e.aTarihAraligi->SetBaslangic(TDateTime());
     e.aTarihAraligi->SetBitis(G(2026, 2, 28));
     e.FrameKontrol1->Hazirla();
-    EXPECT_EQ(Mesaj().Mesajlar.last(), QStringLiteral("RARAPOR TARIH ARALIĞI|Rapor Tarih Aralağını Giriniz."));
+    EXPECT_EQ(Mesaj().Mesajlar.last(),
+              QStringLiteral("RARAPOR TARIH ARALIĞI|Rapor Tarih Aralağını Giriniz."));
     EXPECT_EQ(e.frxPreview1->pageCount(), 0);
     // February: 28 days, a profit of 60 and its 30-day equivalent.
     e.aTarihAraligi->SetBaslangic(G(2026, 2, 1));
@@ -231,10 +236,12 @@ TEST_F(KasaRaporEkranlari, TheProfitAndLossScreenChecksItsRangeAndShowsTheStatem
     // The print: both sides' grand totals, the empty loss counting as nothing.
     FrxCxReport::TfrxcxReport rapor;
     e.RaporuHazirla(rapor);
-    rapor.PrintOptions.outputFileName = QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("kar-zarar.pdf"));
+    rapor.PrintOptions.outputFileName =
+        QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("kar-zarar.pdf"));
     ASSERT_TRUE(rapor.Print()) << rapor.LastError.toStdString();
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), rapor.PrintOptions.outputFileName, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), rapor.PrintOptions.outputFileName, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(20000));
     const QString metin = QString::fromUtf8(p.readAllStandardOutput());
     QFile::remove(rapor.PrintOptions.outputFileName);
