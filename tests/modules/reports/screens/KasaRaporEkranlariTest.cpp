@@ -3,6 +3,7 @@
 // cash book's sides and its day steps, its print of a range read back from the PDF, and the profit
 // and loss screen's range check, figures and statement.
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/finance/screens/Frame_KasaHareket.h"
 #include "modules/reports/screens/Frame_GelirGider_Ozeti.h"
 #include "modules/reports/screens/Frame_KasaBakiyeListesi.h"
 #include "modules/reports/screens/Frame_Kasa_Defteri.h"
@@ -108,6 +109,25 @@ TEST_F(KasaRaporEkranlari, DailyBalancesStartFromTheGrossCarryForwardAndFollowAS
     // A changed box empties the list.
     e.Kasa->KodYaz(QStringLiteral("K2"));
     EXPECT_EQ(g->RecordCount(), 0);
+}
+
+// A day row opens the box's statement of that day, prepared.
+TEST_F(KasaRaporEkranlari, ADayRowOpensTheCashStatementOfThatDay) {
+    TKasa_Gunluk_Bakiyeler e;
+    e.Kasa->KodYaz(QStringLiteral("K1"));
+    e.aTarihAraligi->SetDonem(tadOzelTarih);
+    e.aTarihAraligi->SetBaslangic(G(2024, 3, 1));
+    e.aTarihAraligi->SetBitis(G(2024, 3, 31));
+    e.FrameKontrol1->Hazirla();
+    ASSERT_EQ(e.Grid()->RecordCount(), 4);
+    e.Grid()->SetFocusedRecordIndex(2);
+    e.HareketleriAc();
+    TKasa_Hareketleri* h = Kasa_HareketleriOrnegi();
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->aTarih1->Date(), G(2024, 3, 2));
+    EXPECT_EQ(h->aTarih2->Date(), G(2024, 3, 2));
+    EXPECT_EQ(h->aKasa->EditText(), QStringLiteral("K1"));
+    EXPECT_EQ(h->grKasaHareket->RecordCount(), 2); // carried forward and the day's receipt
 }
 
 TEST_F(KasaRaporEkranlari, DailyBalancesWithoutABoxAskForOneUnlessTheBoxIsClosed) {
