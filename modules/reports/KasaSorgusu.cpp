@@ -14,6 +14,9 @@ TKasaSorgusu::TKasaSorgusu(QString Sql) : fSql(std::move(Sql)) {
 
 void TKasaSorgusu::Kasa(const QString& KasaKodu) {
     if (KasaKodu.isEmpty()) return;
+    // With a box its own index carries the query; the table code's index, over every cash row,
+    // would only widen it.
+    fKosullar[0] = QStringLiteral("TABLO_KODU + 0 = 2");
     Kosul(QStringLiteral("KASA_KOD = :pKasaKodu"));
     Param(QStringLiteral("pKasaKodu"), KasaKodu);
 }
