@@ -7,6 +7,9 @@
 #include "modules/reports/screens/Frame_Finans_BakiyeRiskAnalizi.h"
 #include "modules/reports/screens/Frame_Finans_BakiyeYaslandirma.h"
 #include "modules/reports/screens/Frame_Finans_Belge_Kapatma.h"
+#include "modules/reports/screens/Frame_GelirGider_Ozeti.h"
+#include "modules/reports/screens/Frame_KasaBakiyeListesi.h"
+#include "modules/reports/screens/Frame_Kasa_Defteri.h"
 #include "modules/reports/screens/Frame_OzelRaporlar.h"
 #include "ui/framework/ModulKaydi.h"
 
@@ -25,6 +28,9 @@ constexpr TRibbonKomutTanimi kKomutlar[] = {
     {"ActCari_RisAnalizi", u"Cari Hesap &Risk Analizi", u"", u"Finans", "TFinans_BakiyeRiskAnalizi", "116", ktEkran},
     {"ActCari_Bakiyeler", u"Borç / Alacak Bakiye Raporu", u"", u"Cari", "TCari_HesapBakiyeler", "88", ktEkran},
     {"ActYonetim_OzelRaporlar", u"&Özel Raporlar", u"", u"Yönetim", "TOzelRaporlar", "1004", ktEkran},
+    {"ActGelirGider_Ozeti", u"&Kar Zarar Durumu", u"", u"Finans", "TFinans_Kar_Zarar_Durumu", "1002", ktEkran},
+    {"ActKasa_Defteri", u"Kasa &Defteri", u"", u"Kasa", "TKasa_Defteri", "3001", ktEkran},
+    {"ActKasa_BakiyeListesi", u"Günlük Kasa &Bakiye Listesi", u"", u"Kasa", "TKasa_Gunluk_Bakiyeler", "92", ktEkran},
 };
 
 constexpr TYetkiTanimi kYetkiler[] = {
@@ -36,6 +42,9 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdFinans, 116, "TFinans_BakiyeRiskAnalizi", u"Finans Bakiye Risk Analizi", "", Bos},
     {ytEkran, mdCari, 88, "TCari_HesapBakiyeler", u"Cari Hesap Bakiyeler", "", Bos},
     {ytEkran, mdYonetim, 1004, "TOzelRaporlar", u"Ozel Raporlar", "", Bos},
+    {ytEkran, mdFinans, 1002, "TFinans_Kar_Zarar_Durumu", u"Finans Kar Zarar Durumu", "", Bos},
+    {ytEkran, mdKasa, 92, "TKasa_Gunluk_Bakiyeler", u"Kasa Gunluk Bakiyeler", "", Bos},
+    {ytEkran, mdKasa, 3001, "TKasa_Defteri", u"Kasa Defteri", "", Bos},
 };
 // clang-format on
 
@@ -52,4 +61,7 @@ void RaporlarModulunuKaydet() {
     EkranSinifiEkle(FrameSinifi<TCari_HesapBakiyeler>());
     EkranSinifiEkle(FrameSinifi<TFinans_Ayrintili_Tahsilat_Listesi>());
     EkranSinifiEkle(FrameSinifi<TFinans_BakiyeRiskAnalizi>());
+    EkranSinifiEkle(FrameSinifi<TFinans_Kar_Zarar_Durumu>());
+    EkranSinifiEkle(FrameSinifi<TKasa_Defteri>());
+    EkranSinifiEkle(FrameSinifi<TKasa_Gunluk_Bakiyeler>());
 }

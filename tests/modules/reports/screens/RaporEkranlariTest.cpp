@@ -36,7 +36,8 @@ namespace {
 auto* const gOrtam = ::testing::AddGlobalTestEnvironment(
     new TKartOrtami({QStringLiteral("CARI"), QStringLiteral("ISLEMLER"), QStringLiteral("ISLEMLISTE"),
                      QStringLiteral("CARI_KAPATMA"), QStringLiteral("LOG"), QStringLiteral("GRUPLAR"),
-                     QStringLiteral("CARI_YETKILILER"), QStringLiteral("KAMBIYO")}));
+                     QStringLiteral("CARI_YETKILILER"), QStringLiteral("KAMBIYO"), QStringLiteral("KASA"),
+                     QStringLiteral("FIRMA"), QStringLiteral("STOK"), QStringLiteral("BANKALAR")}));
 
 class BelgeKapatmaEkrani : public ::testing::Test {
 protected:

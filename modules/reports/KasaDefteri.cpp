@@ -1,0 +1,127 @@
+#include "modules/reports/KasaDefteri.h"
+
+#include "modules/reports/KasaSorgusu.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+
+#include <QDate>
+#include <cmath>
+
+namespace KasaDefteri {
+
+namespace {
+
+Currency Para(fb::Statement& q, int i) {
+    return q.Fields(i)->IsNull() ? Currency() : q.Fields(i)->AsCurrency();
+}
+
+TDateTime Gun(TDateTime t) {
+    return TDateTime(std::floor(t.value));
+}
+
+// The condition of the day, or none for an empty date.
+void GunKosulu(KasaSorgusu::TKasaSorgusu& s, TDateTime Tarih) {
+    if (Tarih.isEmpty()) return;
+    s.Kosul(QStringLiteral("TARIH = :pTarih1"));
+    s.Param(QStringLiteral("pTarih1"), Gun(Tarih));
+}
+
+THareket Satir(fb::Statement& q) {
+    THareket h;
+    h.Tarih = q.Fields(0)->AsDate();
+    h.IslemKodu = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger();
+    h.Aciklama = q.Fields(2)->IsNull() ? QString() : q.Fields(2)->AsString();
+    h.IslemID = q.Fields(5)->IsNull() ? 0 : q.Fields(5)->AsInteger();
+    return h;
+}
+
+} // namespace
+
+void BakiyeleriHesapla(TOzet& o) {
+    const auto hesapla = [&o](Currency TTutar::*Alan) {
+        o.KasaBakiyesi.*Alan = o.KasaGirisToplami.*Alan - o.KasaCikisToplami.*Alan + o.OncekiDonemDevir.*Alan;
+        o.GenelToplamGiris.*Alan = o.OncekiDonemDevir.*Alan + o.KasaGirisToplami.*Alan;
+        o.GenelToplamCikis.*Alan = o.KasaCikisToplami.*Alan + o.KasaBakiyesi.*Alan;
+    };
+    hesapla(&TTutar::Yerel);
+    hesapla(&TTutar::Doviz);
+}
+
+TDefter Hesapla(fb::Database& Db, const QString& KasaKodu, TDateTime Tarih) {
+    TDefter d;
+    if (!Tarih.isEmpty()) {
+        KasaSorgusu::TKasaSorgusu s(QStringLiteral(
+            "SELECT SUM(BORC) AS B, SUM(ALACAK) AS A, SUM(DOVIZLI_BORC) AS BD, SUM(DOVIZLI_ALACAK) AS AD "
+            "FROM ISLEMLER"));
+        s.Kasa(KasaKodu);
+        s.Kosul(QStringLiteral("TARIH < :pTarih1"));
+        s.Param(QStringLiteral("pTarih1"), Gun(Tarih));
+        s.Calistir(Db, [&](fb::Statement& q) {
+            d.Ozet.OncekiDonemDevir.Yerel += Para(q, 0) - Para(q, 1);
+            d.Ozet.OncekiDonemDevir.Doviz += Para(q, 2) - Para(q, 3);
+        });
+    }
+    // The day's totals (every date without one), negative amounts included.
+    KasaSorgusu::TKasaSorgusu t(QStringLiteral(
+        "SELECT SUM(BORC) AS GIRISTOPLAM, SUM(DOVIZLI_BORC) AS GIRISTOPLAMDOVIZ, SUM(ALACAK) AS CIKISTOPLAM, "
+        "SUM(DOVIZLI_ALACAK) AS CIKISTOPLAMDOVIZ FROM ISLEMLER"));
+    t.Kasa(KasaKodu);
+    GunKosulu(t, Tarih);
+    t.Calistir(Db, [&](fb::Statement& q) {
+        d.Ozet.KasaGirisToplami = {Para(q, 0), Para(q, 1)};
+        d.Ozet.KasaCikisToplami = {Para(q, 2), Para(q, 3)};
+    });
+    BakiyeleriHesapla(d.Ozet);
+
+    KasaSorgusu::TKasaSorgusu g(
+        QStringLiteral("SELECT TARIH, ISLEM_KODU, ACIKLAMA, BORC, DOVIZLI_BORC, ISLEM_ID FROM ISLEMLER"));
+    g.Kosul(QStringLiteral("BORC > 0"));
+    g.Kasa(KasaKodu);
+    GunKosulu(g, Tarih);
+    g.Sonra(QStringLiteral("ORDER BY TARIH, ISLEM_ID"));
+    g.Calistir(Db, [&](fb::Statement& q) {
+        THareket h = Satir(q);
+        h.Borc = Para(q, 3);
+        h.BorcDoviz = Para(q, 4);
+        d.Girisler.push_back(h);
+    });
+    KasaSorgusu::TKasaSorgusu c(
+        QStringLiteral("SELECT TARIH, ISLEM_KODU, ACIKLAMA, ALACAK, DOVIZLI_ALACAK, ISLEM_ID FROM ISLEMLER"));
+    c.Kosul(QStringLiteral("ALACAK > 0"));
+    c.Kasa(KasaKodu);
+    GunKosulu(c, Tarih);
+    c.Sonra(QStringLiteral("ORDER BY TARIH, ISLEM_ID"));
+    c.Calistir(Db, [&](fb::Statement& q) {
+        THareket h = Satir(q);
+        h.Alacak = Para(q, 3);
+        h.AlacakDoviz = Para(q, 4);
+        d.Cikislar.push_back(h);
+    });
+    return d;
+}
+
+std::vector<THareket> Hareketler(fb::Database& Db, const QString& KasaKodu, TDateTime Tarih1,
+                                 TDateTime Tarih2) {
+    std::vector<THareket> r;
+    KasaSorgusu::TKasaSorgusu s(QStringLiteral("SELECT TARIH, ISLEM_KODU, ACIKLAMA, BORC, ALACAK, ISLEM_ID, "
+                                               "DOVIZLI_BORC, DOVIZLI_ALACAK FROM ISLEMLER"));
+    s.Kasa(KasaKodu);
+    s.Aralik(Tarih1.isEmpty() ? Tarih1 : Gun(Tarih1), Tarih2.isEmpty() ? Tarih2 : Gun(Tarih2));
+    s.Sonra(QStringLiteral("ORDER BY TARIH, ALACAK, BORC"));
+    s.Calistir(Db, [&](fb::Statement& q) {
+        THareket h = Satir(q);
+        h.Borc = Para(q, 3);
+        h.Alacak = Para(q, 4);
+        h.BorcDoviz = Para(q, 6);
+        h.AlacakDoviz = Para(q, 7);
+        r.push_back(h);
+    });
+    return r;
+}
+
+TDateTime GunKaydir(TDateTime Tarih, int Gun) {
+    if (Tarih.isEmpty()) return Tarih;
+    return TDateTime::fromQDate(Tarih.toQDate().addDays(Gun));
+}
+
+} // namespace KasaDefteri
