@@ -1,13 +1,17 @@
 #include "modules/reports/screens/RaporlarModulu.h"
 
 #include "modules/reports/screens/Frame_BakiyeMutabakatMektubu.h"
+#include "modules/reports/screens/Frame_BankaFisListesi.h"
+#include "modules/reports/screens/Frame_Cari_FormBaBsMutabakat.h"
 #include "modules/reports/screens/Frame_Cari_HesapBakiyeler.h"
 #include "modules/reports/screens/Frame_Finans_AcikEvraklar.h"
 #include "modules/reports/screens/Frame_Finans_Ayrintili_Tahsilat_Listesi.h"
 #include "modules/reports/screens/Frame_Finans_BakiyeRiskAnalizi.h"
 #include "modules/reports/screens/Frame_Finans_BakiyeYaslandirma.h"
 #include "modules/reports/screens/Frame_Finans_Belge_Kapatma.h"
+#include "modules/reports/screens/Frame_Finans_OrtalamaVadeHesapla.h"
 #include "modules/reports/screens/Frame_OzelRaporlar.h"
+#include "modules/reports/screens/Frame_Taksit_Listesi.h"
 #include "ui/framework/ModulKaydi.h"
 
 namespace {
@@ -24,6 +28,10 @@ constexpr TRibbonKomutTanimi kKomutlar[] = {
     {"actCari_AyrintiliTahsilatListesi", u"Ayrıntılı Tahsilat &Listesi", u"", u"Finans", "TFinans_Ayrintili_Tahsilat_Listesi", "120001", ktEkran},
     {"ActCari_RisAnalizi", u"Cari Hesap &Risk Analizi", u"", u"Finans", "TFinans_BakiyeRiskAnalizi", "116", ktEkran},
     {"ActCari_Bakiyeler", u"Borç / Alacak Bakiye Raporu", u"", u"Cari", "TCari_HesapBakiyeler", "88", ktEkran},
+    {"ActGenel_BaBsMutabakat", u"Form Ba-Bs &Mutabakat", u"", u"Cari", "TCari_FormBaBsMutabakat", "94", ktEkran},
+    {"ActCari_OrtalamaVadeHesaplama", u"Ortalama &Vade Hesaplama", u"", u"Finans", "TFinans_OrtalamaVadeHesapla", "120002", ktEkran},
+    {"ActCari_TaksitListesi", u"&Taksit Tahakkuklar Listesi", u"", u"Cari", "TTaksit_Listesi", "", ktEkran},
+    {"ActBankaFisListesi", u"Banka &Fiş Listesi", u"", u"Banka", "TBanka_FisListesi", "3501", ktEkran},
     {"ActYonetim_OzelRaporlar", u"&Özel Raporlar", u"", u"Yönetim", "TOzelRaporlar", "1004", ktEkran},
 };
 
@@ -35,6 +43,9 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdFinans, 120001, "TFinans_Ayrintili_Tahsilat_Listesi", u"Finans Ayrintili Tahsilat Listesi", "", Bos},
     {ytEkran, mdFinans, 116, "TFinans_BakiyeRiskAnalizi", u"Finans Bakiye Risk Analizi", "", Bos},
     {ytEkran, mdCari, 88, "TCari_HesapBakiyeler", u"Cari Hesap Bakiyeler", "", Bos},
+    {ytEkran, mdCari, 94, "TCari_FormBaBsMutabakat", u"Cari Form Ba Bs Mutabakat", "", Bos},
+    {ytEkran, mdFinans, 120002, "TFinans_OrtalamaVadeHesapla", u"Finans Ortalama Vade Hesapla", "", Bos},
+    {ytEkran, mdBanka, 3501, "TBanka_FisListesi", u"Banka Fis Listesi", "", Bos},
     {ytEkran, mdYonetim, 1004, "TOzelRaporlar", u"Ozel Raporlar", "", Bos},
 };
 // clang-format on
@@ -52,4 +63,8 @@ void RaporlarModulunuKaydet() {
     EkranSinifiEkle(FrameSinifi<TCari_HesapBakiyeler>());
     EkranSinifiEkle(FrameSinifi<TFinans_Ayrintili_Tahsilat_Listesi>());
     EkranSinifiEkle(FrameSinifi<TFinans_BakiyeRiskAnalizi>());
+    EkranSinifiEkle(FrameSinifi<TFinans_OrtalamaVadeHesapla>());
+    EkranSinifiEkle(FrameSinifi<TCari_FormBaBsMutabakat>());
+    EkranSinifiEkle(FrameSinifi<TTaksit_Listesi>());
+    EkranSinifiEkle(FrameSinifi<TBanka_FisListesi>());
 }
