@@ -38,11 +38,14 @@ std::vector<TSatir> Listele(fb::Database& Db, const TKosullar& K) {
     fb::Statement q(&Db, &tr);
     q.SetSQL(QStringLiteral(
         "SELECT L.ID, L.ISLEM_ID, L.ISLEM_KODU, L.ORJINAL_DOVIZ, L.DOVIZ_CINSI, L.BELGE_NO, L.CARI_KOD, "
-        "C.UNVANI, L.ACIKLAMA, L.TAKIP_KODU, L.BANKA_KOD, L.KASA_KOD, L.TARIH, L.VADE, L.TUTAR, L.DOVIZ_TUTAR, "
+        "C.UNVANI, L.ACIKLAMA, L.TAKIP_KODU, L.BANKA_KOD, L.KASA_KOD, L.TARIH, L.VADE, L.TUTAR, "
+        "L.DOVIZ_TUTAR, "
         "L.KDV_TUTAR, L.BRUT_TUTAR, L.DOVIZ_KURU FROM ISLEMLISTE L LEFT JOIN CARI C ON C.KODU = L.CARI_KOD "
         "WHERE L.ISLEM_KODU IN (3, 4, 5, 6, 7, 8, 9, 10, 67, 58) AND (L.CARI_KOD = :PCARIKODU OR "
-        "CAST(:PCARIKODU AS VARCHAR(30)) IS NULL) AND (L.TARIH >= :PTARIH1 OR CAST(:PTARIH1 AS DATE) IS NULL) "
-        "AND (L.TARIH <= :PTARIH2 OR CAST(:PTARIH2 AS DATE) IS NULL) AND (L.VADE >= :PVADE1 OR CAST(:PVADE1 AS "
+        "CAST(:PCARIKODU AS VARCHAR(30)) IS NULL) AND (L.TARIH >= :PTARIH1 OR CAST(:PTARIH1 AS DATE) IS "
+        "NULL) "
+        "AND (L.TARIH <= :PTARIH2 OR CAST(:PTARIH2 AS DATE) IS NULL) AND (L.VADE >= :PVADE1 OR CAST(:PVADE1 "
+        "AS "
         "DATE) IS NULL) AND (L.VADE <= :PVADE2 OR CAST(:PVADE2 AS DATE) IS NULL) ORDER BY L.TARIH DESC, "
         "L.ISLEM_ID DESC"));
     if (K.CariKodu.isEmpty())
@@ -56,8 +59,12 @@ std::vector<TSatir> Listele(fb::Database& Db, const TKosullar& K) {
     q.ExecQuery();
     while (!q.Eof()) {
         const auto tamsayi = [&q](int i) { return q.Fields(i)->IsNull() ? 0 : q.Fields(i)->AsInteger(); };
-        const auto para = [&q](int i) { return q.Fields(i)->IsNull() ? Currency() : q.Fields(i)->AsCurrency(); };
-        const auto tarih = [&q](int i) { return q.Fields(i)->IsNull() ? TDateTime() : q.Fields(i)->AsDateTime(); };
+        const auto para = [&q](int i) {
+            return q.Fields(i)->IsNull() ? Currency() : q.Fields(i)->AsCurrency();
+        };
+        const auto tarih = [&q](int i) {
+            return q.Fields(i)->IsNull() ? TDateTime() : q.Fields(i)->AsDateTime();
+        };
         TSatir s;
         s.ID = tamsayi(0);
         s.ISLEM_ID = tamsayi(1);

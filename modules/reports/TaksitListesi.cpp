@@ -44,7 +44,8 @@ std::vector<TSatir> Listele(fb::Database& Db, const TKosullar& K) {
     fb::Statement q(&Db, &tr);
     q.SetSQL(QStringLiteral(
         "SELECT V.ID, V.ISLEM_ID, V.ISLEM_KODU, V.TABLO_KODU, V.KOD, V.CARI_KOD, V.CARI_KOD_UNVANI, "
-        "V.BELGE_NO, V.KOD2, V.TARIH, V.VADE, V.ORJINAL_DOVIZ_CINSI, V.BORC, V.DOVIZLI_BORC FROM V_ISLEMLER V "
+        "V.BELGE_NO, V.KOD2, V.TARIH, V.VADE, V.ORJINAL_DOVIZ_CINSI, V.BORC, V.DOVIZLI_BORC FROM V_ISLEMLER "
+        "V "
         "WHERE V.ISLEM_KODU = :ISLEMKODU AND V.TABLO_KODU = :TABLOKODU AND (V.CARI_KOD = :CARIKODU OR "
         "CAST(:CARIKODU AS VARCHAR(30)) IS NULL) AND (V.KOD = :DURUM OR CAST(:DURUM AS VARCHAR(30)) IS NULL) "
         "AND (V.TARIH >= :TARIH1 OR CAST(:TARIH1 AS DATE) IS NULL) AND (V.TARIH <= :TARIH2 OR CAST(:TARIH2 "
@@ -62,8 +63,12 @@ std::vector<TSatir> Listele(fb::Database& Db, const TKosullar& K) {
     while (!q.Eof()) {
         TSatir s;
         const auto tamsayi = [&q](int i) { return q.Fields(i)->IsNull() ? 0 : q.Fields(i)->AsInteger(); };
-        const auto para = [&q](int i) { return q.Fields(i)->IsNull() ? Currency() : q.Fields(i)->AsCurrency(); };
-        const auto tarih = [&q](int i) { return q.Fields(i)->IsNull() ? TDateTime() : q.Fields(i)->AsDateTime(); };
+        const auto para = [&q](int i) {
+            return q.Fields(i)->IsNull() ? Currency() : q.Fields(i)->AsCurrency();
+        };
+        const auto tarih = [&q](int i) {
+            return q.Fields(i)->IsNull() ? TDateTime() : q.Fields(i)->AsDateTime();
+        };
         s.ID = tamsayi(0);
         s.ISLEM_ID = tamsayi(1);
         s.ISLEM_KODU = tamsayi(2);

@@ -65,7 +65,12 @@ TBanka_FisListesi::TBanka_FisListesi(QWidget* Parent)
         {&T::fDoviz, {.Alan = "DOVIZ_CINSI", .Baslik = u"Döviz Cinsi"}},
         {&T::fCari, {.Alan = "CARI_KOD", .Baslik = u"Cari Hesap"}},
         {&T::fTutar,
-         {.Alan = "TUTAR", .Baslik = u"Tutar", .Tur = "Currency", .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara}},
+         {.Alan = "TUTAR",
+          .Baslik = u"Tutar",
+          .Tur = "Currency",
+          .Bicim = kPara,
+          .Toplam = skSum,
+          .ToplamBicimi = kPara}},
         {&T::fDovizTutar,
          {.Alan = "DOVIZ_TUTAR",
           .Baslik = u"Döviz Tutar",
@@ -149,7 +154,8 @@ void TBanka_FisListesi::Hazirla() {
         Yaz(r, fBelgeNo, Variant(s.BELGE_NO));
         Yaz(r, fTarih, s.TARIH.isEmpty() ? Variant::null() : Variant(s.TARIH));
         Yaz(r, fTur, Variant(IslemKoduMetni(TIslemKodlari(s.ISLEM_KODU))));
-        Yaz(r, fOrjinal, Variant(s.ORJINAL_DOVIZ == 0 ? QStringLiteral("Yerel Para") : QStringLiteral("Döviz")));
+        Yaz(r, fOrjinal,
+            Variant(s.ORJINAL_DOVIZ == 0 ? QStringLiteral("Yerel Para") : QStringLiteral("Döviz")));
         Yaz(r, fDoviz, Variant(DovizKoduMetni(s.DOVIZ_CINSI)));
         Yaz(r, fCari, Variant(s.UNVANI.isEmpty() ? s.CARI_KOD : s.UNVANI));
         Yaz(r, fTutar, para(s.TUTAR));
@@ -170,7 +176,8 @@ void TBanka_FisListesi::Hazirla() {
 
 QMap<QString, Variant> TBanka_FisListesi::Degiskenler() const {
     QMap<QString, Variant> v;
-    v.insert(QStringLiteral("Tarih"), Variant(TarihMetin(aTarih1->Date()) + u' ' + TarihMetin(aTarih2->Date())));
+    v.insert(QStringLiteral("Tarih"),
+             Variant(TarihMetin(aTarih1->Date()) + u' ' + TarihMetin(aTarih2->Date())));
     v.insert(QStringLiteral("Vade"), Variant(TarihMetin(aVade1->Date()) + u' ' + TarihMetin(aVade2->Date())));
     v.insert(QStringLiteral("CariUnvani"),
              Variant(aCariKodu->EditText().trimmed().isEmpty() ? QString() : Cari.Unvani));

@@ -6,6 +6,7 @@
 #include "core/lib/TarihAraliklari.h"
 #include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/accounts/screens/Frame_Hareketler.h"
+#include "modules/reports/screens/RaporTablosu.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
@@ -25,8 +26,8 @@
 
 namespace {
 
-const char* const kAylar[] = {"Ocak", "Şubat", "Mart", "Nisan", "Mayıs", "Haziran",
-                              "Temmuz", "Ağustos", "Eylül", "Ekim", "Kasım", "Aralık"};
+const char* const kAylar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
+                              "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
 
 int CalismaYili() {
     const int y = Kitaplik::Oturum().FirmaYili.CalismaYili;
@@ -103,8 +104,8 @@ TCari_FormBaBsMutabakat::TCari_FormBaBsMutabakat(QWidget* Parent) : TOlcekliFram
                 for (auto it = d.constBegin(); it != d.constEnd(); ++it)
                     r->Degisken(it.key(), it.value());
             },
-            FrxPreview::rptProgram, QStringLiteral("Form BaBs Listesi.fr3"), QStringLiteral("Form Ba Bs Listesi"),
-            g->Site(), nullptr, fryYazdir);
+            FrxPreview::rptProgram, QStringLiteral("Form BaBs Listesi.fr3"),
+            QStringLiteral("Form Ba Bs Listesi"), g->Site(), nullptr, fryYazdir);
     });
     addAction(liste);
     addAction(CariRaporEkranlari::YardimVideosuEylemi(this, FrameKontrol1->Baslik));
@@ -114,9 +115,15 @@ TCari_FormBaBsMutabakat::TCari_FormBaBsMutabakat(QWidget* Parent) : TOlcekliFram
         FrameKontrol1->YazdirmaAyarlari.cxControl =
             AktifListe() == FormBaBs::flBa ? grListeBA->Site() : grListeBS->Site();
     };
+    memFormBABS = new TRaporTablosu(QStringLiteral("memFormBABS"), QStringLiteral("Form BaBs Değerler"),
+                                    {QStringLiteral("CARI_KOD"), QStringLiteral("BASAYI"),
+                                     QStringLiteral("BA"), QStringLiteral("BSSAYI"), QStringLiteral("BS")},
+                                    this);
     FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
         FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
         if (!r) return;
+        FormBaBsTablosunuDoldur();
+        if (!r->dataSets().find(memFormBABS->UserName)) r->dataSets().add(memFormBABS);
         const QMap<QString, Variant> d = RaporDegiskenleri();
         for (auto it = d.constBegin(); it != d.constEnd(); ++it)
             r->Degisken(it.key(), it.value());
@@ -174,11 +181,12 @@ TcxGridTableView* TCari_FormBaBsMutabakat::KurGrid(FormBaBs::TListe Liste) {
         {"FAKS2", QStringLiteral("Faks No 2"), S, false},
         {"FIRMA_YETKILI", QStringLiteral("Firma Yetkilisi"), S, false},
         {"MUHASEBE_YETKILI", QStringLiteral("Muhasebe Yetkilisi"), S, true},
-        {ba ? "BASAYI" : "BSSAYI", ba ? QStringLiteral("Alış Belge Sayısı") : QStringLiteral("Satış Belge Sayısı"), I,
-         true},
+        {ba ? "BASAYI" : "BSSAYI",
+         ba ? QStringLiteral("Alış Belge Sayısı") : QStringLiteral("Satış Belge Sayısı"), I, true},
         {ba ? "BA" : "BS",
-         ba ? QStringLiteral("Alış Belge Tutarı (KDV Hariç)") : QStringLiteral("Satış Belge Tutarı KDV Hariç"), C,
-         true},
+         ba ? QStringLiteral("Alış Belge Tutarı (KDV Hariç)")
+            : QStringLiteral("Satış Belge Tutarı KDV Hariç"),
+         C, true},
     };
     for (const TSutun& s : sutunlar) {
         TcxGridColumn* c = g->CreateColumn(g->objectName() + QString::fromLatin1(s.Alan));
@@ -186,6 +194,7 @@ TcxGridTableView* TCari_FormBaBsMutabakat::KurGrid(FormBaBs::TListe Liste) {
         c->SetValueType(s.Tur);
         c->SetVisible(s.Gorunur);
         c->SetReadOnly(true);
+        c->SetWidth(qstrcmp(s.Alan, "UNVAN") == 0 ? 240 : 120);
         if (s.Tur == C) c->SetDisplayFormat(QStringLiteral("0,00;-0,00"));
     }
     g->AddFooterSummary(g->Columns(g->ColumnCount() - 1), skSum, QStringLiteral(",0;-,0"));
@@ -273,6 +282,13 @@ FormBaBs::TMutabakat TCari_FormBaBsMutabakat::FormBaBsKaydiHazirla() const {
     return FormBaBs::MutabakatKaydi(satirlar[size_t(r)], aktif, aktif == FormBaBs::flBa ? fBs : fBa);
 }
 
+void TCari_FormBaBsMutabakat::FormBaBsTablosunuDoldur() {
+    const FormBaBs::TMutabakat m = FormBaBsKaydiHazirla();
+    memFormBABS->Satirlar.clear();
+    memFormBABS->Satirlar.push_back({QVariant(m.CARI_KOD), QVariant(m.BASAYI), QVariant(m.BA.toDouble()),
+                                     QVariant(m.BSSAYI), QVariant(m.BS.toDouble())});
+}
+
 QMap<QString, Variant> TCari_FormBaBsMutabakat::RaporDegiskenleri() const {
     QMap<QString, Variant> v;
     const FormBaBs::TMutabakat m = FormBaBsKaydiHazirla();
@@ -281,8 +297,8 @@ QMap<QString, Variant> TCari_FormBaBsMutabakat::RaporDegiskenleri() const {
     v.insert(QStringLiteral("BA"), Variant(m.BA));
     v.insert(QStringLiteral("BSSAYI"), Variant(m.BSSAYI));
     v.insert(QStringLiteral("BS"), Variant(m.BS));
-    v.insert(QStringLiteral("Tarih"), Variant(TarihMetin(aTarih1->Date()) + QStringLiteral(" - ") +
-                                              TarihMetin(aTarih2->Date())));
+    v.insert(QStringLiteral("Tarih"),
+             Variant(TarihMetin(aTarih1->Date()) + QStringLiteral(" - ") + TarihMetin(aTarih2->Date())));
     v.insert(QStringLiteral("Donemi"), Variant(AyYil(aTarih1->Date())));
     return v;
 }

@@ -11,6 +11,7 @@
 class QComboBox;
 class QDoubleSpinBox;
 class QTabWidget;
+class TRaporTablosu;
 class TcxGridTableView;
 class TcxGridColumn;
 namespace MurvaExpress {
@@ -36,6 +37,9 @@ public:
     // The reconciliation record of the focused row of the active tab.
     FormBaBs::TMutabakat FormBaBsKaydiHazirla() const;
     QMap<QString, Variant> RaporDegiskenleri() const;
+    // "Form BaBs Değerler": the one record of the reconciliation form, written before its print.
+    TRaporTablosu* memFormBABS = nullptr;
+    void FormBaBsTablosunuDoldur();
     QMap<QString, Variant> ListeDegiskenleri() const;
     void DonemSec(int Ay); // 0: free dates
 

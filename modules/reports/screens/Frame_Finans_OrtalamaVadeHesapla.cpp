@@ -3,7 +3,10 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/screens/BelgeAcici.h"
+#include "modules/reports/screens/RaporTablosu.h"
 #include "platform/ui/Editors.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxDateEdit.h"
@@ -60,8 +63,9 @@ TDateTime Bugun() {
 } // namespace
 
 TFinans_OrtalamaVadeHesapla::TFinans_OrtalamaVadeHesapla(QWidget* Parent)
-    : TCariRaporCercevesi(QStringLiteral("ORTALAMA VADE HESAPLAMA"), QStringLiteral("Adat Ortalama Vade Hesaplama"),
-                          TFrameKomutlari{fkYeni, fkYazdir}, Parent) {
+    : TCariRaporCercevesi(QStringLiteral("ORTALAMA VADE HESAPLAMA"),
+                          QStringLiteral("Adat Ortalama Vade Hesaplama"), TFrameKomutlari{fkYeni, fkYazdir},
+                          Parent) {
     setObjectName(QStringLiteral("TFinans_OrtalamaVadeHesapla"));
     QFormLayout* cari = FiltreGrubu(QStringLiteral("Cari Hesap"));
     aCariKodu = new KodGirisi::TvxKodEdit(this);
@@ -150,7 +154,11 @@ TFinans_OrtalamaVadeHesapla::TFinans_OrtalamaVadeHesapla(QWidget* Parent)
           .Toplam = skSum,
           .ToplamBicimi = ",0.00 ₺;-,0.00 ₺"}},
         {&T::fBakiye,
-         {.Alan = "BAKIYE", .Baslik = u"Bakiye", .Tur = "Currency", .Gorunur = false, .Bicim = ",0.00;-,0.00"}},
+         {.Alan = "BAKIYE",
+          .Baslik = u"Bakiye",
+          .Tur = "Currency",
+          .Gorunur = false,
+          .Bicim = ",0.00;-,0.00"}},
         {&T::fDurum, {.Alan = "VADE_DURUMU", .Baslik = u"Vade Durumu"}},
     };
     SutunlariKur(*this, kSutunlar);
@@ -207,12 +215,36 @@ TFinans_OrtalamaVadeHesapla::TFinans_OrtalamaVadeHesapla(QWidget* Parent)
         return a;
     };
     actYenidenHesapla = islem(QStringLiteral("Yeniden Hesapla"), "actYenidenHesapla", Qt::ALT | Qt::Key_H);
-    actAcikBelgeleriListele = islem(QStringLiteral("Yeniden Açık Belgeleri Listele"), "actAcikBelgeleriListele",
-                                    Qt::ALT | Qt::Key_L);
+    actAcikBelgeleriListele = islem(QStringLiteral("Yeniden Açık Belgeleri Listele"),
+                                    "actAcikBelgeleriListele", Qt::ALT | Qt::Key_L);
     addAction(YardimVideosuEylemi(this, FrameKontrol1->Baslik));
 
     FrameKontrol1->OnKomutYeni = [this](QObject*) { EkraniTemizle(); };
-    FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool&) { BosOdemeleriSil(); };
+    memHareketler =
+        new TRaporTablosu(QStringLiteral("memHareketler"), QStringLiteral("Adat - Hareketler"),
+                          {QStringLiteral("ID"), QStringLiteral("ISLEM_ID"), QStringLiteral("ISLEM_KODU"),
+                           QStringLiteral("VADE"), QStringLiteral("TARIH"), QStringLiteral("BELGE_NO"),
+                           QStringLiteral("ISLEM_KODU_METIN"), QStringLiteral("GUN_SAYISI"),
+                           QStringLiteral("TUTAR"), QStringLiteral("KAPANAN_TUTAR"),
+                           QStringLiteral("KALAN_TUTAR"), QStringLiteral("FAIZ"), QStringLiteral("BAKIYE")},
+                          this);
+    memOdemeler =
+        new TRaporTablosu(QStringLiteral("memOdemeler"), QStringLiteral("Adat - Ödemeler"),
+                          {QStringLiteral("GUN"), QStringLiteral("TARIH"), QStringLiteral("TUTAR")}, this);
+    FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool&) {
+        BosOdemeleriSil();
+        HareketlerRaporunuDoldur();
+        OdemelerRaporunuDoldur();
+    };
+    const auto taban = FrameKontrol1->OnRaporDegiskenleriniDoldur;
+    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this, taban](QObject* Gonderen) {
+        if (taban) taban(Gonderen);
+        FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
+        if (!r) return;
+        for (report::ReportDataSet* ds : {static_cast<report::ReportDataSet*>(memHareketler),
+                                          static_cast<report::ReportDataSet*>(memOdemeler)})
+            if (!r->dataSets().find(ds->UserName)) r->dataSets().add(ds);
+    };
     SatirAc = [this] {
         BelgeAcici::SatirBelgesiniAc(Odaktaki(fIslemID).toInt(), Odaktaki(fIslemKodu).toInt(), Grid());
     };
@@ -329,6 +361,24 @@ void TFinans_OrtalamaVadeHesapla::OdemeHucresiDegisti(int Satir, TcxGridColumn* 
     OdemeleriHesapla();
 }
 
+void TFinans_OrtalamaVadeHesapla::HareketlerRaporunuDoldur() {
+    memHareketler->Satirlar.clear();
+    TcxGridTableView* g = Grid();
+    const auto d = [g](int r, TcxGridColumn* c) { return TRaporTablosu::Hucre(g->Value(r, c->Index())); };
+    for (int r = 0; r < g->RecordCount(); ++r)
+        memHareketler->Satirlar.push_back({d(r, fID), d(r, fIslemID), d(r, fIslemKodu), d(r, fVade),
+                                           d(r, fTarih), d(r, fBelgeNo), d(r, fTur), d(r, fGun), d(r, fTutar),
+                                           d(r, fOdenen), d(r, fKalan), d(r, fFaiz), d(r, fBakiye)});
+}
+
+void TFinans_OrtalamaVadeHesapla::OdemelerRaporunuDoldur() {
+    memOdemeler->Satirlar.clear();
+    for (int r = 0; r < grCekSenet->RecordCount(); ++r)
+        memOdemeler->Satirlar.push_back({TRaporTablosu::Hucre(grCekSenet->Value(r, fOdGun->Index())),
+                                         TRaporTablosu::Hucre(grCekSenet->Value(r, fOdVade->Index())),
+                                         TRaporTablosu::Hucre(grCekSenet->Value(r, fOdTutar->Index()))});
+}
+
 void TFinans_OrtalamaVadeHesapla::BosOdemeleriSil() {
     for (int r = grCekSenet->RecordCount() - 1; r >= 0; --r)
         if (grCekSenet->Value(r, fOdTutar->Index()).isNullOrEmpty()) grCekSenet->DeleteRecord(r);
@@ -379,7 +429,8 @@ void TFinans_OrtalamaVadeHesapla::AcikBelgeleriListele() {
     OrtalamaVade::TKosullar k = Kosullar();
     if (k.HesapTarihi.isEmpty()) k.HesapTarihi = Bugun();
     OrtalamaVade::TSonuc s;
-    if (k.Otomatik || !k.CariKodu.trimmed().isEmpty()) s = OrtalamaVade::AcikBelgeleriListele(Veritabani(), k);
+    if (k.Otomatik || !k.CariKodu.trimmed().isEmpty())
+        s = OrtalamaVade::AcikBelgeleriListele(Veritabani(), k);
     Grid()->BeginUpdate();
     Temizle();
     int n = 0;

@@ -8,6 +8,7 @@
 #include "modules/reports/OrtalamaVade.h"
 
 class QAction;
+class TRaporTablosu;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -47,6 +48,10 @@ public:
     void EkraniTemizle();
     void CariHesapAl(const QString& Kod);
     OrtalamaVade::TKosullar Kosullar() const;
+    // The print's "Adat - Hareketler" and "Adat - Ödemeler": the rows of the two grids.
+    TRaporTablosu *memHareketler = nullptr, *memOdemeler = nullptr;
+    void HareketlerRaporunuDoldur();
+    void OdemelerRaporunuDoldur();
     // The payments' average due date last computed; empty when none.
     TDateTime ceksenetOrtalamVade;
 

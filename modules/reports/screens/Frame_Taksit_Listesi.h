@@ -31,6 +31,6 @@ public:
     void PlanAc(int IslemID);
 
 private:
-    TcxGridColumn *fSn, *fID, *fIslemID, *fIslemKodu, *fTabloKodu, *fDurum, *fUnvan, *fBelgeNo, *fTarih, *fVade,
-        *fTaksitNo, *fDoviz, *fBorc, *fDovizliBorc;
+    TcxGridColumn *fSn, *fID, *fIslemID, *fIslemKodu, *fTabloKodu, *fDurum, *fUnvan, *fBelgeNo, *fTarih,
+        *fVade, *fTaksitNo, *fDoviz, *fBorc, *fDovizliBorc;
 };

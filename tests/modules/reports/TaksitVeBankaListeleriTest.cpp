@@ -24,13 +24,14 @@ protected:
     }
     void Taksit(int IslemID, const char* Cari, const char* Tarih, const char* Vade, const char* Kod,
                 int IslemKodu = 59, int TabloKodu = 33) {
-        Calistir(Db(), {QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, CARI_KOD, TARIH, "
-                                       "VADE, KOD, KOD2, BORC) VALUES (%1, %2, %3, '%4', '%5', '%6', '%7', '1', 100)")
-                            .arg(IslemID)
-                            .arg(IslemKodu)
-                            .arg(TabloKodu)
-                            .arg(QLatin1String(Cari), QLatin1String(Tarih), QLatin1String(Vade),
-                                 QLatin1String(Kod))});
+        Calistir(
+            Db(),
+            {QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, CARI_KOD, TARIH, "
+                            "VADE, KOD, KOD2, BORC) VALUES (%1, %2, %3, '%4', '%5', '%6', '%7', '1', 100)")
+                 .arg(IslemID)
+                 .arg(IslemKodu)
+                 .arg(TabloKodu)
+                 .arg(QLatin1String(Cari), QLatin1String(Tarih), QLatin1String(Vade), QLatin1String(Kod))});
     }
     QList<int> Kimlikler(const TaksitListesi::TKosullar& K) {
         QList<int> r;
@@ -44,7 +45,7 @@ TEST_F(TaksitVeBankaListesi, KeepsInstalmentRowsByStateAccountAndDatesInDueOrder
     Taksit(1, "120", "2026-03-01", "2026-05-10", "0");
     Taksit(2, "120", "2026-03-31", "2026-04-10", "1");
     Taksit(3, "121", "2026-02-28", "2026-04-20", "0");
-    Taksit(4, "120", "2026-04-01", "2026-04-15", "2"); // another mark: "Ödendi", listed only under all
+    Taksit(4, "120", "2026-04-01", "2026-04-15", "2");     // another mark: "Ödendi", listed only under all
     Taksit(5, "120", "2026-03-10", "2026-04-01", "0", 22); // another kind
     Taksit(6, "120", "2026-03-10", "2026-04-01", "0", 59, 1); // another row code
     struct TDurum {
@@ -71,7 +72,8 @@ TEST_F(TaksitVeBankaListesi, KeepsInstalmentRowsByStateAccountAndDatesInDueOrder
 }
 
 TEST_F(TaksitVeBankaListesi, BankSlipListKeepsBankKindsLatestFirst) {
-    const auto baslik = [this](int IslemID, int IslemKodu, const char* Cari, const char* Tarih, const char* Vade) {
+    const auto baslik = [this](int IslemID, int IslemKodu, const char* Cari, const char* Tarih,
+                               const char* Vade) {
         Calistir(Db(), {QStringLiteral("INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, CARI_KOD, TARIH, VADE, "
                                        "BELGE_NO, TUTAR) VALUES (%1, %2, %3, '%4', %5, 'B%1', 50)")
                             .arg(IslemID)

@@ -5,6 +5,7 @@
 #include "modules/reports/screens/Frame_BankaFisListesi.h"
 #include "modules/reports/screens/Frame_Cari_FormBaBsMutabakat.h"
 #include "modules/reports/screens/Frame_Finans_OrtalamaVadeHesapla.h"
+#include "modules/reports/screens/RaporTablosu.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KodGirisi.h"
@@ -39,12 +40,14 @@ protected:
         for (const char* t : {"CARI", "ISLEMLER", "ISLEMLISTE", "CARI_KAPATMA"})
             Calistir(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
         Mesaj().Mesajlar.clear();
-        Calistir(QStringLiteral("INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI) VALUES ('120', 'Alıcı A.Ş.', 0)"));
+        Calistir(
+            QStringLiteral("INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI) VALUES ('120', 'Alıcı A.Ş.', 0)"));
     }
     static void Belge(const QDate& Vade, const char* Borc) {
-        Calistir(QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, CARI_KOD, TARIH, VADE, "
-                                "BELGE_NO, BORC, ALACAK) VALUES (3, 22, 1, '120', '%1', '%1', 'F1', %2, 0)")
-                     .arg(Tarih(Vade), QLatin1String(Borc)));
+        Calistir(
+            QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, CARI_KOD, TARIH, VADE, "
+                           "BELGE_NO, BORC, ALACAK) VALUES (3, 22, 1, '120', '%1', '%1', 'F1', %2, 0)")
+                .arg(Tarih(Vade), QLatin1String(Borc)));
     }
     // One planned payment typed into the row: its days, then its amount, each posted.
     static void Odeme(TFinans_OrtalamaVadeHesapla& E, int Satir, const char* Gun, const char* Tutar) {
@@ -91,6 +94,13 @@ TEST_F(VadeEkrani, InterestUpToTheCalculationDateThenUpToThePaymentsAverage) {
     EXPECT_EQ(e.aOdenenTutar->text(), QStringLiteral("1.000,00"));
     EXPECT_EQ(e.aKalanTutar->text(), QStringLiteral("0,00"));
     EXPECT_EQ(e.aKalanVadeFarki->text(), QStringLiteral("30,25"));
+    e.HareketlerRaporunuDoldur();
+    e.OdemelerRaporunuDoldur();
+    ASSERT_EQ(e.memHareketler->Satirlar.size(), 1u);
+    EXPECT_EQ(e.memHareketler->Deger(QStringLiteral("VADE"), 0).toDate(), bugun.addDays(-30));
+    EXPECT_DOUBLE_EQ(e.memHareketler->Deger(QStringLiteral("FAIZ"), 0).toDouble(), 30.245);
+    ASSERT_EQ(e.memOdemeler->Satirlar.size(), 2u);
+    EXPECT_DOUBLE_EQ(e.memOdemeler->Deger(QStringLiteral("TUTAR"), 1).toDouble(), 600);
 
     // A typed due date gives the days back.
     TcxGridColumn* vade = e.grCekSenet->ColumnByName(QStringLiteral("VADE"));
@@ -126,14 +136,17 @@ TEST_F(VadeEkrani, AutomaticModeSpreadsTheBalanceOverTheLatestDueDocuments) {
 class BaBsEkrani : public VadeEkrani {
 protected:
     static void Cari(const char* Kod, const char* Vkn, int Ulke = 52) {
-        Calistir(QStringLiteral("INSERT INTO CARI (KODU, UNVANI, VERGI_NO_TCNO, ULKE) VALUES ('%1', 'Firma %1', %2, "
-                                "%3)")
-                     .arg(QLatin1String(Kod), Vkn ? u'\'' + QLatin1String(Vkn) + u'\'' : QStringLiteral("NULL"))
-                     .arg(Ulke));
+        Calistir(
+            QStringLiteral(
+                "INSERT INTO CARI (KODU, UNVANI, VERGI_NO_TCNO, ULKE) VALUES ('%1', 'Firma %1', %2, "
+                "%3)")
+                .arg(QLatin1String(Kod), Vkn ? u'\'' + QLatin1String(Vkn) + u'\'' : QStringLiteral("NULL"))
+                .arg(Ulke));
     }
     static void Fatura(int IslemID, const char* Kod, int IslemKodu, const char* Tutar) {
-        Calistir(QStringLiteral("INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, CARI_KOD, TARIH, BELGE_NO, BRUT_TUTAR, "
-                                "OTV, ENTEGRE_EDILSIN) VALUES (%1, %2, '%3', '2026-01-15', 'A%1', %4, 0, 'E')")
+        Calistir(QStringLiteral(
+                     "INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, CARI_KOD, TARIH, BELGE_NO, BRUT_TUTAR, "
+                     "OTV, ENTEGRE_EDILSIN) VALUES (%1, %2, '%3', '2026-01-15', 'A%1', %4, 0, 'E')")
                      .arg(IslemID)
                      .arg(IslemKodu)
                      .arg(QLatin1String(Kod), QLatin1String(Tutar)));
@@ -172,6 +185,11 @@ TEST_F(BaBsEkrani, OneTaxNumberIsOneRowFlooredPerAccountAndTheFormTakesTheOtherT
     EXPECT_EQ(m.BS, Currency(7000));
     EXPECT_EQ(m.BASAYI, 0);
     EXPECT_EQ(m.BA, Currency());
+    e.FormBaBsTablosunuDoldur();
+    ASSERT_EQ(e.memFormBABS->Satirlar.size(), 1u);
+    EXPECT_EQ(e.memFormBABS->Deger(QStringLiteral("CARI_KOD"), 0).toString(), QStringLiteral("330"));
+    EXPECT_EQ(e.memFormBABS->Deger(QStringLiteral("BS"), 0).toDouble(), 7000);
+    EXPECT_EQ(e.memFormBABS->Deger(QStringLiteral("BASAYI"), 0).toInt(), 0);
     const QMap<QString, Variant> v = e.RaporDegiskenleri();
     EXPECT_EQ(v.value(QStringLiteral("Tarih")).toString(), QStringLiteral("01.01.2026 - 31.01.2026"));
     EXPECT_EQ(v.value(QStringLiteral("Donemi")).toString(), QStringLiteral("Ocak/2026"));
@@ -217,8 +235,9 @@ TEST_F(VadeEkrani, BankSlipListPrintsItsFilterAndOpensItsRows) {
 }
 
 TEST_F(VadeEkrani, AnInstalmentOpensInTheDialogItsWingSet) {
-    Calistir(QStringLiteral("INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, CARI_KOD, TARIH) VALUES (41, 59, '120', "
-                            "'2026-01-01')"));
+    Calistir(QStringLiteral(
+        "INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, CARI_KOD, TARIH) VALUES (41, 59, '120', "
+        "'2026-01-01')"));
     Calistir(QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, CARI_KOD, TARIH, BORC) "
                             "VALUES (41, 59, 33, '120', '2026-01-01', 100)"));
     QList<int> acilan;
