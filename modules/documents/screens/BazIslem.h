@@ -78,8 +78,9 @@ public:
     // ("Detay", ISLEMLER) read again on the id, and the shared data module's data sets of the
     // document, the firm and the amounts when the module is there.
     void RaporVerileriniAc();
-    // The report's variable "RaporAdi" and the data sets the design reads.
-    void RaporDegiskenleriniDoldur();
+    // The report's variable "RaporAdi" and the data sets the design reads; a member adds its own
+    // variables after the base's.
+    virtual void RaporDegiskenleriniDoldur();
     TDataSet& RaporListesi() { return fListe; }
     TDataSet& RaporDetayi() { return fDetay; }
 

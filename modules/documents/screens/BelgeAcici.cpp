@@ -8,9 +8,16 @@
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
 
+#include <QHash>
+
 namespace BelgeAcici {
 
 namespace {
+
+QHash<QString, TDiyalogAcici>& DiyalogAcicilari() {
+    static QHash<QString, TDiyalogAcici> a;
+    return a;
+}
 
 bool OdakliSatirVar(TcxGridTableView* Gorunum) {
     return Gorunum && Gorunum->FocusedRowIndex() >= 0;
@@ -36,6 +43,18 @@ void EkraniAc(const QString& SinifAdi, int IslemID) {
 
 } // namespace
 
+void DiyalogAciciAyarla(const QString& SinifAdi, TDiyalogAcici Acici) {
+    if (Acici)
+        DiyalogAcicilari().insert(SinifAdi, std::move(Acici));
+    else
+        DiyalogAcicilari().remove(SinifAdi);
+}
+
+bool DiyalogAc(const QString& SinifAdi, int IslemID) {
+    const TDiyalogAcici ac = DiyalogAcicilari().value(SinifAdi); // the opener may replace itself
+    return ac && ac(IslemID);
+}
+
 void SatirBelgesiniAc(int IslemID, int IslemKodu, TcxGridTableView* Gorunum, int TabloKodu) {
     if (OdakliSatirVar(Gorunum)) BelgeyiAc(IslemID, IslemKodu, TabloKodu);
 }
@@ -50,7 +69,11 @@ void BelgeyiAc(int IslemID, int IslemKodu, int TabloKodu) {
             Kitaplik::mrProblem, {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
         return;
     }
-    if (!e.SinifAdi.isEmpty()) EkraniAc(e.SinifAdi, IslemID);
+    if (e.SinifAdi.isEmpty()) return;
+    if (DiyalogAcicilari().contains(e.SinifAdi))
+        DiyalogAc(e.SinifAdi, IslemID);
+    else
+        EkraniAc(e.SinifAdi, IslemID);
 }
 
 void TeleMarketSiparisiAc(int IslemID, int IslemKodu, TcxGridTableView* Gorunum) {

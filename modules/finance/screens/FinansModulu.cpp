@@ -1,10 +1,12 @@
 #include "modules/finance/screens/FinansModulu.h"
 
+#include "modules/documents/screens/BelgeAcici.h"
 #include "modules/finance/KrediHesaplama.h"
 #include "modules/finance/screens/Form_BankaFisi.h"
 #include "modules/finance/screens/Form_BankaListeHizli.h"
 #include "modules/finance/screens/Form_BankaMutabakatlarListesi.h"
 #include "modules/finance/screens/Form_KasaListeHizli.h"
+#include "modules/finance/screens/Form_TaksitDetay.h"
 #include "modules/finance/screens/Frame_BankaDekontlari.h"
 #include "modules/finance/screens/Frame_BankaHareketler.h"
 #include "modules/finance/screens/Frame_BankaHesapListesi.h"
@@ -78,6 +80,12 @@ void FinansModulunuKaydet() {
     KrediHesaplama::BelgeAdimlariniKaydet();
     ModulKaydi::KomutlariEkle(kKomutlar);
     ModulKaydi::YetkileriEkle(kYetkiler);
+    // An instalment opened from a list's row shows its modal detail form.
+    BelgeAcici::DiyalogAciciAyarla(QStringLiteral("TTaksit_Detay_Sanal"), [](int IslemID) {
+        TTaksit_Detay_Sanal* d = Taksit_Detay_SanalOrnegi();
+        d->Yukle(IslemID);
+        return d->Goster();
+    });
     // The exchange-rate screen opened by "Döviz K&urları".
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TKurlar>());
     // The cash-box list opened by "Kasa &Listesi".

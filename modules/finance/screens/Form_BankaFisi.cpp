@@ -166,9 +166,26 @@ TBanka_Fisi_Sanal::TBanka_Fisi_Sanal(QWidget* parent)
     entegre->Properties()->Add(QStringLiteral("Evet"), Variant(QStringLiteral("Evet")));
     entegre->Properties()->Add(QStringLiteral("Hayır"), Variant(QStringLiteral("Hayır")));
     Ekle(fForm, QStringLiteral("aEntegre"), QStringLiteral("Entegre Edilsinmi ?"), entegre);
-    for (int i = 1; i <= 4; ++i)
-        Ekle(fForm, i == 1 ? QStringLiteral("aOzelKod") : QStringLiteral("aOzelKod%1").arg(i),
-             QStringLiteral("Özel Kod %1 :").arg(i), MetinEditoru(30));
+    static constexpr TGrupTuru kOzelKodTurleri[4] = {gtOzelKod, gtOzelKod2, gtOzelKod3, gtOzelKod4};
+    for (int i = 0; i < 4; ++i) {
+        auto* e = new KodGirisi::TvxKodEdit(this);
+        e->Properties()->MaxLength = 30;
+        Ekle(fForm, i == 0 ? QStringLiteral("aOzelKod") : QStringLiteral("aOzelKod%1").arg(i + 1),
+             QStringLiteral("Özel Kod %1 :").arg(i + 1), e);
+        aOzelKod[i] = e;
+        aOzelKodAdi[i] = new TcxLabel(this);
+        fForm->addRow(QString(), aOzelKodAdi[i]);
+        const TGrupTuru tur = kOzelKodTurleri[i];
+        e->OnExit = [this, i, tur](KodGirisi::TvxKodEdit* k) {
+            if (k->EditText().trimmed().isEmpty())
+                aOzelKodAdi[i]->SetCaption(QString());
+            else
+                KodGirisi::GrupKoduKontrolEt(k, aOzelKodAdi[i], tur, {});
+        };
+        e->Properties()->OnButtonClick = [this, i, tur](TcxCustomEdit*, int) {
+            KodGirisi::GrupKoduListedenSec(aOzelKod[i], aOzelKodAdi[i], tur, {});
+        };
+    }
     QFormLayout* notlar = Grup(QStringLiteral("GENİŞ AÇIKLAMA"));
     Ekle(notlar, QStringLiteral("aNotlar_GY"), QString(), new TvxMemo);
 
@@ -413,6 +430,8 @@ TFisGirdisi TBanka_Fisi_Sanal::Girdi() const {
 void TBanka_Fisi_Sanal::Hazirla() {
     Temizle();
     for (TcxLabel* l : {aBankaAdi, aCariUnvani, aKasaAdi, aGiderAdi, aGelirAdi, aBankaCikisAdi, aMasrafAdi})
+        l->SetCaption(QString());
+    for (TcxLabel* l : aOzelKodAdi)
         l->SetCaption(QString());
     for (QString& s : fOnceki)
         s.clear();

@@ -35,6 +35,9 @@ public:
     KodGirisi::TvxKodEdit *aBankaKodu, *aCariKodu, *aKasaKodu, *aGiderKodu, *aGelirKodu, *aBankaCikis,
         *aMasrafKodu;
     TcxLabel *aBankaAdi, *aCariUnvani, *aKasaAdi, *aGiderAdi, *aGelirAdi, *aBankaCikisAdi, *aMasrafAdi;
+    // The special codes 1-4, checked and picked among the document special-code groups.
+    KodGirisi::TvxKodEdit* aOzelKod[4] = {};
+    TcxLabel* aOzelKodAdi[4] = {};
     QLabel* Baslik;
     Kitaplik::TBankaKaydi BankaKaydi1, BankaKaydi2;
     Kitaplik::TCariKaydi CariKaydi;

@@ -7,6 +7,8 @@
 #include "modules/finance/screens/Form_TaksitListeHizli.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/LayoutControl.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxDateEdit.h"
@@ -68,6 +70,16 @@ void TTaksitTahsilati::UyeAlanlariniOku(const Dekontlar::TDekontGirdisi& G) {
 
 void TTaksitTahsilati::UyeAlanlariniTemizle() {
     if (aTaksitSeciniz) aTaksitSeciniz->SetEditValue(Variant::null());
+}
+
+void TTaksitTahsilati::RaporDegiskenleriniDoldur() {
+    TBazIslemGenel::RaporDegiskenleriniDoldur();
+    FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
+    if (!r) return;
+    const TcxLabel* ad = fKasadan ? aKasaAdi : aBankaAdi;
+    const KodGirisi::TvxKodEdit* kod = fKasadan ? aKasaKodu : aBankaKodu;
+    r->Degisken(QStringLiteral("TahsilatHesapAdi"), Variant(ad ? ad->Caption() : QString()));
+    r->Degisken(QStringLiteral("TahsilatHesapKodu"), Variant(kod ? kod->EditText() : QString()));
 }
 
 void TTaksitTahsilati::IslemYap(TBazIslemTipi Tip, bool& Onay, TBelgeKaydi* Belge) {

@@ -19,6 +19,8 @@ protected:
     void KayitYapilabilir(bool& Onay) override;
     using TBazIslemGenel::KayitYapilabilir;
     void IslemYap(OrtakIslemler::TBazIslemTipi Tip, bool& Onay, OrtakIslemler::TBelgeKaydi* Belge) override;
+    // "TahsilatHesapAdi" and "TahsilatHesapKodu": the cash box or the bank account collected into.
+    void RaporDegiskenleriniDoldur() override;
 
 private:
     // The instalment the field names: 0 when empty, -1 when it is no whole number.

@@ -1,16 +1,20 @@
 #include "modules/reports/screens/RaporlarModulu.h"
 
 #include "modules/reports/screens/Frame_BakiyeMutabakatMektubu.h"
+#include "modules/reports/screens/Frame_BankaFisListesi.h"
+#include "modules/reports/screens/Frame_Cari_FormBaBsMutabakat.h"
 #include "modules/reports/screens/Frame_Cari_HesapBakiyeler.h"
 #include "modules/reports/screens/Frame_Finans_AcikEvraklar.h"
 #include "modules/reports/screens/Frame_Finans_Ayrintili_Tahsilat_Listesi.h"
 #include "modules/reports/screens/Frame_Finans_BakiyeRiskAnalizi.h"
 #include "modules/reports/screens/Frame_Finans_BakiyeYaslandirma.h"
 #include "modules/reports/screens/Frame_Finans_Belge_Kapatma.h"
+#include "modules/reports/screens/Frame_Finans_OrtalamaVadeHesapla.h"
 #include "modules/reports/screens/Frame_GelirGider_Ozeti.h"
 #include "modules/reports/screens/Frame_KasaBakiyeListesi.h"
 #include "modules/reports/screens/Frame_Kasa_Defteri.h"
 #include "modules/reports/screens/Frame_OzelRaporlar.h"
+#include "modules/reports/screens/Frame_Taksit_Listesi.h"
 #include "ui/framework/ModulKaydi.h"
 
 namespace {
@@ -27,6 +31,10 @@ constexpr TRibbonKomutTanimi kKomutlar[] = {
     {"actCari_AyrintiliTahsilatListesi", u"Ayrıntılı Tahsilat &Listesi", u"", u"Finans", "TFinans_Ayrintili_Tahsilat_Listesi", "120001", ktEkran},
     {"ActCari_RisAnalizi", u"Cari Hesap &Risk Analizi", u"", u"Finans", "TFinans_BakiyeRiskAnalizi", "116", ktEkran},
     {"ActCari_Bakiyeler", u"Borç / Alacak Bakiye Raporu", u"", u"Cari", "TCari_HesapBakiyeler", "88", ktEkran},
+    {"ActGenel_BaBsMutabakat", u"Form Ba-Bs &Mutabakat", u"", u"Cari", "TCari_FormBaBsMutabakat", "94", ktEkran},
+    {"ActCari_OrtalamaVadeHesaplama", u"Ortalama &Vade Hesaplama", u"", u"Finans", "TFinans_OrtalamaVadeHesapla", "120002", ktEkran},
+    {"ActCari_TaksitListesi", u"&Taksit Tahakkuklar Listesi", u"", u"Cari", "TTaksit_Listesi", "", ktEkran},
+    {"ActBankaFisListesi", u"Banka &Fiş Listesi", u"", u"Banka", "TBanka_FisListesi", "3501", ktEkran},
     {"ActYonetim_OzelRaporlar", u"&Özel Raporlar", u"", u"Yönetim", "TOzelRaporlar", "1004", ktEkran},
     {"ActGelirGider_Ozeti", u"&Kar Zarar Durumu", u"", u"Finans", "TFinans_Kar_Zarar_Durumu", "1002", ktEkran},
     {"ActKasa_Defteri", u"Kasa &Defteri", u"", u"Kasa", "TKasa_Defteri", "3001", ktEkran},
@@ -41,6 +49,9 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdFinans, 120001, "TFinans_Ayrintili_Tahsilat_Listesi", u"Finans Ayrintili Tahsilat Listesi", "", Bos},
     {ytEkran, mdFinans, 116, "TFinans_BakiyeRiskAnalizi", u"Finans Bakiye Risk Analizi", "", Bos},
     {ytEkran, mdCari, 88, "TCari_HesapBakiyeler", u"Cari Hesap Bakiyeler", "", Bos},
+    {ytEkran, mdCari, 94, "TCari_FormBaBsMutabakat", u"Cari Form Ba Bs Mutabakat", "", Bos},
+    {ytEkran, mdFinans, 120002, "TFinans_OrtalamaVadeHesapla", u"Finans Ortalama Vade Hesapla", "", Bos},
+    {ytEkran, mdBanka, 3501, "TBanka_FisListesi", u"Banka Fis Listesi", "", Bos},
     {ytEkran, mdYonetim, 1004, "TOzelRaporlar", u"Ozel Raporlar", "", Bos},
     {ytEkran, mdFinans, 1002, "TFinans_Kar_Zarar_Durumu", u"Finans Kar Zarar Durumu", "", Bos},
     {ytEkran, mdKasa, 92, "TKasa_Gunluk_Bakiyeler", u"Kasa Gunluk Bakiyeler", "", Bos},
@@ -64,4 +75,8 @@ void RaporlarModulunuKaydet() {
     EkranSinifiEkle(FrameSinifi<TFinans_Kar_Zarar_Durumu>());
     EkranSinifiEkle(FrameSinifi<TKasa_Defteri>());
     EkranSinifiEkle(FrameSinifi<TKasa_Gunluk_Bakiyeler>());
+    EkranSinifiEkle(FrameSinifi<TFinans_OrtalamaVadeHesapla>());
+    EkranSinifiEkle(FrameSinifi<TCari_FormBaBsMutabakat>());
+    EkranSinifiEkle(FrameSinifi<TTaksit_Listesi>());
+    EkranSinifiEkle(FrameSinifi<TBanka_FisListesi>());
 }

@@ -1,0 +1,96 @@
+#include "modules/reports/BankaFisListesi.h"
+
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
+#include <algorithm>
+
+namespace BankaFisListesi {
+
+namespace {
+
+constexpr int kTurler[] = {3, 4, 5, 6, 7, 8, 9, 10, 58, 67};
+
+QString Metin(fb::Field* v) {
+    return v->IsNull() ? QString() : v->AsString().trimmed();
+}
+
+void Tarih(fb::Statement& q, const QString& Ad, TDateTime T) {
+    if (T.isEmpty())
+        q.ParamByName(Ad)->Clear();
+    else
+        q.ParamByName(Ad)->SetAsDate(T);
+}
+
+} // namespace
+
+bool ListelenenTur(int IslemKodu) {
+    return std::find(std::begin(kTurler), std::end(kTurler), IslemKodu) != std::end(kTurler);
+}
+
+std::vector<TSatir> Listele(fb::Database& Db, const TKosullar& K) {
+    std::vector<TSatir> r;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral(
+        "SELECT L.ID, L.ISLEM_ID, L.ISLEM_KODU, L.ORJINAL_DOVIZ, L.DOVIZ_CINSI, L.BELGE_NO, L.CARI_KOD, "
+        "C.UNVANI, L.ACIKLAMA, L.TAKIP_KODU, L.BANKA_KOD, L.KASA_KOD, L.TARIH, L.VADE, L.TUTAR, "
+        "L.DOVIZ_TUTAR, "
+        "L.KDV_TUTAR, L.BRUT_TUTAR, L.DOVIZ_KURU FROM ISLEMLISTE L LEFT JOIN CARI C ON C.KODU = L.CARI_KOD "
+        "WHERE L.ISLEM_KODU IN (3, 4, 5, 6, 7, 8, 9, 10, 67, 58) AND (L.CARI_KOD = :PCARIKODU OR "
+        "CAST(:PCARIKODU AS VARCHAR(30)) IS NULL) AND (L.TARIH >= :PTARIH1 OR CAST(:PTARIH1 AS DATE) IS "
+        "NULL) "
+        "AND (L.TARIH <= :PTARIH2 OR CAST(:PTARIH2 AS DATE) IS NULL) AND (L.VADE >= :PVADE1 OR CAST(:PVADE1 "
+        "AS "
+        "DATE) IS NULL) AND (L.VADE <= :PVADE2 OR CAST(:PVADE2 AS DATE) IS NULL) ORDER BY L.TARIH DESC, "
+        "L.ISLEM_ID DESC"));
+    if (K.CariKodu.isEmpty())
+        q.ParamByName(QStringLiteral("PCARIKODU"))->Clear();
+    else
+        q.ParamByName(QStringLiteral("PCARIKODU"))->SetAsString(K.CariKodu);
+    Tarih(q, QStringLiteral("PTARIH1"), K.Tarih1);
+    Tarih(q, QStringLiteral("PTARIH2"), K.Tarih2);
+    Tarih(q, QStringLiteral("PVADE1"), K.Vade1);
+    Tarih(q, QStringLiteral("PVADE2"), K.Vade2);
+    q.ExecQuery();
+    while (!q.Eof()) {
+        const auto tamsayi = [&q](int i) { return q.Fields(i)->IsNull() ? 0 : q.Fields(i)->AsInteger(); };
+        const auto para = [&q](int i) {
+            return q.Fields(i)->IsNull() ? Currency() : q.Fields(i)->AsCurrency();
+        };
+        const auto tarih = [&q](int i) {
+            return q.Fields(i)->IsNull() ? TDateTime() : q.Fields(i)->AsDateTime();
+        };
+        TSatir s;
+        s.ID = tamsayi(0);
+        s.ISLEM_ID = tamsayi(1);
+        s.ISLEM_KODU = tamsayi(2);
+        s.ORJINAL_DOVIZ = tamsayi(3);
+        s.DOVIZ_CINSI = tamsayi(4);
+        s.BELGE_NO = Metin(q.Fields(5));
+        s.CARI_KOD = Metin(q.Fields(6));
+        s.UNVANI = Metin(q.Fields(7));
+        s.ACIKLAMA = Metin(q.Fields(8));
+        s.TAKIP_KODU = Metin(q.Fields(9));
+        s.BANKA_KOD = Metin(q.Fields(10));
+        s.KASA_KOD = Metin(q.Fields(11));
+        s.TARIH = tarih(12);
+        s.VADE = tarih(13);
+        s.TUTAR = para(14);
+        s.DOVIZ_TUTAR = para(15);
+        s.KDV_TUTAR = para(16);
+        s.BRUT_TUTAR = para(17);
+        s.DOVIZ_KURU = q.Fields(18)->IsNull() ? 0 : q.Fields(18)->AsDouble();
+        r.push_back(s);
+        q.Next();
+    }
+    q.Close();
+    tr.Commit();
+    return r;
+}
+
+} // namespace BankaFisListesi

@@ -1,0 +1,36 @@
+#pragma once
+// "TAKSİTLER LİSTESİ": the instalments of the instalment plans with their state, by account, state,
+// document date and due date; a plan opens in its detail form from here, new or focused.
+#include "core/db/KitaplikCari.h"
+#include "modules/accounts/screens/CariRaporCercevesi.h"
+#include "modules/reports/TaksitListesi.h"
+
+class QComboBox;
+class TcxLabel;
+namespace KodGirisi {
+class TvxKodEdit;
+}
+namespace MurvaExpress {
+class TvxDateEdit;
+}
+
+class TTaksit_Listesi : public CariRaporEkranlari::TCariRaporCercevesi {
+    Q_OBJECT
+public:
+    explicit TTaksit_Listesi(QWidget* Parent = nullptr);
+
+    KodGirisi::TvxKodEdit* aCariKodu = nullptr;
+    TcxLabel* aUnvan = nullptr;
+    MurvaExpress::TvxDateEdit *aTarih1 = nullptr, *aTarih2 = nullptr, *aVade1 = nullptr, *aVade2 = nullptr;
+    QComboBox* aDurumu = nullptr;
+    Kitaplik::TCariKaydi CariKaydi;
+
+    void Hazirla();
+    TaksitListesi::TKosullar Kosullar() const;
+    QMap<QString, Variant> Degiskenler() const;
+    void PlanAc(int IslemID);
+
+private:
+    TcxGridColumn *fSn, *fID, *fIslemID, *fIslemKodu, *fTabloKodu, *fDurum, *fUnvan, *fBelgeNo, *fTarih,
+        *fVade, *fTaksitNo, *fDoviz, *fBorc, *fDovizliBorc;
+};
