@@ -41,7 +41,6 @@ const TRibbonKomutTanimi kKomutlar[] = {
     {"ActYonetim_FinansRaporu", u"Ödemeler ve Tahsilatlar &Finansman", u"", u"Finans", "TFinans_FinasmanRaporu", "1009", ktEkran},
     {"ActYonetim_KarsilastirmaliDurumRaporu", u"D&urum Raporu (Karşılaştırmalı)", u"", u"Finans", "TFinans_DurumRaporu", "120004", ktEkran},
     {"ActGenel_Durum_Raporu", u"&Genel &Durum Raporu", u"", u"Finans", "TFinans_Genel_Durum_Raporu", "1001", ktEkran},
-    {"ActGelirGider_Ozeti", u"&Kar Zarar Durumu", u"", u"Finans", "TFinans_Kar_Zarar_Durumu", "1002", ktEkran},
     {"ActGelir_Gider_Karsilastirma", u"Gelir/Gider &Karşılaştırma", u"", u"Gider", "TGelir_Gider_Karsilastirma", "9001", ktEkran},
     {"actKasaGirisCari", u"Kasa Giriş (&Cari)", u"", u"Kasa", "TBazIslemGenel_CariNakitTahsilat", "3005", ktEkran},
     {"actKasaGirisBanka", u"Kasa Giriş (B&anka)", u"", u"Kasa", "TBazIslemGenel_BankaCekilen", "3006", ktEkran},

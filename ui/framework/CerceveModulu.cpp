@@ -36,8 +36,6 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdKasa, 93, "TBazIslemGenel_KasaVirman", u"Kasa Virman", "", Bos},
     {ytEkran, mdKasa, 96, "TBazIslemGenel_VergiBenzeriOdemeKasa", u"Vergi Benzeri Odeme Kasa", "", Bos},
     {ytEkran, mdKasa, 86, "TKasa_Hareketleri", u"Kasa Hareketleri", "", Bos},
-    {ytEkran, mdKasa, 92, "TKasa_Gunluk_Bakiyeler", u"Kasa Gunluk Bakiyeler", "", Bos},
-    {ytEkran, mdKasa, 3001, "TKasa_Defteri", u"Kasa Defteri", "", Bos},
     {ytEkran, mdKasa, 3004, "TKasa_AcilisFisi", u"Kasa Acilis Fisi", "", Bos},
     {ytEkran, mdKasa, 3009, "TBazIslemGenel_KasaGider", u"Kasa Gider", "", Bos},
     {ytEkran, mdBanka, 25, "TBanka_Liste", u"Banka Liste", "", Bos},
