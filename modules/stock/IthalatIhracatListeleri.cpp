@@ -71,16 +71,18 @@ std::vector<THareketSatiri> DosyaHareketleri(fb::Database& Db, int Tip, const QS
     const QString no = DosyaNo.trimmed();
     QString sql =
         QStringLiteral(
-            "SELECT ISLEM_ID, ISLEM_KODU, TARIH, BELGE_NO, %1, STOK_KOD, GELIR_GIDER_KOD, ACIKLAMA, "
-            "STOK_EK_ACIKLAMA, GIREN_MIKTAR, BIRIM_FIYAT, BIRIM_FIYAT_DOVIZ, DOVIZ_CINSI, BORC, "
-            "KDV_TUTAR, DOVIZLI_BORC, DOVIZ_KDV_TUTAR FROM ISLEMLER WHERE (TABLO_KODU = 3 OR "
-            "TABLO_KODU = 6) AND ISLEM_KODU <> 66")
+            "SELECT I.ISLEM_ID, I.ISLEM_KODU, I.TARIH, I.BELGE_NO, I.%1, I.STOK_KOD, I.GELIR_GIDER_KOD, "
+            "I.ACIKLAMA, I.STOK_EK_ACIKLAMA, I.GIREN_MIKTAR, I.BIRIM_FIYAT, I.BIRIM_FIYAT_DOVIZ, "
+            "I.DOVIZ_CINSI, I.BORC, I.KDV_TUTAR, I.DOVIZLI_BORC, I.DOVIZ_KDV_TUTAR, S.STOK_ADI, G.ADI "
+            "FROM ISLEMLER I LEFT JOIN STOK S ON S.STOK_KODU = I.STOK_KOD "
+            "LEFT JOIN GIDER G ON G.KOD = I.GELIR_GIDER_KOD WHERE (I.TABLO_KODU = 3 OR "
+            "I.TABLO_KODU = 6) AND I.ISLEM_KODU <> 66")
             .arg(sutun);
-    sql += no.isEmpty() ? QStringLiteral(" AND %1 IS NOT NULL AND %1 <> ''").arg(sutun)
-                        : QStringLiteral(" AND %1 = :NO").arg(sutun);
-    if (!Tarih1.isEmpty()) sql += QStringLiteral(" AND TARIH >= :T1");
-    if (!Tarih2.isEmpty()) sql += QStringLiteral(" AND TARIH <= :T2");
-    sql += QStringLiteral(" ORDER BY TARIH DESC");
+    sql += no.isEmpty() ? QStringLiteral(" AND I.%1 IS NOT NULL AND I.%1 <> ''").arg(sutun)
+                        : QStringLiteral(" AND I.%1 = :NO").arg(sutun);
+    if (!Tarih1.isEmpty()) sql += QStringLiteral(" AND I.TARIH >= :T1");
+    if (!Tarih2.isEmpty()) sql += QStringLiteral(" AND I.TARIH <= :T2");
+    sql += QStringLiteral(" ORDER BY I.TARIH DESC");
     std::vector<THareketSatiri> r;
     // An import list needs its file.
     if (no.isEmpty() && Tip != 1) return r;
@@ -113,6 +115,8 @@ std::vector<THareketSatiri> DosyaHareketleri(fb::Database& Db, int Tip, const QS
             h.KdvTutar = Para(q.Fields(14));
             h.DovizTutar = Para(q.Fields(15));
             h.DovizKdvTutar = Para(q.Fields(16));
+            h.StokAdi = Metin(q.Fields(17));
+            h.GiderAdi = Metin(q.Fields(18));
             r.push_back(h);
         }
         q.Close();

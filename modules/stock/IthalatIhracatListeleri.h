@@ -33,6 +33,7 @@ struct THareketSatiri {
     int IslemID = 0, IslemKodu = 0;
     TDateTime Tarih;
     QString BelgeNo, DosyaNo, StokKodu, GiderKodu, Aciklama, EkAciklama;
+    QString StokAdi, GiderAdi; // of the stock card and the expense account, empty when there is none
     double Miktar = 0, BirimFiyat = 0, BirimFiyatDoviz = 0;
     int DovizCinsi = 0;
     Currency Tutar, KdvTutar, DovizTutar, DovizKdvTutar;

@@ -2,8 +2,11 @@
 
 #include "core/lib/Cevirmeler.h"
 #include "core/lib/Donusumler.h"
+#include "core/schema/OrtakIslemler.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/stock/belgeler/UretimPlanlama.h"
+
+#include <algorithm>
 
 namespace UretimFisi {
 
@@ -21,21 +24,39 @@ double Sayi(const QString& s) {
 
 } // namespace
 
-Currency TUretimSatiri::AraToplam() const {
+Currency TUretimSatiri::Toplam() const {
     return TutarYuvarlaCurrency(Extended(Miktar) * BirimFiyat);
 }
+Currency TUretimSatiri::Indirim() const {
+    return OrtakIslemler::ZincirIskontoTutari(
+        Toplam(), Currency::fromDouble(IndirimOran1), Currency::fromDouble(IndirimOran2),
+        Currency::fromDouble(IndirimOran3), Currency::fromDouble(IndirimOran4));
+}
+Currency TUretimSatiri::AraToplam() const {
+    return Toplam() - Indirim();
+}
+Currency TUretimSatiri::Otv() const {
+    return TutarYuvarlaCurrency(Extended(AraToplam().toDouble()) * OtvOrani / 100);
+}
 Currency TUretimSatiri::Kdv() const {
-    return TutarYuvarlaCurrency(Extended(AraToplam().toDouble()) * KdvOrani / 100);
+    return TutarYuvarlaCurrency(Extended((AraToplam() + Otv()).toDouble()) * KdvOrani / 100);
+}
+Currency TUretimSatiri::Stopaj() const {
+    return TutarYuvarlaCurrency(Extended(AraToplam().toDouble()) * StopajOrani / 100);
 }
 Currency TUretimSatiri::GenelToplam() const {
-    return AraToplam() + Kdv();
+    return AraToplam() + Kdv() + Otv() - Stopaj();
 }
 
 TToplamlar Toplamlar(const TUretimFisi& Fis) {
     TToplamlar t;
     for (const TUretimSatiri& s : Fis.Satirlar) {
+        t.Toplam += s.Toplam();
+        t.Indirim += s.Indirim();
         t.AraToplam += s.AraToplam();
+        t.Otv += s.Otv();
         t.Kdv += s.Kdv();
+        t.Stopaj += s.Stopaj();
         t.GenelToplam += s.GenelToplam();
     }
     return t;
@@ -76,6 +97,23 @@ void MiktarDegisti(TUretimFisi& Fis, double UretimMiktari) {
         if (s.ReceteMiktari != 0) s.Miktar = s.ReceteMiktari * UretimMiktari / SifirsaBir(Fis.BazMiktar);
 }
 
+void SatirlariBirlestir(TUretimFisi& Fis) {
+    std::vector<TUretimSatiri> birlesik;
+    for (const TUretimSatiri& s : Fis.Satirlar) {
+        auto ayni = std::find_if(birlesik.begin(), birlesik.end(), [&s](const TUretimSatiri& o) {
+            return o.StokKodu == s.StokKodu && o.EkAciklama == s.EkAciklama && o.DepoKodu == s.DepoKodu &&
+                   o.BirimFiyat == s.BirimFiyat;
+        });
+        if (ayni == birlesik.end()) {
+            birlesik.push_back(s);
+            continue;
+        }
+        ayni->Miktar += s.Miktar;
+        ayni->ReceteMiktari += s.ReceteMiktari;
+    }
+    Fis.Satirlar = std::move(birlesik);
+}
+
 int Kaydet(OrtakIslemler::TBelgeZinciri& Zincir, TUretimFisi& Fis) {
     using namespace OrtakIslemler;
     if (!KayitKontrol(Fis).isEmpty()) return 0;
@@ -94,7 +132,11 @@ int Kaydet(OrtakIslemler::TBelgeZinciri& Zincir, TUretimFisi& Fis) {
     b.Baslik.TARIH = Fis.Tarih;
     b.Baslik.TARIH_ISLEM = Fis.IslemTarihi.isEmpty() ? Fis.Tarih : Fis.IslemTarihi;
     b.Baslik.DEPO_KOD = Fis.DepoKodu.trimmed();
+    b.Baslik.TOPLAM = t.Toplam;
+    b.Baslik.ISKONTO_TUTAR = t.Indirim;
     b.Baslik.BRUT_TUTAR = t.AraToplam;
+    b.Baslik.OTV = t.Otv;
+    b.Baslik.STOPAJ = t.Stopaj;
     b.Baslik.KDV_TUTAR = t.Kdv;
     b.Baslik.TUTAR = t.GenelToplam;
     TIslemKaydi urun;
@@ -120,11 +162,18 @@ int Kaydet(OrtakIslemler::TBelgeZinciri& Zincir, TUretimFisi& Fis) {
         m.ACIKLAMA = Fis.Aciklama;
         m.STOK_KOD = s.StokKodu;
         m.STOK_EK_ACIKLAMA = s.EkAciklama;
+        m.GENIS_ACIKLAMA = s.GenisAciklama;
         m.DEPO_KOD = s.DepoKodu;
         m.CIKAN_MIKTAR = s.Miktar;
         m.BIRIM_FIYAT = s.BirimFiyat;
         m.ALACAK = s.AraToplam();
         m.KDV_ORAN = Currency::fromDouble(s.KdvOrani);
+        m.OTV_ORAN = Currency::fromDouble(s.OtvOrani);
+        m.OTV_TUTAR = s.Otv();
+        m.ISKONTO_ORAN1 = Currency::fromDouble(s.IndirimOran1);
+        m.ISKONTO_ORAN2 = Currency::fromDouble(s.IndirimOran2);
+        m.ISKONTO_ORAN3 = Currency::fromDouble(s.IndirimOran3);
+        m.ISKONTO_ORAN4 = Currency::fromDouble(s.IndirimOran4);
         m.KDV_TEVKIFAT_ORAN = s.KdvTevkifatOrani;
         b.Satirlar.push_back(m);
     }
@@ -158,6 +207,12 @@ bool Yukle(fb::Database& Db, int IslemID, TUretimFisi& Fis) {
         TUretimSatiri s;
         s.StokKodu = r.STOK_KOD;
         s.EkAciklama = r.STOK_EK_ACIKLAMA;
+        s.GenisAciklama = r.GENIS_ACIKLAMA;
+        s.OtvOrani = r.OTV_ORAN.toDouble();
+        s.IndirimOran1 = r.ISKONTO_ORAN1.toDouble();
+        s.IndirimOran2 = r.ISKONTO_ORAN2.toDouble();
+        s.IndirimOran3 = r.ISKONTO_ORAN3.toDouble();
+        s.IndirimOran4 = r.ISKONTO_ORAN4.toDouble();
         s.DepoKodu = r.DEPO_KOD;
         s.Miktar = r.CIKAN_MIKTAR;
         s.BirimFiyat = r.BIRIM_FIYAT;

@@ -27,15 +27,22 @@ inline const QString StokKoduYok =
 
 // A material line.
 struct TUretimSatiri {
-    QString StokKodu, DepoKodu, EkAciklama;
+    QString StokKodu, DepoKodu, EkAciklama, GenisAciklama;
     double ReceteMiktari = 0; // the recipe's quantity for the base quantity
     double Miktar = 0;        // what this run takes
     double BirimFiyat = 0;
-    double KdvOrani = 0;
+    double IndirimOran1 = 0, IndirimOran2 = 0, IndirimOran3 = 0, IndirimOran4 = 0; // percent, chained
+    double OtvOrani = 0, KdvOrani = 0, StopajOrani = 0;
     QString KdvTevkifatOrani; // each line keeps its own withholding
-    // Net amount (quantity × price, to two places), its VAT and the total.
+    // Quantity × price; the chained discounts of that; the net amount (total less discount); the
+    // special consumption tax and the stoppage on the net amount, the VAT on net plus that tax; the
+    // grand total (net + VAT + tax − stoppage). Every amount to two places.
+    Currency Toplam() const;
+    Currency Indirim() const;
     Currency AraToplam() const;
+    Currency Otv() const;
     Currency Kdv() const;
+    Currency Stopaj() const;
     Currency GenelToplam() const;
 };
 
@@ -53,9 +60,9 @@ struct TUretimFisi {
 // The product's unit cost: the materials' net amount over the produced quantity (0 counts as 1),
 // to two places.
 Currency BirimMaliyet(const TUretimFisi& Fis);
-// Sums of the lines' net amounts, VAT and totals.
+// Sums of the lines' amounts.
 struct TToplamlar {
-    Currency AraToplam, Kdv, GenelToplam;
+    Currency Toplam, Indirim, AraToplam, Otv, Kdv, Stopaj, GenelToplam;
 };
 TToplamlar Toplamlar(const TUretimFisi& Fis);
 
@@ -67,6 +74,10 @@ QString KayitKontrol(const TUretimFisi& Fis);
 void ReceteyiYukle(fb::Database& Db, TUretimFisi& Fis);
 // Every line scaled to a new produced quantity by the same rule.
 void MiktarDegisti(TUretimFisi& Fis, double UretimMiktari);
+
+// Folds a later line into an earlier one with the same stock code, description, warehouse and unit
+// price (quantities added); the stock-grouping setting asks for it before a save.
+void SatirlariBirlestir(TUretimFisi& Fis);
 
 // Stores the slip (checked first; nothing is written when the check fails) and returns its id. A
 // stored slip keeps its id and has its rows replaced.

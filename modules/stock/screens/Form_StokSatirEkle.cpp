@@ -1,6 +1,8 @@
 #include "modules/stock/screens/Form_StokSatirEkle.h"
 
 #include "core/db/KitaplikCari.h"
+#include "core/db/KitaplikDepo.h"
+#include "core/db/KitaplikFinans.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
@@ -11,6 +13,8 @@
 #include "modules/stock/StokSatirHesabi.h"
 #include "modules/stock/belgeler/StokSatirEkleme.h"
 #include "modules/stock/screens/Form_StokSonFiyatlar.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/YetkiKontrol.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -24,6 +28,8 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <cmath>
+#include <optional>
 
 using namespace FaturaTurleri;
 
@@ -212,6 +218,114 @@ TStok_SatirEkle_Sanal::TStok_SatirEkle_Sanal(QWidget* parent) : QDialog(parent) 
         e->installEventFilter(this);
     aStokKodu->installEventFilter(this);
     aFiyat->installEventFilter(this);
+    connect(aDepoListesi, &QLineEdit::editingFinished, this, [this] { aDepoListesiExit(); });
+    connect(aKdvTevkifat, &QLineEdit::editingFinished, this, [this] { aKdvTevkifatExit(); });
+    connect(aIthalatDosya, &QLineEdit::editingFinished, this, [this] { DosyaExit(false); });
+    connect(aIhracatDosya, &QLineEdit::editingFinished, this, [this] { DosyaExit(true); });
+}
+
+namespace {
+
+// A pick list of the kind searched with the text; the chosen code, or nothing when cancelled.
+std::optional<QString> Sec(KodGirisi::TSecimListesiTuru Tur, const QString& Metin, int AltTur = 0) {
+    KodGirisi::TSecimIstegi istek;
+    istek.Tur = Tur;
+    istek.AltTur = AltTur;
+    istek.AramaMetni = Metin;
+    QString kod;
+    if (!KodGirisi::SecimListesiAc(istek, kod)) return std::nullopt;
+    return kod;
+}
+
+bool Erisim(const char* Ekran) {
+    return !YetkiKontrol::YetkilerYuklendi() ||
+           YetkiKontrol::EkranYetkileri(QString::fromLatin1(Ekran)).contains(YetkiKontrol::ytErisim);
+}
+
+} // namespace
+
+void TStok_SatirEkle_Sanal::aDepoListesiExit() {
+    const QString metin = aDepoListesi->text().trimmed();
+    if (metin.isEmpty()) {
+        aDepoAdi->clear();
+        return;
+    }
+    Kitaplik::TDepoKaydi d;
+    QString kod = metin;
+    if (!Kitaplik::DepoKaydiOku(Variant(kod), 0, d)) {
+        const std::optional<QString> secilen = Sec(KodGirisi::slDepo, metin);
+        if (!secilen || !Kitaplik::DepoKaydiOku(Variant(*secilen), 0, d)) {
+            aDepoListesi->setFocus();
+            return;
+        }
+    }
+    aDepoListesi->setText(d.DepoKodu);
+    aDepoAdi->setText(d.DepoAdi);
+}
+
+void TStok_SatirEkle_Sanal::aKdvTevkifatExit() {
+    QString kod = aKdvTevkifat->text().trimmed();
+    if (kod.isEmpty()) {
+        aKdvTevkifatTutari->setText(ParaMetni(Currency()));
+        AlanlariHesapla(QStringLiteral("aKdvTevkifatTutari"));
+        return;
+    }
+    Kitaplik::TGrupKaydi g;
+    if (!Kitaplik::GrupKaydiOku(Variant(kod), 1, gtKdvTevkifat, g)) {
+        aKdvTevkifat->setFocus();
+        const std::optional<QString> secilen = Sec(KodGirisi::slGrup, kod, int(gtKdvTevkifat));
+        if (!secilen || !Kitaplik::GrupKaydiOku(Variant(*secilen), 1, gtKdvTevkifat, g)) return;
+        aKdvTevkifat->setText(*secilen);
+    }
+    const Currency kdv = Para(aKDVTutar);
+    if (kdv <= Currency()) return;
+    const Currency tevkifat = Currency::fromDouble(
+        std::round(kdv.toDouble() / (g.Bolen == 0 ? 1 : g.Bolen) * g.Carpan * 100) / 100);
+    aKdvTevkifatTutari->setText(ParaMetni(tevkifat));
+    AlanlariHesapla(QStringLiteral("aKdvTevkifatTutari"));
+}
+
+void TStok_SatirEkle_Sanal::DosyaExit(bool Ihracat) {
+    QLineEdit* e = Ihracat ? aIhracatDosya : aIthalatDosya;
+    const QString metin = e->text().trimmed();
+    if (metin.isEmpty()) return;
+    const int tip = Ihracat ? 1 : 0;
+    Kitaplik::TIthalatIhracatKaydi k;
+    if (!Kitaplik::IthalatIhracatKaydiOku(metin, tip, k)) {
+        const std::optional<QString> secilen = Sec(KodGirisi::slIthalatIhracat, metin, tip);
+        if (!secilen || !Kitaplik::IthalatIhracatKaydiOku(*secilen, tip, k)) {
+            e->setFocus();
+            return;
+        }
+    }
+    e->setText(k.DOSYA_NO);
+    // A line belongs to one file: an import or an export one.
+    (Ihracat ? aIthalatDosya : aIhracatDosya)->clear();
+}
+
+void TStok_SatirEkle_Sanal::GelirGiderKoduCoz(const QString& Kod) {
+    const bool gider = fBelgeTuru == sbtGiderFaturasi;
+    Kitaplik::TGiderHesaplari h;
+    const auto oku = [gider, &h](const QString& k) {
+        return gider ? Kitaplik::GiderKaydiOku(Variant(k), 0, h) : Kitaplik::GelirKaydiOku(Variant(k), 0, h);
+    };
+    if (!oku(Kod)) {
+        const std::optional<QString> secilen = Sec(gider ? KodGirisi::slGider : KodGirisi::slGelir, Kod);
+        if (!secilen || !oku(*secilen)) {
+            aStokKodu->setFocus();
+            return;
+        }
+    }
+    Hesaplaniyor = true;
+    aStokKodu->setText(h.KOD);
+    aStokAdi->setText(h.ADI);
+    aBirim->setText(h.BIRIM);
+    if (!fKdvdenMuaf) aKDVoran->setText(OranMetni(h.KDV_ORAN));
+    aOTVoran->setText(OranMetni(h.OTVORAN));
+    aStopajOran->setText(OranMetni(h.STOPAJORAN));
+    fOncekiStokKodu = h.KOD;
+    Hesaplaniyor = false;
+    AlanlariHesapla(QStringLiteral("aMiktar"));
 }
 
 bool TStok_SatirEkle_Sanal::Execute(Currency DovizKuru, FaturaTurleri::TStokBelgeTuru BelgeTuru,
@@ -219,6 +333,15 @@ bool TStok_SatirEkle_Sanal::Execute(Currency DovizKuru, FaturaTurleri::TStokBelg
                                     int DovizCinsi, const QString& CariKodu, bool FormuGoster, int FaturaTipi,
                                     int fKayitTipi) {
     (void)TutarGerekli, (void)fKayitTipi;
+    if (!Erisim("TSatirEklemeEkrani")) {
+        Kitaplik::Bildir(
+            QStringLiteral("Uluşmaya Çalıştığınız Ekranı Görme Yetkiniz yok. Lütfen Yöneticinize "
+                           "Başvurunuz."),
+            QStringLiteral("YETKI İHLALİ"), Kitaplik::mrTamam1);
+        return false;
+    }
+    // The prices and amounts are shown to those who may see prices.
+    fFiyatGrubu->setVisible(Erisim("TFiyatBilgisi"));
     fDovizCinsi = DovizCinsi;
     fCariKodu = CariKodu;
     fBelgeTuru = int(BelgeTuru) > StokSatirEkleme::kSonBelgeTuru ? sbtSatisFaturasi : BelgeTuru;
@@ -325,7 +448,11 @@ void TStok_SatirEkle_Sanal::aStokKoduExit() {
         VergiGruplariniAyarla();
         return;
     }
-    if (!StokSatirEkleme::StokSatiri(fBelgeTuru)) return; // expense and income accounts: the code as typed
+    if (fBelgeTuru == sbtGiderFaturasi || fBelgeTuru == sbtGelirFaturasi) {
+        if (metin != fOncekiStokKodu) GelirGiderKoduCoz(metin);
+        return;
+    }
+    if (!StokSatirEkleme::StokSatiri(fBelgeTuru)) return; // later kinds resolve nothing
     if (metin == fOncekiStokKodu) {
         if (StokSatirEkleme::StokKodunuCoz(metin, fStok) && aKDVoran->text().isEmpty() && !fKdvdenMuaf)
             aKDVoran->setText(OranMetni(StokSatirEkleme::StokKdvOrani(fStok, fBelgeTuru)));

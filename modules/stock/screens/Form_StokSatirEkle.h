@@ -34,8 +34,18 @@ public:
     void IskOranlariAl(const std::array<Currency, 8>& Oranlar);
     // Recomputes the line after the editor of that name changed.
     void AlanlariHesapla(const QString& AlanAdi);
-    // Leaving the code editor: the typed code resolved and the price proposed.
+    // Leaving the code editor: the typed code resolved and the price proposed; an expense or income
+    // line reads its account (an unknown code opens the account picker).
     void aStokKoduExit();
+    // Leaving the warehouse: a known code is shown as stored with its name, an unknown one opens
+    // the warehouse picker, an empty one clears the name.
+    void aDepoListesiExit();
+    // Leaving the withholding code: an unknown code opens the withholding group picker; a known one
+    // makes the withholding VAT ÷ divisor × multiplier (when there is VAT); an empty one makes it 0.
+    void aKdvTevkifatExit();
+    // Leaving an import (Ihracat false) or export file field: a known number is shown as stored and
+    // empties the other field, an unknown one opens the file picker of its kind.
+    void DosyaExit(bool Ihracat);
     // While set, edits recompute nothing (callers set it while they fill the editors).
     bool Hesaplaniyor = false;
 
@@ -75,6 +85,7 @@ private:
     void EditorleriTemizle();
     void VergiGruplariniAyarla();
     void AyarGorunurlukleri();
+    void GelirGiderKoduCoz(const QString& Kod);
 
     FaturaTurleri::TStokBelgeTuru fBelgeTuru = FaturaTurleri::sbtSatisFaturasi;
     TDateTime fBelgeTarihi;

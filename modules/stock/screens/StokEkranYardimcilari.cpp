@@ -1,9 +1,12 @@
 #include "modules/stock/screens/StokEkranYardimcilari.h"
 
+#include "core/db/KitaplikDepo.h"
 #include "core/db/KitaplikFinans.h"
 #include "modules/common/ListeDolduruculari.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/KodGirisi.h"
+
+#include <QLineEdit>
 
 namespace StokEkranlari {
 
@@ -53,6 +56,45 @@ void TevkifatListesiDoldur(TcxImageComboBox* Kutu) {
     TKutuListesi l(Kutu);
     l.OgeleriTemizle();
     OrtakIslemler::TevkifatListesiDoldur(&l);
+}
+
+namespace {
+
+// The picker of the kind with the editor's text; a choice is put into the editor.
+bool DosyaSec(TcxButtonEdit* Editor, int Tip) {
+    KodGirisi::TSecimIstegi istek;
+    istek.Tur = KodGirisi::slIthalatIhracat;
+    istek.AltTur = Tip;
+    istek.AramaMetni = Editor->Text().trimmed();
+    QString no;
+    const bool secildi = KodGirisi::SecimListesiAc(istek, no);
+    if (secildi) {
+        Kitaplik::TIthalatIhracatKaydi k;
+        Editor->SetEditValue(Variant(Kitaplik::IthalatIhracatKaydiOku(no, Tip, k) ? k.DOSYA_NO : no));
+    }
+    Editor->setFocus();
+    return secildi;
+}
+
+} // namespace
+
+void DosyaNoCoz(TcxButtonEdit* Editor, int Tip) {
+    const QString no = Editor->Text().trimmed();
+    if (no.isEmpty()) {
+        Editor->SetEditValue(Variant::null());
+        return;
+    }
+    Kitaplik::TIthalatIhracatKaydi k;
+    if (Kitaplik::IthalatIhracatKaydiOku(no, Tip, k))
+        Editor->SetEditValue(Variant(k.DOSYA_NO));
+    else
+        DosyaSec(Editor, Tip);
+}
+
+void DosyaNoEditoruKur(TcxButtonEdit* Editor, int Tip) {
+    Editor->Properties()->OnButtonClick = [Editor, Tip](TcxCustomEdit*, int) { DosyaSec(Editor, Tip); };
+    QObject::connect(Editor->LineEdit(), &QLineEdit::editingFinished, Editor,
+                     [Editor, Tip] { DosyaNoCoz(Editor, Tip); });
 }
 
 } // namespace StokEkranlari

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class TcxButtonEdit;
 class TcxCustomTextEdit;
 class TcxImageComboBox;
 
@@ -18,5 +19,12 @@ bool GrupVar(TGrupTuru Tur, const QString& Kod);
 // The special consumption tax and VAT-withholding lists into a picture combo (first an empty item).
 void OtvListesiDoldur(TcxImageComboBox* Kutu);
 void TevkifatListesiDoldur(TcxImageComboBox* Kutu);
+
+// An import (0) or export (1) file-number editor: its button opens the file picker of the kind with
+// the editor's text; leaving it with a number that is no file of the kind opens the picker too,
+// a known one is shown as stored, an empty one stays empty.
+void DosyaNoEditoruKur(TcxButtonEdit* Editor, int Tip);
+// The editor's leave step on its own (what leaving the editor runs).
+void DosyaNoCoz(TcxButtonEdit* Editor, int Tip);
 
 } // namespace StokEkranlari

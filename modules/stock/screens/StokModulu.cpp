@@ -4,6 +4,8 @@
 #include "modules/stock/screens/Form_IthalatIhracatListesiHizli.h"
 #include "modules/stock/screens/Form_StokListeHizli.h"
 #include "modules/stock/screens/Frame_EnvanterOrtalama.h"
+#include "modules/stock/screens/Frame_IhracatYukKDVRaporu.h"
+#include "modules/stock/screens/Frame_IthalatIhracatHareketleri.h"
 #include "modules/stock/screens/Frame_StokAcilisFisi.h"
 #include "modules/stock/screens/Frame_StokFiyatGuncelleme.h"
 #include "modules/stock/screens/Frame_StokFiyatListesi.h"
@@ -15,6 +17,7 @@
 #include "modules/stock/screens/Frame_Stok_EnvanterSayimi.h"
 #include "modules/stock/screens/Frame_Stok_FisListesi.h"
 #include "modules/stock/screens/Frame_Stok_PivotTablo.h"
+#include "modules/stock/screens/Frame_UretimFisi.h"
 #include "modules/stock/screens/Frame_UretimListeleri.h"
 #include "modules/stock/screens/Frame_UretimPlanlama.h"
 #include "ui/framework/KodGirisi.h"
@@ -106,6 +109,10 @@ void StokModulunuKaydet() {
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_AcilisFisi>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_EnvanterSayimi>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_FisListesi>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TUretim_Fisi>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TIthalatHareketler>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TIhracatHareketler>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TIhracatYukKDVRaporu>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TUretim_Fisi_Liste>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TUretim_Recete_Liste>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TUretim_Planlama>());

@@ -136,4 +136,72 @@ TEST_F(UretimFisiTest, BirimMaliyetVeDenetim) {
     EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_KODU = 64")), "0");
 }
 
+TEST_F(UretimFisiTest, SatirHesabiIndirimVergilerVeBirlestirme) {
+    using UretimFisi::TUretimSatiri;
+    const auto satir = [](double Miktar, double Fiyat, double I1, double I2, double Otv, double Kdv,
+                          double Stopaj) {
+        TUretimSatiri s;
+        s.StokKodu = QStringLiteral("UN");
+        s.Miktar = Miktar;
+        s.BirimFiyat = Fiyat;
+        s.IndirimOran1 = I1;
+        s.IndirimOran2 = I2;
+        s.OtvOrani = Otv;
+        s.KdvOrani = Kdv;
+        s.StopajOrani = Stopaj;
+        return s;
+    };
+    struct {
+        TUretimSatiri Satir;
+        double Toplam, Indirim, Ara, Otv, Kdv, Stopaj, Genel;
+    } durumlar[] = {
+        // VAT on the net amount plus the special consumption tax.
+        {satir(1, 100, 0, 0, 10, 18, 0), 100, 0, 100, 10, 19.8, 0, 129.8},
+        // Discounts one after another: 10 % then 5 % of 200 is 29.
+        {satir(2, 100, 10, 5, 0, 20, 0), 200, 29, 171, 0, 34.2, 0, 205.2},
+        // Stoppage comes off the grand total.
+        {satir(3, 33.333, 0, 0, 0, 0, 20), 100, 0, 100, 0, 0, 20, 80},
+    };
+    for (const auto& d : durumlar) {
+        const TUretimSatiri& s = d.Satir;
+        EXPECT_EQ(s.Toplam(), Currency::fromDouble(d.Toplam));
+        EXPECT_EQ(s.Indirim(), Currency::fromDouble(d.Indirim));
+        EXPECT_EQ(s.AraToplam(), Currency::fromDouble(d.Ara));
+        EXPECT_EQ(s.Otv(), Currency::fromDouble(d.Otv));
+        EXPECT_EQ(s.Kdv(), Currency::fromDouble(d.Kdv));
+        EXPECT_EQ(s.Stopaj(), Currency::fromDouble(d.Stopaj));
+        EXPECT_EQ(s.GenelToplam(), Currency::fromDouble(d.Genel));
+    }
+
+    // The net amount after discounts is what leaves the material and enters the product; the
+    // rates come back on reopening.
+    UretimFisi::TUretimFisi f;
+    f.Urun = QStringLiteral("MAMUL");
+    f.UretimMiktari = 2;
+    f.Tarih = Gun("2024-02-01");
+    f.Satirlar = {satir(2, 100, 10, 5, 0, 20, 0)};
+    const int id = UretimFisi::Kaydet(*fZincir, f);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(
+        Satirlar(Db(), QStringLiteral("SELECT STOK_KOD, BORC, ALACAK, ISKONTO_ORAN, ISKONTO_ORAN_2 FROM "
+                                      "ISLEMLER WHERE ISLEM_ID = %1 ORDER BY GIREN_MIKTAR DESC")
+                           .arg(id)),
+        (QStringList{"MAMUL|171|0|0|0", "UN|0|171|10|5"}));
+    EXPECT_EQ(Satirlar(Db(), QStringLiteral("SELECT TOPLAM, ISKONTO_TUTAR, BRUT_TUTAR, KDV_TUTAR, TUTAR FROM "
+                                            "ISLEMLISTE WHERE ISLEM_ID = %1")
+                                 .arg(id)),
+              QStringList{"200|29|171|34,2|205,2"});
+    UretimFisi::TUretimFisi g;
+    ASSERT_TRUE(UretimFisi::Yukle(Db(), id, g));
+    ASSERT_EQ(g.Satirlar.size(), 1u);
+    EXPECT_EQ(g.Satirlar[0].AraToplam(), Currency::fromDouble(171));
+
+    // Folding: same code, description, warehouse and price add up; another price stays apart.
+    f.Satirlar = {satir(1, 10, 0, 0, 0, 0, 0), satir(2, 10, 0, 0, 0, 0, 0), satir(4, 12, 0, 0, 0, 0, 0)};
+    UretimFisi::SatirlariBirlestir(f);
+    ASSERT_EQ(f.Satirlar.size(), 2u);
+    EXPECT_DOUBLE_EQ(f.Satirlar[0].Miktar, 3);
+    EXPECT_DOUBLE_EQ(f.Satirlar[1].Miktar, 4);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "modules/stock/screens/Form_StokSatirEkle.h"
 #include "tests/modules/stock/StokOrtami.h"
 #include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/KodGirisi.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -140,6 +141,83 @@ TEST_F(StokSatirEkleEkrani, EksikBilgiIskontoSiniriVeEsc) {
     }));
     EXPECT_EQ(Basliklar(), (QStringList{QStringLiteral("EKSİK BİLGİ !"), QStringLiteral("DİKKA"),
                                         QStringLiteral("Yanlış değer")}));
+}
+
+TEST_F(StokSatirEkleEkrani, DepoTevkifatDosyaVeGiderKodlari) {
+    Calistir(
+        Db(),
+        {"INSERT INTO DEPO (DEPO_KODU, DEPO_ADI) VALUES ('D1', 'Ana Depo')",
+         "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI, CARPAN, BOLEN) VALUES (12, 'T1', "
+         "'Yapım İşleri', 4, 10)",
+         "DELETE FROM ITHALAT_IHRACAT",
+         "INSERT INTO ITHALAT_IHRACAT (TIP, DOSYA_NO, DURUM) VALUES (0, 'I-1', 'T')",
+         "INSERT INTO ITHALAT_IHRACAT (TIP, DOSYA_NO, DURUM) VALUES (1, 'E-1', 'T')",
+         "INSERT INTO GIDER (KOD, ADI, BIRIM, KDV_ORAN, TIPI) VALUES ('G1', 'Nakliye', 'Sefer', 20, 0)"});
+    // Every picker answers with the code it is given for its kind, and says which it was.
+    QStringList acilan;
+    const auto secici = [&acilan](const char* Ad, QString Kod) {
+        return [&acilan, Ad, Kod](const KodGirisi::TSecimIstegi& Istek, QString& Secilen) {
+            acilan << QString::fromLatin1(Ad) + u':' + Istek.AramaMetni;
+            Secilen = Kod;
+            return !Kod.isEmpty();
+        };
+    };
+    KodGirisi::SecimListesiAyarla(KodGirisi::slDepo, secici("depo", QStringLiteral("D1")));
+    KodGirisi::SecimListesiAyarla(KodGirisi::slGrup, secici("grup", QStringLiteral("T1")));
+    KodGirisi::SecimListesiAyarla(KodGirisi::slIthalatIhracat, secici("dosya", QString()));
+    KodGirisi::SecimListesiAyarla(KodGirisi::slGider, secici("gider", QStringLiteral("G1")));
+
+    TStok_SatirEkle_Sanal* d = Stok_SatirEkle_SanalOrnegi();
+    d->Execute(Currency::fromDouble(1), sbtAlisFaturasi, Gun("2026-02-01"), true, true, 0, 0, QString(),
+               false, 0, 0);
+    struct {
+        QLineEdit* Editor;
+        std::function<void()> Cik;
+        const char* Yazilan;
+        const char* Beklenen;
+        const char* Picker; // the picker opened, "" for none
+    } durumlar[] = {
+        {d->aDepoListesi, [d] { d->aDepoListesiExit(); }, "D1", "D1", ""},
+        {d->aDepoListesi, [d] { d->aDepoListesiExit(); }, "YOK", "D1", "depo:YOK"},
+        {d->aIthalatDosya, [d] { d->DosyaExit(false); }, "I-1", "I-1", ""},
+        {d->aIthalatDosya, [d] { d->DosyaExit(false); }, "E-1", "E-1", "dosya:E-1"}, // an export file
+        {d->aKdvTevkifat, [d] { d->aKdvTevkifatExit(); }, "X", "T1", "grup:X"},
+    };
+    for (const auto& c : durumlar) {
+        acilan.clear();
+        c.Editor->setText(QString::fromUtf8(c.Yazilan));
+        c.Cik();
+        EXPECT_EQ(c.Editor->text(), QString::fromUtf8(c.Beklenen)) << c.Yazilan;
+        EXPECT_EQ(acilan.join(u','), QString::fromUtf8(c.Picker)) << c.Yazilan;
+    }
+    EXPECT_EQ(d->aDepoAdi->text(), QStringLiteral("Ana Depo"));
+    // An export number empties the import field: a line belongs to one file.
+    d->aIhracatDosya->setText(QStringLiteral("E-1"));
+    d->aIthalatDosya->setText(QStringLiteral("I-1"));
+    d->DosyaExit(true);
+    EXPECT_EQ(d->aIthalatDosya->text(), QString());
+    // Withholding 4/10 of a VAT of 50.
+    d->aKDVTutar->setText(QStringLiteral("50"));
+    d->aKdvTevkifatExit();
+    EXPECT_EQ(d->aKdvTevkifatTutari->text(), QStringLiteral("20,00"));
+    d->aKdvTevkifat->clear();
+    d->aKdvTevkifatExit();
+    EXPECT_EQ(d->aKdvTevkifatTutari->text(), QStringLiteral("0,00"));
+
+    // An expense line reads its account; an unknown code picks one.
+    d->Execute(Currency::fromDouble(1), sbtGiderFaturasi, Gun("2026-02-01"), true, true, 0, 0, QString(),
+               false, 0, 0);
+    acilan.clear();
+    d->aStokKodu->setText(QStringLiteral("NAK"));
+    d->aStokKoduExit();
+    EXPECT_EQ(acilan, QStringList{"gider:NAK"});
+    EXPECT_EQ(d->aStokKodu->text(), QStringLiteral("G1"));
+    EXPECT_EQ(d->aStokAdi->text(), QStringLiteral("Nakliye"));
+    EXPECT_EQ(d->aBirim->text(), QStringLiteral("Sefer"));
+    EXPECT_EQ(d->aKDVoran->text(), QStringLiteral("20"));
+
+    for (auto t : {KodGirisi::slDepo, KodGirisi::slGrup, KodGirisi::slIthalatIhracat, KodGirisi::slGider})
+        KodGirisi::SecimListesiAyarla(t, nullptr);
 }
 
 } // namespace
