@@ -1,5 +1,6 @@
 #include "modules/reports/screens/RaporlarModulu.h"
 
+#include "modules/reports/screens/Form_DurumRaporu.h"
 #include "modules/reports/screens/Frame_BakiyeMutabakatMektubu.h"
 #include "modules/reports/screens/Frame_Cari_HesapBakiyeler.h"
 #include "modules/reports/screens/Frame_Finans_AcikEvraklar.h"
@@ -7,6 +8,9 @@
 #include "modules/reports/screens/Frame_Finans_BakiyeRiskAnalizi.h"
 #include "modules/reports/screens/Frame_Finans_BakiyeYaslandirma.h"
 #include "modules/reports/screens/Frame_Finans_Belge_Kapatma.h"
+#include "modules/reports/screens/Frame_FinansmanRaporu.h"
+#include "modules/reports/screens/Frame_Gelir_Gider_Karsilastirma.h"
+#include "modules/reports/screens/Frame_Genel_Durum_Raporu.h"
 #include "modules/reports/screens/Frame_OzelRaporlar.h"
 #include "ui/framework/ModulKaydi.h"
 
@@ -25,6 +29,10 @@ constexpr TRibbonKomutTanimi kKomutlar[] = {
     {"ActCari_RisAnalizi", u"Cari Hesap &Risk Analizi", u"", u"Finans", "TFinans_BakiyeRiskAnalizi", "116", ktEkran},
     {"ActCari_Bakiyeler", u"Borç / Alacak Bakiye Raporu", u"", u"Cari", "TCari_HesapBakiyeler", "88", ktEkran},
     {"ActYonetim_OzelRaporlar", u"&Özel Raporlar", u"", u"Yönetim", "TOzelRaporlar", "1004", ktEkran},
+    {"ActYonetim_KarsilastirmaliDurumRaporu", u"D&urum Raporu (Karşılaştırmalı)", u"", u"Finans", "TFinans_DurumRaporu", "120004", ktEkran},
+    {"ActGenel_Durum_Raporu", u"&Genel &Durum Raporu", u"", u"Finans", "TFinans_Genel_Durum_Raporu", "1001", ktEkran},
+    {"ActGelir_Gider_Karsilastirma", u"Gelir/Gider &Karşılaştırma", u"", u"Gider", "TGelir_Gider_Karsilastirma", "9001", ktEkran},
+    {"ActYonetim_FinansRaporu", u"Ödemeler ve Tahsilatlar &Finansman", u"", u"Finans", "TFinans_FinasmanRaporu", "1009", ktEkran},
 };
 
 constexpr TYetkiTanimi kYetkiler[] = {
@@ -36,6 +44,10 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdFinans, 116, "TFinans_BakiyeRiskAnalizi", u"Finans Bakiye Risk Analizi", "", Bos},
     {ytEkran, mdCari, 88, "TCari_HesapBakiyeler", u"Cari Hesap Bakiyeler", "", Bos},
     {ytEkran, mdYonetim, 1004, "TOzelRaporlar", u"Ozel Raporlar", "", Bos},
+    {ytEkran, mdFinans, 120004, "TFinans_DurumRaporu", u"Finans Durum Raporu", "", Bos},
+    {ytEkran, mdFinans, 1001, "TFinans_Genel_Durum_Raporu", u"Finans Genel Durum Raporu", "", Bos},
+    {ytEkran, mdGelir, 9001, "TGelir_Gider_Karsilastirma", u"Gelir Gider Karsilastirma", "", Bos},
+    {ytEkran, mdFinans, 1009, "TFinans_FinasmanRaporu", u"Finans Finasman Raporu", "", Bos},
 };
 // clang-format on
 
@@ -52,4 +64,8 @@ void RaporlarModulunuKaydet() {
     EkranSinifiEkle(FrameSinifi<TCari_HesapBakiyeler>());
     EkranSinifiEkle(FrameSinifi<TFinans_Ayrintili_Tahsilat_Listesi>());
     EkranSinifiEkle(FrameSinifi<TFinans_BakiyeRiskAnalizi>());
+    EkranSinifiEkle(FrameSinifi<TFinans_DurumRaporu>());
+    EkranSinifiEkle(FrameSinifi<TFinans_Genel_Durum_Raporu>());
+    EkranSinifiEkle(FrameSinifi<TGelir_Gider_Karsilastirma>());
+    EkranSinifiEkle(FrameSinifi<TFinans_FinasmanRaporu>());
 }
