@@ -1,5 +1,6 @@
 #include "modules/reports/screens/RaporlarModulu.h"
 
+#include "modules/reports/screens/Form_DurumRaporu.h"
 #include "modules/reports/screens/Frame_BakiyeMutabakatMektubu.h"
 #include "modules/reports/screens/Frame_BankaFisListesi.h"
 #include "modules/reports/screens/Frame_Cari_FormBaBsMutabakat.h"
@@ -10,7 +11,10 @@
 #include "modules/reports/screens/Frame_Finans_BakiyeYaslandirma.h"
 #include "modules/reports/screens/Frame_Finans_Belge_Kapatma.h"
 #include "modules/reports/screens/Frame_Finans_OrtalamaVadeHesapla.h"
+#include "modules/reports/screens/Frame_FinansmanRaporu.h"
 #include "modules/reports/screens/Frame_GelirGider_Ozeti.h"
+#include "modules/reports/screens/Frame_Gelir_Gider_Karsilastirma.h"
+#include "modules/reports/screens/Frame_Genel_Durum_Raporu.h"
 #include "modules/reports/screens/Frame_KasaBakiyeListesi.h"
 #include "modules/reports/screens/Frame_Kasa_Defteri.h"
 #include "modules/reports/screens/Frame_OzelRaporlar.h"
@@ -39,6 +43,10 @@ constexpr TRibbonKomutTanimi kKomutlar[] = {
     {"ActGelirGider_Ozeti", u"&Kar Zarar Durumu", u"", u"Finans", "TFinans_Kar_Zarar_Durumu", "1002", ktEkran},
     {"ActKasa_Defteri", u"Kasa &Defteri", u"", u"Kasa", "TKasa_Defteri", "3001", ktEkran},
     {"ActKasa_BakiyeListesi", u"Günlük Kasa &Bakiye Listesi", u"", u"Kasa", "TKasa_Gunluk_Bakiyeler", "92", ktEkran},
+    {"ActYonetim_KarsilastirmaliDurumRaporu", u"D&urum Raporu (Karşılaştırmalı)", u"", u"Finans", "TFinans_DurumRaporu", "120004", ktEkran},
+    {"ActGenel_Durum_Raporu", u"&Genel &Durum Raporu", u"", u"Finans", "TFinans_Genel_Durum_Raporu", "1001", ktEkran},
+    {"ActGelir_Gider_Karsilastirma", u"Gelir/Gider &Karşılaştırma", u"", u"Gider", "TGelir_Gider_Karsilastirma", "9001", ktEkran},
+    {"ActYonetim_FinansRaporu", u"Ödemeler ve Tahsilatlar &Finansman", u"", u"Finans", "TFinans_FinasmanRaporu", "1009", ktEkran},
 };
 
 constexpr TYetkiTanimi kYetkiler[] = {
@@ -56,6 +64,10 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdFinans, 1002, "TFinans_Kar_Zarar_Durumu", u"Finans Kar Zarar Durumu", "", Bos},
     {ytEkran, mdKasa, 92, "TKasa_Gunluk_Bakiyeler", u"Kasa Gunluk Bakiyeler", "", Bos},
     {ytEkran, mdKasa, 3001, "TKasa_Defteri", u"Kasa Defteri", "", Bos},
+    {ytEkran, mdFinans, 120004, "TFinans_DurumRaporu", u"Finans Durum Raporu", "", Bos},
+    {ytEkran, mdFinans, 1001, "TFinans_Genel_Durum_Raporu", u"Finans Genel Durum Raporu", "", Bos},
+    {ytEkran, mdGelir, 9001, "TGelir_Gider_Karsilastirma", u"Gelir Gider Karsilastirma", "", Bos},
+    {ytEkran, mdFinans, 1009, "TFinans_FinasmanRaporu", u"Finans Finasman Raporu", "", Bos},
 };
 // clang-format on
 
@@ -79,4 +91,8 @@ void RaporlarModulunuKaydet() {
     EkranSinifiEkle(FrameSinifi<TCari_FormBaBsMutabakat>());
     EkranSinifiEkle(FrameSinifi<TTaksit_Listesi>());
     EkranSinifiEkle(FrameSinifi<TBanka_FisListesi>());
+    EkranSinifiEkle(FrameSinifi<TFinans_DurumRaporu>());
+    EkranSinifiEkle(FrameSinifi<TFinans_Genel_Durum_Raporu>());
+    EkranSinifiEkle(FrameSinifi<TGelir_Gider_Karsilastirma>());
+    EkranSinifiEkle(FrameSinifi<TFinans_FinasmanRaporu>());
 }

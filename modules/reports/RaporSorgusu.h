@@ -1,0 +1,50 @@
+#pragma once
+// A read-only query for the report engines: one read transaction, named parameters, and field
+// readers that take Null as empty or zero.
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+#include "platform/types/Currency.h"
+#include "platform/types/DateTime.h"
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+namespace RaporSorgusu {
+
+class TOkuma {
+public:
+    TOkuma(fb::Database& Db, const QString& Sql) : fTr(&Db), fQ(&Db, &fTr) {
+        fTr.TRParams = fb::Transaction::ReadParams();
+        fTr.StartTransaction();
+        fQ.SetSQL(Sql);
+    }
+    ~TOkuma() {
+        if (fTr.Active()) fTr.Commit();
+    }
+    TOkuma(const TOkuma&) = delete;
+    TOkuma& operator=(const TOkuma&) = delete;
+
+    void Tamsayi(const char* Ad, int Deger) { fQ.ParamByName(QLatin1String(Ad))->SetAsInteger(Deger); }
+    void Tarih(const char* Ad, const QDate& Deger) {
+        fQ.ParamByName(QLatin1String(Ad))->SetAsDate(TDateTime::fromQDate(Deger));
+    }
+    void Ac() { fQ.ExecQuery(); }
+    bool Bitti() { return fQ.Eof(); }
+    void Sonraki() { fQ.Next(); }
+
+    QString Metin(int i) { return fQ.Fields(i)->IsNull() ? QString() : fQ.Fields(i)->AsString().trimmed(); }
+    int Sayi(int i) { return fQ.Fields(i)->IsNull() ? 0 : fQ.Fields(i)->AsInteger(); }
+    Currency Para(int i) { return fQ.Fields(i)->IsNull() ? Currency() : fQ.Fields(i)->AsCurrency(); }
+    QDate Gun(int i) { return fQ.Fields(i)->IsNull() ? QDate() : fQ.Fields(i)->AsDate().toQDate(); }
+    QTime Saat(int i) { return fQ.Fields(i)->IsNull() ? QTime() : fQ.Fields(i)->AsTime().toQTime(); }
+    bool Bos(int i) { return fQ.Fields(i)->IsNull(); }
+
+private:
+    fb::Transaction fTr;
+    fb::Statement fQ;
+};
+
+} // namespace RaporSorgusu

@@ -1,0 +1,400 @@
+#include "modules/reports/screens/Frame_FinansmanRaporu.h"
+
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/KavDataListeleri.h"
+#include "ui/framework/MurvaFrames.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDate>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace CariRaporEkranlari;
+using namespace FinansmanRaporu;
+
+namespace {
+
+constexpr const char* kEkran = "TFinans_FinasmanRaporu";
+
+bool Izin(TYetki Y) {
+    const QString e = QLatin1String(kEkran);
+    switch (Y) {
+    case TYetki::Ekle:
+        return Yetkili(YetkiKontrol::ytKayit, e);
+    case TYetki::Degistir:
+        return Yetkili(YetkiKontrol::ytDuzelt, e);
+    case TYetki::Sil:
+        return Yetkili(YetkiKontrol::ytSil, e);
+    }
+    return false;
+}
+
+QDate Gun(const TDateTime& t) {
+    return t.isEmpty() ? QDate() : t.toQDate();
+}
+
+void GrupListesi(QComboBox* K, const std::vector<std::pair<int, QString>>& L) {
+    for (const auto& [kod, ad] : L)
+        K->addItem(ad, kod);
+}
+
+TcxCurrencyEdit* Para(QWidget* Sahip, int Ondalik) {
+    auto* e = new TcxCurrencyEdit(Sahip);
+    e->Properties()->DecimalPlaces = Ondalik;
+    e->Properties()->DisplayFormat =
+        Ondalik == 4 ? QStringLiteral(",0.0000;-,0.0000") : QStringLiteral(",0.00;-,0.00");
+    return e;
+}
+
+void Sutunlar(TcxGridTableView* G, bool Tahsilat) {
+    struct {
+        const char* Ad;
+        const char16_t* Baslik;
+        const char* Tur;
+        bool Gorunur;
+        const char* Bicim;
+    } const s[] = {
+        {"GRUP", Tahsilat ? u"Tahsilat Tipi" : u"Ödeme Tipi", "String", true, ""},
+        {"VADESI", u"Vadesi", "Date", true, ""},
+        {"ACIKLAMA", u"Açıklama", "String", true, ""},
+        {"DOVIZ_CINSI", u"Döviz Cinsi", "Integer", true, ""},
+        {"TUTAR", u"Tutar (Yerel Para)", "Currency", true, ",0.00;-,0.00"},
+        {"ISLEM_ID", u"İşlem ID", "Integer", false, ""},
+        {"ISLEM_KODU", u"İşlem Kodu", "Integer", false, ""},
+        {"KAMBIYO_ID", u"Kambiyo ID", "Integer", false, ""},
+        {"TARIH", u"Belge Tarihi", "Date", false, ""},
+        {"CARI_KOD", u"Cari Hesap", "String", false, ""},
+        {"BELGE_NO", u"Belge No", "String", false, ""},
+        {"DOVIZ_TUTAR", u"Döviz Tutarı", "Currency", false, ",0.00;-,0.00"},
+        {"DOVIZ_KURU", u"Döviz Kuru", "Currency", false, ",0.0000;-,0.0000"},
+    };
+    for (const auto& c : s) {
+        TcxGridColumn* k = G->CreateColumn(QLatin1String(c.Ad));
+        k->SetCaption(QString::fromUtf16(c.Baslik));
+        k->SetValueType(QLatin1String(c.Tur));
+        k->SetVisible(c.Gorunur);
+        if (*c.Bicim) k->SetDisplayFormat(QLatin1String(c.Bicim));
+        if (QLatin1String(c.Ad) == QLatin1String("DOVIZ_CINSI")) KavData::DovizCinsiSutunu(k);
+        const QLatin1String ad(c.Ad);
+        k->SetWidth(ad == QLatin1String("ACIKLAMA") ? 240 : ad == QLatin1String("GRUP") ? 130 : 100);
+    }
+    if (Tahsilat) {
+        TcxGridColumn* k = G->CreateColumn(QStringLiteral("ISLEM_TIPI"));
+        k->SetCaption(QStringLiteral("İşlem Tipi"));
+        k->SetValueType(QStringLiteral("Integer"));
+        k->SetVisible(false);
+    }
+    G->SetEditing(false);
+    G->SetShowFooter(true);
+    for (const char* a : {"TUTAR", "DOVIZ_TUTAR"})
+        G->AddFooterSummary(G->ColumnByName(QLatin1String(a)), skSum, QStringLiteral(",0.00;-,0.00"));
+}
+
+} // namespace
+
+TFinansmanRaporu_Ekle_Sanal::TFinansmanRaporu_Ekle_Sanal(QWidget* Parent) : QDialog(Parent) {
+    setObjectName(QStringLiteral("TFinansmanRaporu_Ekle_Sanal"));
+    setWindowTitle(QStringLiteral("TAHSİLAT - ÖDEME GİRİŞİ"));
+    auto* f = new QFormLayout;
+    aIslemTipi = new QComboBox(this);
+    aIslemTipi->addItem(QStringLiteral("Tahsilat"), int(itTahsilat));
+    aIslemTipi->addItem(QStringLiteral("Ödeme"), int(itOdeme));
+    aTahsilatGrubu = new QComboBox(this);
+    GrupListesi(aTahsilatGrubu, TahsilatGruplari());
+    aOdemeGrubu = new QComboBox(this);
+    GrupListesi(aOdemeGrubu, OdemeGruplari());
+    aTarih = new TcxDateEdit(this);
+    aVadesi = new TcxDateEdit(this);
+    aSaat = new TcxTimeEdit(this);
+    aCariKod = new QLineEdit(this);
+    aCariKod->setMaxLength(30);
+    aBelgeNo = new QLineEdit(this);
+    aBelgeNo->setMaxLength(30);
+    aAciklama = new QLineEdit(this);
+    aAciklama->setMaxLength(100);
+    aTutar = Para(this, 2);
+    aDovizCinsi = new QComboBox(this);
+    for (int i = 0; i < 20; ++i)
+        aDovizCinsi->addItem(KavData::DovizKodu(i), i);
+    aDovizKuru = Para(this, 4);
+    aDovizTutar = Para(this, 2);
+    f->addRow(QStringLiteral("İşlem Tipi"), aIslemTipi);
+    f->addRow(QStringLiteral("Tahsilat Grubu"), aTahsilatGrubu);
+    f->addRow(QStringLiteral("Ödeme Grubu"), aOdemeGrubu);
+    f->addRow(QStringLiteral("Tarih"), aTarih);
+    f->addRow(QStringLiteral("Vadesi"), aVadesi);
+    f->addRow(QStringLiteral("Saat"), aSaat);
+    f->addRow(QStringLiteral("Cari Hesap"), aCariKod);
+    f->addRow(QStringLiteral("Belge No"), aBelgeNo);
+    f->addRow(QStringLiteral("Açıklama"), aAciklama);
+    f->addRow(QStringLiteral("Tutar "), aTutar);
+    f->addRow(QStringLiteral("Döviz Cinsi"), aDovizCinsi);
+    f->addRow(QStringLiteral("Döviz Kuru"), aDovizKuru);
+    f->addRow(QStringLiteral("Döviz Tutarı"), aDovizTutar);
+    btnKaydet = new QPushButton(QStringLiteral("Kaydet"), this);
+    btnSil = new QPushButton(QStringLiteral("Sil"), this);
+    btnIptal = new QPushButton(QStringLiteral("İptal"), this);
+    auto* d = new QHBoxLayout;
+    d->addStretch(1);
+    d->addWidget(btnKaydet);
+    d->addWidget(btnSil);
+    d->addWidget(btnIptal);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(f);
+    v->addLayout(d);
+    connect(aIslemTipi, &QComboBox::currentIndexChanged, this, [this] { GruplariGoster(); });
+    connect(btnKaydet, &QPushButton::clicked, this, [this] {
+        if (Kaydet()) accept();
+    });
+    connect(btnSil, &QPushButton::clicked, this, [this] {
+        if (Sil()) accept();
+    });
+    connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFinansmanRaporu_Ekle_Sanal::GruplariGoster() {
+    const bool tahsilat = aIslemTipi->currentData().toInt() == itTahsilat;
+    aTahsilatGrubu->setVisible(tahsilat);
+    aOdemeGrubu->setVisible(!tahsilat);
+}
+
+void TFinansmanRaporu_Ekle_Sanal::Goster(const TSatir& S) {
+    aIslemTipi->setCurrentIndex(S.ISLEM_TIPI == itOdeme ? 1 : 0);
+    aTahsilatGrubu->setCurrentIndex(aTahsilatGrubu->findData(S.TAHSILAT_GRUBU));
+    aOdemeGrubu->setCurrentIndex(aOdemeGrubu->findData(S.ODEME_GRUBU));
+    aTarih->SetDate(TDateTime::fromQDate(S.TARIH));
+    aVadesi->SetDate(TDateTime::fromQDate(S.VADESI));
+    aSaat->SetEditValue(S.SAAT.isValid() ? Variant(TDateTime::fromQTime(S.SAAT)) : Variant::null());
+    aCariKod->setText(S.CARI_KOD);
+    aBelgeNo->setText(S.BELGE_NO);
+    aAciklama->setText(S.ACIKLAMA);
+    aTutar->SetValue(S.TUTAR);
+    aDovizCinsi->setCurrentIndex(std::max(0, aDovizCinsi->findData(S.DOVIZ_CINSI)));
+    aDovizKuru->SetValue(S.DOVIZ_KURU);
+    aDovizTutar->SetValue(S.DOVIZ_TUTAR);
+    GruplariGoster();
+}
+
+bool TFinansmanRaporu_Ekle_Sanal::Execute(int ID) {
+    fSonuc = false;
+    YeniKayit = ID == -1;
+    AcilanID = ID;
+    if (YeniKayit) {
+        TSatir s;
+        s.ISLEM_TIPI = itTahsilat;
+        Goster(s);
+    } else {
+        const auto s = SatirOku(Veritabani(), ID);
+        if (!s) return false;
+        Goster(*s);
+    }
+    btnSil->setVisible(!YeniKayit);
+    aIslemTipi->setFocus();
+    exec();
+    return fSonuc;
+}
+
+bool TFinansmanRaporu_Ekle_Sanal::Kaydet() {
+    TSatir s;
+    s.ID = YeniKayit ? 0 : AcilanID;
+    s.ISLEM_TIPI = aIslemTipi->currentData().toInt();
+    s.TAHSILAT_GRUBU = s.ISLEM_TIPI == itTahsilat ? aTahsilatGrubu->currentData().toInt() : 0;
+    s.ODEME_GRUBU = s.ISLEM_TIPI == itOdeme ? aOdemeGrubu->currentData().toInt() : 0;
+    s.TARIH = Gun(aTarih->Date());
+    s.VADESI = Gun(aVadesi->Date());
+    const Variant saat = aSaat->EditValue();
+    if (!saat.isNullOrEmpty()) s.SAAT = saat.toDateTime().toQTime();
+    s.CARI_KOD = aCariKod->text().trimmed();
+    s.BELGE_NO = aBelgeNo->text().trimmed();
+    s.ACIKLAMA = aAciklama->text().trimmed();
+    s.TUTAR = aTutar->Value();
+    s.DOVIZ_CINSI = aDovizCinsi->currentData().toInt();
+    s.DOVIZ_KURU = aDovizKuru->Value();
+    s.DOVIZ_TUTAR = aDovizTutar->Value();
+    if (aTutar->EditValue().isNullOrEmpty()) {
+        Uyari(QStringLiteral("Tutar boş geçilemez."));
+        return false;
+    }
+    try {
+        AcilanID = SatirKaydet(Veritabani(), s, &Izin);
+    } catch (const EFinansmanRaporu& e) {
+        Uyari(e.Mesaj);
+        return false;
+    }
+    YeniKayit = false;
+    fSonuc = true;
+    return true;
+}
+
+bool TFinansmanRaporu_Ekle_Sanal::Sil() {
+    if (!Soru(QStringLiteral("Ekrandaki kayıt silinecektir onaylıyormusunuz?"),
+              QStringLiteral("SİLME ONAYI")))
+        return false;
+    try {
+        SatirSil(Veritabani(), AcilanID, &Izin);
+    } catch (const EFinansmanRaporu& e) {
+        Uyari(e.Mesaj);
+        return false;
+    }
+    fSonuc = true;
+    return true;
+}
+
+TFinansmanRaporu_Ekle_Sanal* FinansmanRaporu_Ekle_SanalOrnegi() {
+    static TFinansmanRaporu_Ekle_Sanal* d = new TFinansmanRaporu_Ekle_Sanal();
+    return d;
+}
+
+TFinans_FinasmanRaporu::TFinans_FinasmanRaporu(QWidget* Parent)
+    : TCariRaporCercevesi(QStringLiteral("ÖDEMELER VE TAHSİLATLAR FİNANSMAN RAPORU"),
+                          QStringLiteral("Finansman_Raporu"), TFrameKomutlari{fkHazirla, fkYazdir, fkEkle},
+                          Parent) {
+    setObjectName(QLatin1String(kEkran));
+    QFormLayout* f = FiltreGrubu(QString());
+    aTarih1 = new TcxDateEdit(this);
+    aTarih1->setObjectName(QStringLiteral("aTarih1"));
+    aTarih1->SetDate(TDateTime::fromQDate(QDate::currentDate()));
+    aTarih2 = new TcxDateEdit(this);
+    aTarih2->setObjectName(QStringLiteral("aTarih2"));
+    aTarih2->SetDate(TDateTime::fromQDate(QDate::currentDate().addMonths(1)));
+    auto* ts = new QHBoxLayout;
+    ts->addWidget(aTarih1);
+    ts->addWidget(aTarih2);
+    f->addRow(ts);
+
+    grTahsilat = Grid();
+    grTahsilat->setObjectName(QStringLiteral("grTahsilat"));
+    grOdeme = new TcxGridTableView(this);
+    grOdeme->setObjectName(QStringLiteral("grOdeme"));
+    Sutunlar(grTahsilat, true);
+    Sutunlar(grOdeme, false);
+    auto* dikey = static_cast<QVBoxLayout*>(layout());
+    dikey->removeWidget(grTahsilat);
+    auto* yan = new QHBoxLayout;
+    yan->addWidget(grTahsilat, 1);
+    yan->addWidget(grOdeme, 1);
+    dikey->addLayout(yan, 1);
+
+    const auto temizle = [this](TcxCustomEdit*) {
+        fListeler = {};
+        Doldur(true);
+        Doldur(false);
+    };
+    aTarih1->Properties()->OnChange = temizle;
+    aTarih2->Properties()->OnChange = temizle;
+    for (TcxGridTableView* g : {grTahsilat, grOdeme}) {
+        const bool tahsilat = g == grTahsilat;
+        g->OnDblClick = [this, tahsilat](TcxGridTableView*) { Duzenle(tahsilat); };
+        g->Site()->installEventFilter(this);
+        auto* duzenle = new QAction(QStringLiteral("Düzenle"), g);
+        connect(duzenle, &QAction::triggered, this, [this, tahsilat] { Duzenle(tahsilat); });
+        auto* cikar =
+            new QAction(tahsilat ? QStringLiteral("Listeden Çıkar") : QStringLiteral("Liste dışı Bırak"), g);
+        connect(cikar, &QAction::triggered, this, [this, tahsilat] { ListedenCikar(tahsilat); });
+        g->Site()->addAction(duzenle);
+        g->Site()->addAction(cikar);
+        g->Site()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+    FrameKontrol1->AktifKontrol = aTarih1;
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    FrameKontrol1->OnKomutEkle = [this](QObject*) { Ekle(); };
+    RaporDegiskenleri = [this] {
+        const auto t = [](const TDateTime& d) { return d.toQDate().toString(QStringLiteral("d/M/yyyy")); };
+        return QMap<QString, Variant>{
+            {QStringLiteral("VadeAraligi"), Variant(t(aTarih1->Date()) + u' ' + t(aTarih2->Date()))},
+            {QStringLiteral("RaporAdi"), Variant(QStringLiteral("FİNANSMAN RAPORU"))}};
+    };
+    YardimVideosuEylemi(this, FrameKontrol1->Baslik)
+        ->setProperty("Category", QStringLiteral("Diğer İşlemler"));
+}
+
+bool TFinans_FinasmanRaporu::eventFilter(QObject* Nesne, QEvent* Olay) {
+    if (Olay->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(Olay)->key() == Qt::Key_Delete) {
+        if (Nesne == grTahsilat->Site() || Nesne == grOdeme->Site()) {
+            ListedenCikar(Nesne == grTahsilat->Site());
+            return true;
+        }
+    }
+    return TCariRaporCercevesi::eventFilter(Nesne, Olay);
+}
+
+void TFinans_FinasmanRaporu::Doldur(bool Tahsilat) {
+    TcxGridTableView* g = Tahsilat ? grTahsilat : grOdeme;
+    const auto& l = Tahsilat ? fListeler.Tahsilatlar : fListeler.Odemeler;
+    const auto yaz = [g](int r, const char* Ad, const Variant& v) {
+        g->SetValue(r, g->ColumnByName(QLatin1String(Ad))->Index(), v);
+    };
+    const auto gun = [](const QDate& d) {
+        return d.isValid() ? Variant(TDateTime::fromQDate(d)) : Variant::null();
+    };
+    g->BeginUpdate();
+    g->SetRecordCount(0);
+    for (const TSatir& s : l) {
+        const int r = g->AppendRecord();
+        yaz(r, "GRUP",
+            Variant(Tahsilat ? TahsilatGrubuMetni(s.TAHSILAT_GRUBU) : OdemeGrubuMetni(s.ODEME_GRUBU)));
+        yaz(r, "VADESI", gun(s.VADESI));
+        yaz(r, "ACIKLAMA", Variant(s.ACIKLAMA));
+        yaz(r, "DOVIZ_CINSI", Variant(s.DOVIZ_CINSI));
+        yaz(r, "TUTAR", Variant(s.TUTAR));
+        yaz(r, "ISLEM_ID", Variant(s.ISLEM_ID));
+        yaz(r, "ISLEM_KODU", Variant(s.ISLEM_KODU));
+        yaz(r, "KAMBIYO_ID", Variant(s.KAMBIYO_ID));
+        yaz(r, "TARIH", gun(s.TARIH));
+        yaz(r, "CARI_KOD", Variant(s.CARI_KOD));
+        yaz(r, "BELGE_NO", Variant(s.BELGE_NO));
+        yaz(r, "DOVIZ_TUTAR", Variant(s.DOVIZ_TUTAR));
+        yaz(r, "DOVIZ_KURU", Variant(s.DOVIZ_KURU));
+        if (Tahsilat) yaz(r, "ISLEM_TIPI", Variant(s.ISLEM_TIPI));
+    }
+    g->EndUpdate();
+}
+
+void TFinans_FinasmanRaporu::Hazirla() {
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Rapor Hazırlanıyor..."), false);
+    try {
+        fListeler = FinansmanRaporu::Hazirla(Veritabani(), Gun(aTarih1->Date()), Gun(aTarih2->Date()));
+    } catch (...) {
+        Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
+        throw;
+    }
+    Doldur(true);
+    Doldur(false);
+    Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
+}
+
+void TFinans_FinasmanRaporu::Ekle() {
+    if (FinansmanRaporu_Ekle_SanalOrnegi()->Execute(-1)) Hazirla();
+}
+
+void TFinans_FinasmanRaporu::Duzenle(bool Tahsilat) {
+    TcxGridTableView* g = Tahsilat ? grTahsilat : grOdeme;
+    const auto& l = Tahsilat ? fListeler.Tahsilatlar : fListeler.Odemeler;
+    const int r = g->FocusedRecordIndex();
+    if (r < 0 || size_t(r) >= l.size()) return;
+    if (!l[size_t(r)].ELLENGIRILMIS) {
+        Uyari(QStringLiteral(
+            "Programdan gelen kayıtlar düzenlenemez. Delete tuşu liste dışı bırakabilirsiniz."));
+        return;
+    }
+    if (FinansmanRaporu_Ekle_SanalOrnegi()->Execute(l[size_t(r)].ID)) Hazirla();
+}
+
+void TFinans_FinasmanRaporu::ListedenCikar(bool Tahsilat) {
+    TcxGridTableView* g = Tahsilat ? grTahsilat : grOdeme;
+    auto& l = Tahsilat ? fListeler.Tahsilatlar : fListeler.Odemeler;
+    const int r = g->FocusedRecordIndex();
+    if (r < 0 || size_t(r) >= l.size()) return;
+    if (!Soru(QStringLiteral("Seçili kayıt rapor dışı bırakılacaktır."), QStringLiteral("SİL"))) return;
+    l.erase(l.begin() + r);
+    Doldur(Tahsilat);
+}

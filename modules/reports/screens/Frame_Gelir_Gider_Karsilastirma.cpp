@@ -1,0 +1,277 @@
+#include "modules/reports/screens/Frame_Gelir_Gider_Karsilastirma.h"
+
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/KitaplikYardimcilari.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "core/lib/TarihAraliklari.h"
+#include "modules/finance/screens/Frame_GelirGiderHareketleri.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/MurvaFrames.h"
+#include "ui/framework/TarihAraligiListesi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFont>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace CariRaporEkranlari;
+using namespace GelirGiderKarsilastirma;
+
+namespace {
+
+QDate Gun(const TDateTime& t) {
+    return t.isEmpty() ? QDate() : t.toQDate();
+}
+
+// The columns both grids share, in order; the name and the balance are shown.
+void TarafSutunlari(TcxGridTableView* G, bool Gelir) {
+    struct {
+        const char* Ad;
+        const char16_t* Baslik;
+        const char* Tur;
+        bool Gorunur;
+    } const sutunlar[] = {
+        {"ID", u"Kayıt No", "Integer", false},
+        {"DURUM", u"Durum", "String", false},
+        {"KOD", u"Hesap Kodu", "String", false},
+        {"GRUP_KODU", u"Grup Kodu", "String", false},
+        {"ADI", Gelir ? u"Gelir Hesabı Adı" : u"Gider Hesabı Adı", "String", true},
+        {"BAKIYE", u"Bakiye", "Currency", true},
+        {"BIRIM", u"Birim", "String", false},
+        {"MUHASEBE_KODU", u"Muhasebe Kodu", "String", false},
+        {"KDV_ORAN", u"KDV Oranı", "String", false},
+        {"KDV_HES", u"Kdv Hesap Kodu", "String", false},
+        {"KDV_DAHIL", u"KDV Dahil", "String", false},
+        {"OTVORAN", u"ÖTV Oranı", "String", false},
+        {"MUHASEBE_OTV", u"Muhasebe ÖTV Hes.", "String", false},
+        {"STOPAJORAN", u"Stopaj Oranı", "String", false},
+        {"MUHASEBE_STOPAJ", u"Muhasabe Stopaj Hes.", "String", false},
+        {"MUHASEBE_ITHALAT", u"Muhasebe İthalat Hes.", "String", false},
+        {"MUHASEBE_OZISLEM", u"Muhasebe Ö.İletişim Hs.", "String", false},
+    };
+    for (const auto& s : sutunlar) {
+        TcxGridColumn* c = G->CreateColumn(QLatin1String(s.Ad));
+        c->SetCaption(QString::fromUtf16(s.Baslik));
+        c->SetValueType(QLatin1String(s.Tur));
+        c->SetVisible(s.Gorunur);
+        if (QLatin1String(s.Ad) == QLatin1String("BAKIYE"))
+            c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
+        if (QLatin1String(s.Ad) == QLatin1String("ADI")) c->SetWidth(320);
+    }
+    G->SetEditing(false);
+    G->AllowSorting = false;
+    G->AllowGrouping = false;
+}
+
+TcxCurrencyEdit* Toplam(QWidget* Sahip, const char* Ad) {
+    auto* e = new TcxCurrencyEdit(Sahip);
+    e->setObjectName(QLatin1String(Ad));
+    e->Properties()->DisplayFormat = QStringLiteral(",0.00;-,0.00");
+    e->Properties()->DecimalPlaces = 2;
+    e->SetReadOnly(true);
+    return e;
+}
+
+} // namespace
+
+TGelir_Gider_Karsilastirma::TGelir_Gider_Karsilastirma(QWidget* Parent)
+    : TCariRaporCercevesi(QStringLiteral("GELİR/GİDER KARŞILAŞTIRMA"),
+                          QStringLiteral("Gelir Gider Karşılaştırma"),
+                          TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
+    setObjectName(QStringLiteral("TGelir_Gider_Karsilastirma"));
+    QFormLayout* durum = FiltreGrubu(QStringLiteral("Hesap Durumu"));
+    aDurum = new QComboBox(this);
+    aDurum->setObjectName(QStringLiteral("aDurum"));
+    aDurum->addItems(
+        {QStringLiteral("Aktif Hesaplar"), QStringLiteral("Kullanılmayan Hesaplar"), QStringLiteral("Tümü")});
+    aIslemGormemis = new QCheckBox(QStringLiteral("İşlem Görmemiş Hesaplar"), this);
+    aIslemGormemis->setObjectName(QStringLiteral("aIslemGormemis"));
+    aIslemGormemis->setChecked(true);
+    durum->addRow(aDurum);
+    durum->addRow(aIslemGormemis);
+    QFormLayout* tarih = FiltreGrubu(QStringLiteral("Bakiye Tarih Aralığı"));
+    aTarih = new TcxComboBox(this);
+    aTarih->setObjectName(QStringLiteral("aTarih"));
+    aTarih->setMinimumWidth(150);
+    aTarih1 = new TcxDateEdit(this);
+    aTarih1->setObjectName(QStringLiteral("aTarih1"));
+    aTarih2 = new TcxDateEdit(this);
+    aTarih2->setObjectName(QStringLiteral("aTarih2"));
+    auto* ts = new QHBoxLayout;
+    ts->addWidget(aTarih1);
+    ts->addWidget(aTarih2);
+    tarih->addRow(aTarih);
+    tarih->addRow(ts);
+
+    // The base's grid is the income side; the expense side stands beside it, each with its totals.
+    grGelir = Grid();
+    grGelir->setObjectName(QStringLiteral("grGelir"));
+    grGider = new TcxGridTableView(this);
+    grGider->setObjectName(QStringLiteral("grGider"));
+    TarafSutunlari(grGelir, true);
+    TarafSutunlari(grGider, false);
+    auto* dikey = static_cast<QVBoxLayout*>(layout());
+    dikey->removeWidget(grGelir);
+    auto* yan = new QHBoxLayout;
+    const auto taraf = [&](TcxGridTableView* G, const QString& T1, TcxCurrencyEdit* E1, const QString& T2,
+                           TcxCurrencyEdit* E2, TcxCurrencyEdit* E3) {
+        auto* d = new QVBoxLayout;
+        d->addWidget(G, 1);
+        auto* f = new QFormLayout;
+        f->addRow(T1, E1);
+        f->addRow(T2, E2);
+        f->addRow(QStringLiteral("Genel Toplam :"), E3);
+        d->addLayout(f);
+        yan->addLayout(d, 1);
+    };
+    aGelirToplami = Toplam(this, "aGelirToplami");
+    aZarar = Toplam(this, "aZarar");
+    aGenelToplamGelir = Toplam(this, "aGenelToplamGelir");
+    aGiderToplami = Toplam(this, "aGiderToplami");
+    aKar = Toplam(this, "aKar");
+    aGenelToplamGider = Toplam(this, "aGenelToplamGider");
+    taraf(grGelir, QStringLiteral("Gelir Toplamı :"), aGelirToplami, QStringLiteral("Zarar :"), aZarar,
+          aGenelToplamGelir);
+    taraf(grGider, QStringLiteral("Gider Toplamı :"), aGiderToplami, QStringLiteral("Kâr :"), aKar,
+          aGenelToplamGider);
+    dikey->addLayout(yan, 1);
+
+    // A parent account is drawn in bold, halfway between the text colour and red.
+    for (TcxGridTableView* g : {grGelir, grGider}) {
+        const bool gelir = g == grGelir;
+        g->OnCustomDrawCell = [this, gelir](TcxGridTableView*, TcxGridCellDrawInfo& Hucre, bool&) {
+            const auto& s = (gelir ? fSonuc.Gelir : fSonuc.Gider).Satirlar;
+            if (Hucre.RecordIndex < 0 || size_t(Hucre.RecordIndex) >= s.size() ||
+                !UstHesapMi(s, size_t(Hucre.RecordIndex)))
+                return;
+            if (!Hucre.Selected) Hucre.TextColor = OrtaRenk(Hucre.TextColor, QColor(Qt::red));
+            if (Hucre.Canvas) {
+                QFont f = Hucre.Canvas->font();
+                f.setBold(true);
+                Hucre.Canvas->setFont(f);
+            }
+        };
+        g->OnDblClick = [this, gelir](TcxGridTableView*) { HesabiAc(gelir); };
+    }
+    grGider->Site()->installEventFilter(this);
+    SatirAc = [this] { HesabiAc(true); };
+
+    TarihAraligiListesi::TarihAraligiListesiDoldur({aTarih});
+    connect(aTarih, &TcxCustomEdit::editValueChanged, this,
+            [this] { TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2); });
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    FrameKontrol1->OnKomutBul = [this](QObject*) {
+        (grGider->FocusedRecordIndex() > 0 ? grGider : grGelir)->ShowFindPanel();
+    };
+    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
+        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
+        if (yil <= 0) return;
+        aTarih->SetItemIndex(1); // "Çalışılan Yıl"
+        for (TcxDateEdit* t : {aTarih1, aTarih2})
+            if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
+    };
+    RaporDegiskenleri = [this] {
+        return QMap<QString, Variant>{
+            {QStringLiteral("RaporAdi"), Variant(QStringLiteral("GELİR - GİDER KARŞILAŞTIRMA"))},
+            {QStringLiteral("HesapDurum"), Variant(HesapDurumMetni(aDurum->currentIndex()))},
+            {QStringLiteral("RaporTarihAraligi"),
+             Variant(aTarih1->EditText() + QStringLiteral(" - ") + aTarih2->EditText())}};
+    };
+    Variant oto;
+    try {
+        ProgramAyarlari::AyarDegeriOku(117, oto);
+    } catch (...) {
+    }
+    if (!oto.isNullOrEmpty() && oto.toString().trimmed() == QStringLiteral("Evet")) Hazirla();
+}
+
+bool TGelir_Gider_Karsilastirma::eventFilter(QObject* Nesne, QEvent* Olay) {
+    if (Nesne == grGider->Site() && Olay->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(Olay);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            HesabiAc(false);
+            return true;
+        }
+    }
+    return TCariRaporCercevesi::eventFilter(Nesne, Olay);
+}
+
+void TGelir_Gider_Karsilastirma::Doldur(TcxGridTableView* G, const TTaraf& T) {
+    G->BeginUpdate();
+    G->SetRecordCount(0);
+    const auto yaz = [G](int r, const char* Ad, const Variant& v) {
+        G->SetValue(r, G->ColumnByName(QLatin1String(Ad))->Index(), v);
+    };
+    for (const TSatir& s : T.Satirlar) {
+        const int r = G->AppendRecord();
+        yaz(r, "ID", Variant(s.ID));
+        yaz(r, "DURUM", Variant(s.Durum()));
+        yaz(r, "KOD", Variant(s.KOD));
+        yaz(r, "GRUP_KODU", Variant(s.GRUP_KODU));
+        yaz(r, "ADI", Variant(s.HesapAdi()));
+        yaz(r, "BAKIYE", s.Bakiye ? Variant(*s.Bakiye) : Variant::null());
+        yaz(r, "BIRIM", Variant(s.BIRIM));
+        yaz(r, "MUHASEBE_KODU", Variant(s.MUHASEBE_KODU));
+        yaz(r, "KDV_ORAN", Variant(s.KDV_ORAN));
+        yaz(r, "KDV_HES", Variant(s.KDV_HES));
+        yaz(r, "KDV_DAHIL", Variant(s.KdvDahilMetni()));
+        yaz(r, "OTVORAN", Variant(s.OTVORAN));
+        yaz(r, "MUHASEBE_OTV", Variant(s.MUHASEBE_OTV));
+        yaz(r, "STOPAJORAN", Variant(s.STOPAJORAN));
+        yaz(r, "MUHASEBE_STOPAJ", Variant(s.MUHASEBE_STOPAJ));
+        yaz(r, "MUHASEBE_ITHALAT", Variant(s.MUHASEBE_ITHALAT));
+        yaz(r, "MUHASEBE_OZISLEM", Variant(s.MUHASEBE_OZISLEM));
+    }
+    G->EndUpdate();
+}
+
+void TGelir_Gider_Karsilastirma::Hazirla() {
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
+    if (aTarih->EditText().trimmed().isEmpty()) { // no period chosen
+        aTarih->SetItemIndex(1);                  // "Çalışılan Yıl"
+        TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
+    }
+    if (!TarihAraliklari::TarihAraligiKontrol(aTarih1->Date(), aTarih2->Date())) return;
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
+    TKosullar k;
+    k.Durum = std::max(0, aDurum->currentIndex());
+    k.IslemGormemis = aIslemGormemis->isChecked();
+    k.Tarih1 = Gun(aTarih1->Date());
+    k.Tarih2 = Gun(aTarih2->Date());
+    const int odak = grGelir->FocusedRecordIndex();
+    try {
+        fSonuc = GelirGiderKarsilastirma::Hazirla(Veritabani(), k);
+    } catch (...) {
+        Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
+        throw;
+    }
+    Doldur(grGider, fSonuc.Gider);
+    Doldur(grGelir, fSonuc.Gelir);
+    aGelirToplami->SetValue(fSonuc.Gelir.Toplam);
+    aGiderToplami->SetValue(fSonuc.Gider.Toplam);
+    aKar->SetValue(fSonuc.Kar);
+    aZarar->SetValue(fSonuc.Zarar);
+    aGenelToplamGelir->SetValue(fSonuc.GenelToplamGelir);
+    aGenelToplamGider->SetValue(fSonuc.GenelToplamGider);
+    if (odak >= 0 && odak < grGelir->RecordCount()) grGelir->SetFocusedRecordIndex(odak);
+    Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
+}
+
+void TGelir_Gider_Karsilastirma::HesabiAc(bool Gelir) {
+    TcxGridTableView* g = Gelir ? grGelir : grGider;
+    const int r = g->FocusedRecordIndex();
+    if (r < 0) return;
+    const QString kod = g->Value(r, g->ColumnByName(QStringLiteral("KOD"))->Index()).toString().trimmed();
+    if (Gelir)
+        Gelir_Hesap_HareketleriOrnegi()->Ac(kod);
+    else
+        Gider_Hesap_HareketleriOrnegi()->Ac(kod);
+}
