@@ -154,9 +154,10 @@ TEST(EkranSatirlari, EveryScreenCommandOfTheRibbonOpensItsScreen) {
     ana->show();
     YetkiBilgisiEkle(0, 0, true, true, true, true, true, true, Variant::null()); // every right
     ana->YetkileriUygula();
-    // These two read the firm-year's settings as they are made; their suites open them on one.
+    // These read the firm-year's settings as they are made (the production slip its numbering); their
+    // suites open them on one.
     const QStringList ayarOkuyan{QStringLiteral("TCari_GrupHareketleri"),
-                                 QStringLiteral("TCari_Hareket_TCVKN")};
+                                 QStringLiteral("TCari_Hareket_TCVKN"), QStringLiteral("TUretim_Fisi")};
     int acilan = 0;
     for (const ModulKaydi::TRibbonKomutTanimi& k : ModulKaydi::Komutlar()) {
         const QString ekran = QString::fromLatin1(k.Ekran);
