@@ -236,6 +236,8 @@ TBanka_Hareketler::TBanka_Hareketler(QWidget* parent)
             Islendi = true;
         }
     };
+    HesapHareketGridi::IsaretlileriBoya(grBankaHareketleri,
+                                        grBankaHareketleri->ColumnByName(QStringLiteral("gcIsaretle")));
     FrameKontrol1->AktifKontrol = aBankaKod;
     FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool& Dur) {
         if (!aBankaKod->EditText().trimmed().isEmpty()) return;

@@ -2,6 +2,7 @@
 
 #include "platform/types/Variant.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/MurvaExpress.h"
 
 #include <QSet>
 
@@ -60,6 +61,22 @@ void BakiyeleriHesapla(TcxGridTableView* g, const TSutunlar& s) {
 
 void BakiyeleriIzle(TcxGridTableView* g, const TSutunlar& s) {
     g->OnArranged = [s](TcxGridTableView* Gorunum) { BakiyeleriHesapla(Gorunum, s); };
+}
+
+QColor IsaretliZemin(const QColor& z) {
+    const TColor mavi = MurvaExpress::RenkTonuDegistir(0xFF0000, 128);
+    const TColor zemin = TColor(z.red()) | TColor(z.green()) << 8 | TColor(z.blue()) << 16;
+    const TColor k = MurvaExpress::RenkKaristir(zemin, mavi);
+    return QColor(int(k & 0xFF), int(k >> 8 & 0xFF), int(k >> 16 & 0xFF));
+}
+
+void IsaretlileriBoya(TcxGridTableView* g, TcxGridColumn* Isaret) {
+    if (!Isaret) return;
+    g->OnCustomDrawCell = [Isaret](TcxGridTableView* v, TcxGridCellDrawInfo& Hucre, bool&) {
+        if (Hucre.Selected || Hucre.RecordIndex < 0 || !v->Value(Hucre.RecordIndex, Isaret->Index()).toBool())
+            return;
+        Hucre.BrushColor = IsaretliZemin(Hucre.BrushColor);
+    };
 }
 
 } // namespace HesapHareketGridi

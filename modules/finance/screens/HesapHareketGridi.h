@@ -3,6 +3,8 @@
 // numbers, written again over the rows in the order they are shown whenever the view is arranged.
 #include "modules/finance/HesapHareketleri.h"
 
+#include <QColor>
+
 class TcxGridColumn;
 class TcxGridTableView;
 
@@ -21,5 +23,11 @@ void BakiyeleriHesapla(TcxGridTableView* Gorunum, const TSutunlar& Sutunlar);
 
 // The view's balances follow its sort, filter and grouping from now on.
 void BakiyeleriIzle(TcxGridTableView* Gorunum, const TSutunlar& Sutunlar);
+
+// A marked row's background: its own colour mixed half and half with blue lightened by 128.
+QColor IsaretliZemin(const QColor& Zemin);
+// Rows whose check column is ticked are drawn on the marked background (a selected cell keeps the
+// selection's colour).
+void IsaretlileriBoya(TcxGridTableView* Gorunum, TcxGridColumn* Isaret);
 
 } // namespace HesapHareketGridi

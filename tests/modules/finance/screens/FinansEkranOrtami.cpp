@@ -9,6 +9,8 @@ auto* const gOrtam = ::testing::AddGlobalTestEnvironment(new KartTest::TKartOrta
      QStringLiteral("KURLAR"), QStringLiteral("ISLEMLER"), QStringLiteral("ISLEMLISTE"),
      QStringLiteral("KAMBIYO"), QStringLiteral("AYARLAR"), QStringLiteral("YAZARKASA"),
      QStringLiteral("GRUPLAR"), QStringLiteral("LOG"), QStringLiteral("GNL_NUMARALAR"),
-     QStringLiteral("DOSYALAR"), QStringLiteral("HESAPPLANI"), QStringLiteral("CARI")}));
+     QStringLiteral("DOSYALAR"), QStringLiteral("HESAPPLANI"), QStringLiteral("CARI"),
+     QStringLiteral("SAYAC"), QStringLiteral("AJANDA"), QStringLiteral("CARI_KAPATMA"),
+     QStringLiteral("MUHFISI")}));
 
 } // namespace

@@ -7,12 +7,14 @@
 #include "modules/finance/screens/Frame_BankaHesapListesi.h"
 #include "modules/finance/screens/Frame_KasaHareket.h"
 #include "modules/finance/screens/Frame_KasaListesi.h"
+#include "modules/finance/screens/HesapHareketGridi.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KodGirisi.h"
 
 #include <QTabWidget>
+#include <QTableView>
 
 using namespace KartTest;
 
@@ -100,6 +102,34 @@ TEST_F(HesapHareketEkranlari, BankaEkstresiDevirVeSiralamayaGoreBakiye) {
     g->ColumnByName(o + QStringLiteral("Borc"))->SetSortOrder(soAscending);
     EXPECT_EQ(Gorunen(g, o), (QStringList{"|30,00||30,00", "50,00||20,00|", "100,00|40,00|80,00|"}));
     g->ClearSorting();
+    // A filter keeps only its rows, and the balances run over what is shown; clearing it gives
+    // the first balances back.
+    TcxGridColumn* borc = g->ColumnByName(o + QStringLiteral("Borc"));
+    g->SetShowFilterRow(true);
+    g->SetFilterRowText(borc, QStringLiteral("5"));
+    EXPECT_EQ(Gorunen(g, o), (QStringList{"50,00||50,00|"}));
+    g->SetFilterRowText(borc, QString());
+    EXPECT_EQ(Gorunen(g, o), (QStringList{"100,00|40,00|60,00|", "|30,00|30,00|", "50,00||80,00|"}));
+
+    // Space marks the focused row; a marked row is drawn on the blue-mixed background.
+    e->resize(1100, 600);
+    e->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(e));
+    g->SetFocusedRecordIndex(g->RowRecordIndex(0));
+    g->Site()->setFocus();
+    Tus(Qt::Key_Space);
+    const int isaret = g->ColumnByName(QStringLiteral("gcIsaretle"))->Index();
+    EXPECT_TRUE(g->Value(g->RowRecordIndex(0), isaret).toBool());
+    Tus(Qt::Key_Down); // the focus away from the marked row
+    const QImage resim = g->Site()->viewport()->grab().toImage();
+    QTableView* t = g->Site();
+    auto renk = [&](int Satir) {
+        const QRect r = t->visualRect(t->model()->index(Satir, borc->Index()));
+        return resim.pixelColor(r.left() + 3, r.top() + 2);
+    };
+    EXPECT_EQ(renk(0), HesapHareketGridi::IsaretliZemin(renk(2)));
+    EXPECT_EQ(HesapHareketGridi::IsaretliZemin(Qt::white), QColor(192, 192, 255));
+    e->hide();
 }
 
 TEST_F(HesapHareketEkranlari, BankaCekSekmeleriYalnizSatirlaGorunur) {
@@ -107,12 +137,12 @@ TEST_F(HesapHareketEkranlari, BankaCekSekmeleriYalnizSatirlaGorunur) {
     e->aBankaKod->SetEditValue(Variant(QStringLiteral("B1")));
     ASSERT_TRUE(e->Hazirla());
     EXPECT_FALSE(e->cxGrid1->isTabVisible(2));
-    Calistir(QStringLiteral("INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, BANKA_KOD, TUTAR) VALUES "
-                            "(1, 0, 2, 'B1', 500)"));
+    Calistir(QStringLiteral("INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, BANKA_KOD, TUTAR, BELGE_NO) "
+                            "VALUES (1, 0, 2, 'B1', 500, 'C-77')"));
     ASSERT_TRUE(e->Hazirla());
     EXPECT_TRUE(e->cxGrid1->isTabVisible(2)); // "Tahsil &Çekleri"
     EXPECT_FALSE(e->cxGrid1->isTabVisible(1));
-    EXPECT_EQ(e->Kambiyolar[1]->RecordCount(), 1);
+    ASSERT_EQ(e->Kambiyolar[1]->RecordCount(), 1);
 }
 
 TEST_F(HesapHareketEkranlari, BankaSecilmedenHazirlikVeEklemeReddedilir) {
