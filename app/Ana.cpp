@@ -161,6 +161,10 @@ TAna::TAna(const TAnaOrtami& Ortam, QWidget* parent)
         SQLKonsoluGoster = [p = fKomutPenceresi.get(), h] { h(*p); };
     if (auto h = KomutIsleyicileri::GizliArac(KomutIsleyicileri::gaSQLMonitoru))
         SQLMonitoruGoster = [p = fKomutPenceresi.get(), h] { h(*p); };
+    if (const KomutIsleyicileri::TGuncellemeIsleyicisi& h = KomutIsleyicileri::GuncellemeIsleyicisi())
+        GuncellemeCalistir = [p = fKomutPenceresi.get(), h](int UygulamaMenusunden) {
+            h(*p, UygulamaMenusunden);
+        };
     // The notices reach the messages through what that wing registered.
     if (fBildirimler) {
         const KomutIsleyicileri::TIletiIsleyicileri& i = KomutIsleyicileri::IletiIsleyicileri();

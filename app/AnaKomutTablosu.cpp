@@ -68,8 +68,6 @@ const TRibbonKomutTanimi kKomutlar[] = {
     {"ActGenel_YevmiyeKayitlariniOnar", u"Yevmiye Kayıtlarını Gör&üntüle", u"", u"Yönetim", "TYonetim_Yevmiye_Kayitlari", "1000", ktEkran},
     {"actYonetim_MusavirdenHesapPlaniGuncelle", u"Mali Müşavir'den Hesap Planı Al", u"", u"Yönetim", "TMusavirdenHesapPlaniAl_Sanal", "1003", ktModal},
     {"ActGenel_Yevmiye", u"Mali Müşavir Entegrasyonu", u"", u"Genel", "TYevmiye_Goruntu", "", ktEkran},
-    {"actGenel_YazilimGuncelleme", u"Yazılım Güncelleme", u"", u"Genel", "TYazilimGuncelleme_Sanal", "", ktModal},
-    {"actGenel_Hakkinda", u"Hakkında", u"", u"Genel", "", "", ktOzel},
     {"actGrid_TabloTasariminiKaydet", u"Tablo Tasarımını Kaydet", u"", u"Genel", "", "", ktBos},
     {"actGrid_TabloTasariminiSifirla", u"Tablo Tasarımını Sıfırla", u"", u"Genel", "", "", ktBos},
     {"ActGenel_MuhasebEntegre", u"&Muhasebe Entegresyonu", u"", u"Genel", "", "", ktBos},

@@ -2,6 +2,7 @@
 
 #include "app/Ana.h"
 #include "app/Bildirimler.h"
+#include "platform/ui/Backstage.h"
 
 void TAnaPencereAdaptoru::FrameKomutMesaji(int WParam) {
     fAna.FrameKomutMesaji(WParam);
@@ -65,4 +66,21 @@ fb::Database& TAnaKomutPenceresi::Veritabani() {
 
 void TAnaKomutPenceresi::BildirimFlasiniKapat() {
     if (TBildirimler* b = fAna.Bildirimler()) b->FlashKapat();
+}
+
+QWidget* TAnaKomutPenceresi::GuncellemeSayfasi() {
+    return fAna.bstabGuncelle();
+}
+
+void TAnaKomutPenceresi::UygulamaMenusunuKapat() {
+    if (fAna.UygulamaMenusu() && fAna.UygulamaMenusu()->IsShowing()) fAna.UygulamaMenusu()->Close();
+}
+
+void TAnaKomutPenceresi::ProgramiKapat() {
+    fAna.hide();
+    fAna.ProgramiKapat();
+}
+
+os::SettingsStore* TAnaKomutPenceresi::Ayarlar() {
+    return fAna.Ortam().Ayarlar;
 }

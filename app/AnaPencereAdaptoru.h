@@ -37,6 +37,10 @@ public:
     void EkranAc(const QString& Ad) override;
     fb::Database& Veritabani() override;
     void BildirimFlasiniKapat() override;
+    QWidget* GuncellemeSayfasi() override;
+    void UygulamaMenusunuKapat() override;
+    void ProgramiKapat() override;
+    os::SettingsStore* Ayarlar() override;
 
 private:
     TAna& fAna;

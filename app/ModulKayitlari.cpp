@@ -3,9 +3,7 @@
 #include "app/Ana.h"
 #include "app/AnaKomutTablosu.h"
 #include "app/AnaSayfa.h"
-#include "app/AracModulu.h"
 #include "app/Frame_FiramBilgileri.h"
-#include "app/Frame_Internet_Sekmesi.h"
 #include "app/Frame_LogListesi.h"
 #include "modules/accounts/screens/CariModulu.h"
 #include "modules/cheques/screens/KambiyoModulu.h"
@@ -22,6 +20,7 @@
 #include "modules/service/screens/ServisModulu.h"
 #include "modules/stock/screens/StokModulu.h"
 #include "modules/tools/screens/AracEkranlariModulu.h"
+#include "modules/tools/screens/Frame_Internet_Sekmesi.h"
 #include "ui/framework/CerceveModulu.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
@@ -56,6 +55,5 @@ void ModulleriKaydet() {
     YazarKasaModulunuKaydet();
     ServisModulunuKaydet();
     RaporlarModulunuKaydet();
-    AracModulunuKaydet();
     AktarimModulunuKaydet();
 }

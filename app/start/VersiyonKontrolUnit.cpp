@@ -1,14 +1,9 @@
 #include "app/start/VersiyonKontrolUnit.h"
 
+#include "modules/tools/VersiyonBilgileri.h"
 #include "platform/net/HttpClient.h"
 
 #include <QDate>
-#include <QDialog>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace VersiyonKontrolUnit {
 
@@ -166,55 +161,23 @@ void SonDegisiklikleriOku() {
     SonDegisiklikleriAyristir(QString::fromUtf8(cevap.Body), liste);
 }
 
-namespace {
-
-// A link in blue, underlined while the mouse is over it; opened through the desktop.
-QLabel* Baglanti(const QString& adres, const QString& metin, QWidget* sahip) {
-    auto* l = new QLabel(sahip);
-    auto yaz = [l, adres, metin](bool alti) {
-        l->setText(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff;text-decoration:%2\">%3</a>")
-                       .arg(adres.toHtmlEscaped(),
-                            alti ? QStringLiteral("underline") : QStringLiteral("none"),
-                            metin.toHtmlEscaped()));
-    };
-    yaz(false);
-    l->setOpenExternalLinks(true);
-    l->setTextInteractionFlags(Qt::TextBrowserInteraction);
-    QObject::connect(l, &QLabel::linkHovered, l, [yaz](const QString& a) { yaz(!a.isEmpty()); });
-    return l;
-}
-
-} // namespace
-
-void HakkindaGoster(QWidget* Sahip) {
-    QDialog d(Sahip);
-    d.setObjectName(QStringLiteral("THakkinda"));
-    d.setWindowTitle(QStringLiteral("Hakkında"));
-    auto* dikey = new QVBoxLayout(&d);
-    auto* surum = new QLabel(QStringLiteral("Belvoran® Kavlor v") + ProgramVersiyonu(), &d);
-    surum->setObjectName(QStringLiteral("lblVersiyon"));
-    QFont f = surum->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    surum->setFont(f);
-    dikey->addWidget(surum);
-    dikey->addWidget(new QLabel(QStringLiteral("Copyright © Belvoran Yazılım"), &d));
-    dikey->addWidget(new QLabel(QStringLiteral("Tüm hakları saklıdır."), &d));
-    dikey->addWidget(new QLabel(QStringLiteral("Bu program telif hakkı yasalarıyla korunmaktadır; izinsiz "
-                                               "çoğaltılması ve dağıtılması yasaktır."),
-                                &d));
-    if (!WebSitesi.isEmpty()) dikey->addWidget(Baglanti(WebSitesi, WebSitesi, &d));
-    if (!EPostaAdresi.isEmpty())
-        dikey->addWidget(Baglanti(QStringLiteral("mailto:") + EPostaAdresi, EPostaAdresi, &d));
-    auto* alt = new QHBoxLayout;
-    alt->addStretch();
-    auto* tamam = new QPushButton(QStringLiteral("&Tamam"), &d);
-    tamam->setDefault(true);
-    QObject::connect(tamam, &QPushButton::clicked, &d, &QDialog::accept);
-    alt->addWidget(tamam);
-    dikey->addLayout(alt);
-    dikey->setSizeConstraint(QLayout::SetFixedSize); // sized to its contents
-    d.exec();
-}
+// The tools wing reads the history and the release notes through its own interface.
+const bool gVersiyonGecmisiVerildi = [] {
+    VersiyonBilgileri::VersiyonGecmisiAyarla({.ProgramVersiyonu = [] { return ProgramVersiyonu(); },
+                                              .SonDegisiklikler =
+                                                  [] {
+                                                      QList<VersiyonBilgileri::TSurumNotu> r;
+                                                      const TSonDegisiklikListesi& l = SonDegisiklikListesi();
+                                                      for (int i = 0; i < l.Count(); ++i)
+                                                          r.push_back({l.GetItem(i).Versiyon,
+                                                                       l.GetItem(i).VersiyonTarihi.toQDate(),
+                                                                       l.GetItem(i).Satirlar});
+                                                      return r;
+                                                  },
+                                              .SonDegisiklikleriOku = [] { SonDegisiklikleriOku(); },
+                                              .WebSitesi = [] { return WebSitesi; },
+                                              .EPostaAdresi = [] { return EPostaAdresi; }});
+    return true;
+}();
 
 } // namespace VersiyonKontrolUnit

@@ -1,6 +1,6 @@
 #pragma once
 // The program's own release history (one row per released build, the last row is the running
-// program), the release notes read from the maker's web server, and the about box.
+// program) and the release notes read from the maker's web server.
 #include "platform/types/DateTime.h"
 
 #include <QString>
@@ -81,7 +81,5 @@ extern QString EPostaAdresi;
 void SonDegisiklikleriAyristir(const QString& Sayfa, TSonDegisiklikListesi& Liste);
 // Fetches the page and refills SonDegisiklikListesi(); a failure raises to the caller.
 void SonDegisiklikleriOku();
-
-void HakkindaGoster(QWidget* Sahip = nullptr);
 
 } // namespace VersiyonKontrolUnit

@@ -2,9 +2,9 @@
 // read from the session settings, and the main window's update page shows the dialog with them
 // (only with an internet connection).
 #include "app/Ana.h"
-#include "app/Form_YazilimGuncelleme.h"
-#include "app/YazilimGuncelleme.h"
 #include "core/lib/KitaplikOturumAyarlari.h"
+#include "modules/tools/YazilimGuncelleme.h"
+#include "modules/tools/screens/Form_YazilimGuncelleme.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/ui/Backstage.h"
 #include "tests/app/SplashOrtami.h"

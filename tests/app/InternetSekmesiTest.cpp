@@ -1,7 +1,7 @@
 // The web screen: the search box reaches the browser as one encoded query, the home page opens the
 // start address, and only web addresses leave the program.
-#include "app/Frame_Internet_Sekmesi.h"
 #include "core/lib/KitaplikOturumAyarlari.h"
+#include "modules/tools/screens/Frame_Internet_Sekmesi.h"
 #include "platform/os/SettingsStore.h"
 #include "ui/framework/ModulKaydi.h"
 

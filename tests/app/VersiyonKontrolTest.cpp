@@ -1,6 +1,7 @@
 // The release history, the release-notes page and its fetch from a local web server.
 #include "app/Ana.h"
 #include "app/start/VersiyonKontrolUnit.h"
+#include "modules/tools/screens/Form_Hakkinda.h"
 #include "platform/net/HttpClient.h"
 #include "tests/app/YonetimOrtami.h"
 #include "tests/support/TestSupport.h"
@@ -177,7 +178,7 @@ TEST(Hakkinda, ShowsTheVersionAndTheMakersLinksAndClosesWithEscape) {
             QTest::keyClick(&w, Qt::Key_Escape);
         },
         &goruldu);
-    HakkindaGoster();
+    ::HakkindaGoster();
     EXPECT_TRUE(goruldu);
     EXPECT_TRUE(metinler.contains(QStringLiteral("Belvoran® Kavlor v4.19.6")));
     EXPECT_TRUE(metinler.join(u'\n').contains(QStringLiteral("href=\"mailto:destek@example.com.tr\"")));

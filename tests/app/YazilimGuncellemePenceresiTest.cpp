@@ -1,7 +1,7 @@
 // The update dialog: the release-notes tree, the count of updates not made, and a start with no
 // release notes that only disables the button.
-#include "app/Form_YazilimGuncelleme.h"
 #include "app/start/VersiyonKontrolUnit.h"
+#include "modules/tools/screens/Form_YazilimGuncelleme.h"
 
 #include <QLabel>
 #include <QPushButton>

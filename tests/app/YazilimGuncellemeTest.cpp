@@ -1,9 +1,9 @@
 // The software update against a local HTTPS server: the index, the download and the signature
 // check; a tampered or unsigned file is deleted and nothing starts. The dialog shows the download's
 // progress, ends the program only after a checked setup started, and reports a refused download.
-#include "app/YazilimGuncelleme.h"
-#include "app/Form_YazilimGuncelleme.h"
+#include "modules/tools/YazilimGuncelleme.h"
 #include "app/start/VersiyonKontrolUnit.h"
+#include "modules/tools/screens/Form_YazilimGuncelleme.h"
 #include "tests/app/SplashOrtami.h"
 #include "tests/platform/net/TestServers.h"
 

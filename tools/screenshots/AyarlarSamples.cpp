@@ -4,8 +4,8 @@
 
 #include "app/Form_Ayarlar.h"
 #include "app/Form_TabloTasariminiKaydet.h"
-#include "app/Form_YazilimGuncelleme.h"
 #include "app/start/VersiyonKontrolUnit.h"
+#include "modules/tools/screens/Form_YazilimGuncelleme.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

@@ -65,4 +65,19 @@ TIsleyici GizliArac(TGizliArac Arac) {
     return Araclar()[size_t(Arac)];
 }
 
+namespace {
+TGuncellemeIsleyicisi& Guncelleme() {
+    static TGuncellemeIsleyicisi h;
+    return h;
+}
+} // namespace
+
+void GuncellemeIsleyicisiAyarla(TGuncellemeIsleyicisi Isleyici) {
+    Guncelleme() = std::move(Isleyici);
+}
+
+const TGuncellemeIsleyicisi& GuncellemeIsleyicisi() {
+    return Guncelleme();
+}
+
 } // namespace KomutIsleyicileri

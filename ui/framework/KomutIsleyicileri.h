@@ -13,6 +13,9 @@ class QWidget;
 namespace fb {
 class Database;
 } // namespace fb
+namespace os {
+class SettingsStore;
+} // namespace os
 
 namespace KomutIsleyicileri {
 
@@ -20,11 +23,15 @@ namespace KomutIsleyicileri {
 class TAnaPencere {
 public:
     virtual ~TAnaPencere() = default;
-    virtual QWidget* Pencere() = 0;                  // the main window, as the owner of windows
-    virtual QAction* Aksiyon(const QString& Ad) = 0; // a ribbon command by name; nullptr when none
-    virtual void EkranAc(const QString& Ad) = 0;     // a screen by its registry name
-    virtual fb::Database& Veritabani() = 0;          // the firm-year database of the session
-    virtual void BildirimFlasiniKapat() {}           // the taskbar stops flashing for a message
+    virtual QWidget* Pencere() = 0;                          // the main window, as the owner of windows
+    virtual QAction* Aksiyon(const QString& Ad) = 0;         // a ribbon command by name; nullptr when none
+    virtual void EkranAc(const QString& Ad) = 0;             // a screen by its registry name
+    virtual fb::Database& Veritabani() = 0;                  // the firm-year database of the session
+    virtual void BildirimFlasiniKapat() {}                   // the taskbar stops flashing for a message
+    virtual QWidget* GuncellemeSayfasi() { return nullptr; } // the application menu's update page
+    virtual void UygulamaMenusunuKapat() {}
+    virtual void ProgramiKapat() {}
+    virtual os::SettingsStore* Ayarlar() { return nullptr; } // the session settings, when open
 };
 
 using TIsleyici = std::function<void(TAnaPencere&)>;
@@ -46,6 +53,12 @@ struct TIletiIsleyicileri {
 };
 void IletiIsleyicileriAyarla(TIletiIsleyicileri Isleyiciler);
 const TIletiIsleyicileri& IletiIsleyicileri();
+
+// The software update, from the application menu's update page (UygulamaMenusunden 1) or as a
+// dialog of its own (0); the main window runs it for its update page and its update command.
+using TGuncellemeIsleyicisi = std::function<void(TAnaPencere&, int UygulamaMenusunden)>;
+void GuncellemeIsleyicisiAyarla(TGuncellemeIsleyicisi Isleyici);
+const TGuncellemeIsleyicisi& GuncellemeIsleyicisi();
 
 // Run once the main window is made, each with the window, in the order added.
 void PencereKurulunca(TIsleyici Isleyici);

@@ -1,7 +1,7 @@
 #pragma once
 // The update dialog "Yazılım Güncelleme": what the newer releases bring, and the download of the
 // newest setup program, which starts only after its signature holds.
-#include "app/YazilimGuncelleme.h"
+#include "modules/tools/YazilimGuncelleme.h"
 
 #include <QDialog>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "app/Frame_Internet_Sekmesi.h"
+#include "modules/tools/screens/Frame_Internet_Sekmesi.h"
 
 #include "core/lib/InternetAdresleri.h"
 #include "core/lib/KitaplikOturumAyarlari.h"

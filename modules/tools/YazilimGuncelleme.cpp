@@ -1,4 +1,4 @@
-#include "app/YazilimGuncelleme.h"
+#include "modules/tools/YazilimGuncelleme.h"
 
 #include "core/lib/KitaplikOturumAyarlari.h"
 #include "platform/net/HttpClient.h"

@@ -1,8 +1,8 @@
-#include "app/Form_YazilimGuncelleme.h"
+#include "modules/tools/screens/Form_YazilimGuncelleme.h"
 
-#include "app/start/VersiyonKontrolUnit.h"
 #include "core/lib/DonusumlerSistem.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "modules/tools/VersiyonBilgileri.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -15,7 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-using namespace VersiyonKontrolUnit;
+using namespace VersiyonBilgileri;
 
 std::function<bool()> GuncellemeInternetKontrolu = [] { return Donusumler::InternetVarMi(); };
 
@@ -103,12 +103,11 @@ void TYazilimGuncelleme_Sanal::GuncellemeListesiniDoldur() {
     fDurumGrubu->hide();
     fBilgi->show();
     fListe->clear();
-    const TSonDegisiklikListesi& l = SonDegisiklikListesi();
-    for (int i = 0; i < l.Count(); ++i) {
-        const TSonDegisiklikBilgisi& d = l.GetItem(i);
-        auto* ust = new QTreeWidgetItem(
-            fListe, {d.Versiyon + QStringLiteral(" - (") +
-                     d.VersiyonTarihi.toQDate().toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(')')});
+    const QList<TSurumNotu> l = VersiyonBilgileri::SonDegisiklikler();
+    for (const TSurumNotu& d : l) {
+        auto* ust =
+            new QTreeWidgetItem(fListe, {d.Versiyon + QStringLiteral(" - (") +
+                                         d.Tarih.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(')')});
         QFont f = ust->font(0);
         f.setBold(true);
         ust->setFont(0, f);
@@ -117,7 +116,7 @@ void TYazilimGuncelleme_Sanal::GuncellemeListesiniDoldur() {
     }
     fListe->expandAll();
     fMevcut->setText(ProgramVersiyonu());
-    fYapilmayan->setText(QString::number(std::max(0, l.Count() - 1)));
+    fYapilmayan->setText(QString::number(std::max(0, int(l.size()) - 1)));
     fBaslat->setVisible(true);
     fBaslat->setEnabled(true);
 }
@@ -125,7 +124,7 @@ void TYazilimGuncelleme_Sanal::GuncellemeListesiniDoldur() {
 void TYazilimGuncelleme_Sanal::GuncellemeyiBaslat() {
     fBaslat->setEnabled(false);
     fDurum->setText(QStringLiteral("Lütfen bekleyin bağlantı kuruluyor..."));
-    if (SonDegisiklikListesi().Count() == 0) return;
+    if (VersiyonBilgileri::SonDegisiklikler().isEmpty()) return;
     fBilgi->hide();
     fDurumGrubu->show();
     fIndirmeSatiri->show();
@@ -173,7 +172,7 @@ std::function<void(TYazilimGuncelleme_Sanal&)> YazilimGuncellemeModalGoster =
     [](TYazilimGuncelleme_Sanal& d) {
         // A failure leaves the list as far as it was read.
         try {
-            VersiyonKontrolUnit::SonDegisiklikleriOku();
+            VersiyonBilgileri::SonDegisiklikleriOku();
         } catch (const std::exception&) {
         }
         d.GuncellemeListesiniDoldur();
