@@ -5,6 +5,7 @@
 #include "app/AnaSayfa.h"
 #include "app/Frame_FiramBilgileri.h"
 #include "app/Frame_LogListesi.h"
+#include "app/start/VersiyonKontrolUnit.h"
 #include "modules/accounts/screens/CariModulu.h"
 #include "modules/cheques/screens/KambiyoModulu.h"
 #include "modules/datamanager/screens/VeriYoneticisiModulu.h"
@@ -39,6 +40,7 @@ void ModulleriKaydet() {
     static bool kayitli = false;
     if (kayitli) return;
     kayitli = true;
+    VersiyonKontrolUnit::VersiyonGecmisiniVer();
     CerceveModulunuKaydet();
     BelgelerModulunuKaydet();
     CariModulunuKaydet();

@@ -161,8 +161,7 @@ void SonDegisiklikleriOku() {
     SonDegisiklikleriAyristir(QString::fromUtf8(cevap.Body), liste);
 }
 
-// The tools wing reads the history and the release notes through its own interface.
-const bool gVersiyonGecmisiVerildi = [] {
+void VersiyonGecmisiniVer() {
     VersiyonBilgileri::VersiyonGecmisiAyarla({.ProgramVersiyonu = [] { return ProgramVersiyonu(); },
                                               .SonDegisiklikler =
                                                   [] {
@@ -177,7 +176,6 @@ const bool gVersiyonGecmisiVerildi = [] {
                                               .SonDegisiklikleriOku = [] { SonDegisiklikleriOku(); },
                                               .WebSitesi = [] { return WebSitesi; },
                                               .EPostaAdresi = [] { return EPostaAdresi; }});
-    return true;
-}();
+}
 
 } // namespace VersiyonKontrolUnit

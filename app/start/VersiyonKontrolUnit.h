@@ -81,5 +81,8 @@ extern QString EPostaAdresi;
 void SonDegisiklikleriAyristir(const QString& Sayfa, TSonDegisiklikListesi& Liste);
 // Fetches the page and refills SonDegisiklikListesi(); a failure raises to the caller.
 void SonDegisiklikleriOku();
+// Hands the history and the release notes to the tools wing, which reads them through its own
+// interface ("Hakkında", the software update). Called at the program's start.
+void VersiyonGecmisiniVer();
 
 } // namespace VersiyonKontrolUnit
