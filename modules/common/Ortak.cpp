@@ -360,6 +360,7 @@ void TOrtak::MemTablolariniTanimla() {
     Alan(memYabanciDiller, "Resim", ftInteger);
     memYabanciDiller.DoldurmaTipi = mtdtBirKereDoldur;
     soYabanciDiller.SetDataSet(&memYabanciDiller);
+    YabanciDilleriYaz();
     Alan(memDovizCinsi, "Kod", ftInteger);
     Alan(memDovizCinsi, "DovizAdi", ftString, 10);
 
@@ -406,6 +407,26 @@ void TOrtak::memOzelKodDoldur(TvxMemData* Tablo, int GrupTuru) {
     KodAciklamaDoldur(*Tablo, QStringLiteral("GRUPLAR"), QStringLiteral("GRUP_KODU"),
                       QStringLiteral("GRUP_ADI"), {},
                       {TabloKriteriEkle(QStringLiteral("GRUP_TURU"), GrupTuru)}, 73);
+}
+
+// The languages a stock's other names are kept in, sorted by name; their codes are what the
+// settings "Yabancı Dil (1) " .. "(3) " store (a new firm takes 69, 49 and 67). There are no flag
+// pictures: every language is shown without one.
+void TOrtak::YabanciDilleriYaz() {
+    struct TDil {
+        int Kod;
+        const char16_t* Ad;
+    };
+    static constexpr TDil kDiller[] = {{49, u"Almanca"}, {67, u"Fransızca"}, {69, u"İngilizce"}};
+    Doldur(memYabanciDiller, false, [&] {
+        for (const TDil& d : kDiller) {
+            memYabanciDiller.Append();
+            memYabanciDiller.FieldByName(QStringLiteral("Kod"))->SetAsString(QString::number(d.Kod));
+            memYabanciDiller.FieldByName(QStringLiteral("DilAdi"))->SetAsString(QString::fromUtf16(d.Ad));
+            memYabanciDiller.FieldByName(QStringLiteral("Resim"))->SetAsInteger(-1);
+            memYabanciDiller.Post();
+        }
+    });
 }
 
 void TOrtak::memDepoDoldur(TvxMemData*) {

@@ -187,6 +187,7 @@ public:
     // Fillers (sender only) and the general one behind the special-code tables.
     void memBankaSecimDoldur(TvxMemData* Sender);
     void memDepoDoldur(TvxMemData* Sender);
+    void YabanciDilleriYaz();
     void memPlasiyerDoldur(TvxMemData* Sender);
     void memOzelKodDoldur(TvxMemData* Tablo, int GrupTuru);
     // The currencies 0-19 with their codes.

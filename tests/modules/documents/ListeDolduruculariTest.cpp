@@ -114,6 +114,21 @@ protected:
     std::unique_ptr<TOrtak> fOrtak;
 };
 
+// The firm's language table is there from the start: the settings' list offers its languages and
+// the other-language fields take their names; a code it does not hold stays "Diğer Dil ".
+TEST_F(ListeDolduruculariOrtak, LanguagesOfTheSharedModule) {
+    TListe l;
+    DilListesiDoldur(&l);
+    EXPECT_EQ(l.Ogeler, QStringList({"0|Yok|-1", "49|Almanca|-1", "67|Fransızca|-1", "69|İngilizce|-1"}));
+    TBaslik b;
+    const std::pair<int, const char*> durumlar[] = {
+        {69, "İngilizce"}, {49, "Almanca"}, {67, "Fransızca"}, {0, "Diğer Dil "}, {50, "Diğer Dil "}};
+    for (const auto& [kod, baslik] : durumlar) {
+        DilBasliklariniAyarla(&b, kod);
+        EXPECT_EQ(b.Baslik, QString::fromUtf8(baslik)) << kod;
+    }
+}
+
 TEST_F(ListeDolduruculariOrtak, CurrenciesAndTheChartOfAccountsOnceUntilForced) {
     fOrtak->DovizCinsleriDoldur();
     fOrtak->DovizCinsleriDoldur();

@@ -3,6 +3,8 @@
 // with price rows of its own, a code change that takes the movements along, the refused duplicate
 // code, the barcode preview and the tax rules; the picker's search, passive cards, multiple choice
 // and its delete, and the program-wide pick list it answers once the wing is registered.
+#include "core/lib/ProgramAyarlari.h"
+#include "modules/common/Ortak.h"
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "modules/stock/screens/Form_StokDetay.h"
 #include "modules/stock/screens/Form_StokFiyatTanimi.h"
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <memory>
 
 using namespace KartTest;
 
@@ -370,6 +373,41 @@ namespace {
 // The accounting rows show their placeholders readably and keep them stored as they were; the
 // tariff number is typed between dots and stored as twelve digits; the other-language fields are
 // captioned with the firm's languages (none set here).
+// With the firm's languages set to English, German and none, the three other-language name fields
+// are captioned "İngilizce", "Almanca" and "Diğer Dil ".
+TEST_F(StokEkranlari, DigerDilAlanlariFirmaDilleriyle) {
+    struct TAyarlar final : ProgramAyarlari::TAyarKaynagi {
+        bool Acik() const override { return true; }
+        void Ac() override {}
+        Variant AlanDegeri(const QString& Alan) override {
+            if (Alan == u"YABANCI_DIL_1") return Variant(69);
+            if (Alan == u"YABANCI_DIL_2") return Variant(49);
+            if (Alan == u"YABANCI_DIL_3") return Variant(0);
+            return Variant::null();
+        }
+    } ayarlar;
+    ProgramAyarlari::TAyarKaynagi* onceki = ProgramAyarlari::AyarKaynagi();
+    ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
+    VeriTasarimi::TVeriTAsarimi tasarim;
+    tasarim.SetDefaultDatabase(&Db());
+    auto ortak = std::make_unique<OrtakIslemler::TOrtak>(&tasarim, nullptr);
+    OrtakIslemler::Ortak = ortak.get();
+    StokEkle(8, "L-1", "Lamba");
+    QStringList basliklar;
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(Gorundu(Kart));
+        for (const char* a : {"STOK_ADI_2_DIL", "STOK_ADI_3_DIL", "STOK_ADI_4_DIL"})
+            basliklar << Kart->Alanlar().Oge(QString::fromLatin1(a))->Caption();
+        Kart->reject();
+    });
+    EXPECT_FALSE(Kart->Ac(8));
+    OrtakIslemler::Ortak = nullptr;
+    ortak.reset();
+    ProgramAyarlari::AyarKaynagiAyarla(onceki);
+    EXPECT_EQ(basliklar, (QStringList{QStringLiteral("İngilizce"), QStringLiteral("Almanca"),
+                                      QStringLiteral("Diğer Dil ")}));
+}
+
 TEST_F(StokEkranlari, MuhasebeSablonuOkunurGtipMaskeli) {
     StokEkle(7, "K-1", "Kablo");
     Calistir(QStringLiteral(
