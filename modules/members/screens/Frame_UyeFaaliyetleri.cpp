@@ -10,7 +10,6 @@
 #include "modules/members/screens/Form_UyeFaaliyetListeHizli.h"
 #include "platform/types/DateTime.h"
 #include "platform/ui/Editors.h"
-#include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
@@ -229,7 +228,6 @@ TUyeFaaliyetListesi::TUyeFaaliyetListesi(QWidget* Parent)
     };
     FrameKontrol1->OnKomutDuzenle = [duzenle](QObject*) { duzenle(); };
     SatirAc = duzenle;
-    FrameKontrol1->OnKomutDetaylar = [this](QObject*) { Detaylar(); };
     FrameKontrol1->OnKomutSil = [this](QObject*) {
         if (Grid()->FocusedRecordIndex() < 0 || !Veritabani()) return;
         const QString soru = Odaktaki(fKodu).toString() +
@@ -481,24 +479,6 @@ TUyeFaaliyetDetayListe::TUyeFaaliyetDetayListe(QWidget* Parent)
             {QStringLiteral("FaaliyetAdi"), Variant(aFaaliyetAdi->text())},
             {QStringLiteral("RaporAdi"), Variant(adlar.value(Sayfalar->currentIndex()))}};
     };
-}
-
-// The details screen of the focused activity, opened in the work area and prepared.
-void TUyeFaaliyetListesi::Detaylar() {
-    if (Grid()->FocusedRecordIndex() < 0) return;
-    const QString kod = Odaktaki(fKodu).toString();
-    const TFrameSinifi* sinif = &FrameSinifi<TUyeFaaliyetDetayListe>();
-    auto* ekran = qobject_cast<TUyeFaaliyetDetayListe*>(FrameOrnegi(sinif));
-    if (!ekran) return;
-    if (TAnaPencereArayuzu* a = AnaPencere()) {
-        a->FrameGoster(ekran->FrameKontrol1, true);
-        if (AktifFrameKontrol() != ekran->FrameKontrol1) return; // refused there (no right to the screen)
-    } else {
-        FrameEkranindaGoster(sinif, true, true, false);
-    }
-    ekran->aFaaliyetKodu->setText(kod);
-    ekran->KodDenetle();
-    ekran->Hazirla();
 }
 
 void TUyeFaaliyetDetayListe::KodDenetle() {

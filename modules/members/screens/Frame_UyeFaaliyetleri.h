@@ -40,8 +40,6 @@ class TUyeFaaliyetListesi : public UyeEkranlari::TUyeCercevesi {
 public:
     explicit TUyeFaaliyetListesi(QWidget* Parent = nullptr);
     void Hazirla();
-    // The focused activity's details screen, opened in the work area and prepared.
-    void Detaylar();
     TcxComboBox* aTarih;
     MurvaExpress::TvxDateEdit *aTarih1, *aTarih2;
 

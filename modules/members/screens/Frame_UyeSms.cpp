@@ -28,6 +28,7 @@
 #include <QThread>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <thread>
 

@@ -4,11 +4,13 @@
 // member, checks them and sends them as one batch through the SMS provider; accepted batches are
 // kept and their delivery report opens from the list of sent batches. The provider's calls run
 // off the GUI thread behind a progress window with a cancel button.
+#include "modules/members/UyeKarti.h"
 #include "modules/members/UyeSms.h"
 #include "modules/members/UyeSmsKayitlari.h"
 #include "modules/members/screens/UyeCercevesi.h"
 
 #include <QDialog>
+#include <atomic>
 #include <functional>
 #include <vector>
 

@@ -387,14 +387,6 @@ TEST_F(UyeEkranlari, ActivityCardListAndDetailTabs) {
     d.Hazirla();
     ASSERT_EQ(d.grGelirGider->RecordCount(), 3);
     EXPECT_EQ(d.grGelirGider->Value(2, 9).toCurrency(), Currency(120));
-    // The list's "Detaylar" opens the details screen of the focused activity, prepared.
-    liste.Grid()->SetFocusedRecordIndex(0);
-    liste.Detaylar();
-    auto* acilan = qobject_cast<TUyeFaaliyetDetayListe*>(FrameOrnegi(&FrameSinifi<TUyeFaaliyetDetayListe>()));
-    ASSERT_TRUE(acilan);
-    EXPECT_EQ(acilan->aFaaliyetKodu->text(), QStringLiteral("GEZI"));
-    EXPECT_EQ(acilan->aFaaliyetAdi->text(), QStringLiteral("Bahar Gezisi"));
-    EXPECT_EQ(acilan->grGelirGider->RecordCount(), 3);
     EXPECT_EQ(d.grKatilmayanlar->RecordCount(), 0); // only the tab in front is refreshed
     d.Sayfalar->setCurrentIndex(3);
     d.Hazirla();

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -24,15 +25,16 @@ protected:
         Mesaj().Mesajlar.clear();
         Mesaj().Cevaplar.clear();
         // Members: two active with 10-, 11- and 12-digit numbers and one too short, one who left.
-        Calistir(QStringLiteral(
-            "INSERT INTO UYE (UY_UYE_NO, ADI_SOYADI, NC_ADI, NC_SOYADI, AD_TELCEP1, AD_IL, "
-            "UY_UYLIKTEN_CIKTI) "
-            "SELECT * FROM (SELECT 1, 'ŞÜKRÜ ĞÜL', 'ŞÜKRÜ', 'ĞÜL', '5321112233', 'İZMİR', 'H' FROM "
-            "RDB$DATABASE "
-            "UNION ALL SELECT 2, 'AYŞE KAYA', 'AYŞE', 'KAYA', '05324445566', 'ANKARA', 'H' FROM RDB$DATABASE "
-            "UNION ALL SELECT 3, 'ALİ VELİ', 'ALİ', 'VELİ', '905327778899', 'BURSA', 'H' FROM RDB$DATABASE "
-            "UNION ALL SELECT 4, 'KISA NO', 'KISA', 'NO', '53211', 'BURSA', 'H' FROM RDB$DATABASE "
-            "UNION ALL SELECT 5, 'ESKİ ÜYE', 'ESKİ', 'ÜYE', '5320000000', 'BURSA', 'E' FROM RDB$DATABASE)"));
+        const char* kUyeler[] = {"1, 'ŞÜKRÜ ĞÜL', 'ŞÜKRÜ', 'ĞÜL', '5321112233', 'İZMİR', 'H'",
+                                 "2, 'AYŞE KAYA', 'AYŞE', 'KAYA', '05324445566', 'ANKARA', 'H'",
+                                 "3, 'ALİ VELİ', 'ALİ', 'VELİ', '905327778899', 'BURSA', 'H'",
+                                 "4, 'KISA NO', 'KISA', 'NO', '53211', 'BURSA', 'H'",
+                                 "5, 'ESKİ ÜYE', 'ESKİ', 'ÜYE', '5320000000', 'BURSA', 'E'"};
+        for (const char* u : kUyeler)
+            Calistir(QStringLiteral(
+                         "INSERT INTO UYE (UY_UYE_NO, ADI_SOYADI, NC_ADI, NC_SOYADI, AD_TELCEP1, AD_IL, "
+                         "UY_UYLIKTEN_CIKTI) VALUES (") +
+                     QString::fromUtf8(u) + u')');
         Calistir(
             QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, UYE_NO, TARIH, BORC) "
                            "VALUES (1, 61, 34, '1', CURRENT_DATE - 1, 125.50)"));
@@ -42,6 +44,8 @@ protected:
         fEkran->resize(1100, 700);
         fEkran->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fEkran.get()));
+        fEkran->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fEkran.get()));
     }
     void TearDown() override { fEkran.reset(); }
 
