@@ -1,6 +1,8 @@
 #include "modules/members/UyeSms.h"
 
+#include "core/lib/KitaplikOturumAyarlari.h"
 #include "platform/net/HttpClient.h"
+#include "platform/os/SettingsStore.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -9,6 +11,38 @@
 #include <QXmlStreamWriter>
 
 namespace UyeSms {
+
+namespace {
+QString& Adres() {
+    static QString a = QStringLiteral("https://api.netgsm.com.tr");
+    return a;
+}
+QString& Sertifika() {
+    static QString s;
+    return s;
+}
+} // namespace
+
+QString SaglayiciAdresi() {
+    return Adres();
+}
+
+QString SaglayiciSertifikasi() {
+    return Sertifika();
+}
+
+void SaglayiciAdresiniAyarla(const QString& Yeni, const QString& YeniSertifika) {
+    if (!Yeni.trimmed().isEmpty()) Adres() = Yeni.trimmed();
+    Sertifika() = YeniSertifika.trimmed();
+}
+
+void SaglayiciAdresiniOku() {
+    const os::SettingsStore depo;
+    const QString anahtar = Kitaplik::OturumAyarlariAnahtari();
+    if (auto v = depo.readString(anahtar, QStringLiteral("SmsSaglayiciAdresi")))
+        SaglayiciAdresiniAyarla(
+            *v, depo.readString(anahtar, QStringLiteral("SmsSaglayiciSertifikasi")).value_or(QString()));
+}
 
 int SmsAdedi(int Uzunluk) {
     return std::clamp((std::max(Uzunluk, 1) + 154) / 155, 1, 4);

@@ -107,6 +107,14 @@ TGonderimDenemesi TopluGonder(const TSmsHesabi& Hesap, const TGonderim& g,
 TRapor RaporIste(const TSmsHesabi& Hesap, const QString& IsNo, const QList<TRaporUyesi>& Uyeler,
                  const std::atomic<bool>* Iptal = nullptr);
 
+// The provider's endpoint, a setting of the installation ("SmsSaglayiciAdresi" of the session
+// settings, read by SaglayiciAdresiniOku); "https://api.netgsm.com.tr" until one is set.
+// A certificate bundle to trust for it ("SmsSaglayiciSertifikasi"; empty: the system's).
+QString SaglayiciAdresi();
+QString SaglayiciSertifikasi();
+void SaglayiciAdresiniAyarla(const QString& Adres, const QString& Sertifika = QString());
+void SaglayiciAdresiniOku();
+
 QString MesajDurumuMetni(int Kod);
 QString OperatorMetni(int Kod);
 QString HataMetni(int Kod);

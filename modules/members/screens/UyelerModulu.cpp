@@ -5,6 +5,7 @@
 #include "modules/members/screens/Frame_UyeListesi.h"
 #include "modules/members/screens/Frame_UyeRaporlari.h"
 #include "modules/members/screens/Frame_UyeResmiDefterler.h"
+#include "modules/members/screens/Frame_UyeSms.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
 
@@ -85,4 +86,5 @@ void UyelerModulunuKaydet() {
     EkranSinifiEkle(FrameSinifi<TUye_Defter_UyeKayit>());
     EkranSinifiEkle(FrameSinifi<TUyeFaaliyetListesi>());
     EkranSinifiEkle(FrameSinifi<TUyeFaaliyetDetayListe>());
+    EkranSinifiEkle(FrameSinifi<TUye_SMSraporu>());
 }

@@ -47,7 +47,7 @@ auto* const gOrtam = ::testing::AddGlobalTestEnvironment(new TKartOrtami(
      QStringLiteral("HESAPPLANI"),  QStringLiteral("UYEISLETME"),       QStringLiteral("KASA"),
      QStringLiteral("UYEFAALIYET"), QStringLiteral("UYEFAALIYETDETAY"), QStringLiteral("UYEHESAPPLANI"),
      QStringLiteral("UYEISYERI"),   QStringLiteral("UYEKARAR"),         QStringLiteral("UYEALINDIDEFTER"),
-     QStringLiteral("GRUPLAR"),     QStringLiteral("DOSYALAR")}));
+     QStringLiteral("GRUPLAR"),     QStringLiteral("DOSYALAR"),         QStringLiteral("SMS")}));
 
 // The settings the screens read; every column reads as Null.
 class TBosAyarlar : public ProgramAyarlari::TAyarKaynagi {
