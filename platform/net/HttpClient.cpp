@@ -171,7 +171,10 @@ HttpReply Send(const HttpRequest& r) {
     api.easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
     api.easy_setopt(c, CURLOPT_WRITEFUNCTION, writeReply);
     api.easy_setopt(c, CURLOPT_WRITEDATA, &reply);
-    api.easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
+    // Compressed replies in gzip or deflate only. Offering every encoding libcurl knows ("br",
+    // "zstd") makes a server that compresses on the fly pick brotli at its slowest setting: for a
+    // reply of a few kilobytes that costs the server 15-20 ms a request, far more than it saves.
+    api.easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
     const QByteArray user = r.UserName.toUtf8();
     const QByteArray password = r.Password.toUtf8();
     if (credentials) {

@@ -85,6 +85,34 @@ TEST(HttpClient, PlainRepliesLimitsAndNoRedirects) {
     EXPECT_EQ(m, QStringLiteral("Sunucunun yanıtı izin verilen boyutu aşıyor."));
 }
 
+// Replies come compressed in gzip or deflate only: a server compressing on the fly in brotli at its
+// slowest setting spends far longer on a small reply than its transfer takes. The size limit holds
+// for the unpacked reply.
+TEST(HttpClient, CompressedRepliesInGzipOnly) {
+    LocalServer<httplib::Server> s;
+    std::string offered;
+    std::string text;
+    for (int i = 0; i < 2000; ++i)
+        text += "<Currency Kod=\"USD\"><ForexBuying>" + std::to_string(i) + "</ForexBuying></Currency>\n";
+    s.server.Get("/kur", [&](const httplib::Request& q, httplib::Response& r) {
+        offered = q.get_header_value("Accept-Encoding");
+        r.set_content(text, "application/xml");
+    });
+    s.start();
+
+    HttpRequest r;
+    r.Url = s.url("/kur");
+    const HttpReply reply = Send(r);
+    EXPECT_EQ(reply.Status, 200);
+    EXPECT_EQ(reply.Body.toStdString(), text);
+    EXPECT_NE(offered.find("gzip"), std::string::npos) << offered;
+    EXPECT_EQ(offered.find("br"), std::string::npos) << offered;
+    EXPECT_EQ(offered.find("zstd"), std::string::npos) << offered;
+
+    r.MaxReplyBytes = int64_t(text.size()) / 2; // far above the packed size, below the unpacked one
+    EXPECT_EQ(failureOf(r), HttpFailure::TooLarge);
+}
+
 TEST(HttpClient, AddressesAndCredentials) {
     LocalServer<httplib::Server> s;
     std::atomic<int> calls{0};
