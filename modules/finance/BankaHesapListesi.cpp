@@ -7,27 +7,43 @@
 #include "platform/types/DateTime.h"
 #include "platform/types/Variant.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace BankaHesapListesi {
 
 namespace {
 
-// Balances per account over its bank rows of documents that are not deleted, summed once.
+struct TBakiye {
+    Currency TL, Doviz;
+};
+
+// Balances per account over its bank rows of documents that are not deleted, up to the date when
+// one is given, summed once in one grouped pass: joined to the accounts, the grouping would run
+// again for every account.
+QHash<QString, TBakiye> Bakiyeler(fb::Database& Db, fb::Transaction& Tr, const QDate& Tarih) {
+    fb::Statement q(&Db, &Tr);
+    q.SetSQL(QStringLiteral("SELECT BANKA_KOD, SUM(COALESCE(BORC, 0)) - SUM(COALESCE(ALACAK, 0)), "
+                            "SUM(COALESCE(DOVIZLI_BORC, 0)) - SUM(COALESCE(DOVIZLI_ALACAK, 0)) FROM ISLEMLER "
+                            "WHERE TABLO_KODU = 5 AND ISLEM_KODU <> 66%1 GROUP BY BANKA_KOD")
+                 .arg(Tarih.isValid() ? QStringLiteral(" AND TARIH <= :TAR1") : QString()));
+    if (Tarih.isValid()) q.ParamByName(QStringLiteral("TAR1"))->SetAsDate(TDateTime::fromQDate(Tarih));
+    QHash<QString, TBakiye> r;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        if (q.Fields(0)->IsNull()) continue;
+        r.insert(q.Fields(0)->AsString().trimmed(), {q.Fields(1)->AsCurrency(), q.Fields(2)->AsCurrency()});
+    }
+    q.Close();
+    return r;
+}
+
+// The accounts that pass the filters with their group names.
 const QString& Sorgu() {
     static const QString s =
         QStringList{
             QStringLiteral(
-                "WITH BB AS (SELECT BANKA_KOD, SUM(COALESCE(BORC, 0)) - SUM(COALESCE(ALACAK, 0)) AS BAKIYE,"),
-            QStringLiteral(
-                "SUM(COALESCE(DOVIZLI_BORC, 0)) - SUM(COALESCE(DOVIZLI_ALACAK, 0)) AS BAKIYE_DOVIZ"),
-            QStringLiteral("FROM ISLEMLER WHERE TABLO_KODU = 5 AND ISLEM_KODU <> 66"),
-            QStringLiteral("AND (TARIH <= :TAR1 OR CAST(:TAR1 AS DATE) IS NULL) GROUP BY BANKA_KOD)"),
-            QStringLiteral(
                 "SELECT K.*, G.GRUP_ADI, O1.GRUP_ADI AS OZEL_KOD1_ADI, O2.GRUP_ADI AS OZEL_KOD2_ADI,"),
-            QStringLiteral(
-                "O3.GRUP_ADI AS OZEL_KOD3_ADI, O4.GRUP_ADI AS OZEL_KOD4_ADI, BB.BAKIYE, BB.BAKIYE_DOVIZ,"),
-            QStringLiteral("BB.BANKA_KOD AS HAREKETLI FROM BANKALAR K LEFT JOIN BB ON BB.BANKA_KOD = K.KODU"),
+            QStringLiteral("O3.GRUP_ADI AS OZEL_KOD3_ADI, O4.GRUP_ADI AS OZEL_KOD4_ADI FROM BANKALAR K"),
             QStringLiteral("LEFT JOIN GRUPLAR G ON G.GRUP_TURU = 0 AND G.GRUP_KODU = K.GRUP_KODU"),
             QStringLiteral("LEFT JOIN GRUPLAR O1 ON O1.GRUP_TURU = 45 AND O1.GRUP_KODU = K.OZEL_KOD1"),
             QStringLiteral("LEFT JOIN GRUPLAR O2 ON O2.GRUP_TURU = 46 AND O2.GRUP_KODU = K.OZEL_KOD2"),
@@ -51,12 +67,9 @@ QList<TBankaSatiri> Listele(fb::Database& Db, const TFiltre& Filtre) {
     fb::Transaction tr(&Db);
     tr.TRParams = fb::Transaction::ReadParams();
     tr.StartTransaction();
+    const QHash<QString, TBakiye> bakiyeler = Bakiyeler(Db, tr, Filtre.BakiyeTarihi);
     fb::Statement q(&Db, &tr);
     q.SetSQL(Sorgu());
-    if (Filtre.BakiyeTarihi.isValid())
-        q.ParamByName(QStringLiteral("TAR1"))->SetAsDate(TDateTime::fromQDate(Filtre.BakiyeTarihi));
-    else
-        q.ParamByName(QStringLiteral("TAR1"))->SetAsVariant(Variant::null());
     if (Filtre.Pasif.isEmpty())
         q.ParamByName(QStringLiteral("PASIF"))->SetAsVariant(Variant::null());
     else
@@ -131,9 +144,12 @@ QList<TBankaSatiri> Listele(fb::Database& Db, const TFiltre& Filtre) {
         s.CekSenetDepoLimiti = para("CEK_SENET_DEPO_LIMITI");
         s.HesapKesimGunu = tamsayi("HESAP_KESIM_GUNU");
         s.SonOdemeGunu = tamsayi("SON_ODEME_GUNU");
-        s.HareketVar = !alan("HAREKETLI")->IsNull();
-        s.BakiyeTL = para("BAKIYE");
-        s.BakiyeDoviz = para("BAKIYE_DOVIZ");
+        const auto b = bakiyeler.constFind(s.Kodu);
+        s.HareketVar = b != bakiyeler.constEnd();
+        if (s.HareketVar) {
+            s.BakiyeTL = b->TL;
+            s.BakiyeDoviz = b->Doviz;
+        }
         s.Tutar = s.ParaBirimi == 0 ? s.BakiyeTL : s.BakiyeDoviz;
         s.LimitVar = s.KrediLimitiNakit != Currency();
         if (s.LimitVar) s.KullanilabilirLimit = s.KrediLimitiNakit + s.Tutar;

@@ -7,6 +7,7 @@
 #include "platform/firebird/Transaction.h"
 #include "platform/types/DateTime.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace HesapHareketleri {
@@ -24,24 +25,30 @@ struct TOkuma {
         q.Close();
         tr.Commit();
     }
+    // A column's field, looked up by its name once for every row after it.
+    fb::Field* Alan(const char* Ad) {
+        auto it = alanlar.constFind(Ad);
+        if (it == alanlar.constEnd()) it = alanlar.insert(Ad, q.FieldByName(QLatin1String(Ad)));
+        return it.value();
+    }
     QString Metin(const char* Ad) {
-        fb::Field* f = q.FieldByName(QLatin1String(Ad));
+        fb::Field* f = Alan(Ad);
         return !f || f->IsNull() ? QString() : f->AsString().trimmed();
     }
     int Tamsayi(const char* Ad) {
-        fb::Field* f = q.FieldByName(QLatin1String(Ad));
+        fb::Field* f = Alan(Ad);
         return !f || f->IsNull() ? 0 : f->AsInteger();
     }
     Currency Para(const char* Ad) {
-        fb::Field* f = q.FieldByName(QLatin1String(Ad));
+        fb::Field* f = Alan(Ad);
         return !f || f->IsNull() ? Currency() : f->AsCurrency();
     }
     bool Bos(const char* Ad) {
-        fb::Field* f = q.FieldByName(QLatin1String(Ad));
+        fb::Field* f = Alan(Ad);
         return !f || f->IsNull();
     }
     QDate Tarih(const char* Ad) {
-        fb::Field* f = q.FieldByName(QLatin1String(Ad));
+        fb::Field* f = Alan(Ad);
         return !f || f->IsNull() ? QDate() : f->AsDate().toQDate();
     }
     void Tarih(const char* Ad, const QDate& d) {
@@ -49,6 +56,7 @@ struct TOkuma {
     }
     fb::Transaction tr;
     fb::Statement q;
+    QHash<const char*, fb::Field*> alanlar; // filled after the statement is set, its fields stay
 };
 
 Currency Yuvarla(Currency c) {
@@ -207,7 +215,7 @@ QList<THareketSatiri> Hareketler(fb::Database& Db, THesapTuru Tur, const TSecim&
             const double doviz = (borc ? s.Tutar.DovizBorc : s.Tutar.DovizAlacak).toDouble();
             s.DovizKuru = yerel / (doviz == 0 ? 1 : doviz);
         } else {
-            fb::Field* k = o.q.FieldByName(QStringLiteral("DOVIZ_KURU"));
+            fb::Field* k = o.Alan("DOVIZ_KURU");
             s.DovizKuru = k->IsNull() ? 0 : k->AsDouble();
         }
         for (int i = 0; i < 10; ++i) {
