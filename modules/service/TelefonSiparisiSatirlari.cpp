@@ -121,46 +121,44 @@ double FiyataGeriDon(Currency Odenecek, double KdvOran, double IlkIskontoOran, d
 
 void SiparisSatirHesapla(TSiparisSatiri& s, TSatirSutunu Sutun, bool DovizBelge) {
     const TTaraf y = Yerel(s), d = Doviz(s);
+    // The discounts of both sides, then the taxes of the side that was typed, then the other side from it.
+    const auto yereldenHepsi = [&] {
+        Iskonto(s, y);
+        Iskonto(s, d);
+        Vergiler(s, y);
+        YereldenDovize(s);
+    };
+    const auto dovizdenHepsi = [&] {
+        Iskonto(s, y);
+        Iskonto(s, d);
+        Vergiler(s, d);
+        DovizdenYerele(s);
+    };
     switch (Sutun) {
     case sMiktar:
         if (DovizBelge) {
             s.DovizTutar = R2(s.DovizFiyat * s.Miktar);
-            Iskonto(s, y);
-            Iskonto(s, d);
-            Vergiler(s, d);
-            DovizdenYerele(s);
+            dovizdenHepsi();
         } else {
             s.Tutar = R2(s.Fiyat * s.Miktar);
-            Iskonto(s, y);
-            Iskonto(s, d);
-            Vergiler(s, y);
-            YereldenDovize(s);
+            yereldenHepsi();
         }
         return;
     case sFiyat:
         Q1(s);
         s.Tutar = R2(s.Fiyat * s.Miktar);
-        Iskonto(s, y);
-        Iskonto(s, d);
-        Vergiler(s, y);
-        YereldenDovize(s);
+        yereldenHepsi();
         return;
     case sTutar:
         Q1(s);
         s.Fiyat = D(R2(D(s.Tutar) / s.Miktar));
-        Iskonto(s, y);
-        Iskonto(s, d);
-        Vergiler(s, y);
-        YereldenDovize(s);
+        yereldenHepsi();
         return;
     case sIskOran1:
     case sIskOran2:
     case sIskOran3:
     case sIskOran4:
-        Iskonto(s, y);
-        Iskonto(s, d);
-        Vergiler(s, y);
-        YereldenDovize(s);
+        yereldenHepsi();
         return;
     case sIskTutar:
         IlkOranaYaz(s, s.IskTutar, s.Tutar);
@@ -212,18 +210,12 @@ void SiparisSatirHesapla(TSiparisSatiri& s, TSatirSutunu Sutun, bool DovizBelge)
     case sDovizFiyat:
         Q1(s);
         s.DovizTutar = R2(s.DovizFiyat * s.Miktar);
-        Iskonto(s, y);
-        Iskonto(s, d);
-        Vergiler(s, d);
-        DovizdenYerele(s);
+        dovizdenHepsi();
         return;
     case sDovizTutar:
         Q1(s);
         s.DovizFiyat = D(R2(D(s.DovizTutar) / s.Miktar));
-        Iskonto(s, y);
-        Iskonto(s, d);
-        Vergiler(s, d);
-        DovizdenYerele(s);
+        dovizdenHepsi();
         return;
     case sDovizIskTutar:
         IlkOranaYaz(s, s.DovizIskTutar, s.DovizTutar);
