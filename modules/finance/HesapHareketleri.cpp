@@ -9,6 +9,9 @@
 
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
+#include <iterator>
+#include <memory>
 
 namespace HesapHareketleri {
 
@@ -124,6 +127,91 @@ bool DevirSatiri(fb::Database& Db, THesapTuru Tur, const TSecim& Secim, THareket
     return true;
 }
 
+// The names the rows show, read once apart from the rows: the group names of the ten special
+// codes and the bank accounts and cash boxes from one select each (small tables), the current
+// accounts' titles one prepared look-up per code that occurs.
+void AdlariYaz(fb::Database& Db, const TSecim& Secim, THesapTuru Tur, QList<THareketSatiri>& Satirlar) {
+    static constexpr int kGrupTurleri[10] = {10, 13, 14, 15, 56, 57, 58, 59, 60, 61};
+    bool ozel = false, kasa = false, cari = false;
+    for (const THareketSatiri& s : Satirlar) {
+        if (s.Devir) continue;
+        kasa = kasa || !s.KasaKod.isEmpty();
+        cari = cari || !s.CariKod.isEmpty();
+        for (const QString& k : s.OzelKod)
+            ozel = ozel || !k.isEmpty();
+    }
+    QHash<QString, QString> gruplar[10];
+    if (ozel) {
+        TOkuma o(Db);
+        o.q.SetSQL(QStringLiteral("SELECT GRUP_TURU, GRUP_KODU, GRUP_ADI FROM GRUPLAR WHERE GRUP_TURU IN "
+                                  "(10, 13, 14, 15, 56, 57, 58, 59, 60, 61)"));
+        for (o.q.ExecQuery(); !o.q.Eof(); o.q.Next()) {
+            const int tur = o.q.Fields(0)->AsInteger();
+            const int i = int(std::find(std::begin(kGrupTurleri), std::end(kGrupTurleri), tur) -
+                              std::begin(kGrupTurleri));
+            if (i >= 10 || o.q.Fields(1)->IsNull()) continue;
+            const QString kod = o.q.Fields(1)->AsString().trimmed();
+            if (gruplar[i].contains(kod)) continue;
+            gruplar[i].insert(kod, o.q.Fields(2)->IsNull() ? QString() : o.q.Fields(2)->AsString().trimmed());
+        }
+    }
+    struct TBanka {
+        QString Adi, HesapNo;
+    };
+    QHash<QString, TBanka> bankalar;
+    {
+        TOkuma o(Db);
+        QString sql = QStringLiteral("SELECT KODU, BANKA_ADI, HESAP_NO_IBAN FROM BANKALAR");
+        const bool tek = Tur == htBanka && !Secim.Kod.isEmpty();
+        if (tek) sql += QStringLiteral(" WHERE KODU = :KOD");
+        o.q.SetSQL(sql);
+        if (tek) o.q.ParamByName(QStringLiteral("KOD"))->SetAsString(Secim.Kod);
+        for (o.q.ExecQuery(); !o.q.Eof(); o.q.Next())
+            bankalar.insert(o.Metin("KODU"), {o.Metin("BANKA_ADI"), o.Metin("HESAP_NO_IBAN")});
+    }
+    QHash<QString, QString> kasalar;
+    if (kasa) {
+        TOkuma o(Db);
+        o.q.SetSQL(QStringLiteral("SELECT KASA_KODU, KASA_ADI FROM KASA"));
+        for (o.q.ExecQuery(); !o.q.Eof(); o.q.Next())
+            kasalar.insert(o.Metin("KASA_KODU"), o.Metin("KASA_ADI"));
+    }
+    QHash<QString, QString> unvanlar;
+    std::unique_ptr<TOkuma> c;
+    if (cari) {
+        c = std::make_unique<TOkuma>(Db);
+        c->q.SetSQL(QStringLiteral("SELECT FIRST 1 UNVANI FROM CARI WHERE KODU = :KOD"));
+        c->q.Prepare();
+    }
+    // The codes are compared trimmed, as the database compares them without trailing blanks.
+    const auto bul = [](const QHash<QString, QString>& Harita, const QString& Kod) {
+        return Kod.isEmpty() ? QString() : Harita.value(Kod);
+    };
+    for (THareketSatiri& s : Satirlar) {
+        if (s.Devir) continue;
+        if (!s.BankaKod.isEmpty()) {
+            const auto b = bankalar.constFind(s.BankaKod);
+            if (b != bankalar.constEnd()) {
+                s.BankaAdi = b->Adi;
+                s.HesapNo = b->HesapNo;
+            }
+        }
+        s.KasaAdi = bul(kasalar, s.KasaKod);
+        if (c && !s.CariKod.isEmpty()) {
+            auto u = unvanlar.constFind(s.CariKod);
+            if (u == unvanlar.constEnd()) {
+                c->q.Close();
+                c->q.ParamByName(QStringLiteral("KOD"))->SetAsString(s.CariKod);
+                c->q.ExecQuery();
+                u = unvanlar.insert(s.CariKod, c->q.Eof() ? QString() : c->Metin("UNVANI"));
+            }
+            s.CariUnvani = u.value();
+        }
+        for (int i = 0; i < 10; ++i)
+            s.OzelKodAdi[i] = bul(gruplar[i], s.OzelKod[i]);
+    }
+}
+
 } // namespace
 
 QList<THareketSatiri> Hareketler(fb::Database& Db, THesapTuru Tur, const TSecim& Secim) {
@@ -133,99 +221,80 @@ QList<THareketSatiri> Hareketler(fb::Database& Db, THesapTuru Tur, const TSecim&
         if (DevirSatiri(Db, Tur, Secim, d)) r << d;
     }
     const bool banka = Tur == htBanka;
-    // The rows with the names the statement shows, read from the rows themselves through the index
-    // on the account's code.
+    // The rows alone, through the index on the account's code; the names they show are read
+    // apart, once per code (Adlar).
     QString sql = QStringLiteral(
-        "SELECT V.ISLEM_ID, V.ISLEM_KODU, V.TARIH, V.VADE, V.BELGE_NO, V.ACIKLAMA, V.CARI_KOD, "
-        "C.UNVANI AS CARI_KOD_UNVANI, V.BANKA_KOD, B.BANKA_ADI, B.HESAP_NO_IBAN, V.KASA_KOD, "
-        "K.KASA_ADI AS KASA_KOD_ADI, V.GELIR_GIDER_KOD, V.GELIR_KOD, V.ENTEGRE_EDILSIN, V.BORC, V.ALACAK, "
-        "V.DOVIZLI_BORC, V.DOVIZLI_ALACAK, V.DOVIZ_CINSI, V.DOVIZ_KURU, V.ORJINAL_DOVIZ, V.OZEL_KOD, "
-        "V.OZEL_KOD2, V.OZEL_KOD3, V.OZEL_KOD4, V.OZEL_KOD5, V.OZEL_KOD6, V.OZEL_KOD7, V.OZEL_KOD8, "
-        "V.OZEL_KOD9, V.OZEL_KOD10, G01.GRUP_ADI AS OZEL_KOD01_ADI, G02.GRUP_ADI AS OZEL_KOD02_ADI, "
-        "G03.GRUP_ADI AS OZEL_KOD03_ADI, G04.GRUP_ADI AS OZEL_KOD04_ADI, G05.GRUP_ADI AS OZEL_KOD05_ADI, "
-        "G06.GRUP_ADI AS OZEL_KOD06_ADI, G07.GRUP_ADI AS OZEL_KOD07_ADI, G08.GRUP_ADI AS OZEL_KOD08_ADI, "
-        "G09.GRUP_ADI AS OZEL_KOD09_ADI, G10.GRUP_ADI AS OZEL_KOD10_ADI FROM ISLEMLER V "
-        "LEFT JOIN BANKALAR B ON B.KODU = V.BANKA_KOD LEFT JOIN KASA K ON K.KASA_KODU = V.KASA_KOD "
-        "LEFT JOIN CARI C ON C.KODU = V.CARI_KOD "
-        "LEFT JOIN GRUPLAR G01 ON G01.GRUP_TURU = 10 AND G01.GRUP_KODU = V.OZEL_KOD "
-        "LEFT JOIN GRUPLAR G02 ON G02.GRUP_TURU = 13 AND G02.GRUP_KODU = V.OZEL_KOD2 "
-        "LEFT JOIN GRUPLAR G03 ON G03.GRUP_TURU = 14 AND G03.GRUP_KODU = V.OZEL_KOD3 "
-        "LEFT JOIN GRUPLAR G04 ON G04.GRUP_TURU = 15 AND G04.GRUP_KODU = V.OZEL_KOD4 "
-        "LEFT JOIN GRUPLAR G05 ON G05.GRUP_TURU = 56 AND G05.GRUP_KODU = V.OZEL_KOD5 "
-        "LEFT JOIN GRUPLAR G06 ON G06.GRUP_TURU = 57 AND G06.GRUP_KODU = V.OZEL_KOD6 "
-        "LEFT JOIN GRUPLAR G07 ON G07.GRUP_TURU = 58 AND G07.GRUP_KODU = V.OZEL_KOD7 "
-        "LEFT JOIN GRUPLAR G08 ON G08.GRUP_TURU = 59 AND G08.GRUP_KODU = V.OZEL_KOD8 "
-        "LEFT JOIN GRUPLAR G09 ON G09.GRUP_TURU = 60 AND G09.GRUP_KODU = V.OZEL_KOD9 "
-        "LEFT JOIN GRUPLAR G10 ON G10.GRUP_TURU = 61 AND G10.GRUP_KODU = V.OZEL_KOD10 "
-        "WHERE V.TABLO_KODU = :TK AND V.ISLEM_KODU <> :SILINDI");
-    if (!Secim.Kod.isEmpty()) sql += QStringLiteral(" AND V.") + KodSutunu(Tur) + QStringLiteral(" = :KOD");
-    if (Secim.Tarih1.isValid()) sql += QStringLiteral(" AND V.TARIH >= :TARIH1");
-    if (Secim.Tarih2.isValid()) sql += QStringLiteral(" AND V.TARIH <= :TARIH2");
-    if (banka && Secim.Vade1.isValid()) sql += QStringLiteral(" AND V.VADE >= :VADE1");
-    if (banka && Secim.Vade2.isValid()) sql += QStringLiteral(" AND V.VADE <= :VADE2");
-    sql +=
-        banka ? QStringLiteral(" ORDER BY V.TARIH, V.BELGE_NO") : QStringLiteral(" ORDER BY V.TARIH, V.ID");
-    TOkuma o(Db);
-    o.q.SetSQL(sql);
-    o.q.ParamByName(QStringLiteral("TK"))->SetAsInteger(TabloKodu(Tur));
-    o.q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(kSilindi);
-    if (!Secim.Kod.isEmpty()) o.q.ParamByName(QStringLiteral("KOD"))->SetAsString(Secim.Kod);
-    if (Secim.Tarih1.isValid()) o.Tarih("TARIH1", Secim.Tarih1);
-    if (Secim.Tarih2.isValid()) o.Tarih("TARIH2", Secim.Tarih2);
-    if (banka && Secim.Vade1.isValid()) o.Tarih("VADE1", Secim.Vade1);
-    if (banka && Secim.Vade2.isValid()) o.Tarih("VADE2", Secim.Vade2);
-    o.q.ExecQuery();
-    static const char* const kOzel[10] = {"OZEL_KOD",  "OZEL_KOD2", "OZEL_KOD3", "OZEL_KOD4", "OZEL_KOD5",
-                                          "OZEL_KOD6", "OZEL_KOD7", "OZEL_KOD8", "OZEL_KOD9", "OZEL_KOD10"};
-    static const char* const kOzelAdi[10] = {
-        "OZEL_KOD01_ADI", "OZEL_KOD02_ADI", "OZEL_KOD03_ADI", "OZEL_KOD04_ADI", "OZEL_KOD05_ADI",
-        "OZEL_KOD06_ADI", "OZEL_KOD07_ADI", "OZEL_KOD08_ADI", "OZEL_KOD09_ADI", "OZEL_KOD10_ADI"};
-    while (!o.q.Eof()) {
-        THareketSatiri s;
-        s.IslemID = o.Tamsayi("ISLEM_ID");
-        s.IslemKodu = o.Tamsayi("ISLEM_KODU");
-        s.Tarih = o.Tarih("TARIH");
-        s.Vade = o.Tarih("VADE");
-        s.BelgeNo = o.Metin("BELGE_NO");
-        s.Aciklama = o.Metin("ACIKLAMA");
-        s.CariKod = o.Metin("CARI_KOD");
-        s.CariUnvani = o.Metin("CARI_KOD_UNVANI");
-        s.BankaKod = o.Metin("BANKA_KOD");
-        s.BankaAdi = o.Metin("BANKA_ADI");
-        s.HesapNo = o.Metin("HESAP_NO_IBAN");
-        s.KasaKod = o.Metin("KASA_KOD");
-        s.KasaAdi = o.Metin("KASA_KOD_ADI");
-        s.GelirGiderKod = o.Metin("GELIR_GIDER_KOD");
-        s.GelirKod = o.Metin("GELIR_KOD");
-        s.Entegre = o.Metin("ENTEGRE_EDILSIN");
-        s.Tutar.Borc = o.Para("BORC");
-        s.Tutar.Alacak = o.Para("ALACAK");
-        s.Tutar.DovizBorc = o.Para("DOVIZLI_BORC");
-        s.Tutar.DovizAlacak = o.Para("DOVIZLI_ALACAK");
-        s.DovizCinsi = o.Tamsayi("DOVIZ_CINSI");
-        s.OrjinalDoviz = o.Tamsayi("ORJINAL_DOVIZ");
-        if (banka) {
-            s.Tutar.Borc = Yuvarla(s.Tutar.Borc);
-            s.Tutar.Alacak = Yuvarla(s.Tutar.Alacak);
-            s.Tutar.DovizBorc = Yuvarla(s.Tutar.DovizBorc);
-            s.Tutar.DovizAlacak = Yuvarla(s.Tutar.DovizAlacak);
-            // The rate the row was written at, from its own two sides; a currency amount of 0 counts 1.
-            const bool borc = s.Tutar.Borc > Currency();
-            const double yerel = (borc ? s.Tutar.Borc : s.Tutar.Alacak).toDouble();
-            const double doviz = (borc ? s.Tutar.DovizBorc : s.Tutar.DovizAlacak).toDouble();
-            s.DovizKuru = yerel / (doviz == 0 ? 1 : doviz);
-        } else {
-            fb::Field* k = o.Alan("DOVIZ_KURU");
-            s.DovizKuru = k->IsNull() ? 0 : k->AsDouble();
+        "SELECT ISLEM_ID, ISLEM_KODU, TARIH, VADE, BELGE_NO, ACIKLAMA, CARI_KOD, BANKA_KOD, KASA_KOD, "
+        "GELIR_GIDER_KOD, GELIR_KOD, ENTEGRE_EDILSIN, BORC, ALACAK, DOVIZLI_BORC, DOVIZLI_ALACAK, "
+        "DOVIZ_CINSI, DOVIZ_KURU, ORJINAL_DOVIZ, OZEL_KOD, OZEL_KOD2, OZEL_KOD3, OZEL_KOD4, OZEL_KOD5, "
+        "OZEL_KOD6, OZEL_KOD7, OZEL_KOD8, OZEL_KOD9, OZEL_KOD10 FROM ISLEMLER "
+        "WHERE TABLO_KODU = :TK AND ISLEM_KODU <> :SILINDI");
+    if (!Secim.Kod.isEmpty()) sql += QStringLiteral(" AND ") + KodSutunu(Tur) + QStringLiteral(" = :KOD");
+    if (Secim.Tarih1.isValid()) sql += QStringLiteral(" AND TARIH >= :TARIH1");
+    if (Secim.Tarih2.isValid()) sql += QStringLiteral(" AND TARIH <= :TARIH2");
+    if (banka && Secim.Vade1.isValid()) sql += QStringLiteral(" AND VADE >= :VADE1");
+    if (banka && Secim.Vade2.isValid()) sql += QStringLiteral(" AND VADE <= :VADE2");
+    sql += banka ? QStringLiteral(" ORDER BY TARIH, BELGE_NO") : QStringLiteral(" ORDER BY TARIH, ID");
+    {
+        TOkuma o(Db);
+        o.q.SetSQL(sql);
+        o.q.ParamByName(QStringLiteral("TK"))->SetAsInteger(TabloKodu(Tur));
+        o.q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(kSilindi);
+        if (!Secim.Kod.isEmpty()) o.q.ParamByName(QStringLiteral("KOD"))->SetAsString(Secim.Kod);
+        if (Secim.Tarih1.isValid()) o.Tarih("TARIH1", Secim.Tarih1);
+        if (Secim.Tarih2.isValid()) o.Tarih("TARIH2", Secim.Tarih2);
+        if (banka && Secim.Vade1.isValid()) o.Tarih("VADE1", Secim.Vade1);
+        if (banka && Secim.Vade2.isValid()) o.Tarih("VADE2", Secim.Vade2);
+        o.q.ExecQuery();
+        // The columns by their place in the select above.
+        fb::Field* f[29];
+        for (int i = 0; i < 29; ++i)
+            f[i] = o.q.Fields(i);
+        const auto metin = [&f](int i) { return f[i]->IsNull() ? QString() : f[i]->AsString().trimmed(); };
+        const auto tamsayi = [&f](int i) { return f[i]->IsNull() ? 0 : f[i]->AsInteger(); };
+        const auto para = [&f](int i) { return f[i]->IsNull() ? Currency() : f[i]->AsCurrency(); };
+        const auto tarih = [&f](int i) { return f[i]->IsNull() ? QDate() : f[i]->AsDate().toQDate(); };
+        while (!o.q.Eof()) {
+            THareketSatiri& s = r.emplace_back();
+            s.IslemID = tamsayi(0);
+            s.IslemKodu = tamsayi(1);
+            s.Tarih = tarih(2);
+            s.Vade = tarih(3);
+            s.BelgeNo = metin(4);
+            s.Aciklama = metin(5);
+            s.CariKod = metin(6);
+            s.BankaKod = metin(7);
+            s.KasaKod = metin(8);
+            s.GelirGiderKod = metin(9);
+            s.GelirKod = metin(10);
+            s.Entegre = metin(11);
+            s.Tutar.Borc = para(12);
+            s.Tutar.Alacak = para(13);
+            s.Tutar.DovizBorc = para(14);
+            s.Tutar.DovizAlacak = para(15);
+            s.DovizCinsi = tamsayi(16);
+            s.OrjinalDoviz = tamsayi(18);
+            if (banka) {
+                s.Tutar.Borc = Yuvarla(s.Tutar.Borc);
+                s.Tutar.Alacak = Yuvarla(s.Tutar.Alacak);
+                s.Tutar.DovizBorc = Yuvarla(s.Tutar.DovizBorc);
+                s.Tutar.DovizAlacak = Yuvarla(s.Tutar.DovizAlacak);
+                // The rate the row was written at, from its own two sides; a currency amount of 0
+                // counts 1.
+                const bool borc = s.Tutar.Borc > Currency();
+                const double yerel = (borc ? s.Tutar.Borc : s.Tutar.Alacak).toDouble();
+                const double doviz = (borc ? s.Tutar.DovizBorc : s.Tutar.DovizAlacak).toDouble();
+                s.DovizKuru = yerel / (doviz == 0 ? 1 : doviz);
+            } else {
+                s.DovizKuru = f[17]->IsNull() ? 0 : f[17]->AsDouble();
+            }
+            for (int i = 0; i < 10; ++i)
+                s.OzelKod[i] = metin(19 + i);
+            BosHucreler(s);
+            o.q.Next();
         }
-        for (int i = 0; i < 10; ++i) {
-            s.OzelKod[i] = o.Metin(kOzel[i]);
-            s.OzelKodAdi[i] = o.Metin(kOzelAdi[i]);
-        }
-        BosHucreler(s);
-        r << s;
-        o.q.Next();
     }
+    AdlariYaz(Db, Secim, Tur, r);
     return r;
 }
 

@@ -133,6 +133,51 @@ TEST_F(HesapHareketleriTesti, KasaDevriKasaBasinaYuvarlanipNetlenir) {
     EXPECT_TRUE(Hareketler(Db(), htKasa, s).size() == 2 && !Hareketler(Db(), htKasa, s)[0].Devir);
 }
 
+// The names a row shows come from its own codes: the account's bank and number, the current
+// account's title, the cash box's name, and each special code's name among its own group kind
+// only; a code nothing names shows empty.
+TEST_F(HesapHareketleriTesti, SatirAdlariKendiKodlarindan) {
+    Calistir(
+        Db(),
+        {"DELETE FROM GRUPLAR WHERE GRUP_KODU IN ('HO1', 'HO2')", "DELETE FROM CARI WHERE KODU = 'HC1'",
+         "DELETE FROM KASA WHERE KASA_KODU = 'HK9'",
+         "INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, HESAP_NO_IBAN) VALUES (91, 'HB1', 'ZİRAAT', 'TR11')",
+         "INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, HESAP_NO_IBAN) VALUES (92, 'HB2', 'AKBANK', 'TR22')",
+         "INSERT INTO CARI (KODU, UNVANI) VALUES ('HC1', 'Çağ Ticaret')",
+         "INSERT INTO KASA (KASA_KODU, KASA_ADI) VALUES ('HK9', 'Şube Kasası')",
+         "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (10, 'HO1', 'Bölge Bir')",
+         "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (13, 'HO1', 'Proje Bir')",
+         "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (61, 'HO2', 'Onuncu')",
+         "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, BANKA_KOD, CARI_KOD, KASA_KOD, TARIH, "
+         "BORC, OZEL_KOD, OZEL_KOD2, OZEL_KOD3, OZEL_KOD10) VALUES (1, 17, 5, 'HB1', 'HC1', 'HK9', "
+         "'2026-01-05', 10, 'HO1', 'HO1', 'HO1', 'HO2')",
+         "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, BANKA_KOD, CARI_KOD, TARIH, ALACAK, "
+         "OZEL_KOD) VALUES (2, 18, 5, 'HB2', 'YOK', '2026-01-06', 4, 'HO2')",
+         "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, BANKA_KOD, CARI_KOD, TARIH, BORC) "
+         "VALUES (3, 17, 5, 'YOK', 'HC1', '2026-01-07', 1)"});
+    const auto adlar = [](const THareketSatiri& r) {
+        QStringList o;
+        for (const QString& a : r.OzelKodAdi)
+            o << a;
+        return QStringList{r.BankaAdi, r.HesapNo, r.CariUnvani, r.KasaAdi, o.join(u',')}.join(u'|');
+    };
+    TSecim s{QString(), QDate(), QDate(), {}, {}};
+    QList<THareketSatiri> r = Hareketler(Db(), htBanka, s);
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_EQ(adlar(r[0]),
+              QStringLiteral("ZİRAAT|TR11|Çağ Ticaret|Şube Kasası|Bölge Bir,Proje Bir,,,,,,,,Onuncu"));
+    EXPECT_EQ(adlar(r[1]), QStringLiteral("AKBANK|TR22|||,,,,,,,,,"));
+    EXPECT_EQ(adlar(r[2]), QStringLiteral("||Çağ Ticaret||,,,,,,,,,"));
+    EXPECT_EQ(r[1].CariKod, QStringLiteral("YOK"));
+    // One account's statement names that account.
+    s.Kod = QStringLiteral("HB2");
+    r = Hareketler(Db(), htBanka, s);
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(adlar(r[0]), QStringLiteral("AKBANK|TR22|||,,,,,,,,,"));
+    Calistir(Db(), {"DELETE FROM GRUPLAR WHERE GRUP_KODU IN ('HO1', 'HO2')",
+                    "DELETE FROM CARI WHERE KODU = 'HC1'", "DELETE FROM KASA WHERE KASA_KODU = 'HK9'"});
+}
+
 TEST(HesapHareketleri, YuruyenBakiyeGosterilenSirayiIzler) {
     const QList<TTutarlar> sirali{{P("100"), {}, {}, {}}, {{}, P("40"), {}, P("2")}, {{}, P("60"), {}, {}}};
     QStringList r;

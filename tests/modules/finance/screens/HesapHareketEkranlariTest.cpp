@@ -1,6 +1,8 @@
 // The bank and cash statements and the bank-account list, shown for real on an embedded
 // firm-year: the carried-forward row and the balances that follow a new sort, the cheque tabs that
-// show only with rows, the refusals of the add command, and the list's balances and deletion.
+// show only with rows and open a document's history, the refusals of the add command, and the
+// list's balances and deletion.
+#include "modules/cheques/screens/Form_CekHareketleri.h"
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "modules/finance/screens/FinansModulu.h"
 #include "modules/finance/screens/Frame_BankaHareketler.h"
@@ -13,6 +15,7 @@
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KodGirisi.h"
 
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -143,6 +146,71 @@ TEST_F(HesapHareketEkranlari, BankaCekSekmeleriYalnizSatirlaGorunur) {
     EXPECT_TRUE(e->cxGrid1->isTabVisible(2)); // "Tahsil &Çekleri"
     EXPECT_FALSE(e->cxGrid1->isTabVisible(1));
     ASSERT_EQ(e->Kambiyolar[1]->RecordCount(), 1);
+}
+
+// A double click on a cheque or note row shows that document's movement history: the history of
+// the document with its own row code, not the rows another kind left under the same id.
+TEST_F(HesapHareketEkranlari, CekSekmesindeCiftTiklamaBelgeninHareketleriniGosterir) {
+    struct TDurum {
+        int Sekme, ID, Tur, Durum, TabloKodu;
+        const char* BelgeNo;
+    };
+    const TDurum durumlar[] = {
+        {2, 11, 0, 2, 13, "Ç-11"},  // "Tahsil &Çekleri"
+        {3, 12, 1, 10, 14, "Ç-12"}, // "&Verilen Çekler"
+        {4, 13, 2, 3, 15, "S-13"},  // "Teminat &Senetleri"
+    };
+    for (const TDurum& d : durumlar) {
+        Calistir(
+            QStringLiteral("INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, BANKA_KOD, TUTAR, BELGE_NO, "
+                           "VADESI) VALUES (%1, %2, %3, 'B1', 750, '%4', '2026-04-30')")
+                .arg(d.ID)
+                .arg(d.Tur)
+                .arg(d.Durum)
+                .arg(QString::fromUtf8(d.BelgeNo)));
+        // The slip that moved the document, and a row of another kind under the same id.
+        for (const int tablo : {d.TabloKodu, d.TabloKodu == 13 ? 15 : 13})
+            Calistir(
+                QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, KAMBIYO_ID, TARIH, "
+                               "BELGE_NO, BORC) VALUES (%1, 27, %2, %3, '2026-03-01', 'BR', 750)")
+                    .arg(d.ID * 100 + tablo)
+                    .arg(tablo)
+                    .arg(d.ID));
+    }
+    TBanka_Hareketler* e = Banka_HareketlerOrnegi();
+    e->aBankaKod->SetEditValue(Variant(QStringLiteral("B1")));
+    ASSERT_TRUE(e->Hazirla());
+    e->resize(1100, 600);
+    e->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(e));
+    TCekHareketleri_Sanal* l = CekHareketleri_SanalOrnegi();
+    for (const TDurum& d : durumlar) {
+        SCOPED_TRACE(d.BelgeNo);
+        QTabBar* bar = e->cxGrid1->tabBar();
+        ASSERT_TRUE(e->cxGrid1->isTabVisible(d.Sekme));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(d.Sekme).center());
+        ASSERT_EQ(e->cxGrid1->currentIndex(), d.Sekme);
+        TcxGridTableView* g = e->Kambiyolar[d.Sekme - 1];
+        ASSERT_EQ(g->RecordCount(), 1);
+        QTableView* t = g->Site();
+        const QPoint yer = t->visualRect(t->model()->index(0, 0)).center();
+        QList<int> islemler;
+        QString belge;
+        TestSupport::modalIcinde([&] {
+            ASSERT_TRUE(KartTest::Gorundu(l));
+            TcxGridTableView* h = l->Grid();
+            const int c = h->ColumnByName(h->objectName() + QStringLiteral("ISLEM_ID"))->Index();
+            for (int i = 0; i < h->RecordCount(); ++i)
+                islemler << h->Value(i, c).toInt();
+            belge = l->aBelgeNo()->Caption();
+            l->reject();
+        });
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, yer);
+        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, yer);
+        EXPECT_EQ(islemler, QList<int>{d.ID * 100 + d.TabloKodu});
+        EXPECT_EQ(belge, QStringLiteral("BELGE NO. : ") + QString::fromUtf8(d.BelgeNo));
+    }
+    e->hide();
 }
 
 TEST_F(HesapHareketEkranlari, BankaSecilmedenHazirlikVeEklemeReddedilir) {
