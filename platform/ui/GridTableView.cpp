@@ -1,6 +1,7 @@
 #include "platform/ui/GridTableView.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/ui/EditBase.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/FindPanel.h"
 #include "platform/ui/GridFormat.h"
 #include "platform/ui/GridSortKeys.h"
@@ -739,6 +740,14 @@ QVariant TcxGridViewModel::data(const QModelIndex& i, int role) const {
     }
     case Qt::TextAlignmentRole:
         return int(c->Alignment() | Qt::AlignVCenter);
+    case Qt::DecorationRole: {
+        // An image combo column shows the picture of its value's item beside the text.
+        const auto* p = dynamic_cast<const TcxImageComboBoxProperties*>(c->Properties());
+        if (!p) return {};
+        const int k = p->IndexOfValue(fView->Value(rec, i.column()));
+        const int resim = k >= 0 ? p->Items[k].ImageIndex : -1;
+        return resim >= 0 && resim < p->Images.size() ? QVariant(p->Images[resim]) : QVariant();
+    }
     default:
         return {};
     }

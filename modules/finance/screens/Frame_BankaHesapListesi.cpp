@@ -9,6 +9,7 @@
 #include "modules/accounts/screens/Form_HesapAylikOzet.h"
 #include "modules/accounts/screens/Form_Mutabakatlar.h"
 #include "modules/finance/BankaHesaplari.h"
+#include "modules/finance/screens/BankaResimleri.h"
 #include "modules/finance/screens/Form_BankaListeHizliDetay.h"
 #include "modules/finance/screens/Form_Bankalar.h"
 #include "modules/finance/screens/Frame_BankaHareketler.h"
@@ -76,7 +77,7 @@ constexpr MurvaExpress::TListeSutunu kSutunlar[] = {
     {.Alan = "KART_ADI", .Baslik = u"KREDİ KARTI ADI", .Gorunur = false},
     {.Alan = "KREDI_TIPI", .Baslik = u"KREDİ TİPİ", .Gorunur = false},
     {.Alan = "PASIF", .Baslik = u"PASİF HESAP", .Gorunur = false},
-    {.Alan = "ORJINAL_DOVIZ", .Baslik = u"ORİJİNAL DOVİZ", .Tur = "Integer", .Gorunur = false},
+    {.Alan = "ORJINAL_DOVIZ", .Baslik = u"ORİJİNAL DOVİZ", .Tur = "Integer", .Gorunur = false, .Hazirla = KavData::BelgeParaSutunu},
     {.Alan = "ACILIS_TARIHI", .Baslik = u"AÇILIŞ TARİHİ", .Tur = "DateTime", .Gorunur = false},
     {.Alan = "KAPANIS_TARIHI", .Baslik = u"KAPANIŞ TARİHİ", .Tur = "DateTime", .Gorunur = false},
     {.Alan = "TUTAR", .Baslik = u"BAKİYE", .Tur = "Currency", .Genislik = 130, .Bicim = kPara},
@@ -146,6 +147,20 @@ TBanka_Liste::TBanka_Liste(QWidget* parent) : TOlcekliFrame(parent), FrameKontro
     grListe->setObjectName(kOnek);
     grListe->SetEditing(false);
     MurvaExpress::SutunlariKur(grListe, kSutunlar, {.Onek = kOnek, .EnAzGenislik = 0});
+    // The bank logos beside the bank's name and the kind's picture beside the account kind.
+    BankaResimleri::ResimleriDoldur();
+    static TcxImageComboBoxProperties logolar = [] {
+        TcxImageComboBoxProperties p;
+        KavData::BankaListesiDoldur(&p);
+        return p;
+    }();
+    static TcxImageComboBoxProperties turler = [] {
+        TcxImageComboBoxProperties p;
+        KavData::BankaHesapTuruListesiDoldur(&p, false);
+        return p;
+    }();
+    grListe->ColumnByName(kOnek + QStringLiteral("BANKA_SIMGE"))->SetProperties(&logolar);
+    grListe->ColumnByName(kOnek + QStringLiteral("HESAP_TIPI"))->SetProperties(&turler);
     grListe->ColumnByName(kOnek + QStringLiteral("HESAP_TIPI"))->OnGetDisplayText =
         [this](TcxGridColumn* c, int Kayit, QString& Metin) {
             const Variant v = grListe->Value(Kayit, c->Index());

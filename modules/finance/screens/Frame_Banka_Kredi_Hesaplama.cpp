@@ -10,6 +10,10 @@
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/screens/BazIslem.h"
 #include "modules/documents/screens/Form_LogBilgisiGoster.h"
+#include "modules/finance/screens/FinansBaskilari.h"
+#include "platform/types/FormatFloat.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxDateEdit.h"
 
@@ -265,7 +269,9 @@ TBanka_Kredi_Hesaplama::TBanka_Kredi_Hesaplama(QWidget* Parent)
         QMap<QString, Variant> v;
         v.insert(QStringLiteral("RaporAdi"), Variant(QStringLiteral("KREDİ ÖDEME PLANI")));
         v.insert(QStringLiteral("KullanimTarihi"), Variant(aKullanildigiTarih->Text()));
-        v.insert(QStringLiteral("KrediTutari"), Variant(Para(aKrediTutari).toFixed(2)));
+        // The amount in the money format, without a currency sign.
+        v.insert(QStringLiteral("KrediTutari"),
+                 Variant(SysUtils::FormatCurr(ParaBicimi, Para(aKrediTutari))));
         v.insert(QStringLiteral("FaizOrani"), Variant(aFaizOrani->Text()));
         v.insert(QStringLiteral("TaksitSayisi"), Variant(aTaksitSayisi->Text()));
         v.insert(QStringLiteral("Aciklama"), Variant(aAciklama->Text()));
@@ -283,7 +289,50 @@ TBanka_Kredi_Hesaplama::TBanka_Kredi_Hesaplama(QWidget* Parent)
         v.insert(QStringLiteral("RaporDovizKuru"), Variant(aDovizKuruRapor->Text()));
         return v;
     };
+    fBaski = new FinansBaskilari::TTabloVeriSeti(FinansBaskilari::KrediPlaniTablosu,
+                                                 FinansBaskilari::KrediPlaniAlanlari(), this);
+    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = false;
+    FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = false;
+    FrameKontrol1->OnKomutYazdir = [this](QObject*) {
+        FrxPreview::RaporYazdir(
+            [this] {
+                if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) RaporuHazirla(*r);
+            },
+            FrxPreview::rptProgram, QStringLiteral("Banka Kredi Hesaplama.fr3"),
+            QStringLiteral("Banka Kredi Hesaplama"), nullptr, nullptr, fryYazdir);
+    };
     Yeni();
+}
+
+void TBanka_Kredi_Hesaplama::RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor) {
+    TcxGridTableView* g = Grid();
+    TcxGridColumn* const tutarlar[5] = {grListeTAKSIT, grListeANAPARA, grListeFAIZ, grListeKKDF, grListeBSMV};
+    Currency toplam[5];
+    fBaski->Satirlar.clear();
+    for (int i = 0; i < g->RowCount(); ++i) {
+        const int k = g->RowRecordIndex(i);
+        if (k < 0) continue;
+        const auto para = [&](TcxGridColumn* c) {
+            const Variant v = g->Value(k, c->Index());
+            return v.isNullOrEmpty() ? Currency() : v.toCurrency();
+        };
+        for (int t = 0; t < 5; ++t)
+            toplam[t] += para(tutarlar[t]);
+        const Variant no = g->Value(k, grListeTAKSIT_NO->Index());
+        fBaski->Satirlar.push_back({no.isNullOrEmpty() ? QVariant() : QVariant(no.toInt()),
+                                    g->DisplayText(k, grListeODEME_TARIHI->Index()),
+                                    para(grListeTAKSIT).toDouble(), para(grListeANAPARA).toDouble(),
+                                    para(grListeFAIZ).toDouble(), para(grListeKKDF).toDouble(),
+                                    para(grListeBSMV).toDouble(), para(grListeKALANBORC).toDouble(),
+                                    g->DisplayText(k, grListeDURUM->Index())});
+    }
+    FinansBaskilari::RaporuHazirla(Rapor, *fBaski, FinansBaskilari::KrediPlaniTasarimi);
+    const QMap<QString, Variant> d = RaporDegiskenleri();
+    for (auto it = d.constBegin(); it != d.constEnd(); ++it)
+        Rapor.Degisken(it.key(), it.value());
+    const char* const adlar[5] = {"ToplamTaksit", "ToplamAnaPara", "ToplamFaiz", "ToplamKKDF", "ToplamBSMV"};
+    for (int t = 0; t < 5; ++t)
+        Rapor.Degisken(QLatin1String(adlar[t]), Variant(toplam[t].toDouble()));
 }
 
 QWidget* TBanka_Kredi_Hesaplama::Alan(const QString& Ad) const {

@@ -9,6 +9,12 @@
 #include <vector>
 
 class QLabel;
+namespace FinansBaskilari {
+class TTabloVeriSeti;
+}
+namespace FrxCxReport {
+class TfrxcxReport;
+}
 namespace KodGirisi {
 class TvxKodEdit;
 }
@@ -48,6 +54,9 @@ public:
     bool KrediKullanimKaydiOlustur();
     KrediHesaplama::TKrediGirdisi Girdi() const;
     std::vector<KrediHesaplama::TTaksitSatiri> Plan() const;
+    // The payment plan's print: the plan as the grid shows it, the loan's fields and the totals,
+    // on the program's design while the firm has none of its own.
+    void RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor);
 
 private:
     void PlaniYaz(const std::vector<KrediHesaplama::TTaksitSatiri>& Plan);
@@ -56,6 +65,7 @@ private:
     void Goster(const KrediHesaplama::TKrediGirdisi& G);
     QWidget* Alan(const QString& Ad) const;
     bool fEskiKayitAciliyor = false, fHesaplaniyor = false;
+    FinansBaskilari::TTabloVeriSeti* fBaski = nullptr;
 };
 
 TBanka_Kredi_Hesaplama* Banka_Kredi_HesaplamaOrnegi();

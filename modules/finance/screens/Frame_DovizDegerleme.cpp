@@ -11,7 +11,10 @@
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/YevmiyeGosterimArayuzu.h"
 #include "modules/documents/screens/BazIslem.h"
+#include "modules/finance/screens/FinansBaskilari.h"
 #include "ui/framework/EkranYardimcilari.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxDateEdit.h"
 
@@ -225,7 +228,48 @@ TDovizDegerlemeFisi::TDovizDegerlemeFisi(THesapTuru Tur, QWidget* Parent)
         v.insert(QStringLiteral("GelirAdi"), Variant(aGelirAdi->Text()));
         return v;
     };
+    if (!banka) {
+        fBaski = new FinansBaskilari::TTabloVeriSeti(FinansBaskilari::KasaDegerlemeTablosu,
+                                                     FinansBaskilari::KasaDegerlemeAlanlari(), this);
+        FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = false;
+        FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = false;
+        FrameKontrol1->OnKomutYazdir = [this](QObject*) {
+            FrxPreview::RaporYazdir(
+                [this] {
+                    if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) RaporuHazirla(*r);
+                },
+                FrxPreview::rptProgram, QStringLiteral("Kasa Degerleme Fişi.fr3"),
+                QStringLiteral("Kasa Değerleme Fişi"), nullptr, nullptr, fryYazdir);
+        };
+    }
     Yeni();
+}
+
+void TDovizDegerlemeFisi::RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor) {
+    if (!fBaski) return;
+    TcxGridTableView* g = Grid();
+    Currency gelir, gider;
+    fBaski->Satirlar.clear();
+    for (int i = 0; i < g->RowCount(); ++i) {
+        const int k = g->RowRecordIndex(i);
+        if (k < 0) continue;
+        const auto para = [&](TcxGridColumn* c) {
+            const Variant v = g->Value(k, c->Index());
+            return v.isNullOrEmpty() ? Currency() : v.toCurrency();
+        };
+        gelir += para(grKurFarkiGeliri);
+        gider += para(grKurFarkiGideri);
+        fBaski->Satirlar.push_back({g->DisplayText(k, grKod->Index()), g->DisplayText(k, fAdi->Index()),
+                                    aDovizCinsi->Text(), para(grBakiye).toDouble(),
+                                    para(grBakiyeDoviz).toDouble(), para(grKurFarkiGeliri).toDouble(),
+                                    para(grKurFarkiGideri).toDouble()});
+    }
+    FinansBaskilari::RaporuHazirla(Rapor, *fBaski, FinansBaskilari::KasaDegerlemeTasarimi);
+    const QMap<QString, Variant> d = RaporDegiskenleri();
+    for (auto it = d.constBegin(); it != d.constEnd(); ++it)
+        Rapor.Degisken(it.key(), it.value());
+    Rapor.Degisken(QStringLiteral("ToplamKurFarkiGeliri"), Variant(gelir.toDouble()));
+    Rapor.Degisken(QStringLiteral("ToplamKurFarkiGideri"), Variant(gider.toDouble()));
 }
 
 QWidget* TDovizDegerlemeFisi::Alan(const QString& Ad) const {

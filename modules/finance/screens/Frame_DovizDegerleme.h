@@ -10,6 +10,12 @@
 
 class QLabel;
 class QPushButton;
+namespace FinansBaskilari {
+class TTabloVeriSeti;
+}
+namespace FrxCxReport {
+class TfrxcxReport;
+}
 namespace KodGirisi {
 class TvxKodEdit;
 }
@@ -40,6 +46,9 @@ public:
     void Sil();
     void KurAl();
     DovizDegerleme::TDegerlemeGirdisi Girdi() const;
+    // The cash slip's print: one line per grid row, the slip's fields and the totals, on the
+    // program's design while the firm has none of its own (the bank slip prints its grid).
+    void RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor);
     const std::vector<DovizDegerleme::TDegerlemeSatiri>& Satirlar() const { return fSatirlar; }
     bool EklemeYapildi = false;
 
@@ -51,6 +60,7 @@ private:
     std::vector<DovizDegerleme::TDegerlemeSatiri> fSatirlar;
     TcxGridColumn *fSira = nullptr, *fAdi = nullptr, *fSube = nullptr, *fHesapNo = nullptr, *fPara = nullptr;
     bool fEskiKayitAciliyor = false, fHesaplaniyor = false;
+    FinansBaskilari::TTabloVeriSeti* fBaski = nullptr;
 };
 
 class TBanka_Degerleme : public TDovizDegerlemeFisi {

@@ -13,11 +13,15 @@
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/FrxCxReport.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 
@@ -79,6 +83,41 @@ protected:
         if (auto* e = qobject_cast<TcxCustomEdit*>(Editor)) e->SetEditValue(Variant::null());
         Yaz(Metin);
         Tus(Qt::Key_Tab);
+    }
+    // The report printed to a PDF and read back as text, its lines as laid out.
+    static QStringList PdfSatirlari(FrxCxReport::TfrxcxReport& Rapor, const QString& Ad) {
+        Rapor.PrintOptions.outputFileName =
+            QDir(TestSupport::suiteTempDir()).filePath(Ad + QStringLiteral(".pdf"));
+        if (!Rapor.Print()) {
+            ADD_FAILURE() << Rapor.LastError.toStdString();
+            return {};
+        }
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), Rapor.PrintOptions.outputFileName, QStringLiteral("-")});
+        EXPECT_TRUE(p.waitForFinished(20000));
+        QFile::remove(Rapor.PrintOptions.outputFileName);
+        QStringList r;
+        for (const QString& s : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+            r << s.simplified();
+        return r;
+    }
+    // The first line holding every part, in that order; empty when none does.
+    static QString Satir(const QStringList& Satirlar, const QStringList& Parcalar) {
+        for (const QString& s : Satirlar) {
+            qsizetype at = 0;
+            bool tamam = true;
+            for (const QString& p : Parcalar) {
+                at = s.indexOf(p, at);
+                if (at < 0) {
+                    tamam = false;
+                    break;
+                }
+                at += p.size();
+            }
+            if (tamam) return s;
+        }
+        return {};
     }
     static QString Hucre(TcxGridTableView* g, int Kayit, const char* Sutun) {
         return g->DisplayText(Kayit, g->ColumnByName(QString::fromLatin1(Sutun))->Index());
@@ -305,4 +344,93 @@ TEST_F(KrediEkranlari, KasaDegerlemesiHerKurDegisimindeYenidenHesaplar) {
     e->aDovizKuru->SetValue(Variant(1.0));
     EXPECT_EQ(Ilk(Mesaj().Mesajlar),
               QStringLiteral("EKSİK BİLGİ !|Lütfen \"Degerlemeye Tabi Döviz Cinsi\" bölümünü doldurunuz."));
+}
+
+// The payment plan prints the loan's fields, every instalment as the grid shows it (the due date
+// moved off the weekend with its day name, the status text) and the totals of the amounts.
+TEST_F(KrediEkranlari, OdemePlaniBaskisiAlanlariTaksitleriVeToplamlari) {
+    TBanka_Kredi_Hesaplama* e = Banka_Kredi_HesaplamaOrnegi();
+    e->Yeni();
+    e->aKrediTutari->SetValue(Currency(100000));
+    e->aKullanildigiTarih->SetDate(DateTimeUtils::EncodeDate(2026, 1, 31));
+    e->aKrediNo->SetEditValue(Variant(QStringLiteral("KR-9")));
+    e->aAciklama->SetEditValue(Variant(QStringLiteral("Taşıt alımı")));
+    e->aMevduatBankaKodu->SetEditValue(Variant(QStringLiteral("MEV1")));
+    e->aMevduatBankaKodu->OnExit(e->aMevduatBankaKodu);
+    e->aKrediBankaKodu->SetEditValue(Variant(QStringLiteral("KRD1")));
+    e->aKrediBankaKodu->OnExit(e->aKrediBankaKodu);
+    ASSERT_TRUE(e->TaksitHesapla());
+    FrxCxReport::TfrxcxReport rapor;
+    e->RaporuHazirla(rapor);
+    const QStringList m = PdfSatirlari(rapor, QStringLiteral("kredi-plani"));
+    const QString hepsi = m.join(u'\n');
+    EXPECT_FALSE(Satir(m, {QStringLiteral("KREDİ ÖDEME PLANI")}).isEmpty()) << hepsi.toStdString();
+    EXPECT_FALSE(Satir(m, {QStringLiteral("Kredi Tutarı : 100.000,00")}).isEmpty()) << hepsi.toStdString();
+    EXPECT_FALSE(Satir(m, {QStringLiteral("Kullanıldığı Tarih : 31.01.2026")}).isEmpty())
+        << hepsi.toStdString();
+    EXPECT_FALSE(Satir(m, {QStringLiteral("Mevduat Hesabı : MEV1"), QStringLiteral("AKBANK")}).isEmpty())
+        << hepsi.toStdString();
+    EXPECT_FALSE(Satir(m, {QStringLiteral("Kredi Hesabı : KRD1"), QStringLiteral("AKBANK")}).isEmpty());
+    EXPECT_FALSE(Satir(m, {QStringLiteral("Taşıt alımı")}).isEmpty());
+    // 28 February 2026 is a Saturday: the first instalment falls on Monday 2 March.
+    EXPECT_EQ(
+        Satir(m, {QStringLiteral("1 02.03.2026 Pazartesi")}),
+        QStringLiteral("1 02.03.2026 Pazartesi 9.099,61 7.719,61 1.150,00 172,50 57,50 92.280,39 Ödenecek"))
+        << hepsi.toStdString();
+    EXPECT_FALSE(
+        Satir(m, {QStringLiteral("12 "), QStringLiteral("9.099,61"), QStringLiteral(" 0,00 Ödenecek")})
+            .isEmpty())
+        << hepsi.toStdString();
+    int taksit = 0;
+    for (const QString& s : m)
+        taksit += s.endsWith(QStringLiteral("Ödenecek")) ? 1 : 0;
+    EXPECT_EQ(taksit, 12);
+    // The totals: twelve instalments and the whole principal.
+    EXPECT_EQ(Satir(m, {QStringLiteral("TOPLAM")}),
+              QStringLiteral("TOPLAM 109.195,32 100.000,00 7.662,73 1.149,41 383,13"))
+        << hepsi.toStdString();
+}
+
+// The cash valuation slip prints its fields, one line per box with the currency shown and the
+// totals of the gains and losses.
+TEST_F(KrediEkranlari, KasaDegerlemeFisiBaskisiKasaSatirlariVeToplamlar) {
+    Calistir(QStringLiteral(
+        "INSERT INTO KASA (ID, KASA_KODU, KASA_ADI, PARA_BIRIMI) VALUES (1, 'KD1', 'Döviz Kasa', 1)"));
+    Calistir(QStringLiteral(
+        "INSERT INTO KASA (ID, KASA_KODU, KASA_ADI, PARA_BIRIMI) VALUES (2, 'KD2', 'Şube Kasa', 1)"));
+    Calistir(QStringLiteral(
+        "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, KASA_KOD, TARIH, BORC, ALACAK, "
+        "DOVIZLI_BORC, DOVIZLI_ALACAK) VALUES (92, 3, 2, 'KD1', '2026-01-05', 30000, 0, 1000, 0)"));
+    Calistir(QStringLiteral(
+        "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, KASA_KOD, TARIH, BORC, ALACAK, "
+        "DOVIZLI_BORC, DOVIZLI_ALACAK) VALUES (93, 3, 2, 'KD2', '2026-01-06', 10000, 0, 300, 0)"));
+    TKasa_Degerleme* e = Kasa_DegerlemeOrnegi();
+    e->Yeni();
+    e->aBelgeNo->SetEditValue(Variant(QStringLiteral("KDF-4")));
+    e->aTarih->SetDate(DateTimeUtils::EncodeDate(2026, 6, 30));
+    e->aDovizKuru->SetValue(Variant(32.0));
+    e->aGiderKodu->SetEditValue(Variant(QStringLiteral("656")));
+    e->aGelirKodu->SetEditValue(Variant(QStringLiteral("646")));
+    ASSERT_EQ(e->Grid()->RecordCount(), 2) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    FrxCxReport::TfrxcxReport rapor;
+    e->RaporuHazirla(rapor);
+    const QStringList m = PdfSatirlari(rapor, QStringLiteral("kasa-degerleme"));
+    const QString hepsi = m.join(u'\n');
+    EXPECT_FALSE(Satir(m, {QStringLiteral("DÖVİZLİ KASA DEĞERLEME FİŞİ")}).isEmpty()) << hepsi.toStdString();
+    EXPECT_FALSE(
+        Satir(m, {QStringLiteral("Tarih : 30.06.2026"), QStringLiteral("Belge No : KDF-4")}).isEmpty())
+        << hepsi.toStdString();
+    EXPECT_FALSE(
+        Satir(m, {QStringLiteral("Döviz Cinsi : USD"), QStringLiteral("Değerleme Kuru : 32")}).isEmpty())
+        << hepsi.toStdString();
+    EXPECT_FALSE(Satir(m, {QStringLiteral("Gider Hesabı : 656")}).isEmpty());
+    EXPECT_FALSE(Satir(m, {QStringLiteral("Gelir Hesabı : 646")}).isEmpty());
+    EXPECT_EQ(Satir(m, {QStringLiteral("KD1 Döviz Kasa")}),
+              QStringLiteral("KD1 Döviz Kasa USD 30.000,00 1.000,00 2.000,00"))
+        << hepsi.toStdString();
+    EXPECT_EQ(Satir(m, {QStringLiteral("KD2 Şube Kasa")}),
+              QStringLiteral("KD2 Şube Kasa USD 10.000,00 300,00 400,00"))
+        << hepsi.toStdString();
+    EXPECT_EQ(Satir(m, {QStringLiteral("TOPLAM")}), QStringLiteral("TOPLAM 2.000,00 400,00"))
+        << hepsi.toStdString();
 }

@@ -1041,3 +1041,43 @@ TEST_F(UnboundGrid, ACanvasFontSetByTheHookIsTheCellsFontAndAHeaderHintItsTip) {
     EXPECT_EQ(view.Site()->model()->headerData(unvan->Index(), Qt::Horizontal, Qt::ToolTipRole).toString(),
               QStringLiteral("İpucu"));
 }
+
+// An image combo column shows its value's picture beside the text: the item's own picture, none for
+// a value no item carries or an item without one.
+TEST(GridImageCombo, AValueShowsItsItemsPicture) {
+    TcxImageComboBoxProperties tur;
+    QPixmap kirmizi(16, 16), mavi(16, 16);
+    kirmizi.fill(Qt::red);
+    mavi.fill(Qt::blue);
+    tur.Images = {QIcon(kirmizi), QIcon(mavi)};
+    tur.Add(QStringLiteral("Mevduat"), Variant(0), 0);
+    tur.Add(QStringLiteral("Kredi"), Variant(3), 1);
+    tur.Add(QStringLiteral("Pos"), Variant(1));
+    TcxGridTableView view;
+    TcxGridColumn* c = view.CreateColumn(QStringLiteral("tvTUR"));
+    c->SetWidth(140);
+    c->SetProperties(&tur);
+    for (const Variant& v : {Variant(3), Variant(0), Variant(1), Variant(9), Variant::null()})
+        view.SetValue(view.AppendRecord(), 0, v);
+    view.resize(300, 250);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QAbstractItemModel* m = view.Site()->model();
+    const QImage img = view.Site()->viewport()->grab().toImage();
+    const auto renk = [&](int Satir) {
+        const QVariant d = m->index(Satir, 0).data(Qt::DecorationRole);
+        if (!d.canConvert<QIcon>() || d.value<QIcon>().isNull()) return QColor();
+        const QRect r = view.Site()->visualRect(m->index(Satir, 0));
+        // The picture sits at the cell's left, centred on its height.
+        for (int x = r.left(); x < r.left() + 24; ++x) {
+            const QColor p = img.pixelColor(x, r.center().y());
+            if (p == Qt::red || p == Qt::blue) return p;
+        }
+        return QColor(Qt::white);
+    };
+    EXPECT_EQ(renk(0), QColor(Qt::blue));
+    EXPECT_EQ(renk(1), QColor(Qt::red));
+    EXPECT_FALSE(renk(2).isValid()); // an item without a picture
+    EXPECT_FALSE(renk(3).isValid()); // a value no item carries
+    EXPECT_FALSE(renk(4).isValid());
+}

@@ -2,8 +2,10 @@
 // firm-year: the carried-forward row and the balances that follow a new sort, the cheque tabs that
 // show only with rows and open a document's history, the refusals of the add command, and the
 // list's balances and deletion.
+#include "core/schema/FirmaTohumlari.h"
 #include "modules/cheques/screens/Form_CekHareketleri.h"
 #include "modules/documents/screens/BelgelerModulu.h"
+#include "modules/finance/screens/BankaResimleri.h"
 #include "modules/finance/screens/FinansModulu.h"
 #include "modules/finance/screens/Frame_BankaHareketler.h"
 #include "modules/finance/screens/Frame_BankaHesapListesi.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
 
 #include <QTabBar>
@@ -252,6 +255,77 @@ TEST_F(HesapHareketEkranlari, BankaListesiBakiyeVeKullanilanHesapSilinmez) {
     Mesaj().Cevaplar = {Kitaplik::dgEvet};
     l.Sil();
     EXPECT_EQ(Say(QStringLiteral("BANKALAR"), QStringLiteral("KODU = 'B2'")), 0);
+}
+
+// The list shows each bank's logo beside its name (none for a name the bank list lacks) and each
+// account kind's picture beside the kind.
+TEST_F(HesapHareketEkranlari, BankaListesiLogolarVeHesapTuruResimleri) {
+    Calistir(QStringLiteral("UPDATE BANKALAR SET HESAP_TIPI = 4 WHERE KODU = 'B2'"));
+    Calistir(
+        QStringLiteral("INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, HESAP_NO_IBAN, PARA_BIRIMI, HESAP_TIPI) "
+                       "VALUES (3, 'B3', 'YERELBANK', 'TR03', 0, 1)"));
+    TBanka_Liste l;
+    l.aTarih2->SetDate(TDateTime());
+    l.Hazirla();
+    TcxGridTableView* g = l.grListe;
+    QAbstractItemModel* m = g->Site()->model();
+    const KavData::TResimler& r = KavData::Resimler();
+    ASSERT_EQ(r.imgBanka16.size(), FirmaTohumlari::BankaImageAdedi());
+    ASSERT_EQ(r.img_BankaHesapTurleri16.size(), 8);
+    const auto resim = [&](int Satir, const char* Alan) -> qint64 {
+        const int c = g->ColumnByName(QStringLiteral("grListe") + QLatin1String(Alan))->Index();
+        const QVariant d = m->index(Satir, c).data(Qt::DecorationRole);
+        return d.canConvert<QIcon>() ? d.value<QIcon>().cacheKey() : 0;
+    };
+    const auto sira = [](const QString& Banka) {
+        for (int i = 0; i < FirmaTohumlari::BankaImageAdedi(); ++i)
+            if (FirmaTohumlari::BankaAdi(i) == Banka) return i;
+        return -1;
+    };
+    QStringList gorulen;
+    const int kod = g->ColumnByName(QStringLiteral("grListeKODU"))->Index();
+    for (int i = 0; i < g->RowCount(); ++i) {
+        const int k = g->RowRecordIndex(i);
+        if (k < 0) continue; // a group row
+        const QString banka =
+            g->Value(k, g->ColumnByName(QStringLiteral("grListeBANKA_ADI"))->Index()).toString();
+        const int tur = g->Value(k, g->ColumnByName(QStringLiteral("grListeHESAP_TIPI"))->Index()).toInt();
+        const int s = sira(banka);
+        EXPECT_EQ(resim(i, "BANKA_SIMGE"), s < 0 ? 0 : r.imgBanka16[s].cacheKey()) << banka.toStdString();
+        EXPECT_EQ(resim(i, "HESAP_TIPI"), r.img_BankaHesapTurleri16[tur].cacheKey());
+        gorulen << g->Value(k, kod).toString();
+    }
+    gorulen.sort();
+    EXPECT_EQ(gorulen, (QStringList{"B1", "B2", "B3"}));
+    EXPECT_LT(sira(QStringLiteral("YERELBANK")), 0);
+    l.resize(1000, 320);
+    l.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&l));
+    if (qEnvironmentVariableIsSet("KAVLOR_EKRAN_RESMI"))
+        l.grab().save(qEnvironmentVariable("KAVLOR_EKRAN_RESMI") + QStringLiteral("/banka_liste.png"));
+}
+
+TEST(BankaResimleri, HarflerVeBirbirindenAyriResimler) {
+    const std::pair<const char*, const char*> harfler[] = {
+        {"AKBANK", "AK"}, {"İŞ BANKASI", "İB"}, {"ZİRAAT", "Zİ"}, {"  TEB ", "TE"}, {"", ""}};
+    for (const auto& [ad, beklenen] : harfler)
+        EXPECT_EQ(BankaResimleri::LogoHarfleri(QString::fromUtf8(ad)), QString::fromUtf8(beklenen)) << ad;
+    // Eight kind pictures, no two alike; nothing outside the kinds.
+    QList<QImage> resimler;
+    for (int i = 0; i <= 7; ++i) {
+        const QImage im = BankaResimleri::HesapTuruResmi(i).pixmap(16, 16).toImage();
+        ASSERT_FALSE(im.isNull()) << i;
+        for (const QImage& o : resimler)
+            EXPECT_NE(im, o) << i;
+        resimler << im;
+    }
+    EXPECT_TRUE(BankaResimleri::HesapTuruResmi(8).isNull());
+    // Neighbours in the bank list never share a colour.
+    const auto renk = [](int i) {
+        return BankaResimleri::BankaLogosu(QStringLiteral("X"), i).pixmap(16, 16).toImage().pixelColor(3, 8);
+    };
+    for (int i = 1; i < FirmaTohumlari::BankaImageAdedi(); ++i)
+        EXPECT_NE(renk(i), renk(i - 1)) << i;
 }
 
 TEST_F(HesapHareketEkranlari, KasaListesiDetayiKasaEkstresiniAcar) {
