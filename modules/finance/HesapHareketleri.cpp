@@ -132,9 +132,10 @@ bool DevirSatiri(fb::Database& Db, THesapTuru Tur, const TSecim& Secim, THareket
 // accounts' titles one prepared look-up per code that occurs.
 void AdlariYaz(fb::Database& Db, const TSecim& Secim, THesapTuru Tur, QList<THareketSatiri>& Satirlar) {
     static constexpr int kGrupTurleri[10] = {10, 13, 14, 15, 56, 57, 58, 59, 60, 61};
-    bool ozel = false, kasa = false, cari = false;
+    bool ozel = false, banka = false, kasa = false, cari = false;
     for (const THareketSatiri& s : Satirlar) {
         if (s.Devir) continue;
+        banka = banka || !s.BankaKod.isEmpty();
         kasa = kasa || !s.KasaKod.isEmpty();
         cari = cari || !s.CariKod.isEmpty();
         for (const QString& k : s.OzelKod)
@@ -159,7 +160,7 @@ void AdlariYaz(fb::Database& Db, const TSecim& Secim, THesapTuru Tur, QList<THar
         QString Adi, HesapNo;
     };
     QHash<QString, TBanka> bankalar;
-    {
+    if (banka) {
         TOkuma o(Db);
         QString sql = QStringLiteral("SELECT KODU, BANKA_ADI, HESAP_NO_IBAN FROM BANKALAR");
         const bool tek = Tur == htBanka && !Secim.Kod.isEmpty();

@@ -2,6 +2,7 @@
 
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/finance/KrediHesaplama.h"
+#include "modules/finance/screens/BankaResimleri.h"
 #include "modules/finance/screens/Form_BankaFisi.h"
 #include "modules/finance/screens/Form_BankaListeHizli.h"
 #include "modules/finance/screens/Form_BankaMutabakatlarListesi.h"
@@ -30,6 +31,8 @@
 #include "ui/framework/KomutIsleyicileri.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
+
+#include <QGuiApplication>
 
 namespace {
 
@@ -93,6 +96,8 @@ void FinansModulunuKaydet() {
     // The bank-account statement and list opened by "Banka &Hareketleri" and "Banka Hesap &Listesi".
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBanka_Hareketler>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBanka_Liste>());
+    // The bank logos and account-kind pictures of the pickers and lists (pictures need the GUI).
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) BankaResimleri::ResimleriDoldur();
     // The cash-box statement opened by "Kasa &Hareketleri" and the cash list's details.
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TKasa_Hareketleri>());
     // The opening balances of the bank accounts and of the cash boxes.

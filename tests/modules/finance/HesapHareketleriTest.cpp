@@ -139,11 +139,12 @@ TEST_F(HesapHareketleriTesti, KasaDevriKasaBasinaYuvarlanipNetlenir) {
 TEST_F(HesapHareketleriTesti, SatirAdlariKendiKodlarindan) {
     Calistir(
         Db(),
-        {"DELETE FROM GRUPLAR WHERE GRUP_KODU IN ('HO1', 'HO2')", "DELETE FROM CARI WHERE KODU = 'HC1'",
-         "DELETE FROM KASA WHERE KASA_KODU = 'HK9'",
+        {"DELETE FROM GRUPLAR WHERE GRUP_KODU IN ('HO1', 'HO2')",
+         "DELETE FROM CARI WHERE KODU IN ('HC1', 'HC2')", "DELETE FROM KASA WHERE KASA_KODU = 'HK9'",
          "INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, HESAP_NO_IBAN) VALUES (91, 'HB1', 'ZİRAAT', 'TR11')",
          "INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, HESAP_NO_IBAN) VALUES (92, 'HB2', 'AKBANK', 'TR22')",
          "INSERT INTO CARI (KODU, UNVANI) VALUES ('HC1', 'Çağ Ticaret')",
+         "INSERT INTO CARI (KODU, UNVANI) VALUES ('HC2', 'Irmak Gıda')",
          "INSERT INTO KASA (ID, KASA_KODU, KASA_ADI) VALUES (9901, 'HK9', 'Şube Kasası')",
          "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (10, 'HO1', 'Bölge Bir')",
          "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (13, 'HO1', 'Proje Bir')",
@@ -154,7 +155,9 @@ TEST_F(HesapHareketleriTesti, SatirAdlariKendiKodlarindan) {
          "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, BANKA_KOD, CARI_KOD, TARIH, ALACAK, "
          "OZEL_KOD) VALUES (2, 18, 5, 'HB2', 'YOK', '2026-01-06', 4, 'HO2')",
          "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, BANKA_KOD, CARI_KOD, TARIH, BORC) "
-         "VALUES (3, 17, 5, 'YOK', 'HC1', '2026-01-07', 1)"});
+         "VALUES (3, 17, 5, 'YOK', 'HC2', '2026-01-07', 1)",
+         "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, BANKA_KOD, CARI_KOD, TARIH, BORC) "
+         "VALUES (4, 17, 5, 'HB1', 'HC1', '2026-01-08', 1)"});
     const auto adlar = [](const THareketSatiri& r) {
         QStringList o;
         for (const QString& a : r.OzelKodAdi)
@@ -163,19 +166,21 @@ TEST_F(HesapHareketleriTesti, SatirAdlariKendiKodlarindan) {
     };
     TSecim s{QString(), QDate(), QDate(), {}, {}};
     QList<THareketSatiri> r = Hareketler(Db(), htBanka, s);
-    ASSERT_EQ(r.size(), 3);
+    ASSERT_EQ(r.size(), 4);
     EXPECT_EQ(adlar(r[0]),
               QStringLiteral("ZİRAAT|TR11|Çağ Ticaret|Şube Kasası|Bölge Bir,Proje Bir,,,,,,,,Onuncu"));
     EXPECT_EQ(adlar(r[1]), QStringLiteral("AKBANK|TR22|||,,,,,,,,,"));
-    EXPECT_EQ(adlar(r[2]), QStringLiteral("||Çağ Ticaret||,,,,,,,,,"));
+    EXPECT_EQ(adlar(r[2]), QStringLiteral("||Irmak Gıda||,,,,,,,,,"));
+    EXPECT_EQ(adlar(r[3]), QStringLiteral("ZİRAAT|TR11|Çağ Ticaret||,,,,,,,,,"));
     EXPECT_EQ(r[1].CariKod, QStringLiteral("YOK"));
     // One account's statement names that account.
     s.Kod = QStringLiteral("HB2");
     r = Hareketler(Db(), htBanka, s);
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(adlar(r[0]), QStringLiteral("AKBANK|TR22|||,,,,,,,,,"));
-    Calistir(Db(), {"DELETE FROM GRUPLAR WHERE GRUP_KODU IN ('HO1', 'HO2')",
-                    "DELETE FROM CARI WHERE KODU = 'HC1'", "DELETE FROM KASA WHERE KASA_KODU = 'HK9'"});
+    Calistir(Db(),
+             {"DELETE FROM GRUPLAR WHERE GRUP_KODU IN ('HO1', 'HO2')",
+              "DELETE FROM CARI WHERE KODU IN ('HC1', 'HC2')", "DELETE FROM KASA WHERE KASA_KODU = 'HK9'"});
 }
 
 TEST(HesapHareketleri, YuruyenBakiyeGosterilenSirayiIzler) {
