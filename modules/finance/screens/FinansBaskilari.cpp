@@ -53,7 +53,7 @@ void Tablo(report::ReportPage* Sayfa, const QString& Tablo, const QStringList& A
         const QString alan = Alanlar[i++];
         auto* b = Metin(ust, QStringLiteral("h") + alan, QString::fromUtf16(s.Baslik), sol, 1, s.Genislik);
         b->Font.setBold(true);
-        b->Font.setPointSizeF(kTabloPuntosu);
+        b->Font.setPointSizeF(kTabloPuntosu - 1);
         if (s.Sayi) b->Alignment = Qt::AlignRight | Qt::AlignTop;
         auto* d = Metin(veri, QStringLiteral("d") + alan, Alan(Tablo, alan), sol, 0, s.Genislik, s.Sayi);
         d->HideZeros = s.Sayi && !s.SifirGoster;
@@ -125,8 +125,8 @@ void KrediPlaniTasarimi(FrxCxReport::TfrxcxReport& Rapor) {
     satir("mAciklama", QStringLiteral("[Aciklama]"), 0, 45, 190);
     b->Height = 52;
     Tablo(p, KrediPlaniTablosu, KrediPlaniAlanlari(),
-          {{u"TAKSİT NO", 14, false},
-           {u"ÖDEME TARİHİ", 34, false},
+          {{u"TAKSİT NO", 16, false},
+           {u"ÖDEME TARİHİ", 32, false},
            {u"TAKSİT TUTARI", 22, true},
            {u"ANA PARA", 22, true},
            {u"FAİZ", 19, true},
