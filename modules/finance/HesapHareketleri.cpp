@@ -223,7 +223,7 @@ QList<THareketSatiri> Hareketler(fb::Database& Db, THesapTuru Tur, const TSecim&
     }
     const bool banka = Tur == htBanka;
     // The rows alone, through the index on the account's code; the names they show are read
-    // apart, once per code (Adlar).
+    // apart, once per code (AdlariYaz).
     QString sql = QStringLiteral(
         "SELECT ISLEM_ID, ISLEM_KODU, TARIH, VADE, BELGE_NO, ACIKLAMA, CARI_KOD, BANKA_KOD, KASA_KOD, "
         "GELIR_GIDER_KOD, GELIR_KOD, ENTEGRE_EDILSIN, BORC, ALACAK, DOVIZLI_BORC, DOVIZLI_ALACAK, "
