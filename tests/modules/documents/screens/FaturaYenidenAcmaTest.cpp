@@ -7,6 +7,8 @@
 #include "tests/modules/documents/screens/FaturaEkraniTesti.h"
 
 #include <QTableWidget>
+#include <functional>
+#include <vector>
 
 using namespace BelgeTest;
 using namespace FaturaTurleri;
@@ -78,6 +80,10 @@ QStringList Goruntu(TFatura& f, bool Kimlik = true) {
       << QStringLiteral("indirim=") + P(b.Hesap.aIskOran[0]) + u'|' + P(b.Hesap.aIskOran[1])
       << QStringLiteral("odeme=") +
              QStringList{b.aKasaKodu, b.aBankaKodu, P(b.Hesap.aKasaTutar), P(b.Hesap.aBankaTutar)}.join(u'|')
+      << QStringLiteral("teklif=%1|%2|").arg(b.aOdemeKosulu).arg(b.aSonDurum) +
+             QStringList{b.aGecerlilikGunu, b.aGenelSartlar,    b.aOdemeSartlari,
+                         b.aOzelBeyanlar,   T(b.aTerminTarihi), b.aTeslimYeri}
+                 .join(u'|')
       << QStringLiteral("ebelge=") +
              QStringList{b.aFaturaProfili, b.aEFaturaTipi, b.aUUID, b.aSiparisNo, T(b.aSiparisTarihi)}.join(
                  u'|');
@@ -101,6 +107,14 @@ QStringList Goruntu(TFatura& f, bool Kimlik = true) {
     return r;
 }
 
+// One kind of document: what is typed on it beyond the common header and lines.
+struct TDurum {
+    const char* Ad;
+    TFaturaFrameTipi Tip;
+    const char16_t* No;
+    std::function<void(TFatura&)> Yaz;
+};
+
 class FaturaYenidenAcmaTest : public TFaturaEkraniTesti {
 protected:
     void SetUp() override {
@@ -122,6 +136,8 @@ protected:
             KodGirisi::SecimListesiAyarla(KodGirisi::TSecimListesiTuru(t), nullptr);
         TFaturaEkraniTesti::TearDown();
     }
+    // The document of the kind typed and saved, opened again and saved back.
+    void Ac(const TDurum& d);
     // The stored rows of the document: its header and its lines with their row ids.
     QStringList Kayitlar(int Id) {
         return Satirlar(Db(),
@@ -138,10 +154,37 @@ protected:
 };
 
 TEST_F(FaturaYenidenAcmaTest, KaydedilenBelgeAyniAcilirVeAyniKaydedilir) {
-    TFatura& f = Ekran(ftSatis);
+    const std::vector<TDurum> durumlar = {
+        {"satış", ftSatis, u"YA000001", nullptr},
+        {"döviz", ftSatis, u"YA000002",
+         [](TFatura& f) {
+             f.aOrjinalDoviz->SetItemIndex(1);
+             f.aDovizCinsi->SetItemIndex(f.aDovizCinsi->Properties()->IndexOfValue(1));
+             f.aDovizKuru->SetEditValue(Currency::fromDouble(32.5));
+         }},
+        {"teklif", ftTeklifVerilen, u"YA000003",
+         [](TFatura& f) {
+             f.aOdemeKosulu->SetItemIndex(1);
+             f.aGecerlilikGunu->SetEditValue(15);
+             f.aGenelSartlar->SetEditValue(QStringLiteral("Fiyatlar KDV hariçtir."));
+             f.aTerminTarihi->SetDate(EncodeDate(2024, 3, 25));
+             f.aTeslimYeri->SetEditValue(QStringLiteral("Merkez depo"));
+             // An offer keeps its general terms and special notes where the notes are kept.
+             f.aNotlar1_GY->SetEditValue(QStringLiteral("Fiyatlar KDV hariçtir."));
+             f.aNotlar3_GY->SetEditValue(Variant::null());
+         }},
+    };
+    for (const TDurum& d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        Ac(d);
+    }
+}
+
+void FaturaYenidenAcmaTest::Ac(const TDurum& d) {
+    TFatura& f = Ekran(d.Tip);
     f.aCariKodu_BH->SetEditValue(Variant(QStringLiteral("YAC")));
     f.aCariKodu_BHExit();
-    f.aFaturaNo->SetEditValue(Variant(QStringLiteral("YA000001")));
+    f.aFaturaNo->SetEditValue(Variant(QString::fromUtf16(d.No)));
     f.aIrsaliyeNo->SetEditValue(Variant(QStringLiteral("IR-7")));
     f.aSaat->SetEditValue(QStringLiteral("09:40"));
     f.aVadesi->SetDate(EncodeDate(2024, 4, 9));
@@ -151,6 +194,7 @@ TEST_F(FaturaYenidenAcmaTest, KaydedilenBelgeAyniAcilirVeAyniKaydedilir) {
     f.aTakipNo->SetEditValue(QStringLiteral("TK-3"));
     f.erOzelTarih[0]->SetDate(EncodeDate(2024, 3, 15));
     f.erOzelTutar[0]->SetEditValue(Currency::fromDouble(42.5));
+    if (d.Yaz) d.Yaz(f);
     f.SatirlariTemizle();
     f.Hesap.Satirlar = {OrnekSatir(QStringLiteral("YA1"), 3, 40, 20, QStringLiteral("DEFTER")),
                         OrnekSatir(QStringLiteral("YA2"), 10, 2.75, 10, QStringLiteral("KALEM"))};
@@ -171,7 +215,7 @@ TEST_F(FaturaYenidenAcmaTest, KaydedilenBelgeAyniAcilirVeAyniKaydedilir) {
     const int id = f.FrameKontrol1->IslemID;
     ASSERT_GT(id, 0);
     const QStringList kayitli = Kayitlar(id);
-    ASSERT_EQ(kayitli.size(), 4); // the header, the account's row and the two lines
+    ASSERT_EQ(kayitli.size(), 4) << M(kayitli); // the header, the account's row and the two lines
     // The screen shows the stored document after the save as it was typed, with its row ids.
     const QStringList kayittan = Goruntu(f);
     // As typed; the dates and the lines with what the save completes in them (the delivery date, the
@@ -204,7 +248,7 @@ TEST_F(FaturaYenidenAcmaTest, KaydedilenBelgeAyniAcilirVeAyniKaydedilir) {
 
     // A new screen opening it shows the same.
     fMesajlar.Al();
-    TFatura& g = Ekran(ftSatis);
+    TFatura& g = Ekran(d.Tip);
     g.Ac(id, false, QString());
     EXPECT_EQ(M(Goruntu(g)), M(kayittan));
     EXPECT_FALSE(g.FrameKontrol1->GetModified());
