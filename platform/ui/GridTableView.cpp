@@ -573,8 +573,9 @@ public:
                         // One end per edit: the focus leaving the closed editor must not end it again.
                         QObject::disconnect(*once);
                         // An editor the grid already closed itself (the focus moved to another cell,
-                        // the rows changed) has nothing left to post: ending it again would end the
-                        // editor that holds the keyboard now.
+                        // the rows changed) has nothing left to post: ending it again would reset the
+                        // editing state of the cell that holds the keyboard now (or be refused with a
+                        // warning while the old editor is still on show).
                         if (!cell.isValid() || self->fView->Site()->indexWidget(cell) != e) return;
                         switch (how) {
                         case TcxInPlaceEnd::Escape:
