@@ -176,13 +176,18 @@ QString EFaturaSiraNoUret(fb::Database& Db, fb::Transaction* Tr) {
 
 namespace {
 
-QString SonrakiKod(fb::Database& Db, const char* Tablo, const char* Sutun, int KambiyoTuru, int Adim) {
+// The code after the one of the record created last. Ilk: the first code, when no record holds one
+// (without it, the counter's own first "0000001").
+QString SonrakiKod(fb::Database& Db, const char* Tablo, const char* Sutun, int KambiyoTuru, int Adim,
+                   const char* Ilk = nullptr) {
     QString sql = QStringLiteral("SELECT FIRST 1 %1 FROM %2").arg(QLatin1String(Sutun), QLatin1String(Tablo));
     if (KambiyoTuru > 0) sql += QStringLiteral(" WHERE KAMBIYO_TURU = :KAMBIYO_TURU");
     sql += QStringLiteral(" ORDER BY ID DESC");
     TSorguKapsami q(Db, nullptr, sql);
     if (KambiyoTuru > 0) q.St().ParamByName(QStringLiteral("KAMBIYO_TURU"))->SetAsInteger(KambiyoTuru);
-    return Donusumler::BelgeNoArttir(IlkDeger(q), Adim);
+    const QString son = IlkDeger(q);
+    if (Ilk && son.trimmed().isEmpty()) return QString::fromLatin1(Ilk);
+    return Donusumler::BelgeNoArttir(son, Adim);
 }
 
 QString Degistir(const QString& Kod, const char* Eski, const char* Yeni) {
@@ -198,7 +203,7 @@ QString SonrakiServisUrunKodu(fb::Database& Db, int Adim) {
     return SonrakiKod(Db, "TS_URUN", "URUN_KODU", 0, Adim);
 }
 QString SonrakiServisBelgeNo(fb::Database& Db, int Adim) {
-    return Degistir(SonrakiKod(Db, "TS_SERVIS", "BELGE_NO", 0, Adim), "00001", "TS000001");
+    return Degistir(SonrakiKod(Db, "TS_SERVIS", "BELGE_NO", 0, Adim, "TS000001"), "00001", "TS000001");
 }
 QString SonrakiCariKodu(fb::Database& Db, int Adim) {
     return SonrakiKod(Db, "CARI", "KODU", 0, Adim);

@@ -27,6 +27,7 @@ QString EFaturaSiraNoUret(fb::Database& Db, fb::Transaction* Tr = nullptr);
 
 QString SonrakiStokKodu(fb::Database& Db, int Adim);
 QString SonrakiServisUrunKodu(fb::Database& Db, int Adim);
+// The service record's "Evrak No" after the one created last; "TS000001" for the first.
 QString SonrakiServisBelgeNo(fb::Database& Db, int Adim);
 QString SonrakiCariKodu(fb::Database& Db, int Adim);
 QString SonrakiAlinanSenetNo(fb::Database& Db, int Adim);

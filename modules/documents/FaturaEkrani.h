@@ -89,6 +89,9 @@ struct TFaturaEkrani {
     // The stored header's SON_OLUSTURMA as the screen read it: a stored document saved elsewhere
     // since then is not written over (the save refuses it). Unknown: not compared.
     std::optional<TDateTime> OkunanSonKayit;
+    // A stored document's print count and the user number of its last save, as its header keeps them.
+    int YazdirmaSayisi = 0;
+    QString SonKayitEdenKulNo;
     // The taxpayer band "E-FATURA MÜKELLEFİ" is shown (the account is a registered e-invoice taxpayer).
     bool EFaturaMukellefiUyarisi = false;
     // The ISLEM_IDs of the documents this one was made from.

@@ -25,6 +25,8 @@ int Tamsayi(const QString& s) {
 void BaslikKaydiOku(const OrtakIslemler::TIslemListesiKaydi& k, TFaturaEkrani& b) {
     b.IslemID = k.ISLEM_ID;
     b.OkunanSonKayit = k.SON_OLUSTURMA;
+    b.YazdirmaSayisi = k.YAZDIRMA_SAYISI;
+    b.SonKayitEdenKulNo = k.SON_OLUSTURMA_KULNO;
     b.aCariKodu = k.CARI_KOD;
     b.aCariAdresKodu = k.CARI_ADRES_KODU == u"Merkez" ? QString() : k.CARI_ADRES_KODU;
     b.aTarih = k.TARIH;

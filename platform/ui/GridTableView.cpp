@@ -568,10 +568,16 @@ public:
             if (auto* e = qobject_cast<TcxCustomEdit*>(w)) {
                 auto* self = const_cast<TcxGridDelegate*>(this); // createEditor is const; its signals are not
                 auto once = std::make_shared<QMetaObject::Connection>();
+                const QPersistentModelIndex cell(i);
                 *once = QObject::connect(
-                    e, &TcxCustomEdit::inPlaceFinished, self, [self, e, once](TcxInPlaceEnd how) {
+                    e, &TcxCustomEdit::inPlaceFinished, self, [self, e, once, cell](TcxInPlaceEnd how) {
                         // One end per edit: the focus leaving the closed editor must not end it again.
                         QObject::disconnect(*once);
+                        // An editor the grid already closed itself (the focus moved to another cell,
+                        // the rows changed) has nothing left to post: ending it again would reset the
+                        // editing state of the cell that holds the keyboard now (or be refused with a
+                        // warning while the old editor is still on show).
+                        if (!cell.isValid() || self->fView->Site()->indexWidget(cell) != e) return;
                         switch (how) {
                         case TcxInPlaceEnd::Escape:
                             emit self->closeEditor(e, QAbstractItemDelegate::RevertModelCache);

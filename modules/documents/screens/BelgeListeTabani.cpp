@@ -240,7 +240,7 @@ bool TBelgeListeFormu::ListeyiHazirla() {
     if ((!Sorgu && !Satirlar) || !Kitaplik::Oturum().FirmaVeritabani) return false;
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
     if (Satirlar) {
-        const int odak = OdakKaydi() >= 0 ? OdakDegeri(QStringLiteral("ISLEM_ID")).toInt() : 0;
+        const int odak = OdakBelgeID();
         std::vector<BelgeListeleri::TSatir> satirlar;
         try {
             satirlar = Satirlar();
@@ -278,7 +278,7 @@ bool TBelgeListeFormu::ListeyiHazirla() {
     b->SetSQL(sql);
     for (const auto& [ad, deger] : s.Parametreler)
         b->Parametre(ad)->SetAsVariant(deger);
-    const int odak = OdakKaydi() >= 0 ? OdakDegeri(QStringLiteral("ISLEM_ID")).toInt() : 0;
+    const int odak = OdakBelgeID();
     bool sonuc = false;
     try {
         sonuc = Hazirla();
@@ -413,9 +413,15 @@ void TBelgeListeFormu::EkranAdiniVer(const QString& Ad) {
     EkranAdiVer(this, Ad);
 }
 
+int TBelgeListeFormu::OdakBelgeID() const {
+    const Variant v = OdakDegeri(QStringLiteral("ISLEM_ID"));
+    return v.isNullOrEmpty() ? 0 : v.toInt();
+}
+
 void TBelgeListeFormu::SatirAcildi() {
-    if (OdakKaydi() < 0) return;
+    const int id = OdakBelgeID();
+    if (id < 1) return;
     const int tablo = AcmaTabloKodu();
     if (tablo < 0) return;
-    BelgeAcici::SatirBelgesiniAc(OdakDegeri(QStringLiteral("ISLEM_ID")).toInt(), OdakTuru(), Grid(), tablo);
+    BelgeAcici::SatirBelgesiniAc(id, OdakTuru(), Grid(), tablo);
 }

@@ -78,6 +78,9 @@ public:
     static bool BelgeYetkisi(YetkiKontrol::TYetkiTuru Yetki, int IslemKodu);
     // The row's kind, the former kind for a cancelled document.
     int OdakTuru() const;
+    // The focused row's document id (ISLEM_ID); 0 without a focused row, a document id column or a
+    // value in it.
+    int OdakBelgeID() const;
     // The selected rows' values of a field, in selection order (the focused row when none).
     QList<Variant> SeciliDegerler(const QString& Alan) const;
     // Row code for opening the row's document (kind 55 by its first filled code column).

@@ -92,8 +92,7 @@ void TBaslikParcasi::Yaz(TFaturaEkrani& b) const {
     b.Tip = f.FrameTipi();
     b.IslemID = f.FrameKontrol1->IslemID;
     // The save the screen read: another workstation's later save is not written over.
-    if (b.IslemID > 0 && f.KIslemListesi.ISLEM_ID == b.IslemID)
-        b.OkunanSonKayit = f.KIslemListesi.SON_OLUSTURMA;
+    if (b.IslemID > 0 && f.BelgeModeli.IslemID == b.IslemID) b.OkunanSonKayit = f.BelgeModeli.OkunanSonKayit;
     b.aCariKodu = f.aCariKodu_BH->EditText().trimmed();
     b.aCariUnvani = f.CariKaydi.Unvani;
     b.aFaturaNo = f.aFaturaNo->EditText().trimmed();
@@ -169,114 +168,109 @@ void TBaslikParcasi::Yaz(TFaturaEkrani& b) const {
     b.CariKaydi.Limit_Uyarisi = f.CariKaydi.Limit_Uyarisi;
 }
 
-void TBaslikParcasi::Oku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum, bool IlkKaynak) {
+void TBaslikParcasi::Oku(const TFaturaEkrani& b, bool Donusum, bool IlkKaynak) {
     const bool eski = f.fHesaplaniyor;
     f.fHesaplaniyor = true;
     if (!Donusum) {
-        if (!k.TARIH.isEmpty()) f.aTarih->SetDate(k.TARIH);
-        MetinYaz(f.aFaturaNo, k.BELGE_NO);
+        if (!b.aTarih.isEmpty()) f.aTarih->SetDate(b.aTarih);
+        MetinYaz(f.aFaturaNo, b.aFaturaNo);
     } else {
         f.aTarih->SetDate(SistemTarihi());
     }
-    if (!k.IRSALIYE_TARIH.isEmpty()) f.aIrsaliyeTarihi->SetDate(k.IRSALIYE_TARIH);
-    f.aSaat->SetEditValue(k.SAAT);
-    MetinYaz(f.aIrsaliyeNo, k.IRSALIYE_NO);
+    if (!b.aIrsaliyeTarihi.isEmpty()) f.aIrsaliyeTarihi->SetDate(b.aIrsaliyeTarihi);
+    f.aSaat->SetEditValue(b.aSaat);
+    MetinYaz(f.aIrsaliyeNo, b.aIrsaliyeNo);
     if (!Donusum) {
-        const int gun = int(std::lround(double(k.VADE) - double(k.TARIH)));
-        if (!k.VADE.isEmpty() && gun > 0) f.aVadeGunSayisi->SetEditValue(Currency(gun));
-        if (!k.VADE.isEmpty()) f.aVadesi->SetDate(k.VADE);
+        if (!b.aVade.isEmpty() && b.aVadeGunSayisi > 0)
+            f.aVadeGunSayisi->SetEditValue(Currency(b.aVadeGunSayisi));
+        if (!b.aVade.isEmpty()) f.aVadesi->SetDate(b.aVade);
     } else if (f.DonusumIslemTurKodu == 21 || f.DonusumIslemTurKodu == 22 || f.DonusumIslemTurKodu == 133 ||
                f.DonusumIslemTurKodu == 134) {
-        f.aVadesi->SetDate(k.VADE);
-        f.aVadeGunSayisi->SetEditValue(Currency(int(std::lround(double(k.VADE) - double(SistemTarihi())))));
+        f.aVadesi->SetDate(b.aVade);
+        f.aVadeGunSayisi->SetEditValue(Currency(int(std::lround(double(b.aVade) - double(SistemTarihi())))));
     } else {
-        const int gun = k.VADE.isEmpty() ? 0 : int(std::lround(double(k.VADE) - double(k.TARIH)));
+        // The source's term, counted from today.
+        const int gun = b.aVade.isEmpty() ? 0 : int(std::lround(double(b.aVade) - double(b.aTarih)));
         f.aVadeGunSayisi->SetEditValue(Currency(gun));
         f.aVadesi->SetDate(TDateTime(double(SistemTarihi()) + gun));
     }
-    MetinYaz(f.aDepo, k.DEPO_KOD);
-    if (!k.TESLIM_TARIHI.isEmpty()) f.aTeslimTarihi->SetDate(k.TESLIM_TARIHI);
-    if (!Donusum) f.aAciklama->SetEditValue(k.ACIKLAMA);
+    MetinYaz(f.aDepo, b.aDepo);
+    if (!b.aTeslimTarihi.isEmpty()) f.aTeslimTarihi->SetDate(b.aTeslimTarihi);
+    if (!Donusum) f.aAciklama->SetEditValue(b.aAciklama);
     if (!Donusum || IlkKaynak) {
-        f.aOrjinalDoviz->SetItemIndex(k.ORJINAL_DOVIZ == 1 ? 1 : 0);
-        f.aDovizCinsi->SetItemIndex(std::max(0, f.aDovizCinsi->Properties()->IndexOfValue(k.DOVIZ_CINSI)));
-        f.aDovizKuru->SetEditValue(k.DOVIZ_KURU);
+        const auto& d = b.Hesap.Belge;
+        f.aOrjinalDoviz->SetItemIndex(d.aOrjinalDoviz == 1 ? 1 : 0);
+        f.aDovizCinsi->SetItemIndex(std::max(0, f.aDovizCinsi->Properties()->IndexOfValue(d.aDovizCinsi)));
+        f.aDovizKuru->SetEditValue(d.aDovizKuru.toDouble());
         f.aDovizCinsiRapor->SetItemIndex(
-            std::max(0, f.aDovizCinsiRapor->Properties()->IndexOfValue(k.RAPOR_DOVIZ_CINSI)));
-        f.aDovizKuruRapor->SetEditValue(k.RAPOR_DOVIZ_KURU);
+            std::max(0, f.aDovizCinsiRapor->Properties()->IndexOfValue(d.aDovizCinsiRapor)));
+        f.aDovizKuruRapor->SetEditValue(d.aDovizKuruRapor.toDouble());
     }
-    const std::array<QString, 10> ozelKodlar = {k.OZEL_KOD,  k.OZEL_KOD2, k.OZEL_KOD3, k.OZEL_KOD4,
-                                                k.OZEL_KOD5, k.OZEL_KOD6, k.OZEL_KOD7, k.OZEL_KOD8,
-                                                k.OZEL_KOD9, k.OZEL_KOD10};
     for (size_t n = 0; n < f.erOzelKod.size(); ++n)
-        MetinYaz(f.erOzelKod[n], ozelKodlar[n]);
-    const std::array<TDateTime, 3> tarihler = {k.OZELTARIH1, k.OZELTARIH2, k.OZELTARIH3};
-    const std::array<Currency, 3> tutarlar = {k.OZELTUTAR1, k.OZELTUTAR2, k.OZELTUTAR3};
+        MetinYaz(f.erOzelKod[n], b.erOzelKod[n]);
     for (size_t n = 0; n < 3; ++n) {
-        if (tarihler[n].isEmpty())
-            f.erOzelTarih[n]->SetEditValue(Variant::null());
-        else
-            f.erOzelTarih[n]->SetDate(tarihler[n]);
-        f.erOzelTutar[n]->SetEditValue(tutarlar[n]);
+        TarihYaz(f.erOzelTarih[n], b.erOzelTarih[n]);
+        f.erOzelTutar[n]->SetEditValue(b.erOzelTutar[n]);
     }
-    f.aIthalatDosya->SetEditValue(k.ITHALATDOSYA);
-    f.aIhracatDosya->SetEditValue(k.IHRACATDOSYA);
-    f.aGumrukBeyanNo->SetEditValue(k.GUMRUKBEYANNO);
-    const std::array<Currency, 8> iskonto = {k.ISK_ORAN1, k.ISK_ORAN2, k.ISK_ORAN3, k.ISK_ORAN4,
-                                             k.ISK_ORAN5, k.ISK_ORAN6, k.ISK_ORAN7, k.ISK_ORAN8};
-    for (size_t n = 0; n < 8; ++n)
-        f.aIskOran[n]->SetEditValue(iskonto[n].raw() ? Variant(iskonto[n]) : Variant::null());
-    f.aISKtutar->SetEditValue(k.ISK_TUTAR_TOPLU);
+    f.aIthalatDosya->SetEditValue(b.aIthalatDosya);
+    f.aIhracatDosya->SetEditValue(b.aIhracatDosya);
+    f.aGumrukBeyanNo->SetEditValue(b.aGumrukBeyanNo);
+    for (size_t n = 0; n < 8; ++n) {
+        const auto& oran = b.Hesap.aIskOran[n];
+        f.aIskOran[n]->SetEditValue(oran && oran->raw() ? Variant(*oran) : Variant::null());
+    }
+    f.aISKtutar->SetEditValue(b.Hesap.aISKtutar ? Variant(*b.Hesap.aISKtutar) : Variant::null());
     if (f.FrameTipi() == ftUretimRecetesi) {
         // The product with its name, and the quantity the recipe makes.
-        MetinYaz(f.aStokKod, k.KOD);
+        MetinYaz(f.aStokKod, b.aStokKod);
         f.StokKaydi = {};
-        f.aStokAdi->SetCaption(Kitaplik::StokKaydiOku(k.KOD, 0, f.StokKaydi) ? f.StokKaydi.Stok_Adi
-                                                                             : QString());
-        const double miktar = Donusumler::VarDoubleDef(Variant(k.KOD2));
-        f.aUretimMiktari->SetEditValue(k.KOD2.trimmed().isEmpty() ? Variant::null() : Variant(miktar));
+        f.aStokAdi->SetCaption(Kitaplik::StokKaydiOku(b.aStokKod, 0, f.StokKaydi) ? f.StokKaydi.Stok_Adi
+                                                                                  : QString());
+        const double miktar = Donusumler::VarDoubleDef(Variant(b.aUretimMiktari));
+        f.aUretimMiktari->SetEditValue(b.aUretimMiktari.trimmed().isEmpty() ? Variant::null()
+                                                                            : Variant(miktar));
     } else
-        f.aOdemeSekli->SetItemIndex(std::clamp(Donusumler::VarTamsayiDef(k.KOD), 0, 3));
-    f.OdemeBilgileriniOku(k);
+        f.aOdemeSekli->SetItemIndex(std::clamp(b.aOdemeSekli, 0, 3));
+    f.OdemeBilgileriniOku(b);
     if (!Donusum || f.DonusumIslemTurKodu == 13 || f.DonusumIslemTurKodu == 11)
-        f.aNotlar1_GY->SetEditValue(k.NOT1);
+        f.aNotlar1_GY->SetEditValue(b.aNotlar1_GY);
     else
         f.aNotlar1_GY->SetEditValue(Variant::null());
-    f.aTakipNo->SetEditValue(k.TAKIP_KODU);
-    MetinYaz(f.aPlasiyerKodu, k.PLASIYER_KODU);
-    if (!k.TARIH_ISLEM.isEmpty()) f.aIslemTarihi->SetDate(k.TARIH_ISLEM);
-    f.aNotlar2_GY->SetEditValue(k.NOT2);
-    f.aNotlar3_GY->SetEditValue(k.NOT3);
-    f.SiparisSevkiyatTuru = k.SEVKIYAT_TURU;
-    f.SiparisOdemeSekli = k.ODEME_SEKLI;
+    f.aTakipNo->SetEditValue(b.aTakipKodu);
+    MetinYaz(f.aPlasiyerKodu, b.aPlasiyerKodu);
+    if (!b.aIslemTarihi.isEmpty()) f.aIslemTarihi->SetDate(b.aIslemTarihi);
+    f.aNotlar2_GY->SetEditValue(b.aNotlar2_GY);
+    f.aNotlar3_GY->SetEditValue(b.aNotlar3_GY);
+    f.SiparisSevkiyatTuru = b.SiparisSevkiyatTuru;
+    f.SiparisOdemeSekli = b.SiparisOdemeSekli;
     if (f.TeklifMi()) {
-        f.aOdemeKosulu->SetItemIndex(Donusumler::VarTamsayiDef(k.KOD));
-        f.aGecerlilikGunu->SetEditValue(Donusumler::VarTamsayiDef(k.KOD2));
-        f.aGenelSartlar->SetEditValue(k.NOT1);
-        f.aOdemeSartlari->SetEditValue(k.NOT2);
-        f.aOzelAciklamalar->SetEditValue(k.NOT3);
-        f.aSonDurum->SetEditValue(k.SIPARIS_SON_DURUM);
-        if (!k.TERMIN_TARIHI.isEmpty()) f.aTerminTarihi->SetDate(k.TERMIN_TARIHI);
-        f.aTeslimYeri->SetEditValue(k.TESLIM_YERI);
+        f.aOdemeKosulu->SetItemIndex(b.aOdemeKosulu);
+        f.aGecerlilikGunu->SetEditValue(Donusumler::VarTamsayiDef(Variant(b.aGecerlilikGunu)));
+        f.aGenelSartlar->SetEditValue(b.aGenelSartlar);
+        f.aOdemeSartlari->SetEditValue(b.aOdemeSartlari);
+        f.aOzelAciklamalar->SetEditValue(b.aOzelBeyanlar);
+        f.aSonDurum->SetEditValue(b.aSonDurum);
+        if (!b.aTerminTarihi.isEmpty()) f.aTerminTarihi->SetDate(b.aTerminTarihi);
+        f.aTeslimYeri->SetEditValue(b.aTeslimYeri);
     }
-    if (f.FrameTipi() == ftSairGiris) f.aStokGirisTuru->SetItemIndex(Donusumler::VarTamsayiDef(k.KOD));
-    if (f.FrameTipi() == ftSairCikis) f.aStokCikisTuru->SetItemIndex(Donusumler::VarTamsayiDef(k.KOD));
+    if (f.FrameTipi() == ftSairGiris) f.aStokGirisTuru->SetItemIndex(b.aStokGirisTuru);
+    if (f.FrameTipi() == ftSairCikis) f.aStokCikisTuru->SetItemIndex(b.aStokCikisTuru);
     if (!Donusum && f.FrameTipi() == ftDepoVirman) {
-        MetinYaz(f.aDepoGiris, k.DEPO_KOD);
-        MetinYaz(f.aDepoCikis, k.KOD);
+        MetinYaz(f.aDepoGiris, b.aDepoGiris);
+        MetinYaz(f.aDepoCikis, b.aDepoCikis);
     }
-    f.aEntegre->SetItemIndex(k.ENTEGRE_EDILSIN == u"H" ? 1 : 0);
-    f.IptalEdilmis = k.ISLEM_KODU == 66;
+    f.aEntegre->SetItemIndex(b.aEntegre == 1 ? 1 : 0);
+    f.IptalEdilmis = b.IptalEdilmis;
     if (!Donusum) {
-        f.aYazdirmaSayisi->SetCaption(QString::number(k.YAZDIRMA_SAYISI));
-        f.aSonKayitEden->SetCaption(IslemBaslik::SonKayitEdenMetni(k.SON_OLUSTURMA_KULNO));
-        f.aKurFarki->SetChecked(k.KUR_FARKIDIR);
-        f.aOnayKontrol->SetItemIndex(k.ONAY_KONTROL);
-        f.aFaturaProfili->SetEditValue(k.EFATURAPROFILI);
-        f.aEFaturaTipi->SetEditValue(k.EFATURATIPI.isEmpty() ? QStringLiteral("SATIS") : k.EFATURATIPI);
-        f.aUUID->SetEditValue(k.UUID);
+        f.aYazdirmaSayisi->SetCaption(QString::number(b.YazdirmaSayisi));
+        f.aSonKayitEden->SetCaption(IslemBaslik::SonKayitEdenMetni(b.SonKayitEdenKulNo));
+        f.aKurFarki->SetChecked(b.aKurFarki);
+        f.aOnayKontrol->SetItemIndex(b.aOnayKontrol);
+        f.aFaturaProfili->SetEditValue(b.aFaturaProfili);
+        f.aEFaturaTipi->SetEditValue(b.aEFaturaTipi.isEmpty() ? QStringLiteral("SATIS") : b.aEFaturaTipi);
+        f.aUUID->SetEditValue(b.aUUID);
     }
-    f.EkBaslikAlanlariniOku(k, Donusum);
+    f.EkBaslikAlanlariniOku(b, Donusum);
     f.fHesaplaniyor = eski;
 }
 
@@ -365,19 +359,19 @@ void TOdemeParcasi::Doldur(TFaturaEkrani& Belge) const {
     Belge.Hesap.AltToplamlariHesapla();
 }
 
-void TOdemeParcasi::Oku(const OrtakIslemler::TIslemListesiKaydi& k) {
+void TOdemeParcasi::Oku(const TFaturaEkrani& b) {
     const bool eski = f.fHesaplaniyor;
     f.fHesaplaniyor = true;
-    f.aBankaKodu->SetEditText(k.BANKA_KOD.trimmed());
-    f.aKasaKodu->SetEditText(k.KASA_KOD.trimmed());
+    f.aBankaKodu->SetEditText(b.aBankaKodu);
+    f.aKasaKodu->SetEditText(b.aKasaKodu);
     f.aOdemeSekliPropertiesChange();
-    f.aKasaTutar->SetEditValue(k.KASA_TUTAR);
-    f.aBankaTutar->SetEditValue(k.BANKA_TUTAR);
+    f.aKasaTutar->SetEditValue(b.Hesap.aKasaTutar);
+    f.aBankaTutar->SetEditValue(b.Hesap.aBankaTutar);
     f.fHesaplaniyor = eski;
     f.KasaKaydi = {};
     f.BankaKaydi = {};
-    if (!k.KASA_KOD.trimmed().isEmpty()) Kitaplik::KasaKaydiOku(k.KASA_KOD.trimmed(), 0, f.KasaKaydi);
-    if (!k.BANKA_KOD.trimmed().isEmpty()) Kitaplik::BankaKaydiOku(k.BANKA_KOD.trimmed(), 0, f.BankaKaydi);
+    if (!b.aKasaKodu.isEmpty()) Kitaplik::KasaKaydiOku(b.aKasaKodu, 0, f.KasaKaydi);
+    if (!b.aBankaKodu.isEmpty()) Kitaplik::BankaKaydiOku(b.aBankaKodu, 0, f.BankaKaydi);
     f.aKasaAdi->SetCaption(f.KasaKaydi.Adi);
     f.aBankaAdi->SetCaption(f.BankaKaydi.Adi);
     f.Hesap.aKasaTutar = Tutar(f.aKasaTutar);

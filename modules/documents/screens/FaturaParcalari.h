@@ -8,10 +8,6 @@
 
 class TFatura;
 
-namespace OrtakIslemler {
-struct TIslemListesiKaydi;
-}
-
 namespace FaturaEkrani {
 
 class TFaturaParcasi {
@@ -31,10 +27,11 @@ class TBaslikParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
     void Yaz(TFaturaEkrani& Belge) const;
-    // A stored header into the editors. Donusum: the document is being made from it (its number,
-    // date and description are not taken, the due date counts from today); IlkKaynak: the first of
-    // the sources, whose currencies are taken.
-    void Oku(const OrtakIslemler::TIslemListesiKaydi& Kayit, bool Donusum, bool IlkKaynak);
+    // The header of a stored document, as the engine read it into the model, into the editors.
+    // Donusum: the document is being made from it (its number, date and description are not taken,
+    // the due date counts from today); IlkKaynak: the first of the sources, whose currencies are
+    // taken.
+    void Oku(const TFaturaEkrani& Belge, bool Donusum, bool IlkKaynak);
 };
 
 // The lines: the model's lines with their calculation, row ids and carried quantities.
@@ -62,8 +59,8 @@ public:
     void Yaz(TFaturaEkrani& Belge) const;
     // The same whatever the kind shows.
     void Doldur(TFaturaEkrani& Belge) const;
-    // The stored header's payment (after the payment form is set).
-    void Oku(const OrtakIslemler::TIslemListesiKaydi& Kayit);
+    // The stored document's payment (after the payment form is set).
+    void Oku(const TFaturaEkrani& Belge);
 };
 
 // The e-document tab: profile, type, exemption reasons, UUID, period, order and the e-archive

@@ -28,6 +28,7 @@
 #include "modules/documents/BelgeYazici.h"
 #include "modules/documents/EFaturaKaynaklari.h"
 #include "modules/documents/FaturaEkraniEFatura.h"
+#include "modules/documents/FaturaEkraniYukleme.h"
 #include "modules/documents/FaturaKaydi.h"
 #include "modules/documents/FaturaKontrolu.h"
 #include "modules/documents/SatirDoldurma.h"
@@ -1953,7 +1954,7 @@ void TFatura::FrameKontrol1KomutYeni() {
     Depo = DepoCikis = DepoGiris = {};
     KayitAlanlariniTemizle();
     StokKaydi = {};
-    OrtakIslemler::IslemListesiKaydiTemizle(KIslemListesi);
+    KayitliBelgeyiUnut();
     TabKontrol->setCurrentWidget(TabStokKalemleri);
     ToplamSekmeleri->setCurrentIndex(0);
     aDovizKuru->SetEditValue(1.0);
@@ -2694,8 +2695,29 @@ void TFatura::aSonrakiKayitClick() {
 
 // ---- opening ---------------------------------------------------------------------------------------------
 
-void TFatura::BaslikOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum, bool IlkKaynak) {
-    BaslikParcasi.Oku(k, Donusum, IlkKaynak);
+void TFatura::BaslikOku(const FaturaEkrani::TFaturaEkrani& Belge, bool Donusum, bool IlkKaynak) {
+    BaslikParcasi.Oku(Belge, Donusum, IlkKaynak);
+}
+
+void TFatura::KayitliBelgeyiUnut() {
+    BelgeModeli.IslemID = -1;
+    BelgeModeli.OkunanSonKayit.reset();
+}
+
+void TFatura::BelgeyiGoster(const FaturaEkrani::TFaturaEkrani& Belge) {
+    BelgeModeli.IslemID = Belge.IslemID;
+    BelgeModeli.OkunanSonKayit = Belge.OkunanSonKayit;
+    MetinYaz(aCariKodu_BH, Belge.aCariKodu);
+    KayitliAdresKodu = Belge.aCariAdresKodu;
+    OncekiCariHesap.clear();
+    aCariKodu_BHExit();
+    BaslikOku(Belge, false, true);
+    fHesaplaniyor = true;
+    aSatisTuru->SetItemIndex(Belge.aSatisTuru);
+    fHesaplaniyor = false;
+    Hesap.Satirlar = Belge.Hesap.Satirlar;
+    grFaturaSatirID = Belge.grFaturaSatirID;
+    grFaturaModel->Yenile();
 }
 
 void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
@@ -2725,18 +2747,17 @@ void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
             aCariKodu_BHExit();
         }
     } else if (Kitaplik::Oturum().FirmaVeritabani) {
-        OrtakIslemler::IslemListesiKaydiTemizle(KIslemListesi);
-        OrtakIslemler::IslemListesiKaydiniOku(*Kitaplik::Oturum().FirmaVeritabani, nullptr, Islem_ID,
-                                              KIslemListesi);
-        MetinYaz(aCariKodu_BH, KIslemListesi.CARI_KOD);
-        KayitliAdresKodu = KIslemListesi.CARI_ADRES_KODU;
-        OncekiCariHesap.clear();
-        aCariKodu_BHExit();
-        BaslikOku(KIslemListesi, false, true);
-        fHesaplaniyor = true;
-        aSatisTuru->SetItemIndex(KIslemListesi.KOD3 == u"1" ? 2 : KIslemListesi.YAZAR_KASA_FISIDIR ? 1 : 0);
-        fHesaplaniyor = false;
-        SatirlariYukle(Islem_ID);
+        FaturaEkrani::TFaturaEkrani belge;
+        if (!FaturaEkrani::BelgeYukle(*Kitaplik::Oturum().FirmaVeritabani, nullptr, Islem_ID, fFrameTipi,
+                                      belge)) {
+            // A document no longer there: its empty header, and no lines.
+            OrtakIslemler::TIslemListesiKaydi bos;
+            OrtakIslemler::IslemListesiKaydiTemizle(bos);
+            belge = {};
+            belge.Tip = fFrameTipi;
+            FaturaEkrani::BaslikKaydiOku(bos, belge);
+        }
+        BelgeyiGoster(belge);
         if (LDEPO->Visible()) aDepoExit();
         OncekiCariHesap = aCariKodu_BH->EditText();
     }
@@ -2782,17 +2803,21 @@ int TFatura::DonusturAc(int DonusenIslemTurKodu, int TabloKoduAcilan) {
     const int n = int(kaynaklar.size());
     grFatura->setUpdatesEnabled(false);
     for (int i = 0; i < n && Kitaplik::Oturum().FirmaVeritabani; ++i) {
+        // The source's header as the document being made reads it; its lines below, by the
+        // source's kind.
         OrtakIslemler::TIslemListesiKaydi k;
         OrtakIslemler::IslemListesiKaydiniOku(*Kitaplik::Oturum().FirmaVeritabani, nullptr,
                                               kaynaklar[size_t(i)], k);
-        KIslemListesi = k;
-        MetinYaz(aCariKodu_BH, k.CARI_KOD);
-        KayitliAdresKodu = k.CARI_ADRES_KODU;
+        FaturaEkrani::TFaturaEkrani kaynak;
+        kaynak.Tip = fFrameTipi;
+        FaturaEkrani::BaslikKaydiOku(k, kaynak);
+        MetinYaz(aCariKodu_BH, kaynak.aCariKodu);
+        KayitliAdresKodu = kaynak.aCariAdresKodu;
         aCariKodu_BHExit();
-        BaslikOku(k, true, i == 0);
+        BaslikOku(kaynak, true, i == 0);
         // A sale abroad stays one; the sales kind's handler then sets the payment form.
         aSatisTuru->LockChangeEvents(true);
-        aSatisTuru->SetItemIndex(k.KOD3 == u"1" ? 2 : 0);
+        aSatisTuru->SetItemIndex(kaynak.aSatisTuru == FaturaEkrani::stYurtdisi ? 2 : 0);
         aSatisTuru->LockChangeEvents(false, false);
         aSatisTuruPropertiesEditValueChanged();
         SatirlariYukle(kaynaklar[size_t(i)]);

@@ -157,6 +157,7 @@ public:
     int DonusturAc(int DonusenIslemTurKodu, int TabloKoduAcilan);
     // The one place the screen stores its document.
     bool Kaydet();
+    // A conversion's source lines, read as the document made from it takes them.
     void SatirlariYukle(int Islem_ID);
 
     // ---- kind and profile tests
@@ -254,7 +255,7 @@ public:
     void IhracKayitliSebepListesiDoldur();
     // What a stored header carries beyond the document data: the reminder, the delivery account,
     // the offer's internal note and shipment kind, and the e-document fields.
-    void EkBaslikAlanlariniOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum);
+    void EkBaslikAlanlariniOku(const FaturaEkrani::TFaturaEkrani& Belge, bool Donusum);
 
     // ---- lines
     int SatirSayisi() const { return int(Hesap.Satirlar.size()); }
@@ -290,7 +291,8 @@ public:
 
     // ---- state (names as the program keeps them)
     // The document the screen edits: its lines with their calculation and totals, the lines' row
-    // ids and carried quantities, the documents it is made from. The members below of those names
+    // ids and carried quantities, the documents it is made from, and of a stored document its id
+    // and last save as they were read (IslemID, OkunanSonKayit). The members below of those names
     // are this model's own.
     FaturaEkrani::TFaturaEkrani BelgeModeli;
     // The parts of the screen, each binding its editors to the model.
@@ -304,7 +306,6 @@ public:
     Kitaplik::TDepoKaydi DepoCikis, DepoGiris, Depo;
     Kitaplik::TStokKaydi StokKaydi;
     Kitaplik::TCariKaydi CariKaydi, TeslimCariKaydi;
-    OrtakIslemler::TIslemListesiKaydi KIslemListesi;
     bool OdemeSekliniKontrolEt = true;
     bool CariHesapGirisiKontrolEt = true;
     QString OncekiGirisDepo, OncekiCikisDepo;
@@ -461,8 +462,8 @@ public:
     // The payment part of the save's input: the form, the codes, the amounts with the totals they
     // make, and whether validation asks for them.
     void OdemeBilgileriniDoldur(FaturaEkrani::TFaturaEkrani& Belge) const;
-    // The stored header's payment into the tab (after the payment form is set).
-    void OdemeBilgileriniOku(const OrtakIslemler::TIslemListesiKaydi& k);
+    // The stored document's payment into the tab (after the payment form is set).
+    void OdemeBilgileriniOku(const FaturaEkrani::TFaturaEkrani& Belge);
 
     // ---- commands (Frame_FaturaKomutlari.cpp)
     void KomutlariKur(); // the command component's handlers and the actions' handlers
@@ -565,7 +566,12 @@ private:
     void AltBolumuKur();
     void AltCubuguKur();
     void AksiyonlariKur();
-    void BaslikOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum, bool IlkKaynak);
+    void BaslikOku(const FaturaEkrani::TFaturaEkrani& Belge, bool Donusum, bool IlkKaynak);
+    // A stored document, as the engine loaded it, on the screen: the account, the header, the
+    // lines with their row ids (the totals follow from them).
+    void BelgeyiGoster(const FaturaEkrani::TFaturaEkrani& Belge);
+    // The screen holds no stored document's id and last save any more (a new document).
+    void KayitliBelgeyiUnut();
     TDateTime BelgeTarihi() const;
     void SekmeGoster(QTabWidget* Sekmeler, QWidget* Sayfa, bool Gorunur);
 

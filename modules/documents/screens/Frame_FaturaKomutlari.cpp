@@ -495,5 +495,5 @@ void TFatura::KayitAlanlariniTemizle() {
     BankaKaydi = {};
     KasaKaydi = {};
     Hesap.AltToplamlar = {};
-    OrtakIslemler::IslemListesiKaydiTemizle(KIslemListesi);
+    KayitliBelgeyiUnut();
 }

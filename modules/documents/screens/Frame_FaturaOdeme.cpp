@@ -171,6 +171,6 @@ void TFatura::OdemeBilgileriniDoldur(TFaturaEkrani& Belge) const {
     OdemeParcasi.Doldur(Belge);
 }
 
-void TFatura::OdemeBilgileriniOku(const OrtakIslemler::TIslemListesiKaydi& k) {
-    OdemeParcasi.Oku(k);
+void TFatura::OdemeBilgileriniOku(const TFaturaEkrani& Belge) {
+    OdemeParcasi.Oku(Belge);
 }

@@ -5,7 +5,6 @@
 // its document data.
 #include "modules/documents/screens/Frame_Fatura.h"
 
-#include "modules/documents/FaturaEkraniYukleme.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/Editors.h"
 
@@ -143,22 +142,18 @@ void TFatura::IhracKayitliSebepListesiDoldur() {
 // ---- opening
 // ------------------------------------------------------------------------------------------------
 
-void TFatura::EkBaslikAlanlariniOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum) {
-    aHatirlat->SetItemIndex(k.HATIRLATMA ? 1 : 0);
-    aHatirlatmaZamani->SetEditValue(k.HATIRLATMA_ZAMANI.isEmpty() ? Variant::null()
-                                                                  : Variant(k.HATIRLATMA_ZAMANI));
-    MetinYaz(aTeslimCariKodu, k.TESLIMCARI_KOD);
+void TFatura::EkBaslikAlanlariniOku(const FaturaEkrani::TFaturaEkrani& b, bool Donusum) {
+    aHatirlat->SetItemIndex(b.aHatirlatma ? 1 : 0);
+    aHatirlatmaZamani->SetEditValue(b.aHatirlatmaZamani.isEmpty() ? Variant::null()
+                                                                  : Variant(b.aHatirlatmaZamani));
+    MetinYaz(aTeslimCariKodu, b.aTeslimCariKodu);
     aTeslimCariKoduExit();
     if (TeklifMi()) {
-        MetinYaz(aKurumIciNot, k.KURUM_ICI_NOT);
-        MetinYaz(aSevkiyatSekli, k.SEVKIYAT_TURU);
+        MetinYaz(aKurumIciNot, b.aKurumIciNot);
+        MetinYaz(aSevkiyatSekli, b.aSevkiyatTuru);
         aKurumIciNotExit();
         aSevkiyatSekliExit();
     }
     // A conversion starts its e-document anew.
-    if (Donusum) return;
-    FaturaEkrani::TFaturaEkrani belge;
-    belge.Tip = FrameTipi();
-    FaturaEkrani::BaslikKaydiOku(k, belge);
-    EBelgeParcasi.Oku(belge);
+    if (!Donusum) EBelgeParcasi.Oku(b);
 }

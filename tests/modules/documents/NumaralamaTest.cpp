@@ -203,6 +203,32 @@ TEST_F(Numaralama, MasterCodesFollowTheRecordCreatedLast) {
     EXPECT_EQ(SonrakiVerilenSenetNo(Db(), 1).toStdString(), "V 10");
 }
 
+// The service record's number: "TS000001" while no record holds one, then the one after the number
+// of the record created last.
+TEST_F(Numaralama, ServiceNumberStartsAtTheFirstAndFollowsTheLastRecord) {
+    struct TDurum {
+        const char* Ad;
+        QStringList Numaralar; // the records' numbers in the order they are created
+        const char* Beklenen;
+    };
+    const std::vector<TDurum> durumlar = {
+        {"no record", {}, "TS000001"},
+        {"a record without a number", {QString()}, "TS000001"},
+        {"one record", {QStringLiteral("TS000007")}, "TS000008"},
+        {"the last created counts", {QStringLiteral("TS000090"), QStringLiteral("TS000012")}, "TS000013"},
+    };
+    for (const TDurum& d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        Calistir(Db(), {QStringLiteral("DELETE FROM TS_SERVIS")});
+        for (const QString& no : d.Numaralar)
+            Calistir(Db(), {no.isEmpty()
+                                ? QStringLiteral("INSERT INTO TS_SERVIS (CARI_KOD) VALUES ('C1')")
+                                : QStringLiteral("INSERT INTO TS_SERVIS (BELGE_NO) VALUES ('%1')").arg(no)});
+        EXPECT_EQ(SonrakiServisBelgeNo(Db(), 1).toStdString(), d.Beklenen);
+    }
+    Calistir(Db(), {QStringLiteral("DELETE FROM TS_SERVIS")});
+}
+
 TEST_F(Numaralama, DrawnNumbersSkipNumbersOtherDocumentsHold) {
     TNumaraDurumu d{
         "",

@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTest>
 #include <algorithm>
 
 using namespace BelgeTest;
@@ -652,6 +653,44 @@ TEST_F(BelgeListeEkranlari, HelpVideoOfTheVoucherListsOpensTheirWebPageOnly) {
         ayarla(a, QString());
     OrtakIslemler::TBazIslem::AdresAc = nullptr;
     QStandardPaths::setTestModeEnabled(false);
+}
+
+// A list whose rows carry no document id (no ISLEM_ID column, or an empty one) prepares again with a
+// row focused, and Enter on such a row opens nothing.
+TEST_F(BelgeListeEkranlari, RowsWithoutADocumentIdPrepareAgainAndOpenNothing) {
+    Calistir(Db(), {QStringLiteral("UPDATE OR INSERT INTO CARI (KODU, UNVANI) VALUES ('NID1', 'KİMLİKSİZ') "
+                                   "MATCHING (KODU)")});
+    struct TDurum {
+        const char* Ad;
+        QString SQL;
+        QStringList Gizli;
+    };
+    const std::vector<TDurum> durumlar = {
+        {"no id column", QStringLiteral("SELECT KODU, UNVANI FROM CARI WHERE KODU = 'NID1'"), {}},
+        {"an empty id",
+         QStringLiteral("SELECT KODU, UNVANI, CAST(NULL AS INTEGER) AS ISLEM_ID, 13 AS ISLEM_KODU "
+                        "FROM CARI WHERE KODU = 'NID1'"),
+         {QStringLiteral("ISLEM_ID"), QStringLiteral("ISLEM_KODU")}},
+    };
+    for (const TDurum& d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        TBelgeListeFormu l(QStringLiteral("grKimliksiz"), QStringLiteral("Kimliksiz Liste"));
+        l.BelgeSutunlari({{"KODU", u"Kodu"}, {"UNVANI", u"Ünvanı"}}, d.Gizli);
+        l.Etiketle(d.Gizli, 1);
+        l.Sorgu = [&d] { return BelgeListeleri::TListeSorgusu{{d.SQL}, {}}; };
+        l.resize(800, 500);
+        l.show();
+        ASSERT_TRUE(l.ListeyiHazirla());
+        ASSERT_EQ(l.Grid()->RecordCount(), 1);
+        l.Grid()->SetFocusedRecordIndex(0);
+        EXPECT_EQ(l.OdakBelgeID(), 0);
+        EXPECT_TRUE(l.ListeyiHazirla());
+        EXPECT_EQ(l.Grid()->RecordCount(), 1);
+        l.Grid()->SetFocusedRecordIndex(0);
+        fEkran.Kutular.clear();
+        QTest::keyClick(l.Grid()->Site(), Qt::Key_Return);
+        EXPECT_TRUE(fEkran.Kutular.isEmpty()) << fEkran.Kutular.join(u'\n').toStdString();
+    }
 }
 
 } // namespace
