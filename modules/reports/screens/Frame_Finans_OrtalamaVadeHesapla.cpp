@@ -3,6 +3,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/screens/BelgeAcici.h"
+#include "modules/reports/screens/ListeBaskisi.h"
 #include "modules/reports/screens/RaporTablosu.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/FrxCxReport.h"
@@ -269,6 +270,17 @@ TFinans_OrtalamaVadeHesapla::TFinans_OrtalamaVadeHesapla(QWidget* Parent)
         yaz("RaporAdi", QStringLiteral("ADAT - ORTALAMA VADE HESAPLAMA"));
         return v;
     };
+    ListeBaskisi::Bagla(*this,
+                        {{QStringLiteral("Cari Hesap"), QStringLiteral("Cari_Unvani")},
+                         {QStringLiteral("Hesap Tarihi"), QStringLiteral("HesapTarihi")},
+                         {QStringLiteral("Yıllık Faiz %"), QStringLiteral("YillikFaiz")},
+                         {QStringLiteral("Yıllık Gün"), QStringLiteral("YillikGun")},
+                         {QStringLiteral("Ortalama Vade"), QStringLiteral("BakiyeOrtalamaVade")},
+                         {QStringLiteral("Hesap Bakiyesi"), QStringLiteral("HesapBakiyesi")},
+                         {QStringLiteral("Hesaplanan Vade Farkı"), QStringLiteral("HesaplananVadeFarki")},
+                         {QStringLiteral("Vade Farkı + Bakiye"), QStringLiteral("FaizliBakiye")},
+                         {QStringLiteral("Ödenen Tutar"), QStringLiteral("OdemeTutari")},
+                         {QStringLiteral("Kalan Vade Farkı"), QStringLiteral("KalanVadeFarki")}});
 
     aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
         KodGirisi::CariKoduKontrolEt(aCariKodu, aUnvan, CariKaydi);

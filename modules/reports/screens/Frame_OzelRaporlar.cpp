@@ -2,6 +2,7 @@
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/reports/screens/ListeBaskisi.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KodGirisi.h"
@@ -79,6 +80,7 @@ TOzelRaporlar::TOzelRaporlar(QWidget* Parent)
     };
     // The result is looked at, never edited.
     Grid()->SetEditing(false);
+    ListeBaskisi::Bagla(*this, {});
 }
 
 OzelRaporlar::TFiltreler TOzelRaporlar::Filtreler() const {
