@@ -167,12 +167,15 @@ TCari_FormBaBsMutabakat::TCari_FormBaBsMutabakat(QWidget* Parent) : TOlcekliFram
 
 void TCari_FormBaBsMutabakat::MutabakatFormunuHazirla(FrxCxReport::TfrxcxReport& Rapor) {
     FormBaBsTablosunuDoldur();
-    if (Rapor.pageCount() == 0) MutabakatFormuTasarimi(Rapor);
+    if (Rapor.pageCount() == 0) MutabakatFormuTasarimi(Rapor, OrtakIslemler::Ortak != nullptr);
     if (!Rapor.dataSets().find(memFormBABS->UserName)) Rapor.dataSets().add(memFormBABS);
     const QString kod = memFormBABS->Satirlar.empty() ? QString() : memFormBABS->Satirlar[0][0].toString();
     // The account's report data set, and the preview mails the form to that account only.
     if (OrtakIslemler::Ortak) {
         OrtakIslemler::RaporCariAc(kod);
+        const QString cari = QStringLiteral("Cari Hesap");
+        if (report::ReportDataSet* ds = OrtakIslemler::Ortak->Rapor.dataSets().find(cari))
+            if (!Rapor.dataSets().find(cari)) Rapor.dataSets().add(ds);
     } else {
         MurvaDB::KayitIslemleriArayuzu().OnizlemePostaAlicilariniAyarla({});
         Kitaplik::TCariKaydi k;
@@ -180,7 +183,7 @@ void TCari_FormBaBsMutabakat::MutabakatFormunuHazirla(FrxCxReport::TfrxcxReport&
     }
 }
 
-void TCari_FormBaBsMutabakat::MutabakatFormuTasarimi(FrxCxReport::TfrxcxReport& Rapor) {
+void TCari_FormBaBsMutabakat::MutabakatFormuTasarimi(FrxCxReport::TfrxcxReport& Rapor, bool CariVerisi) {
     Rapor.YerlesikTasarim = true;
     report::ReportPage* p = Rapor.addPage(QStringLiteral("Page1"));
     const QString ds = memFormBABS->UserName;
@@ -208,6 +211,11 @@ void TCari_FormBaBsMutabakat::MutabakatFormuTasarimi(FrxCxReport::TfrxcxReport& 
         ->Alignment = Qt::AlignHCenter | Qt::AlignTop;
     metin(QStringLiteral("mDonem"), QStringLiteral("Dönemi : [Donemi]    Tarih : [Tarih]"));
     metin(QStringLiteral("mCari"), QStringLiteral("Cari Hesap : ") + alan("CARI_KOD"));
+    // The account's title and address from the account report data set, when there is one.
+    if (CariVerisi) {
+        metin(QStringLiteral("mCariUnvani"), QStringLiteral("[<Cari Hesap.\"UNVANI\">]"), 7, true);
+        metin(QStringLiteral("mCariAdresi"), QStringLiteral("[<Cari Hesap.\"TAM_ADRES\">]"), 10);
+    }
     metin(
         QStringLiteral("mMetin"),
         QStringLiteral("Yukarıda belirtilen dönemde firmanızla aramızdaki belgelerin sayısı ve KDV hariç "

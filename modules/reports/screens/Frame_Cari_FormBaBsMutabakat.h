@@ -55,7 +55,7 @@ public:
     ~TCari_FormBaBsMutabakat() override;
 
 private:
-    void MutabakatFormuTasarimi(FrxCxReport::TfrxcxReport& Rapor);
+    void MutabakatFormuTasarimi(FrxCxReport::TfrxcxReport& Rapor, bool CariVerisi);
     std::unique_ptr<ListeBaskisi::TListeTasarimi> fListeTasarimi;
     std::vector<FormBaBs::TSatir> fBa, fBs;
     TcxGridTableView* KurGrid(FormBaBs::TListe Liste);

@@ -7,6 +7,7 @@
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "modules/common/Ortak.h"
 #include "modules/reports/screens/Frame_BankaFisListesi.h"
 #include "modules/reports/screens/Frame_Cari_FormBaBsMutabakat.h"
 #include "modules/reports/screens/Frame_Cari_HesapBakiyeler.h"
@@ -22,6 +23,7 @@
 #include "ui/framework/BaskiHizmetleriArayuzu.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/KartServisleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxDateEdit.h"
 #include "ui/framework/VxTarihAraligi.h"
@@ -78,6 +80,16 @@ struct TAlicilar final : MurvaDB::TKayitIslemleriArayuzu {
 
 QString Tarih(const QDate& D) {
     return D.toString(Qt::ISODate);
+}
+
+// Saves a look at the window when KV_EKRAN_PNG names a folder.
+void Bak(QWidget* W, const char* Ad) {
+    const QString klasor = qEnvironmentVariable("KV_EKRAN_PNG");
+    if (klasor.isEmpty()) return;
+    W->resize(1300, 600);
+    W->show();
+    QApplication::processEvents();
+    W->grab().save(QDir(klasor).filePath(QLatin1String(Ad) + QStringLiteral(".png")));
 }
 
 class ListeBaskilari : public ::testing::Test {
@@ -256,6 +268,21 @@ TEST_F(ListeBaskilari, TheBaBsFormPrintsTheFocusedRecordAndIsMailedToThatAccount
     EXPECT_TRUE(metin.contains(QStringLiteral("Ocak/%1").arg(ay.year()))) << metin.toStdString();
     EXPECT_TRUE(metin.contains(QStringLiteral("3000"))) << metin.toStdString();
     EXPECT_EQ(alicilar.Liste, QStringList{QStringLiteral("alici@ornek.com.tr")});
+    EXPECT_FALSE(metin.contains(QStringLiteral("HATA"))) << metin.toStdString();
+
+    // With the shared data module the form reads the account's report data set too.
+    Calistir(QStringLiteral("UPDATE CARI SET ADRES1 = 'Gazi Cad. No: 7' WHERE KODU = '120'"));
+    {
+        OrtakIslemler::TOrtak ortak(TKartOrtami::Tasarim.get(), nullptr);
+        OrtakIslemler::Ortak = &ortak;
+        alicilar.Liste.clear();
+        const QString f = Yazdir(e.FrameKontrol1);
+        OrtakIslemler::Ortak = nullptr;
+        EXPECT_TRUE(f.contains(QStringLiteral("Alıcı A.Ş."))) << f.toStdString();
+        EXPECT_TRUE(f.contains(QStringLiteral("Gazi Cad. No: 7"))) << f.toStdString();
+        EXPECT_FALSE(f.contains(QStringLiteral("HATA"))) << f.toStdString();
+        EXPECT_EQ(alicilar.Liste, QStringList{QStringLiteral("alici@ornek.com.tr")});
+    }
 
     // "Listeyi Yazdır": the active tab's list under its caption and month.
     QAction* liste = nullptr;
@@ -337,10 +364,47 @@ TEST_F(ListeBaskilari, BankSlipsOfTheLastThreeMonthsWithTheNamesOfTheirCodes) {
     EXPECT_EQ(deger("OZEL_KOD2_ADI"), QStringLiteral("Bölge"));
     EXPECT_EQ(deger("KOD3"), QStringLiteral("E3"));
     // All records: the old slip too; a changed period empties the list first.
+    Bak(&e, "banka_fis_listesi");
     e.aTarihAraligi->SetDonem(MurvaExpress::tadTumKayitlar);
     EXPECT_EQ(e.Grid()->RecordCount(), 0);
     e.FrameKontrol1->Hazirla();
     EXPECT_EQ(e.Grid()->RecordCount(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// The views the shell's saved layouts were put on.
+struct TGridServisi final : MurvaExpress::IGridServisleri {
+    TGridServisi() { MurvaExpress::GridServisleriAyarla(this); }
+    ~TGridServisi() override { MurvaExpress::GridServisleriAyarla(nullptr); }
+    void GridTasarimYukle(TcxGridTableView* V) override { Yuklenen << V; }
+    void GridPopupBagla(TcxGridTableView*) override {}
+    QList<TcxGridTableView*> Yuklenen;
+};
+
+TEST_F(ListeBaskilari, TheInstalmentAndBankSlipListsTakeTheSavedLayoutOnceAndTheFirmsCodeNames) {
+    TGridServisi servis;
+    TAyarlar ayarlar;
+    ayarlar.Degerler[QStringLiteral("OZEL_KOD2")] = Variant(QStringLiteral("Şube"));
+    TTaksit_Listesi taksit;
+    TBanka_FisListesi banka;
+    EXPECT_TRUE(servis.Yuklenen.isEmpty()); // not before the first showing
+    for (QWidget* w : {static_cast<QWidget*>(&taksit), static_cast<QWidget*>(&banka)}) {
+        w->show();
+        w->hide();
+        w->show();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(servis.Yuklenen, (QList<TcxGridTableView*>{taksit.Grid(), banka.Grid()}));
+    TcxGridTableView* g = banka.Grid();
+    EXPECT_EQ(g->ColumnByName(QStringLiteral("OZEL_KOD2_ADI"))->Caption(), QStringLiteral("Şube"));
+    EXPECT_EQ(g->ColumnByName(QStringLiteral("OZEL_KOD3_ADI"))->Caption(),
+              QStringLiteral("İşlem Özel Kod (3)")); // the setting's own default
+    ayarlar.Degerler[QStringLiteral("OZEL_KOD3")] = Variant(QStringLiteral("Proje"));
+    banka.FrameKontrol1->EkranAyarlariDegisti();
+    EXPECT_EQ(g->ColumnByName(QStringLiteral("OZEL_KOD3_ADI"))->Caption(), QStringLiteral("Proje"));
 }
 
 } // namespace
