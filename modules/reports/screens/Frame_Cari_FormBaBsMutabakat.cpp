@@ -6,6 +6,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/TarihAraliklari.h"
+#include "core/schema/KodListeleri.h"
 #include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/accounts/screens/Frame_Hareketler.h"
 #include "modules/common/Ortak.h"
@@ -14,9 +15,11 @@
 #include "modules/reports/screens/ListeBaskisi.h"
 #include "modules/reports/screens/RaporTablosu.h"
 #include "platform/report/ReportObjects.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QAction>
@@ -43,6 +46,25 @@ int CalismaYili() {
 
 QString TarihMetin(TDateTime T) {
     return T.isEmpty() ? QString() : T.toQDate().toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// The country column's names: the program's country list by code, read once; without its data
+// file Türkiye alone.
+TcxImageComboBoxProperties& UlkeListesi() {
+    static TcxImageComboBoxProperties p = [] {
+        KodListeleri::TKodListeleri l;
+        try {
+            KodListeleri::YardimciAlanlarEkle(l);
+        } catch (const std::exception&) {
+        }
+        if (l.luUlkeKodlari.Satirlar.isEmpty())
+            l.luUlkeKodlari.ListeyeEkle(l.luUlkeKodlari.ListeTuru, 52, QStringLiteral("TÜRKİYE"));
+        TcxImageComboBoxProperties u;
+        for (const KodListeleri::TListeSatiri& r : l.luUlkeKodlari.Satirlar)
+            u.Add(r.AlanAdi, r.AlanKodu);
+        return u;
+    }();
+    return p;
 }
 
 QString AyYil(TDateTime T) {
@@ -271,6 +293,7 @@ TcxGridTableView* TCari_FormBaBsMutabakat::KurGrid(FormBaBs::TListe Liste) {
         c->SetReadOnly(true);
         c->SetWidth(qstrcmp(s.Alan, "UNVAN") == 0 ? 240 : 120);
         if (s.Tur == C) c->SetDisplayFormat(QStringLiteral("0,00;-0,00"));
+        if (qstrcmp(s.Alan, "ULKE") == 0) KavData::ListeSutunu(c, UlkeListesi());
     }
     g->AddFooterSummary(g->Columns(g->ColumnCount() - 1), skSum, QStringLiteral(",0;-,0"));
     if (ba) g->AddFooterSummary(g->Columns(3), skCount, QStringLiteral("# Adet"));

@@ -250,7 +250,7 @@ TEST_F(ListeBaskilari, ADesignFileInTheReportFolderIsPrintedInsteadOfTheBuiltInL
 }
 
 TEST_F(ListeBaskilari, TheBaBsFormPrintsTheFocusedRecordAndIsMailedToThatAccountOnly) {
-    Calistir(QStringLiteral("UPDATE CARI SET VERGI_NO_TCNO = '1234567890' WHERE KODU = '120'"));
+    Calistir(QStringLiteral("UPDATE CARI SET VERGI_NO_TCNO = '1234567890', ULKE = 52 WHERE KODU = '120'"));
     const QDate ay(QDate::currentDate().year(), 1, 15);
     Calistir(QStringLiteral("INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, CARI_KOD, TARIH, BELGE_NO, "
                             "BRUT_TUTAR, OTV) VALUES (31, 11, '120', '%1', 'A1', 3000.60, 0)")
@@ -262,6 +262,10 @@ TEST_F(ListeBaskilari, TheBaBsFormPrintsTheFocusedRecordAndIsMailedToThatAccount
     e.FrameKontrol1->Hazirla();
     ASSERT_EQ(e.grListeBA->RecordCount(), 1);
     e.grListeBA->SetFocusedRecordIndex(0);
+    // The country by its name from the program's country list.
+    TcxGridColumn* ulke = e.grListeBA->ColumnByName(QStringLiteral("grListeBAULKE"));
+    ASSERT_TRUE(ulke);
+    EXPECT_EQ(e.grListeBA->DisplayText(0, ulke->Index()), QStringLiteral("TÜRKİYE"));
     const QString metin = Yazdir(e.FrameKontrol1);
     EXPECT_TRUE(metin.contains(QStringLiteral("FORM BA / FORM BS MUTABAKAT FORMU"))) << metin.toStdString();
     EXPECT_TRUE(metin.contains(QStringLiteral("Cari Hesap : 120"))) << metin.toStdString();
