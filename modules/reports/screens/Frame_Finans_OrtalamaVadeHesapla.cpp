@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -219,6 +220,7 @@ TFinans_OrtalamaVadeHesapla::TFinans_OrtalamaVadeHesapla(QWidget* Parent)
     actAcikBelgeleriListele = islem(QStringLiteral("Yeniden Açık Belgeleri Listele"),
                                     "actAcikBelgeleriListele", Qt::ALT | Qt::Key_L);
     addAction(YardimVideosuEylemi(this, FrameKontrol1->Baslik));
+    BalonlariKur(hesap, bilgi, ozet, aCariKodu->parentWidget(), odemeler);
 
     FrameKontrol1->OnKomutYeni = [this](QObject*) { EkraniTemizle(); };
     memHareketler =
@@ -480,4 +482,59 @@ void TFinans_OrtalamaVadeHesapla::AcikBelgeleriListele() {
     fHesaplaniyor = true; // the summary follows the new balance without listing again
     OdemeleriHesapla();
     fHesaplaniyor = h;
+}
+
+void TFinans_OrtalamaVadeHesapla::BalonlariKur(QFormLayout* Hesap, QFormLayout* Bilgi, QFormLayout* Ozet,
+                                               QWidget* CariGrubu, QWidget* OdemeGrubu) {
+    const auto ekle = [this](QObject* Nesne, const QString& Baslik, const QString& Metin) {
+        if (!Nesne) return;
+        fBalonlar.insert(Nesne, {Baslik, Metin});
+        Nesne->installEventFilter(this);
+    };
+    const auto etiket = [](QFormLayout* Form, QWidget* Alan) { return Form->labelForField(Alan); };
+    ekle(OdemeGrubu, QStringLiteral("ÖDEMELER TABLOSU"),
+         QStringLiteral("Bu bölümde yapılacak ödemelerin tarihleri ve tutarları yazılacaktır. Giriş yaparken "
+                        "ister tarihi isterseniz gün değerini girebilirsiniz.  Tabloya verileri girme işlemi "
+                        "bittikten sonra hazırla düğmesi ile tekrar faiz hesaplaması yaptırmanız "
+                        "gerekmektedir."));
+    ekle(etiket(Ozet, aOdenenTutar), QStringLiteral("ÖDENEN TUTAR"),
+         QStringLiteral("Altta yer alan ÖDEMELER tablosundaki Tutarların toplamını gösterir."));
+    ekle(etiket(Ozet, aKalanTutar), QStringLiteral("KALAN TUTAR"),
+         QStringLiteral("Hesap bakiyesi ile ödenen tutar arasındaki farkı gösterir"));
+    ekle(
+        etiket(Ozet, aKalanVadeFarki), QStringLiteral("KALAN VADE FARKI"),
+        QStringLiteral("Hesaplanmış vade farkı ile hesap bakiyesinin toplamından Ödemelerin çıkartılması ile "
+                       "elde edilen tutarı gösterir."));
+    ekle(
+        etiket(Bilgi, aHesaplananVadeFarki), QStringLiteral("HESAPLANAN VADE FARKI"),
+        QStringLiteral("Girilen paremetreler doğrultusunda hesaplanan vade farkını gösterir. Bu tutar hiçbir "
+                       "şekilde cari hesaba yansıtılmaz. Faiz tutarını cari hesaba ayrıca işlemeniz "
+                       "gerekmektedir."));
+    ekle(etiket(Bilgi, aGenelBakiye), QStringLiteral("VADE FARKI + BAKİYE"),
+         QStringLiteral("Vade Farkı tutarı ile hesap bakiyesinin toplamını gösterir."));
+    ekle(etiket(Hesap, aYillikGunSayisi), QStringLiteral("YILLIK GÜN SAYISI"),
+         QStringLiteral("Faiz hesaplaması için kullanılan bir parametredir. Genel olarak 365 değerini alır, "
+                        "isterseniz bir yılda 360 gün olarakda hesaplama yaptırabilirsiniz."));
+    ekle(etiket(Hesap, aYillikFaizOrani), QStringLiteral("YILLIK FAİZ ORANI"),
+         QStringLiteral("Faiz hesaplaması için kullanılan bir parametredir. Ellen değiştirebileceğiniz gibi "
+                        "Ayarlar (Ctrl+A) bölümünden de tanımlama yapabilirsiniz."));
+    ekle(etiket(Hesap, aAylikFaiz), QStringLiteral("AYLIK FAİZ ORANI"),
+         QStringLiteral("Bilgi amaçlı girilmektedir. girdiğiniz değere göre yıllık faiz oranı bulunmaktadır. "
+                        "hesaplamada yıllık oran baz alınmaktadır."));
+    ekle(CariGrubu, QString(), QString());
+}
+
+bool TFinans_OrtalamaVadeHesapla::eventFilter(QObject* Nesne, QEvent* Olay) {
+    if (Olay->type() == QEvent::MouseButtonPress) {
+        const auto it = fBalonlar.constFind(Nesne);
+        if (it != fBalonlar.constEnd()) {
+            auto* w = static_cast<QWidget*>(Nesne);
+            if (it->Metin.isEmpty())
+                KodGirisi::CariKoduIpucu(aCariKodu);
+            else
+                KodGirisi::IpucuBalonuGoster(w, it->Metin, it->Baslik, 250);
+            return true; // the caption's group shows no balloon of its own for it
+        }
+    }
+    return TCariRaporCercevesi::eventFilter(Nesne, Olay);
 }

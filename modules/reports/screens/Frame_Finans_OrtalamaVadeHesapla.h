@@ -7,10 +7,14 @@
 #include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/reports/OrtalamaVade.h"
 
+#include <QHash>
+
 class QAction;
 class TRaporTablosu;
 class QCheckBox;
 class QComboBox;
+class QEvent;
+class QFormLayout;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
@@ -55,7 +59,17 @@ public:
     // The payments' average due date last computed; empty when none.
     TDateTime ceksenetOrtalamVade;
 
+protected:
+    // A click on a caption shows its help balloon.
+    bool eventFilter(QObject* Nesne, QEvent* Olay) override;
+
 private:
+    struct TBalon {
+        QString Baslik, Metin; // an empty text: the account-code hint
+    };
+    QHash<QObject*, TBalon> fBalonlar;
+    void BalonlariKur(QFormLayout* Hesap, QFormLayout* Bilgi, QFormLayout* Ozet, QWidget* CariGrubu,
+                      QWidget* OdemeGrubu);
     bool fHesaplaniyor = false;
     Currency fHesapBakiyesi, fVadeFarki;
     TcxGridColumn *fSn, *fID, *fIslemID, *fIslemKodu, *fVade, *fTarih, *fBelgeNo, *fTur, *fGun, *fFaiz,
