@@ -2,9 +2,11 @@
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/Ortak.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/reports/screens/ListeBaskisi.h"
 #include "modules/reports/screens/RaporTablosu.h"
+#include "platform/report/ReportObjects.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
@@ -283,6 +285,14 @@ TFinans_OrtalamaVadeHesapla::TFinans_OrtalamaVadeHesapla(QWidget* Parent)
                          {QStringLiteral("Vade Farkı + Bakiye"), QStringLiteral("FaizliBakiye")},
                          {QStringLiteral("Ödenen Tutar"), QStringLiteral("OdemeTutari")},
                          {QStringLiteral("Kalan Vade Farkı"), QStringLiteral("KalanVadeFarki")}});
+    // The built-in design lists the planned payments under the open items; the firm's data set
+    // is opened for a design of the user's.
+    const auto liste = FrameKontrol1->OnRaporDegiskenleriniDoldur;
+    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this, liste](QObject* Gonderen) {
+        if (liste) liste(Gonderen);
+        if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) OdemelerBandiEkle(*r);
+        if (OrtakIslemler::Ortak) OrtakIslemler::Ortak->RaporFirmaAc();
+    };
 
     aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
         KodGirisi::CariKoduKontrolEt(aCariKodu, aUnvan, CariKaydi);
@@ -537,4 +547,49 @@ bool TFinans_OrtalamaVadeHesapla::eventFilter(QObject* Nesne, QEvent* Olay) {
         }
     }
     return TCariRaporCercevesi::eventFilter(Nesne, Olay);
+}
+
+void TFinans_OrtalamaVadeHesapla::OdemelerBandiEkle(FrxCxReport::TfrxcxReport& Rapor) {
+    if (!Rapor.YerlesikTasarim || Rapor.pageCount() == 0 || Rapor.findBand(QStringLiteral("MasterData2")))
+        return;
+    report::ReportPage* p = Rapor.page(0);
+    const QString ds = memOdemeler->UserName;
+    const auto metin = [](report::Band* B, const QString& Ad, const QString& Yazi, double Sol, double En,
+                          bool Sayi = false) {
+        auto* t = B->add<report::TextView>(Ad);
+        t->Text = Yazi;
+        t->Left = Sol;
+        t->Top = 0.5;
+        t->Width = En;
+        t->Height = 5;
+        if (Sayi) {
+            t->Format.Kind = report::FormatKind::Numeric;
+            t->Format.FormatStr = QStringLiteral("#,##0.00");
+            t->Alignment = Qt::AlignRight | Qt::AlignTop;
+        }
+        return t;
+    };
+    report::Band* baslik = p->addBand(report::BandKind::GroupHeader, QStringLiteral("OdemelerBasligi"));
+    baslik->Condition = QStringLiteral("1");
+    baslik->Height = 12;
+    metin(baslik, QStringLiteral("mOdemeler"), QStringLiteral("TAHSİLATLAR / ÖDEMELER"), 0, 80)
+        ->Font.setBold(true);
+    auto* g = metin(baslik, QStringLiteral("hGun"), QStringLiteral("Gün"), 0, 20);
+    g->Top = 6.5;
+    metin(baslik, QStringLiteral("hVade"), QStringLiteral("Vade"), 22, 30)->Top = 6.5;
+    auto* t = metin(baslik, QStringLiteral("hTutar"), QStringLiteral("Tutar"), 54, 35);
+    t->Top = 6.5;
+    t->Alignment = Qt::AlignRight | Qt::AlignTop;
+    report::Band* b = p->addBand(report::BandKind::MasterData, QStringLiteral("MasterData2"));
+    b->DataSet = memOdemeler;
+    b->DataSetName = ds;
+    b->Height = 6;
+    const auto alan = [&ds](const char* Ad) {
+        return QStringLiteral("[<%1.\"%2\">]").arg(ds, QLatin1String(Ad));
+    };
+    metin(b, QStringLiteral("dGun"), alan("GUN"), 0, 20);
+    auto* v = metin(b, QStringLiteral("dVade"), alan("TARIH"), 22, 30);
+    v->Format.Kind = report::FormatKind::DateTime;
+    v->Format.FormatStr = QStringLiteral("dd.mm.yyyy");
+    metin(b, QStringLiteral("dTutar"), alan("TUTAR"), 54, 35, true);
 }

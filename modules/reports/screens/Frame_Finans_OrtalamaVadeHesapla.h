@@ -13,6 +13,9 @@ class QAction;
 class TRaporTablosu;
 class QCheckBox;
 class QComboBox;
+namespace FrxCxReport {
+class TfrxcxReport;
+}
 class QEvent;
 class QFormLayout;
 class QDoubleSpinBox;
@@ -56,6 +59,8 @@ public:
     TRaporTablosu *memHareketler = nullptr, *memOdemeler = nullptr;
     void HareketlerRaporunuDoldur();
     void OdemelerRaporunuDoldur();
+    // The planned payments' band under the open items of the built-in design.
+    void OdemelerBandiEkle(FrxCxReport::TfrxcxReport& Rapor);
     // The payments' average due date last computed; empty when none.
     TDateTime ceksenetOrtalamVade;
 

@@ -14,6 +14,7 @@
 #include "modules/reports/screens/Frame_Finans_AcikEvraklar.h"
 #include "modules/reports/screens/Frame_Finans_BakiyeRiskAnalizi.h"
 #include "modules/reports/screens/Frame_Finans_BakiyeYaslandirma.h"
+#include "modules/reports/screens/Frame_Finans_OrtalamaVadeHesapla.h"
 #include "modules/reports/screens/Frame_Taksit_Listesi.h"
 #include "modules/reports/screens/ListeBaskisi.h"
 #include "platform/report/ReportObjects.h"
@@ -35,6 +36,7 @@
 #include <QDate>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -221,6 +223,41 @@ TEST_F(ListeBaskilari, AListWithoutADesignFilePrintsItsTitleCriteriaRowsAndTotal
         for (const QString& m : d.Yok)
             EXPECT_FALSE(metin.contains(m)) << d.Ad << ": " << m.toStdString();
     }
+}
+
+TEST_F(ListeBaskilari, TheInterestPrintListsTheOpenItemsAndUnderThemThePlannedPayments) {
+    const QDate bugun = QDate::currentDate();
+    Hareket("120", Tarih(bugun.addDays(-30)).toLatin1().constData(), "1000", "0");
+    TFinans_OrtalamaVadeHesapla e;
+    e.aYillikFaizOrani->setValue(24);
+    e.CariHesapAl(QStringLiteral("120"));
+    TcxGridTableView* g = e.grCekSenet;
+    TcxGridColumn* gun = g->ColumnByName(QStringLiteral("GUN"));
+    TcxGridColumn* tutar = g->ColumnByName(QStringLiteral("TUTAR"));
+    const std::pair<const char*, int> odemeler[] = {{"10", 400}, {"20", 600}};
+    for (int i = 0; i < 2; ++i) {
+        while (g->RecordCount() <= i)
+            g->AppendRecord();
+        g->SetFocusedRecordIndex(i);
+        g->SetValue(i, gun->Index(), Variant(QString::fromLatin1(odemeler[i].first)));
+        g->OnEditValueChanged(g, gun);
+        g->SetValue(i, tutar->Index(), Variant(Currency(odemeler[i].second)));
+        g->OnEditValueChanged(g, tutar);
+    }
+    g->AppendRecord(); // an empty row is left out of the print
+    const QString metin = Yazdir(e.FrameKontrol1);
+    qsizetype once = -1;
+    for (const QString& m :
+         {QStringLiteral("ADAT - ORTALAMA VADE HESAPLAMA"), QStringLiteral("Cari Hesap: Alıcı A.Ş."),
+          QStringLiteral("Ödenen Tutar: 1.000,00"), QStringLiteral("F1"), QStringLiteral("46 Geçmiş"),
+          QStringLiteral("TAHSİLATLAR / ÖDEMELER"), bugun.addDays(10).toString(QStringLiteral("dd.MM.yyyy")),
+          QStringLiteral("400,00"), bugun.addDays(20).toString(QStringLiteral("dd.MM.yyyy")),
+          QStringLiteral("600,00")}) {
+        const qsizetype i = metin.indexOf(m, once + 1);
+        EXPECT_GT(i, once) << m.toStdString() << "\n" << metin.toStdString();
+        once = std::max(once, i);
+    }
+    EXPECT_EQ(g->RecordCount(), 2);
 }
 
 TEST_F(ListeBaskilari, ADesignFileInTheReportFolderIsPrintedInsteadOfTheBuiltInList) {
