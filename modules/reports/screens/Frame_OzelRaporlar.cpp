@@ -19,6 +19,9 @@ TOzelRaporlar::TOzelRaporlar(QWidget* Parent)
     : TCariRaporCercevesi(QStringLiteral("ÖZEL RAPORLAR"), QStringLiteral("Özel Rapor"),
                           TFrameKomutlari{fkHazirla, fkYazdir}, Parent) {
     setObjectName(QStringLiteral("TOzelRaporlar"));
+    // Every automatic print option: print, send, e-mail and direct print of the grid.
+    FrameKontrol1->YazdirmaAyarlari.OtomatikEPosta = true;
+    FrameKontrol1->YazdirmaAyarlari.OtomatikDirektYazdir = true;
     QFormLayout* cari = FiltreGrubu(QStringLiteral("Cari Hesap"));
     aCariKodu = new KodGirisi::TvxKodEdit(this);
     aUnvan = new TcxLabel(this);
