@@ -40,7 +40,19 @@ std::vector<TSatir> Listele(fb::Database& Db, const TKosullar& K) {
         "SELECT L.ID, L.ISLEM_ID, L.ISLEM_KODU, L.ORJINAL_DOVIZ, L.DOVIZ_CINSI, L.BELGE_NO, L.CARI_KOD, "
         "C.UNVANI, L.ACIKLAMA, L.TAKIP_KODU, L.BANKA_KOD, L.KASA_KOD, L.TARIH, L.VADE, L.TUTAR, "
         "L.DOVIZ_TUTAR, "
-        "L.KDV_TUTAR, L.BRUT_TUTAR, L.DOVIZ_KURU FROM ISLEMLISTE L LEFT JOIN CARI C ON C.KODU = L.CARI_KOD "
+        "L.KDV_TUTAR, L.BRUT_TUTAR, L.DOVIZ_KURU, L.ISLEM_KODU2, L.GELIR_GIDER_KOD, "
+        "(SELECT FIRST 1 G.ADI FROM GIDER G WHERE G.KOD = L.GELIR_GIDER_KOD), L.GELIR_KOD, "
+        "(SELECT FIRST 1 G.ADI FROM GELIR G WHERE G.KOD = L.GELIR_KOD), "
+        "(SELECT FIRST 1 K.KASA_ADI FROM KASA K WHERE K.KASA_KODU = L.KASA_KOD), "
+        "(SELECT FIRST 1 B.BANKA_ADI FROM BANKALAR B WHERE B.KODU = L.BANKA_KOD), L.DEPO_KOD, "
+        "(SELECT FIRST 1 D.DEPO_ADI FROM DEPO D WHERE D.DEPO_KODU = L.DEPO_KOD), L.KOD, L.KOD2, L.KOD3, "
+        "L.KOD4, L.OZEL_KOD, L.OZEL_KOD2, L.OZEL_KOD3, L.OZEL_KOD4, "
+        "(SELECT FIRST 1 O.GRUP_ADI FROM GRUPLAR O WHERE O.GRUP_TURU = 10 AND O.GRUP_KODU = L.OZEL_KOD), "
+        "(SELECT FIRST 1 O.GRUP_ADI FROM GRUPLAR O WHERE O.GRUP_TURU = 13 AND O.GRUP_KODU = L.OZEL_KOD2), "
+        "(SELECT FIRST 1 O.GRUP_ADI FROM GRUPLAR O WHERE O.GRUP_TURU = 14 AND O.GRUP_KODU = L.OZEL_KOD3), "
+        "(SELECT FIRST 1 O.GRUP_ADI FROM GRUPLAR O WHERE O.GRUP_TURU = 15 AND O.GRUP_KODU = L.OZEL_KOD4), "
+        "L.ILK_OLUSTURMA, L.ILK_OLUSTURMA_KULNO, L.SON_OLUSTURMA, L.SON_OLUSTURMA_KULNO "
+        "FROM ISLEMLISTE L LEFT JOIN CARI C ON C.KODU = L.CARI_KOD "
         "WHERE L.ISLEM_KODU IN (3, 4, 5, 6, 7, 8, 9, 10, 67, 58) AND (L.CARI_KOD = :PCARIKODU OR "
         "CAST(:PCARIKODU AS VARCHAR(30)) IS NULL) AND (L.TARIH >= :PTARIH1 OR CAST(:PTARIH1 AS DATE) IS "
         "NULL) "
@@ -85,6 +97,24 @@ std::vector<TSatir> Listele(fb::Database& Db, const TKosullar& K) {
         s.KDV_TUTAR = para(16);
         s.BRUT_TUTAR = para(17);
         s.DOVIZ_KURU = q.Fields(18)->IsNull() ? 0 : q.Fields(18)->AsDouble();
+        s.ISLEM_KODU2 = tamsayi(19);
+        s.GIDER_KOD = Metin(q.Fields(20));
+        s.GIDER_ADI = Metin(q.Fields(21));
+        s.GELIR_KOD = Metin(q.Fields(22));
+        s.GELIR_ADI = Metin(q.Fields(23));
+        s.KASA_ADI = Metin(q.Fields(24));
+        s.BANKA_ADI = Metin(q.Fields(25));
+        s.DEPO_KOD = Metin(q.Fields(26));
+        s.DEPO_ADI = Metin(q.Fields(27));
+        for (int i = 0; i < 4; ++i) {
+            s.EK_KOD[i] = Metin(q.Fields(28 + i));
+            s.OZEL_KOD[i] = Metin(q.Fields(32 + i));
+            s.OZEL_KOD_ADI[i] = Metin(q.Fields(36 + i));
+        }
+        s.ILK_OLUSTURMA = tarih(40);
+        s.ILK_OLUSTURMA_KULNO = tamsayi(41);
+        s.SON_OLUSTURMA = tarih(42);
+        s.SON_OLUSTURMA_KULNO = tamsayi(43);
         r.push_back(s);
         q.Next();
     }

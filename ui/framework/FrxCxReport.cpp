@@ -388,7 +388,7 @@ bool TfrxcxReport::VarsayilanSayfaOlustur(bool ClearLastReport) {
     guncelPrinter = fComponentPrinter;
     report::ComponentPrinter* printer = fComponentPrinter;
     report::ComponentPrinterLink* link = printer ? printer->currentLink() : nullptr;
-    if (!link || !link->component()) return prepare(ClearLastReport);
+    if (!link || !link->component() || YerlesikTasarim) return prepare(ClearLastReport);
 
     if (!OzelTasarimMi(FileName)) {
         // Page images: one band copy per printer page, each painting its own page.

@@ -136,6 +136,10 @@ public:
 
     // The generated page of a report with a component printer; then the engine's preparation.
     bool VarsayilanSayfaOlustur(bool ClearLastReport);
+    // The pages were laid out in code over data sets of their own (a screen's built-in design):
+    // they are prepared as they stand, without the component printer's page images. The print
+    // preview clears it before every design it loads.
+    bool YerlesikTasarim = false;
 
     // A design of the user's own: the file name's second "-" piece is there and is not "yatay".
     static bool OzelTasarimMi(const QString& FileName);

@@ -739,6 +739,7 @@ bool TBaskiOnIzleme::RaporuHazirla(bool TasarimDegisti) {
     FrxCxReport::TfrxcxReport& rapor = *fAktifRapor;
     if (!RaporDosyaAdi.isEmpty()) {
         rapor.clear();
+        rapor.YerlesikTasarim = false;
         rapor.prepared().pages.clear();
         if (rapor.Preview) rapor.Preview->clear();
     }

@@ -1,5 +1,7 @@
 #include "modules/reports/screens/Frame_BakiyeMutabakatMektubu.h"
 
+#include "modules/reports/screens/AcilisHazirligi.h"
+#include "modules/reports/screens/ListeBaskisi.h"
 #include "modules/reports/screens/MektupGonderimi.h"
 
 #include "core/lib/KitaplikEkranArayuzu.h"
@@ -209,6 +211,8 @@ TFinnas_BakiyeMutabakatMektubu::TFinnas_BakiyeMutabakatMektubu(QWidget* Parent)
               [this] { MektuplariGonder(false); });
     YardimVideosuEylemi(this, FrameKontrol1->Baslik)
         ->setProperty("Category", QStringLiteral("Diğer İşlemler"));
+    ListeBaskisi::Bagla(*this, {});
+    RaporAcilisi::AcilistaHazirla(FrameKontrol1);
 }
 
 void TFinnas_BakiyeMutabakatMektubu::Hazirla() {

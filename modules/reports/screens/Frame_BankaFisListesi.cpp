@@ -2,10 +2,14 @@
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ProgramAyarlari.h"
 #include "modules/documents/screens/BelgeAcici.h"
+#include "modules/reports/screens/AcilisHazirligi.h"
+#include "modules/reports/screens/ListeBaskisi.h"
 #include "platform/ui/Editors.h"
+#include "ui/framework/KartServisleri.h"
 #include "ui/framework/KodGirisi.h"
-#include "ui/framework/VxDateEdit.h"
+#include "ui/framework/VxTarihAraligi.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -30,24 +34,24 @@ TBanka_FisListesi::TBanka_FisListesi(QWidget* Parent)
     aUnvan = new TcxLabel(this);
     cari->addRow(QStringLiteral("Cari Hesap"), aCariKodu);
     cari->addRow(aUnvan);
-    QFormLayout* tarih = FiltreGrubu(QStringLiteral("Tarih"));
-    const auto aralik = [this, tarih](const QString& Baslik, MurvaExpress::TvxDateEdit*& Ilk,
-                                      MurvaExpress::TvxDateEdit*& Son) {
-        Ilk = new MurvaExpress::TvxDateEdit(this);
-        Son = new MurvaExpress::TvxDateEdit(this);
-        auto* yatay = new QHBoxLayout;
-        yatay->addWidget(Ilk);
-        yatay->addWidget(Son);
-        tarih->addRow(Baslik, yatay);
-        for (MurvaExpress::TvxDateEdit* e : {Ilk, Son})
-            e->Properties()->OnChange = [this](TcxCustomEdit*) { Temizle(); };
+    using namespace MurvaExpress;
+    const TvxTarihAraligiDonemleri donemler = {
+        tadTumKayitlar, tadCalisilanAyaKadar, tadBuguneKadar, tadCalisilanYil, tadOzelTarih, tadAylar,
+        tadBugun,       tadSon7Gun,           tadSon15Gun,    tadSon30Gun,     tadSonUcAy,   tadSonAltiAy};
+    const auto aralik = [this, &donemler](const QString& Baslik, const char* Ad,
+                                          TvxTarihAraligiDonemi Donem) {
+        auto* a = new TvxTarihAraligi(this);
+        a->setObjectName(QLatin1String(Ad));
+        a->SetDonemler(donemler);
+        a->SetDonem(Donem);
+        a->OnChange = [this](TvxTarihAraligi*) { Temizle(); };
+        FiltreGrubu(Baslik)->addRow(a);
+        return a;
     };
-    aralik(QStringLiteral("Tarih Aralığı"), aTarih1, aTarih2);
-    aralik(QStringLiteral("Vade Aralığı"), aVade1, aVade2);
-    // The last three months; every due date.
-    const QDate bugun = QDate::currentDate();
-    aTarih1->SetDate(TDateTime::fromQDate(bugun.addMonths(-3)));
-    aTarih2->SetDate(TDateTime::fromQDate(bugun));
+    aTarihAraligi = aralik(QStringLiteral("Tarih Aralığı"), "aTarihAraligi", tadSonUcAy);
+    aVadeAraligi = aralik(QStringLiteral("Vade Aralığı"), "aVadeAraligi", tadTumKayitlar);
+    FrameKontrol1->OnDonemDegisti = [this](QObject*) { aTarihAraligi->CalismaDoneminiGuncelle(); };
+    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodBasliklariniYaz(); };
 
     using T = TBanka_FisListesi;
     using S = MurvaExpress::TUyeSutunu<T>;
@@ -100,8 +104,29 @@ TBanka_FisListesi::TBanka_FisListesi(QWidget* Parent)
         {&T::fKur, {.Alan = "DOVIZ_KURU", .Baslik = u"Döviz Kuru", .Tur = "Float", .Gorunur = false}},
         {&T::fBanka, {.Alan = "BANKA_KOD", .Baslik = u"Banka Hesabı", .Gorunur = false}},
         {&T::fKasa, {.Alan = "KASA_KOD", .Baslik = u"Kasa Hesabı", .Gorunur = false}},
+        {&T::fIslemKodu2, {.Alan = "ISLEM_KODU2", .Baslik = u"İşlem Türü 2", .Gorunur = false}},
+        {&T::fGider, {.Alan = "GELIR_GIDER_KOD", .Baslik = u"Gider Kodu", .Gorunur = false}},
+        {&T::fGelir, {.Alan = "GELIR_KOD", .Baslik = u"Gelir Kodu", .Gorunur = false}},
+        {&T::fDepo, {.Alan = "DEPO_KOD", .Baslik = u"Depo Kodu", .Gorunur = false}},
+        {&T::fOlusturma,
+         {.Alan = "ILK_OLUSTURMA", .Baslik = u"Oluşturma Tarihi", .Tur = "Date", .Gorunur = false}},
+        {&T::fOlusturan, {.Alan = "ILK_OLUSTURMA_KULNO", .Baslik = u"Oluşturan", .Gorunur = false}},
+        {&T::fDegisiklik,
+         {.Alan = "SON_OLUSTURMA", .Baslik = u"Değişlik Tarihi", .Tur = "Date", .Gorunur = false}},
+        {&T::fDegistiren, {.Alan = "SON_OLUSTURMA_KULNO", .Baslik = u"Değiştiren", .Gorunur = false}},
     };
     SutunlariKur(*this, kSutunlar);
+    for (int i = 0; i < 4; ++i) {
+        const QString n = QString::number(i + 1), ek = i == 0 ? QString() : n;
+        fEkKod[i] =
+            Sutun(QStringLiteral("KOD") + ek, QStringLiteral("Ek Kod ") + n, QStringLiteral("String"), false);
+        fOzelKod[i] = Sutun(QStringLiteral("OZEL_KOD") + ek, QStringLiteral("Özel Kod ") + n,
+                            QStringLiteral("String"), false);
+        fOzelKodAdi[i] =
+            Sutun(QStringLiteral("OZEL_KOD") + ek + QStringLiteral("_ADI"),
+                  QStringLiteral("Özel Kod ") + n + QStringLiteral(" Adı"), QStringLiteral("String"), false);
+    }
+    OzelKodBasliklariniYaz();
 
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
     SatirAc = [this] {
@@ -109,6 +134,9 @@ TBanka_FisListesi::TBanka_FisListesi(QWidget* Parent)
     };
     RaporDegiskenleri = [this] { return Degiskenler(); };
     addAction(YardimVideosuEylemi(this, FrameKontrol1->Baslik));
+    ListeBaskisi::Bagla(*this, {{QStringLiteral("Cari Hesap"), QStringLiteral("CariUnvani")},
+                                {QStringLiteral("Tarih"), QStringLiteral("Tarih")},
+                                {QStringLiteral("Vade"), QStringLiteral("Vade")}});
 
     aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
         const QString kod = aCariKodu->EditText().trimmed();
@@ -125,15 +153,33 @@ TBanka_FisListesi::TBanka_FisListesi(QWidget* Parent)
         KodGirisi::CariKoduListedenSec(aCariKodu, aUnvan, Cari);
     };
     aCariKodu->Properties()->OnChange = [this](TcxCustomEdit*) { Temizle(); };
+    RaporAcilisi::AcilistaHazirla(FrameKontrol1);
+}
+
+void TBanka_FisListesi::OzelKodBasliklariniYaz() {
+    for (int i = 0; i < 4; ++i) {
+        Variant ad;
+        try {
+            AyarDegeriOku(uint8_t(i + 1), ad);
+        } catch (...) {
+        }
+        const QString metin = ad.isNullOrEmpty() ? QString() : ad.toString().trimmed();
+        fOzelKodAdi[i]->SetCaption(metin.isEmpty() ? QStringLiteral("Özel Kod %1 Adı").arg(i + 1) : metin);
+    }
+}
+
+void TBanka_FisListesi::showEvent(QShowEvent* Olay) {
+    MurvaExpress::GridTasariminiIlkGosterimdeYukle(Grid(), fTasarimYuklendi, true);
+    TCariRaporCercevesi::showEvent(Olay);
 }
 
 BankaFisListesi::TKosullar TBanka_FisListesi::Kosullar() const {
     BankaFisListesi::TKosullar k;
     k.CariKodu = aCariKodu->EditText();
-    k.Tarih1 = aTarih1->Date();
-    k.Tarih2 = aTarih2->Date();
-    k.Vade1 = aVade1->Date();
-    k.Vade2 = aVade2->Date();
+    k.Tarih1 = aTarihAraligi->GetBaslangic();
+    k.Tarih2 = aTarihAraligi->GetBitis();
+    k.Vade1 = aVadeAraligi->GetBaslangic();
+    k.Vade2 = aVadeAraligi->GetBitis();
     return k;
 }
 
@@ -166,8 +212,26 @@ void TBanka_FisListesi::Hazirla() {
         Yaz(r, fBrut, para(s.BRUT_TUTAR));
         Yaz(r, fTakip, Variant(s.TAKIP_KODU));
         Yaz(r, fKur, Variant(s.DOVIZ_KURU));
-        Yaz(r, fBanka, Variant(s.BANKA_KOD));
-        Yaz(r, fKasa, Variant(s.KASA_KOD));
+        // The code columns show what they name, the code itself when it names nothing.
+        const auto ad = [](const QString& Ad, const QString& Kod) {
+            return Variant(Ad.isEmpty() ? Kod : Ad);
+        };
+        Yaz(r, fBanka, ad(s.BANKA_ADI, s.BANKA_KOD));
+        Yaz(r, fKasa, ad(s.KASA_ADI, s.KASA_KOD));
+        Yaz(r, fGider, ad(s.GIDER_ADI, s.GIDER_KOD));
+        Yaz(r, fGelir, ad(s.GELIR_ADI, s.GELIR_KOD));
+        Yaz(r, fDepo, ad(s.DEPO_ADI, s.DEPO_KOD));
+        Yaz(r, fIslemKodu2,
+            s.ISLEM_KODU2 ? Variant(IslemKoduMetni(TIslemKodlari(s.ISLEM_KODU2))) : Variant::null());
+        Yaz(r, fOlusturma, s.ILK_OLUSTURMA.isEmpty() ? Variant::null() : Variant(s.ILK_OLUSTURMA));
+        Yaz(r, fOlusturan, s.ILK_OLUSTURMA_KULNO ? Variant(s.ILK_OLUSTURMA_KULNO) : Variant::null());
+        Yaz(r, fDegisiklik, s.SON_OLUSTURMA.isEmpty() ? Variant::null() : Variant(s.SON_OLUSTURMA));
+        Yaz(r, fDegistiren, s.SON_OLUSTURMA_KULNO ? Variant(s.SON_OLUSTURMA_KULNO) : Variant::null());
+        for (int i = 0; i < 4; ++i) {
+            Yaz(r, fEkKod[i], Variant(s.EK_KOD[i]));
+            Yaz(r, fOzelKod[i], Variant(s.OZEL_KOD[i]));
+            Yaz(r, fOzelKodAdi[i], Variant(s.OZEL_KOD_ADI[i]));
+        }
     }
     Grid()->EndUpdate();
     if (odak >= 0 && odak < Grid()->RecordCount()) Grid()->SetFocusedRecordIndex(odak);
@@ -176,9 +240,10 @@ void TBanka_FisListesi::Hazirla() {
 
 QMap<QString, Variant> TBanka_FisListesi::Degiskenler() const {
     QMap<QString, Variant> v;
-    v.insert(QStringLiteral("Tarih"),
-             Variant(TarihMetin(aTarih1->Date()) + u' ' + TarihMetin(aTarih2->Date())));
-    v.insert(QStringLiteral("Vade"), Variant(TarihMetin(aVade1->Date()) + u' ' + TarihMetin(aVade2->Date())));
+    v.insert(QStringLiteral("Tarih"), Variant(TarihMetin(aTarihAraligi->GetBaslangic()) + u' ' +
+                                              TarihMetin(aTarihAraligi->GetBitis())));
+    v.insert(QStringLiteral("Vade"),
+             Variant(TarihMetin(aVadeAraligi->GetBaslangic()) + u' ' + TarihMetin(aVadeAraligi->GetBitis())));
     v.insert(QStringLiteral("CariUnvani"),
              Variant(aCariKodu->EditText().trimmed().isEmpty() ? QString() : Cari.Unvani));
     v.insert(QStringLiteral("RaporAdi"), Variant(QStringLiteral("BANKA FİŞ LİSTESİ")));

@@ -1,15 +1,25 @@
 #include "modules/reports/screens/Frame_Cari_FormBaBsMutabakat.h"
 
+#include "core/db/KayitIslemleriArayuzu.h"
+#include "core/db/KitaplikCari.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/TarihAraliklari.h"
+#include "core/schema/KodListeleri.h"
 #include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/accounts/screens/Frame_Hareketler.h"
+#include "modules/common/Ortak.h"
+#include "modules/documents/RaporAcicilari.h"
+#include "modules/reports/screens/AcilisHazirligi.h"
+#include "modules/reports/screens/ListeBaskisi.h"
 #include "modules/reports/screens/RaporTablosu.h"
+#include "platform/report/ReportObjects.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QAction>
@@ -38,6 +48,25 @@ QString TarihMetin(TDateTime T) {
     return T.isEmpty() ? QString() : T.toQDate().toString(QStringLiteral("dd.MM.yyyy"));
 }
 
+// The country column's names: the program's country list by code, read once; without its data
+// file Türkiye alone.
+TcxImageComboBoxProperties& UlkeListesi() {
+    static TcxImageComboBoxProperties p = [] {
+        KodListeleri::TKodListeleri l;
+        try {
+            KodListeleri::YardimciAlanlarEkle(l);
+        } catch (const std::exception&) {
+        }
+        if (l.luUlkeKodlari.Satirlar.isEmpty())
+            l.luUlkeKodlari.ListeyeEkle(l.luUlkeKodlari.ListeTuru, 52, QStringLiteral("TÜRKİYE"));
+        TcxImageComboBoxProperties u;
+        for (const KodListeleri::TListeSatiri& r : l.luUlkeKodlari.Satirlar)
+            u.Add(r.AlanAdi, r.AlanKodu);
+        return u;
+    }();
+    return p;
+}
+
 QString AyYil(TDateTime T) {
     if (T.isEmpty()) return QString();
     const QDate d = T.toQDate();
@@ -48,6 +77,8 @@ QString AyYil(TDateTime T) {
 
 TCari_FormBaBsMutabakat::TCari_FormBaBsMutabakat(QWidget* Parent) : TOlcekliFrame(Parent) {
     setObjectName(QStringLiteral("TCari_FormBaBsMutabakat"));
+    fListeTasarimi = std::make_unique<ListeBaskisi::TListeTasarimi>(
+        QList<ListeBaskisi::TKriter>{{QStringLiteral("Dönemi"), QStringLiteral("TarihAraligi")}});
     FrameKontrol1 = new TFrameKontrol(this);
     FrameKontrol1->Baslik = QStringLiteral("FORM BA-BS MUTABAKAT");
     FrameKontrol1->RaporAdi = QStringLiteral("FormBaBsMutabakat");
@@ -97,10 +128,11 @@ TCari_FormBaBsMutabakat::TCari_FormBaBsMutabakat(QWidget* Parent) : TOlcekliFram
     connect(liste, &QAction::triggered, this, [this] {
         TcxGridTableView* g = AktifListe() == FormBaBs::flBa ? grListeBA : grListeBS;
         FrxPreview::RaporYazdir(
-            [this] {
+            [this, g] {
                 FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
                 if (!r) return;
                 const QMap<QString, Variant> d = ListeDegiskenleri();
+                fListeTasarimi->Uygula(*r, g, d);
                 for (auto it = d.constBegin(); it != d.constEnd(); ++it)
                     r->Degisken(it.key(), it.value());
             },
@@ -122,8 +154,7 @@ TCari_FormBaBsMutabakat::TCari_FormBaBsMutabakat(QWidget* Parent) : TOlcekliFram
     FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
         FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
         if (!r) return;
-        FormBaBsTablosunuDoldur();
-        if (!r->dataSets().find(memFormBABS->UserName)) r->dataSets().add(memFormBABS);
+        MutabakatFormunuHazirla(*r);
         const QMap<QString, Variant> d = RaporDegiskenleri();
         for (auto it = d.constBegin(); it != d.constEnd(); ++it)
             r->Degisken(it.key(), it.value());
@@ -152,7 +183,73 @@ TCari_FormBaBsMutabakat::TCari_FormBaBsMutabakat(QWidget* Parent) : TOlcekliFram
         sinir = Variant::null(); // no settings: no limit
     }
     aFaturaLimiti->setValue(sinir.isNullOrEmpty() ? 0 : sinir.toCurrency().toDouble());
+    // Prepared on opening with the limit already in place.
+    RaporAcilisi::AcilistaHazirla(FrameKontrol1);
 }
+
+void TCari_FormBaBsMutabakat::MutabakatFormunuHazirla(FrxCxReport::TfrxcxReport& Rapor) {
+    FormBaBsTablosunuDoldur();
+    if (Rapor.pageCount() == 0) MutabakatFormuTasarimi(Rapor, OrtakIslemler::Ortak != nullptr);
+    if (!Rapor.dataSets().find(memFormBABS->UserName)) Rapor.dataSets().add(memFormBABS);
+    const QString kod = memFormBABS->Satirlar.empty() ? QString() : memFormBABS->Satirlar[0][0].toString();
+    // The account's report data set, and the preview mails the form to that account only.
+    if (OrtakIslemler::Ortak) {
+        OrtakIslemler::RaporCariAc(kod);
+        const QString cari = QStringLiteral("Cari Hesap");
+        if (report::ReportDataSet* ds = OrtakIslemler::Ortak->Rapor.dataSets().find(cari))
+            if (!Rapor.dataSets().find(cari)) Rapor.dataSets().add(ds);
+    } else {
+        MurvaDB::KayitIslemleriArayuzu().OnizlemePostaAlicilariniAyarla({});
+        Kitaplik::TCariKaydi k;
+        if (!kod.isEmpty() && Kitaplik::CariKaydiOku(kod, 0, k)) Kitaplik::CariPostaAlicilariniAyarla(k);
+    }
+}
+
+void TCari_FormBaBsMutabakat::MutabakatFormuTasarimi(FrxCxReport::TfrxcxReport& Rapor, bool CariVerisi) {
+    Rapor.YerlesikTasarim = true;
+    report::ReportPage* p = Rapor.addPage(QStringLiteral("Page1"));
+    const QString ds = memFormBABS->UserName;
+    const auto alan = [&ds](const char* Ad) {
+        return QStringLiteral("[<%1.\"%2\">]").arg(ds, QLatin1String(Ad));
+    };
+    report::Band* b = p->addBand(report::BandKind::MasterData, QStringLiteral("MasterData1"));
+    b->DataSet = memFormBABS;
+    b->DataSetName = ds;
+    b->Height = 120;
+    double ust = 0;
+    const auto metin = [&](const QString& Ad, const QString& Yazi, double Yukseklik = 7, bool Kalin = false) {
+        auto* t = b->add<report::TextView>(Ad);
+        t->Text = Yazi;
+        t->Left = 0;
+        t->Top = ust;
+        t->Width = 180;
+        t->Height = Yukseklik;
+        t->WordWrap = true;
+        t->Font.setBold(Kalin);
+        ust += Yukseklik + 1;
+        return t;
+    };
+    metin(QStringLiteral("mBaslik"), QStringLiteral("FORM BA / FORM BS MUTABAKAT FORMU"), 8, true)
+        ->Alignment = Qt::AlignHCenter | Qt::AlignTop;
+    metin(QStringLiteral("mDonem"), QStringLiteral("Dönemi : [Donemi]    Tarih : [Tarih]"));
+    metin(QStringLiteral("mCari"), QStringLiteral("Cari Hesap : ") + alan("CARI_KOD"));
+    // The account's title and address from the account report data set, when there is one.
+    if (CariVerisi) {
+        metin(QStringLiteral("mCariUnvani"), QStringLiteral("[<Cari Hesap.\"UNVANI\">]"), 7, true);
+        metin(QStringLiteral("mCariAdresi"), QStringLiteral("[<Cari Hesap.\"TAM_ADRES\">]"), 10);
+    }
+    metin(
+        QStringLiteral("mMetin"),
+        QStringLiteral("Yukarıda belirtilen dönemde firmanızla aramızdaki belgelerin sayısı ve KDV hariç "
+                       "tutarları aşağıdadır. Kayıtlarınızla uyuşup uyuşmadığını bildirmenizi rica ederiz."),
+        14);
+    metin(QStringLiteral("mBa"), QStringLiteral("Form Ba (Alışlar) : ") + alan("BASAYI") +
+                                     QStringLiteral(" Adet   ") + alan("BA") + QStringLiteral(" TL"));
+    metin(QStringLiteral("mBs"), QStringLiteral("Form Bs (Satışlar) : ") + alan("BSSAYI") +
+                                     QStringLiteral(" Adet   ") + alan("BS") + QStringLiteral(" TL"));
+}
+
+TCari_FormBaBsMutabakat::~TCari_FormBaBsMutabakat() = default;
 
 TcxGridTableView* TCari_FormBaBsMutabakat::KurGrid(FormBaBs::TListe Liste) {
     const bool ba = Liste == FormBaBs::flBa;
@@ -196,6 +293,7 @@ TcxGridTableView* TCari_FormBaBsMutabakat::KurGrid(FormBaBs::TListe Liste) {
         c->SetReadOnly(true);
         c->SetWidth(qstrcmp(s.Alan, "UNVAN") == 0 ? 240 : 120);
         if (s.Tur == C) c->SetDisplayFormat(QStringLiteral("0,00;-0,00"));
+        if (qstrcmp(s.Alan, "ULKE") == 0) KavData::ListeSutunu(c, UlkeListesi());
     }
     g->AddFooterSummary(g->Columns(g->ColumnCount() - 1), skSum, QStringLiteral(",0;-,0"));
     if (ba) g->AddFooterSummary(g->Columns(3), skCount, QStringLiteral("# Adet"));

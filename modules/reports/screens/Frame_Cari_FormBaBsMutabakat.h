@@ -6,12 +6,19 @@
 #include "ui/framework/MurvaFrames.h"
 
 #include <QMap>
+#include <memory>
 #include <vector>
 
 class QComboBox;
 class QDoubleSpinBox;
 class QTabWidget;
 class TRaporTablosu;
+namespace FrxCxReport {
+class TfrxcxReport;
+}
+namespace ListeBaskisi {
+class TListeTasarimi;
+}
 class TcxGridTableView;
 class TcxGridColumn;
 namespace MurvaExpress {
@@ -42,8 +49,14 @@ public:
     void FormBaBsTablosunuDoldur();
     QMap<QString, Variant> ListeDegiskenleri() const;
     void DonemSec(int Ay); // 0: free dates
+    // The reconciliation form's print: its record, the built-in form when no design was loaded,
+    // the account's report data set and the preview's e-mail recipients (that account's only).
+    void MutabakatFormunuHazirla(FrxCxReport::TfrxcxReport& Rapor);
+    ~TCari_FormBaBsMutabakat() override;
 
 private:
+    void MutabakatFormuTasarimi(FrxCxReport::TfrxcxReport& Rapor, bool CariVerisi);
+    std::unique_ptr<ListeBaskisi::TListeTasarimi> fListeTasarimi;
     std::vector<FormBaBs::TSatir> fBa, fBs;
     TcxGridTableView* KurGrid(FormBaBs::TListe Liste);
     void Doldur(TcxGridTableView* Grid, const std::vector<FormBaBs::TSatir>& Satirlar);

@@ -1,9 +1,12 @@
 #include "modules/reports/screens/Frame_Cari_HesapBakiyeler.h"
 
+#include "core/db/KayitIslemleriArayuzu.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/SabitKodListeleri.h"
 #include "modules/accounts/screens/Frame_Hareketler.h"
+#include "modules/reports/screens/AcilisHazirligi.h"
+#include "modules/reports/screens/ListeBaskisi.h"
 #include "modules/reports/screens/MektupGonderimi.h"
 #include "platform/report/DataSets.h"
 #include "platform/report/ReportObjects.h"
@@ -219,6 +222,14 @@ TCari_HesapBakiyeler::TCari_HesapBakiyeler(QWidget* Parent)
         v.insert(QStringLiteral("RaporAdi"), Variant(QStringLiteral("CARİ HESAP BAKİYE LİSTESİ")));
         return v;
     };
+    ListeBaskisi::Bagla(*this, {{QStringLiteral("Bakiye Tarihi"), QStringLiteral("BakiyeTarihi")},
+                                {QStringLiteral("Hesap Durumu"), QStringLiteral("Durum")}});
+    // The list mailed from the preview goes to the typed account only, to no one without one.
+    const auto degiskenler = FrameKontrol1->OnRaporDegiskenleriniDoldur;
+    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this, degiskenler](QObject* Gonderen) {
+        if (degiskenler) degiskenler(Gonderen);
+        PostaAlicilariniAyarla();
+    };
     actMutabakat = Islem(this, "actMutabakat", QStringLiteral("Mutabakat Mektubu"), QStringLiteral("Alt+M"),
                          [this] { MutabakatYazdir(); });
     actMutabakatGonder =
@@ -226,6 +237,14 @@ TCari_HesapBakiyeler::TCari_HesapBakiyeler(QWidget* Parent)
               [this] { MutabakatGonder(); });
     YardimVideosuEylemi(this, FrameKontrol1->Baslik)
         ->setProperty("Category", QStringLiteral("Diğer İşlemler"));
+    RaporAcilisi::AcilistaHazirla(FrameKontrol1);
+}
+
+void TCari_HesapBakiyeler::PostaAlicilariniAyarla() const {
+    MurvaDB::KayitIslemleriArayuzu().OnizlemePostaAlicilariniAyarla({});
+    const QString kod = aCariKodu->EditText().trimmed();
+    Kitaplik::TCariKaydi k;
+    if (!kod.isEmpty() && Kitaplik::CariKaydiOku(kod, 0, k)) Kitaplik::CariPostaAlicilariniAyarla(k);
 }
 
 HesapBakiyeleri::TKosullar TCari_HesapBakiyeler::Kosullar() const {

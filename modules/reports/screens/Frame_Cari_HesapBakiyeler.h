@@ -41,6 +41,9 @@ public:
     void MutabakatYazdir();
     int MutabakatGonder();
 
+    // The preview's e-mail recipients: the typed account's addresses, none without one.
+    void PostaAlicilariniAyarla() const;
+
 private:
     std::vector<HesapBakiyeleri::TSatir> fSatirlar; // the grid's rows, in record order
     TcxGridColumn *fSn, *fKodu, *fUnvani, *fHesapTipi, *fDoviz, *fBorcT, *fAlacakT, *fBorcB, *fAlacakB,

@@ -3,6 +3,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/screens/BelgeAcici.h"
+#include "modules/reports/screens/ListeBaskisi.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxDateEdit.h"
@@ -146,6 +147,11 @@ TFinans_AcikEvraklar::TFinans_AcikEvraklar(QWidget* Parent)
         v.insert(QStringLiteral("RaporAdi"), Variant(QStringLiteral("ÖDENMEMİŞ AÇIK EVRAKLAR")));
         return v;
     };
+    ListeBaskisi::Bagla(*this, {{QStringLiteral("Cari Hesap"), QStringLiteral("CariHesap")},
+                                {QStringLiteral("Hesap Tarihi"), QStringLiteral("HesapTarihi")},
+                                {QStringLiteral("Yıllık Faiz Oranı"), QStringLiteral("YillikFaizOrani")},
+                                {QStringLiteral("Yıllık Gün Sayısı"), QStringLiteral("YillikGunSayisi")},
+                                {QStringLiteral("Ortalama Vadesi"), QStringLiteral("OrtalamaVadesi")}});
 
     aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) { CariHesapAl(aCariKodu->EditText()); };
     aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {

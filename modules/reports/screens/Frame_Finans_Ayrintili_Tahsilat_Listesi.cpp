@@ -4,6 +4,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/reports/OrtalamaVade.h"
+#include "modules/reports/screens/ListeBaskisi.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KodGirisi.h"
@@ -164,6 +165,12 @@ TFinans_Ayrintili_Tahsilat_Listesi::TFinans_Ayrintili_Tahsilat_Listesi(QWidget* 
         }
         return v;
     };
+    ListeBaskisi::Bagla(*this, {{QStringLiteral("Cari Hesap"), QStringLiteral("CariKodu")},
+                                {QStringLiteral("Ünvanı"), QStringLiteral("CariUnvani")},
+                                {QStringLiteral("Hesap Tipi"), QStringLiteral("HesapTipi")},
+                                {QStringLiteral("Hesap Tarihi"), QStringLiteral("HesapTarihi")},
+                                {QStringLiteral("Genel Ort. Vade"), QStringLiteral("GenelOrtVade")},
+                                {QStringLiteral("Genel Ort. Tutar"), QStringLiteral("GenelOrtTutar")}});
     aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
         Kitaplik::TCariKaydi k;
         KodGirisi::CariKoduKontrolEt(aCariKodu, aUnvan, k);

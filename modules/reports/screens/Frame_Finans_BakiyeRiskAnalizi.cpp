@@ -2,6 +2,8 @@
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "modules/accounts/screens/Frame_Hareketler.h"
+#include "modules/reports/screens/AcilisHazirligi.h"
+#include "modules/reports/screens/ListeBaskisi.h"
 #include "platform/ui/GridTableView.h"
 
 using namespace CariRaporEkranlari;
@@ -79,6 +81,8 @@ TFinans_BakiyeRiskAnalizi::TFinans_BakiyeRiskAnalizi(QWidget* Parent)
     };
     YardimVideosuEylemi(this, FrameKontrol1->Baslik)
         ->setProperty("Category", QStringLiteral("Diğer İşlemler"));
+    ListeBaskisi::Bagla(*this, {});
+    RaporAcilisi::AcilistaHazirla(FrameKontrol1);
 }
 
 void TFinans_BakiyeRiskAnalizi::Hazirla() {

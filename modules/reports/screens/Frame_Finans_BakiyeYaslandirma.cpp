@@ -2,7 +2,9 @@
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "modules/reports/OrtalamaVade.h"
+#include "modules/reports/screens/AcilisHazirligi.h"
 #include "modules/reports/screens/Frame_Finans_AcikEvraklar.h"
+#include "modules/reports/screens/ListeBaskisi.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/VxDateEdit.h"
@@ -121,9 +123,15 @@ TFinans_BakiyeYaslandirma::TFinans_BakiyeYaslandirma(QWidget* Parent)
         v.insert(QStringLiteral("HesapTarihi"), Variant(aTarih2->Text()));
         v.insert(QStringLiteral("YillikFaizOrani"), Variant(aYillikFaizOrani->text()));
         v.insert(QStringLiteral("YillikGunSayisi"), Variant(aYillikGunSayisi->text()));
-        v.insert(QStringLiteral("RaporAdi"), Variant(QStringLiteral("HESAP BAKİYELERİ YAŞLANDIRMA RAPORU")));
+        v.insert(QStringLiteral("Durum"), Variant(aDurum->currentText()));
+        v.insert(QStringLiteral("RaporAdi"), Variant(QStringLiteral("BAKİYE YAŞLANDIRMA RAPORU")));
         return v;
     };
+    ListeBaskisi::Bagla(*this, {{QStringLiteral("Hesap Tarihi"), QStringLiteral("HesapTarihi")},
+                                {QStringLiteral("Yıllık Faiz Oranı"), QStringLiteral("YillikFaizOrani")},
+                                {QStringLiteral("Yıllık Gün Sayısı"), QStringLiteral("YillikGunSayisi")},
+                                {QStringLiteral("Hesap Durumu"), QStringLiteral("Durum")}});
+    RaporAcilisi::AcilistaHazirla(FrameKontrol1);
 }
 
 void TFinans_BakiyeYaslandirma::showEvent(QShowEvent* Olay) {

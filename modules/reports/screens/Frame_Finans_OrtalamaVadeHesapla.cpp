@@ -2,8 +2,11 @@
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/Ortak.h"
 #include "modules/documents/screens/BelgeAcici.h"
+#include "modules/reports/screens/ListeBaskisi.h"
 #include "modules/reports/screens/RaporTablosu.h"
+#include "platform/report/ReportObjects.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
@@ -16,6 +19,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -218,6 +222,7 @@ TFinans_OrtalamaVadeHesapla::TFinans_OrtalamaVadeHesapla(QWidget* Parent)
     actAcikBelgeleriListele = islem(QStringLiteral("Yeniden Açık Belgeleri Listele"),
                                     "actAcikBelgeleriListele", Qt::ALT | Qt::Key_L);
     addAction(YardimVideosuEylemi(this, FrameKontrol1->Baslik));
+    BalonlariKur(hesap, bilgi, ozet, aCariKodu->parentWidget(), odemeler);
 
     FrameKontrol1->OnKomutYeni = [this](QObject*) { EkraniTemizle(); };
     memHareketler =
@@ -268,6 +273,25 @@ TFinans_OrtalamaVadeHesapla::TFinans_OrtalamaVadeHesapla(QWidget* Parent)
         yaz("FaizliBakiye", aGenelBakiye->text());
         yaz("RaporAdi", QStringLiteral("ADAT - ORTALAMA VADE HESAPLAMA"));
         return v;
+    };
+    ListeBaskisi::Bagla(*this,
+                        {{QStringLiteral("Cari Hesap"), QStringLiteral("Cari_Unvani")},
+                         {QStringLiteral("Hesap Tarihi"), QStringLiteral("HesapTarihi")},
+                         {QStringLiteral("Yıllık Faiz %"), QStringLiteral("YillikFaiz")},
+                         {QStringLiteral("Yıllık Gün"), QStringLiteral("YillikGun")},
+                         {QStringLiteral("Ortalama Vade"), QStringLiteral("BakiyeOrtalamaVade")},
+                         {QStringLiteral("Hesap Bakiyesi"), QStringLiteral("HesapBakiyesi")},
+                         {QStringLiteral("Hesaplanan Vade Farkı"), QStringLiteral("HesaplananVadeFarki")},
+                         {QStringLiteral("Vade Farkı + Bakiye"), QStringLiteral("FaizliBakiye")},
+                         {QStringLiteral("Ödenen Tutar"), QStringLiteral("OdemeTutari")},
+                         {QStringLiteral("Kalan Vade Farkı"), QStringLiteral("KalanVadeFarki")}});
+    // The built-in design lists the planned payments under the open items; the firm's data set
+    // is opened for a design of the user's.
+    const auto liste = FrameKontrol1->OnRaporDegiskenleriniDoldur;
+    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this, liste](QObject* Gonderen) {
+        if (liste) liste(Gonderen);
+        if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) OdemelerBandiEkle(*r);
+        if (OrtakIslemler::Ortak) OrtakIslemler::Ortak->RaporFirmaAc();
     };
 
     aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
@@ -468,4 +492,104 @@ void TFinans_OrtalamaVadeHesapla::AcikBelgeleriListele() {
     fHesaplaniyor = true; // the summary follows the new balance without listing again
     OdemeleriHesapla();
     fHesaplaniyor = h;
+}
+
+void TFinans_OrtalamaVadeHesapla::BalonlariKur(QFormLayout* Hesap, QFormLayout* Bilgi, QFormLayout* Ozet,
+                                               QWidget* CariGrubu, QWidget* OdemeGrubu) {
+    const auto ekle = [this](QObject* Nesne, const QString& Baslik, const QString& Metin) {
+        if (!Nesne) return;
+        fBalonlar.insert(Nesne, {Baslik, Metin});
+        Nesne->installEventFilter(this);
+    };
+    const auto etiket = [](QFormLayout* Form, QWidget* Alan) { return Form->labelForField(Alan); };
+    ekle(OdemeGrubu, QStringLiteral("ÖDEMELER TABLOSU"),
+         QStringLiteral("Bu bölümde yapılacak ödemelerin tarihleri ve tutarları yazılacaktır. Giriş yaparken "
+                        "ister tarihi isterseniz gün değerini girebilirsiniz.  Tabloya verileri girme işlemi "
+                        "bittikten sonra hazırla düğmesi ile tekrar faiz hesaplaması yaptırmanız "
+                        "gerekmektedir."));
+    ekle(etiket(Ozet, aOdenenTutar), QStringLiteral("ÖDENEN TUTAR"),
+         QStringLiteral("Altta yer alan ÖDEMELER tablosundaki Tutarların toplamını gösterir."));
+    ekle(etiket(Ozet, aKalanTutar), QStringLiteral("KALAN TUTAR"),
+         QStringLiteral("Hesap bakiyesi ile ödenen tutar arasındaki farkı gösterir"));
+    ekle(
+        etiket(Ozet, aKalanVadeFarki), QStringLiteral("KALAN VADE FARKI"),
+        QStringLiteral("Hesaplanmış vade farkı ile hesap bakiyesinin toplamından Ödemelerin çıkartılması ile "
+                       "elde edilen tutarı gösterir."));
+    ekle(
+        etiket(Bilgi, aHesaplananVadeFarki), QStringLiteral("HESAPLANAN VADE FARKI"),
+        QStringLiteral("Girilen paremetreler doğrultusunda hesaplanan vade farkını gösterir. Bu tutar hiçbir "
+                       "şekilde cari hesaba yansıtılmaz. Faiz tutarını cari hesaba ayrıca işlemeniz "
+                       "gerekmektedir."));
+    ekle(etiket(Bilgi, aGenelBakiye), QStringLiteral("VADE FARKI + BAKİYE"),
+         QStringLiteral("Vade Farkı tutarı ile hesap bakiyesinin toplamını gösterir."));
+    ekle(etiket(Hesap, aYillikGunSayisi), QStringLiteral("YILLIK GÜN SAYISI"),
+         QStringLiteral("Faiz hesaplaması için kullanılan bir parametredir. Genel olarak 365 değerini alır, "
+                        "isterseniz bir yılda 360 gün olarakda hesaplama yaptırabilirsiniz."));
+    ekle(etiket(Hesap, aYillikFaizOrani), QStringLiteral("YILLIK FAİZ ORANI"),
+         QStringLiteral("Faiz hesaplaması için kullanılan bir parametredir. Ellen değiştirebileceğiniz gibi "
+                        "Ayarlar (Ctrl+A) bölümünden de tanımlama yapabilirsiniz."));
+    ekle(etiket(Hesap, aAylikFaiz), QStringLiteral("AYLIK FAİZ ORANI"),
+         QStringLiteral("Bilgi amaçlı girilmektedir. girdiğiniz değere göre yıllık faiz oranı bulunmaktadır. "
+                        "hesaplamada yıllık oran baz alınmaktadır."));
+    ekle(CariGrubu, QString(), QString());
+}
+
+bool TFinans_OrtalamaVadeHesapla::eventFilter(QObject* Nesne, QEvent* Olay) {
+    if (Olay->type() == QEvent::MouseButtonPress) {
+        const auto it = fBalonlar.constFind(Nesne);
+        if (it != fBalonlar.constEnd()) {
+            auto* w = static_cast<QWidget*>(Nesne);
+            if (it->Metin.isEmpty())
+                KodGirisi::CariKoduIpucu(aCariKodu);
+            else
+                KodGirisi::IpucuBalonuGoster(w, it->Metin, it->Baslik, 250);
+            return true; // the caption's group shows no balloon of its own for it
+        }
+    }
+    return TCariRaporCercevesi::eventFilter(Nesne, Olay);
+}
+
+void TFinans_OrtalamaVadeHesapla::OdemelerBandiEkle(FrxCxReport::TfrxcxReport& Rapor) {
+    if (!Rapor.YerlesikTasarim || Rapor.pageCount() == 0 || Rapor.findBand(QStringLiteral("MasterData2")))
+        return;
+    report::ReportPage* p = Rapor.page(0);
+    const QString ds = memOdemeler->UserName;
+    const auto metin = [](report::Band* B, const QString& Ad, const QString& Yazi, double Sol, double En,
+                          bool Sayi = false) {
+        auto* t = B->add<report::TextView>(Ad);
+        t->Text = Yazi;
+        t->Left = Sol;
+        t->Top = 0.5;
+        t->Width = En;
+        t->Height = 5;
+        if (Sayi) {
+            t->Format.Kind = report::FormatKind::Numeric;
+            t->Format.FormatStr = QStringLiteral("#,##0.00");
+            t->Alignment = Qt::AlignRight | Qt::AlignTop;
+        }
+        return t;
+    };
+    report::Band* baslik = p->addBand(report::BandKind::GroupHeader, QStringLiteral("OdemelerBasligi"));
+    baslik->Condition = QStringLiteral("1");
+    baslik->Height = 12;
+    metin(baslik, QStringLiteral("mOdemeler"), QStringLiteral("TAHSİLATLAR / ÖDEMELER"), 0, 80)
+        ->Font.setBold(true);
+    auto* g = metin(baslik, QStringLiteral("hGun"), QStringLiteral("Gün"), 0, 20);
+    g->Top = 6.5;
+    metin(baslik, QStringLiteral("hVade"), QStringLiteral("Vade"), 22, 30)->Top = 6.5;
+    auto* t = metin(baslik, QStringLiteral("hTutar"), QStringLiteral("Tutar"), 54, 35);
+    t->Top = 6.5;
+    t->Alignment = Qt::AlignRight | Qt::AlignTop;
+    report::Band* b = p->addBand(report::BandKind::MasterData, QStringLiteral("MasterData2"));
+    b->DataSet = memOdemeler;
+    b->DataSetName = ds;
+    b->Height = 6;
+    const auto alan = [&ds](const char* Ad) {
+        return QStringLiteral("[<%1.\"%2\">]").arg(ds, QLatin1String(Ad));
+    };
+    metin(b, QStringLiteral("dGun"), alan("GUN"), 0, 20);
+    auto* v = metin(b, QStringLiteral("dVade"), alan("TARIH"), 22, 30);
+    v->Format.Kind = report::FormatKind::DateTime;
+    v->Format.FormatStr = QStringLiteral("dd.mm.yyyy");
+    metin(b, QStringLiteral("dTutar"), alan("TUTAR"), 54, 35, true);
 }

@@ -7,10 +7,17 @@
 #include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/reports/OrtalamaVade.h"
 
+#include <QHash>
+
 class QAction;
 class TRaporTablosu;
 class QCheckBox;
 class QComboBox;
+namespace FrxCxReport {
+class TfrxcxReport;
+}
+class QEvent;
+class QFormLayout;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
@@ -52,10 +59,22 @@ public:
     TRaporTablosu *memHareketler = nullptr, *memOdemeler = nullptr;
     void HareketlerRaporunuDoldur();
     void OdemelerRaporunuDoldur();
+    // The planned payments' band under the open items of the built-in design.
+    void OdemelerBandiEkle(FrxCxReport::TfrxcxReport& Rapor);
     // The payments' average due date last computed; empty when none.
     TDateTime ceksenetOrtalamVade;
 
+protected:
+    // A click on a caption shows its help balloon.
+    bool eventFilter(QObject* Nesne, QEvent* Olay) override;
+
 private:
+    struct TBalon {
+        QString Baslik, Metin; // an empty text: the account-code hint
+    };
+    QHash<QObject*, TBalon> fBalonlar;
+    void BalonlariKur(QFormLayout* Hesap, QFormLayout* Bilgi, QFormLayout* Ozet, QWidget* CariGrubu,
+                      QWidget* OdemeGrubu);
     bool fHesaplaniyor = false;
     Currency fHesapBakiyesi, fVadeFarki;
     TcxGridColumn *fSn, *fID, *fIslemID, *fIslemKodu, *fVade, *fTarih, *fBelgeNo, *fTur, *fGun, *fFaiz,

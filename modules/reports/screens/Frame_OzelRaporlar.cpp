@@ -2,6 +2,7 @@
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/reports/screens/ListeBaskisi.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KodGirisi.h"
@@ -18,6 +19,9 @@ TOzelRaporlar::TOzelRaporlar(QWidget* Parent)
     : TCariRaporCercevesi(QStringLiteral("ÖZEL RAPORLAR"), QStringLiteral("Özel Rapor"),
                           TFrameKomutlari{fkHazirla, fkYazdir}, Parent) {
     setObjectName(QStringLiteral("TOzelRaporlar"));
+    // Every automatic print option: print, send, e-mail and direct print of the grid.
+    FrameKontrol1->YazdirmaAyarlari.OtomatikEPosta = true;
+    FrameKontrol1->YazdirmaAyarlari.OtomatikDirektYazdir = true;
     QFormLayout* cari = FiltreGrubu(QStringLiteral("Cari Hesap"));
     aCariKodu = new KodGirisi::TvxKodEdit(this);
     aUnvan = new TcxLabel(this);
@@ -79,6 +83,7 @@ TOzelRaporlar::TOzelRaporlar(QWidget* Parent)
     };
     // The result is looked at, never edited.
     Grid()->SetEditing(false);
+    ListeBaskisi::Bagla(*this, {});
 }
 
 OzelRaporlar::TFiltreler TOzelRaporlar::Filtreler() const {

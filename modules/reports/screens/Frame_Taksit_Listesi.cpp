@@ -4,14 +4,19 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/TarihAraliklari.h"
 #include "modules/documents/screens/BelgeAcici.h"
+#include "modules/reports/screens/AcilisHazirligi.h"
+#include "modules/reports/screens/ListeBaskisi.h"
 #include "platform/ui/Editors.h"
+#include "ui/framework/KartServisleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxDateEdit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QStyle>
 
 using namespace CariRaporEkranlari;
 
@@ -99,6 +104,9 @@ TTaksit_Listesi::TTaksit_Listesi(QWidget* Parent)
     };
     SatirAc = [this] { PlanAc(Odaktaki(fIslemID).toInt()); };
     RaporDegiskenleri = [this] { return Degiskenler(); };
+    ListeBaskisi::Bagla(*this, {{QStringLiteral("Belge Tarihi"), QStringLiteral("TarihAraligi")},
+                                {QStringLiteral("Ödeme Tarihi"), QStringLiteral("VadeAraligi")}});
+    fDurum->SetProperties(&DurumResimleri());
     addAction(YardimVideosuEylemi(this, FrameKontrol1->Baslik));
 
     aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
@@ -112,6 +120,25 @@ TTaksit_Listesi::TTaksit_Listesi(QWidget* Parent)
     };
     aCariKodu->Properties()->OnChange = [this](TcxCustomEdit*) { Temizle(); };
     connect(aDurumu, &QComboBox::currentIndexChanged, this, [this] { Temizle(); });
+    RaporAcilisi::AcilistaHazirla(FrameKontrol1);
+}
+
+TcxImageComboBoxProperties& TTaksit_Listesi::DurumResimleri() {
+    static TcxImageComboBoxProperties p = [] {
+        TcxImageComboBoxProperties l;
+        QStyle* st = QApplication::style();
+        l.Images = {st->standardIcon(QStyle::SP_MessageBoxWarning),
+                    st->standardIcon(QStyle::SP_DialogApplyButton)};
+        l.Add(QStringLiteral("Ödenecek"), Variant(QStringLiteral("Ödenecek")), 0);
+        l.Add(QStringLiteral("Ödendi"), Variant(QStringLiteral("Ödendi")), 1);
+        return l;
+    }();
+    return p;
+}
+
+void TTaksit_Listesi::showEvent(QShowEvent* Olay) {
+    MurvaExpress::GridTasariminiIlkGosterimdeYukle(Grid(), fTasarimYuklendi, true);
+    TCariRaporCercevesi::showEvent(Olay);
 }
 
 TaksitListesi::TKosullar TTaksit_Listesi::Kosullar() const {

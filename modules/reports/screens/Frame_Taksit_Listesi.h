@@ -6,6 +6,8 @@
 #include "modules/reports/TaksitListesi.h"
 
 class QComboBox;
+class QShowEvent;
+class TcxImageComboBoxProperties;
 class TcxLabel;
 namespace KodGirisi {
 class TvxKodEdit;
@@ -30,7 +32,15 @@ public:
     QMap<QString, Variant> Degiskenler() const;
     void PlanAc(int IslemID);
 
+    // The state column's two texts, each with its own picture.
+    static TcxImageComboBoxProperties& DurumResimleri();
+
+protected:
+    // The user's saved layout of the list and the grid menu, on the first showing.
+    void showEvent(QShowEvent* Olay) override;
+
 private:
+    bool fTasarimYuklendi = false;
     TcxGridColumn *fSn, *fID, *fIslemID, *fIslemKodu, *fTabloKodu, *fDurum, *fUnvan, *fBelgeNo, *fTarih,
         *fVade, *fTaksitNo, *fDoviz, *fBorc, *fDovizliBorc;
 };

@@ -411,6 +411,27 @@ TEST_F(ThreePages, PrintGoesThroughTheGeneratedPage) {
     EXPECT_TRUE(text.contains(QStringLiteral("Firma %1").arg(model.rowCount())));
 }
 
+TEST_F(ThreePages, ABuiltInDesignPrintsItsOwnBandsWithoutThePageImages) {
+    report::ReportPage* page = report.addPage();
+    report::Band* band = page->addBand(report::BandKind::MasterData, MasterDataAdi);
+    auto* text = band->add<report::TextView>(QStringLiteral("Memo1"));
+    text->Text = QStringLiteral("[Liste.\"Ünvan\"]");
+    text->Width = 100;
+    report.GridDataSet()->UserName = QStringLiteral("Liste");
+    report.GridDataSet()->SetGridView(&view);
+    band->DataSet = report.GridDataSet();
+    band->DataSetName = QStringLiteral("Liste");
+    band->Height = 7;
+    report.YerlesikTasarim = true;
+
+    ASSERT_TRUE(report.PrepareReport(true));
+    EXPECT_EQ(page->findObject(ReportLinkAdi), nullptr);
+    EXPECT_DOUBLE_EQ(band->Height, 7.0); // as laid out
+    EXPECT_EQ(printer.pageCount(), 0);   // the printer was not asked for pages
+    const QString all = pageTexts(report.prepared()).join(QLatin1Char('|'));
+    EXPECT_TRUE(all.contains(QStringLiteral("Firma %1").arg(model.rowCount())));
+}
+
 TEST(FrxCxReport, WithoutAPrinterTheReportPreparesAsDesigned) {
     TfrxcxReport r;
     report::ComponentPrinter printer; // no current link

@@ -37,7 +37,8 @@ auto* const gOrtam = ::testing::AddGlobalTestEnvironment(
     new TKartOrtami({QStringLiteral("CARI"), QStringLiteral("ISLEMLER"), QStringLiteral("ISLEMLISTE"),
                      QStringLiteral("CARI_KAPATMA"), QStringLiteral("LOG"), QStringLiteral("GRUPLAR"),
                      QStringLiteral("CARI_YETKILILER"), QStringLiteral("KAMBIYO"), QStringLiteral("KASA"),
-                     QStringLiteral("FIRMA"), QStringLiteral("STOK"), QStringLiteral("BANKALAR")}));
+                     QStringLiteral("FIRMA"), QStringLiteral("STOK"), QStringLiteral("BANKALAR"),
+                     QStringLiteral("GIDER"), QStringLiteral("GELIR"), QStringLiteral("DEPO")}));
 
 class BelgeKapatmaEkrani : public ::testing::Test {
 protected:

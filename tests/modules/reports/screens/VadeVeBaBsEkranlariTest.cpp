@@ -15,10 +15,12 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace KartTest;
 
@@ -108,6 +110,50 @@ TEST_F(VadeEkrani, InterestUpToTheCalculationDateThenUpToThePaymentsAverage) {
     e.grCekSenet->SetValue(0, vade->Index(), Variant(TDateTime::fromQDate(bugun.addDays(14))));
     e.grCekSenet->OnEditValueChanged(e.grCekSenet, vade);
     EXPECT_EQ(Deger(e.grCekSenet, 0, "GUN").toInt(), 14);
+}
+
+TEST_F(VadeEkrani, ACaptionClickedShowsItsHelpBalloon) {
+    QStringList gosterilen;
+    KodGirisi::IpucuBalonuKancasi = [&](QWidget*, const QString& Ipucu, const QString& Baslik, int Genislik) {
+        gosterilen << Baslik + u'|' + QString::number(Genislik) + u'|' + Ipucu;
+    };
+    TFinans_OrtalamaVadeHesapla e;
+    e.resize(1300, 700);
+    e.show();
+    const auto etiket = [&e](const QString& Metin) -> QWidget* {
+        for (QLabel* l : e.findChildren<QLabel*>())
+            if (l->text() == Metin) return l;
+        for (QGroupBox* g : e.findChildren<QGroupBox*>())
+            if (g->title() == Metin) return g;
+        return nullptr;
+    };
+    const struct {
+        const char* Baslik;
+        const char* Balon;
+    } durumlar[] = {
+        {"TAHSİLATLAR / ÖDEMELER", "ÖDEMELER TABLOSU|250|Bu bölümde yapılacak "},
+        {"Ödenen Tutar :", "ÖDENEN TUTAR|250|Altta yer alan ÖDEME"},
+        {"Kalan Bakiye :", "KALAN TUTAR|250|Hesap bakiyesi ile ö"},
+        {"Kalan Vade Farkı :", "KALAN VADE FARKI|250|Hesaplanmış vade far"},
+        {"Hesaplanan Vade Farkı :", "HESAPLANAN VADE FARKI|250|Girilen paremetreler"},
+        {"Vade Farkı + Bakiye :", "VADE FARKI + BAKİYE|250|Vade Farkı tutarı il"},
+        {"Yıllık Gün", "YILLIK GÜN SAYISI|250|Faiz hesaplaması içi"},
+        {"Yıllık Faiz %", "YILLIK FAİZ ORANI|250|Faiz hesaplaması içi"},
+        {"Aylık Faiz  %", "AYLIK FAİZ ORANI|250|Bilgi amaçlı girilme"},
+        {"Cari Hesap", "CARİ HESAP KODU|500|"},
+    };
+    for (const auto& d : durumlar) {
+        QWidget* w = etiket(QString::fromUtf8(d.Baslik));
+        ASSERT_TRUE(w) << d.Baslik;
+        gosterilen.clear();
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4));
+        ASSERT_EQ(gosterilen.size(), 1) << d.Baslik;
+        EXPECT_TRUE(gosterilen[0].startsWith(QString::fromUtf8(d.Balon))) << gosterilen[0].toStdString();
+    }
+    gosterilen.clear();
+    QTest::mouseClick(etiket(QStringLiteral("Ortalama Gün")), Qt::LeftButton); // no balloon of its own
+    EXPECT_TRUE(gosterilen.isEmpty());
+    KodGirisi::IpucuBalonuKancasi = nullptr;
 }
 
 TEST_F(VadeEkrani, AutomaticModeSpreadsTheBalanceOverTheLatestDueDocuments) {
