@@ -116,16 +116,16 @@ constexpr TListeSutunu kDetaySutunlari[] = {
     {.Alan = "grDetayStokAdi", .Baslik = u"Stok Adı", .Genislik = 180},
     {.Alan = "grDetayGELIR_GIDER_KOD", .Baslik = u"Gider Kodu", .Gorunur = false},
     {.Alan = "grDetayGiderAdi", .Baslik = u"Gider Hesap Adı", .Genislik = 140},
-    {.Alan = "grDetayGIREN_MIKTAR", .Baslik = u"Miktar", .Tur = "Float", .Bicim = kMiktar},
+    {.Alan = "grDetayGIREN_MIKTAR", .Baslik = u"Miktar", .Tur = "Float", .Genislik = 90, .Bicim = kMiktar},
     {.Alan = "grDetayBIRIM_FIYAT", .Baslik = u"Birim Fiyatı", .Tur = "Float", .Gorunur = false, .Bicim = kPara},
-    {.Alan = "grDetayBORC", .Baslik = u"Tutar", .Tur = "Currency", .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
-    {.Alan = "grDetayGENEL_TOPLAM", .Baslik = u"Genel Toplam", .Tur = "Currency", .Gorunur = false, .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
+    {.Alan = "grDetayBORC", .Baslik = u"Tutar", .Tur = "Currency", .Genislik = 100, .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
+    {.Alan = "grDetayGENEL_TOPLAM", .Baslik = u"Genel Toplam", .Tur = "Currency", .Gorunur = false, .Genislik = 100, .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
     {.Alan = "grDetayORJINAL_DOVIZ", .Baslik = u"Orjinal Belge", .Tur = "Integer", .Gorunur = false, .Hazirla = &KavData::BelgeParaSutunu},
     {.Alan = "grDetayDOVIZ_CINSI", .Baslik = u"Döviz Cinsi", .Tur = "Integer", .Gorunur = false, .Hazirla = &DovizKoduSutunu},
     {.Alan = "grDetayDOVIZ_KURU", .Baslik = u"Döviz Kuru", .Tur = "Float", .Gorunur = false, .Bicim = kMiktar},
     {.Alan = "grDetayBIRIM_FIYAT_DOVIZ", .Baslik = u"Birim Fiyat (Döviz)", .Tur = "Float", .Gorunur = false, .Bicim = kPara},
-    {.Alan = "grDetayDOVIZLI_BORC", .Baslik = u"Tutar (Döviz)", .Tur = "Currency", .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
-    {.Alan = "grDetayDOVIZ_GENEL_TOPLAM", .Baslik = u"Genel Toplam (Döviz)", .Tur = "Currency", .Gorunur = false, .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
+    {.Alan = "grDetayDOVIZLI_BORC", .Baslik = u"Tutar (Döviz)", .Tur = "Currency", .Genislik = 100, .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
+    {.Alan = "grDetayDOVIZ_GENEL_TOPLAM", .Baslik = u"Genel Toplam (Döviz)", .Tur = "Currency", .Gorunur = false, .Genislik = 100, .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
     {.Alan = "grDetayISLEM_KODU", .Baslik = u"ISLEM_KODU", .Tur = "Integer", .Gorunur = false},
 };
 constexpr TListeSutunu kAnaUrunSutunlari[] = {
@@ -133,11 +133,11 @@ constexpr TListeSutunu kAnaUrunSutunlari[] = {
     {.Alan = "grID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false},
     {.Alan = "grBelgeNo", .Baslik = u"Belge No", .Gorunur = false},
     {.Alan = "grStokAdi", .Baslik = u"Stok Adı", .Genislik = 180},
-    {.Alan = "grMiktar", .Baslik = u"Miktar", .Tur = "Float", .Bicim = kMiktar, .Toplam = skSum, .ToplamBicimi = kMiktar},
-    {.Alan = "grTutar", .Baslik = u"Tutar", .Tur = "Currency", .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
-    {.Alan = "grMaliyetTutar", .Baslik = u"İlave Maliyet", .Tur = "Currency", .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
-    {.Alan = "grDovizTutar", .Baslik = u"Tutar Döviz", .Tur = "Currency", .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
-    {.Alan = "grMaliyetTutarDoviz", .Baslik = u"İlave Maliyet (Döviz)", .Tur = "Currency", .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
+    {.Alan = "grMiktar", .Baslik = u"Miktar", .Tur = "Float", .Genislik = 90, .Bicim = kMiktar, .Toplam = skSum, .ToplamBicimi = kMiktar},
+    {.Alan = "grTutar", .Baslik = u"Tutar", .Tur = "Currency", .Genislik = 100, .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
+    {.Alan = "grMaliyetTutar", .Baslik = u"İlave Maliyet", .Tur = "Currency", .Genislik = 100, .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
+    {.Alan = "grDovizTutar", .Baslik = u"Tutar Döviz", .Tur = "Currency", .Genislik = 100, .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
+    {.Alan = "grMaliyetTutarDoviz", .Baslik = u"İlave Maliyet (Döviz)", .Tur = "Currency", .Genislik = 100, .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
 };
 constexpr TListeSutunu kYevmiyeSutunlari[] = {
     {.Alan = "grYevmiyeHESAP_KODU", .Baslik = u"Hesap Kodu", .Genislik = 140},
@@ -145,8 +145,8 @@ constexpr TListeSutunu kYevmiyeSutunlari[] = {
     {.Alan = "grYevmiyeBELGE_NO", .Baslik = u"Belge No"},
     {.Alan = "grYevmiyeTCKIMLIK", .Baslik = u"Tc Kimlik"},
     {.Alan = "grYevmiyeACIKLAMA", .Baslik = u"Açıklama", .Genislik = 260},
-    {.Alan = "grYevmiyeBORC", .Baslik = u"Borç", .Tur = "Currency", .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
-    {.Alan = "grYevmiyeALACAK", .Baslik = u"Alacak", .Tur = "Currency", .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
+    {.Alan = "grYevmiyeBORC", .Baslik = u"Borç", .Tur = "Currency", .Genislik = 100, .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
+    {.Alan = "grYevmiyeALACAK", .Baslik = u"Alacak", .Tur = "Currency", .Genislik = 100, .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
 };
 // clang-format on
 

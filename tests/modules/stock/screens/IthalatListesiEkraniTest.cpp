@@ -2,12 +2,16 @@
 // file selected with the arrow keys and its lines listed, the main products moved out, the costs
 // spread, the file closed with its voucher and the closing removed again; the checks that stop a
 // closing and the delete of a file.
+#include "modules/stock/screens/Form_IthalatIhracatDetay.h"
+#include "modules/stock/screens/Frame_IthalatIhracatHareketleri.h"
 #include "modules/stock/screens/Frame_IthalatListesi.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/stock/StokOrtami.h"
+#include "tests/support/TestSupport.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/VxTarihAraligi.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -30,13 +34,13 @@ protected:
                   "INSERT INTO CARI (KODU, UNVANI, VERGI_NO_TCNO) VALUES ('TED', 'Tedarikçi', '1234567890')",
                   "INSERT INTO GIDER (KOD, ADI) VALUES ('NAV', 'Navlun')",
                   "INSERT INTO ITHALAT_IHRACAT (ID, TIP, DOSYA_NO, DURUM, CARI_KOD, TARIH_ACILIS) VALUES "
-                  "(1, 0, 'I-1', 'T', 'TED', '2024-03-01')",
+                  "(901, 0, 'I-1', 'T', 'TED', '2024-03-01')",
                   "INSERT INTO ITHALAT_IHRACAT (ID, TIP, DOSYA_NO, DURUM, CARI_KOD, TARIH_ACILIS) VALUES "
-                  "(2, 0, 'I-2', NULL, 'TED', '2024-02-01')",
+                  "(902, 0, 'I-2', NULL, 'TED', '2024-02-01')",
                   "INSERT INTO ITHALAT_IHRACAT (ID, TIP, DOSYA_NO, DURUM, CARI_KOD, TARIH_ACILIS) VALUES "
-                  "(3, 0, 'I-3', 'F', 'BASKA', '2024-01-01')",
+                  "(903, 0, 'I-3', 'F', 'BASKA', '2024-01-01')",
                   "INSERT INTO ITHALAT_IHRACAT (ID, TIP, DOSYA_NO, DURUM, TARIH_ACILIS) VALUES "
-                  "(4, 1, 'E-1', 'T', '2024-03-05')"});
+                  "(904, 1, 'E-1', 'T', '2024-03-05')"});
         KartTest::Mesaj().Mesajlar.clear();
         KartTest::Mesaj().Cevaplar.clear();
         fEkran = std::make_unique<TIthalatListesi>();
@@ -292,4 +296,42 @@ TEST_F(IthalatListesiEkrani, IslemGormusDosyaSilinmez) {
     fEkran->Sil();
     EXPECT_EQ(Tek("SELECT COUNT(*) FROM ITHALAT_IHRACAT WHERE DOSYA_NO = 'I-2'"), "0");
     EXPECT_EQ(Sutun(fEkran->grIthalatListesi, "grIthalatListesiDOSYA_NO"), (QStringList{"I-1", "I-3"}));
+}
+
+// "Detaylar": the focused file's lines on the import movements screen.
+TEST_F(IthalatListesiEkrani, DetaylarDosyaHareketleriniAcar) {
+    Belge(11, "F-1", {{"M1", 300}, {"M2", 700}});
+    fEkran->Hazirla();
+    DosyaSec(0);
+    TIthalatHareketler* h = IthalatHareketlerOrnegi();
+    ASSERT_TRUE(h);
+    h->aDonem->SetDonem(MurvaExpress::tadTumKayitlar);
+    fEkran->Detaylar();
+    EXPECT_EQ(h->aDosya->Text(), QStringLiteral("I-1"));
+    EXPECT_EQ(h->Hareketler().size(), 2u);
+}
+
+// The add command: the card on a new import file; saved, the file is listed and focused, not yet
+// selected for its lines.
+TEST_F(IthalatListesiEkrani, YeniDosyaKartla) {
+    fEkran->Hazirla();
+    TIthalatIhracatDetay_Sanal* kart = IthalatIhracatDetay_SanalOrnegi();
+    QString baslik;
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(kart));
+        baslik = kart->windowTitle();
+        kart->Editor("DOSYA_NO")->SetEditValue(QStringLiteral("I-9"));
+        kart->Editor("CARI_KOD")->SetEditValue(QStringLiteral("TED"));
+        static_cast<TcxDateEdit*>(kart->Editor("TARIH_ACILIS"))->SetDate(Gun("2024-06-01"));
+        kart->TamamDugmesi()->setFocus();
+        QTest::keyClick(kart->TamamDugmesi(), Qt::Key_Return);
+        if (kart->isVisible()) kart->reject();
+    });
+    ASSERT_TRUE(fEkran->Ekle()) << KartTest::Mesaj().Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(baslik, QStringLiteral("YENİ İTHALAT DOSYASI"));
+    EXPECT_EQ(Tek("SELECT TIP || DURUM FROM ITHALAT_IHRACAT WHERE DOSYA_NO = 'I-9'"), "0T");
+    TcxGridTableView* g = fEkran->grIthalatListesi;
+    EXPECT_EQ(g->DisplayText(g->FocusedRecordIndex(),
+                             g->ColumnByName(QStringLiteral("grIthalatListesiDOSYA_NO"))->Index()),
+              QStringLiteral("I-9"));
 }
