@@ -11,6 +11,7 @@
 #include "platform/types/FormatSettings.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/KartServisleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxTarihAraligi.h"
@@ -200,6 +201,11 @@ TIhracatListesi::TIhracatListesi(QWidget* Parent)
     } catch (...) {
     }
     if (!oto.isNullOrEmpty() && oto.toString().trimmed() == QStringLiteral("Evet")) Hazirla();
+}
+
+void TIhracatListesi::showEvent(QShowEvent* e) {
+    MurvaExpress::GridTasariminiIlkGosterimdeYukle(Grid(), fTasarimYuklendi, true);
+    TCariRaporCercevesi::showEvent(e);
 }
 
 const TDosyaSatiri* TIhracatListesi::Odaktaki() const {

@@ -35,10 +35,14 @@ public:
     void Detaylar();
     const std::vector<IthalatIhracatListeleri::TDosyaSatiri>& Dosyalar() const { return fDosyalar; }
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     const IthalatIhracatListeleri::TDosyaSatiri* Odaktaki() const;
     void Odakla(int ID);
     std::vector<IthalatIhracatListeleri::TDosyaSatiri> fDosyalar;
+    bool fTasarimYuklendi = false;
     TcxGridColumn *fSNo = nullptr, *fID = nullptr, *fTip = nullptr, *fDosyaNo = nullptr, *fAcilis = nullptr,
                   *fKapanis = nullptr, *fCariKod = nullptr, *fUnvan = nullptr, *fAciklama = nullptr,
                   *fKapamaID = nullptr, *fIade = nullptr, *fFaturaTarihi = nullptr, *fBeyan = nullptr,

@@ -20,6 +20,7 @@
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/KartServisleri.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ListeSutunlari.h"
@@ -351,6 +352,13 @@ TIthalatListesi::TIthalatListesi(QWidget* Parent) : TOlcekliFrame(Parent) {
     } catch (...) {
     }
     if (!oto.isNullOrEmpty() && oto.toString().trimmed() == QStringLiteral("Evet")) Hazirla();
+}
+
+void TIthalatListesi::showEvent(QShowEvent* e) {
+    MurvaExpress::GridTasariminiIlkGosterimdeYukle(grIthalatListesi, fTasarimlar[0], true);
+    MurvaExpress::GridTasariminiIlkGosterimdeYukle(grDetay, fTasarimlar[1], true);
+    MurvaExpress::GridTasariminiIlkGosterimdeYukle(grYevmiye, fTasarimlar[2], true);
+    TOlcekliFrame::showEvent(e);
 }
 
 const TDosyaSatiri* TIthalatListesi::OdaktakiDosya() const {

@@ -75,6 +75,9 @@ public:
     const std::vector<IthalatDosyasiKapatma::TDosyaHareketi>& Hareketler() const { return fHareketler; }
     const std::vector<IthalatDosyasiKapatma::TAnaUrun>& AnaUrunler() const { return fAnaUrunler; }
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void IthalatListesiniYukle();
     void HareketleriGoster();
@@ -88,6 +91,7 @@ private:
     std::vector<QString> fAnaUrunAdlari, fAnaUrunBelgeleri;
     QString fAnaUrunDosyasi; // the file the main products were moved from
     bool fYukleniyor = false;
+    bool fTasarimlar[3] = {false, false, false}; // the file, movements and journal grids' layouts
 };
 
 TIthalatListesi* IthalatListesiOrnegi();

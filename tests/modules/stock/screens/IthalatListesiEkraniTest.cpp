@@ -335,3 +335,31 @@ TEST_F(IthalatListesiEkrani, YeniDosyaKartla) {
                              g->ColumnByName(QStringLiteral("grIthalatListesiDOSYA_NO"))->Index()),
               QStringLiteral("I-9"));
 }
+
+// The delete command on the journal page removes the closing record, its extra costs with it; a
+// file never closed shows an empty journal page.
+TEST_F(IthalatListesiEkrani, YevmiyeSayfasindanKapanisSilinir) {
+    Belge(11, "F-1", {{"M1", 300}});
+    Belge(23, "N-1", {{"", 100}});
+    fEkran->Hazirla();
+    DosyaSec(0);
+    fEkran->Sayfalar->setCurrentIndex(1);
+    EXPECT_EQ(fEkran->grYevmiye->RecordCount(), 0);
+    fEkran->Sayfalar->setCurrentIndex(0);
+    Tus(fEkran->grDetay->Site(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(fEkran->aAktar, Qt::Key_Space);
+    QTest::keyClick(fEkran->aAktarmaTamamlandi, Qt::Key_Space);
+    QTest::keyClick(fEkran->aIthalatiKapat, Qt::Key_Space);
+    ASSERT_EQ(Tek("SELECT DURUM FROM ITHALAT_IHRACAT WHERE DOSYA_NO = 'I-1'"), "F");
+    fEkran->Sayfalar->setCurrentIndex(1);
+    EXPECT_EQ(fEkran->grYevmiye->RecordCount(), 4);
+    KartTest::Mesaj().Cevaplar = {Kitaplik::dgEvet};
+    fEkran->Sil();
+    EXPECT_EQ(Tek("SELECT DURUM FROM ITHALAT_IHRACAT WHERE DOSYA_NO = 'I-1'"), "T");
+    EXPECT_EQ(Tek("SELECT COUNT(*) FROM MUHFISLISTE WHERE ISLEM_TURU = 94"), "0");
+    EXPECT_EQ(Tek("SELECT COUNT(*) FROM ISLEMLER WHERE ITHALATDOSYA = 'I-1' AND (BORC_ILAVE <> 0 OR "
+                  "HESAPLANSIN = 'F')"),
+              "0");
+    EXPECT_EQ(fEkran->grYevmiye->RecordCount(), 0);
+    EXPECT_EQ(Tek("SELECT COUNT(*) FROM ITHALAT_IHRACAT"), "4"); // the file itself stays
+}
