@@ -678,6 +678,9 @@ void TIthalatListesi::aIthalatiKapatClick() {
     if (fHareketler.empty()) return Bildir(HareketYok, QStringLiteral("HATA"));
     if (fAnaUrunler.empty()) return Bildir(AnaUrunYok, QStringLiteral("ANA ÜRÜN SEÇİLMEDİ"));
     if (!Vt()) return;
+    // The costs are spread as "Hesapla" shows them, pressed or not: lines marked out of costing
+    // never leave their amount unspread.
+    aAktarmaTamamlandiClick();
     TKapatmaIstegi istek;
     istek.DosyaNo = SecilenIthalatDosyaNo;
     istek.Tarih = aKapatmaTarihi->Date().isEmpty() ? TDateTime::fromQDate(QDate::currentDate())

@@ -336,8 +336,9 @@ TEST_F(IthalatListesiEkrani, YeniDosyaKartla) {
               QStringLiteral("I-9"));
 }
 
-// The delete command on the journal page removes the closing record, its extra costs with it; a
-// file never closed shows an empty journal page.
+// A close spreads the costs even when "Hesapla" was not pressed; the delete command on the journal
+// page removes the closing record, its extra costs with it; a file never closed shows an empty
+// journal page.
 TEST_F(IthalatListesiEkrani, YevmiyeSayfasindanKapanisSilinir) {
     Belge(11, "F-1", {{"M1", 300}});
     Belge(23, "N-1", {{"", 100}});
@@ -348,9 +349,10 @@ TEST_F(IthalatListesiEkrani, YevmiyeSayfasindanKapanisSilinir) {
     fEkran->Sayfalar->setCurrentIndex(0);
     Tus(fEkran->grDetay->Site(), Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(fEkran->aAktar, Qt::Key_Space);
-    QTest::keyClick(fEkran->aAktarmaTamamlandi, Qt::Key_Space);
+    // Closed without "Hesapla": the freight still goes onto the goods line.
     QTest::keyClick(fEkran->aIthalatiKapat, Qt::Key_Space);
     ASSERT_EQ(Tek("SELECT DURUM FROM ITHALAT_IHRACAT WHERE DOSYA_NO = 'I-1'"), "F");
+    EXPECT_EQ(Tek("SELECT BORC_ILAVE FROM ISLEMLER WHERE ITHALATDOSYA = 'I-1' AND TABLO_KODU = 3"), "100");
     fEkran->Sayfalar->setCurrentIndex(1);
     EXPECT_EQ(fEkran->grYevmiye->RecordCount(), 4);
     KartTest::Mesaj().Cevaplar = {Kitaplik::dgEvet};
