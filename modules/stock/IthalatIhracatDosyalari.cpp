@@ -105,7 +105,7 @@ TDosyaKayitSonucu DosyaKaydet(fb::Database& Db, TDosyaKarti& Kart) {
         Tarih(st, "FATURA_TARIHI", Kart.FATURA_TARIHI);
         Metin(st, "FATURA_NO", Kart.FATURA_NO);
         st.ParamByName(QStringLiteral("DOVIZ_CINSI"))->SetAsInteger(Kart.DOVIZ_CINSI);
-        st.ParamByName(QStringLiteral("DOVIZ_KURU"))->SetAsDouble(Kart.DOVIZ_KURU.toDouble());
+        st.ParamByName(QStringLiteral("DOVIZ_KURU"))->SetAsDouble(Kart.DOVIZ_KURU);
         st.ParamByName(QStringLiteral("DOVIZ_TUTAR"))->SetAsCurrency(Kart.DOVIZ_TUTAR);
         st.ParamByName(QStringLiteral("TL_TUTAR"))->SetAsCurrency(Kart.TL_TUTAR);
         Metin(st, "TESLIM_SEKLI", Kart.TESLIM_SEKLI);

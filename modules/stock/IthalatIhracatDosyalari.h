@@ -31,8 +31,9 @@ struct TDosyaKarti {
     bool IadeIslemTuruSecili = false;
     QString BEYAN_TESCIL_NO, FATURA_NO, TESLIM_SEKLI, GUMRUK_MUDURLUGU;
     int DOVIZ_CINSI = 0;
-    // Weights and rate kept to four places, as the float columns are given them.
-    Currency NET_AGIRLIK, BRUT_AGIRLIK, DOVIZ_KURU;
+    // Weights kept to four places; the rate keeps every decimal it was given.
+    Currency NET_AGIRLIK, BRUT_AGIRLIK;
+    double DOVIZ_KURU = 0;
     Currency DOVIZ_TUTAR, TL_TUTAR, MASRAF_TUTARI, DOVIZ_MASRAF_TUTARI;
 };
 

@@ -25,15 +25,18 @@ Currency Para(fb::Field* f) {
 
 std::vector<TDosyaSatiri> DosyaListesi(fb::Database& Db, int Tip, TDurumFiltresi Durum,
                                        const QString& CariKodu, TDateTime Tarih1, TDateTime Tarih2) {
-    QString sql =
-        QStringLiteral("SELECT ID, TIP, DOSYA_NO, TARIH_ACILIS, TARIH_KAPANIS, CARI_KOD, ACIKLAMA, DURUM, "
-                       "KAPAMA_ID, IADE_ISLEM_TURU FROM ITHALAT_IHRACAT WHERE TIP = :TIP");
-    if (Durum == dfAcik) sql += QStringLiteral(" AND (DURUM <> 'F' OR DURUM IS NULL)");
-    if (Durum == dfKapali) sql += QStringLiteral(" AND DURUM = 'F'");
-    if (!CariKodu.isEmpty()) sql += QStringLiteral(" AND CARI_KOD = :CARI");
-    if (!Tarih1.isEmpty()) sql += QStringLiteral(" AND TARIH_ACILIS >= :T1");
-    if (!Tarih2.isEmpty()) sql += QStringLiteral(" AND TARIH_ACILIS <= :T2");
-    sql += QStringLiteral(" ORDER BY TARIH_ACILIS DESC");
+    QString sql = QStringLiteral(
+        "SELECT D.ID, D.TIP, D.DOSYA_NO, D.TARIH_ACILIS, D.TARIH_KAPANIS, D.CARI_KOD, D.ACIKLAMA, D.DURUM, "
+        "D.KAPAMA_ID, D.IADE_ISLEM_TURU, C.UNVANI, D.BEYAN_TESCIL_NO, D.FATURA_NO, D.TESLIM_SEKLI, "
+        "D.GUMRUK_MUDURLUGU, D.FATURA_TARIHI, D.DOVIZ_CINSI, D.NET_AGIRLIK, D.BRUT_AGIRLIK, D.DOVIZ_KURU, "
+        "D.DOVIZ_TUTAR, D.TL_TUTAR, D.MASRAF_TUTARI, D.DOVIZ_MASRAF_TUTARI FROM ITHALAT_IHRACAT D LEFT JOIN "
+        "CARI C ON C.KODU = D.CARI_KOD WHERE D.TIP = :TIP");
+    if (Durum == dfAcik) sql += QStringLiteral(" AND (D.DURUM <> 'F' OR D.DURUM IS NULL)");
+    if (Durum == dfKapali) sql += QStringLiteral(" AND D.DURUM = 'F'");
+    if (!CariKodu.isEmpty()) sql += QStringLiteral(" AND D.CARI_KOD = :CARI");
+    if (!Tarih1.isEmpty()) sql += QStringLiteral(" AND D.TARIH_ACILIS >= :T1");
+    if (!Tarih2.isEmpty()) sql += QStringLiteral(" AND D.TARIH_ACILIS <= :T2");
+    sql += QStringLiteral(" ORDER BY D.TARIH_ACILIS DESC, D.ID DESC");
     fb::Transaction tr(&Db);
     tr.TRParams = fb::Transaction::ReadParams();
     tr.StartTransaction();
@@ -57,6 +60,21 @@ std::vector<TDosyaSatiri> DosyaListesi(fb::Database& Db, int Tip, TDurumFiltresi
             d.Durum = Metin(q.Fields(7));
             d.KapamaID = q.Fields(8)->IsNull() ? 0 : q.Fields(8)->AsInteger();
             d.IadeIslemTuru = Metin(q.Fields(9));
+            d.Unvan = Metin(q.Fields(10));
+            d.BeyanTescilNo = Metin(q.Fields(11));
+            d.FaturaNo = Metin(q.Fields(12));
+            d.TeslimSekli = Metin(q.Fields(13));
+            d.GumrukMudurlugu = Metin(q.Fields(14));
+            d.FaturaTarihi = Gun(q.Fields(15));
+            d.DovizCinsi = q.Fields(16)->IsNull() ? 0 : q.Fields(16)->AsInteger();
+            const auto sayi = [](fb::Field* f) { return f->IsNull() ? 0.0 : f->AsDouble(); };
+            d.NetAgirlik = sayi(q.Fields(17));
+            d.BrutAgirlik = sayi(q.Fields(18));
+            d.DovizKuru = sayi(q.Fields(19));
+            d.DovizTutar = Para(q.Fields(20));
+            d.TlTutar = Para(q.Fields(21));
+            d.MasrafTutari = Para(q.Fields(22));
+            d.DovizMasrafTutari = Para(q.Fields(23));
             r.push_back(d);
         }
         q.Close();

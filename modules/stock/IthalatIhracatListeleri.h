@@ -20,11 +20,17 @@ struct TDosyaSatiri {
     QString DosyaNo, CariKodu, Aciklama, Durum, IadeIslemTuru;
     TDateTime TarihAcilis, TarihKapanis;
     bool Kapali() const { return Durum == QLatin1String("F"); }
+    // The account's title (empty when the account is gone) and the customs and invoice data.
+    QString Unvan, BeyanTescilNo, FaturaNo, TeslimSekli, GumrukMudurlugu;
+    TDateTime FaturaTarihi;
+    int DovizCinsi = 0;
+    double NetAgirlik = 0, BrutAgirlik = 0, DovizKuru = 0;
+    Currency DovizTutar, TlTutar, MasrafTutari, DovizMasrafTutari;
 };
 
 // The files of the kind (0 import, 1 export), newest opening first: "Açık" those not closed (an
 // empty state counts as open), "Kapalı" the closed ones only; an empty account code and empty dates
-// filter nothing.
+// filter nothing. The code reaches the statement only as a value.
 std::vector<TDosyaSatiri> DosyaListesi(fb::Database& Db, int Tip, TDurumFiltresi Durum,
                                        const QString& CariKodu, TDateTime Tarih1, TDateTime Tarih2);
 

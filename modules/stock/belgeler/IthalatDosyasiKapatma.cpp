@@ -3,6 +3,7 @@
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
+#include "modules/ledger/HesapKodlari.h"
 #include "modules/ledger/HesapKoduSablonlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
@@ -42,12 +43,16 @@ QString SablonMetni(THesapKoduSablonu S) {
 
 std::vector<TDosyaHareketi> HareketleriOku(fb::Database& Db, fb::Transaction& Tr, const QString& DosyaNo) {
     fb::Statement q(&Db, &Tr);
-    q.SetSQL(
-        QStringLiteral("SELECT ID, TABLO_KODU, BELGE_NO, STOK_KOD, GELIR_GIDER_KOD, CARI_KOD, GIREN_MIKTAR, "
-                       "BORC, DOVIZLI_BORC FROM ISLEMLER WHERE (TABLO_KODU = 3 OR TABLO_KODU = 6) AND "
-                       "ITHALATDOSYA = :NO AND ISLEM_KODU <> :SILINDI ORDER BY ID"));
+    q.SetSQL(QStringLiteral(
+        "SELECT I.ID, I.TABLO_KODU, I.BELGE_NO, I.STOK_KOD, I.GELIR_GIDER_KOD, I.CARI_KOD, I.GIREN_MIKTAR, "
+        "I.BORC, I.DOVIZLI_BORC, I.ISLEM_ID, I.ISLEMLISTE_ID, I.ISLEM_KODU, I.ORJINAL_DOVIZ, I.DOVIZ_CINSI, "
+        "I.BIRIM_FIYAT, I.BIRIM_FIYAT_DOVIZ, I.DOVIZ_KURU, I.GENEL_TOPLAM, I.DOVIZ_GENEL_TOPLAM, S.STOK_ADI, "
+        "G.ADI FROM ISLEMLER I LEFT JOIN STOK S ON S.STOK_KODU = I.STOK_KOD LEFT JOIN GIDER G ON G.KOD = "
+        "I.GELIR_GIDER_KOD WHERE (I.TABLO_KODU = 3 OR I.TABLO_KODU = 6) AND I.ITHALATDOSYA = :NO AND "
+        "I.ISLEM_KODU <> :SILINDI ORDER BY I.ID"));
     q.ParamByName(QStringLiteral("NO"))->SetAsString(DosyaNo);
     q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(ikSilindi);
+    const auto tam = [](fb::Field* f) { return f->IsNull() ? 0 : f->AsInteger(); };
     std::vector<TDosyaHareketi> r;
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
         TDosyaHareketi h;
@@ -60,6 +65,18 @@ std::vector<TDosyaHareketi> HareketleriOku(fb::Database& Db, fb::Transaction& Tr
         h.Miktar = Sayi(q.Fields(6));
         h.Borc = Para(q.Fields(7));
         h.DovizliBorc = Para(q.Fields(8));
+        h.IslemID = tam(q.Fields(9));
+        h.IslemListeID = tam(q.Fields(10));
+        h.IslemKodu = tam(q.Fields(11));
+        h.OrjinalDoviz = tam(q.Fields(12));
+        h.DovizCinsi = tam(q.Fields(13));
+        h.BirimFiyat = Sayi(q.Fields(14));
+        h.BirimFiyatDoviz = Sayi(q.Fields(15));
+        h.DovizKuru = Sayi(q.Fields(16));
+        h.GenelToplam = Para(q.Fields(17));
+        h.DovizGenelToplam = Para(q.Fields(18));
+        h.StokAdi = Metin(q.Fields(19));
+        h.GiderAdi = Metin(q.Fields(20));
         r.push_back(h);
     }
     q.Close();
@@ -101,9 +118,10 @@ private:
 
 struct TKodlar {
     QString Borc, Alacak, TcKimlik;
+    THesapPlaniKodTanimi BorcTanimi, AlacakTanimi;
 };
 
-TKodlar HesapKodlari(TKartlar& Kartlar, const TDosyaHareketi& h) {
+TKodlar SatirHesapKodlari(TKartlar& Kartlar, const TDosyaHareketi& h) {
     const QStringList cari = Kartlar.Oku(
         QStringLiteral("CARI"),
         QStringLiteral("SELECT GRUP_KODU, UNVANI, VERGI_NO_TCNO FROM CARI WHERE KODU = :KOD"), h.CariKodu, 3);
@@ -116,25 +134,23 @@ TKodlar HesapKodlari(TKartlar& Kartlar, const TDosyaHareketi& h) {
                                        "MUHASEBE_KODU, MUHASEBE_ITHALAT FROM STOK WHERE "
                                        "STOK_KODU = :KOD"),
                         h.StokKodu, 6);
-        k.Borc = HesapKoduSablonuCoz(s[0], QString(), h.StokKodu, s[1], s[2].toDouble(), s[3].toDouble(),
-                                     QString(), s[4], SablonMetni(HK_STOK_ALIS))
-                     .HesapKodu;
-        k.Alacak = CariHesapKoduSablonuCoz(cari[0], QString(), h.CariKodu, cari[1], cari[2], s[5],
-                                           SablonMetni(HK_STOK_ALIS_ITHALAT))
-                       .HesapKodu;
+        k.BorcTanimi = HesapKoduSablonuCoz(s[0], QString(), h.StokKodu, s[1], s[2].toDouble(),
+                                           s[3].toDouble(), QString(), s[4], SablonMetni(HK_STOK_ALIS));
+        k.AlacakTanimi = CariHesapKoduSablonuCoz(cari[0], QString(), h.CariKodu, cari[1], cari[2], s[5],
+                                                 SablonMetni(HK_STOK_ALIS_ITHALAT));
     } else {
         const QStringList g =
             Kartlar.Oku(QStringLiteral("GIDER"),
                         QStringLiteral("SELECT GRUP_KODU, ADI, KDV_ORAN, MUHASEBE_ITHALAT_KAP, "
                                        "MUHASEBE_ITHALAT FROM GIDER WHERE KOD = :KOD"),
                         h.GiderKodu, 5);
-        k.Borc = GiderHesapKoduSablonuCoz(g[0], QString(), h.GiderKodu, g[1], g[2].toDouble(), g[3],
-                                          SablonMetni(HK_GIDER_ITHALAT_KAPATMA))
-                     .HesapKodu;
-        k.Alacak = CariHesapKoduSablonuCoz(cari[0], QString(), h.CariKodu, cari[1], cari[2], g[4],
-                                           SablonMetni(HK_GIDER_ITHALAT))
-                       .HesapKodu;
+        k.BorcTanimi = GiderHesapKoduSablonuCoz(g[0], QString(), h.GiderKodu, g[1], g[2].toDouble(), g[3],
+                                                SablonMetni(HK_GIDER_ITHALAT_KAPATMA));
+        k.AlacakTanimi = CariHesapKoduSablonuCoz(cari[0], QString(), h.CariKodu, cari[1], cari[2], g[4],
+                                                 SablonMetni(HK_GIDER_ITHALAT));
     }
+    k.Borc = k.BorcTanimi.HesapKodu;
+    k.Alacak = k.AlacakTanimi.HesapKodu;
     return k;
 }
 
@@ -242,10 +258,15 @@ int DosyaKapat(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, const TKapa
         // The voucher's document number is the last row's, as the rows are read.
         const QString belgeNo = hareketler.back().BelgeNo.left(BelgeNoGenisligi);
         TKartlar kartlar(Db, tr);
+        // An account the chart lacks is added with the voucher, as every voucher build does.
+        HesapKodlari::THesapPlani plan(Db, tr);
         std::vector<TKodlar> kodlar;
         Currency toplam;
         for (const TDosyaHareketi& h : hareketler) {
-            kodlar.push_back(HesapKodlari(kartlar, h));
+            kodlar.push_back(SatirHesapKodlari(kartlar, h));
+            for (const THesapPlaniKodTanimi* t : {&kodlar.back().BorcTanimi, &kodlar.back().AlacakTanimi})
+                if (!t->HesapKodu.trimmed().isEmpty())
+                    plan.KontrolEt(t->HesapKodu, t->HesapAdi, true, t->UstHesapAdi);
             toplam += h.Borc;
         }
         Komut(Db, tr,
@@ -299,16 +320,20 @@ int DosyaKapat(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, const TKapa
               });
         {
             fb::Statement q(&Db, &tr);
-            q.SetSQL(QStringLiteral("UPDATE ISLEMLER SET HESAPLANSIN = 'F' WHERE ID = :ID"));
+            // Only the file's own lines: ids of another file's lines change nothing.
+            q.SetSQL(QStringLiteral(
+                "UPDATE ISLEMLER SET HESAPLANSIN = 'F' WHERE ID = :ID AND ITHALATDOSYA = :NO"));
             for (int id : Istek.Masraflar) {
                 q.ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
+                q.ParamByName(QStringLiteral("NO"))->SetAsString(Istek.DosyaNo);
                 q.ExecQuery();
             }
             q.Close();
             q.SetSQL(
                 QStringLiteral("UPDATE ISLEMLER SET BORC_ILAVE = :B, DOVIZLI_BORC_ILAVE = :D, HESAPLANSIN = "
-                               "'T' WHERE ID = :ID"));
+                               "'T' WHERE ID = :ID AND ITHALATDOSYA = :NO"));
             for (const TAnaUrun& u : Istek.AnaUrunler) {
+                q.ParamByName(QStringLiteral("NO"))->SetAsString(Istek.DosyaNo);
                 q.ParamByName(QStringLiteral("B"))->SetAsCurrency(u.IlaveMaliyet);
                 q.ParamByName(QStringLiteral("D"))->SetAsCurrency(u.IlaveMaliyetDoviz);
                 q.ParamByName(QStringLiteral("ID"))->SetAsInteger(u.ID);

@@ -40,6 +40,12 @@ struct TDosyaHareketi {
     QString BelgeNo, StokKodu, GiderKodu, CariKodu;
     double Miktar = 0; // GIREN_MIKTAR
     Currency Borc, DovizliBorc;
+    // What the movements grid shows besides: the document, the names of the stock card and the
+    // expense account (empty when there is none), prices, totals and currency.
+    int IslemID = 0, IslemListeID = 0, IslemKodu = 0, OrjinalDoviz = 0, DovizCinsi = 0;
+    QString StokAdi, GiderAdi;
+    double BirimFiyat = 0, BirimFiyatDoviz = 0, DovizKuru = 0;
+    Currency GenelToplam, DovizGenelToplam;
 };
 
 // The file's lines, deleted documents left out, in row order: the movements grid and the voucher

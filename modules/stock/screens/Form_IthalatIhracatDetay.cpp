@@ -39,7 +39,7 @@ constexpr TAlanTanimi kAlanlar[] = {
     {.Alan = "FATURA_TARIHI", .Tur = aeTarih, .Grup = kBeyan, .Baslik = u"Fatura Tarihi", .EditorAdi = "aFaturaTarihi"},
     {.Alan = "FATURA_NO", .Grup = kBeyan, .Baslik = u"Fatura Seri/Sıra No", .EditorAdi = "aFaturaNo"},
     {.Alan = "DOVIZ_CINSI", .Tur = aeSecim, .Grup = kBeyan, .Baslik = u"Döviz Cinsi", .EditorAdi = "aDovizCinsi"},
-    {.Alan = "DOVIZ_KURU", .Tur = aeTutar, .Grup = kBeyan, .Baslik = u"Döviz Kuru", .Bicim = u",0.########;-,0.########", .EditorAdi = "aDovizKuru"},
+    {.Alan = "DOVIZ_KURU", .Tur = aeTutar, .Grup = kBeyan, .Baslik = u"Döviz Kuru", .Bayraklar = abOndalik, .Bicim = u",0.########;-,0.########", .EditorAdi = "aDovizKuru"},
     {.Alan = "DOVIZ_TUTAR", .Tur = aeTutar, .Grup = kBeyan, .Baslik = u"Döviz Tutarı", .Bicim = kSayi, .EditorAdi = "aDovizTutari"},
     {.Alan = "TL_TUTAR", .Tur = aeTutar, .Grup = kBeyan, .Baslik = u"TL Karşılığı", .EditorAdi = "aTLKarsiligi"},
     {.Alan = "TESLIM_SEKLI", .Grup = kBeyan, .Baslik = u"Teslim Şekli", .EditorAdi = "aTeslimSekli"},
@@ -127,7 +127,6 @@ TIthalatIhracatDetay_Sanal::TIthalatIhracatDetay_Sanal(QWidget* parent)
     KayitTuru = ikIthalatIhracat;
     KodAlani = QStringLiteral("CARI_KOD");
     AdAlani = QStringLiteral("DOSYA_NO");
-    SetYetkiEkranAdi(QStringLiteral("TCariListesi"));
     auto* tur = static_cast<TcxImageComboBox*>(Editor("IADE_ISLEM_TURU"));
     for (const auto& [kod, metin] : kIadeTurleri)
         tur->Properties()->Add(metin ? QString::fromUtf16(metin) : QLatin1String(kod),
@@ -198,6 +197,10 @@ void TIthalatIhracatDetay_Sanal::aDovizKuruPropertiesButtonClick() {
             KavData::DovizKodu(doviz.isNullOrEmpty() ? 0 : doviz.toInt()), 0, tarih.toQDate())));
 }
 
+QString TIthalatIhracatDetay_Sanal::YetkiEkrani() const {
+    return AcilanTip == 0 ? QStringLiteral("TIthalatListesi") : QStringLiteral("TIhracatListesi");
+}
+
 bool TIthalatIhracatDetay_Sanal::Ac(int tip, int Kayit_ID) {
     AcilanTip = tip;
     return TBazKartFormu::Ac(Kayit_ID);
@@ -219,9 +222,9 @@ void TIthalatIhracatDetay_Sanal::KayitAcildi(bool Yeni) {
 }
 
 bool TIthalatIhracatDetay_Sanal::KayitYapilabilir() {
-    // Files are kept by those who may save in the current-account list.
+    // Files are kept by those who may save in the file list of their kind.
     if (YetkiKontrol::YetkilerYuklendi() &&
-        !YetkiKontrol::EkranKomutYetkileri(QStringLiteral("TCariListesi")).contains(YetkiKontrol::ytKayit)) {
+        !YetkiKontrol::EkranKomutYetkileri(YetkiEkrani()).contains(YetkiKontrol::ytKayit)) {
         Kitaplik::EkranArayuzu().MesajPenceresi(
             Variant(QStringLiteral("Üzgünüm, yeni dosya açkamay veya dosya bilgilerinde değişiklik yapmaya "
                                    "yetkiniz yok.")),
@@ -259,7 +262,7 @@ TKayitSonucu TIthalatIhracatDetay_Sanal::KaydiYaz(const TKartDegerleri& d, bool 
     k.FATURA_TARIHI = d.Tarih("FATURA_TARIHI");
     k.FATURA_NO = d.Metin("FATURA_NO");
     k.DOVIZ_CINSI = d.TamSayi("DOVIZ_CINSI");
-    k.DOVIZ_KURU = d.Para("DOVIZ_KURU");
+    k.DOVIZ_KURU = d.Ondalik("DOVIZ_KURU");
     k.DOVIZ_TUTAR = d.Para("DOVIZ_TUTAR");
     k.TL_TUTAR = d.Para("TL_TUTAR");
     k.TESLIM_SEKLI = d.Metin("TESLIM_SEKLI");

@@ -15,6 +15,8 @@ public:
     // Kayit_ID, or a new one for -1; true when it was saved.
     bool Ac(int tip, int Kayit_ID);
     int AcilanTip = 0;
+    // The screen whose save right keeps files of the kind opened: the import or the export list.
+    QString YetkiEkrani() const;
     TcxCustomEdit* Editor(const char* Alan) { return Alanlar().Editor(QLatin1String(Alan)); }
     // The account: leaving its code checks it (code, title or tax number, else the account list)
     // and shows its title beside it; Ctrl+Space opens the list.

@@ -153,6 +153,15 @@ bool TDosyaHareketleriCercevesi::Hazirla() {
     return true;
 }
 
+void TDosyaHareketleriCercevesi::Ac(const QString& DosyaNo) {
+    if (FrameEkrani())
+        FrameEkranindaGoster(fTip == 1 ? static_cast<const TFrameSinifi*>(&FrameSinifi<TIhracatHareketler>())
+                                       : &FrameSinifi<TIthalatHareketler>(),
+                             true, true, false);
+    aDosya->SetEditValue(Variant(DosyaNo));
+    Hazirla();
+}
+
 TIthalatHareketler* IthalatHareketlerOrnegi() {
     return qobject_cast<TIthalatHareketler*>(FrameOrnegi(&FrameSinifi<TIthalatHareketler>()));
 }

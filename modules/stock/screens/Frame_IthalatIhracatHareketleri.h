@@ -20,6 +20,8 @@ public:
     // False (told) when the list was refused: an import list without a file, or an export list
     // without a file the user did not want for every file.
     bool Hazirla();
+    // Shown in the work area with the file's number entered and prepared (the file lists' details).
+    void Ac(const QString& DosyaNo);
     const std::vector<IthalatIhracatListeleri::THareketSatiri>& Hareketler() const { return fHareketler; }
     int Tip() const { return fTip; }
 

@@ -4,8 +4,10 @@
 #include "modules/stock/screens/Form_IthalatIhracatListesiHizli.h"
 #include "modules/stock/screens/Form_StokListeHizli.h"
 #include "modules/stock/screens/Frame_EnvanterOrtalama.h"
+#include "modules/stock/screens/Frame_IhracatListesi.h"
 #include "modules/stock/screens/Frame_IhracatYukKDVRaporu.h"
 #include "modules/stock/screens/Frame_IthalatIhracatHareketleri.h"
+#include "modules/stock/screens/Frame_IthalatListesi.h"
 #include "modules/stock/screens/Frame_StokAcilisFisi.h"
 #include "modules/stock/screens/Frame_StokFiyatGuncelleme.h"
 #include "modules/stock/screens/Frame_StokFiyatListesi.h"
@@ -113,6 +115,8 @@ void StokModulunuKaydet() {
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TIthalatHareketler>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TIhracatHareketler>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TIhracatYukKDVRaporu>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TIthalatListesi>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TIhracatListesi>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TUretim_Fisi_Liste>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TUretim_Recete_Liste>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TUretim_Planlama>());

@@ -103,6 +103,12 @@ TEST_F(IthalatKapatmaTest, KapatmaVeGeriAlma) {
                                  "FROM MUHFISI WHERE ISLEM_ID = %1 ORDER BY 1")
                                  .arg(id)),
               (QStringList{"153|True|1234567890", "159|False|1234567890"}));
+    // The accounts the chart lacked were added with the voucher.
+    EXPECT_EQ(
+        Satirlar(Db(), QStringLiteral("SELECT COUNT(*) FROM MUHFISI M WHERE M.ISLEM_ID = %1 AND NOT EXISTS "
+                                      "(SELECT 1 FROM HESAPPLANI H WHERE H.KOD = M.HESAP_KODU)")
+                           .arg(id)),
+        QStringList{"0"});
     EXPECT_EQ(Satirlar(Db(), QStringLiteral("SELECT DURUM, KAPAMA_ID, TARIH_KAPANIS FROM ITHALAT_IHRACAT")),
               QStringList{QStringLiteral("F|%1|30.04.2024").arg(id)});
     EXPECT_EQ(Satirlar(Db(), QStringLiteral(
@@ -151,6 +157,64 @@ TEST_F(IthalatKapatmaTest, PaylarVeKalanSonSatira) {
     MaliyetleriDagit(masraf, m, dtMiktaraGore);
     EXPECT_EQ(m[0].IlaveMaliyet, Currency());
     EXPECT_EQ(m[1].IlaveMaliyet, Currency::fromDouble(1000));
+}
+
+// The costs spread by amount or by quantity, each share to four places and the last product
+// taking what the rounded shares leave, so that the extra costs add up to the costs.
+TEST_F(IthalatKapatmaTest, DagitimTablosu) {
+    struct TUrun {
+        double Miktar, Tutar;
+    };
+    struct {
+        TDagitimTuru Tur;
+        double Masraf;
+        std::vector<TUrun> Urunler;
+        std::vector<double> Beklenen;
+    } durumlar[] = {
+        {dtTutaraGore, 1000, {{1, 300}, {1, 700}}, {300, 700}},
+        {dtTutaraGore, 1000, {{1, 50}, {1, 50}, {1, 50}}, {333.3, 333.3, 333.4}},
+        {dtMiktaraGore, 1000, {{1, 900}, {3, 100}}, {250, 750}},
+        {dtMiktaraGore, 100, {{1, 0}, {1, 0}, {1, 0}}, {33.33, 33.33, 33.34}},
+        {dtTutaraGore, 1000, {{2, 500}}, {1000}},
+        {dtTutaraGore, 0, {{1, 300}, {1, 700}}, {0, 0}},
+    };
+    for (const auto& d : durumlar) {
+        std::vector<TDosyaHareketi> masraf(1);
+        masraf[0].Borc = Currency::fromDouble(d.Masraf);
+        std::vector<TAnaUrun> urunler;
+        for (const TUrun& u : d.Urunler) {
+            TAnaUrun a;
+            a.Miktar = u.Miktar;
+            a.Tutar = Currency::fromDouble(u.Tutar);
+            urunler.push_back(a);
+        }
+        MaliyetleriDagit(masraf, urunler, d.Tur);
+        std::vector<double> bulunan;
+        for (const TAnaUrun& u : urunler)
+            bulunan.push_back(u.IlaveMaliyet.toDouble());
+        EXPECT_EQ(bulunan, d.Beklenen) << d.Masraf << " / " << d.Urunler.size();
+    }
+}
+
+// A main product or cost id that is no line of the file (a grid left from another file) changes
+// nothing on that line.
+TEST_F(IthalatKapatmaTest, BaskaDosyaninSatiriYazilmaz) {
+    Calistir(Db(), {"INSERT INTO ITHALAT_IHRACAT (TIP, DOSYA_NO, DURUM) VALUES (0, 'I-2', 'T')"});
+    Belge(11, "F-1", {{"M1", 300}});
+    Belge(11, "N-1", {{"", 100}});
+    TKapatmaIstegi k = Istek();
+    const QString baska = Tek("SELECT MAX(ID) FROM ISLEMLER WHERE TABLO_KODU = 6");
+    Calistir(Db(), {QStringLiteral("UPDATE ISLEMLER SET ITHALATDOSYA = 'I-2' WHERE ID = %1").arg(baska)});
+    TAnaUrun yabanci;
+    yabanci.ID = baska.toInt();
+    yabanci.IlaveMaliyet = Currency::fromDouble(50);
+    k.AnaUrunler.push_back(yabanci);
+    k.Masraflar.push_back(baska.toInt());
+    DosyaKapat(Db(), *fSayac, k);
+    EXPECT_EQ(Satirlar(Db(), QStringLiteral("SELECT COALESCE(BORC_ILAVE, 0), COALESCE(HESAPLANSIN, 'T') FROM "
+                                            "ISLEMLER WHERE ID = %1")
+                                 .arg(baska)),
+              QStringList{"0|T"});
 }
 
 TEST_F(IthalatKapatmaTest, YaridaKalanKapatmaHicbirSeyBirakmaz) {

@@ -6,10 +6,16 @@
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "modules/stock/screens/Form_IthalatIhracatDetay.h"
 #include "modules/stock/screens/Form_IthalatIhracatListesiHizli.h"
+#include "modules/stock/screens/Frame_IhracatListesi.h"
 #include "modules/stock/screens/StokModulu.h"
 #include "platform/types/ScopeGuard.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/VxTarihAraligi.h"
+#include "ui/framework/YetkiKontrol.h"
+
+#include <QComboBox>
+#include <QTableView>
 
 #include <QTimer>
 #include <functional>
@@ -123,9 +129,9 @@ TEST_F(IthalatIhracatListesi, AcikDosyalarTuruVeAramasiyla) {
     EXPECT_EQ(Say(QStringLiteral("ITHALAT_IHRACAT")), 4);
 }
 
-// Evet to a search that found nothing: the card makes the file (stored open, its rate and weight
-// to four places, its history row with the account and the file number), and the list shows it to
-// be chosen.
+// Evet to a search that found nothing: the card makes the file (stored open, its weight to four
+// places and its rate with every decimal, its history row with the account and the file number),
+// and the list shows it to be chosen.
 TEST_F(IthalatIhracatListesi, BulunamayanDosyaKartlaAcilir) {
     TIthalatIhracatDetay_Sanal* kart = IthalatIhracatDetay_SanalOrnegi();
     QString baslik;
@@ -191,9 +197,10 @@ TEST_F(IthalatIhracatListesi, BulunamayanDosyaKartlaAcilir) {
     EXPECT_EQ(unvan, QStringLiteral("HAMBURG MODA GMBH"));
     EXPECT_EQ(
         Say(QStringLiteral("ITHALAT_IHRACAT"),
-            QStringLiteral("DOSYA_NO = 'ITH-YENI' AND TIP = 0 AND DURUM = 'T' AND CARI_KOD = '120 09' AND "
-                           "TARIH_ACILIS = '2024-04-01' AND TARIH_KAPANIS IS NULL AND "
-                           "ABS(DOVIZ_KURU - 1.2346) < 0.000001 AND ABS(NET_AGIRLIK - 12.3457) < 0.000001")),
+            QStringLiteral(
+                "DOSYA_NO = 'ITH-YENI' AND TIP = 0 AND DURUM = 'T' AND CARI_KOD = '120 09' AND "
+                "TARIH_ACILIS = '2024-04-01' AND TARIH_KAPANIS IS NULL AND "
+                "ABS(DOVIZ_KURU - 1.23456789) < 0.000000001 AND ABS(NET_AGIRLIK - 12.3457) < 0.000001")),
         1);
     EXPECT_EQ(Say(QStringLiteral("LOG"),
                   QStringLiteral("ISLEM_TIPI = 0 AND BELGE_TIPI = 103 AND BELGENO = '120 09' AND "
@@ -343,4 +350,138 @@ TEST_F(IthalatIhracatListesi, DosyaAlanlariBuListedenSecer) {
     QString no;
     ASSERT_TRUE(KodGirisi::SecimListesiAc(istek, no));
     EXPECT_EQ(no, QStringLiteral("ITH-C"));
+}
+
+// The export list: the files by state (an empty state is open, never closed), their account's title
+// from the account cards (empty when the account is gone), changed on the card from the keyboard
+// and shown after the whole list is read again.
+TEST_F(IthalatIhracatListesi, IhracatListesi) {
+    Calistir(
+        QStringLiteral("INSERT INTO ITHALAT_IHRACAT (ID, TIP, DOSYA_NO, TARIH_ACILIS, CARI_KOD, DURUM, "
+                       "BEYAN_TESCIL_NO, DOVIZ_KURU, DOVIZ_TUTAR) VALUES (905, 1, 'IHR-B', '2024-01-05', "
+                       "'120 99', 'F', '24340100EX001', 32.12345678, 1500)"));
+    Calistir(QStringLiteral("INSERT INTO ITHALAT_IHRACAT (ID, TIP, DOSYA_NO, TARIH_ACILIS, CARI_KOD, DURUM) "
+                            "VALUES (906, 1, 'IHR-C', '2024-03-05', '120 03', NULL)"));
+    TIhracatListesi l;
+    l.resize(1100, 600);
+    l.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&l));
+    l.aTarihAraligi->SetDonem(MurvaExpress::tadTumKayitlar);
+    TcxGridTableView* g = l.Grid();
+    const auto sutun = [&](const char* Ad) {
+        QStringList r;
+        const int s = g->ColumnByName(QLatin1String(Ad))->Index();
+        for (int i = 0; i < g->RowCount(); ++i)
+            r << g->DisplayText(g->RowRecordIndex(i), s);
+        return r;
+    };
+    struct {
+        int Durum;
+        QStringList Beklenen;
+    } durumlar[] = {{0, {"IHR-C", "IHR-A", "IHR-B"}}, {1, {"IHR-C", "IHR-A"}}, {2, {"IHR-B"}}};
+    for (const auto& d : durumlar) {
+        l.aDurumu->setCurrentIndex(d.Durum);
+        l.Hazirla();
+        EXPECT_EQ(sutun("grIhracatListesiDOSYA_NO"), d.Beklenen) << d.Durum;
+    }
+    l.aDurumu->setCurrentIndex(0);
+    l.Hazirla();
+    EXPECT_EQ(sutun("grIhracatListesiUNVANI"), (QStringList{"HAMBURG MODA GMBH", "HAMBURG MODA GMBH", ""}));
+    EXPECT_EQ(sutun("grIhracatListesiDURUM"), (QStringList{"Açık", "Açık", "Kapalı"}));
+    EXPECT_EQ(sutun("grIhracatListesiBEYAN_TESCIL_NO").last(), QStringLiteral("24340100EX001"));
+    EXPECT_EQ(sutun("grIhracatListesiDOVIZ_KURU").last(), QStringLiteral("32,1235"));
+    l.aCariKodu->SetEditValue(Variant(QStringLiteral("120 03")));
+    l.Hazirla();
+    EXPECT_EQ(sutun("grIhracatListesiDOSYA_NO"), (QStringList{"IHR-C", "IHR-A"}));
+
+    // Enter on a row opens it on the card; closed there, it leaves the list of open files.
+    l.aDurumu->setCurrentIndex(1);
+    l.Hazirla();
+    g->SetFocusedRecordIndex(1);
+    TIthalatIhracatDetay_Sanal* kart = IthalatIhracatDetay_SanalOrnegi();
+    QString baslik;
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(Gorundu(kart));
+        baslik = kart->windowTitle();
+        kart->Editor("DURUM")->SetEditValue(QStringLiteral("F"));
+        kart->TamamDugmesi()->setFocus();
+        Tus(Qt::Key_Return);
+        if (kart->isVisible()) kart->reject();
+    });
+    g->Site()->setFocus();
+    QTest::keyClick(g->Site(), Qt::Key_Return);
+    EXPECT_EQ(baslik, QStringLiteral("IHR-A NOLU İHRACAT DOSYASI DETAYLARI"));
+    EXPECT_EQ(Say(QStringLiteral("ITHALAT_IHRACAT"), QStringLiteral("ID = 904 AND DURUM = 'F'")), 1);
+    EXPECT_EQ(sutun("grIhracatListesiDOSYA_NO"), QStringList{"IHR-C"});
+
+    // A file a document line carries as an export file is not deleted; another is, once confirmed.
+    Calistir(QStringLiteral("INSERT INTO ISLEMLER (ID, ISLEM_ID, IHRACATDOSYA) VALUES (1, 1, 'IHR-C')"));
+    g->SetFocusedRecordIndex(0);
+    EXPECT_FALSE(l.Sil());
+    EXPECT_EQ(Mesaj().Mesajlar.last(),
+              QStringLiteral("KAYIT SİLİNEMEZ !|\"IHR-C\" nolu İhracat dosyası işlem görmüştür.\n"
+                             "Öncelikle bu dosyaya ait işlemleri siliniz."));
+    l.aDurumu->setCurrentIndex(2);
+    l.aCariKodu->SetEditValue(Variant());
+    l.Hazirla();
+    Mesaj().Cevaplar = {Kitaplik::dgEvet};
+    ASSERT_TRUE(l.Sil());
+    EXPECT_EQ(Mesaj().Mesajlar.last(),
+              QStringLiteral("SİLME ONAYI|IHR-A Nolu İhracat dosyası silinecektir. Onaylıyormusunuz. ?"));
+    EXPECT_EQ(sutun("grIhracatListesiDOSYA_NO"), QStringList{"IHR-B"});
+}
+
+// A new export file from the list's add command is stored open and focused; the card refuses to
+// save for a user without the save right on the file list of the kind.
+TEST_F(IthalatIhracatListesi, IhracatListesiYeniDosyaVeYetki) {
+    TIhracatListesi l;
+    l.aTarihAraligi->SetDonem(MurvaExpress::tadTumKayitlar);
+    l.Hazirla();
+    TIthalatIhracatDetay_Sanal* kart = IthalatIhracatDetay_SanalOrnegi();
+    QString baslik;
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(Gorundu(kart));
+        baslik = kart->windowTitle();
+        Yaz(QStringLiteral("IHR-YENI"));
+        kart->Editor("CARI_KOD")->SetEditValue(QStringLiteral("120 03"));
+        static_cast<TcxDateEdit*>(kart->Editor("TARIH_ACILIS"))
+            ->SetDate(DateTimeUtils::EncodeDate(2024, 6, 1));
+        kart->Editor("DOVIZ_KURU")->SetEditValue(1.23456789);
+        kart->TamamDugmesi()->click();
+        if (kart->isVisible()) kart->reject();
+    });
+    ASSERT_TRUE(l.Ekle());
+    EXPECT_EQ(baslik, QStringLiteral("YENİ İHRACAT DOSYASI"));
+    EXPECT_EQ(
+        l.Grid()->DisplayText(l.Grid()->FocusedRecordIndex(),
+                              l.Grid()->ColumnByName(QStringLiteral("grIhracatListesiDOSYA_NO"))->Index()),
+        QStringLiteral("IHR-YENI"));
+    // The rate keeps its eight decimals.
+    EXPECT_EQ(Say(QStringLiteral("ITHALAT_IHRACAT"),
+                  QStringLiteral("DOSYA_NO = 'IHR-YENI' AND TIP = 1 AND DURUM = 'T' AND "
+                                 "ABS(DOVIZ_KURU - 1.23456789) < 0.000000001")),
+              1);
+
+    // Without the save right on the export list the card keeps the file unsaved.
+    TScopeGuard yetkiler([] {
+        YetkiKontrol::YetkiBilgileriniTemizle();
+        YetkiKontrol::YetkilerYuklendiAyarla(false);
+    });
+    YetkiKontrol::YetkiEkraniEkle(YetkiKontrol::ytEkran, YetkiKontrol::mdIthalat, 11001,
+                                  QStringLiteral("TIhracatListesi"), QStringLiteral("Ihracat Listesi"),
+                                  nullptr, Variant::null());
+    YetkiKontrol::YetkiBilgisiEkle(YetkiKontrol::YetkiModulKodu(YetkiKontrol::mdIthalat), 11001, false, true,
+                                   false, false, false, false, Variant::null());
+    YetkiKontrol::YetkilerYuklendiAyarla(true);
+    kart->AcilanTip = 1;
+    kart->KaydiYukle(-1);
+    kart->Editor("DOSYA_NO")->SetEditValue(QStringLiteral("IHR-YOK"));
+    kart->Editor("CARI_KOD")->SetEditValue(QStringLiteral("120 03"));
+    static_cast<TcxDateEdit*>(kart->Editor("TARIH_ACILIS"))->SetDate(DateTimeUtils::EncodeDate(2024, 6, 1));
+    Mesaj().Mesajlar.clear();
+    kart->KomutCalistir(MurvaExpress::kkKayit);
+    EXPECT_EQ(Mesaj().Mesajlar,
+              QStringList{QStringLiteral("YETKİ KONTROL|Üzgünüm, yeni dosya açkamay veya dosya bilgilerinde "
+                                         "değişiklik yapmaya yetkiniz yok.")});
+    EXPECT_EQ(Say(QStringLiteral("ITHALAT_IHRACAT"), QStringLiteral("DOSYA_NO = 'IHR-YOK'")), 0);
 }
