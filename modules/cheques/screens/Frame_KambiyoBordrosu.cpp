@@ -312,8 +312,12 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     sag->addRow(QStringLiteral("Para Birimi :"), aOrjinalDoviz);
     sag->addRow(QStringLiteral("Döviz Cinsi :"), aDovizCinsi);
     sag->addRow(QStringLiteral("Kur :"), aDovizKuru);
-    // Returns of issued papers keep the rate they were issued at: no rate on the header.
-    sag->setRowVisible(aDovizKuru, fIslemKodu != 35 && fIslemKodu != 47);
+    // Returns keep the rate their papers were taken or given at: no rate on the header of the
+    // returns of issued papers, of the returns to the customer, from the endorsee, the lawyer and
+    // the bank, and of bounced or protested papers returned.
+    static constexpr int kKursuz[] = {35, 47, 27, 49, 92, 32, 33, 39, 50, 93, 44, 45};
+    sag->setRowVisible(aDovizKuru,
+                       std::find(std::begin(kKursuz), std::end(kKursuz), fIslemKodu) == std::end(kKursuz));
     auto* hatirlatma = new QHBoxLayout;
     hatirlatma->addWidget(aHatirlat);
     hatirlatma->addWidget(aHatirlatmaZamani, 1);
@@ -418,7 +422,36 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     actYardimVideosu = CariRaporEkranlari::YardimVideosuEylemi(this, FrameKontrol1->Baslik);
     actYardimVideosu->setObjectName(QStringLiteral("actYardimVideosu"));
     actYardimVideosu->setProperty("Kategori", QStringLiteral("Diğer İşlemler"));
+    // A local slip is in currency 0 at rate 1; another currency or date fetches the rate.
+    connect(aOrjinalDoviz, &QComboBox::currentIndexChanged, this, [this](int Tur) {
+        if (Tur != 1) aDovizCinsi->setCurrentIndex(0);
+        KurAl();
+        AlanlariEtkinlestir();
+    });
+    connect(aDovizCinsi, &QComboBox::currentIndexChanged, this, [this] { KurAl(); });
+    connect(aTarih, &TcxCustomEdit::editValueChanged, this, [this] { KurAl(); });
     Yeni();
+}
+
+void TKambiyoBordroEkrani::KurAl() {
+    if (fYukleniyor || !aDovizKuru->isVisibleTo(this)) return;
+    const int doviz = aOrjinalDoviz->currentIndex() == 1 ? std::max(0, aDovizCinsi->currentIndex()) : 0;
+    if (doviz == 0) {
+        aDovizKuru->setValue(1);
+        return;
+    }
+    if (!IslemBaslik::DovizKuruBul) return;
+    Kitaplik::TCariKaydi cari;
+    if (!Metin(aCariKodu).isEmpty()) Kitaplik::CariKaydiOku(Metin(aCariKodu), 0, cari);
+    const double kur = IslemBaslik::DovizKuruBul(DovizKoduMetni(doviz), cari, aTarih->Date()).toDouble();
+    if (kur > 0) aDovizKuru->setValue(kur);
+}
+
+void TKambiyoBordroEkrani::AlanlariEtkinlestir() {
+    const bool bos = fBordro.Satirlar.empty();
+    aAltTur->setEnabled(bos);
+    aOrjinalDoviz->setEnabled(bos);
+    aDovizCinsi->setEnabled(bos || aOrjinalDoviz->currentIndex() != 1);
 }
 
 bool TKambiyoBordroEkrani::HatirlatmaVar() const {
@@ -503,11 +536,18 @@ void TKambiyoBordroEkrani::CariCikis() {
     // Another account: the posting choice is "Hayır" for an account kept out of the ledger, the
     // user's default otherwise.
     const QString kodu = Metin(aCariKodu);
-    if (!fYukleniyor && kodu != fOncekiCari && !kodu.isEmpty())
+    if (!fYukleniyor && kodu != fOncekiCari && !kodu.isEmpty()) {
         FrameAltPanel1->aEntegre->SetItemIndex(
             k.Entegre.trimmed() == QLatin1String("F")
                 ? 1
                 : OrtakIslemler::EkranGecisleri().VarsayilanEntegreAyari());
+        // The account's currency, while no line fixes the slip's.
+        if (fBordro.Satirlar.empty()) {
+            aOrjinalDoviz->setCurrentIndex(k.ORJINAL_DOVIZ == 1 ? 1 : 0);
+            if (k.ORJINAL_DOVIZ == 1 && k.DOVIZ_CINSI > 0 && k.DOVIZ_CINSI < aDovizCinsi->count())
+                aDovizCinsi->setCurrentIndex(k.DOVIZ_CINSI);
+        }
+    }
     fOncekiCari = kodu;
     RaporKuruAl();
     AciklamaYenile();
@@ -613,6 +653,7 @@ void TKambiyoBordroEkrani::GridiOku() {
 }
 
 void TKambiyoBordroEkrani::SatirlariGoster() {
+    AlanlariEtkinlestir();
     grListe->SetRecordCount(0);
     for (const TBordroSatiri& s : fBordro.Satirlar) {
         const int r = grListe->AppendRecord();
@@ -663,10 +704,10 @@ void TKambiyoBordroEkrani::Yeni() {
         e->SetEditValue(Variant::null());
     fCariUnvani.clear();
     aCariUnvani->SetCaption(QString());
-    aTarih->SetDate(TDateTime::fromQDate(QDate::currentDate()));
     aOrjinalDoviz->setCurrentIndex(0);
     aDovizCinsi->setCurrentIndex(0);
     aDovizKuru->setValue(1);
+    aTarih->SetDate(TDateTime::fromQDate(QDate::currentDate()));
     AltTurleriDoldur();
     fOncekiCari.clear();
     aHatirlat->setChecked(false);

@@ -105,6 +105,12 @@ private:
     bool RaporDovizVar() const;
     // The report currency's rate at the slip date (1 for the local currency).
     void RaporKuruAl();
+    // The slip's rate of its currency for the account at the slip date (1 for the local currency;
+    // a currency without a rate keeps the rate shown).
+    void KurAl();
+    // While the slip holds lines its type and currency kind stay as they are, and a foreign slip's
+    // currency too.
+    void AlanlariEtkinlestir();
     // The bottom panel of a stored or just saved slip: its posting choice, id and last saver.
     void PanelGoster(const KambiyoBordrosu::TBordro& B);
     // False (told) when the user lacks the full right on this slip's screen.

@@ -59,10 +59,13 @@ protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
         BelgeTest::Calistir(
-            Db(), {"DELETE FROM ISLEMLER", "DELETE FROM ISLEMLISTE", "DELETE FROM KAMBIYO",
-                   "DELETE FROM AJANDA", "DELETE FROM MUHFISI", "DELETE FROM MUHFISLISTE", "DELETE FROM CARI",
-                   "INSERT INTO CARI (KODU, UNVANI, ENTEGRE) VALUES ('120 01', 'ABC LTD', 'T')",
-                   "INSERT INTO CARI (KODU, UNVANI, ENTEGRE) VALUES ('120 02', 'DIŞ LTD', 'F')"});
+            Db(),
+            {"DELETE FROM ISLEMLER", "DELETE FROM ISLEMLISTE", "DELETE FROM KAMBIYO", "DELETE FROM AJANDA",
+             "DELETE FROM MUHFISI", "DELETE FROM MUHFISLISTE", "DELETE FROM CARI",
+             "INSERT INTO CARI (KODU, UNVANI, ENTEGRE) VALUES ('120 01', 'ABC LTD', 'T')",
+             "INSERT INTO CARI (KODU, UNVANI, ENTEGRE) VALUES ('120 02', 'DIŞ LTD', 'F')",
+             "INSERT INTO CARI (KODU, UNVANI, ORJINAL_DOVIZ, DOVIZ_CINSI) VALUES ('120 03', 'DOLAR LTD', "
+             "1, 1)"});
         fOnceki = Kitaplik::Oturum().FirmaVeritabani;
         Kitaplik::Oturum().FirmaVeritabani = &Db();
         Kitaplik::EkranArayuzunuAyarla(&fMesaj);
@@ -172,18 +175,21 @@ TEST_F(KambiyoBordroBasligi, TheReminderOfAnEntrySlipWritesEachChequesAgendaEntr
 TEST_F(KambiyoBordroBasligi, EachSlipKindShowsTheReminderItsPartAsksForAndATickChoosesAnHourFirst) {
     struct {
         int KambiyoTuru, FrameTipi;
-        bool Hatirlatma;
+        bool Hatirlatma, Kur;
     } const tablo[] = {
-        {ktAlinanCek, AlinanCek::BFCekGirisCari, true},
-        {ktAlinanCek, AlinanCek::BFCekAcilisFisi, true},
-        {ktAlinanCek, AlinanCek::BFCekCikisCiro, false},
-        {ktAlinanCek, AlinanCek::BFTahsilat, false},
-        {ktVerilenCek, VerilenCek::FTCekKesidesi, true},
-        {ktVerilenCek, VerilenCek::FTCekOdenmesi, false},
-        {ktVerilenCek, VerilenCek::FTCekIadesi, false},
-        {ktAlinanSenet, AlinanSenet::BFSenetGirisCari, true},
-        {ktAlinanSenet, AlinanSenet::BFSenetCikisCiro, false},
-        {ktVerilenSenet, VerilenSenet::FTSenetOdenmesi, true},
+        {ktAlinanCek, AlinanCek::BFCekGirisCari, true, true},
+        {ktAlinanCek, AlinanCek::BFCekAcilisFisi, true, true},
+        {ktAlinanCek, AlinanCek::BFCekCikisCiro, false, true},
+        {ktAlinanCek, AlinanCek::BFTahsilat, false, true},
+        {ktAlinanCek, AlinanCek::BFCekIadeCiro, false, false},
+        {ktAlinanCek, AlinanCek::BFCekIadeBanka, false, false},
+        {ktVerilenCek, VerilenCek::FTCekKesidesi, true, true},
+        {ktVerilenCek, VerilenCek::FTCekOdenmesi, false, true},
+        {ktVerilenCek, VerilenCek::FTCekIadesi, false, false},
+        {ktAlinanSenet, AlinanSenet::BFSenetGirisCari, true, true},
+        {ktAlinanSenet, AlinanSenet::BFSenetCikisCiro, false, true},
+        {ktAlinanSenet, AlinanSenet::BFSenetIadeProtesto, false, false},
+        {ktVerilenSenet, VerilenSenet::FTSenetOdenmesi, true, true},
     };
     for (const auto& t : tablo) {
         std::unique_ptr<TKambiyoBordroEkrani> e;
@@ -206,6 +212,7 @@ TEST_F(KambiyoBordroBasligi, EachSlipKindShowsTheReminderItsPartAsksForAndATickC
         EXPECT_EQ(e->Bordro().Hatirlatma, t.Hatirlatma) << e->IslemKodu();
         // Only received cheques carry a report currency.
         EXPECT_EQ(e->aDovizCinsiRapor->isVisibleTo(e.get()), t.KambiyoTuru == ktAlinanCek) << e->IslemKodu();
+        EXPECT_EQ(e->aDovizKuru->isVisibleTo(e.get()), t.Kur) << e->IslemKodu();
     }
     // An issued-cheque slip starts with no lead time; ticking by key chooses "Zamanında".
     TVerilenCek keside(VerilenCek::FTCekKesidesi);
@@ -421,6 +428,37 @@ TEST_F(KambiyoBordroBasligi, CtrlF2GivesTheSlipANewIdAndReopensItThereForAFullRi
 
     YetkilerYuklendiAyarla(false);
     YetkiBilgileriniTemizle();
+}
+
+TEST_F(KambiyoBordroBasligi, TheAccountsCurrencyAndItsRateComeWithTheAccountUntilALineFixesThem) {
+    TAlinanCek giris(AlinanCek::BFCekGirisCari);
+    Goster(giris);
+    Hesap(giris, QStringLiteral("120 03"));
+    EXPECT_EQ(giris.aOrjinalDoviz->currentIndex(), 1);
+    EXPECT_EQ(giris.aDovizCinsi->currentText(), "USD");
+    EXPECT_DOUBLE_EQ(giris.aDovizKuru->value(), 30);
+    // The currency by key: its own rate at the slip date.
+    fSorulanTarihler.clear();
+    giris.aDovizCinsi->setFocus();
+    QTest::keyClicks(giris.aDovizCinsi, QStringLiteral("EUR"));
+    EXPECT_DOUBLE_EQ(giris.aDovizKuru->value(), 32.5);
+    giris.aTarih->SetDate(Gun(2024, 4, 2));
+    EXPECT_TRUE(fSorulanTarihler.contains(Gun(2024, 4, 2)));
+    // A line fixes the currency: the fields lock and another account leaves them as they are.
+    CekEkle(giris, QStringLiteral("0040"), Gun(2024, 6, 28), 10);
+    ASSERT_EQ(giris.grListe->RecordCount(), 1);
+    EXPECT_EQ(giris.grListe->Value(0, giris.grTutar->Index()).toCurrency(), Currency(325));
+    EXPECT_FALSE(giris.aOrjinalDoviz->isEnabled());
+    EXPECT_FALSE(giris.aDovizCinsi->isEnabled());
+    Hesap(giris, QStringLiteral("120 01"));
+    EXPECT_EQ(giris.aDovizCinsi->currentText(), "EUR");
+    // A new slip is local again; a local account keeps it so, at rate 1.
+    giris.Yeni();
+    EXPECT_TRUE(giris.aOrjinalDoviz->isEnabled());
+    Hesap(giris, QStringLiteral("120 01"));
+    EXPECT_EQ(giris.aOrjinalDoviz->currentIndex(), 0);
+    EXPECT_EQ(giris.aDovizCinsi->currentIndex(), 0);
+    EXPECT_DOUBLE_EQ(giris.aDovizKuru->value(), 1);
 }
 
 } // namespace
