@@ -25,6 +25,7 @@ enum TListe {
     lGider,
     lIthalatIhracat,
     lPlasiyer,
+    lBankaAdi, // the bank names' register: short name, title
     ListeSayisi,
 };
 

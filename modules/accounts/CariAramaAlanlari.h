@@ -12,7 +12,7 @@ namespace CariAramaAlanlari {
 enum TSecici : int {
     scIlIlce,       // TGenel_ililce_Sanal
     scVergiDairesi, // TGenel_VergiDairesi_Sanal
-    scBanka,        // TBankalar_SecimListesi
+    scBanka,        // TBankalar_SecimListesi: the bank names' register
     scGrup,         // TGruplar_Sanal of the field's kind
     scPlasiyer,     // TPlasiyer_Listesi_Sanal
 };

@@ -22,6 +22,7 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QSet>
+#include <cmath>
 
 namespace KambiyoBordrosu {
 
@@ -696,6 +697,7 @@ bool BordroyuYukle(fb::Database& Db, int IslemID, TBordro& B) {
     B.RaporDovizKuru = h.RAPOR_DOVIZ_KURU;
     B.EntegreEdilsin = h.ENTEGRE_EDILSIN;
     B.OkunanSonKayit = h.SON_OLUSTURMA;
+    B.SonKaydeden = h.SON_OLUSTURMA_KULNO;
     const QString kod = (h.ISLEM_KODU == 28 || h.ISLEM_KODU == 40) ? h.KOD2 : h.KOD;
     bool sayi = false;
     const int alt = kod.trimmed().toInt(&sayi);
@@ -956,6 +958,73 @@ void TBordroKaydi::Sil(const TBordro& B, bool Kontrolsuz) {
             tr.Commit();
             sira.Birak();
             return;
+        } catch (const fb::FbError& e) {
+            if (tr.InTransaction()) tr.Rollback();
+            if (!KayitCakismasi(e)) throw;
+            if (sure.elapsed() > BeklemeSuresiMs) Mesgul(e);
+        } catch (...) {
+            if (tr.InTransaction()) tr.Rollback();
+            throw;
+        }
+    }
+}
+
+int TBordroKaydi::NumaraDegistir(TBordro& B) {
+    if (B.IslemID < 1) throw Exception(QStringLiteral("Önce kayıt işlemini yapınız"));
+    const int eski = B.IslemID;
+    TKayitSirasi sira(fDb, BeklemeSuresiMs);
+    sira.BelgeSirasiAl(eski);
+    const int yeni = fSayac.Yeni_Islem_ID();
+    const auto komut = [&](fb::Transaction& Tr, const QString& Sql) {
+        TSorguKapsami q(fDb, &Tr, Sql);
+        q.St().ParamByName(QStringLiteral("YENI"))->SetAsInteger(yeni);
+        q.St().ParamByName(QStringLiteral("ESKI"))->SetAsInteger(eski);
+        if (Sql.contains(QLatin1String(":KOD")))
+            q.St().ParamByName(QStringLiteral("KOD"))->SetAsInteger(B.IslemKodu);
+        q.Calistir();
+        q.Bitir();
+    };
+    Currency toplam;
+    for (const TBordroSatiri& s : B.Satirlar)
+        toplam += s.Tutar;
+    QElapsedTimer sure;
+    sure.start();
+    for (;;) {
+        fb::Transaction tr(&fDb);
+        try {
+            KayitIslemiBaslat(tr, BeklemeSuresiMs);
+            // The header held first: a save elsewhere waits for this change or finds it made.
+            TSorguKapsami kilit(fDb, &tr,
+                                QStringLiteral("SELECT SON_OLUSTURMA FROM ISLEMLISTE WHERE ISLEM_ID = :ESKI "
+                                               "AND ISLEM_KODU = :KOD WITH LOCK"));
+            kilit.St().ParamByName(QStringLiteral("ESKI"))->SetAsInteger(eski);
+            kilit.St().ParamByName(QStringLiteral("KOD"))->SetAsInteger(B.IslemKodu);
+            kilit.Calistir();
+            const bool var = !kilit.St().Eof();
+            const TDateTime son =
+                var && !kilit.St().Fields(0)->IsNull() ? kilit.St().Fields(0)->AsDateTime() : TDateTime();
+            kilit.Bitir();
+            if (!var ||
+                (B.OkunanSonKayit && std::abs(double(son) - double(*B.OkunanSonKayit)) >= 0.5 / 86400000.0))
+                throw EBelgeDegistirilmis(BelgeDegistirilmisMesaji());
+            komut(tr, QStringLiteral("UPDATE ISLEMLISTE SET ISLEM_ID = :YENI WHERE ISLEM_ID = :ESKI"));
+            komut(tr, QStringLiteral("UPDATE ISLEMLER SET ISLEM_ID = :YENI WHERE ISLEM_ID = :ESKI"));
+            komut(tr, QStringLiteral("UPDATE MUHFISLISTE SET ISLEM_ID = :YENI WHERE ISLEM_ID = :ESKI"));
+            komut(tr, QStringLiteral("UPDATE MUHFISI SET ISLEM_ID = :YENI WHERE ISLEM_ID = :ESKI"));
+            komut(tr, QStringLiteral(
+                          "UPDATE LOG SET ISLEM_ID = :YENI WHERE ISLEM_ID = :ESKI AND BELGE_TIPI = :KOD"));
+            // The slip's own files; an entry slip's files share their key with a cheque of the
+            // same number, whose files stay where they are.
+            komut(tr, QStringLiteral("UPDATE DOSYALAR SET ISLEM_ID = :YENI WHERE ISLEM_ID = :ESKI AND "
+                                     "ISLEM_TURU = :KOD AND NOT (ISLEM_TURU = 25 AND EXISTS (SELECT 1 FROM "
+                                     "KAMBIYO WHERE KAMBIYO.ID = :ESKI))"));
+            LogYaz(fDb, tr, ltDegisti, uint8_t(B.IslemKodu),
+                   QStringLiteral("Kayıt No %1 -> %2").arg(eski).arg(yeni), yeni, B.Tarih, B.BelgeNo,
+                   Kurus(toplam));
+            tr.Commit();
+            sira.Birak();
+            B.IslemID = yeni;
+            return yeni;
         } catch (const fb::FbError& e) {
             if (tr.InTransaction()) tr.Rollback();
             if (!KayitCakismasi(e)) throw;

@@ -72,6 +72,7 @@ struct TBordro {
     std::vector<TBordroSatiri> Satirlar;
     // The stored header's last save as the screen read it (see TBelgeKaydi::OkunanSonKayit).
     std::optional<TDateTime> OkunanSonKayit;
+    QString SonKaydeden; // the user number of the stored slip's last save, as read with it
 };
 
 // The document kind (KAMBIYO_TURU) and the row code (13 to 16) of the slip's kind.
@@ -171,6 +172,11 @@ public:
     // the latest-movement check (the administrator's deletion); otherwise a slip refused meanwhile
     // raises Exception with the refusals.
     void Sil(const TBordro& B, bool Kontrolsuz = false);
+    // Gives the stored slip a new id: its header and rows, journal voucher, history rows and
+    // stored files move to it in one transaction with a history row of the change; the closing
+    // links follow the rows. The slip saved or deleted elsewhere since it was read raises
+    // EBelgeDegistirilmis and moves nothing. B.IslemID is the new id once committed.
+    int NumaraDegistir(TBordro& B);
 
     int BeklemeSuresiMs = 30000;
 

@@ -76,7 +76,8 @@ struct TListeTanimi {
     const char16_t* Ad;
 };
 
-static_assert(int(slPlasiyer) + 1 == int(SecimListeleri::ListeSayisi) &&
+static_assert(int(slBankaAdi) + 1 == int(SecimListeleri::ListeSayisi) &&
+              int(slPlasiyer) == int(SecimListeleri::lPlasiyer) &&
               int(slIthalatIhracat) == int(SecimListeleri::lIthalatIhracat));
 
 // The built-in lists' titles, by kind; their rows come from SecimListeleri.
@@ -98,6 +99,7 @@ const TListeTanimi& Tanim(TSecimListesiTuru Tur) {
         {u"GİDER HESAPLARI", u"KOD", u"ADI"},
         {u"İTHALAT / İHRACAT DOSYALARI", u"DOSYA NO", u"AÇIKLAMA"},
         {u"PLASİYERLER", u"KODU", u"ADI SOYADI"},
+        {u"BANKALAR LİSTESİ", u"KISA ADI", u"UNVANI"},
     };
     return t[int(Tur)];
 }

@@ -79,6 +79,7 @@ enum TSecimListesiTuru {
     slGider,
     slIthalatIhracat, // AltTur: 0 import, 1 export files
     slPlasiyer,
+    slBankaAdi, // a bank's short name from the bank names' register (not a bank account)
 };
 
 struct TSecimIstegi {

@@ -877,7 +877,7 @@ void TCari_HesapKarti::SecimAc(const QString& Alan) {
                 secilen = Plasiyer_Listesi_SanalOrnegi()->PlasiyerKodu;
             break;
         case CariAramaAlanlari::scBanka:
-            secildi = KodGirisi::SecimListesiAc({KodGirisi::slBanka, arama, 0, {}}, secilen);
+            secildi = KodGirisi::SecimListesiAc({KodGirisi::slBankaAdi, arama, 0, {}}, secilen);
             break;
         }
     }

@@ -8,6 +8,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/cheques/KambiyoGirisi.h"
 #include "modules/cheques/KambiyoKurallari.h"
 #include "modules/cheques/KambiyoRaporlari.h"
@@ -17,8 +18,10 @@
 #include "modules/cheques/screens/KambiyoModulu.h"
 #include "modules/common/Ortak.h"
 #include "modules/documents/BelgeYazici.h"
+#include "modules/documents/EkranGecisArayuzu.h"
 #include "modules/documents/RaporAcicilari.h"
 #include "modules/documents/VadeHesaplari.h"
+#include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "modules/documents/screens/RaporDosyalari.h"
 #include "platform/types/Exception.h"
 #include "platform/types/FormatFloat.h"
@@ -30,8 +33,10 @@
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxDateEdit.h"
+#include "ui/framework/YetkiKontrol.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDoubleSpinBox>
@@ -118,6 +123,25 @@ THesapAlanlari HesapAlanlari(int IslemKodu) {
         return {true, false, true, false};
     }
     return {true, false, false, false};
+}
+
+// The reminder's lead times; a received-cheque slip starts at "2 Saat Önce".
+const QStringList& HatirlatmaZamanlari() {
+    static const QStringList z = {QStringLiteral("Zamanında"),      QStringLiteral("15 Dakika Önce"),
+                                  QStringLiteral("30 Dakika Önce"), QStringLiteral("1 Saat Önce"),
+                                  QStringLiteral("2 Saat Önce"),    QStringLiteral("3 Saat Önce"),
+                                  QStringLiteral("1 Gün Önce"),     QStringLiteral("2 Gün Önce"),
+                                  QStringLiteral("3 Gün Önce"),     QStringLiteral("1 Hafta Önce")};
+    return z;
+}
+
+// The report currency of setting 82 (0 when it names none).
+int AyarRaporDovizi() {
+    Variant v;
+    ProgramAyarlari::AyarDegeriOku(82, v);
+    bool sayi = false;
+    const int d = Donusumler::VarMetin(v).trimmed().toInt(&sayi);
+    return sayi && d > 0 && d < 20 ? d : 0;
 }
 
 Currency GridPara(const Variant& V) {
@@ -245,6 +269,27 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     aDovizKuru->setDecimals(8);
     aDovizKuru->setRange(0, 1e9);
 
+    aHatirlat = new QCheckBox(QStringLiteral("Hatırlat"), this);
+    aHatirlat->setObjectName(QStringLiteral("aHatirlat"));
+    aHatirlatmaZamani = new QComboBox(this);
+    aHatirlatmaZamani->setObjectName(QStringLiteral("aHatirlatmaZamani"));
+    aHatirlatmaZamani->addItems(HatirlatmaZamanlari());
+    // Ticking the reminder while no lead time is chosen chooses "Zamanında".
+    connect(aHatirlat, &QCheckBox::toggled, this, [this](bool Acik) {
+        if (Acik && aHatirlatmaZamani->currentIndex() < 0) aHatirlatmaZamani->setCurrentIndex(0);
+    });
+    aDovizCinsiRapor = new QComboBox(this);
+    aDovizCinsiRapor->setObjectName(QStringLiteral("aDovizCinsiRapor"));
+    for (int i = 0; i < 20; ++i)
+        aDovizCinsiRapor->addItem(DovizKoduMetni(i));
+    aDovizKuruRapor = new QDoubleSpinBox(this);
+    aDovizKuruRapor->setObjectName(QStringLiteral("aDovizKuruRapor"));
+    aDovizKuruRapor->setDecimals(8);
+    aDovizKuruRapor->setRange(0, 1e9);
+    // A changed report currency or date refills the report rate.
+    connect(aDovizCinsiRapor, &QComboBox::currentIndexChanged, this, [this] { RaporKuruAl(); });
+    connect(aTarih, &TcxCustomEdit::editValueChanged, this, [this] { RaporKuruAl(); });
+
     const THesapAlanlari h = HesapAlanlari(fIslemKodu);
     sol->addRow(QStringLiteral("Cari Hesap :"), aCariKodu);
     sol->addRow(QString(), aCariUnvani);
@@ -267,8 +312,21 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     sag->addRow(QStringLiteral("Para Birimi :"), aOrjinalDoviz);
     sag->addRow(QStringLiteral("Döviz Cinsi :"), aDovizCinsi);
     sag->addRow(QStringLiteral("Kur :"), aDovizKuru);
-    // Returns of issued papers keep the rate they were issued at: no rate on the header.
-    sag->setRowVisible(aDovizKuru, fIslemKodu != 35 && fIslemKodu != 47);
+    // Returns keep the rate their papers were taken or given at: no rate on the header of the
+    // returns of issued papers, of the returns to the customer, from the endorsee, the lawyer and
+    // the bank, and of bounced or protested papers returned.
+    static constexpr int kKursuz[] = {35, 47, 27, 49, 92, 32, 33, 39, 50, 93, 44, 45};
+    sag->setRowVisible(aDovizKuru,
+                       std::find(std::begin(kKursuz), std::end(kKursuz), fIslemKodu) == std::end(kKursuz));
+    auto* hatirlatma = new QHBoxLayout;
+    hatirlatma->addWidget(aHatirlat);
+    hatirlatma->addWidget(aHatirlatmaZamani, 1);
+    sag->addRow(QString(), hatirlatma);
+    sag->setRowVisible(hatirlatma, HatirlatmaVar());
+    sag->addRow(QStringLiteral("Rapor Dövizi :"), aDovizCinsiRapor);
+    sag->addRow(QStringLiteral("Rapor Kur :"), aDovizKuruRapor);
+    sag->setRowVisible(aDovizCinsiRapor, RaporDovizVar());
+    sag->setRowVisible(aDovizKuruRapor, RaporDovizVar());
     sag->addRow(QStringLiteral("Özel Kod 1 :"), aOzelKod);
     sag->addRow(QStringLiteral("Özel Kod 2 :"), aOzelKod2);
     sag->addRow(QStringLiteral("Özel Kod 3 :"), aOzelKod3);
@@ -295,6 +353,17 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     });
     grListe->Site()->setContextMenuPolicy(Qt::ActionsContextMenu);
     grListe->Site()->addAction(dosyalar);
+    const auto tus = [this](const char* Ad, const QKeySequence& Tus, void (TKambiyoBordroEkrani::*Is)()) {
+        auto* a = new QAction(grListe);
+        a->setObjectName(QLatin1String(Ad));
+        a->setShortcut(Tus);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(a, &QAction::triggered, this, Is);
+        grListe->addAction(a);
+    };
+    tus("actNumaraDegistir", QKeySequence(Qt::CTRL | Qt::Key_F2), &TKambiyoBordroEkrani::NumaraDegistir);
+    tus("actKontrolsuzSil", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F3),
+        &TKambiyoBordroEkrani::KontrolsuzSil);
     const auto sutun = [this](const char* Ad, const char16_t* Baslik, const char* Tur,
                               bool Duzenlenir = true) {
         TcxGridColumn* c = grListe->CreateColumn(QLatin1String(Ad));
@@ -342,7 +411,75 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     aToplam = new TcxLabel(this);
     aToplam->setObjectName(QStringLiteral("aToplam"));
     dikey->addWidget(aToplam);
+    FrameAltPanel1 = new IslemBaslik::TFrameAltPanel(this);
+    FrameAltPanel1->setObjectName(QStringLiteral("FrameAltPanel1"));
+    FrameAltPanel1->Bagla(FrameKontrol1, aTarih, aBelgeNo, [this](int ID) { Ac(ID); });
+    // The slip's documents keep their files (the grid's "Dosya Listesi"); files under the slip's
+    // own id and kind would share their key with a cheque's of the same number.
+    FrameAltPanel1->aDosyalar->hide();
+    dikey->addWidget(FrameAltPanel1);
+    // The address of the slip's video is a setting under the slip's caption; none set, nothing opens.
+    actYardimVideosu = CariRaporEkranlari::YardimVideosuEylemi(this, FrameKontrol1->Baslik);
+    actYardimVideosu->setObjectName(QStringLiteral("actYardimVideosu"));
+    actYardimVideosu->setProperty("Kategori", QStringLiteral("Diğer İşlemler"));
+    // A local slip is in currency 0 at rate 1; another currency or date fetches the rate.
+    connect(aOrjinalDoviz, &QComboBox::currentIndexChanged, this, [this](int Tur) {
+        if (Tur != 1) aDovizCinsi->setCurrentIndex(0);
+        KurAl();
+        AlanlariEtkinlestir();
+    });
+    connect(aDovizCinsi, &QComboBox::currentIndexChanged, this, [this] { KurAl(); });
+    connect(aTarih, &TcxCustomEdit::editValueChanged, this, [this] { KurAl(); });
     Yeni();
+}
+
+void TKambiyoBordroEkrani::KurAl() {
+    if (fYukleniyor || !aDovizKuru->isVisibleTo(this)) return;
+    const int doviz = aOrjinalDoviz->currentIndex() == 1 ? std::max(0, aDovizCinsi->currentIndex()) : 0;
+    if (doviz == 0) {
+        aDovizKuru->setValue(1);
+        return;
+    }
+    if (!IslemBaslik::DovizKuruBul) return;
+    Kitaplik::TCariKaydi cari;
+    if (!Metin(aCariKodu).isEmpty()) Kitaplik::CariKaydiOku(Metin(aCariKodu), 0, cari);
+    const double kur = IslemBaslik::DovizKuruBul(DovizKoduMetni(doviz), cari, aTarih->Date()).toDouble();
+    if (kur > 0) aDovizKuru->setValue(kur);
+}
+
+void TKambiyoBordroEkrani::AlanlariEtkinlestir() {
+    const bool bos = fBordro.Satirlar.empty();
+    aAltTur->setEnabled(bos);
+    aOrjinalDoviz->setEnabled(bos);
+    aDovizCinsi->setEnabled(bos || aOrjinalDoviz->currentIndex() != 1);
+}
+
+bool TKambiyoBordroEkrani::HatirlatmaVar() const {
+    switch (fKambiyoTuru) {
+    case ktAlinanCek:
+        return fIslemKodu == 25 || fIslemKodu == 69;
+    case ktVerilenCek:
+        return fIslemKodu == 34 || fIslemKodu == 70;
+    case ktAlinanSenet:
+        return fIslemKodu == 37 || fIslemKodu == 71;
+    }
+    return true; // issued notes: every kind
+}
+
+bool TKambiyoBordroEkrani::RaporDovizVar() const {
+    return fKambiyoTuru == ktAlinanCek;
+}
+
+void TKambiyoBordroEkrani::RaporKuruAl() {
+    if (fYukleniyor || !RaporDovizVar()) return;
+    const int doviz = std::max(0, aDovizCinsiRapor->currentIndex());
+    double kur = 1;
+    if (doviz != 0 && IslemBaslik::DovizKuruBul) {
+        Kitaplik::TCariKaydi cari;
+        if (!Metin(aCariKodu).isEmpty()) Kitaplik::CariKaydiOku(Metin(aCariKodu), 0, cari);
+        kur = IslemBaslik::DovizKuruBul(DovizKoduMetni(doviz), cari, aTarih->Date()).toDouble();
+    }
+    aDovizKuruRapor->setValue(kur);
 }
 
 void TKambiyoBordroEkrani::AltTurleriDoldur() {
@@ -396,7 +533,32 @@ void TKambiyoBordroEkrani::CariCikis() {
         fCariUnvani.clear();
     }
     aCariUnvani->SetCaption(fCariUnvani);
+    // Another account: the posting choice is "Hayır" for an account kept out of the ledger, the
+    // user's default otherwise.
+    const QString kodu = Metin(aCariKodu);
+    if (!fYukleniyor && kodu != fOncekiCari && !kodu.isEmpty()) {
+        FrameAltPanel1->aEntegre->SetItemIndex(
+            k.Entegre.trimmed() == QLatin1String("F")
+                ? 1
+                : OrtakIslemler::EkranGecisleri().VarsayilanEntegreAyari());
+        // The account's currency, while no line fixes the slip's.
+        if (fBordro.Satirlar.empty()) {
+            aOrjinalDoviz->setCurrentIndex(k.ORJINAL_DOVIZ == 1 ? 1 : 0);
+            if (k.ORJINAL_DOVIZ == 1 && k.DOVIZ_CINSI > 0 && k.DOVIZ_CINSI < aDovizCinsi->count())
+                aDovizCinsi->setCurrentIndex(k.DOVIZ_CINSI);
+        }
+    }
+    fOncekiCari = kodu;
+    RaporKuruAl();
     AciklamaYenile();
+}
+
+void TKambiyoBordroEkrani::PanelGoster(const KambiyoBordrosu::TBordro& B) {
+    OrtakIslemler::TIslemListesiKaydi h;
+    h.ISLEM_ID = B.IslemID;
+    h.ENTEGRE_EDILSIN = B.EntegreEdilsin.trimmed();
+    h.SON_OLUSTURMA_KULNO = B.SonKaydeden;
+    FrameAltPanel1->Ac(h);
 }
 
 void TKambiyoBordroEkrani::AciklamaYenile(bool Tarihten) {
@@ -448,6 +610,11 @@ KambiyoBordrosu::TBordro TKambiyoBordroEkrani::Bordro() const {
     b.OrjinalDoviz = std::max(0, aOrjinalDoviz->currentIndex());
     b.DovizCinsi = b.OrjinalDoviz == 1 ? std::max(0, aDovizCinsi->currentIndex()) : 0;
     b.DovizKuru = b.OrjinalDoviz == 1 ? aDovizKuru->value() : 1;
+    b.Hatirlatma = HatirlatmaVar() && aHatirlat->isChecked();
+    b.HatirlatmaZamani = HatirlatmaVar() ? aHatirlatmaZamani->currentText() : QString();
+    b.RaporDovizCinsi = RaporDovizVar() ? std::max(0, aDovizCinsiRapor->currentIndex()) : 0;
+    b.RaporDovizKuru = RaporDovizVar() ? aDovizKuruRapor->value() : 0;
+    b.EntegreEdilsin = FrameAltPanel1->EntegreDegeri();
     b.KullaniciNo = QString::number(Kitaplik::Oturum().Kullanici.ID);
     b.CalismaYili = Kitaplik::Oturum().FirmaYili.CalismaYili;
     return b;
@@ -486,6 +653,7 @@ void TKambiyoBordroEkrani::GridiOku() {
 }
 
 void TKambiyoBordroEkrani::SatirlariGoster() {
+    AlanlariEtkinlestir();
     grListe->SetRecordCount(0);
     for (const TBordroSatiri& s : fBordro.Satirlar) {
         const int r = grListe->AppendRecord();
@@ -536,11 +704,23 @@ void TKambiyoBordroEkrani::Yeni() {
         e->SetEditValue(Variant::null());
     fCariUnvani.clear();
     aCariUnvani->SetCaption(QString());
-    aTarih->SetDate(TDateTime::fromQDate(QDate::currentDate()));
     aOrjinalDoviz->setCurrentIndex(0);
     aDovizCinsi->setCurrentIndex(0);
     aDovizKuru->setValue(1);
+    aTarih->SetDate(TDateTime::fromQDate(QDate::currentDate()));
     AltTurleriDoldur();
+    fOncekiCari.clear();
+    aHatirlat->setChecked(false);
+    // A received-cheque slip proposes "2 Saat Önce"; the others start with no lead time chosen.
+    aHatirlatmaZamani->setCurrentIndex(fKambiyoTuru == ktAlinanCek ? 4 : -1);
+    {
+        const QSignalBlocker kilit(aDovizCinsiRapor);
+        aDovizCinsiRapor->setCurrentIndex(RaporDovizVar() ? AyarRaporDovizi() : 0);
+    }
+    RaporKuruAl();
+    FrameAltPanel1->aEntegre->SetItemIndex(OrtakIslemler::EkranGecisleri().VarsayilanEntegreAyari());
+    FrameAltPanel1->aSonKayitEden->SetCaption(QStringLiteral("Son Kayıt :"));
+    FrameAltPanel1->aKayitBilgi->SetCaption(QStringLiteral("Kayıt No: Yeni Kayıt"));
     FrameKontrol1->IslemID = -1;
     SatirlariGoster();
     if (TarihleOnerir()) AciklamaYenile(true);
@@ -589,6 +769,16 @@ void TKambiyoBordroEkrani::Ac(int IslemID) {
         const QSignalBlocker kilit(aDovizKuru);
         aDovizKuru->setValue(b.DovizKuru);
     }
+    aHatirlatmaZamani->setCurrentIndex(aHatirlatmaZamani->findText(b.HatirlatmaZamani.trimmed()));
+    aHatirlat->setChecked(b.Hatirlatma);
+    {
+        const QSignalBlocker kilit(aDovizCinsiRapor);
+        aDovizCinsiRapor->setCurrentIndex(b.RaporDovizCinsi >= 0 && b.RaporDovizCinsi < 20 ? b.RaporDovizCinsi
+                                                                                           : 0);
+    }
+    aDovizKuruRapor->setValue(b.RaporDovizKuru);
+    PanelGoster(b);
+    fOncekiCari = b.CariKod;
     FrameKontrol1->IslemID = IslemID;
     fOncekiHesaplar = QStringList{Metin(aCariKodu), Metin(aAvukatKodu), Metin(aBankaKodu), Metin(aKasaKodu),
                                   QString::number(aAltTur->currentIndex())}
@@ -627,6 +817,8 @@ bool TKambiyoBordroEkrani::Kaydet() {
         return false;
     }
     FrameKontrol1->IslemID = fBordro.IslemID;
+    fBordro.SonKaydeden = fBordro.KullaniciNo;
+    PanelGoster(fBordro);
     SatirlariGoster();
     return true;
 }
@@ -691,6 +883,57 @@ void TKambiyoBordroEkrani::Sil() {
                            QStringLiteral("SİLME ONAYI")))
             return;
         kayit.Sil(fBordro);
+    } catch (const Exception& e) {
+        Kitaplik::Bildir(e.message(), QStringLiteral("DİKKAT !"), Kitaplik::mrHata);
+        return;
+    }
+    Yeni();
+}
+
+bool TKambiyoBordroEkrani::TamYetkili() const {
+    return !YetkiKontrol::KomutYetkisiKontrolEt(YetkiKontrol::ytTamYetki, EkranAdi(this), true);
+}
+
+void TKambiyoBordroEkrani::NumaraDegistir() {
+    fb::Database* db = Veritabani();
+    if (!db || FrameKontrol1->IslemID < 1 || !TamYetkili()) return;
+    // The renumbered slip is reopened as stored: changes not saved yet would be lost unasked.
+    if (FrameKontrol1->GetModified()) {
+        Kitaplik::Bildir(QStringLiteral("Önce kayıt işlemini yapınız"), QStringLiteral("DİKKAT !!"));
+        return;
+    }
+    if (!Kitaplik::Sor(
+            QStringLiteral("İşleme ait kayıt numarısına yeni bir numara verilecektir. Onaylıyormusunuz.."),
+            QStringLiteral("KAYIT NUMARASI DEĞİŞTİR"), Kitaplik::mrSoru, Kitaplik::dgEvet))
+        return;
+    GridiOku();
+    try {
+        SayacServisi::TSayacServisi sayac(db);
+        TBordroKaydi kayit(*db, sayac, OrtakIslemler::YevmiyeServisi());
+        kayit.NumaraDegistir(fBordro);
+    } catch (const Exception& e) {
+        Kitaplik::Bildir(e.message(), QStringLiteral("DİKKAT !"), Kitaplik::mrHata);
+        return;
+    }
+    // The slip as stored under its new id: a later save writes it there, never twice.
+    Ac(fBordro.IslemID);
+}
+
+void TKambiyoBordroEkrani::KontrolsuzSil() {
+    fb::Database* db = Veritabani();
+    if (!db || FrameKontrol1->IslemID < 1 || !TamYetkili()) return;
+    if (!Kitaplik::Sor(
+            QStringLiteral("DİKKAT KONTROLSÜZ KAMBİYO EVRAĞI SİLİYORSUNUZ. PROGRAMIN HATALI "
+                           "ÇALIŞMASINA NEDEN OLABİLİR. NE YAPTIĞINIZI BİLİYORSANIZ DEVAM EDİNİZ."),
+            QStringLiteral("KONTROLSÜZ SİLME"), Kitaplik::mrDikkat1) ||
+        !Kitaplik::Sor(QStringLiteral("Kayıt silinecektir. Onaylıyor musunuz?"),
+                       QStringLiteral("SİLME ONAYI")))
+        return;
+    GridiOku();
+    try {
+        SayacServisi::TSayacServisi sayac(db);
+        TBordroKaydi kayit(*db, sayac, OrtakIslemler::YevmiyeServisi());
+        kayit.Sil(fBordro, true);
     } catch (const Exception& e) {
         Kitaplik::Bildir(e.message(), QStringLiteral("DİKKAT !"), Kitaplik::mrHata);
         return;

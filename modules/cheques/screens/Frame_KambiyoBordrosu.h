@@ -3,10 +3,14 @@
 // description, sub-type and currency) over one grid line per document. An entry or opening slip
 // types its documents into the grid; a moving slip picks them from the documents in the state it
 // takes. Saving, removing a line and deleting the slip go through the cheque wing's slip engine.
-// One screen class per document kind, with a small host screen per slip kind.
+// The reminder of the documents a slip creates, the report currency of a received-cheque slip and
+// the ledger-posting choice of the bottom panel are kept with the slip. One screen class per
+// document kind, with a small host screen per slip kind.
 #include "modules/cheques/KambiyoBordrosu.h"
 #include "ui/framework/MurvaFrames.h"
 
+class QAction;
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QFormLayout;
@@ -14,6 +18,9 @@ class QPushButton;
 class TcxGridColumn;
 class TcxGridTableView;
 class TcxLabel;
+namespace IslemBaslik {
+class TFrameAltPanel;
+}
 namespace KodGirisi {
 class TvxKodEdit;
 }
@@ -46,6 +53,10 @@ public:
     // while a later slip has moved its document.
     void Duzenle();
     void Cikar();
+    // Ctrl+F2 in the grid: the stored slip under a new id, reopened there. Ctrl+Alt+F3: the
+    // deletion without the latest-movement check. Both need the full right on the slip's screen.
+    void NumaraDegistir();
+    void KontrolsuzSil();
     // Before a print: false for a slip never saved (told); saves a changed slip, except an
     // issued-note slip, and computes the lines' average due date and present value.
     bool YazdirmaHazirla();
@@ -67,6 +78,16 @@ public:
     MurvaExpress::TvxTextEdit *aBelgeNo, *aAciklama, *aOzelKod, *aOzelKod2, *aOzelKod3, *aOzelKod4;
     QComboBox *aAltTur, *aOrjinalDoviz, *aDovizCinsi;
     QDoubleSpinBox* aDovizKuru;
+    // The reminder of the documents the slip creates ("Hatırlat" and its lead time).
+    QCheckBox* aHatirlat;
+    QComboBox* aHatirlatmaZamani;
+    // Received-cheque slips: the report currency and its rate at the slip date.
+    QComboBox* aDovizCinsiRapor;
+    QDoubleSpinBox* aDovizKuruRapor;
+    // The ledger-posting choice and who saved the slip last.
+    IslemBaslik::TFrameAltPanel* FrameAltPanel1;
+    // "Yardım Videosu": the slip's help video, when its address is set.
+    QAction* actYardimVideosu;
     TcxGridTableView* grListe;
     TcxLabel* aToplam;
     QPushButton* btnSeriEkle;
@@ -79,6 +100,21 @@ private:
     void GridiOku();
     void ToplamlariGoster();
     void CariCikis();
+    // Whether the slip kind shows the reminder; whether it carries a report currency.
+    bool HatirlatmaVar() const;
+    bool RaporDovizVar() const;
+    // The report currency's rate at the slip date (1 for the local currency).
+    void RaporKuruAl();
+    // The slip's rate of its currency for the account at the slip date (1 for the local currency;
+    // a currency without a rate keeps the rate shown).
+    void KurAl();
+    // While the slip holds lines its type and currency kind stay as they are, and a foreign slip's
+    // currency too.
+    void AlanlariEtkinlestir();
+    // The bottom panel of a stored or just saved slip: its posting choice, id and last saver.
+    void PanelGoster(const KambiyoBordrosu::TBordro& B);
+    // False (told) when the user lacks the full right on this slip's screen.
+    bool TamYetkili() const;
     void AltTurleriDoldur();
     // Payment slips of issued papers: the cash box with "Kasadan", the bank account with
     // "Bankadan" (an issued cheque's bank account always).
@@ -99,6 +135,7 @@ private:
     QString fSonBelgeNo; // the number of the last line put on the slip through a dialog
     int fFrameTipi = 0;
     QString fOncekiHesaplar; // the accounts and type the description was last made for
+    QString fOncekiCari;     // the current account when its field was last left
     TDateTime fOrtalamaVade; // of the lines, for the print
     Currency fBugunkuDeger;
     bool fYukleniyor = false;    // a stored slip is being put on the screen

@@ -750,4 +750,96 @@ TEST_F(BordroKaydi, TheListsFilterByStateBoxesAndTheSummaryKeepsEachStateInItsCo
     EXPECT_FALSE(OzetSutunu(12));
 }
 
+TEST_F(BordroKaydi, ARenumberedSlipTakesEveryDependantAlongAndIsNeverWrittenTwice) {
+    TBordro giris = Bordro(25);
+    giris.Satirlar = {Cek("R1", "100"), Cek("R2", "200")};
+    Kayit->Kaydet(giris);
+    TBordro ciro = Bordro(26);
+    ciro.CariKod = "320 01";
+    ciro.Tarih = Gun(2024, 3, 5);
+    ciro.Satirlar = giris.Satirlar;
+    const int eski = Kayit->Kaydet(ciro);
+    const int k1 = ciro.Satirlar[0].KayitNo;
+    // A file of the slip, a file of a cheque whose number is the slip's id, a closing link on the
+    // slip's account row.
+    Calistir(
+        Db(),
+        {QStringLiteral("INSERT INTO DOSYALAR (ISLEM_ID, ISLEM_TURU, DOSYA_ADI) VALUES (%1, 26, 'bordro')")
+             .arg(eski),
+         QStringLiteral("INSERT INTO DOSYALAR (ISLEM_ID, ISLEM_TURU, DOSYA_ADI) VALUES (%1, 25, 'cek')")
+             .arg(eski),
+         QStringLiteral("INSERT INTO CARI_KAPATMA (ISLEM_ID, KAPATAN_ISLEM_ID, TUTAR) SELECT ID, 0, 10 FROM "
+                        "ISLEMLER WHERE ISLEM_ID = %1 AND TABLO_KODU = 1 ROWS 1")
+             .arg(eski)});
+    const int satirlar = Say(QStringLiteral("SELECT COUNT(*) FROM ISLEMLER WHERE ISLEM_ID = %1").arg(eski));
+    const int fis = Say(QStringLiteral("SELECT COUNT(*) FROM MUHFISI WHERE ISLEM_ID = %1").arg(eski));
+    ASSERT_GT(fis, 0);
+
+    TBordro okunan, bayat;
+    ASSERT_TRUE(BordroyuYukle(Db(), eski, okunan));
+    bayat = okunan;
+    const int yeni = Kayit->NumaraDegistir(okunan);
+    EXPECT_GT(yeni, eski);
+    EXPECT_EQ(okunan.IslemID, yeni);
+    const auto say = [&](const char* Tablo, int ID) {
+        return Say(
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ISLEM_ID = %2").arg(QLatin1String(Tablo)).arg(ID));
+    };
+    for (const char* t : {"ISLEMLISTE", "ISLEMLER", "MUHFISLISTE", "MUHFISI"})
+        EXPECT_EQ(say(t, eski), 0) << t;
+    EXPECT_EQ(say("ISLEMLISTE", yeni), 1);
+    EXPECT_EQ(say("ISLEMLER", yeni), satirlar);
+    EXPECT_EQ(say("MUHFISI", yeni), fis);
+    // The history moves with the slip and tells the change.
+    EXPECT_EQ(
+        Say(QStringLiteral("SELECT COUNT(*) FROM LOG WHERE ISLEM_ID = %1 AND BELGE_TIPI = 26").arg(eski)), 0);
+    EXPECT_EQ(
+        Say(QStringLiteral("SELECT COUNT(*) FROM LOG WHERE ISLEM_ID = %1 AND ISLEM_TIPI = 1 AND ACIKLAMA = "
+                           "'Kayıt No %2 -> %1'")
+                .arg(yeni)
+                .arg(eski)),
+        1);
+    EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM DOSYALAR WHERE ISLEM_ID = %1 AND DOSYA_ADI = 'bordro'")
+                      .arg(yeni)),
+              1);
+    EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM DOSYALAR WHERE ISLEM_ID = %1 AND DOSYA_ADI = 'cek'")
+                      .arg(eski)),
+              1);
+    EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM CARI_KAPATMA K JOIN ISLEMLER I ON I.ID = K.ISLEM_ID "
+                                 "WHERE I.ISLEM_ID = %1")
+                      .arg(yeni)),
+              1);
+    // The documents still take their state from the slip, now under its new id.
+    EXPECT_TRUE(SonHareketMi(Db(), nullptr, okunan, okunan.Satirlar[0]));
+    EXPECT_EQ(Belge(k1).SONDURUM, 1);
+
+    // The copy read before the change is refused: neither saved nor renumbered under the old id.
+    EXPECT_THROW(Kayit->Kaydet(bayat), OrtakIslemler::EBelgeDegistirilmis);
+    EXPECT_THROW(Kayit->NumaraDegistir(bayat), OrtakIslemler::EBelgeDegistirilmis);
+    EXPECT_EQ(say("ISLEMLER", eski), 0);
+    // Saved again under the new id it rewrites its own rows only.
+    EXPECT_EQ(Kayit->Kaydet(okunan), yeni);
+    EXPECT_EQ(say("ISLEMLER", yeni), satirlar);
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM ISLEMLISTE"), 2);
+}
+
+TEST_F(BordroKaydi, TheUncheckedDeletionGoesEvenWhenALaterSlipMovedTheCheque) {
+    TBordro giris = Bordro(25);
+    giris.Satirlar = {Cek("U1", "100")};
+    Kayit->Kaydet(giris);
+    TBordro ciro = Bordro(26);
+    ciro.CariKod = "320 01";
+    ciro.Tarih = Gun(2024, 3, 5);
+    ciro.Satirlar = giris.Satirlar;
+    Kayit->Kaydet(ciro);
+    EXPECT_THROW(Kayit->Sil(giris), Exception);
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM KAMBIYO"), 1);
+    Kayit->Sil(giris, true);
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM KAMBIYO"), 0);
+    EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM ISLEMLER WHERE ISLEM_ID = %1").arg(giris.IslemID)), 0);
+    EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM LOG WHERE ISLEM_ID = %1 AND ISLEM_TIPI = 2")
+                      .arg(giris.IslemID)),
+              1);
+}
+
 } // namespace

@@ -31,10 +31,10 @@ inline TAyarlar& Ayarlar() {
 inline fb::Database& Veritabani() {
     static std::unique_ptr<fb::Database> db = [] {
         auto d = TestSupport::createEmbeddedDatabase(QStringLiteral("kit"));
-        TohumTest::TablolariOlustur(*d, {QStringLiteral("CARI"), QStringLiteral("CARI_YETKILILER"),
-                                         QStringLiteral("GRUPLAR"), QStringLiteral("DEPO"),
-                                         QStringLiteral("HESAPPLANI"), QStringLiteral("STOK"),
-                                         QStringLiteral("ISLEMLISTE"), QStringLiteral("ISLEMLER")});
+        TohumTest::TablolariOlustur(
+            *d, {QStringLiteral("CARI"), QStringLiteral("CARI_YETKILILER"), QStringLiteral("GRUPLAR"),
+                 QStringLiteral("DEPO"), QStringLiteral("HESAPPLANI"), QStringLiteral("STOK"),
+                 QStringLiteral("ISLEMLISTE"), QStringLiteral("ISLEMLER"), QStringLiteral("BANKA_LISTE")});
         return d;
     }();
     return *db;
@@ -63,7 +63,7 @@ struct TSecimler {
     QList<KodGirisi::TSecimIstegi> Istekler;
     QString Secim;
     TSecimler() {
-        for (int t = KodGirisi::slGrup; t <= KodGirisi::slPlasiyer; ++t)
+        for (int t = KodGirisi::slGrup; t <= KodGirisi::slBankaAdi; ++t)
             KodGirisi::SecimListesiAyarla(KodGirisi::TSecimListesiTuru(t),
                                           [this](const KodGirisi::TSecimIstegi& i, QString& k) {
                                               Istekler << i;
@@ -72,7 +72,7 @@ struct TSecimler {
                                           });
     }
     ~TSecimler() {
-        for (int t = KodGirisi::slGrup; t <= KodGirisi::slPlasiyer; ++t)
+        for (int t = KodGirisi::slGrup; t <= KodGirisi::slBankaAdi; ++t)
             KodGirisi::SecimListesiAyarla(KodGirisi::TSecimListesiTuru(t), {});
     }
 };

@@ -262,6 +262,24 @@ TEST_F(KodGirisiTest, YerlesikListeVeritabanindanOkur) {
     EXPECT_TRUE(TKodSecimListesi::SatirlariOku(istek, basliklar, baslik).isEmpty());
 }
 
+TEST_F(KodGirisiTest, BankaAdlariListesiKisaAdVeUnvanVerir) {
+    Calistir(QStringLiteral("DELETE FROM BANKA_LISTE"));
+    Calistir(QStringLiteral("INSERT INTO BANKA_LISTE (BANKA_KISAADI, BANKA_UNVANI) VALUES ('ZİRAAT', 'T.C. "
+                            "ZİRAAT BANKASI')"));
+    Calistir(QStringLiteral("INSERT INTO BANKA_LISTE (BANKA_KISAADI, BANKA_UNVANI) VALUES ('AKBANK', 'AKBANK "
+                            "T.A.Ş.')"));
+    QStringList basliklar;
+    QString baslik;
+    TSecimIstegi istek;
+    istek.Tur = slBankaAdi;
+    const auto satirlar = TKodSecimListesi::SatirlariOku(istek, basliklar, baslik);
+    EXPECT_EQ(baslik, QStringLiteral("BANKALAR LİSTESİ"));
+    ASSERT_EQ(satirlar.size(), 2);
+    EXPECT_EQ(satirlar[0], (QStringList{QStringLiteral("AKBANK"), QStringLiteral("AKBANK T.A.Ş.")}));
+    EXPECT_EQ(satirlar[1][0], QStringLiteral("ZİRAAT"));
+    Calistir(QStringLiteral("DELETE FROM BANKA_LISTE"));
+}
+
 TEST(CariKoduIpucuTest, MetinVeBalon) {
     QString metin, baslik;
     int genislik = 0;

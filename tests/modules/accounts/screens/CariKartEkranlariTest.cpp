@@ -789,7 +789,12 @@ TEST_F(CariKartEkranlari, TheLookUpFieldsAreButtonEditorsWhoseButtonOpensTheList
         return true;
     };
     KodGirisi::SecimListesiAyarla(KodGirisi::slGrup, secici);
-    KodGirisi::SecimListesiAyarla(KodGirisi::slBanka, secici);
+    KodGirisi::SecimListesiAyarla(KodGirisi::slBankaAdi, secici);
+    // The bank fields hold a bank's name, not a bank account: the account picker is never asked.
+    KodGirisi::SecimListesiAyarla(KodGirisi::slBanka, [](const KodGirisi::TSecimIstegi&, QString&) {
+        ADD_FAILURE() << "the bank-account picker opened for a bank name";
+        return false;
+    });
     TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
     kart->Yukle(-1);
     for (const char* alan :
@@ -814,12 +819,42 @@ TEST_F(CariKartEkranlari, TheLookUpFieldsAreButtonEditorsWhoseButtonOpensTheList
     EXPECT_EQ(bas("BANKA_ADI2", QStringLiteral("ZİR")), QStringLiteral("SECILEN"));
     bas("OZEL_KOD3", QStringLiteral("K"));
     KodGirisi::SecimListesiAyarla(KodGirisi::slGrup, {});
+    KodGirisi::SecimListesiAyarla(KodGirisi::slBankaAdi, {});
     KodGirisi::SecimListesiAyarla(KodGirisi::slBanka, {});
     ASSERT_EQ(istekler.size(), 4);
     EXPECT_EQ(istekler[0], (std::pair{5, QStringLiteral("EGE")}));
     EXPECT_EQ(istekler[1].first, 69);
     EXPECT_EQ(istekler[2].second, QStringLiteral("ZİR"));
     EXPECT_EQ(istekler[3], (std::pair{26, QStringLiteral("K")}));
+}
+
+TEST_F(CariKartEkranlari, ABankFieldPicksFromTheBankNamesNotFromTheBankAccounts) {
+    BelgeTest::Calistir(
+        Db(), {QStringLiteral("DELETE FROM BANKA_LISTE"), QStringLiteral("DELETE FROM BANKALAR"),
+               QStringLiteral("INSERT INTO BANKA_LISTE (BANKA_KISAADI, BANKA_UNVANI) VALUES ('ZİRAAT', "
+                              "'T.C. ZİRAAT BANKASI')"),
+               QStringLiteral("INSERT INTO BANKA_LISTE (BANKA_KISAADI, BANKA_UNVANI) VALUES ('AKBANK', "
+                              "'AKBANK T.A.Ş.')"),
+               QStringLiteral("INSERT INTO BANKALAR (KODU, RUMUZ, BANKA_ADI, HESAP_TIPI) VALUES ('B01', "
+                              "'VADESİZ', 'ZİRAAT', 0)")});
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    kart->Yukle(-1);
+    auto* e = qobject_cast<TcxButtonEdit*>(kart->Editor(QStringLiteral("BANKA_ADI3")));
+    ASSERT_NE(e, nullptr);
+    e->SetEditValue(Variant(QStringLiteral("zir")));
+    QString baslik;
+    int gorunen = -1;
+    TestSupport::modalIcinde([&] {
+        auto* l = qobject_cast<KodGirisi::TKodSecimListesi*>(QApplication::activeModalWidget());
+        ASSERT_NE(l, nullptr);
+        baslik = l->windowTitle();
+        gorunen = l->GorunenSatirSayisi();
+        QTest::keyClick(l->Arama(), Qt::Key_Return);
+    });
+    e->ClickButton(0);
+    EXPECT_EQ(baslik, QStringLiteral("BANKALAR LİSTESİ"));
+    EXPECT_EQ(gorunen, 1) << "the typed text narrows the names";
+    EXPECT_EQ(e->EditText(), QStringLiteral("ZİRAAT")) << "the short name, not the account code B01";
 }
 
 TEST_F(CariKartEkranlari, TheRiskPrintWithoutAStoredDesignHoldsTheAccountAndEveryFigure) {
