@@ -410,20 +410,21 @@ void TOrtak::memOzelKodDoldur(TvxMemData* Tablo, int GrupTuru) {
 }
 
 // The languages a stock's other names are kept in, sorted by name; their codes are what the
-// settings "Yabancı Dil (1) " .. "(3) " store (a new firm takes 69, 49 and 67). There are no flag
-// pictures: every language is shown without one.
+// settings "Yabancı Dil (1) " .. "(3) " store (a new firm takes 69, 49 and 67), their pictures the
+// numbers of the screens' flags (0 Germany, 1 France, 2 the United Kingdom).
 void TOrtak::YabanciDilleriYaz() {
     struct TDil {
         int Kod;
         const char16_t* Ad;
+        int Resim;
     };
-    static constexpr TDil kDiller[] = {{49, u"Almanca"}, {67, u"Fransızca"}, {69, u"İngilizce"}};
+    static constexpr TDil kDiller[] = {{49, u"Almanca", 0}, {67, u"Fransızca", 1}, {69, u"İngilizce", 2}};
     Doldur(memYabanciDiller, false, [&] {
         for (const TDil& d : kDiller) {
             memYabanciDiller.Append();
             memYabanciDiller.FieldByName(QStringLiteral("Kod"))->SetAsString(QString::number(d.Kod));
             memYabanciDiller.FieldByName(QStringLiteral("DilAdi"))->SetAsString(QString::fromUtf16(d.Ad));
-            memYabanciDiller.FieldByName(QStringLiteral("Resim"))->SetAsInteger(-1);
+            memYabanciDiller.FieldByName(QStringLiteral("Resim"))->SetAsInteger(d.Resim);
             memYabanciDiller.Post();
         }
     });

@@ -51,48 +51,8 @@ constexpr const char* kEkAlanlar[] = {
 };
 // clang-format on
 
-// The select list of the further columns: the card's own, and the special codes' names from
-// their joins O1 .. O4.
-QString EkSecimListesi() {
-    QString r;
-    for (const char* a : kEkAlanlar) {
-        const QLatin1String ad(a);
-        if (ad.startsWith(QLatin1String("OZEL_KOD_ACIKLAMA_")))
-            r += QStringLiteral(", O%1.GRUP_ADI AS %2").arg(ad.back()).arg(ad);
-        else
-            r += QStringLiteral(", S.") + ad;
-    }
-    return r;
-}
-
-std::vector<TListeSatiri> Oku(fb::Database& Db, TDateTime Tarih, const QString& Pasif, int StokTipi, int ID) {
-    TIslemKapsami k(Db, nullptr, false);
-    fb::Statement s(&Db, &k.Tr());
-    QString ozelKodlar;
-    for (int i = 1; i <= 4; ++i)
-        ozelKodlar +=
-            QStringLiteral(" LEFT JOIN GRUPLAR O%1 ON O%1.GRUP_TURU = %2 AND O%1.GRUP_KODU = S.OZEL_KOD%1")
-                .arg(i)
-                .arg(27 + i);
-    s.SetSQL(
-        QStringLiteral(
-            "WITH BAKIYESTOK AS (SELECT I.STOK_KOD, CAST(SUM(COALESCE(I.GIREN_MIKTAR, 0)) - "
-            "SUM(COALESCE(I.CIKAN_MIKTAR, 0)) AS DOUBLE PRECISION) AS BAKIYE_MIKTAR FROM ISLEMLER I "
-            "WHERE ") +
-        StokListesi::BakiyeSayilanHareketler(QStringLiteral("I")) +
-        QStringLiteral(" AND (I.TARIH <= CAST(:TARIH1 AS DATE) OR CAST(:TARIH1 AS DATE) IS NULL) "
-                       "GROUP BY I.STOK_KOD) "
-                       "SELECT S.ID, S.STOK_KODU, S.STOK_ADI, S.BIRIM, S.GRUP_KODU, S.STOK_TIPI, "
-                       "CAST(S.SATISKDVORAN AS DOUBLE PRECISION) AS SATISKDVORAN, G.GRUP_ADI AS "
-                       "STOK_GRUP_ADI, B.BAKIYE_MIKTAR, B.STOK_KOD AS HAREKETLI") +
-        EkSecimListesi() +
-        QStringLiteral(" FROM STOK S LEFT JOIN BAKIYESTOK B ON B.STOK_KOD = S.STOK_KODU "
-                       "LEFT JOIN GRUPLAR G ON G.GRUP_TURU = 2 AND G.GRUP_KODU = S.GRUP_KODU") +
-        ozelKodlar +
-        QStringLiteral(" WHERE (S.STOK_TIPI = CAST(:STOKTIPI1 AS INTEGER) OR CAST(:STOKTIPI1 AS INTEGER) IS "
-                       "NULL) AND (S.PASIF = CAST(:PASIF1 AS VARCHAR(1)) OR CAST(:PASIF1 AS VARCHAR(1)) IS "
-                       "NULL) AND (S.ID = CAST(:ID1 AS INTEGER) OR CAST(:ID1 AS INTEGER) IS NULL) "
-                       "ORDER BY S.STOK_TIPI, S.STOK_ADI"));
+// The statement's parameters, bound by name where the statement (narrowed or not) holds them.
+void Parametreler(fb::Statement& s, TDateTime Tarih, const QString& Pasif, int StokTipi, int ID) {
     TarihYaz(s, QStringLiteral("TARIH1"), Tarih);
     if (StokTipi >= 0)
         P(s, QStringLiteral("STOKTIPI1"))->SetAsInteger(StokTipi);
@@ -103,6 +63,14 @@ std::vector<TListeSatiri> Oku(fb::Database& Db, TDateTime Tarih, const QString& 
         P(s, QStringLiteral("ID1"))->SetAsInteger(ID);
     else
         P(s, QStringLiteral("ID1"))->Clear();
+}
+
+std::vector<TListeSatiri> Oku(fb::Database& Db, const QStringList& Sorgu, TDateTime Tarih,
+                              const QString& Pasif, int StokTipi, int ID) {
+    TIslemKapsami k(Db, nullptr, false);
+    fb::Statement s(&Db, &k.Tr());
+    s.SetSQL(Sorgu.join(u'\n'));
+    Parametreler(s, Tarih, Pasif, StokTipi, ID);
     std::vector<TListeSatiri> r;
     for (s.ExecQuery(); !s.Eof(); s.Next()) {
         TListeSatiri x;
@@ -114,15 +82,10 @@ std::vector<TListeSatiri> Oku(fb::Database& Db, TDateTime Tarih, const QString& 
         x.STOK_GRUP_ADI = Metin(s, QStringLiteral("STOK_GRUP_ADI"));
         x.STOK_TIPI = Tamsayi(s, QStringLiteral("STOK_TIPI"));
         x.SATISKDVORAN = Ondalik(s, QStringLiteral("SATISKDVORAN"));
-        if (Metin(s, QStringLiteral("HAREKETLI")).isEmpty()) {
-            x.BAKIYE_DURUMU = QStringLiteral("İşlem Görmemiş");
-        } else {
-            const double b = Ondalik(s, QStringLiteral("BAKIYE_MIKTAR"));
-            x.BAKIYE_MIKTAR = b;
-            x.BAKIYE_DURUMU = b < 0    ? QStringLiteral("Eksi Bakiye")
-                              : b == 0 ? QStringLiteral("Bakiyesiz")
-                                       : QStringLiteral("Artı Bakiye");
-        }
+        if (fb::Field* f = Alan(s, QStringLiteral("BAKIYE_MIKTAR")); f && !f->IsNull())
+            x.BAKIYE_MIKTAR = f->AsDouble();
+        x.BAKIYE_DURUMU = Metin(s, QStringLiteral("BAKIYE_DURUMU"));
+        if (fb::Field* f = Alan(s, QStringLiteral("RESIM")); f && !f->IsNull()) x.RESIM = f->AsBytes();
         x.Ek.reserve(std::size(kEkAlanlar));
         for (const char* a : kEkAlanlar) {
             fb::Field* f = Alan(s, QLatin1String(a));
@@ -141,13 +104,55 @@ std::span<const char* const> ListeEkAlanlari() {
     return kEkAlanlar;
 }
 
+QStringList ListeSorgusu() {
+    QString ozelKodlar;
+    for (int i = 1; i <= 4; ++i)
+        ozelKodlar += QStringLiteral(" LEFT JOIN GRUPLAR O%1 ON O%1.GRUP_TURU = %2 AND O%1.GRUP_KODU = "
+                                     "S.OZEL_KOD%1")
+                          .arg(i)
+                          .arg(27 + i);
+    QString ozelAdlar;
+    for (int i = 1; i <= 4; ++i)
+        ozelAdlar += QStringLiteral(", O%1.GRUP_ADI AS OZEL_KOD_ACIKLAMA_%1").arg(i);
+    // The book quantities joined as a derived table, so that the statement can itself be the
+    // derived table of a narrower select.
+    return {
+        QStringLiteral("SELECT S.*, G.GRUP_ADI AS STOK_GRUP_ADI") + ozelAdlar +
+            QStringLiteral(", B.BAKIYE_MIKTAR, CASE WHEN B.STOK_KOD IS NULL THEN 'İşlem Görmemiş' "
+                           "WHEN B.BAKIYE_MIKTAR < 0 THEN 'Eksi Bakiye' WHEN B.BAKIYE_MIKTAR = 0 THEN "
+                           "'Bakiyesiz' ELSE 'Artı Bakiye' END AS BAKIYE_DURUMU"),
+        QStringLiteral(
+            "FROM STOK S LEFT JOIN (SELECT I.STOK_KOD, CAST(SUM(COALESCE(I.GIREN_MIKTAR, 0)) - "
+            "SUM(COALESCE(I.CIKAN_MIKTAR, 0)) AS DOUBLE PRECISION) AS BAKIYE_MIKTAR FROM ISLEMLER I "
+            "WHERE ") +
+            StokListesi::BakiyeSayilanHareketler(QStringLiteral("I")) +
+            QStringLiteral(" AND (I.TARIH <= CAST(:TARIH1 AS DATE) OR CAST(:TARIH1 AS DATE) IS NULL) "
+                           "GROUP BY I.STOK_KOD) B ON B.STOK_KOD = S.STOK_KODU "
+                           "LEFT JOIN GRUPLAR G ON G.GRUP_TURU = 2 AND G.GRUP_KODU = S.GRUP_KODU") +
+            ozelKodlar,
+        QStringLiteral("WHERE (S.STOK_TIPI = CAST(:STOKTIPI1 AS INTEGER) OR CAST(:STOKTIPI1 AS INTEGER) IS "
+                       "NULL) AND (S.PASIF = CAST(:PASIF1 AS VARCHAR(1)) OR CAST(:PASIF1 AS VARCHAR(1)) IS "
+                       "NULL) AND (S.ID = CAST(:ID1 AS INTEGER) OR CAST(:ID1 AS INTEGER) IS NULL)"),
+        QStringLiteral("ORDER BY S.STOK_TIPI, S.STOK_ADI")};
+}
+
 std::vector<TListeSatiri> ListeOku(fb::Database& Db, TDateTime Tarih, const QString& Pasif, int StokTipi) {
-    return Oku(Db, Tarih, Pasif, StokTipi, 0);
+    return Oku(Db, ListeSorgusu(), Tarih, Pasif, StokTipi, 0);
+}
+
+std::vector<TListeSatiri> ListeOku(fb::Database& Db, const QStringList& Sorgu, TDateTime Tarih,
+                                   const QString& Pasif, int StokTipi) {
+    return Oku(Db, Sorgu, Tarih, Pasif, StokTipi, 0);
 }
 
 std::optional<TListeSatiri> ListeSatiriOku(fb::Database& Db, TDateTime Tarih, int ID) {
+    return ListeSatiriOku(Db, ListeSorgusu(), Tarih, ID);
+}
+
+std::optional<TListeSatiri> ListeSatiriOku(fb::Database& Db, const QStringList& Sorgu, TDateTime Tarih,
+                                           int ID) {
     if (ID <= 0) return std::nullopt;
-    std::vector<TListeSatiri> r = Oku(Db, Tarih, QString(), -1, ID);
+    std::vector<TListeSatiri> r = Oku(Db, Sorgu, Tarih, QString(), -1, ID);
     if (r.empty()) return std::nullopt;
     return std::move(r.front());
 }

@@ -6,6 +6,7 @@
 #include "platform/types/DateTime.h"
 #include "platform/types/Variant.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -27,6 +28,7 @@ struct TListeSatiri {
     double SATISKDVORAN = 0;
     std::optional<double> BAKIYE_MIKTAR; // empty without movements
     QString BAKIYE_DURUMU;               // "Eksi Bakiye", "Bakiyesiz", "Artı Bakiye", "İşlem Görmemiş"
+    QByteArray RESIM;                    // the card's picture as stored; empty without one
     std::vector<Variant> Ek;             // the further columns, in the order of ListeEkAlanlari()
 };
 
@@ -34,11 +36,22 @@ struct TListeSatiri {
 // the four special codes as OZEL_KOD_ACIKLAMA_1 .. _4.
 std::span<const char* const> ListeEkAlanlari();
 
+// The list's statement, as lines: every STOK column, the group's name as STOK_GRUP_ADI, the special
+// codes' names as OZEL_KOD_ACIKLAMA_1 .. _4, the book quantity BAKIYE_MIKTAR (Null without
+// movements) and BAKIYE_DURUMU, by kind and name; parameters TARIH1, STOKTIPI1, PASIF1 and ID1.
+// A screen may wrap it to select fewer of its columns; a row then holds what the wrap selects.
+QStringList ListeSorgusu();
+
 // Every card (Pasif "F" active, "T" passive, empty both; StokTipi -1 every kind) with its book
-// quantity on or before Tarih (every date when empty), by kind and name.
+// quantity on or before Tarih (every date when empty), by kind and name: through the list's
+// statement, or through Sorgu (the statement wrapped).
 std::vector<TListeSatiri> ListeOku(fb::Database& Db, TDateTime Tarih, const QString& Pasif, int StokTipi);
+std::vector<TListeSatiri> ListeOku(fb::Database& Db, const QStringList& Sorgu, TDateTime Tarih,
+                                   const QString& Pasif, int StokTipi);
 // The row of one card read again (empty when the card is gone).
 std::optional<TListeSatiri> ListeSatiriOku(fb::Database& Db, TDateTime Tarih, int ID);
+std::optional<TListeSatiri> ListeSatiriOku(fb::Database& Db, const QStringList& Sorgu, TDateTime Tarih,
+                                           int ID);
 
 // True when a movement row names the code.
 bool HareketGormus(fb::Database& Db, const QString& StokKodu);

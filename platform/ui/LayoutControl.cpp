@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -88,12 +89,34 @@ TdxLayoutItem::TdxLayoutItem(TdxLayoutControl* container)
 }
 
 bool TdxLayoutItem::eventFilter(QObject* o, QEvent* e) {
+    if (o == fLabel && fGlyph && e->type() == QEvent::Resize)
+        fGlyph->move(0, std::max(0, (fLabel->height() - fGlyph->height()) / 2));
     if (o == fLabel && e->type() == QEvent::MouseButtonRelease && OnCaptionClick) {
         const auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() == Qt::LeftButton && fLabel->rect().contains(m->position().toPoint()))
             OnCaptionClick(this);
     }
     return TdxCustomLayoutItem::eventFilter(o, e);
+}
+
+void TdxLayoutItem::SetCaptionGlyph(const QPixmap& Glyph) {
+    if (Glyph.isNull()) {
+        if (fGlyph) {
+            fGlyph->hide();
+            fLabel->setContentsMargins(0, 0, 0, 0);
+        }
+        return;
+    }
+    if (!fGlyph) {
+        fGlyph = new QLabel(fLabel);
+        fGlyph->setObjectName(QStringLiteral("CaptionGlyph"));
+    }
+    fGlyph->setPixmap(Glyph);
+    const QSize boy = Glyph.deviceIndependentSize().toSize();
+    fGlyph->resize(boy);
+    fLabel->setContentsMargins(boy.width() + 4, 0, 0, 0);
+    fGlyph->move(0, std::max(0, (fLabel->height() - boy.height()) / 2));
+    fGlyph->show();
 }
 
 void TdxLayoutItem::SetControl(QWidget* w) {

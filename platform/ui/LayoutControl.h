@@ -7,6 +7,7 @@
 //   auto* g = lc->Items()->CreateGroup(QStringLiteral("Cari Bilgileri"));
 //   g->CreateItem(QStringLiteral("Ünvanı"), new TcxTextEdit);
 //   auto* tabs = lc->Items()->CreateGroup(QString(), ldTabbed);
+#include <QLabel>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -15,7 +16,7 @@
 #include <vector>
 
 class QGridLayout;
-class QLabel;
+class QPixmap;
 class QTabWidget;
 class TdxLayoutControl;
 class TdxLayoutGroup;
@@ -69,6 +70,9 @@ public:
     void SetControl(QWidget* w); // the item's group takes the control as a child
     void SetCaption(const QString& s) override;
     QLabel* CaptionLabel() const { return fLabel; }
+    // A small picture before the caption's text (a flag, for instance); a null one removes it.
+    void SetCaptionGlyph(const QPixmap& Glyph);
+    QLabel* CaptionGlyph() const { return fGlyph; } // nullptr until a picture is set
 
     struct {
         bool Visible = true;
@@ -92,6 +96,7 @@ protected:
 private:
     QPointer<QWidget> fControl;
     QLabel* fLabel;
+    QPointer<QLabel> fGlyph;  // child of the caption, in the room its left margin keeps
     QWidget* fCell = nullptr; // control with its top caption or alignment, when it needs one
 };
 

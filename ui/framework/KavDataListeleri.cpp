@@ -11,6 +11,8 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
+#include <QPen>
 #include <array>
 
 namespace KavData {
@@ -70,6 +72,45 @@ int DovizCinsiNo(const QString& Kod) {
 }
 QString BelgeParaTuruMetni(int Tur) {
     return Tur == 1 ? QStringLiteral("Döviz") : QStringLiteral("Yerel Para");
+}
+
+QPixmap DilBayragi(int Resim) {
+    constexpr int G = 16, Y = 11;
+    if (Resim < 0 || Resim > 2) return {};
+    QPixmap p(G, Y);
+    p.fill(Qt::white);
+    QPainter c(&p);
+    switch (Resim) {
+    case 0: { // black, red and gold bands
+        const QColor bantlar[] = {QColor(0, 0, 0), QColor(0xDD, 0, 0), QColor(0xFF, 0xCE, 0)};
+        for (int i = 0; i < 3; ++i)
+            c.fillRect(QRect(0, i * Y / 3, G, (i + 1) * Y / 3 - i * Y / 3), bantlar[i]);
+        break;
+    }
+    case 1: // blue, white and red upright bands
+        c.fillRect(QRect(0, 0, 5, Y), QColor(0, 0x55, 0xA4));
+        c.fillRect(QRect(11, 0, 5, Y), QColor(0xEF, 0x41, 0x35));
+        break;
+    case 2: { // the blue field with its white and red saltires and crosses
+        const QColor mavi(0x01, 0x21, 0x69), kirmizi(0xC8, 0x10, 0x2E);
+        c.fillRect(p.rect(), mavi);
+        c.setPen(QPen(Qt::white, 2));
+        c.drawLine(QPoint(0, 0), QPoint(G - 1, Y - 1));
+        c.drawLine(QPoint(0, Y - 1), QPoint(G - 1, 0));
+        c.setPen(QPen(kirmizi, 1));
+        c.drawLine(QPoint(0, 0), QPoint(G - 1, Y - 1));
+        c.drawLine(QPoint(0, Y - 1), QPoint(G - 1, 0));
+        c.fillRect(QRect(6, 0, 4, Y), Qt::white);
+        c.fillRect(QRect(0, 4, G, 3), Qt::white);
+        c.fillRect(QRect(7, 0, 2, Y), kirmizi);
+        c.fillRect(QRect(0, 5, G, 1), kirmizi);
+        break;
+    }
+    }
+    c.setPen(QColor(0x80, 0x80, 0x80));
+    c.setBrush(Qt::NoBrush);
+    c.drawRect(QRect(0, 0, G - 1, Y - 1));
+    return p;
 }
 
 void BelgeTuruListesiDoldur(TcxImageComboBoxProperties* P, const QString& IlkOge) {

@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QList>
+#include <QPixmap>
 #include <QString>
 #include <cstdint>
 
@@ -32,6 +33,10 @@ struct TResimler {
     QList<QIcon> imgBanka16; // bank logos, in the order of the bank list
 };
 TResimler& Resimler();
+
+// The flags of the firm's languages (the shared module's language table), by their picture
+// number: 0 Germany, 1 France, 2 the United Kingdom; 16 × 11, drawn in code. Null for any other.
+QPixmap DilBayragi(int Resim);
 
 QString BelgeTuruMetni(int Tur);      // 0 "Teklif" … 13 "Hal Makbuzu"
 QString StokTuruMetni(int Tur);       // 0 "Ticari Mal" … 5 "Yardımcı Madde"

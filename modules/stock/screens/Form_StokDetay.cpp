@@ -744,7 +744,7 @@ public:
     void BaslikAyarla(const QString& Baslik) override {
         if (fOge->Caption() != Baslik) fOge->SetCaption(Baslik);
     }
-    void BayrakAyarla(int) override {}
+    void BayrakAyarla(int Resim) override { fOge->SetCaptionGlyph(KavData::DilBayragi(Resim)); }
 
 private:
     TdxLayoutItem* fOge;
@@ -766,10 +766,12 @@ void TStok_Detay_Sanal::DilBasliklariniYaz() {
             kod = 0;
         }
         TDilOgesi oge(o);
-        if (OrtakIslemler::Ortak)
+        if (OrtakIslemler::Ortak) {
             OrtakIslemler::DilBasliklariniAyarla(&oge, kod);
-        else
+        } else {
             oge.BaslikAyarla(QStringLiteral("Diğer Dil "));
+            oge.BayrakAyarla(-1);
+        }
     }
 }
 

@@ -1,10 +1,13 @@
 #include "modules/stock/screens/Frame_StokListe.h"
 
+#include "core/db/MurvaField.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/common/LogYazici.h"
+#include "modules/documents/GridBakiyeleri.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
+#include "modules/documents/screens/GridVeriYardimcilari.h"
 #include "modules/stock/screens/Form_EtiketBasimi.h"
 #include "modules/stock/screens/Form_StokDetay.h"
 #include "modules/stock/screens/Form_StokFiyatListesi.h"
@@ -24,6 +27,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -32,7 +36,7 @@ using namespace MurvaExpress;
 
 namespace {
 
-enum TSutun { sID, sKod, sAd, sTip, sBirim, sKdv, sMiktar, sGrupKodu, sGrupAdi, sDurum, sSn, sEk };
+enum TSutun { sID, sKod, sAd, sTip, sBirim, sKdv, sMiktar, sGrupKodu, sGrupAdi, sDurum, sSn, sResim, sEk };
 // clang-format off
 const TListeSutunu kSutunlar[] = {
     {"ID", u"ID", "Integer", false},
@@ -46,6 +50,7 @@ const TListeSutunu kSutunlar[] = {
     {"STOK_GRUP_ADI", u"Grup Adı", "String", false},
     {"BAKIYE_DURUMU", u"Bakiye Açıklaması", "String", false},
     {"SN", u"SN.", "Integer", false, true},
+    {"RESIM", u"Resim", "", false, false, 80},
     // The card's further columns, shown by the user when needed.
     {"OTVBIRIMFIYAT", u"ÖTV Birim Fiyatı", "Float", false},
     {"DEPARTMAN", u"Yazar Kasa Departman Kodu", "Integer", false},
@@ -209,6 +214,16 @@ TStok_Liste::TStok_Liste(QWidget* parent) : TOlcekliFrame(parent), FrameKontrol1
     grListe = new TcxGridTableView(this);
     grListe->setObjectName(QStringLiteral("grListe"));
     SutunlariKur(grListe, kSutunlar, {QString(), 90});
+    // The list's statement is narrowed to the shown columns; the row's id, code and name always
+    // come, as every operation of the list names its cards by them; the row number comes from none.
+    for (int c : {sID, sKod, sAd})
+        grListe->Columns(c)->Tag = GridBakiyeleri::HerZamanGetir;
+    grListe->Columns(sSn)->Tag = GridBakiyeleri::HicGetirme;
+    grListe->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& Hucre, bool& Bitti) {
+        if (Hucre.Column != grListe->Columns(sResim)) return;
+        ResmiCiz(Hucre);
+        Bitti = true;
+    };
     // Where each further column's value stands in a row.
     const std::span<const char* const> ek = ListeEkAlanlari();
     for (size_t i = sEk; i < std::size(kSutunlar); ++i)
@@ -276,8 +291,9 @@ void TStok_Liste::Hazirla() {
 void TStok_Liste::HazirlaIsi() {
     static const QString durumlar[] = {QString(), QStringLiteral("F"), QStringLiteral("T")};
     const int d = aDurum->ItemIndex();
-    fSatirlar = ListeOku(*Kitaplik::Oturum().FirmaVeritabani, aTarih->Date(),
+    fSatirlar = ListeOku(*Kitaplik::Oturum().FirmaVeritabani, Sorgu(), aTarih->Date(),
                          d >= 0 && d < 3 ? durumlar[d] : QString(), std::max(0, aStokTipi->ItemIndex()) - 1);
+    fResimler.assign(fSatirlar.size(), std::nullopt);
     grListe->BeginUpdate();
     grListe->SetRecordCount(0);
     grListe->SetRecordCount(int(fSatirlar.size()));
@@ -285,6 +301,35 @@ void TStok_Liste::HazirlaIsi() {
         SatiriYaz(int(i));
     grListe->EndUpdate();
     KomutlariGuncelle();
+}
+
+QStringList TStok_Liste::Sorgu() const {
+    QStringList sql = ListeSorgusu();
+    GridVeriYardimcilari::GridSorgusuOlustur(grListe, sql);
+    return sql;
+}
+
+void TStok_Liste::ResmiCiz(TcxGridCellDrawInfo& Hucre) {
+    QPainter& p = *Hucre.Canvas;
+    p.fillRect(Hucre.Bounds, Hucre.BrushColor);
+    const int k = Hucre.RecordIndex;
+    if (k < 0 || k >= int(fSatirlar.size()) || fSatirlar[size_t(k)].RESIM.isEmpty()) return;
+    if (fResimler.size() != fSatirlar.size()) fResimler.assign(fSatirlar.size(), std::nullopt);
+    std::optional<QImage>& resim = fResimler[size_t(k)];
+    if (!resim) {
+        const QByteArray& veri = fSatirlar[size_t(k)].RESIM;
+        const QByteArray bicim = MurvaDB::ResimBiciminiBul(veri.left(4));
+        resim = QImage::fromData(veri, bicim.isEmpty() ? nullptr : bicim.constData());
+    }
+    if (resim->isNull()) return;
+    const QRect alan = Hucre.Bounds.adjusted(1, 1, -1, -1);
+    const QSize boy = resim->size().scaled(alan.size(), Qt::KeepAspectRatio);
+    const QRect hedef(
+        alan.topLeft() + QPoint((alan.width() - boy.width()) / 2, (alan.height() - boy.height()) / 2), boy);
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(hedef, *resim);
+    p.restore();
 }
 
 void TStok_Liste::SatiriYaz(int r) {
@@ -339,9 +384,11 @@ void TStok_Liste::Duzenle() {
     kart->setWindowTitle(fSatirlar[size_t(k)].STOK_ADI);
     if (!kart->Ac(id)) return;
     // Only this row is read again.
-    std::optional<TListeSatiri> x = ListeSatiriOku(*Kitaplik::Oturum().FirmaVeritabani, aTarih->Date(), id);
+    std::optional<TListeSatiri> x =
+        ListeSatiriOku(*Kitaplik::Oturum().FirmaVeritabani, Sorgu(), aTarih->Date(), id);
     if (!x || k >= int(fSatirlar.size()) || fSatirlar[size_t(k)].ID != id) return;
     fSatirlar[size_t(k)] = std::move(*x);
+    if (size_t(k) < fResimler.size()) fResimler[size_t(k)].reset();
     grListe->BeginUpdate();
     SatiriYaz(k);
     grListe->EndUpdate();

@@ -7,12 +7,16 @@
 #include "platform/types/Variant.h"
 #include "ui/framework/MurvaFrames.h"
 
+#include <QImage>
 #include <QMap>
+#include <optional>
+#include <vector>
 
 class QAction;
 class TcxComboBox;
 class TcxDateEdit;
 class TcxGridTableView;
+struct TcxGridCellDrawInfo;
 
 class TStok_Liste : public TOlcekliFrame {
     Q_OBJECT
@@ -52,7 +56,12 @@ private:
     void SatiriYaz(int Kayit);
     // The special columns' captions from the firm's settings.
     void OzelBasliklariYaz();
+    // The list's statement narrowed to the grid's shown columns.
+    QStringList Sorgu() const;
+    // The card's picture in its cell, scaled into it; read once per row and prepare.
+    void ResmiCiz(TcxGridCellDrawInfo& Hucre);
     bool fTasarimYuklendi = false;
+    std::vector<std::optional<QImage>> fResimler; // decoded pictures, by row
     std::vector<std::pair<int, int>> fEkSutunlar; // column, place in the row's further values
     std::vector<StokListesiIslemleri::TListeSatiri> fSatirlar;
 };

@@ -12,6 +12,7 @@
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/TarihAraligiListesi.h"
 
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -333,7 +334,13 @@ void TStok_PivotTablo::OzetSayfasiniAyarla(report::ComponentPrinterLink& Link) {
     Link.PrinterPage.PageSize = QSize(210000, 297000);
     Link.AutoWidth = true;
     Link.PrinterPage.PageHeaderText = QStringLiteral("STOK ÖZET RAPOR");
-    Link.PrinterPage.PageFooterText = QStringLiteral("[Page #] / [Total Pages]        [Date & Time Printed]");
+    QFont baslik(QStringLiteral("Tahoma"));
+    baslik.setPointSize(10);
+    baslik.setBold(true);
+    Link.PrinterPage.PageHeaderFont = baslik;
+    Link.PrinterPage.PageFooterLeftText.clear();
+    Link.PrinterPage.PageFooterCenterText = QStringLiteral("[Page #] / [Total Pages]");
+    Link.PrinterPage.PageFooterText = QStringLiteral("[Date & Time Printed]");
 }
 
 QMap<QString, Variant> TStok_PivotTablo::RaporDegiskenleri() const {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace report {
 
@@ -268,15 +269,27 @@ bool ComponentPrinterLink::paintPage(int index, QPainter& painter, const QRectF&
 
     painter.setPen(Qt::black);
     if (l.page.Header > 0 && !l.page.PageHeaderText.isEmpty()) {
-        painter.setFont(bold);
+        QFont header = bold;
+        if (l.page.PageHeaderFont) {
+            header = *l.page.PageHeaderFont;
+            const double p = header.pointSizeF() > 0 ? header.pointSizeF() : points;
+            header.setPixelSize(std::max(1, int(std::lround(p * 25.4 / 72.0 * kUnits * l.scale))));
+        }
+        painter.setFont(header);
         painter.drawText(QRectF(u(left), u(top), u(right - left), u(l.page.Header / 1000.0)),
                          Qt::AlignCenter | Qt::TextWordWrap, pageText(l.page.PageHeaderText, index, pages));
     }
-    if (l.page.Footer > 0 && !l.page.PageFooterText.isEmpty()) {
+    if (l.page.Footer > 0) {
         painter.setFont(font);
         const double h = l.page.Footer / 1000.0;
-        painter.drawText(QRectF(u(left), u(bottom - h), u(right - left), u(h)),
-                         Qt::AlignRight | Qt::AlignVCenter, pageText(l.page.PageFooterText, index, pages));
+        const QRectF band(u(left), u(bottom - h), u(right - left), u(h));
+        const std::pair<const QString*, Qt::Alignment> parts[] = {
+            {&l.page.PageFooterLeftText, Qt::AlignLeft},
+            {&l.page.PageFooterCenterText, Qt::AlignHCenter},
+            {&l.page.PageFooterText, Qt::AlignRight}};
+        for (const auto& [text, align] : parts)
+            if (!text->isEmpty())
+                painter.drawText(band, align | Qt::AlignVCenter, pageText(*text, index, pages));
     }
 
     const QPen grid(QColor(0xA0, 0xA0, 0xA0), u(0.1));

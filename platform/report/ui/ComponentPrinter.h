@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -34,9 +35,13 @@ struct ComponentPrinterPage {
     bool CenterOnPageH = false;
 
     // Texts of the page header and footer; "[Page #]" and "[Total Pages]" become the page number
-    // and the page count, "[Date & Time Printed]" the time of printing.
+    // and the page count, "[Date & Time Printed]" the time of printing. The header is centred;
+    // PageFooterText stands at the footer's right, the two others at its left and centre.
     QString PageHeaderText;
     QString PageFooterText = QStringLiteral("[Page #] / [Total Pages]");
+    QString PageFooterLeftText, PageFooterCenterText;
+    // The header's font (its size in points); unset, the view's font in bold.
+    std::optional<QFont> PageHeaderFont;
 
     QSize pageSizePixels() const;
 };

@@ -119,7 +119,7 @@ protected:
 TEST_F(ListeDolduruculariOrtak, LanguagesOfTheSharedModule) {
     TListe l;
     DilListesiDoldur(&l);
-    EXPECT_EQ(l.Ogeler, QStringList({"0|Yok|-1", "49|Almanca|-1", "67|Fransızca|-1", "69|İngilizce|-1"}));
+    EXPECT_EQ(l.Ogeler, QStringList({"0|Yok|-1", "49|Almanca|0", "67|Fransızca|1", "69|İngilizce|2"}));
     TBaslik b;
     const std::pair<int, const char*> durumlar[] = {
         {69, "İngilizce"}, {49, "Almanca"}, {67, "Fransızca"}, {0, "Diğer Dil "}, {50, "Diğer Dil "}};

@@ -278,3 +278,87 @@ TEST(ComponentPrinter, FilterBarUnderTheLastRow) {
     link->rebuildReport();
     EXPECT_EQ(link->pageCount(), 1); // without a filter no bar, no page of its own
 }
+
+namespace {
+
+// Where a page's ink lies in a horizontal band: its left and right edges and its height, in
+// pixels of an image of the page; -1 edges for a blank band.
+struct Ink {
+    int left = -1, right = -1, top = -1, bottom = -1;
+    int height() const { return top < 0 ? 0 : bottom - top + 1; }
+};
+Ink inkIn(const QImage& page, int fromY, int toY) {
+    Ink r;
+    for (int y = fromY; y < toY; ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 128) {
+                if (r.left < 0 || x < r.left) r.left = x;
+                if (x > r.right) r.right = x;
+                if (r.top < 0) r.top = y;
+                r.bottom = y;
+            }
+    return r;
+}
+QImage pageImage(const ComponentPrinterLink& link) {
+    QImage image(840, 1188, QImage::Format_RGB32); // 4 pixels a millimetre
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    EXPECT_TRUE(link.paintPage(0, painter, QRectF(0, 0, 840, 1188)));
+    return image;
+}
+
+} // namespace
+
+// The footer's three places, each text at its own, and the header in a font of its own.
+TEST(ComponentPrinter, FooterTextsStandLeftCentreAndRightAndTheHeaderTakesItsFont) {
+    QStandardItemModel model;
+    fill(model, 2);
+    QTableView view;
+    view.setModel(&model);
+    ComponentPrinterLink link(&view);
+    ComponentPrinterPage& page = link.PrinterPage;
+    page.PageHeaderText = QStringLiteral("STOK ÖZET RAPOR");
+    // The footer band: 8 mm above the 10 mm bottom margin of the 297 mm page.
+    const int footerTop = (297 - 10 - 8) * 4, footerBottom = (297 - 10) * 4;
+    const int middle = 840 / 2;
+    struct Case {
+        QString left, centre, right;
+        int fromX, toX; // where the ink must lie
+    };
+    const Case cases[] = {
+        {{}, {}, QStringLiteral("[Page #] / [Total Pages]"), middle + 100, 800},
+        {{}, QStringLiteral("[Page #] / [Total Pages]"), {}, middle - 60, middle + 60},
+        {QStringLiteral("Kavlor"), {}, {}, 40, middle - 100},
+    };
+    for (const Case& c : cases) {
+        page.PageFooterLeftText = c.left;
+        page.PageFooterCenterText = c.centre;
+        page.PageFooterText = c.right;
+        link.rebuildReport();
+        const Ink ink = inkIn(pageImage(link), footerTop, footerBottom);
+        EXPECT_GE(ink.left, c.fromX) << c.left.toStdString() << c.centre.toStdString();
+        EXPECT_LE(ink.right, c.toX) << c.left.toStdString() << c.centre.toStdString();
+    }
+    // Centre and right together: both are printed.
+    page.PageFooterCenterText = QStringLiteral("[Page #] / [Total Pages]");
+    page.PageFooterText = QStringLiteral("[Date & Time Printed]");
+    page.PageFooterLeftText.clear();
+    link.rebuildReport();
+    const QImage both = pageImage(link);
+    EXPECT_GE(inkIn(both, footerTop, footerBottom).right, middle + 100);
+    const Ink centre =
+        inkIn(both.copy(middle - 60, footerTop, 120, footerBottom - footerTop), 0, footerBottom - footerTop);
+    EXPECT_GE(centre.left, 0);
+
+    // The header band (8 mm under the top margin): a 20 point font stands taller than the default.
+    const int headerTop = 10 * 4, headerBottom = 18 * 4;
+    const int plain = inkIn(both, headerTop, headerBottom).height();
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPointSizeF(20);
+    tahoma.setBold(true);
+    page.PageHeaderFont = tahoma;
+    link.rebuildReport();
+    const int large = inkIn(pageImage(link), headerTop, headerBottom).height();
+    EXPECT_GT(plain, 0);
+    EXPECT_GT(large, plain * 3 / 2);
+}

@@ -5,8 +5,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QTabWidget>
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -132,6 +134,33 @@ TEST(LayoutCaption, RoomForTheDotsOfTurkishCapitals) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lc));
     EXPECT_GE(unvan->CaptionLabel()->height(),
               TurkishText::CenteredLineHeight(unvan->CaptionLabel()->fontMetrics()));
+}
+
+// A picture before a caption stands at its left, in room the caption keeps for it, beside the
+// whole text; taken away, the caption is as before.
+TEST_F(LayoutFixture, CaptionGlyphStandsBeforeTheText) {
+    QLabel* caption = daireItem->CaptionLabel();
+    const int width = caption->sizeHint().width();
+    EXPECT_FALSE(daireItem->CaptionGlyph());
+    QPixmap flag(16, 11);
+    flag.fill(Qt::red);
+    daireItem->SetCaptionGlyph(flag);
+    lc.adjustSize();
+    QApplication::processEvents();
+    QLabel* glyph = daireItem->CaptionGlyph();
+    ASSERT_TRUE(glyph);
+    EXPECT_TRUE(glyph->isVisible());
+    EXPECT_EQ(glyph->parentWidget(), caption);
+    EXPECT_EQ(glyph->geometry().left(), 0);
+    EXPECT_EQ(glyph->size(), QSize(16, 11));
+    EXPECT_GE(caption->sizeHint().width(), width + 16);
+    EXPECT_EQ(caption->text(), u"Vergi Dairesi"_qs);
+    // Centred on the caption's line.
+    EXPECT_LE(std::abs(glyph->geometry().center().y() - caption->rect().center().y()), 1);
+
+    daireItem->SetCaptionGlyph(QPixmap());
+    EXPECT_FALSE(glyph->isVisible());
+    EXPECT_EQ(caption->sizeHint().width(), width);
 }
 
 } // namespace

@@ -91,3 +91,35 @@ TEST(KavDataListeleri, PictureIntoBlobField) {
     EXPECT_TRUE(ResmiAlanaYaz(m.FieldByName("RESIM"), QImage()));
     EXPECT_EQ(m.FieldByName("RESIM")->AsBytes(), ilk) << "an empty picture leaves the field alone";
 }
+
+// The languages' flags: each one's bands where they belong; none for an unknown picture number.
+TEST(KavDataListeleri, LanguageFlags) {
+    const struct {
+        int Resim;
+        QPoint Nokta;
+        QColor Renk;
+    } noktalar[] = {
+        {0, {8, 1}, QColor(0, 0, 0)},
+        {0, {8, 5}, QColor(0xDD, 0, 0)},
+        {0, {8, 9}, QColor(0xFF, 0xCE, 0)},
+        {1, {2, 5}, QColor(0, 0x55, 0xA4)},
+        {1, {8, 5}, Qt::white},
+        {1, {13, 5}, QColor(0xEF, 0x41, 0x35)},
+        {2, {8, 5}, QColor(0xC8, 0x10, 0x2E)},
+        {2, {8, 1}, QColor(0xC8, 0x10, 0x2E)},
+    };
+    for (const auto& n : noktalar) {
+        const QImage resim = DilBayragi(n.Resim).toImage();
+        ASSERT_EQ(resim.size(), QSize(16, 11)) << n.Resim;
+        EXPECT_EQ(resim.pixelColor(n.Nokta), n.Renk) << n.Resim << " " << n.Nokta.x() << "," << n.Nokta.y();
+    }
+    // The small Union flag keeps its blue field between the crosses.
+    const QImage birlesik = DilBayragi(2).toImage();
+    int mavi = 0;
+    for (int y = 0; y < birlesik.height(); ++y)
+        for (int x = 0; x < birlesik.width(); ++x)
+            if (birlesik.pixelColor(x, y) == QColor(0x01, 0x21, 0x69)) ++mavi;
+    EXPECT_GE(mavi, 8);
+    for (int yok : {-1, 3})
+        EXPECT_TRUE(DilBayragi(yok).isNull()) << yok;
+}

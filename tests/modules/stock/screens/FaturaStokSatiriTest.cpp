@@ -26,6 +26,16 @@ class FaturaStokSatiri : public TStokTesti {
 protected:
     void SetUp() override {
         TStokTesti::SetUp();
+        // The screens' data links read through the program's shared design and its connection:
+        // for this test that connection opens this fixture's firm-year, which the document screen
+        // and the save chain write, as the program's one connection opens the firm-year in use.
+        ASSERT_TRUE(VeriTasarimi::VarsayilanVeriTasarimi);
+        fTasarimVeritabani = VeriTasarimi::VarsayilanVeriTasarimi->GetDefaultDatabase();
+        ASSERT_TRUE(fTasarimVeritabani);
+        fTasarimYolu = fTasarimVeritabani->DBName;
+        fTasarimVeritabani->Close();
+        fTasarimVeritabani->DBName = BelgeTest::OrtakVeritabaniYolu();
+        fTasarimVeritabani->Open();
         MurvaExpress::SistemZamaniKancasi = [] { return DateTimeUtils::EncodeDate(2024, 3, 10); };
         IslemBaslik::DovizKuruBul = [](const QString&, const Kitaplik::TCariKaydi&, TDateTime) {
             return Currency(1);
@@ -51,6 +61,11 @@ protected:
         OrtakIslemler::YevmiyeServisiAyarla(nullptr);
         IslemBaslik::DovizKuruBul = nullptr;
         MurvaExpress::SistemZamaniKancasi = nullptr;
+        if (fTasarimVeritabani && !fTasarimYolu.isEmpty()) {
+            fTasarimVeritabani->Close();
+            fTasarimVeritabani->DBName = fTasarimYolu;
+            fTasarimVeritabani->Open();
+        }
         TStokTesti::TearDown();
     }
     QString Hucre(int Satir, const char* Ad) const {
@@ -59,11 +74,11 @@ protected:
             .toString();
     }
     std::unique_ptr<TFatura> fFatura;
+    fb::Database* fTasarimVeritabani = nullptr;
+    QString fTasarimYolu; // the file it opens outside this test
 };
 
-// Off for now: the quick list reads through the shared card design's database, the document
-// screen through the firm-year of this fixture; the two must be one before this can run.
-TEST_F(FaturaStokSatiri, DISABLED_ListedenSecilenStokSatiraGelirKaydedilirSonFiyatlardaGorunur) {
+TEST_F(FaturaStokSatiri, ListedenSecilenStokSatiraGelirKaydedilirSonFiyatlardaGorunur) {
     fFatura.reset(FaturaCerceveOlustur(nullptr, FaturaTurleri::ftSatis));
     TFatura& f = *fFatura;
     f.resize(1400, 900);
@@ -90,9 +105,7 @@ TEST_F(FaturaStokSatiri, DISABLED_ListedenSecilenStokSatiraGelirKaydedilirSonFiy
         ASSERT_TRUE(liste->isVisible());
         gorunen = liste->Grid()->RecordCount();
         ASSERT_GT(gorunen, 0);
-        ilk = liste->Grid()
-                  ->Value(0, liste->Grid()->ColumnByName(QStringLiteral("STOK_KODU"))->Index())
-                  .toString();
+        ilk = liste->Grid()->Value(0, liste->SutunBul(QStringLiteral("STOK_KODU"))->Index()).toString();
         liste->Grid()->SetFocusedRecordIndex(0);
         liste->Grid()->setFocus();
         QApplication::processEvents();
@@ -109,6 +122,8 @@ TEST_F(FaturaStokSatiri, DISABLED_ListedenSecilenStokSatiraGelirKaydedilirSonFiy
     EXPECT_EQ(f.Hesap.Satirlar[0].grKdvOran, Currency(20));
     EXPECT_DOUBLE_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 25.0);
 
+    // The picker closed: the document window is the active one again, as the user sees it.
+    ASSERT_TRUE(KartTest::Gorundu(&f));
     BelgeTest::HucreyeYaz(f, 0, "grMiktar", QStringLiteral("3"));
     ASSERT_TRUE(f.FrameKontrol1->GetModified());
     f.FrameKontrol1->Kaydet(false);

@@ -13,8 +13,10 @@
 #include "modules/stock/screens/StokModulu.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -394,10 +396,17 @@ TEST_F(StokEkranlari, DigerDilAlanlariFirmaDilleriyle) {
     OrtakIslemler::Ortak = ortak.get();
     StokEkle(8, "L-1", "Lamba");
     QStringList basliklar;
+    QList<QImage> bayraklar; // null where no flag is shown
     TestSupport::modalIcinde([&] {
         ASSERT_TRUE(Gorundu(Kart));
-        for (const char* a : {"STOK_ADI_2_DIL", "STOK_ADI_3_DIL", "STOK_ADI_4_DIL"})
-            basliklar << Kart->Alanlar().Oge(QString::fromLatin1(a))->Caption();
+        for (const char* a : {"STOK_ADI_2_DIL", "STOK_ADI_3_DIL", "STOK_ADI_4_DIL"}) {
+            TdxLayoutItem* o = Kart->Alanlar().Oge(QString::fromLatin1(a));
+            basliklar << o->Caption();
+            QLabel* g = o->CaptionGlyph();
+            bayraklar << (g && g->isVisible() ? g->pixmap().toImage() : QImage());
+        }
+        if (qEnvironmentVariableIsSet("KAVLOR_STOK_KARTI_PNG"))
+            Kart->grab().save(qEnvironmentVariable("KAVLOR_STOK_KARTI_PNG"));
         Kart->reject();
     });
     EXPECT_FALSE(Kart->Ac(8));
@@ -406,6 +415,15 @@ TEST_F(StokEkranlari, DigerDilAlanlariFirmaDilleriyle) {
     ProgramAyarlari::AyarKaynagiAyarla(onceki);
     EXPECT_EQ(basliklar, (QStringList{QStringLiteral("İngilizce"), QStringLiteral("Almanca"),
                                       QStringLiteral("Diğer Dil ")}));
+    // Each set language shows its flag before its name; the unset one none.
+    ASSERT_EQ(bayraklar.size(), 3);
+    const auto ayni = [](const QImage& a, const QImage& b) {
+        return a.size() == b.size() &&
+               a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_TRUE(ayni(bayraklar[0], KavData::DilBayragi(2).toImage())) << bayraklar[0].width();
+    EXPECT_TRUE(ayni(bayraklar[1], KavData::DilBayragi(0).toImage())) << bayraklar[1].width();
+    EXPECT_TRUE(bayraklar[2].isNull());
 }
 
 TEST_F(StokEkranlari, MuhasebeSablonuOkunurGtipMaskeli) {

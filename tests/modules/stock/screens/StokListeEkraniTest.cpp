@@ -11,9 +11,12 @@
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 using namespace StokTest;
 
@@ -146,6 +149,10 @@ TEST_F(StokListeEkrani, EkSutunlarVeOzelBasliklar) {
                     {"BIRIM1_KAC_BIRIM2", u"12"},
                     {"OZEL_TARIH1", u"01.03.2026"},
                     {"PASIF", u"F"}};
+    // The list brings only the shown columns: the user shows the further ones and prepares again.
+    for (const auto& d : degerler)
+        sutun(d.Alan)->SetVisible(true);
+    f->Hazirla();
     for (const auto& d : degerler)
         EXPECT_EQ(f->grListe->DisplayText(cay, sutun(d.Alan)->Index()), QString::fromUtf16(d.Beklenen))
             << d.Alan;
@@ -186,6 +193,80 @@ TEST_F(StokListeEkrani, KartEkleVeDuzenle) {
     EXPECT_EQ(baslik, QStringLiteral("Tabak"));
     EXPECT_EQ(f->grListe->RecordCount(), 4);
     EXPECT_EQ(f->grListe->DisplayText(tabak, 2), QStringLiteral("Tabak Büyük"));
+}
+
+} // namespace
+
+namespace {
+
+QByteArray KirmiziResim() {
+    QImage resim(40, 40, QImage::Format_RGB32);
+    resim.fill(Qt::red);
+    QByteArray veri;
+    QBuffer b(&veri);
+    b.open(QIODevice::WriteOnly);
+    resim.save(&b, "PNG");
+    return veri;
+}
+
+// The list's statement selects only the shown columns (with the id, code and name every operation
+// needs), so a picture is read only while its column is shown; shown, the cell draws it.
+TEST_F(StokListeEkrani, GorunenSutunlarVeResim) {
+    {
+        fb::Transaction tr(&Db());
+        tr.TRParams = fb::Transaction::WriteParams();
+        tr.StartTransaction();
+        fb::Statement s(&Db(), &tr);
+        s.SetSQL(
+            QStringLiteral("UPDATE STOK SET RESIM = :RESIM, BARKOD = '8690001' WHERE STOK_KODU = 'ÇAY'"));
+        s.ParamByName(QStringLiteral("RESIM"))->SetAsBytes(KirmiziResim());
+        s.ExecQuery();
+        tr.Commit();
+    }
+    TcxGridColumn* resim = f->grListe->ColumnByName(QStringLiteral("grListeRESIM"));
+    ASSERT_TRUE(resim);
+    EXPECT_EQ(resim->Caption(), QStringLiteral("Resim"));
+    EXPECT_FALSE(resim->Visible());
+    const auto kodlar = [&] {
+        QStringList r;
+        for (const auto& x : f->Satirlar())
+            r << x.STOK_KODU + u'|' + x.STOK_ADI + u'|' + QString::number(x.ID > 0);
+        return r;
+    };
+    const QStringList beklenen = {"ÇAY|Çay|1", "KAŞIK|Kaşık|1", "TABAK|Tabak|1"};
+    f->Hazirla();
+    const int cay = Kayit(QStringLiteral("ÇAY"));
+    ASSERT_GE(cay, 0);
+    EXPECT_TRUE(f->Satirlar()[size_t(cay)].RESIM.isEmpty()) << "a hidden picture is not read";
+    EXPECT_EQ(kodlar(), beklenen);
+
+    // Every column but the code hidden: the rows keep their id, code and name, in kind and name order.
+    for (int i = 0; i < f->grListe->ColumnCount(); ++i)
+        if (f->grListe->Columns(i)->Name() != QStringLiteral("grListeSTOK_KODU"))
+            f->grListe->Columns(i)->SetVisible(false);
+    f->Hazirla();
+    EXPECT_EQ(kodlar(), beklenen);
+    EXPECT_FALSE(f->Satirlar()[size_t(Kayit(QStringLiteral("ÇAY")))].BAKIYE_MIKTAR) << "MİKTAR hidden";
+
+    // The picture shown: read and drawn in its cell; the hidden barcode is still not read.
+    resim->SetVisible(true);
+    f->Hazirla();
+    const auto& satir = f->Satirlar()[size_t(Kayit(QStringLiteral("ÇAY")))];
+    EXPECT_EQ(satir.RESIM, KirmiziResim());
+    const int barkod = f->grListe->ColumnByName(QStringLiteral("grListeBARKOD"))->Index();
+    EXPECT_EQ(f->grListe->DisplayText(Kayit(QStringLiteral("ÇAY")), barkod), QString());
+    f->resize(900, 500);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    QCoreApplication::processEvents();
+    const QImage ekran = f->grListe->grab().toImage();
+    int kirmizi = 0;
+    for (int y = 0; y < ekran.height(); ++y)
+        for (int x = 0; x < ekran.width(); ++x)
+            if (ekran.pixelColor(x, y) == QColor(Qt::red)) ++kirmizi;
+    EXPECT_GT(kirmizi, 40) << "the picture is drawn in its cell";
+    if (qEnvironmentVariableIsSet("KAVLOR_STOK_LISTE_PNG"))
+        ekran.save(qEnvironmentVariable("KAVLOR_STOK_LISTE_PNG"));
 }
 
 } // namespace

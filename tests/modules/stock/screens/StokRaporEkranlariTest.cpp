@@ -127,6 +127,13 @@ TEST_F(StokRaporEkranlari, OzetTablo) {
         genislik += w;
     EXPECT_NEAR(genislik, 190, 1);
     EXPECT_EQ(l.PrinterPage.PageHeaderText, QStringLiteral("STOK ÖZET RAPOR"));
+    // The title in bold Tahoma; the page numbers in the footer's centre, the print time at its right.
+    ASSERT_TRUE(l.PrinterPage.PageHeaderFont);
+    EXPECT_EQ(l.PrinterPage.PageHeaderFont->family(), QStringLiteral("Tahoma"));
+    EXPECT_TRUE(l.PrinterPage.PageHeaderFont->bold());
+    EXPECT_EQ(l.PrinterPage.PageFooterCenterText, QStringLiteral("[Page #] / [Total Pages]"));
+    EXPECT_EQ(l.PrinterPage.PageFooterText, QStringLiteral("[Date & Time Printed]"));
+    EXPECT_TRUE(l.PrinterPage.PageFooterLeftText.isEmpty());
 }
 
 } // namespace
