@@ -2,11 +2,20 @@
 
 #include "core/lib/Cevirmeler.h"
 #include "core/lib/Donusumler.h"
+#include "core/lib/Numaralandirmalar.h"
 #include "core/schema/OrtakIslemler.h"
+#include "modules/common/DovizKurlari.h"
 #include "modules/documents/BelgeZinciri.h"
+#include "modules/documents/SonFiyatlar.h"
+#include "modules/stock/StokFiyatlari.h"
 #include "modules/stock/belgeler/UretimPlanlama.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace UretimFisi {
 
@@ -20,6 +29,112 @@ QString Sayi(double x) {
 }
 double Sayi(const QString& s) {
     return double(Donusumler::VarSayiMetinden(Variant(s)));
+}
+Currency Para(double x) {
+    return TutarYuvarlaCurrency(Extended(x));
+}
+QString Metin(fb::Field* f) {
+    return f->IsNull() ? QString() : f->AsString().trimmed();
+}
+double Ondalik(fb::Field* f) {
+    return f->IsNull() ? 0 : f->AsDouble();
+}
+
+// What the slip reads of a stock card.
+struct TKart {
+    QString Kodu, Adi, Birim, Barkod;
+    bool KdvDahil = false;
+    double AlisKdv = 0, SatisKdv = 0;
+    int DovizCinsi = 0;
+};
+std::optional<TKart> KartOku(fb::Database& Db, const QString& Kod) {
+    if (Kod.trimmed().isEmpty()) return std::nullopt;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(
+        QStringLiteral("SELECT STOK_KODU, STOK_ADI, BIRIM, BARKOD, KDV_DAHIL, ALISKDVORAN, SATISKDVORAN, "
+                       "DOVIZ_CINSI FROM STOK WHERE STOK_KODU = :KOD"));
+    q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod.trimmed());
+    q.ExecQuery();
+    std::optional<TKart> k;
+    if (!q.Eof()) {
+        k.emplace();
+        k->Kodu = Metin(q.Fields(0));
+        k->Adi = Metin(q.Fields(1));
+        k->Birim = Metin(q.Fields(2));
+        k->Barkod = Metin(q.Fields(3));
+        k->KdvDahil = Metin(q.Fields(4)) == QLatin1String("T");
+        k->AlisKdv = Ondalik(q.Fields(5));
+        k->SatisKdv = Ondalik(q.Fields(6));
+        k->DovizCinsi = q.Fields(7)->IsNull() ? 0 : q.Fields(7)->AsInteger();
+    }
+    q.Close();
+    tr.Commit();
+    return k;
+}
+
+void KartBilgileri(TUretimSatiri& s, const TKart& k) {
+    s.StokAdi = k.Adi;
+    s.Birim = k.Birim;
+    s.Barkod = k.Barkod;
+}
+
+// The amounts of a line as entered (the slip's own money).
+TTutarlar Girilen(const TUretimSatiri& s) {
+    TTutarlar t;
+    t.BirimFiyat = s.BirimFiyat;
+    t.Toplam = s.Toplam();
+    t.Indirim = s.Indirim();
+    t.AraToplam = s.AraToplam();
+    t.Otv = s.Otv();
+    t.Stopaj = s.Stopaj();
+    t.Kdv = s.Kdv();
+    t.KdvTevkifat = s.KdvTevkifat();
+    t.OzelIletisim = s.OzelIletisim;
+    t.GenelToplam = s.GenelToplam();
+    return t;
+}
+
+// Every amount of t converted by f and rounded to two places; the grand total too unless told.
+template <class F> TTutarlar Cevir(const TTutarlar& t, F f) {
+    TTutarlar r;
+    r.BirimFiyat = f(t.BirimFiyat);
+    const auto p = [&f](Currency c) { return Para(f(c.toDouble())); };
+    r.Toplam = p(t.Toplam);
+    r.Indirim = p(t.Indirim);
+    r.AraToplam = p(t.AraToplam);
+    r.Otv = p(t.Otv);
+    r.Stopaj = p(t.Stopaj);
+    r.Kdv = p(t.Kdv);
+    r.KdvTevkifat = p(t.KdvTevkifat);
+    r.OzelIletisim = p(t.OzelIletisim);
+    r.GenelToplam = p(t.GenelToplam);
+    return r;
+}
+
+Currency GenelToplamHesabi(const TTutarlar& t) {
+    return t.AraToplam + t.Kdv + t.Otv + t.OzelIletisim - (t.KdvTevkifat + t.Stopaj);
+}
+
+void Ekle(TTutarlar& Toplam, const TTutarlar& t) {
+    Toplam.Toplam += t.Toplam;
+    Toplam.Indirim += t.Indirim;
+    Toplam.AraToplam += t.AraToplam;
+    Toplam.Otv += t.Otv;
+    Toplam.Stopaj += t.Stopaj;
+    Toplam.Kdv += t.Kdv;
+    Toplam.KdvTevkifat += t.KdvTevkifat;
+    Toplam.OzelIletisim += t.OzelIletisim;
+    Toplam.GenelToplam += t.GenelToplam;
+}
+
+// The last purchase price of the stock in local money (any account).
+double SonAlis(fb::Database& Db, const QString& StokKodu) {
+    OrtakIslemler::TFiyatBilgisi f;
+    OrtakIslemler::SonAlisFiyati(Db, StokKodu, QString(), f);
+    return f[OrtakIslemler::TFiyatBilgisi::fbAlis];
 }
 
 } // namespace
@@ -41,11 +156,65 @@ Currency TUretimSatiri::Otv() const {
 Currency TUretimSatiri::Kdv() const {
     return TutarYuvarlaCurrency(Extended((AraToplam() + Otv()).toDouble()) * KdvOrani / 100);
 }
+Currency TUretimSatiri::KdvTevkifat() const {
+    const Currency kdv = Kdv();
+    if (kdv <= Currency() || TevkifatCarpan == 0) return {};
+    return TutarYuvarlaCurrency(Extended(kdv.toDouble()) / SifirsaBir(TevkifatBolen) * TevkifatCarpan);
+}
 Currency TUretimSatiri::Stopaj() const {
     return TutarYuvarlaCurrency(Extended(AraToplam().toDouble()) * StopajOrani / 100);
 }
 Currency TUretimSatiri::GenelToplam() const {
-    return AraToplam() + Kdv() + Otv() - Stopaj();
+    return AraToplam() + Kdv() + Otv() + OzelIletisim - (KdvTevkifat() + Stopaj());
+}
+
+void FiyatGirildi(TUretimSatiri& s, double Fiyat) {
+    s.BirimFiyat = Fiyat;
+    if (s.Miktar <= 0) s.Miktar = 1;
+}
+
+void ToplamGirildi(TUretimSatiri& s, double Toplam) {
+    if (s.Miktar <= 0) s.Miktar = 1;
+    s.BirimFiyat = Toplam / s.Miktar;
+}
+
+void IndirimGirildi(TUretimSatiri& s, double Indirim) {
+    s.IndirimOran1 = Indirim / SifirsaBir(s.Toplam().toDouble()) * 100;
+    s.IndirimOran2 = s.IndirimOran3 = s.IndirimOran4 = 0;
+}
+
+void OtvTutarGirildi(TUretimSatiri& s, double Otv) {
+    s.OtvOrani = Otv / SifirsaBir(s.AraToplam().toDouble()) * 100;
+}
+
+void StopajTutarGirildi(TUretimSatiri& s, double Stopaj) {
+    s.StopajOrani = Stopaj / SifirsaBir(s.AraToplam().toDouble()) * 100;
+}
+
+void GenelToplamGirildi(TUretimSatiri& s, double GenelToplam) {
+    if (s.Miktar <= 0) s.Miktar = 1;
+    const double kdv =
+        s.KdvOrani <= 0
+            ? 0
+            : Donusumler::TutarYuvarla(GenelToplam - GenelToplam / SifirsaBir(1 + s.KdvOrani / 100));
+    s.BirimFiyat = Donusumler::TutarYuvarla(GenelToplam - kdv) / SifirsaBir(s.Miktar);
+}
+
+TSatirBilgisi SatirBilgisi(const TUretimFisi& Fis, const TUretimSatiri& Satir) {
+    const double kur = SifirsaBir(Fis.DovizKuru), rapor = SifirsaBir(Fis.RaporDovizKuru);
+    const TTutarlar g = Girilen(Satir);
+    TSatirBilgisi b;
+    if (Fis.OrjinalDoviz != 0) {
+        b.D = g;
+        b.Y = Cevir(g, [kur](double x) { return x * kur; });
+        b.Y.BirimFiyat = Satir.BirimFiyat * kur;
+        b.Y.GenelToplam = GenelToplamHesabi(b.Y);
+    } else {
+        b.Y = g;
+        b.D = Cevir(g, [kur](double x) { return x / kur; });
+    }
+    b.R = Cevir(b.Y, [rapor](double x) { return x / rapor; });
+    return b;
 }
 
 TToplamlar Toplamlar(const TUretimFisi& Fis) {
@@ -56,14 +225,20 @@ TToplamlar Toplamlar(const TUretimFisi& Fis) {
         t.AraToplam += s.AraToplam();
         t.Otv += s.Otv();
         t.Kdv += s.Kdv();
+        t.KdvTevkifat += s.KdvTevkifat();
         t.Stopaj += s.Stopaj();
+        t.OzelIletisim += s.OzelIletisim;
         t.GenelToplam += s.GenelToplam();
+        const TSatirBilgisi b = SatirBilgisi(Fis, s);
+        Ekle(t.Y, b.Y);
+        Ekle(t.D, b.D);
+        Ekle(t.R, b.R);
     }
     return t;
 }
 
 Currency BirimMaliyet(const TUretimFisi& Fis) {
-    return TutarYuvarlaCurrency(Extended(Toplamlar(Fis).AraToplam.toDouble()) /
+    return TutarYuvarlaCurrency(Extended(Toplamlar(Fis).Y.AraToplam.toDouble()) /
                                 SifirsaBir(Fis.UretimMiktari));
 }
 
@@ -78,16 +253,36 @@ QString KayitKontrol(const TUretimFisi& Fis) {
 }
 
 void ReceteyiYukle(fb::Database& Db, TUretimFisi& Fis) {
-    const UretimPlanlama::TRecete r = UretimPlanlama::ReceteYukle(Db, Fis.ReceteID);
-    Fis.BazMiktar = r.BazMiktar;
+    using namespace OrtakIslemler;
     Fis.Satirlar.clear();
-    for (const UretimPlanlama::TPlanSatiri& p : r.Satirlar) {
+    if (Fis.ReceteID <= 0) return;
+    TIslemListesiKaydi h;
+    std::vector<TIslemKaydi> satirlar;
+    BelgeyiYukle(Db, Fis.ReceteID, h, satirlar);
+    const double baz = Sayi(h.KOD2);
+    Fis.BazMiktar = baz == 0 ? 1 : baz;
+    Fis.OrjinalDoviz = h.ORJINAL_DOVIZ;
+    Fis.DovizCinsi = h.DOVIZ_CINSI;
+    for (const TIslemKaydi& r : satirlar) {
+        if (r.ISLEM_KODU != UretimPlanlama::ikUretimRecetesi || r.TABLO_KODU != UretimPlanlama::tkRecete)
+            continue;
         TUretimSatiri s;
-        s.StokKodu = p.StokKodu;
-        s.ReceteMiktari = p.ReceteMiktari;
-        s.BirimFiyat = p.BirimFiyat;
+        s.StokKodu = r.STOK_KOD;
+        s.ReceteMiktari = s.Miktar = r.GIREN_MIKTAR;
+        s.DepoKodu = r.DEPO_KOD;
+        s.KdvOrani = r.KDV_ORAN.toDouble();
+        s.OtvOrani = r.OTV_ORAN.toDouble();
+        s.BirimFiyat = r.BIRIM_FIYAT;
+        s.FiyatTipi = r.FIYAT_TIPI;
+        s.BirimFiyatDoviz = r.BIRIM_FIYAT_DOVIZ;
+        s.EkAciklama = r.STOK_EK_ACIKLAMA;
+        s.GenisAciklama = r.GENIS_ACIKLAMA;
+        if (const auto k = KartOku(Db, s.StokKodu)) KartBilgileri(s, *k);
         Fis.Satirlar.push_back(s);
     }
+    // With no quantity yet the slip makes what the recipe makes.
+    if (Fis.UretimMiktari <= 0) Fis.UretimMiktari = Fis.BazMiktar;
+    FiyatlariGuncelle(Db, Fis);
     MiktarDegisti(Fis, Fis.UretimMiktari);
 }
 
@@ -97,12 +292,102 @@ void MiktarDegisti(TUretimFisi& Fis, double UretimMiktari) {
         if (s.ReceteMiktari != 0) s.Miktar = s.ReceteMiktari * UretimMiktari / SifirsaBir(Fis.BazMiktar);
 }
 
+void FiyatlariGuncelle(fb::Database& Db, TUretimFisi& Fis) {
+    StokFiyatlari::TStokFiyatSorgusu liste(Db);
+    const double kur = Fis.OrjinalDoviz != 0 ? SifirsaBir(Fis.DovizKuru) : 1;
+    for (TUretimSatiri& s : Fis.Satirlar) {
+        if (s.StokKodu.isEmpty()) continue;
+        if (s.FiyatTipi == ftStokKarti) {
+            // The card's purchase price in the slip's currency; VAT taken out of an inclusive one.
+            const StokFiyatlari::TStokFiyati f =
+                liste.Bul(s.StokKodu, 0, Fis.DovizCinsi, Variant::null(), Fis.Tarih);
+            const auto k = KartOku(Db, s.StokKodu);
+            s.BirimFiyat = k && k->KdvDahil ? f.Fiyat / (1 + k->AlisKdv / 100) : f.Fiyat;
+        } else if (s.FiyatTipi == ftSonAlis) {
+            if (Fis.DovizCinsi == 0) {
+                s.BirimFiyat = SonAlis(Db, s.StokKodu) / kur;
+            } else {
+                // The last purchase in the card's currency at that currency's rate, in the slip's money.
+                OrtakIslemler::TFiyatBilgisi f;
+                OrtakIslemler::SonAlisDovizFiyati(Db, s.StokKodu, QString(), f);
+                const auto k = KartOku(Db, s.StokKodu);
+                const double kartKuru = OrtakIslemler::DovizKuruVarsayilan(
+                                            Db, DovizKoduMetni(k ? k->DovizCinsi : 0), Fis.Tarih.toQDate())
+                                            .toDouble();
+                s.BirimFiyat = f[OrtakIslemler::TFiyatBilgisi::fbAlisDoviz] * kartKuru / kur;
+            }
+        }
+    }
+}
+
+bool SatirStokAta(fb::Database& Db, const TUretimFisi& Fis, TUretimSatiri& s, const QString& StokKodu) {
+    const auto k = KartOku(Db, StokKodu);
+    if (!k) {
+        s = TUretimSatiri();
+        return false;
+    }
+    s.StokKodu = k->Kodu;
+    s.KdvOrani = k->SatisKdv;
+    KartBilgileri(s, *k);
+    if (s.Miktar == 0) s.Miktar = 1;
+    if (s.BirimFiyat == 0) {
+        const Currency f = OrtakIslemler::SonFiyatDovizli(Db, s.StokKodu, Fis.OrjinalDoviz != 0,
+                                                          Fis.DovizCinsi, QString(), Fis.Tarih);
+        if (f != Currency()) s.BirimFiyat = f.toDouble();
+    }
+    return true;
+}
+
+bool SatirTevkifatAta(fb::Database& Db, TUretimSatiri& s, const QString& GrupKodu) {
+    const QString kod = GrupKodu.trimmed();
+    if (kod.isEmpty()) {
+        s.KdvTevkifatOrani.clear();
+        s.TevkifatCarpan = 0;
+        s.TevkifatBolen = 1;
+        return true;
+    }
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral(
+        "SELECT GRUP_KODU, CARPAN, BOLEN FROM GRUPLAR WHERE GRUP_TURU = :TUR AND UPPER(GRUP_KODU) = :KOD"));
+    q.ParamByName(QStringLiteral("TUR"))->SetAsInteger(gtKdvTevkifat);
+    q.ParamByName(QStringLiteral("KOD"))->SetAsString(kod.toUpper());
+    q.ExecQuery();
+    const bool var = !q.Eof();
+    if (var) {
+        s.KdvTevkifatOrani = Metin(q.Fields(0));
+        s.TevkifatCarpan = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger();
+        const int bolen = q.Fields(2)->IsNull() ? 0 : q.Fields(2)->AsInteger();
+        s.TevkifatBolen = bolen == 0 ? 1 : bolen;
+    }
+    q.Close();
+    tr.Commit();
+    return var;
+}
+
+QString DepoKoduBul(fb::Database& Db, const QString& Kod) {
+    if (Kod.trimmed().isEmpty()) return {};
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral("SELECT FIRST 1 DEPO_KODU FROM DEPO WHERE UPPER(DEPO_KODU) = :KOD"));
+    q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod.trimmed().toUpper());
+    q.ExecQuery();
+    const QString r = q.Eof() ? QString() : Metin(q.Fields(0));
+    q.Close();
+    tr.Commit();
+    return r;
+}
+
 void SatirlariBirlestir(TUretimFisi& Fis) {
     std::vector<TUretimSatiri> birlesik;
     for (const TUretimSatiri& s : Fis.Satirlar) {
         auto ayni = std::find_if(birlesik.begin(), birlesik.end(), [&s](const TUretimSatiri& o) {
             return o.StokKodu == s.StokKodu && o.EkAciklama == s.EkAciklama && o.DepoKodu == s.DepoKodu &&
-                   o.BirimFiyat == s.BirimFiyat;
+                   o.IndirimOran1 == s.IndirimOran1 && o.BirimFiyat == s.BirimFiyat;
         });
         if (ayni == birlesik.end()) {
             birlesik.push_back(s);
@@ -110,71 +395,154 @@ void SatirlariBirlestir(TUretimFisi& Fis) {
         }
         ayni->Miktar += s.Miktar;
         ayni->ReceteMiktari += s.ReceteMiktari;
+        ayni->OzelIletisim += s.OzelIletisim;
     }
     Fis.Satirlar = std::move(birlesik);
+}
+
+namespace {
+
+std::vector<TVergiSatiri> Dagilim(const TUretimFisi& Fis, bool Otv) {
+    std::vector<TVergiSatiri> r;
+    for (const TUretimSatiri& s : Fis.Satirlar) {
+        const double oran = Otv ? s.OtvOrani : s.KdvOrani;
+        if (Otv && oran <= 0) continue;
+        // VAT rates are compared as whole numbers, the special tax's as money.
+        const Currency o = Otv ? Currency::fromDouble(oran) : Currency(int(oran));
+        const TSatirBilgisi b = SatirBilgisi(Fis, s);
+        auto it = std::find_if(r.begin(), r.end(), [o](const TVergiSatiri& v) { return v.Oran == o; });
+        if (it == r.end()) {
+            r.push_back({o, {}, {}, {}, {}});
+            it = r.end() - 1;
+        }
+        it->Matrah += b.Y.AraToplam;
+        it->Tutar += Otv ? b.Y.Otv : b.Y.Kdv;
+        it->MatrahDoviz += b.D.AraToplam;
+        it->TutarDoviz += Otv ? b.D.Otv : b.D.Kdv;
+    }
+    return r;
+}
+
+} // namespace
+
+std::vector<TVergiSatiri> KdvDagilimi(const TUretimFisi& Fis) {
+    return Dagilim(Fis, false);
+}
+std::vector<TVergiSatiri> OtvDagilimi(const TUretimFisi& Fis) {
+    return Dagilim(Fis, true);
 }
 
 int Kaydet(OrtakIslemler::TBelgeZinciri& Zincir, TUretimFisi& Fis) {
     using namespace OrtakIslemler;
     if (!KayitKontrol(Fis).isEmpty()) return 0;
     const TToplamlar t = Toplamlar(Fis);
+    const QString entegre = Fis.Entegre ? QStringLiteral("E") : QStringLiteral("H");
     TBelgeKaydi b;
     IslemListesiKaydiTemizle(b.Baslik);
-    b.Baslik.ISLEM_ID = Fis.IslemID;
-    b.Baslik.ISLEM_KODU = ikUretimFisi;
-    b.Baslik.KOD = Fis.Urun;
-    b.Baslik.KOD2 = Sayi(Fis.UretimMiktari);
-    b.Baslik.KOD3 = Fis.ReceteID > 0 ? QString::number(Fis.ReceteID) : QString();
-    b.Baslik.KOD4 = Sayi(Fis.BazMiktar);
-    b.Baslik.ACIKLAMA = Fis.Aciklama;
-    b.Baslik.BELGE_NO = Fis.BelgeNo;
-    b.Baslik.TAKIP_KODU = Fis.TakipNo.left(15);
-    b.Baslik.TARIH = Fis.Tarih;
-    b.Baslik.TARIH_ISLEM = Fis.IslemTarihi.isEmpty() ? Fis.Tarih : Fis.IslemTarihi;
-    b.Baslik.DEPO_KOD = Fis.DepoKodu.trimmed();
-    b.Baslik.TOPLAM = t.Toplam;
-    b.Baslik.ISKONTO_TUTAR = t.Indirim;
-    b.Baslik.BRUT_TUTAR = t.AraToplam;
-    b.Baslik.OTV = t.Otv;
-    b.Baslik.STOPAJ = t.Stopaj;
-    b.Baslik.KDV_TUTAR = t.Kdv;
-    b.Baslik.TUTAR = t.GenelToplam;
+    TIslemListesiKaydi& h = b.Baslik;
+    h.ISLEM_ID = Fis.IslemID;
+    h.ISLEM_KODU = ikUretimFisi;
+    h.KOD = Fis.Urun;
+    h.KOD2 = Sayi(Fis.UretimMiktari);
+    h.KOD3 = Fis.ReceteID > 0 ? QString::number(Fis.ReceteID) : QString();
+    h.KOD4 = Sayi(Fis.BazMiktar);
+    h.ACIKLAMA = Fis.Aciklama;
+    h.BELGE_NO = Fis.BelgeNo;
+    h.TAKIP_KODU = Fis.TakipNo.left(15);
+    h.TARIH = Fis.Tarih;
+    h.TARIH_ISLEM = Fis.IslemTarihi.isEmpty() ? Fis.Tarih : Fis.IslemTarihi;
+    h.DEPO_KOD = Fis.DepoKodu.trimmed();
+    h.ORJINAL_DOVIZ = Fis.OrjinalDoviz;
+    h.DOVIZ_CINSI = Fis.DovizCinsi;
+    h.DOVIZ_KURU = Fis.DovizKuru;
+    h.RAPOR_DOVIZ_CINSI = Fis.RaporDovizCinsi;
+    h.RAPOR_DOVIZ_KURU = Fis.RaporDovizKuru;
+    QString* ozel[10] = {&h.OZEL_KOD,  &h.OZEL_KOD2, &h.OZEL_KOD3, &h.OZEL_KOD4, &h.OZEL_KOD5,
+                         &h.OZEL_KOD6, &h.OZEL_KOD7, &h.OZEL_KOD8, &h.OZEL_KOD9, &h.OZEL_KOD10};
+    for (size_t i = 0; i < 10; ++i)
+        *ozel[i] = Fis.OzelKod[i].trimmed();
+    h.NOT1 = Fis.Not1;
+    h.NOT2 = Fis.Not2;
+    h.NOT3 = Fis.Not3;
+    h.TOPLAM = t.Y.Toplam;
+    h.ISKONTO_TUTAR = t.Y.Indirim;
+    h.BRUT_TUTAR = t.Y.AraToplam;
+    h.OTV = t.Y.Otv;
+    h.STOPAJ = t.Y.Stopaj;
+    h.KDV_TUTAR = t.Y.Kdv;
+    h.KDV_TEVKIFAT = t.Y.KdvTevkifat;
+    h.OZEL_ILETISIM = t.Y.OzelIletisim;
+    h.TUTAR = t.Y.GenelToplam;
+    h.DOVIZ_TOPLAM = t.D.Toplam;
+    h.DOVIZ_ISKONTO_TUTAR = t.D.Indirim;
+    h.TUTAR2 = t.D.AraToplam;
+    h.DOVIZ_OTV = t.D.Otv;
+    h.DOVIZ_STOPAJ = t.D.Stopaj;
+    h.KDV_DOVIZ_TUTAR = t.D.Kdv;
+    h.DOVIZ_KDV_TEVKIFAT = t.D.KdvTevkifat;
+    h.DOVIZ_OZEL_ILETISIM = t.D.OzelIletisim;
+    h.DOVIZ_TUTAR = t.D.GenelToplam;
+    h.RAPOR_DOVIZ_TOPLAM = t.R.Toplam;
+    h.RAPOR_DOVIZ_ISKONTO = t.R.Indirim;
+    h.RAPOR_DOVIZ_BRUT_TUTAR = t.R.AraToplam;
+    h.RAPOR_DOVIZ_OTV = t.R.Otv;
+    h.RAPOR_DOVIZ_STOPAJ = t.R.Stopaj;
+    h.RAPOR_DOVIZ_KDV_TUTAR = t.R.Kdv;
+    h.RAPOR_DOVIZ_KDV_TEV = t.R.KdvTevkifat;
+    h.RAPOR_DOVIZ_OZEL_ILETISIM = t.R.OzelIletisim;
+    h.RAPOR_DOVIZ_TUTAR = t.R.GenelToplam;
+    h.ENTEGRE_EDILSIN = entegre;
+    // What every row of the slip carries of its header.
+    const auto ortak = [&](TIslemKaydi& r) {
+        IslemKaydiTemizle(r);
+        r.ISLEM_KODU = ikUretimFisi;
+        r.TABLO_KODU = 3;
+        r.TARIH = h.TARIH;
+        r.TARIH_ISLEM = h.TARIH_ISLEM;
+        r.ACIKLAMA = Fis.Aciklama;
+        QString* o[10] = {&r.OZEL_KOD,  &r.OZEL_KOD2, &r.OZEL_KOD3, &r.OZEL_KOD4, &r.OZEL_KOD5,
+                          &r.OZEL_KOD6, &r.OZEL_KOD7, &r.OZEL_KOD8, &r.OZEL_KOD9, &r.OZEL_KOD10};
+        for (size_t i = 0; i < 10; ++i)
+            *o[i] = *ozel[i];
+        r.ORJINAL_DOVIZ = Fis.OrjinalDoviz;
+        r.DOVIZ_CINSI = Fis.DovizCinsi;
+        r.ENTEGRE_EDILSIN = entegre;
+    };
+    const double miktar = SifirsaBir(Fis.UretimMiktari);
     TIslemKaydi urun;
-    IslemKaydiTemizle(urun);
-    urun.ISLEM_KODU = ikUretimFisi;
-    urun.TABLO_KODU = 3;
-    urun.TARIH = b.Baslik.TARIH;
-    urun.TARIH_ISLEM = b.Baslik.TARIH_ISLEM;
-    urun.ACIKLAMA = Fis.Aciklama;
-    urun.DEPO_KOD = b.Baslik.DEPO_KOD;
+    ortak(urun);
+    urun.DEPO_KOD = h.DEPO_KOD;
     urun.STOK_KOD = Fis.Urun;
     urun.GIREN_MIKTAR = Fis.UretimMiktari;
-    urun.BORC = t.AraToplam;
-    urun.BIRIM_FIYAT = BirimMaliyet(Fis).toDouble();
+    urun.BORC = t.Y.AraToplam;
+    urun.DOVIZLI_BORC = t.D.AraToplam;
+    urun.BIRIM_FIYAT = Donusumler::TutarYuvarla(t.Y.AraToplam.toDouble() / miktar);
+    urun.BIRIM_FIYAT_DOVIZ = Donusumler::TutarYuvarla(t.D.AraToplam.toDouble() / miktar);
     b.Satirlar.push_back(urun);
     for (const TUretimSatiri& s : Fis.Satirlar) {
+        const TSatirBilgisi sb = SatirBilgisi(Fis, s);
         TIslemKaydi m;
-        IslemKaydiTemizle(m);
-        m.ISLEM_KODU = ikUretimFisi;
-        m.TABLO_KODU = 3;
-        m.TARIH = b.Baslik.TARIH;
-        m.TARIH_ISLEM = b.Baslik.TARIH_ISLEM;
-        m.ACIKLAMA = Fis.Aciklama;
+        ortak(m);
         m.STOK_KOD = s.StokKodu;
         m.STOK_EK_ACIKLAMA = s.EkAciklama;
         m.GENIS_ACIKLAMA = s.GenisAciklama;
+        m.KDV_TEVKIFAT_ORAN = s.KdvTevkifatOrani;
         m.DEPO_KOD = s.DepoKodu;
         m.CIKAN_MIKTAR = s.Miktar;
-        m.BIRIM_FIYAT = s.BirimFiyat;
-        m.ALACAK = s.AraToplam();
+        m.BIRIM_FIYAT = sb.Y.BirimFiyat;
+        m.BIRIM_FIYAT_DOVIZ = sb.D.BirimFiyat;
+        m.ALACAK = sb.Y.AraToplam;
+        m.DOVIZLI_ALACAK = sb.D.AraToplam;
         m.KDV_ORAN = Currency::fromDouble(s.KdvOrani);
         m.OTV_ORAN = Currency::fromDouble(s.OtvOrani);
-        m.OTV_TUTAR = s.Otv();
+        m.OTV_TUTAR = sb.Y.Otv;
+        m.DOVIZ_OTV_TUTAR = sb.D.Otv;
+        // The stoppage rate is kept so that a reopened slip shows the totals it was saved with.
+        m.STOPAJ_ORAN = Currency::fromDouble(s.StopajOrani);
         m.ISKONTO_ORAN1 = Currency::fromDouble(s.IndirimOran1);
         m.ISKONTO_ORAN2 = Currency::fromDouble(s.IndirimOran2);
         m.ISKONTO_ORAN3 = Currency::fromDouble(s.IndirimOran3);
         m.ISKONTO_ORAN4 = Currency::fromDouble(s.IndirimOran4);
-        m.KDV_TEVKIFAT_ORAN = s.KdvTevkifatOrani;
         b.Satirlar.push_back(m);
     }
     b.LogAciklama = Fis.Aciklama;
@@ -187,7 +555,7 @@ bool Yukle(fb::Database& Db, int IslemID, TUretimFisi& Fis) {
     using namespace OrtakIslemler;
     TIslemListesiKaydi h;
     std::vector<TIslemKaydi> satirlar;
-    if (!BelgeyiYukle(Db, IslemID, h, satirlar)) return false;
+    if (!BelgeyiYukle(Db, IslemID, h, satirlar) || h.ISLEM_KODU != ikUretimFisi) return false;
     Fis = TUretimFisi();
     Fis.IslemID = IslemID;
     Fis.Urun = h.KOD;
@@ -201,23 +569,40 @@ bool Yukle(fb::Database& Db, int IslemID, TUretimFisi& Fis) {
     Fis.BelgeNo = h.BELGE_NO;
     Fis.TakipNo = h.TAKIP_KODU;
     Fis.DepoKodu = h.DEPO_KOD;
+    Fis.OrjinalDoviz = h.ORJINAL_DOVIZ;
+    Fis.DovizCinsi = h.DOVIZ_CINSI;
+    Fis.DovizKuru = h.DOVIZ_KURU;
+    Fis.RaporDovizCinsi = h.RAPOR_DOVIZ_CINSI;
+    Fis.RaporDovizKuru = h.RAPOR_DOVIZ_KURU;
+    const QString ozel[10] = {h.OZEL_KOD,  h.OZEL_KOD2, h.OZEL_KOD3, h.OZEL_KOD4, h.OZEL_KOD5,
+                              h.OZEL_KOD6, h.OZEL_KOD7, h.OZEL_KOD8, h.OZEL_KOD9, h.OZEL_KOD10};
+    for (size_t i = 0; i < 10; ++i)
+        Fis.OzelKod[i] = ozel[i];
+    Fis.Not1 = h.NOT1;
+    Fis.Not2 = h.NOT2;
+    Fis.Not3 = h.NOT3;
+    Fis.Entegre = h.ENTEGRE_EDILSIN != QLatin1String("H");
     for (const TIslemKaydi& r : satirlar) {
         // The product's row is the incoming one; every other row is a material.
-        if (r.GIREN_MIKTAR > 0) continue;
+        if (r.GIREN_MIKTAR > 0 || r.TABLO_KODU != 3) continue;
         TUretimSatiri s;
         s.StokKodu = r.STOK_KOD;
         s.EkAciklama = r.STOK_EK_ACIKLAMA;
         s.GenisAciklama = r.GENIS_ACIKLAMA;
         s.OtvOrani = r.OTV_ORAN.toDouble();
+        s.StopajOrani = r.STOPAJ_ORAN.toDouble();
         s.IndirimOran1 = r.ISKONTO_ORAN1.toDouble();
         s.IndirimOran2 = r.ISKONTO_ORAN2.toDouble();
         s.IndirimOran3 = r.ISKONTO_ORAN3.toDouble();
         s.IndirimOran4 = r.ISKONTO_ORAN4.toDouble();
         s.DepoKodu = r.DEPO_KOD;
         s.Miktar = r.CIKAN_MIKTAR;
-        s.BirimFiyat = r.BIRIM_FIYAT;
+        // The price in the slip's own money.
+        s.BirimFiyat = r.ORJINAL_DOVIZ != 0 ? r.BIRIM_FIYAT_DOVIZ : r.BIRIM_FIYAT;
+        s.BirimFiyatDoviz = r.BIRIM_FIYAT_DOVIZ;
         s.KdvOrani = r.KDV_ORAN.toDouble();
-        s.KdvTevkifatOrani = r.KDV_TEVKIFAT_ORAN;
+        if (!SatirTevkifatAta(Db, s, r.KDV_TEVKIFAT_ORAN)) s.KdvTevkifatOrani = r.KDV_TEVKIFAT_ORAN;
+        if (const auto k = KartOku(Db, s.StokKodu)) KartBilgileri(s, *k);
         // What the recipe asks for its base quantity, so that a new produced quantity scales alike.
         s.ReceteMiktari = s.Miktar * Fis.BazMiktar / SifirsaBir(Fis.UretimMiktari);
         Fis.Satirlar.push_back(s);

@@ -1,50 +1,172 @@
 #include "modules/stock/screens/Frame_UretimFisi.h"
 
+#include "core/db/VeriKatmani.h"
+#include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/common/DovizKurlari.h"
 #include "modules/common/Numaralama.h"
+#include "modules/common/Ortak.h"
 #include "modules/documents/BelgeGezinme.h"
+#include "modules/documents/BelgeRaporVerileri.h"
 #include "modules/documents/BelgeZinciri.h"
+#include "modules/documents/EkranGecisArayuzu.h"
+#include "modules/documents/RaporAcicilari.h"
+#include "modules/documents/YevmiyeGosterimArayuzu.h"
+#include "modules/documents/screens/Frame_IslemBaslik.h"
+#include "modules/stock/belgeler/StokSatirEkleme.h"
 #include "modules/stock/belgeler/UretimPlanlama.h"
-#include "modules/stock/screens/Form_DepoListesi.h"
+#include "modules/stock/screens/Form_StokSatirEkle.h"
 #include "modules/stock/screens/Form_UretimReceteListe.h"
+#include "platform/data/MemData.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/BazKartFormu.h"
+#include "ui/framework/EkranOgeleri.h"
 #include "ui/framework/EkranYardimcilari.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxDateEdit.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace CariRaporEkranlari;
 using namespace UretimFisi;
 
 namespace {
 
-QDoubleSpinBox* MiktarKutusu(QWidget* Sahip, const char* Ad) {
+QDoubleSpinBox* MiktarKutusu(QWidget* Sahip, const char* Ad, int Basamak = 10) {
     auto* k = new QDoubleSpinBox(Sahip);
     k->setObjectName(QString::fromLatin1(Ad));
-    k->setDecimals(10);
+    k->setDecimals(Basamak);
     k->setRange(0, 1e12);
     return k;
 }
 
+QString TurkceBuyuk(const QString& s) {
+    return QLocale(QLocale::Turkish).toUpper(s.trimmed());
+}
+
+bool AyarAcik() {
+    ProgramAyarlari::TAyarKaynagi* a = ProgramAyarlari::AyarKaynagi();
+    return a && a->Acik();
+}
+Variant Ayar(uint8_t No) {
+    Variant v;
+    if (AyarAcik()) ProgramAyarlari::AyarDegeriOku(No, v);
+    return v;
+}
+bool AyarEvet(uint8_t No) {
+    const Variant v = Ayar(No);
+    if (v.isNullOrEmpty()) return false;
+    const QString m = v.toString();
+    return m == QLatin1String("Evet") || v.toBool();
+}
+
+QString Para(Currency c) {
+    return QLocale(QLocale::Turkish).toString(c.toDouble(), 'f', 2);
+}
+
 const QString kYazdirmaUyarisi = QStringLiteral("Yazdırma işlemi için önce kayıt yapınız...");
+const QString kSatirSilinecek = QStringLiteral("Seçili Satırlar Silenecektir. Onaylıyormusunuz.");
+
+constexpr TGrupTuru kOzelKodTurleri[10] = {gtOzelKod,  gtOzelKod2, gtOzelKod3, gtOzelKod4, gtOzelKod5,
+                                           gtOzelKod6, gtOzelKod7, gtOzelKod8, gtOzelKod9, gtOzelKod10};
+
+double SifirsaBirKur(double Kur) {
+    return Kur <= 0 ? 1 : Kur;
+}
+
+double DiyalogSayisi(QLineEdit* e) {
+    return double(Donusumler::VarSayiMetinden(Variant(e->text())));
+}
+QString DiyalogMetni(double x, int Basamak) {
+    QString m = QString::number(x, 'f', Basamak);
+    if (m.contains(u'.')) {
+        while (m.endsWith(u'0'))
+            m.chop(1);
+        if (m.endsWith(u'.')) m.chop(1);
+    }
+    return m.replace(u'.', u',');
+}
+
+// The dialog's line read into a slip line: the stock, its rates, quantity, price and the typed
+// tax amount; no recipe quantity and no price type (the line keeps its quantity).
+void SatirDialogdanAl(TStok_SatirEkle_Sanal& d, TUretimSatiri& s, fb::Database& Db) {
+    s.StokKodu = d.aStokKodu->text().trimmed();
+    s.StokAdi = d.aStokAdi->text();
+    s.Birim = d.aBirim->text();
+    s.EkAciklama = d.aEkAciklama->text();
+    s.GenisAciklama = d.aGenisAciklama_GY->toPlainText();
+    s.DepoKodu = d.aDepoListesi->text().trimmed();
+    s.Miktar = DiyalogSayisi(d.aMiktar);
+    s.BirimFiyat = Donusumler::HassasYuvarla(DiyalogSayisi(d.aFiyat));
+    s.IndirimOran1 = DiyalogSayisi(d.aIskOran[0]);
+    s.IndirimOran2 = DiyalogSayisi(d.aIskOran[1]);
+    s.IndirimOran3 = DiyalogSayisi(d.aIskOran[2]);
+    s.IndirimOran4 = DiyalogSayisi(d.aIskOran[3]);
+    s.KdvOrani = DiyalogSayisi(d.aKDVoran);
+    s.OtvOrani = DiyalogSayisi(d.aOTVoran);
+    s.StopajOrani = DiyalogSayisi(d.aStopajOran);
+    s.OzelIletisim = Donusumler::TutarYuvarlaCurrency(Extended(DiyalogSayisi(d.aOzelIslemV)));
+    s.ReceteMiktari = 0;
+    s.FiyatTipi = ftSatirDegeri;
+    if (!SatirTevkifatAta(Db, s, d.aKdvTevkifat->text())) s.KdvTevkifatOrani.clear();
+}
+
+// A slip line written into the dialog's editors, the dialog's own recalculation held meanwhile.
+void SatirDialogaAktar(TStok_SatirEkle_Sanal& d, const TUretimSatiri& s) {
+    d.Hesaplaniyor = true;
+    const auto para = [](QLineEdit* e, Currency c) { e->setText(DiyalogMetni(c.toDouble(), 2)); };
+    d.aStokKodu->setText(s.StokKodu);
+    d.aStokAdi->setText(s.StokAdi);
+    d.aEkAciklama->setText(s.EkAciklama);
+    d.aGenisAciklama_GY->setPlainText(s.GenisAciklama);
+    d.aDepoListesi->setText(s.DepoKodu);
+    d.aMiktar->setText(DiyalogMetni(s.Miktar, 8));
+    d.aBirim->setText(s.Birim);
+    d.aFiyat->setText(DiyalogMetni(Donusumler::HassasYuvarla(s.BirimFiyat), 8));
+    const double oranlar[4] = {s.IndirimOran1, s.IndirimOran2, s.IndirimOran3, s.IndirimOran4};
+    for (size_t i = 0; i < 4; ++i)
+        d.aIskOran[i]->setText(DiyalogMetni(oranlar[i], 4));
+    d.aKDVoran->setText(DiyalogMetni(s.KdvOrani, 4));
+    d.aOTVoran->setText(DiyalogMetni(s.OtvOrani, 4));
+    d.aStopajOran->setText(DiyalogMetni(s.StopajOrani, 4));
+    d.aKdvTevkifat->setText(s.KdvTevkifatOrani);
+    para(d.aOTVtutar, s.Otv());
+    para(d.aToplam, s.Toplam());
+    para(d.aISKtutar, s.Indirim());
+    para(d.aAraToplam, s.AraToplam());
+    para(d.aKDVTutar, s.Kdv());
+    para(d.aKdvTevkifatTutari, s.KdvTevkifat());
+    para(d.aStopajTutar, s.Stopaj());
+    para(d.aOzelIslemV, s.OzelIletisim);
+    para(d.aGToplam, s.GenelToplam());
+    d.Hesaplaniyor = false;
+}
 
 } // namespace
 
 TUretim_Fisi::TUretim_Fisi(QWidget* Parent)
-    : TCariRaporCercevesi(EkranBasligi, QStringLiteral("Üretim Fişi"),
-                          TFrameKomutlari{fkYeni, fkKayit, fkSil, fkYazdir, fkEkle, fkCikar}, Parent) {
+    : TCariRaporCercevesi(
+          EkranBasligi, UretimFisi::RaporAdi,
+          TFrameKomutlari{fkYeni, fkKayit, fkSil, fkYazdir, fkEkle, fkCikar, fkDuzenle, fkDovizAl}, Parent) {
     setObjectName(QStringLiteral("Uretim_Fisi"));
     QFormLayout* urun = FiltreGrubu(QStringLiteral("Üretilecek Ürün"));
     aStokKod = new TcxButtonEdit(this);
@@ -62,8 +184,9 @@ TUretim_Fisi::TUretim_Fisi(QWidget* Parent)
     };
     connect(aStokKod->LineEdit(), &QLineEdit::editingFinished, this, [this] { UrunDegisti(); });
     aStokAdi = new QLabel(this);
+    aStokAdi->setObjectName(QStringLiteral("aStokAdi"));
     urun->addRow(QStringLiteral("Üretilecek Ürün :"), aStokKod);
-    urun->addRow(aStokAdi);
+    urun->addRow(QStringLiteral("Ürün Adı :"), aStokAdi);
     aUretimRecetisi = new TcxButtonEdit(this);
     aUretimRecetisi->setObjectName(QStringLiteral("aUretimRecetisi"));
     aUretimRecetisi->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
@@ -80,6 +203,34 @@ TUretim_Fisi::TUretim_Fisi(QWidget* Parent)
     };
     connect(aUretimRecetisi->LineEdit(), &QLineEdit::editingFinished, this, [this] { ReceteDegisti(); });
     urun->addRow(QStringLiteral("Reçete :"), aUretimRecetisi);
+    aDepo = new TcxButtonEdit(this);
+    aDepo->setObjectName(QStringLiteral("aDepo"));
+    aDepo->Properties()->CharCase = ecUpperCase;
+    aDepo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        KodGirisi::TSecimIstegi istek;
+        istek.Tur = KodGirisi::slDepo;
+        QString kod;
+        if (KodGirisi::SecimListesiAc(istek, kod))
+            aDepo->SetEditValue(Variant(kod));
+        else
+            MurvaExpress::GuvenliOdaklan(aDepo);
+    };
+    // A typed warehouse is shown as stored; an unknown one opens the picker.
+    connect(aDepo->LineEdit(), &QLineEdit::editingFinished, this, [this] {
+        const QString metin = aDepo->Text().trimmed();
+        if (metin.isEmpty() || fKilitli) return;
+        const QString kod = DepoKoduBul(Veritabani(), metin);
+        if (!kod.isEmpty()) {
+            if (kod != metin) aDepo->SetEditValue(Variant(kod));
+            return;
+        }
+        KodGirisi::TSecimIstegi istek;
+        istek.Tur = KodGirisi::slDepo;
+        istek.AramaMetni = metin;
+        QString secilen;
+        aDepo->SetEditValue(KodGirisi::SecimListesiAc(istek, secilen) ? Variant(secilen) : Variant::null());
+    });
+    urun->addRow(QStringLiteral("Depo :"), aDepo);
 
     QFormLayout* miktar = FiltreGrubu(QStringLiteral("Üretim Miktarı"));
     aUretimMiktari = MiktarKutusu(this, "aUretimMiktari");
@@ -93,11 +244,16 @@ TUretim_Fisi::TUretim_Fisi(QWidget* Parent)
     });
     miktar->addRow(QStringLiteral("Üretilen Çarpanı :"), aCarpan);
     connect(aUretimMiktari, &QDoubleSpinBox::valueChanged, this, [this] { MiktarDegisti(); });
-    miktar->addRow(QStringLiteral("Üretilen Miktar :"), aUretimMiktari);
-    miktar->addRow(QStringLiteral("Reçete Miktarı :"), aBazUretimMiktari);
+    auto* miktarlar = new QHBoxLayout;
+    miktarlar->addWidget(aUretimMiktari, 1);
+    miktarlar->addWidget(aBazUretimMiktari, 1);
+    miktar->addRow(QStringLiteral("Üretilen Miktar :"), miktarlar);
     aBirimMaliyet = new QLabel(this);
     aBirimMaliyet->setObjectName(QStringLiteral("aBirimMaliyet"));
     miktar->addRow(QStringLiteral("Birim Maliyet :"), aBirimMaliyet);
+    aAciklama = new QLineEdit(this);
+    aAciklama->setObjectName(QStringLiteral("aAciklama"));
+    miktar->addRow(QStringLiteral("Açıklama :"), aAciklama);
 
     QFormLayout* belge = FiltreGrubu(QStringLiteral("Fiş Bilgileri"));
     aTarih = new MurvaExpress::TvxDateEdit(this);
@@ -106,28 +262,15 @@ TUretim_Fisi::TUretim_Fisi(QWidget* Parent)
     aIslemTarihi->setObjectName(QStringLiteral("aIslemTarihi"));
     aBelgeNo = new QLineEdit(this);
     aBelgeNo->setObjectName(QStringLiteral("aBelgeNo"));
-    aTakipNo = new QLineEdit(this);
-    aTakipNo->setObjectName(QStringLiteral("aTakipNo"));
-    aTakipNo->setMaxLength(15);
     belge->addRow(QStringLiteral("Üretim Tarihi :"), aTarih);
     belge->addRow(QStringLiteral("İşlem Tarihi :"), aIslemTarihi);
     belge->addRow(QStringLiteral("Belge No :"), aBelgeNo);
-    belge->addRow(QStringLiteral("Takip No :"), aTakipNo);
-
-    QFormLayout* diger = FiltreGrubu(QStringLiteral("Açıklama"));
-    aAciklama = new QLineEdit(this);
-    aAciklama->setObjectName(QStringLiteral("aAciklama"));
-    aDepo = new TcxButtonEdit(this);
-    aDepo->setObjectName(QStringLiteral("aDepo"));
-    aDepo->Properties()->CharCase = ecUpperCase;
-    aDepo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        TDepo_Listesi_Sanal* l = Depo_Listesi_SanalOrnegi();
-        if (l->Execute()) aDepo->SetEditValue(Variant(l->DepoKodu));
-    };
+    aEntegre = new QComboBox(this);
+    aEntegre->setObjectName(QStringLiteral("aEntegre"));
+    aEntegre->addItems({QStringLiteral("Evet"), QStringLiteral("Hayır")});
+    belge->addRow(QStringLiteral("Entegre :"), aEntegre);
     aKayitBilgi = new QLabel(this);
     aKayitBilgi->setObjectName(QStringLiteral("aKayitBilgi"));
-    diger->addRow(QStringLiteral("Açıklama :"), aAciklama);
-    diger->addRow(QStringLiteral("Depo :"), aDepo);
     auto* onceki = new QToolButton(this);
     onceki->setObjectName(QStringLiteral("aOncekiKayit"));
     onceki->setArrowType(Qt::LeftArrow);
@@ -142,19 +285,124 @@ TUretim_Fisi::TUretim_Fisi(QWidget* Parent)
     gezinme->addWidget(onceki);
     gezinme->addWidget(aKayitBilgi, 1);
     gezinme->addWidget(sonraki);
-    diger->addRow(gezinme);
+    belge->addRow(gezinme);
+    aSonKayitEden = new QLabel(this);
+    aSonKayitEden->setObjectName(QStringLiteral("aSonKayitEden"));
+    aYevmiyeKaydi = new QLabel(QStringLiteral("<a href=\"#\">Yevmiye Kaydı Göster</a>"), this);
+    aYevmiyeKaydi->setObjectName(QStringLiteral("aYevmiyeKaydi"));
+    connect(aYevmiyeKaydi, &QLabel::linkActivated, this, [this] {
+        if (fFis.IslemID > 0) OrtakIslemler::YevmiyeGosterimi().YevmiyeKaydiGoster(fFis.IslemID);
+    });
+    belge->addRow(aSonKayitEden);
+    belge->addRow(aYevmiyeKaydi);
+
+    // The slip's money, special codes and notes on pages of their own.
+    QFormLayout* diger = FiltreGrubu(QString());
+    auto* sayfalar = new QTabWidget(this);
+    sayfalar->setObjectName(QStringLiteral("Sayfalar"));
+    diger->addRow(sayfalar);
+    auto* doviz = new QWidget(sayfalar);
+    auto* df = new QFormLayout(doviz);
+    aOrjinalDoviz = new QComboBox(doviz);
+    aOrjinalDoviz->setObjectName(QStringLiteral("aOrjinalDoviz"));
+    aOrjinalDoviz->addItems({QStringLiteral("Yerel Para"), QStringLiteral("Döviz")});
+    aDovizCinsi = new QComboBox(doviz);
+    aDovizCinsi->setObjectName(QStringLiteral("aDovizCinsi"));
+    aDovizCinsiRapor = new QComboBox(doviz);
+    aDovizCinsiRapor->setObjectName(QStringLiteral("aDovizCinsiRapor"));
+    for (int i = 0; i < 20; ++i) {
+        aDovizCinsi->addItem(DovizKoduMetni(i));
+        aDovizCinsiRapor->addItem(DovizKoduMetni(i));
+    }
+    aDovizKuru = MiktarKutusu(doviz, "aDovizKuru", 8);
+    aDovizKuruRapor = MiktarKutusu(doviz, "aDovizKuruRapor", 8);
+    df->addRow(QStringLiteral("Orjinal Belge :"), aOrjinalDoviz);
+    df->addRow(QStringLiteral("Döviz Cinsi :"), aDovizCinsi);
+    df->addRow(QStringLiteral("Kur :"), aDovizKuru);
+    df->addRow(QStringLiteral("RP Döviz Cinsi :"), aDovizCinsiRapor);
+    df->addRow(QStringLiteral("RP Kur :"), aDovizKuruRapor);
+    sayfalar->addTab(doviz, QStringLiteral("&Döviz"));
+    connect(aOrjinalDoviz, &QComboBox::currentIndexChanged, this, [this] {
+        if (fKilitli) return;
+        fFis.OrjinalDoviz = aOrjinalDoviz->currentIndex();
+        Goster();
+        DegisiklikVar();
+    });
+    connect(aDovizCinsi, &QComboBox::currentIndexChanged, this, [this] {
+        if (fKilitli) return;
+        KurAl(false);
+    });
+    connect(aDovizCinsiRapor, &QComboBox::currentIndexChanged, this, [this] {
+        if (fKilitli) return;
+        KurAl(true);
+    });
+    for (QDoubleSpinBox* k : {aDovizKuru, aDovizKuruRapor})
+        connect(k, &QDoubleSpinBox::valueChanged, this, [this] {
+            if (fKilitli) return;
+            fFis.DovizKuru = aDovizKuru->value();
+            fFis.RaporDovizKuru = aDovizKuruRapor->value();
+            ToplamlariGoster();
+            DegisiklikVar();
+        });
+
+    auto* ozel = new QWidget(sayfalar);
+    auto* og = new QGridLayout(ozel);
+    for (size_t i = 0; i < 10; ++i) {
+        auto* e = new KodGirisi::TvxKodEdit(ozel);
+        e->setObjectName(QStringLiteral("aOzelKod%1").arg(i + 1));
+        e->Properties()->CharCase = ecUpperCase;
+        auto* ad = new TcxLabel(ozel);
+        ad->setObjectName(QStringLiteral("aOzelKodAdi%1").arg(i + 1));
+        aOzelKod[i] = e;
+        aOzelKodAdi[i] = ad;
+        const TGrupTuru tur = kOzelKodTurleri[i];
+        e->OnExit = [e, ad, tur](KodGirisi::TvxKodEdit*) {
+            KodGirisi::GrupKoduKontrolEt(e, ad, tur, Kitaplik::TGrupKaydi());
+        };
+        e->Properties()->OnButtonClick = [e, ad, tur](TcxCustomEdit*, int) {
+            KodGirisi::GrupKoduListedenSec(e, ad, tur, Kitaplik::TGrupKaydi());
+        };
+        const int satir = int(i % 5), sutun = int(i / 5) * 3;
+        auto* baslik = new QLabel(QStringLiteral("Özel Kod %1 :").arg(i + 1), ozel);
+        baslik->setObjectName(QStringLiteral("lOzelKod%1").arg(i + 1));
+        og->addWidget(baslik, satir, sutun);
+        og->addWidget(e, satir, sutun + 1);
+        og->addWidget(ad, satir, sutun + 2);
+    }
+    sayfalar->addTab(ozel, QStringLiteral("Özel &Kodlar"));
+
+    auto* detay = new QWidget(sayfalar);
+    auto* dv = new QFormLayout(detay);
+    aTakipNo = new QLineEdit(detay);
+    aTakipNo->setObjectName(QStringLiteral("aTakipNo"));
+    aTakipNo->setMaxLength(15);
+    dv->addRow(QStringLiteral("Takip No :"), aTakipNo);
+    const QString notBasliklari[3] = {QStringLiteral("Notlar :"), QStringLiteral("Notlar 2 :"),
+                                      QStringLiteral("Notlar 3 :")};
+    for (size_t i = 0; i < 3; ++i) {
+        aNot[i] = new QPlainTextEdit(detay);
+        aNot[i]->setObjectName(QStringLiteral("aNot%1").arg(i + 1));
+        aNot[i]->setMaximumHeight(48);
+        dv->addRow(notBasliklari[i], aNot[i]);
+    }
+    sayfalar->addTab(detay, QStringLiteral("&Detaylar"));
 
     using T = TUretim_Fisi;
+    static constexpr const char* kMiktarBicimi = ",0.00######;-,0.00######";
+    static constexpr const char* kPara = ",0.00;-,0.00";
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
+        {&T::grSira, {.Alan = "grSira", .Baslik = u"No", .Alansiz = true, .Genislik = 40}},
         {&T::grStokKodu, {.Alan = "grStokKodu", .Baslik = u"Stok Kodu"}},
-        {&T::grStokAdi, {.Alan = "grStokAdi", .Baslik = u"Stok Adı"}},
+        {&T::grBarkod, {.Alan = "grBarkod", .Baslik = u"Barkod", .Gorunur = false}},
+        {&T::grStokAdi, {.Alan = "grStokAdi", .Baslik = u"Stok Adı", .Genislik = 220}},
         {&T::grAciklama, {.Alan = "grAciklama", .Baslik = u"Açıklama", .Gorunur = false}},
         {&T::grMiktar,
-         {.Alan = "grMiktar", .Baslik = u"Miktar", .Tur = "Float", .Bicim = ",0.00######;-,0.00######"}},
+         {.Alan = "grMiktar", .Baslik = u"Miktar", .Tur = "Float", .Bicim = kMiktarBicimi, .Toplam = skSum}},
+        {&T::grBirim, {.Alan = "grBirim", .Baslik = u"Birim"}},
         {&T::grBirimFiyat,
-         {.Alan = "grBirimFiyat", .Baslik = u"Fiyat", .Tur = "Float", .Bicim = ",0.00######;-,0.00######"}},
+         {.Alan = "grBirimFiyat", .Baslik = u"Fiyat", .Tur = "Float", .Bicim = kMiktarBicimi}},
         {&T::grToplam,
-         {.Alan = "grToplam", .Baslik = u"Toplam Tutar", .Tur = "Currency", .Bicim = ",0.00;-,0.00"}},
+         {.Alan = "grToplam", .Baslik = u"Toplam Tutar", .Tur = "Currency", .Bicim = kPara, .Toplam = skSum}},
         {&T::grIskOran, {.Alan = "grIskOran", .Baslik = u"İnd. Oran 1", .Tur = "Float", .Gorunur = false}},
         {&T::grIskOran2, {.Alan = "grIskOran2", .Baslik = u"İnd. Oran 2", .Tur = "Float", .Gorunur = false}},
         {&T::grIskOran3, {.Alan = "grIskOran3", .Baslik = u"İnd. Oran 3", .Tur = "Float", .Gorunur = false}},
@@ -164,34 +412,60 @@ TUretim_Fisi::TUretim_Fisi(QWidget* Parent)
           .Baslik = u"İndirim Tutarı",
           .Tur = "Currency",
           .Gorunur = false,
-          .Bicim = ",0.00;-,0.00"}},
+          .Bicim = kPara,
+          .Toplam = skSum}},
         {&T::grAraToplam,
          {.Alan = "grAraToplam",
           .Baslik = u"Ara Toplam",
           .Tur = "Currency",
           .Gorunur = false,
-          .Bicim = ",0.00;-,0.00"}},
+          .Bicim = kPara,
+          .Toplam = skSum}},
         {&T::grOTVoran, {.Alan = "grOTVoran", .Baslik = u"ÖTV Oran", .Tur = "Float", .Gorunur = false}},
         {&T::grOTVTutar,
          {.Alan = "grOTVTutar",
           .Baslik = u"ÖTV Tutar",
           .Tur = "Currency",
           .Gorunur = false,
-          .Bicim = ",0.00;-,0.00"}},
+          .Bicim = kPara,
+          .Toplam = skSum}},
         {&T::grKDVTevOran, {.Alan = "grKDVTevOran", .Baslik = u"Tev. Oranı", .Gorunur = false}},
+        {&T::grKDVTevTutar,
+         {.Alan = "grKDVTevTutar",
+          .Baslik = u"Tevkifat Tutarı",
+          .Tur = "Currency",
+          .Gorunur = false,
+          .Bicim = kPara,
+          .Toplam = skSum}},
         {&T::grStopajOran,
-         {.Alan = "grStopajOran", .Baslik = u"Stopaj Oran", .Tur = "Float", .Gorunur = false}},
+         {.Alan = "grStopajOran",
+          .Baslik = u"Stopaj Oran",
+          .Tur = "Float",
+          .Gorunur = false,
+          .Toplam = skSum}},
         {&T::grStopaj,
          {.Alan = "grStopaj",
           .Baslik = u"Stopaj Tutar",
           .Tur = "Currency",
           .Gorunur = false,
-          .Bicim = ",0.00;-,0.00"}},
-        {&T::grKdvOrani, {.Alan = "grKdvOran", .Baslik = u"KDV Oran", .Tur = "Float", .Bicim = ",0.##"}},
-        {&T::grKdv,
-         {.Alan = "grKdvTutar", .Baslik = u"KDV Tutarı", .Tur = "Currency", .Bicim = ",0.00;-,0.00"}},
+          .Bicim = kPara,
+          .Toplam = skSum}},
+        {&T::grKdvOran, {.Alan = "grKdvOran", .Baslik = u"KDV Oran", .Tur = "Float", .Bicim = ",0.##"}},
+        {&T::grKdvTutar,
+         {.Alan = "grKdvTutar", .Baslik = u"KDV Tutarı", .Tur = "Currency", .Bicim = kPara, .Toplam = skSum}},
+        {&T::grOzelIslem,
+         {.Alan = "grOzelIslem",
+          .Baslik = u"Öİ Vergisi",
+          .Tur = "Currency",
+          .Gorunur = false,
+          .Bicim = kPara,
+          .Toplam = skSum}},
         {&T::grGenelToplam,
-         {.Alan = "grGenelToplam", .Baslik = u"Genel Toplam", .Tur = "Currency", .Bicim = ",0.00;-,0.00"}},
+         {.Alan = "grGenelToplam",
+          .Baslik = u"Genel Toplam",
+          .Tur = "Currency",
+          .Bicim = kPara,
+          .Toplam = skSum}},
         {&T::grGenisAciklama, {.Alan = "grGenisAciklama", .Baslik = u"Geniş Açıklama", .Gorunur = false}},
         {&T::grDepo, {.Alan = "grDepo", .Baslik = u"Depo Kodu"}},
         {&T::grGirdiMiktari,
@@ -199,39 +473,134 @@ TUretim_Fisi::TUretim_Fisi(QWidget* Parent)
           .Baslik = u"Girdi Miktarı",
           .Tur = "Float",
           .Gorunur = false,
-          .Bicim = ",0.00######;-,0.00######"}},
+          .Bicim = kMiktarBicimi}},
+        {&T::grBirimFiyatDoviz,
+         {.Alan = "grBirimFiyatDoviz",
+          .Baslik = u"Fiyat (Döviz)",
+          .Tur = "Float",
+          .Gorunur = false,
+          .Bicim = kMiktarBicimi}},
+        {&T::grUretimFisiFiyatTipi,
+         {.Alan = "grUretimFisiFiyatTipi", .Baslik = u"Fiyat Tipi", .Tur = "Integer"}},
     };
     for (TcxGridColumn* c : SutunlariKur(*this, kSutunlar))
-        c->SetWidth(std::max(90, fontMetrics().horizontalAdvance(c->Caption()) + 24));
-    grStokAdi->SetWidth(220);
+        if (c != grSira && c != grStokAdi)
+            c->SetWidth(std::max(90, fontMetrics().horizontalAdvance(c->Caption()) + 24));
+    grSira->OnGetDisplayText = [](TcxGridColumn*, int Kayit, QString& Metin) {
+        Metin = QString::number(Kayit + 1) + QLatin1Char('.');
+    };
     for (TcxGridColumn* c :
-         {grStokKodu, grAciklama, grMiktar, grBirimFiyat, grIskOran, grIskOran2, grIskOran3, grIskOran4,
-          grOTVoran, grKDVTevOran, grStopajOran, grKdvOrani, grGenisAciklama, grDepo})
+         {grStokKodu,  grAciklama,    grMiktar,        grBirimFiyat, grToplam,
+          grIskOran,   grIskOran2,    grIskOran3,      grIskOran4,   grIskTutar,
+          grOTVoran,   grOTVTutar,    grKDVTevOran,    grStopajOran, grStopaj,
+          grOzelIslem, grGenelToplam, grGenisAciklama, grDepo,       grUretimFisiFiyatTipi})
         c->SetReadOnly(false);
-    for (TcxGridColumn* c : {grToplam, grIskTutar, grAraToplam, grOTVTutar, grStopaj, grKdv, grGenelToplam})
-        AltToplam(c);
+    // The code cells: a list button opening the picker of the cell's kind.
+    const auto kodDugmesi = [this](std::unique_ptr<TcxButtonEditProperties>& p, TcxGridColumn* Sutun) {
+        p = std::make_unique<TcxButtonEditProperties>();
+        p->CharCase = ecUpperCase;
+        p->OnButtonClick = [this, Sutun](TcxCustomEdit*, int) {
+            const int r = Grid()->FocusedRecordIndex();
+            if (r < 0) return;
+            if (QTableView* t = Grid()->Site()) t->setFocus(); // the cell's edit ends first
+            KodHucresi(r, Sutun, QString());
+        };
+        Sutun->SetProperties(p.get());
+    };
+    kodDugmesi(fStokDugmesi, grStokKodu);
+    kodDugmesi(fDepoDugmesi, grDepo);
+    kodDugmesi(fTevkifatDugmesi, grKDVTevOran);
+    fFiyatTipleri = std::make_unique<TcxImageComboBoxProperties>();
+    fFiyatTipleri->Add(QStringLiteral("Satır Değeri"), Variant(int(ftSatirDegeri)));
+    fFiyatTipleri->Add(QStringLiteral("Stok Kartı"), Variant(int(ftStokKarti)));
+    fFiyatTipleri->Add(QStringLiteral("Son Alış"), Variant(int(ftSonAlis)));
+    KavData::ListeSutunu(grUretimFisiFiyatTipi, *fFiyatTipleri);
     Grid()->SetEditing(true);
+    Grid()->SetMultiSelect(true);
     Grid()->OnEditValueChanged = [this](TcxGridTableView*, TcxGridColumn* c) {
         HucreDegisti(Grid()->FocusedRecordIndex(), c);
     };
+    Grid()->OnKeyDown = [this](TcxGridTableView*, int Tus, Qt::KeyboardModifiers Ek, bool& Islendi) {
+        const int r = Grid()->FocusedRecordIndex();
+        // F12 or Ctrl+Space in the stock code column opens the stock picker with the cell's text.
+        const bool secim = Tus == Qt::Key_F12 || (Tus == Qt::Key_Space && (Ek & Qt::ControlModifier));
+        if (secim && r >= 0 && Grid()->FocusedColumn() == grStokKodu) {
+            KodHucresi(r, grStokKodu, QString());
+            SatiriYaz(r);
+            ToplamlariGoster();
+            Islendi = true;
+            return;
+        }
+        // Insert, or Down on a last line that is not empty, starts a new line in its code cell.
+        const bool son = r == int(fFis.Satirlar.size()) - 1;
+        if (Tus != Qt::Key_Insert && !(Tus == Qt::Key_Down && son && !fFis.Satirlar[size_t(r)].Bos())) return;
+        fFis.Satirlar.emplace_back();
+        Goster();
+        Grid()->SetFocusedRecordIndex(int(fFis.Satirlar.size()) - 1);
+        Grid()->SetFocusedColumn(grStokKodu);
+        Islendi = true;
+    };
+    // A grid without lines gets one empty line when it gets or loses the focus.
+    const auto bosSatir = [this] {
+        if (!fFis.Satirlar.empty()) return;
+        fFis.Satirlar.emplace_back();
+        Goster();
+    };
+    connect(Grid(), &TcxGridTableView::FocusEntered, this, bosSatir);
+    connect(Grid(), &TcxGridTableView::FocusLeft, this, bosSatir);
 
+    // The totals per money below the grid.
+    auto* toplamlar = new QHBoxLayout;
+    const QString gruplar[3] = {QStringLiteral("Yerel Para Topl."), QStringLiteral("Döviz Toplamları"),
+                                QStringLiteral("Rapor Döviz Topl.")};
+    const QString satirlar[6] = {QStringLiteral("Toplam :"),      QStringLiteral("İndirim :"),
+                                 QStringLiteral("Ek Vergiler :"), QStringLiteral("Kesintiler :"),
+                                 QStringLiteral("K.D.V. :"),      QStringLiteral("G.Toplam :")};
+    const char* onekler[3] = {"aY", "aD", "aR"};
+    const char* adlar[6] = {"Toplam", "Indirim", "EkVergiler", "Kesintiler", "KDV", "GenelToplam"};
+    for (size_t g = 0; g < 3; ++g) {
+        auto* kutu = new QGroupBox(gruplar[g], this);
+        auto* f = new QGridLayout(kutu);
+        f->setContentsMargins(6, 2, 6, 2);
+        f->setVerticalSpacing(1);
+        for (size_t s = 0; s < 6; ++s) {
+            auto* l = new QLabel(this);
+            l->setObjectName(QLatin1String(onekler[g]) + QLatin1String(adlar[s]));
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            aToplamlar[g][s] = l;
+            const int satir = int(s % 3), sutun = int(s / 3) * 2;
+            f->addWidget(new QLabel(satirlar[s], kutu), satir, sutun);
+            f->addWidget(l, satir, sutun + 1);
+        }
+        f->setColumnStretch(1, 1);
+        f->setColumnStretch(3, 1);
+        toplamlar->addWidget(kutu);
+    }
+    if (auto* dikey = qobject_cast<QVBoxLayout*>(layout())) dikey->addLayout(toplamlar);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{aStokKod, aUretimRecetisi, aDepo, aTarih, aIslemTarihi})
+        w->setMinimumWidth(130);
     FrameKontrol1->AktifKontrol = aStokKod;
     FrameKontrol1->AktifKontroluHatirla = true;
     FrameKontrol1->DegisiklikKontrolu = true;
     FrameKontrol1->OnKomutYeni = [this](QObject*) { Yeni(); };
-    FrameKontrol1->OnKomutKayit = [this](QObject*) { Kaydet(true); };
+    // Lines empty but for their number are no part of the slip.
+    FrameKontrol1->OnKomutKayitBasladi = [this](QObject*, bool&) {
+        std::erase_if(fFis.Satirlar, [](const TUretimSatiri& s) { return s.Bos(); });
+        Goster();
+    };
+    FrameKontrol1->OnKomutKayit = [this](QObject*) {
+        Kaydet(true);
+        if (AyarEvet(44)) FrameKontrol1->Yazdir();
+    };
     FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
     FrameKontrol1->OnAc = [this](QObject*, int32_t& IslemID) { Ac(IslemID); };
-    FrameKontrol1->OnKomutEkle = [this](QObject*) {
-        fFis.Satirlar.emplace_back();
-        Goster();
-        Grid()->SetFocusedRecordIndex(int(fFis.Satirlar.size()) - 1);
-    };
-    FrameKontrol1->OnKomutCikar = [this](QObject*) {
-        const int r = OdaktakiSatir();
-        if (r < 0 || size_t(r) >= fFis.Satirlar.size()) return;
-        fFis.Satirlar.erase(fFis.Satirlar.begin() + r);
-        Goster();
+    FrameKontrol1->OnKomutEkle = [this](QObject*) { SatirEkle(); };
+    FrameKontrol1->OnKomutDuzenle = [this](QObject*) { SatirDuzenle(); };
+    FrameKontrol1->OnKomutCikar = [this](QObject*) { SatirCikar(); };
+    FrameKontrol1->OnKomutDovizAl = [this](QObject*) { KurAl(false); };
+    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) {
+        EkranOgeleri::OzelKodBasliklariniAyarla(this);
     };
     // What is printed is the stored slip: an unsaved or changed one is refused, never saved here.
     FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool& Dur) {
@@ -239,7 +608,12 @@ TUretim_Fisi::TUretim_Fisi(QWidget* Parent)
         Kitaplik::Bildir(kYazdirmaUyarisi, QStringLiteral("DİKKAT !!"));
         Dur = true;
     };
+    FrameKontrol1->OnRaporYazdir = [this](QObject*, TFrameRaporYazdirmaTuru) { RaporVerileriniHazirla(); };
+    FrameKontrol1->OnKomutYazdirBitti = [this](QObject*) {
+        if (AyarEvet(68)) Yeni();
+    };
     RaporDegiskenleri = [this] {
+        const TToplamlar t = Toplamlar(fFis);
         QMap<QString, Variant> v;
         v.insert(QStringLiteral("RaporAdi"), Variant(EkranBasligi));
         v.insert(QStringLiteral("Uretilen_Urun_Kodu"), Variant(fFis.Urun));
@@ -247,9 +621,51 @@ TUretim_Fisi::TUretim_Fisi(QWidget* Parent)
         v.insert(QStringLiteral("Uretilen_Miktar"), Variant(fFis.UretimMiktari));
         v.insert(QStringLiteral("Birim_Maliyet"), Variant(BirimMaliyet(fFis)));
         v.insert(QStringLiteral("Belge_No"), Variant(fFis.BelgeNo));
+        v.insert(QStringLiteral("Tarih"), Variant(fFis.Tarih));
+        v.insert(QStringLiteral("Aciklama"), Variant(fFis.Aciklama));
+        v.insert(QStringLiteral("Ara_Toplam_TL"), Variant(t.Y.AraToplam));
+        v.insert(QStringLiteral("KDV_TL"), Variant(t.Y.Kdv));
+        v.insert(QStringLiteral("Genel_Toplam_TL"), Variant(t.Y.GenelToplam));
+        v.insert(QStringLiteral("Genel_Toplam_Doviz"), Variant(t.D.GenelToplam));
+        v.insert(QStringLiteral("Doviz_Cinsi"), Variant(DovizKoduMetni(fFis.DovizCinsi)));
         return v;
     };
-    Yeni();
+    fKilitli = true;
+    aBazUretimMiktari->setValue(1);
+    aDovizKuru->setValue(1);
+    aDovizKuruRapor->setValue(1);
+    aTarih->SetDate(DateTimeUtils::Date());
+    aIslemTarihi->SetDate(DateTimeUtils::Date());
+    aKayitBilgi->setText(QStringLiteral("Kayıt No: Yeni Kayıt"));
+    fFis.Tarih = aTarih->Date();
+    fFis.Satirlar.emplace_back();
+    fKilitli = false;
+    SutunBasliklariniAyarla();
+    Goster();
+}
+
+TUretim_Fisi::~TUretim_Fisi() = default;
+
+void TUretim_Fisi::showEvent(QShowEvent* e) {
+    TCariRaporCercevesi::showEvent(e);
+    FirmaAyarlariniOku();
+}
+
+void TUretim_Fisi::FirmaAyarlariniOku() {
+    // A new slip's number, integration and report currency come from the open firm-year.
+    if (!fFirmaOkunacak || !Kitaplik::Oturum().FirmaVeritabani) return;
+    fFirmaOkunacak = false;
+    const bool kilitli = fKilitli;
+    fKilitli = true;
+    if (fFis.IslemID < 1 && aBelgeNo->text().trimmed().isEmpty())
+        aBelgeNo->setText(OrtakIslemler::BelgeNoUretMetin(Veritabani(), UretimFisi::ikUretimFisi, 1));
+    aEntegre->setCurrentIndex(std::clamp(OrtakIslemler::EkranGecisleri().VarsayilanEntegreAyari(), 0, 1));
+    const Variant rapor = Ayar(82);
+    aDovizCinsiRapor->setCurrentIndex(
+        std::clamp(rapor.isNullOrEmpty() ? 0 : Donusumler::VarTamsayiDef(rapor), 0, 19));
+    fKilitli = kilitli;
+    if (aDovizCinsiRapor->currentIndex() != 0) KurAl(true);
+    FrameKontrol1->SetModified(false);
 }
 
 void TUretim_Fisi::Yeni() {
@@ -266,14 +682,61 @@ void TUretim_Fisi::Yeni() {
     aIslemTarihi->SetDate(DateTimeUtils::Date());
     aAciklama->clear();
     aTakipNo->clear();
-    aBelgeNo->setText(OrtakIslemler::BelgeNoUretMetin(Veritabani(), UretimFisi::ikUretimFisi, 1));
+    aBelgeNo->clear();
+    aOrjinalDoviz->setCurrentIndex(0);
+    aDovizCinsi->setCurrentIndex(0);
+    aDovizKuru->setValue(1);
+    aDovizCinsiRapor->setCurrentIndex(0);
+    aDovizKuruRapor->setValue(1);
+    for (size_t i = 0; i < 10; ++i) {
+        aOzelKod[i]->SetEditText(QString());
+        aOzelKodAdi[i]->SetCaption(QString());
+    }
+    for (QPlainTextEdit* n : aNot)
+        n->clear();
+    aSonKayitEden->clear();
     aKayitBilgi->setText(QStringLiteral("Kayıt No: Yeni Kayıt"));
+    fFis.Tarih = aTarih->Date();
     fFis.Satirlar.emplace_back();
     FrameKontrol1->IslemID = -1;
     fKilitli = false;
+    fFirmaOkunacak = true;
+    FirmaAyarlariniOku();
+    SutunBasliklariniAyarla();
     Goster();
     FrameKontrol1->SetModified(false);
     MurvaExpress::GuvenliOdaklan(aStokKod);
+}
+
+void TUretim_Fisi::BasligiGoster(const TUretimFisi& f) {
+    aStokKod->SetEditValue(Variant(f.Urun));
+    aStokAdi->setText(UretimPlanlama::StokAdi(Veritabani(), f.Urun));
+    aUretimRecetisi->SetEditValue(f.ReceteID > 0 ? Variant(QString::number(f.ReceteID)) : Variant::null());
+    aBazUretimMiktari->setValue(f.BazMiktar);
+    aUretimMiktari->setValue(f.UretimMiktari);
+    if (!f.Tarih.isEmpty()) aTarih->SetDate(f.Tarih);
+    if (!f.IslemTarihi.isEmpty()) aIslemTarihi->SetDate(f.IslemTarihi);
+    aAciklama->setText(f.Aciklama);
+    aBelgeNo->setText(f.BelgeNo);
+    aTakipNo->setText(f.TakipNo);
+    aDepo->SetEditValue(Variant(f.DepoKodu));
+    aOrjinalDoviz->setCurrentIndex(std::clamp(f.OrjinalDoviz, 0, 1));
+    aDovizCinsi->setCurrentIndex(std::clamp(f.DovizCinsi, 0, 19));
+    aDovizKuru->setValue(f.DovizKuru);
+    aDovizCinsiRapor->setCurrentIndex(std::clamp(f.RaporDovizCinsi, 0, 19));
+    aDovizKuruRapor->setValue(f.RaporDovizKuru);
+    // The stored codes with their names (no picker for a code removed since).
+    for (size_t i = 0; i < 10; ++i) {
+        aOzelKod[i]->SetEditText(f.OzelKod[i]);
+        Kitaplik::TGrupKaydi g;
+        const bool var = !f.OzelKod[i].isEmpty() &&
+                         Kitaplik::GrupKaydiOku(Variant(f.OzelKod[i]), 1, kOzelKodTurleri[i], g);
+        aOzelKodAdi[i]->SetCaption(var ? g.GrupAdi : QString());
+    }
+    aNot[0]->setPlainText(f.Not1);
+    aNot[1]->setPlainText(f.Not2);
+    aNot[2]->setPlainText(f.Not3);
+    aEntegre->setCurrentIndex(f.Entegre ? 0 : 1);
 }
 
 void TUretim_Fisi::Ac(int IslemID) {
@@ -285,22 +748,21 @@ void TUretim_Fisi::Ac(int IslemID) {
     if (KayitsizEkranKontrol(FrameKontrol1, false)) return;
     TUretimFisi f;
     if (!Yukle(Veritabani(), IslemID, f)) return;
+    fFirmaOkunacak = false;
     fKilitli = true;
     fFis = f;
-    aStokKod->SetEditValue(Variant(f.Urun));
-    aStokAdi->setText(UretimPlanlama::StokAdi(Veritabani(), f.Urun));
-    aUretimRecetisi->SetEditValue(f.ReceteID > 0 ? Variant(QString::number(f.ReceteID)) : Variant::null());
-    aBazUretimMiktari->setValue(f.BazMiktar);
-    aUretimMiktari->setValue(f.UretimMiktari);
-    aTarih->SetDate(f.Tarih);
-    if (!f.IslemTarihi.isEmpty()) aIslemTarihi->SetDate(f.IslemTarihi);
-    aAciklama->setText(f.Aciklama);
-    aBelgeNo->setText(f.BelgeNo);
-    aTakipNo->setText(f.TakipNo);
-    aDepo->SetEditValue(Variant(f.DepoKodu));
+    BasligiGoster(f);
+    QString kaydeden;
+    {
+        OrtakIslemler::TIslemListesiKaydi h;
+        std::vector<OrtakIslemler::TIslemKaydi> satirlar;
+        if (OrtakIslemler::BelgeyiYukle(Veritabani(), IslemID, h, satirlar)) kaydeden = h.SON_OLUSTURMA_KULNO;
+    }
+    aSonKayitEden->setText(IslemBaslik::SonKayitEdenMetni(kaydeden));
     aKayitBilgi->setText(QStringLiteral("Kayıt No: ") + QString::number(IslemID));
     FrameKontrol1->IslemID = IslemID;
     fKilitli = false;
+    SutunBasliklariniAyarla();
     Goster();
     KayitsizEkranSonrasi(FrameKontrol1, false, false);
     FrameKontrol1->SetModified(false);
@@ -308,8 +770,26 @@ void TUretim_Fisi::Ac(int IslemID) {
 
 void TUretim_Fisi::UrunDegisti() {
     if (fKilitli) return;
-    const QString kod = aStokKod->Text().trimmed();
+    QString kod = aStokKod->Text().trimmed();
     if (kod == fFis.Urun) return;
+    if (!kod.isEmpty()) {
+        // A code, a barcode or the firm's code; the picker when none matches, a cancel keeps the
+        // product the slip had.
+        Kitaplik::TStokKaydi k;
+        if (StokSatirEkleme::StokKodunuCoz(kod, k)) {
+            kod = k.Stok_Kodu;
+        } else {
+            KodGirisi::TSecimIstegi istek;
+            istek.Tur = KodGirisi::slStok;
+            istek.AramaMetni = kod;
+            QString secilen;
+            kod = KodGirisi::SecimListesiAc(istek, secilen) ? TurkceBuyuk(secilen) : fFis.Urun;
+        }
+        fKilitli = true;
+        aStokKod->SetEditValue(kod.isEmpty() ? Variant::null() : Variant(kod));
+        fKilitli = false;
+        if (kod == fFis.Urun) return;
+    }
     // Another product: the recipe chosen for the last one and its lines go with it.
     fFis.Urun = kod;
     fFis.ReceteID = 0;
@@ -323,7 +803,18 @@ void TUretim_Fisi::UrunDegisti() {
     aAciklama->setText(kod.isEmpty()
                            ? QString()
                            : QStringLiteral("Üretim ") + ad + QStringLiteral(" (") + kod + QLatin1Char(')'));
+    // The product's money is the slip's: a card kept in a currency makes a currency slip.
+    Kitaplik::TStokKaydi k;
+    if (!kod.isEmpty() && Kitaplik::StokKaydiOku(Variant(kod), 0, k)) {
+        fKilitli = true;
+        aOrjinalDoviz->setCurrentIndex(k.Doviz_Cinsi < 1 ? 0 : 1);
+        fFis.OrjinalDoviz = aOrjinalDoviz->currentIndex();
+        fKilitli = false;
+        const int doviz = k.Doviz_Cinsi < 1 ? 0 : std::clamp(int(k.Doviz_Cinsi), 0, 19);
+        if (doviz != aDovizCinsi->currentIndex()) aDovizCinsi->setCurrentIndex(doviz);
+    }
     Goster();
+    DegisiklikVar();
 }
 
 bool TUretim_Fisi::ReceteDegisti() {
@@ -339,26 +830,25 @@ bool TUretim_Fisi::ReceteDegisti() {
     bool sayi = false;
     const int id = metin.toInt(&sayi);
     if (!sayi || !UretimPlanlama::ReceteVar(Veritabani(), urun, id)) {
-        Uyari(UretimPlanlama::ReceteBulunamadi(urun, metin), QStringLiteral("DİKKAT"));
+        if (sayi) Uyari(UretimPlanlama::ReceteBulunamadi(urun, metin), QStringLiteral("DİKKAT"));
         fKilitli = true;
         aUretimRecetisi->SetEditValue(Variant::null());
         fKilitli = false;
         return false;
     }
-    fFis.Urun = urun;
+    FisiOku();
     fFis.ReceteID = id;
     fKilitli = true;
-    if (aUretimMiktari->value() <= 0) {
-        // An empty quantity takes the recipe's own.
-        fFis.UretimMiktari = UretimPlanlama::ReceteYukle(Veritabani(), id).BazMiktar;
-        aUretimMiktari->setValue(fFis.UretimMiktari);
-    } else {
-        fFis.UretimMiktari = aUretimMiktari->value();
-    }
     ReceteyiYukle(Veritabani(), fFis);
+    aUretimMiktari->setValue(fFis.UretimMiktari);
     aBazUretimMiktari->setValue(fFis.BazMiktar);
+    aOrjinalDoviz->setCurrentIndex(std::clamp(fFis.OrjinalDoviz, 0, 1));
+    const bool dovizDegisti = aDovizCinsi->currentIndex() != std::clamp(fFis.DovizCinsi, 0, 19);
+    aDovizCinsi->setCurrentIndex(std::clamp(fFis.DovizCinsi, 0, 19));
     fKilitli = false;
+    if (dovizDegisti) KurAl(false);
     Goster();
+    DegisiklikVar();
     return true;
 }
 
@@ -366,59 +856,215 @@ void TUretim_Fisi::MiktarDegisti() {
     if (fKilitli) return;
     UretimFisi::MiktarDegisti(fFis, aUretimMiktari->value());
     Goster();
+    DegisiklikVar();
+}
+
+void TUretim_Fisi::KurAl(bool Rapor) {
+    if (fKilitli) return;
+    fFis.DovizCinsi = aDovizCinsi->currentIndex();
+    fFis.RaporDovizCinsi = aDovizCinsiRapor->currentIndex();
+    const TDateTime tarih = aTarih->Date();
+    if (!tarih.isEmpty() && Kitaplik::Oturum().FirmaVeritabani) {
+        QComboBox* cins = Rapor ? aDovizCinsiRapor : aDovizCinsi;
+        double kur = OrtakIslemler::CariDovizKuru(Veritabani(), DovizKoduMetni(cins->currentIndex()),
+                                                  Kitaplik::TCariKaydi(), tarih.toQDate())
+                         .toDouble();
+        if (kur <= 0 && cins->currentIndex() == 0) kur = 1;
+        fKilitli = true;
+        (Rapor ? aDovizKuruRapor : aDovizKuru)->setValue(kur);
+        fKilitli = false;
+    }
+    fFis.DovizKuru = aDovizKuru->value();
+    fFis.RaporDovizKuru = aDovizKuruRapor->value();
+    SutunBasliklariniAyarla();
+    ToplamlariGoster();
+    DegisiklikVar();
+}
+
+void TUretim_Fisi::SutunBasliklariniAyarla() {
+    const QString kod = QLatin1Char(' ') + DovizKoduMetni(aDovizCinsi->currentIndex());
+    const std::pair<TcxGridColumn*, const char16_t*> basliklar[] = {
+        {grBirimFiyat, u"Fiyat"},     {grToplam, u"Toplam Tutar"},         {grIskTutar, u"İndirim Tutarı"},
+        {grAraToplam, u"Ara Toplam"}, {grKdvTutar, u"KDV Tutarı"},         {grGenelToplam, u"Genel Toplam"},
+        {grOTVTutar, u"ÖTV Tutar"},   {grKDVTevTutar, u"Tevkifat Tutarı"}, {grStopaj, u"Stopaj Tutar"},
+        {grOzelIslem, u"Öİ Vergisi"}};
+    for (const auto& [c, b] : basliklar)
+        c->SetCaption(QString::fromUtf16(b) + kod);
+}
+
+void TUretim_Fisi::DegisiklikVar() {
+    if (!fKilitli) FrameKontrol1->SetModified(true);
+}
+
+bool TUretim_Fisi::KodHucresi(int r, TcxGridColumn* c, const QString& Metin) {
+    TUretimSatiri& s = fFis.Satirlar[size_t(r)];
+    const QString metin = TurkceBuyuk(Metin);
+    KodGirisi::TSecimIstegi istek;
+    istek.AramaMetni = metin;
+    // The line changes only once a stock is found.
+    const auto stokAta = [&](const QString& Kod) {
+        TUretimSatiri yeni = s;
+        if (!SatirStokAta(Veritabani(), fFis, yeni, Kod)) return false;
+        s = yeni;
+        return true;
+    };
+    if (c == grStokKodu) {
+        if (!metin.isEmpty() && stokAta(metin)) return true;
+        istek.Tur = KodGirisi::slStok;
+    } else if (c == grDepo) {
+        const QString kod = DepoKoduBul(Veritabani(), metin);
+        if (!kod.isEmpty()) {
+            s.DepoKodu = kod;
+            return true;
+        }
+        istek.Tur = KodGirisi::slDepo;
+    } else {
+        if (!metin.isEmpty() && SatirTevkifatAta(Veritabani(), s, metin)) return true;
+        istek.Tur = KodGirisi::slGrup;
+        istek.AltTur = UretimFisi::gtKdvTevkifat;
+    }
+    QString secilen;
+    if (!KodGirisi::SecimListesiAc(istek, secilen)) return false;
+    secilen = TurkceBuyuk(secilen);
+    if (c == grStokKodu) return stokAta(secilen);
+    if (c == grDepo) {
+        s.DepoKodu = secilen;
+        return true;
+    }
+    return SatirTevkifatAta(Veritabani(), s, secilen);
 }
 
 void TUretim_Fisi::HucreDegisti(int r, TcxGridColumn* c) {
     if (fKilitli || r < 0 || size_t(r) >= fFis.Satirlar.size() || !c) return;
     TUretimSatiri& s = fFis.Satirlar[size_t(r)];
     const Variant v = Grid()->Value(r, c->Index());
-    const auto metin = [&v] { return v.isNull() ? QString() : v.toString().trimmed(); };
-    const auto sayi = [&v] { return v.isNull() ? 0.0 : v.toDouble(); };
+    const QString metin = v.isNull() ? QString() : v.toString().trimmed();
+    const double sayi = v.isNull() ? 0.0 : double(Donusumler::VarSayiMetinden(v));
     if (c == grStokKodu) {
-        s.StokKodu = metin().toUpper();
+        if (metin.isEmpty())
+            s = TUretimSatiri();
+        else if (TurkceBuyuk(metin) != s.StokKodu)
+            KodHucresi(r, c, metin); // a cancelled picker leaves the line as it was
     } else if (c == grDepo) {
-        s.DepoKodu = metin().toUpper();
+        if (metin.isEmpty())
+            s.DepoKodu.clear();
+        else
+            KodHucresi(r, c, metin);
     } else if (c == grKDVTevOran) {
-        s.KdvTevkifatOrani = metin().toUpper();
+        if (metin.isEmpty())
+            SatirTevkifatAta(Veritabani(), s, QString());
+        else
+            KodHucresi(r, c, metin);
     } else if (c == grAciklama) {
-        s.EkAciklama = metin();
+        s.EkAciklama = metin;
     } else if (c == grGenisAciklama) {
-        s.GenisAciklama = metin();
+        s.GenisAciklama = metin;
     } else if (c == grMiktar) {
-        s.Miktar = sayi();
-        // A quantity typed by hand is what the run takes: the recipe no longer rescales it.
-        s.ReceteMiktari = 0;
+        s.Miktar = sayi;
     } else if (c == grBirimFiyat) {
-        s.BirimFiyat = sayi();
-        if (s.Miktar <= 0) s.Miktar = 1;
+        FiyatGirildi(s, sayi);
+    } else if (c == grToplam) {
+        ToplamGirildi(s, sayi);
     } else if (c == grIskOran || c == grIskOran2 || c == grIskOran3 || c == grIskOran4) {
         (c == grIskOran    ? s.IndirimOran1
          : c == grIskOran2 ? s.IndirimOran2
          : c == grIskOran3 ? s.IndirimOran3
-                           : s.IndirimOran4) = sayi();
+                           : s.IndirimOran4) = sayi;
+    } else if (c == grIskTutar) {
+        IndirimGirildi(s, sayi);
     } else if (c == grOTVoran) {
-        s.OtvOrani = sayi();
+        s.OtvOrani = sayi;
+    } else if (c == grKdvOran) {
+        s.KdvOrani = sayi;
+    } else if (c == grOTVTutar) {
+        OtvTutarGirildi(s, sayi);
     } else if (c == grStopajOran) {
-        s.StopajOrani = sayi();
-    } else if (c == grKdvOrani) {
-        s.KdvOrani = sayi();
+        s.StopajOrani = sayi;
+    } else if (c == grStopaj) {
+        StopajTutarGirildi(s, sayi);
+    } else if (c == grOzelIslem) {
+        s.OzelIletisim = Donusumler::TutarYuvarlaCurrency(Extended(sayi));
+    } else if (c == grGenelToplam) {
+        GenelToplamGirildi(s, sayi);
+    } else if (c == grUretimFisiFiyatTipi) {
+        s.FiyatTipi = std::clamp(int(sayi), 0, 2);
     } else {
         return;
     }
     fKilitli = true;
     SatiriYaz(r);
     fKilitli = false;
-    aBirimMaliyet->setText(QLocale(QLocale::Turkish).toString(BirimMaliyet(fFis).toDouble(), 'f', 2));
+    ToplamlariGoster();
+    DegisiklikVar();
+}
+
+void TUretim_Fisi::SatirEkle() {
+    FisiOku();
+    TStok_SatirEkle_Sanal* d = Stok_SatirEkle_SanalOrnegi();
+    if (!d->Execute(Currency::fromDouble(SifirsaBirKur(fFis.DovizKuru)), FaturaTurleri::sbtUretimFisi,
+                    fFis.Tarih, true, true, fFis.OrjinalDoviz, fFis.DovizCinsi, QString(), true, 0, 0))
+        return;
+    TUretimSatiri s;
+    SatirDialogdanAl(*d, s, Veritabani());
+    // The single empty line of a new slip takes the first entered line.
+    if (fFis.Satirlar.size() == 1 && fFis.Satirlar[0].Bos())
+        fFis.Satirlar[0] = s;
+    else
+        fFis.Satirlar.push_back(s);
+    Goster();
+    Grid()->SetFocusedRecordIndex(int(fFis.Satirlar.size()) - 1);
+    MurvaExpress::GuvenliOdaklan(Grid());
+    DegisiklikVar();
+}
+
+void TUretim_Fisi::SatirDuzenle() {
+    const int r = OdaktakiSatir();
+    if (r < 0 || size_t(r) >= fFis.Satirlar.size()) return;
+    FisiOku();
+    TStok_SatirEkle_Sanal* d = Stok_SatirEkle_SanalOrnegi();
+    SatirDialogaAktar(*d, fFis.Satirlar[size_t(r)]);
+    // The line's amounts are in the slip's money: the dialog shows them in it.
+    if (!d->Execute(Currency::fromDouble(SifirsaBirKur(fFis.DovizKuru)), FaturaTurleri::sbtUretimFisi,
+                    fFis.Tarih, false, true, fFis.OrjinalDoviz, fFis.DovizCinsi, QString(), true, 0, 0))
+        return;
+    TUretimSatiri& s = fFis.Satirlar[size_t(r)];
+    const double girdi = s.ReceteMiktari;
+    const int fiyatTipi = s.FiyatTipi;
+    const double fiyatDoviz = s.BirimFiyatDoviz;
+    SatirDialogdanAl(*d, s, Veritabani());
+    // A recipe line stays one.
+    s.ReceteMiktari = girdi;
+    s.FiyatTipi = fiyatTipi;
+    s.BirimFiyatDoviz = fiyatDoviz;
+    Goster();
+    MurvaExpress::GuvenliOdaklan(Grid());
+    DegisiklikVar();
+}
+
+void TUretim_Fisi::SatirCikar() {
+    if (fFis.Satirlar.empty() || OdaktakiSatir() < 0) return;
+    if (!Kitaplik::Sor(kSatirSilinecek, QStringLiteral("ONAY"), Kitaplik::mrSoru, Kitaplik::dgHayir)) return;
+    std::vector<int> secili;
+    for (int i = 0; i < Grid()->SelectedRecordCount(); ++i)
+        secili.push_back(Grid()->SelectedRecordIndex(i));
+    if (secili.empty()) secili.push_back(OdaktakiSatir());
+    std::sort(secili.begin(), secili.end());
+    secili.erase(std::unique(secili.begin(), secili.end()), secili.end());
+    for (auto it = secili.rbegin(); it != secili.rend(); ++it)
+        if (*it >= 0 && size_t(*it) < fFis.Satirlar.size()) fFis.Satirlar.erase(fFis.Satirlar.begin() + *it);
+    Goster();
+    DegisiklikVar();
 }
 
 void TUretim_Fisi::SatiriYaz(int r) {
     const TUretimSatiri& s = fFis.Satirlar[size_t(r)];
     const auto metin = [](const QString& m) { return m.isEmpty() ? Variant::null() : Variant(m); };
     Yaz(r, grStokKodu, metin(s.StokKodu));
-    Yaz(r, grStokAdi,
-        s.StokKodu.isEmpty() ? Variant::null() : Variant(UretimPlanlama::StokAdi(Veritabani(), s.StokKodu)));
+    Yaz(r, grBarkod, metin(s.Barkod));
+    Yaz(r, grStokAdi, metin(s.StokAdi));
     Yaz(r, grAciklama, metin(s.EkAciklama));
     Yaz(r, grMiktar, Variant(s.Miktar));
+    Yaz(r, grBirim, metin(s.Birim));
     Yaz(r, grBirimFiyat, Variant(s.BirimFiyat));
     Yaz(r, grToplam, Variant(s.Toplam()));
     Yaz(r, grIskOran, Variant(s.IndirimOran1));
@@ -430,14 +1076,19 @@ void TUretim_Fisi::SatiriYaz(int r) {
     Yaz(r, grOTVoran, Variant(s.OtvOrani));
     Yaz(r, grOTVTutar, Variant(s.Otv()));
     Yaz(r, grKDVTevOran, metin(s.KdvTevkifatOrani));
+    Yaz(r, grKDVTevTutar, Variant(s.KdvTevkifat()));
     Yaz(r, grStopajOran, Variant(s.StopajOrani));
     Yaz(r, grStopaj, Variant(s.Stopaj()));
-    Yaz(r, grKdvOrani, Variant(s.KdvOrani));
-    Yaz(r, grKdv, Variant(s.Kdv()));
+    Yaz(r, grKdvOran, Variant(s.KdvOrani));
+    Yaz(r, grKdvTutar, Variant(s.Kdv()));
+    Yaz(r, grOzelIslem, Variant(s.OzelIletisim));
     Yaz(r, grGenelToplam, Variant(s.GenelToplam()));
     Yaz(r, grGenisAciklama, metin(s.GenisAciklama));
     Yaz(r, grDepo, metin(s.DepoKodu));
     Yaz(r, grGirdiMiktari, s.ReceteMiktari == 0 ? Variant::null() : Variant(s.ReceteMiktari));
+    Yaz(r, grBirimFiyatDoviz, s.BirimFiyatDoviz == 0 ? Variant::null() : Variant(s.BirimFiyatDoviz));
+    Yaz(r, grUretimFisiFiyatTipi,
+        s.StokKodu.isEmpty() && s.FiyatTipi == 0 ? Variant::null() : Variant(s.FiyatTipi));
 }
 
 void TUretim_Fisi::Goster() {
@@ -447,12 +1098,27 @@ void TUretim_Fisi::Goster() {
     Grid()->BeginUpdate();
     Temizle();
     for (size_t i = 0; i < fFis.Satirlar.size(); ++i)
-        SatiriYaz(SatirEkle());
+        SatiriYaz(TCariRaporCercevesi::SatirEkle());
     Grid()->EndUpdate();
     if (!fFis.Satirlar.empty())
         Grid()->SetFocusedRecordIndex(std::clamp(odak, 0, int(fFis.Satirlar.size()) - 1));
-    aBirimMaliyet->setText(QLocale(QLocale::Turkish).toString(BirimMaliyet(fFis).toDouble(), 'f', 2));
     fKilitli = kilitli;
+    ToplamlariGoster();
+}
+
+void TUretim_Fisi::ToplamlariGoster() {
+    const TToplamlar t = Toplamlar(fFis);
+    const TTutarlar* paralar[3] = {&t.Y, &t.D, &t.R};
+    const QString kodlar[3] = {QStringLiteral("TL"), DovizKoduMetni(aDovizCinsi->currentIndex()),
+                               DovizKoduMetni(aDovizCinsiRapor->currentIndex())};
+    for (size_t g = 0; g < 3; ++g) {
+        const TTutarlar& p = *paralar[g];
+        const Currency degerler[6] = {
+            p.Toplam, p.Indirim, p.Otv + p.OzelIletisim, p.Stopaj + p.KdvTevkifat, p.Kdv, p.GenelToplam};
+        for (size_t s = 0; s < 6; ++s)
+            aToplamlar[g][s]->setText(Para(degerler[s]) + QLatin1Char(' ') + kodlar[g]);
+    }
+    aBirimMaliyet->setText(Para(BirimMaliyet(fFis)));
 }
 
 void TUretim_Fisi::FisiOku() {
@@ -465,13 +1131,22 @@ void TUretim_Fisi::FisiOku() {
     fFis.BelgeNo = aBelgeNo->text().trimmed();
     fFis.TakipNo = aTakipNo->text().trimmed().left(15);
     fFis.DepoKodu = aDepo->Text().trimmed();
+    fFis.OrjinalDoviz = aOrjinalDoviz->currentIndex();
+    fFis.DovizCinsi = aDovizCinsi->currentIndex();
+    fFis.DovizKuru = aDovizKuru->value();
+    fFis.RaporDovizCinsi = aDovizCinsiRapor->currentIndex();
+    fFis.RaporDovizKuru = aDovizKuruRapor->value();
+    for (size_t i = 0; i < 10; ++i)
+        fFis.OzelKod[i] = aOzelKod[i]->EditText().trimmed();
+    fFis.Not1 = aNot[0]->toPlainText();
+    fFis.Not2 = aNot[1]->toPlainText();
+    fFis.Not3 = aNot[2]->toPlainText();
+    fFis.Entegre = aEntegre->currentIndex() != 1;
 }
 
 bool TUretim_Fisi::KontrolEt() {
     // Lines left empty are not part of the slip.
-    std::erase_if(fFis.Satirlar, [](const TUretimSatiri& s) {
-        return s.StokKodu.isEmpty() && s.Miktar == 0 && s.BirimFiyat == 0;
-    });
+    std::erase_if(fFis.Satirlar, [](const TUretimSatiri& s) { return s.Bos(); });
     Goster();
     const QString hata = KayitKontrol(fFis);
     if (hata.isEmpty()) return TarihGirisKontrol(fFis.Tarih);
@@ -497,11 +1172,10 @@ bool TUretim_Fisi::KontrolEt() {
 }
 
 bool TUretim_Fisi::Kaydet(bool Sonuc) {
+    FirmaAyarlariniOku();
     FisiOku();
     if (!KontrolEt()) return false;
-    Variant gruplama;
-    ProgramAyarlari::AyarDegeriOku(26, gruplama);
-    if (gruplama.toBool()) {
+    if (AyarEvet(26)) {
         SatirlariBirlestir(fFis);
         Goster();
     }
@@ -521,6 +1195,8 @@ bool TUretim_Fisi::Kaydet(bool Sonuc) {
     OrtakIslemler::YevmiyeKontrol(Veritabani(), fFis.IslemID);
     FrameKontrol1->IslemID = fFis.IslemID;
     aKayitBilgi->setText(QStringLiteral("Kayıt No: ") + QString::number(fFis.IslemID));
+    aSonKayitEden->setText(IslemBaslik::SonKayitEdenMetni(
+        MurvaDB::AktifKullanici ? MurvaDB::AktifKullanici->KullaniciKodu : QString()));
     FrameKontrol1->SetModified(false);
     if (Sonuc) OrtakIslemler::KayitTamamlandi(true);
     return true;
@@ -548,6 +1224,26 @@ void TUretim_Fisi::Gezin(bool Sonraki) {
         Sonraki ? OrtakIslemler::SonrakiBelgeAc(Veritabani(), UretimFisi::ikUretimFisi, fFis.IslemID, tarih)
                 : OrtakIslemler::OncekiBelgeAc(Veritabani(), UretimFisi::ikUretimFisi, fFis.IslemID, tarih);
     if (id > 0) Ac(id);
+}
+
+void TUretim_Fisi::RaporVerileriniHazirla() {
+    // The stored slip's lines, its VAT and special consumption tax tables, its header and the firm.
+    using OrtakIslemler::Ortak;
+    const int id = fFis.IslemID;
+    if (!Ortak || id < 1) return;
+    OrtakIslemler::BelgeSatirRaporVerileri(Ortak->DataSetOrtak, id, UretimFisi::ikUretimFisi, false);
+    const auto doldur = [](TMemData& Tablo, const std::vector<TVergiSatiri>& Satirlar) {
+        if (!Tablo.Active()) Tablo.Open();
+        Tablo.EmptyTable();
+        for (const TVergiSatiri& r : Satirlar)
+            Tablo.AppendRecord({Variant(r.Oran), Variant(r.Matrah), Variant(r.Tutar), Variant(r.MatrahDoviz),
+                                Variant(r.TutarDoviz)});
+        Tablo.First();
+    };
+    doldur(Ortak->memKDVToplam, KdvDagilimi(fFis));
+    doldur(Ortak->memOTVToplam, OtvDagilimi(fFis));
+    OrtakIslemler::RaporIslemListesiAc(id);
+    Ortak->RaporFirmaAc();
 }
 
 TUretim_Fisi* Uretim_FisiOrnegi() {

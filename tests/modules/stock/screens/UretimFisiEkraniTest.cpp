@@ -1,16 +1,28 @@
 // The production slip as the user works it: the product typed, the recipe chosen, the quantity
-// changed, the checks told, the slip saved, reopened, printed only when stored, and deleted.
+// changed, the checks told, the slip saved, reopened, printed only when stored, and deleted; its
+// money, special codes, notes and integration; the code cells with their pickers; lines through
+// the line-entry dialog; the firm-year read only once the screen is shown.
 #include "core/lib/KitaplikOturum.h"
+#include "modules/common/Ortak.h"
+#include "modules/stock/screens/Form_StokSatirEkle.h"
 #include "modules/stock/screens/Frame_UretimFisi.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/stock/StokOrtami.h"
+#include "tests/support/TestSupport.h"
 #include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/BaskiHizmetleriArayuzu.h"
+#include "ui/framework/FrxPreview.h"
+#include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxDateEdit.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace StokTest;
@@ -46,8 +58,18 @@ protected:
         l.BIRIM_FIYAT = 3;
         b.Satirlar.push_back(l);
         fRecete = fZincir->BelgeKaydet(b);
+        // The day's rates are there: nothing is fetched.
+        Calistir(Db(), {QStringLiteral("INSERT INTO KURLAR (TARIH, YIL, DOVIZ_CINSI, TCMB_DOVIZ_ALIS, "
+                                       "TCMB_DOVIZ_SATIS, TCMB_EFEKTIF_ALIS, TCMB_EFEKTIF_SATIS) VALUES "
+                                       "('%1', %2, 'USD', 40, 40, 40, 40)")
+                            .arg(QDate::currentDate().toString(Qt::ISODate))
+                            .arg(QDate::currentDate().year())});
     }
     void TearDown() override {
+        for (auto tur : {KodGirisi::slStok, KodGirisi::slDepo, KodGirisi::slGrup})
+            KodGirisi::SecimListesiAyarla(tur, nullptr);
+        Calistir(Db(), {"DELETE FROM KURLAR WHERE DOVIZ_CINSI = 'USD' AND TCMB_DOVIZ_ALIS IN (30, 40)",
+                        "DELETE FROM GRUPLAR WHERE GRUP_KODU IN ('K1', 'K10', 'T12')"});
         Kitaplik::Oturum().FirmaYili.CalismaYili = fYil;
         TStokTesti::TearDown();
     }
@@ -56,6 +78,14 @@ protected:
         e->selectAll();
         QTest::keyClicks(e, Metin);
         QTest::keyClick(e, Qt::Key_Return);
+    }
+    // A material line written into the grid's cells as the user leaves them.
+    static void Hucre(TUretim_Fisi& f, int Satir, TcxGridColumn* Sutun, const Variant& Deger) {
+        f.Grid()->SetValue(Satir, Sutun->Index(), Deger);
+        f.HucreDegisti(Satir, Sutun);
+    }
+    static QString Metin(TUretim_Fisi& f, int Satir, TcxGridColumn* Sutun) {
+        return f.Grid()->DisplayText(Satir, Sutun->Index());
     }
     int fYil = 0, fRecete = 0;
 };
@@ -93,7 +123,9 @@ TEST_F(UretimFisiEkrani, GirilirDenetlenirKaydedilirAcilirSilinir) {
     EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_KODU = 64")), "0");
 
     // A material line without a stock code is refused.
-    f.FrameKontrol1->Ekle();
+    f.Grid()->Site()->setFocus();
+    QTest::keyClick(f.Grid()->Site(), Qt::Key_Insert); // a new line
+    ASSERT_EQ(f.Grid()->RecordCount(), 2);
     f.Grid()->SetValue(1, f.grMiktar->Index(), Variant(2.0));
     f.HucreDegisti(1, f.grMiktar);
     f.Grid()->SetValue(1, f.grBirimFiyat->Index(), Variant(1.0));
@@ -101,6 +133,13 @@ TEST_F(UretimFisiEkrani, GirilirDenetlenirKaydedilirAcilirSilinir) {
     EXPECT_FALSE(f.Kaydet());
     EXPECT_EQ(KartTest::Mesaj().Mesajlar.last(), QStringLiteral("STOK KODU YOK|") + UretimFisi::StokKoduYok);
     EXPECT_EQ(f.Grid()->FocusedRecordIndex(), 1);
+    // Removing asks first; "Hayır" keeps the line.
+    KartTest::Mesaj().Cevaplar = {Kitaplik::dgHayir};
+    f.FrameKontrol1->Cikar();
+    ASSERT_EQ(f.Fis().Satirlar.size(), 2u);
+    EXPECT_EQ(KartTest::Mesaj().Mesajlar.last(),
+              QStringLiteral("ONAY|Seçili Satırlar Silenecektir. Onaylıyormusunuz."));
+    KartTest::Mesaj().Cevaplar = {Kitaplik::dgEvet};
     f.FrameKontrol1->Cikar();
     ASSERT_EQ(f.Fis().Satirlar.size(), 1u);
 
@@ -139,6 +178,243 @@ TEST_F(UretimFisiEkrani, GirilirDenetlenirKaydedilirAcilirSilinir) {
               QStringLiteral("SELECT COUNT(*) FROM LOG WHERE ISLEM_ID = %1 AND ISLEM_TIPI = 2").arg(id)),
         "1");
     EXPECT_EQ(g.FrameKontrol1->IslemID, -1);
+}
+
+// The screen reads nothing of the firm-year while it is made: shown on one, it numbers itself.
+TEST_F(UretimFisiEkrani, FirmaYiliGosterilinceOkunur) {
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
+    Kitaplik::Oturum().FirmaVeritabani = nullptr;
+    auto f = std::make_unique<TUretim_Fisi>();
+    EXPECT_TRUE(f->aBelgeNo->text().isEmpty());
+    f->resize(1200, 700);
+    f->show(); // still no firm-year: nothing read
+    EXPECT_TRUE(f->aBelgeNo->text().isEmpty());
+    f->hide();
+    Kitaplik::Oturum().FirmaVeritabani = db;
+    f->show();
+    EXPECT_FALSE(f->aBelgeNo->text().isEmpty());
+    EXPECT_FALSE(f->FrameKontrol1->GetModified());
+    if (qEnvironmentVariableIsSet("KAVLOR_EKRAN_PNG"))
+        f->grab().save(qEnvironmentVariable("KAVLOR_EKRAN_PNG"));
+}
+
+// A currency slip with special codes, notes and no integration: the rate fetched for the currency,
+// the totals in three moneys, everything back on reopening.
+TEST_F(UretimFisiEkrani, DovizOzelKodNotVeEntegreSaklanir) {
+    Calistir(Db(),
+             {"INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (10, 'K1', 'Birinci')",
+              "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (61, 'K10', 'Onuncu')",
+              "INSERT INTO KURLAR (TARIH, YIL, DOVIZ_CINSI, TCMB_DOVIZ_ALIS, TCMB_DOVIZ_SATIS, "
+              "TCMB_EFEKTIF_ALIS, TCMB_EFEKTIF_SATIS) VALUES ('2024-02-01', 2024, 'USD', 30, 30, 30, 30)"});
+    TUretim_Fisi f;
+    f.resize(1200, 700);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    // The report currency of the firm (US dollars) at the day's rate.
+    EXPECT_EQ(f.aDovizCinsiRapor->currentText(), QStringLiteral("USD"));
+    EXPECT_DOUBLE_EQ(f.aDovizKuruRapor->value(), 40);
+    f.aTarih->SetDate(Gun("2024-02-01"));
+    Yaz(f.aStokKod->LineEdit(), QStringLiteral("EKMEK"));
+    f.UrunDegisti();
+    f.aUretimMiktari->setValue(2);
+    f.aOrjinalDoviz->setCurrentIndex(1);
+    f.aDovizCinsi->setFocus();
+    QTest::keyClick(f.aDovizCinsi, Qt::Key_Down); // TL to USD
+    EXPECT_EQ(f.aDovizCinsi->currentText(), QStringLiteral("USD"));
+    EXPECT_DOUBLE_EQ(f.aDovizKuru->value(), 30);
+    EXPECT_EQ(f.grBirimFiyat->Caption(), QStringLiteral("Fiyat USD"));
+    auto* sayfalar = f.findChild<QTabWidget*>(QStringLiteral("Sayfalar"));
+    ASSERT_TRUE(sayfalar);
+    sayfalar->setCurrentIndex(1);
+    for (auto [i, kod] : {std::pair{0, "K1"}, std::pair{9, "K10"}}) {
+        QLineEdit* e = f.aOzelKod[size_t(i)]->LineEdit();
+        e->setFocus();
+        QTest::keyClicks(e, QString::fromLatin1(kod));
+        QTest::keyClick(e, Qt::Key_Tab);
+    }
+    EXPECT_EQ(f.aOzelKodAdi[0]->Caption(), QStringLiteral("Birinci"));
+    EXPECT_EQ(f.aOzelKodAdi[9]->Caption(), QStringLiteral("Onuncu"));
+    sayfalar->setCurrentIndex(2);
+    f.aNot[1]->setFocus();
+    QTest::keyClicks(f.aNot[1], QStringLiteral("Hamur 2"));
+    f.aEntegre->setCurrentIndex(1);
+    // 3 kg of flour at 2 dollars: 6 dollars, 180 in local money.
+    Hucre(f, 0, f.grStokKodu, Variant(QStringLiteral("UN")));
+    Hucre(f, 0, f.grMiktar, Variant(3.0));
+    Hucre(f, 0, f.grBirimFiyat, Variant(2.0));
+    EXPECT_EQ(f.aToplamlar[0][5]->text(), QStringLiteral("180,00 TL"));
+    EXPECT_EQ(f.aToplamlar[1][5]->text(), QStringLiteral("6,00 USD"));
+    EXPECT_EQ(f.aToplamlar[2][5]->text(), QStringLiteral("4,50 USD"));
+    ASSERT_TRUE(f.Kaydet(false));
+    const int id = f.FrameKontrol1->IslemID;
+    EXPECT_EQ(
+        Satirlar(Db(), QStringLiteral("SELECT ORJINAL_DOVIZ, DOVIZ_CINSI, DOVIZ_KURU, BRUT_TUTAR, TUTAR2, "
+                                      "OZEL_KOD, OZEL_KOD10, NOT2, ENTEGRE_EDILSIN FROM ISLEMLISTE "
+                                      "WHERE ISLEM_ID = %1")
+                           .arg(id)),
+        QStringList{"1|1|30|180|6|K1|K10|Hamur 2|H"});
+    EXPECT_EQ(
+        Satirlar(Db(), QStringLiteral("SELECT STOK_KOD, BORC, DOVIZLI_BORC, BIRIM_FIYAT, BIRIM_FIYAT_DOVIZ "
+                                      "FROM ISLEMLER WHERE ISLEM_ID = %1 ORDER BY GIREN_MIKTAR DESC")
+                           .arg(id)),
+        (QStringList{"EKMEK|180|6|90|3", "UN|0|0|60|2"}));
+
+    TUretim_Fisi g;
+    g.Ac(id);
+    EXPECT_EQ(g.aOrjinalDoviz->currentIndex(), 1);
+    EXPECT_EQ(g.aDovizCinsi->currentText(), QStringLiteral("USD"));
+    EXPECT_DOUBLE_EQ(g.aDovizKuru->value(), 30);
+    EXPECT_EQ(g.aOzelKod[0]->EditText(), QStringLiteral("K1"));
+    EXPECT_EQ(g.aOzelKodAdi[9]->Caption(), QStringLiteral("Onuncu"));
+    EXPECT_EQ(g.aNot[1]->toPlainText(), QStringLiteral("Hamur 2"));
+    EXPECT_EQ(g.aEntegre->currentText(), QStringLiteral("Hayır"));
+    EXPECT_EQ(Metin(g, 0, g.grBirimFiyat), QStringLiteral("2,00"));
+    EXPECT_EQ(g.aToplamlar[0][5]->text(), QStringLiteral("180,00 TL"));
+    EXPECT_FALSE(g.FrameKontrol1->GetModified());
+}
+
+// The code cells: a stock, warehouse or withholding code found is taken as stored; an unknown one
+// opens its picker with the typed text, and a cancelled picker leaves the line as it was.
+TEST_F(UretimFisiEkrani, KodHucreleriSeciciyleCozulur) {
+    Calistir(Db(), {"INSERT INTO DEPO (DEPO_KODU, DEPO_ADI) VALUES ('ANA', 'Ana Depo')",
+                    "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI, CARPAN, BOLEN) VALUES "
+                    "(12, 'T12', 'Yarım', 1, 2)",
+                    "UPDATE STOK SET SATISKDVORAN = 20 WHERE STOK_KODU = 'UN'"});
+    QStringList istenen;
+    QString cevap;
+    for (auto tur : {KodGirisi::slStok, KodGirisi::slDepo, KodGirisi::slGrup})
+        KodGirisi::SecimListesiAyarla(tur, [&](const KodGirisi::TSecimIstegi& Istek, QString& Secilen) {
+            istenen << QStringLiteral("%1:%2:%3").arg(int(Istek.Tur)).arg(Istek.AltTur).arg(Istek.AramaMetni);
+            Secilen = cevap;
+            return !cevap.isEmpty();
+        });
+    TUretim_Fisi f;
+    const struct {
+        TcxGridColumn* Sutun;
+        const char* Yazilan;
+        const char* Cevap;
+        const char* Istenen; // the picker asked, or none
+        const char* Sonuc;
+    } durumlar[] = {
+        {f.grStokKodu, "un", "", nullptr, "UN"},
+        {f.grStokKodu, "UNLU", "", "10:0:UNLU", "UN"}, // cancelled: the line keeps its stock
+        {f.grStokKodu, "ÜN", "un", "10:0:ÜN", "UN"},   // the picked one
+        {f.grDepo, "ana", "", nullptr, "ANA"},
+        {f.grDepo, "YAN", "", "9:0:YAN", "ANA"},
+        {f.grKDVTevOran, "t12", "", nullptr, "T12"},
+        {f.grKDVTevOran, "T99", "", "0:12:T99", "T12"},
+    };
+    for (const auto& d : durumlar) {
+        istenen.clear();
+        cevap = QString::fromUtf8(d.Cevap);
+        Hucre(f, 0, d.Sutun, Variant(QString::fromUtf8(d.Yazilan)));
+        EXPECT_EQ(istenen, d.Istenen ? QStringList{QString::fromUtf8(d.Istenen)} : QStringList())
+            << d.Yazilan;
+        EXPECT_EQ(Metin(f, 0, d.Sutun), QString::fromUtf8(d.Sonuc)) << d.Yazilan;
+    }
+    // The stock's card on the line; the line's own withholding: half of 20 % VAT on 10.
+    EXPECT_EQ(Metin(f, 0, f.grStokAdi), QStringLiteral("Un"));
+    EXPECT_EQ(Metin(f, 0, f.grBirim), QStringLiteral("Kg"));
+    Hucre(f, 0, f.grBirimFiyat, Variant(10.0));
+    EXPECT_EQ(Metin(f, 0, f.grKdvTutar), QStringLiteral("2,00"));
+    EXPECT_EQ(Metin(f, 0, f.grKDVTevTutar), QStringLiteral("1,00"));
+    EXPECT_EQ(Metin(f, 0, f.grGenelToplam), QStringLiteral("11,00"));
+    // An emptied code empties the line.
+    Hucre(f, 0, f.grStokKodu, Variant::null());
+    EXPECT_TRUE(f.Fis().Satirlar[0].Bos());
+}
+
+// Lines through the line-entry dialog: a new one appended with what the dialog took, with no recipe
+// quantity (a new produced quantity leaves it alone); the focused one changed in the dialog.
+TEST_F(UretimFisiEkrani, SatirDiyalogundanEklenirVeDuzenlenir) {
+    TUretim_Fisi f;
+    f.aTarih->SetDate(Gun("2024-02-01"));
+    Yaz(f.aStokKod->LineEdit(), QStringLiteral("EKMEK"));
+    f.UrunDegisti();
+    Yaz(f.aUretimRecetisi->LineEdit(), QString::number(fRecete));
+    f.ReceteDegisti();
+    ASSERT_EQ(f.Fis().Satirlar.size(), 1u);
+    TStok_SatirEkle_Sanal* d = Stok_SatirEkle_SanalOrnegi();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(d));
+        KartTest::Yaz(QStringLiteral("UN"));
+        KartTest::Tus(Qt::Key_Tab);
+        d->aMiktar->setFocus();
+        d->aMiktar->selectAll();
+        KartTest::Yaz(QStringLiteral("3"));
+        d->aFiyat->setFocus();
+        d->aFiyat->selectAll();
+        KartTest::Yaz(QStringLiteral("2"));
+        KartTest::Tus(Qt::Key_F2);
+        if (d->isVisible()) d->reject();
+    });
+    f.FrameKontrol1->Ekle();
+    ASSERT_EQ(f.Fis().Satirlar.size(), 2u);
+    EXPECT_EQ(Metin(f, 1, f.grStokKodu), QStringLiteral("UN"));
+    EXPECT_EQ(Metin(f, 1, f.grToplam), QStringLiteral("6,00"));
+    EXPECT_TRUE(Metin(f, 1, f.grGirdiMiktari).isEmpty());
+    f.aUretimMiktari->setValue(20);
+    EXPECT_DOUBLE_EQ(f.Fis().Satirlar[0].Miktar, 8); // the recipe's line scales
+    EXPECT_DOUBLE_EQ(f.Fis().Satirlar[1].Miktar, 3); // the dialog's keeps its quantity
+
+    // The recipe's line changed in the dialog stays a recipe line.
+    f.Grid()->SetFocusedRecordIndex(0);
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(d));
+        EXPECT_EQ(d->aStokKodu->text(), QStringLiteral("UN"));
+        EXPECT_EQ(d->aMiktar->text(), QStringLiteral("8"));
+        d->aFiyat->setFocus();
+        d->aFiyat->selectAll();
+        KartTest::Yaz(QStringLiteral("4"));
+        KartTest::Tus(Qt::Key_F2);
+        if (d->isVisible()) d->reject();
+    });
+    f.FrameKontrol1->Duzenle();
+    EXPECT_EQ(Metin(f, 0, f.grToplam), QStringLiteral("32,00"));
+    f.aUretimMiktari->setValue(10);
+    EXPECT_DOUBLE_EQ(f.Fis().Satirlar[0].Miktar, 4);
+}
+
+// The screens' print hook as the program installs it: through the print preview.
+struct TOnizlemeBaskisi final : TBaskiHizmetleriArayuzu {
+    TOnizlemeBaskisi() { BaskiHizmetleriAyarla(this); }
+    ~TOnizlemeBaskisi() override {
+        if (&BaskiHizmetleri() == this) BaskiHizmetleriAyarla(nullptr);
+    }
+    void FrameYazdir(TFrameKontrol* k, TFrameRaporYazdirmaTuru t) override {
+        FrxPreview::FrameYazdirmaKancasi(k, t);
+    }
+};
+
+// The print of a stored slip: its lines, tax table, header and firm prepared for the report.
+TEST_F(UretimFisiEkrani, KayitliFisYazdirilir) {
+    TOnizlemeBaskisi baski;
+    VeriTasarimi::TVeriTAsarimi tasarim;
+    tasarim.SetDefaultDatabase(&Db());
+    auto ortak = std::make_unique<OrtakIslemler::TOrtak>(&tasarim, nullptr);
+    OrtakIslemler::Ortak = ortak.get();
+    QWidget sekme;
+    FrxPreview::BaskiOnIzleme = FrxPreview::BaskiOnIzlemeOlustur(&sekme);
+    {
+        TUretim_Fisi f;
+        f.aTarih->SetDate(Gun("2024-02-01"));
+        Yaz(f.aStokKod->LineEdit(), QStringLiteral("EKMEK"));
+        f.UrunDegisti();
+        Yaz(f.aUretimRecetisi->LineEdit(), QString::number(fRecete));
+        f.ReceteDegisti();
+        Hucre(f, 0, f.grKdvOran, Variant(18.0));
+        ASSERT_TRUE(f.Kaydet(false));
+        f.FrameKontrol1->Yazdir();
+        EXPECT_EQ(ortak->memKDVToplam.RecordCount(), 1);
+        EXPECT_TRUE(ortak->RaporIslemListe.Active());
+        ASSERT_TRUE(FrxPreview::BaskiOnIzleme->AktifRapor());
+        const report::Variable* v =
+            FrxPreview::BaskiOnIzleme->AktifRapor()->variables().find(QStringLiteral("Birim_Maliyet"));
+        ASSERT_TRUE(v);
+    }
+    FrxPreview::BaskiOnIzleme = nullptr;
+    OrtakIslemler::Ortak = nullptr;
 }
 
 } // namespace
