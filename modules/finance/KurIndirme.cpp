@@ -39,8 +39,14 @@ TKurIndirmeSonucu KurlariIndir(fb::Database& Db, const QDate& Ilk, const QDate& 
     // Each day's file is asked for once in the whole range (a weekend's days and the Monday step
     // back to the same Friday), the files of the days ahead while the days before are stored.
     TBultenHafizasi hafiza;
-    QList<QDate> dosyalar;
-    for (QDate gun = Ilk.addDays(-1); gun < son; gun = gun.addDays(1))
+    QList<QDate> dosyalar{Ilk.addDays(-1)};
+    // A first day after a weekend steps back to the Friday before: no bulletin is published on a
+    // Saturday or a Sunday, so those files are asked for at once too.
+    for (QDate gun = Ilk.addDays(-1); gun.dayOfWeek() > 5;) {
+        gun = gun.addDays(-1);
+        dosyalar << gun;
+    }
+    for (QDate gun = Ilk; gun < son; gun = gun.addDays(1))
         dosyalar << gun;
     hafiza.OnceAl(dosyalar, kAyniAndaIstek, Iptal);
     TMerkezBankasiDovizKurlari okuyucu;
