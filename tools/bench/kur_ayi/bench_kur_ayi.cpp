@@ -127,6 +127,8 @@ int main(int argc, char** argv) {
     httplib::Server sunucu;
     // As a real server answers: no small-packet delay waiting for the client's acknowledgement.
     sunucu.set_tcp_nodelay(true);
+    // And keeps a connection for many requests (the library's own default closes it after five).
+    sunucu.set_keep_alive_max_count(100);
     int istek = 0;
     sunucu.Get(R"(/kurlar/(\d{6})/(\d{8})\.xml)", [&](const httplib::Request& q, httplib::Response& r) {
         ++istek;
