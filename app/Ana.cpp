@@ -49,6 +49,7 @@
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
@@ -320,13 +321,12 @@ bool TAna::BaslangictanYukle(TSplash& Splash) {
     AnaFormuYukle();
     if (!fDb.Connected() || fProgramKapatildi) return false;
     Durum(QStringLiteral("Ekranlar Hazırlanıyor..."));
-    // The sales invoice, the screen opened most, is made ahead once the window is up, so that
-    // neither the login nor its first opening waits for it.
-    QTimer::singleShot(0, this, [this] {
-        if (fProgramKapatildi) return;
-        if (const TFrameSinifi* s = FrameSinifiBul(QStringLiteral("TFatura_Satis"))) FrameOrnegi(s);
-    });
+    // Every screen, the sales invoice too, is made when it is first opened: a session that never
+    // opens one keeps neither its widgets nor its code in memory.
     Splash.hide();
+    // The hidden start window keeps its painted image for nothing: a window shown again paints
+    // into a new one of its size.
+    if (QBackingStore* b = Splash.backingStore()) b->resize(QSize());
     TemayiUygula();
     return OturumAcilisi();
 }

@@ -24,6 +24,7 @@
 #include <QThread>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <future>
 #include <memory>
@@ -210,20 +211,23 @@ QByteArray TMerkezBankasiDovizKurlari::GunAdresi(const QString& TemelAdres, cons
         .toUtf8();
 }
 
-TMerkezBankasiSorguSonucu TMerkezBankasiDovizKurlari::GunuAl(const QDate& Gun) {
-    ++fDenemeSayisi;
+TMerkezBankasiSorguSonucu TMerkezBankasiDovizKurlari::DosyaAl(const TKurSunucusu& Sunucu, const QDate& Gun,
+                                                              TMerkezBankasiBulteni& Bulten,
+                                                              QString& HataMetni,
+                                                              const std::atomic<bool>* Kes) {
     net::HttpRequest r;
-    r.Url = GunAdresi(fSunucu.TemelAdres, Gun);
-    r.ConnectTimeoutMs = std::max(1, std::min(10000, fSunucu.DenemeSuresiMs));
-    r.TimeoutMs = std::max(1, fSunucu.DenemeSuresiMs);
+    r.Url = GunAdresi(Sunucu.TemelAdres, Gun);
+    r.ConnectTimeoutMs = std::max(1, std::min(10000, Sunucu.DenemeSuresiMs));
+    r.TimeoutMs = std::max(1, Sunucu.DenemeSuresiMs);
     r.MaxReplyBytes = 4 * 1024 * 1024;
-    r.CaFile = fSunucu.CaDosyasi;
+    r.CaFile = Sunucu.CaDosyasi;
     r.Headers << "Accept: application/xml, text/xml";
+    r.Cancel = Kes;
     net::HttpReply cevap;
     try {
         cevap = net::Send(r);
     } catch (const net::HttpError& e) {
-        fHataMetni = e.message();
+        HataMetni = e.message();
         switch (e.failure()) {
         case net::HttpFailure::HostNotFound:
         case net::HttpFailure::Refused:
@@ -233,20 +237,42 @@ TMerkezBankasiSorguSonucu TMerkezBankasiDovizKurlari::GunuAl(const QDate& Gun) {
         }
     }
     if (cevap.Status == 404) {
-        fHataMetni = QStringLiteral("Seçtiğiniz tarihe ilişkin yayınlanmış döviz kuru bulunamadı !");
+        HataMetni = QStringLiteral("Seçtiğiniz tarihe ilişkin yayınlanmış döviz kuru bulunamadı !");
         return dssSayfaBulunamadi;
     }
     if (cevap.Status != 200) {
-        fHataMetni = QStringLiteral("Merkez Bankası sunucusu %1 yanıtını verdi.").arg(cevap.Status);
+        HataMetni = QStringLiteral("Merkez Bankası sunucusu %1 yanıtını verdi.").arg(cevap.Status);
         return dssDigerHata;
     }
     try {
-        fBulten = MerkezBankasiBulteniOku(cevap.Body);
+        Bulten = MerkezBankasiBulteniOku(cevap.Body);
     } catch (const EKurBulteniHatali& e) {
-        fHataMetni = e.message();
+        HataMetni = e.message();
         return dssDigerHata;
     }
     return dssBasarili;
+}
+
+TMerkezBankasiSorguSonucu TMerkezBankasiDovizKurlari::GunuAl(const QDate& Gun) {
+    ++fDenemeSayisi;
+    if (fHafiza) {
+        if (std::optional<TBultenHafizasi::TCevap> c = fHafiza->Cevap(Gun)) {
+            if (c->Sonuc == dssBasarili)
+                fBulten = c->Bulten;
+            else
+                fHataMetni = c->HataMetni;
+            return c->Sonuc;
+        }
+    }
+    TMerkezBankasiBulteni bulten;
+    QString hata;
+    const TMerkezBankasiSorguSonucu s = DosyaAl(fSunucu, Gun, bulten, hata);
+    if (s == dssBasarili)
+        fBulten = bulten;
+    else
+        fHataMetni = hata;
+    if (fHafiza) fHafiza->Koy(Gun, {s, bulten, hata});
+    return s;
 }
 
 TMerkezBankasiSorguSonucu TMerkezBankasiDovizKurlari::Al(const QDate& Tarih, int KacGunOnceyeKadarDonulecek,
@@ -263,6 +289,125 @@ TMerkezBankasiSorguSonucu TMerkezBankasiDovizKurlari::Al(const QDate& Tarih, int
         if (s != dssSayfaBulunamadi || sayac >= KacGunOnceyeKadarDonulecek) return s;
         gun = gun.addDays(-1);
     }
+}
+
+// ---- the memory of one download ----------------------------------------------------------------
+
+namespace {
+// How far the fetches ahead may run before the days asked for: a cancel wastes no more requests.
+constexpr int kIleriGun = 16;
+} // namespace
+
+struct TBultenHafizasi::TIc {
+    enum TDurum { Sirada, Yolda, Hazir };
+    struct TYuva {
+        TDurum Durum = Sirada;
+        int Sira = 0; // position among the days fetched ahead; -1 for a day the caller asked
+        TCevap Cevap;
+    };
+    explicit TIc(const TKurSunucusu& S) : Sunucu(S) {}
+    TKurSunucusu Sunucu;
+    std::mutex Kilit;
+    std::condition_variable Degisti;
+    QHash<QDate, TYuva> Yuvalar;
+    QList<QDate> Sirali;          // the days to fetch ahead, in order
+    int Sonraki = 0;              // the next of them a thread takes
+    int Istenen = 0;              // the furthest of them the caller has asked for
+    bool Kapali = false;          // no new request ahead
+    std::atomic<bool> Dur{false}; // the memory goes: cut the request in flight
+    const std::atomic<bool>* Iptal = nullptr;
+    std::vector<std::thread> Isler;
+};
+
+TBultenHafizasi::TBultenHafizasi(const TKurSunucusu& Sunucu) : d(std::make_unique<TIc>(Sunucu)) {}
+
+TBultenHafizasi::~TBultenHafizasi() {
+    {
+        std::lock_guard l(d->Kilit);
+        d->Kapali = true;
+        d->Dur = true;
+    }
+    d->Degisti.notify_all();
+    for (std::thread& t : d->Isler)
+        t.join();
+}
+
+void TBultenHafizasi::OnceAl(const QList<QDate>& Gunler, int Paralel, const std::atomic<bool>* Iptal) {
+    {
+        std::lock_guard l(d->Kilit);
+        if (!d->Isler.empty()) return;
+        d->Iptal = Iptal;
+        for (const QDate& g : Gunler) {
+            if (!g.isValid() || d->Yuvalar.contains(g)) continue;
+            d->Yuvalar.insert(g, TIc::TYuva{TIc::Sirada, int(d->Sirali.size()), {}});
+            d->Sirali << g;
+        }
+    }
+    for (int i = 0; i < std::max(1, Paralel); ++i)
+        d->Isler.emplace_back([this] { Calis(); });
+}
+
+void TBultenHafizasi::Calis() {
+    std::unique_lock l(d->Kilit);
+    for (;;) {
+        d->Degisti.wait(l, [&] {
+            return d->Kapali || (d->Iptal && d->Iptal->load()) || d->Sonraki >= d->Sirali.size() ||
+                   d->Sonraki <= d->Istenen + kIleriGun;
+        });
+        if (d->Kapali || (d->Iptal && d->Iptal->load())) return;
+        // The next day still waiting; one the caller has taken over meanwhile is skipped.
+        while (d->Sonraki < d->Sirali.size()) {
+            const auto y = d->Yuvalar.constFind(d->Sirali[d->Sonraki]);
+            if (y != d->Yuvalar.cend() && y->Durum == TIc::Sirada && y->Sira == d->Sonraki) break;
+            ++d->Sonraki;
+        }
+        if (d->Sonraki >= d->Sirali.size()) return;
+        const QDate gun = d->Sirali[d->Sonraki++];
+        d->Yuvalar[gun].Durum = TIc::Yolda;
+        l.unlock();
+        TCevap c;
+        ++fIstekler;
+        c.Sonuc = TMerkezBankasiDovizKurlari::DosyaAl(d->Sunucu, gun, c.Bulten, c.HataMetni, &d->Dur);
+        l.lock();
+        TIc::TYuva& y = d->Yuvalar[gun];
+        y.Durum = TIc::Hazir;
+        y.Cevap = std::move(c);
+        // Without a connection no later day can do better.
+        if (y.Cevap.Sonuc == dssInternetYok) d->Kapali = true;
+        d->Degisti.notify_all();
+    }
+}
+
+std::optional<TBultenHafizasi::TCevap> TBultenHafizasi::Cevap(const QDate& Gun) {
+    std::unique_lock l(d->Kilit);
+    auto y = d->Yuvalar.find(Gun);
+    if (y == d->Yuvalar.end()) return std::nullopt;
+    if (y->Sira >= 0 && y->Sira > d->Istenen) {
+        d->Istenen = y->Sira;
+        d->Degisti.notify_all();
+    }
+    if (y->Durum == TIc::Sirada) {
+        // Not on its way yet: the caller asks for it itself.
+        d->Yuvalar.erase(y);
+        return std::nullopt;
+    }
+    d->Degisti.wait(l, [&] {
+        y = d->Yuvalar.find(Gun);
+        return y == d->Yuvalar.end() || y->Durum == TIc::Hazir;
+    });
+    if (y == d->Yuvalar.end()) return std::nullopt;
+    TCevap c = y->Cevap;
+    // An error is told once; the file is asked for again when it is wanted again.
+    if (c.Sonuc != dssBasarili && c.Sonuc != dssSayfaBulunamadi) d->Yuvalar.erase(y);
+    return c;
+}
+
+void TBultenHafizasi::Koy(const QDate& Gun, const TCevap& Cevap) {
+    if (Cevap.Sonuc != dssBasarili && Cevap.Sonuc != dssSayfaBulunamadi) return;
+    std::lock_guard l(d->Kilit);
+    TIc::TYuva& y = d->Yuvalar[Gun];
+    if (y.Durum == TIc::Yolda) return; // a thread's answer comes
+    y = TIc::TYuva{TIc::Hazir, -1, Cevap};
 }
 
 TMerkezBankasiDovizBilgisi TMerkezBankasiDovizKurlari::Doviz(int Index) const {
@@ -716,7 +861,21 @@ void KurlariYoksaIndirKaydet(fb::Database& Db, const QDate& Tarih) {
         if (!Db.Connected() || !Tarih.isValid() || Tarih > QDate::currentDate()) return;
         if (KurVarMi(Db, Tarih)) return;
         TMerkezBankasiDovizKurlari okuyucu;
-        if (KurlariArkaPlandaAl(okuyucu, Tarih, 20) != dssBasarili) return;
+        const TMerkezBankasiSorguSonucu s = KurlariArkaPlandaAl(okuyucu, Tarih, 20);
+        // The session may make no other download for hours: the HTTP library and the libraries
+        // it brought go again (at once, or when a try given up on ends) until one is needed.
+        net::UnloadWhenIdle();
+        if (s != dssBasarili) {
+            // A failed try of the date like any other: the look-ups right after the start (the
+            // welcome page's figures) do not ask again before the retry interval has passed.
+            QMutexLocker l(&AlinanlarKilidi());
+            TKurAlimi& a = AlinanTarihler()[TarihAnahtari(Db, Tarih)];
+            if (!a.Alindi) {
+                ++a.Basarisiz;
+                a.SonDeneme = std::chrono::steady_clock::now();
+            }
+            return;
+        }
         // Another workstation may have stored the date meanwhile; the rows then are only updated.
         KurlariKaydet(Db, Tarih, okuyucu.Bulten(), false);
         QMutexLocker l(&AlinanlarKilidi());

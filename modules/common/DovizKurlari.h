@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace fb {
@@ -67,6 +68,40 @@ struct TKurSunucusu {
 };
 TKurSunucusu& KurSunucusu();
 
+// The server's answers within one download of a run of days, so that each day's file is asked for
+// once: a Sunday and a Monday step back over a Saturday already answered to a Friday already read.
+// The files of the days ahead are asked for a few at a time on threads of its own while the days
+// before are stored, never more than a couple of weeks ahead of the days asked for. Only found and
+// not-found answers are kept; an error is handed out once and the file asked for again later.
+class TBultenHafizasi {
+public:
+    explicit TBultenHafizasi(const TKurSunucusu& Sunucu = KurSunucusu());
+    ~TBultenHafizasi(); // stops the fetches ahead (the one in flight is cut) and waits for them
+    TBultenHafizasi(const TBultenHafizasi&) = delete;
+    TBultenHafizasi& operator=(const TBultenHafizasi&) = delete;
+
+    // Starts fetching the files of Gunler, in their order, Paralel at a time; no new request
+    // starts once Iptal is raised or a request finds no connection. Called once.
+    void OnceAl(const QList<QDate>& Gunler, int Paralel, const std::atomic<bool>* Iptal = nullptr);
+
+    struct TCevap {
+        TMerkezBankasiSorguSonucu Sonuc = dssDigerHata;
+        TMerkezBankasiBulteni Bulten; // when found
+        QString HataMetni;
+    };
+    // The answer for the file of Gun: waited for while it is on its way; none when nobody has
+    // asked for it yet (the caller then asks and gives the answer with Koy).
+    std::optional<TCevap> Cevap(const QDate& Gun);
+    void Koy(const QDate& Gun, const TCevap& Cevap);
+    int IstekSayisi() const { return fIstekler.load(); } // requests sent ahead
+
+private:
+    struct TIc;
+    void Calis();
+    std::unique_ptr<TIc> d;
+    std::atomic<int> fIstekler{0};
+};
+
 // The reader of one bulletin. Al is synchronous and may run on any thread; an instance is not shared
 // between threads.
 class TMerkezBankasiDovizKurlari {
@@ -85,15 +120,22 @@ public:
     QDate Tarih() const { return fBulten.Tarih; }
     QString BultenNo() const { return fBulten.BultenNo; }
     const TMerkezBankasiBulteni& Bulten() const { return fBulten; }
-    int DenemeSayisi() const { return fDenemeSayisi; }
+    int DenemeSayisi() const { return fDenemeSayisi; } // days tried by the last Al
+    // Answers from (and to) the download's memory; nullptr: every try is a request.
+    void HafizaKullan(TBultenHafizasi* Hafiza) { fHafiza = Hafiza; }
     QString HataMetni() const { return fHataMetni; } // why the last Al failed, in Turkish
 
     static QByteArray GunAdresi(const QString& TemelAdres, const QDate& Gun);
+    // One request for the file of Gun; on success Bulten holds it. Kes, when raised, cuts it.
+    static TMerkezBankasiSorguSonucu DosyaAl(const TKurSunucusu& Sunucu, const QDate& Gun,
+                                             TMerkezBankasiBulteni& Bulten, QString& HataMetni,
+                                             const std::atomic<bool>* Kes = nullptr);
 
 private:
     TMerkezBankasiSorguSonucu GunuAl(const QDate& Gun);
 
     TKurSunucusu fSunucu;
+    TBultenHafizasi* fHafiza = nullptr;
     TMerkezBankasiBulteni fBulten;
     int fDenemeSayisi = 0;
     QString fHataMetni;

@@ -10,6 +10,10 @@ using namespace OrtakIslemler;
 
 namespace {
 
+// Requests to the rates server at once during a download: two keep ahead of the storing (a
+// request takes about as long as storing a day) and ask the server little.
+constexpr int kAyniAndaIstek = 2;
+
 QString GunHataMetni(TMerkezBankasiSorguSonucu Sonuc, const QString& Neden) {
     switch (Sonuc) {
     case dssInternetYok:
@@ -32,7 +36,21 @@ TKurIndirmeSonucu KurlariIndir(fb::Database& Db, const QDate& Ilk, const QDate& 
     const QDate son = std::min(Son, QDate::currentDate());
     if (son < Ilk) return r;
     r.Toplam = int(Ilk.daysTo(son)) + 1;
+    // Each day's file is asked for once in the whole range (a weekend's days and the Monday step
+    // back to the same Friday), the files of the days ahead while the days before are stored.
+    TBultenHafizasi hafiza;
+    QList<QDate> dosyalar{Ilk.addDays(-1)};
+    // A first day after a weekend steps back to the Friday before: no bulletin is published on a
+    // Saturday or a Sunday, so those files are asked for at once too.
+    for (QDate gun = Ilk.addDays(-1); gun.dayOfWeek() > 5;) {
+        gun = gun.addDays(-1);
+        dosyalar << gun;
+    }
+    for (QDate gun = Ilk; gun < son; gun = gun.addDays(1))
+        dosyalar << gun;
+    hafiza.OnceAl(dosyalar, kAyniAndaIstek, Iptal);
     TMerkezBankasiDovizKurlari okuyucu;
+    okuyucu.HafizaKullan(&hafiza);
     int yapilan = 0;
     for (QDate gun = Ilk; gun <= son; gun = gun.addDays(1), ++yapilan) {
         if ((Iptal && Iptal->load()) || (Ilerleme && !Ilerleme(yapilan, r.Toplam, gun))) {

@@ -1,8 +1,9 @@
 #pragma once
 // Downloading the Central Bank's rates for a run of days (a month, a year) into KURLAR with the one
 // bulletin reader: day by day, each day stored in a transaction of its own, so that a cancel or a
-// failure keeps every day stored before it. Runs on any thread with a connection of its own; the
-// caller shows the progress and asks for the cancel.
+// failure keeps every day stored before it. Each day's file is asked for once in a download, and
+// the files of the days ahead are fetched while the days before are stored. Runs on any thread with
+// a connection of its own; the caller shows the progress and asks for the cancel.
 #include "modules/common/DovizKurlari.h"
 
 #include <QDate>

@@ -56,8 +56,9 @@ public:
     // Pages the embedded engine keeps in memory for a database file it opens on this machine (the
     // first attachment to the file in the process decides); 0 leaves the engine's own setting of
     // 2 048. The system's file cache holds the file's pages as well, so a desktop's one user loses
-    // little by a smaller one. A server's databases keep the server's setting.
-    int CachePages = 512;
+    // little by a smaller one: 256, the engine's own choice where each connection has a process of
+    // its own. A server's databases keep the server's setting.
+    int CachePages = 256;
 
     void Open();
     void Close(); // ends (rolls back) open transactions, frees statements, detaches

@@ -2,52 +2,18 @@
 
 #include "platform/net/CurlLibrary.h"
 
-#include <mutex>
-#include <vector>
-
 namespace net {
 
 namespace {
 
-// Idle handles kept for the next request, so that a run of requests to one server reuses its
-// connection (and TLS session) instead of opening a new one each time. A handle is reset before
-// reuse: only the connection and session caches carry over, never an option. The pool is never
-// destroyed: a request still running on a worker thread at exit hands its handle back to it.
-struct TBostaTutamaclar {
-    std::mutex Kilit;
-    std::vector<CURL*> Tutamaclar;
-};
-TBostaTutamaclar& BostaTutamaclar() {
-    static TBostaTutamaclar* t = new TBostaTutamaclar;
-    return *t;
-}
-constexpr size_t kMaxIdle = 4;
-
+// An easy handle of the library's pool for one request, given back after it.
 struct Handle {
-    explicit Handle(const curl::Api& a) : api(a) {
-        TBostaTutamaclar& b = BostaTutamaclar();
-        {
-            std::lock_guard<std::mutex> l(b.Kilit);
-            if (!b.Tutamaclar.empty()) {
-                c = b.Tutamaclar.back();
-                b.Tutamaclar.pop_back();
-            }
-        }
-        if (c)
-            api.easy_reset(c);
-        else
-            c = api.easy_init();
-    }
+    explicit Handle(curl::Lease& l) : lease(l), api(*l.api()), c(l.takeHandle()) {}
     ~Handle() {
         if (headers) api.slist_free_all(headers);
-        if (!c) return;
-        TBostaTutamaclar& b = BostaTutamaclar();
-        std::lock_guard<std::mutex> l(b.Kilit);
-        if (b.Tutamaclar.size() < kMaxIdle)
-            b.Tutamaclar.push_back(c);
-        else
-            api.easy_cleanup(c);
+        lease.giveHandle(c);
     }
+    curl::Lease& lease;
     const curl::Api& api;
     CURL* c = nullptr;
     curl_slist* headers = nullptr;
@@ -144,13 +110,12 @@ HttpReply Send(const HttpRequest& r) {
             QStringLiteral("Kullanıcı adı ve parola şifrelenmemiş (http) bağlantıyla gönderilmez; "
                            "sunucuya https ile bağlanın."));
 
-    QString loadError;
-    const curl::Api* lib = curl::Load(&loadError);
-    if (!lib)
+    curl::Lease lease;
+    if (!lease.api())
         throw HttpError(HttpFailure::Setup,
-                        QStringLiteral("HTTP istemcisi başlatılamadı (%1).").arg(loadError));
-    const curl::Api& api = *lib;
-    Handle h(api);
+                        QStringLiteral("HTTP istemcisi başlatılamadı (%1).").arg(lease.error()));
+    const curl::Api& api = *lease.api();
+    Handle h(lease);
     if (!h.c) throw HttpError(HttpFailure::Setup, QStringLiteral("HTTP istemcisi başlatılamadı."));
     CURL* c = h.c;
     char errorText[CURL_ERROR_SIZE] = {0};
@@ -210,6 +175,10 @@ HttpReply Send(const HttpRequest& r) {
     if (api.easy_getinfo(c, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) out.ContentType = type;
     out.Body = std::move(reply.data);
     return out;
+}
+
+void UnloadWhenIdle() {
+    curl::UnloadWhenIdle();
 }
 
 } // namespace net

@@ -64,4 +64,9 @@ struct HttpReply {
 // it), a transport failure raises HttpError.
 HttpReply Send(const HttpRequest& request);
 
+// Lets the HTTP library and the many libraries it brings go as soon as no request is running (the
+// idle connections are closed); the next request loads them again. For a process that has made its
+// one download and may make no other for a long time.
+void UnloadWhenIdle();
+
 } // namespace net

@@ -86,7 +86,8 @@ bool smtpSend(const SmtpSettings& s, const SmtpMessage& message, QString* error)
     if (s.Mode == SmtpSettings::Security::None && (!s.User.isEmpty() || !s.Password.isEmpty()))
         return fail(
             QStringLiteral("Kullanıcı adı ve parola şifresiz bağlantı üzerinden gönderilmez; TLS seçiniz."));
-    const curl::Api* lib = curl::Load();
+    curl::Lease lease;
+    const curl::Api* lib = lease.api();
     CURL* c = lib ? lib->easy_init() : nullptr;
     if (!c) return fail(QStringLiteral("E-posta gönderimi başlatılamadı."));
     const curl::Api& api = *lib;

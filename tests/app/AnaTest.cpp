@@ -634,19 +634,21 @@ TEST(AnaPencere, EksikFirmaYiliOlusturulur) {
     EXPECT_EQ(TOrtam::Deger(a->Veritabani(), QStringLiteral("SELECT KDV_ORANI FROM AYARLAR")).toDouble(), 20);
 }
 
-TEST(AnaPencere, SatisFaturasiPencereGosterildiktenSonraHazirlanir) {
+TEST(AnaPencere, SatisFaturasiIlkAcilisindaHazirlanir) {
     TOrtam o;
     TBaslangic b(o);
     b.YalnizKullanici(2024);
     b.Gir();
     TAna* a = b.Ana();
     ASSERT_TRUE(a && a->isVisible()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
-    // Made ahead while the user looks at the welcome page, which stays the screen shown.
+    // The login makes only the welcome page; the sales invoice waits for its first opening.
     const TFrameSinifi* fatura = FrameSinifiBul(QStringLiteral("TFatura_Satis"));
     ASSERT_TRUE(fatura);
-    QTRY_VERIFY_WITH_TIMEOUT(FrameBul(fatura), 10000);
-    EXPECT_FALSE(FrameBul(fatura)->isVisible());
+    QTest::qWait(300);
+    EXPECT_FALSE(FrameBul(fatura));
     EXPECT_TRUE(FrameBul(FrameSinifiBul(QStringLiteral("THosgeldin")))->isVisible());
+    ASSERT_TRUE(FrameOrnegi(fatura));
+    EXPECT_EQ(FrameBul(fatura), FrameOrnegi(fatura));
 }
 
 TEST(AnaPencere, YeniSurumVeritabaniDokunulmaz) {

@@ -4,6 +4,7 @@
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturumAyarlari.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/os/SettingsStore.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/SahteKurSunucusu.h"
@@ -373,6 +374,23 @@ TEST_F(KurTesti, TheStartOfDayDownloadFillsOnlyAnEmptyDate) {
     KurSunucusu().TemelAdres = QStringLiteral("https://127.0.0.1:1/");
     KurlariYoksaIndirKaydet(Db(), QDate(2024, 4, 2));
     EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM KURLAR"), "5");
+}
+
+// The start's download that fails is a failed try of its date: the look-ups right after it (the
+// welcome page's figures) wait for the retry interval. Done, it lets the HTTP library go.
+TEST_F(KurTesti, AFailedStartOfDayDownloadIsNotRepeatedByTheLookUpsAfterIt) {
+    const QDate pazar(2024, 3, 10);
+    Sunucu().Koy(Cuma, OlaganBulten(Cuma), TSahteKurSunucusu::SunucuHatasi);
+    KurYenidenDenemeAraligiAyarla(60 * 60 * 1000);
+    const int once = Sunucu().Istekler;
+    KurlariYoksaIndirKaydet(Db(), pazar);
+    EXPECT_EQ(Sunucu().Istekler, once + 2); // Saturday, then Friday's 500
+    EXPECT_FALSE(net::curl::Loaded());
+    Sunucu().Koy(Cuma, OlaganBulten(Cuma));
+    EXPECT_EQ(DovizKuruBul(Db(), QStringLiteral("USD"), 0, pazar), Currency());
+    EXPECT_EQ(Sunucu().Istekler, once + 2);
+    KurYenidenDenemeAraligiAyarla(0);
+    EXPECT_EQ(DovizKuruBul(Db(), QStringLiteral("USD"), 0, pazar), Currency::fromRaw(321234));
 }
 
 TEST(MerkezBankasiDovizKurlari, TheServerAddressIsASessionSetting) {

@@ -127,6 +127,44 @@ TEST_F(KurIndirmeTesti, ACancelHalfWayKeepsTheDaysStored) {
     EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM KURLAR"), "116");
 }
 
+// A month asks for each day's file once: the days before a weekend or a holiday step back to a
+// bulletin already read. Every day still carries the bulletin of the last working day before it.
+TEST_F(KurIndirmeTesti, AMonthAsksForEachDaysFileOnce) {
+    struct TAy {
+        int Yil, Ay;
+        QList<QDate> Tatiller;
+        int Istekler; // the files of the day before each day, and the steps back from the first
+    };
+    const TAy aylar[] = {
+        // 1 May (a Wednesday) and 20 May (a Monday) are holidays: 30 April to 30 May, each once.
+        {2024, 5, {QDate(2024, 5, 1), QDate(2024, 5, 20)}, 31},
+        // 1 September is a Sunday: 31 August to 29 September, then 30 August for the first day.
+        {2024, 9, {}, 31},
+    };
+    for (const TAy& a : aylar) {
+        Sunucu().Temizle();
+        Calistir(Db(), {"DELETE FROM KURLAR"});
+        const QDate ilk(a.Yil, a.Ay, 1);
+        for (QDate g = ilk.addDays(-7); g < ilk.addMonths(1); g = g.addDays(1))
+            if (g.dayOfWeek() <= 5 && !a.Tatiller.contains(g)) Sunucu().Koy(g, OlaganBulten(g));
+        const int once = Sunucu().Istekler;
+        const TKurIndirmeSonucu r = AyinKurlariniIndir(Db(), a.Yil, a.Ay);
+        EXPECT_EQ(Sunucu().Istekler - once, a.Istekler) << a.Ay;
+        EXPECT_EQ(r.Kaydedilen, ilk.daysInMonth()) << a.Ay;
+        EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM KURLAR").toInt(), 4 * ilk.daysInMonth()) << a.Ay;
+        for (QDate g = ilk; g.month() == a.Ay; g = g.addDays(1)) {
+            QDate bulten = g.addDays(-1);
+            while (bulten.dayOfWeek() > 5 || a.Tatiller.contains(bulten))
+                bulten = bulten.addDays(-1);
+            EXPECT_EQ(
+                Satirlar(Db(), QStringLiteral("SELECT DISTINCT YAYIM_TARIHI FROM KURLAR WHERE TARIH = '%1'")
+                                   .arg(g.toString(Qt::ISODate))),
+                QStringList{bulten.toString(QStringLiteral("dd.MM.yyyy"))})
+                << qPrintable(g.toString(Qt::ISODate));
+        }
+    }
+}
+
 TEST_F(KurIndirmeTesti, DaysToComeAndAnEmptyRangeDownloadNothing) {
     const int once = Sunucu().Istekler;
     const QDate yarin = QDate::currentDate().addDays(1);

@@ -1,6 +1,8 @@
 // The HTTP client against local servers on 127.0.0.1: plain and TLS replies, limits, and the
 // failures that must keep their cause.
 #include "platform/net/HttpClient.h"
+
+#include "platform/net/CurlLibrary.h"
 #include "tests/platform/net/TestServers.h"
 #include "tests/support/TestSupport.h"
 
@@ -210,4 +212,54 @@ TEST(HttpClient, TlsIsVerifiedAndCarriesTheCredentials) {
     EXPECT_EQ(Send(r).Status, 200);
     std::lock_guard<std::mutex> l(lock);
     EXPECT_EQ(authorization, "Basic " + QByteArray("muhasebe:gizli-parola-123").toBase64().toStdString());
+}
+
+// Let go when idle, the library goes at once or when the last running request ends, and the next
+// request loads it again.
+TEST(HttpClient, TheLibraryGoesWhenIdleAndComesBackForTheNextRequest) {
+    std::mutex lock; // before the server: its handler uses them until the server has stopped
+    std::condition_variable changed;
+    bool inside = false, release = false;
+    LocalServer<httplib::Server> s;
+    s.server.Get(
+        "/ok", [&](const httplib::Request&, httplib::Response& r) { r.set_content("tamam", "text/plain"); });
+    s.server.Get("/wait", [&](const httplib::Request&, httplib::Response& r) {
+        std::unique_lock<std::mutex> l(lock);
+        inside = true;
+        changed.notify_all();
+        changed.wait_for(l, std::chrono::seconds(10), [&] { return release; });
+        r.set_content("geç", "text/plain");
+    });
+    s.start();
+    HttpRequest ok;
+    ok.Url = s.url("/ok");
+    EXPECT_EQ(Send(ok).Body, "tamam");
+    ASSERT_TRUE(curl::Loaded());
+    UnloadWhenIdle();
+    EXPECT_FALSE(curl::Loaded());
+    EXPECT_EQ(Send(ok).Body, "tamam");
+    EXPECT_TRUE(curl::Loaded());
+
+    // Asked while a request runs on another thread: that request ends normally, then it goes.
+    HttpReply late;
+    std::thread t([&] {
+        HttpRequest w;
+        w.Url = s.url("/wait");
+        late = Send(w);
+    });
+    {
+        std::unique_lock<std::mutex> l(lock);
+        changed.wait_for(l, std::chrono::seconds(10), [&] { return inside; });
+    }
+    UnloadWhenIdle();
+    EXPECT_TRUE(curl::Loaded());
+    {
+        std::lock_guard<std::mutex> l(lock);
+        release = true;
+    }
+    changed.notify_all();
+    t.join();
+    EXPECT_EQ(late.Status, 200);
+    EXPECT_FALSE(curl::Loaded());
+    EXPECT_EQ(Send(ok).Status, 200);
 }

@@ -226,6 +226,16 @@ double YiginMB() {
     return double(mallinfo2().uordblks) / 1e6;
 }
 
+// Where the memory is, for the one who looks: KAVLOR_BENCH_SMAPS names a file the process's
+// mappings with their resident sizes are written to.
+void HaritayiDok() {
+    const QString dokum = qEnvironmentVariable("KAVLOR_BENCH_SMAPS");
+    if (dokum.isEmpty()) return;
+    QFile kaynak(QStringLiteral("/proc/self/smaps")), hedef(dokum);
+    if (kaynak.open(QIODevice::ReadOnly) && hedef.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        hedef.write(kaynak.readAll());
+}
+
 // The minimal window: one word shown and painted, then its resident memory once the loop is idle.
 int EnAzPencere() {
     QWidget w;
@@ -235,6 +245,7 @@ int EnAzPencere() {
     QTimer::singleShot(200, [] {
         std::printf("%.3f\n", YerlesikMB());
         std::fflush(stdout);
+        HaritayiDok();
         QCoreApplication::exit(0);
     });
     return QApplication::exec();
@@ -262,6 +273,7 @@ int BirGiris(const QString& Klasor) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     std::printf("%.3f\n", YerlesikMB());
     std::fflush(stdout);
+    HaritayiDok();
     return 0;
 }
 

@@ -127,6 +127,8 @@ int main(int argc, char** argv) {
     httplib::Server sunucu;
     // As a real server answers: no small-packet delay waiting for the client's acknowledgement.
     sunucu.set_tcp_nodelay(true);
+    // And keeps a connection for many requests (the library's own default closes it after five).
+    sunucu.set_keep_alive_max_count(100);
     int istek = 0;
     sunucu.Get(R"(/kurlar/(\d{6})/(\d{8})\.xml)", [&](const httplib::Request& q, httplib::Response& r) {
         ++istek;
@@ -189,6 +191,19 @@ int main(int argc, char** argv) {
             for (int g = 2; g <= 6; ++g)
                 OrtakIslemler::KurlariKaydet(a, QDate(2024, 10, g), o.Bulten(), true);
             std::printf("five stores: %.1f ms\n", double(t.nsecsElapsed()) / 1e6);
+            // The storing alone: a month of one bulletin stored day by day against the same rows
+            // inserted raw, alternating rounds on months of another year.
+            std::vector<double> kaydet, ham;
+            for (int i = 0; i < turlar; ++i) {
+                const int yil = 2022, ay = 1 + i % 12;
+                t.restart();
+                for (QDate g(yil, ay, 1); g.month() == ay; g = g.addDays(1))
+                    OrtakIslemler::KurlariKaydet(a, g, o.Bulten(), true);
+                kaydet.push_back(double(t.nsecsElapsed()) / 1e6);
+                ham.push_back(HamYaz(b, Satirlar(a, yil, ay)));
+            }
+            std::printf("a month stored: %.1f ms, inserted raw: %.1f ms (%.2f)\n", bench::median(kaydet),
+                        bench::median(ham), bench::median(kaydet) / std::max(0.001, bench::median(ham)));
         }
         const double oran = bench::median(indir) / std::max(0.001, bench::median(yaz));
         std::printf(
