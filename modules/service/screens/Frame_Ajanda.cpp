@@ -125,7 +125,20 @@ void TAjanda::Hazirla() {
     if (!db) return;
     fKayitlar = AjandaKayitlari::Kayitlar(*db, Kullanici());
     QList<TcxSchedulerEvent> olaylar;
+    // A recurring entry shows each of its occurrences from a year back to a year ahead.
+    const QDate bugun = QDate::currentDate();
+    const TDateTime ilk = TDateTime::fromQDate(bugun.addYears(-1));
+    const TDateTime son = TDateTime::fromQDate(bugun.addYears(1));
+    std::vector<TAjandaKaydi> gosterilen;
     for (const auto& k : fKayitlar) {
+        if (k.Tekrar.Tur == AjandaKayitlari::ttYok) {
+            gosterilen.push_back(k);
+            continue;
+        }
+        for (TAjandaKaydi& t : AjandaKayitlari::Tekrarlar(k, ilk, son))
+            gosterilen.push_back(std::move(t));
+    }
+    for (const auto& k : gosterilen) {
         TcxSchedulerEvent e;
         e.ID = k.ID;
         e.Start = k.Baslangic.toQDateTime();
