@@ -473,6 +473,7 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
         OrtakIslemler::RaporServisAc(ID);
         OrtakIslemler::RaporUrunAc(aUrunKodu->EditText().trimmed());
+        ts::RaporServisSatirlariAc(ID);
         FrxPreview::PostaAlicilariTemizle();
         if (!aCariKodu_BH->EditText().trimmed().isEmpty())
             OrtakIslemler::RaporCariAc(aCariKodu_BH->EditText().trimmed());

@@ -160,8 +160,41 @@ void GovdeBantlari(report::ReportPage& Sayfa, report::Band*& Onceki, TServisForm
     }
 }
 
-void ImzaBandi(report::ReportPage& Sayfa, report::Band*& Onceki) {
-    report::Band* b = AltBant(Sayfa, Onceki, QStringLiteral("Imzalar"));
+// The parts and labour used on the job, one row per line of "İşlemler Tablosu".
+void ParcaBantlari(report::ReportPage& Sayfa) {
+    const QString kSatir = QStringLiteral("İşlemler Tablosu");
+    struct TSutun {
+        const char16_t* Baslik;
+        const char* Alan;
+        double Sol, Genislik;
+        bool Sayi;
+    };
+    const TSutun sutunlar[] = {
+        {u"Kodu", "STOK_KOD", 0, 28, false},       {u"Adı", "STOK_ADI", 28, 62, false},
+        {u"Miktar", "MIKTAR2", 90, 16, true},      {u"Fiyatı", "BIRIM_FIYAT", 106, 21, true},
+        {u"Tutarı", "ALACAK", 127, 21, true},      {u"KDV", "KDV_TUTAR", 148, 20, true},
+        {u"Toplam", "GENEL_TOPLAM", 168, 22, true}};
+    report::Band* baslik = Sayfa.addBand(report::BandKind::PageHeader, QStringLiteral("PageHeader1"));
+    baslik->Height = 6;
+    report::Band* satir = Sayfa.addBand(report::BandKind::MasterData, QStringLiteral("Parcalar"));
+    satir->DataSetName = kSatir;
+    satir->Height = 5;
+    int n = 0;
+    for (const TSutun& s : sutunlar) {
+        auto* b = Kalin(Metin(baslik, QStringLiteral("lParca%1").arg(n), QString::fromUtf16(s.Baslik), s.Sol,
+                              0.5, s.Genislik, 4.5, 8));
+        auto* d = Metin(satir, QStringLiteral("dParca%1").arg(n), Alan(kSatir, s.Alan), s.Sol, 0.25,
+                        s.Genislik, 4.5, 8);
+        if (s.Sayi) {
+            b->Alignment = Qt::AlignRight | Qt::AlignTop;
+            Para(d)->Alignment = Qt::AlignRight | Qt::AlignTop;
+        }
+        ++n;
+    }
+}
+
+void ImzaBandi(report::ReportPage& Sayfa) {
+    report::Band* b = Sayfa.addBand(report::BandKind::ReportSummary, QStringLiteral("Imzalar"));
     b->Height = 30;
     Kalin(Metin(b, QStringLiteral("lTeslimEdenImza"), QStringLiteral("Teslim Eden"), 10, 8, 60));
     Kalin(Metin(b, QStringLiteral("lTeslimAlanImza"), QStringLiteral("Teslim Alan"), 120, 8, 60));
@@ -190,7 +223,8 @@ bool VarsayilanTasarim(FrxCxReport::TfrxcxReport& Rapor, TServisFormu Form) {
     Basliklar(baslik);
     report::Band* onceki = baslik;
     GovdeBantlari(*p, onceki, Form);
-    ImzaBandi(*p, onceki);
+    if (Form == sfServisRaporu) ParcaBantlari(*p);
+    ImzaBandi(*p);
     SayfaAltBandi(*p);
     return true;
 }

@@ -259,7 +259,14 @@ TEST_F(ServisBaskilari, TeknikServisFormlariYerlesikTasarimlaBasilir) {
          QStringLiteral("INSERT INTO TS_SERVIS (ID, CARI_KOD, ISLEM_TURU, BELGE_NO, TARIH, SAAT, TEKNISYEN, "
                         "SIKAYETLER, YAPILAN_ISLEM, TESLIME_HAZIR, TESLIM_SEKLI) VALUES (97003, 'TSB-C', 2, "
                         "'TS-97003', '2024-03-07', '14:15', 'Ali Usta', 'E-posta ayarı.', 'Hesap yeniden "
-                        "kuruldu.', 'F', 0)")});
+                        "kuruldu.', 'F', 0)"),
+         QStringLiteral(
+             "UPDATE OR INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM) VALUES ('GK-1', 'Güç Kartı', "
+             "'Adet') MATCHING (STOK_KODU)"),
+         QStringLiteral("DELETE FROM ISLEMLER WHERE ISLEM_KODU = 114"),
+         QStringLiteral(
+             "INSERT INTO ISLEMLER (ISLEM_KODU, KOD, STOK_KOD, MIKTAR2, BIRIM_FIYAT, ALACAK, KDV_ORAN, "
+             "KDV_TUTAR, GENEL_TOPLAM) VALUES (114, '97001', 'GK-1', 1, 600, 600, 20, 120, 720)")});
     auto* kabul =
         qobject_cast<TTeknikServis_KabulFormu*>(FrameOrnegi(&FrameSinifi<TTeknikServis_KabulFormu>()));
     ASSERT_TRUE(kabul);
@@ -287,6 +294,11 @@ TEST_F(ServisBaskilari, TeknikServisFormlariYerlesikTasarimlaBasilir) {
                               "Güç kartı değiştirildi.",
                               "Mehmet Usta",
                               "850,00",
+                              "GK-1",
+                              "Güç Kartı",
+                              "600,00",
+                              "120,00",
+                              "720,00",
                               "Teslim Tarihi:",
                               "Teslim Eden",
                               "Teslim Alan",
@@ -326,6 +338,7 @@ TEST_F(ServisBaskilari, TeknikServisFormlariYerlesikTasarimlaBasilir) {
         for (const char* parca : f.Parcalar)
             EXPECT_TRUE(metin.contains(QString::fromUtf8(parca))) << parca << "\n" << metin.toStdString();
         EXPECT_FALSE(metin.contains(QStringLiteral("Dizüstü Bilgisayar")));
+        EXPECT_FALSE(metin.contains(QStringLiteral("GK-1")));
     }
 }
 
