@@ -178,7 +178,10 @@ bool TAjanda::Duzenle(TAjandaKaydi Kayit) {
 }
 
 void TAjanda::Sil() {
-    const QList<int> secili = cxAjanda->SelectedEvents();
+    // Occurrences of one recurring entry are one entry.
+    QList<int> secili;
+    for (int id : cxAjanda->SelectedEvents())
+        if (!secili.contains(id)) secili << id;
     if (secili.isEmpty() || !Vt()) return;
     if (!Kitaplik::Sor(
             QStringLiteral("Seçilen %1 ajanda kaydı silinecektir. Onaylıyormusunuz ?").arg(secili.size()),

@@ -90,7 +90,7 @@ bool TTeleMarketSiparis::YazdirmaVerileriHazirla() {
 
 void TTeleMarketSiparis::RaporDegiskenleriniDoldur() {
     FrxCxReport::TfrxcxReport* rapor = FrxPreview::AktifRapor();
-    if (!rapor || fYazdirilan.IslemID <= 0) return;
+    if (!rapor || !OrtakIslemler::Ortak || fYazdirilan.IslemID <= 0) return;
     const TSiparisToplamlari t = Toplamlar(fYazdirilan.Satirlar);
     const std::pair<const char*, std::pair<Currency, Currency>> toplamlar[] = {
         {"Toplam_Tutar", {t.Tutar, t.DovizTutar}},
