@@ -216,6 +216,42 @@ TSatisSonucu SatislariAl(TBelgeZinciri& Zincir, fb::Database& Db, YazarKasalar::
     return r;
 }
 
+std::span<const TEkSutun> EkSutunlar() {
+    // clang-format off
+    static constexpr TEkSutun kSutunlar[] = {
+        {"grGenisAciklama", u"Geniş Açıklama", "GENIS_ACIKLAMA", "String", false},
+        {"grDepo", u"Depo", "DEPO_KOD", "String", false},
+        {"grToplam", u"Tutar", "TOPLAM", "Currency", true},
+        {"grIskTutar", u"İSK Tutar", "ISKONTO_TUTAR", "Currency", true},
+        {"grKDVTev", u"KDV Tevkifat", "KDV_TEVKIFAT", "Currency", true},
+        {"grOTVTutar", u"ÖTV Tutar", "OTV_TUTAR", "Currency", true},
+        {"grOzelIslem", u"Ö.İletişim Vergisi", "OZISLEM", "Currency", false},
+        {"grStopaj", u"Stopaj Tutarı", "STOPAJ_TUTAR", "Currency", false},
+        {"grOrjinalDoviz", u"Orjinal Belge", "ORJINAL_DOVIZ", "Integer", false},
+        {"grDovizCinsi", u"Doviz Cinsi", "DOVIZ_CINSI", "Integer", false},
+        {"grDovizKuru", u"Döviz Kuru", "DOVIZ_KURU", "Float", false},
+        {"grBirimFiyatDoviz", u"Doviz Fiyat", "BIRIM_FIYAT_DOVIZ", "Float", false},
+        {"grToplamDoviz", u"Doviz Tutar", "DOVIZ_TOPLAM", "Currency", true},
+        {"grIskTutarDoviz", u"Doviz İSK Tutar", "DOVIZ_ISKONTO_TUTAR", "Currency", true},
+        {"grAraToplamDoviz", u"Doviz Ara Toplam", "DOVIZLI_ALACAK", "Currency", true},
+        {"grKdvTutarDoviz", u"Doviz KDV Tutar", "DOVIZ_KDV_TUTAR", "Currency", true},
+        {"grKDVTevDoviz", u"Döviz KDV Tevkifatı", "DOVIZ_KDV_TEVKIFAT", "Currency", false},
+        {"grOTVTutarDoviz", u"Döviz ÖTV Tutar", "DOVIZ_OTV_TUTAR", "Currency", true},
+        {"grOzelIslemDoviz", u"Döviz Ö.İletişim Vergisi", "DOVIZ_OZISLEM", "Currency", false},
+        {"grStopajDoviz", u"Döviz Stopaj Tutarı", "DOVIZ_STOPAJ_TUTAR", "Currency", false},
+        {"grGenelToplamDoviz", u"Doviz Genel Toplam", "DOVIZ_GENEL_TOPLAM", "Currency", true},
+        {"grIskOran", u"Oran İskonto 1", "ISKONTO_ORAN", "Float", false},
+        {"grIskOran2", u"Oran İskonto 2", "ISKONTO_ORAN_2", "Float", false},
+        {"grIskOran3", u"Oran İskonto 3", "ISKONTO_ORAN_3", "Float", false},
+        {"grIskOran4", u"Oran İskonto 4", "ISKONTO_ORAN_4", "Float", false},
+        {"grOTVoran", u"Oran ÖTV", "OTV_ORAN", "Float", true},
+        {"grStopajOran", u"Oran Stopaj", "STOPAJ_ORAN", "Float", false},
+        {"grKDVTevOran", u"KDV Tevkifat Oranı", "KDV_TEVKIFAT_ORAN", "String", false},
+    };
+    // clang-format on
+    return kSutunlar;
+}
+
 TKayitliSatisBelgesi BelgeOku(fb::Database& Db, int IslemID) {
     TKayitliSatisBelgesi b;
     fb::Transaction tr(&Db);
@@ -234,11 +270,17 @@ TKayitliSatisBelgesi BelgeOku(fb::Database& Db, int IslemID) {
     }
     q.Close();
     if (b.Var) {
-        q.SetSQL(QStringLiteral(
-            "SELECT I.STOK_KOD, I.STOK_EK_ACIKLAMA, I.CIKAN_MIKTAR, I.BIRIM_FIYAT, I.KDV_ORAN, I.ALACAK, "
-            "I.KDV_TUTAR, I.GENEL_TOPLAM, S.STOK_ADI, S.BIRIM, S.BARKOD FROM ISLEMLER I LEFT JOIN STOK S ON "
-            "S.STOK_KODU = I.STOK_KOD WHERE I.ISLEM_ID = :ID AND I.TABLO_KODU = :TABLO AND I.ISLEM_KODU = "
-            ":KOD ORDER BY I.ID"));
+        // The further columns are names of the fixed table above.
+        QString ek;
+        for (const TEkSutun& e : EkSutunlar())
+            ek += QStringLiteral(", I.") + QLatin1String(e.Alan);
+        q.SetSQL(
+            QStringLiteral(
+                "SELECT I.STOK_KOD, I.STOK_EK_ACIKLAMA, I.CIKAN_MIKTAR, I.BIRIM_FIYAT, I.KDV_ORAN, I.ALACAK, "
+                "I.KDV_TUTAR, I.GENEL_TOPLAM, S.STOK_ADI, S.BIRIM, S.BARKOD%1 FROM ISLEMLER I LEFT JOIN STOK "
+                "S ON S.STOK_KODU = I.STOK_KOD WHERE I.ISLEM_ID = :ID AND I.TABLO_KODU = :TABLO AND "
+                "I.ISLEM_KODU = :KOD ORDER BY I.ID")
+                .arg(ek));
         q.ParamByName(QStringLiteral("ID"))->SetAsInteger(IslemID);
         q.ParamByName(QStringLiteral("TABLO"))->SetAsInteger(tkstok);
         q.ParamByName(QStringLiteral("KOD"))->SetAsInteger(ikYazarKasaSatis);
@@ -256,6 +298,21 @@ TKayitliSatisBelgesi BelgeOku(fb::Database& Db, int IslemID) {
             s.StokAdi = q.Fields(8)->AsString();
             s.Birim = q.Fields(9)->AsString();
             s.Barkod = q.Fields(10)->AsString();
+            int n = 11;
+            for (const TEkSutun& e : EkSutunlar()) {
+                auto* f = q.Fields(n++);
+                const QLatin1String tur(e.Tur);
+                if (f->IsNull())
+                    s.Ek.push_back(tur == QLatin1String("String") ? Variant(QString()) : Variant::null());
+                else if (tur == QLatin1String("String"))
+                    s.Ek.push_back(Variant(f->AsString().trimmed()));
+                else if (tur == QLatin1String("Integer"))
+                    s.Ek.push_back(Variant(f->AsInteger()));
+                else if (tur == QLatin1String("Float"))
+                    s.Ek.push_back(Variant(f->AsDouble()));
+                else
+                    s.Ek.push_back(Variant(f->AsCurrency()));
+            }
             b.Satirlar.push_back(s);
             q.Next();
         }

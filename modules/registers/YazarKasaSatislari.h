@@ -5,10 +5,12 @@
 // document was stored, and not at all while a sold barcode has no stock card.
 #include "modules/registers/YazarKasaBaglantisi.h"
 #include "platform/types/DateTime.h"
+#include "platform/types/Variant.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace fb {
@@ -28,11 +30,25 @@ struct TStokFiyati {
 };
 std::vector<TStokFiyati> StokFiyatlari(fb::Database& Db);
 
+// The stored columns of a stock row beyond those a fetch fills: a fetch leaves them 0 or empty,
+// and they are read back when a stored document is opened.
+struct TEkSutun {
+    const char* Sutun;      // the fetch screen's grid column
+    const char16_t* Baslik; // its caption
+    const char* Alan;       // of ISLEMLER
+    const char* Tur;        // "String", "Integer", "Float" or "Currency"
+    bool Toplam;            // summed in the footer
+};
+// In the order of the fetch screen's columns.
+std::span<const TEkSutun> EkSutunlar();
+
 struct TSatisSatiri {
     QString Barkod, StokKodu, StokAdi, Birim, EkAciklama;
     double Miktar = 0;
     double BirimFiyat = 0;
     Currency KdvOrani, AraToplam, KdvTutari, GenelToplam;
+    // The values of EkSutunlar, in their order, of a stored line; empty for a fetched one.
+    std::vector<Variant> Ek;
 };
 
 struct TSatisHazirligi {

@@ -7,6 +7,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace AjandaKayitlari {
@@ -15,7 +16,7 @@ namespace {
 
 const QString Alanlar = QStringLiteral(
     "ID, START1, FINISH, CAPTION, LOCALTION, MESSAGE1, OPTIONS, REMINDERMINUTES, LABELCOLOR, ISLEM_ID, "
-    "ISLEM_KODU, KULLANICI_NO, GIZLI");
+    "ISLEM_KODU, KULLANICI_NO, GIZLI, RECURRENCEINFO, RESOURCEID");
 // The entries a user sees: every one but another user's private entries (GIZLI is "T").
 const QString GorunurKosulu = QStringLiteral("(GIZLI IS NULL OR GIZLI <> 'T' OR KULLANICI_NO = :KULLANICI)");
 
@@ -55,10 +56,93 @@ TAjandaKaydi Oku(fb::Statement& q) {
     k.IslemKodu = f("ISLEM_KODU")->AsInteger();
     k.KullaniciNo = f("KULLANICI_NO")->AsString().trimmed();
     k.Gizli = f("GIZLI")->AsString().trimmed() == u"T";
+    k.Tekrar = TekrarOku(f("RECURRENCEINFO")->IsNull() ? QString() : f("RECURRENCEINFO")->AsString());
+    k.Kaynak = f("RESOURCEID")->IsNull() ? QString() : f("RESOURCEID")->AsString().trimmed();
     return k;
 }
 
 } // namespace
+
+QString TekrarMetni(const TTekrar& Tekrar) {
+    if (Tekrar.Tur == ttYok) return {};
+    QString r = QStringLiteral("TUR=%1;ARALIK=%2;SAYI=%3")
+                    .arg(int(Tekrar.Tur))
+                    .arg(std::max(1, Tekrar.Aralik))
+                    .arg(std::max(0, Tekrar.Sayi));
+    if (Tekrar.Son.isValid()) r += QStringLiteral(";SON=") + Tekrar.Son.toString(Qt::ISODate);
+    return r;
+}
+
+TTekrar TekrarOku(const QString& Metin) {
+    TTekrar t;
+    for (const QString& parca : Metin.split(u';', Qt::SkipEmptyParts)) {
+        const QString ad = parca.section(u'=', 0, 0).trimmed();
+        const QString deger = parca.section(u'=', 1).trimmed();
+        bool ok = false;
+        const int n = deger.toInt(&ok);
+        if (ad == u"TUR" && ok && n >= ttYok && n <= ttYillik)
+            t.Tur = TTekrarTuru(n);
+        else if (ad == u"ARALIK" && ok && n > 0)
+            t.Aralik = n;
+        else if (ad == u"SAYI" && ok && n >= 0)
+            t.Sayi = n;
+        else if (ad == u"SON")
+            t.Son = QDate::fromString(deger, Qt::ISODate);
+    }
+    return t;
+}
+
+QStringList TekrarSecenekleri() {
+    return {QStringLiteral("Yok"), QStringLiteral("Her Gün"), QStringLiteral("Her Hafta"),
+            QStringLiteral("Her Ay"), QStringLiteral("Her Yıl")};
+}
+
+std::vector<TAjandaKaydi> Tekrarlar(const TAjandaKaydi& Kayit, TDateTime Ilk, TDateTime Son) {
+    constexpr int EnFazla = 5000;
+    std::vector<TAjandaKaydi> r;
+    const auto icinde = [&](const TAjandaKaydi& k) {
+        return k.Baslangic.value >= Ilk.value && k.Baslangic.value <= Son.value;
+    };
+    if (Kayit.Tekrar.Tur == ttYok) {
+        if (icinde(Kayit)) r.push_back(Kayit);
+        return r;
+    }
+    const QDateTime bas = Kayit.Baslangic.toQDateTime();
+    const double sure = Kayit.Bitis.value - Kayit.Baslangic.value;
+    const int aralik = std::max(1, Kayit.Tekrar.Aralik);
+    // Each occurrence counted from the first, so that a month's short end does not shift the rest.
+    for (qint64 n = 0; n < 1000000; ++n) {
+        if (Kayit.Tekrar.Sayi > 0 && n >= Kayit.Tekrar.Sayi) break;
+        const qint64 adim = n * aralik;
+        QDateTime t;
+        switch (Kayit.Tekrar.Tur) {
+        case ttGunluk:
+            t = bas.addDays(adim);
+            break;
+        case ttHaftalik:
+            t = bas.addDays(adim * 7);
+            break;
+        case ttAylik:
+            t = bas.addMonths(int(adim));
+            break;
+        case ttYillik:
+            t = bas.addYears(int(adim));
+            break;
+        case ttYok:
+            break;
+        }
+        if (Kayit.Tekrar.Son.isValid() && t.date() > Kayit.Tekrar.Son) break;
+        TAjandaKaydi k = Kayit;
+        k.Baslangic = TDateTime::fromQDateTime(t);
+        if (k.Baslangic.value > Son.value) break;
+        k.Bitis = TDateTime(k.Baslangic.value + sure);
+        if (icinde(k)) {
+            r.push_back(k);
+            if (int(r.size()) >= EnFazla) break;
+        }
+    }
+    return r;
+}
 
 TDateTime TAjandaKaydi::HatirlatmaZamani() const {
     return TDateTime(Baslangic.value - HatirlatmaDakikasi / 1440.0);
@@ -117,15 +201,17 @@ void KayitYaz(fb::Database& Db, TAjandaKaydi& Kayit, const QString& KullaniciKod
     TIslem is(Db, true);
     auto w = is.Komut(
         Kayit.ID
-            ? QStringLiteral("UPDATE AJANDA SET START1 = :START1, FINISH = :FINISH, CAPTION = :CAPTION, "
-                             "LOCALTION = :LOCALTION, MESSAGE1 = :MESSAGE1, OPTIONS = :OPTIONS, "
-                             "REMINDERDATA = :START1, REMINDERMINUTES = :REMINDERMINUTES, GIZLI = :GIZLI "
-                             "WHERE ID = :ID")
+            ? QStringLiteral(
+                  "UPDATE AJANDA SET TYPE1 = :TYPE1, START1 = :START1, FINISH = :FINISH, CAPTION = "
+                  ":CAPTION, LOCALTION = :LOCALTION, MESSAGE1 = :MESSAGE1, OPTIONS = :OPTIONS, "
+                  "REMINDERDATA = :START1, REMINDERMINUTES = :REMINDERMINUTES, GIZLI = :GIZLI, "
+                  "RECURRENCEINFO = :RECURRENCEINFO, RESOURCEID = :RESOURCEID WHERE ID = :ID")
             : QStringLiteral("INSERT INTO AJANDA (TYPE1, START1, FINISH, CAPTION, LOCALTION, MESSAGE1, "
                              "OPTIONS, RECURRENCEINDEX, REMINDERDATA, REMINDERMINUTES, STATE, LABELCOLOR, "
-                             "KULLANICI_NO, GIZLI) VALUES (0, :START1, :FINISH, :CAPTION, :LOCALTION, "
-                             ":MESSAGE1, :OPTIONS, -1, :START1, :REMINDERMINUTES, :STATE, :LABELCOLOR, "
-                             ":KULLANICI_NO, :GIZLI) RETURNING ID"));
+                             "KULLANICI_NO, GIZLI, RECURRENCEINFO, RESOURCEID) VALUES (:TYPE1, :START1, "
+                             ":FINISH, :CAPTION, :LOCALTION, :MESSAGE1, :OPTIONS, -1, :START1, "
+                             ":REMINDERMINUTES, :STATE, :LABELCOLOR, :KULLANICI_NO, :GIZLI, :RECURRENCEINFO, "
+                             ":RESOURCEID) RETURNING ID"));
     auto p = [&w](const char* ad) { return w->ParamByName(QString::fromLatin1(ad)); };
     p("START1")->SetAsDateTime(Kayit.Baslangic);
     p("FINISH")->SetAsDateTime(Kayit.Bitis);
@@ -135,6 +221,17 @@ void KayitYaz(fb::Database& Db, TAjandaKaydi& Kayit, const QString& KullaniciKod
     p("OPTIONS")->SetAsInteger(Kayit.Secenekler);
     p("REMINDERMINUTES")->SetAsInteger(Kayit.HatirlatmaDakikasi);
     p("GIZLI")->SetAsString(Kayit.Gizli ? QStringLiteral("T") : QStringLiteral("F"));
+    // A pattern row is of type 1, a single entry of type 0.
+    p("TYPE1")->SetAsInteger(Kayit.Tekrar.Tur == ttYok ? 0 : 1);
+    const QString tekrar = TekrarMetni(Kayit.Tekrar);
+    if (tekrar.isEmpty())
+        p("RECURRENCEINFO")->Clear();
+    else
+        p("RECURRENCEINFO")->SetAsString(tekrar);
+    if (Kayit.Kaynak.trimmed().isEmpty())
+        p("RESOURCEID")->Clear();
+    else
+        p("RESOURCEID")->SetAsString(Kayit.Kaynak.trimmed());
     if (Kayit.ID) {
         p("ID")->SetAsInteger(Kayit.ID);
     } else {
@@ -170,8 +267,18 @@ QString HatirlatmaAnahtari(const TAjandaKaydi& Kayit) {
 
 std::vector<TAjandaKaydi> ZamaniGelenler(const std::vector<TAjandaKaydi>& Kayitlar, TDateTime Simdi,
                                          const QSet<QString>& Gosterilenler) {
-    std::vector<TAjandaKaydi> r;
+    std::vector<TAjandaKaydi> adaylar;
+    // A reminder is raised at most a week before its start and up to a day after it.
     for (const auto& k : Kayitlar) {
+        if (k.Tekrar.Tur == ttYok) {
+            adaylar.push_back(k);
+            continue;
+        }
+        for (TAjandaKaydi& t : Tekrarlar(k, TDateTime(Simdi.value - 1.0), TDateTime(Simdi.value + 8.0)))
+            adaylar.push_back(std::move(t));
+    }
+    std::vector<TAjandaKaydi> r;
+    for (const auto& k : adaylar) {
         if (!k.Hatirlatir() || (k.Secenekler & SecenekEtkin) == 0) continue;
         if (k.HatirlatmaZamani().value > Simdi.value) continue;
         if (k.Baslangic.value < Simdi.value - 1.0) continue;

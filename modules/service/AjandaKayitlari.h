@@ -5,6 +5,7 @@
 // written by their own writers (modules/documents/Ajanda.h); here they are read like any other.
 #include "platform/types/DateTime.h"
 
+#include <QDate>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -21,6 +22,25 @@ namespace AjandaKayitlari {
 constexpr int SecenekEtkin = 2;
 constexpr int SecenekHatirlatma = 4;
 
+// A recurring entry's pattern, kept in RECURRENCEINFO: the entry again every Aralik days, weeks,
+// months or years from its start, Sayi times in all (0: no count) and not after Son (empty: no
+// end date).
+enum TTekrarTuru { ttYok = 0, ttGunluk = 1, ttHaftalik = 2, ttAylik = 3, ttYillik = 4 };
+struct TTekrar {
+    TTekrarTuru Tur = ttYok;
+    int Aralik = 1;
+    int Sayi = 0;
+    QDate Son;
+    bool operator==(const TTekrar&) const = default;
+};
+// The stored text of a pattern ("TUR=2;ARALIK=1;SAYI=10;SON=2026-03-01"); empty for none.
+QString TekrarMetni(const TTekrar& Tekrar);
+// The pattern of a stored text; none for an empty or unreadable one.
+TTekrar TekrarOku(const QString& Metin);
+// The event dialog's choices, in the order of TTekrarTuru: "Yok", "Her Gün", "Her Hafta", "Her Ay",
+// "Her Yıl".
+QStringList TekrarSecenekleri();
+
 struct TAjandaKaydi {
     int ID = 0; // 0: not stored yet
     TDateTime Baslangic, Bitis;
@@ -32,6 +52,8 @@ struct TAjandaKaydi {
     int IslemKodu = 0; // the document kind, for the system's entries
     QString KullaniciNo;
     bool Gizli = false;
+    TTekrar Tekrar;
+    QString Kaynak; // the resource the entry books (RESOURCEID): a person, a room, a vehicle
     bool Hatirlatir() const { return (Secenekler & SecenekHatirlatma) != 0; }
     // The moment the reminder is raised: HatirlatmaDakikasi before the start.
     TDateTime HatirlatmaZamani() const;
@@ -54,8 +76,13 @@ void KayitYaz(fb::Database& Db, TAjandaKaydi& Kayit, const QString& KullaniciKod
 // Deletes the entries the user may see; a private entry of another user stays. The count deleted.
 int KayitlariSil(fb::Database& Db, const QList<int>& IDler, const QString& KullaniciKodu);
 
-// The entries whose reminder is due at Simdi, left out those already raised (their key in
-// Gosterilenler, ReminderAnahtari) and those that started more than a day ago.
+// The entry's occurrences that start from Ilk to Son, in order, each with the entry's id and its own
+// start and finish (an occurrence falling on a day the month lacks takes the month's last day); an
+// entry without a pattern is its one occurrence. At most 5000.
+std::vector<TAjandaKaydi> Tekrarlar(const TAjandaKaydi& Kayit, TDateTime Ilk, TDateTime Son);
+
+// The entries whose reminder is due at Simdi (each occurrence of a recurring one on its own), left out those
+// already raised (their key in Gosterilenler, ReminderAnahtari) and those that started more than a day ago.
 std::vector<TAjandaKaydi> ZamaniGelenler(const std::vector<TAjandaKaydi>& Kayitlar, TDateTime Simdi,
                                          const QSet<QString>& Gosterilenler);
 // One key per entry and moment: a moved entry reminds again.

@@ -1,10 +1,12 @@
 #include "modules/service/TeknikServis.h"
 
 #include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/DovizKurlari.h"
 #include "modules/common/LogYazici.h"
 #include "modules/common/Numaralama.h"
+#include "modules/common/Ortak.h"
 #include "modules/documents/SonFiyatlar.h"
 #include "modules/service/ServisUrunleri.h"
 #include "modules/stock/StokFiyatlari.h"
@@ -564,6 +566,17 @@ TListeFiyati StokFiyatiBul(fb::Database& Db, int FiyatTipi, const QString& StokK
     if (kart->KdvDahil) r.Fiyat = r.Fiyat / (1 + (FiyatTipi == 0 ? kart->AlisKdv : kart->SatisKdv) / 100);
     r.Fiyat = std::round(r.Fiyat * 10000) / 10000;
     return r;
+}
+
+void RaporServisSatirlariAc(int ServisID) {
+    if (!OrtakIslemler::Ortak) return;
+    fb::FbDataSet& d = OrtakIslemler::Ortak->RaporIslem;
+    if (d.Active()) d.Close();
+    d.SelectSQL =
+        QStringLiteral("SELECT * FROM V_ISLEMLER WHERE ISLEM_KODU = 114 AND KOD = :KOD ORDER BY ID");
+    d.ParamByName(QStringLiteral("KOD"))->SetAsString(QString::number(ServisID));
+    Kitaplik::Oturum().SonSQLMetni = d.SelectSQL;
+    d.Open();
 }
 
 double GunlukKur(fb::Database& Db, int DovizCinsi, TDateTime Tarih) {

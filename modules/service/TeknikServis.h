@@ -127,6 +127,10 @@ TListeFiyati StokFiyatiBul(fb::Database& Db, int FiyatTipi, const QString& StokK
 QString CariFiyatGrubu(fb::Database& Db, const QString& CariKodu);
 // The day's rate of the currency (1 for the local one, 0 when no rate is known).
 double GunlukKur(fb::Database& Db, int DovizCinsi, TDateTime Tarih);
+
+// The service report's parts lines: the shared data module's "İşlemler Tablosu" opened on the
+// record's lines (kind 114), in the order they were written.
+void RaporServisSatirlariAc(int ServisID);
 // The price a price source gives (the menu's last prices, over every account): 2 the newest
 // purchase-invoice line's unit price, 3 the newest sales-invoice line's, 4 and 5 those lines' price
 // in their currency times the day's rate of the stock card's currency; 0 for any other source.

@@ -206,6 +206,24 @@ TListeSorgusu SiparisSatirlariSorgusu(int ID, int IslemID) {
             {{QStringLiteral("ISLEM_ID"), Variant(IslemID)}, {QStringLiteral("ID"), Variant(ID)}}};
 }
 
+QHash<QString, QString> KullaniciAdlari(fb::Database& Yonetim) {
+    QHash<QString, QString> r;
+    fb::Transaction tr(&Yonetim);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Yonetim, &tr);
+    q.SetSQL(QStringLiteral("SELECT KOD, ADI_SOYADI FROM KULLANICILAR ORDER BY ID DESC"));
+    q.ExecQuery();
+    // The first row of a code wins, as when a single user is looked up.
+    for (; !q.Eof(); q.Next()) {
+        const QString ad = q.Fields(1)->AsString().trimmed();
+        if (!ad.isEmpty()) r.insert(q.Fields(0)->AsString().trimmed(), ad);
+    }
+    q.Close();
+    tr.Commit();
+    return r;
+}
+
 int SiparisDurumuDegistir(fb::Database& Db, const std::vector<int>& IslemIDler, int YeniDurum) {
     if (!DurumTanimi(YeniDurum)) return 0;
     int degisen = 0;

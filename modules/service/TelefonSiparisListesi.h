@@ -6,6 +6,7 @@
 // before its invoice so that one invoiced meanwhile uses no number.
 #include "modules/documents/BelgeListeleri.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <span>
@@ -77,6 +78,10 @@ TListeSorgusu SiparisListesiSorgusu(const TSiparisListesiFiltresi& F);
 
 // The lines of the order with an outgoing quantity, in their order, with the stock name (STOK_ADI).
 TListeSorgusu SiparisSatirlariSorgusu(int ID, int IslemID);
+
+// The users' names by their codes, as the columns of who took and who last saved an order show
+// them; read from the management database's KULLANICILAR. A user without a name has no entry.
+QHash<QString, QString> KullaniciAdlari(fb::Database& Yonetim);
 
 // Sets the state of each order's header, in the given order, each in a transaction of its own;
 // nothing else is written. Documents with no header (deleted meanwhile) are passed over. Gives how

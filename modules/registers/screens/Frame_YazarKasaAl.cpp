@@ -12,6 +12,7 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/EkranYardimcilari.h"
+#include "ui/framework/KavDataListeleri.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -104,6 +105,20 @@ TYazarKasa_Al::TYazarKasa_Al(QWidget* parent) : TOlcekliFrame(parent) {
     fSutunlar[snBarkod]->SetWidth(130);
     for (int i : {snMiktar, snFiyat, snAraToplam, snKdvTutar, snGenelToplam})
         fSutunlar[i]->SetWidth(100);
+    // The stored columns a fetch leaves empty, hidden until the user shows them.
+    const QString para = QStringLiteral(",0.00;-,0.00");
+    for (const TEkSutun& e : EkSutunlar()) {
+        TcxGridColumn* c = fGrid->CreateColumn(QLatin1String(e.Sutun));
+        c->SetCaption(QString::fromUtf16(e.Baslik));
+        c->SetValueType(QLatin1String(e.Tur));
+        c->SetVisible(false);
+        c->SetReadOnly(true);
+        if (QLatin1String(e.Tur) == QLatin1String("Currency")) c->SetDisplayFormat(para);
+        if (e.Toplam) fGrid->AddFooterSummary(c, skSum, para);
+        fEkSutunlar << c;
+    }
+    KavData::BelgeParaSutunu(fGrid->ColumnByName(QStringLiteral("grOrjinalDoviz")));
+    KavData::DovizCinsiSutunu(fGrid->ColumnByName(QStringLiteral("grDovizCinsi")));
     fSutunlar[snMiktar]->SetDisplayFormat(QStringLiteral("0.0000"));
     for (int i : {snAraToplam, snKdvTutar, snGenelToplam}) {
         fSutunlar[i]->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
@@ -162,6 +177,8 @@ void TYazarKasa_Al::Ac(int Islem_ID) {
                                     Variant(s.KdvOrani.toDouble())};
         for (int i = 0; i < int(std::size(degerler)); ++i)
             fGrid->SetValue(r, fSutunlar[i]->Index(), degerler[i]);
+        for (size_t i = 0; i < s.Ek.size() && i < size_t(fEkSutunlar.size()); ++i)
+            fGrid->SetValue(r, fEkSutunlar[qsizetype(i)]->Index(), s.Ek[i]);
     }
     fGrid->EndUpdate();
     YazarKasa->aYazarKasaKodu->setFocus();

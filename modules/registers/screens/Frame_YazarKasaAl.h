@@ -32,6 +32,7 @@ public:
 private:
     TcxGridTableView* fGrid = nullptr;
     QList<TcxGridColumn*> fSutunlar;
+    QList<TcxGridColumn*> fEkSutunlar; // in the order of the stored further columns
 };
 
 TYazarKasa_Al* YazarKasa_AlOrnegi();

@@ -4,6 +4,7 @@
 #include "platform/ui/Editors.h"
 
 #include <QFormLayout>
+#include <algorithm>
 
 using namespace AjandaKayitlari;
 
@@ -28,6 +29,8 @@ TAjandaOlay_Sanal::TAjandaOlay_Sanal(QWidget* parent)
     aYer = new TcxTextEdit(this);
     aYer->Properties()->MaxLength = 200;
     Ekle(f, QStringLiteral("aYer"), QStringLiteral("Yer :"), aYer);
+    aKaynak = new TcxTextEdit(this);
+    Ekle(f, QStringLiteral("aKaynak"), QStringLiteral("Kaynak :"), aKaynak);
     aBaslangic = ZamanEditoru(this);
     Ekle(f, QStringLiteral("aBaslangic"), QStringLiteral("Başlangıç :"), aBaslangic);
     aBitis = ZamanEditoru(this);
@@ -36,12 +39,20 @@ TAjandaOlay_Sanal::TAjandaOlay_Sanal(QWidget* parent)
     aHatirlatma->Properties()->Items = HatirlatmaSecenekleri();
     aHatirlatma->Properties()->DropDownListStyle = lsFixedList;
     Ekle(f, QStringLiteral("aHatirlatma"), QStringLiteral("Hatırlat :"), aHatirlatma);
+    aTekrar = new TcxComboBox(this);
+    aTekrar->Properties()->Items = TekrarSecenekleri();
+    aTekrar->Properties()->DropDownListStyle = lsFixedList;
+    Ekle(f, QStringLiteral("aTekrar"), QStringLiteral("Tekrar :"), aTekrar);
+    aTekrarSayisi = new TcxSpinEdit(this);
+    aTekrarSayisi->Properties()->MinValue = 0;
+    aTekrarSayisi->Properties()->MaxValue = 5000;
+    Ekle(f, QStringLiteral("aTekrarSayisi"), QStringLiteral("Tekrar Sayısı :"), aTekrarSayisi);
     aGizli = new TcxCheckBox(this);
     aGizli->Properties()->Caption = QStringLiteral("Yalnız ben göreyim");
     Ekle(f, QStringLiteral("aGizli"), QStringLiteral("Gizli :"), aGizli);
     aMesaj = new TcxMemo(this);
     Ekle(Grup(QStringLiteral("Notlar")), QStringLiteral("aMesaj"), QString(), aMesaj);
-    resize(460, 420);
+    resize(460, 480);
 }
 
 void TAjandaOlay_Sanal::Doldur(const TAjandaKaydi& Kayit) {
@@ -54,6 +65,9 @@ void TAjandaOlay_Sanal::Doldur(const TAjandaKaydi& Kayit) {
     const QString metin =
         Kayit.Hatirlatir() ? HatirlatmaMetni(Kayit.HatirlatmaDakikasi) : QStringLiteral("Kapalı");
     aHatirlatma->SetEditValue(metin.isEmpty() ? Variant::null() : Variant(metin));
+    aKaynak->SetEditValue(Variant(Kayit.Kaynak));
+    aTekrar->SetEditValue(Variant(TekrarSecenekleri().value(int(Kayit.Tekrar.Tur))));
+    aTekrarSayisi->SetEditValue(Variant(Kayit.Tekrar.Sayi));
     aGizli->SetChecked(Kayit.Gizli);
     aMesaj->SetLines(Kayit.Mesaj.split(QStringLiteral("\r\n")));
 }
@@ -74,6 +88,13 @@ TAjandaKaydi TAjandaOlay_Sanal::Kayit() const {
             k.HatirlatmaDakikasi = HatirlatmaDakikasi(metin);
         }
     }
+    k.Kaynak = aKaynak->EditValue().toString().trimmed();
+    // The choice sets the kind; the interval and the end date of a stored pattern stay.
+    const int tur = TekrarSecenekleri().indexOf(aTekrar->EditValue().toString());
+    k.Tekrar.Tur = tur > 0 ? TTekrarTuru(tur) : ttYok;
+    const Variant sayi = aTekrarSayisi->EditValue();
+    k.Tekrar.Sayi = sayi.isNullOrEmpty() ? 0 : std::max(0, sayi.toInt());
+    if (k.Tekrar.Tur == ttYok) k.Tekrar = TTekrar();
     k.Gizli = aGizli->Checked();
     k.Mesaj = aMesaj->Lines().join(QStringLiteral("\r\n"));
     return k;

@@ -1,6 +1,7 @@
 #pragma once
-// The agenda's event dialog: subject, place, start and finish, the reminder, private or not, and
-// the notes of one entry; it fills and reads the entry, the agenda screen stores it.
+// The agenda's event dialog: subject, place, the resource booked, start and finish, the reminder,
+// the recurrence with its count of times, private or not, and the notes of one entry; it fills and
+// reads the entry, the agenda screen stores it.
 #include "modules/service/AjandaKayitlari.h"
 #include "ui/framework/BazSatirDiyalogu.h"
 
@@ -8,6 +9,7 @@ class TcxCheckBox;
 class TcxComboBox;
 class TcxDateEdit;
 class TcxMemo;
+class TcxSpinEdit;
 class TcxTextEdit;
 
 class TAjandaOlay_Sanal : public TBazSatirDiyalogu {
@@ -25,7 +27,10 @@ public:
     TcxTextEdit* aYer = nullptr;
     TcxDateEdit* aBaslangic = nullptr;
     TcxDateEdit* aBitis = nullptr;
+    TcxTextEdit* aKaynak = nullptr;
     TcxComboBox* aHatirlatma = nullptr;
+    TcxComboBox* aTekrar = nullptr;
+    TcxSpinEdit* aTekrarSayisi = nullptr; // 0: no end
     TcxCheckBox* aGizli = nullptr;
     TcxMemo* aMesaj = nullptr;
 

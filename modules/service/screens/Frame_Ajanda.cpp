@@ -125,7 +125,20 @@ void TAjanda::Hazirla() {
     if (!db) return;
     fKayitlar = AjandaKayitlari::Kayitlar(*db, Kullanici());
     QList<TcxSchedulerEvent> olaylar;
+    // A recurring entry shows each of its occurrences from a year back to a year ahead.
+    const QDate bugun = QDate::currentDate();
+    const TDateTime ilk = TDateTime::fromQDate(bugun.addYears(-1));
+    const TDateTime son = TDateTime::fromQDate(bugun.addYears(1));
+    std::vector<TAjandaKaydi> gosterilen;
     for (const auto& k : fKayitlar) {
+        if (k.Tekrar.Tur == AjandaKayitlari::ttYok) {
+            gosterilen.push_back(k);
+            continue;
+        }
+        for (TAjandaKaydi& t : AjandaKayitlari::Tekrarlar(k, ilk, son))
+            gosterilen.push_back(std::move(t));
+    }
+    for (const auto& k : gosterilen) {
         TcxSchedulerEvent e;
         e.ID = k.ID;
         e.Start = k.Baslangic.toQDateTime();
@@ -165,7 +178,10 @@ bool TAjanda::Duzenle(TAjandaKaydi Kayit) {
 }
 
 void TAjanda::Sil() {
-    const QList<int> secili = cxAjanda->SelectedEvents();
+    // Occurrences of one recurring entry are one entry.
+    QList<int> secili;
+    for (int id : cxAjanda->SelectedEvents())
+        if (!secili.contains(id)) secili << id;
     if (secili.isEmpty() || !Vt()) return;
     if (!Kitaplik::Sor(
             QStringLiteral("Seçilen %1 ajanda kaydı silinecektir. Onaylıyormusunuz ?").arg(secili.size()),

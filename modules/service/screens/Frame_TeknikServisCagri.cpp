@@ -4,7 +4,9 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "modules/common/Ortak.h"
 #include "modules/documents/RaporAcicilari.h"
+#include "modules/service/screens/TeknikServisBaskiTasarimi.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/BelgeEkranYardimcilari.h"
 #include "ui/framework/FrxCxReport.h"
@@ -176,10 +178,18 @@ TTeknikServisCagriTabani::TTeknikServisCagriTabani(ts::TServisTuru Tur, QWidget*
         FrxPreview::PostaAlicilariTemizle();
         if (!aCariKodu_BH->EditText().trimmed().isEmpty())
             OrtakIslemler::RaporCariAc(aCariKodu_BH->EditText().trimmed());
-        if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor())
-            r->Degisken(QStringLiteral("RaporAdi"),
-                        Variant(fTur == ts::stCagri ? QStringLiteral("SERVİS TALEP ÇAĞRISI")
-                                                    : QStringLiteral("UZAKTAN YARDIM FORMU")));
+        FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
+        if (!r) return;
+        r->Degisken(QStringLiteral("RaporAdi"),
+                    Variant(fTur == ts::stCagri ? QStringLiteral("SERVİS TALEP ÇAĞRISI")
+                                                : QStringLiteral("UZAKTAN YARDIM FORMU")));
+        if (OrtakIslemler::TOrtak* o = OrtakIslemler::Ortak) {
+            o->RaporFirmaAc();
+            TeknikServisBaskiTasarimi::RaporVerileriniBagla(*r, o->Rapor.dataSets().list());
+        }
+        TeknikServisBaskiTasarimi::VarsayilanTasarim(*r, fTur == ts::stCagri
+                                                             ? TeknikServisBaskiTasarimi::sfCagri
+                                                             : TeknikServisBaskiTasarimi::sfUzakYardim);
     };
     FrameKontrol1->OnKomutYazdirBitti = [this](QObject*) {
         if (EvetMi(68)) YeniKayit();

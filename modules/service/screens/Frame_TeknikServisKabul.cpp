@@ -6,8 +6,11 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "modules/common/Ortak.h"
 #include "modules/documents/RaporAcicilari.h"
+#include "modules/documents/screens/Form_StokFiyatBilgisiSorgula.h"
 #include "modules/service/ServisUrunleri.h"
+#include "modules/service/screens/TeknikServisBaskiTasarimi.h"
 #include "modules/stock/screens/Form_StokListeHizli.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -344,6 +347,9 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
                    (Tus == Qt::Key_F12 || (Tus == Qt::Key_Space && (Ek & Qt::ControlModifier)))) {
             FiyatMenusunuGoster();
             Islendi = true;
+        } else if (c && k >= 0 && c->Name() == u"grBirimFiyat" && Tus == Qt::Key_F) {
+            FiyatBilgisindenSec(true);
+            Islendi = true;
         } else if (c && k >= 0 && c->Name() == u"grBirimFiyat" && (Tus == Qt::Key_N || Tus == Qt::Key_B)) {
             FiyatKdv(Tus == Qt::Key_B);
             Islendi = true;
@@ -467,11 +473,18 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
         OrtakIslemler::RaporServisAc(ID);
         OrtakIslemler::RaporUrunAc(aUrunKodu->EditText().trimmed());
+        ts::RaporServisSatirlariAc(ID);
         FrxPreview::PostaAlicilariTemizle();
         if (!aCariKodu_BH->EditText().trimmed().isEmpty())
             OrtakIslemler::RaporCariAc(aCariKodu_BH->EditText().trimmed());
-        if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor())
-            r->Degisken(QStringLiteral("RaporAdi"), Variant(QStringLiteral("TEKNİK SERVİS RAPORU")));
+        FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
+        if (!r) return;
+        r->Degisken(QStringLiteral("RaporAdi"), Variant(QStringLiteral("TEKNİK SERVİS RAPORU")));
+        if (OrtakIslemler::TOrtak* o = OrtakIslemler::Ortak) {
+            o->RaporFirmaAc();
+            TeknikServisBaskiTasarimi::RaporVerileriniBagla(*r, o->Rapor.dataSets().list());
+        }
+        TeknikServisBaskiTasarimi::VarsayilanTasarim(*r, TeknikServisBaskiTasarimi::sfServisRaporu);
     };
     FrameKontrol1->OnKomutYazdirBitti = [this](QObject*) {
         if (EvetMi(68)) YeniServisKaydi();
@@ -852,6 +865,9 @@ bool TTeknikServis_KabulFormu::StokSec(int Kayit, const QString& Aranan) {
 void TTeknikServis_KabulFormu::FiyatMenusunuGoster() {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("PopFiyatBilgisi"));
+    menu.addAction(QStringLiteral("Cari Hesap Fiyatları"), this, [this] { FiyatBilgisindenSec(true); });
+    menu.addAction(QStringLiteral("Stok Fiyatlar Listesi"), this, [this] { FiyatBilgisindenSec(false); });
+    menu.addSeparator();
     const std::pair<const char16_t*, int> ogeler[] = {{u"TL - Son Alış Fiyatı", ts::fkSonAlis},
                                                       {u"TL - Son Satış Fiyatı", ts::fkSonSatis},
                                                       {u"Döviz - Son Alış Fiyatı", ts::fkSonAlisDoviz},
@@ -860,6 +876,23 @@ void TTeknikServis_KabulFormu::FiyatMenusunuGoster() {
         menu.addAction(QString::fromUtf16(baslik), this, [this, k = kaynak] { FiyatKaynagindan(k); });
     QTableView* site = grFatura->Site();
     menu.exec(site->mapToGlobal(site->visualRect(site->currentIndex()).bottomLeft()));
+}
+
+void TTeknikServis_KabulFormu::FiyatBilgisindenSec(bool CariIle) {
+    const int k = grFatura->FocusedRecordIndex();
+    if (k < 0) return;
+    ts::TServisSatiri s = SatirOku(k);
+    if (s.Bos()) return;
+    TStok_FiyatBilgisi_Sorgula* d = Stok_FiyatBilgisi_SorgulaOrnegi();
+    if (!d->Execute(s.StokKodu, CariIle ? aCariKodu_BH->EditText().trimmed() : QString())) return;
+    // The chosen price in its currency, converted at the day's rate of that currency.
+    if (d->SecilenFiyat.raw() != 0) s.DovizFiyati = d->SecilenFiyat.toDouble();
+    s.DovizCinsi = d->SecilenDovizKodu;
+    s.DovizKuru = Db() ? ts::GunlukKur(*Db(), s.DovizCinsi, aTarih->Date()) : 1;
+    ts::SatirHesapla(s, ts::saDovizFiyati, Db() ? ts::TevkifatPayi(*Db(), s.TevkifatKodu) : 0);
+    Hesaplaniyor = true;
+    SatirYaz(k, s);
+    Hesaplaniyor = false;
 }
 
 void TTeknikServis_KabulFormu::FiyatKaynagindan(int Kaynak) {

@@ -55,6 +55,9 @@ public:
     void FiyatKdv(bool Dahil);
     // The price menu under the focused price cell, and the price of one of its sources taken.
     void FiyatMenusunuGoster();
+    // The stock's price-information dialog, with the account's tab when CariIle; the price chosen
+    // there becomes the line's currency price and currency.
+    void FiyatBilgisindenSec(bool CariIle);
     void FiyatKaynagindan(int Kaynak);
 
     TFrameKontrol* FrameKontrol1 = nullptr;

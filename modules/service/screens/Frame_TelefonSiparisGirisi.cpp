@@ -575,7 +575,6 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
     gv->addWidget(grSiparisListesi);
     Sekmeler->addTab(TabSiparisGecmis, QStringLiteral("&Önceki Siparişler"));
     dikey->addWidget(Sekmeler, 1);
-    FrameKontrol1->YazdirmaAyarlari.cxControl = grSiparis->Site();
     FrameKontrol1->AktifKontrol = aCariKodu;
 
     // ---- the band's handlers
@@ -655,8 +654,11 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
             Kitaplik::Bildir(QStringLiteral("Yazdırma işlemi için önce kayıt yapınız..."),
                              QStringLiteral("DİKKAT !!"), Kitaplik::mrDikkat1);
             Dur = true;
+            return;
         }
+        if (!YazdirmaVerileriHazirla()) Dur = true;
     };
+    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) { RaporDegiskenleriniDoldur(); };
     FrameKontrol1->OnKomutYazdirBitti = [this](QObject*) {
         if (AyarAcik(68)) FrameKontrol1->Yeni();
     };

@@ -40,6 +40,10 @@ public:
     bool SiparisKontrol();
     // True when the user refused to go over the customer's risk limit.
     bool RiskLimitiKontrol();
+    // The print data of the stored order; false (nothing to print) for an order not stored.
+    bool YazdirmaVerileriHazirla();
+    // The report's variables and data sets, and the built-in layout when no design is stored.
+    void RaporDegiskenleriniDoldur();
 
     // ---- customer band
     void aCariKoduExit();
@@ -97,6 +101,10 @@ private:
     void OtomatikAciklama();
 
     TelefonSiparisi::TSiparis fSiparis;
+    // The stored order being printed, as the print data read it.
+    TelefonSiparisi::TSiparis fYazdirilan;
+    // The document kind written to the history and handed to the print data.
+    int IslemTurKodu = 17;
     TelefonSiparisi::TMusteriKaydi CariKaydi;
     bool EskiKayitAciliyor = false;
     bool fHesaplaniyor = false;

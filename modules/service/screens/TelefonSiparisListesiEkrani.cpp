@@ -32,6 +32,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -121,6 +122,52 @@ const TListeSutunu kDetaySutunlari[] = {
 constexpr int kMenu[] = {sdOnaylandi,    0, sdPaketlemede, sdGonderildi,  sdKargoyaVerildi,
                          sdTeslimEdildi, 0, sdIadeEdildi,  sdIptalEdildi, sdOnayBekliyor,
                          sdDegisim};
+
+QColor DurumRengi(int Durum) {
+    switch (Durum) {
+    case sdOnayBekliyor:
+        return {250, 190, 40};
+    case sdOnaylandi:
+        return {120, 200, 90};
+    case sdPaketlemede:
+        return {190, 140, 90};
+    case sdGonderildi:
+        return {80, 150, 230};
+    case sdKargoyaVerildi:
+        return {150, 110, 210};
+    case sdTeslimEdildi:
+        return {30, 130, 60};
+    case sdIadeEdildi:
+        return {240, 130, 40};
+    case sdIptalEdildi:
+        return {210, 50, 50};
+    case sdDegisim:
+        return {40, 170, 170};
+    default:
+        return {200, 200, 200};
+    }
+}
+
+// The order states with a picture each: a rounded badge in the state's colour.
+TcxImageComboBoxProperties& SiparisDurumlari() {
+    static TcxImageComboBoxProperties p = [] {
+        TcxImageComboBoxProperties r;
+        for (const TDurumTanimi& d : DurumTanimlari()) {
+            QPixmap pm(16, 16);
+            pm.fill(Qt::transparent);
+            QPainter boya(&pm);
+            boya.setRenderHint(QPainter::Antialiasing);
+            boya.setPen(QPen(QColor(60, 60, 60), 1));
+            boya.setBrush(DurumRengi(d.Deger));
+            boya.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 3, 3);
+            boya.end();
+            r.Add(QString::fromUtf16(d.Baslik), Variant(int(d.Deger)), int(r.Images.size()));
+            r.Images << QIcon(pm);
+        }
+        return r;
+    }();
+    return p;
+}
 
 TcxImageComboBoxProperties& FaturaDurumlari() {
     static TcxImageComboBoxProperties p = [] {
@@ -231,9 +278,17 @@ TTeleMarketSiparisListesi::TTeleMarketSiparisListesi(QWidget* parent)
     const auto sutun = [g](const char* Alan) {
         return g->ColumnByName(g->objectName() + QLatin1String(Alan));
     };
-    sutun("SIPARIS_SON_DURUM")->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
+    // The caption and picture of the state; a value outside the table shows nothing.
+    TcxGridColumn* durumSutunu = sutun("SIPARIS_SON_DURUM");
+    durumSutunu->SetProperties(&SiparisDurumlari());
+    durumSutunu->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    durumSutunu->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
         Metin = DurumBasligi(Variant(Metin));
     };
+    for (const char* a : {"ILK_OLUSTURMA_KULNO", "SON_OLUSTURMA_KULNO"})
+        sutun(a)->OnGetDisplayText = [this](TcxGridColumn*, int, QString& Metin) {
+            Metin = KullaniciAdlari.value(Metin.trimmed(), Metin);
+        };
     KavData::ListeSutunu(sutun("DURUM"), FaturaDurumlari());
     KavData::DovizCinsiSutunu(sutun("DOVIZ_CINSI"));
     KavData::BelgeParaSutunu(sutun("ORJINAL_DOVIZ"));
@@ -332,6 +387,14 @@ void TTeleMarketSiparisListesi::Hazirla() {
         grSiparisDetay->SetRecordCount(0);
         return;
     }
+    TcxGridTableView* g = Grid();
+    const auto gorunur = [g](const char* Alan) {
+        TcxGridColumn* c = g->ColumnByName(g->objectName() + QLatin1String(Alan));
+        return c && (c->Visible() || c->GroupIndex() >= 0);
+    };
+    if (Kitaplik::Oturum().YonetimVeritabani &&
+        (gorunur("ILK_OLUSTURMA_KULNO") || gorunur("SON_OLUSTURMA_KULNO")))
+        KullaniciAdlari = TelefonSiparisListesi::KullaniciAdlari(*Kitaplik::Oturum().YonetimVeritabani);
     ListeyiHazirla();
 }
 

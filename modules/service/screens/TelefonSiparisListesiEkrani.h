@@ -5,6 +5,7 @@
 // one order or bulk invoicing of several, and the order opened in the telephone order entry.
 #include "modules/documents/screens/BelgeListeTabani.h"
 
+#include <QHash>
 #include <array>
 #include <functional>
 
@@ -37,6 +38,10 @@ public:
     // The order of the focused row, or of the lower grid's focused line, in the order entry.
     void SeciliSiparisiAc();
     void SatirSiparisiniAc();
+
+    // The users' names of the columns of who took and who last saved an order, read at prepare
+    // while one of them is shown.
+    QHash<QString, QString> KullaniciAdlari;
 
     // Tests put their own invoice maker in place of the sales-invoice screen.
     static inline std::function<BelgeListeleri::ITopluFaturaHedefi*()> TopluFaturaHedefi;

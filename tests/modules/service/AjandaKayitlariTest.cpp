@@ -55,6 +55,89 @@ TEST(AjandaHatirlatma, DueRemindersOnceEachAndNotForOldEntries) {
     EXPECT_EQ(ZamaniGelenler({tasinan}, simdi, gosterilen).size(), 1u);
 }
 
+// The occurrences of a recurring entry in a window, each counted from the first start: a monthly
+// entry on the 31st falls on the last day of a shorter month and comes back to the 31st after it.
+TEST(AjandaTekrar, OccurrencesOfEachPatternInAWindow) {
+    const auto gun = [](int Y, int A, int G, int S = 9) {
+        return DateTimeUtils::EncodeDateTime(Y, A, G, S, 0, 0, 0);
+    };
+    struct TDurum {
+        const char* Ad;
+        TTekrar Tekrar;
+        TDateTime Baslangic, Ilk, Son;
+        QStringList Beklenen; // "dd.MM.yyyy hh:mm"
+    };
+    const TDurum durumlar[] = {
+        {"tek", {}, gun(2026, 1, 5), gun(2026, 1, 1), gun(2026, 1, 31), {"05.01.2026 09:00"}},
+        {"tek, pencere dışında", {}, gun(2026, 1, 5), gun(2026, 2, 1), gun(2026, 2, 28), {}},
+        {"günlük, 3 kez",
+         {ttGunluk, 1, 3},
+         gun(2026, 1, 30),
+         gun(2026, 1, 1),
+         gun(2026, 12, 31),
+         {"30.01.2026 09:00", "31.01.2026 09:00", "01.02.2026 09:00"}},
+        {"iki haftada bir, pencereden",
+         {ttHaftalik, 2, 0},
+         gun(2026, 1, 1),
+         gun(2026, 1, 10),
+         gun(2026, 2, 10),
+         {"15.01.2026 09:00", "29.01.2026 09:00"}},
+        {"aylık, ayın 31'i",
+         {ttAylik, 1, 0, QDate(2026, 5, 1)},
+         gun(2026, 1, 31),
+         gun(2026, 1, 1),
+         gun(2026, 12, 31),
+         {"31.01.2026 09:00", "28.02.2026 09:00", "31.03.2026 09:00", "30.04.2026 09:00"}},
+        {"yıllık, 29 Şubat",
+         {ttYillik, 1, 2},
+         gun(2024, 2, 29),
+         gun(2024, 1, 1),
+         gun(2030, 1, 1),
+         {"29.02.2024 09:00", "28.02.2025 09:00"}},
+    };
+    for (const TDurum& d : durumlar) {
+        TAjandaKaydi k;
+        k.ID = 7;
+        k.Baslangic = d.Baslangic;
+        k.Bitis = TDateTime(d.Baslangic.value + 1.0 / 24);
+        k.Tekrar = d.Tekrar;
+        QStringList r;
+        for (const TAjandaKaydi& t : Tekrarlar(k, d.Ilk, d.Son)) {
+            EXPECT_EQ(t.ID, 7) << d.Ad;
+            EXPECT_NEAR(t.Bitis.value - t.Baslangic.value, 1.0 / 24, 1e-9) << d.Ad;
+            r << t.Baslangic.toQDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+        }
+        EXPECT_EQ(r, d.Beklenen) << d.Ad;
+    }
+    // A daily entry without an end gives at most 5000 occurrences.
+    TAjandaKaydi her;
+    her.Baslangic = her.Bitis = gun(2000, 1, 1);
+    her.Tekrar = {ttGunluk, 1, 0};
+    EXPECT_EQ(Tekrarlar(her, gun(2000, 1, 1), gun(2030, 1, 1)).size(), 5000u);
+    // The stored text goes both ways; an unreadable one is no pattern.
+    const TTekrar t{ttAylik, 2, 6, QDate(2026, 12, 31)};
+    EXPECT_EQ(TekrarMetni(t), QStringLiteral("TUR=3;ARALIK=2;SAYI=6;SON=2026-12-31"));
+    EXPECT_EQ(TekrarOku(TekrarMetni(t)), t);
+    EXPECT_EQ(TekrarOku(QStringLiteral("TUR=abc;SAYI=-3;çöp")), TTekrar());
+    EXPECT_EQ(TekrarMetni(TTekrar()), QString());
+}
+
+// Each occurrence of a recurring entry reminds on its own, once.
+TEST(AjandaTekrar, EachOccurrenceRemindsOnce) {
+    TAjandaKaydi k;
+    k.ID = 9;
+    k.Baslangic = k.Bitis = DateTimeUtils::EncodeDateTime(2026, 5, 1, 10, 0, 0, 0);
+    k.HatirlatmaDakikasi = 60;
+    k.Tekrar = {ttHaftalik, 1, 0};
+    const TDateTime simdi = DateTimeUtils::EncodeDateTime(2026, 5, 15, 9, 30, 0, 0);
+    const std::vector<TAjandaKaydi> gelen = ZamaniGelenler({k}, simdi, {});
+    ASSERT_EQ(gelen.size(), 1u);
+    EXPECT_EQ(gelen[0].Baslangic, DateTimeUtils::EncodeDateTime(2026, 5, 15, 10, 0, 0, 0));
+    EXPECT_TRUE(ZamaniGelenler({k}, simdi, {HatirlatmaAnahtari(gelen[0])}).empty());
+    // A week later the next occurrence reminds again.
+    EXPECT_EQ(ZamaniGelenler({k}, TDateTime(simdi.value + 7), {HatirlatmaAnahtari(gelen[0])}).size(), 1u);
+}
+
 class AjandaKayitlariTest : public TBelgeTesti {
 protected:
     void SetUp() override {
@@ -137,6 +220,30 @@ TEST_F(AjandaKayitlariTest, AUsersEventIsStoredEditedAndAPrivateOneStaysWithItsO
     KayitYaz(Db(), gizli, QStringLiteral("MEHMET"));
     EXPECT_EQ(Gorunen("MEHMET"), QStringList({"Açık|0|0"}));
     EXPECT_EQ(KayitOku(Db(), gizli.ID).KullaniciNo, QStringLiteral("AHMET"));
+}
+
+// A recurring entry with its resource is stored as a pattern row (type 1) and read back; made single
+// again it loses its pattern.
+TEST_F(AjandaKayitlariTest, ARecurringEntryAndItsResourceAreStoredAndReadBack) {
+    TAjandaKaydi e;
+    e.Baslangic = e.Bitis = DateTimeUtils::EncodeDateTime(2026, 6, 1, 9, 0, 0, 0);
+    e.Baslik = QStringLiteral("Haftalık toplantı");
+    e.Kaynak = QStringLiteral("Toplantı Odası");
+    e.Tekrar = {ttHaftalik, 1, 10};
+    KayitYaz(Db(), e, QStringLiteral("AHMET"));
+    const auto satir = [&] {
+        return Deger(Db(), QStringLiteral("SELECT TYPE1 || '|' || COALESCE(RECURRENCEINFO, '-') || '|' || "
+                                          "COALESCE(RESOURCEID, '-') FROM AJANDA WHERE ID = %1")
+                               .arg(e.ID));
+    };
+    EXPECT_EQ(satir(), QStringLiteral("1|TUR=2;ARALIK=1;SAYI=10|Toplantı Odası"));
+    const TAjandaKaydi o = KayitOku(Db(), e.ID);
+    EXPECT_EQ(o.Tekrar, e.Tekrar);
+    EXPECT_EQ(o.Kaynak, e.Kaynak);
+    e.Tekrar = {};
+    e.Kaynak.clear();
+    KayitYaz(Db(), e, QStringLiteral("AHMET"));
+    EXPECT_EQ(satir(), QStringLiteral("0|-|-"));
 }
 
 } // namespace

@@ -167,4 +167,55 @@ TEST_F(YazarKasaDongusu, AnUnmatchedBarcodeIsReportedAndBlocksTheClear) {
     EXPECT_EQ(D("SELECT COUNT(*) FROM ISLEMLISTE"), QStringLiteral("1"));
 }
 
+// A stored document opens with every stored column of its lines, the further ones hidden until the
+// user shows them; a fetch leaves them 0 or empty.
+TEST_F(YazarKasaDongusu, AStoredDocumentShowsEveryStoredColumnOfItsLines) {
+    Gonder();
+    Hafiza().Bul(QStringLiteral("8690001"))->SatisMiktari = Currency(2);
+    TYazarKasa_Al al;
+    al.show();
+    al.Yeni();
+    al.YazarKasa->aYazarKasaKodu->setText(QStringLiteral("ON"));
+    ASSERT_TRUE(al.Kayit()) << fMesaj.Mesajlar.join(u'\n').toStdString();
+    const int id = al.IslemID();
+    ASSERT_GT(id, 0);
+    ASSERT_EQ(al.Grid()->RecordCount(), 1);
+    const auto hucre = [](TYazarKasa_Al& E, const char* Sutun) {
+        TcxGridColumn* c = E.Grid()->ColumnByName(QString::fromLatin1(Sutun));
+        EXPECT_TRUE(c) << Sutun;
+        return c ? E.Grid()->Value(0, c->Index()) : Variant::null();
+    };
+    for (const char* s : {"grDepo", "grGenisAciklama", "grKDVTevOran"})
+        EXPECT_EQ(hucre(al, s).toString(), QString()) << s;
+    for (const char* s : {"grToplamDoviz", "grGenelToplamDoviz", "grIskTutar"})
+        EXPECT_EQ(hucre(al, s).toCurrency(), Currency()) << s;
+    EXPECT_FALSE(al.Grid()->ColumnByName(QStringLiteral("grDepo"))->Visible());
+
+    Calistir(Db(),
+             {QStringLiteral("UPDATE ISLEMLER SET DEPO_KOD = 'ANA', GENIS_ACIKLAMA = 'Uzun açıklama', "
+                             "DOVIZ_CINSI = 1, ORJINAL_DOVIZ = 1, DOVIZ_KURU = 30, ISKONTO_ORAN_2 = 5, "
+                             "OTV_ORAN = 2.5, DOVIZ_GENEL_TOPLAM = 7.87, KDV_TEVKIFAT_ORAN = '2/10' WHERE "
+                             "TABLO_KODU = 3 AND ISLEM_ID = %1")
+                  .arg(id)});
+    TYazarKasa_Al acilan;
+    acilan.show();
+    acilan.Ac(id);
+    ASSERT_EQ(acilan.Grid()->RecordCount(), 1);
+    EXPECT_EQ(hucre(acilan, "grDepo").toString(), QStringLiteral("ANA"));
+    EXPECT_EQ(hucre(acilan, "grGenisAciklama").toString(), QStringLiteral("Uzun açıklama"));
+    EXPECT_EQ(hucre(acilan, "grKDVTevOran").toString(), QStringLiteral("2/10"));
+    EXPECT_EQ(hucre(acilan, "grDovizCinsi").toInt(), 1);
+    EXPECT_EQ(hucre(acilan, "grOrjinalDoviz").toInt(), 1);
+    EXPECT_DOUBLE_EQ(hucre(acilan, "grDovizKuru").toDouble(), 30);
+    EXPECT_DOUBLE_EQ(hucre(acilan, "grIskOran2").toDouble(), 5);
+    EXPECT_DOUBLE_EQ(hucre(acilan, "grOTVoran").toDouble(), 2.5);
+    EXPECT_EQ(hucre(acilan, "grGenelToplamDoviz").toCurrency(), Currency::fromDouble(7.87));
+    TcxGridColumn* doviz = acilan.Grid()->ColumnByName(QStringLiteral("grDovizCinsi"));
+    TcxGridColumn* orjinal = acilan.Grid()->ColumnByName(QStringLiteral("grOrjinalDoviz"));
+    EXPECT_EQ(acilan.Grid()->DisplayText(0, orjinal->Index()), QStringLiteral("Döviz"));
+    EXPECT_NE(acilan.Grid()->DisplayText(0, doviz->Index()), QStringLiteral("1"));
+    EXPECT_EQ(acilan.Grid()->ColumnByName(QStringLiteral("grIskOran"))->Caption(),
+              QStringLiteral("Oran İskonto 1"));
+}
+
 } // namespace

@@ -131,6 +131,38 @@ TEST_F(AjandaEkrani, AnEventTypedInTheDialogIsStoredAndAPrivateOneStaysWithItsOw
     EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM AJANDA"), QStringLiteral("0"));
 }
 
+// A weekly event of three times with its resource, entered in the dialog: the list shows each of its
+// occurrences, and editing any of them opens the pattern with its recurrence and resource.
+TEST_F(AjandaEkrani, ARecurringEventShowsEachOccurrenceAndOpensItsPattern) {
+    fEkran->show();
+    fEkran->cxAjanda->ListView()->setFocus();
+    TAjandaOlay_Sanal* d = fEkran->OlayDiyalogu();
+    bool dolduruldu = false;
+    QTimer::singleShot(0, d, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        d->aKonu->setFocus();
+        Yaz(QStringLiteral("Stok sayımı"));
+        d->aKaynak->SetEditValue(Variant(QStringLiteral("Depo Ekibi")));
+        d->aTekrar->SetEditValue(Variant(QStringLiteral("Her Hafta")));
+        d->aTekrarSayisi->SetEditValue(Variant(3));
+        dolduruldu = true;
+        d->KaydetDugmesi()->click();
+    });
+    QTest::keyClick(fEkran->cxAjanda->ListView(), Qt::Key_Insert);
+    ASSERT_TRUE(dolduruldu);
+    EXPECT_EQ(Gorunen(), QStringList(3, QStringLiteral("Stok sayımı")));
+    EXPECT_EQ(Satirlar(Db(), "SELECT TYPE1, RECURRENCEINFO, RESOURCEID FROM AJANDA"),
+              QStringList{QStringLiteral("1|TUR=2;ARALIK=1;SAYI=3|Depo Ekibi")});
+    ASSERT_EQ(fEkran->Kayitlar().size(), 1u);
+    d->Doldur(AjandaKayitlari::KayitOku(Db(), fEkran->Kayitlar().front().ID));
+    EXPECT_EQ(d->aTekrar->EditValue().toString(), QStringLiteral("Her Hafta"));
+    EXPECT_EQ(d->aTekrarSayisi->EditValue().toInt(), 3);
+    EXPECT_EQ(d->aKaynak->EditValue().toString(), QStringLiteral("Depo Ekibi"));
+    // "Yok" makes it a single event again.
+    d->aTekrar->SetEditValue(Variant(QStringLiteral("Yok")));
+    EXPECT_EQ(d->Kayit().Tekrar, AjandaKayitlari::TTekrar());
+}
+
 TEST_F(AjandaEkrani, ADueReminderIsRaisedOnce) {
     AjandaKayitlari::TAjandaKaydi k;
     const TDateTime simdi = DateTimeUtils::Now();

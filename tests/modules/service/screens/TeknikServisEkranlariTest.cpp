@@ -2,6 +2,7 @@
 // shipped design (its price procedure included).
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
+#include "modules/documents/screens/Form_StokFiyatBilgisiSorgula.h"
 #include "modules/service/ServisUrunleri.h"
 #include "modules/service/TeknikServis.h"
 #include "modules/service/screens/Form_ServisUrunleri.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 
 using namespace TeknikServisTest;
@@ -216,6 +218,57 @@ TEST_F(TeknikServisEkranlari, KabulIkiSatirlaKaydedilirHazirOlunceListeDegisirSi
     EXPECT_EQ(D(QStringLiteral("SELECT COUNT(*) FROM ISLEMLER WHERE ISLEM_KODU = 114")), u"0");
     EXPECT_EQ(f->KayitID(), -1);
     EXPECT_EQ(f->grFatura->RecordCount(), 0);
+}
+
+// The price menu's account prices (also key F in the price cell) open the stock's price-information
+// dialog with the record's account, its price list without one; the price chosen there (F2) becomes
+// the line's currency price and prices the line.
+TEST_F(TeknikServisEkranlari, FiyatMenusuCariHesapVeStokFiyatlariniAcar) {
+    auto* f = Form<TTeknikServis_KabulFormu>();
+    f->aCariKodu_BH->SetEditValue(Variant(QStringLiteral("120 001")));
+    f->Sayfalar->setCurrentIndex(2);
+    TcxGridTableView* g = f->grFatura;
+    ASSERT_EQ(g->RecordCount(), 1);
+    g->SetFocusedRecordIndex(0);
+    HucreYaz(g, "grStokKodu", Variant(QStringLiteral("PARCA1")));
+    TStok_FiyatBilgisi_Sorgula* d = Stok_FiyatBilgisi_SorgulaOrnegi();
+    const struct {
+        bool Cari;
+        double Fiyat;
+        const char* Hesap;
+    } durumlar[] = {{true, 141.6, "120 001"}, {false, 130, ""}};
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.Hesap);
+        Calistir(
+            Db(),
+            {QStringLiteral("UPDATE STOK_FIYATLAR SET FIYATI = %1 WHERE STOK_KODU = 'PARCA1'").arg(c.Fiyat)});
+        bool acildi = false;
+        QString hesap;
+        QTimer::singleShot(0, [&] {
+            if (!QTest::qWaitFor([d] { return d->isVisible(); }, 2000)) return;
+            acildi = true;
+            hesap = d->aCariKodu->EditText();
+            d->Sayfalar->setCurrentIndex(0);
+            d->grFiyatlar->setFocus();
+            d->grFiyatlar->SetFocusedRecordIndex(0);
+            QTest::keyClick(d, Qt::Key_F2);
+            if (d->isVisible()) QTest::keyClick(d, Qt::Key_Escape);
+        });
+        if (c.Cari) {
+            TcxGridColumn* fiyat = g->ColumnByName(QStringLiteral("grBirimFiyat"));
+            g->SetFocusedColumn(fiyat);
+            bool islendi = false;
+            g->OnKeyDown(g, Qt::Key_F, Qt::NoModifier, islendi);
+            EXPECT_TRUE(islendi);
+        } else {
+            f->FiyatBilgisindenSec(false);
+        }
+        EXPECT_TRUE(acildi);
+        EXPECT_EQ(hesap, QString::fromLatin1(c.Hesap));
+        EXPECT_DOUBLE_EQ(Hucre(g, 0, "grSatirDovizFiyati").toDouble(), c.Fiyat);
+        EXPECT_DOUBLE_EQ(Hucre(g, 0, "grBirimFiyat").toDouble(), c.Fiyat);
+        EXPECT_NEAR(Hucre(g, 0, "grAraToplam").toDouble(), c.Fiyat, 0.005);
+    }
 }
 
 TEST_F(TeknikServisEkranlari, SeriNoVeUrunKoduKartiBulurYazilanUrunKartOlur) {

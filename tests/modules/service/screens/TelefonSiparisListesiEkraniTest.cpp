@@ -29,6 +29,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QSet>
 #include <QTableView>
 #include <QTest>
 
@@ -122,6 +123,54 @@ TEST_F(TelefonSiparisListesiEkrani, StateBoxesAndAnEmptySelectionOfStates) {
     l.aDurumlar[1]->setChecked(true); // "Paketleme"
     l.Hazirla();
     EXPECT_EQ(Sutun(l.Grid(), "BELGE_NO"), QStringList{QStringLiteral("TS-840002")});
+}
+
+// Each state shows its caption with a picture of its own; who took and who last saved an order show
+// as the users' names (the first user of a code), a code no user has as it is.
+TEST_F(TelefonSiparisListesiEkrani, StatesShowTheirPictureAndUsersTheirNames) {
+    SiparisYaz(Db(), {840051, QDate(2026, 2, 1), QStringLiteral("TSE-K1"), 4});
+    SiparisYaz(Db(), {840052, QDate(2026, 2, 2), QStringLiteral("TSE-K1"), 9});
+    Calistir(Db(),
+             {QStringLiteral("UPDATE ISLEMLISTE SET ILK_OLUSTURMA_KULNO = 'AHMET', SON_OLUSTURMA_KULNO = "
+                             "'ZEYNEP' WHERE ISLEM_ID = 840051"),
+              QStringLiteral("UPDATE ISLEMLISTE SET ILK_OLUSTURMA_KULNO = 'ESKI' WHERE ISLEM_ID = 840052")});
+    std::unique_ptr<fb::Database> yonetim =
+        TestSupport::createEmbeddedDatabase(QStringLiteral("siparis-kul"));
+    TScopeGuard birak([&] {
+        Kitaplik::Oturum().YonetimVeritabani = nullptr;
+        yonetim->DropDatabase();
+    });
+    Calistir(*yonetim, {QStringLiteral("CREATE TABLE KULLANICILAR (ID INTEGER, KOD VARCHAR(20), ADI_SOYADI "
+                                       "VARCHAR(60))")});
+    Calistir(*yonetim, {QStringLiteral("INSERT INTO KULLANICILAR VALUES (1, 'AHMET', 'Ahmet Yılmaz')"),
+                        QStringLiteral("INSERT INTO KULLANICILAR VALUES (2, 'ZEYNEP', 'Zeynep Kaya')"),
+                        QStringLiteral("INSERT INTO KULLANICILAR VALUES (3, 'AHMET', 'Başka Ahmet')")});
+    Kitaplik::Oturum().YonetimVeritabani = yonetim.get();
+    TTeleMarketSiparisListesi l;
+    TcxGridTableView* g = l.Grid();
+    for (const char* a : {"ILK_OLUSTURMA_KULNO", "SON_OLUSTURMA_KULNO"})
+        g->ColumnByName(g->objectName() + QLatin1String(a))->SetVisible(true);
+    Hazirla(l, QStringLiteral("TSE-K1"));
+    ASSERT_EQ(g->RecordCount(), 2);
+    EXPECT_EQ(Sutun(g, "ILK_OLUSTURMA_KULNO"),
+              (QStringList{QStringLiteral("Ahmet Yılmaz"), QStringLiteral("ESKI")}));
+    EXPECT_EQ(Sutun(g, "SON_OLUSTURMA_KULNO"), (QStringList{QStringLiteral("Zeynep Kaya"), QString()}));
+    EXPECT_EQ(Sutun(g, "SIPARIS_SON_DURUM"),
+              (QStringList{QStringLiteral("Teslim Edildi"), QStringLiteral("Değişim")}));
+    TcxGridColumn* durum = g->ColumnByName(g->objectName() + QStringLiteral("SIPARIS_SON_DURUM"));
+    auto* resimler = dynamic_cast<TcxImageComboBoxProperties*>(durum->Properties());
+    ASSERT_NE(resimler, nullptr);
+    QSet<int> farkli;
+    for (int r = 0; r < g->RecordCount(); ++r) {
+        const int i = resimler->IndexOfValue(g->Value(r, durum->Index()));
+        ASSERT_GE(i, 0) << r;
+        const int resim = resimler->Items[i].ImageIndex;
+        ASSERT_TRUE(resim >= 0 && resim < resimler->Images.size()) << r;
+        EXPECT_FALSE(resimler->Images[resim].isNull());
+        farkli << resim;
+    }
+    EXPECT_EQ(farkli.size(), 2);
+    EXPECT_EQ(resimler->Items.size(), 9);
 }
 
 TEST_F(TelefonSiparisListesiEkrani, WorkflowIsRefusedWithoutItsRightAndAsksFirst) {

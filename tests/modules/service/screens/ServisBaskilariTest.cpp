@@ -1,0 +1,345 @@
+// The prints of the wing's screens through the print preview, read back from the PDF. The telephone
+// order: while the firm has no design "Sipariş Alınan", the order layout with the stored order's
+// lines, VAT breakdown, totals and words; a design stored under that name is printed as it is;
+// printing writes nothing, and what the screen holds unsaved is not printed. The technical-service
+// forms: the service report, the call and the remote-help form on their built-in layouts.
+#include "modules/service/screens/Frame_TeknikServisCagri.h"
+#include "modules/service/screens/Frame_TeknikServisKabul.h"
+#include "modules/service/screens/Frame_TelefonSiparisGirisi.h"
+
+#include "core/lib/KitaplikCalismaDegerleri.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/schema/SayacServisi.h"
+#include "modules/common/Ortak.h"
+#include "modules/documents/BelgeZinciri.h"
+#include "platform/report/ReportObjects.h"
+#include "tests/modules/documents/BelgeOrtami.h"
+#include "tests/modules/documents/FaturaOrnekleri.h"
+#include "ui/framework/BaskiHizmetleriArayuzu.h"
+#include "ui/framework/FrxPreview.h"
+#include "ui/framework/MurvaFrames.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace BelgeTest;
+using namespace TelefonSiparisi;
+using namespace TelefonSiparisiSatirlari;
+
+namespace {
+
+struct TOnizlemeBaskisi final : TBaskiHizmetleriArayuzu {
+    TOnizlemeBaskisi() { BaskiHizmetleriAyarla(this); }
+    ~TOnizlemeBaskisi() override {
+        if (&BaskiHizmetleri() == this) BaskiHizmetleriAyarla(nullptr);
+    }
+    void FrameYazdir(TFrameKontrol* k, TFrameRaporYazdirmaTuru t) override {
+        FrxPreview::FrameYazdirmaKancasi(k, t);
+    }
+};
+
+QString PdfMetni(const QString& Pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TSiparisSatiri Satir(const char* Kod, double Miktar, double Fiyat, double Kdv, double Iskonto = 0) {
+    TSiparisSatiri s;
+    s.StokKodu = QString::fromUtf8(Kod);
+    s.Miktar = Miktar;
+    s.Fiyat = Fiyat;
+    s.KdvOran = Kdv;
+    s.IskOran[0] = Iskonto;
+    SiparisSatirHesapla(s, sMiktar, false);
+    return s;
+}
+
+class ServisBaskilari : public TBelgeTesti {
+protected:
+    void SetUp() override {
+        TBelgeTesti::SetUp();
+        ASSERT_TRUE(fKlasor.isValid());
+        Kitaplik::Oturum().FirmaVeritabani = &Db();
+        Kitaplik::EkranArayuzunuAyarla(&fEkran);
+        FrameEkraniAyarla(&fCalismaAlani);
+        Kitaplik::CalismaDegerleri().ProgramKlasoru = fKlasor.path() + QLatin1Char('/');
+        qputenv("XDG_DATA_HOME", QFile::encodeName(fKlasor.path() + QStringLiteral("/kullanici")));
+        Calistir(Db(),
+                 {QStringLiteral("DELETE FROM ISLEMLER"), QStringLiteral("DELETE FROM ISLEMLISTE"),
+                  QStringLiteral("DELETE FROM LOG"),
+                  QStringLiteral("UPDATE OR INSERT INTO FIRMA (KODU, UNVANI, ADRES1, ADRES_ILILCE, "
+                                 "VERGI_DAIRESI, VERGI_NO) VALUES ('01', 'ÇINAR GIDA LTD. ŞTİ.', 'İnönü "
+                                 "Bulvarı No: 12', 'ÇANKAYA / ANKARA', 'KAVAKLIDERE', '2223334445') "
+                                 "MATCHING (KODU)"),
+                  QStringLiteral("UPDATE OR INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM) VALUES "
+                                 "('TSB1', 'İpek Çay', 'Kg') MATCHING (STOK_KODU)"),
+                  QStringLiteral("UPDATE OR INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM) VALUES "
+                                 "('TSB2', 'Şeker', 'Paket') MATCHING (STOK_KODU)")});
+        fTasarim.SetDefaultDatabase(&Db());
+        fOrtak = std::make_unique<OrtakIslemler::TOrtak>(&fTasarim, nullptr);
+        OrtakIslemler::Ortak = fOrtak.get();
+        fSekme = std::make_unique<QWidget>();
+        fOnizleme = FrxPreview::BaskiOnIzlemeOlustur(fSekme.get());
+        FrxPreview::BaskiOnIzleme = fOnizleme;
+    }
+    void TearDown() override {
+        fEkranSiparis.reset();
+        FrameleriSerbestBirak();
+        FrameEkraniAyarla(nullptr);
+        FrxPreview::BaskiOnIzleme = nullptr;
+        fSekme.reset();
+        OrtakIslemler::Ortak = nullptr;
+        fOrtak.reset();
+        fTasarim.SetDefaultDatabase(nullptr);
+        Kitaplik::CalismaDegerleri().ProgramKlasoru.clear();
+        Kitaplik::CalismaDegerleri().RaporKlasoru.clear();
+        Kitaplik::EkranArayuzunuAyarla(nullptr);
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
+        TBelgeTesti::TearDown();
+    }
+    // An order of two lines stored through the engine: 2 × 50 at 18 % with 10 % off, 1 × 40 at 8 %.
+    int Kaydet(const QString& No) {
+        TSiparis s;
+        s.SiparisNo = No;
+        s.Tarih = TDateTime::fromQDate(QDate(2024, 3, 1));
+        s.Vade = TDateTime::fromQDate(QDate(2024, 3, 4));
+        s.Aciklama = QStringLiteral("Alınan Sipariş - Ayşe Işık");
+        s.Not1 = QStringLiteral("Kapıya bırakılacak.");
+        s.Musteri.Kodu = QStringLiteral("5321234567");
+        s.Musteri.Unvani = QStringLiteral("Ayşe Işık");
+        s.Musteri.Adres1 = QStringLiteral("Gül Sok. 5");
+        s.Musteri.AdresIlilce = QStringLiteral("KADIKÖY / İSTANBUL");
+        s.Satirlar = {Satir("TSB1", 2, 50, 18, 10), Satir("TSB2", 1, 40, 8)};
+        SayacServisi::TSayacServisi sayac(&Db());
+        OrtakIslemler::TBelgeZinciri zincir(Db(), sayac);
+        return TelefonSiparisi::Kaydet(zincir, Db(), s);
+    }
+    TTeleMarketSiparis& Ekran() {
+        if (!fEkranSiparis) {
+            fEkranSiparis = std::make_unique<TTeleMarketSiparis>();
+            fEkranSiparis->resize(1400, 900);
+            fEkranSiparis->show();
+            QApplication::processEvents();
+        }
+        return *fEkranSiparis;
+    }
+    // The order printed from its screen through the preview; the PDF's text.
+    QString Yazdir(const QString& Pdf) { return Yazdir(Ekran().FrameKontrol1, Pdf); }
+    QString Yazdir(TFrameKontrol* Kontrol, const QString& Pdf) {
+        Kontrol->Yazdir();
+        EXPECT_EQ(fEkran.Al().join(u'\n'), QString());
+        const QString pdf = fKlasor.filePath(Pdf);
+        EXPECT_TRUE(fOnizleme->DisaAktar(pdf, false));
+        return PdfMetni(pdf);
+    }
+    QString Son(int Id) {
+        return Deger(Db(), QStringLiteral("SELECT (SELECT COUNT(*) FROM LOG) || '|' || "
+                                          "COALESCE(CAST(SON_OLUSTURMA AS VARCHAR(30)), '-') FROM ISLEMLISTE "
+                                          "WHERE ISLEM_ID = %1")
+                               .arg(Id));
+    }
+
+    QTemporaryDir fKlasor;
+    TKayitliEkran fEkran;
+    QWidget fCalismaAlani;
+    VeriTasarimi::TVeriTAsarimi fTasarim;
+    std::unique_ptr<OrtakIslemler::TOrtak> fOrtak;
+    std::unique_ptr<QWidget> fSekme; // the print tab of the application menu
+    FrxPreview::TBaskiOnIzleme* fOnizleme = nullptr;
+    TOnizlemeBaskisi fBaski;
+    std::unique_ptr<TTeleMarketSiparis> fEkranSiparis;
+};
+
+TEST_F(ServisBaskilari, KayitliSiparisSiparisDuzeniyleBasilirVeHicbirSeyYazmaz) {
+    const int id = Kaydet(QStringLiteral("TSB-1"));
+    ASSERT_GT(id, 0);
+    TTeleMarketSiparis& e = Ekran();
+    e.Ac(id);
+    ASSERT_EQ(e.IslemID(), id);
+    fEkran.Al();
+    const QString once = Son(id);
+    // A quantity changed on the screen and not saved is not printed.
+    e.Satirlar()[1].Miktar = 7;
+    SiparisSatirHesapla(e.Satirlar()[1], sMiktar, false);
+    e.SatirlariGoster();
+    const QString metin = Yazdir(QStringLiteral("siparis.pdf"));
+    for (const QString& parca : {QStringLiteral("ÇINAR GIDA LTD. ŞTİ."),
+                                 QStringLiteral("Vergi Dairesi: KAVAKLIDERE"),
+                                 QStringLiteral("Sipariş Alınan"),
+                                 QStringLiteral("Sipariş No:"),
+                                 QStringLiteral("TSB-1"),
+                                 QStringLiteral("Sipariş Tarihi:"),
+                                 QStringLiteral("01.03.2024"),
+                                 QStringLiteral("04.03.2024"),
+                                 QStringLiteral("Ayşe Işık"),
+                                 QStringLiteral("Gül Sok. 5"),
+                                 QStringLiteral("KADIKÖY / İSTANBUL"),
+                                 QStringLiteral("TSB1"),
+                                 QStringLiteral("İpek Çay"),
+                                 QStringLiteral("Kg"),
+                                 QStringLiteral("TSB2"),
+                                 QStringLiteral("Şeker"),
+                                 QStringLiteral("KDV Dağılımı"),
+                                 QStringLiteral("16,20"),
+                                 QStringLiteral("3,20"),
+                                 QStringLiteral("Toplam Tutar"),
+                                 QStringLiteral("140,00"),
+                                 QStringLiteral("İndirim"),
+                                 QStringLiteral("10,00"),
+                                 QStringLiteral("Ara Toplam"),
+                                 QStringLiteral("130,00"),
+                                 QStringLiteral("19,40"),
+                                 QStringLiteral("Genel Toplam"),
+                                 QStringLiteral("149,40"),
+                                 QStringLiteral("YüzKırkDokuz TL, Kırk Kuruş"),
+                                 QStringLiteral("Alınan Sipariş - Ayşe Işık"),
+                                 QStringLiteral("Kapıya bırakılacak."),
+                                 QStringLiteral("Sayfa 1 / 1")})
+        EXPECT_TRUE(metin.contains(parca)) << parca.toStdString() << "\n" << metin.toStdString();
+    for (const char* yok : {"Fatura No", "280,00", "ÖTV", "Stopaj"})
+        EXPECT_FALSE(metin.contains(QString::fromUtf8(yok))) << yok << "\n" << metin.toStdString();
+    // No history row and no new save stamp.
+    EXPECT_EQ(Son(id), once);
+}
+
+// A design the firm stored as "Sipariş Alınan" is printed as it is; an unsaved order prints nothing.
+TEST_F(ServisBaskilari, KayitliTasarimOlduguGibiKaydedilmeyenBasilmaz) {
+    {
+        report::Report r;
+        report::Band* band =
+            r.addPage()->addBand(report::BandKind::ReportTitle, QStringLiteral("ReportTitle1"));
+        auto* t = band->add<report::TextView>(QStringLiteral("Memo1"));
+        t->Text = QStringLiteral("Kendi tasarımımız: [RaporAdi] [<İşlem Listesi Tablosu.\"BELGE_NO\">] "
+                                 "[<Fatura_Toplamları_\"Genel_Toplam_TL\">]");
+        t->setRect(QRectF(0, 0, 190, 6));
+        QDir().mkpath(fKlasor.path() + QStringLiteral("/Raporlar"));
+        QFile dosya(fKlasor.path() + QStringLiteral("/Raporlar/Sipariş Alınan.fr3"));
+        ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+        dosya.write(r.saveToXml());
+    }
+    TTeleMarketSiparis& e = Ekran();
+    e.FrameKontrol1->Yazdir();
+    EXPECT_EQ(fEkran.Al(),
+              QStringList{QStringLiteral("DİKKAT !! | Yazdırma işlemi için önce kayıt yapınız...")});
+    const int id = Kaydet(QStringLiteral("TSB-2"));
+    e.Ac(id);
+    fEkran.Al();
+    const QString metin = Yazdir(QStringLiteral("tasarim.pdf"));
+    EXPECT_TRUE(metin.contains(QStringLiteral("Kendi tasarımımız: Sipariş Alınan TSB-2 149,4")))
+        << metin.toStdString();
+    for (const char* yok : {"Sipariş No:", "KDV Dağılımı", "ÇINAR GIDA"})
+        EXPECT_FALSE(metin.contains(QString::fromUtf8(yok))) << yok << "\n" << metin.toStdString();
+}
+
+// A job taken in prints its service report with the device, the complaint, the work and the
+// delivery; an empty delivery date prints empty. A call and remote help print their short forms.
+TEST_F(ServisBaskilari, TeknikServisFormlariYerlesikTasarimlaBasilir) {
+    Calistir(
+        Db(),
+        {QStringLiteral("DELETE FROM TS_SERVIS"), QStringLiteral("DELETE FROM TS_URUN"),
+         QStringLiteral("UPDATE OR INSERT INTO CARI (KODU, UNVANI, ADRES1, ADRES_ILILCE, IS_TELEFONU1) "
+                        "VALUES ('TSB-C', 'Deniz Bilgisayar Ltd.', 'Liman Cad. 4', 'KONAK / İZMİR', "
+                        "'02324445566') MATCHING (KODU)"),
+         QStringLiteral("INSERT INTO TS_URUN (CARI_KOD, URUN_KODU, URUN_ADI, MARKA, MODEL, SERI_NO, "
+                        "AKSESUAR) VALUES ('TSB-C', 'U-77', 'Dizüstü Bilgisayar', 'Kartal', 'K15', "
+                        "'SN-4455', 'Şarj aleti')"),
+         QStringLiteral("INSERT INTO TS_SERVIS (ID, CARI_KOD, ISLEM_TURU, URUN_KODU, BELGE_NO, TARIH, SAAT, "
+                        "TEKNISYEN, SIKAYETLER, ARIZA_TESPITI, YAPILAN_ISLEM, NET_UCRET, TESLIME_HAZIR, "
+                        "TESLIM_SEKLI) VALUES (97001, 'TSB-C', 0, 'U-77', 'TS-97001', '2024-03-05', '10:30', "
+                        "'Mehmet Usta', 'Ekran açılmıyor.', 'Güç kartı arızalı.', 'Güç kartı "
+                        "değiştirildi.', 850, 'T', 0)"),
+         QStringLiteral("INSERT INTO TS_SERVIS (ID, CARI_KOD, ISLEM_TURU, BELGE_NO, TARIH, SAAT, TEKNISYEN, "
+                        "GORUSULEN_KISI, SIKAYETLER, TESLIME_HAZIR, TESLIM_SEKLI) VALUES (97002, 'TSB-C', "
+                        "1, 'TS-97002', '2024-03-06', '09:00', 'Ali Usta', 'Zeynep Hanım', 'Yazıcı "
+                        "kurulumu isteniyor.', 'F', 0)"),
+         QStringLiteral("INSERT INTO TS_SERVIS (ID, CARI_KOD, ISLEM_TURU, BELGE_NO, TARIH, SAAT, TEKNISYEN, "
+                        "SIKAYETLER, YAPILAN_ISLEM, TESLIME_HAZIR, TESLIM_SEKLI) VALUES (97003, 'TSB-C', 2, "
+                        "'TS-97003', '2024-03-07', '14:15', 'Ali Usta', 'E-posta ayarı.', 'Hesap yeniden "
+                        "kuruldu.', 'F', 0)"),
+         QStringLiteral(
+             "UPDATE OR INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM) VALUES ('GK-1', 'Güç Kartı', "
+             "'Adet') MATCHING (STOK_KODU)"),
+         QStringLiteral("DELETE FROM ISLEMLER WHERE ISLEM_KODU = 114"),
+         QStringLiteral(
+             "INSERT INTO ISLEMLER (ISLEM_KODU, KOD, STOK_KOD, MIKTAR2, BIRIM_FIYAT, ALACAK, KDV_ORAN, "
+             "KDV_TUTAR, GENEL_TOPLAM) VALUES (114, '97001', 'GK-1', 1, 600, 600, 20, 120, 720)")});
+    auto* kabul =
+        qobject_cast<TTeknikServis_KabulFormu*>(FrameOrnegi(&FrameSinifi<TTeknikServis_KabulFormu>()));
+    ASSERT_TRUE(kabul);
+    kabul->resize(1200, 800);
+    kabul->show();
+    kabul->Ac(97001);
+    kabul->FrameKontrol1->SetModified(false);
+    fEkran.Al();
+    const QString rapor = Yazdir(kabul->FrameKontrol1, QStringLiteral("servis.pdf"));
+    for (const char* parca : {"ÇINAR GIDA LTD. ŞTİ.",
+                              "TEKNİK SERVİS RAPORU",
+                              "Belge No:",
+                              "TS-97001",
+                              "05.03.2024",
+                              "10:30",
+                              "Deniz Bilgisayar Ltd.",
+                              "Liman Cad. 4",
+                              "KONAK / İZMİR",
+                              "Dizüstü Bilgisayar",
+                              "Kartal / K15",
+                              "SN-4455",
+                              "Şarj aleti",
+                              "Ekran açılmıyor.",
+                              "Güç kartı arızalı.",
+                              "Güç kartı değiştirildi.",
+                              "Mehmet Usta",
+                              "850,00",
+                              "GK-1",
+                              "Güç Kartı",
+                              "600,00",
+                              "120,00",
+                              "720,00",
+                              "Teslim Tarihi:",
+                              "Teslim Eden",
+                              "Teslim Alan",
+                              "Sayfa 1 / 1"})
+        EXPECT_TRUE(rapor.contains(QString::fromUtf8(parca))) << parca << "\n" << rapor.toStdString();
+    // The delivery date was never entered: its line holds nothing after the caption.
+    for (const QString& satir : rapor.split(u'\n'))
+        if (satir.contains(QStringLiteral("Teslim Tarihi:")))
+            EXPECT_EQ(satir.trimmed(), QStringLiteral("Teslim Tarihi:")) << satir.toStdString();
+
+    const struct {
+        TTeknikServisCagriTabani* Form;
+        int ID;
+        const char* Baslik;
+        std::vector<const char*> Parcalar;
+    } formlar[] = {
+        {qobject_cast<TTeknikServisCagriTabani*>(FrameOrnegi(&FrameSinifi<TTeknikServisCagriFormu>())),
+         97002,
+         "SERVİS TALEP ÇAĞRISI",
+         {"TS-97002", "06.03.2024", "Ali Usta", "Zeynep Hanım", "Yazıcı kurulumu isteniyor."}},
+        {qobject_cast<TTeknikServisCagriTabani*>(FrameOrnegi(&FrameSinifi<TTeknikServisUzakYardimFormu>())),
+         97003,
+         "UZAKTAN YARDIM FORMU",
+         {"TS-97003", "07.03.2024", "E-posta ayarı.", "Hesap yeniden kuruldu."}},
+    };
+    for (const auto& f : formlar) {
+        SCOPED_TRACE(f.Baslik);
+        ASSERT_TRUE(f.Form);
+        f.Form->resize(1200, 800);
+        f.Form->show();
+        f.Form->Ac(f.ID);
+        f.Form->FrameKontrol1->SetModified(false);
+        fEkran.Al();
+        const QString metin = Yazdir(f.Form->FrameKontrol1, QStringLiteral("form-%1.pdf").arg(f.ID));
+        EXPECT_TRUE(metin.contains(QString::fromUtf8(f.Baslik))) << metin.toStdString();
+        EXPECT_TRUE(metin.contains(QStringLiteral("Deniz Bilgisayar Ltd."))) << metin.toStdString();
+        for (const char* parca : f.Parcalar)
+            EXPECT_TRUE(metin.contains(QString::fromUtf8(parca))) << parca << "\n" << metin.toStdString();
+        EXPECT_FALSE(metin.contains(QStringLiteral("Dizüstü Bilgisayar")));
+        EXPECT_FALSE(metin.contains(QStringLiteral("GK-1")));
+    }
+}
+
+} // namespace
