@@ -19,6 +19,7 @@
 #include "ui/framework/MurvaExpressIslem.h"
 #include "ui/framework/VxDateEdit.h"
 #include "ui/framework/YetkiKontrol.h"
+#include "ui/framework/cxGridUtils.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -306,6 +308,11 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
         HucreDegisti(grListe->FocusedRecordIndex(), c);
     };
     l3->addWidget(grListe, 1);
+    // The grid's cell editors are watched for "*".
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Yeni) {
+        auto* e = qobject_cast<QLineEdit*>(Yeni);
+        if (e && grListe->isAncestorOf(e)) e->installEventFilter(this);
+    });
     Sayfalar->addWidget(s3);
 
     // ---- commands and the wizard's buttons
@@ -455,6 +462,15 @@ void TBanka_ExcelAktar::SayfayiBoya() {
 
 bool TBanka_ExcelAktar::eventFilter(QObject* o, QEvent* e) {
     auto* kutu = qobject_cast<QLineEdit*>(o);
+    if (kutu && e->type() == QEvent::KeyPress && grListe->isAncestorOf(kutu)) {
+        // "*" in a cell editor that is empty or wholly selected: the cell of the line above.
+        if (static_cast<QKeyEvent*>(e)->text() == QLatin1String("*") &&
+            (kutu->text().isEmpty() || kutu->selectedText() == kutu->text())) {
+            UstSatirdanKopyala();
+            return true;
+        }
+        return false;
+    }
     if (kutu &&
         (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove || e->type() == QEvent::Drop)) {
         auto* d = static_cast<QDropEvent*>(e);
@@ -467,6 +483,17 @@ bool TBanka_ExcelAktar::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     return TOlcekliFrame::eventFilter(o, e);
+}
+
+void TBanka_ExcelAktar::UstSatirdanKopyala() {
+    TcxGridColumn* c = grListe->FocusedColumn();
+    if (!c) return;
+    GridUstSatirdanKopyala(c);
+    for (int i = 0; i + 1 < grListe->VisibleColumnCount(); ++i)
+        if (grListe->VisibleColumns(i) == c) {
+            grListe->SetFocusedColumn(grListe->VisibleColumns(i + 1));
+            break;
+        }
 }
 
 QString TBanka_ExcelAktar::SeciliMetin() const {

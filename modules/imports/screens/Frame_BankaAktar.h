@@ -81,6 +81,8 @@ public:
     QColor SutunRengi(int Sutun) const;
     // The text selected in the grid's open cell editor.
     QString SeciliMetin() const;
+    // The focused cell takes the cell of the line above, and the next cell is focused.
+    void UstSatirdanKopyala();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -1,8 +1,9 @@
 // The bank-statement import's own commands driven with the keyboard on the real screen: the
 // columns taken from the sheet by their target labels and tinted in the target's colour, drops
 // from elsewhere refused, the counter account picked with F9, a rule made from the words selected
-// in a line's description with F6, the lines without an account filtered by "Boş Kayıtlar", and
-// the bank account's movements listed by F7 while a bank account is entered.
+// in a line's description with F6, "*" taking the cell of the line above, the lines without an
+// account filtered by "Boş Kayıtlar", and the bank account's movements listed by F7 while a bank
+// account is entered; the template card's workbook preview.
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/imports/BankaEkstresi.h"
 #include "modules/imports/screens/Form_AktarimSablon_Detay.h"
@@ -224,12 +225,27 @@ TEST(BankaAktarKomutlari, TheLinesGetTheirAccountsByF9AndByARuleMadeFromTheSelec
     ASSERT_GE(gelen, 0);
     EXPECT_EQ(ekran.Satirlar()[size_t(gelen)].HesapKodu, QStringLiteral("CAR.OZT"));
     EXPECT_EQ(ekran.Satirlar()[size_t(gelen)].IslemKodu, 5);
-    EXPECT_TRUE(ekran.Satirlar()[size_t(Kayit(ekran, QStringLiteral("KART ÖDEMESİ")))].HesapKodu.isEmpty());
+    const int kart = Kayit(ekran, QStringLiteral("KART ÖDEMESİ"));
+    EXPECT_TRUE(ekran.Satirlar()[size_t(kart)].HesapKodu.isEmpty());
+
+    // "*" in the empty account cell of the last line (the grid is sorted by description) takes
+    // the account of the line above; its kind follows its own direction; the next cell is focused.
+    ekran.grListe->SetFocusedRecordIndex(kart);
+    TcxGridColumn* hesap = ekran.grListe->ColumnByName(QStringLiteral("HESAP_KODU"));
+    ekran.grListe->SetFocusedColumn(hesap);
+    ekran.grListe->Site()->setFocus();
+    QTest::keyClick(ekran.grListe->Site(), Qt::Key_F2);
+    e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(e, nullptr);
+    QTest::keyClick(e, Qt::Key_Asterisk, Qt::NoModifier);
+    EXPECT_EQ(ekran.Satirlar()[size_t(kart)].HesapKodu, QStringLiteral("CAR.OZT"));
+    EXPECT_EQ(ekran.Satirlar()[size_t(kart)].IslemKodu, 6);
+    EXPECT_EQ(ekran.grListe->FocusedColumn(), ekran.grListe->ColumnByName(QStringLiteral("HESAP_ADI")));
     ekran.grab().save(QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("banka-sayfa3.png")));
 
-    // Posted, then read again: F7 on the options page lists the bank's two movements.
+    // Posted, then read again: F7 on the options page lists the bank's three movements.
     ekran.Aktar();
-    EXPECT_EQ(Say(QStringLiteral("ISLEMLISTE")), 2);
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLISTE")), 3);
     ASSERT_TRUE(ekran.DosyayiYukle(yol));
     SutunlariEsle(ekran);
     ASSERT_TRUE(ekran.Ileri());
@@ -243,9 +259,10 @@ TEST(BankaAktarKomutlari, TheLinesGetTheirAccountsByF9AndByARuleMadeFromTheSelec
         EXPECT_EQ(h->aHesapKodu->text(), QStringLiteral("BNK"));
         EXPECT_EQ(h->aHesapAdi->text(), QStringLiteral("ANA BANKA"));
         EXPECT_EQ(h->aTarih1->text(), QStringLiteral("01.01.2026"));
-        EXPECT_EQ(h->grListe->RecordCount(), 2);
+        EXPECT_EQ(h->grListe->RecordCount(), 3);
         EXPECT_EQ(h->grListe->FooterSummaryValue(0).toCurrency(), Currency::fromDouble(850));
-        EXPECT_EQ(h->grListe->FooterSummaryValue(2).toInt(), 2);
+        EXPECT_EQ(h->grListe->FooterSummaryValue(1).toCurrency(), Currency::fromDouble(40));
+        EXPECT_EQ(h->grListe->FooterSummaryValue(2).toInt(), 3);
         h->grab().save(QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("hesap-hareketleri.png")));
         listelendi = true;
         h->findChild<QPushButton*>(QStringLiteral("btnKapat"))->click();
