@@ -471,6 +471,16 @@ bool TBanka_ExcelAktar::eventFilter(QObject* o, QEvent* e) {
         }
         return false;
     }
+    if (kutu && e->type() == QEvent::KeyPress) {
+        // A column box takes the letters A to Z and Enter; other typing, Backspace too, is dropped
+        // (Tab still moves on).
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool harf = k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z &&
+                          !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        const bool gecer = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
+                           k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+        return !(harf || gecer);
+    }
     if (kutu &&
         (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove || e->type() == QEvent::Drop)) {
         auto* d = static_cast<QDropEvent*>(e);

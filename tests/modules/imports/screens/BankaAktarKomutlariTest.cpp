@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -131,6 +132,15 @@ TEST(BankaAktarKomutlari, TheSheetsColumnsAreTakenByTheirLabelsAndTintedInTheTar
     ekran.dxExcel->setCurrentCell(-1, -1);
     QTest::mouseClick(ekran.findChild<QLabel*>(QStringLiteral("lblDekontSutunu")), Qt::LeftButton);
     EXPECT_TRUE(ekran.aDekontSutunu->text().isEmpty());
+
+    // A box takes the letters only, in capitals; Backspace and other keys are dropped.
+    ekran.aDekontSutunu->setFocus();
+    QTest::keyClicks(ekran.aDekontSutunu, QStringLiteral("1-d"));
+    QKeyEvent turkce(QEvent::KeyPress, Qt::Key_Ccedilla, Qt::NoModifier, QStringLiteral("ç"));
+    QApplication::sendEvent(ekran.aDekontSutunu, &turkce);
+    QTest::keyClick(ekran.aDekontSutunu, Qt::Key_Backspace);
+    QTest::keyClick(ekran.aDekontSutunu, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ekran.aDekontSutunu->text(), QStringLiteral("D"));
     ekran.grab().save(QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("banka-sayfa1.png")));
 }
 
