@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace CekSenetAktarimi {
 
@@ -55,6 +56,14 @@ TCekSatiri SatirCevir(const QList<Variant>& d) {
     s.BelgeNo = Metin(d, 0, 30);
     s.Vade = Tarih(d, 1);
     s.Tutar = Currency::fromDouble(Sayi(d, 2));
+    const auto dolu = [&](int i) { return i < d.size() && !Metin(d, i).isEmpty(); };
+    s.VadeOkunamadi = dolu(1) && !TarihDolu(s.Vade);
+    if (dolu(2) && Sayi(d, 2) == 0 && !d[2].isNumeric()) {
+        // "0", "0,00" and "-0" are numbers; anything else that reads as 0 is not.
+        QString t = Metin(d, 2);
+        t.remove(u' ').remove(u'+').remove(u'-').remove(u'.').remove(u',');
+        s.TutarOkunamadi = t.isEmpty() || t.contains(QRegularExpression(QStringLiteral("[^0]")));
+    }
     s.CariKodu = Metin(d, 3, 30);
     s.IslemTarihi = Tarih(d, 4);
     s.Banka = Metin(d, 5, 30);
@@ -79,6 +88,18 @@ std::vector<TCekSatiri> DosyaOku(const Kitaplik::TSablonKaydi& Sablon, const QSt
     return r;
 }
 
+std::vector<TSatirHatasi> Denetle(const std::vector<TCekSatiri>& Satirlar) {
+    std::vector<TSatirHatasi> h;
+    for (const TCekSatiri& s : Satirlar) {
+        if (s.VadeOkunamadi) h.push_back({s.SatirNo, QStringLiteral("Vade bir tarih değil.")});
+        if (s.TutarOkunamadi) h.push_back({s.SatirNo, QStringLiteral("Tutar bir sayı değil.")});
+        if (s.Tutar < Currency()) h.push_back({s.SatirNo, QStringLiteral("Tutar eksi olamaz.")});
+        if (s.CariKodu.size() > 15)
+            h.push_back({s.SatirNo, QStringLiteral("Cari Kodu \"%1\" 15 karakterden uzun.").arg(s.CariKodu)});
+    }
+    return h;
+}
+
 QString AyarEksigi(const TAktarimAyarlari& Ayarlar) {
     if (Ayarlar.KambiyoTipi < 1 || Ayarlar.KambiyoTipi > 4)
         return QStringLiteral("Lütfen aktarılacak belgelerin \"Kambiyo Tipi\"ni seçiniz.");
@@ -91,6 +112,8 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
     using namespace OrtakIslemler;
     const QString eksik = AyarEksigi(Ayarlar);
     if (!eksik.isEmpty()) throw EAktarimHatasi(eksik);
+    const auto hatalar = Denetle(Satirlar);
+    if (!hatalar.empty()) throw EAktarimHatasi(HataMetinleri(hatalar).join(u'\n'));
     const TTurKodlari tur = kTurler[Ayarlar.KambiyoTipi - 1];
     const bool alinan = Ayarlar.KambiyoTipi == 1 || Ayarlar.KambiyoTipi == 3;
     TAktarimSonucu sonuc;

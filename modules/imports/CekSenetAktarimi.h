@@ -34,6 +34,8 @@ struct TCekSatiri {
     QString CariKodu;
     TDateTime IslemTarihi;
     QString Banka, Sube, HesapNo, KesideYeri, Odeyecek, Aciklama, CariUnvani;
+    // The file held something in the cell that is no date, resp. no number.
+    bool VadeOkunamadi = false, TutarOkunamadi = false;
     // Written: an amount above 0 and a due date.
     bool Gecerli() const;
 };
@@ -49,6 +51,11 @@ struct TAktarimAyarlari {
     int DovizCinsi = 0;
     double DovizKuru = 1;
 };
+// The rows that cannot be written as they stand, before anything is: a due date or an amount the
+// file holds but that cannot be read, a negative amount, an account code wider than the paper's
+// column. Rows without an amount or a due date at all are left out, as the transfer does.
+std::vector<AktarimOrtak::TSatirHatasi> Denetle(const std::vector<TCekSatiri>& Satirlar);
+
 // The choices a transfer needs: the kind and the opening date (empty when all is set).
 QString AyarEksigi(const TAktarimAyarlari& Ayarlar);
 
@@ -57,7 +64,8 @@ struct TAktarimSonucu {
     Currency Toplam;
     int IslemID = 0;
 };
-// Writes the slip; nothing when no row is valid. Raises after the rollback.
+// Writes the slip; nothing when no row is valid. Refuses rows Denetle finds fault with before
+// anything is written; raises after the rollback.
 TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
                      const std::vector<TCekSatiri>& Satirlar, const TAktarimAyarlari& Ayarlar);
 

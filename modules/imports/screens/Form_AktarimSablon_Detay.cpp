@@ -3,6 +3,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "modules/imports/AktarimOrtak.h"
+#include "modules/imports/screens/CalismaSayfasiGorunumu.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -83,7 +84,21 @@ TGenel_AktarimSablon_Detay::TGenel_AktarimSablon_Detay(QWidget* Parent) : QDialo
     grListe->setItemDelegateForColumn(1, new TBuyukHarfDelegesi(grListe));
     grListe->setEditTriggers(QAbstractItemView::AllEditTriggers);
     lay->addWidget(grListe, 1);
+    // The preview: a workbook shown with its column letters while the mapping is filled; neither
+    // stored nor the template's file.
+    dxExcel_GY = new QTableWidget(this);
+    dxExcel_GY->setObjectName(QStringLiteral("dxExcel_GY"));
+    dxExcel_GY->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lay->addWidget(dxExcel_GY, 1);
     auto* dugmeler = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    btnDosyaYukle = dugmeler->addButton(QStringLiteral("Dosya Yükle"), QDialogButtonBox::ActionRole);
+    btnDosyaYukle->setObjectName(QStringLiteral("btnDosyaYukle"));
+    connect(btnDosyaYukle, &QPushButton::clicked, this, [this] {
+        const QString d = QFileDialog::getOpenFileName(
+            this, QStringLiteral("Kaynak Dosya Seçin"), SecilenDosyaYolu,
+            QStringLiteral("Tüm Transfer Dosyaları (*.xls *.xlsx *.kxb);;Excel Dosyalar (*.xls *.xlsx)"));
+        if (!d.isEmpty()) DosyayiYukle(d);
+    });
     dugmeler->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Tamam"));
     dugmeler->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("İptal"));
     connect(dugmeler, &QDialogButtonBox::accepted, this, [this] {
@@ -91,7 +106,13 @@ TGenel_AktarimSablon_Detay::TGenel_AktarimSablon_Detay(QWidget* Parent) : QDialo
     });
     connect(dugmeler, &QDialogButtonBox::rejected, this, &QDialog::reject);
     lay->addWidget(dugmeler);
-    resize(560, 620);
+    resize(560, 760);
+}
+
+bool TGenel_AktarimSablon_Detay::DosyayiYukle(const QString& DosyaAdi) {
+    if (!CalismaSayfasiGorunumu::Yukle(dxExcel_GY, DosyaAdi)) return false;
+    SecilenDosyaYolu = DosyaAdi;
+    return true;
 }
 
 void TGenel_AktarimSablon_Detay::Hazirla(int AktarimIslemTuru, const QStringList& SutunIsimleri,

@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
 
 class TGenel_AktarimSablon_Detay : public QDialog {
@@ -30,6 +31,11 @@ public:
     QComboBox* aDosyaTuru;
     QLineEdit* aDosyaAdi;
     QTableWidget* grListe;
+    // "Dosya Yükle" and the read-only preview of the chosen workbook.
+    QPushButton* btnDosyaYukle;
+    QTableWidget* dxExcel_GY;
+    QString SecilenDosyaYolu;
+    bool DosyayiYukle(const QString& DosyaAdi);
 
 private:
     int fAktarimIslemTuru = 0;

@@ -8,7 +8,10 @@
 #include "import/XlsxOkuyucu.h"
 #include "modules/common/DovizKurlari.h"
 #include "modules/documents/BelgeZinciri.h"
+#include "modules/documents/screens/BelgeAcici.h"
+#include "modules/imports/screens/CalismaSayfasiGorunumu.h"
 #include "modules/imports/screens/Form_AktarimEslestirme.h"
+#include "modules/imports/screens/Form_HesapHareketleri.h"
 #include "platform/firebird/Database.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -16,19 +19,22 @@
 #include "ui/framework/MurvaExpressIslem.h"
 #include "ui/framework/VxDateEdit.h"
 #include "ui/framework/YetkiKontrol.h"
+#include "ui/framework/cxGridUtils.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -51,12 +57,50 @@ void Uyar(const QString& Metin) {
     Kitaplik::Bildir(Metin, QStringLiteral("DİKKAT !"));
 }
 
-QString SutunHarfi(int Sutun) {
-    QString s;
-    for (int n = Sutun; n > 0; n = (n - 1) / 26)
-        s.prepend(QChar(u'A' + (n - 1) % 26));
-    return s;
+using CalismaSayfasiGorunumu::SutunHarfi;
+
+// The colours of the targets, with which the spreadsheet shows the columns they take.
+const QColor kTarihRengi(0x4c, 0xaf, 0x50), kAciklamaRengi(0x21, 0x96, 0xf3), kTutarRengi(0xff, 0x98, 0x00),
+    kBorcRengi(0xe9, 0x1e, 0x63), kAlacakRengi(0x9c, 0x27, 0xb0), kDekontRengi(0x79, 0x55, 0x48);
+
+// A drag that comes from the spreadsheet view (its viewport is where a drag of its cells starts).
+bool SayfadanMi(const QDropEvent* e, const QTableWidget* Sayfa) {
+    return e->source() == Sayfa || (Sayfa && e->source() == Sayfa->viewport());
 }
+
+// The label of a target: a click, or the spreadsheet dropped on it, takes the focused column.
+class THedefEtiketi : public QLabel {
+public:
+    THedefEtiketi(const QString& Baslik, const QColor& Renk, QWidget* Ust) : QLabel(Baslik, Ust) {
+        setAcceptDrops(true);
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Renk);
+        p.setColor(QPalette::WindowText, Qt::white);
+        setPalette(p);
+        setMargin(3);
+        setCursor(Qt::PointingHandCursor);
+    }
+    std::function<void()> OnTikla;
+    std::function<bool(QDropEvent*)> KabulEt;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && OnTikla) OnTikla();
+    }
+    void dragEnterEvent(QDragEnterEvent* e) override {
+        if (KabulEt && KabulEt(e)) e->acceptProposedAction();
+    }
+    void dragMoveEvent(QDragMoveEvent* e) override {
+        if (KabulEt && KabulEt(e)) e->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent* e) override {
+        if (KabulEt && KabulEt(e) && OnTikla) {
+            OnTikla();
+            e->acceptProposedAction();
+        }
+    }
+};
 
 QAction* Komut(QWidget* Ekran, const char* Ad, const QString& Baslik, const QString& Kisayol,
                std::function<void()> Gerceklestir) {
@@ -113,7 +157,10 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
         if (Uzunluk) e->setMaxLength(Uzunluk);
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z]*")), e));
         connect(e, &QLineEdit::textEdited, e, [e](const QString& t) { e->setText(t.toUpper()); });
+        connect(e, &QLineEdit::textChanged, this, [this] { SayfayiBoya(); });
         e->setMaximumWidth(60);
+        e->setAcceptDrops(true);
+        e->installEventFilter(this);
         return e;
     };
     aTarihSutunu = kutu("aTarihSutunu", 2);
@@ -125,25 +172,28 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
     aBorcSutunu = kutu("aBorcSutunu", 2);
     aAlacakSutunu = kutu("aAlacakSutunu", 2);
     aDekontSutunu = kutu("aDekontSutunu", 2);
-    // A target's button takes the column focused in the view.
-    const auto hedef = [&](const QString& Baslik, QLineEdit* Kutu, int Satir, int Sutun) {
-        auto* b = new QPushButton(Baslik, sutunlar);
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, Kutu] {
-            if (dxExcel->currentColumn() >= 0) Kutu->setText(SutunHarfi(dxExcel->currentColumn() + 1));
-        });
-        g->addWidget(b, Satir, Sutun);
+    // A target's label takes the column focused in the view, clicked or with the view dropped on it.
+    const auto hedef = [&](const QString& Baslik, const QColor& Renk, QLineEdit* Kutu, int Satir, int Sutun) {
+        auto* l = new THedefEtiketi(Baslik, Renk, sutunlar);
+        l->setObjectName(QStringLiteral("lbl") + Kutu->objectName().mid(1));
+        l->OnTikla = [this, Kutu] { SutunAl(Kutu); };
+        l->KabulEt = [this](QDropEvent* e) { return SayfadanMi(e, dxExcel); };
+        g->addWidget(l, Satir, Sutun);
         g->addWidget(Kutu, Satir, Sutun + 1);
+        fHedefler.push_back({Kutu, Renk});
     };
-    hedef(QStringLiteral("Tarih"), aTarihSutunu, 0, 0);
-    hedef(QStringLiteral("Açıklama"), aAciklamaSutunu, 0, 2);
+    hedef(QStringLiteral("Tarih"), kTarihRengi, aTarihSutunu, 0, 0);
+    hedef(QStringLiteral("Açıklama"), kAciklamaRengi, aAciklamaSutunu, 0, 2);
     g->addWidget(aEkAciklama1Sutunu, 0, 4);
     g->addWidget(aEkAciklama2Sutunu, 0, 5);
     g->addWidget(aEkAciklama3Sutunu, 0, 6);
-    hedef(QStringLiteral("Tutar (B/A)"), aBorcAlacakSutunu, 1, 0);
-    hedef(QStringLiteral("Borç"), aBorcSutunu, 1, 2);
-    hedef(QStringLiteral("Alacak"), aAlacakSutunu, 1, 4);
-    hedef(QStringLiteral("Dekont No."), aDekontSutunu, 1, 6);
+    hedef(QStringLiteral("Tutar (B/A)"), kTutarRengi, aBorcAlacakSutunu, 1, 0);
+    hedef(QStringLiteral("Borç"), kBorcRengi, aBorcSutunu, 1, 2);
+    hedef(QStringLiteral("Alacak"), kAlacakRengi, aAlacakSutunu, 1, 4);
+    hedef(QStringLiteral("Dekont No."), kDekontRengi, aDekontSutunu, 1, 6);
+    // The extra descriptions come last and take the colour of "Açıklama".
+    for (QLineEdit* e : {aEkAciklama1Sutunu, aEkAciklama2Sutunu, aEkAciklama3Sutunu})
+        fHedefler.push_back({e, kAciklamaRengi});
     aOndalikAyraci = new QComboBox(sutunlar);
     aOndalikAyraci->setObjectName(QStringLiteral("aOndalikAyraci"));
     aOndalikAyraci->addItems({QStringLiteral(","), QStringLiteral("."), QStringLiteral(" ")});
@@ -153,6 +203,9 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
     dxExcel = new QTableWidget(s1);
     dxExcel->setObjectName(QStringLiteral("dxExcel"));
     dxExcel->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dxExcel->setSelectionMode(QAbstractItemView::SingleSelection);
+    dxExcel->setDragEnabled(true);
+    dxExcel->setDragDropMode(QAbstractItemView::DragOnly);
     l1->addWidget(dxExcel, 1);
     Sayfalar->addWidget(s1);
 
@@ -172,6 +225,8 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
         Kitaplik::BankaKaydiOku(aBankaKod->EditText().trimmed(), 0, fBanka);
         fHesapKodlari = HesapKodlari(Veritabani(), fBanka.Kodu);
     };
+    connect(aBankaKod, &TcxCustomEdit::editValueChanged, this,
+            [this] { SayfaGoster(Sayfalar->currentIndex()); });
     aTarih1 = new MurvaExpress::TvxDateEdit(s2);
     aTarih2 = new MurvaExpress::TvxDateEdit(s2);
     aDovizCinsi = new QComboBox(s2);
@@ -216,7 +271,9 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
     for (int i = 0; i < kSutunlar.size(); ++i) {
         TcxGridColumn* c = grListe->CreateColumn(kSutunlar[i]);
         c->SetCaption(basliklar[i]);
-        c->SetReadOnly(kSutunlar[i] != QLatin1String("HESAP_KODU") && kSutunlar[i] != QLatin1String("KUR"));
+        // The description opens an editor too, where its words are selected for a new rule.
+        c->SetReadOnly(kSutunlar[i] != QLatin1String("HESAP_KODU") && kSutunlar[i] != QLatin1String("KUR") &&
+                       kSutunlar[i] != QLatin1String("ACIKLAMA"));
     }
     grListe->ColumnByName(QStringLiteral("TARIH"))->SetValueType(QStringLiteral("Date"));
     grListe->ColumnByName(QStringLiteral("TARIH"))->SetDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -232,11 +289,30 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
         const int n = t.toInt(&ok);
         if (ok) t = n == ikBos ? QString() : IslemKoduMetni(TIslemKodlari(n));
     };
+    grListe->ColumnByName(QStringLiteral("ACIKLAMA"))->SetSortOrder(soAscending);
+    grListe->AddFooterSummary(grListe->ColumnByName(QStringLiteral("ACIKLAMA")), skCount,
+                              QStringLiteral("# Adet"));
+    for (const char* a : {"BORC", "ALACAK"})
+        grListe->AddFooterSummary(grListe->ColumnByName(QString::fromLatin1(a)), skSum,
+                                  QStringLiteral(",0.00;-,0.00"));
+    grListe->SetShowFooter(true);
+    grListe->SetMultiSelect(true);
     grListe->SetEditing(true);
+    // A line posted before opens the document of its movement.
+    grListe->OnDblClick = [this](TcxGridTableView*) {
+        const int r = grListe->FocusedRecordIndex();
+        if (r < 0 || size_t(r) >= fSatirlar.size() || !fSatirlar[size_t(r)].Benzer) return;
+        BelgeAcici::BelgeyiAc(fSatirlar[size_t(r)].BenzerFisNo, fSatirlar[size_t(r)].IslemKodu, 5);
+    };
     grListe->OnEditValueChanged = [this](TcxGridTableView*, TcxGridColumn* c) {
         HucreDegisti(grListe->FocusedRecordIndex(), c);
     };
     l3->addWidget(grListe, 1);
+    // The grid's cell editors are watched for "*".
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Yeni) {
+        auto* e = qobject_cast<QLineEdit*>(Yeni);
+        if (e && grListe->isAncestorOf(e)) e->installEventFilter(this);
+    });
     Sayfalar->addWidget(s3);
 
     // ---- commands and the wizard's buttons
@@ -252,41 +328,26 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
     act_EslestirmeTanimlari =
         Komut(this, "act_EslestirmeTanimlari", QStringLiteral("&Eşleştirme Tanımları"), QStringLiteral("F4"),
               [this] { AktarimEslestirmeOrnegi()->Execute(fHesapKodlari); });
-    act_TanimlaraEkle =
-        Komut(this, "act_TanimlaraEkle", QStringLiteral("Tanımlara Ekle"), QStringLiteral("F6"), [this] {
-            const int r = grListe->FocusedRecordIndex();
-            if (r < 0 || size_t(r) >= fSatirlar.size()) return;
-            bool tamam = false;
-            const QString m = QInputDialog::getText(this, QStringLiteral("Tanımlara Ekle"),
-                                                    QStringLiteral("Açıklamanın eşleştirilecek bölümü:"),
-                                                    QLineEdit::Normal, fSatirlar[size_t(r)].Aciklama, &tamam);
-            if (tamam) TanimlaraEkle(m);
-        });
+    act_TanimlaraEkle = Komut(this, "act_TanimlaraEkle", QStringLiteral("Tanımlara Ekle"),
+                              QStringLiteral("F6"), [this] { TanimlaraEkle(SeciliMetin()); });
     act_TanimlaraEkle->setToolTip(
         QStringLiteral("Açıklama bölümünde fare ile seçim yapınız. Karşısındaki hesap koduna "
                        "göre tanımlara otomatik eklenecektir."));
     act_MuavinDefter =
         Komut(this, "act_MuavinDefter", QStringLiteral("Muavin Defter"), QStringLiteral("F7"), [this] {
-            const auto h = BankaHareketleri(Veritabani(), fBanka.Kodu, aTarih1->Date(), aTarih2->Date());
-            QStringList satirlar;
-            for (const auto& m : h)
-                satirlar << QStringLiteral("%1  %2  %3  %4 / %5")
-                                .arg(m.Tarih.toQDate().toString(QStringLiteral("dd.MM.yyyy")), m.BelgeNo,
-                                     m.Aciklama, QLocale().toString(m.Borc.toDouble(), 'f', 2),
-                                     QLocale().toString(m.Alacak.toDouble(), 'f', 2));
-            Kitaplik::EkranArayuzu().MesajPenceresi(
-                Variant(QStringLiteral("HESAP HAREKETLERİ: %1 %2 (%3 Adet)")
-                            .arg(fBanka.Kodu, fBanka.Adi)
-                            .arg(h.size())),
-                QStringLiteral("HESAP HAREKETLERİ"), Kitaplik::mrTamam1, {Kitaplik::dgTamam},
-                Kitaplik::dgTamam, &satirlar);
+            const QString kod = aBankaKod->EditText().trimmed();
+            if (kod.isEmpty()) return;
+            if (fBanka.Kodu != kod) Kitaplik::BankaKaydiOku(kod, 0, fBanka);
+            HesapHareketleriOrnegi()->Execute(kod, fBanka.Adi, aTarih1->Date(), aTarih2->Date());
         });
     act_BenzerleriCikart = Komut(this, "act_BenzerleriCikart", QStringLiteral("Benzer Kayıtları Çıkart"),
                                  QStringLiteral("F8"), [this] { BenzerleriCikart(); });
     actHesapKodlariniGuncelle =
         Komut(this, "actHesapKodlariniGuncelle", QStringLiteral("Hesap Kodlarını Güncelle"), {},
               [this] { fHesapKodlari = HesapKodlari(Veritabani(), fBanka.Kodu); });
-    QAction* hesapSec =
+    act_Bul = Komut(this, "act_Bul", QStringLiteral("Bul"), QStringLiteral("F5"),
+                    [this] { grListe->ShowFindPanel(); });
+    act_HesapSec =
         Komut(this, "actHesapSec", QStringLiteral("Hesap Seç"), QStringLiteral("F9"), [this] { HesapSec(); });
 
     auto* alt = new QHBoxLayout;
@@ -297,13 +358,15 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
         alt->addWidget(b);
         return b;
     };
-    for (QAction* a : {act_DosyaYukle, act_BUL_Tumu, act_EslestirmeTanimlari, act_TanimlaraEkle, hesapSec,
-                       act_MuavinDefter, act_BenzerleriCikart}) {
+    btnBosKayitlar = dugme(QStringLiteral("Boş Kayıtlar"), nullptr);
+    btnBosKayitlar->setObjectName(QStringLiteral("btnBosKayitlar"));
+    connect(btnBosKayitlar, &QPushButton::clicked, this, [this] { BosKayitlar(); });
+    for (QAction* a : {act_DosyaYukle, act_BUL_Tumu, act_EslestirmeTanimlari, act_Bul, act_TanimlaraEkle,
+                       act_HesapSec, act_MuavinDefter, act_BenzerleriCikart}) {
         QPushButton* b = dugme(a->text(), a);
         b->setObjectName(QStringLiteral("btn") + a->objectName());
         connect(a, &QAction::changed, b, [a, b] { b->setVisible(a->isVisible()); });
     }
-    btnBosKayitlar = nullptr;
     alt->addStretch(1);
     btnGeri = dugme(QStringLiteral("&Geri"), nullptr);
     btnIleri = dugme(QStringLiteral("&İleri"), nullptr);
@@ -333,6 +396,7 @@ BankaEkstresi::TSutunEslemesi TBanka_ExcelAktar::Esleme() const {
 void TBanka_ExcelAktar::EkraniSifirla() {
     fSatirlar.clear();
     grListe->SetRecordCount(0);
+    if (fSadeceBoslar) BosKayitlar();
     dxExcel->clear();
     dxExcel->setRowCount(0);
     dxExcel->setColumnCount(0);
@@ -356,38 +420,108 @@ void TBanka_ExcelAktar::EkraniSifirla() {
 }
 
 bool TBanka_ExcelAktar::DosyayiYukle(const QString& DosyaAdi) {
-    try {
-        if (DosyadanAktarim::EskiExcelDosyasi(DosyaAdi))
-            throw AktarimOrtak::EAktarimHatasi(
-                QStringLiteral(
-                    "%1 eski Excel biçiminde (.xls) kaydedilmiş; bu biçim okunamıyor. Dosyayı Excel Çalışma "
-                    "Kitabı (.xlsx) olarak kaydedip yeniden seçiniz.")
-                    .arg(QFileInfo(DosyaAdi).fileName()));
-        const XlsxOkuyucu::TCalismaSayfasi s = XlsxOkuyucu::IlkSayfayiOku(DosyaAdi);
-        dxExcel->clear();
-        dxExcel->setRowCount(s.SatirSayisi());
-        dxExcel->setColumnCount(s.SutunSayisi());
-        QStringList harfler;
-        for (int c = 1; c <= s.SutunSayisi(); ++c)
-            harfler << SutunHarfi(c);
-        dxExcel->setHorizontalHeaderLabels(harfler);
-        for (int r = 1; r <= s.SatirSayisi(); ++r)
-            for (int c = 1; c <= s.SutunSayisi(); ++c) {
-                const Variant v = s.Hucre(r, c);
-                if (!v.isNullOrEmpty())
-                    dxExcel->setItem(r - 1, c - 1,
-                                     new QTableWidgetItem(v.isDate() ? v.toDateTime().toQDate().toString(
-                                                                           QStringLiteral("dd.MM.yyyy"))
-                                                                     : AktarimOrtak::Metin({v}, 0)));
-            }
-    } catch (const std::exception& e) {
-        Kitaplik::Bildir(QString::fromUtf8(e.what()), QStringLiteral("HATA"), Kitaplik::mrProblem);
-        return false;
-    }
+    if (!CalismaSayfasiGorunumu::Yukle(dxExcel, DosyaAdi)) return false;
     SecilenDosyaYolu = DosyaAdi;
     fSatirlar.clear();
     grListe->SetRecordCount(0);
+    SayfayiBoya();
     return true;
+}
+
+void TBanka_ExcelAktar::SutunAl(QLineEdit* Kutu) {
+    if (dxExcel->currentColumn() >= 0) Kutu->setText(SutunHarfi(dxExcel->currentColumn() + 1));
+}
+
+QColor TBanka_ExcelAktar::SutunRengi(int Sutun) const {
+    const QString harf = SutunHarfi(Sutun + 1);
+    for (const auto& h : fHedefler)
+        if (!h.Kutu->text().isEmpty() && h.Kutu->text() == harf) return h.Renk;
+    return {};
+}
+
+void TBanka_ExcelAktar::SayfayiBoya() {
+    if (!dxExcel) return;
+    const QColor zemin = dxExcel->palette().color(QPalette::Base);
+    for (int c = 0; c < dxExcel->columnCount(); ++c) {
+        const QColor r = SutunRengi(c);
+        const QColor renk = r.isValid()
+                                ? QColor((2 * zemin.red() + r.red()) / 3, (2 * zemin.green() + r.green()) / 3,
+                                         (2 * zemin.blue() + r.blue()) / 3)
+                                : QColor();
+        for (int i = 0; i < dxExcel->rowCount(); ++i) {
+            QTableWidgetItem* h = dxExcel->item(i, c);
+            if (!h) {
+                if (!renk.isValid()) continue;
+                h = new QTableWidgetItem;
+                dxExcel->setItem(i, c, h);
+            }
+            h->setBackground(renk.isValid() ? QBrush(renk) : QBrush());
+        }
+    }
+}
+
+bool TBanka_ExcelAktar::eventFilter(QObject* o, QEvent* e) {
+    auto* kutu = qobject_cast<QLineEdit*>(o);
+    if (kutu && e->type() == QEvent::KeyPress && grListe->isAncestorOf(kutu)) {
+        // "*" in a cell editor that is empty or wholly selected: the cell of the line above.
+        if (static_cast<QKeyEvent*>(e)->text() == QLatin1String("*") &&
+            (kutu->text().isEmpty() || kutu->selectedText() == kutu->text())) {
+            UstSatirdanKopyala();
+            return true;
+        }
+        return false;
+    }
+    if (kutu && e->type() == QEvent::KeyPress) {
+        // A column box takes the letters A to Z and Enter; other typing, Backspace too, is dropped
+        // (Tab still moves on).
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool harf = k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z &&
+                          !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        const bool gecer = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
+                           k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+        return !(harf || gecer);
+    }
+    if (kutu &&
+        (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove || e->type() == QEvent::Drop)) {
+        auto* d = static_cast<QDropEvent*>(e);
+        if (!SayfadanMi(d, dxExcel)) {
+            d->ignore();
+            return true;
+        }
+        if (e->type() == QEvent::Drop) SutunAl(kutu);
+        d->acceptProposedAction();
+        return true;
+    }
+    return TOlcekliFrame::eventFilter(o, e);
+}
+
+void TBanka_ExcelAktar::UstSatirdanKopyala() {
+    TcxGridColumn* c = grListe->FocusedColumn();
+    if (!c) return;
+    GridUstSatirdanKopyala(c);
+    for (int i = 0; i + 1 < grListe->VisibleColumnCount(); ++i)
+        if (grListe->VisibleColumns(i) == c) {
+            grListe->SetFocusedColumn(grListe->VisibleColumns(i + 1));
+            break;
+        }
+}
+
+QString TBanka_ExcelAktar::SeciliMetin() const {
+    // The text selected in the cell editor open in the lines' grid; none without an editor.
+    auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!e || !grListe->isAncestorOf(e)) return {};
+    return e->selectedText();
+}
+
+void TBanka_ExcelAktar::BosKayitlar() {
+    fSadeceBoslar = !fSadeceBoslar;
+    if (fSadeceBoslar)
+        // The grid holds every code as text (an emptied cell too), so "Boş" is the empty text.
+        grListe->SetMasterFilter(grListe->ColumnByName(QStringLiteral("HESAP_KODU")),
+                                 Variant(QStringLiteral("")));
+    else
+        grListe->ClearMasterFilter();
+    btnBosKayitlar->setText(fSadeceBoslar ? QStringLiteral("Tüm Kayıtlar") : QStringLiteral("Boş Kayıtlar"));
 }
 
 void TBanka_ExcelAktar::SayfaGoster(int Sayfa) {
@@ -400,9 +534,12 @@ void TBanka_ExcelAktar::SayfaGoster(int Sayfa) {
     btnAktar->setVisible(Sayfa == 2);
     btnAktar->setEnabled(!fSatirlar.empty());
     act_DosyaYukle->setVisible(Sayfa == 0);
-    for (QAction* a : {act_BUL_Tumu, act_EslestirmeTanimlari, act_TanimlaraEkle, actHesapKodlariniGuncelle})
+    for (QAction* a :
+         {act_BUL_Tumu, act_EslestirmeTanimlari, act_TanimlaraEkle, act_HesapSec, actHesapKodlariniGuncelle})
         a->setVisible(Sayfa == 2);
-    act_MuavinDefter->setVisible(Sayfa > 0);
+    act_MuavinDefter->setVisible(Sayfa > 0 && !aBankaKod->EditText().trimmed().isEmpty());
+    act_Bul->setVisible(Sayfa == 2);
+    btnBosKayitlar->setVisible(Sayfa == 2);
     act_BenzerleriCikart->setVisible(
         Sayfa == 2 &&
         std::any_of(fSatirlar.begin(), fSatirlar.end(), [](const TEkstreSatiri& s) { return s.Benzer; }));
@@ -478,7 +615,7 @@ void TBanka_ExcelAktar::GrideYaz() {
     for (int r = 0; r < int(fSatirlar.size()); ++r) {
         const TEkstreSatiri& s = fSatirlar[size_t(r)];
         const QList<Variant> d = {
-            Variant(s.Tarih),          Variant(s.HesapKodu),
+            Variant(s.Tarih),          Variant(s.HesapKodu.isNull() ? QStringLiteral("") : s.HesapKodu),
             Variant(ad(s.HesapKodu)),  Variant(s.IslemKodu),
             Variant(s.Aciklama),       Variant(s.Giren),
             Variant(s.Cikan),          Variant(s.DekontNo),
@@ -505,6 +642,9 @@ void TBanka_ExcelAktar::HucreDegisti(int r, TcxGridColumn* c) {
     if (c->Name() == QLatin1String("HESAP_KODU")) {
         s.HesapKodu = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
         s.IslemKodu = IslemTipiBelirle(s.HesapKodu, s.Giren > Currency());
+    } else if (c->Name() == QLatin1String("ACIKLAMA")) {
+        s.Aciklama = v.isNullOrEmpty() ? QString() : v.toString();
+        return;
     } else if (c->Name() == QLatin1String("KUR")) {
         s.Kur = v.isNullOrEmpty() ? 0 : v.toDouble();
         const Currency t = Currency::fromDouble(s.DovizDegeri.toDouble() * s.Kur);

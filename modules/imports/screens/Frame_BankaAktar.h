@@ -8,6 +8,8 @@
 #include "modules/imports/BankaEkstresi.h"
 #include "ui/framework/MurvaFrames.h"
 
+#include <QColor>
+
 #include <vector>
 
 class QAction;
@@ -37,7 +39,7 @@ public:
     QLabel* aBaslik;
     QPushButton *btnGeri, *btnIleri, *btnAktar, *btnBosKayitlar;
     // Page 1
-    QTableWidget* dxExcel;
+    QTableWidget* dxExcel = nullptr;
     QLineEdit *aTarihSutunu, *aAciklamaSutunu, *aEkAciklama1Sutunu, *aEkAciklama2Sutunu, *aEkAciklama3Sutunu,
         *aBorcAlacakSutunu, *aBorcSutunu, *aAlacakSutunu, *aDekontSutunu;
     QComboBox* aOndalikAyraci;
@@ -48,8 +50,10 @@ public:
     QComboBox *aDovizCinsi, *aDovizKuru;
     // Page 3
     TcxGridTableView* grListe;
-    QAction *act_DosyaYukle, *act_BUL_Tumu, *act_EslestirmeTanimlari, *act_TanimlaraEkle, *act_MuavinDefter,
-        *act_BenzerleriCikart, *actHesapKodlariniGuncelle;
+    QAction *act_DosyaYukle, *act_BUL_Tumu, *act_EslestirmeTanimlari, *act_Bul, *act_TanimlaraEkle,
+        *act_MuavinDefter, *act_BenzerleriCikart, *actHesapKodlariniGuncelle;
+    // F9: the focused line's counter account from the pick list.
+    QAction* act_HesapSec;
 
     // Loads the workbook into the view of page 1.
     bool DosyayiYukle(const QString& DosyaAdi);
@@ -69,9 +73,23 @@ public:
     void TanimlaraEkle(const QString& Metin);
     void Aktar();
     void EkraniSifirla();
+    // "Boş Kayıtlar" / "Tüm Kayıtlar": only the lines without a counter account, or all again.
+    void BosKayitlar();
+    // The box's column from the spreadsheet's focused column (a click on its label or a drop).
+    void SutunAl(QLineEdit* Kutu);
+    // The colour of the target whose box names the column (from 0); invalid when none does.
+    QColor SutunRengi(int Sutun) const;
+    // The text selected in the grid's open cell editor.
+    QString SeciliMetin() const;
+    // The focused cell takes the cell of the line above, and the next cell is focused.
+    void UstSatirdanKopyala();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void SayfaGoster(int Sayfa);
+    void SayfayiBoya();
     void HucreDegisti(int Kayit, TcxGridColumn* Sutun);
     BankaEkstresi::TSutunEslemesi Esleme() const;
 
@@ -80,4 +98,9 @@ private:
     Kitaplik::TBankaKaydi fBanka;
     bool fYaziliyor = false;
     bool fSadeceBoslar = false;
+    struct THedef {
+        QLineEdit* Kutu;
+        QColor Renk;
+    };
+    std::vector<THedef> fHedefler;
 };

@@ -1051,6 +1051,9 @@ void TExcelVeriAktarma::CekSenetleriAktar() {
         return;
     }
     if (YetkiKontrol::KomutYetkisiKontrolEt(YetkiKontrol::ytKayit, kEkranAdi, true)) return;
+    QSet<int> atla;
+    if (!HatalariSor(CekSenetAktarimi::Denetle(fCek), atla)) return;
+    std::erase_if(fCek, [&](const CekSenetAktarimi::TCekSatiri& r) { return atla.contains(r.SatirNo); });
     if (!Kitaplik::Sor(
             QStringLiteral("Ekranda dökümü yapılan gerçerli hareketler. Açılış Olarak Aktarılacaktır "
                            "Onaylıyormusunuz ?"),

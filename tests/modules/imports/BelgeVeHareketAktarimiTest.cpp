@@ -165,4 +165,40 @@ TEST_F(BelgeVeHareketAktarimiTest, CarriedOverChequesMakeOneSlipWithTheirStateAn
                      "Ç-3|0|0|B|13|200.0000|0.0000|2026-04-30", "Ç-3|0|0|B|0|0.0000|200.0000|2026-04-30"}));
 }
 
+TEST_F(BelgeVeHareketAktarimiTest, AChequeFileWithOneBadRowWritesNothingUntilTheRowIsLeftOut) {
+    const QString yol = DosyaYaz(QStringLiteral("cek-bozuk.csv"), "No;Vade;Tutar;Cari\n"
+                                                                  "B-1;31.03.2026;1000;C1\n"
+                                                                  "B-2;31.02.2026;300;C1\n"
+                                                                  "B-3;30.04.2026;1.2OO;C1\n"
+                                                                  "B-4;30.04.2026;-50;C1\n"
+                                                                  "B-5;30.04.2026;70;C1234567890123456\n"
+                                                                  "B-6;30.04.2026;0,00;C1\n"
+                                                                  "B-7;;;C1\n");
+    const auto satirlar = CekSenetAktarimi::DosyaOku(Sablon(1, SiraliHucreler(4)), yol, true);
+    ASSERT_EQ(satirlar.size(), 7u);
+    QStringList h = AktarimOrtak::HataMetinleri(CekSenetAktarimi::Denetle(satirlar));
+    EXPECT_EQ(h.size(), 4) << h.join(u'\n').toStdString();
+    for (const char* satir : {"3. satır", "4. satır", "5. satır", "6. satır"})
+        EXPECT_TRUE(h.filter(QString::fromUtf8(satir)).size() == 1) << satir;
+    EXPECT_TRUE(h.filter(QStringLiteral("8. satır")).isEmpty()) << "an empty row is left out, not a fault";
+    CekSenetAktarimi::TAktarimAyarlari ayar;
+    ayar.AcilisTarihi = TDateTime::fromQDate(QDate(2026, 1, 1));
+    const QString once = BelgeTest::Deger(Db(), "SELECT COUNT(*) FROM KAMBIYO");
+    EXPECT_THROW(CekSenetAktarimi::Aktar(Db(), Sayac(), satirlar, ayar), AktarimOrtak::EAktarimHatasi);
+    EXPECT_EQ(BelgeTest::Deger(Db(), "SELECT COUNT(*) FROM KAMBIYO"), once);
+    EXPECT_EQ(BelgeTest::Deger(Db(), "SELECT COUNT(*) FROM ISLEMLER WHERE BELGE_NO LIKE 'B-%'"),
+              QStringLiteral("0"));
+
+    // The user lets the valid rows through: those are written, and only those.
+    std::vector<CekSenetAktarimi::TCekSatiri> gecerli;
+    for (const auto& s : satirlar)
+        if (s.SatirNo == 2 || s.SatirNo >= 7) gecerli.push_back(s);
+    const auto sonuc = CekSenetAktarimi::Aktar(Db(), Sayac(), gecerli, ayar);
+    EXPECT_EQ(sonuc.Yazilan, 1);
+    EXPECT_EQ(BelgeTest::Deger(Db(), QStringLiteral("SELECT CAST(TUTAR AS VARCHAR(20)) FROM ISLEMLISTE WHERE "
+                                                    "ISLEM_ID = %1")
+                                         .arg(sonuc.IslemID)),
+              QStringLiteral("1000.0000"));
+}
+
 } // namespace

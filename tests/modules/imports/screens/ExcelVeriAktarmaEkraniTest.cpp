@@ -211,3 +211,36 @@ TEST_F(ExcelVeriAktarmaEkrani, TheDocumentCommandsBelongToTheDocumentPageAndAChe
               QStringLiteral("EKSİK BİLGİ|Lütfen aktarılacak belgelerin \"Kambiyo Tipi\"ni seçiniz."));
     EXPECT_EQ(Say(QStringLiteral("ISLEMLISTE")), 0);
 }
+
+TEST_F(ExcelVeriAktarmaEkrani, AChequeFileWithABadRowIsRefusedWholeUntilTheUserLetsTheValidRowsThrough) {
+    Calistir(QStringLiteral("DELETE FROM AKTARIMSABLONLARI"));
+    Kitaplik::TSablonKaydi s;
+    s.ID = -1;
+    s.KODU = QStringLiteral("CEK");
+    s.SABLON_ADI = QStringLiteral("Çekler");
+    s.ISLEM_TURU = vatCekSenet;
+    s.DOSYA_TURU = 1;
+    for (int i = 1; i <= 3; ++i)
+        s.SutunDegerleri[size_t(i)] = QString::number(i);
+    AktarimSablonlari::Kaydet(Db(), s, 12);
+    TExcelVeriAktarma ekran;
+    ekran.show();
+    ekran.SayfaSec(TExcelVeriAktarma::stCekSenet);
+    SablonSec(&ekran, QStringLiteral("CEK"));
+    ekran.GorunenSayfa().aDosyaAdi->SetEditValue(Variant(
+        Dosya(QStringLiteral("cek-bozuk.csv"), "No;Vade;Tutar\nK1;31.03.2026;1000\nK2;31.03.2026;on bin\n")));
+    ekran.actDosyayiYukle->trigger();
+    ASSERT_EQ(ekran.CekSatirlari().size(), 2u);
+    Mesaj().Cevaplar = {Kitaplik::dgHayir};
+    ekran.actKayitlariAktar->trigger();
+    EXPECT_TRUE(Mesaj().Mesajlar.last().contains(QStringLiteral("Hiçbir kayıt yazılmadı"))) << "told";
+    EXPECT_EQ(Say(QStringLiteral("KAMBIYO")), 0);
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLISTE")), 0);
+    ASSERT_EQ(ekran.CekSatirlari().size(), 2u) << "the rows stay for another try";
+
+    Mesaj().Cevaplar = {Kitaplik::dgEvet, Kitaplik::dgEvet};
+    ekran.actKayitlariAktar->trigger();
+    EXPECT_EQ(Say(QStringLiteral("KAMBIYO"), QStringLiteral("BELGE_NO = 'K1' AND TUTAR = 1000")), 1);
+    EXPECT_EQ(Say(QStringLiteral("KAMBIYO")), 1);
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLISTE"), QStringLiteral("ISLEM_KODU = 69 AND TUTAR = 1000")), 1);
+}
