@@ -1,5 +1,6 @@
 #include "modules/reports/screens/Frame_FinansmanRaporu.h"
 
+#include "core/db/KitaplikCari.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "modules/reports/screens/AcilisHazirligi.h"
 #include "platform/report/DataSets.h"
@@ -279,6 +280,7 @@ TFinansmanRaporu_Ekle_Sanal::TFinansmanRaporu_Ekle_Sanal(QWidget* Parent) : QDia
     setObjectName(QStringLiteral("TFinansmanRaporu_Ekle_Sanal"));
     setWindowTitle(QStringLiteral("TAHSİLAT - ÖDEME GİRİŞİ"));
     auto* f = new QFormLayout;
+    fForm = f;
     aIslemTipi = new QComboBox(this);
     aIslemTipi->addItem(QStringLiteral("Tahsilat"), int(itTahsilat));
     aIslemTipi->addItem(QStringLiteral("Ödeme"), int(itOdeme));
@@ -374,6 +376,9 @@ void TFinansmanRaporu_Ekle_Sanal::CariKoduSec() {
 
 void TFinansmanRaporu_Ekle_Sanal::GruplariGoster() {
     const bool tahsilat = aIslemTipi->currentData().toInt() == itTahsilat;
+    // The whole row, its caption with it.
+    fForm->setRowVisible(aTahsilatGrubu, tahsilat);
+    fForm->setRowVisible(aOdemeGrubu, !tahsilat);
     aTahsilatGrubu->setVisible(tahsilat);
     aOdemeGrubu->setVisible(!tahsilat);
 }
@@ -489,6 +494,18 @@ TFinans_FinasmanRaporu::TFinans_FinasmanRaporu(QWidget* Parent)
     grOdeme->setObjectName(QStringLiteral("grOdeme"));
     Sutunlar(grTahsilat, true);
     Sutunlar(grOdeme, false);
+    for (TcxGridTableView* g : {grTahsilat, grOdeme}) {
+        TcxGridColumn* cari = g->ColumnByName(QStringLiteral("CARI_KOD"));
+        cari->OnGetDisplayText = [this](TcxGridColumn*, int, QString& Metin) {
+            if (Metin.trimmed().isEmpty()) return;
+            auto i = fUnvanlar.constFind(Metin);
+            if (i == fUnvanlar.constEnd()) {
+                Kitaplik::TCariKaydi k;
+                i = fUnvanlar.insert(Metin, Kitaplik::CariKaydiOku(Metin, 0, k) ? k.Unvani : Metin);
+            }
+            Metin = *i;
+        };
+    }
     auto* dikey = static_cast<QVBoxLayout*>(layout());
     dikey->removeWidget(grTahsilat);
     auto* yan = new QHBoxLayout;
@@ -617,6 +634,7 @@ void TFinans_FinasmanRaporu::Hazirla() {
         Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
         throw;
     }
+    fUnvanlar.clear();
     Doldur(true);
     Doldur(false);
     Kitaplik::EkranArayuzu().KumSaati(false, {}, false);

@@ -6,9 +6,11 @@
 #include "modules/reports/FinansmanRaporu.h"
 
 #include <QDialog>
+#include <QHash>
 #include <memory>
 
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class TcxCurrencyEdit;
@@ -52,6 +54,7 @@ private:
     void Goster(const FinansmanRaporu::TSatir& S);
     void GruplariGoster();
     void CariGoster(const QString& Kod);
+    QFormLayout* fForm = nullptr;
     bool fSonuc = false;
 };
 TFinansmanRaporu_Ekle_Sanal* FinansmanRaporu_Ekle_SanalOrnegi();
@@ -79,6 +82,7 @@ protected:
 private:
     void Doldur(bool Tahsilat);
     FinansmanRaporu::TListeler fListeler;
+    QHash<QString, QString> fUnvanlar; // "Cari Hesap" shows the title; read again on every build
     struct TRaporVeriSetleri;
     std::unique_ptr<TRaporVeriSetleri> fVeriSetleri;
 };

@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -286,12 +287,36 @@ TEST_F(DurumEkrani, ForecastEntryNamesItsAccountByCodeOrThroughThePicker) {
     EXPECT_EQ(
         TohumTest::Deger(Db(), QStringLiteral("SELECT CARI_KOD FROM FINANSRAPORU WHERE ID = %1").arg(id)),
         QStringLiteral("C1"));
+    // The lists' hidden "Cari Hesap" shows the account's title.
+    {
+        TFinans_FinasmanRaporu e;
+        e.aTarih1->SetDate(TDateTime::fromQDate(QDate(2026, 3, 1)));
+        e.aTarih2->SetDate(TDateTime::fromQDate(QDate(2026, 3, 31)));
+        e.FrameKontrol1->Hazirla();
+        int satir = -1;
+        for (int r = 0; r < e.grTahsilat->RecordCount(); ++r)
+            if (Hucre(e.grTahsilat, r, "CARI_KOD").toString() == QStringLiteral("C1")) satir = r;
+        ASSERT_GE(satir, 0);
+        EXPECT_EQ(Metin(e.grTahsilat, satir, "CARI_KOD"), QStringLiteral("Demir Ltd"));
+    }
     d->aCariKod->SetEditValue(Variant::null());
     d->aCariUnvan->SetCaption(QString());
     QTimer::singleShot(0, d, &QDialog::reject);
     EXPECT_FALSE(d->Execute(id));
     EXPECT_EQ(d->aCariUnvan->Caption(), unvan);
     EXPECT_TRUE(d->btnSil->isVisibleTo(d));
+    // Only the group row of the type is shown, its caption with it.
+    const auto baslik = [d](const char* Metin) {
+        for (QLabel* l : d->findChildren<QLabel*>())
+            if (l->text() == QString::fromUtf8(Metin)) return l->isVisibleTo(d);
+        return false;
+    };
+    EXPECT_TRUE(baslik("Tahsilat Grubu"));
+    EXPECT_FALSE(baslik("Ödeme Grubu"));
+    d->aIslemTipi->setCurrentIndex(1);
+    EXPECT_FALSE(baslik("Tahsilat Grubu"));
+    EXPECT_TRUE(baslik("Ödeme Grubu"));
+    d->aIslemTipi->setCurrentIndex(0);
     Bak(d, "finansman_girisi");
     KodGirisi::SecimListesiAyarla(KodGirisi::slCari, nullptr);
 }
