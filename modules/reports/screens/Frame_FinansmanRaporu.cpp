@@ -19,6 +19,7 @@
 #include <QDate>
 #include <QEvent>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -316,10 +317,14 @@ TFinansmanRaporu_Ekle_Sanal::TFinansmanRaporu_Ekle_Sanal(QWidget* Parent) : QDia
     f->addRow(QString(), aCariUnvan);
     f->addRow(QStringLiteral("Belge No"), aBelgeNo);
     f->addRow(QStringLiteral("Açıklama"), aAciklama);
-    f->addRow(QStringLiteral("Tutar "), aTutar);
-    f->addRow(QStringLiteral("Döviz Cinsi"), aDovizCinsi);
-    f->addRow(QStringLiteral("Döviz Kuru"), aDovizKuru);
-    f->addRow(QStringLiteral("Döviz Tutarı"), aDovizTutar);
+    auto* yerel = new QGroupBox(QStringLiteral("Yerel Para"), this);
+    auto* fy = new QFormLayout(yerel);
+    fy->addRow(QStringLiteral("Tutar "), aTutar);
+    auto* doviz = new QGroupBox(QStringLiteral("Döviz"), this);
+    auto* fd = new QFormLayout(doviz);
+    fd->addRow(QStringLiteral("Döviz Cinsi"), aDovizCinsi);
+    fd->addRow(QStringLiteral("Döviz Kuru"), aDovizKuru);
+    fd->addRow(QStringLiteral("Döviz Tutarı"), aDovizTutar);
     btnKaydet = new QPushButton(QStringLiteral("Kaydet"), this);
     btnSil = new QPushButton(QStringLiteral("Sil"), this);
     btnIptal = new QPushButton(QStringLiteral("İptal"), this);
@@ -330,6 +335,8 @@ TFinansmanRaporu_Ekle_Sanal::TFinansmanRaporu_Ekle_Sanal(QWidget* Parent) : QDia
     d->addWidget(btnIptal);
     auto* v = new QVBoxLayout(this);
     v->addLayout(f);
+    v->addWidget(yerel);
+    v->addWidget(doviz);
     v->addLayout(d);
     connect(aIslemTipi, &QComboBox::currentIndexChanged, this, [this] { GruplariGoster(); });
     connect(btnKaydet, &QPushButton::clicked, this, [this] {
