@@ -74,6 +74,8 @@ void TarafSutunlari(TcxGridTableView* G, bool Gelir) {
     G->SetEditing(false);
     G->AllowSorting = false;
     G->AllowGrouping = false;
+    G->IncSearch = true;
+    G->IncSearchItem = G->ColumnByName(QStringLiteral("ADI"));
 }
 
 const QString kOzet = QStringLiteral("Gelir Gider Karşılaştırma");

@@ -93,6 +93,8 @@ TKasa_Gunluk_Bakiyeler::TKasa_Gunluk_Bakiyeler(QWidget* Parent)
         c->AllowGrouping = false;
     }
     grKasaBakiyeListesiKoyu->ShowInCustomization = false;
+    Grid()->IncSearch = true;
+    Grid()->IncSearchItem = grKasaBakiyeListesiTarih;
     // The carried-forward row is drawn in bold.
     Grid()->OnCustomDrawCell = [this](TcxGridTableView* G, TcxGridCellDrawInfo& Hucre, bool&) {
         if (!Hucre.Canvas || Hucre.RecordIndex < 0 ||

@@ -353,6 +353,11 @@ TEST_F(DurumEkrani, ComparisonPrintReadsItsThreeDataSetsOfTheShownRows) {
     e.FrameKontrol1->Hazirla();
     ASSERT_EQ(e.grGider->RecordCount(), 3);
     EXPECT_FALSE(e.FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir) << "no grid pictures under the design";
+    // Typing in a side looks the account up by its shown name.
+    e.grGelir->Site()->setFocus();
+    QTest::keyClicks(e.grGelir->Site(), QStringLiteral("600"));
+    EXPECT_EQ(e.grGelir->IncSearchText(), QStringLiteral("600"));
+    EXPECT_EQ(e.grGelir->FocusedRecordIndex(), 0);
     // A filter that hides a sub-account leaves it out of the print.
     e.grGider->SetShowFilterRow(true);
     e.grGider->SetFilterRowText(e.grGider->ColumnByName(QStringLiteral("ADI")), QStringLiteral("770 01"));
