@@ -292,6 +292,7 @@ public:
                 target = fixedTable->horizontalHeader();
             if (e->parentWidget() != target->viewport()) e->setParent(target->viewport());
             e->setGeometry(target->sectionViewportPosition(li), top, target->sectionSize(li), h);
+            e->setReadOnly(li < fView->ColumnCount() && !fView->Columns(li)->AllowFiltering);
             e->show();
             e->raise();
         }
@@ -2235,7 +2236,7 @@ void TcxGridTableView::arrange() {
 
 QMenu* TcxGridTableView::CreateHeaderMenu(TcxGridColumn* column, QWidget* parent) {
     auto* m = new QMenu(parent);
-    if (column && AllowSorting) {
+    if (column && AllowSorting && column->AllowSorting) {
         m->addAction(QStringLiteral("Artan Sırala"), this, [this, column] {
             BeginUpdate();
             for (TcxGridColumn* o : std::vector<TcxGridColumn*>(d->SortCols))
@@ -2255,7 +2256,7 @@ QMenu* TcxGridTableView::CreateHeaderMenu(TcxGridColumn* column, QWidget* parent
          })->setEnabled(column->SortOrder() != soNone);
         m->addSeparator();
     }
-    if (column && AllowGrouping) {
+    if (column && AllowGrouping && (column->AllowGrouping || column->GroupIndex() >= 0)) {
         if (column->GroupIndex() < 0)
             m->addAction(QStringLiteral("Bu Sütuna Göre Grupla"), this,
                          [this, column] { column->SetGroupIndex(GroupedColumnCount()); });
@@ -2360,7 +2361,8 @@ QWidget* TcxGridTableView::ShowColumnChooser() {
     // In the view's order, hidden columns where they were.
     std::vector<TcxColumnChooserItem> items;
     for (TcxGridColumn* c : d->Order)
-        items.push_back({c->Caption().isEmpty() ? c->Name() : c->Caption(), c->Index()});
+        if (c->ShowInCustomization)
+            items.push_back({c->Caption().isEmpty() ? c->Name() : c->Caption(), c->Index()});
     const auto valid = [this](int ci) { return ci >= 0 && ci < ColumnCount(); };
     return ShowColumnChooserWindow(this, d->Chooser, items,
                                    {[this, valid](int ci) { return valid(ci) && Columns(ci)->Visible(); },
@@ -2375,6 +2377,7 @@ QWidget* TcxGridTableView::ShowColumnChooser() {
 void TcxGridTableView::handleSectionClicked(int section) {
     if (!AllowSorting || section < 0 || section >= ColumnCount()) return;
     TcxGridColumn* c = Columns(section);
+    if (!c->AllowSorting) return;
     const Qt::KeyboardModifiers mods = QApplication::keyboardModifiers();
     BeginUpdate();
     if (mods & Qt::ControlModifier) {

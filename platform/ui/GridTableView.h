@@ -90,6 +90,14 @@ public:
     // Fitting the width to the header and the cell texts.
     void ApplyBestFit();
 
+    // What the user may do with this column through its header, its menu and the filter row, on
+    // top of the view's own switches: sort by it, group by it, type a filter under it; and whether
+    // the column chooser offers it. Off, the program still sets them in code.
+    bool AllowSorting = true;
+    bool AllowGrouping = true;
+    bool AllowFiltering = true;
+    bool ShowInCustomization = true;
+
     // Replaces the text of a cell (record index) before it is shown, searched or printed.
     std::function<void(TcxGridColumn* Sender, int RecordIndex, QString& Text)> OnGetDisplayText;
     // A value the user edited in a cell of the column was posted and differs from the old one.

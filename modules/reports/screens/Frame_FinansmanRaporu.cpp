@@ -1,9 +1,17 @@
 #include "modules/reports/screens/Frame_FinansmanRaporu.h"
 
+#include "core/db/KitaplikCari.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "modules/reports/screens/AcilisHazirligi.h"
+#include "platform/report/DataSets.h"
+#include "platform/report/ReportObjects.h"
+#include "platform/types/FormatFloat.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KavDataListeleri.h"
+#include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaFrames.h"
 
 #include <QAction>
@@ -11,6 +19,7 @@
 #include <QDate>
 #include <QEvent>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -63,7 +72,7 @@ void Sutunlar(TcxGridTableView* G, bool Tahsilat) {
         bool Gorunur;
         const char* Bicim;
     } const s[] = {
-        {"GRUP", Tahsilat ? u"Tahsilat Tipi" : u"Ödeme Tipi", "String", true, ""},
+        {"GRUP", Tahsilat ? u"Tahsilat Tipi" : u"Ödeme Tipi", "Integer", true, ""},
         {"VADESI", u"Vadesi", "Date", true, ""},
         {"ACIKLAMA", u"Açıklama", "String", true, ""},
         {"DOVIZ_CINSI", u"Döviz Cinsi", "Integer", true, ""},
@@ -93,18 +102,186 @@ void Sutunlar(TcxGridTableView* G, bool Tahsilat) {
         k->SetValueType(QStringLiteral("Integer"));
         k->SetVisible(false);
     }
+    // The group column holds the group code, so the groups follow the codes, and shows its text.
+    TcxGridColumn* grup = G->ColumnByName(QStringLiteral("GRUP"));
+    grup->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grup->OnGetDisplayText = [Tahsilat](TcxGridColumn*, int, QString& Metin) {
+        bool sayi = false;
+        const int kod = Metin.toInt(&sayi);
+        if (sayi) Metin = Tahsilat ? TahsilatGrubuMetni(kod) : OdemeGrubuMetni(kod);
+    };
+    grup->SetGroupIndex(0);
+    G->AlwaysExpandGroups = true;
+    G->IncSearch = true;
+    G->IncSearchItem = G->ColumnByName(QStringLiteral("ACIKLAMA"));
     G->SetEditing(false);
     G->SetShowFooter(true);
-    for (const char* a : {"TUTAR", "DOVIZ_TUTAR"})
-        G->AddFooterSummary(G->ColumnByName(QLatin1String(a)), skSum, QStringLiteral(",0.00;-,0.00"));
+    for (const char* a : {"TUTAR", "DOVIZ_TUTAR"}) {
+        TcxGridColumn* k = G->ColumnByName(QLatin1String(a));
+        G->AddFooterSummary(k, skSum, QStringLiteral(",0.00;-,0.00"));
+        G->AddGroupSummary(k, skSum, QStringLiteral(",0.00;-,0.00"));
+    }
+}
+
+// The report fields of both lists, under their own names, then the record number.
+const QStringList kRaporAlanlari = {QStringLiteral("ID"),
+                                    QStringLiteral("ISLEM_TIPI"),
+                                    QStringLiteral("TAHSILAT_GRUBU"),
+                                    QStringLiteral("TAHSILAT_GRUBU_ADI"),
+                                    QStringLiteral("ODEME_GRUBU"),
+                                    QStringLiteral("ODEME_GRUBU_ADI"),
+                                    QStringLiteral("ISLEM_ID"),
+                                    QStringLiteral("ISLEM_KODU"),
+                                    QStringLiteral("KAMBIYO_ID"),
+                                    QStringLiteral("TARIH"),
+                                    QStringLiteral("VADESI"),
+                                    QStringLiteral("SAAT"),
+                                    QStringLiteral("CARI_KOD"),
+                                    QStringLiteral("BELGE_NO"),
+                                    QStringLiteral("ACIKLAMA"),
+                                    QStringLiteral("TUTAR"),
+                                    QStringLiteral("DOVIZ_CINSI"),
+                                    QStringLiteral("DOVIZ_TUTAR"),
+                                    QStringLiteral("DOVIZ_KURU"),
+                                    QStringLiteral("RecId")};
+
+QVariant RaporAlani(const TSatir& S, int Alan, int Satir) {
+    const auto gun = [](const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); };
+    switch (Alan) {
+    case 0:
+        return S.ID;
+    case 1:
+        return S.ISLEM_TIPI;
+    case 2:
+        return S.TAHSILAT_GRUBU;
+    case 3:
+        return S.TAHSILAT_GRUBU_ADI;
+    case 4:
+        return S.ODEME_GRUBU;
+    case 5:
+        return S.ODEME_GRUBU_ADI;
+    case 6:
+        return S.ISLEM_ID;
+    case 7:
+        return S.ISLEM_KODU;
+    case 8:
+        return S.KAMBIYO_ID;
+    case 9:
+        return gun(S.TARIH);
+    case 10:
+        return gun(S.VADESI);
+    case 11:
+        return S.SAAT.isValid() ? QVariant(S.SAAT) : QVariant();
+    case 12:
+        return S.CARI_KOD;
+    case 13:
+        return S.BELGE_NO;
+    case 14:
+        return S.ACIKLAMA;
+    case 15:
+        return S.TUTAR.toDouble();
+    case 16:
+        return S.DOVIZ_CINSI;
+    case 17:
+        return S.DOVIZ_TUTAR.toDouble();
+    case 18:
+        return S.DOVIZ_KURU.toDouble();
+    case 19:
+        return Satir + 1;
+    }
+    return {};
+}
+
+report::TextView* Yazi(report::Band* Bant, const QString& Ad, const QString& Metin, double Sol,
+                       double Genislik, bool Tutar = false, bool Duz = false) {
+    auto* t = Bant->add<report::TextView>(Ad);
+    t->Text = Metin;
+    t->Left = Sol;
+    t->Top = 0;
+    t->Width = Genislik;
+    t->Height = 5;
+    t->WordWrap = false;
+    if (Duz) t->AllowExpressions = false; // a text of the screen's, printed as it stands
+    if (Tutar) {
+        t->Format.Kind = report::FormatKind::Numeric;
+        t->Format.FormatStr = QStringLiteral("#,##0.00");
+        t->Alignment = Qt::AlignRight | Qt::AlignTop;
+    }
+    return t;
+}
+
+QString Alan(const QString& VeriSeti, const char* Ad) {
+    return QStringLiteral("[<%1.\"%2\">]").arg(VeriSeti, QLatin1String(Ad));
+}
+
+// One list of the built-in layout: its heading and captions, a row per record with its group,
+// due date, description and amount, and the list's total.
+void ListeBantlari(report::ReportPage* P, const QString& VeriSeti, const QString& Baslik, const char* Grup,
+                   const QString& ToplamMetni, const char* Ek) {
+    const QString ek = QLatin1String(Ek);
+    report::Band* b = P->addBand(report::BandKind::MasterData, QStringLiteral("Baslik") + ek);
+    b->RowCount = 1;
+    b->Height = 12;
+    Yazi(b, QStringLiteral("mBaslik") + ek, Baslik, 0, 190)->Top = 1;
+    const std::pair<const char16_t*, double> basliklar[] = {
+        {u"Tip", 0}, {u"Vadesi", 50}, {u"Açıklama", 72}, {u"Tutar (Yerel Para)", 155}};
+    for (const auto& [metin, sol] : basliklar)
+        Yazi(b, QStringLiteral("h") + ek + QString::number(int(sol)), QString::fromUtf16(metin), sol,
+             sol == 155  ? 35
+             : sol == 72 ? 82
+                         : 49)
+            ->Top = 7;
+    report::Band* v = P->addBand(report::BandKind::MasterData, QStringLiteral("Veri") + ek);
+    v->DataSetName = VeriSeti;
+    v->Height = 5;
+    Yazi(v, QStringLiteral("dGrup") + ek, Alan(VeriSeti, Grup), 0, 49);
+    auto* vade = Yazi(v, QStringLiteral("dVade") + ek, Alan(VeriSeti, "VADESI"), 50, 21);
+    vade->Format.Kind = report::FormatKind::DateTime;
+    vade->Format.FormatStr = QStringLiteral("dd.mm.yyyy");
+    Yazi(v, QStringLiteral("dAciklama") + ek, Alan(VeriSeti, "ACIKLAMA"), 72, 82);
+    Yazi(v, QStringLiteral("dTutar") + ek, Alan(VeriSeti, "TUTAR"), 155, 35, true);
+    report::Band* t = P->addBand(report::BandKind::MasterData, QStringLiteral("Toplam") + ek);
+    t->RowCount = 1;
+    t->Height = 8;
+    Yazi(t, QStringLiteral("tEtiket") + ek, QStringLiteral("Toplam :"), 120, 34)->Top = 1;
+    auto* toplam = Yazi(t, QStringLiteral("tTutar") + ek, ToplamMetni, 155, 35, false, true);
+    toplam->Top = 1;
+    toplam->Alignment = Qt::AlignRight | Qt::AlignTop;
+}
+
+Currency Toplami(const std::vector<TSatir>& L) {
+    Currency t;
+    for (const TSatir& s : L)
+        t += s.TUTAR;
+    return t;
 }
 
 } // namespace
+
+struct TFinans_FinasmanRaporu::TRaporVeriSetleri {
+    report::UserDataSet Tahsilat, Odemeler;
+    explicit TRaporVeriSetleri(const TListeler& L) {
+        const auto kur = [](report::UserDataSet& V, const char* Ad, const QString& KullaniciAdi,
+                            const std::vector<TSatir>& Satirlar) {
+            V.Name = QLatin1String(Ad);
+            V.UserName = KullaniciAdi;
+            V.Fields = kRaporAlanlari;
+            V.OnCheckEOF = [&V, &Satirlar] { return V.RecNo >= int(Satirlar.size()); };
+            V.OnGetValue = [&Satirlar](const QString& Alan, int Satir) -> QVariant {
+                if (Satir < 0 || Satir >= int(Satirlar.size())) return {};
+                return RaporAlani(Satirlar[size_t(Satir)], int(kRaporAlanlari.indexOf(Alan)), Satir);
+            };
+        };
+        kur(Tahsilat, "memTahsilat", QStringLiteral("Tahsilat"), L.Tahsilatlar);
+        kur(Odemeler, "memOdeme", QStringLiteral("Ödemeler"), L.Odemeler);
+    }
+};
 
 TFinansmanRaporu_Ekle_Sanal::TFinansmanRaporu_Ekle_Sanal(QWidget* Parent) : QDialog(Parent) {
     setObjectName(QStringLiteral("TFinansmanRaporu_Ekle_Sanal"));
     setWindowTitle(QStringLiteral("TAHSİLAT - ÖDEME GİRİŞİ"));
     auto* f = new QFormLayout;
+    fForm = f;
     aIslemTipi = new QComboBox(this);
     aIslemTipi->addItem(QStringLiteral("Tahsilat"), int(itTahsilat));
     aIslemTipi->addItem(QStringLiteral("Ödeme"), int(itOdeme));
@@ -115,8 +292,11 @@ TFinansmanRaporu_Ekle_Sanal::TFinansmanRaporu_Ekle_Sanal(QWidget* Parent) : QDia
     aTarih = new TcxDateEdit(this);
     aVadesi = new TcxDateEdit(this);
     aSaat = new TcxTimeEdit(this);
-    aCariKod = new QLineEdit(this);
-    aCariKod->setMaxLength(30);
+    aCariKod = new KodGirisi::TvxKodEdit(this);
+    aCariKod->setObjectName(QStringLiteral("aCariKod"));
+    aCariKod->Properties()->MaxLength = 30;
+    aCariUnvan = new TcxLabel(this);
+    aCariUnvan->setObjectName(QStringLiteral("aCariUnvan"));
     aBelgeNo = new QLineEdit(this);
     aBelgeNo->setMaxLength(30);
     aAciklama = new QLineEdit(this);
@@ -134,12 +314,17 @@ TFinansmanRaporu_Ekle_Sanal::TFinansmanRaporu_Ekle_Sanal(QWidget* Parent) : QDia
     f->addRow(QStringLiteral("Vadesi"), aVadesi);
     f->addRow(QStringLiteral("Saat"), aSaat);
     f->addRow(QStringLiteral("Cari Hesap"), aCariKod);
+    f->addRow(QString(), aCariUnvan);
     f->addRow(QStringLiteral("Belge No"), aBelgeNo);
     f->addRow(QStringLiteral("Açıklama"), aAciklama);
-    f->addRow(QStringLiteral("Tutar "), aTutar);
-    f->addRow(QStringLiteral("Döviz Cinsi"), aDovizCinsi);
-    f->addRow(QStringLiteral("Döviz Kuru"), aDovizKuru);
-    f->addRow(QStringLiteral("Döviz Tutarı"), aDovizTutar);
+    auto* yerel = new QGroupBox(QStringLiteral("Yerel Para"), this);
+    auto* fy = new QFormLayout(yerel);
+    fy->addRow(QStringLiteral("Tutar "), aTutar);
+    auto* doviz = new QGroupBox(QStringLiteral("Döviz"), this);
+    auto* fd = new QFormLayout(doviz);
+    fd->addRow(QStringLiteral("Döviz Cinsi"), aDovizCinsi);
+    fd->addRow(QStringLiteral("Döviz Kuru"), aDovizKuru);
+    fd->addRow(QStringLiteral("Döviz Tutarı"), aDovizTutar);
     btnKaydet = new QPushButton(QStringLiteral("Kaydet"), this);
     btnSil = new QPushButton(QStringLiteral("Sil"), this);
     btnIptal = new QPushButton(QStringLiteral("İptal"), this);
@@ -150,6 +335,8 @@ TFinansmanRaporu_Ekle_Sanal::TFinansmanRaporu_Ekle_Sanal(QWidget* Parent) : QDia
     d->addWidget(btnIptal);
     auto* v = new QVBoxLayout(this);
     v->addLayout(f);
+    v->addWidget(yerel);
+    v->addWidget(doviz);
     v->addLayout(d);
     connect(aIslemTipi, &QComboBox::currentIndexChanged, this, [this] { GruplariGoster(); });
     connect(btnKaydet, &QPushButton::clicked, this, [this] {
@@ -159,10 +346,46 @@ TFinansmanRaporu_Ekle_Sanal::TFinansmanRaporu_Ekle_Sanal(QWidget* Parent) : QDia
         if (Sil()) accept();
     });
     connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+    aCariKod->OnExit = [this](KodGirisi::TvxKodEdit*) { CariKoduKontrol(); };
+    aCariKod->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) { CariKoduSec(); };
+}
+
+void TFinansmanRaporu_Ekle_Sanal::CariGoster(const QString& Kod) {
+    aCariKod->SetEditValue(Kod.isEmpty() ? Variant::null() : Variant(Kod));
+    const QString unvan = Kitaplik::CariUnvaniOku(Kod);
+    aCariUnvan->SetCaption(unvan.trimmed().isEmpty() ? QString() : unvan);
+}
+
+void TFinansmanRaporu_Ekle_Sanal::CariKoduKontrol() {
+    const QString metin = aCariKod->EditText().trimmed();
+    if (metin.isEmpty()) {
+        aCariUnvan->SetCaption(QString());
+        return;
+    }
+    Kitaplik::TCariKaydi k;
+    if (Kitaplik::CariKaydiOku(metin, 0, k) && !k.Kodu.isEmpty())
+        CariGoster(k.Kodu);
+    else
+        CariKoduSec();
+}
+
+void TFinansmanRaporu_Ekle_Sanal::CariKoduSec() {
+    KodGirisi::TSecimIstegi istek;
+    istek.Tur = KodGirisi::slCari;
+    istek.AramaMetni = aCariKod->EditText().trimmed();
+    QString secilen;
+    Kitaplik::TCariKaydi k;
+    if (KodGirisi::SecimListesiAc(istek, secilen) && Kitaplik::CariKaydiOku(secilen, 0, k) &&
+        !k.Kodu.isEmpty())
+        CariGoster(k.Kodu);
+    aCariKod->setFocus();
 }
 
 void TFinansmanRaporu_Ekle_Sanal::GruplariGoster() {
     const bool tahsilat = aIslemTipi->currentData().toInt() == itTahsilat;
+    // The whole row, its caption with it.
+    fForm->setRowVisible(aTahsilatGrubu, tahsilat);
+    fForm->setRowVisible(aOdemeGrubu, !tahsilat);
     aTahsilatGrubu->setVisible(tahsilat);
     aOdemeGrubu->setVisible(!tahsilat);
 }
@@ -174,7 +397,7 @@ void TFinansmanRaporu_Ekle_Sanal::Goster(const TSatir& S) {
     aTarih->SetDate(TDateTime::fromQDate(S.TARIH));
     aVadesi->SetDate(TDateTime::fromQDate(S.VADESI));
     aSaat->SetEditValue(S.SAAT.isValid() ? Variant(TDateTime::fromQTime(S.SAAT)) : Variant::null());
-    aCariKod->setText(S.CARI_KOD);
+    CariGoster(S.CARI_KOD);
     aBelgeNo->setText(S.BELGE_NO);
     aAciklama->setText(S.ACIKLAMA);
     aTutar->SetValue(S.TUTAR);
@@ -213,7 +436,7 @@ bool TFinansmanRaporu_Ekle_Sanal::Kaydet() {
     s.VADESI = Gun(aVadesi->Date());
     const Variant saat = aSaat->EditValue();
     if (!saat.isNullOrEmpty()) s.SAAT = saat.toDateTime().toQTime();
-    s.CARI_KOD = aCariKod->text().trimmed();
+    s.CARI_KOD = aCariKod->EditText().trimmed();
     s.BELGE_NO = aBelgeNo->text().trimmed();
     s.ACIKLAMA = aAciklama->text().trimmed();
     s.TUTAR = aTutar->Value();
@@ -257,7 +480,8 @@ TFinansmanRaporu_Ekle_Sanal* FinansmanRaporu_Ekle_SanalOrnegi() {
 TFinans_FinasmanRaporu::TFinans_FinasmanRaporu(QWidget* Parent)
     : TCariRaporCercevesi(QStringLiteral("ÖDEMELER VE TAHSİLATLAR FİNANSMAN RAPORU"),
                           QStringLiteral("Finansman_Raporu"), TFrameKomutlari{fkHazirla, fkYazdir, fkEkle},
-                          Parent) {
+                          Parent),
+      fVeriSetleri(std::make_unique<TRaporVeriSetleri>(fListeler)) {
     setObjectName(QLatin1String(kEkran));
     QFormLayout* f = FiltreGrubu(QString());
     aTarih1 = new TcxDateEdit(this);
@@ -277,6 +501,18 @@ TFinans_FinasmanRaporu::TFinans_FinasmanRaporu(QWidget* Parent)
     grOdeme->setObjectName(QStringLiteral("grOdeme"));
     Sutunlar(grTahsilat, true);
     Sutunlar(grOdeme, false);
+    for (TcxGridTableView* g : {grTahsilat, grOdeme}) {
+        TcxGridColumn* cari = g->ColumnByName(QStringLiteral("CARI_KOD"));
+        cari->OnGetDisplayText = [this](TcxGridColumn*, int, QString& Metin) {
+            if (Metin.trimmed().isEmpty()) return;
+            auto i = fUnvanlar.constFind(Metin);
+            if (i == fUnvanlar.constEnd()) {
+                Kitaplik::TCariKaydi k;
+                i = fUnvanlar.insert(Metin, Kitaplik::CariKaydiOku(Metin, 0, k) ? k.Unvani : Metin);
+            }
+            Metin = *i;
+        };
+    }
     auto* dikey = static_cast<QVBoxLayout*>(layout());
     dikey->removeWidget(grTahsilat);
     auto* yan = new QHBoxLayout;
@@ -313,8 +549,47 @@ TFinans_FinasmanRaporu::TFinans_FinasmanRaporu(QWidget* Parent)
             {QStringLiteral("VadeAraligi"), Variant(t(aTarih1->Date()) + u' ' + t(aTarih2->Date()))},
             {QStringLiteral("RaporAdi"), Variant(QStringLiteral("FİNANSMAN RAPORU"))}};
     };
+    // After the variables: the lists' data sets, and the built-in layout without a design file.
+    const auto degiskenler = FrameKontrol1->OnRaporDegiskenleriniDoldur;
+    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this, degiskenler](QObject* Gonderen) {
+        if (degiskenler) degiskenler(Gonderen);
+        if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) RaporuHazirla(*r);
+    };
     YardimVideosuEylemi(this, FrameKontrol1->Baslik)
         ->setProperty("Category", QStringLiteral("Diğer İşlemler"));
+    RaporAcilisi::AcilistaHazirla(FrameKontrol1);
+}
+
+TFinans_FinasmanRaporu::~TFinans_FinasmanRaporu() = default;
+
+void TFinans_FinasmanRaporu::RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor) {
+    grTahsilat->BeginUpdate();
+    grOdeme->BeginUpdate();
+    const QMap<QString, Variant> d = RaporDegiskenleri();
+    for (auto it = d.constBegin(); it != d.constEnd(); ++it)
+        Rapor.Degisken(it.key(), it.value());
+    if (Rapor.pageCount() == 0) {
+        report::ReportPage* p = Rapor.addPage(QStringLiteral("Page1"));
+        report::Band* baslik = p->addBand(report::BandKind::ReportTitle, QStringLiteral("ReportTitle1"));
+        baslik->Height = 14;
+        Yazi(baslik, QStringLiteral("mRaporAdi"), d.value(QStringLiteral("RaporAdi")).toString(), 0, 190,
+             false, true);
+        Yazi(baslik, QStringLiteral("mVade"),
+             QStringLiteral("Vade Aralığı: ") + d.value(QStringLiteral("VadeAraligi")).toString(), 0, 190,
+             false, true)
+            ->Top = 6;
+        const auto toplam = [](const std::vector<TSatir>& L) {
+            return SysUtils::FormatCurr(QStringLiteral(",0.00;-,0.00"), Toplami(L));
+        };
+        ListeBantlari(p, QStringLiteral("Tahsilat"), QStringLiteral("TAHSİLATLAR"), "TAHSILAT_GRUBU_ADI",
+                      toplam(fListeler.Tahsilatlar), "Tahsilat");
+        ListeBantlari(p, QStringLiteral("Ödemeler"), QStringLiteral("ÖDEMELER"), "ODEME_GRUBU_ADI",
+                      toplam(fListeler.Odemeler), "Odeme");
+        Rapor.YerlesikTasarim = true;
+    }
+    Rapor.DataSetBagla({&fVeriSetleri->Tahsilat, &fVeriSetleri->Odemeler}, false);
+    grOdeme->EndUpdate();
+    grTahsilat->EndUpdate();
 }
 
 bool TFinans_FinasmanRaporu::eventFilter(QObject* Nesne, QEvent* Olay) {
@@ -340,8 +615,7 @@ void TFinans_FinasmanRaporu::Doldur(bool Tahsilat) {
     g->SetRecordCount(0);
     for (const TSatir& s : l) {
         const int r = g->AppendRecord();
-        yaz(r, "GRUP",
-            Variant(Tahsilat ? TahsilatGrubuMetni(s.TAHSILAT_GRUBU) : OdemeGrubuMetni(s.ODEME_GRUBU)));
+        yaz(r, "GRUP", Variant(Tahsilat ? s.TAHSILAT_GRUBU : s.ODEME_GRUBU));
         yaz(r, "VADESI", gun(s.VADESI));
         yaz(r, "ACIKLAMA", Variant(s.ACIKLAMA));
         yaz(r, "DOVIZ_CINSI", Variant(s.DOVIZ_CINSI));
@@ -367,6 +641,7 @@ void TFinans_FinasmanRaporu::Hazirla() {
         Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
         throw;
     }
+    fUnvanlar.clear();
     Doldur(true);
     Doldur(false);
     Kitaplik::EkranArayuzu().KumSaati(false, {}, false);

@@ -6,13 +6,23 @@
 #include "modules/reports/FinansmanRaporu.h"
 
 #include <QDialog>
+#include <QHash>
+#include <memory>
 
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class TcxCurrencyEdit;
+class TcxLabel;
+namespace FrxCxReport {
+class TfrxcxReport;
+}
 class TcxDateEdit;
 class TcxTimeEdit;
+namespace KodGirisi {
+class TvxKodEdit;
+}
 
 // "TAHSİLAT - ÖDEME GİRİŞİ": one manual row of the forecast.
 class TFinansmanRaporu_Ekle_Sanal : public QDialog {
@@ -23,19 +33,28 @@ public:
     bool Execute(int ID);
     bool Kaydet();
     bool Sil();
+    // Leaving "Cari Hesap": the account read by its code, its title on the label; an unknown code
+    // opens the picker; no text empties the label.
+    void CariKoduKontrol();
+    // The picker button: the quick account list with the typed text; the focus returns to the field.
+    void CariKoduSec();
 
     bool YeniKayit = true;
     int AcilanID = -1;
     QComboBox *aIslemTipi, *aTahsilatGrubu, *aOdemeGrubu, *aDovizCinsi;
     TcxDateEdit *aTarih, *aVadesi;
     TcxTimeEdit* aSaat;
-    QLineEdit *aCariKod, *aBelgeNo, *aAciklama;
+    KodGirisi::TvxKodEdit* aCariKod;
+    TcxLabel* aCariUnvan;
+    QLineEdit *aBelgeNo, *aAciklama;
     TcxCurrencyEdit *aTutar, *aDovizKuru, *aDovizTutar;
     QPushButton *btnKaydet, *btnSil, *btnIptal;
 
 private:
     void Goster(const FinansmanRaporu::TSatir& S);
     void GruplariGoster();
+    void CariGoster(const QString& Kod);
+    QFormLayout* fForm = nullptr;
     bool fSonuc = false;
 };
 TFinansmanRaporu_Ekle_Sanal* FinansmanRaporu_Ekle_SanalOrnegi();
@@ -44,7 +63,11 @@ class TFinans_FinasmanRaporu : public CariRaporEkranlari::TCariRaporCercevesi {
     Q_OBJECT
 public:
     explicit TFinans_FinasmanRaporu(QWidget* Parent = nullptr);
+    ~TFinans_FinasmanRaporu() override;
     void Hazirla();
+    // The print: the data sets "Tahsilat" and "Ödemeler" of the lists as they stand, the variables
+    // "VadeAraligi" and "RaporAdi", and the built-in layout when no design file was loaded.
+    void RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor);
     void Ekle();
     void Duzenle(bool Tahsilat);
     void ListedenCikar(bool Tahsilat);
@@ -59,4 +82,7 @@ protected:
 private:
     void Doldur(bool Tahsilat);
     FinansmanRaporu::TListeler fListeler;
+    QHash<QString, QString> fUnvanlar; // "Cari Hesap" shows the title; read again on every build
+    struct TRaporVeriSetleri;
+    std::unique_ptr<TRaporVeriSetleri> fVeriSetleri;
 };

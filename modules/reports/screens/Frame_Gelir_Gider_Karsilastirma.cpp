@@ -3,11 +3,16 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/KitaplikYardimcilari.h"
-#include "core/lib/ProgramAyarlari.h"
 #include "core/lib/TarihAraliklari.h"
 #include "modules/finance/screens/Frame_GelirGiderHareketleri.h"
+#include "modules/reports/screens/AcilisHazirligi.h"
+#include "platform/report/DataSets.h"
+#include "platform/report/ReportObjects.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
+#include "ui/framework/KartServisleri.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/TarihAraligiListesi.h"
 
@@ -69,6 +74,85 @@ void TarafSutunlari(TcxGridTableView* G, bool Gelir) {
     G->SetEditing(false);
     G->AllowSorting = false;
     G->AllowGrouping = false;
+    G->IncSearch = true;
+    G->IncSearchItem = G->ColumnByName(QStringLiteral("ADI"));
+}
+
+const QString kOzet = QStringLiteral("Gelir Gider Karşılaştırma");
+const QString kGelirler = QStringLiteral("Gelir Hesaplari (Karşılaştırma)");
+const QString kGiderler = QStringLiteral("Gider Hesapları Karşılaştırma");
+const QStringList kOzetAlanlari = {
+    QStringLiteral("GelirToplami"),     QStringLiteral("Zarar"), QStringLiteral("GenelToplam"),
+    QStringLiteral("GiderToplami"),     QStringLiteral("Kar"),   QStringLiteral("HesapDurum"),
+    QStringLiteral("RaporTarihAraligi")};
+const QStringList kSatirAlanlari = {QStringLiteral("HESAPADI"), QStringLiteral("BAKIYE")};
+
+QString Alan(const QString& VeriSeti, const QString& Ad) {
+    return QStringLiteral("[<%1.\"%2\">]").arg(VeriSeti, Ad);
+}
+
+report::TextView* Yazi(report::Band* Bant, const QString& Ad, const QString& Metin, double Sol, double Ust,
+                       double Genislik, bool Tutar = false) {
+    auto* t = Bant->add<report::TextView>(Ad);
+    t->Text = Metin;
+    t->Left = Sol;
+    t->Top = Ust;
+    t->Width = Genislik;
+    t->Height = 5;
+    t->WordWrap = false;
+    if (Tutar) {
+        t->Format.Kind = report::FormatKind::Numeric;
+        t->Format.FormatStr = QStringLiteral("#,##0.00");
+        t->Alignment = Qt::AlignRight | Qt::AlignTop;
+    }
+    return t;
+}
+
+// One side's list under its heading.
+void TarafBandi(report::ReportPage* P, const QString& VeriSeti, const QString& Baslik, const char* Ek) {
+    const QString ek = QLatin1String(Ek);
+    report::Band* b = P->addBand(report::BandKind::MasterData, QStringLiteral("Baslik") + ek);
+    b->RowCount = 1; // the heading, once
+    b->Height = 7;
+    Yazi(b, QStringLiteral("hAd") + ek, Baslik, 0, 1, 150);
+    Yazi(b, QStringLiteral("hBakiye") + ek, QStringLiteral("Bakiye"), 150, 1, 40)->Alignment =
+        Qt::AlignRight | Qt::AlignTop;
+    report::Band* v = P->addBand(report::BandKind::MasterData, QStringLiteral("Veri") + ek);
+    v->DataSetName = VeriSeti;
+    v->Height = 5;
+    Yazi(v, QStringLiteral("dAd") + ek, Alan(VeriSeti, QStringLiteral("HESAPADI")), 0, 0, 150);
+    Yazi(v, QStringLiteral("dBakiye") + ek, Alan(VeriSeti, QStringLiteral("BAKIYE")), 150, 0, 40, true);
+}
+
+// The built-in "Gelir Gider Karşılaştırma" design: the title with the state and the range, the
+// income accounts, the expense accounts, then the totals and the result.
+void VarsayilanTasarim(FrxCxReport::TfrxcxReport& Rapor) {
+    report::ReportPage* p = Rapor.addPage(QStringLiteral("Page1"));
+    report::Band* baslik = p->addBand(report::BandKind::ReportTitle, QStringLiteral("ReportTitle1"));
+    baslik->Height = 20;
+    Yazi(baslik, QStringLiteral("mBaslik"), QStringLiteral("GELİR - GİDER KARŞILAŞTIRMA"), 0, 0, 190);
+    Yazi(baslik, QStringLiteral("mDurum"),
+         QStringLiteral("Hesap Durumu: ") + Alan(kOzet, QStringLiteral("HesapDurum")), 0, 7, 190);
+    Yazi(baslik, QStringLiteral("mAralik"),
+         QStringLiteral("Tarih Aralığı: ") + Alan(kOzet, QStringLiteral("RaporTarihAraligi")), 0, 13, 190);
+    TarafBandi(p, kGelirler, QStringLiteral("Gelir Hesabı Adı"), "Gelir");
+    TarafBandi(p, kGiderler, QStringLiteral("Gider Hesabı Adı"), "Gider");
+    report::Band* ozet = p->addBand(report::BandKind::ReportSummary, QStringLiteral("ReportSummary1"));
+    ozet->Height = 32;
+    const std::pair<const char16_t*, const char*> satirlar[] = {
+        {u"Gelir Toplamı :", "GelirToplami"},
+        {u"Gider Toplamı :", "GiderToplami"},
+        {u"Kâr :", "Kar"},
+        {u"Zarar :", "Zarar"},
+        {u"Genel Toplam :", "GenelToplam"},
+    };
+    double ust = 2;
+    for (const auto& [etiket, alan] : satirlar) {
+        const QString ad = QLatin1String(alan);
+        Yazi(ozet, QStringLiteral("e") + ad, QString::fromUtf16(etiket), 100, ust, 50);
+        Yazi(ozet, QStringLiteral("t") + ad, Alan(kOzet, ad), 150, ust, 40, true);
+        ust += 6;
+    }
 }
 
 TcxCurrencyEdit* Toplam(QWidget* Sahip, const char* Ad) {
@@ -85,7 +169,8 @@ TcxCurrencyEdit* Toplam(QWidget* Sahip, const char* Ad) {
 TGelir_Gider_Karsilastirma::TGelir_Gider_Karsilastirma(QWidget* Parent)
     : TCariRaporCercevesi(QStringLiteral("GELİR/GİDER KARŞILAŞTIRMA"),
                           QStringLiteral("Gelir Gider Karşılaştırma"),
-                          TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
+                          TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent),
+      fVeriSetleri(std::make_unique<TRaporVeriSetleri>(*this)) {
     setObjectName(QStringLiteral("TGelir_Gider_Karsilastirma"));
     QFormLayout* durum = FiltreGrubu(QStringLiteral("Hesap Durumu"));
     aDurum = new QComboBox(this);
@@ -178,19 +263,12 @@ TGelir_Gider_Karsilastirma::TGelir_Gider_Karsilastirma(QWidget* Parent)
         for (TcxDateEdit* t : {aTarih1, aTarih2})
             if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
     };
-    RaporDegiskenleri = [this] {
-        return QMap<QString, Variant>{
-            {QStringLiteral("RaporAdi"), Variant(QStringLiteral("GELİR - GİDER KARŞILAŞTIRMA"))},
-            {QStringLiteral("HesapDurum"), Variant(HesapDurumMetni(aDurum->currentIndex()))},
-            {QStringLiteral("RaporTarihAraligi"),
-             Variant(aTarih1->EditText() + QStringLiteral(" - ") + aTarih2->EditText())}};
-    };
-    Variant oto;
-    try {
-        ProgramAyarlari::AyarDegeriOku(117, oto);
-    } catch (...) {
-    }
-    if (!oto.isNullOrEmpty() && oto.toString().trimmed() == QStringLiteral("Evet")) Hazirla();
+    // The print reads the three data sets of its own; the grids are not printed as pictures.
+    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = false;
+    FrameKontrol1->YazdirmaAyarlari.cxControl = nullptr;
+    FrameKontrol1->OnKomutYazdir = [this](QObject*) { Yazdir(false); };
+    FrameKontrol1->OnKomutOnIzleme = [this](QObject*) { Yazdir(true); };
+    RaporAcilisi::AcilistaHazirla(FrameKontrol1);
 }
 
 bool TGelir_Gider_Karsilastirma::eventFilter(QObject* Nesne, QEvent* Olay) {
@@ -202,6 +280,109 @@ bool TGelir_Gider_Karsilastirma::eventFilter(QObject* Nesne, QEvent* Olay) {
         }
     }
     return TCariRaporCercevesi::eventFilter(Nesne, Olay);
+}
+
+struct TGelir_Gider_Karsilastirma::TRaporVeriSetleri {
+    report::UserDataSet Ozet, Gelirler, Giderler;
+    explicit TRaporVeriSetleri(TGelir_Gider_Karsilastirma& E) {
+        Ozet.Name = QStringLiteral("MemTable");
+        Ozet.UserName = kOzet;
+        Ozet.Fields = kOzetAlanlari;
+        Ozet.OnCheckEOF = [this] { return Ozet.RecNo >= 1; };
+        Ozet.OnGetValue = [&E](const QString& Ad, int) -> QVariant {
+            const TRaporOzeti& o = E.fOzet;
+            switch (kOzetAlanlari.indexOf(Ad)) {
+            case 0:
+                return o.GelirToplami.toDouble();
+            case 1:
+                return o.Zarar.toDouble();
+            case 2:
+                return o.GenelToplam.toDouble();
+            case 3:
+                return o.GiderToplami.toDouble();
+            case 4:
+                return o.Kar.toDouble();
+            case 5:
+                return o.HesapDurum;
+            case 6:
+                return o.RaporTarihAraligi;
+            }
+            return {};
+        };
+        const auto satirlar = [](report::UserDataSet& V, const char* Ad, const QString& KullaniciAdi,
+                                 const std::vector<TRaporSatiri>& L) {
+            V.Name = QLatin1String(Ad);
+            V.UserName = KullaniciAdi;
+            V.Fields = kSatirAlanlari;
+            V.OnCheckEOF = [&V, &L] { return V.RecNo >= int(L.size()); };
+            V.OnGetValue = [&L](const QString& Alan, int Satir) -> QVariant {
+                if (Satir < 0 || Satir >= int(L.size())) return {};
+                const TRaporSatiri& s = L[size_t(Satir)];
+                if (Alan == kSatirAlanlari[0]) return s.HESAPADI;
+                if (Alan == kSatirAlanlari[1]) return s.BAKIYE.toDouble();
+                return {};
+            };
+        };
+        satirlar(Gelirler, "memGelir", kGelirler, E.fGelirler);
+        satirlar(Giderler, "memGider", kGiderler, E.fGiderler);
+    }
+};
+
+TGelir_Gider_Karsilastirma::~TGelir_Gider_Karsilastirma() = default;
+
+void TGelir_Gider_Karsilastirma::RaporVerileriniDoldur() {
+    fOzet.GelirToplami = aGelirToplami->Value();
+    fOzet.Zarar = aZarar->Value();
+    fOzet.GenelToplam = aGenelToplamGelir->Value();
+    fOzet.GiderToplami = aGiderToplami->Value();
+    fOzet.Kar = aKar->Value();
+    fOzet.HesapDurum = HesapDurumMetni(aDurum->currentIndex());
+    fOzet.RaporTarihAraligi = aTarih1->EditText() + QStringLiteral(" - ") + aTarih2->EditText();
+    const auto taraf = [](TcxGridTableView* G, std::vector<TRaporSatiri>& L) {
+        L.clear();
+        const int ad = G->ColumnByName(QStringLiteral("ADI"))->Index();
+        const int bakiye = G->ColumnByName(QStringLiteral("BAKIYE"))->Index();
+        for (int r = 0; r < G->RowCount(); ++r) {
+            const int k = G->RowRecordIndex(r);
+            if (k < 0) continue;
+            const Variant b = G->Value(k, bakiye);
+            L.push_back({G->DisplayText(k, ad), b.isNullOrEmpty() ? Currency() : b.toCurrency()});
+        }
+    };
+    taraf(grGelir, fGelirler);
+    taraf(grGider, fGiderler);
+}
+
+void TGelir_Gider_Karsilastirma::RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor) {
+    RaporVerileriniDoldur();
+    if (Rapor.pageCount() == 0) {
+        VarsayilanTasarim(Rapor);
+        Rapor.YerlesikTasarim = true;
+    }
+    Rapor.DataSetBagla({&fVeriSetleri->Ozet, &fVeriSetleri->Gelirler, &fVeriSetleri->Giderler}, false);
+}
+
+void TGelir_Gider_Karsilastirma::Yazdir(bool OnIzleme) {
+    grGelir->BeginUpdate();
+    grGider->BeginUpdate();
+    const auto birak = [this] {
+        grGider->EndUpdate();
+        grGelir->EndUpdate();
+    };
+    try {
+        FrxPreview::RaporYazdir(
+            [this] {
+                if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) RaporuHazirla(*r);
+            },
+            FrxPreview::rptProgram, QStringLiteral("Gelir Gider Karşılaştırma.fr3"),
+            OnIzleme ? QStringLiteral("Gelir Gider Karşılaştırma")
+                     : QStringLiteral("GELİR - GİDER KARŞILAŞTIRMA"),
+            nullptr, nullptr, fryYazdir);
+    } catch (...) {
+        birak();
+        throw;
+    }
+    birak();
 }
 
 void TGelir_Gider_Karsilastirma::Doldur(TcxGridTableView* G, const TTaraf& T) {
@@ -274,4 +455,10 @@ void TGelir_Gider_Karsilastirma::HesabiAc(bool Gelir) {
         Gelir_Hesap_HareketleriOrnegi()->Ac(kod);
     else
         Gider_Hesap_HareketleriOrnegi()->Ac(kod);
+}
+
+void TGelir_Gider_Karsilastirma::showEvent(QShowEvent* Olay) {
+    MurvaExpress::GridTasariminiIlkGosterimdeYukle(grGelir, fGelirTasarimi, true);
+    MurvaExpress::GridTasariminiIlkGosterimdeYukle(grGider, fGiderTasarimi, true);
+    TCariRaporCercevesi::showEvent(Olay);
 }

@@ -1,6 +1,7 @@
 #include "modules/reports/screens/Frame_Genel_Durum_Raporu.h"
 
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "modules/reports/screens/ListeBaskisi.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KavDataListeleri.h"
@@ -65,6 +66,8 @@ TFinans_Genel_Durum_Raporu::TFinans_Genel_Durum_Raporu(QWidget* Parent)
     connect(aOrjinalDoviz, &TcxCustomEdit::editValueChanged, this, [this] { TutarSutunlari(); });
     FrameKontrol1->AktifKontrol = aTarih2;
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    // The grid as shown; without a design file, as the built-in list under the screen's title.
+    ListeBaskisi::Bagla(*this, {});
     CariRaporEkranlari::YardimVideosuEylemi(this, FrameKontrol1->Baslik)
         ->setProperty("Category", QStringLiteral("Diğer İşlemler"));
 }

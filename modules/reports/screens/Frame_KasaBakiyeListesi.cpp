@@ -4,17 +4,21 @@
 #include "modules/finance/screens/Frame_KasaHareket.h"
 #include "modules/reports/GunlukKasaBakiyeleri.h"
 #include "modules/reports/screens/KasaRaporAlani.h"
+#include "modules/reports/screens/ListeBaskisi.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/KartServisleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxDateEdit.h"
 #include "ui/framework/VxTarihAraligi.h"
 
 #include <QAction>
 #include <QDate>
+#include <QFont>
 #include <QFormLayout>
 #include <QHash>
 #include <QLocale>
+#include <QPainter>
 
 using namespace CariRaporEkranlari;
 
@@ -74,6 +78,32 @@ TKasa_Gunluk_Bakiyeler::TKasa_Gunluk_Bakiyeler(QWidget* Parent)
     // clang-format on
     SutunlariKur(*this, kSutunlar);
     Grid()->AllowGrouping = true;
+    // The amounts are neither sorted, filtered nor grouped by the user; the row number and the day
+    // are sorted only; the carried-forward flag is not offered among the columns.
+    for (TcxGridColumn* c :
+         {grKasaBakiyeListesiBorc, grKasaBakiyeListesiAlacak, grKasaBakiyeListesiBorcBakiye,
+          grKasaBakiyeListesiAlacakBakiye, grKasaBakiyeListesiBorcDoviz, grKasaBakiyeListesiAlacakDoviz,
+          grKasaBakiyeListesiBorcBakiyeDoviz, grKasaBakiyeListesiAlacakBakiyeDoviz}) {
+        c->AllowSorting = false;
+        c->AllowFiltering = false;
+        c->AllowGrouping = false;
+    }
+    for (TcxGridColumn* c : {grKasaBakiyeListesiColumn1, grKasaBakiyeListesiTarih}) {
+        c->AllowFiltering = false;
+        c->AllowGrouping = false;
+    }
+    grKasaBakiyeListesiKoyu->ShowInCustomization = false;
+    Grid()->IncSearch = true;
+    Grid()->IncSearchItem = grKasaBakiyeListesiTarih;
+    // The carried-forward row is drawn in bold.
+    Grid()->OnCustomDrawCell = [this](TcxGridTableView* G, TcxGridCellDrawInfo& Hucre, bool&) {
+        if (!Hucre.Canvas || Hucre.RecordIndex < 0 ||
+            !G->Value(Hucre.RecordIndex, grKasaBakiyeListesiKoyu->Index()).toBool())
+            return;
+        QFont f = Hucre.Canvas->font();
+        f.setBold(true);
+        Hucre.Canvas->setFont(f);
+    };
     grKasaBakiyeListesiColumn1->OnGetDisplayText = [this](TcxGridColumn*, int Kayit, QString& Metin) {
         const Variant v = Grid()->Value(Kayit, grKasaBakiyeListesiColumn1->Index());
         Metin = v.isNullOrEmpty() ? QString() : QString::number(v.toInt()) + u'.';
@@ -124,6 +154,9 @@ TKasa_Gunluk_Bakiyeler::TKasa_Gunluk_Bakiyeler(QWidget* Parent)
         v.insert(QStringLiteral("RaporAdi"), Variant(QStringLiteral("KASA GÜNLÜK BAKİYELER LİSTESİ")));
         return v;
     };
+    // Without the design file the list prints under its title, range and box.
+    ListeBaskisi::Bagla(*this, {{QStringLiteral("Tarih Aralığı"), QStringLiteral("TarihAraligi")},
+                                {QStringLiteral("Kasa Hesabı"), QStringLiteral("KasaHesabi")}});
     SatirAc = [this] { HareketleriAc(); };
     auto* a = new QAction(QStringLiteral("Hareketler"), this);
     a->setObjectName(QStringLiteral("actHareketler"));
@@ -212,4 +245,9 @@ void TKasa_Gunluk_Bakiyeler::HareketleriAc() {
     e->aKasa->SetEditValue(Variant(kasa));
     if (e->aKasa->OnExit) e->aKasa->OnExit(e->aKasa);
     e->FrameKontrol1->Hazirla();
+}
+
+void TKasa_Gunluk_Bakiyeler::showEvent(QShowEvent* Olay) {
+    MurvaExpress::GridTasariminiIlkGosterimdeYukle(Grid(), fTasarimYuklendi, true);
+    TCariRaporCercevesi::showEvent(Olay);
 }

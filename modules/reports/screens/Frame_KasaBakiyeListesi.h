@@ -32,6 +32,11 @@ public:
         *grKasaBakiyeListesiAlacakBakiye, *grKasaBakiyeListesiBorcDoviz, *grKasaBakiyeListesiAlacakDoviz,
         *grKasaBakiyeListesiBorcBakiyeDoviz, *grKasaBakiyeListesiAlacakBakiyeDoviz, *grKasaBakiyeListesiKoyu;
 
+protected:
+    // The user's saved grid layout and the grid menu, on the first showing.
+    void showEvent(QShowEvent* Olay) override;
+
 private:
+    bool fTasarimYuklendi = false;
     QHash<QString, QString> fKasaAdlari; // the "Kasa" column's names, read again by every preparation
 };

@@ -1,6 +1,7 @@
 #include "modules/reports/screens/ListeBaskisi.h"
 
 #include "modules/accounts/screens/CariRaporCercevesi.h"
+#include "platform/report/DataSets.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
@@ -37,6 +38,11 @@ bool TListeTasarimi::Uygula(FrxCxReport::TfrxcxReport& Rapor, TcxGridTableView* 
                      GridYazdir::gysSayfaUstBilgisi};
     y.Hazirla();
     Rapor.takeDesign(*y.Report());
+    // The preview's report is shared: a list printed before left its own rows under the same name.
+    while (report::ReportDataSet* eski = Rapor.dataSets().find(y.DataSet()->UserName)) {
+        if (eski == y.DataSet()) break;
+        Rapor.dataSets().remove(eski);
+    }
     if (!Rapor.dataSets().find(y.DataSet()->UserName)) Rapor.dataSets().add(y.DataSet());
     Rapor.YerlesikTasarim = true;
     return true;

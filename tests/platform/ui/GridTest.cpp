@@ -975,6 +975,57 @@ TEST_F(UnboundGrid, QuickCustomizationRulesTheChooserHidingAndMoving) {
     EXPECT_TRUE(view.Site()->horizontalHeader()->sectionsMovable());
 }
 
+TEST_F(UnboundGrid, ColumnSwitchesKeepTheUserFromSortingGroupingFilteringOrChoosingIt) {
+    const auto texts = [&](TcxGridColumn* c) {
+        std::unique_ptr<QMenu> m(view.CreateHeaderMenu(c));
+        QStringList r;
+        for (QAction* a : m->actions())
+            if (!a->isSeparator()) r << a->text();
+        return r;
+    };
+    tutar->AllowSorting = false;
+    tutar->AllowGrouping = false;
+    tutar->AllowFiltering = false;
+    sehir->ShowInCustomization = false;
+    // A header click on the column does not sort; its menu offers neither sorting nor grouping.
+    QTest::mouseClick(view.Site()->horizontalHeader()->viewport(), Qt::LeftButton, {}, headerPoint(tutar));
+    EXPECT_EQ(view.SortedColumnCount(), 0);
+    EXPECT_FALSE(texts(tutar).contains(QStringLiteral("Artan Sırala")));
+    EXPECT_FALSE(texts(tutar).contains(QStringLiteral("Bu Sütuna Göre Grupla")));
+    EXPECT_TRUE(texts(tutar).contains(QStringLiteral("Filtre Satırı"))) << "the view's filter row stays";
+    EXPECT_TRUE(texts(unvan).contains(QStringLiteral("Artan Sırala")));
+    EXPECT_TRUE(texts(unvan).contains(QStringLiteral("Bu Sütuna Göre Grupla")));
+    // The program still sorts and groups by it; a grouping set in code can be undone in the menu.
+    tutar->SetGroupIndex(0);
+    EXPECT_TRUE(texts(tutar).contains(QStringLiteral("Gruplamadan Çıkar")));
+    tutar->SetGroupIndex(-1);
+    tutar->SetSortOrder(soDescending);
+    EXPECT_EQ(view.SortedColumnCount(), 1);
+    tutar->SetSortOrder(soNone);
+    // Its filter box takes no typing; the others do.
+    view.SetShowFilterRow(true);
+    const auto kutu = [&](TcxGridColumn* c) -> QLineEdit* {
+        for (QLineEdit* e : view.Site()->horizontalHeader()->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible() && e->geometry().contains(headerPoint(c).x(), e->geometry().center().y()))
+                return e;
+        return nullptr;
+    };
+    ASSERT_NE(kutu(tutar), nullptr);
+    EXPECT_TRUE(kutu(tutar)->isReadOnly());
+    ASSERT_NE(kutu(sehir), nullptr);
+    EXPECT_FALSE(kutu(sehir)->isReadOnly());
+    TypeText(kutu(tutar), QStringLiteral("5"));
+    EXPECT_EQ(view.FilteredRecordCount(), 7);
+    // The chooser leaves out the column not offered.
+    QWidget* chooser = view.ShowColumnChooser();
+    ASSERT_NE(chooser, nullptr);
+    auto* list = chooser->findChild<QListWidget*>();
+    ASSERT_EQ(list->count(), 3);
+    for (int i = 0; i < list->count(); ++i)
+        EXPECT_NE(list->item(i)->text(), QStringLiteral("Şehir"));
+    chooser->close();
+}
+
 TEST_F(UnboundGrid, CustomDrawCellRecoloursOrPaintsTheCell) {
     struct TSeen {
         int row, record;

@@ -19,10 +19,18 @@
 
 using namespace MurvaExpress;
 
+#include <QAction>
 #include <QDate>
 #include <QDir>
+#include <QFont>
+#include <QHeaderView>
+#include <QImage>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 using namespace KartTest;
@@ -109,6 +117,71 @@ TEST_F(KasaRaporEkranlari, DailyBalancesStartFromTheGrossCarryForwardAndFollowAS
     // A changed box empties the list.
     e.Kasa->KodYaz(QStringLiteral("K2"));
     EXPECT_EQ(g->RecordCount(), 0);
+}
+
+// The user sorts by the day and the row number only, groups and filters by no column, and is not
+// offered the carried-forward flag; the carried-forward row is drawn in bold.
+TEST_F(KasaRaporEkranlari, DailyBalancesLimitWhatTheUserArrangesAndDrawTheCarryForwardBold) {
+    TKasa_Gunluk_Bakiyeler e;
+    e.Kasa->KodYaz(QStringLiteral("K1"));
+    e.aTarihAraligi->SetDonem(tadOzelTarih);
+    e.aTarihAraligi->SetBaslangic(G(2024, 3, 1));
+    e.aTarihAraligi->SetBitis(G(2024, 3, 31));
+    e.FrameKontrol1->Hazirla();
+    TcxGridTableView* g = e.Grid();
+    ASSERT_EQ(g->RecordCount(), 4);
+    const auto menu = [&](TcxGridColumn* c) {
+        std::unique_ptr<QMenu> m(g->CreateHeaderMenu(c));
+        QStringList r;
+        for (QAction* a : m->actions())
+            r << a->text();
+        return r;
+    };
+    struct {
+        TcxGridColumn* Sutun;
+        bool Siralanir;
+    } const sutunlar[] = {
+        {e.grKasaBakiyeListesiColumn1, true},
+        {e.grKasaBakiyeListesiTarih, true},
+        {e.grKasaBakiyeListesiBorc, false},
+        {e.grKasaBakiyeListesiAlacakBakiye, false},
+        {e.grKasaBakiyeListesiBorcBakiyeDoviz, false},
+    };
+    for (const auto& s : sutunlar) {
+        EXPECT_EQ(menu(s.Sutun).contains(QStringLiteral("Artan Sırala")), s.Siralanir)
+            << s.Sutun->Caption().toStdString();
+        EXPECT_FALSE(menu(s.Sutun).contains(QStringLiteral("Bu Sütuna Göre Grupla")))
+            << s.Sutun->Caption().toStdString();
+        EXPECT_FALSE(s.Sutun->AllowFiltering) << s.Sutun->Caption().toStdString();
+    }
+    EXPECT_TRUE(menu(e.grKasaBakiyeListesiKasaKodu).contains(QStringLiteral("Bu Sütuna Göre Grupla")));
+    // A header click on an amount leaves the order and the balances as they are.
+    g->Site()->horizontalHeader()->sectionClicked(e.grKasaBakiyeListesiBorc->Index());
+    EXPECT_EQ(g->SortedColumnCount(), 0);
+    EXPECT_EQ(g->RowRecordIndex(0), 0);
+    QWidget* secici = g->ShowColumnChooser();
+    ASSERT_NE(secici, nullptr);
+    auto* liste = secici->findChild<QListWidget*>();
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->count(), 11);
+    EXPECT_TRUE(liste->findItems(QStringLiteral("Koyu"), Qt::MatchExactly).isEmpty());
+    secici->close();
+
+    QImage resim(200, 40, QImage::Format_ARGB32);
+    QPainter boya(&resim);
+    const auto kalin = [&](int Kayit) {
+        boya.setFont(QFont());
+        TcxGridCellDrawInfo h;
+        h.Canvas = &boya;
+        h.RecordIndex = Kayit;
+        h.Column = e.grKasaBakiyeListesiBorc;
+        bool bitti = false;
+        g->OnCustomDrawCell(g, h, bitti);
+        return boya.font().bold();
+    };
+    EXPECT_TRUE(kalin(0));
+    EXPECT_FALSE(kalin(1));
+    EXPECT_FALSE(kalin(3));
 }
 
 // A day row opens the box's statement of that day, prepared.

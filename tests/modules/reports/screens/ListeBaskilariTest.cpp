@@ -15,7 +15,10 @@
 #include "modules/reports/screens/Frame_Finans_BakiyeRiskAnalizi.h"
 #include "modules/reports/screens/Frame_Finans_BakiyeYaslandirma.h"
 #include "modules/reports/screens/Frame_Finans_OrtalamaVadeHesapla.h"
+#include "modules/reports/screens/Frame_Genel_Durum_Raporu.h"
+#include "modules/reports/screens/Frame_KasaBakiyeListesi.h"
 #include "modules/reports/screens/Frame_Taksit_Listesi.h"
+#include "modules/reports/screens/KasaRaporAlani.h"
 #include "modules/reports/screens/ListeBaskisi.h"
 #include "platform/report/ReportObjects.h"
 #include "platform/ui/Editors.h"
@@ -38,6 +41,7 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -446,6 +450,50 @@ TEST_F(ListeBaskilari, TheInstalmentAndBankSlipListsTakeTheSavedLayoutOnceAndThe
     ayarlar.Degerler[QStringLiteral("OZEL_KOD3")] = Variant(QStringLiteral("Proje"));
     banka.FrameKontrol1->EkranAyarlariDegisti();
     EXPECT_EQ(g->ColumnByName(QStringLiteral("OZEL_KOD3_ADI"))->Caption(), QStringLiteral("Proje"));
+}
+
+// The cash reports' lists: the daily balances under their range and box, the general status
+// report's two sides.
+TEST_F(ListeBaskilari, CashAndStatusListsPrintTheirRowsUnderTheirTitle) {
+    Calistir(QStringLiteral("INSERT INTO KASA (KASA_KODU, KASA_ADI) VALUES ('K1', 'Merkez Kasa')"));
+    for (const auto& [tarih, borc] : {std::pair{"2025-12-20", "100"}, std::pair{"2026-01-10", "50"}})
+        Calistir(
+            QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, KASA_KOD, TARIH, BORC, "
+                           "ALACAK) VALUES (9, 52, 2, 'K1', '%1', %2, 0)")
+                .arg(QLatin1String(tarih), QLatin1String(borc)));
+    TKasa_Gunluk_Bakiyeler kasa;
+    kasa.Kasa->KodYaz(QStringLiteral("K1"));
+    kasa.aTarihAraligi->SetDonem(MurvaExpress::tadOzelTarih);
+    kasa.aTarihAraligi->SetBaslangic(TDateTime::fromQDate(QDate(2026, 1, 1)));
+    kasa.aTarihAraligi->SetBitis(TDateTime::fromQDate(QDate(2026, 1, 31)));
+    kasa.FrameKontrol1->Hazirla();
+    ASSERT_EQ(kasa.Grid()->RecordCount(), 2);
+    QString l = Yazdir(kasa.FrameKontrol1);
+    EXPECT_TRUE(l.contains(QStringLiteral("KASA GÜNLÜK BAKİYELER LİSTESİ"))) << l.toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("Kasa Hesabı: Merkez Kasa"))) << l.toStdString();
+    EXPECT_TRUE(l.contains(QRegularExpression(QStringLiteral("Tarih Aralığı: 1/1/2026 +31/1/2026"))))
+        << l.toStdString();
+    const qsizetype devir = l.indexOf(QStringLiteral("01/01/2026 Perşembe"));
+    const qsizetype gun = l.indexOf(QStringLiteral("10/01/2026 Cumartesi"));
+    ASSERT_GE(devir, 0) << l.toStdString();
+    EXPECT_GT(gun, devir) << l.toStdString();
+    EXPECT_TRUE(l.mid(gun, 200).contains(QStringLiteral("150,00"))) << l.toStdString();
+    EXPECT_FALSE(l.contains(QStringLiteral("Koyu"))) << l.toStdString();
+
+    // The next list through the same preview prints its own rows, not the former list's.
+    TFinans_Genel_Durum_Raporu durum;
+    durum.aTarih2->SetDate(TDateTime::fromQDate(QDate(2026, 1, 31)));
+    durum.FrameKontrol1->Hazirla();
+    TcxGridTableView* g = durum.Grid();
+    const QString kasaSatiri =
+        g->DisplayText(1, g->ColumnByName(QStringLiteral("SOL_ACIKLAMA"))->Index()).trimmed();
+    ASSERT_FALSE(kasaSatiri.isEmpty());
+    l = Yazdir(durum.FrameKontrol1);
+    EXPECT_TRUE(l.contains(QStringLiteral("GENEL DURUM RAPORU"))) << l.toStdString();
+    const qsizetype satir = l.indexOf(kasaSatiri);
+    ASSERT_GE(satir, 0) << l.toStdString();
+    EXPECT_TRUE(l.mid(satir, 200).contains(QStringLiteral("150"))) << l.toStdString();
+    EXPECT_FALSE(l.contains(QStringLiteral("Cumartesi"))) << l.toStdString();
 }
 
 } // namespace
