@@ -27,8 +27,10 @@ TDateTime Zaman(fb::Field* f) {
 
 // The names of the header's first four special codes, each from the groups of its own kind.
 QString OzelKodAdlari() {
-    static const std::pair<const char*, int> kodlar[4] = {
-        {"OZEL_KOD", gtOzelKod}, {"OZEL_KOD2", gtOzelKod2}, {"OZEL_KOD3", gtOzelKod3}, {"OZEL_KOD4", gtOzelKod4}};
+    static const std::pair<const char*, int> kodlar[4] = {{"OZEL_KOD", gtOzelKod},
+                                                          {"OZEL_KOD2", gtOzelKod2},
+                                                          {"OZEL_KOD3", gtOzelKod3},
+                                                          {"OZEL_KOD4", gtOzelKod4}};
     QString r;
     for (const auto& [alan, tur] : kodlar)
         r += QStringLiteral(", (SELECT FIRST 1 G.GRUP_ADI FROM GRUPLAR G WHERE G.GRUP_TURU = %1 AND "

@@ -228,7 +228,9 @@ TEST_F(AyarlarEkrani, LanguageBoxesShowTheFlagsOfTheLanguages) {
     const auto resim = [](const QIcon& i) {
         return i.isNull() ? QImage() : i.pixmap(16, 11).toImage().convertToFormat(QImage::Format_RGB32);
     };
-    const auto bayrak = [](int n) { return KavData::DilBayragi(n).toImage().convertToFormat(QImage::Format_RGB32); };
+    const auto bayrak = [](int n) {
+        return KavData::DilBayragi(n).toImage().convertToFormat(QImage::Format_RGB32);
+    };
     for (const char* a : {"YABANCI_DIL_1", "YABANCI_DIL_3"}) {
         auto* k = qobject_cast<QComboBox*>(e.Editor(QLatin1String(a)));
         ASSERT_TRUE(k) << a;
@@ -256,7 +258,6 @@ TEST_F(AyarlarEkrani, LanguageBoxesShowTheFlagsOfTheLanguages) {
     e.btnKaydetClick();
     EXPECT_EQ(Satirlar(*fDb, "SELECT YABANCI_DIL_1, YABANCI_DIL_2, YABANCI_DIL_3 FROM AYARLAR"),
               QStringList({"67|50|69"}));
-    if (qEnvironmentVariableIsSet("KV_EKRAN_RESMI")) e.grab().save(qEnvironmentVariable("KV_EKRAN_RESMI"));
 }
 
 TEST_F(AyarlarEkrani, PasswordsAreKeptProtectedAndWrittenOnlyWhenTyped) {

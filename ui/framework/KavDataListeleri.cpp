@@ -149,7 +149,8 @@ void IskandinavHaci(QPainter& c, const QSize& B, const QColor& Zemin, const QCol
 void Yildiz(QPainter& c, const QPointF& Merkez, double Yaricap, const QColor& Renk) {
     QPolygonF p;
     for (int i = 0; i < 10; ++i) {
-        const double r = i % 2 ? Yaricap * 0.45 : Yaricap, a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        const double r = i % 2 ? Yaricap * 0.45 : Yaricap,
+                     a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
         p << Merkez + QPointF(r * std::cos(a), r * std::sin(a));
     }
     c.setPen(Qt::NoPen);

@@ -69,16 +69,20 @@ TUretimBelgeListesi::TUretimBelgeListesi(bool Recete, QWidget* Parent)
           .Gorunur = false,
           .Hazirla = DovizCinsiSutunu}},
         {&T::fKdvDoviz,
-         {.Alan = "grListeKDV_DOVIZ_TUTAR", .Baslik = u"Döviz KDV Tutar", .Tur = "Currency", .Gorunur = false}},
+         {.Alan = "grListeKDV_DOVIZ_TUTAR",
+          .Baslik = u"Döviz KDV Tutar",
+          .Tur = "Currency",
+          .Gorunur = false}},
         {&T::fNot1, {.Alan = "grListeNOT1", .Baslik = u"Notlar 1", .Gorunur = false}},
     };
     // The header's special codes, each shown by its name among the document special codes.
     static constexpr MurvaExpress::TNumaraliSutunlar kOzelKodlar[] = {
         {{.Alan = "grListeOZEL_KOD%1", .Baslik = u"Özel Kod %1", .Gorunur = false}, 4, "grListeOZEL_KOD"}};
+    const QList<TcxGridColumn*> sutunlar = SutunlariKur(*this, kSutunlar);
     const QList<TcxGridColumn*> ozel = NumaraliSutunlariKur(kOzelKodlar);
     for (int i = 0; i < 4 && i < ozel.size(); ++i)
         fOzelKod[i] = ozel[i];
-    for (TcxGridColumn* c : SutunlariKur(*this, kSutunlar) + ozel)
+    for (TcxGridColumn* c : sutunlar + ozel)
         c->SetWidth(std::max(90, fontMetrics().horizontalAdvance(c->Caption()) + 24));
     fAciklama->SetWidth(260);
     fUrun->SetWidth(200);

@@ -9,9 +9,9 @@
 #include "platform/ui/Editors.h"
 
 #include "platform/ui/GridTableView.h"
-#include "ui/framework/KavDataListeleri.h"
 #include "tests/modules/stock/StokOrtami.h"
 #include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/VxDateEdit.h"
 #include "ui/framework/VxTarihAraligi.h"
 #include <QDoubleSpinBox>
@@ -172,9 +172,10 @@ TEST_F(StokBelgeEkranlari, UretimFisVeReceteListeleri) {
 // (the code itself when no group has it), and the firm's names of the special codes as captions.
 TEST_F(StokBelgeEkranlari, UretimFisListesiGizliSutunlari) {
     using namespace OrtakIslemler;
-    Calistir(Db(), {"DELETE FROM GRUPLAR WHERE GRUP_TURU IN (10, 13)",
-                    "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (10, 'BÖL', 'Bölge Üretimi')",
-                    "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (13, 'BÖL', 'Başka Tür')"});
+    Calistir(Db(),
+             {"DELETE FROM GRUPLAR WHERE GRUP_TURU IN (10, 13)",
+              "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (10, 'BÖL', 'Bölge Üretimi')",
+              "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (13, 'BÖL', 'Başka Tür')"});
     BelgeTest::Ayarlar().Degerler[QStringLiteral("OZEL_KOD1")] = Variant(QStringLiteral("Şube"));
     TBelgeKaydi b;
     IslemListesiKaydiTemizle(b.Baslik);
