@@ -219,6 +219,9 @@ TEST_F(StokBelgeEkranlari, UretimFisListesiGizliSutunlari) {
         EXPECT_EQ(c->Caption(), QString::fromUtf8(s.Baslik)) << s.Sutun;
         EXPECT_EQ(g->DisplayText(0, c->Index()), QString::fromUtf8(s.Metin)) << s.Sutun;
     }
+    // The hidden columns follow the shown ones: the row number stays first.
+    EXPECT_EQ(g->ColumnByName(QStringLiteral("grListeSiraNo"))->Index(), 0);
+    EXPECT_EQ(g->ColumnByName(QStringLiteral("grListeOZEL_KOD4"))->Index(), g->ColumnCount() - 1);
     // The currency cell shows the currency's flag from the picture store.
     const int cins = g->ColumnByName(QStringLiteral("grListeDOVIZ_CINSI"))->Index();
     const QVariant resim = g->Site()->model()->index(0, cins).data(Qt::DecorationRole);
