@@ -24,6 +24,7 @@
 #include "modules/ledger/HesapKoduSablonlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/os/SettingsStore.h"
+#include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaFrames.h"
@@ -84,17 +85,31 @@ QStringList Secenekler(const TAyarSatiri& s) {
     return s.Secenekler ? QString::fromUtf16(s.Secenekler).split(u'|') : QStringList();
 }
 
-// The languages' combo box as the shared list filler sees it.
+// The languages' combo box as the shared list filler sees it: each language with its flag.
 class TDilKutusu final : public OrtakIslemler::IResimliListe {
 public:
     explicit TDilKutusu(QComboBox* k) : fKutu(k) {}
     void OgeleriTemizle() override { fKutu->clear(); }
-    void OgeEkle(const Variant& Deger, const QString& Aciklama, int) override {
-        fKutu->addItem(Aciklama, Deger.toString().trimmed().toInt());
+    void BayrakResimleriniKullan() override { fKutu->setIconSize(QSize(16, 11)); }
+    void OgeEkle(const Variant& Deger, const QString& Aciklama, int Resim) override {
+        const QPixmap bayrak = KavData::DilBayragi(Resim);
+        if (bayrak.isNull())
+            fKutu->addItem(Aciklama, Deger.toString().trimmed().toInt());
+        else
+            fKutu->addItem(QIcon(bayrak), Aciklama, Deger.toString().trimmed().toInt());
     }
 
 private:
     QComboBox* fKutu;
+};
+
+// The caption of a stored language the list lacks, as the other-language fields name it.
+class TDilBasligi final : public OrtakIslemler::IDilBasligi {
+public:
+    void BaslikAyarla(const QString& b) override { Baslik = b; }
+    void BayrakAyarla(int r) override { Bayrak = KavData::DilBayragi(r); }
+    QString Baslik = QStringLiteral("Diğer Dil ");
+    QPixmap Bayrak;
 };
 
 // Index of an item by its data; -1 when none.
@@ -764,7 +779,16 @@ void TAyarlar_Sanal::EditorDegeriAyarla(const QString& Alan, const Variant& Dege
         const int deger = bos ? 0 : Deger.toInt();
         int i = VeriIndeksi(k, deger);
         if (i < 0 && !bos) {
-            k->addItem(QString::number(deger), deger);
+            if (s->Tur == etDil) {
+                TDilBasligi b;
+                if (OrtakIslemler::Ortak) OrtakIslemler::DilBasliklariniAyarla(&b, deger);
+                if (b.Bayrak.isNull())
+                    k->addItem(b.Baslik, deger);
+                else
+                    k->addItem(QIcon(b.Bayrak), b.Baslik, deger);
+            } else {
+                k->addItem(QString::number(deger), deger);
+            }
             i = k->count() - 1;
         }
         k->setCurrentIndex(bos && s->Tur != etDil ? -1 : i);

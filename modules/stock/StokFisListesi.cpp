@@ -1,5 +1,6 @@
 #include "modules/stock/StokFisListesi.h"
 
+#include "core/lib/Numaralandirmalar.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
@@ -24,6 +25,21 @@ TDateTime Zaman(fb::Field* f) {
     return f->IsNull() ? TDateTime() : f->AsDateTime();
 }
 
+// The names of the header's first four special codes, each from the groups of its own kind.
+QString OzelKodAdlari() {
+    static const std::pair<const char*, int> kodlar[4] = {{"OZEL_KOD", gtOzelKod},
+                                                          {"OZEL_KOD2", gtOzelKod2},
+                                                          {"OZEL_KOD3", gtOzelKod3},
+                                                          {"OZEL_KOD4", gtOzelKod4}};
+    QString r;
+    for (const auto& [alan, tur] : kodlar)
+        r += QStringLiteral(", (SELECT FIRST 1 G.GRUP_ADI FROM GRUPLAR G WHERE G.GRUP_TURU = %1 AND "
+                            "G.GRUP_KODU = L.%2)")
+                 .arg(tur)
+                 .arg(QLatin1String(alan));
+    return r;
+}
+
 } // namespace
 
 std::vector<TStokFisi> StokFisleri(fb::Database& Db, TDateTime Tarih1, TDateTime Tarih2) {
@@ -42,7 +58,10 @@ std::vector<TStokFisi> BelgeListesi(fb::Database& Db, const std::vector<int>& Tu
                        "L.DOVIZ_TUTAR, L.DOVIZ_CINSI, "
                        "L.ORJINAL_DOVIZ, L.ILK_OLUSTURMA, L.ILK_OLUSTURMA_KULNO, L.SON_OLUSTURMA, "
                        "L.SON_OLUSTURMA_KULNO, L.KOD, "
-                       "S.STOK_ADI FROM ISLEMLISTE L LEFT JOIN STOK S ON S.STOK_KODU = L.KOD WHERE (") +
+                       "S.STOK_ADI, L.DOVIZ_ISKONTO_TUTAR, L.KDV_DOVIZ_TUTAR, L.NOT1, L.OZEL_KOD, "
+                       "L.OZEL_KOD2, L.OZEL_KOD3, L.OZEL_KOD4") +
+        OzelKodAdlari() +
+        QStringLiteral(" FROM ISLEMLISTE L LEFT JOIN STOK S ON S.STOK_KODU = L.KOD WHERE (") +
         turler.join(QStringLiteral(" OR ")) + u')';
     if (!Tarih1.isEmpty()) sql += QStringLiteral(" AND L.TARIH >= :pTarih1");
     if (!Tarih2.isEmpty()) sql += QStringLiteral(" AND L.TARIH <= :pTarih2");
@@ -87,6 +106,13 @@ std::vector<TStokFisi> BelgeListesi(fb::Database& Db, const std::vector<int>& Tu
             f.Degistiren = Metin(q.Fields(21));
             f.Kod = Metin(q.Fields(22));
             f.UrunAdi = Metin(q.Fields(23));
+            f.DovizIskontoTutar = Para(q.Fields(24));
+            f.KdvDovizTutar = Para(q.Fields(25));
+            f.Not1 = Metin(q.Fields(26));
+            for (int k = 0; k < 4; ++k) {
+                f.OzelKod[k] = Metin(q.Fields(27 + k));
+                f.OzelKodAdi[k] = Metin(q.Fields(31 + k));
+            }
             r.push_back(f);
         }
         q.Close();

@@ -21,8 +21,11 @@ struct TStokFisi {
     TDateTime Tarih, Vade;
     QString BelgeNo, Aciklama, CariKodu, DepoKodu, TakipKodu, Notlar;
     QString Kod, UrunAdi; // KOD and the name of the stock of that code (a recipe's or slip's product)
-    Currency BrutTutar, KdvTutar, Tutar, IskontoTutar, DovizTutar;
+    Currency BrutTutar, KdvTutar, Tutar, IskontoTutar, DovizTutar, DovizIskontoTutar, KdvDovizTutar;
     int DovizCinsi = 0, OrjinalDoviz = 0;
+    QString Not1;
+    // OZEL_KOD … OZEL_KOD4 and the names of those codes among the document special codes.
+    QString OzelKod[4], OzelKodAdi[4];
     TDateTime Olusturma, Degistirme;
     QString Olusturan, Degistiren;
 };

@@ -13,12 +13,15 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/AyarlarTablosu.h"
 #include "core/schema/FirmaTohumlari.h"
+#include "core/schema/VeriTasarimi.h"
 #include "einvoice/integration/DijitalImza.h"
+#include "modules/common/Ortak.h"
 #include "modules/ledger/HesapKoduSablonlari.h"
 #include "platform/crypto/SecretStore.h"
 #include "platform/os/SettingsStore.h"
 #include "tests/app/SplashOrtami.h"
 #include "tests/modules/documents/BelgeOrtami.h"
+#include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -208,6 +211,53 @@ TEST_F(AyarlarEkrani, AFirmYearWithoutARowGetsOneWithTheShownDefaults) {
     e.btnKaydetClick();
     EXPECT_EQ(Deger(*fDb, "SELECT COUNT(*) FROM AYARLAR"), QStringLiteral("1"));
     EXPECT_EQ(Sutun("CAST(YILLIK_FAIZ * 100 AS INTEGER)"), QStringLiteral("1250"));
+}
+
+// With the shared module there, the three language boxes list "Yok" and the firm's languages with
+// their flags; a stored language the list lacks shows as "Diğer Dil " without a flag and is kept.
+TEST_F(AyarlarEkrani, LanguageBoxesShowTheFlagsOfTheLanguages) {
+    VeriTasarimi::TVeriTAsarimi tasarim;
+    tasarim.SetDefaultDatabase(fDb.get());
+    auto ortak = std::make_unique<OrtakIslemler::TOrtak>(&tasarim, nullptr);
+    OrtakIslemler::Ortak = ortak.get();
+    struct TGeriAl {
+        ~TGeriAl() { OrtakIslemler::Ortak = nullptr; }
+    } geriAl;
+    Calistir(*fDb, {"UPDATE AYARLAR SET YABANCI_DIL_1 = 49, YABANCI_DIL_2 = 50, YABANCI_DIL_3 = 69"});
+    TAyarlar_Sanal& e = Ekran();
+    const auto resim = [](const QIcon& i) {
+        return i.isNull() ? QImage() : i.pixmap(16, 11).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto bayrak = [](int n) {
+        return KavData::DilBayragi(n).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    for (const char* a : {"YABANCI_DIL_1", "YABANCI_DIL_3"}) {
+        auto* k = qobject_cast<QComboBox*>(e.Editor(QLatin1String(a)));
+        ASSERT_TRUE(k) << a;
+        ASSERT_EQ(k->count(), 4) << a;
+        EXPECT_EQ(k->iconSize(), QSize(16, 11));
+        const std::tuple<const char*, int, int> ogeler[] = {
+            {"Yok", 0, -1}, {"Almanca", 49, 0}, {"Fransızca", 67, 1}, {"İngilizce", 69, 2}};
+        for (int i = 0; i < 4; ++i) {
+            const auto& [metin, kod, bayrakNo] = ogeler[i];
+            EXPECT_EQ(k->itemText(i), QString::fromUtf8(metin)) << a;
+            EXPECT_EQ(k->itemData(i).toInt(), kod) << a;
+            EXPECT_EQ(resim(k->itemIcon(i)), bayrakNo < 0 ? QImage() : bayrak(bayrakNo)) << a << " " << i;
+        }
+    }
+    auto* k1 = qobject_cast<QComboBox*>(e.Editor(QStringLiteral("YABANCI_DIL_1")));
+    EXPECT_EQ(k1->currentText(), QStringLiteral("Almanca"));
+    auto* k2 = qobject_cast<QComboBox*>(e.Editor(QStringLiteral("YABANCI_DIL_2")));
+    EXPECT_EQ(k2->currentText(), QStringLiteral("Diğer Dil "));
+    EXPECT_TRUE(k2->itemIcon(k2->currentIndex()).isNull());
+    EXPECT_EQ(e.EditorDegeri(QStringLiteral("YABANCI_DIL_2")).toInt(), 50);
+    // Picking a language by keys stores its code.
+    k1->setFocus();
+    QTest::keyClick(k1, Qt::Key_Down);
+    EXPECT_EQ(k1->currentText(), QStringLiteral("Fransızca"));
+    e.btnKaydetClick();
+    EXPECT_EQ(Satirlar(*fDb, "SELECT YABANCI_DIL_1, YABANCI_DIL_2, YABANCI_DIL_3 FROM AYARLAR"),
+              QStringList({"67|50|69"}));
 }
 
 TEST_F(AyarlarEkrani, PasswordsAreKeptProtectedAndWrittenOnlyWhenTyped) {

@@ -10,10 +10,15 @@
 #include "platform/ui/GridTableView.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QPolygon>
 #include <array>
+#include <cmath>
+#include <numbers>
 
 namespace KavData {
 
@@ -113,6 +118,212 @@ QPixmap DilBayragi(int Resim) {
     return p;
 }
 
+namespace {
+
+// Bands of equal share across (Yatay) or down the flag, the last taking what is left.
+void Bantlar(QPainter& c, const QSize& B, std::initializer_list<QColor> Renkler, bool Yatay) {
+    const int n = int(Renkler.size()), boy = Yatay ? B.height() : B.width();
+    int i = 0;
+    for (const QColor& r : Renkler) {
+        const int a = i * boy / n, b = (i + 1) * boy / n;
+        c.fillRect(Yatay ? QRect(0, a, B.width(), b - a) : QRect(a, 0, b - a, B.height()), r);
+        ++i;
+    }
+}
+
+// A Nordic cross on its field; Ic, when valid, is the narrower cross inside it.
+void IskandinavHaci(QPainter& c, const QSize& B, const QColor& Zemin, const QColor& Hac,
+                    const QColor& Ic = QColor()) {
+    c.fillRect(QRect(QPoint(0, 0), B), Zemin);
+    const bool ic = Ic.isValid();
+    const int k = ic ? 4 : 2, x = ic ? 4 : 5, y = (B.height() - k) / 2;
+    c.fillRect(QRect(x, 0, k, B.height()), Hac);
+    c.fillRect(QRect(0, y, B.width(), k), Hac);
+    if (ic) {
+        c.fillRect(QRect(x + 1, 0, 2, B.height()), Ic);
+        c.fillRect(QRect(0, y + 1, B.width(), 2), Ic);
+    }
+}
+
+// A five-pointed star of that outer radius.
+void Yildiz(QPainter& c, const QPointF& Merkez, double Yaricap, const QColor& Renk) {
+    QPolygonF p;
+    for (int i = 0; i < 10; ++i) {
+        const double r = i % 2 ? Yaricap * 0.45 : Yaricap,
+                     a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        p << Merkez + QPointF(r * std::cos(a), r * std::sin(a));
+    }
+    c.setPen(Qt::NoPen);
+    c.setBrush(Renk);
+    c.drawPolygon(p);
+}
+
+// A crescent opening to the right, on a field of the colour Zemin.
+void Hilal(QPainter& c, const QPointF& Merkez, double Yaricap, const QColor& Renk, const QColor& Zemin) {
+    c.setPen(Qt::NoPen);
+    c.setBrush(Renk);
+    c.drawEllipse(Merkez, Yaricap, Yaricap);
+    c.setBrush(Zemin);
+    c.drawEllipse(Merkez + QPointF(Yaricap * 0.35, 0), Yaricap * 0.8, Yaricap * 0.8);
+}
+
+} // namespace
+
+QPixmap DovizBayragi(int Sira) {
+    if (Sira < 0 || Sira >= DovizCinsiAdedi) return {};
+    if (Sira == 5) return DilBayragi(2); // GBP: the Union flag of the languages
+    const QSize B(16, 11);
+    QPixmap p(B);
+    p.fill(Qt::white);
+    QPainter c(&p);
+    c.setRenderHint(QPainter::Antialiasing);
+    const QColor kirmizi(0xE3, 0x0A, 0x17), beyaz(Qt::white), lacivert(0x01, 0x21, 0x69),
+        yesil(0x00, 0x7A, 0x3D), sari(0xFF, 0xCC, 0x00), siyah(Qt::black);
+    switch (Sira) {
+    case 0: // TL: the crescent and star on red
+        c.fillRect(p.rect(), kirmizi);
+        Hilal(c, QPointF(6, 5.5), 3.5, beyaz, kirmizi);
+        Yildiz(c, QPointF(10.2, 5.5), 1.9, beyaz);
+        break;
+    case 1: { // USD: thirteen stripes shown as eleven, the blue canton
+        for (int y = 0; y < B.height(); ++y)
+            c.fillRect(QRect(0, y, B.width(), 1), y % 2 ? beyaz : QColor(0xB2, 0x22, 0x34));
+        c.fillRect(QRect(0, 0, 7, 6), QColor(0x3C, 0x3B, 0x6E));
+        for (int y = 1; y < 6; y += 2)
+            for (int x = 1; x < 7; x += 2)
+                c.fillRect(QRect(x, y, 1, 1), beyaz);
+        break;
+    }
+    case 2: // AUD: the small Union flag in the canton, white stars on blue
+        c.fillRect(p.rect(), lacivert);
+        c.drawPixmap(QRect(0, 0, 8, 6), DilBayragi(2));
+        Yildiz(c, QPointF(4, 8.5), 1.6, beyaz);
+        for (const QPointF& y : {QPointF(12, 2.5), QPointF(10, 5.5), QPointF(13.5, 5), QPointF(12, 9)})
+            Yildiz(c, y, 1.1, beyaz);
+        break;
+    case 3: // DKK
+        IskandinavHaci(c, B, QColor(0xC8, 0x10, 0x2E), beyaz);
+        break;
+    case 4: { // EUR: the ring of twelve gold stars on blue
+        c.fillRect(p.rect(), QColor(0x00, 0x33, 0x99));
+        c.setPen(Qt::NoPen);
+        c.setBrush(sari);
+        for (int i = 0; i < 12; ++i) {
+            const double a = i * std::numbers::pi / 6;
+            c.drawEllipse(QPointF(8 + 3.6 * std::cos(a), 5.5 + 3.6 * std::sin(a)), 0.7, 0.7);
+        }
+        break;
+    }
+    case 6: // CHF: the white cross on red
+        c.fillRect(p.rect(), QColor(0xDA, 0x29, 0x1C));
+        c.fillRect(QRect(7, 2, 2, 7), beyaz);
+        c.fillRect(QRect(5, 4, 6, 3), beyaz);
+        break;
+    case 7: // SEK
+        IskandinavHaci(c, B, QColor(0x00, 0x6A, 0xA7), QColor(0xFE, 0xCC, 0x00));
+        break;
+    case 8: { // CAD: red, white and red with the maple leaf
+        c.fillRect(QRect(0, 0, 4, B.height()), QColor(0xD5, 0x2B, 0x1E));
+        c.fillRect(QRect(12, 0, 4, B.height()), QColor(0xD5, 0x2B, 0x1E));
+        c.setPen(Qt::NoPen);
+        c.setBrush(QColor(0xD5, 0x2B, 0x1E));
+        c.drawPolygon(QPolygonF({QPointF(8, 2), QPointF(9.5, 4.5), QPointF(11, 4), QPointF(10, 7),
+                                 QPointF(8.3, 7), QPointF(8.3, 9), QPointF(7.7, 9), QPointF(7.7, 7),
+                                 QPointF(6, 7), QPointF(5, 4), QPointF(6.5, 4.5)}));
+        break;
+    }
+    case 9: // KWD: green, white and red with the black trapezium at the hoist
+        Bantlar(c, B, {yesil, beyaz, QColor(0xCE, 0x11, 0x26)}, true);
+        c.setPen(Qt::NoPen);
+        c.setBrush(siyah);
+        c.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(5, 3.7), QPointF(5, 7.3), QPointF(0, 11)}));
+        break;
+    case 10: // NOK
+        IskandinavHaci(c, B, QColor(0xBA, 0x0C, 0x2F), beyaz, QColor(0x00, 0x20, 0x5B));
+        break;
+    case 11: // SAR: the white script and sword on green
+        c.fillRect(p.rect(), QColor(0x00, 0x6C, 0x35));
+        c.fillRect(QRect(4, 3, 8, 2), beyaz);
+        c.fillRect(QRect(4, 7, 8, 1), beyaz);
+        break;
+    case 12: // JPY: the red disc on white
+        c.setPen(Qt::NoPen);
+        c.setBrush(QColor(0xBC, 0x00, 0x2D));
+        c.drawEllipse(QPointF(8, 5.5), 3.2, 3.2);
+        break;
+    case 13: // BGN
+        Bantlar(c, B, {beyaz, QColor(0x00, 0x96, 0x6E), QColor(0xD6, 0x26, 0x12)}, true);
+        break;
+    case 14: // RON
+        Bantlar(c, B, {QColor(0x00, 0x2B, 0x7F), QColor(0xFC, 0xD1, 0x16), QColor(0xCE, 0x11, 0x26)}, false);
+        break;
+    case 15: // RUB
+        Bantlar(c, B, {beyaz, QColor(0x00, 0x39, 0xA6), QColor(0xD5, 0x2B, 0x1E)}, true);
+        break;
+    case 16: // IRR: green, white and red with the red emblem
+        Bantlar(c, B, {QColor(0x23, 0x9F, 0x40), beyaz, QColor(0xDA, 0x00, 0x00)}, true);
+        c.fillRect(QRect(7, 4, 2, 3), QColor(0xDA, 0x00, 0x00));
+        break;
+    case 17: // SDG: red, white and black with the green triangle at the hoist
+        Bantlar(c, B, {QColor(0xD2, 0x10, 0x34), beyaz, siyah}, true);
+        c.setPen(Qt::NoPen);
+        c.setBrush(QColor(0x00, 0x72, 0x29));
+        c.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(6, 5.5), QPointF(0, 11)}));
+        break;
+    case 18: // CNY: the gold stars on red
+        c.fillRect(p.rect(), QColor(0xEE, 0x1C, 0x25));
+        Yildiz(c, QPointF(3.5, 3.5), 2.4, sari);
+        for (const QPointF& y : {QPointF(7, 1.5), QPointF(8, 3.2), QPointF(8, 5.2), QPointF(7, 6.8)})
+            Yildiz(c, y, 0.8, sari);
+        break;
+    case 19: // PKR: the white band at the hoist, the crescent and star on green
+        c.fillRect(QRect(4, 0, 12, B.height()), QColor(0x01, 0x41, 0x1C));
+        Hilal(c, QPointF(10, 5.5), 3.3, beyaz, QColor(0x01, 0x41, 0x1C));
+        Yildiz(c, QPointF(12.3, 4.2), 1.5, beyaz);
+        break;
+    }
+    c.setRenderHint(QPainter::Antialiasing, false);
+    c.setPen(QColor(0x80, 0x80, 0x80));
+    c.setBrush(Qt::NoBrush);
+    c.drawRect(QRect(0, 0, B.width() - 1, B.height() - 1));
+    return p;
+}
+
+QPixmap BelgeParaResmi(int Tur) {
+    if (Tur != 0 && Tur != 1) return {};
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter c(&p);
+    c.setRenderHint(QPainter::Antialiasing);
+    const QColor zemin = Tur == 0 ? QColor(0xE3, 0x0A, 0x17) : QColor(0x2E, 0x7D, 0x32);
+    c.setPen(QPen(zemin.darker(150), 1));
+    c.setBrush(zemin);
+    c.drawEllipse(QRectF(1, 1, 14, 14));
+    if (Tur == 0) {
+        Hilal(c, QPointF(6.5, 8), 3.6, Qt::white, zemin);
+        Yildiz(c, QPointF(10.6, 8), 1.9, Qt::white);
+    } else { // the globe's meridian and parallels
+        c.setPen(QPen(Qt::white, 1));
+        c.setBrush(Qt::NoBrush);
+        c.drawEllipse(QRectF(5, 3, 6, 10));
+        c.drawLine(QPointF(3, 8), QPointF(13, 8));
+        c.drawLine(QPointF(4, 5), QPointF(12, 5));
+        c.drawLine(QPointF(4, 11), QPointF(12, 11));
+    }
+    return p;
+}
+
+void ParaResimleriniDoldur() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    TResimler& r = Resimler();
+    if (r.ImageParalar16.isEmpty())
+        for (int i = 0; i < DovizCinsiAdedi; ++i)
+            r.ImageParalar16 << QIcon(DovizBayragi(i));
+    if (r.imgBelgePara.isEmpty())
+        for (int i = 0; i < 2; ++i)
+            r.imgBelgePara << QIcon(BelgeParaResmi(i));
+}
+
 void BelgeTuruListesiDoldur(TcxImageComboBoxProperties* P, const QString& IlkOge) {
     Doldur(P, Resimler().Image16Donusum, [&] {
         P->Add(IlkOge, -1, 15);
@@ -122,6 +333,7 @@ void BelgeTuruListesiDoldur(TcxImageComboBoxProperties* P, const QString& IlkOge
 }
 
 void DovizCinsiListesiDoldur(TcxImageComboBoxProperties* P, bool TanimsizEkle) {
+    ParaResimleriniDoldur();
     Doldur(P, Resimler().ImageParalar16, [&] {
         if (TanimsizEkle) P->Add(QStringLiteral("Tanımsız"), -1, -1);
         for (int i = 0; i < DovizCinsiAdedi; ++i)
@@ -144,6 +356,7 @@ void BankaHesapTuruKutusuDoldur(TcxImageComboBox* Kutu, bool TumuEkle) {
 }
 
 void BelgeParaTuruListesiDoldur(TcxImageComboBoxProperties* P) {
+    ParaResimleriniDoldur();
     Doldur(P, Resimler().imgBelgePara, [&] {
         P->Add(BelgeParaTuruMetni(0), 0, 0);
         P->Add(BelgeParaTuruMetni(1), 1, 1);

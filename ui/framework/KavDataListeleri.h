@@ -23,8 +23,9 @@ class Database;
 
 namespace KavData {
 
-// The picture lists of the pickers; the main window fills them at start-up. Only the order of
-// the pictures is fixed (a kind's picture is at its number).
+// The picture lists of the pickers; the wings fill theirs at start-up, the currency pictures are
+// filled the first time a currency list is. Only the order of the pictures is fixed (a kind's
+// picture is at its number).
 struct TResimler {
     QList<QIcon> Image16Donusum;          // document kinds; 15: the caller's first item
     QList<QIcon> ImageParalar16;          // currency flags
@@ -37,6 +38,15 @@ TResimler& Resimler();
 // The flags of the firm's languages (the shared module's language table), by their picture
 // number: 0 Germany, 1 France, 2 the United Kingdom; 16 × 11, drawn in code. Null for any other.
 QPixmap DilBayragi(int Resim);
+// The flag of a currency's country by the currency's number (0 TL … 19 PKR; the euro's stars on
+// blue), 16 × 11, drawn in code; null for any other number.
+QPixmap DovizBayragi(int Sira);
+// The picture of a document currency: 0 "Yerel Para" (a coin in the Turkish colours), 1 "Döviz"
+// (a coin with a globe), 16 × 16; null for any other.
+QPixmap BelgeParaResmi(int Tur);
+// Fills ImageParalar16 and imgBelgePara with those pictures, each only while it is empty (and only
+// where there is a screen to draw on).
+void ParaResimleriniDoldur();
 
 QString BelgeTuruMetni(int Tur);      // 0 "Teklif" … 13 "Hal Makbuzu"
 QString StokTuruMetni(int Tur);       // 0 "Ticari Mal" … 5 "Yardımcı Madde"

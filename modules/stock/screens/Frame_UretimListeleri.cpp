@@ -1,7 +1,9 @@
 #include "modules/stock/screens/Frame_UretimListeleri.h"
 
 #include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ProgramAyarlari.h"
 #include "modules/documents/screens/BelgeAcici.h"
+#include "modules/documents/screens/BelgeListeTabani.h"
 #include "platform/types/FormatSettings.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxTarihAraligi.h"
@@ -47,8 +49,40 @@ TUretimBelgeListesi::TUretimBelgeListesi(bool Recete, QWidget* Parent)
          {.Alan = "grListeKDV_TUTAR", .Baslik = u"Kdv Tutar", .Tur = "Currency", .Bicim = "#,##0.00"}},
         {&T::fTutar,
          {.Alan = "grListeTUTAR", .Baslik = u"Toplam Tutar", .Tur = "Currency", .Bicim = "#,##0.00"}},
+        {&T::fDovizTutar,
+         {.Alan = "grListeDOVIZ_TUTAR", .Baslik = u"Döviz Tutar", .Tur = "Currency", .Gorunur = false}},
+        {&T::fDovizIskonto,
+         {.Alan = "grListeDOVIZ_ISKONTO_TUTAR",
+          .Baslik = u"Döviz İskonto Tutar",
+          .Tur = "Currency",
+          .Gorunur = false}},
+        {&T::fOrjinalDoviz,
+         {.Alan = "grListeORJINAL_DOVIZ",
+          .Baslik = u"Orjinal Belge",
+          .Tur = "Integer",
+          .Gorunur = false,
+          .Hazirla = BelgeParaSutunu}},
+        {&T::fDovizCinsi,
+         {.Alan = "grListeDOVIZ_CINSI",
+          .Baslik = u"Döviz Cinsi",
+          .Tur = "Integer",
+          .Gorunur = false,
+          .Hazirla = DovizCinsiSutunu}},
+        {&T::fKdvDoviz,
+         {.Alan = "grListeKDV_DOVIZ_TUTAR",
+          .Baslik = u"Döviz KDV Tutar",
+          .Tur = "Currency",
+          .Gorunur = false}},
+        {&T::fNot1, {.Alan = "grListeNOT1", .Baslik = u"Notlar 1", .Gorunur = false}},
     };
-    for (TcxGridColumn* c : SutunlariKur(*this, kSutunlar))
+    // The header's special codes, each shown by its name among the document special codes.
+    static constexpr MurvaExpress::TNumaraliSutunlar kOzelKodlar[] = {
+        {{.Alan = "grListeOZEL_KOD%1", .Baslik = u"Özel Kod %1", .Gorunur = false}, 4, "grListeOZEL_KOD"}};
+    const QList<TcxGridColumn*> sutunlar = SutunlariKur(*this, kSutunlar);
+    const QList<TcxGridColumn*> ozel = NumaraliSutunlariKur(kOzelKodlar);
+    for (int i = 0; i < 4 && i < ozel.size(); ++i)
+        fOzelKod[i] = ozel[i];
+    for (TcxGridColumn* c : sutunlar + ozel)
         c->SetWidth(std::max(90, fontMetrics().horizontalAdvance(c->Caption()) + 24));
     fAciklama->SetWidth(260);
     fUrun->SetWidth(200);
@@ -61,6 +95,8 @@ TUretimBelgeListesi::TUretimBelgeListesi(bool Recete, QWidget* Parent)
     AltToplam(fKdv, skSum, QStringLiteral("#,##0.00"));
     AltToplam(fTutar, skSum, QStringLiteral("#,##0.00"));
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodBasliklari(); };
+    OzelKodBasliklari();
     RaporDegiskenleri = [this] {
         QMap<QString, Variant> v;
         const auto metin = [](TDateTime t) { return t.isEmpty() ? QString() : SysUtils::DateToStr(t); };
@@ -95,9 +131,37 @@ void TUretimBelgeListesi::Hazirla() {
         Yaz(r, fBrut, Variant(f.BrutTutar));
         Yaz(r, fKdv, Variant(f.KdvTutar));
         Yaz(r, fTutar, Variant(f.Tutar));
+        Yaz(r, fDovizTutar, Variant(f.DovizTutar));
+        Yaz(r, fDovizIskonto, Variant(f.DovizIskontoTutar));
+        Yaz(r, fOrjinalDoviz, Variant(f.OrjinalDoviz));
+        Yaz(r, fDovizCinsi, Variant(f.DovizCinsi));
+        Yaz(r, fKdvDoviz, Variant(f.KdvDovizTutar));
+        Yaz(r, fNot1, Variant(f.Not1));
+        for (int i = 0; i < 4; ++i)
+            Yaz(r, fOzelKod[i], Variant(f.OzelKodAdi[i].isEmpty() ? f.OzelKod[i] : f.OzelKodAdi[i]));
     }
     Grid()->EndUpdate();
     if (!fBelgeler.empty()) Grid()->SetFocusedRecordIndex(std::clamp(odak, 0, int(fBelgeler.size()) - 1));
+}
+
+void TUretimBelgeListesi::OzelKodBasliklari() {
+    // The recipe list names every special column after the firm's settings; the slip list its
+    // four special codes (settings 1-4).
+    if (fRecete) {
+        OzelKodSutunBasliklari(Grid());
+        return;
+    }
+    if (!ProgramAyarlari::AyarKaynagi()) return;
+    for (int i = 0; i < 4; ++i) {
+        Variant v;
+        try {
+            ProgramAyarlari::AyarDegeriOku(uint8_t(i + 1), v);
+        } catch (const std::exception&) {
+            continue; // the settings cannot be read yet
+        }
+        const QString t = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
+        if (!t.isEmpty()) fOzelKod[i]->SetCaption(t);
+    }
 }
 
 void TUretimBelgeListesi::BelgeyiAc() {

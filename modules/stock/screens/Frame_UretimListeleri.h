@@ -19,12 +19,18 @@ public:
     void BelgeyiAc();
     const std::vector<StokFisListesi::TStokFisi>& Belgeler() const { return fBelgeler; }
 
+    // The captions of the special-code columns from the firm's settings.
+    void OzelKodBasliklari();
+
 private:
     bool fRecete;
     std::vector<StokFisListesi::TStokFisi> fBelgeler;
     TcxGridColumn *fSNo = nullptr, *fTarih = nullptr, *fTur = nullptr, *fBelgeNo = nullptr, *fKod = nullptr,
                   *fUrun = nullptr, *fAciklama = nullptr, *fBrut = nullptr, *fKdv = nullptr,
-                  *fTutar = nullptr, *fID = nullptr, *fIslemID = nullptr, *fTakip = nullptr;
+                  *fTutar = nullptr, *fID = nullptr, *fIslemID = nullptr, *fTakip = nullptr,
+                  *fDovizTutar = nullptr, *fDovizIskonto = nullptr, *fOrjinalDoviz = nullptr,
+                  *fDovizCinsi = nullptr, *fKdvDoviz = nullptr, *fNot1 = nullptr;
+    TcxGridColumn* fOzelKod[4] = {};
 };
 
 class TUretim_Fisi_Liste : public TUretimBelgeListesi {

@@ -1,5 +1,7 @@
-// Kind names and the pickers filled with them, footer totals, and a picture stored in a blob field.
+// Kind names and the pickers filled with them, footer totals, a picture stored in a blob field, and
+// the flags of the languages and currencies.
 #include "ui/framework/KavDataListeleri.h"
+#include "core/lib/Numaralandirmalar.h"
 #include "platform/data/MemData.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -122,4 +124,57 @@ TEST(KavDataListeleri, LanguageFlags) {
     EXPECT_GE(mavi, 8);
     for (int yok : {-1, 3})
         EXPECT_TRUE(DilBayragi(yok).isNull()) << yok;
+}
+
+// Each currency has its own small flag, drawn once into the picture store the first time a
+// currency list is filled; the list's item of a currency points at its flag.
+TEST(KavDataListeleri, CurrencyFlagsAndDocumentCurrencyPictures) {
+    QSet<QByteArray> farkli;
+    for (int i = 0; i < DovizCinsiAdedi; ++i) {
+        const QImage r = DovizBayragi(i).toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(r.size(), QSize(16, 11)) << i;
+        farkli << QByteArray(reinterpret_cast<const char*>(r.constBits()), int(r.sizeInBytes()));
+    }
+    EXPECT_EQ(farkli.size(), DovizCinsiAdedi) << "no two currencies look alike";
+    const struct {
+        int Sira;
+        QPoint Nokta;
+        QColor Renk;
+    } noktalar[] = {
+        {0, {2, 2}, QColor(0xE3, 0x0A, 0x17)},  // TL: red field
+        {3, {5, 5}, Qt::white},                 // DKK: the cross
+        {4, {1, 1}, QColor(0x00, 0x33, 0x99)},  // EUR: blue field
+        {12, {8, 5}, QColor(0xBC, 0x00, 0x2D)}, // JPY: the disc
+        {12, {2, 2}, Qt::white},
+        {14, {2, 5}, QColor(0x00, 0x2B, 0x7F)}, // RON: bands down the flag
+        {14, {13, 5}, QColor(0xCE, 0x11, 0x26)},
+        {15, {8, 1}, Qt::white}, // RUB: bands across
+        {15, {8, 9}, QColor(0xD5, 0x2B, 0x1E)},
+    };
+    for (const auto& n : noktalar)
+        EXPECT_EQ(DovizBayragi(n.Sira).toImage().pixelColor(n.Nokta), n.Renk)
+            << n.Sira << " " << n.Nokta.x() << "," << n.Nokta.y();
+    EXPECT_EQ(DovizBayragi(5).toImage(), DilBayragi(2).toImage()) << "the pound shows the Union flag";
+    for (int yok : {-1, DovizCinsiAdedi})
+        EXPECT_TRUE(DovizBayragi(yok).isNull()) << yok;
+    EXPECT_NE(BelgeParaResmi(0).toImage(), BelgeParaResmi(1).toImage());
+    EXPECT_EQ(BelgeParaResmi(1).size(), QSize(16, 16));
+    EXPECT_TRUE(BelgeParaResmi(2).isNull());
+
+    TcxImageComboBoxProperties p;
+    DovizCinsiListesiDoldur(&p, true);
+    const qint64 ilk = Resimler().ImageParalar16.value(4).cacheKey();
+    ASSERT_EQ(Resimler().ImageParalar16.size(), DovizCinsiAdedi);
+    ASSERT_EQ(p.Images.size(), DovizCinsiAdedi);
+    EXPECT_EQ(p.Items[0].ImageIndex, -1) << "\"Tanımsız\" has no flag";
+    EXPECT_EQ(p.Items[5].ImageIndex, 4);
+    DovizCinsiListesiDoldur(&p, false);
+    EXPECT_EQ(Resimler().ImageParalar16.size(), DovizCinsiAdedi) << "drawn once";
+    EXPECT_EQ(Resimler().ImageParalar16[4].cacheKey(), ilk);
+    EXPECT_EQ(p.Images[4].pixmap(16, 11).toImage().convertToFormat(QImage::Format_RGB32),
+              DovizBayragi(4).toImage().convertToFormat(QImage::Format_RGB32));
+    BelgeParaTuruListesiDoldur(&p);
+    ASSERT_EQ(p.Images.size(), 2);
+    EXPECT_EQ(p.Items[1].ImageIndex, 1);
+    EXPECT_EQ(Resimler().imgBelgePara.size(), 2);
 }

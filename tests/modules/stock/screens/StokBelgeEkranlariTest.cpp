@@ -11,10 +11,12 @@
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/stock/StokOrtami.h"
 #include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/VxDateEdit.h"
 #include "ui/framework/VxTarihAraligi.h"
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QTableView>
 
 #include <QComboBox>
 
@@ -163,6 +165,77 @@ TEST_F(StokBelgeEkranlari, UretimFisVeReceteListeleri) {
               QStringLiteral("Çay"));
     EXPECT_EQ(r.Grid()->DisplayText(0, r.Grid()->ColumnByName(QStringLiteral("grListeTUTAR"))->Index()),
               QStringLiteral("63,00"));
+}
+
+// The production slip list keeps a slip's money, notes and special codes in its hidden columns:
+// the currency with its flag, the document currency by name, a special code by its group's name
+// (the code itself when no group has it), and the firm's names of the special codes as captions.
+TEST_F(StokBelgeEkranlari, UretimFisListesiGizliSutunlari) {
+    using namespace OrtakIslemler;
+    Calistir(Db(),
+             {"DELETE FROM GRUPLAR WHERE GRUP_TURU IN (10, 13)",
+              "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (10, 'BÖL', 'Bölge Üretimi')",
+              "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (13, 'BÖL', 'Başka Tür')"});
+    BelgeTest::Ayarlar().Degerler[QStringLiteral("OZEL_KOD1")] = Variant(QStringLiteral("Şube"));
+    TBelgeKaydi b;
+    IslemListesiKaydiTemizle(b.Baslik);
+    b.Baslik.ISLEM_KODU = 64;
+    b.Baslik.KOD = QStringLiteral("ÇAY");
+    b.Baslik.TARIH = Gun("2024-03-02");
+    b.Baslik.DOVIZ_CINSI = 4;
+    b.Baslik.ORJINAL_DOVIZ = 1;
+    b.Baslik.DOVIZ_TUTAR = Currency::fromDouble(120.5);
+    b.Baslik.DOVIZ_ISKONTO_TUTAR = Currency::fromDouble(3);
+    b.Baslik.KDV_DOVIZ_TUTAR = Currency::fromDouble(24.1);
+    b.Baslik.NOT1 = QStringLiteral("Gece vardiyası");
+    b.Baslik.OZEL_KOD = QStringLiteral("BÖL");
+    b.Baslik.OZEL_KOD2 = QStringLiteral("YOK");
+    fZincir->BelgeKaydet(b);
+
+    TUretim_Fisi_Liste f;
+    f.aTarih->SetDonem(MurvaExpress::tadTumKayitlar);
+    f.FrameKontrol1->Hazirla();
+    ASSERT_EQ(f.Belgeler().size(), 1u);
+    TcxGridTableView* g = f.Grid();
+    const struct {
+        const char* Sutun;
+        const char* Baslik;
+        const char* Metin;
+    } sutunlar[] = {
+        {"DOVIZ_TUTAR", "Döviz Tutar", "120,50"},
+        {"DOVIZ_ISKONTO_TUTAR", "Döviz İskonto Tutar", "3,00"},
+        {"ORJINAL_DOVIZ", "Orjinal Belge", "Döviz"},
+        {"DOVIZ_CINSI", "Döviz Cinsi", "EUR"},
+        {"KDV_DOVIZ_TUTAR", "Döviz KDV Tutar", "24,10"},
+        {"NOT1", "Notlar 1", "Gece vardiyası"},
+        {"OZEL_KOD", "Şube", "Bölge Üretimi"},
+        {"OZEL_KOD2", "İşlem Özel Kod (2)", "YOK"},
+        {"OZEL_KOD4", "İşlem Özel Kod (4)", ""},
+    };
+    for (const auto& s : sutunlar) {
+        TcxGridColumn* c = g->ColumnByName(QStringLiteral("grListe") + QLatin1String(s.Sutun));
+        ASSERT_TRUE(c) << s.Sutun;
+        EXPECT_FALSE(c->Visible()) << s.Sutun;
+        EXPECT_EQ(c->Caption(), QString::fromUtf8(s.Baslik)) << s.Sutun;
+        EXPECT_EQ(g->DisplayText(0, c->Index()), QString::fromUtf8(s.Metin)) << s.Sutun;
+    }
+    // The hidden columns follow the shown ones: the row number stays first.
+    EXPECT_EQ(g->ColumnByName(QStringLiteral("grListeSiraNo"))->Index(), 0);
+    EXPECT_EQ(g->ColumnByName(QStringLiteral("grListeOZEL_KOD4"))->Index(), g->ColumnCount() - 1);
+    // The currency cell shows the currency's flag from the picture store.
+    const int cins = g->ColumnByName(QStringLiteral("grListeDOVIZ_CINSI"))->Index();
+    const QVariant resim = g->Site()->model()->index(0, cins).data(Qt::DecorationRole);
+    ASSERT_TRUE(resim.canConvert<QIcon>());
+    ASSERT_EQ(KavData::Resimler().ImageParalar16.size(), 20);
+    EXPECT_EQ(resim.value<QIcon>().cacheKey(), KavData::Resimler().ImageParalar16[4].cacheKey());
+
+    // A renamed special code reaches the caption at the next change of the screen settings.
+    BelgeTest::Ayarlar().Degerler[QStringLiteral("OZEL_KOD2")] = Variant(QStringLiteral("Vardiya"));
+    f.FrameKontrol1->OnEkranAyarlariDegisti(&f);
+    EXPECT_EQ(g->ColumnByName(QStringLiteral("grListeOZEL_KOD2"))->Caption(), QStringLiteral("Vardiya"));
+    // The stock slip list does not show production slips.
+    EXPECT_TRUE(StokFisListesi::StokFisleri(Db(), {}, {}).empty());
+    Calistir(Db(), {"DELETE FROM GRUPLAR WHERE GRUP_TURU IN (10, 13)"});
 }
 
 TEST_F(StokBelgeEkranlari, UretimPlanlamaEkrani) {
