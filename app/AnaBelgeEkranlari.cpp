@@ -1,6 +1,7 @@
 #include "app/AnaBelgeEkranlari.h"
 
 #include "app/Ana.h"
+#include "modules/members/screens/Form_UyeKarti.h"
 #include "modules/service/screens/Frame_Ajanda.h"
 
 void TAnaBelgeEkranlari::YeniKayitKomutu() {
@@ -39,6 +40,10 @@ bool TAnaBelgeEkranlari::EFaturaMukellefiSorgula(const QString& VergiNo,
 
 bool TAnaBelgeEkranlari::EtiketBasimiAc(int IslemID) {
     return fAna.EtiketBasimiAc(IslemID);
+}
+
+QString TAnaBelgeEkranlari::UyeKartiTCKimlikNo() {
+    return UyeKartiTcKimlikNo();
 }
 
 void TAnaBelgeEkranlari::YevmiyeKaydiGoster(int IslemID) {

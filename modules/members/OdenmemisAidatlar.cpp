@@ -118,4 +118,25 @@ std::vector<TAcikSatir> AcikAidatlar(fb::Database& Db, const TKriterler& k) {
     return r;
 }
 
+std::map<int, TUyeDairesi> UyeDaireleri(fb::Database& Db) {
+    std::map<int, TUyeDairesi> r;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral("SELECT UY_UYE_NO, APT_DAIRE, APT_BLOK, NC_ADI, NC_SOYADI FROM UYE"));
+    q.ExecQuery();
+    while (!q.Eof()) {
+        TUyeDairesi d;
+        d.Daire = q.Fields(1)->AsString().trimmed();
+        d.Blok = q.Fields(2)->AsString().trimmed();
+        d.AdiSoyadi = q.Fields(3)->AsString().trimmed() + u' ' + q.Fields(4)->AsString().trimmed();
+        r[q.Fields(0)->AsInteger()] = d;
+        q.Next();
+    }
+    q.Close();
+    tr.Commit();
+    return r;
+}
+
 } // namespace OdenmemisAidatlar

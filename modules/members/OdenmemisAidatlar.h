@@ -7,6 +7,7 @@
 #include "platform/types/DateTime.h"
 
 #include <QString>
+#include <map>
 #include <vector>
 
 namespace fb {
@@ -42,5 +43,13 @@ Currency GecikmeFaizi(Currency Tutar, double YillikOran, int YillikGun, int Gun)
 // documents count neither in a balance nor in the list. The database hands over the open lines
 // only.
 std::vector<TAcikSatir> AcikAidatlar(fb::Database& Db, const TKriterler& Kriterler);
+
+// What the dues table shows of a member beside the open amounts: the flat and block of the site
+// data and the name (first name, a blank, surname).
+struct TUyeDairesi {
+    QString Daire, Blok, AdiSoyadi;
+};
+// Every member by member number.
+std::map<int, TUyeDairesi> UyeDaireleri(fb::Database& Db);
 
 } // namespace OdenmemisAidatlar

@@ -154,10 +154,9 @@ TEST(EkranSatirlari, EveryScreenCommandOfTheRibbonOpensItsScreen) {
     ana->show();
     YetkiBilgisiEkle(0, 0, true, true, true, true, true, true, Variant::null()); // every right
     ana->YetkileriUygula();
-    // These read the firm-year as they are made (its settings; the members' text messages the firm's
-    // provider account); their suites open them on one.
+    // These read the firm-year as they are made (its settings); their suites open them on one.
     const QStringList ayarOkuyan{QStringLiteral("TCari_GrupHareketleri"),
-                                 QStringLiteral("TCari_Hareket_TCVKN"), QStringLiteral("TUye_SMSraporu")};
+                                 QStringLiteral("TCari_Hareket_TCVKN")};
     int acilan = 0;
     for (const ModulKaydi::TRibbonKomutTanimi& k : ModulKaydi::Komutlar()) {
         const QString ekran = QString::fromLatin1(k.Ekran);

@@ -5,14 +5,19 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/accounts/CariMukellefSorgusu.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/members/UyeIsyerleri.h"
 #include "modules/members/screens/Form_UyeIsyeri.h"
 #include "modules/members/screens/Form_UyeListesiHizli.h"
+#include "modules/members/screens/UyeBaskilari.h"
 #include "modules/members/screens/UyeDetayDiyaloglari.h"
+#include "platform/report/ReportObjects.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxDateEdit.h"
@@ -22,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 using namespace MurvaExpress;
@@ -375,7 +381,7 @@ TUye_Karti_Sanal::TUye_Karti_Sanal(QWidget* parent)
     disconnect(farkli, nullptr, this, nullptr);
     connect(farkli, &QPushButton::clicked, this, [this] { FarkliKaydet(); });
     TamamIptalDugmeleri(QStringLiteral("&Kaydet"));
-    // The member's stored files, kept under the member number.
+    // The member's stored files, kept under the member number, and the card's print.
     for (QHBoxLayout* h : findChildren<QHBoxLayout*>())
         if (h->indexOf(IptalDugmesi()) >= 0) {
             auto* b = new QPushButton(QStringLiteral("&Belgeler"), this);
@@ -383,8 +389,32 @@ TUye_Karti_Sanal::TUye_Karti_Sanal(QWidget* parent)
             b->setAutoDefault(false);
             connect(b, &QPushButton::clicked, this, [this] { Belgeler(); });
             h->insertWidget(h->indexOf(IptalDugmesi()), b);
+            auto* y = new QPushButton(QStringLiteral("&Yazdır"), this);
+            y->setObjectName(QStringLiteral("btnYazdir"));
+            y->setAutoDefault(false);
+            connect(y, &QPushButton::clicked, this, [this] { Yazdir(); });
+            h->insertWidget(h->indexOf(IptalDugmesi()), y);
             break;
         }
+    // "&Sorgula" on the line of the identity number.
+    if (TdxLayoutItem* tc = Alanlar().Oge(QStringLiteral("NC_TCKIMLIK"))) {
+        auto* sorgula = new QPushButton(QStringLiteral("&Sorgula"), this);
+        sorgula->setObjectName(QStringLiteral("btnTcSorgula"));
+        sorgula->setToolTip(QStringLiteral("TC Kimlik No Sorgulaması Yap"));
+        sorgula->setAutoDefault(false);
+        connect(sorgula, &QPushButton::clicked, this, [this] { TcSorgula(); });
+        TdxLayoutGroup* kap = tc->Parent();
+        TdxLayoutGroup* satir = kap->CreateGroup(QString(), ldHorizontal);
+        satir->SetShowBorder(false);
+        satir->MoveTo(kap, tc->Index());
+        tc->MoveTo(satir, 0);
+        sorgula->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        TdxLayoutItem* oge = satir->CreateItem(QString(), sorgula);
+        oge->CaptionOptions.Visible = false;
+        oge->AlignHorz = ahLeft;
+        oge->MoveTo(satir, 1);
+        oge->Update();
+    }
 
     // Leaving membership opens its three fields; coming back empties them.
     auto* cikti = Alanlar().Editor(QStringLiteral("UY_UYLIKTEN_CIKTI"));
@@ -627,9 +657,112 @@ void TUye_Karti_Sanal::KayitYapildi(bool /*Yeni*/) {
     HesapHareketleriniYukle();
 }
 
+namespace {
+TUye_Karti_Sanal* gKart = nullptr;
+}
+
 TUye_Karti_Sanal* Uye_Karti_SanalOrnegi() {
-    static auto* kart = new TUye_Karti_Sanal;
-    return kart;
+    if (!gKart) gKart = new TUye_Karti_Sanal;
+    return gKart;
+}
+
+QString UyeKartiTcKimlikNo() {
+    if (!gKart) return {};
+    const QString tc =
+        gKart->Alanlar().Editor(QStringLiteral("NC_TCKIMLIK"))->EditValue().toString().trimmed();
+    static const QRegularExpression rakamlar(QStringLiteral("^[0-9]+$"));
+    return rakamlar.match(tc).hasMatch() ? tc : QString();
+}
+
+bool TUye_Karti_Sanal::TcSorgula() {
+    const QString no = Alanlar().Editor(QStringLiteral("NC_TCKIMLIK"))->EditValue().toString();
+    ENoterServisleri::TTCKimlikBilgisi b;
+    bool tamam = false;
+    if (MukellefSorgusu) {
+        tamam = MukellefSorgusu(no, b);
+    } else {
+        ENoterServisleri::TENoter servis({},
+                                         [](const QString& m, const QString& t) { Kitaplik::Bildir(m, t); });
+        tamam = CariMukellefSorgusu::MukellefBilgisiSorgula(
+            servis, CariMukellefSorgusu::ENoterAyarlariniOku(), no, b);
+    }
+    if (!tamam || !b.Basarili) return false;
+    const ENoterServisleri::TKimlikAdres& a = b.IkametgahAdresi;
+    const std::pair<const char*, QString> degerler[] = {{"NC_ADI", b.Adi},
+                                                        {"NC_SOYADI", b.Soyadi},
+                                                        {"NC_BABA_ADI", b.BabaAdi},
+                                                        {"AD_MAHALLE", a.MahalleSemt},
+                                                        {"AD_CADDE", a.CaddeSokak},
+                                                        {"AD_KAPINO", a.KapiNo},
+                                                        {"AD_DAIRENO", a.DaireNo},
+                                                        {"AD_POSTAKOD", a.PostaKodu},
+                                                        {"AD_IL", a.Il},
+                                                        {"AD_ILCE", a.Ilce},
+                                                        {"AD_ULKE", QStringLiteral("TÜRKİYE")}};
+    for (const auto& [alan, deger] : degerler)
+        if (TcxCustomEdit* e = Alanlar().Editor(QString::fromLatin1(alan))) e->SetEditValue(Variant(deger));
+    return true;
+}
+
+void TUye_Karti_Sanal::Yazdir() {
+    if (Kitaplik::Oturum().Komutlar.EkranAciliyor) return;
+    FrxPreview::RaporYazdir(
+        [this] {
+            if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) RaporuHazirla(*r);
+        },
+        FrxPreview::rptProgram, QStringLiteral("Üye Kartı.fr3"), QStringLiteral("Üye Kartı"));
+}
+
+void TUye_Karti_Sanal::RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor) {
+    if (!fBaski)
+        fBaski = new UyeBaskilari::TBaskiTablosu(UyeBaskilari::UyeKartiTablosu,
+                                                 UyeBaskilari::UyeKartiAlanlari(), this);
+    fBaski->Satirlar.clear();
+    // The stored member of the number shown (unsaved changes are not printed); never its password.
+    UyeKarti::TSatir kayit;
+    if (Vt()) {
+        const AidatBelgeleri::TUyeBilgisi u = AidatBelgeleri::UyeBulNo(*Vt(), UyeNo());
+        if (u.Bulundu()) kayit = UyeKarti::UyeOku(*Vt(), u.ID);
+    }
+    const auto metin = [](const TAlanTanimi& t, const Variant& v) -> QString {
+        if (v.isNullOrEmpty()) return {};
+        switch (t.Tur) {
+        case aeTarih:
+            return v.toDateTime().isEmpty() ? QString()
+                                            : v.toDateTime().toQDate().toString(QStringLiteral("dd.MM.yyyy"));
+        case aeTutar:
+            return (t.Bayraklar & abOndalik) ? v.toString()
+                                             : Donusumler::TutarBicimle(v.toCurrency().toDouble());
+        case aeOnay: {
+            const QString s = v.toString().trimmed().toUpper();
+            return s == QLatin1String("E") || s == QLatin1String("1") || s == QLatin1String("TRUE")
+                       ? QStringLiteral("Evet")
+                       : QStringLiteral("Hayır");
+        }
+        case aeSecim:
+            if (t.Secenekler)
+                for (const QString& s : QString::fromUtf16(t.Secenekler).split(u';')) {
+                    const qsizetype esit = s.indexOf(u'=');
+                    if (esit > 0 && s.left(esit) == v.toString().trimmed()) return s.mid(esit + 1);
+                }
+            return v.toString();
+        default:
+            return v.toString().trimmed();
+        }
+    };
+    if (!kayit.isEmpty())
+        for (const TKurulanAlan& a : Alanlar().Liste()) {
+            const QString alan = QString::fromLatin1(a.Tanim->Alan);
+            if (a.Tanim->Tur == aeResim || alan.contains(QStringLiteral("SIFRE"))) continue;
+            const QString deger = metin(*a.Tanim, kayit.value(alan, Variant::null()));
+            if (!deger.isEmpty()) fBaski->Satirlar.push_back({a.Baslik, deger});
+        }
+    UyeBaskilari::RaporuHazirla(Rapor, *fBaski, &UyeBaskilari::UyeKartiTasarimi);
+    if (auto* resim = Rapor.find<report::PictureView>(QStringLiteral("pResim"))) {
+        const Variant r = kayit.value(QStringLiteral("RESIM"), Variant::null());
+        resim->Picture = UyeBaskilari::UyeResmi(kayit.value(QStringLiteral("NC_TCKIMLIK")).toString(),
+                                                r.isNullOrEmpty() ? QByteArray() : r.toBytes());
+    }
 }
 
 void TUye_Karti_Sanal::Belgeler() {

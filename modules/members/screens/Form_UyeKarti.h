@@ -8,6 +8,7 @@
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/KartAltListesi.h"
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -19,6 +20,15 @@ class TvxDateEdit;
 class TcxGridTableView;
 
 class TUyeAltListesi;
+namespace ENoterServisleri {
+struct TTCKimlikBilgisi;
+}
+namespace FrxCxReport {
+class TfrxcxReport;
+}
+namespace UyeBaskilari {
+class TBaskiTablosu;
+}
 
 class TUye_Karti_Sanal : public MurvaExpress::TBazKartFormu {
     Q_OBJECT
@@ -34,6 +44,15 @@ public:
     void FarkliKaydet();
     // The account tab again from the stored rows.
     void HesapHareketleriniYukle();
+    // "&Sorgula": the identity number as typed looked up; a found person's names and home address
+    // fill the card. False when nothing was found (the look-up tells why).
+    bool TcSorgula();
+    // The look-up (tests put their own); unset: the e-Noter service with the firm's settings.
+    std::function<bool(const QString& No, ENoterServisleri::TTCKimlikBilgisi& Bilgi)> MukellefSorgusu;
+    // "&Yazdır": the stored member of the number shown on the design "Üye Kartı".
+    void Yazdir();
+    // The design (when the report has none), the firm's data and the stored member's fields.
+    void RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor);
 
     QLabel* aBaslik() const { return fBaslik; }
     TcxGridTableView* grUyeHesapHareketleri() const { return fHareketler; }
@@ -55,6 +74,7 @@ private:
     void AltListeleriYukle();
     void AcilisBakiyesiniYukle();
     bool fFarkli = false;
+    UyeBaskilari::TBaskiTablosu* fBaski = nullptr;
     QLabel* fBaslik;
     TcxGridTableView* fHareketler;
     MurvaExpress::TvxDateEdit* fAcilisTarihi;
@@ -90,3 +110,6 @@ private:
 };
 
 TUye_Karti_Sanal* Uye_Karti_SanalOrnegi();
+// The identity number typed on the member card while the card exists (the prints look for the
+// member's photo file by it); empty without a card or for a text that is not all digits.
+QString UyeKartiTcKimlikNo();

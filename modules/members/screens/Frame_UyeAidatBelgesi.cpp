@@ -4,13 +4,17 @@
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "core/lib/OrtakBelgeIslemleri.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/common/Numaralama.h"
 #include "modules/documents/BelgeZinciri.h"
+#include "modules/members/screens/UyeBaskilari.h"
 #include "platform/types/FormatFloat.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/EkranYardimcilari.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
@@ -50,18 +54,19 @@ TUyeAidatBelgesi::TUyeAidatBelgesi(int IslemKodu, QWidget* Parent)
     fAciklama = new QLineEdit(this);
     fAciklama->setObjectName(QStringLiteral("aAciklama"));
     f->addRow(QStringLiteral("Açıklama"), fAciklama);
+    // Code fields with their pickers and the name of what they name beside them.
+    const auto kodAlani = [this, f](const QString& Baslik, const char* Ad, TcxLabel*& Etiket) {
+        auto* e = new KodGirisi::TvxKodEdit(this);
+        e->setObjectName(QString::fromLatin1(Ad));
+        Etiket = new TcxLabel(this);
+        Etiket->setObjectName(QString::fromLatin1(Ad) + QStringLiteral("Adi"));
+        auto* h = new QHBoxLayout;
+        h->addWidget(e);
+        h->addWidget(Etiket, 1);
+        f->addRow(Baslik, h);
+        return e;
+    };
     if (tahsilat) {
-        // Code fields with their pickers and the name of what they name beside them.
-        const auto kodAlani = [this, f](const QString& Baslik, const char* Ad, TcxLabel*& Etiket) {
-            auto* e = new KodGirisi::TvxKodEdit(this);
-            e->setObjectName(QString::fromLatin1(Ad));
-            Etiket = new TcxLabel(this);
-            auto* h = new QHBoxLayout;
-            h->addWidget(e);
-            h->addWidget(Etiket, 1);
-            f->addRow(Baslik, h);
-            return e;
-        };
         fKasa = kodAlani(QStringLiteral("Kasa Hesabı"), "aKasa", fKasaAdi);
         fGelir = kodAlani(QStringLiteral("Gelir Hesabı"), "aGelir", fGelirAdi);
         fKasa->OnExit = [this](KodGirisi::TvxKodEdit*) {
@@ -80,10 +85,15 @@ TUyeAidatBelgesi::TUyeAidatBelgesi(int IslemKodu, QWidget* Parent)
         fVade = new MurvaExpress::TvxDateEdit(this);
         fVade->setObjectName(QStringLiteral("aVade"));
         f->addRow(QStringLiteral("Vadesi"), fVade);
-        fDonem = new QLineEdit(this);
-        fDonem->setObjectName(QStringLiteral("aDonem"));
-        fDonem->setMaxLength(20);
-        f->addRow(QStringLiteral("Dönem / Tür"), fDonem);
+        // The period: a group of the member periods, picked from their list when it is not one.
+        fDonem = kodAlani(QStringLiteral("Dönem / Tür"), "aDonem", fDonemAdi);
+        fDonem->Properties()->MaxLength = 20;
+        fDonem->OnExit = [this](KodGirisi::TvxKodEdit*) {
+            KodGirisi::GrupKoduKontrolEt(fDonem, fDonemAdi, gtUyeDonem, {});
+        };
+        fDonem->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+            KodGirisi::GrupKoduListedenSec(fDonem, fDonemAdi, gtUyeDonem, {});
+        };
         connect(fTarih, &TcxCustomEdit::editValueChanged, this, [this] {
             if (fVade->Date().isEmpty()) fVade->SetDate(fTarih->Date());
         });
@@ -145,6 +155,18 @@ TUyeAidatBelgesi::TUyeAidatBelgesi(int IslemKodu, QWidget* Parent)
             Kaydet(true);
     };
     FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
+    // The stored document prints on its slip, not the grid of the member's lines.
+    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = false;
+    FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = false;
+    FrameKontrol1->OnKomutYazdir = [this](QObject*) {
+        if (!Yazdirilabilir()) return;
+        FrxPreview::RaporYazdir(
+            [this] {
+                if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) RaporuHazirla(*r);
+            },
+            FrxPreview::rptProgram, FrameKontrol1->RaporAdi + QStringLiteral(".fr3"), FrameKontrol1->RaporAdi,
+            nullptr, nullptr, fryYazdir);
+    };
     RaporDegiskenleri = [tahsilat] {
         return QMap<QString, Variant>{
             {QStringLiteral("RaporAdi"),
@@ -162,7 +184,10 @@ void TUyeAidatBelgesi::Yeni() {
     fUye->Denetle();
     fTarih->SetDate(DateTimeUtils::Date());
     if (fVade) fVade->SetDate(TDateTime());
-    if (fDonem) fDonem->clear();
+    if (fDonem) {
+        fDonem->SetEditText(QString());
+        fDonemAdi->SetCaption(QString());
+    }
     fAciklama->clear();
     fTutar->SetValue(Currency());
     fBelgeNo->setText(Veritabani() ? OrtakIslemler::BelgeNoUretMetin(*Veritabani(), kod, 1) : QString());
@@ -192,7 +217,13 @@ void TUyeAidatBelgesi::Ac(int IslemID) {
     fUye->Denetle();
     fTarih->SetDate(fBelge.Tarih);
     if (fVade) fVade->SetDate(fBelge.Vade);
-    if (fDonem) fDonem->setText(fBelge.Donem);
+    if (fDonem) {
+        fDonem->SetEditText(fBelge.Donem);
+        Kitaplik::TGrupKaydi g;
+        fDonemAdi->SetCaption(
+            !fBelge.Donem.isEmpty() && Kitaplik::GrupKaydiOku(fBelge.Donem, 1, gtUyeDonem, g) ? g.GrupAdi
+                                                                                              : QString());
+    }
     if (fKasa) {
         fKasa->SetEditText(fBelge.KasaKod);
         fGelir->SetEditText(fBelge.GelirKod);
@@ -247,20 +278,56 @@ bool TUyeAidatBelgesi::KayitYapilabilir() {
     return TarihGirisKontrol(fTarih->Date());
 }
 
+AidatBelgeleri::TAidatBelgesi TUyeAidatBelgesi::EkrandakiBelge() const {
+    AidatBelgeleri::TAidatBelgesi b = fBelge;
+    b.UyeNo = fUye->Uye().UyeNo;
+    b.Tarih = fTarih->Date();
+    b.BelgeNo = fBelgeNo->text().trimmed();
+    b.Aciklama = fAciklama->text();
+    b.Tutar = fTutar->Value();
+    if (fVade) b.Vade = fVade->Date();
+    if (fDonem) b.Donem = fDonem->EditText().trimmed();
+    if (fKasa) {
+        b.KasaKod = fKasa->EditText().trimmed();
+        b.GelirKod = fGelir->EditText().trimmed();
+    }
+    return b;
+}
+
+bool TUyeAidatBelgesi::Yazdirilabilir() const {
+    const AidatBelgeleri::TAidatBelgesi e = EkrandakiBelge();
+    const AidatBelgeleri::TAidatBelgesi& k = fBelge;
+    // An accrual stored without a due date took its date; an empty due date on screen is no change.
+    const bool vade = !fVade || e.Vade == k.Vade || (e.Vade.isEmpty() && k.Vade == k.Tarih);
+    const bool degisti = e.UyeNo != k.UyeNo || e.Tarih != k.Tarih || e.BelgeNo != k.BelgeNo ||
+                         e.Aciklama != k.Aciklama || e.Tutar != k.Tutar || !vade || e.Donem != k.Donem ||
+                         e.KasaKod != k.KasaKod || e.GelirKod != k.GelirKod;
+    return OrtakBelgeIslemleri::YazdirmaKontrol({fBelge.IslemID < 1 ? -1 : fBelge.IslemID, degisti});
+}
+
+void TUyeAidatBelgesi::RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor) {
+    if (!fBaski)
+        fBaski = new UyeBaskilari::TBaskiTablosu(UyeBaskilari::AidatBelgesiTablosu,
+                                                 UyeBaskilari::AidatBelgesiAlanlari(), this);
+    UyeBaskilari::TAidatBaskisi b;
+    b.Belge = fBelge;
+    if (Veritabani()) {
+        b.Uye = AidatBelgeleri::UyeBulNo(*Veritabani(), fBelge.UyeNo);
+        b.SonBakiye = AidatBelgeleri::Bakiye(*Veritabani(), fBelge.UyeNo);
+    }
+    fBaski->Satirlar = {UyeBaskilari::AidatBelgesiSatiri(b)};
+    UyeBaskilari::RaporuHazirla(Rapor, *fBaski, &UyeBaskilari::AidatBelgesiTasarimi);
+    if (RaporDegiskenleri) {
+        const QMap<QString, Variant> d = RaporDegiskenleri();
+        for (auto it = d.constBegin(); it != d.constEnd(); ++it)
+            Rapor.Degisken(it.key(), it.value());
+    }
+}
+
 bool TUyeAidatBelgesi::Kaydet(bool Farkli) {
     if (!Veritabani() || !KayitYapilabilir()) return false;
     OrtakIslemler::KayitEdiliyorGoster();
-    fBelge.UyeNo = fUye->Uye().UyeNo;
-    fBelge.Tarih = fTarih->Date();
-    fBelge.BelgeNo = fBelgeNo->text().trimmed();
-    fBelge.Aciklama = fAciklama->text();
-    fBelge.Tutar = fTutar->Value();
-    if (fVade) fBelge.Vade = fVade->Date();
-    if (fDonem) fBelge.Donem = fDonem->text().trimmed();
-    if (fKasa) {
-        fBelge.KasaKod = fKasa->EditText().trimmed();
-        fBelge.GelirKod = fGelir->EditText().trimmed();
-    }
+    fBelge = EkrandakiBelge();
     SayacServisi::TSayacServisi sayac(Veritabani());
     OrtakIslemler::TBelgeZinciri zincir(*Veritabani(), sayac);
     try {

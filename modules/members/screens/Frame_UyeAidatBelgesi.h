@@ -15,6 +15,13 @@ namespace MurvaExpress {
 class TvxDateEdit;
 }
 
+namespace FrxCxReport {
+class TfrxcxReport;
+}
+namespace UyeBaskilari {
+class TBaskiTablosu;
+}
+
 class TUyeAidatBelgesi : public UyeEkranlari::TUyeCercevesi {
     Q_OBJECT
 public:
@@ -28,6 +35,13 @@ public:
     void HareketleriGoster();
     // Opens the document of the kind before (or after) this one by date.
     void Gezin(bool Sonraki);
+    // The document as the screen's fields show it.
+    AidatBelgeleri::TAidatBelgesi EkrandakiBelge() const;
+    // A stored document unchanged on the screen (else the refusal is shown).
+    bool Yazdirilabilir() const;
+    // The design (when the report has none), the firm's data and the stored document with the
+    // member's balance.
+    void RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor);
 
     int IslemID() const { return fBelge.IslemID; }
     UyeEkranlari::TUyeAlani* aUye() const { return fUye; }
@@ -35,7 +49,8 @@ public:
     QLineEdit* aBelgeNo() const { return fBelgeNo; }
     QLineEdit* aAciklama() const { return fAciklama; }
     MurvaExpress::TvxDateEdit* aVade() const { return fVade; }
-    QLineEdit* aDonem() const { return fDonem; }
+    KodGirisi::TvxKodEdit* aDonem() const { return fDonem; }
+    TcxLabel* aDonemAdi() const { return fDonemAdi; }
     KodGirisi::TvxKodEdit* aKasa() const { return fKasa; }
     KodGirisi::TvxKodEdit* aGelir() const { return fGelir; }
     TcxLabel* aKasaAdi() const { return fKasaAdi; }
@@ -45,12 +60,13 @@ public:
 
 private:
     AidatBelgeleri::TAidatBelgesi fBelge;
+    UyeBaskilari::TBaskiTablosu* fBaski = nullptr;
     bool fYukleniyor = false;
     UyeEkranlari::TUyeAlani* fUye;
     MurvaExpress::TvxDateEdit *fTarih, *fVade = nullptr;
-    QLineEdit *fBelgeNo, *fAciklama, *fDonem = nullptr;
-    KodGirisi::TvxKodEdit *fKasa = nullptr, *fGelir = nullptr;
-    TcxLabel *fKasaAdi = nullptr, *fGelirAdi = nullptr;
+    QLineEdit *fBelgeNo, *fAciklama;
+    KodGirisi::TvxKodEdit *fDonem = nullptr, *fKasa = nullptr, *fGelir = nullptr;
+    TcxLabel *fDonemAdi = nullptr, *fKasaAdi = nullptr, *fGelirAdi = nullptr;
     TcxCurrencyEdit* fTutar;
     QLabel *fBakiye, *fKayitNo;
     TcxGridColumn *fTur, *fTarihS, *fVadeS, *fBelgeS, *fAciklamaS, *fBorc, *fAlacak, *fBakiyeS, *fIslemIDS,

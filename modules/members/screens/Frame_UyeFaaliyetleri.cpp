@@ -10,6 +10,7 @@
 #include "modules/members/screens/Form_UyeFaaliyetListeHizli.h"
 #include "platform/types/DateTime.h"
 #include "platform/ui/Editors.h"
+#include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
@@ -236,6 +237,7 @@ TUyeFaaliyetListesi::TUyeFaaliyetListesi(QWidget* Parent)
         F::Sil(*Veritabani(), Odaktaki(fID).toInt());
         Hazirla();
     };
+    FrameKontrol1->OnKomutDetaylar = [this](QObject*) { DetaylariAc(); };
     FrameKontrol1->OnDonemDegisti = [this](QObject*) {
         aTarih->SetItemIndex(1);
         TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
@@ -496,6 +498,24 @@ void TUyeFaaliyetDetayListe::SekmeDegisti() {
     const int i = std::max(0, Sayfalar->currentIndex());
     FrameKontrol1->RaporAdi = raporlar.at(i);
     FrameKontrol1->YazdirmaAyarlari.cxControl = gridler[i]->Site();
+}
+
+TUyeFaaliyetDetayListe* TUyeFaaliyetListesi::DetaylariAc() {
+    // In the main window's work area (which checks the right to the screen), else in the host panel.
+    TAnaPencereArayuzu* ana = AnaPencere();
+    if (Grid()->FocusedRecordIndex() < 0 || (!ana && !FrameEkrani())) return nullptr;
+    const TFrameSinifi* sinif = &FrameSinifi<TUyeFaaliyetDetayListe>();
+    auto* ekran = qobject_cast<TUyeFaaliyetDetayListe*>(FrameOrnegi(sinif));
+    if (!ekran) return nullptr;
+    ekran->aFaaliyetKodu->setText(Odaktaki(fKodu).toString());
+    if (ana) {
+        ana->FrameGoster(ekran->FrameKontrol1, true);
+        if (AktifFrameKontrol() != ekran->FrameKontrol1) return nullptr; // refused there
+    } else {
+        FrameEkranindaGoster(sinif, true, true, false);
+    }
+    ekran->Hazirla();
+    return ekran;
 }
 
 void TUyeFaaliyetDetayListe::Hazirla() {

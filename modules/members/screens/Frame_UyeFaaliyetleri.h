@@ -35,11 +35,16 @@ private:
 TUyeFaaliyetDetay_Sanal* UyeFaaliyetDetay_SanalOrnegi();
 
 // "FAALİYETLER LİSTESİ": the activities starting within a period.
+class TUyeFaaliyetDetayListe;
+
 class TUyeFaaliyetListesi : public UyeEkranlari::TUyeCercevesi {
     Q_OBJECT
 public:
     explicit TUyeFaaliyetListesi(QWidget* Parent = nullptr);
     void Hazirla();
+    // "Detaylar": the details screen of the focused activity, shown in the work area and prepared;
+    // nullptr when there is no focused row or the screen could not be shown.
+    TUyeFaaliyetDetayListe* DetaylariAc();
     TcxComboBox* aTarih;
     MurvaExpress::TvxDateEdit *aTarih1, *aTarih2;
 

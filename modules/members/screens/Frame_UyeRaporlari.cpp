@@ -15,7 +15,9 @@
 #include "modules/members/screens/UyeDetayDiyaloglari.h"
 #include "platform/types/FormatFloat.h"
 #include "platform/ui/Editors.h"
+#include "platform/ui/PivotGrid.h"
 #include "ui/framework/EkranYardimcilari.h"
+#include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxDateEdit.h"
@@ -26,6 +28,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -269,14 +272,40 @@ TUye_OdenmemisAidatlar::TUye_OdenmemisAidatlar(QWidget* Parent)
                     ParaBicimi);
     for (TcxGridColumn* c : {fBorc, fAlacak, fFaiz})
         Grid()->AddFooterSummary(c, skSum, ParaBicimi);
+
+    aAidatTablosu = new TcxPivotGrid(this);
+    aAidatTablosu->setObjectName(QStringLiteral("pgAidatTablosu"));
+    aAidatTablosu->Model()->ToplamMetni = QStringLiteral("Toplam");
+    aAidatTablosu->Model()->SetAlanlar(
+        {{QStringLiteral("APT_DAIRE"), QStringLiteral("Daire No"), paSatir},
+         {QStringLiteral("APT_BLOK"), QStringLiteral("Blok No"), paFiltre},
+         {QStringLiteral("UYE_NO"), QStringLiteral("Üye No"), paFiltre},
+         {QStringLiteral("ADI_SOYADI"), QStringLiteral("Adı Soyadı"), paSatir},
+         {QStringLiteral("DONEM"), QStringLiteral("Dönem"), paSutun},
+         {QStringLiteral("BORC"), QStringLiteral("Tutar"), paVeri, poToplam, ParaBicimi}});
+    Gorunumler = new QTabWidget(this);
+    Gorunumler->setObjectName(QStringLiteral("Gorunumler"));
+    Dikey()->removeWidget(Grid());
+    Gorunumler->addTab(Grid(), QStringLiteral("Hareketler"));
+    Gorunumler->addTab(aAidatTablosu, QStringLiteral("Aidat Tablosu"));
+    Dikey()->addWidget(Gorunumler, 1);
+    connect(Gorunumler, &QTabWidget::currentChanged, this, [this] { GorunumDegisti(); });
+
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
     SatirAc = [this] { UyeBelgesiniAc(Odaktaki(fIslemID).toInt(), Odaktaki(fIslemKodu).toInt()); };
     RaporDegiskenleri = [this] {
         return QMap<QString, Variant>{
             {QStringLiteral("UyeAdiSoyadi"), Variant(fUye->Uye().AdiSoyadi())},
             {QStringLiteral("HesapTarihi"), Variant(Donusumler::TarihMetni(aHesapTarihi->Date()))},
-            {QStringLiteral("RaporAdi"), Variant(QStringLiteral("ÖDENMEMİŞ AİDATLAR RAPORU"))}};
+            {QStringLiteral("RaporAdi"),
+             Variant(Gorunumler->currentIndex() == 1 ? QStringLiteral("ÖDENMEMİŞ AİDATLAR RAPORU (ÖZET)")
+                                                     : QStringLiteral("ÖDENMEMİŞ AİDATLAR RAPORU"))}};
     };
+}
+
+void TUye_OdenmemisAidatlar::GorunumDegisti() {
+    FrameKontrol1->YazdirmaAyarlari.cxControl =
+        Gorunumler->currentIndex() == 1 ? static_cast<QWidget*>(aAidatTablosu) : Grid()->Site();
 }
 
 void TUye_OdenmemisAidatlar::Hazirla() {
@@ -290,6 +319,8 @@ void TUye_OdenmemisAidatlar::Hazirla() {
     k.AlacakBakiyesi = aAlacakBakiyesi->isChecked();
     if (!fUye->aTcKimlik()->text().trimmed().isEmpty())
         k.UyeNo = fUye->Uye().Bulundu() ? fUye->Uye().UyeNo : -1;
+    std::map<int, OdenmemisAidatlar::TUyeDairesi> daireler = OdenmemisAidatlar::UyeDaireleri(*Veritabani());
+    std::vector<std::vector<Variant>> tablo;
     Grid()->BeginUpdate();
     Temizle();
     Currency bakiye;
@@ -308,8 +339,15 @@ void TUye_OdenmemisAidatlar::Hazirla() {
         Yaz(r, fBorc, ParaHucresi(s.Borc));
         Yaz(r, fAlacak, ParaHucresi(s.Alacak));
         Yaz(r, fBakiye, Variant(bakiye));
+        const OdenmemisAidatlar::TUyeDairesi& d = daireler[s.UyeNo];
+        tablo.push_back({Variant(d.Daire), Variant(d.Blok), Variant(s.UyeNo), Variant(d.AdiSoyadi),
+                         Variant(s.Donem), Variant(s.Borc)});
     }
     Grid()->EndUpdate();
+    aAidatTablosu->Model()->SetKayitlar({QStringLiteral("APT_DAIRE"), QStringLiteral("APT_BLOK"),
+                                         QStringLiteral("UYE_NO"), QStringLiteral("ADI_SOYADI"),
+                                         QStringLiteral("DONEM"), QStringLiteral("BORC")},
+                                        std::move(tablo));
 }
 
 // ---- bulk accrual -------------------------------------------------------------------------------
@@ -322,11 +360,30 @@ TUye_Tahakkuk_Toplu::TUye_Tahakkuk_Toplu(QWidget* Parent)
     QFormLayout* f = FiltreGrubu(QStringLiteral("TOPLU TAHAKKUK"));
     aTarih = TarihAlani(this, "aTarih");
     aTarih->SetDate(DateTimeUtils::Date());
-    aDonem = new QLineEdit(this);
+    // The period: a group of the member periods, picked from their list when it is not one; an
+    // empty description takes its name.
+    aDonem = new KodGirisi::TvxKodEdit(this);
     aDonem->setObjectName(QStringLiteral("aDonem"));
-    aDonem->setMaxLength(20);
+    aDonem->Properties()->MaxLength = 20;
+    aDonemAdi = new TcxLabel(this);
+    aDonemAdi->setObjectName(QStringLiteral("aDonemAdi"));
     aAciklama = new QLineEdit(this);
     aAciklama->setObjectName(QStringLiteral("aAciklama"));
+    const auto donemAdi = [this] {
+        if (aAciklama->text().isEmpty() && !aDonem->EditText().trimmed().isEmpty())
+            aAciklama->setText(aDonemAdi->Caption());
+    };
+    aDonem->OnExit = [this, donemAdi](KodGirisi::TvxKodEdit*) {
+        KodGirisi::GrupKoduKontrolEt(aDonem, aDonemAdi, gtUyeDonem, {});
+        donemAdi();
+    };
+    aDonem->Properties()->OnButtonClick = [this, donemAdi](TcxCustomEdit*, int) {
+        KodGirisi::GrupKoduListedenSec(aDonem, aDonemAdi, gtUyeDonem, {});
+        donemAdi();
+    };
+    auto* donem = new QHBoxLayout;
+    donem->addWidget(aDonem);
+    donem->addWidget(aDonemAdi, 1);
     aTur = new QComboBox(this);
     aTur->setObjectName(QStringLiteral("aTur"));
     aTur->addItems({QStringLiteral("Üye Kartından"), QStringLiteral("Sabit Tutar")});
@@ -341,7 +398,7 @@ TUye_Tahakkuk_Toplu::TUye_Tahakkuk_Toplu(QWidget* Parent)
     aIlerleme->setObjectName(QStringLiteral("aIlerleme"));
     aIlerleme->hide();
     f->addRow(QStringLiteral("Tarih"), aTarih);
-    f->addRow(QStringLiteral("Dönem"), aDonem);
+    f->addRow(QStringLiteral("Dönem"), donem);
     f->addRow(QStringLiteral("Açıklama"), aAciklama);
     f->addRow(QStringLiteral("Tahakkuk Türü"), aTur);
     f->addRow(QStringLiteral("Tahakkuk Yapılacak Çarpan"), aCarpan);
@@ -370,7 +427,7 @@ bool TUye_Tahakkuk_Toplu::KayitYapilabilir() {
         return false;
     };
     if (aTarih->Date().isEmpty()) return eksik(QStringLiteral("Tarih"), aTarih);
-    if (aDonem->text().trimmed().isEmpty()) return eksik(QStringLiteral("Donem"), aDonem);
+    if (aDonem->EditText().trimmed().isEmpty()) return eksik(QStringLiteral("Donem"), aDonem);
     return TarihGirisKontrol(aTarih->Date());
 }
 
@@ -378,7 +435,7 @@ bool TUye_Tahakkuk_Toplu::TopluTahakkukYap() {
     if (!Veritabani() || !KayitYapilabilir()) return false;
     TopluTahakkuk::TTopluTahakkukBilgisi b;
     b.Tarih = aTarih->Date();
-    b.Donem = aDonem->text().trimmed();
+    b.Donem = aDonem->EditText().trimmed();
     b.Aciklama = aAciklama->text();
     b.Carpan = aCarpan->value();
     b.SabitTutar = aSabitTutar->Value();

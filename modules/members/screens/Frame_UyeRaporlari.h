@@ -7,7 +7,13 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QSpinBox;
+class QTabWidget;
+class TcxPivotGrid;
 class TcxCurrencyEdit;
+class TcxLabel;
+namespace KodGirisi {
+class TvxKodEdit;
+}
 namespace MurvaExpress {
 class TvxDateEdit;
 }
@@ -67,8 +73,13 @@ public:
     QSpinBox* aGunSayisi;
     TcxCurrencyEdit* aFaizOrani;
     QCheckBox *aBorcBakiyesi, *aAlacakBakiyesi;
+    // "Hareketler" (the open lines) and "Aidat Tablosu" (the open debits by member and period);
+    // the view in front is the one printed.
+    QTabWidget* Gorunumler;
+    TcxPivotGrid* aAidatTablosu;
 
 private:
+    void GorunumDegisti();
     UyeEkranlari::TUyeAlani* fUye;
     TcxGridColumn *fIslemID, *fIslemKodu, *fDonem, *fTarih, *fBelge, *fUyeNo, *fAciklama, *fGun, *fFaiz,
         *fBorc, *fAlacak, *fBakiye;
@@ -83,7 +94,9 @@ public:
     // Asks, then charges every active member with progress; a cancel keeps what was written.
     bool TopluTahakkukYap();
     MurvaExpress::TvxDateEdit* aTarih;
-    QLineEdit *aDonem, *aAciklama;
+    KodGirisi::TvxKodEdit* aDonem;
+    TcxLabel* aDonemAdi;
+    QLineEdit* aAciklama;
     QComboBox* aTur;
     QSpinBox* aCarpan;
     TcxCurrencyEdit* aSabitTutar;

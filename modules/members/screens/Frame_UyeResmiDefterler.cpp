@@ -10,8 +10,11 @@
 #include "modules/members/KararDefteri.h"
 #include "modules/members/UyeKayitDefteri.h"
 #include "modules/members/screens/Frame_UyeAidatBelgesi.h"
+#include "modules/members/screens/UyeBaskilari.h"
 #include "platform/types/DateTime.h"
 #include "platform/ui/Editors.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
@@ -114,11 +117,14 @@ TUye_Defter_Karar_Giris_Sanal::TUye_Defter_Karar_Giris_Sanal() {
     ana->addWidget(metin, 1);
     auto* d = new QDialogButtonBox(this);
     QPushButton* kaydet = d->addButton(QStringLiteral("&Kaydet"), QDialogButtonBox::AcceptRole);
+    QPushButton* yazdir = d->addButton(QStringLiteral("&Yazdır"), QDialogButtonBox::ActionRole);
     QPushButton* iptal = d->addButton(QStringLiteral("&İptal"), QDialogButtonBox::RejectRole);
     kaydet->setObjectName(QStringLiteral("btnKaydet"));
+    yazdir->setObjectName(QStringLiteral("btnYazdir"));
     iptal->setObjectName(QStringLiteral("btnIptal"));
     ana->addWidget(d);
     connect(kaydet, &QPushButton::clicked, this, [this] { Kaydet(); });
+    connect(yazdir, &QPushButton::clicked, this, [this] { Yazdir(); });
     connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
     connect(aSablon, &QComboBox::activated, this, [this] { SablonSecildi(); });
 }
@@ -162,8 +168,7 @@ void TUye_Defter_Karar_Giris_Sanal::SablonSecildi() {
     aMetin->setPlainText(s.Satirlar.join(QLatin1Char('\n')));
 }
 
-bool TUye_Defter_Karar_Giris_Sanal::Kaydet() {
-    if (!Veritabani()) return false;
+KararDefteri::TKararKaydi TUye_Defter_Karar_Giris_Sanal::Kayit() const {
     KararDefteri::TKararKaydi k;
     k.ID = fID;
     k.KararTarihi = aKararTarihi->Date();
@@ -177,6 +182,29 @@ bool TUye_Defter_Karar_Giris_Sanal::Kaydet() {
     k.KararMetni = aMetin->toPlainText();
     k.OzelKod1 = aOzelKod1->text();
     k.OzelKod2 = aOzelKod2->text();
+    return k;
+}
+
+void TUye_Defter_Karar_Giris_Sanal::RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor) {
+    if (!fBaski)
+        fBaski =
+            new UyeBaskilari::TBaskiTablosu(UyeBaskilari::KararTablosu, UyeBaskilari::KararAlanlari(), this);
+    fBaski->Satirlar = {UyeBaskilari::KararSatiri(Kayit())};
+    UyeBaskilari::RaporuHazirla(Rapor, *fBaski, &UyeBaskilari::KararDefteriTasarimi);
+}
+
+void TUye_Defter_Karar_Giris_Sanal::Yazdir() {
+    if (Kitaplik::Oturum().Komutlar.EkranAciliyor) return;
+    FrxPreview::RaporYazdir(
+        [this] {
+            if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) RaporuHazirla(*r);
+        },
+        FrxPreview::rptProgram, QStringLiteral("Üye Karar Defteri.fr3"), QStringLiteral("Üye Karar Defteri"));
+}
+
+bool TUye_Defter_Karar_Giris_Sanal::Kaydet() {
+    if (!Veritabani()) return false;
+    KararDefteri::TKararKaydi k = Kayit();
     const QString eksik = KararDefteri::Eksik(k);
     if (!eksik.isEmpty()) {
         EksikBilgi(eksik);
@@ -591,7 +619,36 @@ TUye_Defter_UyeKayit::TUye_Defter_UyeKayit(QWidget* Parent)
         return QMap<QString, Variant>{
             {QStringLiteral("RaporAdi"), Variant(QStringLiteral("ÜYE KAYIT DEFTERİ"))}};
     };
+    // The page is printed whole, not only its lines.
+    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = false;
+    FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = false;
+    FrameKontrol1->OnKomutYazdir = [this](QObject*) {
+        FrxPreview::RaporYazdir(
+            [this] {
+                if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) RaporuHazirla(*r);
+            },
+            FrxPreview::rptProgram, QStringLiteral("Üye Kayıt Defteri.fr3"),
+            QStringLiteral("Üye Kayıt Defteri"), nullptr, nullptr, fryYazdir);
+    };
     SayfaGoster(1);
+}
+
+void TUye_Defter_UyeKayit::RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor) {
+    if (!fBaski)
+        fBaski = new UyeBaskilari::TBaskiTablosu(UyeBaskilari::KayitHareketTablosu,
+                                                 UyeBaskilari::KayitHareketAlanlari(), this);
+    QStringList basliklar;
+    for (const auto& a : fGosterilen.Alanlar)
+        basliklar << a.first;
+    UyeBaskilari::RaporuHazirla(Rapor, *fBaski, [&basliklar](FrxCxReport::TfrxcxReport& r) {
+        UyeBaskilari::KayitDefteriTasarimi(r, basliklar);
+    });
+    UyeBaskilari::KayitSayfasiniYaz(Rapor, *fBaski, fGosterilen);
+    if (RaporDegiskenleri) {
+        const QMap<QString, Variant> d = RaporDegiskenleri();
+        for (auto it = d.constBegin(); it != d.constEnd(); ++it)
+            Rapor.Degisken(it.key(), it.value());
+    }
 }
 
 void TUye_Defter_UyeKayit::SayfaGoster(int n) {
@@ -601,7 +658,8 @@ void TUye_Defter_UyeKayit::SayfaGoster(int n) {
         return;
     }
     if (!Veritabani()) return;
-    const UyeKayitDefteri::TSayfa s = UyeKayitDefteri::Sayfa(*Veritabani(), n);
+    fGosterilen = UyeKayitDefteri::Sayfa(*Veritabani(), n);
+    const UyeKayitDefteri::TSayfa& s = fGosterilen;
     aBaslik->setText(s.Baslik);
     for (const auto& [baslik, deger] : s.Alanlar) {
         QLabel*& l = Alanlar[baslik];

@@ -1,6 +1,8 @@
 #pragma once
 // The association's decision book and the register of its receipt books, each a list with the
 // dialog that enters one record.
+#include "modules/members/KararDefteri.h"
+#include "modules/members/UyeKayitDefteri.h"
 #include "modules/members/screens/UyeCercevesi.h"
 
 #include <QDialog>
@@ -21,6 +23,12 @@ class TvxDateEdit;
 namespace KodGirisi {
 class TvxKodEdit;
 }
+namespace FrxCxReport {
+class TfrxcxReport;
+}
+namespace UyeBaskilari {
+class TBaskiTablosu;
+}
 
 // "KARAR DETAYLARI": one decision, its text typed or taken from a ready-made one.
 class TUye_Defter_Karar_Giris_Sanal : public QDialog {
@@ -32,6 +40,12 @@ public:
     // Puts the chosen ready-made text in place (only while the decision text is empty).
     void SablonSecildi();
     bool Kaydet();
+    // "&Yazdır": the decision as the dialog shows it, on the design "Üye Karar Defteri".
+    void Yazdir();
+    // The design (when the report has none), the firm's data and the "Karar" record of the fields.
+    void RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor);
+    // The decision as the fields show it.
+    KararDefteri::TKararKaydi Kayit() const;
 
     MurvaExpress::TvxDateEdit *aKararTarihi, *aIlgiTarih;
     QLineEdit *aKararNo, *aIlgiNo, *aIlgiYer, *aBaskan, *aOzelKod1, *aOzelKod2;
@@ -40,6 +54,7 @@ public:
 
 private:
     int fID = -1;
+    UyeBaskilari::TBaskiTablosu* fBaski = nullptr;
 };
 TUye_Defter_Karar_Giris_Sanal* TUye_Defter_Karar_Giris_SanalOrnegi();
 
@@ -97,6 +112,8 @@ public:
     explicit TUye_Defter_UyeKayit(QWidget* Parent = nullptr);
     // Shows page n; n of 0 or less only warns and keeps the page shown.
     void SayfaGoster(int n);
+    // The whole page shown (heading, fields, photo and lines) on the design "Üye Kayıt Defteri".
+    void RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor);
     QSpinBox* aUyeNo;
     QLabel* aBaslik;
     QLabel* aResim;
@@ -104,6 +121,8 @@ public:
 
 private:
     QFormLayout* fSayfa;
+    UyeKayitDefteri::TSayfa fGosterilen;
+    UyeBaskilari::TBaskiTablosu* fBaski = nullptr;
     TcxGridColumn *fSira, *fIslemID, *fIslemKodu, *fTarih, *fTur, *fVade, *fBelge, *fAciklama, *fBorc,
         *fAlacak, *fBorcBakiye, *fAlacakBakiye;
 };

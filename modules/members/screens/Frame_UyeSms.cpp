@@ -485,7 +485,8 @@ void TUye_SMSraporu::Goster() {
     aBaslamaSaati->setTime(QTime::currentTime());
     aBitisSaati->setTime(QTime::currentTime());
     aBitis->setDate(bugun.addDays(1));
-    fAyarlar = AyarlariOku ? AyarlariOku() : TSmsAyarlari{};
+    // The firm's account is read only once a firm-year is open; before that there is none.
+    fAyarlar = AyarlariOku && Veritabani() ? AyarlariOku() : TSmsAyarlari{};
     if (!HesapVar()) {
         aKredi->setText(QStringLiteral(" TL"));
         aKredi2->setText(aKredi->text());

@@ -1,5 +1,6 @@
 // The member card, its detail rows and the member picker, shown for real on an embedded firm-year.
 #include "core/lib/ProgramAyarlari.h"
+#include "einvoice/integration/ENoterServisleri.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "modules/members/AidatBelgeleri.h"
 #include "modules/members/screens/Form_UyeFaaliyetListeHizli.h"
@@ -15,7 +16,9 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/report/DataSets.h"
 #include "platform/ui/Editors.h"
+#include "platform/ui/PivotGrid.h"
 #include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/FrxCxReport.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxDateEdit.h"
 #include <QLineEdit>
@@ -23,10 +26,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -380,6 +385,21 @@ TEST_F(UyeEkranlari, ActivityCardListAndDetailTabs) {
     satir(0, 2, "50", "");
     satir(1, 3, "30", "");
     satir(2, 4, "0", "1");
+    // "Detaylar" on the list shows the details screen of the focused activity in the work area,
+    // prepared; without a work area it shows nothing and waits for nothing.
+    liste.Grid()->SetFocusedRecordIndex(0);
+    EXPECT_EQ(liste.DetaylariAc(), nullptr);
+    QWidget alan;
+    alan.resize(900, 600);
+    FrameEkraniAyarla(&alan);
+    liste.FrameKontrol1->OnKomutDetaylar(liste.FrameKontrol1);
+    auto* acilan = qobject_cast<TUyeFaaliyetDetayListe*>(FrameBul(&FrameSinifi<TUyeFaaliyetDetayListe>()));
+    ASSERT_TRUE(acilan);
+    EXPECT_EQ(acilan->parentWidget(), &alan);
+    EXPECT_EQ(acilan->aFaaliyetKodu->text(), QStringLiteral("GEZI"));
+    EXPECT_EQ(acilan->grGelirGider->RecordCount(), 3);
+    FrameleriSerbestBirak();
+    FrameEkraniAyarla(nullptr);
     TUyeFaaliyetDetayListe d;
     d.aFaaliyetKodu->setText(QStringLiteral("GEZI"));
     d.KodDenetle();
@@ -576,6 +596,312 @@ TEST_F(UyeEkranlari, MemberListLayoutSavedUnderANameReloadsAndTheDefaultComesBac
     QFile::remove(QFileInfo(l.GorunumDosyasi()).absolutePath() +
                   QStringLiteral("/Uye_Listesi_grListe_Site Yönetimi.ini"));
     QStandardPaths::setTestModeEnabled(false);
+}
+
+} // namespace
+
+namespace {
+
+// The report printed to a PDF and read back as text, its lines as laid out (blanks squeezed).
+QStringList PdfSatirlari(FrxCxReport::TfrxcxReport& Rapor, const QString& Ad) {
+    Rapor.PrintOptions.outputFileName =
+        QDir(TestSupport::suiteTempDir()).filePath(Ad + QStringLiteral(".pdf"));
+    if (!Rapor.Print()) {
+        ADD_FAILURE() << Rapor.LastError.toStdString();
+        return {};
+    }
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), Rapor.PrintOptions.outputFileName, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(20000));
+    QFile::remove(Rapor.PrintOptions.outputFileName);
+    QStringList r;
+    for (const QString& s : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        r << s.simplified();
+    return r;
+}
+
+// The decision prints as the dialog shows it, unsaved: its heading, grounds, subject, meeting,
+// text and the signature block of the members present and the chairman, four names to a line.
+TEST_F(UyeEkranlari, DecisionPrintShowsTheDialogsFieldsAndTheSignatureBlock) {
+    TUye_Defter_Karar_Giris_Sanal d;
+    ASSERT_TRUE(d.findChild<QPushButton*>(QStringLiteral("btnYazdir")));
+    d.aKararTarihi->SetDate(TDateTime::fromQDate(QDate(2019, 5, 2)));
+    d.aKararNo->setText(QStringLiteral("2019/7"));
+    d.aIlgiTarih->SetDate(TDateTime::fromQDate(QDate(2019, 4, 30)));
+    d.aIlgiNo->setText(QStringLiteral("E-55"));
+    d.aIlgiYer->setText(QStringLiteral("Valilik"));
+    d.aKonu->setPlainText(QStringLiteral("ÖDEME KARARI"));
+    d.aBaskan->setText(QStringLiteral("Ayşe Işık"));
+    d.aKatilanlar->setPlainText(QStringLiteral("Ali Can, , Veli Er,Cem Su"));
+    d.aMetin->setPlainText(QStringLiteral("Faturanın ödenmesine\nkarar verilmiştir."));
+    FrxCxReport::TfrxcxReport rapor;
+    d.RaporuHazirla(rapor);
+    const QStringList m = PdfSatirlari(rapor, QStringLiteral("karar"));
+    const std::string hepsi = m.join(u'\n').toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("Tarih : 02.05.2019 Karar No : 2019/7"))) << hepsi;
+    EXPECT_TRUE(m.contains(QStringLiteral("2019/7 30.04.2019 E-55 Valilik ÖDEME KARARI"))) << hepsi;
+    EXPECT_TRUE(m.contains(QStringLiteral("Toplantı Tarihi : 02.05.2019 Günü Başkan : Ayşe Işık"))) << hepsi;
+    EXPECT_TRUE(m.contains(QStringLiteral("Azaların Ali Can, , Veli Er,Cem Su"))) << hepsi;
+    EXPECT_TRUE(m.contains(QStringLiteral("Faturanın ödenmesine"))) << hepsi;
+    EXPECT_TRUE(m.contains(QStringLiteral("karar verilmiştir."))) << hepsi;
+    // The empty piece is dropped; the chairman signs last, on the same line.
+    EXPECT_TRUE(m.contains(QStringLiteral("Ali Can Veli Er Cem Su Ayşe Işık"))) << hepsi;
+    EXPECT_TRUE(m.contains(QStringLiteral("1 / 1")) || m.contains(QStringLiteral("1/1"))) << hepsi;
+}
+
+// Forty names fill the ten signature lines; a forty-first (the chairman, last) is left out, and
+// the lines stand apart from one another.
+TEST_F(UyeEkranlari, DecisionPrintSignsFortyNamesOnTenLines) {
+    TUye_Defter_Karar_Giris_Sanal d;
+    QStringList azalar;
+    for (int i = 1; i <= 40; ++i)
+        azalar << QStringLiteral("Aza%1").arg(i);
+    d.aKatilanlar->setPlainText(azalar.join(u','));
+    d.aBaskan->setText(QStringLiteral("Başkan Kırk Bir"));
+    FrxCxReport::TfrxcxReport rapor;
+    d.RaporuHazirla(rapor);
+    const QStringList m = PdfSatirlari(rapor, QStringLiteral("karar-40"));
+    const std::string hepsi = m.join(u'\n').toStdString();
+    int ilk = -1, son = -1;
+    for (int i = 0; i < m.size(); ++i) {
+        if (m[i] == QStringLiteral("Aza1 Aza2 Aza3 Aza4")) ilk = i;
+        if (m[i] == QStringLiteral("Aza37 Aza38 Aza39 Aza40")) son = i;
+    }
+    ASSERT_GE(ilk, 0) << hepsi;
+    ASSERT_GT(son, ilk) << hepsi;
+    EXPECT_TRUE(m.contains(QStringLiteral("Aza5 Aza6 Aza7 Aza8"))) << hepsi;
+    EXPECT_FALSE(m.join(u' ').contains(QStringLiteral("Başkan Kırk Bir Aza")));
+    int imzaBaskan = 0;
+    for (const QString& s : m)
+        imzaBaskan += s == QStringLiteral("Başkan Kırk Bir") ? 1 : 0;
+    EXPECT_EQ(imzaBaskan, 0) << hepsi;
+    // Four line breaks between two lines of names leave blank lines for the signatures.
+    EXPECT_GE(son - ilk, 9 * 2) << hepsi;
+}
+
+// "&Sorgula" fills the names and the home address of a found person and changes nothing otherwise;
+// the card prints its stored row (not unsaved changes, never the password) and tells the prints
+// its identity number only when it is all digits.
+TEST_F(UyeEkranlari, MemberCardLooksTheIdentityUpAndPrintsTheStoredMember) {
+    Kart->KaydiYukle(-1);
+    ASSERT_TRUE(Kart->findChild<QPushButton*>(QStringLiteral("btnTcSorgula")));
+    ASSERT_TRUE(Kart->findChild<QPushButton*>(QStringLiteral("btnYazdir")));
+    QString sorulan;
+    bool bulunsun = false;
+    Kart->MukellefSorgusu = [&](const QString& No, ENoterServisleri::TTCKimlikBilgisi& b) {
+        sorulan = No;
+        b.Basarili = bulunsun;
+        b.Adi = QStringLiteral("MEHMET");
+        b.Soyadi = QStringLiteral("ÇELİK");
+        b.BabaAdi = QStringLiteral("OSMAN");
+        b.IkametgahAdresi.MahalleSemt = QStringLiteral("CUMHURİYET MAH.");
+        b.IkametgahAdresi.Il = QStringLiteral("ANKARA");
+        b.IkametgahAdresi.Ilce = QStringLiteral("ÇANKAYA");
+        return true;
+    };
+    Editor("NC_TCKIMLIK")->SetEditValue(Variant(QStringLiteral("12345678901")));
+    Editor("AD_ULKE")->SetEditValue(Variant(QStringLiteral("ALMANYA")));
+    EXPECT_FALSE(Kart->TcSorgula());
+    EXPECT_EQ(sorulan, QStringLiteral("12345678901"));
+    EXPECT_TRUE(Editor("NC_ADI")->EditValue().toString().isEmpty());
+    bulunsun = true;
+    EXPECT_TRUE(Kart->TcSorgula());
+    EXPECT_EQ(Editor("NC_ADI")->EditValue().toString(), QStringLiteral("MEHMET"));
+    EXPECT_EQ(Editor("NC_BABA_ADI")->EditValue().toString(), QStringLiteral("OSMAN"));
+    EXPECT_EQ(Editor("AD_MAHALLE")->EditValue().toString(), QStringLiteral("CUMHURİYET MAH."));
+    EXPECT_EQ(Editor("AD_ILCE")->EditValue().toString(), QStringLiteral("ÇANKAYA"));
+    EXPECT_EQ(Editor("AD_ULKE")->EditValue().toString(), QStringLiteral("TÜRKİYE"));
+    Kart->MukellefSorgusu = nullptr;
+    EXPECT_EQ(UyeKartiTcKimlikNo(), QStringLiteral("12345678901"));
+    Kart->KomutCalistir(kkKayit);
+    ASSERT_TRUE(Mesaj().Mesajlar.isEmpty()) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    Calistir(QStringLiteral("UPDATE UYE SET INT_SIFRESI = 'gizli-ozet'"));
+
+    Editor("NC_ADI")->SetEditValue(Variant(QStringLiteral("KAYDEDİLMEDİ")));
+    FrxCxReport::TfrxcxReport rapor;
+    Kart->RaporuHazirla(rapor);
+    const QStringList m = PdfSatirlari(rapor, QStringLiteral("uye-karti"));
+    const std::string hepsi = m.join(u'\n').toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("ÜYE KARTI"))) << hepsi;
+    EXPECT_TRUE(m.contains(QStringLiteral("T.C. Kimlik No 12345678901"))) << hepsi;
+    EXPECT_TRUE(m.contains(QStringLiteral("Adı (Unvanı) MEHMET"))) << hepsi;
+    EXPECT_TRUE(m.contains(QStringLiteral("İlçe ÇANKAYA"))) << hepsi;
+    EXPECT_FALSE(m.join(u' ').contains(QStringLiteral("KAYDEDİLMEDİ"))) << hepsi;
+    EXPECT_FALSE(m.join(u' ').contains(QStringLiteral("gizli-ozet"))) << hepsi;
+
+    // A text that is not all digits names no photo file.
+    Editor("NC_TCKIMLIK")->SetEditValue(Variant(QStringLiteral("../x")));
+    EXPECT_TRUE(UyeKartiTcKimlikNo().isEmpty());
+}
+
+// An accrual and a receipt print only once stored and unchanged; the slip shows the document, the
+// member and the balance after and before it (the receipt's previous balance adds its amount back).
+TEST_F(UyeEkranlari, DuesSlipsPrintTheStoredDocumentWithTheBalanceBeforeAndAfter) {
+    Uye(8, "ZEYNEP ÖZ", "88888888888", "5320000008");
+    Calistir(QStringLiteral("DELETE FROM KASA"));
+    Calistir(QStringLiteral("INSERT INTO KASA (KASA_KODU, KASA_ADI) VALUES ('K1', 'MERKEZ KASA')"));
+    TUye_Tahakkuk_Girisi t;
+    t.aUye()->TcYaz(QStringLiteral("88888888888"));
+    t.aTutar()->SetValue(Currency(150));
+    t.aTarih()->SetDate(TDateTime::fromQDate(QDate(2026, 3, 1)));
+    Mesaj().Mesajlar.clear();
+    EXPECT_FALSE(t.Yazdirilabilir());
+    EXPECT_EQ(Mesaj().Mesajlar,
+              QStringList{QStringLiteral("DİKKAT !|KAYIT EDİLMEMİŞ! Yazdırma işlemi yapamazsınız.")});
+    ASSERT_TRUE(t.Kaydet(false)) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    EXPECT_TRUE(t.Yazdirilabilir());
+    t.aTutar()->SetValue(Currency(160));
+    Mesaj().Mesajlar.clear();
+    EXPECT_FALSE(t.Yazdirilabilir());
+    ASSERT_EQ(Mesaj().Mesajlar.size(), 1);
+    EXPECT_TRUE(Mesaj().Mesajlar[0].contains(QStringLiteral("DEĞİŞTİRİLMİŞ KAYIT!")));
+    t.aTutar()->SetValue(Currency(150));
+    FrxCxReport::TfrxcxReport tr;
+    t.RaporuHazirla(tr);
+    QStringList m = PdfSatirlari(tr, QStringLiteral("tahakkuk"));
+    std::string hepsi = m.join(u'\n').toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("ÜYE AİDAT TAHAKKUKU"))) << hepsi;
+    EXPECT_TRUE(m.contains(QStringLiteral("Adı Soyadı : ZEYNEP ÖZ T.C. Kimlik No : 88888888888"))) << hepsi;
+    EXPECT_TRUE(m.contains(QStringLiteral("Tutar : 150,00"))) << hepsi;
+    EXPECT_TRUE(m.contains(QStringLiteral("Önceki Bakiye : 0,00 Son Bakiye : 150,00"))) << hepsi;
+
+    TUye_Tahsilat_Aidat r;
+    r.aUye()->TcYaz(QStringLiteral("88888888888"));
+    r.aKasa()->SetEditText(QStringLiteral("K1"));
+    r.aTutar()->SetValue(Currency(100));
+    ASSERT_TRUE(r.Kaydet(false)) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    ASSERT_TRUE(r.Yazdirilabilir());
+    FrxCxReport::TfrxcxReport rr;
+    r.RaporuHazirla(rr);
+    m = PdfSatirlari(rr, QStringLiteral("tahsilat"));
+    hepsi = m.join(u'\n').toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("ALINDI BELGESİ"))) << hepsi;
+    EXPECT_TRUE(m.contains(QStringLiteral("Tutar : 100,00"))) << hepsi;
+    EXPECT_TRUE(m.contains(QStringLiteral("Önceki Bakiye : 150,00 Son Bakiye : 50,00"))) << hepsi;
+    EXPECT_TRUE(m.contains(QStringLiteral("Borç Bakiyesi"))) << hepsi;
+}
+
+// The register page prints whole: its heading, the member's fields and the lines with the running
+// balance on its side.
+TEST_F(UyeEkranlari, MemberRegisterPrintsTheWholePage) {
+    Uye(3, "VELİ KAYA", "33333333333", "5321112233");
+    Calistir(QStringLiteral("UPDATE UYE SET NC_BABA_ADI = 'HASAN', ODEME_TIPI = 0, ODEME_TUTARI = 50"));
+    Calistir(
+        QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, UYE_NO, TARIH, BELGE_NO, "
+                       "BORC, ALACAK) VALUES (1, 61, 34, '3', '2026-01-10', 'T-1', 150, 0)"));
+    Calistir(
+        QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, UYE_NO, TARIH, BELGE_NO, "
+                       "BORC, ALACAK) VALUES (2, 60, 34, '3', '2026-02-10', 'M-1', 0, 200)"));
+    TUye_Defter_UyeKayit s;
+    s.aUyeNo->setValue(3);
+    FrxCxReport::TfrxcxReport rapor;
+    s.RaporuHazirla(rapor);
+    const QStringList m = PdfSatirlari(rapor, QStringLiteral("kayit-defteri"));
+    const std::string hepsi = m.join(u'\n').toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("ÜYE KAYIT DEFTERİ"))) << hepsi;
+    EXPECT_TRUE(m.contains(QStringLiteral("ÜYE NO / SAYFA NO : 0003"))) << hepsi;
+    EXPECT_TRUE(m.contains(QStringLiteral("ADI SOYADI : VELİ KAYA"))) << hepsi;
+    EXPECT_TRUE(m.contains(QStringLiteral("BABA ADI : HASAN"))) << hepsi;
+    EXPECT_TRUE(m.contains(QStringLiteral("YILLIK AİDAT TAAHÜDÜ : 600,00"))) << hepsi;
+    EXPECT_TRUE(m.contains(QStringLiteral("T.C. Kimlik No. : 33333333333"))) << hepsi;
+    EXPECT_TRUE(m.contains(QStringLiteral("ÜYE AİDATI TAHSİLATI"))) << hepsi;
+    EXPECT_TRUE(m.contains(QStringLiteral("1. 10.01.2026 Aidat Tahakkuku T-1 150,00 150,00"))) << hepsi;
+    EXPECT_TRUE(m.contains(QStringLiteral("2. 10.02.2026 Aidat Tahsilatı M-1 200,00 -50,00"))) << hepsi;
+}
+
+} // namespace
+
+namespace {
+
+// Accruals of 100 due in January, February and March with 150 paid leave March 100 and February 50
+// open; the dues table sums them per member (by flat) and period, and the view in front is printed.
+TEST_F(UyeEkranlari, UnpaidDuesListTheOpenLinesAndTableThemByMemberAndPeriod) {
+    Uye(4, "DENİZ", "44444444444", "5320000004");
+    Uye(5, "EMRE", "55555555551", "5320000005");
+    Calistir(QStringLiteral("UPDATE UYE SET APT_DAIRE = '12', NC_SOYADI = 'AK' WHERE UY_UYE_NO = 4"));
+    Calistir(QStringLiteral("UPDATE UYE SET APT_DAIRE = '3', NC_SOYADI = 'SU' WHERE UY_UYE_NO = 5"));
+    int id = 0;
+    const auto satir = [&](const char* Uye, int Kod, int Ay, const char* Donem, int Borc, int Alacak) {
+        Calistir(
+            QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, UYE_NO, TARIH, VADE, "
+                           "KOD, BORC, ALACAK) VALUES (%1, %2, 34, '%3', '2026-%4-01', '2026-%4-01', "
+                           "'%5', %6, %7)")
+                .arg(++id)
+                .arg(Kod)
+                .arg(QLatin1String(Uye))
+                .arg(Ay, 2, 10, QLatin1Char('0'))
+                .arg(QLatin1String(Donem))
+                .arg(Borc)
+                .arg(Alacak));
+    };
+    satir("4", 61, 1, "2026-01", 100, 0);
+    satir("4", 61, 2, "2026-02", 100, 0);
+    satir("4", 61, 3, "2026-03", 100, 0);
+    satir("4", 60, 3, "", 0, 150);
+    satir("5", 61, 2, "2026-02", 80, 0);
+    TUye_OdenmemisAidatlar e;
+    e.aHesapTarihi->SetDate(TDateTime::fromQDate(QDate(2026, 4, 1)));
+    e.Hazirla();
+    TcxGridTableView* g = e.Grid();
+    ASSERT_EQ(g->RecordCount(), 3);
+    QStringList acik;
+    for (int r = 0; r < g->RecordCount(); ++r)
+        acik << g->DisplayText(r, g->ColumnByName(QStringLiteral("UYE_NO"))->Index()) + u' ' +
+                    g->DisplayText(r, g->ColumnByName(QStringLiteral("DONEM"))->Index()) + u' ' +
+                    g->Value(r, g->ColumnByName(QStringLiteral("BORC"))->Index()).toString();
+    acik.sort();
+    EXPECT_EQ(acik, (QStringList{QStringLiteral("4 2026-02 50"), QStringLiteral("4 2026-03 100"),
+                                 QStringLiteral("5 2026-02 80")}));
+
+    TcxPivotGridModel* p = e.aAidatTablosu->Model();
+    EXPECT_DOUBLE_EQ(
+        p->Deger({QStringLiteral("12"), QStringLiteral("DENİZ AK")}, {QStringLiteral("2026-02")}, 0), 50);
+    EXPECT_DOUBLE_EQ(p->Deger({QStringLiteral("12"), QStringLiteral("DENİZ AK")}, {}, 0), 150);
+    EXPECT_DOUBLE_EQ(p->Deger({}, {QStringLiteral("2026-02")}, 0), 130);
+    EXPECT_DOUBLE_EQ(p->Deger({}, {}, 0), 230);
+    ASSERT_EQ(p->SutunAnahtarlari().size(), 2u);
+
+    // The view in front is printed, with its title.
+    EXPECT_EQ(e.FrameKontrol1->YazdirmaAyarlari.cxControl.data(), g->Site());
+    e.Gorunumler->setCurrentIndex(1);
+    EXPECT_EQ(e.FrameKontrol1->YazdirmaAyarlari.cxControl.data(), e.aAidatTablosu);
+    EXPECT_EQ(e.RaporDegiskenleri().value(QStringLiteral("RaporAdi")).toString(),
+              QStringLiteral("ÖDENMEMİŞ AİDATLAR RAPORU (ÖZET)"));
+}
+
+} // namespace
+
+namespace {
+
+// The period of an accrual is a member-period group: leaving the field names it, a stored accrual
+// shows it again, and the bulk accrual's empty description takes the name.
+TEST_F(UyeEkranlari, AccrualPeriodsAreMemberPeriodGroupsShownByName) {
+    Calistir(QStringLiteral("DELETE FROM GRUPLAR"));
+    Calistir(QStringLiteral(
+        "INSERT INTO GRUPLAR (GRUP_KODU, GRUP_ADI, GRUP_TURU) VALUES ('2026-04', 'Nisan 2026 Aidatı', 42)"));
+    Uye(9, "FATMA", "99999999999", "5320000009");
+    TUye_Tahakkuk_Girisi t;
+    t.aUye()->TcYaz(QStringLiteral("99999999999"));
+    t.aDonem()->SetEditText(QStringLiteral("2026-04"));
+    t.aDonem()->OnExit(t.aDonem());
+    EXPECT_EQ(t.aDonemAdi()->Caption(), QStringLiteral("Nisan 2026 Aidatı"));
+    t.aTutar()->SetValue(Currency(100));
+    ASSERT_TRUE(t.Kaydet(false)) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    const int id = t.IslemID();
+    t.Yeni();
+    EXPECT_TRUE(t.aDonemAdi()->Caption().isEmpty());
+    t.Ac(id);
+    EXPECT_EQ(t.aDonem()->EditText(), QStringLiteral("2026-04"));
+    EXPECT_EQ(t.aDonemAdi()->Caption(), QStringLiteral("Nisan 2026 Aidatı"));
+
+    TUye_Tahakkuk_Toplu b;
+    b.aDonem->SetEditText(QStringLiteral("2026-04"));
+    b.aDonem->OnExit(b.aDonem);
+    EXPECT_EQ(b.aAciklama->text(), QStringLiteral("Nisan 2026 Aidatı"));
+    b.aAciklama->setText(QStringLiteral("Kendi açıklamam"));
+    b.aDonem->OnExit(b.aDonem);
+    EXPECT_EQ(b.aAciklama->text(), QStringLiteral("Kendi açıklamam"));
 }
 
 } // namespace
