@@ -9,6 +9,8 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/Ortak.h"
 #include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
 #include "platform/types/FormatSettings.h"
 
 #include <stdexcept>
@@ -34,6 +36,26 @@ void tekKayitAc(fb::FbDataSet& Ds, const QString& Tablo, const QString& Anahtar,
     Ds.SelectSQL = QStringLiteral("SELECT * FROM %1 WHERE %2 = :ANAHTAR").arg(Tablo, Anahtar);
     Ds.ParamByName(QStringLiteral("ANAHTAR"))->SetAsVariant(Deger);
     sqlAc(Ds);
+}
+
+// The member table's columns for the report data sets: every column but the member's internet
+// password (stored hashed, it has no place in a report a designer can print or mail).
+QString uyeSutunlari(fb::FbDataSet& Ds) {
+    fb::Database* db = Ds.GetDatabase();
+    if (!db) return QStringLiteral("*");
+    fb::Transaction tr(db);
+    tr.StartTransaction();
+    fb::Statement st(db, &tr);
+    st.SetSQL(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
+                             "'UYE' AND RDB$FIELD_NAME <> 'INT_SIFRESI' ORDER BY RDB$FIELD_POSITION"));
+    st.ExecQuery();
+    QStringList adlar;
+    for (; !st.Eof(); st.Next())
+        adlar << QLatin1Char('"') + st.Fields(0)->AsString().replace(u'"', QStringLiteral("\"\"")) +
+                     QLatin1Char('"');
+    st.Close();
+    tr.Commit();
+    return adlar.isEmpty() ? QStringLiteral("*") : adlar.join(QStringLiteral(", "));
 }
 
 void tekKayitAc(fb::FbDataSet& Ds, const char* Tablo, const char* Anahtar, const QString& Deger) {
@@ -81,14 +103,19 @@ void RaporUrunAc(const QString& UrunKodu) {
 }
 
 void RaporUyeBilgileriAc(int UyeNo) {
-    tekKayitAc(ortak().RaporUyeBilgileri, QStringLiteral("UYE"), QStringLiteral("UY_UYE_NO"), Variant(UyeNo));
+    fb::FbDataSet& d = ortak().RaporUyeBilgileri;
+    if (d.Active()) d.Close();
+    d.SelectSQL = QStringLiteral("SELECT %1 FROM UYE WHERE UY_UYE_NO = :ANAHTAR").arg(uyeSutunlari(d));
+    d.ParamByName(QStringLiteral("ANAHTAR"))->SetAsInteger(UyeNo);
+    sqlAc(d);
 }
 
 void RaporAktifUyelerAc() {
     fb::FbDataSet& d = ortak().RaporUyeBilgileri;
     if (d.Active()) d.Close();
-    d.SelectSQL = QStringLiteral("SELECT * FROM UYE WHERE UY_UYLIKTEN_CIKTI = 'H' ORDER BY UY_OZELKOD1, "
-                                 "UY_OZELKOD2, NC_ADI, NC_SOYADI");
+    d.SelectSQL = QStringLiteral("SELECT %1 FROM UYE WHERE UY_UYLIKTEN_CIKTI = 'H' ORDER BY UY_OZELKOD1, "
+                                 "UY_OZELKOD2, NC_ADI, NC_SOYADI")
+                      .arg(uyeSutunlari(d));
     sqlAc(d);
 }
 
@@ -190,7 +217,7 @@ void RaporUyeListesiDoldur(const QString& UyeListesi, bool NumarayaGore) {
     for (int i = 0; i < adlar.size(); i += 500)
         parcalar << QStringLiteral("UY_UYE_NO IN (%1)").arg(adlar.mid(i, 500).join(QStringLiteral(", ")));
     d.SelectSQL =
-        QStringLiteral("SELECT * FROM UYE WHERE ") +
+        QStringLiteral("SELECT %1 FROM UYE WHERE ").arg(uyeSutunlari(d)) +
         (parcalar.isEmpty() ? QStringLiteral("1 = 0") : parcalar.join(QStringLiteral(" OR "))) +
         (NumarayaGore ? QStringLiteral(" ORDER BY UY_UYE_NO")
                       : QStringLiteral(" ORDER BY UY_OZELKOD1 COLLATE PXW_TURK, UY_OZELKOD2, UY_OZELKOD3, "

@@ -178,15 +178,20 @@ TEST_F(RaporAcicilari, MemberDuesSummary) {
     EXPECT_EQ(Tablo(fOrtak->RaporUyeBilgileri, {"NC_ADI"}), QStringList({QStringLiteral("Şule")}));
     EXPECT_EQ(Tablo(fOrtak->RaporUyeHareketleri, {"KOD"}),
               QStringList({QStringLiteral("AİDAT"), QStringLiteral("BAĞIŞ")}));
+    EXPECT_FALSE(fOrtak->RaporUyeBilgileri.FindField(QStringLiteral("INT_SIFRESI")))
+        << "the internet password never reaches a report";
+    EXPECT_TRUE(fOrtak->RaporUyeBilgileri.FindField(QStringLiteral("UY_OZELKOD1")));
     RaporAktifUyelerAc();
     EXPECT_EQ(Tablo(fOrtak->RaporUyeBilgileri, {"UY_UYE_NO"}),
               QStringList({QStringLiteral("10"), QStringLiteral("2")}));
+    EXPECT_FALSE(fOrtak->RaporUyeBilgileri.FindField(QStringLiteral("INT_SIFRESI")));
 }
 
 TEST_F(RaporAcicilari, MemberListInNumberOrSpecialCodeOrder) {
     Uyeler();
     RaporUyeListesiDoldur(QStringLiteral(",100,2,10"), true);
     EXPECT_EQ(Tablo(fOrtak->RaporUyeBilgileri, {"UY_UYE_NO"}).join(u','), QStringLiteral("2,10,100"));
+    EXPECT_FALSE(fOrtak->RaporUyeBilgileri.FindField(QStringLiteral("INT_SIFRESI")));
     EXPECT_EQ(Tablo(fOrtak->memUyeBakiyeListesi, {"UYENO"}).join(u','), QStringLiteral("2,10,100"));
 
     RaporUyeListesiDoldur(QStringLiteral(",100,2,10,x) OR (1=1"), false);
