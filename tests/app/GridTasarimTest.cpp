@@ -349,6 +349,8 @@ TEST_F(GridTasarimTesti, DesignTimeLayoutsAreKeptOncePerGridKey) {
 TEST_F(GridTasarimTesti, TheMenuActsOnTheGridWhoseSiteHasTheFocus) {
     TEkran e(QStringLiteral("TKasaListesi"));
     TGridPopup popup(*fTasarimlar);
+    // A window an earlier test of the program left open may still hold the focus.
+    if (QWidget* odak = QApplication::focusWidget()) odak->clearFocus();
     EXPECT_EQ(popup.OdakliGrid(), nullptr);
     e.Frame->resize(400, 300);
     e.Frame->show();

@@ -135,8 +135,10 @@ const QStringList& HatirlatmaZamanlari() {
     return z;
 }
 
-// The report currency of setting 82 (0 when it names none).
+// The report currency of setting 82 (0 when it names none, or while no firm-year's settings are
+// there: a slip screen made before a firm-year is opened starts without one).
 int AyarRaporDovizi() {
+    if (!ProgramAyarlari::AyarKaynagi()) return 0;
     Variant v;
     ProgramAyarlari::AyarDegeriOku(82, v);
     bool sayi = false;
