@@ -446,12 +446,17 @@ protected:
     Variant CurrentDisplayValue() const override { return fChosen; }
     void ShowValue() override;
     void DoEditKeyPress(QChar& key) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void Choose(int index);
+    // The chosen item's picture before its text, while the editor is wide enough for both: a narrow
+    // editor shows the whole text rather than the picture and the text's end.
+    void ShowIcon(int imageIndex);
     QListWidget* fList = nullptr;
     Variant fChosen;
     QAction* fIcon = nullptr;
+    int fIconIndex = -1;
 };
 
 class TcxPopupEditProperties : public TcxCustomDropDownEditProperties {

@@ -318,23 +318,41 @@ void TcxImageComboBox::ShowValue() {
     fChosen = EditValue();
     TcxCustomEdit::ShowValue();
     const int i = Properties()->IndexOfValue(fChosen);
-    const int img = i >= 0 ? Properties()->Items[i].ImageIndex : -1;
-    const bool has = img >= 0 && img < Properties()->Images.size();
+    ShowIcon(i >= 0 ? Properties()->Items[i].ImageIndex : -1);
+}
+
+void TcxImageComboBox::ShowIcon(int imageIndex) {
+    fIconIndex = imageIndex;
+    const bool has = imageIndex >= 0 && imageIndex < Properties()->Images.size();
     if (has && !fIcon) fIcon = LineEdit()->addAction(QIcon(), QLineEdit::LeadingPosition);
-    if (fIcon) {
-        fIcon->setIcon(has ? Properties()->Images[img] : QIcon());
-        fIcon->setVisible(has);
-    }
+    if (!fIcon) return;
+    QLineEdit* e = LineEdit();
+    // The picture's place: its size and the line edit's margins on both sides of it.
+    const int yer = e->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, e) + 12;
+    const int metin = e->fontMetrics().horizontalAdvance(e->text()) + 8;
+    // Each shown button of the editor (the drop-down arrow among them) takes a place of the same size.
+    int dugmeler = 0;
+    for (int i = 0; i < Properties()->Buttons.size(); ++i)
+        if (ButtonAction(i)) ++dugmeler;
+    const bool sigar =
+        e->width() - e->textMargins().left() - e->textMargins().right() - dugmeler * yer >= metin + yer;
+    fIcon->setIcon(has ? Properties()->Images[imageIndex] : QIcon());
+    fIcon->setVisible(has && sigar);
+    e->setCursorPosition(0);
+}
+
+bool TcxImageComboBox::eventFilter(QObject* o, QEvent* e) {
+    const bool sonuc = TcxCustomDropDownEdit::eventFilter(o, e);
+    if (fIcon && o == LineEdit() && e->type() == QEvent::Resize) ShowIcon(fIconIndex);
+    return sonuc;
 }
 
 void TcxImageComboBox::Choose(int index) {
     const auto& items = Properties()->Items;
     if (index < 0 || index >= items.size()) return;
     fChosen = items[index].Value;
-    const int img = items[index].ImageIndex;
-    if (fIcon)
-        fIcon->setIcon(img >= 0 && img < Properties()->Images.size() ? Properties()->Images[img] : QIcon());
     ChoiceMade(Properties()->ShowDescriptions ? items[index].Description : QString());
+    ShowIcon(items[index].ImageIndex);
 }
 
 QWidget* TcxImageComboBox::CreatePopupContent() {

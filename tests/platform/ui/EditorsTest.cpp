@@ -272,6 +272,35 @@ TEST(Editors, ImageComboStepsPicksAndTypesByDescription) {
     EXPECT_EQ(p->GetDisplayText(Variant(3)), u"İade Faturası"_qs);
 }
 
+TEST(Editors, ImageComboShowsItsPictureOnlyWhereTheWholeTextFits) {
+    Form f;
+    auto* e = f.add(new TcxImageComboBox);
+    auto* p = e->Properties();
+    QPixmap resim(16, 11);
+    resim.fill(Qt::red);
+    p->Images << QIcon(resim);
+    p->Add(u"Yerel Para"_qs, 0, 0);
+    f.show();
+    e->SetEditValue(0);
+    auto simge = [&]() -> QAction* {
+        for (QAction* a : e->LineEdit()->actions())
+            if (a->icon().cacheKey() == p->Images[0].cacheKey()) return a;
+        return nullptr;
+    };
+    e->setFixedWidth(300);
+    QApplication::processEvents();
+    ASSERT_TRUE(simge());
+    EXPECT_TRUE(simge()->isVisible()) << "a wide editor shows the picture before the text";
+    // Room for the text and the picture, but not for the drop-down arrow as well.
+    e->setFixedWidth(e->LineEdit()->fontMetrics().horizontalAdvance(e->EditText()) + 60);
+    QApplication::processEvents();
+    EXPECT_FALSE(simge()->isVisible()) << "a narrow editor shows the text, not the picture";
+    EXPECT_EQ(e->LineEdit()->cursorPosition(), 0) << "the text is shown from its start";
+    e->setFixedWidth(300);
+    QApplication::processEvents();
+    EXPECT_TRUE(simge()->isVisible());
+}
+
 struct LookupFixture : ::testing::Test {
     TMemData cari;
     void SetUp() override {
