@@ -30,8 +30,7 @@ fb::Database* Db() {
 }
 
 void Uyar(const QString& Metin, const QString& Baslik = QStringLiteral("DİKKAT !")) {
-    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
-                                            Kitaplik::dgTamam, nullptr);
+    Kitaplik::Bildir(Metin, Baslik);
 }
 
 QString Saat() {
