@@ -747,4 +747,38 @@ QImage renderQRCode(const QString& text, QRCodeView::Level level, const QColor& 
     return img;
 }
 
+TextView* addText(Band* band, const QString& name, const QString& text, double left, double top, double width,
+                  double height) {
+    auto* t = band->add<TextView>(name);
+    t->Text = text;
+    t->Left = left;
+    t->Top = top;
+    t->Width = width;
+    t->Height = height;
+    t->WordWrap = height > 5;
+    return t;
+}
+
+TextView* asNumber(TextView* text, const QString& format) {
+    text->Format.Kind = FormatKind::Numeric;
+    text->Format.FormatStr = format;
+    return text;
+}
+
+TextView* asMoney(TextView* text, const QString& format) {
+    asNumber(text, format)->Alignment = Qt::AlignRight | Qt::AlignTop;
+    return text;
+}
+
+TextView* asDate(TextView* text, const QString& format) {
+    text->Format.Kind = FormatKind::DateTime;
+    text->Format.FormatStr = format;
+    return text;
+}
+
+TextView* asBold(TextView* text) {
+    text->Font.setBold(true);
+    return text;
+}
+
 } // namespace report

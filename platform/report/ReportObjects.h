@@ -276,6 +276,16 @@ private:
     std::vector<std::unique_ptr<Band>> fBands;
 };
 
+// Texts of a layout built in code: a text at (left, top), one line high (5 mm) and not wrapped
+// unless a height is given, in which case it wraps. The view belongs to the band.
+TextView* addText(Band* band, const QString& name, const QString& text, double left, double top, double width,
+                  double height = 5);
+// Shows a text's figure with a numeric format; as money it is also right-aligned.
+TextView* asNumber(TextView* text, const QString& format = QStringLiteral("#,##0.00"));
+TextView* asMoney(TextView* text, const QString& format = QStringLiteral("#,##0.00"));
+TextView* asDate(TextView* text, const QString& format = QStringLiteral("dd.mm.yyyy"));
+TextView* asBold(TextView* text);
+
 // Classes that design files may name beside the built-in views (for example views of the program).
 using ViewFactory = std::function<std::unique_ptr<ReportView>()>;
 void registerViewClass(const QString& className, ViewFactory factory);

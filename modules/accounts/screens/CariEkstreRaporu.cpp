@@ -55,17 +55,8 @@ QVariant Para(Currency c) {
 
 report::TextView* Metin(report::Band* Bant, const QString& Ad, const QString& Metin_, double Sol,
                         double Genislik, bool Sayi = false) {
-    auto* t = Bant->add<report::TextView>(Ad);
-    t->Text = Metin_;
-    t->Left = Sol;
-    t->Width = Genislik;
-    t->Height = 5;
-    t->WordWrap = false;
-    if (Sayi) {
-        t->Format.Kind = report::FormatKind::Numeric;
-        t->Format.FormatStr = QStringLiteral("#,##0.00");
-        t->HideZeros = true;
-    }
+    auto* t = report::addText(Bant, Ad, Metin_, Sol, 0, Genislik);
+    if (Sayi) report::asNumber(t)->HideZeros = true;
     return t;
 }
 

@@ -45,18 +45,8 @@ const TGrup kGruplar[] = {
 
 report::TextView* Metin(report::Band* Bant, const QString& Ad, const QString& Yazi, double Sol, double Ust,
                         double Genislik, bool Sayi = false) {
-    auto* t = Bant->add<report::TextView>(Ad);
-    t->Text = Yazi;
-    t->Left = Sol;
-    t->Top = Ust;
-    t->Width = Genislik;
-    t->Height = 5;
-    t->WordWrap = false;
-    if (Sayi) {
-        t->Format.Kind = report::FormatKind::Numeric;
-        t->Format.FormatStr = QStringLiteral("#,##0.00");
-    }
-    return t;
+    auto* t = report::addText(Bant, Ad, Yazi, Sol, Ust, Genislik);
+    return Sayi ? report::asNumber(t) : t;
 }
 
 } // namespace

@@ -48,30 +48,19 @@ TAileBasliklari Basliklar(TBelgeAilesi Aile) {
 
 report::TextView* Metin(report::Band* Bant, const QString& Ad, const QString& Yazi, double Sol, double Ust,
                         double Genislik, double Yukseklik = 4.5, double Punto = 8.5) {
-    auto* t = Bant->add<report::TextView>(Ad);
-    t->Text = Yazi;
-    t->setRect(QRectF(Sol, Ust, Genislik, Yukseklik));
+    auto* t = report::addText(Bant, Ad, Yazi, Sol, Ust, Genislik, Yukseklik);
     t->Font.setPointSizeF(Punto);
-    t->WordWrap = Yukseklik > 5;
     return t;
 }
 
 report::TextView* Sayi(report::TextView* t, const QString& Bicim = kTutar) {
-    t->Format.Kind = report::FormatKind::Numeric;
-    t->Format.FormatStr = Bicim;
-    t->Alignment = Qt::AlignRight | Qt::AlignTop;
-    return t;
+    return report::asMoney(t, Bicim);
 }
-
 report::TextView* Tarih(report::TextView* t) {
-    t->Format.Kind = report::FormatKind::DateTime;
-    t->Format.FormatStr = QStringLiteral("dd.mm.yyyy");
-    return t;
+    return report::asDate(t);
 }
-
 report::TextView* Kalin(report::TextView* t) {
-    t->Font.setBold(true);
-    return t;
+    return report::asBold(t);
 }
 
 struct TSutun {

@@ -9,19 +9,8 @@ namespace {
 
 report::TextView* Metin(report::Band* Bant, const QString& Ad, const QString& Yazi, double Sol, double Ust,
                         double Genislik, bool Sayi = false) {
-    auto* t = Bant->add<report::TextView>(Ad);
-    t->Text = Yazi;
-    t->Left = Sol;
-    t->Top = Ust;
-    t->Width = Genislik;
-    t->Height = 5;
-    t->WordWrap = false;
-    if (Sayi) {
-        t->Format.Kind = report::FormatKind::Numeric;
-        t->Format.FormatStr = QStringLiteral("#,##0.00");
-        t->Alignment = Qt::AlignRight | Qt::AlignTop;
-    }
-    return t;
+    auto* t = report::addText(Bant, Ad, Yazi, Sol, Ust, Genislik);
+    return Sayi ? report::asMoney(t) : t;
 }
 
 QString Alan(const QString& Tablo, const QString& Ad) {

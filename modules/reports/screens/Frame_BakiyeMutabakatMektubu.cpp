@@ -74,14 +74,8 @@ private:
 
 report::TextView* Metin(report::Band* Bant, const QString& Ad, const QString& Yazi, double Ust,
                         double Yukseklik) {
-    auto* t = Bant->add<report::TextView>(Ad);
-    t->Text = Yazi;
-    t->Left = 0;
-    t->Top = Ust;
-    t->Width = 180;
-    t->Height = Yukseklik;
-    t->WordWrap = true;
-    return t;
+    // Every text of the letter is taller than a line, so it wraps.
+    return report::addText(Bant, Ad, Yazi, 0, Ust, 180, Yukseklik);
 }
 
 QAction* Islem(QWidget* Ekran, const char* Ad, const QString& Baslik, const QString& Kisayol,

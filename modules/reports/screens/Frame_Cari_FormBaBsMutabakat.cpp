@@ -218,14 +218,8 @@ void TCari_FormBaBsMutabakat::MutabakatFormuTasarimi(FrxCxReport::TfrxcxReport& 
     b->Height = 120;
     double ust = 0;
     const auto metin = [&](const QString& Ad, const QString& Yazi, double Yukseklik = 7, bool Kalin = false) {
-        auto* t = b->add<report::TextView>(Ad);
-        t->Text = Yazi;
-        t->Left = 0;
-        t->Top = ust;
-        t->Width = 180;
-        t->Height = Yukseklik;
-        t->WordWrap = true;
-        t->Font.setBold(Kalin);
+        auto* t = report::addText(b, Ad, Yazi, 0, ust, 180, Yukseklik);
+        if (Kalin) report::asBold(t);
         ust += Yukseklik + 1;
         return t;
     };

@@ -107,12 +107,7 @@ void VarsayilanTasarim(FrxCxReport::TfrxcxReport& Rapor) {
     veri->DataSetName = kVeriSeti;
     veri->StartNewPage = true;
     const auto metin = [veri](const QString& Ad, const QString& Yazi, double Ust, double Yukseklik) {
-        auto* t = veri->add<report::TextView>(Ad);
-        t->Text = Yazi;
-        t->Top = Ust;
-        t->Width = 180;
-        t->Height = Yukseklik;
-        t->WordWrap = true;
+        report::addText(veri, Ad, Yazi, 0, Ust, 180, Yukseklik); // taller than a line: wraps
     };
     metin(QStringLiteral("mTarih"), QStringLiteral("[Tarih]"), 0, 6);
     metin(QStringLiteral("mUnvan"), alan("UNVANI"), 10, 6);

@@ -556,18 +556,9 @@ void TFinans_OrtalamaVadeHesapla::OdemelerBandiEkle(FrxCxReport::TfrxcxReport& R
     const QString ds = memOdemeler->UserName;
     const auto metin = [](report::Band* B, const QString& Ad, const QString& Yazi, double Sol, double En,
                           bool Sayi = false) {
-        auto* t = B->add<report::TextView>(Ad);
-        t->Text = Yazi;
-        t->Left = Sol;
-        t->Top = 0.5;
-        t->Width = En;
-        t->Height = 5;
-        if (Sayi) {
-            t->Format.Kind = report::FormatKind::Numeric;
-            t->Format.FormatStr = QStringLiteral("#,##0.00");
-            t->Alignment = Qt::AlignRight | Qt::AlignTop;
-        }
-        return t;
+        auto* t = report::addText(B, Ad, Yazi, Sol, 0.5, En);
+        t->WordWrap = true;
+        return Sayi ? report::asMoney(t) : t;
     };
     report::Band* baslik = p->addBand(report::BandKind::GroupHeader, QStringLiteral("OdemelerBasligi"));
     baslik->Condition = QStringLiteral("1");

@@ -194,20 +194,9 @@ QVariant RaporAlani(const TSatir& S, int Alan, int Satir) {
 
 report::TextView* Yazi(report::Band* Bant, const QString& Ad, const QString& Metin, double Sol,
                        double Genislik, bool Tutar = false, bool Duz = false) {
-    auto* t = Bant->add<report::TextView>(Ad);
-    t->Text = Metin;
-    t->Left = Sol;
-    t->Top = 0;
-    t->Width = Genislik;
-    t->Height = 5;
-    t->WordWrap = false;
+    auto* t = report::addText(Bant, Ad, Metin, Sol, 0, Genislik);
     if (Duz) t->AllowExpressions = false; // a text of the screen's, printed as it stands
-    if (Tutar) {
-        t->Format.Kind = report::FormatKind::Numeric;
-        t->Format.FormatStr = QStringLiteral("#,##0.00");
-        t->Alignment = Qt::AlignRight | Qt::AlignTop;
-    }
-    return t;
+    return Tutar ? report::asMoney(t) : t;
 }
 
 QString Alan(const QString& VeriSeti, const char* Ad) {

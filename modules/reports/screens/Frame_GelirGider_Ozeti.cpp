@@ -31,19 +31,9 @@ QString Alan(const QString& VeriSeti, const QString& Ad) {
 
 report::TextView* Metin(report::Band* Bant, const QString& Yazi, double Sol, double Ust, double Genislik,
                         bool Sayi = false) {
-    auto* t = Bant->add<report::TextView>(QStringLiteral("m%1").arg(Bant->objects().size() + 1));
-    t->Text = Yazi;
-    t->Left = Sol;
-    t->Top = Ust;
-    t->Width = Genislik;
-    t->Height = 5;
-    t->WordWrap = false;
-    if (Sayi) {
-        t->Format.Kind = report::FormatKind::Numeric;
-        t->Format.FormatStr = QStringLiteral("#,##0.00");
-        t->Alignment = Qt::AlignRight | Qt::AlignTop;
-    }
-    return t;
+    auto* t = report::addText(Bant, QStringLiteral("m%1").arg(Bant->objects().size() + 1), Yazi, Sol, Ust,
+                              Genislik);
+    return Sayi ? report::asMoney(t) : t;
 }
 
 // The screen's default design: the two sides, the cost lines, fixed assets and the VAT figures.

@@ -93,19 +93,8 @@ QString Alan(const QString& VeriSeti, const QString& Ad) {
 
 report::TextView* Yazi(report::Band* Bant, const QString& Ad, const QString& Metin, double Sol, double Ust,
                        double Genislik, bool Tutar = false) {
-    auto* t = Bant->add<report::TextView>(Ad);
-    t->Text = Metin;
-    t->Left = Sol;
-    t->Top = Ust;
-    t->Width = Genislik;
-    t->Height = 5;
-    t->WordWrap = false;
-    if (Tutar) {
-        t->Format.Kind = report::FormatKind::Numeric;
-        t->Format.FormatStr = QStringLiteral("#,##0.00");
-        t->Alignment = Qt::AlignRight | Qt::AlignTop;
-    }
-    return t;
+    auto* t = report::addText(Bant, Ad, Metin, Sol, Ust, Genislik);
+    return Tutar ? report::asMoney(t) : t;
 }
 
 // One side's list under its heading.

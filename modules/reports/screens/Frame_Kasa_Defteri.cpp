@@ -36,18 +36,8 @@ constexpr const char* kPara = ",0.00;-,0.00";
 
 report::TextView* Metin(report::Band* Bant, const QString& Ad, const QString& Yazi, double Sol,
                         double Genislik, bool Sayi = false) {
-    auto* t = Bant->add<report::TextView>(Ad);
-    t->Text = Yazi;
-    t->Left = Sol;
-    t->Width = Genislik;
-    t->Height = 5;
-    t->WordWrap = false;
-    if (Sayi) {
-        t->Format.Kind = report::FormatKind::Numeric;
-        t->Format.FormatStr = QStringLiteral("#,##0.00");
-        t->Alignment = Qt::AlignRight | Qt::AlignTop;
-    }
-    return t;
+    auto* t = report::addText(Bant, Ad, Yazi, Sol, 0, Genislik);
+    return Sayi ? report::asMoney(t) : t;
 }
 
 QString Alan(const QString& VeriSeti, const char* Ad) {

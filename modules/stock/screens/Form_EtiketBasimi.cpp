@@ -44,15 +44,8 @@ Variant Metin(const QString& s) {
 
 report::TextView* Yazi(report::Band* Bant, const QString& Ad, const QString& Metin_, double Sol, double Ust,
                        double Genislik, bool Kalin = false) {
-    auto* t = Bant->add<report::TextView>(Ad);
-    t->Text = Metin_;
-    t->Left = Sol;
-    t->Top = Ust;
-    t->Width = Genislik;
-    t->Height = 5;
-    t->WordWrap = false;
-    if (Kalin) t->Font.setBold(true);
-    return t;
+    auto* t = report::addText(Bant, Ad, Metin_, Sol, Ust, Genislik);
+    return Kalin ? report::asBold(t) : t;
 }
 
 } // namespace
