@@ -240,7 +240,8 @@ bool TBelgeListeFormu::ListeyiHazirla() {
     if ((!Sorgu && !Satirlar) || !Kitaplik::Oturum().FirmaVeritabani) return false;
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
     // The focused row is found again by the link's key (the document id on the document lists).
-    const int odak = OdakKaydi() >= 0 ? OdakDegeri(Baglanti()->AnahtarAlan).toInt() : 0;
+    const Variant anahtar = OdakKaydi() >= 0 ? OdakDegeri(Baglanti()->AnahtarAlan) : Variant::null();
+    const int odak = anahtar.isNullOrEmpty() ? 0 : anahtar.toInt();
     if (Satirlar) {
         std::vector<BelgeListeleri::TSatir> satirlar;
         try {

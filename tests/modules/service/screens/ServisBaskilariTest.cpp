@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 using namespace BelgeTest;
@@ -401,9 +402,12 @@ protected:
         QApplication::processEvents();
         return l;
     }
-    // The list printed with its print command; the PDF's text.
-    QString ListeYazdir(TTeknikServisListeTabani* L, const QString& Pdf) {
-        L->FrameKontrol1->Yazdir();
+    // The list printed with its print command (or its "Yazdır" button); the PDF's text.
+    QString ListeYazdir(TTeknikServisListeTabani* L, const QString& Pdf, bool Dugmeyle = false) {
+        if (Dugmeyle)
+            L->DugmeBul(QStringLiteral("btnYazdir"))->click();
+        else
+            L->FrameKontrol1->Yazdir();
         EXPECT_EQ(fEkran.Al().join(u'\n'), QString());
         EXPECT_EQ(fOnizleme->RaporDosyaAdi, L->FrameKontrol1->RaporAdi + QStringLiteral(".fr3"));
         const QString pdf = fKlasor.filePath(Pdf);
@@ -490,7 +494,8 @@ TEST_F(ServisListeBaskilari, DoluFiltrelerBaslikAltindaBasilir) {
     EXPECT_FALSE(metin.contains(QStringLiteral("Teslim Edilecek Tarih:"))) << metin.toStdString();
 }
 
-// A design the firm stored under the list's report name is printed as it is, with the variables.
+// A design the firm stored under the list's report name is printed as it is, with the variables;
+// the list's own print button goes the same way.
 TEST_F(ServisListeBaskilari, KayitliListeTasarimiDegiskenlerleBasilir) {
     {
         report::Report r;
@@ -509,7 +514,7 @@ TEST_F(ServisListeBaskilari, KayitliListeTasarimiDegiskenlerleBasilir) {
     l->aAlinan->SetBaslangic(TDateTime::fromQDate(QDate(2024, 3, 1)));
     l->aAlinan->SetBitis(TDateTime::fromQDate(QDate(2024, 3, 31)));
     ASSERT_TRUE(l->ListeyiHazirla());
-    const QString metin = ListeYazdir(l, QStringLiteral("tasarim-liste.pdf"));
+    const QString metin = ListeYazdir(l, QStringLiteral("tasarim-liste.pdf"), true);
     EXPECT_TRUE(metin.simplified().contains(
         QStringLiteral("Firmamızın listesi: TÜM ÇAĞRILAR LİSTESİ / 01.03.2024 - 31.03.2024 /")))
         << metin.toStdString();
