@@ -10,6 +10,7 @@
 #include "modules/service/screens/Frame_TeknikServisListeleri.h"
 #include "modules/service/screens/Frame_TelefonSiparisGirisi.h"
 
+#include "core/db/KayitIslemleriArayuzu.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/schema/SayacServisi.h"
@@ -353,8 +354,9 @@ void ListeKayitlari(fb::Database& Db) {
     Calistir(
         Db,
         {QStringLiteral("DELETE FROM TS_SERVIS"), QStringLiteral("DELETE FROM TS_URUN"),
-         QStringLiteral("UPDATE OR INSERT INTO CARI (KODU, UNVANI) VALUES ('TSL-C', 'Deniz Bilgisayar Ltd.') "
-                        "MATCHING (KODU)"),
+         QStringLiteral(
+             "UPDATE OR INSERT INTO CARI (KODU, UNVANI, EPOSTA) VALUES ('TSL-C', 'Deniz Bilgisayar "
+             "Ltd.', 'servis@deniz.com.tr') MATCHING (KODU)"),
          QStringLiteral("UPDATE OR INSERT INTO CARI (KODU, UNVANI) VALUES ('TSL-D', 'Kaya Büro') MATCHING "
                         "(KODU)"),
          QStringLiteral("INSERT INTO TS_URUN (CARI_KOD, URUN_KODU, URUN_ADI) VALUES ('TSL-C', 'U-1', 'Lazer "
@@ -470,8 +472,25 @@ TEST_F(ServisListeBaskilari, HerListeKendiBasligiVeSatirlariylaBasilir) {
     }
 }
 
-// The filters that are set print under the title, a half-open range with its one date.
+// The preview's e-mail recipients as the program hands them over.
+struct TAlicilar final : MurvaDB::TKayitIslemleriArayuzu {
+    TAlicilar() { MurvaDB::KayitIslemleriArayuzunuAyarla(this); }
+    ~TAlicilar() override { MurvaDB::KayitIslemleriArayuzunuAyarla(nullptr); }
+    void FormuTemizle(QObject*) override {}
+    void FormuModalGoster(QObject*) override {}
+    void AktifEditoruKaydet() override {}
+    void OnizlemePostaAlicilariniAyarla(const QList<Kitaplik::TPostaAlicisi>& A) override {
+        Liste.clear();
+        for (const Kitaplik::TPostaAlicisi& p : A)
+            Liste << p.EPosta;
+    }
+    QStringList Liste;
+};
+
+// The filters that are set print under the title, a half-open range with its one date; the typed
+// account's e-mail address goes to the preview's recipients.
 TEST_F(ServisListeBaskilari, DoluFiltrelerBaslikAltindaBasilir) {
+    TAlicilar alicilar;
     auto* l = Liste<TTeknikServis_Liste>();
     l->aAlinan->SetDonem(MurvaExpress::tadOzelTarih);
     l->aAlinan->SetBaslangic(TDateTime::fromQDate(QDate(2024, 2, 1)));
@@ -492,6 +511,7 @@ TEST_F(ServisListeBaskilari, DoluFiltrelerBaslikAltindaBasilir) {
         EXPECT_TRUE(metin.simplified().contains(QString::fromUtf8(var))) << var << "\n"
                                                                          << metin.toStdString();
     EXPECT_FALSE(metin.contains(QStringLiteral("Teslim Edilecek Tarih:"))) << metin.toStdString();
+    EXPECT_EQ(alicilar.Liste, QStringList{QStringLiteral("servis@deniz.com.tr")});
 }
 
 // A design the firm stored under the list's report name is printed as it is, with the variables;
