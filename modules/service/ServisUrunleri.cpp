@@ -3,7 +3,6 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/LogYazici.h"
-#include "modules/common/Numaralama.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -75,12 +74,6 @@ std::vector<TUrunKarti> Kartlar(fb::Database& Db, const QString& Sql,
 }
 
 } // namespace
-
-QString SonrakiUrunKodu(fb::Database& Db) {
-    bool bos = true;
-    Oku(Db, QStringLiteral("SELECT FIRST 1 ID FROM TS_URUN"), nullptr, [&](fb::Statement&) { bos = false; });
-    return bos ? QStringLiteral("0000001") : OrtakIslemler::SonrakiServisUrunKodu(Db, 1);
-}
 
 std::optional<TUrunKarti> Oku(fb::Database& Db, int ID) {
     if (ID < 1) return std::nullopt;

@@ -24,8 +24,7 @@ struct TUrunKarti {
     TDateTime GARANTI_BASLANGIC, GARANTI_BITIS; // empty: null
 };
 
-// The next product code: the newest card's code plus one; "0000001" for the first card.
-QString SonrakiUrunKodu(fb::Database& Db);
+// The next product code is the shared numbering's (OrtakIslemler::SonrakiServisUrunKodu).
 std::optional<TUrunKarti> Oku(fb::Database& Db, int ID);
 // The first card with the product code.
 std::optional<TUrunKarti> KodlaOku(fb::Database& Db, const QString& UrunKodu);

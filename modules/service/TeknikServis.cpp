@@ -5,7 +5,6 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/DovizKurlari.h"
 #include "modules/common/LogYazici.h"
-#include "modules/common/Numaralama.h"
 #include "modules/common/Ortak.h"
 #include "modules/documents/SonFiyatlar.h"
 #include "modules/service/ServisUrunleri.h"
@@ -652,13 +651,6 @@ bool StokSatiraYaz(fb::Database& Db, TServisSatiri& s, const QString& StokKodu, 
 
 // ---- records ---------------------------------------------------------------------------------
 
-QString SonrakiBelgeNo(fb::Database& Db) {
-    bool bos = true;
-    Oku(Db, QStringLiteral("SELECT FIRST 1 ID FROM TS_SERVIS"), nullptr,
-        [&](fb::Statement&) { bos = false; });
-    return bos ? QStringLiteral("TS000001") : OrtakIslemler::SonrakiServisBelgeNo(Db, 1);
-}
-
 std::optional<TServisKaydi> Oku(fb::Database& Db, int ID) {
     std::optional<TServisKaydi> r;
     if (ID < 1) return r;
@@ -838,8 +830,7 @@ TListeSorgusu ListeSorgusu(TListeTuru Tur, const TListeFiltresi& F) {
         r.Parametreler.emplace_back(QString::fromLatin1(Ad), T.isEmpty() ? Variant::null() : Variant(T));
     };
     if (!cihaz) {
-        r.SQL << QStringLiteral(
-                     "SELECT S.*, S.ID AS ISLEM_ID, T.GRUP_ADI AS TEKNISYEN_ADI, C.UNVANI FROM TS_SERVIS S")
+        r.SQL << QStringLiteral("SELECT S.*, T.GRUP_ADI AS TEKNISYEN_ADI, C.UNVANI FROM TS_SERVIS S")
               << QStringLiteral("LEFT JOIN GRUPLAR T ON T.GRUP_TURU = 39 AND T.GRUP_KODU = S.TEKNISYEN")
               << QStringLiteral("LEFT JOIN CARI C ON C.KODU = S.CARI_KOD");
         if (Tur == ltBekleyenCagrilar) {
@@ -861,7 +852,7 @@ TListeSorgusu ListeSorgusu(TListeTuru Tur, const TListeFiltresi& F) {
         r.SQL << QStringLiteral("ORDER BY S.TESLIM_EDILCEK_TARIH, S.ID");
         return r;
     }
-    r.SQL << QStringLiteral("SELECT S.*, S.ID AS ISLEM_ID, CAST(S.TESLIM_TARIHI AS DATE) AS TESTARIHI, "
+    r.SQL << QStringLiteral("SELECT S.*, CAST(S.TESLIM_TARIHI AS DATE) AS TESTARIHI, "
                             "U.URUN_ADI, U.URUN_GRUP, "
                             "U.MARKA, U.MODEL, U.SERI_NO, U.ACIKLAMA AS URUN_ACIKLAMA, U.AKSESUAR, "
                             "U.ALIS_TARIHI, U.ALINAN_YER, U.GARANTI_BASLANGIC, U.GARANTI_BITIS,")

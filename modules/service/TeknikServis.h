@@ -144,8 +144,7 @@ bool StokSatiraYaz(fb::Database& Db, TServisSatiri& S, const QString& StokKodu, 
 
 // ---- records ---------------------------------------------------------------------------------
 
-// The next "Evrak No": the newest record's number plus one; "TS000001" for the first.
-QString SonrakiBelgeNo(fb::Database& Db);
+// The next "Evrak No" is the shared numbering's (OrtakIslemler::SonrakiServisBelgeNo).
 std::optional<TServisKaydi> Oku(fb::Database& Db, int ID);
 // The record's lines in the order they were written; a line whose stock card is gone is left out.
 std::vector<TServisSatiri> SatirlariOku(fb::Database& Db, int ID);

@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikMuhasebeKodu.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/Numaralama.h"
 #include "modules/documents/BelgeKayitlari.h"
 #include "modules/documents/BelgeYazici.h"
 #include "platform/firebird/Database.h"
@@ -208,6 +209,47 @@ TSiparisSatiri SatirOku(const TIslemKaydi& r) {
     l.OtvOran = r.OTV_ORAN.toDouble();
     l.StopajOran = r.STOPAJ_ORAN.toDouble();
     return l;
+}
+
+// The documents an order was made from point at it: their rows and headers carry its id, their
+// headers are converted (1). One prepared statement per table, the ids bound.
+void DonusumIsaretleriniYaz(fb::Database& Db, fb::Transaction& Tr, int IslemID,
+                            const std::vector<int>& Kaynaklar) {
+    if (Kaynaklar.empty()) return;
+    fb::Statement satir(&Db, &Tr);
+    satir.SetSQL(QStringLiteral("UPDATE ISLEMLER SET ENTEGRE_ID = :YENI WHERE ISLEM_ID = :KAYNAK"));
+    fb::Statement baslik(&Db, &Tr);
+    baslik.SetSQL(
+        QStringLiteral("UPDATE ISLEMLISTE SET ENTEGRE_ID = :YENI, DURUM = 1 WHERE ISLEM_ID = :KAYNAK"));
+    for (fb::Statement* q : {&satir, &baslik})
+        for (const int k : Kaynaklar) {
+            q->ParamByName(QStringLiteral("YENI"))->SetAsInteger(IslemID);
+            q->ParamByName(QStringLiteral("KAYNAK"))->SetAsInteger(k);
+            q->ExecQuery();
+            q->Close();
+        }
+}
+
+// The marks pointing at a deleted order are cleared.
+void DonusumIsaretleriniSil(fb::Database& Db, int IslemID) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::WriteParams();
+    tr.StartTransaction();
+    try {
+        for (const QString& sql :
+             {QStringLiteral("UPDATE ISLEMLISTE SET ENTEGRE_ID = 0, DURUM = -1 WHERE ENTEGRE_ID = :ID"),
+              QStringLiteral("UPDATE ISLEMLER SET ENTEGRE_ID = 0 WHERE ENTEGRE_ID = :ID")}) {
+            fb::Statement q(&Db, &tr);
+            q.SetSQL(sql);
+            q.ParamByName(QStringLiteral("ID"))->SetAsInteger(IslemID);
+            q.ExecQuery();
+            q.Close();
+        }
+        tr.Commit();
+    } catch (...) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
+    }
 }
 
 QString SadeSayi(Currency c) {
@@ -417,7 +459,12 @@ int Kaydet(TBelgeZinciri& Zincir, fb::Database& Db, TSiparis& Siparis, bool Fark
         };
     }
     const TMusteri musteri = Siparis.Musteri;
-    k.IcAdimlar = [&Db, musteri](fb::Transaction& Tr, int) { MusteriKaydiYaz(Db, Tr, musteri); };
+    const std::vector<int> kaynaklar = Siparis.Kaynaklar;
+    // The customer and the marks on the documents the order was made from go with the order.
+    k.IcAdimlar = [&Db, musteri, kaynaklar](fb::Transaction& Tr, int IslemID) {
+        MusteriKaydiYaz(Db, Tr, musteri);
+        DonusumIsaretleriniYaz(Db, Tr, IslemID, kaynaklar);
+    };
     const int id = Zincir.BelgeKaydet(k);
     Siparis.IslemID = id;
     Siparis.Satirlar = satirlar;
@@ -477,7 +524,46 @@ bool Sil(TBelgeZinciri& Zincir, fb::Database& Db, int IslemID) {
     if (IslemID < 1) return false;
     const TSiparis s = Oku(Db, IslemID);
     if (s.IslemID < 1) return false;
-    return Zincir.BelgeyiSil(IslemID, s.Aciklama);
+    if (!Zincir.BelgeyiSil(IslemID, s.Aciklama)) return false;
+    DonusumIsaretleriniSil(Db, IslemID);
+    return true;
+}
+
+TSiparis DonusumdenSiparis(fb::Database& Db, const std::vector<int>& Kaynaklar, int IslemKodu,
+                           const QString& CariKod, TDateTime Tarih) {
+    TSiparis s;
+    s.Kaynaklar = Kaynaklar;
+    s.Musteri.Kodu = CariKod.trimmed();
+    s.Tarih = Tarih;
+    {
+        fb::Transaction tr(&Db);
+        tr.TRParams = fb::Transaction::ReadParams();
+        tr.StartTransaction();
+        for (const int id : Kaynaklar) {
+            TIslemListesiKaydi b;
+            std::vector<TIslemKaydi> satirlar;
+            if (id < 1 || !BelgeyiYukle(Db, id, b, satirlar, &tr)) continue;
+            s.OrjinalDoviz = b.ORJINAL_DOVIZ;
+            s.TakipNo = b.TAKIP_KODU;
+            s.OzelKod = {b.OZEL_KOD, b.OZEL_KOD2, b.OZEL_KOD3, b.OZEL_KOD4};
+            s.Not1 = b.NOT1;
+            s.Not2 = b.NOT2;
+            s.Not3 = b.NOT3;
+            for (const TIslemKaydi& r : satirlar) {
+                if (r.ISLEM_KODU != IslemKodu ||
+                    (r.TABLO_KODU != tkStokSiparis && r.TABLO_KODU != tkStokTeklif))
+                    continue;
+                TSiparisSatiri l = SatirOku(r);
+                StokAdiBirimi(Db, tr, l);
+                s.Satirlar.push_back(l);
+            }
+        }
+        tr.Commit();
+    }
+    s.SiparisNo = BelgeNoUretMetin(Db, ikAlinanSiparis, 1);
+    const TMusteriKaydi m = MusteriOku(Db, s.Musteri.Kodu);
+    if (m.ID > 0) s.Musteri = m.Bant;
+    return s;
 }
 
 std::vector<TGecmisSiparis> OncekiSiparisler(fb::Database& Db, const QString& CariKod) {

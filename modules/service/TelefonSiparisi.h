@@ -81,6 +81,9 @@ struct TSiparis {
     // The stored header's last-save stamp as read with the order: a save that finds another one
     // (saved or deleted elsewhere meanwhile) writes nothing.
     std::optional<TDateTime> OkunanSonKayit;
+    // The earlier documents the order is made from (DonusumdenSiparis): each save marks their
+    // headers and rows with the order's id, and their headers as converted (DURUM 1).
+    std::vector<int> Kaynaklar;
 };
 
 // The caption of the first required field that is empty ("Cari Hesap", "Tarih", "Fatura No",
@@ -114,8 +117,18 @@ int Kaydet(OrtakIslemler::TBelgeZinciri& Zincir, fb::Database& Db, TSiparis& Sip
 // The stored order (IslemID -1 when there is none), its lines in the order they were written.
 TSiparis Oku(fb::Database& Db, int IslemID);
 
-// Deletes the order for good with a history row of kind 2; its customer stays.
+// Deletes the order for good with a history row of kind 2; its customer stays. The documents it
+// was made from are no longer marked as converted (ENTEGRE_ID 0, their headers' DURUM -1).
 bool Sil(OrtakIslemler::TBelgeZinciri& Zincir, fb::Database& Db, int IslemID);
+
+// A new, unsaved order made from earlier documents of kind IslemKodu (offers or orders), in the
+// order given: the customer code, the date (Tarih), the next order number; from each source in
+// turn (a later one over an earlier) the currency side, the tracking code, the special codes and
+// the notes; and the sources' stock lines (row code 22 or 23 of that kind) one after the other,
+// with their stock names and units. An id without a header is passed over; Kaynaklar keeps the
+// ids for the marks of the save.
+TSiparis DonusumdenSiparis(fb::Database& Db, const std::vector<int>& Kaynaklar, int IslemKodu,
+                           const QString& CariKod, TDateTime Tarih);
 
 // The customer's row: a new account (passive "F", account type 0, ledger code from "120" and the
 // code) or, for an existing one, only its contact fields; CEP_TELEFONU1 takes the code when it is

@@ -239,8 +239,10 @@ void TBelgeListeFormu::TurSutunu(const QString& Alan) {
 bool TBelgeListeFormu::ListeyiHazirla() {
     if ((!Sorgu && !Satirlar) || !Kitaplik::Oturum().FirmaVeritabani) return false;
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
+    // The focused row is found again by the link's key (the document id on the document lists).
+    const Variant anahtar = OdakKaydi() >= 0 ? OdakDegeri(Baglanti()->AnahtarAlan) : Variant::null();
+    const int odak = anahtar.isNullOrEmpty() ? 0 : anahtar.toInt();
     if (Satirlar) {
-        const int odak = OdakBelgeID();
         std::vector<BelgeListeleri::TSatir> satirlar;
         try {
             satirlar = Satirlar();
@@ -278,7 +280,6 @@ bool TBelgeListeFormu::ListeyiHazirla() {
     b->SetSQL(sql);
     for (const auto& [ad, deger] : s.Parametreler)
         b->Parametre(ad)->SetAsVariant(deger);
-    const int odak = OdakBelgeID();
     bool sonuc = false;
     try {
         sonuc = Hazirla();

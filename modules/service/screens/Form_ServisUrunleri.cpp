@@ -3,6 +3,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/Numaralama.h"
 #include "modules/service/ServisUrunleri.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -122,7 +123,9 @@ bool TTeknikServis_Urun_Detay_Sanal::Ac(int Kayit_ID) {
             ID = -1;
         }
     }
-    if (ID < 1 && Db()) Editor(QStringLiteral("aKodu"))->SetEditValue(Variant(su::SonrakiUrunKodu(*Db())));
+    if (ID < 1 && Db())
+        Editor(QStringLiteral("aKodu"))
+            ->SetEditValue(Variant(OrtakIslemler::SonrakiServisUrunKodu(*Db(), 1)));
     Editor(QStringLiteral("aUrunAdi"))->setFocus();
     return Goster();
 }

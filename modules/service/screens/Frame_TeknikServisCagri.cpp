@@ -4,6 +4,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "modules/common/Numaralama.h"
 #include "modules/common/Ortak.h"
 #include "modules/documents/RaporAcicilari.h"
 #include "modules/service/screens/TeknikServisBaskiTasarimi.h"
@@ -216,7 +217,7 @@ void TTeknikServisCagriTabani::YeniKayit() {
     CariKaydi = Kitaplik::TCariKaydi();
     fKayit = ts::TServisKaydi();
     FrameKontrol1->IslemID = -1;
-    if (Db()) aBelgeNo->SetEditValue(Variant(ts::SonrakiBelgeNo(*Db())));
+    if (Db()) aBelgeNo->SetEditValue(Variant(OrtakIslemler::SonrakiServisBelgeNo(*Db(), 1)));
     const TDateTime bugun = TDateTime::fromQDate(QDate::currentDate());
     aTarih->SetDate(bugun);
     aKabulSaati->SetEditValue(Variant(Saat()));

@@ -6,6 +6,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "modules/common/Numaralama.h"
 #include "modules/common/Ortak.h"
 #include "modules/documents/RaporAcicilari.h"
 #include "modules/documents/screens/Form_StokFiyatBilgisiSorgula.h"
@@ -533,7 +534,7 @@ void TTeknikServis_KabulFormu::KayitBilgisiYaz() {
 void TTeknikServis_KabulFormu::YeniServisKaydi() {
     FormuTemizle();
     FrameKontrol1->IslemID = -1;
-    if (Db()) aBelgeNo->SetEditValue(Variant(ts::SonrakiBelgeNo(*Db())));
+    if (Db()) aBelgeNo->SetEditValue(Variant(OrtakIslemler::SonrakiServisBelgeNo(*Db(), 1)));
     aIslemTuru->SetItemIndex(ts::stUrunKabulu);
     aTarih->SetDate(Bugun());
     aTeslimEdilecekTarih->SetDate(Bugun());
@@ -735,7 +736,7 @@ bool TTeknikServis_KabulFormu::Kaydet() {
     if (k.URUN_KODU.isEmpty() && !aUrunAdi->EditText().trimmed().isEmpty()) {
         ServisUrunleri::TUrunKarti u;
         u.CARI_KOD = k.CARI_KOD;
-        u.URUN_KODU = ServisUrunleri::SonrakiUrunKodu(*Db());
+        u.URUN_KODU = OrtakIslemler::SonrakiServisUrunKodu(*Db(), 1);
         u.URUN_ADI = aUrunAdi->EditText();
         u.MARKA = aUrunMarkasi->EditText();
         u.MODEL = aUrunModeli->EditText();

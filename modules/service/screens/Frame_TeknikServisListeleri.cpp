@@ -1,14 +1,19 @@
 #include "modules/service/screens/Frame_TeknikServisListeleri.h"
 
+#include "core/db/KitaplikCari.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/service/screens/Frame_TeknikServisCagri.h"
 #include "modules/service/screens/Frame_TeknikServisKabul.h"
+#include "modules/service/screens/TeknikServisBaskiTasarimi.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/VxTarihAraligi.h"
 
 #include <QGroupBox>
+#include <QPushButton>
+#include <QTableView>
 
 using namespace MurvaExpress;
 namespace ts = TeknikServis;
@@ -203,6 +208,17 @@ TTeknikServisListeTabani::TTeknikServisListeTabani(ts::TListeTuru Tur, const QSt
     Dugme(QStringLiteral("btnEkle"), QStringLiteral("&Ekle"), [this] { Ekle(); });
     Dugme(QStringLiteral("btnDuzenle"), QStringLiteral("&Düzelt"), [this] { Duzenle(); });
     FrameKontrol1->OnKomutDuzenle = [this](QObject*) { Duzenle(); };
+    // The list prints through the print preview under its report name: a design of the firm's
+    // own when there is one, else the list's built-in layout of the grid.
+    FrameKontrol1->OnKomutYazdir = nullptr;
+    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;
+    FrameKontrol1->YazdirmaAyarlari.cxControl = Grid()->Site();
+    if (QPushButton* d = DugmeBul(QStringLiteral("btnYazdir"))) {
+        d->disconnect(this);
+        connect(d, &QPushButton::clicked, this, [this] { FrameKontrol1->Yazdir(); });
+    }
+    fListeTasarimi = std::make_shared<TeknikServisBaskiTasarimi::TListeTasarimi>(Tur);
+    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) { RaporuDoldur(); };
 
     std::vector<TListeSutunu> sutunlar;
     switch (Tur) {
@@ -226,10 +242,9 @@ TTeknikServisListeTabani::TTeknikServisListeTabani(ts::TListeTuru Tur, const QSt
         sutunlar = std::vector<TListeSutunu>(std::begin(kUzakYardim), std::end(kUzakYardim));
         break;
     }
-    sutunlar.push_back({"ISLEM_ID", u"ISLEM_ID", "Integer", false});
     SutunlariKur(sutunlar);
     SiraNoSutunu(QStringLiteral("SN"));
-    Etiketle({QStringLiteral("ID"), QStringLiteral("ISLEM_ID")}, 1);
+    Etiketle({QStringLiteral("ID")}, 1);
     Etiketle({QStringLiteral("SN")}, 3);
     if (!cihaz) AltToplam(QStringLiteral("SN"), skCount, QStringLiteral("0"));
     if (TcxGridColumn* t = Grid()->ColumnByName(QStringLiteral("grListeTESLIME_HAZIR"));
@@ -304,6 +319,19 @@ TTeknikServisListeTabani::TTeknikServisListeTabani(ts::TListeTuru Tur, const QSt
         }
         return d;
     };
+}
+
+void TTeknikServisListeTabani::RaporuDoldur() {
+    FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
+    if (!r) return;
+    FrxPreview::PostaAlicilariTemizle();
+    const QString kod = fTur == ts::ltBekleyenCagrilar ? QString() : aCariKodu->EditText().trimmed();
+    Kitaplik::TCariKaydi cari;
+    if (!kod.isEmpty() && Kitaplik::CariKaydiOku(kod, 0, cari)) Kitaplik::CariPostaAlicilariniAyarla(cari);
+    const TeknikServisBaskiTasarimi::TDegiskenler d = RaporDegiskenleri();
+    fListeTasarimi->Uygula(*r, Grid(), d);
+    for (const auto& [ad, deger] : d)
+        r->Degisken(ad, Variant(deger));
 }
 
 void TTeknikServisListeTabani::OzelKodSutunlariniAyarla() {

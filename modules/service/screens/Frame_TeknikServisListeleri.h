@@ -5,6 +5,12 @@
 #include "modules/documents/screens/BelgeListeTabani.h"
 #include "modules/service/TeknikServis.h"
 
+#include <memory>
+
+namespace TeknikServisBaskiTasarimi {
+class TListeTasarimi;
+}
+
 class TTeknikServisListeTabani : public TBelgeListeFormu {
     Q_OBJECT
 public:
@@ -18,6 +24,9 @@ public:
     void Duzenle();
     // The special-code columns captioned from settings 1 to 4 ("İşlem Özel Kod (n)" when not named).
     void OzelKodSutunlariniAyarla() override;
+    // The print's fill: the account's mail recipients, the built-in layout while no design was
+    // loaded, and the list's variables.
+    void RaporuDoldur();
 
     MurvaExpress::TvxTarihAraligi *aAlinan = nullptr, *aIkinci = nullptr, *aTeslimEdilen = nullptr;
 
@@ -27,6 +36,7 @@ protected:
 private:
     void FormAc(int ID);
     TeknikServis::TListeTuru fTur;
+    std::shared_ptr<TeknikServisBaskiTasarimi::TListeTasarimi> fListeTasarimi;
 };
 
 class TTeknikServis_Liste : public TTeknikServisListeTabani {

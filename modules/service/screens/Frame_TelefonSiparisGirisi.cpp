@@ -745,6 +745,7 @@ void TTeleMarketSiparis::EkraniTemizle() {
 }
 
 void TTeleMarketSiparis::Yeni() {
+    DonusturulecekIslemIDler.clear();
     EskiKayitAciliyor = true;
     EkraniTemizle();
     fSiparis.Satirlar.push_back({});
@@ -763,6 +764,7 @@ void TTeleMarketSiparis::Yeni() {
 }
 
 void TTeleMarketSiparis::Ac(int Id) {
+    DonusturulecekIslemIDler.clear();
     if (Id < 0 || !Veritabani()) {
         Yeni();
         return;
@@ -816,6 +818,45 @@ void TTeleMarketSiparis::Ac(int Id) {
     Sekmeler->setCurrentWidget(TabSiparis);
     EskiKayitAciliyor = false;
     FrameKontrol1->SetModified(false);
+    MurvaExpress::GuvenliOdaklan(aCariKodu);
+}
+
+void TTeleMarketSiparis::DonusturAc(int DonusenIslemTurKodu, int, const QString& CariKod) {
+    if (!Veritabani()) return;
+    const std::vector<int> kaynaklar = DonusturulecekIslemIDler;
+    EskiKayitAciliyor = true;
+    EkraniTemizle();
+    FrameKontrol1->IslemID = -1;
+    fSiparis = TelefonSiparisi::DonusumdenSiparis(*Veritabani(), kaynaklar, DonusenIslemTurKodu, CariKod,
+                                                  DateTimeUtils::Date());
+    const TSiparis& s = fSiparis;
+    aCariKodu->SetEditValue(Variant(s.Musteri.Kodu));
+    CariKaydi = MusteriOku(*Veritabani(), s.Musteri.Kodu);
+    const TMusteri& m = s.Musteri;
+    aUnvani->setText(m.Unvani);
+    aAdiSoyadi->setText(m.AdiSoyadi);
+    aAdres1->setText(m.Adres1);
+    aAdres2->setText(m.Adres2);
+    aAdresIlilce->setText(m.AdresIlilce);
+    aVergiDairesi->setText(m.VergiDairesi);
+    aVergiNumarasi->setText(m.VergiNo);
+    aIsTelefonu_TF->setText(m.IsTelefonu);
+    aTarih->SetDate(s.Tarih);
+    aFaturaNo->setText(s.SiparisNo);
+    aTakipNo->setText(s.TakipNo);
+    aNotlar[0]->setPlainText(s.Not1);
+    aNotlar[1]->setPlainText(s.Not2);
+    aNotlar[2]->setPlainText(s.Not3);
+    for (size_t i = 0; i < 4; ++i)
+        aOzelKod[i]->SetEditText(s.OzelKod[i]);
+    aOrjinalDoviz->setCurrentIndex(std::clamp(s.OrjinalDoviz, 0, 1));
+    aDovizCinsi->setCurrentIndex(0);
+    aSonDurum->setCurrentIndex(0);
+    aKullaniciAdi->setText(QStringLiteral("Sipariş Oluşturan : ") +
+                           (MurvaDB::AktifKullanici ? MurvaDB::AktifKullanici->AdiSoyadi : QString()));
+    SatirlariGoster();
+    Sekmeler->setCurrentWidget(TabSiparis);
+    EskiKayitAciliyor = false;
     MurvaExpress::GuvenliOdaklan(aCariKodu);
 }
 

@@ -33,6 +33,11 @@ public:
 
     // Opens the stored order (below 0: a new order).
     void Ac(int IslemID);
+    // Fills a new, unsaved order from the documents whose ids are in DonusturulecekIslemIDler, of
+    // kind DonusenIslemTurKodu, for the account CariKod; saving it marks them as converted into it.
+    // TabloKoduAcilan is not used.
+    void DonusturAc(int DonusenIslemTurKodu, int TabloKoduAcilan, const QString& CariKod);
+    std::vector<int> DonusturulecekIslemIDler;
     void Yeni();
     // The save; false when the order was refused or could not be written (told in the message box).
     bool SiparisKaydet(bool FarkliKayit, bool SonucGoster);

@@ -1,7 +1,9 @@
 #include "modules/service/screens/TeknikServisBaskiTasarimi.h"
 
 #include "platform/report/ReportObjects.h"
+#include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
+#include "ui/framework/GridYazdir.h"
 
 #include <utility>
 
@@ -226,6 +228,77 @@ bool VarsayilanTasarim(FrxCxReport::TfrxcxReport& Rapor, TServisFormu Form) {
     if (Form == sfServisRaporu) ParcaBantlari(*p);
     ImzaBandi(*p);
     SayfaAltBandi(*p);
+    return true;
+}
+
+// ---- the lists ------------------------------------------------------------------------------------
+
+QList<TListeKriteri> ListeKriterleri(TeknikServis::TListeTuru Tur) {
+    const TListeKriteri alinan{QStringLiteral("Alınan Tarih"), QStringLiteral("AlinanTarih")};
+    const TListeKriteri cari{QStringLiteral("Cari Hesap"), QStringLiteral("CariUnvani")};
+    switch (Tur) {
+    case TeknikServis::ltTumIsler:
+        return {alinan,
+                {QStringLiteral("Teslim Edilecek Tarih"), QStringLiteral("TeslimEdilecekTarih")},
+                {QStringLiteral("Teslim Edildiği Tarih"), QStringLiteral("TeslimEdilenTarih")},
+                cari};
+    case TeknikServis::ltServistekiler:
+    case TeknikServis::ltHazirBekleyenler:
+        return {
+            alinan, {QStringLiteral("Teslim Edilecek Tarih"), QStringLiteral("TeslimEdilecekTarih")}, cari};
+    case TeknikServis::ltTeslimEdilenler:
+        return {alinan, {QStringLiteral("Teslim Edilen Tarih"), QStringLiteral("TeslimEdilenTarih")}, cari};
+    case TeknikServis::ltBekleyenCagrilar:
+        return {};
+    case TeknikServis::ltTumCagrilar:
+    case TeknikServis::ltUzakYardimlar:
+        return {{QStringLiteral("Tarih Aralığı"), QStringLiteral("TarihAraligi")},
+                {QStringLiteral("Cari Kodu"), QStringLiteral("CariKodu")},
+                cari};
+    }
+    return {};
+}
+
+QString KriterMetni(const QList<TListeKriteri>& Kriterler, const TDegiskenler& Degiskenler) {
+    QStringList parcalar;
+    for (const TListeKriteri& k : Kriterler) {
+        QString deger;
+        for (const auto& [ad, metin] : Degiskenler)
+            if (ad == k.Degisken) deger = metin.simplified();
+        QString dolu = deger;
+        dolu.remove(u'-');
+        if (!dolu.trimmed().isEmpty()) parcalar << k.Baslik + QStringLiteral(": ") + deger;
+    }
+    return parcalar.join(QStringLiteral("    "));
+}
+
+TListeTasarimi::TListeTasarimi(TeknikServis::TListeTuru Tur) : fTur(Tur) {}
+
+TListeTasarimi::~TListeTasarimi() = default;
+
+bool TListeTasarimi::Uygula(FrxCxReport::TfrxcxReport& Rapor, TcxGridTableView* Gorunum,
+                            const TDegiskenler& Degiskenler) {
+    if (!Gorunum || Rapor.pageCount() > 0) return false;
+    if (!fYazici) fYazici = std::make_unique<GridYazdir::TcxGridFrPrinter>();
+    GridYazdir::TcxGridFrPrinter& y = *fYazici;
+    y.fView = Gorunum;
+    y.fRaporBasligi.clear();
+    for (const auto& [ad, metin] : Degiskenler)
+        if (ad == u"RaporAdi") y.fRaporBasligi = metin;
+    y.fOzelKriter = KriterMetni(ListeKriterleri(fTur), Degiskenler);
+    y.fSecenekler = {GridYazdir::gysRaporBasligi,   GridYazdir::gysOzelKriterler,
+                     GridYazdir::gysFiltreKriteri,  GridYazdir::gysNakliYekunSatiri,
+                     GridYazdir::gysSayfaNumarasi,  GridYazdir::gysSistemTarihi,
+                     GridYazdir::gysSayfaUstBilgisi};
+    y.Hazirla();
+    Rapor.takeDesign(*y.Report());
+    // The preview's report is shared: a list printed before left its own rows under the same name.
+    while (report::ReportDataSet* eski = Rapor.dataSets().find(y.DataSet()->UserName)) {
+        if (eski == y.DataSet()) break;
+        Rapor.dataSets().remove(eski);
+    }
+    if (!Rapor.dataSets().find(y.DataSet()->UserName)) Rapor.dataSets().add(y.DataSet());
+    Rapor.YerlesikTasarim = true;
     return true;
 }
 

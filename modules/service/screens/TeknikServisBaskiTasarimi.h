@@ -5,7 +5,16 @@
 // about (the device, the complaint, the work done) and the delivery with its signatures. It reads
 // only the data sets and variables the forms' prints fill ("Firma Bilgileri", "Cari Hesap",
 // "Servis Formu", "Ürün Detayları" and RaporAdi).
+//
+// The prints of the technical-service lists while the firm has no design of its own for the list's
+// report: the list's title (RaporAdi), one line of the filters that are set, and the rows of the
+// list's grid in its shown columns, with the row count and the page footer.
+#include "modules/service/TeknikServis.h"
+
 #include <QList>
+#include <QString>
+#include <memory>
+#include <utility>
 
 namespace FrxCxReport {
 class TfrxcxReport;
@@ -13,6 +22,10 @@ class TfrxcxReport;
 namespace report {
 class ReportDataSet;
 }
+namespace GridYazdir {
+class TcxGridFrPrinter;
+}
+class TcxGridTableView;
 
 namespace TeknikServisBaskiTasarimi {
 
@@ -24,5 +37,34 @@ bool VarsayilanTasarim(FrxCxReport::TfrxcxReport& Rapor, TServisFormu Form);
 
 // Adds the data sets to the report unless it holds one of that name already.
 void RaporVerileriniBagla(FrxCxReport::TfrxcxReport& Rapor, const QList<report::ReportDataSet*>& Kumeler);
+
+// ---- the lists ------------------------------------------------------------------------------------
+
+// A filter printed under a list's title: its caption and the print variable holding its text.
+struct TListeKriteri {
+    QString Baslik;
+    QString Degisken;
+};
+using TDegiskenler = QList<std::pair<QString, QString>>;
+
+// The filters each list prints, in their order.
+QList<TListeKriteri> ListeKriterleri(TeknikServis::TListeTuru Tur);
+// "Caption: value" for each filter whose variable holds more than blanks and the range's dash,
+// joined by four blanks.
+QString KriterMetni(const QList<TListeKriteri>& Kriterler, const TDegiskenler& Degiskenler);
+
+class TListeTasarimi {
+public:
+    explicit TListeTasarimi(TeknikServis::TListeTuru Tur);
+    ~TListeTasarimi();
+    // When Rapor holds no design, lays Gorunum's rows out in it under the variables' RaporAdi and
+    // the filters, and marks it built-in; true then. A loaded design is left as it is. The layout
+    // reads the view until the next call.
+    bool Uygula(FrxCxReport::TfrxcxReport& Rapor, TcxGridTableView* Gorunum, const TDegiskenler& Degiskenler);
+
+private:
+    TeknikServis::TListeTuru fTur;
+    std::unique_ptr<GridYazdir::TcxGridFrPrinter> fYazici;
+};
 
 } // namespace TeknikServisBaskiTasarimi

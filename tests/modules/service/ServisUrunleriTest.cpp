@@ -1,5 +1,6 @@
 // The serviced-product cards on a real firm-year database.
 #include "modules/service/ServisUrunleri.h"
+#include "modules/common/Numaralama.h"
 #include "modules/service/TeknikServis.h"
 #include "tests/modules/service/TeknikServisOrtami.h"
 
@@ -14,7 +15,7 @@ class ServisUrunKarti : public TServisTesti {
 protected:
     int Kart(const QString& Adi, const QString& Marka, const QString& SeriNo, const QString& Cari = {}) {
         su::TUrunKarti k;
-        k.URUN_KODU = su::SonrakiUrunKodu(Db());
+        k.URUN_KODU = OrtakIslemler::SonrakiServisUrunKodu(Db(), 1);
         k.URUN_ADI = Adi;
         k.MARKA = Marka;
         k.SERI_NO = SeriNo;
@@ -30,9 +31,9 @@ protected:
 };
 
 TEST_F(ServisUrunKarti, KodlarSiraylaVerilirVeGecmisYazilir) {
-    EXPECT_EQ(su::SonrakiUrunKodu(Db()), u"0000001");
+    EXPECT_EQ(OrtakIslemler::SonrakiServisUrunKodu(Db(), 1), u"0000001");
     const int id = Kart(QStringLiteral("Yazıcı"), QStringLiteral("Epson"), QStringLiteral("S1"));
-    EXPECT_EQ(su::SonrakiUrunKodu(Db()), u"0000002");
+    EXPECT_EQ(OrtakIslemler::SonrakiServisUrunKodu(Db(), 1), u"0000002");
     std::optional<su::TUrunKarti> k = su::Oku(Db(), id);
     ASSERT_TRUE(k);
     EXPECT_TRUE(k->ALIS_TARIHI.isEmpty());
@@ -78,7 +79,7 @@ TEST_F(ServisUrunKarti, AramaHerAlandaTurkceHarfleBakar) {
 
 TEST_F(ServisUrunKarti, KayitlaGelenKartAyniIslemdeYazilir) {
     su::TUrunKarti kart;
-    kart.URUN_KODU = su::SonrakiUrunKodu(Db());
+    kart.URUN_KODU = OrtakIslemler::SonrakiServisUrunKodu(Db(), 1);
     kart.URUN_ADI = QStringLiteral("Tablet");
     TeknikServis::TServisKaydi k;
     k.CARI_KOD = QStringLiteral("120 001");

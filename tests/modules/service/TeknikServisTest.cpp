@@ -1,6 +1,7 @@
 // The technical service's records, lines, pricing and lists on a real firm-year database.
 #include "modules/service/TeknikServis.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/Numaralama.h"
 #include "tests/modules/service/TeknikServisOrtami.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ protected:
     ts::TServisKaydi Kabul(const QString& Cari = QStringLiteral("120 001")) {
         ts::TServisKaydi k;
         k.CARI_KOD = Cari;
-        k.BELGE_NO = ts::SonrakiBelgeNo(Db());
+        k.BELGE_NO = OrtakIslemler::SonrakiServisBelgeNo(Db(), 1);
         k.TARIH = Gun(2026, 12, 1);
         k.SAAT = QStringLiteral("10:15");
         k.TESLIM_EDILCEK_TARIH = Gun(2026, 12, 5);
@@ -111,11 +112,11 @@ TEST_F(TeknikServisKaydi, KabulIkiFiyatliSatirlaKaydedilirHazirOlunceListeDegist
 }
 
 TEST_F(TeknikServisKaydi, BelgeNumarasiSeriyiVeGenisligiKorur) {
-    EXPECT_EQ(ts::SonrakiBelgeNo(Db()), u"TS000001");
+    EXPECT_EQ(OrtakIslemler::SonrakiServisBelgeNo(Db(), 1), u"TS000001");
     ts::TServisKaydi k = Kabul();
     k.BELGE_NO = QStringLiteral("TS000041");
     ts::Kaydet(Db(), k);
-    EXPECT_EQ(ts::SonrakiBelgeNo(Db()), u"TS000042");
+    EXPECT_EQ(OrtakIslemler::SonrakiServisBelgeNo(Db(), 1), u"TS000042");
 }
 
 TEST_F(TeknikServisKaydi, CagriYalnizKendiSutunlariniYazarBosaltilanTarihNullOlur) {

@@ -1,6 +1,7 @@
 #include "modules/service/TelefonSiparisi.h"
 #include "core/lib/KitaplikMuhasebeKodu.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/common/Numaralama.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
 #include "tests/modules/documents/BelgeOrtami.h"
@@ -230,6 +231,84 @@ TEST_F(TelefonSiparisiTest, SilmeSatirlariKaldirirCariKalir) {
                          "(SELECT COUNT(*) FROM CARI), (SELECT MAX(ISLEM_TIPI) FROM LOG) FROM RDB$DATABASE")),
         QStringList{QStringLiteral("0|0|1|2")});
     EXPECT_FALSE(Sil(*fZincir, Db(), id));
+}
+
+// An order made from two offers takes their stock lines one after the other and the later offer's
+// tracking code, notes and special code; its save marks both offers as converted into it (a second
+// save too), other documents stay unmarked, and deleting it clears the marks.
+TEST_F(TelefonSiparisiTest, TekliflerdenSiparisKaynaklariIsaretlerSilinceIsaretlerKalkar) {
+    const auto belge = [](int Id, int Kod, const char* No, const char* Takip, const char* Not, int Doviz) {
+        return QStringLiteral("INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, TARIH, BELGE_NO, CARI_KOD, "
+                              "TAKIP_KODU, NOT1, OZEL_KOD, ORJINAL_DOVIZ, DURUM, ENTEGRE_ID) VALUES (%1, %2, "
+                              "'2024-03-01', '%3', '5321234567', '%4', '%5', '%6', %7, 0, 0)")
+            .arg(Id)
+            .arg(Kod)
+            .arg(QLatin1String(No), QLatin1String(Takip), QString::fromUtf8(Not),
+                 Id == 9102 ? QStringLiteral("OK1") : QString())
+            .arg(Doviz);
+    };
+    const auto satir = [](int Id, int Kod, int Tablo, const char* Stok, double Miktar, double Fiyat) {
+        return QStringLiteral(
+                   "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, STOK_KOD, CIKAN_MIKTAR, "
+                   "BIRIM_FIYAT, ALACAK, KDV_ORAN, GENEL_TOPLAM, ENTEGRE_ID, ISLEMLISTE_ID) SELECT "
+                   "ISLEM_ID, %2, %3, '%4', %5, %6, %5 * %6, 18, %5 * %6 * 1.18, 0, ID FROM "
+                   "ISLEMLISTE WHERE ISLEM_ID = %1")
+            .arg(Id)
+            .arg(Kod)
+            .arg(Tablo)
+            .arg(QLatin1String(Stok))
+            .arg(Miktar)
+            .arg(Fiyat);
+    };
+    Calistir(Db(),
+             {QStringLiteral("INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM) VALUES ('T1', 'Çay', 'Kg')"),
+              belge(9101, 16, "TK-1", "A", "ilk", 0), satir(9101, 16, 28, "", 0, 0),
+              satir(9101, 16, 23, "T1", 2, 50), satir(9101, 16, 24, "", 0, 0),
+              belge(9102, 16, "TK-2", "B", "ikinci", 1), satir(9102, 16, 23, "T2", 1, 40),
+              belge(9103, 16, "TK-3", "C", "başka", 0), satir(9103, 16, 23, "T3", 5, 10)});
+
+    TSiparis s = DonusumdenSiparis(Db(), {9101, 9102, 9999}, ikVerilenTeklif, QStringLiteral(" 5321234567 "),
+                                   Gun(2024, 4, 1));
+    EXPECT_EQ(s.IslemID, -1);
+    EXPECT_EQ(s.Musteri.Kodu, u"5321234567");
+    EXPECT_EQ(s.Tarih, Gun(2024, 4, 1));
+    EXPECT_EQ(s.SiparisNo, OrtakIslemler::BelgeNoUretMetin(Db(), ikAlinanSiparis, 1));
+    EXPECT_EQ(s.TakipNo, u"B");
+    EXPECT_EQ(s.Not1, u"ikinci");
+    EXPECT_EQ(s.OzelKod[0], u"OK1");
+    EXPECT_EQ(s.OrjinalDoviz, 1);
+    ASSERT_EQ(s.Satirlar.size(), 2u);
+    EXPECT_EQ(s.Satirlar[0].StokKodu, u"T1");
+    EXPECT_EQ(s.Satirlar[0].StokAdi, u"Çay");
+    EXPECT_EQ(s.Satirlar[0].Birim, u"Kg");
+    EXPECT_EQ(s.Satirlar[0].Miktar, 2);
+    EXPECT_EQ(s.Satirlar[0].AraToplam, P(100));
+    EXPECT_EQ(s.Satirlar[1].StokKodu, u"T2");
+    // Only the lines of the kind asked for come in.
+    EXPECT_TRUE(DonusumdenSiparis(Db(), {9101}, ikAlinanSiparis, {}, Gun(2024, 4, 1)).Satirlar.empty());
+
+    s.Musteri.Unvani = QStringLiteral("Ayşe Işık");
+    const int id = Kaydet(*fZincir, Db(), s);
+    ASSERT_GT(id, 0);
+    const auto isaretler = [&] {
+        return S(QStringLiteral("SELECT L.ISLEM_ID, L.ENTEGRE_ID, L.DURUM, (SELECT COUNT(*) FROM ISLEMLER I "
+                                "WHERE I.ISLEM_ID = L.ISLEM_ID AND I.ENTEGRE_ID = L.ENTEGRE_ID) FROM "
+                                "ISLEMLISTE L WHERE L.ISLEM_ID IN (9101, 9102, 9103) ORDER BY L.ISLEM_ID"));
+    };
+    const QStringList isaretli{QStringLiteral("9101|%1|1|3").arg(id), QStringLiteral("9102|%1|1|1").arg(id),
+                               QStringLiteral("9103|0|0|1")};
+    EXPECT_EQ(isaretler(), isaretli);
+    EXPECT_EQ(
+        S(QStringLiteral("SELECT STOK_KOD, CIKAN_MIKTAR FROM ISLEMLER WHERE ISLEM_ID = %1 AND TABLO_KODU "
+                         "= 22 ORDER BY ID")
+              .arg(id)),
+        (QStringList{QStringLiteral("T1|2"), QStringLiteral("T2|1")}));
+    EXPECT_EQ(Kaydet(*fZincir, Db(), s), id);
+    EXPECT_EQ(isaretler(), isaretli);
+
+    EXPECT_TRUE(Sil(*fZincir, Db(), id));
+    EXPECT_EQ(isaretler(), (QStringList{QStringLiteral("9101|0|-1|3"), QStringLiteral("9102|0|-1|1"),
+                                        QStringLiteral("9103|0|0|1")}));
 }
 
 TEST_F(TelefonSiparisiTest, HataliKayitHicbirSeyYazmaz) {

@@ -265,4 +265,49 @@ TEST_F(TelefonSiparisGirisi, OncekiSiparislerSekmesi) {
     EXPECT_EQ(e.Sekmeler->currentWidget(), e.TabSiparis);
 }
 
+// An order made from a stored offer: the offer's lines and tracking code on a new order with the
+// next number and today's date; saved, the offer points at the order; a new order forgets the offer.
+TEST_F(TelefonSiparisGirisi, TekliftenDonusturulenSiparisTeklifiIsaretler) {
+    TTeleMarketSiparis& e = *fEkran;
+    Calistir(QStringLiteral("INSERT INTO CARI (KODU, UNVANI, ADRES1, ADRES_ILILCE) VALUES ('5321234567', "
+                            "'Ayşe Işık', 'Gül Sok. 5', 'KADIKÖY / İSTANBUL')"));
+    Calistir(QStringLiteral("INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, TARIH, BELGE_NO, CARI_KOD, "
+                            "TAKIP_KODU, DURUM, ENTEGRE_ID) VALUES (9201, 16, '2024-03-01', 'TK-1', "
+                            "'5321234567', 'TKP-9', 0, 0)"));
+    Calistir(
+        QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, STOK_KOD, CIKAN_MIKTAR, "
+                       "BIRIM_FIYAT, TOPLAM, ALACAK, KDV_ORAN, KDV_TUTAR, GENEL_TOPLAM, ENTEGRE_ID, "
+                       "ISLEMLISTE_ID) SELECT ISLEM_ID, 16, 23, 'S2', 4, 50, 200, 200, 10, 20, 220, 0, ID "
+                       "FROM ISLEMLISTE WHERE ISLEM_ID = 9201"));
+    e.DonusturulecekIslemIDler = {9201};
+    e.DonusturAc(16, 0, QStringLiteral("5321234567"));
+    EXPECT_EQ(e.IslemID(), -1);
+    EXPECT_EQ(e.aCariKodu->EditText(), QStringLiteral("5321234567"));
+    EXPECT_EQ(e.aUnvani->text(), QStringLiteral("Ayşe Işık"));
+    EXPECT_EQ(e.aTakipNo->text(), QStringLiteral("TKP-9"));
+    EXPECT_FALSE(e.aFaturaNo->text().isEmpty());
+    EXPECT_EQ(e.aTarih->Date(), DateTimeUtils::Date());
+    ASSERT_EQ(e.grSiparis->RecordCount(), 1);
+    EXPECT_EQ(e.grSiparis->Value(0, e.Sutun("grStokAdi")->Index()).toString(), QStringLiteral("ŞEKER"));
+    EXPECT_EQ(e.grSiparis->Value(0, e.Sutun("grGenelToplam")->Index()).toCurrency(), Currency(220));
+
+    ASSERT_TRUE(e.SiparisKaydet(false, true)) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    const int id = e.IslemID();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Deger(QStringLiteral("SELECT ENTEGRE_ID, DURUM FROM ISLEMLISTE WHERE ISLEM_ID = 9201")),
+              QStringLiteral("%1|1").arg(id));
+    EXPECT_EQ(Deger(QStringLiteral("SELECT STOK_KOD, CIKAN_MIKTAR, GENEL_TOPLAM FROM ISLEMLER WHERE ISLEM_ID "
+                                   "= %1 AND TABLO_KODU = 22")
+                        .arg(id)),
+              QStringLiteral("S2|4|220"));
+
+    e.Yeni();
+    EXPECT_TRUE(e.DonusturulecekIslemIDler.empty());
+    Musteri(QStringLiteral("5321234567"));
+    StokYaz(0, QStringLiteral("S2"));
+    ASSERT_TRUE(e.SiparisKaydet(false, true)) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(Deger(QStringLiteral("SELECT ENTEGRE_ID FROM ISLEMLISTE WHERE ISLEM_ID = 9201")),
+              QString::number(id));
+}
+
 } // namespace

@@ -2,11 +2,15 @@
 // order: while the firm has no design "Sipariş Alınan", the order layout with the stored order's
 // lines, VAT breakdown, totals and words; a design stored under that name is printed as it is;
 // printing writes nothing, and what the screen holds unsaved is not printed. The technical-service
-// forms: the service report, the call and the remote-help form on their built-in layouts.
+// forms: the service report, the call and the remote-help form on their built-in layouts. The
+// technical-service lists: each under its report name, the list's title, its filters and its rows
+// while the firm has no design of its own; a stored design is printed with the list's variables.
 #include "modules/service/screens/Frame_TeknikServisCagri.h"
 #include "modules/service/screens/Frame_TeknikServisKabul.h"
+#include "modules/service/screens/Frame_TeknikServisListeleri.h"
 #include "modules/service/screens/Frame_TelefonSiparisGirisi.h"
 
+#include "core/db/KayitIslemleriArayuzu.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/schema/SayacServisi.h"
@@ -17,11 +21,14 @@
 #include "tests/modules/documents/FaturaOrnekleri.h"
 #include "ui/framework/BaskiHizmetleriArayuzu.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaFrames.h"
+#include "ui/framework/VxTarihAraligi.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 using namespace BelgeTest;
@@ -340,6 +347,211 @@ TEST_F(ServisBaskilari, TeknikServisFormlariYerlesikTasarimlaBasilir) {
         EXPECT_FALSE(metin.contains(QStringLiteral("Dizüstü Bilgisayar")));
         EXPECT_FALSE(metin.contains(QStringLiteral("GK-1")));
     }
+}
+
+// The service records the list prints are made from: one of each place a job can be in.
+void ListeKayitlari(fb::Database& Db) {
+    Calistir(
+        Db,
+        {QStringLiteral("DELETE FROM TS_SERVIS"), QStringLiteral("DELETE FROM TS_URUN"),
+         QStringLiteral(
+             "UPDATE OR INSERT INTO CARI (KODU, UNVANI, EPOSTA) VALUES ('TSL-C', 'Deniz Bilgisayar "
+             "Ltd.', 'servis@deniz.com.tr') MATCHING (KODU)"),
+         QStringLiteral("UPDATE OR INSERT INTO CARI (KODU, UNVANI) VALUES ('TSL-D', 'Kaya Büro') MATCHING "
+                        "(KODU)"),
+         QStringLiteral("INSERT INTO TS_URUN (CARI_KOD, URUN_KODU, URUN_ADI) VALUES ('TSL-C', 'U-1', 'Lazer "
+                        "Yazıcı')"),
+         QStringLiteral("INSERT INTO TS_SERVIS (ID, CARI_KOD, ISLEM_TURU, URUN_KODU, BELGE_NO, TARIH, "
+                        "TEKNISYEN, TESLIME_HAZIR, NET_UCRET) VALUES (98001, 'TSL-C', 0, 'U-1', 'SRV-01', "
+                        "'2024-03-04', 'Mehmet Usta', 'F', 450)"),
+         QStringLiteral("INSERT INTO TS_SERVIS (ID, CARI_KOD, ISLEM_TURU, URUN_KODU, BELGE_NO, TARIH, "
+                        "TESLIME_HAZIR) VALUES (98002, 'TSL-D', 0, 'U-1', 'HZR-02', '2024-03-05', 'T')"),
+         QStringLiteral("INSERT INTO TS_SERVIS (ID, CARI_KOD, ISLEM_TURU, URUN_KODU, BELGE_NO, TARIH, "
+                        "TESLIME_HAZIR, TESLIM_TARIHI) VALUES (98003, 'TSL-C', 0, 'U-1', 'TSL-03', "
+                        "'2024-02-20', 'T', '2024-03-06 15:00')"),
+         QStringLiteral("INSERT INTO TS_SERVIS (ID, CARI_KOD, ISLEM_TURU, BELGE_NO, TARIH, GORUSULEN_KISI, "
+                        "SIKAYETLER) VALUES (98004, 'TSL-C', 1, 'CGR-04', '2024-03-07', 'Zeynep Hanım', "
+                        "'Ağ kurulumu')"),
+         QStringLiteral("INSERT INTO TS_SERVIS (ID, CARI_KOD, ISLEM_TURU, BELGE_NO, TARIH, GORUSULEN_KISI, "
+                        "ACIKLAMA, TESLIM_TARIHI) VALUES (98005, 'TSL-D', 1, 'CGR-05', '2024-03-08', 'Ali "
+                        "Bey', 'Kapandı', '2024-03-09')"),
+         QStringLiteral(
+             "INSERT INTO TS_SERVIS (ID, CARI_KOD, ISLEM_TURU, BELGE_NO, TARIH, GORUSULEN_KISI, "
+             "ACIKLAMA) VALUES (98006, 'TSL-C', 2, 'UZK-06', '2024-03-10', 'Selin Hanım', 'E-posta "
+             "ayarı')")});
+}
+
+class ServisListeBaskilari : public ServisBaskilari {
+protected:
+    void SetUp() override {
+        ServisBaskilari::SetUp();
+        if (!VeriTasarimi::BaglantiKatmani) MurvaDB::VeriKatmaniniBaslat();
+        fEskiTasarim = VeriTasarimi::VarsayilanVeriTasarimi;
+        VeriTasarimi::VarsayilanVeriTasarimi = &fTasarim;
+        ListeKayitlari(Db());
+    }
+    void TearDown() override {
+        for (QWidget* w : fListeler)
+            delete w;
+        VeriTasarimi::VarsayilanVeriTasarimi = fEskiTasarim;
+        ServisBaskilari::TearDown();
+    }
+    template <class T> T* Liste() {
+        auto* l = new T;
+        fListeler << l;
+        l->resize(1300, 800);
+        l->show();
+        QApplication::processEvents();
+        return l;
+    }
+    // The list printed with its print command (or its "Yazdır" button); the PDF's text.
+    QString ListeYazdir(TTeknikServisListeTabani* L, const QString& Pdf, bool Dugmeyle = false) {
+        if (Dugmeyle)
+            L->DugmeBul(QStringLiteral("btnYazdir"))->click();
+        else
+            L->FrameKontrol1->Yazdir();
+        EXPECT_EQ(fEkran.Al().join(u'\n'), QString());
+        EXPECT_EQ(fOnizleme->RaporDosyaAdi, L->FrameKontrol1->RaporAdi + QStringLiteral(".fr3"));
+        const QString pdf = fKlasor.filePath(Pdf);
+        EXPECT_TRUE(fOnizleme->DisaAktar(pdf, false));
+        return PdfMetni(pdf);
+    }
+    VeriTasarimi::TVeriTAsarimi* fEskiTasarim = nullptr;
+    QList<QWidget*> fListeler;
+};
+
+// Each list prints its own title and only its own rows, without a filter line while no filter is
+// set; an empty range never prints as a date.
+TEST_F(ServisListeBaskilari, HerListeKendiBasligiVeSatirlariylaBasilir) {
+    const struct {
+        std::function<TTeknikServisListeTabani*()> Yap;
+        const char* Baslik;
+        QStringList Var, Yok;
+    } durumlar[] = {
+        {[this] { return Liste<TTeknikServis_Liste>(); },
+         "TEKNİK SERVİS ÜRÜNLER LİSTESİ",
+         {"SRV-01", "HZR-02", "TSL-03", "CGR-04", "UZK-06", "Lazer Yazıcı", "06.03.2024"},
+         {}},
+        {[this] { return Liste<TTeknikServisServistekiUrunler>(); },
+         "SERVİSTEKİ ÜRÜNLER LİSTESİ",
+         {"SRV-01", "Deniz Bilgisayar Ltd.", "450,00"},
+         {"HZR-02", "TSL-03", "CGR-04", "UZK-06"}},
+        {[this] { return Liste<TTeknikServisHazirBekleyenler>(); },
+         "TESLİME HAZIR ÜRÜNLER LİSTESİ",
+         {"HZR-02", "Kaya Büro"},
+         {"SRV-01", "TSL-03", "CGR-04"}},
+        {[this] { return Liste<TTeknikServisTeslimEdilenUrunler>(); },
+         "TESLİM EDİLEN ÜRÜNLER LİSTESİ",
+         {"TSL-03", "06.03.2024", "CGR-05"},
+         {"SRV-01", "HZR-02", "CGR-04"}},
+        {[this] { return Liste<TTeknikServisBekleyenCagrilar>(); },
+         "BEKLEYEN ÇAĞRILAR LİSTESİ",
+         {"Zeynep Hanım", "Ağ kurulumu"},
+         {"Ali Bey", "Selin Hanım", "Lazer Yazıcı"}},
+        {[this] { return Liste<TTeknikServisTumCagrilarListesi>(); },
+         "TÜM ÇAĞRILAR LİSTESİ",
+         {"Zeynep Hanım", "Ali Bey", "09.03.2024"},
+         {"Selin Hanım"}},
+        {[this] { return Liste<TTeknikServisUzakYardimListesi>(); },
+         "UZAKTAN YARDIMLAR LİSTESİ",
+         {"Selin Hanım", "E-posta ayarı"},
+         {"Zeynep Hanım", "Ali Bey"}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.Baslik);
+        TTeknikServisListeTabani* l = d.Yap();
+        ASSERT_TRUE(l->ListeyiHazirla());
+        const QString metin = ListeYazdir(l, QStringLiteral("liste.pdf"));
+        EXPECT_TRUE(metin.contains(QString::fromUtf8(d.Baslik))) << metin.toStdString();
+        for (const QString& var : d.Var)
+            EXPECT_TRUE(metin.contains(var)) << var.toStdString() << "\n" << metin.toStdString();
+        for (const QString& yok : d.Yok)
+            EXPECT_FALSE(metin.contains(yok)) << yok.toStdString() << "\n" << metin.toStdString();
+        for (const char* yok : {"30.12.1899", "Alınan Tarih:", "Tarih Aralığı:", "Cari Hesap:"})
+            EXPECT_FALSE(metin.contains(QString::fromUtf8(yok))) << yok << "\n" << metin.toStdString();
+    }
+}
+
+// The preview's e-mail recipients as the program hands them over.
+struct TAlicilar final : MurvaDB::TKayitIslemleriArayuzu {
+    TAlicilar() { MurvaDB::KayitIslemleriArayuzunuAyarla(this); }
+    ~TAlicilar() override { MurvaDB::KayitIslemleriArayuzunuAyarla(nullptr); }
+    void FormuTemizle(QObject*) override {}
+    void FormuModalGoster(QObject*) override {}
+    void AktifEditoruKaydet() override {}
+    void OnizlemePostaAlicilariniAyarla(const QList<Kitaplik::TPostaAlicisi>& A) override {
+        Liste.clear();
+        for (const Kitaplik::TPostaAlicisi& p : A)
+            Liste << p.EPosta;
+    }
+    QStringList Liste;
+};
+
+// The filters that are set print under the title, a half-open range with its one date; the typed
+// account's e-mail address goes to the preview's recipients.
+TEST_F(ServisListeBaskilari, DoluFiltrelerBaslikAltindaBasilir) {
+    TAlicilar alicilar;
+    auto* l = Liste<TTeknikServis_Liste>();
+    l->aAlinan->SetDonem(MurvaExpress::tadOzelTarih);
+    l->aAlinan->SetBaslangic(TDateTime::fromQDate(QDate(2024, 2, 1)));
+    l->aAlinan->SetBitis(TDateTime::fromQDate(QDate(2024, 3, 31)));
+    l->aTeslimEdilen->SetDonem(MurvaExpress::tadOzelTarih);
+    l->aTeslimEdilen->SetBaslangic(TDateTime::fromQDate(QDate(2024, 3, 6)));
+    l->aTeslimEdilen->SetBitis(TDateTime());
+    l->aCariKodu->setFocus();
+    l->aCariKodu->SetEditText(QStringLiteral("TSL-C"));
+    l->aCariKodu->OnExit(l->aCariKodu);
+    ASSERT_EQ(l->aCariUnvani->Caption(), u"Deniz Bilgisayar Ltd.");
+    ASSERT_TRUE(l->ListeyiHazirla());
+    ASSERT_EQ(l->Grid()->RecordCount(), 1); // delivered within the range and of the account
+    const QString metin = ListeYazdir(l, QStringLiteral("filtreli.pdf"));
+    for (const char* var :
+         {"TEKNİK SERVİS ÜRÜNLER LİSTESİ", "Alınan Tarih: 01.02.2024 31.03.2024",
+          "Teslim Edildiği Tarih: 06.03.2024", "Cari Hesap: Deniz Bilgisayar Ltd.", "TSL-03"})
+        EXPECT_TRUE(metin.simplified().contains(QString::fromUtf8(var))) << var << "\n"
+                                                                         << metin.toStdString();
+    EXPECT_FALSE(metin.contains(QStringLiteral("Teslim Edilecek Tarih:"))) << metin.toStdString();
+    EXPECT_EQ(alicilar.Liste, QStringList{QStringLiteral("servis@deniz.com.tr")});
+}
+
+// A design the firm stored under the list's report name is printed as it is, with the variables;
+// the list's own print button goes the same way.
+TEST_F(ServisListeBaskilari, KayitliListeTasarimiDegiskenlerleBasilir) {
+    {
+        report::Report r;
+        report::Band* band =
+            r.addPage()->addBand(report::BandKind::ReportTitle, QStringLiteral("ReportTitle1"));
+        auto* t = band->add<report::TextView>(QStringLiteral("Memo1"));
+        t->Text = QStringLiteral("Firmamızın listesi: [RaporAdi] / [TarihAraligi] / [CariKodu]");
+        t->setRect(QRectF(0, 0, 190, 6));
+        QDir().mkpath(fKlasor.path() + QStringLiteral("/Raporlar"));
+        QFile dosya(fKlasor.path() + QStringLiteral("/Raporlar/Teknik Servis Tüm Çağrılar.fr3"));
+        ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+        dosya.write(r.saveToXml());
+    }
+    auto* l = Liste<TTeknikServisTumCagrilarListesi>();
+    l->aAlinan->SetDonem(MurvaExpress::tadOzelTarih);
+    l->aAlinan->SetBaslangic(TDateTime::fromQDate(QDate(2024, 3, 1)));
+    l->aAlinan->SetBitis(TDateTime::fromQDate(QDate(2024, 3, 31)));
+    ASSERT_TRUE(l->ListeyiHazirla());
+    const QString metin = ListeYazdir(l, QStringLiteral("tasarim-liste.pdf"), true);
+    EXPECT_TRUE(metin.simplified().contains(
+        QStringLiteral("Firmamızın listesi: TÜM ÇAĞRILAR LİSTESİ / 01.03.2024 - 31.03.2024 /")))
+        << metin.toStdString();
+    EXPECT_FALSE(metin.contains(QStringLiteral("Zeynep Hanım"))) << metin.toStdString();
+}
+
+// Preparing again finds the focused record by its id.
+TEST_F(ServisListeBaskilari, YenidenHazirlamaOdaklanilanKaydiKorur) {
+    auto* l = Liste<TTeknikServis_Liste>();
+    ASSERT_TRUE(l->ListeyiHazirla());
+    ASSERT_EQ(l->Grid()->RecordCount(), 6);
+    l->Grid()->SetFocusedRecordIndex(2);
+    const int id = l->OdakDegeri(QStringLiteral("ID")).toInt();
+    Calistir(Db(), {QStringLiteral("UPDATE TS_SERVIS SET TARIH = '2024-04-01' WHERE ID = 98001")});
+    ASSERT_TRUE(l->ListeyiHazirla());
+    EXPECT_EQ(l->OdakDegeri(QStringLiteral("ID")).toInt(), id);
+    EXPECT_NE(id, 98001);
 }
 
 } // namespace
