@@ -303,7 +303,8 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
     return id;
 }
 
-bool TBelgeZinciri::BelgeyiSil(int IslemID, const QString& LogAciklama) {
+bool TBelgeZinciri::BelgeyiSil(int IslemID, const QString& LogAciklama,
+                               const std::function<void(fb::Transaction& Tr, int IslemID)>& IcAdimlar) {
     TKayitSirasi sira(fDb, BeklemeSuresiMs);
     sira.BelgeSirasiAl(IslemID);
     QElapsedTimer sure;
@@ -319,6 +320,7 @@ bool TBelgeZinciri::BelgeyiSil(int IslemID, const QString& LogAciklama) {
                 if (const TBelgeTuruAdimlari* adimlar = TurAdimlariBul(baslik.ISLEM_KODU);
                     adimlar && adimlar->Silinirken)
                     adimlar->Silinirken(fDb, tr, baslik);
+            if (vardi && IcAdimlar) IcAdimlar(tr, IslemID);
             BelgeKayitlariniSil(tr, IslemID);
             if (vardi)
                 LogYaz(fDb, tr, ltSilindi, uint8_t(baslik.ISLEM_KODU), LogAciklama, IslemID, baslik.TARIH,

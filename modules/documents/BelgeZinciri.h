@@ -133,8 +133,10 @@ public:
     int BelgeKaydet(TBelgeKaydi& Belge);
     // Deletes the document for good with its closing links and voucher, and a history row of kind
     // 2 with the stored header's values. False when there was no such document. Waits its turn
-    // as a save does.
-    bool BelgeyiSil(int IslemID, const QString& LogAciklama = QString());
+    // as a save does. IcAdimlar, when given, runs inside the delete's transaction before the rows go
+    // (and again when the delete is retried); it must not commit.
+    bool BelgeyiSil(int IslemID, const QString& LogAciklama = QString(),
+                    const std::function<void(fb::Transaction& Tr, int IslemID)>& IcAdimlar = {});
 
     // Steps inside a caller's transaction.
     void CariKapatmaBaglariniSil(fb::Transaction& Tr, int IslemID);

@@ -230,31 +230,34 @@ void DonusumIsaretleriniYaz(fb::Database& Db, fb::Transaction& Tr, int IslemID,
         }
 }
 
-// The marks pointing at a deleted order are cleared.
-void DonusumIsaretleriniSil(fb::Database& Db, int IslemID) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        for (const QString& sql :
-             {QStringLiteral("UPDATE ISLEMLISTE SET ENTEGRE_ID = 0, DURUM = -1 WHERE ENTEGRE_ID = :ID"),
-              QStringLiteral("UPDATE ISLEMLER SET ENTEGRE_ID = 0 WHERE ENTEGRE_ID = :ID")}) {
-            fb::Statement q(&Db, &tr);
-            q.SetSQL(sql);
-            q.ParamByName(QStringLiteral("ID"))->SetAsInteger(IslemID);
-            q.ExecQuery();
-            q.Close();
-        }
-        tr.Commit();
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
+// The marks pointing at a deleted order are cleared, inside the delete's transaction.
+void DonusumIsaretleriniSil(fb::Database& Db, fb::Transaction& Tr, int IslemID) {
+    for (const QString& sql :
+         {QStringLiteral("UPDATE ISLEMLISTE SET ENTEGRE_ID = 0, DURUM = -1 WHERE ENTEGRE_ID = :ID"),
+          QStringLiteral("UPDATE ISLEMLER SET ENTEGRE_ID = 0 WHERE ENTEGRE_ID = :ID")}) {
+        fb::Statement q(&Db, &Tr);
+        q.SetSQL(sql);
+        q.ParamByName(QStringLiteral("ID"))->SetAsInteger(IslemID);
+        q.ExecQuery();
+        q.Close();
     }
 }
 
 QString SadeSayi(Currency c) {
     // A plain decimal text: no thousands separator, no trailing zeros.
     return SysUtils::FormatFloat(QStringLiteral("0.####"), c.toDouble());
+}
+
+// The stock lines of a stored document's kind, with their stock names and units.
+void SiparisSatirlariniAl(fb::Database& Db, fb::Transaction& Tr, const std::vector<TIslemKaydi>& Satirlar,
+                          int IslemKodu, TSiparis& S) {
+    for (const TIslemKaydi& r : Satirlar) {
+        if (r.ISLEM_KODU != IslemKodu || (r.TABLO_KODU != tkStokSiparis && r.TABLO_KODU != tkStokTeklif))
+            continue;
+        TSiparisSatiri l = SatirOku(r);
+        StokAdiBirimi(Db, Tr, l);
+        S.Satirlar.push_back(l);
+    }
 }
 
 } // namespace
@@ -506,14 +509,7 @@ TSiparis Oku(fb::Database& Db, int IslemID) {
     s.KargoUcreti = b.TUTAR3;
     s.Olusturma = {b.ILK_OLUSTURMA_KULNO, b.ILK_OLUSTURMA};
     s.OkunanSonKayit = b.SON_OLUSTURMA;
-    for (const TIslemKaydi& r : satirlar) {
-        if (r.ISLEM_KODU != ikAlinanSiparis ||
-            (r.TABLO_KODU != tkStokSiparis && r.TABLO_KODU != tkStokTeklif))
-            continue;
-        TSiparisSatiri l = SatirOku(r);
-        StokAdiBirimi(Db, tr, l);
-        s.Satirlar.push_back(l);
-    }
+    SiparisSatirlariniAl(Db, tr, satirlar, ikAlinanSiparis, s);
     tr.Commit();
     const TMusteriKaydi m = MusteriOku(Db, s.Musteri.Kodu);
     if (m.ID > 0) s.Musteri = m.Bant;
@@ -524,9 +520,8 @@ bool Sil(TBelgeZinciri& Zincir, fb::Database& Db, int IslemID) {
     if (IslemID < 1) return false;
     const TSiparis s = Oku(Db, IslemID);
     if (s.IslemID < 1) return false;
-    if (!Zincir.BelgeyiSil(IslemID, s.Aciklama)) return false;
-    DonusumIsaretleriniSil(Db, IslemID);
-    return true;
+    return Zincir.BelgeyiSil(IslemID, s.Aciklama,
+                             [&Db](fb::Transaction& Tr, int Id) { DonusumIsaretleriniSil(Db, Tr, Id); });
 }
 
 TSiparis DonusumdenSiparis(fb::Database& Db, const std::vector<int>& Kaynaklar, int IslemKodu,
@@ -549,14 +544,7 @@ TSiparis DonusumdenSiparis(fb::Database& Db, const std::vector<int>& Kaynaklar, 
             s.Not1 = b.NOT1;
             s.Not2 = b.NOT2;
             s.Not3 = b.NOT3;
-            for (const TIslemKaydi& r : satirlar) {
-                if (r.ISLEM_KODU != IslemKodu ||
-                    (r.TABLO_KODU != tkStokSiparis && r.TABLO_KODU != tkStokTeklif))
-                    continue;
-                TSiparisSatiri l = SatirOku(r);
-                StokAdiBirimi(Db, tr, l);
-                s.Satirlar.push_back(l);
-            }
+            SiparisSatirlariniAl(Db, tr, satirlar, IslemKodu, s);
         }
         tr.Commit();
     }

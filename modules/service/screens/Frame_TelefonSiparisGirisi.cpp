@@ -784,14 +784,7 @@ void TTeleMarketSiparis::Ac(int Id) {
     CariKaydi = MusteriOku(*Veritabani(), s.Musteri.Kodu);
     // The band shows the account as stored now; the description stays as the order keeps it.
     const TMusteri& m = CariKaydi.ID > 0 ? CariKaydi.Bant : s.Musteri;
-    aUnvani->setText(m.Unvani);
-    aAdiSoyadi->setText(m.AdiSoyadi);
-    aAdres1->setText(m.Adres1);
-    aAdres2->setText(m.Adres2);
-    aAdresIlilce->setText(m.AdresIlilce);
-    aVergiDairesi->setText(m.VergiDairesi);
-    aVergiNumarasi->setText(m.VergiNo);
-    aIsTelefonu_TF->setText(m.IsTelefonu);
+    MusteriBandiniGoster(m);
     fAciklamaKodu = s.Musteri.Kodu;
     aTarih->SetDate(s.Tarih);
     aVadesi->SetDate(s.Vade);
@@ -821,6 +814,17 @@ void TTeleMarketSiparis::Ac(int Id) {
     MurvaExpress::GuvenliOdaklan(aCariKodu);
 }
 
+void TTeleMarketSiparis::MusteriBandiniGoster(const TMusteri& m) {
+    aUnvani->setText(m.Unvani);
+    aAdiSoyadi->setText(m.AdiSoyadi);
+    aAdres1->setText(m.Adres1);
+    aAdres2->setText(m.Adres2);
+    aAdresIlilce->setText(m.AdresIlilce);
+    aVergiDairesi->setText(m.VergiDairesi);
+    aVergiNumarasi->setText(m.VergiNo);
+    aIsTelefonu_TF->setText(m.IsTelefonu);
+}
+
 void TTeleMarketSiparis::DonusturAc(int DonusenIslemTurKodu, int, const QString& CariKod) {
     if (!Veritabani()) return;
     const std::vector<int> kaynaklar = DonusturulecekIslemIDler;
@@ -833,14 +837,7 @@ void TTeleMarketSiparis::DonusturAc(int DonusenIslemTurKodu, int, const QString&
     aCariKodu->SetEditValue(Variant(s.Musteri.Kodu));
     CariKaydi = MusteriOku(*Veritabani(), s.Musteri.Kodu);
     const TMusteri& m = s.Musteri;
-    aUnvani->setText(m.Unvani);
-    aAdiSoyadi->setText(m.AdiSoyadi);
-    aAdres1->setText(m.Adres1);
-    aAdres2->setText(m.Adres2);
-    aAdresIlilce->setText(m.AdresIlilce);
-    aVergiDairesi->setText(m.VergiDairesi);
-    aVergiNumarasi->setText(m.VergiNo);
-    aIsTelefonu_TF->setText(m.IsTelefonu);
+    MusteriBandiniGoster(m);
     aTarih->SetDate(s.Tarih);
     aFaturaNo->setText(s.SiparisNo);
     aTakipNo->setText(s.TakipNo);

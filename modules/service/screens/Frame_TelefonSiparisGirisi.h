@@ -70,6 +70,7 @@ public:
     const TelefonSiparisi::TSiparis& Siparis() const { return fSiparis; }
     std::vector<TelefonSiparisi::TSiparisSatiri>& Satirlar() { return fSiparis.Satirlar; }
     void SatirlariGoster();
+    void MusteriBandiniGoster(const TelefonSiparisi::TMusteri& m);
 
     TFrameKontrol* FrameKontrol1 = nullptr;
     TcxButtonEdit* aCariKodu = nullptr;

@@ -10,6 +10,7 @@
 #include "tests/modules/documents/SahteYevmiye.h"
 
 #include <QElapsedTimer>
+#include <stdexcept>
 
 using namespace OrtakIslemler;
 using namespace BelgeTest;
@@ -270,6 +271,36 @@ TEST_F(BelgeZinciri, DeleteRemovesClosingLinksBothWaysAndTheVoucher) {
                   .toStdString(),
               "2"); // the payment stays
     EXPECT_FALSE(fZincir->BelgeyiSil(id));
+}
+
+TEST_F(BelgeZinciri, DeleteRunsTheCallersStepsInItsTransaction) {
+    TBelgeKaydi belge = OrnekBelge(13, QStringLiteral("C 0009"), Currency(50));
+    const int id = fZincir->BelgeKaydet(belge);
+    const auto satirSayisi = [&] {
+        return Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id))
+            .toStdString();
+    };
+    // A failing step undoes the whole delete: the document stays, nothing of the step is left.
+    EXPECT_THROW(fZincir->BelgeyiSil(id, QString(),
+                                     [&](fb::Transaction& Tr, int Id) {
+                                         EXPECT_EQ(Id, id);
+                                         fb::Statement q(&Db(), &Tr);
+                                         q.SetSQL(QStringLiteral("UPDATE ISLEMLISTE SET NOT1 = 'adim' WHERE "
+                                                                 "ISLEM_ID = :ID"));
+                                         q.ParamByName(QStringLiteral("ID"))->SetAsInteger(Id);
+                                         q.ExecQuery();
+                                         throw std::runtime_error("adım");
+                                     }),
+                 std::runtime_error);
+    EXPECT_EQ(satirSayisi(), "1");
+    EXPECT_EQ(
+        Deger(Db(), QStringLiteral("SELECT COALESCE(NOT1, '') FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id))
+            .toStdString(),
+        "");
+    int calisti = 0;
+    EXPECT_TRUE(fZincir->BelgeyiSil(id, QString(), [&](fb::Transaction&, int) { ++calisti; }));
+    EXPECT_EQ(calisti, 1);
+    EXPECT_EQ(satirSayisi(), "0");
 }
 
 TEST_F(BelgeZinciri, CreationData) {
