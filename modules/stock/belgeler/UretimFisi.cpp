@@ -154,6 +154,7 @@ Currency TUretimSatiri::Otv() const {
     return TutarYuvarlaCurrency(Extended(AraToplam().toDouble()) * OtvOrani / 100);
 }
 Currency TUretimSatiri::Kdv() const {
+    if (GirilenKdv) return *GirilenKdv;
     return TutarYuvarlaCurrency(Extended((AraToplam() + Otv()).toDouble()) * KdvOrani / 100);
 }
 Currency TUretimSatiri::KdvTevkifat() const {
@@ -198,6 +199,69 @@ void GenelToplamGirildi(TUretimSatiri& s, double GenelToplam) {
             ? 0
             : Donusumler::TutarYuvarla(GenelToplam - GenelToplam / SifirsaBir(1 + s.KdvOrani / 100));
     s.BirimFiyat = Donusumler::TutarYuvarla(GenelToplam - kdv) / SifirsaBir(s.Miktar);
+}
+
+void DegerGirildi(TUretimSatiri& s, TSatirAlani Alan, double Deger) {
+    switch (Alan) {
+    case saKdvTutari:
+        s.GirilenKdv = Para(Deger);
+        return;
+    case saStopajOrani:
+        s.StopajOrani = Deger;
+        return;
+    case saOzelIletisim:
+        s.OzelIletisim = Para(Deger);
+        return;
+    default:
+        break;
+    }
+    // Everything else changes what the VAT is reckoned on.
+    s.GirilenKdv.reset();
+    switch (Alan) {
+    case saMiktar:
+        s.Miktar = Deger;
+        break;
+    case saFiyat:
+        FiyatGirildi(s, Deger);
+        break;
+    case saToplam:
+        ToplamGirildi(s, Deger);
+        break;
+    case saIndirimOrani1:
+        s.IndirimOran1 = Deger;
+        break;
+    case saIndirimOrani2:
+        s.IndirimOran2 = Deger;
+        break;
+    case saIndirimOrani3:
+        s.IndirimOran3 = Deger;
+        break;
+    case saIndirimOrani4:
+        s.IndirimOran4 = Deger;
+        break;
+    case saIndirimTutari:
+        IndirimGirildi(s, Deger);
+        break;
+    case saOtvOrani:
+        s.OtvOrani = Deger;
+        break;
+    case saOtvTutari:
+        OtvTutarGirildi(s, Deger);
+        break;
+    case saStopajTutari:
+        StopajTutarGirildi(s, Deger);
+        break;
+    case saKdvOrani:
+        s.KdvOrani = Deger;
+        break;
+    case saGenelToplam:
+        GenelToplamGirildi(s, Deger);
+        break;
+    case saKdvTutari:
+    case saStopajOrani:
+    case saOzelIletisim:
+        break;
+    }
 }
 
 TSatirBilgisi SatirBilgisi(const TUretimFisi& Fis, const TUretimSatiri& Satir) {
@@ -289,7 +353,10 @@ void ReceteyiYukle(fb::Database& Db, TUretimFisi& Fis) {
 void MiktarDegisti(TUretimFisi& Fis, double UretimMiktari) {
     Fis.UretimMiktari = UretimMiktari;
     for (TUretimSatiri& s : Fis.Satirlar)
-        if (s.ReceteMiktari != 0) s.Miktar = s.ReceteMiktari * UretimMiktari / SifirsaBir(Fis.BazMiktar);
+        if (s.ReceteMiktari != 0) {
+            s.Miktar = s.ReceteMiktari * UretimMiktari / SifirsaBir(Fis.BazMiktar);
+            s.GirilenKdv.reset();
+        }
 }
 
 void FiyatlariGuncelle(fb::Database& Db, TUretimFisi& Fis) {
@@ -297,6 +364,7 @@ void FiyatlariGuncelle(fb::Database& Db, TUretimFisi& Fis) {
     const double kur = Fis.OrjinalDoviz != 0 ? SifirsaBir(Fis.DovizKuru) : 1;
     for (TUretimSatiri& s : Fis.Satirlar) {
         if (s.StokKodu.isEmpty()) continue;
+        if (s.FiyatTipi == ftStokKarti || s.FiyatTipi == ftSonAlis) s.GirilenKdv.reset();
         if (s.FiyatTipi == ftStokKarti) {
             // The card's purchase price in the slip's currency; VAT taken out of an inclusive one.
             const StokFiyatlari::TStokFiyati f =
@@ -328,6 +396,7 @@ bool SatirStokAta(fb::Database& Db, const TUretimFisi& Fis, TUretimSatiri& s, co
     }
     s.StokKodu = k->Kodu;
     s.KdvOrani = k->SatisKdv;
+    s.GirilenKdv.reset();
     KartBilgileri(s, *k);
     if (s.Miktar == 0) s.Miktar = 1;
     if (s.BirimFiyat == 0) {
@@ -344,6 +413,7 @@ bool SatirTevkifatAta(fb::Database& Db, TUretimSatiri& s, const QString& GrupKod
         s.KdvTevkifatOrani.clear();
         s.TevkifatCarpan = 0;
         s.TevkifatBolen = 1;
+        s.GirilenKdv.reset();
         return true;
     }
     fb::Transaction tr(&Db);
@@ -357,6 +427,7 @@ bool SatirTevkifatAta(fb::Database& Db, TUretimSatiri& s, const QString& GrupKod
     q.ExecQuery();
     const bool var = !q.Eof();
     if (var) {
+        s.GirilenKdv.reset();
         s.KdvTevkifatOrani = Metin(q.Fields(0));
         s.TevkifatCarpan = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger();
         const int bolen = q.Fields(2)->IsNull() ? 0 : q.Fields(2)->AsInteger();
@@ -393,6 +464,8 @@ void SatirlariBirlestir(TUretimFisi& Fis) {
             birlesik.push_back(s);
             continue;
         }
+        // The VAT of both as it stood, while each line's own quantity still gives its own.
+        if (ayni->GirilenKdv || s.GirilenKdv) ayni->GirilenKdv = ayni->Kdv() + s.Kdv();
         ayni->Miktar += s.Miktar;
         ayni->ReceteMiktari += s.ReceteMiktari;
         ayni->OzelIletisim += s.OzelIletisim;

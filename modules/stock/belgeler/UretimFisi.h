@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace fb {
@@ -50,10 +51,13 @@ struct TUretimSatiri {
     // The line's own withholding group and its fraction (multiplier over divisor).
     QString KdvTevkifatOrani;
     int TevkifatCarpan = 0, TevkifatBolen = 1;
+    // A VAT amount typed over the one the rate gives, in the slip's money to two places; it stands
+    // until the amounts it rests on change (see DegerGirildi).
+    std::optional<Currency> GirilenKdv;
     // Quantity × price; the chained discounts of that; the net amount (total less discount); the
-    // special consumption tax and the stoppage on the net amount, the VAT on net plus that tax;
-    // the withheld part of the VAT; the grand total (net + VAT + taxes − withholding − stoppage).
-    // Every amount to two places.
+    // special consumption tax and the stoppage on the net amount, the VAT on net plus that tax
+    // (or the typed one); the withheld part of the VAT; the grand total (net + VAT + taxes −
+    // withholding − stoppage). Every amount to two places.
     Currency Toplam() const;
     Currency Indirim() const;
     Currency AraToplam() const;
@@ -76,6 +80,32 @@ void StopajTutarGirildi(TUretimSatiri& Satir, double Stopaj);
 void GenelToplamGirildi(TUretimSatiri& Satir, double GenelToplam);
 // A price typed with no quantity counts one.
 void FiyatGirildi(TUretimSatiri& Satir, double Fiyat);
+
+// The cells of a line a value can be typed into.
+enum TSatirAlani {
+    saMiktar,
+    saFiyat,
+    saToplam,
+    saIndirimOrani1,
+    saIndirimOrani2,
+    saIndirimOrani3,
+    saIndirimOrani4,
+    saIndirimTutari,
+    saOtvOrani,
+    saOtvTutari,
+    saStopajOrani,
+    saStopajTutari,
+    saKdvOrani,
+    saKdvTutari,
+    saOzelIletisim,
+    saGenelToplam,
+};
+// A value typed into one of the line's cells. The typed amounts turn back into the line's values
+// as above. The VAT amount is taken as typed (to two places; the rate stays) and only the grand
+// total follows it; it stands while the stoppage rate or the special communication tax is typed,
+// and gives way to the rate's VAT once anything the VAT rests on is typed (quantity, price, total,
+// discounts, the special consumption tax, the stoppage amount, the VAT rate, the grand total).
+void DegerGirildi(TUretimSatiri& Satir, TSatirAlani Alan, double Deger);
 
 struct TUretimFisi {
     int IslemID = -1; // below 1: not saved
@@ -126,24 +156,27 @@ QString KayitKontrol(const TUretimFisi& Fis);
 // them) in place of the slip's, its money on the slip, an empty produced quantity made the
 // recipe's own; then re-priced and scaled to the produced quantity.
 void ReceteyiYukle(fb::Database& Db, TUretimFisi& Fis);
-// Every recipe line scaled to a new produced quantity: recipe quantity × produced ÷ base.
+// Every recipe line scaled to a new produced quantity: recipe quantity × produced ÷ base (its
+// VAT the rate's again).
 void MiktarDegisti(TUretimFisi& Fis, double UretimMiktari);
-// Every line priced again by its price type at the production date in the slip's money.
+// Every line priced again by its price type at the production date in the slip's money (a line
+// priced again has the rate's VAT).
 void FiyatlariGuncelle(fb::Database& Db, TUretimFisi& Fis);
 
 // The stock card of the code on the line: its code, name, unit, barcode and sales VAT rate; a
-// quantity of 0 becomes 1 and a price of 0 the stock's last purchase price. False (the line
-// emptied) when there is no such card.
+// quantity of 0 becomes 1 and a price of 0 the stock's last purchase price; the VAT is the rate's.
+// False (the line emptied) when there is no such card.
 bool SatirStokAta(fb::Database& Db, const TUretimFisi& Fis, TUretimSatiri& Satir, const QString& StokKodu);
-// The withholding group of the code (its multiplier and divisor) on the line; false, the line
-// left as it was, when there is none.
+// The withholding group of the code (its multiplier and divisor) on the line, its VAT the rate's;
+// false, the line left as it was, when there is none.
 bool SatirTevkifatAta(fb::Database& Db, TUretimSatiri& Satir, const QString& GrupKodu);
 // The stored code of a warehouse typed in any letter case; empty when there is none.
 QString DepoKoduBul(fb::Database& Db, const QString& Kod);
 
 // Folds a later line into an earlier one with the same stock code, description, warehouse, first
-// discount rate and unit price (quantities and the typed tax amount added); the stock-grouping
-// setting asks for it before a save.
+// discount rate and unit price (quantities and the typed tax amounts added: a typed VAT amount
+// on either makes the sum of both lines' VAT the folded line's); the stock-grouping setting asks
+// for it before a save.
 void SatirlariBirlestir(TUretimFisi& Fis);
 
 // The print's VAT and special consumption tax tables: one row per rate in the order the rates

@@ -43,12 +43,6 @@ private:
     void Odakla(int ID);
     std::vector<IthalatIhracatListeleri::TDosyaSatiri> fDosyalar;
     bool fTasarimYuklendi = false;
-    TcxGridColumn *fSNo = nullptr, *fID = nullptr, *fTip = nullptr, *fDosyaNo = nullptr, *fAcilis = nullptr,
-                  *fKapanis = nullptr, *fCariKod = nullptr, *fUnvan = nullptr, *fAciklama = nullptr,
-                  *fKapamaID = nullptr, *fIade = nullptr, *fFaturaTarihi = nullptr, *fBeyan = nullptr,
-                  *fNet = nullptr, *fBrut = nullptr, *fFaturaNo = nullptr, *fDoviz = nullptr, *fKur = nullptr,
-                  *fDovizTutar = nullptr, *fTl = nullptr, *fDurum = nullptr, *fTeslim = nullptr,
-                  *fGumruk = nullptr, *fMasraf = nullptr, *fDovizMasraf = nullptr;
 };
 
 TIhracatListesi* IhracatListesiOrnegi();

@@ -5,17 +5,13 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/KitaplikYardimcilari.h"
 #include "core/lib/Numaralandirmalar.h"
-#include "core/lib/ProgramAyarlari.h"
 #include "core/lib/TarihAraliklari.h"
-#include "core/lib/ui/KitaplikUyarilar.h"
 #include "core/schema/OrtakIslemler.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/common/DovizKurlari.h"
-#include "modules/stock/IthalatIhracatDosyalari.h"
-#include "modules/stock/screens/Form_IthalatIhracatDetay.h"
 #include "modules/stock/screens/Frame_IthalatIhracatHareketleri.h"
+#include "modules/stock/screens/IthalatIhracatListeOrtak.h"
 #include "platform/types/Exception.h"
-#include "platform/types/FormatSettings.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
@@ -41,6 +37,7 @@
 
 using namespace IthalatIhracatListeleri;
 using namespace IthalatDosyasiKapatma;
+using namespace IthalatIhracatListeEkrani;
 using MurvaExpress::TListeSutunu;
 
 namespace {
@@ -52,19 +49,7 @@ fb::Database* Vt() {
     return Kitaplik::Oturum().FirmaVeritabani;
 }
 
-Variant Tarih(TDateTime t) {
-    return t.isEmpty() ? Variant::null() : Variant(t);
-}
-
-QString TarihMetni(TDateTime t) {
-    return t.isEmpty() ? QString() : SysUtils::DateToStr(t);
-}
-
-void DurumSutunu(TcxGridColumn* Sutun) {
-    Sutun->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
-        Metin = Metin.trimmed() == QLatin1String("F") ? QStringLiteral("Kapalı") : QStringLiteral("Açık");
-    };
-}
+const QString kSutunOnEki = QStringLiteral("grIthalatListesi");
 
 void DovizKoduSutunu(TcxGridColumn* Sutun) {
     Sutun->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
@@ -186,23 +171,7 @@ TIthalatListesi::TIthalatListesi(QWidget* Parent) : TOlcekliFrame(Parent) {
     aDurum->addItems({QStringLiteral("Açık"), QStringLiteral("Kapalı"), QStringLiteral("Tümü")});
     aDurum->setCurrentIndex(2);
     sf->addRow(QStringLiteral("Durum :"), aDurum);
-    aCariKodu = new KodGirisi::TvxKodEdit(this);
-    aCariKodu->setObjectName(QStringLiteral("aCariKodu"));
-    aUnvan = new TcxLabel(this);
-    aUnvan->setObjectName(QStringLiteral("aUnvan"));
-    aUnvan->setMinimumWidth(220);
-    aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
-        Kitaplik::TCariKaydi k;
-        KodGirisi::CariKoduKontrolEt(aCariKodu, aUnvan, k);
-    };
-    aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        Kitaplik::TCariKaydi k;
-        KodGirisi::CariKoduListedenSec(aCariKodu, aUnvan, k);
-    };
-    auto* cs = new QHBoxLayout;
-    cs->addWidget(aCariKodu);
-    cs->addWidget(aUnvan);
-    sf->addRow(QStringLiteral("Cari Hesap : "), cs);
+    sf->addRow(QStringLiteral("Cari Hesap : "), CariFiltresi(this, aCariKodu, aUnvan));
     ust->addWidget(secenek);
     auto* baslik = new QGroupBox(QStringLiteral("AÇIKLAMA"), this);
     auto* bf = new QVBoxLayout(baslik);
@@ -332,26 +301,15 @@ TIthalatListesi::TIthalatListesi(QWidget* Parent) : TOlcekliFrame(Parent) {
     FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
         FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
         if (!r) return;
-        Kitaplik::TCariKaydi k;
-        const QString kod = aCariKodu->EditText().trimmed();
-        const bool cari = !kod.isEmpty() && Kitaplik::CariKaydiOku(kod, 0, k);
-        r->Degisken(
-            QStringLiteral("TarihAraligi"),
-            Variant(TarihMetni(aTarih1->Date()) + QStringLiteral("  ") + TarihMetni(aTarih2->Date())));
-        r->Degisken(QStringLiteral("Durum"), Variant(aDurum->currentText()));
-        r->Degisken(QStringLiteral("CariUnvani"), Variant(cari ? k.Unvani : QString()));
-        r->Degisken(QStringLiteral("RaporAdi"), Variant(QStringLiteral("İTHALAT DOSYA HAREKETLERİ")));
-        // The mail goes to the account filtered on, to no one without it.
-        FrxPreview::PostaAlicilariTemizle();
-        if (cari) Kitaplik::CariPostaAlicilariniAyarla(k);
+        const QMap<QString, Variant> v =
+            RaporDegiskenleri(aTarih1->Date(), aTarih2->Date(), aDurum->currentText(), aCariKodu,
+                              QStringLiteral("İTHALAT DOSYA HAREKETLERİ"));
+        for (auto it = v.cbegin(); it != v.cend(); ++it)
+            r->Degisken(it.key(), it.value());
+        PostaAlicisiAyarla(aCariKodu);
     };
     Sayfalar->setCurrentIndex(0);
-    Variant oto;
-    try {
-        ProgramAyarlari::AyarDegeriOku(117, oto);
-    } catch (...) {
-    }
-    if (!oto.isNullOrEmpty() && oto.toString().trimmed() == QStringLiteral("Evet")) Hazirla();
+    if (OtomatikHazirla()) Hazirla();
 }
 
 void TIthalatListesi::showEvent(QShowEvent* e) {
@@ -362,16 +320,11 @@ void TIthalatListesi::showEvent(QShowEvent* e) {
 }
 
 const TDosyaSatiri* TIthalatListesi::OdaktakiDosya() const {
-    const int r = grIthalatListesi->FocusedRecordIndex();
-    return r >= 0 && size_t(r) < fDosyalar.size() ? &fDosyalar[size_t(r)] : nullptr;
+    return IthalatIhracatListeEkrani::OdaktakiDosya(fDosyalar, grIthalatListesi);
 }
 
 void TIthalatListesi::DosyaOdakla(int ID) {
-    for (size_t i = 0; i < fDosyalar.size(); ++i)
-        if (fDosyalar[i].ID == ID) {
-            grIthalatListesi->SetFocusedRecordIndex(int(i));
-            return;
-        }
+    IthalatIhracatListeEkrani::DosyaOdakla(fDosyalar, grIthalatListesi, ID);
 }
 
 void TIthalatListesi::Hazirla() {
@@ -386,39 +339,16 @@ void TIthalatListesi::Hazirla() {
 
 void TIthalatListesi::IthalatListesiniYukle() {
     if (!Vt()) return;
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
     const TDosyaSatiri* o = OdaktakiDosya();
     const int odak = o ? o->ID : 0;
     const TDurumFiltresi durum = aDurum->currentIndex() == 0   ? dfAcik
                                  : aDurum->currentIndex() == 1 ? dfKapali
                                                                : dfTumu;
-    try {
-        fDosyalar =
-            DosyaListesi(*Vt(), 0, durum, aCariKodu->EditText().trimmed(), aTarih1->Date(), aTarih2->Date());
-    } catch (...) {
-        Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
-        throw;
-    }
+    fDosyalar =
+        DosyalariOku(*Vt(), 0, durum, aCariKodu->EditText().trimmed(), aTarih1->Date(), aTarih2->Date());
     // Reading the list again changes neither the selected file nor its two grids.
     fYukleniyor = true;
-    TcxGridTableView* g = grIthalatListesi;
-    g->BeginUpdate();
-    g->SetRecordCount(0);
-    for (const TDosyaSatiri& d : fDosyalar) {
-        const int r = g->AppendRecord();
-        g->SetValue(r, Sutun(g, "grIthalatListesiSNo"), Variant(QString::number(r + 1) + QLatin1Char('.')));
-        g->SetValue(r, Sutun(g, "grIthalatListesiID"), Variant(d.ID));
-        g->SetValue(r, Sutun(g, "grIthalatListesiTIP"), Variant(d.Tip));
-        g->SetValue(r, Sutun(g, "grIthalatListesiDOSYA_NO"), Variant(d.DosyaNo));
-        g->SetValue(r, Sutun(g, "grIthalatListesiTARIH_ACILIS"), Tarih(d.TarihAcilis));
-        g->SetValue(r, Sutun(g, "grIthalatListesiTARIH_KAPANIS"), Tarih(d.TarihKapanis));
-        g->SetValue(r, Sutun(g, "grIthalatListesiCARI_KOD"), Variant(d.CariKodu));
-        g->SetValue(r, Sutun(g, "grIthalatListesiACIKLAMA"), Variant(d.Aciklama));
-        g->SetValue(r, Sutun(g, "grIthalatListesiDURUM"), Variant(d.Durum));
-        g->SetValue(r, Sutun(g, "grIthalatListesiKAPAMA_ID"), Variant(d.KapamaID));
-        g->SetValue(r, Sutun(g, "grIthalatListesiIADE_ISLEM_TURU"), Variant(d.IadeIslemTuru));
-    }
-    g->EndUpdate();
+    DosyalariYaz(grIthalatListesi, kSutunOnEki, fDosyalar);
     DosyaOdakla(odak);
     fYukleniyor = false;
     // The selected file's state and voucher as they are stored now.
@@ -427,7 +357,6 @@ void TIthalatListesi::IthalatListesiniYukle() {
             KapatmaIslemID = d.KapamaID;
             Durum = d.Durum;
         }
-    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }
 
 void TIthalatListesi::SeciliDosyayiAl() {
@@ -553,13 +482,12 @@ void TIthalatListesi::YevmiyeKaydiniGoster() {
 }
 
 bool TIthalatListesi::Ekle() {
-    TIthalatIhracatDetay_Sanal* kart = IthalatIhracatDetay_SanalOrnegi();
-    kart->setWindowTitle(QStringLiteral("YENİ İTHALAT DOSYASI"));
-    const bool kaydedildi = kart->Ac(0, -1);
+    int id = 0;
+    const bool kaydedildi = DosyaKartiAc(0, nullptr, id);
     if (kaydedildi) {
         IthalatListesiniYukle();
         fYukleniyor = true;
-        DosyaOdakla(kart->KayitID());
+        DosyaOdakla(id);
         fYukleniyor = false;
     }
     grIthalatListesi->setFocus();
@@ -569,10 +497,8 @@ bool TIthalatListesi::Ekle() {
 bool TIthalatListesi::Duzenle() {
     const TDosyaSatiri* d = OdaktakiDosya();
     if (!d) return false;
-    const int id = d->ID;
-    TIthalatIhracatDetay_Sanal* kart = IthalatIhracatDetay_SanalOrnegi();
-    kart->setWindowTitle(d->DosyaNo + QStringLiteral(" NOLU İTHALAT DOSYASI DETAYLARI"));
-    const bool kaydedildi = kart->Ac(0, id);
+    int id = 0;
+    const bool kaydedildi = DosyaKartiAc(0, d, id);
     if (kaydedildi) IthalatListesiniYukle();
     grIthalatListesi->setFocus();
     return kaydedildi;
@@ -588,22 +514,7 @@ void TIthalatListesi::Sil() {
 bool TIthalatListesi::IthalatDosyasiSil() {
     const TDosyaSatiri* d = OdaktakiDosya();
     if (!d || !Vt()) return false;
-    const QString no = d->DosyaNo;
-    const QString kullanim =
-        u'"' + no +
-        QStringLiteral("\" nolu ithalat dosyası işlem görmüştür.\nÖncelikle bu dosyaya ait "
-                       "işlemleri siliniz.");
-    if (Kitaplik::KayitSilinemezUyarisi(IthalatIhracatDosyalari::DosyaKullaniliyor(*Vt(), no, 0), kullanim,
-                                        grIthalatListesi))
-        return false;
-    if (!Kitaplik::Sor(no + QStringLiteral(" Nolu ithalat dosyası silinecektir. Onaylıyormusunuz. ?"),
-                       QStringLiteral("SİLME ONAYI"), Kitaplik::mrSoru, Kitaplik::dgHayir))
-        return false;
-    // A line written meanwhile still keeps the file.
-    if (IthalatIhracatDosyalari::DosyaSil(*Vt(), no, 0) == IthalatIhracatDosyalari::dsKullaniliyor) {
-        Kitaplik::KayitSilinemezUyarisi(true, kullanim, grIthalatListesi);
-        return false;
-    }
+    if (!DosyaSil(*Vt(), 0, *d, grIthalatListesi)) return false;
     IthalatListesiniYukle();
     return true;
 }

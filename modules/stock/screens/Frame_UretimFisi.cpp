@@ -128,6 +128,10 @@ void SatirDialogdanAl(TStok_SatirEkle_Sanal& d, TUretimSatiri& s, fb::Database& 
     s.ReceteMiktari = 0;
     s.FiyatTipi = ftSatirDegeri;
     if (!SatirTevkifatAta(Db, s, d.aKdvTevkifat->text())) s.KdvTevkifatOrani.clear();
+    // The dialog's VAT amount stands as typed where it is not the one the rate gives.
+    s.GirilenKdv.reset();
+    const Currency kdv = Donusumler::TutarYuvarlaCurrency(Extended(DiyalogSayisi(d.aKDVTutar)));
+    if (kdv != s.Kdv()) s.GirilenKdv = kdv;
 }
 
 // A slip line written into the dialog's editors, the dialog's own recalculation held meanwhile.
@@ -489,11 +493,13 @@ TUretim_Fisi::TUretim_Fisi(QWidget* Parent)
     grSira->OnGetDisplayText = [](TcxGridColumn*, int Kayit, QString& Metin) {
         Metin = QString::number(Kayit + 1) + QLatin1Char('.');
     };
-    for (TcxGridColumn* c :
-         {grStokKodu,  grAciklama,    grMiktar,        grBirimFiyat, grToplam,
-          grIskOran,   grIskOran2,    grIskOran3,      grIskOran4,   grIskTutar,
-          grOTVoran,   grOTVTutar,    grKDVTevOran,    grStopajOran, grStopaj,
-          grOzelIslem, grGenelToplam, grGenisAciklama, grDepo,       grUretimFisiFiyatTipi})
+    for (TcxGridColumn* c : {grStokKodu,      grAciklama,   grMiktar,
+                             grBirimFiyat,    grToplam,     grIskOran,
+                             grIskOran2,      grIskOran3,   grIskOran4,
+                             grIskTutar,      grOTVoran,    grOTVTutar,
+                             grKDVTevOran,    grStopajOran, grStopaj,
+                             grKdvTutar,      grOzelIslem,  grGenelToplam,
+                             grGenisAciklama, grDepo,       grUretimFisiFiyatTipi})
         c->SetReadOnly(false);
     // The code cells: a list button opening the picker of the cell's kind.
     const auto kodDugmesi = [this](std::unique_ptr<TcxButtonEditProperties>& p, TcxGridColumn* Sutun) {
@@ -934,6 +940,19 @@ bool TUretim_Fisi::KodHucresi(int r, TcxGridColumn* c, const QString& Metin) {
     return SatirTevkifatAta(Veritabani(), s, secilen);
 }
 
+std::optional<TSatirAlani> TUretim_Fisi::SatirAlani(TcxGridColumn* c) const {
+    const std::pair<TcxGridColumn*, TSatirAlani> alanlar[] = {
+        {grMiktar, saMiktar},          {grBirimFiyat, saFiyat},       {grToplam, saToplam},
+        {grIskOran, saIndirimOrani1},  {grIskOran2, saIndirimOrani2}, {grIskOran3, saIndirimOrani3},
+        {grIskOran4, saIndirimOrani4}, {grIskTutar, saIndirimTutari}, {grOTVoran, saOtvOrani},
+        {grOTVTutar, saOtvTutari},     {grStopajOran, saStopajOrani}, {grStopaj, saStopajTutari},
+        {grKdvOran, saKdvOrani},       {grKdvTutar, saKdvTutari},     {grOzelIslem, saOzelIletisim},
+        {grGenelToplam, saGenelToplam}};
+    for (const auto& [sutun, alan] : alanlar)
+        if (sutun == c) return alan;
+    return std::nullopt;
+}
+
 void TUretim_Fisi::HucreDegisti(int r, TcxGridColumn* c) {
     if (fKilitli || r < 0 || size_t(r) >= fFis.Satirlar.size() || !c) return;
     TUretimSatiri& s = fFis.Satirlar[size_t(r)];
@@ -959,33 +978,8 @@ void TUretim_Fisi::HucreDegisti(int r, TcxGridColumn* c) {
         s.EkAciklama = metin;
     } else if (c == grGenisAciklama) {
         s.GenisAciklama = metin;
-    } else if (c == grMiktar) {
-        s.Miktar = sayi;
-    } else if (c == grBirimFiyat) {
-        FiyatGirildi(s, sayi);
-    } else if (c == grToplam) {
-        ToplamGirildi(s, sayi);
-    } else if (c == grIskOran || c == grIskOran2 || c == grIskOran3 || c == grIskOran4) {
-        (c == grIskOran    ? s.IndirimOran1
-         : c == grIskOran2 ? s.IndirimOran2
-         : c == grIskOran3 ? s.IndirimOran3
-                           : s.IndirimOran4) = sayi;
-    } else if (c == grIskTutar) {
-        IndirimGirildi(s, sayi);
-    } else if (c == grOTVoran) {
-        s.OtvOrani = sayi;
-    } else if (c == grKdvOran) {
-        s.KdvOrani = sayi;
-    } else if (c == grOTVTutar) {
-        OtvTutarGirildi(s, sayi);
-    } else if (c == grStopajOran) {
-        s.StopajOrani = sayi;
-    } else if (c == grStopaj) {
-        StopajTutarGirildi(s, sayi);
-    } else if (c == grOzelIslem) {
-        s.OzelIletisim = Donusumler::TutarYuvarlaCurrency(Extended(sayi));
-    } else if (c == grGenelToplam) {
-        GenelToplamGirildi(s, sayi);
+    } else if (const auto alan = SatirAlani(c)) {
+        DegerGirildi(s, *alan, sayi);
     } else if (c == grUretimFisiFiyatTipi) {
         s.FiyatTipi = std::clamp(int(sayi), 0, 2);
     } else {

@@ -11,6 +11,7 @@
 #include "modules/stock/belgeler/UretimFisi.h"
 
 #include <array>
+#include <optional>
 
 class TcxButtonEdit;
 class TcxButtonEditProperties;
@@ -101,6 +102,8 @@ private:
     bool KontrolEt();
     void RaporVerileriniHazirla();
     void DegisiklikVar();
+    // The line value a column's cell holds; none for the code and text cells.
+    std::optional<UretimFisi::TSatirAlani> SatirAlani(TcxGridColumn* Sutun) const;
     // The code cell's value resolved through its look-up and picker; false when refused.
     bool KodHucresi(int Satir, TcxGridColumn* Sutun, const QString& Metin);
     UretimFisi::TUretimFisi fFis;

@@ -498,4 +498,122 @@ TEST_F(UretimFisiTest, VergiDagilimlari) {
     EXPECT_EQ(metin(OtvDagilimi(f)), QStringList{"10|50|5|25|2,5"});
 }
 
+// A VAT amount typed over a line's: taken to two places with the rate left as it was; the grand
+// total, the withholding, the totals, the tax table and the stored header follow it; it stands
+// while the stoppage rate or the special communication tax is typed and gives way to the rate's
+// VAT once anything the VAT rests on changes.
+TEST_F(UretimFisiTest, GirilenKdvTutari) {
+    using namespace UretimFisi;
+    // 1 × 100 at 18 %: 18 of VAT by the rate, 20 typed.
+    const auto satir = [] {
+        TUretimSatiri s;
+        s.StokKodu = QStringLiteral("UN");
+        s.Miktar = 1;
+        s.BirimFiyat = 100;
+        s.KdvOrani = 18;
+        DegerGirildi(s, saKdvTutari, 20);
+        return s;
+    };
+    {
+        TUretimSatiri s = satir();
+        EXPECT_EQ(s.Kdv(), Currency(20));
+        EXPECT_DOUBLE_EQ(s.KdvOrani, 18);
+        EXPECT_EQ(s.GenelToplam(), Currency(120));
+        DegerGirildi(s, saKdvTutari, 20.456);
+        EXPECT_EQ(s.Kdv(), Currency::fromDouble(20.46));
+        DegerGirildi(s, saKdvTutari, 0); // no VAT at all on the line
+        EXPECT_EQ(s.GenelToplam(), Currency(100));
+    }
+    struct {
+        const char* Ad;
+        TSatirAlani Alan;
+        double Deger, Kdv, Genel;
+    } durumlar[] = {
+        {"stopaj oranı", saStopajOrani, 10, 20, 110},
+        {"öiv", saOzelIletisim, 3, 20, 123},
+        {"kdv tutarı yine", saKdvTutari, 7, 7, 107},
+        {"miktar", saMiktar, 2, 36, 236},
+        {"fiyat", saFiyat, 50, 9, 59},
+        {"toplam", saToplam, 200, 36, 236},
+        {"indirim oranı", saIndirimOrani1, 10, 16.2, 106.2},
+        {"indirim oranı 4", saIndirimOrani4, 10, 16.2, 106.2},
+        {"indirim tutarı", saIndirimTutari, 10, 16.2, 106.2},
+        {"ötv oranı", saOtvOrani, 10, 19.8, 129.8},
+        {"ötv tutarı", saOtvTutari, 10, 19.8, 129.8},
+        {"stopaj tutarı", saStopajTutari, 10, 18, 108},
+        {"kdv oranı", saKdvOrani, 10, 10, 110},
+        {"genel toplam", saGenelToplam, 236, 36, 236},
+    };
+    for (const auto& d : durumlar) {
+        TUretimSatiri s = satir();
+        DegerGirildi(s, d.Alan, d.Deger);
+        EXPECT_EQ(s.Kdv(), Currency::fromDouble(d.Kdv)) << d.Ad;
+        EXPECT_EQ(s.GenelToplam(), Currency::fromDouble(d.Genel)) << d.Ad;
+    }
+
+    // The withheld half is half of the typed VAT; a new withholding group brings the rate's back.
+    Calistir(Db(), {"INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI, CARPAN, BOLEN) VALUES "
+                    "(12, 'T510', 'Yarım', 5, 10)",
+                    "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI, CARPAN, BOLEN) VALUES "
+                    "(12, 'T12', 'Yarım', 1, 2)"});
+    {
+        TUretimSatiri s = satir();
+        ASSERT_TRUE(SatirTevkifatAta(Db(), s, QStringLiteral("T510")));
+        DegerGirildi(s, saKdvTutari, 20);
+        EXPECT_EQ(s.KdvTevkifat(), Currency(10));
+        EXPECT_EQ(s.GenelToplam(), Currency(110));
+        EXPECT_FALSE(SatirTevkifatAta(Db(), s, QStringLiteral("YOK"))); // unknown: nothing changes
+        EXPECT_EQ(s.Kdv(), Currency(20));
+        ASSERT_TRUE(SatirTevkifatAta(Db(), s, QStringLiteral("T12")));
+        EXPECT_EQ(s.Kdv(), Currency(18));
+    }
+
+    // Scaling drops it on a recipe's line only; a line of its own keeps its quantity and its VAT.
+    TUretimFisi f = Fis(10);
+    ASSERT_EQ(f.Satirlar.size(), 1u);
+    f.Satirlar[0].KdvOrani = 18; // 4 kg at 3: 12, 2.16 of VAT by the rate
+    DegerGirildi(f.Satirlar[0], saKdvTutari, 5);
+    f.Satirlar.push_back(satir());
+    MiktarDegisti(f, 20);
+    EXPECT_EQ(f.Satirlar[0].Kdv(), Currency::fromDouble(4.32));
+    EXPECT_EQ(f.Satirlar[1].Kdv(), Currency(20));
+
+    // Folded with a like line: the VAT of both as they stood.
+    {
+        TUretimFisi k;
+        TUretimSatiri b = satir();
+        b.GirilenKdv.reset();
+        k.Satirlar = {satir(), b};
+        SatirlariBirlestir(k);
+        ASSERT_EQ(k.Satirlar.size(), 1u);
+        EXPECT_DOUBLE_EQ(k.Satirlar[0].Miktar, 2);
+        EXPECT_EQ(k.Satirlar[0].Kdv(), Currency(38));
+    }
+
+    // Stored: the header's VAT and grand total carry the typed amount in the three moneys, the
+    // material's value is its net amount as before; the tax table follows.
+    TUretimFisi g;
+    g.Urun = QStringLiteral("MAMUL");
+    g.UretimMiktari = 1;
+    g.Tarih = Gun("2024-02-01");
+    g.DovizKuru = 2;
+    g.RaporDovizKuru = 4;
+    g.Satirlar = {satir()};
+    EXPECT_EQ(Toplamlar(g).Y.Kdv, Currency(20));
+    EXPECT_EQ(KdvDagilimi(g).at(0).Tutar, Currency(20));
+    EXPECT_EQ(KdvDagilimi(g).at(0).TutarDoviz, Currency(10));
+    const int id = UretimFisi::Kaydet(*fZincir, g);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Satirlar(Db(), QStringLiteral("SELECT KDV_TUTAR, TUTAR, KDV_DOVIZ_TUTAR, DOVIZ_TUTAR, "
+                                            "RAPOR_DOVIZ_KDV_TUTAR, RAPOR_DOVIZ_TUTAR FROM ISLEMLISTE "
+                                            "WHERE ISLEM_ID = %1")
+                                 .arg(id)),
+              QStringList{"20|120|10|60|5|30"});
+    EXPECT_EQ(Satirlar(Db(), QStringLiteral("SELECT STOK_KOD, BORC, ALACAK, KDV_ORAN FROM ISLEMLER "
+                                            "WHERE ISLEM_ID = %1 ORDER BY GIREN_MIKTAR DESC")
+                                 .arg(id)),
+              (QStringList{"MAMUL|100|0|0", "UN|0|100|18"}));
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT TUTAR FROM LOG WHERE ISLEM_ID = %1").arg(id)), "120");
+}
+
 } // namespace

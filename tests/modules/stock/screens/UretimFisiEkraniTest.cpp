@@ -84,6 +84,18 @@ protected:
         f.Grid()->SetValue(Satir, Sutun->Index(), Deger);
         f.HucreDegisti(Satir, Sutun);
     }
+    // Types into the cell as a user does: the cell focused, F2, the text typed, Enter.
+    static void HucreyeYaz(TUretim_Fisi& f, int Satir, TcxGridColumn* Sutun, const QString& Metin) {
+        f.Grid()->SetFocusedRecordIndex(Satir);
+        f.Grid()->SetFocusedColumn(Sutun);
+        f.Grid()->Site()->setFocus();
+        KartTest::Tus(Qt::Key_F2);
+        KartTest::Tus(Qt::Key_A, Qt::ControlModifier);
+        KartTest::Tus(Qt::Key_Backspace);
+        KartTest::Yaz(Metin);
+        KartTest::Tus(Qt::Key_Return);
+        QCoreApplication::processEvents(); // a plain cell's editor posts its text once Enter is through
+    }
     static QString Metin(TUretim_Fisi& f, int Satir, TcxGridColumn* Sutun) {
         return f.Grid()->DisplayText(Satir, Sutun->Index());
     }
@@ -326,7 +338,8 @@ TEST_F(UretimFisiEkrani, KodHucreleriSeciciyleCozulur) {
 }
 
 // Lines through the line-entry dialog: a new one appended with what the dialog took, with no recipe
-// quantity (a new produced quantity leaves it alone); the focused one changed in the dialog.
+// quantity (a new produced quantity leaves it alone); the focused one changed in the dialog, its
+// typed VAT amount with it.
 TEST_F(UretimFisiEkrani, SatirDiyalogundanEklenirVeDuzenlenir) {
     TUretim_Fisi f;
     f.aTarih->SetDate(Gun("2024-02-01"));
@@ -367,13 +380,86 @@ TEST_F(UretimFisiEkrani, SatirDiyalogundanEklenirVeDuzenlenir) {
         d->aFiyat->setFocus();
         d->aFiyat->selectAll();
         KartTest::Yaz(QStringLiteral("4"));
+        // A VAT amount typed in the dialog over the rate's (none) comes to the line as typed.
+        d->aKDVTutar->setFocus();
+        d->aKDVTutar->selectAll();
+        KartTest::Yaz(QStringLiteral("5"));
         KartTest::Tus(Qt::Key_F2);
         if (d->isVisible()) d->reject();
     });
     f.FrameKontrol1->Duzenle();
     EXPECT_EQ(Metin(f, 0, f.grToplam), QStringLiteral("32,00"));
+    EXPECT_EQ(Metin(f, 0, f.grKdvTutar), QStringLiteral("5,00"));
+    EXPECT_EQ(Metin(f, 0, f.grGenelToplam), QStringLiteral("37,00"));
     f.aUretimMiktari->setValue(10);
     EXPECT_DOUBLE_EQ(f.Fis().Satirlar[0].Miktar, 4);
+    EXPECT_EQ(Metin(f, 0, f.grKdvTutar), QStringLiteral("0,00")); // scaled: the rate's VAT again
+}
+
+// A VAT amount typed over a line's "KDV Tutarı": to two places, the rate left alone; the grand
+// total and the totals follow; it stands while the stoppage rate is typed and gives way to the
+// rate's VAT on a new quantity; the stored header carries it.
+TEST_F(UretimFisiEkrani, KdvTutariYazilir) {
+    Calistir(Db(), {"UPDATE STOK SET SATISKDVORAN = 20 WHERE STOK_KODU = 'UN'"});
+    TUretim_Fisi f;
+    f.resize(1400, 700);
+    f.show();
+    ASSERT_TRUE(KartTest::Gorundu(&f));
+    f.aTarih->SetDate(Gun("2024-02-01"));
+    Yaz(f.aStokKod->LineEdit(), QStringLiteral("EKMEK"));
+    f.UrunDegisti();
+    f.aUretimMiktari->setValue(5);
+    f.grStopajOran->SetVisible(true);
+    f.grStopaj->SetVisible(true);
+    // 3 kg of flour at 10 with 20 % VAT: 6 of VAT.
+    HucreyeYaz(f, 0, f.grStokKodu, QStringLiteral("UN"));
+    HucreyeYaz(f, 0, f.grMiktar, QStringLiteral("3"));
+    HucreyeYaz(f, 0, f.grBirimFiyat, QStringLiteral("10"));
+    ASSERT_EQ(Metin(f, 0, f.grKdvTutar), QStringLiteral("6,00"));
+    const struct {
+        TcxGridColumn* Sutun;
+        const char *Yazilan, *Kdv, *Stopaj, *Genel;
+    } durumlar[] = {
+        {f.grKdvTutar, "7,50", "7,50", "0,00", "37,50"},
+        {f.grKdvTutar, "3,333", "3,33", "0,00", "33,33"}, // to two places
+        {f.grStopajOran, "10", "3,33", "3,00", "30,33"},  // the typed VAT stands
+        {f.grMiktar, "4", "8,00", "4,00", "44,00"},       // the rate's VAT again
+        {f.grKdvTutar, "5", "5,00", "4,00", "41,00"},
+    };
+    for (const auto& d : durumlar) {
+        HucreyeYaz(f, 0, d.Sutun, QString::fromUtf8(d.Yazilan));
+        const QString ad = d.Sutun->Caption() + QLatin1Char(' ') + QString::fromUtf8(d.Yazilan);
+        EXPECT_EQ(Metin(f, 0, f.grKdvTutar), QString::fromUtf8(d.Kdv)) << qPrintable(ad);
+        EXPECT_EQ(Metin(f, 0, f.grKdvOran), QStringLiteral("20")) << qPrintable(ad);
+        EXPECT_EQ(Metin(f, 0, f.grStopaj), QString::fromUtf8(d.Stopaj)) << qPrintable(ad);
+        EXPECT_EQ(Metin(f, 0, f.grGenelToplam), QString::fromUtf8(d.Genel)) << qPrintable(ad);
+        EXPECT_EQ(f.aToplamlar[0][4]->text(), QString::fromUtf8(d.Kdv) + QStringLiteral(" TL"))
+            << qPrintable(ad);
+        EXPECT_EQ(f.aToplamlar[0][5]->text(), QString::fromUtf8(d.Genel) + QStringLiteral(" TL"))
+            << qPrintable(ad);
+    }
+    // A second line by the rate: 1 kg at 10, 2 of VAT; the totals add both.
+    f.Grid()->SetFocusedRecordIndex(0);
+    f.Grid()->Site()->setFocus();
+    KartTest::Tus(Qt::Key_Insert);
+    ASSERT_EQ(f.Grid()->RecordCount(), 2);
+    HucreyeYaz(f, 1, f.grStokKodu, QStringLiteral("UN"));
+    HucreyeYaz(f, 1, f.grBirimFiyat, QStringLiteral("10"));
+    EXPECT_EQ(Metin(f, 1, f.grKdvTutar), QStringLiteral("2,00"));
+    EXPECT_EQ(f.aToplamlar[0][4]->text(), QStringLiteral("7,00 TL"));
+    EXPECT_EQ(f.aToplamlar[0][5]->text(), QStringLiteral("53,00 TL"));
+
+    ASSERT_TRUE(f.Kaydet(false));
+    const int id = f.FrameKontrol1->IslemID;
+    EXPECT_EQ(Satirlar(Db(), QStringLiteral("SELECT BRUT_TUTAR, KDV_TUTAR, STOPAJ, TUTAR FROM ISLEMLISTE "
+                                            "WHERE ISLEM_ID = %1")
+                                 .arg(id)),
+              QStringList{"50|7|4|53"});
+    EXPECT_EQ(Satirlar(Db(), QStringLiteral("SELECT STOK_KOD, CIKAN_MIKTAR, BORC, ALACAK, KDV_ORAN FROM "
+                                            "ISLEMLER WHERE ISLEM_ID = %1 ORDER BY GIREN_MIKTAR DESC, "
+                                            "CIKAN_MIKTAR DESC")
+                                 .arg(id)),
+              (QStringList{"EKMEK|0|50|0|0", "UN|4|0|40|20", "UN|1|0|10|20"}));
 }
 
 // The screens' print hook as the program installs it: through the print preview.
