@@ -343,6 +343,13 @@ TEST_F(AjandaKayitlariTest, AnOccurrenceChangedOrDeletedOnItsOwnIsStoredAsAnExce
         gorunen << k.Baslangic.toQDateTime().toString(QStringLiteral("dd.MM hh:mm"));
     EXPECT_EQ(gorunen, QStringList({"01.06 09:00", "09.06 15:00", "15.06 09:00", "29.06 09:00"}));
 
+    // The changed occurrence edited again stays its series' exception.
+    TAjandaKaydi yine = KayitOku(Db(), degisen.ID);
+    EXPECT_EQ(yine.Tur, otDegisenTekrar);
+    yine.Yer = QStringLiteral("Depo");
+    KayitYaz(Db(), yine, QStringLiteral("AHMET"));
+    EXPECT_EQ(Satirlar(Db(), sql).value(0), "4|" + p + "|1|09.06.2026 15:00:00|Ertelendi|-|MEHMET");
+
     // The changed occurrence deleted stays deleted: its old moment does not come back.
     EXPECT_EQ(KayitlariSil(Db(), {degisen.ID}, QStringLiteral("AHMET")), 1);
     EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT TYPE1 FROM AJANDA WHERE ID = %1").arg(degisen.ID)),
