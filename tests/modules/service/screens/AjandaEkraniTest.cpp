@@ -254,6 +254,15 @@ TEST_F(AjandaEkrani, AnOccurrenceChangedOrDeletedOnItsOwnShowsSoInEveryViewAndRe
                        "NULL ORDER BY RECURRENCEINDEX"),
               QStringList({"4|" + p + "|1|Ertelendi", "3|" + p + "|2|Haftalık toplantı"}));
     EXPECT_EQ(Gorunen(), QStringList({"Haftalık toplantı", "Ertelendi", "Haftalık toplantı"}));
+    // The series opened as a whole and confirmed with a new place keeps them.
+    fEkran->cxAjanda->SelectOccurrence(desen.ID, 0);
+    fMesaj.Cevap = Kitaplik::dgHayir;
+    DiyalogIle(d, acildi, [&] { d->aYer->SetEditValue(Variant(QStringLiteral("Toplantı Odası"))); });
+    QTest::keyClick(liste, Qt::Key_Return);
+    ASSERT_TRUE(acildi);
+    EXPECT_EQ(AjandaKayitlari::KayitOku(Db(), desen.ID).Yer, QStringLiteral("Toplantı Odası"));
+    EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM AJANDA WHERE PARENTID1 IS NOT NULL"), QStringLiteral("2"));
+    EXPECT_EQ(Gorunen(), QStringList({"Haftalık toplantı", "Ertelendi", "Haftalık toplantı"}));
 
     const struct {
         TcxSchedulerView Gorunum;
