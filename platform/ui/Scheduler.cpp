@@ -1,5 +1,7 @@
 #include "platform/ui/Scheduler.h"
 
+#include "platform/ui/TurkishCollation.h"
+
 #include <QCalendarWidget>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -13,8 +15,12 @@
 
 namespace {
 
-constexpr int IdsRole = Qt::UserRole;
+constexpr int IdsRole = Qt::UserRole; // the positions in fEvents of the events an item shows
 constexpr int SlotRole = Qt::UserRole + 1;
+constexpr int ResourceRole = Qt::UserRole + 2;
+
+const QString GeneralColumn = QStringLiteral("Genel");
+constexpr int ResourceColumnWidth = 120;
 
 QLocale Turkce() {
     return QLocale(QLocale::Turkish, QLocale::Turkey);
@@ -46,6 +52,7 @@ TcxScheduler::TcxScheduler(QWidget* parent) : QWidget(parent) {
     fGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     fGrid->setWordWrap(true);
     fGrid->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: #3060c0; }"));
+    fMinimumColumn = fGrid->horizontalHeader()->minimumSectionSize();
     fStack->addWidget(fList);
     fStack->addWidget(fGrid);
     fNavigator = new QCalendarWidget(bolucu);
@@ -57,7 +64,7 @@ TcxScheduler::TcxScheduler(QWidget* parent) : QWidget(parent) {
     bolucu->setStretchFactor(0, 1);
     connect(fNavigator, &QCalendarWidget::clicked, this, [this](const QDate& d) { GoToDate(d); });
     connect(fList, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* i, int) {
-        if (i && OnEdit) OnEdit(i->data(0, IdsRole).toInt());
+        if (i && OnEdit) OnEdit(fEvents.value(i->data(0, IdsRole).toInt()).ID);
     });
     connect(fGrid, &QTableWidget::cellDoubleClicked, this, [this](int, int) {
         const QList<int> ids = SelectedEvents();
@@ -73,12 +80,27 @@ TcxScheduler::TcxScheduler(QWidget* parent) : QWidget(parent) {
 }
 
 void TcxScheduler::SetEvents(const QList<TcxSchedulerEvent>& Events) {
-    const QList<int> secili = SelectedEvents();
+    const QList<TcxSchedulerEvent> secili = SelectedOccurrences();
     fEvents = Events;
     std::sort(fEvents.begin(), fEvents.end(), Earlier);
+    fResources.clear();
+    for (const auto& e : fEvents)
+        if (const QString r = e.Resource.trimmed(); !r.isEmpty() && !fResources.contains(r)) fResources << r;
+    std::sort(fResources.begin(), fResources.end(),
+              [](const QString& a, const QString& b) { return TurkishCollation::Compare(a, b) < 0; });
     Rebuild();
-    for (int id : secili)
-        SelectEvent(id);
+    for (const auto& e : secili)
+        Select(e.ID, e.RecurrenceIndex);
+}
+
+QStringList TcxScheduler::Resources() const {
+    return fResources;
+}
+
+void TcxScheduler::Place(QTableWidgetItem* Item, int Position) const {
+    QVariantList p = Item->data(IdsRole).toList();
+    p << Position;
+    Item->setData(IdsRole, p);
 }
 
 void TcxScheduler::SetView(TcxSchedulerView View) {
@@ -129,7 +151,7 @@ void TcxScheduler::BuildList() {
         i->setText(1, tr.toString(e.Finish, QStringLiteral("dd.MM.yyyy HH:mm")));
         i->setText(2, e.Caption);
         i->setText(3, e.Reminder ? QString::number(e.ReminderMinutes) + QStringLiteral(" dk") : QString());
-        i->setData(0, IdsRole, e.ID);
+        i->setData(0, IdsRole, int(&e - fEvents.constData()));
         if (e.LabelColor.isValid())
             for (int c = 0; c < 4; ++c)
                 i->setBackground(c, e.LabelColor.lighter(130));
@@ -140,27 +162,37 @@ void TcxScheduler::BuildList() {
 
 void TcxScheduler::BuildDays(int DayCount) {
     fFirstDay = DayCount == 1 ? fDate : fDate.addDays(1 - fDate.dayOfWeek());
+    // With resources every day has the column "Genel" and one per resource.
+    const int grup = fResources.isEmpty() ? 1 : int(fResources.size()) + 1;
+    const auto kaynakAdi = [this](int r) { return r == 0 ? QString() : fResources[r - 1]; };
     fGrid->clear();
     fGrid->setRowCount(48);
-    fGrid->setColumnCount(DayCount);
+    fGrid->setColumnCount(DayCount * grup);
     const QLocale tr = Turkce();
-    QStringList gunler, saatler;
-    for (int g = 0; g < DayCount; ++g)
-        gunler << tr.toString(fFirstDay.addDays(g),
-                              DayCount == 1 ? QStringLiteral("dd MMMM dddd") : QStringLiteral("dd.MM ddd"));
+    QStringList basliklar, saatler;
+    for (int g = 0; g < DayCount; ++g) {
+        const QString gun = tr.toString(fFirstDay.addDays(g), DayCount == 1 ? QStringLiteral("dd MMMM dddd")
+                                                                            : QStringLiteral("dd.MM ddd"));
+        for (int r = 0; r < grup; ++r)
+            basliklar << (grup == 1 ? gun : gun + u'\n' + (r == 0 ? GeneralColumn : kaynakAdi(r)));
+    }
     for (int s = 0; s < 48; ++s)
         saatler << QStringLiteral("%1:%2")
                        .arg(s / 2, 2, 10, QLatin1Char('0'))
                        .arg(s % 2 ? 30 : 0, 2, 10, QLatin1Char('0'));
-    fGrid->setHorizontalHeaderLabels(gunler);
+    fGrid->setHorizontalHeaderLabels(basliklar);
     fGrid->setVerticalHeaderLabels(saatler);
     fGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Resource columns stay readable: narrower than that, the grid scrolls sideways.
+    fGrid->horizontalHeader()->setMinimumSectionSize(grup == 1 ? fMinimumColumn : ResourceColumnWidth);
     for (int g = 0; g < DayCount; ++g)
-        for (int s = 0; s < 48; ++s) {
-            auto* i = new QTableWidgetItem;
-            i->setData(SlotRole, QDateTime(fFirstDay.addDays(g), QTime(s / 2, s % 2 ? 30 : 0)));
-            fGrid->setItem(s, g, i);
-        }
+        for (int r = 0; r < grup; ++r)
+            for (int s = 0; s < 48; ++s) {
+                auto* i = new QTableWidgetItem;
+                i->setData(SlotRole, QDateTime(fFirstDay.addDays(g), QTime(s / 2, s % 2 ? 30 : 0)));
+                i->setData(ResourceRole, kaynakAdi(r));
+                fGrid->setItem(s, g * grup + r, i);
+            }
     int ilkSatir = 16; // working hours in sight, or the earliest event shown
     for (const auto& e : fEvents) {
         const qint64 g = fFirstDay.daysTo(e.Start.date());
@@ -168,10 +200,9 @@ void TcxScheduler::BuildDays(int DayCount) {
         const QTime t = e.Start.time();
         const int satir = t.hour() * 2 + (t.minute() >= 30 ? 1 : 0);
         ilkSatir = std::min(ilkSatir, satir);
-        QTableWidgetItem* i = fGrid->item(satir, int(g));
-        QVariantList ids = i->data(IdsRole).toList();
-        ids << e.ID;
-        i->setData(IdsRole, ids);
+        const int r = grup == 1 ? 0 : int(fResources.indexOf(e.Resource.trimmed())) + 1;
+        QTableWidgetItem* i = fGrid->item(satir, int(g) * grup + r);
+        Place(i, int(&e - fEvents.constData()));
         i->setText(i->text().isEmpty() ? EventText(e, true) : i->text() + u'\n' + EventText(e, true));
         if (e.LabelColor.isValid()) i->setBackground(e.LabelColor);
     }
@@ -185,6 +216,7 @@ void TcxScheduler::BuildMonth() {
     fGrid->clear();
     fGrid->setRowCount(6);
     fGrid->setColumnCount(7);
+    fGrid->horizontalHeader()->setMinimumSectionSize(fMinimumColumn);
     const QLocale tr = Turkce();
     QStringList gunler;
     for (int g = 1; g <= 7; ++g)
@@ -204,9 +236,7 @@ void TcxScheduler::BuildMonth() {
         const qint64 k = fFirstDay.daysTo(e.Start.date());
         if (k < 0 || k >= 42) continue;
         QTableWidgetItem* i = fGrid->item(int(k / 7), int(k % 7));
-        QVariantList ids = i->data(IdsRole).toList();
-        ids << e.ID;
-        i->setData(IdsRole, ids);
+        Place(i, int(&e - fEvents.constData()));
         i->setText(i->text() + u'\n' + EventText(e, true));
     }
 }
@@ -215,6 +245,7 @@ void TcxScheduler::BuildYear() {
     fGrid->clear();
     fGrid->setRowCount(12);
     fGrid->setColumnCount(31);
+    fGrid->horizontalHeader()->setMinimumSectionSize(fMinimumColumn);
     const QLocale tr = Turkce();
     QStringList aylar, gunler;
     for (int a = 1; a <= 12; ++a)
@@ -238,10 +269,8 @@ void TcxScheduler::BuildYear() {
     for (const auto& e : fEvents) {
         if (e.Start.date().year() != fDate.year()) continue;
         QTableWidgetItem* i = fGrid->item(e.Start.date().month() - 1, e.Start.date().day() - 1);
-        QVariantList ids = i->data(IdsRole).toList();
-        ids << e.ID;
-        i->setData(IdsRole, ids);
-        i->setText(QString::number(ids.size()));
+        Place(i, int(&e - fEvents.constData()));
+        i->setText(QString::number(i->data(IdsRole).toList().size()));
         i->setToolTip(i->toolTip().isEmpty() ? e.Caption : i->toolTip() + u'\n' + e.Caption);
         i->setBackground(e.LabelColor.isValid() ? e.LabelColor : QColor(Qt::yellow));
     }
@@ -254,7 +283,13 @@ QDateTime TcxScheduler::SelectedStart() const {
     return QDateTime(fDate, QTime(QTime::currentTime().hour(), 0));
 }
 
-QList<int> TcxScheduler::SelectedEvents() const {
+QString TcxScheduler::SelectedResource() const {
+    if (fView != svDay && fView != svWeek) return {};
+    QTableWidgetItem* i = fGrid->currentItem();
+    return i ? i->data(ResourceRole).toString() : QString();
+}
+
+QList<int> TcxScheduler::SelectedPositions() const {
     QList<int> r;
     if (fView == svList) {
         for (int k = 0; k < fList->topLevelItemCount(); ++k)
@@ -270,21 +305,54 @@ QList<int> TcxScheduler::SelectedEvents() const {
     return r;
 }
 
+QList<int> TcxScheduler::SelectedEvents() const {
+    QList<int> r;
+    for (int p : SelectedPositions())
+        r << fEvents[p].ID;
+    return r;
+}
+
+QList<TcxSchedulerEvent> TcxScheduler::SelectedOccurrences() const {
+    QList<TcxSchedulerEvent> r;
+    for (int p : SelectedPositions())
+        r << fEvents[p];
+    return r;
+}
+
 void TcxScheduler::SelectEvent(int ID) {
+    SelectOccurrence(ID, -2);
+}
+
+void TcxScheduler::SelectOccurrence(int ID, int RecurrenceIndex) {
+    fList->clearSelection();
+    fGrid->clearSelection();
+    Select(ID, RecurrenceIndex);
+}
+
+void TcxScheduler::Select(int ID, int RecurrenceIndex) {
+    // -2 stands for every occurrence of the event. The selection grows, so that a refill selects
+    // again every event that was selected.
+    const auto uyar = [&](int p) {
+        return fEvents[p].ID == ID &&
+               (RecurrenceIndex == -2 || fEvents[p].RecurrenceIndex == RecurrenceIndex);
+    };
     if (fView == svList) {
         for (int k = 0; k < fList->topLevelItemCount(); ++k)
-            if (QTreeWidgetItem* i = fList->topLevelItem(k); i->data(0, IdsRole).toInt() == ID) {
-                fList->setCurrentItem(i);
+            if (QTreeWidgetItem* i = fList->topLevelItem(k); uyar(i->data(0, IdsRole).toInt())) {
+                fList->setCurrentItem(i, 0, QItemSelectionModel::NoUpdate);
                 i->setSelected(true);
             }
         return;
     }
     for (int s = 0; s < fGrid->rowCount(); ++s)
         for (int c = 0; c < fGrid->columnCount(); ++c)
-            if (QTableWidgetItem* i = fGrid->item(s, c); i && i->data(IdsRole).toList().contains(ID)) {
-                fGrid->setCurrentItem(i);
-                i->setSelected(true);
-            }
+            if (QTableWidgetItem* i = fGrid->item(s, c))
+                for (const QVariant& v : i->data(IdsRole).toList())
+                    if (uyar(v.toInt())) {
+                        fGrid->setCurrentItem(i, QItemSelectionModel::NoUpdate);
+                        i->setSelected(true);
+                        break;
+                    }
 }
 
 QStringList TcxScheduler::VisibleTexts() const {

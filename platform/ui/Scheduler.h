@@ -3,6 +3,8 @@
 // one day and one week in half-hour rows, a month of six weeks and a year of twelve months. The
 // control holds the events the screen gives it and tells the screen what the user asked for (add,
 // edit, delete); it stores nothing itself. Keyboard: Insert adds, Enter edits, Delete deletes.
+// When events book resources, the day and week views give every day one column per resource
+// (alphabetical, after the column "Genel" of the events that book none), each event under its own.
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
@@ -14,6 +16,7 @@
 class QCalendarWidget;
 class QStackedWidget;
 class QTableWidget;
+class QTableWidgetItem;
 class QTreeWidget;
 
 struct TcxSchedulerEvent {
@@ -23,6 +26,10 @@ struct TcxSchedulerEvent {
     bool Reminder = false;
     int ReminderMinutes = 0;
     QColor LabelColor;
+    // The occurrence's place in its recurring series (the events of one series share their ID);
+    // -1 for an event of its own.
+    int RecurrenceIndex = -1;
+    QString Resource; // empty: books none
 };
 
 enum TcxSchedulerView { svDay = 0, svWeek = 1, svMonth = 2, svYear = 3, svList = 4 };
@@ -46,7 +53,16 @@ public:
 
     // The ids of the selected events, in the view's order.
     QList<int> SelectedEvents() const;
+    // The selected events as shown, each occurrence of a series on its own, in the view's order.
+    QList<TcxSchedulerEvent> SelectedOccurrences() const;
+    // Selects every shown occurrence of the event, or one of them, in place of the selection.
     void SelectEvent(int ID);
+    void SelectOccurrence(int ID, int RecurrenceIndex);
+    // The resources the events book, alphabetical; none when no event books one.
+    QStringList Resources() const;
+    // The resource of the selected slot's column in the day and week views; empty elsewhere and in
+    // the column "Genel".
+    QString SelectedResource() const;
     // The events of the view as its rows or cells show them (one text per row or cell, in order).
     QStringList VisibleTexts() const;
 
@@ -68,11 +84,16 @@ private:
     void BuildMonth();
     void BuildYear();
     QString EventText(const TcxSchedulerEvent& E, bool WithTime) const;
+    void Place(QTableWidgetItem* Item, int Position) const;
+    QList<int> SelectedPositions() const;
+    void Select(int ID, int RecurrenceIndex); // added to the selection
 
     QList<TcxSchedulerEvent> fEvents;
     TcxSchedulerView fView = svList;
     QDate fDate = QDate::currentDate();
-    QDate fFirstDay; // the first day the grid shows
+    QStringList fResources;
+    int fMinimumColumn = 0; // the grid's own narrowest column
+    QDate fFirstDay;        // the first day the grid shows
     QCalendarWidget* fNavigator = nullptr;
     QStackedWidget* fStack = nullptr;
     QTreeWidget* fList = nullptr;

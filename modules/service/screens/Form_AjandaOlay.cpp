@@ -29,7 +29,8 @@ TAjandaOlay_Sanal::TAjandaOlay_Sanal(QWidget* parent)
     aYer = new TcxTextEdit(this);
     aYer->Properties()->MaxLength = 200;
     Ekle(f, QStringLiteral("aYer"), QStringLiteral("Yer :"), aYer);
-    aKaynak = new TcxTextEdit(this);
+    aKaynak = new TcxComboBox(this);
+    aKaynak->Properties()->DropDownListStyle = lsEditList;
     Ekle(f, QStringLiteral("aKaynak"), QStringLiteral("Kaynak :"), aKaynak);
     aBaslangic = ZamanEditoru(this);
     Ekle(f, QStringLiteral("aBaslangic"), QStringLiteral("Başlangıç :"), aBaslangic);
@@ -68,6 +69,9 @@ void TAjandaOlay_Sanal::Doldur(const TAjandaKaydi& Kayit) {
     aKaynak->SetEditValue(Variant(Kayit.Kaynak));
     aTekrar->SetEditValue(Variant(TekrarSecenekleri().value(int(Kayit.Tekrar.Tur))));
     aTekrarSayisi->SetEditValue(Variant(Kayit.Tekrar.Sayi));
+    const bool tekrarli = Kayit.Tur != otDegisenTekrar && Kayit.Tur != otTekrar;
+    aTekrar->setEnabled(tekrarli);
+    aTekrarSayisi->setEnabled(tekrarli);
     aGizli->SetChecked(Kayit.Gizli);
     aMesaj->SetLines(Kayit.Mesaj.split(QStringLiteral("\r\n")));
 }
@@ -94,10 +98,14 @@ TAjandaKaydi TAjandaOlay_Sanal::Kayit() const {
     k.Tekrar.Tur = tur > 0 ? TTekrarTuru(tur) : ttYok;
     const Variant sayi = aTekrarSayisi->EditValue();
     k.Tekrar.Sayi = sayi.isNullOrEmpty() ? 0 : std::max(0, sayi.toInt());
-    if (k.Tekrar.Tur == ttYok) k.Tekrar = TTekrar();
+    if (k.Tekrar.Tur == ttYok || !aTekrar->isEnabled()) k.Tekrar = TTekrar();
     k.Gizli = aGizli->Checked();
     k.Mesaj = aMesaj->Lines().join(QStringLiteral("\r\n"));
     return k;
+}
+
+void TAjandaOlay_Sanal::SetKaynaklar(const QStringList& Kaynaklar) {
+    aKaynak->Properties()->Items = Kaynaklar;
 }
 
 bool TAjandaOlay_Sanal::Kontrol() {

@@ -1,7 +1,8 @@
 #pragma once
-// The agenda's event dialog: subject, place, the resource booked, start and finish, the reminder,
-// the recurrence with its count of times, private or not, and the notes of one entry; it fills and
-// reads the entry, the agenda screen stores it.
+// The agenda's event dialog: subject, place, the resource booked (picked from those the agenda
+// knows, or a new one typed), start and finish, the reminder, the recurrence with its count of
+// times, private or not, and the notes of one entry; it fills and reads the entry, the agenda
+// screen stores it. One occurrence of a series opened on its own has no recurrence of its own.
 #include "modules/service/AjandaKayitlari.h"
 #include "ui/framework/BazSatirDiyalogu.h"
 
@@ -22,12 +23,14 @@ public:
     AjandaKayitlari::TAjandaKaydi Kayit() const;
     // Shows the dialog on the entry; true (and the entry changed) when it was confirmed.
     bool Ac(AjandaKayitlari::TAjandaKaydi& Kayit);
+    // The resources "Kaynak" offers.
+    void SetKaynaklar(const QStringList& Kaynaklar);
 
     TcxTextEdit* aKonu = nullptr;
     TcxTextEdit* aYer = nullptr;
     TcxDateEdit* aBaslangic = nullptr;
     TcxDateEdit* aBitis = nullptr;
-    TcxTextEdit* aKaynak = nullptr;
+    TcxComboBox* aKaynak = nullptr;
     TcxComboBox* aHatirlatma = nullptr;
     TcxComboBox* aTekrar = nullptr;
     TcxSpinEdit* aTekrarSayisi = nullptr; // 0: no end

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace AjandaKayitlari;
 
@@ -125,19 +126,11 @@ void TAjanda::Hazirla() {
     if (!db) return;
     fKayitlar = AjandaKayitlari::Kayitlar(*db, Kullanici());
     QList<TcxSchedulerEvent> olaylar;
-    // A recurring entry shows each of its occurrences from a year back to a year ahead.
+    // A recurring entry shows each of its occurrences from a year back to a year ahead, but those
+    // deleted or changed on their own; a changed one shows at its own moment.
     const QDate bugun = QDate::currentDate();
-    const TDateTime ilk = TDateTime::fromQDate(bugun.addYears(-1));
-    const TDateTime son = TDateTime::fromQDate(bugun.addYears(1));
-    std::vector<TAjandaKaydi> gosterilen;
-    for (const auto& k : fKayitlar) {
-        if (k.Tekrar.Tur == AjandaKayitlari::ttYok) {
-            gosterilen.push_back(k);
-            continue;
-        }
-        for (TAjandaKaydi& t : AjandaKayitlari::Tekrarlar(k, ilk, son))
-            gosterilen.push_back(std::move(t));
-    }
+    const std::vector<TAjandaKaydi> gosterilen = Gorunenler(
+        fKayitlar, TDateTime::fromQDate(bugun.addYears(-1)), TDateTime::fromQDate(bugun.addYears(1)));
     for (const auto& k : gosterilen) {
         TcxSchedulerEvent e;
         e.ID = k.ID;
@@ -149,6 +142,8 @@ void TAjanda::Hazirla() {
         e.Reminder = k.Hatirlatir();
         e.ReminderMinutes = k.HatirlatmaDakikasi;
         e.LabelColor = EtiketRengi(k.EtiketRengi);
+        e.RecurrenceIndex = k.Tur == otTekrar ? k.TekrarSirasi : -1;
+        e.Resource = k.Kaynak;
         olaylar << e;
     }
     cxAjanda->SetEvents(olaylar);
@@ -159,35 +154,84 @@ void TAjanda::Ekle() {
     k.Baslangic = TDateTime::fromQDateTime(cxAjanda->SelectedStart());
     k.Bitis = TDateTime(k.Baslangic.value + 30.0 / 1440.0);
     k.HatirlatmaDakikasi = 15;
+    // A slot of a resource's column books that resource.
+    k.Kaynak = cxAjanda->SelectedResource();
     Duzenle(k);
 }
 
 void TAjanda::Duzenle() {
-    const QList<int> secili = cxAjanda->SelectedEvents();
+    const QList<TcxSchedulerEvent> secili = cxAjanda->SelectedOccurrences();
     if (secili.isEmpty() || !Vt()) return;
-    TAjandaKaydi k = KayitOku(*Vt(), secili.first());
-    if (k.ID) Duzenle(k);
+    const TcxSchedulerEvent& e = secili.first();
+    TAjandaKaydi k = KayitOku(*Vt(), e.ID);
+    if (!k.ID) return;
+    if (e.RecurrenceIndex >= 0 && k.Tur == otDesen) {
+        const Kitaplik::TMesajDugmesi c = Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral("\"%1\" tekrarlanan bir kayıttır.\rYalnız bu tekrarı açmak için \"Evet\", "
+                                   "bütün seriyi açmak için \"Hayır\" seçiniz.")
+                        .arg(k.Baslik)),
+            QStringLiteral("TEKRARLANAN KAYIT"), Kitaplik::mrSoru,
+            {Kitaplik::dgEvet, Kitaplik::dgHayir, Kitaplik::dgIptal}, Kitaplik::dgEvet, nullptr);
+        if (c == Kitaplik::dgEvet)
+            k = DegisenTekrar(k, e.RecurrenceIndex);
+        else if (c != Kitaplik::dgHayir)
+            return;
+    }
+    Duzenle(k);
 }
 
 bool TAjanda::Duzenle(TAjandaKaydi Kayit) {
-    if (!Vt() || !OlayDiyalogu()->Ac(Kayit)) return false;
+    if (!Vt()) return false;
+    OlayDiyalogu()->SetKaynaklar(cxAjanda->Resources());
+    if (!OlayDiyalogu()->Ac(Kayit)) return false;
+    const bool yeni = Kayit.ID == 0;
     KayitYaz(*Vt(), Kayit, Kullanici());
+    // A stored entry stays selected as it was (one occurrence of a series, or the whole of it); a new
+    // one is selected, a new series by its first occurrence.
     Hazirla();
-    cxAjanda->SelectEvent(Kayit.ID);
+    if (yeni) cxAjanda->SelectOccurrence(Kayit.ID, Kayit.Tur == otDesen ? 0 : -1);
     return true;
 }
 
 void TAjanda::Sil() {
-    // Occurrences of one recurring entry are one entry.
-    QList<int> secili;
-    for (int id : cxAjanda->SelectedEvents())
-        if (!secili.contains(id)) secili << id;
-    if (secili.isEmpty() || !Vt()) return;
-    if (!Kitaplik::Sor(
-            QStringLiteral("Seçilen %1 ajanda kaydı silinecektir. Onaylıyormusunuz ?").arg(secili.size()),
-            QStringLiteral("SİL")))
-        return;
-    KayitlariSil(*Vt(), secili, Kullanici());
+    // The occurrences of one series selected together are one series; an occurrence deleted on
+    // its own leaves the rest of its series.
+    QList<int> kayitlar;
+    QList<std::pair<int, int>> tekrarlar;
+    for (const TcxSchedulerEvent& e : cxAjanda->SelectedOccurrences()) {
+        if (!kayitlar.contains(e.ID)) kayitlar << e.ID;
+        if (e.RecurrenceIndex >= 0) tekrarlar << std::pair{e.ID, e.RecurrenceIndex};
+    }
+    if (kayitlar.isEmpty() || !Vt()) return;
+    if (tekrarlar.isEmpty()) {
+        if (!Kitaplik::Sor(QStringLiteral("Seçilen %1 ajanda kaydı silinecektir. Onaylıyormusunuz ?")
+                               .arg(kayitlar.size()),
+                           QStringLiteral("SİL")))
+            return;
+        KayitlariSil(*Vt(), kayitlar, Kullanici());
+    } else {
+        const Kitaplik::TMesajDugmesi c = Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral(
+                "Seçilen kayıtlar arasında tekrarlanan kayıtlar vardır.\rYalnız seçilen tekrarları "
+                "silmek için \"Evet\", bütün serileri silmek için \"Hayır\" seçiniz.")),
+            QStringLiteral("SİL"), Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir, Kitaplik::dgIptal},
+            Kitaplik::dgIptal, nullptr);
+        if (c == Kitaplik::dgHayir) {
+            KayitlariSil(*Vt(), kayitlar, Kullanici());
+        } else if (c == Kitaplik::dgEvet) {
+            // The selected events of their own go too; of a series only the selected occurrences.
+            QList<int> tekler;
+            for (int id : kayitlar)
+                if (std::none_of(tekrarlar.begin(), tekrarlar.end(),
+                                 [id](const auto& t) { return t.first == id; }))
+                    tekler << id;
+            KayitlariSil(*Vt(), tekler, Kullanici());
+            for (const auto& [id, sira] : tekrarlar)
+                TekrariSil(*Vt(), id, sira, Kullanici());
+        } else {
+            return;
+        }
+    }
     Hazirla();
 }
 

@@ -5,6 +5,8 @@
 #include "modules/documents/Ajanda.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 
+#include <functional>
+
 using namespace AjandaKayitlari;
 using namespace BelgeTest;
 
@@ -138,6 +140,64 @@ TEST(AjandaTekrar, EachOccurrenceRemindsOnce) {
     EXPECT_EQ(ZamaniGelenler({k}, TDateTime(simdi.value + 7), {HatirlatmaAnahtari(gelen[0])}).size(), 1u);
 }
 
+// A weekly series of five from Monday 1 June 09:00 with two exceptions: its second occurrence moved
+// to Tuesday 15:00 and its fourth deleted. The views show the moved one at its new moment and the
+// deleted one nowhere; the reminders follow the same.
+TEST(AjandaTekrar, ExceptionsTakeTheirOccurrencesPlaceInTheViewsAndTheReminders) {
+    const auto an = [](int G, int S, int D = 0) {
+        return DateTimeUtils::EncodeDateTime(2026, 6, G, S, D, 0, 0);
+    };
+    TAjandaKaydi desen;
+    desen.ID = 10;
+    desen.Tur = otDesen;
+    desen.Baslangic = an(1, 9);
+    desen.Bitis = an(1, 10);
+    desen.Baslik = QStringLiteral("Haftalık toplantı");
+    desen.HatirlatmaDakikasi = 60;
+    desen.Tekrar = {ttHaftalik, 1, 5, {}};
+    TAjandaKaydi degisen = DegisenTekrar(desen, 1);
+    EXPECT_EQ(degisen.Baslangic, an(8, 9));
+    EXPECT_EQ(degisen.Bitis, an(8, 10));
+    EXPECT_EQ(degisen.Tekrar, TTekrar());
+    degisen.ID = 11;
+    degisen.Baslangic = an(9, 15);
+    degisen.Bitis = an(9, 16);
+    degisen.Baslik = QStringLiteral("Ertelendi");
+    TAjandaKaydi silinen = DegisenTekrar(desen, 3);
+    silinen.ID = 12;
+    silinen.Tur = otSilinenTekrar;
+    TAjandaKaydi sahipsiz = silinen; // a deleted occurrence of a series that is gone
+    sahipsiz.ID = 13;
+    sahipsiz.UstID = 99;
+    const std::vector<TAjandaKaydi> kayitlar = {desen, degisen, silinen, sahipsiz};
+
+    QStringList gorunen;
+    for (const TAjandaKaydi& k : Gorunenler(kayitlar, an(1, 0), an(30, 23)))
+        gorunen << QStringLiteral("%1#%2 %3 %4")
+                       .arg(k.ID)
+                       .arg(k.TekrarSirasi)
+                       .arg(k.Baslangic.toQDateTime().toString(QStringLiteral("dd.MM hh:mm")), k.Baslik);
+    EXPECT_EQ(gorunen,
+              QStringList({"10#0 01.06 09:00 Haftalık toplantı", "11#1 09.06 15:00 Ertelendi",
+                           "10#2 15.06 09:00 Haftalık toplantı", "10#4 29.06 09:00 Haftalık toplantı"}));
+
+    const struct {
+        TDateTime Simdi;
+        QStringList Beklenen; // the captions and starts due
+    } anlar[] = {
+        {an(8, 8, 30), {}},                                 // the moved occurrence's old moment
+        {an(9, 14, 30), {"Ertelendi 09.06 15:00"}},         // its new one
+        {an(22, 8, 30), {}},                                // the deleted occurrence
+        {an(15, 8, 30), {"Haftalık toplantı 15.06 09:00"}}, // the series goes on
+    };
+    for (const auto& a : anlar) {
+        QStringList r;
+        for (const TAjandaKaydi& k : ZamaniGelenler(kayitlar, a.Simdi, {}))
+            r << k.Baslik + u' ' + k.Baslangic.toQDateTime().toString(QStringLiteral("dd.MM hh:mm"));
+        EXPECT_EQ(r, a.Beklenen) << a.Simdi.toQDateTime().toString().toStdString();
+    }
+}
+
 class AjandaKayitlariTest : public TBelgeTesti {
 protected:
     void SetUp() override {
@@ -244,6 +304,117 @@ TEST_F(AjandaKayitlariTest, ARecurringEntryAndItsResourceAreStoredAndReadBack) {
     e.Kaynak.clear();
     KayitYaz(Db(), e, QStringLiteral("AHMET"));
     EXPECT_EQ(satir(), QStringLiteral("0|-|-"));
+}
+
+// The exceptions of a stored series: a changed occurrence is a row of type 4 and a deleted one of
+// type 3, each pointing at its series and naming its place; a place has at most one exception; only
+// whoever sees the series deletes its occurrences.
+TEST_F(AjandaKayitlariTest, AnOccurrenceChangedOrDeletedOnItsOwnIsStoredAsAnExceptionOfItsSeries) {
+    const auto an = [](int G, int S) { return DateTimeUtils::EncodeDateTime(2026, 6, G, S, 0, 0, 0); };
+    TAjandaKaydi desen;
+    desen.Baslangic = an(1, 9);
+    desen.Bitis = an(1, 10);
+    desen.Baslik = QStringLiteral("Haftalık toplantı");
+    desen.Tekrar = {ttHaftalik, 1, 5, {}};
+    KayitYaz(Db(), desen, QStringLiteral("AHMET"));
+    TAjandaKaydi degisen = DegisenTekrar(KayitOku(Db(), desen.ID), 1);
+    degisen.Baslangic = an(9, 11);
+    degisen.Bitis = an(9, 12);
+    KayitYaz(Db(), degisen, QStringLiteral("MEHMET"));
+    // Changed again from the series, the place keeps one exception.
+    degisen = DegisenTekrar(KayitOku(Db(), desen.ID), 1);
+    degisen.Baslangic = an(9, 15);
+    degisen.Bitis = an(9, 16);
+    degisen.Baslik = QStringLiteral("Ertelendi");
+    KayitYaz(Db(), degisen, QStringLiteral("MEHMET"));
+    EXPECT_TRUE(TekrariSil(Db(), desen.ID, 3, QStringLiteral("MEHMET")));
+    EXPECT_FALSE(TekrariSil(Db(), desen.ID, 5, QStringLiteral("MEHMET"))); // a series of five: places 0 to 4
+    EXPECT_FALSE(TekrariSil(Db(), degisen.ID, 0, QStringLiteral("MEHMET"))); // not a series
+    const QString sql = QStringLiteral(
+        "SELECT TYPE1, PARENTID1, RECURRENCEINDEX, START1, CAPTION, COALESCE(RECURRENCEINFO, '-'), "
+        "KULLANICI_NO FROM AJANDA WHERE PARENTID1 IS NOT NULL ORDER BY RECURRENCEINDEX");
+    const QString p = QString::number(desen.ID);
+    EXPECT_EQ(Satirlar(Db(), sql),
+              QStringList({"4|" + p + "|1|09.06.2026 15:00:00|Ertelendi|-|MEHMET",
+                           "3|" + p + "|3|22.06.2026 09:00:00|Haftalık toplantı|-|AHMET"}));
+    std::vector<TAjandaKaydi> okunan = Kayitlar(Db(), QStringLiteral("AHMET"));
+    QStringList gorunen;
+    for (const TAjandaKaydi& k : Gorunenler(okunan, an(1, 0), an(30, 23)))
+        gorunen << k.Baslangic.toQDateTime().toString(QStringLiteral("dd.MM hh:mm"));
+    EXPECT_EQ(gorunen, QStringList({"01.06 09:00", "09.06 15:00", "15.06 09:00", "29.06 09:00"}));
+
+    // The changed occurrence edited again stays its series' exception.
+    TAjandaKaydi yine = KayitOku(Db(), degisen.ID);
+    EXPECT_EQ(yine.Tur, otDegisenTekrar);
+    yine.Yer = QStringLiteral("Depo");
+    KayitYaz(Db(), yine, QStringLiteral("AHMET"));
+    EXPECT_EQ(Satirlar(Db(), sql).value(0), "4|" + p + "|1|09.06.2026 15:00:00|Ertelendi|-|MEHMET");
+
+    // The changed occurrence deleted stays deleted: its old moment does not come back.
+    EXPECT_EQ(KayitlariSil(Db(), {degisen.ID}, QStringLiteral("AHMET")), 1);
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT TYPE1 FROM AJANDA WHERE ID = %1").arg(degisen.ID)),
+              QStringLiteral("3"));
+    gorunen.clear();
+    for (const TAjandaKaydi& k : Gorunenler(Kayitlar(Db(), QStringLiteral("AHMET")), an(1, 0), an(30, 23)))
+        gorunen << k.Baslangic.toQDateTime().toString(QStringLiteral("dd.MM hh:mm"));
+    EXPECT_EQ(gorunen, QStringList({"01.06 09:00", "15.06 09:00", "29.06 09:00"}));
+
+    // A private series: another user neither deletes its occurrences nor sees its exceptions.
+    TAjandaKaydi gizli = desen;
+    gizli.ID = 0;
+    gizli.Gizli = true;
+    KayitYaz(Db(), gizli, QStringLiteral("AHMET"));
+    EXPECT_FALSE(TekrariSil(Db(), gizli.ID, 0, QStringLiteral("MEHMET")));
+    EXPECT_TRUE(TekrariSil(Db(), gizli.ID, 0, QStringLiteral("AHMET")));
+    EXPECT_EQ(
+        Deger(Db(),
+              QStringLiteral("SELECT GIZLI || KULLANICI_NO FROM AJANDA WHERE PARENTID1 = %1").arg(gizli.ID)),
+        QStringLiteral("TAHMET"));
+    for (const TAjandaKaydi& k : Kayitlar(Db(), QStringLiteral("MEHMET")))
+        EXPECT_NE(k.UstID, gizli.ID);
+}
+
+// The whole series rewritten: another pattern or another start drops its exceptions (their places
+// would stand for other moments), any other change keeps them; the series deleted takes them along.
+TEST_F(AjandaKayitlariTest, TheSeriesRewrittenKeepsOrDropsItsExceptionsAndDeletedTakesThem) {
+    const struct {
+        const char* Ad;
+        std::function<void(TAjandaKaydi&)> Degistir;
+        int Kalan; // exceptions left
+    } durumlar[] = {
+        {"konu ve yer",
+         [](TAjandaKaydi& k) {
+             k.Baslik = QStringLiteral("Yeni konu");
+             k.Yer = QStringLiteral("Depo");
+         },
+         2},
+        {"bitiş", [](TAjandaKaydi& k) { k.Bitis = TDateTime(k.Bitis.value + 1.0 / 24); }, 2},
+        {"kaynak", [](TAjandaKaydi& k) { k.Kaynak = QStringLiteral("Oda 1"); }, 2},
+        {"tekrar sayısı", [](TAjandaKaydi& k) { k.Tekrar.Sayi = 6; }, 0},
+        {"tekrar türü", [](TAjandaKaydi& k) { k.Tekrar.Tur = ttGunluk; }, 0},
+        {"başlangıç", [](TAjandaKaydi& k) { k.Baslangic = TDateTime(k.Baslangic.value + 1.0 / 24); }, 0},
+        {"tek kayıt", [](TAjandaKaydi& k) { k.Tekrar = TTekrar(); }, 0},
+    };
+    for (const auto& d : durumlar) {
+        Calistir(Db(), {"DELETE FROM AJANDA"});
+        TAjandaKaydi desen;
+        desen.Baslangic = desen.Bitis = DateTimeUtils::EncodeDateTime(2026, 6, 1, 9, 0, 0, 0);
+        desen.Baslik = QStringLiteral("Seri");
+        desen.Tekrar = {ttHaftalik, 1, 5, {}};
+        KayitYaz(Db(), desen, QStringLiteral("AHMET"));
+        TAjandaKaydi degisen = DegisenTekrar(desen, 2);
+        KayitYaz(Db(), degisen, QStringLiteral("AHMET"));
+        ASSERT_TRUE(TekrariSil(Db(), desen.ID, 4, QStringLiteral("AHMET")));
+        TAjandaKaydi k = KayitOku(Db(), desen.ID); // as the dialog has it
+        d.Degistir(k);
+        KayitYaz(Db(), k, QStringLiteral("AHMET"));
+        EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM AJANDA WHERE PARENTID1 IS NOT NULL").toInt(), d.Kalan)
+            << d.Ad;
+        if (d.Kalan) {
+            EXPECT_EQ(KayitlariSil(Db(), {desen.ID}, QStringLiteral("AHMET")), 1) << d.Ad;
+            EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM AJANDA"), QStringLiteral("0")) << d.Ad;
+        }
+    }
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 
 using namespace BelgeTest;
 
@@ -25,10 +26,12 @@ namespace {
 struct TMesajlar final : Kitaplik::TEkranArayuzu {
     QStringList Mesajlar;
     Kitaplik::TMesajDugmesi Cevap = Kitaplik::dgEvet;
+    Kitaplik::TMesajDugmeleri SonDugmeler;
     Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi,
-                                           const Kitaplik::TMesajDugmeleri&, Kitaplik::TMesajDugmesi,
+                                           const Kitaplik::TMesajDugmeleri& d, Kitaplik::TMesajDugmesi,
                                            const QStringList*) override {
         Mesajlar << b + u'|' + m.toString();
+        SonDugmeler = d;
         return Cevap;
     }
 };
@@ -180,6 +183,187 @@ TEST_F(AjandaEkrani, ADueReminderIsRaisedOnce) {
     EXPECT_EQ(fEkran->HatirlatmalariDenetle(simdi), 0);
     ASSERT_EQ(fEkran->HatirlatmaListesi()->count(), 1);
     EXPECT_TRUE(fEkran->HatirlatmaListesi()->item(0)->text().endsWith(QStringLiteral("Kargo teslim")));
+}
+
+// The event dialog confirmed with what Doldur does to it, when the key opens it.
+void DiyalogIle(TAjandaOlay_Sanal* d, bool& Acildi, std::function<void()> Doldur) {
+    Acildi = false;
+    QTimer::singleShot(0, d, [d, &Acildi, Doldur] {
+        if (!QTest::qWaitForWindowExposed(d)) return;
+        Acildi = true;
+        Doldur();
+        d->KaydetDugmesi()->click();
+    });
+}
+
+// A weekly series of four starting next Monday at 09:00: its second occurrence opened on its own
+// is moved to Tuesday 15:00, its third deleted on its own; the list, the week, day and month views
+// and the reminders show the series with those changes, and the series itself opens as a whole.
+TEST_F(AjandaEkrani, AnOccurrenceChangedOrDeletedOnItsOwnShowsSoInEveryViewAndReminder) {
+    const QDate pazartesi = QDate::currentDate().addDays(8 - QDate::currentDate().dayOfWeek());
+    const auto an = [&](int Gun, int Saat) { return QDateTime(pazartesi.addDays(Gun), QTime(Saat, 0)); };
+    AjandaKayitlari::TAjandaKaydi desen;
+    desen.Baslangic = TDateTime::fromQDateTime(an(0, 9));
+    desen.Bitis = TDateTime::fromQDateTime(an(0, 10));
+    desen.Baslik = QStringLiteral("Haftalık toplantı");
+    desen.HatirlatmaDakikasi = 60;
+    desen.Tekrar = {AjandaKayitlari::ttHaftalik, 1, 4, {}};
+    AjandaKayitlari::KayitYaz(Db(), desen, QStringLiteral("AHMET"));
+    fEkran->show();
+    ASSERT_EQ(Gorunen(), QStringList(4, desen.Baslik));
+    QTreeWidget* liste = fEkran->cxAjanda->ListView();
+    TAjandaOlay_Sanal* d = fEkran->OlayDiyalogu();
+
+    // "İptal" opens nothing; "Hayır" opens the whole series with its recurrence.
+    bool acildi = false;
+    fEkran->cxAjanda->SelectOccurrence(desen.ID, 1);
+    fMesaj.Cevap = Kitaplik::dgIptal;
+    QTest::keyClick(liste, Qt::Key_Return);
+    ASSERT_EQ(fMesaj.Mesajlar.size(), 1);
+    EXPECT_TRUE(
+        fMesaj.Mesajlar[0].startsWith(QStringLiteral("TEKRARLANAN KAYIT|\"Haftalık toplantı\" tekrarlanan")));
+    EXPECT_TRUE(fMesaj.SonDugmeler.contains(Kitaplik::dgIptal));
+    fMesaj.Cevap = Kitaplik::dgHayir;
+    bool seriAcik = false;
+    DiyalogIle(d, acildi,
+               [&] { seriAcik = d->aTekrar->isEnabled() && d->aBaslangic->Date() == desen.Baslangic; });
+    QTest::keyClick(liste, Qt::Key_Return);
+    ASSERT_TRUE(acildi);
+    EXPECT_TRUE(seriAcik);
+    EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM AJANDA"), QStringLiteral("1"));
+
+    // "Evet": the second occurrence alone, moved to Tuesday 15:00.
+    fEkran->cxAjanda->SelectOccurrence(desen.ID, 1);
+    fMesaj.Cevap = Kitaplik::dgEvet;
+    bool tekrarAcik = false;
+    DiyalogIle(d, acildi, [&] {
+        tekrarAcik = !d->aTekrar->isEnabled() && d->aBaslangic->Date().toQDateTime() == an(7, 9);
+        d->aBaslangic->SetDate(TDateTime::fromQDateTime(an(8, 15)));
+        d->aBitis->SetDate(TDateTime::fromQDateTime(an(8, 16)));
+        d->aKonu->SetEditValue(Variant(QStringLiteral("Ertelendi")));
+    });
+    QTest::keyClick(liste, Qt::Key_Return);
+    ASSERT_TRUE(acildi);
+    EXPECT_TRUE(tekrarAcik);
+    // Its third deleted on its own.
+    fEkran->cxAjanda->SelectOccurrence(desen.ID, 2);
+    QTest::keyClick(liste, Qt::Key_Delete);
+    const QString p = QString::number(desen.ID);
+    EXPECT_EQ(Satirlar(Db(),
+                       "SELECT TYPE1, PARENTID1, RECURRENCEINDEX, CAPTION FROM AJANDA WHERE PARENTID1 IS NOT "
+                       "NULL ORDER BY RECURRENCEINDEX"),
+              QStringList({"4|" + p + "|1|Ertelendi", "3|" + p + "|2|Haftalık toplantı"}));
+    EXPECT_EQ(Gorunen(), QStringList({"Haftalık toplantı", "Ertelendi", "Haftalık toplantı"}));
+    // The series opened as a whole and confirmed with a new place keeps them.
+    fEkran->cxAjanda->SelectOccurrence(desen.ID, 0);
+    fMesaj.Cevap = Kitaplik::dgHayir;
+    DiyalogIle(d, acildi, [&] { d->aYer->SetEditValue(Variant(QStringLiteral("Toplantı Odası"))); });
+    QTest::keyClick(liste, Qt::Key_Return);
+    ASSERT_TRUE(acildi);
+    EXPECT_EQ(AjandaKayitlari::KayitOku(Db(), desen.ID).Yer, QStringLiteral("Toplantı Odası"));
+    EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM AJANDA WHERE PARENTID1 IS NOT NULL"), QStringLiteral("2"));
+    EXPECT_EQ(Gorunen(), QStringList({"Haftalık toplantı", "Ertelendi", "Haftalık toplantı"}));
+
+    const struct {
+        TcxSchedulerView Gorunum;
+        int Gun;
+        QStringList Beklenen;
+    } gorunumler[] = {
+        {svWeek, 7, {"15:00 Ertelendi"}},         {svDay, 7, {}},  // the moved occurrence's old day
+        {svDay, 8, {"15:00 Ertelendi"}},          {svDay, 14, {}}, // the deleted occurrence's day
+        {svDay, 21, {"09:00 Haftalık toplantı"}},
+    };
+    for (const auto& g : gorunumler) {
+        fEkran->cxAjanda->SetView(g.Gorunum);
+        fEkran->cxAjanda->GoToDate(pazartesi.addDays(g.Gun));
+        EXPECT_EQ(Gorunen(), g.Beklenen) << g.Gun;
+    }
+    // The month view: the cell of a day as it shows.
+    const auto ayHucresi = [&](const QDate& Gun) {
+        fEkran->cxAjanda->SetView(svMonth);
+        fEkran->cxAjanda->GoToDate(Gun);
+        const QDate ilk(Gun.year(), Gun.month(), 1);
+        const qint64 k = ilk.addDays(1 - ilk.dayOfWeek()).daysTo(Gun);
+        return fEkran->cxAjanda->GridView()->item(int(k / 7), int(k % 7))->text();
+    };
+    const auto gunu = [&](int Gun) { return QString::number(pazartesi.addDays(Gun).day()); };
+    EXPECT_EQ(ayHucresi(pazartesi.addDays(7)), gunu(7));
+    EXPECT_EQ(ayHucresi(pazartesi.addDays(8)), gunu(8) + QStringLiteral("\n15:00 Ertelendi"));
+    EXPECT_EQ(ayHucresi(pazartesi.addDays(14)), gunu(14));
+    EXPECT_EQ(ayHucresi(pazartesi.addDays(21)), gunu(21) + QStringLiteral("\n09:00 Haftalık toplantı"));
+
+    // The reminders: the moved one an hour before its new moment, none for the deleted one.
+    fEkran->Hazirla();
+    EXPECT_EQ(fEkran->HatirlatmalariDenetle(TDateTime::fromQDateTime(an(7, 8).addSecs(1800))), 0);
+    EXPECT_EQ(fEkran->HatirlatmalariDenetle(TDateTime::fromQDateTime(an(14, 8).addSecs(1800))), 0);
+    EXPECT_EQ(fEkran->HatirlatmalariDenetle(TDateTime::fromQDateTime(an(8, 14).addSecs(1800))), 1);
+    EXPECT_TRUE(fEkran->HatirlatmaListesi()->item(0)->text().endsWith(QStringLiteral("Ertelendi")));
+
+    // The whole series deleted takes its exceptions along, the moved occurrence too.
+    fEkran->cxAjanda->SetView(svList);
+    fEkran->cxAjanda->SelectOccurrence(desen.ID, 0);
+    fMesaj.Cevap = Kitaplik::dgHayir;
+    QTest::keyClick(liste, Qt::Key_Delete);
+    EXPECT_TRUE(Gorunen().isEmpty());
+    EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM AJANDA"), QStringLiteral("0"));
+}
+
+// Entries that book resources: the week view gives each resource its columns beside "Genel"; a new
+// event added in a resource's column books it, and the dialog offers the resources known.
+TEST_F(AjandaEkrani, TheWeekAndDayViewsGroupByResourceAndTheDialogPicksOne) {
+    const QDate gun = QDate::currentDate().addDays(8 - QDate::currentDate().dayOfWeek());
+    const auto kaydet = [&](const char* Baslik, const char* Kaynak, int Saat) {
+        AjandaKayitlari::TAjandaKaydi k;
+        k.Baslangic = TDateTime::fromQDateTime(QDateTime(gun, QTime(Saat, 0)));
+        k.Bitis = TDateTime(k.Baslangic.value + 1.0 / 24);
+        k.Baslik = QString::fromUtf8(Baslik);
+        k.Kaynak = QString::fromUtf8(Kaynak);
+        AjandaKayitlari::KayitYaz(Db(), k, QStringLiteral("AHMET"));
+    };
+    kaydet("Fatura takibi", "", 9);
+    kaydet("Servis aracı bakımı", "Araç 34 KV 01", 10);
+    kaydet("Müşteri görüşmesi", "Toplantı Odası", 11);
+    fEkran->show();
+    fEkran->cxAjanda->GoToDate(gun);
+    fEkran->cxAjanda->SetView(svWeek);
+    QTableWidget* g = fEkran->cxAjanda->GridView();
+    ASSERT_EQ(g->columnCount(), 21);
+    EXPECT_TRUE(g->horizontalHeaderItem(1)->text().endsWith(QStringLiteral("\nAraç 34 KV 01")));
+    EXPECT_EQ(g->item(18, 0)->text(), QStringLiteral("09:00 Fatura takibi"));
+    EXPECT_EQ(g->item(20, 1)->text(), QStringLiteral("10:00 Servis aracı bakımı"));
+    EXPECT_EQ(g->item(22, 2)->text(), QStringLiteral("11:00 Müşteri görüşmesi"));
+
+    // Insert on Monday 14:00 in the meeting room's column.
+    TAjandaOlay_Sanal* d = fEkran->OlayDiyalogu();
+    bool acildi = false;
+    QStringList sunulan;
+    QString onerilen;
+    DiyalogIle(d, acildi, [&] {
+        sunulan = d->aKaynak->Properties()->Items;
+        onerilen = d->aKaynak->EditValue().toString();
+        d->aKonu->SetEditValue(Variant(QStringLiteral("Tedarikçi sunumu")));
+    });
+    g->setFocus();
+    g->setCurrentCell(28, 2);
+    QTest::keyClick(g, Qt::Key_Insert);
+    ASSERT_TRUE(acildi);
+    EXPECT_EQ(sunulan, QStringList({"Araç 34 KV 01", "Toplantı Odası"}));
+    EXPECT_EQ(onerilen, QStringLiteral("Toplantı Odası"));
+    EXPECT_EQ(Deger(Db(), "SELECT RESOURCEID FROM AJANDA WHERE CAPTION = 'Tedarikçi sunumu'"),
+              QStringLiteral("Toplantı Odası"));
+    EXPECT_EQ(g->item(28, 2)->text(), QStringLiteral("14:00 Tedarikçi sunumu"));
+
+    // Picked another resource in the dialog, the event moves to that resource's column.
+    fEkran->cxAjanda->SelectEvent(fEkran->Kayitlar().back().ID);
+    const int id = fEkran->cxAjanda->SelectedEvents().value(0);
+    DiyalogIle(d, acildi, [&] { d->aKaynak->SetEditValue(Variant(QStringLiteral("Araç 34 KV 01"))); });
+    QTest::keyClick(g, Qt::Key_Return);
+    ASSERT_TRUE(acildi);
+    EXPECT_EQ(AjandaKayitlari::KayitOku(Db(), id).Kaynak, QStringLiteral("Araç 34 KV 01"));
+    fEkran->cxAjanda->SetView(svDay);
+    ASSERT_EQ(g->columnCount(), 3);
+    EXPECT_TRUE(g->item(28, 2)->text().isEmpty());
+    EXPECT_FALSE(g->item(28, 1)->text().isEmpty());
 }
 
 // A main window's database alerter, as far as the agenda listens to it.
