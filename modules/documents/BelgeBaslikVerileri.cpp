@@ -1,5 +1,6 @@
 #include "modules/documents/BelgeBaslikVerileri.h"
 
+#include "modules/common/KullaniciAdlari.h"
 #include "modules/documents/BelgeYazici.h"
 #include "platform/firebird/FbDataSet.h"
 #include "platform/firebird/Statement.h"
@@ -52,17 +53,7 @@ void CariEFaturaTabiYaz(fb::Database& Db, const QString& CariKodu, bool Tabi) {
 }
 
 QString KullaniciAdiSoyadi(fb::Database& Yonetim, const QString& KullaniciKodu) {
-    fb::Transaction tr(&Yonetim);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Yonetim, &tr);
-    q.SetSQL(QStringLiteral("SELECT FIRST 1 ADI_SOYADI FROM KULLANICILAR WHERE KOD = :KOD ORDER BY ID"));
-    q.ParamByName(QStringLiteral("KOD"))->SetAsString(KullaniciKodu);
-    q.ExecQuery();
-    const QString ad = q.Eof() ? KullaniciKodu : q.Fields(0)->AsString().trimmed();
-    q.Close();
-    tr.Commit();
-    return ad.isEmpty() ? KullaniciKodu : ad;
+    return OrtakIslemler::KullaniciAdi(Yonetim, KullaniciKodu).value_or(KullaniciKodu);
 }
 
 void RaporVeriKumeleriniAyarla(fb::FbDataSet& Baslik, fb::FbDataSet& Satirlar) {

@@ -112,9 +112,9 @@ std::vector<TSatir> Listele(fb::Database& Db, const TKosullar& K) {
             s.OZEL_KOD_ADI[i] = Metin(q.Fields(36 + i));
         }
         s.ILK_OLUSTURMA = tarih(40);
-        s.ILK_OLUSTURMA_KULNO = tamsayi(41);
+        s.ILK_OLUSTURMA_KULNO = Metin(q.Fields(41));
         s.SON_OLUSTURMA = tarih(42);
-        s.SON_OLUSTURMA_KULNO = tamsayi(43);
+        s.SON_OLUSTURMA_KULNO = Metin(q.Fields(43));
         r.push_back(s);
         q.Next();
     }

@@ -31,7 +31,8 @@ struct TSatir {
     // The columns the user may choose: the second kind, the codes with the names of what they name
     // (expense, income, cash box, bank account, warehouse, special codes 1 to 4 from their groups
     // 10, 13, 14 and 15), the extra codes and who made and changed the slip when.
-    int ISLEM_KODU2 = 0, ILK_OLUSTURMA_KULNO = 0, SON_OLUSTURMA_KULNO = 0;
+    int ISLEM_KODU2 = 0;
+    QString ILK_OLUSTURMA_KULNO, SON_OLUSTURMA_KULNO; // the users' codes
     QString GIDER_KOD, GIDER_ADI, GELIR_KOD, GELIR_ADI, KASA_ADI, BANKA_ADI, DEPO_KOD, DEPO_ADI;
     QString EK_KOD[4], OZEL_KOD[4], OZEL_KOD_ADI[4];
     TDateTime ILK_OLUSTURMA, SON_OLUSTURMA;

@@ -1,6 +1,7 @@
 #include "modules/service/TelefonSiparisListesi.h"
 
 #include "core/lib/DonusumlerAdres.h"
+#include "modules/common/KullaniciAdlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -207,21 +208,7 @@ TListeSorgusu SiparisSatirlariSorgusu(int ID, int IslemID) {
 }
 
 QHash<QString, QString> KullaniciAdlari(fb::Database& Yonetim) {
-    QHash<QString, QString> r;
-    fb::Transaction tr(&Yonetim);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Yonetim, &tr);
-    q.SetSQL(QStringLiteral("SELECT KOD, ADI_SOYADI FROM KULLANICILAR ORDER BY ID DESC"));
-    q.ExecQuery();
-    // The first row of a code wins, as when a single user is looked up.
-    for (; !q.Eof(); q.Next()) {
-        const QString ad = q.Fields(1)->AsString().trimmed();
-        if (!ad.isEmpty()) r.insert(q.Fields(0)->AsString().trimmed(), ad);
-    }
-    q.Close();
-    tr.Commit();
-    return r;
+    return OrtakIslemler::KullaniciAdlari(Yonetim);
 }
 
 int SiparisDurumuDegistir(fb::Database& Db, const std::vector<int>& IslemIDler, int YeniDurum) {

@@ -18,6 +18,25 @@
 
 namespace MurvaExpress {
 
+namespace {
+
+// A row's key: none for an empty value, nor for a text that holds no whole number.
+std::optional<int> Anahtari(const Variant& Deger) {
+    if (Deger.isNullOrEmpty()) return std::nullopt;
+    if (Deger.isText()) {
+        bool sayi = false;
+        const int n = Deger.toString().trimmed().toInt(&sayi);
+        return sayi ? std::optional<int>(n) : std::nullopt;
+    }
+    try {
+        return Deger.toInt();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 TBazListeFormu::TBazListeFormu(const QString& Tablo, const QString& GridAdi, QWidget* parent)
     : QDialog(parent), fBaglanti(new TvxVeriBaglantisi(this)), fGrid(new TcxGridTableView(this)) {
     fBaglanti->TabloAdi = Tablo;
@@ -301,7 +320,8 @@ bool TBazListeFormu::OnayliSil(const QString& Soru, const QString& Baslik, Kitap
 
 bool TBazListeFormu::OnayliSil(const TSilmeOnayi& Onay, const std::function<bool(int)>& Isi) {
     const int kayit = OdakKaydi();
-    if (kayit < 0 || !YetkiVar(YetkiKontrol::ytSil)) return false;
+    const std::optional<int> anahtar = OdakAnahtari();
+    if (kayit < 0 || !anahtar || !YetkiVar(YetkiKontrol::ytSil)) return false;
     if (Kitaplik::KayitSilinemezUyarisi(Onay.Kullanimda && Onay.Kullanimda(), Onay.KullanimMetni, fGrid))
         return false;
     if (Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Onay.Soru), Onay.Baslik, Onay.Resim,
@@ -309,7 +329,7 @@ bool TBazListeFormu::OnayliSil(const TSilmeOnayi& Onay, const std::function<bool
                                                 nullptr) != Kitaplik::dgEvet)
         return false;
     // Checked again while deleting: a row taken into use meanwhile stays.
-    if (!Isi(OdakDegeri(fBaglanti->AnahtarAlan).toInt())) {
+    if (!Isi(*anahtar)) {
         Kitaplik::KayitSilinemezUyarisi(true, Onay.KullanimMetni, fGrid);
         return false;
     }
@@ -360,9 +380,9 @@ bool TBazListeFormu::Yenile() {
         TKumSaati() { Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false); }
         ~TKumSaati() { Kitaplik::EkranArayuzu().KumSaati(false, QString(), false); }
     } kumSaati;
-    const int odak = OdakKaydi() >= 0 ? OdakDegeri(fBaglanti->AnahtarAlan).toInt() : 0;
+    const std::optional<int> odak = OdakAnahtari();
     const bool sonuc = Hazirla();
-    if (odak > 0) KaydaGit(odak);
+    if (odak) KaydaGit(*odak);
     return sonuc;
 }
 
@@ -398,11 +418,10 @@ bool TBazListeFormu::Ekle() {
 }
 
 bool TBazListeFormu::Duzelt() {
-    if (!fKart || OdakKaydi() < 0) return false;
-    const Variant anahtar = OdakDegeri(fBaglanti->AnahtarAlan);
-    if (anahtar.isNullOrEmpty()) return false;
+    const std::optional<int> anahtar = OdakAnahtari();
+    if (!fKart || !anahtar) return false;
     fKart->Baglanti()->KaynakVeriBaglantisi = fBaglanti;
-    const bool sonuc = fKart->Ac(anahtar.toInt());
+    const bool sonuc = fKart->Ac(*anahtar);
     fGrid->setFocus();
     return sonuc;
 }
@@ -410,7 +429,8 @@ bool TBazListeFormu::Duzelt() {
 void TBazListeFormu::KaydaGit(int Anahtar) {
     if (TcxGridColumn* c = fGrid->ColumnByName(fGrid->objectName() + fBaglanti->AnahtarAlan))
         for (int k = 0; k < fGrid->RecordCount(); ++k)
-            if (fGrid->Value(k, c->Index()).toInt() == Anahtar) fGrid->SetFocusedRecordIndex(k);
+            if (const std::optional<int> a = Anahtari(fGrid->Value(k, c->Index())); a && *a == Anahtar)
+                fGrid->SetFocusedRecordIndex(k);
 }
 
 bool TBazListeFormu::KartlaEkle(TBazKartFormu& Kart) {
@@ -425,12 +445,12 @@ bool TBazListeFormu::KartlaEkle(TBazKartFormu& Kart) {
 }
 
 bool TBazListeFormu::KartlaDuzelt(TBazKartFormu& Kart) {
-    if (OdakKaydi() < 0 || !YetkiVar(YetkiKontrol::ytKayit)) return false;
-    const int anahtar = OdakDegeri(fBaglanti->AnahtarAlan).toInt();
-    const bool sonuc = Kart.Ac(anahtar);
+    const std::optional<int> anahtar = OdakAnahtari();
+    if (!anahtar || !YetkiVar(YetkiKontrol::ytKayit)) return false;
+    const bool sonuc = Kart.Ac(*anahtar);
     if (sonuc) {
         Hazirla();
-        KaydaGit(anahtar);
+        KaydaGit(*anahtar);
     }
     fGrid->setFocus();
     return sonuc;
@@ -453,6 +473,10 @@ bool TBazListeFormu::SatirSecili(const QString& Mesaj, const QString& Baslik) co
     if (OdakKaydi() >= 0) return true;
     Uyar(Mesaj, Baslik);
     return false;
+}
+
+std::optional<int> TBazListeFormu::OdakAnahtari() const {
+    return Anahtari(OdakDegeri(fBaglanti->AnahtarAlan));
 }
 
 Variant TBazListeFormu::OdakDegeri(const QString& Alan) const {

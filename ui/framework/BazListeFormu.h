@@ -15,6 +15,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 
 class QHBoxLayout;
@@ -163,10 +164,13 @@ public:
     TvxVeriBaglantisi* Baglanti() const { return fBaglanti; }
     TcxGridTableView* Grid() const { return fGrid; }
     TBazKartFormu* Kart() const { return fKart; }
-    // Focuses the row whose key is Anahtar (nothing when none shows it).
+    // Focuses the row whose key is Anahtar (nothing when none shows it; a row without a key never).
     void KaydaGit(int Anahtar);
     // The value of the focused row in the field's column; Null when none is focused.
     Variant OdakDegeri(const QString& Alan) const;
+    // The key of the focused row; none when no row is focused or its key is empty (such a row is
+    // neither opened, sought again nor deleted).
+    std::optional<int> OdakAnahtari() const;
     int OdakKaydi() const { return fGrid->FocusedRecordIndex(); }
     // Mesaj under Baslik, with a warning sign and one button.
     void Uyar(const QString& Mesaj, const QString& Baslik) const;

@@ -489,9 +489,8 @@ void EkranAdiVer(QObject* Ekran, const QString& Ad) {
 
 QWidget* FrameBul(const TFrameSinifi* FrameSinifi) {
     if (!FrameSinifi) return nullptr;
-    for (TFrameKontrol* k : Host().Liste)
-        if (k->Ekran() && EkranAdi(k->Ekran()) == FrameSinifi->SinifAdi) return k->Ekran();
-    // A screen without a command component is kept by the host all the same.
+    // Only the host's own screens, with or without a command component: a screen of the class made
+    // elsewhere (on its own, or embedded in another window) is not the work area's.
     for (const QPointer<QWidget>& w : Host().Frameler)
         if (w && w->property("kvFrameOrnegi").toString() == FrameSinifi->SinifAdi) return w;
     return nullptr;

@@ -248,10 +248,12 @@ TFrameKontrol* AktifFrameKontrol();
 TFrameKontrol* OncekiFrameKontrol();
 
 TFrameKontrol* FrameKontrolBul(QWidget* Bilesen, bool AltlaraBak);
-// The live screen of that class; nullptr for none or an unknown class.
+// The live screen of that class the host made for the work area; nullptr for none or an unknown
+// class. A screen of the class made elsewhere (on its own, embedded in another window) is never it.
 QWidget* FrameBul(const TFrameSinifi* FrameSinifi);
 // The screen of that class, made on first use (one instance per class, with or without a command
-// component). A class that cannot be made is told in the message box and gives nullptr.
+// component) and reused afterwards; only the host's own are reused. A class that cannot be made is
+// told in the message box and gives nullptr.
 QWidget* FrameOrnegi(const TFrameSinifi* FrameSinifi);
 // The screen classes by name, for openers that know a screen by its class name (the module
 // registry's; the modules add theirs at the program's start).

@@ -1,8 +1,10 @@
 #include "modules/reports/screens/Frame_BankaFisListesi.h"
 
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "modules/common/KullaniciAdlari.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/reports/screens/AcilisHazirligi.h"
 #include "modules/reports/screens/ListeBaskisi.h"
@@ -187,6 +189,11 @@ void TBanka_FisListesi::Hazirla() {
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
     const int odak = OdaktakiSatir();
     const std::vector<BankaFisListesi::TSatir> satirlar = BankaFisListesi::Listele(Veritabani(), Kosullar());
+    // Who made and who changed a slip show as the users' names.
+    const QHash<QString, QString> adlar =
+        Kitaplik::Oturum().YonetimVeritabani
+            ? OrtakIslemler::KullaniciAdlari(*Kitaplik::Oturum().YonetimVeritabani)
+            : QHash<QString, QString>();
     Grid()->BeginUpdate();
     Temizle();
     int n = 0;
@@ -224,9 +231,12 @@ void TBanka_FisListesi::Hazirla() {
         Yaz(r, fIslemKodu2,
             s.ISLEM_KODU2 ? Variant(IslemKoduMetni(TIslemKodlari(s.ISLEM_KODU2))) : Variant::null());
         Yaz(r, fOlusturma, s.ILK_OLUSTURMA.isEmpty() ? Variant::null() : Variant(s.ILK_OLUSTURMA));
-        Yaz(r, fOlusturan, s.ILK_OLUSTURMA_KULNO ? Variant(s.ILK_OLUSTURMA_KULNO) : Variant::null());
+        const auto kullanici = [&adlar](const QString& Kod) {
+            return Kod.isEmpty() ? Variant::null() : Variant(OrtakIslemler::KullaniciGorunumu(adlar, Kod));
+        };
+        Yaz(r, fOlusturan, kullanici(s.ILK_OLUSTURMA_KULNO));
         Yaz(r, fDegisiklik, s.SON_OLUSTURMA.isEmpty() ? Variant::null() : Variant(s.SON_OLUSTURMA));
-        Yaz(r, fDegistiren, s.SON_OLUSTURMA_KULNO ? Variant(s.SON_OLUSTURMA_KULNO) : Variant::null());
+        Yaz(r, fDegistiren, kullanici(s.SON_OLUSTURMA_KULNO));
         for (int i = 0; i < 4; ++i) {
             Yaz(r, fEkKod[i], Variant(s.EK_KOD[i]));
             Yaz(r, fOzelKod[i], Variant(s.OZEL_KOD[i]));

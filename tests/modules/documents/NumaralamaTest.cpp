@@ -189,6 +189,9 @@ TEST_F(Numaralama, MasterCodesFollowTheRecordCreatedLast) {
     Calistir(Db(), {QStringLiteral("DELETE FROM STOK"), QStringLiteral("DELETE FROM KASA"),
                     QStringLiteral("DELETE FROM BANKALAR"), QStringLiteral("DELETE FROM KAMBIYO")});
     EXPECT_EQ(SonrakiStokKodu(Db(), 1).toStdString(), "0000001");
+    // The first cash box and bank account take the counter's own first code.
+    EXPECT_EQ(SonrakiKasaKodu(Db(), 1).toStdString(), "0000001");
+    EXPECT_EQ(SonrakiBankaKodu(Db(), 1).toStdString(), "0000001");
     Calistir(Db(),
              {QStringLiteral("INSERT INTO STOK (STOK_KODU) VALUES ('STK0100')"),
               QStringLiteral("INSERT INTO STOK (STOK_KODU) VALUES ('STK0009')"),

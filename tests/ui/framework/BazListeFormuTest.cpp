@@ -19,6 +19,8 @@
 
 #include <QFile>
 #include <QTableView>
+#include <QTimer>
+#include <optional>
 
 using namespace MurvaExpress;
 
@@ -288,6 +290,69 @@ TEST_F(BazListeFormu, KullanimdakiSatirSilinmez) {
     EXPECT_TRUE(l.OnayliSil(onay, sil));
     EXPECT_EQ(l.Grid()->RecordCount(), 2);
     EXPECT_EQ(l.Dolum, 2) << "a row that left the grid counts as a change of the rows";
+}
+
+namespace {
+// A card that records the records it was opened on and closes at once.
+struct TAcilanKart : TBazKartFormu {
+    TAcilanKart() : TBazKartFormu(QStringLiteral("ISLEMLISTE"), QStringLiteral("ISLEM_ID")) {
+        AlanlariKur(kKart, QStringLiteral("a"));
+    }
+    void KayitAcildi(bool) override {
+        Acilan << KayitID();
+        QTimer::singleShot(0, this, [this] { reject(); });
+    }
+    QList<int> Acilan;
+};
+} // namespace
+
+// A row whose key is empty is no record 0: it is not opened in a card, not sought, not deleted.
+TEST_F(BazListeFormu, BosAnahtarliSatirKayitSayilmaz) {
+    TSayanListe l;
+    ASSERT_TRUE(l.Hazirla());
+    TcxGridTableView* g = l.Grid();
+    const int id = l.SutunBul(QStringLiteral("ISLEM_ID"))->Index();
+    g->SetFocusedRecordIndex(1);
+    const std::pair<Variant, std::optional<int>> anahtarlar[] = {
+        {Variant::null(), std::nullopt},
+        {Variant(), std::nullopt},
+        {Variant(QString()), std::nullopt},
+        {Variant(QStringLiteral("  ")), std::nullopt},
+        {Variant(QStringLiteral("A-2")), std::nullopt},
+        {Variant(QStringLiteral(" 7")), 7},
+        {Variant(0), 0},
+        {Variant(2), 2},
+    };
+    for (const auto& [deger, beklenen] : anahtarlar) {
+        g->SetValue(1, id, deger);
+        EXPECT_EQ(l.OdakAnahtari(), beklenen) << deger.toString().toStdString();
+    }
+
+    g->SetValue(1, id, Variant::null());
+    TAcilanKart kart;
+    l.KartAyarla(&kart);
+    int silinen = -1;
+    EXPECT_FALSE(l.KartlaDuzelt(kart));
+    EXPECT_FALSE(l.Duzelt());
+    EXPECT_FALSE(l.OnayliSil(QStringLiteral("silinsin mi"), QStringLiteral("SİL"), Kitaplik::mrTehlike,
+                             [&](int ID) { silinen = ID; }));
+    EXPECT_TRUE(kart.Acilan.isEmpty());
+    EXPECT_EQ(silinen, -1);
+    EXPECT_TRUE(Mesaj.Mesajlar.isEmpty()) << "nothing asked";
+    EXPECT_EQ(g->RecordCount(), 3);
+    EXPECT_EQ(l.Dolum, 1) << "not read again";
+    // Seeking key 0 passes over the row without one.
+    g->SetFocusedRecordIndex(0);
+    l.KaydaGit(0);
+    EXPECT_EQ(l.OdakKaydi(), 0);
+    // A row with its key is opened, and after a fill the focus finds it again.
+    g->SetFocusedRecordIndex(2);
+    const int ucuncu = g->Value(2, id).toInt();
+    EXPECT_FALSE(l.KartlaDuzelt(kart));
+    EXPECT_EQ(kart.Acilan, QList<int>{ucuncu});
+    ASSERT_TRUE(l.Yenile());
+    ASSERT_GE(l.OdakKaydi(), 0);
+    EXPECT_EQ(l.OdakAnahtari(), ucuncu);
 }
 
 TEST_F(BazListeFormu, OnayliKriterlerBulunamayanVeBosSecim) {

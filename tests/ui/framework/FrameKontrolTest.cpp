@@ -283,6 +283,34 @@ TEST_F(FrameKontrolTest, AScreenWithoutComponentIsKeptOnceAndFreedWithTheHost) {
     FrameEkraniAyarla(&Pencere);
 }
 
+// A screen of the class made outside the host (on its own, or put into another window) is neither
+// reused nor moved into the work area: the host makes and keeps its own.
+TEST_F(FrameKontrolTest, OnlyTheHostsOwnScreensAreReused) {
+    TEkranA kendi;
+    QDialog pencere;
+    auto* gomulu = new TEkranA;
+    gomulu->setParent(&pencere);
+    ASSERT_EQ(TEkranA::Sayac, 2);
+    EXPECT_EQ(FrameBul(&FrameSinifi<TEkranA>()), nullptr);
+    TEkranA* a = A();
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(a, &kendi);
+    EXPECT_NE(a, gomulu);
+    EXPECT_EQ(TEkranA::Sayac, 3);
+    EXPECT_EQ(A(), a);
+    EXPECT_EQ(FrameBul(&FrameSinifi<TEkranA>()), a);
+    FrameEkranindaGoster(&FrameSinifi<TEkranA>(), true, true, false);
+    EXPECT_EQ(TEkranA::Sayac, 3);
+    EXPECT_EQ(a->parentWidget(), &Pencere);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(kendi.parentWidget(), nullptr);
+    EXPECT_EQ(gomulu->parentWidget(), &pencere);
+    EXPECT_EQ(AktifFrameKontrol(), a->Kontrol);
+    // Freeing the host's screens leaves the others alone.
+    FrameleriSerbestBirak();
+    EXPECT_EQ(TEkranA::Sayac, 2);
+}
+
 TEST_F(FrameKontrolTest, EmbeddedComponentsServeTheOuterScreen) {
     auto* d = static_cast<TDisEkran*>(FrameOrnegi(&FrameSinifi<TDisEkran>()));
     EXPECT_EQ(d->Kontrol->Ekran(), d);

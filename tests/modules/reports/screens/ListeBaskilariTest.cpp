@@ -21,6 +21,7 @@
 #include "modules/reports/screens/KasaRaporAlani.h"
 #include "modules/reports/screens/ListeBaskisi.h"
 #include "platform/report/ReportObjects.h"
+#include "platform/types/ScopeGuard.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/ui/framework/KartTestOrtami.h"
@@ -414,6 +415,48 @@ TEST_F(ListeBaskilari, BankSlipsOfTheLastThreeMonthsWithTheNamesOfTheirCodes) {
     EXPECT_EQ(e.Grid()->RecordCount(), 0);
     e.FrameKontrol1->Hazirla();
     EXPECT_EQ(e.Grid()->RecordCount(), 2);
+}
+
+// Who made and who changed a slip show as the users' names from the management database: the
+// first user of a code; a code no user has, or whose first user has no name, as it stands.
+TEST_F(ListeBaskilari, BankSlipsShowTheirUsersByName) {
+    const auto fis = [](int IslemID, const char* Olusturan, const char* Degistiren) {
+        const auto deger = [](const char* Kod) {
+            return Kod ? QStringLiteral("'%1'").arg(QLatin1String(Kod)) : QStringLiteral("NULL");
+        };
+        BankaFisi(IslemID, QDate::currentDate().addDays(-IslemID), "H", "1",
+                  ", ILK_OLUSTURMA_KULNO, SON_OLUSTURMA_KULNO",
+                  qPrintable(QStringLiteral(", %1, %2").arg(deger(Olusturan), deger(Degistiren))));
+    };
+    fis(1, "AHMET", "7");
+    fis(2, "ESKI", "ADSIZ");
+    fis(3, nullptr, nullptr);
+    std::unique_ptr<fb::Database> yonetim = TestSupport::createEmbeddedDatabase(QStringLiteral("banka-kul"));
+    TScopeGuard birak([&] {
+        Kitaplik::Oturum().YonetimVeritabani = nullptr;
+        yonetim->DropDatabase();
+    });
+    TohumTest::Calistir(*yonetim, QStringLiteral("CREATE TABLE KULLANICILAR (ID INTEGER, KOD VARCHAR(20), "
+                                                 "ADI_SOYADI VARCHAR(60))"));
+    for (const char* v : {"(1, 'AHMET', 'Ahmet Yılmaz')", "(2, '7', ' Zeynep Kaya ')", "(3, 'ADSIZ', NULL)",
+                          "(4, 'ADSIZ', 'Sonraki Ad')", "(5, 'AHMET', 'Başka Ahmet')"})
+        TohumTest::Calistir(*yonetim,
+                            QStringLiteral("INSERT INTO KULLANICILAR VALUES ") + QString::fromUtf8(v));
+    Kitaplik::Oturum().YonetimVeritabani = yonetim.get();
+    TBanka_FisListesi e;
+    e.FrameKontrol1->Hazirla();
+    ASSERT_EQ(e.Grid()->RecordCount(), 3);
+    const auto sutun = [&e](const char* Alan) {
+        QStringList r;
+        const int c = e.Grid()->ColumnByName(QString::fromLatin1(Alan))->Index();
+        for (int i = 0; i < e.Grid()->RecordCount(); ++i)
+            r << e.Grid()->Value(i, c).toString();
+        return r;
+    };
+    EXPECT_EQ(sutun("ILK_OLUSTURMA_KULNO"),
+              (QStringList{QStringLiteral("Ahmet Yılmaz"), QStringLiteral("ESKI"), QString()}));
+    EXPECT_EQ(sutun("SON_OLUSTURMA_KULNO"),
+              (QStringList{QStringLiteral("Zeynep Kaya"), QStringLiteral("ADSIZ"), QString()}));
 }
 
 } // namespace
