@@ -304,9 +304,13 @@ TcxPivotGrid::TcxPivotGrid(QWidget* parent) : QTableView(parent), fModel(new Tcx
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Row fields in columns of their own need no row headers beside them.
-    connect(fModel, &QAbstractItemModel::modelReset, this,
-            [this] { verticalHeader()->setVisible(!fModel->SatirAlanlariSutunda()); });
+    // Row fields in columns of their own need no row headers beside them; the headers are touched
+    // only when that choice changes.
+    connect(fModel, &QAbstractItemModel::modelReset, this, [this, sutunda = false]() mutable {
+        if (fModel->SatirAlanlariSutunda() == sutunda) return;
+        sutunda = fModel->SatirAlanlariSutunda();
+        verticalHeader()->setVisible(!sutunda);
+    });
 }
 
 // ---- the field bar ----------------------------------------------------------------------------

@@ -114,6 +114,7 @@ TEST(PivotGrid, SatirAlanlariSutunda) {
     EXPECT_FALSE(m.data(m.index(0, 0), Qt::TextAlignmentRole).isValid());
     EXPECT_DOUBLE_EQ(m.Deger({"D2", "Çay"}, {"2025"}, 0), 1);
     m.SetSatirAlanlariSutunda(false);
+    EXPECT_FALSE(g.verticalHeader()->isHidden());
     EXPECT_EQ(m.columnCount(), 3);
     EXPECT_EQ(hucre(1, 0), QStringLiteral("15,00"));
 }
