@@ -8,17 +8,41 @@
 #include "platform/firebird/Transaction.h"
 
 #include <QDate>
+#include <QHash>
+#include <vector>
 
 namespace UyeListesi {
 
 namespace {
 
-UyeKarti::TSatir SatirOku(fb::Statement& q) {
-    UyeKarti::TSatir r;
-    for (int i = 0; i < q.FieldCount(); ++i)
-        r.insert(q.Fields(i)->Name(), q.Fields(i)->IsNull() ? Variant::null() : q.Fields(i)->AsVariant());
-    return r;
-}
+// The rows of one executed statement by column name. The names are placed once: every row is a
+// copy of the first row's keys taking its own values in the keys' order (a name read twice keeps
+// its last column's value).
+class TSatirOkuyucu {
+public:
+    explicit TSatirOkuyucu(fb::Statement& q) {
+        QHash<QString, int> son;
+        for (int i = 0; i < q.FieldCount(); ++i) {
+            fSablon.insert(q.Fields(i)->Name(), Variant::null());
+            son.insert(q.Fields(i)->Name(), i);
+        }
+        for (auto it = fSablon.cbegin(); it != fSablon.cend(); ++it)
+            fSira.push_back(son.value(it.key()));
+    }
+    UyeKarti::TSatir Oku(fb::Statement& q) const {
+        UyeKarti::TSatir r = fSablon;
+        auto it = r.begin();
+        for (const int i : fSira) {
+            if (!q.Fields(i)->IsNull()) it.value() = q.Fields(i)->AsVariant();
+            ++it;
+        }
+        return r;
+    }
+
+private:
+    UyeKarti::TSatir fSablon;
+    std::vector<int> fSira; // the column of each key, in the keys' order
+};
 
 struct TKodListesi {
     const char* Alan;
@@ -96,8 +120,9 @@ std::vector<UyeKarti::TSatir> Uyeler(fb::Database& Db, TUyeSekmesi Sekme, bool R
     fb::Statement q(&Db, &tr);
     q.SetSQL(sql);
     q.ExecQuery();
+    const TSatirOkuyucu okuyucu(q);
     for (; !q.Eof(); q.Next())
-        r.push_back(SatirOku(q));
+        r.push_back(okuyucu.Oku(q));
     q.Close();
     tr.Commit();
     return r;
@@ -203,8 +228,9 @@ std::vector<UyeKarti::TSatir> PostaEtiketleri(fb::Database& Db, const QList<int>
         for (int i = 0; i < n; ++i)
             q.ParamByName(QStringLiteral("I%1").arg(i))->SetAsInteger(IDler.at(bas + i));
         q.ExecQuery();
+        const TSatirOkuyucu okuyucu(q);
         for (; !q.Eof(); q.Next())
-            r.push_back(SatirOku(q));
+            r.push_back(okuyucu.Oku(q));
         q.Close();
     }
     tr.Commit();

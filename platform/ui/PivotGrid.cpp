@@ -234,16 +234,36 @@ int TcxPivotGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() || fHucreler.empty() ? 0 : int(fSatirlar.size()) + 1;
 }
 
+void TcxPivotGridModel::SetSatirAlanlariSutunda(bool Deger) {
+    if (Deger == fSatirAlanlariSutunda) return;
+    beginResetModel();
+    fSatirAlanlariSutunda = Deger;
+    endResetModel();
+}
+
+int TcxPivotGridModel::SatirSutunlari() const {
+    return fSatirAlanlariSutunda ? int(Indeksler(paSatir).size()) : 0;
+}
+
 int TcxPivotGridModel::columnCount(const QModelIndex& parent) const {
     if (parent.isValid() || fHucreler.empty()) return 0;
-    return int((fSutunlar.size() + 1) * fHucreler[0][0].size());
+    return SatirSutunlari() + int((fSutunlar.size() + 1) * fHucreler[0][0].size());
 }
 
 QVariant TcxPivotGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || fHucreler.empty()) return {};
+    const int k = SatirSutunlari();
+    if (index.column() < k) {
+        if (role != Qt::DisplayRole) return {};
+        const size_t r = size_t(index.row());
+        if (r < fSatirlar.size())
+            return index.column() < fSatirlar[r].size() ? fSatirlar[r][index.column()] : QString();
+        return index.column() == 0 ? (SatirToplamMetni.isEmpty() ? ToplamMetni : SatirToplamMetni)
+                                   : QString();
+    }
     const size_t v = fHucreler[0][0].size();
     if (v == 0) return {};
-    const size_t c = size_t(index.column()) / v, d = size_t(index.column()) % v;
+    const size_t c = size_t(index.column() - k) / v, d = size_t(index.column() - k) % v;
     const double x = fHucreler[size_t(index.row())][c][d];
     if (role == Qt::DisplayRole) {
         const TPivotAlani* a = VeriAlanlari()[d];
@@ -258,10 +278,19 @@ QVariant TcxPivotGridModel::data(const QModelIndex& index, int role) const {
 QVariant TcxPivotGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || fHucreler.empty()) return {};
     if (orientation == Qt::Vertical) {
-        if (section == int(fSatirlar.size())) return ToplamMetni;
+        if (section == int(fSatirlar.size()))
+            return SatirToplamMetni.isEmpty() ? ToplamMetni : SatirToplamMetni;
         if (section < 0 || section >= int(fSatirlar.size())) return {};
         return Metin(fSatirlar[size_t(section)]);
     }
+    const int k = SatirSutunlari();
+    if (section >= 0 && section < k) {
+        int n = 0; // the row fields in their order, as the row keys hold them
+        for (const TPivotAlani& a : fAlanlar)
+            if (a.Yer == paSatir && n++ == section) return a.Baslik;
+        return {};
+    }
+    section -= k;
     const size_t v = fHucreler[0][0].size();
     if (v == 0) return {};
     const size_t c = size_t(section) / v, d = size_t(section) % v;
@@ -275,6 +304,13 @@ TcxPivotGrid::TcxPivotGrid(QWidget* parent) : QTableView(parent), fModel(new Tcx
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Row fields in columns of their own need no row headers beside them; the headers are touched
+    // only when that choice changes.
+    connect(fModel, &QAbstractItemModel::modelReset, this, [this, sutunda = false]() mutable {
+        if (fModel->SatirAlanlariSutunda() == sutunda) return;
+        sutunda = fModel->SatirAlanlariSutunda();
+        verticalHeader()->setVisible(!sutunda);
+    });
 }
 
 // ---- the field bar ----------------------------------------------------------------------------

@@ -1,8 +1,8 @@
 #pragma once
 // A small pivot grid: records of named fields cross-tabulated by their row fields and column
 // fields, each data field summed (or its maximum taken) per cell, with the grand totals in a last
-// row and a last column per data field. A field with chosen values keeps only the records that
-// hold one of them; the field bar above the grid moves fields between the areas by dragging, and
+// row and a last column per data field, each with its caption. A field with chosen values keeps only the
+// records that hold one of them; the field bar above the grid moves fields between the areas by dragging, and
 // a field's values are chosen from its check list.
 #include "platform/types/Variant.h"
 
@@ -38,7 +38,17 @@ public:
     // The values a field's records hold, in order; and the values to keep (empty: every record).
     QStringList AlanDegerleri(const QString& Alan) const;
     bool SecilenleriAyarla(const QString& Alan, const QStringList& Degerler);
+    // The caption of the grand totals: the last column's (the total of the columns), and the last
+    // row's when SatirToplamMetni is empty.
     QString ToplamMetni = QStringLiteral("TOPLAM");
+    // The caption of the last row (the total of the rows); empty: ToplamMetni.
+    QString SatirToplamMetni;
+    // On: the row fields' values stand in leading columns of their own (headed by the fields'
+    // captions, the last row's first one holding its caption), so that a print of the cells, which
+    // knows no row headers, carries them; the data columns follow. Off (the default): they are
+    // the row headers only.
+    void SetSatirAlanlariSutunda(bool Deger);
+    bool SatirAlanlariSutunda() const { return fSatirAlanlariSutunda; }
 
     // The summary of data field Veri (its index among the data fields) for a row and column key
     // (the values of the row fields, of the column fields); an empty key is the grand total.
@@ -57,6 +67,9 @@ private:
     std::vector<int> Indeksler(TPivotAlanYeri Yer) const;
     std::vector<const TPivotAlani*> VeriAlanlari() const;
 
+    // The leading columns of the row fields (0 unless they stand in columns).
+    int SatirSutunlari() const;
+    bool fSatirAlanlariSutunda = false;
     QStringList fAlanAdlari;
     std::vector<std::vector<Variant>> fKayitlar;
     std::vector<TPivotAlani> fAlanlar;

@@ -29,6 +29,18 @@
 using namespace UyeEkranlari;
 using namespace AidatBelgeleri;
 
+namespace {
+
+// A yes/no setting of the firm ("Evet"); off without settings.
+bool AyarEvet(uint8_t No) {
+    if (!ProgramAyarlari::AyarKaynagi() || !ProgramAyarlari::AyarKaynagi()->Acik()) return false;
+    Variant v;
+    ProgramAyarlari::AyarDegeriOku(No, v);
+    return v.toBool();
+}
+
+} // namespace
+
 TUyeAidatBelgesi::TUyeAidatBelgesi(int IslemKodu, QWidget* Parent)
     : TUyeCercevesi(IslemKodu == ikAlindiBelgesi ? QStringLiteral("ÜYE NAKİT TAHSİLAT")
                                                  : QStringLiteral("AİDAT TAHAKKUKU"),
@@ -148,7 +160,12 @@ TUyeAidatBelgesi::TUyeAidatBelgesi(int IslemKodu, QWidget* Parent)
     SatirAc = [this] { UyeBelgesiniAc(Odaktaki(fIslemIDS).toInt(), Odaktaki(fIslemKoduS).toInt()); };
 
     FrameKontrol1->OnKomutYeni = [this](QObject*) { Yeni(); };
-    FrameKontrol1->OnKomutKayit = [this](QObject*) { Kaydet(false); };
+    // Setting 44 KAYDET_YAZDIR: the print follows whatever the save did; its check refuses a
+    // document that is not stored or has changes.
+    FrameKontrol1->OnKomutKayit = [this](QObject*) {
+        Kaydet(false);
+        if (AyarEvet(44)) FrameKontrol1->Yazdir();
+    };
     FrameKontrol1->OnKomutFarkliKayit = [this](QObject*) {
         if (Kitaplik::Sor(QStringLiteral("Ekrandaki bilgi farklı kaydedilcektir. Onaylıyormusunuz"),
                           QStringLiteral("DİKKAT !!"), Kitaplik::mrDikkat1, Kitaplik::dgEvet))
@@ -159,13 +176,24 @@ TUyeAidatBelgesi::TUyeAidatBelgesi(int IslemKodu, QWidget* Parent)
     FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = false;
     FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = false;
     FrameKontrol1->OnKomutYazdir = [this](QObject*) {
+        fYazdirildi = false;
         if (!Yazdirilabilir()) return;
         FrxPreview::RaporYazdir(
             [this] {
-                if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) RaporuHazirla(*r);
+                if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) {
+                    RaporuHazirla(*r);
+                    fYazdirildi = true;
+                }
             },
             FrxPreview::rptProgram, FrameKontrol1->RaporAdi + QStringLiteral(".fr3"), FrameKontrol1->RaporAdi,
             nullptr, nullptr, fryYazdir);
+    };
+    // Setting 68 YAZDIRYENI: a new document once the stored one went to the print; a refused print
+    // leaves the screen as it is.
+    FrameKontrol1->OnKomutYazdirBitti = [this](QObject*) {
+        if (!fYazdirildi) return;
+        fYazdirildi = false;
+        if (AyarEvet(68)) Yeni();
     };
     RaporDegiskenleri = [tahsilat] {
         return QMap<QString, Variant>{

@@ -62,6 +62,7 @@ private:
     AidatBelgeleri::TAidatBelgesi fBelge;
     UyeBaskilari::TBaskiTablosu* fBaski = nullptr;
     bool fYukleniyor = false;
+    bool fYazdirildi = false; // the last print command reached the report
     UyeEkranlari::TUyeAlani* fUye;
     MurvaExpress::TvxDateEdit *fTarih, *fVade = nullptr;
     QLineEdit *fBelgeNo, *fAciklama;

@@ -275,7 +275,11 @@ TUye_OdenmemisAidatlar::TUye_OdenmemisAidatlar(QWidget* Parent)
 
     aAidatTablosu = new TcxPivotGrid(this);
     aAidatTablosu->setObjectName(QStringLiteral("pgAidatTablosu"));
+    // The grand total of the periods is "Toplam", that of the members "Alt Toplamlar".
     aAidatTablosu->Model()->ToplamMetni = QStringLiteral("Toplam");
+    aAidatTablosu->Model()->SatirToplamMetni = QStringLiteral("Alt Toplamlar");
+    // The flat and the name in columns of their own: the printed table carries them.
+    aAidatTablosu->Model()->SetSatirAlanlariSutunda(true);
     aAidatTablosu->Model()->SetAlanlar(
         {{QStringLiteral("APT_DAIRE"), QStringLiteral("Daire No"), paSatir},
          {QStringLiteral("APT_BLOK"), QStringLiteral("Blok No"), paFiltre},

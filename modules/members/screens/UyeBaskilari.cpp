@@ -388,6 +388,10 @@ void RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor, TBaskiTablosu& Veri,
                    const std::function<void(FrxCxReport::TfrxcxReport&)>& Tasarim) {
     FirmaVeriSetiniBagla(Rapor);
     if (Rapor.pageCount() == 0) Tasarim(Rapor);
+    // The preview's one report keeps the data sets of the prints before: another screen's table of
+    // the same name (the accrual's before the receipt's) would print in place of this one.
+    if (report::ReportDataSet* eski = Rapor.dataSets().find(Veri.UserName); eski && eski != &Veri)
+        Rapor.dataSets().remove(eski);
     Rapor.DataSetBagla(&Veri, FrxCxReport::MasterDataAdi);
 }
 

@@ -48,6 +48,32 @@ TEST_F(TUyeListesiTesti, TabsSplitByTheLeftMarkAndANullMarkIsOnlyUnderAll) {
     EXPECT_TRUE(Uyeler(Db(), usTumUyeler, true)[0].contains("RESIM"));
 }
 
+// Every row carries every list column under its own name with its own value: a column empty on a
+// row reads Null there, whatever the row before held.
+TEST_F(TUyeListesiTesti, EachRowReadsItsOwnValuesUnderTheirNames) {
+    const int a = Uye(1, "11111111111", QStringLiteral("Cem"));
+    Uye(2, "22222222222", QStringLiteral("Deniz"));
+    Calistir(Db(), {QStringLiteral("UPDATE UYE SET AD_BULVAR = 'ATATÜRK', AD_IL = 'İZMİR', APT_DAIRE = '7' "
+                                   "WHERE ID = %1")
+                        .arg(a)});
+    const auto satirlar = Uyeler(Db(), usTumUyeler);
+    ASSERT_EQ(satirlar.size(), 2u);
+    for (const UyeKarti::TSatir& s : satirlar)
+        EXPECT_EQ(s.keys(), [] {
+            QStringList l = ListeSutunlari();
+            l.sort();
+            return l;
+        }());
+    EXPECT_EQ(satirlar[0].value("NC_TCKIMLIK").toString(), "11111111111");
+    EXPECT_EQ(satirlar[0].value("AD_BULVAR").toString(), "ATATÜRK");
+    EXPECT_EQ(satirlar[0].value("AD_IL").toString(), "İZMİR");
+    EXPECT_EQ(satirlar[0].value("APT_DAIRE").toString(), "7");
+    EXPECT_EQ(satirlar[1].value("NC_TCKIMLIK").toString(), "22222222222");
+    EXPECT_EQ(satirlar[1].value("UY_UYE_NO").toInt(), 2);
+    for (const char* c : {"AD_BULVAR", "AD_IL", "APT_DAIRE"})
+        EXPECT_TRUE(satirlar[1].value(QString::fromLatin1(c)).isNull()) << c;
+}
+
 TEST_F(TUyeListesiTesti, BalancesAtTheDayLeaveOutLaterAndDeletedRows) {
     Hareket(1, 61, "7", "2026-01-01", 100, 0);
     Hareket(2, 60, "7", "2026-02-01", 0, 40);

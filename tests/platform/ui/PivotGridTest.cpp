@@ -3,6 +3,7 @@
 #include "platform/ui/PivotGrid.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QListWidget>
 #include <gtest/gtest.h>
 
@@ -62,6 +63,60 @@ TEST(PivotGrid, SatirSutunVeToplamlar) {
     ASSERT_EQ(m.SutunAnahtarlari().size(), 3u);
     EXPECT_EQ(m.SutunAnahtarlari()[2], (QStringList{"2025", "D2"}));
     EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("2024 / D1\nGiren"));
+}
+
+// The grand totals' two captions: the last column's and the last row's; a screen that sets only
+// the one caption has it on both.
+TEST(PivotGrid, ToplamBasliklari) {
+    TcxPivotGridModel m;
+    m.SetKayitlar({"STOK_ADI", "YIL", "DEPO_KOD", "MIKTAR", "FIYAT"}, Kayitlar());
+    m.SetAlanlar(
+        {A("STOK_ADI", "Stok Adı", paSatir), A("YIL", "Yıl", paSutun), A("MIKTAR", "Giren", paVeri)});
+    const auto basliklar = [&m] {
+        return QStringList{m.headerData(m.rowCount() - 1, Qt::Vertical).toString(),
+                           m.headerData(m.columnCount() - 1, Qt::Horizontal).toString(),
+                           m.headerData(0, Qt::Vertical).toString(),
+                           m.headerData(0, Qt::Horizontal).toString()};
+    };
+    m.ToplamMetni = QStringLiteral("Genel Toplam");
+    EXPECT_EQ(basliklar(), (QStringList{"Genel Toplam", "Genel Toplam\nGiren", "Cam", "2024\nGiren"}));
+    m.ToplamMetni = QStringLiteral("Toplam");
+    m.SatirToplamMetni = QStringLiteral("Alt Toplamlar");
+    EXPECT_EQ(basliklar(), (QStringList{"Alt Toplamlar", "Toplam\nGiren", "Cam", "2024\nGiren"}));
+    // Nothing past the totals.
+    EXPECT_FALSE(m.headerData(m.rowCount(), Qt::Vertical).isValid());
+}
+
+// Row fields in leading columns: headed by their captions, each row's values in them, the totals
+// row's caption in the first; the data columns and the sums follow unchanged.
+TEST(PivotGrid, SatirAlanlariSutunda) {
+    TcxPivotGrid g;
+    TcxPivotGridModel& m = *g.Model();
+    m.SetKayitlar({"STOK_ADI", "YIL", "DEPO_KOD", "MIKTAR", "FIYAT"}, Kayitlar());
+    m.SetAlanlar({A("DEPO_KOD", "Depo Kodu", paSatir), A("STOK_ADI", "Stok Adı", paSatir),
+                  A("YIL", "Yıl", paSutun), A("MIKTAR", "Giren", paVeri)});
+    m.SatirToplamMetni = QStringLiteral("Alt Toplamlar");
+    EXPECT_EQ(m.columnCount(), 3);
+    EXPECT_FALSE(g.verticalHeader()->isHidden());
+    m.SetSatirAlanlariSutunda(true);
+    EXPECT_TRUE(g.verticalHeader()->isHidden());
+    ASSERT_EQ(m.columnCount(), 5);
+    ASSERT_EQ(m.rowCount(), 5); // D1/Cam, D1/Çay, D1/Dolap, D2/Çay and the totals
+    const auto hucre = [&m](int r, int c) { return m.data(m.index(r, c)).toString(); };
+    EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Depo Kodu"));
+    EXPECT_EQ(m.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Stok Adı"));
+    EXPECT_EQ(m.headerData(2, Qt::Horizontal).toString(), QStringLiteral("2024\nGiren"));
+    EXPECT_EQ(m.headerData(4, Qt::Horizontal).toString(), QStringLiteral("TOPLAM\nGiren"));
+    EXPECT_EQ((QStringList{hucre(1, 0), hucre(1, 1), hucre(1, 2), hucre(1, 3), hucre(1, 4)}),
+              (QStringList{"D1", "Çay", "15,00", "0,00", "15,00"}));
+    EXPECT_EQ((QStringList{hucre(4, 0), hucre(4, 1), hucre(4, 4)}),
+              (QStringList{"Alt Toplamlar", "", "19,00"}));
+    EXPECT_FALSE(m.data(m.index(0, 0), Qt::TextAlignmentRole).isValid());
+    EXPECT_DOUBLE_EQ(m.Deger({"D2", "Çay"}, {"2025"}, 0), 1);
+    m.SetSatirAlanlariSutunda(false);
+    EXPECT_FALSE(g.verticalHeader()->isHidden());
+    EXPECT_EQ(m.columnCount(), 3);
+    EXPECT_EQ(hucre(1, 0), QStringLiteral("15,00"));
 }
 
 // Fields move between the areas in place; a field with chosen values keeps only their records,

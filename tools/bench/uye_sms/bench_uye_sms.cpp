@@ -136,12 +136,16 @@ int main(int argc, char** argv) {
         QStringList sutunlar;
         for (const QString& s : UyeListesi::ListeSutunlari())
             if (s != QLatin1String("RESIM")) sutunlar << QStringLiteral("U.") + s;
-        q.SetSQL(
-            QStringLiteral("SELECT ") + sutunlar.join(u',') +
-            QStringLiteral(", B.BORC, B.ALACAK FROM UYE U LEFT JOIN (SELECT UYE_NO, SUM(BORC) AS BORC, "
-                           "SUM(ALACAK) AS ALACAK FROM ISLEMLER WHERE TABLO_KODU = 34 AND ISLEM_KODU <> 66 "
-                           "AND TARIH <= :GUN "
-                           "GROUP BY UYE_NO) B ON B.UYE_NO = U.UY_UYE_NO WHERE U.UY_UYLIKTEN_CIKTI <> 'E'"));
+        // The engine evaluates the grouped rows once per member with the join condition taken in.
+        // The member number is compared as the text the account rows hold, and the row code and
+        // the date are kept off their indexes: compared with the number itself, or with the date
+        // and row-code indexes ANDed in, each member sums or walks every account row again (hours
+        // at 10 000 members); read through the member-number index, a member reads its own rows.
+        q.SetSQL(QStringLiteral("SELECT ") + sutunlar.join(u',') +
+                 QStringLiteral(", B.BORC, B.ALACAK FROM UYE U LEFT JOIN (SELECT UYE_NO, SUM(BORC) AS BORC, "
+                                "SUM(ALACAK) AS ALACAK FROM ISLEMLER WHERE TABLO_KODU + 0 = 34 AND "
+                                "ISLEM_KODU <> 66 AND TARIH + 0 <= :GUN GROUP BY UYE_NO) B ON B.UYE_NO = "
+                                "CAST(U.UY_UYE_NO AS VARCHAR(30)) WHERE U.UY_UYLIKTEN_CIKTI <> 'E'"));
         q.ParamByName(QStringLiteral("GUN"))->SetAsDate(gun);
         q.ExecQuery();
         Currency toplam2;

@@ -15,10 +15,12 @@
 #include "modules/members/screens/UyeDetayDiyaloglari.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/report/DataSets.h"
+#include "platform/types/ScopeGuard.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/PivotGrid.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxDateEdit.h"
 #include <QLineEdit>
@@ -77,6 +79,15 @@ QString Deger(const QString& Sql) {
     q.Close();
     tr.Commit();
     return r.join(u'|');
+}
+
+// The texts of the pages the print preview holds, in their order, joined by blanks.
+QString OnizlemeMetni(FrxPreview::TBaskiOnIzleme& Onizleme) {
+    QStringList t;
+    for (const report::PreparedPage& s : Onizleme.AktifRapor()->prepared().pages)
+        for (const report::PreparedItem& i : s.items)
+            if (i.kind == report::ItemKind::Text) t << i.text.simplified();
+    return t.join(u' ');
 }
 
 class UyeEkranlari : public ::testing::Test {
@@ -861,6 +872,21 @@ TEST_F(UyeEkranlari, UnpaidDuesListTheOpenLinesAndTableThemByMemberAndPeriod) {
     EXPECT_DOUBLE_EQ(p->Deger({}, {QStringLiteral("2026-02")}, 0), 130);
     EXPECT_DOUBLE_EQ(p->Deger({}, {}, 0), 230);
     ASSERT_EQ(p->SutunAnahtarlari().size(), 2u);
+    // The flat and the name in columns of their own, then the periods; the periods' grand total
+    // and the members' grand total each under its own caption.
+    const auto metin = [p](int r, int c) { return p->data(p->index(r, c)).toString(); };
+    ASSERT_EQ(p->columnCount(), 5);
+    ASSERT_EQ(p->rowCount(), 3);
+    EXPECT_EQ((QStringList{
+                  p->headerData(0, Qt::Horizontal).toString(), p->headerData(1, Qt::Horizontal).toString(),
+                  p->headerData(2, Qt::Horizontal).toString(), p->headerData(4, Qt::Horizontal).toString()}),
+              (QStringList{"Daire No", "Adı Soyadı", "2026-02\nTutar", "Toplam\nTutar"}));
+    EXPECT_EQ((QStringList{metin(0, 0), metin(0, 1), metin(0, 2), metin(0, 4)}),
+              (QStringList{"3", "EMRE SU", "80,00", "80,00"}));
+    EXPECT_EQ((QStringList{metin(1, 0), metin(1, 1), metin(1, 3)}),
+              (QStringList{"12", "DENİZ AK", "100,00"}));
+    EXPECT_EQ((QStringList{metin(2, 0), metin(2, 1), metin(2, 4)}),
+              (QStringList{"Alt Toplamlar", "", "230,00"}));
 
     // The view in front is printed, with its title.
     EXPECT_EQ(e.FrameKontrol1->YazdirmaAyarlari.cxControl.data(), g->Site());
@@ -902,6 +928,91 @@ TEST_F(UyeEkranlari, AccrualPeriodsAreMemberPeriodGroupsShownByName) {
     b.aAciklama->setText(QStringLiteral("Kendi açıklamam"));
     b.aDonem->OnExit(b.aDonem);
     EXPECT_EQ(b.aAciklama->text(), QStringLiteral("Kendi açıklamam"));
+}
+
+} // namespace
+
+namespace {
+
+// The save command prints the stored slip when the firm asks for a print after saving, and a
+// print that reached the preview starts a new slip when the firm asks for that; a save that fails
+// prints nothing and leaves what was typed.
+TEST_F(UyeEkranlari, DuesSlipsPrintOnSavingAndStartANewOneAfterPrinting) {
+    Uye(6, "SEVGİ ER", "66666666661", "5320000006");
+    Calistir(QStringLiteral("DELETE FROM KASA"));
+    Calistir(QStringLiteral("INSERT INTO KASA (KASA_KODU, KASA_ADI) VALUES ('K1', 'MERKEZ KASA')"));
+    auto sekme = std::make_unique<QWidget>(); // the print tab of the application menu
+    FrxPreview::TBaskiOnIzleme* onizleme = FrxPreview::BaskiOnIzlemeOlustur(sekme.get());
+    FrxPreview::BaskiOnIzleme = onizleme;
+    TScopeGuard birak([&] {
+        FrxPreview::BaskiOnIzleme = nullptr;
+        sekme.reset();
+    });
+    TUye_Tahakkuk_Girisi t;
+    TUye_Tahsilat_Aidat r;
+    t.show();
+    r.show();
+    const struct {
+        TUyeAidatBelgesi* Ekran;
+        const char *KaydetYazdir, *YazdirYeni;
+        int Tutar;
+        bool Basildi, Yenilendi;
+        const char* Baslik;
+    } durumlar[] = {
+        {&t, "Evet", "Evet", 150, true, true, "ÜYE AİDAT TAHAKKUKU"},
+        {&t, "Hayır", "Evet", 120, false, false, ""},
+        {&r, "Evet", "Hayır", 100, true, false, "ALINDI BELGESİ"},
+        {&r, "Evet", "Evet", 0, false, false, ""}, // refused: nothing to save, nothing to print
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(std::string(d.KaydetYazdir) + " " + d.YazdirYeni + " " + std::to_string(d.Tutar));
+        fAyarlar.Degerler.insert(QStringLiteral("KAYDET_YAZDIR"), Variant(QString::fromUtf8(d.KaydetYazdir)));
+        fAyarlar.Degerler.insert(QStringLiteral("YAZDIRYENI"), Variant(QString::fromUtf8(d.YazdirYeni)));
+        onizleme->AktifRapor()->prepared().pages.clear();
+        TUyeAidatBelgesi& e = *d.Ekran;
+        e.Yeni();
+        e.aUye()->TcYaz(QStringLiteral("66666666661"));
+        if (e.aKasa()) e.aKasa()->SetEditText(QStringLiteral("K1"));
+        e.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+        e.aTutar()->setFocus();
+        e.aTutar()->SelectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(d.Tutar));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(e.aTutar()->Value(), Currency(d.Tutar));
+        const int belgeler = Say(QStringLiteral("ISLEMLISTE"));
+        Mesaj().Mesajlar.clear();
+        e.FrameKontrol1->Kayit();
+        const QString basilan = OnizlemeMetni(*onizleme);
+        EXPECT_EQ(Say(QStringLiteral("ISLEMLISTE")), belgeler + (d.Tutar > 0 ? 1 : 0));
+        if (d.Basildi) {
+            EXPECT_TRUE(basilan.contains(QString::fromUtf8(d.Baslik))) << basilan.toStdString();
+            EXPECT_TRUE(basilan.contains(QStringLiteral("Tutar : %1,00").arg(d.Tutar)))
+                << basilan.toStdString();
+        } else {
+            EXPECT_TRUE(basilan.isEmpty()) << basilan.toStdString();
+        }
+        if (d.Yenilendi) {
+            EXPECT_LT(e.IslemID(), 1);
+            EXPECT_EQ(e.aTutar()->Value(), Currency());
+            EXPECT_TRUE(e.aAciklama()->text().isEmpty());
+        } else {
+            EXPECT_EQ(e.aTutar()->Value(), Currency(d.Tutar));
+            EXPECT_EQ(e.IslemID() > 0, d.Tutar > 0);
+        }
+        if (d.Tutar == 0)
+            EXPECT_EQ(
+                Mesaj().Mesajlar,
+                (QStringList{QStringLiteral("DİKKAT !|Boş Kayıt Yapılamaz"),
+                             QStringLiteral("DİKKAT !|KAYIT EDİLMEMİŞ! Yazdırma işlemi yapamazsınız.")}));
+    }
+    // Printed by hand, the stored accrual that stayed on the screen goes and a new one comes.
+    const int id = t.IslemID();
+    ASSERT_GT(id, 0);
+    t.FrameKontrol1->Yazdir();
+    EXPECT_TRUE(OnizlemeMetni(*onizleme).contains(QStringLiteral("Tutar : 120,00")));
+    EXPECT_LT(t.IslemID(), 1);
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLISTE"), QStringLiteral("ISLEM_ID = %1").arg(id)), 1);
 }
 
 } // namespace
