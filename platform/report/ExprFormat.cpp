@@ -1,5 +1,7 @@
 #include "platform/report/ExprFormat.h"
 
+#include "platform/types/FormatFloat.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
@@ -107,81 +109,17 @@ bool printfFormat(double v, const QString& f, QChar dec, QChar thou, QString& ou
     return true;
 }
 
-// A mask of the FormatFloat kind: "#,##0.00", "0.000", "#,##0.00 TL"; sections positive;negative;zero.
+// A mask of the FormatFloat kind ("#,##0.00", "0.000", "#,##0.00 TL"; sections positive;negative;
+// zero): the program's own FormatFloat, the routine its screens and grids show numbers with, so that
+// a number prints as it is shown.
 QString maskFormat(double v, const QString& format, QChar dec, QChar thou) {
-    QStringList sections;
-    QString cur;
-    QChar quote;
-    for (QChar c : format) {
-        if (!quote.isNull()) {
-            if (c == quote) quote = QChar();
-            cur += c;
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-            cur += c;
-        } else if (c == QLatin1Char(';')) {
-            sections << cur;
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    sections << cur;
-    QString mask = sections.at(0);
-    bool negSection = false;
-    if (v < 0 && sections.size() > 1 && !sections.at(1).isEmpty()) {
-        mask = sections.at(1);
-        negSection = true;
-    }
-    if (v == 0 && sections.size() > 2 && !sections.at(2).isEmpty()) mask = sections.at(2);
-
-    // Split into prefix literal, number pattern, suffix literal.
-    QString prefix, pattern, suffix;
-    int state = 0;
-    quote = QChar();
-    for (QChar c : mask) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            else
-                (state == 0 ? prefix : suffix) += c;
-            continue;
-        }
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-            if (state == 1) state = 2;
-            continue;
-        }
-        const bool numChar =
-            c == QLatin1Char('0') || c == QLatin1Char('#') || c == QLatin1Char('.') || c == QLatin1Char(',');
-        if (numChar && state < 2) {
-            state = 1;
-            pattern += c;
-        } else {
-            if (state == 1) state = 2;
-            (state == 0 ? prefix : suffix) += c;
-        }
-    }
-    const int dot = int(pattern.indexOf(QLatin1Char('.')));
-    const QString intPart = dot >= 0 ? pattern.left(dot) : pattern;
-    const QString fracPart = dot >= 0 ? pattern.mid(dot + 1) : QString();
-    const bool thousands = intPart.contains(QLatin1Char(','));
-    const int minInt = int(intPart.count(QLatin1Char('0')));
-    const int minFrac = int(fracPart.count(QLatin1Char('0')));
-    const int maxFrac = int(fracPart.count(QLatin1Char('0')) + fracPart.count(QLatin1Char('#')));
-    QString num = fixed(negSection ? std::fabs(v) : v, maxFrac, minInt, thousands, dec, thou);
-    if (maxFrac > minFrac) {
-        const int d = int(num.indexOf(dec));
-        if (d >= 0) {
-            int keep = int(num.size());
-            while (keep > d + 1 + minFrac && num.at(keep - 1) == QLatin1Char('0'))
-                --keep;
-            if (keep == d + 1) keep = d;
-            num.truncate(keep);
-        }
-    }
-    if (pattern.isEmpty()) num.clear();
-    return prefix + num + suffix;
+    const TFormatSettings& program = FormatSettings();
+    if (program.DecimalSeparator == dec && program.ThousandSeparator == thou)
+        return SysUtils::FormatFloat(format, v, program);
+    TFormatSettings fs = program;
+    fs.DecimalSeparator = dec;
+    fs.ThousandSeparator = thou;
+    return SysUtils::FormatFloat(format, v, fs);
 }
 
 QString twoDigits(int v) {

@@ -378,6 +378,10 @@ protected:
     void paintEvent(QPaintEvent* e) override {
         QTableView::paintEvent(e);
         auto* m = fView->d->Model;
+        if (m->RowTotal() == 0) {
+            paintNoData();
+            return;
+        }
         if (m->Identity || m->Groups.empty()) return;
         QPainter p(viewport());
         const int first = rowAt(0), last = rowAt(viewport()->height() - 1);
@@ -404,6 +408,15 @@ protected:
             p.drawText(rect.adjusted(indent + 20, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
                        fView->GroupRowText(r));
         }
+    }
+    // The view's text for no rows, in the middle of the rows' area, in the disabled text colour.
+    void paintNoData() {
+        const QString text = fView->NoDataToDisplayInfoText();
+        if (text.isEmpty()) return;
+        QPainter p(viewport());
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+        p.drawText(viewport()->rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, text);
     }
     void mousePressEvent(QMouseEvent* e) override {
         const int r = rowAt(e->pos().y());
@@ -1733,6 +1746,16 @@ void TcxGridTableView::SetShowFilterRow(bool v) {
     fTable->setModel(fTable->model());
     rebuildHeader();
     d->Header->LayoutFilterEdits();
+}
+
+QString TcxGridTableView::DefaultNoDataToDisplayInfoText() {
+    return QStringLiteral("<Gösterilecek veri yok>");
+}
+
+void TcxGridTableView::SetNoDataToDisplayInfoText(const QString& v) {
+    if (fNoDataText == v) return;
+    fNoDataText = v;
+    fTable->viewport()->update();
 }
 
 void TcxGridTableView::SetFilterRowInfoText(const QString& v) {

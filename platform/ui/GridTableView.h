@@ -292,6 +292,11 @@ public:
     QString FilterRowInfoText() const { return fFilterInfoText; }
     void SetFilterRowInfoText(const QString& v);
     QString FilterRowText(TcxGridColumn* column) const;
+    // The text painted in the middle of the rows' area while the view shows no row (none filled,
+    // or none left by the filter); empty paints nothing. Every view starts with the kit's text.
+    static QString DefaultNoDataToDisplayInfoText();
+    QString NoDataToDisplayInfoText() const { return fNoDataText; }
+    void SetNoDataToDisplayInfoText(const QString& v);
     // The filter in words, for printed lists ("Şehir içinde 'ANK' ve ..."); empty without one.
     QString FilterCaption() const;
     void SetFilterRowText(TcxGridColumn* column, const QString& text);
@@ -442,6 +447,7 @@ private:
     bool fEditing = true;
     bool fQuickCustomization = true;
     QString fFilterInfoText;
+    QString fNoDataText = DefaultNoDataToDisplayInfoText();
     int fUpdateCount = 0;
     bool fDirty = false;
     int fArrangeCount = 0;

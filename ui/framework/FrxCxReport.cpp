@@ -4,6 +4,8 @@
 #include "core/lib/MurvaCevirmeler.h"
 #include "platform/os/ProgramData.h"
 
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/GridYazdir.h"
 #include "ui/framework/Olcek.h"
 
 #include <QCoreApplication>
@@ -389,6 +391,7 @@ bool TfrxcxReport::VarsayilanSayfaOlustur(bool ClearLastReport) {
     report::ComponentPrinter* printer = fComponentPrinter;
     report::ComponentPrinterLink* link = printer ? printer->currentLink() : nullptr;
     if (!link || !link->component() || YerlesikTasarim) return prepare(ClearLastReport);
+    if (ListeVerisiniBagla(link->component())) return prepare(ClearLastReport);
 
     if (!OzelTasarimMi(FileName)) {
         // Page images: one band copy per printer page, each painting its own page.
@@ -477,6 +480,16 @@ bool TfrxcxReport::VarsayilanSayfaOlustur(bool ClearLastReport) {
     band->DataSetName = fGridDataSet->UserName;
     if (report::ReportComponent* view = page->findObject(ReportLinkAdi)) removeObject(view);
     return prepare(ClearLastReport);
+}
+
+bool TfrxcxReport::ListeVerisiniBagla(QAbstractItemView* Kontrol) {
+    TcxGridTableView* gorunum = nullptr;
+    for (QObject* o = Kontrol; o && !gorunum; o = o->parent())
+        gorunum = qobject_cast<TcxGridTableView*>(o);
+    if (!gorunum) return false;
+    if (!fListeYazici) fListeYazici = std::make_unique<GridYazdir::TcxGridFrPrinter>();
+    fListeYazici->fView = gorunum;
+    return fListeYazici->TasarimaBagla(*this);
 }
 
 bool TfrxcxReport::PrepareReport(bool ClearLastReport) {

@@ -18,6 +18,10 @@
 #include <QString>
 #include <memory>
 
+namespace GridYazdir {
+class TcxGridFrPrinter;
+}
+
 namespace FrxCxReport {
 
 // Fixed names of the generated page.
@@ -144,10 +148,17 @@ public:
     // A design of the user's own: the file name's second "-" piece is there and is not "yatay".
     static bool OzelTasarimMi(const QString& FileName);
 
+    // A design saved from a list's built-in layout (its data bands read the grid printer's
+    // "TableData"), printed over a grid: the grid printer's data set over the printed grid's view
+    // is bound under that name, and the design prints those rows as it stands, whatever its file
+    // name. False when the design reads no such data or the printed control is no grid view.
+    bool ListeVerisiniBagla(QAbstractItemView* Kontrol);
+
 private:
     QPointer<report::ComponentPrinter> fComponentPrinter;
     std::unique_ptr<TfrxcxUserDataSet> UDs;
     std::unique_ptr<TcxGridDataSet> fGridDataSet;
+    std::unique_ptr<GridYazdir::TcxGridFrPrinter> fListeYazici;
     std::unique_ptr<QWidget> fPreviewWindow;
 };
 

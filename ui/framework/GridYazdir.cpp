@@ -4,6 +4,7 @@
 #include "platform/report/ExprFormat.h"
 #include "platform/ui/EditLookup.h"
 #include "platform/ui/Editors.h"
+#include "platform/ui/GridFormat.h"
 #include "platform/ui/GridTableView.h"
 
 #include <QDateTime>
@@ -34,7 +35,8 @@ QVariant raporDegeri(const Variant& v) {
     return QVariant(v.toString());
 }
 
-// The report's number format for a money column's display format.
+// The report's number format for a currency editor's display format: the known money formats
+// print with the report's money forms; any other prints with its own pattern, as the editor shows it.
 QString paraBicimi(const QString& f) {
     if (f == QLatin1String(",0.00;-,0.00") || f == QLatin1String("#,##0.00") ||
         f == QLatin1String("0,00 ;0,00"))
@@ -42,21 +44,32 @@ QString paraBicimi(const QString& f) {
     if (f == QLatin1String(",0.00 TL;-,0.00 TL") || f == QLatin1String(",0.00 YTL;-,0.00 YTL") ||
         f == QLatin1String("#,##0.00 TL") || f == QLatin1String(",0.00TL;-,0.00TL"))
         return QStringLiteral("%2.2m");
-    return QStringLiteral("%g");
+    return f.isEmpty() ? QStringLiteral("%g") : f;
 }
 
-// Money columns: a currency editor, or a column that holds money without an editor of its own.
-bool paraSutunu(const TcxGridColumn* c, QString* bicim) {
+// The number format of a column, false for a column whose values print as they stand. A column
+// with a display format of its own prints with that pattern, through the routine the grid shows it
+// with (all three sections: a zero section's text, an empty one, '' for nothing); a currency editor
+// by its format; money without either as the grid's money form.
+bool sayiBicimi(const TcxGridColumn* c, QString* bicim) {
+    if (!c->DisplayFormat().isEmpty() && GridNumericKind(GridValueKind(c->ValueType()))) {
+        *bicim = c->DisplayFormat();
+        return true;
+    }
     if (auto* p = dynamic_cast<TcxCurrencyEditProperties*>(c->Properties())) {
         *bicim = paraBicimi(p->DisplayFormat);
         return true;
     }
-    if (!c->Properties() && c->ValueType() == QLatin1String("Currency")) {
-        *bicim =
-            paraBicimi(c->DisplayFormat().isEmpty() ? QStringLiteral(",0.00;-,0.00") : c->DisplayFormat());
+    if (!c->Properties() && GridValueKind(c->ValueType()) == TGridValueKind::Money) {
+        *bicim = QStringLiteral("%2.2n");
         return true;
     }
     return false;
+}
+
+void sayiBicimiVer(report::TextView* t, const QString& bicim) {
+    t->Format.Kind = report::FormatKind::Numeric;
+    t->Format.FormatStr = bicim;
 }
 
 QString toplamIfadesi(TcxSummaryKind tur, int sira) {
@@ -177,15 +190,7 @@ QVariant TcxGridFrPrinter::alanDegeri(const QString& Alan) const {
     return raporDegeri(v->Value(kayit, c->Index()));
 }
 
-void TcxGridFrPrinter::Hazirla() {
-    TcxGridTableView* v = Gorunum();
-    if (!v) return;
-    report::Report& r = *fReport;
-    r.clear();
-    r.dataSets().clear();
-    r.dataSets().add(fDataSet.get());
-    r.DoublePass = true;
-
+void TcxGridFrPrinter::veriSetiniKur(TcxGridTableView* v) {
     fSutunlar.clear();
     for (int i = 0; i < v->VisibleColumnCount(); ++i)
         fSutunlar.append(v->VisibleColumns(i));
@@ -199,6 +204,40 @@ void TcxGridFrPrinter::Hazirla() {
         alanlar.append(QStringLiteral("G%1").arg(i));
     fDataSet->Fields = alanlar;
     fAlanlar.clear();
+}
+
+bool TcxGridFrPrinter::TasarimaBagla(report::Report& Rapor) {
+    TcxGridTableView* v = Gorunum();
+    if (!v) return false;
+    QList<report::Band*> bantlar;
+    for (const auto& sayfa : Rapor.pages())
+        for (const auto& b : sayfa->bands())
+            if (report::isDataBand(b->Kind) &&
+                b->DataSetName.compare(fDataSet->UserName, Qt::CaseInsensitive) == 0)
+                bantlar.append(b.get());
+    if (bantlar.isEmpty()) return false;
+    veriSetiniKur(v);
+    // A list printed before may have left its own rows under the same name.
+    while (report::ReportDataSet* eski = Rapor.dataSets().find(fDataSet->UserName)) {
+        if (eski == fDataSet.get()) break;
+        Rapor.dataSets().remove(eski);
+    }
+    if (!Rapor.dataSets().find(fDataSet->UserName)) Rapor.dataSets().add(fDataSet.get());
+    for (report::Band* b : bantlar)
+        b->DataSet = fDataSet.get();
+    return true;
+}
+
+void TcxGridFrPrinter::Hazirla() {
+    TcxGridTableView* v = Gorunum();
+    if (!v) return;
+    report::Report& r = *fReport;
+    r.clear();
+    r.dataSets().clear();
+    r.dataSets().add(fDataSet.get());
+    r.DoublePass = true;
+
+    veriSetiniKur(v);
 
     report::ReportPage* page = r.addPage(QStringLiteral("Page1"));
     page->LeftMargin = 15;
@@ -416,7 +455,7 @@ void TcxGridFrPrinter::Hazirla() {
     for (int i = 0; i < fSutunlar.size(); ++i) {
         TcxGridColumn* c = fSutunlar[i];
         QString bicim;
-        const bool para = paraSutunu(c, &bicim);
+        const bool para = sayiBicimi(c, &bicim);
         TcxSummaryKind tur = skNone;
         int altSira = -1;
         for (int s = 0; s < int(v->FooterSummaryItems().size()); ++s)
@@ -425,6 +464,19 @@ void TcxGridFrPrinter::Hazirla() {
                 altSira = s;
                 break;
             }
+        // The totals as the grid's footer shows them: the summary's own format first; a count is
+        // a count, whatever the column holds.
+        QString altBicim = bicim;
+        bool altSayi = para;
+        if (altSira >= 0) {
+            const TcxGridSummaryItem& oge = v->FooterSummaryItems()[size_t(altSira)];
+            if (!oge.Format.isEmpty()) {
+                altBicim = oge.Format;
+                altSayi = true;
+            } else if (oge.Kind == skCount) {
+                altSayi = false;
+            }
+        }
         const Qt::Alignment hiza = c->Alignment() & Qt::AlignHorizontal_Mask;
         if (sutunBaslik) {
             QString baslikMetni = c->Caption();
@@ -459,17 +511,17 @@ void TcxGridFrPrinter::Hazirla() {
             d->Stretch = report::StretchMode::ActualHeight;
             d->HideZeros = true;
             d->TextColor = renk.icerikYazi;
-            if (para) {
-                d->Format.Kind = report::FormatKind::Numeric;
-                d->Format.FormatStr = bicim;
-            }
+            // A column printed by its shown text (lookups, a text handler) is formatted already.
+            const bool gorunenMetin =
+                c->OnGetDisplayText || dynamic_cast<TcxLookupComboBoxProperties*>(c->Properties());
+            if (para && !gorunenMetin) sayiBicimiVer(d, bicim);
             cerceve(d, renk.cizgi);
         }
         QString toplam = toplamIfadesi(tur, i);
         bool toplamIfade = true;
         // A footer the screen writes itself: its value as it stands now.
         if (tur == skNone && altSira >= 0)
-            toplam = yaziliAltDeger(v->FooterSummaryValue(altSira), para, toplamIfade);
+            toplam = yaziliAltDeger(v->FooterSummaryValue(altSira), altSayi, toplamIfade);
         if (altBant) {
             auto* f = ortak(
                 memo(altBant, QStringLiteral("Toplam%1").arg(i), sol[i], 0.5, en[i], 4, toplam, toplamIfade));
@@ -478,10 +530,7 @@ void TcxGridFrPrinter::Hazirla() {
             f->FillColor = renk.alt;
             f->TextColor = renk.altYazi;
             f->Stretch = report::StretchMode::ActualHeight;
-            if (para) {
-                f->Format.Kind = report::FormatKind::Numeric;
-                f->Format.FormatStr = bicim;
-            }
+            if (altSayi) sayiBicimiVer(f, altBicim);
             cerceve(f, renk.cizgi);
         }
         if (nakli) {
@@ -493,10 +542,7 @@ void TcxGridFrPrinter::Hazirla() {
                 n->Font.setBold(true);
                 n->Alignment = hiza | Qt::AlignVCenter;
                 n->Stretch = report::StretchMode::MaxHeight;
-                if (para) {
-                    n->Format.Kind = report::FormatKind::Numeric;
-                    n->Format.FormatStr = bicim;
-                }
+                if (altSayi) sayiBicimiVer(n, altBicim);
                 cerceve(n, renk.cizgi);
             }
         }

@@ -65,6 +65,13 @@ public:
     // leaves the report as it was.
     void Hazirla();
 
+    // For a design saved from this layout and loaded back (its data bands read "TableData"):
+    // sets the data set up over the view's rows and columns as Hazirla does, binds it to Rapor in
+    // place of any other data set of that name, and gives it to those bands, so that the design
+    // prints the rows the layout printed. False, leaving Rapor as it was, without a view or when
+    // no band of Rapor reads the data set.
+    bool TasarimaBagla(report::Report& Rapor);
+
     // The view printed (the grid's active view, else fView).
     TcxGridTableView* Gorunum() const;
     // Scale of the grid's column widths to the page, of the last Hazirla.
@@ -74,6 +81,8 @@ public:
 
 private:
     QVariant alanDegeri(const QString& Alan) const;
+    // The data set's fields: the visible columns by their place, then the grouped ones ("G0" ...).
+    void veriSetiniKur(TcxGridTableView* v);
 
     std::unique_ptr<report::Report> fReport;
     std::unique_ptr<report::UserDataSet> fDataSet;

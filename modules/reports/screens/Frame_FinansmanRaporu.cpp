@@ -112,6 +112,7 @@ void Sutunlar(TcxGridTableView* G, bool Tahsilat) {
     };
     grup->SetGroupIndex(0);
     G->AlwaysExpandGroups = true;
+    G->SetNoDataToDisplayInfoText(QStringLiteral("Kayıtlı Veri Yok"));
     G->IncSearch = true;
     G->IncSearchItem = G->ColumnByName(QStringLiteral("ACIKLAMA"));
     G->SetEditing(false);

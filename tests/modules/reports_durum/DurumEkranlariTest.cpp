@@ -17,12 +17,14 @@
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxDateEdit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -467,3 +469,36 @@ TEST_F(DurumEkrani, ForecastPrintsBothListsFromItsDataSets) {
 }
 
 } // namespace
+
+// Before a run both lists are empty and say so in their middle; the text goes once rows come.
+TEST_F(DurumEkrani, ForecastListsSayKayitliVeriYokWhileEmpty) {
+    Calistir(QStringLiteral("INSERT INTO KASA (KASA_KODU, KASA_ADI) VALUES ('K1', 'Merkez')"));
+    TFinans_FinasmanRaporu e;
+    e.resize(1200, 600);
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    // The pixels of a list's middle band that are not its background.
+    const auto yazi = [](TcxGridTableView* g) {
+        QApplication::processEvents();
+        QWidget* vp = g->Site()->viewport();
+        const QImage img = vp->grab().toImage();
+        const QColor zemin = vp->palette().color(QPalette::Base);
+        int n = 0;
+        for (int y = std::max(0, img.height() / 2 - 15); y < std::min(img.height(), img.height() / 2 + 15);
+             ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y) != zemin) ++n;
+        return n;
+    };
+    for (TcxGridTableView* g : {e.grTahsilat, e.grOdeme}) {
+        EXPECT_EQ(g->NoDataToDisplayInfoText(), QStringLiteral("Kayıtlı Veri Yok"));
+        ASSERT_EQ(g->RowCount(), 0);
+        EXPECT_GT(yazi(g), 0) << g->objectName().toStdString();
+    }
+    Bak(&e, "finansman_raporu_bos");
+    e.aTarih1->SetDate(TDateTime::fromQDate(QDate(2026, 3, 1)));
+    e.aTarih2->SetDate(TDateTime::fromQDate(QDate(2026, 3, 31)));
+    e.FrameKontrol1->Hazirla();
+    ASSERT_GT(e.grTahsilat->RowCount(), 0); // the cash balance and its group row, at the top
+    EXPECT_EQ(yazi(e.grTahsilat), 0);
+}

@@ -1132,3 +1132,64 @@ TEST(GridImageCombo, AValueShowsItsItemsPicture) {
     EXPECT_FALSE(renk(3).isValid()); // a value no item carries
     EXPECT_FALSE(renk(4).isValid());
 }
+
+// A view without rows paints its no-data text in the middle of the rows' area: the kit's text by
+// default, the screen's own when set, nothing for an empty text; rows, even one, hide it again.
+TEST_F(UnboundGrid, AViewWithoutRowsPaintsItsNoDataText) {
+    EXPECT_EQ(view.NoDataToDisplayInfoText(), QStringLiteral("<Gösterilecek veri yok>"));
+    EXPECT_EQ(view.NoDataToDisplayInfoText(), TcxGridTableView::DefaultNoDataToDisplayInfoText());
+    QWidget* vp = view.Site()->viewport();
+    const QColor zemin = vp->palette().color(QPalette::Base);
+    // The pixels of the middle band (where the text stands) that are not the background.
+    const auto boyali = [&] {
+        QApplication::processEvents();
+        const QImage img = vp->grab().toImage();
+        const int ust = vp->height() / 2 - 20, alt = vp->height() / 2 + 20;
+        int n = 0;
+        for (int y = std::max(0, ust); y < std::min(img.height(), alt); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y) != zemin) ++n;
+        return n;
+    };
+    const auto orta = [&] {
+        QApplication::processEvents();
+        const QImage img = vp->grab().toImage();
+        return img.copy(0, vp->height() / 2 - 20, img.width(), 40);
+    };
+    // Seven rows stand at the top: nothing in the middle.
+    ASSERT_LT(view.Site()->visualRect(view.ViewModel()->index(6, 0)).bottom(), vp->height() / 2 - 20);
+    EXPECT_EQ(boyali(), 0);
+
+    struct Durum {
+        const char* ad;
+        std::function<void()> yap;
+        bool yazili;
+    };
+    const QString kayitliVeriYok = QStringLiteral("Kayıtlı Veri Yok");
+    QImage varsayilan, kendi;
+    const Durum durumlar[] = {
+        {"the find panel leaves no row", [&] { view.SetFindText(QStringLiteral("zzzz")); }, true},
+        {"a row found again", [&] { view.SetFindText(QStringLiteral("Irmak")); }, false},
+        {"emptied",
+         [&] {
+             view.SetFindText(QString());
+             view.SetRecordCount(0);
+         },
+         true},
+        {"the kit's text painted", [&] { varsayilan = orta(); }, true},
+        {"the screen's text", [&] { view.SetNoDataToDisplayInfoText(kayitliVeriYok); }, true},
+        {"the screen's text painted", [&] { kendi = orta(); }, true},
+        {"one row", [&] { view.SetValue(view.AppendRecord(), 0, Variant(QStringLiteral("C009"))); }, false},
+        {"no row again", [&] { view.SetRecordCount(0); }, true},
+        {"an empty text", [&] { view.SetNoDataToDisplayInfoText(QString()); }, false},
+    };
+    for (const Durum& d : durumlar) {
+        d.yap();
+        if (d.yazili)
+            EXPECT_GT(boyali(), 0) << d.ad;
+        else
+            EXPECT_EQ(boyali(), 0) << d.ad;
+    }
+    EXPECT_EQ(view.NoDataToDisplayInfoText(), QString());
+    EXPECT_NE(varsayilan, kendi) << "the screen's text replaces the kit's";
+}

@@ -2,16 +2,25 @@
 // pages and in the text of the PDF it makes.
 #include "ui/framework/GridYazdir.h"
 
+#include "platform/report/DataSets.h"
 #include "platform/report/ExprFormat.h"
 #include "platform/report/PdfExport.h"
+#include "platform/report/ui/ComponentPrinter.h"
 #include "platform/types/Currency.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxCxReport.h"
 
 #include <QProcess>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace GridYazdir;
+
+// Texts readable in failures.
+static void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -209,4 +218,150 @@ TEST(GridYazdir, FootersWrittenByTheScreenPrintTheirValues) {
     ASSERT_FALSE(s.isEmpty());
     EXPECT_TRUE(s.join('\n').contains(QStringLiteral("6.270,30"))) << s.join('\n').toStdString();
     EXPECT_TRUE(s.join('\n').contains(QStringLiteral("1.000,25"))) << s.join('\n').toStdString();
+}
+
+namespace {
+
+// The filled lines of every page of a prepared report, through its PDF.
+QStringList pdfSatirlari(const report::PreparedReport& hazir, const QString& ad) {
+    QTemporaryDir klasor;
+    const QString pdf = klasor.filePath(ad + QStringLiteral(".pdf"));
+    QString hata;
+    EXPECT_TRUE(report::PdfExport::exportToFile(hazir, pdf, {}, &hata)) << hata.toStdString();
+    QStringList satirlar;
+    for (int s = 1; s <= hazir.pageCount(); ++s)
+        satirlar += dolular(pdfMetni(pdf, s));
+    return satirlar;
+}
+
+} // namespace
+
+// A column's numbers print as the grid shows them, through its display format's three sections:
+// a zero section's text, '' for nothing, a negative section of its own; a zero the format writes
+// as a number stays off the rows as before. The footer takes its summary's format.
+TEST(GridYazdir, NumbersPrintThroughTheFormatTheGridShowsThemWith) {
+    struct Durum {
+        const char* tur;
+        QString bicim;
+        double deger;
+        QString beklenen; // printed on the row
+    };
+    const QString sifirBos = QStringLiteral(",0.00;-,0.00;''");
+    const QString yok = QStringLiteral(",0.00;(,0.00);'Yok'");
+    const Durum durumlar[] = {
+        {"Currency", QStringLiteral(",0.00"), 150, QStringLiteral("150,00")},
+        {"Currency", QStringLiteral(",0.00"), -1234.5, QStringLiteral("-1.234,50")},
+        {"Currency", QStringLiteral(",0.00"), 0, QString()},
+        {"Currency", sifirBos, 150, QStringLiteral("150,00")},
+        {"Currency", sifirBos, 0, QString()},
+        {"Currency", sifirBos, 0.001, QString()}, // rounds to zero: the zero section
+        {"Currency", yok, 0, QStringLiteral("Yok")},
+        {"Currency", yok, -5, QStringLiteral("(5,00)")},
+        {"Currency", QStringLiteral(",0.00;-,0.00;"), 0, QString()}, // an empty zero part: "0,00", hidden
+        {"Float", QStringLiteral("#,##0.000"), 2.5, QStringLiteral("2,500")},
+        {"Float", yok, 0, QStringLiteral("Yok")},
+        {"Integer", QStringLiteral("0000"), 7, QStringLiteral("0007")},
+    };
+    for (const Durum& d : durumlar) {
+        const QString ad = QStringLiteral("%1 %2 %3").arg(QLatin1String(d.tur), d.bicim).arg(d.deger);
+        TcxGridTableView view;
+        TcxGridColumn* kod = view.CreateColumn(QStringLiteral("Kod"));
+        kod->SetCaption(QStringLiteral("Kod"));
+        TcxGridColumn* tutar = view.CreateColumn(QStringLiteral("Tutar"));
+        tutar->SetCaption(QStringLiteral("Tutar"));
+        tutar->SetValueType(QLatin1String(d.tur));
+        tutar->SetDisplayFormat(d.bicim);
+        view.SetRecordCount(1);
+        view.SetValue(0, 0, Variant(QStringLiteral("R1")));
+        const QString tur = QLatin1String(d.tur);
+        view.SetValue(0, 1,
+                      tur == QLatin1String("Currency")  ? Variant(Currency::fromDouble(d.deger))
+                      : tur == QLatin1String("Integer") ? Variant(int(d.deger))
+                                                        : Variant(d.deger));
+        view.AddFooterSummary(tutar, skSum, d.bicim);
+        view.SetShowFooter(true);
+        // What the grid shows (a zero written as a number is kept off the printed rows).
+        if (!d.beklenen.isEmpty()) {
+            EXPECT_EQ(view.DisplayText(0, 1), d.beklenen) << ad.toStdString();
+        }
+
+        TcxGridFrPrinter yazici;
+        yazici.fView = &view;
+        yazici.fSecenekler = {};
+        yazici.Hazirla();
+        report::Report& r = *yazici.Report();
+        ASSERT_TRUE(r.prepare());
+        ASSERT_TRUE(r.errors().isEmpty()) << r.errors().join('\n').toStdString();
+        const QStringList satirlar = pdfSatirlari(r.prepared(), QStringLiteral("bicim"));
+        const QString satir =
+            d.beklenen.isEmpty() ? QStringLiteral("R1") : QStringLiteral("R1 ") + d.beklenen;
+        EXPECT_TRUE(satirlar.contains(satir))
+            << ad.toStdString() << ": " << satirlar.join(" | ").toStdString();
+        const report::PreparedItem* toplam = nullptr;
+        for (const report::PreparedItem& i : r.prepared().pages[0].items)
+            if (i.objectName == QLatin1String("Toplam1") && i.kind == report::ItemKind::Text) toplam = &i;
+        ASSERT_TRUE(toplam) << ad.toStdString();
+        EXPECT_EQ(toplam->text, view.FooterSummaryText(0)) << ad.toStdString();
+    }
+}
+
+// A design saved from the printer's layout and loaded back prints the rows the layout printed,
+// over the grid it is printed with: as the user's copy and as the user's edited standard design,
+// and even where a list printed before left a data set of the same name behind.
+TEST(GridYazdir, ADesignSavedFromTheLayoutPrintsItsRows) {
+    Liste liste(40);
+    liste.view.resize(600, 300);
+    liste.view.SetValue(3, 2, Variant(Currency()));
+    report::ComponentPrinter printer;
+    report::ComponentPrinterLink* link = printer.addLink(liste.view.Site());
+    printer.setCurrentLink(link);
+    const auto satirlari = [](const QStringList& satirlar) {
+        QStringList r;
+        for (const QString& s : satirlar)
+            if (s.startsWith(QLatin1Char('K'))) r.append(s);
+        return r;
+    };
+
+    // The built-in layout, as a list screen hands it to the report.
+    TcxGridFrPrinter yazici;
+    yazici.fView = &liste.view;
+    yazici.fRaporBasligi = QStringLiteral("Cari Liste");
+    yazici.Hazirla();
+    FrxCxReport::TfrxcxReport yerlesik;
+    yerlesik.takeDesign(*yazici.Report());
+    yerlesik.dataSets().add(yazici.DataSet());
+    yerlesik.YerlesikTasarim = true;
+    yerlesik.SetComponentPrinter(&printer);
+    ASSERT_TRUE(yerlesik.PrepareReport(true));
+    const QStringList beklenen = satirlari(pdfSatirlari(yerlesik.prepared(), QStringLiteral("yerlesik")));
+    ASSERT_EQ(beklenen.size(), 40);
+    EXPECT_EQ(beklenen[0], QStringLiteral("K0000 Çağlar Ticaret Ltd. Şti. 0 1.000,25"));
+    EXPECT_EQ(beklenen[3], QStringLiteral("K0003 Çağlar Ticaret Ltd. Şti. 3")); // a zero stays empty
+
+    QTemporaryDir klasor;
+    for (const char* dosyaAdi : {"Cari Liste-Benim.fr3", "Cari Liste.fr3"}) {
+        const QString dosya = klasor.filePath(QLatin1String(dosyaAdi));
+        QString hata;
+        ASSERT_TRUE(yerlesik.saveToFile(dosya, &hata)) << hata.toStdString();
+
+        FrxCxReport::TfrxcxReport rapor;
+        ASSERT_TRUE(rapor.loadFromFile(dosya, &hata)) << hata.toStdString();
+        // A list printed before left its rows under the same name.
+        report::UserDataSet eski;
+        eski.UserName = QStringLiteral("TableData");
+        eski.Fields = {QStringLiteral("0")};
+        rapor.dataSets().add(&eski);
+        // As the print preview binds the grid's own data set for the user's designs.
+        rapor.GridDataSet()->UserName = QStringLiteral("Grid");
+        rapor.GridDataSet()->SetGridView(liste.view.Site());
+        rapor.DataSetBagla(rapor.GridDataSet(), FrxCxReport::MasterDataAdi);
+        rapor.SetComponentPrinter(&printer);
+        ASSERT_TRUE(rapor.PrepareReport(true)) << dosyaAdi;
+        EXPECT_TRUE(rapor.errors().isEmpty()) << dosyaAdi << rapor.errors().join('\n').toStdString();
+        EXPECT_EQ(rapor.dataSets().find(QStringLiteral("TableData")),
+                  rapor.findBand(QStringLiteral("MasterData1"))->DataSet.data())
+            << dosyaAdi;
+        EXPECT_EQ(rapor.lastPage()->findObject(FrxCxReport::ReportLinkAdi), nullptr) << "no page images";
+        EXPECT_EQ(satirlari(pdfSatirlari(rapor.prepared(), QStringLiteral("tasarim"))), beklenen) << dosyaAdi;
+    }
 }

@@ -180,9 +180,10 @@ TEST_F(ListeBaskilari, AListWithoutADesignFilePrintsItsTitleCriteriaRowsAndTotal
              e.FrameKontrol1->Hazirla();
              return T.Yazdir(e.FrameKontrol1);
          },
-         // The totals under the rows: limit 100, open 60 + 40.
+         // The totals under the rows, in the footer's format as the grid shows them: limit 100,
+         // open 60 + 40.
          {QStringLiteral("CARİ RİSK ANALİZ RAPORU"), QStringLiteral("Alıcı A.Ş."),
-          QStringLiteral("Öteki Ltd."), QStringLiteral("100      100")}},
+          QStringLiteral("Öteki Ltd."), QStringLiteral("100,00     100,00")}},
         {"banka",
          [](ListeBaskilari& T) {
              TBanka_FisListesi e;
