@@ -48,6 +48,7 @@ struct TEkstreSatiri {
     Currency DovizDegeri;
     bool Benzer = false;
     int BenzerKayitID = 0, BenzerFisNo = 0;
+    bool ElleGirildi = false; // typed into the lines' grid, not read from the sheet
 };
 
 // A money text with the given decimal separator ("1.234,56" with ","; "-12.5" with ".").
@@ -99,6 +100,21 @@ std::vector<TBankaHareketi> BankaHareketleri(fb::Database& Db, const QString& Ba
 // Marks the first line of each movement's date and amounts; the number of lines marked.
 int BenzerKayitlariBul(fb::Database& Db, const QString& BankaKodu, TDateTime Tarih1, TDateTime Tarih2,
                        std::vector<TEkstreSatiri>& Satirlar);
+
+// ---- checks before posting -----------------------------------------------------------------------
+// A line as the user knows it in a message: its date, description and amount.
+QString SatirTanimi(const TEkstreSatiri& Satir);
+// Whether a pick-list code names a card of its kind (a passive one too).
+bool HesapKoduTanimli(fb::Database& Db, const QString& HesapKodu);
+struct TSatirHatasi {
+    int Satir = -1; // in the lines
+    QString Mesaj;
+};
+// The faults of the lines that would be posted (those with a transaction kind), read or typed
+// alike: no date or one outside Tarih1..Tarih2, no amount or one below zero, a receipt number
+// wider than its column, a counter account no card has. Empty when all of them can be posted.
+std::vector<TSatirHatasi> SatirlariDenetle(fb::Database& Db, const std::vector<TEkstreSatiri>& Satirlar,
+                                           TDateTime Tarih1, TDateTime Tarih2);
 
 // ---- posting ------------------------------------------------------------------------------------
 struct TAktarimSonucu {

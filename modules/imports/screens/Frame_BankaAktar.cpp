@@ -271,15 +271,24 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
     for (int i = 0; i < kSutunlar.size(); ++i) {
         TcxGridColumn* c = grListe->CreateColumn(kSutunlar[i]);
         c->SetCaption(basliklar[i]);
-        // The description opens an editor too, where its words are selected for a new rule.
-        c->SetReadOnly(kSutunlar[i] != QLatin1String("HESAP_KODU") && kSutunlar[i] != QLatin1String("KUR") &&
-                       kSutunlar[i] != QLatin1String("ACIKLAMA"));
+        // The account's name, the kind and the similar-movement mark follow the other cells; the
+        // description opens an editor too, where its words are selected for a new rule.
+        c->SetReadOnly(kSutunlar[i] == QLatin1String("HESAP_ADI") ||
+                       kSutunlar[i] == QLatin1String("ISLEM_TIPI") ||
+                       kSutunlar[i] == QLatin1String("GERCEK_ACIKLAMA") ||
+                       kSutunlar[i] == QLatin1String("BENZER_KAYIT"));
     }
     grListe->ColumnByName(QStringLiteral("TARIH"))->SetValueType(QStringLiteral("Date"));
     grListe->ColumnByName(QStringLiteral("TARIH"))->SetDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    fTarihEditoru = std::make_unique<TcxDateEditProperties>();
+    fTarihEditoru->DisplayFormat = fTarihEditoru->EditFormat = QStringLiteral("dd/mm/yyyy");
+    grListe->ColumnByName(QStringLiteral("TARIH"))->SetProperties(fTarihEditoru.get());
+    fTutarEditoru = std::make_unique<TcxCurrencyEditProperties>();
+    fTutarEditoru->DisplayFormat = QStringLiteral(",0.00;-,0.00;''");
     for (const char* a : {"BORC", "ALACAK", "DOVIZ_DEGERI"}) {
         grListe->ColumnByName(QString::fromLatin1(a))->SetValueType(QStringLiteral("Currency"));
         grListe->ColumnByName(QString::fromLatin1(a))->SetDisplayFormat(QStringLiteral(",0.00;-,0.00;''"));
+        grListe->ColumnByName(QString::fromLatin1(a))->SetProperties(fTutarEditoru.get());
     }
     grListe->ColumnByName(QStringLiteral("KUR"))->SetValueType(QStringLiteral("Float"));
     grListe->ColumnByName(QStringLiteral("GERCEK_ACIKLAMA"))->SetVisible(false);
@@ -306,6 +315,32 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
     };
     grListe->OnEditValueChanged = [this](TcxGridTableView*, TcxGridColumn* c) {
         HucreDegisti(grListe->FocusedRecordIndex(), c);
+    };
+    // A typed value the cell's editor refuses (no date, no amount) is told; the cell keeps its value.
+    grListe->OnDataError = [](TcxGridTableView*, const Exception& e) { Uyar(e.message()); };
+    grListe->OnKeyDown = [this](TcxGridTableView*, int Tus, Qt::KeyboardModifiers Ek, bool& Islendi) {
+        if (Tus == Qt::Key_Insert && !(Ek & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier))) {
+            YeniSatir();
+            Islendi = true;
+        } else if (Tus == Qt::Key_Down && !Ek && grListe->RowCount() > 0 &&
+                   grListe->FocusedRowIndex() == grListe->RowCount() - 1) {
+            // Down on the last line starts a new one; while a typed line is still empty, that one
+            // is taken up again instead.
+            const auto bos = std::find_if(fSatirlar.begin(), fSatirlar.end(), [](const TEkstreSatiri& s) {
+                return s.ElleGirildi && !AktarimOrtak::TarihDolu(s.Tarih) && s.Aciklama.isEmpty() &&
+                       s.Giren + s.Cikan == Currency() && s.HesapKodu.isEmpty() && s.DekontNo.isEmpty();
+            });
+            if (bos == fSatirlar.end()) {
+                YeniSatir();
+            } else {
+                grListe->SetFocusedRecordIndex(int(bos - fSatirlar.begin()));
+                grListe->SetFocusedColumn(grListe->ColumnByName(QStringLiteral("TARIH")));
+            }
+            Islendi = true;
+        } else if (Tus == Qt::Key_Delete && (Ek & Qt::ControlModifier)) {
+            SatirlariSil();
+            Islendi = true;
+        }
     };
     l3->addWidget(grListe, 1);
     // The grid's cell editors are watched for "*".
@@ -592,6 +627,9 @@ bool TBanka_ExcelAktar::Ileri() {
             if (!BankaEkstresi::Eslestir(Veritabani(), fSatirlar))
                 Uyar(QStringLiteral("Eşleştirme tablosunda herhangi bir tanım bulunamadı."));
         }
+        // A date typed into a line stays within the range read from the file.
+        fTarihEditoru->MinDate = aTarih1->Date();
+        fTarihEditoru->MaxDate = aTarih2->Date();
         GrideYaz();
         SayfaGoster(2);
         return true;
@@ -603,27 +641,40 @@ void TBanka_ExcelAktar::Geri() {
     if (Sayfalar->currentIndex() > 0) SayfaGoster(Sayfalar->currentIndex() - 1);
 }
 
-void TBanka_ExcelAktar::GrideYaz() {
-    fYaziliyor = true;
-    grListe->BeginUpdate();
-    grListe->SetRecordCount(int(fSatirlar.size()));
+void TBanka_ExcelAktar::SatiriYaz(int r) {
+    const TEkstreSatiri& s = fSatirlar[size_t(r)];
     const auto ad = [this](const QString& Kod) {
         for (const auto& h : fHesapKodlari)
             if (h.Kod2 == Kod) return h.Aciklama;
         return QString();
     };
-    for (int r = 0; r < int(fSatirlar.size()); ++r) {
-        const TEkstreSatiri& s = fSatirlar[size_t(r)];
-        const QList<Variant> d = {
-            Variant(s.Tarih),          Variant(s.HesapKodu.isNull() ? QStringLiteral("") : s.HesapKodu),
-            Variant(ad(s.HesapKodu)),  Variant(s.IslemKodu),
-            Variant(s.Aciklama),       Variant(s.Giren),
-            Variant(s.Cikan),          Variant(s.DekontNo),
-            Variant(s.GercekAciklama), Variant(s.Kur),
-            Variant(s.DovizDegeri),    Variant(s.Benzer ? QStringLiteral("VAR") : QString())};
-        for (int c = 0; c < d.size(); ++c)
-            grListe->SetValue(r, grListe->ColumnByName(kSutunlar[c])->Index(), d[c]);
-    }
+    // An amount of 0 is an empty cell (shown so too), so that typing into it starts afresh.
+    const auto para = [](Currency c) { return c == Currency() ? Variant::null() : Variant(c); };
+    const QList<Variant> d = {AktarimOrtak::TarihDolu(s.Tarih) ? Variant(s.Tarih) : Variant::null(),
+                              Variant(s.HesapKodu.isNull() ? QStringLiteral("") : s.HesapKodu),
+                              Variant(ad(s.HesapKodu)),
+                              Variant(s.IslemKodu),
+                              Variant(s.Aciklama),
+                              para(s.Giren),
+                              para(s.Cikan),
+                              Variant(s.DekontNo),
+                              Variant(s.GercekAciklama),
+                              Variant(s.Kur),
+                              para(s.DovizDegeri),
+                              Variant(s.Benzer ? QStringLiteral("VAR") : QString())};
+    for (int c = 0; c < d.size(); ++c)
+        grListe->SetValue(r, grListe->ColumnByName(kSutunlar[c])->Index(), d[c]);
+}
+
+void TBanka_ExcelAktar::GrideYaz() {
+    fYaziliyor = true;
+    // The line and the cell being typed into keep the focus.
+    const int odak = grListe->FocusedRecordIndex();
+    TcxGridColumn* odakSutun = grListe->FocusedColumn();
+    grListe->BeginUpdate();
+    grListe->SetRecordCount(int(fSatirlar.size()));
+    for (int r = 0; r < int(fSatirlar.size()); ++r)
+        SatiriYaz(r);
     const bool doviz = aDovizCinsi->currentIndex() > 0;
     grListe->ColumnByName(QStringLiteral("KUR"))->SetVisible(doviz);
     grListe->ColumnByName(QStringLiteral("DOVIZ_DEGERI"))->SetVisible(doviz);
@@ -632,6 +683,10 @@ void TBanka_ExcelAktar::GrideYaz() {
             std::any_of(fSatirlar.begin(), fSatirlar.end(), [](const TEkstreSatiri& s) { return s.Benzer; }));
     grListe->EndUpdate();
     grListe->ApplyBestFit();
+    if (odak >= 0 && odak < grListe->RecordCount()) {
+        grListe->SetFocusedRecordIndex(odak);
+        if (odakSutun) grListe->SetFocusedColumn(odakSutun);
+    }
     fYaziliyor = false;
 }
 
@@ -639,11 +694,33 @@ void TBanka_ExcelAktar::HucreDegisti(int r, TcxGridColumn* c) {
     if (fYaziliyor || r < 0 || size_t(r) >= fSatirlar.size() || !c) return;
     TEkstreSatiri& s = fSatirlar[size_t(r)];
     const Variant v = grListe->Value(r, c->Index());
+    const auto para = [&v] { return v.isNullOrEmpty() ? Currency() : v.toCurrency(); };
     if (c->Name() == QLatin1String("HESAP_KODU")) {
-        s.HesapKodu = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
+        const QString kod = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
+        // The cell is a pick list: a typed code it does not offer is refused.
+        if (!kod.isEmpty() && std::none_of(fHesapKodlari.begin(), fHesapKodlari.end(),
+                                           [&kod](const THesapKodu& h) { return h.Kod2 == kod; })) {
+            Uyar(QStringLiteral("\"%1\" hesap kodu listede yok. Hesabı F9 ile listeden seçiniz.").arg(kod));
+            SatiriYaz(r);
+            return;
+        }
+        s.HesapKodu = kod;
         s.IslemKodu = IslemTipiBelirle(s.HesapKodu, s.Giren > Currency());
     } else if (c->Name() == QLatin1String("ACIKLAMA")) {
         s.Aciklama = v.isNullOrEmpty() ? QString() : v.toString();
+        return;
+    } else if (c->Name() == QLatin1String("TARIH")) {
+        s.Tarih = v.isNullOrEmpty() ? TDateTime() : v.toDateTime();
+        return;
+    } else if (c->Name() == QLatin1String("DEKONT_NO")) {
+        s.DekontNo = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
+        return;
+    } else if (c->Name() == QLatin1String("BORC") || c->Name() == QLatin1String("ALACAK")) {
+        (c->Name() == QLatin1String("BORC") ? s.Giren : s.Cikan) = para();
+        // The direction decides the kind of a current account or a cash box.
+        if (!s.HesapKodu.isEmpty()) s.IslemKodu = IslemTipiBelirle(s.HesapKodu, s.Giren > Currency());
+    } else if (c->Name() == QLatin1String("DOVIZ_DEGERI")) {
+        s.DovizDegeri = para();
         return;
     } else if (c->Name() == QLatin1String("KUR")) {
         s.Kur = v.isNullOrEmpty() ? 0 : v.toDouble();
@@ -655,7 +732,8 @@ void TBanka_ExcelAktar::HucreDegisti(int r, TcxGridColumn* c) {
     } else {
         return;
     }
-    GrideYaz();
+    // Only this line's cells: the editor just closed and the next may already be open.
+    SatiriYaz(r);
 }
 
 void TBanka_ExcelAktar::Eslestir() {
@@ -717,6 +795,41 @@ void TBanka_ExcelAktar::TanimlaraEkle(const QString& Metin) {
     Eslestir();
 }
 
+void TBanka_ExcelAktar::YeniSatir() {
+    if (Sayfalar->currentIndex() != 2) return;
+    TEkstreSatiri s;
+    s.ElleGirildi = true;
+    fSatirlar.push_back(s);
+    GrideYaz();
+    grListe->SetFocusedRecordIndex(int(fSatirlar.size()) - 1);
+    grListe->SetFocusedColumn(grListe->ColumnByName(QStringLiteral("TARIH")));
+    grListe->Site()->setFocus();
+    btnAktar->setEnabled(true);
+}
+
+void TBanka_ExcelAktar::SatirlariSil() {
+    if (Sayfalar->currentIndex() != 2) return;
+    std::vector<int> kayitlar;
+    for (int i = 0; i < grListe->SelectedRecordCount(); ++i)
+        kayitlar.push_back(grListe->SelectedRecordIndex(i));
+    if (kayitlar.empty()) kayitlar.push_back(grListe->FocusedRecordIndex());
+    std::erase_if(kayitlar, [this](int r) { return r < 0 || size_t(r) >= fSatirlar.size(); });
+    if (kayitlar.empty()) return;
+    if (!Kitaplik::Sor(
+            QStringLiteral("Seçili %1 satır aktarım listesinden çıkarılacaktır. Onaylıyor musunuz?")
+                .arg(kayitlar.size()),
+            QStringLiteral("DİKKAT"), Kitaplik::mrSoru, Kitaplik::dgHayir))
+        return;
+    const int satir = grListe->FocusedRowIndex();
+    std::sort(kayitlar.begin(), kayitlar.end(), std::greater<>());
+    kayitlar.erase(std::unique(kayitlar.begin(), kayitlar.end()), kayitlar.end());
+    for (int r : kayitlar)
+        fSatirlar.erase(fSatirlar.begin() + r);
+    GrideYaz();
+    if (grListe->RowCount() > 0) grListe->SetFocusedRowIndex(std::clamp(satir, 0, grListe->RowCount() - 1));
+    SayfaGoster(2);
+}
+
 void TBanka_ExcelAktar::Aktar() {
     if (YetkiKontrol::KomutYetkisiKontrolEt(YetkiKontrol::ytKayit, kEkranAdi, true)) return;
     int yazilacak = 0;
@@ -724,6 +837,19 @@ void TBanka_ExcelAktar::Aktar() {
         if (s.IslemKodu != ikBos) ++yazilacak;
     if (yazilacak == 0) {
         Uyar(QStringLiteral("Aktarılacak satır yok: satırların hesap kodlarını seçiniz."));
+        return;
+    }
+    // Every line is checked before the first is written: one bad line, read or typed, stops them all.
+    const std::vector<TSatirHatasi> hatalar =
+        SatirlariDenetle(Veritabani(), fSatirlar, aTarih1->Date(), aTarih2->Date());
+    if (!hatalar.empty()) {
+        QStringList m;
+        for (const TSatirHatasi& h : hatalar)
+            m << h.Mesaj;
+        Uyar(QStringLiteral(
+                 "Aşağıdaki satırlar düzeltilmeden aktarım yapılamaz; hiçbir satır kaydedilmedi.\n") +
+             m.join(u'\n'));
+        grListe->SetFocusedRecordIndex(hatalar.front().Satir);
         return;
     }
     QProgressDialog p(QStringLiteral("Banka hareketleri aktarılıyor..."), QStringLiteral("Durdur"), 0,
@@ -742,12 +868,13 @@ void TBanka_ExcelAktar::Aktar() {
                                          return !p.wasCanceled();
                                      });
     } catch (const std::exception& e) {
-        const int satir = konum < int(fSatirlar.size()) ? fSatirlar[size_t(konum)].SatirNo : 0;
+        const TEkstreSatiri* s = konum < int(fSatirlar.size()) ? &fSatirlar[size_t(konum)] : nullptr;
+        const QString hangisi = !s               ? QStringLiteral("Bir satır")
+                                : s->ElleGirildi ? SatirTanimi(*s)
+                                                 : QStringLiteral("Dosyanın %1. satırı").arg(s->SatirNo);
         Kitaplik::Bildir(
-            QStringLiteral("Dosyanın %1. satırı aktarılamadı; aktarma durduruldu. Önceki satırlar "
-                           "kaydedildi.\n%2")
-                .arg(satir)
-                .arg(QString::fromUtf8(e.what())),
+            QStringLiteral("%1 aktarılamadı; aktarma durduruldu. Önceki satırlar kaydedildi.\n%2")
+                .arg(hangisi, QString::fromUtf8(e.what())),
             QStringLiteral("HATA"), Kitaplik::mrProblem);
         BenzerleriBul();
         return;
