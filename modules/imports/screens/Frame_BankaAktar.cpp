@@ -1,5 +1,6 @@
 #include "modules/imports/screens/Frame_BankaAktar.h"
 
+#include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
@@ -18,6 +19,7 @@
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpressIslem.h"
 #include "ui/framework/VxDateEdit.h"
+#include "ui/framework/VxTarihAraligi.h"
 #include "ui/framework/YetkiKontrol.h"
 #include "ui/framework/cxGridUtils.h"
 
@@ -227,8 +229,15 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
     };
     connect(aBankaKod, &TcxCustomEdit::editValueChanged, this,
             [this] { SayfaGoster(Sayfalar->currentIndex()); });
-    aTarih1 = new MurvaExpress::TvxDateEdit(s2);
-    aTarih2 = new MurvaExpress::TvxDateEdit(s2);
+    // The range to read: the working year, dates of one's own, a month or the working period.
+    aTarihAraligi = new MurvaExpress::TvxTarihAraligi(s2);
+    aTarihAraligi->setObjectName(QStringLiteral("aTarihAraligi"));
+    aTarihAraligi->SetDonemler({MurvaExpress::tadCalisilanYil, MurvaExpress::tadOzelTarih,
+                                MurvaExpress::tadAylar, MurvaExpress::tadCalismaDonemi});
+    aTarihAraligi->SetDonem(MurvaExpress::tadCalisilanYil);
+    aTarih1 = aTarihAraligi->Editor().Baslangic;
+    aTarih2 = aTarihAraligi->Editor().Bitis;
+    FrameKontrol1->OnDonemDegisti = [this](QObject*) { aTarihAraligi->CalismaDoneminiGuncelle(); };
     aDovizCinsi = new QComboBox(s2);
     for (int i = 0; i < DovizCinsiAdedi; ++i)
         aDovizCinsi->addItem(DovizKoduMetni(i));
@@ -242,21 +251,19 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
     l2->addWidget(aBankaKod, 0, 1);
     l2->addWidget(aBankaAdi, 0, 2);
     l2->addWidget(new QLabel(QStringLiteral("Tarih Aralığı"), s2), 1, 0);
-    l2->addWidget(aTarih1, 1, 1);
-    l2->addWidget(aTarih2, 1, 2);
+    l2->addWidget(aTarihAraligi, 1, 1);
     l2->addWidget(new QLabel(QStringLiteral("Döviz Cinsi"), s2), 2, 0);
     l2->addWidget(aDovizCinsi, 2, 1);
     l2->addWidget(aDovizKuru, 2, 2);
     l2->setRowStretch(3, 1);
-    l2->setColumnStretch(3, 1);
+    l2->setColumnStretch(2, 1); // the bank's name takes the width
     // A change of the choices reads the file again on the next step.
     connect(aDovizCinsi, &QComboBox::currentIndexChanged, this, [this](int i) {
         aDovizKuru->setVisible(i > 0);
         fSatirlar.clear();
     });
     connect(aDovizKuru, &QComboBox::currentIndexChanged, this, [this] { fSatirlar.clear(); });
-    for (auto* t : {aTarih1, aTarih2})
-        connect(t, &TcxCustomEdit::editValueChanged, this, [this] { fSatirlar.clear(); });
+    aTarihAraligi->OnChange = [this](MurvaExpress::TvxTarihAraligi*) { fSatirlar.clear(); };
     Sayfalar->addWidget(s2);
 
     // ---- 3: the lines
@@ -353,9 +360,10 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
     // ---- commands and the wizard's buttons
     act_DosyaYukle =
         Komut(this, "act_DosyaYukle", QStringLiteral("Dosya Yükle"), QStringLiteral("F2"), [this] {
-            const QString d =
-                QFileDialog::getOpenFileName(this, QStringLiteral("Kaynak Dosya Seçin"), SecilenDosyaYolu,
-                                             QStringLiteral("Excel Dosyalar (*.xlsx *.xls)"));
+            const QString d = QFileDialog::getOpenFileName(
+                this, QStringLiteral("Kaynak Dosya Seçin"), SecilenDosyaYolu,
+                QStringLiteral("Tüm Transfer Dosyaları (*.xls *.xlsx *.ods);;Excel "
+                               "Dosyalar (*.xls *.xlsx)"));
             if (!d.isEmpty()) DosyayiYukle(d);
         });
     act_BUL_Tumu = Komut(this, "act_BUL_Tumu", QStringLiteral("Tekrar Eşleştir"), QStringLiteral("F3"),
@@ -446,10 +454,6 @@ void TBanka_ExcelAktar::EkraniSifirla() {
     aDovizCinsi->setCurrentIndex(0);
     aDovizKuru->setCurrentIndex(0);
     aDovizKuru->setVisible(false);
-    const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili > 0 ? Kitaplik::Oturum().FirmaYili.CalismaYili
-                                                                 : QDate::currentDate().year();
-    aTarih1->SetDate(TDateTime::fromQDate(QDate(yil, 1, 1)));
-    aTarih2->SetDate(TDateTime::fromQDate(QDate(yil, 12, 31)));
     fSatirlar.clear();
     SayfaGoster(0);
 }
@@ -696,13 +700,22 @@ void TBanka_ExcelAktar::HucreDegisti(int r, TcxGridColumn* c) {
     const Variant v = grListe->Value(r, c->Index());
     const auto para = [&v] { return v.isNullOrEmpty() ? Currency() : v.toCurrency(); };
     if (c->Name() == QLatin1String("HESAP_KODU")) {
-        const QString kod = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
-        // The cell is a pick list: a typed code it does not offer is refused.
-        if (!kod.isEmpty() && std::none_of(fHesapKodlari.begin(), fHesapKodlari.end(),
-                                           [&kod](const THesapKodu& h) { return h.Kod2 == kod; })) {
-            Uyar(QStringLiteral("\"%1\" hesap kodu listede yok. Hesabı F9 ile listeden seçiniz.").arg(kod));
-            SatiriYaz(r);
-            return;
+        QString kod = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
+        // The cell is a pick list: a typed code is taken as the list writes it (in any letter
+        // case), and one the list does not offer is refused.
+        if (!kod.isEmpty()) {
+            const QString aranan = Donusumler::BuyukHarfTR(kod);
+            const auto h =
+                std::find_if(fHesapKodlari.begin(), fHesapKodlari.end(), [&aranan](const THesapKodu& h) {
+                    return Donusumler::BuyukHarfTR(h.Kod2) == aranan;
+                });
+            if (h == fHesapKodlari.end()) {
+                Uyar(QStringLiteral("\"%1\" hesap kodu listede yok. Hesabı F9 ile listeden seçiniz.")
+                         .arg(kod));
+                SatiriYaz(r);
+                return;
+            }
+            kod = h->Kod2;
         }
         s.HesapKodu = kod;
         s.IslemKodu = IslemTipiBelirle(s.HesapKodu, s.Giren > Currency());

@@ -29,7 +29,8 @@ class TvxKodEdit;
 }
 namespace MurvaExpress {
 class TvxDateEdit;
-}
+class TvxTarihAraligi;
+} // namespace MurvaExpress
 
 class TBanka_ExcelAktar : public TOlcekliFrame {
     Q_OBJECT
@@ -48,7 +49,8 @@ public:
     // Page 2
     KodGirisi::TvxKodEdit* aBankaKod;
     TcxLabel* aBankaAdi;
-    MurvaExpress::TvxDateEdit *aTarih1, *aTarih2;
+    MurvaExpress::TvxTarihAraligi* aTarihAraligi;
+    MurvaExpress::TvxDateEdit *aTarih1, *aTarih2; // the range's two dates
     QComboBox *aDovizCinsi, *aDovizKuru;
     // Page 3
     TcxGridTableView* grListe;

@@ -10,6 +10,7 @@
 #include "platform/ui/GridTableView.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/VxTarihAraligi.h"
 
 #include <QApplication>
 #include <QDir>
@@ -84,6 +85,7 @@ class BankaAktarElleSatir : public ::testing::Test {
 protected:
     void SetUp() override {
         Kitaplik::Oturum().FirmaYili.CalismaYili = 2026;
+        MurvaExpress::CalisilanYil = 2026;
         for (const char* t : {"ISLEMLER", "ISLEMLISTE", "LOG", "AKTARIM_TANIMLARI", "BANKALAR"})
             Calistir(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
         Calistir(QStringLiteral("INSERT INTO BANKALAR (KODU, BANKA_ADI) VALUES ('BNK', 'ANA BANKA')"));
@@ -188,6 +190,25 @@ TEST_F(BankaAktarElleSatir, ATypedLineIsMatchedCheckedAndPostedWithTheLinesOfThe
     EXPECT_EQ(ekran.Sayfalar->currentIndex(), 0) << "the screen starts again";
 }
 
+TEST_F(BankaAktarElleSatir, TheRangeIsTheWorkingYearByDefaultAndAMonthReadsOnlyItsLines) {
+    TBanka_ExcelAktar ekran;
+    EXPECT_EQ(ekran.aTarihAraligi->GetDonem(), MurvaExpress::tadCalisilanYil);
+    EXPECT_EQ(ekran.aTarih1->Date().toQDate(), QDate(2026, 1, 1));
+    EXPECT_EQ(ekran.aTarih2->Date().toQDate(), QDate(2026, 12, 31));
+    Ac(ekran);
+    ASSERT_EQ(ekran.Satirlar().size(), 2u);
+    // Back on the options, a custom range of one day: the lines are read again on "İleri".
+    ekran.Geri();
+    ekran.aTarihAraligi->SetDonem(MurvaExpress::tadOzelTarih);
+    ekran.aTarihAraligi->SetBaslangic(TDateTime::fromQDate(QDate(2026, 2, 4)));
+    ekran.aTarihAraligi->SetBitis(TDateTime::fromQDate(QDate(2026, 2, 4)));
+    EXPECT_TRUE(ekran.Satirlar().empty()) << "a change of the range empties the lines";
+    ekran.grab().save(QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("banka-secenekler.png")));
+    ASSERT_TRUE(ekran.Ileri());
+    ASSERT_EQ(ekran.Satirlar().size(), 1u);
+    EXPECT_EQ(ekran.Satirlar()[0].Aciklama, QStringLiteral("KART ÖDEMESİ"));
+}
+
 TEST_F(BankaAktarElleSatir, CtrlDeleteTakesTheSelectedLinesOutAfterAQuestion) {
     TBanka_ExcelAktar ekran;
     Ac(ekran);
@@ -201,6 +222,13 @@ TEST_F(BankaAktarElleSatir, CtrlDeleteTakesTheSelectedLinesOutAfterAQuestion) {
         ASSERT_EQ(ekran.Satirlar().size(), 3u) << i;
         EXPECT_EQ(ekran.grListe->FocusedRecordIndex(), 2) << i;
     }
+
+    // A code typed in small letters is taken as the pick list writes it, with its kind.
+    HucreyeYaz(ekran, "HESAP_KODU", QStringLiteral("car.ozt"));
+    EXPECT_EQ(ekran.Satirlar()[2].HesapKodu, QStringLiteral("CAR.OZT"));
+    EXPECT_EQ(ekran.Satirlar()[2].IslemKodu, 6);
+    HucreyeYaz(ekran, "BORC", QStringLiteral("10"));
+    EXPECT_EQ(ekran.Satirlar()[2].IslemKodu, 5) << "money coming in: the kind follows the direction";
 
     // No: the lines stay. Yes: the typed line and the file's card payment leave the statement,
     // nothing is written or deleted in the database.
