@@ -862,6 +862,8 @@ void TBanka_ExcelAktar::Aktar() {
         Uyar(QStringLiteral(
                  "Aşağıdaki satırlar düzeltilmeden aktarım yapılamaz; hiçbir satır kaydedilmedi.\n") +
              m.join(u'\n'));
+        // The first faulty line is shown, out of the filter of the lines without an account too.
+        if (fSadeceBoslar) BosKayitlar();
         grListe->SetFocusedRecordIndex(hatalar.front().Satir);
         return;
     }

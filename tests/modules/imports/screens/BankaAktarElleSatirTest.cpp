@@ -241,6 +241,14 @@ TEST_F(BankaAktarElleSatir, CtrlDeleteTakesTheSelectedLinesOutAfterAQuestion) {
     ASSERT_EQ(ekran.Satirlar().size(), 2u);
     for (const auto& s : ekran.Satirlar())
         EXPECT_FALSE(s.ElleGirildi);
+    // Both lines of the file selected with Shift+Down: the question counts them; No keeps them.
+    ekran.grListe->SetFocusedRowIndex(0);
+    Tus(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(ekran.grListe->SelectedRecordCount(), 2);
+    Mesaj().Cevaplar = {Kitaplik::dgHayir};
+    Tus(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_TRUE(SonMesaj().startsWith(QStringLiteral("DİKKAT|Seçili 2 satır"))) << SonMesaj().toStdString();
+    EXPECT_EQ(ekran.Satirlar().size(), 2u);
     int kart = -1;
     for (int i = 0; i < 2; ++i)
         if (ekran.Satirlar()[size_t(i)].Aciklama == QStringLiteral("KART ÖDEMESİ")) kart = i;
