@@ -290,6 +290,14 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
     fTarihEditoru = std::make_unique<TcxDateEditProperties>();
     fTarihEditoru->DisplayFormat = fTarihEditoru->EditFormat = QStringLiteral("dd/mm/yyyy");
     grListe->ColumnByName(QStringLiteral("TARIH"))->SetProperties(fTarihEditoru.get());
+    // The account cell: a code typed, or the pick list from its button (as F9 opens it).
+    fHesapEditoru = std::make_unique<TcxButtonEditProperties>();
+    fHesapEditoru->MaxLength = 150;
+    fHesapEditoru->OnButtonClick = [this](TcxCustomEdit*, int) {
+        grListe->Site()->setFocus(); // the cell's edit ends first
+        HesapSec();
+    };
+    grListe->ColumnByName(QStringLiteral("HESAP_KODU"))->SetProperties(fHesapEditoru.get());
     fTutarEditoru = std::make_unique<TcxCurrencyEditProperties>();
     fTutarEditoru->DisplayFormat = QStringLiteral(",0.00;-,0.00;''");
     for (const char* a : {"BORC", "ALACAK", "DOVIZ_DEGERI"}) {

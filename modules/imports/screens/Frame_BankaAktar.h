@@ -117,4 +117,5 @@ private:
     // The editors of the typed cells: the date within the import's range, the amounts as money.
     std::unique_ptr<TcxDateEditProperties> fTarihEditoru;
     std::unique_ptr<TcxCurrencyEditProperties> fTutarEditoru;
+    std::unique_ptr<TcxButtonEditProperties> fHesapEditoru;
 };

@@ -223,12 +223,35 @@ TEST_F(BankaAktarElleSatir, CtrlDeleteTakesTheSelectedLinesOutAfterAQuestion) {
         EXPECT_EQ(ekran.grListe->FocusedRecordIndex(), 2) << i;
     }
 
-    // A code typed in small letters is taken as the pick list writes it, with its kind.
-    HucreyeYaz(ekran, "HESAP_KODU", QStringLiteral("car.ozt"));
+    // The account cell's button opens the pick list; Enter takes the account searched for.
+    ekran.grListe->SetFocusedColumn(Sutun(ekran, "HESAP_KODU"));
+    ekran.grListe->Site()->setFocus();
+    Tus(Qt::Key_F2);
+    auto* dugmeli = QApplication::focusWidget()
+                        ? qobject_cast<TcxButtonEdit*>(QApplication::focusWidget()->parentWidget())
+                        : nullptr;
+    ASSERT_NE(dugmeli, nullptr) << "the cell's editor has a button";
+    bool secildi = false;
+    TestSupport::modalIcinde([&] {
+        auto* l = qobject_cast<KodGirisi::TKodSecimListesi*>(QApplication::activeModalWidget());
+        ASSERT_NE(l, nullptr);
+        QTest::keyClicks(l->Arama(), QStringLiteral("ÖZTÜRK"));
+        QTest::keyClick(l->Arama(), Qt::Key_Return);
+        secildi = true;
+    });
+    dugmeli->ButtonAction(0)->trigger();
+    EXPECT_TRUE(secildi);
+    ASSERT_TRUE(Gorundu(&ekran)) << "back from the pick list";
     EXPECT_EQ(ekran.Satirlar()[2].HesapKodu, QStringLiteral("CAR.OZT"));
     EXPECT_EQ(ekran.Satirlar()[2].IslemKodu, 6);
     HucreyeYaz(ekran, "BORC", QStringLiteral("10"));
     EXPECT_EQ(ekran.Satirlar()[2].IslemKodu, 5) << "money coming in: the kind follows the direction";
+    // A code typed in small letters is taken as the pick list writes it.
+    const int kartSatiri = ekran.Satirlar()[1].Aciklama == QStringLiteral("KART ÖDEMESİ") ? 1 : 0;
+    ekran.grListe->SetFocusedRecordIndex(kartSatiri);
+    HucreyeYaz(ekran, "HESAP_KODU", QStringLiteral("car.ozt"));
+    EXPECT_EQ(ekran.Satirlar()[size_t(kartSatiri)].HesapKodu, QStringLiteral("CAR.OZT"));
+    EXPECT_EQ(ekran.Satirlar()[size_t(kartSatiri)].IslemKodu, 6);
 
     // No: the lines stay. Yes: the typed line and the file's card payment leave the statement,
     // nothing is written or deleted in the database.
