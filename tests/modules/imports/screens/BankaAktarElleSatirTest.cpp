@@ -177,9 +177,11 @@ TEST_F(BankaAktarElleSatir, ATypedLineIsMatchedCheckedAndPostedWithTheLinesOfThe
     EXPECT_EQ(Say(QStringLiteral("ISLEMLISTE")), 2);
     EXPECT_EQ(
         Say(QStringLiteral("ISLEMLISTE"),
-            QStringLiteral("ISLEM_KODU = 6 AND CARI_KOD = 'OZT' AND BANKA_KOD = 'BNK' AND TUTAR = 1250.5 "
-                           "AND BELGE_NO = 'EL-1' AND TARIH = '2026-02-15' AND ACIKLAMA = 'KİRA HAVALESİ' "
-                           "AND TAKIP_KODU = 'Aktarım'")),
+            QStringLiteral(
+                "ISLEM_KODU = 6 AND CARI_KOD = 'OZT' AND BANKA_KOD = 'BNK' AND TUTAR = 1250.5 "
+                "AND BELGE_NO = 'EL-1' AND TARIH = '2026-02-15' AND ACIKLAMA = 'KİRA HAVALESİ' "
+                "AND TAKIP_KODU = 'Aktarım' AND NOT1 = 'Banka Hesap Aktarımı İle Kayıt Edilmiştir.' AND "
+                "ILK_OLUSTURMA_KULNO = 'AYSE' AND ILK_OLUSTURMA IS NOT NULL")),
         1);
     EXPECT_EQ(
         Say(QStringLiteral("ISLEMLER"), QStringLiteral("BELGE_NO = 'EL-1' AND ((TABLO_KODU = 1 AND BORC = "
