@@ -119,11 +119,15 @@ std::vector<TEkstreSatiri> EkstreOku(const QString& DosyaAdi, const TSutunEsleme
         }
         r.push_back(s);
     }
-    for (size_t i = 0; i < r.size(); ++i)
-        if (r[i].DekontNo.isEmpty())
-            r[i].DekontNo = r[i].Tarih.toQDate().toString(QStringLiteral("yyyyMMdd")) +
-                            QStringLiteral("%1").arg(i + 1, 6, 10, QChar(u'0'));
+    DekontNolariniTamamla(r);
     return r;
+}
+
+void DekontNolariniTamamla(std::vector<TEkstreSatiri>& Satirlar) {
+    for (size_t i = 0; i < Satirlar.size(); ++i)
+        if (Satirlar[i].DekontNo.trimmed().isEmpty() && TarihDolu(Satirlar[i].Tarih))
+            Satirlar[i].DekontNo = Satirlar[i].Tarih.toQDate().toString(QStringLiteral("yyyyMMdd")) +
+                                   QStringLiteral("%1").arg(i + 1, 6, 10, QChar(u'0'));
 }
 
 std::vector<THesapKodu> HesapKodlari(fb::Database& Db, const QString& BankaKodu) {

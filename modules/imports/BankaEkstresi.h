@@ -62,6 +62,10 @@ std::vector<TEkstreSatiri> EkstreOku(const QString& DosyaAdi, const TSutunEsleme
                                      TDateTime Tarih2, int DovizCinsi = 0,
                                      const std::function<double(TDateTime)>& Kur = {});
 
+// Every dated line without a receipt number gets "yyyyMMdd" and its place among the lines (from
+// 1) in six digits: those of the file as they are read, those typed by the user before posting.
+void DekontNolariniTamamla(std::vector<TEkstreSatiri>& Satirlar);
+
 // ---- counter accounts ---------------------------------------------------------------------------
 struct THesapKodu {
     QString Tip, Kod, Aciklama, Kod2; // Kod2: the pick-list code

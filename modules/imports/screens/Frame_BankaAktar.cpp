@@ -860,6 +860,9 @@ void TBanka_ExcelAktar::Aktar() {
         Uyar(QStringLiteral("Aktarılacak satır yok: satırların hesap kodlarını seçiniz."));
         return;
     }
+    // A typed line without a receipt number gets one as a line of the file does.
+    DekontNolariniTamamla(fSatirlar);
+    GrideYaz();
     // Every line is checked before the first is written: one bad line, read or typed, stops them all.
     const std::vector<TSatirHatasi> hatalar =
         SatirlariDenetle(Veritabani(), fSatirlar, aTarih1->Date(), aTarih2->Date());

@@ -203,6 +203,16 @@ TEST_F(BankaEkstresiTest, TheLinesToBePostedAreCheckedReadOrTypedAlike) {
         EXPECT_TRUE(hatalar[0].Mesaj.startsWith(QStringLiteral("Elle girilen")))
             << hatalar[0].Mesaj.toStdString();
     }
+    // A typed line without a receipt number gets one by its date and place, as the file's do.
+    std::vector<TEkstreSatiri> numarasiz(3, iyi);
+    numarasiz[0].DekontNo = QStringLiteral("D1");
+    numarasiz[1].Tarih = Gun(3, 5);
+    numarasiz[2].Tarih = TDateTime();
+    DekontNolariniTamamla(numarasiz);
+    EXPECT_EQ(numarasiz[0].DekontNo, QStringLiteral("D1"));
+    EXPECT_EQ(numarasiz[1].DekontNo, QStringLiteral("20260305000002"));
+    EXPECT_TRUE(numarasiz[2].DekontNo.isEmpty()) << "no date, no number";
+
     // Several faults of one line are told together; a line of the file is named without "Elle".
     iyi.ElleGirildi = false;
     iyi.Tarih = Gun(4, 2);
