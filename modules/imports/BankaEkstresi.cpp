@@ -307,7 +307,7 @@ bool HesapKoduTanimli(fb::Database& Db, const QString& HesapKodu) {
 }
 
 std::vector<TSatirHatasi> SatirlariDenetle(fb::Database& Db, const std::vector<TEkstreSatiri>& Satirlar,
-                                           TDateTime Tarih1, TDateTime Tarih2) {
+                                           TDateTime Tarih1, TDateTime Tarih2, int DovizCinsi) {
     std::vector<TSatirHatasi> r;
     QHash<QString, bool> tanimli;
     for (int i = 0; i < int(Satirlar.size()); ++i) {
@@ -326,7 +326,10 @@ std::vector<TSatirHatasi> SatirlariDenetle(fb::Database& Db, const std::vector<T
             h << QStringLiteral("Giren ve Çıkan tutarları eksi olamaz");
         else if (s.Giren + s.Cikan == Currency())
             h << QStringLiteral("Giren ya da Çıkan tutarı girilmemiş");
-        if (s.DovizDegeri < Currency()) h << QStringLiteral("döviz değeri eksi olamaz");
+        if (s.DovizDegeri < Currency())
+            h << QStringLiteral("döviz değeri eksi olamaz");
+        else if (DovizCinsi > 0 && s.DovizDegeri == Currency())
+            h << QStringLiteral("döviz değeri girilmemiş");
         if (s.DekontNo.size() > 30) h << QStringLiteral("dekont numarası en çok 30 karakter olabilir");
         if (!tanimli.contains(kod)) tanimli.insert(kod, HesapKoduTanimli(Db, kod));
         if (!tanimli.value(kod)) h << QStringLiteral("%1 hesap kodu tanımlı değil").arg(kod);

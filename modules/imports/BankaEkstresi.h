@@ -116,9 +116,10 @@ struct TSatirHatasi {
 };
 // The faults of the lines that would be posted (those with a transaction kind), read or typed
 // alike: no date or one outside Tarih1..Tarih2, no amount or one below zero, a receipt number
-// wider than its column, a counter account no card has. Empty when all of them can be posted.
+// wider than its column, a counter account no card has; with a currency (DovizCinsi above 0) no
+// amount in the currency. Empty when all of them can be posted.
 std::vector<TSatirHatasi> SatirlariDenetle(fb::Database& Db, const std::vector<TEkstreSatiri>& Satirlar,
-                                           TDateTime Tarih1, TDateTime Tarih2);
+                                           TDateTime Tarih1, TDateTime Tarih2, int DovizCinsi = 0);
 
 // ---- posting ------------------------------------------------------------------------------------
 struct TAktarimSonucu {

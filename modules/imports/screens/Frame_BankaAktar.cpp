@@ -864,8 +864,8 @@ void TBanka_ExcelAktar::Aktar() {
     DekontNolariniTamamla(fSatirlar);
     GrideYaz();
     // Every line is checked before the first is written: one bad line, read or typed, stops them all.
-    const std::vector<TSatirHatasi> hatalar =
-        SatirlariDenetle(Veritabani(), fSatirlar, aTarih1->Date(), aTarih2->Date());
+    const std::vector<TSatirHatasi> hatalar = SatirlariDenetle(Veritabani(), fSatirlar, aTarih1->Date(),
+                                                               aTarih2->Date(), aDovizCinsi->currentIndex());
     if (!hatalar.empty()) {
         QStringList m;
         for (const TSatirHatasi& h : hatalar)

@@ -203,6 +203,17 @@ TEST_F(BankaEkstresiTest, TheLinesToBePostedAreCheckedReadOrTypedAlike) {
         EXPECT_TRUE(hatalar[0].Mesaj.startsWith(QStringLiteral("Elle girilen")))
             << hatalar[0].Mesaj.toStdString();
     }
+    // In a currency a line needs its amount in the currency too.
+    {
+        std::vector<TEkstreSatiri> dovizli = {iyi};
+        auto h = SatirlariDenetle(Db(), dovizli, Gun(3, 1), Gun(3, 31), 1);
+        ASSERT_EQ(h.size(), 1u);
+        EXPECT_TRUE(h[0].Mesaj.endsWith(QStringLiteral("döviz değeri girilmemiş.")))
+            << h[0].Mesaj.toStdString();
+        dovizli[0].DovizDegeri = Currency::fromDouble(40);
+        EXPECT_TRUE(SatirlariDenetle(Db(), dovizli, Gun(3, 1), Gun(3, 31), 1).empty());
+    }
+
     // A typed line without a receipt number gets one by its date and place, as the file's do.
     std::vector<TEkstreSatiri> numarasiz(3, iyi);
     numarasiz[0].DekontNo = QStringLiteral("D1");
