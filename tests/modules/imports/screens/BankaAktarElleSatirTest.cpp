@@ -144,7 +144,10 @@ TEST_F(BankaAktarElleSatir, ATypedLineIsMatchedCheckedAndPostedWithTheLinesOfThe
     EXPECT_EQ(ekran.Satirlar()[r].IslemKodu, 6) << "money going out to a current account";
     EXPECT_EQ(ekran.grListe->DisplayText(r, Sutun(ekran, "HESAP_ADI")->Index()), QStringLiteral("ÖZTÜRK"));
 
-    // Without its date the typed line stops the posting of all: nothing is written.
+    // Without its date the typed line stops the posting of all: nothing is written. It is shown
+    // even while only the lines without an account are.
+    QTest::mouseClick(ekran.btnBosKayitlar, Qt::LeftButton);
+    EXPECT_EQ(ekran.grListe->FilteredRecordCount(), 1);
     Mesaj().Mesajlar.clear();
     QTest::mouseClick(ekran.btnAktar, Qt::LeftButton);
     ASSERT_EQ(Mesaj().Mesajlar.size(), 1);
@@ -153,6 +156,8 @@ TEST_F(BankaAktarElleSatir, ATypedLineIsMatchedCheckedAndPostedWithTheLinesOfThe
               "kaydedilmedi.\nElle girilen \"KİRA HAVALESİ\" satırı (1.250,50): tarihi girilmemiş.");
     EXPECT_EQ(Say(QStringLiteral("ISLEMLISTE")), 0);
     EXPECT_EQ(Say(QStringLiteral("LOG")), 0);
+    EXPECT_EQ(ekran.grListe->FilteredRecordCount(), 3);
+    EXPECT_EQ(ekran.btnBosKayitlar->text(), QStringLiteral("Boş Kayıtlar"));
     EXPECT_EQ(ekran.grListe->FocusedRecordIndex(), r) << "the faulty line is shown";
 
     // The date cell refuses a day that is none and one outside the range; then takes the day.
