@@ -9,8 +9,11 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "platform/types/FormatDateTime.h"
+#include "platform/types/FormatFloat.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <cmath>
 
@@ -116,11 +119,15 @@ std::vector<TEkstreSatiri> EkstreOku(const QString& DosyaAdi, const TSutunEsleme
         }
         r.push_back(s);
     }
-    for (size_t i = 0; i < r.size(); ++i)
-        if (r[i].DekontNo.isEmpty())
-            r[i].DekontNo = r[i].Tarih.toQDate().toString(QStringLiteral("yyyyMMdd")) +
-                            QStringLiteral("%1").arg(i + 1, 6, 10, QChar(u'0'));
+    DekontNolariniTamamla(r);
     return r;
+}
+
+void DekontNolariniTamamla(std::vector<TEkstreSatiri>& Satirlar) {
+    for (size_t i = 0; i < Satirlar.size(); ++i)
+        if (Satirlar[i].DekontNo.trimmed().isEmpty() && TarihDolu(Satirlar[i].Tarih))
+            Satirlar[i].DekontNo = Satirlar[i].Tarih.toQDate().toString(QStringLiteral("yyyyMMdd")) +
+                                   QStringLiteral("%1").arg(i + 1, 6, 10, QChar(u'0'));
 }
 
 std::vector<THesapKodu> HesapKodlari(fb::Database& Db, const QString& BankaKodu) {
@@ -257,6 +264,79 @@ void KuralSil(fb::Database& Db, int ID) {
     st.ExecQuery();
     st.Close();
     tr.Commit();
+}
+
+QString SatirTanimi(const TEkstreSatiri& S) {
+    QString r = S.ElleGirildi ? QStringLiteral("Elle girilen ") : QString();
+    if (TarihDolu(S.Tarih))
+        r += SysUtils::FormatDateTime(QStringLiteral("dd.mm.yyyy"), S.Tarih) + QStringLiteral(" tarihli ");
+    if (!S.Aciklama.trimmed().isEmpty()) r += QStringLiteral("\"%1\" ").arg(S.Aciklama.trimmed());
+    r += QStringLiteral("satırı (%1)")
+             .arg(SysUtils::FormatCurr(QStringLiteral(",0.00;-,0.00"), S.Giren + S.Cikan));
+    r[0] = r[0].toUpper();
+    return r;
+}
+
+bool HesapKoduTanimli(fb::Database& Db, const QString& HesapKodu) {
+    // The table of each kind prefix and its code column: names the design knows.
+    static const struct {
+        const char16_t* OnEk;
+        const char* Sql;
+    } turler[] = {{u"BAN.", "SELECT COUNT(*) FROM BANKALAR WHERE KODU = :KOD"},
+                  {u"KAS.", "SELECT COUNT(*) FROM KASA WHERE KASA_KODU = :KOD"},
+                  {u"CAR.", "SELECT COUNT(*) FROM CARI WHERE KODU = :KOD"},
+                  {u"GEL.", "SELECT COUNT(*) FROM GELIR WHERE KOD = :KOD"},
+                  {u"GİD.", "SELECT COUNT(*) FROM GIDER WHERE KOD = :KOD"}};
+    const QString kod = HesapKodu.trimmed();
+    for (const auto& t : turler) {
+        if (!kod.startsWith(QString::fromUtf16(t.OnEk))) continue;
+        if (kod.size() <= 4) return false;
+        fb::Transaction tr(&Db);
+        tr.TRParams = fb::Transaction::ReadParams();
+        tr.StartTransaction();
+        fb::Statement q(&Db, &tr);
+        q.SetSQL(QString::fromLatin1(t.Sql));
+        q.ParamByName(QStringLiteral("KOD"))->SetAsString(kod.mid(4));
+        q.ExecQuery();
+        const bool var = !q.Eof() && q.Fields(0)->AsInteger() > 0;
+        q.Close();
+        tr.Commit();
+        return var;
+    }
+    return false;
+}
+
+std::vector<TSatirHatasi> SatirlariDenetle(fb::Database& Db, const std::vector<TEkstreSatiri>& Satirlar,
+                                           TDateTime Tarih1, TDateTime Tarih2, int DovizCinsi) {
+    std::vector<TSatirHatasi> r;
+    QHash<QString, bool> tanimli;
+    for (int i = 0; i < int(Satirlar.size()); ++i) {
+        const TEkstreSatiri& s = Satirlar[size_t(i)];
+        const QString kod = s.HesapKodu.trimmed();
+        if (IslemTipiBelirle(kod, s.Giren - s.Cikan > Currency()) == ikBos) continue;
+        QStringList h;
+        if (!TarihDolu(s.Tarih))
+            h << QStringLiteral("tarihi girilmemiş");
+        else if (std::floor(s.Tarih.value) < std::floor(Tarih1.value) ||
+                 std::floor(s.Tarih.value) > std::floor(Tarih2.value))
+            h << QStringLiteral("tarihi %1 - %2 aralığının dışında")
+                     .arg(SysUtils::FormatDateTime(QStringLiteral("dd.mm.yyyy"), Tarih1),
+                          SysUtils::FormatDateTime(QStringLiteral("dd.mm.yyyy"), Tarih2));
+        if (s.Giren < Currency() || s.Cikan < Currency())
+            h << QStringLiteral("Giren ve Çıkan tutarları eksi olamaz");
+        else if (s.Giren + s.Cikan == Currency())
+            h << QStringLiteral("Giren ya da Çıkan tutarı girilmemiş");
+        if (s.DovizDegeri < Currency())
+            h << QStringLiteral("döviz değeri eksi olamaz");
+        else if (DovizCinsi > 0 && s.DovizDegeri == Currency())
+            h << QStringLiteral("döviz değeri girilmemiş");
+        if (s.DekontNo.size() > 30) h << QStringLiteral("dekont numarası en çok 30 karakter olabilir");
+        if (!tanimli.contains(kod)) tanimli.insert(kod, HesapKoduTanimli(Db, kod));
+        if (!tanimli.value(kod)) h << QStringLiteral("%1 hesap kodu tanımlı değil").arg(kod);
+        if (!h.isEmpty())
+            r.push_back({i, SatirTanimi(s) + QStringLiteral(": ") + h.join(QStringLiteral(", ")) + u'.'});
+    }
+    return r;
 }
 
 std::vector<TBankaHareketi> BankaHareketleri(fb::Database& Db, const QString& BankaKodu, TDateTime Tarih1,

@@ -48,6 +48,7 @@ struct TEkstreSatiri {
     Currency DovizDegeri;
     bool Benzer = false;
     int BenzerKayitID = 0, BenzerFisNo = 0;
+    bool ElleGirildi = false; // typed into the lines' grid, not read from the sheet
 };
 
 // A money text with the given decimal separator ("1.234,56" with ","; "-12.5" with ".").
@@ -60,6 +61,10 @@ Currency MetniParayaCevir(const QString& Metin, QChar Ayrac);
 std::vector<TEkstreSatiri> EkstreOku(const QString& DosyaAdi, const TSutunEslemesi& Esleme, TDateTime Tarih1,
                                      TDateTime Tarih2, int DovizCinsi = 0,
                                      const std::function<double(TDateTime)>& Kur = {});
+
+// Every dated line without a receipt number gets "yyyyMMdd" and its place among the lines (from
+// 1) in six digits: those of the file as they are read, those typed by the user before posting.
+void DekontNolariniTamamla(std::vector<TEkstreSatiri>& Satirlar);
 
 // ---- counter accounts ---------------------------------------------------------------------------
 struct THesapKodu {
@@ -99,6 +104,22 @@ std::vector<TBankaHareketi> BankaHareketleri(fb::Database& Db, const QString& Ba
 // Marks the first line of each movement's date and amounts; the number of lines marked.
 int BenzerKayitlariBul(fb::Database& Db, const QString& BankaKodu, TDateTime Tarih1, TDateTime Tarih2,
                        std::vector<TEkstreSatiri>& Satirlar);
+
+// ---- checks before posting -----------------------------------------------------------------------
+// A line as the user knows it in a message: its date, description and amount.
+QString SatirTanimi(const TEkstreSatiri& Satir);
+// Whether a pick-list code names a card of its kind (a passive one too).
+bool HesapKoduTanimli(fb::Database& Db, const QString& HesapKodu);
+struct TSatirHatasi {
+    int Satir = -1; // in the lines
+    QString Mesaj;
+};
+// The faults of the lines that would be posted (those with a transaction kind), read or typed
+// alike: no date or one outside Tarih1..Tarih2, no amount or one below zero, a receipt number
+// wider than its column, a counter account no card has; with a currency (DovizCinsi above 0) no
+// amount in the currency. Empty when all of them can be posted.
+std::vector<TSatirHatasi> SatirlariDenetle(fb::Database& Db, const std::vector<TEkstreSatiri>& Satirlar,
+                                           TDateTime Tarih1, TDateTime Tarih2, int DovizCinsi = 0);
 
 // ---- posting ------------------------------------------------------------------------------------
 struct TAktarimSonucu {

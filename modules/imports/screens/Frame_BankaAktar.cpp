@@ -1,5 +1,6 @@
 #include "modules/imports/screens/Frame_BankaAktar.h"
 
+#include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
@@ -18,6 +19,7 @@
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpressIslem.h"
 #include "ui/framework/VxDateEdit.h"
+#include "ui/framework/VxTarihAraligi.h"
 #include "ui/framework/YetkiKontrol.h"
 #include "ui/framework/cxGridUtils.h"
 
@@ -227,8 +229,15 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
     };
     connect(aBankaKod, &TcxCustomEdit::editValueChanged, this,
             [this] { SayfaGoster(Sayfalar->currentIndex()); });
-    aTarih1 = new MurvaExpress::TvxDateEdit(s2);
-    aTarih2 = new MurvaExpress::TvxDateEdit(s2);
+    // The range to read: the working year, dates of one's own, a month or the working period.
+    aTarihAraligi = new MurvaExpress::TvxTarihAraligi(s2);
+    aTarihAraligi->setObjectName(QStringLiteral("aTarihAraligi"));
+    aTarihAraligi->SetDonemler({MurvaExpress::tadCalisilanYil, MurvaExpress::tadOzelTarih,
+                                MurvaExpress::tadAylar, MurvaExpress::tadCalismaDonemi});
+    aTarihAraligi->SetDonem(MurvaExpress::tadCalisilanYil);
+    aTarih1 = aTarihAraligi->Editor().Baslangic;
+    aTarih2 = aTarihAraligi->Editor().Bitis;
+    FrameKontrol1->OnDonemDegisti = [this](QObject*) { aTarihAraligi->CalismaDoneminiGuncelle(); };
     aDovizCinsi = new QComboBox(s2);
     for (int i = 0; i < DovizCinsiAdedi; ++i)
         aDovizCinsi->addItem(DovizKoduMetni(i));
@@ -242,21 +251,19 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
     l2->addWidget(aBankaKod, 0, 1);
     l2->addWidget(aBankaAdi, 0, 2);
     l2->addWidget(new QLabel(QStringLiteral("Tarih Aralığı"), s2), 1, 0);
-    l2->addWidget(aTarih1, 1, 1);
-    l2->addWidget(aTarih2, 1, 2);
+    l2->addWidget(aTarihAraligi, 1, 1);
     l2->addWidget(new QLabel(QStringLiteral("Döviz Cinsi"), s2), 2, 0);
     l2->addWidget(aDovizCinsi, 2, 1);
     l2->addWidget(aDovizKuru, 2, 2);
     l2->setRowStretch(3, 1);
-    l2->setColumnStretch(3, 1);
+    l2->setColumnStretch(2, 1); // the bank's name takes the width
     // A change of the choices reads the file again on the next step.
     connect(aDovizCinsi, &QComboBox::currentIndexChanged, this, [this](int i) {
         aDovizKuru->setVisible(i > 0);
         fSatirlar.clear();
     });
     connect(aDovizKuru, &QComboBox::currentIndexChanged, this, [this] { fSatirlar.clear(); });
-    for (auto* t : {aTarih1, aTarih2})
-        connect(t, &TcxCustomEdit::editValueChanged, this, [this] { fSatirlar.clear(); });
+    aTarihAraligi->OnChange = [this](MurvaExpress::TvxTarihAraligi*) { fSatirlar.clear(); };
     Sayfalar->addWidget(s2);
 
     // ---- 3: the lines
@@ -271,15 +278,32 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
     for (int i = 0; i < kSutunlar.size(); ++i) {
         TcxGridColumn* c = grListe->CreateColumn(kSutunlar[i]);
         c->SetCaption(basliklar[i]);
-        // The description opens an editor too, where its words are selected for a new rule.
-        c->SetReadOnly(kSutunlar[i] != QLatin1String("HESAP_KODU") && kSutunlar[i] != QLatin1String("KUR") &&
-                       kSutunlar[i] != QLatin1String("ACIKLAMA"));
+        // The account's name, the kind and the similar-movement mark follow the other cells; the
+        // description opens an editor too, where its words are selected for a new rule.
+        c->SetReadOnly(kSutunlar[i] == QLatin1String("HESAP_ADI") ||
+                       kSutunlar[i] == QLatin1String("ISLEM_TIPI") ||
+                       kSutunlar[i] == QLatin1String("GERCEK_ACIKLAMA") ||
+                       kSutunlar[i] == QLatin1String("BENZER_KAYIT"));
     }
     grListe->ColumnByName(QStringLiteral("TARIH"))->SetValueType(QStringLiteral("Date"));
     grListe->ColumnByName(QStringLiteral("TARIH"))->SetDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    fTarihEditoru = std::make_unique<TcxDateEditProperties>();
+    fTarihEditoru->DisplayFormat = fTarihEditoru->EditFormat = QStringLiteral("dd/mm/yyyy");
+    grListe->ColumnByName(QStringLiteral("TARIH"))->SetProperties(fTarihEditoru.get());
+    // The account cell: a code typed, or the pick list from its button (as F9 opens it).
+    fHesapEditoru = std::make_unique<TcxButtonEditProperties>();
+    fHesapEditoru->MaxLength = 150;
+    fHesapEditoru->OnButtonClick = [this](TcxCustomEdit*, int) {
+        grListe->Site()->setFocus(); // the cell's edit ends first
+        HesapSec();
+    };
+    grListe->ColumnByName(QStringLiteral("HESAP_KODU"))->SetProperties(fHesapEditoru.get());
+    fTutarEditoru = std::make_unique<TcxCurrencyEditProperties>();
+    fTutarEditoru->DisplayFormat = QStringLiteral(",0.00;-,0.00;''");
     for (const char* a : {"BORC", "ALACAK", "DOVIZ_DEGERI"}) {
         grListe->ColumnByName(QString::fromLatin1(a))->SetValueType(QStringLiteral("Currency"));
         grListe->ColumnByName(QString::fromLatin1(a))->SetDisplayFormat(QStringLiteral(",0.00;-,0.00;''"));
+        grListe->ColumnByName(QString::fromLatin1(a))->SetProperties(fTutarEditoru.get());
     }
     grListe->ColumnByName(QStringLiteral("KUR"))->SetValueType(QStringLiteral("Float"));
     grListe->ColumnByName(QStringLiteral("GERCEK_ACIKLAMA"))->SetVisible(false);
@@ -307,6 +331,32 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
     grListe->OnEditValueChanged = [this](TcxGridTableView*, TcxGridColumn* c) {
         HucreDegisti(grListe->FocusedRecordIndex(), c);
     };
+    // A typed value the cell's editor refuses (no date, no amount) is told; the cell keeps its value.
+    grListe->OnDataError = [](TcxGridTableView*, const Exception& e) { Uyar(e.message()); };
+    grListe->OnKeyDown = [this](TcxGridTableView*, int Tus, Qt::KeyboardModifiers Ek, bool& Islendi) {
+        if (Tus == Qt::Key_Insert && !(Ek & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier))) {
+            YeniSatir();
+            Islendi = true;
+        } else if (Tus == Qt::Key_Down && !Ek && grListe->RowCount() > 0 &&
+                   grListe->FocusedRowIndex() == grListe->RowCount() - 1) {
+            // Down on the last line starts a new one; while a typed line is still empty, that one
+            // is taken up again instead.
+            const auto bos = std::find_if(fSatirlar.begin(), fSatirlar.end(), [](const TEkstreSatiri& s) {
+                return s.ElleGirildi && !AktarimOrtak::TarihDolu(s.Tarih) && s.Aciklama.isEmpty() &&
+                       s.Giren + s.Cikan == Currency() && s.HesapKodu.isEmpty() && s.DekontNo.isEmpty();
+            });
+            if (bos == fSatirlar.end()) {
+                YeniSatir();
+            } else {
+                grListe->SetFocusedRecordIndex(int(bos - fSatirlar.begin()));
+                grListe->SetFocusedColumn(grListe->ColumnByName(QStringLiteral("TARIH")));
+            }
+            Islendi = true;
+        } else if (Tus == Qt::Key_Delete && (Ek & Qt::ControlModifier)) {
+            SatirlariSil();
+            Islendi = true;
+        }
+    };
     l3->addWidget(grListe, 1);
     // The grid's cell editors are watched for "*".
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Yeni) {
@@ -318,9 +368,10 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
     // ---- commands and the wizard's buttons
     act_DosyaYukle =
         Komut(this, "act_DosyaYukle", QStringLiteral("Dosya Yükle"), QStringLiteral("F2"), [this] {
-            const QString d =
-                QFileDialog::getOpenFileName(this, QStringLiteral("Kaynak Dosya Seçin"), SecilenDosyaYolu,
-                                             QStringLiteral("Excel Dosyalar (*.xlsx *.xls)"));
+            const QString d = QFileDialog::getOpenFileName(
+                this, QStringLiteral("Kaynak Dosya Seçin"), SecilenDosyaYolu,
+                QStringLiteral("Tüm Transfer Dosyaları (*.xls *.xlsx *.ods);;Excel "
+                               "Dosyalar (*.xls *.xlsx)"));
             if (!d.isEmpty()) DosyayiYukle(d);
         });
     act_BUL_Tumu = Komut(this, "act_BUL_Tumu", QStringLiteral("Tekrar Eşleştir"), QStringLiteral("F3"),
@@ -411,10 +462,6 @@ void TBanka_ExcelAktar::EkraniSifirla() {
     aDovizCinsi->setCurrentIndex(0);
     aDovizKuru->setCurrentIndex(0);
     aDovizKuru->setVisible(false);
-    const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili > 0 ? Kitaplik::Oturum().FirmaYili.CalismaYili
-                                                                 : QDate::currentDate().year();
-    aTarih1->SetDate(TDateTime::fromQDate(QDate(yil, 1, 1)));
-    aTarih2->SetDate(TDateTime::fromQDate(QDate(yil, 12, 31)));
     fSatirlar.clear();
     SayfaGoster(0);
 }
@@ -592,6 +639,9 @@ bool TBanka_ExcelAktar::Ileri() {
             if (!BankaEkstresi::Eslestir(Veritabani(), fSatirlar))
                 Uyar(QStringLiteral("Eşleştirme tablosunda herhangi bir tanım bulunamadı."));
         }
+        // A date typed into a line stays within the range read from the file.
+        fTarihEditoru->MinDate = aTarih1->Date();
+        fTarihEditoru->MaxDate = aTarih2->Date();
         GrideYaz();
         SayfaGoster(2);
         return true;
@@ -603,27 +653,40 @@ void TBanka_ExcelAktar::Geri() {
     if (Sayfalar->currentIndex() > 0) SayfaGoster(Sayfalar->currentIndex() - 1);
 }
 
-void TBanka_ExcelAktar::GrideYaz() {
-    fYaziliyor = true;
-    grListe->BeginUpdate();
-    grListe->SetRecordCount(int(fSatirlar.size()));
+void TBanka_ExcelAktar::SatiriYaz(int r) {
+    const TEkstreSatiri& s = fSatirlar[size_t(r)];
     const auto ad = [this](const QString& Kod) {
         for (const auto& h : fHesapKodlari)
             if (h.Kod2 == Kod) return h.Aciklama;
         return QString();
     };
-    for (int r = 0; r < int(fSatirlar.size()); ++r) {
-        const TEkstreSatiri& s = fSatirlar[size_t(r)];
-        const QList<Variant> d = {
-            Variant(s.Tarih),          Variant(s.HesapKodu.isNull() ? QStringLiteral("") : s.HesapKodu),
-            Variant(ad(s.HesapKodu)),  Variant(s.IslemKodu),
-            Variant(s.Aciklama),       Variant(s.Giren),
-            Variant(s.Cikan),          Variant(s.DekontNo),
-            Variant(s.GercekAciklama), Variant(s.Kur),
-            Variant(s.DovizDegeri),    Variant(s.Benzer ? QStringLiteral("VAR") : QString())};
-        for (int c = 0; c < d.size(); ++c)
-            grListe->SetValue(r, grListe->ColumnByName(kSutunlar[c])->Index(), d[c]);
-    }
+    // An amount of 0 is an empty cell (shown so too), so that typing into it starts afresh.
+    const auto para = [](Currency c) { return c == Currency() ? Variant::null() : Variant(c); };
+    const QList<Variant> d = {AktarimOrtak::TarihDolu(s.Tarih) ? Variant(s.Tarih) : Variant::null(),
+                              Variant(s.HesapKodu.isNull() ? QStringLiteral("") : s.HesapKodu),
+                              Variant(ad(s.HesapKodu)),
+                              Variant(s.IslemKodu),
+                              Variant(s.Aciklama),
+                              para(s.Giren),
+                              para(s.Cikan),
+                              Variant(s.DekontNo),
+                              Variant(s.GercekAciklama),
+                              Variant(s.Kur),
+                              para(s.DovizDegeri),
+                              Variant(s.Benzer ? QStringLiteral("VAR") : QString())};
+    for (int c = 0; c < d.size(); ++c)
+        grListe->SetValue(r, grListe->ColumnByName(kSutunlar[c])->Index(), d[c]);
+}
+
+void TBanka_ExcelAktar::GrideYaz() {
+    fYaziliyor = true;
+    // The line and the cell being typed into keep the focus.
+    const int odak = grListe->FocusedRecordIndex();
+    TcxGridColumn* odakSutun = grListe->FocusedColumn();
+    grListe->BeginUpdate();
+    grListe->SetRecordCount(int(fSatirlar.size()));
+    for (int r = 0; r < int(fSatirlar.size()); ++r)
+        SatiriYaz(r);
     const bool doviz = aDovizCinsi->currentIndex() > 0;
     grListe->ColumnByName(QStringLiteral("KUR"))->SetVisible(doviz);
     grListe->ColumnByName(QStringLiteral("DOVIZ_DEGERI"))->SetVisible(doviz);
@@ -632,6 +695,10 @@ void TBanka_ExcelAktar::GrideYaz() {
             std::any_of(fSatirlar.begin(), fSatirlar.end(), [](const TEkstreSatiri& s) { return s.Benzer; }));
     grListe->EndUpdate();
     grListe->ApplyBestFit();
+    if (odak >= 0 && odak < grListe->RecordCount()) {
+        grListe->SetFocusedRecordIndex(odak);
+        if (odakSutun) grListe->SetFocusedColumn(odakSutun);
+    }
     fYaziliyor = false;
 }
 
@@ -639,11 +706,42 @@ void TBanka_ExcelAktar::HucreDegisti(int r, TcxGridColumn* c) {
     if (fYaziliyor || r < 0 || size_t(r) >= fSatirlar.size() || !c) return;
     TEkstreSatiri& s = fSatirlar[size_t(r)];
     const Variant v = grListe->Value(r, c->Index());
+    const auto para = [&v] { return v.isNullOrEmpty() ? Currency() : v.toCurrency(); };
     if (c->Name() == QLatin1String("HESAP_KODU")) {
-        s.HesapKodu = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
+        QString kod = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
+        // The cell is a pick list: a typed code is taken as the list writes it (in any letter
+        // case), and one the list does not offer is refused.
+        if (!kod.isEmpty()) {
+            const QString aranan = Donusumler::BuyukHarfTR(kod);
+            const auto h =
+                std::find_if(fHesapKodlari.begin(), fHesapKodlari.end(), [&aranan](const THesapKodu& h) {
+                    return Donusumler::BuyukHarfTR(h.Kod2) == aranan;
+                });
+            if (h == fHesapKodlari.end()) {
+                Uyar(QStringLiteral("\"%1\" hesap kodu listede yok. Hesabı F9 ile listeden seçiniz.")
+                         .arg(kod));
+                SatiriYaz(r);
+                return;
+            }
+            kod = h->Kod2;
+        }
+        s.HesapKodu = kod;
         s.IslemKodu = IslemTipiBelirle(s.HesapKodu, s.Giren > Currency());
     } else if (c->Name() == QLatin1String("ACIKLAMA")) {
         s.Aciklama = v.isNullOrEmpty() ? QString() : v.toString();
+        return;
+    } else if (c->Name() == QLatin1String("TARIH")) {
+        s.Tarih = v.isNullOrEmpty() ? TDateTime() : v.toDateTime();
+        return;
+    } else if (c->Name() == QLatin1String("DEKONT_NO")) {
+        s.DekontNo = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
+        return;
+    } else if (c->Name() == QLatin1String("BORC") || c->Name() == QLatin1String("ALACAK")) {
+        (c->Name() == QLatin1String("BORC") ? s.Giren : s.Cikan) = para();
+        // The direction decides the kind of a current account or a cash box.
+        if (!s.HesapKodu.isEmpty()) s.IslemKodu = IslemTipiBelirle(s.HesapKodu, s.Giren > Currency());
+    } else if (c->Name() == QLatin1String("DOVIZ_DEGERI")) {
+        s.DovizDegeri = para();
         return;
     } else if (c->Name() == QLatin1String("KUR")) {
         s.Kur = v.isNullOrEmpty() ? 0 : v.toDouble();
@@ -655,7 +753,8 @@ void TBanka_ExcelAktar::HucreDegisti(int r, TcxGridColumn* c) {
     } else {
         return;
     }
-    GrideYaz();
+    // Only this line's cells: the editor just closed and the next may already be open.
+    SatiriYaz(r);
 }
 
 void TBanka_ExcelAktar::Eslestir() {
@@ -717,6 +816,41 @@ void TBanka_ExcelAktar::TanimlaraEkle(const QString& Metin) {
     Eslestir();
 }
 
+void TBanka_ExcelAktar::YeniSatir() {
+    if (Sayfalar->currentIndex() != 2) return;
+    TEkstreSatiri s;
+    s.ElleGirildi = true;
+    fSatirlar.push_back(s);
+    GrideYaz();
+    grListe->SetFocusedRecordIndex(int(fSatirlar.size()) - 1);
+    grListe->SetFocusedColumn(grListe->ColumnByName(QStringLiteral("TARIH")));
+    grListe->Site()->setFocus();
+    btnAktar->setEnabled(true);
+}
+
+void TBanka_ExcelAktar::SatirlariSil() {
+    if (Sayfalar->currentIndex() != 2) return;
+    std::vector<int> kayitlar;
+    for (int i = 0; i < grListe->SelectedRecordCount(); ++i)
+        kayitlar.push_back(grListe->SelectedRecordIndex(i));
+    if (kayitlar.empty()) kayitlar.push_back(grListe->FocusedRecordIndex());
+    std::erase_if(kayitlar, [this](int r) { return r < 0 || size_t(r) >= fSatirlar.size(); });
+    if (kayitlar.empty()) return;
+    if (!Kitaplik::Sor(
+            QStringLiteral("Seçili %1 satır aktarım listesinden çıkarılacaktır. Onaylıyor musunuz?")
+                .arg(kayitlar.size()),
+            QStringLiteral("DİKKAT"), Kitaplik::mrSoru, Kitaplik::dgHayir))
+        return;
+    const int satir = grListe->FocusedRowIndex();
+    std::sort(kayitlar.begin(), kayitlar.end(), std::greater<>());
+    kayitlar.erase(std::unique(kayitlar.begin(), kayitlar.end()), kayitlar.end());
+    for (int r : kayitlar)
+        fSatirlar.erase(fSatirlar.begin() + r);
+    GrideYaz();
+    if (grListe->RowCount() > 0) grListe->SetFocusedRowIndex(std::clamp(satir, 0, grListe->RowCount() - 1));
+    SayfaGoster(2);
+}
+
 void TBanka_ExcelAktar::Aktar() {
     if (YetkiKontrol::KomutYetkisiKontrolEt(YetkiKontrol::ytKayit, kEkranAdi, true)) return;
     int yazilacak = 0;
@@ -724,6 +858,24 @@ void TBanka_ExcelAktar::Aktar() {
         if (s.IslemKodu != ikBos) ++yazilacak;
     if (yazilacak == 0) {
         Uyar(QStringLiteral("Aktarılacak satır yok: satırların hesap kodlarını seçiniz."));
+        return;
+    }
+    // A typed line without a receipt number gets one as a line of the file does.
+    DekontNolariniTamamla(fSatirlar);
+    GrideYaz();
+    // Every line is checked before the first is written: one bad line, read or typed, stops them all.
+    const std::vector<TSatirHatasi> hatalar = SatirlariDenetle(Veritabani(), fSatirlar, aTarih1->Date(),
+                                                               aTarih2->Date(), aDovizCinsi->currentIndex());
+    if (!hatalar.empty()) {
+        QStringList m;
+        for (const TSatirHatasi& h : hatalar)
+            m << h.Mesaj;
+        Uyar(QStringLiteral(
+                 "Aşağıdaki satırlar düzeltilmeden aktarım yapılamaz; hiçbir satır kaydedilmedi.\n") +
+             m.join(u'\n'));
+        // The first faulty line is shown, out of the filter of the lines without an account too.
+        if (fSadeceBoslar) BosKayitlar();
+        grListe->SetFocusedRecordIndex(hatalar.front().Satir);
         return;
     }
     QProgressDialog p(QStringLiteral("Banka hareketleri aktarılıyor..."), QStringLiteral("Durdur"), 0,
@@ -742,12 +894,13 @@ void TBanka_ExcelAktar::Aktar() {
                                          return !p.wasCanceled();
                                      });
     } catch (const std::exception& e) {
-        const int satir = konum < int(fSatirlar.size()) ? fSatirlar[size_t(konum)].SatirNo : 0;
+        const TEkstreSatiri* s = konum < int(fSatirlar.size()) ? &fSatirlar[size_t(konum)] : nullptr;
+        const QString hangisi = !s               ? QStringLiteral("Bir satır")
+                                : s->ElleGirildi ? SatirTanimi(*s)
+                                                 : QStringLiteral("Dosyanın %1. satırı").arg(s->SatirNo);
         Kitaplik::Bildir(
-            QStringLiteral("Dosyanın %1. satırı aktarılamadı; aktarma durduruldu. Önceki satırlar "
-                           "kaydedildi.\n%2")
-                .arg(satir)
-                .arg(QString::fromUtf8(e.what())),
+            QStringLiteral("%1 aktarılamadı; aktarma durduruldu. Önceki satırlar kaydedildi.\n%2")
+                .arg(hangisi, QString::fromUtf8(e.what())),
             QStringLiteral("HATA"), Kitaplik::mrProblem);
         BenzerleriBul();
         return;

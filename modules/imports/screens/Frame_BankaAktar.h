@@ -6,10 +6,12 @@
 // "&Aktar", which posts every line that has a transaction kind.
 #include "core/db/KitaplikFinans.h"
 #include "modules/imports/BankaEkstresi.h"
+#include "platform/ui/Editors.h"
 #include "ui/framework/MurvaFrames.h"
 
 #include <QColor>
 
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -27,7 +29,8 @@ class TvxKodEdit;
 }
 namespace MurvaExpress {
 class TvxDateEdit;
-}
+class TvxTarihAraligi;
+} // namespace MurvaExpress
 
 class TBanka_ExcelAktar : public TOlcekliFrame {
     Q_OBJECT
@@ -46,7 +49,8 @@ public:
     // Page 2
     KodGirisi::TvxKodEdit* aBankaKod;
     TcxLabel* aBankaAdi;
-    MurvaExpress::TvxDateEdit *aTarih1, *aTarih2;
+    MurvaExpress::TvxTarihAraligi* aTarihAraligi;
+    MurvaExpress::TvxDateEdit *aTarih1, *aTarih2; // the range's two dates
     QComboBox *aDovizCinsi, *aDovizKuru;
     // Page 3
     TcxGridTableView* grListe;
@@ -72,6 +76,12 @@ public:
     // A rule of the focused line's account for the text (the selected part of its description).
     void TanimlaraEkle(const QString& Metin);
     void Aktar();
+    // Insert (or Down on the last line): a line typed by the user, appended after the others with
+    // its date cell focused; it is matched, checked and posted like a line of the file.
+    void YeniSatir();
+    // Ctrl+Delete: the selected lines (the focused one when none is selected) leave the statement
+    // after a question; nothing in the database changes.
+    void SatirlariSil();
     void EkraniSifirla();
     // "Boş Kayıtlar" / "Tüm Kayıtlar": only the lines without a counter account, or all again.
     void BosKayitlar();
@@ -90,6 +100,7 @@ protected:
 private:
     void SayfaGoster(int Sayfa);
     void SayfayiBoya();
+    void SatiriYaz(int Kayit);
     void HucreDegisti(int Kayit, TcxGridColumn* Sutun);
     BankaEkstresi::TSutunEslemesi Esleme() const;
 
@@ -103,4 +114,8 @@ private:
         QColor Renk;
     };
     std::vector<THedef> fHedefler;
+    // The editors of the typed cells: the date within the import's range, the amounts as money.
+    std::unique_ptr<TcxDateEditProperties> fTarihEditoru;
+    std::unique_ptr<TcxCurrencyEditProperties> fTutarEditoru;
+    std::unique_ptr<TcxButtonEditProperties> fHesapEditoru;
 };

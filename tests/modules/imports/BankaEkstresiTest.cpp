@@ -1,13 +1,15 @@
 // A bank statement workbook: the lines of the range with their amounts (signed or in two
 // columns), the rules that give the counter accounts in table order and Turkish letter case, the
 // vouchers posted with their history row and journal voucher, and the same file read again
-// showing its lines as already there.
+// showing its lines as already there; the lines checked before any is posted, typed ones like
+// those of the file.
 #include "modules/imports/BankaEkstresi.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
 #include "tests/modules/imports/AktarimOrtami.h"
 
 #include <QDate>
 #include <QProcess>
+#include <functional>
 
 namespace {
 
@@ -145,6 +147,92 @@ TEST_F(BankaEkstresiTest, BothColumnsFilledPostTheNetAmountInItsDirection) {
                                "SELECT ISLEM_KODU || '|' || CAST(TUTAR AS VARCHAR(20)) FROM ISLEMLISTE WHERE "
                                "BELGE_NO = 'NET-1'"),
               QStringLiteral("6|30.0000"));
+}
+
+TEST_F(BankaEkstresiTest, TheLinesToBePostedAreCheckedReadOrTypedAlike) {
+    BelgeTest::Calistir(Db(), {"DELETE FROM GIDER WHERE KOD = 'G-PAS'",
+                               "INSERT INTO GIDER (KOD, ADI, PASIF) VALUES ('G-PAS', 'ESKİ GİDER', 'T')"});
+    const std::pair<const char*, bool> kodlar[] = {
+        {"CAR.C-HVL", true}, {"BAN.B-2", true},    {"GİD.G-PAS", true},  {"CAR.YOK", false},
+        {"CAR.", false},     {"KAS.C-HVL", false}, {"XYZ.C-HVL", false}, {"", false}};
+    for (const auto& [kod, var] : kodlar)
+        EXPECT_EQ(HesapKoduTanimli(Db(), QString::fromUtf8(kod)), var) << kod;
+
+    TEkstreSatiri iyi;
+    iyi.Tarih = Gun(3, 31);
+    iyi.Aciklama = QStringLiteral("KİRA");
+    iyi.HesapKodu = QStringLiteral("CAR.C-HVL");
+    iyi.Cikan = Currency::fromDouble(1200);
+    iyi.ElleGirildi = true;
+    struct TDurum {
+        const char* Ad;
+        std::function<void(TEkstreSatiri&)> Boz;
+        const char* Hata; // empty: none
+    };
+    const TDurum durumlar[] = {
+        {"good typed line", [](TEkstreSatiri&) {}, ""},
+        {"passive card", [](TEkstreSatiri& s) { s.HesapKodu = QStringLiteral("GİD.G-PAS"); }, ""},
+        {"both columns", [](TEkstreSatiri& s) { s.Giren = Currency::fromDouble(5); }, ""},
+        {"no date", [](TEkstreSatiri& s) { s.Tarih = TDateTime(); }, "tarihi girilmemiş"},
+        {"after the range", [](TEkstreSatiri& s) { s.Tarih = Gun(4, 1); }, "aralığının dışında"},
+        {"before the range", [](TEkstreSatiri& s) { s.Tarih = Gun(2, 28); }, "aralığının dışında"},
+        {"negative", [](TEkstreSatiri& s) { s.Cikan = Currency::fromDouble(-3); }, "eksi olamaz"},
+        {"no amount", [](TEkstreSatiri& s) { s.Cikan = Currency(); }, "tutarı girilmemiş"},
+        {"wide receipt", [](TEkstreSatiri& s) { s.DekontNo = QString(31, u'7'); }, "30 karakter"},
+        {"no card", [](TEkstreSatiri& s) { s.HesapKodu = QStringLiteral("CAR.YOK"); }, "CAR.YOK hesap kodu"},
+        {"no kind: not posted, not checked",
+         [](TEkstreSatiri& s) {
+             s.HesapKodu.clear();
+             s.Tarih = TDateTime();
+         },
+         ""},
+    };
+    for (const TDurum& d : durumlar) {
+        std::vector<TEkstreSatiri> satirlar = {iyi, iyi};
+        d.Boz(satirlar[1]);
+        const auto hatalar = SatirlariDenetle(Db(), satirlar, Gun(3, 1), Gun(3, 31));
+        if (!*d.Hata) {
+            EXPECT_TRUE(hatalar.empty())
+                << d.Ad << ": " << (hatalar.empty() ? "" : hatalar[0].Mesaj.toStdString());
+            continue;
+        }
+        ASSERT_EQ(hatalar.size(), 1u) << d.Ad;
+        EXPECT_EQ(hatalar[0].Satir, 1) << d.Ad;
+        EXPECT_TRUE(hatalar[0].Mesaj.contains(QString::fromUtf8(d.Hata)))
+            << d.Ad << ": " << hatalar[0].Mesaj.toStdString();
+        EXPECT_TRUE(hatalar[0].Mesaj.startsWith(QStringLiteral("Elle girilen")))
+            << hatalar[0].Mesaj.toStdString();
+    }
+    // In a currency a line needs its amount in the currency too.
+    {
+        std::vector<TEkstreSatiri> dovizli = {iyi};
+        auto h = SatirlariDenetle(Db(), dovizli, Gun(3, 1), Gun(3, 31), 1);
+        ASSERT_EQ(h.size(), 1u);
+        EXPECT_TRUE(h[0].Mesaj.endsWith(QStringLiteral("döviz değeri girilmemiş.")))
+            << h[0].Mesaj.toStdString();
+        dovizli[0].DovizDegeri = Currency::fromDouble(40);
+        EXPECT_TRUE(SatirlariDenetle(Db(), dovizli, Gun(3, 1), Gun(3, 31), 1).empty());
+    }
+
+    // A typed line without a receipt number gets one by its date and place, as the file's do.
+    std::vector<TEkstreSatiri> numarasiz(3, iyi);
+    numarasiz[0].DekontNo = QStringLiteral("D1");
+    numarasiz[1].Tarih = Gun(3, 5);
+    numarasiz[2].Tarih = TDateTime();
+    DekontNolariniTamamla(numarasiz);
+    EXPECT_EQ(numarasiz[0].DekontNo, QStringLiteral("D1"));
+    EXPECT_EQ(numarasiz[1].DekontNo, QStringLiteral("20260305000002"));
+    EXPECT_TRUE(numarasiz[2].DekontNo.isEmpty()) << "no date, no number";
+
+    // Several faults of one line are told together; a line of the file is named without "Elle".
+    iyi.ElleGirildi = false;
+    iyi.Tarih = Gun(4, 2);
+    iyi.HesapKodu = QStringLiteral("CAR.YOK");
+    const auto hatalar = SatirlariDenetle(Db(), {iyi}, Gun(3, 1), Gun(3, 31));
+    ASSERT_EQ(hatalar.size(), 1u);
+    EXPECT_EQ(hatalar[0].Mesaj,
+              QStringLiteral("02.04.2026 tarihli \"KİRA\" satırı (1.200,00): tarihi 01.03.2026 - "
+                             "31.03.2026 aralığının dışında, CAR.YOK hesap kodu tanımlı değil."));
 }
 
 } // namespace
