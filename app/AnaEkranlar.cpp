@@ -443,7 +443,7 @@ void TAna::KomutlariKur() {
     for (const char* ad : {"actGenel_HesapMakinesi", "actGenel_Belgelerim", "actGenel_Internet",
                            "ActDoviz_Kurlar", "actGenel_IletiGonder"})
         r->AddQuickAccessButton(Aksiyon(QString::fromLatin1(ad)));
-    YetkileriUygula();
+    YetkileriYenile();
 }
 
 QAction* TAna::Aksiyon(const QString& Ad) const {
@@ -459,7 +459,14 @@ void TAna::OzelKomutAyarla(const QString& Ad, const std::function<void()>& Isley
         fOzelKomutlar.insert(Ad.toLower(), Isleyici);
     else
         fOzelKomutlar.remove(Ad.toLower());
-    YetkileriUygula();
+    YetkileriYenile();
+}
+
+void TAna::YetkileriYenile() {
+    if (fYetkilerErtelendi > 0)
+        fYetkilerBekliyor = true;
+    else
+        YetkileriUygula();
 }
 
 // A sub-menu whose entries are all hidden or disabled by rights disappears.
@@ -478,6 +485,7 @@ void TAna::ModulMenusuHazirla(const QString& Dugme) {
 
 // Every command of the table: enabled when its screen or handler exists and the user may open it.
 void TAna::YetkileriUygula() {
+    fYetkilerBekliyor = false;
     for (const TRibbonKomutTanimi& k : Komutlar()) {
         QAction* a = Aksiyon(QString::fromLatin1(k.Aksiyon));
         if (!a) continue;
