@@ -129,6 +129,7 @@ void TAna::ArayuzuKur() {
     fSolKenar->addWidget(fNavBar);
     fHizliListe = new TcxGridTableView;
     fHizliListe->setObjectName(QStringLiteral("grHizliErisim"));
+    fHizliListe->BeginUpdate(); // its columns laid out once
     for (const char* ad : {"grHizliErisimTIP", "grHizliErisimSimge", "grHizliErisimAd", "grHizliErisimKod",
                            "grHizliErisimAksiyon"}) {
         TcxGridColumn* c = fHizliListe->CreateColumn(QString::fromLatin1(ad));
@@ -138,6 +139,7 @@ void TAna::ArayuzuKur() {
     fHizliListe->SetShowHeader(false);
     fHizliListe->SetColumnAutoWidth(true);
     fHizliListe->IncSearch = true;
+    fHizliListe->EndUpdate();
     fSolKenar->addWidget(fHizliListe);
     solDuzen->addWidget(fSolKenar, 1);
     fCalismaYili = new QComboBox;

@@ -321,7 +321,8 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
                 if (!k->objectName().isEmpty()) yeniden << k->objectName() + (k->isEnabled() ? u'+' : u'-');
             EXPECT_EQ(yeniden, acik);
             for (const char* ad : {"actGenel_HesapMakinesi", "actGenel_Iletiler", "ActGenel_BelgeDonusum"})
-                EXPECT_TRUE(a->Aksiyon(QString::fromLatin1(ad)) && a->Aksiyon(QString::fromLatin1(ad))->isEnabled())
+                EXPECT_TRUE(a->Aksiyon(QString::fromLatin1(ad)) &&
+                            a->Aksiyon(QString::fromLatin1(ad))->isEnabled())
                     << ad;
         }
         // Maximized, and its own size fills the screen's working area where no window manager

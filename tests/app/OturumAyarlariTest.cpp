@@ -174,15 +174,13 @@ TEST(OturumAyarlari, GiristeAyniDegerDosyayaYenidenYazilmaz) {
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(eski, QFileDevice::FileModificationTime));
     };
-    auto dokunulmadi = [&] {
-        return QFileInfo(t.depo->filePath()).lastModified().secsTo(eski) == 0;
-    };
+    auto dokunulmadi = [&] { return QFileInfo(t.depo->filePath()).lastModified().secsTo(eski) == 0; };
     const struct {
         bool Port;
         int Versiyon;
         bool Yazilir;
-    } durumlar[] = {{false, 437, false}, {true, 437, true}, {true, 437, false}, {true, 438, true},
-                    {false, 439, true},  {false, 439, false}};
+    } durumlar[] = {{false, 437, false}, {true, 437, true},  {true, 437, false},
+                    {true, 438, true},   {false, 439, true}, {false, 439, false}};
     for (const auto& d : durumlar) {
         eskit();
         EXPECT_TRUE(IletisimPortuYaz(*t.depo, d.Port));
