@@ -151,6 +151,7 @@ TAna::TAna(const TAnaOrtami& Ortam, QWidget* parent)
       fTaOrtak(Kitaplik::Oturum().FirmaOrtakIslemi()), fTaUpdate(Kitaplik::Oturum().FirmaGuncellemeIslemi()) {
     gAna = this;
     setObjectName(QStringLiteral("Ana"));
+    ++fYetkilerErtelendi;
     FormCreate();
     for (const auto& e : Eklentiler())
         e(*this);
@@ -180,6 +181,8 @@ TAna::TAna(const TAnaOrtami& Ortam, QWidget* parent)
         auto* k = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_ScrollLock), this);
         connect(k, &QShortcut::activated, this, [p = fKomutPenceresi.get(), h] { h(*p); });
     }
+    --fYetkilerErtelendi;
+    YetkileriUygula();
 }
 
 TAna::~TAna() {
@@ -491,6 +494,8 @@ void TAna::AnaFormuYukle() {
         if (!fBaskiOnIzleme) fBaskiOnIzleme = FrxPreview::BaskiOnIzlemeOlustur(fBsYazdir);
         FrxPreview::BaskiOnIzleme = fBaskiOnIzleme;
         Durum(QStringLiteral("Çalışma ekranları hazırlanıyor .."));
+        // The firm commands below get their handlers; the rights are applied once after them.
+        ++fYetkilerErtelendi;
         auto olustur = [this](const char* Sinif, const std::function<void()>& Is) {
             try {
                 Is();
@@ -531,6 +536,7 @@ void TAna::AnaFormuYukle() {
         for (const char* m : {"actModul_TeleMarket", "actModul_Perakende", "actModul_MusteriYonetimi"})
             if (QAction* a = Aksiyon(QString::fromLatin1(m))) a->setVisible(false);
         MesajIsle();
+        --fYetkilerErtelendi;
         YetkileriUygula();
         Durum(QStringLiteral("Ayarlarınız okunuyor .."));
         Durum(QStringLiteral("Kısayol tuşları ayarlanıyor .."));
@@ -568,9 +574,15 @@ bool TAna::OturumAcilisi() {
     if (fSplash) OturumAcildi = fSplash->Onaylandi && Kitaplik::Oturum().Kullanici.GirisYapildi;
     show();
     FormShow();
-    // Today's rates once per start, with the window up so that the progress bar and its cancel
-    // are seen; failures are swallowed.
-    if (!fProgramKapatildi) OrtakIslemler::KurlariYoksaIndirKaydet(fDb, QDate::currentDate());
+    // Today's rates once per start, from the event loop right after the hand-over: the window is up,
+    // so that the progress bar and its cancel are seen, and the start window's "Giriş" does not wait
+    // for the download. A posted call, it runs before the welcome page's timer prepares the figures,
+    // whose rate look-ups then find the day stored or its failed try counted; failures are swallowed.
+    if (!fProgramKapatildi)
+        QTimer::singleShot(0, this, [this] {
+            if (!fProgramKapatildi && fDb.Connected())
+                OrtakIslemler::KurlariYoksaIndirKaydet(fDb, QDate::currentDate());
+        });
     return !fProgramKapatildi;
 }
 

@@ -378,6 +378,11 @@ private:
     TAyar* fAyar1 = nullptr;
     Kitaplik::TFirmaBilgileri fFirmaBilgileri;
     bool fProgramKapatildi = false;
+    // While the window is made and logs in, the commands' handlers come one by one: the rights are
+    // applied once, when they are all in.
+    int fYetkilerErtelendi = 0;
+    bool fYetkilerBekliyor = false;
+    void YetkileriYenile();
     bool fBaglantiKopmasiIsleniyor = false;
     bool fSonAdimGuncelledi = false;
     bool fEscIletiliyor = false; // Esc on its way to the focused control

@@ -129,6 +129,7 @@ void TAna::ArayuzuKur() {
     fSolKenar->addWidget(fNavBar);
     fHizliListe = new TcxGridTableView;
     fHizliListe->setObjectName(QStringLiteral("grHizliErisim"));
+    fHizliListe->BeginUpdate(); // its columns laid out once
     for (const char* ad : {"grHizliErisimTIP", "grHizliErisimSimge", "grHizliErisimAd", "grHizliErisimKod",
                            "grHizliErisimAksiyon"}) {
         TcxGridColumn* c = fHizliListe->CreateColumn(QString::fromLatin1(ad));
@@ -138,6 +139,7 @@ void TAna::ArayuzuKur() {
     fHizliListe->SetShowHeader(false);
     fHizliListe->SetColumnAutoWidth(true);
     fHizliListe->IncSearch = true;
+    fHizliListe->EndUpdate();
     fSolKenar->addWidget(fHizliListe);
     solDuzen->addWidget(fSolKenar, 1);
     fCalismaYili = new QComboBox;
@@ -443,7 +445,7 @@ void TAna::KomutlariKur() {
     for (const char* ad : {"actGenel_HesapMakinesi", "actGenel_Belgelerim", "actGenel_Internet",
                            "ActDoviz_Kurlar", "actGenel_IletiGonder"})
         r->AddQuickAccessButton(Aksiyon(QString::fromLatin1(ad)));
-    YetkileriUygula();
+    YetkileriYenile();
 }
 
 QAction* TAna::Aksiyon(const QString& Ad) const {
@@ -459,7 +461,14 @@ void TAna::OzelKomutAyarla(const QString& Ad, const std::function<void()>& Isley
         fOzelKomutlar.insert(Ad.toLower(), Isleyici);
     else
         fOzelKomutlar.remove(Ad.toLower());
-    YetkileriUygula();
+    YetkileriYenile();
+}
+
+void TAna::YetkileriYenile() {
+    if (fYetkilerErtelendi > 0)
+        fYetkilerBekliyor = true;
+    else
+        YetkileriUygula();
 }
 
 // A sub-menu whose entries are all hidden or disabled by rights disappears.
@@ -478,6 +487,7 @@ void TAna::ModulMenusuHazirla(const QString& Dugme) {
 
 // Every command of the table: enabled when its screen or handler exists and the user may open it.
 void TAna::YetkileriUygula() {
+    fYetkilerBekliyor = false;
     for (const TRibbonKomutTanimi& k : Komutlar()) {
         QAction* a = Aksiyon(QString::fromLatin1(k.Aksiyon));
         if (!a) continue;

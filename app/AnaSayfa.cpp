@@ -270,6 +270,8 @@ QWidget* THosgeldin::KolayMenuSayfasi() {
 
     fAylar = new TcxGridTableView(s);
     fAylar->setObjectName(QStringLiteral("tvAylar"));
+    // The columns are laid out once, after the last of them (each would relay the header out).
+    fAylar->BeginUpdate();
     Sutun(fAylar, QStringLiteral("DONEM"), QStringLiteral("Dönem"), QStringLiteral("String"), 110);
     Sutun(fAylar, QStringLiteral("NET_ALISLAR"), QStringLiteral("ALIŞLAR"), QStringLiteral("Currency"), 110);
     Sutun(fAylar, QStringLiteral("NET_SATISLAR"), QStringLiteral("SATIŞLAR"), QStringLiteral("Currency"),
@@ -299,6 +301,7 @@ QWidget* THosgeldin::KolayMenuSayfasi() {
     for (int i = 1; i <= 5; ++i)
         fAylar->AddFooterSummary(fAylar->Columns(i), skSum);
     fAylar->SetShowFooter(true);
+    fAylar->EndUpdate();
     l->addWidget(fAylar, 2);
     return s;
 }

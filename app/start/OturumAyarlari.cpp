@@ -274,7 +274,11 @@ bool SonYedeklemeTarihiniYaz(os::SettingsStore& Depo, const QString& FirmaKodu, 
 int FirmaVeritabaniVersiyonu(const os::SettingsStore& Depo, const QString& FirmaKodu) {
     return Depo.readInteger(OturumAyarlariAnahtari(), S(VeritabaniVersiyonuOneki) + FirmaKodu).value_or(0);
 }
+// The login writes these two at every entry; a value the store already holds is not written again,
+// since each write syncs the whole file to the disk.
 bool FirmaVeritabaniVersiyonunuYaz(os::SettingsStore& Depo, const QString& FirmaKodu, int Versiyon) {
+    if (Depo.readInteger(OturumAyarlariAnahtari(), S(VeritabaniVersiyonuOneki) + FirmaKodu) == Versiyon)
+        return true;
     Depo.writeInteger(OturumAyarlariAnahtari(), S(VeritabaniVersiyonuOneki) + FirmaKodu, Versiyon);
     return Depo.sync();
 }
@@ -283,6 +287,7 @@ bool IletisimPortuOku(const os::SettingsStore& Depo) {
     return Depo.readBool(OturumAyarlariAnahtari(), S(IletisimPortuDegeri)).value_or(true);
 }
 bool IletisimPortuYaz(os::SettingsStore& Depo, bool Deger) {
+    if (Depo.readBool(OturumAyarlariAnahtari(), S(IletisimPortuDegeri)) == Deger) return true;
     Depo.writeBool(OturumAyarlariAnahtari(), S(IletisimPortuDegeri), Deger);
     return Depo.sync();
 }

@@ -1036,6 +1036,8 @@ TcxGridTableView::TcxGridTableView(QWidget* parent) : QWidget(parent), d(std::ma
             c->fWidth = size;
             if (fColumnAutoWidth) QTimer::singleShot(0, this, [this] { rebuildHeader(); });
         }
+        // A rebuild sets every section and lays the boxes out once after the last.
+        if (d->HeaderRebuilding) return;
         d->Header->LayoutFilterEdits();
         d->Footer->update();
     });
@@ -1853,6 +1855,11 @@ void TcxGridTableView::columnsChanged() {
 
 void TcxGridTableView::columnChanged(TcxGridColumn* c, bool rearrange) {
     (void)c;
+    if (fUpdateCount > 0) {
+        // The update's end arranges the rows and sets the header up from the columns, once.
+        fDirty = true;
+        return;
+    }
     if (rearrange)
         SourceChanged();
     else {
@@ -1871,6 +1878,7 @@ void TcxGridTableView::rebuildHeader() {
     TcxGridHeader* h = d->Header;
     if (h->count() != ColumnCount()) return;
     fSyncing = true;
+    d->HeaderRebuilding = true;
     for (size_t v = 0; v < d->Order.size(); ++v) {
         const int li = d->Order[v]->Index();
         const int from = h->visualIndex(li);
@@ -1883,9 +1891,11 @@ void TcxGridTableView::rebuildHeader() {
         const int w = widths[size_t(li)];
         if (c->fVisible && h->sectionSize(li) != w) h->resizeSection(li, w);
     }
+    d->HeaderRebuilding = false;
     fSyncing = false;
     h->LayoutFilterEdits();
     h->viewport()->update();
+    d->Footer->update();
     updateFixedView();
 }
 

@@ -34,7 +34,8 @@ public:
     bool ShowHeader = true;
     mutable std::vector<int> Selected; // selected records in view order, while SelectedValid
     mutable bool SelectedValid = false;
-    int PendingFocus = -1;     // a record focused inside the update bracket
-    bool Arranging = false;    // source signals while the records are fetched for arranging
-    QPointer<QWidget> Chooser; // the open column chooser
+    int PendingFocus = -1;         // a record focused inside the update bracket
+    bool Arranging = false;        // source signals while the records are fetched for arranging
+    bool HeaderRebuilding = false; // the header's sections set from the columns, the boxes laid out after
+    QPointer<QWidget> Chooser;     // the open column chooser
 };

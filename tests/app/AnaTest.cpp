@@ -65,6 +65,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
@@ -308,6 +309,22 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         EXPECT_TRUE(b.O.Mesajlar.Basliklar.isEmpty())
             << (b.O.Mesajlar.Basliklar + b.O.Mesajlar.Metinler).join(u'\n').toStdString();
         EXPECT_TRUE(a->isVisible());
+        // The rights are applied once the window and the login have given every command its
+        // handler: applying them again changes no command, and the wings' own commands are open.
+        {
+            QStringList acik;
+            for (const QAction* k : a->findChildren<QAction*>())
+                if (!k->objectName().isEmpty()) acik << k->objectName() + (k->isEnabled() ? u'+' : u'-');
+            a->YetkileriUygula();
+            QStringList yeniden;
+            for (const QAction* k : a->findChildren<QAction*>())
+                if (!k->objectName().isEmpty()) yeniden << k->objectName() + (k->isEnabled() ? u'+' : u'-');
+            EXPECT_EQ(yeniden, acik);
+            for (const char* ad : {"actGenel_HesapMakinesi", "actGenel_Iletiler", "ActGenel_BelgeDonusum"})
+                EXPECT_TRUE(a->Aksiyon(QString::fromLatin1(ad)) &&
+                            a->Aksiyon(QString::fromLatin1(ad))->isEnabled())
+                    << ad;
+        }
         // Maximized, and its own size fills the screen's working area where no window manager
         // maximizes it.
         EXPECT_TRUE(a->isMaximized());
@@ -1660,13 +1677,28 @@ TEST(AnaPencere, GununKurlariAcilistaBirKezIndirilir) {
     TAna* a = b.Ana();
     ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
     EXPECT_EQ(OrtakIslemler::KurSunucusu().TemelAdres, adres.TemelAdres) << "the server is the settings' one";
-    EXPECT_EQ(
-        BelgeTest::Satirlar(a->Veritabani(),
-                            QStringLiteral("SELECT DOVIZ_CINSI, COALESCE(CAST(YAYIM_TARIHI AS VARCHAR(10)), "
-                                           "'-'), TCMB_DOVIZ_ALIS FROM KURLAR WHERE TARIH = CURRENT_DATE "
-                                           "ORDER BY DOVIZ_CINSI")),
-        QStringList({"EUR|-|35,0001", "JPY|-|0,215", "USD|-|32,1234", "XDR|-|43"}))
+    // The start window's hand-over does not wait for the download: it runs from the event loop
+    // right after, with the window up.
+    const auto bugununKurlari = [&] {
+        return BelgeTest::Satirlar(a->Veritabani(),
+                                   QStringLiteral("SELECT DOVIZ_CINSI, COALESCE(CAST(YAYIM_TARIHI AS "
+                                                  "VARCHAR(10)), '-'), TCMB_DOVIZ_ALIS FROM KURLAR WHERE "
+                                                  "TARIH = CURRENT_DATE ORDER BY DOVIZ_CINSI"));
+    };
+    for (QDeadlineTimer sinir(15000); bugununKurlari().isEmpty() && !sinir.hasExpired();)
+        QTest::qWait(20);
+    EXPECT_EQ(bugununKurlari(), QStringList({"EUR|-|35,0001", "JPY|-|0,215", "USD|-|32,1234", "XDR|-|43"}))
         << "today's rows from the last bulletin, publication date left empty";
+    // Once: the welcome page's figures after it find the day stored and ask nothing more.
+    const int istekler = sunucu.Istekler;
+    EXPECT_GT(istekler, 0);
+    auto* hosgeldin = qobject_cast<THosgeldin*>(FrameBul(FrameSinifiBul(QStringLiteral("THosgeldin"))));
+    ASSERT_NE(hosgeldin, nullptr);
+    for (QDeadlineTimer sinir(15000); !hosgeldin->HazirlaBitti && !sinir.hasExpired();)
+        QTest::qWait(20);
+    EXPECT_TRUE(hosgeldin->HazirlaBitti);
+    QTest::qWait(50);
+    EXPECT_EQ(sunucu.Istekler, istekler);
     // The progress bar's "İptal" ends a download; another run's progress ending (the button hidden)
     // does not.
     const std::function<bool()>& devam = OrtakIslemler::KurIndirmeDevamEtsin();

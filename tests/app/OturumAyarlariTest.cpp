@@ -9,8 +9,10 @@
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -157,6 +159,47 @@ TEST(OturumAyarlari, YazmaParolayiKorurVeEskiBicimiYeniler) {
     const TOturumAyarlari b = Oku(*t.depo, *t.kasa, QStringLiteral("/yok"));
     EXPECT_EQ(b.Konumlar[0].Parola, QStringLiteral("p1"));
     EXPECT_EQ(b.YedeklemeGunSayisi, 7);
+}
+
+// The login writes the communication port and the firm's data version at every entry: a value the
+// file already holds leaves the file alone (each write syncs it to the disk), a new one is written.
+TEST(OturumAyarlari, GiristeAyniDegerDosyayaYenidenYazilmaz) {
+    TDepo t;
+    const QString firma = QStringLiteral("ABC");
+    ASSERT_TRUE(IletisimPortuYaz(*t.depo, false));
+    ASSERT_TRUE(FirmaVeritabaniVersiyonunuYaz(*t.depo, firma, 437));
+    const QDateTime eski = QDateTime::currentDateTime().addDays(-3);
+    auto eskit = [&] {
+        QFile f(t.depo->filePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(eski, QFileDevice::FileModificationTime));
+    };
+    auto dokunulmadi = [&] { return QFileInfo(t.depo->filePath()).lastModified().secsTo(eski) == 0; };
+    const struct {
+        bool Port;
+        int Versiyon;
+        bool Yazilir;
+    } durumlar[] = {{false, 437, false}, {true, 437, true},  {true, 437, false},
+                    {true, 438, true},   {false, 439, true}, {false, 439, false}};
+    for (const auto& d : durumlar) {
+        eskit();
+        EXPECT_TRUE(IletisimPortuYaz(*t.depo, d.Port));
+        EXPECT_TRUE(FirmaVeritabaniVersiyonunuYaz(*t.depo, firma, d.Versiyon));
+        EXPECT_EQ(dokunulmadi(), !d.Yazilir) << d.Port << " " << d.Versiyon;
+        EXPECT_EQ(IletisimPortuOku(*t.depo), d.Port);
+        EXPECT_EQ(FirmaVeritabaniVersiyonu(*t.depo, firma), d.Versiyon);
+        // What the file holds, read by a store of its own.
+        const os::SettingsStore baska(t.depo->filePath());
+        EXPECT_EQ(IletisimPortuOku(baska), d.Port);
+        EXPECT_EQ(FirmaVeritabaniVersiyonu(baska, firma), d.Versiyon);
+    }
+    // Absent, the port reads as open; writing "open" then still writes it down.
+    TDepo bos;
+    ASSERT_FALSE(QFileInfo::exists(bos.depo->filePath()));
+    EXPECT_TRUE(IletisimPortuYaz(*bos.depo, true));
+    EXPECT_TRUE(QFileInfo::exists(bos.depo->filePath()));
+    const os::SettingsStore yazilan(bos.depo->filePath());
+    EXPECT_EQ(yazilan.readBool(OturumAyarlariAnahtari(), QString::fromUtf16(IletisimPortuDegeri)), true);
 }
 
 TEST(OturumAyarlari, AdKullaniliyorMu) {

@@ -367,6 +367,94 @@ TEST_F(UnboundGrid, UpdateBracketArrangesOnce) {
     EXPECT_EQ(view.RowCount(), 50);
 }
 
+// Columns set up inside an update bracket (a screen making its grid) end as those set up one by
+// one: the same header, captions, widths, hidden columns, filter boxes under their columns and
+// footer; the bracket's end lays them out once. A column changed later outside a bracket still
+// moves its filter box.
+TEST(GridColumnsInAnUpdate, EndAsTheSameHeaderAsColumnsSetUpOneByOne) {
+    const struct {
+        const char* Ad;
+        const char16_t* Baslik;
+        const char* Tur;
+        int Genislik;
+        bool Gorunur;
+    } sutunlar[] = {{"DONEM", u"Dönem", "String", 110, true},
+                    {"ALIS", u"ALIŞLAR", "Currency", 110, true},
+                    {"GIZLI", u"Gizli", "Currency", 100, false},
+                    {"SATIS", u"SATIŞLAR", "Currency", 120, true},
+                    {"FARK", u"SATIŞ ALIŞ FARKI", "Currency", 90, true}};
+    auto kur = [&](TcxGridTableView& v, bool Toplu) {
+        v.resize(640, 300);
+        if (Toplu) v.BeginUpdate();
+        for (const auto& k : sutunlar) {
+            TcxGridColumn* c = v.CreateColumn(QString::fromLatin1(k.Ad));
+            c->SetCaption(QString::fromUtf16(k.Baslik));
+            c->SetValueType(QString::fromLatin1(k.Tur));
+            c->SetWidth(k.Genislik);
+            c->SetVisible(k.Gorunur);
+        }
+        v.SetColumnAutoWidth(true);
+        v.AddFooterSummary(v.Columns(1), skSum);
+        v.SetShowFooter(true);
+        v.SetShowFilterRow(true);
+        for (int i = 0; i < 3; ++i) {
+            const int r = v.AppendRecord();
+            v.SetValue(r, 0, Variant(QStringLiteral("Ay %1").arg(i + 1)));
+            v.SetValue(r, 1, Variant(Currency::fromRaw(10000 * (i + 1))));
+        }
+        if (Toplu) v.EndUpdate();
+        v.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    };
+    auto baslik = [](const TcxGridTableView& v) {
+        QStringList r;
+        const QHeaderView* h = v.Site()->horizontalHeader();
+        for (int i = 0; i < v.ColumnCount(); ++i)
+            r << QStringLiteral("%1 %2 %3 %4")
+                     .arg(v.ViewModel()->headerData(i, Qt::Horizontal).toString())
+                     .arg(h->isSectionHidden(i) ? -1 : h->sectionSize(i))
+                     .arg(h->sectionViewportPosition(i))
+                     .arg(v.ViewModel()->headerData(i, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
+        return r;
+    };
+    auto kutular = [](const TcxGridTableView& v) {
+        QStringList r;
+        const QHeaderView* h = v.Site()->horizontalHeader();
+        for (QLineEdit* e : h->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) r << QStringLiteral("%1+%2").arg(e->x()).arg(e->width());
+        r.sort();
+        QStringList bolumler;
+        for (int i = 0; i < v.ColumnCount(); ++i)
+            if (!h->isSectionHidden(i))
+                bolumler << QStringLiteral("%1+%2").arg(h->sectionViewportPosition(i)).arg(h->sectionSize(i));
+        bolumler.sort();
+        return std::pair{r, bolumler};
+    };
+    TcxGridTableView tek, toplu;
+    kur(tek, false);
+    kur(toplu, true);
+    EXPECT_EQ(baslik(toplu), baslik(tek));
+    EXPECT_EQ(toplu.RowCount(), 3);
+    EXPECT_EQ(toplu.FooterSummaryText(0), tek.FooterSummaryText(0));
+    EXPECT_FALSE(toplu.FooterSummaryText(0).isEmpty());
+    for (TcxGridTableView* v : {&tek, &toplu}) {
+        const auto [k, b] = kutular(*v);
+        EXPECT_EQ(k, b) << "a filter box under each shown column";
+        EXPECT_EQ(k.size(), 4);
+    }
+    // Outside a bracket a width set from code relays the header and its boxes at once.
+    for (TcxGridTableView* v : {&tek, &toplu}) {
+        v->SetColumnAutoWidth(false);
+        v->Columns(0)->SetWidth(200);
+        v->Columns(3)->SetCaption(QStringLiteral("SATIŞ"));
+        EXPECT_EQ(v->Site()->horizontalHeader()->sectionSize(0), 200);
+        EXPECT_EQ(v->ViewModel()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("SATIŞ"));
+        const auto [k, b] = kutular(*v);
+        EXPECT_EQ(k, b);
+    }
+    EXPECT_EQ(baslik(toplu), baslik(tek));
+}
+
 TEST_F(UnboundGrid, LayoutStoredAndRestoredLosslessly) {
     tutar->SetVisibleIndex(0);
     sehir->SetVisible(false);
