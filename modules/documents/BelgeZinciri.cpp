@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace OrtakIslemler {
 
@@ -427,6 +428,11 @@ void KayitEdiliyorGoster() {
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Kayıt Ediliyor.."), false);
 }
 
+namespace {
+int gYeniKayitBekletme = 0;
+bool gYeniKayitBekliyor = false;
+} // namespace
+
 void KayitTamamlandi(bool Goster) {
     // The pop-up ends the busy cursor itself.
     if (Goster)
@@ -435,8 +441,27 @@ void KayitTamamlandi(bool Goster) {
         Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
     ProgramAyarlari::TAyarKaynagi* ayarlar = ProgramAyarlari::AyarKaynagi();
     if (ayarlar && ayarlar->Acik() &&
-        ayarlar->AlanDegeri(QStringLiteral("KAYDET_YENI")).toString() == QLatin1String("Evet"))
-        EkranGecisleri().YeniKayitKomutu();
+        ayarlar->AlanDegeri(QStringLiteral("KAYDET_YENI")).toString() == QLatin1String("Evet")) {
+        if (gYeniKayitBekletme > 0)
+            gYeniKayitBekliyor = true;
+        else
+            EkranGecisleri().YeniKayitKomutu();
+    }
+}
+
+void YeniKaydiBekleterek(const std::function<void()>& Is) {
+    const auto bitir = [] {
+        if (--gYeniKayitBekletme == 0 && std::exchange(gYeniKayitBekliyor, false))
+            EkranGecisleri().YeniKayitKomutu();
+    };
+    ++gYeniKayitBekletme;
+    try {
+        Is();
+    } catch (...) {
+        bitir();
+        throw;
+    }
+    bitir();
 }
 
 void SiliniyorGoster() {

@@ -178,8 +178,13 @@ void YevmiyeKontrol(fb::Database& Db, int IslemID);
 // routines' interface.
 void KayitEdiliyorGoster();
 // With KAYDET_YENI "Evet" the active screen's new-record command runs afterwards
-// (EkranGecisleri().YeniKayitKomutu).
+// (EkranGecisleri().YeniKayitKomutu), or at the end of YeniKaydiBekleterek when it runs in one.
 void KayitTamamlandi(bool Goster);
+// Runs Is (a save and the print that follows it with KAYDET_YAZDIR) with the new record of a
+// finished save held back until Is is done, so that the print finds the saved document on the
+// screen and not an empty new one. The held-back new record starts after Is, also when Is throws
+// after the save had finished.
+void YeniKaydiBekleterek(const std::function<void()>& Is);
 void SiliniyorGoster();
 void SilmeTamamlandi();
 bool SilmeOnayi();

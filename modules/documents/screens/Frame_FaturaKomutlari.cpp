@@ -161,10 +161,12 @@ void TFatura::FrameKontrol1KomutCikar() {
 
 void TFatura::FrameKontrol1KomutKayit() {
     if (!BelgeYetkisiVar(YetkiKontrol::ytKayit)) return;
-    FrameKontrol1->Kaydet(false);
     // Setting 44 KAYDET_YAZDIR: the print follows whatever the save did; its start check refuses
-    // a document that is not saved or has changes.
-    if (AyarEvet(44)) FrameKontrol1->Yazdir();
+    // a document that is not saved or has changes. A new document (KAYDET_YENI) comes after it.
+    OrtakIslemler::YeniKaydiBekleterek([this] {
+        FrameKontrol1->Kaydet(false);
+        if (AyarEvet(44)) FrameKontrol1->Yazdir();
+    });
 }
 
 void TFatura::FrameKontrol1KomutFarkliKayit() {

@@ -161,10 +161,12 @@ TUyeAidatBelgesi::TUyeAidatBelgesi(int IslemKodu, QWidget* Parent)
 
     FrameKontrol1->OnKomutYeni = [this](QObject*) { Yeni(); };
     // Setting 44 KAYDET_YAZDIR: the print follows whatever the save did; its check refuses a
-    // document that is not stored or has changes.
+    // document that is not stored or has changes. A new document (KAYDET_YENI) comes after it.
     FrameKontrol1->OnKomutKayit = [this](QObject*) {
-        Kaydet(false);
-        if (AyarEvet(44)) FrameKontrol1->Yazdir();
+        OrtakIslemler::YeniKaydiBekleterek([this] {
+            Kaydet(false);
+            if (AyarEvet(44)) FrameKontrol1->Yazdir();
+        });
     };
     FrameKontrol1->OnKomutFarkliKayit = [this](QObject*) {
         if (Kitaplik::Sor(QStringLiteral("Ekrandaki bilgi farklı kaydedilcektir. Onaylıyormusunuz"),

@@ -634,8 +634,10 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
     // ---- commands
     FrameKontrol1->OnKomutYeni = [this](QObject*) { Yeni(); };
     FrameKontrol1->OnKomutKayit = [this](QObject*) {
-        // The print follows only a save that went through.
-        if (SiparisKaydet(false, true) && AyarAcik(44)) FrameKontrol1->Yazdir();
+        // The print follows only a save that went through; a new order (KAYDET_YENI) comes after it.
+        OrtakIslemler::YeniKaydiBekleterek([this] {
+            if (SiparisKaydet(false, true) && AyarAcik(44)) FrameKontrol1->Yazdir();
+        });
     };
     FrameKontrol1->OnKomutFarkliKayit = [this](QObject*) {
         if (Kitaplik::Sor(QStringLiteral("Ekrandaki bilgi farklı kaydedilcektir. Onaylıyormusunuz"),

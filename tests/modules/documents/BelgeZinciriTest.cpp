@@ -436,4 +436,32 @@ TEST_F(BelgeZinciri, ScreenStepsAroundSaveAndDelete) {
               "DİKKAT !!:Ekrandaki Ka");
 }
 
+TEST_F(BelgeZinciri, ANewRecordAfterSavingWaitsForThePrintThatFollows) {
+    TSahteArayuz arayuz;
+    Kitaplik::EkranArayuzunuAyarla(&arayuz);
+    TSahteBelgeEkranlari ekranlar;
+    Ayarlar().Degerler[QStringLiteral("KAYDET_YENI")] = u"Evet";
+    int yazdirirkenYeni = -1;
+    YeniKaydiBekleterek([&] {
+        KayitTamamlandi(false);
+        yazdirirkenYeni = ekranlar.YeniKayit; // the print still sees the saved document
+        YeniKaydiBekleterek([&] { KayitTamamlandi(false); });
+        EXPECT_EQ(ekranlar.YeniKayit, 0);
+    });
+    EXPECT_EQ(yazdirirkenYeni, 0);
+    EXPECT_EQ(ekranlar.YeniKayit, 1); // once, when the outermost ends
+    // A print that throws after the save still leaves the new record coming; no save, no new record.
+    EXPECT_THROW(YeniKaydiBekleterek([] {
+                     KayitTamamlandi(false);
+                     throw std::runtime_error("baskı");
+                 }),
+                 std::runtime_error);
+    EXPECT_EQ(ekranlar.YeniKayit, 2);
+    YeniKaydiBekleterek([] {});
+    EXPECT_EQ(ekranlar.YeniKayit, 2);
+    KayitTamamlandi(false); // outside: at once, as before
+    EXPECT_EQ(ekranlar.YeniKayit, 3);
+    Kitaplik::EkranArayuzunuAyarla(nullptr);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "einvoice/integration/ENoterServisleri.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
+#include "modules/documents/EkranGecisArayuzu.h"
 #include "modules/members/AidatBelgeleri.h"
 #include "modules/members/screens/Form_UyeFaaliyetListeHizli.h"
 #include "modules/members/screens/Form_UyeIsyeri.h"
@@ -952,24 +953,39 @@ TEST_F(UyeEkranlari, DuesSlipsPrintOnSavingAndStartANewOneAfterPrinting) {
     TUye_Tahsilat_Aidat r;
     t.show();
     r.show();
+    // The active screen's new-record command, as the main window gives it, recording what the
+    // screen held when it came.
+    struct TYeniKayit final : OrtakIslemler::TEkranGecisArayuzu {
+        TUyeAidatBelgesi* Ekran = nullptr;
+        void YeniKayitKomutu() override {
+            if (Ekran) Ekran->Yeni();
+        }
+    } yeniKayit;
+    OrtakIslemler::EkranGecisleriAyarla(&yeniKayit);
+    TScopeGuard gecisler([] { OrtakIslemler::EkranGecisleriAyarla(nullptr); });
     const struct {
         TUyeAidatBelgesi* Ekran;
         const char *KaydetYazdir, *YazdirYeni;
         int Tutar;
         bool Basildi, Yenilendi;
         const char* Baslik;
+        const char* KaydetYeni = "Hayır";
     } durumlar[] = {
         {&t, "Evet", "Evet", 150, true, true, "ÜYE AİDAT TAHAKKUKU"},
         {&t, "Hayır", "Evet", 120, false, false, ""},
         {&r, "Evet", "Hayır", 100, true, false, "ALINDI BELGESİ"},
+        // A new slip after saving waits for the print of the saved one.
+        {&r, "Evet", "Hayır", 90, true, true, "ALINDI BELGESİ", "Evet"},
         {&r, "Evet", "Evet", 0, false, false, ""}, // refused: nothing to save, nothing to print
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(std::string(d.KaydetYazdir) + " " + d.YazdirYeni + " " + std::to_string(d.Tutar));
         fAyarlar.Degerler.insert(QStringLiteral("KAYDET_YAZDIR"), Variant(QString::fromUtf8(d.KaydetYazdir)));
         fAyarlar.Degerler.insert(QStringLiteral("YAZDIRYENI"), Variant(QString::fromUtf8(d.YazdirYeni)));
+        fAyarlar.Degerler.insert(QStringLiteral("KAYDET_YENI"), Variant(QString::fromUtf8(d.KaydetYeni)));
         onizleme->AktifRapor()->prepared().pages.clear();
         TUyeAidatBelgesi& e = *d.Ekran;
+        yeniKayit.Ekran = &e;
         e.Yeni();
         e.aUye()->TcYaz(QStringLiteral("66666666661"));
         if (e.aKasa()) e.aKasa()->SetEditText(QStringLiteral("K1"));
