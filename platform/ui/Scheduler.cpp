@@ -1,5 +1,6 @@
 #include "platform/ui/Scheduler.h"
 
+#include "platform/ui/SchedulerTimeGrid.h"
 #include "platform/ui/TurkishCollation.h"
 
 #include <QCalendarWidget>
@@ -53,8 +54,11 @@ TcxScheduler::TcxScheduler(QWidget* parent) : QWidget(parent) {
     fGrid->setWordWrap(true);
     fGrid->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: #3060c0; }"));
     fMinimumColumn = fGrid->horizontalHeader()->minimumSectionSize();
+    fTimeGrid = new TcxSchedulerTimeGrid(fStack);
+    fTimeGrid->setObjectName(QStringLiteral("SchedulerTimeGrid"));
     fStack->addWidget(fList);
     fStack->addWidget(fGrid);
+    fStack->addWidget(fTimeGrid);
     fNavigator = new QCalendarWidget(bolucu);
     fNavigator->setObjectName(QStringLiteral("SchedulerNavigator"));
     fNavigator->setLocale(Turkce());
@@ -74,8 +78,24 @@ TcxScheduler::TcxScheduler(QWidget* parent) : QWidget(parent) {
             OnAdd();
         }
     });
+    fTimeGrid->OnDoubleClick = [this] {
+        const QList<int> ids = SelectedEvents();
+        if (!ids.isEmpty()) {
+            if (OnEdit) OnEdit(ids.first());
+        } else if (OnAdd) {
+            OnAdd();
+        }
+    };
+    // The time grid's selection leads the navigator; past the shown days the grid moves on.
+    fTimeGrid->OnDayChanged = [this](const QDate& d) {
+        if (!d.isValid() || d == fDate) return;
+        fDate = d;
+        fNavigator->setSelectedDate(d);
+        if (!fTimeGrid->Shows(d)) Rebuild();
+    };
     fList->installEventFilter(this);
     fGrid->installEventFilter(this);
+    fTimeGrid->installEventFilter(this);
     Rebuild();
 }
 
@@ -106,6 +126,7 @@ void TcxScheduler::Place(QTableWidgetItem* Item, int Position) const {
 void TcxScheduler::SetView(TcxSchedulerView View) {
     fView = View;
     fGrid->clearSelection();
+    fTimeGrid->ClearSelection();
     Rebuild();
 }
 
@@ -133,8 +154,13 @@ void TcxScheduler::Rebuild() {
     case svYear:
         BuildYear();
         break;
+    case svTimeGrid:
+        fTimeGrid->SetContent(fEvents, fResources, fDate);
+        break;
     }
-    fStack->setCurrentWidget(fView == svList ? static_cast<QWidget*>(fList) : fGrid);
+    fStack->setCurrentWidget(fView == svList       ? static_cast<QWidget*>(fList)
+                             : fView == svTimeGrid ? static_cast<QWidget*>(fTimeGrid)
+                                                   : fGrid);
 }
 
 QString TcxScheduler::EventText(const TcxSchedulerEvent& E, bool WithTime) const {
@@ -277,6 +303,7 @@ void TcxScheduler::BuildYear() {
 }
 
 QDateTime TcxScheduler::SelectedStart() const {
+    if (fView == svTimeGrid) return fTimeGrid->SelectedSlot();
     if (fView != svList)
         if (QTableWidgetItem* i = fGrid->currentItem(); i && i->data(SlotRole).isValid())
             return i->data(SlotRole).toDateTime();
@@ -284,9 +311,34 @@ QDateTime TcxScheduler::SelectedStart() const {
 }
 
 QString TcxScheduler::SelectedResource() const {
+    if (fView == svTimeGrid) return fTimeGrid->RowResource(fTimeGrid->SelectedRow());
     if (fView != svDay && fView != svWeek) return {};
     QTableWidgetItem* i = fGrid->currentItem();
     return i ? i->data(ResourceRole).toString() : QString();
+}
+
+bool TcxScheduler::SelectSlot(const QDateTime& Moment, const QString& Resource) {
+    if (!Moment.isValid() || (fView != svDay && fView != svWeek && fView != svTimeGrid)) return false;
+    const QString kaynak = Resource.trimmed();
+    if (!kaynak.isEmpty() && !fResources.contains(kaynak)) return false;
+    if (fView == svTimeGrid) {
+        if (Moment.date() != fDate) GoToDate(Moment.date());
+        return fTimeGrid->SelectSlot(Moment, fTimeGrid->RowOfResource(kaynak));
+    }
+    if (fView == svDay ? Moment.date() != fDate
+                       : fFirstDay.daysTo(Moment.date()) < 0 || fFirstDay.daysTo(Moment.date()) > 6)
+        GoToDate(Moment.date());
+    const QDateTime yuva(Moment.date(), QTime(Moment.time().hour(), Moment.time().minute() >= 30 ? 30 : 0));
+    for (int c = 0; c < fGrid->columnCount(); ++c)
+        for (int s = 0; s < fGrid->rowCount(); ++s)
+            if (QTableWidgetItem* i = fGrid->item(s, c);
+                i && i->data(SlotRole).toDateTime() == yuva && i->data(ResourceRole).toString() == kaynak) {
+                fGrid->clearSelection();
+                fGrid->setCurrentItem(i);
+                fGrid->scrollToItem(i);
+                return true;
+            }
+    return false;
 }
 
 QList<int> TcxScheduler::SelectedPositions() const {
@@ -297,6 +349,7 @@ QList<int> TcxScheduler::SelectedPositions() const {
                 r << i->data(0, IdsRole).toInt();
         return r;
     }
+    if (fView == svTimeGrid) return fTimeGrid->SelectedPositions();
     for (int s = 0; s < fGrid->rowCount(); ++s)
         for (int c = 0; c < fGrid->columnCount(); ++c)
             if (QTableWidgetItem* i = fGrid->item(s, c); i && i->isSelected())
@@ -326,6 +379,7 @@ void TcxScheduler::SelectEvent(int ID) {
 void TcxScheduler::SelectOccurrence(int ID, int RecurrenceIndex) {
     fList->clearSelection();
     fGrid->clearSelection();
+    fTimeGrid->ClearSelection();
     Select(ID, RecurrenceIndex);
 }
 
@@ -342,6 +396,11 @@ void TcxScheduler::Select(int ID, int RecurrenceIndex) {
                 fList->setCurrentItem(i, 0, QItemSelectionModel::NoUpdate);
                 i->setSelected(true);
             }
+        return;
+    }
+    if (fView == svTimeGrid) {
+        for (const TcxSchedulerTimeGrid::TBar& b : fTimeGrid->Bars())
+            if (uyar(b.Position)) fTimeGrid->SelectPosition(b.Position);
         return;
     }
     for (int s = 0; s < fGrid->rowCount(); ++s)
@@ -362,6 +421,7 @@ QStringList TcxScheduler::VisibleTexts() const {
             r << fList->topLevelItem(k)->text(2);
         return r;
     }
+    if (fView == svTimeGrid) return fTimeGrid->Texts();
     for (int s = 0; s < fGrid->rowCount(); ++s)
         for (int c = 0; c < fGrid->columnCount(); ++c)
             if (QTableWidgetItem* i = fGrid->item(s, c); i && !i->data(IdsRole).toList().isEmpty())
@@ -370,7 +430,7 @@ QStringList TcxScheduler::VisibleTexts() const {
 }
 
 bool TcxScheduler::eventFilter(QObject* o, QEvent* e) {
-    if ((o == fList || o == fGrid) && e->type() == QEvent::KeyPress) {
+    if ((o == fList || o == fGrid || o == fTimeGrid) && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QList<int> ids = SelectedEvents();
         switch (k->key()) {

@@ -1,10 +1,12 @@
 #pragma once
-// A calendar of events with a date navigator and five views: the list of every event by its start,
-// one day and one week in half-hour rows, a month of six weeks and a year of twelve months. The
+// A calendar of events with a date navigator and six views: the list of every event by its start,
+// one day and one week in half-hour rows, a month of six weeks, a year of twelve months and the
+// time grid (hour slots across two weeks, one row per resource, events as bars). The
 // control holds the events the screen gives it and tells the screen what the user asked for (add,
 // edit, delete); it stores nothing itself. Keyboard: Insert adds, Enter edits, Delete deletes.
 // When events book resources, the day and week views give every day one column per resource
-// (alphabetical, after the column "Genel" of the events that book none), each event under its own.
+// (alphabetical, after the column "Genel" of the events that book none), each event under its own;
+// the time grid gives them one row each, after the row "Genel".
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
@@ -18,6 +20,7 @@ class QStackedWidget;
 class QTableWidget;
 class QTableWidgetItem;
 class QTreeWidget;
+class TcxSchedulerTimeGrid;
 
 struct TcxSchedulerEvent {
     int ID = 0;
@@ -32,7 +35,7 @@ struct TcxSchedulerEvent {
     QString Resource; // empty: books none
 };
 
-enum TcxSchedulerView { svDay = 0, svWeek = 1, svMonth = 2, svYear = 3, svList = 4 };
+enum TcxSchedulerView { svDay = 0, svWeek = 1, svMonth = 2, svYear = 3, svList = 4, svTimeGrid = 5 };
 
 class TcxScheduler : public QWidget {
     Q_OBJECT
@@ -45,7 +48,7 @@ public:
 
     void SetView(TcxSchedulerView View);
     TcxSchedulerView View() const { return fView; }
-    // The day the day, week, month and year views show (the navigator's date).
+    // The day the day, week, month, year and time-grid views show (the navigator's date).
     void GoToDate(const QDate& Date);
     QDate Date() const { return fDate; }
     // The moment a new event starts at: the selected time slot, else the shown day at the present hour.
@@ -60,9 +63,13 @@ public:
     void SelectOccurrence(int ID, int RecurrenceIndex);
     // The resources the events book, alphabetical; none when no event books one.
     QStringList Resources() const;
-    // The resource of the selected slot's column in the day and week views; empty elsewhere and in
-    // the column "Genel".
+    // The resource of the selected slot's column in the day and week views, of its row in the time
+    // grid; empty elsewhere and in the column or row "Genel".
     QString SelectedResource() const;
+    // Selects the time slot of the moment in the column or row of the resource (empty: "Genel") and
+    // scrolls it into view, the shown day moved to the moment's day; in the day and week views and
+    // the time grid. False elsewhere, or for a resource no event books.
+    bool SelectSlot(const QDateTime& Moment, const QString& Resource = {});
     // The events of the view as its rows or cells show them (one text per row or cell, in order).
     QStringList VisibleTexts() const;
 
@@ -73,6 +80,7 @@ public:
     QCalendarWidget* Navigator() const { return fNavigator; }
     QTreeWidget* ListView() const { return fList; }
     QTableWidget* GridView() const { return fGrid; }
+    TcxSchedulerTimeGrid* TimeGridView() const { return fTimeGrid; }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -98,4 +106,5 @@ private:
     QStackedWidget* fStack = nullptr;
     QTreeWidget* fList = nullptr;
     QTableWidget* fGrid = nullptr;
+    TcxSchedulerTimeGrid* fTimeGrid = nullptr;
 };

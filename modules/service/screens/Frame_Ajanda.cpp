@@ -255,13 +255,12 @@ void TAjanda::GorunumDegisti() {
     case 3:
         cxAjanda->SetView(svYear);
         break;
-    case 4: {
-        cxAjanda->SetView(svDay);
+    case 4:
+        // Today's present hour selected and in sight.
+        cxAjanda->SetView(svTimeGrid);
         cxAjanda->GoToDate(bugun);
-        const QTime t = QTime::currentTime();
-        cxAjanda->GridView()->setCurrentCell(t.hour() * 2 + (t.minute() >= 30 ? 1 : 0), 0);
+        cxAjanda->SelectSlot(QDateTime(bugun, QTime(QTime::currentTime().hour(), 0)));
         break;
-    }
     default:
         cxAjanda->SetView(svList);
         break;

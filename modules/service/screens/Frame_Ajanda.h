@@ -29,7 +29,7 @@ public:
     void Duzenle();
     void Sil();
     // The view of the "Görünüm" box: 0 day, 1 week, 2 month (each moved to today), 3 year,
-    // 4 time grid (today's day at the present hour), 5 list.
+    // 4 time grid (today's present hour selected), 5 list.
     void GorunumDegisti();
     // Raises the reminders due at Simdi that were not raised yet; the count raised.
     int HatirlatmalariDenetle(TDateTime Simdi);

@@ -7,6 +7,7 @@
 #include "modules/service/screens/Frame_Ajanda.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/Scheduler.h"
+#include "platform/ui/SchedulerTimeGrid.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 
 #include <QApplication>
@@ -87,13 +88,58 @@ TEST_F(AjandaEkrani, OpensOnTheListWithTheDocumentsEntriesAndSwitchesViews) {
     const struct {
         int Secim;
         TcxSchedulerView Gorunum;
-    } tablo[] = {{0, svDay}, {1, svWeek}, {2, svMonth}, {4, svDay}, {5, svList}};
+    } tablo[] = {{0, svDay}, {1, svWeek}, {2, svMonth}, {4, svTimeGrid}, {5, svList}};
     for (const auto& t : tablo) {
         fEkran->cxAjanda->GoToDate(QDate(2026, 3, 31));
         fEkran->aGorunum->setCurrentIndex(t.Secim);
         EXPECT_EQ(fEkran->cxAjanda->View(), t.Gorunum) << t.Secim;
         if (t.Secim != 5) EXPECT_EQ(fEkran->cxAjanda->Date(), QDate::currentDate()) << t.Secim;
     }
+}
+
+void DiyalogIle(TAjandaOlay_Sanal* d, bool& Acildi, std::function<void()> Doldur) {
+    Acildi = false;
+    QTimer::singleShot(0, d, [d, &Acildi, Doldur] {
+        if (!QTest::qWaitForWindowExposed(d)) return;
+        Acildi = true;
+        Doldur();
+        d->KaydetDugmesi()->click();
+    });
+}
+
+// "Zaman Çizelgesi": the time grid with today's present hour selected and in sight, from any day;
+// Insert there makes an entry at that hour.
+TEST_F(AjandaEkrani, TheTimeGridOpensOnTodaysPresentHour) {
+    fEkran->show();
+    fEkran->cxAjanda->SetView(svMonth);
+    fEkran->cxAjanda->GoToDate(QDate::currentDate().addMonths(-3));
+    const QTime once = QTime::currentTime();
+    fEkran->aGorunum->setCurrentIndex(4);
+    const QTime sonra = QTime::currentTime();
+    EXPECT_EQ(fEkran->cxAjanda->View(), svTimeGrid);
+    EXPECT_EQ(fEkran->cxAjanda->Date(), QDate::currentDate());
+    const QDateTime yuva = fEkran->cxAjanda->SelectedStart();
+    EXPECT_EQ(yuva.date(), QDate::currentDate());
+    EXPECT_TRUE(yuva.time() == QTime(once.hour(), 0) || yuva.time() == QTime(sonra.hour(), 0))
+        << qPrintable(yuva.toString());
+    TcxSchedulerTimeGrid* g = fEkran->cxAjanda->TimeGridView();
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_TRUE(g->viewport()->rect().contains(g->SlotRect(yuva, 0)));
+
+    TAjandaOlay_Sanal* d = fEkran->OlayDiyalogu();
+    bool acildi = false;
+    DiyalogIle(d, acildi, [&] {
+        d->aKonu->setFocus();
+        Yaz(QStringLiteral("Çizelgeden"));
+    });
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Insert);
+    ASSERT_TRUE(acildi);
+    EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM AJANDA WHERE CAPTION = 'Çizelgeden'"), QStringLiteral("1"));
+    EXPECT_EQ(fEkran->Kayitlar().front().Baslangic.toQDateTime(), yuva);
+    EXPECT_EQ(Gorunen(),
+              QStringList({yuva.toString(QStringLiteral("HH:mm")) + QStringLiteral(" Çizelgeden")}));
+    EXPECT_EQ(fEkran->cxAjanda->SelectedStart(), yuva);
 }
 
 TEST_F(AjandaEkrani, AnEventTypedInTheDialogIsStoredAndAPrivateOneStaysWithItsOwner) {
@@ -186,15 +232,6 @@ TEST_F(AjandaEkrani, ADueReminderIsRaisedOnce) {
 }
 
 // The event dialog confirmed with what Doldur does to it, when the key opens it.
-void DiyalogIle(TAjandaOlay_Sanal* d, bool& Acildi, std::function<void()> Doldur) {
-    Acildi = false;
-    QTimer::singleShot(0, d, [d, &Acildi, Doldur] {
-        if (!QTest::qWaitForWindowExposed(d)) return;
-        Acildi = true;
-        Doldur();
-        d->KaydetDugmesi()->click();
-    });
-}
 
 // A weekly series of four starting next Monday at 09:00: its second occurrence opened on its own
 // is moved to Tuesday 15:00, its third deleted on its own; the list, the week, day and month views
