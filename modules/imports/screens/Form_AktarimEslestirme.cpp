@@ -1,5 +1,6 @@
 #include "modules/imports/screens/Form_AktarimEslestirme.h"
 
+#include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 
@@ -23,11 +24,13 @@ TAktarimEslestirme::TAktarimEslestirme(QWidget* Parent) : QDialog(Parent) {
     setObjectName(QStringLiteral("AktarimEslestirme"));
     setWindowTitle(QStringLiteral("AKTARIM EŞLEŞTİRME TANIMLARI"));
     auto* lay = new QVBoxLayout(this);
-    grListe = new QTableWidget(0, 4, this);
+    grListe = new QTableWidget(0, 5, this);
     grListe->setObjectName(QStringLiteral("grListe"));
-    grListe->setHorizontalHeaderLabels({QStringLiteral("ARANAN AÇIKLAMA"), QStringLiteral("HARIC TUTULAN"),
-                                        QStringLiteral("GERCEK AÇIKLAMA"), QStringLiteral("HESAP KODU")});
+    grListe->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("ARANAN AÇIKLAMA"),
+                                        QStringLiteral("HARIC TUTULAN"), QStringLiteral("GERCEK AÇIKLAMA"),
+                                        QStringLiteral("HESAP KODU")});
     grListe->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grListe->setColumnHidden(0, true); // the rule's number
     grListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grListe->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(grListe, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { TanimiYukle(r); });
@@ -75,8 +78,9 @@ void TAktarimEslestirme::EkraniTemizle() {
     grListe->setRowCount(int(fKurallar.size()));
     for (int i = 0; i < int(fKurallar.size()); ++i) {
         const auto& k = fKurallar[size_t(i)];
-        const QStringList d = {k.ArananAciklama, k.HaricTutulan, k.GercekAciklama, k.HesapKodu};
-        for (int c = 0; c < 4; ++c)
+        const QStringList d = {QString::number(k.ID), k.ArananAciklama, k.HaricTutulan, k.GercekAciklama,
+                               k.HesapKodu};
+        for (int c = 0; c < int(d.size()); ++c)
             grListe->setItem(i, c, new QTableWidgetItem(d[c]));
     }
     fID = 0;
@@ -105,8 +109,23 @@ bool TAktarimEslestirme::Kaydet() {
     k.ArananAciklama = aArananAciklama->text();
     k.HaricTutulan = aHaricTutulan->text();
     k.GercekAciklama = aGercekAciklama->text();
-    const int i = aHesapKodu->findText(aHesapKodu->currentText());
-    k.HesapKodu = i >= 0 ? aHesapKodu->itemData(i).toString() : aHesapKodu->currentText().trimmed();
+    // The account is one of the list: picked, or its code typed in any letter case. A code the
+    // list does not offer is refused, as the statement's account cell refuses it.
+    const QString yazilan = aHesapKodu->currentText().trimmed();
+    int i = -1;
+    const QString aranan = Donusumler::BuyukHarfTR(yazilan);
+    for (int j = 0; j < aHesapKodu->count() && i < 0 && !yazilan.isEmpty(); ++j)
+        if (Donusumler::BuyukHarfTR(aHesapKodu->itemText(j).trimmed()) == aranan ||
+            Donusumler::BuyukHarfTR(aHesapKodu->itemData(j).toString()) == aranan)
+            i = j;
+    k.HesapKodu = i >= 0 ? aHesapKodu->itemData(i).toString() : yazilan;
+    if (i < 0 && !yazilan.isEmpty() && !k.ArananAciklama.trimmed().isEmpty()) {
+        Kitaplik::Bildir(
+            QStringLiteral("\"%1\" hesap kodu listede yok. Hesabı listeden seçiniz.").arg(yazilan),
+            QStringLiteral("DİKKAT !"));
+        aHesapKodu->setFocus();
+        return false;
+    }
     try {
         BankaEkstresi::KuralKaydet(Veritabani(), k);
     } catch (const AktarimOrtak::EAktarimHatasi& e) {

@@ -121,9 +121,33 @@ QAction* Komut(QWidget* Ekran, const char* Ad, const QString& Baslik, const QStr
     return a;
 }
 
-const QStringList kSutunlar = {"TARIH",           "HESAP_KODU", "HESAP_ADI",    "ISLEM_TIPI",
-                               "ACIKLAMA",        "BORC",       "ALACAK",       "DEKONT_NO",
-                               "GERCEK_ACIKLAMA", "KUR",        "DOVIZ_DEGERI", "BENZER_KAYIT"};
+// The lines' columns in their order, with their captions; the hidden ones are not shown.
+struct TSatirSutunu {
+    const char* Ad;
+    const char16_t* Baslik;
+    bool Gizli;
+};
+const TSatirSutunu kSatirSutunlari[] = {
+    {"NO", u"No.", true},
+    {"TARIH", u"TARİH", false},
+    {"HESAP_KODU", u"HESAP KODU", false},
+    {"HESAP_ADI", u"HESAP ADI", false},
+    {"ISLEM_TIPI", u"İşlem Tipi", false},
+    {"ACIKLAMA", u"AÇIKLAMA", false},
+    {"BORC", u"Giren", false},
+    {"ALACAK", u"Çıkan", false},
+    {"DEKONT_NO", u"Dekont No", false},
+    {"GERCEK_ACIKLAMA", u"Satır Açıklaması", true},
+    {"KUR", u"KUR", false},
+    {"VADE", u"Vade", true},
+    {"KAMBIYO_NO", u"Kabiyo No.", true},
+    {"DOVIZ_DEGERI", u"Döviz Değeri", false},
+    {"BENZER_KAYIT", u"Benzer Kayıt", false},
+    // The movement a line was found to be: its row and its document.
+    {"BENZER_KAYIT_ID", u"BENZER KAYIT ID", true},
+    {"BENZER_KAYIT_FISNO", u"FİŞ NO", true},
+    {"BELGE_KIMLIK_NO", u"Belge Kimlik", true},
+};
 
 } // namespace
 
@@ -202,6 +226,10 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
     g->addWidget(new QLabel(QStringLiteral("Ondalık Ayracı"), sutunlar), 2, 0);
     g->addWidget(aOndalikAyraci, 2, 1);
     l1->addWidget(sutunlar);
+    // The template the columns came from; a statement's own columns are "Özel Şablon", not shown.
+    lblSablon = new QLabel(QStringLiteral("Özel Şablon"), s1);
+    lblSablon->setObjectName(QStringLiteral("lblSablon"));
+    l1->addWidget(lblSablon);
     dxExcel = new QTableWidget(s1);
     dxExcel->setObjectName(QStringLiteral("dxExcel"));
     dxExcel->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -272,18 +300,15 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
     grListe = new TcxGridTableView(s3);
     grListe->setObjectName(QStringLiteral("grListe"));
     grListe->SetShowGroupByBox(false);
-    const QStringList basliklar = {"TARİH",        "HESAP KODU",  "HESAP ADI", "İşlem Tipi",       "AÇIKLAMA",
-                                   "Giren",        "Çıkan",       "Dekont No", "Satır Açıklaması", "KUR",
-                                   "Döviz Değeri", "Benzer Kayıt"};
-    for (int i = 0; i < kSutunlar.size(); ++i) {
-        TcxGridColumn* c = grListe->CreateColumn(kSutunlar[i]);
-        c->SetCaption(basliklar[i]);
+    for (const TSatirSutunu& t : kSatirSutunlari) {
+        const QString ad = QString::fromLatin1(t.Ad);
+        TcxGridColumn* c = grListe->CreateColumn(ad);
+        c->SetCaption(QString::fromUtf16(t.Baslik));
+        c->SetVisible(!t.Gizli);
         // The account's name, the kind and the similar-movement mark follow the other cells; the
         // description opens an editor too, where its words are selected for a new rule.
-        c->SetReadOnly(kSutunlar[i] == QLatin1String("HESAP_ADI") ||
-                       kSutunlar[i] == QLatin1String("ISLEM_TIPI") ||
-                       kSutunlar[i] == QLatin1String("GERCEK_ACIKLAMA") ||
-                       kSutunlar[i] == QLatin1String("BENZER_KAYIT"));
+        c->SetReadOnly(t.Gizli || ad == QLatin1String("HESAP_ADI") || ad == QLatin1String("ISLEM_TIPI") ||
+                       ad == QLatin1String("BENZER_KAYIT"));
     }
     grListe->ColumnByName(QStringLiteral("TARIH"))->SetValueType(QStringLiteral("Date"));
     grListe->ColumnByName(QStringLiteral("TARIH"))->SetDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -306,7 +331,10 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
         grListe->ColumnByName(QString::fromLatin1(a))->SetProperties(fTutarEditoru.get());
     }
     grListe->ColumnByName(QStringLiteral("KUR"))->SetValueType(QStringLiteral("Float"));
-    grListe->ColumnByName(QStringLiteral("GERCEK_ACIKLAMA"))->SetVisible(false);
+    grListe->ColumnByName(QStringLiteral("KUR"))
+        ->SetDisplayFormat(QStringLiteral(",0.00000000;-,0.00000000"));
+    for (const char* a : {"BENZER_KAYIT_ID", "BENZER_KAYIT_FISNO"})
+        grListe->ColumnByName(QString::fromLatin1(a))->SetValueType(QStringLiteral("Integer"));
     grListe->ColumnByName(QStringLiteral("ISLEM_TIPI"))->OnGetDisplayText = [](TcxGridColumn*, int,
                                                                                QString& t) {
         bool ok = false;
@@ -325,8 +353,11 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
     // A line posted before opens the document of its movement.
     grListe->OnDblClick = [this](TcxGridTableView*) {
         const int r = grListe->FocusedRecordIndex();
-        if (r < 0 || size_t(r) >= fSatirlar.size() || !fSatirlar[size_t(r)].Benzer) return;
-        BelgeAcici::BelgeyiAc(fSatirlar[size_t(r)].BenzerFisNo, fSatirlar[size_t(r)].IslemKodu, 5);
+        if (r < 0 || size_t(r) >= fSatirlar.size()) return;
+        const Variant fis =
+            grListe->Value(r, grListe->ColumnByName(QStringLiteral("BENZER_KAYIT_FISNO"))->Index());
+        if (fis.isNullOrEmpty() || fis.toInt() < 1) return;
+        BelgeAcici::BelgeyiAc(fis.toInt(), fSatirlar[size_t(r)].IslemKodu, 5);
     };
     grListe->OnEditValueChanged = [this](TcxGridTableView*, TcxGridColumn* c) {
         HucreDegisti(grListe->FocusedRecordIndex(), c);
@@ -448,6 +479,10 @@ void TBanka_ExcelAktar::EkraniSifirla() {
     fSatirlar.clear();
     grListe->SetRecordCount(0);
     if (fSadeceBoslar) BosKayitlar();
+    grListe->ColumnByName(QStringLiteral("VADE"))->SetVisible(false);
+    grListe->ColumnByName(QStringLiteral("KAMBIYO_NO"))->SetVisible(false);
+    lblSablon->setText(QStringLiteral("Özel Şablon"));
+    lblSablon->setVisible(false);
     dxExcel->clear();
     dxExcel->setRowCount(0);
     dxExcel->setColumnCount(0);
@@ -662,20 +697,30 @@ void TBanka_ExcelAktar::SatiriYaz(int r) {
     };
     // An amount of 0 is an empty cell (shown so too), so that typing into it starts afresh.
     const auto para = [](Currency c) { return c == Currency() ? Variant::null() : Variant(c); };
-    const QList<Variant> d = {AktarimOrtak::TarihDolu(s.Tarih) ? Variant(s.Tarih) : Variant::null(),
-                              Variant(s.HesapKodu.isNull() ? QStringLiteral("") : s.HesapKodu),
-                              Variant(ad(s.HesapKodu)),
-                              Variant(s.IslemKodu),
-                              Variant(s.Aciklama),
-                              para(s.Giren),
-                              para(s.Cikan),
-                              Variant(s.DekontNo),
-                              Variant(s.GercekAciklama),
-                              Variant(s.Kur),
-                              para(s.DovizDegeri),
-                              Variant(s.Benzer ? QStringLiteral("VAR") : QString())};
-    for (int c = 0; c < d.size(); ++c)
-        grListe->SetValue(r, grListe->ColumnByName(kSutunlar[c])->Index(), d[c]);
+    const auto benzer = [&s](int Deger) { return s.Benzer ? Variant(Deger) : Variant::null(); };
+    // In the order of the columns; No., Vade, Kabiyo No. and Belge Kimlik stay empty.
+    const Variant d[] = {Variant::null(),
+                         AktarimOrtak::TarihDolu(s.Tarih) ? Variant(s.Tarih) : Variant::null(),
+                         Variant(s.HesapKodu.isNull() ? QStringLiteral("") : s.HesapKodu),
+                         Variant(ad(s.HesapKodu)),
+                         Variant(s.IslemKodu),
+                         Variant(s.Aciklama),
+                         para(s.Giren),
+                         para(s.Cikan),
+                         Variant(s.DekontNo),
+                         Variant(s.GercekAciklama),
+                         Variant(s.Kur),
+                         Variant::null(),
+                         Variant::null(),
+                         para(s.DovizDegeri),
+                         Variant(s.Benzer ? QStringLiteral("VAR") : QString()),
+                         benzer(s.BenzerKayitID),
+                         benzer(s.BenzerFisNo),
+                         Variant::null()};
+    static_assert(std::size(d) == std::size(kSatirSutunlari));
+    for (size_t c = 0; c < std::size(d); ++c)
+        grListe->SetValue(r, grListe->ColumnByName(QString::fromLatin1(kSatirSutunlari[c].Ad))->Index(),
+                          d[c]);
 }
 
 void TBanka_ExcelAktar::GrideYaz() {
@@ -885,6 +930,8 @@ void TBanka_ExcelAktar::Aktar() {
     SayacServisi::TSayacServisi sayac(&Veritabani());
     int konum = 0;
     TAktarimSonucu sonuc;
+    OrtakIslemler::KayitEdiliyorGoster();
+    const auto kumSaatiniKapat = [] { Kitaplik::EkranArayuzu().KumSaati(false, QString(), false); };
     try {
         sonuc = BankaEkstresi::Aktar(Veritabani(), sayac, OrtakIslemler::YevmiyeServisi(), fSatirlar,
                                      fBanka.Kodu, aDovizCinsi->currentIndex(), [&](int Konum, int) {
@@ -894,6 +941,7 @@ void TBanka_ExcelAktar::Aktar() {
                                          return !p.wasCanceled();
                                      });
     } catch (const std::exception& e) {
+        kumSaatiniKapat();
         const TEkstreSatiri* s = konum < int(fSatirlar.size()) ? &fSatirlar[size_t(konum)] : nullptr;
         const QString hangisi = !s               ? QStringLiteral("Bir satır")
                                 : s->ElleGirildi ? SatirTanimi(*s)
@@ -912,8 +960,12 @@ void TBanka_ExcelAktar::Aktar() {
             .arg(sonuc.Durduruldu ? QStringLiteral(" Aktarma durduruldu.") : QString()),
         2000);
     if (sonuc.Durduruldu) {
+        kumSaatiniKapat();
         BenzerleriBul();
         return;
     }
+    // The busy cursor ends; the count above was the pop-up. With KAYDET_YENI "Evet" the screen's
+    // "Yeni" follows, with its question; the screen starts again whatever the answer.
+    OrtakIslemler::KayitTamamlandi(false);
     EkraniSifirla();
 }

@@ -46,6 +46,7 @@ public:
     QLineEdit *aTarihSutunu, *aAciklamaSutunu, *aEkAciklama1Sutunu, *aEkAciklama2Sutunu, *aEkAciklama3Sutunu,
         *aBorcAlacakSutunu, *aBorcSutunu, *aAlacakSutunu, *aDekontSutunu;
     QComboBox* aOndalikAyraci;
+    QLabel* lblSablon; // the template's name; hidden
     // Page 2
     KodGirisi::TvxKodEdit* aBankaKod;
     TcxLabel* aBankaAdi;
