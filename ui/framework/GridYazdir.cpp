@@ -217,15 +217,19 @@ bool TcxGridFrPrinter::TasarimaBagla(report::Report& Rapor) {
                 bantlar.append(b.get());
     if (bantlar.isEmpty()) return false;
     veriSetiniKur(v);
+    VeriSetiniBagla(Rapor);
+    for (report::Band* b : bantlar)
+        b->DataSet = fDataSet.get();
+    return true;
+}
+
+void TcxGridFrPrinter::VeriSetiniBagla(report::Report& Rapor) {
     // A list printed before may have left its own rows under the same name.
     while (report::ReportDataSet* eski = Rapor.dataSets().find(fDataSet->UserName)) {
         if (eski == fDataSet.get()) break;
         Rapor.dataSets().remove(eski);
     }
     if (!Rapor.dataSets().find(fDataSet->UserName)) Rapor.dataSets().add(fDataSet.get());
-    for (report::Band* b : bantlar)
-        b->DataSet = fDataSet.get();
-    return true;
 }
 
 void TcxGridFrPrinter::Hazirla() {

@@ -71,6 +71,9 @@ public:
     // prints the rows the layout printed. False, leaving Rapor as it was, without a view or when
     // no band of Rapor reads the data set.
     bool TasarimaBagla(report::Report& Rapor);
+    // Binds the data set to Rapor in place of any other data set of its name (the rows of a list
+    // printed before); one already bound is left as it is.
+    void VeriSetiniBagla(report::Report& Rapor);
 
     // The view printed (the grid's active view, else fView).
     TcxGridTableView* Gorunum() const;

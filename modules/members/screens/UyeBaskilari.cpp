@@ -15,14 +15,10 @@ namespace {
 constexpr double kGenislik = 190; // printable width of an A4 page, mm
 constexpr double kSatir = 5;
 
+// A text of the prints in 9 points, wrapped at its width; one line high unless told.
 report::TextView* Metin(report::Band* Bant, const QString& Ad, const QString& Yazi, double Sol, double Ust,
                         double Genislik, double Yukseklik = kSatir) {
-    auto* t = Bant->add<report::TextView>(Ad);
-    t->Text = Yazi;
-    t->Left = Sol;
-    t->Top = Ust;
-    t->Width = Genislik;
-    t->Height = Yukseklik;
+    report::TextView* t = report::addText(Bant, Ad, Yazi, Sol, Ust, Genislik, Yukseklik);
     t->WordWrap = true;
     t->Font.setPointSizeF(9);
     return t;
@@ -30,9 +26,7 @@ report::TextView* Metin(report::Band* Bant, const QString& Ad, const QString& Ya
 
 report::TextView* Kalin(report::Band* Bant, const QString& Ad, const QString& Yazi, double Sol, double Ust,
                         double Genislik, double Yukseklik = kSatir) {
-    report::TextView* t = Metin(Bant, Ad, Yazi, Sol, Ust, Genislik, Yukseklik);
-    t->Font.setBold(true);
-    return t;
+    return report::asBold(Metin(Bant, Ad, Yazi, Sol, Ust, Genislik, Yukseklik));
 }
 
 // A text that grows with its content; its band grows with it.
@@ -251,10 +245,7 @@ void KayitDefteriTasarimi(FrxCxReport::TfrxcxReport& Rapor, const QStringList& A
         d->Font.setPointSizeF(8);
         if (s.Para) {
             h->Alignment = Qt::AlignRight | Qt::AlignTop;
-            d->Alignment = Qt::AlignRight | Qt::AlignTop;
-            d->Format.Kind = report::FormatKind::Numeric;
-            d->Format.FormatStr = QStringLiteral("#,##0.00");
-            d->HideZeros = true;
+            report::asMoney(d)->HideZeros = true;
         }
         sol += s.Genislik;
     }
@@ -321,10 +312,7 @@ void AidatBelgesiTasarimi(FrxCxReport::TfrxcxReport& Rapor) {
         Kalin(m, QStringLiteral("h") + QLatin1String(Ad), Baslik, Sol, Ust, 35);
         report::TextView* d = Metin(m, QStringLiteral("d") + QLatin1String(Ad), Deger, Sol + 36, Ust, 59);
         d->WordWrap = false;
-        if (Para) {
-            d->Format.Kind = report::FormatKind::Numeric;
-            d->Format.FormatStr = QStringLiteral("#,##0.00");
-        }
+        if (Para) report::asNumber(d);
     };
     satir("BelgeNo", QStringLiteral("Belge No :"), a("BelgeNo"), 0, 10);
     satir("Tarih", QStringLiteral("Tarih :"), a("Tarih"), 95, 10);

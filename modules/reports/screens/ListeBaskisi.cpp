@@ -1,51 +1,37 @@
 #include "modules/reports/screens/ListeBaskisi.h"
 
 #include "modules/accounts/screens/CariRaporCercevesi.h"
-#include "platform/report/DataSets.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
-#include "ui/framework/GridYazdir.h"
+
+#include <memory>
 
 namespace ListeBaskisi {
 
-TListeTasarimi::TListeTasarimi(QList<TKriter> Kriterler) : fKriterler(std::move(Kriterler)) {}
+namespace {
 
-TListeTasarimi::~TListeTasarimi() = default;
+// A variable's text as the criteria line prints it: blanks around it dropped, a null one empty.
+GridYazdir::TListeTasarimi::TDegerOkuyucu Okuyucu(const QMap<QString, Variant>& Degiskenler) {
+    return [&Degiskenler](const QString& Degisken) {
+        const Variant v = Degiskenler.value(Degisken, Variant::null());
+        return v.isNullOrEmpty() ? QString() : v.toString().trimmed();
+    };
+}
+
+} // namespace
+
+TListeTasarimi::TListeTasarimi(QList<TKriter> Kriterler) : fTasarim(std::move(Kriterler)) {}
 
 QString TListeTasarimi::KriterMetni(const QMap<QString, Variant>& Degiskenler) const {
-    QStringList parcalar;
-    for (const TKriter& k : fKriterler) {
-        const Variant v = Degiskenler.value(k.Degisken, Variant::null());
-        const QString metin = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
-        if (!metin.isEmpty()) parcalar.append(k.Baslik + QStringLiteral(": ") + metin);
-    }
-    return parcalar.join(QStringLiteral("    "));
+    return fTasarim.KriterMetni(Okuyucu(Degiskenler));
 }
 
 bool TListeTasarimi::Uygula(FrxCxReport::TfrxcxReport& Rapor, TcxGridTableView* Gorunum,
                             const QMap<QString, Variant>& Degiskenler) {
-    if (!Gorunum || Rapor.pageCount() > 0) return false;
-    if (!fYazici) fYazici = std::make_unique<GridYazdir::TcxGridFrPrinter>();
-    GridYazdir::TcxGridFrPrinter& y = *fYazici;
-    y.fView = Gorunum;
     const Variant baslik = Degiskenler.value(QStringLiteral("RaporAdi"), Variant::null());
-    y.fRaporBasligi = baslik.isNullOrEmpty() ? VarsayilanBaslik : baslik.toString();
-    y.fOzelKriter = KriterMetni(Degiskenler);
-    y.fSecenekler = {GridYazdir::gysRaporBasligi,   GridYazdir::gysOzelKriterler,
-                     GridYazdir::gysFiltreKriteri,  GridYazdir::gysNakliYekunSatiri,
-                     GridYazdir::gysSayfaNumarasi,  GridYazdir::gysSistemTarihi,
-                     GridYazdir::gysSayfaUstBilgisi};
-    y.Hazirla();
-    Rapor.takeDesign(*y.Report());
-    // The preview's report is shared: a list printed before left its own rows under the same name.
-    while (report::ReportDataSet* eski = Rapor.dataSets().find(y.DataSet()->UserName)) {
-        if (eski == y.DataSet()) break;
-        Rapor.dataSets().remove(eski);
-    }
-    if (!Rapor.dataSets().find(y.DataSet()->UserName)) Rapor.dataSets().add(y.DataSet());
-    Rapor.YerlesikTasarim = true;
-    return true;
+    return fTasarim.Uygula(Rapor, Gorunum, baslik.isNullOrEmpty() ? VarsayilanBaslik : baslik.toString(),
+                           Okuyucu(Degiskenler));
 }
 
 void Bagla(CariRaporEkranlari::TCariRaporCercevesi& Ekran, QList<TKriter> Kriterler, TcxGridTableView* Grid) {

@@ -5,18 +5,15 @@
 // columns and rows and its footer totals. A design file found in the report folders is printed as
 // before, over the grid's page images. The print variables reach the report either way.
 #include "platform/types/Variant.h"
+#include "ui/framework/GridListeTasarimi.h"
 
 #include <QList>
 #include <QMap>
 #include <QString>
-#include <memory>
 
 class TcxGridTableView;
 namespace FrxCxReport {
 class TfrxcxReport;
-}
-namespace GridYazdir {
-class TcxGridFrPrinter;
 }
 namespace CariRaporEkranlari {
 class TCariRaporCercevesi;
@@ -25,15 +22,12 @@ class TCariRaporCercevesi;
 namespace ListeBaskisi {
 
 // A criteria pair of the printed title: the caption and the print variable it shows.
-struct TKriter {
-    QString Baslik;
-    QString Degisken;
-};
+using TKriter = GridYazdir::TListeKriteri;
 
+// The grid's built-in list layout over a report screen's print variables.
 class TListeTasarimi {
 public:
     explicit TListeTasarimi(QList<TKriter> Kriterler = {});
-    ~TListeTasarimi();
 
     // The criteria line: "Başlık: değer" for every pair whose variable is set and not empty.
     QString KriterMetni(const QMap<QString, Variant>& Degiskenler) const;
@@ -46,8 +40,7 @@ public:
     QString VarsayilanBaslik;
 
 private:
-    QList<TKriter> fKriterler;
-    std::unique_ptr<GridYazdir::TcxGridFrPrinter> fYazici;
+    GridYazdir::TListeTasarimi fTasarim;
 };
 
 // Gives the screen's print the built-in design: its command component's variable event lays the

@@ -316,6 +316,9 @@ TTeleMarketOzetRapor::TTeleMarketOzetRapor(QWidget* parent)
     grOzetTablo = new TcxPivotGrid(this);
     grOzetTablo->setObjectName(QStringLiteral("grOzetTablo"));
     grOzetTablo->Model()->ToplamMetni = QStringLiteral("Genel Toplam");
+    // The product and the state in columns of their own, under their captions: the printed table
+    // carries them.
+    grOzetTablo->Model()->SetSatirAlanlariSutunda(true);
     std::vector<TPivotAlani> alanlar;
     for (const TOzetAlani& a : kOzet) {
         TPivotAlani p;

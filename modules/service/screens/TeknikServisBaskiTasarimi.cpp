@@ -3,7 +3,6 @@
 #include "platform/report/ReportObjects.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
-#include "ui/framework/GridYazdir.h"
 
 #include <utility>
 
@@ -20,30 +19,11 @@ QString Alan(const QString& Kume, const char* Ad) {
     return QStringLiteral("[<%1.\"%2\">]").arg(Kume, QLatin1String(Ad));
 }
 
+// A text of the forms in its point size; it wraps when it is higher than a line.
 report::TextView* Metin(report::Band* Bant, const QString& Ad, const QString& Yazi, double Sol, double Ust,
                         double Genislik, double Yukseklik = 4.5, double Punto = 8.5) {
-    auto* t = Bant->add<report::TextView>(Ad);
-    t->Text = Yazi;
-    t->setRect(QRectF(Sol, Ust, Genislik, Yukseklik));
+    report::TextView* t = report::addText(Bant, Ad, Yazi, Sol, Ust, Genislik, Yukseklik);
     t->Font.setPointSizeF(Punto);
-    t->WordWrap = Yukseklik > 5;
-    return t;
-}
-
-report::TextView* Kalin(report::TextView* t) {
-    t->Font.setBold(true);
-    return t;
-}
-
-report::TextView* Tarih(report::TextView* t) {
-    t->Format.Kind = report::FormatKind::DateTime;
-    t->Format.FormatStr = QStringLiteral("dd.mm.yyyy");
-    return t;
-}
-
-report::TextView* Para(report::TextView* t) {
-    t->Format.Kind = report::FormatKind::Numeric;
-    t->Format.FormatStr = QStringLiteral("#,##0.00");
     return t;
 }
 
@@ -59,30 +39,31 @@ struct TSatir {
 };
 
 void Basliklar(report::Band* b) {
-    Kalin(Metin(b, QStringLiteral("mFirmaUnvani"), Alan(kFirma, "UNVANI"), 0, 0, 110, 10, 11));
+    report::asBold(Metin(b, QStringLiteral("mFirmaUnvani"), Alan(kFirma, "UNVANI"), 0, 0, 110, 10, 11));
     Metin(b, QStringLiteral("mFirmaAdresi"),
           Alan(kFirma, "ADRES1") + u' ' + Alan(kFirma, "ADRES2") + u' ' + Alan(kFirma, "ADRES_ILILCE"), 0, 10,
           110, 8, 8);
     Metin(b, QStringLiteral("mFirmaTelefon"), QStringLiteral("Tel: ") + Alan(kFirma, "TELEFON"), 0, 18, 110,
           4.5, 8);
-    auto* baslik =
-        Kalin(Metin(b, QStringLiteral("mFormBasligi"), QStringLiteral("[RaporAdi]"), 115, 0, 75, 12, 13));
+    auto* baslik = report::asBold(
+        Metin(b, QStringLiteral("mFormBasligi"), QStringLiteral("[RaporAdi]"), 115, 0, 75, 12, 13));
     baslik->Alignment = Qt::AlignRight | Qt::AlignTop;
     const std::pair<const char16_t*, const char*> satirlar[] = {
         {u"Belge No", "BELGE_NO"}, {u"Tarih", "TARIH"}, {u"Saat", "SAAT"}};
     double ust = 14;
     int n = 0;
     for (const auto& [etiket, alan] : satirlar) {
-        Kalin(Metin(b, QStringLiteral("lKayit%1").arg(n), QString::fromUtf16(etiket) + u':', 130, ust, 25));
+        report::asBold(
+            Metin(b, QStringLiteral("lKayit%1").arg(n), QString::fromUtf16(etiket) + u':', 130, ust, 25));
         report::TextView* d = Metin(b, QStringLiteral("dKayit%1").arg(n), Alan(kServis, alan), 155, ust, 35);
-        if (n == 1) Tarih(d);
+        if (n == 1) report::asDate(d);
         ust += 5;
         ++n;
     }
     auto* kutu = b->add<report::ShapeView>(QStringLiteral("sCariKutusu"));
     kutu->setRect(QRectF(0, 30, 190, 24));
-    Kalin(Metin(b, QStringLiteral("lCari"), QStringLiteral("MÜŞTERİ"), 2, 31, 60, 4.5, 8));
-    Kalin(Metin(b, QStringLiteral("mCariUnvani"), Alan(kCari, "UNVANI"), 2, 35.5, 186, 5, 9));
+    report::asBold(Metin(b, QStringLiteral("lCari"), QStringLiteral("MÜŞTERİ"), 2, 31, 60, 4.5, 8));
+    report::asBold(Metin(b, QStringLiteral("mCariUnvani"), Alan(kCari, "UNVANI"), 2, 35.5, 186, 5, 9));
     Metin(b, QStringLiteral("mCariAdresi"),
           Alan(kCari, "ADRES1") + u' ' + Alan(kCari, "ADRES2") + u' ' + Alan(kCari, "ADRES_ILILCE"), 2, 41,
           186, 8, 8);
@@ -147,13 +128,13 @@ void GovdeBantlari(report::ReportPage& Sayfa, report::Band*& Onceki, TServisForm
     for (const TSatir& s : FormSatirlari(Form)) {
         report::Band* b = AltBant(Sayfa, Onceki, QStringLiteral("Satir%1").arg(n));
         b->Height = s.Yukseklik + 1;
-        Kalin(Metin(b, QStringLiteral("l%1").arg(QLatin1String(s.Alan)) + QString::number(n),
-                    QString::fromUtf16(s.Baslik) + u':', 0, 0.5, 45));
+        report::asBold(Metin(b, QStringLiteral("l%1").arg(QLatin1String(s.Alan)) + QString::number(n),
+                             QString::fromUtf16(s.Baslik) + u':', 0, 0.5, 45));
         QString deger = Alan(s.Kume, s.Alan);
         if (qstrcmp(s.Alan, "MARKA") == 0) deger += QStringLiteral(" / ") + Alan(kUrun, "MODEL");
         report::TextView* d = Metin(b, QStringLiteral("d%1").arg(n), deger, 45, 0.5, 145, s.Yukseklik);
-        if (s.Bicim == bTarih) Tarih(d);
-        if (s.Bicim == bPara) Para(d);
+        if (s.Bicim == bTarih) report::asDate(d);
+        if (s.Bicim == bPara) report::asNumber(d);
         if (s.Yukseklik > 5) {
             d->Stretch = report::StretchMode::ActualHeight;
             b->Stretched = true;
@@ -183,13 +164,13 @@ void ParcaBantlari(report::ReportPage& Sayfa) {
     satir->Height = 5;
     int n = 0;
     for (const TSutun& s : sutunlar) {
-        auto* b = Kalin(Metin(baslik, QStringLiteral("lParca%1").arg(n), QString::fromUtf16(s.Baslik), s.Sol,
-                              0.5, s.Genislik, 4.5, 8));
+        auto* b = report::asBold(Metin(baslik, QStringLiteral("lParca%1").arg(n),
+                                       QString::fromUtf16(s.Baslik), s.Sol, 0.5, s.Genislik, 4.5, 8));
         auto* d = Metin(satir, QStringLiteral("dParca%1").arg(n), Alan(kSatir, s.Alan), s.Sol, 0.25,
                         s.Genislik, 4.5, 8);
         if (s.Sayi) {
             b->Alignment = Qt::AlignRight | Qt::AlignTop;
-            Para(d)->Alignment = Qt::AlignRight | Qt::AlignTop;
+            report::asMoney(d);
         }
         ++n;
     }
@@ -198,8 +179,8 @@ void ParcaBantlari(report::ReportPage& Sayfa) {
 void ImzaBandi(report::ReportPage& Sayfa) {
     report::Band* b = Sayfa.addBand(report::BandKind::ReportSummary, QStringLiteral("Imzalar"));
     b->Height = 30;
-    Kalin(Metin(b, QStringLiteral("lTeslimEdenImza"), QStringLiteral("Teslim Eden"), 10, 8, 60));
-    Kalin(Metin(b, QStringLiteral("lTeslimAlanImza"), QStringLiteral("Teslim Alan"), 120, 8, 60));
+    report::asBold(Metin(b, QStringLiteral("lTeslimEdenImza"), QStringLiteral("Teslim Eden"), 10, 8, 60));
+    report::asBold(Metin(b, QStringLiteral("lTeslimAlanImza"), QStringLiteral("Teslim Alan"), 120, 8, 60));
 }
 
 void SayfaAltBandi(report::ReportPage& Sayfa) {
@@ -259,47 +240,31 @@ QList<TListeKriteri> ListeKriterleri(TeknikServis::TListeTuru Tur) {
     return {};
 }
 
-QString KriterMetni(const QList<TListeKriteri>& Kriterler, const TDegiskenler& Degiskenler) {
-    QStringList parcalar;
-    for (const TListeKriteri& k : Kriterler) {
+namespace {
+
+// The last value given to the variable, its blanks run together; empty when it holds no more than
+// blanks and the range's dash (a range with neither date set).
+GridYazdir::TListeTasarimi::TDegerOkuyucu Okuyucu(const TDegiskenler& Degiskenler) {
+    return [&Degiskenler](const QString& Degisken) {
         QString deger;
         for (const auto& [ad, metin] : Degiskenler)
-            if (ad == k.Degisken) deger = metin.simplified();
+            if (ad == Degisken) deger = metin.simplified();
         QString dolu = deger;
         dolu.remove(u'-');
-        if (!dolu.trimmed().isEmpty()) parcalar << k.Baslik + QStringLiteral(": ") + deger;
-    }
-    return parcalar.join(QStringLiteral("    "));
+        return dolu.trimmed().isEmpty() ? QString() : deger;
+    };
 }
 
-TListeTasarimi::TListeTasarimi(TeknikServis::TListeTuru Tur) : fTur(Tur) {}
+} // namespace
 
-TListeTasarimi::~TListeTasarimi() = default;
+TListeTasarimi::TListeTasarimi(TeknikServis::TListeTuru Tur) : fTasarim(ListeKriterleri(Tur)) {}
 
 bool TListeTasarimi::Uygula(FrxCxReport::TfrxcxReport& Rapor, TcxGridTableView* Gorunum,
                             const TDegiskenler& Degiskenler) {
-    if (!Gorunum || Rapor.pageCount() > 0) return false;
-    if (!fYazici) fYazici = std::make_unique<GridYazdir::TcxGridFrPrinter>();
-    GridYazdir::TcxGridFrPrinter& y = *fYazici;
-    y.fView = Gorunum;
-    y.fRaporBasligi.clear();
+    QString baslik;
     for (const auto& [ad, metin] : Degiskenler)
-        if (ad == u"RaporAdi") y.fRaporBasligi = metin;
-    y.fOzelKriter = KriterMetni(ListeKriterleri(fTur), Degiskenler);
-    y.fSecenekler = {GridYazdir::gysRaporBasligi,   GridYazdir::gysOzelKriterler,
-                     GridYazdir::gysFiltreKriteri,  GridYazdir::gysNakliYekunSatiri,
-                     GridYazdir::gysSayfaNumarasi,  GridYazdir::gysSistemTarihi,
-                     GridYazdir::gysSayfaUstBilgisi};
-    y.Hazirla();
-    Rapor.takeDesign(*y.Report());
-    // The preview's report is shared: a list printed before left its own rows under the same name.
-    while (report::ReportDataSet* eski = Rapor.dataSets().find(y.DataSet()->UserName)) {
-        if (eski == y.DataSet()) break;
-        Rapor.dataSets().remove(eski);
-    }
-    if (!Rapor.dataSets().find(y.DataSet()->UserName)) Rapor.dataSets().add(y.DataSet());
-    Rapor.YerlesikTasarim = true;
-    return true;
+        if (ad == u"RaporAdi") baslik = metin;
+    return fTasarim.Uygula(Rapor, Gorunum, baslik, Okuyucu(Degiskenler));
 }
 
 } // namespace TeknikServisBaskiTasarimi

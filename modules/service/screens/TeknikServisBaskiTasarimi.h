@@ -10,10 +10,10 @@
 // report: the list's title (RaporAdi), one line of the filters that are set, and the rows of the
 // list's grid in its shown columns, with the row count and the page footer.
 #include "modules/service/TeknikServis.h"
+#include "ui/framework/GridListeTasarimi.h"
 
 #include <QList>
 #include <QString>
-#include <memory>
 #include <utility>
 
 namespace FrxCxReport {
@@ -21,9 +21,6 @@ class TfrxcxReport;
 }
 namespace report {
 class ReportDataSet;
-}
-namespace GridYazdir {
-class TcxGridFrPrinter;
 }
 class TcxGridTableView;
 
@@ -41,30 +38,24 @@ void RaporVerileriniBagla(FrxCxReport::TfrxcxReport& Rapor, const QList<report::
 // ---- the lists ------------------------------------------------------------------------------------
 
 // A filter printed under a list's title: its caption and the print variable holding its text.
-struct TListeKriteri {
-    QString Baslik;
-    QString Degisken;
-};
+using TListeKriteri = GridYazdir::TListeKriteri;
 using TDegiskenler = QList<std::pair<QString, QString>>;
 
 // The filters each list prints, in their order.
 QList<TListeKriteri> ListeKriterleri(TeknikServis::TListeTuru Tur);
-// "Caption: value" for each filter whose variable holds more than blanks and the range's dash,
-// joined by four blanks.
-QString KriterMetni(const QList<TListeKriteri>& Kriterler, const TDegiskenler& Degiskenler);
 
+// The grid's built-in list layout over a technical-service list's print variables: a filter
+// prints when its variable holds more than blanks and the range's dash.
 class TListeTasarimi {
 public:
     explicit TListeTasarimi(TeknikServis::TListeTuru Tur);
-    ~TListeTasarimi();
     // When Rapor holds no design, lays Gorunum's rows out in it under the variables' RaporAdi and
     // the filters, and marks it built-in; true then. A loaded design is left as it is. The layout
     // reads the view until the next call.
     bool Uygula(FrxCxReport::TfrxcxReport& Rapor, TcxGridTableView* Gorunum, const TDegiskenler& Degiskenler);
 
 private:
-    TeknikServis::TListeTuru fTur;
-    std::unique_ptr<GridYazdir::TcxGridFrPrinter> fYazici;
+    GridYazdir::TListeTasarimi fTasarim;
 };
 
 } // namespace TeknikServisBaskiTasarimi

@@ -246,6 +246,9 @@ TStok_PivotTablo::TStok_PivotTablo(QWidget* parent)
     auto* ozet = new QWidget(Sayfalar);
     pivot = new TcxPivotGrid(ozet);
     pivot->setObjectName(QStringLiteral("pivot"));
+    // The row fields (the stock's name) in columns of their own, under their captions: the printed
+    // table carries them.
+    pivot->Model()->SetSatirAlanlariSutunda(true);
     pivot->Model()->SetAlanlar(IlkDuzen());
     // The fields are dragged between the areas; a field's values are chosen by a double click.
     pivotAlanlari = new TcxPivotAlanCubugu(pivot->Model(), ozet);

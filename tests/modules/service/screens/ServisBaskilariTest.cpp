@@ -9,6 +9,7 @@
 #include "modules/service/screens/Frame_TeknikServisKabul.h"
 #include "modules/service/screens/Frame_TeknikServisListeleri.h"
 #include "modules/service/screens/Frame_TelefonSiparisGirisi.h"
+#include "modules/service/screens/TeknikServisBaskiTasarimi.h"
 
 #include "core/db/KayitIslemleriArayuzu.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
@@ -19,6 +20,7 @@
 #include "platform/report/ReportObjects.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
+#include "tests/ui/framework/MetinGorunumu.h"
 #include "ui/framework/BaskiHizmetleriArayuzu.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
@@ -552,6 +554,47 @@ TEST_F(ServisListeBaskilari, YenidenHazirlamaOdaklanilanKaydiKorur) {
     ASSERT_TRUE(l->ListeyiHazirla());
     EXPECT_EQ(l->OdakDegeri(QStringLiteral("ID")).toInt(), id);
     EXPECT_NE(id, 98001);
+}
+
+// The service report's texts keep their size, weight, wrap, alignment and format: the firm's
+// title large, long texts wrapping and growing, dates and amounts in their formats, the parts'
+// amounts on the right.
+TEST(ServisFormTasarimi, MetinlerGorunumleriniKorur) {
+    FrxCxReport::TfrxcxReport r;
+    ASSERT_TRUE(TeknikServisBaskiTasarimi::VarsayilanTasarim(r, TeknikServisBaskiTasarimi::sfServisRaporu));
+    const std::pair<const char*, const char*> metinler[] = {
+        {"mFirmaUnvani", "bold 11pt wrap"},
+        {"mFirmaAdresi", "8pt wrap"},
+        {"mFirmaTelefon", "8pt"},
+        {"mFormBasligi", "bold 13pt wrap right"},
+        {"lKayit1", "bold 8.5pt"},
+        {"dKayit0", "8.5pt"},
+        {"dKayit1", "8.5pt date:dd.mm.yyyy"},
+        {"lCari", "bold 8pt"},
+        {"mCariUnvani", "bold 9pt"},
+        {"lURUN_KODU0", "bold 8.5pt"},
+        {"d4", "8.5pt wrap stretch"},
+        {"d5", "8.5pt wrap stretch"},
+        {"d10", "8.5pt date:dd.mm.yyyy"},
+        {"d11", "8.5pt number:#,##0.00"},
+        {"lParca0", "bold 8pt"},
+        {"dParca0", "8pt"},
+        {"lParca4", "bold 8pt right"},
+        {"dParca4", "8pt right number:#,##0.00"},
+        {"lTeslimEdenImza", "bold 8.5pt"},
+        {"mSayfa", "7.5pt right"},
+    };
+    for (const auto& [ad, gorunum] : metinler)
+        EXPECT_EQ(MetinGorunumu(r.find<report::TextView>(QString::fromLatin1(ad))),
+                  QString::fromUtf8(gorunum))
+            << ad;
+    // The call's form: its request wraps and grows, its fee is a plain amount.
+    FrxCxReport::TfrxcxReport c;
+    ASSERT_TRUE(TeknikServisBaskiTasarimi::VarsayilanTasarim(c, TeknikServisBaskiTasarimi::sfCagri));
+    EXPECT_EQ(MetinGorunumu(c.find<report::TextView>(QStringLiteral("d4"))),
+              QStringLiteral("8.5pt wrap stretch"));
+    EXPECT_EQ(MetinGorunumu(c.find<report::TextView>(QStringLiteral("d9"))),
+              QStringLiteral("8.5pt number:#,##0.00"));
 }
 
 } // namespace

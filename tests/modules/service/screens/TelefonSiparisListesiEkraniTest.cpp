@@ -13,6 +13,7 @@
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/FaturaKaydi.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
+#include "platform/report/ui/ComponentPrinter.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -352,7 +353,21 @@ TEST_F(TelefonSiparisListesiEkrani, CallNotesAndReportsPrepareOnTheirScreens) {
     EXPECT_EQ(Sutun(d.grListe, "MIKTAR"), QStringList{QStringLiteral("5")});
     TTeleMarketOzetRapor o;
     gun(o);
-    EXPECT_EQ(o.grOzetTablo->Model()->SatirAnahtarlari().size(), 2u);
+    TcxPivotGridModel* ozet = o.grOzetTablo->Model();
+    EXPECT_EQ(ozet->SatirAnahtarlari().size(), 2u);
+    // The product and the state stand in the first two printed columns under their captions, the
+    // rows' grand total under its caption: the print carries the row labels.
+    report::ComponentPrinterLink baski(o.grOzetTablo);
+    baski.rebuildReport();
+    ASSERT_GE(baski.pageCount(), 1);
+    ASSERT_EQ(baski.columnWidthsMm().size(), ozet->columnCount());
+    EXPECT_EQ(ozet->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Ürün Adı"));
+    EXPECT_EQ(ozet->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Son Durum"));
+    for (int r = 0; r < int(ozet->SatirAnahtarlari().size()); ++r)
+        EXPECT_EQ(
+            (QStringList{ozet->data(ozet->index(r, 0)).toString(), ozet->data(ozet->index(r, 1)).toString()}),
+            ozet->SatirAnahtarlari()[size_t(r)]);
+    EXPECT_EQ(ozet->data(ozet->index(2, 0)).toString(), QStringLiteral("Genel Toplam"));
     EXPECT_EQ(o.RaporDegiskenleri().value(QStringLiteral("RaporAdi")).toString(),
               QStringLiteral("ALINAN SİPARİŞLER ÖZET"));
     // A reversed range leaves the last result.

@@ -126,6 +126,14 @@ TEST_F(StokRaporEkranlari, OzetTablo) {
     for (double w : l.columnWidthsMm())
         genislik += w;
     EXPECT_NEAR(genislik, 190, 1);
+    // The stock's name stands in the first printed column under its caption, the grand total's
+    // caption in the last row: the print carries the row labels.
+    ASSERT_EQ(l.columnWidthsMm().size(), m->columnCount());
+    EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Stok Adı"));
+    EXPECT_EQ(m->data(m->index(0, 0)).toString(), QStringLiteral("Çay"));
+    EXPECT_EQ(m->data(m->index(m->rowCount() - 1, 0)).toString(), QStringLiteral("TOPLAM"));
+    EXPECT_DOUBLE_EQ(m->data(m->index(0, 1), Qt::UserRole).toDouble(),
+                     m->Deger({"Çay"}, m->SutunAnahtarlari()[0], 0));
     EXPECT_EQ(l.PrinterPage.PageHeaderText, QStringLiteral("STOK ÖZET RAPOR"));
     // The title in bold Tahoma; the page numbers in the footer's centre, the print time at its right.
     ASSERT_TRUE(l.PrinterPage.PageHeaderFont);
