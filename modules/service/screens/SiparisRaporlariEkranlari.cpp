@@ -315,7 +315,9 @@ TTeleMarketOzetRapor::TTeleMarketOzetRapor(QWidget* parent)
     setObjectName(QStringLiteral("TeleMarketOzetRapor"));
     grOzetTablo = new TcxPivotGrid(this);
     grOzetTablo->setObjectName(QStringLiteral("grOzetTablo"));
-    grOzetTablo->Model()->ToplamMetni = QStringLiteral("Genel Toplam");
+    // The grand totals: "Toplam" over the last column, "Genel Toplam" before the last row.
+    grOzetTablo->Model()->ToplamMetni = QStringLiteral("Toplam");
+    grOzetTablo->Model()->SatirToplamMetni = QStringLiteral("Genel Toplam");
     // The product and the state in columns of their own, under their captions: the printed table
     // carries them.
     grOzetTablo->Model()->SetSatirAlanlariSutunda(true);

@@ -368,6 +368,9 @@ TEST_F(TelefonSiparisListesiEkrani, CallNotesAndReportsPrepareOnTheirScreens) {
             (QStringList{ozet->data(ozet->index(r, 0)).toString(), ozet->data(ozet->index(r, 1)).toString()}),
             ozet->SatirAnahtarlari()[size_t(r)]);
     EXPECT_EQ(ozet->data(ozet->index(2, 0)).toString(), QStringLiteral("Genel Toplam"));
+    EXPECT_TRUE(ozet->headerData(ozet->columnCount() - 1, Qt::Horizontal)
+                    .toString()
+                    .startsWith(QStringLiteral("Toplam\n")));
     EXPECT_EQ(o.RaporDegiskenleri().value(QStringLiteral("RaporAdi")).toString(),
               QStringLiteral("ALINAN SİPARİŞLER ÖZET"));
     // A reversed range leaves the last result.
