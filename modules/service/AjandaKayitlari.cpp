@@ -107,6 +107,25 @@ void Parametre(fb::Statement& w, const char* Ad, const QString& Deger) {
         p->SetAsString(Deger);
 }
 
+// The values an entry's insert and update both write.
+void OrtakDegerler(fb::Statement& W, const TAjandaKaydi& Kayit) {
+    auto p = [&W](const char* ad) { return W.ParamByName(QString::fromLatin1(ad)); };
+    p("START1")->SetAsDateTime(Kayit.Baslangic);
+    p("FINISH")->SetAsDateTime(Kayit.Bitis);
+    p("CAPTION")->SetAsString(Kayit.Baslik.left(200));
+    p("LOCALTION")->SetAsString(Kayit.Yer.left(200));
+    p("MESSAGE1")->SetAsString(Kayit.Mesaj);
+    p("OPTIONS")->SetAsInteger(Kayit.Secenekler);
+    p("REMINDERMINUTES")->SetAsInteger(Kayit.HatirlatmaDakikasi);
+}
+
+void GizlilikVeTekrar(fb::Statement& W, const TAjandaKaydi& Kayit) {
+    W.ParamByName(QStringLiteral("GIZLI"))
+        ->SetAsString(Kayit.Gizli ? QStringLiteral("T") : QStringLiteral("F"));
+    Parametre(W, "RECURRENCEINFO", TekrarMetni(Kayit.Tekrar));
+    Parametre(W, "RESOURCEID", Kayit.Kaynak.trimmed());
+}
+
 // Appends the entry as it stands, with its writer's code and its place in a series.
 void Ekle(TIslem& Is, TAjandaKaydi& Kayit) {
     auto w = Is.Komut(QStringLiteral(
@@ -124,19 +143,11 @@ void Ekle(TIslem& Is, TAjandaKaydi& Kayit) {
     else
         p("PARENTID1")->Clear();
     p("RECURRENCEINDEX")->SetAsInteger(Kayit.UstID ? Kayit.TekrarSirasi : OrtakIslemler::AjandaTekrarSirasi);
-    p("START1")->SetAsDateTime(Kayit.Baslangic);
-    p("FINISH")->SetAsDateTime(Kayit.Bitis);
-    p("CAPTION")->SetAsString(Kayit.Baslik.left(200));
-    p("LOCALTION")->SetAsString(Kayit.Yer.left(200));
-    p("MESSAGE1")->SetAsString(Kayit.Mesaj);
-    p("OPTIONS")->SetAsInteger(Kayit.Secenekler);
-    p("REMINDERMINUTES")->SetAsInteger(Kayit.HatirlatmaDakikasi);
+    OrtakDegerler(*w, Kayit);
     p("STATE")->SetAsInteger(OrtakIslemler::AjandaDurumu);
     p("LABELCOLOR")->SetAsInteger(Kayit.EtiketRengi);
     p("KULLANICI_NO")->SetAsString(Kayit.KullaniciNo.left(20));
-    p("GIZLI")->SetAsString(Kayit.Gizli ? QStringLiteral("T") : QStringLiteral("F"));
-    Parametre(*w, "RECURRENCEINFO", TekrarMetni(Kayit.Tekrar));
-    Parametre(*w, "RESOURCEID", Kayit.Kaynak.trimmed());
+    GizlilikVeTekrar(*w, Kayit);
     w->ExecQuery();
     Kayit.ID = w->Fields(0)->AsInteger();
     w->Close();
@@ -317,16 +328,8 @@ void KayitYaz(fb::Database& Db, TAjandaKaydi& Kayit, const QString& KullaniciKod
         ":ID"));
     auto p = [&w](const char* ad) { return w->ParamByName(QString::fromLatin1(ad)); };
     p("TYPE1")->SetAsInteger(int(Kayit.Tur));
-    p("START1")->SetAsDateTime(Kayit.Baslangic);
-    p("FINISH")->SetAsDateTime(Kayit.Bitis);
-    p("CAPTION")->SetAsString(Kayit.Baslik.left(200));
-    p("LOCALTION")->SetAsString(Kayit.Yer.left(200));
-    p("MESSAGE1")->SetAsString(Kayit.Mesaj);
-    p("OPTIONS")->SetAsInteger(Kayit.Secenekler);
-    p("REMINDERMINUTES")->SetAsInteger(Kayit.HatirlatmaDakikasi);
-    p("GIZLI")->SetAsString(Kayit.Gizli ? QStringLiteral("T") : QStringLiteral("F"));
-    Parametre(*w, "RECURRENCEINFO", TekrarMetni(Kayit.Tekrar));
-    Parametre(*w, "RESOURCEID", Kayit.Kaynak.trimmed());
+    OrtakDegerler(*w, Kayit);
+    GizlilikVeTekrar(*w, Kayit);
     p("ID")->SetAsInteger(Kayit.ID);
     w->ExecQuery();
     w->Close();

@@ -793,12 +793,7 @@ void TTeleMarketSiparis::Ac(int Id) {
     aFaturaNo->setText(s.SiparisNo);
     aTakipNo->setText(s.TakipNo);
     aAciklama->setText(s.Aciklama);
-    aNotlar[0]->setPlainText(s.Not1);
-    aNotlar[1]->setPlainText(s.Not2);
-    aNotlar[2]->setPlainText(s.Not3);
-    for (size_t i = 0; i < 4; ++i)
-        aOzelKod[i]->SetEditText(s.OzelKod[i]);
-    aOrjinalDoviz->setCurrentIndex(std::clamp(s.OrjinalDoviz, 0, 1));
+    NotlariVeOzelKodlariGoster(s);
     aDovizCinsi->setCurrentIndex(std::clamp(s.DovizCinsi, 0, 19));
     const int durum = aSonDurum->findData(s.SonDurum);
     aSonDurum->setCurrentIndex(durum < 0 ? 0 : durum);
@@ -814,6 +809,15 @@ void TTeleMarketSiparis::Ac(int Id) {
     EskiKayitAciliyor = false;
     FrameKontrol1->SetModified(false);
     MurvaExpress::GuvenliOdaklan(aCariKodu);
+}
+
+void TTeleMarketSiparis::NotlariVeOzelKodlariGoster(const TSiparis& s) {
+    aNotlar[0]->setPlainText(s.Not1);
+    aNotlar[1]->setPlainText(s.Not2);
+    aNotlar[2]->setPlainText(s.Not3);
+    for (size_t i = 0; i < 4; ++i)
+        aOzelKod[i]->SetEditText(s.OzelKod[i]);
+    aOrjinalDoviz->setCurrentIndex(std::clamp(s.OrjinalDoviz, 0, 1));
 }
 
 void TTeleMarketSiparis::MusteriBandiniGoster(const TMusteri& m) {
@@ -843,12 +847,7 @@ void TTeleMarketSiparis::DonusturAc(int DonusenIslemTurKodu, int, const QString&
     aTarih->SetDate(s.Tarih);
     aFaturaNo->setText(s.SiparisNo);
     aTakipNo->setText(s.TakipNo);
-    aNotlar[0]->setPlainText(s.Not1);
-    aNotlar[1]->setPlainText(s.Not2);
-    aNotlar[2]->setPlainText(s.Not3);
-    for (size_t i = 0; i < 4; ++i)
-        aOzelKod[i]->SetEditText(s.OzelKod[i]);
-    aOrjinalDoviz->setCurrentIndex(std::clamp(s.OrjinalDoviz, 0, 1));
+    NotlariVeOzelKodlariGoster(s);
     aDovizCinsi->setCurrentIndex(0);
     aSonDurum->setCurrentIndex(0);
     aKullaniciAdi->setText(QStringLiteral("Sipariş Oluşturan : ") +

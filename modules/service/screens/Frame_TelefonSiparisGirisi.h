@@ -71,6 +71,7 @@ public:
     std::vector<TelefonSiparisi::TSiparisSatiri>& Satirlar() { return fSiparis.Satirlar; }
     void SatirlariGoster();
     void MusteriBandiniGoster(const TelefonSiparisi::TMusteri& m);
+    void NotlariVeOzelKodlariGoster(const TelefonSiparisi::TSiparis& s);
 
     TFrameKontrol* FrameKontrol1 = nullptr;
     TcxButtonEdit* aCariKodu = nullptr;
