@@ -34,8 +34,8 @@ inline QString Ekstre(const char* Ad, int Ay, const QString& EkSatirlar = {}) {
     return yol;
 }
 
-// The working year 2026, no movements, templates or rules, the one bank card and the current
-// account, and no messages or answers left from before.
+// The working year 2026; no movements, history rows or matching rules; the one bank card and the
+// current account; no messages or answers left from before.
 inline void FirmayiHazirla() {
     Kitaplik::Oturum().FirmaYili.CalismaYili = 2026;
     MurvaExpress::CalisilanYil = 2026;
