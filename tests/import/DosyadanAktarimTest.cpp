@@ -6,11 +6,11 @@
 #include "core/db/KitaplikDepo.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/types/Exception.h"
+#include "tests/import/CalismaKitabiYaz.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace DosyadanAktarim;
@@ -163,19 +163,10 @@ TEST(DosyadanAktarim, AnOlderBinaryWorkbookIsRefusedWithHowToSaveIt) {
 
 TEST(DosyadanAktarim, WorkbookRowsTakeTheCellsOfTheNamedColumnsFromRowOne) {
     const QString yol = QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("sablon.xlsx"));
-    const QString betik =
-        QStringLiteral("import sys, datetime, openpyxl\n"
-                       "wb = openpyxl.Workbook(); ws = wb.active\n"
-                       "ws['A3'] = 'Çikolata'; ws['C3'] = 19.90; ws['D3'] = datetime.date(2024, 3, 1)\n"
-                       "ws['A4'] = 'Süt'\n"
-                       "wb.save(sys.argv[1])\n");
-    bool yazildi = false;
-    for (const char* p : {"python3", "/usr/bin/python3"})
-        if (QProcess::execute(QLatin1String(p), {QStringLiteral("-c"), betik, yol}) == 0) {
-            yazildi = true;
-            break;
-        }
-    ASSERT_TRUE(yazildi) << "python3-openpyxl is needed (tools/setup installs it)";
+    ASSERT_TRUE(XlsxTest::CalismaKitabiYaz(
+        yol, QStringLiteral("ws['A3'] = 'Çikolata'; ws['C3'] = 19.90; ws['D3'] = datetime.date(2024, 3, 1)\n"
+                            "ws['A4'] = 'Süt'\n")))
+        << XlsxTest::OpenpyxlGerekli;
     QList<QList<Variant>> satirlar;
     DosyadanGrideAktar(Sablon(dtExcel, {"c", "", "1", "", "d"}), yol,
                        [&](const QList<Variant>& d) { satirlar << d; });

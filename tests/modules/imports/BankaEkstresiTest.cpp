@@ -5,10 +5,10 @@
 // those of the file.
 #include "modules/imports/BankaEkstresi.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
+#include "tests/import/CalismaKitabiYaz.h"
 #include "tests/modules/imports/AktarimOrtami.h"
 
 #include <QDate>
-#include <QProcess>
 #include <functional>
 
 namespace {
@@ -22,17 +22,9 @@ TDateTime Gun(int Ay, int G) {
 
 QString Ekstre(const char* Ad, const QString& Satirlar) {
     const QString yol = QDir(TestSupport::suiteTempDir()).filePath(QString::fromLatin1(Ad));
-    const QString betik = QStringLiteral("import sys, datetime, openpyxl\n"
-                                         "wb = openpyxl.Workbook(); ws = wb.active\n"
-                                         "ws.append(['Tarih', 'Açıklama', 'Tutar', 'Dekont'])\n") +
-                          Satirlar + QStringLiteral("wb.save(sys.argv[1])\n");
-    bool yazildi = false;
-    for (const char* p : {"python3", "/usr/bin/python3"})
-        if (QProcess::execute(QLatin1String(p), {QStringLiteral("-c"), betik, yol}) == 0) {
-            yazildi = true;
-            break;
-        }
-    EXPECT_TRUE(yazildi) << "python3-openpyxl is needed (tools/setup installs it)";
+    EXPECT_TRUE(XlsxTest::CalismaKitabiYaz(
+        yol, QStringLiteral("ws.append(['Tarih', 'Açıklama', 'Tutar', 'Dekont'])\n") + Satirlar))
+        << XlsxTest::OpenpyxlGerekli;
     return yol;
 }
 

@@ -3,9 +3,8 @@
 // table file of the older edition; stock cards with their ledger codes.
 #include "modules/imports/VeriAktarimSihirbazi.h"
 #include "import/legacy/Dosya2Kavlor.h"
+#include "tests/import/CalismaKitabiYaz.h"
 #include "tests/modules/imports/AktarimOrtami.h"
-
-#include <QProcess>
 
 namespace {
 
@@ -14,16 +13,8 @@ using namespace VeriAktarimSihirbazi;
 
 QString Kitap(const char* Ad, const QString& Satirlar) {
     const QString yol = QDir(TestSupport::suiteTempDir()).filePath(QString::fromLatin1(Ad));
-    const QString betik = QStringLiteral("import sys, openpyxl\nwb = openpyxl.Workbook(); ws = wb.active\n"
-                                         "ws.append(['Başlık'])\n") +
-                          Satirlar + QStringLiteral("wb.save(sys.argv[1])\n");
-    bool yazildi = false;
-    for (const char* p : {"python3", "/usr/bin/python3"})
-        if (QProcess::execute(QLatin1String(p), {QStringLiteral("-c"), betik, yol}) == 0) {
-            yazildi = true;
-            break;
-        }
-    EXPECT_TRUE(yazildi) << "python3-openpyxl is needed (tools/setup installs it)";
+    EXPECT_TRUE(XlsxTest::CalismaKitabiYaz(yol, QStringLiteral("ws.append(['Başlık'])\n") + Satirlar))
+        << XlsxTest::OpenpyxlGerekli;
     return yol;
 }
 

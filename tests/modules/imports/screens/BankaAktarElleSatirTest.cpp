@@ -4,71 +4,26 @@
 // gives the typed line its account like a line of the file, "&Aktar" checks every line first and
 // writes nothing while one is wrong, then posts the typed line beside the read ones; Ctrl+Delete
 // takes lines out of the statement after a question.
-#include "modules/imports/BankaEkstresi.h"
-#include "modules/imports/screens/Frame_BankaAktar.h"
-#include "platform/ui/Editors.h"
-#include "platform/ui/GridTableView.h"
-#include "tests/ui/framework/KartTestOrtami.h"
-#include "ui/framework/KodGirisi.h"
+#include "tests/modules/imports/screens/BankaAktarOrtami.h"
 #include "ui/framework/VxTarihAraligi.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
 #include <functional>
 
-using namespace KartTest;
+using namespace BankaAktarTest;
 
 namespace {
-
-QString Ekstre() {
-    const QString yol = QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("banka-elle.xlsx"));
-    const QString betik =
-        QStringLiteral("import sys, datetime, openpyxl\n"
-                       "wb = openpyxl.Workbook(); ws = wb.active\n"
-                       "ws.append(['Tarih', 'Açıklama', 'Tutar', 'Dekont'])\n"
-                       "ws.append([datetime.date(2026, 2, 3), 'EFT HAVALE ÖZTÜRK', 750, 'D1'])\n"
-                       "ws.append([datetime.date(2026, 2, 4), 'KART ÖDEMESİ', -40, 'D2'])\n"
-                       "wb.save(sys.argv[1])\n");
-    bool yazildi = false;
-    for (const char* p : {"python3", "/usr/bin/python3"})
-        if (QProcess::execute(QLatin1String(p), {QStringLiteral("-c"), betik, yol}) == 0) {
-            yazildi = true;
-            break;
-        }
-    EXPECT_TRUE(yazildi) << "python3-openpyxl is needed (tools/setup installs it)";
-    return yol;
-}
 
 // The statement read and the bank account chosen: the lines' page is on show.
 void Ac(TBanka_ExcelAktar& E) {
     E.resize(1100, 700);
     E.show();
-    ASSERT_TRUE(E.DosyayiYukle(Ekstre()));
-    for (auto [k, v] : {std::pair{E.aTarihSutunu, "A"},
-                        {E.aAciklamaSutunu, "B"},
-                        {E.aBorcAlacakSutunu, "C"},
-                        {E.aDekontSutunu, "D"}})
-        k->setText(QString::fromLatin1(v));
-    ASSERT_TRUE(E.Ileri());
-    E.aBankaKod->SetEditValue(Variant(QStringLiteral("BNK")));
-    E.aBankaKod->OnExit(E.aBankaKod);
-    ASSERT_TRUE(E.Ileri());
-    ASSERT_EQ(E.Sayfalar->currentIndex(), 2);
+    SatirlaraGec(E, Ekstre("banka-elle.xlsx", 2));
+    if (::testing::Test::HasFatalFailure()) return;
     ASSERT_TRUE(Gorundu(&E));
-}
-
-QString SonMesaj() {
-    return Mesaj().Mesajlar.isEmpty() ? QString() : Mesaj().Mesajlar.last();
-}
-
-TcxGridColumn* Sutun(TBanka_ExcelAktar& E, const char* Ad) {
-    return E.grListe->ColumnByName(QString::fromLatin1(Ad));
 }
 
 // Types into a cell of the focused line as a user would: the first key opens the cell's editor,
@@ -84,17 +39,8 @@ void HucreyeYaz(TBanka_ExcelAktar& E, const char* Ad, const QString& Metin) {
 class BankaAktarElleSatir : public ::testing::Test {
 protected:
     void SetUp() override {
-        Kitaplik::Oturum().FirmaYili.CalismaYili = 2026;
-        MurvaExpress::CalisilanYil = 2026;
-        for (const char* t : {"ISLEMLER", "ISLEMLISTE", "LOG", "AKTARIM_TANIMLARI", "BANKALAR"})
-            Calistir(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
-        Calistir(QStringLiteral("INSERT INTO BANKALAR (KODU, BANKA_ADI) VALUES ('BNK', 'ANA BANKA')"));
-        Calistir(QStringLiteral("DELETE FROM CARI WHERE KODU = 'OZT'"));
-        Calistir(QStringLiteral("INSERT INTO CARI (KODU, UNVANI, PASIF) VALUES ('OZT', 'ÖZTÜRK', 'F')"));
-        BankaEkstresi::TEslestirmeKurali k{0, QStringLiteral("HAVALE"), {}, {}, QStringLiteral("CAR.OZT")};
-        BankaEkstresi::KuralKaydet(Db(), k);
-        Mesaj().Mesajlar.clear();
-        Mesaj().Cevaplar.clear();
+        FirmayiHazirla();
+        HavaleKuraliEkle();
         // A cell's editor tells a text it refuses beside itself; here it goes with the messages.
         fEditorUyarisi = TcxCustomEdit::ShowValidationError();
         TcxCustomEdit::ShowValidationError() = [](TcxCustomEdit*, const QString& Metin) {

@@ -5,51 +5,28 @@
 // account filtered by "Boş Kayıtlar", and the bank account's movements listed by F7 while a bank
 // account is entered; the template card's workbook preview.
 #include "core/lib/Numaralandirmalar.h"
-#include "modules/imports/BankaEkstresi.h"
 #include "modules/imports/screens/Form_AktarimSablon_Detay.h"
 #include "modules/imports/screens/Form_HesapHareketleri.h"
-#include "modules/imports/screens/Frame_BankaAktar.h"
-#include "platform/ui/Editors.h"
-#include "platform/ui/GridTableView.h"
-#include "tests/ui/framework/KartTestOrtami.h"
-#include "ui/framework/KodGirisi.h"
+#include "tests/modules/imports/screens/BankaAktarOrtami.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMimeData>
-#include <QProcess>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
 
-using namespace KartTest;
+using namespace BankaAktarTest;
 
 namespace {
 
 QString Ekstre3() {
-    const QString yol = QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("banka3.xlsx"));
-    const QString betik =
-        QStringLiteral("import sys, datetime, openpyxl\n"
-                       "wb = openpyxl.Workbook(); ws = wb.active\n"
-                       "ws.append(['Tarih', 'Açıklama', 'Tutar', 'Dekont'])\n"
-                       "ws.append([datetime.date(2026, 3, 3), 'EFT HAVALE ÖZTÜRK', 750, 'D1'])\n"
-                       "ws.append([datetime.date(2026, 3, 4), 'KART ÖDEMESİ', -40, 'D2'])\n"
-                       "ws.append([datetime.date(2026, 3, 5), 'GELEN HAVALE AHMET', 100, 'D3'])\n"
-                       "wb.save(sys.argv[1])\n");
-    bool yazildi = false;
-    for (const char* p : {"python3", "/usr/bin/python3"})
-        if (QProcess::execute(QLatin1String(p), {QStringLiteral("-c"), betik, yol}) == 0) {
-            yazildi = true;
-            break;
-        }
-    EXPECT_TRUE(yazildi) << "python3-openpyxl is needed (tools/setup installs it)";
-    return yol;
+    return Ekstre(
+        "banka3.xlsx", 3,
+        QStringLiteral("ws.append([datetime.date(2026, 3, 5), 'GELEN HAVALE AHMET', 100, 'D3'])\n"));
 }
 
 QColor Karisim(const QColor& Zemin, const QColor& Renk) {
@@ -145,13 +122,7 @@ TEST(BankaAktarKomutlari, TheSheetsColumnsAreTakenByTheirLabelsAndTintedInTheTar
 }
 
 TEST(BankaAktarKomutlari, TheLinesGetTheirAccountsByF9AndByARuleMadeFromTheSelectedWords) {
-    Kitaplik::Oturum().FirmaYili.CalismaYili = 2026;
-    for (const char* t : {"ISLEMLER", "ISLEMLISTE", "LOG", "AKTARIM_TANIMLARI", "BANKALAR"})
-        Calistir(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
-    Calistir(QStringLiteral("INSERT INTO BANKALAR (KODU, BANKA_ADI) VALUES ('BNK', 'ANA BANKA')"));
-    Calistir(QStringLiteral("DELETE FROM CARI WHERE KODU = 'OZT'"));
-    Calistir(QStringLiteral("INSERT INTO CARI (KODU, UNVANI, PASIF) VALUES ('OZT', 'ÖZTÜRK', 'F')"));
-    Mesaj().Mesajlar.clear();
+    FirmayiHazirla();
     const QString yol = Ekstre3();
 
     TBanka_ExcelAktar ekran;
@@ -161,8 +132,7 @@ TEST(BankaAktarKomutlari, TheLinesGetTheirAccountsByF9AndByARuleMadeFromTheSelec
     SutunlariEsle(ekran);
     ASSERT_TRUE(ekran.Ileri());
     EXPECT_FALSE(ekran.act_MuavinDefter->isVisible()) << "no bank account entered yet";
-    ekran.aBankaKod->SetEditValue(Variant(QStringLiteral("BNK")));
-    ekran.aBankaKod->OnExit(ekran.aBankaKod);
+    BankaSec(ekran);
     EXPECT_TRUE(ekran.act_MuavinDefter->isVisible());
     ASSERT_TRUE(ekran.Ileri());
     ASSERT_EQ(ekran.Satirlar().size(), 3u);
@@ -259,8 +229,7 @@ TEST(BankaAktarKomutlari, TheLinesGetTheirAccountsByF9AndByARuleMadeFromTheSelec
     ASSERT_TRUE(ekran.DosyayiYukle(yol));
     SutunlariEsle(ekran);
     ASSERT_TRUE(ekran.Ileri());
-    ekran.aBankaKod->SetEditValue(Variant(QStringLiteral("BNK")));
-    ekran.aBankaKod->OnExit(ekran.aBankaKod);
+    BankaSec(ekran);
     bool listelendi = false;
     TestSupport::modalIcinde([&] {
         auto* h = qobject_cast<THesapHareketleri*>(QApplication::activeModalWidget());

@@ -5,63 +5,21 @@
 // and the matching-rule editor taking only the accounts of its list, typed in any letter case.
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/documents/EkranGecisArayuzu.h"
-#include "modules/imports/BankaEkstresi.h"
 #include "modules/imports/screens/Form_AktarimEslestirme.h"
-#include "modules/imports/screens/Frame_BankaAktar.h"
-#include "platform/ui/GridTableView.h"
-#include "tests/ui/framework/KartTestOrtami.h"
-#include "ui/framework/KodGirisi.h"
+#include "tests/modules/imports/screens/BankaAktarOrtami.h"
 #include "ui/framework/VxTarihAraligi.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMap>
-#include <QProcess>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
-using namespace KartTest;
+using namespace BankaAktarTest;
 
 namespace {
-
-QString Ekstre() {
-    const QString yol = QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("banka-sutunlar.xlsx"));
-    const QString betik =
-        QStringLiteral("import sys, datetime, openpyxl\n"
-                       "wb = openpyxl.Workbook(); ws = wb.active\n"
-                       "ws.append(['Tarih', 'Açıklama', 'Tutar', 'Dekont'])\n"
-                       "ws.append([datetime.date(2026, 5, 3), 'EFT HAVALE ÖZTÜRK', 750, 'D1'])\n"
-                       "ws.append([datetime.date(2026, 5, 4), 'KART ÖDEMESİ', -40, 'D2'])\n"
-                       "wb.save(sys.argv[1])\n");
-    bool yazildi = false;
-    for (const char* p : {"python3", "/usr/bin/python3"})
-        if (QProcess::execute(QLatin1String(p), {QStringLiteral("-c"), betik, yol}) == 0) {
-            yazildi = true;
-            break;
-        }
-    EXPECT_TRUE(yazildi) << "python3-openpyxl is needed (tools/setup installs it)";
-    return yol;
-}
-
-// The statement read with the bank account chosen: the lines' page is on show.
-void Ac(TBanka_ExcelAktar& E, const QString& Yol) {
-    ASSERT_TRUE(E.DosyayiYukle(Yol));
-    for (auto [k, v] : {std::pair{E.aTarihSutunu, "A"},
-                        {E.aAciklamaSutunu, "B"},
-                        {E.aBorcAlacakSutunu, "C"},
-                        {E.aDekontSutunu, "D"}})
-        k->setText(QString::fromLatin1(v));
-    ASSERT_TRUE(E.Ileri());
-    E.aBankaKod->SetEditValue(Variant(QStringLiteral("BNK")));
-    E.aBankaKod->OnExit(E.aBankaKod);
-    ASSERT_TRUE(E.Ileri());
-    ASSERT_EQ(E.Sayfalar->currentIndex(), 2);
-}
 
 class TAyarlar : public ProgramAyarlari::TAyarKaynagi {
 public:
@@ -85,15 +43,7 @@ public:
 class BankaAktarSutunlari : public ::testing::Test {
 protected:
     void SetUp() override {
-        Kitaplik::Oturum().FirmaYili.CalismaYili = 2026;
-        MurvaExpress::CalisilanYil = 2026;
-        for (const char* t : {"ISLEMLER", "ISLEMLISTE", "LOG", "AKTARIM_TANIMLARI", "BANKALAR"})
-            Calistir(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
-        Calistir(QStringLiteral("INSERT INTO BANKALAR (KODU, BANKA_ADI) VALUES ('BNK', 'ANA BANKA')"));
-        Calistir(QStringLiteral("DELETE FROM CARI WHERE KODU = 'OZT'"));
-        Calistir(QStringLiteral("INSERT INTO CARI (KODU, UNVANI, PASIF) VALUES ('OZT', 'ÖZTÜRK', 'F')"));
-        Mesaj().Mesajlar.clear();
-        Mesaj().Cevaplar.clear();
+        FirmayiHazirla();
         ProgramAyarlari::AyarKaynagiAyarla(&fAyarlar);
         OrtakIslemler::EkranGecisleriAyarla(&fGecisler);
     }
@@ -101,17 +51,13 @@ protected:
         OrtakIslemler::EkranGecisleriAyarla(nullptr);
         ProgramAyarlari::AyarKaynagiAyarla(nullptr);
     }
-    void KuralEkle() {
-        BankaEkstresi::TEslestirmeKurali k{0, QStringLiteral("HAVALE"), {}, {}, QStringLiteral("CAR.OZT")};
-        BankaEkstresi::KuralKaydet(Db(), k);
-    }
     TAyarlar fAyarlar;
     TGecisler fGecisler;
 };
 
 TEST_F(BankaAktarSutunlari, TheHiddenColumnsStandInTheirPlacesAndASimilarLineCarriesItsMovement) {
-    KuralEkle();
-    const QString yol = Ekstre();
+    HavaleKuraliEkle();
+    const QString yol = Ekstre("banka-sutunlar.xlsx", 5);
     TBanka_ExcelAktar ekran;
     ekran.show();
     auto* sablon = ekran.findChild<QLabel*>(QStringLiteral("lblSablon"));
@@ -130,7 +76,7 @@ TEST_F(BankaAktarSutunlari, TheHiddenColumnsStandInTheirPlacesAndASimilarLineCar
                                                      {"FİŞ NO", false},       {"Belge Kimlik", false}};
     ASSERT_EQ(ekran.grListe->ColumnCount(), int(std::size(sutunlar)));
     // In a statement in lira without lines already there, only these are shown.
-    Ac(ekran, yol);
+    SatirlaraGec(ekran, yol);
     for (int i = 0; i < int(std::size(sutunlar)); ++i) {
         EXPECT_EQ(ekran.grListe->Columns(i)->Caption(), QString::fromUtf8(sutunlar[i].first)) << i;
         EXPECT_EQ(ekran.grListe->Columns(i)->Visible(), sutunlar[i].second) << sutunlar[i].first;
@@ -141,7 +87,7 @@ TEST_F(BankaAktarSutunlari, TheHiddenColumnsStandInTheirPlacesAndASimilarLineCar
     EXPECT_FALSE(sablon->isVisible()) << "the screen started again keeps it hidden";
 
     // Read again: the posted line is marked with its bank row and its document, the other not.
-    Ac(ekran, yol);
+    SatirlaraGec(ekran, yol);
     const auto deger = [&](int r, const char* Ad) {
         return ekran.grListe->Value(r, ekran.grListe->ColumnByName(QString::fromLatin1(Ad))->Index());
     };
@@ -169,8 +115,8 @@ TEST_F(BankaAktarSutunlari, TheHiddenColumnsStandInTheirPlacesAndASimilarLineCar
 }
 
 TEST_F(BankaAktarSutunlari, WithKaydetYeniThePostingEndsInTheScreensNewCommandAndItsQuestion) {
-    KuralEkle();
-    const QString yol = Ekstre();
+    HavaleKuraliEkle();
+    const QString yol = Ekstre("banka-sutunlar.xlsx", 5);
     TBanka_ExcelAktar ekran;
     ekran.show();
     fGecisler.Ekran = &ekran;
@@ -188,7 +134,7 @@ TEST_F(BankaAktarSutunlari, WithKaydetYeniThePostingEndsInTheScreensNewCommandAn
         Calistir(QStringLiteral("DELETE FROM ISLEMLISTE"));
         fAyarlar.Degerler[QStringLiteral("KAYDET_YENI")] = Variant(QString::fromUtf8(d.Ayar));
         fGecisler.Yeni = 0;
-        Ac(ekran, yol);
+        SatirlaraGec(ekran, yol);
         Mesaj().Mesajlar.clear();
         Mesaj().Cevaplar = {d.Cevap};
         ekran.Aktar();
