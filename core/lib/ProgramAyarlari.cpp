@@ -241,4 +241,15 @@ void AyarDegeriOku(uint8_t no, Variant& sonuc) {
     sonuc = AyarDegeriCevir(*tanim, saklanan);
 }
 
+bool AyarEvet(uint8_t no) {
+    if (!gKaynak || !gKaynak->Acik()) return false;
+    try {
+        Variant v;
+        AyarDegeriOku(no, v);
+        return !v.isNullOrEmpty() && v.toBool();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 } // namespace ProgramAyarlari

@@ -71,6 +71,10 @@ TAyarKaynagi* AyarKaynagi();
 // protected text (Kitaplik::GizliDegerAc opens it); one still in clear is stored back protected.
 void AyarDegeriOku(uint8_t no, Variant& sonuc);
 
+// Whether the yes/no setting `no` is on. False without a settings source or with one not open (it
+// is not opened here), for a Null or Empty value and when the read raises (a column the row lacks).
+bool AyarEvet(uint8_t no);
+
 } // namespace ProgramAyarlari
 
 using ProgramAyarlari::AyarDegeriOku;

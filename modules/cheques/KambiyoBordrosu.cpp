@@ -150,12 +150,7 @@ int CiroKodu(int IslemKodu) {
     return 0;
 }
 
-bool AyarEvet(uint8_t No) {
-    if (!ProgramAyarlari::AyarKaynagi()) return false;
-    Variant v;
-    ProgramAyarlari::AyarDegeriOku(No, v);
-    return !v.isNullOrEmpty() && v.toBool();
-}
+using ProgramAyarlari::AyarEvet;
 QString AyarMetni(uint8_t No) {
     if (!ProgramAyarlari::AyarKaynagi()) return {};
     Variant v;

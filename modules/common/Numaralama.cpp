@@ -19,11 +19,7 @@ namespace {
 constexpr uint8_t AyarBelgeNoArtisTarih = 59;
 constexpr uint8_t AyarBelgeNoArtmasin = 120;
 
-bool AyarEvet(uint8_t No) {
-    Variant v;
-    AyarDegeriOku(No, v);
-    return !v.isNull() && !v.isEmpty() && v.toBool();
-}
+using ProgramAyarlari::AyarEvet;
 
 int SeriKodu(int IslemKodu) {
     // Purchase returns share the sales-invoice series.

@@ -668,15 +668,7 @@ TFaturaKaydedici::~TFaturaKaydedici() = default;
 
 namespace {
 
-bool AyarAcik(uint8_t No) {
-    Variant v;
-    try {
-        AyarDegeriOku(No, v);
-    } catch (const std::exception&) {
-        return false;
-    }
-    return !v.isNull() && !v.isEmpty() && v.toBool();
-}
+using ProgramAyarlari::AyarEvet;
 
 // The kinds whose number must be the only one of its kind.
 bool NoTekilTuru(TFaturaFrameTipi t) {
@@ -738,7 +730,7 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
     OrtakIslemler::KayitEdiliyorGoster();
     try {
         // 7. Duplicate lines merged.
-        if (StokGruplama ? StokGruplama() : AyarAcik(26)) FaturaSatirBirlestir(b, nullptr);
+        if (StokGruplama ? StokGruplama() : AyarEvet(26)) FaturaSatirBirlestir(b, nullptr);
 
         const bool yeni = b.IslemID < 1 || FarkliKaydet;
         const TFaturaDegiskenleri tur = BelgeTuruBilgileri(b.Tip);

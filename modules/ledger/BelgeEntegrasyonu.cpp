@@ -56,17 +56,13 @@ void Yuvarla(Currency& Tutar) {
     Tutar = Donusumler::TutarYuvarlaCurrency(Tutar);
 }
 
-bool AyarAcik(uint8_t No) {
-    Variant v;
-    AyarDegeriOku(No, v);
-    return !v.isNullOrEmpty() && v.toBool();
-}
+using ProgramAyarlari::AyarEvet;
 
 // The lines of one document collected in a voucher, with the values that live for the whole build.
 class TFisKurucu {
 public:
     TFisKurucu(TYevmiyeIslemDetay& Detay, TYevmiyeMaddesi& Madde)
-        : fDetay(Detay), fMadde(Madde), fKambiyoAyri(AyarAcik(143)), fStokAyri(AyarAcik(144)) {}
+        : fDetay(Detay), fMadde(Madde), fKambiyoAyri(AyarEvet(143)), fStokAyri(AyarEvet(144)) {}
 
     void Kur() {
         fMadde.Clear();

@@ -87,12 +87,7 @@ int AyarTamsayi(uint8_t No) {
     return Donusumler::VarTamsayi(v);
 }
 
-bool AyarEvet(uint8_t No) {
-    if (!AyarlarAcik()) return false;
-    Variant v;
-    ProgramAyarlari::AyarDegeriOku(No, v);
-    return v.toBool();
-}
+using ProgramAyarlari::AyarEvet;
 
 // An e-invoice integrator is selected (setting 125 ENTEGRATOR).
 bool Entegrator() {

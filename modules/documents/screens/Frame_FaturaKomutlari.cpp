@@ -79,12 +79,7 @@ bool SiparisSatirlariniSec(const QString& CariKodu, int SiparisTuru, const QList
     return true;
 }
 
-bool AyarEvet(uint8_t No) {
-    if (!ProgramAyarlari::AyarKaynagi() || !ProgramAyarlari::AyarKaynagi()->Acik()) return false;
-    Variant v;
-    ProgramAyarlari::AyarDegeriOku(No, v);
-    return v.toBool();
-}
+using ProgramAyarlari::AyarEvet;
 
 } // namespace
 

@@ -27,12 +27,7 @@ using namespace FaturaTurleri;
 
 namespace {
 
-bool AyarEvet(uint8_t No) {
-    if (!ProgramAyarlari::AyarKaynagi() || !ProgramAyarlari::AyarKaynagi()->Acik()) return false;
-    Variant v;
-    ProgramAyarlari::AyarDegeriOku(No, v);
-    return v.toBool();
-}
+using ProgramAyarlari::AyarEvet;
 
 // A design made for the old totals data set "Fatura Toplamları": its master band bound to that data
 // set (or to none, never printed) prints once, and each field of the old data set reads the

@@ -71,12 +71,7 @@ int AyarTamsayi(uint8_t No) {
     return Donusumler::VarTamsayi(v);
 }
 
-bool AyarEvet(uint8_t No) {
-    if (!ProgramAyarlari::AyarKaynagi()) return false;
-    Variant v;
-    AyarDegeriOku(No, v);
-    return v.toBool();
-}
+using ProgramAyarlari::AyarEvet;
 
 // Runs the handler on a change of the editor's value.
 template <class F> void Degisince(TcxCustomEdit* e, QObject* Baglam, F f) {

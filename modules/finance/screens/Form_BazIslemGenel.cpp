@@ -42,13 +42,6 @@ QString AyarAlani(const char* Sutun) {
     return Donusumler::VarMetin(a->AlanDegeri(QString::fromLatin1(Sutun))).trimmed();
 }
 
-bool AyarAcik(const Variant& v) {
-    if (v.isNullOrEmpty()) return false;
-    const QString s = Donusumler::VarMetin(v).trimmed();
-    return s == QLatin1String("Evet") || s == QLatin1String("1") || s == QLatin1String("T") ||
-           s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-}
-
 TDateTime Tarih(const TcxCustomEdit* e) {
     try {
         return Donusumler::VarTarihGuvenli(e->EditValue());
@@ -571,7 +564,7 @@ void TBazIslemGenel::IslemYap(TBazIslemTipi Tip, bool& Onay, TBelgeKaydi* Belge)
         grAltToplamlar->setRowCount(0);
         UyeAlanlariniTemizle();
         if (!fEskiKayitAciliyor) {
-            if (!AyarAcik(Ayar(120))) BelgeNoDoldur();
+            if (!ProgramAyarlari::AyarEvet(120)) BelgeNoDoldur();
             fHesaplaniyor = false;
             DovizKuruAl(true, true);
         }

@@ -31,13 +31,7 @@ using namespace AidatBelgeleri;
 
 namespace {
 
-// A yes/no setting of the firm ("Evet"); off without settings.
-bool AyarEvet(uint8_t No) {
-    if (!ProgramAyarlari::AyarKaynagi() || !ProgramAyarlari::AyarKaynagi()->Acik()) return false;
-    Variant v;
-    ProgramAyarlari::AyarDegeriOku(No, v);
-    return v.toBool();
-}
+using ProgramAyarlari::AyarEvet;
 
 } // namespace
 

@@ -352,12 +352,7 @@ QLineEdit* Metin(QWidget* Sahip, const char* Ad, int EnFazla) {
     return e;
 }
 
-bool AyarAcik(uint8_t No) {
-    if (!ProgramAyarlari::AyarKaynagi()) return false;
-    Variant v;
-    ProgramAyarlari::AyarDegeriOku(No, v);
-    return !v.isNullOrEmpty() && v.toString() == QLatin1String("Evet");
-}
+using ProgramAyarlari::AyarEvet;
 
 } // namespace
 
@@ -636,7 +631,7 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
     FrameKontrol1->OnKomutKayit = [this](QObject*) {
         // The print follows only a save that went through; a new order (KAYDET_YENI) comes after it.
         OrtakIslemler::YeniKaydiBekleterek([this] {
-            if (SiparisKaydet(false, true) && AyarAcik(44)) FrameKontrol1->Yazdir();
+            if (SiparisKaydet(false, true) && AyarEvet(44)) FrameKontrol1->Yazdir();
         });
     };
     FrameKontrol1->OnKomutFarkliKayit = [this](QObject*) {
@@ -662,7 +657,7 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
     };
     FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) { RaporDegiskenleriniDoldur(); };
     FrameKontrol1->OnKomutYazdirBitti = [this](QObject*) {
-        if (AyarAcik(68)) FrameKontrol1->Yeni();
+        if (AyarEvet(68)) FrameKontrol1->Yeni();
     };
     FrameKontrol1->OnAc = [this](QObject*, int32_t& Id) { Ac(Id); };
     FrameKontrol1->OnAciklamaDegisti = [this](QObject*) { OtomatikAciklama(); };
@@ -1191,7 +1186,7 @@ bool TTeleMarketSiparis::SiparisKaydet(bool FarkliKayit, bool SonucGoster) {
     SayacServisi::TSayacServisi sayac(Veritabani());
     OrtakIslemler::TBelgeZinciri zincir(*Veritabani(), sayac);
     try {
-        TelefonSiparisi::Kaydet(zincir, *Veritabani(), fSiparis, FarkliKayit, AyarAcik(26));
+        TelefonSiparisi::Kaydet(zincir, *Veritabani(), fSiparis, FarkliKayit, AyarEvet(26));
     } catch (const std::exception& e) {
         // Nothing of the save was kept: the screen keeps the order as typed.
         Kitaplik::Bildir(QString::fromUtf8(e.what()), QStringLiteral("KAYIT YAPILAMADI !"),

@@ -72,12 +72,7 @@ Variant Ayar(uint8_t No) {
     if (AyarAcik()) ProgramAyarlari::AyarDegeriOku(No, v);
     return v;
 }
-bool AyarEvet(uint8_t No) {
-    const Variant v = Ayar(No);
-    if (v.isNullOrEmpty()) return false;
-    const QString m = v.toString();
-    return m == QLatin1String("Evet") || v.toBool();
-}
+using ProgramAyarlari::AyarEvet;
 
 QString Para(Currency c) {
     return QLocale(QLocale::Turkish).toString(c.toDouble(), 'f', 2);

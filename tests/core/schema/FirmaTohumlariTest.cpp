@@ -223,3 +223,52 @@ TEST_F(FirmaTohumlari_, SettingsSourceReadsTheOneRowUntilClosed) {
     EXPECT_TRUE(kaynak.AlanDegeri("OZEL_KOD1").isNull());
     EXPECT_THROW(kaynak.AlanDegeri("YOK_BOYLE_ALAN"), Exception);
 }
+
+// A yes/no setting read through the firm-year's own settings row: each stored value under the
+// setting's rule, and off whenever no open source is there (a closed one is not opened by it).
+TEST_F(FirmaTohumlari_, YesNoSettingReadsTheStoredRowOnlyWhenOpen) {
+    AyarlarTablosu_Ilkayarlariyap(Db(), false);
+    AyarlarTablosu::TAyarlarTablosuKaynagi kaynak(Db());
+    struct KaynakKapsami {
+        explicit KaynakKapsami(ProgramAyarlari::TAyarKaynagi* k) { ProgramAyarlari::AyarKaynagiAyarla(k); }
+        ~KaynakKapsami() { ProgramAyarlari::AyarKaynagiAyarla(nullptr); }
+    } kapsam(&kaynak);
+    kaynak.Ac();
+    // 26 reads text beginning with e/y/t, 120 only exactly "Evet", 10 takes an empty text as yes.
+    const struct {
+        uint8_t No;
+        const char* Alan;
+        Variant Saklanan;
+        bool Evet;
+    } durumlar[] = {
+        {26, "STOK_GRUPLAMA", Variant(QStringLiteral("Evet")), true},
+        {26, "STOK_GRUPLAMA", Variant(QStringLiteral("Hayır")), false},
+        {26, "STOK_GRUPLAMA", Variant(QStringLiteral("evet")), true},
+        {26, "STOK_GRUPLAMA", Variant(QString()), false},
+        {26, "STOK_GRUPLAMA", Variant::null(), false},
+        {120, "BELGE_NO_ARTMASIN", Variant(QStringLiteral("Evet")), true},
+        {120, "BELGE_NO_ARTMASIN", Variant(QStringLiteral("Hayır")), false},
+        {120, "BELGE_NO_ARTMASIN", Variant(QStringLiteral("evet")), false},
+        {120, "BELGE_NO_ARTMASIN", Variant(QString()), false},
+        {120, "BELGE_NO_ARTMASIN", Variant::null(), false},
+        {10, "ISLEM_MESAJI", Variant(QString()), true},
+        {10, "ISLEM_MESAJI", Variant(QStringLiteral("Hayır")), false},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(QStringLiteral("%1 = %2").arg(d.No).arg(d.Saklanan.toString()).toStdString());
+        const QString alan = QString::fromLatin1(d.Alan);
+        ASSERT_TRUE(kaynak.AlanDegeriYaz(alan, kaynak.AlanDegeri(alan), d.Saklanan));
+        kaynak.Kapat();
+        kaynak.Ac(); // the value as the database gives it back
+        EXPECT_EQ(ProgramAyarlari::AyarEvet(d.No), d.Evet);
+    }
+
+    ASSERT_TRUE(kaynak.AlanDegeriYaz("BELGE_NO_ARTMASIN", kaynak.AlanDegeri("BELGE_NO_ARTMASIN"),
+                                     Variant(QStringLiteral("Evet"))));
+    EXPECT_TRUE(ProgramAyarlari::AyarEvet(120));
+    kaynak.Kapat();
+    EXPECT_FALSE(ProgramAyarlari::AyarEvet(120));
+    EXPECT_FALSE(kaynak.Acik());
+    ProgramAyarlari::AyarKaynagiAyarla(nullptr);
+    EXPECT_FALSE(ProgramAyarlari::AyarEvet(120));
+}

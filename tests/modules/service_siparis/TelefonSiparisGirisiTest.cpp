@@ -168,6 +168,27 @@ TEST_F(TelefonSiparisGirisi, YeniNumarayaSatirlarGirilipKaydedilir) {
     EXPECT_EQ(e.grSiparis->Value(0, e.Sutun("grStokAdi")->Index()).toString(), QStringLiteral("İPEK ÇAY"));
 }
 
+// The firm's stock grouping setting decides whether two lines of the same stock are saved as one.
+TEST_F(TelefonSiparisGirisi, StokGruplamaAyariEsSatirlariBirlestirir) {
+    TTeleMarketSiparis& e = *fEkran;
+    for (const char* deger : {"Evet", "Hayır"}) {
+        SCOPED_TRACE(deger);
+        Calistir(QStringLiteral("DELETE FROM ISLEMLER"));
+        Calistir(QStringLiteral("DELETE FROM ISLEMLISTE"));
+        fAyarlar.Degerler[QStringLiteral("STOK_GRUPLAMA")] = Variant(QString::fromUtf8(deger));
+        e.Yeni();
+        Musteri(QStringLiteral("5321234567"));
+        Bant();
+        StokYaz(0, QStringLiteral("S2"));
+        StokYaz(1, QStringLiteral("S2"));
+        ASSERT_TRUE(e.SiparisKaydet(false, true)) << Mesaj().Mesajlar.join(u'\n').toStdString();
+        const QString satirlar =
+            Deger(QStringLiteral("SELECT COUNT(*), SUM(CIKAN_MIKTAR) FROM ISLEMLER WHERE TABLO_KODU = 22"));
+        EXPECT_EQ(satirlar, QString::fromUtf8(deger) == QStringLiteral("Evet") ? QStringLiteral("1|2")
+                                                                               : QStringLiteral("2|2"));
+    }
+}
+
 TEST_F(TelefonSiparisGirisi, KayitRetleriHicbirSeyYazmaz) {
     TTeleMarketSiparis& e = *fEkran;
     // The title is missing.
