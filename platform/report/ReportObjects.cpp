@@ -759,6 +759,10 @@ TextView* addText(Band* band, const QString& name, const QString& text, double l
     return t;
 }
 
+QString fieldText(const QString& dataSet, const QString& field) {
+    return QStringLiteral("[<%1.\"%2\">]").arg(dataSet, field);
+}
+
 TextView* asNumber(TextView* text, const QString& format) {
     text->Format.Kind = FormatKind::Numeric;
     text->Format.FormatStr = format;

@@ -280,6 +280,8 @@ private:
 // unless a height is given, in which case it wraps. The view belongs to the band.
 TextView* addText(Band* band, const QString& name, const QString& text, double left, double top, double width,
                   double height = 5);
+// The expression of a data set's field in a text ("[<Set."Field">]": names may hold blanks).
+QString fieldText(const QString& dataSet, const QString& field);
 // Shows a text's figure with a numeric format; as money it is also right-aligned.
 TextView* asNumber(TextView* text, const QString& format = QStringLiteral("#,##0.00"));
 TextView* asMoney(TextView* text, const QString& format = QStringLiteral("#,##0.00"));

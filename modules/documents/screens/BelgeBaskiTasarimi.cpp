@@ -18,7 +18,7 @@ const QString kTutar = QStringLiteral("#,##0.00");
 
 QString Alan(const QString& Kume, const char* Ad) {
     // Names with blanks are referred to in angle brackets.
-    return QStringLiteral("[<%1.\"%2\">]").arg(Kume, QLatin1String(Ad));
+    return report::fieldText(Kume, QLatin1String(Ad));
 }
 
 QString Toplam(const QString& Ad, const char* Tur) {

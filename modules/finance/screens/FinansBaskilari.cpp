@@ -14,7 +14,7 @@ report::TextView* Metin(report::Band* Bant, const QString& Ad, const QString& Ya
 }
 
 QString Alan(const QString& Tablo, const QString& Ad) {
-    return QStringLiteral("[<%1.\"%2\">]").arg(Tablo, Ad);
+    return report::fieldText(Tablo, Ad);
 }
 
 constexpr double kTabloPuntosu = 8;

@@ -39,7 +39,7 @@ report::TextView* Uzayan(report::Band* Bant, const QString& Ad, const QString& Y
 }
 
 QString Alan(const QString& Tablo, const QString& Ad) {
-    return QStringLiteral("[<%1.\"%2\">]").arg(Tablo, Ad);
+    return report::fieldText(Tablo, Ad);
 }
 
 QString Firma(const char* Ad) {

@@ -209,9 +209,7 @@ void TCari_FormBaBsMutabakat::MutabakatFormuTasarimi(FrxCxReport::TfrxcxReport& 
     Rapor.YerlesikTasarim = true;
     report::ReportPage* p = Rapor.addPage(QStringLiteral("Page1"));
     const QString ds = memFormBABS->UserName;
-    const auto alan = [&ds](const char* Ad) {
-        return QStringLiteral("[<%1.\"%2\">]").arg(ds, QLatin1String(Ad));
-    };
+    const auto alan = [&ds](const char* Ad) { return report::fieldText(ds, QLatin1String(Ad)); };
     report::Band* b = p->addBand(report::BandKind::MasterData, QStringLiteral("MasterData1"));
     b->DataSet = memFormBABS;
     b->DataSetName = ds;

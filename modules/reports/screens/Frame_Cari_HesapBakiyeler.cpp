@@ -100,9 +100,7 @@ namespace BakiyeMektubuRaporu {
 void VarsayilanTasarim(FrxCxReport::TfrxcxReport& Rapor) {
     if (Rapor.pageCount() > 0) return;
     report::ReportPage* p = Rapor.addPage(QStringLiteral("Page1"));
-    const auto alan = [](const char* Ad) {
-        return QStringLiteral("[<%1.\"%2\">]").arg(kVeriSeti, QLatin1String(Ad));
-    };
+    const auto alan = [](const char* Ad) { return report::fieldText(kVeriSeti, QLatin1String(Ad)); };
     report::Band* veri = p->addBand(report::BandKind::MasterData, QStringLiteral("MasterData1"));
     veri->DataSetName = kVeriSeti;
     veri->StartNewPage = true;

@@ -575,9 +575,7 @@ void TFinans_OrtalamaVadeHesapla::OdemelerBandiEkle(FrxCxReport::TfrxcxReport& R
     b->DataSet = memOdemeler;
     b->DataSetName = ds;
     b->Height = 6;
-    const auto alan = [&ds](const char* Ad) {
-        return QStringLiteral("[<%1.\"%2\">]").arg(ds, QLatin1String(Ad));
-    };
+    const auto alan = [&ds](const char* Ad) { return report::fieldText(ds, QLatin1String(Ad)); };
     metin(b, QStringLiteral("dGun"), alan("GUN"), 0, 20);
     auto* v = metin(b, QStringLiteral("dVade"), alan("TARIH"), 22, 30);
     v->Format.Kind = report::FormatKind::DateTime;

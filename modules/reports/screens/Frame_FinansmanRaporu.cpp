@@ -201,7 +201,7 @@ report::TextView* Yazi(report::Band* Bant, const QString& Ad, const QString& Met
 }
 
 QString Alan(const QString& VeriSeti, const char* Ad) {
-    return QStringLiteral("[<%1.\"%2\">]").arg(VeriSeti, QLatin1String(Ad));
+    return report::fieldText(VeriSeti, QLatin1String(Ad));
 }
 
 // One list of the built-in layout: its heading and captions, a row per record with its group,

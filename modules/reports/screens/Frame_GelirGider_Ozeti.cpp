@@ -26,7 +26,7 @@ const QString kFirma = QStringLiteral("Firma Bilgileri");
 const QString kTasarim = QStringLiteral("Kar Zarar Ozeti");
 
 QString Alan(const QString& VeriSeti, const QString& Ad) {
-    return QStringLiteral("[<%1.\"%2\">]").arg(VeriSeti, Ad);
+    return report::fieldText(VeriSeti, Ad);
 }
 
 report::TextView* Metin(report::Band* Bant, const QString& Yazi, double Sol, double Ust, double Genislik,

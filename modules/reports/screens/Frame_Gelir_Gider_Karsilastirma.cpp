@@ -88,7 +88,7 @@ const QStringList kOzetAlanlari = {
 const QStringList kSatirAlanlari = {QStringLiteral("HESAPADI"), QStringLiteral("BAKIYE")};
 
 QString Alan(const QString& VeriSeti, const QString& Ad) {
-    return QStringLiteral("[<%1.\"%2\">]").arg(VeriSeti, Ad);
+    return report::fieldText(VeriSeti, Ad);
 }
 
 report::TextView* Yazi(report::Band* Bant, const QString& Ad, const QString& Metin, double Sol, double Ust,

@@ -41,7 +41,7 @@ report::TextView* Metin(report::Band* Bant, const QString& Ad, const QString& Ya
 }
 
 QString Alan(const QString& VeriSeti, const char* Ad) {
-    return QStringLiteral("[<%1.\"%2\">]").arg(VeriSeti, QLatin1String(Ad));
+    return report::fieldText(VeriSeti, QLatin1String(Ad));
 }
 
 // The built-in "Kasa Defteri" design: the box and the range, the balance carried forward, the

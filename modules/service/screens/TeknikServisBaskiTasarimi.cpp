@@ -16,7 +16,7 @@ const QString kServis = QStringLiteral("Servis Formu");
 const QString kUrun = QStringLiteral("Ürün Detayları");
 
 QString Alan(const QString& Kume, const char* Ad) {
-    return QStringLiteral("[<%1.\"%2\">]").arg(Kume, QLatin1String(Ad));
+    return report::fieldText(Kume, QLatin1String(Ad));
 }
 
 // A text of the forms in its point size; it wraps when it is higher than a line.
