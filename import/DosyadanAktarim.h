@@ -19,8 +19,11 @@ namespace DosyadanAktarim {
 enum TDosyaTuru : int { dtExcel = 0, dtNoktaliVirgul = 1, dtSekme = 2, dtSabitUzunluk = 3 };
 
 inline constexpr int SablonSutunSayisi = 50;
-// Text files are read whole; one larger than this is refused.
-inline constexpr qint64 EnFazlaMetinBoyutu = 256 * 1024 * 1024;
+// Text files are read whole and held three times over while they split into lines (the bytes,
+// the text in twice the bytes, the lines), so one larger than this is refused: a bank statement
+// or transfer file of 200 000 lines of 160 characters is 32 MB. Their lines are limited as a
+// worksheet's rows are (XlsxOkuyucu::EnFazlaSatir).
+inline constexpr qint64 EnFazlaMetinBoyutu = 32 * 1024 * 1024;
 
 // One row: a value per target column up to the last one filled; workbook values keep their
 // cell's kind, text values are strings, an empty column rule leaves an Empty value.

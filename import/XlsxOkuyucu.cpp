@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 #include <zip.h>
@@ -44,15 +45,15 @@ public:
 
     // The bytes of a part; its size is checked against the limit before and while it unpacks,
     // since the size the package states may lie.
-    QByteArray Oku(const QString& Parca) {
+    QByteArray Oku(const QString& Parca, qint64 Sinir = EnFazlaParcaBoyutu) {
         const zip_int64_t no = zip_name_locate(fZip.get(), Parca.toUtf8().constData(), ZIP_FL_NOCASE);
         if (no < 0)
             Hata(QStringLiteral("%1 içinde \"%2\" bölümü yok; dosya eksik ya da bozuk.").arg(fAd, Parca));
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(fZip.get(), zip_uint64_t(no), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) &&
-            st.size > zip_uint64_t(EnFazlaParcaBoyutu))
-            BoyutHatasi(Parca);
+            st.size > zip_uint64_t(Sinir))
+            BoyutHatasi(Parca, Sinir);
         std::unique_ptr<zip_file_t, ZipDosyaKapat> f(zip_fopen_index(fZip.get(), zip_uint64_t(no), 0));
         if (!f)
             Hata(
@@ -64,18 +65,29 @@ public:
             if (n < 0)
                 Hata(QStringLiteral("%1 içindeki \"%2\" bölümü okunamadı; dosya bozuk.").arg(fAd, Parca));
             if (n == 0) break;
-            if (out.size() + n > EnFazlaParcaBoyutu || fToplam + out.size() + n > EnFazlaToplamBoyut)
-                BoyutHatasi(Parca);
+            if (out.size() + n > Sinir) BoyutHatasi(Parca, Sinir);
+            if (fToplam + out.size() + n > EnFazlaToplamBoyut) BoyutHatasi(Parca, EnFazlaToplamBoyut, true);
             out.append(tampon, qsizetype(n));
         }
         fToplam += out.size();
         return out;
     }
 
+    // A small part as a tree.
     xml::DocPtr Belge(const QString& Parca) {
-        const QByteArray metin = Oku(Parca);
+        const QByteArray metin = Oku(Parca, EnFazlaAgacBoyutu);
         try {
             return xml::ReadDocument(metin);
+        } catch (const xml::XmlError& e) {
+            Hata(QStringLiteral("%1 içindeki \"%2\" bölümü okunamadı: %3").arg(fAd, Parca, e.message()));
+        }
+    }
+
+    // A large part read as its text goes, without a tree.
+    void Olaylar(const QString& Parca, xml::EventHandler& Isleyici) {
+        const QByteArray metin = Oku(Parca);
+        try {
+            xml::ReadEvents(metin, Isleyici);
         } catch (const xml::XmlError& e) {
             Hata(QStringLiteral("%1 içindeki \"%2\" bölümü okunamadı: %3").arg(fAd, Parca, e.message()));
         }
@@ -84,10 +96,14 @@ public:
     const QString& Ad() const { return fAd; }
 
 private:
-    [[noreturn]] void BoyutHatasi(const QString& Parca) const {
+    [[noreturn]] void BoyutHatasi(const QString& Parca, qint64 Sinir, bool Toplam = false) const {
+        if (Toplam)
+            Hata(QStringLiteral("%1 açıldığında çok büyük (bölümleri en çok %2 MB); dosya okunmadı.")
+                     .arg(fAd)
+                     .arg(Sinir / (1024 * 1024)));
         Hata(QStringLiteral("%1 içindeki \"%2\" bölümü açıldığında çok büyük (en çok %3 MB); dosya okunmadı.")
                  .arg(fAd, Parca)
-                 .arg(EnFazlaParcaBoyutu / (1024 * 1024)));
+                 .arg(Sinir / (1024 * 1024)));
     }
     QString fAd;
     ZipPtr fZip;
@@ -111,29 +127,10 @@ QString Ozellik(const xmlNode* n, const char* Yerel) {
     return {};
 }
 
-QString Metin(const xmlNode* n) {
-    xmlChar* d = xmlNodeGetContent(n);
-    const QString s = QString::fromUtf8(reinterpret_cast<const char*>(d));
-    xmlFree(d);
-    return s;
-}
-
 const xmlNode* Cocuk(const xmlNode* n, const char* Yerel) {
     for (const xmlNode* c = n ? n->children : nullptr; c; c = c->next)
         if (Ad(c, Yerel)) return c;
     return nullptr;
-}
-
-// The text of a string item: its own <t>, or its runs' <t> joined; phonetic runs left out.
-QString DizeMetni(const xmlNode* si) {
-    QString s;
-    for (const xmlNode* c = si->children; c; c = c->next) {
-        if (Ad(c, "t"))
-            s += Metin(c);
-        else if (Ad(c, "r"))
-            if (const xmlNode* t = Cocuk(c, "t")) s += Metin(t);
-    }
-    return s;
 }
 
 // A part name that a relation points at, resolved against the folder of the part that holds
@@ -212,10 +209,8 @@ QString BoyutMesaji(const QString& DosyaAdi, qint64 Sutun, qint64 Satir) {
 }
 
 // The used range the sheet states of itself ("A1:D20"), refused when beyond the limits.
-void BoyutuDenetle(const xmlNode* Sayfa, const QString& DosyaAdi) {
-    const xmlNode* boyut = Cocuk(Sayfa, "dimension");
-    if (!boyut) return;
-    const QStringList uclar = Ozellik(boyut, "ref").split(u':');
+void BoyutuDenetle(const QString& Ref, const QString& DosyaAdi) {
+    const QStringList uclar = Ref.split(u':');
     int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
     if (uclar.isEmpty() || !HucreAdresi(uclar.first(), r1, c1)) {
         // A reference past the sheet's last row or column.
@@ -304,70 +299,302 @@ int SutunNumarasi(const QString& Sutun) {
 
 namespace {
 
-// The first table of an OpenDocument spreadsheet: rows and cells with their repeat counts, a
-// cell's value by its value type (numbers, percentages and currencies as numbers, dates, Booleans,
-// otherwise its paragraphs as text). Repeated empty rows and cells only move the position.
-TCalismaSayfasi OdsSayfasiOku(TPaket& Paket) {
-    TCalismaSayfasi sayfa;
-    xml::DocPtr d = Paket.Belge(QStringLiteral("content.xml"));
-    const xmlNode* tablo = Cocuk(Cocuk(Cocuk(xmlDocGetRootElement(d.get()), "body"), "spreadsheet"), "table");
-    if (!tablo) return sayfa;
-    qint64 satir = 0;
-    const auto satirlar = [&](const xmlNode* Kap, const auto& Kendisi) -> void {
-        for (const xmlNode* r = Kap->children; r; r = r->next) {
-            if (Ad(r, "table-row-group") || Ad(r, "table-rows") || Ad(r, "table-header-rows")) {
-                Kendisi(r, Kendisi);
-                continue;
-            }
-            if (!Ad(r, "table-row")) continue;
-            const qint64 tekrar = std::max<qint64>(1, Ozellik(r, "number-rows-repeated").toLongLong());
-            for (qint64 t = 0; t < tekrar && satir < EnFazlaSatir; ++t) {
-                ++satir;
-                qint64 sutun = 0;
-                bool dolu = false;
-                for (const xmlNode* c = r->children; c; c = c->next) {
-                    if (!Ad(c, "table-cell") && !Ad(c, "covered-table-cell")) continue;
-                    const qint64 n = std::max<qint64>(1, Ozellik(c, "number-columns-repeated").toLongLong());
-                    const QString tur = Ozellik(c, "value-type");
-                    Variant v;
-                    if (tur == u"float" || tur == u"percentage" || tur == u"currency") {
-                        bool ok = false;
-                        const double x = Ozellik(c, "value").toDouble(&ok);
-                        if (ok && std::isfinite(x)) v = Variant(x);
-                    } else if (tur == u"date") {
-                        const QString t = Ozellik(c, "date-value");
-                        const QDateTime z = QDateTime::fromString(t, Qt::ISODate);
-                        const QDate g = z.isValid() ? z.date() : QDate::fromString(t.left(10), Qt::ISODate);
-                        if (g.isValid()) v = Variant(TDateTime::fromQDate(g));
-                    } else if (tur == u"boolean") {
-                        v = Variant(Ozellik(c, "boolean-value") == u"true");
-                    } else if (!tur.isEmpty() || c->children) {
-                        QStringList p;
-                        for (const xmlNode* k = c->children; k; k = k->next)
-                            if (Ad(k, "p")) p << Metin(k);
-                        if (!p.isEmpty()) v = Variant(p.join(u'\n'));
-                    }
-                    if (!v.isEmpty()) {
-                        for (qint64 i = 0; i < n && sutun + i < EnFazlaSutun; ++i) {
-                            if (sayfa.HucreSayisi() >= EnFazlaHucre)
-                                Hata(BoyutMesaji(Paket.Ad(), sutun + i + 1, satir));
-                            sayfa.HucreYaz(int(satir), int(sutun + i + 1), v);
-                        }
-                        dolu = true;
-                    }
-                    sutun += n;
-                }
-                // Trailing rows repeated without values only pad the sheet.
-                if (!dolu && tekrar > 1) {
-                    satir += tekrar - t - 1;
-                    break;
-                }
+// What the event readers below share: the names of the open elements, the text gathered for the
+// element that wants it, and the first failure (a handler never throws: once one is found, the
+// rest of the text is only passed over, and the failure is raised after the read).
+class TOkuyucu : public xml::EventHandler {
+public:
+    QString Hata;
+
+protected:
+    std::vector<QByteArray> fAcik;
+    bool fTopla = false;
+    QByteArray fMetin;
+
+    bool Durdu() const { return !Hata.isEmpty(); }
+    void Dur(const QString& Metin) {
+        if (Hata.isEmpty()) Hata = Metin;
+    }
+    // The name of the element Geri levels above the current one ("" above the root).
+    QByteArrayView Ust(size_t Geri = 0) const {
+        return Geri < fAcik.size() ? QByteArrayView(fAcik[fAcik.size() - 1 - Geri]) : QByteArrayView();
+    }
+    static QString Ozellik(const Attribute* a, int n, const char* Ad) {
+        for (int i = 0; i < n; ++i)
+            if (std::strcmp(a[i].Name, Ad) == 0) return QString::fromUtf8(a[i].Value());
+        return {};
+    }
+    void Characters(const char* t, int n) override {
+        if (fTopla && !Durdu()) fMetin.append(t, n);
+    }
+    void Ac(const char* Ad) { fAcik.emplace_back(Ad); }
+    void Kapat() {
+        if (!fAcik.empty()) fAcik.pop_back();
+    }
+};
+
+// The shared texts: each <si>'s own <t>, or its runs' <t> joined; phonetic runs left out.
+class TDizeOkuyucu final : public TOkuyucu {
+public:
+    TDizeOkuyucu(QStringList& Dizeler, const QString& Ad) : fDizeler(Dizeler), fAd(Ad) {}
+    void StartElement(const char* Ad, const Attribute*, int) override {
+        Ac(Ad);
+        if (Durdu()) return;
+        if (Ust() == "si" && fAcik.size() == 2) {
+            fMetin.clear();
+            fSi = true;
+        } else if (fSi && Ust() == "t" && (Ust(1) == "si" || (Ust(1) == "r" && Ust(2) == "si"))) {
+            fTopla = true;
+        }
+    }
+    void EndElement() override {
+        if (!Durdu()) {
+            if (Ust() == "t") fTopla = false;
+            if (Ust() == "si" && fAcik.size() == 2) {
+                fSi = false;
+                if (fDizeler.size() >= EnFazlaHucre)
+                    Dur(BoyutMesaji(fAd, EnFazlaSutun + 1, EnFazlaSatir + 1));
+                else
+                    fDizeler << QString::fromUtf8(fMetin);
+                fMetin.clear();
             }
         }
-    };
-    satirlar(tablo, satirlar);
-    return sayfa;
-}
+        Kapat();
+    }
+
+private:
+    QStringList& fDizeler;
+    QString fAd;
+    bool fSi = false;
+};
+
+// The cells of a worksheet as its XML goes.
+class TSayfaOkuyucu final : public TOkuyucu {
+public:
+    TSayfaOkuyucu(TCalismaSayfasi& Sayfa, const QStringList& Dizeler, const std::vector<bool>& TarihStili,
+                  bool Tarih1904, const QString& Ad)
+        : fSayfa(Sayfa), fDizeler(Dizeler), fTarihStili(TarihStili), fTarih1904(Tarih1904), fAd(Ad) {}
+
+    void StartElement(const char* Ad, const Attribute* a, int n) override {
+        Ac(Ad);
+        if (Durdu()) return;
+        const QByteArrayView ad = Ust();
+        if (ad == "dimension" && fAcik.size() == 2) {
+            try {
+                BoyutuDenetle(Ozellik(a, n, "ref"), fAd);
+            } catch (const EXlsxHatali& e) {
+                Dur(e.message());
+            }
+        } else if (ad == "row" && Ust(1) == "sheetData") {
+            fSatir = Ozellik(a, n, "r").toInt();
+            if (fSatir <= 0) fSatir = fSonSatir + 1;
+            if (fSatir > EnFazlaSatir) return Dur(BoyutMesaji(fAd, fSayfa.SutunSayisi(), fSatir));
+            fSonSatir = fSatir;
+            fSonSutun = 0;
+        } else if (ad == "c" && Ust(1) == "row") {
+            fRef = Ozellik(a, n, "r");
+            fTip = Ozellik(a, n, "t");
+            fStil = Ozellik(a, n, "s").toInt();
+            fR = fSatir;
+            fK = fSonSutun + 1;
+            if (!fRef.isEmpty() && !HucreAdresi(fRef, fR, fK))
+                return Dur(BoyutMesaji(fAd, EnFazlaSutun + 1, fSatir));
+            if (fK > EnFazlaSutun) return Dur(BoyutMesaji(fAd, fK, fSatir));
+            fSonSutun = fK;
+            fHucre = true;
+            fDegerVar = false;
+            fSatirIci = false;
+            fDeger.clear();
+            fIcMetin.clear();
+        } else if (fHucre && ad == "v" && Ust(1) == "c") {
+            fDegerVar = true;
+            fMetin.clear();
+            fTopla = true;
+        } else if (fHucre && ad == "is" && Ust(1) == "c") {
+            fSatirIci = true;
+        } else if (fHucre && ad == "t" && (Ust(1) == "is" || (Ust(1) == "r" && Ust(2) == "is"))) {
+            fMetin.clear();
+            fTopla = true;
+        }
+    }
+
+    void EndElement() override {
+        if (!Durdu()) {
+            const QByteArrayView ad = Ust();
+            if (fHucre && ad == "v" && Ust(1) == "c") {
+                fDeger = QString::fromUtf8(fMetin);
+                fTopla = false;
+            } else if (fHucre && ad == "t" && fTopla) {
+                fIcMetin += QString::fromUtf8(fMetin);
+                fTopla = false;
+            } else if (fHucre && ad == "c" && Ust(1) == "row") {
+                fHucre = false;
+                HucreyiYaz();
+            }
+        }
+        Kapat();
+    }
+
+private:
+    void HucreyiYaz() {
+        Variant deger;
+        if (fTip == u"inlineStr") {
+            if (!fSatirIci) return;
+            deger = fIcMetin;
+        } else if (!fDegerVar) {
+            return; // a styled empty cell
+        } else if (fTip != u"s" && fDeger.trimmed().isEmpty()) {
+            return; // a formula whose value was never calculated (LibreOffice, openpyxl)
+        } else if (fTip == u"s") {
+            bool tamam = false;
+            const int i = fDeger.trimmed().toInt(&tamam);
+            if (!tamam || i < 0 || i >= fDizeler.size())
+                return Dur(QStringLiteral("%1 içinde %2 hücresi olmayan bir metni gösteriyor; dosya bozuk.")
+                               .arg(fAd, fRef));
+            deger = fDizeler[i];
+        } else if (fTip == u"str" || fTip == u"e") {
+            deger = fDeger;
+        } else if (fTip == u"b") {
+            deger = fDeger.trimmed() == u"1";
+        } else if (fTip == u"d") {
+            const QDateTime t = QDateTime::fromString(fDeger.trimmed(), Qt::ISODate);
+            if (!t.isValid())
+                return Dur(QStringLiteral("%1 içinde %2 hücresinin tarihi okunamadı.").arg(fAd, fRef));
+            deger = TDateTime::fromQDateTime(t);
+        } else {
+            double sayi = 0;
+            try {
+                sayi = SayiOku(fDeger, fAd, fRef);
+            } catch (const EXlsxHatali& e) {
+                return Dur(e.message());
+            }
+            if (fStil >= 0 && size_t(fStil) < fTarihStili.size() && fTarihStili[size_t(fStil)])
+                deger = TDateTime(fTarih1904 ? sayi + 1462 : sayi);
+            else
+                deger = sayi;
+        }
+        if (fSayfa.HucreSayisi() >= EnFazlaHucre) return Dur(BoyutMesaji(fAd, fSayfa.SutunSayisi(), fSatir));
+        fSayfa.HucreYaz(fR, fK, deger);
+    }
+
+    TCalismaSayfasi& fSayfa;
+    const QStringList& fDizeler;
+    const std::vector<bool>& fTarihStili;
+    bool fTarih1904;
+    QString fAd;
+    int fSatir = 0, fSonSatir = 0, fSonSutun = 0, fR = 0, fK = 0, fStil = 0;
+    bool fHucre = false, fDegerVar = false, fSatirIci = false;
+    QString fRef, fTip, fDeger, fIcMetin;
+};
+
+// The first table of an OpenDocument spreadsheet: rows and cells with their repeat counts, a
+// cell's value by its value type (numbers, percentages and currencies as numbers, dates, Booleans,
+// otherwise its paragraphs as text). Repeated empty rows and cells only move the position; a row
+// repeated with values is counted against the cell limit before any of it is kept.
+class TOdsOkuyucu final : public TOkuyucu {
+public:
+    TOdsOkuyucu(TCalismaSayfasi& Sayfa, const QString& Ad) : fSayfa(Sayfa), fAd(Ad) {}
+
+    void StartElement(const char* Ad, const Attribute* a, int n) override {
+        Ac(Ad);
+        if (Durdu() || fBitti) return;
+        const QByteArrayView ad = Ust();
+        if (fTablo == 0) {
+            if (ad == "table" && Ust(1) == "spreadsheet") fTablo = fAcik.size();
+            return;
+        }
+        if (fHucre == 0) {
+            if (ad == "table-row") {
+                fSatirTekrar = std::max<qint64>(1, Ozellik(a, n, "number-rows-repeated").toLongLong());
+                fHucreler.clear();
+            } else if ((ad == "table-cell" || ad == "covered-table-cell") && Ust(1) == "table-row") {
+                fHucre = fAcik.size();
+                fTekrar = std::max<qint64>(1, Ozellik(a, n, "number-columns-repeated").toLongLong());
+                fTur = Ozellik(a, n, "value-type");
+                fDeger = Ozellik(a, n, "value");
+                fTarih = Ozellik(a, n, "date-value");
+                fMantik = Ozellik(a, n, "boolean-value");
+                fParagraflar.clear();
+            }
+            return;
+        }
+        if (ad == "p" && fAcik.size() == fHucre + 1) {
+            fMetin.clear();
+            fTopla = true;
+        }
+    }
+
+    void EndElement() override {
+        if (!Durdu() && !fBitti && fTablo > 0) {
+            const QByteArrayView ad = Ust();
+            if (fHucre > 0 && ad == "p" && fAcik.size() == fHucre + 1) {
+                fParagraflar << QString::fromUtf8(fMetin);
+                fTopla = false;
+            } else if (fHucre > 0 && fAcik.size() == fHucre) {
+                fHucre = 0;
+                fHucreler.append({fTekrar, HucreDegeri()});
+            } else if (fHucre == 0 && ad == "table-row") {
+                SatiriYaz();
+            } else if (fAcik.size() == fTablo) {
+                fBitti = true;
+            }
+        }
+        Kapat();
+    }
+
+private:
+    Variant HucreDegeri() const {
+        if (fTur == u"float" || fTur == u"percentage" || fTur == u"currency") {
+            bool ok = false;
+            const double x = fDeger.toDouble(&ok);
+            return ok && std::isfinite(x) ? Variant(x) : Variant();
+        }
+        if (fTur == u"date") {
+            const QDateTime z = QDateTime::fromString(fTarih, Qt::ISODate);
+            const QDate g = z.isValid() ? z.date() : QDate::fromString(fTarih.left(10), Qt::ISODate);
+            return g.isValid() ? Variant(TDateTime::fromQDate(g)) : Variant();
+        }
+        if (fTur == u"boolean") return Variant(fMantik == u"true");
+        return fParagraflar.isEmpty() ? Variant() : Variant(fParagraflar.join(u'\n'));
+    }
+
+    void SatiriYaz() {
+        // The cells one copy of the row keeps, within the sheet's columns.
+        qint64 dolu = 0, sutun = 0;
+        for (const auto& [tekrar, deger] : std::as_const(fHucreler)) {
+            if (!deger.isEmpty()) dolu += std::max<qint64>(0, std::min(tekrar, EnFazlaSutun - sutun));
+            sutun += tekrar;
+        }
+        if (dolu == 0) {
+            // Rows repeated without values only pad the sheet.
+            fSatir += fSatirTekrar;
+            return;
+        }
+        const qint64 kopya = std::max<qint64>(0, std::min(fSatirTekrar, EnFazlaSatir - fSatir));
+        if (fSayfa.HucreSayisi() + dolu * kopya > EnFazlaHucre)
+            return Dur(BoyutMesaji(fAd, std::min<qint64>(sutun, EnFazlaSutun + 1), fSatir + fSatirTekrar));
+        for (qint64 t = 0; t < kopya; ++t) {
+            ++fSatir;
+            qint64 k = 0;
+            for (const auto& [tekrar, deger] : std::as_const(fHucreler)) {
+                if (!deger.isEmpty())
+                    for (qint64 i = 0; i < tekrar && k + i < EnFazlaSutun; ++i)
+                        fSayfa.HucreYaz(int(fSatir), int(k + i + 1), deger);
+                k += tekrar;
+            }
+        }
+        fSatir += fSatirTekrar - kopya;
+    }
+
+    TCalismaSayfasi& fSayfa;
+    QString fAd;
+    size_t fTablo = 0, fHucre = 0; // depths of the first table and of the open cell (0: none)
+    bool fBitti = false;
+    qint64 fSatir = 0, fSatirTekrar = 1, fTekrar = 1;
+    QString fTur, fDeger, fTarih, fMantik;
+    QStringList fParagraflar;
+    QList<std::pair<qint64, Variant>> fHucreler;
+};
 
 } // namespace
 
@@ -376,8 +603,13 @@ TCalismaSayfasi IlkSayfayiOku(const QString& DosyaAdi) {
     TPaket paket(DosyaAdi);
     const QString ad = paket.Ad();
     if (paket.Var(QStringLiteral("content.xml")) && !paket.Var(QStringLiteral("xl/workbook.xml")) &&
-        !paket.Var(QStringLiteral("_rels/.rels")))
-        return OdsSayfasiOku(paket);
+        !paket.Var(QStringLiteral("_rels/.rels"))) {
+        TCalismaSayfasi sayfa;
+        TOdsOkuyucu okuyucu(sayfa, ad);
+        paket.Olaylar(QStringLiteral("content.xml"), okuyucu);
+        if (!okuyucu.Hata.isEmpty()) Hata(okuyucu.Hata);
+        return sayfa;
+    }
 
     // The workbook: from the package's relations, the usual place when they say nothing.
     const QString kokHedef = IliskileriOku(paket, QStringLiteral("_rels/.rels")).TipHedefi("/officeDocument");
@@ -411,13 +643,9 @@ TCalismaSayfasi IlkSayfayiOku(const QString& DosyaAdi) {
 
     QStringList dizeler;
     if (const QString h = iliskiler.TipHedefi("/sharedStrings"); !h.isEmpty()) {
-        const QString parca = ParcaYolu(klasor, h, ad);
-        xml::DocPtr d = paket.Belge(parca);
-        for (const xmlNode* si = xmlDocGetRootElement(d.get())->children; si; si = si->next)
-            if (Ad(si, "si")) {
-                if (dizeler.size() >= EnFazlaHucre) Hata(BoyutMesaji(ad, EnFazlaSutun + 1, EnFazlaSatir + 1));
-                dizeler << DizeMetni(si);
-            }
+        TDizeOkuyucu okuyucu(dizeler, ad);
+        paket.Olaylar(ParcaYolu(klasor, h, ad), okuyucu);
+        if (!okuyucu.Hata.isEmpty()) Hata(okuyucu.Hata);
     }
 
     // Per cell style: whether its number format shows a date.
@@ -438,62 +666,9 @@ TCalismaSayfasi IlkSayfayiOku(const QString& DosyaAdi) {
     }
 
     TCalismaSayfasi sonuc;
-    xml::DocPtr d = paket.Belge(sayfaParcasi);
-    const xmlNode* kok = xmlDocGetRootElement(d.get());
-    BoyutuDenetle(kok, ad);
-    const xmlNode* veri = Cocuk(kok, "sheetData");
-    int sonSatir = 0;
-    for (const xmlNode* row = veri ? veri->children : nullptr; row; row = row->next) {
-        if (!Ad(row, "row")) continue;
-        int satirNo = Ozellik(row, "r").toInt();
-        if (satirNo <= 0) satirNo = sonSatir + 1;
-        if (satirNo > EnFazlaSatir) Hata(BoyutMesaji(ad, sonuc.SutunSayisi(), satirNo));
-        sonSatir = satirNo;
-        int sonSutun = 0;
-        for (const xmlNode* c = row->children; c; c = c->next) {
-            if (!Ad(c, "c")) continue;
-            const QString ref = Ozellik(c, "r");
-            int r = satirNo, k = sonSutun + 1;
-            if (!ref.isEmpty() && !HucreAdresi(ref, r, k)) Hata(BoyutMesaji(ad, EnFazlaSutun + 1, satirNo));
-            if (k > EnFazlaSutun) Hata(BoyutMesaji(ad, k, satirNo));
-            sonSutun = k;
-            const QString tip = Ozellik(c, "t");
-            const xmlNode* v = Cocuk(c, "v");
-            Variant deger;
-            if (tip == u"inlineStr") {
-                if (const xmlNode* is = Cocuk(c, "is")) deger = DizeMetni(is);
-            } else if (!v) {
-                continue; // a styled empty cell
-            } else if (tip != u"s" && Metin(v).trimmed().isEmpty()) {
-                continue; // a formula whose value was never calculated (LibreOffice, openpyxl)
-            } else if (tip == u"s") {
-                bool tamam = false;
-                const int i = Metin(v).trimmed().toInt(&tamam);
-                if (!tamam || i < 0 || i >= dizeler.size())
-                    Hata(QStringLiteral("%1 içinde %2 hücresi olmayan bir metni gösteriyor; dosya bozuk.")
-                             .arg(ad, ref));
-                deger = dizeler[i];
-            } else if (tip == u"str" || tip == u"e") {
-                deger = Metin(v);
-            } else if (tip == u"b") {
-                deger = Metin(v).trimmed() == u"1";
-            } else if (tip == u"d") {
-                const QDateTime t = QDateTime::fromString(Metin(v).trimmed(), Qt::ISODate);
-                if (!t.isValid())
-                    Hata(QStringLiteral("%1 içinde %2 hücresinin tarihi okunamadı.").arg(ad, ref));
-                deger = TDateTime::fromQDateTime(t);
-            } else {
-                const double sayi = SayiOku(Metin(v), ad, ref);
-                const int stil = Ozellik(c, "s").toInt();
-                if (stil >= 0 && size_t(stil) < tarihStili.size() && tarihStili[size_t(stil)])
-                    deger = TDateTime(tarih1904 ? sayi + 1462 : sayi);
-                else
-                    deger = sayi;
-            }
-            if (sonuc.HucreSayisi() >= EnFazlaHucre) Hata(BoyutMesaji(ad, sonuc.SutunSayisi(), satirNo));
-            sonuc.HucreYaz(r, k, deger);
-        }
-    }
+    TSayfaOkuyucu okuyucu(sonuc, dizeler, tarihStili, tarih1904, ad);
+    paket.Olaylar(sayfaParcasi, okuyucu);
+    if (!okuyucu.Hata.isEmpty()) Hata(okuyucu.Hata);
     return sonuc;
 }
 

@@ -13,13 +13,22 @@
 
 namespace XlsxOkuyucu {
 
-// The limits of what is read: a sheet as large as the program's grids may be, and no part
-// unpacking to more than the XML reader takes.
+// The limits of what is read, chosen for the files an office imports (card lists, movements,
+// statements: tens of thousands of rows of a few dozen columns) with room to spare:
+// - a sheet no larger than the program's grids, and at most EnFazlaHucre cells with a value
+//   (100 000 rows of 10 columns); each cell kept costs some 100 bytes, so a sheet stays near 100 MB;
+// - the sheet and its texts are read as their XML goes, so their parts may unpack to
+//   EnFazlaParcaBoyutu (a sheet of a million cells is some 40 MB of XML);
+// - the small parts read as a tree (the workbook, its relations and styles; a tree takes some
+//   thirty times its text) to EnFazlaAgacBoyutu: a few hundred KB in real files;
+// - all parts together to EnFazlaToplamBoyut.
+// A file beyond a limit is refused with a message naming it, before its cells are kept.
 inline constexpr int EnFazlaSutun = 16384;
 inline constexpr int EnFazlaSatir = 1048576;
-inline constexpr qint64 EnFazlaHucre = 4194304;
+inline constexpr qint64 EnFazlaHucre = 1000000;
 inline constexpr qint64 EnFazlaParcaBoyutu = 64 * 1024 * 1024;
-inline constexpr qint64 EnFazlaToplamBoyut = 256 * 1024 * 1024;
+inline constexpr qint64 EnFazlaAgacBoyutu = 4 * 1024 * 1024;
+inline constexpr qint64 EnFazlaToplamBoyut = 128 * 1024 * 1024;
 
 class EXlsxHatali : public Exception {
 public:

@@ -610,9 +610,18 @@ void TYonetim::mdGeriYukleBaslatBasildi() {
         aVeritabani->setFocus();
         return;
     }
+    Yedekleme::TGeriYuklemeIsi is;
+    // A backup of an earlier version has no record of what it holds: the user decides.
+    if (!Yedekleme::YedekOzetiVar(aYedekDosya->text())) {
+        if (!EvetMi(QStringLiteral("Bu yedeğin özeti bulunamadı (önceki bir sürümle alınmış ya da özeti "
+                                   "olmadan taşınmış olabilir); geri yüklenen veritabanının yedekle aynı "
+                                   "olduğu denetlenemez.\rYine de geri yüklemek istiyor musunuz ?"),
+                    QStringLiteral("GERİ YÜKLEME"), mrDikkat1))
+            return;
+        is.OzetsizGeriYukle = true;
+    }
     EkranArayuzu().KumSaati(true, QStringLiteral("Geri yükleniyor"), false);
     mmIslemDurumu->clear();
-    Yedekleme::TGeriYuklemeIsi is;
     is.Sunucu = GeriYuklemeSunucusu;
     is.YedekDosyasi = aYedekDosya->text();
     is.Veritabani = aVeritabani->text();

@@ -10,6 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextStream>
@@ -120,6 +124,75 @@ TYedeklemeKarari YedeklemeKontrolu(TDateTime SonYedek, int KayitliVersiyon, int 
     return TYedeklemeKarari::Sor;
 }
 
+QString YedekOzetiDosyasi(const QString& YedekDosyasi) {
+    return YedekDosyasi + QStringLiteral(".ozet");
+}
+
+bool YedekOzetiVar(const QString& YedekDosyasi) {
+    return QFileInfo::exists(YedekOzetiDosyasi(YedekDosyasi));
+}
+
+namespace {
+
+using VeritabaniDenetimi::TTabloOzeti;
+
+// Backups taken while other users keep changing the data, before the backup gives up.
+constexpr int EnFazlaYedeklemeDenemesi = 3;
+constexpr int OzetSurumu = 1;
+
+// All tables as one moment shows them.
+QList<TTabloOzeti> Ozetle(fb::Database& Db) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = {QStringLiteral("read"), QStringLiteral("concurrency"), QStringLiteral("nowait")};
+    tr.StartTransaction();
+    QList<TTabloOzeti> o = VeritabaniDenetimi::TabloOzetleri(Db, tr);
+    tr.Commit();
+    return o;
+}
+
+bool OzetiYaz(const QString& Dosya, const QList<TTabloOzeti>& Ozet) {
+    QJsonArray tablolar;
+    for (const TTabloOzeti& t : Ozet)
+        tablolar.append(QJsonObject{{QStringLiteral("ad"), t.Ad},
+                                    {QStringLiteral("satir"), QString::number(t.Satir)},
+                                    {QStringLiteral("ozet"), QString::fromLatin1(t.Ozet.toHex())}});
+    const QJsonObject kok{{QStringLiteral("surum"), OzetSurumu}, {QStringLiteral("tablolar"), tablolar}};
+    QSaveFile f(Dosya);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(QJsonDocument(kok).toJson());
+    return f.commit();
+}
+
+// The record beside a backup; false with the reason when it is there but does not read.
+bool OzetiOku(const QString& Dosya, QList<TTabloOzeti>& Ozet, QString* Hata) {
+    const auto bozuk = [&] {
+        if (Hata) *Hata = QStringLiteral("Yedeğin özeti (%1) okunamadı; yedek denetlenemez.").arg(Dosya);
+        return false;
+    };
+    QFile f(Dosya);
+    // A record is a few lines per table: anything far larger is not one.
+    if (!f.open(QIODevice::ReadOnly) || f.size() > 16 * 1024 * 1024) return bozuk();
+    const QJsonDocument d = QJsonDocument::fromJson(f.readAll());
+    const QJsonObject kok = d.object();
+    if (!d.isObject() || kok.value(QStringLiteral("surum")).toInt() != OzetSurumu ||
+        !kok.value(QStringLiteral("tablolar")).isArray())
+        return bozuk();
+    Ozet.clear();
+    for (const QJsonValue& v : kok.value(QStringLiteral("tablolar")).toArray()) {
+        const QJsonObject o = v.toObject();
+        TTabloOzeti t;
+        t.Ad = o.value(QStringLiteral("ad")).toString();
+        bool sayi = false;
+        t.Satir = o.value(QStringLiteral("satir")).toString().toLongLong(&sayi);
+        t.Ozet = QByteArray::fromHex(o.value(QStringLiteral("ozet")).toString().toLatin1());
+        if (t.Ad.isEmpty() || !sayi || t.Satir < 0 || t.Ozet.size() != 32) return bozuk();
+        Ozet << t;
+    }
+    return true;
+}
+
+} // namespace
+
 bool YedeklemeYap(const TYedeklemeIsi& Is, const std::function<void(const QString&)>& SatirGeldi,
                   QString* Hata) {
     fb::Services servis;
@@ -127,21 +200,47 @@ bool YedeklemeYap(const TYedeklemeIsi& Is, const std::function<void(const QStrin
     SunucuVeYolAyir(Is.VeritabaniAdi, servis.ServerName, yol);
     servis.UserName = Is.Kullanici;
     servis.Password = Is.Parola;
-    QStringList satirlar;
-    try {
-        servis.Backup(yol, Is.YedekDosyasi, [&](const QString& satir) {
-            satirlar << satir;
-            if (SatirGeldi) SatirGeldi(YedekSatiriCevir(satir));
-        });
-        // The service reports some failures only in its output.
-        if (const QString h = ServisHatasi(satirlar); !h.isEmpty()) {
-            if (Hata) *Hata = QStringLiteral("Yedekleme servisi hata bildirdi: %1").arg(h);
-            return false;
-        }
-        return true;
-    } catch (const std::exception& e) {
-        if (Hata) *Hata = QString::fromUtf8(e.what());
+    const auto hata = [&](const QString& m) {
+        if (Hata) *Hata = m;
         return false;
+    };
+    // An earlier record of the same name does not describe this backup.
+    QFile::remove(YedekOzetiDosyasi(Is.YedekDosyasi));
+    try {
+        fb::Database db;
+        db.DBName = Is.VeritabaniAdi;
+        db.UserName = Is.Kullanici;
+        db.Password = Is.Parola;
+        db.Open();
+        for (int deneme = 1;; ++deneme) {
+            // The backup holds one moment of the data; the record read before it describes that
+            // moment when nothing changed until it ended.
+            const QList<TTabloOzeti> once = Ozetle(db);
+            QStringList satirlar;
+            servis.Backup(yol, Is.YedekDosyasi, [&](const QString& satir) {
+                satirlar << satir;
+                if (SatirGeldi) SatirGeldi(YedekSatiriCevir(satir));
+            });
+            // The service reports some failures only in its output.
+            if (const QString h = ServisHatasi(satirlar); !h.isEmpty())
+                return hata(QStringLiteral("Yedekleme servisi hata bildirdi: %1").arg(h));
+            if (Ozetle(db) == once) {
+                db.Close();
+                if (!OzetiYaz(YedekOzetiDosyasi(Is.YedekDosyasi), once))
+                    return hata(QStringLiteral("Yedeğin özeti %1 dosyasına yazılamadı; yedek denetlenemez.")
+                                    .arg(YedekOzetiDosyasi(Is.YedekDosyasi)));
+                return true;
+            }
+            if (deneme == EnFazlaYedeklemeDenemesi) {
+                if (fb::ParseLocation(Is.VeritabaniAdi).OnThisMachine()) QFile::remove(Is.YedekDosyasi);
+                return hata(QStringLiteral("Yedekleme sürerken veriler %1 kez değişti; yedeğin neyi tuttuğu "
+                                           "belirlenemedi. Diğer kullanıcılar çalışmayı bitirdiğinde yeniden "
+                                           "deneyiniz.")
+                                .arg(EnFazlaYedeklemeDenemesi));
+            }
+        }
+    } catch (const std::exception& e) {
+        return hata(QString::fromUtf8(e.what()));
     }
 }
 
@@ -170,11 +269,20 @@ std::unique_ptr<fb::Database> Ac(const TGeriYuklemeIsi& Is, const QString& Yol) 
     return db;
 }
 
-// A restored file that is not to be kept: removed, through the server when it is elsewhere.
+// A restored file that is not to be kept: removed, through the server when it is elsewhere (a
+// restore that failed half-way may have left it shut down).
 void Sil(const TGeriYuklemeIsi& Is, const QString& Yol, bool Yerel) {
     if (Yerel) {
         QFile::remove(Yol);
         return;
+    }
+    fb::Services servis;
+    servis.ServerName = Is.Sunucu;
+    servis.UserName = Is.Kullanici;
+    servis.Password = Is.Parola;
+    try {
+        servis.Online(Yol);
+    } catch (const std::exception&) {
     }
     try {
         Ac(Is, Yol)->DropDatabase();
@@ -182,9 +290,37 @@ void Sil(const TGeriYuklemeIsi& Is, const QString& Yol, bool Yerel) {
     }
 }
 
+// Tables of the record and of the restored database, side by side: the first difference.
+QString OzetFarki(const QList<TTabloOzeti>& Beklenen, const QList<TTabloOzeti>& Bulunan) {
+    QHash<QString, TTabloOzeti> bulunan;
+    for (const TTabloOzeti& t : Bulunan)
+        bulunan.insert(t.Ad, t);
+    for (const TTabloOzeti& t : Beklenen) {
+        const auto it = bulunan.constFind(t.Ad);
+        if (it == bulunan.cend())
+            return QStringLiteral("%1 tablosu yedekte vardı, geri yüklenen veritabanında yok.").arg(t.Ad);
+        if (it->Satir != t.Satir)
+            return QStringLiteral("%1 tablosunda %2 kayıt yedeklenmişti, %3 kayıt geri yüklendi.")
+                .arg(t.Ad)
+                .arg(t.Satir)
+                .arg(it->Satir);
+        if (it->Ozet != t.Ozet)
+            return QStringLiteral("%1 tablosunun kayıtları yedeklenen kayıtlarla aynı değil (yedek dosyası "
+                                  "bozulmuş).")
+                .arg(t.Ad);
+        bulunan.remove(t.Ad);
+    }
+    if (!bulunan.isEmpty())
+        return QStringLiteral("%1 tablosu yedeklenmemişti, geri yüklenen veritabanında var.")
+            .arg(bulunan.cbegin()->Ad);
+    return {};
+}
+
 // The restore's output and the database it made agree: it ended as a whole restore does, no
-// line tells of a failure, the data version reads and every table holds the rows reported.
-QString SonucuDenetle(const TGeriYuklemeIsi& Is, const QString& Yol, const QStringList& Satirlar) {
+// line tells of a failure, the data version reads and every table holds the rows of the backup's
+// record (without a record, the rows the service reported).
+QString SonucuDenetle(const TGeriYuklemeIsi& Is, const QString& Yol, const QStringList& Satirlar,
+                      const std::optional<QList<TTabloOzeti>>& Ozet) {
     if (const QString h = ServisHatasi(Satirlar); !h.isEmpty())
         return QStringLiteral("Geri yükleme servisi hata bildirdi: %1").arg(h);
     if (!Satirlar.join(QLatin1Char('\n'))
@@ -203,26 +339,43 @@ QString SonucuDenetle(const TGeriYuklemeIsi& Is, const QString& Yol, const QStri
     }
     try {
         auto db = Ac(Is, Yol);
-        fb::Transaction tr(db.get());
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-        if (!VeritabaniDenetimi::VeriSurumuOkunur(*db, tr))
-            return QStringLiteral(
-                "Yedek dosyası programın bir veritabanına ait değil (veri sürümü okunamadı).");
-        for (const auto& [ad, beklenen] : sayilar) {
-            const qint64 bulunan = VeritabaniDenetimi::SatirSayisi(*db, tr, ad);
-            if (bulunan != beklenen)
-                return QStringLiteral("%1 tablosunda %2 kayıt olmalıydı, %3 kayıt geri yüklendi.")
-                    .arg(ad)
-                    .arg(beklenen)
-                    .arg(bulunan);
+        QString fark;
+        {
+            fb::Transaction tr(db.get());
+            tr.TRParams = fb::Transaction::ReadParams();
+            tr.StartTransaction();
+            if (!VeritabaniDenetimi::VeriSurumuOkunur(*db, tr))
+                return QStringLiteral(
+                    "Yedek dosyası programın bir veritabanına ait değil (veri sürümü okunamadı).");
+            if (Ozet) {
+                fark = OzetFarki(*Ozet, VeritabaniDenetimi::TabloOzetleri(*db, tr));
+            } else {
+                for (const auto& [ad, beklenen] : sayilar) {
+                    const qint64 bulunan = VeritabaniDenetimi::SatirSayisi(*db, tr, ad);
+                    if (bulunan != beklenen) {
+                        fark = QStringLiteral("%1 tablosunda %2 kayıt olmalıydı, %3 kayıt geri yüklendi.")
+                                   .arg(ad)
+                                   .arg(beklenen)
+                                   .arg(bulunan);
+                        break;
+                    }
+                }
+            }
+            tr.Commit();
         }
-        tr.Commit();
         db->Close();
+        return fark;
     } catch (const std::exception& e) {
         return QStringLiteral("Geri yüklenen veritabanı açılamadı: %1").arg(QString::fromUtf8(e.what()));
     }
-    return {};
+}
+
+// Others attached to the database that is to be replaced.
+qint64 BaskaBaglantilar(const TGeriYuklemeIsi& Is) {
+    auto db = Ac(Is, Is.Veritabani);
+    const qint64 n = VeritabaniDenetimi::BaskaBaglantiSayisi(*db);
+    db->Close();
+    return n;
 }
 
 } // namespace
@@ -234,11 +387,22 @@ bool GeriYukle(const TGeriYuklemeIsi& Is, const std::function<void(const QString
         return false;
     };
     const fb::Location yer = fb::ParseLocation(Baglanti(Is, Is.Veritabani));
-    const bool yerel = yer.IsLocal() || yer.OnThisMachine();
+    const bool yerel = Is.SunucuUzakta ? !*Is.SunucuUzakta : yer.IsLocal() || yer.OnThisMachine();
     if (yerel) {
         const QFileInfo yedek(Is.YedekDosyasi);
         if (!yedek.isFile()) return hata(QStringLiteral("Yedek dosyası bulunamadı: %1").arg(Is.YedekDosyasi));
         if (yedek.size() == 0) return hata(QStringLiteral("Yedek dosyası boş: %1").arg(Is.YedekDosyasi));
+    }
+    std::optional<QList<TTabloOzeti>> ozet;
+    if (YedekOzetiVar(Is.YedekDosyasi)) {
+        QList<TTabloOzeti> o;
+        QString h;
+        if (!OzetiOku(YedekOzetiDosyasi(Is.YedekDosyasi), o, &h)) return hata(h);
+        ozet = o;
+    } else if (!Is.OzetsizGeriYukle) {
+        return hata(QStringLiteral("Yedeğin özeti (%1) bulunamadı; geri yüklenen veritabanı yedekle "
+                                   "karşılaştırılamaz.")
+                        .arg(YedekOzetiDosyasi(Is.YedekDosyasi)));
     }
     fb::Services servis;
     servis.ServerName = Is.Sunucu;
@@ -260,7 +424,7 @@ bool GeriYukle(const TGeriYuklemeIsi& Is, const std::function<void(const QString
         } catch (const std::exception& e) {
             return QString::fromUtf8(e.what());
         }
-        return SonucuDenetle(Is, Hedef, satirlar);
+        return SonucuDenetle(Is, Hedef, satirlar, ozet);
     };
     if (const QString h = geriYukle(yeni, false); !h.isEmpty()) {
         Sil(Is, yeni, yerel);
@@ -270,7 +434,21 @@ bool GeriYukle(const TGeriYuklemeIsi& Is, const std::function<void(const QString
     const bool varMi = yerel && QFileInfo::exists(Is.Veritabani);
     if (!yerel) {
         // The server's files cannot be moved from here: the checked backup is restored once more,
-        // over the old database; should that fail, the checked copy stays beside it.
+        // over the old database, when nobody works in it; should that fail, the checked copy stays
+        // beside it.
+        qint64 baskalari = 0;
+        try {
+            baskalari = BaskaBaglantilar(Is);
+        } catch (const std::exception&) {
+            // Not there yet (or not a database): the restore creates or replaces it.
+        }
+        if (baskalari > 0) {
+            Sil(Is, yeni, false);
+            return hata(QStringLiteral("%1 kullanımda (%2 bağlantı); geri yükleme için herkesin "
+                                       "veritabanından çıkması gerekir.")
+                            .arg(Is.Veritabani)
+                            .arg(baskalari));
+        }
         if (const QString h = geriYukle(Is.Veritabani, true); !h.isEmpty())
             return hata(QStringLiteral("%1\nDenetlenmiş kopya: %2").arg(h, yeni));
         Sil(Is, yeni, false);

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace Yedekleme {
 
@@ -30,8 +31,15 @@ struct TYedeklemeIsi {
     QString YedekDosyasi;  // on the server's side
     QString Kullanici, Parola;
 };
-// Runs the backup; every verbose line goes, translated, to SatirGeldi. False with the reason in
-// Hata when the service failed.
+// What a backup holds is recorded when it is written, beside it on this machine: per table the rows
+// and a digest of them. A restore compares the database it made with this record.
+QString YedekOzetiDosyasi(const QString& YedekDosyasi);
+bool YedekOzetiVar(const QString& YedekDosyasi);
+
+// Runs the backup; every verbose line goes, translated, to SatirGeldi, and the record of what it
+// holds is written beside it. The record is read from the database before and after the backup;
+// when other users changed it meanwhile the backup is taken again (a few times, then refused).
+// False with the reason in Hata when the service failed or no record could be written.
 bool YedeklemeYap(const TYedeklemeIsi& Is, const std::function<void(const QString&)>& SatirGeldi,
                   QString* Hata);
 
@@ -44,12 +52,18 @@ struct TGeriYuklemeIsi {
     QString YedekDosyasi; // on the server's side
     QString Veritabani;   // the server's path of the database to replace (or create)
     QString Kullanici, Parola;
+    // A backup without its record (of an earlier version, or copied without it) cannot be
+    // checked: it is restored only when the user, told so, agreed.
+    bool OzetsizGeriYukle = false;
+    // Whether the server's files are out of this machine's reach; unset: a server on another
+    // machine (by its address) is.
+    std::optional<bool> SunucuUzakta;
 };
 // Restores into a new file beside Veritabani, checks the service's whole output and the result
-// (it opens, its data version reads, every table holds the rows the backup reported), and only
-// then puts it in place of the old database, which is kept until the new one is there. Every
-// verbose line goes to SatirGeldi as the service wrote it. False with the reason in Hata: the old
-// database is then as it was.
+// (it opens, its data version reads, every table holds exactly the rows the backup's record
+// holds), and only then puts it in place of the old database, which is kept until the new one is
+// there. Every verbose line goes to SatirGeldi as the service wrote it. False with the reason in
+// Hata: the old database is then as it was and nothing is left beside it.
 bool GeriYukle(const TGeriYuklemeIsi& Is, const std::function<void(const QString&)>& SatirGeldi,
                QString* Hata);
 

@@ -264,6 +264,9 @@ QString BaglantiMetni(net::HttpFailure f) {
         return QStringLiteral("SMS sunucusuyla güvenli bağlantı kurulamadı.");
     case net::HttpFailure::Cancelled:
         return QStringLiteral("SMS işlemi iptal edildi.");
+    case net::HttpFailure::TooLarge:
+        return QStringLiteral("SMS sunucusunun cevabı %1 MB sınırını aşıyor; cevap okunmadı.")
+            .arg(EnFazlaCevapBoyutu / (1024 * 1024));
     default:
         return QStringLiteral("SMS sunucusuna bağlanılamadı.");
     }
@@ -280,6 +283,7 @@ QString Iste(const TSmsHesabi& Hesap, const QByteArray& Yol, const QByteArray& S
     q.HttpsOnly = true;
     q.CaFile = Hesap.CaDosyasi;
     q.TimeoutMs = Hesap.ZamanAsimiMs;
+    q.MaxReplyBytes = EnFazlaCevapBoyutu;
     q.Cancel = Iptal;
     q.Headers << kTarayici;
     if (Govde) {

@@ -88,6 +88,11 @@ struct TSmsHesabi {
     int ZamanAsimiMs = 30000;
 };
 
+// The provider's answers are a few lines; the longest, a delivery report, takes some 40 bytes a
+// member, so 4 MB holds that of 100 000 members. A larger answer (also one that unpacks to more)
+// is refused before more of it is kept.
+inline constexpr qint64 EnFazlaCevapBoyutu = 4 * 1024 * 1024;
+
 class ESmsBaglantisi : public Exception {
 public:
     using Exception::Exception;

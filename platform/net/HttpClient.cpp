@@ -71,7 +71,11 @@ int checkCancel(void* ud, curl_off_t total, curl_off_t received, curl_off_t, cur
         throw HttpError(HttpFailure::Cancelled, QStringLiteral("İşlem kullanıcı tarafından iptal edildi."));
     if (overflow)
         throw HttpError(HttpFailure::TooLarge,
-                        QStringLiteral("Sunucunun yanıtı izin verilen boyutu aşıyor."));
+                        r.MaxReplyBytes >= 1024 * 1024
+                            ? QStringLiteral("Sunucunun yanıtı izin verilen boyutu (%1 MB) aşıyor.")
+                                  .arg(r.MaxReplyBytes / (1024 * 1024))
+                            : QStringLiteral("Sunucunun yanıtı izin verilen boyutu (%1 bayt) aşıyor.")
+                                  .arg(r.MaxReplyBytes));
     if (rc == CURLE_OPERATION_TIMEDOUT)
         throw HttpError(HttpFailure::Timeout,
                         QStringLiteral("Sunucu belirlenen sürede yanıt vermedi (%1 ms).\r\n%2")

@@ -187,23 +187,33 @@ QString deviceFileName(QIODevice& device) {
     return f ? QFileInfo(f->fileName()).absoluteFilePath() : QString();
 }
 
-// False for a file that is not text of ours (not UTF-8); a line that does not read is left out
-// and listed in `skipped`, with the entries of a section whose heading does not read.
+// A line that does not read (not UTF-8, as a stray byte or a line saved in code page 1254 leaves
+// it, or not of our format) is left out and listed in `skipped`, with the entries of a section
+// whose heading does not read; every other line counts.
 bool parseStore(const QByteArray& data, QSettings::SettingsMap& map,
                 QList<SettingsStore::SkippedLine>* skipped) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder(data);
-    if (decoder.hasError()) return false; // not ours: leave the file alone
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    QStringList lines;
+    QList<bool> unreadable;
+    for (const QByteArray& raw : data.split('\n')) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        lines << decoder(raw);
+        unreadable << decoder.hasError();
+    }
+    if (!lines.isEmpty() && lines[0].startsWith(QChar(0xFEFF))) lines[0].remove(0, 1);
 
     QString section;
     bool badSection = false;
-    const QStringList lines = text.split(u'\n');
     const auto skip = [&](int i) {
         if (skipped) skipped->append({i + 1, trimBlanks(lines[i]).toString()});
     };
     for (int i = 0; i < lines.size(); ++i) {
         const QStringView line = trimBlanks(lines[i]);
+        if (unreadable[i]) {
+            // A heading that does not read leaves its entries without a known key.
+            if (line.startsWith(u'[')) badSection = true;
+            skip(i);
+            continue;
+        }
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
         if (line.startsWith(u'[')) {
             badSection = !line.endsWith(u']');

@@ -8,7 +8,7 @@
 // backslash escapes: \\ \n \r \t, \s (a blank at either end), \= (in a name), and \; \# \[ at
 // the start of a name. Lines starting with ';' or '#' are comments. Any other backslash pair is
 // kept as it stands, so hand-written paths such as C:\VERI read as written. A line that does not
-// read (no "=", no name, a heading without "]" with the lines below it) is skipped and listed;
+// read (not UTF-8, no "=", no name, a heading without "]" with the lines below it) is skipped and listed;
 // the next write leaves it out and keeps the file as it was beside it ("<file>.bozuk").
 #include "platform/types/DateTime.h"
 

@@ -1,7 +1,8 @@
 #pragma once
-// The restore of a firm-year from backups that are cut short, of another database or whole, on
-// the embedded engine or the test server: the old database is kept byte for byte on every failure,
-// and the new one is in place on success with nothing left beside it.
+// The restore of a firm-year from backups that are cut short, damaged inside a table's data, of
+// another database or whole, on the embedded engine or the test server (also as a server whose
+// files are out of reach): the old database is kept byte for byte on every failure with nothing
+// left beside it, and the new one is in place on success.
 #include "app/start/Yedekleme.h"
 #include "platform/firebird/Transaction.h"
 #include "tests/support/FbTestDatabase.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QUuid>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace GeriYuklemeDenemesi {
 
@@ -60,7 +62,7 @@ inline QByteArray Ozet(const QString& Yol) {
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
-inline void Calistir(const QString& Sunucu) {
+inline void Calistir(const QString& Sunucu, std::optional<bool> SunucuUzakta = std::nullopt) {
     const QString klasor =
         TestSupport::suiteTempDir() + QStringLiteral("/geri-") + QUuid::createUuid().toString(QUuid::Id128);
     ASSERT_TRUE(QDir().mkpath(klasor + QStringLiteral("/DATA")));
@@ -71,7 +73,8 @@ inline void Calistir(const QString& Sunucu) {
     VeritabaniYap(Sunucu, kaynak, 4000);
     VeritabaniYap(Sunucu, baska, 10, true);
 
-    Yedekleme::TGeriYuklemeIsi is{Sunucu, {}, hedef, TestSupport::adminUser(), TestSupport::adminPassword()};
+    Yedekleme::TGeriYuklemeIsi is{
+        Sunucu, {}, hedef, TestSupport::adminUser(), TestSupport::adminPassword(), false, SunucuUzakta};
     QString hata;
     const auto yedekle = [&](const QString& Vt, const QString& Yedek) {
         Yedekleme::TYedeklemeIsi y{Baglanti(Sunucu, Vt), Yedek, is.Kullanici, is.Parola};
@@ -89,17 +92,39 @@ inline void Calistir(const QString& Sunucu) {
     const QByteArray eski = Ozet(hedef);
     ASSERT_FALSE(eski.isEmpty());
     const QStringList yalnizHedef = QDir(klasor + QStringLiteral("/DATA")).entryList(QDir::Files);
+    // Copies of the whole backup, each with the record of what the whole one holds.
+    const auto kopya = [&](const QString& Ad, const QByteArray& Icerik) {
+        const QString yol = klasor + u'/' + Ad;
+        QFile k(yol);
+        EXPECT_TRUE(k.open(QIODevice::WriteOnly));
+        k.write(Icerik);
+        k.close();
+        QFile::copy(Yedekleme::YedekOzetiDosyasi(tam), Yedekleme::YedekOzetiDosyasi(yol));
+        return yol;
+    };
+    // Rows 1235 to 1357 taken out of the table's data at their boundaries (the rows around them
+    // have texts of the same length, so what remains reads as a whole), and one bit of a text
+    // flipped: the service restores both without a complaint. (Numbers without a run of three
+    // equal digits: the backup packs such runs.)
+    const qsizetype kes = butun.indexOf("ti. 1234") + 8, devam = butun.indexOf("ti. 1357") + 8;
+    ASSERT_GT(kes, 8);
+    ASSERT_GT(devam, kes);
+    QByteArray eksik = butun;
+    eksik.remove(kes, devam - kes);
+    QByteArray degisik = butun;
+    const qsizetype bit = degisik.indexOf("ti. 2468") + 7;
+    ASSERT_GT(bit, 7);
+    degisik[bit] = char(degisik[bit] ^ 0x01);
     struct {
         const char* Ad;
         QString Yedek;
-    } durumlar[] = {{"0 %", {}}, {"10 %", {}}, {"50 %", {}}, {"90 %", {}}, {"another database", baskaYedek}};
-    const int yuzde[] = {0, 10, 50, 90};
-    for (int i = 0; i < 4; ++i) {
-        durumlar[i].Yedek = klasor + QStringLiteral("/kesik%1.fbk").arg(yuzde[i]);
-        QFile k(durumlar[i].Yedek);
-        ASSERT_TRUE(k.open(QIODevice::WriteOnly));
-        k.write(butun.left(butun.size() * yuzde[i] / 100));
-    }
+    } durumlar[] = {{"0 %", kopya(QStringLiteral("kesik0.fbk"), {})},
+                    {"10 %", kopya(QStringLiteral("kesik10.fbk"), butun.left(butun.size() / 10))},
+                    {"50 %", kopya(QStringLiteral("kesik50.fbk"), butun.left(butun.size() / 2))},
+                    {"90 %", kopya(QStringLiteral("kesik90.fbk"), butun.left(butun.size() * 9 / 10))},
+                    {"100 rows taken out", kopya(QStringLiteral("eksik.fbk"), eksik)},
+                    {"one bit flipped", kopya(QStringLiteral("degisik.fbk"), degisik)},
+                    {"another database", baskaYedek}};
     for (const auto& d : durumlar) {
         is.YedekDosyasi = d.Yedek;
         hata.clear();
@@ -108,6 +133,14 @@ inline void Calistir(const QString& Sunucu) {
         EXPECT_EQ(Ozet(hedef), eski) << d.Ad << ": " << hata.toStdString();
         EXPECT_EQ(QDir(klasor + QStringLiteral("/DATA")).entryList(QDir::Files), yalnizHedef) << d.Ad;
     }
+
+    // Without its record a backup is restored only when the user agreed to an unchecked restore.
+    const QString ozetsiz = klasor + QStringLiteral("/ozetsiz.fbk");
+    ASSERT_TRUE(QFile::copy(tam, ozetsiz));
+    is.YedekDosyasi = ozetsiz;
+    EXPECT_FALSE(Yedekleme::GeriYukle(is, {}, &hata));
+    EXPECT_TRUE(hata.contains(QStringLiteral("özeti"))) << hata.toStdString();
+    EXPECT_EQ(Ozet(hedef), eski);
     EXPECT_EQ(Satirlar(Sunucu, hedef), 5);
 
     // In use: refused, the old database as it was.
@@ -118,6 +151,7 @@ inline void Calistir(const QString& Sunucu) {
         EXPECT_FALSE(Yedekleme::GeriYukle(is, {}, &hata));
         acik->Close();
         EXPECT_EQ(Satirlar(Sunucu, hedef), 5) << hata.toStdString();
+        EXPECT_EQ(QDir(klasor + QStringLiteral("/DATA")).entryList(QDir::Files), yalnizHedef);
     }
 
     // The whole backup: the new database in place, nothing left beside it.
@@ -130,8 +164,11 @@ inline void Calistir(const QString& Sunucu) {
     EXPECT_EQ(QDir(klasor + QStringLiteral("/DATA")).entryList(QDir::Files), yalnizHedef);
     EXPECT_FALSE(satirlar.isEmpty());
 
-    // A database that is not there yet is created.
+    // A database that is not there yet is created; a backup without its record goes in when the
+    // user agreed.
     is.Veritabani = klasor + QStringLiteral("/DATA/2025ABC.FDB");
+    is.YedekDosyasi = ozetsiz;
+    is.OzetsizGeriYukle = true;
     ASSERT_TRUE(Yedekleme::GeriYukle(is, {}, &hata)) << hata.toStdString();
     EXPECT_EQ(Satirlar(Sunucu, is.Veritabani), 4000);
 }

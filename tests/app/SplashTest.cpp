@@ -776,6 +776,30 @@ TEST(Splash, AyarDosyasininBozukSatiriVeYazilamayanAyarlarBildirilir) {
     }
 }
 
+// A location saved in code page 1254 and a stray byte are named at the start; the other locations stay.
+TEST(Splash, AyarDosyasindakiUtf8OlmayanSatirYalnizcaAtlanir) {
+    TOrtam o;
+    const QString yol = o.Ayarlar->filePath();
+    o.Ayarlar.reset();
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("\n[SOFTWARE\\Belvoran\\Kavlor Set\\Oturum Ayarlar\xc4\xb1\\Veritabanlar\xc4\xb1]\n");
+    f.write(("Merkez=" + o.VeriKlasoru() + "|||E|\n").toUtf8());
+    f.write("\xdeube=/\xfeube|||H|\n");
+    f.write("Ar\xff\n");
+    f.write("Depo=/depo|||H|\n");
+    f.close();
+    o.Ayarlar = std::make_unique<os::SettingsStore>(yol);
+    o.Ac();
+    const qsizetype i = o.Mesajlar.Basliklar.indexOf(QStringLiteral("AYARLAR"));
+    ASSERT_GE(i, 0) << o.Mesajlar.Basliklar.join(u',').toStdString();
+    EXPECT_EQ(o.Mesajlar.Detaylar[i].size(), 2);
+    QStringList konumlar;
+    for (int k = 0; k < o.Splash->cbVeritabani()->count(); ++k)
+        konumlar << o.Splash->cbVeritabani()->itemText(k);
+    EXPECT_EQ(konumlar, QStringList({QStringLiteral("Depo"), QStringLiteral("★ Merkez")}));
+}
+
 // A location whose folder is relative or a file system's root is refused before anything is made;
 // one with ".." is saved resolved, and the user is shown the folder.
 TEST(Splash, GoreliVeKokKlasorReddedilir) {

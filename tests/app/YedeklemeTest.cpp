@@ -274,3 +274,49 @@ TEST(Yedekleme, TheServiceOutputTellsFailuresTheServiceDoesNotRaise) {
     EXPECT_FALSE(
         ServisHatasi({QStringLiteral("gbak: ERROR:unexpected end of file on backup file")}).isEmpty());
 }
+
+// Another user saves while the backup runs: the record read before it would not describe what the
+// backup holds, so the backup is taken again; when the data keep changing it is refused.
+TEST(Yedekleme, ABackupDuringChangesIsTakenAgainUntilItsRecordHolds) {
+    const QString klasor = TestSupport::suiteTempDir() + QStringLiteral("/degisen");
+    ASSERT_TRUE(QDir().mkpath(klasor));
+    const QString vt = klasor + QStringLiteral("/2024ABC.FDB");
+    GeriYuklemeDenemesi::VeritabaniYap({}, vt, 40);
+    auto baska = TestSupport::databaseFor(vt);
+    baska->Open();
+    int eklenen = 0;
+    const auto ekle = [&] {
+        fb::Transaction tr(baska.get());
+        tr.TRParams = fb::Transaction::WriteParams();
+        tr.StartTransaction();
+        baska->ExecuteImmediate(QStringLiteral("INSERT INTO CARI VALUES (%1, 'Yedekleme sırasında eklendi')")
+                                    .arg(1000 + ++eklenen),
+                                &tr);
+        tr.Commit();
+    };
+    TYedeklemeIsi is{vt, klasor + QStringLiteral("/yedek.fbk"), TestSupport::adminUser(),
+                     TestSupport::adminPassword()};
+    QString hata;
+    // Saved once, while the first backup writes its tables.
+    bool eklendi = false;
+    ASSERT_TRUE(YedeklemeYap(
+        is,
+        [&](const QString&) {
+            if (!eklendi) ekle();
+            eklendi = true;
+        },
+        &hata))
+        << hata.toStdString();
+    const QString geri = klasor + QStringLiteral("/GERI.FDB");
+    TGeriYuklemeIsi g{{}, is.YedekDosyasi, geri, is.Kullanici, is.Parola, false, {}};
+    ASSERT_TRUE(GeriYukle(g, {}, &hata)) << hata.toStdString();
+    EXPECT_EQ(GeriYuklemeDenemesi::Satirlar({}, geri), 41);
+
+    // Saved during every backup: refused, and no record is left to vouch for the file.
+    hata.clear();
+    EXPECT_FALSE(YedeklemeYap(
+        is, [&](const QString&) { ekle(); }, &hata));
+    EXPECT_TRUE(hata.contains(QStringLiteral("değişti"))) << hata.toStdString();
+    EXPECT_FALSE(YedekOzetiVar(is.YedekDosyasi));
+    baska->Close();
+}

@@ -343,6 +343,16 @@ TEST(GeriYukleme, ThePanelRestoresABackupShowingTranslatedLines) {
     const QString hedef = o.Klasor() + QStringLiteral("/GERI.FDB");
     panel.aYedekDosya->setText(yedek);
     panel.aVeritabani->setText(hedef);
+    // A backup without its record (taken by the service alone, as earlier versions did): the user
+    // is told it cannot be checked, and "Hayır" leaves everything as it was.
+    o.Ekran.Mesajlar.clear();
+    o.Ekran.Cevaplar = {Kitaplik::dgHayir};
+    panel.mdGeriYukleBaslatBasildi();
+    ASSERT_EQ(o.Ekran.Mesajlar.size(), 1);
+    EXPECT_TRUE(o.Ekran.Mesajlar[0].contains(QStringLiteral("denetlenemez")))
+        << o.Ekran.Mesajlar[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(hedef));
+    o.Ekran.Cevaplar = {Kitaplik::dgEvet};
     panel.mdGeriYukleBaslatBasildi();
     EXPECT_TRUE(
         panel.mmIslemDurumu->toPlainText().contains(QStringLiteral("CARI tablosuna veriler yazılıyor")))
@@ -367,12 +377,13 @@ TEST(GeriYukleme, ThePanelRestoresABackupShowingTranslatedLines) {
     const QByteArray once = h.readAll();
     h.close();
     o.Ekran.Mesajlar.clear();
+    o.Ekran.Cevaplar = {Kitaplik::dgEvet};
     panel.aYedekDosya->setText(kesik);
     panel.mdGeriYukleBaslatBasildi();
-    ASSERT_EQ(o.Ekran.Mesajlar.size(), 1);
-    EXPECT_TRUE(o.Ekran.Mesajlar[0].startsWith(
+    ASSERT_EQ(o.Ekran.Mesajlar.size(), 2);
+    EXPECT_TRUE(o.Ekran.Mesajlar[1].startsWith(
         QStringLiteral("GERİ YÜKLEME: Geri yükleme yapılamadı; veritabanı değiştirilmedi.")))
-        << o.Ekran.Mesajlar[0].toStdString();
+        << o.Ekran.Mesajlar[1].toStdString();
     ASSERT_TRUE(h.open(QIODevice::ReadOnly));
     EXPECT_EQ(h.readAll(), once);
 }

@@ -124,6 +124,26 @@ TEST(DosyadanAktarim, AFileOfSeveralMegabytesReadsWholeAcrossItsPieces) {
     EXPECT_EQ(satirlar.last(), QStringLiteral("Ş%1;ğ").arg(n));
 }
 
+// A text file of 33 MB (sparse: it takes no room on the disk), more than any statement or transfer
+// file, is refused by its size, naming the limit, before anything of it is read.
+TEST(DosyadanAktarim, ATextFileOverTheLimitIsRefusedNamingIt) {
+    const QString yol = QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("sinir.txt"));
+    {
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(f.resize(33 * 1024 * 1024));
+    }
+    try {
+        DosyadanAktarim::MetinSatirlari(yol);
+        ADD_FAILURE() << "a file over the limit must be refused";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.message().contains(
+            QStringLiteral("en çok %1 MB").arg(DosyadanAktarim::EnFazlaMetinBoyutu / (1024 * 1024))))
+            << e.message().toStdString();
+    }
+    QFile::remove(yol);
+}
+
 TEST(DosyadanAktarim, AMissingFileIsToldAndAWrongFieldStopsAfterTheRowsBefore) {
     TMesajlar m;
     const QString yok = QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("olmayan.txt"));

@@ -247,6 +247,58 @@ TEST(XlsxOkuyucu, HostileFilesAreRefusedWithATurkishMessage) {
         << Hata(metin).toStdString();
 }
 
+// Small files that would unfold into far more cells or tree than a real import: refused, naming
+// the limit, before the cells are kept.
+TEST(XlsxOkuyucu, FilesBeyondTheCellOrTreeLimitAreRefusedNamingTheLimit) {
+    const QByteArray iliski = KitapIliskisi("worksheets/sheet1.xml");
+    const QString hucreSiniri = QStringLiteral("%1 hücre").arg(EnFazlaHucre);
+    // One cell more than the limit, without references (each follows the one before).
+    QByteArray satirlar;
+    const int sutun = 1000;
+    for (qint64 r = 0; r * sutun <= EnFazlaHucre; ++r) {
+        satirlar += "<row>";
+        for (int k = 0; k < sutun; ++k)
+            satirlar += "<c><v>1</v></c>";
+        satirlar += "</row>";
+    }
+    const QString cok = Yol(QStringLiteral("cok-hucre.xlsx"));
+    PaketYaz(cok, {{QStringLiteral("xl/workbook.xml"), Kitap},
+                   {QStringLiteral("xl/_rels/workbook.xml.rels"), iliski},
+                   {QStringLiteral("xl/worksheets/sheet1.xml"),
+                    Sayfa("<sheetData>" + satirlar + "</sheetData>")}});
+    EXPECT_LT(QFileInfo(cok).size(), 1024 * 1024);
+    EXPECT_TRUE(Hata(cok).contains(hucreSiniri)) << Hata(cok).toStdString();
+
+    // Styles (read as a tree) that unpack beyond their limit.
+    const QString stil = Yol(QStringLiteral("stil.xlsx"));
+    PaketYaz(stil,
+             {{QStringLiteral("xl/workbook.xml"), Kitap},
+              {QStringLiteral("xl/_rels/workbook.xml.rels"),
+               "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+               "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+               "relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" "
+               "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
+               "Target=\"styles.xml\"/></Relationships>"},
+              {QStringLiteral("xl/styles.xml"),
+               "<styleSheet><cellXfs>" + QByteArray(EnFazlaAgacBoyutu, ' ') + "</cellXfs></styleSheet>"},
+              {QStringLiteral("xl/worksheets/sheet1.xml"), Sayfa("<sheetData/>")}});
+    EXPECT_TRUE(Hata(stil).contains(QStringLiteral("en çok %1 MB").arg(EnFazlaAgacBoyutu / (1024 * 1024))))
+        << Hata(stil).toStdString();
+
+    // A few hundred bytes of OpenDocument whose repeat counts ask for 1 638 400 cells.
+    const QString ods = Yol(QStringLiteral("tekrar.ods"));
+    const QByteArray icerik =
+        "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+        "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\"><office:body><office:spreadsheet>"
+        "<table:table><table:table-row table:number-rows-repeated=\"100\"><table:table-cell "
+        "table:number-columns-repeated=\"16384\" office:value-type=\"float\" office:value=\"1\"/>"
+        "</table:table-row></table:table></office:spreadsheet></office:body></office:document-content>";
+    PaketYaz(ods, {{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.spreadsheet"},
+                   {QStringLiteral("content.xml"), icerik}});
+    EXPECT_LT(QFileInfo(ods).size(), 1024);
+    EXPECT_TRUE(Hata(ods).contains(hucreSiniri)) << Hata(ods).toStdString();
+}
+
 TEST(XlsxOkuyucu, ColumnsAreNamedByLettersOrNumbers) {
     const struct {
         const char* Metin;

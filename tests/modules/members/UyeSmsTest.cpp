@@ -168,4 +168,19 @@ TEST(UyeSmsSaglayicisi, FailuresAreReportedWithoutTheAccountAndPlainHttpIsRefuse
     EXPECT_EQ(s.Istekler.size(), once);
 }
 
+// A reply that the provider sends packed (a few KB on the wire) and that unpacks beyond the limit
+// of a provider's answers: refused, naming the limit, instead of growing until nothing connects.
+TEST(UyeSmsSaglayicisi, AnAnswerUnpackingBeyondTheLimitIsRefusedNamingIt) {
+    UyeTest::TSahteSmsSaglayicisi s;
+    s.Cevap(QStringLiteral("/get_kredi.asp"), {QByteArray(8 * 1024 * 1024, '0')});
+    try {
+        UyeSms::KrediSorgula(s.Hesap());
+        ADD_FAILURE() << "an answer over the limit must be refused";
+    } catch (const UyeSms::ESmsBaglantisi& e) {
+        EXPECT_TRUE(
+            e.message().contains(QStringLiteral("%1 MB").arg(UyeSms::EnFazlaCevapBoyutu / (1024 * 1024))))
+            << e.message().toStdString();
+    }
+}
+
 } // namespace

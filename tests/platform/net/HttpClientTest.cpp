@@ -84,7 +84,7 @@ TEST(HttpClient, PlainRepliesLimitsAndNoRedirects) {
     get.MaxReplyBytes = 1000;
     QString m;
     EXPECT_EQ(failureOf(get, &m), HttpFailure::TooLarge);
-    EXPECT_EQ(m, QStringLiteral("Sunucunun yanıtı izin verilen boyutu aşıyor."));
+    EXPECT_EQ(m, QStringLiteral("Sunucunun yanıtı izin verilen boyutu (1000 bayt) aşıyor."));
 }
 
 // Replies come compressed in gzip or deflate only: a server compressing on the fly in brotli at its

@@ -145,26 +145,23 @@ TEST(SettingsStore, DeletingAValueKeepsTheSubKeyOfTheSameName) {
     EXPECT_FALSE(r2.keyExists(kOturum));
 }
 
-TEST(SettingsStore, AFileThatIsNotOursIsNeverOverwritten) {
-    struct Case {
-        const char* what;
-        QByteArray bytes;
-    } cases[] = {
-        {"not UTF-8", QByteArray("[Oturum Ayarlar\xFD]\nVeri=1\n")},
-    };
-    for (const Case& c : cases) {
-        const QString path = freshPath("bozuk");
-        writeFile(path, c.bytes);
-        {
-            SettingsStore s(path);
-            s.writeString(kOturum, "Veri Klasörü", "/yeni");
-            EXPECT_FALSE(s.sync()) << c.what;
-            EXPECT_NE(s.status(), SettingsStore::Status::NoError) << c.what;
-        }
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), c.bytes) << c.what;
+// A file saved whole in code page 1254: a heading that does not read takes its entries with it
+// (their key is unknown), and the file as it was stays beside the one written.
+TEST(SettingsStore, AFileInAnotherCodePageIsKeptBesideWhenWritten) {
+    const QString path = freshPath("bozuk");
+    const QByteArray bytes("[Oturum Ayarlar\xFD]\nVeri=1\n");
+    writeFile(path, bytes);
+    {
+        SettingsStore s(path);
+        EXPECT_FALSE(s.keyExists("Oturum Ayarları"));
+        EXPECT_EQ(s.skippedLines().size(), 2);
+        s.writeString(kOturum, "Veri Klasörü", "/yeni");
+        EXPECT_TRUE(s.sync());
     }
+    QFile f(path + QStringLiteral(".bozuk"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), bytes);
+    EXPECT_EQ(SettingsStore(path).readString(kOturum, "Veri Klasörü"), QStringLiteral("/yeni"));
 }
 
 TEST(SettingsStore, OnlyTheOwnerMayReadTheFile) {
@@ -219,6 +216,37 @@ TEST(SettingsStore, ALineThatDoesNotReadIsSkippedAndTheRestKept) {
     EXPECT_EQ(s.readString("Oturum", "Veri Klasörü"), QStringLiteral("/veri"));
     EXPECT_EQ(s.readString("Oturum", "Yeni"), QStringLiteral("1"));
     EXPECT_EQ(s.readInteger("Diğer", "Port"), 3050);
+}
+
+// A stray byte or a line saved in code page 1254 costs that line only: the locations around it stay.
+TEST(SettingsStore, ALineThatIsNotUtf8IsSkippedAndTheRestKept) {
+    const QString path = freshPath(QStringLiteral("kodsayfasi"));
+    const QByteArray bytes = "[Oturum\\Veritabanlar\xc4\xb1]\nMerkez=/veri|||E|\n"
+                             "Arsiv\xff=/arsiv\n"
+                             "\xdeube=/\xfeube|||H|\n" // "Şube=/şube" in code page 1254
+                             "Depo=/depo\n[Di\xc4\x9f"
+                             "er]\nPort=3050\n";
+    writeFile(path, bytes);
+    {
+        SettingsStore s(path);
+        EXPECT_EQ(s.status(), SettingsStore::Status::NoError);
+        EXPECT_EQ(s.valueNames("Oturum\\Veritabanları"), QStringList({"Depo", "Merkez"}));
+        EXPECT_EQ(s.readInteger("Diğer", "Port"), 3050);
+        const auto atlanan = s.skippedLines();
+        ASSERT_EQ(atlanan.size(), 2);
+        EXPECT_EQ(atlanan[0].Number, 3);
+        EXPECT_EQ(atlanan[1].Number, 4);
+        EXPECT_TRUE(atlanan[0].Text.startsWith(QStringLiteral("Arsiv")));
+        ASSERT_TRUE(s.writeString("Diğer", "Yeni", "1"));
+        ASSERT_TRUE(s.sync()) << "a file with a stray byte is still ours to write";
+    }
+    QFile kopya(path + QStringLiteral(".bozuk"));
+    ASSERT_TRUE(kopya.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopya.readAll(), bytes);
+    SettingsStore s(path);
+    EXPECT_TRUE(s.skippedLines().isEmpty());
+    EXPECT_EQ(s.valueNames("Oturum\\Veritabanları"), QStringList({"Depo", "Merkez"}));
+    EXPECT_EQ(s.readString("Diğer", "Yeni"), QStringLiteral("1"));
 }
 
 TEST(SettingsStore, AWriteThatFailsIsTold) {
