@@ -58,7 +58,7 @@ constexpr TRibbonKomutTanimi kKomutlar[] = {
     {"ActIhracat_Listesi", u"İh&racatlar Listesi", u"", u"IthalatIhracat", "TIhracatListesi", "11001", ktEkran},
     {"ActIhracat_Hareketleri", u"İhracat H&areketleri", u"", u"IthalatIhracat", "TIhracatHareketler", "11002", ktEkran},
     {"ActIhracat_YuklenilenKDV", u"İhracat Yüklenilen &KDV Raporu", u"", u"IthalatIhracat", "TIhracatYukKDVRaporu", "11003", ktEkran},
-    {"actStok_FiyatSorgula", u"Fiyat Sorgula", u"", u"Stok", "", "", ktEkran},
+    {"actStok_FiyatSorgula", u"Fiyat Sorgula", u"", u"Stok", "", "", ktModal},
 };
 
 constexpr TYetkiTanimi kYetkiler[] = {
