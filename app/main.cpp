@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
             return VeriKlasoruDenetimi::Calistir();
         }
     ProgramBaslangici::TYaziTipiHazirligi yaziTipleri;
+    // The web tab's browser engine, loaded later, draws with the application's shared contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Form_HataMesaji::THataYakalayanUygulama app(argc, argv);
     fb::useNeutralCharacterLocale(); // the application took the desktop's locale for the C library
     QApplication::setApplicationName(QStringLiteral("Kavlor Set"));

@@ -39,22 +39,27 @@ bool UzunDeger(uint8_t tip) {
     return tip >= ftBlob && tip <= ftTypedBinary;
 }
 
-// Numbers in key texts: fixed width, and in the order of the numbers themselves (negative ones
-// before positive ones, −10 before −5).
-QByteArray SayiAnahtari(int64_t v) {
-    char b[24];
-    const int n = std::snprintf(b, sizeof b, "%020llu",
-                                static_cast<unsigned long long>(uint64_t(v) ^ 0x8000000000000000ull));
+// Numbers in key texts are written as the table format's keys write them, so that a key built
+// here orders records the same way as one built by the earlier program: at least `basamak`
+// digits, a negative number with its minus sign in front of the digits (so negative values come
+// first and among themselves by their digit text).
+QByteArray SayiAnahtari(int64_t v, int basamak) {
+    const uint64_t mutlak = v < 0 ? 0 - uint64_t(v) : uint64_t(v);
+    char b[32];
+    const int n = std::snprintf(b, sizeof b, "%s%0*llu", v < 0 ? "-" : "", basamak,
+                                static_cast<unsigned long long>(mutlak));
     return QByteArray(b, n);
 }
-QByteArray GercekAnahtari(double d) {
-    if (d == 0) d = 0; // −0 as 0
-    uint64_t u;
-    std::memcpy(&u, &d, sizeof u);
-    u = (u & 0x8000000000000000ull) ? ~u : (u | 0x8000000000000000ull);
-    char b[24];
-    const int n = std::snprintf(b, sizeof b, "%020llu", static_cast<unsigned long long>(u));
-    return QByteArray(b, n);
+QByteArray Anahtar(const QString& metin) {
+    return metin.toLatin1(); // digits, the signs and the program's decimal separator
+}
+// The platform's time stamp: milliseconds since midnight, then the day counted from 1 January of
+// year 1 (that day is 1).
+TDateTime ZamanDamgasi(const char* x) {
+    constexpr int kGunFarki = 693594; // 1 January of year 1 to 30 December 1899
+    const double gun = double(Al<int32_t>(x + 4)) - kGunFarki;
+    const double saat = double(Al<int32_t>(x)) / 86400000.0;
+    return TDateTime(gun >= 0 ? gun + saat : gun - saat);
 }
 
 class TMetaOkuyucu {
@@ -704,27 +709,40 @@ void TMurvaDataSet::AnahtarOlustur(ZIZBuffer& e, const char* kayit) {
             break;
         }
         case ftSmallint:
-            k.append(SayiAnahtari(w == 1 ? uint8_t(*x) : Al<int16_t>(x)));
+            k.append(w == 1 ? SayiAnahtari(uint8_t(*x), 1) : SayiAnahtari(Al<int16_t>(x), 6));
             break;
         case ftBoolean:
-            k.append(SayiAnahtari(uint8_t(*x)));
+            k.append(SayiAnahtari(uint8_t(*x), 1));
             break;
         case ftInteger:
-            k.append(SayiAnahtari(Al<int32_t>(x)));
+            k.append(SayiAnahtari(Al<int32_t>(x), 11));
             break;
         case ftWord:
-            k.append(SayiAnahtari(Al<uint16_t>(x)));
+            k.append(SayiAnahtari(Al<uint16_t>(x), 5));
             break;
         case ftFloat:
-        case ftDate:
-        case ftTime:
-        case ftDateTime:
-            k.append(GercekAnahtari(Al<double>(x)));
+            k.append(Anahtar(SysUtils::FormatFloat(QStringLiteral("00000000000000000.000"), Al<double>(x))));
             break;
         case ftCurrency:
+            k.append(Anahtar(SysUtils::FormatCurr(QStringLiteral("0000000000000000.0000"),
+                                                  Currency::fromRaw(Al<int64_t>(x)))));
+            break;
+        case ftDate:
+            k.append(Anahtar(SysUtils::FormatDateTime(QStringLiteral("yyyymmdd"), TDateTime(Al<double>(x)))));
+            break;
+        case ftTime:
+            k.append(Anahtar(SysUtils::FormatDateTime(QStringLiteral("hhnnss"), TDateTime(Al<double>(x)))));
+            break;
+        case ftDateTime:
+            k.append(Anahtar(
+                SysUtils::FormatDateTime(QStringLiteral("yyyymmddhhnnss"), TDateTime(Al<double>(x)))));
+            break;
         case ftAutoInc:
         case ftLargeint:
-            k.append(SayiAnahtari(Al<int64_t>(x)));
+            k.append(SayiAnahtari(Al<int64_t>(x), 16));
+            break;
+        case ftTimeStamp:
+            k.append(Anahtar(SysUtils::FormatDateTime(QStringLiteral("yymmddhhnnss"), ZamanDamgasi(x))));
             break;
         case ftBytes:
         case ftVarBytes:
@@ -859,7 +877,9 @@ void TMurvaDataSet::Append() {
     if (!fAcik) Hata(QStringLiteral("Cannot perform this operation on a closed dataset"));
     SaltOkunur(*this);
     if (fDurum != dsBrowse) Post();
-    fInsertRec = -1; // to the end
+    // Standing on a record, the new one goes just before it in the list; past the end (or in an
+    // empty table) it goes last. The file itself only grows at its end.
+    fInsertRec = fEof ? -1 : RecNo();
     fKayit.fill('\0', fRecSize);
     fDurum = dsInsert;
 }
@@ -1183,9 +1203,9 @@ void TMurvaDataSet::BlobYaz(TTMField& f, const QByteArray& veri) {
     uint32_t uzunluk = Al<uint32_t>(d + 8);
     uint32_t kapasite = Al<uint32_t>(d + 12);
     const uint32_t yeni = uint32_t(veri.size());
-    if ((uzunluk == 0 && konum == 0 && yeni < 1)) {
-        // Nothing was there and nothing comes.
-    } else if (yeni > kapasite || (uzunluk == 0 && konum == 0)) {
+    // An emptied value keeps its area (position 0 included): only a value longer than the area's
+    // capacity moves to the end of the heap; an empty one writes nothing.
+    if (yeni > kapasite) {
         const int64_t son = fBlobStream.Boyut();
         if (son + yeni > int64_t(UINT32_MAX))
             Hata(QStringLiteral("%1 tablosunun yığın dosyası 4 GB sınırına ulaştı.").arg(Tirnakli()));

@@ -130,9 +130,8 @@ void TMurvaDataSet::KarsilastirmaDoldur(TKarsilastirmaBilgisi& k, const QString&
         const QChar c = metin.at(i);
         if (!OperatorKarakteri(c)) continue;
         const QChar d = i + 1 < metin.size() ? metin.at(i + 1) : QChar();
-        if (c == u'=' && d == u'=') {
-            k.Islem = opEsit; // "==" means equal
-        } else if (c == u'=' && d == u'!') {
+        if (c == u'=' && (d == u'=' || d == u'!')) {
+            k.Islem = opEsitDegil; // "==" is not-equal in this language, as stored filters rely on
             k.Islem = opEsitDegil;
         } else if (c == u'=') {
             k.Islem = opEsit;

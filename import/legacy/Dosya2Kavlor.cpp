@@ -304,6 +304,7 @@ bool TDosya2Idi::Donustur(const QString& kxd, const QString& hedef, int32_t term
                 }
             }
             Post();
+            Last(); // the next row is appended after this one
         }
         AutoIncKullanma = oto;
         Close();

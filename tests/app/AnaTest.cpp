@@ -320,10 +320,26 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
             for (const QAction* k : a->findChildren<QAction*>())
                 if (!k->objectName().isEmpty()) yeniden << k->objectName() + (k->isEnabled() ? u'+' : u'-');
             EXPECT_EQ(yeniden, acik);
-            for (const char* ad : {"actGenel_HesapMakinesi", "actGenel_Iletiler", "ActGenel_BelgeDonusum"})
+            for (const char* ad : {"actGenel_HesapMakinesi", "actGenel_Iletiler", "ActGenel_BelgeDonusum",
+                                   "actStok_FiyatSorgula"})
                 EXPECT_TRUE(a->Aksiyon(QString::fromLatin1(ad)) &&
                             a->Aksiyon(QString::fromLatin1(ad))->isEnabled())
                     << ad;
+        }
+        // The stock price query opens the stock price information dialog.
+        {
+            QString acilan;
+            QTimer::singleShot(0, [&] {
+                EXPECT_TRUE(
+                    QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000));
+                if (QWidget* w = QApplication::activeModalWidget()) {
+                    acilan = QString::fromLatin1(w->metaObject()->className());
+                    QTest::keyClick(w, Qt::Key_Escape);
+                }
+            });
+            if (QAction* k = a->Aksiyon(QStringLiteral("actStok_FiyatSorgula")); k && k->isEnabled())
+                k->trigger();
+            EXPECT_EQ(acilan, QStringLiteral("TStok_FiyatBilgisi_Sorgula"));
         }
         // Maximized, and its own size fills the screen's working area where no window manager
         // maximizes it.

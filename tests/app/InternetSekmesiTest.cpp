@@ -1,32 +1,12 @@
-// The web screen: the search box reaches the browser as one encoded query, the home page opens the
-// start address, and only web addresses leave the program.
+// The web screen's start address from the settings, and its registration as a work-area screen.
+// The browser itself is tested in tests/modules/tools/screens against a local web server.
 #include "core/lib/KitaplikOturumAyarlari.h"
 #include "modules/tools/screens/Frame_Internet_Sekmesi.h"
 #include "platform/os/SettingsStore.h"
 #include "ui/framework/ModulKaydi.h"
 
-#include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QUrlQuery>
 #include <gtest/gtest.h>
-
-TEST(InternetSekmesi, AramaAnaSayfaVeAdres) {
-    TInternet_Sekmesi s;
-    QList<QUrl> acilan;
-    s.TarayiciAc = [&](const QUrl& u) { acilan << u; };
-    s.GoogledaAra()->setText(QStringLiteral("kdv & ötv"));
-    QTest::keyClick(s.GoogledaAra(), Qt::Key_Return);
-    ASSERT_EQ(acilan.size(), 1);
-    EXPECT_EQ(QUrlQuery(acilan[0]).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded),
-              QStringLiteral("kdv & ötv"));
-    s.AnaSayfa();
-    EXPECT_EQ(acilan.last(), s.AcilisAdresi);
-    s.eInternetAdresCubugu_NM()->clear();
-    QTest::keyClicks(s.eInternetAdresCubugu_NM(), QStringLiteral("file:///etc/passwd"));
-    QTest::keyClick(s.eInternetAdresCubugu_NM(), Qt::Key_Return);
-    EXPECT_EQ(acilan.size(), 2);
-}
 
 TEST(InternetSekmesi, AcilisAdresiAyardanVeEkranKayitli) {
     QTemporaryDir klasor;
@@ -41,12 +21,10 @@ TEST(InternetSekmesi, AcilisAdresiAyardanVeEkranKayitli) {
     EXPECT_EQ(InternetAcilisAdresiOku(d), portal);
 
     TInternet_Sekmesi::VarsayilanAcilisAdresiAyarla(portal);
-    TInternet_Sekmesi s;
-    QList<QUrl> acilan;
-    s.TarayiciAc = [&](const QUrl& u) { acilan << u; };
-    s.AnaSayfa();
-    EXPECT_EQ(acilan, QList<QUrl>({portal}));
+    TInternet_Sekmesi s; // never shown: no browser is made and no page is asked for
+    EXPECT_EQ(s.AcilisAdresi, portal);
     EXPECT_EQ(s.FrameKontrol1->Baslik, QStringLiteral("İNTERNET"));
+    EXPECT_EQ(s.IE(), nullptr);
     TInternet_Sekmesi::VarsayilanAcilisAdresiAyarla(uretici);
 
     EXPECT_NE(ModulKaydi::EkranSinifiBul(QStringLiteral("TInternet_Sekmesi")), nullptr)

@@ -32,13 +32,13 @@ depends_names() {
   tr ',|' '\n\n' <<<"$1" | sed 's/(.*)//; s/:.*//; s/[[:space:]]//g' | grep -v '^$' | sort -u
 }
 
-# <prefix>: the chart and print modules where the installed program's RUNPATH leads, with every
+# <prefix>: the chart, print and web modules where the installed program's RUNPATH leads, with every
 # library and symbol they need (ldd -r binds them all as the program's first chart or print does).
 has_its_modules() {
   local runpath module name
   runpath=$(readelf -d "$1/bin/kavlor" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
   [ -n "$runpath" ] || fail "the program has no RUNPATH to its modules"
-  for name in libkavlor-grafik.so libkavlor-yazici.so; do
+  for name in libkavlor-grafik.so libkavlor-yazici.so libkavlor-web.so; do
     module="${runpath//\$ORIGIN/$1/bin}/$name"
     [ -f "$module" ] || fail "the module $name is not at $module"
     ! ldd -r "$module" 2>&1 | grep -E 'not found|undefined symbol' || fail "the module $name cannot be loaded"
@@ -101,13 +101,13 @@ deb)
   [ "$(dpkg-deb -f "$deb" Package)" = kavlor-set ] || fail "package name"
   [ "$(dpkg-deb -f "$deb" Version)" = 4.19.6 ] || fail "package version"
   depends=$(dpkg-deb -f "$deb" Depends)
-  for p in libqt6widgets6 libqt6charts6 libqt6openglwidgets6 libqt6printsupport6 libfbclient2 \
-    firebird3.0-server-core; do
+  for p in libqt6widgets6 libqt6charts6 libqt6openglwidgets6 libqt6printsupport6 libqt6webenginewidgets6 \
+    libfbclient2 firebird3.0-server-core; do
     [[ ", $depends," == *", $p"[\ ,]* ]] || fail "Depends lacks $p: $depends"
   done
   files=$(dpkg-deb -c "$deb" | awk '{print $NF}')
   for f in ./usr/bin/kavlor ./usr/lib/kavlor-set/libkavlor-grafik.so ./usr/lib/kavlor-set/libkavlor-yazici.so \
-    ./usr/share/kavlor-set/data/tasarim/Yonetim.xml \
+    ./usr/lib/kavlor-set/libkavlor-web.so ./usr/share/kavlor-set/data/tasarim/Yonetim.xml \
     ./usr/share/kavlor-set/data/kaynak/ayarlar_ilk.tsv ./usr/share/applications/kavlor-set.desktop \
     ./usr/share/icons/hicolor/scalable/apps/kavlor-set.svg; do
     grep -qxF "$f" <<<"$files" || fail "$f not in the package"
@@ -116,14 +116,16 @@ deb)
   starts_with_its_data "$tmp/root/usr"
   has_its_modules "$tmp/root/usr"
   module=$tmp/root/usr/lib/kavlor-set/libkavlor-grafik.so
-  for program in "$tmp/root/usr/bin/kavlor" "$module" "$tmp/root/usr/lib/kavlor-set/libkavlor-yazici.so"; do
+  for program in "$tmp/root/usr/bin/kavlor" "$module" "$tmp/root/usr/lib/kavlor-set/libkavlor-yazici.so" \
+    "$tmp/root/usr/lib/kavlor-set/libkavlor-web.so"; do
     libraries_covered "$program" "$depends" || fail "the package misses dependencies of $program"
   done
   # The libraries loaded at their first use, which ldd does not show.
   closure=$(depends_closure "$depends")
   for lib in libcurl.so.4 libzint.so.2.11 libqrencode.so.4 libxlsxwriter.so.4 libzip.so.4 libxmlsec1.so.1 \
     libxmlsec1-openssl.so.1 libp11.so.3 libQt6Pdf.so.6 libQt6Network.so.6 libcrypto.so.3 libQt6Charts.so.6 \
-    libQt6OpenGL.so.6 libQt6OpenGLWidgets.so.6 libQt6PrintSupport.so.6; do
+    libQt6OpenGL.so.6 libQt6OpenGLWidgets.so.6 libQt6PrintSupport.so.6 libQt6WebEngineWidgets.so.6 \
+    libQt6WebEngineCore.so.6; do
     path=$(ldconfig -p | awk -v l="$lib" '$1 == l && !p {print $NF; p = 1}')
     pkg=$(package_of "$path")
     [ -n "$pkg" ] && grep -qxF "$pkg" <<<"$closure" || fail "Depends does not pull in $lib (${pkg:-no package})"

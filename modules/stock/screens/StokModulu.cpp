@@ -1,5 +1,6 @@
 #include "modules/stock/screens/StokModulu.h"
 
+#include "modules/documents/screens/Form_StokFiyatBilgisiSorgula.h"
 #include "modules/documents/screens/SatirKoduGirisi.h"
 #include "modules/stock/screens/Form_IthalatIhracatListesiHizli.h"
 #include "modules/stock/screens/Form_StokListeHizli.h"
@@ -23,6 +24,7 @@
 #include "modules/stock/screens/Frame_UretimListeleri.h"
 #include "modules/stock/screens/Frame_UretimPlanlama.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/KomutIsleyicileri.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
 
@@ -56,7 +58,7 @@ constexpr TRibbonKomutTanimi kKomutlar[] = {
     {"ActIhracat_Listesi", u"İh&racatlar Listesi", u"", u"IthalatIhracat", "TIhracatListesi", "11001", ktEkran},
     {"ActIhracat_Hareketleri", u"İhracat H&areketleri", u"", u"IthalatIhracat", "TIhracatHareketler", "11002", ktEkran},
     {"ActIhracat_YuklenilenKDV", u"İhracat Yüklenilen &KDV Raporu", u"", u"IthalatIhracat", "TIhracatYukKDVRaporu", "11003", ktEkran},
-    {"actStok_FiyatSorgula", u"Fiyat Sorgula", u"", u"Stok", "", "", ktEkran},
+    {"actStok_FiyatSorgula", u"Fiyat Sorgula", u"", u"Stok", "", "", ktModal},
 };
 
 constexpr TYetkiTanimi kYetkiler[] = {
@@ -96,6 +98,11 @@ constexpr TYetkiTanimi kYetkiler[] = {
 void StokModulunuKaydet() {
     ModulKaydi::KomutlariEkle(kKomutlar);
     ModulKaydi::YetkileriEkle(kYetkiler);
+    // "Fiyat Sorgula": the stock price information dialog, with no stock chosen yet.
+    KomutIsleyicileri::KomutIsleyicisiEkle(
+        QStringLiteral("actStok_FiyatSorgula"), [](KomutIsleyicileri::TAnaPencere&) {
+            Stok_FiyatBilgisi_SorgulaOrnegi()->Execute(QString(), QString());
+        });
     // The movement statement opened by "Stok &Hareketleri" and by the screens that show a stock's
     // movements.
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_Hareketler>());

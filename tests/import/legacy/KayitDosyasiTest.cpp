@@ -383,6 +383,7 @@ TEST_F(KayitDosyasi, KayitDosyasiTablosuIslemleri) {
     t.Kapat();
     t.Ac2(1, Yol("AKTAR.kxb"), 66);
     for (int i = 1; i <= 6; ++i) {
+        t.Son(); // past the last row, so the new row is numbered after it
         t.Yeni();
         t.VeriKoy(QString(), 1, Variant(QStringLiteral("120.%1").arg(i)));
         t.VeriKoy(QString(), 4, Variant(QStringLiteral("0%1/01/2022").arg(i)));

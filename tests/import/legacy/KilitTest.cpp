@@ -173,11 +173,24 @@ TEST(TabloUzunDegerler, KisalanYerindeKalirUzayanSonaGider) {
     t.Append();
     t.Fields(1).SetAsBytes(QByteArray(100, 'a'));
     t.Post();
+    t.Last();
     t.Append();
     t.Fields(1).SetAsBytes(QByteArray(10, 'z'));
     t.Post();
     t.First();
     EXPECT_EQ(tanim(), (std::array<uint32_t, 4>{0, 100, 100, 100}));
+
+    // Emptied, the value keeps its area at the start of the heap and the next value goes there.
+    t.Edit();
+    t.Fields(1).SetAsBytes({});
+    t.Post();
+    EXPECT_EQ(tanim(), (std::array<uint32_t, 4>{0, 100, 0, 100}));
+    EXPECT_TRUE(t.Fields(1).AsBytes().isEmpty());
+    t.Edit();
+    t.Fields(1).SetAsBytes(QByteArray(60, 'y'));
+    t.Post();
+    EXPECT_EQ(tanim(), (std::array<uint32_t, 4>{0, 100, 60, 100}));
+    EXPECT_EQ(QFile(klasor.filePath(QStringLiteral("yigin.kxm"))).size(), 110);
 
     t.Edit();
     t.Fields(1).SetAsBytes(QByteArray(40, 'b'));

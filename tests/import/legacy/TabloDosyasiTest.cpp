@@ -54,6 +54,7 @@ protected:
         t.FieldDefs = {Alan("ADI", ftString, 20), Alan("YAS", ftInteger)};
         t.CreateTable(5, 0);
         for (const auto& [ad, yas] : kayitlar) {
+            t.Last(); // an append lands before the current record unless the cursor is past the end
             t.Append();
             t.FieldByName(QStringLiteral("ADI")).SetAsString(QString::fromUtf8(ad));
             t.FieldByName(QStringLiteral("YAS")).SetAsInteger(yas);
@@ -322,11 +323,14 @@ TEST_P(TabloSiralama, FiltreVeTurkceSira) {
     EXPECT_EQ(t.FiltreKoku().Kosullar[0].Kosullar.size(), 2u);
     t.Close();
 
-    // "==" is equal, like "=".
-    t.Filter = QStringLiteral("ADI == 'Ali'");
-    t.Open();
-    EXPECT_EQ(Adlar(t), (QStringList{"Ali", "Ali"}));
-    t.Close();
+    // "==" and "=!" are not-equal, as in the filters stored by the earlier program.
+    const QStringList digerleri{"Veli", "T", "ŞEKER", "SU", "ılık", "iyi", "SÜT", "Ayşe"};
+    for (const char* filtre : {"ADI == 'Ali'", "ADI =! 'Ali'", "ADI != 'Ali'", "ADI <> 'Ali'"}) {
+        t.Filter = QString::fromUtf8(filtre);
+        t.Open();
+        EXPECT_EQ(Adlar(t), digerleri) << filtre;
+        t.Close();
+    }
 
     t.Filter = QStringLiteral("ADI = 'şeker'");
     t.Open();
@@ -337,18 +341,78 @@ TEST_P(TabloSiralama, FiltreVeTurkceSira) {
     EXPECT_EQ(Adlar(t), QStringList{"ŞEKER"});
 }
 
-TEST_P(TabloSiralama, SayilarSayiOlarakSiralanir) {
+// Memory mode compares the numbers; key mode compares their fixed-width texts, the minus sign in
+// front of the digits, so negative values come first and among themselves by their digits. An
+// index built by the earlier program orders the same way.
+TEST_P(TabloSiralama, SayilarinSirasi) {
     const QString yol = Yol("sayilar.kxb");
     {
         TMurvaTable t;
-        KisilerTablosu(t, yol, {{"a", 3}, {"b", -5}, {"c", 10}, {"d", -10}, {"e", 0}, {"f", -1}});
+        t.SetTableName(yol);
+        t.FieldDefs = {Alan("ADI", ftString, 20), Alan("YAS", ftInteger), Alan("ORAN", ftFloat),
+                       Alan("TUTAR", ftCurrency)};
+        t.CreateTable(5, 0);
+        const struct {
+            const char* ad;
+            int yas;
+            double oran;
+            int64_t tutar;
+        } kayitlar[] = {{"a", 3, 2.5, 25000},     {"b", -5, -0.5, -5000}, {"c", 10, 10, 100000},
+                        {"d", -10, -10, -100000}, {"e", 0, 0, 0},         {"f", -1, -2.25, -22500}};
+        for (const auto& k : kayitlar) {
+            t.Last();
+            t.Append();
+            t.Fields(0).SetAsString(QString::fromUtf8(k.ad));
+            t.Fields(1).SetAsInteger(k.yas);
+            t.Fields(2).SetAsFloat(k.oran);
+            t.Fields(3).SetAsCurrency(Currency::fromRaw(k.tutar));
+            t.Post();
+        }
     }
+    const bool bellekte = GetParam();
     TMurvaTable t;
-    t.SetUseDataMemory(GetParam());
+    t.SetUseDataMemory(bellekte);
     t.SetTableName(yol);
-    t.IndexFieldNames = QStringLiteral("yas");
-    t.Open();
-    EXPECT_EQ(Adlar(t), (QStringList{"d", "b", "f", "e", "a", "c"}));
+    const struct {
+        const char* alan;
+        QStringList bellekte, anahtarla;
+    } durumlar[] = {
+        {"yas", {"d", "b", "f", "e", "a", "c"}, {"f", "b", "d", "e", "a", "c"}},
+        {"ORAN", {"d", "f", "b", "e", "a", "c"}, {"b", "f", "d", "e", "a", "c"}},
+        {"TUTAR", {"d", "f", "b", "e", "a", "c"}, {"b", "f", "d", "e", "a", "c"}},
+    };
+    for (const auto& d : durumlar) {
+        t.IndexFieldNames = QString::fromLatin1(d.alan);
+        t.Open();
+        EXPECT_EQ(Adlar(t), bellekte ? d.bellekte : d.anahtarla) << d.alan;
+        t.Close();
+    }
+}
+
+// Appending while standing on a record puts it just before that record in the list (the file
+// only grows at its end); past the end, or in an empty table, it goes last.
+TEST_F(TabloDosyasi, EklenenKayitDurulanKaydinOnuneGirer) {
+    const QString yol = Yol("ekleme.kxb");
+    TMurvaTable t;
+    KisilerTablosu(t, yol, {{"A", 1}, {"B", 2}, {"C", 3}});
+    t.SetRecNo(2);
+    t.Append();
+    t.Fields(0).SetAsString(QStringLiteral("X"));
+    t.Post();
+    EXPECT_EQ(t.RecNo(), 2);
+    EXPECT_EQ(t.Fields(0).AsString(), QStringLiteral("X"));
+    t.Append(); // standing on X now
+    t.Fields(0).SetAsString(QStringLiteral("Y"));
+    t.Post();
+    EXPECT_EQ(Adlar(t), (QStringList{"A", "Y", "X", "B", "C"}));
+    t.Last();
+    t.Append();
+    t.Fields(0).SetAsString(QStringLiteral("Z"));
+    t.Post();
+    EXPECT_EQ(t.RecNo(), 6);
+    EXPECT_EQ(Adlar(t), (QStringList{"A", "Y", "X", "B", "C", "Z"}));
+    t.Refresh(); // file order
+    EXPECT_EQ(Adlar(t), (QStringList{"A", "B", "C", "X", "Y", "Z"}));
 }
 
 TEST_P(TabloSiralama, TarihMetinleriVeUsteEklenen) {

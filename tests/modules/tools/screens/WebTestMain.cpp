@@ -1,0 +1,18 @@
+// This suite's own main (it stands in for the shared one). The browser engine's sandbox cannot start
+// as root, and the tests run as root: for this test program alone the sandbox is switched off. The
+// program itself never switches it off.
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QFile>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(TestSupport::suiteTempDir() + QStringLiteral("/kullanici")));
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // as the program does
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
