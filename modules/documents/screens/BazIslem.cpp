@@ -659,8 +659,9 @@ void TBazIslem::EkranAyarlariDegisti() {
     goster("Kontrol", true);
     const QString takip = AyarMetni("TAKIPKODUACIKLAMA");
     goster("TakipKodu", !takip.isEmpty(), takip);
+    // A yes/no setting: the row keeps its caption, shown when the setting is "Evet" or not set.
     const QString islemTarihi = AyarMetni("ISLEMTARIHI");
-    goster("IslemTarihi", !islemTarihi.isEmpty(), islemTarihi);
+    goster("IslemTarihi", islemTarihi.isEmpty() || islemTarihi == QStringLiteral("Evet"));
     // A category is shown when one of its rows is.
     for (int i = 0; i < fPanel->RowCount(); ++i) {
         TcxVerticalGridRow* k = fPanel->Rows(i);
