@@ -26,7 +26,7 @@ constexpr TListeSutunu kSutunlar[] = {
     {"CIRO_EDEN", u"Ciro Eden"},
     {"HESAP_NO", u"Hesap No"},
     {"TUTAR", u"Tutar", "Currency"},
-    {"DOVIZ_TUTAR", u"Doviz Tutar", "Currency"},
+    {"DOVIZ_TUTAR", u"Döviz Tutar", "Currency"},
     {"DOVIZ_KURU", u"Döviz Kuru", "Float"},
     {"DOVIZ_CINSI", u"Döviz Cinsi", "Integer"},
     {"KAMBIYO_TURU", u"Kambiyo Türü", "Integer", false},
