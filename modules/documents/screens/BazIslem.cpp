@@ -215,7 +215,9 @@ void TBazIslem::Ayarla(TIslemKodlari Kodu, const QString& Baslik, const QString&
     IslemTutarAlani = Tutar;
     IslemBelgeNoAlani = BelgeNo;
     IslemAciklamaAlani = Aciklama;
-    // The descendant is complete now: it is set up once and starts on a new voucher.
+    // The descendant is complete now: it is set up once and starts on a new voucher. What its
+    // constructor put in its own fields (a movement kind's first choice) is no change of the user's.
+    FormKontrol()->DegistirildiAyarla(false);
     bool onay = true;
     IslemYap(bitAyarla, onay, nullptr);
     IslemYap(bitYeni, onay, nullptr);
