@@ -4,6 +4,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikGizliDeger.h"
 #include "modules/members/UyeListesi.h"
+#include "platform/types/FormatSettings.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/cxGridUtils.h"
@@ -103,8 +104,7 @@ constexpr THazirMesaj kHazirMesajlar[] = {
 // The cell as the message shows it: a date in the short date form, money as a plain number.
 QString HucreMetni(const Variant& v, const QString& Tur) {
     if (v.isNullOrEmpty()) return QString();
-    if (Tur == QLatin1String("Date"))
-        return QLocale().toString(v.toDateTime().toQDate(), QLocale::ShortFormat);
+    if (Tur == QLatin1String("Date")) return SysUtils::DateToStr(v.toDateTime());
     if (Tur == QLatin1String("Currency")) {
         QString s = QString::number(v.toCurrency().toDouble(), 'f', 4);
         while (s.contains(u'.') && (s.endsWith(u'0') || s.endsWith(u'.')))
@@ -294,7 +294,8 @@ TUye_SMSraporu::TUye_SMSraporu(QWidget* Parent)
     const auto tarih = [this](const char* Ad) {
         auto* d = new QDateEdit(QDate::currentDate(), this);
         d->setObjectName(QLatin1String(Ad));
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        // The regional short date ("dd.mm.yyyy": m is the month) in the editor's letters.
+        d->setDisplayFormat(QString(FormatSettings().ShortDateFormat).replace(u'm', u'M'));
         d->setCalendarPopup(true);
         return d;
     };
