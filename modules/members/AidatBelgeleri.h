@@ -49,6 +49,9 @@ struct TAidatBelgesi {
 
 // The description a new document takes when its member changes.
 QString TahakkukAciklamasi(const TUyeBilgisi& Uye);
+// The firm's dues income account (setting UYE_GELIR_HESABI); an accrual's counter line carries it,
+// so the ledger credits the dues income against the member.
+QString AidatGelirHesabi();
 QString TahsilatAciklamasi(const TUyeBilgisi& Uye);
 
 // Why the document cannot be stored (the first missing value, in the screen's order), or nothing.

@@ -5,6 +5,7 @@
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
+#include "modules/ledger/HesapKoduSablonlari.h"
 #include "modules/registers/YazarKasaIslemleri.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -36,6 +37,8 @@ protected:
                   "SATISKDVORAN, BIRIM) VALUES ('YK2', 'Peynir', '2100001000000', 200, 'F', 10, 'KG')",
                   "INSERT INTO STOK (STOK_KODU, STOK_ADI, BARKOD, TL_PAR_SATIS_FIYATI, KDV_DAHIL, "
                   "SATISKDVORAN, BIRIM) VALUES ('YK3', 'Çay ikinci kart', '8690001', 50, 'F', 18, 'ADET')"});
+        // The firm's posting templates as the program loads them at start (the built-in ones).
+        HesapKoduSablonlari::HesapKodlariniYukle();
         fSayac = std::make_unique<SayacServisi::TSayacServisi>(&Db());
         fZincir = std::make_unique<OrtakIslemler::TBelgeZinciri>(Db(), *fSayac, &fYevmiye);
         fLink.PLUListesi().Ekle(QStringLiteral("8690001"), QStringLiteral("Çay"), 1, Currency(118));

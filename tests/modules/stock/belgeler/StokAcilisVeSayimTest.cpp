@@ -234,8 +234,9 @@ TEST_F(StokSayimTest, FazlaVeNoksanFisleri) {
     EXPECT_EQ(
         Satirlar(Db(), QStringLiteral("SELECT ISLEM_KODU, TABLO_KODU, STOK_KOD, GIREN_MIKTAR, CIKAN_MIKTAR, "
                                       "BORC, ALACAK, TOPLAM, GENEL_TOPLAM, BIRIM_FIYAT FROM ISLEMLER WHERE "
-                                      "ISLEM_KODU IN (19, 20) ORDER BY ISLEM_KODU")),
-        (QStringList{"19|3|A|3|0|12|0|12|12|4", "20|3|B|0|2|0|10|10|10|5"}));
+                                      "ISLEM_KODU IN (19, 20) ORDER BY ISLEM_KODU, TABLO_KODU DESC")),
+        (QStringList{"19|3|A|3|0|12|0|12|12|4", "19|0||0|0|0|12|12|12|0", "20|3|B|0|2|0|10|10|10|5",
+                     "20|0||0|0|10|0|10|10|0"}));
     EXPECT_EQ(fYevmiye.Yapilan - yevmiye, 2);
     EXPECT_EQ(
         Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM LOG WHERE ACIKLAMA = 'ENVANTER SAYIMINDAN' AND "
