@@ -554,6 +554,32 @@ TEST_F(BordroKaydi, IssuedPapersCarryTheSlipsBankAccountAndTheirIssueDate) {
     }
 }
 
+// A line of an issue slip whose paper a later slip paid is refused with the issue slip's text.
+TEST_F(BordroKaydi, AnIssueSlipRefusesToRemoveAPaidPaperWithItsOwnText) {
+    for (const auto& [kod, odemeKodu, metin] :
+         {std::tuple{34, 36,
+                     "9 Nolu 30.06.2024 Vadeli çek bu işlemden sonra başka kayıtlarda kullanıldığı için "
+                     "silme işlemi yapılamaz. Öncelikle bu çeke ait diğer kayıtların en sonuncusundan "
+                     "başlayarak siliniz."},
+          std::tuple{46, 48,
+                     "9 Nolu 30.06.2024 Vadeli senet bu işlemden sonra başka kayıtlarda kullanıldığı "
+                     "için silme işlemi yapılamaz. Öncelikle bu senede ait diğer kayıtların en "
+                     "sonuncusundan başlayarak siliniz."}}) {
+        TBordro b = Bordro(kod);
+        b.BankaKod = "102 01";
+        b.Satirlar = {Cek("9", "100"), Cek("10", "50")};
+        Kayit->Kaydet(b);
+        TBordro odeme = Bordro(odemeKodu);
+        odeme.Tarih = Gun(2024, 3, 5);
+        odeme.KasaKod = "K1";
+        odeme.Satirlar = {b.Satirlar[0]};
+        Kayit->Kaydet(odeme);
+        const TCikarmaDegerlendirmesi d = Kayit->CikarmaDegerlendir(b, 0);
+        EXPECT_EQ(d.Durum, TCikarmaDurumu::Reddedildi) << kod;
+        EXPECT_EQ(d.Mesaj, QString::fromUtf8(metin)) << kod;
+    }
+}
+
 TEST_F(BordroKaydi, AForeignPapersLocalAmountKeepsFourPlaces) {
     TBordro b = Bordro(25);
     b.OrjinalDoviz = 1;
