@@ -630,6 +630,12 @@ void KambiyoyaYaz(const TBordro& B, const TBordroSatiri& S, TKambiyoKayitlari& K
     }
     // A received note keeps the rate it was entered at (a stored note its own, a new one the entry
     // dialog's); the slip's rate stands in only where the line has none.
+    if (tur == ktAlinanSenet) {
+        K.ODEYECEK_UNVAN = S.OdeyecekUnvan;
+        K.ODEYECEK_ADRES = S.OdeyecekAdres;
+        K.ODEYECEK_TELEFON = S.OdeyecekTelefon;
+        K.ODEYECEK_VERGITC = S.OdeyecekVergiTC;
+    }
     if (tur == ktAlinanSenet)
         K.DOVIZ_KURU = S.DovizKuru != Currency() ? S.DovizKuru : Currency::fromDouble(B.DovizKuru);
     if (AlinanMi(tur)) {
@@ -755,6 +761,10 @@ bool BordroyuYukle(fb::Database& Db, int IslemID, TBordro& B) {
         s.KefilVergiTC = k.KEFIL_VERGITC;
         s.KefilTelefon = k.KEFIL_TELEFON;
         s.Mahkeme = k.MAHKEME;
+        s.OdeyecekUnvan = k.ODEYECEK_UNVAN;
+        s.OdeyecekAdres = k.ODEYECEK_ADRES;
+        s.OdeyecekTelefon = k.ODEYECEK_TELEFON;
+        s.OdeyecekVergiTC = k.ODEYECEK_VERGITC;
         B.Satirlar.push_back(s);
     }
     return true;

@@ -44,6 +44,8 @@ struct TBordroSatiri {
     TDateTime EklemeZamani;  // when the line was put on the slip
     // Notes only: guarantor, payer and court.
     QString KefilUnvan, KefilAdres, KefilVergiTC, KefilTelefon, Mahkeme;
+    // Received notes: who is to pay the note (an issued one's payer is the firm).
+    QString OdeyecekUnvan, OdeyecekAdres, OdeyecekTelefon, OdeyecekVergiTC;
 };
 
 struct TBordro {

@@ -398,6 +398,14 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     grAlindigiTarih =
         sutun("grAlindigiTarih", AlinanMi(KambiyoTuru) ? u"Alındığı Tarih" : u"Verildiği Tarih", "Date");
     grKurFarki = sutun("grKurFarki", u"Kur Farkı", "Currency", false);
+    if (senet) {
+        grOdeyecekUnvan = sutun("grOdeyecekUnvan", u"Ödeyecek", "String", false);
+        grKefilUnvan = sutun("grKefilUnvan", u"Kefil Unvan", "String", false);
+        grMahkeme = sutun("grMahkeme", u"Mahkeme", "String", false);
+        // An issued note's payer is the firm; the court is kept but not shown.
+        grOdeyecekUnvan->SetVisible(AlinanMi(KambiyoTuru));
+        grMahkeme->SetVisible(false);
+    }
     const bool acilis = fIslemKodu == 69 || fIslemKodu == 70 || fIslemKodu == 71 || fIslemKodu == 72;
     grCari->SetVisible(acilis);
     grAlindigiTarih->SetVisible(acilis);
@@ -678,6 +686,11 @@ void TKambiyoBordroEkrani::SatirlariGoster() {
         yaz(grTutarDoviz, Variant(s.TutarDoviz));
         yaz(grTutar, Variant(s.Tutar));
         yaz(grNotlar, Variant(s.Notlar));
+        if (grOdeyecekUnvan) {
+            yaz(grOdeyecekUnvan, Variant(s.OdeyecekUnvan));
+            yaz(grKefilUnvan, Variant(s.KefilUnvan));
+            yaz(grMahkeme, Variant(s.Mahkeme));
+        }
         yaz(grCari, Variant(s.CariKod));
         yaz(grAlindigiTarih, s.AlindigiTarih.isEmpty() ? Variant::null() : Variant(s.AlindigiTarih.value));
         yaz(grKurFarki, Variant(s.KurFarki));

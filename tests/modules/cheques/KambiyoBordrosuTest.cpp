@@ -580,6 +580,27 @@ TEST_F(BordroKaydi, AnIssueSlipRefusesToRemoveAPaidPaperWithItsOwnText) {
     }
 }
 
+TEST_F(BordroKaydi, AReceivedNoteStoresItsPayerAndGivesItBack) {
+    TBordro b = Bordro(37);
+    TBordroSatiri s = Cek("S-1", "750");
+    s.OdeyecekUnvan = "Deniz Ticaret";
+    s.OdeyecekAdres = "Liman Cad. 3 İZMİR";
+    s.OdeyecekTelefon = "0232 111 22 33";
+    s.OdeyecekVergiTC = "9876543210";
+    b.Satirlar = {s};
+    const int id = Kayit->Kaydet(b);
+    const TKambiyoKayitlari k = Belge(b.Satirlar[0].KayitNo);
+    EXPECT_EQ(k.ODEYECEK_UNVAN, "Deniz Ticaret");
+    EXPECT_EQ(k.ODEYECEK_ADRES, "Liman Cad. 3 İZMİR");
+    EXPECT_EQ(k.ODEYECEK_TELEFON, "0232 111 22 33");
+    EXPECT_EQ(k.ODEYECEK_VERGITC, "9876543210");
+    TBordro okunan;
+    ASSERT_TRUE(BordroyuYukle(Db(), id, okunan));
+    ASSERT_EQ(okunan.Satirlar.size(), 1u);
+    EXPECT_EQ(okunan.Satirlar[0].OdeyecekUnvan, "Deniz Ticaret");
+    EXPECT_EQ(okunan.Satirlar[0].OdeyecekVergiTC, "9876543210");
+}
+
 TEST_F(BordroKaydi, AForeignPapersLocalAmountKeepsFourPlaces) {
     TBordro b = Bordro(25);
     b.OrjinalDoviz = 1;
