@@ -984,7 +984,7 @@ void TKambiyoBordroEkrani::Ekle() {
     }
     const std::optional<TSecimSorgusu> sorgu = BordroSecimSorgusu(fBordro);
     if (!sorgu) return;
-    TCekListe_Sanal* liste = CekListe_SanalOrnegi();
+    TCekListe_Sanal* liste = SenetMi(fKambiyoTuru) ? SenetListe_SanalOrnegi() : CekListe_SanalOrnegi();
     liste->EklenenKayitlar.clear();
     for (const TBordroSatiri& s : fBordro.Satirlar)
         liste->EklenenKayitlar << s.KayitNo;

@@ -5,6 +5,7 @@
 #include "core/schema/SayacServisi.h"
 #include "modules/cheques/KambiyoKurallari.h"
 #include "modules/cheques/KambiyoRaporlari.h"
+#include "modules/cheques/screens/Form_CekListe.h"
 #include "modules/cheques/screens/Form_KambiyoEkle.h"
 #include "modules/cheques/screens/Form_KambiyoSeriEkle.h"
 #include "modules/cheques/screens/Frame_KambiyoBordrosu.h"
@@ -262,6 +263,13 @@ TEST_F(KambiyoBordroEkrani, NoteDialogsProposeTheNextNumberAndKeepTheirOwnRoundi
     EXPECT_TRUE(giris.grKefilUnvan->Visible());
     EXPECT_FALSE(giris.grMahkeme->Visible());
     EXPECT_EQ(TVerilenCek(VerilenCek::FTCekKesidesi).grOdeyecekUnvan, nullptr);
+
+    // The notes have their own list to pick from, with who is to pay each.
+    TCekListe_Sanal* senetler = SenetListe_SanalOrnegi();
+    EXPECT_NE(senetler, CekListe_SanalOrnegi());
+    EXPECT_EQ(senetler->windowTitle(), QStringLiteral("SENET LİSTE"));
+    EXPECT_EQ(senetler->Grid()->ColumnByName(QStringLiteral("grSenetListesiODEYECEK_UNVAN"))->Caption(),
+              QStringLiteral("Ödeyecek"));
 
     // A received note's dialog takes its payer; an issued note's payer is the firm, so it has none.
     TKambiyoEkleFormu* alinan = KambiyoEkleFormu(2);
