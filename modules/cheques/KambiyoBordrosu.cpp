@@ -209,6 +209,21 @@ QString SonrakiHareketMesaji(const TBordroSatiri& S) {
                "yapılamaz öncelikle bu evrağın son kayıtlarından başlayarak silme işlemi yapınız.");
 }
 
+// An issued paper's line that later slips use: the issue slip's own refusal.
+QString VerilenSilmeMesaji(const TBordro& B, const TBordroSatiri& S) {
+    const QString vade =
+        S.Vadesi.isEmpty() ? QString() : S.Vadesi.toQDate().toString(QStringLiteral("dd.MM.yyyy"));
+    if (KambiyoTuru(B.IslemKodu) == ktVerilenCek)
+        return S.BelgeNo + QStringLiteral(" Nolu ") + vade +
+               QStringLiteral(" Vadeli çek bu işlemden sonra başka kayıtlarda kullanıldığı için silme işlemi "
+                              "yapılamaz. Öncelikle bu çeke ait diğer kayıtların en sonuncusundan başlayarak "
+                              "siliniz.");
+    return S.BelgeNo + QStringLiteral(" Nolu ") + vade +
+           QStringLiteral(" Vadeli senet bu işlemden sonra başka kayıtlarda kullanıldığı için silme işlemi "
+                          "yapılamaz. Öncelikle bu senede ait diğer kayıtların en sonuncusundan başlayarak "
+                          "siliniz.");
+}
+
 // A conflict that outlasted the wait: another workstation holds rows of the slip.
 [[noreturn]] void Mesgul(const fb::FbError& e) {
     if (e.HasCode(fb::gds::LockTimeout) || e.HasCode(fb::gds::Deadlock) || e.HasCode(fb::gds::UpdateConflict))
@@ -506,10 +521,12 @@ void BelgeyiKur(const TBordro& B, TBelgeKaydi& Belge) {
         ortak(r);
         r.TABLO_KODU = Borc ? kodlar.Borc : kodlar.Alacak;
         hesapKodlari(r, r.TABLO_KODU);
-        // A collection's document row names the account the money went to, as its money row does.
-        if ((B.IslemKodu == 28 || B.IslemKodu == 40) && r.TABLO_KODU == BelgeSatirKodu(B.IslemKodu))
+        // A collection's or a payment's document row names the account the money went through, as
+        // its money row does; the other issued kinds' document rows name the slip's bank account.
+        const bool odeme = B.IslemKodu == 36 || B.IslemKodu == 48;
+        if ((B.IslemKodu == 28 || B.IslemKodu == 40 || odeme) && r.TABLO_KODU == BelgeSatirKodu(B.IslemKodu))
             hesapKodlari(r, ParaHesabi(B));
-        if (!alinan && r.TABLO_KODU == BelgeSatirKodu(B.IslemKodu)) r.BANKA_KOD = B.BankaKod;
+        if (!alinan && !odeme && r.TABLO_KODU == BelgeSatirKodu(B.IslemKodu)) r.BANKA_KOD = B.BankaKod;
         r.ACIKLAMA = SatirAciklamasi(B, s);
         r.VADE = s.Vadesi;
         if (alinanCek) r.EKLEMEZAMANI = s.EklemeZamani;
@@ -579,7 +596,7 @@ void BelgeyiKur(const TBordro& B, TBelgeKaydi& Belge) {
     Belge.OkunanSonKayit = B.OkunanSonKayit;
 }
 
-void KambiyoyaYaz(const TBordro& B, const TBordroSatiri& S, TKambiyoKayitlari& K) {
+void KambiyoyaYaz(const TBordro& B, const TBordroSatiri& S, TKambiyoKayitlari& K, bool SonHareket) {
     const int tur = KambiyoTuru(B.IslemKodu);
     const bool acilis = B.IslemKodu == 69 || B.IslemKodu == 70 || B.IslemKodu == 71 || B.IslemKodu == 72;
     K.KAMBIYO_TURU = tur;
@@ -595,7 +612,9 @@ void KambiyoyaYaz(const TBordro& B, const TBordroSatiri& S, TKambiyoKayitlari& K
     K.NOTLAR = S.Notlar;
     K.VADESI = S.Vadesi;
     K.ORJINAL_BELGE = S.OrjinalBelge;
-    K.TUTAR = Kurus(S.Tutar);
+    // The local amount as the line has it: a foreign paper's is its rate times its amount, to four
+    // places.
+    K.TUTAR = S.Tutar;
     K.DOVIZ_CINSI = S.DovizCinsi;
     K.DOVIZ_TUTAR = Kurus(S.TutarDoviz);
     K.OZEL_KOD1 = B.OzelKod;
@@ -611,10 +630,17 @@ void KambiyoyaYaz(const TBordro& B, const TBordroSatiri& S, TKambiyoKayitlari& K
     }
     // A received note keeps the rate it was entered at (a stored note its own, a new one the entry
     // dialog's); the slip's rate stands in only where the line has none.
+    if (tur == ktAlinanSenet) {
+        K.ODEYECEK_UNVAN = S.OdeyecekUnvan;
+        K.ODEYECEK_ADRES = S.OdeyecekAdres;
+        K.ODEYECEK_TELEFON = S.OdeyecekTelefon;
+        K.ODEYECEK_VERGITC = S.OdeyecekVergiTC;
+    }
     if (tur == ktAlinanSenet)
         K.DOVIZ_KURU = S.DovizKuru != Currency() ? S.DovizKuru : Currency::fromDouble(B.DovizKuru);
     if (AlinanMi(tur)) {
-        K.KUR_FARKI = S.KurFarki;
+        // A later slip's difference stays when this one is saved again.
+        if (SonHareket) K.KUR_FARKI = S.KurFarki;
         K.CIRO_EDEN = acilis && !S.CiroEden.isEmpty() ? S.CiroEden : B.CariUnvani;
     } else {
         K.DOVIZ_KURU = Currency::fromDouble(B.DovizKuru);
@@ -624,6 +650,12 @@ void KambiyoyaYaz(const TBordro& B, const TBordroSatiri& S, TKambiyoKayitlari& K
         K.ODEYECEK_VERGITC = B.Firma.VergiNo;
         if (tur == ktVerilenCek && K.KESIDECI.trimmed().isEmpty()) K.KESIDECI = B.Firma.Unvani;
         K.BANKA_KOD = B.BankaKod;
+        // The firm's own paper is drawn on the slip's bank account.
+        if (!B.BankaHesabi.Adi.trimmed().isEmpty()) {
+            K.BANKA = B.BankaHesabi.Adi;
+            K.SUBE = B.BankaHesabi.Sube;
+            K.HESAP_NO = B.BankaHesabi.HesapNo;
+        }
         K.CIRO_KOD = K.CARI_KOD;
         K.CIRO_EDEN = S.CiroEden;
         K.ENTEGRE_EDILSIN = B.EntegreEdilsin;
@@ -729,6 +761,10 @@ bool BordroyuYukle(fb::Database& Db, int IslemID, TBordro& B) {
         s.KefilVergiTC = k.KEFIL_VERGITC;
         s.KefilTelefon = k.KEFIL_TELEFON;
         s.Mahkeme = k.MAHKEME;
+        s.OdeyecekUnvan = k.ODEYECEK_UNVAN;
+        s.OdeyecekAdres = k.ODEYECEK_ADRES;
+        s.OdeyecekTelefon = k.ODEYECEK_TELEFON;
+        s.OdeyecekVergiTC = k.ODEYECEK_VERGITC;
         B.Satirlar.push_back(s);
     }
     return true;
@@ -768,7 +804,7 @@ TCikarmaDegerlendirmesi TBordroKaydi::CikarmaDegerlendir(const TBordro& B, int S
         }
         if (!serbest) {
             r.Durum = TCikarmaDurumu::Reddedildi;
-            r.Mesaj = SonrakiHareketMesaji(s);
+            r.Mesaj = alinan ? SonrakiHareketMesaji(s) : VerilenSilmeMesaji(B, s);
         }
         return r;
     }
@@ -844,7 +880,8 @@ int TBordroKaydi::Yaz(TBordro& B, const std::vector<TBordroSatiri>& Cikarilanlar
                 serbest = BelgeSatirSayisi(fDb, Tr, s.KayitNo, BelgeSatirKodu(b.IslemKodu)) <= 1;
             else if (!SonHareketMi(fDb, &Tr, eski, s))
                 serbest = !olusturan && RiskKabul && KambiyoTuru(b.IslemKodu) == ktAlinanCek;
-            if (!serbest) throw Exception(SonrakiHareketMesaji(s));
+            if (!serbest)
+                throw Exception(olusturan && !alinan ? VerilenSilmeMesaji(b, s) : SonrakiHareketMesaji(s));
         }
     };
     belge.IcAdimlar = [&](fb::Transaction& Tr, int IslemID) {
@@ -875,7 +912,7 @@ int TBordroKaydi::Yaz(TBordro& B, const std::vector<TBordroSatiri>& Cikarilanlar
                 KambiyoKaydiTemizle(k);
                 k.ID = s.KayitNo;
                 DurumUygula(k, b.IslemKodu, b.AltTur, hesaplar, b.Tarih);
-                KambiyoyaYaz(b, s, k);
+                KambiyoyaYaz(b, s, k, true);
                 KambiyoYaz(fDb, Tr, k, true);
                 continue;
             }
@@ -888,9 +925,9 @@ int TBordroKaydi::Yaz(TBordro& B, const std::vector<TBordroSatiri>& Cikarilanlar
             const bool son = yeni || KambiyoSonHareketi(fDb, &Tr, k.ID, IslemID, b.Tarih, true);
             if (son) {
                 DurumUygula(k, b.IslemKodu, b.AltTur, hesaplar, b.Tarih, s.KurFarki);
-                if (olusturan && alinan) k.TARIH_SON_ISLEM = b.Tarih;
+                if (olusturan) k.TARIH_SON_ISLEM = b.Tarih;
             }
-            if (olusturan) KambiyoyaYaz(b, s, k);
+            if (olusturan) KambiyoyaYaz(b, s, k, son);
             KambiyoYaz(fDb, Tr, k, yeni);
             if (olusturan) {
                 if (b.Hatirlatma)

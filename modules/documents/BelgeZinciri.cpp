@@ -259,7 +259,7 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
             if (!fYazici) fYazici = std::make_unique<TBelgeYazici>(fDb, tr);
             TBelgeYazici& yazici = *fYazici;
             yazici.YeniKayit(tr);
-            yazici.IslemListesiKaydiniYaz(baslik);
+            yazici.IslemListesiKaydiniYaz(baslik, Belge.OrjinalTutarKalsin);
             // The stamp as the server keeps it: what the next save of this document compares.
             if (Belge.OkunanSonKayit)
                 if (const std::optional<TDateTime> kayitli = SonKayitOku(fDb, tr, id))

@@ -58,6 +58,9 @@ struct TBelgeKaydi {
     // Creation data the screen took when it opened the document; empty: read at the save.
     TKayitOlusturmaBilgisi Olusturma;
     bool Kopya = false; // stored as a copy under a new id
+    // The header's ORJINAL_TUTAR is the document's own (a money voucher's amount as typed), not
+    // derived from its totals.
+    bool OrjinalTutarKalsin = false;
     // BELGE_NO drawn under the series' lock, for a new document or one without a number.
     bool BelgeNoCekilsin = false;
     // Given for an e-invoice: BELGE_NO drawn as this series (three characters), the year of the

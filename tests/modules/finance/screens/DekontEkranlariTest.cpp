@@ -519,6 +519,22 @@ TEST_F(DekontEkrani, TaksitFormuEksikAlaniSoylerKaydederVeSiler) {
               QStringLiteral("0"));
 }
 
+// An instalment chosen after its due date keeps that date (and the description made of it): a
+// due date before the voucher's date is not put back to the voucher's date.
+TEST_F(DekontEkrani, GecmisVadeliTaksitKendiVadesiniKorur) {
+    TBazIslemGenel_TaksitTahsilatiKasa f;
+    f.aTarih->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 3, 1)));
+    KodGir(f.aCariKodu, "C1");
+    f.aVadesi->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 2, 20)));
+    EXPECT_EQ(f.Girdi().Vade, DateTimeUtils::EncodeDate(2026, 2, 20));
+    EXPECT_EQ(Donusumler::VarParaDef(f.aVadeGunSayisi->EditValue()), Currency(-9));
+    EXPECT_EQ(Dekontlar::OtomatikAciklama(f.Girdi()),
+              QStringLiteral("20.02.2026 Tarihli Taksit Tahsilatı Deniz Ticaret"));
+    // The date itself still sets the due date from the days.
+    f.aVadeGunSayisi->SetEditValue(Variant(Currency(5)));
+    EXPECT_EQ(f.Girdi().Vade, DateTimeUtils::EncodeDate(2026, 3, 6));
+}
+
 TEST_F(DekontEkrani, TaksitTahsilatiSecilenTaksitiOdenmisYaparSilinceGeriAcar) {
     TTaksit_Detay_Sanal& form = *Taksit_Detay_SanalOrnegi();
     form.Yukle(-1);
