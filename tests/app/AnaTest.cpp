@@ -1508,6 +1508,13 @@ TEST(AnaPencere, HizliErisimEnYakinEkraniOnerir) {
         }
     };
     static const TFrameSinifi satis{QStringLiteral("TFatura_Satis"), [] { return new TOdaklanan; }};
+    // The program's own screens of these names come back for the tests after this one.
+    const TFrameSinifi* programinIade = FrameSinifiBul(QStringLiteral("TFatura_SatisIade"));
+    const TFrameSinifi* programinSatis = FrameSinifiBul(QStringLiteral("TFatura_Satis"));
+    TScopeGuard geri([programinIade, programinSatis] {
+        for (const TFrameSinifi* s : {programinIade, programinSatis})
+            if (s) FrameSinifiKaydet(*s);
+    });
     FrameSinifiKaydet(iade);
     FrameSinifiKaydet(satis);
     // The return comes first in the registry, as it does in the program's.
