@@ -30,6 +30,7 @@
 #include "modules/cheques/screens/Form_CekHareketleri.h"
 #include "modules/common/DovizKurlari.h"
 #include "modules/common/Ortak.h"
+#include "modules/documents/EFaturaOnKosullari.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/documents/screens/DovizKurlariPaneli.h"
@@ -1523,6 +1524,13 @@ TEST(AnaPencere, HizliErisimEnYakinEkraniOnerir) {
         }
     };
     static const TFrameSinifi satis{QStringLiteral("TFatura_Satis"), [] { return new TOdaklanan; }};
+    // The program's own screens of these names come back for the tests after this one.
+    const TFrameSinifi* programinIade = FrameSinifiBul(QStringLiteral("TFatura_SatisIade"));
+    const TFrameSinifi* programinSatis = FrameSinifiBul(QStringLiteral("TFatura_Satis"));
+    TScopeGuard geri([programinIade, programinSatis] {
+        for (const TFrameSinifi* s : {programinIade, programinSatis})
+            if (s) FrameSinifiKaydet(*s);
+    });
     FrameSinifiKaydet(iade);
     FrameSinifiKaydet(satis);
     // The return comes first in the registry, as it does in the program's.
@@ -2130,6 +2138,74 @@ TEST(AnaPencere, AnswersTheEInvoiceUserQueryThroughTheIntegrator) {
 
     EBelgeSorgulariAyarla(nullptr);
     EXPECT_FALSE(OrtakIslemler::BelgeEkranlari().EFaturaMukellefiSorgula(QStringLiteral("9876543210"), s));
+    sunucu.Durdur();
+}
+
+// The ribbon's "E-Fatura Mükellefi Sorgulama": the firm's checks, a number asked for, the answer of
+// the firm's integrator in the box of its kind.
+TEST(AnaPencere, TheRibbonsTaxpayerQueryAsksTheIntegrator) {
+    TOrtam o;
+    TBaslangic b(o);
+    b.Hazirla(2026);
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    SahteEntegrator::TSahteEntegrator sunucu;
+    sunucu.Baslat();
+    sunucu.MukellefEkle(QStringLiteral("9876543210"),
+                        {QStringLiteral("KAYITLI AŞ"), {QStringLiteral("urn:mail:defaultpk@k")}, {}});
+    EntegratorBaglantisi::TEntegratorAdresleri adres;
+    adres.DigitalPlanetUretim = sunucu.Adres();
+    adres.SertifikaDosyasi = sunucu.SertifikaDosyasi();
+    TEntegratorSorgulari sorgular(adres, false);
+    sorgular.AyarlariOku = [] {
+        EntegratorBaglantisi::TEntegratorAyarlari k;
+        k.ENTEGRATOR = EntegratorBaglantisi::EntegratorDigitalPlanet;
+        k.ENTEGRATOR_KULLANICI_ADI = QStringLiteral("kullanici");
+        return k;
+    };
+    TEntegratorSorgulari* onceki = EBelgeSorgulari();
+    EBelgeSorgulariAyarla(&sorgular);
+    bool internet = false;
+    OrtakIslemler::EFaturaOnKosulKaynagiAyarla({[](QString& No) {
+                                                    No = QStringLiteral("1111111111");
+                                                    return true;
+                                                },
+                                                [&] { return internet; }});
+    TScopeGuard geri([onceki] {
+        EBelgeSorgulariAyarla(onceki);
+        OrtakIslemler::EFaturaOnKosulKaynagiAyarla({});
+    });
+    QStringList girilecek;
+    int sorulan = 0;
+    a->MukellefNoSor = [&](QString& No) {
+        ++sorulan;
+        if (girilecek.isEmpty()) return false;
+        No = girilecek.takeFirst();
+        return true;
+    };
+    QAction* komut = a->Aksiyon(QStringLiteral("actEFATURA_KullaniciSorgulama"));
+    ASSERT_TRUE(komut);
+    EXPECT_TRUE(komut->isEnabled());
+    b.O.Mesajlar.Basliklar.clear();
+    b.O.Mesajlar.Metinler.clear();
+    komut->trigger(); // offline: not even asked
+    EXPECT_EQ(sorulan, 0);
+    internet = true;
+    girilecek = {QStringLiteral(" 987654321 "), QStringLiteral("9876543210"), QStringLiteral("1234567890")};
+    for (int i = 0; i < 4; ++i) // the last one is cancelled
+        komut->trigger();
+    EXPECT_EQ(sorulan, 4);
+    EXPECT_EQ(b.O.Mesajlar.Basliklar, (QStringList{QStringLiteral("İNTERNET YOK"), QStringLiteral("DİKKAT !"),
+                                                   QStringLiteral("E-FATURA MÜKELLEFİ"),
+                                                   QStringLiteral("E-FATURA MÜKELLEFİ DEĞİL")}));
+    EXPECT_EQ(b.O.Mesajlar.Metinler.mid(1),
+              (QStringList{
+                  QStringLiteral("Girdiğiniz değer en az 10 hane olmalıdır."),
+                  QStringLiteral("Bu firma E-Fatura Mükellefidir."),
+                  QStringLiteral("1234567890 Vergi/TC kimlik numaralı firma E-Fatura mükellefi değildir.")}));
+    // Two numbers asked, each with its title and aliases.
+    EXPECT_EQ(sunucu.IstekSayisi(QStringLiteral("CheckCustomerTaxId")), 4);
     sunucu.Durdur();
 }
 

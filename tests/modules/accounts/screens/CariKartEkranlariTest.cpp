@@ -10,6 +10,7 @@
 #include "modules/accounts/screens/Form_CariHesapListeHizli.h"
 #include "modules/accounts/screens/Form_HesapAylikOzet.h"
 #include "modules/accounts/screens/Frame_Hareketler.h"
+#include "modules/documents/EFaturaOnKosullari.h"
 #include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -396,6 +398,21 @@ TEST_F(CariKartEkranlari, TheCardQueriesTheTaxpayerFillsItsListsAndComputesTheRi
         };
         auto* vkn = qobject_cast<TcxCustomTextEdit*>(kart->Editor(QStringLiteral("ARACI_KURUM_VKN")));
         ASSERT_TRUE(vkn && vkn->Properties()->OnButtonClick);
+        // Offline, nothing is asked.
+        bool internet = false;
+        OrtakIslemler::EFaturaOnKosulKaynagiAyarla({[](QString& No) {
+                                                        No = QStringLiteral("1111111111");
+                                                        return true;
+                                                    },
+                                                    [&] { return internet; }});
+        const auto kaynak = qScopeGuard([] { OrtakIslemler::EFaturaOnKosulKaynagiAyarla({}); });
+        vkn->SetEditValue(Variant(QStringLiteral("9876543210")));
+        KartTest::Mesaj().Mesajlar.clear();
+        vkn->Properties()->OnButtonClick(vkn, 0);
+        EXPECT_EQ(KartTest::Mesaj().Mesajlar,
+                  QStringList{QStringLiteral("İNTERNET YOK|") + OrtakIslemler::InternetYok});
+        EXPECT_EQ(araciSorgu, 0);
+        internet = true;
         vkn->SetEditValue(Variant(QStringLiteral("987654321")));
         KartTest::Mesaj().Mesajlar.clear();
         vkn->Properties()->OnButtonClick(vkn, 0);

@@ -13,6 +13,7 @@
 #include "einvoice/integration/UBLFaturaOlustur.h"
 #include "modules/common/Bakiyeler.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
+#include "modules/documents/EFaturaOnKosullari.h"
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "modules/documents/screens/Form_StokFiyatBilgisiSorgula.h"
 #include "modules/documents/screens/Frame_IslemBaslik.h"
@@ -1155,9 +1156,16 @@ TEST_F(FaturaEkraniTest, MukellefSorgusu) {
     OrtakIslemler::BelgeEkranlariAyarla(&entegrator);
     TKayitliEkran mesajlar;
     Kitaplik::EkranArayuzunuAyarla(&mesajlar);
+    QString firmaNo;
+    OrtakIslemler::EFaturaOnKosulKaynagiAyarla({[&](QString& No) {
+                                                    No = firmaNo;
+                                                    return true;
+                                                },
+                                                [] { return true; }});
     TScopeGuard birak([] {
         OrtakIslemler::BelgeEkranlariAyarla(nullptr);
         Kitaplik::EkranArayuzunuAyarla(nullptr);
+        OrtakIslemler::EFaturaOnKosulKaynagiAyarla({});
     });
     Calistir(Db(), {QStringLiteral("INSERT INTO CARI (KODU, UNVANI, VERGI_NO_TCNO, EFATURA_TABI) VALUES "
                                    "('M73', 'SORGU AŞ', '1234567890', 'F')")});
@@ -1165,6 +1173,13 @@ TEST_F(FaturaEkraniTest, MukellefSorgusu) {
     f.aCariKodu_BH->SetEditText(QStringLiteral("M73"));
     f.aCariKodu_BHExit();
     const QString tabi = QStringLiteral("SELECT EFATURA_TABI FROM CARI WHERE KODU = 'M73'");
+    // Without the firm's own number nothing is asked.
+    f.actCariKodu_MukellefmiExecute();
+    EXPECT_TRUE(entegrator.Sorulan.isEmpty());
+    ASSERT_EQ(mesajlar.Kutular.size(), 1);
+    EXPECT_EQ(mesajlar.Kutular[0], QStringLiteral("DİKKAT ! | ") + OrtakIslemler::FirmaVergiNoYok);
+    mesajlar.Kutular.clear();
+    firmaNo = QStringLiteral("1111111111");
     f.actCariKodu_MukellefmiExecute();
     EXPECT_EQ(Deger(Db(), tabi), QStringLiteral("F"));
     entegrator.Cevap = 1;
