@@ -584,7 +584,7 @@ TEST(AnaPencere, AcilisSirasininParcalari) {
         EXPECT_EQ(yazdir.count(), 0) << "another tab";
         a->UygulamaMenusu()->SetActiveTab(a->bstabYazdir());
         onizleme->aKopyaSayisi->setFocus();
-        QWidget* alan = QApplication::focusWidget(); // the spin box's own line
+        QWidget* alan = TestSupport::odaktaki(); // the spin box's own line
         ASSERT_TRUE(alan && onizleme->isAncestorOf(alan));
         QTest::keyClick(alan, Qt::Key_F4, Qt::ShiftModifier);
         EXPECT_EQ(yazdir.count(), 0) << "Shift+F4 is not the print key";
@@ -1109,7 +1109,7 @@ TEST(AnaPencere, ModalFormKomutTuslari) {
     QApplication::setActiveWindow(&form);
     alan->setFocus();
     // The keys go where the user's would: to the form's focused control.
-    QWidget* odak = QApplication::focusWidget();
+    QWidget* odak = TestSupport::odaktaki();
     ASSERT_TRUE(odak && odak->window() == &form);
     // The main window's save key presses the form's save button; Esc its close button only.
     QTest::keyClick(odak, Qt::Key_F2);
@@ -1873,9 +1873,9 @@ TEST(AnaPencere, ListedenAcilanBelgeKomutlariylaGelirVeF2HerYerdenKaydeder) {
         // Typed into the field, as the user does; the focus then goes where F2 is pressed.
         f->aAciklama->setFocus();
         QApplication::processEvents();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ShiftModifier);
-        QTest::keyClicks(QApplication::focusWidget(), metin);
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Home);
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClicks(TestSupport::odaktaki(), metin);
         b.O.Mesajlar.Cevaplar.push_back(Kitaplik::dgEvet); // saved over the stored document
         if (Odak && Odak != f->aAciklama) Odak->setFocus();
         QApplication::processEvents();
@@ -1884,7 +1884,7 @@ TEST(AnaPencere, ListedenAcilanBelgeKomutlariylaGelirVeF2HerYerdenKaydeder) {
             f->grFatura->HucreyiAc(0, FaturaEkrani::SutunIndeksi(QStringLiteral("grAciklama")));
             QApplication::processEvents();
         }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_F2);
         QApplication::processEvents();
         EXPECT_EQ(aciklama(), metin) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
     };
@@ -1937,7 +1937,7 @@ TEST(AnaPencere, HizliErisimleBelgeUstuneAcilanEkranKlavyeyiAlir) {
                                                          : static_cast<QWidget*>(f->aAciklama))
             ->setFocus();
         QApplication::processEvents();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Pause);
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Pause);
         QLineEdit* kutu = a->aHizliErisim();
         ASSERT_EQ(QApplication::focusWidget(), kutu);
         QTest::keyClicks(kutu, QStringLiteral("c"));
@@ -1947,7 +1947,7 @@ TEST(AnaPencere, HizliErisimleBelgeUstuneAcilanEkranKlavyeyiAlir) {
         QWidget* ekstre = Cari_HareketlerOrnegi();
         ASSERT_TRUE(ekstre);
         ASSERT_TRUE(ekstre->isVisible());
-        QWidget* odak = QApplication::focusWidget();
+        QWidget* odak = TestSupport::odaktaki();
         EXPECT_TRUE(odak && ekstre->isAncestorOf(odak)) << (odak ? odak->objectName().toStdString() : "yok");
         EXPECT_TRUE(odak && Cari_HareketlerOrnegi()->aCariKodu()->isAncestorOf(odak))
             << (odak ? odak->objectName().toStdString() : "yok");
@@ -2119,6 +2119,7 @@ TEST(AnaPencere, AnswersTheEInvoiceUserQueryThroughTheIntegrator) {
 
 #include "AnaTest.moc"
 #include "core/lib/KitaplikOturum.h"
+#include "tests/support/Odak.h"
 
 // Every registered screen that is a dialog, opened in the logged-in program: it fits a 1366 × 768
 // screen with its buttons in view, Alt+letter reaches one item, and Esc closes it.

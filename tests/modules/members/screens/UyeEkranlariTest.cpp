@@ -19,6 +19,7 @@
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/PivotGrid.h"
+#include "tests/support/Odak.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
@@ -993,8 +994,8 @@ TEST_F(UyeEkranlari, DuesSlipsPrintOnSavingAndStartANewOneAfterPrinting) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
         e.aTutar()->setFocus();
         e.aTutar()->SelectAll();
-        QTest::keyClicks(QApplication::focusWidget(), QString::number(d.Tutar));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(TestSupport::odaktaki(), QString::number(d.Tutar));
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Tab);
         ASSERT_EQ(e.aTutar()->Value(), Currency(d.Tutar));
         const int belgeler = Say(QStringLiteral("ISLEMLISTE"));
         Mesaj().Mesajlar.clear();

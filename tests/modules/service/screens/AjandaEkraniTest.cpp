@@ -39,7 +39,7 @@ struct TMesajlar final : Kitaplik::TEkranArayuzu {
 
 void Yaz(const QString& Metin) {
     for (QChar c : Metin)
-        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c),
+        QTest::sendKeyEvent(QTest::Click, TestSupport::odaktaki(), Qt::Key_unknown, QString(c),
                             Qt::NoModifier);
 }
 
@@ -431,3 +431,4 @@ TEST_F(AjandaEkrani, TheAlertersChangeNoticeReadsTheShownAgendaAgain) {
 } // namespace
 
 #include "AjandaEkraniTest.moc"
+#include "tests/support/Odak.h"
