@@ -1017,11 +1017,12 @@ TEST_F(UyeEkranlari, DuesSlipsPrintOnSavingAndStartANewOneAfterPrinting) {
             EXPECT_EQ(e.aTutar()->Value(), Currency(d.Tutar));
             EXPECT_EQ(e.IslemID() > 0, d.Tutar > 0);
         }
-        if (d.Tutar == 0)
+        if (d.Tutar == 0) {
             EXPECT_EQ(
                 Mesaj().Mesajlar,
                 (QStringList{QStringLiteral("DİKKAT !|Boş Kayıt Yapılamaz"),
                              QStringLiteral("DİKKAT !|KAYIT EDİLMEMİŞ! Yazdırma işlemi yapamazsınız.")}));
+        }
     }
     // Printed by hand, the stored accrual that stayed on the screen goes and a new one comes.
     const int id = t.IslemID();

@@ -93,7 +93,9 @@ TEST_F(AjandaEkrani, OpensOnTheListWithTheDocumentsEntriesAndSwitchesViews) {
         fEkran->cxAjanda->GoToDate(QDate(2026, 3, 31));
         fEkran->aGorunum->setCurrentIndex(t.Secim);
         EXPECT_EQ(fEkran->cxAjanda->View(), t.Gorunum) << t.Secim;
-        if (t.Secim != 5) EXPECT_EQ(fEkran->cxAjanda->Date(), QDate::currentDate()) << t.Secim;
+        if (t.Secim != 5) {
+            EXPECT_EQ(fEkran->cxAjanda->Date(), QDate::currentDate()) << t.Secim;
+        }
     }
 }
 
