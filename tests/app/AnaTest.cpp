@@ -52,6 +52,7 @@
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/SahteKurSunucusu.h"
 #include "tests/modules/ledger/FaturaOrnegi.h"
+#include "tests/support/Odak.h"
 #include "tools/sahte-entegrator/SahteEntegrator.h"
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/DiyalogYerlesimi.h"
@@ -2119,7 +2120,6 @@ TEST(AnaPencere, AnswersTheEInvoiceUserQueryThroughTheIntegrator) {
 
 #include "AnaTest.moc"
 #include "core/lib/KitaplikOturum.h"
-#include "tests/support/Odak.h"
 
 // Every registered screen that is a dialog, opened in the logged-in program: it fits a 1366 × 768
 // screen with its buttons in view, Alt+letter reaches one item, and Esc closes it.

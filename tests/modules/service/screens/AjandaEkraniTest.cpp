@@ -9,6 +9,7 @@
 #include "platform/ui/Scheduler.h"
 #include "platform/ui/SchedulerTimeGrid.h"
 #include "tests/modules/documents/BelgeOrtami.h"
+#include "tests/support/Odak.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -433,4 +434,3 @@ TEST_F(AjandaEkrani, TheAlertersChangeNoticeReadsTheShownAgendaAgain) {
 } // namespace
 
 #include "AjandaEkraniTest.moc"
-#include "tests/support/Odak.h"
