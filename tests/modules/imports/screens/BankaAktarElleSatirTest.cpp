@@ -37,6 +37,12 @@ void HucreyeYaz(TBanka_ExcelAktar& E, const char* Ad, const QString& Metin) {
     QTest::qWait(5);
 }
 
+// A refused value keeps the cell's editor open with the focus: Escape then gives up the text.
+bool EditorAcik(TBanka_ExcelAktar& E) {
+    QWidget* f = QApplication::focusWidget();
+    return f && f != E.grListe->Site() && E.grListe->Site()->isAncestorOf(f);
+}
+
 class BankaAktarElleSatir : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -73,7 +79,7 @@ TEST_F(BankaAktarElleSatir, ATypedLineIsMatchedCheckedAndPostedWithTheLinesOfThe
     EXPECT_EQ(SonMesaj(), QStringLiteral("HÜCRE|En fazla 2 ondalık hane girilebilir."))
         << SonMesaj().toStdString();
     EXPECT_EQ(ekran.Satirlar()[r].Cikan, Currency()) << "a refused amount is not taken";
-    if (QApplication::focusWidget() != ekran.grListe->Site()) Tus(Qt::Key_Escape);
+    if (EditorAcik(ekran)) Tus(Qt::Key_Escape);
     HucreyeYaz(ekran, "ALACAK", QStringLiteral("1250,50"));
     EXPECT_EQ(ekran.Satirlar()[r].Cikan, Currency::fromDouble(1250.5));
     HucreyeYaz(ekran, "DEKONT_NO", QStringLiteral("EL-1"));
@@ -115,7 +121,7 @@ TEST_F(BankaAktarElleSatir, ATypedLineIsMatchedCheckedAndPostedWithTheLinesOfThe
         HucreyeYaz(ekran, "TARIH", QString::fromLatin1(t));
         EXPECT_EQ(SonMesaj().toStdString(), m) << t;
         EXPECT_FALSE(AktarimOrtak::TarihDolu(ekran.Satirlar()[r].Tarih)) << t;
-        if (QApplication::focusWidget() != ekran.grListe->Site()) Tus(Qt::Key_Escape);
+        if (EditorAcik(ekran)) Tus(Qt::Key_Escape);
     }
     HucreyeYaz(ekran, "TARIH", QStringLiteral("15.02.2026"));
     EXPECT_EQ(ekran.Satirlar()[r].Tarih.toQDate(), QDate(2026, 2, 15));
