@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Files the program writes for the user land in the suite's own folder, not the real home.
     qputenv("XDG_DATA_HOME", QFile::encodeName(TestSupport::suiteTempDir() + QStringLiteral("/kullanici")));
+    // What the program and the tests put in the temp folder (the program's own folder, pictures,
+    // files of a child process, also of one that was killed) goes with the suite's folder.
+    qputenv("TMPDIR", QFile::encodeName(TestSupport::suiteTempDir()));
     // Without one Qt makes its runtime folder under the temp folder by a fixed name, kept after the run.
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         const QString calisma = TestSupport::suiteTempDir() + QStringLiteral("/calisma");
