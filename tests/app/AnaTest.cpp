@@ -53,6 +53,7 @@
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/SahteKurSunucusu.h"
 #include "tests/modules/ledger/FaturaOrnegi.h"
+#include "tests/support/Odak.h"
 #include "tools/sahte-entegrator/SahteEntegrator.h"
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/DiyalogYerlesimi.h"
@@ -601,7 +602,7 @@ TEST(AnaPencere, AcilisSirasininParcalari) {
         EXPECT_EQ(yazdir.count(), 0) << "another tab";
         a->UygulamaMenusu()->SetActiveTab(a->bstabYazdir());
         onizleme->aKopyaSayisi->setFocus();
-        QWidget* alan = QApplication::focusWidget(); // the spin box's own line
+        QWidget* alan = TestSupport::odaktaki(); // the spin box's own line
         ASSERT_TRUE(alan && onizleme->isAncestorOf(alan));
         QTest::keyClick(alan, Qt::Key_F4, Qt::ShiftModifier);
         EXPECT_EQ(yazdir.count(), 0) << "Shift+F4 is not the print key";
@@ -1126,7 +1127,7 @@ TEST(AnaPencere, ModalFormKomutTuslari) {
     QApplication::setActiveWindow(&form);
     alan->setFocus();
     // The keys go where the user's would: to the form's focused control.
-    QWidget* odak = QApplication::focusWidget();
+    QWidget* odak = TestSupport::odaktaki();
     ASSERT_TRUE(odak && odak->window() == &form);
     // The main window's save key presses the form's save button; Esc its close button only.
     QTest::keyClick(odak, Qt::Key_F2);
@@ -1897,9 +1898,9 @@ TEST(AnaPencere, ListedenAcilanBelgeKomutlariylaGelirVeF2HerYerdenKaydeder) {
         // Typed into the field, as the user does; the focus then goes where F2 is pressed.
         f->aAciklama->setFocus();
         QApplication::processEvents();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ShiftModifier);
-        QTest::keyClicks(QApplication::focusWidget(), metin);
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Home);
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClicks(TestSupport::odaktaki(), metin);
         b.O.Mesajlar.Cevaplar.push_back(Kitaplik::dgEvet); // saved over the stored document
         if (Odak && Odak != f->aAciklama) Odak->setFocus();
         QApplication::processEvents();
@@ -1908,7 +1909,7 @@ TEST(AnaPencere, ListedenAcilanBelgeKomutlariylaGelirVeF2HerYerdenKaydeder) {
             f->grFatura->HucreyiAc(0, FaturaEkrani::SutunIndeksi(QStringLiteral("grAciklama")));
             QApplication::processEvents();
         }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_F2);
         QApplication::processEvents();
         EXPECT_EQ(aciklama(), metin) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
     };
@@ -1961,7 +1962,7 @@ TEST(AnaPencere, HizliErisimleBelgeUstuneAcilanEkranKlavyeyiAlir) {
                                                          : static_cast<QWidget*>(f->aAciklama))
             ->setFocus();
         QApplication::processEvents();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Pause);
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Pause);
         QLineEdit* kutu = a->aHizliErisim();
         ASSERT_EQ(QApplication::focusWidget(), kutu);
         QTest::keyClicks(kutu, QStringLiteral("c"));
@@ -1971,7 +1972,7 @@ TEST(AnaPencere, HizliErisimleBelgeUstuneAcilanEkranKlavyeyiAlir) {
         QWidget* ekstre = Cari_HareketlerOrnegi();
         ASSERT_TRUE(ekstre);
         ASSERT_TRUE(ekstre->isVisible());
-        QWidget* odak = QApplication::focusWidget();
+        QWidget* odak = TestSupport::odaktaki();
         EXPECT_TRUE(odak && ekstre->isAncestorOf(odak)) << (odak ? odak->objectName().toStdString() : "yok");
         EXPECT_TRUE(odak && Cari_HareketlerOrnegi()->aCariKodu()->isAncestorOf(odak))
             << (odak ? odak->objectName().toStdString() : "yok");

@@ -2750,7 +2750,7 @@ void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
             // A document no longer there: its empty header, and no lines.
             OrtakIslemler::TIslemListesiKaydi bos;
             OrtakIslemler::IslemListesiKaydiTemizle(bos);
-            belge = {};
+            belge = FaturaEkrani::TFaturaEkrani();
             belge.Tip = fFrameTipi;
             FaturaEkrani::BaslikKaydiOku(bos, belge);
         }

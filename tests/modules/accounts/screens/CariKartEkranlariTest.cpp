@@ -15,6 +15,7 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/accounts/CariOrtami.h"
+#include "tests/support/Odak.h"
 #include "tests/support/PencereDenetimi.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/DiyalogYerlesimi.h"
@@ -127,7 +128,7 @@ TEST_F(CariKartEkranlari, ANewCardTypedByKeysIsSavedWithOneHistoryRowAndFoundByT
             return kart->aCariKodu()->isAncestorOf(QApplication::focusWidget()) ||
                    QApplication::focusWidget() == kart->aCariKodu();
         }));
-        kart->grab().save(QDir::tempPath() + QStringLiteral("/h74-cari-kart.png"));
+        kart->grab().save(TestSupport::suiteTempDir() + QStringLiteral("/h74-cari-kart.png"));
         KartTest::Tus(Qt::Key_Tab);
         KartTest::Yaz(QStringLiteral("ışık ticaret"));
         KartTest::Tus(Qt::Key_F2);
@@ -226,7 +227,7 @@ TEST_F(CariKartEkranlari, TheStatementCarriesForward200CreditAndBalancesFollowTh
     EXPECT_TRUE(bakiye.contains(QStringLiteral("(A)")));
     e->show();
     QApplication::processEvents();
-    e->grab().save(QDir::tempPath() + QStringLiteral("/h74-cari-ekstre.png"));
+    e->grab().save(TestSupport::suiteTempDir() + QStringLiteral("/h74-cari-ekstre.png"));
 
     // Sorted by date descending: the running balance starts with the newest row.
     e->grCariHareket()->Columns(2)->SetSortOrder(soDescending);
@@ -284,7 +285,7 @@ TEST_F(CariKartEkranlari, TheStatementStaysWhenTheAccountFieldIsLeftAsItWasAndAR
     const QString odak = hucre(g->FocusedRecordIndex(), "grCariHareketBelgeNo");
     e->aCariKodu()->setFocus();
     QApplication::processEvents();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(g->RecordCount(), 4);
     EXPECT_EQ(g->FocusedRowIndex(), 2);

@@ -145,13 +145,14 @@ TEST_F(EFaturaYonetimi, FoldersAndCommandsFollowTheIntegrator) {
     d.aDonem->SetDonem(MurvaExpress::tadTumKayitlar);
     d.ListeyiYenile(F::tabTaslaklar);
     EXPECT_EQ(d.UUIDler(F::tabTaslaklar).size(), 3);
-    d.grab().save(QStringLiteral("/tmp/efatura_taslaklar.png"));
+    d.grab().save(TestSupport::suiteTempDir() + QStringLiteral("/efatura_taslaklar.png"));
     d.SayfaAc(F::tabOzet);
     EXPECT_EQ(d.OzetKategorileri.size(), 12);
     EXPECT_EQ(d.OzetKategorileri.last(), QDate::currentDate().toString(QStringLiteral("yyyy.MM")));
     EXPECT_EQ(static_cast<TdxChartControl*>(d.OzetGrafigi())->ValueAxisTitle(), QStringLiteral("ADET"));
-    d.grab().save(QString::fromLocal8Bit(
-                      qgetenv("KAVLOR_SCREEN_DIR").isEmpty() ? "/tmp" : qgetenv("KAVLOR_SCREEN_DIR")) +
+    d.grab().save((qEnvironmentVariableIsEmpty("KAVLOR_SCREEN_DIR")
+                       ? TestSupport::suiteTempDir()
+                       : qEnvironmentVariable("KAVLOR_SCREEN_DIR")) +
                   QStringLiteral("/efatura_yonetimi.png"));
 }
 

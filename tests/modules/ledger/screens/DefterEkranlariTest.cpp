@@ -18,6 +18,7 @@
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/ledger/DefterEkranOrtami.h"
+#include "tests/support/Odak.h"
 #include "tests/support/PencereDenetimi.h"
 #include "ui/framework/CerceveModulu.h"
 #include "ui/framework/ModulKaydi.h"
@@ -140,7 +141,7 @@ TEST_F(DefterEkranlariTest, YevmiyeKaydiTutmayaniReddederTutaniYazar) {
         // "&Kaydet" and "&Kapat" share their letter: Alt+K goes from one to the other, Space presses.
         const auto kaydet = [d] {
             for (int i = 0; i < 2 && QApplication::focusWidget() != d->btnKaydet; ++i)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+                QTest::keyClick(TestSupport::odaktaki(), Qt::Key_K, Qt::AltModifier);
             ASSERT_EQ(QApplication::focusWidget(), d->btnKaydet);
             QTest::keyClick(d->btnKaydet, Qt::Key_Space);
         };
@@ -201,8 +202,8 @@ TEST_F(DefterEkranlariTest, YevmiyeKaydiTutmayaniReddederTutaniYazar) {
     m->show();
     m->aMuhasebeKoduA->setFocus();
     QApplication::processEvents();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("120"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral("120"));
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(m->aMuhasebeKoduA->EditText().trimmed().toStdString(), "120");
     m->FrameKontrol1->Hazirla();

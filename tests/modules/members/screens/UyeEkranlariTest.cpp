@@ -19,6 +19,7 @@
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/PivotGrid.h"
+#include "tests/support/Odak.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
@@ -993,8 +994,8 @@ TEST_F(UyeEkranlari, DuesSlipsPrintOnSavingAndStartANewOneAfterPrinting) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
         e.aTutar()->setFocus();
         e.aTutar()->SelectAll();
-        QTest::keyClicks(QApplication::focusWidget(), QString::number(d.Tutar));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(TestSupport::odaktaki(), QString::number(d.Tutar));
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Tab);
         ASSERT_EQ(e.aTutar()->Value(), Currency(d.Tutar));
         const int belgeler = Say(QStringLiteral("ISLEMLISTE"));
         Mesaj().Mesajlar.clear();
@@ -1016,11 +1017,12 @@ TEST_F(UyeEkranlari, DuesSlipsPrintOnSavingAndStartANewOneAfterPrinting) {
             EXPECT_EQ(e.aTutar()->Value(), Currency(d.Tutar));
             EXPECT_EQ(e.IslemID() > 0, d.Tutar > 0);
         }
-        if (d.Tutar == 0)
+        if (d.Tutar == 0) {
             EXPECT_EQ(
                 Mesaj().Mesajlar,
                 (QStringList{QStringLiteral("DİKKAT !|Boş Kayıt Yapılamaz"),
                              QStringLiteral("DİKKAT !|KAYIT EDİLMEMİŞ! Yazdırma işlemi yapamazsınız.")}));
+        }
     }
     // Printed by hand, the stored accrual that stayed on the screen goes and a new one comes.
     const int id = t.IslemID();
