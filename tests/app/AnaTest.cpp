@@ -96,6 +96,7 @@
 #include <QVBoxLayout>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace SplashOrtami;
 using namespace YetkiKontrol;
@@ -130,6 +131,25 @@ public:
 };
 
 const QString kA = QStringLiteral("TTestEkraniA"), kB = QStringLiteral("TTestEkraniB");
+
+// Stands in for a screen of the program's name for one test; the program's own class comes back after
+// it, so that later tests of the run open the real screen.
+class TEkranYerine {
+public:
+    explicit TEkranYerine(const TFrameSinifi& Yerine) {
+        if (const TFrameSinifi* s = FrameSinifiBul(Yerine.SinifAdi))
+            fProgramin = *s; // a copy: replaced in place
+        FrameSinifiKaydet(Yerine);
+    }
+    ~TEkranYerine() {
+        if (fProgramin) FrameSinifiKaydet(*fProgramin);
+    }
+    TEkranYerine(const TEkranYerine&) = delete;
+    TEkranYerine& operator=(const TEkranYerine&) = delete;
+
+private:
+    std::optional<TFrameSinifi> fProgramin;
+};
 
 // A main window without a firm-year (the commands, keys and colours need none), with the two
 // screens registered and known to the rights registry under the current-account module.
@@ -641,7 +661,7 @@ TEST(AnaPencere, AcilisSirasininParcalari) {
         }
         EXPECT_TRUE(a->findChild<QToolButton*>(QStringLiteral("btnModul_Cari"))->isVisibleTo(a));
         static const TFrameSinifi tele{QStringLiteral("TTeleMarketSiparis"), [] { return new TTestEkraniA; }};
-        FrameSinifiKaydet(tele);
+        const TEkranYerine yerineTele(tele);
         YetkiBilgisiEkle(YetkiModulKodu(mdTeleMarket), 11501, false, true, false, false, false, false,
                          Variant::null());
         a->YetkileriUygula();
@@ -965,8 +985,7 @@ TEST(AnaPencere, ModulMenusuYetkiyeGore) {
                                      [] { return new TTestEkraniA; }};
     static const TFrameSinifi borc{QStringLiteral("TBazIslemListe_BorcDekontu"),
                                    [] { return new TTestEkraniA; }};
-    FrameSinifiKaydet(alacak);
-    FrameSinifiKaydet(borc);
+    const TEkranYerine yerineAlacak(alacak), yerineBorc(borc);
     YetkiEkraniEkle(ytEkran, mdCari, 1514, QStringLiteral("TBazIslemListe_AlacakDekontu"), QString(), nullptr,
                     Variant::null());
     YetkiEkraniEkle(ytEkran, mdCari, 1515, QStringLiteral("TBazIslemListe_BorcDekontu"), QString(), nullptr,
@@ -1525,15 +1544,7 @@ TEST(AnaPencere, HizliErisimEnYakinEkraniOnerir) {
         }
     };
     static const TFrameSinifi satis{QStringLiteral("TFatura_Satis"), [] { return new TOdaklanan; }};
-    // The program's own screens of these names come back for the tests after this one.
-    const TFrameSinifi* programinIade = FrameSinifiBul(QStringLiteral("TFatura_SatisIade"));
-    const TFrameSinifi* programinSatis = FrameSinifiBul(QStringLiteral("TFatura_Satis"));
-    TScopeGuard geri([programinIade, programinSatis] {
-        for (const TFrameSinifi* s : {programinIade, programinSatis})
-            if (s) FrameSinifiKaydet(*s);
-    });
-    FrameSinifiKaydet(iade);
-    FrameSinifiKaydet(satis);
+    const TEkranYerine yerineIade(iade), yerineSatis(satis);
     // The return comes first in the registry, as it does in the program's.
     YetkiEkraniEkle(ytEkran, mdFatura, 50, QStringLiteral("TFatura_SatisIade"),
                     QStringLiteral("SATIŞ İADE FATURASI"), nullptr, Variant::null());
@@ -1582,8 +1593,7 @@ TEST(AnaPencere, HizliErisim) {
     static const TFrameSinifi listeEkrani{QStringLiteral("TCari_Listesi"), [] { return new TTestEkraniA; }};
     static const TFrameSinifi dekont{QStringLiteral("TBazIslemGenel_CariBorcDekontu"),
                                      [] { return new TTestEkraniA; }};
-    FrameSinifiKaydet(listeEkrani);
-    FrameSinifiKaydet(dekont);
+    const TEkranYerine yerineListe(listeEkrani), yerineDekont(dekont);
     YetkiEkraniEkle(ytEkran, mdCari, 57, QStringLiteral("TCari_Listesi"),
                     QStringLiteral("Cari Hesap Listesi"), nullptr, Variant::null());
     YetkiEkraniEkle(ytEkran, mdCari, 58, QStringLiteral("TBazIslemGenel_CariBorcDekontu"),
