@@ -1,5 +1,6 @@
 // Several workstations moving the same received cheque through the server at once: one slip takes
-// it, every other is refused, and only one account is credited with it.
+// it, every other is refused, and only one account is credited with it; a workstation killed while
+// it endorses and takes back a cheque leaves the cheque and the slip as they were before or after.
 #include "core/schema/SayacServisi.h"
 #include "modules/cheques/KambiyoBordrosu.h"
 #include "tests/modules/documents/BelgeOrtami.h"
@@ -7,6 +8,7 @@
 
 #include <QDate>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTextStream>
 #include <iostream>
 #include <memory>
@@ -62,6 +64,29 @@ KAVLOR_TEST_COCUGU(BordroKaydeden) {
     }
     ProgramAyarlari::AyarKaynagiAyarla(nullptr);
     return 0;
+}
+
+// One workstation endorsing the cheque of entry slip KAVLOR_GIRIS_ID and deleting the endorsement
+// again, over and over; "kaydedildi" after each step, until killed.
+KAVLOR_TEST_COCUGU(CiroEdipGeriAlan) {
+    TSahteAyarlar ayarlar;
+    ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
+    auto db = TestSupport::databaseFor(qEnvironmentVariable("KAVLOR_BELGE_DB"));
+    db->Open();
+    SayacServisi::TSayacServisi sayac(db.get());
+    TSahteYevmiye yevmiye;
+    TBordroKaydi kayit(*db, sayac, &yevmiye);
+    TBordro giris;
+    if (!BordroyuYukle(*db, qEnvironmentVariableIntValue("KAVLOR_GIRIS_ID"), giris)) return 2;
+    QTextStream cikti(stdout);
+    for (;;) {
+        TBordro ciro = Bordro(26, QStringLiteral("320 01"));
+        ciro.Satirlar = giris.Satirlar;
+        kayit.Kaydet(ciro);
+        cikti << "kaydedildi" << Qt::endl;
+        kayit.Sil(ciro);
+        cikti << "kaydedildi" << Qt::endl;
+    }
 }
 
 class KambiyoSunucu : public ::testing::Test {
@@ -139,6 +164,51 @@ TEST_F(KambiyoSunucu, OnlyOneOfTheSlipsSavingTheSameChequeAtOnceTakesIt) {
               "1");
     EXPECT_EQ(Deger(*fDb, "SELECT COUNT(*) FROM ISLEMLER WHERE TABLO_KODU = 1 AND BORC > 0").toStdString(),
               Deger(*fDb, "SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_KODU IN (26, 27)").toStdString());
+}
+
+TEST_F(KambiyoSunucu, AWorkstationKilledWhileMovingAChequeLeavesItWithItsSlipOrWithout) {
+    const quint32 tohum = TestSupport::testTohumu();
+    SCOPED_TRACE("KAVLOR_TEST_TOHUM=" + std::to_string(tohum));
+    QRandomGenerator rasgele(tohum);
+    SayacServisi::TSayacServisi sayac(fDb.get());
+    TSahteYevmiye yevmiye;
+    TBordroKaydi kayit(*fDb, sayac, &yevmiye);
+    TBordro giris = Bordro(25, QStringLiteral("120 01"));
+    TBordroSatiri s;
+    s.BelgeNo = QStringLiteral("C78");
+    s.Vadesi = TDateTime::fromQDate(QDate(2024, 6, 30));
+    s.Tutar = Currency(5000000);
+    giris.Satirlar = {s};
+    kayit.Kaydet(giris);
+    for (int tur = 0; tur < 10; ++tur) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert("KAVLOR_BELGE_DB", SunucuYolu(fYol));
+        ortam.insert("KAVLOR_GIRIS_ID", QString::number(giris.IslemID));
+        p->setProcessChannelMode(QProcess::SeparateChannels);
+        TestSupport::cocukBaslat(*p, "CiroEdipGeriAlan", ortam);
+        ASSERT_TRUE(p->waitForStarted(10000));
+        std::string hata;
+        ASSERT_TRUE(RasgeleAndaOldur(*p, "kaydedildi", rasgele, &hata)) << hata;
+        // Endorsed with its whole slip (header, two rows, voucher), or in the portfolio without one.
+        const QString durum = Deger(
+            *fDb,
+            "SELECT K.SONDURUM || '|' || COALESCE(K.CIRO_KOD, '') || '|' || (SELECT COUNT(*) FROM "
+            "ISLEMLISTE WHERE ISLEM_KODU = 26) || '|' || (SELECT COUNT(*) FROM ISLEMLER WHERE ISLEM_KODU "
+            "= 26) || '|' || (SELECT COUNT(*) FROM MUHFISLISTE M JOIN ISLEMLISTE L ON L.ISLEM_ID = "
+            "M.ISLEM_ID WHERE L.ISLEM_KODU = 26) FROM KAMBIYO K");
+        const bool ciroda = durum == QLatin1String("1|320 01|1|2|1");
+        const bool portfoyde =
+            durum.startsWith(QLatin1String("0|")) && durum.endsWith(QLatin1String("|0|0|0"));
+        EXPECT_TRUE(ciroda || portfoyde) << "round " << tur << ": " << durum.toStdString();
+        if (durum.startsWith(QLatin1String("1|"))) {
+            // The next workstation starts from the portfolio.
+            TBordro ciro;
+            ASSERT_TRUE(BordroyuYukle(
+                *fDb, Deger(*fDb, "SELECT ISLEM_ID FROM ISLEMLISTE WHERE ISLEM_KODU = 26").toInt(), ciro));
+            kayit.Sil(ciro);
+        }
+    }
 }
 
 } // namespace
