@@ -187,6 +187,14 @@ bool TFrameKontrol::KomutaIzinVar(TFrameKomutu Komut) {
     const QString ad = EkranAdi(fEkran);
     if ((kayit || Komut == fkYeni) && YetkiKontrol::KomutYetkisiKontrolEt(YetkiKontrol::ytKayit, ad, true))
         return false;
+    // Saving a stored record corrects it: a new one may be saved, a stored one only with the right.
+    if (Komut == fkKayit && IslemID > 0 &&
+        !YetkiKontrol::EkranKomutYetkileri(ad).contains(YetkiKontrol::ytDuzelt)) {
+        Kitaplik::Bildir(
+            QStringLiteral("Kayıt düzeltme yetkiniz bulunmamaktadır. Lütfen sistem yöneticinizle görüşünüz."),
+            QStringLiteral("YETKİ"), mrDikkat1);
+        return false;
+    }
     if (sil && YetkiKontrol::KomutYetkisiKontrolEt(YetkiKontrol::ytSil, ad, true)) return false;
     if ((Komut == fkYazdir || Komut == fkGonder) &&
         YetkiKontrol::KomutYetkisiKontrolEt(YetkiKontrol::ytYazdir, ad, true))
@@ -334,6 +342,11 @@ void TFrameKontrol::Ac(int32_t IslemID_) {
 }
 
 void TFrameKontrol::Kaydet(bool FarkliKaydet) {
+    // A screen's own save (after a question, before a print, ...) asks the same rights as the command.
+    if (!KomutaIzinVar(FarkliKaydet ? fkFarkliKayit : fkKayit)) {
+        Hata = true;
+        return;
+    }
     Hata = false;
     if (OnKaydet) OnKaydet(this, FarkliKaydet);
 }
