@@ -1,5 +1,6 @@
 #include "ui/framework/MurvaFrames.h"
 #include "core/lib/KitaplikOturum.h"
+#include "platform/ui/EditBase.h"
 #include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/BaskiHizmetleriArayuzu.h"
 #include "ui/framework/Form_ExpressMesaj.h"
@@ -194,7 +195,25 @@ bool TFrameKontrol::KomutaIzinVar(TFrameKomutu Komut) {
     return true;
 }
 
+namespace {
+// A command run by its key leaves the focus where it was: what the user typed or chose in the
+// focused field counts as it would after a click on the command, which takes the focus. False
+// when the field refused it (it keeps the focus for correcting).
+bool OdaktakiAlaniIsle(QWidget* Ekran) {
+    QWidget* odak = QApplication::focusWidget();
+    if (!Ekran || !odak || !Ekran->isAncestorOf(odak)) return true;
+    for (QWidget* w = odak; w && w != Ekran; w = w->parentWidget())
+        if (auto* e = qobject_cast<TcxCustomEdit*>(w))
+            return e->InPlace() || !e->EditModified() || e->PostEditValue();
+    return true;
+}
+} // namespace
+
 void TFrameKontrol::KomutCalistir(TFrameKomutu Komut) {
+    if (!OdaktakiAlaniIsle(fEkran)) {
+        Hata = true;
+        return;
+    }
     // Rights are checked here, whatever route (ribbon, shortcut, button) reached the command.
     if (!KomutaIzinVar(Komut)) {
         Hata = true;
