@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         }
     ProgramBaslangici::TYaziTipiHazirligi yaziTipleri;
     Form_HataMesaji::THataYakalayanUygulama app(argc, argv);
-    fb::useNeutralCharacterLocale(); // the application took the desktop's locale for the C library
+    fb::useNeutralClientLocale(); // the application took the desktop's locale for the C library
     QApplication::setApplicationName(QStringLiteral("Kavlor Set"));
     QApplication::setOrganizationName(QStringLiteral("Belvoran"));
     ProgramBaslangici::QtCevirileriniYukle();

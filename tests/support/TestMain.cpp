@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     // Files the program writes for the user land in the suite's own folder, not the real home.
     qputenv("XDG_DATA_HOME", QFile::encodeName(TestSupport::suiteTempDir() + QStringLiteral("/kullanici")));
     QApplication app(argc, argv);
-    fb::useNeutralCharacterLocale(); // as the program does
+    fb::useNeutralClientLocale(); // as the program does
     if (const std::optional<int> cikis = TestSupport::cocukCalistir()) return *cikis;
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
