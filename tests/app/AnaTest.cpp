@@ -1507,6 +1507,14 @@ TEST(AnaPencere, HizliErisimEnYakinEkraniOnerir) {
         }
     };
     static const TFrameSinifi satis{QStringLiteral("TFatura_Satis"), [] { return new TOdaklanan; }};
+    // The program's own classes come back afterwards: later tests open real documents by these names.
+    const TFrameSinifi* oncekiIade = FrameSinifiBul(iade.SinifAdi);
+    const TFrameSinifi* oncekiSatis = FrameSinifiBul(satis.SinifAdi);
+    const TScopeGuard geriAl([&] {
+        FrameleriSerbestBirak();
+        if (oncekiIade) FrameSinifiKaydet(*oncekiIade);
+        if (oncekiSatis) FrameSinifiKaydet(*oncekiSatis);
+    });
     FrameSinifiKaydet(iade);
     FrameSinifiKaydet(satis);
     // The return comes first in the registry, as it does in the program's.
@@ -1989,6 +1997,7 @@ TEST(AnaPencere, BelgeSatirindaEscHucreyiBirakirBelgeKalir) {
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(f->grFatura->viewport()->isAncestorOf(QApplication::focusWidget())) << "the editor is open";
     EXPECT_EQ(yer.data(Qt::EditRole), once);
+    f->FrameKontrol1->SetModified(false); // the line it added is no change for the next test
 }
 
 // The statement's own print is on the command panel beside the generic commands.

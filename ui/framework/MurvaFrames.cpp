@@ -196,9 +196,10 @@ bool TFrameKontrol::KomutaIzinVar(TFrameKomutu Komut) {
 }
 
 namespace {
-// A command run by its key leaves the focus where it was: what the user typed or chose in the
-// focused field counts as it would after a click on the command, which takes the focus. False
-// when the field refused it (it keeps the focus for correcting).
+// Preparing by its key leaves the focus where it was: what the user typed or chose in the focused
+// option counts as it would after a click on the command, which takes the focus. False when the
+// field refused it (it keeps the focus for correcting). The other commands go by the field's
+// pending edit as it stands (their change checks see it).
 bool OdaktakiAlaniIsle(QWidget* Ekran) {
     QWidget* odak = QApplication::focusWidget();
     if (!Ekran || !odak || !Ekran->isAncestorOf(odak)) return true;
@@ -210,7 +211,7 @@ bool OdaktakiAlaniIsle(QWidget* Ekran) {
 } // namespace
 
 void TFrameKontrol::KomutCalistir(TFrameKomutu Komut) {
-    if (!OdaktakiAlaniIsle(fEkran)) {
+    if (Komut == fkHazirla && !OdaktakiAlaniIsle(fEkran)) {
         Hata = true;
         return;
     }
