@@ -1,5 +1,6 @@
 #include "ui/framework/MurvaFrames.h"
 #include "core/lib/KitaplikOturum.h"
+#include "platform/ui/EditBase.h"
 #include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/BaskiHizmetleriArayuzu.h"
 #include "ui/framework/Form_ExpressMesaj.h"
@@ -202,7 +203,26 @@ bool TFrameKontrol::KomutaIzinVar(TFrameKomutu Komut) {
     return true;
 }
 
+namespace {
+// Preparing by its key leaves the focus where it was: what the user typed or chose in the focused
+// option counts as it would after a click on the command, which takes the focus. False when the
+// field refused it (it keeps the focus for correcting). The other commands go by the field's
+// pending edit as it stands (their change checks see it).
+bool OdaktakiAlaniIsle(QWidget* Ekran) {
+    QWidget* odak = QApplication::focusWidget();
+    if (!Ekran || !odak || !Ekran->isAncestorOf(odak)) return true;
+    for (QWidget* w = odak; w && w != Ekran; w = w->parentWidget())
+        if (auto* e = qobject_cast<TcxCustomEdit*>(w))
+            return e->InPlace() || !e->EditModified() || e->PostEditValue();
+    return true;
+}
+} // namespace
+
 void TFrameKontrol::KomutCalistir(TFrameKomutu Komut) {
+    if (Komut == fkHazirla && !OdaktakiAlaniIsle(fEkran)) {
+        Hata = true;
+        return;
+    }
     // Rights are checked here, whatever route (ribbon, shortcut, button) reached the command.
     if (!KomutaIzinVar(Komut)) {
         Hata = true;
