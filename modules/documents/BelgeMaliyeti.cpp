@@ -25,11 +25,13 @@ double Ondalik(fb::Statement& St, const char* Alan) {
 // latest such day; 0 without one.
 double BirimMaliyet(fb::Database& Db, fb::Transaction& Tr, const QString& StokKodu, TDateTime SonTarih) {
     fb::Statement st(&Db, &Tr);
-    st.SetSQL(QStringLiteral(
-        "SELECT FIRST 1 BORC, BORC_ILAVE, GIREN_MIKTAR FROM ISLEMLER "
-        "WHERE GIREN_MIKTAR > 0 AND STOK_KOD = :STOK AND ISLEM_KODU <> 66 AND TARIH = "
-        "(SELECT MAX(TARIH) FROM ISLEMLER WHERE GIREN_MIKTAR > 0 AND STOK_KOD = :STOK AND ISLEM_KODU <> 66 "
-        "AND TARIH <= :TARIH) ORDER BY ISLEM_ID DESC"));
+    // The newest document of the latest day up to the date: the stock's code, date and document
+    // index is walked backwards from the date to the first incoming row, so the cost is the rows
+    // since the last purchase, not the stock's whole history.
+    st.SetSQL(
+        QStringLiteral("SELECT FIRST 1 BORC, BORC_ILAVE, GIREN_MIKTAR FROM ISLEMLER "
+                       "WHERE STOK_KOD = :STOK AND TARIH <= :TARIH AND GIREN_MIKTAR > 0 AND ISLEM_KODU <> 66 "
+                       "ORDER BY STOK_KOD DESC, TARIH DESC, ISLEM_ID DESC"));
     st.ParamByName(QStringLiteral("STOK"))->SetAsString(StokKodu);
     st.ParamByName(QStringLiteral("TARIH"))->SetAsDateTime(SonTarih);
     st.ExecQuery();
