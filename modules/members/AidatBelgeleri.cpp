@@ -135,6 +135,14 @@ TUyeBilgisi UyeBulNo(fb::Database& Db, int UyeNo) {
     return UyeBul(Db, "UY_UYE_NO = :DEGER", UyeNo);
 }
 
+QByteArray UyeResmiOku(fb::Database& Db, int UyeNo) {
+    TOkuma o(Db);
+    o.Q.SetSQL(QStringLiteral("SELECT FIRST 1 RESIM FROM UYE WHERE UY_UYE_NO = :NO ORDER BY ID"));
+    o.Q.ParamByName(QStringLiteral("NO"))->SetAsInteger(UyeNo);
+    o.Q.ExecQuery();
+    return o.Q.Eof() || o.Q.Fields(0)->IsNull() ? QByteArray() : o.Q.Fields(0)->AsBytes();
+}
+
 QString TahakkukAciklamasi(const TUyeBilgisi& Uye) {
     return QStringLiteral("Aidat Tahakkuku ") + Uye.TcKimlik + u' ' + Uye.AdiSoyadi();
 }
