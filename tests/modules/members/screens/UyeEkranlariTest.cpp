@@ -161,6 +161,7 @@ TEST_F(UyeEkranlari, AFamilyRowAddedFromTheCardSurvivesCancellingIt) {
         ASSERT_TRUE(Gorundu(d));
         d->Alanlar().Editor(QStringLiteral("YAKINLIGI"))->SetEditValue(Variant(QStringLiteral("Eşi")));
         d->Alanlar().Editor(QStringLiteral("NC_ADI"))->SetEditValue(Variant(QStringLiteral("Ayşe")));
+        d->Alanlar().Editor(QStringLiteral("NC_SOYADI"))->SetEditValue(Variant(QStringLiteral("Kaya")));
         d->TamamDugmesi()->click();
     });
     EXPECT_TRUE(Kart->AltListe(UyeAltKayitlari::atAile)->Ekle());
