@@ -252,6 +252,10 @@ public:
     TdxRibbonBackstageViewTabSheet* bstabHesap() const { return fBsHesap; }
     // The parts the settings and update forms put into their tabs (built by their subsystems).
     std::function<void(int)> AyarlarCalistir, GuncellemeCalistir;
+    // "E-Fatura Mükellefi Sorgulama": the number asked for (tests replace the box; unset: an input
+    // box; false when cancelled), then put to the firm's integrator.
+    std::function<bool(QString& VergiNo)> MukellefNoSor;
+    void EFaturaKullaniciSorgula();
     std::function<void()> AyarlarKapat;
     // The settings screen, made once while the working screens are made (nullptr before).
     TAyarlar_Sanal* AyarlarEkrani() const { return fAyarlarEkrani; }

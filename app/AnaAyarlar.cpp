@@ -7,15 +7,19 @@
 
 #include "core/db/KullaniciSorgulari.h"
 #include "core/db/VeriKatmani.h"
+#include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "einvoice/integration/EntegratorBaglantisi.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiDetay.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "modules/accounts/screens/Form_HesapPlaniEkle.h"
 #include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
 #include "modules/accounts/screens/Frame_Hareketler.h"
 #include "modules/common/Ortak.h"
+#include "modules/documents/EBelgeSorguArayuzu.h"
+#include "modules/documents/EFaturaOnKosullari.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/documents/screens/EBelgeSorgulari.h"
 #include "modules/ledger/screens/Form_YevmiyeKaydi_Goster.h"
@@ -24,6 +28,9 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/ui/Backstage.h"
+
+#include <QApplication>
+#include <QInputDialog>
 
 void TAna::AyarlarEkraniniOlustur() {
     // The screen itself is made when the settings page is first shown: building its trees of
@@ -62,6 +69,7 @@ void TAna::AyarlarEkraniniOlustur() {
         if (fOrtak) fOrtak->memHesapPlaniniTekrarDoldur();
         return true;
     };
+    OzelKomutAyarla(QStringLiteral("actEFATURA_KullaniciSorgulama"), [this] { EFaturaKullaniciSorgula(); });
     // "Hızlı Satış Ekranı": the quick-sale window, modal, for the user of the session.
     OzelKomutAyarla(QStringLiteral("actFaturaHizliSatisEkrani"),
                     [] { Fatura_HizliSatisEkrani_SanalOrnegi()->Ac(Kitaplik::Oturum().Kullanici.Kod); });
@@ -136,6 +144,45 @@ bool TAna::EtiketBasimiAc(int IslemID) {
 bool TAna::EFaturaMukellefiSorgula(const QString& VergiNo, EntegratorBaglantisi::TBasitSonuc& Sonuc) {
     TEntegratorSorgulari* s = EBelgeSorgulari();
     return s && s->EFaturaMukellefiSorgula(VergiNo, Sonuc);
+}
+
+void TAna::EFaturaKullaniciSorgula() {
+    const auto kutu = [](const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {Kitaplik::dgTamam},
+                                                Kitaplik::dgTamam, nullptr);
+    };
+    if (!OrtakIslemler::EFaturaOnKosullari()) return;
+    QString girilen;
+    if (MukellefNoSor) {
+        if (!MukellefNoSor(girilen)) return;
+    } else {
+        bool tamam = false;
+        girilen = QInputDialog::getText(this, QStringLiteral("E-Fatura Mükellefi Sorgula"),
+                                        QStringLiteral("Sorgulamak istediğiniz T.C. Vergi No."),
+                                        QLineEdit::Normal, QString(), &tamam);
+        if (!tamam) return;
+    }
+    const QString no = girilen.trimmed();
+    if (no.size() < 10) {
+        kutu(QStringLiteral("Girdiğiniz değer en az 10 hane olmalıdır."), QStringLiteral("DİKKAT !"),
+             Kitaplik::mrDikkat1);
+        return;
+    }
+    EntegratorBaglantisi::TBasitSonuc s;
+    if (!OrtakIslemler::EBelgeSorgusu().EFaturaMukellefiSorgula(no, s) || !s.Basarili) {
+        kutu(QStringLiteral("Sorgulama yapılamadı. Lütfen internet bağlantınızı kontrol edin ve entegratör "
+                            "ayarlarınızı gözden geçirin."),
+             QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1);
+        return;
+    }
+    if (Donusumler::VarMantiksal(s.Sonuc)) {
+        QApplication::beep();
+        kutu(QStringLiteral("Bu firma E-Fatura Mükellefidir."), QStringLiteral("E-FATURA MÜKELLEFİ"),
+             Kitaplik::mrDikkat2);
+    } else {
+        kutu(QStringLiteral("%1 Vergi/TC kimlik numaralı firma E-Fatura mükellefi değildir.").arg(girilen),
+             QStringLiteral("E-FATURA MÜKELLEFİ DEĞİL"), Kitaplik::mrDikkat1);
+    }
 }
 
 void TAna::DosyalariAc(int IslemID, int IslemKodu, const QString& BelgeNo, TDateTime Tarih) {

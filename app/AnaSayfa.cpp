@@ -424,7 +424,8 @@ QWidget* THosgeldin::SayfaKur(TSayfa Sayfa) const {
     QWidget* (THosgeldin::*const yapicilar[])() = {
         &THosgeldin::KolayMenuSayfasi, &THosgeldin::GrafikSayfasi,        &THosgeldin::OzetSayfasi,
         &THosgeldin::KambiyoSayfasi,   &THosgeldin::KarsilastirmaSayfasi, &THosgeldin::KlavuzSayfasi};
-    QWidget* w = (h->*yapicilar[Sayfa])();
+    QWidget* (THosgeldin::*const yapici)() = yapicilar[Sayfa];
+    QWidget* w = (h->*yapici)();
     w->setObjectName(QString::fromUtf8(SayfaAdlari[Sayfa]));
     h->fSayfa[Sayfa] = w;
     fSayfalar->widget(Sayfa)->layout()->addWidget(w);

@@ -26,8 +26,10 @@ endfunction()
 # TURKISH: the suite runs a second time as <name>_tr under a Turkish desktop locale (tr_TR.UTF-8).
 # SHARDS: a long program is registered as n tests that run side by side, <name>_<i>of<n>, each
 # running every n-th test of the program (GoogleTest's sharding); together they run every test once.
+# ALONE <Suite.Test>...: each of these long tests is an entry of its own, <name>_<Suite>_<Test>, that
+# starts first, and the others leave it out; a shard then does not carry one on top of its share.
 function(kv_test name)
-  cmake_parse_arguments(ARG "SERVER;TURKISH" "SHARDS" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SERVER;TURKISH" "SHARDS" "DEPS;ALONE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
@@ -53,6 +55,16 @@ function(kv_test name)
     else()
       set(entry ${name}${suffix})
       set(entry_env ${env} "LANG=tr_TR.UTF-8" "LC_ALL=tr_TR.UTF-8")
+    endif()
+    foreach(alone ${ARG_ALONE})
+      string(REPLACE "." "_" test ${entry}_${alone})
+      add_test(NAME ${test} COMMAND ${name})
+      set_tests_properties(${test} PROPERTIES ENVIRONMENT "${entry_env};GTEST_FILTER=${alone}" COST 1000)
+      list(APPEND tests ${test})
+    endforeach()
+    if(ARG_ALONE)
+      list(JOIN ARG_ALONE ":" others)
+      list(APPEND entry_env "GTEST_FILTER=-${others}")
     endif()
     if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
       add_test(NAME ${entry} COMMAND ${name})

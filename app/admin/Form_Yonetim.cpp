@@ -657,18 +657,21 @@ void TYonetim::keyPressEvent(QKeyEvent* e) {
     if (sekme == tabKullanicilar) {
         const Komut k[] = {&TYonetim::EkleKullaniciBasildi, &TYonetim::DuzeltKullaniciBasildi,
                            &TYonetim::silKullaniciBasildi};
-        (this->*k[hangi])();
+        const Komut komut = k[hangi];
+        (this->*komut)();
     } else if (sekme == tabFirmalar) {
         const Komut k[] = {&TYonetim::EkleFirmaBasildi, &TYonetim::DuzeltFirmaBasildi,
                            &TYonetim::SilFirmaBasildi};
-        (this->*k[hangi])();
+        const Komut komut = k[hangi];
+        (this->*komut)();
     } else if (sekme == TabYetkilendirme) {
         // The keys act on the assignment list while it has the focus, else on the groups.
         const Komut a[] = {&TYonetim::EkleYetkiBasildi, &TYonetim::DuzeltYetkiBasildi,
                            &TYonetim::SilYetkiBasildi};
         const Komut g[] = {&TYonetim::EkleYetkiGrupBasildi, &TYonetim::DuzeltYetkiGrupBasildi,
                            &TYonetim::SilYetkiGrupBasildi};
-        (this->*(focusWidget() == grYetkiListe ? a : g)[hangi])();
+        const Komut komut = (focusWidget() == grYetkiListe ? a : g)[hangi];
+        (this->*komut)();
     }
     e->accept();
 }

@@ -327,26 +327,18 @@ QString GiderAdiOku(const QString& GiderKodu) {
 
 bool KambiyoSonHareketi(int32_t KambiyoID, int32_t HareketID, TDateTime Tarih) {
     if (HareketID <= 0) return true;
-    double sonTarih = 0;
-    {
-        auto q = AnaSorguCalistir(
-            QStringLiteral("SELECT MAX(TARIH) AS SONTARIH FROM ISLEMLER WHERE KAMBIYO_ID = :ID"),
-            {{"ID", int(KambiyoID)}});
-        if (q->SatirVar()) sonTarih = q->Tarih("SONTARIH").value;
-    }
+    // Movements are ordered by their day, then by the slip's id: two slips are never both the latest.
+    auto q = AnaSorguCalistir(
+        QStringLiteral("SELECT FIRST 1 CAST(TARIH AS DATE) AS SONTARIH, ISLEM_ID AS SONISLEMID FROM ISLEMLER "
+                       "WHERE KAMBIYO_ID = :ID AND TARIH IS NOT NULL "
+                       "ORDER BY CAST(TARIH AS DATE) DESC, ISLEM_ID DESC NULLS LAST"),
+        {{"ID", int(KambiyoID)}});
+    if (!q->SatirVar()) return true;
     // Movements are dated by day; a time part of the given date does not make it later.
     const double gun = std::floor(Tarih.value);
-    if (gun > sonTarih) return true;
-    if (gun < sonTarih) return false;
-    auto q = AnaSorguCalistir(
-        QStringLiteral(
-            "SELECT FIRST 1 ISLEM_ID AS SONISLEMID FROM ISLEMLER WHERE KAMBIYO_ID = :ID AND TARIH = "
-            "(SELECT MAX(TARIH) FROM ISLEMLER WHERE KAMBIYO_ID = :ID2) GROUP BY ISLEM_ID ORDER BY "
-            "MAX(EKLEMEZAMANI) DESC NULLS LAST, MAX(ID) DESC, "
-            "ISLEM_ID DESC"),
-        {{"ID", int(KambiyoID)}, {"ID2", int(KambiyoID)}});
-    const int32_t son = q->SatirVar() ? q->Tamsayi("SONISLEMID") : 0;
-    return HareketID >= son;
+    const double sonTarih = std::floor(q->Tarih("SONTARIH").value);
+    if (gun != sonTarih) return gun > sonTarih;
+    return HareketID >= q->Tamsayi("SONISLEMID");
 }
 
 int32_t KambiyoDurumu(int32_t IslemKodu, int32_t BelgeKodu) {

@@ -251,7 +251,7 @@ TBasitSonuc EFaturaGonder(TEntegrasyon& e, QStringList& Belge, const QString& UU
 
 TBasitSonuc EArsivFaturaGonder(TEntegrasyon& e, QStringList& Belge, const QString& UUID,
                                const QString& VknTckn, const QString& Unvan, const TEArsivBilgisi& Bilgi,
-                               bool Baglan) {
+                               bool Baglan, const QString& Profil) {
     return e.Calistir(
         Baglan,
         [&](TBasitSonuc& r) {
@@ -260,7 +260,7 @@ TBasitSonuc EArsivFaturaGonder(TEntegrasyon& e, QStringList& Belge, const QStrin
         },
         [&](TBasitSonuc& r) {
             DigitalPlanetGonder(e, QStringLiteral("SendEArchiveDataWithTemplateCode"), Belge,
-                                DigitalPlanetEArsivSablonKodu(e.Ayarlar(), Bilgi.FaturaProfili), r);
+                                DigitalPlanetEArsivSablonKodu(e.Ayarlar(), Profil), r);
         });
 }
 

@@ -80,8 +80,10 @@ QString SemaHatasi(const QStringList& Belge, const QString& SemaDosyasi);
 TBasitSonuc EFaturaGonder(TEntegrasyon& Entegrasyon, QStringList& Belge, const QString& UUID,
                           const QString& VknTckn, const QString& Unvan,
                           const TEFaturaGonderimSecenekleri& Secenek, bool Baglan);
+// Profil: the draft's own profile, which chooses DigitalPlanet's template; the Uyumsoft envelope
+// follows the header's (Bilgi.FaturaProfili).
 TBasitSonuc EArsivFaturaGonder(TEntegrasyon& Entegrasyon, QStringList& Belge, const QString& UUID,
                                const QString& VknTckn, const QString& Unvan, const TEArsivBilgisi& Bilgi,
-                               bool Baglan);
+                               bool Baglan, const QString& Profil);
 
 } // namespace EFaturaGonderimi

@@ -33,6 +33,7 @@ TDateTime SaatOku(const QString& Metin) {
 // Connects and disconnects around the work without catching its errors (the queries' errors
 // reach the calling command).
 template <class F> void Baglantili(TEntegrasyon& e, bool Baglan, F is) {
+    if (const QString engel = e.GonderimEngeli(); !engel.isEmpty()) throw Exception(engel);
     if (Baglan) e.EntegratoreBaglan();
     try {
         if (e.Ayarlar().ENTEGRATOR == EntegratorUyumsoft && (!e.Uyumsoft() || !e.UyumsoftKullanici()))
@@ -302,10 +303,11 @@ TBasitSonuc FaturaDurumuSorgula(TEntegrasyon& e, bool Giden, const QString& UUID
             UyumsoftSonucu(*c, r);
             if (!r.Basarili) return;
             const auto& v = c->items(S("Value"));
-            // An answer without an item tells nothing: the stored state stays.
-            if (!v.empty() && v.front().Obj)
-                r.Sonuc =
-                    Variant(GonderimDurumuMetni(UyumsoftDurumuCevir(v.front().Obj->ordinal(S("Status")))));
+            // An answer without an item gives the empty state.
+            r.Sonuc =
+                Variant(v.empty() || !v.front().Obj
+                            ? QString()
+                            : GonderimDurumuMetni(UyumsoftDurumuCevir(v.front().Obj->ordinal(S("Status")))));
         },
         [&](TBasitSonuc& r) {
             auto istek = e.DigitalPlanet().Istek(S("CheckInvoiceState"), e.DigitalPlanetKullanici().Token);
@@ -313,7 +315,8 @@ TBasitSonuc FaturaDurumuSorgula(TEntegrasyon& e, bool Giden, const QString& UUID
             soap::ObjectPtr c = e.DigitalPlanet().Cagir(S("CheckInvoiceState"), *istek);
             r.Basarili = IntegrationServiceSoap::Basarili(*c, &r.HataMesaji);
             if (r.Basarili) r.Sonuc = Variant(c->text(S("StatusDescription")).left(150));
-        });
+        },
+        BaglantiHatasi, OturumReddedildi);
 }
 
 TBasitSonuc EFaturaCevapla(TEntegrasyon& e, const QString& UUID, bool Kabul, const QString& Sebep,
@@ -337,7 +340,8 @@ TBasitSonuc EFaturaCevapla(TEntegrasyon& e, const QString& UUID, bool Kabul, con
             if (!Kabul) istek->set(S("Description"), Sebep);
             r.Basarili =
                 IntegrationServiceSoap::Basarili(*e.DigitalPlanet().Cagir(islem, *istek), &r.HataMesaji);
-        });
+        },
+        BaglantiHatasi, OturumReddedildi);
 }
 
 TBasitSonuc EFaturaYenidenGonder(TEntegrasyon& e, const QString& UUID, bool Baglan) {

@@ -17,6 +17,14 @@ void temizle(TBasitSonuc& s) {
 
 } // namespace
 
+QString VarsayilanUyumsoftYazilimKimligi() {
+#ifdef KAVLOR_UYUMSOFT_YAZILIM_KIMLIGI
+    return QStringLiteral(KAVLOR_UYUMSOFT_YAZILIM_KIMLIGI).trimmed();
+#else
+    return {};
+#endif
+}
+
 bool TestPortalKullanilsin(const QStringList& parametreler) {
     for (const QString& p : parametreler)
         if (p.toLower() == u"testportal") return true;
@@ -67,6 +75,13 @@ std::unique_ptr<IBasicIntegration> TEntegrasyon::UyumsoftServisiOlustur(bool wsd
     return servis;
 }
 
+QString TEntegrasyon::GonderimEngeli() const {
+    if (fAyarlar.ENTEGRATOR == EntegratorUyumsoft &&
+        !Entegrator_eFatura_Uyumsoft::YazilimKimligiGecerli(fAdresler.UyumsoftYazilimKimligi))
+        return Entegrator_eFatura_Uyumsoft::YazilimKimligiYok;
+    return {};
+}
+
 bool TEntegrasyon::EntegratoreBaglan() {
     std::lock_guard<std::recursive_mutex> l(fKilitNesnesi);
     if (fBagli) EntegratorBaglantisiniKes(0);
@@ -76,6 +91,10 @@ bool TEntegrasyon::EntegratoreBaglan() {
         sonuc = false;
         break;
     case EntegratorUyumsoft:
+        if (!GonderimEngeli().isEmpty()) {
+            sonuc = false;
+            break;
+        }
         try {
             // Requests go to the service path with the description's query, as the service expects.
             fUyumsoft = UyumsoftServisiOlustur(false, UyumsoftAdresi() + QStringLiteral("?singleWsdl"));
@@ -120,12 +139,16 @@ void TEntegrasyon::EntegratorBaglantisiniKes(uint8_t entegrator) {
 }
 
 TBasitSonuc TEntegrasyon::Calistir(bool baglan, const Dal& uyumsoft, const Dal& digitalPlanet,
-                                   const QString& hataMetni) {
+                                   const QString& hataMetni, const QString& reddedildiMetni) {
     std::lock_guard<std::recursive_mutex> l(fKilitNesnesi);
     TBasitSonuc s;
     temizle(s);
     if (fAyarlar.ENTEGRATOR == EntegratorYok) {
         s.HataMesaji = EntegratorSecilmedi;
+        return s;
+    }
+    if (const QString engel = GonderimEngeli(); !engel.isEmpty()) {
+        s.HataMesaji = engel;
         return s;
     }
     try {
@@ -140,8 +163,11 @@ TBasitSonuc TEntegrasyon::Calistir(bool baglan, const Dal& uyumsoft, const Dal& 
         }
     } catch (const Exception& e) {
         s.Basarili = false;
+        const auto* ret = dynamic_cast<const soap::SoapFault*>(&e);
+        const bool reddedildi =
+            ret && !reddedildiMetni.isEmpty() && fAyarlar.ENTEGRATOR == EntegratorUyumsoft;
         // The cause stays beside the program's text: a time-out reads differently from a refusal.
-        s.HataMesaji = hataMetni + QStringLiteral("\n") + e.message();
+        s.HataMesaji = (reddedildi ? reddedildiMetni : hataMetni) + QStringLiteral("\n") + e.message();
     }
     if (baglan) EntegratorBaglantisiniKes(0);
     return s;

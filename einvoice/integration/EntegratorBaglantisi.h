@@ -53,12 +53,17 @@ struct TEntegratorAyarlari {
     QString ENTEGRATOR_ETIC_SABLON;
 };
 
+// The identifier Uyumsoft issued to this program: the build's configuration value
+// KAVLOR_UYUMSOFT_YAZILIM_KIMLIGI (empty when the build was given none).
+QString VarsayilanUyumsoftYazilimKimligi();
+
 // Where the integrators are: configuration of the deployment, https only.
 struct TEntegratorAdresleri {
     QString UyumsoftUretim = QStringLiteral("https://efatura.uyumsoft.com.tr");
     QString UyumsoftTest = QStringLiteral("https://efatura-test.uyumsoft.com.tr");
     QString UyumsoftTns = QStringLiteral("http://tempuri.org/");
-    QString UyumsoftYazilimKimligi; // the software identifier Uyumsoft issued (36-character GUID)
+    // The software identifier Uyumsoft issued (36-character GUID); without it nothing goes to Uyumsoft.
+    QString UyumsoftYazilimKimligi = VarsayilanUyumsoftYazilimKimligi();
     QString DigitalPlanetUretim = QStringLiteral("https://integration.digitalplanet.com.tr");
     QString DigitalPlanetTest = QStringLiteral("https://integrationtest.digitalplanet.com.tr");
     QString DigitalPlanetTns = QStringLiteral("http://tempuri.org/");
@@ -69,6 +74,7 @@ struct TEntegratorAdresleri {
 
 inline const QString BaglantiHatasi = QStringLiteral(
     "Entegratör bağlantısı sağlanamadı. internet bağlantınızı ve ayarlarınızı kontrol ediniz.");
+inline const QString OturumReddedildi = QStringLiteral("Kullanıcı adı veya parola bilgisi hatalıdır.");
 inline const QString EntegratorSecilmedi =
     QStringLiteral("E-Fatura entegratörü seçilmemiş. Firma ayarlarından bir entegratör seçiniz.");
 
@@ -83,6 +89,10 @@ public:
     // The shell's copy of the settings; an open connection is ended first.
     void AyarlariAl(const TEntegratorAyarlari& ayarlar);
     const TEntegratorAyarlari& Ayarlar() const { return fAyarlar; }
+
+    // What stops every request to the integrator of the settings before it is made (Uyumsoft
+    // without a valid software identifier); empty when nothing does.
+    QString GonderimEngeli() const;
 
     bool EntegratoreBaglan();
     void EntegratorBaglantisiniKes(uint8_t entegrator = 0);
@@ -103,8 +113,10 @@ public:
     // The conventions of every operation: an empty result, connecting before and disconnecting
     // after when baglan, the branch on the integrator, SOAP errors turned into the error text.
     using Dal = std::function<void(TBasitSonuc&)>;
+    // reddedildiMetni: the text of a call the Uyumsoft service refused (a SOAP fault) where the
+    // operation has its own; empty: hataMetni.
     TBasitSonuc Calistir(bool baglan, const Dal& uyumsoft, const Dal& digitalPlanet,
-                         const QString& hataMetni = BaglantiHatasi);
+                         const QString& hataMetni = BaglantiHatasi, const QString& reddedildiMetni = {});
 
     // Serialises the calls of the worker threads and passes their cancel flag to both clients.
     class Kilit {

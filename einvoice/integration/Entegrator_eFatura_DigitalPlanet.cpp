@@ -97,6 +97,172 @@ e ServiceResult Result!
 e ServiceResultDescription string
 e AcceptOrRejectInvoice bool!
 e ErrorCode int!
+
+# The classes of the operations the program does not call.
+class ApplicationResponseResult
+e ServiceResult Result!
+e ServiceResultDescription string
+e UUID string
+e DocumentReferenceId string
+e InvoiceUUID string
+e StatusCode int!
+e StatusMessage string
+e StatusDescription string
+e ErrorCode int!
+class ApplicationResponsePackResult
+e ServiceResult Result!
+e ServiceResultDescription string
+e ErrorCode int!
+e Invoices string[string]
+class EInvoiceCustomerListUpdateResult
+e ServiceResult Result!
+e ServiceResultDescription string
+e ErrorCode int!
+e DeletedList EInvoiceCustomerResult[EInvoiceCustomerResult]
+e InsertedList EInvoiceCustomerResult[EInvoiceCustomerResult]
+class GibStatusResult
+e ServiceResult Result!
+e ServiceResultDescription string
+e LineResponseCode string
+e LineResponseDescription string
+e Guid string
+e GuidType string
+class CancelInvoiceNumberResult
+e ServiceResult Result!
+e ServiceResultDescription string
+class EArchiveInvoiceStateResult
+e ServiceResult Result!
+e ServiceResultDescription string
+e UUID string
+e InvoiceId string
+e InvoiceStatusDescription string
+e InvoiceStatusCode int!
+e HasCancelInvoice bool!
+e CancelStatusCode int!
+e CancelStatusDescription string
+e CancelDate dateTime
+e ErrorCode int!
+class InvoiceIDRecordResult
+e InvoiceId string
+e SenderTaxId string
+e Result_=Result string
+class GetHashOfInvoiceResult
+e ServiceResult Result!
+e ServiceResultDescription string
+e ErrorCode int!
+e UUID string
+e HashCode string
+e InvoiceDirection Direction!
+class SendEMailResult
+e ServiceResult Result!
+e ServiceResultDescription string
+e ErrorCode int!
+e UUID string
+e Direction Direction!
+e Sender string
+e Receiver string
+e PdfAsBinary base64
+class ServerStatusResult
+e ServiceResult Result!
+e ErrorCode string
+class DBJobProcessResult
+e Direction Direction!
+e ReceivedRecordCount int!
+e ProcessedCount int!
+e JobName string
+e ServiceResult Result!
+e ServiceResultDescription string
+e ErrorCode int!
+e ResultList InvoiceIDRecordResult[InvoiceIDRecordResult]
+class InvoiceIdResult
+e ServiceResult Result!
+e ServiceResultDescription string
+e ErrorCode int!
+e InvoiceId string
+e UUID string
+class eArchiveReconciliationInvoices
+e ServiceResult Result!
+e ServiceResultDescription string
+e ErrorCode int!
+e HasInvoice bool!
+e UUID string
+e InvoiceId string
+e AdditionalInformation string
+class eArchiveReconciliationPackResult
+e ServiceResult Result!
+e ServiceResultDescription string
+e ErrorCode int!
+e eArchiveInvoices eArchiveReconciliationInvoices[eArchiveReconciliationInvoices]
+class CustomerInfoResult
+e ServiceResult Result!
+e ServiceResultDescription string
+e ErrorCode int!
+e xmlData string
+class CorporateTemplateResult
+e ServiceResult Result!
+e ServiceResultDescription string
+e ErrorCode int!
+e TemplateCode string
+e InvoiceType string
+e TemplatePrefix string
+e Template base64
+class EArchiveReportStateResult
+e ServiceResult Result!
+e ServiceResultDescription string
+e ReportNo string
+e ReportStatusDescription string
+e ReportStatusCode int!
+e ErrorCode int!
+class EArchiveReportResult
+e ServiceResult Result!
+e ServiceResultDescription string
+e ErrorCode int!
+e StatusDescription string
+e StatusCode int!
+e ReportNo string
+e StartPeriod dateTime
+e EndPeriod dateTime
+e StartPart dateTime
+e EndPart dateTime
+e PartNo int!
+e InvoiceCount int!
+e ReportData base64
+class EArchiveReportPackResult
+e ServiceResult Result!
+e ServiceResultDescription string
+e ErrorCode int!
+e Reports EArchiveReportResult[EArchiveReportResult]
+class EInvoiceCustomerFullListResult
+e ServiceResult Result!
+e ServiceResultDescription string
+e ErrorCode int!
+e CompressedFile base64
+class InvoiceCountWithDate
+e count int!
+e status string
+class InvoiceCountResultWithDate
+e OutgoingInvoiceCountSummary InvoiceCountWithDate[InvoiceCountWithDate]
+e IncomingInvoiceCountSummary InvoiceCountWithDate[InvoiceCountWithDate]
+e DraftInvoiceCountSummary InvoiceCountWithDate[InvoiceCountWithDate]
+e EarchiveInvoiceCountSummary InvoiceCountWithDate[InvoiceCountWithDate]
+e ServiceResult Result!
+e ServiceResultDescription string
+e ErrorCode int!
+e OutgoingInvoiceCount int!
+e IncomingInvoiceCount int!
+e DraftInvoiceCount int!
+e EarchiveInvoiceCount int!
+class InvoiceSummary
+e status string
+e count int!
+class InvoiceSummaryResult
+e OutgoingInvoiceSummary InvoiceSummary[InvoiceSummary]
+e IncomingInvoiceSummary InvoiceSummary[InvoiceSummary]
+e ServiceResult Result!
+e ServiceResultDescription string
+e ErrorCode int!
+e OutgoingInvoiceCount int!
+e IncomingInvoiceCount int!
 )TBL";
 
 namespace {

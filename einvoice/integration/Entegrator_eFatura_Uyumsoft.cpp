@@ -1,5 +1,7 @@
 #include "einvoice/integration/Entegrator_eFatura_Uyumsoft.h"
 
+#include <QUuid>
+
 namespace Entegrator_eFatura_Uyumsoft {
 
 namespace {
@@ -95,15 +97,21 @@ QString SoapEylemi(const QString& tns, const QString& operation) {
     return tns + QStringLiteral("IBasicIntegration/") + operation;
 }
 
+bool YazilimKimligiGecerli(const QString& kimlik) {
+    const QString k = kimlik.trimmed();
+    return k.size() == 36 && !QUuid::fromString(k).isNull();
+}
+
 IBasicIntegration::IBasicIntegration(const QString& tns, const soap::Endpoint& endpoint,
                                      const QString& softwareId)
     : fTipler(std::make_unique<soap::TypeRegistry>()),
-      fIstemci((UyumsoftTipleriniKaydet(*fTipler, tns), *fTipler), tns) {
+      fIstemci((UyumsoftTipleriniKaydet(*fTipler, tns), *fTipler), tns),
+      fYazilimKimligi(softwareId.trimmed()) {
     fIstemci.endpoint() = endpoint;
     // TUyumsoft_SoftwareDefinitionId: the program's identifier with every request.
-    fIstemci.AddHeader([softwareId](xmlNode* header) {
+    fIstemci.AddHeader([kimlik = fYazilimKimligi](xmlNode* header) {
         soap::AddElement(header, QStringLiteral("IntegrationClient"), QStringLiteral("SoftwareDefinitionId"),
-                         softwareId, true);
+                         kimlik, true);
     });
 }
 
@@ -121,6 +129,9 @@ soap::ObjectPtr IBasicIntegration::Istek(const QString& operation, const soap::O
 }
 
 soap::ObjectPtr IBasicIntegration::Cagir(const QString& operation, const soap::Object& request) {
+    // The integrator refuses a request without the program's identity: none is sent.
+    if (!YazilimKimligiGecerli(fYazilimKimligi))
+        throw soap::SoapError(soap::SoapError::Usage, YazilimKimligiYok);
     const QString tns = fIstemci.targetNamespace();
     soap::ObjectPtr answer =
         fIstemci.Call(SoapEylemi(tns, operation), request, operation + QStringLiteral("Response"));

@@ -26,9 +26,16 @@ struct Islem {
 // The operations in the contract's order.
 const std::vector<Islem>& Islemler();
 
+// A software identifier as Uyumsoft issues it: a GUID in its 36-character hyphenated form.
+bool YazilimKimligiGecerli(const QString& kimlik);
+inline const QString YazilimKimligiYok =
+    QStringLiteral("Uyumsoft yazılım kimliği (SoftwareDefinitionId) tanımlı değil veya geçersiz; "
+                   "entegratöre istek gönderilmedi. Entegratör ayarlarını kontrol ediniz.");
+
 class IBasicIntegration {
 public:
-    // address: the service address (https); softwareId: the identifier Uyumsoft issued.
+    // address: the service address (https); softwareId: the identifier Uyumsoft issued. Without a
+    // valid one every call is refused before anything is sent.
     IBasicIntegration(const QString& tns, const soap::Endpoint& endpoint, const QString& softwareId);
 
     const soap::TypeRegistry& tipler() const { return *fTipler; }
@@ -44,6 +51,7 @@ public:
 private:
     std::unique_ptr<soap::TypeRegistry> fTipler;
     soap::Client fIstemci;
+    QString fYazilimKimligi;
 };
 
 } // namespace Entegrator_eFatura_Uyumsoft

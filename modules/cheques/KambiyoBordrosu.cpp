@@ -2,6 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/DonusumlerAdres.h"
+#include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/cheques/KambiyoGirisi.h"
@@ -202,11 +203,61 @@ int BelgeSatirSayisi(fb::Database& Db, fb::Transaction& Tr, int KambiyoID, int T
     return n;
 }
 
+// The papers the stored slip IslemID already carries: their state is this slip's own doing.
+QSet<int> BordrodakiBelgeler(fb::Database& Db, fb::Transaction& Tr, int IslemID, int TabloKodu) {
+    TSorguKapsami q(Db, &Tr,
+                    QStringLiteral("SELECT DISTINCT KAMBIYO_ID FROM ISLEMLER WHERE ISLEM_ID = :ISLEM AND "
+                                   "TABLO_KODU = :KOD AND KAMBIYO_ID IS NOT NULL"));
+    q.St().ParamByName(QStringLiteral("ISLEM"))->SetAsInteger(IslemID);
+    q.St().ParamByName(QStringLiteral("KOD"))->SetAsInteger(TabloKodu);
+    q.Calistir();
+    QSet<int> r;
+    for (; !q.St().Eof(); q.St().Next())
+        r.insert(q.St().Fields(0)->AsInteger());
+    q.Bitir();
+    return r;
+}
+
+// A paper the slip takes anew is held for the rest of the save (another save taking it waits for
+// this one, then finds it moved) and must still be in the state the slip's kind takes, the state
+// the slip found it in.
+void AlinacakDurumdaMi(fb::Database& Db, fb::Transaction& Tr, const TBordro& B, const TBordroSatiri& S) {
+    const std::optional<TAlinanDurum> d = AlinanDurum(B.IslemKodu, B.AltTur);
+    if (!d || S.KayitNo < 1) return;
+    TSorguKapsami q(Db, &Tr, QStringLiteral("SELECT SONDURUM FROM KAMBIYO WHERE ID = :ID WITH LOCK"));
+    q.St().ParamByName(QStringLiteral("ID"))->SetAsInteger(S.KayitNo);
+    q.Calistir();
+    const bool var = !q.St().Eof();
+    const int durum = var ? q.St().Fields(0)->AsInteger() : d->Durum;
+    q.Bitir();
+    if (durum == d->Durum) return; // a paper gone is told by the save itself
+    throw Exception(S.BelgeNo +
+                    QStringLiteral(" Nolu kambiyo evrağı bu bordroya alındıktan sonra başka bir bordroda "
+                                   "kullanılmış; şimdiki durumu \"%1\". Bu evrakla bordro kaydedilemez, "
+                                   "evrakı bordrodan çıkarınız.")
+                        .arg(KambiyoDurumMetni(uint8_t(durum))));
+}
+
 QString SonrakiHareketMesaji(const TBordroSatiri& S) {
     return S.BelgeNo +
            QStringLiteral(
                " Nolu kambiyo evrağı bu işlemden sonra başka kayıtlarda kullanıldığı için silme işlemi "
                "yapılamaz öncelikle bu evrağın son kayıtlarından başlayarak silme işlemi yapınız.");
+}
+
+// An issued paper's line that later slips use: the issue slip's own refusal.
+QString VerilenSilmeMesaji(const TBordro& B, const TBordroSatiri& S) {
+    const QString vade =
+        S.Vadesi.isEmpty() ? QString() : S.Vadesi.toQDate().toString(QStringLiteral("dd.MM.yyyy"));
+    if (KambiyoTuru(B.IslemKodu) == ktVerilenCek)
+        return S.BelgeNo + QStringLiteral(" Nolu ") + vade +
+               QStringLiteral(" Vadeli çek bu işlemden sonra başka kayıtlarda kullanıldığı için silme işlemi "
+                              "yapılamaz. Öncelikle bu çeke ait diğer kayıtların en sonuncusundan başlayarak "
+                              "siliniz.");
+    return S.BelgeNo + QStringLiteral(" Nolu ") + vade +
+           QStringLiteral(" Vadeli senet bu işlemden sonra başka kayıtlarda kullanıldığı için silme işlemi "
+                          "yapılamaz. Öncelikle bu senede ait diğer kayıtların en sonuncusundan başlayarak "
+                          "siliniz.");
 }
 
 // A conflict that outlasted the wait: another workstation holds rows of the slip.
@@ -506,10 +557,12 @@ void BelgeyiKur(const TBordro& B, TBelgeKaydi& Belge) {
         ortak(r);
         r.TABLO_KODU = Borc ? kodlar.Borc : kodlar.Alacak;
         hesapKodlari(r, r.TABLO_KODU);
-        // A collection's document row names the account the money went to, as its money row does.
-        if ((B.IslemKodu == 28 || B.IslemKodu == 40) && r.TABLO_KODU == BelgeSatirKodu(B.IslemKodu))
+        // A collection's or a payment's document row names the account the money went through, as
+        // its money row does; the other issued kinds' document rows name the slip's bank account.
+        const bool odeme = B.IslemKodu == 36 || B.IslemKodu == 48;
+        if ((B.IslemKodu == 28 || B.IslemKodu == 40 || odeme) && r.TABLO_KODU == BelgeSatirKodu(B.IslemKodu))
             hesapKodlari(r, ParaHesabi(B));
-        if (!alinan && r.TABLO_KODU == BelgeSatirKodu(B.IslemKodu)) r.BANKA_KOD = B.BankaKod;
+        if (!alinan && !odeme && r.TABLO_KODU == BelgeSatirKodu(B.IslemKodu)) r.BANKA_KOD = B.BankaKod;
         r.ACIKLAMA = SatirAciklamasi(B, s);
         r.VADE = s.Vadesi;
         if (alinanCek) r.EKLEMEZAMANI = s.EklemeZamani;
@@ -579,7 +632,7 @@ void BelgeyiKur(const TBordro& B, TBelgeKaydi& Belge) {
     Belge.OkunanSonKayit = B.OkunanSonKayit;
 }
 
-void KambiyoyaYaz(const TBordro& B, const TBordroSatiri& S, TKambiyoKayitlari& K) {
+void KambiyoyaYaz(const TBordro& B, const TBordroSatiri& S, TKambiyoKayitlari& K, bool SonHareket) {
     const int tur = KambiyoTuru(B.IslemKodu);
     const bool acilis = B.IslemKodu == 69 || B.IslemKodu == 70 || B.IslemKodu == 71 || B.IslemKodu == 72;
     K.KAMBIYO_TURU = tur;
@@ -595,7 +648,9 @@ void KambiyoyaYaz(const TBordro& B, const TBordroSatiri& S, TKambiyoKayitlari& K
     K.NOTLAR = S.Notlar;
     K.VADESI = S.Vadesi;
     K.ORJINAL_BELGE = S.OrjinalBelge;
-    K.TUTAR = Kurus(S.Tutar);
+    // The local amount as the line has it: a foreign paper's is its rate times its amount, to four
+    // places.
+    K.TUTAR = S.Tutar;
     K.DOVIZ_CINSI = S.DovizCinsi;
     K.DOVIZ_TUTAR = Kurus(S.TutarDoviz);
     K.OZEL_KOD1 = B.OzelKod;
@@ -611,10 +666,17 @@ void KambiyoyaYaz(const TBordro& B, const TBordroSatiri& S, TKambiyoKayitlari& K
     }
     // A received note keeps the rate it was entered at (a stored note its own, a new one the entry
     // dialog's); the slip's rate stands in only where the line has none.
+    if (tur == ktAlinanSenet) {
+        K.ODEYECEK_UNVAN = S.OdeyecekUnvan;
+        K.ODEYECEK_ADRES = S.OdeyecekAdres;
+        K.ODEYECEK_TELEFON = S.OdeyecekTelefon;
+        K.ODEYECEK_VERGITC = S.OdeyecekVergiTC;
+    }
     if (tur == ktAlinanSenet)
         K.DOVIZ_KURU = S.DovizKuru != Currency() ? S.DovizKuru : Currency::fromDouble(B.DovizKuru);
     if (AlinanMi(tur)) {
-        K.KUR_FARKI = S.KurFarki;
+        // A later slip's difference stays when this one is saved again.
+        if (SonHareket) K.KUR_FARKI = S.KurFarki;
         K.CIRO_EDEN = acilis && !S.CiroEden.isEmpty() ? S.CiroEden : B.CariUnvani;
     } else {
         K.DOVIZ_KURU = Currency::fromDouble(B.DovizKuru);
@@ -624,6 +686,12 @@ void KambiyoyaYaz(const TBordro& B, const TBordroSatiri& S, TKambiyoKayitlari& K
         K.ODEYECEK_VERGITC = B.Firma.VergiNo;
         if (tur == ktVerilenCek && K.KESIDECI.trimmed().isEmpty()) K.KESIDECI = B.Firma.Unvani;
         K.BANKA_KOD = B.BankaKod;
+        // The firm's own paper is drawn on the slip's bank account.
+        if (!B.BankaHesabi.Adi.trimmed().isEmpty()) {
+            K.BANKA = B.BankaHesabi.Adi;
+            K.SUBE = B.BankaHesabi.Sube;
+            K.HESAP_NO = B.BankaHesabi.HesapNo;
+        }
         K.CIRO_KOD = K.CARI_KOD;
         K.CIRO_EDEN = S.CiroEden;
         K.ENTEGRE_EDILSIN = B.EntegreEdilsin;
@@ -729,6 +797,10 @@ bool BordroyuYukle(fb::Database& Db, int IslemID, TBordro& B) {
         s.KefilVergiTC = k.KEFIL_VERGITC;
         s.KefilTelefon = k.KEFIL_TELEFON;
         s.Mahkeme = k.MAHKEME;
+        s.OdeyecekUnvan = k.ODEYECEK_UNVAN;
+        s.OdeyecekAdres = k.ODEYECEK_ADRES;
+        s.OdeyecekTelefon = k.ODEYECEK_TELEFON;
+        s.OdeyecekVergiTC = k.ODEYECEK_VERGITC;
         B.Satirlar.push_back(s);
     }
     return true;
@@ -768,7 +840,7 @@ TCikarmaDegerlendirmesi TBordroKaydi::CikarmaDegerlendir(const TBordro& B, int S
         }
         if (!serbest) {
             r.Durum = TCikarmaDurumu::Reddedildi;
-            r.Mesaj = SonrakiHareketMesaji(s);
+            r.Mesaj = alinan ? SonrakiHareketMesaji(s) : VerilenSilmeMesaji(B, s);
         }
         return r;
     }
@@ -835,7 +907,9 @@ int TBordroKaydi::Yaz(TBordro& B, const std::vector<TBordroSatiri>& Cikarilanlar
     BelgeyiKur(b, belge);
 
     // A removed line is checked again under the slip's turn, with the slip's own rows still there.
+    QSet<int> oncekiler; // the papers the stored slip already carried
     belge.EskiBelge = [&](fb::Transaction& Tr, int IslemID, TIslemListesiKaydi&, std::vector<TIslemKaydi>&) {
+        oncekiler = BordrodakiBelgeler(fDb, Tr, IslemID, BelgeSatirKodu(b.IslemKodu));
         TBordro eski = b;
         eski.IslemID = IslemID;
         for (const TBordroSatiri& s : Cikarilanlar) {
@@ -844,7 +918,8 @@ int TBordroKaydi::Yaz(TBordro& B, const std::vector<TBordroSatiri>& Cikarilanlar
                 serbest = BelgeSatirSayisi(fDb, Tr, s.KayitNo, BelgeSatirKodu(b.IslemKodu)) <= 1;
             else if (!SonHareketMi(fDb, &Tr, eski, s))
                 serbest = !olusturan && RiskKabul && KambiyoTuru(b.IslemKodu) == ktAlinanCek;
-            if (!serbest) throw Exception(SonrakiHareketMesaji(s));
+            if (!serbest)
+                throw Exception(olusturan && !alinan ? VerilenSilmeMesaji(b, s) : SonrakiHareketMesaji(s));
         }
     };
     belge.IcAdimlar = [&](fb::Transaction& Tr, int IslemID) {
@@ -863,6 +938,9 @@ int TBordroKaydi::Yaz(TBordro& B, const std::vector<TBordroSatiri>& Cikarilanlar
             KambiyoYaz(fDb, Tr, k, false);
         }
         const TBordroHesaplari hesaplar{b.CariKod, b.BankaKod, b.AvukatKod};
+        if (!olusturan)
+            for (const TBordroSatiri& s : b.Satirlar)
+                if (!oncekiler.contains(s.KayitNo)) AlinacakDurumdaMi(fDb, Tr, b, s);
         for (const TBordroSatiri& s : b.Satirlar) {
             TKambiyoKayitlari k;
             const bool yeni = yeniler.contains(s.KayitNo);
@@ -875,7 +953,7 @@ int TBordroKaydi::Yaz(TBordro& B, const std::vector<TBordroSatiri>& Cikarilanlar
                 KambiyoKaydiTemizle(k);
                 k.ID = s.KayitNo;
                 DurumUygula(k, b.IslemKodu, b.AltTur, hesaplar, b.Tarih);
-                KambiyoyaYaz(b, s, k);
+                KambiyoyaYaz(b, s, k, true);
                 KambiyoYaz(fDb, Tr, k, true);
                 continue;
             }
@@ -888,9 +966,9 @@ int TBordroKaydi::Yaz(TBordro& B, const std::vector<TBordroSatiri>& Cikarilanlar
             const bool son = yeni || KambiyoSonHareketi(fDb, &Tr, k.ID, IslemID, b.Tarih, true);
             if (son) {
                 DurumUygula(k, b.IslemKodu, b.AltTur, hesaplar, b.Tarih, s.KurFarki);
-                if (olusturan && alinan) k.TARIH_SON_ISLEM = b.Tarih;
+                if (olusturan) k.TARIH_SON_ISLEM = b.Tarih;
             }
-            if (olusturan) KambiyoyaYaz(b, s, k);
+            if (olusturan) KambiyoyaYaz(b, s, k, son);
             KambiyoYaz(fDb, Tr, k, yeni);
             if (olusturan) {
                 if (b.Hatirlatma)

@@ -44,6 +44,8 @@ struct TBordroSatiri {
     TDateTime EklemeZamani;  // when the line was put on the slip
     // Notes only: guarantor, payer and court.
     QString KefilUnvan, KefilAdres, KefilVergiTC, KefilTelefon, Mahkeme;
+    // Received notes: who is to pay the note (an issued one's payer is the firm).
+    QString OdeyecekUnvan, OdeyecekAdres, OdeyecekTelefon, OdeyecekVergiTC;
 };
 
 struct TBordro {
@@ -69,6 +71,10 @@ struct TBordro {
     struct TFirma {
         QString Unvani, Adresi, Telefonu, VergiNo;
     } Firma;
+    // Issued papers: the slip's bank account, whose bank name, branch and account number they carry.
+    struct TBankaHesabi {
+        QString Adi, Sube, HesapNo;
+    } BankaHesabi;
     std::vector<TBordroSatiri> Satirlar;
     // The stored header's last save as the screen read it (see TBelgeKaydi::OkunanSonKayit).
     std::optional<TDateTime> OkunanSonKayit;
@@ -121,8 +127,10 @@ Currency ToplamKurFarki(const TBordro& B);
 void BelgeyiKur(const TBordro& B, OrtakIslemler::TBelgeKaydi& Belge);
 // The description of a line's rows: cheques "no/bank/branch/description", notes "due no description".
 QString SatirAciklamasi(const TBordro& B, const TBordroSatiri& S);
-// The document row the line creates or re-stores (entry and opening kinds).
-void KambiyoyaYaz(const TBordro& B, const TBordroSatiri& S, OrtakIslemler::TKambiyoKayitlari& K);
+// The document row the line creates or re-stores (entry and opening kinds). SonHareket: the slip
+// is the document's latest movement (else what a later slip wrote, its KUR_FARKI, stays).
+void KambiyoyaYaz(const TBordro& B, const TBordroSatiri& S, OrtakIslemler::TKambiyoKayitlari& K,
+                  bool SonHareket = true);
 // Puts a document back where the slip took it from: the state the kind takes; a bank exit clears
 // the bank, a deleted endorsement or lawyer exit the endorsee, and a return from the endorsee or the
 // lawyer gives the document its endorsee back.

@@ -309,22 +309,17 @@ bool KambiyoSonHareketi(fb::Database& Db, fb::Transaction* Tr, int KambiyoID, in
         kendi->StartTransaction();
         Tr = kendi.get();
     }
-    // The last-written slip of the document's latest date: typed stamps (a row without one
-    // counts as older), then the order the rows were inserted in, then the slip id, so that the
-    // answer never depends on how a time prints or on the order the server returns rows.
+    // Movements are ordered by their day, then by the slip's id: one order with no ties between
+    // two slips, so two slips of one day are never both the latest.
     fb::Statement q(&Db, Tr);
     q.SetSQL(QStringLiteral(
-        "SELECT FIRST 1 I.TARIH, I.ISLEM_ID FROM ISLEMLER I WHERE I.KAMBIYO_ID = :ID AND "
-        "COALESCE(I.ISLEM_ID, 0) "
-        "<> :HARIC AND I.TARIH = (SELECT MAX(S.TARIH) FROM ISLEMLER S WHERE S.KAMBIYO_ID = :ID2 AND "
-        "COALESCE(S.ISLEM_ID, 0) <> :HARIC2) GROUP BY I.TARIH, I.ISLEM_ID "
-        "ORDER BY MAX(I.EKLEMEZAMANI) DESC NULLS LAST, MAX(I.ID) DESC, I.ISLEM_ID DESC"));
+        "SELECT FIRST 1 CAST(I.TARIH AS DATE), I.ISLEM_ID FROM ISLEMLER I WHERE I.KAMBIYO_ID = :ID AND "
+        "I.TARIH IS NOT NULL AND COALESCE(I.ISLEM_ID, 0) <> :HARIC "
+        "ORDER BY CAST(I.TARIH AS DATE) DESC, I.ISLEM_ID DESC NULLS LAST"));
     q.ParamByName(QStringLiteral("ID"))->SetAsInteger(KambiyoID);
-    q.ParamByName(QStringLiteral("ID2"))->SetAsInteger(KambiyoID);
     // No slip has a negative id: without the exclusion every row counts.
     const int haric = DigerleriyleKarsilastir ? IslemID : -1;
     q.ParamByName(QStringLiteral("HARIC"))->SetAsInteger(haric);
-    q.ParamByName(QStringLiteral("HARIC2"))->SetAsInteger(haric);
     q.ExecQuery();
     bool son = true;
     if (!q.Eof()) {

@@ -138,10 +138,10 @@ bool DurumUygula(OrtakIslemler::TKambiyoKayitlari& Kayit, int IslemKodu, TAltTur
                  const TBordroHesaplari& Hesaplar, TDateTime Tarih, Currency KurFarki = {});
 
 // Whether the slip IslemID dated Tarih is the latest movement of document KambiyoID. Movements
-// are ordered by date, then by the order their rows were written (their stamp, then the rows'
-// own ids), then by slip id; a slip without an id yet is always the latest. On equal dates the
-// slip counts as latest unless the last-written slip of that date has a greater id. DigerleriyleKarsilastir
-// leaves the slip's own rows out (a save compares against the other slips only).
+// are ordered by their day, then by slip id, one total order: on equal days the slip with the
+// greater id is the later, so two slips are never both the latest. A slip without an id yet is
+// always the latest. DigerleriyleKarsilastir leaves the slip's own rows out (a save compares
+// against the other slips only).
 bool KambiyoSonHareketi(fb::Database& Db, fb::Transaction* Tr, int KambiyoID, int IslemID, TDateTime Tarih,
                         bool DigerleriyleKarsilastir = false);
 

@@ -39,13 +39,13 @@ TBelgeYazici::THazir& TBelgeYazici::Hazir(std::unique_ptr<THazir>& H, QString (*
     return *H;
 }
 
-void TBelgeYazici::IslemListesiKaydiniYaz(TIslemListesiKaydi& Kayit) {
+void TBelgeYazici::IslemListesiKaydiniYaz(TIslemListesiKaydi& Kayit, bool OrjinalTutarKalsin) {
     fIslemListeID = 0;
     if (Kayit.ORJINAL_DOVIZ != 0) {
-        Kayit.ORJINAL_TUTAR = Kayit.DOVIZ_TUTAR;
+        if (!OrjinalTutarKalsin) Kayit.ORJINAL_TUTAR = Kayit.DOVIZ_TUTAR;
         Kayit.DOVIZ_ADI = DovizKoduMetni(Kayit.DOVIZ_CINSI);
     } else {
-        Kayit.ORJINAL_TUTAR = Kayit.TUTAR;
+        if (!OrjinalTutarKalsin) Kayit.ORJINAL_TUTAR = Kayit.TUTAR;
         Kayit.DOVIZ_ADI = QStringLiteral("TL");
     }
     TIslemListesiKaydi yazilan = Kayit;

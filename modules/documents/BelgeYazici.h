@@ -31,8 +31,9 @@ public:
     // The row id of the header this writer wrote last; 0 before the first.
     int IslemListeID() const { return fIslemListeID; }
 
-    // Appends the header. ORJINAL_TUTAR and DOVIZ_ADI are derived and stored back into Kayit.
-    void IslemListesiKaydiniYaz(TIslemListesiKaydi& Kayit);
+    // Appends the header. ORJINAL_TUTAR and DOVIZ_ADI are derived and stored back into Kayit;
+    // with OrjinalTutarKalsin the caller's ORJINAL_TUTAR (a voucher's amount as typed) is kept.
+    void IslemListesiKaydiniYaz(TIslemListesiKaydi& Kayit, bool OrjinalTutarKalsin = false);
     // Appends a line joined to the header written by this writer (ISLEMLISTE_ID, and its ISLEM_ID
     // when the line carries none). A line before any header is refused.
     void IslemKaydiniYaz(TIslemKaydi Kayit);

@@ -259,7 +259,7 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
             if (!fYazici) fYazici = std::make_unique<TBelgeYazici>(fDb, tr);
             TBelgeYazici& yazici = *fYazici;
             yazici.YeniKayit(tr);
-            yazici.IslemListesiKaydiniYaz(baslik);
+            yazici.IslemListesiKaydiniYaz(baslik, Belge.OrjinalTutarKalsin);
             // The stamp as the server keeps it: what the next save of this document compares.
             if (Belge.OkunanSonKayit)
                 if (const std::optional<TDateTime> kayitli = SonKayitOku(fDb, tr, id))
@@ -276,7 +276,8 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
                 adimlar->Kaydedilirken(fDb, tr, eskiVar ? &eski : nullptr, baslik);
             if (Belge.IcAdimlar) Belge.IcAdimlar(tr, id);
             yazici.LogYaz(Belge.Kopya ? ltKopya : (yeni ? ltKayit : ltDegisti), uint8_t(baslik.ISLEM_KODU),
-                          Belge.LogAciklama, id, baslik.TARIH, baslik.BELGE_NO, baslik.TUTAR);
+                          Belge.LogAciklama, id, baslik.TARIH,
+                          Belge.LogBelgeNo.isEmpty() ? baslik.BELGE_NO : Belge.LogBelgeNo, baslik.TUTAR);
             if (fYevmiye) {
                 TSorguKapsami::THavuzKapsami havuz(fHavuz);
                 fYevmiye->BelgeEntegrasyonuYap(fDb, tr, id);

@@ -58,12 +58,16 @@ struct TBelgeKaydi {
     // Creation data the screen took when it opened the document; empty: read at the save.
     TKayitOlusturmaBilgisi Olusturma;
     bool Kopya = false; // stored as a copy under a new id
+    // The header's ORJINAL_TUTAR is the document's own (a money voucher's amount as typed), not
+    // derived from its totals.
+    bool OrjinalTutarKalsin = false;
     // BELGE_NO drawn under the series' lock, for a new document or one without a number.
     bool BelgeNoCekilsin = false;
     // Given for an e-invoice: BELGE_NO drawn as this series (three characters), the year of the
     // document date and the next e-invoice sequence, under the sequence's lock.
     QString EFaturaSerisi;
     QString LogAciklama; // description of the history row
+    QString LogBelgeNo;  // the history row's document number where it is not the header's
     // The typed BELGE_NO of a new document must be the only one of its kind: checked again under
     // the series' turn inside the save (EBelgeNoKullanilmis), so two workstations cannot both
     // store it.

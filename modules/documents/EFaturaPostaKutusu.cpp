@@ -385,7 +385,6 @@ void DurumlariGuncelle(TKutuOrtami& O, bool Giden, bool Baglan, TDateTime Baslan
         TBasitSonuc s;
         O.Arayuz.Ag([&] { s = FaturaDurumuSorgula(O.Entegrasyon, Giden, satirlar[i].UUID, false); });
         if (s.Basarili) {
-            if (s.Sonuc.isNull() || s.Sonuc.isEmpty()) continue; // nothing told: the state stays
             TIslem t(O.Db, true);
             fb::Statement& w = t.Komut(S("UPDATE EFATURA SET GONDERIM_DURUMU = :D WHERE ID = :ID"));
             P(w, "D")->SetAsString(Donusumler::VarMetin(s.Sonuc).left(150));

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace FaturaEkrani {
 
@@ -286,14 +287,18 @@ UBLFaturaOlustur::TFaturaBilgisi EFaturaBilgisi(const TFaturaEkrani& Belge) {
         OrtakIslemler::TOrtak::YaziylaIngilizce(::DovizKoduMetni(b.DovizCinsi), b.GenelToplam.Belge);
     // The VAT of a line is computed on its amount with its ÖTV: the invoice's VAT base holds it too.
     std::map<qint64, std::pair<Currency, Currency>> otvler;
+    // Only the rates of the lines the invoice carries: a note row without a stock is no line of it.
+    std::set<qint64> oranlar;
     for (const FaturaSatiri::TSatirHucreleri& s : h.Satirlar) {
         FaturaSatiri::TSatirBilgisi t;
         FaturaSatiri::SatirTutarlariOku(s, h.Belge, t);
+        if (!s.grStokKodu.trimmed().isEmpty()) oranlar.insert(t.KDVOrani.raw());
         auto& o = otvler[t.KDVOrani.raw()];
         o.first += FaturaSatiri::Kurus(t.YOTV);
         o.second += FaturaSatiri::Kurus(t.DOTV);
     }
     for (const auto& r : h.memKDVDagilimi) {
+        if (!oranlar.count(r.Oran.raw())) continue;
         const auto o = otvler.find(r.Oran.raw());
         const Currency tl = o == otvler.end() ? Currency() : o->second.first;
         const Currency doviz = o == otvler.end() ? Currency() : o->second.second;

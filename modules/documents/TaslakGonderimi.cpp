@@ -92,7 +92,7 @@ TBasitSonuc TaslakFaturaGonder(EntegratorBaglantisi::TEntegrasyon& Entegrasyon, 
         return EFaturaGonderimi::EFaturaGonder(Entegrasyon, belge, t.UUID, t.TcVergiNo, t.Unvan, true);
     case 1:
         return EFaturaGonderimi::EArsivFaturaGonder(Entegrasyon, belge, t.UUID, t.TcVergiNo, t.Unvan,
-                                                    t.EArsiv, true);
+                                                    t.EArsiv, true, t.Profil);
     default:
         return {};
     }

@@ -293,6 +293,9 @@ void BelgeyiKur(const TDekontGirdisi& G, const TIslemKaydi& Sablon, TBelgeKaydi&
     b.RAPOR_DOVIZ_CINSI = G.Doviz.RaporDovizCinsi;
     b.RAPOR_DOVIZ_KURU = G.Doviz.RaporDovizKuru;
     b.ORJINAL_TUTAR = G.Tutar;
+    // What was typed comes back when the voucher opens again; the totals beside it (a charge, a
+    // stamp duty) are booked from it and must not be taken into it.
+    Belge.OrjinalTutarKalsin = true;
 
     const bool kdvli = KdvliMi(kod), masrafli = MasrafliMi(kod);
     const TUcluTutar toplam = Kurusa(Satir(toplamlar, kdvli      ? "TOPLAM"

@@ -24,6 +24,13 @@ Currency Kurus(Currency x) {
     return Donusumler::TutarYuvarlaCurrency(x);
 }
 
+// Yuzde percent of x on the rate as typed (not cut to four places as a fraction): to four places,
+// then to the kuruş.
+Currency Yuzdesi(Currency x, Currency Yuzde) {
+    return Kurus(Currency::fromRaw(
+        roundDivHalfEven(__int128(x.raw()) * Yuzde.raw(), __int128(Currency::Scale) * 100)));
+}
+
 long double Oran(Currency Yuzde) {
     return static_cast<long double>(Yuzde.toDouble()) / 100.0L;
 }
@@ -158,21 +165,21 @@ std::vector<TTaksitSatiri> PlanHesapla(const TKrediGirdisi& G) {
     std::vector<TTaksitSatiri> plan;
     if (PlanDenetle(G)) return plan;
     const Currency a = TaksitTutari(G);
-    const Currency i = Currency::fromDouble(G.FaizOrani.toDouble() / 100.0);
-    const Currency tK = Currency::fromDouble(G.KKDFOrani.toDouble() / 100.0);
-    const Currency tB = Currency::fromDouble(G.BSMVOrani.toDouble() / 100.0);
     Currency kalan = G.KrediTutari;
     for (int k = 1; k <= G.TaksitSayisi; ++k) {
         TTaksitSatiri s;
         s.TaksitNo = k;
         s.Taksit = a;
-        s.Faiz = Kurus(i * kalan);
-        s.KKDF = Kurus(tK * s.Faiz);
-        s.BSMV = Kurus(tB * s.Faiz);
+        s.Faiz = Yuzdesi(kalan, G.FaizOrani);
+        s.KKDF = Yuzdesi(s.Faiz, G.KKDFOrani);
+        s.BSMV = Yuzdesi(s.Faiz, G.BSMVOrani);
         s.AnaPara = Kurus(a - (s.Faiz + s.KKDF + s.BSMV));
         kalan -= s.AnaPara;
         if (k == G.TaksitSayisi && kalan != Currency()) {
+            // The last principal closes the balance, and the last instalment is what its parts
+            // add up to: the plan's rows always sum to their instalments.
             s.AnaPara += kalan;
+            s.Taksit += kalan;
             kalan = Currency();
         }
         s.KalanBorc = kalan;
@@ -344,7 +351,19 @@ int KrediKullanimKaydiOlustur(TBelgeZinciri& Zincir, fb::Database& Db, int Islem
     TBelgeKaydi belge;
     belge.Baslik.ISLEM_ID = KrediKullanimIslemID(Db, IslemID);
     Dekontlar::BelgeyiKur(d, TIslemKaydi(), belge);
-    belge.Baslik.KOD3 = QString::number(IslemID);
+    // The loan's voucher keeps its amounts to four places, not to the kuruş of a typed voucher.
+    const Dekontlar::TUcluTutar t = Dekontlar::StandartCevrim(G.KrediTutari, G.Doviz);
+    TIslemListesiKaydi& b = belge.Baslik;
+    b.TUTAR = b.BRUT_TUTAR = b.TOPLAM = t.Yerel;
+    b.DOVIZ_TUTAR = b.DOVIZ_TOPLAM = b.TUTAR2 = t.Doviz;
+    b.RAPOR_DOVIZ_TUTAR = t.Rapor;
+    for (TIslemKaydi& s : belge.Satirlar) {
+        const bool borc = s.BORC != Currency();
+        (borc ? s.BORC : s.ALACAK) = t.Yerel;
+        (borc ? s.DOVIZLI_BORC : s.DOVIZLI_ALACAK) = t.Doviz;
+        (borc ? s.RAPOR_DOVIZ_BORC : s.RAPOR_DOVIZ_ALACAK) = t.Rapor;
+    }
+    b.KOD3 = QString::number(IslemID);
     belge.LogAciklama = belge.Baslik.ACIKLAMA;
     belge.IcAdimlar = [&](fb::Transaction& Tr, int Id) {
         fb::Statement q(&Db, &Tr);

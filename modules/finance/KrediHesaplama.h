@@ -70,7 +70,7 @@ TDateTime OdemeTarihi(TDateTime Kullanim, int Taksit);
 // The equal instalment of the plan, in kuruş.
 Currency TaksitTutari(const TKrediGirdisi& G);
 // The payment plan; empty when PlanDenetle refuses the inputs. The last principal takes the
-// rounding residue so the last balance is 0.
+// rounding residue so the last balance is 0, and the last instalment is what its parts add up to.
 std::vector<TTaksitSatiri> PlanHesapla(const TKrediGirdisi& G);
 
 // The save's checks in their order (amount, loan number, deposit account, credit account, plan).

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QLocale>
 #include <cmath>
+#include <utility>
 
 namespace BankaEkstresi {
 
@@ -411,7 +412,8 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
         const QString hesap = kod.mid(4);
         const Currency tutar = Yuvarla2(giren ? net : -net);
         const double kur = s.Kur == 0 ? 1 : s.Kur;
-        Currency doviz = tutar;
+        // Without a foreign currency the header's currency amount is the amount itself, unrounded.
+        Currency doviz = giren ? net : -net;
         if (DovizCinsi > 0) {
             const Currency brut = s.Giren + s.Cikan;
             doviz = brut == Currency()
@@ -493,6 +495,9 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
         default:
             break;
         }
+        // An income or expense account takes the side the money gives it: money out on an income
+        // account (a refund) credits the bank, money in on an expense account debits it.
+        if ((tur == 7 && !giren) || (tur == 8 && giren)) std::swap(borcTablo, alacakTablo);
         TIslemKaydi borc = r, alacak = r;
         borc.TABLO_KODU = borcTablo;
         borc.BORC = tutar;

@@ -3,12 +3,14 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/documents/BelgeYazici.h"
+#include "modules/ledger/HesapKodlari.h"
 #include "modules/ledger/YevmiyeHesapKodlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "platform/types/FormatFloat.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -38,6 +40,8 @@ bool YevmiyesizTur(int IslemKodu) {
     return Icinde(IslemKodu, {15, 16, 17, 18, 21, 22, 57, 63, 66, 129, 133, 134, 137});
 }
 
+constexpr int ikAlindiBelgesi = 60, tkGelirSatiri = 7, tkUyeSatiri = 34;
+
 // Tax rows: their taxes are posted from the lines that carry them.
 bool VergiSatiri(int TabloKodu) {
     return Icinde(TabloKodu, {8, 12, 24, 26, 29, 30});
@@ -66,6 +70,12 @@ public:
 
     void Kur() {
         fMadde.Clear();
+        // A dues receipt with an income line takes the dues as income on receipt: it credits the
+        // income and not the member as well (without one it credits the member, whose accrual
+        // took the income).
+        fGelirliTahsilat = std::any_of(fDetay.Satirlar.begin(), fDetay.Satirlar.end(), [](const auto& s) {
+            return s.Islem.ISLEM_KODU == ikAlindiBelgesi && s.Islem.TABLO_KODU == tkGelirSatiri;
+        });
         for (int n = 0; n < int(fDetay.Satirlar.size()); ++n)
             SatiriIsle(n);
         // Lines whose debit equals their credit say nothing; the rest carry the identity number.
@@ -92,6 +102,7 @@ private:
         // Transfers and production slips keep every line apart.
         if (Icinde(I.ISLEM_KODU, {6, 9, 64})) fBirlestir = false;
         if (VergiSatiri(I.TABLO_KODU) || I.KOD2 == QStringLiteral("EKLENMESİN")) return;
+        if (fGelirliTahsilat && I.ISLEM_KODU == ikAlindiBelgesi && I.TABLO_KODU == tkUyeSatiri) return;
 
         fIslem = &I;
         Kitaplik::TMuhasebeHesapKodlari k;
@@ -186,6 +197,7 @@ private:
     TYevmiyeMaddesi& fMadde;
     const bool fKambiyoAyri, fStokAyri;
     bool fBirlestir = true;
+    bool fGelirliTahsilat = false;
     QString fTCKimlik;
     const TYevmiyeIslemDetay_Islem* fIslem = nullptr;
 };
@@ -331,6 +343,29 @@ void KurusFarkiniDuzelt(TYevmiyeMaddesi& Madde) {
         enBuyuk->Alacak += fark;
 }
 
+QString YevmiyeDengesizBasligi() {
+    return QStringLiteral("BORÇ ALACAK EŞİT DEĞİL!");
+}
+
+void YevmiyeDengesiniDenetle(const TYevmiyeMaddesi& Madde, HesapKodlari::THesapPlani& Plan) {
+    const Currency fark = Madde.ToplamBorc() - Madde.ToplamAlacak();
+    if (fark != Currency())
+        throw EYevmiyeDengesiz(YevmiyeDengesizBasligi() +
+                               QStringLiteral("\r\nYevmiye kaydının Borç ve Alacak Toplamları Eşit Değildir. "
+                                              "Kayıt işleminiz yapılmadı.\r\nTespit edilen fark : ") +
+                               SysUtils::FormatCurr(QStringLiteral("#,##0.00"), fark));
+    for (int i = 0; i < Madde.Count(); ++i) {
+        const TYevmiyeSatiri& s = Madde.Items(i);
+        const QString kod = s.MuhasebeKodu.left(HesapKoduGenisligi);
+        if (kod.trimmed().isEmpty() || !Plan.Var(kod))
+            throw EYevmiyeDengesiz(
+                YevmiyeDengesizBasligi() +
+                QStringLiteral("\r\nMuhasebe Bağlantı hesap kodu tanımlanmamış veya Hesap Planında "
+                               "bulunmayan hesap tespit edildi. Kayıt işleminiz yapılmadı.\r\n") +
+                (kod.trimmed().isEmpty() ? s.Aciklama : kod));
+    }
+}
+
 void BelgeEntegrasyonuYap(fb::Database& Db, fb::Transaction& Tr, int IslemID) {
     if (IslemID < 0) return;
     // Held until the caller's commit: a second build of the same document waits for this one.
@@ -348,10 +383,13 @@ void BelgeEntegrasyonuYap(fb::Database& Db, fb::Transaction& Tr, int IslemID) {
     YevmiyeHesapKodlari::THesapPlaniKapsami kapsam(plan);
     TYevmiyeMaddesi madde;
     YevmiyeMaddesiniKur(detay, madde);
+    if (madde.Count() == 0) return;
+    // The header keeps the debit total before the rounding correction.
     const Currency toplam = madde.FisToplami();
-    if (madde.Count() == 0 || toplam <= Currency()) return;
-    BaslikYaz(Db, Tr, detay, toplam, entegre);
     KurusFarkiniDuzelt(madde);
+    YevmiyeDengesiniDenetle(madde, plan);
+    if (toplam <= Currency()) return;
+    BaslikYaz(Db, Tr, detay, toplam, entegre);
     SatirlariYaz(Db, Tr, detay, madde);
 }
 

@@ -7,12 +7,18 @@
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/ledger/YevmiyeIslemDetay.h"
 
+#include "platform/types/Exception.h"
+
 #include <QString>
 
 namespace fb {
 class Database;
 class Transaction;
 } // namespace fb
+
+namespace HesapKodlari {
+class THesapPlani;
+}
 
 namespace BelgeEntegrasyonu {
 
@@ -25,7 +31,20 @@ void YevmiyeMaddesiniKur(YevmiyeIslemDetay::TYevmiyeIslemDetay& Detay, Kitaplik:
 // balances. Other kinds, larger differences or no such line leave the lines as they are.
 void KurusFarkiniDuzelt(Kitaplik::TYevmiyeMaddesi& Madde);
 
-// Builds or rebuilds the voucher of IslemID in Tr (nothing for a negative id). The document's rows
+// A voucher that would be stored with unequal debit and credit totals, or with a line on no account
+// of the chart. The build refuses it before anything of it is written, so the caller's save rolls
+// back whole; its text begins with YevmiyeDengesizBasligi().
+class EYevmiyeDengesiz : public Exception {
+public:
+    using Exception::Exception;
+};
+QString YevmiyeDengesizBasligi(); // "BORÇ ALACAK EŞİT DEĞİL!"
+// Raises EYevmiyeDengesiz unless the lines balance to the kuruş and each has an account that
+// Plan holds.
+void YevmiyeDengesiniDenetle(const Kitaplik::TYevmiyeMaddesi& Madde, HesapKodlari::THesapPlani& Plan);
+
+// Builds or rebuilds the voucher of IslemID in Tr (nothing for a negative id). Every save that
+// posts comes through here; an unsound voucher raises EYevmiyeDengesiz. The document's rows
 // are locked first, so two users rebuilding it at once leave one voucher.
 void BelgeEntegrasyonuYap(fb::Database& Db, fb::Transaction& Tr, int IslemID);
 // The voucher of the document whose ISLEMLISTE row carries Uuid; nothing when none does.

@@ -1,5 +1,6 @@
 #include "modules/ledger/MuhMizan.h"
 
+#include "core/db/KitaplikSorgu.h"
 #include "core/lib/Donusumler.h"
 #include "modules/ledger/Bilanco.h"
 #include "platform/types/FormatSettings.h"
@@ -114,11 +115,81 @@ void PlanSecenekleriniAyarla(const TMizanSecenekleri& s, TMuhStdHesapPlaniSecene
     p.EntegreTipi = s.EntegreTipi;
 }
 
+QString PlandaYokAdi() {
+    return QStringLiteral("HESAP PLANINDA BULUNAMAYAN HESAP KODU");
+}
+
+QString KodsuzSatirAdi() {
+    return QStringLiteral("TANIMSIZ MUHASEBE BAĞLANTI KODU!");
+}
+
+namespace {
+
+// The sums of the lines, by code, that the chart model leaves out because the chart lacks their
+// code; the filters are those the model reads its totals with.
+void PlandaOlmayanlariEkle(const TMizanSecenekleri& s, const TMuhasebeHesapPlani& Plan, TMizan& m) {
+    if (s.Secenek == msTersBakiyeli) return; // only marked rows, and none of these is
+    // Summed by code first, so the chart is asked once per code and not once per line.
+    QStringList l{
+        QStringLiteral("SELECT g.HESAP_KODU, g.BORC, g.ALACAK FROM (SELECT COALESCE(TRIM(m.HESAP_KODU), "
+                       "'') AS HESAP_KODU, SUM(m.BORC) AS BORC, SUM(m.ALACAK) AS ALACAK FROM MUHFISI m"),
+        QStringLiteral("WHERE m.ISLEM_TURU NOT IN (55,69,70,71,72)")};
+    const bool bas = Donusumler::TarihDoluMu(s.BaslangicTarihi), son = Donusumler::TarihDoluMu(s.BitisTarihi);
+    if (bas) l << QStringLiteral("AND m.TARIH >= :TARIH1");
+    if (son) l << QStringLiteral("AND m.TARIH <= :TARIH2");
+    if (s.EntegreTipi == etEntegreli)
+        l << QStringLiteral("AND EXISTS (SELECT 1 FROM MUHFISLISTE f WHERE f.ISLEM_ID = m.ISLEM_ID AND "
+                            "f.KULLANICI_ONAYI = 'T')");
+    else if (s.EntegreTipi == etEntegresiz)
+        l << QStringLiteral("AND NOT EXISTS (SELECT 1 FROM MUHFISLISTE f WHERE f.ISLEM_ID = m.ISLEM_ID AND "
+                            "COALESCE(f.KULLANICI_ONAYI, 'F') <> 'F')");
+    l << QStringLiteral(
+        "GROUP BY 1) g WHERE NOT EXISTS (SELECT 1 FROM HESAPPLANI h WHERE h.KOD = g.HESAP_KODU) "
+        "ORDER BY 1");
+    Kitaplik::TAnaSorgu q(l.join(u'\n'), false);
+    if (bas) q.ParametreVer("TARIH1", Variant(s.BaslangicTarihi));
+    if (son) q.ParametreVer("TARIH2", Variant(s.BitisTarihi));
+    q.Calistir();
+    const QString ilk = s.Hesap1, sonHesap = AralikSonu(s.Hesap2);
+    const bool aralikAcik = s.Hesap1.isEmpty() && s.Hesap2.isEmpty();
+    for (bool var = q.SatirVar(); var; var = q.Sonraki()) {
+        const QString kod = q.Metin("HESAP_KODU");
+        // A code the model found after all (an account it adds itself) is already counted.
+        if (!kod.isEmpty() && Plan.HesapBul(kod)) continue;
+        if (kod.isEmpty() ? !aralikAcik : ((!ilk.isEmpty() && kod < ilk) || kod > sonHesap)) continue;
+        const Currency d = q.Para("BORC"), c = q.Para("ALACAK");
+        const bool dus = s.Secenek == msCalisanHesaplar     ? d == Currency() && c == Currency()
+                         : s.Secenek == msBakiyeliHesaplar  ? d == c
+                         : s.Secenek == msBorcBakiyeli      ? d <= c
+                         : s.Secenek == msAlacakBakiyeli    ? c <= d
+                         : s.Secenek == msBakiyesizHesaplar ? d != c || d + c == Currency()
+                                                            : false;
+        if (dus) continue;
+        TMizanSatiri& y = m.Satirlar.emplace_back();
+        y.HesapKodu = kod;
+        y.HesapAdi = kod.isEmpty() ? KodsuzSatirAdi() : PlandaYokAdi();
+        y.Seviye = HesapSeviyesi(kod);
+        y.Borc = d;
+        y.Alacak = c;
+        if (d > c) y.BorcBakiye = d - c;
+        if (c > d) y.AlacakBakiye = c - d;
+        y.Muavin = y.Kebir = y.PlandaYok = true;
+        m.ToplamBorc += d;
+        m.ToplamAlacak += c;
+        m.BakiyeBorc += y.BorcBakiye;
+        m.BakiyeAlacak += y.AlacakBakiye;
+    }
+}
+
+} // namespace
+
 TMizan Liste(const TMizanSecenekleri& s) {
     TMuhasebeHesapPlani plan;
     PlanSecenekleriniAyarla(s, plan.Secenekler());
     plan.Hazirla({}, true);
-    return Liste(s, plan);
+    TMizan m = Liste(s, plan);
+    PlandaOlmayanlariEkle(s, plan, m);
+    return m;
 }
 
 TMizan Liste(const TMizanSecenekleri& s, TMuhasebeHesapPlani& Plan) {

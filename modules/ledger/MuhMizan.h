@@ -59,6 +59,9 @@ struct TMizanSatiri {
     bool TersBakiye = false;
     bool Muavin = false; // a posting row: counted in the debit and credit totals
     bool Kebir = false;  // a main-account row counted in the balance totals
+    // Journal lines on a code the chart does not hold (or on no code): listed on a row of their
+    // own, after the chart's, so the totals hold every line.
+    bool PlandaYok = false;
 };
 
 struct TMizan {
@@ -67,8 +70,12 @@ struct TMizan {
     Currency BakiyeBorc, BakiyeAlacak; // of the main-account rows (the posting rows for "Muavin Hesaplar")
 };
 
-// Builds the trial balance on the open firm-year database.
+// Builds the trial balance on the open firm-year database, with the rows of the lines the chart
+// does not hold.
 TMizan Liste(const TMizanSecenekleri& Secenekler);
+// The row name of a code the chart does not hold, and of lines without a code.
+QString PlandaYokAdi();   // "HESAP PLANINDA BULUNAMAYAN HESAP KODU"
+QString KodsuzSatirAdi(); // "TANIMSIZ MUHASEBE BAĞLANTI KODU!"
 // The same on a chart the caller has prepared with the options Liste would set (see
 // PlanSecenekleriniAyarla); the chart's totals are changed on the way.
 TMizan Liste(const TMizanSecenekleri& Secenekler, MuhasebeHesapPlani::TMuhasebeHesapPlani& Plan);

@@ -45,7 +45,9 @@ enum : uint16_t {
     ikAvukatSenetIade = 44,
     ikBankadanSenetIade = 45,
     ikAcilisDegeri = 55,
+    ikAidatTahakkuku = 61,
     ikUretimFisi = 64,
+    ikYazarKasaSatis = 68,
     ikAcilisAlinanCek = 69,
     ikAcilisVerilenCek = 70,
     ikAcilisAlinanSenet = 71,
@@ -216,6 +218,12 @@ void TBelirleyici::Stok() {
     case ikUretimFisi:
         AsilHesabiTanimdanAta(st.MUHASEBEKODUALIS, stokAdi);
         break;
+    case ikYazarKasaSatis:
+        // The register's sales post as a sales invoice of the register does: the net on the
+        // register's sales account, the VAT on the calculated VAT, against the cash box's total.
+        AsilHesabiTanimdanAta(st.MUHASEBE_KODU_YZKSATIS, stokAdi);
+        KdvHesabiAta(st.MUHASEBE_SATIS_KDV, kdvAdi(st.SATISKDVORAN, " Hesaplanan KDV"));
+        break;
     default:
         break;
     }
@@ -307,6 +315,11 @@ void TBelirleyici::Yok() {
     case ikBankadanSenetIade:
         if (kod == 0) Senet(HK_SENET_TAHSILDE, TahsildekiSenetler);
         if (kod == 1) Senet(HK_SENET_TEMINATTA, TeminattakiSenetler);
+        break;
+    case ikAidatTahakkuku:
+        // The accrual's counter line: the dues income (the line's income account, else the
+        // firm's income template), against the member's debit.
+        AsilHesabiTanimdanAta(S.Gelir.MUHASEBE_KODU, S.Gelir.ADI);
         break;
     case ikAcilisDegeri:
     case ikAcilisAlinanCek:

@@ -545,8 +545,13 @@ void TYevmiyeIslemDetay::Doldur(int32_t IslemID, const TYevmiyeKaynakBaslik* Bas
         s.Uye.NC_ADI = M(uye, "NC_ADI");
         s.Uye.NC_SOYADI = M(uye, "NC_SOYADI");
         s.Uye.NC_TCKIMLIK = M(uye, "NC_TCKIMLIK");
-        s.Uye.MUHASEBE_KODU =
-            Saklanan(M(uye, "MUHASEBE_KODU"), (s.Uye.NC_ADI + u' ' + s.Uye.NC_SOYADI).trimmed());
+        // A card without its own code posts where the receipt's member line names it: 131 and the
+        // identity number.
+        const QString uyeKodu =
+            M(uye, "MUHASEBE_KODU").trimmed().isEmpty() && !s.Uye.NC_TCKIMLIK.trimmed().isEmpty()
+                ? QStringLiteral("131 ") + s.Uye.NC_TCKIMLIK.trimmed()
+                : M(uye, "MUHASEBE_KODU");
+        s.Uye.MUHASEBE_KODU = Saklanan(uyeKodu, (s.Uye.NC_ADI + u' ' + s.Uye.NC_SOYADI).trimmed());
         s.VergiBenzeri.ADI = M(vergi, "GRUP_ADI");
         s.VergiBenzeri.MUHASEBEKODU = Saklanan(M(vergi, "MUHASEBE_KODU"), s.VergiBenzeri.ADI);
 

@@ -2,6 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ProgramAyarlari.h"
 #include "modules/common/LogYazici.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
@@ -135,6 +136,21 @@ TUyeBilgisi UyeBulNo(fb::Database& Db, int UyeNo) {
     return UyeBul(Db, "UY_UYE_NO = :DEGER", UyeNo);
 }
 
+QString AidatGelirHesabi() {
+    ProgramAyarlari::TAyarKaynagi* k = ProgramAyarlari::AyarKaynagi();
+    if (!k || !k->Acik()) return {};
+    const Variant v = k->AlanDegeri(QStringLiteral("UYE_GELIR_HESABI"));
+    return v.isNull() || v.isEmpty() ? QString() : v.toString().trimmed();
+}
+
+QByteArray UyeResmiOku(fb::Database& Db, int UyeNo) {
+    TOkuma o(Db);
+    o.Q.SetSQL(QStringLiteral("SELECT FIRST 1 RESIM FROM UYE WHERE UY_UYE_NO = :NO ORDER BY ID"));
+    o.Q.ParamByName(QStringLiteral("NO"))->SetAsInteger(UyeNo);
+    o.Q.ExecQuery();
+    return o.Q.Eof() || o.Q.Fields(0)->IsNull() ? QByteArray() : o.Q.Fields(0)->AsBytes();
+}
+
 QString TahakkukAciklamasi(const TUyeBilgisi& Uye) {
     return QStringLiteral("Aidat Tahakkuku ") + Uye.TcKimlik + u' ' + Uye.AdiSoyadi();
 }
@@ -212,6 +228,7 @@ int Kaydet(TBelgeZinciri& Zincir, fb::Database& Db, TAidatBelgesi& Belge, bool F
         s.BORC = tutar;
         k.Satirlar.push_back(s);
         s = Satir(b, tkyok);
+        s.GELIR_KOD = AidatGelirHesabi();
         s.ALACAK = tutar;
         k.Satirlar.push_back(s);
     }
@@ -427,6 +444,11 @@ int AcilisBakiyesiKaydet(TBelgeZinciri& Zincir, fb::Database& Db, int UyeNo, TAc
     (a.BakiyeTipi == 0 ? s.BORC : s.ALACAK) = Donusumler::TutarYuvarlaCurrency(a.Tutar);
     (a.BakiyeTipi == 0 ? s.DOVIZLI_BORC : s.DOVIZLI_ALACAK) = a.DovizTutar;
     k.Satirlar.push_back(s);
+    // The other side, as every opening balance has it: its voucher posts the member against the
+    // opening capital account.
+    TIslemKaydi karsi = Satir(b, tkyok);
+    (a.BakiyeTipi == 0 ? karsi.ALACAK : karsi.BORC) = Donusumler::TutarYuvarlaCurrency(a.Tutar);
+    k.Satirlar.push_back(karsi);
     k.LogAciklama = b.ACIKLAMA;
     k.IcAdimlar = [&Db, UyeNo](fb::Transaction& Tr, int IslemID) {
         AcilisArtiklariniSil(Db, Tr, UyeNo, IslemID);

@@ -7,6 +7,7 @@
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -32,6 +33,8 @@ struct TUyeBilgisi {
 };
 TUyeBilgisi UyeBulTc(fb::Database& Db, const QString& TcKimlik);
 TUyeBilgisi UyeBulNo(fb::Database& Db, int UyeNo);
+// The photo stored on the member (empty when none).
+QByteArray UyeResmiOku(fb::Database& Db, int UyeNo);
 
 // One accrual or receipt as its screen holds it.
 struct TAidatBelgesi {
@@ -49,6 +52,9 @@ struct TAidatBelgesi {
 
 // The description a new document takes when its member changes.
 QString TahakkukAciklamasi(const TUyeBilgisi& Uye);
+// The firm's dues income account (setting UYE_GELIR_HESABI); an accrual's counter line carries it,
+// so the ledger credits the dues income against the member.
+QString AidatGelirHesabi();
 QString TahsilatAciklamasi(const TUyeBilgisi& Uye);
 
 // Why the document cannot be stored (the first missing value, in the screen's order), or nothing.

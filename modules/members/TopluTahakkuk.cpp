@@ -2,6 +2,7 @@
 
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/BelgeZinciri.h"
+#include "modules/members/AidatBelgeleri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -63,6 +64,7 @@ TSonuc Calistir(TBelgeZinciri& Zincir, fb::Database& Db, const TTopluTahakkukBil
         q.Close();
         tr.Commit();
     }
+    const QString gelir = AidatBelgeleri::AidatGelirHesabi();
     TSonuc r;
     r.UyeSayisi = int(uyeler.size());
     for (int i = 0; i < r.UyeSayisi; ++i) {
@@ -97,10 +99,12 @@ TSonuc Calistir(TBelgeZinciri& Zincir, fb::Database& Db, const TTopluTahakkukBil
         s.TABLO_KODU = tkyok;
         s.MUHASEBE_KODU.clear();
         s.HESAP_ADI.clear();
+        s.GELIR_KOD = gelir;
         s.BORC = Currency();
         s.ALACAK = tutar;
         k.Satirlar.push_back(s);
         k.LogAciklama = Bilgi.Aciklama;
+        k.LogBelgeNo = Bilgi.Donem; // the documents carry no number of their own
         Zincir.BelgeKaydet(k);
         ++r.BelgeSayisi;
     }

@@ -18,8 +18,8 @@ namespace BankaFisListesi {
 bool ListelenenTur(int IslemKodu);
 
 struct TKosullar {
-    QString CariKodu;                       // as typed; empty: every account
-    TDateTime Tarih1, Tarih2, Vade1, Vade2; // an empty date sets no bound
+    QString CariKodu{};                             // as typed; empty: every account
+    TDateTime Tarih1{}, Tarih2{}, Vade1{}, Vade2{}; // an empty date sets no bound
 };
 
 struct TSatir {

@@ -14,9 +14,9 @@ class Database;
 namespace TaksitListesi {
 
 struct TKosullar {
-    QString CariKodu;                       // empty: every account
-    QString Durum;                          // "0" to be paid, "1" paid, empty: both (and any other mark)
-    TDateTime Tarih1, Tarih2, Vade1, Vade2; // an empty date sets no bound
+    QString CariKodu{}; // empty: every account
+    QString Durum{};    // "0" to be paid, "1" paid, empty: both (and any other mark)
+    TDateTime Tarih1{}, Tarih2{}, Vade1{}, Vade2{}; // an empty date sets no bound
 };
 
 struct TSatir {

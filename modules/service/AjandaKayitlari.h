@@ -31,7 +31,7 @@ struct TTekrar {
     TTekrarTuru Tur = ttYok;
     int Aralik = 1;
     int Sayi = 0;
-    QDate Son;
+    QDate Son{};
     bool operator==(const TTekrar&) const = default;
 };
 // The stored text of a pattern ("TUR=2;ARALIK=1;SAYI=10;SON=2026-03-01"); empty for none.

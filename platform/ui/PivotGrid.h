@@ -19,8 +19,8 @@ struct TPivotAlani {
     QString Alan, Baslik;
     TPivotAlanYeri Yer = paFiltre;
     TPivotOzet Ozet = poToplam;
-    QString Bicim;          // display format of a data field (",0.00;-,0.00"); empty: as the number reads
-    QStringList Secilenler; // not empty: only the records whose value (as text) is one of these
+    QString Bicim{};          // display format of a data field (",0.00;-,0.00"); empty: as the number reads
+    QStringList Secilenler{}; // not empty: only the records whose value (as text) is one of these
 };
 
 class TcxPivotGridModel : public QAbstractTableModel {

@@ -30,6 +30,7 @@
 #include "modules/cheques/screens/Form_CekHareketleri.h"
 #include "modules/common/DovizKurlari.h"
 #include "modules/common/Ortak.h"
+#include "modules/documents/EFaturaOnKosullari.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/documents/screens/DovizKurlariPaneli.h"
@@ -52,6 +53,7 @@
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/SahteKurSunucusu.h"
 #include "tests/modules/ledger/FaturaOrnegi.h"
+#include "tests/support/Odak.h"
 #include "tools/sahte-entegrator/SahteEntegrator.h"
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/DiyalogYerlesimi.h"
@@ -94,6 +96,7 @@
 #include <QVBoxLayout>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace SplashOrtami;
 using namespace YetkiKontrol;
@@ -128,6 +131,26 @@ public:
 };
 
 const QString kA = QStringLiteral("TTestEkraniA"), kB = QStringLiteral("TTestEkraniB");
+
+// Stands in for a screen of the program's name for one test; the program's own class comes back after
+// it, so that later tests of the run open the real screen.
+class TEkranYerine {
+public:
+    explicit TEkranYerine(const TFrameSinifi& Yerine) {
+        if (const TFrameSinifi* s = FrameSinifiBul(Yerine.SinifAdi))
+            fProgramin = *s; // a copy: replaced in place
+        FrameSinifiKaydet(Yerine);
+    }
+    ~TEkranYerine() {
+        FrameleriSerbestBirak(); // no stand-in stays open under the program's class
+        if (fProgramin) FrameSinifiKaydet(*fProgramin);
+    }
+    TEkranYerine(const TEkranYerine&) = delete;
+    TEkranYerine& operator=(const TEkranYerine&) = delete;
+
+private:
+    std::optional<TFrameSinifi> fProgramin;
+};
 
 // A main window without a firm-year (the commands, keys and colours need none), with the two
 // screens registered and known to the rights registry under the current-account module.
@@ -600,7 +623,7 @@ TEST(AnaPencere, AcilisSirasininParcalari) {
         EXPECT_EQ(yazdir.count(), 0) << "another tab";
         a->UygulamaMenusu()->SetActiveTab(a->bstabYazdir());
         onizleme->aKopyaSayisi->setFocus();
-        QWidget* alan = QApplication::focusWidget(); // the spin box's own line
+        QWidget* alan = TestSupport::odaktaki(); // the spin box's own line
         ASSERT_TRUE(alan && onizleme->isAncestorOf(alan));
         QTest::keyClick(alan, Qt::Key_F4, Qt::ShiftModifier);
         EXPECT_EQ(yazdir.count(), 0) << "Shift+F4 is not the print key";
@@ -639,7 +662,7 @@ TEST(AnaPencere, AcilisSirasininParcalari) {
         }
         EXPECT_TRUE(a->findChild<QToolButton*>(QStringLiteral("btnModul_Cari"))->isVisibleTo(a));
         static const TFrameSinifi tele{QStringLiteral("TTeleMarketSiparis"), [] { return new TTestEkraniA; }};
-        FrameSinifiKaydet(tele);
+        const TEkranYerine yerineTele(tele);
         YetkiBilgisiEkle(YetkiModulKodu(mdTeleMarket), 11501, false, true, false, false, false, false,
                          Variant::null());
         a->YetkileriUygula();
@@ -945,6 +968,17 @@ TEST(AnaPencere, KomutTablosu) {
             EXPECT_EQ(p.Ana->findChild<QToolButton*>(dugme)->isVisibleTo(p.Ana.get()), !gizli) << k.Aksiyon;
         }
     }
+    // The association's document and fixtures books and its two prints of every member are built
+    // and open.
+    for (const char* ad :
+         {"ActUye_EvrakKayitDefteri", "ActUye_DemirbasDefteri", "ActUye_TopluUyeKarti", "ActUye_ResimPanosu"})
+        EXPECT_TRUE(p.Ana->Aksiyon(QString::fromLatin1(ad))->isEnabled()) << ad;
+    for (const char* ad : {"TUye_Defter_EvrakKayit", "TUye_Defter_Demirbas"}) {
+        ASSERT_TRUE(p.Ana->EkranAc(QString::fromLatin1(ad))) << ad;
+        ASSERT_TRUE(AktifFrameKontrol()) << ad;
+        EXPECT_TRUE(AktifFrameKontrol()->Komutlar.isEmpty()) << ad;
+    }
+    EXPECT_EQ(AktifFrameKontrol()->Baslik, QStringLiteral("DEMİRBAŞ DEFTERİ"));
     // Every key of the window belongs to one command only (Ctrl+F9 to the document conversion).
     QMap<QString, QStringList> tuslar;
     for (QAction* a : p.Ana->findChildren<QAction*>())
@@ -963,8 +997,7 @@ TEST(AnaPencere, ModulMenusuYetkiyeGore) {
                                      [] { return new TTestEkraniA; }};
     static const TFrameSinifi borc{QStringLiteral("TBazIslemListe_BorcDekontu"),
                                    [] { return new TTestEkraniA; }};
-    FrameSinifiKaydet(alacak);
-    FrameSinifiKaydet(borc);
+    const TEkranYerine yerineAlacak(alacak), yerineBorc(borc);
     YetkiEkraniEkle(ytEkran, mdCari, 1514, QStringLiteral("TBazIslemListe_AlacakDekontu"), QString(), nullptr,
                     Variant::null());
     YetkiEkraniEkle(ytEkran, mdCari, 1515, QStringLiteral("TBazIslemListe_BorcDekontu"), QString(), nullptr,
@@ -1125,7 +1158,7 @@ TEST(AnaPencere, ModalFormKomutTuslari) {
     QApplication::setActiveWindow(&form);
     alan->setFocus();
     // The keys go where the user's would: to the form's focused control.
-    QWidget* odak = QApplication::focusWidget();
+    QWidget* odak = TestSupport::odaktaki();
     ASSERT_TRUE(odak && odak->window() == &form);
     // The main window's save key presses the form's save button; Esc its close button only.
     QTest::keyClick(odak, Qt::Key_F2);
@@ -1523,8 +1556,7 @@ TEST(AnaPencere, HizliErisimEnYakinEkraniOnerir) {
         }
     };
     static const TFrameSinifi satis{QStringLiteral("TFatura_Satis"), [] { return new TOdaklanan; }};
-    FrameSinifiKaydet(iade);
-    FrameSinifiKaydet(satis);
+    const TEkranYerine yerineIade(iade), yerineSatis(satis);
     // The return comes first in the registry, as it does in the program's.
     YetkiEkraniEkle(ytEkran, mdFatura, 50, QStringLiteral("TFatura_SatisIade"),
                     QStringLiteral("SATIŞ İADE FATURASI"), nullptr, Variant::null());
@@ -1573,8 +1605,7 @@ TEST(AnaPencere, HizliErisim) {
     static const TFrameSinifi listeEkrani{QStringLiteral("TCari_Listesi"), [] { return new TTestEkraniA; }};
     static const TFrameSinifi dekont{QStringLiteral("TBazIslemGenel_CariBorcDekontu"),
                                      [] { return new TTestEkraniA; }};
-    FrameSinifiKaydet(listeEkrani);
-    FrameSinifiKaydet(dekont);
+    const TEkranYerine yerineListe(listeEkrani), yerineDekont(dekont);
     YetkiEkraniEkle(ytEkran, mdCari, 57, QStringLiteral("TCari_Listesi"),
                     QStringLiteral("Cari Hesap Listesi"), nullptr, Variant::null());
     YetkiEkraniEkle(ytEkran, mdCari, 58, QStringLiteral("TBazIslemGenel_CariBorcDekontu"),
@@ -1889,9 +1920,9 @@ TEST(AnaPencere, ListedenAcilanBelgeKomutlariylaGelirVeF2HerYerdenKaydeder) {
         // Typed into the field, as the user does; the focus then goes where F2 is pressed.
         f->aAciklama->setFocus();
         QApplication::processEvents();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ShiftModifier);
-        QTest::keyClicks(QApplication::focusWidget(), metin);
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Home);
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClicks(TestSupport::odaktaki(), metin);
         b.O.Mesajlar.Cevaplar.push_back(Kitaplik::dgEvet); // saved over the stored document
         if (Odak && Odak != f->aAciklama) Odak->setFocus();
         QApplication::processEvents();
@@ -1900,7 +1931,7 @@ TEST(AnaPencere, ListedenAcilanBelgeKomutlariylaGelirVeF2HerYerdenKaydeder) {
             f->grFatura->HucreyiAc(0, FaturaEkrani::SutunIndeksi(QStringLiteral("grAciklama")));
             QApplication::processEvents();
         }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_F2);
         QApplication::processEvents();
         EXPECT_EQ(aciklama(), metin) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
     };
@@ -1953,7 +1984,7 @@ TEST(AnaPencere, HizliErisimleBelgeUstuneAcilanEkranKlavyeyiAlir) {
                                                          : static_cast<QWidget*>(f->aAciklama))
             ->setFocus();
         QApplication::processEvents();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Pause);
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Pause);
         QLineEdit* kutu = a->aHizliErisim();
         ASSERT_EQ(QApplication::focusWidget(), kutu);
         QTest::keyClicks(kutu, QStringLiteral("c"));
@@ -1963,11 +1994,49 @@ TEST(AnaPencere, HizliErisimleBelgeUstuneAcilanEkranKlavyeyiAlir) {
         QWidget* ekstre = Cari_HareketlerOrnegi();
         ASSERT_TRUE(ekstre);
         ASSERT_TRUE(ekstre->isVisible());
-        QWidget* odak = QApplication::focusWidget();
+        QWidget* odak = TestSupport::odaktaki();
         EXPECT_TRUE(odak && ekstre->isAncestorOf(odak)) << (odak ? odak->objectName().toStdString() : "yok");
         EXPECT_TRUE(odak && Cari_HareketlerOrnegi()->aCariKodu()->isAncestorOf(odak))
             << (odak ? odak->objectName().toStdString() : "yok");
     }
+}
+
+// Esc in a line's cell gives up what was typed in the cell; the document stays on screen.
+TEST(AnaPencere, BelgeSatirindaEscHucreyiBirakirBelgeKalir) {
+    TOrtam o;
+    TBaslangic b(o);
+    YonetimIslemleri::TYetkiDetayi y;
+    y.ModulKodu = YetkiModulKodu(mdGelir);
+    y.EkranKodu = 74;
+    y.TamYetki = y.Erisim = y.Kayit = y.Duzelt = y.Sil = y.Yazdir = true;
+    b.Hazirla(2026, {y});
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    a->ESCDavranisSekli = escOncekiEkranaDon;
+    a->show();
+    a->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(a));
+    ASSERT_TRUE(a->EkranAc(QStringLiteral("TFatura_Gelir")));
+    QApplication::processEvents();
+    ASSERT_TRUE(a->SonFrameClass) << "Esc would have nowhere to go back to";
+    auto* f = AktifFrameKontrol()->Ekran()->findChild<TFatura*>();
+    ASSERT_TRUE(f);
+    f->grFatura->setFocus();
+    f->grFatura->YeniSatirEkle();
+    QApplication::processEvents();
+    QWidget* hucre = QApplication::focusWidget();
+    ASSERT_TRUE(hucre && f->grFatura->viewport()->isAncestorOf(hucre));
+    const QModelIndex yer = f->grFatura->currentIndex();
+    const QVariant once = yer.data(Qt::EditRole);
+    QTest::keyClicks(hucre, QStringLiteral("7"));
+    QTest::keyClick(hucre, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(a->GecerliFrameClass->SinifAdi, QStringLiteral("TFatura_Gelir"));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->grFatura->viewport()->isAncestorOf(QApplication::focusWidget())) << "the editor is open";
+    EXPECT_EQ(yer.data(Qt::EditRole), once);
+    f->FrameKontrol1->SetModified(false); // the line it added is no change for the next test
 }
 
 // The statement's own print is on the command panel beside the generic commands.
@@ -2130,6 +2199,74 @@ TEST(AnaPencere, AnswersTheEInvoiceUserQueryThroughTheIntegrator) {
 
     EBelgeSorgulariAyarla(nullptr);
     EXPECT_FALSE(OrtakIslemler::BelgeEkranlari().EFaturaMukellefiSorgula(QStringLiteral("9876543210"), s));
+    sunucu.Durdur();
+}
+
+// The ribbon's "E-Fatura Mükellefi Sorgulama": the firm's checks, a number asked for, the answer of
+// the firm's integrator in the box of its kind.
+TEST(AnaPencere, TheRibbonsTaxpayerQueryAsksTheIntegrator) {
+    TOrtam o;
+    TBaslangic b(o);
+    b.Hazirla(2026);
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    SahteEntegrator::TSahteEntegrator sunucu;
+    sunucu.Baslat();
+    sunucu.MukellefEkle(QStringLiteral("9876543210"),
+                        {QStringLiteral("KAYITLI AŞ"), {QStringLiteral("urn:mail:defaultpk@k")}, {}});
+    EntegratorBaglantisi::TEntegratorAdresleri adres;
+    adres.DigitalPlanetUretim = sunucu.Adres();
+    adres.SertifikaDosyasi = sunucu.SertifikaDosyasi();
+    TEntegratorSorgulari sorgular(adres, false);
+    sorgular.AyarlariOku = [] {
+        EntegratorBaglantisi::TEntegratorAyarlari k;
+        k.ENTEGRATOR = EntegratorBaglantisi::EntegratorDigitalPlanet;
+        k.ENTEGRATOR_KULLANICI_ADI = QStringLiteral("kullanici");
+        return k;
+    };
+    TEntegratorSorgulari* onceki = EBelgeSorgulari();
+    EBelgeSorgulariAyarla(&sorgular);
+    bool internet = false;
+    OrtakIslemler::EFaturaOnKosulKaynagiAyarla({[](QString& No) {
+                                                    No = QStringLiteral("1111111111");
+                                                    return true;
+                                                },
+                                                [&] { return internet; }});
+    TScopeGuard geri([onceki] {
+        EBelgeSorgulariAyarla(onceki);
+        OrtakIslemler::EFaturaOnKosulKaynagiAyarla({});
+    });
+    QStringList girilecek;
+    int sorulan = 0;
+    a->MukellefNoSor = [&](QString& No) {
+        ++sorulan;
+        if (girilecek.isEmpty()) return false;
+        No = girilecek.takeFirst();
+        return true;
+    };
+    QAction* komut = a->Aksiyon(QStringLiteral("actEFATURA_KullaniciSorgulama"));
+    ASSERT_TRUE(komut);
+    EXPECT_TRUE(komut->isEnabled());
+    b.O.Mesajlar.Basliklar.clear();
+    b.O.Mesajlar.Metinler.clear();
+    komut->trigger(); // offline: not even asked
+    EXPECT_EQ(sorulan, 0);
+    internet = true;
+    girilecek = {QStringLiteral(" 987654321 "), QStringLiteral("9876543210"), QStringLiteral("1234567890")};
+    for (int i = 0; i < 4; ++i) // the last one is cancelled
+        komut->trigger();
+    EXPECT_EQ(sorulan, 4);
+    EXPECT_EQ(b.O.Mesajlar.Basliklar, (QStringList{QStringLiteral("İNTERNET YOK"), QStringLiteral("DİKKAT !"),
+                                                   QStringLiteral("E-FATURA MÜKELLEFİ"),
+                                                   QStringLiteral("E-FATURA MÜKELLEFİ DEĞİL")}));
+    EXPECT_EQ(b.O.Mesajlar.Metinler.mid(1),
+              (QStringList{
+                  QStringLiteral("Girdiğiniz değer en az 10 hane olmalıdır."),
+                  QStringLiteral("Bu firma E-Fatura Mükellefidir."),
+                  QStringLiteral("1234567890 Vergi/TC kimlik numaralı firma E-Fatura mükellefi değildir.")}));
+    // Two numbers asked, each with its title and aliases.
+    EXPECT_EQ(sunucu.IstekSayisi(QStringLiteral("CheckCustomerTaxId")), 4);
     sunucu.Durdur();
 }
 

@@ -81,6 +81,15 @@ CocukKaydi::CocukKaydi(const char* ad, CocukGovdesi govde) {
 
 void cocukBaslat(QProcess& surec, const char* ad, QProcessEnvironment ortam, const QStringList& argumanlar) {
     ortam.insert(QString::fromLatin1(kCocukDegiskeni), QString::fromLatin1(ad));
+    // A folder of its own inside this suite's, which goes with the suite's even when the child is
+    // killed before it could clear up after itself.
+    const QString klasor = QString::fromLatin1(kKlasorDegiskeni);
+    if (!ortam.contains(klasor)) {
+        const QString kendi =
+            suiteTempDir() + QStringLiteral("/cocuk-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+        QDir().mkpath(kendi);
+        ortam.insert(klasor, kendi);
+    }
     surec.setProcessEnvironment(ortam);
     surec.start(QCoreApplication::applicationFilePath(), argumanlar);
 }

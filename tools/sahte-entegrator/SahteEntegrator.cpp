@@ -183,6 +183,12 @@ void SertifikaYaz(const QString& sertifika, const QString& anahtar) {
     EVP_PKEY_free(key);
 }
 
+// The SoftwareDefinitionId entry of a request's SOAP header (empty when it has none).
+QString YazilimKimligi(const Dugum& kok) {
+    const Dugum* baslik = kok.Bul(QStringLiteral("Header"));
+    return baslik ? baslik->Deger(QStringLiteral("SoftwareDefinitionId")) : QString();
+}
+
 } // namespace
 
 struct TSahteEntegrator::TIc {
@@ -587,6 +593,12 @@ void TSahteEntegrator::Baslat(int Port) {
         {
             std::unique_lock<std::mutex> l(ic->Kilit);
             ic->Istekler.push_back({QString::fromStdString(q.path), islem, govde});
+            // Uyumsoft serves only software it issued an identifier to.
+            if (uyumsoft && YazilimKimligi(kok).isEmpty()) {
+                r.status = 500;
+                r.set_content(Hata(YazilimKimligiYok).toStdString(), "text/xml; charset=utf-8");
+                return;
+            }
             davranis = ic->Davranislar.value(islem, davranis);
             if (davranis.first == TDavranis::Bekle)
                 ic->Uyandir.wait_for(l, std::chrono::milliseconds(davranis.second),

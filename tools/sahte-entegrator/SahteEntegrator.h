@@ -3,7 +3,8 @@
 // https://127.0.0.1: it keeps a mailbox of invoices, takes sends, answers the list, detail,
 // document, state, answer, resend, taxpayer and customs operations from that mailbox, and can be
 // told to answer one operation with a canned body, a SOAP fault, a stall or a dropped connection.
-// Every request is recorded. Used by the tests and, run by hand, by tools/sahte-entegrator.
+// Every request is recorded; an Uyumsoft request without a SoftwareDefinitionId header is refused. Used by
+// the tests and, run by hand, by tools/sahte-entegrator.
 #include <QByteArray>
 #include <QDate>
 #include <QMap>
@@ -15,6 +16,9 @@
 #include <vector>
 
 namespace SahteEntegrator {
+
+// The fault text of an Uyumsoft request without a software identity in its header.
+inline const QString YazilimKimligiYok = QStringLiteral("SoftwareDefinitionId belirtilmemiş.");
 
 struct TFatura {
     QString UUID;

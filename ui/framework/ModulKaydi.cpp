@@ -2,7 +2,7 @@
 
 #include "ui/framework/MurvaFrames.h"
 
-#include <QHash>
+#include <map>
 #include <vector>
 
 namespace ModulKaydi {
@@ -12,8 +12,8 @@ using namespace YetkiKontrol;
 namespace {
 
 struct TKayit {
-    QHash<QString, const TFrameSinifi*> Siniflar;
-    QStringList Adlar; // in the order they were first added
+    std::map<QString, TFrameSinifi> Siniflar; // own copies: a node stays where it is while the map grows
+    QStringList Adlar;                        // in the order they were first added
     std::vector<TRibbonKomutTanimi> Komutlar;
     std::vector<TMenuSatiri> MenuSatirlari;
     std::vector<TYetkiTanimi> Yetkiler;
@@ -29,8 +29,11 @@ TKayit& Kayit() {
 
 void EkranSinifiEkle(const TFrameSinifi& Sinif) {
     TKayit& k = Kayit();
-    if (!k.Siniflar.contains(Sinif.SinifAdi)) k.Adlar << Sinif.SinifAdi;
-    k.Siniflar.insert(Sinif.SinifAdi, &Sinif);
+    auto [yer, yeni] = k.Siniflar.try_emplace(Sinif.SinifAdi, Sinif);
+    if (yeni)
+        k.Adlar << Sinif.SinifAdi;
+    else
+        yer->second = Sinif; // in place: what EkranSinifiBul gave before now gives the new one
 }
 
 void KomutlariEkle(std::span<const TRibbonKomutTanimi> Komutlar) {
@@ -50,7 +53,9 @@ void OrtakKodlariEkle(std::span<const TOrtakKod> Kodlar) {
 }
 
 const TFrameSinifi* EkranSinifiBul(const QString& SinifAdi) {
-    return Kayit().Siniflar.value(SinifAdi, nullptr);
+    const TKayit& k = Kayit();
+    const auto yer = k.Siniflar.find(SinifAdi);
+    return yer == k.Siniflar.end() ? nullptr : &yer->second;
 }
 
 QStringList EkranAdlari() {

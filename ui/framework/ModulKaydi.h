@@ -72,8 +72,8 @@ struct TOrtakKod {
 
 // ---- what the modules add ------------------------------------------------------------------------
 
-// The class stays the module's (it lives as long as the program); a second class of the same name
-// takes the first one's place.
+// The registry keeps a copy of the class (a temporary may be given); a second class of the same name
+// takes the first one's place, also behind the addresses EkranSinifiBul gave before.
 void EkranSinifiEkle(const TFrameSinifi& Sinif);
 // Commands and rights are kept in the order they are added; their texts live as long as the program.
 // The modules register before the first window is made; what the readers below give stays valid

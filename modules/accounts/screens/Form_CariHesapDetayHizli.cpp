@@ -17,6 +17,7 @@
 #include "modules/accounts/screens/Form_VergiDairesi.h"
 #include "modules/accounts/screens/Form_ililce.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
+#include "modules/documents/EFaturaOnKosullari.h"
 #include "platform/report/DataSets.h"
 #include "platform/ui/EditBase.h"
 #include "platform/ui/Editors.h"
@@ -823,6 +824,7 @@ bool TCari_HesapKarti::MukellefBilgileriniDoldur(const QString& No) {
 bool TCari_HesapKarti::AraciKurumuSorgula() {
     TcxCustomEdit* vkn = Editor(QStringLiteral("ARACI_KURUM_VKN"));
     if (!vkn) return false;
+    if (!OrtakIslemler::EFaturaOnKosullari()) return false;
     const CariMukellefSorgusu::TMukellefSorgusu sorgula = [this](const QString& No) {
         if (AraciKurumSorgusu) return AraciKurumSorgusu(No);
         EntegratorBaglantisi::TBasitSonuc s;

@@ -33,13 +33,46 @@ constexpr TListeSutunu kSutunlar[] = {
     {"NOTLAR", u"Notlar", "String", false},
 };
 
+// The notes' own list: who is to pay each note, its guarantor and court.
+constexpr TListeSutunu kSenetSutunlari[] = {
+    {"ID", u"Kayıt No", "Integer"},
+    {"BELGE_NO", u"Senet No"},
+    {"SONDURUM", u"Durumu", "Integer", true, false, 120},
+    {"VADESI", u"Vadesi", "Date", true, false, 90},
+    {"ODEYECEK_UNVAN", u"Ödeyecek"},
+    {"ODEYECEK_TELEFON", u"Ödeyecek Telefon"},
+    {"CARI_KOD", u"Alınan Cari", "String", false},
+    {"BANKA_KOD", u"Banka Kodu", "String", false},
+    {"KASA_KOD", u"Kasa Kodu", "String", false},
+    {"CIRO_KOD", u"Ciro Edilen Cari", "String", false},
+    {"CIRO_EDEN", u"Ciro Eden", "String", false},
+    {"ORJINAL_BELGE", u"Orjinal Belge", "Integer", false},
+    {"TUTAR", u"Tutar", "Currency"},
+    {"DOVIZ_TUTAR", u"Doviz Tutar", "Currency"},
+    {"NOTLAR", u"Notlar", "String", false},
+    {"KAMBIYO_TURU", u"Kambiyo Türü", "Integer", false},
+    {"MAHKEME", u"Mahkeme", "String", false},
+    {"ODEYECEK_ADRES", u"Ödeyecek Adres", "String", false},
+    {"ODEYECEK_VERGITC", u"Ödeyecek Vergi Tc No", "String", false},
+    {"KEFIL_UNVAN", u"Kefil Unvan", "String", false},
+    {"KEFIL_ADRES", u"Kefil Adres", "String", false},
+    {"KEFIL_TELEFON", u"Kefil Telefon", "String", false},
+    {"KEFIL_VERGITC", u"Kefil Vergi Tc No", "String", false},
+    {"DOVIZ_KURU", u"Döviz Kuru", "Float"},
+    {"DOVIZ_CINSI", u"Cinsi", "Integer"},
+};
+
 } // namespace
 
-TCekListe_Sanal::TCekListe_Sanal(QWidget* parent)
-    : TBazListeFormu(QStringLiteral("KAMBIYO"), QStringLiteral("grKabiyoListesi"), parent) {
-    setObjectName(QStringLiteral("CekListe_Sanal"));
-    setWindowTitle(QStringLiteral("KAMBİYO EVRAKLARI"));
-    SutunlariKur(kSutunlar);
+TCekListe_Sanal::TCekListe_Sanal(bool Senet, QWidget* parent)
+    : TBazListeFormu(QStringLiteral("KAMBIYO"),
+                     Senet ? QStringLiteral("grSenetListesi") : QStringLiteral("grKabiyoListesi"), parent) {
+    setObjectName(Senet ? QStringLiteral("SenetListe_Sanal") : QStringLiteral("CekListe_Sanal"));
+    setWindowTitle(Senet ? QStringLiteral("SENET LİSTE") : QStringLiteral("KAMBİYO EVRAKLARI"));
+    if (Senet)
+        SutunlariKur(kSenetSutunlari);
+    else
+        SutunlariKur(kSutunlar);
     TcxGridTableView* g = Grid();
     g->SetMultiSelect(true);
     TcxGridColumn* durum = g->ColumnByName(g->objectName() + QStringLiteral("SONDURUM"));
@@ -101,5 +134,11 @@ QList<int> TCekListe_Sanal::Secilenler() const {
 TCekListe_Sanal* CekListe_SanalOrnegi() {
     static QPointer<TCekListe_Sanal> ornek;
     if (!ornek) ornek = new TCekListe_Sanal;
+    return ornek;
+}
+
+TCekListe_Sanal* SenetListe_SanalOrnegi() {
+    static QPointer<TCekListe_Sanal> ornek;
+    if (!ornek) ornek = new TCekListe_Sanal(true);
     return ornek;
 }

@@ -11,7 +11,8 @@
 class TCekListe_Sanal : public MurvaExpress::TBazListeFormu {
     Q_OBJECT
 public:
-    explicit TCekListe_Sanal(QWidget* parent = nullptr);
+    // Senet: the notes' list "SENET LİSTE" with their payer columns.
+    explicit TCekListe_Sanal(bool Senet = false, QWidget* parent = nullptr);
     // The ids of the documents already on the calling slip, filled by the caller before every call.
     QList<int> EklenenKayitlar;
     // Lists the documents of the query without those on the slip; OrjinalBelge 1 shows the currency
@@ -27,3 +28,4 @@ protected:
 };
 
 TCekListe_Sanal* CekListe_SanalOrnegi();
+TCekListe_Sanal* SenetListe_SanalOrnegi();

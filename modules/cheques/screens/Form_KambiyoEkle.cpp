@@ -156,6 +156,21 @@ TKambiyoEkleFormu::TKambiyoEkleFormu(int KambiyoTuru, QWidget* Parent)
     ayf->addRow(QStringLiteral("Açıklama :"), aNotlar);
     dikey->addWidget(detay);
 
+    // A received note's payer; an issued note's payer is the firm itself.
+    grOdeyecek = new QGroupBox(QStringLiteral("MUHATAP (ÖDEYECEK) BİLGİLERİ"), this);
+    grOdeyecek->setObjectName(QStringLiteral("grOdeyecek"));
+    auto* of = new QFormLayout(grOdeyecek);
+    aOdeyecekUnvan = satirEditoru("aOdeyecekUnvan");
+    aOdeyecekAdres = satirEditoru("aOdeyecekAdres");
+    aOdeyecekTelefon = satirEditoru("aOdeyecekTelefon");
+    aOdeyecekVergiTcNo = satirEditoru("aOdeyecekVergiTcNo");
+    of->addRow(QStringLiteral("Unvanı :"), aOdeyecekUnvan);
+    of->addRow(QStringLiteral("Adres :"), aOdeyecekAdres);
+    of->addRow(QStringLiteral("Telefon :"), aOdeyecekTelefon);
+    of->addRow(QStringLiteral("Vergi Tc No :"), aOdeyecekVergiTcNo);
+    grOdeyecek->setVisible(KambiyoTuru == 2);
+    dikey->addWidget(grOdeyecek);
+
     grKefil = new QGroupBox(QStringLiteral("KEFİL BİLGİLERİ"), this);
     auto* kf = new QFormLayout(grKefil);
     aKefilUnvan = satirEditoru("aKefilUnvan");
@@ -193,7 +208,8 @@ TKambiyoEkleFormu::TKambiyoEkleFormu(int KambiyoTuru, QWidget* Parent)
 void TKambiyoEkleFormu::Temizle() {
     const QSignalBlocker k1(aTutar), k2(aTutarDoviz);
     for (QLineEdit* e : {aCekNo, aBanka, aSubesi, aHesapNo, aKesideYeri, aKesideci, aCiroEden, aNotlar,
-                         aMahkeme, aKefilUnvan, aKefilAdres, aKefilTelefon, aKefilVergiTcNo})
+                         aMahkeme, aKefilUnvan, aKefilAdres, aKefilTelefon, aKefilVergiTcNo, aOdeyecekUnvan,
+                         aOdeyecekAdres, aOdeyecekTelefon, aOdeyecekVergiTcNo})
         e->clear();
     aCariKodu->SetEditValue(Variant::null());
     aCariUnvani->clear();
@@ -278,6 +294,10 @@ void TKambiyoEkleFormu::SatiriYukle(const TBordroSatiri& S, bool Kilitli) {
     aKefilAdres->setText(S.KefilAdres);
     aKefilTelefon->setText(S.KefilTelefon);
     aKefilVergiTcNo->setText(S.KefilVergiTC);
+    aOdeyecekUnvan->setText(S.OdeyecekUnvan);
+    aOdeyecekAdres->setText(S.OdeyecekAdres);
+    aOdeyecekTelefon->setText(S.OdeyecekTelefon);
+    aOdeyecekVergiTcNo->setText(S.OdeyecekVergiTC);
     aCariKodu->SetEditValue(Variant(S.CariKod));
     aCariUnvani->clear();
     aTarihAlindigi->SetDate(S.AlindigiTarih);
@@ -308,6 +328,12 @@ TBordroSatiri TKambiyoEkleFormu::Satir() const {
         s.KefilAdres = aKefilAdres->text().trimmed();
         s.KefilTelefon = aKefilTelefon->text().trimmed();
         s.KefilVergiTC = aKefilVergiTcNo->text().trimmed();
+    }
+    if (fKambiyoTuru == 2) {
+        s.OdeyecekUnvan = aOdeyecekUnvan->text().trimmed();
+        s.OdeyecekAdres = aOdeyecekAdres->text().trimmed();
+        s.OdeyecekTelefon = aOdeyecekTelefon->text().trimmed();
+        s.OdeyecekVergiTC = aOdeyecekVergiTcNo->text().trimmed();
     }
     s.OrjinalBelge = aOrjinalBelge->currentIndex() == 1 ? 1 : 0;
     s.DovizCinsi = s.OrjinalBelge == 1 ? aDovizCinsi->currentIndex() : 0;

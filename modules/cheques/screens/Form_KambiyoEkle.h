@@ -47,11 +47,12 @@ public:
     KodGirisi::TvxKodEdit* aCariKodu;
     QLabel *aCariUnvani, *aBilgiMesaji, *aBankaKodu, *aBankaAdi;
     QLineEdit *aCekNo, *aBanka, *aSubesi, *aHesapNo, *aKesideYeri, *aKesideci, *aCiroEden, *aNotlar,
-        *aMahkeme, *aKefilUnvan, *aKefilAdres, *aKefilTelefon, *aKefilVergiTcNo;
+        *aMahkeme, *aKefilUnvan, *aKefilAdres, *aKefilTelefon, *aKefilVergiTcNo, *aOdeyecekUnvan,
+        *aOdeyecekAdres, *aOdeyecekTelefon, *aOdeyecekVergiTcNo;
     MurvaExpress::TvxDateEdit *aTarihAlindigi, *aVadesi;
     QDoubleSpinBox *aTutar, *aTutarDoviz, *aDovizKuru;
     QComboBox *aOrjinalBelge, *aDovizCinsi;
-    QGroupBox *grAcilis, *grBanka, *grKefil;
+    QGroupBox *grAcilis, *grBanka, *grKefil, *grOdeyecek;
 
 public slots:
     void Tamam();

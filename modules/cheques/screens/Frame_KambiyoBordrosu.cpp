@@ -18,6 +18,7 @@
 #include "modules/cheques/screens/KambiyoModulu.h"
 #include "modules/common/Ortak.h"
 #include "modules/documents/BelgeYazici.h"
+#include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/EkranGecisArayuzu.h"
 #include "modules/documents/RaporAcicilari.h"
 #include "modules/documents/VadeHesaplari.h"
@@ -364,8 +365,10 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
         grListe->addAction(a);
     };
     tus("actNumaraDegistir", QKeySequence(Qt::CTRL | Qt::Key_F2), &TKambiyoBordroEkrani::NumaraDegistir);
-    tus("actKontrolsuzSil", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F3),
-        &TKambiyoBordroEkrani::KontrolsuzSil);
+    // The uncontrolled deletion belongs to the received-cheque slips only.
+    if (KambiyoTuru == ktAlinanCek)
+        tus("actKontrolsuzSil", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F3),
+            &TKambiyoBordroEkrani::KontrolsuzSil);
     const auto sutun = [this](const char* Ad, const char16_t* Baslik, const char* Tur,
                               bool Duzenlenir = true) {
         TcxGridColumn* c = grListe->CreateColumn(QLatin1String(Ad));
@@ -395,6 +398,14 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     grAlindigiTarih =
         sutun("grAlindigiTarih", AlinanMi(KambiyoTuru) ? u"Alındığı Tarih" : u"Verildiği Tarih", "Date");
     grKurFarki = sutun("grKurFarki", u"Kur Farkı", "Currency", false);
+    if (senet) {
+        grOdeyecekUnvan = sutun("grOdeyecekUnvan", u"Ödeyecek", "String", false);
+        grKefilUnvan = sutun("grKefilUnvan", u"Kefil Unvan", "String", false);
+        grMahkeme = sutun("grMahkeme", u"Mahkeme", "String", false);
+        // An issued note's payer is the firm; the court is kept but not shown.
+        grOdeyecekUnvan->SetVisible(AlinanMi(KambiyoTuru));
+        grMahkeme->SetVisible(false);
+    }
     const bool acilis = fIslemKodu == 69 || fIslemKodu == 70 || fIslemKodu == 71 || fIslemKodu == 72;
     grCari->SetVisible(acilis);
     grAlindigiTarih->SetVisible(acilis);
@@ -601,6 +612,10 @@ KambiyoBordrosu::TBordro TKambiyoBordroEkrani::Bordro() const {
     b.CariUnvani = fCariUnvani;
     b.AvukatKod = Metin(aAvukatKodu);
     b.BankaKod = Metin(aBankaKodu);
+    b.BankaHesabi = {};
+    if (Kitaplik::TBankaKaydi banka; !AlinanMi(fKambiyoTuru) && !b.BankaKod.isEmpty() &&
+                                     Kitaplik::BankaKaydiOku(Variant(b.BankaKod), 0, banka))
+        b.BankaHesabi = {banka.Adi, banka.Sube, banka.HesapNo};
     b.KasaKod = Metin(aKasaKodu);
     b.Tarih = aTarih->Date();
     b.BelgeNo = Metin(aBelgeNo);
@@ -642,10 +657,8 @@ void TKambiyoBordroEkrani::GridiOku() {
         s.DovizCinsi = b.DovizCinsi;
         if (fOlusturan) {
             s.TutarDoviz = GridPara(v(grTutarDoviz));
-            s.Tutar =
-                b.OrjinalDoviz == 1
-                    ? Donusumler::TutarYuvarlaCurrency(::Extended(s.TutarDoviz.toDouble()) * b.DovizKuru)
-                    : GridPara(v(grTutar));
+            s.Tutar = b.OrjinalDoviz == 1 ? KambiyoGirisi::DovizdenTutar(s.TutarDoviz, b.DovizKuru, false)
+                                          : GridPara(v(grTutar));
         }
     }
     const std::vector<TBordroSatiri> satirlar = fBordro.Satirlar;
@@ -673,6 +686,11 @@ void TKambiyoBordroEkrani::SatirlariGoster() {
         yaz(grTutarDoviz, Variant(s.TutarDoviz));
         yaz(grTutar, Variant(s.Tutar));
         yaz(grNotlar, Variant(s.Notlar));
+        if (grOdeyecekUnvan) {
+            yaz(grOdeyecekUnvan, Variant(s.OdeyecekUnvan));
+            yaz(grKefilUnvan, Variant(s.KefilUnvan));
+            yaz(grMahkeme, Variant(s.Mahkeme));
+        }
         yaz(grCari, Variant(s.CariKod));
         yaz(grAlindigiTarih, s.AlindigiTarih.isEmpty() ? Variant::null() : Variant(s.AlindigiTarih.value));
         yaz(grKurFarki, Variant(s.KurFarki));
@@ -881,14 +899,15 @@ void TKambiyoBordroEkrani::Sil() {
         for (const QString& m : engeller)
             Kitaplik::Bildir(m, QStringLiteral("DİKKAT"));
         if (!engeller.isEmpty()) return;
-        if (!Kitaplik::Sor(QStringLiteral("Kayıt silinecektir. Onaylıyor musunuz?"),
-                           QStringLiteral("SİLME ONAYI")))
-            return;
+        if (!OrtakIslemler::SilmeOnayi()) return;
+        OrtakIslemler::SiliniyorGoster();
         kayit.Sil(fBordro);
     } catch (const Exception& e) {
+        Kitaplik::EkranArayuzu().KumSaati(false, QString(), false); // nothing was deleted
         Kitaplik::Bildir(e.message(), QStringLiteral("DİKKAT !"), Kitaplik::mrHata);
         return;
     }
+    OrtakIslemler::SilmeTamamlandi();
     Yeni();
 }
 
@@ -928,18 +947,20 @@ void TKambiyoBordroEkrani::KontrolsuzSil() {
             QStringLiteral("DİKKAT KONTROLSÜZ KAMBİYO EVRAĞI SİLİYORSUNUZ. PROGRAMIN HATALI "
                            "ÇALIŞMASINA NEDEN OLABİLİR. NE YAPTIĞINIZI BİLİYORSANIZ DEVAM EDİNİZ."),
             QStringLiteral("KONTROLSÜZ SİLME"), Kitaplik::mrDikkat1) ||
-        !Kitaplik::Sor(QStringLiteral("Kayıt silinecektir. Onaylıyor musunuz?"),
-                       QStringLiteral("SİLME ONAYI")))
+        !OrtakIslemler::SilmeOnayi())
         return;
     GridiOku();
+    OrtakIslemler::SiliniyorGoster();
     try {
         SayacServisi::TSayacServisi sayac(db);
         TBordroKaydi kayit(*db, sayac, OrtakIslemler::YevmiyeServisi());
         kayit.Sil(fBordro, true);
     } catch (const Exception& e) {
+        Kitaplik::EkranArayuzu().KumSaati(false, QString(), false); // nothing was deleted
         Kitaplik::Bildir(e.message(), QStringLiteral("DİKKAT !"), Kitaplik::mrHata);
         return;
     }
+    OrtakIslemler::SilmeTamamlandi();
     Yeni();
 }
 
@@ -963,7 +984,7 @@ void TKambiyoBordroEkrani::Ekle() {
     }
     const std::optional<TSecimSorgusu> sorgu = BordroSecimSorgusu(fBordro);
     if (!sorgu) return;
-    TCekListe_Sanal* liste = CekListe_SanalOrnegi();
+    TCekListe_Sanal* liste = SenetMi(fKambiyoTuru) ? SenetListe_SanalOrnegi() : CekListe_SanalOrnegi();
     liste->EklenenKayitlar.clear();
     for (const TBordroSatiri& s : fBordro.Satirlar)
         liste->EklenenKayitlar << s.KayitNo;

@@ -94,6 +94,8 @@ public:
     TcxGridColumn *grID, *grBelgeNo, *grVadesi, *grKesideci, *grBanka, *grKesideYeri, *grSubesi, *grHesapNo,
         *grCiroEden, *grDovizCinsi, *grTutarDoviz, *grTutar, *grNotlar, *grCari, *grAlindigiTarih,
         *grKurFarki;
+    // Notes: the payer, the guarantor and the court of each line, shown as the note has them.
+    TcxGridColumn *grOdeyecekUnvan = nullptr, *grKefilUnvan = nullptr, *grMahkeme = nullptr;
 
 private:
     void SatirlariGoster();

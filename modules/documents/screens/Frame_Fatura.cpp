@@ -27,6 +27,7 @@
 #include "modules/documents/BelgeSatirlari.h"
 #include "modules/documents/BelgeYazici.h"
 #include "modules/documents/EFaturaKaynaklari.h"
+#include "modules/documents/EFaturaOnKosullari.h"
 #include "modules/documents/FaturaEkraniEFatura.h"
 #include "modules/documents/FaturaEkraniYukleme.h"
 #include "modules/documents/FaturaKaydi.h"
@@ -2616,6 +2617,7 @@ void TFatura::KDVIstisnaListesiDoldur() {
 }
 
 void TFatura::actCariKodu_MukellefmiExecute() {
+    if (!OrtakIslemler::EFaturaOnKosullari()) return;
     const QString no = CariKaydi.Vergi_No_Tcno.trimmed();
     EntegratorBaglantisi::TBasitSonuc sonuc;
     if (!OrtakIslemler::EBelgeSorgusu().EFaturaMukellefiSorgula(no, sonuc) || !sonuc.Basarili) {
@@ -2748,7 +2750,7 @@ void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
             // A document no longer there: its empty header, and no lines.
             OrtakIslemler::TIslemListesiKaydi bos;
             OrtakIslemler::IslemListesiKaydiTemizle(bos);
-            belge = {};
+            belge = FaturaEkrani::TFaturaEkrani();
             belge.Tip = fFrameTipi;
             FaturaEkrani::BaslikKaydiOku(bos, belge);
         }

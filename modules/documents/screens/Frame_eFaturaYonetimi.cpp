@@ -8,6 +8,7 @@
 #include "einvoice/integration/DijitalImza.h"
 #include "einvoice/integration/EFaturaGonderimi.h"
 #include "einvoice/integration/EFaturaKutusu.h"
+#include "modules/documents/EFaturaOnKosullari.h"
 #include "modules/documents/TaslakGonderimi.h"
 #include "modules/documents/screens/EBelgeGondericisi.h"
 #include "modules/documents/screens/EBelgeGorunumleri.h"
@@ -497,13 +498,7 @@ bool TFatura_eFaturaYonetimi::Yetkili(bool EArsiv) const {
 
 bool TFatura_eFaturaYonetimi::OnKosul() const {
     if (OnKosullar) return OnKosullar();
-    if (!Donusumler::InternetVarMi()) {
-        MesajGoster(
-            S(u"İNTERNET YOK"),
-            S(u"E-Fatura işlemlerini gerçekleştirebilmek için internet bağlantınızın olması gerekmektedir."));
-        return false;
-    }
-    return true;
+    return OrtakIslemler::EFaturaOnKosullari();
 }
 
 TDateTime TFatura_eFaturaYonetimi::DonemBas() const {

@@ -431,7 +431,9 @@ void TBazIslemGenel::TarihDegisti() {
 }
 
 void TBazIslemGenel::VadeGunuCikis() {
-    if (fEskiKayitAciliyor) return;
+    // The days the due date itself set (VadeTarihiCikis) leave the due date as it is: one before
+    // the voucher's date would otherwise fall back to the date.
+    if (fEskiKayitAciliyor || fHesaplaniyor) return;
     TarihDegisti();
 }
 

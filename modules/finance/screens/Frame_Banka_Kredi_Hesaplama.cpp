@@ -77,6 +77,8 @@ TBanka_Kredi_Hesaplama::TBanka_Kredi_Hesaplama(QWidget* Parent)
     aKrediTutari = para("aKrediTutari", 2);
     kredi->addRow(QStringLiteral("Kredi Tutarı"), aKrediTutari);
     aFaizOrani = para("aFaizOrani", 4);
+    // The monthly rate in percent, to the four places the loan header keeps of it.
+    aFaizOrani->Properties()->DisplayFormat = QStringLiteral("%,0.00######");
     kredi->addRow(QStringLiteral("Faiz Oranı (Aylık)"), aFaizOrani);
     aTaksitSayisi = new TcxSpinEdit(this);
     aTaksitSayisi->setObjectName(QStringLiteral("aTaksitSayisi"));

@@ -382,6 +382,8 @@ void TDovizDegerlemeFisi::Sil() {
 }
 
 void TDovizDegerlemeFisi::KurAl() {
+    // Also reached through the currency's and the date's change before a firm is open.
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
     const TDegerlemeGirdisi g = Girdi();
     double kur = 0;
     if (g.DovizCinsi > 0) {
@@ -414,7 +416,7 @@ void TDovizDegerlemeFisi::Yeni() {
     }
     aTarih->SetDate(TDateTime::fromQDate(QDate::currentDate()));
     aDovizCinsi->SetEditValue(Variant(1));
-    if (Kitaplik::Oturum().FirmaVeritabani) KurAl();
+    KurAl();
     aAciklama->SetEditValue(Variant(VarsayilanAciklama(fTur)));
     FrameKontrol1->KayitBilgisiGoster();
     if (aSonKayitEden) aSonKayitEden->setText(QStringLiteral("Son Kayıt Eden : "));

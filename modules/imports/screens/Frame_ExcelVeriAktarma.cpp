@@ -420,7 +420,7 @@ TExcelVeriAktarma::TExcelVeriAktarma() {
 
 TExcelVeriAktarma::TSayfa& TExcelVeriAktarma::SayfaEkle(int Deger, int IslemTuru, const QString& Baslik,
                                                         bool BaslikKutusu) {
-    auto* s = new TSayfa;
+    TSayfa* s = fSayfalar.emplace_back(std::make_unique<TSayfa>()).get();
     s->Deger = Deger;
     s->IslemTuru = IslemTuru;
     s->Sayfa = new QWidget(TabKontrol);
@@ -466,7 +466,6 @@ TExcelVeriAktarma::TSayfa& TExcelVeriAktarma::SayfaEkle(int Deger, int IslemTuru
     };
     TabKontrol->addWidget(s->Sayfa);
     aAktarimTuru->addItem(Baslik, Deger);
-    fSayfalar.push_back(s);
     return *s;
 }
 
@@ -495,7 +494,7 @@ void TExcelVeriAktarma::GridiKur(TSayfa& S, const QString& SiraBasligi, bool Dur
 }
 
 TExcelVeriAktarma::TSayfa& TExcelVeriAktarma::Sayfa(int Deger) {
-    for (TSayfa* s : fSayfalar)
+    for (const auto& s : fSayfalar)
         if (s->Deger == Deger) return *s;
     return *fSayfalar.front();
 }
@@ -567,7 +566,7 @@ void TExcelVeriAktarma::DovizCinsiDegisti() {
 
 void TExcelVeriAktarma::FrameKontrol1KomutYeni() {
     const QSignalBlocker kilit(aAktarimTuru);
-    for (TSayfa* s : fSayfalar) {
+    for (const auto& s : fSayfalar) {
         s->aSablonKodu->SetEditValue(Variant());
         s->aSablonAdi->SetCaption(QString());
         s->aDosyaAdi->SetEditValue(Variant());

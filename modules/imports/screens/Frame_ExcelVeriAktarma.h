@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -125,7 +126,7 @@ private:
     bool HatalariSor(const std::vector<AktarimOrtak::TSatirHatasi>& Hatalar, QSet<int>& Atlanacak);
     void BasariliBitir(const QString& Metin);
 
-    std::vector<TSayfa*> fSayfalar;
+    std::vector<std::unique_ptr<TSayfa>> fSayfalar;
     std::vector<CariKartAktarimi::TCariSatiri> fCari;
     std::vector<StokKartAktarimi::TStokSatiri> fStok;
     std::vector<HesapPlaniAktarimi::THesapSatiri> fHesap;

@@ -300,7 +300,9 @@ void TFinans_Belge_Kapatma::HesapTipiniAl() {
     aUnvan->SetCaption(k.Unvani);
     const int i = aHesapTipi->findData(k.HesapTipi);
     const QSignalBlocker b(aHesapTipi);
-    if (i >= 0) aHesapTipi->setCurrentIndex(i);
+    // A type the selector does not list selects nothing: no side, so nothing is listed or closed
+    // (the previous account's type must not stay).
+    aHesapTipi->setCurrentIndex(i);
 }
 
 void TFinans_Belge_Kapatma::KomutlariGoster(bool Listelendi) {

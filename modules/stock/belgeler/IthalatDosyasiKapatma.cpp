@@ -269,6 +269,22 @@ int DosyaKapat(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, const TKapa
                     plan.KontrolEt(t->HesapKodu, t->HesapAdi, true, t->UstHesapAdi);
             toplam += h.Borc;
         }
+        {
+            // The guard of every voucher the program writes: each amount on an account of the chart.
+            Kitaplik::TYevmiyeMaddesi madde;
+            for (size_t i = 0; i < hareketler.size(); ++i) {
+                if (hareketler[i].Borc == Currency()) continue;
+                Kitaplik::TYevmiyeSatiri& b = madde.Add();
+                b.MuhasebeKodu = kodlar[i].Borc;
+                b.Aciklama = aciklama;
+                b.Borc = hareketler[i].Borc;
+                Kitaplik::TYevmiyeSatiri& a = madde.Add();
+                a.MuhasebeKodu = kodlar[i].Alacak;
+                a.Aciklama = aciklama;
+                a.Alacak = hareketler[i].Borc;
+            }
+            BelgeEntegrasyonu::YevmiyeDengesiniDenetle(madde, plan);
+        }
         Komut(Db, tr,
               QStringLiteral(
                   "INSERT INTO MUHFISLISTE (TARIH, ISLEM_ID, ACIKLAMA, FIS_TOPLAMI, ISLEM_TURU, BELGE_NO, "

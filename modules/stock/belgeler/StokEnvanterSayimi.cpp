@@ -227,6 +227,7 @@ OrtakIslemler::TBelgeKaydi SayimFisi(const std::vector<TSayimSatiri>& Satirlar, 
     b.Baslik.ENTEGRE_EDILSIN = QStringLiteral("H");
     const TSayimToplami t = Toplamlar(Satirlar);
     b.Baslik.TUTAR = b.Baslik.BRUT_TUTAR = TutarYuvarlaCurrency(Fazla ? t.GirisTutar : t.CikisTutar);
+    Currency karsi;
     for (const TSayimSatiri& s : Satirlar) {
         const double miktar = Fazla ? s.GirenMiktar() : s.CikanMiktar();
         if (miktar <= 0) continue;
@@ -248,6 +249,21 @@ OrtakIslemler::TBelgeKaydi SayimFisi(const std::vector<TSayimSatiri>& Satirlar, 
         l.TOPLAM = l.GENEL_TOPLAM = Fazla ? l.BORC : l.ALACAK;
         l.BIRIM_FIYAT = s.BirimFiyat;
         b.Satirlar.push_back(l);
+        karsi += TutarYuvarlaCurrency(Fazla ? l.BORC : l.ALACAK);
+    }
+    // The other side of the difference: a surplus credits, a shortage debits the count-difference
+    // account, in the kuruş the stock lines are posted with.
+    if (karsi != Currency()) {
+        TIslemKaydi k;
+        IslemKaydiTemizle(k);
+        k.ISLEM_KODU = kod;
+        k.TABLO_KODU = 0;
+        k.TARIH = Tarih;
+        k.BELGE_NO = belgeNo;
+        k.ACIKLAMA = aciklama;
+        (Fazla ? k.ALACAK : k.BORC) = karsi;
+        k.TOPLAM = k.GENEL_TOPLAM = karsi;
+        b.Satirlar.push_back(k);
     }
     b.LogAciklama = LogAciklamasi;
     return b;

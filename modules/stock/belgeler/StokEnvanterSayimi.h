@@ -2,7 +2,9 @@
 // The stock count: the stocks of one kind with the quantity the books hold at the count date
 // (every warehouse), the quantity the counter found, and the differences booked as two slips, a
 // surplus slip (kind 19, other stock entry) and a shortage slip (kind 20, other stock issue), both
-// valued at a price chosen from the stocks' purchase or sales history.
+// valued at a price chosen from the stocks' purchase or sales history. Each slip has one counter
+// line (row code 0) for the total, so its voucher posts the stock against the count-difference
+// account.
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 #include "platform/types/Exception.h"

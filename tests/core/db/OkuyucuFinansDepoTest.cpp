@@ -336,6 +336,10 @@ TEST_F(OkuyucuTest, KambiyoSonHareketi) {
     EXPECT_FALSE(KambiyoSonHareketi(5, 910, gun)); // same day: 911 was added later
     EXPECT_TRUE(KambiyoSonHareketi(5, 911, gun));
     EXPECT_TRUE(KambiyoSonHareketi(77, 1, gun)); // no movement at all
+    // The greater slip id of the day is the later, whatever the stamps say.
+    Calistir("UPDATE ISLEMLER SET EKLEMEZAMANI = '2026-02-10 12:00:00' WHERE ID = 910");
+    EXPECT_FALSE(KambiyoSonHareketi(5, 910, gun));
+    EXPECT_TRUE(KambiyoSonHareketi(5, 911, gun));
     Calistir("DELETE FROM ISLEMLER WHERE KAMBIYO_ID = 5");
 }
 

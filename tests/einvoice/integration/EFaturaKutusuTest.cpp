@@ -171,7 +171,7 @@ TEST_F(EFaturaKutusuTest, StatesAnswersAndResendOnBothIntegrators) {
         EXPECT_EQ(d.HataMesaji, QStringLiteral("Fatura okunamadı!"));
         EXPECT_TRUE(EFaturaYenidenGonder(*e, u, true).Basarili);
     }
-    // A success without an item tells nothing: Sonuc stays Null.
+    // A success without an item gives the empty state.
     Sunucu().Yanit(
         "QueryOutboxInvoiceStatus",
         "<QueryOutboxInvoiceStatusResponse xmlns=\"http://tempuri.org/\"><QueryOutboxInvoiceStatusResult "
@@ -179,7 +179,8 @@ TEST_F(EFaturaKutusuTest, StatesAnswersAndResendOnBothIntegrators) {
     const TBasitSonuc bos =
         FaturaDurumuSorgula(*Entegrasyon(EntegratorUyumsoft), true, QStringLiteral("x"), true);
     EXPECT_TRUE(bos.Basarili);
-    EXPECT_TRUE(bos.Sonuc.isNullOrEmpty());
+    EXPECT_FALSE(bos.Sonuc.isNullOrEmpty());
+    EXPECT_EQ(bos.Sonuc.toString(), QString());
 }
 
 TEST_F(EFaturaKutusuTest, StallAndDropSayWhatFailed) {
@@ -272,4 +273,54 @@ TEST_F(EFaturaKutusuTest, EnvelopeKeepsTheSignedTextAndDropsItsDeclaration) {
         EFaturaGonderimi::ManuelDosyaAdi(DateTimeUtils::EncodeDate(2024, 3, 5), QStringLiteral("../a b")),
         QStringLiteral("E-Fatura_2024_03_05_..a_b.xml"))
         << "no path characters in the name";
+}
+
+TEST_F(EFaturaKutusuTest, NothingGoesToUyumsoftWithoutTheSoftwareIdentity) {
+    for (const QString& kimlik : {QString(), QStringLiteral("kavlor-yazilim")}) {
+        TEntegratorAdresleri a = Adresler();
+        a.UyumsoftYazilimKimligi = kimlik;
+        TEntegrasyon e(a, false);
+        TEntegratorAyarlari ayar;
+        ayar.ENTEGRATOR = EntegratorUyumsoft;
+        ayar.ENTEGRATOR_KULLANICI_ADI = QStringLiteral("kullanici");
+        e.AyarlariAl(ayar);
+        QStringList belge = {QStringLiteral("<Invoice/>")};
+        EXPECT_EQ(EFaturaGonderimi::EFaturaGonder(e, belge, QStringLiteral("U-1"),
+                                                  QStringLiteral("1234567890"), QStringLiteral("Alıcı"), true)
+                      .HataMesaji,
+                  Entegrator_eFatura_Uyumsoft::YazilimKimligiYok);
+        EXPECT_EQ(UyumsoftListeSayfasi(e, TKutu::Gelen, usApproved, 0, {}, {}, true).Sonuc.HataMesaji,
+                  Entegrator_eFatura_Uyumsoft::YazilimKimligiYok);
+        EXPECT_EQ(FaturaDurumuSorgula(e, true, QStringLiteral("x"), true).HataMesaji,
+                  Entegrator_eFatura_Uyumsoft::YazilimKimligiYok);
+        try {
+            EFaturaMukellefiSorgula(e, QStringLiteral("1234567890"), true, true);
+            ADD_FAILURE() << "the taxpayer query ran";
+        } catch (const Exception& h) {
+            EXPECT_EQ(h.message(), Entegrator_eFatura_Uyumsoft::YazilimKimligiYok);
+        }
+        EXPECT_FALSE(e.EntegratoreBaglan());
+        EXPECT_EQ(Sunucu().Istekler().size(), 0u) << "refused before any request";
+    }
+    // The stand-in refuses what reaches it without an identity (here sent past the client's check).
+    Entegrator_eFatura_Uyumsoft::IBasicIntegration servis(
+        QStringLiteral("http://tempuri.org/"),
+        [] {
+            soap::Endpoint u;
+            u.Url = (Sunucu().Adres() + QStringLiteral("/Services/BasicIntegration")).toUtf8();
+            u.CaFile = Sunucu().SertifikaDosyasi();
+            return u;
+        }(),
+        QString());
+    const soap::ObjectPtr istek =
+        servis.Istek(QStringLiteral("GetSystemDate"), *servis.KullaniciBilgisi(QStringLiteral("k"), {}));
+    EXPECT_THROW(servis.Cagir(QStringLiteral("GetSystemDate"), *istek), soap::SoapError);
+    EXPECT_EQ(Sunucu().Istekler().size(), 0u);
+    try {
+        servis.istemci().Call(QStringLiteral("http://tempuri.org/ICustomerBasicServiceBase/GetSystemDate"),
+                              *istek, QStringLiteral("GetSystemDateResponse"));
+        ADD_FAILURE() << "the stand-in took a request without an identity";
+    } catch (const soap::SoapFault& h) {
+        EXPECT_TRUE(h.message().contains(SahteEntegrator::YazilimKimligiYok)) << h.message().toStdString();
+    }
 }

@@ -4,6 +4,7 @@
 #include "modules/cheques/KambiyoBordrosu.h"
 #include "core/db/KitaplikFinans.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/cheques/KambiyoGirisi.h"
 #include "modules/cheques/KambiyoHareketleri.h"
 #include "modules/cheques/KambiyoKurallari.h"
 #include "modules/cheques/KambiyoListesi.h"
@@ -519,6 +520,135 @@ TEST_F(BordroKaydi, IssuedPapersNameTheFirmAsTheirPayerAndItsChequesAsTheirDrawe
     }
 }
 
+TEST_F(BordroKaydi, IssuedPapersCarryTheSlipsBankAccountAndTheirIssueDate) {
+    for (const int kod : {34, 46}) {
+        TBordro b = Bordro(kod);
+        b.BankaKod = "102 01";
+        b.BankaHesabi = {"ZİRAAT BANKASI", "Kızılay", "TR12 0001 0002"};
+        TBordroSatiri s = Cek("8", "250");
+        s.Banka.clear();
+        s.Subesi.clear();
+        b.Satirlar = {s};
+        Kayit->Kaydet(b);
+        const TKambiyoKayitlari k = Belge(b.Satirlar[0].KayitNo);
+        EXPECT_EQ(k.BANKA, "ZİRAAT BANKASI") << kod;
+        EXPECT_EQ(k.SUBE, "Kızılay") << kod;
+        EXPECT_EQ(k.HESAP_NO, "TR12 0001 0002") << kod;
+        EXPECT_EQ(k.TARIH_SON_ISLEM, b.Tarih) << kod;
+
+        // Paid from the cash box: the paper's own row names the cash box, not the slip's bank.
+        TBordro odeme = Bordro(kod == 34 ? 36 : 48);
+        odeme.Tarih = Gun(2024, 3, 5);
+        odeme.AltTur = 0;
+        odeme.KasaKod = "K1";
+        odeme.BankaKod = "102 01";
+        odeme.Satirlar = b.Satirlar;
+        const int id = Kayit->Kaydet(odeme);
+        EXPECT_EQ(
+            Satirlar(Db(), QStringLiteral("SELECT TABLO_KODU || '|' || COALESCE(KASA_KOD, '') || '|' || "
+                                          "COALESCE(BANKA_KOD, '') FROM ISLEMLER WHERE ISLEM_ID = %1 AND "
+                                          "BORC > 0 ORDER BY ID")
+                               .arg(id)),
+            QStringList{QStringLiteral("%1|K1|").arg(kod == 34 ? 14 : 16)})
+            << kod;
+    }
+}
+
+// A line of an issue slip whose paper a later slip paid is refused with the issue slip's text.
+TEST_F(BordroKaydi, AnIssueSlipRefusesToRemoveAPaidPaperWithItsOwnText) {
+    for (const auto& [kod, odemeKodu, metin] :
+         {std::tuple{34, 36,
+                     "9 Nolu 30.06.2024 Vadeli çek bu işlemden sonra başka kayıtlarda kullanıldığı için "
+                     "silme işlemi yapılamaz. Öncelikle bu çeke ait diğer kayıtların en sonuncusundan "
+                     "başlayarak siliniz."},
+          std::tuple{46, 48,
+                     "9 Nolu 30.06.2024 Vadeli senet bu işlemden sonra başka kayıtlarda kullanıldığı "
+                     "için silme işlemi yapılamaz. Öncelikle bu senede ait diğer kayıtların en "
+                     "sonuncusundan başlayarak siliniz."}}) {
+        TBordro b = Bordro(kod);
+        b.BankaKod = "102 01";
+        b.Satirlar = {Cek("9", "100"), Cek("10", "50")};
+        Kayit->Kaydet(b);
+        TBordro odeme = Bordro(odemeKodu);
+        odeme.Tarih = Gun(2024, 3, 5);
+        odeme.KasaKod = "K1";
+        odeme.Satirlar = {b.Satirlar[0]};
+        Kayit->Kaydet(odeme);
+        const TCikarmaDegerlendirmesi d = Kayit->CikarmaDegerlendir(b, 0);
+        EXPECT_EQ(d.Durum, TCikarmaDurumu::Reddedildi) << kod;
+        EXPECT_EQ(d.Mesaj, QString::fromUtf8(metin)) << kod;
+    }
+}
+
+TEST_F(BordroKaydi, AReceivedNoteStoresItsPayerAndGivesItBack) {
+    TBordro b = Bordro(37);
+    TBordroSatiri s = Cek("S-1", "750");
+    s.OdeyecekUnvan = "Deniz Ticaret";
+    s.OdeyecekAdres = "Liman Cad. 3 İZMİR";
+    s.OdeyecekTelefon = "0232 111 22 33";
+    s.OdeyecekVergiTC = "9876543210";
+    b.Satirlar = {s};
+    const int id = Kayit->Kaydet(b);
+    const TKambiyoKayitlari k = Belge(b.Satirlar[0].KayitNo);
+    EXPECT_EQ(k.ODEYECEK_UNVAN, "Deniz Ticaret");
+    EXPECT_EQ(k.ODEYECEK_ADRES, "Liman Cad. 3 İZMİR");
+    EXPECT_EQ(k.ODEYECEK_TELEFON, "0232 111 22 33");
+    EXPECT_EQ(k.ODEYECEK_VERGITC, "9876543210");
+    TBordro okunan;
+    ASSERT_TRUE(BordroyuYukle(Db(), id, okunan));
+    ASSERT_EQ(okunan.Satirlar.size(), 1u);
+    EXPECT_EQ(okunan.Satirlar[0].OdeyecekUnvan, "Deniz Ticaret");
+    EXPECT_EQ(okunan.Satirlar[0].OdeyecekVergiTC, "9876543210");
+}
+
+TEST_F(BordroKaydi, AForeignPapersLocalAmountKeepsFourPlaces) {
+    TBordro b = Bordro(25);
+    b.OrjinalDoviz = 1;
+    b.DovizCinsi = 1;
+    b.DovizKuru = 30.1234;
+    TBordroSatiri s = Cek("D1", "0");
+    s.OrjinalBelge = 1;
+    s.DovizCinsi = 1;
+    s.TutarDoviz = P("10.05");
+    s.Tutar = KambiyoGirisi::DovizdenTutar(s.TutarDoviz, b.DovizKuru, false);
+    EXPECT_EQ(s.Tutar, P("302.7402"));
+    b.Satirlar = {s};
+    Kayit->Kaydet(b);
+    EXPECT_EQ(Belge(b.Satirlar[0].KayitNo).TUTAR, P("302.7402"));
+}
+
+TEST_F(BordroKaydi, AnEntrySavedAgainKeepsTheDifferenceALaterReturnWrote) {
+    TBordro giris = Bordro(25);
+    giris.Satirlar = {Cek("C1", "1000")};
+    Kayit->Kaydet(giris);
+    TBordro ciro = Bordro(26);
+    ciro.CariKod = "320 01";
+    ciro.OrjinalDoviz = 1;
+    ciro.DovizCinsi = 1;
+    ciro.DovizKuru = 10.125;
+    ciro.Satirlar = giris.Satirlar;
+    ciro.Satirlar[0].TutarDoviz = P("100");
+    KurFarklariniHesapla(Db(), ciro);
+    Kayit->Kaydet(ciro);
+    TBordro iade = Bordro(49);
+    iade.CariKod = "320 01";
+    iade.Tarih = Gun(2024, 3, 2);
+    iade.Satirlar = ciro.Satirlar;
+    KurFarklariniHesapla(Db(), iade);
+    Kayit->Kaydet(iade);
+    const int k = iade.Satirlar[0].KayitNo;
+    const TKambiyoKayitlari sonra = Belge(k);
+    EXPECT_EQ(sonra.KUR_FARKI, P("12.50"));
+    // The entry saved again rewrites the cheque's own fields but leaves what the return wrote.
+    giris.Satirlar[0].Notlar = "düzeltildi";
+    Kayit->Kaydet(giris);
+    const TKambiyoKayitlari yine = Belge(k);
+    EXPECT_EQ(yine.NOTLAR, "düzeltildi");
+    EXPECT_EQ(yine.KUR_FARKI, sonra.KUR_FARKI);
+    EXPECT_EQ(yine.SONDURUM, sonra.SONDURUM);
+    EXPECT_EQ(yine.TARIH_SON_ISLEM, sonra.TARIH_SON_ISLEM);
+}
+
 // ---- random walks ---------------------------------------------------------------------------------
 
 // The moving slips a walk may use, with the sub-types they know.
@@ -556,7 +686,7 @@ TEST_F(BordroKaydi, RandomSlipsKeepEveryDocumentInTheStateOfItsLatestMovement) {
                           "SELECT FIRST 1 I.ISLEM_KODU || '|' || COALESCE(L.KOD, '') FROM ISLEMLER I JOIN "
                           "ISLEMLISTE L ON L.ISLEM_ID = I.ISLEM_ID WHERE I.KAMBIYO_ID = %1 GROUP BY "
                           "I.TARIH, I.ISLEM_ID, I.ISLEM_KODU, L.KOD ORDER BY I.TARIH DESC, "
-                          "MAX(I.EKLEMEZAMANI) DESC NULLS LAST, MAX(I.ID) DESC, I.ISLEM_ID DESC")
+                          "I.ISLEM_ID DESC")
                           .arg(id));
             ASSERT_FALSE(son.isEmpty()) << "step " << Adim << " document " << id;
             const int kod = son.section(u'|', 0, 0).toInt();
@@ -840,6 +970,64 @@ TEST_F(BordroKaydi, TheUncheckedDeletionGoesEvenWhenALaterSlipMovedTheCheque) {
     EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM LOG WHERE ISLEM_ID = %1 AND ISLEM_TIPI = 2")
                       .arg(giris.IslemID)),
               1);
+}
+
+// Two slips made from the same picker list: the second to save finds the paper moved by the first
+// and is refused whole; the paper, and the accounts, keep what the first did.
+TEST_F(BordroKaydi, ASecondSlipCannotMoveAPaperTheFirstAlreadyMoved) {
+    struct TDurum {
+        int Ilk, Ikinci, Ikinci_AltTur;
+        const char* IkinciCari;
+    };
+    const TDurum durumlar[] = {
+        {26, 26, 0, "320 02"}, // endorsed twice
+        {26, 30, 0, "320 02"}, // endorsed, then sent to the bank
+        {26, 27, 0, "120 01"}, // endorsed, then given back to the customer
+        {30, 28, 0, "320 02"}, // at the bank, then collected from the portfolio
+        {36, 36, 0, "320 02"}, // an own cheque paid twice
+    };
+    for (const TDurum& d : durumlar) {
+        SCOPED_TRACE(std::to_string(d.Ilk) + " then " + std::to_string(d.Ikinci));
+        Calistir(Db(), {"DELETE FROM ISLEMLER", "DELETE FROM ISLEMLISTE", "DELETE FROM KAMBIYO"});
+        const bool verilen = d.Ilk == 36;
+        TBordro giris = Bordro(verilen ? 34 : 25);
+        giris.BankaKod = "B01";
+        giris.Satirlar = {Cek("C77", "500")};
+        Kayit->Kaydet(giris);
+        const auto bordro = [&](int Kod, const char* Cari) {
+            TBordro b = Bordro(Kod);
+            b.CariKod = QString::fromLatin1(Cari);
+            b.BankaKod = "B01";
+            b.KasaKod = "K01";
+            b.Tarih = Gun(2024, 3, 5);
+            b.BelgeNo = QString::number(Kod);
+            b.Satirlar = giris.Satirlar;
+            return b;
+        };
+        // Both read the paper in the state the first takes.
+        TBordro ilk = bordro(d.Ilk, "320 01");
+        TBordro ikinci = bordro(d.Ikinci, d.IkinciCari);
+        ikinci.AltTur = d.Ikinci_AltTur;
+        ikinci.BelgeNo = "IKINCI";
+        Kayit->Kaydet(ilk);
+        const TKambiyoKayitlari once = Belge(giris.Satirlar[0].KayitNo);
+        try {
+            Kayit->Kaydet(ikinci);
+            ADD_FAILURE() << "the second slip was saved";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("C77 Nolu kambiyo evrağı")))
+                << e.message().toStdString();
+        }
+        EXPECT_EQ(ikinci.IslemID, -1);
+        const TKambiyoKayitlari sonra = Belge(giris.Satirlar[0].KayitNo);
+        EXPECT_EQ(sonra.SONDURUM, once.SONDURUM);
+        EXPECT_EQ(sonra.CIRO_KOD, once.CIRO_KOD);
+        EXPECT_EQ(sonra.BANKA_KOD, once.BANKA_KOD);
+        EXPECT_EQ(Say("SELECT COUNT(*) FROM ISLEMLISTE WHERE BELGE_NO = 'IKINCI'"), 0);
+        // The first slip is still saved again as it stands.
+        EXPECT_EQ(Kayit->Kaydet(ilk), ilk.IslemID);
+        EXPECT_EQ(Belge(giris.Satirlar[0].KayitNo).SONDURUM, once.SONDURUM);
+    }
 }
 
 } // namespace

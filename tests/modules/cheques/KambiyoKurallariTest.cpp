@@ -211,34 +211,27 @@ TEST_F(SonHareketTesti, ALaterDateWinsAnEarlierLoses) {
     EXPECT_TRUE(Son(100, ogleden));
 }
 
-TEST_F(SonHareketTesti, OnOneDateTheLastWrittenSlipDecides) {
+TEST_F(SonHareketTesti, OnOneDateTheGreaterSlipIdIsTheOnlyLatest) {
     // A (100) written before B (101): B is the latest, A is not.
     Satir(1, 100, "2024-03-08");
     Satir(2, 101, "2024-03-08");
     EXPECT_FALSE(Son(100, Gun(2024, 3, 8)));
     EXPECT_TRUE(Son(101, Gun(2024, 3, 8)));
 
-    // B written first, A after it: the last written has the smaller id, so both count as latest.
+    // B written first, A after it, A's stamp the later one: still only B. The order in which
+    // rows were written or stamped never makes two slips of one day both the latest.
     BelgeTest::Calistir(Db(), {"DELETE FROM ISLEMLER"});
-    Satir(1, 101, "2024-03-08");
-    Satir(2, 100, "2024-03-08");
-    EXPECT_TRUE(Son(100, Gun(2024, 3, 8)));
+    Satir(1, 101, "2024-03-08", "2024-03-08 09:00:00");
+    Satir(2, 100, "2024-03-08", "2024-03-08 10:00:00");
+    EXPECT_FALSE(Son(100, Gun(2024, 3, 8)));
     EXPECT_TRUE(Son(101, Gun(2024, 3, 8)));
-}
-
-TEST_F(SonHareketTesti, StampsCompareAsTimesAndOnlyTheLatestDateCounts) {
-    // A's stamp is the later one although its row went in first and "10:00" sorts before "9:00".
-    Satir(1, 100, "2024-03-08", "2024-03-08 10:00:00");
-    Satir(2, 101, "2024-03-08", "2024-03-08 09:00:00");
-    EXPECT_TRUE(Son(100, Gun(2024, 3, 8)));
-    // A row without a stamp counts as older than a stamped one.
-    Satir(3, 102, "2024-03-08");
-    EXPECT_TRUE(Son(100, Gun(2024, 3, 8)));
+    // A new slip of that day with a greater id is later than both.
+    EXPECT_TRUE(Son(102, Gun(2024, 3, 8)));
 
     // A back-dated slip written last does not decide between the slips of the latest date.
     BelgeTest::Calistir(Db(), {"DELETE FROM ISLEMLER"});
     Satir(1, 200, "2024-03-08", "2024-03-08 09:00:00");
-    Satir(2, 150, "2024-03-01", "2024-03-09 09:00:00");
+    Satir(2, 250, "2024-03-01", "2024-03-09 09:00:00");
     EXPECT_FALSE(Son(180, Gun(2024, 3, 8)));
     EXPECT_TRUE(Son(200, Gun(2024, 3, 8)));
 }

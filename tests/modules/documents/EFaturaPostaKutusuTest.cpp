@@ -233,6 +233,41 @@ TEST_F(EFaturaPostaKutusu, InboxAsksForTheDayAfterTheEndAndRefreshSkipsFinalStat
               QStringLiteral("Hata"));
 }
 
+TEST_F(EFaturaPostaKutusu, AnEmptyStateAnswerEmptiesTheRowAndARefusedCallSaysTheLoginFailed) {
+    Calistir(Db(),
+             {QStringLiteral("INSERT INTO EFATURA (UUID, FATURA_YAPISI, GONDERIM_DURUMU) VALUES ('%1', 2, "
+                             "'Hata')")
+                  .arg(U(70))});
+    auto e = Entegrasyon(EntegratorUyumsoft);
+    TKayitliArayuz a;
+    TKutuOrtami o{Db(), *e, a};
+    Sunucu().Yanit(
+        "QueryOutboxInvoiceStatus",
+        "<QueryOutboxInvoiceStatusResponse xmlns=\"http://tempuri.org/\"><QueryOutboxInvoiceStatusResult "
+        "IsSucceded=\"true\"/></QueryOutboxInvoiceStatusResponse>");
+    GonderilenFaturaDurumlariniGuncelle(o, true, {}, {});
+    EXPECT_EQ(
+        Deger(Db(), QStringLiteral("SELECT COALESCE(GONDERIM_DURUMU, '-') FROM EFATURA WHERE UUID = '%1'")
+                        .arg(U(70))),
+        QString());
+    EXPECT_TRUE(a.Sorular.isEmpty());
+
+    // The integrator refuses the call, as it answers a wrong user name or password.
+    Sunucu().YanitlariTemizle();
+    Sunucu().Davranis(QStringLiteral("QueryOutboxInvoiceStatus"), SahteEntegrator::TDavranis::Hata);
+    Sunucu().Davranis(QStringLiteral("SendDocumentResponse"), SahteEntegrator::TDavranis::Hata);
+    a.Cevap = false;
+    GonderilenFaturaDurumlariniGuncelle(o, true, {}, {});
+    ASSERT_EQ(a.Sorular.size(), 1);
+    EXPECT_TRUE(a.Sorular[0].startsWith(QStringLiteral("HATA|Kullanıcı adı veya parola bilgisi hatalıdır.")))
+        << a.Sorular[0].toStdString();
+    EXPECT_FALSE(EFaturaKabulEt(o, U(71), true));
+    ASSERT_FALSE(a.Mesajlar.isEmpty());
+    EXPECT_TRUE(
+        a.Mesajlar.last().startsWith(QStringLiteral("DİKKAT !|Kullanıcı adı veya parola bilgisi hatalıdır.")))
+        << a.Mesajlar.last().toStdString();
+}
+
 TEST_F(EFaturaPostaKutusu, RowCommandsAndLists) {
     Calistir(Db(), {QStringLiteral("INSERT INTO EFATURA (UUID, FATURA_TURU, FATURA_YAPISI, FATURA_NO, XML, "
                                    "DUZENLEME_TARIHI) VALUES ('%1', 0, 2, 'B', '<Invoice/>', '2024-01-05')")

@@ -281,6 +281,39 @@ TEST_F(DekontKaydi, VadesizDekontBaslikTarihiSatirBos) {
               QStringLiteral("0,0"));
 }
 
+// What was typed is what a stored voucher gives back: the amount in its own currency, to four
+// places, without the charges booked beside it; saved again unchanged it books the same rows.
+TEST_F(DekontKaydi, YazilanTutarSaklanirVeYenidenKayitAyniSatirlar) {
+    Calistir(Db(), {"DELETE FROM ISLEMLER WHERE ISLEM_KODU IN (6, 58)",
+                    "DELETE FROM ISLEMLISTE WHERE ISLEM_KODU IN (6, 58)"});
+    TDekontGirdisi vergi = Girdi(ikVergiBenzeriOdeme, "1000");
+    vergi.Kasadan = true;
+    vergi.OdemeTuru = QStringLiteral("KDV");
+    vergi.DamgaVergisi = P("10");
+    vergi.GecikmeZammi = P("25");
+    TDekontGirdisi havale = Girdi(ikBankaGidenHavale, "500");
+    havale.GiderTutari = P("7.5");
+    TDekontGirdisi dovizli = Girdi(ikCariBorcDekont, "100.1234");
+    dovizli.Doviz = {1, USD, 30, EUR, 32.5};
+    for (const TDekontGirdisi& g : {vergi, havale, dovizli}) {
+        TBelgeKaydi b;
+        BelgeyiKur(g, TIslemKaydi(), b);
+        const int id = Zincir->BelgeKaydet(b);
+        ASSERT_GT(id, 0) << g.IslemKodu;
+        TBelgeKaydi okunan;
+        ASSERT_TRUE(BelgeyiYukle(Db(), id, okunan.Baslik, okunan.Satirlar));
+        const TDekontGirdisi o = BelgedenOku(okunan);
+        EXPECT_EQ(o.Tutar, g.Tutar) << g.IslemKodu;
+        TBelgeKaydi yine;
+        yine.Baslik.ISLEM_ID = id;
+        BelgeyiKur(o, TIslemKaydi(), yine);
+        EXPECT_EQ(Zincir->BelgeKaydet(yine), id);
+        ASSERT_TRUE(BelgeyiYukle(Db(), id, okunan.Baslik, okunan.Satirlar));
+        EXPECT_EQ(Ozet(okunan), Ozet(b)) << g.IslemKodu;
+        EXPECT_EQ(BelgedenOku(okunan).Tutar, g.Tutar) << g.IslemKodu;
+    }
+}
+
 TEST(Dekontlar, HavaleMasrafiGonderenBankadanDortSatir) {
     // Bank code of each row after the summary.
     const auto bankalar = [](const TBelgeKaydi& b) {

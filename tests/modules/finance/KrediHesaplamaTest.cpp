@@ -51,7 +51,8 @@ TEST(KrediHesaplama, YuzBinLiraOnIkiAyEsitTaksitVeSifirKalan) {
     Currency anaPara;
     for (size_t k = 0; k < plan.size(); ++k) {
         EXPECT_EQ(plan[k].TaksitNo, int(k) + 1);
-        EXPECT_EQ(plan[k].Taksit, P("9099.61")) << k;
+        // The last instalment is what its parts add up to, the principal taking the residue.
+        EXPECT_EQ(plan[k].Taksit, k + 1 < plan.size() ? P("9099.61") : P("9099.56")) << k;
         EXPECT_EQ(plan[k].Durum, tdOdenecek);
         if (k > 0) {
             EXPECT_GT(plan[k].AnaPara, plan[k - 1].AnaPara) << k;
@@ -60,6 +61,62 @@ TEST(KrediHesaplama, YuzBinLiraOnIkiAyEsitTaksitVeSifirKalan) {
     }
     EXPECT_EQ(plan.back().KalanBorc, Currency());
     EXPECT_EQ(anaPara, g.KrediTutari);
+}
+
+// The interest is worked on the monthly rate as typed (a fraction of six places), not on the
+// rate cut to four: 1,875 % gives 1 875,00 on 100 000, and a rate of four decimals stays whole.
+TEST(KrediHesaplama, FaizYazilanOranUzerindenVeSatirlarTaksitiTutar) {
+    TKrediGirdisi g = Kredi();
+    g.FaizOrani = P("1.875");
+    std::vector<TTaksitSatiri> plan = PlanHesapla(g);
+    ASSERT_EQ(plan.size(), 12u);
+    EXPECT_EQ(plan.front().Faiz, P("1875"));
+    EXPECT_EQ(plan.front().KKDF, P("281.25"));
+    EXPECT_EQ(plan.front().BSMV, P("93.75"));
+
+    // 100 000 at 1,2345 % over 12 months, worked by hand: r = 1,2 x 0,012345 = 0,014814, and
+    // A = P r (1+r)^12 / ((1+r)^12 - 1) = 9 157,38; each row's parts rounded to the kuruş, the last
+    // principal closing the balance, and the last instalment being what its parts add up to.
+    g.FaizOrani = P("1.2345");
+    struct {
+        const char *Taksit, *AnaPara, *Faiz, *KKDF, *BSMV, *Kalan;
+    } const beklenen[12] = {
+        {"9157.38", "7675.97", "1234.50", "185.18", "61.73", "92324.03"},
+        {"9157.38", "7789.69", "1139.74", "170.96", "56.99", "84534.34"},
+        {"9157.38", "7905.08", "1043.58", "156.54", "52.18", "76629.26"},
+        {"9157.38", "8022.19", "945.99", "141.90", "47.30", "68607.07"},
+        {"9157.38", "8141.04", "846.95", "127.04", "42.35", "60466.03"},
+        {"9157.38", "8261.64", "746.45", "111.97", "37.32", "52204.39"},
+        {"9157.38", "8384.03", "644.46", "96.67", "32.22", "43820.36"},
+        {"9157.38", "8508.23", "540.96", "81.14", "27.05", "35312.13"},
+        {"9157.38", "8634.26", "435.93", "65.39", "21.80", "26677.87"},
+        {"9157.38", "8762.17", "329.34", "49.40", "16.47", "17915.70"},
+        {"9157.38", "8891.97", "221.17", "33.18", "11.06", "9023.73"},
+        {"9157.41", "9023.73", "111.40", "16.71", "5.57", "0"},
+    };
+    EXPECT_EQ(TaksitTutari(g), P("9157.38"));
+    plan = PlanHesapla(g);
+    ASSERT_EQ(plan.size(), 12u);
+    for (int k = 0; k < 12; ++k) {
+        const TTaksitSatiri& s = plan[size_t(k)];
+        EXPECT_EQ(s.Taksit, P(beklenen[k].Taksit)) << k + 1;
+        EXPECT_EQ(s.AnaPara, P(beklenen[k].AnaPara)) << k + 1;
+        EXPECT_EQ(s.Faiz, P(beklenen[k].Faiz)) << k + 1;
+        EXPECT_EQ(s.KKDF, P(beklenen[k].KKDF)) << k + 1;
+        EXPECT_EQ(s.BSMV, P(beklenen[k].BSMV)) << k + 1;
+        EXPECT_EQ(s.KalanBorc, P(beklenen[k].Kalan)) << k + 1;
+    }
+
+    // Whatever the rate, every row's parts are its instalment and the principal closes to 0.
+    for (const char* oran : {"1.15", "1.175", "1.875", "2.0001", "0.9999"}) {
+        g.FaizOrani = P(oran);
+        Currency anaPara;
+        for (const TTaksitSatiri& s : PlanHesapla(g)) {
+            EXPECT_EQ(s.AnaPara + s.Faiz + s.KKDF + s.BSMV, s.Taksit) << oran << " " << s.TaksitNo;
+            anaPara += s.AnaPara;
+        }
+        EXPECT_EQ(anaPara, g.KrediTutari) << oran;
+    }
 }
 
 TEST(KrediHesaplama, KrediTuruVergiOranlariniBelirler) {
@@ -261,6 +318,28 @@ TEST_F(KrediKaydi, KrediKullanimDekontuKendiNumarasiylaVeDekontEkranindaAcilir) 
     EXPECT_EQ(Say("SELECT COUNT(*) FROM BANKA_KREDI WHERE ISLEM_NO = %1", id), 12); // the other loan's stays
     ASSERT_TRUE(Sil(*Zincir, id));
     EXPECT_EQ(Say("SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_ID = %1", dekont), 1);
+}
+
+// The credit-use voucher keeps its currency and report amounts to four places.
+TEST_F(KrediKaydi, KrediKullanimDekontuDovizTutarlariDortHaneli) {
+    TKrediGirdisi g = Kredi();
+    g.Doviz = {0, 1, 30.1234, 1, 30.1234};
+    const int id = Kaydet(*Zincir, Db(), 0, g, PlanHesapla(g));
+    const int dekont = KrediKullanimKaydiOlustur(*Zincir, Db(), id, g);
+    ASSERT_GT(dekont, 0);
+    EXPECT_EQ(
+        Deger(Db(), QStringLiteral("SELECT TUTAR || '|' || DOVIZ_TUTAR || '|' || RAPOR_DOVIZ_TUTAR || '|' "
+                                   "|| DOVIZ_TOPLAM || '|' || TUTAR2 || '|' || ORJINAL_TUTAR FROM "
+                                   "ISLEMLISTE WHERE ISLEM_ID = %1 AND ISLEM_KODU = 10")
+                        .arg(dekont)),
+        QStringLiteral("100000.0000|3319.6784|3319.6784|3319.6784|3319.6784|100000.0000"));
+    EXPECT_EQ(
+        Satirlar(Db(), QStringLiteral("SELECT BORC || '|' || DOVIZLI_BORC || '|' || RAPOR_DOVIZ_BORC || "
+                                      "'|' || ALACAK || '|' || DOVIZLI_ALACAK || '|' || "
+                                      "RAPOR_DOVIZ_ALACAK FROM ISLEMLER WHERE ISLEM_ID = %1 ORDER BY ID")
+                           .arg(dekont)),
+        (QStringList{"100000.0000|3319.6784|3319.6784|0.0000|0.0000|0.0000",
+                     "0.0000|0.0000|0.0000|100000.0000|3319.6784|3319.6784"}));
 }
 
 TEST_F(KrediKaydi, KrediHesaplariBakiyeleriTaksitlerVeIsaretler) {

@@ -149,6 +149,17 @@ TEST_F(KrediEkranlari, PlanYazilanGirdilerdenHesaplanirDegisenGirdiPlaniBosaltir
     EXPECT_EQ(Hucre(g, 0, "grListeFAIZ"), QStringLiteral("1.150,00"));
     EXPECT_EQ(Hucre(g, 11, "grListeKALANBORC"), QStringLiteral("0,00"));
     EXPECT_EQ(Hucre(g, 0, "grListeDURUM"), QStringLiteral("Ödenecek"));
+    // The rate takes four places and shows as a percent; the plan works on it as typed.
+    EXPECT_EQ(
+        e->aFaizOrani->Properties()->GetDisplayText(Variant(*Currency::tryParse(QStringLiteral("1.15")))),
+        QStringLiteral("%1,15"));
+    Gir(e->aFaizOrani, QStringLiteral("1,8753"));
+    EXPECT_EQ(e->Girdi().FaizOrani, *Currency::tryParse(QStringLiteral("1.8753")));
+    EXPECT_EQ(e->aFaizOrani->Properties()->GetDisplayText(Variant(e->Girdi().FaizOrani)),
+              QStringLiteral("%1,8753"));
+    e->TaksitHesapla();
+    ASSERT_EQ(g->RecordCount(), 12);
+    EXPECT_EQ(Hucre(g, 0, "grListeFAIZ"), QStringLiteral("1.875,30"));
 
     // A kind without taxes sets both rates to 0, and the changed rates empty the plan.
     e->aKrediTuru->SetEditValue(Variant(int(KrediHesaplama::ktKonut)));
@@ -378,16 +389,17 @@ TEST_F(KrediEkranlari, OdemePlaniBaskisiAlanlariTaksitleriVeToplamlari) {
         QStringLiteral("1 02.03.2026 Pazartesi 9.099,61 7.719,61 1.150,00 172,50 57,50 92.280,39 Ödenecek"))
         << hepsi.toStdString();
     EXPECT_FALSE(
-        Satir(m, {QStringLiteral("12 "), QStringLiteral("9.099,61"), QStringLiteral(" 0,00 Ödenecek")})
+        Satir(m, {QStringLiteral("12 "), QStringLiteral("9.099,56"), QStringLiteral(" 0,00 Ödenecek")})
             .isEmpty())
         << hepsi.toStdString();
     int taksit = 0;
     for (const QString& s : m)
         taksit += s.endsWith(QStringLiteral("Ödenecek")) ? 1 : 0;
     EXPECT_EQ(taksit, 12);
-    // The totals: twelve instalments and the whole principal.
+    // The totals: twelve instalments, the whole principal, and the instalments being what their
+    // parts add up to.
     EXPECT_EQ(Satir(m, {QStringLiteral("TOPLAM")}),
-              QStringLiteral("TOPLAM 109.195,32 100.000,00 7.662,73 1.149,41 383,13"))
+              QStringLiteral("TOPLAM 109.195,27 100.000,00 7.662,73 1.149,41 383,13"))
         << hepsi.toStdString();
 }
 

@@ -141,6 +141,47 @@ TEST_F(BankaEkstresiTest, BothColumnsFilledPostTheNetAmountInItsDirection) {
               QStringLiteral("6|30.0000"));
 }
 
+// The bank's side follows the money, whatever the counter account's kind; the header's currency
+// amount without a foreign currency is the amount as it came.
+TEST_F(BankaEkstresiTest, TheBanksSideFollowsTheMoneyOnIncomeAndExpenseAccounts) {
+    struct {
+        const char *Kod, *No;
+        double Giren, Cikan;
+        const char* Satirlar;
+    } const durumlar[] = {
+        {"GEL.600 01", "GEL-G", 40, 0, "5|40.0000|0.0000,7|0.0000|40.0000"},
+        {"GEL.600 01", "GEL-C", 0, 40, "7|40.0000|0.0000,5|0.0000|40.0000"},
+        {"GİD.770 01", "GID-C", 0, 25, "6|25.0000|0.0000,5|0.0000|25.0000"},
+        {"GİD.770 01", "GID-G", 25, 0, "5|25.0000|0.0000,6|0.0000|25.0000"},
+    };
+    for (const auto& d : durumlar) {
+        std::vector<TEkstreSatiri> s(1);
+        s[0].Tarih = Gun(5, 3);
+        s[0].HesapKodu = QString::fromUtf8(d.Kod);
+        s[0].Giren = Currency::fromDouble(d.Giren);
+        s[0].Cikan = Currency::fromDouble(d.Cikan);
+        s[0].DekontNo = QString::fromLatin1(d.No);
+        ASSERT_EQ(Aktar(Db(), Sayac(), nullptr, s, QStringLiteral("B-EK"), 0).Yazilan, 1) << d.No;
+        EXPECT_EQ(
+            BelgeTest::Satirlar(Db(), QStringLiteral("SELECT I.TABLO_KODU, CAST(I.BORC AS VARCHAR(20)), "
+                                                     "CAST(I.ALACAK AS VARCHAR(20)) FROM ISLEMLER I "
+                                                     "WHERE I.BELGE_NO = '%1' ORDER BY I.ID")
+                                          .arg(QString::fromLatin1(d.No)))
+                .join(u','),
+            QString::fromLatin1(d.Satirlar))
+            << d.No;
+    }
+    std::vector<TEkstreSatiri> s(1);
+    s[0].Tarih = Gun(5, 4);
+    s[0].HesapKodu = QStringLiteral("CAR.C-HVL");
+    s[0].Giren = *Currency::tryParse(QStringLiteral("100.1234"));
+    s[0].DekontNo = QStringLiteral("TAM-1");
+    ASSERT_EQ(Aktar(Db(), Sayac(), nullptr, s, QStringLiteral("B-EK"), 0).Yazilan, 1);
+    EXPECT_EQ(BelgeTest::Deger(Db(), "SELECT CAST(TUTAR AS VARCHAR(20)) || '|' || CAST(DOVIZ_TUTAR AS "
+                                     "VARCHAR(20)) FROM ISLEMLISTE WHERE BELGE_NO = 'TAM-1'"),
+              QStringLiteral("100.1200|100.1234"));
+}
+
 TEST_F(BankaEkstresiTest, TheLinesToBePostedAreCheckedReadOrTypedAlike) {
     BelgeTest::Calistir(Db(), {"DELETE FROM GIDER WHERE KOD = 'G-PAS'",
                                "INSERT INTO GIDER (KOD, ADI, PASIF) VALUES ('G-PAS', 'ESKİ GİDER', 'T')"});

@@ -4,6 +4,7 @@
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
+#include "modules/ledger/HesapKoduSablonlari.h"
 #include "modules/members/UyeKarti.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 
@@ -25,6 +26,8 @@ protected:
                  {"DELETE FROM UYE", "DELETE FROM ISLEMLER", "DELETE FROM ISLEMLISTE", "DELETE FROM MUHFISI",
                   "DELETE FROM MUHFISLISTE", "DELETE FROM UYEISLETME", "DELETE FROM LOG",
                   "DELETE FROM UYEAILE", "DELETE FROM UYEKURS", "DELETE FROM GNL_NUMARALAR"});
+        // The firm's posting templates as the program loads them at start (the built-in ones).
+        HesapKoduSablonlari::HesapKodlariniYukle();
         fSayac = std::make_unique<SayacServisi::TSayacServisi>(&Db());
         fZincir = std::make_unique<OrtakIslemler::TBelgeZinciri>(Db(), *fSayac, &fYevmiye);
     }

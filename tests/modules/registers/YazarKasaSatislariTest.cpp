@@ -5,6 +5,7 @@
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
+#include "modules/ledger/HesapKoduSablonlari.h"
 #include "modules/registers/YazarKasaIslemleri.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -36,6 +37,8 @@ protected:
                   "SATISKDVORAN, BIRIM) VALUES ('YK2', 'Peynir', '2100001000000', 200, 'F', 10, 'KG')",
                   "INSERT INTO STOK (STOK_KODU, STOK_ADI, BARKOD, TL_PAR_SATIS_FIYATI, KDV_DAHIL, "
                   "SATISKDVORAN, BIRIM) VALUES ('YK3', 'Çay ikinci kart', '8690001', 50, 'F', 18, 'ADET')"});
+        // The firm's posting templates as the program loads them at start (the built-in ones).
+        HesapKoduSablonlari::HesapKodlariniYukle();
         fSayac = std::make_unique<SayacServisi::TSayacServisi>(&Db());
         fZincir = std::make_unique<OrtakIslemler::TBelgeZinciri>(Db(), *fSayac, &fYevmiye);
         fLink.PLUListesi().Ekle(QStringLiteral("8690001"), QStringLiteral("Çay"), 1, Currency(118));
@@ -126,6 +129,23 @@ TEST_F(YazarKasaSatislariTest, SanalKasaDongusuBelgeYazarVeSayaclariSifirlar) {
     EXPECT_NE(ikinci.IslemID, r.IslemID);
     EXPECT_EQ(D("SELECT COUNT(*) FROM ISLEMLER WHERE TABLO_KODU = 3 AND ISLEM_ID = " + id),
               QStringLiteral("2"));
+}
+
+// A line's net keeps its four places when the document is read again: 10 with 18 % VAT included
+// is 8,4746 + 1,5254, posted as 8,47.
+TEST_F(YazarKasaSatislariTest, SatirAraToplamiDortHaneliOkunur) {
+    Calistir(Db(), {"INSERT INTO STOK (STOK_KODU, STOK_ADI, BARKOD, TL_PAR_SATIS_FIYATI, KDV_DAHIL, "
+                    "SATISKDVORAN, BIRIM) VALUES ('YK4', 'Su', '8690004', 10, 'T', 18, 'ADET')"});
+    fLink.PLUListesi().Ekle(QStringLiteral("8690004"), QStringLiteral("Su"), 1, Currency(10));
+    ASSERT_TRUE(fLink.UrunBilgileriniGonder(true));
+    Sat("8690004", Currency(1));
+    const TSatisSonucu r = Al();
+    ASSERT_TRUE(r.Basarili) << r.Hata.toStdString();
+    const TKayitliSatisBelgesi b = BelgeOku(Db(), r.IslemID);
+    ASSERT_EQ(b.Satirlar.size(), 1u);
+    EXPECT_EQ(b.Satirlar[0].AraToplam, Currency::fromRaw(84746));
+    EXPECT_EQ(b.Satirlar[0].KdvTutari, Currency::fromRaw(15254));
+    EXPECT_EQ(b.Satirlar[0].GenelToplam, Currency(10));
 }
 
 TEST_F(YazarKasaSatislariTest, EslesmeyenBarkodBildirilirVeKasaSifirlanmaz) {

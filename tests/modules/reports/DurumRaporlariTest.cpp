@@ -164,7 +164,9 @@ TEST(KarsilastirmaliDurumRaporu, ChangeFromZeroStaysEmpty) {
         const TTutar t = TutarYaz(Currency(o.A1), Currency(o.A2));
         EXPECT_EQ(t.Fark, Currency(o.Fark));
         EXPECT_EQ(t.Degisim.has_value(), o.Degisim != nullptr) << o.A1;
-        if (o.Degisim) EXPECT_EQ(*t.Degisim, P(o.Degisim)) << o.A1;
+        if (o.Degisim) {
+            EXPECT_EQ(*t.Degisim, P(o.Degisim)) << o.A1;
+        }
     }
 }
 

@@ -1,7 +1,9 @@
 #include "platform/crypto/PasswordHash.h"
 #include "platform/crypto/SecretStore.h"
+#include "tests/support/TestSupport.h"
 
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -15,33 +17,34 @@ bool cryptoLoaded() {
     return h != nullptr;
 }
 
-// Each step in turn; the exit code names the first step that went wrong.
+// Each step in turn; the exit code names the first step that went wrong. The process ends through
+// exit(), so that its own temp folder goes with it.
 [[noreturn]] void firstUseSteps(const QString& folder) {
-    if (cryptoLoaded()) _exit(1); // this suite does not link libcrypto
+    if (cryptoLoaded()) std::exit(1); // this suite does not link libcrypto
     {
         // A store that is made, asked whether a text is a protected one, and let go without a key.
         crypto::SecretStore store(folder);
-        if (crypto::SecretStore::isProtected(QStringLiteral("ks1:AAAA"))) _exit(2);
-        if (crypto::needsRehash(QStringLiteral("düz metin")) != true) _exit(3);
+        if (crypto::SecretStore::isProtected(QStringLiteral("ks1:AAAA"))) std::exit(2);
+        if (crypto::needsRehash(QStringLiteral("düz metin")) != true) std::exit(3);
     }
-    if (cryptoLoaded()) _exit(4);
+    if (cryptoLoaded()) std::exit(4);
     crypto::SecretStore store(folder);
     const QString text = store.protect(QStringLiteral("Yönetici parolası"));
-    if (!cryptoLoaded()) _exit(5);
-    if (store.unprotect(text) != QStringLiteral("Yönetici parolası")) _exit(6);
+    if (!cryptoLoaded()) std::exit(5);
+    if (store.unprotect(text) != QStringLiteral("Yönetici parolası")) std::exit(6);
     const QString hash = crypto::hashPassword(QStringLiteral("şifre"), crypto::MinPasswordIterations);
     if (!crypto::verifyPassword(QStringLiteral("şifre"), hash) ||
         crypto::verifyPassword(QStringLiteral("sifre"), hash))
-        _exit(7);
-    if (!crypto::equalsConstantTime(QStringLiteral("İı"), QStringLiteral("İı"))) _exit(8);
-    _exit(0);
+        std::exit(7);
+    if (!crypto::equalsConstantTime(QStringLiteral("İı"), QStringLiteral("İı"))) std::exit(8);
+    std::exit(0);
 }
 
 // libcrypto is loaded at the first key, hash or secret, not at the start; a process of its own (the
 // test program started again for this test alone), where nothing has loaded it before.
 TEST(CryptoLibrary, IsLoadedAtTheFirstUseAndThenWorks) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    QTemporaryDir dir;
+    QTemporaryDir dir(TestSupport::suiteTempDir() + QStringLiteral("/anahtar-XXXXXX"));
     ASSERT_TRUE(dir.isValid());
     EXPECT_EXIT(firstUseSteps(dir.filePath(QStringLiteral("anahtar"))), testing::ExitedWithCode(0), "");
 }

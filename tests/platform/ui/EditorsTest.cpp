@@ -1,6 +1,7 @@
 #include "platform/data/MemData.h"
 #include "platform/types/FormatDateTime.h"
 #include "platform/ui/EditLookup.h"
+#include "tests/support/Odak.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,7 +59,7 @@ void type(const QString& text) {
     typeInto(QApplication::focusWidget(), text);
 }
 void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), k, m);
+    QTest::keyClick(TestSupport::odaktaki(), k, m);
 }
 
 TEST(Editors, ValidationHookRefusesAndKeepsFocus) {

@@ -3,6 +3,7 @@
 // real X display alike (QT_QPA_PLATFORM=xcb).
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "tests/support/Odak.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -74,7 +75,7 @@ TEST_P(GridDropDown, ChoiceInTheListReachesTheOpenCell) {
     view.SetFocusedColumn(column);
     view.Site()->setFocus();
     QTest::keyClick(view.Site(), Qt::Key_F2);
-    QWidget* inner = QApplication::focusWidget();
+    QWidget* inner = TestSupport::odaktaki();
     ASSERT_NE(inner, nullptr);
     QPointer<TcxCustomDropDownEdit> editor = qobject_cast<TcxCustomDropDownEdit*>(inner->parentWidget());
     ASSERT_NE(editor, nullptr) << "F2 opens the cell's own editor";
@@ -112,7 +113,7 @@ TEST_P(GridDropDown, ChoiceInTheListReachesTheOpenCell) {
 
     const QString expected = c.image ? QStringLiteral("Hizmet") : QStringLiteral("Kg");
     if (c.choose == Choose::Keys) {
-        QWidget* f = QApplication::focusWidget();
+        QWidget* f = TestSupport::odaktaki();
         ASSERT_EQ(f, l) << "the open list takes the keys";
         QTest::keyClick(f, Qt::Key_Down);
         QTest::keyClick(f, Qt::Key_Return);
@@ -129,7 +130,7 @@ TEST_P(GridDropDown, ChoiceInTheListReachesTheOpenCell) {
     EXPECT_TRUE(editor->isAncestorOf(QApplication::focusWidget())) << "the focus is back in the editor";
 
     // Enter posts the choice into the cell.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_TRUE(editor.isNull() || !editor->isVisible());
     EXPECT_EQ(view.Value(1, column->Index()), c.image ? Variant(2) : Variant(expected));

@@ -4,6 +4,7 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/platform/ui/GridTestSupport.h"
+#include "tests/support/Odak.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -84,26 +85,26 @@ TEST_P(GridEditorHandover, TypingIntoTheNextRowReachesItsCell) {
     // "Alacak" chosen in the first row's list cell.
     focusCell(0, bakiyeTipi);
     QTest::keyClick(view.Site(), Qt::Key_F2);
-    QWidget* inner = QApplication::focusWidget();
+    QWidget* inner = TestSupport::odaktaki();
     ASSERT_NE(inner, nullptr);
     QPointer<TcxImageComboBox> combo = qobject_cast<TcxImageComboBox*>(inner->parentWidget());
     ASSERT_NE(combo, nullptr) << "F2 opens the list cell's editor";
     QTest::keyClick(inner, Qt::Key_Down, Qt::AltModifier);
     settle();
     ASSERT_TRUE(combo->DroppedDown());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Down);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Return);
     settle();
 
     switch (GetParam().leave) {
     case Leave::Enter:
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Return);
         settle();
         focusCell(1, tutar);
         QTest::keyClick(view.Site(), Qt::Key_F2);
         break;
     case Leave::Tab:
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Tab);
         settle();
         focusCell(1, tutar);
         QTest::keyClick(view.Site(), Qt::Key_F2);
@@ -111,7 +112,7 @@ TEST_P(GridEditorHandover, TypingIntoTheNextRowReachesItsCell) {
     case Leave::ClickOtherRow:
         QTest::mouseClick(view.Site()->viewport(), Qt::LeftButton, {}, cellCenter(1, tutar));
         settle();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_F2);
         break;
     case Leave::F2OtherRow:
         // The list cell's editor still open: the keyboard moves on from the grid itself.
@@ -125,9 +126,9 @@ TEST_P(GridEditorHandover, TypingIntoTheNextRowReachesItsCell) {
     ASSERT_NE(editor, nullptr) << "F2 opened the second row's editor";
     EXPECT_EQ(view.FocusedRecordIndex(), 1);
     ASSERT_TRUE(editor->isAncestorOf(QApplication::focusWidget()) || editor == QApplication::focusWidget());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_A, Qt::ControlModifier);
     TypeText(QApplication::focusWidget(), QStringLiteral("125"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Return);
     settle();
     EXPECT_EQ(view.Value(1, tutar->Index()).toDouble(), 125.0) << "the typed amount reached its cell";
     EXPECT_EQ(view.Value(0, tutar->Index()).toDouble(), 0.0);

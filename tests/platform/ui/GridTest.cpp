@@ -4,6 +4,7 @@
 #include "platform/ui/GridFormat.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/platform/ui/GridTestSupport.h"
+#include "tests/support/Odak.h"
 
 #include <QBuffer>
 #include <QHeaderView>
@@ -265,7 +266,7 @@ TEST_F(UnboundGrid, EnterMovesToTheNextCellThenTheNextRow) {
     QTest::keyClick(view.Site(), Qt::Key_Return);
     ASSERT_EQ(view.FocusedColumn(), tutar);
     TypeText(view.Site(), QStringLiteral("1.234,5"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Return);
     EXPECT_EQ(view.Value(1, 3).toCurrency(), Currency::fromRaw(12345000));
     EXPECT_EQ(view.FocusedRecordIndex(), 2);
     EXPECT_EQ(view.FocusedColumn(), kod);
@@ -776,7 +777,7 @@ TEST_F(UnboundGrid, ColumnEditsThroughTheCurrencyEditorsProperties) {
     view.SetFocusedColumn(tutar);
     view.Site()->setFocus();
     QTest::keyClick(view.Site(), Qt::Key_F2);
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = TestSupport::odaktaki();
     ASSERT_NE(focus, nullptr);
     auto* line = qobject_cast<QLineEdit*>(focus);
     ASSERT_NE(line, nullptr);
@@ -790,7 +791,7 @@ TEST_F(UnboundGrid, ColumnEditsThroughTheCurrencyEditorsProperties) {
     // the same value posted again is no change
     QTest::keyClick(view.Site(), Qt::Key_Up);
     QTest::keyClick(view.Site(), Qt::Key_F2);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Return);
     EXPECT_EQ(changed, 1);
 
     // A text the editor refuses leaves the cell as it was and says why.

@@ -1,6 +1,7 @@
 #include "platform/ui/Ribbon.h"
 #include "platform/ui/Backstage.h"
 #include "platform/ui/RibbonButton.h"
+#include "tests/support/Odak.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,8 +96,7 @@ struct SeritliPencere {
     }
     void dugmeyeTikla(QAction* a) { QTest::mouseClick(dugme(a), Qt::LeftButton); }
     void tus(int key, Qt::KeyboardModifiers mod = {}) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key(key),
-                        mod);
+        QTest::keyClick(TestSupport::odaktaki() ? QApplication::focusWidget() : w.get(), Qt::Key(key), mod);
     }
 };
 
@@ -460,11 +460,11 @@ TEST(Backstage, UygulamaDugmesiAcarSayfalarVeDugmelerCalisir) {
 
     // The keyboard walks the column; the hidden tab is skipped; Esc closes.
     menu->EntryOf(hesap)->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Down);
     EXPECT_EQ(menu->ActiveTab(), yazdir);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), menu->EntryOf(anaSayfa));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Escape);
     EXPECT_FALSE(menu->IsShowing());
     EXPECT_EQ(kapandi.count(), 1);
 

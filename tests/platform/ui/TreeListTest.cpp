@@ -2,6 +2,7 @@
 #include "platform/ui/FindPanel.h"
 #include "platform/ui/VerticalGrid.h"
 #include "tests/platform/ui/GridTestSupport.h"
+#include "tests/support/Odak.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -139,7 +140,7 @@ TEST(VerticalGrid, RowsWithTheirOwnKindsEditedAndFound) {
     v->setFocus();
     v->setCurrentIndex(v->currentIndex().siblingAtColumn(1));
     TypeText(v, QStringLiteral("2.500,75"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return edited == 1; }, 5000)); // the editor commits from the event loop
     EXPECT_EQ(limit->Value().toCurrency(), Currency::fromRaw(25007500));
     // Captions cannot be edited; categories span the row.

@@ -10,6 +10,7 @@
 #include "platform/ui/EditBase.h"
 #include "tests/core/schema/TohumTestVeritabani.h"
 #include "tests/support/FbTestDatabase.h"
+#include "tests/support/Odak.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -88,16 +89,16 @@ inline int Say(const QString& Tablo, const QString& Kosul = {}) {
 }
 
 // Types the text into the focused control as a user would, character by character (Turkish
-// letters too), without any mouse.
+// letters too), without any mouse. Both wait for a focus that has not come back yet.
 inline void Yaz(const QString& Metin) {
     for (QChar c : Metin) {
-        QWidget* w = QApplication::focusWidget();
-        ASSERT_TRUE(w);
+        QWidget* w = TestSupport::odaktaki();
+        ASSERT_TRUE(w) << "nothing has the focus";
         QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 }
 inline void Tus(int Tus, Qt::KeyboardModifiers Durum = Qt::NoModifier) {
-    QWidget* w = QApplication::focusWidget();
+    QWidget* w = TestSupport::odaktaki();
     ASSERT_TRUE(w) << "nothing has the focus";
     QTest::keyClick(w, Qt::Key(Tus), Durum);
 }

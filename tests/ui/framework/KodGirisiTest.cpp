@@ -1,5 +1,6 @@
 // Code entry: the validators and pickers of the master-record codes on a real firm-year database,
 // the code editor's keys and the built-in pick list's Turkish search.
+#include "tests/support/Odak.h"
 #include "tests/ui/framework/KitOrtami.h"
 
 #include <QApplication>
@@ -169,16 +170,16 @@ TEST_F(KodGirisiTest, KlavyeIleKodGirisi) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     kod->setFocus();
     QApplication::processEvents();
-    QWidget* ic = QApplication::focusWidget();
+    QWidget* ic = TestSupport::odaktaki();
     ASSERT_TRUE(ic);
     QTest::keyClick(ic, Qt::Key_Space, Qt::ControlModifier);
     ASSERT_EQ(secim.Istekler.size(), 1);
     EXPECT_EQ(kod->EditText(), QStringLiteral("D1"));
     EXPECT_EQ(ad->Caption(), QStringLiteral("Merkez Depo"));
 
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("X"));
+    QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral("X"));
     secim.Secim.clear();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Return);
     QApplication::processEvents();
     // "D1X" is no warehouse: the list opened with it and, cancelled, left the editor empty.
     ASSERT_EQ(secim.Istekler.size(), 2);
@@ -208,12 +209,12 @@ TEST_F(KodGirisiTest, ListeKapanincaOdakTiklananAlanaGider) {
         miktar->clear();
         kod->setFocus();
         QApplication::processEvents();
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("isik"));
+        QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral("isik"));
         QTest::mouseClick(miktar, Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_EQ(kod->EditText(), secim.Secim) << secilen;
         EXPECT_EQ(QApplication::focusWidget(), miktar) << secilen;
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral("5"));
         EXPECT_EQ(miktar->text(), QStringLiteral("5")) << secilen;
     }
     ASSERT_EQ(secim.Istekler.size(), 2);
@@ -222,7 +223,7 @@ TEST_F(KodGirisiTest, ListeKapanincaOdakTiklananAlanaGider) {
     secim.Secim = QStringLiteral("C002");
     kod->setFocus();
     QApplication::processEvents();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Space, Qt::ControlModifier);
     EXPECT_EQ(kod->EditText(), QStringLiteral("C002"));
     EXPECT_TRUE(kod->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == kod);
 }

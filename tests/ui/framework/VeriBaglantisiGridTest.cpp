@@ -8,6 +8,7 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/core/schema/TohumTestVeritabani.h"
+#include "tests/support/Odak.h"
 #include "tests/ui/framework/MesajKaydi.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/MurvaExpressIslem.h"
@@ -351,7 +352,7 @@ TEST_F(VeriBaglantisiGridTest, TabloKaydetBirIslemde) {
     const QModelIndex hucre = Liste.ViewModel()->index(0, 2);
     Liste.Site()->setCurrentIndex(hucre);
     Liste.Site()->edit(hucre);
-    QWidget* editor = QApplication::focusWidget();
+    QWidget* editor = TestSupport::odaktaki();
     ASSERT_NE(editor, nullptr);
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor, QStringLiteral("Cam Yeni"));

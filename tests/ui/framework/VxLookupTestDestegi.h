@@ -2,6 +2,7 @@
 // A shown form, the focus and typed keys for the lookup tests.
 #include "platform/ui/EditBase.h"
 #include "platform/ui/Editors.h"
+#include "tests/support/Odak.h"
 
 #include <QApplication>
 #include <QTest>
@@ -41,7 +42,7 @@ inline void Yaz(const QString& Metin, QWidget* w = nullptr) {
 }
 
 inline void Tus(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), k, m);
+    QTest::keyClick(TestSupport::odaktaki(), k, m);
 }
 
 } // namespace VxTest

@@ -10,10 +10,12 @@
 #include "modules/accounts/screens/Form_CariHesapListeHizli.h"
 #include "modules/accounts/screens/Form_HesapAylikOzet.h"
 #include "modules/accounts/screens/Frame_Hareketler.h"
+#include "modules/documents/EFaturaOnKosullari.h"
 #include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/accounts/CariOrtami.h"
+#include "tests/support/Odak.h"
 #include "tests/support/PencereDenetimi.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/DiyalogYerlesimi.h"
@@ -27,6 +29,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -125,7 +128,7 @@ TEST_F(CariKartEkranlari, ANewCardTypedByKeysIsSavedWithOneHistoryRowAndFoundByT
             return kart->aCariKodu()->isAncestorOf(QApplication::focusWidget()) ||
                    QApplication::focusWidget() == kart->aCariKodu();
         }));
-        kart->grab().save(QDir::tempPath() + QStringLiteral("/h74-cari-kart.png"));
+        kart->grab().save(TestSupport::suiteTempDir() + QStringLiteral("/h74-cari-kart.png"));
         KartTest::Tus(Qt::Key_Tab);
         KartTest::Yaz(QStringLiteral("ışık ticaret"));
         KartTest::Tus(Qt::Key_F2);
@@ -224,7 +227,7 @@ TEST_F(CariKartEkranlari, TheStatementCarriesForward200CreditAndBalancesFollowTh
     EXPECT_TRUE(bakiye.contains(QStringLiteral("(A)")));
     e->show();
     QApplication::processEvents();
-    e->grab().save(QDir::tempPath() + QStringLiteral("/h74-cari-ekstre.png"));
+    e->grab().save(TestSupport::suiteTempDir() + QStringLiteral("/h74-cari-ekstre.png"));
 
     // Sorted by date descending: the running balance starts with the newest row.
     e->grCariHareket()->Columns(2)->SetSortOrder(soDescending);
@@ -282,7 +285,7 @@ TEST_F(CariKartEkranlari, TheStatementStaysWhenTheAccountFieldIsLeftAsItWasAndAR
     const QString odak = hucre(g->FocusedRecordIndex(), "grCariHareketBelgeNo");
     e->aCariKodu()->setFocus();
     QApplication::processEvents();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(g->RecordCount(), 4);
     EXPECT_EQ(g->FocusedRowIndex(), 2);
@@ -396,6 +399,21 @@ TEST_F(CariKartEkranlari, TheCardQueriesTheTaxpayerFillsItsListsAndComputesTheRi
         };
         auto* vkn = qobject_cast<TcxCustomTextEdit*>(kart->Editor(QStringLiteral("ARACI_KURUM_VKN")));
         ASSERT_TRUE(vkn && vkn->Properties()->OnButtonClick);
+        // Offline, nothing is asked.
+        bool internet = false;
+        OrtakIslemler::EFaturaOnKosulKaynagiAyarla({[](QString& No) {
+                                                        No = QStringLiteral("1111111111");
+                                                        return true;
+                                                    },
+                                                    [&] { return internet; }});
+        const auto kaynak = qScopeGuard([] { OrtakIslemler::EFaturaOnKosulKaynagiAyarla({}); });
+        vkn->SetEditValue(Variant(QStringLiteral("9876543210")));
+        KartTest::Mesaj().Mesajlar.clear();
+        vkn->Properties()->OnButtonClick(vkn, 0);
+        EXPECT_EQ(KartTest::Mesaj().Mesajlar,
+                  QStringList{QStringLiteral("İNTERNET YOK|") + OrtakIslemler::InternetYok});
+        EXPECT_EQ(araciSorgu, 0);
+        internet = true;
         vkn->SetEditValue(Variant(QStringLiteral("987654321")));
         KartTest::Mesaj().Mesajlar.clear();
         vkn->Properties()->OnButtonClick(vkn, 0);

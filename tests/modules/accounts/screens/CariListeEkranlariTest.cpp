@@ -101,7 +101,7 @@ TEST_F(CariListeEkranlari, HesapPlaniSecicisindeYalnizcaMuavinSecilir) {
         // The typed text puts the cursor on its own code.
         EXPECT_EQ(g->FocusedRecordIndex(), 0);
         EXPECT_EQ(g->Value(1, 0).toString(), QStringLiteral("          760 1  -  REKLAM"));
-        p->grab().save(QDir::tempPath() + QStringLiteral("/h75-hesapplani.png"));
+        p->grab().save(TestSupport::suiteTempDir() + QStringLiteral("/h75-hesapplani.png"));
         for (const char* ust : {"760", "760 1"}) {
             g->SetFocusedRecordIndex(KayitBul(g, 1, QString::fromLatin1(ust)));
             QTest::mouseClick(p->Dugme(QStringLiteral("btnTamam")), Qt::LeftButton);
@@ -168,7 +168,7 @@ TEST_F(CariListeEkranlari, CariListesiBakiyeleriGosterirVeSilmeYetkiIster) {
     l.resize(1200, 420);
     l.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&l));
-    l.grab().save(QDir::tempPath() + QStringLiteral("/h75-cariliste.png"));
+    l.grab().save(TestSupport::suiteTempDir() + QStringLiteral("/h75-cariliste.png"));
     // The print goes through the preview with the grid's view.
     bool dur = false;
     l.FrameKontrol1->OnKomutYazdirBasladi(l.FrameKontrol1, dur);
@@ -276,7 +276,7 @@ TEST_F(CariListeEkranlari, MutabakatPenceresiAyinSonlariniGosterirVeKaydeder) {
         g->SetValue(0, 1, Variant(Currency::fromDouble(-250.1)));
         m->TutarDegisti(0, QStringLiteral("-250,10"));
         EXPECT_EQ(g->Value(0, 3).toString(), QStringLiteral("Mutabakat Girildi"));
-        m->grab().save(QDir::tempPath() + QStringLiteral("/h75-mutabakat.png"));
+        m->grab().save(TestSupport::suiteTempDir() + QStringLiteral("/h75-mutabakat.png"));
         m->TamamBasildi();
     });
     EXPECT_TRUE(m->Ac(QStringLiteral("M1"), 0, 0, 0, QStringLiteral("Mutabık")));
@@ -338,7 +338,7 @@ TEST_F(CariListeEkranlari, DetayliHareketlerIkiGorunumuHazirlar) {
     e.resize(1280, 460);
     e.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
-    e.grab().save(QDir::tempPath() + QStringLiteral("/h75-detayli.png"));
+    e.grab().save(TestSupport::suiteTempDir() + QStringLiteral("/h75-detayli.png"));
     bool dur = false;
     e.FrameKontrol1->OnKomutYazdirBasladi(e.FrameKontrol1, dur);
     // "İçerik Detaylı" prints its design on the report datasets.

@@ -210,7 +210,7 @@ TEST_F(CariRaporEkranlari, GroupMovementsShowTheHiddenColumnsAndHandTheirRowsToT
     r.resize(1100, 420);
     r.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&r));
-    r.grab().save(QDir::tempPath() + QStringLiteral("/h104-grup-hareketleri.png"));
+    r.grab().save(TestSupport::suiteTempDir() + QStringLiteral("/h104-grup-hareketleri.png"));
 }
 
 TEST_F(CariRaporEkranlari, ScreensAreRegisteredUnderTheirClassNames) {

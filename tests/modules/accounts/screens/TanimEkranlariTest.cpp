@@ -16,6 +16,7 @@
 #include "tests/ui/framework/KartTestOrtami.h"
 
 #include "platform/os/TempFolder.h"
+#include "tests/support/Odak.h"
 
 #include <QAction>
 #include <QDate>
@@ -89,7 +90,7 @@ TEST_F(TanimEkranlari, RenamingAGroupInItsCardMovesTheAccounts) {
     EXPECT_EQ(liste->Grid()->RecordCount(), 2);
     liste->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(liste));
-    liste->grab().save(QDir::tempPath() + QStringLiteral("/h68-gruplar.png"));
+    liste->grab().save(TestSupport::suiteTempDir() + QStringLiteral("/h68-gruplar.png"));
     Odakla(liste, QStringLiteral("A"));
 
     TGrupDetay_Sanal* kart = GrupDetay_SanalOrnegi();
@@ -99,8 +100,8 @@ TEST_F(TanimEkranlari, RenamingAGroupInItsCardMovesTheAccounts) {
         EXPECT_EQ(kart->EskiKod, QStringLiteral("A"));
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return kart->aGrupKodu()->isAncestorOf(QApplication::focusWidget()); }));
-        kart->grab().save(QDir::tempPath() + QStringLiteral("/h68-grupdetay.png"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        kart->grab().save(TestSupport::suiteTempDir() + QStringLiteral("/h68-grupdetay.png"));
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_A, Qt::ControlModifier);
         Yaz(QStringLiteral("b"));
         QTest::mouseClick(kart->TamamDugmesi(), Qt::LeftButton);
         if (kart->isVisible()) {
@@ -161,7 +162,7 @@ TEST_F(TanimEkranlari, DistrictsSeededTwiceOnceEachAndADuplicateTypedInLowerCase
     EXPECT_LT(liste->Grid()->RecordCount(), adet);
     liste->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(liste));
-    liste->grab().save(QDir::tempPath() + QStringLiteral("/h68-ililce.png"));
+    liste->grab().save(TestSupport::suiteTempDir() + QStringLiteral("/h68-ililce.png"));
     liste->hide();
 
     TGenel_ililceDetay_Sanal* kart = Genel_ililceDetay_SanalOrnegi();
@@ -173,7 +174,7 @@ TEST_F(TanimEkranlari, DistrictsSeededTwiceOnceEachAndADuplicateTypedInLowerCase
         Yaz(QStringLiteral("merkez / adana"));
         QTest::mouseClick(kart->TamamDugmesi(), Qt::LeftButton);
         EXPECT_TRUE(kart->isVisible());
-        kart->grab().save(QDir::tempPath() + QStringLiteral("/h68-ililcedetay.png"));
+        kart->grab().save(TestSupport::suiteTempDir() + QStringLiteral("/h68-ililcedetay.png"));
         kart->reject();
     });
     EXPECT_FALSE(liste->IlceEkle());
@@ -196,7 +197,7 @@ TEST_F(TanimEkranlari, TaxOfficeKeepsItsCodeAsTypedAndItsNameInUpperCase) {
         Yaz(QStringLiteral("kızılbey"));
         Tus(Qt::Key_Return);
         Yaz(QStringLiteral("ankara"));
-        kart->grab().save(QDir::tempPath() + QStringLiteral("/h68-vergidairesidetay.png"));
+        kart->grab().save(TestSupport::suiteTempDir() + QStringLiteral("/h68-vergidairesidetay.png"));
         QTest::mouseClick(kart->TamamDugmesi(), Qt::LeftButton);
         if (kart->isVisible()) {
             ADD_FAILURE() << Mesaj().Mesajlar.join(u'\n').toStdString();
@@ -213,7 +214,7 @@ TEST_F(TanimEkranlari, TaxOfficeKeepsItsCodeAsTypedAndItsNameInUpperCase) {
     EXPECT_EQ(liste->Grid()->RecordCount(), 1);
     liste->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(liste));
-    liste->grab().save(QDir::tempPath() + QStringLiteral("/h68-vergidairesi.png"));
+    liste->grab().save(TestSupport::suiteTempDir() + QStringLiteral("/h68-vergidairesi.png"));
     liste->hide();
 }
 
@@ -236,7 +237,7 @@ TEST_F(TanimEkranlari, AnAccountsStoredFileIsAddedThroughItsCardAndAScriptIsNotR
         kart->DosyaSec(yol);
         kart->Editor("ACIKLAMA")->setFocus();
         Yaz(QStringLiteral("kurulum"));
-        kart->grab().save(QDir::tempPath() + QStringLiteral("/h68-dosyadetay.png"));
+        kart->grab().save(TestSupport::suiteTempDir() + QStringLiteral("/h68-dosyadetay.png"));
         QTest::mouseClick(kart->TamamDugmesi(), Qt::LeftButton);
         if (kart->isVisible()) {
             ADD_FAILURE() << Mesaj().Mesajlar.join(u'\n').toStdString();
@@ -273,7 +274,7 @@ TEST_F(TanimEkranlari, AnAccountsStoredFileIsAddedThroughItsCardAndAScriptIsNotR
     EXPECT_FALSE(turler->GetDisplayText(Variant(QStringLiteral(".sh"))).isEmpty());
     liste->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(liste));
-    liste->grab().save(QDir::tempPath() + QStringLiteral("/h104-dosyalar.png"));
+    liste->grab().save(TestSupport::suiteTempDir() + QStringLiteral("/h104-dosyalar.png"));
     Calistir(QStringLiteral("DELETE FROM DOSYALAR WHERE DOSYA_UZANTISI = '.zzq'"));
     liste->hide();
 
@@ -322,7 +323,7 @@ TEST_F(TanimEkranlari, ExpenseListRollsBalancesUpAndLetsOnlyASubAccountBePicked)
     EXPECT_EQ(liste->aBakiye()->text().trimmed(), QStringLiteral("1 250,50 (B)"));
     liste->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(liste));
-    liste->grab().save(QDir::tempPath() + QStringLiteral("/h68-gider.png"));
+    liste->grab().save(TestSupport::suiteTempDir() + QStringLiteral("/h68-gider.png"));
 
     odakla(QStringLiteral("760 1"));
     liste->Tamam();
@@ -348,7 +349,7 @@ TEST_F(TanimEkranlari, ExpenseListRollsBalancesUpAndLetsOnlyASubAccountBePicked)
                                                            "Mevcuttur. Lütfen muavin hesap seçiniz.")});
     liste->Ara({});
     EXPECT_TRUE(liste->UstHesap(0)); // "760" above "760 1"
-    liste->grab().save(QDir::tempPath() + QStringLiteral("/h104-gider-ust.png"));
+    liste->grab().save(TestSupport::suiteTempDir() + QStringLiteral("/h104-gider-ust.png"));
 
     // An edit keeps the search and the row; Enter on a row chooses it, as "Tamam" does.
     liste->Ara(QStringLiteral("760"));
@@ -379,7 +380,7 @@ TEST_F(TanimEkranlari, ExpenseListRollsBalancesUpAndLetsOnlyASubAccountBePicked)
         EXPECT_EQ(kart->windowTitle(), QStringLiteral("YENİ GİDER HESABI EKLENİYOR"));
         kart->Editor("KOD")->SetEditValue(Variant(QStringLiteral("760 9 01")));
         kart->Editor("ADI")->SetEditValue(Variant(QStringLiteral("Kira")));
-        kart->grab().save(QDir::tempPath() + QStringLiteral("/h68-giderkarti.png"));
+        kart->grab().save(TestSupport::suiteTempDir() + QStringLiteral("/h68-giderkarti.png"));
         QTest::mouseClick(kart->TamamDugmesi(), Qt::LeftButton);
         EXPECT_TRUE(kart->isVisible());
         kart->Editor("KOD")->SetEditValue(Variant(QStringLiteral("760 1 02")));

@@ -422,12 +422,25 @@ TEST_F(KambiyoBordroBasligi, CtrlF2GivesTheSlipANewIdAndReopensItThereForAFullRi
     ASSERT_EQ(fMesaj.Mesajlar.size(), 2) << fMesaj.Mesajlar.join(u'\n').toStdString();
     EXPECT_TRUE(
         fMesaj.Mesajlar[0].startsWith("KONTROLSÜZ SİLME|DİKKAT KONTROLSÜZ KAMBİYO EVRAĞI SİLİYORSUNUZ."));
+    EXPECT_EQ(fMesaj.Mesajlar[1], QStringLiteral("DİKKAT !!|Ekrandaki Kayıt Silinecektir. Onaylıyormusunuz"));
     EXPECT_EQ(giris.FrameKontrol1->IslemID, -1);
     EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(yeni)), 0);
     EXPECT_EQ(Say("SELECT COUNT(*) FROM KAMBIYO"), 0);
 
     YetkilerYuklendiAyarla(false);
     YetkiBilgileriniTemizle();
+}
+
+// The uncontrolled deletion is a received-cheque slip's own: the other three have no such key.
+TEST_F(KambiyoBordroBasligi, OnlyTheReceivedChequeSlipsHaveTheUncontrolledDeletion) {
+    TAlinanCek alinanCek(AlinanCek::BFCekCikisCiro);
+    TVerilenCek verilenCek(VerilenCek::FTCekKesidesi);
+    TAlinanSenet alinanSenet(AlinanSenet::BFSenetGirisCari);
+    TVerilenSenet verilenSenet(VerilenSenet::FTSenetKesidesi);
+    EXPECT_NE(alinanCek.findChild<QAction*>(QStringLiteral("actKontrolsuzSil")), nullptr);
+    for (QWidget* w : std::initializer_list<QWidget*>{&verilenCek, &alinanSenet, &verilenSenet})
+        EXPECT_EQ(w->findChild<QAction*>(QStringLiteral("actKontrolsuzSil")), nullptr)
+            << w->metaObject()->className();
 }
 
 TEST_F(KambiyoBordroBasligi, TheAccountsCurrencyAndItsRateComeWithTheAccountUntilALineFixesThem) {

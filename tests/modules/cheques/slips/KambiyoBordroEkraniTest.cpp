@@ -5,6 +5,7 @@
 #include "core/schema/SayacServisi.h"
 #include "modules/cheques/KambiyoKurallari.h"
 #include "modules/cheques/KambiyoRaporlari.h"
+#include "modules/cheques/screens/Form_CekListe.h"
 #include "modules/cheques/screens/Form_KambiyoEkle.h"
 #include "modules/cheques/screens/Form_KambiyoSeriEkle.h"
 #include "modules/cheques/screens/Frame_KambiyoBordrosu.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -253,6 +255,36 @@ TEST_F(KambiyoBordroEkrani, NoteDialogsProposeTheNextNumberAndKeepTheirOwnRoundi
         giris.Ekle();
     }
     EXPECT_EQ(numaralar, QStringList({"S0042", "S0043"}));
+
+    // The note slip shows each line's payer and guarantor; the court is kept, not shown.
+    ASSERT_NE(giris.grOdeyecekUnvan, nullptr);
+    EXPECT_EQ(giris.grOdeyecekUnvan->Caption(), QStringLiteral("Ödeyecek"));
+    EXPECT_TRUE(giris.grOdeyecekUnvan->Visible());
+    EXPECT_TRUE(giris.grKefilUnvan->Visible());
+    EXPECT_FALSE(giris.grMahkeme->Visible());
+    EXPECT_EQ(TVerilenCek(VerilenCek::FTCekKesidesi).grOdeyecekUnvan, nullptr);
+
+    // The notes have their own list to pick from, with who is to pay each.
+    TCekListe_Sanal* senetler = SenetListe_SanalOrnegi();
+    EXPECT_NE(senetler, CekListe_SanalOrnegi());
+    EXPECT_EQ(senetler->windowTitle(), QStringLiteral("SENET LİSTE"));
+    EXPECT_EQ(senetler->Grid()->ColumnByName(QStringLiteral("grSenetListesiODEYECEK_UNVAN"))->Caption(),
+              QStringLiteral("Ödeyecek"));
+
+    // A received note's dialog takes its payer; an issued note's payer is the firm, so it has none.
+    TKambiyoEkleFormu* alinan = KambiyoEkleFormu(2);
+    auto* muhatap = alinan->findChild<QGroupBox*>(QStringLiteral("grOdeyecek"));
+    ASSERT_NE(muhatap, nullptr);
+    EXPECT_EQ(muhatap->title(), QStringLiteral("MUHATAP (ÖDEYECEK) BİLGİLERİ"));
+    EXPECT_TRUE(muhatap->isVisibleTo(alinan));
+    alinan->Hazirla(true, QString(), 0, 0, Currency(1), false, false, Gun(2024, 1, 1));
+    alinan->aOdeyecekUnvan->setText(QStringLiteral("Deniz Ticaret"));
+    alinan->aOdeyecekVergiTcNo->setText(QStringLiteral("9876543210"));
+    EXPECT_EQ(alinan->Satir().OdeyecekUnvan, QStringLiteral("Deniz Ticaret"));
+    EXPECT_EQ(alinan->Satir().OdeyecekVergiTC, QStringLiteral("9876543210"));
+    EXPECT_FALSE(KambiyoEkleFormu(3)
+                     ->findChild<QGroupBox*>(QStringLiteral("grOdeyecek"))
+                     ->isVisibleTo(KambiyoEkleFormu(3)));
 
     // An issued note on a foreign slip keeps the plain product of the rate, a cheque rounds it.
     for (int tur : {1, 3}) {

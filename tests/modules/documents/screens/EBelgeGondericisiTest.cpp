@@ -414,3 +414,16 @@ TEST_F(EBelgeGonderimiSahteEntegrator, EArchiveInternetSaleEnvelopeAndAnEmptyNum
     EXPECT_FALSE(Deger(Db(), QStringLiteral("SELECT XML FROM EFATURA WHERE UUID = '%1'").arg(u3)).isEmpty())
         << "the sent text stays until a final copy replaces it";
 }
+
+TEST_F(EBelgeGonderimiSahteEntegrator, DigitalPlanetEArchiveTemplateFollowsTheDraftsOwnProfile) {
+    const QString u4 = QStringLiteral("7b1e2c3d-4a5b-4c6d-8e9f-0011223344a4");
+    Gondericisi(EntegratorDigitalPlanet);
+    Taslak(9812, u4, 1, QStringLiteral("EARSIV_INT_MAIL"));
+    // The header row says otherwise; the draft's profile chooses the template.
+    Calistir(Db(), {"UPDATE ISLEMLISTE SET EFATURAPROFILI = 'EARSIV_KAGIT' WHERE ISLEM_ID = 9812"});
+    ASSERT_TRUE(PencereIleGonder(u4, QStringLiteral("EARSIV_INT_MAIL"), QStringLiteral("alici@example.com")))
+        << Mesaj.Mesajlar.join(u'\n').toStdString();
+    SahteEntegrator::TFatura f;
+    ASSERT_TRUE(Sunucu.Fatura(u4, f));
+    EXPECT_EQ(f.Sablon, QStringLiteral("ECOMMERCE"));
+}

@@ -4,6 +4,7 @@
 #include "modules/documents/screens/Frame_eFaturaYonetimi.h"
 
 #include "core/lib/KitaplikOturum.h"
+#include "modules/documents/EFaturaOnKosullari.h"
 #include "platform/ui/ChartControl.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
@@ -144,13 +145,14 @@ TEST_F(EFaturaYonetimi, FoldersAndCommandsFollowTheIntegrator) {
     d.aDonem->SetDonem(MurvaExpress::tadTumKayitlar);
     d.ListeyiYenile(F::tabTaslaklar);
     EXPECT_EQ(d.UUIDler(F::tabTaslaklar).size(), 3);
-    d.grab().save(QStringLiteral("/tmp/efatura_taslaklar.png"));
+    d.grab().save(TestSupport::suiteTempDir() + QStringLiteral("/efatura_taslaklar.png"));
     d.SayfaAc(F::tabOzet);
     EXPECT_EQ(d.OzetKategorileri.size(), 12);
     EXPECT_EQ(d.OzetKategorileri.last(), QDate::currentDate().toString(QStringLiteral("yyyy.MM")));
     EXPECT_EQ(static_cast<TdxChartControl*>(d.OzetGrafigi())->ValueAxisTitle(), QStringLiteral("ADET"));
-    d.grab().save(QString::fromLocal8Bit(
-                      qgetenv("KAVLOR_SCREEN_DIR").isEmpty() ? "/tmp" : qgetenv("KAVLOR_SCREEN_DIR")) +
+    d.grab().save((qEnvironmentVariableIsEmpty("KAVLOR_SCREEN_DIR")
+                       ? TestSupport::suiteTempDir()
+                       : qEnvironmentVariable("KAVLOR_SCREEN_DIR")) +
                   QStringLiteral("/efatura_yonetimi.png"));
 }
 
@@ -220,4 +222,32 @@ TEST_F(EFaturaYonetimi, AStalledIntegratorTimesOutAndTheWindowStaysAlive) {
     EXPECT_TRUE(Mesaj.Mesajlar.first().startsWith(
         QStringLiteral("ENTEGRATÖR HATA MESAJI|Entegratör ile bağlantı kurulamadı.")))
         << Mesaj.Mesajlar.first().toStdString();
+}
+
+TEST_F(EFaturaYonetimi, SendingStopsAtTheFirmsNumberAndTheInternet) {
+    F& e = Ac(EntegratorUyumsoft);
+    e.OnKosullar = nullptr; // the program's own checks
+    Calistir(Db(),
+             {"INSERT INTO EFATURA (UUID, FATURA_TURU, FATURA_YAPISI, FATURA_NO, XML, DUZENLEME_TARIHI) "
+              "VALUES ('9c9c0000-0000-4000-8000-0000000000fc', 0, 0, 'ABC2024000000003', '<Invoice/>', "
+              "CURRENT_DATE)"});
+    e.ListeyiYenile(F::tabTaslaklar);
+    e.Isaretle(F::tabTaslaklar, QStringLiteral("9c9c0000-0000-4000-8000-0000000000fc"), true);
+    QString vergiNo = QStringLiteral("12345");
+    bool internet = true;
+    OrtakIslemler::EFaturaOnKosulKaynagiAyarla({[&](QString& No) {
+                                                    No = vergiNo;
+                                                    return true;
+                                                },
+                                                [&] { return internet; }});
+    const auto birak = qScopeGuard([] { OrtakIslemler::EFaturaOnKosulKaynagiAyarla({}); });
+    Mesaj.Mesajlar.clear();
+    e.SayfaAc(F::tabTaslaklar);
+    e.Komut(QStringLiteral("actFatura_ImzasizGonder"));
+    vergiNo = QStringLiteral("1234567890");
+    internet = false;
+    e.Komut(QStringLiteral("actFatura_ImzasizGonder"));
+    EXPECT_EQ(Mesaj.Mesajlar, (QStringList{QStringLiteral("DİKKAT !|") + OrtakIslemler::FirmaVergiNoYok,
+                                           QStringLiteral("İNTERNET YOK|") + OrtakIslemler::InternetYok}));
+    EXPECT_TRUE(Sunucu.Istekler().empty());
 }

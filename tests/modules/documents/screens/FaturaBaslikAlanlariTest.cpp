@@ -14,6 +14,7 @@
 #include "platform/ui/LayoutControl.h"
 #include "tests/modules/documents/screens/FaturaEkraniKlavye.h"
 #include "tests/modules/documents/screens/FaturaEkraniTesti.h"
+#include "tests/support/Odak.h"
 #include "ui/framework/ModulKaydi.h"
 
 #include <QAction>
@@ -120,7 +121,7 @@ TEST_F(FaturaBaslikAlanlariTest, TeklifSablonlari) {
     fCevap = QStringLiteral("OA1");
     f.aOzelAciklamaSablon->setFocus();
     QApplication::processEvents();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Space, Qt::ControlModifier);
     EXPECT_EQ(fIstenen.last(), QStringLiteral("53:"));
     EXPECT_EQ(f.aOzelAciklamalar->EditText(), QStringLiteral("İki yıl garantilidir."));
     Yaz(f.aOzelAciklamaSablon, QString());
@@ -189,7 +190,7 @@ TEST_F(FaturaBaslikAlanlariTest, IthalatVeIhracatDosyalari) {
     cevap.clear();
     f.aIhracatDosya->setFocus();
     QApplication::processEvents();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Space, Qt::ControlModifier);
     EXPECT_EQ(istenen.last(), QStringLiteral("1:"));
     EXPECT_EQ(f.aIthalatDosya->EditText(), QStringLiteral("ITH-1"));
 
@@ -357,7 +358,7 @@ TEST_F(FaturaBaslikAlanlariTest, DepoAlanlari) {
     // The source's list button (Ctrl+Space): the chosen warehouse replaces the one there.
     f.aDepoCikis->setFocus();
     QApplication::processEvents();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Space, Qt::ControlModifier);
     EXPECT_EQ(acilan, 3);
     EXPECT_EQ(f.aDepoCikis->EditText(), QStringLiteral("D2"));
     EXPECT_EQ(f.aDepoCikisAdi->Caption(), QStringLiteral("Şube Depo"));
@@ -365,7 +366,7 @@ TEST_F(FaturaBaslikAlanlariTest, DepoAlanlari) {
     EXPECT_TRUE(Odakta(f.aDepoCikis));
     // Cancelled from the button: the field keeps its warehouse and the focus.
     cevap.clear();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Space, Qt::ControlModifier);
     EXPECT_EQ(acilan, 4);
     EXPECT_EQ(f.aDepoCikis->EditText(), QStringLiteral("D2"));
     EXPECT_TRUE(Odakta(f.aDepoCikis));
@@ -426,7 +427,7 @@ TEST_F(FaturaBaslikAlanlariTest, CariVadeVeKurAlanlari) {
     cevap = QStringLiteral("BA1");
     f.aCariKodu_BH->setFocus();
     QApplication::processEvents();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Space, Qt::ControlModifier);
     EXPECT_EQ(acilan, 1);
     EXPECT_EQ(f.aCariKodu_BH->EditText(), QStringLiteral("BA1"));
     EXPECT_EQ(f.CariKaydi.Kodu, QStringLiteral("BA1"));
@@ -646,11 +647,11 @@ TEST_F(FaturaBaslikAlanlariTest, SatirinListeSutunlari) {
         QApplication::processEvents(); // the column laid out before its cell opens
         f.grFatura->HucreyiAc(0, sutun(c.Ad));
         QApplication::processEvents();
-        QWidget* o = QApplication::focusWidget();
+        QWidget* o = TestSupport::odaktaki();
         auto* e = o ? qobject_cast<TcxImageComboBox*>(o->parentWidget()) : nullptr;
         ASSERT_NE(e, nullptr) << c.Ad;
         e->SetItemIndex(c.Oge);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Return);
         QApplication::processEvents();
         EXPECT_FALSE(e->isVisible()) << "the editor is closed";
     }
@@ -686,7 +687,7 @@ TEST_F(FaturaBaslikAlanlariTest, SatirinTeslimTarihi) {
         f.grFatura->HucreyiAc(0, c);
         QApplication::processEvents();
         ASSERT_NE(f.grFatura->viewport()->findChild<TcxDateEdit*>(), nullptr);
-        QWidget* e = QApplication::focusWidget();
+        QWidget* e = TestSupport::odaktaki();
         QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
         if (Metin.isEmpty())
             QTest::keyClick(e, Qt::Key_Delete);

@@ -263,3 +263,25 @@ TEST_F(FaturaEFaturaTest, KisiAdiSoyadi) {
 }
 
 } // namespace
+
+// The tax total has a subtotal for each rate a written line is at: a note row without a stock at
+// 0 % adds none, a line at 0 % adds its "351" subtotal with its base.
+TEST_F(FaturaEFaturaTest, VergiToplamiYalnizSatirlarinOranlari) {
+    FaturaSatiri::TSatirHucreleri not_;
+    not_.grAciklama = QStringLiteral("Teslimat notu");
+    TFatura& f = Belge(QStringLiteral("EFV"), {Satir(2, 50), not_});
+    f.Hesap.AltToplamlariHesapla();
+    const char* t = "/inv:Invoice/cac:TaxTotal/cac:TaxSubtotal";
+    QString x = Xml(f);
+    EXPECT_EQ(Sec(x, (std::string(t) + "/cbc:Percent").c_str()), "20");
+    EXPECT_EQ(Sec(x, (std::string(t) + "/cbc:TaxableAmount").c_str()), "100");
+
+    auto sifir = Satir(1, 40);
+    sifir.grKdvOran = Currency(0);
+    TFatura& g = Belge(QStringLiteral("EFV"), {Satir(2, 50), not_, sifir});
+    g.Hesap.AltToplamlariHesapla();
+    x = Xml(g);
+    EXPECT_EQ(Sec(x, (std::string(t) + "/cbc:Percent").c_str()), "0|20");
+    EXPECT_EQ(Sec(x, (std::string(t) + "/cbc:TaxableAmount").c_str()), "40|100");
+    EXPECT_EQ(Sec(x, (std::string(t) + "/cac:TaxCategory/cbc:TaxExemptionReasonCode").c_str()), "351");
+}

@@ -2,6 +2,7 @@
 // Typing into the document screen as the user does: an editor left with Tab, a cell of the lines grid
 // closed with Enter.
 #include "modules/documents/screens/Frame_Fatura.h"
+#include "tests/support/Odak.h"
 
 #include <QApplication>
 #include <QTest>
@@ -17,14 +18,14 @@ inline int Sutun(const char* Ad) {
 inline void EditoreYaz(QWidget* Editor, const QString& Metin) {
     Editor->setFocus();
     QApplication::processEvents();
-    QWidget* e = QApplication::focusWidget();
+    QWidget* e = TestSupport::odaktaki();
     ASSERT_NE(e, nullptr);
     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
     if (Metin.isEmpty())
         QTest::keyClick(e, Qt::Key_Delete);
     else
         QTest::keyClicks(e, Metin);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Tab);
     QApplication::processEvents();
 }
 
@@ -34,7 +35,7 @@ inline void HucreyeYaz(TFatura& Fatura, int Satir, const char* Ad, const QString
     Fatura.grFatura->setFocus();
     Fatura.grFatura->HucreyiAc(Satir, Sutun(Ad));
     QApplication::processEvents();
-    QWidget* e = QApplication::focusWidget();
+    QWidget* e = TestSupport::odaktaki();
     ASSERT_NE(e, nullptr);
     QTest::keyClicks(e, Metin);
     QTest::keyClick(e, Qt::Key_Return);

@@ -13,6 +13,7 @@
 #include "einvoice/integration/UBLFaturaOlustur.h"
 #include "modules/common/Bakiyeler.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
+#include "modules/documents/EFaturaOnKosullari.h"
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "modules/documents/screens/Form_StokFiyatBilgisiSorgula.h"
 #include "modules/documents/screens/Frame_IslemBaslik.h"
@@ -22,6 +23,7 @@
 #include "tests/modules/documents/FaturaOrnekleri.h"
 #include "tests/modules/documents/SahteYevmiye.h"
 #include "tests/modules/documents/screens/FaturaEkraniKlavye.h"
+#include "tests/support/Odak.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/ModulKaydi.h"
 
@@ -228,7 +230,7 @@ TEST_F(FaturaEkraniTest, DegismeyenTutarHucresiSatiriBozmaz) {
             f.grFatura->HucreyiAc(0, Sutun(ad));
             QApplication::processEvents();
             ASSERT_NE(QApplication::focusWidget(), nullptr);
-            QTest::keyClick(QApplication::focusWidget(), tus);
+            QTest::keyClick(TestSupport::odaktaki(), tus);
             QApplication::processEvents();
             EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 10);
             EXPECT_EQ(Hucre(0, "grIskTutar"), QStringLiteral("3,00"));
@@ -266,8 +268,8 @@ TEST_F(FaturaEkraniTest, IskontoluVeOzelKodluCariSecilir) {
     TBekci bekci("cari hesap seçimi", std::chrono::seconds(20));
     f.aCariKodu_BH->setFocus();
     QApplication::processEvents();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("M53"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral("M53"));
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(f.CariKaydi.Kodu, QStringLiteral("M53"));
     EXPECT_EQ(f.aCariOzelKodlar->Caption(), QStringLiteral(" |  | K3 | "));
@@ -279,9 +281,9 @@ TEST_F(FaturaEkraniTest, IskontoluVeOzelKodluCariSecilir) {
     f.aIskOran[0]->setFocus();
     QApplication::processEvents();
     // (the header shows the account's first discount: typed over)
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral("10"));
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Tab);
     QApplication::processEvents();
     const int yeni = f.SatirEkle();
     EXPECT_EQ(f.Hesap.Satirlar[size_t(yeni)].grIskOran[0], Currency(10));
@@ -301,25 +303,25 @@ TEST_F(FaturaEkraniTest, BarkodVeMiktarGirisi) {
     // The next line's barcode cell is open for the next scan.
     EXPECT_EQ(f.grFatura->currentIndex().row(), 1);
     EXPECT_EQ(f.grFatura->currentIndex().column(), Sutun("grBarkod"));
-    QWidget* e = QApplication::focusWidget();
+    QWidget* e = TestSupport::odaktaki();
     ASSERT_NE(e, nullptr);
     QTest::keyClicks(e, QStringLiteral("12"));
     QTest::keyClick(e, Qt::Key_Return);
     EXPECT_EQ(f.Hesap.Satirlar[1].grMiktar, 12);
     EXPECT_EQ(f.SatirSayisi(), 2); // a quantity opens no line
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ABC"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral("ABC"));
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Return);
     EXPECT_EQ(f.Hesap.Satirlar[1].grMiktar, 12);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("86900002"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral("86900002"));
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Return);
     EXPECT_EQ(Kodlar(), (QStringList{QStringLiteral("S1:1"), QStringLiteral("S2:12"), QStringLiteral(":0")}));
 }
 
 TEST_F(FaturaEkraniTest, KdvSekmesiVeBirimDegisimi) {
     TFatura& f = Ekran();
     Yaz(0, "grBarkod", QStringLiteral("86900001"));
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("86900002"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral("86900002"));
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Return);
     EXPECT_EQ(Tablo(f.grKDVDagilimi), (QStringList{QStringLiteral("8|10,00|0,80|10,00|0,80"),
                                                    QStringLiteral("18|150,00|27,00|150,00|27,00")}));
     // The totals show the three fixed rows and the ones with an amount.
@@ -336,14 +338,14 @@ TEST_F(FaturaEkraniTest, KdvSekmesiVeBirimDegisimi) {
     // The cell's combo offers the line's own units; the first one chosen there takes the price back.
     f.grFatura->HucreyiAc(0, Sutun("grBirim"));
     QApplication::processEvents();
-    QWidget* o = QApplication::focusWidget();
+    QWidget* o = TestSupport::odaktaki();
     auto* combo = o ? qobject_cast<TcxComboBox*>(o->parentWidget()) : nullptr;
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->Properties()->Items, (QStringList{QStringLiteral("ADET"), QStringLiteral("PAKET")}));
     combo->SetItemIndex(0);
     EXPECT_EQ(f.Hesap.Satirlar[0].grBirim, QStringLiteral("ADET")) << "a choice posts at once";
     EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 10);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(f.Hesap.Satirlar[0].grBirim, QStringLiteral("ADET"));
     EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 10);
@@ -396,7 +398,7 @@ TEST_F(FaturaEkraniTest, SatirHucresininAcilirListesi) {
         f.grFatura->setFocus();
         f.grFatura->HucreyiAc(0, Sutun(d.Ad));
         QApplication::processEvents();
-        QWidget* ic = QApplication::focusWidget();
+        QWidget* ic = TestSupport::odaktaki();
         ASSERT_NE(ic, nullptr);
         QPointer<TcxCustomDropDownEdit> e = qobject_cast<TcxCustomDropDownEdit*>(ic->parentWidget());
         ASSERT_NE(e, nullptr);
@@ -434,7 +436,7 @@ TEST_F(FaturaEkraniTest, SatirHucresininAcilirListesi) {
         ASSERT_FALSE(e.isNull());
         EXPECT_FALSE(e->DroppedDown());
         EXPECT_TRUE(e->isAncestorOf(QApplication::focusWidget())) << "the focus is back in the cell";
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Return);
         QApplication::processEvents();
         const FaturaSatiri::TSatirHucreleri& s = f.Hesap.Satirlar[0];
         if (QLatin1String(d.Ad) == u"grBirim") {
@@ -528,11 +530,11 @@ TEST_F(FaturaEkraniTest, KlavyedenYazilanFaturaKaydedilir) {
     TBekci bekci("faturanın kaydı");
     f.aCariKodu_BH->setFocus();
     QApplication::processEvents();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("M72"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral("M72"));
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Tab);
     Yaz(0, "grBarkod", QStringLiteral("86900001"));
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("86900002"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral("86900002"));
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Return);
     const QString no = f.aFaturaNo->EditText();
     ASSERT_FALSE(no.isEmpty());
     ASSERT_TRUE(f.FrameKontrol1->GetModified());
@@ -613,7 +615,7 @@ TEST_F(FaturaEkraniTest, YenidenKayittanSonraOdakYerinde) {
     EXPECT_EQ(f.Hesap.Satirlar[0].grMiktar, 4);
     QApplication::setActiveWindow(&f);
     QApplication::processEvents();
-    QWidget* odak = QApplication::focusWidget();
+    QWidget* odak = TestSupport::odaktaki();
     ASSERT_NE(odak, nullptr);
     EXPECT_FALSE(odak == f.aCariKodu_BH || f.aCariKodu_BH->isAncestorOf(odak));
     EXPECT_TRUE(odak == f.grFatura || f.grFatura->isAncestorOf(odak)) << odak->metaObject()->className();
@@ -700,7 +702,7 @@ TEST_F(FaturaEkraniTest, ReddedilenKayitOdaklarVeSaklar) {
     ASSERT_FALSE(mesajlar.Kutular.isEmpty());
     EXPECT_TRUE(mesajlar.Kutular.first().startsWith(QStringLiteral("EKSİK BİLGİ !")))
         << mesajlar.Kutular.first().toStdString();
-    QWidget* odak = QApplication::focusWidget();
+    QWidget* odak = TestSupport::odaktaki();
     EXPECT_TRUE(odak == f.aCariKodu_BH || f.aCariKodu_BH->isAncestorOf(odak));
     EXPECT_EQ(f.FrameKontrol1->IslemID, -1);
     EXPECT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("S2"));
@@ -786,21 +788,21 @@ TEST_F(FaturaEkraniTest, GelirListesindenSonraOdakSatirda) {
     f.grFatura->setFocus();
     f.grFatura->HucreyiAc(0, Sutun("grStokKodu"));
     QApplication::processEvents();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_F12);
     QApplication::processEvents();
     ASSERT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("GT1"));
     EXPECT_EQ(f.Hesap.Satirlar[0].grKdvOran, Currency(20));
     // The screen's window is active again once the list has gone.
     QApplication::setActiveWindow(&f);
     QApplication::processEvents();
-    QWidget* odak = QApplication::focusWidget();
+    QWidget* odak = TestSupport::odaktaki();
     ASSERT_NE(odak, nullptr);
     EXPECT_TRUE(odak == f.grFatura || f.grFatura->isAncestorOf(odak)) << odak->metaObject()->className();
     EXPECT_EQ(f.grFatura->currentIndex().row(), 0);
     EXPECT_GT(f.grFatura->currentIndex().column(), Sutun("grStokKodu"));
     // What is typed next goes into that cell.
     QTest::keyClicks(odak, QStringLiteral("3"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_TRUE(f.aCariKodu_BH->EditText().isEmpty());
 }
@@ -841,7 +843,7 @@ TEST_F(FaturaEkraniTest, TarihKurallariKaydiReddeder) {
         EXPECT_EQ(mesajlar.Kutular, QStringList{QString::fromUtf16(d.Uyari)});
         EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")).toInt(), once);
         EXPECT_EQ(f.FrameKontrol1->IslemID, -1);
-        QWidget* odak = QApplication::focusWidget();
+        QWidget* odak = TestSupport::odaktaki();
         EXPECT_TRUE(odak == f.aTarih || f.aTarih->isAncestorOf(odak));
     }
 }
@@ -861,8 +863,8 @@ TEST_F(FaturaEkraniTest, BasarisizKayitEkraniKorur) {
     TFatura& f = Ekran();
     f.aCariKodu_BH->setFocus();
     QApplication::processEvents();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("M1"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral("M1"));
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Tab);
     Yaz(0, "grBarkod", QStringLiteral("86900001"));
     f.aFaturaNo->SetEditValue(QStringLiteral("BK-72"));
     const QString no = f.aFaturaNo->EditText();
@@ -922,7 +924,7 @@ TEST_F(FaturaEkraniTest, FiyatHucresindeFHesapFiyatlari) {
         QTest::keyClick(d, Qt::Key_F2);
         if (d->isVisible()) QTest::keyClick(d, Qt::Key_Escape);
     });
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_F);
     Calistir(Db(), {QStringLiteral("UPDATE STOK_FIYATLAR SET FIYATI = 150 WHERE STOK_KODU = 'S2'")});
     EXPECT_TRUE(acildi);
     EXPECT_EQ(cari, QStringLiteral("M1"));
@@ -1051,7 +1053,7 @@ TEST_F(FaturaEkraniTest, KodHucrelerininDugmeleri) {
         f.grFatura->setFocus();
         f.grFatura->HucreyiAc(Satir, Sutun(Ad));
         QApplication::processEvents();
-        QWidget* o = QApplication::focusWidget();
+        QWidget* o = TestSupport::odaktaki();
         auto* e = o ? qobject_cast<TcxButtonEdit*>(o->parentWidget()) : nullptr;
         ASSERT_NE(e, nullptr) << Ad;
         QTest::keyClicks(o, Metin);
@@ -1117,7 +1119,7 @@ TEST_F(FaturaEkraniTest, KodListesiPlasiyerVeIstisnaSebepleri) {
     f.grFatura->setFocus();
     f.grFatura->HucreyiAc(0, Sutun("grStokKodu"));
     QApplication::processEvents();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_F12);
     QApplication::processEvents();
     EXPECT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("S2"));
     EXPECT_EQ(Hucre(0, "grAraToplam"), QStringLiteral("150,00"));
@@ -1155,9 +1157,16 @@ TEST_F(FaturaEkraniTest, MukellefSorgusu) {
     OrtakIslemler::BelgeEkranlariAyarla(&entegrator);
     TKayitliEkran mesajlar;
     Kitaplik::EkranArayuzunuAyarla(&mesajlar);
+    QString firmaNo;
+    OrtakIslemler::EFaturaOnKosulKaynagiAyarla({[&](QString& No) {
+                                                    No = firmaNo;
+                                                    return true;
+                                                },
+                                                [] { return true; }});
     TScopeGuard birak([] {
         OrtakIslemler::BelgeEkranlariAyarla(nullptr);
         Kitaplik::EkranArayuzunuAyarla(nullptr);
+        OrtakIslemler::EFaturaOnKosulKaynagiAyarla({});
     });
     Calistir(Db(), {QStringLiteral("INSERT INTO CARI (KODU, UNVANI, VERGI_NO_TCNO, EFATURA_TABI) VALUES "
                                    "('M73', 'SORGU AŞ', '1234567890', 'F')")});
@@ -1165,6 +1174,13 @@ TEST_F(FaturaEkraniTest, MukellefSorgusu) {
     f.aCariKodu_BH->SetEditText(QStringLiteral("M73"));
     f.aCariKodu_BHExit();
     const QString tabi = QStringLiteral("SELECT EFATURA_TABI FROM CARI WHERE KODU = 'M73'");
+    // Without the firm's own number nothing is asked.
+    f.actCariKodu_MukellefmiExecute();
+    EXPECT_TRUE(entegrator.Sorulan.isEmpty());
+    ASSERT_EQ(mesajlar.Kutular.size(), 1);
+    EXPECT_EQ(mesajlar.Kutular[0], QStringLiteral("DİKKAT ! | ") + OrtakIslemler::FirmaVergiNoYok);
+    mesajlar.Kutular.clear();
+    firmaNo = QStringLiteral("1111111111");
     f.actCariKodu_MukellefmiExecute();
     EXPECT_EQ(Deger(Db(), tabi), QStringLiteral("F"));
     entegrator.Cevap = 1;

@@ -27,6 +27,7 @@
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
 #include "tests/modules/documents/SahteYevmiye.h"
+#include "tests/support/Odak.h"
 #include "ui/framework/BaskiHizmetleriArayuzu.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/PDFYazdir_Sanal.h"
@@ -117,7 +118,7 @@ protected:
     static void Tuslar(QWidget* w, const QString& Metin, Qt::Key Son = Qt::Key_Tab) {
         w->setFocus();
         QApplication::processEvents();
-        QWidget* e = QApplication::focusWidget();
+        QWidget* e = TestSupport::odaktaki();
         ASSERT_NE(e, nullptr);
         QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(e, Metin);
@@ -135,8 +136,8 @@ protected:
         QApplication::processEvents();
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         for (int i = 0; i < std::abs(Kac); ++i)
-            QTest::keyClick(QApplication::focusWidget(), Kac > 0 ? Qt::Key_Down : Qt::Key_Up);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(TestSupport::odaktaki(), Kac > 0 ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Return);
         QApplication::processEvents();
     }
     // A saved cash-free sales invoice of 118 to FOC1, written by the save engine.
@@ -221,7 +222,7 @@ TEST_F(FaturaOdemeKomutTest, NakitFaturaEkrandanKaydedilir) {
         f.grFatura->setFocus();
         f.grFatura->HucreyiAc(Satir, c);
         QApplication::processEvents();
-        QWidget* e = QApplication::focusWidget();
+        QWidget* e = TestSupport::odaktaki();
         ASSERT_NE(e, nullptr);
         QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(e, Metin);
@@ -443,7 +444,7 @@ TEST_F(FaturaOdemeKomutTest, YazdirmaOnizlemeVeSayac) {
 
     // Changed and not saved: refused, the count stays.
     f.aAciklama->setFocus();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" ek"));
+    QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral(" ek"));
     f.FrameKontrol1->Yazdir();
     EXPECT_EQ(Mesajlar(), "DİKKAT ! | DEĞİŞTİRİLMİŞ KAYIT! Yazdırma işlemi yapamazsınız. Önce Kayıt Ediniz.");
     EXPECT_EQ(
@@ -522,7 +523,7 @@ TEST_F(FaturaOdemeKomutTest, YetkisizKomutlarReddedilir) {
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     f.grFatura->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_X, Qt::AltModifier);
     reddedildi("Excel (tuş)");
     f.actExcelGonder->trigger();
     reddedildi("Excel (menü)");
@@ -588,7 +589,7 @@ TEST_F(FaturaOdemeKomutTest, SatirlarExceleAktarilir) {
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     f.grFatura->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_X, Qt::AltModifier);
     ASSERT_TRUE(QFileInfo::exists(dosya));
     const XlsxOkuyucu::TCalismaSayfasi sayfa = XlsxOkuyucu::IlkSayfayiOku(dosya);
     QMap<QString, Variant> satir;
@@ -621,7 +622,7 @@ TEST_F(FaturaOdemeKomutTest, FiyatlariGuncelle) {
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     f.grFatura->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 42);
     EXPECT_EQ(f.Hesap.Satirlar[1].grBirimFiyat, 7);
 }
@@ -653,7 +654,7 @@ TEST_F(FaturaOdemeKomutTest, BaskaIstasyondaKaydedilenBelgeninUzerineYazilmaz) {
         fEkran.Al();
     }
     f.aAciklama->setFocus();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" bu ekran"));
+    QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral(" bu ekran"));
     const QString yazilan = f.aAciklama->EditText();
     fEkran.Cevap = Kitaplik::dgEvet; // "ESKİ KAYIT DEĞİŞTİRİLİYOR"
     EXPECT_FALSE(f.Kaydet(false, true));
@@ -668,7 +669,7 @@ TEST_F(FaturaOdemeKomutTest, BaskaIstasyondaKaydedilenBelgeninUzerineYazilmaz) {
     f.Ac(id, false, QString());
     EXPECT_EQ(f.aAciklama->EditText(), QStringLiteral("öteki istasyon"));
     f.aAciklama->setFocus();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" 2"));
+    QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral(" 2"));
     EXPECT_TRUE(f.Kaydet(false, false));
     EXPECT_TRUE(f.Kaydet(false, false)); // and again, over its own save
     EXPECT_EQ(f.aSonKayitEden->Caption(), QStringLiteral("Son Kayıt Eden: Ahmet Yılmaz"));
@@ -686,7 +687,7 @@ TEST_F(FaturaOdemeKomutTest, DegisenKayitliBelgeYeniBelgedeSorulur) {
     TFatura& f = Ekran();
     f.Ac(id, false, QString());
     f.aAciklama->setFocus();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" ek bilgi"));
+    QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral(" ek bilgi"));
     fEkran.Cevap = Kitaplik::dgHayir;
     f.FrameKontrol1->Yeni();
     EXPECT_EQ(Mesajlar(),

@@ -9,6 +9,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "platform/ui/LayoutControl.h"
 #include "tests/modules/documents/BelgeOrtami.h"
+#include "tests/support/Odak.h"
 #include "ui/framework/KavDataListeleri.h"
 
 #include <QApplication>
@@ -292,8 +293,8 @@ TEST_F(IslemBaslikTest, KlavyeIleCariGirisi) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fEkran));
     fBaslik->Cari->aCariKodu->setFocus();
     QApplication::processEvents();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("C2"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral("C2"));
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(fBaslik->Cari->aCariUnvani->Caption(), QStringLiteral("İKİ AŞ"));
     EXPECT_EQ(fBaslik->Belge->VadeGunSayisi(), 60);

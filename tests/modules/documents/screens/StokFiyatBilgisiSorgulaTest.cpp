@@ -122,7 +122,8 @@ TEST_F(StokFiyatBilgisiSorgula, OpensOnTheAccountTabAndListsByTheCount) {
         SayiYaz(fDialog->aSonIslemSayisiCari, "50");
         QTest::keyClick(fDialog, Qt::Key_F1);
         EXPECT_EQ(fDialog->grCariFiyat->RecordCount(), 50);
-        const QString yol = QDir::temp().filePath(QStringLiteral("stok_fiyat_bilgisi_cari.png"));
+        const QString yol =
+            QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("stok_fiyat_bilgisi_cari.png"));
         EXPECT_TRUE(fDialog->grab().save(yol));
     });
     EXPECT_FALSE(r);
@@ -137,12 +138,13 @@ TEST_F(StokFiyatBilgisiSorgula, ChoosingPricesWithTheKeyboard) {
         EXPECT_EQ(fDialog->grFiyatlar->DisplayText(0, 3), QStringLiteral("Satış"));
         EXPECT_EQ(fDialog->grFiyatlar->DisplayText(0, 5), QStringLiteral("USD"));
         EXPECT_EQ(fDialog->grFiyatlar->DisplayText(1, 9), QStringLiteral("Fiyat+Kar Oranı"));
-        EXPECT_TRUE(
-            fDialog->grab().save(QDir::temp().filePath(QStringLiteral("stok_fiyat_bilgisi_tarihsel.png"))));
+        EXPECT_TRUE(fDialog->grab().save(
+            QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("stok_fiyat_bilgisi_tarihsel.png"))));
         QTest::keyClick(fDialog->Sayfalar, Qt::Key_A, Qt::AltModifier);
         ASSERT_EQ(fDialog->Sayfalar->currentWidget(), fDialog->tabSonAlislar);
         EXPECT_EQ(fDialog->grSonAlislar->RecordCount(), 20);
-        const QString yol = QDir::temp().filePath(QStringLiteral("stok_fiyat_bilgisi_alis.png"));
+        const QString yol =
+            QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("stok_fiyat_bilgisi_alis.png"));
         EXPECT_TRUE(fDialog->grab().save(yol));
         Sekme(fDialog->grSonAlislar, 0);
         QTest::keyClick(fDialog, Qt::Key_F2);

@@ -217,6 +217,42 @@ TEST_F(DekontEkrani, EksikVeHataliDekontKaydedilmez) {
     EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")), QStringLiteral("0"));
 }
 
+// Cash collected or paid at or above the cash limit (8 000) is asked about; "Hayır" leaves it
+// unsaved, "Evet" saves it, below the limit nothing is asked.
+TEST_F(DekontEkrani, KasaLimitiniAsanNakitIslemSorulur) {
+    Ayarlar().Degerler.insert(QStringLiteral("KASA_ISLEM_SINIRI"), Variant(Currency(8000)));
+    const struct {
+        bool Tahsilat;
+        const char* Tutar;
+        Kitaplik::TMesajDugmesi Cevap;
+        bool Sorulur, Kaydedilir;
+    } durumlar[] = {
+        {true, "10000", Kitaplik::dgHayir, true, false},   {true, "30000", Kitaplik::dgHayir, true, false},
+        {true, "8000", Kitaplik::dgEvet, true, true},      {false, "10000", Kitaplik::dgHayir, true, false},
+        {true, "7999.99", Kitaplik::dgHayir, false, true},
+    };
+    int no = 0;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.Tutar);
+        std::unique_ptr<TBazIslemGenel> f;
+        if (d.Tahsilat)
+            f = std::make_unique<TBazIslemGenel_CariNakitTahsilat>();
+        else
+            f = std::make_unique<TBazIslemGenel_CariNakitOdeme>();
+        Doldur(*f, d.Tutar);
+        KodGir(f->aKasaKodu, "K1");
+        f->aBelgeNo->SetEditValue(Variant(QStringLiteral("KL-%1").arg(++no)));
+        Mesaj.Mesajlar.clear();
+        Mesaj.Cevaplar = {d.Cevap};
+        f->KomutCalistir(kkKayit);
+        EXPECT_EQ(
+            Mesaj.Mesajlar.join(u'\n').contains(QStringLiteral("Kanuni zorunluluk gereği kasa işlemlerinde")),
+            d.Sorulur)
+            << Mesaj.Mesajlar.join(u'\n').toStdString();
+        EXPECT_EQ(f->IslemID > 0, d.Kaydedilir) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    }
+}
+
 TEST_F(DekontEkrani, VirmanAlanVeVerenHesapVeAyniHesapReddi) {
     TBazIslemGenel_CariVirman f;
     Doldur(f, "250");
@@ -491,6 +527,22 @@ TEST_F(DekontEkrani, TaksitFormuEksikAlaniSoylerKaydederVeSiler) {
     EXPECT_TRUE(f.Sil());
     EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLER WHERE ISLEM_ID = %1").arg(id)),
               QStringLiteral("0"));
+}
+
+// An instalment chosen after its due date keeps that date (and the description made of it): a
+// due date before the voucher's date is not put back to the voucher's date.
+TEST_F(DekontEkrani, GecmisVadeliTaksitKendiVadesiniKorur) {
+    TBazIslemGenel_TaksitTahsilatiKasa f;
+    f.aTarih->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 3, 1)));
+    KodGir(f.aCariKodu, "C1");
+    f.aVadesi->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 2, 20)));
+    EXPECT_EQ(f.Girdi().Vade, DateTimeUtils::EncodeDate(2026, 2, 20));
+    EXPECT_EQ(Donusumler::VarParaDef(f.aVadeGunSayisi->EditValue()), Currency(-9));
+    EXPECT_EQ(Dekontlar::OtomatikAciklama(f.Girdi()),
+              QStringLiteral("20.02.2026 Tarihli Taksit Tahsilatı Deniz Ticaret"));
+    // The date itself still sets the due date from the days.
+    f.aVadeGunSayisi->SetEditValue(Variant(Currency(5)));
+    EXPECT_EQ(f.Girdi().Vade, DateTimeUtils::EncodeDate(2026, 3, 6));
 }
 
 TEST_F(DekontEkrani, TaksitTahsilatiSecilenTaksitiOdenmisYaparSilinceGeriAcar) {

@@ -5,6 +5,7 @@
 // writes nothing while one is wrong, then posts the typed line beside the read ones; Ctrl+Delete
 // takes lines out of the statement after a question.
 #include "tests/modules/imports/screens/BankaAktarOrtami.h"
+#include "tests/support/Odak.h"
 #include "ui/framework/VxTarihAraligi.h"
 
 #include <QApplication>
@@ -30,10 +31,16 @@ void Ac(TBanka_ExcelAktar& E) {
 // Enter posts it; the grid sorts the changed line again once the event is over.
 void HucreyeYaz(TBanka_ExcelAktar& E, const char* Ad, const QString& Metin) {
     E.grListe->SetFocusedColumn(Sutun(E, Ad));
-    E.grListe->Site()->setFocus();
+    ASSERT_TRUE(TestSupport::odakla(E.grListe->Site()));
     Yaz(Metin);
     Tus(Qt::Key_Return);
     QTest::qWait(5);
+}
+
+// A refused value keeps the cell's editor open with the focus: Escape then gives up the text.
+bool EditorAcik(TBanka_ExcelAktar& E) {
+    QWidget* f = QApplication::focusWidget();
+    return f && f != E.grListe->Site() && E.grListe->Site()->isAncestorOf(f);
 }
 
 class BankaAktarElleSatir : public ::testing::Test {
@@ -57,7 +64,7 @@ TEST_F(BankaAktarElleSatir, ATypedLineIsMatchedCheckedAndPostedWithTheLinesOfThe
     ASSERT_EQ(ekran.Satirlar().size(), 2u);
 
     // Insert: a new line after the others, its date cell focused.
-    ekran.grListe->Site()->setFocus();
+    ASSERT_TRUE(TestSupport::odakla(ekran.grListe->Site()));
     Tus(Qt::Key_Insert);
     ASSERT_EQ(ekran.Satirlar().size(), 3u);
     const int r = 2;
@@ -72,7 +79,7 @@ TEST_F(BankaAktarElleSatir, ATypedLineIsMatchedCheckedAndPostedWithTheLinesOfThe
     EXPECT_EQ(SonMesaj(), QStringLiteral("HÜCRE|En fazla 2 ondalık hane girilebilir."))
         << SonMesaj().toStdString();
     EXPECT_EQ(ekran.Satirlar()[r].Cikan, Currency()) << "a refused amount is not taken";
-    if (QApplication::focusWidget() != ekran.grListe->Site()) Tus(Qt::Key_Escape);
+    if (EditorAcik(ekran)) Tus(Qt::Key_Escape);
     HucreyeYaz(ekran, "ALACAK", QStringLiteral("1250,50"));
     EXPECT_EQ(ekran.Satirlar()[r].Cikan, Currency::fromDouble(1250.5));
     HucreyeYaz(ekran, "DEKONT_NO", QStringLiteral("EL-1"));
@@ -84,7 +91,7 @@ TEST_F(BankaAktarElleSatir, ATypedLineIsMatchedCheckedAndPostedWithTheLinesOfThe
               "DİKKAT !|\"CAR.YOK\" hesap kodu listede yok. Hesabı F9 ile listeden seçiniz.");
     EXPECT_TRUE(ekran.Satirlar()[r].HesapKodu.isEmpty());
     EXPECT_EQ(ekran.grListe->Value(r, Sutun(ekran, "HESAP_KODU")->Index()).toString(), QString());
-    ekran.grListe->Site()->setFocus();
+    ASSERT_TRUE(TestSupport::odakla(ekran.grListe->Site()));
     Tus(Qt::Key_F3);
     EXPECT_EQ(ekran.Satirlar()[r].HesapKodu, QStringLiteral("CAR.OZT"));
     EXPECT_EQ(ekran.Satirlar()[r].IslemKodu, 6) << "money going out to a current account";
@@ -114,7 +121,7 @@ TEST_F(BankaAktarElleSatir, ATypedLineIsMatchedCheckedAndPostedWithTheLinesOfThe
         HucreyeYaz(ekran, "TARIH", QString::fromLatin1(t));
         EXPECT_EQ(SonMesaj().toStdString(), m) << t;
         EXPECT_FALSE(AktarimOrtak::TarihDolu(ekran.Satirlar()[r].Tarih)) << t;
-        if (QApplication::focusWidget() != ekran.grListe->Site()) Tus(Qt::Key_Escape);
+        if (EditorAcik(ekran)) Tus(Qt::Key_Escape);
     }
     HucreyeYaz(ekran, "TARIH", QStringLiteral("15.02.2026"));
     EXPECT_EQ(ekran.Satirlar()[r].Tarih.toQDate(), QDate(2026, 2, 15));
@@ -165,7 +172,7 @@ TEST_F(BankaAktarElleSatir, TheRangeIsTheWorkingYearByDefaultAndAMonthReadsOnlyI
 TEST_F(BankaAktarElleSatir, CtrlDeleteTakesTheSelectedLinesOutAfterAQuestion) {
     TBanka_ExcelAktar ekran;
     Ac(ekran);
-    ekran.grListe->Site()->setFocus();
+    ASSERT_TRUE(TestSupport::odakla(ekran.grListe->Site()));
     // Down on the last line starts a new one; again, while that one is still empty, it is focused
     // instead of a second.
     for (int i = 0; i < 2; ++i) {
@@ -178,7 +185,7 @@ TEST_F(BankaAktarElleSatir, CtrlDeleteTakesTheSelectedLinesOutAfterAQuestion) {
 
     // The account cell's button opens the pick list; Enter takes the account searched for.
     ekran.grListe->SetFocusedColumn(Sutun(ekran, "HESAP_KODU"));
-    ekran.grListe->Site()->setFocus();
+    ASSERT_TRUE(TestSupport::odakla(ekran.grListe->Site()));
     Tus(Qt::Key_F2);
     auto* dugmeli = QApplication::focusWidget()
                         ? qobject_cast<TcxButtonEdit*>(QApplication::focusWidget()->parentWidget())

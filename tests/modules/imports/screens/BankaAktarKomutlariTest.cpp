@@ -8,6 +8,7 @@
 #include "modules/imports/screens/Form_AktarimSablon_Detay.h"
 #include "modules/imports/screens/Form_HesapHareketleri.h"
 #include "tests/modules/imports/screens/BankaAktarOrtami.h"
+#include "tests/support/Odak.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -66,7 +67,7 @@ QLineEdit* AciklamaEditoru(TBanka_ExcelAktar& E, int Kayit) {
     QApplication::setActiveWindow(&E);
     E.grListe->SetFocusedRecordIndex(Kayit);
     E.grListe->SetFocusedColumn(E.grListe->ColumnByName(QStringLiteral("ACIKLAMA")));
-    E.grListe->Site()->setFocus();
+    TestSupport::odakla(E.grListe->Site());
     QTest::keyClick(E.grListe->Site(), Qt::Key_F2);
     return qobject_cast<QLineEdit*>(QApplication::focusWidget());
 }
@@ -142,7 +143,7 @@ TEST(BankaAktarKomutlari, TheLinesGetTheirAccountsByF9AndByARuleMadeFromTheSelec
 
     // F6 without an open editor: nothing selected.
     QApplication::setActiveWindow(&ekran);
-    ekran.grListe->Site()->setFocus();
+    ASSERT_TRUE(TestSupport::odakla(ekran.grListe->Site()));
     QTest::keyClick(ekran.grListe->Site(), Qt::Key_F6);
     EXPECT_EQ(Mesaj().Mesajlar.last(),
               QStringLiteral("DİKKAT !|Lütfen açıklama bölümünden eklenecek metni seçiniz."));
@@ -161,7 +162,7 @@ TEST(BankaAktarKomutlari, TheLinesGetTheirAccountsByF9AndByARuleMadeFromTheSelec
     // F9 on the line: the pick list, searched by typing, Enter takes the account and its kind.
     ekran.grListe->SetFocusedRecordIndex(eft);
     ekran.grListe->SetFocusedColumn(ekran.grListe->ColumnByName(QStringLiteral("HESAP_KODU")));
-    ekran.grListe->Site()->setFocus();
+    ASSERT_TRUE(TestSupport::odakla(ekran.grListe->Site()));
     bool secildi = false;
     TestSupport::modalIcinde([&] {
         auto* l = qobject_cast<KodGirisi::TKodSecimListesi*>(QApplication::activeModalWidget());
@@ -213,7 +214,7 @@ TEST(BankaAktarKomutlari, TheLinesGetTheirAccountsByF9AndByARuleMadeFromTheSelec
     ekran.grListe->SetFocusedRecordIndex(kart);
     TcxGridColumn* hesap = ekran.grListe->ColumnByName(QStringLiteral("HESAP_KODU"));
     ekran.grListe->SetFocusedColumn(hesap);
-    ekran.grListe->Site()->setFocus();
+    ASSERT_TRUE(TestSupport::odakla(ekran.grListe->Site()));
     QTest::keyClick(ekran.grListe->Site(), Qt::Key_F2);
     e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(e, nullptr);
@@ -248,7 +249,7 @@ TEST(BankaAktarKomutlari, TheLinesGetTheirAccountsByF9AndByARuleMadeFromTheSelec
     });
     QApplication::setActiveWindow(&ekran);
     ekran.aBankaKod->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_F7);
     EXPECT_TRUE(listelendi);
 }
 

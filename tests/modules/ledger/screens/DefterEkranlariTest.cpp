@@ -18,6 +18,7 @@
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/ledger/DefterEkranOrtami.h"
+#include "tests/support/Odak.h"
 #include "tests/support/PencereDenetimi.h"
 #include "ui/framework/CerceveModulu.h"
 #include "ui/framework/ModulKaydi.h"
@@ -140,7 +141,7 @@ TEST_F(DefterEkranlariTest, YevmiyeKaydiTutmayaniReddederTutaniYazar) {
         // "&Kaydet" and "&Kapat" share their letter: Alt+K goes from one to the other, Space presses.
         const auto kaydet = [d] {
             for (int i = 0; i < 2 && QApplication::focusWidget() != d->btnKaydet; ++i)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+                QTest::keyClick(TestSupport::odaktaki(), Qt::Key_K, Qt::AltModifier);
             ASSERT_EQ(QApplication::focusWidget(), d->btnKaydet);
             QTest::keyClick(d->btnKaydet, Qt::Key_Space);
         };
@@ -201,8 +202,8 @@ TEST_F(DefterEkranlariTest, YevmiyeKaydiTutmayaniReddederTutaniYazar) {
     m->show();
     m->aMuhasebeKoduA->setFocus();
     QApplication::processEvents();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("120"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral("120"));
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(m->aMuhasebeKoduA->EditText().trimmed().toStdString(), "120");
     m->FrameKontrol1->Hazirla();
@@ -400,6 +401,71 @@ TEST_F(DefterEkranlariTest, MizanDipToplamlariYevmiyeDefteriniTutarVeAktarilir) 
     auto* m = Ekran<TMuavinDefter>();
     EXPECT_EQ(m->aMuhasebeKoduA->EditText().toStdString(), "600");
     EXPECT_EQ(m->Defter().ToplamAlacak(), satisAlacak);
+}
+
+// Esc in a line's cell gives up the cell's edit; Esc on the lines closes the dialog.
+TEST_F(DefterEkranlariTest, YevmiyeKaydiEscIleKapanir) {
+    Faturalar();
+    TYevmiyeKaydi_Goster_Sanal* d = YevmiyeKaydi_Goster_SanalOrnegi();
+    bool hucreKapandi = false, acikKaldi = false, kapandi = false;
+    Currency borc;
+    QTimer::singleShot(0, d, [&] {
+        TScopeGuard kapat([d] {
+            if (d->isVisible()) d->close();
+        });
+        ASSERT_TRUE(QTest::qWaitFor([d] { return d->isVisible(); }, 2000));
+        d->activateWindow();
+        if (!QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }, 300))
+            QApplication::setActiveWindow(d);
+        TcxGridTableView* v = d->grYevmiye;
+        const int satir = Kayit(v, d->gcHesapKodu, QStringLiteral("120 1234567890"));
+        ASSERT_GE(satir, 0);
+        borc = GridHucrePara(d->gcBorc, satir);
+        v->SetFocusedRecordIndex(satir);
+        v->SetFocusedColumn(d->gcBorc);
+        v->Site()->setFocus();
+        QTest::keyClick(v->Site(), Qt::Key_F2);
+        auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(e, nullptr);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, QStringLiteral("999"));
+        QTest::keyClick(e, Qt::Key_Escape);
+        hucreKapandi = !qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        acikKaldi = d->isVisible();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        kapandi = QTest::qWaitFor([d] { return !d->isVisible(); }, 2000);
+        EXPECT_EQ(GridHucrePara(d->gcBorc, satir), borc) << "the cell's edit was given up";
+    });
+    d->Execute(fA);
+    EXPECT_TRUE(hucreKapandi);
+    EXPECT_TRUE(acikKaldi);
+    EXPECT_TRUE(kapandi);
+    EXPECT_EQ(Toplam("BORC", fA), Para("118.00"));
+}
+
+// The option chosen with the keyboard counts when the listing is run by its key, the focus still
+// on the option, as it does after a click on the command.
+TEST_F(DefterEkranlariTest, MizanSecenegiKomutTusundaHemenUygulanir) {
+    Faturalar();
+    auto* z = Ekran<TMuhMizan>();
+    const auto satirlar = [&](int Secenek) {
+        z->MizanSecenekleri->SetEditValue(Variant(Secenek));
+        z->FrameKontrol1->Hazirla();
+        return z->gvMizan->RecordCount();
+    };
+    const int alacakli = satirlar(4);
+    ASSERT_NE(satirlar(2), alacakli) << "the fixture cannot tell the options apart";
+    z->window()->show();
+    QApplication::setActiveWindow(z->window());
+    z->MizanSecenekleri->setFocus();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return z->MizanSecenekleri->isAncestorOf(QApplication::focusWidget()); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // "ALACAK BAKİYELİ HESAP."
+    z->FrameKontrol1->Hazirla();                                // what the key of "Hazırla / Güncelle" runs
+    EXPECT_EQ(z->gvMizan->RecordCount(), alacakli);
+    EXPECT_EQ(z->MizanSecenekleri->EditValue().toString(), QStringLiteral("4"));
+    z->window()->hide();
 }
 
 TEST_F(DefterEkranlariTest, HesapPlaniSilmeyiReddederAltHesapsiziSiler) {

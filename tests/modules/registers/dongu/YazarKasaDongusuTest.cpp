@@ -5,6 +5,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
+#include "modules/ledger/HesapKoduSablonlari.h"
 #include "modules/registers/YazarKasaIslemleri.h"
 #include "modules/registers/screens/Form_YazarKasaSanalSatis.h"
 #include "modules/registers/screens/Frame_YazarKasaAl.h"
@@ -56,6 +57,8 @@ protected:
              "BIRIM, DEPARTMAN, STOK_TURU) VALUES ('YK3', 'Zeytin', '8690003', 90, 'F', 10, 'KG', 2, 0)"});
         Kitaplik::Oturum().FirmaVeritabani = fDb.get();
         Kitaplik::EkranArayuzunuAyarla(&fMesaj);
+        // The firm's posting templates as the program loads them at start (the built-in ones).
+        HesapKoduSablonlari::HesapKodlariniYukle();
         OrtakIslemler::YevmiyeServisiAyarla(&fYevmiye);
         YazarKasaIslemleri::Baglanti().SanalYazarKasaPLUHafiza().Clear();
     }

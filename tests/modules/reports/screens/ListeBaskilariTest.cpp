@@ -403,7 +403,9 @@ TEST_F(ListeBaskilari, BankSlipsOfTheLastThreeMonthsWithTheNamesOfTheirCodes) {
     const auto deger = [&e](const char* Alan) {
         TcxGridColumn* c = e.Grid()->ColumnByName(QString::fromLatin1(Alan));
         EXPECT_TRUE(c) << Alan;
-        if (c) EXPECT_FALSE(c->Visible()) << Alan;
+        if (c) {
+            EXPECT_FALSE(c->Visible()) << Alan;
+        }
         return c ? e.Grid()->Value(0, c->Index()).toString() : QString();
     };
     EXPECT_EQ(deger("KASA_KOD"), QStringLiteral("Merkez Kasa"));

@@ -132,6 +132,23 @@ TEST_F(BelgeKapatmaEkrani, TickedRowsCloseGreedilyAndTheRestStaysOpen) {
     EXPECT_EQ(e->grAcikBelgeler->Value(0, e->BelgeSutunlari().Kalan->Index()).toCurrency(), Currency(50));
 }
 
+// An account whose type the selector does not list has no sides: nothing listed, no closing,
+// even right after an account whose type had them.
+TEST_F(BelgeKapatmaEkrani, AnAccountTypeOutsideTheListListsNothingAndOffersNoClosing) {
+    Calistir(QStringLiteral("INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI) VALUES ('130', 'Sekiz', 8)"));
+    Calistir(QStringLiteral("UPDATE ISLEMLER SET CARI_KOD = '130' WHERE ID = %1").arg(D2));
+    auto e = Ekran(true);
+    ASSERT_EQ(e->grAcikBelgeler->RecordCount(), 1);
+    EXPECT_TRUE(e->actTumBelgeleriKapat->isVisible());
+    e->aCariKodu->SetEditValue(Variant(QStringLiteral("130")));
+    e->aCariKodu->OnExit(e->aCariKodu);
+    e->ListeleriHazirla();
+    EXPECT_EQ(e->aHesapTipi->currentIndex(), -1);
+    EXPECT_EQ(e->grAcikBelgeler->RecordCount(), 0);
+    EXPECT_EQ(e->grOdemeler->RecordCount(), 0);
+    EXPECT_FALSE(e->actTumBelgeleriKapat->isVisible());
+}
+
 TEST_F(BelgeKapatmaEkrani, WithoutTheEditRightNoClosingCommandIsOfferedNorRuns) {
     auto e = Ekran(false);
     Isaretle(e->grAcikBelgeler, e->BelgeSutunlari().Sec);

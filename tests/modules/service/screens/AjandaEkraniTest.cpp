@@ -9,6 +9,7 @@
 #include "platform/ui/Scheduler.h"
 #include "platform/ui/SchedulerTimeGrid.h"
 #include "tests/modules/documents/BelgeOrtami.h"
+#include "tests/support/Odak.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,7 +40,7 @@ struct TMesajlar final : Kitaplik::TEkranArayuzu {
 
 void Yaz(const QString& Metin) {
     for (QChar c : Metin)
-        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c),
+        QTest::sendKeyEvent(QTest::Click, TestSupport::odaktaki(), Qt::Key_unknown, QString(c),
                             Qt::NoModifier);
 }
 
@@ -93,7 +94,9 @@ TEST_F(AjandaEkrani, OpensOnTheListWithTheDocumentsEntriesAndSwitchesViews) {
         fEkran->cxAjanda->GoToDate(QDate(2026, 3, 31));
         fEkran->aGorunum->setCurrentIndex(t.Secim);
         EXPECT_EQ(fEkran->cxAjanda->View(), t.Gorunum) << t.Secim;
-        if (t.Secim != 5) EXPECT_EQ(fEkran->cxAjanda->Date(), QDate::currentDate()) << t.Secim;
+        if (t.Secim != 5) {
+            EXPECT_EQ(fEkran->cxAjanda->Date(), QDate::currentDate()) << t.Secim;
+        }
     }
 }
 

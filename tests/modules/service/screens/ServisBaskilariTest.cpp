@@ -315,8 +315,9 @@ TEST_F(ServisBaskilari, TeknikServisFormlariYerlesikTasarimlaBasilir) {
         EXPECT_TRUE(rapor.contains(QString::fromUtf8(parca))) << parca << "\n" << rapor.toStdString();
     // The delivery date was never entered: its line holds nothing after the caption.
     for (const QString& satir : rapor.split(u'\n'))
-        if (satir.contains(QStringLiteral("Teslim Tarihi:")))
+        if (satir.contains(QStringLiteral("Teslim Tarihi:"))) {
             EXPECT_EQ(satir.trimmed(), QStringLiteral("Teslim Tarihi:")) << satir.toStdString();
+        }
 
     const struct {
         TTeknikServisCagriTabani* Form;

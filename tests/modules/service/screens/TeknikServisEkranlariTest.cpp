@@ -14,6 +14,7 @@
 #include "platform/ui/GridTableView.h"
 #include "tests/core/schema/TohumTestVeritabani.h"
 #include "tests/modules/service/TeknikServisOrtami.h"
+#include "tests/support/Odak.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaExpressEditors.h"
@@ -132,7 +133,7 @@ TEST_F(TeknikServisEkranlari, KabulIkiSatirlaKaydedilirHazirOlunceListeDegisirSi
     f->aCariKodu_BH->setFocus();
     QTest::keyClicks(f->aCariKodu_BH->focusWidget() ? f->aCariKodu_BH->focusWidget() : f->aCariKodu_BH,
                      QStringLiteral("120 001"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Tab);
     EXPECT_EQ(f->aCariUnvani->Caption(), u"Deniz Ltd.");
     EXPECT_EQ(f->aAciklama->EditText(), u"Ürün Kabulü - Deniz Ltd.");
 
@@ -209,7 +210,7 @@ TEST_F(TeknikServisEkranlari, KabulIkiSatirlaKaydedilirHazirOlunceListeDegisirSi
     EXPECT_EQ(f->KayitID(), id);
     EXPECT_EQ(f->grFatura->RecordCount(), 2);
     f->aCariKodu_BH->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Tab);
     EXPECT_EQ(f->aAciklama->EditText(), u"Elle yazılan");
 
     Mesaj().Cevaplar = {Kitaplik::dgEvet};
@@ -284,9 +285,9 @@ TEST_F(TeknikServisEkranlari, SeriNoVeUrunKoduKartiBulurYazilanUrunKartOlur) {
         w->setFocus();
         ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000));
         for (QChar h : Metin)
-            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(h),
+            QTest::sendKeyEvent(QTest::Click, TestSupport::odaktaki(), Qt::Key_unknown, QString(h),
                                 Qt::NoModifier);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Tab);
     };
     // A serial number a card has fills the product; one no card has keeps what was typed.
     yaz(f->aUrunSeriNo, QStringLiteral("ABC-1"));
@@ -322,8 +323,8 @@ TEST_F(TeknikServisEkranlari, BulunamayanKayitYeniKayitKalirGrupKoduAdiniGosteri
     QApplication::setActiveWindow(f);
     f->aTeknisyen->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000));
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("T1"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral("T1"));
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Tab);
     EXPECT_EQ(f->aTeknisyenAdi->Caption(), u"Ahmet Usta");
 }
 
@@ -408,7 +409,7 @@ TEST_F(TeknikServisEkranlari, UrunKartiIlkKoduAlirVeKaydedilir) {
         d->Editor(QStringLiteral("aUrunAdi"))->setFocus();
         ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000));
         for (QChar h : QStringLiteral("Yazıcı"))
-            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(h),
+            QTest::sendKeyEvent(QTest::Click, TestSupport::odaktaki(), Qt::Key_unknown, QString(h),
                                 Qt::NoModifier);
         d->KaydetDugmesi()->click();
         if (d->isVisible()) {

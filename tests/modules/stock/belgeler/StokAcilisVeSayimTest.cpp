@@ -105,6 +105,15 @@ TEST_F(StokAcilisTest, KesirliDegerIkiSatirdaAyniYuvarlanir) {
                                  .toStdString());
 }
 
+// The value is the price as typed times the quantity: 0,12345 x 1000 is 123,45, not 0,1235 x 1000.
+TEST_F(StokAcilisTest, DegerYazilanFiyatlaHesaplanir) {
+    auto l = Liste();
+    Gir(Satir(l, "ÇAY"), 1000, 0.12345);
+    EXPECT_EQ(Satir(l, "ÇAY").AcilisTutari, Currency::fromRaw(1234500));
+    Kaydet(l);
+    EXPECT_TRUE(Acilislar().first().startsWith(QStringLiteral("ÇAY|01.01.2024|123,45|1000||3|1000|123,45|")));
+}
+
 TEST_F(StokAcilisTest, EksikBilgiKaydiDurdurur) {
     struct {
         double Miktar, Fiyat;
@@ -234,8 +243,9 @@ TEST_F(StokSayimTest, FazlaVeNoksanFisleri) {
     EXPECT_EQ(
         Satirlar(Db(), QStringLiteral("SELECT ISLEM_KODU, TABLO_KODU, STOK_KOD, GIREN_MIKTAR, CIKAN_MIKTAR, "
                                       "BORC, ALACAK, TOPLAM, GENEL_TOPLAM, BIRIM_FIYAT FROM ISLEMLER WHERE "
-                                      "ISLEM_KODU IN (19, 20) ORDER BY ISLEM_KODU")),
-        (QStringList{"19|3|A|3|0|12|0|12|12|4", "20|3|B|0|2|0|10|10|10|5"}));
+                                      "ISLEM_KODU IN (19, 20) ORDER BY ISLEM_KODU, TABLO_KODU DESC")),
+        (QStringList{"19|3|A|3|0|12|0|12|12|4", "19|0||0|0|0|12|12|12|0", "20|3|B|0|2|0|10|10|10|5",
+                     "20|0||0|0|10|0|10|10|0"}));
     EXPECT_EQ(fYevmiye.Yapilan - yevmiye, 2);
     EXPECT_EQ(
         Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM LOG WHERE ACIKLAMA = 'ENVANTER SAYIMINDAN' AND "

@@ -4,6 +4,7 @@
 #include "modules/stock/Depolar.h"
 #include "modules/stock/screens/Form_DepoDetay.h"
 #include "modules/stock/screens/Form_DepoListesi.h"
+#include "tests/support/Odak.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 
 #include <QPushButton>
@@ -98,7 +99,7 @@ TEST_F(DepoEkranlari, ListedenAcilipDegistirilenDepoBirGecmisSatiriDahaYazar) {
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return kart->aDepoAdi()->isAncestorOf(QApplication::focusWidget()); }));
         EXPECT_FALSE(kart->Degistirildi());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_A, Qt::ControlModifier);
         Yaz(QStringLiteral("Çarşı Şubesi"));
         EXPECT_TRUE(kart->Degistirildi()) << "the editor's own change signal";
         Tus(Qt::Key_F2);

@@ -7,6 +7,7 @@
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/stock/StokOrtami.h"
+#include "tests/support/Odak.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/FrxPreview.h"
 
@@ -88,13 +89,13 @@ TEST_F(EtiketBasimiEkrani, StokListesiKodlariDuzenlenipYazdirilir) {
         fiyatlar = Sutun(6);
         dovizler = Sutun(7);
         adetler = Sutun(8);
-        d->grab().save(QDir::tempPath() + QStringLiteral("/h92-etiketbasimi.png"));
+        d->grab().save(TestSupport::suiteTempDir() + QStringLiteral("/h92-etiketbasimi.png"));
         // The second line's count typed in its cell, the dialog closed with the cell still open.
         QTableView* v = d->grListe->Site();
         v->setFocus();
         v->setCurrentIndex(v->model()->index(1, 8));
         v->edit(v->currentIndex());
-        QWidget* e = QApplication::focusWidget();
+        QWidget* e = TestSupport::odaktaki();
         if (e && e != v) {
             QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(e, QStringLiteral("4"));

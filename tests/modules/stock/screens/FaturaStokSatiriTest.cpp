@@ -9,6 +9,7 @@
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/screens/FaturaEkraniKlavye.h"
 #include "tests/modules/stock/StokOrtami.h"
+#include "tests/support/Odak.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/BazKartFormu.h"
@@ -88,8 +89,8 @@ TEST_F(FaturaStokSatiri, ListedenSecilenStokSatiraGelirKaydedilirSonFiyatlardaGo
 
     f.aCariKodu_BH->setFocus();
     QApplication::processEvents();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("M1"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral("M1"));
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Tab);
     QApplication::processEvents();
 
     // "lamba" is no stock code: the wing's quick list opens with it and lists the lamp, not the
@@ -100,7 +101,7 @@ TEST_F(FaturaStokSatiri, ListedenSecilenStokSatiraGelirKaydedilirSonFiyatlardaGo
     f.grFatura->setFocus();
     f.grFatura->HucreyiAc(0, BelgeTest::Sutun("grStokKodu"));
     QApplication::processEvents();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("lamba"));
+    QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral("lamba"));
     TestSupport::modalIcinde([&] {
         ASSERT_TRUE(liste->isVisible());
         gorunen = liste->Grid()->RecordCount();
@@ -109,9 +110,9 @@ TEST_F(FaturaStokSatiri, ListedenSecilenStokSatiraGelirKaydedilirSonFiyatlardaGo
         liste->Grid()->SetFocusedRecordIndex(0);
         liste->Grid()->setFocus();
         QApplication::processEvents();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Return);
     });
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(gorunen, 1);
     EXPECT_EQ(ilk.trimmed(), QStringLiteral("L-100"));

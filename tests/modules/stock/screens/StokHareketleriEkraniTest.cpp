@@ -130,7 +130,7 @@ TEST_F(StokHareketleriEkrani, AcilisKalanVeAltToplamlar) {
     f->resize(1280, 520);
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    f->grab().save(QDir::tempPath() + QStringLiteral("/h92-stokhareketleri.png"));
+    f->grab().save(TestSupport::suiteTempDir() + QStringLiteral("/h92-stokhareketleri.png"));
     f->hide();
 }
 

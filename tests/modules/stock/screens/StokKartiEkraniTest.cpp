@@ -12,6 +12,7 @@
 #include "modules/stock/screens/Form_StokSonFiyatlar.h"
 #include "modules/stock/screens/StokModulu.h"
 #include "platform/ui/GridTableView.h"
+#include "tests/support/Odak.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
@@ -101,7 +102,7 @@ TEST_F(StokEkranlari, YeniKartVarsayilanlarlaVeFiyatiylaKaydedilir) {
             ASSERT_TRUE(Gorundu(fiyat));
             EXPECT_EQ(fiyat->aStokKodu()->text(), QStringLiteral("ST-0010"));
             EXPECT_TRUE(fiyat->Editor("FIYATI")->isAncestorOf(QApplication::focusWidget()));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(TestSupport::odaktaki(), Qt::Key_A, Qt::ControlModifier);
             Yaz(QStringLiteral("12,3456"));
             fiyat->TamamDugmesi()->click();
         });
@@ -169,11 +170,11 @@ TEST_F(StokEkranlari, KodDegisikligiHareketleriTasirMukerrerKodReddedilir) {
         ASSERT_TRUE(Gorundu(Kart));
         Kart->Dugme(QStringLiteral("btnHesapKoduDegistir"))->click();
         EXPECT_TRUE(Kart->Editor("STOK_KODU")->isEnabled());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_A, Qt::ControlModifier);
         Yaz(QStringLiteral("k-9"));
         Kart->TamamDugmesi()->click();
         EXPECT_TRUE(Kart->isVisible()) << "a code another card holds";
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_A, Qt::ControlModifier);
         Yaz(QStringLiteral("k-5"));
         Kart->TamamDugmesi()->click();
     });
@@ -440,7 +441,7 @@ TEST_F(StokEkranlari, MuhasebeSablonuOkunurGtipMaskeli) {
         Odakla(Kart->Editor("MUHASEBE_KODU"));
         alisDuzenlenirken = Kart->Editor("MUHASEBE_KODU")->EditText();
         Odakla(Kart->Editor("GTIP_KODU"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Home);
         Yaz(QStringLiteral("850440101011"));
         Odakla(Kart->Editor("STOK_ADI"));
         Kart->TamamDugmesi()->click();
