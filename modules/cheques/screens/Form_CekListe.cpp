@@ -48,7 +48,7 @@ constexpr TListeSutunu kSenetSutunlari[] = {
     {"CIRO_EDEN", u"Ciro Eden", "String", false},
     {"ORJINAL_BELGE", u"Orjinal Belge", "Integer", false},
     {"TUTAR", u"Tutar", "Currency"},
-    {"DOVIZ_TUTAR", u"Doviz Tutar", "Currency"},
+    {"DOVIZ_TUTAR", u"Döviz Tutar", "Currency"},
     {"NOTLAR", u"Notlar", "String", false},
     {"KAMBIYO_TURU", u"Kambiyo Türü", "Integer", false},
     {"MAHKEME", u"Mahkeme", "String", false},
