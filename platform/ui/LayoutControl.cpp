@@ -1,4 +1,6 @@
 #include "platform/ui/LayoutControl.h"
+
+#include "platform/ui/FlowLayout.h"
 #include "platform/ui/TurkishText.h"
 
 #include <QFrame>
@@ -349,10 +351,27 @@ void TdxLayoutGroup::Build() {
         }
         return;
     }
-    auto* grid = new QGridLayout(fBox);
     const bool framed = qobject_cast<QGroupBox*>(fBox) != nullptr;
     const bool page = fParent && fParent->fDirection == ldTabbed;
     const int m = framed || page ? spacing + 2 : 0;
+    // A row of groups is a band: where the screen is too narrow for all of them side by side, the
+    // ones that no longer fit go on to a second row, each group whole, instead of the band asking
+    // the window for more width than it has.
+    const bool band = fDirection == ldHorizontal && fItems.size() > 1 &&
+                      std::all_of(fItems.begin(), fItems.end(),
+                                  [](TdxCustomLayoutItem* c) { return qobject_cast<TdxLayoutGroup*>(c); });
+    if (band) {
+        auto* flow = new TFlowLayout(fBox, spacing * 2, spacing);
+        flow->SetFill(TFlowLayout::FillWidth);
+        flow->setContentsMargins(m, framed ? spacing : m, m, m);
+        for (TdxCustomLayoutItem* c : fItems) {
+            auto* g = static_cast<TdxLayoutGroup*>(c);
+            g->Build();
+            flow->addWidget(g->fBox);
+        }
+        return;
+    }
+    auto* grid = new QGridLayout(fBox);
     grid->setContentsMargins(m, framed ? spacing : m, m, m);
     grid->setHorizontalSpacing(spacing * 2);
     grid->setVerticalSpacing(spacing);

@@ -4,6 +4,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "modules/documents/screens/BazIslem.h"
 #include "platform/ui/Editors.h"
+#include "platform/ui/FlowLayout.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KavDataListeleri.h"
@@ -62,8 +63,9 @@ TCariRaporCercevesi::TCariRaporCercevesi(const QString& Baslik, const QString& R
     FrameKontrol1->RaporAdi = RaporAdi;
     FrameKontrol1->Komutlar = Komutlar;
     auto* dikey = new QVBoxLayout(this);
-    fFiltreler = new QHBoxLayout;
-    fFiltreler->addStretch(1);
+    // The filter groups wrap to a second row where the screen is too narrow for them.
+    fFiltreler = new TFlowLayout;
+    fFiltreler->SetFill(TFlowLayout::FillToHints);
     dikey->addLayout(fFiltreler);
     fGrid = new TcxGridBandedTableView(this);
     fGrid->setObjectName(QStringLiteral("grListe"));
@@ -101,7 +103,7 @@ bool TCariRaporCercevesi::eventFilter(QObject* Nesne, QEvent* Olay) {
 QFormLayout* TCariRaporCercevesi::FiltreGrubu(const QString& Baslik) {
     auto* g = new QGroupBox(Baslik, this);
     auto* f = new QFormLayout(g);
-    fFiltreler->insertWidget(fFiltreler->count() - 1, g);
+    fFiltreler->addWidget(g);
     return f;
 }
 

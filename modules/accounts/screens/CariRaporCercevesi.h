@@ -21,7 +21,7 @@ class QAction;
 class TcxImageComboBoxProperties;
 class QGroupBox;
 class QFormLayout;
-class QHBoxLayout;
+class TFlowLayout;
 namespace fb {
 class Database;
 }
@@ -99,7 +99,7 @@ protected:
     bool eventFilter(QObject* Nesne, QEvent* Olay) override;
 
 private:
-    QHBoxLayout* fFiltreler = nullptr;
+    TFlowLayout* fFiltreler = nullptr;
     TcxGridTableView* fGrid = nullptr;
 };
 

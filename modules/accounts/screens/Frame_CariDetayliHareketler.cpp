@@ -11,6 +11,7 @@
 #include "modules/documents/screens/BelgeAcici.h"
 #include "platform/report/DataSets.h"
 #include "platform/ui/Editors.h"
+#include "platform/ui/FlowLayout.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
@@ -110,7 +111,9 @@ TCari_DetayliHareketler::TCari_DetayliHareketler(QWidget* parent)
 
     auto* ana = new QVBoxLayout(this);
     ana->setContentsMargins(6, 6, 6, 6);
-    auto* ust = new QHBoxLayout;
+    // The filter groups share the row and wrap to a second one where the screen is too narrow.
+    auto* ust = new TFlowLayout;
+    ust->SetFill(TFlowLayout::FillWidth);
     auto* cari = new QGroupBox(QStringLiteral("Cari Hesap"), this);
     auto* cl = new QHBoxLayout(cari);
     aCariKodu = new KodGirisi::TvxKodEdit(cari);
@@ -121,7 +124,7 @@ TCari_DetayliHareketler::TCari_DetayliHareketler(QWidget* parent)
     aUnvan->setMinimumWidth(220);
     cl->addWidget(aCariKodu);
     cl->addWidget(aUnvan, 1);
-    ust->addWidget(cari, 2);
+    ust->addWidget(cari);
     const auto aralik = [&](const QString& Baslik, const char* Ad, TcxComboBox*& Liste, TcxDateEdit*& T1,
                             TcxDateEdit*& T2) {
         auto* g = new QGroupBox(Baslik, this);

@@ -1095,6 +1095,9 @@ void TFatura::BaslikKur() {
     DXGRAPORDOVIZ = LDOVIZGRUP->CreateGroup(QString(), ldHorizontal);
     DXGRAPORDOVIZ->CreateItem(QStringLiteral("Rapor Döviz/Kur "), aDovizCinsiRapor);
     DXGRAPORDOVIZ->CreateItem(QString(), aDovizKuruRapor);
+    // Rows of a group, not groups of their own: no frame, their captions in line with the group's.
+    for (TdxLayoutGroup* g : {LYTESLIMCARI, LYURETIM, LVADE, dk, DXGRAPORDOVIZ})
+        g->SetShowBorder(false);
 
     lgOzelKodlar0 = satir->CreateGroup(QStringLiteral("Özel Kodlar 0"));
     aTakipNo = new TvxTextEdit;

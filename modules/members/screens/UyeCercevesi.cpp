@@ -2,6 +2,7 @@
 
 #include "core/lib/KitaplikOturum.h"
 #include "modules/members/screens/Form_UyeListesiHizli.h"
+#include "platform/ui/FlowLayout.h"
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
@@ -104,8 +105,9 @@ TUyeCercevesi::TUyeCercevesi(const QString& Baslik, const QString& RaporAdi, con
     f.setBold(true);
     baslik->setFont(f);
     fDikey->addWidget(baslik);
-    fFiltreler = new QHBoxLayout;
-    fFiltreler->addStretch(1);
+    // The filter groups wrap to a second row where the screen is too narrow for them.
+    fFiltreler = new TFlowLayout;
+    fFiltreler->SetFill(TFlowLayout::FillToHints);
     fDikey->addLayout(fFiltreler);
     fGrid = new TcxGridTableView(this);
     fGrid->setObjectName(QStringLiteral("grListe"));
@@ -130,7 +132,7 @@ TUyeCercevesi::TUyeCercevesi(const QString& Baslik, const QString& RaporAdi, con
 QFormLayout* TUyeCercevesi::FiltreGrubu(const QString& Baslik) {
     auto* g = new QGroupBox(Baslik, this);
     auto* f = new QFormLayout(g);
-    fFiltreler->insertWidget(fFiltreler->count() - 1, g);
+    fFiltreler->addWidget(g);
     return f;
 }
 

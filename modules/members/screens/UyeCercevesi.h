@@ -13,7 +13,7 @@
 #include <functional>
 
 class QFormLayout;
-class QHBoxLayout;
+class TFlowLayout;
 class QLabel;
 class QLineEdit;
 class QVBoxLayout;
@@ -72,7 +72,7 @@ public:
     std::function<void()> SatirAc;
 
 private:
-    QHBoxLayout* fFiltreler;
+    TFlowLayout* fFiltreler;
     QVBoxLayout* fDikey;
     TcxGridTableView* fGrid;
 };

@@ -581,6 +581,9 @@ TUretim_Fisi::TUretim_Fisi(QWidget* Parent)
 
     for (QWidget* w : std::initializer_list<QWidget*>{aStokKod, aUretimRecetisi, aDepo, aTarih, aIslemTarihi})
         w->setMinimumWidth(130);
+    // A quantity of ten decimals is read whole at this width; wider only where the screen has room.
+    for (QWidget* w : std::initializer_list<QWidget*>{aCarpan, aUretimMiktari, aBazUretimMiktari})
+        w->setMinimumWidth(130);
     FrameKontrol1->AktifKontrol = aStokKod;
     FrameKontrol1->AktifKontroluHatirla = true;
     FrameKontrol1->DegisiklikKontrolu = true;

@@ -8,8 +8,10 @@
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -164,3 +166,56 @@ TEST_F(LayoutFixture, CaptionGlyphStandsBeforeTheText) {
 }
 
 } // namespace
+
+// A row of groups is a band: side by side, sharing the form's width, where there is room for them;
+// where there is not, the last ones go on to a second row, each group whole, and the form asks for
+// no more width than its widest group.
+TEST(LayoutBand, ARowOfGroupsWrapsWhereTheFormIsTooNarrowForIt) {
+    TdxLayoutControl lc;
+    lc.BeginUpdate();
+    auto* band = lc.Items()->CreateGroup(QString(), ldHorizontal);
+    std::vector<TdxLayoutGroup*> groups;
+    for (const QString& ad : {u"Cari Hesap"_qs, u"Fatura"_qs, u"Döviz"_qs}) {
+        TdxLayoutGroup* g = band->CreateGroup(ad);
+        auto* kod = new QLineEdit;
+        kod->setMinimumWidth(200);
+        g->CreateItem(u"Kodu"_qs, kod);
+        g->CreateItem(u"Açıklama"_qs, new QLineEdit);
+        groups.push_back(g);
+    }
+    auto* not_ = new QLineEdit;
+    lc.Items()->CreateItem(u"Not"_qs, not_);
+    lc.EndUpdate();
+    lc.resize(1400, 400);
+    lc.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lc));
+    const auto rect = [&](TdxLayoutGroup* g) {
+        return QRect(g->Widget()->mapTo(&lc, QPoint()), g->Widget()->size());
+    };
+    int enGenis = 0, toplam = 0;
+    for (TdxLayoutGroup* g : groups) {
+        enGenis = std::max(enGenis, g->Widget()->minimumSizeHint().width());
+        toplam += g->Widget()->minimumSizeHint().width();
+    }
+    EXPECT_LT(lc.minimumSizeHint().width(), enGenis + 40) << "the band asks for its widest group only";
+
+    for (TdxLayoutGroup* g : groups)
+        EXPECT_EQ(rect(g).top(), rect(groups[0]).top()) << g->Caption().toStdString();
+    EXPECT_GT(rect(groups[2]).right(), lc.width() - 20) << "the groups share the whole row";
+
+    // Room for two of them: the third starts a second row under them, nothing over anything else.
+    lc.resize(toplam - enGenis + 60, 400);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QApplication::processEvents();
+    EXPECT_EQ(rect(groups[1]).top(), rect(groups[0]).top());
+    EXPECT_GE(rect(groups[2]).top(), std::max(rect(groups[0]).bottom(), rect(groups[1]).bottom()));
+    for (size_t i = 0; i < groups.size(); ++i) {
+        EXPECT_GE(rect(groups[i]).width(), groups[i]->Widget()->minimumSizeHint().width());
+        EXPECT_LE(rect(groups[i]).right(), lc.width());
+        for (size_t j = i + 1; j < groups.size(); ++j)
+            EXPECT_FALSE(rect(groups[i]).intersects(rect(groups[j]))) << i << " " << j;
+    }
+    // What follows the band moves below its second row.
+    EXPECT_GT(not_->mapTo(&lc, QPoint()).y(), rect(groups[2]).bottom());
+}
