@@ -59,6 +59,18 @@ namespace {
 
 const QString kEvet = QStringLiteral("Evet"), kHayir = QStringLiteral("Hayır");
 
+// What an empty yes/no column means: as the program reads that setting (some read an empty one as
+// yes), "Hayır" for a column no setting reads.
+QString BosEvetHayir(const QString& Alan) {
+    for (int no = 0; no <= ProgramAyarlari::EnBuyukAyarNo; ++no) {
+        const ProgramAyarlari::TAyarTanimi* t = ProgramAyarlari::AyarTanimi(no);
+        if (!t || t->Kural == ProgramAyarlari::TAyarKurali::Yok || Alan != QLatin1String(t->Alan)) continue;
+        const Variant v = ProgramAyarlari::AyarDegeriCevir(*t, Variant::null());
+        return v.type() == varBoolean && v.toBool() ? kEvet : kHayir;
+    }
+    return kHayir;
+}
+
 // The value rights of the screen; a right nobody set reads as its registered default.
 bool YetkiDogru(const char* Ad, bool Varsayilan) {
     const Variant v = YetkiKontrol::YetkiDegeri(QString::fromLatin1(Ad));
@@ -763,7 +775,9 @@ void TAyarlar_Sanal::EditorDegeriAyarla(const QString& Alan, const Variant& Dege
     case etEvetHayir:
     case etListe: {
         auto* k = static_cast<QComboBox*>(e);
-        int i = VeriIndeksi(k, metin.trimmed());
+        // A yes/no row never stands empty: an empty column shows what it means.
+        int i = VeriIndeksi(k, s->Tur == etEvetHayir && metin.trimmed().isEmpty() ? BosEvetHayir(Alan)
+                                                                                  : metin.trimmed());
         if (i < 0 && !metin.trimmed().isEmpty()) {
             // A stored text outside the list stays as it is.
             k->addItem(metin.trimmed(), metin.trimmed());

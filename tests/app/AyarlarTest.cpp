@@ -4,6 +4,7 @@
 // program's store and of a SoftHSM2 token.
 #include "app/Form_Ayarlar.h"
 
+#include "app/Form_AyarlarSatirlari.h"
 #include "app/start/OturumAyarlari.h"
 #include "core/lib/EImzaAyarlari.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
@@ -583,3 +584,33 @@ TEST_F(AyarlarEkrani, ASoftHSMTokenListsItsCertificateAndAWrongPinGivesTheLogInM
 }
 
 } // namespace
+
+// A yes/no row never stands empty: an empty column shows "Evet" or "Hayır" as the program reads that
+// setting (an empty TL_YUVARLAMA rounds, an empty VADE hides the field), and showing it changes
+// nothing until the user picks.
+TEST_F(AyarlarEkrani, AnEmptyYesNoColumnShowsWhatItMeans) {
+    QStringList bos;
+    for (const AyarlarSatirlari::TAyarSatiri& s : AyarlarSatirlari::GenelSatirlar())
+        if (s.Tur == AyarlarSatirlari::etEvetHayir)
+            bos << QString::fromLatin1(s.Alan) + QStringLiteral(" = NULL");
+    ASSERT_GT(bos.size(), 20);
+    Calistir(*fDb, {QStringLiteral("UPDATE AYARLAR SET ") + bos.join(QStringLiteral(", "))});
+    fKaynak->Ac();
+    TAyarlar_Sanal& e = Ekran();
+    for (const AyarlarSatirlari::TAyarSatiri& s : AyarlarSatirlari::GenelSatirlar()) {
+        if (s.Tur != AyarlarSatirlari::etEvetHayir) continue;
+        auto* k = qobject_cast<QComboBox*>(e.Editor(QString::fromLatin1(s.Alan)));
+        ASSERT_TRUE(k) << s.Alan;
+        EXPECT_TRUE(k->currentText() == QStringLiteral("✔ Evet") ||
+                    k->currentText() == QStringLiteral("✘ Hayır"))
+            << s.Alan << ": \"" << k->currentText().toStdString() << "\"";
+    }
+    const auto gosterilen = [&](const char* Alan) {
+        return static_cast<QComboBox*>(e.Editor(QString::fromLatin1(Alan)))->currentText();
+    };
+    EXPECT_EQ(gosterilen("TL_YUVARLAMA"), QStringLiteral("✔ Evet"));
+    EXPECT_EQ(gosterilen("VADE"), QStringLiteral("✘ Hayır"));
+    EXPECT_EQ(gosterilen("KAYDET_YAZDIR"), QStringLiteral("✘ Hayır"));
+    EXPECT_FALSE(e.btnKaydet()->isEnabled()) << "loading changed nothing";
+    EXPECT_EQ(Sutun("VADE"), QStringLiteral("<null>"));
+}

@@ -13,8 +13,11 @@
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -208,3 +211,23 @@ TEST(YevmiyeOnarmaEkraniGridleri, TheShellsGridMenuWithTheGridNumbersEnterAndThe
 }
 
 } // namespace
+
+// The history of the steps is no bare black box: it stands under its caption; the difference
+// column is wide enough for its caption.
+TEST_F(YevmiyeOnarmaEkrani, TheHistoryStandsUnderItsCaptionAndTheColumnsCarryTheirCaptions) {
+    fEkran.resize(1300, 800);
+    fEkran.show();
+    QApplication::processEvents();
+    auto* grup = qobject_cast<QGroupBox*>(fEkran.aIslemGecmisi()->parentWidget());
+    ASSERT_TRUE(grup);
+    EXPECT_EQ(grup->title(), QStringLiteral("İşlem Geçmişi"));
+    EXPECT_TRUE(grup->isVisible());
+    TcxGridTableView* g = fEkran.grFis();
+    QHeaderView* h = g->Site()->horizontalHeader();
+    const QFontMetrics fm(h->font());
+    for (int i = 0; i < g->ColumnCount(); ++i) {
+        if (!g->Columns(i)->Visible()) continue;
+        EXPECT_GE(h->sectionSize(i), fm.horizontalAdvance(g->Columns(i)->Caption()) + 8)
+            << g->Columns(i)->Caption().toStdString();
+    }
+}

@@ -545,7 +545,16 @@ TFatura_HizliSatisEkrani_Sanal::TFatura_HizliSatisEkrani_Sanal(QWidget* parent) 
     aBarkod = new QLineEdit(this);
     aBarkod->setObjectName(QStringLiteral("aBarkod"));
     aBarkod->setReadOnly(true);
-    sol->addWidget(aBarkod);
+    // Each entry under its caption: the scanned code and the quantity of the next line.
+    const auto basligiyla = [this](QBoxLayout* Duzen, const QString& Baslik, QWidget* Alan) {
+        auto* satir = new QHBoxLayout;
+        auto* l = new QLabel(Baslik, this);
+        l->setBuddy(Alan);
+        satir->addWidget(l);
+        satir->addWidget(Alan, 1);
+        Duzen->addLayout(satir);
+    };
+    basligiyla(sol, QStringLiteral("Barkod :"), aBarkod);
     grFatura = GridKur(this, QStringLiteral("grFatura"),
                        {{"UrunAdi", u"Ürün Adı", "String", true},
                         {"Miktar", u"Miktar", "Float", true},
@@ -564,7 +573,7 @@ TFatura_HizliSatisEkrani_Sanal::TFatura_HizliSatisEkrani_Sanal(QWidget* parent) 
     aMiktar = new QLineEdit(this);
     aMiktar->setObjectName(QStringLiteral("aMiktar"));
     aMiktar->setReadOnly(true);
-    sag->addWidget(aMiktar);
+    basligiyla(sag, QStringLiteral("Miktar :"), aMiktar);
     auto* tuslar = new QGridLayout;
     const QStringList t = {QStringLiteral("7"),   QStringLiteral("8"),    QStringLiteral("9"),
                            QStringLiteral("4"),   QStringLiteral("5"),    QStringLiteral("6"),

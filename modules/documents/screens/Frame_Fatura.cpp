@@ -984,8 +984,9 @@ void TFatura::BaslikKur() {
     CerceveBaslik1 = new TvxLabel;
     CerceveBaslik1->SetCaption(QStringLiteral("E-FATURA MÜKELLEFİ"));
     CerceveBaslik1->setProperty("SabitMetin", true);
-    CerceveBaslik1->setVisible(false);
-    dsCariHesap->CreateItem(QString(), CerceveBaslik1);
+    // Shown through its item: the layout shows an item's control whenever it lays the form out.
+    LMUKELLEFUYARISI = dsCariHesap->CreateItem(QString(), CerceveBaslik1);
+    LMUKELLEFUYARISI->SetVisible(false);
     aAdresKodu = new TvxComboBox;
     dsCariHesap->CreateItem(QStringLiteral("Adres "), aAdresKodu)->SetVisible(false);
     aCariUnvani = new TvxLabel;
@@ -2105,7 +2106,7 @@ void TFatura::aCariKodu_BHExit() {
                                                       : Variant(QString()));
                 if (mukellef && FrameKontrol1->IslemID < 1) aFaturaNoPropertiesButtonClick();
             }
-            CerceveBaslik1->setVisible(mukellef);
+            MukellefUyarisiGoster(mukellef);
             // An account whose VAT is withheld shows the withholding columns.
             if (!k.KDV_TEVKIFAT.trimmed().isEmpty())
                 for (const char* ad : {"grKDVTevOran", "grKDVTevTutar", "grTEVKIFATVergiKodu"})
@@ -2127,7 +2128,7 @@ void TFatura::aCariKodu_BHExit() {
         CariKaydi = {};
         actCariKodu_Mukellefmi->setEnabled(true);
         aFaturaProfili->SetEditValue(QString());
-        CerceveBaslik1->setVisible(false);
+        MukellefUyarisiGoster(false);
         OncekiCariHesap.clear();
         aVadeGunSayisi->SetEditValue(Currency());
         aOrjinalDoviz->SetItemIndex(0);
@@ -2648,7 +2649,13 @@ void TFatura::actCariKodu_MukellefmiExecute() {
         BelgeBaslikVerileri::CariEFaturaTabiYaz(*Kitaplik::Oturum().FirmaVeritabani, CariKaydi.Kodu, kayitli);
         CariKaydi.eFaturaTabi = kayitli ? QStringLiteral("T") : QStringLiteral("F");
     }
-    CerceveBaslik1->setVisible(kayitli);
+    MukellefUyarisiGoster(kayitli);
+}
+
+// The account's e-invoice registration is told on the invoices only: a dispatch note, an order, an
+// offer or a stock slip is no e-invoice.
+void TFatura::MukellefUyarisiGoster(bool Mukellef) {
+    LMUKELLEFUYARISI->SetVisible(Mukellef && FaturaMi());
 }
 
 void TFatura::aEFaturaTipiPropertiesChange() {

@@ -331,6 +331,8 @@ public:
     // ---- header editors
     KodGirisi::TvxKodEdit* aCariKodu_BH;
     MurvaExpress::TvxLabel *aCariUnvani, *aAdresi, *aCariOzelKodlar, *CerceveBaslik1;
+    TdxLayoutItem* LMUKELLEFUYARISI = nullptr; // "E-FATURA MÜKELLEFİ" under the account
+    void MukellefUyarisiGoster(bool Mukellef);
     MurvaExpress::TvxComboBox* aAdresKodu;
     KodGirisi::TvxKodEdit* aTeslimCariKodu;
     MurvaExpress::TvxLabel* aTeslimCariAdi;

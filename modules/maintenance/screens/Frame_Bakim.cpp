@@ -68,7 +68,7 @@ constexpr TListeSutunu kSutunlar[] = {
     {.Alan = "Fark",
      .Baslik = u"Toplam Hatası (Fark Tutarı)",
      .Tur = "Currency",
-     .Genislik = 110,
+     .Genislik = 180,
      .Bicim = kParaBicimi},
     {.Alan = "HataAciklama", .Baslik = u"Hata Açıklaması", .Genislik = 260},
     {.Alan = "HataVar", .Baslik = u"Hata Var", .Tur = "Boolean", .Gorunur = false, .Genislik = 110},
@@ -290,12 +290,17 @@ TYonetim_Yevmiye_Kayitlari::TYonetim_Yevmiye_Kayitlari() {
             if (c.isValid()) Hucre.BrushColor = c;
         };
     lay->addWidget(fSekmeler, 1);
-    fGecmis = new QPlainTextEdit(this);
+    // The history of the steps, under its caption like the screen's other groups.
+    auto* gecmis = new QGroupBox(QStringLiteral("İşlem Geçmişi"), this);
+    gecmis->setObjectName(QStringLiteral("grpIslemGecmisi"));
+    auto* gl = new QVBoxLayout(gecmis);
+    fGecmis = new QPlainTextEdit(gecmis);
     fGecmis->setObjectName(QStringLiteral("aIslemGecmisi"));
     fGecmis->setReadOnly(true);
     fGecmis->setStyleSheet(QStringLiteral("QPlainTextEdit { color: lime; background: #202020; }"));
     fGecmis->setMaximumHeight(140);
-    lay->addWidget(fGecmis);
+    gl->addWidget(fGecmis);
+    lay->addWidget(gecmis);
     connect(fSekmeler, &QTabWidget::currentChanged, this, [this](int Sekme) {
         if (Sekme == sKayitOlusmamis && fEntegre->RecordCount() == 0) Hazirla();
     });

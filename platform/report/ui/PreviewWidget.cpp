@@ -52,6 +52,11 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         const PreparedReport& report = fOwner->fReport;
+        if (report.pageCount() == 0 && !fOwner->fEmptyText.isEmpty()) {
+            painter.setPen(QColor(0xe0, 0xe0, 0xe0));
+            const QRect view(fOwner->fScroll->viewport()->rect().translated(-pos()));
+            painter.drawText(view, Qt::AlignCenter, fOwner->fEmptyText);
+        }
         for (int i = 0; i < report.pageCount(); ++i) {
             const QRectF rect = fOwner->fPageRects.value(i);
             if (!rect.intersects(QRectF(event->rect()))) continue;
@@ -143,6 +148,11 @@ void PreviewWidget::clear() {
 
 double PreviewWidget::pixelsPerMm() const {
     return fZoom * logicalDpiX() / 25.4;
+}
+
+void PreviewWidget::setEmptyText(const QString& text) {
+    fEmptyText = text;
+    fCanvas->update();
 }
 
 void PreviewWidget::relayout() {

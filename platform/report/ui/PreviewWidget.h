@@ -59,6 +59,11 @@ public:
     int foundPage() const { return fFoundPage; }
     int foundItem() const { return fFoundItem; }
 
+    // The note shown on the empty canvas before a report is prepared ("<Gösterilecek veri yok>", as
+    // an empty grid says); an empty text shows none.
+    QString emptyText() const { return fEmptyText; }
+    void setEmptyText(const QString& text);
+
     void setThumbnailsVisible(bool visible);
     bool thumbnailsVisible() const;
 
@@ -116,6 +121,7 @@ private:
     int fFoundPage = -1;
     int fFoundItem = -1;
     bool fEditing = false;
+    QString fEmptyText = QStringLiteral("<Gösterilecek veri yok>");
     QPlainTextEdit* fEditor = nullptr;
     int fEditPage = -1;
     int fEditItem = -1;

@@ -2,6 +2,7 @@
 #include "tests/platform/report/ExportSample.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QTest>
@@ -195,4 +196,35 @@ TEST_F(Preview, EditingAPreparedTextInPlace) {
     EXPECT_EQ(widget.report().pages.at(0).items.at(0).text, QStringLiteral("Ust\nAlt"));
     QTest::mouseDClick(canvas, Qt::LeftButton, {}, (page.topLeft() + QPointF(205, 150) * s).toPoint());
     EXPECT_EQ(widget.editor(), nullptr);
+}
+
+// Before a report is prepared the canvas says there is nothing to show instead of standing blank;
+// with pages the note is gone.
+TEST(PreviewEmpty, TheEmptyCanvasCarriesItsNote) {
+    PreviewWidget w;
+    w.resize(600, 400);
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.emptyText(), QStringLiteral("<Gösterilecek veri yok>"));
+    QWidget* canvas = w.findChild<QScrollArea*>()->widget();
+    ASSERT_TRUE(canvas);
+    const auto lightPixels = [&] {
+        const QImage image = canvas->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += qGray(image.pixel(x, y)) > 0xc0;
+        return n;
+    };
+    const int withNote = lightPixels();
+    EXPECT_GT(withNote, 20) << "the note is drawn";
+    w.setEmptyText(QString());
+    EXPECT_EQ(lightPixels(), 0) << "a blank canvas without a note";
+    w.setEmptyText(QStringLiteral("<Gösterilecek veri yok>"));
+    w.setReport(sample::report(1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.pageCount(), 1);
+    w.clear();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lightPixels(), withNote) << "cleared, the note is back";
 }

@@ -28,10 +28,12 @@
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/VxTarihAraligi.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -392,6 +394,22 @@ TEST_F(BelgeListeEkranlari, QuickSaleCompletesAScanAfterAPauseAndTakesTheKeypadQ
     // Enter with nothing typed adds an empty line of one.
     h.TusBasildi(u'\r', 3000);
     EXPECT_EQ(h.grFatura->RecordCount(), 3);
+}
+
+// The barcode and the quantity each stand under their caption, the caption naming its field.
+TEST_F(BelgeListeEkranlari, QuickSaleEntriesCarryTheirCaptions) {
+    TFatura_HizliSatisEkrani_Sanal h;
+    h.show();
+    QApplication::processEvents();
+    QStringList basliklar;
+    for (QLabel* l : h.findChildren<QLabel*>())
+        if (l->buddy() == h.aBarkod || l->buddy() == h.aMiktar) {
+            basliklar << l->text();
+            EXPECT_TRUE(l->isVisible());
+            EXPECT_LT(l->geometry().right(), l->buddy()->geometry().left()) << "before its field";
+        }
+    basliklar.sort();
+    EXPECT_EQ(basliklar, (QStringList{QStringLiteral("Barkod :"), QStringLiteral("Miktar :")}));
 }
 
 QString Baslik(TcxGridTableView* G, const char* Sutun) {
