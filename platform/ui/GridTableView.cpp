@@ -830,14 +830,21 @@ void TcxGridColumn::SetWidth(int v) {
     fView->columnChanged(this, false);
 }
 
+int TcxGridColumn::CaptionWidth() const {
+    const QFontMetrics hf(fView->Site()->horizontalHeader()->font());
+    int w = 0; // of its widest line
+    for (const QString& line : fCaption.split(u'\n'))
+        w = std::max(w, hf.horizontalAdvance(line));
+    return w + 28; // room for the sort mark
+}
+
 namespace {
 
 // The width of a column no one set a width for: room for its caption and for a value in its
 // format (a date, an amount, a code of its field's length), at least the 64 of a new column.
 int NaturalWidth(const TcxGridColumn* c) {
     QTableView* t = c->GridView()->Site();
-    const QFontMetrics hf(t->horizontalHeader()->font());
-    int w = std::max(64, hf.horizontalAdvance(c->Caption()) + 28); // room for the sort mark
+    int w = std::max(64, c->CaptionWidth());
     const QFontMetrics fm(t->font());
     QString sample; // the widest value of the column's kind as its format shows it
     switch (GridValueKind(c->ValueType())) {

@@ -47,6 +47,9 @@ public:
     QString HeaderHint;
     int Width() const { return fWidth; }
     void SetWidth(int v); // never below MinWidth
+    // The width its caption needs in the header, with room for the sort mark: a width a screen
+    // declares is at least this, so that the caption is read whole.
+    int CaptionWidth() const;
     // The narrowest the column may become, by the user, a fit or the view's automatic widths.
     int MinWidth() const { return fMinWidth; }
     void SetMinWidth(int v);

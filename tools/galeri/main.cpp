@@ -1,13 +1,20 @@
 // kavlor-galeri [out folder] [name filter]: opens every registered screen in the work area of a
-// 1600-pixel-wide main window (offscreen), writes the window to <out>/<screen>.png and lists what a
+// 1600-pixel-wide main window (offscreen) on a new firm-year made from the program's design in a
+// temporary folder, writes the window to <out>/<screen>.png and lists what a
 // look would find wrong: a screen that needs more width than the work area, a grid column whose
 // caption is wider than the column, a shown text with a word of tools/text-check.words. It ends with
 // 1 when it found any.
 #include "app/Ana.h"
 #include "app/ModulKayitlari.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "core/schema/AyarlarTablosu.h"
+#include "core/schema/FirmaTohumlari.h"
+#include "core/schema/VeriTasarimi.h"
 #include "modules/tools/screens/Frame_Internet_Sekmesi.h"
 #include "modules/tools/screens/InternetTarayicisi.h"
+#include "platform/firebird/Database.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -24,6 +31,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <memory>
 
@@ -87,14 +95,46 @@ QStringList KirpikBasliklar(QWidget* Ekran) {
         for (int i = 0; i < h->count(); ++i) {
             if (h->isSectionHidden(i) || h->sectionSize(i) <= 0) continue;
             const QString baslik = h->model()->headerData(i, Qt::Horizontal).toString();
-            if (!baslik.isEmpty() && fm.horizontalAdvance(baslik) + 8 > h->sectionSize(i))
+            int genislik = 0; // of its widest line
+            for (const QString& satir : baslik.split(u'\n'))
+                genislik = std::max(genislik, fm.horizontalAdvance(satir));
+            if (!baslik.isEmpty() && genislik + 8 > h->sectionSize(i))
                 r << QStringLiteral("%1 \"%2\" (%3 < %4)")
-                         .arg(t->objectName(), baslik)
+                         .arg(t->objectName(), baslik.simplified())
                          .arg(h->sectionSize(i))
-                         .arg(fm.horizontalAdvance(baslik) + 8);
+                         .arg(genislik + 8);
         }
     }
     return r;
+}
+
+// A new firm-year: the program's design, WIN1254 with PXW_TURK, and its first settings row. The
+// embedded engine takes the administrator's name (KAVLOR_FB_ADMIN_PASSWORD for a password of its own).
+std::unique_ptr<fb::Database> YeniFirmaYili(const QString& Yol) {
+    const QString kullanici = QStringLiteral("SYSDBA");
+    const QString parola = qEnvironmentVariableIsEmpty("KAVLOR_FB_ADMIN_PASSWORD")
+                               ? QStringLiteral("masterkey")
+                               : qEnvironmentVariable("KAVLOR_FB_ADMIN_PASSWORD");
+    {
+        VeriTasarimi::TVeriTAsarimi tasarim;
+        fb::Database db;
+        tasarim.SetDefaultDatabase(&db);
+        tasarim.Tablolar().LoadFromFile(QStringLiteral(KV_KAYNAK_KLASORU "/data/tasarim/FirmaYili.xml"));
+        tasarim.KarakterSeti = QStringLiteral("WIN1254");
+        tasarim.Siralama = QStringLiteral("PXW_TURK");
+        tasarim.BooleanTipi = VeriTasarimi::btString;
+        const bool ok =
+            tasarim.Tablolar().CreateDataBase(Yol, true, 1, true, false, false, kullanici, parola);
+        tasarim.SetDefaultDatabase(nullptr);
+        if (!ok) return nullptr;
+    }
+    auto db = std::make_unique<fb::Database>();
+    db->DBName = Yol;
+    db->UserName = kullanici;
+    db->Password = parola;
+    db->Open();
+    FirmaTohumlari::AyarlarTablosu_Ilkayarlariyap(*db, true);
+    return db;
 }
 
 void Bekle(int Ms) {
@@ -116,6 +156,21 @@ int main(int argc, char** argv) {
     QTextStream log(stdout);
 
     TKayitliMesajlar mesajlar;
+    QTemporaryDir klasor;
+    std::unique_ptr<fb::Database> firmaYili;
+    try {
+        firmaYili = YeniFirmaYili(klasor.filePath(QStringLiteral("GALERI.FDB")));
+    } catch (const std::exception& e) {
+        log << "the firm-year could not be made: " << e.what() << '\n';
+    }
+    if (!firmaYili) {
+        log << "the firm-year could not be made\n";
+        return 2;
+    }
+    Kitaplik::Oturum().FirmaVeritabani = firmaYili.get();
+    AyarlarTablosu::TAyarlarTablosuKaynagi ayarlar(*firmaYili);
+    ayarlar.Ac();
+    ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
     TAnaOrtami o;
     o.EkranArayuzleriniKur = false;
     auto ana = std::make_unique<TAna>(o);
@@ -174,5 +229,7 @@ int main(int argc, char** argv) {
     log << acilan << " screens opened, " << bulgu << " findings\n";
     TInternet_Sekmesi::TarayiciYap = nullptr;
     ana.reset();
+    ProgramAyarlari::AyarKaynagiAyarla(nullptr);
+    Kitaplik::Oturum().FirmaVeritabani = nullptr;
     return bulgu ? 1 : 0;
 }

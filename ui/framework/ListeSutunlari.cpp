@@ -18,9 +18,11 @@ QList<TcxGridColumn*> SutunlariKur(TcxGridTableView* View, std::span<const TList
         if (s.Bicim) c->SetDisplayFormat(QString::fromUtf8(s.Bicim));
         c->SetVisible(s.Gorunur);
         c->SetReadOnly(true);
-        // Set once here: measuring every row after a fill would cost as much as the fill.
+        // Set once here: measuring every row after a fill would cost as much as the fill. A declared
+        // width is never narrower than the caption with the room of its sort mark: the caption is
+        // read whole.
         if (s.Genislik > 0)
-            c->SetWidth(s.Genislik);
+            c->SetWidth(std::max(s.Genislik, c->CaptionWidth()));
         else if (Kurulum.EnAzGenislik > 0)
             c->SetWidth(
                 std::max(Kurulum.EnAzGenislik, View->fontMetrics().horizontalAdvance(c->Caption()) + 24));

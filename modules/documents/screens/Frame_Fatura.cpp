@@ -45,6 +45,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -2045,6 +2046,14 @@ void TFatura::SutunBasliklariniAyarla() {
     grFaturaModel->Basliklar[SutunIndeksi(QStringLiteral("grStokKodu"))] = SatirKoduBasligi(fFrameTipi);
     grFaturaModel->Basliklar[SutunIndeksi(QStringLiteral("grStokAdi"))] = SatirAdiBasligi(fFrameTipi);
     grFaturaModel->BaslikYenile();
+    // A column is at least as wide as its caption ("Genel Toplam USD" included).
+    const QFontMetrics fm(grFatura->horizontalHeader()->font());
+    for (int i = 0; i < grFaturaModel->columnCount(); ++i) {
+        const int gereken =
+            fm.horizontalAdvance(grFaturaModel->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString()) +
+            14;
+        if (grFatura->columnWidth(i) < gereken) grFatura->setColumnWidth(i, gereken);
+    }
     BelgeDovizleriniAl();
     Hesap.SatirDovizFiyatlariniGuncelle();
     Hesap.AltToplamlariHesapla();

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace GiderFisi;
 
@@ -178,7 +179,7 @@ TGiderFisi::TGiderFisi(QWidget* Parent) : TOlcekliFrame(Parent), FrameKontrol1(n
         TcxGridColumn* c = grFis->CreateColumn(QLatin1String(Ad));
         c->SetCaption(QString::fromUtf16(Baslik));
         c->SetValueType(QLatin1String(Tur));
-        c->SetWidth(Genislik);
+        c->SetWidth(std::max(Genislik, c->CaptionWidth()));
         c->SetReadOnly(SaltOkunur);
         return c;
     };

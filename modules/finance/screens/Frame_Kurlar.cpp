@@ -25,6 +25,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -134,7 +135,7 @@ TKurlar::TKurlar(QWidget* parent) : TOlcekliFrame(parent) {
         c->SetValueType(Tur);
         c->SetVisible(Gorunur);
         c->SetReadOnly(!Yazilir);
-        if (Genislik) c->SetWidth(Genislik);
+        if (Genislik) c->SetWidth(std::max(Genislik, c->CaptionWidth()));
         return c;
     };
     sutun(QStringLiteral("ID"), QStringLiteral("ID"), QStringLiteral("Integer"), false, false, 0);
@@ -194,6 +195,9 @@ void TKurlar::OzelBasliklariniAyarla() {
         if (ad.isEmpty()) ad = QStringLiteral("Özel Kur %1").arg(k + 1);
         fOzel[2 * k]->SetCaption(ad + QStringLiteral(" Alış"));
         fOzel[2 * k + 1]->SetCaption(ad + QStringLiteral(" Satış"));
+        // The firm's own name of the rate may be longer than the column.
+        for (TcxGridColumn* c : {fOzel[2 * k], fOzel[2 * k + 1]})
+            if (c->Width() < c->CaptionWidth()) c->SetWidth(c->CaptionWidth());
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace YazarKasaIslemleri;
 
@@ -85,7 +86,7 @@ TYazarKasa_Gonder::TYazarKasa_Gonder(QWidget* parent) : TOlcekliFrame(parent) {
     fSutunlar[2]->SetWidth(240);
     fSutunlar[1]->SetWidth(130);
     for (int i : {4, 5, 6, 7})
-        fSutunlar[i]->SetWidth(140);
+        fSutunlar[i]->SetWidth(std::max(140, fSutunlar[i]->CaptionWidth()));
     fBarkod = fSutunlar[1];
     fAd = fSutunlar[2];
     fDepartman = fSutunlar[4];

@@ -33,6 +33,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -283,7 +284,7 @@ TcxGridTableView* TCari_FormBaBsMutabakat::KurGrid(FormBaBs::TListe Liste) {
         c->SetValueType(s.Tur);
         c->SetVisible(s.Gorunur);
         c->SetReadOnly(true);
-        c->SetWidth(qstrcmp(s.Alan, "UNVAN") == 0 ? 240 : 120);
+        c->SetWidth(std::max(qstrcmp(s.Alan, "UNVAN") == 0 ? 240 : 120, c->CaptionWidth()));
         if (s.Tur == C) c->SetDisplayFormat(QStringLiteral("0,00;-0,00"));
         if (qstrcmp(s.Alan, "ULKE") == 0) KavData::ListeSutunu(c, UlkeListesi());
     }

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace CariRaporEkranlari;
 using namespace FinansmanRaporu;
@@ -94,7 +95,10 @@ void Sutunlar(TcxGridTableView* G, bool Tahsilat) {
         if (*c.Bicim) k->SetDisplayFormat(QLatin1String(c.Bicim));
         if (QLatin1String(c.Ad) == QLatin1String("DOVIZ_CINSI")) KavData::DovizCinsiSutunu(k);
         const QLatin1String ad(c.Ad);
-        k->SetWidth(ad == QLatin1String("ACIKLAMA") ? 240 : ad == QLatin1String("GRUP") ? 130 : 100);
+        k->SetWidth(std::max(ad == QLatin1String("ACIKLAMA") ? 240
+                             : ad == QLatin1String("GRUP")   ? 130
+                                                             : 100,
+                             k->CaptionWidth()));
     }
     if (Tahsilat) {
         TcxGridColumn* k = G->CreateColumn(QStringLiteral("ISLEM_TIPI"));

@@ -48,7 +48,7 @@ TIhracatYukKDVRaporu::TIhracatYukKDVRaporu(QWidget* Parent)
     };
     fSutunlar = SutunlariKur(sutunlar);
     for (TcxGridColumn* s : fSutunlar)
-        s->SetWidth(std::clamp(fontMetrics().horizontalAdvance(s->Caption()) + 24, 90, 220));
+        s->SetWidth(std::max(90, s->CaptionWidth()));
     AltToplam(fSutunlar[0], skCount, QStringLiteral("0"));
     AltToplam(fSutunlar[10]);
     FrameKontrol1->AktifKontrol = aIhracatDosya;

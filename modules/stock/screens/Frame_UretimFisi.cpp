@@ -483,8 +483,7 @@ TUretim_Fisi::TUretim_Fisi(QWidget* Parent)
          {.Alan = "grUretimFisiFiyatTipi", .Baslik = u"Fiyat Tipi", .Tur = "Integer"}},
     };
     for (TcxGridColumn* c : SutunlariKur(*this, kSutunlar))
-        if (c != grSira && c != grStokAdi)
-            c->SetWidth(std::max(90, fontMetrics().horizontalAdvance(c->Caption()) + 24));
+        if (c != grSira && c != grStokAdi) c->SetWidth(std::max(90, c->CaptionWidth()));
     grSira->OnGetDisplayText = [](TcxGridColumn*, int Kayit, QString& Metin) {
         Metin = QString::number(Kayit + 1) + QLatin1Char('.');
     };
@@ -892,8 +891,11 @@ void TUretim_Fisi::SutunBasliklariniAyarla() {
         {grAraToplam, u"Ara Toplam"}, {grKdvTutar, u"KDV Tutarı"},         {grGenelToplam, u"Genel Toplam"},
         {grOTVTutar, u"ÖTV Tutar"},   {grKDVTevTutar, u"Tevkifat Tutarı"}, {grStopaj, u"Stopaj Tutar"},
         {grOzelIslem, u"Öİ Vergisi"}};
-    for (const auto& [c, b] : basliklar)
+    for (const auto& [c, b] : basliklar) {
         c->SetCaption(QString::fromUtf16(b) + kod);
+        // The currency's code lengthens the caption: the column keeps room for it.
+        if (c->Width() < c->CaptionWidth()) c->SetWidth(c->CaptionWidth());
+    }
 }
 
 void TUretim_Fisi::DegisiklikVar() {
