@@ -18,6 +18,8 @@
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTimer>
 #include <optional>
@@ -435,4 +437,24 @@ TEST(ListeSutunlari, BildirimdenSutunlar) {
     v.SetValue(0, 2, Variant(Currency::fromDouble(1.5)));
     v.SetValue(1, 2, Variant(Currency::fromDouble(2)));
     EXPECT_EQ(v.FooterSummaryText(1), QStringLiteral("3,50"));
+}
+
+// A declared width is the column's unless its caption needs more: the caption is read whole, with
+// room for the sort mark; a multi-line caption needs its widest line.
+TEST(ListeSutunlari, ADeclaredWidthIsNeverNarrowerThanTheCaption) {
+    TcxGridTableView v;
+    static constexpr MurvaExpress::TListeSutunu kSutunlar[] = {
+        {.Alan = "GENIS", .Baslik = u"Kod", .Genislik = 300},
+        {.Alan = "DAR", .Baslik = u"Son Fiyat Güncelleme Tarihi", .Genislik = 40},
+        {.Alan = "IKI", .Baslik = u"Toplam\nSon Fiyat Güncelleme Tarihi", .Genislik = 40},
+    };
+    const QList<TcxGridColumn*> s = MurvaExpress::SutunlariKur(&v, kSutunlar);
+    ASSERT_EQ(s.size(), 3);
+    EXPECT_EQ(s[0]->Width(), 300);
+    const QFontMetrics fm(v.Site()->horizontalHeader()->font());
+    const int baslik = fm.horizontalAdvance(QStringLiteral("Son Fiyat Güncelleme Tarihi"));
+    EXPECT_EQ(s[1]->CaptionWidth(), baslik + 28);
+    EXPECT_EQ(s[1]->Width(), s[1]->CaptionWidth());
+    EXPECT_EQ(s[2]->CaptionWidth(), s[1]->CaptionWidth()) << "its widest line";
+    EXPECT_EQ(s[2]->Width(), s[2]->CaptionWidth());
 }

@@ -1458,17 +1458,17 @@ TEST_F(FaturaEkraniTest, SutunSecici) {
 // a sales invoice, never on a dispatch note, an offer, an order or a stock slip, and no screen
 // shows it before an account is chosen.
 TEST_F(FaturaEkraniTest, OnlyTheInvoicesTellTheAccountsEInvoiceRegistration) {
-    Calistir(Db(), {QStringLiteral("INSERT INTO CARI (KODU, UNVANI, EFATURA_TABI) VALUES ('M74', "
-                                   "'KAYITLI AŞ', 'T')")});
+    Calistir(Db(), {QStringLiteral("UPDATE OR INSERT INTO CARI (KODU, UNVANI, EFATURA_TABI) VALUES ('EFT1', "
+                                   "'KAYITLI AŞ', 'T') MATCHING (KODU)")});
     for (const TFaturaFrameTipi tip :
          {ftSatis, ftSatisIrsaliyesi, ftTeklifVerilen, ftSiparisAlinan, ftSairGiris, ftSairCikis}) {
         SCOPED_TRACE(int(tip));
         TFatura& f = Ekran(tip);
         EXPECT_TRUE(f.CerceveBaslik1->isHidden()) << "no account yet";
-        f.aCariKodu_BH->SetEditText(QStringLiteral("M74"));
+        f.aCariKodu_BH->SetEditText(QStringLiteral("EFT1"));
         f.aCariKodu_BHExit();
         QApplication::processEvents();
-        EXPECT_EQ(f.CariKaydi.Kodu, QStringLiteral("M74"));
+        EXPECT_EQ(f.CariKaydi.Kodu, QStringLiteral("EFT1"));
         EXPECT_EQ(f.CerceveBaslik1->isVisible(), tip == ftSatis);
         // Laying the head out again (an item shown elsewhere) keeps it as it is.
         f.Yerlesim->BeginUpdate();
