@@ -388,10 +388,14 @@ bool TMuhasebeHesapPlani::ToplamlardanOku() {
     for (; !q.Eof(); q.Next()) {
         // The group's key is whichever of its codes came first: "120 01 " stands for "120 01".
         const QString kod = q.Fields(0)->AsString().trimmed();
-        if (!AralikIcinde(kod)) continue;
-        if (TMuhasebeHesapKodu* h = HesapBul(kod)) {
+        TMuhasebeHesapKodu* h = AralikIcinde(kod) ? HesapBul(kod) : nullptr;
+        if (h) {
             h->Borc = q.Fields(1)->AsCurrency();
             h->Alacak = q.Fields(2)->AsCurrency();
+        } else {
+            TBulunamayanToplam& b = BulunamayanKodlar[kod];
+            b.Borc += q.Fields(1)->AsCurrency();
+            b.Alacak += q.Fields(2)->AsCurrency();
         }
     }
     q.Close();
@@ -400,6 +404,7 @@ bool TMuhasebeHesapPlani::ToplamlardanOku() {
 }
 
 void TMuhasebeHesapPlani::BakiyeleriOku() {
+    BulunamayanKodlar.clear();
     if (ToplamlardanOku()) return;
     Kitaplik::TAnaSorgu sorgu(BakiyeSorgusu(fSecenekler), false);
     Kitaplik::TAnaSorgu* q = &sorgu;
@@ -414,10 +419,14 @@ void TMuhasebeHesapPlani::BakiyeleriOku() {
         // A code stored with a trailing blank is its account (the group's key may be that code).
         const QString kod = q->Metin("HESAP_KODU").trimmed();
         // The range in plain code order, as the chart's rows are chosen.
-        if (!AralikIcinde(kod)) continue;
-        if (TMuhasebeHesapKodu* h = HesapBul(kod)) {
+        TMuhasebeHesapKodu* h = AralikIcinde(kod) ? HesapBul(kod) : nullptr;
+        if (h) {
             h->Borc = q->Para("BORC");
             h->Alacak = q->Para("ALACAK");
+        } else {
+            TBulunamayanToplam& b = BulunamayanKodlar[kod];
+            b.Borc += q->Para("BORC");
+            b.Alacak += q->Para("ALACAK");
         }
     }
 }
