@@ -392,10 +392,12 @@ bool TMuhasebeHesapPlani::ToplamlardanOku() {
         if (h) {
             h->Borc = q.Fields(1)->AsCurrency();
             h->Alacak = q.Fields(2)->AsCurrency();
-        } else {
+        } else if (const Currency d = q.Fields(1)->AsCurrency(), c = q.Fields(2)->AsCurrency();
+                   d != Currency() || c != Currency()) {
+            // A code whose lines are all gone keeps a total of nothing: it has no line to show.
             TBulunamayanToplam& b = BulunamayanKodlar[kod];
-            b.Borc += q.Fields(1)->AsCurrency();
-            b.Alacak += q.Fields(2)->AsCurrency();
+            b.Borc += d;
+            b.Alacak += c;
         }
     }
     q.Close();
