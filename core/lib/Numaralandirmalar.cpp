@@ -72,7 +72,7 @@ const char16_t* const kKisaAdlar[IslemKoduSayisi] = {
     u"Üretim Fişi",             // 64
     u"Teknik Servis",           // 65
     u"İPTAL",                   // 66
-    u"Banka Degerleme",         // 67
+    u"Banka Değerleme",         // 67
     u"YKasa Satış",             // 68
     u"Açılış Alınan Çek",       // 69
     u"Açılış Verilen Çek",      // 70
@@ -136,8 +136,8 @@ const char16_t* const kKisaAdlar[IslemKoduSayisi] = {
     u"Cari Hesap Yetkililer",   // 128
     u"Cari Hareket",            // 129
     u"Devir",                   // 130
-    u"Kasa Degerleme",          // 131
-    u"Cari Degerleme",          // 132
+    u"Kasa Değerleme",          // 131
+    u"Cari Değerleme",          // 132
     u"Alış İade İrsaliyesi",    // 133
     u"Satış İade İrsaliyesi",   // 134
     u"",                        // 135
@@ -213,7 +213,7 @@ const char16_t* const kUzunAdlar[IslemKoduSayisi] = {
     u"Üretim Fişi",                 // 64
     u"Teknik Servis Formu",         // 65
     u"İPTAL",                       // 66
-    u"Banka Kur Degerleme",         // 67
+    u"Banka Kur Değerleme",         // 67
     u"Yazar Kasa Satış",            // 68
     u"Açılış Alınan Çek",           // 69
     u"Açılış Verilen Çek",          // 70
@@ -277,8 +277,8 @@ const char16_t* const kUzunAdlar[IslemKoduSayisi] = {
     u"Cari Hesap Yetkililer",       // 128
     u"Cari Hareket",                // 129
     u"Devir",                       // 130
-    u"Kasa Kur Degerleme",          // 131
-    u"Cari Kur Degerleme",          // 132
+    u"Kasa Kur Değerleme",          // 131
+    u"Cari Kur Değerleme",          // 132
     u"Alış İade İrsaliyesi",        // 133
     u"Satış İade İrsaliyesi",       // 134
     u"",                            // 135

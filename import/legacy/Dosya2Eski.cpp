@@ -605,7 +605,7 @@ int32_t TDosya2Eski::KayitBul(const QList<int>& alanNumaralari, const QList<Vari
 double TDosya2Eski::OtomatikIDCounter(int alanNo) {
     if (alanNo == -1) alanNo = fSiraliAlanlar;
     if (!fAcik) {
-        Mesaj(QStringLiteral("Dosya2Eski:Otomatik Kayit Numarası için dosya açık olmalı"),
+        Mesaj(QStringLiteral("Dosya2Eski:Otomatik Kayıt Numarası için dosya açık olmalı"),
               QStringLiteral("HATA"));
         return -1;
     }

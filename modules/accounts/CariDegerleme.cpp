@@ -51,9 +51,9 @@ QString DegerlemeAciklamasi(const QString& DovizKodu, const QString& KurMetni) {
 }
 
 QString HesaplamaKontrol(const TDegerlemeBasligi& Baslik) {
-    if (Baslik.DovizCinsi <= 0) return QStringLiteral("Degerlemeye Tabi Döviz Cinsi");
-    if (Baslik.Tarih.isEmpty()) return QStringLiteral("Degerleme Tarihi");
-    if (Baslik.DovizKuru <= 0) return QStringLiteral("Degerleme Kuru");
+    if (Baslik.DovizCinsi <= 0) return QStringLiteral("Değerlemeye Tabi Döviz Cinsi");
+    if (Baslik.Tarih.isEmpty()) return QStringLiteral("Değerleme Tarihi");
+    if (Baslik.DovizKuru <= 0) return QStringLiteral("Değerleme Kuru");
     return {};
 }
 

@@ -59,7 +59,7 @@ struct TDegerlemeSatiri {
 QString DegerlemeAciklamasi(const QString& DovizKodu, const QString& KurMetni);
 
 // The caption of the first missing input before a calculation ("Degerlemeye Tabi Döviz Cinsi",
-// "Degerleme Tarihi", "Degerleme Kuru"); empty when the calculation may run.
+// "Değerleme Tarihi", "Değerleme Kuru"); empty when the calculation may run.
 QString HesaplamaKontrol(const TDegerlemeBasligi& Baslik);
 // The same before a save, then the two account codes and the empty document (BosKayitMesaji).
 QString KayitKontrol(const TDegerlemeBasligi& Baslik, const std::vector<TDegerlemeSatiri>& Satirlar);

@@ -102,7 +102,7 @@ const std::vector<TEkstreSutunu> SutunListesi = {
     {"grCariHareketOzelKod9Kodu", u"Özel Kod 9 Kodu", false},
     {"grCariHareketOzelKod10Kodu", u"Özel Kod 10 Kodu", false},
     {"grCariHareketOzelTarih1", u"Özel Tarih 1", false}, {"grCariHareketOzelTarih2", u"Özel Tarih 2", false},
-    {"grCariHareketOzelTarih3", u"Ozel Tarih 3", false}, {"grCariHareketOzelTutar1", u"Özel Tutar 1", false},
+    {"grCariHareketOzelTarih3", u"Özel Tarih 3", false}, {"grCariHareketOzelTutar1", u"Özel Tutar 1", false},
     {"grCariHareketOzelTutar2", u"Özel Tutar 2", false}, {"grCariHareketOzelTutar3", u"Özel Tutar 3", false},
     {"grCariHareketISLEMTARIHI", u"İşlem Tarihi", false}, {"grCariHareketEntegre", u"Entegre", false},
     {"gdKoyu", u"Koyu", false},
@@ -118,7 +118,7 @@ QString AyarMetni(int No) {
 } // namespace
 
 const char16_t* const DegerlemeKurTurleri[10] = {
-    u"TCBM Doviz Alış", u"TCBM Doviz Satış", u"TCBM Efektif Alış", u"TCBM Efektif Satış",
+    u"TCBM Döviz Alış", u"TCBM Döviz Satış", u"TCBM Efektif Alış", u"TCBM Efektif Satış",
     u"Özel Kur 1 Alış", u"Özel Kur 1 Satış", u"Özel Kur 2 Alış",   u"Özel Kur 2 Satış",
     u"Özel Kur 3 Alış", u"Özel Kur 3 Satış"};
 

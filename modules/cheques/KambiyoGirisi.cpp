@@ -49,9 +49,9 @@ QString HataAlani(TSeriHatasi H, bool Senet) {
     case TSeriHatasi::Tutar:
         return QStringLiteral("Tutar");
     case TSeriHatasi::DovizTutari:
-        return QStringLiteral("Doviz Tutarı");
+        return QStringLiteral("Döviz Tutarı");
     case TSeriHatasi::DovizCinsi:
-        return QStringLiteral("Doviz Cinsi");
+        return QStringLiteral("Döviz Cinsi");
     case TSeriHatasi::GeriyeVade:
     case TSeriHatasi::Yok:
         break;
@@ -80,9 +80,9 @@ QString AciklamaOner(const TAciklamaBilgisi& A) {
         case 4:
             return QStringLiteral("Avukattaki Çekin Tahsilatı ") + A.CariUnvani;
         }
-        return QStringLiteral("Pörtföydeki Çekin Tahsilatı ") + A.KasaAdi;
+        return QStringLiteral("Portföydeki Çekin Tahsilatı ") + A.KasaAdi;
     case 29:
-        return A.MevcutAciklama.trimmed().isEmpty() ? QStringLiteral("Karşılıksız Cek Kaydı")
+        return A.MevcutAciklama.trimmed().isEmpty() ? QStringLiteral("Karşılıksız Çek Kaydı")
                                                     : A.MevcutAciklama;
     case 33:
         return (A.AltTur == 1 ? QStringLiteral("Teminattan İade") : QStringLiteral("Tahsilden İade")) + u' ' +
@@ -105,7 +105,7 @@ QString AciklamaOner(const TAciklamaBilgisi& A) {
         case 4:
             return QStringLiteral("Avukattaki Senetin Tahsilatı ") + A.CariUnvani;
         }
-        return QStringLiteral("Pörtföydeki Senetin Tahsilatı ") + A.KasaAdi;
+        return QStringLiteral("Portföydeki Senedin Tahsilatı ") + A.KasaAdi;
     case 41:
         return A.MevcutAciklama.trimmed().isEmpty() ? QStringLiteral("Protestolu Senet Kaydı")
                                                     : A.MevcutAciklama;

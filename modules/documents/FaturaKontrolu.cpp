@@ -335,7 +335,7 @@ TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool Far
         else if (b.Tip == ftSairCikis && b.aStokCikisTuru < 0)
             k.Eksik(8, QStringLiteral("Stok Çıkış Türü"), QStringLiteral("aStokCikisTuru"));
         else if (b.aOdemeSekli < 0 && kontrol)
-            k.Eksik(8, QStringLiteral("Odeme Şekli"), QStringLiteral("aOdemeSekli"));
+            k.Eksik(8, QStringLiteral("Ödeme Şekli"), QStringLiteral("aOdemeSekli"));
         else if (b.aOdemeSekli == osBanka && banka && kontrol)
             k.Eksik(8, QStringLiteral("Banka Hesabı"), QStringLiteral("aBankaKodu"));
         else if (b.Hesap.aBankaTutar > Currency() && banka && b.aOdemeSekli == osCoklu && kontrol)
@@ -368,9 +368,9 @@ TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool Far
     }
     // 10: an empty number.
     if (ok && b.aFaturaNo.trimmed().isEmpty()) {
-        if (k.Sor(QStringLiteral(
-                      "\"Belge No.\" bölümünü boş bıraktınız. Otomatik sıradaki numara verilsinmi ?"),
-                  QStringLiteral("EKSİK BİLGİ"), Kitaplik::dgEvet)) {
+        if (k.Sor(
+                QStringLiteral("\"Belge No\" bölümünü boş bıraktınız. Otomatik sıradaki numara verilsinmi ?"),
+                QStringLiteral("EKSİK BİLGİ"), Kitaplik::dgEvet)) {
             // An e-document numbered here (no integrator) takes the e-document scheme's number.
             const QString e = eBelgeTuru && eBelgeProfili && !o.EntegratorVar()
                                   ? o.EBelgeNoUret(profil, b.aTarih)

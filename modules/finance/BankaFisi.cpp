@@ -109,9 +109,9 @@ TDekontHatasi Denetle(TFisGirdisi& G) {
                           QStringLiteral("aTutarDoviz"));
     }
     if (G.DovizCinsi > 0 && G.TutarDoviz <= Currency())
-        return Eksik(QStringLiteral("Doviz Tutarı"), QStringLiteral("aTutarDoviz"));
+        return Eksik(QStringLiteral("Döviz Tutarı"), QStringLiteral("aTutarDoviz"));
     if (G.DovizCinsi < 0 && G.TutarDoviz > Currency())
-        return Eksik(QStringLiteral("Doviz Cinsi"), QStringLiteral("aDovizCinsi"));
+        return Eksik(QStringLiteral("Döviz Cinsi"), QStringLiteral("aDovizCinsi"));
     if (G.DovizCinsi < 0 || (G.DovizCinsi == 0 && G.TutarDoviz <= Currency())) {
         G.DovizCinsi = 0;
         G.TutarDoviz = G.Tutar;

@@ -115,7 +115,7 @@ std::vector<TToplamSatiri> Toplamlar(const TDekontGirdisi& G) {
     if (G.IslemKodu == ikVergiBenzeriOdeme)
         return {{QStringLiteral("VERGİ/SSK"), toplam},
                 {QStringLiteral("DAMGA"), StandartCevrim(G.DamgaVergisi, G.Doviz)},
-                {QStringLiteral("GEÇİKME ZAMMI"), StandartCevrim(G.GecikmeZammi, G.Doviz)}};
+                {QStringLiteral("GECİKME ZAMMI"), StandartCevrim(G.GecikmeZammi, G.Doviz)}};
     if (MasrafliMi(G.IslemKodu))
         return {{QStringLiteral("HAVALE TUTAR"), toplam},
                 {QStringLiteral("MASRAF TUTAR"), StandartCevrim(G.GiderTutari, G.Doviz)}};
@@ -512,7 +512,7 @@ void BelgeyiKur(const TDekontGirdisi& G, const TIslemKaydi& Sablon, TBelgeKaydi&
         satir(tVergi, true, Kurusa(Satir(toplamlar, "VERGİ/SSK")));
         if (G.DamgaVergisi > Currency())
             satir(tGider, true, Kurusa(Satir(toplamlar, "DAMGA"))).GELIR_GIDER_KOD = b.GELIR_GIDER_KOD;
-        if (G.GecikmeZammi > Currency()) satir(tCeza, true, Kurusa(Satir(toplamlar, "GEÇİKME ZAMMI")));
+        if (G.GecikmeZammi > Currency()) satir(tCeza, true, Kurusa(Satir(toplamlar, "GECİKME ZAMMI")));
         satir(G.Kasadan ? tKasa : tBanka, false, vergiToplam);
         break;
     }

@@ -87,7 +87,7 @@ bool DekontTuruMu(int IslemKodu);
 // The voucher's totals rows in their order: "TUTAR"; for cash income and expense "MATRAH", "KDV"
 // and "TOPLAM" (the net amount is the total less the VAT, column by column); for the outgoing and
 // the bank transfer "HAVALE TUTAR" and "MASRAF TUTAR"; for a tax-like payment "VERGİ/SSK", "DAMGA"
-// and "GEÇİKME ZAMMI".
+// and "GECİKME ZAMMI".
 std::vector<TToplamSatiri> Toplamlar(const TDekontGirdisi& G);
 
 // Why the voucher cannot be stored: its message, caption and the field it is about (Alan, the

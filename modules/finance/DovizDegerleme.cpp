@@ -60,9 +60,9 @@ QString VarsayilanAciklama(THesapTuru Tur) {
 
 TEksik OnDenetim(const TDegerlemeGirdisi& G) {
     if (G.DovizCinsi <= 0)
-        return {QStringLiteral("Degerlemeye Tabi Döviz Cinsi"), QStringLiteral("aDovizCinsi")};
-    if (G.Tarih.isEmpty()) return {QStringLiteral("Degerleme Tarihi"), QStringLiteral("aTarih")};
-    if (!(G.Kur > 0)) return {QStringLiteral("Degerleme Kuru"), QStringLiteral("aDovizKuru")};
+        return {QStringLiteral("Değerlemeye Tabi Döviz Cinsi"), QStringLiteral("aDovizCinsi")};
+    if (G.Tarih.isEmpty()) return {QStringLiteral("Değerleme Tarihi"), QStringLiteral("aTarih")};
+    if (!(G.Kur > 0)) return {QStringLiteral("Değerleme Kuru"), QStringLiteral("aDovizKuru")};
     return {};
 }
 

@@ -180,7 +180,7 @@ const QStringList& SablonAlanlari() {
                                   u"Döviz Cinsi (0 TL-1 USD)",
                                   u"Azami Stok",
                                   u"Asgari Stok",
-                                  u"Toptan Fiyat Doviz",
+                                  u"Toptan Fiyat Döviz",
                                   u"Ağırlığı",
                                   u"Genişlik",
                                   u"Uzunluk",
@@ -214,7 +214,7 @@ const QStringList& SablonAlanlari() {
 const QStringList& StokTipleri() {
     static const QStringList t = {QStringLiteral("Ticari Mal"), QStringLiteral("Sabit Kıymet"),
                                   QStringLiteral("Gider"),      QStringLiteral("Hizmet"),
-                                  QStringLiteral("Hammade"),    QStringLiteral("Yardımcı Madde")};
+                                  QStringLiteral("Hammadde"),   QStringLiteral("Yardımcı Madde")};
     return t;
 }
 

@@ -293,10 +293,10 @@ std::vector<TSatir> Satirlar(const TTutarlar& T) {
     sag(24, "BORÇLAR TOPLAMI", kBorclarToplami);
     sag(25, "BORÇ FAZLASI", kBorcFazlasi);
     sag(30, "RİSKLERİMİZ", kRisklerimiz, false);
-    sag(31, "Avukatdaki Çekler", kAvukattaCek);
+    sag(31, "Avukattaki Çekler", kAvukattaCek);
     sag(32, "Karşılıksız Çekler", kKarsiliksizCek);
     sag(33, "Protestolu Senetler", kProtestoluSenet);
-    sag(34, "Avukatdaki Senetler", kAvukattaSenet);
+    sag(34, "Avukattaki Senetler", kAvukattaSenet);
     sag(35, "Ciro Edilen Çekler", kCiroCek);
     sag(36, "Ciro Edilen Senetler", kCiroSenet);
     sag(37, "Şüpheli Cari Alacaklar", kSupheliAlacak);

@@ -57,9 +57,9 @@ std::vector<Envanter::TStokMaliyetSatiri> Suz(const std::vector<Envanter::TStokM
 }
 
 const QStringList& StokTipiMetinleri() {
-    static const QStringList l = {QStringLiteral("Tümü"),          QStringLiteral("Kavlor Mal"),
+    static const QStringList l = {QStringLiteral("Tümü"),          QStringLiteral("Ticari Mal"),
                                   QStringLiteral("Sabit Kıymet"),  QStringLiteral("Gider"),
-                                  QStringLiteral("Hizmet"),        QStringLiteral("Hammade"),
+                                  QStringLiteral("Hizmet"),        QStringLiteral("Hammadde"),
                                   QStringLiteral("Yardımcı Madde")};
     return l;
 }

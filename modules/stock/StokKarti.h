@@ -45,7 +45,7 @@ struct TStokKarti {
 QString SonrakiStokKodu(fb::Database& Db, int Adim = 1);
 
 // A new card: the next code, both VAT rates KdvOrani (the firm's setting; below 0 counts as 0),
-// the unit "Adet", the kind "Kavlor Mal" (0), active.
+// the unit "Adet", the kind "Ticari Mal" (0), active.
 TStokKarti YeniStokKarti(fb::Database& Db, double KdvOrani);
 // The columns every new card starts with, also those made by other means (a price file).
 void YeniKartVarsayilanlari(QMap<QString, Variant>& Alanlar, double KdvOrani);

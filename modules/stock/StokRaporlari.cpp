@@ -147,8 +147,8 @@ void KartAlanlari(fb::Statement& s, TOzetSatiri& r) {
     r.STOK_ADI = Metin(s, QStringLiteral("STOK_ADI"));
     r.BIRIM = Metin(s, QStringLiteral("BIRIM"));
     r.BIRIM2 = Metin(s, QStringLiteral("BIRIM2"));
-    static const char16_t* const turler[] = {u"Kavlor Mal", u"Sabit Kıymet", u"Gider",
-                                             u"Hizmet",     u"Hammade",      u"Yardımcı Madde"};
+    static const char16_t* const turler[] = {u"Ticari Mal", u"Sabit Kıymet", u"Gider",
+                                             u"Hizmet",     u"Hammadde",     u"Yardımcı Madde"};
     const int t = Tamsayi(s, QStringLiteral("STOK_TURU"));
     r.STOK_TURU = t >= 0 && t < 6 ? QString::fromUtf16(turler[t]) : QString::number(t);
     r.GRUP_KODU = Metin(s, QStringLiteral("GRUP_ADI"));

@@ -163,6 +163,7 @@ bool TcxGridTableView::RestoreFromText(const QString& text, QString* error) {
     for (const TPlan& p : plan) {
         p.Column->fVisible = p.Visible;
         p.Column->fWidth = p.Width;
+        d->WidthSet.insert(p.Column);
         p.Column->fSortOrder = p.Sort;
         if (p.Sort != soNone) sorted.push_back(&p);
         if (p.GroupIndex >= 0) grouped.push_back(&p);

@@ -1,5 +1,6 @@
 #include "platform/ui/GridTableView.h"
 #include "platform/data/DataSetModel.h"
+#include "platform/types/DateTime.h"
 #include "platform/ui/EditBase.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/FindPanel.h"
@@ -825,12 +826,54 @@ void TcxGridColumn::SetCaption(const QString& v) {
 
 void TcxGridColumn::SetWidth(int v) {
     fWidth = std::max({0, fMinWidth, v});
+    fView->d->WidthSet.insert(this);
     fView->columnChanged(this, false);
 }
 
+namespace {
+
+// The width of a column no one set a width for: room for its caption and for a value in its
+// format (a date, an amount, a code of its field's length), at least the 64 of a new column.
+int NaturalWidth(const TcxGridColumn* c) {
+    QTableView* t = c->GridView()->Site();
+    const QFontMetrics hf(t->horizontalHeader()->font());
+    int w = std::max(64, hf.horizontalAdvance(c->Caption()) + 28); // room for the sort mark
+    const QFontMetrics fm(t->font());
+    QString sample; // the widest value of the column's kind as its format shows it
+    switch (GridValueKind(c->ValueType())) {
+    case TGridValueKind::Date:
+        sample = GridFormatValue(Variant(DateTimeUtils::EncodeDate(2026, 12, 28)), TGridValueKind::Date,
+                                 c->DisplayFormat());
+        break;
+    case TGridValueKind::Money:
+        sample = GridFormatValue(Variant(Currency::fromRaw(99999999990000LL)), TGridValueKind::Money,
+                                 c->DisplayFormat());
+        break;
+    case TGridValueKind::Float:
+        sample = GridFormatValue(Variant(9999999.99), TGridValueKind::Float, c->DisplayFormat());
+        break;
+    case TGridValueKind::Integer:
+        sample = QStringLiteral("9999999");
+        break;
+    default:
+        break;
+    }
+    if (!sample.isEmpty()) w = std::max(w, fm.horizontalAdvance(sample) + 12);
+    // A short text field (a code, a number) has room for its length.
+    const TField* f = c->Field();
+    if (sample.isEmpty() && f && f->Size() > 0 && f->Size() <= 20)
+        w = std::max(w, fm.horizontalAdvance(QString(f->Size(), QLatin1Char('0'))) + 12);
+    return w;
+}
+
+} // namespace
+
 void TcxGridColumn::SetMinWidth(int v) {
     fMinWidth = std::max(0, v);
-    if (fWidth < fMinWidth) SetWidth(fMinWidth);
+    if (fView->d->WidthSet.count(this) && fWidth < fMinWidth)
+        SetWidth(fMinWidth);
+    else
+        fView->columnChanged(this, false);
 }
 
 void TcxGridColumn::SetVisible(bool v) {
@@ -1034,6 +1077,7 @@ TcxGridTableView::TcxGridTableView(QWidget* parent) : QWidget(parent), d(std::ma
                 size = c->fMinWidth;
             }
             c->fWidth = size;
+            d->WidthSet.insert(c);
             if (fColumnAutoWidth) QTimer::singleShot(0, this, [this] { rebuildHeader(); });
         }
         // A rebuild sets every section and lays the boxes out once after the last.
@@ -1219,6 +1263,7 @@ void TcxGridTableView::ClearColumns() {
     fFocusedColumn = nullptr;
     d->Model->BeginReset();
     fColumns.clear();
+    d->WidthSet.clear();
     d->Model->Identity = true;
     d->Model->IdentityCount = 0;
     d->Model->EndReset();
@@ -1875,6 +1920,8 @@ void TcxGridTableView::rebuildHeader() {
         fDirty = true;
         return;
     }
+    for (const auto& c : fColumns)
+        if (!d->WidthSet.count(c.get())) c->fWidth = std::max(c->fMinWidth, NaturalWidth(c.get()));
     TcxGridHeader* h = d->Header;
     if (h->count() != ColumnCount()) return;
     fSyncing = true;

@@ -4,6 +4,7 @@
 #include "platform/ui/GridTableView.h"
 
 #include <QPointer>
+#include <set>
 #include <vector>
 
 class QLineEdit;
@@ -20,6 +21,9 @@ public:
     TcxGridFooter* Footer = nullptr;
     std::vector<TcxGridColumn*> Order; // visual order, hidden columns included
     std::vector<TcxGridColumn*> SortCols, GroupCols;
+    // Columns whose width was set (by the program, a stored layout, the user or a fit); the others
+    // take their natural width: their caption's and their format's.
+    std::set<const TcxGridColumn*> WidthSet;
     std::vector<QString> FilterTexts; // by column index
     std::vector<QLineEdit*> FilterEdits;
     TFindPanelQuery Query;

@@ -51,7 +51,7 @@ THukukDosyalariListesi::THukukDosyalariListesi(QWidget* Parent)
         {&T::fSonuc, {.Alan = "SONUC", .Baslik = u"SONUC", .Gorunur = false}},
         {&T::fAvukat, {.Alan = "AVUKAT_UNVANI", .Baslik = u"AVUKAT", .Gorunur = false}},
         {&T::fMahkeme, {.Alan = "MAHKEME_ADI", .Baslik = u"MAHKEME ADI", .Gorunur = false}},
-        {&T::fAcilis, {.Alan = "ACILIS_TARIHI", .Baslik = u"ACILIS TARIHI", .Tur = "Date", .Gorunur = false}},
+        {&T::fAcilis, {.Alan = "ACILIS_TARIHI", .Baslik = u"AÇILIŞ TARİHİ", .Tur = "Date", .Gorunur = false}},
     };
     SutunlariKur(*this, kSutunlar);
     for (TcxGridColumn* c : {fTutar, fUcret, fMasraf})

@@ -40,9 +40,9 @@ TMutabakatlar_Sanal::TMutabakatlar_Sanal(QWidget* parent) : QDialog(parent) {
         const char* Tur;
         bool Duzenlenir;
     };
-    for (const S& s : {S{"grMutabakatTARIH", u"TARIH", "DateTime", false},
+    for (const S& s : {S{"grMutabakatTARIH", u"TARİH", "DateTime", false},
                        S{"grMutabakatTUTAR", u"MUTABAKAT TUTARI", "Currency", true},
-                       S{"grMutabakatACIKLAMA", u"ACIKLAMA", "String", true},
+                       S{"grMutabakatACIKLAMA", u"AÇIKLAMA", "String", true},
                        S{"grMutabakatDURUM", u"DURUM", "String", false},
                        S{"grMutabakatBAKIYE", u"BAKİYE", "Currency", false},
                        S{"grMutabakatFARK", u"FARK", "Currency", false}}) {

@@ -67,7 +67,7 @@ constexpr MurvaExpress::TListeSutunu kHareket[] = {
     {.Alan = "grHareketIslemTurAdi", .Baslik = u"İşlem Türü", .Genislik = 100},
     {.Alan = "grHareketBelgeNo", .Baslik = u"Belge No", .Genislik = 100},
     {.Alan = "grHareketAciklama", .Baslik = u"Açıklama", .Genislik = 220},
-    {.Alan = "grHareketBorc", .Baslik = u"Borc", .Tur = "Currency", .Genislik = 100, .Bicim = kParaBicimi},
+    {.Alan = "grHareketBorc", .Baslik = u"Borç", .Tur = "Currency", .Genislik = 100, .Bicim = kParaBicimi},
     {.Alan = "grHareketAlacak", .Baslik = u"Alacak", .Tur = "Currency", .Genislik = 100, .Bicim = kParaBicimi},
     {.Alan = "grHareketBorcBakiye", .Baslik = u"Borç Bakiyesi", .Tur = "Currency", .Genislik = 100, .Bicim = kParaBicimi},
     {.Alan = "grHareketAlacakBakiye", .Baslik = u"Alacak Bakiyesi", .Tur = "Currency", .Genislik = 100, .Bicim = kParaBicimi},

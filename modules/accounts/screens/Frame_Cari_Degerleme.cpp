@@ -249,13 +249,13 @@ void TCari_Degerleme::oiKurFarkiHesaplaGerceklestir() {
 
 void TCari_Degerleme::EksikBilgi(const QString& AlanBasligi) {
     QWidget* alan = aDovizKuru;
-    if (AlanBasligi == QLatin1String("Degerlemeye Tabi Döviz Cinsi"))
+    if (AlanBasligi == QStringLiteral("Değerlemeye Tabi Döviz Cinsi"))
         alan = aDovizCinsi;
-    else if (AlanBasligi == QLatin1String("Degerleme Tarihi"))
+    else if (AlanBasligi == QStringLiteral("Değerleme Tarihi"))
         alan = aTarih;
-    else if (AlanBasligi == QLatin1String("Kur Farkı Gider Hesabı"))
+    else if (AlanBasligi == QStringLiteral("Kur Farkı Gider Hesabı"))
         alan = aGiderKodu;
-    else if (AlanBasligi == QLatin1String("Kur Farkı Gelir Hesabı"))
+    else if (AlanBasligi == QStringLiteral("Kur Farkı Gelir Hesabı"))
         alan = aGelirKodu;
     bool tamam = true;
     Kitaplik::EksikBilgiUyarisi(AlanBasligi, alan, tamam);

@@ -167,7 +167,7 @@ TCari_Hareket_TCVKN::TCari_Hareket_TCVKN(QWidget* Parent)
     fSutunlar.push_back(
         Sutun("grCariHareketACIK_TUTAR", QStringLiteral("Açık Tutar"), para, false, ParaBicimi));
     fSutunlar.push_back(
-        Sutun("grCariHareketACIK_TUTAR_DOVIZ", QStringLiteral("Açık Tutar Doviz"), para, false, ParaBicimi));
+        Sutun("grCariHareketACIK_TUTAR_DOVIZ", QStringLiteral("Açık Tutar Döviz"), para, false, ParaBicimi));
     fSutunlar.push_back(Sutun("gdKoyu", QStringLiteral("Koyu"), QStringLiteral("Boolean"), false));
     FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { FrameKontrol1EkranAyarlariDegisti(); };
     FrameKontrol1EkranAyarlariDegisti();

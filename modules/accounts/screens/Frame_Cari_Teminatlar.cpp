@@ -44,7 +44,7 @@ TCari_Teminatlar::TCari_Teminatlar(QWidget* Parent)
         {"ID", u"ID", "Integer", false},
         {"CARI_KODU", u"CARİ KODU"},
         {"UNVANI", u"UNVANI"},
-        {"ISLEM_TIPI", u"ISLEM TİPİ"},
+        {"ISLEM_TIPI", u"İŞLEM TİPİ"},
         {"TEMINAT_TURU", u"TEMINAT TURU"},
         {"BELGE_NO", u"BELGE NO"},
         {"ALIS_TARIHI", u"ALIS TARİHİ", "Date"},

@@ -167,7 +167,7 @@ constexpr TListeSutunu kOzetSutunlari[] = {
     Tutar("TOPLADOVIZLIBORC", u"Döviz Borç Toplamı", kOzetBicimi),
     Tutar("TOPLADOVIZLIALACAK", u"Döviz Alacak Toplamı", kOzetBicimi)};
 constexpr TListeSutunu kAlinanSiparisSutunlari[] = {
-    Yazi("BELGE_NO", u"BELGE NO"), Tarih("TESLIM_TARIH", u"TESLİM TARİHİ"), Tarih("TARIH", u"TARIH"),
+    Yazi("BELGE_NO", u"BELGE NO"), Tarih("TESLIM_TARIH", u"TESLİM TARİHİ"), Tarih("TARIH", u"TARİH"),
     Yazi("STOK_ADI", u"STOK ADI"), Yazi("DOVIZ_CINSI", u"DÖVİZ CİNSİ"), Yazi("BIRIM_FIYAT_DOVIZ", u"DÖVİZ BİRİM FİYATI"),
     Tutar("DOVIZLI_ALACAK", u"DÖVİZ TUTAR", kParaBicimi), Miktar("TOPLAM_SIPARIS_MIKTARI", u"SİPARİŞ MİKTARI"),
     Miktar("SEVKEDILENMIKTAR", u"SEVK EDİLEN"), Miktar("KALAN_MIKTAR", u"KALAN MİKTAR")};

@@ -124,9 +124,9 @@ TKambiyoEkleFormu::TKambiyoEkleFormu(int KambiyoTuru, QWidget* Parent)
         w->setEnabled(false);
     df->addRow(senet || !alinan ? QStringLiteral("Orjinal Belge :") : QStringLiteral("Orjinal Belge :"),
                aOrjinalBelge);
-    df->addRow(QStringLiteral("Doviz Cinsi :"), aDovizCinsi);
+    df->addRow(QStringLiteral("Döviz Cinsi :"), aDovizCinsi);
     df->addRow(QStringLiteral("Kur :"), aDovizKuru);
-    df->addRow(QStringLiteral("Doviz Tutarı :"), aTutarDoviz);
+    df->addRow(QStringLiteral("Döviz Tutarı :"), aTutarDoviz);
     dikey->addWidget(doviz);
 
     auto* detay = new QGroupBox(senet ? QString() : QStringLiteral("ÇEK DETAYLARI"), this);

@@ -67,14 +67,14 @@ QString Metin(const TcxCustomEdit* E) {
 QStringList AltTurler(int IslemKodu) {
     switch (IslemKodu) {
     case 28:
-        return {QStringLiteral("Pörtföydeki Çekin Tahsilatı"), QStringLiteral("Tahsildeki Çekin Tahsilatı"),
+        return {QStringLiteral("Portföydeki Çekin Tahsilatı"), QStringLiteral("Tahsildeki Çekin Tahsilatı"),
                 QStringLiteral("Teminattaki Çekin Tahsilatı"), QStringLiteral("Karşılıksız Çekin Tahsilatı"),
-                QStringLiteral("Avukatdaki Çekin Tahsilatı")};
+                QStringLiteral("Avukattaki Çekin Tahsilatı")};
     case 40:
         return {
-            QStringLiteral("Pörtföydeki Senedin Tahsilatı"), QStringLiteral("Tahsildeki Senedin Tahsilatı"),
+            QStringLiteral("Portföydeki Senedin Tahsilatı"), QStringLiteral("Tahsildeki Senedin Tahsilatı"),
             QStringLiteral("Teminattaki Senedin Tahsilatı"), QStringLiteral("Protestolu Senedin Tahsilatı"),
-            QStringLiteral("Avukatdaki Senedin Tahsilatı")};
+            QStringLiteral("Avukattaki Senedin Tahsilatı")};
     case 30:
     case 42:
         return {QStringLiteral("Tahsile"), QStringLiteral("Teminata")};
@@ -390,8 +390,8 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     grSubesi = sutun("grSubesi", u"Şubesi", "String");
     grHesapNo = sutun("grHesapNo", u"Hesap No", "String");
     grCiroEden = sutun("grCiroEden", u"Ciro Eden", "String");
-    grDovizCinsi = sutun("grDovizCinsi", u"Doviz", "Integer", false);
-    grTutarDoviz = sutun("grTutarDoviz", u"Doviz Tutar", "Currency");
+    grDovizCinsi = sutun("grDovizCinsi", u"Döviz", "Integer", false);
+    grTutarDoviz = sutun("grTutarDoviz", u"Döviz Tutar", "Currency");
     grTutar = sutun("grTutar", u"Tutar", "Currency");
     grNotlar = sutun("grNotlar", u"Notlar", "String");
     grCari = sutun("grCari", u"Cari Kodu", "String");

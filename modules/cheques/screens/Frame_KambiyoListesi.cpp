@@ -272,7 +272,7 @@ TKambiyoListeEkrani::TKambiyoListeEkrani(int KambiyoTuru, QWidget* Parent)
     grOdeyecek = sutun("grOdeyecek", QStringLiteral("Ödeyecek"), "String", senet);
     grDovizCinsi = sutun("grDovizCinsi", QStringLiteral("Döviz Cinsi"), "String");
     grDovizTutar = sutun("grDovizTutar",
-                         senet ? QStringLiteral("Doviz Tutar") : QStringLiteral("Tutar (Döviz)"), "Currency");
+                         senet ? QStringLiteral("Döviz Tutar") : QStringLiteral("Tutar (Döviz)"), "Currency");
     grTutar = sutun("grTutar", KambiyoTuru == 3 ? QStringLiteral("Tutar (TL)") : QStringLiteral("Tutar"),
                     "Currency");
     grNotlar = sutun("grNotlar", QStringLiteral("Notlar"), "String", false);

@@ -215,7 +215,9 @@ void TBazIslem::Ayarla(TIslemKodlari Kodu, const QString& Baslik, const QString&
     IslemTutarAlani = Tutar;
     IslemBelgeNoAlani = BelgeNo;
     IslemAciklamaAlani = Aciklama;
-    // The descendant is complete now: it is set up once and starts on a new voucher.
+    // The descendant is complete now: it is set up once and starts on a new voucher. What its
+    // constructor put in its own fields (a movement kind's first choice) is no change of the user's.
+    FormKontrol()->DegistirildiAyarla(false);
     bool onay = true;
     IslemYap(bitAyarla, onay, nullptr);
     IslemYap(bitYeni, onay, nullptr);
@@ -659,8 +661,9 @@ void TBazIslem::EkranAyarlariDegisti() {
     goster("Kontrol", true);
     const QString takip = AyarMetni("TAKIPKODUACIKLAMA");
     goster("TakipKodu", !takip.isEmpty(), takip);
+    // A yes/no setting: the row keeps its caption, shown when the setting is "Evet" or not set.
     const QString islemTarihi = AyarMetni("ISLEMTARIHI");
-    goster("IslemTarihi", !islemTarihi.isEmpty(), islemTarihi);
+    goster("IslemTarihi", islemTarihi.isEmpty() || islemTarihi == QStringLiteral("Evet"));
     // A category is shown when one of its rows is.
     for (int i = 0; i < fPanel->RowCount(); ++i) {
         TcxVerticalGridRow* k = fPanel->Rows(i);

@@ -204,7 +204,7 @@ TBelgeDonusumleri_Sanal::TBelgeDonusumleri_Sanal(QWidget* parent) : QDialog(pare
                               {"TARIH", u"TARİH", "DateTime", true},
                               {"BELGE_NO", u"BELGE NO", "String", true},
                               {"VADE", u"VADE", "DateTime", true},
-                              {"ACIKLAMA", u"ACIKLAMA", "String", true},
+                              {"ACIKLAMA", u"AÇIKLAMA", "String", true},
                               {"IRSALIYE_TARIH", u"İRSALİYE TARİHİ", "DateTime", true},
                               {"IRSALIYE_NO", u"İRSALİYE NO", "String", true},
                               {"TUTAR", u"TUTAR", "Currency", true},

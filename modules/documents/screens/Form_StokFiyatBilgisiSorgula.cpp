@@ -107,7 +107,7 @@ TcxGridTableView* IslemGridi(QWidget* Sahip, const QString& Ad, bool IslemTipi) 
         ->SetDisplayFormat(QString::fromLatin1(kParaBicimi));
     DovizSutunu(Sutun(g, Ad + QStringLiteral("DOVIZ_CINSI"), QStringLiteral("Döviz Cinsi"), "Integer"));
     Sutun(g, Ad + QStringLiteral("KDV_DAHIL"), QStringLiteral("Fiyat (KDV Dahil)"), "Currency");
-    Sutun(g, Ad + QStringLiteral("DOVIZ_KDV_DAHIL"), QStringLiteral("Fiyat Doviz (KDV Dahil)"), "Currency");
+    Sutun(g, Ad + QStringLiteral("DOVIZ_KDV_DAHIL"), QStringLiteral("Fiyat Döviz (KDV Dahil)"), "Currency");
     // The row number follows the order on the screen (grSonAlislarSNoGetDataText).
     g->Columns(isSNo)->OnGetDisplayText = [](TcxGridColumn* c, int Kayit, QString& Metin) {
         GridSiraNoMetni2(c, Kayit, Metin, false);

@@ -156,7 +156,7 @@ void TBazIslemGenel::BaslikBandiniKur() {
     aAciklama = new TvxTextEdit(this);
     aAciklama->setObjectName(QStringLiteral("aAciklama"));
     lgBazBelge->CreateItem(QStringLiteral("Tarih"), aTarih);
-    lgBazBelge->CreateItem(QStringLiteral("Belge No."), aBelgeNo);
+    lgBazBelge->CreateItem(QStringLiteral("Belge No"), aBelgeNo);
     lgBazVade = lgBazBelge->CreateGroup(QString(), ldHorizontal);
     lgBazVade->SetName(QStringLiteral("lgBazVade"));
     lgBazVade->SetShowBorder(false);

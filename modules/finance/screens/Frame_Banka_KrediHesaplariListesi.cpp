@@ -37,8 +37,8 @@ struct TTaksitSutunu {
 
 constexpr TTaksitSutunu kTaksitSutunlari[] = {
     {"ID", u"ID", "Integer"},
-    {"ISLEM_NO", u"ISLEM NO", "Integer"},
-    {"KREDI_KODU", u"KREDI KODU", "String"},
+    {"ISLEM_NO", u"İŞLEM NO", "Integer"},
+    {"KREDI_KODU", u"KREDİ KODU", "String"},
     {"MEVDUAT_KODU", u"MEVDUAT KODU", "String"},
     {"TAKSIT_NO", u"NO", "Integer"},
     {"ODEME_TARIHI", u"ÖDEME TARİHİ", "Date"},
@@ -49,8 +49,8 @@ constexpr TTaksitSutunu kTaksitSutunlari[] = {
     {"BSMV", u"BSMV", "Currency"},
     {"KALAN_BORC", u"KALAN BORÇ", "Currency"},
     {"DURUM", u"DURUM", "Integer"},
-    {"ODEME_ISLEM_ID", u"ODEME ISLEM ID", "Integer"},
-    {"KREDI_KUL_ISLEM_ID", u"KREDI KUL ISLEM ID", "Integer"},
+    {"ODEME_ISLEM_ID", u"ÖDEME İŞLEM ID", "Integer"},
+    {"KREDI_KUL_ISLEM_ID", u"KREDİ KUL İŞLEM ID", "Integer"},
 };
 
 } // namespace

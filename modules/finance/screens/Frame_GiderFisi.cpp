@@ -229,7 +229,7 @@ TGiderFisi::TGiderFisi(QWidget* Parent) : TOlcekliFrame(Parent), FrameKontrol1(n
     dugme("btnYevmiye", QStringLiteral("Yevmiye Kaydı Göster"), [this] {
         if (IslemID() > 0) OrtakIslemler::YevmiyeGosterimi().YevmiyeKaydiGoster(IslemID());
     });
-    dugme("btnKayitGecmisi", QStringLiteral("Kayit Geçmişi"), [this] {
+    dugme("btnKayitGecmisi", QStringLiteral("Kayıt Geçmişi"), [this] {
         if (IslemID() > 0 && Db()) OrtakIslemler::LogBilgisiGoster_SanalOrnegi()->Execute(*Db(), IslemID());
     });
     lbKayitNo = new QLabel(this);

@@ -42,7 +42,7 @@ constexpr MurvaExpress::TListeSutunu kSutunlar[] = {
     {.Alan = "Tarih", .Baslik = u"Tarih", .Tur = "DateTime", .Genislik = 90},
     {.Alan = "IslemTurAdi", .Baslik = u"İşlem Türü", .Genislik = 140},
     {.Alan = "Vadesi", .Baslik = u"Vadesi", .Tur = "DateTime", .Gorunur = false},
-    {.Alan = "BelgeNo", .Baslik = u"Belge No.", .Genislik = 100},
+    {.Alan = "BelgeNo", .Baslik = u"Belge No", .Genislik = 100},
     {.Alan = "CariKod", .Baslik = u"Cari Hesap", .Gorunur = false},
     {.Alan = "Aciklama", .Baslik = u"Açıklama", .Genislik = 260},
     {.Alan = "Borc", .Baslik = u"Borç", .Tur = "Currency", .Genislik = 110, .Bicim = kPara},

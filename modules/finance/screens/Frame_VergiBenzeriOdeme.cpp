@@ -26,7 +26,7 @@ TVergiBenzeriOdeme::TVergiBenzeriOdeme(bool Kasadan, QWidget* parent)
         KodGirisi::GiderKoduListedenSec(aGiderKodu, aGiderAdi, GiderKaydi);
     };
     aDamgaVergisi = TutarAlani(QStringLiteral("Damga Vergisi Tutarı"), QStringLiteral("aDamgaVergisi"));
-    aGecikmeZammi = TutarAlani(QStringLiteral("Geçikme Zammı Tutarı"), QStringLiteral("aGecikmeZammi"));
+    aGecikmeZammi = TutarAlani(QStringLiteral("Gecikme Zammı Tutarı"), QStringLiteral("aGecikmeZammi"));
 }
 
 void TVergiBenzeriOdeme::UyeAlanlariniYaz(Dekontlar::TDekontGirdisi& G) const {

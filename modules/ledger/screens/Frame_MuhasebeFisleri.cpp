@@ -155,7 +155,7 @@ TMuhasebe_Fisleri::TMuhasebe_Fisleri(QWidget* parent) : TOlcekliFrame(parent) {
          {.Alan = "HATA_DURUMU", .Baslik = u"Hata Durumu", .Genislik = 140}},
         {&T::grMuhasebeFisleriBORC,
          {.Alan = "BORC",
-          .Baslik = u"BORC",
+          .Baslik = u"BORÇ",
           .Tur = "Currency",
           .Gorunur = false,
           .Genislik = 90,

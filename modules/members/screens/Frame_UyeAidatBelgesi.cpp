@@ -154,7 +154,7 @@ TUyeAidatBelgesi::TUyeAidatBelgesi(int IslemKodu, QWidget* Parent)
     // The stored document's journal voucher and history.
     auto* yevmiye = new QPushButton(QStringLiteral("Yevmiye Kaydı Göster"), this);
     yevmiye->setObjectName(QStringLiteral("btnYevmiye"));
-    auto* gecmis = new QPushButton(QStringLiteral("Kayit Geçmişi"), this);
+    auto* gecmis = new QPushButton(QStringLiteral("Kayıt Geçmişi"), this);
     gecmis->setObjectName(QStringLiteral("btnKayitGecmisi"));
     fSonKayitEden = new QLabel(QStringLiteral("Son Kayıt Eden : "), this);
     fSonKayitEden->setObjectName(QStringLiteral("lblSonKayitEden"));

@@ -4,6 +4,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikGizliDeger.h"
 #include "modules/members/UyeListesi.h"
+#include "platform/types/FormatSettings.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/cxGridUtils.h"
@@ -50,22 +51,22 @@ struct TUyeSutunu {
 // The member grid in its defined order: the placeholders are replaced in this order.
 constexpr TUyeSutunu kSutunlar[] = {
     {"ADI_SOYADI", u"ADI SOYADI", "String", true},
-    {"UY_UYE_NO", u"UYE NO", "String", true},
+    {"UY_UYE_NO", u"ÜYE NO", "String", true},
     {"UY_UYELIK_GRUBU", u"UYELIK GRUBU", "String", true},
     {"NC_TCKIMLIK", u"TC KIMLIK", "String", true},
     {"NC_ADI", u"ADI", "String", false},
     {"NC_SOYADI", u"SOYADI", "String", false},
     {"AD_TELCEP1", u"CEP TELEFONU", "String", true},
-    {"AD_YERLESIM", u"YERLESIM YERI", "String", true},
+    {"AD_YERLESIM", u"YERLEŞİM YERİ", "String", true},
     {"AD_TELEV1", u"EV TELEFONU", "String", false},
     {"AD_TELFAKS1", u"FAKS NO", "String", false},
     {"AD_EMAIL", u"E-POSTA", "String", false},
-    {"NC_DOGUM_TARIHI", u"DOGUM TARIHI", "Date", true},
-    {"NC_EVLENME_TARIH", u"EVLENME TARIHI", "Date", false},
-    {"UY_OZELKOD1", u"OZEL KOD 1", "String", false},
-    {"UY_OZELKOD2", u"OZEL KOD 2", "String", false},
-    {"UY_OZELKOD3", u"OZEL KOD 3", "String", false},
-    {"UY_OZELKOD4", u"OZEL KOD 4", "String", false},
+    {"NC_DOGUM_TARIHI", u"DOĞUM TARİHİ", "Date", true},
+    {"NC_EVLENME_TARIH", u"EVLENME TARİHİ", "Date", false},
+    {"UY_OZELKOD1", u"ÖZEL KOD 1", "String", false},
+    {"UY_OZELKOD2", u"ÖZEL KOD 2", "String", false},
+    {"UY_OZELKOD3", u"ÖZEL KOD 3", "String", false},
+    {"UY_OZELKOD4", u"ÖZEL KOD 4", "String", false},
     {"AD_MAHALLE", u"ADRES MAHALLE", "String", false},
     {"AD_ILCE", u"ADRES ILCE", "String", false},
     {"AD_IL", u"ADRSE IL", "String", false},
@@ -103,8 +104,7 @@ constexpr THazirMesaj kHazirMesajlar[] = {
 // The cell as the message shows it: a date in the short date form, money as a plain number.
 QString HucreMetni(const Variant& v, const QString& Tur) {
     if (v.isNullOrEmpty()) return QString();
-    if (Tur == QLatin1String("Date"))
-        return QLocale().toString(v.toDateTime().toQDate(), QLocale::ShortFormat);
+    if (Tur == QLatin1String("Date")) return SysUtils::DateToStr(v.toDateTime());
     if (Tur == QLatin1String("Currency")) {
         QString s = QString::number(v.toCurrency().toDouble(), 'f', 4);
         while (s.contains(u'.') && (s.endsWith(u'0') || s.endsWith(u'.')))
@@ -294,7 +294,8 @@ TUye_SMSraporu::TUye_SMSraporu(QWidget* Parent)
     const auto tarih = [this](const char* Ad) {
         auto* d = new QDateEdit(QDate::currentDate(), this);
         d->setObjectName(QLatin1String(Ad));
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        // The regional short date ("dd.mm.yyyy": m is the month) in the editor's letters.
+        d->setDisplayFormat(QString(FormatSettings().ShortDateFormat).replace(u'm', u'M'));
         d->setCalendarPopup(true);
         return d;
     };

@@ -60,7 +60,7 @@ TYazarKasa_Gonder::TYazarKasa_Gonder(QWidget* parent) : TOlcekliFrame(parent) {
     YazarKasa = new TYazarKasaKodAlani(g1);
     l1->addWidget(YazarKasa);
     ust->addWidget(g1, 1);
-    auto* g2 = new QGroupBox(QStringLiteral("GÖNDERME ŞEÇENEKLERİ"), this);
+    auto* g2 = new QGroupBox(QStringLiteral("GÖNDERME SEÇENEKLERİ"), this);
     auto* l2 = new QFormLayout(g2);
     aTarih2 = new TcxDateEdit(g2);
     aTarih2->setObjectName(QStringLiteral("aTarih2"));

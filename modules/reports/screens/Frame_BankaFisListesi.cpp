@@ -63,7 +63,7 @@ TBanka_FisListesi::TBanka_FisListesi(QWidget* Parent)
         {&T::fID, {.Alan = "ID", .Baslik = u"Kayıt No", .Tur = "Integer", .Gorunur = false}},
         {&T::fIslemID, {.Alan = "ISLEM_ID", .Baslik = u"İşlem No", .Tur = "Integer", .Gorunur = false}},
         {&T::fIslemKoduNo,
-         {.Alan = "ISLEM_KODU_NO", .Baslik = u"ISLEM KODU", .Tur = "Integer", .Gorunur = false}},
+         {.Alan = "ISLEM_KODU_NO", .Baslik = u"İŞLEM KODU", .Tur = "Integer", .Gorunur = false}},
         {&T::fBelgeNo, {.Alan = "BELGE_NO", .Baslik = u"Belge No", .Toplam = skCount, .ToplamBicimi = "0"}},
         {&T::fTarih, {.Alan = "TARIH", .Baslik = u"Tarih", .Tur = "Date"}},
         {&T::fTur, {.Alan = "ISLEM_KODU", .Baslik = u"İşlem Türü"}},

@@ -178,7 +178,7 @@ TCari_HesapBakiyeler::TCari_HesapBakiyeler(QWidget* Parent)
         {&T::fKodu, {.Alan = "KODU", .Baslik = u"KODU"}},
         {&T::fUnvani, {.Alan = "UNVANI", .Baslik = u"UNVANI", .Toplam = skCount, .ToplamBicimi = "# Adet"}},
         {&T::fHesapTipi, {.Alan = "HESAP_TIPI", .Baslik = u"HESAP TİPİ"}},
-        {&T::fDoviz, {.Alan = "DOVIZ_CINSI", .Baslik = u"DOVIZ CINSI"}},
+        {&T::fDoviz, {.Alan = "DOVIZ_CINSI", .Baslik = u"DÖVİZ CİNSİ"}},
         KV_PARA(fBorcT, "ORJINAL_BORC_TOPLAMI", u"BORÇ TOPLAMI", true),
         KV_PARA(fAlacakT, "ORJINAL_ALACAK_TOPLAMI", u"ALACAK TOPLAMI", true),
         KV_PARA(fBorcB, "ORJINAL_BORC_BAKIYE", u"BORÇ BAKİYE", true),

@@ -91,9 +91,9 @@ TFinans_Ayrintili_Tahsilat_Listesi::TFinans_Ayrintili_Tahsilat_Listesi(QWidget* 
     static constexpr S kSutunlar[] = {
         {&T::fSn, {.Alan = "SN", .Baslik = u"Sn"}},
         {&T::fID, {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false}},
-        {&T::fIslemID, {.Alan = "ISLEM_ID", .Baslik = u"ISLEM ID", .Tur = "Integer", .Gorunur = false}},
+        {&T::fIslemID, {.Alan = "ISLEM_ID", .Baslik = u"İŞLEM ID", .Tur = "Integer", .Gorunur = false}},
         {&T::fIslemKodu,
-         {.Alan = "ISLEM_KODU_NO", .Baslik = u"ISLEM KODU", .Tur = "Integer", .Gorunur = false}},
+         {.Alan = "ISLEM_KODU_NO", .Baslik = u"İŞLEM KODU", .Tur = "Integer", .Gorunur = false}},
         {&T::fSec, {.Alan = "SEC", .Baslik = u"Seç", .Tur = "Boolean"}},
         {&T::fVade, {.Alan = "VADE", .Baslik = u"Vade Tarihi", .Tur = "Date"}},
         {&T::fTarih, {.Alan = "TARIH", .Baslik = u"İşlem Tarihi", .Tur = "Date"}},

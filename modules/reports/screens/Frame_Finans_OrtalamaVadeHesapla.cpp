@@ -119,9 +119,9 @@ TFinans_OrtalamaVadeHesapla::TFinans_OrtalamaVadeHesapla(QWidget* Parent)
     static constexpr S kSutunlar[] = {
         {&T::fSn, {.Alan = "SN", .Baslik = u"Sn", .Gorunur = false}},
         {&T::fID, {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false}},
-        {&T::fIslemID, {.Alan = "ISLEM_ID", .Baslik = u"ISLEM ID", .Tur = "Integer", .Gorunur = false}},
+        {&T::fIslemID, {.Alan = "ISLEM_ID", .Baslik = u"İŞLEM ID", .Tur = "Integer", .Gorunur = false}},
         {&T::fIslemKodu,
-         {.Alan = "ISLEM_KODU_NO", .Baslik = u"ISLEM KODU", .Tur = "Integer", .Gorunur = false}},
+         {.Alan = "ISLEM_KODU_NO", .Baslik = u"İŞLEM KODU", .Tur = "Integer", .Gorunur = false}},
         {&T::fVade, {.Alan = "VADE", .Baslik = u"Vade Tarihi", .Tur = "Date"}},
         {&T::fTarih, {.Alan = "TARIH", .Baslik = u"İşlem Tarihi", .Tur = "Date", .Gorunur = false}},
         {&T::fBelgeNo, {.Alan = "BELGE_NO", .Baslik = u"Belge No"}},

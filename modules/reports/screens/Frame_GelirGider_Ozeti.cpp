@@ -53,8 +53,8 @@ void VarsayilanTasarim(FrxCxReport::TfrxcxReport& Rapor) {
     const S giderler[] = {
         {u"Dönem Başı Ticari Mal", "DonemBasiMal"},
         {u"Dönem İçi Ticari Mal", "DonemIciMal"},
-        {u"Dönem Başı Hammade", "Hammade_Donembasi"},
-        {u"Dönem İçi Hammade", "Hammade_DonemIciAlis"},
+        {u"Dönem Başı Hammadde", "Hammade_Donembasi"},
+        {u"Dönem İçi Hammadde", "Hammade_DonemIciAlis"},
         {u"Dönem Başı Yardımcı Madde", "YardimciMad_DonemBasi"},
         {u"Dönem İçi Yardımcı Madde", "YardimciMad_DonemIciAlis"},
         {u"Toplam Mal Alışları", "ToplamMalAlisi"},
@@ -91,8 +91,8 @@ void VarsayilanTasarim(FrxCxReport::TfrxcxReport& Rapor) {
     const S maliyetler[] = {
         {u"Ticari Mal Satış Maliyeti", "SatilanMalinMaliyeti"},
         {u"Ticari Mal Satış Karı/Zararı", "MalSatisKari"},
-        {u"Hammade Satış Maliyeti", "Hammade_SatisMaliyeti"},
-        {u"Hammade Satış Karı/Zararı", "Hammade_KarZarar"},
+        {u"Hammadde Satış Maliyeti", "Hammade_SatisMaliyeti"},
+        {u"Hammadde Satış Karı/Zararı", "Hammade_KarZarar"},
         {u"Yardımcı Madde Satış Maliyeti", "YardimciMad_SatisMaliyeti"},
         {u"Yardımcı Madde Satış Karı/Zararı", "YardimciMad_KarZarar"},
     };
@@ -256,7 +256,7 @@ void TFinans_Kar_Zarar_Durumu::GunSayisiniYaz() {
 bool TFinans_Kar_Zarar_Durumu::HazirlaBasladi() {
     if (aTarihAraligi->GetBaslangic().isEmpty() || aTarihAraligi->GetBitis().isEmpty()) {
         Kitaplik::EkranArayuzu().MesajPenceresi(Variant(QStringLiteral("Rapor Tarih Aralağını Giriniz.")),
-                                                QStringLiteral("RARAPOR TARIH ARALIĞI"), Kitaplik::mrDikkat1,
+                                                QStringLiteral("RAPOR TARİH ARALIĞI"), Kitaplik::mrDikkat1,
                                                 {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
         return false;
     }

@@ -72,7 +72,7 @@ TTaksit_Listesi::TTaksit_Listesi(QWidget* Parent)
         {&T::fBelgeNo, {.Alan = "BELGE_NO", .Baslik = u"BELGE NO"}},
         {&T::fTarih,
          {.Alan = "TARIH",
-          .Baslik = u"TARIH",
+          .Baslik = u"TARİH",
           .Tur = "Date",
           .Gorunur = false,
           .Toplam = skCount,

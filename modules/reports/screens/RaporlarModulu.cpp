@@ -44,7 +44,7 @@ constexpr TRibbonKomutTanimi kKomutlar[] = {
     {"ActKasa_Defteri", u"Kasa &Defteri", u"", u"Kasa", "TKasa_Defteri", "3001", ktEkran},
     {"ActKasa_BakiyeListesi", u"Günlük Kasa &Bakiye Listesi", u"", u"Kasa", "TKasa_Gunluk_Bakiyeler", "92", ktEkran},
     {"ActYonetim_KarsilastirmaliDurumRaporu", u"D&urum Raporu (Karşılaştırmalı)", u"", u"Finans", "TFinans_DurumRaporu", "120004", ktEkran},
-    {"ActGenel_Durum_Raporu", u"&Genel &Durum Raporu", u"", u"Finans", "TFinans_Genel_Durum_Raporu", "1001", ktEkran},
+    {"ActGenel_Durum_Raporu", u"&Genel Durum Raporu", u"", u"Finans", "TFinans_Genel_Durum_Raporu", "1001", ktEkran},
     {"ActGelir_Gider_Karsilastirma", u"Gelir/Gider &Karşılaştırma", u"", u"Gider", "TGelir_Gider_Karsilastirma", "9001", ktEkran},
     {"ActYonetim_FinansRaporu", u"Ödemeler ve Tahsilatlar &Finansman", u"", u"Finans", "TFinans_FinasmanRaporu", "1009", ktEkran},
 };

@@ -127,14 +127,14 @@ constexpr TSutunTanimi kSutunlar[cSutunSayisi] = {
     {"grOTVTutar", u"ÖTV Tutar", "Currency", false, true, sOtvTutar, true},
     {"grGenelToplam", u"Genel Toplam", "Currency", true, true, sGenelToplam, true},
     {"grOrjinalDoviz", u"Orjinal Belge", "Integer", false, true, sDiger, false},
-    {"grDovizCinsi", u"Doviz Cinsi", "Integer", false, true, sDiger, false},
-    {"grBirimFiyatDoviz", u"Doviz Fiyat", "Float", false, true, sDovizFiyat, false},
-    {"grToplamDoviz", u"Doviz Tutar", "Currency", false, true, sDovizTutar, true},
-    {"grIskTutarDoviz", u"Doviz İSK Tutar", "Currency", false, true, sDovizIskTutar, true},
-    {"grAraToplamDoviz", u"Doviz Ara Toplam", "Currency", false, false, sDiger, true},
-    {"grKdvTutarDoviz", u"Doviz KDV Tutar", "Currency", false, true, sDovizKdvTutar, true},
+    {"grDovizCinsi", u"Döviz Cinsi", "Integer", false, true, sDiger, false},
+    {"grBirimFiyatDoviz", u"Döviz Fiyat", "Float", false, true, sDovizFiyat, false},
+    {"grToplamDoviz", u"Döviz Tutar", "Currency", false, true, sDovizTutar, true},
+    {"grIskTutarDoviz", u"Döviz İSK Tutar", "Currency", false, true, sDovizIskTutar, true},
+    {"grAraToplamDoviz", u"Döviz Ara Toplam", "Currency", false, false, sDiger, true},
+    {"grKdvTutarDoviz", u"Döviz KDV Tutar", "Currency", false, true, sDovizKdvTutar, true},
     {"grOTVTutarDoviz", u"Döviz ÖTV Tutar", "Currency", false, true, sDovizOtvTutar, true},
-    {"grGenelToplamDoviz", u"Doviz Genel Toplam", "Currency", false, true, sDovizGenelToplam, true},
+    {"grGenelToplamDoviz", u"Döviz Genel Toplam", "Currency", false, true, sDovizGenelToplam, true},
     {"grStopajOran", u"Stopaj Oran", "Float", false, true, sStopajOran, false},
     {"grStopaj", u"Stopaj", "Currency", false, true, sStopaj, true},
     {"grKDVTev", u"KDV Tevkifatı", "Currency", false, false, sDiger, true},
@@ -440,14 +440,14 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
     aSonDurum->setEnabled(false);
     aKullaniciAdi = new QLabel(this);
     aKullaniciAdi->setObjectName(QStringLiteral("aKullaniciAdi"));
-    aKayitGecmisiGoster = new QLabel(QStringLiteral("<a href=\"#\">Kayit Geçmişi</a>"), this);
+    aKayitGecmisiGoster = new QLabel(QStringLiteral("<a href=\"#\">Kayıt Geçmişi</a>"), this);
     aKayitGecmisiGoster->setObjectName(QStringLiteral("aKayitGecmisiGoster"));
     auto* vade = new QHBoxLayout;
     vade->addWidget(aVadeGunSayisi);
     vade->addWidget(aVadesi, 1);
-    uf->addRow(QStringLiteral("Siparis No :"), aFaturaNo);
+    uf->addRow(QStringLiteral("Sipariş No :"), aFaturaNo);
     uf->addRow(QStringLiteral("Takip No :"), aTakipNo);
-    uf->addRow(QStringLiteral("Siparis Tarihi :"), aTarih);
+    uf->addRow(QStringLiteral("Sipariş Tarihi :"), aTarih);
     uf->addRow(QStringLiteral("Teslim Gün/Tarih :"), vade);
     uf->addRow(QStringLiteral("Açıklama :"), aAciklama);
     auto* ozel = new QGroupBox(this);
@@ -562,7 +562,7 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
     fgAciklama = gs("grSiparisListesiACIKLAMA", u"Açıklama", "String", false);
     fgVade = gs("grSiparisListesiVADE", u"Vadesi", "Date", false);
     fgTakip = gs("grSiparisListesiTAKIP_KODU", u"Takip Kodu", "String", false);
-    fgDoviz = gs("grSiparisListesiDOVIZ_TUTAR", u"Tutar (Doviz)", "Currency", false);
+    fgDoviz = gs("grSiparisListesiDOVIZ_TUTAR", u"Tutar (Döviz)", "Currency", false);
     fgIslemID = gs("grSiparisListesiISLEM_ID", u"ISLEM_ID", "Integer", false);
     grSiparisListesi->AddFooterSummary(fgTutar, skSum, QStringLiteral("#,##0.00"));
     grSiparisListesi->AddFooterSummary(fgDoviz, skSum, QStringLiteral("#,##0.00"));

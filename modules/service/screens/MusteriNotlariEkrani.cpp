@@ -38,7 +38,7 @@ const TListeSutunu kSutunlar[] = {
     {.Alan = "CARI_VERGI_NO_TCNO", .Baslik = u"T.C. Kim. / Vergi No.", .Gorunur = false},
     {.Alan = "ACIKLAMA", .Baslik = u"Açıklama", .Genislik = 220},
     {.Alan = "TUTAR", .Baslik = u"Tutar", .Tur = "Currency", .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
-    {.Alan = "DOVIZ_TUTAR", .Baslik = u"Tutar (Doviz)", .Tur = "Currency", .Gorunur = false, .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
+    {.Alan = "DOVIZ_TUTAR", .Baslik = u"Tutar (Döviz)", .Tur = "Currency", .Gorunur = false, .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
     {.Alan = "TAKIP_KODU", .Baslik = u"Takip Kodu", .Gorunur = false},
     {.Alan = "DURUM", .Baslik = u"Durum", .Tur = "Integer"},
     {.Alan = "OZEL_KOD", .Baslik = u"Özel Kod", .Gorunur = false},

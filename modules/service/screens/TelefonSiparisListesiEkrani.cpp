@@ -100,7 +100,7 @@ const TListeSutunu kSutunlar[] = {
     {.Alan = "DOVIZ_ISKONTO_TUTAR", .Baslik = u"İskonto Tutar (Döviz)", .Tur = "Currency", .Gorunur = false, .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
     {.Alan = "TUTAR2", .Baslik = u"Ara Toplam (Döviz)", .Tur = "Currency", .Gorunur = false, .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
     {.Alan = "KDV_DOVIZ_TUTAR", .Baslik = u"KDV Tutar (Döviz)", .Tur = "Currency", .Gorunur = false, .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
-    {.Alan = "DOVIZ_TUTAR", .Baslik = u"Sipariş Tutarı (Doviz)", .Tur = "Currency", .Gorunur = false, .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
+    {.Alan = "DOVIZ_TUTAR", .Baslik = u"Sipariş Tutarı (Döviz)", .Tur = "Currency", .Gorunur = false, .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara},
 };
 
 const TListeSutunu kDetaySutunlari[] = {

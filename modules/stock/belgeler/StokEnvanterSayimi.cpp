@@ -119,8 +119,8 @@ QHash<QString, TKitapVeFiyat> KitapVeFiyatlar(fb::Database& Db, TDateTime Tarih,
 } // namespace
 
 QStringList StokTipleri() {
-    return {QStringLiteral("Kavlor Mal"), QStringLiteral("Sabit Kıymet"), QStringLiteral("Gider"),
-            QStringLiteral("Hizmet"),     QStringLiteral("Hammade"),      QStringLiteral("Yardımcı Madde")};
+    return {QStringLiteral("Ticari Mal"), QStringLiteral("Sabit Kıymet"), QStringLiteral("Gider"),
+            QStringLiteral("Hizmet"),     QStringLiteral("Hammadde"),     QStringLiteral("Yardımcı Madde")};
 }
 QStringList DegerlemeFiyatlari() {
     return {QStringLiteral("Son Alış Fiyatı"),        QStringLiteral("En Yüksek Alış Fiyatı"),

@@ -41,7 +41,7 @@ inline const QString LogAciklamasi = QStringLiteral("ENVANTER SAYIMINDAN");
 inline const QString SayimTarihiEksik = QStringLiteral("Sayım Tarihi Girilmemiş");
 
 // The lists of the screen, by item index.
-QStringList StokTipleri();        // "Kavlor Mal" .. "Yardımcı Madde" (STOK_TURU 0-5)
+QStringList StokTipleri();        // "Ticari Mal" .. "Yardımcı Madde" (STOK_TURU 0-5)
 QStringList DegerlemeFiyatlari(); // "Son Alış Fiyatı" .. "En Düşük Satış Fiyatı"
 QStringList Durumlar();           // "Aktif Stoklar", "Kullanılmayan Stoklar", "Tümü"
 

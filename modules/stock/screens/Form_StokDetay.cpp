@@ -66,7 +66,7 @@ constexpr const char16_t* kOran = u",0.00";
 constexpr TAlanTanimi kAlanlar[] = {
     {.Alan = "STOK_KODU", .Grup = kKart, .Baslik = u"Kodu", .Bayraklar = abBuyukHarf, .Uzunluk = 30, .EditorAdi = "aKodu"},
     {.Alan = "STOK_ADI", .Grup = kKart, .Baslik = u"Adı", .Bayraklar = abZorunlu, .Uzunluk = 75, .EditorAdi = "aStokAdi"},
-    {.Alan = "STOK_TURU", .Tur = aeSecim, .Grup = kKart, .Baslik = u"Tipi", .Secenekler = u"0=Kavlor Mal;1=Sabit Kıymet;2=Gider;3=Hizmet;4=Hammade;5=Yardımcı Madde", .EditorAdi = "aStokTipi"},
+    {.Alan = "STOK_TURU", .Tur = aeSecim, .Grup = kKart, .Baslik = u"Tipi", .Secenekler = u"0=Ticari Mal;1=Sabit Kıymet;2=Gider;3=Hizmet;4=Hammadde;5=Yardımcı Madde", .EditorAdi = "aStokTipi"},
     {.Alan = "GRUP_KODU", .Tur = aeButon, .Grup = kKart, .Baslik = u"Grup Kodu", .Bayraklar = abYanina, .Uzunluk = 30, .EditorAdi = "aGrupKodu"},
     {.Alan = "BARKOD", .Grup = kKart, .Baslik = u"Barkod", .Uzunluk = 13, .EditorAdi = "aBarkod"},
     {.Alan = "BIRIM", .Grup = kKart, .Baslik = u"Ana Birim", .Bayraklar = abYanina, .Uzunluk = 13, .EditorAdi = "aBirim"},

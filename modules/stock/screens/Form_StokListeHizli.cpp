@@ -20,9 +20,9 @@ constexpr TListeTanimi kTanim("Stok_ListeHizli_Sanal", u"STOK LİSTESİ", "STOK"
 void StokTuruSutunu(TcxGridColumn* c) {
     c->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     c->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
-        static const QStringList turler = {QStringLiteral("Kavlor Mal"), QStringLiteral("Sabit Kıymet"),
+        static const QStringList turler = {QStringLiteral("Ticari Mal"), QStringLiteral("Sabit Kıymet"),
                                            QStringLiteral("Gider"),      QStringLiteral("Hizmet"),
-                                           QStringLiteral("Hammade"),    QStringLiteral("Yardımcı Madde")};
+                                           QStringLiteral("Hammadde"),   QStringLiteral("Yardımcı Madde")};
         bool sayi = false;
         const int n = Metin.toInt(&sayi);
         if (sayi && n >= 0 && n < turler.size()) Metin = turler[n];

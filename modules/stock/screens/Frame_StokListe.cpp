@@ -90,10 +90,10 @@ const TListeSutunu kSutunlar[] = {
     {"OZEL_KOD_ACIKLAMA_2", u"Özel Kod 2", "String", false},
     {"OZEL_KOD_ACIKLAMA_3", u"Özel Kod 3", "String", false},
     {"OZEL_KOD_ACIKLAMA_4", u"Özel Kod 4", "String", false},
-    {"OZEL_TARIH1", u"OZEL TARIH1", "DateTime", false},
-    {"OZEL_TARIH2", u"OZEL TARIH2", "DateTime", false},
-    {"OZEL_TUTAR1", u"OZEL TUTAR1", "Currency", false},
-    {"OZEL_TUTAR2", u"OZEL TUTAR2", "Currency", false},
+    {"OZEL_TARIH1", u"ÖZEL TARİH1", "DateTime", false},
+    {"OZEL_TARIH2", u"ÖZEL TARİH2", "DateTime", false},
+    {"OZEL_TUTAR1", u"ÖZEL TUTAR1", "Currency", false},
+    {"OZEL_TUTAR2", u"ÖZEL TUTAR2", "Currency", false},
     {"MIADI", u"Miadı", "Integer", false},
     {"ORT_STOK_KALMA_SURESI", u"Ort. Stok Kalma Süresi", "Integer", false},
     {"AGIRLIK", u"Ağırlığı", "Float", false},
@@ -139,8 +139,8 @@ QString AyarMetni(uint8_t No, const QString& Varsayilan) {
     return m.isEmpty() ? Varsayilan : m;
 }
 
-const char16_t* const kTipler[] = {u"Kavlor Mal", u"Sabit Kıymet", u"Gider",
-                                   u"Hizmet",     u"Hammade",      u"Yardımcı Madde"};
+const char16_t* const kTipler[] = {u"Ticari Mal", u"Sabit Kıymet", u"Gider",
+                                   u"Hizmet",     u"Hammadde",     u"Yardımcı Madde"};
 
 QAction* Eylem(QWidget* Sahip, const QString& Ad, const QString& Metin) {
     auto* a = new QAction(Metin, Sahip);
@@ -197,7 +197,7 @@ TStok_Liste::TStok_Liste(QWidget* parent) : TOlcekliFrame(parent), FrameKontrol1
     aDurum->SetItemIndex(1);
     aStokTipi = new TcxComboBox(secenek);
     aStokTipi->setObjectName(QStringLiteral("aStokTipi"));
-    aStokTipi->Properties()->Items = {QStringLiteral("Tümü"),          QStringLiteral("Kavlor Mal"),
+    aStokTipi->Properties()->Items = {QStringLiteral("Tümü"),          QStringLiteral("Ticari Mal"),
                                       QStringLiteral("Sabit Kıymet"),  QStringLiteral("Gider"),
                                       QStringLiteral("Hizmet"),        QStringLiteral("Ham Madde"),
                                       QStringLiteral("Yardımcı Madde")};

@@ -96,9 +96,9 @@ TStok_EksikStoklarListesi::TStok_EksikStoklarListesi(QWidget* parent)
     SutunlariKur(grListe, kSutunlar, {QString(), 90});
     grListe->Columns(sTip)->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
         if (Metin == QLatin1String("0"))
-            Metin = QStringLiteral("Kavlor Mal");
+            Metin = QStringLiteral("Ticari Mal");
         else if (Metin == QLatin1String("4"))
-            Metin = QStringLiteral("Hammade");
+            Metin = QStringLiteral("Hammadde");
         else if (Metin == QLatin1String("5"))
             Metin = QStringLiteral("Yarı Mamül");
     };

@@ -188,9 +188,9 @@ TStok_PivotTablo::TStok_PivotTablo(QWidget* parent)
         l->setMinimumWidth(220);
     aStokTipi = new TcxComboBox(filtre);
     aStokTipi->setObjectName(QStringLiteral("aStokTipi"));
-    aStokTipi->Properties()->Items = {QStringLiteral("Tümü"),          QStringLiteral("Kavlor Mal"),
+    aStokTipi->Properties()->Items = {QStringLiteral("Tümü"),          QStringLiteral("Ticari Mal"),
                                       QStringLiteral("Sabit Kıymet"),  QStringLiteral("Gider"),
-                                      QStringLiteral("Hizmet"),        QStringLiteral("Hammade"),
+                                      QStringLiteral("Hizmet"),        QStringLiteral("Hammadde"),
                                       QStringLiteral("Yardımcı Madde")};
     aStokTipi->SetItemIndex(1);
     aDegerlemeFiyati = new TcxComboBox(filtre);

@@ -75,7 +75,7 @@ TEST(KambiyoGirisi, ASeriesIsCheckedInTheDialogsOrder) {
     }
     EXPECT_EQ(HataAlani(TSeriHatasi::BelgeNo, true), "Belge No");
     EXPECT_EQ(HataAlani(TSeriHatasi::BelgeNo, false), "Çek No");
-    EXPECT_EQ(HataAlani(TSeriHatasi::DovizTutari, false), "Doviz Tutarı");
+    EXPECT_EQ(HataAlani(TSeriHatasi::DovizTutari, false), "Döviz Tutarı");
 }
 
 TEST(KambiyoGirisi, ALocalNoteSeriesTakesItsAmountAsTheCurrencyAmountAndAnEmptyKindIsLocal) {
@@ -108,10 +108,10 @@ TEST(KambiyoGirisi, AReceivedChequeSlipProposesItsDescriptionByKindAndType) {
     } durumlar[] = {
         {26, 0, "", QStringLiteral("A.Çek Ciro - ABC LTD")},
         {30, 1, "", QStringLiteral("Teminata Çek Çıkışı ZİRAAT 123")},
-        {28, 0, "", QStringLiteral("Pörtföydeki Çekin Tahsilatı MERKEZ KASA")},
+        {28, 0, "", QStringLiteral("Portföydeki Çekin Tahsilatı MERKEZ KASA")},
         {28, 2, "", QStringLiteral("Teminattaki Çekin Tahsilatı ZİRAAT 123")},
         {28, 4, "", QStringLiteral("Avukattaki Çekin Tahsilatı ABC LTD")},
-        {29, 0, "", QStringLiteral("Karşılıksız Cek Kaydı")},
+        {29, 0, "", QStringLiteral("Karşılıksız Çek Kaydı")},
         {29, 0, "elle yazılan", QStringLiteral("elle yazılan")},
         {33, 0, "", QStringLiteral("Tahsilden İade ZİRAAT 123")},
         {69, 0, "", QStringLiteral("Çek Açılış (Müşteri)")},

@@ -92,8 +92,8 @@ TEST(BankaFisi, DenetimlerSirasiyla) {
              g.DovizCinsi = 1;
              g.DovizKuru = 30;
          },
-         itNakitYatan, "Doviz Tutarı"},
-        {"tutar döviz cinssiz", [](TFisGirdisi& g) { g.TutarDoviz = P("3"); }, itNakitYatan, "Doviz Cinsi"},
+         itNakitYatan, "Döviz Tutarı"},
+        {"tutar döviz cinssiz", [](TFisGirdisi& g) { g.TutarDoviz = P("3"); }, itNakitYatan, "Döviz Cinsi"},
     };
     for (const auto& d : durumlar) {
         TFisGirdisi g = Fis(d.Tip, "100");

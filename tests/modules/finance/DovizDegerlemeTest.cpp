@@ -56,9 +56,9 @@ TEST(DovizDegerleme, OnDenetimVeKayitDenetimiSirasi) {
         void (*Degistir)(TDegerlemeGirdisi&);
         const char16_t* Baslik;
     } const durumlar[] = {
-        {[](TDegerlemeGirdisi& g) { g.DovizCinsi = 0; }, u"Degerlemeye Tabi Döviz Cinsi"}, // local currency
-        {[](TDegerlemeGirdisi& g) { g.Tarih = TDateTime(); }, u"Degerleme Tarihi"},
-        {[](TDegerlemeGirdisi& g) { g.Kur = 0; }, u"Degerleme Kuru"},
+        {[](TDegerlemeGirdisi& g) { g.DovizCinsi = 0; }, u"Değerlemeye Tabi Döviz Cinsi"}, // local currency
+        {[](TDegerlemeGirdisi& g) { g.Tarih = TDateTime(); }, u"Değerleme Tarihi"},
+        {[](TDegerlemeGirdisi& g) { g.Kur = 0; }, u"Değerleme Kuru"},
         {[](TDegerlemeGirdisi& g) { g.GiderKodu = QStringLiteral(" "); }, u"Kur Farkı Gider Hesabı"},
         {[](TDegerlemeGirdisi& g) { g.GelirKodu.clear(); }, u"Kur Farkı Gelir Hesabı"},
     };

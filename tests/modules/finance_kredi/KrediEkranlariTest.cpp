@@ -354,7 +354,7 @@ TEST_F(KrediEkranlari, KasaDegerlemesiHerKurDegisimindeYenidenHesaplar) {
     e->aDovizCinsi->SetEditValue(Variant(0));
     e->aDovizKuru->SetValue(Variant(1.0));
     EXPECT_EQ(Ilk(Mesaj().Mesajlar),
-              QStringLiteral("EKSİK BİLGİ !|Lütfen \"Degerlemeye Tabi Döviz Cinsi\" bölümünü doldurunuz."));
+              QStringLiteral("EKSİK BİLGİ !|Lütfen \"Değerlemeye Tabi Döviz Cinsi\" bölümünü doldurunuz."));
 }
 
 // The payment plan prints the loan's fields, every instalment as the grid shows it (the due date

@@ -549,6 +549,56 @@ TEST_F(UnboundGrid, HeaderMenuGroupsAndSorts) {
     EXPECT_TRUE(view.ShowFilterRow());
 }
 
+// A column no one set a width for is as wide as its caption and its format need; a set width, a
+// stored layout's and the user's hold.
+TEST(GridColumnWidths, FitTheCaptionAndTheFormatUntilSet) {
+    struct TGrid {
+        TcxGridTableView view;
+        TcxGridColumn *orjinal, *kisa, *tarih, *tutar;
+        TGrid() {
+            view.resize(1200, 300);
+            auto column = [&](const char* name, const char16_t* caption, const char* type,
+                              const char* format) {
+                TcxGridColumn* c = view.CreateColumn(QString::fromLatin1(name));
+                c->SetCaption(QString::fromUtf16(caption));
+                if (*type) c->SetValueType(QString::fromLatin1(type));
+                if (*format) c->SetDisplayFormat(QString::fromLatin1(format));
+                return c;
+            };
+            orjinal = column("grOrjinal", u"Orjinal Belge Tutarı", "", "");
+            kisa = column("grKisa", u"No", "", "");
+            tarih = column("grTarih", u"T", "DateTime", "");
+            tutar = column("grTutar", u"B", "Currency", "#,##0.00");
+        }
+        int Shown(const TcxGridColumn* c) const {
+            return view.Site()->horizontalHeader()->sectionSize(c->Index());
+        }
+    };
+    TGrid g;
+    g.view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g.view));
+    const QFontMetrics hf(g.view.Site()->horizontalHeader()->font()), fm(g.view.Site()->font());
+    EXPECT_GE(g.Shown(g.orjinal), hf.horizontalAdvance(g.orjinal->Caption()) + 20);
+    EXPECT_EQ(g.Shown(g.kisa), 64) << "a short caption keeps the default";
+    EXPECT_GE(g.Shown(g.tarih), fm.horizontalAdvance(QStringLiteral("28.12.2026")));
+    EXPECT_GE(g.Shown(g.tutar), fm.horizontalAdvance(QStringLiteral("9.999.999.999,00")));
+    EXPECT_EQ(g.orjinal->Width(), g.Shown(g.orjinal));
+    // A set width holds, also when it cuts the caption; so does a stored layout's.
+    g.orjinal->SetWidth(50);
+    EXPECT_EQ(g.Shown(g.orjinal), 50);
+    g.kisa->SetCaption(QStringLiteral("Ortalama Vade Günü"));
+    EXPECT_GE(g.Shown(g.kisa), hf.horizontalAdvance(g.kisa->Caption()) + 20);
+    g.tarih->SetWidth(40);
+    const QString stored = g.view.StoreToText();
+    TGrid other;
+    QString error;
+    ASSERT_TRUE(other.view.RestoreFromText(stored, &error)) << error.toStdString();
+    EXPECT_EQ(other.tarih->Width(), 40);
+    EXPECT_EQ(other.Shown(other.tarih), 40);
+    EXPECT_EQ(other.Shown(other.orjinal), 50);
+    EXPECT_GT(other.Shown(other.tutar), 64) << "the layout keeps the natural width it was stored with";
+}
+
 TEST_F(UnboundGrid, BestFitAndBandedHeader) {
     kod->SetWidth(10);
     kod->ApplyBestFit();

@@ -317,7 +317,7 @@ TEST_F(CariRaporEkranlari, ValuationScreenChecksTheDateAndWritesItsPrintHistory)
         Mesaj().Resimler.clear();
         f.oiKurFarkiHesaplaGerceklestir();
         EXPECT_EQ(Mesaj().Mesajlar, QStringList{QStringLiteral(
-                                        "EKSİK BİLGİ !|Lütfen \"Degerleme Kuru\" bölümünü doldurunuz.")});
+                                        "EKSİK BİLGİ !|Lütfen \"Değerleme Kuru\" bölümünü doldurunuz.")});
         EXPECT_EQ(Mesaj().Resimler, QList<Kitaplik::TMesajResmi>{Kitaplik::mrProblem});
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f.aDovizKuru; }));
         EXPECT_EQ(satir(), nullptr);

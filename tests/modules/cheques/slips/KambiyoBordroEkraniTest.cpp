@@ -512,14 +512,14 @@ namespace {
 TEST_F(KambiyoBordroEkrani, ABouncedChequeSlipProposesItsDescriptionFromTheDateOn) {
     TAlinanCek karsiliksiz(AlinanCek::BFKarsiliksiz);
     karsiliksiz.Ac(-1);
-    EXPECT_EQ(karsiliksiz.aAciklama->EditText(), "Karşılıksız Cek Kaydı");
+    EXPECT_EQ(karsiliksiz.aAciklama->EditText(), "Karşılıksız Çek Kaydı");
     // What the user typed stays when the date changes.
     karsiliksiz.aAciklama->SetEditValue(Variant(QStringLiteral("banka iade etti")));
     karsiliksiz.aTarih->SetDate(Gun(2024, 5, 2));
     EXPECT_EQ(karsiliksiz.aAciklama->EditText(), "banka iade etti");
     karsiliksiz.aAciklama->SetEditValue(Variant::null());
     karsiliksiz.aTarih->SetDate(Gun(2024, 5, 3));
-    EXPECT_EQ(karsiliksiz.aAciklama->EditText(), "Karşılıksız Cek Kaydı");
+    EXPECT_EQ(karsiliksiz.aAciklama->EditText(), "Karşılıksız Çek Kaydı");
 }
 
 } // namespace

@@ -233,6 +233,14 @@ TEST_F(BazIslem, YanPaneliEkranAyarlarinaGore) {
     Fis->EkranAyarlariDegisti();
     EXPECT_TRUE(Fis->PanelSatiri(QStringLiteral("OzelKod1"))->Visible());
     EXPECT_EQ(Fis->PanelSatiri(QStringLiteral("OzelTarih1"))->Caption(), QStringLiteral("Özel Tarih (1)"));
+    // The transaction date row is a yes/no setting: its caption stays, "Hayır" hides it.
+    for (const char* deger : {"Hayır", "Evet", ""}) {
+        Ayarlar().Degerler[QStringLiteral("ISLEMTARIHI")] = Variant(QString::fromUtf8(deger));
+        Fis->EkranAyarlariDegisti();
+        TcxVerticalGridRow* r = Fis->PanelSatiri(QStringLiteral("IslemTarihi"));
+        EXPECT_EQ(r->Visible(), QByteArray(deger) != "Hayır") << deger;
+        EXPECT_EQ(r->Caption(), QStringLiteral("İşlem Tarihi")) << deger;
+    }
 }
 
 TEST_F(BazIslem, BasligiSilinmisFisKendiNumarasiylaYenidenYazilir) {

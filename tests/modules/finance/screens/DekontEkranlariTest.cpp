@@ -268,6 +268,16 @@ TEST_F(DekontEkrani, VirmanAlanVeVerenHesapVeAyniHesapReddi) {
               (QStringList{"C1|250.0000|0.0000|", "C2|0.0000|250.0000|C2"}));
 }
 
+// The free movement opens as its siblings do: filled for a new voucher, nothing asked.
+TEST_F(DekontEkrani, SerbestHareketSormadanYeniFisleAcilir) {
+    TBazIslemGenel_CariHareketGirisi f;
+    EXPECT_TRUE(Mesaj.Mesajlar.isEmpty()) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_FALSE(f.FrameKontrol1->GetModified());
+    EXPECT_FALSE(Donusumler::VarMetin(f.aTarih->EditValue()).isEmpty());
+    f.KomutCalistir(kkYeni);
+    EXPECT_TRUE(Mesaj.Mesajlar.isEmpty()) << Mesaj.Mesajlar.join(u'\n').toStdString();
+}
+
 TEST_F(DekontEkrani, SerbestHareketTekSatirAlacak) {
     TBazIslemGenel_CariHareketGirisi f;
     Doldur(f, "40");

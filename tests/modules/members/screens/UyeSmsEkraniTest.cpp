@@ -1,5 +1,6 @@
 // The members' text-message screen and its delivery report against the local SMS provider.
 #include "modules/members/screens/Frame_UyeSms.h"
+#include "platform/types/FormatSettings.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/members/SahteSmsSaglayicisi.h"
 #include "tests/ui/framework/KartTestOrtami.h"
@@ -191,6 +192,13 @@ TEST_F(UyeSmsEkrani, TheLengthBandAndTheCostQuestionFollowTheLongestMessage) {
     EXPECT_TRUE(Mesaj().Mesajlar.last().startsWith(
         QStringLiteral("SMS SAYISI 1 DEN FAZLA|Dikkat Gönderdiğiniz Her Mesaj İçin 2 Adet")));
     EXPECT_EQ(Postlar(), 0);
+}
+
+// Dates show as the regional setting says (29.12.2026), not as the machine's locale would.
+TEST_F(UyeSmsEkrani, DatesFollowTheRegionalSetting) {
+    fEkran->aBakiyeTarihi->setDate(QDate(2026, 12, 29));
+    EXPECT_EQ(fEkran->aBakiyeTarihi->text(), SysUtils::DateToStr(DateTimeUtils::EncodeDate(2026, 12, 29)));
+    EXPECT_EQ(fEkran->aBakiyeTarihi->text(), QStringLiteral("29.12.2026"));
 }
 
 TEST_F(UyeSmsEkrani, TheReadyBalanceMessageCarriesTheBalanceDate) {

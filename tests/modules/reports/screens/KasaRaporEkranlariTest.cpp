@@ -314,8 +314,7 @@ TEST_F(KasaRaporEkranlari, TheProfitAndLossScreenChecksItsRangeAndShowsTheStatem
     e.aTarihAraligi->SetBaslangic(TDateTime());
     e.aTarihAraligi->SetBitis(G(2026, 2, 28));
     e.FrameKontrol1->Hazirla();
-    EXPECT_EQ(Mesaj().Mesajlar.last(),
-              QStringLiteral("RARAPOR TARIH ARALIĞI|Rapor Tarih Aralağını Giriniz."));
+    EXPECT_EQ(Mesaj().Mesajlar.last(), QStringLiteral("RAPOR TARİH ARALIĞI|Rapor Tarih Aralağını Giriniz."));
     EXPECT_EQ(e.frxPreview1->pageCount(), 0);
     // February: 28 days, a profit of 60 and its 30-day equivalent.
     e.aTarihAraligi->SetBaslangic(G(2026, 2, 1));

@@ -181,9 +181,9 @@ TEST_F(ListeBaskilari, AListWithoutADesignFilePrintsItsTitleCriteriaRowsAndTotal
              return T.Yazdir(e.FrameKontrol1);
          },
          // The totals under the rows, in the footer's format as the grid shows them: limit 100,
-         // open 60 + 40.
+         // open 60 + 40 (spaced as the columns are wide).
          {QStringLiteral("CARİ RİSK ANALİZ RAPORU"), QStringLiteral("Alıcı A.Ş."),
-          QStringLiteral("Öteki Ltd."), QStringLiteral("100,00     100,00")}},
+          QStringLiteral("Öteki Ltd."), QStringLiteral("100,00"), QStringLiteral("100,00")}},
         {"banka",
          [](ListeBaskilari& T) {
              TBanka_FisListesi e;

@@ -50,7 +50,7 @@ protected:
 TEST_F(EnvanterRaporuEkrani, HazirlaVeSuzgecler) {
     f->Hazirla();
     EXPECT_TRUE(KartTest::Mesaj().Mesajlar.isEmpty()) << KartTest::Mesaj().Mesajlar.join(u'\n').toStdString();
-    // "Kavlor Mal" by default: the service is not listed.
+    // "Ticari Mal" by default: the service is not listed.
     EXPECT_EQ(Sutun(QStringLiteral("STOK_KOD")), (QStringList{"ÇAY", "KAŞIK"}));
     EXPECT_EQ(Sutun(QStringLiteral("KALAN_MIKTAR")), (QStringList{"6,00", "-2,00"}));
     EXPECT_EQ(Sutun(QStringLiteral("CIKAN_MALIYETI")), (QStringList{"40,00", "0,00"}));

@@ -106,7 +106,7 @@ TEST_F(StokBelgeEkranlari, SayimFisleriVeFisListesi) {
     s.FrameKontrol1->Hazirla();
     TcxGridTableView* g = s.Grid();
     ASSERT_EQ(s.Satirlar().size(), 2u);
-    EXPECT_EQ(s.grStokAdi->Caption(), QStringLiteral("Stok Adı- Stok Tipi: Kavlor Mal"));
+    EXPECT_EQ(s.grStokAdi->Caption(), QStringLiteral("Stok Adı- Stok Tipi: Ticari Mal"));
     const int cay = SatirNo(s.Satirlar(), "ÇAY"), seker = SatirNo(s.Satirlar(), "ŞEKER");
     Gir(g, cay, s.grSonMiktar, Variant(15.0));
     s.HucreDegisti(cay, s.grSonMiktar);

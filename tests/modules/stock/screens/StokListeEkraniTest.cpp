@@ -55,7 +55,7 @@ protected:
 TEST_F(StokListeEkrani, SatirlarVeSilme) {
     ASSERT_EQ(f->grListe->RecordCount(), 3);
     EXPECT_EQ(f->grListe->DisplayText(Kayit(QStringLiteral("ÇAY")), 6), QStringLiteral("10,00"));
-    EXPECT_EQ(f->grListe->DisplayText(Kayit(QStringLiteral("ÇAY")), 3), QStringLiteral("Kavlor Mal"));
+    EXPECT_EQ(f->grListe->DisplayText(Kayit(QStringLiteral("ÇAY")), 3), QStringLiteral("Ticari Mal"));
 
     // One card with movements: told, nothing deleted.
     f->grListe->SetFocusedRecordIndex(Kayit(QStringLiteral("ÇAY")));

@@ -88,7 +88,7 @@ TEST_F(StokRaporEkranlari, EksikStoklar) {
     TStok_EksikStoklarListesi f;
     f.Hazirla();
     EXPECT_EQ(Sutun(f.grListe, QStringLiteral("STOK_KODU")), (QStringList{"ÇAY", "KAŞIK"}));
-    EXPECT_EQ(Sutun(f.grListe, QStringLiteral("STOK_TIPI")), (QStringList{"Kavlor Mal", "Hammade"}));
+    EXPECT_EQ(Sutun(f.grListe, QStringLiteral("STOK_TIPI")), (QStringList{"Ticari Mal", "Hammadde"}));
     EXPECT_EQ(Sutun(f.grListe, QStringLiteral("SIPARIS_EDILECEK_STOK")), (QStringList{"13,00", ""}));
     EXPECT_EQ(Sutun(f.grListe, QStringLiteral("EKSIK_STOK")), (QStringList{"", "-2,00"}));
 }
@@ -103,7 +103,7 @@ TEST_F(StokRaporEkranlari, OzetTablo) {
     f.Hazirla();
     EXPECT_TRUE(KartTest::Mesaj().Mesajlar.isEmpty()) << KartTest::Mesaj().Mesajlar.join(u'\n').toStdString();
     TcxPivotGridModel* m = f.pivot->Model();
-    ASSERT_EQ(m->SatirAnahtarlari().size(), 1u); // "Kavlor Mal" only
+    ASSERT_EQ(m->SatirAnahtarlari().size(), 1u); // "Ticari Mal" only
     EXPECT_EQ(m->SatirAnahtarlari()[0], QStringList{"Çay"});
     EXPECT_DOUBLE_EQ(m->Deger({"Çay"}, {}, 0), 10); // carried forward
     EXPECT_DOUBLE_EQ(m->Deger({"Çay"}, {}, 3), 4);  // out
