@@ -968,6 +968,17 @@ TEST(AnaPencere, KomutTablosu) {
             EXPECT_EQ(p.Ana->findChild<QToolButton*>(dugme)->isVisibleTo(p.Ana.get()), !gizli) << k.Aksiyon;
         }
     }
+    // The association's document and fixtures books and its two prints of every member are built
+    // and open.
+    for (const char* ad :
+         {"ActUye_EvrakKayitDefteri", "ActUye_DemirbasDefteri", "ActUye_TopluUyeKarti", "ActUye_ResimPanosu"})
+        EXPECT_TRUE(p.Ana->Aksiyon(QString::fromLatin1(ad))->isEnabled()) << ad;
+    for (const char* ad : {"TUye_Defter_EvrakKayit", "TUye_Defter_Demirbas"}) {
+        ASSERT_TRUE(p.Ana->EkranAc(QString::fromLatin1(ad))) << ad;
+        ASSERT_TRUE(AktifFrameKontrol()) << ad;
+        EXPECT_TRUE(AktifFrameKontrol()->Komutlar.isEmpty()) << ad;
+    }
+    EXPECT_EQ(AktifFrameKontrol()->Baslik, QStringLiteral("DEMİRBAŞ DEFTERİ"));
     // Every key of the window belongs to one command only (Ctrl+F9 to the document conversion).
     QMap<QString, QStringList> tuslar;
     for (QAction* a : p.Ana->findChildren<QAction*>())
