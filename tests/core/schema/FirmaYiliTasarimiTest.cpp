@@ -103,7 +103,7 @@ TEST_F(FirmaYiliTasarimi, TablolarVeAlanSayilari) {
                                                                {"MUHFISLISTE", 23},
                                                                {"MUHFISI", 22},
                                                                {"MUHFISI_TOPLAMLARI", 5},
-                                                               {"AYARLAR", 217},
+                                                               {"AYARLAR", 218},
                                                                {"FIRMA", 26},
                                                                {"TABLOTASARIM", 7},
                                                                {"GNL_TABLO_TASARIM", 7},
