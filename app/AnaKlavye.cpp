@@ -51,6 +51,17 @@ using MurvaExpress::IslemDevamEdiyor;
 
 namespace {
 
+// The focus is in the editor of a cell (a grid's line being typed): Esc there gives up the cell's
+// edit and nothing more.
+bool HucreEditoru(const QWidget* w) {
+    for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget()) {
+        if (auto* e = qobject_cast<const TcxCustomEdit*>(p); e && e->InPlace()) return true;
+        if (auto* v = qobject_cast<const QAbstractItemView*>(p->parentWidget()); v && p == v->viewport())
+            return w != p;
+    }
+    return false;
+}
+
 // The module menus on Ctrl and a key (virtual-key codes); the finance menu neither switches the
 // tab nor takes the key.
 struct TModulTusu {
@@ -251,10 +262,12 @@ bool TAna::eventFilter(QObject* o, QEvent* e) {
                 AlandaDuzenlemeYapiliyor = f && KontrolDegeri(f) != AktifKontrolGirisDegeri;
             }
             // The control sees the key first (an editor gives up its edit), then the window decides.
+            const bool hucrede = HucreEditoru(QApplication::focusWidget());
             QKeyEvent kopya(ke->type(), ke->key(), ke->modifiers(), ke->text());
             fEscIletiliyor = true;
             QApplication::sendEvent(w, &kopya);
             fEscIletiliyor = false;
+            if (hucrede) return true;
             if (isActiveWindow() || QApplication::activeWindow() == nullptr) EscBasildi();
             return true;
         }

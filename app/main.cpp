@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     // The web tab's browser engine, loaded later, draws with the application's shared contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Form_HataMesaji::THataYakalayanUygulama app(argc, argv);
-    fb::useNeutralCharacterLocale(); // the application took the desktop's locale for the C library
+    fb::useNeutralClientLocale(); // the application took the desktop's locale for the C library
     QApplication::setApplicationName(QStringLiteral("Kavlor Set"));
     QApplication::setOrganizationName(QStringLiteral("Belvoran"));
     ProgramBaslangici::QtCevirileriniYukle();

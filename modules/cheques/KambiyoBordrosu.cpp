@@ -2,6 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/DonusumlerAdres.h"
+#include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/cheques/KambiyoGirisi.h"
@@ -200,6 +201,41 @@ int BelgeSatirSayisi(fb::Database& Db, fb::Transaction& Tr, int KambiyoID, int T
     const int n = q.St().Fields(0)->AsInteger();
     q.Bitir();
     return n;
+}
+
+// The papers the stored slip IslemID already carries: their state is this slip's own doing.
+QSet<int> BordrodakiBelgeler(fb::Database& Db, fb::Transaction& Tr, int IslemID, int TabloKodu) {
+    TSorguKapsami q(Db, &Tr,
+                    QStringLiteral("SELECT DISTINCT KAMBIYO_ID FROM ISLEMLER WHERE ISLEM_ID = :ISLEM AND "
+                                   "TABLO_KODU = :KOD AND KAMBIYO_ID IS NOT NULL"));
+    q.St().ParamByName(QStringLiteral("ISLEM"))->SetAsInteger(IslemID);
+    q.St().ParamByName(QStringLiteral("KOD"))->SetAsInteger(TabloKodu);
+    q.Calistir();
+    QSet<int> r;
+    for (; !q.St().Eof(); q.St().Next())
+        r.insert(q.St().Fields(0)->AsInteger());
+    q.Bitir();
+    return r;
+}
+
+// A paper the slip takes anew is held for the rest of the save (another save taking it waits for
+// this one, then finds it moved) and must still be in the state the slip's kind takes, the state
+// the slip found it in.
+void AlinacakDurumdaMi(fb::Database& Db, fb::Transaction& Tr, const TBordro& B, const TBordroSatiri& S) {
+    const std::optional<TAlinanDurum> d = AlinanDurum(B.IslemKodu, B.AltTur);
+    if (!d || S.KayitNo < 1) return;
+    TSorguKapsami q(Db, &Tr, QStringLiteral("SELECT SONDURUM FROM KAMBIYO WHERE ID = :ID WITH LOCK"));
+    q.St().ParamByName(QStringLiteral("ID"))->SetAsInteger(S.KayitNo);
+    q.Calistir();
+    const bool var = !q.St().Eof();
+    const int durum = var ? q.St().Fields(0)->AsInteger() : d->Durum;
+    q.Bitir();
+    if (durum == d->Durum) return; // a paper gone is told by the save itself
+    throw Exception(S.BelgeNo +
+                    QStringLiteral(" Nolu kambiyo evrağı bu bordroya alındıktan sonra başka bir bordroda "
+                                   "kullanılmış; şimdiki durumu \"%1\". Bu evrakla bordro kaydedilemez, "
+                                   "evrakı bordrodan çıkarınız.")
+                        .arg(KambiyoDurumMetni(uint8_t(durum))));
 }
 
 QString SonrakiHareketMesaji(const TBordroSatiri& S) {
@@ -871,7 +907,9 @@ int TBordroKaydi::Yaz(TBordro& B, const std::vector<TBordroSatiri>& Cikarilanlar
     BelgeyiKur(b, belge);
 
     // A removed line is checked again under the slip's turn, with the slip's own rows still there.
+    QSet<int> oncekiler; // the papers the stored slip already carried
     belge.EskiBelge = [&](fb::Transaction& Tr, int IslemID, TIslemListesiKaydi&, std::vector<TIslemKaydi>&) {
+        oncekiler = BordrodakiBelgeler(fDb, Tr, IslemID, BelgeSatirKodu(b.IslemKodu));
         TBordro eski = b;
         eski.IslemID = IslemID;
         for (const TBordroSatiri& s : Cikarilanlar) {
@@ -900,6 +938,9 @@ int TBordroKaydi::Yaz(TBordro& B, const std::vector<TBordroSatiri>& Cikarilanlar
             KambiyoYaz(fDb, Tr, k, false);
         }
         const TBordroHesaplari hesaplar{b.CariKod, b.BankaKod, b.AvukatKod};
+        if (!olusturan)
+            for (const TBordroSatiri& s : b.Satirlar)
+                if (!oncekiler.contains(s.KayitNo)) AlinacakDurumdaMi(fDb, Tr, b, s);
         for (const TBordroSatiri& s : b.Satirlar) {
             TKambiyoKayitlari k;
             const bool yeni = yeniler.contains(s.KayitNo);

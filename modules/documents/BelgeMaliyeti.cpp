@@ -21,22 +21,31 @@ double Ondalik(fb::Statement& St, const char* Alan) {
     return f->IsNull() ? 0.0 : f->AsDouble();
 }
 
+// The statement of BirimMaliyet, prepared once for a document's lines.
+void BirimMaliyetHazirla(fb::Statement& St) {
+    // The newest document of the latest day up to the date: the stock's code, date and document
+    // index is walked backwards from the date to the first incoming row, so the cost is the rows
+    // since the last purchase, not the stock's whole history.
+    St.SetSQL(
+        QStringLiteral("SELECT FIRST 1 BORC, BORC_ILAVE, GIREN_MIKTAR FROM ISLEMLER "
+                       "WHERE STOK_KOD = :STOK AND TARIH <= :TARIH AND GIREN_MIKTAR > 0 AND ISLEM_KODU <> 66 "
+                       "ORDER BY STOK_KOD DESC, TARIH DESC, ISLEM_ID DESC"));
+}
+
 // The unit cost of the stock's latest incoming row up to the date: the newest document of the
 // latest such day; 0 without one.
-double BirimMaliyet(fb::Database& Db, fb::Transaction& Tr, const QString& StokKodu, TDateTime SonTarih) {
-    fb::Statement st(&Db, &Tr);
-    st.SetSQL(QStringLiteral(
-        "SELECT FIRST 1 BORC, BORC_ILAVE, GIREN_MIKTAR FROM ISLEMLER "
-        "WHERE GIREN_MIKTAR > 0 AND STOK_KOD = :STOK AND ISLEM_KODU <> 66 AND TARIH = "
-        "(SELECT MAX(TARIH) FROM ISLEMLER WHERE GIREN_MIKTAR > 0 AND STOK_KOD = :STOK AND ISLEM_KODU <> 66 "
-        "AND TARIH <= :TARIH) ORDER BY ISLEM_ID DESC"));
-    st.ParamByName(QStringLiteral("STOK"))->SetAsString(StokKodu);
-    st.ParamByName(QStringLiteral("TARIH"))->SetAsDateTime(SonTarih);
-    st.ExecQuery();
-    if (st.Eof()) return 0;
-    double miktar = Ondalik(st, "GIREN_MIKTAR");
-    if (miktar == 0) miktar = 1;
-    return (Para(st, "BORC") + Para(st, "BORC_ILAVE")).toDouble() / miktar;
+double BirimMaliyet(fb::Statement& St, const QString& StokKodu, TDateTime SonTarih) {
+    St.ParamByName(QStringLiteral("STOK"))->SetAsString(StokKodu);
+    St.ParamByName(QStringLiteral("TARIH"))->SetAsDateTime(SonTarih);
+    St.ExecQuery();
+    double birim = 0;
+    if (!St.Eof()) {
+        double miktar = Ondalik(St, "GIREN_MIKTAR");
+        if (miktar == 0) miktar = 1;
+        birim = (Para(St, "BORC") + Para(St, "BORC_ILAVE")).toDouble() / miktar;
+    }
+    St.Close();
+    return birim;
 }
 
 TBelgeMaliyeti Hesapla(fb::Database& Db, fb::Transaction& Tr, int IslemID, TDateTime BelgeTarihi) {
@@ -48,12 +57,14 @@ TBelgeMaliyeti Hesapla(fb::Database& Db, fb::Transaction& Tr, int IslemID, TDate
         "ALACAK, ALACAK_ILAVE FROM ISLEMLER WHERE ISLEM_ID = :ID AND TABLO_KODU = 3 ORDER BY ID"));
     st.ParamByName(QStringLiteral("ID"))->SetAsInteger(IslemID);
     st.ExecQuery();
+    fb::Statement maliyet(&Db, &Tr);
+    BirimMaliyetHazirla(maliyet);
     for (; !st.Eof(); st.Next()) {
         const int kod = st.FieldByName(QStringLiteral("ISLEM_KODU"))->AsInteger();
         const QString stok = st.FieldByName(QStringLiteral("STOK_KOD"))->AsString().trimmed();
         if (kod == 12 || kod == 13) {
             const double cikan = Ondalik(st, "CIKAN_MIKTAR");
-            const double birim = BirimMaliyet(Db, Tr, stok, TDateTime(double(BelgeTarihi) + 7));
+            const double birim = BirimMaliyet(maliyet, stok, TDateTime(double(BelgeTarihi) + 7));
             m.Maliyet += Currency::fromDouble(cikan * birim);
             m.Miktar += cikan;
             m.Gelir += Para(st, "ALACAK") + Para(st, "ALACAK_ILAVE");

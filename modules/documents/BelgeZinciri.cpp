@@ -276,7 +276,8 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
                 adimlar->Kaydedilirken(fDb, tr, eskiVar ? &eski : nullptr, baslik);
             if (Belge.IcAdimlar) Belge.IcAdimlar(tr, id);
             yazici.LogYaz(Belge.Kopya ? ltKopya : (yeni ? ltKayit : ltDegisti), uint8_t(baslik.ISLEM_KODU),
-                          Belge.LogAciklama, id, baslik.TARIH, baslik.BELGE_NO, baslik.TUTAR);
+                          Belge.LogAciklama, id, baslik.TARIH,
+                          Belge.LogBelgeNo.isEmpty() ? baslik.BELGE_NO : Belge.LogBelgeNo, baslik.TUTAR);
             if (fYevmiye) {
                 TSorguKapsami::THavuzKapsami havuz(fHavuz);
                 fYevmiye->BelgeEntegrasyonuYap(fDb, tr, id);

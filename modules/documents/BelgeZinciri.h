@@ -67,6 +67,7 @@ struct TBelgeKaydi {
     // document date and the next e-invoice sequence, under the sequence's lock.
     QString EFaturaSerisi;
     QString LogAciklama; // description of the history row
+    QString LogBelgeNo;  // the history row's document number where it is not the header's
     // The typed BELGE_NO of a new document must be the only one of its kind: checked again under
     // the series' turn inside the save (EBelgeNoKullanilmis), so two workstations cannot both
     // store it.

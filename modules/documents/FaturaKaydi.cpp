@@ -3,6 +3,7 @@
 #include "core/db/VeriKatmani.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/common/Bakiyeler.h"
@@ -16,6 +17,7 @@
 #include "platform/firebird/Transaction.h"
 
 #include <QTime>
+#include <algorithm>
 
 namespace FaturaKaydi {
 
@@ -689,6 +691,47 @@ bool NoTekilTuru(TFaturaFrameTipi t) {
 
 } // namespace
 
+namespace {
+
+// The minimum check judged again inside the save: the stock cards held for the rest of the
+// transaction, in code order (another save selling the same stock waits for this one, then counts
+// what it sold), and the remaining quantity counted without this document. A stock another
+// workstation sold since the check read it, now below its minimum, refuses the save: saved again,
+// the check asks its question on the stock as it now stands.
+void StokSinirlariniDogrula(fb::Database& Db, fb::Transaction& Tr, int IslemID,
+                            std::vector<FaturaKontrolu::TKontrolSonucu::TStokSiniri> Sinirlar) {
+    std::sort(Sinirlar.begin(), Sinirlar.end(),
+              [](const auto& a, const auto& b) { return a.StokKodu < b.StokKodu; });
+    for (const auto& x : Sinirlar) {
+        OrtakIslemler::TSorguKapsami kilit(Db, &Tr,
+                                           QStringLiteral("SELECT STOK_KODU FROM STOK WHERE STOK_KODU = "
+                                                          ":KOD WITH LOCK"));
+        kilit.St().ParamByName(QStringLiteral("KOD"))->SetAsString(x.StokKodu);
+        kilit.Calistir();
+        kilit.Bitir();
+        OrtakIslemler::TSorguKapsami q(
+            Db, &Tr,
+            QStringLiteral("SELECT COALESCE(SUM(GIREN_MIKTAR), 0) - COALESCE(SUM(CIKAN_MIKTAR), 0) FROM "
+                           "ISLEMLER WHERE STOK_KOD = :KOD AND TABLO_KODU = :TABLO AND (ISLEM_KODU IS NULL "
+                           "OR ISLEM_KODU <> :SILINMIS) AND ISLEM_ID <> :ISLEM"));
+        q.St().ParamByName(QStringLiteral("KOD"))->SetAsString(x.StokKodu);
+        q.St().ParamByName(QStringLiteral("TABLO"))->SetAsInteger(int(tkstok));
+        q.St().ParamByName(QStringLiteral("SILINMIS"))->SetAsInteger(int(ikSilindi));
+        q.St().ParamByName(QStringLiteral("ISLEM"))->SetAsInteger(IslemID);
+        q.Calistir();
+        const double kalan = q.St().Fields(0)->IsNull() ? 0 : q.St().Fields(0)->AsFloat();
+        q.Bitir();
+        if (kalan >= x.OkunanKalan || kalan - x.Miktar >= x.Asgari) continue;
+        throw Exception(QStringLiteral("DİKKAT! ASGARİ MİKTARIN ALTINA DÜŞÜYOR \rStok Adı: ") + x.Adi +
+                        QStringLiteral("\rAsgari Miktar: ") + Currency::fromDouble(x.Asgari).toString(u',') +
+                        QStringLiteral(" İşlem Sonu Kalan Miktar: ") +
+                        Currency::fromDouble(kalan - x.Miktar).toString(u',') +
+                        QStringLiteral("\rBu stok başka bir kayıtla değişti. Belgeyi yeniden kaydediniz."));
+    }
+}
+
+} // namespace
+
 bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool KayitMesaji,
                               TKaydetSonucu* Sonuc) {
     TKaydetSonucu yerel;
@@ -832,7 +875,9 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
         QString xml;
         const bool xmlVar = !eBelge || !UBLXMLOlustur || UBLXMLOlustur(b, xml);
         const QString silinecek = sonuc.Kontrol.SilinecekUUID;
+        const auto stokSinirlari = sonuc.Kontrol.StokSinirlari;
         kayit.IcAdimlar = [&](fb::Transaction& Tr, int IslemID) {
+            if (!stokSinirlari.empty()) StokSinirlariniDogrula(fDb, Tr, IslemID, stokSinirlari);
             adim("EFaturaTaslaginiSil");
             if (!silinecek.isEmpty()) EFaturaTaslaginiSil(fDb, Tr, silinecek);
             if (eBelge && xmlVar) {

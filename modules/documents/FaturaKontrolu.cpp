@@ -13,6 +13,8 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
+#include <algorithm>
+
 namespace FaturaKontrolu {
 
 using namespace FaturaTurleri;
@@ -534,6 +536,14 @@ TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool Far
                               QStringLiteral("\rKayıt işleminden vazgeçmek istermisiniz."),
                           QStringLiteral("UYARI !!!"), Kitaplik::dgEvet, Kitaplik::mrTehlike))
                     k.Kaydet(22, QString(), QString(), QString(), QString());
+            } else if (tur.KayitTipi == ktCikis) {
+                auto& sinirlar = s.StokSinirlari;
+                auto it = std::find_if(sinirlar.begin(), sinirlar.end(),
+                                       [&](const auto& x) { return x.StokKodu == l.grStokKodu; });
+                if (it == sinirlar.end())
+                    sinirlar.push_back({l.grStokKodu, d.Adi, d.Asgari_Stok, R, Q});
+                else
+                    it->Miktar = std::max(it->Miktar, Q);
             } else if (tur.KayitTipi == ktGiris && R + Q > d.Azami_Stok) {
                 k.HucreOdakla(i, QStringLiteral("grMiktar"));
                 if (k.Sor(QStringLiteral("DİKKAT! AZAMİ STOK SEVİYESİNİN ÜZERİNE ÇIKILIYOR\rStok Adı: ") +

@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace fb {
 class Database;
@@ -113,6 +114,15 @@ struct TKontrolSonucu {
     // The e-document draft of this UUID is removed by the save, in its transaction (the document
     // is no e-document any more).
     QString SilinecekUUID;
+    // The stocks the minimum check passed without a question: what it read, for the save to judge
+    // again on the stock as its own transaction finds it (another workstation may have sold since).
+    struct TStokSiniri {
+        QString StokKodu, Adi;
+        double Asgari = 0;
+        double OkunanKalan = 0; // the remaining quantity the check read
+        double Miktar = 0;      // the largest line quantity of the stock
+    };
+    std::vector<TStokSiniri> StokSinirlari;
 };
 
 // The checks in their order over the screen's document. FarkliKaydet: saved as a new copy.

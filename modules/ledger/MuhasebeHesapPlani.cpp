@@ -386,7 +386,8 @@ bool TMuhasebeHesapPlani::ToplamlardanOku() {
     HesapToplamlari::ParametreleriVer(q, aralik);
     q.ExecQuery();
     for (; !q.Eof(); q.Next()) {
-        const QString kod = q.Fields(0)->AsString();
+        // The group's key is whichever of its codes came first: "120 01 " stands for "120 01".
+        const QString kod = q.Fields(0)->AsString().trimmed();
         if (!AralikIcinde(kod)) continue;
         if (TMuhasebeHesapKodu* h = HesapBul(kod)) {
             h->Borc = q.Fields(1)->AsCurrency();
@@ -410,7 +411,8 @@ void TMuhasebeHesapPlani::BakiyeleriOku() {
         q->ParametreVer("TCVNO", Variant(fSecenekler.TCVergiNo.trimmed()));
     q->Calistir();
     for (bool var = q->SatirVar(); var; var = q->Sonraki()) {
-        const QString kod = q->Metin("HESAP_KODU");
+        // A code stored with a trailing blank is its account (the group's key may be that code).
+        const QString kod = q->Metin("HESAP_KODU").trimmed();
         // The range in plain code order, as the chart's rows are chosen.
         if (!AralikIcinde(kod)) continue;
         if (TMuhasebeHesapKodu* h = HesapBul(kod)) {

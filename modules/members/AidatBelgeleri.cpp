@@ -133,6 +133,14 @@ QString AidatGelirHesabi() {
     return v.isNull() || v.isEmpty() ? QString() : v.toString().trimmed();
 }
 
+QByteArray UyeResmiOku(fb::Database& Db, int UyeNo) {
+    TOkuma o(Db);
+    o.Q.SetSQL(QStringLiteral("SELECT FIRST 1 RESIM FROM UYE WHERE UY_UYE_NO = :NO ORDER BY ID"));
+    o.Q.ParamByName(QStringLiteral("NO"))->SetAsInteger(UyeNo);
+    o.Q.ExecQuery();
+    return o.Q.Eof() || o.Q.Fields(0)->IsNull() ? QByteArray() : o.Q.Fields(0)->AsBytes();
+}
+
 QString TahakkukAciklamasi(const TUyeBilgisi& Uye) {
     return QStringLiteral("Aidat Tahakkuku ") + Uye.TcKimlik + u' ' + Uye.AdiSoyadi();
 }

@@ -7,6 +7,7 @@
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -32,6 +33,8 @@ struct TUyeBilgisi {
 };
 TUyeBilgisi UyeBulTc(fb::Database& Db, const QString& TcKimlik);
 TUyeBilgisi UyeBulNo(fb::Database& Db, int UyeNo);
+// The photo stored on the member (empty when none).
+QByteArray UyeResmiOku(fb::Database& Db, int UyeNo);
 
 // One accrual or receipt as its screen holds it.
 struct TAidatBelgesi {

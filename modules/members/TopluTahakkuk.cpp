@@ -104,6 +104,7 @@ TSonuc Calistir(TBelgeZinciri& Zincir, fb::Database& Db, const TTopluTahakkukBil
         s.ALACAK = tutar;
         k.Satirlar.push_back(s);
         k.LogAciklama = Bilgi.Aciklama;
+        k.LogBelgeNo = Bilgi.Donem; // the documents carry no number of their own
         Zincir.BelgeKaydet(k);
         ++r.BelgeSayisi;
     }

@@ -347,14 +347,22 @@ bool TYazarKasaIletisim::UrunBilgileriniGonder(bool StoklariOtomatikSifirla) {
         }
     } else {
         QByteArray veri;
+        QStringList sigmayanlar; // every item that does not fit, so that all are mended at once
         for (const auto& b : fPLUListesi) {
             const QString satir = PLUSatiri(b);
             if (satir.isEmpty())
-                return Hata(QStringLiteral("\"%1\" barkodlu ürünün departmanı ya da fiyatı yazar kasanın "
-                                           "alanına sığmıyor.")
-                                .arg(b.Barkod));
-            veri += TransferKodla(satir) + "\r\n";
+                sigmayanlar << QStringLiteral("\"%1\"").arg(b.Barkod);
+            else
+                veri += TransferKodla(satir) + "\r\n";
         }
+        if (sigmayanlar.size() == 1)
+            return Hata(QStringLiteral("%1 barkodlu ürünün departmanı ya da fiyatı yazar kasanın "
+                                       "alanına sığmıyor.")
+                            .arg(sigmayanlar.first()));
+        if (!sigmayanlar.isEmpty())
+            return Hata(QStringLiteral("%1 barkodlu ürünlerin departmanı ya da fiyatı yazar kasanın "
+                                       "alanına sığmıyor.")
+                            .arg(sigmayanlar.join(QStringLiteral(", "))));
         const QString yol = TransferDosyaYolu();
         if (QFile::exists(yol)) QFile::remove(yol);
         if (QFile::exists(yol)) return Hata(QStringLiteral("%1 silinemedi.").arg(yol));

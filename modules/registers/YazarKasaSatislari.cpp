@@ -295,6 +295,11 @@ TKayitliSatisBelgesi BelgeOku(fb::Database& Db, int IslemID) {
             s.AraToplam = Currency::fromDouble(q.Fields(5)->AsDouble());
             s.KdvTutari = Currency::fromDouble(q.Fields(6)->AsDouble());
             s.GenelToplam = Currency::fromDouble(q.Fields(7)->AsDouble());
+            // The posted amount is the net in kuruş; the line's four-place net is what its total
+            // and VAT leave, wherever the two agree.
+            if (!q.Fields(7)->IsNull() &&
+                Donusumler::TutarYuvarlaCurrency(s.GenelToplam - s.KdvTutari) == s.AraToplam)
+                s.AraToplam = s.GenelToplam - s.KdvTutari;
             s.StokAdi = q.Fields(8)->AsString();
             s.Birim = q.Fields(9)->AsString();
             s.Barkod = q.Fields(10)->AsString();

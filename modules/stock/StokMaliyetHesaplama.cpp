@@ -1,7 +1,6 @@
 #include "modules/stock/StokMaliyetHesaplama.h"
 
 #include "modules/stock/StokAlanlari.h"
-#include "modules/stock/StokListesi.h"
 
 #include <QHash>
 #include <QStringList>
@@ -318,7 +317,11 @@ QString TStokMaliyetHesaplama::HareketSorgusu(const TMaliyetFiltresi& f) {
         "CAST(COALESCE(I.GIREN_MIKTAR, 0) + COALESCE(I.CIKAN_MIKTAR, 0) AS DOUBLE PRECISION) AS MIKTAR, "
         "CASE WHEN COALESCE(I.GIREN_MIKTAR, 0) > 0 THEN 0 ELSE 1 END AS HAREKETTIPI "
         "FROM ISLEMLER I WHERE ");
-    sql += StokListesi::BakiyeSayilanHareketler(QStringLiteral("I"));
+    // Not the stock list's book-quantity rule: a line that a later document took over (its
+    // ENTEGRE_ID set) is counted there, whatever its row code, so a purchase and its dispatch
+    // note are costed once.
+    sql += QStringLiteral("I.ISLEM_KODU <> 66 AND (I.TABLO_KODU = 3 OR (I.TABLO_KODU = 31 AND "
+                          "I.ENTEGRE_ID <= 0)) AND (I.ENTEGRE_ID <= 0 OR I.ENTEGRE_ID IS NULL)");
     sql += QStringLiteral(" AND I.ISLEM_KODU IN (") + KodListesi(f.IslemKodlari) + u')';
     // A line whose amount an import file's closing folded into its main products' extra cost is
     // counted there, not twice.

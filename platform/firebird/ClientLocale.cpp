@@ -4,8 +4,9 @@
 
 namespace fb {
 
-void useNeutralCharacterLocale() {
+void useNeutralClientLocale() {
     if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "C");
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 } // namespace fb

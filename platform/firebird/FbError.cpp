@@ -48,7 +48,7 @@ using namespace Firebird;
 
 IMaster* master() {
     static IMaster* m = [] {
-        useNeutralCharacterLocale(); // before the client reads its configuration
+        useNeutralClientLocale(); // before the client reads its configuration
         return fb_get_master_interface();
     }();
     return m;

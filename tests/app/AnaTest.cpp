@@ -142,6 +142,7 @@ public:
         FrameSinifiKaydet(Yerine);
     }
     ~TEkranYerine() {
+        FrameleriSerbestBirak(); // no stand-in stays open under the program's class
         if (fProgramin) FrameSinifiKaydet(*fProgramin);
     }
     TEkranYerine(const TEkranYerine&) = delete;
@@ -967,6 +968,17 @@ TEST(AnaPencere, KomutTablosu) {
             EXPECT_EQ(p.Ana->findChild<QToolButton*>(dugme)->isVisibleTo(p.Ana.get()), !gizli) << k.Aksiyon;
         }
     }
+    // The association's document and fixtures books and its two prints of every member are built
+    // and open.
+    for (const char* ad :
+         {"ActUye_EvrakKayitDefteri", "ActUye_DemirbasDefteri", "ActUye_TopluUyeKarti", "ActUye_ResimPanosu"})
+        EXPECT_TRUE(p.Ana->Aksiyon(QString::fromLatin1(ad))->isEnabled()) << ad;
+    for (const char* ad : {"TUye_Defter_EvrakKayit", "TUye_Defter_Demirbas"}) {
+        ASSERT_TRUE(p.Ana->EkranAc(QString::fromLatin1(ad))) << ad;
+        ASSERT_TRUE(AktifFrameKontrol()) << ad;
+        EXPECT_TRUE(AktifFrameKontrol()->Komutlar.isEmpty()) << ad;
+    }
+    EXPECT_EQ(AktifFrameKontrol()->Baslik, QStringLiteral("DEMİRBAŞ DEFTERİ"));
     // Every key of the window belongs to one command only (Ctrl+F9 to the document conversion).
     QMap<QString, QStringList> tuslar;
     for (QAction* a : p.Ana->findChildren<QAction*>())
@@ -1987,6 +1999,44 @@ TEST(AnaPencere, HizliErisimleBelgeUstuneAcilanEkranKlavyeyiAlir) {
         EXPECT_TRUE(odak && Cari_HareketlerOrnegi()->aCariKodu()->isAncestorOf(odak))
             << (odak ? odak->objectName().toStdString() : "yok");
     }
+}
+
+// Esc in a line's cell gives up what was typed in the cell; the document stays on screen.
+TEST(AnaPencere, BelgeSatirindaEscHucreyiBirakirBelgeKalir) {
+    TOrtam o;
+    TBaslangic b(o);
+    YonetimIslemleri::TYetkiDetayi y;
+    y.ModulKodu = YetkiModulKodu(mdGelir);
+    y.EkranKodu = 74;
+    y.TamYetki = y.Erisim = y.Kayit = y.Duzelt = y.Sil = y.Yazdir = true;
+    b.Hazirla(2026, {y});
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    a->ESCDavranisSekli = escOncekiEkranaDon;
+    a->show();
+    a->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(a));
+    ASSERT_TRUE(a->EkranAc(QStringLiteral("TFatura_Gelir")));
+    QApplication::processEvents();
+    ASSERT_TRUE(a->SonFrameClass) << "Esc would have nowhere to go back to";
+    auto* f = AktifFrameKontrol()->Ekran()->findChild<TFatura*>();
+    ASSERT_TRUE(f);
+    f->grFatura->setFocus();
+    f->grFatura->YeniSatirEkle();
+    QApplication::processEvents();
+    QWidget* hucre = QApplication::focusWidget();
+    ASSERT_TRUE(hucre && f->grFatura->viewport()->isAncestorOf(hucre));
+    const QModelIndex yer = f->grFatura->currentIndex();
+    const QVariant once = yer.data(Qt::EditRole);
+    QTest::keyClicks(hucre, QStringLiteral("7"));
+    QTest::keyClick(hucre, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(a->GecerliFrameClass->SinifAdi, QStringLiteral("TFatura_Gelir"));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->grFatura->viewport()->isAncestorOf(QApplication::focusWidget())) << "the editor is open";
+    EXPECT_EQ(yer.data(Qt::EditRole), once);
+    f->FrameKontrol1->SetModified(false); // the line it added is no change for the next test
 }
 
 // The statement's own print is on the command panel beside the generic commands.

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     TestSupport::odagiIzle();
-    fb::useNeutralCharacterLocale(); // as the program does
+    fb::useNeutralClientLocale(); // as the program does
     if (const std::optional<int> cikis = TestSupport::cocukCalistir()) return *cikis;
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

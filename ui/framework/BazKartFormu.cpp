@@ -406,6 +406,11 @@ void TBazKartFormu::IlkOdakAyarla(QWidget* Kontrol) {
 
 void TBazKartFormu::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // Inside another window (a voucher in the main window's work area) that window's command keys
+    // reach the card through its command component: the card's own would answer the same keys twice
+    // and Qt would run neither.
+    for (auto it = fAksiyonlar.cbegin(); it != fAksiyonlar.cend(); ++it)
+        it.value()->setShortcut(isWindow() ? KomutTusu(it.key()) : QKeySequence());
     if (fIlkOdak) {
         QPointer<QWidget> k = fIlkOdak;
         // After the window is active, or the focus goes to the first control the dialog picks.

@@ -1,5 +1,6 @@
 #include "ui/framework/MurvaFrames.h"
 #include "core/lib/KitaplikOturum.h"
+#include "platform/ui/EditBase.h"
 #include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/BaskiHizmetleriArayuzu.h"
 #include "ui/framework/Form_ExpressMesaj.h"
@@ -187,6 +188,14 @@ bool TFrameKontrol::KomutaIzinVar(TFrameKomutu Komut) {
     const QString ad = EkranAdi(fEkran);
     if ((kayit || Komut == fkYeni) && YetkiKontrol::KomutYetkisiKontrolEt(YetkiKontrol::ytKayit, ad, true))
         return false;
+    // Saving a stored record corrects it: a new one may be saved, a stored one only with the right.
+    if (Komut == fkKayit && IslemID > 0 &&
+        !YetkiKontrol::EkranKomutYetkileri(ad).contains(YetkiKontrol::ytDuzelt)) {
+        Kitaplik::Bildir(
+            QStringLiteral("Kayıt düzeltme yetkiniz bulunmamaktadır. Lütfen sistem yöneticinizle görüşünüz."),
+            QStringLiteral("YETKİ"), mrDikkat1);
+        return false;
+    }
     if (sil && YetkiKontrol::KomutYetkisiKontrolEt(YetkiKontrol::ytSil, ad, true)) return false;
     if ((Komut == fkYazdir || Komut == fkGonder) &&
         YetkiKontrol::KomutYetkisiKontrolEt(YetkiKontrol::ytYazdir, ad, true))
@@ -194,7 +203,26 @@ bool TFrameKontrol::KomutaIzinVar(TFrameKomutu Komut) {
     return true;
 }
 
+namespace {
+// Preparing by its key leaves the focus where it was: what the user typed or chose in the focused
+// option counts as it would after a click on the command, which takes the focus. False when the
+// field refused it (it keeps the focus for correcting). The other commands go by the field's
+// pending edit as it stands (their change checks see it).
+bool OdaktakiAlaniIsle(QWidget* Ekran) {
+    QWidget* odak = QApplication::focusWidget();
+    if (!Ekran || !odak || !Ekran->isAncestorOf(odak)) return true;
+    for (QWidget* w = odak; w && w != Ekran; w = w->parentWidget())
+        if (auto* e = qobject_cast<TcxCustomEdit*>(w))
+            return e->InPlace() || !e->EditModified() || e->PostEditValue();
+    return true;
+}
+} // namespace
+
 void TFrameKontrol::KomutCalistir(TFrameKomutu Komut) {
+    if (Komut == fkHazirla && !OdaktakiAlaniIsle(fEkran)) {
+        Hata = true;
+        return;
+    }
     // Rights are checked here, whatever route (ribbon, shortcut, button) reached the command.
     if (!KomutaIzinVar(Komut)) {
         Hata = true;
@@ -334,6 +362,11 @@ void TFrameKontrol::Ac(int32_t IslemID_) {
 }
 
 void TFrameKontrol::Kaydet(bool FarkliKaydet) {
+    // A screen's own save (after a question, before a print, ...) asks the same rights as the command.
+    if (!KomutaIzinVar(FarkliKaydet ? fkFarkliKayit : fkKayit)) {
+        Hata = true;
+        return;
+    }
     Hata = false;
     if (OnKaydet) OnKaydet(this, FarkliKaydet);
 }

@@ -253,6 +253,10 @@ bool YetkiKontrolEt(TYetkiTuru YetkiTuru, const QString& EkranAdi, bool Uyar) {
     return Eksik(YetkiTuru, EkranYetkileri(EkranAdi), Uyar);
 }
 
+bool YetkisiVar(TYetkiTuru YetkiTuru, const QString& EkranAdi, bool Uyar) {
+    return !YetkilerYuklendi() || !YetkiKontrolEt(YetkiTuru, EkranAdi, Uyar);
+}
+
 bool EkranTanimli(const QString& EkranAdi) {
     return TanimBul(EkranAdi) != nullptr;
 }

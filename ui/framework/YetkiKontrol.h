@@ -117,6 +117,9 @@ TYetkiTurleri ModulEkranYetkileri(TYetkiModul Modul, int32_t EkranKodu);
 Variant YetkiDegeri(const QString& EkranAdi);
 // True when the right is missing; with Uyar the notice "Bu bölüm için … yetkiniz bulunmamaktadır.".
 bool YetkiKontrolEt(TYetkiTuru YetkiTuru, const QString& EkranAdi, bool Uyar);
+// The same question the way a command asks it: true when the user may go on, which is always
+// before any rights are loaded; with Uyar the notice when not.
+bool YetkisiVar(TYetkiTuru YetkiTuru, const QString& EkranAdi, bool Uyar);
 
 // Whether the registry defines the screen (by name, any case).
 bool EkranTanimli(const QString& EkranAdi);

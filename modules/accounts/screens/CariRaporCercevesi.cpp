@@ -25,15 +25,14 @@ fb::Database& Veritabani() {
     return *Kitaplik::Oturum().FirmaVeritabani;
 }
 
-void Uyari(const QString& Metin, const QString& Baslik) {
+void Uyari(const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim) {
     using namespace Kitaplik;
-    EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, mrDikkat1, TMesajDugmeleri{dgTamam}, dgTamam,
-                                  nullptr);
+    EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, TMesajDugmeleri{dgTamam}, dgTamam, nullptr);
 }
 
-bool Soru(const QString& Metin, const QString& Baslik, bool VarsayilanEvet) {
+bool Soru(const QString& Metin, const QString& Baslik, bool VarsayilanEvet, Kitaplik::TMesajResmi Resim) {
     using namespace Kitaplik;
-    return EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, mrSoru, TMesajDugmeleri{dgEvet, dgHayir},
+    return EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, TMesajDugmeleri{dgEvet, dgHayir},
                                          VarsayilanEvet ? dgEvet : dgHayir, nullptr) == dgEvet;
 }
 

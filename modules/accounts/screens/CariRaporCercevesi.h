@@ -3,6 +3,7 @@
 // component, a row of filter groups over a read-only grid filled from the engine's rows, the grid
 // printed by the command component with the screen's report variables, and a drill-down from a
 // row.
+#include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/types/Variant.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KavDataListeleri.h"
@@ -30,9 +31,12 @@ namespace CariRaporEkranlari {
 // The open firm-year database.
 fb::Database& Veritabani();
 
-// The message box's warning ("DİKKAT !") and a yes/no question answering true for "Evet".
-void Uyari(const QString& Metin, const QString& Baslik = QStringLiteral("DİKKAT !"));
-bool Soru(const QString& Metin, const QString& Baslik, bool VarsayilanEvet = false);
+// The message box's warning ("DİKKAT !") and a yes/no question answering true for "Evet"; a
+// message whose rule names another picture (the problem, the danger) is shown with it.
+void Uyari(const QString& Metin, const QString& Baslik = QStringLiteral("DİKKAT !"),
+           Kitaplik::TMesajResmi Resim = Kitaplik::mrDikkat1);
+bool Soru(const QString& Metin, const QString& Baslik, bool VarsayilanEvet = false,
+          Kitaplik::TMesajResmi Resim = Kitaplik::mrSoru);
 // Whether the user holds the right on the screen; a missing right is told in the message box.
 // Actions of a screen that write outside its generic commands ask it when they run.
 bool Yetkili(YetkiKontrol::TYetkiTuru Tur, const QString& Ekran);

@@ -475,6 +475,8 @@ TSevkiyatListesiTabani::TSevkiyatListesiTabani(bool O, QWidget* parent)
                          : QStringLiteral("SEVKİYAT LİSTESİ (DETAYLI)"),
                        parent),
       Ozet(O) {
+    // Prepare only: F4 is the screen's own "Detaylı Sevkiyat Listesi", not the generic print.
+    FrameKontrol1->Komutlar = {fkHazirla};
     aTarihAraligi = TarihAraligiEkle(QStringLiteral("Tarih Aralığı"), tadSon30Gun);
     std::vector<TBelgeSutunu> g = {{"TARIH", u"TARİH", "DateTime"},
                                    {"BELGE_NO", u"BELGE NO"},

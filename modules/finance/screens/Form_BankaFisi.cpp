@@ -460,7 +460,7 @@ void TBanka_Fisi_Sanal::Ac(int) {
 }
 
 bool TBanka_Fisi_Sanal::FisiKaydet() {
-    if (!Db() || !YetkiKontrol::YetkiKontrolEt(YetkiKontrol::ytKayit, kYetkiEkrani, true)) return false;
+    if (!Db() || !YetkiKontrol::YetkisiVar(YetkiKontrol::ytKayit, kYetkiEkrani, true)) return false;
     TFisGirdisi g = Girdi();
     if (const Dekontlar::TDekontHatasi h = Denetle(g)) {
         QWidget* alan = findChild<QWidget*>(h.Alan);

@@ -55,7 +55,7 @@ TKasa_Detay_Sanal::TKasa_Detay_Sanal(QWidget* parent)
     KayitTuru = ikKasaKarti;
     KodAlani = QStringLiteral("KASA_KODU");
     AdAlani = QStringLiteral("KASA_ADI");
-    SetYetkiEkranAdi(QStringLiteral("TKasaListe"));
+    SetYetkiEkranAdi(QStringLiteral("TKasa_Liste"));
     KavData::DovizCinsiKutusuDoldur(static_cast<TcxImageComboBox*>(Editor("PARA_BIRIMI")), false);
     Editor("MUHASEBE_KODU")
         ->setToolTip(QStringLiteral("FORMÜL REHBERİ\n") + Kitaplik::MuhasebeKoduSablonYardimi(6));

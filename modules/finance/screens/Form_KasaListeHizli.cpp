@@ -53,7 +53,7 @@ QString Metin(const Variant& v) {
 
 TKasa_Liste_Hizli_Sanal::TKasa_Liste_Hizli_Sanal(QWidget* parent) : TBazListeFormu(kTanim, parent) {
     SutunlariKur(kSutunlar);
-    YetkiEkraniAyarla(QStringLiteral("TKasaListe"));
+    YetkiEkraniAyarla(QStringLiteral("TKasa_Liste"));
     KomutlariKur({{lkTamam, {}, QStringLiteral("btnTamam")},
                   {lkIptal, {}, QStringLiteral("btnIptal")},
                   {lkEkle, [this] { Ekle(); }, QStringLiteral("btnEkle")},

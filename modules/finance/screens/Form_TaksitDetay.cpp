@@ -156,7 +156,7 @@ bool TTaksit_Detay_Sanal::Ac(int Kayit_ID) {
 }
 
 bool TTaksit_Detay_Sanal::Kontrol() {
-    if (!Db() || !YetkiKontrol::YetkiKontrolEt(YetkiKontrol::ytKayit, kYetkiEkrani, true)) return false;
+    if (!Db() || !YetkiKontrol::YetkisiVar(YetkiKontrol::ytKayit, kYetkiEkrani, true)) return false;
     Taksitler::TTaksitGirdisi g;
     g.CariKodu = aCariKodu->EditText().trimmed();
     g.BelgeTarihi = Tarih(Editor(QStringLiteral("aBelgeTarihi")));
@@ -190,7 +190,7 @@ bool TTaksit_Detay_Sanal::Kontrol() {
 }
 
 bool TTaksit_Detay_Sanal::Sil() {
-    if (IslemID < 1 || !Db() || !YetkiKontrol::YetkiKontrolEt(YetkiKontrol::ytSil, kYetkiEkrani, true))
+    if (IslemID < 1 || !Db() || !YetkiKontrol::YetkisiVar(YetkiKontrol::ytSil, kYetkiEkrani, true))
         return false;
     if (!SilmeOnayi()) return false;
     SiliniyorGoster();

@@ -93,8 +93,7 @@ fb::Database* Db() {
 }
 
 bool Yetkili(YetkiKontrol::TYetkiTuru Tur) {
-    return !YetkiKontrol::YetkilerYuklendi() ||
-           YetkiKontrol::YetkiKontrolEt(Tur, QStringLiteral("TBanka_Liste"), true);
+    return YetkiKontrol::YetkisiVar(Tur, QStringLiteral("TBanka_Liste"), true);
 }
 
 Variant Gun(const QDate& d) {

@@ -32,8 +32,7 @@ fb::Database* Db() {
 
 // The cash boxes' rights, as their picker and card follow them (every right before any is loaded).
 bool Yetkili(YetkiKontrol::TYetkiTuru Tur) {
-    return !YetkiKontrol::YetkilerYuklendi() ||
-           YetkiKontrol::YetkiKontrolEt(Tur, QStringLiteral("TKasaListe"), true);
+    return YetkiKontrol::YetkisiVar(Tur, QStringLiteral("TKasa_Liste"), true);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -256,6 +257,14 @@ void TYevmiyeKaydi_Goster_Sanal::TamamBasildi() {
 
 void TYevmiyeKaydi_Goster_Sanal::KapatBasildi() {
     close();
+}
+
+void TYevmiyeKaydi_Goster_Sanal::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        KapatBasildi();
+        return;
+    }
+    TOlcekliForm::keyPressEvent(event);
 }
 
 void TYevmiyeKaydi_Goster_Sanal::hideEvent(QHideEvent* event) {

@@ -36,6 +36,8 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    // Esc closes the dialog as "Kapat" does (a cell's editor takes its own Esc first).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Yukle();

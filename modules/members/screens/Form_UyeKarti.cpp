@@ -8,9 +8,11 @@
 #include "modules/accounts/CariMukellefSorgusu.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "modules/documents/BelgeZinciri.h"
+#include "modules/documents/screens/BelgeAcici.h"
 #include "modules/members/UyeIsyerleri.h"
 #include "modules/members/screens/Form_UyeIsyeri.h"
 #include "modules/members/screens/Form_UyeListesiHizli.h"
+#include "modules/members/screens/Frame_UyeAidatBelgesi.h"
 #include "modules/members/screens/UyeBaskilari.h"
 #include "modules/members/screens/UyeDetayDiyaloglari.h"
 #include "platform/report/ReportObjects.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxDateEdit.h"
@@ -343,8 +346,32 @@ TUye_Karti_Sanal::TUye_Karti_Sanal(QWidget* parent)
     tekrar->setToolTip(QStringLiteral("Hareketleri Son Duruma Göre Yeniden Hesaplar"));
     tekrar->setAutoDefault(false);
     connect(tekrar, &QPushButton::clicked, this, [this] { HesapHareketleriniYukle(); });
+    // The document behind each row, in two hidden columns.
+    for (const char* ad : {"IslemID", "IslemTurKodu"}) {
+        TcxGridColumn* c = fHareketler->CreateColumn(QString::fromLatin1(ad));
+        c->SetVisible(false);
+        c->SetReadOnly(true);
+    }
+    fHareketler->OnDblClick = [this](TcxGridTableView*) { HareketBelgesiniAc(); };
+    const auto belgeDugmesi = [this](const char* Ad, const QString& Baslik, const QString& Ipucu, int Kod) {
+        auto* b = new QPushButton(Baslik, this);
+        b->setObjectName(QString::fromLatin1(Ad));
+        b->setToolTip(Ipucu);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, Kod] { AidatBelgesiGir(Kod); });
+        return b;
+    };
+    QPushButton* tahsilat = belgeDugmesi("btnTahsilatGirisi", QStringLiteral("Tahsilat Girişi"),
+                                         QStringLiteral("Üyeye Ait Tahsilat Kaydı Girilir"), ikAlindiBelgesi);
+    QPushButton* tahakkuk =
+        belgeDugmesi("btnTahakkukGirisi", QStringLiteral("Tahakkuk Girişi"),
+                     QStringLiteral("Üyeye Ait Tahakkuk Kaydı Girilir"), ikAidatTahakkuku);
     TdxLayoutGroup* hd = hesap->CreateGroup(QStringLiteral("HESAP DURUMU"));
-    hd->CreateItem(QString(), tekrar)->CaptionOptions.Visible = false;
+    TdxLayoutGroup* arac = hd->CreateGroup(QString(), ldHorizontal);
+    arac->SetShowBorder(false);
+    arac->CreateItem(QString(), tekrar)->CaptionOptions.Visible = false;
+    arac->CreateItem(QString(), tahsilat)->CaptionOptions.Visible = false;
+    arac->CreateItem(QString(), tahakkuk)->CaptionOptions.Visible = false;
     hd->CreateItem(QString(), fHareketler)->CaptionOptions.Visible = false;
     TdxLayoutGroup* acilis = hesap->CreateGroup(
         QStringLiteral("AÇILIŞ BAKİYESİ (Devreden Bakiyesi varsa bu bölüme girilecektir)"));
@@ -358,6 +385,13 @@ TUye_Karti_Sanal::TUye_Karti_Sanal(QWidget* parent)
     acilis->CreateItem(QStringLiteral("Açılış Tarihi"), fAcilisTarihi);
     acilis->CreateItem(QStringLiteral("Bakiye Tipi"), fBakiyeTipi);
     acilis->CreateItem(QStringLiteral("Tutar"), fAcilisTutar);
+    fAcilisDovizCinsi = new TcxImageComboBox(this);
+    fAcilisDovizCinsi->setObjectName(QStringLiteral("aAcilisDovizCinsi"));
+    KavData::DovizCinsiKutusuDoldur(fAcilisDovizCinsi, false);
+    fAcilisDovizTutar = new TvxCurrencyEdit(this);
+    fAcilisDovizTutar->setObjectName(QStringLiteral("aAcilisDovizTutar"));
+    acilis->CreateItem(QStringLiteral("Döviz Cinsi"), fAcilisDovizCinsi);
+    acilis->CreateItem(QStringLiteral("Döviz Tutar"), fAcilisDovizTutar);
 
     QMap<QString, TdxLayoutGroup*> sekmeler;
     for (TAltTablo t : {atAile, atGorev, atIstek, atKurs}) {
@@ -584,11 +618,14 @@ void TUye_Karti_Sanal::AcilisBakiyesiniYukle() {
     fAcilisTarihi->SetDate(a.Tarih);
     fBakiyeTipi->setCurrentIndex(a.BakiyeTipi);
     fAcilisTutar->SetValue(a.Tutar);
+    fAcilisDovizCinsi->SetEditValue(a.IslemID > 0 ? Variant(a.DovizCinsi) : Variant::null());
+    fAcilisDovizTutar->SetValue(a.DovizTutar);
 }
 
 void TUye_Karti_Sanal::HesapHareketleriniYukle() {
     fHareketler->BeginUpdate();
     fHareketler->SetRecordCount(0);
+    fHareketBelgeleri.clear();
     if (Vt() && !YeniKayit()) {
         AidatBelgeleri::THareketSuzgeci f;
         f.UyeNo = UyeNo();
@@ -604,9 +641,28 @@ void TUye_Karti_Sanal::HesapHareketleriniYukle() {
                                       h.Bakiye < Currency() ? Variant(h.Bakiye) : Variant::null()};
             for (int i = 0; i < d.size(); ++i)
                 fHareketler->SetValue(r, i + 1, d.at(i));
+            fHareketler->SetValue(r, d.size() + 1, Variant(h.IslemID));
+            fHareketler->SetValue(r, d.size() + 2, Variant(h.IslemKodu));
+            fHareketBelgeleri.emplace_back(h.IslemID, h.IslemKodu);
         }
     }
     fHareketler->EndUpdate();
+}
+
+void TUye_Karti_Sanal::AidatBelgesiGir(int IslemKodu) {
+    const QString tc = Alanlar().Editor(QStringLiteral("NC_TCKIMLIK"))->EditValue().toString().trimmed();
+    reject();
+    TUyeAidatBelgesi* e = UyeBelgesiniAc(-1, IslemKodu);
+    if (!e) return;
+    e->aUye()->TcYaz(tc);
+    GuvenliOdaklan(e->aTarih());
+}
+
+void TUye_Karti_Sanal::HareketBelgesiniAc() {
+    const int r = fHareketler->FocusedRecordIndex();
+    reject();
+    if (r < 0 || size_t(r) >= fHareketBelgeleri.size()) return;
+    BelgeAcici::BelgeyiAc(fHareketBelgeleri[size_t(r)].first, fHareketBelgeleri[size_t(r)].second);
 }
 
 void TUye_Karti_Sanal::FarkliKaydet() {
@@ -620,6 +676,13 @@ void TUye_Karti_Sanal::FarkliKaydet() {
 
 TKayitSonucu TUye_Karti_Sanal::KaydiYaz(const TKartDegerleri& Degerler, bool Kopya) {
     if (!Vt()) return TKayitSonucu::Vazgecildi();
+    // The opening balance as typed: the stored card is loaded again before it is written.
+    fKaydedilecekAcilis.Tarih = fAcilisTarihi->Date();
+    fKaydedilecekAcilis.BakiyeTipi = fBakiyeTipi->currentIndex();
+    fKaydedilecekAcilis.Tutar = fAcilisTutar->Value();
+    const Variant doviz = fAcilisDovizCinsi->EditValue();
+    fKaydedilecekAcilis.DovizCinsi = doviz.isNullOrEmpty() ? 0 : doviz.toInt();
+    fKaydedilecekAcilis.DovizTutar = fAcilisDovizTutar->Value();
     UyeKarti::TSatir s;
     Alanlar().DegerleriVer([&s](const QString& a, const Variant& v) { s.insert(a.toUpper(), v); });
     s[QStringLiteral("UY_UYE_NO")] = QString::number(Degerler.TamSayi(QStringLiteral("UY_UYE_NO")));
@@ -639,10 +702,7 @@ void TUye_Karti_Sanal::KayitYapildi(bool /*Yeni*/) {
     fFarkli = false;
     if (!Vt()) return;
     // The opening balance goes with the card: stored, replaced or removed.
-    AidatBelgeleri::TAcilisBakiyesi a;
-    a.Tarih = fAcilisTarihi->Date();
-    a.BakiyeTipi = fBakiyeTipi->currentIndex();
-    a.Tutar = fAcilisTutar->Value();
+    const AidatBelgeleri::TAcilisBakiyesi a = fKaydedilecekAcilis;
     const AidatBelgeleri::TAcilisBakiyesi eski = AidatBelgeleri::AcilisBakiyesiOku(*Vt(), UyeNo());
     if (eski.IslemID > 0 || a.Tutar > Currency()) {
         SayacServisi::TSayacServisi sayac(Vt());
@@ -654,6 +714,7 @@ void TUye_Karti_Sanal::KayitYapildi(bool /*Yeni*/) {
                              Kitaplik::mrProblem);
         }
     }
+    AcilisBakiyesiniYukle();
     HesapHareketleriniYukle();
 }
 

@@ -10,10 +10,13 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QComboBox;
 class TcxCurrencyEdit;
+class TcxImageComboBox;
 namespace MurvaExpress {
 class TvxDateEdit;
 }
@@ -61,6 +64,13 @@ public:
     MurvaExpress::TvxDateEdit* aAcilisTarihi() const { return fAcilisTarihi; }
     QComboBox* aBakiyeTipi() const { return fBakiyeTipi; }
     TcxCurrencyEdit* aAcilisTutar() const { return fAcilisTutar; }
+    TcxImageComboBox* aAcilisDovizCinsi() const { return fAcilisDovizCinsi; }
+    TcxCurrencyEdit* aAcilisDovizTutar() const { return fAcilisDovizTutar; }
+    // "Tahsilat Girişi" (kind 60) and "Tahakkuk Girişi" (kind 61): the card closes unconfirmed and
+    // a new document of the kind opens for the card's identity number.
+    void AidatBelgesiGir(int IslemKodu);
+    // A double click on an account row: the card closes unconfirmed and the row's document opens.
+    void HareketBelgesiniAc();
 
 protected:
     MurvaExpress::TKayitSonucu KaydiYaz(const MurvaExpress::TKartDegerleri& Degerler, bool Kopya) override;
@@ -80,6 +90,10 @@ private:
     MurvaExpress::TvxDateEdit* fAcilisTarihi;
     QComboBox* fBakiyeTipi;
     TcxCurrencyEdit* fAcilisTutar;
+    TcxImageComboBox* fAcilisDovizCinsi;
+    TcxCurrencyEdit* fAcilisDovizTutar;
+    AidatBelgeleri::TAcilisBakiyesi fKaydedilecekAcilis; // as typed when the save began
+    std::vector<std::pair<int, int>> fHareketBelgeleri;  // ISLEM_ID and ISLEM_KODU of each account row
     std::unique_ptr<TUyeAltListesi> fListeler[4];
 };
 

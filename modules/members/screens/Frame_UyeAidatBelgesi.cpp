@@ -9,6 +9,9 @@
 #include "core/schema/SayacServisi.h"
 #include "modules/common/Numaralama.h"
 #include "modules/documents/BelgeZinciri.h"
+#include "modules/documents/YevmiyeGosterimArayuzu.h"
+#include "modules/documents/screens/Form_LogBilgisiGoster.h"
+#include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "modules/members/screens/UyeBaskilari.h"
 #include "platform/types/FormatFloat.h"
 #include "platform/ui/Editors.h"
@@ -24,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 
 using namespace UyeEkranlari;
@@ -114,6 +118,32 @@ TUyeAidatBelgesi::TUyeAidatBelgesi(int IslemKodu, QWidget* Parent)
     fKayitNo = new QLabel(QStringLiteral("Kayıt No: Yeni Kayıt"), this);
     fKayitNo->setObjectName(QStringLiteral("aKayitNo"));
     f->addRow(QString(), fKayitNo);
+    // The member panel, read-only.
+    QFormLayout* panel = FiltreGrubu(QStringLiteral("ÜYE BİLGİLERİ"));
+    const auto panelAlani = [this](const char* Ad) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(Ad));
+        return l;
+    };
+    fPanelUyeNo = panelAlani("lblUyeNo");
+    fPanelGrubu = panelAlani("lblGrubu");
+    fPanelAdiSoyadi = panelAlani("lblAdiSoyadi");
+    fPanelBabaAdi = panelAlani("lblBabaAdi");
+    fResim = panelAlani("imgResim");
+    fResim->setFixedSize(96, 120);
+    fResim->setScaledContents(true);
+    if (tahsilat) {
+        panel->addRow(QStringLiteral("Adı Soyadı"), fPanelAdiSoyadi);
+        panel->addRow(QStringLiteral("Üyelik Grubu"), fPanelGrubu);
+        panel->addRow(QStringLiteral("Baba Adı"), fPanelBabaAdi);
+        panel->addRow(QStringLiteral("Üye No"), fPanelUyeNo);
+    } else {
+        panel->addRow(QStringLiteral("Üye No"), fPanelUyeNo);
+        panel->addRow(QStringLiteral("Grubu"), fPanelGrubu);
+        panel->addRow(QStringLiteral("Adı Soyadı"), fPanelAdiSoyadi);
+        panel->addRow(QStringLiteral("Baba Adı"), fPanelBabaAdi);
+    }
+    panel->addRow(QStringLiteral("Resim"), fResim);
     // The document of the kind before or after this one by date.
     auto* onceki = new QPushButton(QStringLiteral("<"), this);
     onceki->setObjectName(QStringLiteral("btnOncekiKayit"));
@@ -121,19 +151,38 @@ TUyeAidatBelgesi::TUyeAidatBelgesi(int IslemKodu, QWidget* Parent)
     auto* sonraki = new QPushButton(QStringLiteral(">"), this);
     sonraki->setObjectName(QStringLiteral("btnSonrakiKayit"));
     sonraki->setToolTip(QStringLiteral("Sonraki Kayıt"));
+    // The stored document's journal voucher and history.
+    auto* yevmiye = new QPushButton(QStringLiteral("Yevmiye Kaydı Göster"), this);
+    yevmiye->setObjectName(QStringLiteral("btnYevmiye"));
+    auto* gecmis = new QPushButton(QStringLiteral("Kayit Geçmişi"), this);
+    gecmis->setObjectName(QStringLiteral("btnKayitGecmisi"));
+    fSonKayitEden = new QLabel(QStringLiteral("Son Kayıt Eden : "), this);
+    fSonKayitEden->setObjectName(QStringLiteral("lblSonKayitEden"));
     auto* gezinme = new QHBoxLayout;
     gezinme->addWidget(onceki);
     gezinme->addWidget(sonraki);
+    gezinme->addWidget(yevmiye);
+    gezinme->addWidget(gecmis);
+    gezinme->addWidget(fSonKayitEden);
     gezinme->addStretch(1);
     f->addRow(QString(), gezinme);
+    connect(yevmiye, &QPushButton::clicked, this, [this] {
+        if (fBelge.IslemID > 0) OrtakIslemler::YevmiyeGosterimi().YevmiyeKaydiGoster(fBelge.IslemID);
+    });
+    connect(gecmis, &QPushButton::clicked, this, [this] {
+        if (fBelge.IslemID > 0 && Veritabani())
+            OrtakIslemler::LogBilgisiGoster_SanalOrnegi()->Execute(*Veritabani(), fBelge.IslemID);
+    });
     connect(onceki, &QPushButton::clicked, this, [this] { Gezin(false); });
     connect(sonraki, &QPushButton::clicked, this, [this] { Gezin(true); });
     fUye->OnUyeDegisti = [this, tahsilat] {
         if (!fYukleniyor && fUye->Uye().Bulundu())
             fAciklama->setText(tahsilat ? TahsilatAciklamasi(fUye->Uye()) : TahakkukAciklamasi(fUye->Uye()));
-        HareketleriGoster();
+        UyeyiGoster();
     };
 
+    // The receipt numbers its rows ("1.", "2.", ...); the accrual's column stays empty.
+    fSiraS = Sutun(QStringLiteral("SNO"), QStringLiteral("S.No"), QStringLiteral("String"));
     fIslemIDS =
         Sutun(QStringLiteral("ISLEM_ID"), QStringLiteral("ISLEM_ID"), QStringLiteral("Integer"), false);
     fIslemKoduS =
@@ -151,9 +200,12 @@ TUyeAidatBelgesi::TUyeAidatBelgesi(int IslemKodu, QWidget* Parent)
                      ParaBicimi);
     Grid()->AddFooterSummary(fBorc, skSum, ParaBicimi);
     Grid()->AddFooterSummary(fAlacak, skSum, ParaBicimi);
+    Grid()->AddFooterSummary(fBakiyeS, skNone, ParaBicimi); // debit less credit, set by the fill
     SatirAc = [this] { UyeBelgesiniAc(Odaktaki(fIslemIDS).toInt(), Odaktaki(fIslemKoduS).toInt()); };
 
     FrameKontrol1->OnKomutYeni = [this](QObject*) { Yeni(); };
+    // Opened on a document from a list that shows it (all transactions, an account's statement).
+    FrameKontrol1->OnAc = [this](QObject*, int32_t& IslemID) { Ac(IslemID); };
     // Setting 44 KAYDET_YAZDIR: the print follows whatever the save did; its check refuses a
     // document that is not stored or has changes. A new document (KAYDET_YENI) comes after it.
     FrameKontrol1->OnKomutKayit = [this](QObject*) {
@@ -224,9 +276,41 @@ void TUyeAidatBelgesi::Yeni() {
         fGelirAdi->SetCaption(QString());
     }
     fKayitNo->setText(QStringLiteral("Kayıt No: Yeni Kayıt"));
+    fSonKayitEden->setText(QStringLiteral("Son Kayıt Eden : "));
     fYukleniyor = false;
-    HareketleriGoster();
+    // A new receipt shows the last member again; a new accrual starts with an empty panel.
+    UyeyiGoster();
+    if (kod != ikAlindiBelgesi) {
+        fGosterilenUye = {};
+        PaneliGoster();
+    }
     MurvaExpress::GuvenliOdaklan(fUye->aTcKimlik());
+}
+
+void TUyeAidatBelgesi::UyeyiGoster() {
+    const AidatBelgeleri::TUyeBilgisi& u = fUye->Uye();
+    if (u.Bulundu()) {
+        fGosterilenUye = u;
+        fSonTc = u.TcKimlik;
+    } else if (fUye->aTcKimlik()->text().trimmed().isEmpty() && !fSonTc.isEmpty() && Veritabani()) {
+        fGosterilenUye = UyeBulTc(*Veritabani(), fSonTc);
+    } else {
+        fGosterilenUye = {};
+    }
+    PaneliGoster();
+}
+
+void TUyeAidatBelgesi::PaneliGoster() {
+    const AidatBelgeleri::TUyeBilgisi& g = fGosterilenUye;
+    fPanelUyeNo->setText(g.Bulundu() ? QString::number(g.UyeNo) : QString());
+    fPanelGrubu->setText(g.UyelikGrubu);
+    fPanelAdiSoyadi->setText(g.Bulundu() ? g.AdiSoyadi() : QString());
+    fPanelBabaAdi->setText(g.BabaAdi);
+    const QImage resim = g.Bulundu() && Veritabani()
+                             ? UyeBaskilari::UyeResmi(g.TcKimlik, UyeResmiOku(*Veritabani(), g.UyeNo))
+                             : QImage();
+    fResim->setPixmap(resim.isNull() ? QPixmap() : QPixmap::fromImage(resim));
+    HareketleriGoster();
 }
 
 void TUyeAidatBelgesi::Ac(int IslemID) {
@@ -258,8 +342,9 @@ void TUyeAidatBelgesi::Ac(int IslemID) {
     fAciklama->setText(fBelge.Aciklama);
     fTutar->SetValue(fBelge.Tutar);
     fKayitNo->setText(QStringLiteral("Kayıt No: ") + QString::number(fBelge.IslemID));
+    fSonKayitEden->setText(IslemBaslik::SonKayitEdenMetni(fBelge.SonKaydeden));
     fYukleniyor = false;
-    HareketleriGoster();
+    UyeyiGoster();
 }
 
 void TUyeAidatBelgesi::Gezin(bool Sonraki) {
@@ -364,6 +449,8 @@ bool TUyeAidatBelgesi::Kaydet(bool Farkli) {
     OrtakIslemler::YevmiyeKontrol(*Veritabani(), fBelge.IslemID);
     if (fVade) fVade->SetDate(fBelge.Vade);
     fKayitNo->setText(QStringLiteral("Kayıt No: ") + QString::number(fBelge.IslemID));
+    fBelge.SonKaydeden = Oku(*Veritabani(), fBelge.IslemID).SonKaydeden;
+    fSonKayitEden->setText(IslemBaslik::SonKayitEdenMetni(fBelge.SonKaydeden));
     HareketleriGoster();
     OrtakIslemler::KayitTamamlandi(true);
     return true;
@@ -389,11 +476,13 @@ void TUyeAidatBelgesi::HareketleriGoster() {
     Grid()->BeginUpdate();
     Temizle();
     Currency bakiye;
-    if (Veritabani() && fUye->Uye().Bulundu()) {
+    const bool tahsilat = fBelge.IslemKodu == ikAlindiBelgesi;
+    if (Veritabani() && fGosterilenUye.Bulundu()) {
         THareketSuzgeci s;
-        s.UyeNo = fUye->Uye().UyeNo;
+        s.UyeNo = fGosterilenUye.UyeNo;
         for (const THareket& h : Hareketler(*Veritabani(), s)) {
             const int r = SatirEkle();
+            if (tahsilat) Yaz(r, fSiraS, QString::number(r + 1) + u'.');
             Yaz(r, fIslemIDS, h.IslemID);
             Yaz(r, fIslemKoduS, h.IslemKodu);
             Yaz(r, fTur, h.IslemTurAdi);
@@ -408,15 +497,17 @@ void TUyeAidatBelgesi::HareketleriGoster() {
         }
     }
     Grid()->EndUpdate();
-    fBakiye->setText(fUye->Uye().Bulundu() ? BakiyeMetni(bakiye) : QString());
+    Grid()->SetFooterSummaryValue(2, Variant(bakiye));
+    fBakiye->setText(fGosterilenUye.Bulundu() ? BakiyeMetni(bakiye) : QString());
 }
 
-void UyeBelgesiniAc(int IslemID, int IslemKodu) {
+TUyeAidatBelgesi* UyeBelgesiniAc(int IslemID, int IslemKodu) {
     const TFrameSinifi& sinif = IslemKodu == ikAlindiBelgesi ? FrameSinifi<TUye_Tahsilat_Aidat>()
                                                              : FrameSinifi<TUye_Tahakkuk_Girisi>();
-    if (IslemKodu != ikAlindiBelgesi && IslemKodu != ikAidatTahakkuku) return;
+    if (IslemKodu != ikAlindiBelgesi && IslemKodu != ikAidatTahakkuku) return nullptr;
     auto* ekran = qobject_cast<TUyeAidatBelgesi*>(FrameOrnegi(&sinif));
-    if (!ekran) return;
+    if (!ekran) return nullptr;
     FrameEkranindaGoster(&sinif, true, true, false);
     ekran->Ac(IslemID);
+    return ekran;
 }

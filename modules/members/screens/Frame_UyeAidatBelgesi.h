@@ -57,9 +57,24 @@ public:
     TcxLabel* aGelirAdi() const { return fGelirAdi; }
     TcxCurrencyEdit* aTutar() const { return fTutar; }
     QLabel* aBakiye() const { return fBakiye; }
+    // The "ÜYE BİLGİLERİ" panel of the member shown (the last one found when the field is emptied).
+    QLabel* aPanelUyeNo() const { return fPanelUyeNo; }
+    QLabel* aPanelGrubu() const { return fPanelGrubu; }
+    QLabel* aPanelAdiSoyadi() const { return fPanelAdiSoyadi; }
+    QLabel* aPanelBabaAdi() const { return fPanelBabaAdi; }
+    QLabel* aResim() const { return fResim; }
+    QLabel* aSonKayitEden() const { return fSonKayitEden; }
+    // The member whose panel and account lines are shown.
+    const AidatBelgeleri::TUyeBilgisi& GosterilenUye() const { return fGosterilenUye; }
 
 private:
+    // The member of the field, else the last one the field found (the field emptied); the panel
+    // and the account lines follow it.
+    void UyeyiGoster();
+    void PaneliGoster(); // the panel, the account lines and the balance of GosterilenUye
     AidatBelgeleri::TAidatBelgesi fBelge;
+    AidatBelgeleri::TUyeBilgisi fGosterilenUye;
+    QString fSonTc; // the last identity number the field found a member by
     UyeBaskilari::TBaskiTablosu* fBaski = nullptr;
     bool fYukleniyor = false;
     bool fYazdirildi = false; // the last print command reached the report
@@ -69,9 +84,10 @@ private:
     KodGirisi::TvxKodEdit *fDonem = nullptr, *fKasa = nullptr, *fGelir = nullptr;
     TcxLabel *fDonemAdi = nullptr, *fKasaAdi = nullptr, *fGelirAdi = nullptr;
     TcxCurrencyEdit* fTutar;
-    QLabel *fBakiye, *fKayitNo;
-    TcxGridColumn *fTur, *fTarihS, *fVadeS, *fBelgeS, *fAciklamaS, *fBorc, *fAlacak, *fBakiyeS, *fIslemIDS,
-        *fIslemKoduS;
+    QLabel *fBakiye, *fKayitNo, *fSonKayitEden;
+    QLabel *fPanelUyeNo, *fPanelGrubu, *fPanelAdiSoyadi, *fPanelBabaAdi, *fResim;
+    TcxGridColumn *fSiraS, *fTur, *fTarihS, *fVadeS, *fBelgeS, *fAciklamaS, *fBorc, *fAlacak, *fBakiyeS,
+        *fIslemIDS, *fIslemKoduS;
 };
 
 class TUye_Tahakkuk_Girisi : public TUyeAidatBelgesi {
@@ -86,5 +102,6 @@ public:
     explicit TUye_Tahsilat_Aidat(QWidget* Parent = nullptr) : TUyeAidatBelgesi(60, Parent) {}
 };
 
-// Opens a member document (kind 60 or 61) in its own screen.
-void UyeBelgesiniAc(int IslemID, int IslemKodu);
+// Opens a member document (kind 60 or 61; an id below 0 a new one) in its own screen, which it
+// returns (nullptr for another kind).
+TUyeAidatBelgesi* UyeBelgesiniAc(int IslemID, int IslemKodu);

@@ -470,36 +470,43 @@ bool TUye_Tahakkuk_Toplu::TopluTahakkukYap() {
 // ---- course list --------------------------------------------------------------------------------
 
 namespace {
-const QStringList kKursSutunlari = {"ID",
-                                    "UYENO",
-                                    "ADI_SOYADI",
-                                    "SINIF_ADI",
-                                    "DERS_ADI",
-                                    "OGETMEN",
-                                    "GUN",
-                                    "BASLAMA_TARIHI",
-                                    "BITIS_TARIHI",
-                                    "BASLAMA_SAATI",
-                                    "BITIS_SAATI",
-                                    "BASVURU_TARIHI",
-                                    "BASVURU_KARAR_TARIHI",
-                                    "SON_DURUM"};
-const QStringList kKursBasliklari = {
-    "ID",           "Üye No",         "Üye Adı Soyadı", "Sınıf Adı",     "Ders Adı",    "Öğretmen",
-    "Gün",          "Başlama Tarihi", "Bitiş Tarihi",   "Başlama Saati", "Bitiş Saati", "Başvuru Tarihi",
-    "Karar Tarihi", "Son Durumu"};
+// The columns of the list, each with its caption and whether it is shown at first; the fields of
+// the application and its decision are hidden.
+struct TKursSutunu {
+    const char* Alan;
+    const char16_t* Baslik;
+    bool Gorunur;
+};
+constexpr TKursSutunu kKursSutunlari[] = {
+    {"ID", u"ID", false},
+    {"UYENO", u"Üye No", true},
+    {"ADI_SOYADI", u"Üye Adı Soyadı", true},
+    {"SINIF_ADI", u"Sınıf Adı", true},
+    {"DERS_ADI", u"Ders Adı", true},
+    {"BASLAMA_TARIHI", u"Başlama Tarihi", true},
+    {"BITIS_TARIHI", u"Bitiş Tarihi", true},
+    {"OGETMEN", u"Öğretmen", true},
+    {"GUN", u"Gün", true},
+    {"BASLAMA_SAATI", u"Başlama Saati", true},
+    {"BITIS_SAATI", u"Bitiş Saati", true},
+    {"SON_DURUM", u"Son Durumu", true},
+    {"BASVURU_TARIHI", u"Başvuru Tarihi", false},
+    {"BASVURU_KARAR_TARIHI", u"Kabul Karar Tarihi", false},
+    {"BASVURU_KARAR_NO", u"Kabul Karar No", false},
+    {"NOTLAR", u"Notlar", false},
+};
 } // namespace
 
 TUye_KursListesi::TUye_KursListesi(QWidget* Parent)
     : TUyeCercevesi(QStringLiteral("KURS / DERS LİSTESİ"), QStringLiteral("Üye Kurslar Listesi"),
                     TFrameKomutlari{fkHazirla, fkYazdir, fkBul, fkDuzenle}, Parent) {
     setObjectName(QStringLiteral("Uye_KursListesi"));
-    for (int i = 0; i < kKursSutunlari.size(); ++i) {
-        const QString& a = kKursSutunlari.at(i);
-        fSutunlar << Sutun(a, kKursBasliklari.at(i),
+    for (const TKursSutunu& k : kKursSutunlari) {
+        const QString a = QLatin1String(k.Alan);
+        fSutunlar << Sutun(a, QString::fromUtf16(k.Baslik),
                            a.endsWith(QLatin1String("TARIHI")) ? QStringLiteral("Date")
                                                                : QStringLiteral("String"),
-                           a != QLatin1String("ID") && !a.endsWith(QLatin1String("SAATI")));
+                           k.Gorunur);
     }
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
     FrameKontrol1->OnKomutDuzenle = [this](QObject*) { Duzenle(); };
@@ -516,8 +523,8 @@ void TUye_KursListesi::Hazirla() {
     Temizle();
     for (const UyeKarti::TSatir& s : UyeAltKayitlari::KursListesi(*Veritabani())) {
         const int r = SatirEkle();
-        for (int i = 0; i < kKursSutunlari.size(); ++i)
-            Yaz(r, fSutunlar.at(i), s.value(kKursSutunlari.at(i)));
+        for (int i = 0; i < fSutunlar.size(); ++i)
+            Yaz(r, fSutunlar.at(i), s.value(QLatin1String(kKursSutunlari[i].Alan)));
     }
     Grid()->EndUpdate();
 }

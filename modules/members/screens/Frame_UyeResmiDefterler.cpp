@@ -693,3 +693,30 @@ void TUye_Defter_UyeKayit::SayfaGoster(int n) {
     }
     Grid()->EndUpdate();
 }
+
+TUyeBaslikDefteri::TUyeBaslikDefteri(const QString& Baslik, const QString& RaporAdi, QWidget* Parent)
+    : TOlcekliFrame(Parent) {
+    FrameKontrol1 = new TFrameKontrol(this);
+    FrameKontrol1->Baslik = Baslik;
+    FrameKontrol1->RaporAdi = RaporAdi;
+    FrameKontrol1->Komutlar = {};
+    auto* d = new QVBoxLayout(this);
+    auto* baslik = new QLabel(Baslik, this);
+    baslik->setObjectName(QStringLiteral("aEkranBasligi"));
+    QFont f = baslik->font();
+    f.setBold(true);
+    baslik->setFont(f);
+    d->addWidget(baslik);
+    d->addStretch(1);
+}
+
+TUye_Defter_EvrakKayit::TUye_Defter_EvrakKayit(QWidget* Parent)
+    : TUyeBaslikDefteri(QStringLiteral("EVRAK KAYIT DEFTERİ"), QStringLiteral("Evrak Kayıt Defteri"),
+                        Parent) {
+    setObjectName(QStringLiteral("Uye_Defter_EvrakKayit"));
+}
+
+TUye_Defter_Demirbas::TUye_Defter_Demirbas(QWidget* Parent)
+    : TUyeBaslikDefteri(QStringLiteral("DEMİRBAŞ DEFTERİ"), QStringLiteral("Demirbaş Defteri"), Parent) {
+    setObjectName(QStringLiteral("Uye_Defter_Demirbas"));
+}

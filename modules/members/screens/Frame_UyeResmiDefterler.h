@@ -126,3 +126,26 @@ private:
     TcxGridColumn *fSira, *fIslemID, *fIslemKodu, *fTarih, *fTur, *fVade, *fBelge, *fAciklama, *fBorc,
         *fAlacak, *fBorcBakiye, *fAlacakBakiye;
 };
+
+// A book the association keeps on paper, whose table the firm-year holds: its screen shows the
+// title only, with no field and no command.
+class TUyeBaslikDefteri : public TOlcekliFrame {
+    Q_OBJECT
+public:
+    TUyeBaslikDefteri(const QString& Baslik, const QString& RaporAdi, QWidget* Parent);
+    TFrameKontrol* FrameKontrol1 = nullptr;
+};
+
+// "EVRAK KAYIT DEFTERİ" (table UYEEVRAK).
+class TUye_Defter_EvrakKayit : public TUyeBaslikDefteri {
+    Q_OBJECT
+public:
+    explicit TUye_Defter_EvrakKayit(QWidget* Parent = nullptr);
+};
+
+// "DEMİRBAŞ DEFTERİ" (table UYEDEMIRBAS).
+class TUye_Defter_Demirbas : public TUyeBaslikDefteri {
+    Q_OBJECT
+public:
+    explicit TUye_Defter_Demirbas(QWidget* Parent = nullptr);
+};

@@ -1,6 +1,17 @@
 #include "modules/members/screens/UyeDetayDiyaloglari.h"
 
 #include "core/lib/KitaplikOturum.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/LayoutControl.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaExpress.h"
+#include "ui/framework/MurvaExpressEditors.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QTimer>
 
 using namespace MurvaExpress;
 using namespace UyeAltKayitlari;
@@ -14,10 +25,10 @@ constexpr const char16_t* kIletisim = u"İletişim";
 
 // clang-format off
 constexpr TAlanTanimi kAile[] = {
-    {.Alan = "YAKINLIGI", .Grup = u"GENEL", .Baslik = u"Yakınlığı :", .Bayraklar = abZorunlu, .Sayfa = kGenel},
+    {.Alan = "YAKINLIGI", .Tur = aeSecim, .Grup = u"GENEL", .Baslik = u"Yakınlığı :", .Bayraklar = abZorunlu, .Secenekler = u"Eşi=Eşi;Oğlu=Oğlu;Kızı=Kızı;Annesi=Annesi;Babası=Babası;Akrabası=Akrabası;Yakını Değil=Yakını Değil", .Sayfa = kGenel},
     {.Alan = "NC_TCKIMLIK", .Grup = u"GENEL", .Baslik = u"T.C. Kimlik No :", .Sayfa = kGenel},
     {.Alan = "NC_ADI", .Grup = u"GENEL", .Baslik = u"Adı :", .Bayraklar = abZorunlu, .Sayfa = kGenel},
-    {.Alan = "NC_SOYADI", .Grup = u"GENEL", .Baslik = u"Soyadı :", .Sayfa = kGenel},
+    {.Alan = "NC_SOYADI", .Grup = u"GENEL", .Baslik = u"Soyadı :", .Bayraklar = abZorunlu, .Sayfa = kGenel},
     {.Alan = "NC_CINSIYETI", .Tur = aeSecim, .Grup = u"GENEL", .Baslik = u"Cinsiyeti :", .Secenekler = u"0=Erkek;1=Kadın", .Sayfa = kGenel},
     {.Alan = "NC_DOGUM_YERI", .Grup = u"GENEL", .Baslik = u"Doğum Yeri :", .Sayfa = kGenel},
     {.Alan = "NC_DOGUM_TARIHI", .Tur = aeTarih, .Grup = u"GENEL", .Baslik = u"Doğum Tarihi :", .Bicim = kTarih, .Sayfa = kGenel},
@@ -72,20 +83,20 @@ constexpr TAlanTanimi kGorev[] = {
 };
 
 constexpr TAlanTanimi kIstek[] = {
-    {.Alan = "ISTEK_TURU", .Tur = aeSecim, .Grup = u"İSTEK - ÖNERİ", .Baslik = u"İstek Türü :", .Secenekler = u"İstek=İstek;Öneri=Öneri;Şikayet=Şikayet;Diğer=Diğer"},
-    {.Alan = "TARIH", .Tur = aeTarih, .Grup = u"İSTEK - ÖNERİ", .Baslik = u"İstek Tarihi :", .Bicim = kTarih},
-    {.Alan = "KONU", .Grup = u"İSTEK - ÖNERİ", .Baslik = u"Konu :", .Bayraklar = abZorunlu},
-    {.Alan = "ACIKLAMA", .Tur = aeMemo, .Grup = u"İSTEK - ÖNERİ", .Baslik = u"İstek Detayları :"},
+    {.Alan = "ISTEK_TURU", .Tur = aeSecim, .Grup = u"İSTEK - ÖNERİ", .Baslik = u"İstek Türü :", .Secenekler = u"Şahsına Özel İstek=Şahsına Özel İstek;Başkası Adına Özel İstek=Başkası Adına Özel İstek;Öneri=Öneri;Eleştiri=Eleştiri;Görüş=Görüş"},
+    {.Alan = "TARIH", .Tur = aeTarih, .Grup = u"İSTEK - ÖNERİ", .Baslik = u"Tarih :", .Bayraklar = abZorunlu, .Bicim = kTarih},
+    {.Alan = "KONU", .Grup = u"İSTEK - ÖNERİ", .Baslik = u"İstek Konusu :", .Bayraklar = abZorunlu},
+    {.Alan = "ACIKLAMA", .Tur = aeMemo, .Grup = u"İSTEK - ÖNERİ", .Baslik = u"İstek Hakkında Açıklamalar :"},
     {.Alan = "TARIH_CEVAP", .Tur = aeTarih, .Grup = u"CEVAP", .Baslik = u"Cevap Tarihi :", .Bicim = kTarih},
-    {.Alan = "YAPILAN_ISLEM", .Tur = aeMemo, .Grup = u"CEVAP", .Baslik = u"Yapılan İşlem :"},
-    {.Alan = "SONUC", .Tur = aeSecim, .Grup = u"CEVAP", .Baslik = u"Sonuç :", .Secenekler = u"Beklemede=Beklemede;Olumlu=Olumlu;Olumsuz=Olumsuz"},
+    {.Alan = "YAPILAN_ISLEM", .Tur = aeMemo, .Grup = u"CEVAP", .Baslik = u"Verilen Cevap  Yapılan İşlem :"},
+    {.Alan = "SONUC", .Tur = aeSecim, .Grup = u"CEVAP", .Baslik = u"Sonuç :", .Secenekler = u"Cevap Verilmedi=Cevap Verilmedi;Olumlu Cevap Verildi=Olumlu Cevap Verildi;Olumsuz Cevap Verildi=Olumsuz Cevap Verildi;Şartlı Cevap Verildi=Şartlı Cevap Verildi"},
 };
 
 constexpr TAlanTanimi kKurs[] = {
-    {.Alan = "SINIF_ADI", .Grup = u"KURS / DERS", .Baslik = u"Sınıf Adı :", .Bayraklar = abZorunlu},
-    {.Alan = "DERS_ADI", .Grup = u"KURS / DERS", .Baslik = u"Ders Adı :", .Bayraklar = abZorunlu},
-    {.Alan = "OGETMEN", .Grup = u"KURS / DERS", .Baslik = u"Öğretmen :"},
-    {.Alan = "GUN", .Grup = u"KURS / DERS", .Baslik = u"Gün :"},
+    {.Alan = "SINIF_ADI", .Tur = aeButon, .Grup = u"KURS / DERS", .Baslik = u"Sınıf Adı :", .Bayraklar = abZorunlu, .Uzunluk = 20},
+    {.Alan = "DERS_ADI", .Tur = aeButon, .Grup = u"KURS / DERS", .Baslik = u"Ders Adı :", .Bayraklar = abZorunlu, .Uzunluk = 20},
+    {.Alan = "OGETMEN", .Tur = aeButon, .Grup = u"KURS / DERS", .Baslik = u"Öğretmeni :", .Uzunluk = 20},
+    {.Alan = "GUN", .Tur = aeSecim, .Grup = u"KURS / DERS", .Baslik = u"Gün :", .Secenekler = u"Belirsiz=Belirsiz;Pazartesi=Pazartesi;Salı=Salı;Çarşamba=Çarşamba;Perşembe=Perşembe;Cuma=Cuma;Cumartesi=Cumartesi;Pazar=Pazar"},
     {.Alan = "BASLAMA_SAATI", .Grup = u"KURS / DERS", .Baslik = u"Başlama Saati :"},
     {.Alan = "BITIS_SAATI", .Grup = u"KURS / DERS", .Baslik = u"Bitiş Saati :", .Bayraklar = abYanina},
     {.Alan = "BASLAMA_TARIHI", .Tur = aeTarih, .Grup = u"KURS / DERS", .Baslik = u"Başlama Tarihi :", .Bicim = kTarih},
@@ -93,10 +104,24 @@ constexpr TAlanTanimi kKurs[] = {
     {.Alan = "BASVURU_TARIHI", .Tur = aeTarih, .Grup = u"BAŞVURU", .Baslik = u"Başvuru Tarihi :", .Bicim = kTarih},
     {.Alan = "BASVURU_KARAR_TARIHI", .Tur = aeTarih, .Grup = u"BAŞVURU", .Baslik = u"Karar Tarihi :", .Bicim = kTarih},
     {.Alan = "BASVURU_KARAR_NO", .Grup = u"BAŞVURU", .Baslik = u"Karar No :", .Bayraklar = abYanina},
-    {.Alan = "SON_DURUM", .Grup = u"BAŞVURU", .Baslik = u"Son Durumu :"},
+    {.Alan = "SON_DURUM", .Tur = aeButon, .Grup = u"BAŞVURU", .Baslik = u"Son Durumu :", .Uzunluk = 20},
     {.Alan = "NOTLAR", .Tur = aeMemo, .Grup = u"BAŞVURU", .Baslik = u"Notlar :"},
 };
 // clang-format on
+
+// The enrolment's fields that name a group, with the group kind of each.
+struct TKursGrubu {
+    const char* Alan;
+    TGrupTuru Tur;
+};
+constexpr TKursGrubu kKursGruplari[] = {{"SINIF_ADI", gtUyeKursiyerSinifAdi},
+                                        {"DERS_ADI", gtUyeKursiyerDersAdi},
+                                        {"OGETMEN", gtUyeKursiyerOgretmen},
+                                        {"SON_DURUM", gtUyeKursiyerSonDurum}};
+
+QString Metin(TcxCustomEdit* e) {
+    return e->EditValue().isNullOrEmpty() ? QString() : e->EditValue().toString().trimmed();
+}
 
 } // namespace
 
@@ -119,8 +144,59 @@ TUyeDetayDiyalogu::TUyeDetayDiyalogu(TAltTablo Tablo, const QString& Ad, const Q
         AlanlariKur(kKurs, QStringLiteral("a"));
         break;
     }
+    if (Tablo == atKurs) {
+        // Class, lesson, teacher and final state are group codes: the group's name beside each, its
+        // picker behind the button and for a code that names no group.
+        for (const TKursGrubu& g : kKursGruplari) {
+            const QString alan = QLatin1String(g.Alan);
+            auto* ad = new TvxLabel;
+            ad->setObjectName(Alanlar().Editor(QLatin1String(g.Alan))->objectName() + QStringLiteral("Adi"));
+            fGrupAdlari.insert(alan, ad);
+            TdxLayoutItem* o = Alanlar().Oge(alan);
+            o->Parent()->CreateItem(QString(), ad)->MoveTo(o->Parent(), o->Index() + 1);
+            if (auto* e = qobject_cast<TcxCustomTextEdit*>(Alanlar().Editor(QLatin1String(g.Alan))))
+                e->Properties()->OnButtonClick = [this, alan](TcxCustomEdit*, int) { GrupAlani(alan, true); };
+            if (auto* l = Alanlar().Editor(QLatin1String(g.Alan))->findChild<QLineEdit*>()) {
+                l->setProperty("kvGrupAlani", alan);
+                l->installEventFilter(this);
+            }
+        }
+    }
     TamamIptalDugmeleri(QStringLiteral("&Kaydet"));
     resize(Tablo == atAile ? 620 : 520, Tablo == atAile ? 620 : 460);
+}
+
+bool TUyeDetayDiyalogu::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+        const QString alan = o->property("kvGrupAlani").toString();
+        // After the editor has posted what was typed.
+        if (!alan.isEmpty())
+            QTimer::singleShot(0, this, [this, alan] {
+                if (isVisible()) GrupAlani(alan, false);
+            });
+    }
+    return TBazKartFormu::eventFilter(o, e);
+}
+
+void TUyeDetayDiyalogu::GrupAlani(const QString& Alan, bool Liste) {
+    TvxLabel* ad = fGrupAdlari.value(Alan);
+    TcxCustomEdit* e = Alanlar().Editor(Alan);
+    if (!ad || !e) return;
+    TGrupTuru tur = gtUyeKursiyerSinifAdi;
+    for (const TKursGrubu& g : kKursGruplari)
+        if (Alan == QLatin1String(g.Alan)) tur = g.Tur;
+    if (e->EditModified()) e->PostEditValue();
+    const QString kod = Metin(e);
+    const QString bulunan = kod.isEmpty() ? QString() : KodGirisi::GrupAdiOku(tur, kod);
+    if (!Liste && (kod.isEmpty() || !bulunan.isEmpty())) {
+        ad->SetCaption(bulunan);
+        return;
+    }
+    QString secilen;
+    if (KodGirisi::SecimListesiAc({KodGirisi::slGrup, kod, int(tur), {}}, secilen))
+        e->SetEditValue(Variant(secilen));
+    ad->SetCaption(KodGirisi::GrupAdiOku(tur, Metin(e)));
+    GuvenliOdaklan(e);
 }
 
 TKayitSonucu TUyeDetayDiyalogu::KaydiYaz(const TKartDegerleri& Degerler, bool /*Kopya*/) {

@@ -5,6 +5,13 @@
 #include "modules/members/UyeAltKayitlari.h"
 #include "ui/framework/BazKartFormu.h"
 
+#include <QMap>
+#include <QString>
+
+namespace MurvaExpress {
+class TvxLabel;
+}
+
 class TUyeDetayDiyalogu : public MurvaExpress::TBazKartFormu {
     Q_OBJECT
 public:
@@ -14,12 +21,19 @@ public:
     int UyeNo = 0;
     QString UyeAdi;
     UyeAltKayitlari::TAltTablo Tablo() const { return fTablo; }
+    // A group field of an enrolment (SINIF_ADI, DERS_ADI, OGETMEN, SON_DURUM) left (Liste false) or
+    // its button pressed: a code of its group kind shows the group's name beside it; the button, and
+    // a code that names no group, open the group picker (a cancelled one leaves the text).
+    void GrupAlani(const QString& Alan, bool Liste);
+    MurvaExpress::TvxLabel* GrupAdi(const QString& Alan) const { return fGrupAdlari.value(Alan); }
 
 protected:
     MurvaExpress::TKayitSonucu KaydiYaz(const MurvaExpress::TKartDegerleri& Degerler, bool Kopya) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     UyeAltKayitlari::TAltTablo fTablo;
+    QMap<QString, MurvaExpress::TvxLabel*> fGrupAdlari;
 };
 
 TUyeDetayDiyalogu* UyeAileDetay_SanalOrnegi();

@@ -1,11 +1,16 @@
 #include "modules/members/screens/UyelerModulu.h"
 
+#include "core/lib/KitaplikOturum.h"
+#include "modules/common/Ortak.h"
+#include "modules/documents/RaporAcicilari.h"
 #include "modules/members/screens/Frame_UyeAidatBelgesi.h"
 #include "modules/members/screens/Frame_UyeFaaliyetleri.h"
 #include "modules/members/screens/Frame_UyeListesi.h"
 #include "modules/members/screens/Frame_UyeRaporlari.h"
 #include "modules/members/screens/Frame_UyeResmiDefterler.h"
 #include "modules/members/screens/Frame_UyeSms.h"
+#include "ui/framework/FrxPreview.h"
+#include "ui/framework/KomutIsleyicileri.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
 
@@ -15,7 +20,7 @@ using namespace ModulKaydi;
 using namespace YetkiKontrol;
 
 // clang-format off
-// The members' commands; the screens of those not built yet stay unregistered.
+// The members' commands.
 constexpr TRibbonKomutTanimi kKomutlar[] = {
     {"ActUye_Listesi", u"Üye &Listesi / Bakiye Listesi", u"", u"Üye", "TUye_Listesi", "105", ktEkran},
     {"ActUye_Tahsilat", u"Üye &Aidat Tahsilatı", u"", u"Üye", "TUye_Tahsilat_Aidat", "6501", ktEkran},
@@ -66,6 +71,15 @@ constexpr TYetkiTanimi kYetkiler[] = {
 };
 // clang-format on
 
+// The print of every current member with the firm's data on the design of the file: the picture
+// board and the bulk member card.
+void AktifUyeleriYazdir(const QString& Dosya, const QString& Baslik) {
+    if (Kitaplik::Oturum().Komutlar.EkranAciliyor) return;
+    OrtakIslemler::RaporAktifUyelerAc();
+    if (OrtakIslemler::Ortak) OrtakIslemler::Ortak->RaporFirmaAc();
+    FrxPreview::RaporYazdir(nullptr, FrxPreview::rptProgram, Dosya, Baslik);
+}
+
 } // namespace
 
 void UyelerModulunuKaydet() {
@@ -87,4 +101,13 @@ void UyelerModulunuKaydet() {
     EkranSinifiEkle(FrameSinifi<TUyeFaaliyetListesi>());
     EkranSinifiEkle(FrameSinifi<TUyeFaaliyetDetayListe>());
     EkranSinifiEkle(FrameSinifi<TUye_SMSraporu>());
+    EkranSinifiEkle(FrameSinifi<TUye_Defter_EvrakKayit>());
+    EkranSinifiEkle(FrameSinifi<TUye_Defter_Demirbas>());
+    using KomutIsleyicileri::TAnaPencere;
+    KomutIsleyicileri::KomutIsleyicisiEkle(QStringLiteral("ActUye_ResimPanosu"), [](TAnaPencere&) {
+        AktifUyeleriYazdir(QStringLiteral("Üye Panosu.fr3"), QStringLiteral("ÜYE PANOSU"));
+    });
+    KomutIsleyicileri::KomutIsleyicisiEkle(QStringLiteral("ActUye_TopluUyeKarti"), [](TAnaPencere&) {
+        AktifUyeleriYazdir(QStringLiteral("Üye Kartı.fr3"), QStringLiteral("ÜYE KARTI"));
+    });
 }

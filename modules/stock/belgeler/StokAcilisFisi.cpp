@@ -104,8 +104,9 @@ std::vector<TAcilisSatiri> AcilisListesiHazirla(fb::Database& Db, TDateTime& Aci
 }
 
 void AcilisSatiriHesapla(TAcilisSatiri& Satir) {
-    Satir.AcilisTutari = Dort(Satir.BirimFiyat) * Dort(Satir.Miktar);
-    Satir.AcilisTutariDoviz = Dort(Satir.BirimFiyatDoviz) * Dort(Satir.Miktar);
+    // The price as typed times the quantity, rounded once.
+    Satir.AcilisTutari = Dort(Satir.BirimFiyat * Satir.Miktar);
+    Satir.AcilisTutariDoviz = Dort(Satir.BirimFiyatDoviz * Satir.Miktar);
     Satir.Degisti = true;
 }
 
@@ -153,8 +154,8 @@ int AcilislariKaydet(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
         const Currency miktar = Dort(s.Miktar);
         if (miktar <= Currency()) continue;
         // The stock line and its balancing line carry the same rounded value: the document balances.
-        const Currency tutar = TutarYuvarlaCurrency(Dort(s.BirimFiyat) * miktar);
-        const Currency tutarDoviz = TutarYuvarlaCurrency(Dort(s.BirimFiyatDoviz) * miktar);
+        const Currency tutar = TutarYuvarlaCurrency(s.AcilisTutari);
+        const Currency tutarDoviz = TutarYuvarlaCurrency(s.AcilisTutariDoviz);
         const QString depo = !VarsayilanDepo.isEmpty() && s.DepoKodu.isEmpty() ? VarsayilanDepo : s.DepoKodu;
         TBelgeKaydi b;
         IslemListesiKaydiTemizle(b.Baslik);

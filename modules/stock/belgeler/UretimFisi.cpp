@@ -165,8 +165,13 @@ Currency TUretimSatiri::KdvTevkifat() const {
 Currency TUretimSatiri::Stopaj() const {
     return TutarYuvarlaCurrency(Extended(AraToplam().toDouble()) * StopajOrani / 100);
 }
-Currency TUretimSatiri::GenelToplam() const {
+Currency TUretimSatiri::HesaplananGenelToplam() const {
     return AraToplam() + Kdv() + Otv() + OzelIletisim - (KdvTevkifat() + Stopaj());
+}
+Currency TUretimSatiri::GenelToplam() const {
+    const Currency h = HesaplananGenelToplam();
+    if (GirilenGenelToplam && GirilenGenelToplam->Hesaplanan == h) return GirilenGenelToplam->Girilen;
+    return h;
 }
 
 void FiyatGirildi(TUretimSatiri& s, double Fiyat) {
@@ -202,6 +207,8 @@ void GenelToplamGirildi(TUretimSatiri& s, double GenelToplam) {
 }
 
 void DegerGirildi(TUretimSatiri& s, TSatirAlani Alan, double Deger) {
+    // Every other edit reckons the grand total again.
+    s.GirilenGenelToplam.reset();
     switch (Alan) {
     case saKdvTutari:
         s.GirilenKdv = Para(Deger);
@@ -256,6 +263,8 @@ void DegerGirildi(TUretimSatiri& s, TSatirAlani Alan, double Deger) {
         break;
     case saGenelToplam:
         GenelToplamGirildi(s, Deger);
+        // The typed total stays, also where the price found from it gives a kuruş more or less.
+        s.GirilenGenelToplam = TUretimSatiri::TGirilenToplam{Para(Deger), s.HesaplananGenelToplam()};
         break;
     case saKdvTutari:
     case saStopajOrani:

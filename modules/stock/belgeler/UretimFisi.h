@@ -54,6 +54,12 @@ struct TUretimSatiri {
     // A VAT amount typed over the one the rate gives, in the slip's money to two places; it stands
     // until the amounts it rests on change (see DegerGirildi).
     std::optional<Currency> GirilenKdv;
+    // A grand total typed over the one the amounts give (Girilen), with the one they gave then
+    // (Hesaplanan): it stands while the amounts still give that.
+    struct TGirilenToplam {
+        Currency Girilen, Hesaplanan;
+    };
+    std::optional<TGirilenToplam> GirilenGenelToplam;
     // Quantity × price; the chained discounts of that; the net amount (total less discount); the
     // special consumption tax and the stoppage on the net amount, the VAT on net plus that tax
     // (or the typed one); the withheld part of the VAT; the grand total (net + VAT + taxes −
@@ -66,6 +72,7 @@ struct TUretimSatiri {
     Currency KdvTevkifat() const;
     Currency Stopaj() const;
     Currency GenelToplam() const;
+    Currency HesaplananGenelToplam() const; // the grand total the amounts give
     bool Bos() const { return StokKodu.isEmpty() && Miktar == 0 && BirimFiyat == 0; }
 };
 

@@ -264,25 +264,30 @@ void TStok_SatirEkle_Sanal::aDepoListesiExit() {
 }
 
 void TStok_SatirEkle_Sanal::aKdvTevkifatExit() {
-    QString kod = aKdvTevkifat->text().trimmed();
-    if (kod.isEmpty()) {
-        aKdvTevkifatTutari->setText(ParaMetni(Currency()));
-        AlanlariHesapla(QStringLiteral("aKdvTevkifatTutari"));
-        return;
-    }
-    Kitaplik::TGrupKaydi g;
-    if (!Kitaplik::GrupKaydiOku(Variant(kod), 1, gtKdvTevkifat, g)) {
+    const QString kod = aKdvTevkifat->text().trimmed();
+    if (!kod.isEmpty() && !Kitaplik::GrupKaydiOku(Variant(kod), 1, gtKdvTevkifat, KDVTevkifatKaydi)) {
         aKdvTevkifat->setFocus();
         const std::optional<QString> secilen = Sec(KodGirisi::slGrup, kod, int(gtKdvTevkifat));
-        if (!secilen || !Kitaplik::GrupKaydiOku(Variant(*secilen), 1, gtKdvTevkifat, g)) return;
+        if (!secilen || !Kitaplik::GrupKaydiOku(Variant(*secilen), 1, gtKdvTevkifat, KDVTevkifatKaydi))
+            return;
         aKdvTevkifat->setText(*secilen);
     }
-    const Currency kdv = Para(aKDVTutar);
-    if (kdv <= Currency()) return;
-    const Currency tevkifat = Currency::fromDouble(
-        std::round(kdv.toDouble() / (g.Bolen == 0 ? 1 : g.Bolen) * g.Carpan * 100) / 100);
+    const Currency tevkifat = TevkifatTutari(Para(aKDVTutar), Para(aKdvTevkifatTutari));
     aKdvTevkifatTutari->setText(ParaMetni(tevkifat));
     AlanlariHesapla(QStringLiteral("aKdvTevkifatTutari"));
+}
+
+Currency TStok_SatirEkle_Sanal::TevkifatTutari(Currency KdvTutari, Currency Onceki) {
+    const QString kod = aKdvTevkifat->text().trimmed();
+    if (kod.isEmpty()) return Currency();
+    // The record of the code as last read; a code typed since is read again.
+    if (KDVTevkifatKaydi.GrupKodu.trimmed() != kod &&
+        !Kitaplik::GrupKaydiOku(Variant(kod), 1, gtKdvTevkifat, KDVTevkifatKaydi))
+        return Onceki; // an unknown code: the picker comes when the code is left
+    if (KdvTutari <= Currency()) return Onceki;
+    const Kitaplik::TGrupKaydi& g = KDVTevkifatKaydi;
+    return Currency::fromDouble(
+        std::round(KdvTutari.toDouble() / (g.Bolen == 0 ? 1 : g.Bolen) * g.Carpan * 100) / 100);
 }
 
 void TStok_SatirEkle_Sanal::DosyaExit(bool Ihracat) {
@@ -415,7 +420,11 @@ void TStok_SatirEkle_Sanal::AlanlariHesapla(const QString& AlanAdi) {
     s.aStopajTutar = Para(aStopajTutar);
     s.aOzelIslemV = Para(aOzelIslemV);
     s.aGToplam = Para(aGToplam);
-    if (StokSatirHesabi::AlanlariHesapla(s, AlanAdi)) {
+    // Every recomputation of the VAT recomputes the withholding from its code.
+    const auto tevkifat = [this, onceki = s.aKdvTevkifatTutari](Currency Kdv) {
+        return TevkifatTutari(Kdv, onceki);
+    };
+    if (StokSatirHesabi::AlanlariHesapla(s, AlanAdi, tevkifat)) {
         // the editor being typed in keeps its text as typed
         auto yaz = [&AlanAdi](QLineEdit* e, const QString& t) {
             if (e->objectName() != AlanAdi && e->text() != t) e->setText(t);

@@ -5,6 +5,7 @@
 // database. It resolves the typed code (a barcode or the firm's code becomes the stock code),
 // proposes the unit price without VAT in the document's money, recomputes the amounts after every
 // change and, on confirming, checks the line against the stock's limits and balance.
+#include "core/db/KitaplikFinans.h"
 #include "core/db/KitaplikStok.h"
 #include "modules/documents/FaturaTurleri.h"
 #include "platform/types/Currency.h"
@@ -46,6 +47,11 @@ public:
     // Leaving an import (Ihracat false) or export file field: a known number is shown as stored and
     // empties the other field, an unknown one opens the file picker of its kind.
     void DosyaExit(bool Ihracat);
+    // The withholding of a VAT amount by the code in aKdvTevkifat: 0 for no code; Onceki (the
+    // amount shown) for an unknown code or no VAT.
+    Currency TevkifatTutari(Currency KdvTutari, Currency Onceki);
+    // The record of the withholding code last read.
+    Kitaplik::TGrupKaydi KDVTevkifatKaydi;
     // While set, edits recompute nothing (callers set it while they fill the editors).
     bool Hesaplaniyor = false;
 

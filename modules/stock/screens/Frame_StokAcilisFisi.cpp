@@ -260,7 +260,7 @@ void TStok_AcilisFisi::StokKartiniAc() {
 bool TStok_AcilisFisi::Kaydet() {
     const TKontrolSonucu k = AcilisDegerleriKontrol(fSatirlar);
     if (k.Satir >= 0) {
-        Uyari(k.Mesaj, QStringLiteral("TABLODA HATALI SÜTUN !"));
+        Uyari(k.Mesaj, QStringLiteral("TABLODA HATALI SÜTUN !"), Kitaplik::mrProblem);
         Grid()->SetFocusedRecordIndex(k.Satir);
         Grid()->SetFocusedColumn(k.Sutun == QStringLiteral("Miktar") ? grListeMIKTAR : grListeBIRIMFIYAT);
         return false;

@@ -226,17 +226,17 @@ void TStok_EnvanterSayimi::Sil() {
     if (StokKarti::StokHareketiVar(Veritabani(), s.StokKodu)) {
         Uyari(QLatin1Char('"') + s.StokKodu + QStringLiteral("\" Kodlu stok işlem görmüştür.\r") +
                   QStringLiteral("Öncelikle bu stoğa ait işlemleri siliniz."),
-              QStringLiteral("KAYIT SİLİNEMEZ !"));
+              QStringLiteral("KAYIT SİLİNEMEZ !"), Kitaplik::mrProblem);
         Grid()->setFocus();
         return;
     }
     if (!Soru(s.StokKodu + QStringLiteral(" - ") + s.StokAdi +
                   QStringLiteral(" \rKayıt silinecektir. Onaylıyormusunuz ?"),
-              QStringLiteral("SİL")))
+              QStringLiteral("SİL"), false, Kitaplik::mrTehlike))
         return;
     QString hata;
     if (!StokKarti::StokKartiSil(Veritabani(), s.StokKodu, hata)) {
-        Uyari(hata, QStringLiteral("KAYIT SİLİNEMEZ !"));
+        Uyari(hata, QStringLiteral("KAYIT SİLİNEMEZ !"), Kitaplik::mrProblem);
         return;
     }
     OrtakIslemler::SilmeTamamlandi();

@@ -212,7 +212,7 @@ TEST_F(FirmaYiliTasarimi, Indeksler) {
     int toplam = 0;
     for (const auto& t : *fTasarim)
         toplam += t->IndexDefs().Count();
-    EXPECT_EQ(toplam, 157);
+    EXPECT_EQ(toplam, 158);
 
     const TFirebirdIndexDefs& iletiler = Tablo("ILETILER").IndexDefs();
     ASSERT_EQ(iletiler.Count(), 4);
@@ -224,7 +224,11 @@ TEST_F(FirmaYiliTasarimi, Indeksler) {
     EXPECT_TRUE(Tablo("YON_KULLANICILAR").IndexDefs()[0]->Options.contains(fixUnique));
     // With the document number's (the duplicate check) and the cash account's by date (balances).
     EXPECT_EQ(Tablo("ISLEMLISTE").IndexDefs().Count(), 16);
-    EXPECT_EQ(Tablo("ISLEMLER").IndexDefs().Count(), 26);
+    EXPECT_EQ(Tablo("ISLEMLER").IndexDefs().Count(), 27);
+    // A stock's last incoming row up to a date, found walking backwards (line costs on save).
+    const auto* stok = Tablo("ISLEMLER").IndexDefs()[26];
+    EXPECT_EQ(stok->Fields, QStringLiteral("STOK_KOD, TARIH, ISLEM_ID"));
+    EXPECT_TRUE(stok->Options.contains(fixDescending));
 }
 
 // The change events the workstations listen for, and the article-rights triggers.

@@ -229,6 +229,9 @@ TEST_F(FirmaYiliVeritabani, StokFiyati) {
         tanim("SF5", "1", "NULL", 0, 1, 10, 0, "T", "NULL", "NULL"),
         tanim("SF5", "2", "NULL", 0, 2, 0, 0, "T", "NULL", "NULL"),
         tanim("SF5", "3", "NULL", 0, 1, 0, 0, "T", "NULL", "NULL"),
+        // a card stored in lower case
+        "INSERT INTO STOK (STOK_KODU, STOK_ADI) VALUES ('sf6', 'Küçük')",
+        tanim("sf6", "1", "'perakende'", 0, 0, 0, 70, "T", "NULL", "NULL"),
     });
     struct Durum {
         const char* Cagri;
@@ -257,6 +260,9 @@ TEST_F(FirmaYiliVeritabani, StokFiyati) {
         {"'SF5', 2, 0", "20|0"}, // average purchase, margin 0
         {"'SF5', 3, 0", "30|0"}, // last purchase, margin 0
         {"'YOK', 1, 0", "0|0"},
+        {"'SF6', 1, 0", "70|0"}, // codes and groups compare upper-cased on both sides
+        {"'Sf6', 1, 0, 'PERAKENDE'", "70|0"},
+        {"'sf6', 1, 0, 'Perakende'", "70|0"},
     };
     for (const Durum& d : durumlar)
         EXPECT_EQ(Yazi(B().Deger(QStringLiteral("SELECT FIYAT, PARA_BIRIMI FROM STOK_FIYATI(%1)")

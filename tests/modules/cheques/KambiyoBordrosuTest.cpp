@@ -972,4 +972,62 @@ TEST_F(BordroKaydi, TheUncheckedDeletionGoesEvenWhenALaterSlipMovedTheCheque) {
               1);
 }
 
+// Two slips made from the same picker list: the second to save finds the paper moved by the first
+// and is refused whole; the paper, and the accounts, keep what the first did.
+TEST_F(BordroKaydi, ASecondSlipCannotMoveAPaperTheFirstAlreadyMoved) {
+    struct TDurum {
+        int Ilk, Ikinci, Ikinci_AltTur;
+        const char* IkinciCari;
+    };
+    const TDurum durumlar[] = {
+        {26, 26, 0, "320 02"}, // endorsed twice
+        {26, 30, 0, "320 02"}, // endorsed, then sent to the bank
+        {26, 27, 0, "120 01"}, // endorsed, then given back to the customer
+        {30, 28, 0, "320 02"}, // at the bank, then collected from the portfolio
+        {36, 36, 0, "320 02"}, // an own cheque paid twice
+    };
+    for (const TDurum& d : durumlar) {
+        SCOPED_TRACE(std::to_string(d.Ilk) + " then " + std::to_string(d.Ikinci));
+        Calistir(Db(), {"DELETE FROM ISLEMLER", "DELETE FROM ISLEMLISTE", "DELETE FROM KAMBIYO"});
+        const bool verilen = d.Ilk == 36;
+        TBordro giris = Bordro(verilen ? 34 : 25);
+        giris.BankaKod = "B01";
+        giris.Satirlar = {Cek("C77", "500")};
+        Kayit->Kaydet(giris);
+        const auto bordro = [&](int Kod, const char* Cari) {
+            TBordro b = Bordro(Kod);
+            b.CariKod = QString::fromLatin1(Cari);
+            b.BankaKod = "B01";
+            b.KasaKod = "K01";
+            b.Tarih = Gun(2024, 3, 5);
+            b.BelgeNo = QString::number(Kod);
+            b.Satirlar = giris.Satirlar;
+            return b;
+        };
+        // Both read the paper in the state the first takes.
+        TBordro ilk = bordro(d.Ilk, "320 01");
+        TBordro ikinci = bordro(d.Ikinci, d.IkinciCari);
+        ikinci.AltTur = d.Ikinci_AltTur;
+        ikinci.BelgeNo = "IKINCI";
+        Kayit->Kaydet(ilk);
+        const TKambiyoKayitlari once = Belge(giris.Satirlar[0].KayitNo);
+        try {
+            Kayit->Kaydet(ikinci);
+            ADD_FAILURE() << "the second slip was saved";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("C77 Nolu kambiyo evrağı")))
+                << e.message().toStdString();
+        }
+        EXPECT_EQ(ikinci.IslemID, -1);
+        const TKambiyoKayitlari sonra = Belge(giris.Satirlar[0].KayitNo);
+        EXPECT_EQ(sonra.SONDURUM, once.SONDURUM);
+        EXPECT_EQ(sonra.CIRO_KOD, once.CIRO_KOD);
+        EXPECT_EQ(sonra.BANKA_KOD, once.BANKA_KOD);
+        EXPECT_EQ(Say("SELECT COUNT(*) FROM ISLEMLISTE WHERE BELGE_NO = 'IKINCI'"), 0);
+        // The first slip is still saved again as it stands.
+        EXPECT_EQ(Kayit->Kaydet(ilk), ilk.IslemID);
+        EXPECT_EQ(Belge(giris.Satirlar[0].KayitNo).SONDURUM, once.SONDURUM);
+    }
+}
+
 } // namespace

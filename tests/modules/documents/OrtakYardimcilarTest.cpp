@@ -103,6 +103,16 @@ TEST_F(OrtakYardimcilarVtTest, SatisBelgesininMaliyetiVeKari) {
              "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, STOK_KOD, GIREN_MIKTAR, BORC, "
              "BORC_ILAVE) VALUES (900914, 66, 3, %1, 'MLY1', 1, 999, 0)")
              .arg(tarih(6)),
+         // rows of S1 that are not incoming, newer than its latest purchase: a later document on that
+         // day and a sale the day after
+         QStringLiteral(
+             "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, STOK_KOD, CIKAN_MIKTAR, ALACAK) "
+             "VALUES (900915, 13, 3, %1, 'MLY1', 1, 777)")
+             .arg(tarih(5)),
+         QStringLiteral(
+             "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, STOK_KOD, CIKAN_MIKTAR, ALACAK) "
+             "VALUES (900916, 13, 3, %1, 'MLY1', 1, 777)")
+             .arg(tarih(6)),
          // the document: S1 sold 3 for 60 + 3; S2 without any purchase; a service line not of stock
          QStringLiteral(
              "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, STOK_KOD, CIKAN_MIKTAR, ALACAK, "

@@ -65,10 +65,11 @@ TBakiyeler Satirlardan(fb::Database& Db, TDateTime Bas, TDateTime Bit) {
 }
 
 // What the chart model prepares for the posting accounts (the upper ones hold their sums).
-TBakiyeler Plandan(TDateTime Bas, TDateTime Bit) {
+TBakiyeler Plandan(TDateTime Bas, TDateTime Bit, TEntegreTipi Entegre = etTumu) {
     TMuhasebeHesapPlani p;
     p.Secenekler().BaslangicTarihi = Bas;
     p.Secenekler().BitisTarihi = Bit;
+    p.Secenekler().EntegreTipi = Entegre;
     p.Hazirla({mhaBakiyeler}, true);
     TBakiyeler r;
     for (int i = 0; i < p.Count(); ++i) {
@@ -233,6 +234,39 @@ TEST_F(HesapToplamlariTest, TetikleyicisizVeritabanindaSatirlarOkunur) {
     EXPECT_EQ(ToplamSatiri(*db), 0);
     for (const auto& a : kAraliklar)
         EXPECT_EQ(Metin(Plandan(a.Bas, a.Bit)), Metin(Satirlardan(*db, a.Bas, a.Bit))) << a.Ad;
+    Kitaplik::Oturum().FirmaVeritabani = fDb.get();
+}
+
+// A code stored with a trailing blank is its account on every path: the totals, the lines of a
+// range without a whole month, the approval filter, and a database without the totals.
+TEST_F(HesapToplamlariTest, SonundaBoslukluKodKendiHesabidir) {
+    auto tetikleyicisiz = TestSupport::createEmbeddedDatabase(QStringLiteral("bosluklu_kod"));
+    TablolariKur(*tetikleyicisiz, false);
+    Hesaplar(*tetikleyicisiz);
+    const TBakiyeler beklenen{{QStringLiteral("120 01"), {Currency(15), Currency()}},
+                              {QStringLiteral("600"), {Currency(), Currency(15)}}};
+    for (fb::Database* db : {fDb.get(), tetikleyicisiz.get()}) {
+        // The blank-ended codes go in first, so that they are the groups' keys.
+        Calistir(*db, QStringList{
+                          QStringLiteral("INSERT INTO MUHFISI (ISLEM_ID, TARIH, HESAP_KODU, BORC, ALACAK, "
+                                         "ISLEM_TURU) VALUES (1, DATE '2024-03-05', '120 01 ', 10, 0, 13)"),
+                          QStringLiteral("INSERT INTO MUHFISI (ISLEM_ID, TARIH, HESAP_KODU, BORC, ALACAK, "
+                                         "ISLEM_TURU) VALUES (1, DATE '2024-03-05', '600  ', 0, 15, 13)"),
+                          QStringLiteral("INSERT INTO MUHFISI (ISLEM_ID, TARIH, HESAP_KODU, BORC, ALACAK, "
+                                         "ISLEM_TURU) VALUES (1, DATE '2024-03-06', '120 01', 5, 0, 13)")});
+        Kitaplik::Oturum().FirmaVeritabani = db;
+        const struct {
+            const char* Ad;
+            TDateTime Bas, Bit;
+            TEntegreTipi Entegre;
+        } durumlar[] = {{"her şey", 0, 0, etTumu},
+                        {"tam ay", T(2024, 3, 1), T(2024, 3, 31), etTumu},
+                        {"ayın içi", T(2024, 3, 2), T(2024, 3, 20), etTumu},
+                        {"onaysızlar", 0, 0, etEntegresiz}};
+        for (const auto& d : durumlar)
+            EXPECT_EQ(Metin(Plandan(d.Bas, d.Bit, d.Entegre)), Metin(beklenen))
+                << (db == fDb.get() ? "toplamlarla: " : "toplamsız: ") << d.Ad;
+    }
     Kitaplik::Oturum().FirmaVeritabani = fDb.get();
 }
 

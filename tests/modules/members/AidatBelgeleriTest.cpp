@@ -197,6 +197,11 @@ TEST_F(AidatTesti, BulkAccrualChargesActiveMembersEachWithAVoucher) {
     EXPECT_EQ(r.BelgeSayisi, 2);
     EXPECT_EQ(S("SELECT UYE_NO, TUTAR, KOD FROM ISLEMLISTE ORDER BY UYE_NO").join(u',').toStdString(),
               "1|100|2026-03,2|50|2026-03");
+    // No document number on the documents; their history rows carry the period code as one.
+    EXPECT_EQ(S("SELECT COALESCE(BELGE_NO, '') FROM ISLEMLISTE").join(u',').toStdString(), ",");
+    EXPECT_EQ(
+        S("SELECT BELGENO, ACIKLAMA FROM LOG WHERE BELGE_TIPI = 61 ORDER BY ID").join(u',').toStdString(),
+        "2026-03|Mart aidatı,2026-03|Mart aidatı");
     EXPECT_EQ(D("SELECT COUNT(*) FROM ISLEMLISTE H WHERE EXISTS (SELECT 1 FROM MUHFISI M WHERE M.ISLEM_ID = "
                 "H.ISLEM_ID)")
                   .toStdString(),

@@ -227,6 +227,13 @@ TEST_F(TAygitTesti, SigmayanUrunYuklenmez) {
     EXPECT_FALSE(QFile::exists(fLink->TransferDosyaYolu()));
     EXPECT_EQ(fLink->PLUListesi().Count(), 2);
     EXPECT_TRUE(fLink->SonHata().contains(QStringLiteral("\"2\"")));
+    // Every item that does not fit is named, not only the first.
+    fLink->PLUListesi().Ekle(QStringLiteral("3"), QStringLiteral("c"), 1, Currency(1));
+    fLink->PLUListesi().Ekle(QStringLiteral("4"), QStringLiteral("d"), 200, Currency(1));
+    EXPECT_FALSE(fLink->UrunBilgileriniGonder(true));
+    EXPECT_EQ(fLink->SonHata(), QStringLiteral("\"2\", \"4\" barkodlu ürünlerin departmanı ya da fiyatı "
+                                               "yazar kasanın alanına sığmıyor."));
+    EXPECT_EQ(fAygit->YazmaSayisi, 0);
 }
 
 TEST_F(TAygitTesti, SatisRaporuOkunurVeSifirlanir) {

@@ -131,6 +131,23 @@ TEST_F(YazarKasaSatislariTest, SanalKasaDongusuBelgeYazarVeSayaclariSifirlar) {
               QStringLiteral("2"));
 }
 
+// A line's net keeps its four places when the document is read again: 10 with 18 % VAT included
+// is 8,4746 + 1,5254, posted as 8,47.
+TEST_F(YazarKasaSatislariTest, SatirAraToplamiDortHaneliOkunur) {
+    Calistir(Db(), {"INSERT INTO STOK (STOK_KODU, STOK_ADI, BARKOD, TL_PAR_SATIS_FIYATI, KDV_DAHIL, "
+                    "SATISKDVORAN, BIRIM) VALUES ('YK4', 'Su', '8690004', 10, 'T', 18, 'ADET')"});
+    fLink.PLUListesi().Ekle(QStringLiteral("8690004"), QStringLiteral("Su"), 1, Currency(10));
+    ASSERT_TRUE(fLink.UrunBilgileriniGonder(true));
+    Sat("8690004", Currency(1));
+    const TSatisSonucu r = Al();
+    ASSERT_TRUE(r.Basarili) << r.Hata.toStdString();
+    const TKayitliSatisBelgesi b = BelgeOku(Db(), r.IslemID);
+    ASSERT_EQ(b.Satirlar.size(), 1u);
+    EXPECT_EQ(b.Satirlar[0].AraToplam, Currency::fromRaw(84746));
+    EXPECT_EQ(b.Satirlar[0].KdvTutari, Currency::fromRaw(15254));
+    EXPECT_EQ(b.Satirlar[0].GenelToplam, Currency(10));
+}
+
 TEST_F(YazarKasaSatislariTest, EslesmeyenBarkodBildirilirVeKasaSifirlanmaz) {
     fLink.PLUListesi().Ekle(QStringLiteral("999"), QStringLiteral("Kartsız"), 1, Currency(5));
     ASSERT_TRUE(fLink.UrunBilgileriniGonder(false));

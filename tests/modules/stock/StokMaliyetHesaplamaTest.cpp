@@ -210,6 +210,24 @@ TEST_F(StokMaliyetHesaplamaTest, YuklenenHareketler) {
     EXPECT_THROW(e.Hazirla(Db(), bos), EStokMaliyet);
 }
 
+// A purchase and its dispatch note are costed once: a note that became an invoice through the
+// invoice, an invoice whose lines a later note took over (its lines carry that note's id) through
+// the note; the book-quantity rule of the stock list would count the latter twice.
+TEST_F(StokMaliyetHesaplamaTest, IrsaliyesiVeFaturasiBirKezSayilir) {
+    const int fatura = Kaydet(ikAlisFaturasi, "F1", "2026-03-02", "C1", {{"A", 4, 0, 5, 3}});
+    Kaydet(ikAlisIrsaliyesi, "I1", "2026-03-01", "C1", {{"A", 4, 0, 5, 31, fatura}});
+    const int irsaliye = Kaydet(ikAlisIrsaliyesi, "I2", "2026-03-03", "C1", {{"B", 3, 0, 10, 31}});
+    Kaydet(ikAlisFaturasi, "F2", "2026-03-02", "C1", {{"B", 3, 0, 10, 3, irsaliye}});
+
+    TStokMaliyetHesaplama e;
+    e.Hazirla(Db(), Filtre(sdyAgirlikliOrtalama, nullptr));
+    EXPECT_EQ(Satir(e, "A").GIREN_MIKTAR, Currency(4));
+    EXPECT_EQ(Satir(e, "A").GIREN_TUTAR, Currency(20));
+    EXPECT_EQ(Satir(e, "B").GIREN_MIKTAR, Currency(3));
+    EXPECT_EQ(Satir(e, "B").GIREN_TUTAR, Currency(30));
+    EXPECT_EQ(e.Toplam.Toplam_Alis_Tutari, Currency(50));
+}
+
 // The layers alone: a take larger than what they hold costs what they hold, leaves no layer below
 // zero, and the next purchase is taken whole.
 TEST(FifoLifoHafizaTablosu, YetmeyenSatisVeSonrakiAlis) {

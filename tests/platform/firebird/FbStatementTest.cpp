@@ -1,5 +1,6 @@
 // Statements, parameters, conversions, transactions and blob streams on an embedded database.
 #include "platform/firebird/BlobStream.h"
+#include "platform/firebird/ClientLocale.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbDataSet.h"
 #include "platform/firebird/FbError.h"
@@ -10,6 +11,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <clocale>
 #include <gtest/gtest.h>
 
 using namespace fb;
@@ -266,3 +268,19 @@ TEST(FbBadInput, WrongPathGivesOneClearError) {
 }
 
 } // namespace
+
+// The embedded engine runs in the program's process: a Turkish desktop's decimal comma must not
+// reach the numbers it casts to text.
+TEST_F(FbStatement, NumbersCastToTextKeepTheDecimalPointUnderATurkishLocale) {
+    const std::string onceki = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "tr_TR.UTF-8")) GTEST_SKIP() << "tr_TR.UTF-8 locale not installed";
+    useNeutralClientLocale(); // as the program does at its start
+    Statement q(db);
+    q.SetSQL(QStringLiteral("SELECT CAST(2.75 AS VARCHAR(20)), CAST(CAST(2.75 AS DOUBLE PRECISION) AS "
+                            "VARCHAR(30)) FROM RDB$DATABASE"));
+    q.ExecQuery();
+    const QString sabit = q.Fields(0)->AsString(), kayan = q.Fields(1)->AsString();
+    std::setlocale(LC_NUMERIC, onceki.c_str());
+    EXPECT_EQ(sabit, QStringLiteral("2.75"));
+    EXPECT_TRUE(kayan.startsWith(QStringLiteral("2.75"))) << kayan.toStdString();
+}

@@ -486,6 +486,59 @@ TEST_F(FrameKontrolTest, RightsAreCheckedWhereTheCommandRuns) {
     YetkiKontrol::YetkiBilgileriniTemizle();
 }
 
+// A screen that saves through its own path (a button, a print that saves first) is held to the
+// save right, and a stored record to the right to correct it.
+TEST_F(FrameKontrolTest, EverySaveAsksTheSaveRightAndAStoredRecordTheRightToCorrect) {
+    TEkranA* a = A();
+    TFrameKontrol* k = a->Kontrol;
+    FrameEkranindaGoster(&FrameSinifi<TEkranA>(), true, true, false);
+    YetkiKontrol::YetkiEkranlariniTemizle();
+    YetkiKontrol::YetkiBilgileriniTemizle();
+    YetkiKontrol::YetkiEkraniEkle(YetkiKontrol::ytEkran, YetkiKontrol::mdCari, 57, QStringLiteral("TEkranA"),
+                                  QStringLiteral("Ekran A"), nullptr, Variant::null());
+    // Access and print only.
+    YetkiKontrol::YetkiBilgisiEkle(10, 57, false, true, false, false, true, false, Variant::null());
+    YetkiKontrol::YetkilerYuklendiAyarla(true);
+    int kaydedilen = 0;
+    k->OnKaydet = [&](QObject*, bool&) { ++kaydedilen; };
+    k->IslemID = -1;
+    k->Kaydet(false);
+    k->Kaydet(true);
+    EXPECT_EQ(kaydedilen, 0);
+    EXPECT_TRUE(k->Hata);
+
+    // Save but not correct: a new record is saved, a stored one is not, a copy of it is.
+    YetkiKontrol::YetkiBilgileriniTemizle();
+    YetkiKontrol::YetkiBilgisiEkle(10, 57, false, true, true, false, false, false, Variant::null());
+    int kayit = 0;
+    k->OnKomutKayit = [&](QObject*) { ++kayit; };
+    k->Kaydet(false);
+    k->Kayit();
+    EXPECT_EQ(kaydedilen, 1);
+    EXPECT_EQ(kayit, 1);
+    k->IslemID = 12;
+    Mesaj.Mesajlar.clear();
+    k->Kaydet(false);
+    k->Kayit();
+    EXPECT_EQ(kaydedilen, 1);
+    EXPECT_EQ(kayit, 1);
+    EXPECT_EQ(Mesaj.Mesajlar.value(0).toStdString(),
+              "YETKİ|Kayıt düzeltme yetkiniz bulunmamaktadır. Lütfen sistem yöneticinizle görüşünüz.");
+    k->Kaydet(true);
+    EXPECT_EQ(kaydedilen, 2);
+
+    // With the right to correct, the stored record is saved.
+    YetkiKontrol::YetkiBilgileriniTemizle();
+    YetkiKontrol::YetkiBilgisiEkle(10, 57, false, true, true, false, false, true, Variant::null());
+    k->Kaydet(false);
+    k->Kayit();
+    EXPECT_EQ(kaydedilen, 3);
+    EXPECT_EQ(kayit, 2);
+    k->IslemID = -1;
+    YetkiKontrol::YetkiEkranlariniTemizle();
+    YetkiKontrol::YetkiBilgileriniTemizle();
+}
+
 } // namespace
 
 #include "FrameKontrolTest.moc"

@@ -2,7 +2,8 @@
 // goes (validation with its look-ups, the row writers, new line ids, the save chain with the history
 // row and the real ledger's journal voucher, one commit), against the save chain alone storing the
 // same rows (the header and lines the writers made, the same voucher). Both on one firm-year
-// database, measured in alternating rounds. Target: at most 1.3x.
+// database, measured in alternating rounds at 40, 300 and 1 200 stored documents. Target: at most
+// 1.3x at each size, so the save does not grow with the firm-year.
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
@@ -32,7 +33,10 @@ using namespace FaturaEkrani;
 
 namespace {
 
+// The largest firm-year's stored documents (the sizes are 1/30, 1/4 and all of it), and the saves
+// of one side's round.
 int kBelge = 1200;
+constexpr int kTur = 8;
 constexpr int kSatir = 10;
 
 class TAyarlar : public ProgramAyarlari::TAyarKaynagi {
@@ -105,7 +109,7 @@ void AnaKayitlar(fb::Database& Db) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc > 1) kBelge = std::max(8, std::atoi(argv[1]));
+    if (argc > 1) kBelge = std::max(120, std::atoi(argv[1]));
     QTemporaryDir klasor(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
                              ? QStringLiteral("/dev/shm/kvbench-XXXXXX")
                              : QString());
@@ -159,13 +163,16 @@ int main(int argc, char** argv) {
         ornek.Baslik.ISLEM_ID = 0;
         ornek.LogAciklama = b.aAciklama;
     }
-    int no = 1;
+    int no = 1, reddedilen = 0;
     const auto ekran = [&](int Adet) {
         QElapsedTimer t;
         t.start();
         for (int i = 0; i < Adet; ++i) {
             TFaturaEkrani b = Fatura(no++);
-            if (!kaydedici.Kaydet(b, false, false)) std::fprintf(stderr, "save %d refused\n", no);
+            if (!kaydedici.Kaydet(b, false, false)) {
+                std::fprintf(stderr, "save %d refused\n", no);
+                ++reddedilen;
+            }
         }
         return double(t.nsecsElapsed()) / 1e6;
     };
@@ -179,21 +186,46 @@ int main(int argc, char** argv) {
         }
         return double(t.nsecsElapsed()) / 1e6;
     };
-    ekran(kBelge / 8);
-    yalniz(kBelge / 8);
-    std::vector<double> es, zs;
-    for (int tur = 0; tur < 5; ++tur) {
-        es.push_back(ekran(kBelge / 5));
-        zs.push_back(yalniz(kBelge / 5));
+    // The sides at three sizes of the firm-year: the stored documents between them are filled through
+    // the chain (the same rows, so the same stocks' history). The screen's save must not grow with
+    // them: within the target at each size.
+    const auto belgeSayisi = [&db] {
+        fb::Transaction tr(&db);
+        tr.TRParams = fb::Transaction::ReadParams();
+        tr.StartTransaction();
+        fb::Statement st(&db, &tr);
+        st.SetSQL(QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE"));
+        st.ExecQuery();
+        const int n = st.Fields(0)->AsInteger();
+        st.Close();
+        tr.Commit();
+        return n;
+    };
+    bench::Targets targets;
+    ekran(kTur);
+    yalniz(kTur);
+    for (const int boy : {40, 300, 1200}) {
+        const int hedef = boy * kBelge / 1200;
+        const int var = belgeSayisi();
+        if (var < hedef) yalniz(hedef - var);
+        const int once = belgeSayisi();
+        std::vector<double> es, zs;
+        for (int tur = 0; tur < 5; ++tur) {
+            es.push_back(ekran(kTur));
+            zs.push_back(yalniz(kTur));
+        }
+        const double e = bench::median(es), z = bench::median(zs);
+        std::printf("%d stored documents: 5 alternating rounds of %d saves of a 10-line invoice with its "
+                    "voucher: from the screen's record %.1f ms a round, the chain alone %.1f ms a round "
+                    "(medians)\n",
+                    once, kTur, e, z);
+        targets.atMost(QStringLiteral("from the screen's record / the chain alone at %1 stored documents")
+                           .arg(hedef)
+                           .toStdString(),
+                       e / z, 1.30);
     }
-    const double e = bench::median(es), z = bench::median(zs);
-    std::printf(
-        "%d saves of a 10-line invoice with its voucher, 5 alternating rounds of %d: from the screen's "
-        "record %.0f ms a round, the chain alone %.0f ms a round (medians)\n",
-        kBelge, kBelge / 5, e, z);
+    targets.holds("every save from the screen's record stored", reddedilen == 0);
     Kitaplik::Oturum().FirmaVeritabani = nullptr;
     ProgramAyarlari::AyarKaynagiAyarla(nullptr);
-    bench::Targets targets;
-    targets.atMost("from the screen's record / the chain alone", e / z, 1.30);
     return targets.exitCode();
 }

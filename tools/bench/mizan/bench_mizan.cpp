@@ -5,9 +5,10 @@
 // `hledger bal --tree` on the same postings written as a plain-text journal (tools/bench/mizan/kur
 // installs Debian's two). Every side runs as a process of its own, in alternating rounds; the
 // medians of their wall times and their peak memory are compared. Targets: the trial balance at most
-// 1.2 times the GROUP BY, at least 5 times faster than ledger and 20 times faster than hledger.
+// 1.2 times the GROUP BY over the lines and 1.2 times the same GROUP BY over the kept per-account
+// monthly totals it reads, at least 5 times faster than ledger and 20 times faster than hledger.
 // `bench_mizan [rounds] [folder]`: a folder keeps the filled database and the journal for the next run.
-// `bench_mizan --tek mizan|dar <folder>` runs one side once (what the rounds start).
+// `bench_mizan --tek mizan|dar|toplam <folder>` runs one side once (what the rounds start).
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/schema/TohumVerisi.h"
@@ -225,6 +226,10 @@ void DarTabloyuKur(fb::Database& db) {
 const QString kDar =
     QStringLiteral("SELECT HESAP_KODU, SUM(BORC), SUM(ALACAK) FROM MIZAN_DAR GROUP BY HESAP_KODU");
 
+// The fair floor of what the trial balance reads: the same GROUP BY over the kept totals.
+const QString kToplamlar =
+    QStringLiteral("SELECT HESAP_KODU, SUM(BORC), SUM(ALACAK) FROM MUHFISI_TOPLAMLARI GROUP BY HESAP_KODU");
+
 // One run of a program to its end: its wall time and its peak resident memory.
 struct TSurec {
     double Ms = -1;
@@ -300,7 +305,7 @@ int main(int argc, char** argv) {
         if (QByteArray(argv[2]) == "mizan")
             t = Mizan(ms, satir);
         else {
-            t = Elle(db, kDar, ms);
+            t = Elle(db, QByteArray(argv[2]) == "toplam" ? kToplamlar : kDar, ms);
             satir = t.Satir;
         }
         std::printf("%.3f %d %s %s\n", ms, satir, qPrintable(t.Borc.toString()),
@@ -359,6 +364,13 @@ int main(int argc, char** argv) {
          {},
          {}},
         {"trial balance", ben, {QStringLiteral("--tek"), QStringLiteral("mizan"), klasor}, {}, {}, {}, {}},
+        {"GROUP BY over the kept totals",
+         ben,
+         {QStringLiteral("--tek"), QStringLiteral("toplam"), klasor},
+         {},
+         {},
+         {},
+         {}},
         {"ledger bal", ledger, {QStringLiteral("-f"), defter, QStringLiteral("bal")}, {}, {}, {}, {}},
         {"hledger bal --tree",
          hledger,
@@ -409,14 +421,20 @@ int main(int argc, char** argv) {
     targets.holds("the trial balance's totals are the lines' totals",
                   dar.size() >= 4 && miz.size() >= 4 && dar[2] == miz[2] && dar[3] == miz[3] &&
                       miz[2] == miz[3]);
+    const QList<QByteArray> top = taraflar[2].Son.split(' ');
+    targets.holds("the kept totals' grand totals are the lines' totals",
+                  top.size() >= 4 && dar.size() >= 4 && top[2] == dar[2] && top[3] == dar[3]);
     const double m = bench::median(taraflar[1].Ms);
     targets.atMost("trial balance / GROUP BY on the narrow table", m / bench::median(taraflar[0].Ms), 1.2);
     if (!taraflar[2].Ms.empty())
-        targets.atLeast("ledger bal / trial balance", bench::median(taraflar[2].Ms) / m, 5.0);
+        targets.atMost("trial balance / GROUP BY over the stored totals", m / bench::median(taraflar[2].Ms),
+                       1.2);
+    if (!taraflar[3].Ms.empty())
+        targets.atLeast("ledger bal / trial balance", bench::median(taraflar[3].Ms) / m, 5.0);
     else
         std::printf("ledger is not installed (tools/bench/mizan/kur installs it)\n");
-    if (!taraflar[3].Ms.empty())
-        targets.atLeast("hledger bal --tree / trial balance", bench::median(taraflar[3].Ms) / m, 20.0);
+    if (!taraflar[4].Ms.empty())
+        targets.atLeast("hledger bal --tree / trial balance", bench::median(taraflar[4].Ms) / m, 20.0);
     else
         std::printf("hledger is not installed (tools/bench/mizan/kur installs it)\n");
     return targets.exitCode();

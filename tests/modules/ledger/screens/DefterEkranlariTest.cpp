@@ -403,6 +403,71 @@ TEST_F(DefterEkranlariTest, MizanDipToplamlariYevmiyeDefteriniTutarVeAktarilir) 
     EXPECT_EQ(m->Defter().ToplamAlacak(), satisAlacak);
 }
 
+// Esc in a line's cell gives up the cell's edit; Esc on the lines closes the dialog.
+TEST_F(DefterEkranlariTest, YevmiyeKaydiEscIleKapanir) {
+    Faturalar();
+    TYevmiyeKaydi_Goster_Sanal* d = YevmiyeKaydi_Goster_SanalOrnegi();
+    bool hucreKapandi = false, acikKaldi = false, kapandi = false;
+    Currency borc;
+    QTimer::singleShot(0, d, [&] {
+        TScopeGuard kapat([d] {
+            if (d->isVisible()) d->close();
+        });
+        ASSERT_TRUE(QTest::qWaitFor([d] { return d->isVisible(); }, 2000));
+        d->activateWindow();
+        if (!QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }, 300))
+            QApplication::setActiveWindow(d);
+        TcxGridTableView* v = d->grYevmiye;
+        const int satir = Kayit(v, d->gcHesapKodu, QStringLiteral("120 1234567890"));
+        ASSERT_GE(satir, 0);
+        borc = GridHucrePara(d->gcBorc, satir);
+        v->SetFocusedRecordIndex(satir);
+        v->SetFocusedColumn(d->gcBorc);
+        v->Site()->setFocus();
+        QTest::keyClick(v->Site(), Qt::Key_F2);
+        auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(e, nullptr);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, QStringLiteral("999"));
+        QTest::keyClick(e, Qt::Key_Escape);
+        hucreKapandi = !qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        acikKaldi = d->isVisible();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        kapandi = QTest::qWaitFor([d] { return !d->isVisible(); }, 2000);
+        EXPECT_EQ(GridHucrePara(d->gcBorc, satir), borc) << "the cell's edit was given up";
+    });
+    d->Execute(fA);
+    EXPECT_TRUE(hucreKapandi);
+    EXPECT_TRUE(acikKaldi);
+    EXPECT_TRUE(kapandi);
+    EXPECT_EQ(Toplam("BORC", fA), Para("118.00"));
+}
+
+// The option chosen with the keyboard counts when the listing is run by its key, the focus still
+// on the option, as it does after a click on the command.
+TEST_F(DefterEkranlariTest, MizanSecenegiKomutTusundaHemenUygulanir) {
+    Faturalar();
+    auto* z = Ekran<TMuhMizan>();
+    const auto satirlar = [&](int Secenek) {
+        z->MizanSecenekleri->SetEditValue(Variant(Secenek));
+        z->FrameKontrol1->Hazirla();
+        return z->gvMizan->RecordCount();
+    };
+    const int alacakli = satirlar(4);
+    ASSERT_NE(satirlar(2), alacakli) << "the fixture cannot tell the options apart";
+    z->window()->show();
+    QApplication::setActiveWindow(z->window());
+    z->MizanSecenekleri->setFocus();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return z->MizanSecenekleri->isAncestorOf(QApplication::focusWidget()); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // "ALACAK BAKİYELİ HESAP."
+    z->FrameKontrol1->Hazirla();                                // what the key of "Hazırla / Güncelle" runs
+    EXPECT_EQ(z->gvMizan->RecordCount(), alacakli);
+    EXPECT_EQ(z->MizanSecenekleri->EditValue().toString(), QStringLiteral("4"));
+    z->window()->hide();
+}
+
 TEST_F(DefterEkranlariTest, HesapPlaniSilmeyiReddederAltHesapsiziSiler) {
     BelgeTest::Calistir(
         Db(), {QStringLiteral("INSERT INTO HESAPPLANI (KOD, ADI) VALUES ('191', 'İNDİRİLECEK KDV')"),

@@ -3,6 +3,7 @@
 #include "einvoice/integration/ENoterServisleri.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "modules/documents/EkranGecisArayuzu.h"
+#include "modules/documents/screens/BelgeAcici.h"
 #include "modules/members/AidatBelgeleri.h"
 #include "modules/members/screens/Form_UyeFaaliyetListeHizli.h"
 #include "modules/members/screens/Form_UyeIsyeri.h"
@@ -24,6 +25,8 @@
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ModulKaydi.h"
+#include "ui/framework/MurvaFrames.h"
 #include "ui/framework/VxDateEdit.h"
 #include <QLineEdit>
 
@@ -159,6 +162,7 @@ TEST_F(UyeEkranlari, AFamilyRowAddedFromTheCardSurvivesCancellingIt) {
         ASSERT_TRUE(Gorundu(d));
         d->Alanlar().Editor(QStringLiteral("YAKINLIGI"))->SetEditValue(Variant(QStringLiteral("Eşi")));
         d->Alanlar().Editor(QStringLiteral("NC_ADI"))->SetEditValue(Variant(QStringLiteral("Ayşe")));
+        d->Alanlar().Editor(QStringLiteral("NC_SOYADI"))->SetEditValue(Variant(QStringLiteral("Kaya")));
         d->TamamDugmesi()->click();
     });
     EXPECT_TRUE(Kart->AltListe(UyeAltKayitlari::atAile)->Ekle());
@@ -435,6 +439,237 @@ TEST_F(UyeEkranlari, ActivityCardListAndDetailTabs) {
 } // namespace
 
 namespace {
+
+// A dues document opened from a shared list (all transactions, an account's statement) opens on
+// that document in the screen of its kind.
+TEST_F(UyeEkranlari, DuesDocumentsOpenFromSharedListsOnTheDocument) {
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TUye_Tahakkuk_Girisi>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TUye_Tahsilat_Aidat>());
+    QWidget alan; // the work area the documents open in
+    alan.resize(900, 600);
+    FrameEkraniAyarla(&alan);
+    TScopeGuard temizle([] {
+        FrameleriSerbestBirak();
+        FrameEkraniAyarla(nullptr);
+    });
+    Calistir(QStringLiteral("DELETE FROM KASA"));
+    Calistir(QStringLiteral("INSERT INTO KASA (KASA_KODU, KASA_ADI) VALUES ('K1', 'MERKEZ KASA')"));
+    Uye(9, "CAN", "77777777777", "5320000002");
+    int tahakkuk = 0, tahsilat = 0;
+    {
+        TUye_Tahakkuk_Girisi t;
+        t.aUye()->TcYaz(QStringLiteral("77777777777"));
+        t.aBelgeNo()->setText(QStringLiteral("T-9"));
+        t.aTutar()->SetValue(Currency(150));
+        ASSERT_TRUE(t.Kaydet(false)) << Mesaj().Mesajlar.join(u'\n').toStdString();
+        tahakkuk = t.IslemID();
+        TUye_Tahsilat_Aidat r;
+        r.aUye()->TcYaz(QStringLiteral("77777777777"));
+        r.aBelgeNo()->setText(QStringLiteral("R-9"));
+        r.aKasa()->SetEditText(QStringLiteral("K1"));
+        r.aTutar()->SetValue(Currency(100));
+        ASSERT_TRUE(r.Kaydet(false)) << Mesaj().Mesajlar.join(u'\n').toStdString();
+        tahsilat = r.IslemID();
+    }
+    struct {
+        int IslemID, IslemKodu;
+        const char *Sinif, *BelgeNo;
+    } durumlar[] = {{tahakkuk, 61, "TUye_Tahakkuk_Girisi", "T-9"},
+                    {tahsilat, 60, "TUye_Tahsilat_Aidat", "R-9"}};
+    for (const auto& d : durumlar) {
+        BelgeAcici::BelgeyiAc(d.IslemID, d.IslemKodu);
+        auto* ekran = qobject_cast<TUyeAidatBelgesi*>(
+            FrameBul(ModulKaydi::EkranSinifiBul(QString::fromLatin1(d.Sinif))));
+        ASSERT_TRUE(ekran) << d.Sinif;
+        EXPECT_EQ(ekran->IslemID(), d.IslemID) << d.Sinif;
+        EXPECT_EQ(ekran->aBelgeNo()->text(), QString::fromLatin1(d.BelgeNo));
+        EXPECT_EQ(ekran->aUye()->aTcKimlik()->text(), QStringLiteral("77777777777"));
+    }
+}
+
+// The dues slips show the member's panel, the last saver, the balance under the grid and the
+// receipt's row numbers; an emptied field keeps the last member on show, as does a new receipt,
+// while a new accrual starts with an empty panel.
+TEST_F(UyeEkranlari, DuesSlipsShowTheMemberPanelTheBalanceFooterAndTheLastMemberAgain) {
+    Calistir(QStringLiteral("DELETE FROM KASA"));
+    Calistir(QStringLiteral("INSERT INTO KASA (KASA_KODU, KASA_ADI) VALUES ('K1', 'MERKEZ KASA')"));
+    Uye(11, "ZEYNEP", "88888888888", "5320000003");
+    Calistir(
+        QStringLiteral("UPDATE UYE SET NC_BABA_ADI = 'ALİ', UY_UYELIK_GRUBU = 'ASIL' WHERE UY_UYE_NO = 11"));
+    TUye_Tahakkuk_Girisi t;
+    t.aUye()->TcYaz(QStringLiteral("88888888888"));
+    EXPECT_EQ(t.aPanelUyeNo()->text(), QStringLiteral("11"));
+    EXPECT_EQ(t.aPanelGrubu()->text(), QStringLiteral("ASIL"));
+    EXPECT_EQ(t.aPanelBabaAdi()->text(), QStringLiteral("ALİ"));
+    t.aTutar()->SetValue(Currency(150));
+    ASSERT_TRUE(t.Kaydet(false)) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    EXPECT_TRUE(t.aSonKayitEden()->text().startsWith(QStringLiteral("Son Kayıt Eden")))
+        << t.aSonKayitEden()->text().toStdString();
+
+    TUye_Tahsilat_Aidat r;
+    r.aUye()->TcYaz(QStringLiteral("88888888888"));
+    r.aKasa()->SetEditText(QStringLiteral("K1"));
+    r.aTutar()->SetValue(Currency(100));
+    ASSERT_TRUE(r.Kaydet(false)) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    TcxGridTableView* g = r.Grid();
+    ASSERT_EQ(g->RecordCount(), 2);
+    const int sno = g->ColumnByName(QStringLiteral("SNO"))->Index();
+    EXPECT_EQ(g->DisplayText(0, sno), QStringLiteral("1."));
+    EXPECT_EQ(g->DisplayText(1, sno), QStringLiteral("2."));
+    EXPECT_EQ(g->FooterSummaryValue(2).toCurrency(), Currency(50));
+    EXPECT_EQ(t.Grid()->DisplayText(0, t.Grid()->ColumnByName(QStringLiteral("SNO"))->Index()), QString());
+
+    r.aUye()->aTcKimlik()->clear();
+    r.aUye()->Denetle();
+    EXPECT_EQ(r.aPanelUyeNo()->text(), QStringLiteral("11"));
+    EXPECT_EQ(r.Grid()->RecordCount(), 2);
+    r.Yeni();
+    EXPECT_EQ(r.aPanelAdiSoyadi()->text().trimmed(), QStringLiteral("ZEYNEP"));
+    EXPECT_EQ(r.Grid()->RecordCount(), 2);
+    t.Yeni();
+    EXPECT_EQ(t.aPanelUyeNo()->text(), QString());
+    EXPECT_EQ(t.Grid()->RecordCount(), 0);
+}
+
+// The card's account tab: the opening balance keeps its currency, a row opens its document, and
+// the two entry buttons start a receipt or an accrual for the card's member.
+TEST_F(UyeEkranlari, MemberCardAccountTabEntersDuesAndOpensItsRows) {
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TUye_Tahakkuk_Girisi>());
+    QWidget alan; // the work area the documents open in
+    alan.resize(900, 600);
+    FrameEkraniAyarla(&alan);
+    TScopeGuard temizle([] {
+        FrameleriSerbestBirak();
+        FrameEkraniAyarla(nullptr);
+    });
+    Uye(12, "KEMAL", "99999999999", "5320000004");
+    const int id = Deger("SELECT ID FROM UYE WHERE UY_UYE_NO = 12").toInt();
+    int tahakkuk = 0;
+    {
+        TUye_Tahakkuk_Girisi t;
+        t.aUye()->TcYaz(QStringLiteral("99999999999"));
+        t.aTutar()->SetValue(Currency(40));
+        ASSERT_TRUE(t.Kaydet(false)) << Mesaj().Mesajlar.join(u'\n').toStdString();
+        tahakkuk = t.IslemID();
+    }
+    Kart->KaydiYukle(id);
+    Kart->aAcilisTarihi()->SetDate(TDateTime::fromQDate(QDate(2020, 1, 1)));
+    Kart->aBakiyeTipi()->setCurrentIndex(0);
+    Kart->aAcilisTutar()->SetValue(Currency(10));
+    Kart->aAcilisDovizCinsi()->SetEditValue(Variant(1));
+    Kart->aAcilisDovizTutar()->SetValue(Currency(2));
+    Editor("NC_SOYADI")->SetEditValue(Variant(QStringLiteral("taş")));
+    Kart->KomutCalistir(kkKayit);
+    ASSERT_EQ(Deger("SELECT DOVIZ_CINSI, DOVIZ_TUTAR FROM ISLEMLISTE WHERE ISLEM_KODU = 55").toStdString(),
+              "1|2")
+        << Mesaj().Mesajlar.join(u'\n').toStdString();
+    Kart->KaydiYukle(id);
+    EXPECT_EQ(Kart->aAcilisDovizCinsi()->EditValue().toInt(), 1);
+    EXPECT_EQ(Kart->aAcilisDovizTutar()->Value(), Currency(2));
+    TcxGridTableView* g = Kart->grUyeHesapHareketleri();
+    ASSERT_EQ(g->RecordCount(), 2); // the opening, then the accrual
+    g->SetFocusedRecordIndex(1);
+    Kart->HareketBelgesiniAc();
+    auto* ekran = qobject_cast<TUyeAidatBelgesi*>(FrameBul(&FrameSinifi<TUye_Tahakkuk_Girisi>()));
+    ASSERT_TRUE(ekran);
+    EXPECT_EQ(ekran->IslemID(), tahakkuk);
+
+    Kart->KaydiYukle(id);
+    Kart->AidatBelgesiGir(ikAlindiBelgesi);
+    auto* r = qobject_cast<TUyeAidatBelgesi*>(FrameBul(&FrameSinifi<TUye_Tahsilat_Aidat>()));
+    ASSERT_TRUE(r);
+    EXPECT_LT(r->IslemID(), 1);
+    EXPECT_EQ(r->aUye()->Uye().UyeNo, 12);
+    Kart->KaydiYukle(id);
+    Kart->AidatBelgesiGir(ikAidatTahakkuku);
+    EXPECT_LT(ekran->IslemID(), 1);
+    EXPECT_EQ(ekran->aUye()->aTcKimlik()->text(), QStringLiteral("99999999999"));
+}
+
+// Fixed lists: a family member's kinship, a request's kinds and answers and an enrolment's weekday,
+// each stored as its text; an enrolment's class, lesson, teacher and final state are group codes
+// (kinds 65 to 68) with the group's name beside them and the picker for a code that names none.
+TEST_F(UyeEkranlari, DetailDialogsTakeTheirFixedListsAndGroupCodes) {
+    const auto secenekler = [](TUyeDetayDiyalogu* d, const char* Alan) {
+        QStringList r;
+        auto* c = qobject_cast<TcxImageComboBox*>(d->Alanlar().Editor(QLatin1String(Alan)));
+        if (c)
+            for (const TcxImageComboBoxItem& i : c->Properties()->Items)
+                r << i.Value.toString();
+        return r.join(u',');
+    };
+    EXPECT_EQ(secenekler(UyeAileDetay_SanalOrnegi(), "YAKINLIGI"),
+              QStringLiteral("Eşi,Oğlu,Kızı,Annesi,Babası,Akrabası,Yakını Değil"));
+    EXPECT_EQ(secenekler(UyeIstek_SanalOrnegi(), "ISTEK_TURU"),
+              QStringLiteral("Şahsına Özel İstek,Başkası Adına Özel İstek,Öneri,Eleştiri,Görüş"));
+    EXPECT_EQ(
+        secenekler(UyeIstek_SanalOrnegi(), "SONUC"),
+        QStringLiteral("Cevap Verilmedi,Olumlu Cevap Verildi,Olumsuz Cevap Verildi,Şartlı Cevap Verildi"));
+    EXPECT_EQ(secenekler(UyeKursiyerDetay_SanalOrnegi(), "GUN"),
+              QStringLiteral("Belirsiz,Pazartesi,Salı,Çarşamba,Perşembe,Cuma,Cumartesi,Pazar"));
+    // The family member's surname is required as its name is.
+    EXPECT_TRUE(UyeAileDetay_SanalOrnegi()->Alanlar().Bul(QStringLiteral("NC_SOYADI"))->Zorunlu);
+
+    Calistir(QStringLiteral("DELETE FROM GRUPLAR WHERE GRUP_TURU IN (65, 66, 67, 68)"));
+    Calistir(QStringLiteral(
+        "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (66, 'MAT', 'Matematik')"));
+    Calistir(QStringLiteral(
+        "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (67, 'AY', 'Ayşe Hoca')"));
+    QStringList acilan;
+    KodGirisi::SecimListesiAyarla(KodGirisi::slGrup,
+                                  [&acilan](const KodGirisi::TSecimIstegi& Istek, QString& Secilen) {
+                                      acilan << QString::number(Istek.AltTur) + u':' + Istek.AramaMetni;
+                                      Secilen = QStringLiteral("AY");
+                                      return Istek.AltTur == 67;
+                                  });
+    TUyeDetayDiyalogu* k = UyeKursiyerDetay_SanalOrnegi();
+    k->KaydiYukle(-1);
+    k->Alanlar().Editor(QStringLiteral("DERS_ADI"))->SetEditValue(Variant(QStringLiteral("MAT")));
+    k->GrupAlani(QStringLiteral("DERS_ADI"), false);
+    EXPECT_EQ(k->GrupAdi(QStringLiteral("DERS_ADI"))->Caption(), QStringLiteral("Matematik"));
+    EXPECT_TRUE(acilan.isEmpty());
+    k->Alanlar().Editor(QStringLiteral("OGETMEN"))->SetEditValue(Variant(QStringLiteral("A")));
+    k->GrupAlani(QStringLiteral("OGETMEN"), false);
+    EXPECT_EQ(k->Alanlar().Editor(QStringLiteral("OGETMEN"))->EditValue().toString(), QStringLiteral("AY"));
+    EXPECT_EQ(k->GrupAdi(QStringLiteral("OGETMEN"))->Caption(), QStringLiteral("Ayşe Hoca"));
+    // A class picker given up leaves the typed code.
+    k->Alanlar().Editor(QStringLiteral("SINIF_ADI"))->SetEditValue(Variant(QStringLiteral("YOK")));
+    k->GrupAlani(QStringLiteral("SINIF_ADI"), false);
+    EXPECT_EQ(k->Alanlar().Editor(QStringLiteral("SINIF_ADI"))->EditValue().toString(),
+              QStringLiteral("YOK"));
+    EXPECT_EQ(acilan, (QStringList{QStringLiteral("67:A"), QStringLiteral("65:YOK")}));
+    KodGirisi::SecimListesiAyarla(KodGirisi::slGrup, {});
+}
+
+// The course list: every enrolment with its member's name (empty for a number no member has), the
+// application's fields hidden, and an edit without a focused row told.
+TEST_F(UyeEkranlari, CourseListShowsEveryEnrolment) {
+    Uye(13, "SELİN", "12121212121", "5320000005");
+    Calistir(QStringLiteral("INSERT INTO UYEKURS (UYENO, SINIF_ADI, DERS_ADI, GUN, BASLAMA_SAATI) VALUES "
+                            "('13', 'A', 'MAT', 'Salı', '09:30')"));
+    Calistir(QStringLiteral("INSERT INTO UYEKURS (UYENO, SINIF_ADI, DERS_ADI) VALUES ('99', 'B', 'FİZ')"));
+    TUye_KursListesi l;
+    l.Hazirla();
+    TcxGridTableView* g = l.Grid();
+    ASSERT_EQ(g->RecordCount(), 2);
+    const auto hucre = [g](int r, const char* Sutun) {
+        return g->DisplayText(r, g->ColumnByName(QLatin1String(Sutun))->Index());
+    };
+    EXPECT_EQ(hucre(0, "ADI_SOYADI"), QStringLiteral("SELİN"));
+    EXPECT_EQ(hucre(0, "GUN"), QStringLiteral("Salı"));
+    EXPECT_EQ(hucre(0, "BASLAMA_SAATI"), QStringLiteral("09:30"));
+    EXPECT_EQ(hucre(1, "ADI_SOYADI"), QString());
+    EXPECT_EQ(hucre(1, "BASVURU_TARIHI"), QString());
+    for (const char* a : {"BASLAMA_SAATI", "BITIS_SAATI", "SON_DURUM"})
+        EXPECT_TRUE(g->ColumnByName(QLatin1String(a))->Visible()) << a;
+    for (const char* a : {"ID", "BASVURU_TARIHI", "BASVURU_KARAR_TARIHI", "BASVURU_KARAR_NO", "NOTLAR"})
+        EXPECT_FALSE(g->ColumnByName(QLatin1String(a))->Visible()) << a;
+    TUye_KursListesi bos; // nothing prepared: no row to edit
+    Mesaj().Mesajlar.clear();
+    EXPECT_FALSE(bos.Duzenle());
+    EXPECT_EQ(Mesaj().Mesajlar,
+              QStringList{QStringLiteral("SEÇİM YAPILMADI|Düzeltme yapılacak kursu listeden seçiniz")});
+}
 
 TEST_F(UyeEkranlari, AccrualScreenMovesToThePreviousAndNextAccrual) {
     Uye(8, "EMRE", "66666666666", "5320000001");

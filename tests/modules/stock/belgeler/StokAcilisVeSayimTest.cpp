@@ -105,6 +105,15 @@ TEST_F(StokAcilisTest, KesirliDegerIkiSatirdaAyniYuvarlanir) {
                                  .toStdString());
 }
 
+// The value is the price as typed times the quantity: 0,12345 x 1000 is 123,45, not 0,1235 x 1000.
+TEST_F(StokAcilisTest, DegerYazilanFiyatlaHesaplanir) {
+    auto l = Liste();
+    Gir(Satir(l, "ÇAY"), 1000, 0.12345);
+    EXPECT_EQ(Satir(l, "ÇAY").AcilisTutari, Currency::fromRaw(1234500));
+    Kaydet(l);
+    EXPECT_TRUE(Acilislar().first().startsWith(QStringLiteral("ÇAY|01.01.2024|123,45|1000||3|1000|123,45|")));
+}
+
 TEST_F(StokAcilisTest, EksikBilgiKaydiDurdurur) {
     struct {
         double Miktar, Fiyat;

@@ -502,6 +502,27 @@ TEST_F(UretimFisiTest, VergiDagilimlari) {
 // total, the withholding, the totals, the tax table and the stored header follow it; it stands
 // while the stoppage rate or the special communication tax is typed and gives way to the rate's
 // VAT once anything the VAT rests on changes.
+// A typed grand total stays on the line and in the slip's totals, also where the price found from
+// it gives a kuruş more (118,03 over 2 at 18 %: 100,03 + 18,01 = 118,04); any other edit reckons it
+// again.
+TEST_F(UretimFisiTest, GirilenGenelToplamKalir) {
+    using namespace UretimFisi;
+    TUretimFisi f;
+    TUretimSatiri s;
+    s.StokKodu = QStringLiteral("UN");
+    s.Miktar = 2;
+    s.KdvOrani = 18;
+    DegerGirildi(s, saGenelToplam, 118.03);
+    EXPECT_EQ(s.HesaplananGenelToplam(), Currency::fromDouble(118.04));
+    EXPECT_EQ(s.GenelToplam(), Currency::fromDouble(118.03));
+    f.Satirlar = {s};
+    EXPECT_EQ(Toplamlar(f).GenelToplam, Currency::fromDouble(118.03));
+    EXPECT_EQ(Toplamlar(f).Y.GenelToplam, Currency::fromDouble(118.03));
+    DegerGirildi(s, saMiktar, 4);
+    EXPECT_EQ(s.GenelToplam(), s.HesaplananGenelToplam());
+    EXPECT_EQ(s.GenelToplam(), Currency::fromDouble(236.07)); // 200,06 + 36,01
+}
+
 TEST_F(UretimFisiTest, GirilenKdvTutari) {
     using namespace UretimFisi;
     // 1 × 100 at 18 %: 18 of VAT by the rate, 20 typed.

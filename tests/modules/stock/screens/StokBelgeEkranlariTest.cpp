@@ -68,6 +68,7 @@ TEST_F(StokBelgeEkranlari, AcilisFisiGirilirDenetlenirKaydedilir) {
     EXPECT_FALSE(f.Kaydet()); // a quantity without a price
     EXPECT_EQ(KartTest::Mesaj().Mesajlar.last(),
               QStringLiteral("TABLODA HATALI SÜTUN !|Birim Fiyat Girilmemiş"));
+    EXPECT_EQ(KartTest::Mesaj().Resimler.last(), Kitaplik::mrProblem);
     EXPECT_EQ(g->FocusedColumn(), f.grListeBIRIMFIYAT);
     EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_KODU = 55")), "0");
 
@@ -125,6 +126,18 @@ TEST_F(StokBelgeEkranlari, SayimFisleriVeFisListesi) {
     EXPECT_EQ(KartTest::Mesaj().Mesajlar.last(),
               QStringLiteral("KAYIT SİLİNEMEZ !|\"ÇAY\" Kodlu stok işlem görmüştür.\rÖncelikle bu stoğa ait "
                              "işlemleri siliniz."));
+    EXPECT_EQ(KartTest::Mesaj().Resimler.last(), Kitaplik::mrProblem);
+    // A card without movements is deleted after the question with the danger picture.
+    Calistir(Db(),
+             {"INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, STOK_TURU) VALUES ('TUZ', 'Tuz', 'Kg', 0)"});
+    s.FrameKontrol1->Hazirla();
+    g->SetFocusedRecordIndex(SatirNo(s.Satirlar(), "TUZ"));
+    KartTest::Mesaj().Cevaplar = {Kitaplik::dgHayir};
+    s.Sil();
+    EXPECT_EQ(KartTest::Mesaj().Mesajlar.last(),
+              QStringLiteral("SİL|TUZ - Tuz \rKayıt silinecektir. Onaylıyormusunuz ?"));
+    EXPECT_EQ(KartTest::Mesaj().Resimler.last(), Kitaplik::mrTehlike);
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM STOK WHERE STOK_KODU = 'TUZ'")), "1");
 
     TStok_FisListesi l;
     l.aTarih->SetDonem(MurvaExpress::tadTumKayitlar);

@@ -87,6 +87,41 @@ TEST_F(StokSatirEkleEkrani, BarkodStokKoduOlurFiyatKdvsizGelirYetersizStokSorulu
     EXPECT_EQ(d->aGToplam->text(), QStringLiteral("960,00"));
 }
 
+// A line with a withholding code withholds on every recomputation of its VAT: the quantity and a
+// discount change the VAT, the withholding (4/10) and the total follow at once.
+TEST_F(StokSatirEkleEkrani, TevkifatHerKdvHesabindaYenilenir) {
+    Calistir(Db(), {"INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI, CARPAN, BOLEN) VALUES (12, 'T1', "
+                    "'Yapım İşleri', 4, 10)"});
+    TStok_SatirEkle_Sanal* d = Stok_SatirEkle_SanalOrnegi();
+    d->Execute(Currency::fromDouble(1), sbtSatisFaturasi, Gun("2026-02-01"), true, true, 0, 0,
+               QStringLiteral("C1"), false, 0, 0);
+    d->aStokKodu->setText(QStringLiteral("ÇAY"));
+    d->aStokKoduExit();
+    d->aKdvTevkifat->setText(QStringLiteral("T1"));
+    d->aKdvTevkifatExit();
+    EXPECT_EQ(d->aKdvTevkifatTutari->text(), QStringLiteral("8,00"));
+    struct {
+        QLineEdit* Editor;
+        const char* Yazilan;
+        const char *Kdv, *Tevkifat, *Toplam;
+    } durumlar[] = {{d->aMiktar, "3", "60,00", "24,00", "336,00"},
+                    {d->aIskOran[0], "10", "54,00", "21,60", "302,40"},
+                    {d->aFiyat, "50", "27,00", "10,80", "151,20"}};
+    for (const auto& c : durumlar) {
+        c.Editor->setText(QString::fromUtf8(c.Yazilan));
+        d->AlanlariHesapla(c.Editor->objectName());
+        EXPECT_EQ(d->aKDVTutar->text(), QString::fromUtf8(c.Kdv)) << c.Yazilan;
+        EXPECT_EQ(d->aKdvTevkifatTutari->text(), QString::fromUtf8(c.Tevkifat)) << c.Yazilan;
+        EXPECT_EQ(d->aGToplam->text(), QString::fromUtf8(c.Toplam)) << c.Yazilan;
+    }
+    // Without a code nothing is withheld.
+    d->aKdvTevkifat->clear();
+    d->aMiktar->setText(QStringLiteral("1"));
+    d->AlanlariHesapla(QStringLiteral("aMiktar"));
+    EXPECT_EQ(d->aKdvTevkifatTutari->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(d->aGToplam->text(), QStringLiteral("54,00"));
+}
+
 TEST_F(StokSatirEkleEkrani, UyariKapaliykenVeIcerideKalanSatirdaSorulmaz) {
     // the firm does not warn: 8 out of 5 is taken at once; leaving the code editor with the code
     // it resolved last keeps a price the user typed
