@@ -232,7 +232,7 @@ TEST_F(AyarlarEkrani, TheIntegratorServiceAddressTakesHttpOnly) {
         EXPECT_EQ(x.message(), EntegratorBaglantisi::ServisAdresiGecersiz);
     }
     EXPECT_TRUE(e.btnKaydet()->isEnabled());
-    EXPECT_EQ(Sutun("ENTEGRATOR_SERVIS_ADRESI"), QString());
+    EXPECT_EQ(Sutun("COALESCE(ENTEGRATOR_SERVIS_ADRESI, '')"), QString());
     EXPECT_EQ(Sutun("KDV_ORANI").toDouble(), 20);
 
     adres->clear();
