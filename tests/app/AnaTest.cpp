@@ -306,6 +306,15 @@ struct TBaslangic {
     TAna* Ana() const { return Olusturucu->Pencere(); }
 };
 
+// The right to open one screen (its access), as the right group grants it.
+YonetimIslemleri::TYetkiDetayi ErisimYetkisi(TYetkiModul Modul, int EkranKodu) {
+    YonetimIslemleri::TYetkiDetayi d;
+    d.ModulKodu = YetkiModulKodu(Modul);
+    d.EkranKodu = EkranKodu;
+    d.Erisim = true;
+    return d;
+}
+
 } // namespace
 
 // ---- the firm-year open sequence ------------------------------------------------------------------
@@ -1822,7 +1831,7 @@ TEST(AnaPencere, SettingsLiveInTheOptionsPageAndADocumentsFilesOpenFromTheVouche
 TEST(AnaPencere, DocumentScreenReachesTheStatementsAndTheRibbonTheConversionDialog) {
     TOrtam o;
     TBaslangic b(o);
-    b.Hazirla(2026);
+    b.Hazirla(2026, {ErisimYetkisi(mdCari, 59), ErisimYetkisi(mdCari, 1501)});
     b.Gir();
     TAna* a = b.Ana();
     ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
@@ -2122,7 +2131,7 @@ TEST(AnaPencere, TheAccountsScreensReachTheChequeHistoryAndTheSlipsNotBuiltOpenN
 TEST(AnaPencere, DocumentScreenReachesTheStockMovementsAndTheLabels) {
     TOrtam o;
     TBaslangic b(o);
-    b.Hazirla(2026);
+    b.Hazirla(2026, {ErisimYetkisi(mdStok, 60)});
     b.Gir();
     TAna* a = b.Ana();
     ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();

@@ -1266,6 +1266,6 @@ TTeleMarketSiparis* TeleMarketSiparisOrnegi() {
 void TeleMarketSiparisiAc(int IslemID) {
     TTeleMarketSiparis* ekran = TeleMarketSiparisOrnegi();
     if (!ekran) return;
-    FrameEkranindaGoster(&FrameSinifi<TTeleMarketSiparis>(), true, true, false);
+    if (!FrameEkranindaGoster(&FrameSinifi<TTeleMarketSiparis>(), true, true, false) && FrameEkrani()) return;
     ekran->Ac(IslemID);
 }
