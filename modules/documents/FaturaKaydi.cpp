@@ -939,7 +939,7 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
         // The document is stored whatever becomes of its figures; the invoice list works them out
         // again.
         try {
-            OrtakIslemler::SatirMaliyetleriniHesapla(fDb, sonuc.IslemID, Belge.aTarih);
+            OrtakIslemler::SatirMaliyetleriniHesapla(fDb, sonuc.IslemID, Belge.aTarih, &fMaliyetHavuzu);
         } catch (const std::exception&) {
         }
     }

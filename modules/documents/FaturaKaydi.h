@@ -122,6 +122,8 @@ private:
     SayacServisi::TSayacServisi& fSayac;
     FaturaKontrolu::IKontrolOkuyucu& fOkuyucu;
     OrtakIslemler::TBelgeZinciri fZincir;
+    // The line costs' statements, prepared once for the saves of this engine.
+    OrtakIslemler::TSorguKapsami::THavuz fMaliyetHavuzu;
 };
 
 } // namespace FaturaKaydi

@@ -225,10 +225,11 @@ TEST_F(FirmaYiliTasarimi, Indeksler) {
     // With the document number's (the duplicate check) and the cash account's by date (balances).
     EXPECT_EQ(Tablo("ISLEMLISTE").IndexDefs().Count(), 16);
     EXPECT_EQ(Tablo("ISLEMLER").IndexDefs().Count(), 27);
-    // A stock's last incoming row up to a date, found walking backwards (line costs on save).
+    // A stock's incoming rows only, by its code (line costs on save): its sales are not in the index.
     const auto* stok = Tablo("ISLEMLER").IndexDefs()[26];
-    EXPECT_EQ(stok->Fields, QStringLiteral("STOK_KOD, TARIH, ISLEM_ID"));
-    EXPECT_TRUE(stok->Options.contains(fixDescending));
+    EXPECT_EQ(stok->Name, QStringLiteral("IDX_ISLEMLER_STK_GIRIS"));
+    EXPECT_EQ(stok->Fields, QString());
+    EXPECT_EQ(stok->Ifade, QStringLiteral("IIF(GIREN_MIKTAR > 0 AND ISLEM_KODU <> 66, STOK_KOD, NULL)"));
 }
 
 // The change events the workstations listen for, and the article-rights triggers.
