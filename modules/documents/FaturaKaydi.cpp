@@ -888,10 +888,12 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
             adim("BelgeAjandaKaydiYaz");
             TIslemListesiKaydi h = kayit.Baslik;
             h.ISLEM_ID = IslemID;
-            if (h.HATIRLATMA)
+            if (h.HATIRLATMA) {
                 OrtakIslemler::BelgeAjandaKaydiYaz(fDb, h, &Tr);
-            else
+            } else {
+                OrtakIslemler::TSorguKapsami::THavuzKapsami havuz(fHavuz);
                 OrtakIslemler::AjandaKaydiniSil(fDb, IslemID, OrtakIslemler::akBelge, &Tr);
+            }
             adim("DonusenBelgeleriIsaretle");
             DonusenBelgeleriIsaretle(fDb, Tr, IslemID, b.Tip, b.DonusturulecekIslemIDler);
             adim("Yevmiye");
@@ -939,7 +941,7 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
         // The document is stored whatever becomes of its figures; the invoice list works them out
         // again.
         try {
-            OrtakIslemler::SatirMaliyetleriniHesapla(fDb, sonuc.IslemID, Belge.aTarih, &fMaliyetHavuzu);
+            OrtakIslemler::SatirMaliyetleriniHesapla(fDb, sonuc.IslemID, Belge.aTarih, &fHavuz);
         } catch (const std::exception&) {
         }
     }

@@ -122,8 +122,9 @@ private:
     SayacServisi::TSayacServisi& fSayac;
     FaturaKontrolu::IKontrolOkuyucu& fOkuyucu;
     OrtakIslemler::TBelgeZinciri fZincir;
-    // The line costs' statements, prepared once for the saves of this engine.
-    OrtakIslemler::TSorguKapsami::THavuz fMaliyetHavuzu;
+    // Statements of its own steps kept prepared for the next save: the reminder's removal and the
+    // line costs.
+    OrtakIslemler::TSorguKapsami::THavuz fHavuz;
 };
 
 } // namespace FaturaKaydi
