@@ -172,7 +172,8 @@ void AjandaKaydiniSil(fb::Database& Db, int ISLEM_ID, TAjandaKaynagi Kaynak, fb:
     if (Tr) {
         // Inside the caller's save: its statement kept prepared in the caller's pool when one is
         // active; the agenda is refreshed by the caller after its commit.
-        TSorguKapsami q(Db, Tr, QStringLiteral("DELETE FROM AJANDA WHERE %1").arg(QLatin1String(KayitKosulu)));
+        TSorguKapsami q(Db, Tr,
+                        QStringLiteral("DELETE FROM AJANDA WHERE %1").arg(QLatin1String(KayitKosulu)));
         q.St().ParamByName(QStringLiteral("ISLEMID"))->SetAsInteger(ISLEM_ID);
         q.St().ParamByName(QStringLiteral("KAYNAK"))->SetAsSmallInt(Kaynak);
         q.Calistir();
