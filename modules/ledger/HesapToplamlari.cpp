@@ -97,14 +97,63 @@ bool Tutuluyor(fb::Database& Db) {
     tr.TRParams = fb::Transaction::ReadParams();
     tr.StartTransaction();
     fb::Statement k(&Db, &tr);
-    k.SetSQL(
-        QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'MUHFISI_TOPLAMLARA_YAZ' "
-                       "AND RDB$RELATION_NAME = 'MUHFISI' AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0"));
+    k.SetSQL(QStringLiteral(
+        "SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME IN ('MUHFISI_TOPLAMLARA_YAZ', "
+        "'MUHFISI_TOPLAM_DENETIMI') AND RDB$RELATION_NAME = 'MUHFISI' AND COALESCE(RDB$TRIGGER_INACTIVE, 0) "
+        "= 0"));
     k.ExecQuery();
-    const bool var = !k.Eof() && k.Fields(0)->AsInteger() > 0;
+    const bool var = !k.Eof() && k.Fields(0)->AsInteger() == 2;
     k.Close();
     tr.Commit();
     return var;
+}
+
+bool EksikVar(fb::Database& Db, fb::Transaction* Tr) {
+    fb::Transaction kendi(&Db);
+    if (!Tr) {
+        kendi.TRParams = fb::Transaction::ReadParams();
+        kendi.StartTransaction();
+        Tr = &kendi;
+    }
+    fb::Statement k(&Db, Tr);
+    k.SetSQL(QStringLiteral("SELECT FIRST 1 1 FROM MUHFISI_TOPLAM_EKSIKLERI"));
+    k.ExecQuery();
+    const bool var = !k.Eof();
+    k.Close();
+    if (kendi.InTransaction()) kendi.Commit();
+    return var;
+}
+
+int YenidenKur(fb::Database& Db) {
+    fb::Transaction tr(&Db);
+    // The marks and totals it removes are exactly those of the lines it adds up; a row another
+    // workstation folds or removes at the same time is a conflict at once, and the build is given up.
+    tr.TRParams = fb::Transaction::SnapshotParams();
+    tr.StartTransaction();
+    try {
+        fb::Statement k(&Db, &tr);
+        k.SetSQL(QStringLiteral("DELETE FROM MUHFISI_TOPLAM_EKSIKLERI"));
+        k.ExecQuery();
+        const int isaretler = k.RowsAffected();
+        k.SetSQL(QStringLiteral("DELETE FROM MUHFISI_TOPLAMLARI"));
+        k.ExecQuery();
+        // As the firm-year's upgrade first filled them: one folded row per account and month.
+        k.SetSQL(QStringLiteral(
+                     "INSERT INTO MUHFISI_TOPLAMLARI (ID, HESAP_KODU, DONEM, BORC, ALACAK) "
+                     "SELECT -GEN_ID(MUHFISI_TOPLAMLARI_ID_AI, 1), HESAP_KODU, DONEM, BORC, ALACAK FROM ("
+                     "SELECT HESAP_KODU COLLATE WIN1254 AS HESAP_KODU, "
+                     "COALESCE(EXTRACT(YEAR FROM TARIH) * 100 + EXTRACT(MONTH FROM TARIH), 0) AS DONEM, "
+                     "SUM(COALESCE(BORC, 0)) AS BORC, SUM(COALESCE(ALACAK, 0)) AS ALACAK "
+                     "FROM MUHFISI WHERE ISLEM_TURU NOT IN (%1) GROUP BY 1, 2)")
+                     .arg(QLatin1String(kSayilmayanIslemTurleri)));
+        k.ExecQuery();
+        k.Close();
+        tr.Commit();
+        return isaretler;
+    } catch (const std::exception&) {
+        if (tr.InTransaction()) tr.Rollback();
+        return -1;
+    }
 }
 
 int KatlanmamisSatirSayisi(fb::Database& Db) {

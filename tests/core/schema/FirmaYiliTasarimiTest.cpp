@@ -103,6 +103,7 @@ TEST_F(FirmaYiliTasarimi, TablolarVeAlanSayilari) {
                                                                {"MUHFISLISTE", 23},
                                                                {"MUHFISI", 22},
                                                                {"MUHFISI_TOPLAMLARI", 5},
+                                                               {"MUHFISI_TOPLAM_EKSIKLERI", 3},
                                                                {"AYARLAR", 217},
                                                                {"FIRMA", 26},
                                                                {"TABLOTASARIM", 7},
@@ -212,7 +213,7 @@ TEST_F(FirmaYiliTasarimi, Indeksler) {
     int toplam = 0;
     for (const auto& t : *fTasarim)
         toplam += t->IndexDefs().Count();
-    EXPECT_EQ(toplam, 158);
+    EXPECT_EQ(toplam, 159);
 
     const TFirebirdIndexDefs& iletiler = Tablo("ILETILER").IndexDefs();
     ASSERT_EQ(iletiler.Count(), 4);
@@ -246,6 +247,7 @@ TEST_F(FirmaYiliTasarimi, TetikleyicilerVeOlaylar) {
          "EXECUTE PROCEDURE ICERIK_YETKI_DEVRAL(1, NEW.ID, NEW.UST_MAKALE_ID)"},
         {"GNL_MAKALE", "TG_GNL_MAKALE_SIL", "DELETE FROM YON_ICERIK_YETKILERI"},
         {"MUHFISI", "MUHFISI_TOPLAMLARA_YAZ", "INSERT INTO MUHFISI_TOPLAMLARI"},
+        {"MUHFISI", "MUHFISI_TOPLAM_DENETIMI", "INSERT INTO MUHFISI_TOPLAM_EKSIKLERI"},
     };
     int toplam = 0;
     for (const auto& t : *fTasarim)
