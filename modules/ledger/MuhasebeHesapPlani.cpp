@@ -388,8 +388,8 @@ bool TMuhasebeHesapPlani::ToplamlardanOku() {
             return false;
         }
         ToplamBildirimi = QStringLiteral(
-            "Hesap toplamları tetikleyicisi kapalıyken değişen yevmiye satırları bulundu; hesap "
-            "toplamları yevmiye satırlarından yeniden hesaplandı.");
+            "Hesap toplamlarını tutan tetikleyici kapalıyken değiştirilmiş yevmiye satırları bulundu; "
+            "hesap toplamları yevmiye satırlarından yeniden hesaplandı.");
         qWarning().noquote() << ToplamBildirimi;
     }
     HesapToplamlari::GerekirseKatla(db);
