@@ -849,11 +849,12 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
                     BaslikKaydiYaz(b, eski);
                     Baslik = eski;
                 }
-                // The first stored row's link: an invoiced dispatch note stays invoiced.
-                OrtakIslemler::TSorguKapsami q(
-                    fDb, &Tr,
-                    QStringLiteral(
-                        "SELECT FIRST 1 ENTEGRE_ID FROM ISLEMLER WHERE ISLEM_ID = :ISLEM_ID ORDER BY ID"));
+                // The first stored row's link: an invoiced dispatch note stays invoiced. Sorted
+                // ("ID + 0"): ordered on the bare key, the first row would be sought walking the
+                // primary key from the firm-year's first row.
+                OrtakIslemler::TSorguKapsami q(fDb, &Tr,
+                                               QStringLiteral("SELECT FIRST 1 ENTEGRE_ID FROM ISLEMLER WHERE "
+                                                              "ISLEM_ID = :ISLEM_ID ORDER BY ID + 0"));
                 q.St().ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
                 q.Calistir();
                 const int baglanti =
