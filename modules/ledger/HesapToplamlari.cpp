@@ -126,8 +126,9 @@ bool EksikVar(fb::Database& Db, fb::Transaction* Tr) {
 
 int YenidenKur(fb::Database& Db) {
     fb::Transaction tr(&Db);
-    // The marks and totals it removes are exactly those of the lines it adds up; a row another
-    // workstation folds or removes at the same time is a conflict at once, and the build is given up.
+    // One snapshot: the lines and the totals compared are the same moment's, and the marks it
+    // removes those of the changes it sees. A mark another workstation removes at the same time is a
+    // conflict at once, and the build is given up.
     tr.TRParams = fb::Transaction::SnapshotParams();
     tr.StartTransaction();
     try {
@@ -135,16 +136,20 @@ int YenidenKur(fb::Database& Db) {
         k.SetSQL(QStringLiteral("DELETE FROM MUHFISI_TOPLAM_EKSIKLERI"));
         k.ExecQuery();
         const int isaretler = k.RowsAffected();
-        k.SetSQL(QStringLiteral("DELETE FROM MUHFISI_TOPLAMLARI"));
-        k.ExecQuery();
-        // As the firm-year's upgrade first filled them: one folded row per account and month.
+        // Where the lines and the totals differ, one change row per account and month brings the
+        // totals level with the lines: insert-only like the trigger's rows (no writer or fold is
+        // blocked), folded with them later. Emptying the totals and adding up every line again in
+        // one transaction took minutes on a million lines.
         k.SetSQL(QStringLiteral(
-                     "INSERT INTO MUHFISI_TOPLAMLARI (ID, HESAP_KODU, DONEM, BORC, ALACAK) "
-                     "SELECT -GEN_ID(MUHFISI_TOPLAMLARI_ID_AI, 1), HESAP_KODU, DONEM, BORC, ALACAK FROM ("
+                     "INSERT INTO MUHFISI_TOPLAMLARI (HESAP_KODU, DONEM, BORC, ALACAK) "
+                     "SELECT HESAP_KODU, DONEM, SUM(BORC), SUM(ALACAK) FROM ("
                      "SELECT HESAP_KODU COLLATE WIN1254 AS HESAP_KODU, "
                      "COALESCE(EXTRACT(YEAR FROM TARIH) * 100 + EXTRACT(MONTH FROM TARIH), 0) AS DONEM, "
-                     "SUM(COALESCE(BORC, 0)) AS BORC, SUM(COALESCE(ALACAK, 0)) AS ALACAK "
-                     "FROM MUHFISI WHERE ISLEM_TURU NOT IN (%1) GROUP BY 1, 2)")
+                     "COALESCE(BORC, 0) AS BORC, COALESCE(ALACAK, 0) AS ALACAK "
+                     "FROM MUHFISI WHERE ISLEM_TURU NOT IN (%1) "
+                     "UNION ALL SELECT HESAP_KODU, DONEM, -COALESCE(BORC, 0), -COALESCE(ALACAK, 0) "
+                     "FROM MUHFISI_TOPLAMLARI) "
+                     "GROUP BY 1, 2 HAVING SUM(BORC) <> 0 OR SUM(ALACAK) <> 0")
                      .arg(QLatin1String(kSayilmayanIslemTurleri)));
         k.ExecQuery();
         k.Close();

@@ -49,9 +49,10 @@ bool Tutuluyor(fb::Database& Db);
 // change still uncommitted is found once it commits. Tr: that transaction's view, else its own.
 bool EksikVar(fb::Database& Db, fb::Transaction* Tr = nullptr);
 
-// Builds the totals again from the lines and removes the marks, in one snapshot of its own: the
-// rows and marks of changes that commit meanwhile are not in it and stay. Returns the marks
-// removed, -1 when given up (another workstation folding or building at the same time).
+// Brings the totals level with the lines (a change row for every account and month where they
+// differ) and removes the marks, in one snapshot of its own: the rows and marks of changes that
+// commit meanwhile are not in it and stay. Returns the marks removed, -1 when given up (another
+// workstation building at the same time).
 int YenidenKur(fb::Database& Db);
 
 // The change rows not yet folded (a cheap count on the key's index).
