@@ -849,11 +849,12 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
                     BaslikKaydiYaz(b, eski);
                     Baslik = eski;
                 }
-                // The first stored row's link: an invoiced dispatch note stays invoiced.
-                OrtakIslemler::TSorguKapsami q(
-                    fDb, &Tr,
-                    QStringLiteral(
-                        "SELECT FIRST 1 ENTEGRE_ID FROM ISLEMLER WHERE ISLEM_ID = :ISLEM_ID ORDER BY ID"));
+                // The first stored row's link: an invoiced dispatch note stays invoiced. Sorted
+                // ("ID + 0"): ordered on the bare key, the first row would be sought walking the
+                // primary key from the firm-year's first row.
+                OrtakIslemler::TSorguKapsami q(fDb, &Tr,
+                                               QStringLiteral("SELECT FIRST 1 ENTEGRE_ID FROM ISLEMLER WHERE "
+                                                              "ISLEM_ID = :ISLEM_ID ORDER BY ID + 0"));
                 q.St().ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
                 q.Calistir();
                 const int baglanti =
@@ -888,10 +889,12 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
             adim("BelgeAjandaKaydiYaz");
             TIslemListesiKaydi h = kayit.Baslik;
             h.ISLEM_ID = IslemID;
-            if (h.HATIRLATMA)
+            if (h.HATIRLATMA) {
                 OrtakIslemler::BelgeAjandaKaydiYaz(fDb, h, &Tr);
-            else
+            } else {
+                OrtakIslemler::TSorguKapsami::THavuzKapsami havuz(fHavuz);
                 OrtakIslemler::AjandaKaydiniSil(fDb, IslemID, OrtakIslemler::akBelge, &Tr);
+            }
             adim("DonusenBelgeleriIsaretle");
             DonusenBelgeleriIsaretle(fDb, Tr, IslemID, b.Tip, b.DonusturulecekIslemIDler);
             adim("Yevmiye");
@@ -939,7 +942,7 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
         // The document is stored whatever becomes of its figures; the invoice list works them out
         // again.
         try {
-            OrtakIslemler::SatirMaliyetleriniHesapla(fDb, sonuc.IslemID, Belge.aTarih);
+            OrtakIslemler::SatirMaliyetleriniHesapla(fDb, sonuc.IslemID, Belge.aTarih, &fHavuz);
         } catch (const std::exception&) {
         }
     }

@@ -122,6 +122,9 @@ private:
     SayacServisi::TSayacServisi& fSayac;
     FaturaKontrolu::IKontrolOkuyucu& fOkuyucu;
     OrtakIslemler::TBelgeZinciri fZincir;
+    // Statements of its own steps kept prepared for the next save: the reminder's removal and the
+    // line costs.
+    OrtakIslemler::TSorguKapsami::THavuz fHavuz;
 };
 
 } // namespace FaturaKaydi

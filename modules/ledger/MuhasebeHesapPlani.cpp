@@ -14,6 +14,7 @@
 #include "platform/firebird/Transaction.h"
 #include "platform/types/Exception.h"
 
+#include <QDebug>
 #include <QHash>
 #include <algorithm>
 
@@ -376,11 +377,32 @@ bool TMuhasebeHesapPlani::ToplamlardanOku() {
     if (!aralik.Toplamlardan) return false;
     fb::Database& db = Kitaplik::Ic::AnaVeritabaniGerekli();
     if (!HesapToplamlari::Tutuluyor(db)) return false;
+    // Lines changed while the totals' trigger was inactive are not in them: built again first.
+    if (HesapToplamlari::EksikVar(db)) {
+        if (HesapToplamlari::YenidenKur(db) < 0) {
+            ToplamBildirimi = QStringLiteral(
+                "Hesap toplamlarında yer almayan yevmiye satırları var ve toplamlar şu an yeniden "
+                "hesaplanamadı (başka bir iş istasyonu topluyor olabilir); bakiyeler yevmiye "
+                "satırlarından okundu.");
+            qWarning().noquote() << ToplamBildirimi;
+            return false;
+        }
+        ToplamBildirimi = QStringLiteral(
+            "Hesap toplamlarını tutan tetikleyici kapalıyken değiştirilmiş yevmiye satırları bulundu; "
+            "hesap toplamları yevmiye satırlarından yeniden hesaplandı.");
+        qWarning().noquote() << ToplamBildirimi;
+    }
     HesapToplamlari::GerekirseKatla(db);
     // One snapshot: a line changed meanwhile counts on both sides or on neither.
     fb::Transaction tr(&db);
     tr.TRParams = {QStringLiteral("read"), QStringLiteral("concurrency"), QStringLiteral("nowait")};
     tr.StartTransaction();
+    // A change the totals missed that committed since: this listing reads the lines (the next one
+    // builds the totals again).
+    if (HesapToplamlari::EksikVar(db, &tr)) {
+        tr.Commit();
+        return false;
+    }
     fb::Statement q(&db, &tr);
     q.SetSQL(HesapToplamlari::BakiyeSorgusu(aralik));
     HesapToplamlari::ParametreleriVer(q, aralik);
@@ -407,6 +429,7 @@ bool TMuhasebeHesapPlani::ToplamlardanOku() {
 
 void TMuhasebeHesapPlani::BakiyeleriOku() {
     BulunamayanKodlar.clear();
+    ToplamBildirimi.clear();
     if (ToplamlardanOku()) return;
     Kitaplik::TAnaSorgu sorgu(BakiyeSorgusu(fSecenekler), false);
     Kitaplik::TAnaSorgu* q = &sorgu;

@@ -222,6 +222,10 @@ public:
     };
     std::map<QString, TBulunamayanToplam> BulunamayanKodlar;
 
+    // What the last preparation had to do about the kept totals: empty, or the notice that they
+    // were built again from the lines (or could not be, and the lines were read instead).
+    QString ToplamBildirimi;
+
 private:
     void TekduzenHesapPlaniEkle();
     void StandartHesapEkle(int Tur, const QString& BeyanKodu, const QString& MaddeNo,
