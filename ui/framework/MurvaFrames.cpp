@@ -593,6 +593,7 @@ void FrameEkranindaGoster(const TFrameSinifi* FrameSinifi, bool OncekiniHatirla,
         if (h.Aktif && odak && !KapsayiciMi(odak) && !odak->isWindow() && !h.Aktif->SonKontrol())
             h.Aktif->SetSonKontrol(odak);
     }
+    if (h.Aktif && AnaPencere()) AnaPencere()->FrameGosterildi(h.Aktif);
 }
 
 void FrameleriSerbestBirak() {
