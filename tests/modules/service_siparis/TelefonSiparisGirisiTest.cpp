@@ -168,6 +168,19 @@ TEST_F(TelefonSiparisGirisi, YeniNumarayaSatirlarGirilipKaydedilir) {
     EXPECT_EQ(e.grSiparis->Value(0, e.Sutun("grStokAdi")->Index()).toString(), QStringLiteral("İPEK ÇAY"));
 }
 
+// A number typed with its trunk 0 keeps all of its ten digits: the new customer is that number.
+TEST_F(TelefonSiparisGirisi, SifirlaYazilanNumaraOnRakaminiKorur) {
+    TTeleMarketSiparis& e = *fEkran;
+    Musteri(QStringLiteral("05321234567"));
+    EXPECT_EQ(e.aCariKodu->EditText(), QStringLiteral("5321234567"));
+    EXPECT_TRUE(Mesaj().Mesajlar.isEmpty()) << "a telephone number opens no picker";
+    Bant();
+    StokYaz(0, QStringLiteral("S2"));
+    ASSERT_TRUE(e.SiparisKaydet(false, true)) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(Deger(QStringLiteral("SELECT KODU, CEP_TELEFONU1 FROM CARI")),
+              QStringLiteral("5321234567|5321234567"));
+}
+
 // The firm's stock grouping setting decides whether two lines of the same stock are saved as one.
 TEST_F(TelefonSiparisGirisi, StokGruplamaAyariEsSatirlariBirlestirir) {
     TTeleMarketSiparis& e = *fEkran;
