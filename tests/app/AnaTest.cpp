@@ -2089,7 +2089,8 @@ TEST(AnaPencere, DekontTutarindanTabDekontaGider) {
         EXPECT_FALSE(tutar == odak || tutar->isAncestorOf(odak));
         if (QLatin1String(sinif) == QLatin1String("TBazIslemGenel_CariNakitTahsilat")) {
             QWidget* cari = ekran->findChild<QWidget*>(QStringLiteral("aCariKodu"));
-            EXPECT_TRUE(cari && (cari == odak || cari->isAncestorOf(odak))) << odak->objectName().toStdString();
+            EXPECT_TRUE(cari && (cari == odak || cari->isAncestorOf(odak)))
+                << odak->objectName().toStdString();
         }
         if (QLatin1String(sinif) == QLatin1String("TBazIslemGenel_KasaGelir")) {
             QWidget* kdv = ekran->findChild<QWidget*>(QStringLiteral("aKDVTutari"));
