@@ -174,7 +174,11 @@ TGrupToplamlari GrupHesaplariniHazirla(fb::Database& Db, const TGrupHareketFiltr
         }
         t.CariKodlar << h.Kod;
     }
-    const Extended r = SifirsaBir(RaporKuru);
+    if (RaporKuru == 0) {
+        t.RaporKuruYok = true;
+        return t;
+    }
+    const Extended r = RaporKuru;
     t.TLHesaplariRaporKarsiligi = TutarYuvarlaCurrency(Extended(t.TLHesaplariBakiyeToplami.toDouble()) / r);
     t.DovizHesaplariRaporKarsiligi = TutarYuvarlaCurrency(deger / r);
     t.RaporDovizFarki = t.TLHesaplariRaporKarsiligi + t.DovizHesaplariRaporKarsiligi;

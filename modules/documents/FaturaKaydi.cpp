@@ -646,6 +646,17 @@ void DonusenBelgeleriIsaretle(fb::Database& Db, fb::Transaction& Tr, int IslemID
 
 // ---- the save ------------------------------------------------------------------------------------
 
+QString EntegratorsuzEBelgeBasligi() {
+    return QStringLiteral("E-FATURA GÖNDERİLMEDİ");
+}
+
+QString EntegratorsuzEBelgeMesaji() {
+    return QStringLiteral(
+        "Fatura kaydedildi, ancak E-Fatura entegratörü tanımlı olmadığı için gönderilmedi. Faturanın "
+        "taslağı E-Fatura Yönetimi ekranındaki taslaklar arasında gönderilmeyi bekliyor. Entegratörünüzü "
+        "Ayarlar ekranında tanımladıktan sonra taslağı oradan gönderebilirsiniz.");
+}
+
 namespace {
 TEBelgeGonderKancasi& VarsayilanKanca() {
     static TEBelgeGonderKancasi k;
@@ -931,10 +942,13 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
 
     // After the commit: the journal check, the send, the costing, the pop-up.
     OrtakIslemler::YevmiyeKontrol(fDb, sonuc.IslemID);
-    if (EBelgeTuruMu(Belge.Tip) && EBelgeProfiliMi(Belge.aFaturaProfili) && fOkuyucu.EntegratorVar() &&
-        EBelgeGonder) {
-        QString no;
-        if (EBelgeGonder(Belge, no) && !no.isEmpty()) Belge.aFaturaNo = no;
+    if (EBelgeTuruMu(Belge.Tip) && EBelgeProfiliMi(Belge.aFaturaProfili)) {
+        if (!fOkuyucu.EntegratorVar()) {
+            sonuc.EBelgeGonderilmedi = true;
+        } else if (EBelgeGonder) {
+            QString no;
+            if (EBelgeGonder(Belge, no) && !no.isEmpty()) Belge.aFaturaNo = no;
+        }
     }
     if (SatirMaliyetleriniHesapla) {
         SatirMaliyetleriniHesapla(sonuc.IslemID, Belge.aTarih);

@@ -599,6 +599,7 @@ bool FrameEkranindaGoster(const TFrameSinifi* FrameSinifi, bool OncekiniHatirla,
         if (h.Aktif && odak && !KapsayiciMi(odak) && !odak->isWindow() && !h.Aktif->SonKontrol())
             h.Aktif->SetSonKontrol(odak);
     }
+    if (h.Aktif && AnaPencere()) AnaPencere()->FrameGosterildi(h.Aktif);
     return true;
 }
 
