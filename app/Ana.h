@@ -208,6 +208,7 @@ public:
     void IslemDurumuMetni(const QString& Metin);
     void IslemDurumuBitir();
     void FrameGoster(TFrameKontrol* K, bool Goster);
+    void FrameGosterildi(TFrameKontrol* K);
     void FrameKomutlariniAyarla(TFrameKontrol* K);
     void DegisiklikGostergesi();
     void DegisiklikAlgilanmadi();
@@ -329,6 +330,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The shown screen's title, commands, panel and help in the window; it becomes the current one.
+    void EkranOnde(const TFrameSinifi* S, QWidget* Ekran);
     void FormCreate();
     void ArayuzuKur();
     void KomutlariKur();

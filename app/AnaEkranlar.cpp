@@ -540,12 +540,6 @@ bool TAna::EkranAc(const TFrameSinifi* S, bool ButonEditleriniYenile) {
     }
     Ribbon()->BeginUpdate();
     TScopeGuard ribbon([this] { Ribbon()->EndUpdate(); });
-    if (fOzelPanel) {
-        fOzelPanel->hide();
-        fOzelPanel->setParent(nullptr);
-        fOzelPanel = nullptr;
-    }
-    fOzelPanelYeri->hide();
     fCalismaAlani->setUpdatesEnabled(false);
     TScopeGuard alan([this] { fCalismaAlani->setUpdatesEnabled(true); });
     if (AktifFrameKontrol() && GecerliFrameClass && GecerliFrameClass->SinifAdi != S->SinifAdi)
@@ -553,21 +547,32 @@ bool TAna::EkranAc(const TFrameSinifi* S, bool ButonEditleriniYenile) {
     FrameEkranindaGoster(S, true, true, ButonEditleriniYenile);
     QWidget* ekran = FrameBul(S);
     if (!ekran) return false;
-    ekran->setProperty("EkranSinifi", S->SinifAdi);
-    if (TFrameKontrol* k = FrameKontrolBul(ekran, true)) {
+    EkranOnde(S, ekran);
+    return true;
+}
+
+void TAna::EkranOnde(const TFrameSinifi* S, QWidget* Ekran) {
+    if (fOzelPanel) {
+        fOzelPanel->hide();
+        fOzelPanel->setParent(nullptr);
+        fOzelPanel = nullptr;
+    }
+    fOzelPanelYeri->hide();
+    Ekran->setProperty("EkranSinifi", S->SinifAdi);
+    if (TFrameKontrol* k = FrameKontrolBul(Ekran, true)) {
         if (QWidget* p = k->OzelPanel()) {
             fOzelPanel = p;
             fOzelPanelYeri->layout()->addWidget(p);
             p->show();
             fOzelPanelYeri->show();
         }
-        QPalette pal = ekran->palette();
+        QPalette pal = Ekran->palette();
         pal.setColor(QPalette::Window, TdxSkinController::Renk(TSkinRengi::Icerik));
-        ekran->setPalette(pal);
+        Ekran->setPalette(pal);
         fBaslik->setText(k->Baslik);
         KomutlariAyarla(k);
-        ekran->setFocusPolicy(Qt::NoFocus);
-        const QString anahtar = ekran->property("HelpKeyword").toString();
+        Ekran->setFocusPolicy(Qt::NoFocus);
+        const QString anahtar = Ekran->property("HelpKeyword").toString();
         const QString yardim = CalismaDegerleri().ProgramKlasoru + QStringLiteral("Yardım/") +
                                QFileInfo(anahtar).completeBaseName() + QStringLiteral(".htm");
         if (!anahtar.isEmpty() && QFile::exists(yardim))
@@ -576,7 +581,6 @@ bool TAna::EkranAc(const TFrameSinifi* S, bool ButonEditleriniYenile) {
             fHizliYardim->clear();
     }
     GecerliFrameClass = S;
-    return true;
 }
 
 void TAna::NavBarKomutuEkle(const QString& Kategori, QAction* a) {
@@ -771,6 +775,17 @@ void TAna::FrameKomutMesaji(int WParam) {
 void TAna::FrameGoster(TFrameKontrol* K, bool) {
     if (!K || !K->Ekran()) return;
     if (const TFrameSinifi* s = FrameSinifiBul(SinifAdi(K->Ekran()))) EkranAc(s);
+}
+
+void TAna::FrameGosterildi(TFrameKontrol* K) {
+    // The main window's own opener does this itself once the screen is in front.
+    if (Kitaplik::Oturum().Komutlar.EkranAciliyor || !K || !K->Ekran()) return;
+    const TFrameSinifi* s = FrameSinifiBul(SinifAdi(K->Ekran()));
+    if (!s) return;
+    Ribbon()->BeginUpdate();
+    TScopeGuard ribbon([this] { Ribbon()->EndUpdate(); });
+    if (GecerliFrameClass && GecerliFrameClass->SinifAdi != s->SinifAdi) SonFrameClass = GecerliFrameClass;
+    EkranOnde(s, K->Ekran());
 }
 
 void TAna::FrameKomutlariniAyarla(TFrameKontrol* K) {

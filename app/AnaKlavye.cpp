@@ -44,6 +44,7 @@
 #include <QToolButton>
 #include <QUrlQuery>
 #include <QWindow>
+#include <utility>
 
 using namespace Kitaplik;
 using MurvaExpress::GercekKontrol;
@@ -493,6 +494,14 @@ QString TAna::HizliErisimAramaMetni(const QString& Metin) {
     return kelimeler.join(QStringLiteral(" +"));
 }
 
+namespace {
+// The other names of screens in the quick-access list: the account statement is "ekstre" to
+// everyone who prints it.
+constexpr std::pair<const char*, const char16_t*> kHizliErisimDigerAdlari[] = {
+    {"TCari_Hareketler", u"Cari Hesap Ekstresi"},
+};
+} // namespace
+
 void TAna::HizliErisimListesiniDoldur() {
     using namespace YetkiKontrol;
     fHizliListe->BeginUpdate();
@@ -518,6 +527,14 @@ void TAna::HizliErisimListesiniDoldur() {
         fHizliListe->SetValue(s, 2, Variant(ad));
         fHizliListe->SetValue(s, 3, Variant(t->EkranAdi));
         fHizliListe->SetValue(s, 4, Variant(a->objectName()));
+        // A screen its users know by another name is offered under that name too.
+        for (const auto& [ekran, digerAd] : kHizliErisimDigerAdlari) {
+            if (t->EkranAdi.compare(QLatin1String(ekran), Qt::CaseInsensitive) != 0) continue;
+            const int d = fHizliListe->AppendRecord();
+            for (int c = 0; c < 5; ++c)
+                fHizliListe->SetValue(d, c, fHizliListe->Value(s, c));
+            fHizliListe->SetValue(d, 2, Variant(QString::fromUtf16(digerAd)));
+        }
     }
     fHizliListe->EndUpdate();
 }

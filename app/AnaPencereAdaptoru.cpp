@@ -32,6 +32,10 @@ void TAnaPencereAdaptoru::FrameGoster(TFrameKontrol* K, bool Goster) {
     fAna.FrameGoster(K, Goster);
 }
 
+void TAnaPencereAdaptoru::FrameGosterildi(TFrameKontrol* K) {
+    fAna.FrameGosterildi(K);
+}
+
 void TAnaPencereAdaptoru::FrameKomutlariniAyarla(TFrameKontrol* K) {
     fAna.FrameKomutlariniAyarla(K);
 }

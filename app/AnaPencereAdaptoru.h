@@ -18,6 +18,7 @@ public:
     void IslemDurumuMetni(const QString& Metin) override;
     void IslemDurumuBitir() override;
     void FrameGoster(TFrameKontrol* K, bool Goster) override;
+    void FrameGosterildi(TFrameKontrol* K) override;
     void FrameKomutlariniAyarla(TFrameKontrol* K) override;
     void FrameDegisikligi(TFrameKontrol* K) override;
     void KomutSuresi(TFrameKontrol* K, TFrameKomutu Komut, int64_t Milisaniye) override;

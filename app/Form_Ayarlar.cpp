@@ -18,6 +18,7 @@
 #include "core/schema/AyarlarTablosu.h"
 #include "core/schema/FirmaTohumlari.h"
 #include "einvoice/integration/DijitalImza.h"
+#include "einvoice/integration/EntegratorBaglantisi.h"
 #include "modules/accounts/screens/GelirGiderEkranlari.h"
 #include "modules/common/ListeDolduruculari.h"
 #include "modules/common/Ortak.h"
@@ -909,6 +910,10 @@ void TAyarlar_Sanal::HesapKoduSec(const QString& Alan) {
 
 void TAyarlar_Sanal::btnKaydetClick() {
     if (!fOrtam.Db) return;
+    // The integrator's service address takes http(s) only; nothing is stored otherwise.
+    if (fEditorler.contains(QStringLiteral("ENTEGRATOR_SERVIS_ADRESI")))
+        EntegratorBaglantisi::ServisAdresiDenetle(
+            Donusumler::VarMetin(EditorDegeri(QStringLiteral("ENTEGRATOR_SERVIS_ADRESI"))));
     Tag = 1;
     // 1.–3. The row in one transaction: every column the screen edits; a password only when it
     // was typed into, in the secret store's protected form.

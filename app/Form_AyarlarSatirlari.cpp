@@ -134,6 +134,7 @@ const TAyarSatiri kGenel[] = {
     {u"E-FATURA ve E-DEFTER AYARLARI", "ENTEGRATOR_KULLANICI_ADI", u"Entegratör Kullanıcı Adı", etMetin, 100, nullptr},
     {u"E-FATURA ve E-DEFTER AYARLARI", "ENTEGRATOR_SIFRE", u"Entegratör Şifresi", etSifre, 100, nullptr},
     {u"E-FATURA ve E-DEFTER AYARLARI", "ENTEGRATOR_PORTAL", u"Entegratör Portalı", etMetin, 150, nullptr},
+    {u"E-FATURA ve E-DEFTER AYARLARI", "ENTEGRATOR_SERVIS_ADRESI", u"Entegratör Servis Adresi", etMetin, 150, nullptr},
     {u"E-FATURA ve E-DEFTER AYARLARI|E-Fatura", "EFATURA_SERI_UCHANE", u"E-Fatura Seri No.", etBuyukMetin, 3, nullptr},
     {u"E-FATURA ve E-DEFTER AYARLARI|E-Fatura", "ENTEGRATOR_EFATURA_SABLON", u"E-Fatura Şablonu", etMetin, 20, nullptr},
     {u"E-FATURA ve E-DEFTER AYARLARI|E-Arşiv", "ENTEGRATOR_EARSIV_SERI", u"E-Arşiv Seri No.", etBuyukMetin, 3, nullptr},

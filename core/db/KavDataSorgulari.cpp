@@ -68,6 +68,22 @@ int32_t SonrakiUyeNo(fb::Database& Db) {
     }
 }
 
+int32_t BekleyenUyeNo(fb::Database& Db) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement st(&Db, &tr);
+    st.SetSQL(QStringLiteral("SELECT MAXVALUE((SELECT COALESCE(MAX(UY_UYE_NO), 0) FROM UYE), "
+                             "(SELECT COALESCE(MAX(DEGERI), 0) FROM GNL_NUMARALAR WHERE ALAN_NO = :ALAN)) "
+                             "+ 1 FROM RDB$DATABASE"));
+    st.ParamByName(QStringLiteral("ALAN"))->SetAsInteger(UyeNoAlani);
+    st.ExecQuery();
+    const int32_t no = st.Fields(0)->AsInteger();
+    st.Close();
+    tr.Commit();
+    return no;
+}
+
 namespace {
 
 QString TekDeger(fb::Database& Db, const QString& Sql, const QString& Kod) {

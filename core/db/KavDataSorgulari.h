@@ -13,6 +13,9 @@ namespace KavData {
 // The next member number, drawn: two users drawing at once never get the same one, and it is
 // past every number a member already holds. Runs in a short transaction of its own.
 int32_t SonrakiUyeNo(fb::Database& Db);
+// The number the next draw would give, read without drawing it: a card that proposes it and is
+// closed unsaved uses up nothing.
+int32_t BekleyenUyeNo(fb::Database& Db);
 // The expense item's name for the code; empty when there is none.
 QString GiderAdiGetir(fb::Database& Db, const QString& GiderKodu);
 

@@ -156,6 +156,7 @@ const TAyarTanimi kAyarlar[EnBuyukAyarNo + 1] = {
     {142, "ENTEGRATOR_ETIC_SABLON", K::Metin, nullptr},
     {143, "ENTEGRE_KAMBIYO_AYRI", K::TamEvet, nullptr},
     {144, "ENTEGRE_STOK_KOD_AYRI", K::TamEvet, nullptr},
+    {145, "ENTEGRATOR_SERVIS_ADRESI", K::Metin, nullptr},
 };
 
 TAyarKaynagi* gKaynak = nullptr;

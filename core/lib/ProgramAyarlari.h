@@ -34,7 +34,7 @@ struct TAyarTanimi {
     const char16_t* Baslik; // built-in caption of Baslik settings
 };
 
-constexpr int EnBuyukAyarNo = 144;
+constexpr int EnBuyukAyarNo = 145;
 
 // The setting's definition; nullptr above EnBuyukAyarNo. Numbers 8, 22 and 110 have the rule Yok.
 const TAyarTanimi* AyarTanimi(int no);
@@ -67,7 +67,7 @@ void AyarKaynagiAyarla(TAyarKaynagi* kaynak);
 TAyarKaynagi* AyarKaynagi();
 
 // Writes the value of setting `no` into `sonuc`; leaves `sonuc` untouched for 8, 22, 110 and
-// every number above 144. Raises when no settings source is set. A password setting gives its
+// every number above 145. Raises when no settings source is set. A password setting gives its
 // protected text (Kitaplik::GizliDegerAc opens it); one still in clear is stored back protected.
 void AyarDegeriOku(uint8_t no, Variant& sonuc);
 

@@ -253,8 +253,12 @@ QStringList IndeksOlusturSQL(const QString& TabloAdi, const TFirebirdIndexDef& I
     QStringList r{QStringLiteral("CREATE ")};
     if (Benzersiz) r << QStringLiteral("UNIQUE ");
     if (Indeks.Options.contains(fixDescending)) r << QStringLiteral("DESCENDING ");
-    r << QStringLiteral("INDEX ") + SQLAdi(Indeks.Name) + QStringLiteral(" ON ") + SQLAdi(TabloAdi) +
-             QLatin1Char('(') + SQLAdListesi(Indeks.Fields) + QStringLiteral(");");
+    if (!Indeks.Ifade.trimmed().isEmpty())
+        r << QStringLiteral("INDEX ") + SQLAdi(Indeks.Name) + QStringLiteral(" ON ") + SQLAdi(TabloAdi) +
+                 QStringLiteral(" COMPUTED BY (") + Indeks.Ifade.trimmed() + QStringLiteral(");");
+    else
+        r << QStringLiteral("INDEX ") + SQLAdi(Indeks.Name) + QStringLiteral(" ON ") + SQLAdi(TabloAdi) +
+                 QLatin1Char('(') + SQLAdListesi(Indeks.Fields) + QStringLiteral(");");
     return r;
 }
 

@@ -66,6 +66,7 @@ void TFirebirdIndexDef::Assign(const TKalici& Source) {
     if (!k || k == this) return;
     Name = k->Name;
     Fields = k->Fields;
+    Ifade = k->Ifade;
     Options = k->Options;
 }
 

@@ -160,6 +160,9 @@ public:
 
     QString Name;
     QString Fields; // the column list as written in SQL
+    // An index on an expression (COMPUTED BY) in place of the columns: the expression as written
+    // in SQL; a query is served by it when it compares the same expression.
+    QString Ifade;
     TFirebirdIndexOptions Options;
 };
 

@@ -145,6 +145,7 @@ void TabloYaz(Yazici& y, const TFirebirdTableCreator& t) {
         y.OgeAc("Index");
         y.Metin("Name", i->Name, iyer);
         y.Metin("Fields", i->Fields, iyer);
+        if (!i->Ifade.isEmpty()) y.Metin("Expression", i->Ifade, iyer);
         if (i->Options.contains(fixUnique)) y.Metin("Unique", QStringLiteral("true"), iyer);
         if (i->Options.contains(fixDescending)) y.Metin("Descending", QStringLiteral("true"), iyer);
         y.OgeKapat();
@@ -338,11 +339,12 @@ void TabloOku(TFirebirdDatabaseDesigner& Hedef, Dugum TabloDugumu) {
     }
     if (Dugum indeksler = Cocuk(bolumler, "Indexes")) {
         for (Dugum i : Ogeler(indeksler)) {
-            const auto c = Cocuklar(i, {"Name", "Fields", "Unique", "Descending"});
+            const auto c = Cocuklar(i, {"Name", "Fields", "Unique", "Descending", "Expression"});
             TFirebirdIndexOptions secenekler;
             if (Mantiksal(c, "Unique")) secenekler.include(fixUnique);
             if (Mantiksal(c, "Descending")) secenekler.include(fixDescending);
-            t->IndexDefs().Add(Isim(i, c, QStringLiteral("İndeks")), Metin(c, "Fields"), secenekler);
+            t->IndexDefs().Add(Isim(i, c, QStringLiteral("İndeks")), Metin(c, "Fields"), secenekler)->Ifade =
+                Metin(c, "Expression");
         }
     }
     if (Dugum anahtarlar = Cocuk(bolumler, "ForeignKeys")) {

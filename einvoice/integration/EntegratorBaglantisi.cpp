@@ -1,5 +1,7 @@
 #include "einvoice/integration/EntegratorBaglantisi.h"
 
+#include <QUrl>
+
 namespace EntegratorBaglantisi {
 
 using Entegrator_eFatura_DigitalPlanet::IntegrationServiceSoap;
@@ -25,6 +27,16 @@ QString VarsayilanUyumsoftYazilimKimligi() {
 #endif
 }
 
+void ServisAdresiDenetle(const QString& adres) {
+    const QString a = adres.trimmed();
+    if (a.isEmpty()) return;
+    const QUrl url(a, QUrl::StrictMode);
+    const QString sema = url.scheme().toLower();
+    if (!url.isValid() || (sema != u"http" && sema != u"https") || url.host().isEmpty() || url.hasQuery() ||
+        url.hasFragment())
+        throw Exception(ServisAdresiGecersiz);
+}
+
 bool TestPortalKullanilsin(const QStringList& parametreler) {
     for (const QString& p : parametreler)
         if (p.toLower() == u"testportal") return true;
@@ -33,13 +45,18 @@ bool TestPortalKullanilsin(const QStringList& parametreler) {
 
 TEntegrasyon::TEntegrasyon(const TEntegratorAdresleri& adresler, bool testPortal)
     : fAdresler(adresler), fTestPortal(testPortal) {
-    // The DigitalPlanet endpoint is fixed for the run.
+    digitalPlanetOlustur();
+}
+
+void TEntegrasyon::digitalPlanetOlustur() {
+    // The DigitalPlanet endpoint stays until the settings name another service host.
     soap::Endpoint e;
     e.Url = DigitalPlanetAdresi().toUtf8();
     e.ConnectTimeoutMs = fAdresler.BaglantiSuresiMs;
     e.TimeoutMs = fAdresler.ToplamSureMs;
     e.CaFile = fAdresler.SertifikaDosyasi;
     fDigitalPlanet = std::make_unique<IntegrationServiceSoap>(fAdresler.DigitalPlanetTns, e);
+    fDigitalPlanet->istemci().SetCancel(fIptal);
 }
 
 TEntegrasyon::~TEntegrasyon() {
@@ -49,16 +66,33 @@ TEntegrasyon::~TEntegrasyon() {
 
 void TEntegrasyon::AyarlariAl(const TEntegratorAyarlari& ayarlar) {
     std::lock_guard<std::recursive_mutex> l(fKilitNesnesi);
+    ServisAdresiDenetle(ayarlar.ENTEGRATOR_SERVIS_ADRESI);
     if (fBagli) EntegratorBaglantisiniKes(0);
+    const QString eskiAdres = DigitalPlanetAdresi();
     fAyarlar = ayarlar;
+    fAyarlar.ENTEGRATOR_SERVIS_ADRESI = ayarlar.ENTEGRATOR_SERVIS_ADRESI.trimmed();
+    if (DigitalPlanetAdresi() != eskiAdres) digitalPlanetOlustur();
+}
+
+QString TEntegrasyon::servisHostu(const QString& uretim, const QString& test) const {
+    QString adres = fAyarlar.ENTEGRATOR_SERVIS_ADRESI;
+    if (adres.isEmpty()) return fTestPortal ? test : uretim;
+    while (adres.endsWith(u'/'))
+        adres.chop(1);
+    return adres;
 }
 
 QString TEntegrasyon::UyumsoftAdresi() const {
-    return (fTestPortal ? fAdresler.UyumsoftTest : fAdresler.UyumsoftUretim) + UyumsoftYolu;
+    if (fAyarlar.ENTEGRATOR != EntegratorUyumsoft)
+        return (fTestPortal ? fAdresler.UyumsoftTest : fAdresler.UyumsoftUretim) + UyumsoftYolu;
+    return servisHostu(fAdresler.UyumsoftUretim, fAdresler.UyumsoftTest) + UyumsoftYolu;
 }
 
 QString TEntegrasyon::DigitalPlanetAdresi() const {
-    return (fTestPortal ? fAdresler.DigitalPlanetTest : fAdresler.DigitalPlanetUretim) + DigitalPlanetYolu;
+    if (fAyarlar.ENTEGRATOR != EntegratorDigitalPlanet)
+        return (fTestPortal ? fAdresler.DigitalPlanetTest : fAdresler.DigitalPlanetUretim) +
+               DigitalPlanetYolu;
+    return servisHostu(fAdresler.DigitalPlanetUretim, fAdresler.DigitalPlanetTest) + DigitalPlanetYolu;
 }
 
 std::unique_ptr<IBasicIntegration> TEntegrasyon::UyumsoftServisiOlustur(bool wsdl, QString adres) const {

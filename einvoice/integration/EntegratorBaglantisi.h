@@ -51,6 +51,9 @@ struct TEntegratorAyarlari {
     QString ENTEGRATOR_EARSIV_SABLON;
     QString ENTEGRATOR_ETICARET_SERI;
     QString ENTEGRATOR_ETIC_SABLON;
+    // The chosen integrator's service host (setting 145, ENTEGRATOR_SERVIS_ADRESI), in place of
+    // its built-in production or test host; empty: the built-in one.
+    QString ENTEGRATOR_SERVIS_ADRESI;
 };
 
 // The identifier Uyumsoft issued to this program: the build's configuration value
@@ -78,6 +81,12 @@ inline const QString OturumReddedildi = QStringLiteral("Kullanıcı adı veya pa
 inline const QString EntegratorSecilmedi =
     QStringLiteral("E-Fatura entegratörü seçilmemiş. Firma ayarlarından bir entegratör seçiniz.");
 
+inline const QString ServisAdresiGecersiz = QStringLiteral(
+    "Entegratör servis adresi http:// veya https:// ile başlayan geçerli bir adres olmalıdır.");
+
+// Raises ServisAdresiGecersiz unless the address is empty or an http(s) address with a host.
+void ServisAdresiDenetle(const QString& adres);
+
 // True when a command-line parameter equals "testportal", ignoring letter case.
 bool TestPortalKullanilsin(const QStringList& parametreler);
 
@@ -86,7 +95,8 @@ public:
     TEntegrasyon(const TEntegratorAdresleri& adresler, bool testPortal);
     ~TEntegrasyon();
 
-    // The shell's copy of the settings; an open connection is ended first.
+    // The shell's copy of the settings; an open connection is ended first. Raises
+    // ServisAdresiGecersiz for a service address that is not http(s).
     void AyarlariAl(const TEntegratorAyarlari& ayarlar);
     const TEntegratorAyarlari& Ayarlar() const { return fAyarlar; }
 
@@ -131,6 +141,9 @@ public:
 
 private:
     void iptalBayragi(const std::atomic<bool>* iptal);
+    void digitalPlanetOlustur();
+    // The settings' service host, or the built-in production or test host.
+    QString servisHostu(const QString& uretim, const QString& test) const;
     TEntegratorAdresleri fAdresler;
     bool fTestPortal;
     TEntegratorAyarlari fAyarlar;

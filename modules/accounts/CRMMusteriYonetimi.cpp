@@ -2,6 +2,7 @@
 
 #include "core/lib/Cevirmeler.h"
 #include "core/lib/Donusumler.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -26,16 +27,7 @@ QString Metin(fb::Field* f) {
     return f->IsNull() ? QString() : f->AsString();
 }
 
-struct TOkuma {
-    explicit TOkuma(fb::Database& Db) : Tr(&Db) {
-        Tr.TRParams = fb::Transaction::ReadParams();
-        Tr.StartTransaction();
-    }
-    ~TOkuma() {
-        if (Tr.InTransaction()) Tr.Commit();
-    }
-    fb::Transaction Tr;
-};
+using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
 
 // Invoice-line sums by kind (11-14) in the period, of one account or of all.
 QHash<int, Currency> FaturaToplamlari(fb::Database& Db, fb::Transaction& Tr, const QString& CariKodu,

@@ -4,6 +4,7 @@
 #include "core/lib/Cevirmeler.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -40,17 +41,7 @@ double Ondalik(fb::Field* f) {
     return f->IsNull() ? 0.0 : f->AsDouble();
 }
 
-// A read transaction started at once and committed when the reading is done.
-struct TOkuma {
-    explicit TOkuma(fb::Database& Db) : Tr(&Db) {
-        Tr.TRParams = fb::Transaction::ReadParams();
-        Tr.StartTransaction();
-    }
-    ~TOkuma() {
-        if (Tr.InTransaction()) Tr.Commit();
-    }
-    fb::Transaction Tr;
-};
+using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
 
 // Conditions with their bound values.
 struct TKosullar {
@@ -183,7 +174,11 @@ TGrupToplamlari GrupHesaplariniHazirla(fb::Database& Db, const TGrupHareketFiltr
         }
         t.CariKodlar << h.Kod;
     }
-    const Extended r = SifirsaBir(RaporKuru);
+    if (RaporKuru == 0) {
+        t.RaporKuruYok = true;
+        return t;
+    }
+    const Extended r = RaporKuru;
     t.TLHesaplariRaporKarsiligi = TutarYuvarlaCurrency(Extended(t.TLHesaplariBakiyeToplami.toDouble()) / r);
     t.DovizHesaplariRaporKarsiligi = TutarYuvarlaCurrency(deger / r);
     t.RaporDovizFarki = t.TLHesaplariRaporKarsiligi + t.DovizHesaplariRaporKarsiligi;

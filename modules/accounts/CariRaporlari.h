@@ -84,13 +84,16 @@ struct TGrupToplamlari {
     Currency TLHesaplariBakiyeToplami, DovizHesaplariBakiyeToplami, TLHesaplariRaporKarsiligi,
         DovizHesaplariRaporKarsiligi, RaporDovizFarki;
     QStringList CariKodlar; // the group's accounts in table order
+    // No rate of the report currency for the day: the three report amounts are unknown (left 0,
+    // shown as nothing), never the local amounts under the report currency's name.
+    bool RaporKuruYok = false;
 };
 
 // Rate of a currency on a date (by the firm's rate kind in the program).
 using TKurBul = std::function<Currency(int DovizCinsi, TDateTime Tarih)>;
 
 // The group's accounts and their totals up to the end date (31 December of this year without
-// one), in the report currency of rate RaporKuru (0 counts as 1).
+// one), in the report currency of rate RaporKuru (0: no rate, RaporKuruYok).
 TGrupToplamlari GrupHesaplariniHazirla(fb::Database& Db, const TGrupHareketFiltresi& Filtre,
                                        const TKurBul& Kur, double RaporKuru, TCariBakiyeOnbellegi& Bakiyeler);
 // The group's movements: one carried-forward row per account with a period start, invoices by

@@ -44,6 +44,16 @@ TSorguKapsami::THavuzKapsami::~THavuzKapsami() {
     EtkinHavuz() = fOnceki;
 }
 
+TSorguKapsami::TOkuma::TOkuma(fb::Database& Db) : Tr(&Db), Q(&Db, &Tr) {
+    Tr.TRParams = fb::Transaction::ReadParams();
+    Tr.StartTransaction();
+}
+
+TSorguKapsami::TOkuma::~TOkuma() {
+    Q.Close();
+    if (Tr.InTransaction()) Tr.Commit();
+}
+
 TSorguKapsami::TSorguKapsami(fb::Database& Db, fb::Transaction* Tr, const QString& Sql) {
     if (Tr && EtkinHavuz()) {
         fSt = &EtkinHavuz()->Komut(Db, *Tr, Sql);

@@ -1,13 +1,14 @@
 #pragma once
 // One statement of the shared routines: in the caller's transaction, or in a short one of its own,
 // optionally taken from a pool of statements kept prepared between saves.
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
 #include <QString>
 #include <memory>
 
 namespace fb {
 class Database;
-class Statement;
-class Transaction;
 } // namespace fb
 
 namespace OrtakIslemler {
@@ -40,6 +41,17 @@ public:
 
     private:
         THavuz* fOnceki;
+    };
+
+    // A read transaction of its own for one reading (a listing, a report, a preparation): started at
+    // once with the read parameters, a statement bound to it, committed when the reading is done.
+    struct TOkuma {
+        explicit TOkuma(fb::Database& Db);
+        ~TOkuma();
+        TOkuma(const TOkuma&) = delete;
+        TOkuma& operator=(const TOkuma&) = delete;
+        fb::Transaction Tr;
+        fb::Statement Q;
     };
 
     TSorguKapsami(fb::Database& Db, fb::Transaction* Tr, const QString& Sql);

@@ -5,6 +5,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -168,6 +169,17 @@ TDateTime AjandaBaslangici(TDateTime Tarih, const QString& Saat) {
 }
 
 void AjandaKaydiniSil(fb::Database& Db, int ISLEM_ID, TAjandaKaynagi Kaynak, fb::Transaction* Tr) {
+    if (Tr) {
+        // Inside the caller's save: its statement kept prepared in the caller's pool when one is
+        // active; the agenda is refreshed by the caller after its commit.
+        TSorguKapsami q(Db, Tr,
+                        QStringLiteral("DELETE FROM AJANDA WHERE %1").arg(QLatin1String(KayitKosulu)));
+        q.St().ParamByName(QStringLiteral("ISLEMID"))->SetAsInteger(ISLEM_ID);
+        q.St().ParamByName(QStringLiteral("KAYNAK"))->SetAsSmallInt(Kaynak);
+        q.Calistir();
+        q.Bitir();
+        return;
+    }
     TAjandaIslemi is(Db, Tr);
     auto q = is.Komut(QStringLiteral("DELETE FROM AJANDA WHERE %1").arg(QLatin1String(KayitKosulu)));
     q->ParamByName(QStringLiteral("ISLEMID"))->SetAsInteger(ISLEM_ID);

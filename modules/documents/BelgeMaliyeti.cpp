@@ -1,11 +1,14 @@
 #include "modules/documents/BelgeMaliyeti.h"
 
+#include "modules/common/SorguKapsami.h"
+
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
 #include <QStringList>
+#include <memory>
 
 namespace OrtakIslemler {
 
@@ -22,14 +25,14 @@ double Ondalik(fb::Statement& St, const char* Alan) {
 }
 
 // The statement of BirimMaliyet, prepared once for a document's lines.
-void BirimMaliyetHazirla(fb::Statement& St) {
-    // The newest document of the latest day up to the date: the stock's code, date and document
-    // index is walked backwards from the date to the first incoming row, so the cost is the rows
-    // since the last purchase, not the stock's whole history.
-    St.SetSQL(
-        QStringLiteral("SELECT FIRST 1 BORC, BORC_ILAVE, GIREN_MIKTAR FROM ISLEMLER "
-                       "WHERE STOK_KOD = :STOK AND TARIH <= :TARIH AND GIREN_MIKTAR > 0 AND ISLEM_KODU <> 66 "
-                       "ORDER BY STOK_KOD DESC, TARIH DESC, ISLEM_ID DESC"));
+QString BirimMaliyetSQL() {
+    // The newest document of the latest day up to the date among the stock's incoming rows. The
+    // condition is the expression of IDX_ISLEMLER_STK_GIRIS, which holds the stock code of the
+    // incoming rows only: the rows read are the stock's purchases, never its sales. The date is
+    // kept off its own index (TARIH + 0), whose range up to the date is most of the table.
+    return QStringLiteral("SELECT FIRST 1 BORC, BORC_ILAVE, GIREN_MIKTAR FROM ISLEMLER "
+                          "WHERE IIF(GIREN_MIKTAR > 0 AND ISLEM_KODU <> 66, STOK_KOD, NULL) = :STOK "
+                          "AND TARIH + 0 <= :TARIH ORDER BY TARIH DESC, ISLEM_ID DESC, ID");
 }
 
 // The unit cost of the stock's latest incoming row up to the date: the newest document of the
@@ -48,17 +51,43 @@ double BirimMaliyet(fb::Statement& St, const QString& StokKodu, TDateTime SonTar
     return birim;
 }
 
-TBelgeMaliyeti Hesapla(fb::Database& Db, fb::Transaction& Tr, int IslemID, TDateTime BelgeTarihi) {
+// A statement of the costing: kept prepared in the pool when there is one, else its own.
+class TKomut {
+public:
+    TKomut(fb::Database& Db, fb::Transaction& Tr, TSorguKapsami::THavuz* Havuz, const QString& Sql)
+        : fSt(Havuz ? &Havuz->Komut(Db, Tr, Sql) : nullptr) {
+        if (fSt) return;
+        fKendi = std::make_unique<fb::Statement>(&Db, &Tr);
+        fKendi->SetSQL(Sql);
+        fSt = fKendi.get();
+    }
+    ~TKomut() {
+        if (!fKendi) fSt->Close(); // stays prepared in its pool
+    }
+    TKomut(const TKomut&) = delete;
+    TKomut& operator=(const TKomut&) = delete;
+    fb::Statement& operator*() { return *fSt; }
+
+private:
+    std::unique_ptr<fb::Statement> fKendi;
+    fb::Statement* fSt;
+};
+
+TBelgeMaliyeti Hesapla(fb::Database& Db, fb::Transaction& Tr, int IslemID, TDateTime BelgeTarihi,
+                       TSorguKapsami::THavuz* Havuz) {
     TBelgeMaliyeti m;
     QStringList icerik;
-    fb::Statement st(&Db, &Tr);
-    st.SetSQL(QStringLiteral(
-        "SELECT ID, ISLEM_KODU, STOK_KOD, CIKAN_MIKTAR, GIREN_MIKTAR, BORC, BORC_ILAVE, "
-        "ALACAK, ALACAK_ILAVE FROM ISLEMLER WHERE ISLEM_ID = :ID AND TABLO_KODU = 3 ORDER BY ID"));
+    // The document's rows through its id's index alone, sorted: the row code's index and a walk of
+    // the primary key in id order would each pass over every stock row of the firm-year.
+    TKomut satirlar(Db, Tr, Havuz,
+                    QStringLiteral("SELECT ID, ISLEM_KODU, STOK_KOD, CIKAN_MIKTAR, GIREN_MIKTAR, BORC, "
+                                   "BORC_ILAVE, ALACAK, ALACAK_ILAVE FROM ISLEMLER WHERE ISLEM_ID = :ID AND "
+                                   "TABLO_KODU + 0 = 3 ORDER BY ID + 0"));
+    fb::Statement& st = *satirlar;
     st.ParamByName(QStringLiteral("ID"))->SetAsInteger(IslemID);
     st.ExecQuery();
-    fb::Statement maliyet(&Db, &Tr);
-    BirimMaliyetHazirla(maliyet);
+    TKomut birim(Db, Tr, Havuz, BirimMaliyetSQL());
+    fb::Statement& maliyet = *birim;
     for (; !st.Eof(); st.Next()) {
         const int kod = st.FieldByName(QStringLiteral("ISLEM_KODU"))->AsInteger();
         const QString stok = st.FieldByName(QStringLiteral("STOK_KOD"))->AsString().trimmed();
@@ -86,21 +115,23 @@ TBelgeMaliyeti BelgeMaliyetiHesapla(fb::Database& Db, int IslemID, TDateTime Bel
     fb::Transaction tr(&Db);
     tr.TRParams = fb::Transaction::ReadParams();
     tr.StartTransaction();
-    TBelgeMaliyeti m = Hesapla(Db, tr, IslemID, BelgeTarihi);
+    TBelgeMaliyeti m = Hesapla(Db, tr, IslemID, BelgeTarihi, nullptr);
     tr.Commit();
     return m;
 }
 
-bool SatirMaliyetleriniHesapla(fb::Database& Db, int IslemID, TDateTime BelgeTarihi) {
+bool SatirMaliyetleriniHesapla(fb::Database& Db, int IslemID, TDateTime BelgeTarihi,
+                               TSorguKapsami::THavuz* Havuz) {
     fb::Transaction tr(&Db);
     tr.TRParams = fb::Transaction::WriteParams();
     tr.StartTransaction();
     try {
-        const TBelgeMaliyeti m = Hesapla(Db, tr, IslemID, BelgeTarihi);
-        fb::Statement st(&Db, &tr);
-        st.SetSQL(QStringLiteral("UPDATE ISLEMLISTE SET TOPLAM_MIKTAR = :MIKTAR, TOPLAM_MALIYET = :MALIYET, "
-                                 "KAR_ZARAR = :KAR, KAR_YUZDESI = :YUZDE, FATURA_ICERIK = :ICERIK "
-                                 "WHERE ISLEM_ID = :ID"));
+        const TBelgeMaliyeti m = Hesapla(Db, tr, IslemID, BelgeTarihi, Havuz);
+        TKomut guncelle(Db, tr, Havuz,
+                        QStringLiteral("UPDATE ISLEMLISTE SET TOPLAM_MIKTAR = :MIKTAR, TOPLAM_MALIYET = "
+                                       ":MALIYET, KAR_ZARAR = :KAR, KAR_YUZDESI = :YUZDE, FATURA_ICERIK = "
+                                       ":ICERIK WHERE ISLEM_ID = :ID"));
+        fb::Statement& st = *guncelle;
         st.ParamByName(QStringLiteral("MIKTAR"))->SetAsDouble(m.Miktar);
         st.ParamByName(QStringLiteral("MALIYET"))->SetAsCurrency(m.Maliyet);
         st.ParamByName(QStringLiteral("KAR"))->SetAsCurrency(m.KarZarar);

@@ -1,6 +1,7 @@
 #pragma once
 // The cost and profit of a sales document, worked out from the latest purchase price of each
 // stock line and written into the document's header.
+#include "modules/common/SorguKapsami.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 
@@ -24,7 +25,9 @@ struct TBelgeMaliyeti {
 TBelgeMaliyeti BelgeMaliyetiHesapla(fb::Database& Db, int IslemID, TDateTime BelgeTarihi);
 
 // Writes those figures into the header (TOPLAM_MIKTAR, TOPLAM_MALIYET, KAR_ZARAR, KAR_YUZDESI,
-// FATURA_ICERIK) in one transaction; true.
-bool SatirMaliyetleriniHesapla(fb::Database& Db, int IslemID, TDateTime BelgeTarihi);
+// FATURA_ICERIK) in one transaction; true. Havuz: keeps the statements prepared for the next
+// document (a save engine's own pool).
+bool SatirMaliyetleriniHesapla(fb::Database& Db, int IslemID, TDateTime BelgeTarihi,
+                               TSorguKapsami::THavuz* Havuz = nullptr);
 
 } // namespace OrtakIslemler

@@ -27,15 +27,17 @@ QString Sorgu(bool Virman) {
     for (const auto& a : OrtakIslemler::IslemAlanlari())
         if (!(a.Kurallar & OrtakIslemler::Okunmaz))
             sutunlar << QStringLiteral("I.") + QString::fromUtf16(a.Sutun);
-    // The id orders the lines as they were written, so a document saved again keeps its order.
+    // The id orders the lines as they were written, so a document saved again keeps its order. The
+    // lines are found through the document's id alone ("+ 0"): the kind's and the row code's
+    // indexes would each add every row of the kind or of the stock lines to the look-up.
     return QStringLiteral(
                "SELECT %1, S.STOK_ADI AS S_STOK_ADI, S.BARKOD AS S_BARKOD, S.BIRIM AS S_BIRIM, "
                "S.BIRIM2 AS S_BIRIM2, S.BIRIM1_KAC_BIRIM2 AS S_KAC2, S.BIRIM3 AS S_BIRIM3, "
                "S.BIRIM1_KAC_BIRIM3 AS S_KAC3, S.BIRIM4 AS S_BIRIM4, S.BIRIM1_KAC_BIRIM4 AS S_KAC4, "
                "S.BIRIM5 AS S_BIRIM5, S.BIRIM1_KAC_BIRIM5 AS S_KAC5, S.STOK_KOD_FIRMA AS S_FIRMA "
                "FROM ISLEMLER I LEFT JOIN STOK S ON S.STOK_KODU = I.STOK_KOD "
-               "WHERE I.ISLEM_ID = :ISLEM_ID AND (I.ISLEM_KODU = :ISLEM_KODU OR I.ISLEM_KODU = 66) "
-               "AND I.TABLO_KODU = :TABLO_KODU%2 ORDER BY I.ID + 0")
+               "WHERE I.ISLEM_ID = :ISLEM_ID AND (I.ISLEM_KODU + 0 = :ISLEM_KODU OR I.ISLEM_KODU + 0 = 66) "
+               "AND I.TABLO_KODU + 0 = :TABLO_KODU%2 ORDER BY I.ID + 0")
         .arg(sutunlar.join(QStringLiteral(", ")),
              Virman ? QStringLiteral(" AND I.CIKAN_MIKTAR > 0") : QString());
 }

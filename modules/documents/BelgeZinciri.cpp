@@ -183,6 +183,11 @@ namespace {
 
 } // namespace
 
+bool TBelgeZinciri::BelgeNoKullanilmis(fb::Transaction& Tr, const TIslemListesiKaydi& Baslik) {
+    TSorguKapsami::THavuzKapsami havuz(fHavuz);
+    return BelgeNoVarMi(fDb, Baslik.BELGE_NO, Baslik.ISLEM_KODU, &Tr);
+}
+
 int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
     const bool yeni = Belge.Baslik.ISLEM_ID < 1 || Belge.Kopya;
     const bool efatura = !Belge.EFaturaSerisi.isEmpty();
@@ -196,11 +201,16 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
     // same series, goes first; this save waits its turn and then runs once. A new id is known to
     // nobody else yet.
     TKayitSirasi sira(fDb, BeklemeSuresiMs);
-    if (!yeni) sira.BelgeSirasiAl(id);
-    if (efatura)
-        sira.SeriSirasiAl(EFaturaKilitAlani);
-    else if (noCekilsin || (yeni && (Belge.BelgeNoTekil || Belge.BelgeNoIlerlesin)))
-        sira.SeriSirasiAl(BelgeNoSeriAlani(Belge.Baslik.ISLEM_KODU));
+    {
+        // The turns' and the chain's own single statements stay prepared for the next save; the
+        // caller's steps below run outside the pool.
+        TSorguKapsami::THavuzKapsami havuz(fHavuz);
+        if (!yeni) sira.BelgeSirasiAl(id);
+        if (efatura)
+            sira.SeriSirasiAl(EFaturaKilitAlani);
+        else if (noCekilsin || (yeni && (Belge.BelgeNoTekil || Belge.BelgeNoIlerlesin)))
+            sira.SeriSirasiAl(BelgeNoSeriAlani(Belge.Baslik.ISLEM_KODU));
+    }
     TIslemListesiKaydi baslik;
     const TBelgeTuruAdimlari* adimlar = TurAdimlariBul(Belge.Baslik.ISLEM_KODU);
     // A writer outside the turns (one that changes a header in place) can still collide with the
@@ -220,6 +230,7 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
             if (!yeni) {
                 BaslikKilitle(tr, id);
                 if (Belge.OkunanSonKayit) {
+                    TSorguKapsami::THavuzKapsami havuz(fHavuz);
                     const std::optional<TDateTime> kayitli = SonKayitOku(fDb, tr, id);
                     if (!kayitli || !AyniKayit(*kayitli, *Belge.OkunanSonKayit))
                         throw EBelgeDegistirilmis(BelgeDegistirilmisMesaji());
@@ -246,10 +257,10 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
             } else if (noCekilsin) {
                 baslik.BELGE_NO = BelgeNoCek(fDb, tr, baslik.ISLEM_KODU, id, BeklemeSuresiMs, true);
             } else if (yeni && Belge.BelgeNoIlerlesin && !baslik.BELGE_NO.trimmed().isEmpty()) {
+                TSorguKapsami::THavuzKapsami havuz(fHavuz);
                 for (int i = 0; i < 100000 && BelgeNoVarMi(fDb, baslik.BELGE_NO, baslik.ISLEM_KODU, &tr); ++i)
                     baslik.BELGE_NO = Donusumler::BelgeNoArttir(baslik.BELGE_NO, 1);
-            } else if (yeni && Belge.BelgeNoTekil &&
-                       BelgeNoVarMi(fDb, baslik.BELGE_NO, baslik.ISLEM_KODU, &tr)) {
+            } else if (yeni && Belge.BelgeNoTekil && BelgeNoKullanilmis(tr, baslik)) {
                 throw EBelgeNoKullanilmis(
                     baslik.BELGE_NO +
                     QStringLiteral("  Nolu Belge Daha Önceden Kayıt Edilmiştir. Aynı Numara "
@@ -261,9 +272,11 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
             yazici.YeniKayit(tr);
             yazici.IslemListesiKaydiniYaz(baslik, Belge.OrjinalTutarKalsin);
             // The stamp as the server keeps it: what the next save of this document compares.
-            if (Belge.OkunanSonKayit)
+            if (Belge.OkunanSonKayit) {
+                TSorguKapsami::THavuzKapsami havuz(fHavuz);
                 if (const std::optional<TDateTime> kayitli = SonKayitOku(fDb, tr, id))
                     baslik.SON_OLUSTURMA = *kayitli;
+            }
             for (TIslemKaydi satir : satirlar) {
                 satir.ISLEM_ID = id; // a document's lines carry its id, whatever the screen left in them
                 yazici.IslemKaydiniYaz(satir);

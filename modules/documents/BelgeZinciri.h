@@ -151,13 +151,16 @@ public:
 
 private:
     void BaslikKilitle(fb::Transaction& Tr, int IslemID);
+    // The header's number is used by another document of its kind (the duplicate check of a new one).
+    bool BelgeNoKullanilmis(fb::Transaction& Tr, const TIslemListesiKaydi& Baslik);
 
     fb::Database& fDb;
     SayacServisi::TSayacServisi& fSayac;
     IYevmiyeServisi* fYevmiye;
     // Kept between saves: its statements stay prepared.
     std::unique_ptr<TBelgeYazici> fYazici;
-    // The ledger's statements, kept prepared between saves.
+    // The ledger's statements and the chain's own single ones (the turns, the number and stamp
+    // look-ups), kept prepared between saves.
     TSorguKapsami::THavuz fHavuz;
 };
 

@@ -646,6 +646,17 @@ void DonusenBelgeleriIsaretle(fb::Database& Db, fb::Transaction& Tr, int IslemID
 
 // ---- the save ------------------------------------------------------------------------------------
 
+QString EntegratorsuzEBelgeBasligi() {
+    return QStringLiteral("E-FATURA GÖNDERİLMEDİ");
+}
+
+QString EntegratorsuzEBelgeMesaji() {
+    return QStringLiteral(
+        "Fatura kaydedildi, ancak E-Fatura entegratörü tanımlı olmadığı için gönderilmedi. Faturanın "
+        "taslağı E-Fatura Yönetimi ekranındaki taslaklar arasında gönderilmeyi bekliyor. Entegratörünüzü "
+        "Ayarlar ekranında tanımladıktan sonra taslağı oradan gönderebilirsiniz.");
+}
+
 namespace {
 TEBelgeGonderKancasi& VarsayilanKanca() {
     static TEBelgeGonderKancasi k;
@@ -849,11 +860,12 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
                     BaslikKaydiYaz(b, eski);
                     Baslik = eski;
                 }
-                // The first stored row's link: an invoiced dispatch note stays invoiced.
-                OrtakIslemler::TSorguKapsami q(
-                    fDb, &Tr,
-                    QStringLiteral(
-                        "SELECT FIRST 1 ENTEGRE_ID FROM ISLEMLER WHERE ISLEM_ID = :ISLEM_ID ORDER BY ID"));
+                // The first stored row's link: an invoiced dispatch note stays invoiced. Sorted
+                // ("ID + 0"): ordered on the bare key, the first row would be sought walking the
+                // primary key from the firm-year's first row.
+                OrtakIslemler::TSorguKapsami q(fDb, &Tr,
+                                               QStringLiteral("SELECT FIRST 1 ENTEGRE_ID FROM ISLEMLER WHERE "
+                                                              "ISLEM_ID = :ISLEM_ID ORDER BY ID + 0"));
                 q.St().ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
                 q.Calistir();
                 const int baglanti =
@@ -888,10 +900,12 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
             adim("BelgeAjandaKaydiYaz");
             TIslemListesiKaydi h = kayit.Baslik;
             h.ISLEM_ID = IslemID;
-            if (h.HATIRLATMA)
+            if (h.HATIRLATMA) {
                 OrtakIslemler::BelgeAjandaKaydiYaz(fDb, h, &Tr);
-            else
+            } else {
+                OrtakIslemler::TSorguKapsami::THavuzKapsami havuz(fHavuz);
                 OrtakIslemler::AjandaKaydiniSil(fDb, IslemID, OrtakIslemler::akBelge, &Tr);
+            }
             adim("DonusenBelgeleriIsaretle");
             DonusenBelgeleriIsaretle(fDb, Tr, IslemID, b.Tip, b.DonusturulecekIslemIDler);
             adim("Yevmiye");
@@ -928,10 +942,13 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
 
     // After the commit: the journal check, the send, the costing, the pop-up.
     OrtakIslemler::YevmiyeKontrol(fDb, sonuc.IslemID);
-    if (EBelgeTuruMu(Belge.Tip) && EBelgeProfiliMi(Belge.aFaturaProfili) && fOkuyucu.EntegratorVar() &&
-        EBelgeGonder) {
-        QString no;
-        if (EBelgeGonder(Belge, no) && !no.isEmpty()) Belge.aFaturaNo = no;
+    if (EBelgeTuruMu(Belge.Tip) && EBelgeProfiliMi(Belge.aFaturaProfili)) {
+        if (!fOkuyucu.EntegratorVar()) {
+            sonuc.EBelgeGonderilmedi = true;
+        } else if (EBelgeGonder) {
+            QString no;
+            if (EBelgeGonder(Belge, no) && !no.isEmpty()) Belge.aFaturaNo = no;
+        }
     }
     if (SatirMaliyetleriniHesapla) {
         SatirMaliyetleriniHesapla(sonuc.IslemID, Belge.aTarih);
@@ -939,7 +956,7 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
         // The document is stored whatever becomes of its figures; the invoice list works them out
         // again.
         try {
-            OrtakIslemler::SatirMaliyetleriniHesapla(fDb, sonuc.IslemID, Belge.aTarih);
+            OrtakIslemler::SatirMaliyetleriniHesapla(fDb, sonuc.IslemID, Belge.aTarih, &fHavuz);
         } catch (const std::exception&) {
         }
     }

@@ -78,7 +78,14 @@ struct TKaydetSonucu {
     int IslemID = 0;
     FaturaKontrolu::TKontrolSonucu Kontrol; // what validation or the risk check refused
     QString Hata;                           // the save's failure, shown as "KAYIT YAPILAMADI !"
+    // Stored as an e-document while no integrator is set: its draft waits in the e-invoice
+    // mailbox, unsent; the screen tells so (EntegratorsuzEBelgeMesaji).
+    bool EBelgeGonderilmedi = false;
 };
+
+// What the screen tells at the save of an e-document while no integrator is set.
+QString EntegratorsuzEBelgeBasligi();
+QString EntegratorsuzEBelgeMesaji();
 
 // The send hook every save engine starts with: the documents wing sets the send dialog when it
 // registers; unset before that (and in tests that set none).
@@ -122,6 +129,9 @@ private:
     SayacServisi::TSayacServisi& fSayac;
     FaturaKontrolu::IKontrolOkuyucu& fOkuyucu;
     OrtakIslemler::TBelgeZinciri fZincir;
+    // Statements of its own steps kept prepared for the next save: the reminder's removal and the
+    // line costs.
+    OrtakIslemler::TSorguKapsami::THavuz fHavuz;
 };
 
 } // namespace FaturaKaydi

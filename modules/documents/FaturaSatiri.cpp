@@ -486,6 +486,11 @@ void SatirTutarlariOku(const TSatirHucreleri& s, const TBelgeDovizleri& Belge, T
     b.RKDVTevkifat = KurusaCevir(b.YKDVTevkifat, bir, RK);
     b.ROzelIletisim = KurusaCevir(b.YOzelIletisim, bir, RK);
     b.RGenelToplam = b.RAraToplam + b.RKDV + b.ROTV + b.ROzelIletisim - (b.RKDVTevkifat + b.RStopaj);
+    if (Belge.RaporKuruYok()) {
+        b.ROTVBirimFiyati = b.RBirimFiyat = b.RBirimFiyat2 = 0;
+        b.RToplam = b.RIndirim = b.RAraToplam = b.ROTV = b.RStopaj = b.RBedelsizToplam = b.RKDV =
+            b.RKDVTevkifat = b.ROzelIletisim = b.RGenelToplam = Currency();
+    }
 }
 
 void SatirBilgisiOku(const TSatirHucreleri& s, const TBelgeDovizleri& Belge, TSatirBilgisi& b) {

@@ -120,6 +120,9 @@ struct TBelgeDovizleri {
     Currency aDovizKuru;
     int32_t aDovizCinsiRapor = 0;
     Currency aDovizKuruRapor;
+    // A foreign report currency without a rate for the day: its amounts are unknown, shown and
+    // stored as nothing rather than as the local amounts under the foreign currency's name.
+    bool RaporKuruYok() const { return aDovizCinsiRapor > 0 && aDovizKuruRapor.raw() == 0; }
 };
 
 // The two look-ups of the calculation. The screen's reader asks the database; tests give fakes.

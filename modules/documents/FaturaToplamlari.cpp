@@ -228,8 +228,9 @@ void TFaturaHesabi::toplamlariYayinla() {
         t.DKasaTutar = t.KasaTutar / K;
         t.DBankaTutar = t.BankaTutar / K;
     }
-    t.RKasaTutar = t.YKasaTutar / RK;
-    t.RBankaTutar = t.YBankaTutar / RK;
+    const bool raporKuruYok = Belge.RaporKuruYok();
+    t.RKasaTutar = raporKuruYok ? Currency() : t.YKasaTutar / RK;
+    t.RBankaTutar = raporKuruYok ? Currency() : t.YBankaTutar / RK;
 
     Currency TAltToplamlar::*const alanlar[27] = {
         &TAltToplamlar::YToplam, &TAltToplamlar::YIndirim,     &TAltToplamlar::YAraToplam,
@@ -302,10 +303,12 @@ void TFaturaHesabi::toplamlariYayinla() {
         if (dovizli) {
             const Currency d = Kurus(t.*D[k]);
             const Currency tl = KurusaCevir(d, K, bir);
-            AltToplamYaz(AltToplamAdlari[size_t(k)], KurusaCevir(tl, bir, RK), d, tl);
+            AltToplamYaz(AltToplamAdlari[size_t(k)], raporKuruYok ? Currency() : KurusaCevir(tl, bir, RK), d,
+                         tl);
         } else {
             const Currency y = Kurus(t.*Y[k]);
-            AltToplamYaz(AltToplamAdlari[size_t(k)], KurusaCevir(y, bir, RK), KurusaCevir(y, bir, K), y);
+            AltToplamYaz(AltToplamAdlari[size_t(k)], raporKuruYok ? Currency() : KurusaCevir(y, bir, RK),
+                         KurusaCevir(y, bir, K), y);
         }
     }
     if (OnToplamlarDegisti) OnToplamlarDegisti();

@@ -1,6 +1,7 @@
 #include "modules/documents/KayitSirasi.h"
 
 #include "core/schema/OrtakIslemler.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/SqlValue.h"
@@ -47,11 +48,14 @@ void TKayitSirasi::AlanKilitle(int Alan, const QString& Mesaj) {
     sure.start();
     for (;;) {
         try {
-            fb::Statement st(&fDb, fTr.get());
-            st.SetSQL(QStringLiteral("UPDATE GNL_NUMARALAR SET DEGERI = DEGERI WHERE ALAN_NO = :ALAN"));
-            st.ParamByName(QStringLiteral("ALAN"))->SetAsInteger(Alan);
-            st.ExecQuery();
-            if (st.RowsAffected() > 0) return;
+            // Kept prepared in the caller's pool when one is active (the save chain's).
+            TSorguKapsami q(fDb, fTr.get(),
+                            QStringLiteral("UPDATE GNL_NUMARALAR SET DEGERI = DEGERI WHERE ALAN_NO = :ALAN"));
+            q.St().ParamByName(QStringLiteral("ALAN"))->SetAsInteger(Alan);
+            q.St().ExecQuery();
+            const bool kilitli = q.St().RowsAffected() > 0;
+            q.Bitir();
+            if (kilitli) return;
             // The area's first use: its row is made in a short transaction of its own.
             GenelNumaraArttir(fDb, Alan);
         } catch (const fb::FbError& e) {

@@ -97,6 +97,7 @@ TUcluTutar StandartCevrim(Currency Tutar, const TDovizBilgisi& D) {
         t.Doviz = Dort(Tutar.toDouble() / Bolen(D.DovizKuru));
         t.Rapor = Dort(Tutar.toDouble() / Bolen(D.RaporDovizKuru));
     }
+    if (D.RaporKuruYok()) t.Rapor = Currency();
     return t;
 }
 

@@ -28,6 +28,9 @@ struct TDovizBilgisi {
     double DovizKuru = 0;
     int RaporDovizCinsi = 0;
     double RaporDovizKuru = 0;
+    // A foreign report currency without a rate for the day: its amounts are unknown (0, shown as
+    // nothing), never the local amounts under its name.
+    bool RaporKuruYok() const { return RaporDovizCinsi > 0 && RaporDovizKuru == 0; }
 };
 
 // One amount in local, document and report currency.
@@ -39,9 +42,9 @@ struct TUcluTutar {
     bool operator==(const TUcluTutar&) const = default;
 };
 
-// A typed amount in the three currencies (four places; a rate of 0 divides by 1): typed in local
-// currency it is divided by each rate, typed in the document currency it is multiplied by the
-// document rate and the local amount divided by the report rate.
+// A typed amount in the three currencies (four places; a document rate of 0 divides by 1): typed in
+// local currency it is divided by each rate, typed in the document currency it is multiplied by the
+// document rate and the local amount divided by the report rate. No report rate: no report amount.
 TUcluTutar StandartCevrim(Currency Tutar, const TDovizBilgisi& Doviz);
 // The three amounts rounded to two places, as they are written into a row.
 TUcluTutar Kurusa(const TUcluTutar& Tutar);

@@ -1,6 +1,7 @@
 #include "modules/finance/HesapHareketleri.h"
 
 #include "core/lib/Donusumler.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -19,19 +20,13 @@ namespace {
 
 constexpr int kSilindi = 66;
 
-struct TOkuma {
-    explicit TOkuma(fb::Database& Db) : tr(&Db), q(&Db, &tr) {
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-    }
-    ~TOkuma() {
-        q.Close();
-        tr.Commit();
-    }
+// The shared read transaction, with its columns' fields looked up by name.
+struct TOkuma : OrtakIslemler::TSorguKapsami::TOkuma {
+    using OrtakIslemler::TSorguKapsami::TOkuma::TOkuma;
     // A column's field, looked up by its name once for every row after it.
     fb::Field* Alan(const char* Ad) {
         auto it = alanlar.constFind(Ad);
-        if (it == alanlar.constEnd()) it = alanlar.insert(Ad, q.FieldByName(QLatin1String(Ad)));
+        if (it == alanlar.constEnd()) it = alanlar.insert(Ad, Q.FieldByName(QLatin1String(Ad)));
         return it.value();
     }
     QString Metin(const char* Ad) {
@@ -55,10 +50,8 @@ struct TOkuma {
         return !f || f->IsNull() ? QDate() : f->AsDate().toQDate();
     }
     void Tarih(const char* Ad, const QDate& d) {
-        q.ParamByName(QLatin1String(Ad))->SetAsDate(TDateTime::fromQDate(d));
+        Q.ParamByName(QLatin1String(Ad))->SetAsDate(TDateTime::fromQDate(d));
     }
-    fb::Transaction tr;
-    fb::Statement q;
     QHash<const char*, fb::Field*> alanlar; // filled after the statement is set, its fields stay
 };
 
@@ -96,20 +89,20 @@ bool DevirSatiri(fb::Database& Db, THesapTuru Tur, const TSecim& Secim, THareket
     if (hesapli) sql += QStringLiteral(" AND ") + KodSutunu(Tur) + QStringLiteral(" = :KOD");
     if (gruplu) sql += QStringLiteral(" GROUP BY ") + KodSutunu(Tur);
     TOkuma o(Db);
-    o.q.SetSQL(sql);
-    o.q.ParamByName(QStringLiteral("TK"))->SetAsInteger(TabloKodu(Tur));
-    o.q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(kSilindi);
+    o.Q.SetSQL(sql);
+    o.Q.ParamByName(QStringLiteral("TK"))->SetAsInteger(TabloKodu(Tur));
+    o.Q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(kSilindi);
     o.Tarih("TARIH1", Secim.Tarih1);
-    if (hesapli) o.q.ParamByName(QStringLiteral("KOD"))->SetAsString(Secim.Kod);
-    o.q.ExecQuery();
-    if (o.q.Eof()) return false;
+    if (hesapli) o.Q.ParamByName(QStringLiteral("KOD"))->SetAsString(Secim.Kod);
+    o.Q.ExecQuery();
+    if (o.Q.Eof()) return false;
     TTutarlar t;
-    while (!o.q.Eof()) {
+    while (!o.Q.Eof()) {
         t.Borc += Yuvarla(o.Para("B"));
         t.Alacak += Yuvarla(o.Para("A"));
         t.DovizBorc += Yuvarla(o.Para("BD"));
         t.DovizAlacak += Yuvarla(o.Para("AD"));
-        o.q.Next();
+        o.Q.Next();
     }
     s.Devir = true;
     s.Tarih = Secim.Tarih1;
@@ -144,16 +137,16 @@ void AdlariYaz(fb::Database& Db, const TSecim& Secim, THesapTuru Tur, QList<THar
     QHash<QString, QString> gruplar[10];
     if (ozel) {
         TOkuma o(Db);
-        o.q.SetSQL(QStringLiteral("SELECT GRUP_TURU, GRUP_KODU, GRUP_ADI FROM GRUPLAR WHERE GRUP_TURU IN "
+        o.Q.SetSQL(QStringLiteral("SELECT GRUP_TURU, GRUP_KODU, GRUP_ADI FROM GRUPLAR WHERE GRUP_TURU IN "
                                   "(10, 13, 14, 15, 56, 57, 58, 59, 60, 61)"));
-        for (o.q.ExecQuery(); !o.q.Eof(); o.q.Next()) {
-            const int tur = o.q.Fields(0)->AsInteger();
+        for (o.Q.ExecQuery(); !o.Q.Eof(); o.Q.Next()) {
+            const int tur = o.Q.Fields(0)->AsInteger();
             const int i = int(std::find(std::begin(kGrupTurleri), std::end(kGrupTurleri), tur) -
                               std::begin(kGrupTurleri));
-            if (i >= 10 || o.q.Fields(1)->IsNull()) continue;
-            const QString kod = o.q.Fields(1)->AsString().trimmed();
+            if (i >= 10 || o.Q.Fields(1)->IsNull()) continue;
+            const QString kod = o.Q.Fields(1)->AsString().trimmed();
             if (gruplar[i].contains(kod)) continue;
-            gruplar[i].insert(kod, o.q.Fields(2)->IsNull() ? QString() : o.q.Fields(2)->AsString().trimmed());
+            gruplar[i].insert(kod, o.Q.Fields(2)->IsNull() ? QString() : o.Q.Fields(2)->AsString().trimmed());
         }
     }
     struct TBanka {
@@ -165,24 +158,24 @@ void AdlariYaz(fb::Database& Db, const TSecim& Secim, THesapTuru Tur, QList<THar
         QString sql = QStringLiteral("SELECT KODU, BANKA_ADI, HESAP_NO_IBAN FROM BANKALAR");
         const bool tek = Tur == htBanka && !Secim.Kod.isEmpty();
         if (tek) sql += QStringLiteral(" WHERE KODU = :KOD");
-        o.q.SetSQL(sql);
-        if (tek) o.q.ParamByName(QStringLiteral("KOD"))->SetAsString(Secim.Kod);
-        for (o.q.ExecQuery(); !o.q.Eof(); o.q.Next())
+        o.Q.SetSQL(sql);
+        if (tek) o.Q.ParamByName(QStringLiteral("KOD"))->SetAsString(Secim.Kod);
+        for (o.Q.ExecQuery(); !o.Q.Eof(); o.Q.Next())
             bankalar.insert(o.Metin("KODU"), {o.Metin("BANKA_ADI"), o.Metin("HESAP_NO_IBAN")});
     }
     QHash<QString, QString> kasalar;
     if (kasa) {
         TOkuma o(Db);
-        o.q.SetSQL(QStringLiteral("SELECT KASA_KODU, KASA_ADI FROM KASA"));
-        for (o.q.ExecQuery(); !o.q.Eof(); o.q.Next())
+        o.Q.SetSQL(QStringLiteral("SELECT KASA_KODU, KASA_ADI FROM KASA"));
+        for (o.Q.ExecQuery(); !o.Q.Eof(); o.Q.Next())
             kasalar.insert(o.Metin("KASA_KODU"), o.Metin("KASA_ADI"));
     }
     QHash<QString, QString> unvanlar;
     std::unique_ptr<TOkuma> c;
     if (cari) {
         c = std::make_unique<TOkuma>(Db);
-        c->q.SetSQL(QStringLiteral("SELECT FIRST 1 UNVANI FROM CARI WHERE KODU = :KOD"));
-        c->q.Prepare();
+        c->Q.SetSQL(QStringLiteral("SELECT FIRST 1 UNVANI FROM CARI WHERE KODU = :KOD"));
+        c->Q.Prepare();
     }
     // The codes are compared trimmed, as the database compares them without trailing blanks.
     const auto bul = [](const QHash<QString, QString>& Harita, const QString& Kod) {
@@ -201,10 +194,10 @@ void AdlariYaz(fb::Database& Db, const TSecim& Secim, THesapTuru Tur, QList<THar
         if (c && !s.CariKod.isEmpty()) {
             auto u = unvanlar.constFind(s.CariKod);
             if (u == unvanlar.constEnd()) {
-                c->q.Close();
-                c->q.ParamByName(QStringLiteral("KOD"))->SetAsString(s.CariKod);
-                c->q.ExecQuery();
-                u = unvanlar.insert(s.CariKod, c->q.Eof() ? QString() : c->Metin("UNVANI"));
+                c->Q.Close();
+                c->Q.ParamByName(QStringLiteral("KOD"))->SetAsString(s.CariKod);
+                c->Q.ExecQuery();
+                u = unvanlar.insert(s.CariKod, c->Q.Eof() ? QString() : c->Metin("UNVANI"));
             }
             s.CariUnvani = u.value();
         }
@@ -238,24 +231,24 @@ QList<THareketSatiri> Hareketler(fb::Database& Db, THesapTuru Tur, const TSecim&
     sql += banka ? QStringLiteral(" ORDER BY TARIH, BELGE_NO") : QStringLiteral(" ORDER BY TARIH, ID");
     {
         TOkuma o(Db);
-        o.q.SetSQL(sql);
-        o.q.ParamByName(QStringLiteral("TK"))->SetAsInteger(TabloKodu(Tur));
-        o.q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(kSilindi);
-        if (!Secim.Kod.isEmpty()) o.q.ParamByName(QStringLiteral("KOD"))->SetAsString(Secim.Kod);
+        o.Q.SetSQL(sql);
+        o.Q.ParamByName(QStringLiteral("TK"))->SetAsInteger(TabloKodu(Tur));
+        o.Q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(kSilindi);
+        if (!Secim.Kod.isEmpty()) o.Q.ParamByName(QStringLiteral("KOD"))->SetAsString(Secim.Kod);
         if (Secim.Tarih1.isValid()) o.Tarih("TARIH1", Secim.Tarih1);
         if (Secim.Tarih2.isValid()) o.Tarih("TARIH2", Secim.Tarih2);
         if (banka && Secim.Vade1.isValid()) o.Tarih("VADE1", Secim.Vade1);
         if (banka && Secim.Vade2.isValid()) o.Tarih("VADE2", Secim.Vade2);
-        o.q.ExecQuery();
+        o.Q.ExecQuery();
         // The columns by their place in the select above.
         fb::Field* f[29];
         for (int i = 0; i < 29; ++i)
-            f[i] = o.q.Fields(i);
+            f[i] = o.Q.Fields(i);
         const auto metin = [&f](int i) { return f[i]->IsNull() ? QString() : f[i]->AsString().trimmed(); };
         const auto tamsayi = [&f](int i) { return f[i]->IsNull() ? 0 : f[i]->AsInteger(); };
         const auto para = [&f](int i) { return f[i]->IsNull() ? Currency() : f[i]->AsCurrency(); };
         const auto tarih = [&f](int i) { return f[i]->IsNull() ? QDate() : f[i]->AsDate().toQDate(); };
-        while (!o.q.Eof()) {
+        while (!o.Q.Eof()) {
             THareketSatiri& s = r.emplace_back();
             s.IslemID = tamsayi(0);
             s.IslemKodu = tamsayi(1);
@@ -292,7 +285,7 @@ QList<THareketSatiri> Hareketler(fb::Database& Db, THesapTuru Tur, const TSecim&
             for (int i = 0; i < 10; ++i)
                 s.OzelKod[i] = metin(19 + i);
             BosHucreler(s);
-            o.q.Next();
+            o.Q.Next();
         }
     }
     AdlariYaz(Db, Secim, Tur, r);
@@ -335,15 +328,15 @@ QList<TKambiyoSatiri> BankadakiKambiyolar(fb::Database& Db, const TKambiyoSekmes
     if (Vade2.isValid()) sql += QStringLiteral(" AND VADESI <= :VADE2");
     sql += QStringLiteral(" ORDER BY TARIH, BELGE_NO");
     TOkuma o(Db);
-    o.q.SetSQL(sql);
-    o.q.ParamByName(QStringLiteral("TUR"))->SetAsInteger(Sekme.KambiyoTuru);
-    o.q.ParamByName(QStringLiteral("DURUM"))->SetAsInteger(Sekme.SonDurum);
-    if (!BankaKod.isEmpty()) o.q.ParamByName(QStringLiteral("KOD"))->SetAsString(BankaKod);
+    o.Q.SetSQL(sql);
+    o.Q.ParamByName(QStringLiteral("TUR"))->SetAsInteger(Sekme.KambiyoTuru);
+    o.Q.ParamByName(QStringLiteral("DURUM"))->SetAsInteger(Sekme.SonDurum);
+    if (!BankaKod.isEmpty()) o.Q.ParamByName(QStringLiteral("KOD"))->SetAsString(BankaKod);
     if (Vade1.isValid()) o.Tarih("VADE1", Vade1);
     if (Vade2.isValid()) o.Tarih("VADE2", Vade2);
-    o.q.ExecQuery();
+    o.Q.ExecQuery();
     QList<TKambiyoSatiri> r;
-    while (!o.q.Eof()) {
+    while (!o.Q.Eof()) {
         TKambiyoSatiri s;
         s.ID = o.Tamsayi("ID");
         s.KambiyoTuru = o.Tamsayi("KAMBIYO_TURU");
@@ -370,7 +363,7 @@ QList<TKambiyoSatiri> BankadakiKambiyolar(fb::Database& Db, const TKambiyoSekmes
         s.Tutar = o.Para("TUTAR");
         s.DovizTutar = o.Para("DOVIZ_TUTAR");
         r << s;
-        o.q.Next();
+        o.Q.Next();
     }
     return r;
 }

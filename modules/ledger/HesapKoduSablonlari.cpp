@@ -145,11 +145,16 @@ THesapPlaniKodTanimi SablonCoz(const QString& Sablon, const QString& VarsayilanS
     r.HesapKodu = sablon.left(KodUzunlugu);
     if (!sablon.contains(u'@')) return r;
     r.HesapKodu.clear();
+    // The level a placeholder made is named by it: when a deeper level follows, that name is the
+    // parent's (the currency level of a bank or cash account), unless the placeholder of the deeper
+    // level named its parent itself (the maturity year).
+    QString oncekiAd;
     for (const QString& ham : sablon.split(u' ')) {
         const QString parca = KirpilmisMetin(ham);
         if (parca.isEmpty()) continue;
         r.HesapAdi.clear();
         TYerTutucuSonucu d;
+        const QString ustOnce = r.UstHesapAdi;
         if (parca.startsWith(u'@')) {
             const QString ad = YerTutucuAdi(parca);
             if (!ad.isEmpty() && Cozucu) d = Cozucu(ad, r);
@@ -158,6 +163,8 @@ THesapPlaniKodTanimi SablonCoz(const QString& Sablon, const QString& VarsayilanS
         }
         if (d.Deger.isEmpty()) continue;
         if (parca.startsWith(u'@')) r.HesapAdi = d.Ad;
+        if (r.UstHesapAdi == ustOnce) r.UstHesapAdi = oncekiAd;
+        oncekiAd = parca.startsWith(u'@') ? d.Ad : QString();
         HesapKoduParcasiEkle(r.HesapKodu, d.Deger);
     }
     return r;

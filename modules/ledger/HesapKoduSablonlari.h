@@ -103,7 +103,7 @@ QString AyarHesapKoduOku(const QString& AlanAdi, const QString& Varsayilan);
 struct THesapPlaniKodTanimi {
     QString HesapKodu;   // at most 20 characters
     QString HesapAdi;    // name of the deepest level, when the last piece was a filled placeholder
-    QString UstHesapAdi; // name of the level above (cheque and note maturities only)
+    QString UstHesapAdi; // name of the level above, when a placeholder made that level
 };
 
 // Appends one level to a code under construction (a blank first, while the code is shorter than

@@ -97,14 +97,68 @@ bool Tutuluyor(fb::Database& Db) {
     tr.TRParams = fb::Transaction::ReadParams();
     tr.StartTransaction();
     fb::Statement k(&Db, &tr);
-    k.SetSQL(
-        QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'MUHFISI_TOPLAMLARA_YAZ' "
-                       "AND RDB$RELATION_NAME = 'MUHFISI' AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0"));
+    k.SetSQL(QStringLiteral(
+        "SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME IN ('MUHFISI_TOPLAMLARA_YAZ', "
+        "'MUHFISI_TOPLAM_DENETIMI') AND RDB$RELATION_NAME = 'MUHFISI' AND COALESCE(RDB$TRIGGER_INACTIVE, 0) "
+        "= 0"));
     k.ExecQuery();
-    const bool var = !k.Eof() && k.Fields(0)->AsInteger() > 0;
+    const bool var = !k.Eof() && k.Fields(0)->AsInteger() == 2;
     k.Close();
     tr.Commit();
     return var;
+}
+
+bool EksikVar(fb::Database& Db, fb::Transaction* Tr) {
+    fb::Transaction kendi(&Db);
+    if (!Tr) {
+        kendi.TRParams = fb::Transaction::ReadParams();
+        kendi.StartTransaction();
+        Tr = &kendi;
+    }
+    fb::Statement k(&Db, Tr);
+    k.SetSQL(QStringLiteral("SELECT FIRST 1 1 FROM MUHFISI_TOPLAM_EKSIKLERI"));
+    k.ExecQuery();
+    const bool var = !k.Eof();
+    k.Close();
+    if (kendi.InTransaction()) kendi.Commit();
+    return var;
+}
+
+int YenidenKur(fb::Database& Db) {
+    fb::Transaction tr(&Db);
+    // One snapshot: the lines and the totals compared are the same moment's, and the marks it
+    // removes those of the changes it sees. A mark another workstation removes at the same time is a
+    // conflict at once, and the build is given up.
+    tr.TRParams = fb::Transaction::SnapshotParams();
+    tr.StartTransaction();
+    try {
+        fb::Statement k(&Db, &tr);
+        k.SetSQL(QStringLiteral("DELETE FROM MUHFISI_TOPLAM_EKSIKLERI"));
+        k.ExecQuery();
+        const int isaretler = k.RowsAffected();
+        // Where the lines and the totals differ, one change row per account and month brings the
+        // totals level with the lines: insert-only like the trigger's rows (no writer or fold is
+        // blocked), folded with them later. Emptying the totals and adding up every line again in
+        // one transaction took minutes on a million lines.
+        k.SetSQL(QStringLiteral(
+                     "INSERT INTO MUHFISI_TOPLAMLARI (HESAP_KODU, DONEM, BORC, ALACAK) "
+                     "SELECT HESAP_KODU, DONEM, SUM(BORC), SUM(ALACAK) FROM ("
+                     "SELECT HESAP_KODU COLLATE WIN1254 AS HESAP_KODU, "
+                     "COALESCE(EXTRACT(YEAR FROM TARIH) * 100 + EXTRACT(MONTH FROM TARIH), 0) AS DONEM, "
+                     "COALESCE(BORC, 0) AS BORC, COALESCE(ALACAK, 0) AS ALACAK "
+                     "FROM MUHFISI WHERE ISLEM_TURU NOT IN (%1) "
+                     "UNION ALL SELECT HESAP_KODU, DONEM, -COALESCE(BORC, 0), -COALESCE(ALACAK, 0) "
+                     "FROM MUHFISI_TOPLAMLARI) "
+                     "GROUP BY 1, 2 HAVING SUM(BORC) <> 0 OR SUM(ALACAK) <> 0")
+                     .arg(QLatin1String(kSayilmayanIslemTurleri)));
+        k.ExecQuery();
+        k.Close();
+        tr.Commit();
+        return isaretler;
+    } catch (const std::exception&) {
+        if (tr.InTransaction()) tr.Rollback();
+        return -1;
+    }
 }
 
 int KatlanmamisSatirSayisi(fb::Database& Db) {

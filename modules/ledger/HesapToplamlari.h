@@ -14,6 +14,7 @@
 namespace fb {
 class Database;
 class Statement;
+class Transaction;
 } // namespace fb
 
 namespace HesapToplamlari {
@@ -38,9 +39,21 @@ TDonemAraligi DonemAraligi(TDateTime Bas, TDateTime Bit);
 QString BakiyeSorgusu(const TDonemAraligi& Aralik);
 void ParametreleriVer(fb::Statement& Komut, const TDonemAraligi& Aralik);
 
-// Whether the lines' trigger keeps the totals on this database (active); else the balances are
-// read from the lines.
+// Whether the lines' trigger keeps the totals on this database, and the audit trigger beside it
+// watches for changes it did not see (both active); else the balances are read from the lines.
 bool Tutuluyor(fb::Database& Db);
+
+// Lines changed while the totals' trigger was inactive. The audit trigger (always active, after
+// the totals' trigger) marks every transaction that changed a line the totals' trigger did not
+// see with one row in MUHFISI_TOPLAM_EKSIKLERI; the row commits or rolls back with the lines, so a
+// change still uncommitted is found once it commits. Tr: that transaction's view, else its own.
+bool EksikVar(fb::Database& Db, fb::Transaction* Tr = nullptr);
+
+// Brings the totals level with the lines (a change row for every account and month where they
+// differ) and removes the marks, in one snapshot of its own: the rows and marks of changes that
+// commit meanwhile are not in it and stay. Returns the marks removed, -1 when given up (another
+// workstation building at the same time).
+int YenidenKur(fb::Database& Db);
 
 // The change rows not yet folded (a cheap count on the key's index).
 int KatlanmamisSatirSayisi(fb::Database& Db);

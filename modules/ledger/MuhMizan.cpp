@@ -126,38 +126,16 @@ QString KodsuzSatirAdi() {
 namespace {
 
 // The sums of the lines, by code, that the chart model leaves out because the chart lacks their
-// code; the filters are those the model reads its totals with.
+// code: the model keeps them from its own reading of the balances, with the same filters.
 void PlandaOlmayanlariEkle(const TMizanSecenekleri& s, const TMuhasebeHesapPlani& Plan, TMizan& m) {
     if (s.Secenek == msTersBakiyeli) return; // only marked rows, and none of these is
-    // Summed by code first, so the chart is asked once per code and not once per line.
-    QStringList l{
-        QStringLiteral("SELECT g.HESAP_KODU, g.BORC, g.ALACAK FROM (SELECT COALESCE(TRIM(m.HESAP_KODU), "
-                       "'') AS HESAP_KODU, SUM(m.BORC) AS BORC, SUM(m.ALACAK) AS ALACAK FROM MUHFISI m"),
-        QStringLiteral("WHERE m.ISLEM_TURU NOT IN (55,69,70,71,72)")};
-    const bool bas = Donusumler::TarihDoluMu(s.BaslangicTarihi), son = Donusumler::TarihDoluMu(s.BitisTarihi);
-    if (bas) l << QStringLiteral("AND m.TARIH >= :TARIH1");
-    if (son) l << QStringLiteral("AND m.TARIH <= :TARIH2");
-    if (s.EntegreTipi == etEntegreli)
-        l << QStringLiteral("AND EXISTS (SELECT 1 FROM MUHFISLISTE f WHERE f.ISLEM_ID = m.ISLEM_ID AND "
-                            "f.KULLANICI_ONAYI = 'T')");
-    else if (s.EntegreTipi == etEntegresiz)
-        l << QStringLiteral("AND NOT EXISTS (SELECT 1 FROM MUHFISLISTE f WHERE f.ISLEM_ID = m.ISLEM_ID AND "
-                            "COALESCE(f.KULLANICI_ONAYI, 'F') <> 'F')");
-    l << QStringLiteral(
-        "GROUP BY 1) g WHERE NOT EXISTS (SELECT 1 FROM HESAPPLANI h WHERE h.KOD = g.HESAP_KODU) "
-        "ORDER BY 1");
-    Kitaplik::TAnaSorgu q(l.join(u'\n'), false);
-    if (bas) q.ParametreVer("TARIH1", Variant(s.BaslangicTarihi));
-    if (son) q.ParametreVer("TARIH2", Variant(s.BitisTarihi));
-    q.Calistir();
     const QString ilk = s.Hesap1, sonHesap = AralikSonu(s.Hesap2);
     const bool aralikAcik = s.Hesap1.isEmpty() && s.Hesap2.isEmpty();
-    for (bool var = q.SatirVar(); var; var = q.Sonraki()) {
-        const QString kod = q.Metin("HESAP_KODU");
+    for (const auto& [kod, toplam] : Plan.BulunamayanKodlar) {
         // A code the model found after all (an account it adds itself) is already counted.
         if (!kod.isEmpty() && Plan.HesapBul(kod)) continue;
         if (kod.isEmpty() ? !aralikAcik : ((!ilk.isEmpty() && kod < ilk) || kod > sonHesap)) continue;
-        const Currency d = q.Para("BORC"), c = q.Para("ALACAK");
+        const Currency d = toplam.Borc, c = toplam.Alacak;
         const bool dus = s.Secenek == msCalisanHesaplar     ? d == Currency() && c == Currency()
                          : s.Secenek == msBakiyeliHesaplar  ? d == c
                          : s.Secenek == msBorcBakiyeli      ? d <= c

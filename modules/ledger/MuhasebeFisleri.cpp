@@ -1,6 +1,7 @@
 #include "modules/ledger/MuhasebeFisleri.h"
 
 #include "core/lib/Donusumler.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -30,18 +31,7 @@ TDateTime Tarih(fb::Statement& St, const char* Ad) {
     return f && !f->IsNull() ? f->AsDateTime() : TDateTime();
 }
 
-// A read transaction of its own for one listing.
-struct TOkuma {
-    explicit TOkuma(fb::Database& Db) : tr(&Db), q(&Db, &tr) {
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-    }
-    ~TOkuma() {
-        if (tr.InTransaction()) tr.Commit();
-    }
-    fb::Transaction tr;
-    fb::Statement q;
-};
+using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
 
 } // namespace
 
@@ -92,7 +82,7 @@ QString FisSorgusu(const TFisListesiSecenekleri& s) {
 std::vector<TFisSatiri> Fisler(fb::Database& Db, const TFisListesiSecenekleri& s) {
     std::vector<TFisSatiri> r;
     TOkuma o(Db);
-    fb::Statement& q = o.q;
+    fb::Statement& q = o.Q;
     q.SetSQL(FisSorgusu(s));
     if (Donusumler::TarihDoluMu(s.Tarih1)) q.ParamByName(QStringLiteral("TARIH1"))->SetAsDate(s.Tarih1);
     if (Donusumler::TarihDoluMu(s.Tarih2)) q.ParamByName(QStringLiteral("TARIH2"))->SetAsDate(s.Tarih2);
@@ -137,7 +127,7 @@ QString OlusmamisSorgusu() {
 std::vector<TOlusmamisSatir> OlusmamisIslemler(fb::Database& Db) {
     std::vector<TOlusmamisSatir> r;
     TOkuma o(Db);
-    fb::Statement& q = o.q;
+    fb::Statement& q = o.Q;
     q.SetSQL(OlusmamisSorgusu());
     q.ExecQuery();
     for (; !q.Eof(); q.Next()) {

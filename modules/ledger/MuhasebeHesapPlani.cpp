@@ -14,6 +14,7 @@
 #include "platform/firebird/Transaction.h"
 #include "platform/types/Exception.h"
 
+#include <QDebug>
 #include <QHash>
 #include <algorithm>
 
@@ -376,11 +377,32 @@ bool TMuhasebeHesapPlani::ToplamlardanOku() {
     if (!aralik.Toplamlardan) return false;
     fb::Database& db = Kitaplik::Ic::AnaVeritabaniGerekli();
     if (!HesapToplamlari::Tutuluyor(db)) return false;
+    // Lines changed while the totals' trigger was inactive are not in them: built again first.
+    if (HesapToplamlari::EksikVar(db)) {
+        if (HesapToplamlari::YenidenKur(db) < 0) {
+            ToplamBildirimi = QStringLiteral(
+                "Hesap toplamlarında yer almayan yevmiye satırları var ve toplamlar şu an yeniden "
+                "hesaplanamadı (başka bir iş istasyonu topluyor olabilir); bakiyeler yevmiye "
+                "satırlarından okundu.");
+            qWarning().noquote() << ToplamBildirimi;
+            return false;
+        }
+        ToplamBildirimi = QStringLiteral(
+            "Hesap toplamlarını tutan tetikleyici kapalıyken değiştirilmiş yevmiye satırları bulundu; "
+            "hesap toplamları yevmiye satırlarından yeniden hesaplandı.");
+        qWarning().noquote() << ToplamBildirimi;
+    }
     HesapToplamlari::GerekirseKatla(db);
     // One snapshot: a line changed meanwhile counts on both sides or on neither.
     fb::Transaction tr(&db);
     tr.TRParams = {QStringLiteral("read"), QStringLiteral("concurrency"), QStringLiteral("nowait")};
     tr.StartTransaction();
+    // A change the totals missed that committed since: this listing reads the lines (the next one
+    // builds the totals again).
+    if (HesapToplamlari::EksikVar(db, &tr)) {
+        tr.Commit();
+        return false;
+    }
     fb::Statement q(&db, &tr);
     q.SetSQL(HesapToplamlari::BakiyeSorgusu(aralik));
     HesapToplamlari::ParametreleriVer(q, aralik);
@@ -388,10 +410,16 @@ bool TMuhasebeHesapPlani::ToplamlardanOku() {
     for (; !q.Eof(); q.Next()) {
         // The group's key is whichever of its codes came first: "120 01 " stands for "120 01".
         const QString kod = q.Fields(0)->AsString().trimmed();
-        if (!AralikIcinde(kod)) continue;
-        if (TMuhasebeHesapKodu* h = HesapBul(kod)) {
+        TMuhasebeHesapKodu* h = AralikIcinde(kod) ? HesapBul(kod) : nullptr;
+        if (h) {
             h->Borc = q.Fields(1)->AsCurrency();
             h->Alacak = q.Fields(2)->AsCurrency();
+        } else if (const Currency d = q.Fields(1)->AsCurrency(), c = q.Fields(2)->AsCurrency();
+                   d != Currency() || c != Currency()) {
+            // A code whose lines are all gone keeps a total of nothing: it has no line to show.
+            TBulunamayanToplam& b = BulunamayanKodlar[kod];
+            b.Borc += d;
+            b.Alacak += c;
         }
     }
     q.Close();
@@ -400,6 +428,8 @@ bool TMuhasebeHesapPlani::ToplamlardanOku() {
 }
 
 void TMuhasebeHesapPlani::BakiyeleriOku() {
+    BulunamayanKodlar.clear();
+    ToplamBildirimi.clear();
     if (ToplamlardanOku()) return;
     Kitaplik::TAnaSorgu sorgu(BakiyeSorgusu(fSecenekler), false);
     Kitaplik::TAnaSorgu* q = &sorgu;
@@ -414,10 +444,14 @@ void TMuhasebeHesapPlani::BakiyeleriOku() {
         // A code stored with a trailing blank is its account (the group's key may be that code).
         const QString kod = q->Metin("HESAP_KODU").trimmed();
         // The range in plain code order, as the chart's rows are chosen.
-        if (!AralikIcinde(kod)) continue;
-        if (TMuhasebeHesapKodu* h = HesapBul(kod)) {
+        TMuhasebeHesapKodu* h = AralikIcinde(kod) ? HesapBul(kod) : nullptr;
+        if (h) {
             h->Borc = q->Para("BORC");
             h->Alacak = q->Para("ALACAK");
+        } else {
+            TBulunamayanToplam& b = BulunamayanKodlar[kod];
+            b.Borc += q->Para("BORC");
+            b.Alacak += q->Para("ALACAK");
         }
     }
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -213,6 +214,17 @@ public:
 
     // For each main-account number 0..999 the first position of its accounts (0 where none).
     std::array<int, 1000> HesapIndeks{};
+
+    // What the balances read under codes the chart did not find (or outside its range), summed by
+    // the trimmed code ("" for lines without one), in code order: read in the same pass as the balances.
+    struct TBulunamayanToplam {
+        Currency Borc, Alacak;
+    };
+    std::map<QString, TBulunamayanToplam> BulunamayanKodlar;
+
+    // What the last preparation had to do about the kept totals: empty, or the notice that they
+    // were built again from the lines (or could not be, and the lines were read instead).
+    QString ToplamBildirimi;
 
 private:
     void TekduzenHesapPlaniEkle();

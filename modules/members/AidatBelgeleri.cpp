@@ -4,6 +4,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/common/LogYazici.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -17,18 +18,7 @@ namespace AidatBelgeleri {
 
 namespace {
 
-struct TOkuma {
-    explicit TOkuma(fb::Database& Db) : Tr(&Db), Q(&Db, &Tr) {
-        Tr.TRParams = fb::Transaction::ReadParams();
-        Tr.StartTransaction();
-    }
-    ~TOkuma() {
-        Q.Close();
-        if (Tr.InTransaction()) Tr.Commit();
-    }
-    fb::Transaction Tr;
-    fb::Statement Q;
-};
+using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
 
 QString Alan(fb::Statement& q, const char* Ad) {
     fb::Field* f = q.FieldByName(QString::fromLatin1(Ad));

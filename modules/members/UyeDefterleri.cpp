@@ -2,6 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -15,18 +16,7 @@ namespace UyeDefterleri {
 
 namespace {
 
-struct TOkuma {
-    explicit TOkuma(fb::Database& Db) : Tr(&Db), Q(&Db, &Tr) {
-        Tr.TRParams = fb::Transaction::ReadParams();
-        Tr.StartTransaction();
-    }
-    ~TOkuma() {
-        Q.Close();
-        if (Tr.InTransaction()) Tr.Commit();
-    }
-    fb::Transaction Tr;
-    fb::Statement Q;
-};
+using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
 
 struct TYazma {
     explicit TYazma(fb::Database& Db) : Tr(&Db) {

@@ -200,7 +200,11 @@ QString BaslikMetni(const QString& Adi, const QString& Soyadi, TDateTime DogumTa
 }
 
 int OnerilenUyeNo(fb::Database& Db) {
-    return KavData::SonrakiUyeNo(Db);
+    return KavData::BekleyenUyeNo(Db);
+}
+
+int SaklananUyeNo(fb::Database& Db, int Yazilan, int Onerilen) {
+    return Onerilen > 0 && Yazilan == Onerilen ? KavData::SonrakiUyeNo(Db) : Yazilan;
 }
 
 int UyeKaydet(fb::Database& Db, TSatir Degerler, int ID, const QString& LogAciklama) {

@@ -38,9 +38,13 @@ void YazimKurallariniUygula(TSatir& s);
 // "ALİ ŞAHİN - 46 Yaşında": the age in completed years on Bugun; the name alone without a birth date.
 QString BaslikMetni(const QString& Adi, const QString& Soyadi, TDateTime DogumTarihi, TDateTime Bugun);
 
-// The member number a new card proposes (highest plus one, 1 for an empty table), drawn so that two
-// workstations never get the same one.
+// The member number a new card proposes (highest plus one, 1 for an empty table). It is only read:
+// the card draws it when it saves the proposal (SaklananUyeNo), so a card closed unsaved uses up no
+// number.
 int OnerilenUyeNo(fb::Database& Db);
+// The number a new member is stored under: the one typed, or for the untouched proposal the number
+// drawn now, so that two workstations saving their proposals at once never store the same one.
+int SaklananUyeNo(fb::Database& Db, int Yazilan, int Onerilen);
 
 class EUyeNoKullanilmis : public Exception {
 public:

@@ -4,6 +4,7 @@
 #include "core/lib/KitaplikMuhasebeKodu.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/Numaralama.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeKayitlari.h"
 #include "modules/documents/BelgeYazici.h"
 #include "platform/firebird/Database.h"
@@ -21,18 +22,7 @@ namespace TelefonSiparisi {
 
 namespace {
 
-struct TOkuma {
-    explicit TOkuma(fb::Database& Db) : Tr(&Db), Q(&Db, &Tr) {
-        Tr.TRParams = fb::Transaction::ReadParams();
-        Tr.StartTransaction();
-    }
-    ~TOkuma() {
-        Q.Close();
-        if (Tr.InTransaction()) Tr.Commit();
-    }
-    fb::Transaction Tr;
-    fb::Statement Q;
-};
+using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
 
 QString Metin(fb::Statement& q, const char* Ad) {
     fb::Field* f = q.FieldByName(QString::fromLatin1(Ad));

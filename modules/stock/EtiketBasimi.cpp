@@ -3,6 +3,7 @@
 #include "core/db/KitaplikStok.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/stock/StokFiyatlari.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemData.h"
@@ -15,16 +16,7 @@ namespace EtiketBasimi {
 
 namespace {
 
-struct TOkuma {
-    explicit TOkuma(fb::Database& Db) : Tr(&Db) {
-        Tr.TRParams = fb::Transaction::ReadParams();
-        Tr.StartTransaction();
-    }
-    ~TOkuma() {
-        if (Tr.InTransaction()) Tr.Commit();
-    }
-    fb::Transaction Tr;
-};
+using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
 
 struct TAlan {
     const char* Ad;

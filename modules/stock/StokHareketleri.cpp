@@ -2,6 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -67,17 +68,7 @@ public:
     fb::Statement q;
 };
 
-// A read transaction of its own for one preparation.
-struct TOkuma {
-    explicit TOkuma(fb::Database& Db) : Tr(&Db) {
-        Tr.TRParams = fb::Transaction::ReadParams();
-        Tr.StartTransaction();
-    }
-    ~TOkuma() {
-        if (Tr.InTransaction()) Tr.Commit();
-    }
-    fb::Transaction Tr;
-};
+using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
 
 // The rows of a statement as a table, by the statement's field names.
 TTablo TabloOku(fb::Statement& q, const std::function<void(fb::Statement&, std::vector<Variant>&)>& Ek = {},

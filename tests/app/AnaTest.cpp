@@ -306,6 +306,15 @@ struct TBaslangic {
     TAna* Ana() const { return Olusturucu->Pencere(); }
 };
 
+// The right to open one screen (its access), as the right group grants it.
+YonetimIslemleri::TYetkiDetayi ErisimYetkisi(TYetkiModul Modul, int EkranKodu) {
+    YonetimIslemleri::TYetkiDetayi d;
+    d.ModulKodu = YetkiModulKodu(Modul);
+    d.EkranKodu = EkranKodu;
+    d.Erisim = true;
+    return d;
+}
+
 } // namespace
 
 // ---- the firm-year open sequence ------------------------------------------------------------------
@@ -1375,6 +1384,31 @@ TEST(AnaPencere, EscVeGeriDonus) {
     EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, kA);
 }
 
+// A screen that opens another (a list's F6 to its movements) brings it with its own title and
+// commands, and Esc goes back to the list.
+TEST(AnaPencere, EkraninActigiEkranKendiBasligiVeKomutlariylaGelir) {
+    TPencere p;
+    auto* a = static_cast<TTestEkraniA*>(FrameOrnegi(FrameSinifiBul(kA)));
+    ASSERT_TRUE(a);
+    a->K->Komutlar += fkDetaylar;
+    a->K->OnKomutDetaylar = [](QObject*) { FrameEkranindaGoster(FrameSinifiBul(kB), true, true, false); };
+    ASSERT_TRUE(p.Ana->EkranAc(kA));
+    ASSERT_TRUE(p.Gorunur("actIslemler_Detaylar"));
+    a->Alan->setFocus();
+    QTest::keyClick(TestSupport::odaktaki(), Qt::Key_F6);
+    QApplication::processEvents();
+    ASSERT_EQ(AktifFrameKontrol(), p.B()->K);
+    EXPECT_EQ(p.Ana->aBaslik()->text(), QStringLiteral("Stok Kartı"));
+    EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, kB);
+    EXPECT_FALSE(p.Gorunur("actIslemler_Detaylar")); // the list's command went with the list
+    EXPECT_TRUE(p.Gorunur("actIslemler_Kaydet"));
+    p.Ana->ESCDavranisSekli = escOncekiEkranaDon;
+    p.B()->Alan->setFocus();
+    QTest::keyClick(p.B()->Alan, Qt::Key_Escape);
+    EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, kA);
+    EXPECT_EQ(p.Ana->aBaslik()->text(), QStringLiteral("Cari Hesap Kartı"));
+}
+
 // The journal-view screen (a stand-in of that class name with a page control): Ctrl+Alt+Backspace
 // turns its pages; preparing and details go with its second page.
 class TYevmiyeGoruntuEkrani : public TOlcekliFrame {
@@ -1654,6 +1688,26 @@ TEST(AnaPencere, HizliErisim) {
     EXPECT_TRUE(acilan.isEmpty());
 }
 
+// The account statement is found by the word its users call it, "ekstre", and opens from there.
+TEST(AnaPencere, HizliErisimEkstreyiBulur) {
+    TPencere p;
+    static const TFrameSinifi ekstre{QStringLiteral("TCari_Hareketler"), [] { return new TTestEkraniA; }};
+    const TEkranYerine yerine(ekstre);
+    YetkiEkraniEkle(ytEkran, mdCari, 59, QStringLiteral("TCari_Hareketler"),
+                    QStringLiteral("Cari Hareketler"), nullptr, Variant::null());
+    TPencere::Yetki(59, false, true, false, false, false, false);
+    p.Ana->YetkileriUygula();
+    QLineEdit* kutu = p.Ana->aHizliErisim();
+    QTest::keyClick(p.Ana.get(), Qt::Key_Pause);
+    QTest::keyClicks(kutu, QStringLiteral("ekstre"));
+    TcxGridTableView* liste = p.Ana->grHizliErisim();
+    ASSERT_EQ(liste->FilteredRecordCount(), 1);
+    ASSERT_GE(liste->FocusedRecordIndex(), 0);
+    EXPECT_EQ(liste->Value(liste->FocusedRecordIndex(), 2).toString(), QStringLiteral("Cari Hesap Ekstresi"));
+    QTest::keyClick(kutu, Qt::Key_Return);
+    EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, QStringLiteral("TCari_Hareketler"));
+}
+
 TEST(AnaPencere, RaporSabitDegiskenleriVeLogo) {
     TPencere p;
     FrxCxReport::TfrxcxReport rapor;
@@ -1822,7 +1876,7 @@ TEST(AnaPencere, SettingsLiveInTheOptionsPageAndADocumentsFilesOpenFromTheVouche
 TEST(AnaPencere, DocumentScreenReachesTheStatementsAndTheRibbonTheConversionDialog) {
     TOrtam o;
     TBaslangic b(o);
-    b.Hazirla(2026);
+    b.Hazirla(2026, {ErisimYetkisi(mdCari, 59), ErisimYetkisi(mdCari, 1501)});
     b.Gir();
     TAna* a = b.Ana();
     ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
@@ -2001,6 +2055,59 @@ TEST(AnaPencere, HizliErisimleBelgeUstuneAcilanEkranKlavyeyiAlir) {
     }
 }
 
+// Tab from a voucher's amount goes on within the voucher (the VAT amount of the cash income; round to
+// the account, where the voucher starts, after the collection's amount), never to the window's
+// quick-access box.
+TEST(AnaPencere, DekontTutarindanTabDekontaGider) {
+    TOrtam o;
+    TBaslangic b(o);
+    QList<YonetimIslemleri::TYetkiDetayi> yetkiler;
+    for (const int ekran : {7, 3008}) {
+        YonetimIslemleri::TYetkiDetayi y;
+        y.ModulKodu = YetkiModulKodu(mdKasa);
+        y.EkranKodu = ekran;
+        y.TamYetki = y.Erisim = y.Kayit = y.Duzelt = y.Sil = y.Yazdir = true;
+        yetkiler.push_back(y);
+    }
+    b.Hazirla(2026, yetkiler);
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    a->show();
+    a->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(a));
+    for (const char* sinif : {"TBazIslemGenel_KasaGelir", "TBazIslemGenel_CariNakitTahsilat"}) {
+        SCOPED_TRACE(sinif);
+        ASSERT_TRUE(a->EkranAc(QString::fromLatin1(sinif)))
+            << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+        QApplication::processEvents();
+        QWidget* ekran = AktifFrameKontrol()->Ekran();
+        QWidget* tutar = ekran->findChild<QWidget*>(QStringLiteral("aTutar"));
+        ASSERT_TRUE(tutar);
+        tutar->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Home);
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral("150"));
+        QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Tab);
+        QApplication::processEvents();
+        QWidget* odak = TestSupport::odaktaki();
+        ASSERT_TRUE(odak);
+        EXPECT_NE(odak, a->aHizliErisim());
+        EXPECT_TRUE(ekran->isAncestorOf(odak)) << odak->objectName().toStdString();
+        EXPECT_FALSE(tutar == odak || tutar->isAncestorOf(odak));
+        if (QLatin1String(sinif) == QLatin1String("TBazIslemGenel_CariNakitTahsilat")) {
+            QWidget* cari = ekran->findChild<QWidget*>(QStringLiteral("aCariKodu"));
+            EXPECT_TRUE(cari && (cari == odak || cari->isAncestorOf(odak)))
+                << odak->objectName().toStdString();
+        }
+        if (QLatin1String(sinif) == QLatin1String("TBazIslemGenel_KasaGelir")) {
+            QWidget* kdv = ekran->findChild<QWidget*>(QStringLiteral("aKDVTutari"));
+            EXPECT_TRUE(kdv && (kdv == odak || kdv->isAncestorOf(odak))) << odak->objectName().toStdString();
+        }
+    }
+}
+
 // Esc in a line's cell gives up what was typed in the cell; the document stays on screen.
 TEST(AnaPencere, BelgeSatirindaEscHucreyiBirakirBelgeKalir) {
     TOrtam o;
@@ -2122,7 +2229,7 @@ TEST(AnaPencere, TheAccountsScreensReachTheChequeHistoryAndTheSlipsNotBuiltOpenN
 TEST(AnaPencere, DocumentScreenReachesTheStockMovementsAndTheLabels) {
     TOrtam o;
     TBaslangic b(o);
-    b.Hazirla(2026);
+    b.Hazirla(2026, {ErisimYetkisi(mdStok, 60)});
     b.Gir();
     TAna* a = b.Ana();
     ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();

@@ -16,7 +16,9 @@
 #include "core/schema/FirmaTohumlari.h"
 #include "core/schema/VeriTasarimi.h"
 #include "einvoice/integration/DijitalImza.h"
+#include "einvoice/integration/EntegratorBaglantisi.h"
 #include "modules/common/Ortak.h"
+#include "modules/documents/screens/EBelgeGondericisi.h"
 #include "modules/ledger/HesapKoduSablonlari.h"
 #include "platform/crypto/SecretStore.h"
 #include "platform/os/SettingsStore.h"
@@ -216,6 +218,31 @@ TEST_F(AyarlarEkrani, AFirmYearWithoutARowGetsOneWithTheShownDefaults) {
 
 // With the shared module there, the three language boxes list "Yok" and the firm's languages with
 // their flags; a stored language the list lacks shows as "Diğer Dil " without a flag and is kept.
+// The integrator's service address: only http(s) is stored, and the integrator senders read it back.
+TEST_F(AyarlarEkrani, TheIntegratorServiceAddressTakesHttpOnly) {
+    TAyarlar_Sanal& e = Ekran();
+    auto* adres = qobject_cast<QLineEdit*>(e.Editor(QStringLiteral("ENTEGRATOR_SERVIS_ADRESI")));
+    ASSERT_TRUE(adres);
+    EXPECT_TRUE(ProgramEntegratorAyarlari().ENTEGRATOR_SERVIS_ADRESI.isEmpty());
+    DegerAyarla(e.Editor(QStringLiteral("KDV_ORANI")), 10);
+    Yaz(adres, QStringLiteral("ftp://127.0.0.1:8080"));
+    try {
+        e.btnKaydetClick();
+        ADD_FAILURE() << "saved";
+    } catch (const Exception& x) {
+        EXPECT_EQ(x.message(), EntegratorBaglantisi::ServisAdresiGecersiz);
+    }
+    EXPECT_TRUE(e.btnKaydet()->isEnabled());
+    EXPECT_EQ(Sutun("COALESCE(ENTEGRATOR_SERVIS_ADRESI, '')"), QString());
+    EXPECT_EQ(Sutun("KDV_ORANI").toDouble(), 20);
+
+    adres->clear();
+    Yaz(adres, QStringLiteral("http://127.0.0.1:8080"));
+    e.btnKaydetClick();
+    EXPECT_EQ(Sutun("ENTEGRATOR_SERVIS_ADRESI"), QStringLiteral("http://127.0.0.1:8080"));
+    EXPECT_EQ(ProgramEntegratorAyarlari().ENTEGRATOR_SERVIS_ADRESI, QStringLiteral("http://127.0.0.1:8080"));
+}
+
 TEST_F(AyarlarEkrani, LanguageBoxesShowTheFlagsOfTheLanguages) {
     VeriTasarimi::TVeriTAsarimi tasarim;
     tasarim.SetDefaultDatabase(fDb.get());

@@ -33,6 +33,9 @@ public:
     virtual void IslemDurumuBitir() {}
     // The main window's screen opener: brings the screen to the front (Goster: and shows it).
     virtual void FrameGoster(TFrameKontrol*, bool /*Goster*/) {}
+    // A screen came to the front of the work area by the framework's own opener (one screen opening
+    // another): the main window shows its title, its commands and its panel.
+    virtual void FrameGosterildi(TFrameKontrol*) {}
     // Sets up the ribbon commands of the screen again (after its view-only mode changed).
     virtual void FrameKomutlariniAyarla(TFrameKontrol*) {}
     // The active screen's changed state flipped (the change mark on the main window).

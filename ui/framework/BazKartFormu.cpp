@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace MurvaExpress {
@@ -41,6 +43,14 @@ QKeySequence KomutTusu(TKullanilanKomut Komut) {
     }
 }
 
+QList<QKeySequence> KomutTuslari(TKullanilanKomut Komut) {
+    QList<QKeySequence> r;
+    if (const QKeySequence t = KomutTusu(Komut); !t.isEmpty()) r << t;
+    // Ctrl+S saves as everywhere else on the desktop.
+    if (Komut == kkKayit) r << QKeySequence(Qt::CTRL | Qt::Key_S);
+    return r;
+}
+
 TBazKartFormu::TBazKartFormu(const QString& Tablo, const QString& Anahtar, QWidget* parent)
     : QDialog(parent), fBaglanti(new TvxVeriBaglantisi(this)), fFormKontrol(new TMurvaForm(this)),
       fLayout(new TdxLayoutControl(this)), fMenu(new QMenu(this)) {
@@ -52,7 +62,8 @@ TBazKartFormu::TBazKartFormu(const QString& Tablo, const QString& Anahtar, QWidg
 
     fAna = new QVBoxLayout(this);
     // The fields scroll where the screen is smaller than the card; the buttons stay below them.
-    fAna->addWidget(DiyalogYerlesimi::KaydirilanIcerik(fLayout, this), 1);
+    fKaydirma = DiyalogYerlesimi::KaydirilanIcerik(fLayout, this);
+    fAna->addWidget(fKaydirma, 1);
     fDugmeler = new QHBoxLayout;
     fDugmeler->addStretch();
     fAna->addLayout(fDugmeler);
@@ -95,7 +106,7 @@ QPushButton* TBazKartFormu::KomutDugmesi(TKullanilanKomut Komut, const QString& 
     if (!fAksiyonlar.contains(Komut)) {
         auto* a = new QAction(QString(Baslik).remove(u'&'), this);
         a->setObjectName(QStringLiteral("act") + fFormKontrol->Islemler()->Islem(Komut)->objectName());
-        a->setShortcut(KomutTusu(Komut));
+        a->setShortcuts(KomutTuslari(Komut));
         a->setShortcutContext(Qt::WindowShortcut);
         connect(a, &QAction::triggered, this, [this, Komut] { KomutCalistir(Komut); });
         addAction(a);
@@ -136,7 +147,7 @@ void TBazKartFormu::TamamIptalDugmeleri(const QString& TamamBasligi) {
     if (!fAksiyonlar.contains(kkKayit)) {
         auto* a = new QAction(QStringLiteral("Kaydet"), this);
         a->setObjectName(QStringLiteral("actKayit"));
-        a->setShortcut(KomutTusu(kkKayit));
+        a->setShortcuts(KomutTuslari(kkKayit));
         connect(a, &QAction::triggered, fTamam, &QPushButton::click);
         addAction(a);
         fMenu->addAction(a);
@@ -233,9 +244,18 @@ bool TBazKartFormu::KaydiYukle(int KayitID) {
 }
 
 void TBazKartFormu::Yuklendi(bool Yeni) {
+    // A record opens at the card's top, whatever page and place the previous one was left on.
+    for (QTabWidget* t : fLayout->findChildren<QTabWidget*>())
+        t->setCurrentIndex(0);
+    fKaydirma->verticalScrollBar()->setValue(0);
+    fKaydirma->horizontalScrollBar()->setValue(0);
     fFormKontrol->fKayitID = KayitID();
     fFormKontrol->DegistirildiAyarla(false);
     KayitAcildi(Yeni);
+    // What the card fills in as the record opens (a new record's defaults) is no change of the user's.
+    for (const TKurulanAlan& a : fAlanlar.Liste())
+        if (a.Baglanti && a.Editor) a.Baglanti->EskiDeger = a.Editor->EditValue();
+    fFormKontrol->DegistirildiAyarla(false);
     DurumCubugunuDoldur();
     DegisiklikDenetle();
 }
@@ -410,7 +430,7 @@ void TBazKartFormu::showEvent(QShowEvent* e) {
     // reach the card through its command component: the card's own would answer the same keys twice
     // and Qt would run neither.
     for (auto it = fAksiyonlar.cbegin(); it != fAksiyonlar.cend(); ++it)
-        it.value()->setShortcut(isWindow() ? KomutTusu(it.key()) : QKeySequence());
+        it.value()->setShortcuts(isWindow() ? KomutTuslari(it.key()) : QList<QKeySequence>());
     if (fIlkOdak) {
         QPointer<QWidget> k = fIlkOdak;
         // After the window is active, or the focus goes to the first control the dialog picks.
@@ -421,6 +441,47 @@ void TBazKartFormu::showEvent(QShowEvent* e) {
             },
             Qt::QueuedConnection);
     }
+}
+
+bool TBazKartFormu::focusNextPrevChild(bool Sonraki) {
+    QWidget* odak = QApplication::focusWidget();
+    if (isWindow() || !odak || !isAncestorOf(odak)) return QDialog::focusNextPrevChild(Sonraki);
+    const auto alir = [](QWidget* w) {
+        return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() && w->isEnabled();
+    };
+    QWidget* w = odak;
+    do {
+        w = Sonraki ? w->nextInFocusChain() : w->previousInFocusChain();
+    } while (w && w != odak && !alir(w));
+    if (!w || w == odak || isAncestorOf(w)) return QDialog::focusNextPrevChild(Sonraki);
+    // The chain leaves the card: round to the field it starts on, else its first field (its last
+    // one going back).
+    if (Sonraki && fIlkOdak && fIlkOdak->isVisible() && fIlkOdak->isEnabled()) {
+        GuvenliOdaklan(fIlkOdak);
+        if (QWidget* yeni = QApplication::focusWidget(); yeni && yeni != odak && isAncestorOf(yeni))
+            return true;
+    }
+    QWidget* uc = nullptr;
+    for (QWidget* c = nextInFocusChain(); c && c != this; c = c->nextInFocusChain())
+        if (isAncestorOf(c) && alir(c)) {
+            uc = c;
+            if (Sonraki) break;
+        }
+    if (!uc) return QDialog::focusNextPrevChild(Sonraki);
+    uc->setFocus(Sonraki ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void TBazKartFormu::reject() {
+    if (isVisible() && YeniKayit() && fFormKontrol->Degistirildi() &&
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral(
+                "Ekrandaki bilgiler kayıt edilmemiş. İşlemine devam ederseniz bilgiler kaybolacak. "
+                "Devam etmek istediğinize emin misiniz ?")),
+            QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat2, {Kitaplik::dgEvet, Kitaplik::dgHayir},
+            Kitaplik::dgHayir, nullptr) != Kitaplik::dgEvet)
+        return;
+    QDialog::reject();
 }
 
 void TBazKartFormu::contextMenuEvent(QContextMenuEvent* e) {

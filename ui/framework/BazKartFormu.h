@@ -25,6 +25,7 @@ class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace MurvaExpress {
@@ -97,6 +98,8 @@ public:
     bool KaydiYukle(int KayitID);
     virtual int KayitID() const;
     bool YeniKayit() const { return KayitID() < 0; }
+    // Cancel (and Esc) on a new card that holds typed work asks before the work is lost.
+    void reject() override;
     // The command run as the user would run it (rights, checks, work).
     void KomutCalistir(TKullanilanKomut Komut);
 
@@ -162,6 +165,9 @@ protected:
     // The control that gets the focus now, and each time the card is shown.
     void IlkOdakAyarla(QWidget* Kontrol);
     void showEvent(QShowEvent* e) override;
+    // Inside another window (the work area) Tab goes round the card's own fields: from the last to
+    // the first, never out to the window's boxes.
+    bool focusNextPrevChild(bool Sonraki) override;
 
     // The history row's values.
     QString KayitKodu() const;
@@ -184,6 +190,7 @@ private:
     TAlanlar fAlanlar;
     TdxLayoutControl* fLayout;
     QVBoxLayout* fAna;
+    QScrollArea* fKaydirma;
     QHBoxLayout* fDugmeler;
     QWidget* fCubuk = nullptr;
     QLabel *fKaydeden = nullptr, *fKayitNo = nullptr, *fYazdirilan = nullptr;
@@ -197,5 +204,7 @@ private:
 
 // The program's key of a command (Ctrl+F1 new, F2 save, Ctrl+F2 copy, F3 delete, F4 print …).
 QKeySequence KomutTusu(TKullanilanKomut Komut);
+// Every key of a command on a card window: its program key, and Ctrl+S beside F2 for the save.
+QList<QKeySequence> KomutTuslari(TKullanilanKomut Komut);
 
 } // namespace MurvaExpress

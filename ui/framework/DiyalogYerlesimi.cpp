@@ -95,6 +95,8 @@ QScrollArea* KaydirilanIcerik(QWidget* Icerik, QWidget* Ebeveyn) {
     alan->setWidgetResizable(true);
     alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     alan->setWidget(Icerik);
+    // The fields take the keyboard, not the frame around them: Tab never stops on the area itself.
+    alan->setFocusPolicy(Qt::NoFocus);
     return alan;
 }
 

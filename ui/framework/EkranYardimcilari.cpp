@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "platform/types/FormatDateTime.h"
 #include "platform/ui/Editors.h"
@@ -17,8 +18,6 @@
 #include <QTableView>
 
 using namespace Kitaplik;
-
-bool GoruntulemeModu = false;
 
 void GridOdakKoru(TcxGrid* Grid) {
     if (!Grid || !Grid->ActiveView()) return;
@@ -189,8 +188,10 @@ bool KayitsizEkranKontrol(TFrameKontrol* Kontrol, bool EkraniGoster) {
         if (EkraniGoster && AnaPencere()) AnaPencere()->FrameGoster(Kontrol, false);
         if (!KayitsizDegisiklikSor()) return true;
     }
-    if (Kontrol->GoruntulemeModundaAcildi != GoruntulemeModu) {
-        Kontrol->GoruntulemeModundaAcildi = GoruntulemeModu;
+    // The user's view-mode right, as the session loaded it at log-in.
+    const bool goruntuleme = Oturum().Yetkiler.GoruntulemeModu;
+    if (Kontrol->GoruntulemeModundaAcildi != goruntuleme) {
+        Kontrol->GoruntulemeModundaAcildi = goruntuleme;
         if (AnaPencere()) AnaPencere()->FrameKomutlariniAyarla(Kontrol);
     }
     return false;

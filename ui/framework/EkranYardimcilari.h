@@ -12,9 +12,6 @@ class TcxGrid;
 class TcxGridTableView;
 class TFrameKontrol;
 
-// The view-only mode the next opened record is shown in; openers set it before loading.
-extern bool GoruntulemeModu;
-
 // Keeps the focused row of the grid's active view across a refresh and focuses the grid
 // (Kitaplik::OdakVer).
 void GridOdakKoru(TcxGrid* Grid);

@@ -244,6 +244,17 @@ void TvxTelefon::ShowValue() {
     TcxMaskEdit::ShowValue();
 }
 
+void TvxTelefon::DoEditKeyPress(QChar& Key) {
+    TcxMaskEdit::DoEditKeyPress(Key);
+    if (Key != u'0') return;
+    QLineEdit* l = LineEdit();
+    const int bas = l->hasSelectedText() ? l->selectionStart() : l->cursorPosition();
+    const QString onceki = l->displayText().left(bas);
+    for (QChar c : onceki)
+        if (c.isDigit()) return;
+    Key = QChar();
+}
+
 QString TvxTelefon::EditText() const {
     return LineEdit()->displayText();
 }

@@ -300,6 +300,9 @@ public:
 
 protected:
     void ShowValue() override;
+    // A 0 typed before the first digit is the trunk prefix, not part of the ten digits: taken, it
+    // would push the number's last digit out of the mask.
+    void DoEditKeyPress(QChar& Key) override;
 
 private:
     bool fGosteriliyor = false;

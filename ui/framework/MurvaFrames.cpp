@@ -543,15 +543,21 @@ const TFrameSinifi* FrameSinifiBul(const QString& SinifAdi) {
     return ModulKaydi::EkranSinifiBul(SinifAdi);
 }
 
-void FrameEkranindaGoster(const TFrameSinifi* FrameSinifi, bool OncekiniHatirla, bool DigerleriniGizle,
+bool FrameEkranindaGoster(const TFrameSinifi* FrameSinifi, bool OncekiniHatirla, bool DigerleriniGizle,
                           bool ButonEditleriniYenile) {
     TFrameHost& h = Host();
     if (!h.Ekrani) {
         DuzMesaj(QStringLiteral("\"%1\" frame'inin gösterileceği FrameEkrani tanımlı değil.")
                      .arg(FrameSinifi ? FrameSinifi->SinifAdi : QString()));
-        return;
+        return false;
     }
-    if (FrameSinifi && !SinifGecerli(FrameSinifi)) return; // nothing changes for an unknown class
+    if (FrameSinifi && !SinifGecerli(FrameSinifi)) return false; // nothing changes for an unknown class
+    if (FrameSinifi && YetkiKontrol::YetkilerYuklendi() &&
+        !YetkiKontrol::EkranKomutYetkileri(FrameSinifi->SinifAdi).contains(YetkiKontrol::ytErisim)) {
+        Kitaplik::Bildir(QStringLiteral("Üzgünüm, bu ekrana erişim yetkiniz yok."),
+                         QStringLiteral("YETKİNİZ YOK !"), mrDikkat1);
+        return false;
+    }
     if (DigerleriniGizle)
         for (TFrameKontrol* k : h.Liste)
             if (k->Ekran() && !k->SekmeIcinde &&
@@ -560,7 +566,7 @@ void FrameEkranindaGoster(const TFrameSinifi* FrameSinifi, bool OncekiniHatirla,
     if (!FrameSinifi) {
         if (OncekiniHatirla) h.Onceki = h.Aktif;
         h.Aktif = nullptr;
-        return;
+        return true;
     }
     QWidget* frame = FrameBul(FrameSinifi);
     if (!frame) frame = YeniFrame(*FrameSinifi);
@@ -593,6 +599,8 @@ void FrameEkranindaGoster(const TFrameSinifi* FrameSinifi, bool OncekiniHatirla,
         if (h.Aktif && odak && !KapsayiciMi(odak) && !odak->isWindow() && !h.Aktif->SonKontrol())
             h.Aktif->SetSonKontrol(odak);
     }
+    if (h.Aktif && AnaPencere()) AnaPencere()->FrameGosterildi(h.Aktif);
+    return true;
 }
 
 void FrameleriSerbestBirak() {

@@ -259,8 +259,11 @@ QWidget* FrameOrnegi(const TFrameSinifi* FrameSinifi);
 // registry's; the modules add theirs at the program's start).
 void FrameSinifiKaydet(const TFrameSinifi& FrameSinifi);
 const TFrameSinifi* FrameSinifiBul(const QString& SinifAdi);
-// Shows the class in the host panel (none: only the active component is forgotten).
-void FrameEkranindaGoster(const TFrameSinifi* FrameSinifi, bool OncekiniHatirla, bool DigerleriniGizle,
+// Shows the class in the host panel (none: only the active component is forgotten). False when
+// it is not shown: no host panel, an unknown class, or, once the user's rights are loaded, a screen
+// the user has no access right on ("YETKİNİZ YOK !"), however it was reached (a link from another
+// screen as much as the ribbon).
+bool FrameEkranindaGoster(const TFrameSinifi* FrameSinifi, bool OncekiniHatirla, bool DigerleriniGizle,
                           bool ButonEditleriniYenile);
 // Frees every screen the host made (the program's end; tests).
 void FrameleriSerbestBirak();

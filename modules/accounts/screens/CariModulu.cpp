@@ -104,7 +104,7 @@ void CariRaporEkranlariniKaydet() {
         const TFrameSinifi& sinif = FrameSinifi<THukukDosyasi>();
         auto* ekran = qobject_cast<THukukDosyasi*>(FrameOrnegi(&sinif));
         if (!ekran) return;
-        FrameEkranindaGoster(&sinif, true, true, false);
+        if (!FrameEkranindaGoster(&sinif, true, true, false) && FrameEkrani()) return;
         ekran->Ac(ID);
     };
 }

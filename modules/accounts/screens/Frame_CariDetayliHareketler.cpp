@@ -515,7 +515,8 @@ void TCari_DetayliHareketler::SatirBelgesiniAc(int IslemID, int IslemTipi) {
 }
 
 void TCari_DetayliHareketler::Ac(const QString& CariKodu) {
-    if (FrameEkrani()) FrameEkranindaGoster(&FrameSinifi<TCari_DetayliHareketler>(), true, true, false);
+    if (FrameEkrani() && !FrameEkranindaGoster(&FrameSinifi<TCari_DetayliHareketler>(), true, true, false))
+        return;
     aCariKodu->SetEditValue(Variant(CariKodu));
     if (aCariKodu->OnExit) aCariKodu->OnExit(aCariKodu);
     FrameKontrol1->Hazirla();

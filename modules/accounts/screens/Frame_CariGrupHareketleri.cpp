@@ -146,11 +146,14 @@ TCari_GrupHareketleri::TCari_GrupHareketleri(QWidget* Parent)
                                                     aGrupKodu->EditText().trimmed() + QStringLiteral(")")));
         v.insert(QStringLiteral("TLHesaplariBakiyeToplami"), b(fToplamlar.TLHesaplariBakiyeToplami));
         v.insert(QStringLiteral("DovizHesaplariBakiyeToplami"), b(fToplamlar.DovizHesaplariBakiyeToplami));
-        v.insert(QStringLiteral("TLRaporDovizKarsiligi"), b(fToplamlar.TLHesaplariRaporKarsiligi));
-        v.insert(QStringLiteral("DvizRaporDovizKarsiligi"), b(fToplamlar.DovizHesaplariRaporKarsiligi));
-        v.insert(QStringLiteral("RaporDovizFarki"), b(fToplamlar.RaporDovizFarki));
+        // Without a rate for the day the report currency's amounts are left blank.
+        const auto r = [&](Currency c) { return fToplamlar.RaporKuruYok ? Variant(QString()) : b(c); };
+        v.insert(QStringLiteral("TLRaporDovizKarsiligi"), r(fToplamlar.TLHesaplariRaporKarsiligi));
+        v.insert(QStringLiteral("DvizRaporDovizKarsiligi"), r(fToplamlar.DovizHesaplariRaporKarsiligi));
+        v.insert(QStringLiteral("RaporDovizFarki"), r(fToplamlar.RaporDovizFarki));
         v.insert(QStringLiteral("RaporDovizAdi"), Variant(fRaporDovizAdi));
-        v.insert(QStringLiteral("RaporDovizKuru"), Variant(QString::number(fRaporDovizKuru, 'f', 4)));
+        v.insert(QStringLiteral("RaporDovizKuru"),
+                 Variant(fToplamlar.RaporKuruYok ? QString() : QString::number(fRaporDovizKuru, 'f', 4)));
         v.insert(QStringLiteral("RaporAdi"), Variant(CariRaporlari::GrupHareketleriYaziBasligi));
         return v;
     };

@@ -549,7 +549,7 @@ void TCari_Hareketler::Hazirla() {
 }
 
 void TCari_Hareketler::Ac(const QString& CariKodu) {
-    if (FrameEkrani()) FrameEkranindaGoster(&FrameSinifi<TCari_Hareketler>(), true, true, false);
+    if (FrameEkrani() && !FrameEkranindaGoster(&FrameSinifi<TCari_Hareketler>(), true, true, false)) return;
     fCariKodu->SetEditValue(Variant(CariKodu));
     KodGirisi::CariKoduKontrolEt(fCariKodu, fUnvan, CariKaydi);
     CariKoduDegisti();

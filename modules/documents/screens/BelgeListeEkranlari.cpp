@@ -410,7 +410,9 @@ TBazIslemListe* IslemListesiOrnegi(const QString& Ad) {
 }
 
 void TBazIslemListe::Ac(const QString& CariKodu, const TvxTarihAraligiDegeri& Donem) {
-    FrameEkranindaGoster(IslemListesiSinifi(QString::fromLatin1(fTanim.Ad)), true, true, false);
+    if (!FrameEkranindaGoster(IslemListesiSinifi(QString::fromLatin1(fTanim.Ad)), true, true, false) &&
+        FrameEkrani())
+        return;
     aCariKodu->SetEditText(CariKodu);
     aTarihAraligi->SetTarihAraligi(Donem);
     ListeyiHazirla();

@@ -32,6 +32,7 @@ TEntegratorAyarlari ProgramEntegratorAyarlari() {
     a.ENTEGRATOR_EARSIV_SABLON = metin(140);
     a.ENTEGRATOR_ETICARET_SERI = metin(141);
     a.ENTEGRATOR_ETIC_SABLON = metin(142);
+    a.ENTEGRATOR_SERVIS_ADRESI = metin(145).trimmed();
     return a;
 }
 

@@ -303,7 +303,8 @@ void TToplamParcasi::Goster() const {
         const int i = f.cxGrid2->rowCount();
         f.cxGrid2->insertRow(i);
         Hucre(f.cxGrid2, i, 0, r.Adi, false);
-        Hucre(f.cxGrid2, i, 1, Para(r.RaporDoviz));
+        // No report rate for the day: the report column is left blank, never the local amount.
+        Hucre(f.cxGrid2, i, 1, f.Hesap.Belge.RaporKuruYok() ? QString() : Para(r.RaporDoviz));
         Hucre(f.cxGrid2, i, 2, Para(r.Doviz));
         Hucre(f.cxGrid2, i, 3, Para(r.TL));
     }

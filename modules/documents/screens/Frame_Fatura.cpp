@@ -3417,6 +3417,10 @@ bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
                         .arg(onerilen, belge.aFaturaNo)),
             QStringLiteral("BELGE NUMARASI DEĞİŞTİ"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
             Kitaplik::dgTamam, nullptr);
+    if (sonuc.EBelgeGonderilmedi)
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(FaturaKaydi::EntegratorsuzEBelgeMesaji()), FaturaKaydi::EntegratorsuzEBelgeBasligi(),
+            Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
     if (KayitMesaji) OrtakIslemler::KayitTamamlandi(true);
     return true;
 }

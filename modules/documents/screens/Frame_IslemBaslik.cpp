@@ -16,6 +16,7 @@
 #include "modules/documents/BelgeEkranlariArayuzu.h"
 #include "modules/documents/BelgeGezinme.h"
 #include "modules/documents/screens/Form_LogBilgisiGoster.h"
+#include "platform/firebird/Database.h"
 #include "platform/ui/LayoutControl.h"
 #include "ui/framework/EkranOgeleri.h"
 #include "ui/framework/EkranYardimcilari.h"
@@ -749,10 +750,13 @@ void TFrameAltPanel::Kaydet(TIslemListesiKaydi& IslemListesi, TIslemKaydi& Islem
 }
 
 QString SonKayitEdenMetni(const QString& KullaniciKodu) {
-    QString ad = KullaniciKodu;
-    if (MurvaDB::AktifKullanici && MurvaDB::AktifKullanici->KullaniciKodu == ad &&
+    const QString kod = KullaniciKodu.trimmed();
+    QString ad = kod;
+    if (MurvaDB::AktifKullanici && MurvaDB::AktifKullanici->KullaniciKodu == kod &&
         !MurvaDB::AktifKullanici->AdiSoyadi.isEmpty())
         ad = MurvaDB::AktifKullanici->AdiSoyadi;
+    else if (fb::Database* y = Kitaplik::Oturum().YonetimVeritabani; !kod.isEmpty() && y && y->Connected())
+        ad = BelgeBaslikVerileri::KullaniciAdiSoyadi(*y, kod); // another user: the users' table
     return QStringLiteral("Son Kayıt Eden: ") + ad;
 }
 

@@ -263,8 +263,8 @@ void KayitOlusturmaBilgisiDoldur(TFrameKontrol* FrameKontrol, TIslemListesiKaydi
 bool KayitsizDevamOnayi(TFrameKontrol* FrameKontrol);
 void SilmeLogYaz(TFrameBelge* Belge, TFrameKontrol* FrameKontrol, Currency Tutar);
 
-// The last saver as the bottom bar shows it: "Son Kayıt Eden: " and the user's full name when it
-// is the current user, else the stored user code.
+// The last saver as the bottom bar shows it: "Son Kayıt Eden: " and the user's full name, the
+// current user's or another's from the users' table; the stored user code when the name is unknown.
 QString SonKayitEdenMetni(const QString& KullaniciKodu);
 
 // The texts of the reminder times, in list order.

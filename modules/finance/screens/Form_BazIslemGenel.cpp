@@ -484,6 +484,10 @@ void TBazIslemGenel::ToplamlariDoldur() {
          QStringLiteral("DÖVİZ (") + belge + u')', QStringLiteral("YEREL PARA (TL)")});
     for (const Dekontlar::TToplamSatiri& s : Dekontlar::Toplamlar(g))
         ToplamSatiriEkle(s.Baslik, s.Tutar.Rapor, s.Tutar.Doviz, s.Tutar.Yerel);
+    // No report rate for the day: the report column stays blank.
+    if (g.Doviz.RaporKuruYok())
+        for (int r = 0; r < grAltToplamlar->rowCount(); ++r)
+            if (QTableWidgetItem* h = grAltToplamlar->item(r, 1)) h->setText(QString());
 }
 
 void TBazIslemGenel::ToplamSatiriEkle(const QString& Baslik, Currency RaporDoviz, Currency Doviz,

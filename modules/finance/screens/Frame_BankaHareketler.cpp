@@ -455,7 +455,7 @@ void TBanka_Hareketler::Ekle() {
 }
 
 void TBanka_Hareketler::Ac(const QString& BankaKodu) {
-    if (FrameEkrani()) FrameEkranindaGoster(&FrameSinifi<TBanka_Hareketler>(), true, true, false);
+    if (FrameEkrani() && !FrameEkranindaGoster(&FrameSinifi<TBanka_Hareketler>(), true, true, false)) return;
     aBankaKod->SetEditValue(Variant(BankaKodu));
     if (aBankaKod->OnExit) aBankaKod->OnExit(aBankaKod);
     FrameKontrol1->Hazirla();

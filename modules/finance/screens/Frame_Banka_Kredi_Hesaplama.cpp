@@ -570,7 +570,8 @@ bool TBanka_Kredi_Hesaplama::KrediKullanimKaydiOlustur() {
 }
 
 void TBanka_Kredi_Hesaplama::Ac(int Islem_ID) {
-    if (FrameEkrani()) FrameEkranindaGoster(&FrameSinifi<TBanka_Kredi_Hesaplama>(), true, true, false);
+    if (FrameEkrani() && !FrameEkranindaGoster(&FrameSinifi<TBanka_Kredi_Hesaplama>(), true, true, false))
+        return;
     TKrediGirdisi g;
     std::vector<TTaksitSatiri> plan;
     QString kaydeden;

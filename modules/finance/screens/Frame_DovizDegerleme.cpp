@@ -426,10 +426,10 @@ void TDovizDegerlemeFisi::Yeni() {
 }
 
 void TDovizDegerlemeFisi::Ac(int IslemID) {
-    if (FrameEkrani())
-        FrameEkranindaGoster(fTur == dtBanka ? &FrameSinifi<TBanka_Degerleme>()
-                                             : &FrameSinifi<TKasa_Degerleme>(),
-                             true, true, false);
+    if (FrameEkrani() && !FrameEkranindaGoster(fTur == dtBanka ? &FrameSinifi<TBanka_Degerleme>()
+                                                               : &FrameSinifi<TKasa_Degerleme>(),
+                                               true, true, false))
+        return;
     if (IslemID < 1) {
         Yeni();
         return;

@@ -325,10 +325,10 @@ void TGelirGiderHareketleri::BelgeyiAc() {
 }
 
 void TGelirGiderHareketleri::Ac(const QString& HesapKodu) {
-    if (FrameEkrani())
-        FrameEkranindaGoster(fTur == htGelir ? &FrameSinifi<TGelir_Hesap_Hareketleri>()
-                                             : &FrameSinifi<TGider_Hesap_Hareketleri>(),
-                             true, true, false);
+    if (FrameEkrani() && !FrameEkranindaGoster(fTur == htGelir ? &FrameSinifi<TGelir_Hesap_Hareketleri>()
+                                                               : &FrameSinifi<TGider_Hesap_Hareketleri>(),
+                                               true, true, false))
+        return;
     aHesapKod->SetEditValue(Variant(HesapKodu));
     FrameKontrol1->Hazirla();
     HesapCikis();

@@ -11,6 +11,7 @@
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/EkranGecisArayuzu.h"
 #include "modules/documents/YevmiyeGosterimArayuzu.h"
+#include "modules/documents/screens/BazIslem.h"
 #include "modules/documents/screens/Form_LogBilgisiGoster.h"
 #include "platform/firebird/FbDataSet.h"
 #include "platform/firebird/SqlValue.h"
@@ -586,8 +587,10 @@ bool TGiderFisi::Ac(int Islem_ID, bool FrameGoster) {
     SiraNolariYaz();
     fHesaplaniyor = false;
     ToplamlariYaz();
-    lbSonKayitEden->setText(
-        fis.SonKaydeden.isEmpty() ? QString() : QStringLiteral("Son Kayıt Eden : ") + fis.SonKaydeden);
+    lbSonKayitEden->setText(fis.SonKaydeden.isEmpty()
+                                ? QString()
+                                : QStringLiteral("Son Kayıt Eden : ") +
+                                      OrtakIslemler::KullaniciAdiSoyadi(fis.SonKaydeden.trimmed()));
     fFis = fis;
     KayitsizEkranSonrasi(FrameKontrol1, FrameGoster, false);
     EskiKayitAciliyor = false;

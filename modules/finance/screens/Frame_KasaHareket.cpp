@@ -318,7 +318,7 @@ void TKasa_Hareketleri::BelgeyiAc() {
 }
 
 void TKasa_Hareketleri::Ac(const QString& KasaKodu) {
-    if (FrameEkrani()) FrameEkranindaGoster(&FrameSinifi<TKasa_Hareketleri>(), true, true, false);
+    if (FrameEkrani() && !FrameEkranindaGoster(&FrameSinifi<TKasa_Hareketleri>(), true, true, false)) return;
     aKasa->SetEditValue(Variant(KasaKodu));
     if (aKasa->OnExit) aKasa->OnExit(aKasa);
     FrameKontrol1->Hazirla();

@@ -559,13 +559,15 @@ void TUye_Karti_Sanal::OzelAlanBasliklari() {
 
 void TUye_Karti_Sanal::KayitAcildi(bool Yeni) {
     fFarkli = false;
+    fOnerilenNo = 0;
     OzelAlanBasliklari();
     TcxCustomEdit* no = Alanlar().Editor(QStringLiteral("UY_UYE_NO"));
     no->SetReadOnly(!Yeni);
     if (Yeni) {
         const bool eski = fYukleniyor;
         fYukleniyor = true;
-        if (Vt()) no->SetEditValue(Variant(UyeKarti::OnerilenUyeNo(*Vt())));
+        fOnerilenNo = Vt() ? UyeKarti::OnerilenUyeNo(*Vt()) : 0;
+        if (fOnerilenNo > 0) no->SetEditValue(Variant(fOnerilenNo));
         const auto yaz = [this](const char* Alan, const Variant& v) {
             Alanlar().Editor(QString::fromLatin1(Alan))->SetEditValue(v);
         };
@@ -685,11 +687,17 @@ TKayitSonucu TUye_Karti_Sanal::KaydiYaz(const TKartDegerleri& Degerler, bool Kop
     fKaydedilecekAcilis.DovizTutar = fAcilisDovizTutar->Value();
     UyeKarti::TSatir s;
     Alanlar().DegerleriVer([&s](const QString& a, const Variant& v) { s.insert(a.toUpper(), v); });
-    s[QStringLiteral("UY_UYE_NO")] = QString::number(Degerler.TamSayi(QStringLiteral("UY_UYE_NO")));
     const QString aciklama =
         Degerler.Metin(QStringLiteral("NC_ADI")) + u' ' + Degerler.Metin(QStringLiteral("NC_SOYADI"));
     const int id = (Kopya || fFarkli || YeniKayit()) ? -1 : KayitID();
     try {
+        int no = Degerler.TamSayi(QStringLiteral("UY_UYE_NO"));
+        if (YeniKayit()) {
+            no = UyeKarti::SaklananUyeNo(*Vt(), no, fOnerilenNo);
+            fOnerilenNo = 0; // drawn once: a second try stores the number as it then stands
+            Alanlar().Editor(QStringLiteral("UY_UYE_NO"))->SetEditValue(Variant(no));
+        }
+        s[QStringLiteral("UY_UYE_NO")] = QString::number(no);
         return TKayitSonucu::Kaydedildi(UyeKarti::UyeKaydet(*Vt(), s, id, aciklama));
     } catch (const UyeKarti::EUyeNoKullanilmis& e) {
         return TKayitSonucu::Reddet(e.message(), QStringLiteral("UY_UYE_NO"));

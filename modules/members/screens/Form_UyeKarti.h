@@ -84,6 +84,7 @@ private:
     void AltListeleriYukle();
     void AcilisBakiyesiniYukle();
     bool fFarkli = false;
+    int fOnerilenNo = 0; // the number the new card proposed, drawn when it is saved unchanged
     UyeBaskilari::TBaskiTablosu* fBaski = nullptr;
     QLabel* fBaslik;
     TcxGridTableView* fHareketler;

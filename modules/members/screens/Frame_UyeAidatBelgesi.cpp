@@ -507,7 +507,7 @@ TUyeAidatBelgesi* UyeBelgesiniAc(int IslemID, int IslemKodu) {
     if (IslemKodu != ikAlindiBelgesi && IslemKodu != ikAidatTahakkuku) return nullptr;
     auto* ekran = qobject_cast<TUyeAidatBelgesi*>(FrameOrnegi(&sinif));
     if (!ekran) return nullptr;
-    FrameEkranindaGoster(&sinif, true, true, false);
+    if (!FrameEkranindaGoster(&sinif, true, true, false) && FrameEkrani()) return nullptr;
     ekran->Ac(IslemID);
     return ekran;
 }

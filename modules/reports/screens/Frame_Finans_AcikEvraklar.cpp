@@ -264,6 +264,7 @@ void TFinans_AcikEvraklar::AcikBelgeleriListele() {
 }
 
 TFinans_AcikEvraklar* Finans_AcikEvraklarOrnegi() {
-    if (FrameEkrani()) FrameEkranindaGoster(&FrameSinifi<TFinans_AcikEvraklar>(), true, true, false);
+    if (FrameEkrani() && !FrameEkranindaGoster(&FrameSinifi<TFinans_AcikEvraklar>(), true, true, false))
+        return nullptr;
     return qobject_cast<TFinans_AcikEvraklar*>(FrameOrnegi(&FrameSinifi<TFinans_AcikEvraklar>()));
 }

@@ -237,7 +237,7 @@ void TKasa_Gunluk_Bakiyeler::HareketleriAc() {
     if (v.isNullOrEmpty()) return;
     const TDateTime gun = v.toDateTime();
     const QString kasa = Kasa->Kod();
-    if (FrameEkrani()) FrameEkranindaGoster(&FrameSinifi<TKasa_Hareketleri>(), true, true, false);
+    if (FrameEkrani() && !FrameEkranindaGoster(&FrameSinifi<TKasa_Hareketleri>(), true, true, false)) return;
     TKasa_Hareketleri* e = Kasa_HareketleriOrnegi();
     if (!e) return;
     e->aTarih1->SetDate(gun);

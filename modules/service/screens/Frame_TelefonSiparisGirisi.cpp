@@ -381,7 +381,8 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
     auto* bf = new QGridLayout(bant);
     aCariKodu = new TcxButtonEdit(this);
     aCariKodu->setObjectName(QStringLiteral("aCariKodu"));
-    aCariKodu->LineEdit()->setMaxLength(10);
+    // Ten characters, and one more for the trunk 0 a number is often typed with (dropped on leaving).
+    aCariKodu->LineEdit()->setMaxLength(11);
     aUnvani = Metin(this, "aUnvani", 50);
     aAdiSoyadi = Metin(this, "aAdiSoyadi", 50);
     aAdres1 = Metin(this, "aAdres1", 50);
@@ -392,12 +393,21 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
     aIsTelefonu_TF = Metin(this, "aIsTelefonu_TF", 15);
     int r = 0;
     // Caption and field, and a second pair beside them when given.
+    // Each caption names its field (its buddy); a second field without a caption of its own continues
+    // the first one's line and is named by the same caption.
     const auto satir = [&](const QString& Baslik, QWidget* a, const QString& Baslik2 = {},
                            QWidget* b = nullptr) {
-        bf->addWidget(new QLabel(Baslik, this), r, 0);
+        auto* etiket = new QLabel(Baslik, this);
+        etiket->setBuddy(a);
+        a->setAccessibleName(QString(Baslik).remove(u':').trimmed());
+        bf->addWidget(etiket, r, 0);
         bf->addWidget(a, r, 1);
         if (b) {
-            bf->addWidget(new QLabel(Baslik2, this), r, 2);
+            auto* etiket2 = new QLabel(Baslik2, this);
+            etiket2->setBuddy(b);
+            b->setAccessibleName(QString(Baslik2.isEmpty() ? Baslik : Baslik2).remove(u':').trimmed() +
+                                 (Baslik2.isEmpty() ? QStringLiteral(" (2)") : QString()));
+            bf->addWidget(etiket2, r, 2);
             bf->addWidget(b, r, 3);
         }
         ++r;
@@ -860,7 +870,12 @@ void TTeleMarketSiparis::OtomatikAciklama() {
 
 void TTeleMarketSiparis::aCariKoduExit() {
     if (!Veritabani()) return;
-    const QString kod = aCariKodu->EditText().trimmed();
+    QString kod = aCariKodu->EditText().trimmed();
+    if (kod.size() == 11 && kod.startsWith(u'0') && TelefonNumarasiMi(kod.mid(1)))
+        kod = kod.mid(1); // "0532 …": the ten digits of the number
+    else if (kod.size() > 10)
+        kod.truncate(10);
+    if (kod != aCariKodu->EditText().trimmed()) aCariKodu->SetEditValue(Variant(kod));
     if (kod.isEmpty()) {
         for (QLineEdit* e : {aVadeGunSayisi, aUnvani, aAdiSoyadi, aAdres1, aAdres2, aAdresIlilce,
                              aVergiDairesi, aVergiNumarasi})
@@ -1266,6 +1281,6 @@ TTeleMarketSiparis* TeleMarketSiparisOrnegi() {
 void TeleMarketSiparisiAc(int IslemID) {
     TTeleMarketSiparis* ekran = TeleMarketSiparisOrnegi();
     if (!ekran) return;
-    FrameEkranindaGoster(&FrameSinifi<TTeleMarketSiparis>(), true, true, false);
+    if (!FrameEkranindaGoster(&FrameSinifi<TTeleMarketSiparis>(), true, true, false) && FrameEkrani()) return;
     ekran->Ac(IslemID);
 }

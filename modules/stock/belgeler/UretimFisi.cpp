@@ -286,7 +286,11 @@ TSatirBilgisi SatirBilgisi(const TUretimFisi& Fis, const TUretimSatiri& Satir) {
         b.Y = g;
         b.D = Cevir(g, [kur](double x) { return x / kur; });
     }
-    b.R = Cevir(b.Y, [rapor](double x) { return x / rapor; });
+    // A foreign report currency without a rate for the day has no amounts, never the local ones.
+    if (Fis.RaporDovizCinsi > 0 && Fis.RaporDovizKuru == 0)
+        b.R = TTutarlar();
+    else
+        b.R = Cevir(b.Y, [rapor](double x) { return x / rapor; });
     return b;
 }
 

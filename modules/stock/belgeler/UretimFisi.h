@@ -138,7 +138,8 @@ struct TTutarlar {
 };
 // A line in local, document and report money. The entered amounts are the document currency's on
 // a "Döviz" slip (local ones times its rate), local ones otherwise (document ones over the rate);
-// report amounts are local ones over the report rate. Rates of 0 count as 1.
+// report amounts are local ones over the report rate. Rates of 0 count as 1, but a foreign report
+// currency without its rate has no report amounts.
 struct TSatirBilgisi {
     TTutarlar Y, D, R;
 };

@@ -154,10 +154,11 @@ bool TDosyaHareketleriCercevesi::Hazirla() {
 }
 
 void TDosyaHareketleriCercevesi::Ac(const QString& DosyaNo) {
-    if (FrameEkrani())
-        FrameEkranindaGoster(fTip == 1 ? static_cast<const TFrameSinifi*>(&FrameSinifi<TIhracatHareketler>())
-                                       : &FrameSinifi<TIthalatHareketler>(),
-                             true, true, false);
+    if (FrameEkrani() &&
+        !FrameEkranindaGoster(fTip == 1 ? static_cast<const TFrameSinifi*>(&FrameSinifi<TIhracatHareketler>())
+                                        : &FrameSinifi<TIthalatHareketler>(),
+                              true, true, false))
+        return;
     aDosya->SetEditValue(Variant(DosyaNo));
     Hazirla();
 }

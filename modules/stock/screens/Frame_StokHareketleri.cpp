@@ -536,7 +536,7 @@ void TStok_Hareketler::Hazirla() {
 }
 
 void TStok_Hareketler::Ac(const QString& CariKodu, const QString& StokKodu) {
-    if (FrameEkrani()) FrameEkranindaGoster(&FrameSinifi<TStok_Hareketler>(), true, true, false);
+    if (FrameEkrani() && !FrameEkranindaGoster(&FrameSinifi<TStok_Hareketler>(), true, true, false)) return;
     aCariKodu->SetEditValue(Variant(CariKodu));
     aCariKodu->OnExit(aCariKodu);
     aStokKod->SetEditValue(Variant(StokKodu));

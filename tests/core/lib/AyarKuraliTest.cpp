@@ -80,7 +80,7 @@ TEST(AyarKurallari, EveryNumberHasItsRuleAndColumn) {
     EXPECT_EQ(bos, 3);
     for (int no : {8, 22, 110})
         EXPECT_EQ(AyarTanimi(no)->Kural, TAyarKurali::Yok);
-    EXPECT_EQ(AyarTanimi(145), nullptr);
+    EXPECT_EQ(AyarTanimi(146), nullptr);
     // Settings that share a column.
     EXPECT_STREQ(AyarTanimi(134)->Alan, AyarTanimi(17)->Alan);
     EXPECT_STREQ(AyarTanimi(136)->Alan, "KDV_ORANI");
@@ -175,7 +175,7 @@ TEST(AyarDegeriOku, OpensTheRowOnceAndReadsTheMappedColumn) {
 TEST(AyarDegeriOku, NoSettingLeavesTheCallersValue) {
     SahteAyarSatiri satir;
     KaynakKapsami k(&satir);
-    for (int no : {8, 22, 110, 145, 200, 255}) {
+    for (int no : {8, 22, 110, 146, 200, 255}) {
         Variant v(QStringLiteral("eski"));
         AyarDegeriOku(uint8_t(no), v);
         EXPECT_TRUE(v == Variant(QStringLiteral("eski"))) << no;
@@ -340,6 +340,7 @@ TEST(AyarDegeriOku, InitialRowGivesTheInitialValues) {
         {142, Variant(QStringLiteral(""))},
         {143, Variant(false)},
         {144, Variant(false)},
+        {145, Variant(QStringLiteral(""))},
     };
     SahteAyarSatiri satir;
     satir.Alanlar = IlkSatir();

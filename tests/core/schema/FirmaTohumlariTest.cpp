@@ -50,7 +50,7 @@ TEST_F(FirmaTohumlari_, NewFirmGetsEveryListAndASecondRunAddsNone) {
         const char* Tablo;
         int Satir;
     } beklenen[] = {{"GELIR", 23},       {"GIDER", 116},  {"ILILCE", 974},     {"VERGI_DAIRELERI", 1034},
-                    {"BANKA_LISTE", 52}, {"GRUPLAR", 14}, {"HESAPPLANI", 752}, {"UYEHESAPPLANI", 32}};
+                    {"BANKA_LISTE", 52}, {"GRUPLAR", 18}, {"HESAPPLANI", 766}, {"UYEHESAPPLANI", 32}};
     for (const auto& b : beklenen)
         EXPECT_EQ(SatirSayisi(Db(), QString::fromLatin1(b.Tablo)), b.Satir) << b.Tablo;
 
@@ -82,8 +82,8 @@ TEST_F(FirmaTohumlari_, ChosenTemplateDecidesWhichAccountsExist) {
         const char* Var;
         const char* Yok;
     } durumlar[] = {
-        {TohumVerisi::THesapPlaniSablonu::Subesiz, 752, "730 3 10", "730 00 3 10"},
-        {TohumVerisi::THesapPlaniSablonu::Subeli, 982, "730 00 3 10", "730 3 10"},
+        {TohumVerisi::THesapPlaniSablonu::Subesiz, 766, "730 3 10", "730 00 3 10"},
+        {TohumVerisi::THesapPlaniSablonu::Subeli, 996, "730 00 3 10", "730 3 10"},
         {TohumVerisi::THesapPlaniSablonu::Kebir, 258, "121 04", "100 00"},
         {TohumVerisi::THesapPlaniSablonu::Zorunlu, 12, "101 04", "100"},
     };
@@ -143,13 +143,13 @@ TEST_F(FirmaTohumlari_, RowRulesOfTheLists) {
         "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI, ALIS_HESABI) VALUES (7, '18', 'Başka', 'Z')");
     const TTohumSonucu s = GrupOlustur(Db());
     EXPECT_EQ(s.Eklenen, 0);
-    EXPECT_EQ(s.Yazilan, 14);
+    EXPECT_EQ(s.Yazilan, 18);
     EXPECT_EQ(Deger(Db(), "SELECT ALIS_HESABI FROM GRUPLAR WHERE GRUP_KODU = '18' AND GRUP_TURU = 32"),
               "153 18");
     EXPECT_EQ(Deger(Db(), "SELECT SATIS_KDV_HES FROM GRUPLAR WHERE GRUP_KODU = '18' AND GRUP_TURU = 32"),
               "391 18");
     EXPECT_EQ(Deger(Db(), "SELECT ALIS_HESABI FROM GRUPLAR WHERE GRUP_TURU = 7"), "Z");
-    EXPECT_EQ(SatirSayisi(Db(), "GRUPLAR"), 15);
+    EXPECT_EQ(SatirSayisi(Db(), "GRUPLAR"), 19);
 }
 
 TEST_F(FirmaTohumlari_, AccountWithItsMissingParents) {
@@ -185,7 +185,7 @@ TEST_F(FirmaTohumlari_, FailingStepIsReportedWithItsRowAndRolledBack) {
     EXPECT_EQ(SatirSayisi(Db(), "GRUPLAR"), 0);            // the steps after it did not run
     YeniFirmaTohumla(Db());
     EXPECT_EQ(SatirSayisi(Db(), "BANKA_LISTE"), 52);
-    EXPECT_EQ(SatirSayisi(Db(), "HESAPPLANI"), 752);
+    EXPECT_EQ(SatirSayisi(Db(), "HESAPPLANI"), 766);
 }
 
 TEST_F(FirmaTohumlari_, InitialSettingsRowAndCashBox) {

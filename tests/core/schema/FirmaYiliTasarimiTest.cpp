@@ -103,7 +103,8 @@ TEST_F(FirmaYiliTasarimi, TablolarVeAlanSayilari) {
                                                                {"MUHFISLISTE", 23},
                                                                {"MUHFISI", 22},
                                                                {"MUHFISI_TOPLAMLARI", 5},
-                                                               {"AYARLAR", 217},
+                                                               {"MUHFISI_TOPLAM_EKSIKLERI", 3},
+                                                               {"AYARLAR", 218},
                                                                {"FIRMA", 26},
                                                                {"TABLOTASARIM", 7},
                                                                {"GNL_TABLO_TASARIM", 7},
@@ -212,7 +213,7 @@ TEST_F(FirmaYiliTasarimi, Indeksler) {
     int toplam = 0;
     for (const auto& t : *fTasarim)
         toplam += t->IndexDefs().Count();
-    EXPECT_EQ(toplam, 158);
+    EXPECT_EQ(toplam, 159);
 
     const TFirebirdIndexDefs& iletiler = Tablo("ILETILER").IndexDefs();
     ASSERT_EQ(iletiler.Count(), 4);
@@ -225,10 +226,11 @@ TEST_F(FirmaYiliTasarimi, Indeksler) {
     // With the document number's (the duplicate check) and the cash account's by date (balances).
     EXPECT_EQ(Tablo("ISLEMLISTE").IndexDefs().Count(), 16);
     EXPECT_EQ(Tablo("ISLEMLER").IndexDefs().Count(), 27);
-    // A stock's last incoming row up to a date, found walking backwards (line costs on save).
+    // A stock's incoming rows only, by its code (line costs on save): its sales are not in the index.
     const auto* stok = Tablo("ISLEMLER").IndexDefs()[26];
-    EXPECT_EQ(stok->Fields, QStringLiteral("STOK_KOD, TARIH, ISLEM_ID"));
-    EXPECT_TRUE(stok->Options.contains(fixDescending));
+    EXPECT_EQ(stok->Name, QStringLiteral("IDX_ISLEMLER_STK_GIRIS"));
+    EXPECT_EQ(stok->Fields, QString());
+    EXPECT_EQ(stok->Ifade, QStringLiteral("IIF(GIREN_MIKTAR > 0 AND ISLEM_KODU <> 66, STOK_KOD, NULL)"));
 }
 
 // The change events the workstations listen for, and the article-rights triggers.
@@ -245,6 +247,7 @@ TEST_F(FirmaYiliTasarimi, TetikleyicilerVeOlaylar) {
          "EXECUTE PROCEDURE ICERIK_YETKI_DEVRAL(1, NEW.ID, NEW.UST_MAKALE_ID)"},
         {"GNL_MAKALE", "TG_GNL_MAKALE_SIL", "DELETE FROM YON_ICERIK_YETKILERI"},
         {"MUHFISI", "MUHFISI_TOPLAMLARA_YAZ", "INSERT INTO MUHFISI_TOPLAMLARI"},
+        {"MUHFISI", "MUHFISI_TOPLAM_DENETIMI", "INSERT INTO MUHFISI_TOPLAM_EKSIKLERI"},
     };
     int toplam = 0;
     for (const auto& t : *fTasarim)

@@ -193,10 +193,12 @@ inline QStringList YapiFarklari(TBaglanti& B, const TFirebirdDatabaseDesigner& D
         if (!t->PrimaryKey().isEmpty()) anahtarlar[tablo] = Detay::AlanListesi(t->PrimaryKey());
         for (int i = 0; i < t->IndexDefs().Count(); ++i) {
             const TFirebirdIndexDef& x = *t->IndexDefs()[i];
-            indeksler[Sakli(x.Name)] = QStringLiteral("%1(%2) benzersiz=%3 azalan=%4")
-                                           .arg(tablo, Detay::AlanListesi(x.Fields))
-                                           .arg(x.Options.contains(fixUnique) ? 1 : 0)
-                                           .arg(x.Options.contains(fixDescending) ? 1 : 0);
+            indeksler[Sakli(x.Name)] =
+                QStringLiteral("%1(%2) benzersiz=%3 azalan=%4")
+                    .arg(tablo, x.Ifade.isEmpty() ? Detay::AlanListesi(x.Fields)
+                                                  : QStringLiteral("COMPUTED BY ") + x.Ifade.trimmed())
+                    .arg(x.Options.contains(fixUnique) ? 1 : 0)
+                    .arg(x.Options.contains(fixDescending) ? 1 : 0);
         }
         for (const auto& tr : t->Triggers()) {
             tetikleyiciler << Sakli(tr->Name);
@@ -255,13 +257,21 @@ inline QStringList YapiFarklari(TBaglanti& B, const TFirebirdDatabaseDesigner& D
     QMap<QString, QString> indeksBasi;
     for (const QString& s : B.Satirlar(QStringLiteral(
              "SELECT TRIM(i.RDB$INDEX_NAME), TRIM(i.RDB$RELATION_NAME), COALESCE(i.RDB$UNIQUE_FLAG, 0), "
-             "COALESCE(i.RDB$INDEX_TYPE, 0), COALESCE(i.RDB$INDEX_INACTIVE, 0), TRIM(s.RDB$FIELD_NAME) "
+             "COALESCE(i.RDB$INDEX_TYPE, 0), COALESCE(i.RDB$INDEX_INACTIVE, 0), TRIM(s.RDB$FIELD_NAME), "
+             "TRIM(i.RDB$EXPRESSION_SOURCE) "
              "FROM RDB$INDICES i JOIN RDB$RELATIONS r ON r.RDB$RELATION_NAME = i.RDB$RELATION_NAME "
              "LEFT JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
              "WHERE COALESCE(r.RDB$SYSTEM_FLAG, 0) = 0 AND i.RDB$INDEX_NAME NOT STARTING WITH 'RDB$' "
              "ORDER BY 1, s.RDB$FIELD_POSITION"))) {
         const QStringList p = s.split(u'|');
-        segmentler[p[0]] << p[5];
+        // An index on an expression has no segments: its expression stands for them, as written
+        // (the catalogue keeps it in its parentheses).
+        QString ifade = p.value(6);
+        if (ifade.startsWith(u'(') && ifade.endsWith(u')')) ifade = ifade.mid(1, ifade.size() - 2).trimmed();
+        if (ifade.isEmpty() || ifade == QLatin1String("<null>"))
+            segmentler[p[0]] << p[5];
+        else
+            segmentler[p[0]] << QStringLiteral("COMPUTED BY ") + ifade;
         indeksBasi[p[0]] = QStringLiteral("%1|%2|%3|%4").arg(p[1], p[2], p[3], p[4]);
     }
     Detay::KumeFarki(QStringLiteral("indeks"), indeksler.keys(), indeksBasi.keys(), farklar);

@@ -85,7 +85,7 @@ TEST_F(GocAdimlari, WithoutStoredVersionEveryStepRunsInOrderAndConvertsTheData) 
     // Chart rebuilt from the posted codes, parents named as undefined; the default groups.
     EXPECT_EQ(Deger(Db(), "SELECT ADI FROM HESAPPLANI WHERE KOD = '360 20 0003'"), "Stopaj");
     EXPECT_EQ(Deger(Db(), "SELECT ADI FROM HESAPPLANI WHERE KOD = '360'"), "TANIMSIZ HESAP !");
-    EXPECT_EQ(SatirSayisi(Db(), "GRUPLAR", "GRUP_TURU IN (32, 33)"), 14);
+    EXPECT_EQ(SatirSayisi(Db(), "GRUPLAR", "GRUP_TURU IN (32, 33)"), 18);
     // The chained discount equals the program's own calculation.
     const Currency beklenen =
         OrtakIslemler::ZincirIskontoTutari(Currency::fromDouble(1000), Currency::fromDouble(10),

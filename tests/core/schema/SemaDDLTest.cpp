@@ -128,6 +128,13 @@ TEST(SemaDDL, IndexForeignKeyTriggerAndProcedureTexts) {
               QStringList({"CREATE ", "UNIQUE ", "DESCENDING ", "INDEX IND_CARI_01 ON CARI(KODU);"}));
     EXPECT_EQ(IndeksSQL("CARI", *i, true),
               QStringList{"ALTER TABLE CARI ADD CONSTRAINT IND_CARI_01 UNIQUE (KODU);"});
+    // An index on an expression names no columns.
+    TFirebirdIndexDef* x = t->IndexDefs().Add("IND_CARI_ACIK", QString(), {fixDescending});
+    x->Ifade = QStringLiteral(" IIF(BAKIYE > 0, KODU, NULL) ");
+    EXPECT_EQ(IndeksSQL("CARI", *x, false),
+              QStringList({"CREATE ", "DESCENDING ",
+                           "INDEX IND_CARI_ACIK ON CARI COMPUTED BY (IIF(BAKIYE > 0, "
+                           "KODU, NULL));"}));
 
     TFirebirdForeignKey* k =
         t->ForeignKeys().Add("FK_1", "CARI_KODU", "CARI", "KODU", fktCascade, fktSetNull, {}, isAsc);

@@ -31,12 +31,12 @@ TEST(TohumVerisi, RowCountsOfEveryList) {
         const char* Dosya;
         int Satir;
     } beklenen[] = {
-        {"hesapplani_subesiz.tsv", 752},
-        {"hesapplani_subeli.tsv", 982},
+        {"hesapplani_subesiz.tsv", 766},
+        {"hesapplani_subeli.tsv", 996},
         {"hesapplani_kebir.tsv", 258},
         {"hesapplani_zorunlu.tsv", 12},
         {"uyehesapplani.tsv", 32},
-        {"gruplar.tsv", 14},
+        {"gruplar.tsv", 18},
         {"bankalar.tsv", 52},
         {"gelir.tsv", 23},
         {"gider.tsv", 116},
@@ -142,6 +142,12 @@ TEST(TohumVerisi, GroupsNameAccountsOfTheCharts) {
     EXPECT_EQ(g.Deger(7, g.AlanNo("GRUP_KODU")), "18");
     EXPECT_EQ(g.Deger(7, g.AlanNo("SATIS_YKASA")), "600 18");
     EXPECT_EQ(g.Deger(6, g.AlanNo("ALIS_KDV_HES")), "");
+    // A template for every rate in use, the 10 and 20 per cent of today among them.
+    QSet<QString> oranlar;
+    for (int i = 0; i < g.Satirlar.size(); ++i)
+        if (g.Deger(i, g.AlanNo("GRUP_TURU")) == "32") oranlar << g.Deger(i, g.AlanNo("GRUP_KODU"));
+    EXPECT_EQ(oranlar,
+              (QSet<QString>{"00", "01", "08", "10", "18", "20", "00U", "01U", "08U", "10U", "18U", "20U"}));
 }
 
 TEST(TohumVerisi, BanksInLogoOrder) {

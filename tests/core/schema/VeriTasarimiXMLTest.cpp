@@ -43,10 +43,11 @@ QString Ozet(const TFirebirdDatabaseDesigner& d) {
                      .arg(int(f->EditorTipi))
                      .arg(f->GrupAdi, f->UstGrup, f->KarakterSeti, f->Dizilim);
         for (const auto& i : t->IndexDefs())
-            r << QStringLiteral("  I %1|%2|%3%4")
+            r << QStringLiteral("  I %1|%2|%3%4|%5")
                      .arg(i->Name, i->Fields)
                      .arg(i->Options.contains(fixUnique))
-                     .arg(i->Options.contains(fixDescending));
+                     .arg(i->Options.contains(fixDescending))
+                     .arg(i->Ifade);
         for (const auto& k : t->ForeignKeys())
             r << QStringLiteral("  K %1|%2|%3|%4|%5|%6|%7|%8")
                      .arg(k->Name, k->Fields, k->MasterTable, k->MasterFields)
@@ -132,6 +133,27 @@ TEST(VeriTasarimiXML, YazimKurallari) {
     EXPECT_TRUE(belge.contains(
         QStringLiteral("<Code>ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0&#13;\nAS&#13;\n")));
     EXPECT_FALSE(belge.contains(QStringLiteral("KarakterSayisi")));
+}
+
+TEST(VeriTasarimiXML, IfadeIndeksiOkunupYazilir) {
+    // The expression of an index on an expression, with the characters XML escapes, both ways.
+    const QByteArray belge = QByteArray(Bas) +
+                             "<Database><Tables><T><Fields><Field><Name>A</Name><Type>String</Type>"
+                             "<Size>10</Size></Field></Fields><Indexes><Index><Name>I</Name><Fields/>"
+                             "<Expression>IIF(B &gt; 0 AND C &lt;&gt; 66, A, NULL)</Expression></Index>"
+                             "</Indexes></T></Tables></Database>";
+    TFirebirdDatabaseDesigner d;
+    Oku(d, belge);
+    ASSERT_EQ(d.Count(), 1);
+    const TFirebirdIndexDef* i = d.Items(0)->IndexDefs().Items(0);
+    EXPECT_EQ(i->Ifade, QStringLiteral("IIF(B > 0 AND C <> 66, A, NULL)"));
+    EXPECT_EQ(i->Fields, QString());
+    const QByteArray yazilan = Yaz(d);
+    EXPECT_TRUE(yazilan.contains("<Expression>IIF(B &gt; 0 AND C &lt;&gt; 66, A, NULL)</Expression>"))
+        << yazilan.constData();
+    TFirebirdDatabaseDesigner tekrar;
+    Oku(tekrar, yazilan);
+    EXPECT_EQ(Ozet(tekrar), Ozet(d));
 }
 
 TEST(VeriTasarimiXML, DegerCevirmeleri) {

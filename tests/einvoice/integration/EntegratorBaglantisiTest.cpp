@@ -51,6 +51,77 @@ TEST(EntegratorBaglantisi, TestPortalSwitchesBothEndpoints) {
         "/Services/BasicIntegration?singleWsdl"));
 }
 
+// The settings' service host replaces the built-in production and test hosts of the chosen
+// integrator: with the built-in hosts unreachable, both services still reach the local server.
+TEST(EntegratorBaglantisi, ServiceAddressSettingOverridesTheBuiltInHosts) {
+    SahteSoapSunucusu s;
+    s.Yanit("GetFormsAuthenticationTicket", Bilet);
+    s.Yanit("IsEInvoiceUser", "<IsEInvoiceUserResponse xmlns=\"http://tempuri.org/\"><IsEInvoiceUserResult "
+                              "IsSucceded=\"true\" Value=\"true\"/></IsEInvoiceUserResponse>");
+    TEntegratorAdresleri a = adresler(s);
+    a.UyumsoftUretim = a.UyumsoftTest = a.DigitalPlanetUretim = a.DigitalPlanetTest =
+        QStringLiteral("https://127.0.0.1:1");
+    const QString sunucu = QString::fromLatin1(s.Adres(""));
+    for (bool testPortal : {false, true}) {
+        TEntegrasyon e(a, testPortal);
+        TEntegratorAyarlari dp = ayarlar(EntegratorDigitalPlanet);
+        dp.ENTEGRATOR_SERVIS_ADRESI = sunucu + "/";
+        e.AyarlariAl(dp);
+        EXPECT_EQ(e.DigitalPlanetAdresi(), sunucu + "/IntegrationService.asmx");
+        ASSERT_TRUE(e.EntegratoreBaglan());
+        EXPECT_EQ(e.DigitalPlanetKullanici().Token, "BILET-1");
+
+        TEntegratorAyarlari uy = ayarlar(EntegratorUyumsoft);
+        uy.ENTEGRATOR_SERVIS_ADRESI = sunucu;
+        e.AyarlariAl(uy);
+        EXPECT_EQ(e.UyumsoftAdresi(), sunucu + "/Services/BasicIntegration");
+        ASSERT_TRUE(e.EntegratoreBaglan());
+        const TBasitSonuc r =
+            e.Calistir(false,
+                       [&](TBasitSonuc& r) {
+                           auto istek = e.Uyumsoft()->Istek("IsEInvoiceUser", *e.UyumsoftKullanici());
+                           istek->set("vknTckn", "1234567890");
+                           r.Basarili = e.Uyumsoft()->Cagir("IsEInvoiceUser", *istek)->flag("IsSucceded");
+                       },
+                       {});
+        EXPECT_TRUE(r.Basarili) << r.HataMesaji.toStdString();
+
+        // Empty again: the built-in host of the run.
+        uy.ENTEGRATOR_SERVIS_ADRESI.clear();
+        e.AyarlariAl(uy);
+        EXPECT_EQ(e.UyumsoftAdresi(), QStringLiteral("https://127.0.0.1:1/Services/BasicIntegration"));
+    }
+    const auto istekler = s.Istekler();
+    ASSERT_EQ(istekler.size(), 4u);
+    EXPECT_EQ(istekler[0].Path, "/IntegrationService.asmx");
+    EXPECT_EQ(istekler[1].Path, "/Services/BasicIntegration");
+}
+
+TEST(EntegratorBaglantisi, ServiceAddressTakesHttpOnly) {
+    for (const char* iyi : {"", "  ", "http://127.0.0.1:8080", "https://efatura.example.com.tr/",
+                            "HTTPS://entegrator.example.com/api"})
+        EXPECT_NO_THROW(ServisAdresiDenetle(QString::fromUtf8(iyi))) << iyi;
+    TEntegrasyon e(TEntegratorAdresleri(), false);
+    TEntegratorAyarlari a = ayarlar(EntegratorDigitalPlanet);
+    a.ENTEGRATOR_SERVIS_ADRESI = QStringLiteral("http://127.0.0.1:8080");
+    e.AyarlariAl(a);
+    for (const char* kotu :
+         {"ftp://entegrator.example.com", "file:///etc/passwd", "127.0.0.1:8080", "entegrator.example.com",
+          "http://", "javascript:alert(1)", "https://entegrator.example.com/?wsdl"}) {
+        try {
+            ServisAdresiDenetle(QString::fromUtf8(kotu));
+            ADD_FAILURE() << kotu;
+        } catch (const Exception& x) {
+            EXPECT_EQ(x.message(), ServisAdresiGecersiz) << kotu;
+        }
+        // The connection keeps its settings and address.
+        TEntegratorAyarlari b = a;
+        b.ENTEGRATOR_SERVIS_ADRESI = QString::fromUtf8(kotu);
+        EXPECT_THROW(e.AyarlariAl(b), Exception) << kotu;
+        EXPECT_EQ(e.DigitalPlanetAdresi(), QStringLiteral("http://127.0.0.1:8080/IntegrationService.asmx"));
+    }
+}
+
 TEST(EntegratorBaglantisi, NoIntegratorGivesARealErrorText) {
     TEntegrasyon e(TEntegratorAdresleri(), false);
     e.AyarlariAl(ayarlar(EntegratorYok));

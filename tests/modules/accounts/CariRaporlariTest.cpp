@@ -289,6 +289,13 @@ TEST_F(CariRapor, GroupMovementsAndPurchasesSalesPaymentsAgreeWithTheBalances) {
     EXPECT_EQ(t.CariKodlar, (QStringList{"GRP1", "GRP2"}));
     EXPECT_EQ(t.TLHesaplariBakiyeToplami, Bakiye("GRP1", {}, t2).Bakiye + Bakiye("GRP2", {}, t2).Bakiye);
     EXPECT_EQ(t.TLHesaplariRaporKarsiligi * 2, t.TLHesaplariBakiyeToplami);
+    EXPECT_FALSE(t.RaporKuruYok);
+    // No report rate for the day: the balances stand, their report amounts are not the local ones.
+    const auto kursuz = CariRaporlari::GrupHesaplariniHazirla(Db(), f, kur, 0, onbellek);
+    EXPECT_TRUE(kursuz.RaporKuruYok);
+    EXPECT_EQ(kursuz.TLHesaplariBakiyeToplami, t.TLHesaplariBakiyeToplami);
+    EXPECT_EQ(kursuz.TLHesaplariRaporKarsiligi, Currency());
+    EXPECT_EQ(kursuz.RaporDovizFarki, Currency());
     EXPECT_TRUE(CariRaporlari::GrupHareketleriniDoldur(Db(), {"GRUP' OR '1'='1", {}, {}, {}, {}}).empty());
 
     // Sales per account of the same period: the one sales invoice of GRP1 at its total.

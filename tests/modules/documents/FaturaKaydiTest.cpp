@@ -579,6 +579,39 @@ TEST_F(FaturaKaydiTest, EArchiveDocumentKeepsOneDraftPerUuid) {
 
 // The reminder goes with the document: written when switched on, removed when switched off, and a
 // save without its message starts no new document whatever KAYDET_YENI says.
+// Saved with an e-document profile while no integrator is set, the invoice is stored with its
+// draft waiting in the mailbox and the save says it was not sent; with an integrator it is sent.
+TEST_F(FaturaKaydiTest, AnEDocumentWithoutAnIntegratorIsToldItsDraftWaits) {
+    fKaydedici->UBLXMLOlustur = [](const TFaturaEkrani&, QString& Xml) {
+        Xml = QStringLiteral("<Invoice/>");
+        return true;
+    };
+    int gonderilen = 0;
+    fKaydedici->EBelgeGonder = [&](const TFaturaEkrani&, QString&) { return ++gonderilen > 0; };
+    for (const bool entegrator : {false, true}) {
+        SCOPED_TRACE(entegrator);
+        fOkuyucu->EntegratorFonksiyonu = [entegrator] { return entegrator; };
+        TFaturaEkrani b = NakitSatis(entegrator ? QStringLiteral("FKE-2024-000000000002")
+                                                : QStringLiteral("FKE-2024-000000000001"),
+                                     QStringLiteral("FKC-EARSIV"));
+        b.aFaturaProfili = QStringLiteral("EARSIV_KAGIT");
+        TKaydetSonucu sonuc;
+        ASSERT_TRUE(fKaydedici->Kaydet(b, false, false, &sonuc)) << sonuc.Hata.toStdString();
+        EXPECT_EQ(sonuc.EBelgeGonderilmedi, !entegrator);
+        EXPECT_EQ(gonderilen, entegrator ? 1 : 0);
+        EXPECT_EQ(Sql(QStringLiteral("SELECT FATURA_YAPISI FROM EFATURA WHERE UUID = '%1'").arg(b.aUUID)),
+                  "0")
+            << "the draft waits among the drafts";
+    }
+    EXPECT_TRUE(EntegratorsuzEBelgeMesaji().contains(QStringLiteral("entegratörü tanımlı olmadığı")));
+    // A paper invoice is no e-document: nothing to tell.
+    fOkuyucu->EntegratorFonksiyonu = [] { return false; };
+    TFaturaEkrani k = NakitSatis(QStringLiteral("FKK-1"), QStringLiteral("FKC-EARSIV"));
+    TKaydetSonucu sonuc;
+    ASSERT_TRUE(fKaydedici->Kaydet(k, false, false, &sonuc)) << sonuc.Hata.toStdString();
+    EXPECT_FALSE(sonuc.EBelgeGonderilmedi);
+}
+
 TEST_F(FaturaKaydiTest, ReminderIsWrittenAndRemovedWithTheDocument) {
     TFaturaEkrani b = NakitSatis(QStringLiteral("FKA-0001"), QStringLiteral("FKC-AJANDA"));
     b.aHatirlatma = true;

@@ -113,6 +113,30 @@ TEST_F(FaturaToplamlariTest, ALocalDocumentShowsItsTotalInTheDocumentCurrency) {
     EXPECT_EQ(fHesap.memKDVDagilimi[0].KDV_Doviz, P("18"));
 }
 
+// A foreign report currency without a rate for the day has no amounts: never the local ones under
+// its name, in the totals, the payments or the lines.
+TEST_F(FaturaToplamlariTest, AReportCurrencyWithoutARateShowsNothing) {
+    fHesap.Belge.aDovizCinsiRapor = USD;
+    fHesap.Belge.aDovizKuruRapor = Currency();
+    fHesap.aKasaTutar = P("100");
+    SatirEkle(1, 3000, "18");
+    for (const char* ad : {"Toplam Tutar", "K.D.V.", "Genel Toplam"}) {
+        EXPECT_EQ(Satir(ad).RaporDoviz, Currency()) << ad;
+        EXPECT_NE(Satir(ad).TL, Currency()) << ad;
+    }
+    EXPECT_EQ(fHesap.AltToplamlar.RGenelToplam, Currency());
+    EXPECT_EQ(fHesap.AltToplamlar.RKasaTutar, Currency());
+    TSatirBilgisi b;
+    fHesap.SatirBilgisiOku(0, b);
+    EXPECT_EQ(b.RGenelToplam, Currency());
+    EXPECT_EQ(b.RBirimFiyat, 0);
+    // The rate comes: the report amounts follow it.
+    fHesap.Belge.aDovizKuruRapor = P("30");
+    fHesap.TumSatirlariHesapla(grMiktar);
+    fHesap.AltToplamlariHesapla();
+    EXPECT_EQ(Satir("Genel Toplam").RaporDoviz, P("118"));
+}
+
 TEST_F(FaturaToplamlariTest, PaymentAmountsInTheViews) {
     fHesap.aKasaTutar = P("100");
     fHesap.aBankaTutar = P("18");

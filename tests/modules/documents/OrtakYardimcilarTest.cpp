@@ -140,4 +140,44 @@ TEST_F(OrtakYardimcilarVtTest, SatisBelgesininMaliyetiVeKari) {
     Calistir(Db(), {sil, QStringLiteral("DELETE FROM ISLEMLISTE WHERE ISLEM_ID = 900900")});
 }
 
+TEST_F(OrtakYardimcilarVtTest, MaliyetAlislardanOkunurHavuzBelgelerArasindaKalir) {
+    // Two sales documents costed one after the other through one pool of statements. MLZ1: its
+    // latest purchase has two rows of it (the first row counts), newer rows are sales only, and a
+    // purchase of "mlz1" is another code; MLZ2: one purchase.
+    const QString sil = QStringLiteral("DELETE FROM ISLEMLER WHERE STOK_KOD IN ('MLZ1', 'mlz1', 'MLZ2')");
+    const TDateTime gun = DateTimeUtils::EncodeDate(2024, 5, 10);
+    const QString t = QStringLiteral("'%1'").arg(gun.toQDate().toString(Qt::ISODate));
+    QStringList sql{QStringLiteral("DELETE FROM ISLEMLER"), QStringLiteral("DELETE FROM ISLEMLISTE")};
+    for (int id : {900950, 900951})
+        sql << QStringLiteral("INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, TARIH) VALUES (%1, 13, %2)")
+                   .arg(id)
+                   .arg(t);
+    const QString giris = QStringLiteral(
+        "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, STOK_KOD, GIREN_MIKTAR, BORC) "
+        "VALUES (%1, 11, 3, %2, '%3', %4, %5)");
+    const QString cikis = QStringLiteral(
+        "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, STOK_KOD, CIKAN_MIKTAR, ALACAK) "
+        "VALUES (%1, 13, 3, %2, '%3', %4, %5)");
+    sql << giris.arg(900960).arg(t, QStringLiteral("MLZ1")).arg(2).arg(20)
+        << giris.arg(900960).arg(t, QStringLiteral("MLZ1")).arg(1).arg(30)
+        << giris.arg(900961).arg(t, QStringLiteral("mlz1")).arg(1).arg(99)
+        << giris.arg(900962).arg(t, QStringLiteral("MLZ2")).arg(4).arg(8);
+    for (int i = 0; i < 30; ++i)
+        sql << cikis.arg(900970 + i).arg(t, QStringLiteral("MLZ1")).arg(1).arg(15);
+    sql << cikis.arg(900950).arg(t, QStringLiteral("MLZ1")).arg(3).arg(60)
+        << cikis.arg(900951).arg(t, QStringLiteral("MLZ2")).arg(5).arg(20);
+    Calistir(Db(), sql);
+
+    TSorguKapsami::THavuz havuz;
+    EXPECT_TRUE(SatirMaliyetleriniHesapla(Db(), 900950, gun, &havuz));
+    EXPECT_TRUE(SatirMaliyetleriniHesapla(Db(), 900951, gun, &havuz));
+    // 3 × 20 / 2 = 30, profit 30; 5 × 8 / 4 = 10, profit 10
+    EXPECT_EQ(Satirlar(Db(), QStringLiteral("SELECT ISLEM_ID, TOPLAM_MIKTAR, TOPLAM_MALIYET, KAR_ZARAR, "
+                                            "FATURA_ICERIK FROM ISLEMLISTE WHERE ISLEM_ID IN (900950, "
+                                            "900951) ORDER BY ISLEM_ID")),
+              (QStringList{QStringLiteral("900950|3|30|30|MLZ1"), QStringLiteral("900951|5|10|10|MLZ2")}));
+    EXPECT_EQ(BelgeMaliyetiHesapla(Db(), 900950, gun).Maliyet, Currency(30));
+    Calistir(Db(), {sil, QStringLiteral("DELETE FROM ISLEMLISTE WHERE ISLEM_ID IN (900950, 900951)")});
+}
+
 } // namespace

@@ -71,13 +71,15 @@ TEST(Dekontlar, StandartCevrimUcParaBirimindeDortHane) {
     } const durumlar[] = {
         {0, 30, 32.5, "100", "3.3333", "3.0769"}, // typed in local currency
         {1, 30, 32.5, "3000", "100", "92.3077"},  // typed in the document currency
-        {1, 30, 0, "3000", "100", "3000"},        // no report rate: divided by 1
-        {0, 0, 0, "100", "100", "100"},           // TL voucher
+        {1, 30, 0, "3000", "100", "0"},           // no report rate: no report amount, not the local one
+        {0, 0, 0, "100", "100", "0"},             // TL voucher, the report currency without its rate
     };
     for (const auto& d : durumlar) {
         const TUcluTutar t = StandartCevrim(P("100"), {d.Orjinal, USD, d.Kur, EUR, d.RaporKur});
         EXPECT_EQ(t, (TUcluTutar{P(d.Yerel), P(d.Doviz), P(d.Rapor)})) << d.Orjinal << ' ' << d.Kur;
     }
+    // A local report currency needs no rate.
+    EXPECT_EQ(StandartCevrim(P("100"), {0, USD, 30, 0, 0}).Rapor, P("100"));
     EXPECT_EQ(Kurusa({P("100"), P("3.3333"), P("3.0769")}), (TUcluTutar{P("100"), P("3.33"), P("3.08")}));
 }
 

@@ -24,31 +24,32 @@ TEST(HesapKoduSablonu, CozumTablosu) {
         THesapPlaniKodTanimi Sonuc;
         const char* Kod;
         const char* Ad;
+        const char* UstAd = ""; // the level above, named when a placeholder made it
     };
     const Durum durumlar[] = {
         {Cari("120 @V", "1234567890"), "120 1234567890", "ABC LTD"},
         {Cari("120 @V", "   "), "120 C0042", "ABC LTD"},
-        {Cari("", ""), "120 C0042", "ABC LTD"},           // blank own code: the default template
-        {Cari("120 @v", ""), "120 C0042", "ABC LTD"},     // placeholders ignore case
-        {Cari("120 @X @V", "99"), "120 99", "ABC LTD"},   // unknown placeholder dropped
-        {Cari("120 @G @V 01", "99"), "120 G1 99 01", ""}, // last piece a literal: no name
-        {Cari("120 @G", ""), "120 G1", "G1"},             // no group name: the group code names it
-        {Cari("120 @ @V", "7"), "120 7", "ABC LTD"},      // a bare "@" gives nothing
-        {Cari("120  01", ""), "120  01", ""},             // no placeholder: as typed
-        {Cari("120 x@V", ""), "120 x@V", ""},             // "@" inside a piece is a literal
+        {Cari("", ""), "120 C0042", "ABC LTD"},                      // blank own code: the default template
+        {Cari("120 @v", ""), "120 C0042", "ABC LTD"},                // placeholders ignore case
+        {Cari("120 @X @V", "99"), "120 99", "ABC LTD"},              // unknown placeholder dropped
+        {Cari("120 @G @V 01", "99"), "120 G1 99 01", "", "ABC LTD"}, // last piece a literal: no name
+        {Cari("120 @G", ""), "120 G1", "G1"},                        // no group name: the group code names it
+        {Cari("120 @ @V", "7"), "120 7", "ABC LTD"},                 // a bare "@" gives nothing
+        {Cari("120  01", ""), "120  01", ""},                        // no placeholder: as typed
+        {Cari("120 x@V", ""), "120 x@V", ""},                        // "@" inside a piece is a literal
         {Stok("153 @KA", 18, 8), "153 08", "%08 K.D.V."},
         {Stok("600 @KS", 18, 8), "600 18", "%18 K.D.V."},
         {Stok("600 @KS", 0, 8), "600 00", "%00 K.D.V."},
         {Stok("600 @IS", 0, 0), "600 301", "301 KOD'LU K.D.V. İSTİSNASI"},
         {Stok("600 @V @K", 0, 0), "600 S-1", "Çay"}, // @V is no stock placeholder
         {GiderHesapKoduSablonuCoz("G", "Genel", "770 01", "Kira", 20, "@G @K @KA", ""), "G 770 01 20",
-         "%20 K.D.V."},
+         "%20 K.D.V.", "Kira"},
         {GiderHesapKoduSablonuCoz("", "", "770", "Kira", 20, "  ", ""), "", ""}, // both blank
     };
     for (const Durum& d : durumlar) {
         EXPECT_EQ(d.Sonuc.HesapKodu, QString::fromUtf8(d.Kod)) << d.Kod;
         EXPECT_EQ(d.Sonuc.HesapAdi, QString::fromUtf8(d.Ad)) << d.Kod;
-        EXPECT_TRUE(d.Sonuc.UstHesapAdi.isEmpty());
+        EXPECT_EQ(d.Sonuc.UstHesapAdi, QString::fromUtf8(d.UstAd)) << d.Kod;
     }
 }
 

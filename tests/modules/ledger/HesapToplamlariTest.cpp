@@ -28,14 +28,20 @@ void Calistir(fb::Database& Db, const QStringList& Komutlar) {
 
 using TBakiyeler = std::map<QString, std::pair<Currency, Currency>>;
 
-// The journal's tables and the totals, with the lines' trigger from the design (or without it).
+// The lines' triggers from the design: the totals' and the audit beside it.
+void TetikleyicileriKur(fb::Database& Db) {
+    const auto& t = *TohumTest::FirmaYiliTasarimi().Items(TohumTest::FirmaYiliTasarimi().IndexOf("MUHFISI"));
+    ASSERT_EQ(t.Triggers().Count(), 2);
+    for (int i = 0; i < t.Triggers().Count(); ++i)
+        Calistir(Db, VeriTasarimi::TriggerSQL(QStringLiteral("MUHFISI"), *t.Triggers().Items(i), false));
+}
+
+// The journal's tables and the totals, with the lines' triggers (or without them).
 void TablolariKur(fb::Database& Db, bool Tetikleyici = true) {
     TohumTest::TablolariOlustur(Db, {QStringLiteral("HESAPPLANI"), QStringLiteral("MUHFISLISTE"),
-                                     QStringLiteral("MUHFISI"), QStringLiteral("MUHFISI_TOPLAMLARI")});
-    if (!Tetikleyici) return;
-    const auto& t = *TohumTest::FirmaYiliTasarimi().Items(TohumTest::FirmaYiliTasarimi().IndexOf("MUHFISI"));
-    ASSERT_EQ(t.Triggers().Count(), 1);
-    Calistir(Db, VeriTasarimi::TriggerSQL(QStringLiteral("MUHFISI"), *t.Triggers().Items(0), false));
+                                     QStringLiteral("MUHFISI"), QStringLiteral("MUHFISI_TOPLAMLARI"),
+                                     QStringLiteral("MUHFISI_TOPLAM_EKSIKLERI")});
+    if (Tetikleyici) TetikleyicileriKur(Db);
 }
 
 TDateTime T(int Yil, int Ay, int Gun) {
@@ -277,8 +283,7 @@ TEST_F(HesapToplamlariTest, YukseltmeToplamlariSatirlardanKurar) {
     Hesaplar(*db);
     Satirlar(*db);
     Calistir(*db, "CREATE TABLE DBVERSION (ID INTEGER, VERSION INTEGER, DURUM INTEGER)");
-    const auto& t = *TohumTest::FirmaYiliTasarimi().Items(TohumTest::FirmaYiliTasarimi().IndexOf("MUHFISI"));
-    Calistir(*db, VeriTasarimi::TriggerSQL(QStringLiteral("MUHFISI"), *t.Triggers().Items(0), false));
+    TetikleyicileriKur(*db);
     Kitaplik::Oturum().FirmaVeritabani = db.get();
     for (int kez = 0; kez < 2; ++kez) {
         VeriGocleri::DataVersionDegisti(*db, 437, 438);
@@ -291,6 +296,49 @@ TEST_F(HesapToplamlariTest, YukseltmeToplamlariSatirlardanKurar) {
     for (const auto& a : kAraliklar)
         EXPECT_EQ(Metin(Plandan(a.Bas, a.Bit)), Metin(Satirlardan(*db, a.Bas, a.Bit))) << "sonra: " << a.Ad;
     Kitaplik::Oturum().FirmaVeritabani = fDb.get();
+}
+
+// Lines changed while the totals' trigger is inactive stay out of the totals; the audit trigger
+// marks their transactions (one mark each), and the next balances build the totals again from the
+// lines and say so. The audit trigger inactive too: the balances read the lines.
+TEST_F(HesapToplamlariTest, KapaliTetikleyiciyleDegisenSatirlarToplamlariYenidenKurdurur) {
+    Satirlar(*fDb);
+    HerAraliktaEsit("önce");
+    EXPECT_GT(HesapToplamlari::Katla(*fDb), 0);
+    EXPECT_FALSE(HesapToplamlari::EksikVar(*fDb));
+    const auto plan = [] {
+        TMuhasebeHesapPlani p;
+        p.Hazirla({mhaBakiyeler}, true);
+        return p.ToplamBildirimi;
+    };
+    EXPECT_EQ(plan(), QString());
+
+    Calistir(*fDb, "ALTER TRIGGER MUHFISI_TOPLAMLARA_YAZ INACTIVE");
+    EXPECT_FALSE(HesapToplamlari::Tutuluyor(*fDb));
+    Degistir(*fDb); // seven transactions
+    Calistir(*fDb, "INSERT INTO MUHFISI (ISLEM_ID, TARIH, HESAP_KODU, BORC, ALACAK, ISLEM_TURU) VALUES "
+                   "(5000, DATE '2024-04-02', '100 02', 321, 0, 13)");
+    EXPECT_EQ(Deger(*fDb, "SELECT COUNT(*) FROM MUHFISI_TOPLAM_EKSIKLERI").toInt(), 8);
+    HerAraliktaEsit("tetikleyici kapalıyken");
+    Calistir(*fDb, "ALTER TRIGGER MUHFISI_TOPLAMLARA_YAZ ACTIVE");
+    ASSERT_TRUE(HesapToplamlari::Tutuluyor(*fDb));
+    EXPECT_TRUE(HesapToplamlari::EksikVar(*fDb));
+
+    const QString bildirim = plan();
+    EXPECT_TRUE(bildirim.contains(QStringLiteral("yeniden hesaplandı"))) << bildirim.toStdString();
+    EXPECT_FALSE(HesapToplamlari::EksikVar(*fDb));
+    HerAraliktaEsit("tetikleyici yeniden açıldıktan sonra");
+    EXPECT_EQ(plan(), QString());
+    // Changes seen by the totals' trigger leave no mark.
+    Degistir(*fDb);
+    EXPECT_FALSE(HesapToplamlari::EksikVar(*fDb));
+    HerAraliktaEsit("sonraki değişikliklerle");
+
+    Calistir(*fDb, "ALTER TRIGGER MUHFISI_TOPLAM_DENETIMI INACTIVE");
+    EXPECT_FALSE(HesapToplamlari::Tutuluyor(*fDb));
+    Calistir(*fDb,
+             "INSERT INTO MUHFISI_TOPLAMLARI (HESAP_KODU, DONEM, BORC, ALACAK) VALUES ('600', 202403, 5, 0)");
+    HerAraliktaEsit("denetim tetikleyicisi kapalıyken");
 }
 
 // Two workstations on the server: their lines of the same account and month go in at once without
@@ -354,6 +402,17 @@ TEST(HesapToplamlariSunucu, IkiBaglantiAyniAndaYazarVeKatlar) {
     }
     c.Rollback();
     EXPECT_EQ(Metin(Plandan(0, 0)), Metin(Satirlardan(*db, 0, 0)));
+
+    // Building the totals again beside a writer that has not committed keeps the writer's lines.
+    b.StartTransaction();
+    satirEkle(*ikinci, b, 300, "120 01");
+    Calistir(*db, "INSERT INTO MUHFISI_TOPLAM_EKSIKLERI (ISLEM_NO) VALUES (1)");
+    EXPECT_EQ(HesapToplamlari::YenidenKur(*db), 1);
+    b.Commit();
+    EXPECT_FALSE(HesapToplamlari::EksikVar(*db));
+    EXPECT_EQ(Metin(Plandan(0, 0)), Metin(Satirlardan(*db, 0, 0)));
+    EXPECT_EQ(Metin(Plandan(T(2024, 3, 1), T(2024, 3, 31))),
+              Metin(Satirlardan(*db, T(2024, 3, 1), T(2024, 3, 31))));
     Kitaplik::Oturum().FirmaVeritabani = nullptr;
     ikinci->Close();
 }

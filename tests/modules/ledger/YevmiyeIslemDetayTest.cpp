@@ -87,6 +87,9 @@ TEST_F(DetayTest, BelgeVeritabanindanOkunur) {
     EXPECT_EQ(b.Adi, "Ziraat");
     EXPECT_EQ(b.MuhasebeKodu.HesapKodu, "102 EUR B9");
     EXPECT_EQ(b.MuhasebeKodu.HesapAdi, "Ziraat Kızılay TR12");
+    // The currency level above the account is named by its placeholder, not left unnamed.
+    EXPECT_EQ(b.MuhasebeKodu.UstHesapAdi, "EUR HESABI");
+    EXPECT_EQ(d.BankaHesapKodunuCoz(0, "102 01 @K", "").UstHesapAdi, "");
     EXPECT_EQ(d.BankaHesapKodunuCoz(0, "102 @S", "").HesapAdi, "Kızılay ŞUBESİ");
 
     // Member and tax-like group codes are taken as stored, "@" and all.

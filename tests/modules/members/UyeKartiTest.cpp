@@ -14,6 +14,10 @@ class UyeKartiTesti : public TUyeTesti {};
 
 TEST_F(UyeKartiTesti, AnEmptyTableProposesOneThenPastTheHighest) {
     EXPECT_EQ(UyeKarti::OnerilenUyeNo(Db()), 1);
+    EXPECT_EQ(UyeKarti::OnerilenUyeNo(Db()), 1) << "proposing draws nothing";
+    EXPECT_EQ(UyeKarti::SaklananUyeNo(Db(), 1, 1), 1);
+    EXPECT_EQ(UyeKarti::OnerilenUyeNo(Db()), 2) << "past the number drawn at the save";
+    EXPECT_EQ(UyeKarti::SaklananUyeNo(Db(), 40, 2), 40) << "a typed number is stored as typed";
     Uye(7, "11111111111");
     EXPECT_EQ(UyeKarti::OnerilenUyeNo(Db()), 8);
 }

@@ -10,6 +10,7 @@
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxDateEdit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -166,6 +167,39 @@ TEST_F(TelefonSiparisGirisi, YeniNumarayaSatirlarGirilipKaydedilir) {
     EXPECT_EQ(e.grSiparis->RecordCount(), 3);
     EXPECT_EQ(e.aUnvani->text(), QStringLiteral("Ayşe Işık"));
     EXPECT_EQ(e.grSiparis->Value(0, e.Sutun("grStokAdi")->Index()).toString(), QStringLiteral("İPEK ÇAY"));
+}
+
+// A number typed with its trunk 0 keeps all of its ten digits: the new customer is that number.
+TEST_F(TelefonSiparisGirisi, SifirlaYazilanNumaraOnRakaminiKorur) {
+    TTeleMarketSiparis& e = *fEkran;
+    Musteri(QStringLiteral("05321234567"));
+    EXPECT_EQ(e.aCariKodu->EditText(), QStringLiteral("5321234567"));
+    EXPECT_TRUE(Mesaj().Mesajlar.isEmpty()) << "a telephone number opens no picker";
+    Bant();
+    StokYaz(0, QStringLiteral("S2"));
+    ASSERT_TRUE(e.SiparisKaydet(false, true)) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(Deger(QStringLiteral("SELECT KODU, CEP_TELEFONU1 FROM CARI")),
+              QStringLiteral("5321234567|5321234567"));
+}
+
+// The address caption names the first address line, and that line is the one the save asks for.
+TEST_F(TelefonSiparisGirisi, AdresBasligiKaydinIstedigiAlaninAdidir) {
+    TTeleMarketSiparis& e = *fEkran;
+    QLabel* adres = nullptr;
+    for (QLabel* l : e.findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("Adresi :")) adres = l;
+    ASSERT_TRUE(adres);
+    EXPECT_EQ(adres->buddy(), e.aAdres1);
+    EXPECT_EQ(e.aAdres1->accessibleName(), QStringLiteral("Adresi"));
+    Musteri(QStringLiteral("5321234567"));
+    e.aUnvani->setText(QStringLiteral("Ayşe Işık"));
+    e.aAdres2->setText(QStringLiteral("Kat 2"));
+    e.aAdresIlilce->setText(QStringLiteral("KADIKÖY / İSTANBUL"));
+    EXPECT_FALSE(e.SiparisKaydet(false, true));
+    ASSERT_FALSE(Mesaj().Mesajlar.isEmpty());
+    EXPECT_TRUE(Mesaj().Mesajlar.last().contains(QStringLiteral("\"Adres\"")))
+        << Mesaj().Mesajlar.last().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), e.aAdres1);
 }
 
 // The firm's stock grouping setting decides whether two lines of the same stock are saved as one.

@@ -19,7 +19,9 @@
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/YetkiKontrol.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -155,6 +157,55 @@ TEST_F(BazKartFormu, KomutlarKaydaUlasirVeDegisiklikEditorlerdenIzlenir) {
     EXPECT_EQ(Say(QStringLiteral("DEPO_KODU = 'D2'")), 0);
     EXPECT_TRUE(k->YeniKayit());
     EXPECT_EQ(Servisler.Satirlar, (QStringList{"0|104|0|D1|", "4|104|0|D2|", "2|104|0|D2|"}));
+}
+
+// On a card window Ctrl+S saves as F2 does; İptal or Esc on a new card with typed work asks first,
+// Hayır keeping the card and the work, while an untouched card closes without a question.
+TEST_F(BazKartFormu, CtrlSKaydederIptalYazilaniSorar) {
+    TBazKartFormu k(QStringLiteral("DEPO"));
+    k.AlanlariKur(kDepo, QStringLiteral("a"));
+    k.KayitTuru = 104;
+    k.KodAlani = QStringLiteral("DEPO_KODU");
+    k.AdAlani = QStringLiteral("DEPO_ADI");
+    k.TamamIptalDugmeleri(QStringLiteral("&Kaydet"));
+    TcxCustomEdit* kod = k.Alanlar().Editor(QStringLiteral("DEPO_KODU"));
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(&k));
+        kod->setFocus();
+        QApplication::processEvents();
+        KartTest::Yaz(QStringLiteral("D7"));
+        for (const bool dugme : {true, false}) {
+            SCOPED_TRACE(dugme ? "İptal" : "Esc");
+            Mesaj.Mesajlar.clear();
+            Mesaj.Cevaplar = {Kitaplik::dgHayir};
+            if (dugme)
+                k.IptalDugmesi()->click();
+            else
+                k.reject();
+            ASSERT_EQ(Mesaj.Mesajlar.size(), 1);
+            EXPECT_TRUE(
+                Mesaj.Mesajlar[0].startsWith(QStringLiteral("DİKKAT !|Ekrandaki bilgiler kayıt edilmemiş.")));
+            EXPECT_TRUE(k.isVisible());
+            EXPECT_EQ(kod->EditText(), QStringLiteral("D7"));
+        }
+        kod->setFocus();
+        QApplication::processEvents();
+        KartTest::Tus(Qt::Key_S, Qt::ControlModifier);
+        if (k.isVisible()) {
+            ADD_FAILURE() << "Ctrl+S did not save: " << Mesaj.Mesajlar.join(u'\n').toStdString();
+            k.done(QDialog::Rejected);
+        }
+    });
+    EXPECT_TRUE(k.Ac(-1));
+    EXPECT_EQ(Say(QStringLiteral("DEPO_KODU = 'D7'")), 1);
+
+    Mesaj.Mesajlar.clear();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(&k));
+        k.IptalDugmesi()->click();
+    });
+    EXPECT_FALSE(k.Ac(-1));
+    EXPECT_TRUE(Mesaj.Mesajlar.isEmpty()) << Mesaj.Mesajlar.join(u'\n').toStdString();
 }
 
 TEST_F(BazKartFormu, OncekiVeSonrakiKayitAnahtarSirasiyla) {

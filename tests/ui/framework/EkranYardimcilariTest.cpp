@@ -3,6 +3,8 @@
 #include "ui/framework/EkranYardimcilari.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "platform/types/ScopeGuard.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/AnaPencereArayuzu.h"
@@ -146,7 +148,9 @@ TEST(EkranYardimcilari, RecordLoadedOverUnsavedChanges) {
     EXPECT_TRUE(k.KayitEdilmemisEkranUstuneAcildi);
     EXPECT_EQ(ana.Notlar, QStringList{QStringLiteral("goster 0")});
     c.Cevap = Kitaplik::dgEvet;
-    GoruntulemeModu = true;
+    bool& goruntuleme = Kitaplik::Oturum().Yetkiler.GoruntulemeModu;
+    TScopeGuard geriAl([&goruntuleme, onceki = goruntuleme] { goruntuleme = onceki; });
+    goruntuleme = true;
     EXPECT_FALSE(KayitsizEkranKontrol(&k, false));
     EXPECT_TRUE(k.GoruntulemeModundaAcildi);
     EXPECT_EQ(ana.Notlar.last(), QStringLiteral("komutlar"));
@@ -154,7 +158,7 @@ TEST(EkranYardimcilari, RecordLoadedOverUnsavedChanges) {
     EXPECT_EQ(ana.Notlar.size(), 2) << "opened over unsaved changes: not shown again";
 
     k.SetModified(false);
-    GoruntulemeModu = false;
+    goruntuleme = false;
     EXPECT_FALSE(KayitsizEkranKontrol(&k, true));
     EXPECT_FALSE(k.GoruntulemeModundaAcildi);
     KayitsizEkranSonrasi(&k, true, false);

@@ -199,6 +199,29 @@ TEST_F(FrameKontrolTest, OneInstancePerScreenClassAndOneShownAtATime) {
     EXPECT_EQ(TEkranA::Sayac, 0);
 }
 
+// Once the user's rights are loaded, a screen the user has no access to is not shown, however it is
+// reached (a link from another screen as much as the ribbon); a screen the rights do not define is
+// everyone's.
+TEST_F(FrameKontrolTest, AScreenWithoutTheAccessRightIsNotShown) {
+    using namespace YetkiKontrol;
+    YetkiEkraniEkle(ytEkran, mdKasa, 9001, QStringLiteral("TEkranA"), QStringLiteral("Ekran A"), nullptr, {});
+    YetkilerYuklendiAyarla(true);
+    EXPECT_FALSE(FrameEkranindaGoster(&FrameSinifi<TEkranA>(), true, true, false));
+    QWidget* a = FrameBul(&FrameSinifi<TEkranA>());
+    EXPECT_TRUE(!a || !a->isVisible());
+    EXPECT_EQ(Mesaj.Mesajlar,
+              QStringList{QStringLiteral("YETKİNİZ YOK !|Üzgünüm, bu ekrana erişim yetkiniz yok.")});
+    EXPECT_TRUE(FrameEkranindaGoster(&FrameSinifi<TEkranB>(), true, true, false));
+
+    YetkiBilgisiEkle(YetkiModulKodu(mdKasa), 9001, false, true, false, false, false, false, {});
+    EXPECT_TRUE(FrameEkranindaGoster(&FrameSinifi<TEkranA>(), true, true, false));
+    ASSERT_TRUE(FrameBul(&FrameSinifi<TEkranA>()));
+    EXPECT_TRUE(FrameBul(&FrameSinifi<TEkranA>())->isVisible());
+    EXPECT_EQ(Mesaj.Mesajlar.size(), 1);
+    YetkiBilgileriniTemizle();
+    YetkiEkranlariniTemizle();
+}
+
 // The focus going into a pop-up of one of the screen's controls (a drop-down list) and back stays
 // in the screen: the control keeps the focus, and the screen is neither left nor entered.
 TEST_F(FrameKontrolTest, APopupOfAControlKeepsTheFocusInTheScreen) {

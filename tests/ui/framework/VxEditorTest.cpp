@@ -200,6 +200,20 @@ TEST_F(VxEditorTest, TelefonOnRakamiMaskeAltindaTutar) {
     EXPECT_EQ(e->EditValue().toString(), QStringLiteral("3125551234"));
     EXPECT_TRUE(Mesaj.Mesajlar.isEmpty());
 
+    // Typed with the trunk 0 in front, as a number is dialled: every one of the ten digits stays.
+    e->SetEditValue(Variant::null());
+    e->LineEdit()->setFocus();
+    e->LineEdit()->home(false);
+    QTest::keyClicks(e->LineEdit(), QStringLiteral("05321234567"));
+    ASSERT_TRUE(e->PostEditValue()) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(e->EditValue().toString(), QStringLiteral("5321234567"));
+    // A 0 inside the number is a digit like any other.
+    e->SetEditValue(Variant::null());
+    e->LineEdit()->home(false);
+    QTest::keyClicks(e->LineEdit(), QStringLiteral("2120005500"));
+    ASSERT_TRUE(e->PostEditValue());
+    EXPECT_EQ(e->EditValue().toString(), QStringLiteral("2120005500"));
+
     // Clicked anywhere in the empty field, the digits go in from its first blank.
     e->SetEditValue(Variant::null());
     auto* baska = Yerlestir<TvxTelefon>();

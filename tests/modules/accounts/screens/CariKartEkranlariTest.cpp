@@ -1125,3 +1125,35 @@ TEST_F(CariKartEkranlari, EveryPageOfTheCardHasDistinctMnemonics) {
     });
     kart->Ac(-1);
 }
+
+// A new card after one left scrolled down on another page opens at its top: the first page, the
+// fields scrolled back and the keyboard on the code.
+TEST_F(CariKartEkranlari, ASecondNewCardOpensAtItsTop) {
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    auto* kaydirma = kart->findChild<QScrollArea*>();
+    ASSERT_TRUE(kaydirma);
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(kart));
+        DiyalogYerlesimi::Yerlestir(kart, QRect(0, 0, 1024, 768 - 40));
+        QApplication::processEvents();
+        ASSERT_TRUE(kart->Sayfalar());
+        // Scrolled down to the pages and left on the second one.
+        kaydirma->verticalScrollBar()->setValue(kaydirma->verticalScrollBar()->maximum());
+        ASSERT_GT(kaydirma->verticalScrollBar()->value(), 0) << "the small card does not scroll";
+        kart->Sayfalar()->setCurrentIndex(1);
+        kart->reject();
+    });
+    kart->Ac(-1);
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(kart));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return kart->aCariKodu()->isAncestorOf(QApplication::focusWidget()) ||
+                   QApplication::focusWidget() == kart->aCariKodu();
+        }));
+        EXPECT_EQ(kaydirma->verticalScrollBar()->value(), 0);
+        for (QTabWidget* t : kart->findChildren<QTabWidget*>())
+            if (t->count() > 0) EXPECT_EQ(t->currentIndex(), 0) << t->tabText(0).toStdString();
+        kart->reject();
+    });
+    kart->Ac(-1);
+}

@@ -135,9 +135,12 @@ TEST_F(TanimEkranlari, ADuplicateCodeAndALockedKindAreRefusedInTheCard) {
         kart->reject();
     });
     EXPECT_FALSE(kart->Ac(-1));
-    ASSERT_EQ(Mesaj().Mesajlar.size(), 1);
+    // The refusal, then the question of the cancel that drops the typed card.
+    ASSERT_EQ(Mesaj().Mesajlar.size(), 2);
     EXPECT_EQ(Mesaj().Mesajlar[0], QStringLiteral("KAYIT YAPILAMADI !|\"A\" Kodu daha önceden "
                                                   "kullanılmıştır.\nLütfen gerekli değişikliği yapınız."));
+    EXPECT_TRUE(
+        Mesaj().Mesajlar[1].startsWith(QStringLiteral("DİKKAT !|Ekrandaki bilgiler kayıt edilmemiş.")));
     EXPECT_EQ(Say(QStringLiteral("GRUPLAR"), QStringLiteral("GRUP_TURU = 1")), 1);
 
     kart->GrupTuruAcilan = 6;
@@ -178,10 +181,14 @@ TEST_F(TanimEkranlari, DistrictsSeededTwiceOnceEachAndADuplicateTypedInLowerCase
         kart->reject();
     });
     EXPECT_FALSE(liste->IlceEkle());
-    EXPECT_EQ(Mesaj().Mesajlar,
-              QStringList{
-                  QStringLiteral("KAYIT YAPILAMADI !|\"merkez / adana\" daha önceden tanımlanmıştır.\nLütfen "
-                                 "gerekli değişikliği yapınız.")});
+    // The refusal, then the question of the cancel that drops the typed card.
+    EXPECT_EQ(
+        Mesaj().Mesajlar,
+        (QStringList{
+            QStringLiteral("KAYIT YAPILAMADI !|\"merkez / adana\" daha önceden tanımlanmıştır.\nLütfen "
+                           "gerekli değişikliği yapınız."),
+            QStringLiteral("DİKKAT !|Ekrandaki bilgiler kayıt edilmemiş. İşlemine devam ederseniz bilgiler "
+                           "kaybolacak. Devam etmek istediğinize emin misiniz ?")}));
     EXPECT_EQ(Say(QStringLiteral("ILILCE")), adet);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikOturum.h"
+#include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "platform/data/DataSet.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/ui/VerticalGrid.h"
@@ -344,6 +345,10 @@ TEST_F(BazIslem, BaskaKullanicininKaydettigiFisteAdiSoyadi) {
     };
     EXPECT_EQ(kaydeden("7"), QStringLiteral("Kaydeden : Ayşe Demir"));
     EXPECT_EQ(kaydeden("9"), QStringLiteral("Kaydeden : 9")) << "a user no longer there: the code";
+    // The bottom bar of the slips names another user the same way.
+    EXPECT_EQ(IslemBaslik::SonKayitEdenMetni(QStringLiteral("7")),
+              QStringLiteral("Son Kayıt Eden: Ayşe Demir"));
+    EXPECT_EQ(IslemBaslik::SonKayitEdenMetni(QStringLiteral("9")), QStringLiteral("Son Kayıt Eden: 9"));
     Kitaplik::Oturum().YonetimVeritabani = nullptr;
     EXPECT_EQ(kaydeden("7"), QStringLiteral("Kaydeden : 7")) << "no management database: the code";
     yonetim->DropDatabase();

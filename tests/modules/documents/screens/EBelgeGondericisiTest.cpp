@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 
 using namespace BelgeTest;
 using namespace EntegratorBaglantisi;
@@ -262,14 +263,21 @@ protected:
         Temizle();
         TBelgeTesti::TearDown();
     }
-    void Gondericisi(uint8_t Entegrator) {
+    // AyardanAdres: the built-in hosts lead nowhere and the settings' service address names the
+    // local integrator.
+    void Gondericisi(uint8_t Entegrator, bool AyardanAdres = false) {
         TEntegratorAdresleri a;
         a.UyumsoftUretim = a.DigitalPlanetUretim = Sunucu.Adres();
+        const QString ayardaki = AyardanAdres ? std::exchange(a.UyumsoftUretim, QString()) : QString();
+        if (AyardanAdres)
+            a.UyumsoftUretim = a.UyumsoftTest = a.DigitalPlanetUretim = a.DigitalPlanetTest =
+                QStringLiteral("https://127.0.0.1:1");
         a.UyumsoftYazilimKimligi = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
         a.SertifikaDosyasi = Sunucu.SertifikaDosyasi();
-        Gonderici = std::make_unique<TEntegratorGondericisi>(a, false);
-        Gonderici->AyarlariOku = [Entegrator] {
+        Gonderici = std::make_unique<TEntegratorGondericisi>(a, AyardanAdres);
+        Gonderici->AyarlariOku = [Entegrator, ayardaki] {
             TEntegratorAyarlari s;
+            s.ENTEGRATOR_SERVIS_ADRESI = ayardaki;
             s.ENTEGRATOR = Entegrator;
             s.ENTEGRATOR_KULLANICI_ADI = QStringLiteral("kullanici");
             s.ENTEGRATOR_SIFRE = QStringLiteral("parola");
@@ -367,6 +375,29 @@ TEST_F(EBelgeGonderimiSahteEntegrator, SentDraftGetsTheNumberTheFinalCopyAndItsV
             AcilanGorunumler[0].contains(QStringLiteral("<cbc:ID>") + no + QStringLiteral("</cbc:ID>")));
         EXPECT_TRUE(AcilanGorunumler[0].contains(QStringLiteral("href=\"general.xslt\"")))
             << AcilanGorunumler[0].left(300).toStdString();
+    }
+}
+
+// With the built-in hosts (production and test portal) out of reach, the settings' service address
+// takes the send to the local integrator.
+TEST_F(EBelgeGonderimiSahteEntegrator, TheSettingsServiceAddressTakesTheSendToTheLocalIntegrator) {
+    const QString u5 = QStringLiteral("7b1e2c3d-4a5b-4c6d-8e9f-0011223344a5");
+    for (uint8_t ent : {EntegratorUyumsoft, EntegratorDigitalPlanet}) {
+        Calistir(Db(), {"DELETE FROM EFATURA WHERE UUID STARTING WITH '7b1e2c3d'",
+                        "DELETE FROM ISLEMLISTE WHERE ISLEM_ID = 9815",
+                        "DELETE FROM ISLEMLER WHERE ISLEM_ID = 9815"});
+        Gondericisi(ent, true);
+        Taslak(9815, u5, 0, QStringLiteral("TICARIFATURA"));
+        ASSERT_TRUE(PencereIleGonder(u5, QStringLiteral("TICARIFATURA")))
+            << int(ent) << Mesaj.Mesajlar.join(u'\n').toStdString();
+        SahteEntegrator::TFatura f;
+        ASSERT_TRUE(Sunucu.Fatura(u5, f)) << int(ent);
+        const QString no = EFaturaGonder_SanalOrnegi()->FaturaNo;
+        EXPECT_EQ(f.Numara, no);
+        EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT FATURA_YAPISI || '|' || FATURA_NO FROM EFATURA WHERE "
+                                             "UUID = '%1'")
+                                  .arg(u5)),
+                  QStringLiteral("2|") + no);
     }
 }
 

@@ -1,4 +1,5 @@
 // The member card, its detail rows and the member picker, shown for real on an embedded firm-year.
+#include "core/db/KavDataSorgulari.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "einvoice/integration/ENoterServisleri.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
@@ -152,6 +153,36 @@ TEST_F(UyeEkranlari, ANewCardProposesNumberOneAndStoresNamesInCapitals) {
     EXPECT_EQ(Say(QStringLiteral("UYE")), 2);
     EXPECT_EQ(Deger("SELECT NC_ADI FROM UYE WHERE ID = " + QString::number(id)).toStdString(), "ALİ");
     EXPECT_EQ(Deger("SELECT NC_ADI FROM UYE WHERE UY_UYE_NO = 5").toStdString(), "VELİ");
+}
+
+// A new card closed unsaved uses up no number: the first member saved is number 1 however often a
+// card was opened before; a number another workstation drew meanwhile is not stored twice.
+TEST_F(UyeEkranlari, TheFirstMemberIsNumberOneAfterCardsClosedUnsaved) {
+    for (int i = 0; i < 2; ++i) {
+        TestSupport::modalIcinde([&] {
+            ASSERT_TRUE(Gorundu(Kart));
+            EXPECT_EQ(Editor("UY_UYE_NO")->EditValue().toInt(), 1);
+            Kart->reject();
+        });
+        EXPECT_FALSE(Kart->Ac(-1));
+    }
+    Kart->KaydiYukle(-1);
+    EXPECT_EQ(Editor("UY_UYE_NO")->EditValue().toInt(), 1);
+    Editor("NC_ADI")->SetEditValue(Variant(QStringLiteral("ali")));
+    Editor("NC_SOYADI")->SetEditValue(Variant(QStringLiteral("kaya")));
+    Kart->KomutCalistir(kkKayit);
+    ASSERT_TRUE(Mesaj().Mesajlar.isEmpty()) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(Deger("SELECT UY_UYE_NO FROM UYE").toStdString(), "1");
+
+    Kart->KaydiYukle(-1);
+    EXPECT_EQ(Editor("UY_UYE_NO")->EditValue().toInt(), 2);
+    EXPECT_EQ(KavData::SonrakiUyeNo(Db()), 2); // another workstation draws the number shown
+    Editor("NC_ADI")->SetEditValue(Variant(QStringLiteral("veli")));
+    Editor("NC_SOYADI")->SetEditValue(Variant(QStringLiteral("kaya")));
+    Kart->KomutCalistir(kkKayit);
+    ASSERT_TRUE(Mesaj().Mesajlar.isEmpty()) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(Deger("SELECT UY_UYE_NO FROM UYE WHERE NC_ADI = 'VELİ'").toStdString(), "3");
+    EXPECT_EQ(Editor("UY_UYE_NO")->EditValue().toInt(), 3);
 }
 
 TEST_F(UyeEkranlari, AFamilyRowAddedFromTheCardSurvivesCancellingIt) {

@@ -300,6 +300,18 @@ TEST_F(UretimFisiTest, UcParaBirimindeSatir) {
         EXPECT_EQ(b.Y.GenelToplam, Currency::fromDouble(d.YGenel)) << d.Ad;
         EXPECT_EQ(b.D.GenelToplam, Currency::fromDouble(d.DGenel)) << d.Ad;
     }
+    // A foreign report currency without its rate: no report amounts, not the local ones.
+    TUretimFisi f;
+    f.RaporDovizCinsi = 1;
+    f.RaporDovizKuru = 0;
+    TUretimSatiri s;
+    s.Miktar = 1;
+    s.BirimFiyat = 300;
+    s.KdvOrani = 18;
+    const TSatirBilgisi b = SatirBilgisi(f, s);
+    EXPECT_EQ(b.Y.AraToplam, Currency(300));
+    EXPECT_EQ(b.R.AraToplam, Currency());
+    EXPECT_EQ(b.R.GenelToplam, Currency());
 }
 
 // A currency slip with its special codes, notes, integration and a line's own withholding: stored

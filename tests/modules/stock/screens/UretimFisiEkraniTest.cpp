@@ -6,6 +6,7 @@
 #include "modules/common/Ortak.h"
 #include "modules/stock/screens/Form_StokSatirEkle.h"
 #include "modules/stock/screens/Frame_UretimFisi.h"
+#include "platform/types/ScopeGuard.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/stock/StokOrtami.h"
@@ -190,6 +191,60 @@ TEST_F(UretimFisiEkrani, GirilirDenetlenirKaydedilirAcilirSilinir) {
               QStringLiteral("SELECT COUNT(*) FROM LOG WHERE ISLEM_ID = %1 AND ISLEM_TIPI = 2").arg(id)),
         "1");
     EXPECT_EQ(g.FrameKontrol1->IslemID, -1);
+}
+
+// A user with the view-mode right gets a stored slip read-only: saving and deleting are refused
+// and nothing changes; "Düzenleme Moduna Geç" (the flag cleared) makes it writable. Without the
+// right the same slip opens writable.
+TEST_F(UretimFisiEkrani, GoruntulemeModuYetkisiKartiSaltOkunurAcar) {
+    int id = 0;
+    {
+        TUretim_Fisi f;
+        f.aTarih->SetDate(Gun("2024-02-01"));
+        Yaz(f.aStokKod->LineEdit(), QStringLiteral("EKMEK"));
+        f.UrunDegisti();
+        Yaz(f.aUretimRecetisi->LineEdit(), QString::number(fRecete));
+        f.ReceteDegisti();
+        ASSERT_TRUE(f.Kaydet(false));
+        id = f.FrameKontrol1->IslemID;
+    }
+    ASSERT_GT(id, 0);
+    const QString un =
+        QStringLiteral("SELECT CIKAN_MIKTAR FROM ISLEMLER WHERE ISLEM_ID = %1 AND STOK_KOD = 'UN'").arg(id);
+    ASSERT_EQ(Deger(Db(), un), "4");
+    bool& hak = Kitaplik::Oturum().Yetkiler.GoruntulemeModu;
+    TScopeGuard geriAl([&hak, onceki = hak] { hak = onceki; });
+
+    hak = true;
+    {
+        TUretim_Fisi g;
+        g.Ac(id);
+        EXPECT_TRUE(g.FrameKontrol1->GoruntulemeModundaAcildi);
+        g.aUretimMiktari->setValue(25);
+        KartTest::Mesaj().Mesajlar.clear();
+        g.FrameKontrol1->Kayit();
+        EXPECT_TRUE(g.FrameKontrol1->Hata);
+        EXPECT_EQ(KartTest::Mesaj().Mesajlar,
+                  QStringList{QStringLiteral(
+                      "GÖRÜNTÜLEME MODU|Kayıt görüntüleme modunda açıldı; kaydedilemez ve silinemez.")});
+        g.FrameKontrol1->Sil();
+        EXPECT_TRUE(g.FrameKontrol1->Hata);
+        EXPECT_EQ(Deger(Db(), un), "4") << "nothing saved or deleted in view mode";
+
+        g.FrameKontrol1->GoruntulemeModundaAcildi = false; // "Düzenleme Moduna Geç"
+        g.FrameKontrol1->Kayit();
+        EXPECT_FALSE(g.FrameKontrol1->Hata);
+        EXPECT_EQ(Deger(Db(), un), "10");
+    }
+
+    hak = false;
+    TUretim_Fisi g;
+    g.Ac(id);
+    EXPECT_FALSE(g.FrameKontrol1->GoruntulemeModundaAcildi);
+    g.aUretimMiktari->setValue(50);
+    g.FrameKontrol1->Kayit();
+    EXPECT_FALSE(g.FrameKontrol1->Hata);
+    EXPECT_EQ(Deger(Db(), un), "20");
 }
 
 // The screen reads nothing of the firm-year while it is made: shown on one, it numbers itself.

@@ -7,6 +7,15 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The browser engine frees some of its own objects through a base of another size, wholly inside its
+// library (which is not built with the sanitizer): the size check of delete is off for this program
+// alone, every other check stays.
+extern "C" const char* __asan_default_options() {
+    return "new_delete_type_mismatch=0";
+}
+#endif
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
