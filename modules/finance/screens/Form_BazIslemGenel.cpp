@@ -96,7 +96,12 @@ TBazIslemGenel::TBazIslemGenel(QWidget* parent) : TBazIslem(parent) {
     };
 }
 
-TBazIslemGenel::~TBazIslemGenel() = default;
+TBazIslemGenel::~TBazIslemGenel() {
+    // Taken apart inside the work area, the voucher hands the focus on as its base hides it: that is no
+    // user leaving a field, and the fields' rules would run on a voucher already gone.
+    for (KodGirisi::TvxKodEdit* e : {aCariKodu, aKasaKodu, aBankaKodu})
+        if (e) e->OnExit = nullptr;
+}
 
 void TBazIslemGenel::BaslikBandiniKur() {
     TdxLayoutGroup* kok = Layout()->Items();
