@@ -534,8 +534,7 @@ bool TAna::EkranAc(const TFrameSinifi* S, bool ButonEditleriniYenile) {
     Kitaplik::Oturum().Komutlar.EkranAciliyor = true;
     TScopeGuard temizle([] { Kitaplik::Oturum().Komutlar.EkranAciliyor = false; });
     if (!EkranErisimiVar(S->SinifAdi)) {
-        Kitaplik::Bildir(QStringLiteral("Üzgünüm, bu ekrana erişim yetkiniz yok."),
-                         QStringLiteral("YETKİNİZ YOK !"), mrDikkat1);
+        EkranErisimiYokBildir();
         return false;
     }
     Ribbon()->BeginUpdate();

@@ -3,9 +3,8 @@
 // and nothing on a screen lies over its neighbour.
 #include "app/Ana.h"
 #include "app/ModulKayitlari.h"
-#include "modules/tools/screens/Frame_Internet_Sekmesi.h"
-#include "modules/tools/screens/InternetTarayicisi.h"
 #include "tests/app/SplashOrtami.h"
+#include "tests/app_modul/TarayicisizWebSekmesi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -35,12 +34,8 @@ protected:
         YetkiBilgisiEkle(0, 0, true, true, true, true, true, true, Variant::null()); // every right
         fAna->YetkileriUygula();
         QApplication::processEvents();
-        TInternet_Sekmesi::TarayiciYap = [](QWidget*, TTarayiciOlaylari) -> TInternetTarayicisi* {
-            return nullptr;
-        };
     }
     void TearDown() override {
-        TInternet_Sekmesi::TarayiciYap = nullptr;
         fAna.reset();
         YetkiBilgileriniTemizle();
         YetkiEkranlariniTemizle();
@@ -52,6 +47,7 @@ protected:
     }
 
     TMesajlar fMesajlar;
+    const TTarayicisizWebSekmesi fWebSekmesi;
     std::unique_ptr<TAna> fAna;
 };
 

@@ -2,9 +2,8 @@
 // on it, no two commands answer the same key (Qt then runs neither and the key does nothing).
 #include "app/Ana.h"
 #include "app/ModulKayitlari.h"
-#include "modules/tools/screens/Frame_Internet_Sekmesi.h"
-#include "modules/tools/screens/InternetTarayicisi.h"
 #include "tests/app/SplashOrtami.h"
+#include "tests/app_modul/TarayicisizWebSekmesi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -166,10 +165,7 @@ TEST(EkranKisayollari, NoTwoCommandsAnswerOneKeyOnAnyRegisteredScreen) {
     QApplication::setActiveWindow(ana.get());
     YetkiBilgisiEkle(0, 0, true, true, true, true, true, true, Variant::null()); // every right
     ana->YetkileriUygula();
-    // The web tab opens without its browser: the browser has its own suite, against a local server.
-    TInternet_Sekmesi::TarayiciYap = [](QWidget*, TTarayiciOlaylari) -> TInternetTarayicisi* {
-        return nullptr;
-    };
+    const TTarayicisizWebSekmesi webSekmesi;
 
     int acilan = 0;
     for (const QString& ad : ModulKaydi::EkranAdlari()) {
@@ -189,7 +185,6 @@ TEST(EkranKisayollari, NoTwoCommandsAnswerOneKeyOnAnyRegisteredScreen) {
     EXPECT_GE(acilan, 100);
 
     ana.reset();
-    TInternet_Sekmesi::TarayiciYap = nullptr;
     YetkiBilgileriniTemizle();
     YetkiEkranlariniTemizle();
 }

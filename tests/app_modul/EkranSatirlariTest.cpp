@@ -7,9 +7,8 @@
 #include "modules/documents/FaturaTurleri.h"
 #include "modules/documents/screens/BelgeListeEkranlari.h"
 #include "modules/documents/screens/Frame_FaturaHostlari.h"
-#include "modules/tools/screens/Frame_Internet_Sekmesi.h"
-#include "modules/tools/screens/InternetTarayicisi.h"
 #include "tests/app/SplashOrtami.h"
+#include "tests/app_modul/TarayicisizWebSekmesi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -159,10 +158,7 @@ TEST(EkranSatirlari, EveryScreenCommandOfTheRibbonOpensItsScreen) {
     // These read the firm-year as they are made (its settings); their suites open them on one.
     const QStringList ayarOkuyan{QStringLiteral("TCari_GrupHareketleri"),
                                  QStringLiteral("TCari_Hareket_TCVKN")};
-    // The web tab opens without its browser: the browser has its own suite, against a local server.
-    TInternet_Sekmesi::TarayiciYap = [](QWidget*, TTarayiciOlaylari) -> TInternetTarayicisi* {
-        return nullptr;
-    };
+    const TTarayicisizWebSekmesi webSekmesi;
     int acilan = 0;
     for (const ModulKaydi::TRibbonKomutTanimi& k : ModulKaydi::Komutlar()) {
         const QString ekran = QString::fromLatin1(k.Ekran);
@@ -185,7 +181,6 @@ TEST(EkranSatirlari, EveryScreenCommandOfTheRibbonOpensItsScreen) {
         ++acilan;
     }
     EXPECT_GE(acilan, 95);
-    TInternet_Sekmesi::TarayiciYap = nullptr;
 
     ana.reset();
     YetkiBilgileriniTemizle();

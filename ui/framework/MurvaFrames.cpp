@@ -552,12 +552,7 @@ bool FrameEkranindaGoster(const TFrameSinifi* FrameSinifi, bool OncekiniHatirla,
         return false;
     }
     if (FrameSinifi && !SinifGecerli(FrameSinifi)) return false; // nothing changes for an unknown class
-    if (FrameSinifi && YetkiKontrol::YetkilerYuklendi() &&
-        !YetkiKontrol::EkranKomutYetkileri(FrameSinifi->SinifAdi).contains(YetkiKontrol::ytErisim)) {
-        Kitaplik::Bildir(QStringLiteral("Üzgünüm, bu ekrana erişim yetkiniz yok."),
-                         QStringLiteral("YETKİNİZ YOK !"), mrDikkat1);
-        return false;
-    }
+    if (FrameSinifi && !YetkiKontrol::EkranAcilabilir(FrameSinifi->SinifAdi, true)) return false;
     if (DigerleriniGizle)
         for (TFrameKontrol* k : h.Liste)
             if (k->Ekran() && !k->SekmeIcinde &&

@@ -2,6 +2,7 @@
 #include "ui/framework/Form_ExpressMesaj.h"
 
 #include "core/db/YetkiSorgulari.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/firebird/Database.h"
 
 namespace YetkiKontrol {
@@ -268,6 +269,17 @@ TYetkiTurleri EkranKomutYetkileri(const QString& EkranAdi) {
 
 bool KomutYetkisiKontrolEt(TYetkiTuru YetkiTuru, const QString& EkranAdi, bool Uyar) {
     return Eksik(YetkiTuru, EkranKomutYetkileri(EkranAdi), Uyar);
+}
+
+void EkranErisimiYokBildir() {
+    Kitaplik::Bildir(QStringLiteral("Üzgünüm, bu ekrana erişim yetkiniz yok."),
+                     QStringLiteral("YETKİNİZ YOK !"), Kitaplik::mrDikkat1);
+}
+
+bool EkranAcilabilir(const QString& EkranAdi, bool Uyar) {
+    if (!YetkilerYuklendi() || EkranKomutYetkileri(EkranAdi).contains(ytErisim)) return true;
+    if (Uyar) EkranErisimiYokBildir();
+    return false;
 }
 
 } // namespace YetkiKontrol

@@ -129,5 +129,10 @@ bool EkranTanimli(const QString& EkranAdi);
 TYetkiTurleri EkranKomutYetkileri(const QString& EkranAdi);
 // YetkiKontrolEt by that rule.
 bool KomutYetkisiKontrolEt(TYetkiTuru YetkiTuru, const QString& EkranAdi, bool Uyar);
+// The notice of a screen the user may not open: "YETKİNİZ YOK !", "Üzgünüm, bu ekrana erişim yetkiniz yok.".
+void EkranErisimiYokBildir();
+// Whether a screen may be opened by any path: always before the rights are loaded, then by the access
+// right the screen's commands go by; with Uyar the notice when not.
+bool EkranAcilabilir(const QString& EkranAdi, bool Uyar);
 
 } // namespace YetkiKontrol

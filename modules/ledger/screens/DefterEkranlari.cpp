@@ -116,12 +116,7 @@ void FirmaVeriSetiniBagla(FrxCxReport::TfrxcxReport& Rapor) {
 
 void MuavinDefteriAc(const QString& HesapKodu, int EntegreTipi, bool TumKayitlar, TDateTime Baslangic,
                      TDateTime Bitis) {
-    if (YetkiKontrol::YetkilerYuklendi() &&
-        !YetkiKontrol::EkranKomutYetkileri(QStringLiteral("TMuavinDefter"))
-             .contains(YetkiKontrol::ytErisim)) {
-        Bildir(QStringLiteral("Üzgünüm, bu ekrana erişim yetkiniz yok."), QStringLiteral("YETKİNİZ YOK !"));
-        return;
-    }
+    if (!YetkiKontrol::EkranAcilabilir(QStringLiteral("TMuavinDefter"), true)) return;
     const TFrameSinifi* sinif = &FrameSinifi<TMuavinDefter>();
     auto* m = qobject_cast<TMuavinDefter*>(FrameOrnegi(sinif));
     if (!m) return;
