@@ -9,6 +9,12 @@
 
 namespace OrtakIslemler {
 
+TSilinenKartYazici SilinenKartYazici(fb::Database& Db, uint8_t BelgeTipi) {
+    return [&Db, BelgeTipi](fb::Transaction& Tr, const QString& Kod, const QString& Ad) {
+        LogYaz(Db, Tr, ltSilindi, BelgeTipi, Ad, 0, TDateTime(), Kod, Currency());
+    };
+}
+
 QString LogEklemeSQL() {
     return QStringLiteral(
         "INSERT INTO LOG (ISLEM_TIPI, ZAMAN, KULLANICI_NO, KULLANICI_ADI, BELGE_TIPI, ISLEM_ID, "

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace fb {
@@ -26,6 +27,11 @@ void LogYaz(fb::Database& Db, uint8_t IslemTipi, uint8_t BelgeTipi, const QStrin
 // The same row inside the caller's transaction (a save or delete), committed with it.
 void LogYaz(fb::Database& Db, fb::Transaction& Tr, uint8_t IslemTipi, uint8_t BelgeTipi,
             const QString& Aciklama, int IslemID, TDateTime Tarih, const QString& BelgeNo, Currency Tutar);
+
+// A writer of the "deleted" row of each card a delete removes, for engines that take one: it writes
+// in the delete's transaction, naming the card by its name and its code.
+using TSilinenKartYazici = std::function<void(fb::Transaction& Tr, const QString& Kod, const QString& Ad)>;
+TSilinenKartYazici SilinenKartYazici(fb::Database& Db, uint8_t BelgeTipi);
 
 // The insert of a LOG row and the setting of its parameters, for writers that keep it prepared.
 QString LogEklemeSQL();

@@ -6,6 +6,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/common/BaskiVerileri.h"
 #include "modules/common/Numaralama.h"
 #include "modules/documents/BelgeGezinme.h"
 #include "modules/documents/BelgeZinciri.h"
@@ -13,10 +14,7 @@
 #include "modules/documents/YevmiyeGosterimArayuzu.h"
 #include "modules/documents/screens/BazIslem.h"
 #include "modules/documents/screens/Form_LogBilgisiGoster.h"
-#include "platform/firebird/FbDataSet.h"
 #include "platform/firebird/SqlValue.h"
-#include "platform/firebird/Transaction.h"
-#include "platform/report/DataSetAdapter.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/EkranYardimcilari.h"
@@ -66,21 +64,11 @@ TDateTime Tarih(const Variant& v) {
 constexpr int kOzelKodTurleri[10] = {10, 13, 14, 15, 56, 57, 58, 59, 60, 61};
 
 // The report data of a print: the header and the expense rows of the slip.
-struct TRaporVerileri {
-    fb::Transaction Tr;
-    fb::FbDataSet Liste, Satirlar;
-    report::DataSetAdapter ListeRaporu, SatirRaporu;
-};
-
-TRaporVerileri& RaporVerileri() {
-    static TRaporVerileri* r = [] {
-        auto* v = new TRaporVerileri;
-        v->Liste.SelectSQL = GiderFisi::RaporListeSorgusu();
-        v->Satirlar.SelectSQL = GiderFisi::RaporSatirSorgusu();
-        v->ListeRaporu.setDataSet(&v->Liste);
-        v->ListeRaporu.UserName = QStringLiteral("IslemListe");
-        v->SatirRaporu.setDataSet(&v->Satirlar);
-        v->SatirRaporu.UserName = QStringLiteral("Islemler");
+OrtakIslemler::TBaskiVerileri& RaporVerileri() {
+    static OrtakIslemler::TBaskiVerileri* r = [] {
+        auto* v = new OrtakIslemler::TBaskiVerileri;
+        v->Ekle(QStringLiteral("IslemListe"), GiderFisi::RaporListeSorgusu());
+        v->Ekle(QStringLiteral("Islemler"), GiderFisi::RaporSatirSorgusu());
         return v;
     }();
     return *r;
@@ -672,27 +660,14 @@ void TGiderFisi::Yazdir() {
               QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam);
         return;
     }
-    TRaporVerileri& v = RaporVerileri();
-    for (fb::FbDataSet* d : {&v.Liste, &v.Satirlar})
-        if (d->Active()) d->Close();
-    if (v.Tr.InTransaction()) v.Tr.Commit();
-    v.Tr.SetDefaultDatabase(Db());
-    for (fb::FbDataSet* d : {&v.Liste, &v.Satirlar}) {
-        d->SetDatabase(Db());
-        d->SetTransaction(&v.Tr);
-    }
-    v.Tr.StartTransaction();
-    for (fb::FbDataSet* d : {&v.Liste, &v.Satirlar}) {
-        d->ParamByName(QStringLiteral("ISLEMID"))->SetAsInteger(IslemID());
-        d->Open();
-    }
+    OrtakIslemler::TBaskiVerileri& v = RaporVerileri();
+    v.Ac(*Db(), QStringLiteral("ISLEMID"), IslemID());
     FrxPreview::RaporYazdir(
         [&v] {
             FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
             if (!r) return;
             r->Degisken(QStringLiteral("RaporBasligi"), Variant(QStringLiteral("GİDER FİŞİ")));
-            for (report::ReportDataSet* ds : {static_cast<report::ReportDataSet*>(&v.ListeRaporu),
-                                              static_cast<report::ReportDataSet*>(&v.SatirRaporu)})
+            for (report::ReportDataSet* ds : v.Kumeler())
                 if (!r->dataSets().find(ds->UserName)) r->dataSets().add(ds);
         },
         FrxPreview::rptProgram, QStringLiteral("Gider Fişi.fr3"), QStringLiteral("Gider Fişi"));

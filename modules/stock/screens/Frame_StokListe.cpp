@@ -447,9 +447,7 @@ void TStok_Liste::Sil() {
     for (int k : secilen)
         idler.push_back(fSatirlar[size_t(k)].ID);
     // One transaction for all: the cards, their price definitions and their history rows.
-    StoklariSil(db, idler, [&db](fb::Transaction& Tr, const QString& Kod, const QString& Ad) {
-        OrtakIslemler::LogYaz(db, Tr, OrtakIslemler::ltSilindi, 105, Ad, 0, TDateTime(), Kod, Currency());
-    });
+    StoklariSil(db, idler, OrtakIslemler::SilinenKartYazici(db, 105));
     Hazirla();
 }
 

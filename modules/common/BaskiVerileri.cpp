@@ -1,0 +1,60 @@
+#include "modules/common/BaskiVerileri.h"
+
+#include "core/lib/KitaplikOturum.h"
+#include "platform/firebird/FbDataSet.h"
+#include "platform/firebird/Transaction.h"
+#include "platform/report/DataSetAdapter.h"
+
+namespace OrtakIslemler {
+
+struct TBaskiVerileri::TIc {
+    fb::Transaction Tr;
+    std::vector<std::unique_ptr<fb::FbDataSet>> Setler;
+    std::vector<std::unique_ptr<report::DataSetAdapter>> Raporlar;
+};
+
+TBaskiVerileri::TBaskiVerileri() : fIc(std::make_unique<TIc>()) {
+    fIc->Tr.TRParams = fb::Transaction::ReadParams();
+}
+
+TBaskiVerileri::~TBaskiVerileri() {
+    for (auto& d : fIc->Setler)
+        if (d->Active()) d->Close();
+    if (fIc->Tr.InTransaction()) fIc->Tr.Commit();
+}
+
+void TBaskiVerileri::Ekle(const QString& RaporAdi, const QString& Sql) {
+    auto d = std::make_unique<fb::FbDataSet>();
+    d->SelectSQL = Sql;
+    auto r = std::make_unique<report::DataSetAdapter>();
+    r->setDataSet(d.get());
+    r->UserName = RaporAdi;
+    fIc->Setler.push_back(std::move(d));
+    fIc->Raporlar.push_back(std::move(r));
+}
+
+void TBaskiVerileri::Ac(fb::Database& Db, const QString& Parametre, int Deger) {
+    for (auto& d : fIc->Setler)
+        if (d->Active()) d->Close();
+    if (fIc->Tr.InTransaction()) fIc->Tr.Commit();
+    fIc->Tr.SetDefaultDatabase(&Db);
+    for (auto& d : fIc->Setler) {
+        d->SetDatabase(&Db);
+        d->SetTransaction(&fIc->Tr);
+    }
+    fIc->Tr.StartTransaction();
+    for (auto& d : fIc->Setler) {
+        d->ParamByName(Parametre)->SetAsInteger(Deger);
+        Kitaplik::Oturum().SonSQLMetni = d->SelectSQL;
+        d->Open();
+    }
+}
+
+std::vector<report::ReportDataSet*> TBaskiVerileri::Kumeler() const {
+    std::vector<report::ReportDataSet*> k;
+    for (const auto& r : fIc->Raporlar)
+        k.push_back(r.get());
+    return k;
+}
+
+} // namespace OrtakIslemler
