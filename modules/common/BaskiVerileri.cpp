@@ -2,6 +2,7 @@
 
 #include "core/lib/KitaplikOturum.h"
 #include "platform/firebird/FbDataSet.h"
+#include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/report/DataSetAdapter.h"
 
