@@ -12,6 +12,8 @@
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 
 #include <QCheckBox>
@@ -140,6 +142,21 @@ TEST_F(GelirGiderEkranlari, GiderFisiSatirSatirYazilipKaydedilir) {
                             .arg(id)),
               (QStringList{"2|A1|0.0000|118.0000", "5|A2|0.0000|118.0000", "6|A1|100.0000|0.0000",
                            "6|A2|100.0000|0.0000"}));
+
+    // Printed: the report reads the slip's header and its expense rows.
+    {
+        QWidget sekme;
+        FrxPreview::BaskiOnIzleme = FrxPreview::BaskiOnIzlemeOlustur(&sekme);
+        f.Yazdir();
+        FrxCxReport::TfrxcxReport* r = FrxPreview::BaskiOnIzleme->AktifRapor();
+        ASSERT_TRUE(r);
+        report::ReportDataSet* liste = r->dataSets().find(QStringLiteral("IslemListe"));
+        report::ReportDataSet* satirlar = r->dataSets().find(QStringLiteral("Islemler"));
+        ASSERT_TRUE(liste && satirlar);
+        EXPECT_EQ(liste->RecordCount(), 1);
+        EXPECT_GE(satirlar->RecordCount(), 2);
+        FrxPreview::BaskiOnIzleme = nullptr;
+    }
 
     // Opened again on a new screen: each line's paying account comes back from its expense row.
     TGiderFisi g;
