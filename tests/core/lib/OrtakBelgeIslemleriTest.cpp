@@ -3,6 +3,7 @@
 #include "core/lib/OrtakBelgeIslemleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "tests/support/SahteAyarlar.h"
 
 #include <QMap>
 #include <gtest/gtest.h>
@@ -24,12 +25,7 @@ struct TMesajlar final : Kitaplik::TEkranArayuzu {
     ~TMesajlar() override { Kitaplik::EkranArayuzunuAyarla(nullptr); }
 };
 
-struct TAyarlar : ProgramAyarlari::TAyarKaynagi {
-    QMap<QString, Variant> Degerler;
-    bool Acik() const override { return true; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString& a) override { return Degerler.value(a, Variant::null()); }
-};
+using TAyarlar = TestSupport::TSahteAyarlar;
 
 Currency P(const char* s) {
     return *Currency::tryParse(QString::fromLatin1(s));

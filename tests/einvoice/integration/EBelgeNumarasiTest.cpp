@@ -1,6 +1,7 @@
 #include "einvoice/integration/EBelgeNumarasi.h"
 
 #include "core/lib/ProgramAyarlari.h"
+#include "tests/support/SahteAyarlar.h"
 
 #include <QMap>
 #include <QSet>
@@ -10,13 +11,7 @@ using namespace EBelgeNumarasi;
 
 namespace {
 
-class TAyarlar : public ProgramAyarlari::TAyarKaynagi {
-public:
-    bool Acik() const override { return true; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString& alan) override { return Degerler.value(alan, Variant::null()); }
-    QMap<QString, Variant> Degerler;
-};
+using TAyarlar = TestSupport::TSahteAyarlar;
 
 class EBelgeNo : public ::testing::Test {
 protected:

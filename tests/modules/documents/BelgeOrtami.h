@@ -10,7 +10,9 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "tests/support/FbTestDatabase.h"
+#include "tests/support/SahteAyarlar.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/VeriOkuma.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,13 +31,7 @@
 namespace BelgeTest {
 
 // The AYARLAR columns a test sets; every other column reads as Null.
-class TSahteAyarlar : public ProgramAyarlari::TAyarKaynagi {
-public:
-    bool Acik() const override { return true; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString& alan) override { return Degerler.value(alan, Variant::null()); }
-    QMap<QString, Variant> Degerler;
-};
+using TestSupport::TSahteAyarlar;
 
 inline TSahteAyarlar& Ayarlar() {
     static TSahteAyarlar a;
@@ -85,31 +81,8 @@ inline void Calistir(fb::Database& Db, const QStringList& Komutlar) {
     tr.Commit();
 }
 
-// The rows of a select joined by "|" (Null as "<null>"), in a fresh read transaction.
-inline QStringList Satirlar(fb::Database& Db, const QString& Sql) {
-    QStringList r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(Sql);
-    q.ExecQuery();
-    while (!q.Eof()) {
-        QStringList s;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            s << (q.Fields(i)->IsNull() ? QStringLiteral("<null>") : q.Fields(i)->AsString().trimmed());
-        r << s.join(u'|');
-        q.Next();
-    }
-    q.Close();
-    tr.Commit();
-    return r;
-}
-
-inline QString Deger(fb::Database& Db, const QString& Sql) {
-    const QStringList s = Satirlar(Db, Sql);
-    return s.isEmpty() ? QString() : s.first();
-}
+using TestSupport::Deger;
+using TestSupport::Satirlar;
 
 // Waits until the child process has written Kelime Adet times; false (with its error output in
 // Hata) when it writes nothing for SureMs.

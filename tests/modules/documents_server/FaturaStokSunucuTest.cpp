@@ -107,9 +107,10 @@ TEST(FaturaStokSunucu, FourSalesOfTheLastUnitsAtOnceNeverSellMoreThanTheStockWit
         const QString cikti = QString::fromUtf8(p->readAllStandardOutput());
         EXPECT_EQ(p->exitCode(), 0) << cikti.toStdString() << p->readAllStandardError().toStdString();
         kaydedilen += cikti.contains(QLatin1String("kaydedildi"));
-        if (cikti.contains(QLatin1String("reddedildi")))
+        if (cikti.contains(QLatin1String("reddedildi"))) {
             EXPECT_TRUE(cikti.contains(QStringLiteral("ASGARİ MİKTARIN ALTINA DÜŞÜYOR")))
                 << cikti.toStdString();
+        }
     }
     EXPECT_EQ(kaydedilen, 1);
     EXPECT_EQ(Deger(*db, "SELECT SUM(GIREN_MIKTAR) - SUM(CIKAN_MIKTAR) FROM ISLEMLER WHERE STOK_KOD = 'S1' "

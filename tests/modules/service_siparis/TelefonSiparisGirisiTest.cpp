@@ -6,6 +6,8 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/ui/Editors.h"
+#include "tests/support/SahteAyarlar.h"
+#include "tests/support/VeriOkuma.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxDateEdit.h"
@@ -32,28 +34,10 @@ auto* const gOrtam = ::testing::AddGlobalTestEnvironment(new TKartOrtami(
      QStringLiteral("MUHFISI"), QStringLiteral("MUHFISLISTE"), QStringLiteral("HESAPPLANI"),
      QStringLiteral("GRUPLAR"), QStringLiteral("VERGI_DAIRELERI"), QStringLiteral("ILILCE")}));
 
-class TBosAyarlar : public ProgramAyarlari::TAyarKaynagi {
-public:
-    bool Acik() const override { return true; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString& Alan) override { return Degerler.value(Alan, Variant::null()); }
-    QMap<QString, Variant> Degerler;
-};
+using TBosAyarlar = TestSupport::TSahteAyarlar;
 
 QString Deger(const QString& Sql) {
-    fb::Transaction tr(&Db());
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db(), &tr);
-    q.SetSQL(Sql);
-    q.ExecQuery();
-    QStringList r;
-    if (!q.Eof())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            r << (q.Fields(i)->IsNull() ? QStringLiteral("<null>") : q.Fields(i)->AsString().trimmed());
-    q.Close();
-    tr.Commit();
-    return r.join(u'|');
+    return TestSupport::Deger(Db(), Sql);
 }
 
 class TelefonSiparisGirisi : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "tests/core/schema/TohumTestVeritabani.h"
+#include "tests/support/SahteAyarlar.h"
 #include "ui/framework/KodGirisi.h"
 
 #include <QMap>
@@ -15,13 +16,7 @@
 
 namespace KitTest {
 
-class TAyarlar : public ProgramAyarlari::TAyarKaynagi {
-public:
-    bool Acik() const override { return true; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString& alan) override { return Degerler.value(alan, Variant::null()); }
-    QMap<QString, Variant> Degerler;
-};
+using TAyarlar = TestSupport::TSahteAyarlar;
 
 inline TAyarlar& Ayarlar() {
     static TAyarlar a;

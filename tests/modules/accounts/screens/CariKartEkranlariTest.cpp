@@ -1151,8 +1151,11 @@ TEST_F(CariKartEkranlari, ASecondNewCardOpensAtItsTop) {
                    QApplication::focusWidget() == kart->aCariKodu();
         }));
         EXPECT_EQ(kaydirma->verticalScrollBar()->value(), 0);
-        for (QTabWidget* t : kart->findChildren<QTabWidget*>())
-            if (t->count() > 0) EXPECT_EQ(t->currentIndex(), 0) << t->tabText(0).toStdString();
+        for (QTabWidget* t : kart->findChildren<QTabWidget*>()) {
+            if (t->count() > 0) {
+                EXPECT_EQ(t->currentIndex(), 0) << t->tabText(0).toStdString();
+            }
+        }
         kart->reject();
     });
     kart->Ac(-1);

@@ -7,6 +7,7 @@
 #include "modules/documents/EkranGecisArayuzu.h"
 #include "modules/imports/screens/Form_AktarimEslestirme.h"
 #include "tests/modules/imports/screens/BankaAktarOrtami.h"
+#include "tests/support/SahteAyarlar.h"
 #include "ui/framework/VxTarihAraligi.h"
 
 #include <QComboBox>
@@ -21,13 +22,7 @@ using namespace BankaAktarTest;
 
 namespace {
 
-class TAyarlar : public ProgramAyarlari::TAyarKaynagi {
-public:
-    bool Acik() const override { return true; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString& Alan) override { return Degerler.value(Alan, Variant::null()); }
-    QMap<QString, Variant> Degerler;
-};
+using TAyarlar = TestSupport::TSahteAyarlar;
 
 // The main window's part: the active screen's "Yeni".
 class TGecisler : public OrtakIslemler::TEkranGecisArayuzu {
