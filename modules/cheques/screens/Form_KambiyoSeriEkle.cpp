@@ -6,6 +6,7 @@
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "modules/cheques/KambiyoGirisi.h"
 #include "modules/cheques/KambiyoKurallari.h"
+#include "modules/cheques/screens/Form_KambiyoEkle.h"
 #include "modules/cheques/screens/KambiyoSecimAlani.h"
 #include "platform/types/FormatFloat.h"
 #include "platform/ui/GridTableView.h"
@@ -146,6 +147,20 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
     kf->addRow(QStringLiteral("Vergi TC No :"), aKefilVergiTcNo);
     kefil->setVisible(senet);
     sag->addWidget(kefil);
+    // A received note's payer; an issued note's payer is the firm itself.
+    auto* muhatap = new QGroupBox(QStringLiteral("Muhatap (Ödeyecek)"), this);
+    muhatap->setObjectName(QStringLiteral("grOdeyecek"));
+    auto* of = new QFormLayout(muhatap);
+    aOdeyecekUnvan = satirEditoru("aOdeyecekUnvan");
+    aOdeyecekAdres = satirEditoru("aOdeyecekAdres");
+    aOdeyecekTelefon = satirEditoru("aOdeyecekTelefon");
+    aOdeyecekVergiTcNo = satirEditoru("aOdeyecekVergiTcNo");
+    of->addRow(QStringLiteral("Unvanı :"), aOdeyecekUnvan);
+    of->addRow(QStringLiteral("Adres :"), aOdeyecekAdres);
+    of->addRow(QStringLiteral("Telefon :"), aOdeyecekTelefon);
+    of->addRow(QStringLiteral("Vergi Tc No :"), aOdeyecekVergiTcNo);
+    muhatap->setVisible(KambiyoTuru == 2);
+    sag->addWidget(muhatap);
     sag->addStretch(1);
 
     grListe = new TcxGridTableView(this);
@@ -211,7 +226,8 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
 void TKambiyoSeriFormu::Temizle() {
     const QSignalBlocker k1(aTutar), k2(aTutarDoviz);
     for (QLineEdit* e : {aCekNo, aBanka, aHesapNo, aSubesi, aKesideYeri, aCiroEden, aKesideci, aNotlar,
-                         aMahkeme, aKefilUnvan, aKefilAdres, aKefilTelefon, aKefilVergiTcNo})
+                         aMahkeme, aKefilUnvan, aKefilAdres, aKefilTelefon, aKefilVergiTcNo, aOdeyecekUnvan,
+                         aOdeyecekAdres, aOdeyecekTelefon, aOdeyecekVergiTcNo})
         e->clear();
     aVadesi->SetDate(TDateTime());
     aPeriyod->setCurrentIndex(-1);
@@ -236,6 +252,9 @@ bool TKambiyoSeriFormu::Hazirla(bool yeni, TDateTime BelgeTarihi, const QString&
             Kitaplik::CariKaydiOku(CariHesapKodu, 0, k)) {
             aCiroEden->setText(k.Unvani);
             if (fKambiyoTuru == 0) aKesideci->setText(k.Unvani);
+            if (fKambiyoTuru == 2)
+                OdeyecekBilgileriniDoldur(k, aOdeyecekUnvan, aOdeyecekAdres, aOdeyecekTelefon,
+                                          aOdeyecekVergiTcNo);
         }
     }
     {
@@ -394,6 +413,12 @@ std::vector<TBordroSatiri> TKambiyoSeriFormu::Satirlar() const {
             s.KefilAdres = aKefilAdres->text().trimmed();
             s.KefilTelefon = aKefilTelefon->text().trimmed();
             s.KefilVergiTC = aKefilVergiTcNo->text().trimmed();
+        }
+        if (fKambiyoTuru == 2) {
+            s.OdeyecekUnvan = aOdeyecekUnvan->text().trimmed();
+            s.OdeyecekAdres = aOdeyecekAdres->text().trimmed();
+            s.OdeyecekTelefon = aOdeyecekTelefon->text().trimmed();
+            s.OdeyecekVergiTC = aOdeyecekVergiTcNo->text().trimmed();
         }
         r.push_back(s);
     }
