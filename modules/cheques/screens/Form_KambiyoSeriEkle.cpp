@@ -70,7 +70,13 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
     aBankaKodu->setObjectName(QStringLiteral("aBankaKodu"));
     aBankaAdi = new QLabel(QStringLiteral("BANKA HESAP BİLGİSİ"), bilgi);
     aBankaAdi->setObjectName(QStringLiteral("aBankaAdi"));
-    if (KambiyoTuru == 1) bf->addRow(aBankaKodu, aBankaAdi);
+    if (KambiyoTuru == 1) {
+        bf->addRow(aBankaKodu, aBankaAdi);
+    } else {
+        // Not placed: they would lie over the group's caption.
+        aBankaKodu->hide();
+        aBankaAdi->hide();
+    }
     aBanka = satirEditoru("aBanka");
     aHesapNo = satirEditoru("aHesapNo");
     aSubesi = satirEditoru("aSubesi");
@@ -220,7 +226,7 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
     // The editors this kind does not place stay hidden (a placed one now belongs to its group).
     for (QLineEdit* e : findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
         e->setVisible(false);
-    resize(860, 560);
+    resize(860, 680);
 }
 
 void TKambiyoSeriFormu::Temizle() {
