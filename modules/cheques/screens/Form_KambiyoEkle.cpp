@@ -464,7 +464,8 @@ void TKambiyoEkleFormu::Yazdir() {
     alan("KefilAdres", metin(aKefilAdres));
     alan("KefilTelefon", metin(aKefilTelefon));
     alan("KefilVergiTcNo", metin(aKefilVergiTcNo));
-    alan("Yaziyla", Variant(Cevirmeler::TutarBirimliMetni(tutar, QStringLiteral("TL"), QStringLiteral("KR"))));
+    alan("Yaziyla",
+         Variant(Cevirmeler::TutarBirimliMetni(tutar, QStringLiteral("TL"), QStringLiteral("KR"))));
     alan("Alacakli", metin(aAlacakli));
     m.Post();
     OrtakIslemler::RaporGoster(QStringLiteral("Alınan Senet Yazdır"));

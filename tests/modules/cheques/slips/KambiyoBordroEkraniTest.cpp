@@ -313,10 +313,11 @@ QString Baslik(QWidget* Alan) {
 // group goes with the note onto its form ("&Yazdır", the dialog stays open), and the note, stored
 // with the slip, keeps its payer, court and notes.
 TEST_F(KambiyoBordroEkrani, AReceivedNoteIsPrintedOnItsFormFromTheEntryDialogAndStoredWithItsPayer) {
-    BelgeTest::Calistir(Db(), {"DELETE FROM CARI",
-                               "INSERT INTO CARI (KODU, UNVANI, ADRES1, ADRES2, ADRES_ILILCE, IS_TELEFONU1, "
-                               "CEP_TELEFONU1, VERGI_NO_TCNO) VALUES ('120 01', 'Deniz Ticaret', 'Çarşı Cd.', "
-                               "'No 3', 'Merkez/Çorum', '3642', '5321', '1112223334')"});
+    BelgeTest::Calistir(Db(),
+                        {"DELETE FROM CARI",
+                         "INSERT INTO CARI (KODU, UNVANI, ADRES1, ADRES2, ADRES_ILILCE, IS_TELEFONU1, "
+                         "CEP_TELEFONU1, VERGI_NO_TCNO) VALUES ('120 01', 'Deniz Ticaret', 'Çarşı Cd.', "
+                         "'No 3', 'Merkez/Çorum', '3642', '5321', '1112223334')"});
     VeriTasarimi::TVeriTAsarimi tasarim;
     tasarim.SetDefaultDatabase(&Db());
     auto ortak = std::make_unique<OrtakIslemler::TOrtak>(&tasarim, nullptr);
@@ -376,8 +377,9 @@ TEST_F(KambiyoBordroEkrani, AReceivedNoteIsPrintedOnItsFormFromTheEntryDialogAnd
     EXPECT_EQ(telefon, "3642-5321");
     EXPECT_EQ(vergi, "1112223334");
     EXPECT_EQ(grupBasligi, "Senet Yazdırılacaksa Aşağıdaki Bilgiler Doldurunuz...");
-    EXPECT_EQ(basliklar, QStringList({"Lehdar (Alacaklı) :", "Açıklama :", "Düzenleme Tarihi :", "Ödeme Şekli :",
-                                      "Mahkeme"}));
+    EXPECT_EQ(
+        basliklar,
+        QStringList({"Lehdar (Alacaklı) :", "Açıklama :", "Düzenleme Tarihi :", "Ödeme Şekli :", "Mahkeme"}));
     EXPECT_EQ(odemeSekilleri, QStringList({"Malen", "Nakden"}));
     EXPECT_TRUE(acikKaldi);
     EXPECT_EQ(gosterilen.size(), 1);
@@ -404,8 +406,9 @@ TEST_F(KambiyoBordroEkrani, AReceivedNoteIsPrintedOnItsFormFromTheEntryDialogAnd
     ASSERT_EQ(giris.grListe->RecordCount(), 1);
     EXPECT_EQ(giris.grListe->Value(0, giris.grOdeyecekUnvan->Index()).toString(), "Deniz Ticaret");
     ASSERT_TRUE(giris.Kaydet());
-    EXPECT_EQ(BelgeTest::Deger(Db(), "SELECT ODEYECEK_UNVAN || '/' || ODEYECEK_TELEFON || '/' || ODEYECEK_VERGITC "
-                                     "|| '/' || MAHKEME || '/' || NOTLAR FROM KAMBIYO WHERE KAMBIYO_TURU = 2"),
+    EXPECT_EQ(BelgeTest::Deger(Db(),
+                               "SELECT ODEYECEK_UNVAN || '/' || ODEYECEK_TELEFON || '/' || ODEYECEK_VERGITC "
+                               "|| '/' || MAHKEME || '/' || NOTLAR FROM KAMBIYO WHERE KAMBIYO_TURU = 2"),
               "Deniz Ticaret/3642-5321/1112223334/Çorum/ilk taksit");
 
     // The amount in words: kuruş alone, thousands and millions, nothing for zero; a date of issue
@@ -434,7 +437,8 @@ TEST_F(KambiyoBordroEkrani, AReceivedNoteIsPrintedOnItsFormFromTheEntryDialogAnd
     }
     // An issued note's and a cheque's dialogs print nothing of their own.
     for (int tur : {0, 1, 3}) {
-        EXPECT_EQ(KambiyoEkleFormu(tur)->findChild<QPushButton*>(QStringLiteral("btnYazdir")), nullptr) << tur;
+        EXPECT_EQ(KambiyoEkleFormu(tur)->findChild<QPushButton*>(QStringLiteral("btnYazdir")), nullptr)
+            << tur;
         EXPECT_FALSE(KambiyoEkleFormu(tur)->grYazdir->isVisibleTo(KambiyoEkleFormu(tur))) << tur;
     }
 }
@@ -442,10 +446,11 @@ TEST_F(KambiyoBordroEkrani, AReceivedNoteIsPrintedOnItsFormFromTheEntryDialogAnd
 // The serial note dialog takes the payer as the single one does, and every note of the run is
 // stored with it.
 TEST_F(KambiyoBordroEkrani, ASerialRunOfReceivedNotesIsStoredWithItsPayer) {
-    BelgeTest::Calistir(Db(), {"DELETE FROM CARI",
-                               "INSERT INTO CARI (KODU, UNVANI, ADRES1, ADRES2, ADRES_ILILCE, IS_TELEFONU1, "
-                               "CEP_TELEFONU1, VERGI_NO_TCNO) VALUES ('120 01', 'Deniz Ticaret', 'Çarşı Cd.', "
-                               "'No 3', 'Merkez/Çorum', '3642', '5321', '1112223334')"});
+    BelgeTest::Calistir(Db(),
+                        {"DELETE FROM CARI",
+                         "INSERT INTO CARI (KODU, UNVANI, ADRES1, ADRES2, ADRES_ILILCE, IS_TELEFONU1, "
+                         "CEP_TELEFONU1, VERGI_NO_TCNO) VALUES ('120 01', 'Deniz Ticaret', 'Çarşı Cd.', "
+                         "'No 3', 'Merkez/Çorum', '3642', '5321', '1112223334')"});
     TAlinanSenet giris(AlinanSenet::BFSenetGirisCari);
     giris.aCariKodu->SetEditValue(Variant(QStringLiteral("120 01")));
     giris.aBelgeNo->SetEditValue(Variant(QStringLiteral("SB2")));
@@ -490,10 +495,11 @@ TEST_F(KambiyoBordroEkrani, ASerialRunOfReceivedNotesIsStoredWithItsPayer) {
     ASSERT_EQ(giris.grListe->RecordCount(), 2);
     EXPECT_EQ(giris.grListe->Value(1, giris.grOdeyecekUnvan->Index()).toString(), "Deniz Ticaret");
     ASSERT_TRUE(giris.Kaydet());
-    EXPECT_EQ(Say("SELECT COUNT(*) FROM KAMBIYO WHERE KAMBIYO_TURU = 2 AND ODEYECEK_UNVAN = 'Deniz Ticaret' AND "
-                  "ODEYECEK_ADRES = 'Çarşı Cd. No 3 Merkez/Çorum' AND ODEYECEK_TELEFON = '5559998877' AND "
-                  "ODEYECEK_VERGITC = '1112223334'"),
-              2);
+    EXPECT_EQ(
+        Say("SELECT COUNT(*) FROM KAMBIYO WHERE KAMBIYO_TURU = 2 AND ODEYECEK_UNVAN = 'Deniz Ticaret' AND "
+            "ODEYECEK_ADRES = 'Çarşı Cd. No 3 Merkez/Çorum' AND ODEYECEK_TELEFON = '5559998877' AND "
+            "ODEYECEK_VERGITC = '1112223334'"),
+        2);
     // Issued notes and cheques have no payer of their own on the serial dialog.
     for (int tur : {0, 1, 3})
         EXPECT_FALSE(KambiyoSeriFormu(tur)
