@@ -359,7 +359,7 @@ TEST_F(KambiyoBordroEkrani, AReceivedNoteIsPrintedOnItsFormFromTheEntryDialogAnd
             d->aVadesi->SetDate(Gun(2024, 8, 15));
             d->aTutar->setFocus();
             d->aTutar->selectAll();
-            QTest::keyClicks(d->aTutar, "12500");
+            QTest::keyClicks(d->aTutar, QStringLiteral("12500") + d->aTutar->locale().decimalPoint() + u'4');
             QTest::keyClicks(d->aAlacakli, "Kavlor Ltd");
             QTest::keyClicks(d->aNotlar, "ilk taksit");
             QTest::keyClicks(d->aMahkeme, "Çorum");
@@ -389,8 +389,8 @@ TEST_F(KambiyoBordroEkrani, AReceivedNoteIsPrintedOnItsFormFromTheEntryDialogAnd
     m.First();
     EXPECT_FALSE(numara.isEmpty());
     EXPECT_EQ(alan("SenetNo")->AsString(), numara);
-    EXPECT_EQ(alan("Tutar")->AsCurrency(), Currency(12500));
-    EXPECT_EQ(alan("Yaziyla")->AsString(), "OnİkiBinBeşYüz TL");
+    EXPECT_EQ(alan("Tutar")->AsCurrency(), *Currency::tryParse("12500.40"));
+    EXPECT_EQ(alan("Yaziyla")->AsString(), "OnİkiBinBeşYüz TL, Kırk KR");
     EXPECT_EQ(TDateTime(alan("OdemeGunu")->AsFloat()), Gun(2024, 8, 15));
     EXPECT_TRUE(alan("DuzenlemeTarihi")->IsNull());
     EXPECT_EQ(alan("Alacakli")->AsString(), "Kavlor Ltd");
