@@ -435,6 +435,16 @@ TEST_F(KambiyoBordroEkrani, AReceivedNoteIsPrintedOnItsFormFromTheEntryDialogAnd
         EXPECT_EQ(alan("Tutar")->AsCurrency(), *Currency::tryParse(QLatin1String(t.Tutar))) << t.Tutar;
         EXPECT_EQ(TDateTime(alan("DuzenlemeTarihi")->AsFloat()), Gun(2024, 2, 1));
     }
+    // On an opening slip the account typed gives the payer while none is typed.
+    d->Hazirla(true, QString(), 0, 0, Currency(1), true, false, Gun(2024, 2, 1));
+    EXPECT_TRUE(d->aOdeyecekUnvan->text().isEmpty());
+    d->aCariKodu->SetEditValue(Variant(QStringLiteral("120 01")));
+    d->aCariKodu->OnExit(d->aCariKodu);
+    EXPECT_EQ(d->aOdeyecekUnvan->text(), "Deniz Ticaret");
+    EXPECT_EQ(d->aOdeyecekAdres->text(), "Çarşı Cd. No 3 Merkez/Çorum");
+    d->aOdeyecekUnvan->setText(QStringLiteral("Başka Ödeyen"));
+    d->aCariKodu->OnExit(d->aCariKodu);
+    EXPECT_EQ(d->aOdeyecekUnvan->text(), "Başka Ödeyen");
     // An issued note's and a cheque's dialogs print nothing of their own.
     for (int tur : {0, 1, 3}) {
         EXPECT_EQ(KambiyoEkleFormu(tur)->findChild<QPushButton*>(QStringLiteral("btnYazdir")), nullptr)
