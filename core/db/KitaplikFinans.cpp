@@ -374,11 +374,13 @@ void KambiyoSonIslemBul(int32_t KambiyoID) {
     int32_t kod = 0;
     int32_t belge = 0;
     {
+        // The latest movement in the order of KambiyoSonHareketi: the later day, then the greater
+        // slip id of that day (the stored stamps do not decide).
         auto q = AnaSorguCalistir(
             QStringLiteral("SELECT FIRST 1 I.ISLEM_KODU, I.ISLEM_ID, L.KOD FROM ISLEMLER I"
                            " LEFT OUTER JOIN ISLEMLISTE L ON L.ISLEM_ID = I.ISLEM_ID WHERE I.KAMBIYO_ID = :ID"
-                           " GROUP BY I.ISLEM_KODU, I.ISLEM_ID, L.KOD ORDER BY MAX(I.EKLEMEZAMANI) DESC, "
-                           "I.ISLEM_ID DESC"),
+                           " GROUP BY I.ISLEM_KODU, I.ISLEM_ID, L.KOD"
+                           " ORDER BY MAX(CAST(I.TARIH AS DATE)) DESC NULLS LAST, I.ISLEM_ID DESC"),
             {{"ID", int(KambiyoID)}});
         if (q->SatirVar()) {
             kod = q->Tamsayi("ISLEM_KODU");

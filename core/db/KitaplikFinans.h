@@ -128,7 +128,7 @@ QString GiderAdiOku(const QString& GiderKodu);
 bool KambiyoSonHareketi(int32_t KambiyoID, int32_t HareketID, TDateTime Tarih);
 // The state a latest movement of kind IslemKodu (header KOD as BelgeKodu) gives.
 int32_t KambiyoDurumu(int32_t IslemKodu, int32_t BelgeKodu);
-// Sets KAMBIYO.SONDURUM from the latest movement and commits.
+// Sets KAMBIYO.SONDURUM from the latest movement (the later day, then the greater slip id) and commits.
 void KambiyoSonIslemBul(int32_t KambiyoID);
 
 } // namespace Kitaplik

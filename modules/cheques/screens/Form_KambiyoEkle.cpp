@@ -1,6 +1,7 @@
 #include "modules/cheques/screens/Form_KambiyoEkle.h"
 
 #include "core/db/KitaplikCari.h"
+#include "core/lib/Cevirmeler.h"
 #include "core/lib/DonusumlerAdres.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
@@ -9,6 +10,8 @@
 #include "modules/cheques/KambiyoKurallari.h"
 #include "modules/cheques/screens/KambiyoSecimAlani.h"
 #include "modules/common/Numaralama.h"
+#include "modules/common/Ortak.h"
+#include "modules/documents/screens/RaporDosyalari.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxDateEdit.h"
 
@@ -152,8 +155,13 @@ TKambiyoEkleFormu::TKambiyoEkleFormu(int KambiyoTuru, QWidget* Parent)
         ayf->addRow(QStringLiteral("Ciro Eden :"), aCiroEden);
     }
     if (KambiyoTuru == 2) ayf->addRow(QStringLiteral("Son Ciro Eden :"), aCiroEden);
-    if (senet) ayf->addRow(QStringLiteral("Mahkeme :"), aMahkeme);
-    ayf->addRow(QStringLiteral("Açıklama :"), aNotlar);
+    // A received note's court and notes belong with what its printed form takes.
+    if (KambiyoTuru == 3) {
+        ayf->addRow(QStringLiteral("Mahkeme :"), aMahkeme);
+        ayf->addRow(QStringLiteral("Açıklama :"), aNotlar);
+    } else if (KambiyoTuru != 2) {
+        ayf->addRow(QStringLiteral("Açıklama :"), aNotlar);
+    }
     dikey->addWidget(detay);
 
     // A received note's payer; an issued note's payer is the firm itself.
@@ -184,6 +192,24 @@ TKambiyoEkleFormu::TKambiyoEkleFormu(int KambiyoTuru, QWidget* Parent)
     grKefil->setVisible(senet);
     dikey->addWidget(grKefil);
 
+    grYazdir = new QGroupBox(QStringLiteral("Senet Yazdırılacaksa Aşağıdaki Bilgiler Doldurunuz..."), this);
+    grYazdir->setObjectName(QStringLiteral("grYazdir"));
+    auto* yzf = new QFormLayout(grYazdir);
+    aAlacakli = satirEditoru("aAlacakli");
+    aDuzenlemeTarihi = tarih("aDuzenlemeTarihi");
+    aOdemeSekli = new QComboBox(grYazdir);
+    aOdemeSekli->setObjectName(QStringLiteral("aOdemeSekli"));
+    aOdemeSekli->addItems({QStringLiteral("Malen"), QStringLiteral("Nakden")});
+    if (KambiyoTuru == 2) {
+        yzf->addRow(QStringLiteral("Lehdar (Alacaklı) :"), aAlacakli);
+        yzf->addRow(QStringLiteral("Açıklama :"), aNotlar);
+        yzf->addRow(QStringLiteral("Düzenleme Tarihi :"), aDuzenlemeTarihi);
+        yzf->addRow(QStringLiteral("Ödeme Şekli :"), aOdemeSekli);
+        yzf->addRow(QStringLiteral("Mahkeme"), aMahkeme);
+    }
+    grYazdir->setVisible(KambiyoTuru == 2);
+    dikey->addWidget(grYazdir);
+
     aBilgiMesaji = new QLabel(this);
     aBilgiMesaji->setObjectName(QStringLiteral("aBilgiMesaji"));
     aBilgiMesaji->setWordWrap(true);
@@ -195,12 +221,21 @@ TKambiyoEkleFormu::TKambiyoEkleFormu(int KambiyoTuru, QWidget* Parent)
     auto* iptal = dugmeler->addButton(QStringLiteral("&İptal"), QDialogButtonBox::RejectRole);
     iptal->setObjectName(QStringLiteral("btnIptal"));
     connect(tamam, &QPushButton::clicked, this, &TKambiyoEkleFormu::Tamam);
+    if (KambiyoTuru == 2) {
+        auto* yazdir = dugmeler->addButton(QStringLiteral("&Yazdır"), QDialogButtonBox::ActionRole);
+        yazdir->setObjectName(QStringLiteral("btnYazdir"));
+        yazdir->setAutoDefault(false);
+        connect(yazdir, &QPushButton::clicked, this, &TKambiyoEkleFormu::Yazdir);
+    }
     connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
     dikey->addWidget(dugmeler);
 
     // The editors this kind does not place stay hidden (a placed one now belongs to its group).
     for (QLineEdit* e : findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
         e->setVisible(false);
+    if (KambiyoTuru != 2)
+        for (QWidget* w : std::initializer_list<QWidget*>{aDuzenlemeTarihi, aOdemeSekli})
+            w->setVisible(false);
     connect(aTutar, &QDoubleSpinBox::valueChanged, this, [this] { TutarDegisti(); });
     connect(aTutarDoviz, &QDoubleSpinBox::valueChanged, this, [this] { DovizDegisti(); });
 }
@@ -209,12 +244,14 @@ void TKambiyoEkleFormu::Temizle() {
     const QSignalBlocker k1(aTutar), k2(aTutarDoviz);
     for (QLineEdit* e : {aCekNo, aBanka, aSubesi, aHesapNo, aKesideYeri, aKesideci, aCiroEden, aNotlar,
                          aMahkeme, aKefilUnvan, aKefilAdres, aKefilTelefon, aKefilVergiTcNo, aOdeyecekUnvan,
-                         aOdeyecekAdres, aOdeyecekTelefon, aOdeyecekVergiTcNo})
+                         aOdeyecekAdres, aOdeyecekTelefon, aOdeyecekVergiTcNo, aAlacakli})
         e->clear();
     aCariKodu->SetEditValue(Variant::null());
     aCariUnvani->clear();
     aTarihAlindigi->SetDate(TDateTime());
     aVadesi->SetDate(TDateTime());
+    aDuzenlemeTarihi->SetDate(TDateTime());
+    aOdemeSekli->setCurrentIndex(-1);
     aTutar->setValue(0);
     aTutarDoviz->setValue(0);
     aBilgiMesaji->clear();
@@ -239,6 +276,9 @@ bool TKambiyoEkleFormu::Hazirla(bool yeni, const QString& CariHesapKodu, int Bel
             Kitaplik::CariKaydiOku(CariHesapKodu, 0, k)) {
             aCiroEden->setText(k.Unvani);
             if (fKambiyoTuru == 0) aKesideci->setText(k.Unvani);
+            if (fKambiyoTuru == 2)
+                OdeyecekBilgileriniDoldur(k, aOdeyecekUnvan, aOdeyecekAdres, aOdeyecekTelefon,
+                                          aOdeyecekVergiTcNo);
         }
         // The number after the last one on the slip; notes else the one after the stored ones.
         if (fKambiyoTuru != 0) {
@@ -380,6 +420,55 @@ void TKambiyoEkleFormu::CariCikis() {
     aCariUnvani->setText(k.Unvani);
     if (fKambiyoTuru == 0 && aKesideci->text().trimmed().isEmpty()) aKesideci->setText(k.Unvani);
     if (AlinanMi(fKambiyoTuru)) aCiroEden->setText(k.Unvani);
+    // A payer typed already stays; else the account is the one to pay.
+    if (fKambiyoTuru == 2 && aOdeyecekUnvan->text().trimmed().isEmpty()) {
+        aOdeyecekUnvan->setText(k.Unvani);
+        aOdeyecekAdres->setText(QStringList{k.Adres1, k.Adres2, k.Adres_Ililce}.join(u' '));
+    }
+}
+
+void OdeyecekBilgileriniDoldur(const Kitaplik::TCariKaydi& Kart, QLineEdit* Unvan, QLineEdit* Adres,
+                               QLineEdit* Telefon, QLineEdit* VergiTcNo) {
+    Unvan->setText(Kart.Unvani);
+    Adres->setText(QStringList{Kart.Adres1, Kart.Adres2, Kart.Adres_Ililce}.join(u' '));
+    Telefon->setText(Kart.Is_Telefonu1 + u'-' + Kart.Cep_Telefonu1);
+    VergiTcNo->setText(Kart.Vergi_No_Tcno);
+}
+
+void TKambiyoEkleFormu::Yazdir() {
+    using OrtakIslemler::Ortak;
+    if (!Ortak) return;
+    TMemData& m = Ortak->RaporMemBelge;
+    if (!m.Active()) m.Open();
+    m.EmptyTable();
+    m.Append();
+    const auto alan = [&m](const char* Ad, const Variant& Deger) {
+        if (TField* f = m.FindField(QLatin1String(Ad))) f->SetValue(Deger);
+    };
+    const auto tarih = [](const MurvaExpress::TvxDateEdit* E) {
+        return E->Date().isEmpty() ? Variant::null() : Variant(E->Date());
+    };
+    const auto metin = [](const QLineEdit* E) { return Variant(E->text().trimmed()); };
+    const Currency tutar = Para(aTutar);
+    alan("SenetNo", metin(aCekNo));
+    alan("OdemeGunu", tarih(aVadesi));
+    alan("DuzenlemeTarihi", tarih(aDuzenlemeTarihi));
+    alan("Mahkeme", metin(aMahkeme));
+    alan("OdemeSekli", Variant(aOdemeSekli->currentText()));
+    alan("Tutar", Variant(tutar));
+    alan("OdeyecekUnvan", metin(aOdeyecekUnvan));
+    alan("OdeyecekAdres", metin(aOdeyecekAdres));
+    alan("OdeyecekTelefon", metin(aOdeyecekTelefon));
+    alan("OdeyecekVergiTc", metin(aOdeyecekVergiTcNo));
+    alan("KefilUnvan", metin(aKefilUnvan));
+    alan("KefilAdres", metin(aKefilAdres));
+    alan("KefilTelefon", metin(aKefilTelefon));
+    alan("KefilVergiTcNo", metin(aKefilVergiTcNo));
+    alan("Yaziyla",
+         Variant(Cevirmeler::TutarBirimliMetni(tutar, QStringLiteral("TL"), QStringLiteral("KR"))));
+    alan("Alacakli", metin(aAlacakli));
+    m.Post();
+    OrtakIslemler::RaporGoster(QStringLiteral("Alınan Senet Yazdır"));
 }
 
 void TKambiyoEkleFormu::Tamam() {

@@ -17,6 +17,14 @@ class TvxDateEdit;
 namespace KodGirisi {
 class TvxKodEdit;
 }
+namespace Kitaplik {
+struct TCariKaydi;
+}
+
+// A received note's payer from the account's card: its title, its address lines, its telephones
+// and its tax or identity number.
+void OdeyecekBilgileriniDoldur(const Kitaplik::TCariKaydi& Kart, QLineEdit* Unvan, QLineEdit* Adres,
+                               QLineEdit* Telefon, QLineEdit* VergiTcNo);
 
 class TKambiyoEkleFormu : public QDialog {
     Q_OBJECT
@@ -48,14 +56,19 @@ public:
     QLabel *aCariUnvani, *aBilgiMesaji, *aBankaKodu, *aBankaAdi;
     QLineEdit *aCekNo, *aBanka, *aSubesi, *aHesapNo, *aKesideYeri, *aKesideci, *aCiroEden, *aNotlar,
         *aMahkeme, *aKefilUnvan, *aKefilAdres, *aKefilTelefon, *aKefilVergiTcNo, *aOdeyecekUnvan,
-        *aOdeyecekAdres, *aOdeyecekTelefon, *aOdeyecekVergiTcNo;
-    MurvaExpress::TvxDateEdit *aTarihAlindigi, *aVadesi;
+        *aOdeyecekAdres, *aOdeyecekTelefon, *aOdeyecekVergiTcNo, *aAlacakli;
+    MurvaExpress::TvxDateEdit *aTarihAlindigi, *aVadesi, *aDuzenlemeTarihi;
     QDoubleSpinBox *aTutar, *aTutarDoviz, *aDovizKuru;
-    QComboBox *aOrjinalBelge, *aDovizCinsi;
-    QGroupBox *grAcilis, *grBanka, *grKefil, *grOdeyecek;
+    QComboBox *aOrjinalBelge, *aDovizCinsi, *aOdemeSekli;
+    // grYazdir: what a received note printed on its form takes besides the line (payee, date of
+    // issue, manner of payment, court); kept on the dialog only.
+    QGroupBox *grAcilis, *grBanka, *grKefil, *grOdeyecek, *grYazdir;
 
 public slots:
     void Tamam();
+    // A received note on its form: one row of the shared note table (the amount also in words),
+    // shown on the design "Alınan Senet Yazdır"; the dialog stays open.
+    void Yazdir();
 
 private:
     void Temizle();

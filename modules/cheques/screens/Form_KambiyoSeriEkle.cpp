@@ -6,6 +6,7 @@
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "modules/cheques/KambiyoGirisi.h"
 #include "modules/cheques/KambiyoKurallari.h"
+#include "modules/cheques/screens/Form_KambiyoEkle.h"
 #include "modules/cheques/screens/KambiyoSecimAlani.h"
 #include "platform/types/FormatFloat.h"
 #include "platform/ui/GridTableView.h"
@@ -69,7 +70,13 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
     aBankaKodu->setObjectName(QStringLiteral("aBankaKodu"));
     aBankaAdi = new QLabel(QStringLiteral("BANKA HESAP BİLGİSİ"), bilgi);
     aBankaAdi->setObjectName(QStringLiteral("aBankaAdi"));
-    if (KambiyoTuru == 1) bf->addRow(aBankaKodu, aBankaAdi);
+    if (KambiyoTuru == 1) {
+        bf->addRow(aBankaKodu, aBankaAdi);
+    } else {
+        // Not placed: they would lie over the group's caption.
+        aBankaKodu->hide();
+        aBankaAdi->hide();
+    }
     aBanka = satirEditoru("aBanka");
     aHesapNo = satirEditoru("aHesapNo");
     aSubesi = satirEditoru("aSubesi");
@@ -146,6 +153,20 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
     kf->addRow(QStringLiteral("Vergi TC No :"), aKefilVergiTcNo);
     kefil->setVisible(senet);
     sag->addWidget(kefil);
+    // A received note's payer; an issued note's payer is the firm itself.
+    auto* muhatap = new QGroupBox(QStringLiteral("Muhatap (Ödeyecek)"), this);
+    muhatap->setObjectName(QStringLiteral("grOdeyecek"));
+    auto* of = new QFormLayout(muhatap);
+    aOdeyecekUnvan = satirEditoru("aOdeyecekUnvan");
+    aOdeyecekAdres = satirEditoru("aOdeyecekAdres");
+    aOdeyecekTelefon = satirEditoru("aOdeyecekTelefon");
+    aOdeyecekVergiTcNo = satirEditoru("aOdeyecekVergiTcNo");
+    of->addRow(QStringLiteral("Unvanı :"), aOdeyecekUnvan);
+    of->addRow(QStringLiteral("Adres :"), aOdeyecekAdres);
+    of->addRow(QStringLiteral("Telefon :"), aOdeyecekTelefon);
+    of->addRow(QStringLiteral("Vergi Tc No :"), aOdeyecekVergiTcNo);
+    muhatap->setVisible(KambiyoTuru == 2);
+    sag->addWidget(muhatap);
     sag->addStretch(1);
 
     grListe = new TcxGridTableView(this);
@@ -205,13 +226,14 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
     // The editors this kind does not place stay hidden (a placed one now belongs to its group).
     for (QLineEdit* e : findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
         e->setVisible(false);
-    resize(860, 560);
+    resize(860, 680);
 }
 
 void TKambiyoSeriFormu::Temizle() {
     const QSignalBlocker k1(aTutar), k2(aTutarDoviz);
     for (QLineEdit* e : {aCekNo, aBanka, aHesapNo, aSubesi, aKesideYeri, aCiroEden, aKesideci, aNotlar,
-                         aMahkeme, aKefilUnvan, aKefilAdres, aKefilTelefon, aKefilVergiTcNo})
+                         aMahkeme, aKefilUnvan, aKefilAdres, aKefilTelefon, aKefilVergiTcNo, aOdeyecekUnvan,
+                         aOdeyecekAdres, aOdeyecekTelefon, aOdeyecekVergiTcNo})
         e->clear();
     aVadesi->SetDate(TDateTime());
     aPeriyod->setCurrentIndex(-1);
@@ -236,6 +258,9 @@ bool TKambiyoSeriFormu::Hazirla(bool yeni, TDateTime BelgeTarihi, const QString&
             Kitaplik::CariKaydiOku(CariHesapKodu, 0, k)) {
             aCiroEden->setText(k.Unvani);
             if (fKambiyoTuru == 0) aKesideci->setText(k.Unvani);
+            if (fKambiyoTuru == 2)
+                OdeyecekBilgileriniDoldur(k, aOdeyecekUnvan, aOdeyecekAdres, aOdeyecekTelefon,
+                                          aOdeyecekVergiTcNo);
         }
     }
     {
@@ -394,6 +419,12 @@ std::vector<TBordroSatiri> TKambiyoSeriFormu::Satirlar() const {
             s.KefilAdres = aKefilAdres->text().trimmed();
             s.KefilTelefon = aKefilTelefon->text().trimmed();
             s.KefilVergiTC = aKefilVergiTcNo->text().trimmed();
+        }
+        if (fKambiyoTuru == 2) {
+            s.OdeyecekUnvan = aOdeyecekUnvan->text().trimmed();
+            s.OdeyecekAdres = aOdeyecekAdres->text().trimmed();
+            s.OdeyecekTelefon = aOdeyecekTelefon->text().trimmed();
+            s.OdeyecekVergiTC = aOdeyecekVergiTcNo->text().trimmed();
         }
         r.push_back(s);
     }

@@ -37,7 +37,8 @@ public:
 
     QLabel *aBankaKodu, *aBankaAdi;
     QLineEdit *aCekNo, *aBanka, *aHesapNo, *aSubesi, *aKesideYeri, *aCiroEden, *aKesideci, *aNotlar,
-        *aMahkeme, *aKefilUnvan, *aKefilAdres, *aKefilTelefon, *aKefilVergiTcNo;
+        *aMahkeme, *aKefilUnvan, *aKefilAdres, *aKefilTelefon, *aKefilVergiTcNo, *aOdeyecekUnvan,
+        *aOdeyecekAdres, *aOdeyecekTelefon, *aOdeyecekVergiTcNo;
     MurvaExpress::TvxDateEdit* aVadesi;
     QComboBox *aPeriyod, *aOrjinalBelge, *aDovizCinsi;
     QSpinBox *aGunPeryodu, *aSayi;

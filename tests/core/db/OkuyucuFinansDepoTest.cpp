@@ -343,6 +343,37 @@ TEST_F(OkuyucuTest, KambiyoSonHareketi) {
     Calistir("DELETE FROM ISLEMLER WHERE KAMBIYO_ID = 5");
 }
 
+// The state follows the movement KambiyoSonHareketi calls the latest: the later day, then the
+// greater slip id of that day, whatever order the slips were stored in.
+TEST_F(OkuyucuTest, KambiyoDurumuGunVeFisSirasiylaSonHareketten) {
+    const TDateTime gun = TDateTime::fromQDate(QDate(2026, 3, 10));
+    const auto durum = [] {
+        KambiyoSonIslemBul(6);
+        TKambiyoKaydi k;
+        EXPECT_TRUE(KambiyoKaydiOku(Variant(6), 0, k));
+        return k.SonDurum;
+    };
+    Calistir("DELETE FROM ISLEMLER WHERE KAMBIYO_ID = 6");
+    // A bounce of 10 March stored after a collection of 11 March: the collection is the latest.
+    Calistir("INSERT INTO ISLEMLER (ID, ISLEM_ID, ISLEM_KODU, KAMBIYO_ID, TARIH, EKLEMEZAMANI)"
+             " VALUES (920, 920, 28, 6, '2026-03-11', '2026-03-11 09:00:00')");
+    Calistir("INSERT INTO ISLEMLER (ID, ISLEM_ID, ISLEM_KODU, KAMBIYO_ID, TARIH, EKLEMEZAMANI)"
+             " VALUES (921, 921, 29, 6, '2026-03-10', '2026-03-12 09:00:00')");
+    EXPECT_EQ(durum(), 8);
+    EXPECT_TRUE(KambiyoSonHareketi(6, 920, TDateTime::fromQDate(QDate(2026, 3, 11))));
+    EXPECT_FALSE(KambiyoSonHareketi(6, 921, gun));
+    // Two slips of one day: the greater id is the latest, even with the older stamp.
+    Calistir("DELETE FROM ISLEMLER WHERE KAMBIYO_ID = 6");
+    Calistir("INSERT INTO ISLEMLER (ID, ISLEM_ID, ISLEM_KODU, KAMBIYO_ID, TARIH, EKLEMEZAMANI)"
+             " VALUES (930, 930, 28, 6, '2026-03-10', '2026-03-10 15:00:00')");
+    Calistir("INSERT INTO ISLEMLER (ID, ISLEM_ID, ISLEM_KODU, KAMBIYO_ID, TARIH, EKLEMEZAMANI)"
+             " VALUES (931, 931, 26, 6, '2026-03-10', '2026-03-10 08:00:00')");
+    EXPECT_EQ(durum(), 1);
+    EXPECT_TRUE(KambiyoSonHareketi(6, 931, gun));
+    EXPECT_FALSE(KambiyoSonHareketi(6, 930, gun));
+    Calistir("DELETE FROM ISLEMLER WHERE KAMBIYO_ID = 6");
+}
+
 TEST_F(OkuyucuTest, BelgeIslemIDVeEntegreIsaretleri) {
     Calistir("INSERT INTO ISLEMLISTE (ID, ISLEM_ID, ISLEM_KODU, BELGE_NO, ENTEGRE_ID, DURUM) VALUES (950, "
              "950, 13, 'A-1', 70, 1)");

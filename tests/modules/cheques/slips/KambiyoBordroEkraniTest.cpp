@@ -3,6 +3,7 @@
 // again; refusals are told in the message box and change nothing.
 #include "core/lib/KitaplikOturum.h"
 #include "core/schema/SayacServisi.h"
+#include "core/schema/VeriTasarimi.h"
 #include "modules/cheques/KambiyoKurallari.h"
 #include "modules/cheques/KambiyoRaporlari.h"
 #include "modules/cheques/screens/Form_CekListe.h"
@@ -10,6 +11,9 @@
 #include "modules/cheques/screens/Form_KambiyoSeriEkle.h"
 #include "modules/cheques/screens/Frame_KambiyoBordrosu.h"
 #include "modules/cheques/screens/KambiyoModulu.h"
+#include "modules/common/Ortak.h"
+#include "modules/documents/screens/RaporDosyalari.h"
+#include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/SahteYevmiye.h"
@@ -24,6 +28,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDoubleSpinBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -294,6 +299,223 @@ TEST_F(KambiyoBordroEkrani, NoteDialogsProposeTheNextNumberAndKeepTheirOwnRoundi
         f->aTutarDoviz->setValue(10.05);
         EXPECT_EQ(f->Satir().Tutar, *Currency::tryParse(tur == 3 ? "302.7402" : "302.74")) << tur;
     }
+}
+
+// The caption of the row that holds Alan in its group's form.
+QString Baslik(QWidget* Alan) {
+    auto* form = qobject_cast<QFormLayout*>(Alan->parentWidget()->layout());
+    if (!form) return QStringLiteral("?");
+    auto* etiket = qobject_cast<QLabel*>(form->labelForField(Alan));
+    return etiket ? etiket->text() : QString();
+}
+
+// A received note's dialog: the payer comes from the account's card; what is typed into its print
+// group goes with the note onto its form ("&Yazdır", the dialog stays open), and the note, stored
+// with the slip, keeps its payer, court and notes.
+TEST_F(KambiyoBordroEkrani, AReceivedNoteIsPrintedOnItsFormFromTheEntryDialogAndStoredWithItsPayer) {
+    BelgeTest::Calistir(Db(),
+                        {"DELETE FROM CARI",
+                         "INSERT INTO CARI (KODU, UNVANI, ADRES1, ADRES2, ADRES_ILILCE, IS_TELEFONU1, "
+                         "CEP_TELEFONU1, VERGI_NO_TCNO) VALUES ('120 01', 'Deniz Ticaret', 'Çarşı Cd.', "
+                         "'No 3', 'Merkez/Çorum', '3642', '5321', '1112223334')"});
+    VeriTasarimi::TVeriTAsarimi tasarim;
+    tasarim.SetDefaultDatabase(&Db());
+    auto ortak = std::make_unique<OrtakIslemler::TOrtak>(&tasarim, nullptr);
+    OrtakIslemler::Ortak = ortak.get();
+    QStringList gosterilen;
+    OrtakIslemler::RaporGosterKancasi = [&](report::Report&) { gosterilen << QStringLiteral("gösterildi"); };
+    TScopeGuard birak([&] {
+        OrtakIslemler::RaporGosterKancasi = nullptr;
+        OrtakIslemler::Ortak = nullptr;
+        ortak.reset();
+        tasarim.SetDefaultDatabase(nullptr);
+    });
+    TMemData& m = ortak->RaporMemBelge;
+    const auto alan = [&m](const char* Ad) { return m.FieldByName(QLatin1String(Ad)); };
+
+    TAlinanSenet giris(AlinanSenet::BFSenetGirisCari);
+    giris.aCariKodu->SetEditValue(Variant(QStringLiteral("120 01")));
+    giris.aBelgeNo->SetEditValue(Variant(QStringLiteral("SB1")));
+    giris.aTarih->SetDate(Gun(2024, 2, 1));
+    QString numara, odeyecek, adres, telefon, vergi, grupBasligi;
+    QStringList basliklar, odemeSekilleri;
+    bool acikKaldi = false;
+    DiyaloguYanitla<TKambiyoEkleFormu>(
+        [&](TKambiyoEkleFormu* d) {
+            numara = d->aCekNo->text();
+            odeyecek = d->aOdeyecekUnvan->text();
+            adres = d->aOdeyecekAdres->text();
+            telefon = d->aOdeyecekTelefon->text();
+            vergi = d->aOdeyecekVergiTcNo->text();
+            grupBasligi = d->grYazdir->title();
+            for (QWidget* w : std::initializer_list<QWidget*>{d->aAlacakli, d->aNotlar, d->aDuzenlemeTarihi,
+                                                              d->aOdemeSekli, d->aMahkeme}) {
+                EXPECT_EQ(w->parentWidget(), d->grYazdir) << w->objectName().toStdString();
+                EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+                basliklar << Baslik(w);
+            }
+            for (int i = 0; i < d->aOdemeSekli->count(); ++i)
+                odemeSekilleri << d->aOdemeSekli->itemText(i);
+            d->aVadesi->SetDate(Gun(2024, 8, 15));
+            d->aTutar->setFocus();
+            d->aTutar->selectAll();
+            QTest::keyClicks(d->aTutar, QStringLiteral("12500") + d->aTutar->locale().decimalPoint() + u'4');
+            QTest::keyClicks(d->aAlacakli, "Kavlor Ltd");
+            QTest::keyClicks(d->aNotlar, "ilk taksit");
+            QTest::keyClicks(d->aMahkeme, "Çorum");
+            d->aOdemeSekli->setFocus();
+            QTest::keyClick(d->aOdemeSekli, Qt::Key_Down);
+            QTest::keyClick(d->aOdemeSekli, Qt::Key_Down);
+            QTest::keyClicks(d->aKefilUnvan, "Ali Kefil");
+            d->findChild<QPushButton*>(QStringLiteral("btnYazdir"))->click();
+            acikKaldi = d->isVisible();
+        },
+        "btnTamam");
+    giris.Ekle();
+    EXPECT_EQ(odeyecek, "Deniz Ticaret");
+    EXPECT_EQ(adres, "Çarşı Cd. No 3 Merkez/Çorum");
+    EXPECT_EQ(telefon, "3642-5321");
+    EXPECT_EQ(vergi, "1112223334");
+    EXPECT_EQ(grupBasligi, "Senet Yazdırılacaksa Aşağıdaki Bilgiler Doldurunuz...");
+    EXPECT_EQ(
+        basliklar,
+        QStringList({"Lehdar (Alacaklı) :", "Açıklama :", "Düzenleme Tarihi :", "Ödeme Şekli :", "Mahkeme"}));
+    EXPECT_EQ(odemeSekilleri, QStringList({"Malen", "Nakden"}));
+    EXPECT_TRUE(acikKaldi);
+    EXPECT_EQ(gosterilen.size(), 1);
+
+    // One row, the amount also in words; no date of issue typed: none on the form.
+    ASSERT_EQ(m.RecordCount(), 1);
+    m.First();
+    EXPECT_FALSE(numara.isEmpty());
+    EXPECT_EQ(alan("SenetNo")->AsString(), numara);
+    EXPECT_EQ(alan("Tutar")->AsCurrency(), *Currency::tryParse("12500.40"));
+    EXPECT_EQ(alan("Yaziyla")->AsString(), "OnİkiBinBeşYüz TL, Kırk KR");
+    EXPECT_EQ(TDateTime(alan("OdemeGunu")->AsFloat()), Gun(2024, 8, 15));
+    EXPECT_TRUE(alan("DuzenlemeTarihi")->IsNull());
+    EXPECT_EQ(alan("Alacakli")->AsString(), "Kavlor Ltd");
+    EXPECT_EQ(alan("OdemeSekli")->AsString(), "Nakden");
+    EXPECT_EQ(alan("Mahkeme")->AsString(), "Çorum");
+    EXPECT_EQ(alan("OdeyecekUnvan")->AsString(), "Deniz Ticaret");
+    EXPECT_EQ(alan("OdeyecekAdres")->AsString(), "Çarşı Cd. No 3 Merkez/Çorum");
+    EXPECT_EQ(alan("OdeyecekTelefon")->AsString(), "3642-5321");
+    EXPECT_EQ(alan("OdeyecekVergiTc")->AsString(), "1112223334");
+    EXPECT_EQ(alan("KefilUnvan")->AsString(), "Ali Kefil");
+
+    // The line keeps the payer, the court and the notes, and so does the stored note.
+    ASSERT_EQ(giris.grListe->RecordCount(), 1);
+    EXPECT_EQ(giris.grListe->Value(0, giris.grOdeyecekUnvan->Index()).toString(), "Deniz Ticaret");
+    ASSERT_TRUE(giris.Kaydet());
+    EXPECT_EQ(BelgeTest::Deger(Db(),
+                               "SELECT ODEYECEK_UNVAN || '/' || ODEYECEK_TELEFON || '/' || ODEYECEK_VERGITC "
+                               "|| '/' || MAHKEME || '/' || NOTLAR FROM KAMBIYO WHERE KAMBIYO_TURU = 2"),
+              "Deniz Ticaret/3642-5321/1112223334/Çorum/ilk taksit");
+
+    // The amount in words: kuruş alone, thousands and millions, nothing for zero; a date of issue
+    // typed reaches the form.
+    const struct {
+        const char* Tutar;
+        const char* Yaziyla;
+    } tutarlar[] = {{"0.05", "Beş KR"},
+                    {"0.90", "Doksan KR"},
+                    {"1", "Bir TL"},
+                    {"1001.01", "BinBir TL, Bir KR"},
+                    {"250000", "İkiYüzElliBin TL"},
+                    {"2000000.75", "İkiMilyon TL, YetmişBeş KR"},
+                    {"0", ""}};
+    TKambiyoEkleFormu* d = KambiyoEkleFormu(2);
+    d->Hazirla(true, QStringLiteral("120 01"), 0, 0, Currency(1), false, false, Gun(2024, 2, 1));
+    d->aDuzenlemeTarihi->SetDate(Gun(2024, 2, 1));
+    for (const auto& t : tutarlar) {
+        d->aTutar->setValue(Currency::tryParse(QLatin1String(t.Tutar))->toDouble());
+        d->Yazdir();
+        ASSERT_EQ(m.RecordCount(), 1) << t.Tutar;
+        m.First();
+        EXPECT_EQ(alan("Yaziyla")->AsString(), QString::fromUtf8(t.Yaziyla)) << t.Tutar;
+        EXPECT_EQ(alan("Tutar")->AsCurrency(), *Currency::tryParse(QLatin1String(t.Tutar))) << t.Tutar;
+        EXPECT_EQ(TDateTime(alan("DuzenlemeTarihi")->AsFloat()), Gun(2024, 2, 1));
+    }
+    // On an opening slip the account typed gives the payer while none is typed.
+    d->Hazirla(true, QString(), 0, 0, Currency(1), true, false, Gun(2024, 2, 1));
+    EXPECT_TRUE(d->aOdeyecekUnvan->text().isEmpty());
+    d->aCariKodu->SetEditValue(Variant(QStringLiteral("120 01")));
+    d->aCariKodu->OnExit(d->aCariKodu);
+    EXPECT_EQ(d->aOdeyecekUnvan->text(), "Deniz Ticaret");
+    EXPECT_EQ(d->aOdeyecekAdres->text(), "Çarşı Cd. No 3 Merkez/Çorum");
+    d->aOdeyecekUnvan->setText(QStringLiteral("Başka Ödeyen"));
+    d->aCariKodu->OnExit(d->aCariKodu);
+    EXPECT_EQ(d->aOdeyecekUnvan->text(), "Başka Ödeyen");
+    // An issued note's and a cheque's dialogs print nothing of their own.
+    for (int tur : {0, 1, 3}) {
+        EXPECT_EQ(KambiyoEkleFormu(tur)->findChild<QPushButton*>(QStringLiteral("btnYazdir")), nullptr)
+            << tur;
+        EXPECT_FALSE(KambiyoEkleFormu(tur)->grYazdir->isVisibleTo(KambiyoEkleFormu(tur))) << tur;
+    }
+}
+
+// The serial note dialog takes the payer as the single one does, and every note of the run is
+// stored with it.
+TEST_F(KambiyoBordroEkrani, ASerialRunOfReceivedNotesIsStoredWithItsPayer) {
+    BelgeTest::Calistir(Db(),
+                        {"DELETE FROM CARI",
+                         "INSERT INTO CARI (KODU, UNVANI, ADRES1, ADRES2, ADRES_ILILCE, IS_TELEFONU1, "
+                         "CEP_TELEFONU1, VERGI_NO_TCNO) VALUES ('120 01', 'Deniz Ticaret', 'Çarşı Cd.', "
+                         "'No 3', 'Merkez/Çorum', '3642', '5321', '1112223334')"});
+    TAlinanSenet giris(AlinanSenet::BFSenetGirisCari);
+    giris.aCariKodu->SetEditValue(Variant(QStringLiteral("120 01")));
+    giris.aBelgeNo->SetEditValue(Variant(QStringLiteral("SB2")));
+    giris.aTarih->SetDate(Gun(2024, 2, 1));
+    QString grupBasligi, odeyecek, adres, telefon, vergi;
+    QStringList basliklar;
+    DiyaloguYanitla<TAlinanSenetSeriEkle>(
+        [&](TAlinanSenetSeriEkle* d) {
+            auto* muhatap = d->findChild<QGroupBox*>(QStringLiteral("grOdeyecek"));
+            ASSERT_NE(muhatap, nullptr);
+            EXPECT_TRUE(muhatap->isVisible());
+            grupBasligi = muhatap->title();
+            odeyecek = d->aOdeyecekUnvan->text();
+            adres = d->aOdeyecekAdres->text();
+            telefon = d->aOdeyecekTelefon->text();
+            vergi = d->aOdeyecekVergiTcNo->text();
+            for (QWidget* w : std::initializer_list<QWidget*>{d->aOdeyecekUnvan, d->aOdeyecekAdres,
+                                                              d->aOdeyecekTelefon, d->aOdeyecekVergiTcNo}) {
+                EXPECT_EQ(w->parentWidget(), muhatap);
+                EXPECT_TRUE(w->isVisible());
+                basliklar << Baslik(w);
+            }
+            // The payer's telephone typed over the card's.
+            d->aOdeyecekTelefon->setFocus();
+            d->aOdeyecekTelefon->selectAll();
+            QTest::keyClicks(d->aOdeyecekTelefon, "5559998877");
+            d->aCekNo->setText("T001");
+            d->aVadesi->SetDate(Gun(2024, 3, 1));
+            d->aPeriyod->setCurrentIndex(0);
+            d->aSayi->setValue(2);
+            d->aTutar->setValue(400);
+            d->findChild<QPushButton*>("btnOlustur")->click();
+        },
+        "btnKaydet");
+    giris.SeriEkle();
+    EXPECT_EQ(grupBasligi, "Muhatap (Ödeyecek)");
+    EXPECT_EQ(basliklar, QStringList({"Unvanı :", "Adres :", "Telefon :", "Vergi Tc No :"}));
+    EXPECT_EQ(odeyecek, "Deniz Ticaret");
+    EXPECT_EQ(adres, "Çarşı Cd. No 3 Merkez/Çorum");
+    EXPECT_EQ(telefon, "3642-5321");
+    EXPECT_EQ(vergi, "1112223334");
+    ASSERT_EQ(giris.grListe->RecordCount(), 2);
+    EXPECT_EQ(giris.grListe->Value(1, giris.grOdeyecekUnvan->Index()).toString(), "Deniz Ticaret");
+    ASSERT_TRUE(giris.Kaydet());
+    EXPECT_EQ(
+        Say("SELECT COUNT(*) FROM KAMBIYO WHERE KAMBIYO_TURU = 2 AND ODEYECEK_UNVAN = 'Deniz Ticaret' AND "
+            "ODEYECEK_ADRES = 'Çarşı Cd. No 3 Merkez/Çorum' AND ODEYECEK_TELEFON = '5559998877' AND "
+            "ODEYECEK_VERGITC = '1112223334'"),
+        2);
+    // Issued notes and cheques have no payer of their own on the serial dialog.
+    for (int tur : {0, 1, 3})
+        EXPECT_FALSE(KambiyoSeriFormu(tur)
+                         ->findChild<QGroupBox*>(QStringLiteral("grOdeyecek"))
+                         ->isVisibleTo(KambiyoSeriFormu(tur)))
+            << tur;
 }
 
 TEST_F(KambiyoBordroEkrani, AnEndorsementProposesItsDescriptionAndKeepsItsSpecialCodes) {
