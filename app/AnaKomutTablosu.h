@@ -43,7 +43,7 @@ std::span<const ModulKaydi::TYetkiTanimi> AnaYetkiler();
 // Every registered command, in the order the modules added them.
 std::span<const TRibbonKomutTanimi> Komutlar();
 std::span<const TModulMenusuTanimi> Moduller();
-// The shell's menu entries, then those the wings added.
+// The module menus' entries the wings added, menu by menu in the order of the buttons.
 std::span<const TMenuSatiri> MenuSatirlari();
 std::span<const TGenelKomutTanimi> GenelKomutlar();
 

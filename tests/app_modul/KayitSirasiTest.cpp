@@ -30,8 +30,8 @@ bool DenemeSatiri(const QString& Satir) {
 QStringList SimdikiSira() {
     QStringList l;
     for (const TMenuSatiri& s : AnaKomutTablosu::MenuSatirlari())
-        l << QStringList{QStringLiteral("M"), Metin(s.Dugme), Metin(s.Bolum), Metin(s.AltMenu),
-                         Metin(s.Aksiyon), Metin(s.DugmeBasligi)}
+        l << QStringList{QStringLiteral("M"), Metin(s.Dugme),   Metin(s.Bolum),
+                         Metin(s.AltMenu),    Metin(s.Aksiyon), Metin(s.DugmeBasligi)}
                  .join(u'\t');
     for (const TYetkiTanimi& y : Yetkiler())
         l << QStringList{QStringLiteral("Y"),      QString::number(y.YetkiTipi),

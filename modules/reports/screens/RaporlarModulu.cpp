@@ -71,11 +71,19 @@ constexpr TYetkiTanimi kYetkiler[] = {
 };
 // clang-format on
 
+// clang-format off
+// Rights at place 3 of the head of the program's rights list.
+constexpr TYetkiTanimi kBasYetkileri03[] = {
+    {ytEkran, mdTaksit, 97, "TTaksit_Listesi", u"Taksitler Listesi", "ActCari_TaksitListesi", Bos},
+};
+// clang-format on
+
 } // namespace
 
 void RaporlarModulunuKaydet() {
     KomutlariEkle(kKomutlar);
     YetkileriEkle(kYetkiler);
+    ModulKaydi::YetkileriEkle(kBasYetkileri03, 3);
     EkranSinifiEkle(FrameSinifi<TFinans_Belge_Kapatma>());
     EkranSinifiEkle(FrameSinifi<TFinans_AcikEvraklar>());
     EkranSinifiEkle(FrameSinifi<TFinans_BakiyeYaslandirma>());
