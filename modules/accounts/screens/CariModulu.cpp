@@ -67,9 +67,7 @@ constexpr TYetkiTanimi kYetkiler[] = {
     // The representative list is opened by the representative-code editors, not by a ribbon command.
     {ytEkran, mdCari, 1507, "TPlasiyer_Listesi", u"Plasiyer Listesi", "", Bos},
 };
-// clang-format on
 
-// clang-format off
 // The entries of the module menus this wing carries, in menu order.
 constexpr TMenuSatiri kMenuSatirlari[] = {
     {"btnModul_Cari", u"", u"", "actCari_Liste", u""},
@@ -103,31 +101,23 @@ constexpr TMenuSatiri kMenuSatirlari[] = {
     {"btnModul_Cari", u"TAKSİT TAKİP SİSTEMİ", u"", "actTaksit_TahsilatlariListesi", u""},
     {"btnModul_MusteriYonetimi", u"CRM Müşteri Yönetimi", u"", "ActCRM_MusteriYonetimi", u""},
 };
-// clang-format on
 
-// clang-format off
 // Rights at place 1 of the head of the program's rights list.
 constexpr TYetkiTanimi kBasYetkileri01[] = {
     {ytEkran, mdCari, 1505, "TCari_HizliListesi", u"Cari Hesap Seçme Listesi", "", Bos},
     {ytEkran, mdCari, 1506, "TCari_HizliListesiDetay", u"Cari Hesap Seçme Listesi Detaylar", "", Bos},
 };
-// clang-format on
 
-// clang-format off
 // Rights at place 5 of the head of the program's rights list.
 constexpr TYetkiTanimi kBasYetkileri05[] = {
     {ytEkran, mdGider, 8501, "TGiderHesapSecimListesi", u"Gider Hesap Secim Listesi", "", Bos},
 };
-// clang-format on
 
-// clang-format off
 // Rights at place 8 of the head of the program's rights list.
 constexpr TYetkiTanimi kBasYetkileri08[] = {
     {ytEkran, mdYonetim, 1008, "TDosya_YonetimiHizliListe", u"Dosya Yonetimi Hizli Liste", "", Bos},
 };
-// clang-format on
 
-// clang-format off
 // Rights at place 13 of the head of the program's rights list.
 constexpr TYetkiTanimi kBasYetkileri13[] = {
     {ytTutar, mdCari, 1510, "TRiskliCarideIslemTutari", u"Risk Limitini Aşan Caride İzin verilen İşlem Tutarı", "", Bos},

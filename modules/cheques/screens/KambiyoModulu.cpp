@@ -105,9 +105,7 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdSenet, 4505, "TSenetBordroListesi", u"Senet Bordro Listesi", "", Bos},
     {ytEkran, mdSenet, 4506, "TReeskont_Raporu", u"Reeskont Raporu", "", Bos},
 };
-// clang-format on
 
-// clang-format off
 // The entries of the module menus this wing carries, in menu order.
 constexpr TMenuSatiri kMenuSatirlari[] = {
     {"btnModul_Cek", u"", u"", "ActCek_BordroListesi", u""},

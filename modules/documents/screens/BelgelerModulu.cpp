@@ -224,9 +224,7 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdIrsaliye, 99, "TSatis_Iade_Irsaliyesi", u"Satis Iade Irsaliyesi", "", Bos},
     {ytEkran, mdSiparis, 81, "TAlinan_Siparis_Ozet", u"Alinan Siparis Ozet", "", Bos},
 };
-// clang-format on
 
-// clang-format off
 // The entries of the module menus this wing carries, in menu order.
 constexpr TMenuSatiri kMenuSatirlari[] = {
     {"btnModul_Fatura", u"ALIŞ FATURASI", u"", "actFaturaAlis_Giris", u""},
@@ -299,9 +297,7 @@ constexpr TMenuSatiri kMenuSatirlari[] = {
     {"btnModul_Teklif", u"VERİLEN SİPARİŞLER", u"", "ActSiparis_VerilenDetayliListe", u""},
     {"btnModul_Teklif", u"VERİLEN SİPARİŞLER", u"", "ActSiparis_VerilenOzetListe", u""},
 };
-// clang-format on
 
-// clang-format off
 // Rights at place 15 of the head of the program's rights list.
 constexpr TYetkiTanimi kBasYetkileri15[] = {
     {ytIsaret, mdYonetim, 99001, "TOzelKod1Yetki", u"Özel Kodlar 1 Yetkisi", "", Evet},

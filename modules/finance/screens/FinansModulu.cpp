@@ -73,9 +73,7 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdBanka, 3508, "TBanka_Kredi_Hesaplari_Listesi", u"Banka Kredi Hesaplari Listesi", "", Bos},
     {ytEkran, mdBanka, 3509, "TBanka_MutabakatlarListesi", u"Banka Mutabakatlar Listesi", "", Bos},
 };
-// clang-format on
 
-// clang-format off
 // The entries of the module menus this wing carries, in menu order.
 constexpr TMenuSatiri kMenuSatirlari[] = {
     {"btnModul_Finans", u"İŞLEMLER", u"", "actCari_BelgeKapatma", u""},
@@ -125,9 +123,7 @@ constexpr TMenuSatiri kMenuSatirlari[] = {
     {"btnModul_Banka", u"DİĞER İŞLEMLER", u"", "actBanka_ExcelAktar", u""},
     {"btnModul_Banka", u"DİĞER İŞLEMLER", u"", "actBanka_KrediHesapla", u""},
 };
-// clang-format on
 
-// clang-format off
 // Rights at place 2 of the head of the program's rights list.
 constexpr TYetkiTanimi kBasYetkileri02[] = {
     {ytEkran, mdCari, 56, "TBazIslemGenel_CariAlacakDekontu", u"Cari Alacak Dekontu", "", Bos},
@@ -138,17 +134,13 @@ constexpr TYetkiTanimi kBasYetkileri02[] = {
     {ytEkran, mdCari, 3005, "TBazIslemCari_NakitTahsilat", u"Nakit Tahsilat", "", Bos},
     {ytEkran, mdCari, 1508, "TBazIslemGenel_CariHareketGirisi", u"Cari Hareket Girisi", "", Bos},
 };
-// clang-format on
 
-// clang-format off
 // Rights at place 4 of the head of the program's rights list.
 constexpr TYetkiTanimi kBasYetkileri04[] = {
     {ytEkran, mdTaksit, 107, "TBazIslemGenel_TaksitTahsilatiKasa", u"Taksit Tahsilati Kasa", "", Bos},
     {ytEkran, mdTaksit, 7502, "TBazIslemGenel_TaksitTahsilatiBanka", u"Taksit Tahsilati Banka", "", Bos},
 };
-// clang-format on
 
-// clang-format off
 // Rights at place 6 of the head of the program's rights list.
 constexpr TYetkiTanimi kBasYetkileri06[] = {
     {ytEkran, mdKasa, 3008, "TBazIslemGenel_CariNakitTahsilat", u"Cari Nakit Tahsilat", "", Bos},
@@ -175,9 +167,7 @@ constexpr TYetkiTanimi kBasYetkileri06[] = {
     {ytEkran, mdBanka, 3505, "TBazIslemGenel_VergiBenzeriBanka", u"Vergi Benzeri Banka", "", Bos},
     {ytEkran, mdBanka, 3506, "TBankaAktar", u"Banka Aktar", "", Bos},
 };
-// clang-format on
 
-// clang-format off
 // Rights at place 16 of the head of the program's rights list.
 constexpr TYetkiTanimi kBasYetkileri16[] = {
     // The two cash-out screens once shared code 6 with the current-account cash-out: they have

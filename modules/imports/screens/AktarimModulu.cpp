@@ -31,9 +31,7 @@ using namespace ModulKaydi;
 constexpr TYetkiTanimi kBasYetkileri07[] = {
     {ytEkran, mdYonetim, 1003, "TMusavirHesapPlaniAl", u"Musavir Hesap Plani Al", "", Bos},
 };
-// clang-format on
 
-// clang-format off
 // Rights at place 9 of the head of the program's rights list.
 constexpr TYetkiTanimi kBasYetkileri09[] = {
     {ytEkran, mdYonetim, 1010, "TPostaEtiketBasimi", u"Posta Etiket Basimi", "", Bos},

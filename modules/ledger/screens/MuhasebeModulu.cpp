@@ -29,9 +29,7 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdYonetim, 1015, "TYevmiye_Defteri", u"Yevmiye Defteri", "", Bos},
     {ytEkran, mdYonetim, 1016, "TMuhMizan", u"Muh Mizan", "", Bos},
 };
-// clang-format on
 
-// clang-format off
 // The entries of the module menus this wing carries, in menu order.
 constexpr TMenuSatiri kMenuSatirlari[] = {
     {"btnModul_Yonetim", u"YÖNETİM", u"", "ActGenel_TumIslemler", u""},

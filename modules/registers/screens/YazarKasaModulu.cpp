@@ -33,9 +33,7 @@ constexpr TMenuSatiri kMenuSatirlari[] = {
     {"btnModul_Perakende", u"YAZAR KASA İŞLEMLERİ", u"", "ActPerakende_YazarKasaSifirla", u""},
     {"btnModul_Perakende", u"YAZAR KASA İŞLEMLERİ", u"", "dxBarButton131", u"&Yazar Kasa Sanal Satış"},
 };
-// clang-format on
 
-// clang-format off
 // Rights at place 11 of the head of the program's rights list.
 constexpr TYetkiTanimi kBasYetkileri11[] = {
     {ytEkran, mdPerakende, 10001, "TYazarKasa_Listesi", u"Yazar Kasa Listesi", "", Bos},

@@ -69,9 +69,7 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdGelir, 9001, "TGelir_Gider_Karsilastirma", u"Gelir Gider Karsilastirma", "", Bos},
     {ytEkran, mdFinans, 1009, "TFinans_FinasmanRaporu", u"Finans Finasman Raporu", "", Bos},
 };
-// clang-format on
 
-// clang-format off
 // Rights at place 3 of the head of the program's rights list.
 constexpr TYetkiTanimi kBasYetkileri03[] = {
     {ytEkran, mdTaksit, 97, "TTaksit_Listesi", u"Taksitler Listesi", "ActCari_TaksitListesi", Bos},

@@ -108,16 +108,12 @@ constexpr TMenuSatiri kMenuSatirlari[] = {
     {"btnModul_TeleMarket", u"RAPORLAR", u"", "ActTeleMarketDepoCikis", u""},
     {"btnModul_TeleMarket", u"RAPORLAR", u"", "ActTeleMarketOzetRapor", u""},
 };
-// clang-format on
 
-// clang-format off
 // Rights at place 10 of the head of the program's rights list.
 constexpr TYetkiTanimi kBasYetkileri10[] = {
     {ytEkran, mdYonetim, 1022, "TAjanda", u"Ajanda", "", Bos},
 };
-// clang-format on
 
-// clang-format off
 // Rights at place 12 of the head of the program's rights list.
 constexpr TYetkiTanimi kBasYetkileri12[] = {
     {ytEkran, mdTeleMarket, 11511, "TTeleMarketKargoGonderim", u"Tele Market Kargo Gonderim", "", Bos},
@@ -126,9 +122,7 @@ constexpr TYetkiTanimi kBasYetkileri12[] = {
     {ytEkran, mdTeleMarket, 11514, "TTeleMarketSiparisListesi", u"Tele Market Siparis Listesi", "", Bos},
     {ytEkran, mdTeleMarket, 11515, "TTeleMarketOzetRapor", u"Tele Market Ozet Rapor", "", Bos},
 };
-// clang-format on
 
-// clang-format off
 // Rights at place 14 of the head of the program's rights list.
 constexpr TYetkiTanimi kBasYetkileri14[] = {
     {ytIsaret, mdTeleMarket, 11502, "TOnaylama", u"Onaylama Yetkisi", "", Evet},

@@ -91,9 +91,7 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdIthalat, 11004, "TIthalatListesi", u"Ithalat Listesi", "", Bos},
     {ytEkran, mdIthalat, 11005, "TIthalatHareketler", u"Ithalat Hareketler", "", Bos},
 };
-// clang-format on
 
-// clang-format off
 // The entries of the module menus this wing carries, in menu order.
 constexpr TMenuSatiri kMenuSatirlari[] = {
     {"btnModul_Stok", u"STOKLAR", u"", "ActStok_Liste", u""},
