@@ -133,10 +133,8 @@ constexpr TYetkiTanimi kBasYetkileri02[] = {
     {ytEkran, mdCari, 6, "TBazIslemCari_NakitOdeme", u"Kasa Çıkış (Cari)", "actKasaCikisCari", Bos},
     {ytEkran, mdCari, 3005, "TBazIslemCari_NakitTahsilat", u"Nakit Tahsilat", "", Bos},
     {ytEkran, mdCari, 1508, "TBazIslemGenel_CariHareketGirisi", u"Cari Hareket Girisi", "", Bos},
-};
-
-// Rights at place 4 of the head of the program's rights list.
-constexpr TYetkiTanimi kBasYetkileri04[] = {
+    // The instalment list's right is also the instalment detail's.
+    {ytEkran, mdTaksit, 97, "TTaksit_Listesi", u"Taksitler Listesi", "ActCari_TaksitListesi", Bos},
     {ytEkran, mdTaksit, 107, "TBazIslemGenel_TaksitTahsilatiKasa", u"Taksit Tahsilati Kasa", "", Bos},
     {ytEkran, mdTaksit, 7502, "TBazIslemGenel_TaksitTahsilatiBanka", u"Taksit Tahsilati Banka", "", Bos},
 };
@@ -190,7 +188,6 @@ void FinansModulunuKaydet() {
     ModulKaydi::YetkileriEkle(kYetkiler);
     ModulKaydi::MenuSatirlariEkle(kMenuSatirlari);
     ModulKaydi::YetkileriEkle(kBasYetkileri02, 2);
-    ModulKaydi::YetkileriEkle(kBasYetkileri04, 4);
     ModulKaydi::YetkileriEkle(kBasYetkileri06, 6);
     ModulKaydi::YetkileriEkle(kBasYetkileri16, 16);
     ModulKaydi::OrtakKodlariEkle(kOrtakKodlar);

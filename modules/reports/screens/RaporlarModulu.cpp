@@ -69,11 +69,6 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdGelir, 9001, "TGelir_Gider_Karsilastirma", u"Gelir Gider Karsilastirma", "", Bos},
     {ytEkran, mdFinans, 1009, "TFinans_FinasmanRaporu", u"Finans Finasman Raporu", "", Bos},
 };
-
-// Rights at place 3 of the head of the program's rights list.
-constexpr TYetkiTanimi kBasYetkileri03[] = {
-    {ytEkran, mdTaksit, 97, "TTaksit_Listesi", u"Taksitler Listesi", "ActCari_TaksitListesi", Bos},
-};
 // clang-format on
 
 } // namespace
@@ -81,7 +76,6 @@ constexpr TYetkiTanimi kBasYetkileri03[] = {
 void RaporlarModulunuKaydet() {
     KomutlariEkle(kKomutlar);
     YetkileriEkle(kYetkiler);
-    ModulKaydi::YetkileriEkle(kBasYetkileri03, 3);
     EkranSinifiEkle(FrameSinifi<TFinans_Belge_Kapatma>());
     EkranSinifiEkle(FrameSinifi<TFinans_AcikEvraklar>());
     EkranSinifiEkle(FrameSinifi<TFinans_BakiyeYaslandirma>());
