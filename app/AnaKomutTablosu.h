@@ -2,8 +2,9 @@
 // The main window's command table: the module buttons, the shell's own screen commands and those of
 // the areas with no wing of their own yet (each wing adds its commands in its registration) with
 // their captions, categories, the screens they open and the permission codes the screen registry
-// keeps them under; the rights of the shell's screens; the module menus with their sections and
-// sub-menus, and the generic commands that go to the showing screen.
+// keeps them under; the rights of the shell's screens and settings; the module menus as the wings
+// fill them (each wing adds its entries with their sections and sub-menus), and the generic commands
+// that go to the showing screen.
 #include "ui/framework/ModulKaydi.h"
 
 #include <QList>
@@ -43,7 +44,7 @@ std::span<const ModulKaydi::TYetkiTanimi> AnaYetkiler();
 // Every registered command, in the order the modules added them.
 std::span<const TRibbonKomutTanimi> Komutlar();
 std::span<const TModulMenusuTanimi> Moduller();
-// The shell's menu entries, then those the wings added.
+// The module menus' entries the wings added, menu by menu in the order of the buttons.
 std::span<const TMenuSatiri> MenuSatirlari();
 std::span<const TGenelKomutTanimi> GenelKomutlar();
 

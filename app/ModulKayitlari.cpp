@@ -6,21 +6,6 @@
 #include "app/Frame_FiramBilgileri.h"
 #include "app/Frame_LogListesi.h"
 #include "app/start/VersiyonKontrolUnit.h"
-#include "modules/accounts/screens/CariModulu.h"
-#include "modules/cheques/screens/KambiyoModulu.h"
-#include "modules/datamanager/screens/VeriYoneticisiModulu.h"
-#include "modules/documents/screens/BelgelerModulu.h"
-#include "modules/finance/screens/FinansModulu.h"
-#include "modules/imports/screens/AktarimModulu.h"
-#include "modules/ledger/screens/MuhasebeModulu.h"
-#include "modules/maintenance/screens/BakimModulu.h"
-#include "modules/members/screens/UyelerModulu.h"
-#include "modules/messages/screens/IletilerModulu.h"
-#include "modules/registers/screens/YazarKasaModulu.h"
-#include "modules/reports/screens/RaporlarModulu.h"
-#include "modules/service/screens/ServisModulu.h"
-#include "modules/stock/screens/StokModulu.h"
-#include "modules/tools/screens/AracEkranlariModulu.h"
 #include "modules/tools/screens/Frame_Internet_Sekmesi.h"
 #include "ui/framework/CerceveModulu.h"
 #include "ui/framework/ModulKaydi.h"
@@ -42,20 +27,5 @@ void ModulleriKaydet() {
     kayitli = true;
     VersiyonKontrolUnit::VersiyonGecmisiniVer();
     CerceveModulunuKaydet();
-    BelgelerModulunuKaydet();
-    CariModulunuKaydet();
-    StokModulunuKaydet();
-    KambiyoModulunuKaydet();
-    FinansModulunuKaydet();
-    MuhasebeModulunuKaydet();
-    AnaModulunuKaydet();
-    BakimModulunuKaydet();
-    VeriYoneticisiModulunuKaydet();
-    AracEkranlariniKaydet();
-    IletilerModulunuKaydet();
-    UyelerModulunuKaydet();
-    YazarKasaModulunuKaydet();
-    ServisModulunuKaydet();
-    RaporlarModulunuKaydet();
-    AktarimModulunuKaydet();
+    KanatlariKaydet();
 }

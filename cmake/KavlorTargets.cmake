@@ -1,13 +1,15 @@
-# kv_library(<target> [DEPS <targets>...])
-# One static library per folder: every .cpp/.h of the calling folder (not its sub-folders).
+# kv_library(<target> [DIR <folder>] [DEPS <targets>...])
+# One static library per folder: every .cpp/.h of the calling folder (or of DIR; not its sub-folders).
 # Sources are included by the folder path, e.g. #include "platform/types/Variant.h".
 function(kv_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   if(sources)
-    file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    file(GLOB all CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
     add_library(${target} STATIC ${all})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
@@ -167,4 +169,87 @@ function(kv_late_module name)
   kv_warnings(${name})
   add_dependencies(${ARG_FOR} ${name})
   install(TARGETS ${name} LIBRARY DESTINATION ${KAVLOR_INSTALL_MODULEDIR})
+endfunction()
+
+# kv_wing(<area> [ORDER <n> ROUTINE <routine> HEADER <header>] [DEPS <targets>...]
+#         [SCREENS_DEPS <targets>...] [WIDGET_FREE <targets>...])
+# A wing, called from modules/<area>/CMakeLists.txt; the program finds its wings by their folders.
+# - its engine kv_modules_<area>: the folder's own sources on DEPS; it and the WIDGET_FREE targets must
+#   not reach Qt Widgets (kv_widget_free, once every target of the program is known);
+# - its screens kv_modules_<area>_screens of screens/ on SCREENS_DEPS, linked into the program;
+# - its registration ROUTINE (declared in HEADER), which the program's start calls among those of the
+#   other wings in ascending ORDER (kv_module_routine);
+# - its tests: the folders tests/modules/<area> and tests/modules/<area>_*, added by kv_wing_tests.
+function(kv_wing area)
+  cmake_parse_arguments(ARG "" "ORDER;ROUTINE;HEADER" "DEPS;SCREENS_DEPS;WIDGET_FREE" ${ARGN})
+  set(engine kv_modules_${area})
+  kv_library(${engine} DEPS ${ARG_DEPS})
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/screens)
+    set(screens kv_modules_${area}_screens)
+    kv_library(${screens} DIR ${CMAKE_CURRENT_SOURCE_DIR}/screens DEPS ${ARG_SCREENS_DEPS})
+    set_property(GLOBAL APPEND PROPERTY KAVLOR_WING_SCREENS ${screens})
+  endif()
+  if(ARG_ROUTINE)
+    kv_module_routine(${ARG_ROUTINE} HEADER ${ARG_HEADER} ORDER ${ARG_ORDER})
+  endif()
+  # A deferred call reads its arguments when it runs: EVAL writes them in now.
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL kv_widget_free ${engine} ${ARG_WIDGET_FREE})")
+  # tests/CMakeLists.txt adds them (kv_wing_tests), where the suites' setup is known.
+  file(GLOB tests LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/tests/modules/${area}
+       ${PROJECT_SOURCE_DIR}/tests/modules/${area}_*)
+  foreach(folder ${tests})
+    if(EXISTS ${folder}/CMakeLists.txt)
+      set_property(GLOBAL APPEND PROPERTY KAVLOR_WING_TESTS ${folder})
+    endif()
+  endforeach()
+endfunction()
+
+# kv_wing_tests(): adds every wing's test folders, from tests/CMakeLists.txt once the suites' setup
+# (the test server) is known.
+function(kv_wing_tests)
+  get_property(folders GLOBAL PROPERTY KAVLOR_WING_TESTS)
+  foreach(folder ${folders})
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${folder})
+    add_subdirectory(${folder} ${PROJECT_BINARY_DIR}/${relative})
+  endforeach()
+endfunction()
+
+# kv_module_routine(<routine> HEADER <header> ORDER <n>): a module's registration routine, which
+# ModulleriKaydet calls in ascending ORDER (kv_module_routines writes the list); two with one ORDER stop
+# the configuration, as the order of their registrations would be left to chance.
+function(kv_module_routine routine)
+  cmake_parse_arguments(ARG "" "HEADER;ORDER" "" ${ARGN})
+  if(NOT ARG_HEADER OR NOT ARG_ORDER MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "the routine ${routine} needs its HEADER and a numeric ORDER")
+  endif()
+  get_property(taken GLOBAL PROPERTY KAVLOR_ROUTINE_ORDER_${ARG_ORDER})
+  if(taken)
+    message(FATAL_ERROR "the routines ${taken} and ${routine} both have the ORDER ${ARG_ORDER}")
+  endif()
+  set_property(GLOBAL PROPERTY KAVLOR_ROUTINE_ORDER_${ARG_ORDER} ${routine})
+  set_property(GLOBAL APPEND PROPERTY KAVLOR_ROUTINES "${ARG_ORDER}|${routine}|${ARG_HEADER}")
+endfunction()
+
+# kv_module_routines(<file>): writes <file>, the routine KanatlariKaydet that calls every registered
+# routine in ascending ORDER; the file changes only when the list does.
+function(kv_module_routines file)
+  get_property(routines GLOBAL PROPERTY KAVLOR_ROUTINES)
+  list(SORT routines COMPARE NATURAL)
+  set(includes "")
+  set(calls "")
+  foreach(entry ${routines})
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 1 routine)
+    list(GET parts 2 header)
+    if(NOT header STREQUAL "app/ModulKayitlari.h")
+      string(APPEND includes "#include \"${header}\"\n")
+    endif()
+    string(APPEND calls "    ${routine}();\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${file} CONTENT "// Made by the build (kv_module_routines) from the wings' folders.
+#include \"app/ModulKayitlari.h\"
+${includes}
+void KanatlariKaydet() {
+${calls}}
+" @ONLY)
 endfunction()

@@ -2,7 +2,9 @@
 
 #include "ui/framework/MurvaFrames.h"
 
+#include <cstddef>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace ModulKaydi {
@@ -16,7 +18,8 @@ struct TKayit {
     QStringList Adlar;                        // in the order they were first added
     std::vector<TRibbonKomutTanimi> Komutlar;
     std::vector<TMenuSatiri> MenuSatirlari;
-    std::vector<TYetkiTanimi> Yetkiler;
+    std::vector<TYetkiTanimi> Yetkiler;                 // the head's blocks first, by place
+    std::vector<std::pair<int, size_t>> BastakiBloklar; // place and size of each block of the head
     std::vector<TOrtakKod> OrtakKodlar;
 };
 
@@ -46,6 +49,16 @@ void MenuSatirlariEkle(std::span<const TMenuSatiri> Satirlar) {
 
 void YetkileriEkle(std::span<const TYetkiTanimi> Yetkiler) {
     Kayit().Yetkiler.insert(Kayit().Yetkiler.end(), Yetkiler.begin(), Yetkiler.end());
+}
+
+void YetkileriEkle(std::span<const TYetkiTanimi> Yetkiler, int Yer) {
+    TKayit& k = Kayit();
+    size_t konum = 0;
+    auto blok = k.BastakiBloklar.begin();
+    for (; blok != k.BastakiBloklar.end() && blok->first <= Yer; ++blok)
+        konum += blok->second;
+    k.BastakiBloklar.insert(blok, {Yer, Yetkiler.size()});
+    k.Yetkiler.insert(k.Yetkiler.begin() + std::ptrdiff_t(konum), Yetkiler.begin(), Yetkiler.end());
 }
 
 void OrtakKodlariEkle(std::span<const TOrtakKod> Kodlar) {

@@ -79,9 +79,13 @@ void EkranSinifiEkle(const TFrameSinifi& Sinif);
 // The modules register before the first window is made; what the readers below give stays valid
 // until the next registration.
 void KomutlariEkle(std::span<const TRibbonKomutTanimi> Komutlar);
-// A wing's entries in the module menus come after the shell's own entries of the same menu.
+// A module menu's entries in the order they are added, whichever module adds them.
 void MenuSatirlariEkle(std::span<const TMenuSatiri> Satirlar);
 void YetkileriEkle(std::span<const TYetkiTanimi> Yetkiler);
+// Rights the program has always listed first, before every module's own: each block takes its place
+// Yer (ascending) among them, whichever module adds it and when. The rights editor, the quick access
+// list and the first definition of a code follow the list's order.
+void YetkileriEkle(std::span<const TYetkiTanimi> Yetkiler, int Yer);
 void OrtakKodlariEkle(std::span<const TOrtakKod> Kodlar);
 
 // ---- what the program reads ----------------------------------------------------------------------

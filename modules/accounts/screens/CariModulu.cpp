@@ -67,6 +67,61 @@ constexpr TYetkiTanimi kYetkiler[] = {
     // The representative list is opened by the representative-code editors, not by a ribbon command.
     {ytEkran, mdCari, 1507, "TPlasiyer_Listesi", u"Plasiyer Listesi", "", Bos},
 };
+
+// The entries of the module menus this wing carries, in menu order.
+constexpr TMenuSatiri kMenuSatirlari[] = {
+    {"btnModul_Cari", u"", u"", "actCari_Liste", u""},
+    {"btnModul_Cari", u"CARİ HESAP İŞLEMLERİ", u"", "ActCari_AlacakDekontu", u""},
+    {"btnModul_Cari", u"CARİ HESAP İŞLEMLERİ", u"", "ActCari_BorcDekontu", u""},
+    {"btnModul_Cari", u"CARİ HESAP İŞLEMLERİ", u"", "ActCari_Virman", u""},
+    {"btnModul_Cari", u"CARİ HESAP İŞLEMLERİ", u"", "ActCari_NakitOdeme", u""},
+    {"btnModul_Cari", u"CARİ HESAP İŞLEMLERİ", u"", "ActCari_NakitTahsilat", u""},
+    {"btnModul_Cari", u"CARİ HESAP İŞLEMLERİ", u"", "ActCari_Hareket", u""},
+    {"btnModul_Cari", u"CARİ HESAP İŞLEMLERİ", u"", "ActCari_Degerleme", u""},
+    {"btnModul_Cari", u"CARİ HESAP İŞLEMLERİ", u"", "ActCari_AcilisFisi", u""},
+    {"btnModul_Cari", u"RAPORLAR", u"Cari İşlem Listeleri", "actCari_AlacakDekontlariListesi", u""},
+    {"btnModul_Cari", u"RAPORLAR", u"Cari İşlem Listeleri", "actCari_BorcDekontlariListesi", u""},
+    {"btnModul_Cari", u"RAPORLAR", u"Cari İşlem Listeleri", "actCari_CariVirmanlariListesi", u""},
+    {"btnModul_Cari", u"RAPORLAR", u"Cari İşlem Listeleri", "actCari_CariNakitOdemeleriListesi", u""},
+    {"btnModul_Cari", u"RAPORLAR", u"Cari İşlem Listeleri", "actCari_CariNakitTahsilatlariListesi", u""},
+    {"btnModul_Cari", u"RAPORLAR", u"Cari İşlem Listeleri", "actCari_CariHareketGirisleriListesi", u""},
+    {"btnModul_Cari", u"RAPORLAR", u"Cari İşlem Listeleri", "actCari_DovizDegerlemeListesi", u""},
+    {"btnModul_Cari", u"RAPORLAR", u"Diğer Raporlar", "actCari_GrupHareketler", u""},
+    {"btnModul_Cari", u"RAPORLAR", u"Diğer Raporlar", "ActCari_DetayliHareket", u""},
+    {"btnModul_Cari", u"RAPORLAR", u"Diğer Raporlar", "actCari_HareketlerTCVKN", u""},
+    {"btnModul_Cari", u"RAPORLAR", u"Diğer Raporlar", "actCari_HareketGormeyenCariler", u""},
+    {"btnModul_Cari", u"RAPORLAR", u"Diğer Raporlar", "actCari_SonSatisTarihleri", u""},
+    {"btnModul_Cari", u"RAPORLAR", u"Diğer Raporlar", "actCari_Teminatlar", u""},
+    {"btnModul_Cari", u"RAPORLAR", u"Diğer Raporlar", "ActCari_Bakiyeler", u""},
+    {"btnModul_Cari", u"RAPORLAR", u"Diğer Raporlar", "actCari_Hareketler", u""},
+    {"btnModul_Cari", u"RAPORLAR", u"Diğer Raporlar", "ActGenel_BaBsMutabakat", u""},
+    {"btnModul_Cari", u"TAKSİT TAKİP SİSTEMİ", u"", "ActCari_TaksitTahsilati", u""},
+    {"btnModul_Cari", u"TAKSİT TAKİP SİSTEMİ", u"", "actTaksit_TahsilatiBanka", u""},
+    {"btnModul_Cari", u"TAKSİT TAKİP SİSTEMİ", u"", "ActCari_TaksitListesi", u""},
+    {"btnModul_Cari", u"TAKSİT TAKİP SİSTEMİ", u"", "actTaksit_TahsilatlariListesi", u""},
+    {"btnModul_MusteriYonetimi", u"CRM Müşteri Yönetimi", u"", "ActCRM_MusteriYonetimi", u""},
+};
+
+// Rights at place 1 of the head of the program's rights list.
+constexpr TYetkiTanimi kBasYetkileri01[] = {
+    {ytEkran, mdCari, 1505, "TCari_HizliListesi", u"Cari Hesap Seçme Listesi", "", Bos},
+    {ytEkran, mdCari, 1506, "TCari_HizliListesiDetay", u"Cari Hesap Seçme Listesi Detaylar", "", Bos},
+};
+
+// Rights at place 5 of the head of the program's rights list.
+constexpr TYetkiTanimi kBasYetkileri05[] = {
+    {ytEkran, mdGider, 8501, "TGiderHesapSecimListesi", u"Gider Hesap Secim Listesi", "", Bos},
+};
+
+// Rights at place 8 of the head of the program's rights list.
+constexpr TYetkiTanimi kBasYetkileri08[] = {
+    {ytEkran, mdYonetim, 1008, "TDosya_YonetimiHizliListe", u"Dosya Yonetimi Hizli Liste", "", Bos},
+};
+
+// Rights at place 13 of the head of the program's rights list.
+constexpr TYetkiTanimi kBasYetkileri13[] = {
+    {ytTutar, mdCari, 1510, "TRiskliCarideIslemTutari", u"Risk Limitini Aşan Caride İzin verilen İşlem Tutarı", "", Bos},
+};
 // clang-format on
 
 } // namespace
@@ -112,6 +167,11 @@ void CariRaporEkranlariniKaydet() {
 void CariModulunuKaydet() {
     KomutlariEkle(kKomutlar);
     YetkileriEkle(kYetkiler);
+    ModulKaydi::MenuSatirlariEkle(kMenuSatirlari);
+    ModulKaydi::YetkileriEkle(kBasYetkileri01, 1);
+    ModulKaydi::YetkileriEkle(kBasYetkileri05, 5);
+    ModulKaydi::YetkileriEkle(kBasYetkileri08, 8);
+    ModulKaydi::YetkileriEkle(kBasYetkileri13, 13);
     CariEkranlariniKaydet();
     CariRaporEkranlariniKaydet();
     // The group fields of every card and document pick from the wing's group list.

@@ -105,6 +105,51 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdSenet, 4505, "TSenetBordroListesi", u"Senet Bordro Listesi", "", Bos},
     {ytEkran, mdSenet, 4506, "TReeskont_Raporu", u"Reeskont Raporu", "", Bos},
 };
+
+// The entries of the module menus this wing carries, in menu order.
+constexpr TMenuSatiri kMenuSatirlari[] = {
+    {"btnModul_Cek", u"", u"", "ActCek_BordroListesi", u""},
+    {"btnModul_Cek", u"ALINAN ÇEKLER (Müşteri Çekleri)", u"", "ActCekAlinan_Liste", u""},
+    {"btnModul_Cek", u"ALINAN ÇEKLER (Müşteri Çekleri)", u"", "ActCekAlinan_Giris", u""},
+    {"btnModul_Cek", u"ALINAN ÇEKLER (Müşteri Çekleri)", u"", "actCekAlinan_DurumRaporu", u""},
+    {"btnModul_Cek", u"ALINAN ÇEKLER (Müşteri Çekleri)", u"Çek Çıkışı", "ActCekAlinan_CiroCari", u""},
+    {"btnModul_Cek", u"ALINAN ÇEKLER (Müşteri Çekleri)", u"Çek Çıkışı", "ActCekAlinan_CiroBanka", u""},
+    {"btnModul_Cek", u"ALINAN ÇEKLER (Müşteri Çekleri)", u"Çek Çıkışı", "ActCekAlinan_Tahsilat", u""},
+    {"btnModul_Cek", u"ALINAN ÇEKLER (Müşteri Çekleri)", u"Çek Çıkışı", "ActCekAlinan_Karsiliksiz", u""},
+    {"btnModul_Cek", u"ALINAN ÇEKLER (Müşteri Çekleri)", u"Çek Çıkışı", "ActCekAlinan_CiroAvukat", u""},
+    {"btnModul_Cek", u"ALINAN ÇEKLER (Müşteri Çekleri)", u"Çek İadesi", "ActCekAlinan_IadeCari", u""},
+    {"btnModul_Cek", u"ALINAN ÇEKLER (Müşteri Çekleri)", u"Çek İadesi", "ActCekAlinan_IadeCirodan", u""},
+    {"btnModul_Cek", u"ALINAN ÇEKLER (Müşteri Çekleri)", u"Çek İadesi", "ActCekAlinan_IadeAvukat", u""},
+    {"btnModul_Cek", u"ALINAN ÇEKLER (Müşteri Çekleri)", u"Çek İadesi", "ActCekAlinan_IadeBanka", u""},
+    {"btnModul_Cek", u"ALINAN ÇEKLER (Müşteri Çekleri)", u"Çek İadesi", "ActCekAlinan_KarsiliksizIade", u""},
+    {"btnModul_Cek", u"VERİLEN ÇEKLER (Firma Çekleri)", u"", "ActCekVerilen_Liste", u""},
+    {"btnModul_Cek", u"VERİLEN ÇEKLER (Firma Çekleri)", u"", "actCekVerilen_Keside", u""},
+    {"btnModul_Cek", u"VERİLEN ÇEKLER (Firma Çekleri)", u"", "actCekVerilen_Odeme", u""},
+    {"btnModul_Cek", u"VERİLEN ÇEKLER (Firma Çekleri)", u"", "ActCekVerilen_Iade", u""},
+    {"btnModul_Cek", u"DİĞER İŞLEMLER", u"", "ActReeskontRaporu", u""},
+    {"btnModul_Cek", u"DİĞER İŞLEMLER", u"", "ActCek_AcilisAlinan", u""},
+    {"btnModul_Cek", u"DİĞER İŞLEMLER", u"", "ActCek_AcilisVerilen", u""},
+    {"btnModul_Senet", u"", u"", "ActSenetBordroListesi", u""},
+    {"btnModul_Senet", u"ALINAN SENETLER (Müşteri Senetleri)", u"", "ActSenetAlinan_Liste", u""},
+    {"btnModul_Senet", u"ALINAN SENETLER (Müşteri Senetleri)", u"", "ActSenetAlinan_Giris", u""},
+    {"btnModul_Senet", u"ALINAN SENETLER (Müşteri Senetleri)", u"Senet Çıkışı", "ActSenetAlinan_CiroCari", u""},
+    {"btnModul_Senet", u"ALINAN SENETLER (Müşteri Senetleri)", u"Senet Çıkışı", "ActSenetAlinan_CiroBanka", u""},
+    {"btnModul_Senet", u"ALINAN SENETLER (Müşteri Senetleri)", u"Senet Çıkışı", "ActSenetAlinan_Tahsilat", u""},
+    {"btnModul_Senet", u"ALINAN SENETLER (Müşteri Senetleri)", u"Senet Çıkışı", "ActSenetAlinan_Protesto", u""},
+    {"btnModul_Senet", u"ALINAN SENETLER (Müşteri Senetleri)", u"Senet Çıkışı", "ActSenetAlinan_CiroAvukat", u""},
+    {"btnModul_Senet", u"ALINAN SENETLER (Müşteri Senetleri)", u"Senet İadesi", "ActSenetAlinan_Iade", u""},
+    {"btnModul_Senet", u"ALINAN SENETLER (Müşteri Senetleri)", u"Senet İadesi", "ActSenetAlinan_IadeCirodan", u""},
+    {"btnModul_Senet", u"ALINAN SENETLER (Müşteri Senetleri)", u"Senet İadesi", "ActSenetAlinan_IadeAvukat", u""},
+    {"btnModul_Senet", u"ALINAN SENETLER (Müşteri Senetleri)", u"Senet İadesi", "ActSenetAlinan_IadeBanka", u""},
+    {"btnModul_Senet", u"ALINAN SENETLER (Müşteri Senetleri)", u"Senet İadesi", "ActSenetAlinan_IadeProtesto", u""},
+    {"btnModul_Senet", u"VERİLEN SENETLER (Firma Senetleri)", u"", "ActSenetVerilen_Liste", u""},
+    {"btnModul_Senet", u"VERİLEN SENETLER (Firma Senetleri)", u"", "ActSenetVerilen_Keside", u""},
+    {"btnModul_Senet", u"VERİLEN SENETLER (Firma Senetleri)", u"", "ActSenetVerilen_Odeme", u""},
+    {"btnModul_Senet", u"VERİLEN SENETLER (Firma Senetleri)", u"", "ActSenetVerilen_Iade", u""},
+    {"btnModul_Senet", u"DİĞER İŞLEMLER", u"", "ActReeskontRaporu", u""},
+    {"btnModul_Senet", u"DİĞER İŞLEMLER", u"", "ActSenet_AcilisAlinan", u""},
+    {"btnModul_Senet", u"DİĞER İŞLEMLER", u"", "ActSenet_AcilisVerilen", u""},
+};
 // clang-format on
 
 } // namespace
@@ -112,6 +157,7 @@ constexpr TYetkiTanimi kYetkiler[] = {
 void KambiyoModulunuKaydet() {
     KomutlariEkle(kKomutlar);
     YetkileriEkle(kYetkiler);
+    ModulKaydi::MenuSatirlariEkle(kMenuSatirlari);
     KambiyoBordroEkranlariniKaydet();
     KambiyoListeEkranlariniKaydet();
     KambiyoBordroListeleriniKaydet();

@@ -224,6 +224,95 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdIrsaliye, 99, "TSatis_Iade_Irsaliyesi", u"Satis Iade Irsaliyesi", "", Bos},
     {ytEkran, mdSiparis, 81, "TAlinan_Siparis_Ozet", u"Alinan Siparis Ozet", "", Bos},
 };
+
+// The entries of the module menus this wing carries, in menu order.
+constexpr TMenuSatiri kMenuSatirlari[] = {
+    {"btnModul_Fatura", u"ALIŞ FATURASI", u"", "actFaturaAlis_Giris", u""},
+    {"btnModul_Fatura", u"ALIŞ FATURASI", u"", "ActFaturaAlis_Liste", u""},
+    {"btnModul_Fatura", u"ALIŞ FATURASI", u"", "actFaturaAlis_SatisIade", u""},
+    {"btnModul_Fatura", u"ALIŞ FATURASI", u"", "actFatura_SatisIadeFaturaListesi", u""},
+    {"btnModul_Fatura", u"ALIŞ FATURASI", u"Diğer Alış İşlemleri", "ActFaturaIhracKAlis", u""},
+    {"btnModul_Fatura", u"ALIŞ FATURASI", u"Diğer Alış İşlemleri", "ActFaturaAlinanIskonto", u""},
+    {"btnModul_Fatura", u"ALIŞ FATURASI", u"Diğer Alış İşlemleri", "ActFaturaAlinanFiyatFarki", u""},
+    {"btnModul_Fatura", u"ALIŞ FATURASI", u"Diğer Alış İşlemleri", "ActFaturaAlinanVadeFarki", u""},
+    {"btnModul_Fatura", u"ALIŞ FATURASI", u"Diğer Alış İşlemleri", "ActFaturaAlinanKurFarki", u""},
+    {"btnModul_Fatura", u"ALIŞ FATURASI", u"Diğer Alış İşlemleri", "ActFaturaKonsiyeGiris", u""},
+    {"btnModul_Fatura", u"ALIŞ FATURASI", u"Diğer Alış İşlemleri", "ActFaturaMustahsil", u""},
+    {"btnModul_Fatura", u"ALIŞ FATURASI", u"Diğer Alış İşlemleri", "ActFaturaGiderPusulasi", u""},
+    {"btnModul_Fatura", u"ALIŞ FATURASI", u"Diğer Alış İşlemleri", "ActFaturaSmMakbuzu", u""},
+    {"btnModul_Fatura", u"ALIŞ FATURASI", u"Diğer Alış İşlemleri", "ActFaturaHalMakbuzu", u""},
+    {"btnModul_Fatura", u"SATIŞ FATURASI", u"", "actFaturaSatis_Giris", u""},
+    {"btnModul_Fatura", u"SATIŞ FATURASI", u"", "ActFaturaSatis_Liste", u""},
+    {"btnModul_Fatura", u"SATIŞ FATURASI", u"", "actFaturaHizliSatisEkrani", u""},
+    {"btnModul_Fatura", u"SATIŞ FATURASI", u"", "actFaturaSatis_AlisIade", u""},
+    {"btnModul_Fatura", u"SATIŞ FATURASI", u"", "actFatura_AlisIadeleriListesi", u""},
+    {"btnModul_Fatura", u"SATIŞ FATURASI", u"Diğer Satış Raporları", "actFatura_CariBazliSatisler", u""},
+    {"btnModul_Fatura", u"SATIŞ FATURASI", u"Diğer Satış İşlemleri", "ActFaturaPerakendeSatis", u""},
+    {"btnModul_Fatura", u"SATIŞ FATURASI", u"Diğer Satış İşlemleri", "ActFaturaPerakendeSatisIade", u""},
+    {"btnModul_Fatura", u"SATIŞ FATURASI", u"Diğer Satış İşlemleri", "ActFaturaDonemselSatis", u""},
+    {"btnModul_Fatura", u"SATIŞ FATURASI", u"Diğer Satış İşlemleri", "ActFaturaIhracKSatis", u""},
+    {"btnModul_Fatura", u"SATIŞ FATURASI", u"Diğer Satış İşlemleri", "ActFaturaVerilenIskonto", u""},
+    {"btnModul_Fatura", u"SATIŞ FATURASI", u"Diğer Satış İşlemleri", "ActFaturaVerilenFiyatFarki", u""},
+    {"btnModul_Fatura", u"SATIŞ FATURASI", u"Diğer Satış İşlemleri", "ActFaturaVerilenVadeFarki", u""},
+    {"btnModul_Fatura", u"SATIŞ FATURASI", u"Diğer Satış İşlemleri", "ActFaturaVerilenKurFarki", u""},
+    {"btnModul_Fatura", u"SATIŞ FATURASI", u"Diğer Satış İşlemleri", "ActFaturaKonsiyeCikis", u""},
+    {"btnModul_Fatura", u"GELİR / GİDER FATURALARI", u"", "ActFaturaSatis_Gelir", u""},
+    {"btnModul_Fatura", u"GELİR / GİDER FATURALARI", u"", "ActFaturaSatis_GelirListe", u""},
+    {"btnModul_Fatura", u"GELİR / GİDER FATURALARI", u"", "ActFaturaAlis_Gider", u""},
+    {"btnModul_Fatura", u"GELİR / GİDER FATURALARI", u"", "ActGiderFisi", u""},
+    {"btnModul_Fatura", u"GELİR / GİDER FATURALARI", u"", "ActFaturaAlis_GiderListe", u""},
+    {"btnModul_Fatura", u"RAPORLAR", u"Detaylı Fatura Listeleri", "actFatura_AlisDetayliListe", u""},
+    {"btnModul_Fatura", u"RAPORLAR", u"Detaylı Fatura Listeleri", "actFatura_SatisdanIadeFaturalariListesiDetayli", u""},
+    {"btnModul_Fatura", u"RAPORLAR", u"Detaylı Fatura Listeleri", "actFatura_SatisFaturalariDetayli", u""},
+    {"btnModul_Fatura", u"RAPORLAR", u"Detaylı Fatura Listeleri", "actFatura_AlisIadeDetayli", u""},
+    {"btnModul_Fatura", u"RAPORLAR", u"Detaylı Fatura Listeleri", "ActGelir_Gider_Karsilastirma", u""},
+    {"btnModul_Fatura", u"RAPORLAR", u"Detaylı Fatura Listeleri", "ActGelirHesaplari_Liste", u""},
+    {"btnModul_Fatura", u"RAPORLAR", u"Detaylı Fatura Listeleri", "ActGiderHesaplari_Liste", u""},
+    {"btnModul_Fatura", u"RAPORLAR", u"Detaylı Fatura Listeleri", "ActGiderHesaplari_Haraket", u""},
+    {"btnModul_Fatura", u"RAPORLAR", u"Detaylı Fatura Listeleri", "ActGelirHesaplari_Hareketler", u""},
+    {"btnModul_EFatura", u"", u"", "actEFatura_Yonetim", u""},
+    {"btnModul_EFatura", u"", u"", "actEFATURA_KullaniciSorgulama", u""},
+    {"btnModul_Irsaliye", u"SATIŞ İRSALİYESİ", u"", "ActIrsaliye_SatisGiris", u""},
+    {"btnModul_Irsaliye", u"SATIŞ İRSALİYESİ", u"", "ActIrsaliye_AlisIade", u""},
+    {"btnModul_Irsaliye", u"SATIŞ İRSALİYESİ", u"", "ActIrsaliye_SatisListe", u""},
+    {"btnModul_Irsaliye", u"SATIŞ İRSALİYESİ", u"", "actIrsaliye_SatisListesiDetayi", u""},
+    {"btnModul_Irsaliye", u"SATIŞ İRSALİYESİ", u"", "actIrsaliye_AlisIadeListesiDetayi", u""},
+    {"btnModul_Irsaliye", u"SATIŞ İRSALİYESİ", u"", "actIrsaliye_SevkiyatListesi", u""},
+    {"btnModul_Irsaliye", u"SATIŞ İRSALİYESİ", u"", "actIrsaliye_SevkiyatListesiOzet", u""},
+    {"btnModul_Irsaliye", u"ALIŞ İRSALİYESİ", u"", "ActIrsaliye_AlisGiris", u""},
+    {"btnModul_Irsaliye", u"ALIŞ İRSALİYESİ", u"", "actIrsaliye_SatisIade", u""},
+    {"btnModul_Irsaliye", u"ALIŞ İRSALİYESİ", u"", "ActIrsaliye_AlisListe", u""},
+    {"btnModul_Irsaliye", u"ALIŞ İRSALİYESİ", u"", "actIrsaliye_AlisListesiDetayi", u""},
+    {"btnModul_Irsaliye", u"ALIŞ İRSALİYESİ", u"", "actIrsaliye_SatisIadeListesiDetayi", u""},
+    {"btnModul_Teklif", u"ALINAN TEKLİFLER", u"", "ActTeklif_AlinanGiris", u""},
+    {"btnModul_Teklif", u"ALINAN TEKLİFLER", u"", "ActTeklif_AlinanListe", u""},
+    {"btnModul_Teklif", u"VERİLEN TEKLİFLER", u"", "ActTeklif_VerilenGiris", u""},
+    {"btnModul_Teklif", u"VERİLEN TEKLİFLER", u"", "ActTeklif_VerilenListe", u""},
+    {"btnModul_Teklif", u"ALINAN SİPARİŞLER", u"", "ActSiparis_AlinanGiris", u""},
+    {"btnModul_Teklif", u"ALINAN SİPARİŞLER", u"", "ActSiparis_AlinanListe", u""},
+    {"btnModul_Teklif", u"ALINAN SİPARİŞLER", u"", "ActSiparis_AlinanDetayliListe", u""},
+    {"btnModul_Teklif", u"ALINAN SİPARİŞLER", u"", "ActSiparis_AlinanOzetliListe", u""},
+    {"btnModul_Teklif", u"VERİLEN SİPARİŞLER", u"", "ActSiparis_VerilenGiris", u""},
+    {"btnModul_Teklif", u"VERİLEN SİPARİŞLER", u"", "ActSiparis_VerilenListe", u""},
+    {"btnModul_Teklif", u"VERİLEN SİPARİŞLER", u"", "ActSiparis_VerilenDetayliListe", u""},
+    {"btnModul_Teklif", u"VERİLEN SİPARİŞLER", u"", "ActSiparis_VerilenOzetListe", u""},
+};
+
+// Rights at place 15 of the head of the program's rights list.
+constexpr TYetkiTanimi kBasYetkileri15[] = {
+    {ytIsaret, mdYonetim, 99001, "TOzelKod1Yetki", u"Özel Kodlar 1 Yetkisi", "", Evet},
+    {ytIsaret, mdYonetim, 99002, "TOzelKod2Yetki", u"Özel Kodlar 2 Yetkisi", "", Evet},
+    {ytIsaret, mdYonetim, 99003, "TOzelKod3Yetki", u"Özel Kodlar 3 Yetkisi", "", Evet},
+    {ytIsaret, mdYonetim, 99004, "TOzelKod4Yetki", u"Özel Kodlar 4 Yetkisi", "", Evet},
+    {ytIsaret, mdYonetim, 99005, "TOzelKod5Yetki", u"Özel Kodlar 5 Yetkisi", "", Evet},
+    {ytIsaret, mdYonetim, 99006, "TOzelKod6Yetki", u"Özel Kodlar 6 Yetkisi", "", Evet},
+    {ytIsaret, mdYonetim, 99007, "TOzelKod7Yetki", u"Özel Kodlar 7 Yetkisi", "", Evet},
+    {ytIsaret, mdYonetim, 99008, "TOzelKod8Yetki", u"Özel Kodlar 8 Yetkisi", "", Evet},
+    {ytIsaret, mdYonetim, 99009, "TOzelKod9Yetki", u"Özel Kodlar 9 Yetkisi", "", Evet},
+    {ytIsaret, mdYonetim, 99010, "TOzelKod10Yetki", u"Özel Kodlar 10 Yetkisi", "", Evet},
+    {ytIsaret, mdYonetim, 99014, "TSevkiyatSekli", u"Sevkiyat Şekli", "", Evet},
+    {ytIsaret, mdYonetim, 99015, "TOdemeSekli", u"Ödeme Şekli", "", Evet},
+};
 // clang-format on
 
 } // namespace
@@ -231,6 +320,8 @@ constexpr TYetkiTanimi kYetkiler[] = {
 void BelgelerModulunuKaydet() {
     ModulKaydi::KomutlariEkle(kKomutlar);
     ModulKaydi::YetkileriEkle(kYetkiler);
+    ModulKaydi::MenuSatirlariEkle(kMenuSatirlari);
+    ModulKaydi::YetkileriEkle(kBasYetkileri15, 15);
     static TBelgeKartServisleri servisler;
     MurvaExpress::KartServisleriAyarla(&servisler);
     FaturaHostlariniKaydet();

@@ -73,7 +73,110 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdBanka, 3508, "TBanka_Kredi_Hesaplari_Listesi", u"Banka Kredi Hesaplari Listesi", "", Bos},
     {ytEkran, mdBanka, 3509, "TBanka_MutabakatlarListesi", u"Banka Mutabakatlar Listesi", "", Bos},
 };
+
+// The entries of the module menus this wing carries, in menu order.
+constexpr TMenuSatiri kMenuSatirlari[] = {
+    {"btnModul_Finans", u"İŞLEMLER", u"", "actCari_BelgeKapatma", u""},
+    {"btnModul_Finans", u"İŞLEMLER", u"", "ActCari_OrtalamaVadeHesaplama", u""},
+    {"btnModul_Finans", u"İŞLEMLER", u"", "ActCari_Yaslandirma", u""},
+    {"btnModul_Finans", u"İŞLEMLER", u"", "ActCari_Mutabakatlar", u""},
+    {"btnModul_Finans", u"RAPORLAR", u"", "actCari_AyrintiliTahsilatListesi", u""},
+    {"btnModul_Finans", u"RAPORLAR", u"", "ActCari_AcikEvraklar", u""},
+    {"btnModul_Finans", u"RAPORLAR", u"", "ActCari_RisAnalizi", u""},
+    {"btnModul_Finans", u"RAPORLAR", u"", "ActYonetim_FinansRaporu", u""},
+    {"btnModul_Finans", u"RAPORLAR", u"", "ActYonetim_KarsilastirmaliDurumRaporu", u""},
+    {"btnModul_Finans", u"RAPORLAR", u"", "actFinans_AlisSatisTahsilatOdeme", u""},
+    {"btnModul_Finans", u"RAPORLAR", u"", "ActGenel_Durum_Raporu", u""},
+    {"btnModul_Finans", u"RAPORLAR", u"", "ActGelirGider_Ozeti", u""},
+    {"btnModul_Finans", u"HUKUK DOSYALARI", u"", "actHukukDosyasi", u""},
+    {"btnModul_Finans", u"HUKUK DOSYALARI", u"", "actHukukDosyalariListesi", u""},
+    {"btnModul_Kasa", u"", u"", "ActKasa_Liste", u""},
+    {"btnModul_Kasa", u"KASA GİRİŞ", u"", "actKasaGirisCari", u""},
+    {"btnModul_Kasa", u"KASA GİRİŞ", u"", "actKasaGirisBanka", u""},
+    {"btnModul_Kasa", u"KASA GİRİŞ", u"", "actKasaGirisGelir", u""},
+    {"btnModul_Kasa", u"KASA ÇIKIŞ", u"", "actKasaCikisCari", u""},
+    {"btnModul_Kasa", u"KASA ÇIKIŞ", u"", "actKasaCikisBanka", u""},
+    {"btnModul_Kasa", u"KASA ÇIKIŞ", u"", "actKasaCikisGider", u""},
+    {"btnModul_Kasa", u"KASA ÇIKIŞ", u"", "ActGenel_VergiBenzeriOdeme", u""},
+    {"btnModul_Kasa", u"İŞLEMLER", u"", "ActKasa_Virman", u""},
+    {"btnModul_Kasa", u"İŞLEMLER", u"", "ActKasa_Degerleme", u""},
+    {"btnModul_Kasa", u"İŞLEMLER", u"", "ActKasa_AcilisBakiye", u""},
+    {"btnModul_Kasa", u"RAPORLAR", u"", "ActKasa_Defteri", u""},
+    {"btnModul_Kasa", u"RAPORLAR", u"", "ActKasa_Hareket", u""},
+    {"btnModul_Kasa", u"RAPORLAR", u"", "ActKasa_BakiyeListesi", u""},
+    {"btnModul_Banka", u"BANKA", u"", "ActBanka_Liste", u""},
+    {"btnModul_Banka", u"BANKA", u"", "ActBankaFisListesi", u""},
+    {"btnModul_Banka", u"BANKA", u"", "actBanka_KrediHesaplari", u""},
+    {"btnModul_Banka", u"BANKA", u"", "actBanka_MutabakatlarListesi", u""},
+    {"btnModul_Banka", u"BANKA GİRİŞ İŞLEMLERİ", u"", "ActBanka_NakitYatan", u""},
+    {"btnModul_Banka", u"BANKA GİRİŞ İŞLEMLERİ", u"", "ActBanka_Gelir", u""},
+    {"btnModul_Banka", u"BANKA GİRİŞ İŞLEMLERİ", u"", "ActBanka_GelenHavale", u""},
+    {"btnModul_Banka", u"BANKA GİRİŞ İŞLEMLERİ", u"", "ActBanka_Kredi", u""},
+    {"btnModul_Banka", u"BANKA ÇIKIŞ İŞLEMLERİ", u"", "ActBanka_NakitCekilen", u""},
+    {"btnModul_Banka", u"BANKA ÇIKIŞ İŞLEMLERİ", u"", "ActBanka_Gider", u""},
+    {"btnModul_Banka", u"BANKA ÇIKIŞ İŞLEMLERİ", u"", "ActBanka_Virman", u""},
+    {"btnModul_Banka", u"BANKA ÇIKIŞ İŞLEMLERİ", u"", "ActBanka_GidenHavale", u""},
+    {"btnModul_Banka", u"BANKA ÇIKIŞ İŞLEMLERİ", u"", "actBanka_VergiBenzeriOdeme", u""},
+    {"btnModul_Banka", u"RAPORLAR", u"", "ActBanka_Hareket", u""},
+    {"btnModul_Banka", u"DİĞER İŞLEMLER", u"", "ActBanka_Degerleme", u""},
+    {"btnModul_Banka", u"DİĞER İŞLEMLER", u"", "ActBanka_AcilisFisi", u""},
+    {"btnModul_Banka", u"DİĞER İŞLEMLER", u"", "actBanka_ExcelAktar", u""},
+    {"btnModul_Banka", u"DİĞER İŞLEMLER", u"", "actBanka_KrediHesapla", u""},
+};
+
+// Rights at place 2 of the head of the program's rights list.
+constexpr TYetkiTanimi kBasYetkileri02[] = {
+    {ytEkran, mdCari, 56, "TBazIslemGenel_CariAlacakDekontu", u"Cari Alacak Dekontu", "", Bos},
+    {ytEkran, mdCari, 58, "TBazIslemGenel_CariBorcDekontu", u"Cari Borc Dekontu", "", Bos},
+    {ytEkran, mdCari, 55, "TBazIslemGenel_CariVirman", u"Cari Virman", "", Bos},
+    {ytEkran, mdCari, 76, "TBazIslemGenel_CariNakitOdeme", u"Cari Nakit Odeme", "", Bos},
+    {ytEkran, mdCari, 6, "TBazIslemCari_NakitOdeme", u"Kasa Çıkış (Cari)", "actKasaCikisCari", Bos},
+    {ytEkran, mdCari, 3005, "TBazIslemCari_NakitTahsilat", u"Nakit Tahsilat", "", Bos},
+    {ytEkran, mdCari, 1508, "TBazIslemGenel_CariHareketGirisi", u"Cari Hareket Girisi", "", Bos},
+    // The instalment list's right is also the instalment detail's.
+    {ytEkran, mdTaksit, 97, "TTaksit_Listesi", u"Taksitler Listesi", "ActCari_TaksitListesi", Bos},
+    {ytEkran, mdTaksit, 107, "TBazIslemGenel_TaksitTahsilatiKasa", u"Taksit Tahsilati Kasa", "", Bos},
+    {ytEkran, mdTaksit, 7502, "TBazIslemGenel_TaksitTahsilatiBanka", u"Taksit Tahsilati Banka", "", Bos},
+};
+
+// Rights at place 6 of the head of the program's rights list.
+constexpr TYetkiTanimi kBasYetkileri06[] = {
+    {ytEkran, mdKasa, 3008, "TBazIslemGenel_CariNakitTahsilat", u"Cari Nakit Tahsilat", "", Bos},
+    {ytEkran, mdKasa, 3006, "TBazIslemGenel_BankaCekilen", u"Banka Cekilen", "", Bos},
+    {ytEkran, mdKasa, 7, "TBazIslemGenel_KasaGelir", u"Kasa Gelir", "", Bos},
+    {ytEkran, mdKasa, 3007, "TBazIslemGenel_CariNakitOdeme", u"Cari Nakit Odeme", "", Bos},
+    {ytEkran, mdKasa, 93, "TBazIslemGenel_KasaVirman", u"Kasa Virman", "", Bos},
+    {ytEkran, mdKasa, 96, "TBazIslemGenel_VergiBenzeriOdemeKasa", u"Vergi Benzeri Odeme Kasa", "", Bos},
+    {ytEkran, mdKasa, 86, "TKasa_Hareketleri", u"Kasa Hareketleri", "", Bos},
+    {ytEkran, mdKasa, 3004, "TKasa_AcilisFisi", u"Kasa Acilis Fisi", "", Bos},
+    {ytEkran, mdKasa, 3009, "TBazIslemGenel_KasaGider", u"Kasa Gider", "", Bos},
+    {ytEkran, mdBanka, 25, "TBanka_Liste", u"Banka Liste", "", Bos},
+    {ytEkran, mdBanka, 24, "TBazIslemGenel_BankaNakitYatan", u"Banka Nakit Yatan", "", Bos},
+    {ytEkran, mdBanka, 19, "TBazIslemGenel_BankaGelirFisi", u"Banka Gelir Fisi", "", Bos},
+    {ytEkran, mdBanka, 22, "TBazIslemGenel_BankaGelenHavale", u"Banka Gelen Havale", "", Bos},
+    {ytEkran, mdBanka, 18, "TBazIslemGenel_BankaKredi", u"Banka Kredi", "", Bos},
+    {ytEkran, mdBanka, 23, "TBazIslemGenel_BankaNakitCekilen", u"Banka Nakit Cekilen", "", Bos},
+    {ytEkran, mdBanka, 21, "TBazIslemGenel_BankaGidenHavale", u"Banka Giden Havale", "", Bos},
+    {ytEkran, mdBanka, 20, "TBazIslemGenel_BankaGiderFisi", u"Banka Gider Fisi", "", Bos},
+    {ytEkran, mdBanka, 17, "TBazIslemGenel_BankaVirman", u"Banka Virman", "", Bos},
+    {ytEkran, mdBanka, 69, "TBanka_Hareketler", u"Banka Hareketler", "", Bos},
+    {ytEkran, mdBanka, 117, "TBanka_Fisi", u"Banka Fisi", "", Bos},
+    {ytEkran, mdBanka, 3504, "TBanka_AcilisFisi", u"Banka Acilis Fisi", "", Bos},
+    {ytEkran, mdBanka, 3505, "TBazIslemGenel_VergiBenzeriBanka", u"Vergi Benzeri Banka", "", Bos},
+    {ytEkran, mdBanka, 3506, "TBankaAktar", u"Banka Aktar", "", Bos},
+};
+
+// Rights at place 16 of the head of the program's rights list.
+constexpr TYetkiTanimi kBasYetkileri16[] = {
+    // The two cash-out screens once shared code 6 with the current-account cash-out: they have
+    // codes of their own now, and a right stored on code 6 still opens them. They come last so
+    // that a look-up by class name finds the same definition as before.
+    {ytEkran, mdKasa, 3010, "TBazIslemGenel_BankaNakitYatan", u"Kasa Çıkış (Banka)", "actKasaCikisBanka", Bos},
+    {ytEkran, mdKasa, 3011, "TBazIslemGenel_KasaGider", u"Kasa Gider", "actKasaCikisGider", Bos},
+};
 // clang-format on
+
+constexpr TOrtakKod kOrtakKodlar[] = {{3010, mdCari, 6}, {3011, mdCari, 6}};
 
 } // namespace
 
@@ -83,6 +186,11 @@ void FinansModulunuKaydet() {
     KrediHesaplama::BelgeAdimlariniKaydet();
     ModulKaydi::KomutlariEkle(kKomutlar);
     ModulKaydi::YetkileriEkle(kYetkiler);
+    ModulKaydi::MenuSatirlariEkle(kMenuSatirlari);
+    ModulKaydi::YetkileriEkle(kBasYetkileri02, 2);
+    ModulKaydi::YetkileriEkle(kBasYetkileri06, 6);
+    ModulKaydi::YetkileriEkle(kBasYetkileri16, 16);
+    ModulKaydi::OrtakKodlariEkle(kOrtakKodlar);
     // An instalment opened from a list's row shows its modal detail form.
     BelgeAcici::DiyalogAciciAyarla(QStringLiteral("TTaksit_Detay_Sanal"), [](int IslemID) {
         TTaksit_Detay_Sanal* d = Taksit_Detay_SanalOrnegi();

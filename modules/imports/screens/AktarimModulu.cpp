@@ -24,6 +24,22 @@ constexpr std::array<ModulKaydi::TYetkiTanimi, 1> AktarimYetkileri{{
     {ytEkran, mdYonetim, 1102, "TVeriAktarimSihirbazi", u"Veri Aktarım Sihirbazı", "", ModulKaydi::Bos},
 }};
 
+using namespace ModulKaydi;
+
+// clang-format off
+// Rights at place 7 of the head of the program's rights list.
+constexpr TYetkiTanimi kBasYetkileri07[] = {
+    {ytEkran, mdYonetim, 1003, "TMusavirHesapPlaniAl", u"Musavir Hesap Plani Al", "", Bos},
+};
+
+// Rights at place 9 of the head of the program's rights list.
+constexpr TYetkiTanimi kBasYetkileri09[] = {
+    {ytEkran, mdYonetim, 1010, "TPostaEtiketBasimi", u"Posta Etiket Basimi", "", Bos},
+    {ytEkran, mdYonetim, 1018, "TExcelVeriAktarma", u"Excel Veri Aktarma", "", Bos},
+    {ytEkran, mdYonetim, 1020, "TCari_Excel_Aktar", u"Cari Excel Aktar", "", Bos},
+};
+// clang-format on
+
 } // namespace
 
 void AktarimModulunuKaydet() {
@@ -43,6 +59,8 @@ void AktarimModulunuKaydet() {
                                       return true;
                                   });
     ModulKaydi::YetkileriEkle(AktarimYetkileri);
+    ModulKaydi::YetkileriEkle(kBasYetkileri07, 7);
+    ModulKaydi::YetkileriEkle(kBasYetkileri09, 9);
     using namespace KomutIsleyicileri;
     // The accountant's chart is a dialog behind a command of the shell's management group.
     KomutIsleyicisiEkle(QStringLiteral("actYonetim_MusavirdenHesapPlaniGuncelle"),

@@ -29,6 +29,25 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdYonetim, 1015, "TYevmiye_Defteri", u"Yevmiye Defteri", "", Bos},
     {ytEkran, mdYonetim, 1016, "TMuhMizan", u"Muh Mizan", "", Bos},
 };
+
+// The entries of the module menus this wing carries, in menu order.
+constexpr TMenuSatiri kMenuSatirlari[] = {
+    {"btnModul_Yonetim", u"YÖNETİM", u"", "ActGenel_TumIslemler", u""},
+    {"btnModul_Yonetim", u"YÖNETİM", u"", "ActGenel_FirmaBilgileri", u""},
+    {"btnModul_Yonetim", u"YÖNETİM", u"", "ActGenel_HesapKoduDegistir", u""},
+    {"btnModul_Yonetim", u"YÖNETİM", u"", "ActDoviz_Kurlar", u""},
+    {"btnModul_Yonetim", u"YÖNETİM", u"", "ActYonetim_ExcelVeriAktarma", u""},
+    {"btnModul_Yonetim", u"YÖNETİM", u"", "ActLog_Listesi", u""},
+    {"btnModul_Yonetim", u"YÖNETİM", u"", "ActYonetim_DosyaYonetimi", u""},
+    {"btnModul_Yonetim", u"MUHASEBE İŞLEMLERİ", u"", "ActGenel_HesapPlani", u""},
+    {"btnModul_Yonetim", u"MUHASEBE İŞLEMLERİ", u"", "actYonetim_Mizan", u""},
+    {"btnModul_Yonetim", u"MUHASEBE İŞLEMLERİ", u"", "ActYonetim_MuavinDefter", u""},
+    {"btnModul_Yonetim", u"MUHASEBE İŞLEMLERİ", u"", "actYonetim_MuhasebeFisleri", u""},
+    {"btnModul_Yonetim", u"MUHASEBE İŞLEMLERİ", u"", "actYonetim_YevmiyeDefteri", u""},
+    {"btnModul_Yonetim", u"MUHASEBE İŞLEMLERİ", u"", "ActGenel_YevmiyeKayitlariniOnar", u""},
+    {"btnModul_Yonetim", u"MUHASEBE İŞLEMLERİ", u"", "actYonetim_MusavirdenHesapPlaniGuncelle", u""},
+    {"btnModul_Yonetim", u"RAPORLAR", u"", "ActYonetim_OzelRaporlar", u""},
+};
 // clang-format on
 
 } // namespace
@@ -36,6 +55,7 @@ constexpr TYetkiTanimi kYetkiler[] = {
 void MuhasebeModulunuKaydet() {
     ModulKaydi::KomutlariEkle(kKomutlar);
     ModulKaydi::YetkileriEkle(kYetkiler);
+    ModulKaydi::MenuSatirlariEkle(kMenuSatirlari);
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TMuhasebe_Fisleri>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TYevmiye_Defteri>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TMuavinDefter>());

@@ -80,11 +80,38 @@ void AktifUyeleriYazdir(const QString& Dosya, const QString& Baslik) {
     FrxPreview::RaporYazdir(nullptr, FrxPreview::rptProgram, Dosya, Baslik);
 }
 
+// clang-format off
+// The entries of the module menus this wing carries, in menu order.
+constexpr TMenuSatiri kMenuSatirlari[] = {
+    {"btnModul_Uye", u"ÜYE İŞLEMLERİ", u"", "dxBarButton108", u"Üye &Bilgileri"},
+    {"btnModul_Uye", u"ÜYE İŞLEMLERİ", u"", "ActUye_Listesi", u""},
+    {"btnModul_Uye", u"ÜYE İŞLEMLERİ", u"", "ActUye_Tahsilat", u""},
+    {"btnModul_Uye", u"ÜYE İŞLEMLERİ", u"", "ActUye_Tahakkuk", u""},
+    {"btnModul_Uye", u"ÜYE İŞLEMLERİ", u"", "ActUye_TopluTahakkuk", u""},
+    {"btnModul_Uye", u"ÜYE İŞLEMLERİ", u"", "ActUye_SMSGonder", u""},
+    {"btnModul_Uye", u"RAPORLAR", u"", "ActUye_OdenmemisAidatlar", u""},
+    {"btnModul_Uye", u"RAPORLAR", u"", "ActUye_Hareketler", u""},
+    {"btnModul_Uye", u"RAPORLAR", u"", "ActUye_TahsilatListe", u""},
+    {"btnModul_Uye", u"RAPORLAR", u"", "ActUye_TahakkukListe", u""},
+    {"btnModul_Uye", u"RAPORLAR", u"", "ActUye_ResimPanosu", u""},
+    {"btnModul_Uye", u"RAPORLAR", u"", "ActUye_KursListesi", u""},
+    {"btnModul_Uye", u"RAPORLAR", u"DEFTERLE&R", "ActUye_UyeKayitDefteri", u""},
+    {"btnModul_Uye", u"RAPORLAR", u"DEFTERLE&R", "ActUye_KararDefteri", u""},
+    {"btnModul_Uye", u"RAPORLAR", u"DEFTERLE&R", "ActUye_IsletmeDefteri", u""},
+    {"btnModul_Uye", u"RAPORLAR", u"DEFTERLE&R", "ActUye_EvrakKayitDefteri", u""},
+    {"btnModul_Uye", u"RAPORLAR", u"DEFTERLE&R", "ActUye_DemirbasDefteri", u""},
+    {"btnModul_Uye", u"RAPORLAR", u"DEFTERLE&R", "ActUye_AlindiKayitDefteri", u""},
+    {"btnModul_Uye", u"FAALİYETLER", u"", "ActUye_FaaliyetListesi", u""},
+    {"btnModul_Uye", u"FAALİYETLER", u"", "ActUye_FaaliyetDetaylari", u""},
+};
+// clang-format on
+
 } // namespace
 
 void UyelerModulunuKaydet() {
     KomutlariEkle(kKomutlar);
     YetkileriEkle(kYetkiler);
+    ModulKaydi::MenuSatirlariEkle(kMenuSatirlari);
     EkranSinifiEkle(FrameSinifi<TUye_Listesi>());
     EkranSinifiEkle(FrameSinifi<TUye_Tahakkuk_Girisi>());
     EkranSinifiEkle(FrameSinifi<TUye_Tahsilat_Aidat>());

@@ -22,10 +22,33 @@ constexpr TRibbonKomutTanimi kKomutlar[] = {
 };
 // clang-format on
 
+using namespace YetkiKontrol;
+
+// clang-format off
+// The entries of the module menus this wing carries, in menu order.
+constexpr TMenuSatiri kMenuSatirlari[] = {
+    {"btnModul_Perakende", u"YAZAR KASA İŞLEMLERİ", u"", "ActPerakende_KasaTanim", u""},
+    {"btnModul_Perakende", u"YAZAR KASA İŞLEMLERİ", u"", "ActPerakende_YKasaGonder", u""},
+    {"btnModul_Perakende", u"YAZAR KASA İŞLEMLERİ", u"", "ActPerakende_YazarKasaAl", u""},
+    {"btnModul_Perakende", u"YAZAR KASA İŞLEMLERİ", u"", "ActPerakende_YazarKasaSifirla", u""},
+    {"btnModul_Perakende", u"YAZAR KASA İŞLEMLERİ", u"", "dxBarButton131", u"&Yazar Kasa Sanal Satış"},
+};
+
+// Rights at place 11 of the head of the program's rights list.
+constexpr TYetkiTanimi kBasYetkileri11[] = {
+    {ytEkran, mdPerakende, 10001, "TYazarKasa_Listesi", u"Yazar Kasa Listesi", "", Bos},
+    {ytEkran, mdPerakende, 10002, "TYazarKasa_Gonder", u"Yazar Kasa Gonder", "", Bos},
+    {ytEkran, mdPerakende, 10003, "TYazarKasa_Al", u"Yazar Kasa Al", "", Bos},
+    {ytEkran, mdPerakende, 10004, "TYazarKasa_Sifirla", u"Yazar Kasa Sifirla", "", Bos},
+};
+// clang-format on
+
 } // namespace
 
 void YazarKasaModulunuKaydet() {
     ModulKaydi::KomutlariEkle(kKomutlar);
+    ModulKaydi::MenuSatirlariEkle(kMenuSatirlari);
+    ModulKaydi::YetkileriEkle(kBasYetkileri11, 11);
     // The register list, the product upload and the sales fetch, in the work area.
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TYazarKasa_Listesi>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TYazarKasa_Gonder>());

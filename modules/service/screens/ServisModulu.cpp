@@ -88,11 +88,63 @@ void TeknikServisModulunuKaydet() {
         });
 }
 
+// clang-format off
+// The entries of the module menus this wing carries, in menu order.
+constexpr TMenuSatiri kMenuSatirlari[] = {
+    {"btnModul_TeknikServis", u"", u"", "ActTeknik_Liste", u""},
+    {"btnModul_TeknikServis", u"SERVİS İŞLEMLERİ", u"", "ActTeknik_ServisKabul", u""},
+    {"btnModul_TeknikServis", u"SERVİS İŞLEMLERİ", u"", "actTeknik_ServistekiUrunler", u""},
+    {"btnModul_TeknikServis", u"SERVİS İŞLEMLERİ", u"", "actTeknik_HazirBekleyenler", u""},
+    {"btnModul_TeknikServis", u"SERVİS İŞLEMLERİ", u"", "actTeknik_TeslimEdilenler", u""},
+    {"btnModul_TeknikServis", u"SERVİS TALEBİ (ÇAĞRILAR)", u"", "actTeknik_ServisCagrisi", u""},
+    {"btnModul_TeknikServis", u"SERVİS TALEBİ (ÇAĞRILAR)", u"", "actTeknik_BekleyenCagrilar", u""},
+    {"btnModul_TeknikServis", u"SERVİS TALEBİ (ÇAĞRILAR)", u"", "actTeknik_TumCagrilar", u""},
+    {"btnModul_TeknikServis", u"UZAKTAN YARDIM", u"", "actTeknik_UzaktanYardim", u""},
+    {"btnModul_TeknikServis", u"UZAKTAN YARDIM", u"", "actTeknik_UzakYardimListesi", u""},
+    {"btnModul_TeleMarket", u"SİPARİŞLER", u"", "ActTeleMarketSiparis", u""},
+    {"btnModul_TeleMarket", u"SİPARİŞLER", u"", "ActTeleMarketGorusmeler", u""},
+    {"btnModul_TeleMarket", u"SİPARİŞLER", u"", "ActTeleMarketSiparisListesi", u""},
+    {"btnModul_TeleMarket", u"RAPORLAR", u"", "ActTeleMarketKargoGonderim", u""},
+    {"btnModul_TeleMarket", u"RAPORLAR", u"", "ActTeleMarketDepoCikis", u""},
+    {"btnModul_TeleMarket", u"RAPORLAR", u"", "ActTeleMarketOzetRapor", u""},
+};
+
+// Rights at place 10 of the head of the program's rights list.
+constexpr TYetkiTanimi kBasYetkileri10[] = {
+    {ytEkran, mdYonetim, 1022, "TAjanda", u"Ajanda", "", Bos},
+};
+
+// Rights at place 12 of the head of the program's rights list.
+constexpr TYetkiTanimi kBasYetkileri12[] = {
+    {ytEkran, mdTeleMarket, 11511, "TTeleMarketKargoGonderim", u"Tele Market Kargo Gonderim", "", Bos},
+    {ytEkran, mdTeleMarket, 11512, "TTeleMarketDepoCikis", u"Tele Market Depo Cikis", "", Bos},
+    {ytEkran, mdTeleMarket, 11513, "TTeleMarketGorusmeNotlari", u"Tele Market Gorusme Notlari", "", Bos},
+    {ytEkran, mdTeleMarket, 11514, "TTeleMarketSiparisListesi", u"Tele Market Siparis Listesi", "", Bos},
+    {ytEkran, mdTeleMarket, 11515, "TTeleMarketOzetRapor", u"Tele Market Ozet Rapor", "", Bos},
+};
+
+// Rights at place 14 of the head of the program's rights list.
+constexpr TYetkiTanimi kBasYetkileri14[] = {
+    {ytIsaret, mdTeleMarket, 11502, "TOnaylama", u"Onaylama Yetkisi", "", Evet},
+    {ytIsaret, mdTeleMarket, 11503, "TGonderme", u"Gönderme Yetkesi", "", Evet},
+    {ytIsaret, mdTeleMarket, 11504, "TTeslim", u"Teslim Yetkisi", "", Evet},
+    {ytIsaret, mdTeleMarket, 11505, "TIadeYetkisi", u"İade Yetkisi", "", Evet},
+    {ytIsaret, mdTeleMarket, 11507, "TOnayIptal", u"Onaylanmış Kaydı İptal Yetkisi", "", Evet},
+    {ytIsaret, mdTeleMarket, 11508, "TPaketleme", u"Paketlemeye Gönderme Yetkisi", "", Evet},
+    {ytIsaret, mdTeleMarket, 11509, "TKargoyaVerildi", u"Kargoya Verildi", "", Evet},
+    {ytIsaret, mdTeleMarket, 11517, "TDegisim", u"Değişim", "", Evet},
+};
+// clang-format on
+
 } // namespace
 
 void ServisModulunuKaydet() {
     ModulKaydi::KomutlariEkle(kKomutlar);
     ModulKaydi::YetkileriEkle(kYetkiler);
+    ModulKaydi::MenuSatirlariEkle(kMenuSatirlari);
+    ModulKaydi::YetkileriEkle(kBasYetkileri10, 10);
+    ModulKaydi::YetkileriEkle(kBasYetkileri12, 12);
+    ModulKaydi::YetkileriEkle(kBasYetkileri14, 14);
     // The telephone order entry, its list, call notes and dispatch reports.
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TTeleMarketSiparis>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TTeleMarketSiparisListesi>());

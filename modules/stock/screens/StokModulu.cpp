@@ -91,6 +91,36 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdIthalat, 11004, "TIthalatListesi", u"Ithalat Listesi", "", Bos},
     {ytEkran, mdIthalat, 11005, "TIthalatHareketler", u"Ithalat Hareketler", "", Bos},
 };
+
+// The entries of the module menus this wing carries, in menu order.
+constexpr TMenuSatiri kMenuSatirlari[] = {
+    {"btnModul_Stok", u"STOKLAR", u"", "ActStok_Liste", u""},
+    {"btnModul_Stok", u"STOKLAR", u"", "ActStok_FisListesi", u""},
+    {"btnModul_Stok", u"STOKLAR", u"", "ActStok_FiyatlariListesi", u""},
+    {"btnModul_Stok", u"STOK İŞLEMLERİ", u"", "ActStok_SairGiris", u""},
+    {"btnModul_Stok", u"STOK İŞLEMLERİ", u"", "ActStok_SairCikis", u""},
+    {"btnModul_Stok", u"STOK İŞLEMLERİ", u"", "ActStok_DepoTransfer", u""},
+    {"btnModul_Stok", u"RAPORLAR", u"", "ActStok_EnvanterOrt", u""},
+    {"btnModul_Stok", u"RAPORLAR", u"", "ActStok_OzetRapor", u""},
+    {"btnModul_Stok", u"RAPORLAR", u"", "ActStok_Hareketler", u""},
+    {"btnModul_Stok", u"RAPORLAR", u"", "actStokBazliAylikSatisRaporu", u""},
+    {"btnModul_Stok", u"RAPORLAR", u"", "actStok_BazindaAlisRaporu", u""},
+    {"btnModul_Stok", u"RAPORLAR", u"", "actStok_EksikStoklarListesi", u""},
+    {"btnModul_Stok", u"DİĞER İŞLEMLER", u"", "ActStok_EnvanterSayimi", u""},
+    {"btnModul_Stok", u"DİĞER İŞLEMLER", u"", "ActStok_FiyatGuncelleme", u""},
+    {"btnModul_Stok", u"DİĞER İŞLEMLER", u"", "ActStok_VeriGuncelleme", u""},
+    {"btnModul_Stok", u"DİĞER İŞLEMLER", u"", "ActStok_AcilisFisi", u""},
+    {"btnModul_Uretim", u"ÜRETİM", u"", "ActUretim_UretimFisi", u""},
+    {"btnModul_Uretim", u"ÜRETİM", u"", "ActUretim_FisListesi", u""},
+    {"btnModul_Uretim", u"ÜRETİM", u"", "actUretim_Planlama", u""},
+    {"btnModul_Uretim", u"REÇETE", u"", "ActUretim_Recete", u""},
+    {"btnModul_Uretim", u"REÇETE", u"", "ActUretim_ReceteListe", u""},
+    {"btnModul_Ithalat", u"İTHALAT İŞLEMLERİ", u"", "ActIthalat_Listesi", u""},
+    {"btnModul_Ithalat", u"İTHALAT İŞLEMLERİ", u"", "ActIthalat_Hareketleri", u""},
+    {"btnModul_Ithalat", u"İHRACAT İŞLEMLERİ", u"", "ActIhracat_Listesi", u""},
+    {"btnModul_Ithalat", u"İHRACAT İŞLEMLERİ", u"", "ActIhracat_Hareketleri", u""},
+    {"btnModul_Ithalat", u"İHRACAT İŞLEMLERİ", u"", "ActIhracat_YuklenilenKDV", u""},
+};
 // clang-format on
 
 } // namespace
@@ -98,6 +128,7 @@ constexpr TYetkiTanimi kYetkiler[] = {
 void StokModulunuKaydet() {
     ModulKaydi::KomutlariEkle(kKomutlar);
     ModulKaydi::YetkileriEkle(kYetkiler);
+    ModulKaydi::MenuSatirlariEkle(kMenuSatirlari);
     // "Fiyat Sorgula": the stock price information dialog, with no stock chosen yet.
     KomutIsleyicileri::KomutIsleyicisiEkle(
         QStringLiteral("actStok_FiyatSorgula"), [](KomutIsleyicileri::TAnaPencere&) {
