@@ -219,13 +219,13 @@ protected:
         fDb.reset();
         if (!fYol.isEmpty()) QFile::remove(fYol);
     }
-    // Starts the workstation Ad ten times in a row, each killed at a random moment of its saves,
+    // Starts the workstation Ad sixty times in a row, each killed at a random moment of its saves,
     // and after each asks Tutarsizliklar what it left that is not a whole save.
     void OldurVeDenetle(const char* Ad, const std::function<QStringList()>& Tutarsizliklar) {
         const quint32 tohum = TestSupport::testTohumu();
         SCOPED_TRACE("KAVLOR_TEST_TOHUM=" + std::to_string(tohum));
         QRandomGenerator rasgele(tohum);
-        for (int tur = 0; tur < 20; ++tur) {
+        for (int tur = 0; tur < 60; ++tur) {
             QProcess p;
             QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
             ortam.insert("KAVLOR_BELGE_DB", SunucuYolu(fYol));
