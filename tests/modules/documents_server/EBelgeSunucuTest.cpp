@@ -94,29 +94,33 @@ protected:
     // an invoice stored without its order's mark, on the order's header and every one of its lines.
     QStringList Tutarsizliklar(int Ilk, int Numara) {
         const int siparis = FaturaTurleri::BelgeTuruBilgileri(FaturaTurleri::ftSiparisAlinan).IslemTurKodu;
-        QStringList r = Satirlar(
-            *fDb, QStringLiteral("SELECT 'taslak', e.UUID FROM EFATURA e WHERE e.FATURA_NO >= '%1' AND "
-                                 "(SELECT COUNT(*) FROM ISLEMLISTE h WHERE h.ISLEM_ID >= %2 AND h.UUID = "
-                                 "e.UUID AND CAST(e.XML AS VARCHAR(200)) = '<Invoice>' || TRIM(h.ACIKLAMA) || "
-                                 "'</Invoice>') <> 1")
-                      .arg(FaturaNo(Numara))
-                      .arg(Ilk));
-        r << Satirlar(*fDb, QStringLiteral("SELECT 'taslaksız', h.ISLEM_ID FROM ISLEMLISTE h WHERE h.ISLEM_ID >= "
-                                           "%1 AND h.UUID IS NOT NULL AND TRIM(h.UUID) <> '' AND (SELECT "
-                                           "COUNT(*) FROM EFATURA e WHERE e.UUID = h.UUID) <> 1")
-                                .arg(Ilk));
-        r << Satirlar(*fDb, QStringLiteral(
-                                "SELECT 'işaret', s.ISLEM_ID, s.ENTEGRE_ID, s.DURUM, (SELECT COUNT(*) FROM "
-                                "ISLEMLISTE f WHERE f.ISLEM_ID >= %2 AND f.ACIKLAMA STARTING WITH 'F' || "
-                                "SUBSTRING(s.ACIKLAMA FROM 2) || ' '), (SELECT COUNT(*) FROM ISLEMLISTE f WHERE "
-                                "f.ISLEM_ID = s.ENTEGRE_ID AND f.ACIKLAMA STARTING WITH 'F' || "
-                                "SUBSTRING(s.ACIKLAMA FROM 2) || ' '), (SELECT COUNT(*) FROM ISLEMLER l WHERE "
-                                "l.ISLEM_ID = s.ISLEM_ID AND COALESCE(l.ENTEGRE_ID, 0) <> COALESCE(s.ENTEGRE_ID, "
-                                "0)) FROM ISLEMLISTE s WHERE s.ISLEM_KODU = %1 AND s.ISLEM_ID >= %2")
-                                .arg(siparis)
-                                .arg(Ilk))
-                 .filter(QRegularExpression(QStringLiteral("^işaret\\|\\d+\\|(?!((<null>|0)\\|-?\\d+\\|0\\|0\\|0|"
-                                                           "[1-9]\\d*\\|3\\|1\\|1\\|0)$)")));
+        QStringList r =
+            Satirlar(*fDb, QStringLiteral(
+                               "SELECT 'taslak', e.UUID FROM EFATURA e WHERE e.FATURA_NO >= '%1' AND "
+                               "(SELECT COUNT(*) FROM ISLEMLISTE h WHERE h.ISLEM_ID >= %2 AND h.UUID = "
+                               "e.UUID AND CAST(e.XML AS VARCHAR(200)) = '<Invoice>' || TRIM(h.ACIKLAMA) || "
+                               "'</Invoice>') <> 1")
+                               .arg(FaturaNo(Numara))
+                               .arg(Ilk));
+        r << Satirlar(*fDb,
+                      QStringLiteral("SELECT 'taslaksız', h.ISLEM_ID FROM ISLEMLISTE h WHERE h.ISLEM_ID >= "
+                                     "%1 AND h.UUID IS NOT NULL AND TRIM(h.UUID) <> '' AND (SELECT "
+                                     "COUNT(*) FROM EFATURA e WHERE e.UUID = h.UUID) <> 1")
+                          .arg(Ilk));
+        r << Satirlar(*fDb,
+                      QStringLiteral(
+                          "SELECT 'işaret', s.ISLEM_ID, s.ENTEGRE_ID, s.DURUM, (SELECT COUNT(*) FROM "
+                          "ISLEMLISTE f WHERE f.ISLEM_ID >= %2 AND f.ACIKLAMA STARTING WITH 'F' || "
+                          "SUBSTRING(s.ACIKLAMA FROM 2) || ' '), (SELECT COUNT(*) FROM ISLEMLISTE f WHERE "
+                          "f.ISLEM_ID = s.ENTEGRE_ID AND f.ACIKLAMA STARTING WITH 'F' || "
+                          "SUBSTRING(s.ACIKLAMA FROM 2) || ' '), (SELECT COUNT(*) FROM ISLEMLER l WHERE "
+                          "l.ISLEM_ID = s.ISLEM_ID AND COALESCE(l.ENTEGRE_ID, 0) <> COALESCE(s.ENTEGRE_ID, "
+                          "0)) FROM ISLEMLISTE s WHERE s.ISLEM_KODU = %1 AND s.ISLEM_ID >= %2")
+                          .arg(siparis)
+                          .arg(Ilk))
+                 .filter(
+                     QRegularExpression(QStringLiteral("^işaret\\|\\d+\\|(?!((<null>|0)\\|-?\\d+\\|0\\|0\\|0|"
+                                                       "[1-9]\\d*\\|3\\|1\\|1\\|0)$)")));
         return r;
     }
     QString fYol;

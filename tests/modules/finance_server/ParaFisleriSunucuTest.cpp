@@ -268,11 +268,11 @@ TEST_F(ParaFisleriSunucu, AWorkstationKilledWhileCollectingInstalmentsLeavesEach
 // workstation is killed only after its first saves).
 TEST_F(ParaFisleriSunucu, AWorkstationKilledWhileSavingAnInstalmentPlanLeavesOnePlanWhole) {
     OldurVeDenetle("TaksitPlaniKaydeden", [this] {
-        QStringList r = Satirlar(*fDb,
-                                 "SELECT h.ISLEM_ID, (SELECT COUNT(*) FROM ISLEMLER l WHERE l.ISLEM_ID = "
-                                 "h.ISLEM_ID AND (l.BORC = h.TUTAR OR l.ALACAK = h.TUTAR)) FROM ISLEMLISTE h "
-                                 "WHERE h.ISLEM_KODU = 59")
-                            .filter(QRegularExpression(QStringLiteral("^\\d+\\|(?!2$)")));
+        QStringList r =
+            Satirlar(*fDb, "SELECT h.ISLEM_ID, (SELECT COUNT(*) FROM ISLEMLER l WHERE l.ISLEM_ID = "
+                           "h.ISLEM_ID AND (l.BORC = h.TUTAR OR l.ALACAK = h.TUTAR)) FROM ISLEMLISTE h "
+                           "WHERE h.ISLEM_KODU = 59")
+                .filter(QRegularExpression(QStringLiteral("^\\d+\\|(?!2$)")));
         r << Satirlar(*fDb, "SELECT 'plan', COUNT(DISTINCT TUTAR2), SUM(TUTAR) - MAX(TUTAR2) FROM ISLEMLISTE "
                             "WHERE ISLEM_KODU = 59 HAVING COUNT(DISTINCT TUTAR2) <> 1 OR SUM(TUTAR) <> "
                             "MAX(TUTAR2)");

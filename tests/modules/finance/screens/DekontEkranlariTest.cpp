@@ -746,8 +746,9 @@ TEST_F(DekontEkrani, OnlyThePrintRightPrintingANewOrChangedVoucherStoresNothing)
     });
     ASSERT_TRUE(YetkiKontrol::EkranKomutYetkileri(QStringLiteral("TBazIslemGenel_CariBorcDekontu"))
                     .contains(YetkiKontrol::ytYazdir));
-    const QString stored = QStringLiteral("SELECT COUNT(*) || '|' || MAX(TUTAR) || '|' || (SELECT COUNT(*) FROM "
-                                          "ISLEMLER) || '|' || (SELECT COUNT(*) FROM LOG) FROM ISLEMLISTE");
+    const QString stored =
+        QStringLiteral("SELECT COUNT(*) || '|' || MAX(TUTAR) || '|' || (SELECT COUNT(*) FROM "
+                       "ISLEMLER) || '|' || (SELECT COUNT(*) FROM LOG) FROM ISLEMLISTE");
     const QString before = Deger(Db(), stored);
     ASSERT_EQ(before.section(u'|', 0, 1), QStringLiteral("1|100.0000"));
 
