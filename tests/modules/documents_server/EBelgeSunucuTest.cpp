@@ -1,8 +1,11 @@
 // A workstation killed in the middle of saving e-archive invoices through the server: the invoice's
 // draft and the mark on the order it was made from are stored with the invoice or not at all, and a
-// draft always holds the invoice as it is stored.
+// draft always holds the invoice as it is stored; killed while it writes what the integrator
+// answered to a sent draft, the draft is in the outbox with the number the document then carries,
+// or still a draft of the document as it was.
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/FaturaKaydi.h"
+#include "modules/documents/TaslakGonderimi.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
 #include "tests/modules/documents/SahteYevmiye.h"
@@ -11,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <functional>
 #include <memory>
 
 using namespace BelgeTest;
@@ -75,6 +79,45 @@ KAVLOR_TEST_COCUGU(EArsivKaydeden) {
     }
 }
 
+// One workstation, until killed: a new e-archive invoice with its draft ("kaydedildi"), then the
+// draft sent and the integrator's answer written, with the number it gave ("GIB" and the
+// invoice's sequence) ("kaydedildi").
+KAVLOR_TEST_COCUGU(TaslakGonderen) {
+    TSahteAyarlar ayarlar;
+    ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
+    TKayitliEkran ekran;
+    Kitaplik::EkranArayuzunuAyarla(&ekran);
+    auto db = TestSupport::databaseFor(qEnvironmentVariable("KAVLOR_BELGE_DB"));
+    db->Open();
+    SayacServisi::TSayacServisi sayac(db.get());
+    TSahteYevmiye yevmiye;
+    OrtakIslemler::YevmiyeServisiAyarla(&yevmiye);
+    TTestKontrolOkuyucu okuyucu(*db);
+    FaturaKaydi::TFaturaKaydedici kaydedici(*db, sayac, &yevmiye, okuyucu);
+    kaydedici.SatirMaliyetleriniHesapla = [](int, TDateTime) {};
+    kaydedici.UBLXMLOlustur = [](const TFaturaEkrani& x, QString& Xml) {
+        Xml = QStringLiteral("<Invoice>%1</Invoice>").arg(x.aAciklama);
+        return true;
+    };
+    const quint32 ilk = quint32(qEnvironmentVariableIntValue("KAVLOR_BELGE_ILK"));
+    const QString cari = QStringLiteral("FKC-%1").arg(ilk);
+    QTextStream cikti(stdout);
+    for (quint32 n = ilk;; ++n) {
+        TFaturaEkrani fatura = NakitSatis(FaturaNo(n), cari);
+        fatura.aFaturaProfili = QStringLiteral("EARSIV_KAGIT");
+        fatura.aAciklama = QStringLiteral("F%1").arg(n);
+        if (!kaydedici.Kaydet(fatura, false, false)) return 2;
+        cikti << "kaydedildi" << Qt::endl;
+        const OrtakIslemler::TTaslakFatura taslak = OrtakIslemler::TaslakFaturaOku(*db, fatura.aUUID);
+        if (!taslak.Var) return 3;
+        EntegratorBaglantisi::TBasitSonuc sonuc;
+        sonuc.Basarili = true;
+        sonuc.InvoiceID = FaturaNo(n).replace(0, 3, QStringLiteral("GIB"));
+        OrtakIslemler::GonderimSonucunuYaz(*db, taslak, sonuc);
+        cikti << "kaydedildi" << Qt::endl;
+    }
+}
+
 class EBelgeSunucu : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -123,29 +166,54 @@ protected:
                                                        "[1-9]\\d*\\|3\\|1\\|1\\|0)$)")));
         return r;
     }
+    // Starts the workstation Ad Turlar times in a row, each killed at a random moment of its saves,
+    // and after each asks Tutarsizliklar what that round (its documents from an id, its numbers from
+    // a sequence) left that is not a whole save.
+    void OldurVeDenetle(const char* Ad, int Turlar,
+                        const std::function<QStringList(int, int)>& Tutarsizliklar) {
+        const quint32 tohum = TestSupport::testTohumu();
+        SCOPED_TRACE("KAVLOR_TEST_TOHUM=" + std::to_string(tohum));
+        QRandomGenerator rasgele(tohum);
+        for (int tur = 0; tur < Turlar; ++tur) {
+            const int ilk = Deger(*fDb, "SELECT COALESCE(MAX(ISLEM_ID), 0) + 1 FROM ISLEMLISTE").toInt();
+            const int numara = tur * 100000 + 1;
+            QProcess p;
+            QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+            ortam.insert("KAVLOR_BELGE_DB", SunucuYolu(fYol));
+            ortam.insert("KAVLOR_BELGE_ILK", QString::number(numara));
+            p.setProcessChannelMode(QProcess::SeparateChannels);
+            TestSupport::cocukBaslat(p, Ad, ortam);
+            ASSERT_TRUE(p.waitForStarted(10000));
+            std::string hata;
+            ASSERT_TRUE(RasgeleAndaOldur(p, "kaydedildi", rasgele, &hata)) << hata;
+            ASSERT_EQ(Tutarsizliklar(ilk, numara).join(u'\n').toStdString(), "") << "round " << tur;
+        }
+    }
     QString fYol;
     std::unique_ptr<fb::Database> fDb;
 };
 
 TEST_F(EBelgeSunucu, AWorkstationKilledWhileSavingEArchiveInvoicesLeavesDraftsAndMarksWithTheirInvoice) {
-    const quint32 tohum = TestSupport::testTohumu();
-    SCOPED_TRACE("KAVLOR_TEST_TOHUM=" + std::to_string(tohum));
-    QRandomGenerator rasgele(tohum);
-    for (int tur = 0; tur < 250; ++tur) {
-        const int ilk = Deger(*fDb, "SELECT COALESCE(MAX(ISLEM_ID), 0) + 1 FROM ISLEMLISTE").toInt();
-        const int numara = tur * 100000 + 1;
-        QProcess p;
-        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-        ortam.insert("KAVLOR_BELGE_DB", SunucuYolu(fYol));
-        ortam.insert("KAVLOR_BELGE_ILK", QString::number(numara));
-        p.setProcessChannelMode(QProcess::SeparateChannels);
-        TestSupport::cocukBaslat(p, "EArsivKaydeden", ortam);
-        ASSERT_TRUE(p.waitForStarted(10000));
-        std::string hata;
-        ASSERT_TRUE(RasgeleAndaOldur(p, "kaydedildi", rasgele, &hata)) << hata;
-        ASSERT_EQ(Tutarsizliklar(ilk, numara).join(u'\n').toStdString(), "") << "round " << tur;
-    }
+    OldurVeDenetle("EArsivKaydeden", 250,
+                   [this](int Ilk, int Numara) { return Tutarsizliklar(Ilk, Numara); });
     EXPECT_GT(Deger(*fDb, "SELECT COUNT(*) FROM EFATURA").toInt(), 0);
+}
+
+// A sent draft is in the outbox with the integrator's number on it, on the document's header and on
+// every one of its rows; an unsent one is a draft with the document's own number.
+TEST_F(EBelgeSunucu, AWorkstationKilledWhileWritingTheIntegratorsAnswerLeavesTheDraftSentWithItsNumberOrNot) {
+    OldurVeDenetle("TaslakGonderen", 100, [this](int Ilk, int) {
+        return Satirlar(*fDb,
+                        QStringLiteral("SELECT h.ISLEM_ID, e.FATURA_YAPISI, IIF(e.FATURA_NO = h.BELGE_NO, "
+                                       "'ayni', 'FARKLI'), (SELECT COUNT(*) FROM ISLEMLER l WHERE "
+                                       "l.ISLEM_ID = h.ISLEM_ID AND l.BELGE_NO <> h.BELGE_NO), "
+                                       "SUBSTRING(h.BELGE_NO FROM 1 FOR 3) FROM ISLEMLISTE h LEFT JOIN "
+                                       "EFATURA e ON e.UUID = h.UUID WHERE h.ISLEM_ID >= %1")
+                            .arg(Ilk))
+            .filter(
+                QRegularExpression(QStringLiteral("^\\d+\\|(?!(0\\|ayni\\|0\\|FKE|2\\|ayni\\|0\\|GIB)$)")));
+    });
+    EXPECT_GT(Deger(*fDb, "SELECT COUNT(*) FROM EFATURA WHERE FATURA_YAPISI = 2").toInt(), 0);
 }
 
 } // namespace
