@@ -1,6 +1,6 @@
 // The current-account vouchers as the user works them, on the shared firm-year: the header band
 // and the member's fields typed, saved through the save chain, opened again, refused, deleted, and
-// a cash collection opened for an account from outside.
+// a cash collection opened for an account from outside; a user with only the print right printing.
 #include "modules/finance/screens/FinansModulu.h"
 #include "modules/finance/screens/Form_BankaFisi.h"
 #include "modules/finance/screens/Form_TaksitDetay.h"
@@ -16,21 +16,26 @@
 #include "core/lib/KitaplikOturum.h"
 #include "modules/common/DovizKurlari.h"
 #include "modules/finance/Taksitler.h"
+#include "platform/types/ScopeGuard.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/LayoutControl.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/CerceveModulu.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/VxDateEdit.h"
+#include "ui/framework/YetkiKontrol.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <functional>
 
 using namespace OrtakIslemler;
 using namespace BelgeTest;
@@ -716,4 +721,69 @@ TEST_F(DekontEkrani, TahsilatMakbuzuTutariVeTaraflariYazarVeAyniAcilir) {
     EXPECT_EQ(yine.aCariKodu->EditText(), QStringLiteral("C1"));
     EXPECT_EQ(yine.aGiderAdi->Caption(), QStringLiteral("Banka Masrafı"));
     EXPECT_EQ(Donusumler::VarParaDef(yine.aTutar->EditValue()), Currency(75));
+}
+
+// A user who may print the voucher but not save it prints a new voucher, and a stored one changed
+// on the screen, by each route a print comes: the voucher's own command, its button and key, and
+// the main window's command through the screen's component. Nothing is stored; the print says why.
+TEST_F(DekontEkrani, OnlyThePrintRightPrintingANewOrChangedVoucherStoresNothing) {
+    TBazIslemGenel_CariBorcDekontu f;
+    Doldur(f, "100");
+    KodGir(f.aGelirKodu, "600 01");
+    f.KomutCalistir(kkKayit);
+    const int id = f.IslemID;
+    ASSERT_GT(id, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
+
+    CerceveModulunuKaydet();
+    ModulKaydi::YetkileriTanit();
+    YetkiKontrol::YetkiBilgileriniTemizle();
+    YetkiKontrol::YetkiBilgisiEkle(YetkiKontrol::YetkiModulKodu(YetkiKontrol::mdCari), 58, false, true, false,
+                                   false, true, false, {});
+    YetkiKontrol::YetkilerYuklendiAyarla(true);
+    const TScopeGuard yetkiler([] {
+        YetkiKontrol::YetkiBilgileriniTemizle();
+        YetkiKontrol::YetkilerYuklendiAyarla(false);
+    });
+    ASSERT_TRUE(YetkiKontrol::EkranKomutYetkileri(QStringLiteral("TBazIslemGenel_CariBorcDekontu"))
+                    .contains(YetkiKontrol::ytYazdir));
+    const QString stored =
+        QStringLiteral("SELECT COUNT(*) || '|' || MAX(TUTAR) || '|' || (SELECT COUNT(*) FROM "
+                       "ISLEMLER) || '|' || (SELECT COUNT(*) FROM LOG) FROM ISLEMLISTE");
+    const QString before = Deger(Db(), stored);
+    ASSERT_EQ(before.section(u'|', 0, 1), QStringLiteral("1|100.0000"));
+
+    TBazIslemGenel_CariBorcDekontu yeni;
+    Doldur(yeni, "300");
+    KodGir(yeni.aGelirKodu, "600 01");
+    f.aTutar->SetEditValue(Variant(Currency(250)));
+    ASSERT_TRUE(f.FormKontrol()->Degistirildi());
+    const struct {
+        TBazIslemGenel_CariBorcDekontu* Ekran;
+        const char* Uyari;
+    } ekranlar[] = {{&yeni, "DİKKAT !|KAYIT EDİLMEMİŞ! Yazdırma işlemi yapamazsınız."},
+                    {&f, "DİKKAT !|DEĞİŞTİRİLMİŞ KAYIT! Yazdırma işlemi yapamazsınız. Önce Kayıt Ediniz."}};
+    for (const auto& e : ekranlar) {
+        TBazIslemGenel_CariBorcDekontu& x = *e.Ekran;
+        x.show();
+        const std::pair<const char*, std::function<void()>> yollar[] = {
+            {"command", [&] { x.KomutCalistir(kkYazdir); }},
+            {"button", [&] { x.findChild<QPushButton*>(QStringLiteral("btnYazdir"))->click(); }},
+            {"key", [&] { x.findChild<QAction*>(QStringLiteral("actYazdir"))->trigger(); }},
+            {"main window", [&] { x.FrameKontrol1->KomutCalistir(fkYazdir); }},
+        };
+        for (const auto& [yol, yazdir] : yollar) {
+            SCOPED_TRACE(yol);
+            Mesaj.Mesajlar.clear();
+            yazdir();
+            EXPECT_EQ(Mesaj.Mesajlar, QStringList{QString::fromUtf8(e.Uyari)});
+            EXPECT_EQ(Deger(Db(), stored), before);
+        }
+        x.hide();
+    }
+    // Nor by the save itself.
+    Mesaj.Mesajlar.clear();
+    yeni.KomutCalistir(kkKayit);
+    f.KomutCalistir(kkKayit);
+    EXPECT_EQ(Deger(Db(), stored), before);
+    EXPECT_EQ(Mesaj.Mesajlar.size(), 2) << Mesaj.Mesajlar.join(u'\n').toStdString();
 }
