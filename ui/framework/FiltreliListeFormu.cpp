@@ -81,15 +81,6 @@ TFiltreliListeFormu::TFiltreliListeFormu(const QString& GridAdi, const QString& 
 
 TFiltreliListeFormu::~TFiltreliListeFormu() = default;
 
-TvxTarihAraligi* TFiltreliListeFormu::TarihAraligiEkle(const QString& Baslik, int Donem, bool Kisa) {
-    // A criterion added in code: its caption is held as long as the list.
-    static std::deque<std::u16string> basliklar;
-    basliklar.push_back(Baslik.toStdU16String());
-    return static_cast<TvxTarihAraligi*>(fBant->Ekle(&basliklar.back(), aeTarih, basliklar.back().c_str(),
-                                                     nullptr, Donem, nullptr, Kisa ? fbKisa : 0u, fdTemizle,
-                                                     nullptr));
-}
-
 QString TFiltreliListeFormu::CariKoduMetni() const {
     return aCariKodu->EditText().trimmed();
 }

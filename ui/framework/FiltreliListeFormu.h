@@ -58,8 +58,6 @@ public:
         return Filtre;
     }
     TFiltreBandi& Bant() const { return *fBant; }
-    // A date range in the band with its caption and first period (Kisa: the first seven periods).
-    TvxTarihAraligi* TarihAraligiEkle(const QString& Baslik, int Donem, bool Kisa = false);
     // The account's code as typed, trimmed.
     QString CariKoduMetni() const;
 
