@@ -5,6 +5,8 @@
 // grid, and how it enters the query: the members of the engine's filter it fills and the print
 // variable that shows it under the list's title. The band makes the editors in order, each in a
 // group box of its caption (a check box carries its caption itself; a row without one stands alone).
+// A row of a named group is a line of that group's form instead (the group made on its first row):
+// its caption the line's label, aeTarih there one date, and a wing's own editor made by Olustur.
 #include "platform/types/DateTime.h"
 #include "ui/framework/AlanTanimlari.h"
 
@@ -16,7 +18,8 @@
 #include <span>
 #include <utility>
 
-class QBoxLayout;
+class QFormLayout;
+class QLayout;
 class QWidget;
 
 namespace MurvaExpress {
@@ -34,6 +37,7 @@ enum TFiltreBayragi : unsigned {
 
 template <class F> struct TFiltreSatiri {
     TAlanEditorTuru Editor;
+    const char16_t* Grup = nullptr;   // a line of this group's form; none: a group of its own
     const char16_t* Baslik = nullptr; // the group's caption, a check box's text; none: alone
     const char* Ad = nullptr;         // the editor's name; none: unnamed
     int Varsayilan = 0; // aeTarih: the first period; aeSecim: the item chosen; aeOnay: 1 checked
@@ -41,27 +45,29 @@ template <class F> struct TFiltreSatiri {
     unsigned Bayraklar = 0;               // TFiltreBayragi values
     TFiltreDegisimi Degisince = fdTemizle;
     // How it enters the query: the filter's members it fills.
-    TDateTime F::*Baslangic = nullptr; // aeTarih
-    TDateTime F::*Bitis = nullptr;     // aeTarih
-    bool F::*Onay = nullptr;           // aeOnay
-    int F::*Sira = nullptr;            // aeSecim: the item's place
-    QString F::*Metin = nullptr;       // aeSecim: the item's text; aeMetin: the text trimmed
-    const char* Degisken = nullptr;    // the print variable of its value
+    TDateTime F::*Baslangic = nullptr;             // aeTarih
+    TDateTime F::*Bitis = nullptr;                 // aeTarih
+    bool F::*Onay = nullptr;                       // aeOnay
+    int F::*Sira = nullptr;                        // aeSecim: the item's place
+    QString F::*Metin = nullptr;                   // aeSecim: the item's text; aeMetin: the text trimmed
+    const char* Degisken = nullptr;                // the print variable of its value
+    QWidget* (*Olustur)(QWidget* Sahip) = nullptr; // an editor of the wing's own in place of Editor's
 };
 
 class TFiltreBandi {
 public:
     // The editors are made on Sahip and laid out on Yerlesim, after what it holds.
-    TFiltreBandi(QWidget* Sahip, QBoxLayout* Yerlesim);
+    TFiltreBandi(QWidget* Sahip, QLayout* Yerlesim);
 
     // One criterion; Anahtar finds its editor again (a row of a screen's table: the row itself).
     QWidget* Ekle(const void* Anahtar, TAlanEditorTuru Editor, const char16_t* Baslik, const char* Ad,
                   int Varsayilan, const char16_t* Secenekler, unsigned Bayraklar, TFiltreDegisimi Degisince,
-                  const char* Degisken);
+                  const char* Degisken, const char16_t* Grup = nullptr,
+                  QWidget* (*Olustur)(QWidget*) = nullptr);
     template <class F> void Kur(std::span<const TFiltreSatiri<F>> Satirlar) {
         for (const TFiltreSatiri<F>& s : Satirlar)
             Ekle(&s, s.Editor, s.Baslik, s.Ad, s.Varsayilan, s.Secenekler, s.Bayraklar, s.Degisince,
-                 s.Degisken);
+                 s.Degisken, s.Grup, s.Olustur);
     }
     // The editor of a row, of its kind (nullptr for a row the band did not make).
     template <class E, class F> E* Editor(const TFiltreSatiri<F>& Satir) const {
@@ -99,8 +105,12 @@ public:
 
 private:
     void Degisti(TFiltreDegisimi Ne);
+    QWidget* SatirEditoru(QWidget* Sahip, TAlanEditorTuru Editor, const char16_t* Baslik, int Varsayilan,
+                          const char16_t* Secenekler, unsigned Bayraklar, TFiltreDegisimi Degisince,
+                          bool Satir);
     QWidget* fSahip;
-    QBoxLayout* fYerlesim;
+    QLayout* fYerlesim;
+    QHash<QString, QFormLayout*> fGruplar;
     QHash<const void*, QWidget*> fEditorler;
     QList<TvxTarihAraligi*> fTarihAraliklari;
     QList<int> fDonemler;

@@ -30,6 +30,7 @@ TFiltreliCerceve::TFiltreliCerceve(const QString& Baslik, const QString& RaporAd
     fFiltreler = new TFlowLayout;
     fFiltreler->SetFill(TFlowLayout::FillToHints);
     fDikey->addLayout(fFiltreler);
+    fBant = std::make_unique<TFiltreBandi>(this, fFiltreler);
     fGrid = new TcxGridTableView(this);
     fGrid->setObjectName(QStringLiteral("grListe"));
     fGrid->SetShowFooter(true);
@@ -49,6 +50,8 @@ TFiltreliCerceve::TFiltreliCerceve(const QString& Baslik, const QString& RaporAd
         if (SatirAc && fGrid->FocusedRecordIndex() >= 0) SatirAc();
     };
 }
+
+TFiltreliCerceve::~TFiltreliCerceve() = default;
 
 QFormLayout* TFiltreliCerceve::FiltreGrubu(const QString& Baslik) {
     auto* g = new QGroupBox(Baslik, this);

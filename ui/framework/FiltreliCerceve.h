@@ -6,12 +6,14 @@
 // (the members that receive them in a table) and fills the rows itself.
 #include "platform/types/Variant.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaFrames.h"
 
 #include <QMap>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QFormLayout;
 class TFlowLayout;
@@ -24,11 +26,20 @@ class TFiltreliCerceve : public TOlcekliFrame {
 public:
     TFiltreliCerceve(const QString& Baslik, const QString& RaporAdi, const TFrameKomutlari& Komutlar,
                      QWidget* Parent = nullptr);
+    ~TFiltreliCerceve() override;
 
     TFrameKontrol* FrameKontrol1 = nullptr;
     TcxGridTableView* Grid() const { return fGrid; }
     // A filter group of that caption after the ones before, its rows laid out as a form.
     QFormLayout* FiltreGrubu(const QString& Baslik);
+    // The declared criteria, after the groups before; their editors are found by their rows.
+    template <class F> void FiltreBandiKur(std::span<const TFiltreSatiri<F>> Satirlar) {
+        fBant->Kur(Satirlar);
+    }
+    template <class E, class F> E* FiltreEditoru(const TFiltreSatiri<F>& Satir) const {
+        return fBant->Editor<E>(Satir);
+    }
+    TFiltreBandi& Bant() const { return *fBant; }
     QVBoxLayout* Dikey() const { return fDikey; }
     // The declared columns, named after their fields, each into the screen's member of its row.
     template <class F, size_t N>
@@ -49,6 +60,7 @@ private:
     TFlowLayout* fFiltreler;
     QVBoxLayout* fDikey;
     TcxGridTableView* fGrid;
+    std::unique_ptr<TFiltreBandi> fBant;
 };
 
 } // namespace MurvaExpress

@@ -50,6 +50,68 @@ QString TarihAraligi(MurvaExpress::TvxDateEdit* a, MurvaExpress::TvxDateEdit* b)
     return Donusumler::TarihMetni(a->Date()) + QStringLiteral("  ") + Donusumler::TarihMetni(b->Date());
 }
 
+QWidget* UyeAlaniOlustur(QWidget* Sahip) {
+    return new TUyeAlani(Sahip);
+}
+
+// The movements' band: the member, the document dates and the due dates.
+using THareketFiltresi = MurvaExpress::TFiltreSatiri<AidatBelgeleri::THareketSuzgeci>;
+constexpr THareketFiltresi kHareketFiltreleri[] = {
+    {.Editor = MurvaExpress::aeButon,
+     .Grup = u"ÜYE HESABI",
+     .Baslik = u"Tc Kimlik :",
+     .Olustur = UyeAlaniOlustur},
+    {.Editor = MurvaExpress::aeTarih,
+     .Grup = u"TARİH ARALIĞI",
+     .Baslik = u"Başlangıç",
+     .Ad = "aBaslangic",
+     .Baslangic = &AidatBelgeleri::THareketSuzgeci::Baslangic},
+    {.Editor = MurvaExpress::aeTarih,
+     .Grup = u"TARİH ARALIĞI",
+     .Baslik = u"Bitiş",
+     .Ad = "aBitis",
+     .Bitis = &AidatBelgeleri::THareketSuzgeci::Bitis},
+    {.Editor = MurvaExpress::aeTarih,
+     .Grup = u"VADE ARALIĞI",
+     .Baslik = u"Başlangıç",
+     .Ad = "aVadeBaslangic",
+     .Baslangic = &AidatBelgeleri::THareketSuzgeci::VadeBaslangic},
+    {.Editor = MurvaExpress::aeTarih,
+     .Grup = u"VADE ARALIĞI",
+     .Baslik = u"Bitiş",
+     .Ad = "aVadeBitis",
+     .Bitis = &AidatBelgeleri::THareketSuzgeci::VadeBitis},
+};
+
+// The accrual and receipt lists' band: the member and the dates; the receipts' numbers too.
+using TAidatFiltresi = MurvaExpress::TFiltreSatiri<AidatListeleri::TListeSuzgeci>;
+constexpr TAidatFiltresi kAidatFiltreleri[] = {
+    {.Editor = MurvaExpress::aeButon,
+     .Grup = u"Üye Hesabı",
+     .Baslik = u"T.C. Kimlik :",
+     .Olustur = UyeAlaniOlustur},
+    {.Editor = MurvaExpress::aeTarih,
+     .Grup = u"Tarih Aralığı",
+     .Baslik = u"Başlangıç",
+     .Ad = "aBaslangic",
+     .Baslangic = &AidatListeleri::TListeSuzgeci::Baslangic},
+    {.Editor = MurvaExpress::aeTarih,
+     .Grup = u"Tarih Aralığı",
+     .Baslik = u"Bitiş",
+     .Ad = "aBitis",
+     .Bitis = &AidatListeleri::TListeSuzgeci::Bitis},
+};
+constexpr TAidatFiltresi kMakbuzFiltreleri[] = {
+    {.Editor = MurvaExpress::aeMetin,
+     .Grup = u"Makbuz No Aralığı",
+     .Baslik = u"İlk Makbuz No :",
+     .Ad = "aIlkMakbuzNo"},
+    {.Editor = MurvaExpress::aeMetin,
+     .Grup = u"Makbuz No Aralığı",
+     .Baslik = u"Son Makbuz No :",
+     .Ad = "aSonMakbuzNo"},
+};
+
 } // namespace
 
 // ---- movements ----------------------------------------------------------------------------------
@@ -58,18 +120,12 @@ TUye_Hareketler::TUye_Hareketler(QWidget* Parent)
     : TUyeCercevesi(QStringLiteral("ÜYE HESAP HAREKETLERİ"), QStringLiteral("Üye Hesap Hareketleri"),
                     TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
     setObjectName(QStringLiteral("Uye_Hareketler"));
-    fUye = new TUyeAlani(this);
-    FiltreGrubu(QStringLiteral("ÜYE HESABI"))->addRow(QStringLiteral("Tc Kimlik :"), fUye);
-    QFormLayout* t = FiltreGrubu(QStringLiteral("TARİH ARALIĞI"));
-    aBaslangic = TarihAlani(this, "aBaslangic");
-    aBitis = TarihAlani(this, "aBitis");
-    t->addRow(QStringLiteral("Başlangıç"), aBaslangic);
-    t->addRow(QStringLiteral("Bitiş"), aBitis);
-    QFormLayout* v = FiltreGrubu(QStringLiteral("VADE ARALIĞI"));
-    aVadeBaslangic = TarihAlani(this, "aVadeBaslangic");
-    aVadeBitis = TarihAlani(this, "aVadeBitis");
-    v->addRow(QStringLiteral("Başlangıç"), aVadeBaslangic);
-    v->addRow(QStringLiteral("Bitiş"), aVadeBitis);
+    FiltreBandiKur(std::span<const THareketFiltresi>(kHareketFiltreleri));
+    fUye = FiltreEditoru<TUyeAlani>(kHareketFiltreleri[0]);
+    aBaslangic = FiltreEditoru<MurvaExpress::TvxDateEdit>(kHareketFiltreleri[1]);
+    aBitis = FiltreEditoru<MurvaExpress::TvxDateEdit>(kHareketFiltreleri[2]);
+    aVadeBaslangic = FiltreEditoru<MurvaExpress::TvxDateEdit>(kHareketFiltreleri[3]);
+    aVadeBitis = FiltreEditoru<MurvaExpress::TvxDateEdit>(kHareketFiltreleri[4]);
     static const MurvaExpress::TUyeSutunu<TUye_Hareketler> kSutunlar[] = {
         {&TUye_Hareketler::fIslemID,
          {.Alan = "ISLEM_ID", .Baslik = u"İşlem ID", .Tur = "Integer", .Gorunur = false}},
@@ -116,10 +172,7 @@ void TUye_Hareketler::Hazirla() {
     AidatBelgeleri::THareketSuzgeci f;
     f.UyeNo = fUye->aTcKimlik()->text().trimmed().isEmpty() ? 0 : fUye->Uye().UyeNo;
     if (!fUye->aTcKimlik()->text().trimmed().isEmpty() && !fUye->Uye().Bulundu()) f.UyeNo = -1;
-    f.Baslangic = aBaslangic->Date();
-    f.Bitis = aBitis->Date();
-    f.VadeBaslangic = aVadeBaslangic->Date();
-    f.VadeBitis = aVadeBitis->Date();
+    Bant().Doldur(std::span<const THareketFiltresi>(kHareketFiltreleri), f);
     Grid()->BeginUpdate();
     Temizle();
     for (const AidatBelgeleri::THareket& h : AidatBelgeleri::Hareketler(*Veritabani(), f)) {
@@ -150,21 +203,14 @@ TUyeAidatListesi::TUyeAidatListesi(int IslemKodu, QWidget* Parent)
       fIslemKodu(IslemKodu) {
     setObjectName(IslemKodu == 60 ? QStringLiteral("Uye_Tahsilat_Liste")
                                   : QStringLiteral("Uye_Tahakkuk_Liste"));
-    fUye = new TUyeAlani(this);
-    FiltreGrubu(QStringLiteral("Üye Hesabı"))->addRow(QStringLiteral("T.C. Kimlik :"), fUye);
-    QFormLayout* t = FiltreGrubu(QStringLiteral("Tarih Aralığı"));
-    aBaslangic = TarihAlani(this, "aBaslangic");
-    aBitis = TarihAlani(this, "aBitis");
-    t->addRow(QStringLiteral("Başlangıç"), aBaslangic);
-    t->addRow(QStringLiteral("Bitiş"), aBitis);
+    FiltreBandiKur(std::span<const TAidatFiltresi>(kAidatFiltreleri));
+    fUye = FiltreEditoru<TUyeAlani>(kAidatFiltreleri[0]);
+    aBaslangic = FiltreEditoru<MurvaExpress::TvxDateEdit>(kAidatFiltreleri[1]);
+    aBitis = FiltreEditoru<MurvaExpress::TvxDateEdit>(kAidatFiltreleri[2]);
     if (IslemKodu == 60) {
-        QFormLayout* m = FiltreGrubu(QStringLiteral("Makbuz No Aralığı"));
-        aIlkMakbuzNo = new QLineEdit(this);
-        aIlkMakbuzNo->setObjectName(QStringLiteral("aIlkMakbuzNo"));
-        aSonMakbuzNo = new QLineEdit(this);
-        aSonMakbuzNo->setObjectName(QStringLiteral("aSonMakbuzNo"));
-        m->addRow(QStringLiteral("İlk Makbuz No :"), aIlkMakbuzNo);
-        m->addRow(QStringLiteral("Son Makbuz No :"), aSonMakbuzNo);
+        FiltreBandiKur(std::span<const TAidatFiltresi>(kMakbuzFiltreleri));
+        aIlkMakbuzNo = FiltreEditoru<QLineEdit>(kMakbuzFiltreleri[0]);
+        aSonMakbuzNo = FiltreEditoru<QLineEdit>(kMakbuzFiltreleri[1]);
     }
     static const MurvaExpress::TUyeSutunu<TUyeAidatListesi> kSutunlar[] = {
         {&TUyeAidatListesi::fIslemID,
@@ -207,8 +253,7 @@ void TUyeAidatListesi::Hazirla() {
     AidatListeleri::TListeSuzgeci f;
     if (!fUye->aTcKimlik()->text().trimmed().isEmpty())
         f.UyeNo = fUye->Uye().Bulundu() ? fUye->Uye().UyeNo : -1;
-    f.Baslangic = aBaslangic->Date();
-    f.Bitis = aBitis->Date();
+    Bant().Doldur(std::span<const TAidatFiltresi>(kAidatFiltreleri), f);
     if (aIlkMakbuzNo) {
         f.IlkMakbuzNo = aIlkMakbuzNo->text();
         f.SonMakbuzNo = aSonMakbuzNo->text();

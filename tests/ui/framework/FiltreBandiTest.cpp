@@ -8,8 +8,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -120,6 +122,75 @@ TEST_F(FiltreBandi, AChangeEmptiesRedrawsOrLeavesTheGridAsDeclared) {
     EXPECT_TRUE(degisimler.contains(fdTemizle));
     bant.TarihleriSifirla();
     EXPECT_EQ(t->GetDonem(), tadCalisilanYil);
+}
+
+} // namespace
+
+namespace {
+
+struct TDonemFiltresi {
+    TDateTime Baslangic, Bitis;
+    QString Kod;
+};
+
+QWidget* EtiketOlustur(QWidget* Sahip) {
+    auto* e = new QLineEdit(Sahip);
+    e->setPlaceholderText(QStringLiteral("kanat"));
+    return e;
+}
+
+TEST(FiltreBandiGrubu, LinesOfANamedGroupFormWithOneDateEach) {
+    static constexpr TFiltreSatiri<TDonemFiltresi> kSatirlar[] = {
+        {.Editor = aeTarih,
+         .Grup = u"DÖNEM",
+         .Baslik = u"Başlangıç",
+         .Ad = "aBaslangic",
+         .Baslangic = &TDonemFiltresi::Baslangic},
+        {.Editor = aeButon,
+         .Grup = u"HESAP",
+         .Baslik = u"Kod",
+         .Metin = &TDonemFiltresi::Kod,
+         .Olustur = EtiketOlustur},
+        {.Editor = aeTarih,
+         .Grup = u"DÖNEM",
+         .Baslik = u"Bitiş",
+         .Ad = "aBitis",
+         .Bitis = &TDonemFiltresi::Bitis},
+        {.Editor = aeOnay, .Grup = u"HESAP", .Baslik = u"Boşlar", .Ad = "aBoslar"},
+    };
+    QWidget sahip;
+    auto* yerlesim = new QHBoxLayout(&sahip);
+    TFiltreBandi bant(&sahip, yerlesim);
+    bant.Kur(std::span<const TFiltreSatiri<TDonemFiltresi>>(kSatirlar));
+    ASSERT_EQ(yerlesim->count(), 2) << "one group box a group, in order of first mention";
+    auto* donem = qobject_cast<QGroupBox*>(yerlesim->itemAt(0)->widget());
+    auto* hesap = qobject_cast<QGroupBox*>(yerlesim->itemAt(1)->widget());
+    ASSERT_TRUE(donem && hesap);
+    EXPECT_EQ(donem->title(), QStringLiteral("DÖNEM"));
+    auto* form = qobject_cast<QFormLayout*>(donem->layout());
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->rowCount(), 2);
+    EXPECT_EQ(qobject_cast<QLabel*>(form->itemAt(1, QFormLayout::LabelRole)->widget())->text(),
+              QStringLiteral("Bitiş"));
+    auto* bas = bant.Editor<TvxDateEdit>(kSatirlar[0]);
+    auto* son = bant.Editor<TvxDateEdit>(kSatirlar[2]);
+    ASSERT_TRUE(bas && son);
+    EXPECT_EQ(son->objectName(), QStringLiteral("aBitis"));
+    EXPECT_EQ(bant.Editor<QLineEdit>(kSatirlar[1])->placeholderText(), QStringLiteral("kanat"));
+    auto* bos = bant.Editor<QCheckBox>(kSatirlar[3]);
+    ASSERT_NE(bos, nullptr);
+    EXPECT_EQ(bos->text(), QStringLiteral("Boşlar")) << "a check box carries its caption, no label";
+    EXPECT_EQ(qobject_cast<QFormLayout*>(hesap->layout())->itemAt(1, QFormLayout::SpanningRole)->widget(),
+              bos);
+
+    bas->SetDate(DateTimeUtils::EncodeDate(2024, 3, 1));
+    son->SetDate(DateTimeUtils::EncodeDate(2024, 3, 31));
+    bant.Editor<QLineEdit>(kSatirlar[1])->setText(QStringLiteral(" K1 "));
+    TDonemFiltresi f;
+    bant.Doldur(std::span<const TFiltreSatiri<TDonemFiltresi>>(kSatirlar), f);
+    EXPECT_EQ(f.Baslangic, DateTimeUtils::EncodeDate(2024, 3, 1));
+    EXPECT_EQ(f.Bitis, DateTimeUtils::EncodeDate(2024, 3, 31));
+    EXPECT_EQ(f.Kod, QStringLiteral("K1"));
 }
 
 } // namespace
