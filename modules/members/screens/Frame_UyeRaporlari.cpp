@@ -112,6 +112,31 @@ constexpr TAidatFiltresi kMakbuzFiltreleri[] = {
      .Ad = "aSonMakbuzNo"},
 };
 
+// The business book's band: the period, the account and the kind (the kinds' values the screen's).
+using TDefterFiltresi = MurvaExpress::TFiltreSatiri<UyeDefterleri::TDefterSuzgeci>;
+constexpr TDefterFiltresi kDefterFiltreleri[] = {
+    {.Editor = MurvaExpress::aeTarih,
+     .Grup = u"DÖNEM",
+     .Baslik = u"Başlangıç",
+     .Ad = "aBaslangic",
+     .Baslangic = &UyeDefterleri::TDefterSuzgeci::Baslangic},
+    {.Editor = MurvaExpress::aeTarih,
+     .Grup = u"DÖNEM",
+     .Baslik = u"Bitiş",
+     .Ad = "aBitis",
+     .Bitis = &UyeDefterleri::TDefterSuzgeci::Bitis},
+    {.Editor = MurvaExpress::aeMetin,
+     .Grup = u"HESAP",
+     .Baslik = u"Hesap Kodu",
+     .Ad = "aHesapKodu",
+     .Metin = &UyeDefterleri::TDefterSuzgeci::HesapKodu},
+    {.Editor = MurvaExpress::aeSecim, .Grup = u"HESAP", .Baslik = u"İşlem Türü", .Ad = "aIslemTuru"},
+    {.Editor = MurvaExpress::aeOnay,
+     .Grup = u"HESAP",
+     .Baslik = u"İşlem Görmemiş Hesaplar",
+     .Ad = "aIslemGormemis"},
+};
+
 } // namespace
 
 // ---- movements ----------------------------------------------------------------------------------
@@ -737,23 +762,15 @@ TUye_Defter_Isletme::TUye_Defter_Isletme(QWidget* Parent)
     : TUyeCercevesi(QStringLiteral("İŞLETME DEFTERİ"), QStringLiteral("Üye İşletme Defteri"),
                     TFrameKomutlari{fkHazirla, fkEkle, fkDuzenle, fkSil, fkYazdir}, Parent) {
     setObjectName(QStringLiteral("Uye_Defter_Isletme"));
-    QFormLayout* t = FiltreGrubu(QStringLiteral("DÖNEM"));
-    aBaslangic = TarihAlani(this, "aBaslangic");
-    aBitis = TarihAlani(this, "aBitis");
-    t->addRow(QStringLiteral("Başlangıç"), aBaslangic);
-    t->addRow(QStringLiteral("Bitiş"), aBitis);
-    QFormLayout* h = FiltreGrubu(QStringLiteral("HESAP"));
-    aHesapKodu = new QLineEdit(this);
-    aHesapKodu->setObjectName(QStringLiteral("aHesapKodu"));
-    aIslemTuru = new QComboBox(this);
-    aIslemTuru->setObjectName(QStringLiteral("aIslemTuru"));
+    FiltreBandiKur(std::span<const TDefterFiltresi>(kDefterFiltreleri));
+    aBaslangic = FiltreEditoru<MurvaExpress::TvxDateEdit>(kDefterFiltreleri[0]);
+    aBitis = FiltreEditoru<MurvaExpress::TvxDateEdit>(kDefterFiltreleri[1]);
+    aHesapKodu = FiltreEditoru<QLineEdit>(kDefterFiltreleri[2]);
+    aIslemTuru = FiltreEditoru<QComboBox>(kDefterFiltreleri[3]);
     aIslemTuru->addItem(QStringLiteral("Tümü"), -1);
     aIslemTuru->addItem(QStringLiteral("Gelir"), 0);
     aIslemTuru->addItem(QStringLiteral("Gider"), 1);
-    aIslemGormemis = new QCheckBox(QStringLiteral("İşlem Görmemiş Hesaplar"), this);
-    h->addRow(QStringLiteral("Hesap Kodu"), aHesapKodu);
-    h->addRow(QStringLiteral("İşlem Türü"), aIslemTuru);
-    h->addRow(aIslemGormemis);
+    aIslemGormemis = FiltreEditoru<QCheckBox>(kDefterFiltreleri[4]);
     // The amounts leave a zero empty.
     constexpr const char* kBicim = ",0.00;-,0.00;''";
     static const MurvaExpress::TUyeSutunu<TUye_Defter_Isletme> kSutunlar[] = {
@@ -824,9 +841,7 @@ TUye_Defter_Isletme::TUye_Defter_Isletme(QWidget* Parent)
 void TUye_Defter_Isletme::Hazirla() {
     if (!Veritabani()) return;
     UyeDefterleri::TDefterSuzgeci f;
-    f.Baslangic = aBaslangic->Date();
-    f.Bitis = aBitis->Date();
-    f.HesapKodu = aHesapKodu->text().trimmed();
+    Bant().Doldur(std::span<const TDefterFiltresi>(kDefterFiltreleri), f);
     f.IslemTipi = aIslemTuru->currentData().toInt();
     Grid()->BeginUpdate();
     Temizle();
