@@ -199,15 +199,7 @@ std::unique_ptr<GridYazdir::TcxGridFrPrinter> TFiltreliListeFormu::ListeyiYazdir
         for (const auto& [ad, deger] : RaporDegiskenleri())
             d.setValue(ad, deger);
     yazici->Report()->prepare();
-    if (Onizle) {
-        QDialog onizleme(this);
-        onizleme.setWindowTitle(windowTitle());
-        auto* p = new report::PreviewWidget(&onizleme);
-        p->setReport(yazici->Report()->prepared());
-        (new QVBoxLayout(&onizleme))->addWidget(p);
-        onizleme.resize(900, 700);
-        onizleme.exec();
-    }
+    if (Onizle) OnizlemeGoster(*yazici);
     return yazici;
 }
 
