@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <deque>
 #include <vector>
 
 using namespace MurvaExpress;
@@ -585,6 +586,36 @@ constexpr TFaturaFiltresi kFaturaFiltreleri[] = {
     {.Editor = aeOnay, .Baslik = u"Seriye Göre Renklendir", .Ad = "aRenkliGoster", .Degisince = fdCiz},
 };
 
+// The line view's columns in the engine's order (its rows are written by place), each hidden under
+// its name but the ones shown with their captions.
+const std::vector<TListeSutunu>& AyrintiliSutunlar() {
+    static std::deque<QByteArray> adlar;
+    static std::deque<std::u16string> basliklar;
+    static const std::vector<TListeSutunu> s = [] {
+        const std::pair<const char*, const char16_t*> gorunen[] = {
+            {"Tarih", u"Tarih"},      {"IslemTipi", u"İşlem Türü"},
+            {"BelgeNo", u"Belge No"}, {"CariKod", u"Cari Hesap"},
+            {"StokAdi", u"Stok Adı"}, {"Miktar", u"Miktar"},
+            {"Fiyat", u"Fiyat"},      {"UrunTutar", u"Ara Toplam"},
+            {"KDV", u"KDV"},          {"GenelToplam", u"Genel Toplam"}};
+        std::vector<TListeSutunu> v;
+        for (const QString& a : AyrintiliAlanlari()) {
+            const char16_t* baslik = nullptr;
+            for (const auto& [g, b] : gorunen)
+                if (a == QLatin1String(g)) baslik = b;
+            const bool gorunur = baslik != nullptr;
+            if (!gorunur) {
+                basliklar.push_back(a.toStdU16String());
+                baslik = basliklar.back().c_str();
+            }
+            adlar.push_back(a.toLatin1());
+            v.push_back({.Alan = adlar.back().constData(), .Baslik = baslik, .Tur = "", .Gorunur = gorunur});
+        }
+        return v;
+    }();
+    return s;
+}
+
 } // namespace
 
 TFaturaListe::TFaturaListe(QWidget* parent)
@@ -641,23 +672,7 @@ TFaturaListe::TFaturaListe(QWidget* parent)
     grAyrintili = new TcxGridTableView(this);
     grAyrintili->setObjectName(QStringLiteral("grAyrintili"));
     grAyrintili->SetEditing(false);
-    for (const QString& a : AyrintiliAlanlari()) {
-        TcxGridColumn* c = grAyrintili->CreateColumn(QStringLiteral("grAyrintili") + a);
-        c->SetCaption(a);
-        c->SetVisible(false);
-    }
-    const std::pair<const char*, const char16_t*> gorunen[] = {
-        {"Tarih", u"Tarih"},      {"IslemTipi", u"İşlem Türü"},
-        {"BelgeNo", u"Belge No"}, {"CariKod", u"Cari Hesap"},
-        {"StokAdi", u"Stok Adı"}, {"Miktar", u"Miktar"},
-        {"Fiyat", u"Fiyat"},      {"UrunTutar", u"Ara Toplam"},
-        {"KDV", u"KDV"},          {"GenelToplam", u"Genel Toplam"}};
-    for (const auto& [a, b] : gorunen)
-        if (TcxGridColumn* c =
-                grAyrintili->ColumnByName(QStringLiteral("grAyrintili") + QString::fromLatin1(a))) {
-            c->SetCaption(QString::fromUtf16(b));
-            c->SetVisible(true);
-        }
+    MurvaExpress::SutunlariKur(grAyrintili, AyrintiliSutunlar());
     grAyrintili->setVisible(false);
     static_cast<QBoxLayout*>(layout())->addWidget(grAyrintili, 1);
     OzelKodSutunlariniAyarla();
