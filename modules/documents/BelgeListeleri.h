@@ -4,6 +4,7 @@
 // orders, the documents linked to one, the candidates of a conversion, the open order lines, the
 // delivery plan of the dispatch notes, the remaining orders, and the commands of the lists: cancel
 // and undo (one transaction each), the hidden mark of an order, and bulk invoicing.
+#include "core/db/ListeSorgusu.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 #include "platform/types/Variant.h"
@@ -24,15 +25,9 @@ class IYevmiyeServisi;
 
 namespace BelgeListeleri {
 
-// A list statement and its parameter values.
-struct TListeSorgusu {
-    QStringList SQL;
-    std::vector<std::pair<QString, Variant>> Parametreler;
-    QString Metin() const { return SQL.join(u'\n'); }
-};
-
-// One result row by column name.
-using TSatir = QHash<QString, Variant>;
+// A list statement and its parameter values; one result row by column name.
+using TListeSorgusu = MurvaDB::TListeSorgusu;
+using TSatir = MurvaDB::TListeSatiri;
 std::vector<TSatir> Calistir(fb::Database& Db, const TListeSorgusu& Sorgu);
 
 // ---- document lists of one kind (headers from V_ISLEMLISTE, lines from V_ISLEMLER) -------------

@@ -3,6 +3,7 @@
 // help by telephone or remote connection, with the parts and labour lines of a job (ISLEMLER rows
 // of kind 114 keyed by the record's id as text), their arithmetic and pricing, and the statements
 // of the service lists.
+#include "core/db/ListeSorgusu.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 #include "platform/types/Variant.h"
@@ -186,10 +187,7 @@ struct TListeFiltresi {
 };
 
 // Every row carries its id also as ISLEM_ID, the key the work-area lists keep their focus by.
-struct TListeSorgusu {
-    QStringList SQL;
-    std::vector<std::pair<QString, Variant>> Parametreler;
-};
+using TListeSorgusu = MurvaDB::TListeSorgusu;
 TListeSorgusu ListeSorgusu(TListeTuru Tur, const TListeFiltresi& Filtre);
 
 } // namespace TeknikServis

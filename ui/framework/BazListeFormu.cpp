@@ -497,11 +497,14 @@ std::unique_ptr<GridYazdir::TcxGridFrPrinter> TBazListeFormu::YaziciHazirla() {
 }
 
 void TBazListeFormu::Yazdir() {
-    const auto yazici = YaziciHazirla();
+    OnizlemeGoster(*YaziciHazirla());
+}
+
+void TBazListeFormu::OnizlemeGoster(GridYazdir::TcxGridFrPrinter& Yazici) {
     QDialog onizleme(this);
     onizleme.setWindowTitle(windowTitle());
     auto* p = new report::PreviewWidget(&onizleme);
-    p->setReport(yazici->Report()->prepared());
+    p->setReport(Yazici.Report()->prepared());
     (new QVBoxLayout(&onizleme))->addWidget(p);
     onizleme.resize(900, 700);
     onizleme.exec();

@@ -159,6 +159,8 @@ public:
     // The grid as shown, printed to a report (the caller shows or prints it) and exported.
     void Yazdir();
     std::unique_ptr<GridYazdir::TcxGridFrPrinter> YaziciHazirla();
+    // A prepared print in the preview, modally, under the list's title.
+    void OnizlemeGoster(GridYazdir::TcxGridFrPrinter& Yazici);
     bool DisaAktar(const QString& Dosya, QString* Hata = nullptr);
 
     TvxVeriBaglantisi* Baglanti() const { return fBaglanti; }

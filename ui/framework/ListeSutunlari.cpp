@@ -32,6 +32,7 @@ QList<TcxGridColumn*> SutunlariKur(TcxGridTableView* View, std::span<const TList
                                    s.ToplamBicimi ? QString::fromUtf8(s.ToplamBicimi) : QString());
             View->SetShowFooter(true);
         }
+        if (s.Etiket) c->Tag = s.Etiket;
         if (s.Hazirla) s.Hazirla(c);
         sutunlar << c;
     }

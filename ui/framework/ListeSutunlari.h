@@ -24,6 +24,7 @@ struct TListeSutunu {
     bool Altlik = false; // a footer cell even without a summary (the screen writes it)
     int Bant = -1;
     void (*Hazirla)(TcxGridColumn*) = nullptr; // lookups, display texts
+    int Etiket = 0; // the column's Tag: a free statement fetches it always (1) or never (3)
 };
 
 struct TSutunKurulumu {

@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <deque>
 #include <vector>
 
 using namespace MurvaExpress;
@@ -135,6 +136,70 @@ void SeriRengiUygula(TcxGridTableView* v, TcxGridCellDrawInfo& c) {
     c.BrushColor = QColor((r.red() + a.red()) / 2, (r.green() + a.green()) / 2, (r.blue() + a.blue()) / 2);
 }
 
+// The filter band of both kinds' lists: the branch of the account (shown once the account has
+// branches), the document, due and entry dates, and (the document list) the series colouring.
+using TIslemFiltresi = TFiltreSatiri<TIslemListesiFiltresi>;
+constexpr TIslemFiltresi kAdresSatiri{.Editor = aeSecim,
+                                      .Ad = "aAdresKodu",
+                                      .Secenekler = u"Tümü",
+                                      .Bayraklar = fbGizli,
+                                      .Metin = &TIslemListesiFiltresi::CariAdresKodu,
+                                      .Degisken = "CariAdresKodu"};
+constexpr TIslemFiltresi kTarihSatirlari[] = {
+    {.Editor = aeTarih,
+     .Baslik = u"Belge",
+     .Varsayilan = tadSonUcAy,
+     .Baslangic = &TIslemListesiFiltresi::Tarih1,
+     .Bitis = &TIslemListesiFiltresi::Tarih2,
+     .Degisken = "TarihAraligi"},
+    {.Editor = aeTarih,
+     .Baslik = u"Vade",
+     .Varsayilan = tadTumKayitlar,
+     .Bayraklar = fbKisa,
+     .Baslangic = &TIslemListesiFiltresi::Vade1,
+     .Bitis = &TIslemListesiFiltresi::Vade2,
+     .Degisken = "VadeAraligi"},
+    {.Editor = aeTarih,
+     .Baslik = u"İşlem",
+     .Varsayilan = tadTumKayitlar,
+     .Bayraklar = fbKisa,
+     .Baslangic = &TIslemListesiFiltresi::IslemTarih1,
+     .Bitis = &TIslemListesiFiltresi::IslemTarih2,
+     .Degisken = "IslemTarihAraligi"},
+};
+constexpr TIslemFiltresi kIslemListesiSecenekleri[] = {
+    {.Editor = aeOnay, .Baslik = u"Seriyi Renklendir", .Ad = "aRenkliGoster", .Degisince = fdCiz},
+    {.Editor = aeOnay,
+     .Baslik = u"İptalleri Göster",
+     .Ad = "aIptalleriGoster",
+     .Onay = &TIslemListesiFiltresi::IptalleriGoster},
+};
+// The detailed list's branch box carries no name and never shows.
+constexpr TIslemFiltresi kDetayliAdresSatiri{.Editor = aeSecim,
+                                             .Secenekler = u"Tümü",
+                                             .Bayraklar = fbGizli,
+                                             .Degisince = fdYok,
+                                             .Metin = &TIslemListesiFiltresi::CariAdresKodu,
+                                             .Degisken = "CariAdresKodu"};
+constexpr TIslemFiltresi kIslemDetayliSecenegi[] = {
+    {.Editor = aeOnay,
+     .Baslik = u"İptalleri Göster",
+     .Ad = "aIptalleriGoster",
+     .Onay = &TIslemListesiFiltresi::IptalleriGoster},
+};
+
+// The dates, the options and the branch of a list as its filter.
+template <size_t N>
+TIslemListesiFiltresi IslemFiltresi(const TFiltreliListeFormu& L, int IslemKodu, const TIslemFiltresi& Adres,
+                                    const TIslemFiltresi (&Secenekler)[N]) {
+    TIslemListesiFiltresi f;
+    f.IslemKodu = IslemKodu;
+    f = L.FiltreyiDoldur(std::span<const TIslemFiltresi>(&Adres, 1), f);
+    L.Bant().Doldur(std::span<const TIslemFiltresi>(kTarihSatirlari), f);
+    L.Bant().Doldur(std::span<const TIslemFiltresi>(Secenekler), f);
+    return f;
+}
+
 } // namespace
 
 // ---- one row per document ---------------------------------------------------------------------------
@@ -142,26 +207,22 @@ void SeriRengiUygula(TcxGridTableView* v, TcxGridCellDrawInfo& c) {
 TBazIslemListe::TBazIslemListe(const TIslemListesiTanimi& Tanim, QWidget* parent)
     : TBelgeListeFormu(QStringLiteral("grListe"), QStringLiteral("İŞLEM LİSTELERİ"), parent), fTanim(Tanim) {
     EkranAdiniVer(QString::fromLatin1(Tanim.Ad));
-    aAdresKodu = new QComboBox(this);
-    aAdresKodu->setObjectName(QStringLiteral("aAdresKodu"));
-    aAdresKodu->addItem(QStringLiteral("Tümü"));
-    aAdresKodu->setVisible(false);
-    fFiltre->addWidget(aAdresKodu);
-    connect(aAdresKodu, &QComboBox::currentIndexChanged, this, [this] { GridTemizle(); });
-    aTarihAraligi = TarihAraligiEkle(QStringLiteral("Belge"), tadSonUcAy);
-    aVadeAraligi = TarihAraligiEkle(QStringLiteral("Vade"), tadTumKayitlar, true);
-    aIslemTarihi = TarihAraligiEkle(QStringLiteral("İşlem"), tadTumKayitlar, true);
-    aRenkliGoster = SecenekEkle(QStringLiteral("aRenkliGoster"), QStringLiteral("Seriyi Renklendir"));
-    aIptalleriGoster = SecenekEkle(QStringLiteral("aIptalleriGoster"), QStringLiteral("İptalleri Göster"));
-    connect(aIptalleriGoster, &QCheckBox::toggled, this, [this] { GridTemizle(); });
-    connect(aRenkliGoster, &QCheckBox::toggled, this, [this] { Grid()->update(); });
+    FiltreBandiKur(std::span<const TIslemFiltresi>(&kAdresSatiri, 1));
+    FiltreBandiKur(std::span<const TIslemFiltresi>(kTarihSatirlari));
+    FiltreBandiKur(std::span<const TIslemFiltresi>(kIslemListesiSecenekleri));
+    aAdresKodu = FiltreEditoru<QComboBox>(kAdresSatiri);
+    aTarihAraligi = FiltreEditoru<TvxTarihAraligi>(kTarihSatirlari[0]);
+    aVadeAraligi = FiltreEditoru<TvxTarihAraligi>(kTarihSatirlari[1]);
+    aIslemTarihi = FiltreEditoru<TvxTarihAraligi>(kTarihSatirlari[2]);
+    aRenkliGoster = FiltreEditoru<QCheckBox>(kIslemListesiSecenekleri[0]);
+    aIptalleriGoster = FiltreEditoru<QCheckBox>(kIslemListesiSecenekleri[1]);
     auto onceki = aCariKodu->OnExit;
     aCariKodu->OnExit = [this, onceki](KodGirisi::TvxKodEdit* e) {
         onceki(e);
         AdresleriYukle();
     };
 
-    BelgeSutunlari({{"Sn", u"Sn", "Integer", 3},
+    BelgeSutunlari({{.Alan = "Sn", .Baslik = u"Sn", .Tur = "Integer", .Etiket = 3},
                     {"TARIH", u"Tarih", "DateTime"},
                     {"ISLEM_KODU", u"İşlem Türü", "Integer"},
                     {"BELGE_NO", u"Belge No"},
@@ -199,16 +260,6 @@ TBazIslemListe::TBazIslemListe(const TIslemListesiTanimi& Tanim, QWidget* parent
     vazgec->setVisible(duzelt);
     Dugme(QStringLiteral("actVideo"), QStringLiteral("Yardım Videosu"), [this] { Video(); });
     Sorgu = [this] { return IslemListesiSorgusu(Filtre()); };
-    RaporDegiskenleri = [this] {
-        return QList<std::pair<QString, QString>>{
-            {QStringLiteral("TarihAraligi"),
-             AralikMetni(aTarihAraligi->GetBaslangic(), aTarihAraligi->GetBitis())},
-            {QStringLiteral("VadeAraligi"),
-             AralikMetni(aVadeAraligi->GetBaslangic(), aVadeAraligi->GetBitis())},
-            {QStringLiteral("IslemTarihAraligi"),
-             AralikMetni(aIslemTarihi->GetBaslangic(), aIslemTarihi->GetBitis())},
-            {QStringLiteral("CariAdresKodu"), aAdresKodu->currentText()}};
-    };
     resize(1000, 600);
     bool onay = true;
     IslemYap(bitAyarla, onay);
@@ -227,9 +278,7 @@ void TBazIslemListe::IslemYap(TBazIslemTipi IslemTipi, bool& Onay) {
     aCariKodu->SetEditText(QString());
     aCariUnvani->SetCaption(QString());
     EskiCariKodu.clear();
-    aTarihAraligi->SetDonem(tadSonUcAy);
-    aVadeAraligi->SetDonem(tadTumKayitlar);
-    aIslemTarihi->SetDonem(tadTumKayitlar);
+    Bant().TarihleriSifirla();
 }
 
 void TBazIslemListe::Video() {
@@ -243,18 +292,7 @@ void TBazIslemListe::Ayarla(int Kod, const QString& PencereBasligi) {
 }
 
 BelgeListeleri::TIslemListesiFiltresi TBazIslemListe::Filtre() const {
-    TIslemListesiFiltresi f;
-    f.IslemKodu = IslemKodu;
-    f.CariKodu = aCariKodu->EditText().trimmed();
-    f.Tarih1 = aTarihAraligi->GetBaslangic();
-    f.Tarih2 = aTarihAraligi->GetBitis();
-    f.Vade1 = aVadeAraligi->GetBaslangic();
-    f.Vade2 = aVadeAraligi->GetBitis();
-    f.IslemTarih1 = aIslemTarihi->GetBaslangic();
-    f.IslemTarih2 = aIslemTarihi->GetBitis();
-    f.IptalleriGoster = aIptalleriGoster->isChecked();
-    f.CariAdresKodu = aAdresKodu->currentText();
-    return f;
+    return IslemFiltresi(*this, IslemKodu, kAdresSatiri, kIslemListesiSecenekleri);
 }
 
 void TBazIslemListe::AdresleriYukle() {
@@ -466,16 +504,15 @@ TBazIslemDetayli::TBazIslemDetayli(const TIslemDetayliTanimi& Tanim, QWidget* pa
     : TBelgeListeFormu(QStringLiteral("grListe"), QString::fromUtf16(Tanim.Baslik), parent),
       TabloKodu(Tanim.TabloKodu), fKod(Tanim.IslemKodu), fBaslik(QString::fromUtf16(Tanim.Baslik)) {
     EkranAdiniVer(QString::fromLatin1(Tanim.Ad));
-    aAdresKodu = new QComboBox(this);
-    aAdresKodu->addItem(QStringLiteral("Tümü"));
-    aAdresKodu->setVisible(false);
-    fFiltre->addWidget(aAdresKodu);
-    aTarihAraligi = TarihAraligiEkle(QStringLiteral("Belge"), tadSonUcAy);
-    aVadeAraligi = TarihAraligiEkle(QStringLiteral("Vade"), tadTumKayitlar, true);
-    aIslemTarihi = TarihAraligiEkle(QStringLiteral("İşlem"), tadTumKayitlar, true);
-    aIptalleriGoster = SecenekEkle(QStringLiteral("aIptalleriGoster"), QStringLiteral("İptalleri Göster"));
-    connect(aIptalleriGoster, &QCheckBox::toggled, this, [this] { GridTemizle(); });
-    BelgeSutunlari({{"Sn", u"Sn", "Integer", 3},
+    FiltreBandiKur(std::span<const TIslemFiltresi>(&kDetayliAdresSatiri, 1));
+    FiltreBandiKur(std::span<const TIslemFiltresi>(kTarihSatirlari));
+    FiltreBandiKur(std::span<const TIslemFiltresi>(kIslemDetayliSecenegi));
+    aAdresKodu = FiltreEditoru<QComboBox>(kDetayliAdresSatiri);
+    aTarihAraligi = FiltreEditoru<TvxTarihAraligi>(kTarihSatirlari[0]);
+    aVadeAraligi = FiltreEditoru<TvxTarihAraligi>(kTarihSatirlari[1]);
+    aIslemTarihi = FiltreEditoru<TvxTarihAraligi>(kTarihSatirlari[2]);
+    aIptalleriGoster = FiltreEditoru<QCheckBox>(kIslemDetayliSecenegi[0]);
+    BelgeSutunlari({{.Alan = "Sn", .Baslik = u"Sn", .Tur = "Integer", .Etiket = 3},
                     {"TARIH", u"Tarih", "DateTime"},
                     {"ISLEM_KODU", u"İşlem Türü", "Integer"},
                     {"BELGE_NO", u"Belge No"},
@@ -500,28 +537,8 @@ TBazIslemDetayli::TBazIslemDetayli(const TIslemDetayliTanimi& Tanim, QWidget* pa
     // Enter does not open a line; a double click does.
     Grid()->OnKeyDown = nullptr;
     Sorgu = [this] {
-        TIslemListesiFiltresi f;
-        f.IslemKodu = IslemKodu;
-        f.CariKodu = aCariKodu->EditText().trimmed();
-        f.Tarih1 = aTarihAraligi->GetBaslangic();
-        f.Tarih2 = aTarihAraligi->GetBitis();
-        f.Vade1 = aVadeAraligi->GetBaslangic();
-        f.Vade2 = aVadeAraligi->GetBitis();
-        f.IslemTarih1 = aIslemTarihi->GetBaslangic();
-        f.IslemTarih2 = aIslemTarihi->GetBitis();
-        f.IptalleriGoster = aIptalleriGoster->isChecked();
-        f.CariAdresKodu = aAdresKodu->currentText();
-        return IslemDetayliSorgusu(f, TabloKodu);
-    };
-    RaporDegiskenleri = [this] {
-        return QList<std::pair<QString, QString>>{
-            {QStringLiteral("TarihAraligi"),
-             AralikMetni(aTarihAraligi->GetBaslangic(), aTarihAraligi->GetBitis())},
-            {QStringLiteral("VadeAraligi"),
-             AralikMetni(aVadeAraligi->GetBaslangic(), aVadeAraligi->GetBitis())},
-            {QStringLiteral("IslemTarihAraligi"),
-             AralikMetni(aIslemTarihi->GetBaslangic(), aIslemTarihi->GetBitis())},
-            {QStringLiteral("CariAdresKodu"), aAdresKodu->currentText()}};
+        return IslemDetayliSorgusu(
+            IslemFiltresi(*this, IslemKodu, kDetayliAdresSatiri, kIslemDetayliSecenegi), TabloKodu);
     };
     bool onay = true;
     IslemYap(bitAyarla, onay);
@@ -538,9 +555,7 @@ void TBazIslemDetayli::IslemYap(TBazIslemTipi IslemTipi, bool& Onay) {
     CariKaydi = Kitaplik::TCariKaydi();
     aCariKodu->SetEditText(QString());
     aCariUnvani->SetCaption(QString());
-    aTarihAraligi->SetDonem(tadSonUcAy);
-    aVadeAraligi->SetDonem(tadTumKayitlar);
-    aIslemTarihi->SetDonem(tadTumKayitlar);
+    Bant().TarihleriSifirla();
 }
 
 void TBazIslemDetayli::Ayarla(int Kod, const QString& PencereBasligi) {
@@ -550,16 +565,69 @@ void TBazIslemDetayli::Ayarla(int Kod, const QString& PencereBasligi) {
 
 // ---- the invoice list of a family -------------------------------------------------------------------
 
+namespace {
+
+// The invoice list's band: the document and due dates, the line view, the series colouring.
+using TFaturaFiltresi = TFiltreSatiri<TFaturaListesiFiltresi>;
+constexpr TFaturaFiltresi kFaturaFiltreleri[] = {
+    {.Editor = aeTarih,
+     .Baslik = u"Tarih Aralığı",
+     .Varsayilan = tadBuguneKadar,
+     .Baslangic = &TFaturaListesiFiltresi::Tarih1,
+     .Bitis = &TFaturaListesiFiltresi::Tarih2,
+     .Degisken = "TarihAraligi"},
+    {.Editor = aeTarih,
+     .Baslik = u"Vade Aralığı",
+     .Varsayilan = tadTumKayitlar,
+     .Baslangic = &TFaturaListesiFiltresi::Vade1,
+     .Bitis = &TFaturaListesiFiltresi::Vade2,
+     .Degisken = "VadeAraligi"},
+    {.Editor = aeOnay, .Baslik = u"Ayrıntılı Hareketler", .Ad = "aAyrintili", .Degisince = fdYok},
+    {.Editor = aeOnay, .Baslik = u"Seriye Göre Renklendir", .Ad = "aRenkliGoster", .Degisince = fdCiz},
+};
+
+// The line view's columns in the engine's order (its rows are written by place), each hidden under
+// its name but the ones shown with their captions.
+const std::vector<TListeSutunu>& AyrintiliSutunlar() {
+    static std::deque<QByteArray> adlar;
+    static std::deque<std::u16string> basliklar;
+    static const std::vector<TListeSutunu> s = [] {
+        const std::pair<const char*, const char16_t*> gorunen[] = {
+            {"Tarih", u"Tarih"},      {"IslemTipi", u"İşlem Türü"},
+            {"BelgeNo", u"Belge No"}, {"CariKod", u"Cari Hesap"},
+            {"StokAdi", u"Stok Adı"}, {"Miktar", u"Miktar"},
+            {"Fiyat", u"Fiyat"},      {"UrunTutar", u"Ara Toplam"},
+            {"KDV", u"KDV"},          {"GenelToplam", u"Genel Toplam"}};
+        std::vector<TListeSutunu> v;
+        for (const QString& a : AyrintiliAlanlari()) {
+            const char16_t* baslik = nullptr;
+            for (const auto& [g, b] : gorunen)
+                if (a == QLatin1String(g)) baslik = b;
+            const bool gorunur = baslik != nullptr;
+            if (!gorunur) {
+                basliklar.push_back(a.toStdU16String());
+                baslik = basliklar.back().c_str();
+            }
+            adlar.push_back(a.toLatin1());
+            v.push_back({.Alan = adlar.back().constData(), .Baslik = baslik, .Tur = "", .Gorunur = gorunur});
+        }
+        return v;
+    }();
+    return s;
+}
+
+} // namespace
+
 TFaturaListe::TFaturaListe(QWidget* parent)
     : TBelgeListeFormu(QStringLiteral("grFaturaListe"), QStringLiteral("FATURA LİSTESİ"), parent) {
-    aTarih = TarihAraligiEkle(QStringLiteral("Tarih Aralığı"), tadBuguneKadar);
-    aVade = TarihAraligiEkle(QStringLiteral("Vade Aralığı"), tadTumKayitlar);
-    aAyrintili = SecenekEkle(QStringLiteral("aAyrintili"), QStringLiteral("Ayrıntılı Hareketler"));
-    aRenkliGoster = SecenekEkle(QStringLiteral("aRenkliGoster"), QStringLiteral("Seriye Göre Renklendir"));
-    connect(aRenkliGoster, &QCheckBox::toggled, this, [this] { Grid()->update(); });
+    FiltreBandiKur(std::span<const TFaturaFiltresi>(kFaturaFiltreleri));
+    aTarih = FiltreEditoru<TvxTarihAraligi>(kFaturaFiltreleri[0]);
+    aVade = FiltreEditoru<TvxTarihAraligi>(kFaturaFiltreleri[1]);
+    aAyrintili = FiltreEditoru<QCheckBox>(kFaturaFiltreleri[2]);
+    aRenkliGoster = FiltreEditoru<QCheckBox>(kFaturaFiltreleri[3]);
     QStringList diger = IslemListesiSutunlari();
     diger << QStringLiteral("CARIUNVANI") << QStringLiteral("TESCARIUNVANI");
-    BelgeSutunlari({{"Sn", u"Sn.", "Integer", 3},
+    BelgeSutunlari({{.Alan = "Sn", .Baslik = u"Sn.", .Tur = "Integer", .Etiket = 3},
                     {"TARIH", u"Tarih", "DateTime"},
                     {"ISLEM_KODU", u"İşlem Türü", "Integer"},
                     {"BELGE_NO", u"Belge No"},
@@ -604,23 +672,7 @@ TFaturaListe::TFaturaListe(QWidget* parent)
     grAyrintili = new TcxGridTableView(this);
     grAyrintili->setObjectName(QStringLiteral("grAyrintili"));
     grAyrintili->SetEditing(false);
-    for (const QString& a : AyrintiliAlanlari()) {
-        TcxGridColumn* c = grAyrintili->CreateColumn(QStringLiteral("grAyrintili") + a);
-        c->SetCaption(a);
-        c->SetVisible(false);
-    }
-    const std::pair<const char*, const char16_t*> gorunen[] = {
-        {"Tarih", u"Tarih"},      {"IslemTipi", u"İşlem Türü"},
-        {"BelgeNo", u"Belge No"}, {"CariKod", u"Cari Hesap"},
-        {"StokAdi", u"Stok Adı"}, {"Miktar", u"Miktar"},
-        {"Fiyat", u"Fiyat"},      {"UrunTutar", u"Ara Toplam"},
-        {"KDV", u"KDV"},          {"GenelToplam", u"Genel Toplam"}};
-    for (const auto& [a, b] : gorunen)
-        if (TcxGridColumn* c =
-                grAyrintili->ColumnByName(QStringLiteral("grAyrintili") + QString::fromLatin1(a))) {
-            c->SetCaption(QString::fromUtf16(b));
-            c->SetVisible(true);
-        }
+    MurvaExpress::SutunlariKur(grAyrintili, AyrintiliSutunlar());
     grAyrintili->setVisible(false);
     static_cast<QBoxLayout*>(layout())->addWidget(grAyrintili, 1);
     OzelKodSutunlariniAyarla();
@@ -664,8 +716,6 @@ TFaturaListe::TFaturaListe(QWidget* parent)
     };
     RaporDegiskenleri = [this] {
         return QList<std::pair<QString, QString>>{
-            {QStringLiteral("TarihAraligi"), AralikMetni(aTarih->GetBaslangic(), aTarih->GetBitis())},
-            {QStringLiteral("VadeAraligi"), AralikMetni(aVade->GetBaslangic(), aVade->GetBitis())},
             {QStringLiteral("CariHesap"), CariKaydi.Unvani},
             {QStringLiteral("RaporAdi"), QString::fromUtf16(FaturaListesiTuru(fFrameTipi).RaporBasligi)}};
     };
@@ -694,13 +744,7 @@ int TFaturaListe::AileKodu() const {
 }
 
 TFaturaListesiFiltresi TFaturaListe::Filtre() const {
-    TFaturaListesiFiltresi f;
-    f.CariKodu = aCariKodu->EditText().trimmed();
-    f.Tarih1 = aTarih->GetBaslangic();
-    f.Tarih2 = aTarih->GetBitis();
-    f.Vade1 = aVade->GetBaslangic();
-    f.Vade2 = aVade->GetBitis();
-    return f;
+    return FiltreyiDoldur(std::span<const TFaturaFiltresi>(kFaturaFiltreleri));
 }
 
 void TFaturaListe::AyrintiliDoldur() {

@@ -43,6 +43,101 @@ const QStringList& GorunumSutunlari() {
     return s;
 }
 
+// The filter bands: each criterion with the filter member it fills and the print variable showing it.
+using TSiparisFiltresi = TFiltreSatiri<TSiparisListesiFiltresi>;
+constexpr TSiparisFiltresi kSiparisFiltreleri[] = {
+    {.Editor = aeTarih,
+     .Baslik = u"Tarih Aralığı",
+     .Varsayilan = tadSonAltiAy,
+     .Baslangic = &TSiparisListesiFiltresi::Tarih1,
+     .Bitis = &TSiparisListesiFiltresi::Tarih2,
+     .Degisken = "TarihAraligi"},
+    {.Editor = aeTarih,
+     .Baslik = u"Teslim Tarihi",
+     .Varsayilan = tadTumKayitlar,
+     .Baslangic = &TSiparisListesiFiltresi::TeslimTarih1,
+     .Bitis = &TSiparisListesiFiltresi::TeslimTarih2,
+     .Degisken = "VadeAraligi"},
+    {.Editor = aeSecim,
+     .Baslik = u"Sipariş Durumu",
+     .Varsayilan = 1,
+     .Secenekler = u"Tümü;Bekleyenler;Kısmi Sevk Edilenler;Hiç Sevk Edilmeyenler",
+     .Sira = &TSiparisListesiFiltresi::Durum},
+};
+
+// The offer states map to the engine's values in the list's own rule.
+using TTeklifFiltresi = TFiltreSatiri<TTeklifListesiFiltresi>;
+constexpr TTeklifFiltresi kTeklifFiltreleri[] = {
+    {.Editor = aeTarih,
+     .Baslik = u"Tarih Aralığı",
+     .Varsayilan = tadSonAltiAy,
+     .Baslangic = &TTeklifListesiFiltresi::Tarih1,
+     .Bitis = &TTeklifListesiFiltresi::Tarih2,
+     .Degisken = "TarihAraligi"},
+    {.Editor = aeTarih,
+     .Baslik = u"Vade Aralığı",
+     .Varsayilan = tadTumKayitlar,
+     .Baslangic = &TTeklifListesiFiltresi::Vade1,
+     .Bitis = &TTeklifListesiFiltresi::Vade2,
+     .Degisken = "VadeAraligi"},
+    {.Editor = aeSecim, .Baslik = u"Teklif Durumu", .Secenekler = u"Tümü;Bekliyor;Onaylandı;Onaylanmadı"},
+    {.Editor = aeSecim, .Baslik = u"Belge Durumu", .Secenekler = u"Bekliyor;Tümü;İşlemi Bitmiş"},
+};
+
+using TIrsaliyeFiltresi = TFiltreSatiri<TIrsaliyeListesiFiltresi>;
+constexpr TIrsaliyeFiltresi kIrsaliyeFiltreleri[] = {
+    {.Editor = aeTarih,
+     .Baslik = u"Tarih Aralığı",
+     .Varsayilan = tadSonUcAy,
+     .Baslangic = &TIrsaliyeListesiFiltresi::Tarih1,
+     .Bitis = &TIrsaliyeListesiFiltresi::Tarih2,
+     .Degisken = "TarihAraligi"},
+    {.Editor = aeTarih,
+     .Baslik = u"Vade Aralığı",
+     .Varsayilan = tadTumKayitlar,
+     .Baslangic = &TIrsaliyeListesiFiltresi::Vade1,
+     .Bitis = &TIrsaliyeListesiFiltresi::Vade2,
+     .Degisken = "VadeAraligi"},
+};
+
+// The delivery plan prints its dates as two variables of its own.
+using TSevkiyatSatiri = TFiltreSatiri<TSevkiyatFiltresi>;
+constexpr TSevkiyatSatiri kSevkiyatFiltreleri[] = {
+    {.Editor = aeTarih,
+     .Baslik = u"Tarih Aralığı",
+     .Varsayilan = tadSon30Gun,
+     .Baslangic = &TSevkiyatFiltresi::Tarih1,
+     .Bitis = &TSevkiyatFiltresi::Tarih2},
+};
+
+using TKalanSiparisSatiri = TFiltreSatiri<TKalanSiparisFiltresi>;
+constexpr TKalanSiparisSatiri kKalanSiparisFiltreleri[] = {
+    {.Editor = aeMetin,
+     .Baslik = u"Stok Kodu",
+     .Degisince = fdYok,
+     .Metin = &TKalanSiparisFiltresi::StokKodu},
+    {.Editor = aeMetin,
+     .Baslik = u"Sipariş No",
+     .Degisince = fdYok,
+     .Metin = &TKalanSiparisFiltresi::SiparisNo},
+    {.Editor = aeTarih,
+     .Baslik = u"Tarih Aralığı",
+     .Varsayilan = tadTumKayitlar,
+     .Baslangic = &TKalanSiparisFiltresi::Tarih1,
+     .Bitis = &TKalanSiparisFiltresi::Tarih2,
+     .Degisken = "TarihAraligi"},
+    {.Editor = aeTarih,
+     .Baslik = u"Teslim Tarihi",
+     .Varsayilan = tadTumKayitlar,
+     .Baslangic = &TKalanSiparisFiltresi::TeslimTarih1,
+     .Bitis = &TKalanSiparisFiltresi::TeslimTarih2},
+    {.Editor = aeOnay,
+     .Baslik = u"Tümünü Göster",
+     .Ad = "aTumunuGoster",
+     .Degisince = fdYok,
+     .Onay = &TKalanSiparisFiltresi::TumunuGoster},
+};
+
 } // namespace
 
 // ---- order slips ------------------------------------------------------------------------------------------
@@ -53,14 +148,11 @@ TSiparisListesi::TSiparisListesi(bool A, QWidget* parent)
                          : QStringLiteral("VERİLEN SİPARİŞ FİŞ LİSTESİ"),
                        parent),
       Alinan(A) {
-    aTarihAraligi = TarihAraligiEkle(QStringLiteral("Tarih Aralığı"), tadSonAltiAy);
-    aTeslimTarihi = TarihAraligiEkle(QStringLiteral("Teslim Tarihi"), tadTumKayitlar);
-    aSiparisDurumu =
-        SecimEkle(QStringLiteral("Sipariş Durumu"),
-                  {QStringLiteral("Tümü"), QStringLiteral("Bekleyenler"),
-                   QStringLiteral("Kısmi Sevk Edilenler"), QStringLiteral("Hiç Sevk Edilmeyenler")},
-                  1);
-    std::vector<TBelgeSutunu> g = {
+    FiltreBandiKur(std::span<const TSiparisFiltresi>(kSiparisFiltreleri));
+    aTarihAraligi = FiltreEditoru<TvxTarihAraligi>(kSiparisFiltreleri[0]);
+    aTeslimTarihi = FiltreEditoru<TvxTarihAraligi>(kSiparisFiltreleri[1]);
+    aSiparisDurumu = FiltreEditoru<QComboBox>(kSiparisFiltreleri[2]);
+    std::vector<TListeSutunu> g = {
         {"TARIH", u"Sipariş Tarihi", "DateTime"},
         {"BELGE_NO", u"Sipariş No"},
         {"TESLIM_TARIH", u"Teslim Tarihi", "DateTime"},
@@ -101,21 +193,11 @@ TSiparisListesi::TSiparisListesi(bool A, QWidget* parent)
     })->setShortcut(Qt::Key_F11);
     if (A) Dugme(QStringLiteral("actGizle"), QStringLiteral("Gizle / Göster"), [this] { GizleGoster(); });
     Satirlar = [this] {
-        TSiparisListesiFiltresi f;
-        f.CariKodu = aCariKodu->EditText().trimmed();
-        f.Tarih1 = aTarihAraligi->GetBaslangic();
-        f.Tarih2 = aTarihAraligi->GetBitis();
-        f.TeslimTarih1 = aTeslimTarihi->GetBaslangic();
-        f.TeslimTarih2 = aTeslimTarihi->GetBitis();
-        f.Durum = aSiparisDurumu->currentIndex();
-        return SiparisListesi(*Kitaplik::Oturum().FirmaVeritabani, Alinan, f);
+        return SiparisListesi(*Kitaplik::Oturum().FirmaVeritabani, Alinan,
+                              FiltreyiDoldur(std::span<const TSiparisFiltresi>(kSiparisFiltreleri)));
     };
     RaporDegiskenleri = [this] {
         return QList<std::pair<QString, QString>>{
-            {QStringLiteral("TarihAraligi"),
-             AralikMetni(aTarihAraligi->GetBaslangic(), aTarihAraligi->GetBitis())},
-            {QStringLiteral("VadeAraligi"),
-             AralikMetni(aTeslimTarihi->GetBaslangic(), aTeslimTarihi->GetBitis())},
             {QStringLiteral("RaporAdi"),
              Alinan ? QStringLiteral("ALINAN SİPARİŞ LİSTESİ") : QStringLiteral("VERİLEN SİPARİŞ LİSTESİ")}};
     };
@@ -177,15 +259,11 @@ TTeklifListesi::TTeklifListesi(bool A, QWidget* parent)
                          : QStringLiteral("VERİLEN TEKLİF FİŞ LİSTESİ"),
                        parent),
       Alinan(A) {
-    aTarihAraligi = TarihAraligiEkle(QStringLiteral("Tarih Aralığı"), tadSonAltiAy);
-    aVadeAraligi = TarihAraligiEkle(QStringLiteral("Vade Aralığı"), tadTumKayitlar);
-    aTeklifDurumu = SecimEkle(QStringLiteral("Teklif Durumu"),
-                              {QStringLiteral("Tümü"), QStringLiteral("Bekliyor"),
-                               QStringLiteral("Onaylandı"), QStringLiteral("Onaylanmadı")},
-                              0);
-    aBelgeDurumu =
-        SecimEkle(QStringLiteral("Belge Durumu"),
-                  {QStringLiteral("Bekliyor"), QStringLiteral("Tümü"), QStringLiteral("İşlemi Bitmiş")}, 0);
+    FiltreBandiKur(std::span<const TTeklifFiltresi>(kTeklifFiltreleri));
+    aTarihAraligi = FiltreEditoru<TvxTarihAraligi>(kTeklifFiltreleri[0]);
+    aVadeAraligi = FiltreEditoru<TvxTarihAraligi>(kTeklifFiltreleri[1]);
+    aTeklifDurumu = FiltreEditoru<QComboBox>(kTeklifFiltreleri[2]);
+    aBelgeDurumu = FiltreEditoru<QComboBox>(kTeklifFiltreleri[3]);
     BelgeSutunlari({{"SIPARIS_SON_DURUM", u"Teklif Son Durumu", "Integer"},
                     {"TARIH", u"Tarih", "DateTime"},
                     {"BELGE_NO", u"Belge No"},
@@ -213,12 +291,7 @@ TTeklifListesi::TTeklifListesi(bool A, QWidget* parent)
             Bagli_Belgeler_ListesiOrnegi()->Ac(OdakDegeri(QStringLiteral("ISLEM_ID")).toInt());
     })->setShortcut(Qt::Key_F11);
     Sorgu = [this] {
-        TTeklifListesiFiltresi f;
-        f.CariKodu = aCariKodu->EditText().trimmed();
-        f.Tarih1 = aTarihAraligi->GetBaslangic();
-        f.Tarih2 = aTarihAraligi->GetBitis();
-        f.Vade1 = aVadeAraligi->GetBaslangic();
-        f.Vade2 = aVadeAraligi->GetBitis();
+        TTeklifListesiFiltresi f = FiltreyiDoldur(std::span<const TTeklifFiltresi>(kTeklifFiltreleri));
         f.SonDurum = aTeklifDurumu->currentIndex() == 0 ? -1 : aTeklifDurumu->currentIndex();
         const int b = aBelgeDurumu->currentIndex();
         f.Durum1 = b == 2 ? 0 : -1;
@@ -227,10 +300,6 @@ TTeklifListesi::TTeklifListesi(bool A, QWidget* parent)
     };
     RaporDegiskenleri = [this] {
         return QList<std::pair<QString, QString>>{
-            {QStringLiteral("TarihAraligi"),
-             AralikMetni(aTarihAraligi->GetBaslangic(), aTarihAraligi->GetBitis())},
-            {QStringLiteral("VadeAraligi"),
-             AralikMetni(aVadeAraligi->GetBaslangic(), aVadeAraligi->GetBitis())},
             {QStringLiteral("RaporAdi"), Alinan ? QStringLiteral("ALINAN TEKLİFLER LİSTESİ")
                                                 : QStringLiteral("VERİLEN TEKLİFLER LİSTESİ")}};
     };
@@ -295,8 +364,9 @@ TIrsaliyeListesi::TIrsaliyeListesi(bool S, QWidget* parent)
                        S ? QStringLiteral("SATIŞ İRSALİYELERİ") : QStringLiteral("ALIŞ İRSALİYELERİ"),
                        parent),
       Satis(S) {
-    aTarihAraligi = TarihAraligiEkle(QStringLiteral("Tarih Aralığı"), tadSonUcAy);
-    aVadeAraligi = TarihAraligiEkle(QStringLiteral("Vade Aralığı"), tadTumKayitlar);
+    FiltreBandiKur(std::span<const TIrsaliyeFiltresi>(kIrsaliyeFiltreleri));
+    aTarihAraligi = FiltreEditoru<TvxTarihAraligi>(kIrsaliyeFiltreleri[0]);
+    aVadeAraligi = FiltreEditoru<TvxTarihAraligi>(kIrsaliyeFiltreleri[1]);
     BelgeSutunlari({{"DURUM", u"Durum", "Integer"},
                     {"TARIH", u"Tarih", "DateTime"},
                     {"BELGE_NO", u"Belge No"},
@@ -334,20 +404,11 @@ TIrsaliyeListesi::TIrsaliyeListesi(bool S, QWidget* parent)
         Dugme(QStringLiteral("actPosta"), QStringLiteral("Posta Etiketi Yazdır"),
               [this] { PostaEtiketiYazdir(); });
     Sorgu = [this] {
-        TIrsaliyeListesiFiltresi f;
-        f.CariKodu = aCariKodu->EditText().trimmed();
-        f.Tarih1 = aTarihAraligi->GetBaslangic();
-        f.Tarih2 = aTarihAraligi->GetBitis();
-        f.Vade1 = aVadeAraligi->GetBaslangic();
-        f.Vade2 = aVadeAraligi->GetBitis();
-        return IrsaliyeListesiSorgusu(Satis, f);
+        return IrsaliyeListesiSorgusu(
+            Satis, FiltreyiDoldur(std::span<const TIrsaliyeFiltresi>(kIrsaliyeFiltreleri)));
     };
     RaporDegiskenleri = [this] {
         return QList<std::pair<QString, QString>>{
-            {QStringLiteral("TarihAraligi"),
-             AralikMetni(aTarihAraligi->GetBaslangic(), aTarihAraligi->GetBitis())},
-            {QStringLiteral("VadeAraligi"),
-             AralikMetni(aVadeAraligi->GetBaslangic(), aVadeAraligi->GetBitis())},
             {QStringLiteral("CariHesap"), CariKaydi.Unvani},
             {QStringLiteral("RaporAdi"),
              Satis ? QStringLiteral("SATIŞ İRSALİYE LİSTESİ") : QStringLiteral("ALIŞ İRSALİYE LİSTESİ")}};
@@ -477,8 +538,9 @@ TSevkiyatListesiTabani::TSevkiyatListesiTabani(bool O, QWidget* parent)
       Ozet(O) {
     // Prepare only: F4 is the screen's own "Detaylı Sevkiyat Listesi", not the generic print.
     FrameKontrol1->Komutlar = {fkHazirla};
-    aTarihAraligi = TarihAraligiEkle(QStringLiteral("Tarih Aralığı"), tadSon30Gun);
-    std::vector<TBelgeSutunu> g = {{"TARIH", u"TARİH", "DateTime"},
+    FiltreBandiKur(std::span<const TSevkiyatSatiri>(kSevkiyatFiltreleri));
+    aTarihAraligi = FiltreEditoru<TvxTarihAraligi>(kSevkiyatFiltreleri[0]);
+    std::vector<TListeSutunu> g = {{"TARIH", u"TARİH", "DateTime"},
                                    {"BELGE_NO", u"BELGE NO"},
                                    {"TESLIM_EDILECEK_FIRMA", u"TESLİM EDİLECEK FİRMA"},
                                    {"TESLIM_ADRESI", u"TESLİM ADRESİ"}};
@@ -501,11 +563,7 @@ TSevkiyatListesiTabani::TSevkiyatListesiTabani(bool O, QWidget* parent)
         SevkiyatYazdir();
     })->setShortcut(Qt::Key_F4);
     Sorgu = [this] {
-        TSevkiyatFiltresi f;
-        f.CariKodu = aCariKodu->EditText().trimmed();
-        f.Tarih1 = aTarihAraligi->GetBaslangic();
-        f.Tarih2 = aTarihAraligi->GetBitis();
-        return SevkiyatSorgusu(Ozet, f);
+        return SevkiyatSorgusu(Ozet, FiltreyiDoldur(std::span<const TSevkiyatSatiri>(kSevkiyatFiltreleri)));
     };
     RaporDegiskenleri = [this] {
         return QList<std::pair<QString, QString>>{
@@ -568,19 +626,14 @@ TKalanSiparisListesi::TKalanSiparisListesi(bool A, QWidget* parent)
                          : QStringLiteral("DETAYLI VERİLEN SİPARİŞLER LİSTESİ"),
                        parent),
       Alinan(A) {
-    auto* g = new QGroupBox(QStringLiteral("Stok Kodu"), this);
-    aStokKodu = new QLineEdit(g);
-    (new QVBoxLayout(g))->addWidget(aStokKodu);
-    fFiltre->addWidget(g);
-    auto* s = new QGroupBox(QStringLiteral("Sipariş No"), this);
-    aSiparisNo = new QLineEdit(s);
-    (new QVBoxLayout(s))->addWidget(aSiparisNo);
-    fFiltre->addWidget(s);
-    aTarihAraligi = TarihAraligiEkle(QStringLiteral("Tarih Aralığı"), tadTumKayitlar);
-    aTeslimTarihi = TarihAraligiEkle(QStringLiteral("Teslim Tarihi"), tadTumKayitlar);
-    aTumunuGoster = SecenekEkle(QStringLiteral("aTumunuGoster"), QStringLiteral("Tümünü Göster"));
+    FiltreBandiKur(std::span<const TKalanSiparisSatiri>(kKalanSiparisFiltreleri));
+    aStokKodu = FiltreEditoru<QLineEdit>(kKalanSiparisFiltreleri[0]);
+    aSiparisNo = FiltreEditoru<QLineEdit>(kKalanSiparisFiltreleri[1]);
+    aTarihAraligi = FiltreEditoru<TvxTarihAraligi>(kKalanSiparisFiltreleri[2]);
+    aTeslimTarihi = FiltreEditoru<TvxTarihAraligi>(kKalanSiparisFiltreleri[3]);
+    aTumunuGoster = FiltreEditoru<QCheckBox>(kKalanSiparisFiltreleri[4]);
     BelgeSutunlari(
-        {{"Sn", u"S.N.", "Integer", 3},
+        {{.Alan = "Sn", .Baslik = u"S.N.", .Tur = "Integer", .Etiket = 3},
          {"TARIH", u"Sipariş Tarihi", "DateTime"},
          {"STOK_ADI", u"Stok Adı"},
          {"BIRIM_FIYAT", u"Birim Fiyatı", "Currency"},
@@ -600,21 +653,11 @@ TKalanSiparisListesi::TKalanSiparisListesi(bool A, QWidget* parent)
     for (const char* a : {"TOPLAM_SIPARIS_MIKTARI", "SEVK_EDILEN_MIKTAR", "KALAN_SEVK_EDILECEK_MIKTAR"})
         AltToplam(QString::fromLatin1(a), skSum, QStringLiteral(",0.00#;-,0.00#"));
     Satirlar = [this] {
-        TKalanSiparisFiltresi f;
-        f.CariKodu = aCariKodu->EditText().trimmed();
-        f.StokKodu = aStokKodu->text().trimmed();
-        f.SiparisNo = aSiparisNo->text().trimmed();
-        f.Tarih1 = aTarihAraligi->GetBaslangic();
-        f.Tarih2 = aTarihAraligi->GetBitis();
-        f.TeslimTarih1 = aTeslimTarihi->GetBaslangic();
-        f.TeslimTarih2 = aTeslimTarihi->GetBitis();
-        f.TumunuGoster = aTumunuGoster->isChecked();
-        return KalanSiparisler(*Kitaplik::Oturum().FirmaVeritabani, Alinan, f);
+        return KalanSiparisler(*Kitaplik::Oturum().FirmaVeritabani, Alinan,
+                               FiltreyiDoldur(std::span<const TKalanSiparisSatiri>(kKalanSiparisFiltreleri)));
     };
     RaporDegiskenleri = [this] {
         return QList<std::pair<QString, QString>>{
-            {QStringLiteral("TarihAraligi"),
-             AralikMetni(aTarihAraligi->GetBaslangic(), aTarihAraligi->GetBitis())},
             {QStringLiteral("RaporAdi"), Alinan ? QStringLiteral("ALINAN SİPARİŞLER DETAYLI LİSTESİ")
                                                 : QStringLiteral("VERİLEN SİPARİŞLER DETAYLI LİSTESİ")}};
     };
@@ -635,8 +678,8 @@ TSiparisOzetListesi::TSiparisOzetListesi(bool A, QWidget* parent)
                        A ? QStringLiteral("ÖZET ALINAN SİPARİŞLER LİSTESİ")
                          : QStringLiteral("ÖZET VERİLEN SİPARİŞLER LİSTESİ"),
                        parent) {
-    std::vector<TBelgeSutunu> g = {
-        {"Sn", u"S.N", "Integer", 3},
+    std::vector<TListeSutunu> g = {
+        {.Alan = "Sn", .Baslik = u"S.N", .Tur = "Integer", .Etiket = 3},
         {"STOK_KOD", u"Stok Kodu"},
         {"STOK_ADI", u"Stok Adı"},
         {"TOPLAM_SIPARIS", A ? u"Toplam Alınan Sipariş" : u"Toplam Verilen Sipariş", "Float"},

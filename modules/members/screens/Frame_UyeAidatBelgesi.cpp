@@ -182,22 +182,26 @@ TUyeAidatBelgesi::TUyeAidatBelgesi(int IslemKodu, QWidget* Parent)
     };
 
     // The receipt numbers its rows ("1.", "2.", ...); the accrual's column stays empty.
-    fSiraS = Sutun(QStringLiteral("SNO"), QStringLiteral("S.No"), QStringLiteral("String"));
-    fIslemIDS =
-        Sutun(QStringLiteral("ISLEM_ID"), QStringLiteral("ISLEM_ID"), QStringLiteral("Integer"), false);
-    fIslemKoduS =
-        Sutun(QStringLiteral("ISLEM_KODU"), QStringLiteral("ISLEM_KODU"), QStringLiteral("Integer"), false);
-    fTur = Sutun(QStringLiteral("ISLEM_TURU"), QStringLiteral("İşlem Türü"), QStringLiteral("String"));
-    fTarihS = Sutun(QStringLiteral("TARIH"), QStringLiteral("Tarih"), QStringLiteral("Date"));
-    fVadeS = Sutun(QStringLiteral("VADE"), QStringLiteral("Vade"), QStringLiteral("Date"), !tahsilat);
-    fBelgeS = Sutun(QStringLiteral("BELGE_NO"), QStringLiteral("Belge No"), QStringLiteral("String"));
-    fAciklamaS = Sutun(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), QStringLiteral("String"));
-    fBorc =
-        Sutun(QStringLiteral("BORC"), QStringLiteral("Borç"), QStringLiteral("Currency"), true, ParaBicimi);
-    fAlacak = Sutun(QStringLiteral("ALACAK"), QStringLiteral("Alacak"), QStringLiteral("Currency"), true,
-                    ParaBicimi);
-    fBakiyeS = Sutun(QStringLiteral("BAKIYE"), QStringLiteral("Bakiye"), QStringLiteral("Currency"), true,
-                     ParaBicimi);
+    static const MurvaExpress::TUyeSutunu<TUyeAidatBelgesi> kSutunlar[] = {
+        {&TUyeAidatBelgesi::fSiraS, {.Alan = "SNO", .Baslik = u"S.No", .Tur = "String"}},
+        {&TUyeAidatBelgesi::fIslemIDS,
+         {.Alan = "ISLEM_ID", .Baslik = u"ISLEM_ID", .Tur = "Integer", .Gorunur = false}},
+        {&TUyeAidatBelgesi::fIslemKoduS,
+         {.Alan = "ISLEM_KODU", .Baslik = u"ISLEM_KODU", .Tur = "Integer", .Gorunur = false}},
+        {&TUyeAidatBelgesi::fTur, {.Alan = "ISLEM_TURU", .Baslik = u"İşlem Türü", .Tur = "String"}},
+        {&TUyeAidatBelgesi::fTarihS, {.Alan = "TARIH", .Baslik = u"Tarih", .Tur = "Date"}},
+        {&TUyeAidatBelgesi::fVadeS, {.Alan = "VADE", .Baslik = u"Vade", .Tur = "Date"}},
+        {&TUyeAidatBelgesi::fBelgeS, {.Alan = "BELGE_NO", .Baslik = u"Belge No", .Tur = "String"}},
+        {&TUyeAidatBelgesi::fAciklamaS, {.Alan = "ACIKLAMA", .Baslik = u"Açıklama", .Tur = "String"}},
+        {&TUyeAidatBelgesi::fBorc,
+         {.Alan = "BORC", .Baslik = u"Borç", .Tur = "Currency", .Bicim = kParaBicimi}},
+        {&TUyeAidatBelgesi::fAlacak,
+         {.Alan = "ALACAK", .Baslik = u"Alacak", .Tur = "Currency", .Bicim = kParaBicimi}},
+        {&TUyeAidatBelgesi::fBakiyeS,
+         {.Alan = "BAKIYE", .Baslik = u"Bakiye", .Tur = "Currency", .Bicim = kParaBicimi}},
+    };
+    SutunlariKur(*this, kSutunlar);
+    fVadeS->SetVisible(!tahsilat);
     Grid()->AddFooterSummary(fBorc, skSum, ParaBicimi);
     Grid()->AddFooterSummary(fAlacak, skSum, ParaBicimi);
     Grid()->AddFooterSummary(fBakiyeS, skNone, ParaBicimi); // debit less credit, set by the fill

@@ -202,20 +202,23 @@ TUyeFaaliyetListesi::TUyeFaaliyetListesi(QWidget* Parent)
     TarihAraligiListesi::TarihAraligiListesiDoldur({aTarih});
     connect(aTarih, &TcxCustomEdit::editValueChanged, this,
             [this] { TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2); });
-    fID = Sutun(QStringLiteral("ID"), QStringLiteral("ID"), QStringLiteral("Integer"), false);
-    fSira = Sutun(QStringLiteral("SIRANO"), QStringLiteral("S.n."), QStringLiteral("Integer"));
-    fKodu = Sutun(QStringLiteral("KODU"), QStringLiteral("Faaliyet Kodu"), QStringLiteral("String"));
-    fKonusu = Sutun(QStringLiteral("KONUSU"), QStringLiteral("Faaliyet Konusu"), QStringLiteral("String"));
-    fDetaylari = Sutun(QStringLiteral("DETAYLARI"), QStringLiteral("Faaliyet Detayları"),
-                       QStringLiteral("String"), false);
-    fBaslama = Sutun(QStringLiteral("BASLAMA"), QStringLiteral("Başlama Zamanı"), QStringLiteral("DateTime"));
-    fBitis = Sutun(QStringLiteral("BITIS"), QStringLiteral("Bitiş Zamanı"), QStringLiteral("DateTime"));
-    fOrganizator =
-        Sutun(QStringLiteral("ORGANIZATOR"), QStringLiteral("Organizatör"), QStringLiteral("String"));
-    fGrup =
-        Sutun(QStringLiteral("KATILACAK_GRUP"), QStringLiteral("Katılacak Grup"), QStringLiteral("String"));
-    fButce = Sutun(QStringLiteral("BUTCESI"), QStringLiteral("Bütçesi"), QStringLiteral("Currency"), true,
-                   QStringLiteral("#,##0.00"));
+    static const MurvaExpress::TUyeSutunu<TUyeFaaliyetListesi> kSutunlar[] = {
+        {&TUyeFaaliyetListesi::fID, {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false}},
+        {&TUyeFaaliyetListesi::fSira, {.Alan = "SIRANO", .Baslik = u"S.n.", .Tur = "Integer"}},
+        {&TUyeFaaliyetListesi::fKodu, {.Alan = "KODU", .Baslik = u"Faaliyet Kodu", .Tur = "String"}},
+        {&TUyeFaaliyetListesi::fKonusu, {.Alan = "KONUSU", .Baslik = u"Faaliyet Konusu", .Tur = "String"}},
+        {&TUyeFaaliyetListesi::fDetaylari,
+         {.Alan = "DETAYLARI", .Baslik = u"Faaliyet Detayları", .Tur = "String", .Gorunur = false}},
+        {&TUyeFaaliyetListesi::fBaslama, {.Alan = "BASLAMA", .Baslik = u"Başlama Zamanı", .Tur = "DateTime"}},
+        {&TUyeFaaliyetListesi::fBitis, {.Alan = "BITIS", .Baslik = u"Bitiş Zamanı", .Tur = "DateTime"}},
+        {&TUyeFaaliyetListesi::fOrganizator,
+         {.Alan = "ORGANIZATOR", .Baslik = u"Organizatör", .Tur = "String"}},
+        {&TUyeFaaliyetListesi::fGrup,
+         {.Alan = "KATILACAK_GRUP", .Baslik = u"Katılacak Grup", .Tur = "String"}},
+        {&TUyeFaaliyetListesi::fButce,
+         {.Alan = "BUTCESI", .Baslik = u"Bütçesi", .Tur = "Currency", .Bicim = "#,##0.00"}},
+    };
+    SutunlariKur(*this, kSutunlar);
     Grid()->AddFooterSummary(fSira, skCount, QStringLiteral("0"));
     Grid()->AddFooterSummary(fButce, skSum, QStringLiteral("#,##0.00"));
 

@@ -50,6 +50,93 @@ QString TarihAraligi(MurvaExpress::TvxDateEdit* a, MurvaExpress::TvxDateEdit* b)
     return Donusumler::TarihMetni(a->Date()) + QStringLiteral("  ") + Donusumler::TarihMetni(b->Date());
 }
 
+QWidget* UyeAlaniOlustur(QWidget* Sahip) {
+    return new TUyeAlani(Sahip);
+}
+
+// The movements' band: the member, the document dates and the due dates.
+using THareketFiltresi = MurvaExpress::TFiltreSatiri<AidatBelgeleri::THareketSuzgeci>;
+constexpr THareketFiltresi kHareketFiltreleri[] = {
+    {.Editor = MurvaExpress::aeButon,
+     .Grup = u"ÜYE HESABI",
+     .Baslik = u"Tc Kimlik :",
+     .Olustur = UyeAlaniOlustur},
+    {.Editor = MurvaExpress::aeTarih,
+     .Grup = u"TARİH ARALIĞI",
+     .Baslik = u"Başlangıç",
+     .Ad = "aBaslangic",
+     .Baslangic = &AidatBelgeleri::THareketSuzgeci::Baslangic},
+    {.Editor = MurvaExpress::aeTarih,
+     .Grup = u"TARİH ARALIĞI",
+     .Baslik = u"Bitiş",
+     .Ad = "aBitis",
+     .Bitis = &AidatBelgeleri::THareketSuzgeci::Bitis},
+    {.Editor = MurvaExpress::aeTarih,
+     .Grup = u"VADE ARALIĞI",
+     .Baslik = u"Başlangıç",
+     .Ad = "aVadeBaslangic",
+     .Baslangic = &AidatBelgeleri::THareketSuzgeci::VadeBaslangic},
+    {.Editor = MurvaExpress::aeTarih,
+     .Grup = u"VADE ARALIĞI",
+     .Baslik = u"Bitiş",
+     .Ad = "aVadeBitis",
+     .Bitis = &AidatBelgeleri::THareketSuzgeci::VadeBitis},
+};
+
+// The accrual and receipt lists' band: the member and the dates; the receipts' numbers too.
+using TAidatFiltresi = MurvaExpress::TFiltreSatiri<AidatListeleri::TListeSuzgeci>;
+constexpr TAidatFiltresi kAidatFiltreleri[] = {
+    {.Editor = MurvaExpress::aeButon,
+     .Grup = u"Üye Hesabı",
+     .Baslik = u"T.C. Kimlik :",
+     .Olustur = UyeAlaniOlustur},
+    {.Editor = MurvaExpress::aeTarih,
+     .Grup = u"Tarih Aralığı",
+     .Baslik = u"Başlangıç",
+     .Ad = "aBaslangic",
+     .Baslangic = &AidatListeleri::TListeSuzgeci::Baslangic},
+    {.Editor = MurvaExpress::aeTarih,
+     .Grup = u"Tarih Aralığı",
+     .Baslik = u"Bitiş",
+     .Ad = "aBitis",
+     .Bitis = &AidatListeleri::TListeSuzgeci::Bitis},
+};
+constexpr TAidatFiltresi kMakbuzFiltreleri[] = {
+    {.Editor = MurvaExpress::aeMetin,
+     .Grup = u"Makbuz No Aralığı",
+     .Baslik = u"İlk Makbuz No :",
+     .Ad = "aIlkMakbuzNo"},
+    {.Editor = MurvaExpress::aeMetin,
+     .Grup = u"Makbuz No Aralığı",
+     .Baslik = u"Son Makbuz No :",
+     .Ad = "aSonMakbuzNo"},
+};
+
+// The business book's band: the period, the account and the kind (the kinds' values the screen's).
+using TDefterFiltresi = MurvaExpress::TFiltreSatiri<UyeDefterleri::TDefterSuzgeci>;
+constexpr TDefterFiltresi kDefterFiltreleri[] = {
+    {.Editor = MurvaExpress::aeTarih,
+     .Grup = u"DÖNEM",
+     .Baslik = u"Başlangıç",
+     .Ad = "aBaslangic",
+     .Baslangic = &UyeDefterleri::TDefterSuzgeci::Baslangic},
+    {.Editor = MurvaExpress::aeTarih,
+     .Grup = u"DÖNEM",
+     .Baslik = u"Bitiş",
+     .Ad = "aBitis",
+     .Bitis = &UyeDefterleri::TDefterSuzgeci::Bitis},
+    {.Editor = MurvaExpress::aeMetin,
+     .Grup = u"HESAP",
+     .Baslik = u"Hesap Kodu",
+     .Ad = "aHesapKodu",
+     .Metin = &UyeDefterleri::TDefterSuzgeci::HesapKodu},
+    {.Editor = MurvaExpress::aeSecim, .Grup = u"HESAP", .Baslik = u"İşlem Türü", .Ad = "aIslemTuru"},
+    {.Editor = MurvaExpress::aeOnay,
+     .Grup = u"HESAP",
+     .Baslik = u"İşlem Görmemiş Hesaplar",
+     .Ad = "aIslemGormemis"},
+};
+
 } // namespace
 
 // ---- movements ----------------------------------------------------------------------------------
@@ -58,35 +145,32 @@ TUye_Hareketler::TUye_Hareketler(QWidget* Parent)
     : TUyeCercevesi(QStringLiteral("ÜYE HESAP HAREKETLERİ"), QStringLiteral("Üye Hesap Hareketleri"),
                     TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
     setObjectName(QStringLiteral("Uye_Hareketler"));
-    fUye = new TUyeAlani(this);
-    FiltreGrubu(QStringLiteral("ÜYE HESABI"))->addRow(QStringLiteral("Tc Kimlik :"), fUye);
-    QFormLayout* t = FiltreGrubu(QStringLiteral("TARİH ARALIĞI"));
-    aBaslangic = TarihAlani(this, "aBaslangic");
-    aBitis = TarihAlani(this, "aBitis");
-    t->addRow(QStringLiteral("Başlangıç"), aBaslangic);
-    t->addRow(QStringLiteral("Bitiş"), aBitis);
-    QFormLayout* v = FiltreGrubu(QStringLiteral("VADE ARALIĞI"));
-    aVadeBaslangic = TarihAlani(this, "aVadeBaslangic");
-    aVadeBitis = TarihAlani(this, "aVadeBitis");
-    v->addRow(QStringLiteral("Başlangıç"), aVadeBaslangic);
-    v->addRow(QStringLiteral("Bitiş"), aVadeBitis);
-    fIslemID =
-        Sutun(QStringLiteral("ISLEM_ID"), QStringLiteral("İşlem ID"), QStringLiteral("Integer"), false);
-    fIslemKodu = Sutun(QStringLiteral("ISLEM_KODU"), QStringLiteral("İşlem Tür Kodu"),
-                       QStringLiteral("Integer"), false);
-    fTarih = Sutun(QStringLiteral("TARIH"), QStringLiteral("Tarih"), QStringLiteral("Date"));
-    fTur = Sutun(QStringLiteral("ISLEM_TUR_ADI"), QStringLiteral("İşlem Tür Adı"), QStringLiteral("String"));
-    fVade = Sutun(QStringLiteral("VADE"), QStringLiteral("Vadesi"), QStringLiteral("Date"), false);
-    fBelge = Sutun(QStringLiteral("BELGE_NO"), QStringLiteral("Belge No"), QStringLiteral("String"));
-    fAciklama = Sutun(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), QStringLiteral("String"));
-    fBorc =
-        Sutun(QStringLiteral("BORC"), QStringLiteral("Borç"), QStringLiteral("Currency"), true, ParaBicimi);
-    fAlacak = Sutun(QStringLiteral("ALACAK"), QStringLiteral("Alacak"), QStringLiteral("Currency"), true,
-                    ParaBicimi);
-    fBorcBakiye = Sutun(QStringLiteral("BORC_BAKIYE"), QStringLiteral("Borç Bakiyesi"),
-                        QStringLiteral("Currency"), true, ParaBicimi);
-    fAlacakBakiye = Sutun(QStringLiteral("ALACAK_BAKIYE"), QStringLiteral("Alacak Bakiyesi"),
-                          QStringLiteral("Currency"), true, ParaBicimi);
+    FiltreBandiKur(std::span<const THareketFiltresi>(kHareketFiltreleri));
+    fUye = FiltreEditoru<TUyeAlani>(kHareketFiltreleri[0]);
+    aBaslangic = FiltreEditoru<MurvaExpress::TvxDateEdit>(kHareketFiltreleri[1]);
+    aBitis = FiltreEditoru<MurvaExpress::TvxDateEdit>(kHareketFiltreleri[2]);
+    aVadeBaslangic = FiltreEditoru<MurvaExpress::TvxDateEdit>(kHareketFiltreleri[3]);
+    aVadeBitis = FiltreEditoru<MurvaExpress::TvxDateEdit>(kHareketFiltreleri[4]);
+    static const MurvaExpress::TUyeSutunu<TUye_Hareketler> kSutunlar[] = {
+        {&TUye_Hareketler::fIslemID,
+         {.Alan = "ISLEM_ID", .Baslik = u"İşlem ID", .Tur = "Integer", .Gorunur = false}},
+        {&TUye_Hareketler::fIslemKodu,
+         {.Alan = "ISLEM_KODU", .Baslik = u"İşlem Tür Kodu", .Tur = "Integer", .Gorunur = false}},
+        {&TUye_Hareketler::fTarih, {.Alan = "TARIH", .Baslik = u"Tarih", .Tur = "Date"}},
+        {&TUye_Hareketler::fTur, {.Alan = "ISLEM_TUR_ADI", .Baslik = u"İşlem Tür Adı", .Tur = "String"}},
+        {&TUye_Hareketler::fVade, {.Alan = "VADE", .Baslik = u"Vadesi", .Tur = "Date", .Gorunur = false}},
+        {&TUye_Hareketler::fBelge, {.Alan = "BELGE_NO", .Baslik = u"Belge No", .Tur = "String"}},
+        {&TUye_Hareketler::fAciklama, {.Alan = "ACIKLAMA", .Baslik = u"Açıklama", .Tur = "String"}},
+        {&TUye_Hareketler::fBorc,
+         {.Alan = "BORC", .Baslik = u"Borç", .Tur = "Currency", .Bicim = kParaBicimi}},
+        {&TUye_Hareketler::fAlacak,
+         {.Alan = "ALACAK", .Baslik = u"Alacak", .Tur = "Currency", .Bicim = kParaBicimi}},
+        {&TUye_Hareketler::fBorcBakiye,
+         {.Alan = "BORC_BAKIYE", .Baslik = u"Borç Bakiyesi", .Tur = "Currency", .Bicim = kParaBicimi}},
+        {&TUye_Hareketler::fAlacakBakiye,
+         {.Alan = "ALACAK_BAKIYE", .Baslik = u"Alacak Bakiyesi", .Tur = "Currency", .Bicim = kParaBicimi}},
+    };
+    SutunlariKur(*this, kSutunlar);
     Grid()->AddFooterSummary(fBorc, skSum, ParaBicimi);
     Grid()->AddFooterSummary(fAlacak, skSum, ParaBicimi);
     FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool& Dur) {
@@ -113,10 +197,7 @@ void TUye_Hareketler::Hazirla() {
     AidatBelgeleri::THareketSuzgeci f;
     f.UyeNo = fUye->aTcKimlik()->text().trimmed().isEmpty() ? 0 : fUye->Uye().UyeNo;
     if (!fUye->aTcKimlik()->text().trimmed().isEmpty() && !fUye->Uye().Bulundu()) f.UyeNo = -1;
-    f.Baslangic = aBaslangic->Date();
-    f.Bitis = aBitis->Date();
-    f.VadeBaslangic = aVadeBaslangic->Date();
-    f.VadeBitis = aVadeBitis->Date();
+    Bant().Doldur(std::span<const THareketFiltresi>(kHareketFiltreleri), f);
     Grid()->BeginUpdate();
     Temizle();
     for (const AidatBelgeleri::THareket& h : AidatBelgeleri::Hareketler(*Veritabani(), f)) {
@@ -147,38 +228,34 @@ TUyeAidatListesi::TUyeAidatListesi(int IslemKodu, QWidget* Parent)
       fIslemKodu(IslemKodu) {
     setObjectName(IslemKodu == 60 ? QStringLiteral("Uye_Tahsilat_Liste")
                                   : QStringLiteral("Uye_Tahakkuk_Liste"));
-    fUye = new TUyeAlani(this);
-    FiltreGrubu(QStringLiteral("Üye Hesabı"))->addRow(QStringLiteral("T.C. Kimlik :"), fUye);
-    QFormLayout* t = FiltreGrubu(QStringLiteral("Tarih Aralığı"));
-    aBaslangic = TarihAlani(this, "aBaslangic");
-    aBitis = TarihAlani(this, "aBitis");
-    t->addRow(QStringLiteral("Başlangıç"), aBaslangic);
-    t->addRow(QStringLiteral("Bitiş"), aBitis);
+    FiltreBandiKur(std::span<const TAidatFiltresi>(kAidatFiltreleri));
+    fUye = FiltreEditoru<TUyeAlani>(kAidatFiltreleri[0]);
+    aBaslangic = FiltreEditoru<MurvaExpress::TvxDateEdit>(kAidatFiltreleri[1]);
+    aBitis = FiltreEditoru<MurvaExpress::TvxDateEdit>(kAidatFiltreleri[2]);
     if (IslemKodu == 60) {
-        QFormLayout* m = FiltreGrubu(QStringLiteral("Makbuz No Aralığı"));
-        aIlkMakbuzNo = new QLineEdit(this);
-        aIlkMakbuzNo->setObjectName(QStringLiteral("aIlkMakbuzNo"));
-        aSonMakbuzNo = new QLineEdit(this);
-        aSonMakbuzNo->setObjectName(QStringLiteral("aSonMakbuzNo"));
-        m->addRow(QStringLiteral("İlk Makbuz No :"), aIlkMakbuzNo);
-        m->addRow(QStringLiteral("Son Makbuz No :"), aSonMakbuzNo);
+        FiltreBandiKur(std::span<const TAidatFiltresi>(kMakbuzFiltreleri));
+        aIlkMakbuzNo = FiltreEditoru<QLineEdit>(kMakbuzFiltreleri[0]);
+        aSonMakbuzNo = FiltreEditoru<QLineEdit>(kMakbuzFiltreleri[1]);
     }
-    fIslemID =
-        Sutun(QStringLiteral("ISLEM_ID"), QStringLiteral("İşlem ID"), QStringLiteral("Integer"), false);
-    fTarih = Sutun(QStringLiteral("TARIH"), QStringLiteral("Tarih"), QStringLiteral("Date"));
-    fUyeNo = Sutun(QStringLiteral("UYE_NO"), QStringLiteral("Üye No"), QStringLiteral("Integer"));
-    fTc = Sutun(QStringLiteral("TC_KIMLIK"), QStringLiteral("T.C. Kimlik no"), QStringLiteral("String"));
-    fAdi = Sutun(QStringLiteral("ADI_SOYADI"), QStringLiteral("Adı Soyadı"), QStringLiteral("String"));
-    fBelge = Sutun(QStringLiteral("BELGE_NO"), QStringLiteral("Belge No"), QStringLiteral("String"));
-    fMakbuz = Sutun(QStringLiteral("MAKBUZ_NO"), QStringLiteral("Makbuz No"), QStringLiteral("Integer"),
-                    IslemKodu == 60);
-    fAciklama = Sutun(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), QStringLiteral("String"));
-    fDonem =
-        Sutun(QStringLiteral("DONEM"), QStringLiteral("Dönem"), QStringLiteral("String"), IslemKodu == 61);
-    fYer = Sutun(QStringLiteral("TAHSILAT_YERI"), QStringLiteral("Tahsilat Yeri"), QStringLiteral("String"),
-                 IslemKodu == 60);
-    fTutar =
-        Sutun(QStringLiteral("TUTAR"), QStringLiteral("Tutar"), QStringLiteral("Currency"), true, ParaBicimi);
+    static const MurvaExpress::TUyeSutunu<TUyeAidatListesi> kSutunlar[] = {
+        {&TUyeAidatListesi::fIslemID,
+         {.Alan = "ISLEM_ID", .Baslik = u"İşlem ID", .Tur = "Integer", .Gorunur = false}},
+        {&TUyeAidatListesi::fTarih, {.Alan = "TARIH", .Baslik = u"Tarih", .Tur = "Date"}},
+        {&TUyeAidatListesi::fUyeNo, {.Alan = "UYE_NO", .Baslik = u"Üye No", .Tur = "Integer"}},
+        {&TUyeAidatListesi::fTc, {.Alan = "TC_KIMLIK", .Baslik = u"T.C. Kimlik no", .Tur = "String"}},
+        {&TUyeAidatListesi::fAdi, {.Alan = "ADI_SOYADI", .Baslik = u"Adı Soyadı", .Tur = "String"}},
+        {&TUyeAidatListesi::fBelge, {.Alan = "BELGE_NO", .Baslik = u"Belge No", .Tur = "String"}},
+        {&TUyeAidatListesi::fMakbuz, {.Alan = "MAKBUZ_NO", .Baslik = u"Makbuz No", .Tur = "Integer"}},
+        {&TUyeAidatListesi::fAciklama, {.Alan = "ACIKLAMA", .Baslik = u"Açıklama", .Tur = "String"}},
+        {&TUyeAidatListesi::fDonem, {.Alan = "DONEM", .Baslik = u"Dönem", .Tur = "String"}},
+        {&TUyeAidatListesi::fYer, {.Alan = "TAHSILAT_YERI", .Baslik = u"Tahsilat Yeri", .Tur = "String"}},
+        {&TUyeAidatListesi::fTutar,
+         {.Alan = "TUTAR", .Baslik = u"Tutar", .Tur = "Currency", .Bicim = kParaBicimi}},
+    };
+    SutunlariKur(*this, kSutunlar);
+    fMakbuz->SetVisible(IslemKodu == 60);
+    fDonem->SetVisible(IslemKodu == 61);
+    fYer->SetVisible(IslemKodu == 60);
     Grid()->AddFooterSummary(fTutar, skSum, ParaBicimi);
     Grid()->AddFooterSummary(fUyeNo, skCount, QStringLiteral("# Adet"));
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
@@ -201,8 +278,7 @@ void TUyeAidatListesi::Hazirla() {
     AidatListeleri::TListeSuzgeci f;
     if (!fUye->aTcKimlik()->text().trimmed().isEmpty())
         f.UyeNo = fUye->Uye().Bulundu() ? fUye->Uye().UyeNo : -1;
-    f.Baslangic = aBaslangic->Date();
-    f.Bitis = aBitis->Date();
+    Bant().Doldur(std::span<const TAidatFiltresi>(kAidatFiltreleri), f);
     if (aIlkMakbuzNo) {
         f.IlkMakbuzNo = aIlkMakbuzNo->text();
         f.SonMakbuzNo = aSonMakbuzNo->text();
@@ -253,23 +329,28 @@ TUye_OdenmemisAidatlar::TUye_OdenmemisAidatlar(QWidget* Parent)
     k->addRow(aBorcBakiyesi, aAlacakBakiyesi);
     fUye = new TUyeAlani(this, true);
     FiltreGrubu(QStringLiteral("Üye Hesabı"))->addRow(QStringLiteral("T.c. Kimlik :"), fUye);
-    fIslemID =
-        Sutun(QStringLiteral("ISLEM_ID"), QStringLiteral("İşlem No"), QStringLiteral("Integer"), false);
-    fIslemKodu = Sutun(QStringLiteral("ISLEM_KODU"), QStringLiteral("İşlem Türü"), QStringLiteral("Integer"));
-    fDonem = Sutun(QStringLiteral("DONEM"), QStringLiteral("Dönem/Tür"), QStringLiteral("String"));
-    fTarih = Sutun(QStringLiteral("TARIH"), QStringLiteral("Tarih"), QStringLiteral("Date"));
-    fBelge = Sutun(QStringLiteral("BELGE_NO"), QStringLiteral("Belge No"), QStringLiteral("String"));
-    fUyeNo = Sutun(QStringLiteral("UYE_NO"), QStringLiteral("Üye No"), QStringLiteral("Integer"), false);
-    fGun = Sutun(QStringLiteral("GUN_FARKI"), QStringLiteral("Vade Gün Farkı"), QStringLiteral("Integer"));
-    fAciklama = Sutun(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), QStringLiteral("String"));
-    fFaiz = Sutun(QStringLiteral("FAIZ"), QStringLiteral("Faiz Tutarı (%0)"), QStringLiteral("Currency"),
-                  true, ParaBicimi);
-    fBorc =
-        Sutun(QStringLiteral("BORC"), QStringLiteral("Borç"), QStringLiteral("Currency"), true, ParaBicimi);
-    fAlacak = Sutun(QStringLiteral("ALACAK"), QStringLiteral("Alacak"), QStringLiteral("Currency"), true,
-                    ParaBicimi);
-    fBakiye = Sutun(QStringLiteral("BAKIYE"), QStringLiteral("Bakiye"), QStringLiteral("Currency"), true,
-                    ParaBicimi);
+    static const MurvaExpress::TUyeSutunu<TUye_OdenmemisAidatlar> kSutunlar[] = {
+        {&TUye_OdenmemisAidatlar::fIslemID,
+         {.Alan = "ISLEM_ID", .Baslik = u"İşlem No", .Tur = "Integer", .Gorunur = false}},
+        {&TUye_OdenmemisAidatlar::fIslemKodu,
+         {.Alan = "ISLEM_KODU", .Baslik = u"İşlem Türü", .Tur = "Integer"}},
+        {&TUye_OdenmemisAidatlar::fDonem, {.Alan = "DONEM", .Baslik = u"Dönem/Tür", .Tur = "String"}},
+        {&TUye_OdenmemisAidatlar::fTarih, {.Alan = "TARIH", .Baslik = u"Tarih", .Tur = "Date"}},
+        {&TUye_OdenmemisAidatlar::fBelge, {.Alan = "BELGE_NO", .Baslik = u"Belge No", .Tur = "String"}},
+        {&TUye_OdenmemisAidatlar::fUyeNo,
+         {.Alan = "UYE_NO", .Baslik = u"Üye No", .Tur = "Integer", .Gorunur = false}},
+        {&TUye_OdenmemisAidatlar::fGun, {.Alan = "GUN_FARKI", .Baslik = u"Vade Gün Farkı", .Tur = "Integer"}},
+        {&TUye_OdenmemisAidatlar::fAciklama, {.Alan = "ACIKLAMA", .Baslik = u"Açıklama", .Tur = "String"}},
+        {&TUye_OdenmemisAidatlar::fFaiz,
+         {.Alan = "FAIZ", .Baslik = u"Faiz Tutarı (%0)", .Tur = "Currency", .Bicim = kParaBicimi}},
+        {&TUye_OdenmemisAidatlar::fBorc,
+         {.Alan = "BORC", .Baslik = u"Borç", .Tur = "Currency", .Bicim = kParaBicimi}},
+        {&TUye_OdenmemisAidatlar::fAlacak,
+         {.Alan = "ALACAK", .Baslik = u"Alacak", .Tur = "Currency", .Bicim = kParaBicimi}},
+        {&TUye_OdenmemisAidatlar::fBakiye,
+         {.Alan = "BAKIYE", .Baslik = u"Bakiye", .Tur = "Currency", .Bicim = kParaBicimi}},
+    };
+    SutunlariKur(*this, kSutunlar);
     for (TcxGridColumn* c : {fBorc, fAlacak, fFaiz})
         Grid()->AddFooterSummary(c, skSum, ParaBicimi);
 
@@ -681,43 +762,39 @@ TUye_Defter_Isletme::TUye_Defter_Isletme(QWidget* Parent)
     : TUyeCercevesi(QStringLiteral("İŞLETME DEFTERİ"), QStringLiteral("Üye İşletme Defteri"),
                     TFrameKomutlari{fkHazirla, fkEkle, fkDuzenle, fkSil, fkYazdir}, Parent) {
     setObjectName(QStringLiteral("Uye_Defter_Isletme"));
-    QFormLayout* t = FiltreGrubu(QStringLiteral("DÖNEM"));
-    aBaslangic = TarihAlani(this, "aBaslangic");
-    aBitis = TarihAlani(this, "aBitis");
-    t->addRow(QStringLiteral("Başlangıç"), aBaslangic);
-    t->addRow(QStringLiteral("Bitiş"), aBitis);
-    QFormLayout* h = FiltreGrubu(QStringLiteral("HESAP"));
-    aHesapKodu = new QLineEdit(this);
-    aHesapKodu->setObjectName(QStringLiteral("aHesapKodu"));
-    aIslemTuru = new QComboBox(this);
-    aIslemTuru->setObjectName(QStringLiteral("aIslemTuru"));
+    FiltreBandiKur(std::span<const TDefterFiltresi>(kDefterFiltreleri));
+    aBaslangic = FiltreEditoru<MurvaExpress::TvxDateEdit>(kDefterFiltreleri[0]);
+    aBitis = FiltreEditoru<MurvaExpress::TvxDateEdit>(kDefterFiltreleri[1]);
+    aHesapKodu = FiltreEditoru<QLineEdit>(kDefterFiltreleri[2]);
+    aIslemTuru = FiltreEditoru<QComboBox>(kDefterFiltreleri[3]);
     aIslemTuru->addItem(QStringLiteral("Tümü"), -1);
     aIslemTuru->addItem(QStringLiteral("Gelir"), 0);
     aIslemTuru->addItem(QStringLiteral("Gider"), 1);
-    aIslemGormemis = new QCheckBox(QStringLiteral("İşlem Görmemiş Hesaplar"), this);
-    h->addRow(QStringLiteral("Hesap Kodu"), aHesapKodu);
-    h->addRow(QStringLiteral("İşlem Türü"), aIslemTuru);
-    h->addRow(aIslemGormemis);
-    fID = Sutun(QStringLiteral("ID"), QStringLiteral("ID"), QStringLiteral("Integer"), false);
-    fIslemID =
-        Sutun(QStringLiteral("ISLEM_ID"), QStringLiteral("ISLEM_ID"), QStringLiteral("Integer"), false);
-    fTarih = Sutun(QStringLiteral("TARIH"), QStringLiteral("TARİH"), QStringLiteral("Date"));
-    fBelge = Sutun(QStringLiteral("BELGE_NO"), QStringLiteral("BELGE NO"), QStringLiteral("String"));
-    fHesap = Sutun(QStringLiteral("HESAP_KODU"), QStringLiteral("HESAP KODU"), QStringLiteral("String"));
-    fAciklama = Sutun(QStringLiteral("ACIKLAMA"), QStringLiteral("AÇIKLAMA"), QStringLiteral("String"));
-    const QString bicim = QStringLiteral(",0.00;-,0.00;''");
-    fGelir = Sutun(QStringLiteral("GELIR_MATRAH"), QStringLiteral("GELİR"), QStringLiteral("Currency"), true,
-                   bicim);
-    fGelirKdv = Sutun(QStringLiteral("GELIR_KDV"), QStringLiteral("GELİR KDV"), QStringLiteral("Currency"),
-                      true, bicim);
-    fGelirToplam = Sutun(QStringLiteral("GELIR_TOPLAM"), QStringLiteral("GELİR TOPLAMI"),
-                         QStringLiteral("Currency"), true, bicim);
-    fGider = Sutun(QStringLiteral("GIDER_MATRAH"), QStringLiteral("GİDER"), QStringLiteral("Currency"), true,
-                   bicim);
-    fGiderKdv = Sutun(QStringLiteral("GIDER_KDV"), QStringLiteral("GİDER KDV"), QStringLiteral("Currency"),
-                      true, bicim);
-    fGiderToplam = Sutun(QStringLiteral("GIDER_TOPLAM"), QStringLiteral("GİDER TOPLAMI"),
-                         QStringLiteral("Currency"), true, bicim);
+    aIslemGormemis = FiltreEditoru<QCheckBox>(kDefterFiltreleri[4]);
+    // The amounts leave a zero empty.
+    constexpr const char* kBicim = ",0.00;-,0.00;''";
+    static const MurvaExpress::TUyeSutunu<TUye_Defter_Isletme> kSutunlar[] = {
+        {&TUye_Defter_Isletme::fID, {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false}},
+        {&TUye_Defter_Isletme::fIslemID,
+         {.Alan = "ISLEM_ID", .Baslik = u"ISLEM_ID", .Tur = "Integer", .Gorunur = false}},
+        {&TUye_Defter_Isletme::fTarih, {.Alan = "TARIH", .Baslik = u"TARİH", .Tur = "Date"}},
+        {&TUye_Defter_Isletme::fBelge, {.Alan = "BELGE_NO", .Baslik = u"BELGE NO", .Tur = "String"}},
+        {&TUye_Defter_Isletme::fHesap, {.Alan = "HESAP_KODU", .Baslik = u"HESAP KODU", .Tur = "String"}},
+        {&TUye_Defter_Isletme::fAciklama, {.Alan = "ACIKLAMA", .Baslik = u"AÇIKLAMA", .Tur = "String"}},
+        {&TUye_Defter_Isletme::fGelir,
+         {.Alan = "GELIR_MATRAH", .Baslik = u"GELİR", .Tur = "Currency", .Bicim = kBicim}},
+        {&TUye_Defter_Isletme::fGelirKdv,
+         {.Alan = "GELIR_KDV", .Baslik = u"GELİR KDV", .Tur = "Currency", .Bicim = kBicim}},
+        {&TUye_Defter_Isletme::fGelirToplam,
+         {.Alan = "GELIR_TOPLAM", .Baslik = u"GELİR TOPLAMI", .Tur = "Currency", .Bicim = kBicim}},
+        {&TUye_Defter_Isletme::fGider,
+         {.Alan = "GIDER_MATRAH", .Baslik = u"GİDER", .Tur = "Currency", .Bicim = kBicim}},
+        {&TUye_Defter_Isletme::fGiderKdv,
+         {.Alan = "GIDER_KDV", .Baslik = u"GİDER KDV", .Tur = "Currency", .Bicim = kBicim}},
+        {&TUye_Defter_Isletme::fGiderToplam,
+         {.Alan = "GIDER_TOPLAM", .Baslik = u"GİDER TOPLAMI", .Tur = "Currency", .Bicim = kBicim}},
+    };
+    SutunlariKur(*this, kSutunlar);
     for (TcxGridColumn* c : {fGelir, fGelirKdv, fGelirToplam, fGider, fGiderKdv, fGiderToplam})
         Grid()->AddFooterSummary(c, skSum, ParaBicimi);
     // The book, the monthly totals and the trial balance as tabs of one area.
@@ -764,9 +841,7 @@ TUye_Defter_Isletme::TUye_Defter_Isletme(QWidget* Parent)
 void TUye_Defter_Isletme::Hazirla() {
     if (!Veritabani()) return;
     UyeDefterleri::TDefterSuzgeci f;
-    f.Baslangic = aBaslangic->Date();
-    f.Bitis = aBitis->Date();
-    f.HesapKodu = aHesapKodu->text().trimmed();
+    Bant().Doldur(std::span<const TDefterFiltresi>(kDefterFiltreleri), f);
     f.IslemTipi = aIslemTuru->currentData().toInt();
     Grid()->BeginUpdate();
     Temizle();

@@ -240,20 +240,23 @@ TUye_Defter_Karar::TUye_Defter_Karar(QWidget* Parent)
     aTarih->SetItemIndex(1); // "Çalışılan Yıl"
     TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
 
-    fID = Sutun(QStringLiteral("ID"), QStringLiteral("ID"), QStringLiteral("Integer"), false);
-    fTarih = Sutun(QStringLiteral("KARAR_TARIHI"), QStringLiteral("Tarih"), QStringLiteral("Date"));
-    fNo = Sutun(QStringLiteral("KARAR_NO"), QStringLiteral("Karar No"), QStringLiteral("String"));
-    fKonu = Sutun(QStringLiteral("KARAR_KONUSU"), QStringLiteral("Karar Konusu"), QStringLiteral("String"));
-    fBaskan = Sutun(QStringLiteral("BASKAN_ADISOYADI"), QStringLiteral("Toplantıya Başkanlık Yapan"),
-                    QStringLiteral("String"));
-    fKatilanlar = Sutun(QStringLiteral("KATILANLAR_ADISOYADI"), QStringLiteral("Katılanlar"),
-                        QStringLiteral("String"), false);
-    fMetin =
-        Sutun(QStringLiteral("KARAR_METNI"), QStringLiteral("Karar Metni"), QStringLiteral("String"), false);
-    fOzelKod1 =
-        Sutun(QStringLiteral("OZEL_KOD1"), QStringLiteral("Özel Kod 1"), QStringLiteral("String"), false);
-    fOzelKod2 =
-        Sutun(QStringLiteral("OZEL_KOD2"), QStringLiteral("Özel Kod 2"), QStringLiteral("String"), false);
+    static const MurvaExpress::TUyeSutunu<TUye_Defter_Karar> kSutunlar[] = {
+        {&TUye_Defter_Karar::fID, {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false}},
+        {&TUye_Defter_Karar::fTarih, {.Alan = "KARAR_TARIHI", .Baslik = u"Tarih", .Tur = "Date"}},
+        {&TUye_Defter_Karar::fNo, {.Alan = "KARAR_NO", .Baslik = u"Karar No", .Tur = "String"}},
+        {&TUye_Defter_Karar::fKonu, {.Alan = "KARAR_KONUSU", .Baslik = u"Karar Konusu", .Tur = "String"}},
+        {&TUye_Defter_Karar::fBaskan,
+         {.Alan = "BASKAN_ADISOYADI", .Baslik = u"Toplantıya Başkanlık Yapan", .Tur = "String"}},
+        {&TUye_Defter_Karar::fKatilanlar,
+         {.Alan = "KATILANLAR_ADISOYADI", .Baslik = u"Katılanlar", .Tur = "String", .Gorunur = false}},
+        {&TUye_Defter_Karar::fMetin,
+         {.Alan = "KARAR_METNI", .Baslik = u"Karar Metni", .Tur = "String", .Gorunur = false}},
+        {&TUye_Defter_Karar::fOzelKod1,
+         {.Alan = "OZEL_KOD1", .Baslik = u"Özel Kod 1", .Tur = "String", .Gorunur = false}},
+        {&TUye_Defter_Karar::fOzelKod2,
+         {.Alan = "OZEL_KOD2", .Baslik = u"Özel Kod 2", .Tur = "String", .Gorunur = false}},
+    };
+    SutunlariKur(*this, kSutunlar);
 
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
     FrameKontrol1->OnKomutEkle = [this](QObject*) {
@@ -464,26 +467,30 @@ TUye_Defter_AlindiKayit::TUye_Defter_AlindiKayit(QWidget* Parent)
         s->setRange(0, 999999999);
     m->addRow(QStringLiteral("İlk Makbuz No"), aIlkMakbuz);
     m->addRow(QStringLiteral("Son Makbuz No"), aSonMakbuz);
-    fID = Sutun(QStringLiteral("ID"), QStringLiteral("ID"), QStringLiteral("Integer"), false);
-    fMakbuz = Sutun(QStringLiteral("MAKBUZ_NO"), QStringLiteral("Makbuz No"), QStringLiteral("Integer"));
-    fBaslama = Sutun(QStringLiteral("BASLAMA_NO"), QStringLiteral("Başlangıç No."), QStringLiteral("String"));
-    fBitis = Sutun(QStringLiteral("BITIS_NO"), QStringLiteral("Bitiş No."), QStringLiteral("String"));
-    fSeri = Sutun(QStringLiteral("SERISI"), QStringLiteral("Seri"), QStringLiteral("String"));
-    fBosAdi =
-        Sutun(QStringLiteral("BOS_TES_ADISOYADI"), QStringLiteral("Adı ve Soyadı"), QStringLiteral("String"));
-    fBosTarih =
-        Sutun(QStringLiteral("BOS_TES_TARIH"), QStringLiteral("Aldığı Tarih"), QStringLiteral("Date"));
-    fKulAdi =
-        Sutun(QStringLiteral("KUL_TES_ADISOYADI"), QStringLiteral("Adı ve Soyadı"), QStringLiteral("String"));
-    fKulTarih =
-        Sutun(QStringLiteral("KUL_TES_TARIH"), QStringLiteral("Aldığı Tarih"), QStringLiteral("Date"));
-    fAciklamalar =
-        Sutun(QStringLiteral("ACIKLAMALAR"), QStringLiteral("Açıklamalar"), QStringLiteral("String"));
-    fIlk = Sutun(QStringLiteral("ILK_TARIH"), QStringLiteral("Makbuz İlk Tarih"), QStringLiteral("Date"));
-    fSon = Sutun(QStringLiteral("SON_TARIH"), QStringLiteral("Makbuz Son Tarih"), QStringLiteral("Date"));
-    fDurum = Sutun(QStringLiteral("GRUP_ADI"), QStringLiteral("Durum"), QStringLiteral("String"));
-    fToplam = Sutun(QStringLiteral("TOPLAM_TUTAR"), QStringLiteral("Makbuz Toplamı"),
-                    QStringLiteral("Currency"), true, ParaBicimi);
+    static const MurvaExpress::TUyeSutunu<TUye_Defter_AlindiKayit> kSutunlar[] = {
+        {&TUye_Defter_AlindiKayit::fID, {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false}},
+        {&TUye_Defter_AlindiKayit::fMakbuz, {.Alan = "MAKBUZ_NO", .Baslik = u"Makbuz No", .Tur = "Integer"}},
+        {&TUye_Defter_AlindiKayit::fBaslama,
+         {.Alan = "BASLAMA_NO", .Baslik = u"Başlangıç No.", .Tur = "String"}},
+        {&TUye_Defter_AlindiKayit::fBitis, {.Alan = "BITIS_NO", .Baslik = u"Bitiş No.", .Tur = "String"}},
+        {&TUye_Defter_AlindiKayit::fSeri, {.Alan = "SERISI", .Baslik = u"Seri", .Tur = "String"}},
+        {&TUye_Defter_AlindiKayit::fBosAdi,
+         {.Alan = "BOS_TES_ADISOYADI", .Baslik = u"Adı ve Soyadı", .Tur = "String"}},
+        {&TUye_Defter_AlindiKayit::fBosTarih,
+         {.Alan = "BOS_TES_TARIH", .Baslik = u"Aldığı Tarih", .Tur = "Date"}},
+        {&TUye_Defter_AlindiKayit::fKulAdi,
+         {.Alan = "KUL_TES_ADISOYADI", .Baslik = u"Adı ve Soyadı", .Tur = "String"}},
+        {&TUye_Defter_AlindiKayit::fKulTarih,
+         {.Alan = "KUL_TES_TARIH", .Baslik = u"Aldığı Tarih", .Tur = "Date"}},
+        {&TUye_Defter_AlindiKayit::fAciklamalar,
+         {.Alan = "ACIKLAMALAR", .Baslik = u"Açıklamalar", .Tur = "String"}},
+        {&TUye_Defter_AlindiKayit::fIlk, {.Alan = "ILK_TARIH", .Baslik = u"Makbuz İlk Tarih", .Tur = "Date"}},
+        {&TUye_Defter_AlindiKayit::fSon, {.Alan = "SON_TARIH", .Baslik = u"Makbuz Son Tarih", .Tur = "Date"}},
+        {&TUye_Defter_AlindiKayit::fDurum, {.Alan = "GRUP_ADI", .Baslik = u"Durum", .Tur = "String"}},
+        {&TUye_Defter_AlindiKayit::fToplam,
+         {.Alan = "TOPLAM_TUTAR", .Baslik = u"Makbuz Toplamı", .Tur = "Currency", .Bicim = kParaBicimi}},
+    };
+    SutunlariKur(*this, kSutunlar);
     Grid()->AddFooterSummary(fToplam, skSum, ParaBicimi);
 
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
@@ -597,23 +604,28 @@ TUye_Defter_UyeKayit::TUye_Defter_UyeKayit(QWidget* Parent)
     sv->addWidget(hareketBasligi);
     Dikey()->insertWidget(Dikey()->indexOf(Grid()), sayfa);
 
-    fSira = Sutun(QStringLiteral("SN"), QStringLiteral("S.N"), QStringLiteral("String"));
-    fIslemID = Sutun(QStringLiteral("IslemID"), QStringLiteral("IslemID"), QStringLiteral("Integer"), false);
-    fIslemKodu = Sutun(QStringLiteral("IslemTurKodu"), QStringLiteral("IslemTurKodu"),
-                       QStringLiteral("Integer"), false);
-    fTarih = Sutun(QStringLiteral("Tarih"), QStringLiteral("Tarih"), QStringLiteral("Date"));
-    fTur = Sutun(QStringLiteral("IslemTurAdi"), QStringLiteral("İşlem Türü"), QStringLiteral("String"));
-    fVade = Sutun(QStringLiteral("Vadesi"), QStringLiteral("Vadesi"), QStringLiteral("Date"), false);
-    fBelge = Sutun(QStringLiteral("BelgeNo"), QStringLiteral("Belge No"), QStringLiteral("String"));
-    fAciklama = Sutun(QStringLiteral("Aciklama"), QStringLiteral("Açıklama"), QStringLiteral("String"));
-    fBorc =
-        Sutun(QStringLiteral("Borc"), QStringLiteral("Borç"), QStringLiteral("Currency"), true, ParaBicimi);
-    fAlacak = Sutun(QStringLiteral("Alacak"), QStringLiteral("Alacak"), QStringLiteral("Currency"), true,
-                    ParaBicimi);
-    fBorcBakiye = Sutun(QStringLiteral("BorcBakiye"), QStringLiteral("Borç Bakiye"),
-                        QStringLiteral("Currency"), true, ParaBicimi);
-    fAlacakBakiye = Sutun(QStringLiteral("AlacakBakiye"), QStringLiteral("Alacak Bakiye"),
-                          QStringLiteral("Currency"), true, ParaBicimi);
+    static const MurvaExpress::TUyeSutunu<TUye_Defter_UyeKayit> kSutunlar[] = {
+        {&TUye_Defter_UyeKayit::fSira, {.Alan = "SN", .Baslik = u"S.N", .Tur = "String"}},
+        {&TUye_Defter_UyeKayit::fIslemID,
+         {.Alan = "IslemID", .Baslik = u"IslemID", .Tur = "Integer", .Gorunur = false}},
+        {&TUye_Defter_UyeKayit::fIslemKodu,
+         {.Alan = "IslemTurKodu", .Baslik = u"IslemTurKodu", .Tur = "Integer", .Gorunur = false}},
+        {&TUye_Defter_UyeKayit::fTarih, {.Alan = "Tarih", .Baslik = u"Tarih", .Tur = "Date"}},
+        {&TUye_Defter_UyeKayit::fTur, {.Alan = "IslemTurAdi", .Baslik = u"İşlem Türü", .Tur = "String"}},
+        {&TUye_Defter_UyeKayit::fVade,
+         {.Alan = "Vadesi", .Baslik = u"Vadesi", .Tur = "Date", .Gorunur = false}},
+        {&TUye_Defter_UyeKayit::fBelge, {.Alan = "BelgeNo", .Baslik = u"Belge No", .Tur = "String"}},
+        {&TUye_Defter_UyeKayit::fAciklama, {.Alan = "Aciklama", .Baslik = u"Açıklama", .Tur = "String"}},
+        {&TUye_Defter_UyeKayit::fBorc,
+         {.Alan = "Borc", .Baslik = u"Borç", .Tur = "Currency", .Bicim = kParaBicimi}},
+        {&TUye_Defter_UyeKayit::fAlacak,
+         {.Alan = "Alacak", .Baslik = u"Alacak", .Tur = "Currency", .Bicim = kParaBicimi}},
+        {&TUye_Defter_UyeKayit::fBorcBakiye,
+         {.Alan = "BorcBakiye", .Baslik = u"Borç Bakiye", .Tur = "Currency", .Bicim = kParaBicimi}},
+        {&TUye_Defter_UyeKayit::fAlacakBakiye,
+         {.Alan = "AlacakBakiye", .Baslik = u"Alacak Bakiye", .Tur = "Currency", .Bicim = kParaBicimi}},
+    };
+    SutunlariKur(*this, kSutunlar);
     SatirAc = [this] { UyeBelgesiniAc(Odaktaki(fIslemID).toInt(), Odaktaki(fIslemKodu).toInt()); };
     RaporDegiskenleri = [] {
         return QMap<QString, Variant>{

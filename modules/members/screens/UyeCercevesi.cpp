@@ -2,20 +2,13 @@
 
 #include "core/lib/KitaplikOturum.h"
 #include "modules/members/screens/Form_UyeListesiHizli.h"
-#include "platform/ui/FlowLayout.h"
 #include "ui/framework/BazKartFormu.h"
-#include "ui/framework/FrxCxReport.h"
-#include "ui/framework/FrxPreview.h"
 #include "ui/framework/MurvaExpress.h"
 
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableView>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace UyeEkranlari {
 
@@ -89,79 +82,6 @@ void TUyeAlani::PickerAc() {
     }
     Goster();
     MurvaExpress::GuvenliOdaklan(fTc);
-}
-
-TUyeCercevesi::TUyeCercevesi(const QString& Baslik, const QString& RaporAdi, const TFrameKomutlari& Komutlar,
-                             QWidget* Parent)
-    : TOlcekliFrame(Parent) {
-    FrameKontrol1 = new TFrameKontrol(this);
-    FrameKontrol1->Baslik = Baslik;
-    FrameKontrol1->RaporAdi = RaporAdi;
-    FrameKontrol1->Komutlar = Komutlar;
-    fDikey = new QVBoxLayout(this);
-    auto* baslik = new QLabel(Baslik, this);
-    baslik->setObjectName(QStringLiteral("aEkranBasligi"));
-    QFont f = baslik->font();
-    f.setBold(true);
-    baslik->setFont(f);
-    fDikey->addWidget(baslik);
-    // The filter groups wrap to a second row where the screen is too narrow for them.
-    fFiltreler = new TFlowLayout;
-    fFiltreler->SetFill(TFlowLayout::FillToHints);
-    fDikey->addLayout(fFiltreler);
-    fGrid = new TcxGridTableView(this);
-    fGrid->setObjectName(QStringLiteral("grListe"));
-    fGrid->SetShowFooter(true);
-    fGrid->SetEditing(false);
-    fDikey->addWidget(fGrid, 1);
-    FrameKontrol1->YazdirmaAyarlari.cxControl = fGrid->Site();
-    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;
-    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
-        FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
-        if (!r || !RaporDegiskenleri) return;
-        const QMap<QString, Variant> d = RaporDegiskenleri();
-        for (auto it = d.constBegin(); it != d.constEnd(); ++it)
-            r->Degisken(it.key(), it.value());
-    };
-    FrameKontrol1->OnKomutBul = [this](QObject*) { fGrid->ShowFindPanel(); };
-    fGrid->OnDblClick = [this](TcxGridTableView*) {
-        if (SatirAc && fGrid->FocusedRecordIndex() >= 0) SatirAc();
-    };
-}
-
-QFormLayout* TUyeCercevesi::FiltreGrubu(const QString& Baslik) {
-    auto* g = new QGroupBox(Baslik, this);
-    auto* f = new QFormLayout(g);
-    fFiltreler->addWidget(g);
-    return f;
-}
-
-TcxGridColumn* TUyeCercevesi::Sutun(const QString& Ad, const QString& Baslik, const QString& Tur,
-                                    bool Gorunur, const QString& Bicim) {
-    TcxGridColumn* c = fGrid->CreateColumn(Ad);
-    c->SetCaption(Baslik);
-    c->SetValueType(Tur);
-    if (!Bicim.isEmpty()) c->SetDisplayFormat(Bicim);
-    c->SetVisible(Gorunur);
-    c->SetReadOnly(true);
-    return c;
-}
-
-void TUyeCercevesi::Temizle() {
-    fGrid->SetRecordCount(0);
-}
-
-int TUyeCercevesi::SatirEkle() {
-    return fGrid->AppendRecord();
-}
-
-void TUyeCercevesi::Yaz(int Satir, TcxGridColumn* Sutun, const Variant& Deger) {
-    fGrid->SetValue(Satir, Sutun->Index(), Deger);
-}
-
-Variant TUyeCercevesi::Odaktaki(TcxGridColumn* Sutun) const {
-    const int r = fGrid->FocusedRecordIndex();
-    return r < 0 ? Variant::null() : fGrid->Value(r, Sutun->Index());
 }
 
 } // namespace UyeEkranlari

@@ -1,19 +1,17 @@
 #pragma once
-// The shape the members' work-area screens share: the command component, a row of filter groups,
-// a read-only grid filled from the engine's rows and printed by the command component with the
-// screen's report variables, and the member field that looks a member up by identity number and
-// opens the member picker for what it does not find.
+// What the members' work-area screens share on the framework's filtered frame: the open database,
+// the cell forms of dates and amounts, and the member field that looks a member up by identity
+// number and opens the member picker for what it does not find.
 #include "modules/members/AidatBelgeleri.h"
 #include "platform/types/Variant.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FiltreliCerceve.h"
 #include "ui/framework/MurvaFrames.h"
 
-#include <QMap>
 #include <QString>
 #include <functional>
 
 class QFormLayout;
-class TFlowLayout;
 class QLabel;
 class QLineEdit;
 class QVBoxLayout;
@@ -27,6 +25,8 @@ namespace UyeEkranlari {
 // The open firm-year database (none before a firm-year is open).
 fb::Database* Veritabani();
 inline const QString ParaBicimi = QStringLiteral(",0.00;-,0.00");
+// The same format in a column declaration.
+constexpr const char* kParaBicimi = ",0.00;-,0.00";
 
 // A member's identity-number field with its picker button and the member's name beside it.
 class TUyeAlani : public QWidget {
@@ -52,30 +52,8 @@ private:
     QString fOnceki;
 };
 
-class TUyeCercevesi : public TOlcekliFrame {
-    Q_OBJECT
-public:
-    TUyeCercevesi(const QString& Baslik, const QString& RaporAdi, const TFrameKomutlari& Komutlar,
-                  QWidget* Parent = nullptr);
-
-    TFrameKontrol* FrameKontrol1 = nullptr;
-    TcxGridTableView* Grid() const { return fGrid; }
-    QFormLayout* FiltreGrubu(const QString& Baslik);
-    QVBoxLayout* Dikey() const { return fDikey; }
-    TcxGridColumn* Sutun(const QString& Ad, const QString& Baslik, const QString& Tur, bool Gorunur = true,
-                         const QString& Bicim = QString());
-    void Temizle();
-    int SatirEkle();
-    void Yaz(int Satir, TcxGridColumn* Sutun, const Variant& Deger);
-    Variant Odaktaki(TcxGridColumn* Sutun) const;
-    std::function<QMap<QString, Variant>()> RaporDegiskenleri;
-    std::function<void()> SatirAc;
-
-private:
-    TFlowLayout* fFiltreler;
-    QVBoxLayout* fDikey;
-    TcxGridTableView* fGrid;
-};
+// The members' work-area screens stand on the framework's filtered frame.
+using TUyeCercevesi = MurvaExpress::TFiltreliCerceve;
 
 // An empty date as Null in a grid cell, a zero amount as an empty one.
 Variant GunHucresi(TDateTime t);

@@ -194,6 +194,32 @@ std::vector<TListeSutunu> Birlestir(const TListeSutunu (&A)[N], const TListeSutu
     return r;
 }
 
+// The date ranges a list shows, each with the filter members it fills.
+using TTarihSatiri = TFiltreSatiri<ts::TListeFiltresi>;
+constexpr TTarihSatiri kTarihler[] = {
+    {.Editor = aeTarih,
+     .Baslik = u"Alınan Tarih Aralığı",
+     .Baslangic = &ts::TListeFiltresi::Tarih1,
+     .Bitis = &ts::TListeFiltresi::Tarih2},
+    {.Editor = aeTarih,
+     .Baslik = u"Teslim Edilen Tarih",
+     .Baslangic = &ts::TListeFiltresi::TesTarih1,
+     .Bitis = &ts::TListeFiltresi::TesTarih2},
+    {.Editor = aeTarih,
+     .Baslik = u"Teslim Edilecek Tarih",
+     .Baslangic = &ts::TListeFiltresi::TesTarih1,
+     .Bitis = &ts::TListeFiltresi::TesTarih2},
+    {.Editor = aeTarih,
+     .Baslik = u"Teslim Edildiği Tarih",
+     .Baslangic = &ts::TListeFiltresi::TeslimTarih1,
+     .Bitis = &ts::TListeFiltresi::TeslimTarih2},
+    {.Editor = aeTarih,
+     .Baslik = u"Tarih Aralığı",
+     .Baslangic = &ts::TListeFiltresi::Tarih1,
+     .Bitis = &ts::TListeFiltresi::Tarih2},
+};
+enum { tsAlinan, tsTeslimEdilen, tsTeslimEdilecek, tsTeslimEdildigi, tsTarih };
+
 } // namespace
 
 TTeknikServisListeTabani::TTeknikServisListeTabani(ts::TListeTuru Tur, const QString& Baslik,
@@ -254,26 +280,21 @@ TTeknikServisListeTabani::TTeknikServisListeTabani(ts::TListeTuru Tur, const QSt
     // The filters: the account (not on the pending calls) and the date ranges of the member.
     if (Tur == ts::ltBekleyenCagrilar) {
         aCariKodu->parentWidget()->hide();
-    } else if (cihaz) {
-        aAlinan = TarihAraligiEkle(QStringLiteral("Alınan Tarih Aralığı"), tadTumKayitlar);
-        if (Tur == ts::ltTeslimEdilenler) {
-            aIkinci = TarihAraligiEkle(QStringLiteral("Teslim Edilen Tarih"), tadTumKayitlar);
-        } else {
-            aIkinci = TarihAraligiEkle(QStringLiteral("Teslim Edilecek Tarih"), tadTumKayitlar);
-            if (Tur == ts::ltTumIsler)
-                aTeslimEdilen = TarihAraligiEkle(QStringLiteral("Teslim Edildiği Tarih"), tadTumKayitlar);
-        }
     } else {
-        aAlinan = TarihAraligiEkle(QStringLiteral("Tarih Aralığı"), tadTumKayitlar);
+        const auto ekle = [this](int Sira) {
+            FiltreBandiKur(std::span<const TTarihSatiri>(&kTarihler[Sira], 1));
+            return FiltreEditoru<TvxTarihAraligi>(kTarihler[Sira]);
+        };
+        if (cihaz) {
+            aAlinan = ekle(tsAlinan);
+            aIkinci = ekle(Tur == ts::ltTeslimEdilenler ? tsTeslimEdilen : tsTeslimEdilecek);
+            if (Tur == ts::ltTumIsler) aTeslimEdilen = ekle(tsTeslimEdildigi);
+        } else {
+            aAlinan = ekle(tsTarih);
+        }
     }
     OzelKodSutunlariniAyarla();
-    Sorgu = [this] {
-        const ts::TListeSorgusu s = ts::ListeSorgusu(fTur, Filtre());
-        BelgeListeleri::TListeSorgusu r;
-        r.SQL = s.SQL;
-        r.Parametreler = s.Parametreler;
-        return r;
-    };
+    Sorgu = [this] { return ts::ListeSorgusu(fTur, Filtre()); };
     RaporDegiskenleri = [this, RaporAdi] {
         QList<std::pair<QString, QString>> d;
         const auto aralik = [](TvxTarihAraligi* a) {
@@ -347,18 +368,8 @@ void TTeknikServisListeTabani::OzelKodSutunlariniAyarla() {
 
 ts::TListeFiltresi TTeknikServisListeTabani::Filtre() const {
     ts::TListeFiltresi f;
-    if (aAlinan) {
-        f.Tarih1 = aAlinan->GetBaslangic();
-        f.Tarih2 = aAlinan->GetBitis();
-    }
-    if (aIkinci) {
-        f.TesTarih1 = aIkinci->GetBaslangic();
-        f.TesTarih2 = aIkinci->GetBitis();
-    }
-    if (aTeslimEdilen) {
-        f.TeslimTarih1 = aTeslimEdilen->GetBaslangic();
-        f.TeslimTarih2 = aTeslimEdilen->GetBitis();
-    }
+    // The rows a list did not show fill nothing.
+    Bant().Doldur(std::span<const TTarihSatiri>(kTarihler), f);
     if (fTur != ts::ltBekleyenCagrilar) f.CariKodu = aCariKodu->EditText().trimmed();
     return f;
 }

@@ -72,6 +72,25 @@ TcxImageComboBoxProperties& Durumlar() {
     return p;
 }
 
+// The order and due dates, each with the print variable that shows it.
+using TNotFiltresi = TFiltreSatiri<MusteriNotlari::TGorusmeNotlariFiltresi>;
+constexpr TNotFiltresi kNotFiltreleri[] = {
+    {.Editor = aeTarih,
+     .Baslik = u"Tarih Aralığı",
+     .Ad = "aTarih",
+     .Varsayilan = tadBuguneKadar,
+     .Baslangic = &MusteriNotlari::TGorusmeNotlariFiltresi::Tarih1,
+     .Bitis = &MusteriNotlari::TGorusmeNotlariFiltresi::Tarih2,
+     .Degisken = "TarihAraligi"},
+    {.Editor = aeTarih,
+     .Baslik = u"Vade Aralığı",
+     .Ad = "aVade",
+     .Varsayilan = tadTumKayitlar,
+     .Baslangic = &MusteriNotlari::TGorusmeNotlariFiltresi::Vade1,
+     .Bitis = &MusteriNotlari::TGorusmeNotlariFiltresi::Vade2,
+     .Degisken = "VadeAraligi"},
+};
+
 } // namespace
 
 TTeleMarketGorusmeNotlari::TTeleMarketGorusmeNotlari(QWidget* parent)
@@ -89,10 +108,9 @@ TTeleMarketGorusmeNotlari::TTeleMarketGorusmeNotlari(QWidget* parent)
     };
     if (auto* hesap = qobject_cast<QGroupBox*>(aCariKodu->parentWidget()))
         hesap->setTitle(QStringLiteral("Cari Hesap"));
-    aTarih = TarihAraligiEkle(QStringLiteral("Tarih Aralığı"), tadBuguneKadar);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aVade = TarihAraligiEkle(QStringLiteral("Vade Aralığı"), tadTumKayitlar);
-    aVade->setObjectName(QStringLiteral("aVade"));
+    FiltreBandiKur(std::span<const TNotFiltresi>(kNotFiltreleri));
+    aTarih = FiltreEditoru<TvxTarihAraligi>(kNotFiltreleri[0]);
+    aVade = FiltreEditoru<TvxTarihAraligi>(kNotFiltreleri[1]);
     SutunlariKur(kSutunlar);
     SiraNoSutunu(QStringLiteral("Sn"));
     Etiketle({QStringLiteral("Sn")}, 3);
@@ -104,19 +122,12 @@ TTeleMarketGorusmeNotlari::TTeleMarketGorusmeNotlari(QWidget* parent)
     OzelKodSutunlariniAyarla();
     Dugme(QStringLiteral("btnDonustur"), QStringLiteral("Dönüştür"), [this] { Donustur(); });
     Sorgu = [this] {
-        MusteriNotlari::TGorusmeNotlariFiltresi f;
-        f.CariKodu = aCariKodu->EditText().trimmed();
-        f.Tarih1 = aTarih->GetBaslangic();
-        f.Tarih2 = aTarih->GetBitis();
-        f.Vade1 = aVade->GetBaslangic();
-        f.Vade2 = aVade->GetBitis();
-        return MusteriNotlari::GorusmeNotlariSorgusu(f);
+        return MusteriNotlari::GorusmeNotlariSorgusu(
+            FiltreyiDoldur(std::span<const TNotFiltresi>(kNotFiltreleri)));
     };
     RaporDegiskenleri = [this] {
         return QList<std::pair<QString, QString>>{
             {QStringLiteral("CariHesap"), aCariUnvani->Caption()},
-            {QStringLiteral("TarihAraligi"), AralikMetni(aTarih->GetBaslangic(), aTarih->GetBitis())},
-            {QStringLiteral("VadeAraligi"), AralikMetni(aVade->GetBaslangic(), aVade->GetBitis())},
             {QStringLiteral("RaporAdi"), QStringLiteral("GÖRÜŞME NOTLARI")}};
     };
     resize(1000, 600);

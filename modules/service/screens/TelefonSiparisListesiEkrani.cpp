@@ -227,6 +227,16 @@ std::pair<QBoxLayout*, int> Yerlesim(QLayout* L, QWidget* W) {
     return {nullptr, -1};
 }
 
+// The order date with the print variable that shows it; the states are a box of their own.
+using TSiparisFiltresi = TFiltreSatiri<TSiparisListesiFiltresi>;
+constexpr TSiparisFiltresi kTarihFiltresi{.Editor = aeTarih,
+                                          .Baslik = u"TARİH",
+                                          .Ad = "aTarih",
+                                          .Varsayilan = tadBugun,
+                                          .Baslangic = &TSiparisListesiFiltresi::Tarih1,
+                                          .Bitis = &TSiparisListesiFiltresi::Tarih2,
+                                          .Degisken = "TarihAraligi"};
+
 } // namespace
 
 TTeleMarketSiparisListesi::TTeleMarketSiparisListesi(QWidget* parent)
@@ -242,8 +252,8 @@ TTeleMarketSiparisListesi::TTeleMarketSiparisListesi(QWidget* parent)
     };
     if (auto* hesap = qobject_cast<QGroupBox*>(aCariKodu->parentWidget()))
         hesap->setTitle(QStringLiteral("MÜŞTERİ"));
-    aTarih = TarihAraligiEkle(QStringLiteral("TARİH"), tadBugun);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
+    FiltreBandiKur(std::span<const TSiparisFiltresi>(&kTarihFiltresi, 1));
+    aTarih = FiltreEditoru<TvxTarihAraligi>(kTarihFiltresi);
 
     auto* durum = new QGroupBox(QStringLiteral("DURUM"), this);
     auto* dl = new QGridLayout(durum);
@@ -349,10 +359,7 @@ TTeleMarketSiparisListesi::TTeleMarketSiparisListesi(QWidget* parent)
     Dugme(QStringLiteral("btnDonustur"), QStringLiteral("Dönüştür"), [this] { Donustur(); });
 
     Sorgu = [this] {
-        TSiparisListesiFiltresi f;
-        f.Tarih1 = aTarih->GetBaslangic();
-        f.Tarih2 = aTarih->GetBitis();
-        f.CariKodu = aCariKodu->EditText().trimmed();
+        TSiparisListesiFiltresi f = FiltreyiDoldur(std::span<const TSiparisFiltresi>(&kTarihFiltresi, 1));
         const auto d = DurumTanimlari();
         for (size_t i = 0; i < d.size(); ++i)
             if (aDurumlar[i]->isChecked()) f.Durumlar.push_back(int(d[i].Deger));
@@ -368,7 +375,6 @@ TTeleMarketSiparisListesi::TTeleMarketSiparisListesi(QWidget* parent)
     RaporDegiskenleri = [this] {
         return QList<std::pair<QString, QString>>{
             {QStringLiteral("CariHesap"), aCariUnvani->Caption()},
-            {QStringLiteral("TarihAraligi"), AralikMetni(aTarih->GetBaslangic(), aTarih->GetBitis())},
             {QStringLiteral("RaporAdi"), QStringLiteral("SİPARİŞ LİSTESİ")}};
     };
     resize(1100, 700);
