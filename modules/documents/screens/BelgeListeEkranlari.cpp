@@ -7,7 +7,7 @@
 #include "modules/documents/BelgeMaliyeti.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/FaturaTurleri.h"
-#include "modules/documents/screens/BazIslem.h"
+#include "modules/common/screens/BazIslem.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/documents/screens/Frame_Fatura.h"

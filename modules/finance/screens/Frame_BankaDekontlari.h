@@ -2,7 +2,7 @@
 // The bank vouchers on the voucher base: cash deposited and withdrawn, transfers coming in from
 // and going out to a current account (the outgoing one with its charge), bank income and expense,
 // transfers between two bank accounts (with a charge) and the use of a bank credit.
-#include "modules/finance/screens/Form_BazIslemGenel.h"
+#include "modules/common/screens/Form_BazIslemGenel.h"
 
 // The members differ by the fields they show: an income or an expense account, a second bank
 // account (the giving or the credit account) and a transfer charge.

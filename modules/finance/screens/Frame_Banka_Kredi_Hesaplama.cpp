@@ -8,7 +8,7 @@
 #include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "modules/common/DovizKurlari.h"
 #include "modules/documents/BelgeZinciri.h"
-#include "modules/documents/screens/BazIslem.h"
+#include "modules/common/screens/BazIslem.h"
 #include "modules/documents/screens/Form_LogBilgisiGoster.h"
 #include "modules/finance/screens/FinansBaskilari.h"
 #include "platform/types/FormatFloat.h"

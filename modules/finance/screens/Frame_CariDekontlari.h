@@ -2,7 +2,7 @@
 // The current-account vouchers on the voucher base: the debit note (against an income account),
 // the credit note (against an expense account), the transfer between two accounts, the cash
 // payment and collection, and the free movement on the account alone.
-#include "modules/finance/screens/Form_BazIslemGenel.h"
+#include "modules/common/screens/Form_BazIslemGenel.h"
 
 class TBazIslemGenel_CariBorcDekontu : public TBazIslemGenel {
     Q_OBJECT

@@ -10,7 +10,7 @@
 #include "modules/documents/BelgeGezinme.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/YevmiyeGosterimArayuzu.h"
-#include "modules/documents/screens/BazIslem.h"
+#include "modules/common/screens/BazIslem.h"
 #include "modules/finance/screens/FinansBaskilari.h"
 #include "ui/framework/EkranYardimcilari.h"
 #include "ui/framework/FrxCxReport.h"

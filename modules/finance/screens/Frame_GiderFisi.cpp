@@ -11,7 +11,7 @@
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/EkranGecisArayuzu.h"
 #include "modules/documents/YevmiyeGosterimArayuzu.h"
-#include "modules/documents/screens/BazIslem.h"
+#include "modules/common/screens/BazIslem.h"
 #include "modules/documents/screens/Form_LogBilgisiGoster.h"
 #include "platform/firebird/FbDataSet.h"
 #include "platform/firebird/SqlValue.h"

@@ -2,7 +2,7 @@
 // The cash vouchers on the voucher base: the transfer between two cash boxes, and the cash receipt
 // booked to an income account and the cash payment booked to an expense account, each with the
 // VAT inside its total.
-#include "modules/finance/screens/Form_BazIslemGenel.h"
+#include "modules/common/screens/Form_BazIslemGenel.h"
 
 class TBazIslemGenel_KasaVirman : public TBazIslemGenel {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #pragma once
 // The payment of a tax or social-security obligation from a cash box or a bank account, with its
 // stamp duty booked to an expense account and its late-payment charge.
-#include "modules/finance/screens/Form_BazIslemGenel.h"
+#include "modules/common/screens/Form_BazIslemGenel.h"
 
 class TVergiBenzeriOdeme : public TBazIslemGenel {
     Q_OBJECT

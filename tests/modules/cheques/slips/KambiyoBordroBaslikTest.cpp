@@ -11,7 +11,7 @@
 #include "modules/common/Ortak.h"
 #include "modules/documents/EkranGecisArayuzu.h"
 #include "modules/documents/RaporAcicilari.h"
-#include "modules/documents/screens/BazIslem.h"
+#include "modules/common/screens/BazIslem.h"
 #include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/ui/GridTableView.h"

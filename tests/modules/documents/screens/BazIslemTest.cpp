@@ -1,6 +1,6 @@
 // The base form of simple vouchers with a minimal voucher derived from it, on the shared firm-year:
 // every command through the save chain.
-#include "modules/documents/screens/BazIslem.h"
+#include "modules/common/screens/BazIslem.h"
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikOturum.h"

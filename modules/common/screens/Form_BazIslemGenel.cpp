@@ -1,4 +1,4 @@
-#include "modules/finance/screens/Form_BazIslemGenel.h"
+#include "modules/common/screens/Form_BazIslemGenel.h"
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikOturum.h"

@@ -3,11 +3,11 @@
 // box, bank account, date, number, due date, description, the document and report currencies
 // with their rates), the member's own fields under it, and the totals grid that shows each amount
 // in report, document and local currency. The voucher's rows are made by the finance wing's
-// engine from what the window holds; the save goes through the voucher base of the documents
-// wing. A member adds its fields and tells the engine its kind.
+// engine from what the window holds; the save goes through the voucher base beside it (TBazIslem)
+// and the document save chain. A member declares its fields and tells the engine its kind.
 #include "core/db/KitaplikCari.h"
 #include "core/db/KitaplikFinans.h"
-#include "modules/documents/screens/BazIslem.h"
+#include "modules/common/screens/BazIslem.h"
 #include "modules/finance/Dekontlar.h"
 
 class QComboBox;

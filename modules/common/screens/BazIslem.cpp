@@ -1,4 +1,4 @@
-#include "modules/documents/screens/BazIslem.h"
+#include "modules/common/screens/BazIslem.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
 
 #include "core/db/KitaplikSorgu.h"
@@ -17,13 +17,13 @@
 #include "modules/documents/BelgeGezinme.h"
 #include "modules/documents/BelgeRaporVerileri.h"
 #include "modules/documents/RaporAcicilari.h"
-#include "modules/documents/screens/Form_LogBilgisiGoster.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/ui/EditBase.h"
 #include "platform/ui/VerticalGrid.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/KartServisleri.h"
 #include "ui/framework/MurvaExpressEditors.h"
 
 #include <QAction>
@@ -617,7 +617,8 @@ void TBazIslem::KomsuIsi(bool Sonraki) {
 
 void TBazIslem::KayitGecmisiIsi() {
     if (IslemID < 0) return TBazKartFormu::KayitGecmisiIsi(); // its message for an unsaved record
-    LogBilgisiGoster_SanalOrnegi()->Execute(Kitaplik::Ic::AnaVeritabaniGerekli(), IslemID);
+    // The documents wing's history window, on the voucher's id.
+    if (IKartServisleri* s = KartServisleri()) s->KayitGecmisiGoster(uint8_t(IslemKodu), IslemID, QString());
 }
 
 void TBazIslem::resizeEvent(QResizeEvent* e) {
