@@ -76,7 +76,49 @@ fb::Database* FirmaDb() {
     return db && db->Connected() ? db : nullptr;
 }
 
+// An income-account field: a known code shows its name, an unknown one opens the income accounts
+// to pick from (cancelled, the field empties).
+void GelirKoduDogrula(KodGirisi::TvxKodEdit* Editor, TcxLabel* Etiket, Kitaplik::TGelirHesaplari& Kayit) {
+    Kayit = Kitaplik::TGelirHesaplari();
+    const QString kod = Editor->EditText().trimmed();
+    if (kod.isEmpty()) {
+        Etiket->SetCaption(QString());
+        return;
+    }
+    if (!Kitaplik::GelirKaydiOku(Variant(kod), 0, Kayit)) {
+        KodGirisi::GelirKoduListedenSec(Editor, Etiket, Kayit);
+        if (!Kitaplik::GelirKaydiOku(Variant(Editor->EditText().trimmed()), 0, Kayit)) {
+            Editor->SetEditValue(Variant::null());
+            Etiket->SetCaption(QString());
+            return;
+        }
+    }
+    Editor->SetEditValue(Variant(Kayit.KOD));
+    Etiket->SetCaption(Kayit.ADI);
+}
+
+// An expense-account field, the same way.
+void GiderKoduDogrula(KodGirisi::TvxKodEdit* Editor, TcxLabel* Etiket, Kitaplik::TGiderHesaplari& Kayit) {
+    KodGirisi::GiderKoduKontrolEt(Editor, Etiket, Kayit);
+    Kayit = Kitaplik::TGiderHesaplari();
+    Kitaplik::GiderKaydiOku(Variant(Editor->EditText().trimmed()), 0, Kayit);
+}
+
 } // namespace
+
+// A declared field as built, with the record of its list as last looked up.
+struct TBazIslemGenel::TUyeAlani {
+    const TDekontAlani* Tanim = nullptr;
+    TcxCustomEdit* Editor = nullptr;
+    TcxLabel* Etiket = nullptr;
+    Kitaplik::TGelirHesaplari Gelir;
+    Kitaplik::TGiderHesaplari Gider;
+    Kitaplik::TCariKaydi Cari;
+    Kitaplik::TKasaKaydi Kasa;
+    Kitaplik::TBankaKaydi Banka;
+    QString Onceki; // the code the description was made for
+    KodGirisi::TvxKodEdit* Kod() const { return static_cast<KodGirisi::TvxKodEdit*>(Editor); }
+};
 
 TBazIslemGenel::TBazIslemGenel(QWidget* parent) : TBazIslem(parent) {
     BaslikBandiniKur();
@@ -101,6 +143,8 @@ TBazIslemGenel::~TBazIslemGenel() {
     // user leaving a field, and the fields' rules would run on a voucher already gone.
     for (KodGirisi::TvxKodEdit* e : {aCariKodu, aKasaKodu, aBankaKodu})
         if (e) e->OnExit = nullptr;
+    for (const auto& a : fUyeAlanlari)
+        if (a->Tanim->Alan.Tur == aeKod) a->Kod()->OnExit = nullptr;
 }
 
 void TBazIslemGenel::BaslikBandiniKur() {
@@ -257,52 +301,209 @@ void TBazIslemGenel::UyeAyarla(TIslemKodlari Kod, const QString& Baslik, const Q
     IlkOdakAyarla(Cari ? static_cast<QWidget*>(aCariKodu) : static_cast<QWidget*>(aKasaKodu));
 }
 
-TvxCurrencyEdit* TBazIslemGenel::TutarAlani(const QString& Baslik, const QString& Ad) {
-    auto* e = new TvxCurrencyEdit(this);
-    e->setObjectName(Ad);
-    e->Properties()->OnEditValueChanged = [this](TcxCustomEdit*) { ToplamlariHesapla(); };
-    e->Properties()->OnChange = [this](TcxCustomEdit*) { ToplamlariHesapla(); };
-    lgUye->CreateItem(Baslik, e);
-    if (Ad == QLatin1String("aTutar")) aTutar = e;
-    return e;
+// ---- the member's declared fields ----------------------------------------------------------------------
+
+void TBazIslemGenel::UyeAlanlariniKur(std::span<const TDekontAlani> Alanlar) {
+    for (const TDekontAlani& t : Alanlar) {
+        fUyeEditorleri.Kur(std::span(&t.Alan, 1), *lgUye, this);
+        const TKurulanAlan& k = fUyeEditorleri.Liste().last();
+        auto a = std::make_unique<TUyeAlani>();
+        a->Tanim = &t;
+        a->Editor = k.Editor;
+        a->Etiket = k.Etiket;
+        TUyeAlani* p = a.get();
+        switch (t.Alan.Tur) {
+        case aeKod:
+            p->Kod()->OnExit = [this, p](KodGirisi::TvxKodEdit*) { KodCikisi(*p); };
+            p->Kod()->Properties()->OnButtonClick = [this, p](TcxCustomEdit*, int) { KodSec(*p); };
+            break;
+        case aeTutar: {
+            // The totals follow every change of an amount.
+            auto* e = static_cast<TvxCurrencyEdit*>(k.Editor);
+            e->Properties()->OnEditValueChanged = [this](TcxCustomEdit*) { ToplamlariHesapla(); };
+            e->Properties()->OnChange = [this](TcxCustomEdit*) { ToplamlariHesapla(); };
+            if (k.Editor->objectName() == QLatin1String("aTutar")) aTutar = e;
+            break;
+        }
+        case aeSecim:
+            k.Editor->SetEditValue(Variant(0));
+            break;
+        default:
+            break;
+        }
+        fUyeAlanlari.push_back(std::move(a));
+    }
 }
 
-KodGirisi::TvxKodEdit* TBazIslemGenel::KodAlani(const QString& Baslik, const QString& Ad, TcxLabel*& Etiket) {
-    auto* e = new KodGirisi::TvxKodEdit(this);
-    e->setObjectName(Ad);
-    Etiket = new TcxLabel(this);
-    TdxLayoutGroup* g = lgUye->CreateGroup(QString(), ldHorizontal);
-    g->SetShowBorder(false);
-    g->CreateItem(Baslik, e);
-    g->CreateItem(QString(), Etiket);
-    return e;
+const TBazIslemGenel::TUyeAlani* TBazIslemGenel::UyeAlani(const char* Ad) const {
+    for (const auto& a : fUyeAlanlari)
+        if (a->Editor->objectName() == QLatin1String(Ad)) return a.get();
+    return nullptr;
 }
 
-void TBazIslemGenel::GelirKoduDogrula(KodGirisi::TvxKodEdit* Editor, TcxLabel* Etiket,
-                                      Kitaplik::TGelirHesaplari& Kayit) {
-    Kayit = Kitaplik::TGelirHesaplari();
-    const QString kod = Editor->EditText().trimmed();
-    if (kod.isEmpty()) {
-        Etiket->SetCaption(QString());
+TcxCustomEdit* TBazIslemGenel::UyeEditoru(const char* Ad) const {
+    const TUyeAlani* a = UyeAlani(Ad);
+    return a ? a->Editor : nullptr;
+}
+
+TvxCurrencyEdit* TBazIslemGenel::TutarEditoru(const char* Ad) const {
+    return qobject_cast<TvxCurrencyEdit*>(UyeEditoru(Ad));
+}
+
+KodGirisi::TvxKodEdit* TBazIslemGenel::KodEditoru(const char* Ad) const {
+    return qobject_cast<KodGirisi::TvxKodEdit*>(UyeEditoru(Ad));
+}
+
+TcxLabel* TBazIslemGenel::AdEtiketi(const char* Ad) const {
+    const TUyeAlani* a = UyeAlani(Ad);
+    return a ? a->Etiket : nullptr;
+}
+
+void TBazIslemGenel::KodCikisi(TUyeAlani& A) {
+    KodGirisi::TvxKodEdit* e = A.Kod();
+    TcxLabel* l = A.Etiket;
+    switch (A.Tanim->Liste) {
+    case dlGelir:
+        GelirKoduDogrula(e, l, A.Gelir);
+        break;
+    case dlGider:
+        GiderKoduDogrula(e, l, A.Gider);
+        break;
+    case dlCari:
+        KodGirisi::CariKoduKontrolEt(e, l, A.Cari);
+        A.Cari = Kitaplik::TCariKaydi();
+        if (const QString kod = e->EditText().trimmed(); !kod.isEmpty())
+            Kitaplik::CariKaydiOku(kod, 0, A.Cari);
+        break;
+    case dlKasa:
+        KodGirisi::KasaKoduKontrolEt(e, l, A.Kasa);
+        A.Kasa = Kitaplik::TKasaKaydi();
+        if (const QString kod = e->EditText().trimmed(); !kod.isEmpty())
+            Kitaplik::KasaKaydiOku(Variant(kod), 0, A.Kasa);
+        break;
+    case dlBanka:
+        KodGirisi::BankaKoduKontrolEt(e, l, A.Banka);
+        A.Banka = Kitaplik::TBankaKaydi();
+        if (const QString kod = e->EditText().trimmed(); !kod.isEmpty())
+            Kitaplik::BankaKaydiOku(Variant(kod), 0, A.Banka);
+        break;
+    case dlVergi:
+        KodGirisi::GrupKoduKontrolEt(e, l, gtVergi, {});
+        break;
+    case dlYok:
+        break;
+    }
+    if (!A.Tanim->AciklamaIzler) return;
+    const QString kod = e->EditText().trimmed();
+    if (kod != A.Onceki) FrameKontrol1->AciklamaDegisti();
+    A.Onceki = kod;
+}
+
+void TBazIslemGenel::KodSec(TUyeAlani& A) {
+    KodGirisi::TvxKodEdit* e = A.Kod();
+    TcxLabel* l = A.Etiket;
+    switch (A.Tanim->Liste) {
+    case dlGelir:
+        KodGirisi::GelirKoduListedenSec(e, l, A.Gelir);
+        return;
+    case dlGider:
+        KodGirisi::GiderKoduListedenSec(e, l, A.Gider);
+        return;
+    case dlVergi:
+        KodGirisi::GrupKoduListedenSec(e, l, gtVergi, {});
+        return;
+    // An account, a cash box or a bank account picked is checked as if typed.
+    case dlCari:
+        KodGirisi::CariKoduListedenSec(e, l, A.Cari);
+        break;
+    case dlKasa:
+        KodGirisi::KasaKoduListedenSec(e, l, A.Kasa);
+        break;
+    case dlBanka:
+        KodGirisi::BankaKoduListedenSec(e, l, A.Banka);
+        break;
+    case dlYok:
         return;
     }
-    if (!Kitaplik::GelirKaydiOku(Variant(kod), 0, Kayit)) {
-        KodGirisi::GelirKoduListedenSec(Editor, Etiket, Kayit);
-        if (!Kitaplik::GelirKaydiOku(Variant(Editor->EditText().trimmed()), 0, Kayit)) {
-            Editor->SetEditValue(Variant::null());
-            Etiket->SetCaption(QString());
-            return;
-        }
-    }
-    Editor->SetEditValue(Variant(Kayit.KOD));
-    Etiket->SetCaption(Kayit.ADI);
+    KodCikisi(A);
 }
 
-void TBazIslemGenel::GiderKoduDogrula(KodGirisi::TvxKodEdit* Editor, TcxLabel* Etiket,
-                                      Kitaplik::TGiderHesaplari& Kayit) {
-    KodGirisi::GiderKoduKontrolEt(Editor, Etiket, Kayit);
-    Kayit = Kitaplik::TGiderHesaplari();
-    Kitaplik::GiderKaydiOku(Variant(Editor->EditText().trimmed()), 0, Kayit);
+void TBazIslemGenel::UyeAlanlariniYaz(Dekontlar::TDekontGirdisi& G) const {
+    for (const auto& a : fUyeAlanlari) {
+        const TDekontAlani& t = *a->Tanim;
+        if (t.Kod) G.*t.Kod = a->Editor->EditText().trimmed();
+        if (t.Ad && a->Etiket) G.*t.Ad = a->Etiket->Caption();
+        if (t.Tutar) G.*t.Tutar = Donusumler::VarParaDef(a->Editor->EditValue());
+        if (t.Sayi) G.*t.Sayi = Donusumler::VarTamsayiDef(a->Editor->EditValue());
+    }
+}
+
+void TBazIslemGenel::UyeAlanlariniOku(const Dekontlar::TDekontGirdisi& G) {
+    for (const auto& a : fUyeAlanlari) {
+        const TDekontAlani& t = *a->Tanim;
+        if (t.Tutar) a->Editor->SetEditValue(Variant(G.*t.Tutar));
+        if (t.Sayi) a->Editor->SetEditValue(Variant(G.*t.Sayi));
+        if (!t.Kod) continue;
+        const QString& kod = G.*t.Kod;
+        a->Editor->SetEditValue(Variant(kod));
+        a->Onceki = kod;
+        if (!a->Etiket) continue;
+        QString ad;
+        switch (t.Liste) {
+        case dlGelir:
+            a->Gelir = Kitaplik::TGelirHesaplari();
+            if (Kitaplik::GelirKaydiOku(Variant(kod), 0, a->Gelir)) ad = a->Gelir.ADI;
+            break;
+        case dlGider:
+            a->Gider = Kitaplik::TGiderHesaplari();
+            if (Kitaplik::GiderKaydiOku(Variant(kod), 0, a->Gider)) ad = a->Gider.ADI;
+            break;
+        case dlCari:
+            a->Cari = Kitaplik::TCariKaydi();
+            if (Kitaplik::CariKaydiOku(kod, 0, a->Cari)) ad = a->Cari.Unvani;
+            break;
+        case dlKasa:
+            a->Kasa = Kitaplik::TKasaKaydi();
+            if (Kitaplik::KasaKaydiOku(Variant(kod), 0, a->Kasa)) ad = a->Kasa.Adi;
+            break;
+        case dlBanka:
+            a->Banka = Kitaplik::TBankaKaydi();
+            if (Kitaplik::BankaKaydiOku(Variant(kod), 0, a->Banka))
+                ad = (a->Banka.Rumuz + u' ' + a->Banka.Adi).trimmed();
+            break;
+        case dlVergi: {
+            Kitaplik::TGrupKaydi grup;
+            if (Kitaplik::GrupKaydiOku(Variant(kod), 0, gtVergi, grup)) ad = grup.GrupAdi;
+            break;
+        }
+        case dlYok:
+            break;
+        }
+        a->Etiket->SetCaption(ad);
+    }
+}
+
+void TBazIslemGenel::UyeAlanlariniTemizle() {
+    for (const auto& a : fUyeAlanlari) {
+        switch (a->Tanim->Alan.Tur) {
+        case aeTutar:
+            a->Editor->SetEditValue(Variant(Currency()));
+            break;
+        case aeSecim:
+            a->Editor->SetEditValue(Variant(0));
+            break;
+        default:
+            a->Editor->SetEditValue(Variant::null());
+            break;
+        }
+        if (a->Etiket) a->Etiket->SetCaption(QString());
+        a->Gelir = Kitaplik::TGelirHesaplari();
+        a->Gider = Kitaplik::TGiderHesaplari();
+        a->Cari = Kitaplik::TCariKaydi();
+        a->Kasa = Kitaplik::TKasaKaydi();
+        a->Banka = Kitaplik::TBankaKaydi();
+        a->Onceki.clear();
+    }
 }
 
 void TBazIslemGenel::AyarlaBazGenel(bool CariGorunsun, bool KasaGorunsun, bool BankaGorunsun) {

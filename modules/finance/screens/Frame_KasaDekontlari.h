@@ -10,12 +10,6 @@ public:
     explicit TBazIslemGenel_KasaVirman(QWidget* parent = nullptr);
     KodGirisi::TvxKodEdit* aKasaKoduAlacakli = nullptr;
     TcxLabel* aKasaAdiAlacakli = nullptr;
-    Kitaplik::TKasaKaydi KasaKaydiAlacakli;
-
-protected:
-    void UyeAlanlariniYaz(Dekontlar::TDekontGirdisi& G) const override;
-    void UyeAlanlariniOku(const Dekontlar::TDekontGirdisi& G) override;
-    void UyeAlanlariniTemizle() override;
 };
 
 // The income and the expense voucher differ by their account and side only.
@@ -26,16 +20,6 @@ public:
     KodGirisi::TvxKodEdit* aHesapKodu = nullptr; // aGelirKodu or aGiderKodu
     TcxLabel* aHesapAdi = nullptr;
     MurvaExpress::TvxCurrencyEdit* aKDVTutari = nullptr;
-    Kitaplik::TGelirHesaplari GelirHesaplari;
-    Kitaplik::TGiderHesaplari GiderHesaplari;
-
-protected:
-    void UyeAlanlariniYaz(Dekontlar::TDekontGirdisi& G) const override;
-    void UyeAlanlariniOku(const Dekontlar::TDekontGirdisi& G) override;
-    void UyeAlanlariniTemizle() override;
-
-private:
-    bool fGelir;
 };
 
 class TBazIslemGenel_KasaGelir : public TKasaKdvliDekont {

@@ -9,10 +9,4 @@ public:
     explicit TTahsilat_Makbuzu(QWidget* parent = nullptr);
     KodGirisi::TvxKodEdit* aGiderKodu = nullptr;
     TcxLabel* aGiderAdi = nullptr;
-    Kitaplik::TGiderHesaplari GiderHesaplari;
-
-protected:
-    void UyeAlanlariniYaz(Dekontlar::TDekontGirdisi& G) const override;
-    void UyeAlanlariniOku(const Dekontlar::TDekontGirdisi& G) override;
-    void UyeAlanlariniTemizle() override;
 };

@@ -15,7 +15,6 @@ public:
 protected:
     void UyeAlanlariniYaz(Dekontlar::TDekontGirdisi& G) const override;
     void UyeAlanlariniOku(const Dekontlar::TDekontGirdisi& G) override;
-    void UyeAlanlariniTemizle() override;
     void KayitYapilabilir(bool& Onay) override;
     using TBazIslemGenel::KayitYapilabilir;
     void IslemYap(OrtakIslemler::TBazIslemTipi Tip, bool& Onay, OrtakIslemler::TBelgeKaydi* Belge) override;

@@ -10,12 +10,9 @@ public:
     KodGirisi::TvxKodEdit *aOdemeTuru = nullptr, *aGiderKodu = nullptr;
     TcxLabel *aOdemeTuruAdi = nullptr, *aGiderAdi = nullptr;
     MurvaExpress::TvxCurrencyEdit *aDamgaVergisi = nullptr, *aGecikmeZammi = nullptr;
-    Kitaplik::TGiderHesaplari GiderKaydi;
 
 protected:
     void UyeAlanlariniYaz(Dekontlar::TDekontGirdisi& G) const override;
-    void UyeAlanlariniOku(const Dekontlar::TDekontGirdisi& G) override;
-    void UyeAlanlariniTemizle() override;
 
 private:
     bool fKasadan;
