@@ -36,18 +36,8 @@ Variant Ayar(uint8_t No) {
     return v;
 }
 
-QString AyarAlani(const char* Sutun) {
-    ProgramAyarlari::TAyarKaynagi* a = ProgramAyarlari::AyarKaynagi();
-    if (!a || !a->Acik()) return {};
-    return Donusumler::VarMetin(a->AlanDegeri(QString::fromLatin1(Sutun))).trimmed();
-}
-
 TDateTime Tarih(const TcxCustomEdit* e) {
-    try {
-        return Donusumler::VarTarihGuvenli(e->EditValue());
-    } catch (const std::exception&) {
-        return TDateTime();
-    }
+    return TarihDegeri(e->EditValue());
 }
 
 void TarihYaz(TcxCustomEdit* e, TDateTime t) {
@@ -69,6 +59,17 @@ void DovizleriDoldur(TvxImageComboBox* k) {
 
 QString Tutar(Currency c) {
     return SysUtils::FormatFloat(QStringLiteral(",0.00;-,0.00"), c.toDouble());
+}
+
+// The totals grid's columns: the row's caption, then each amount in report, document and local
+// currency, named by their currencies once the voucher has them (Paralar).
+QStringList ToplamSutunlari(bool Paralar = false, const QString& Rapor = {}, const QString& Belge = {}) {
+    const auto ad = [Paralar](const char16_t* Baslik, const QString& Para) {
+        const QString b = QString::fromUtf16(Baslik);
+        return Paralar ? b + QStringLiteral(" (") + Para + u')' : b;
+    };
+    return {QStringLiteral("TOPLAMLAR"), ad(u"RAPOR DÖVİZ", Rapor), ad(u"DÖVİZ", Belge),
+            ad(u"YEREL PARA", QStringLiteral("TL"))};
 }
 
 fb::Database* FirmaDb() {
@@ -254,8 +255,7 @@ void TBazIslemGenel::BaslikBandiniKur() {
 
     grAltToplamlar = new QTableWidget(0, 4, this);
     grAltToplamlar->setObjectName(QStringLiteral("grAltToplamlar"));
-    grAltToplamlar->setHorizontalHeaderLabels({QStringLiteral("TOPLAMLAR"), QStringLiteral("RAPOR DÖVİZ"),
-                                               QStringLiteral("DÖVİZ"), QStringLiteral("YEREL PARA")});
+    grAltToplamlar->setHorizontalHeaderLabels(ToplamSutunlari());
     grAltToplamlar->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grAltToplamlar->setSortingEnabled(false);
     grAltToplamlar->horizontalHeader()->setSectionsMovable(false);
@@ -513,10 +513,10 @@ void TBazIslemGenel::AyarlaBazGenel(bool CariGorunsun, bool KasaGorunsun, bool B
 }
 
 void TBazIslemGenel::EkranAyarlariniUygula() {
-    lgBazDoviz->SetVisible(AyarAlani("DOVIZ_TAKIBI_VAR") == QLatin1String("Evet"));
-    const QString rapor = AyarAlani("RAPORDOVIZ");
+    lgBazDoviz->SetVisible(AyarMetni("DOVIZ_TAKIBI_VAR") == QLatin1String("Evet"));
+    const QString rapor = AyarMetni("RAPORDOVIZ");
     lgBazRaporDoviz->SetVisible(rapor.isEmpty() || rapor == QLatin1String("Evet"));
-    lgBazVade->SetVisible(AyarAlani("VADE") == QLatin1String("Evet"));
+    lgBazVade->SetVisible(AyarMetni("VADE") == QLatin1String("Evet"));
 }
 
 QWidget* TBazIslemGenel::AlanBul(const QString& Ad) const {
@@ -685,9 +685,7 @@ void TBazIslemGenel::ToplamlariHesapla() {
 void TBazIslemGenel::ToplamlariDoldur() {
     const Dekontlar::TDekontGirdisi g = Girdi();
     const QString belge = DovizKoduMetni(g.Doviz.DovizCinsi), rapor = DovizKoduMetni(g.Doviz.RaporDovizCinsi);
-    grAltToplamlar->setHorizontalHeaderLabels(
-        {QStringLiteral("TOPLAMLAR"), QStringLiteral("RAPOR DÖVİZ (") + rapor + u')',
-         QStringLiteral("DÖVİZ (") + belge + u')', QStringLiteral("YEREL PARA (TL)")});
+    grAltToplamlar->setHorizontalHeaderLabels(ToplamSutunlari(true, rapor, belge));
     for (const Dekontlar::TToplamSatiri& s : Dekontlar::Toplamlar(g))
         ToplamSatiriEkle(s.Baslik, s.Tutar.Rapor, s.Tutar.Doviz, s.Tutar.Yerel);
     // No report rate for the day: the report column stays blank.
