@@ -311,10 +311,14 @@ void TAlanlar::Kur(std::span<const TAlanTanimi> Tanimlar, TdxLayoutGroup& Grup, 
         k.Zorunlu = t.Bayraklar & abZorunlu;
         if (t.Bayraklar & abAdEtiketi) {
             // The code and its name on a line of their own.
-            TdxLayoutGroup* satir = Grup.CreateGroup(QString(), ldHorizontal);
-            satir->SetShowBorder(false);
+            TdxLayoutGroup* satir = &Grup;
+            if (Grup.LayoutDirection() != ldHorizontal) {
+                satir = Grup.CreateGroup(QString(), ldHorizontal);
+                satir->SetShowBorder(false);
+            }
             k.Oge = satir->CreateItem(baslik, e);
             k.Etiket = new TcxLabel(Sahip);
+            if (t.EtiketAdi) k.Etiket->setObjectName(QString::fromLatin1(t.EtiketAdi));
             satir->CreateItem(QString(), k.Etiket);
         } else {
             k.Oge = Grup.CreateItem(baslik, e);

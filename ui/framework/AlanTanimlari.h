@@ -46,7 +46,8 @@ enum TAlanBayragi : unsigned {
     abBenzersiz = 8,  // no second row may hold the same value (new records)
     abYanina = 16,    // on the line of the field before it (in the same group), to its right
     abOndalik = 32,   // aeTutar: a ratio kept as a double, not money
-    abAdEtiketi = 64, // a label to its right, on its own line, for the name of what the code names
+    abAdEtiketi = 64, // a label to its right for the name of what the code names (on a line of its
+                      // own, unless the group is one line)
 };
 
 struct TAlanTanimi {
@@ -61,6 +62,7 @@ struct TAlanTanimi {
     int Uzunluk = 0;                      // at most this many characters; 0: the design's length
     const char* EditorAdi = nullptr;      // the editor's name; none: the prefix and the column
     const char16_t* Sayfa = nullptr;      // tab page of the group; none: no pages
+    const char* EtiketAdi = nullptr;      // abAdEtiketi: the name label's own name
 };
 
 // One declared field as built.

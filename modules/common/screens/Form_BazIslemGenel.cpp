@@ -148,71 +148,71 @@ TBazIslemGenel::~TBazIslemGenel() {
         if (a->Tanim->Alan.Tur == aeKod) a->Kod()->OnExit = nullptr;
 }
 
+// clang-format off
+// The header band's fields, group by group.
+constexpr TAlanTanimi kBazCari[] = {{.Alan = "aCariKodu", .Tur = aeKod, .Baslik = u"Cari Hesap"}};
+constexpr TAlanTanimi kBazKasa[] = {
+    {.Alan = "aKasaKodu", .Tur = aeKod, .Baslik = u"Kasa", .Bayraklar = abAdEtiketi, .EtiketAdi = "aKasaAdi"}};
+constexpr TAlanTanimi kBazBanka[] = {
+    {.Alan = "aBankaKodu", .Tur = aeKod, .Baslik = u"Banka", .Bayraklar = abAdEtiketi, .EtiketAdi = "aBankaAdi"}};
+constexpr TAlanTanimi kBazBelge[] = {{.Alan = "aTarih", .Tur = aeTarih, .Baslik = u"Tarih"},
+                                     {.Alan = "aBelgeNo", .Tur = aeButon, .Baslik = u"Belge No"}};
+// The due date by its days or its date.
+constexpr TAlanTanimi kBazVade[] = {{.Alan = "aVadeGunSayisi", .Tur = aeTutar, .Baslik = u"Vade", .Bicim = u",0;-,0"},
+                                    {.Alan = "aVadesi", .Tur = aeTarih}};
+constexpr TAlanTanimi kBazAciklama[] = {{.Alan = "aAciklama", .Tur = aeMetin, .Baslik = u"Açıklama"}};
+// clang-format on
+
 void TBazIslemGenel::BaslikBandiniKur() {
     TdxLayoutGroup* kok = Layout()->Items();
+    const auto grup = [kok](const char* Ad, TdxLayoutDirection Yon = ldVertical) {
+        TdxLayoutGroup* g = kok->CreateGroup(QString(), Yon);
+        g->SetName(QString::fromLatin1(Ad));
+        g->SetShowBorder(false);
+        return g;
+    };
     const auto etiket = [this](const char* Ad) {
         auto* l = new TcxLabel(this);
         l->setObjectName(QString::fromLatin1(Ad));
         return l;
     };
-    const auto kod = [this](const char* Ad) {
-        auto* e = new KodGirisi::TvxKodEdit(this);
-        e->setObjectName(QString::fromLatin1(Ad));
-        return e;
-    };
+    const auto editor = [this](const char* Ad) { return fBaslikEditorleri.Editor(QString::fromLatin1(Ad)); };
+    const auto ad = [this](const char* Ad) { return fBaslikEditorleri.Bul(QString::fromLatin1(Ad))->Etiket; };
 
-    lgBazCari = kok->CreateGroup(QString());
-    lgBazCari->SetName(QStringLiteral("lgBazCari"));
-    lgBazCari->SetShowBorder(false);
-    aCariKodu = kod("aCariKodu");
+    lgBazCari = grup("lgBazCari");
+    fBaslikEditorleri.Kur(kBazCari, *lgBazCari, this);
+    aCariKodu = static_cast<KodGirisi::TvxKodEdit*>(editor("aCariKodu"));
     aAdresKodu = new QComboBox(this);
     aAdresKodu->setObjectName(QStringLiteral("aAdresKodu"));
     aCariUnvani = etiket("aCariUnvani");
     aAdresi = etiket("aAdresi");
-    lgBazCari->CreateItem(QStringLiteral("Cari Hesap"), aCariKodu);
     lgBazCari->CreateItem(QStringLiteral("Şube"), aAdresKodu)->SetName(QStringLiteral("liAdresKodu"));
     lgBazCari->CreateItem(QString(), aCariUnvani);
     lgBazCari->CreateItem(QString(), aAdresi);
 
-    lgBazKasa = kok->CreateGroup(QString(), ldHorizontal);
-    lgBazKasa->SetName(QStringLiteral("lgBazKasa"));
-    lgBazKasa->SetShowBorder(false);
-    aKasaKodu = kod("aKasaKodu");
-    aKasaAdi = etiket("aKasaAdi");
-    lgBazKasa->CreateItem(QStringLiteral("Kasa"), aKasaKodu);
-    lgBazKasa->CreateItem(QString(), aKasaAdi);
+    lgBazKasa = grup("lgBazKasa", ldHorizontal);
+    fBaslikEditorleri.Kur(kBazKasa, *lgBazKasa, this);
+    aKasaKodu = static_cast<KodGirisi::TvxKodEdit*>(editor("aKasaKodu"));
+    aKasaAdi = ad("aKasaKodu");
 
-    lgBazBanka = kok->CreateGroup(QString(), ldHorizontal);
-    lgBazBanka->SetName(QStringLiteral("lgBazBanka"));
-    lgBazBanka->SetShowBorder(false);
-    aBankaKodu = kod("aBankaKodu");
-    aBankaAdi = etiket("aBankaAdi");
-    lgBazBanka->CreateItem(QStringLiteral("Banka"), aBankaKodu);
-    lgBazBanka->CreateItem(QString(), aBankaAdi);
+    lgBazBanka = grup("lgBazBanka", ldHorizontal);
+    fBaslikEditorleri.Kur(kBazBanka, *lgBazBanka, this);
+    aBankaKodu = static_cast<KodGirisi::TvxKodEdit*>(editor("aBankaKodu"));
+    aBankaAdi = ad("aBankaKodu");
 
-    lgBazBelge = kok->CreateGroup(QString());
-    lgBazBelge->SetName(QStringLiteral("lgBazBelge"));
-    lgBazBelge->SetShowBorder(false);
-    aTarih = new TvxDateEdit(this);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aBelgeNo = new TvxButtonEdit(this);
-    aBelgeNo->setObjectName(QStringLiteral("aBelgeNo"));
-    aVadeGunSayisi = new TvxCurrencyEdit(this);
-    aVadeGunSayisi->setObjectName(QStringLiteral("aVadeGunSayisi"));
-    aVadeGunSayisi->Properties()->DisplayFormat = QStringLiteral(",0;-,0");
-    aVadeGunSayisi->Properties()->DecimalPlaces = 0;
-    aVadesi = new TvxDateEdit(this);
-    aVadesi->setObjectName(QStringLiteral("aVadesi"));
-    aAciklama = new TvxTextEdit(this);
-    aAciklama->setObjectName(QStringLiteral("aAciklama"));
-    lgBazBelge->CreateItem(QStringLiteral("Tarih"), aTarih);
-    lgBazBelge->CreateItem(QStringLiteral("Belge No"), aBelgeNo);
+    lgBazBelge = grup("lgBazBelge");
+    fBaslikEditorleri.Kur(kBazBelge, *lgBazBelge, this);
     lgBazVade = lgBazBelge->CreateGroup(QString(), ldHorizontal);
     lgBazVade->SetName(QStringLiteral("lgBazVade"));
     lgBazVade->SetShowBorder(false);
-    lgBazVade->CreateItem(QStringLiteral("Vade"), aVadeGunSayisi);
-    lgBazVade->CreateItem(QString(), aVadesi);
-    lgBazBelge->CreateItem(QStringLiteral("Açıklama"), aAciklama);
+    fBaslikEditorleri.Kur(kBazVade, *lgBazVade, this);
+    fBaslikEditorleri.Kur(kBazAciklama, *lgBazBelge, this);
+    aTarih = static_cast<TvxDateEdit*>(editor("aTarih"));
+    aBelgeNo = static_cast<TvxButtonEdit*>(editor("aBelgeNo"));
+    aVadeGunSayisi = static_cast<TvxCurrencyEdit*>(editor("aVadeGunSayisi"));
+    aVadeGunSayisi->Properties()->DecimalPlaces = 0;
+    aVadesi = static_cast<TvxDateEdit*>(editor("aVadesi"));
+    aAciklama = static_cast<TvxTextEdit*>(editor("aAciklama"));
 
     lgBazDoviz = kok->CreateGroup(QString());
     lgBazDoviz->SetName(QStringLiteral("lgBazDoviz"));

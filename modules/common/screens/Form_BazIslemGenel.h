@@ -48,18 +48,22 @@ struct TDekontAlani {
     bool AciklamaIzler = false; // another code makes the description anew (AciklamaDegisti)
 };
 
-// A code with its name beside it.
+// A code with its name beside it (EtiketAdi: the name label's own name).
 constexpr TDekontAlani KodSatiri(const char* Ad, const char16_t* Baslik, TDekontKodListesi Liste,
                                  QString Dekontlar::TDekontGirdisi::*Kod,
-                                 QString Dekontlar::TDekontGirdisi::*AdAlani, bool AciklamaIzler = false) {
-    return {
-        {.Alan = Ad, .Tur = MurvaExpress::aeKod, .Baslik = Baslik, .Bayraklar = MurvaExpress::abAdEtiketi},
-        Liste,
-        Kod,
-        AdAlani,
-        nullptr,
-        nullptr,
-        AciklamaIzler};
+                                 QString Dekontlar::TDekontGirdisi::*AdAlani, bool AciklamaIzler = false,
+                                 const char* EtiketAdi = nullptr) {
+    return {{.Alan = Ad,
+             .Tur = MurvaExpress::aeKod,
+             .Baslik = Baslik,
+             .Bayraklar = MurvaExpress::abAdEtiketi,
+             .EtiketAdi = EtiketAdi},
+            Liste,
+            Kod,
+            AdAlani,
+            nullptr,
+            nullptr,
+            AciklamaIzler};
 }
 // An amount; "aTutar" is the voucher's own (Tutar), every member has one.
 constexpr TDekontAlani TutarSatiri(const char* Ad, const char16_t* Baslik,
@@ -143,7 +147,7 @@ private:
     void KodSec(TUyeAlani& A);
     const TUyeAlani* UyeAlani(const char* Ad) const;
     std::vector<std::unique_ptr<TUyeAlani>> fUyeAlanlari;
-    MurvaExpress::TAlanlar fUyeEditorleri;
+    MurvaExpress::TAlanlar fUyeEditorleri, fBaslikEditorleri;
 
     void BaslikBandiniKur();
     void CariKoduDogrula(bool Dugmeden);

@@ -10,12 +10,12 @@ constexpr TDekontAlani kKasaVirman[] = {
     TutarSatiri("aTutar", u"Tutar"),
 };
 constexpr TDekontAlani kKasaGelir[] = {
-    KodSatiri("aGelirKodu", u"Gelir Hesabı", dlGelir, &G::GelirKodu, &G::GelirAdi),
+    KodSatiri("aGelirKodu", u"Gelir Hesabı", dlGelir, &G::GelirKodu, &G::GelirAdi, false, "aGelirAdi"),
     TutarSatiri("aTutar", u"Toplam Tutar"),
     TutarSatiri("aKDVTutari", u"KDV Tutarı", &G::KdvTutari),
 };
 constexpr TDekontAlani kKasaGider[] = {
-    KodSatiri("aGiderKodu", u"Gider Hesabı", dlGider, &G::GiderKodu, &G::GiderAdi),
+    KodSatiri("aGiderKodu", u"Gider Hesabı", dlGider, &G::GiderKodu, &G::GiderAdi, false, "aGiderAdi"),
     TutarSatiri("aTutar", u"Toplam Tutar"),
     TutarSatiri("aKDVTutari", u"KDV Tutar", &G::KdvTutari),
 };
@@ -40,7 +40,6 @@ TKasaKdvliDekont::TKasaKdvliDekont(bool Gelir, QWidget* parent) : TBazIslemGenel
     const char* kod = Gelir ? "aGelirKodu" : "aGiderKodu";
     aHesapKodu = KodEditoru(kod);
     aHesapAdi = AdEtiketi(kod);
-    aHesapAdi->setObjectName(Gelir ? QStringLiteral("aGelirAdi") : QStringLiteral("aGiderAdi"));
     aKDVTutari = TutarEditoru("aKDVTutari");
 }
 

@@ -53,6 +53,19 @@ TEST(BaglantisizAlanlar, SirayleGrubaKurulurKodAdiylaAyniSatirdaDegerlerTurlerin
     EXPECT_TRUE(no->Properties()->ReadOnly);
     EXPECT_EQ(no->findChild<QLineEdit*>()->maxLength(), 4) << "the declared length holds";
 
+    // A group that is one line already takes the name label beside the code, under its own name.
+    TdxLayoutGroup* kasa = lc.Items()->CreateGroup(QString(), ldHorizontal);
+    static const TAlanTanimi kKasa[] = {{.Alan = "aKasaKodu",
+                                         .Tur = aeKod,
+                                         .Baslik = u"Kasa",
+                                         .Bayraklar = abAdEtiketi,
+                                         .EtiketAdi = "aKasaAdi"}};
+    alanlar.Kur(kKasa, *kasa, &sahip);
+    ASSERT_EQ(kasa->Count(), 2);
+    EXPECT_EQ(static_cast<TdxLayoutItem*>(kasa->Items(0))->Control(),
+              alanlar.Editor(QStringLiteral("aKasaKodu")));
+    EXPECT_EQ(static_cast<TdxLayoutItem*>(kasa->Items(1))->Control(), sahip.findChild<TcxLabel*>("aKasaAdi"));
+
     kod.Editor->SetEditValue(Variant(QStringLiteral("600 01")));
     alanlar.Editor(QStringLiteral("Tutar"))->SetEditValue(Variant(Currency(125)));
     alanlar.Editor(QStringLiteral("aTip"))->SetEditValue(Variant(1));
