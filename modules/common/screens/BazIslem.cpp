@@ -63,33 +63,44 @@ struct TPanelSatiri {
     TDateTime TIslemListesiKaydi::*Tarih = nullptr;
     Currency TIslemListesiKaydi::*Tutar = nullptr;
     int TIslemListesiKaydi::*Sayi = nullptr;
+    // The line column that repeats the header's value (IslemlerSabitleriEkle).
+    QString TIslemKaydi::*SatirMetni = nullptr;
+    TDateTime TIslemKaydi::*SatirTarihi = nullptr;
+    Currency TIslemKaydi::*SatirTutari = nullptr;
 };
 
 const char16_t* const kKategoriler[] = {u"Detaylar", u"İthalat / İhracat", u"Özel Kodlar", u"Diğer Alanlar"};
 
 using B = TIslemListesiKaydi;
+using S = TIslemKaydi;
 // clang-format off
 const TPanelSatiri kSatirlar[] = {
-    {"Hatirlat", u"Hatırlat", "String", 0}, {"Entegre", u"Entegre", "String", 0},
-    {"DepoKodu", u"Depo Kodu", "String", 0, &B::DEPO_KOD, 30},
-    {"Plasiyer", u"Plasiyer", "String", 0, &B::PLASIYER_KODU},
-    {"IthalatKodu", u"İthalat Kodu", "String", 1, &B::ITHALATDOSYA, 30},
-    {"IhracatKodu", u"İhracat Kodu", "String", 1, &B::IHRACATDOSYA, 30},
-    {"GumrukBNo", u"Gümrük B.No.", "String", 1, &B::GUMRUKBEYANNO, 40},
-    {"OzelKod1", u"Özel Kod 1", "String", 2, &B::OZEL_KOD, 30}, {"OzelKod2", u"Özel Kod 2", "String", 2, &B::OZEL_KOD2, 30},
-    {"OzelKod3", u"Özel Kod 3", "String", 2, &B::OZEL_KOD3, 30}, {"OzelKod4", u"Özel Kod 4", "String", 2, &B::OZEL_KOD4, 30},
-    {"OzelKod5", u"Özel Kod 5", "String", 2, &B::OZEL_KOD5, 30}, {"OzelKod6", u"Özel Kod 6", "String", 2, &B::OZEL_KOD6, 30},
-    {"OzelKod7", u"Özel Kod 7", "String", 2, &B::OZEL_KOD7, 30}, {"OzelKod8", u"Özel Kod 8", "String", 2, &B::OZEL_KOD8, 30},
-    {"OzelKod9", u"Özel Kod 9", "String", 2, &B::OZEL_KOD9, 30}, {"OzelKod10", u"Özel Kod 10", "String", 2, &B::OZEL_KOD10, 30},
-    {"OzelTarih1", u"Özel Tarih 1", "DateTime", 2, nullptr, 0, &B::OZELTARIH1},
-    {"OzelTarih2", u"Özel Tarih 2", "DateTime", 2, nullptr, 0, &B::OZELTARIH2},
-    {"OzelTarih3", u"Özel Tarih 3", "DateTime", 2, nullptr, 0, &B::OZELTARIH3},
-    {"OzelTutar1", u"Özel Tutar 1", "Currency", 2, nullptr, 0, nullptr, &B::OZELTUTAR1},
-    {"OzelTutar2", u"Özel Tutar 2", "Currency", 2, nullptr, 0, nullptr, &B::OZELTUTAR2},
-    {"OzelTutar3", u"Özel Tutar 3", "Currency", 2, nullptr, 0, nullptr, &B::OZELTUTAR3},
-    {"Kontrol", u"Kontrol", "Integer", 3, nullptr, 0, nullptr, nullptr, &B::ONAY_KONTROL},
-    {"TakipKodu", u"Takip Kodu", "String", 3, &B::TAKIP_KODU, 30},
-    {"IslemTarihi", u"İşlem Tarihi", "DateTime", 3, nullptr, 0, &B::TARIH_ISLEM},
+    {.Ad = "Hatirlat", .Baslik = u"Hatırlat", .Tur = "String", .Kategori = 0},
+    {.Ad = "Entegre", .Baslik = u"Entegre", .Tur = "String", .Kategori = 0},
+    {.Ad = "DepoKodu", .Baslik = u"Depo Kodu", .Tur = "String", .Kategori = 0, .Metin = &B::DEPO_KOD, .Uzunluk = 30},
+    {.Ad = "Plasiyer", .Baslik = u"Plasiyer", .Tur = "String", .Kategori = 0, .Metin = &B::PLASIYER_KODU},
+    {.Ad = "IthalatKodu", .Baslik = u"İthalat Kodu", .Tur = "String", .Kategori = 1, .Metin = &B::ITHALATDOSYA, .Uzunluk = 30, .SatirMetni = &S::ITHALATDOSYA},
+    {.Ad = "IhracatKodu", .Baslik = u"İhracat Kodu", .Tur = "String", .Kategori = 1, .Metin = &B::IHRACATDOSYA, .Uzunluk = 30, .SatirMetni = &S::IHRACATDOSYA},
+    {.Ad = "GumrukBNo", .Baslik = u"Gümrük B.No.", .Tur = "String", .Kategori = 1, .Metin = &B::GUMRUKBEYANNO, .Uzunluk = 40},
+    {.Ad = "OzelKod1", .Baslik = u"Özel Kod 1", .Tur = "String", .Kategori = 2, .Metin = &B::OZEL_KOD, .Uzunluk = 30, .SatirMetni = &S::OZEL_KOD},
+    {.Ad = "OzelKod2", .Baslik = u"Özel Kod 2", .Tur = "String", .Kategori = 2, .Metin = &B::OZEL_KOD2, .Uzunluk = 30, .SatirMetni = &S::OZEL_KOD2},
+    {.Ad = "OzelKod3", .Baslik = u"Özel Kod 3", .Tur = "String", .Kategori = 2, .Metin = &B::OZEL_KOD3, .Uzunluk = 30, .SatirMetni = &S::OZEL_KOD3},
+    {.Ad = "OzelKod4", .Baslik = u"Özel Kod 4", .Tur = "String", .Kategori = 2, .Metin = &B::OZEL_KOD4, .Uzunluk = 30, .SatirMetni = &S::OZEL_KOD4},
+    {.Ad = "OzelKod5", .Baslik = u"Özel Kod 5", .Tur = "String", .Kategori = 2, .Metin = &B::OZEL_KOD5, .Uzunluk = 30, .SatirMetni = &S::OZEL_KOD5},
+    {.Ad = "OzelKod6", .Baslik = u"Özel Kod 6", .Tur = "String", .Kategori = 2, .Metin = &B::OZEL_KOD6, .Uzunluk = 30, .SatirMetni = &S::OZEL_KOD6},
+    {.Ad = "OzelKod7", .Baslik = u"Özel Kod 7", .Tur = "String", .Kategori = 2, .Metin = &B::OZEL_KOD7, .Uzunluk = 30, .SatirMetni = &S::OZEL_KOD7},
+    {.Ad = "OzelKod8", .Baslik = u"Özel Kod 8", .Tur = "String", .Kategori = 2, .Metin = &B::OZEL_KOD8, .Uzunluk = 30, .SatirMetni = &S::OZEL_KOD8},
+    {.Ad = "OzelKod9", .Baslik = u"Özel Kod 9", .Tur = "String", .Kategori = 2, .Metin = &B::OZEL_KOD9, .Uzunluk = 30, .SatirMetni = &S::OZEL_KOD9},
+    {.Ad = "OzelKod10", .Baslik = u"Özel Kod 10", .Tur = "String", .Kategori = 2, .Metin = &B::OZEL_KOD10, .Uzunluk = 30, .SatirMetni = &S::OZEL_KOD10},
+    {.Ad = "OzelTarih1", .Baslik = u"Özel Tarih 1", .Tur = "DateTime", .Kategori = 2, .Tarih = &B::OZELTARIH1, .SatirTarihi = &S::OZELTARIH1},
+    {.Ad = "OzelTarih2", .Baslik = u"Özel Tarih 2", .Tur = "DateTime", .Kategori = 2, .Tarih = &B::OZELTARIH2, .SatirTarihi = &S::OZELTARIH2},
+    {.Ad = "OzelTarih3", .Baslik = u"Özel Tarih 3", .Tur = "DateTime", .Kategori = 2, .Tarih = &B::OZELTARIH3, .SatirTarihi = &S::OZELTARIH3},
+    {.Ad = "OzelTutar1", .Baslik = u"Özel Tutar 1", .Tur = "Currency", .Kategori = 2, .Tutar = &B::OZELTUTAR1, .SatirTutari = &S::OZELTUTAR1},
+    {.Ad = "OzelTutar2", .Baslik = u"Özel Tutar 2", .Tur = "Currency", .Kategori = 2, .Tutar = &B::OZELTUTAR2, .SatirTutari = &S::OZELTUTAR2},
+    {.Ad = "OzelTutar3", .Baslik = u"Özel Tutar 3", .Tur = "Currency", .Kategori = 2, .Tutar = &B::OZELTUTAR3, .SatirTutari = &S::OZELTUTAR3},
+    {.Ad = "Kontrol", .Baslik = u"Kontrol", .Tur = "Integer", .Kategori = 3, .Sayi = &B::ONAY_KONTROL},
+    {.Ad = "TakipKodu", .Baslik = u"Takip Kodu", .Tur = "String", .Kategori = 3, .Metin = &B::TAKIP_KODU, .Uzunluk = 30, .SatirMetni = &S::TAKIP_KODU},
+    {.Ad = "IslemTarihi", .Baslik = u"İşlem Tarihi", .Tur = "DateTime", .Kategori = 3, .Tarih = &B::TARIH_ISLEM, .SatirTarihi = &S::TARIH_ISLEM},
 };
 // clang-format on
 
@@ -345,26 +356,11 @@ void TBazIslem::IslemlerSabitleriEkle(TIslemKaydi& s) {
     s.ISLEM_ID = IslemID;
     TIslemListesiKaydi b;
     PaneliBaslikaYaz(b);
-    s.TAKIP_KODU = b.TAKIP_KODU;
-    s.OZEL_KOD = b.OZEL_KOD;
-    s.OZEL_KOD2 = b.OZEL_KOD2;
-    s.OZEL_KOD3 = b.OZEL_KOD3;
-    s.OZEL_KOD4 = b.OZEL_KOD4;
-    s.OZEL_KOD5 = b.OZEL_KOD5;
-    s.OZEL_KOD6 = b.OZEL_KOD6;
-    s.OZEL_KOD7 = b.OZEL_KOD7;
-    s.OZEL_KOD8 = b.OZEL_KOD8;
-    s.OZEL_KOD9 = b.OZEL_KOD9;
-    s.OZEL_KOD10 = b.OZEL_KOD10;
-    s.OZELTARIH1 = b.OZELTARIH1;
-    s.OZELTARIH2 = b.OZELTARIH2;
-    s.OZELTARIH3 = b.OZELTARIH3;
-    s.OZELTUTAR1 = b.OZELTUTAR1;
-    s.OZELTUTAR2 = b.OZELTUTAR2;
-    s.OZELTUTAR3 = b.OZELTUTAR3;
-    s.ITHALATDOSYA = b.ITHALATDOSYA;
-    s.IHRACATDOSYA = b.IHRACATDOSYA;
-    s.TARIH_ISLEM = b.TARIH_ISLEM;
+    for (const TPanelSatiri& r : kSatirlar) {
+        if (r.SatirMetni) s.*r.SatirMetni = b.*r.Metin;
+        if (r.SatirTarihi) s.*r.SatirTarihi = b.*r.Tarih;
+        if (r.SatirTutari) s.*r.SatirTutari = b.*r.Tutar;
+    }
     s.ENTEGRE_EDILSIN = b.ENTEGRE_EDILSIN;
 }
 
