@@ -7,7 +7,7 @@
 #include "modules/accounts/screens/Form_VergiDairesiDetay.h"
 #include "modules/accounts/screens/Form_ililceDetay.h"
 #include "modules/accounts/screens/GelirGiderEkranlari.h"
-#include "modules/documents/screens/BazIslem.h"
+#include "modules/common/screens/BazIslem.h"
 #include "modules/stock/screens/Form_DepoDetay.h"
 #include "modules/stock/screens/Form_DepoListesi.h"
 #include "platform/ui/EditBase.h"

@@ -4,6 +4,8 @@
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "core/schema/VeriTasarimi.h"
 #include "platform/types/Exception.h"
+#include "platform/ui/Editors.h"
+#include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VeriBaglantisi.h"
@@ -87,6 +89,12 @@ TcxCustomEdit* EditorYap(const TAlanTanimi& t, const VeriTasarimi::TFirebirdFiel
         if (buyuk) e->Properties()->KarakterTipi = ktBuyuk;
         if (uzunluk > 0) e->Properties()->MaxLength = uzunluk;
         e->Properties()->Items = Metin(t.Secenekler).split(u';', Qt::SkipEmptyParts);
+        return e;
+    }
+    case aeKod: {
+        auto* e = new KodGirisi::TvxKodEdit(Sahip);
+        if (buyuk) e->KarakterTipi = ktBuyuk;
+        if (uzunluk > 0) e->Properties()->MaxLength = uzunluk;
         return e;
     }
     case aeButon: {
@@ -288,6 +296,35 @@ void TAlanlar::Kur(std::span<const TAlanTanimi> Tanimlar, TvxBazVeriBaglantisi& 
         fAlanlar.append(k);
     }
     Layout.EndUpdate();
+}
+
+void TAlanlar::Kur(std::span<const TAlanTanimi> Tanimlar, TdxLayoutGroup& Grup, QWidget* Sahip) {
+    for (const TAlanTanimi& t : Tanimlar) {
+        TcxCustomEdit* e = EditorYap(t, nullptr, Sahip);
+        e->setObjectName(QString::fromLatin1(t.EditorAdi ? t.EditorAdi : t.Alan));
+        e->SetReadOnly(t.Bayraklar & abSaltOkunur); // applies the length too
+        const QString baslik = Metin(t.Baslik);
+        TKurulanAlan k;
+        k.Tanim = &t;
+        k.Editor = e;
+        k.Baslik = YalinBaslik(baslik);
+        k.Zorunlu = t.Bayraklar & abZorunlu;
+        if (t.Bayraklar & abAdEtiketi) {
+            // The code and its name on a line of their own.
+            TdxLayoutGroup* satir = &Grup;
+            if (Grup.LayoutDirection() != ldHorizontal) {
+                satir = Grup.CreateGroup(QString(), ldHorizontal);
+                satir->SetShowBorder(false);
+            }
+            k.Oge = satir->CreateItem(baslik, e);
+            k.Etiket = new TcxLabel(Sahip);
+            if (t.EtiketAdi) k.Etiket->setObjectName(QString::fromLatin1(t.EtiketAdi));
+            satir->CreateItem(QString(), k.Etiket);
+        } else {
+            k.Oge = Grup.CreateItem(baslik, e);
+        }
+        fAlanlar.append(k);
+    }
 }
 
 const TKurulanAlan* TAlanlar::Bul(const QString& Alan) const {

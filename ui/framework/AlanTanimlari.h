@@ -17,6 +17,7 @@
 #include <span>
 
 class TcxCustomEdit;
+class TcxLabel;
 
 namespace MurvaExpress {
 
@@ -35,6 +36,7 @@ enum TAlanEditorTuru : uint8_t {
     aeMaske,   // a line of text through a mask editor (the mask set by the screen or the main window)
     aeButon,   // a line of text with a button on its right (what the button does is the screen's)
     aeListe,   // a line of text with a list of suggested values to pick from (Secenekler: "A;B;C")
+    aeKod,     // a code with its list button (the screen's list and check run on the button and on leaving)
 };
 
 enum TAlanBayragi : unsigned {
@@ -44,6 +46,8 @@ enum TAlanBayragi : unsigned {
     abBenzersiz = 8,  // no second row may hold the same value (new records)
     abYanina = 16,    // on the line of the field before it (in the same group), to its right
     abOndalik = 32,   // aeTutar: a ratio kept as a double, not money
+    abAdEtiketi = 64, // a label to its right for the name of what the code names (on a line of its
+                      // own, unless the group is one line)
 };
 
 struct TAlanTanimi {
@@ -58,6 +62,7 @@ struct TAlanTanimi {
     int Uzunluk = 0;                      // at most this many characters; 0: the design's length
     const char* EditorAdi = nullptr;      // the editor's name; none: the prefix and the column
     const char16_t* Sayfa = nullptr;      // tab page of the group; none: no pages
+    const char* EtiketAdi = nullptr;      // abAdEtiketi: the name label's own name
 };
 
 // One declared field as built.
@@ -66,8 +71,9 @@ struct TKurulanAlan {
     TcxCustomEdit* Editor = nullptr;
     TdxLayoutItem* Oge = nullptr;
     TvxBaglanti* Baglanti = nullptr;
-    QString Baslik;       // the caption without its trailing " :"
-    bool Zorunlu = false; // declared required, or required by the design
+    TcxLabel* Etiket = nullptr; // abAdEtiketi
+    QString Baslik;             // the caption without its trailing " :"
+    bool Zorunlu = false;       // declared required, or required by the design
 };
 
 // The declared editors' values as one record, column by column (letter case aside), each typed by
@@ -98,6 +104,10 @@ public:
     // appearance), and its binding to Link. Raises when the design does not know a column.
     void Kur(std::span<const TAlanTanimi> Tanimlar, TvxBazVeriBaglantisi& Link, TdxLayoutControl& Layout,
              const QString& EditorOnEki);
+    // The same for a screen whose record the wing's engine stores: the editors made in order into
+    // Grup (owned by Sahip), bound to no link and read by no design, so each row gives its caption
+    // and its editor's name (EditorAdi; none: the column). The screen moves the values itself.
+    void Kur(std::span<const TAlanTanimi> Tanimlar, TdxLayoutGroup& Grup, QWidget* Sahip);
 
     const QList<TKurulanAlan>& Liste() const { return fAlanlar; }
     const TKurulanAlan* Bul(const QString& Alan) const; // by column, letter case aside

@@ -2,7 +2,7 @@
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
-#include "modules/documents/screens/BazIslem.h"
+#include "modules/common/screens/BazIslem.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/FlowLayout.h"
 #include "ui/framework/FrxCxReport.h"

@@ -15,7 +15,7 @@
 #include "modules/accounts/screens/Form_Mutabakatlar.h"
 #include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
 #include "modules/accounts/screens/Frame_Hareketler.h"
-#include "modules/documents/screens/BazIslem.h"
+#include "modules/common/screens/BazIslem.h"
 #include "modules/documents/screens/Frame_FaturaHostlari.h"
 #include "platform/report/DataSets.h"
 #include "platform/ui/Editors.h"

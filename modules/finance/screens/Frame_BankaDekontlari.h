@@ -2,35 +2,18 @@
 // The bank vouchers on the voucher base: cash deposited and withdrawn, transfers coming in from
 // and going out to a current account (the outgoing one with its charge), bank income and expense,
 // transfers between two bank accounts (with a charge) and the use of a bank credit.
-#include "modules/finance/screens/Form_BazIslemGenel.h"
+#include "modules/common/screens/Form_BazIslemGenel.h"
 
-// The members differ by the fields they show: an income or an expense account, a second bank
+// The members differ by the fields they declare: an income or an expense account, a second bank
 // account (the giving or the credit account) and a transfer charge.
 class TBankaDekontu : public TBazIslemGenel {
     Q_OBJECT
 public:
-    struct TAlanlar {
-        bool Gelir = false, Gider = false, Masraf = false, KarsiBanka = false;
-        const char16_t* KarsiBankaBasligi = u"";
-        const char16_t* TutarBasligi = u"Tutar";
-    };
-    TBankaDekontu(const TAlanlar& Alanlar, QWidget* parent = nullptr);
+    TBankaDekontu(std::span<const TDekontAlani> Alanlar, QWidget* parent = nullptr);
 
     KodGirisi::TvxKodEdit *aGelirKodu = nullptr, *aGiderKodu = nullptr, *aBankaCikis = nullptr;
     TcxLabel *aGelirAdi = nullptr, *aGiderAdi = nullptr, *aBankaCikisAdi = nullptr;
     MurvaExpress::TvxCurrencyEdit* aGiderTutari = nullptr;
-    Kitaplik::TGelirHesaplari GelirHesaplari;
-    Kitaplik::TGiderHesaplari GiderHesaplari;
-    Kitaplik::TBankaKaydi BankaCikisKaydi;
-    QString OncekiBankaCikis;
-
-protected:
-    void UyeAlanlariniYaz(Dekontlar::TDekontGirdisi& G) const override;
-    void UyeAlanlariniOku(const Dekontlar::TDekontGirdisi& G) override;
-    void UyeAlanlariniTemizle() override;
-
-private:
-    void BankaCikisDogrula();
 };
 
 class TBazIslemGenel_BankaNakitYatan : public TBankaDekontu {

@@ -2,7 +2,7 @@
 // The current-account vouchers on the voucher base: the debit note (against an income account),
 // the credit note (against an expense account), the transfer between two accounts, the cash
 // payment and collection, and the free movement on the account alone.
-#include "modules/finance/screens/Form_BazIslemGenel.h"
+#include "modules/common/screens/Form_BazIslemGenel.h"
 
 class TBazIslemGenel_CariBorcDekontu : public TBazIslemGenel {
     Q_OBJECT
@@ -10,12 +10,6 @@ public:
     explicit TBazIslemGenel_CariBorcDekontu(QWidget* parent = nullptr);
     KodGirisi::TvxKodEdit* aGelirKodu = nullptr;
     TcxLabel* aGelirAdi = nullptr;
-    Kitaplik::TGelirHesaplari GelirHesaplari;
-
-protected:
-    void UyeAlanlariniYaz(Dekontlar::TDekontGirdisi& G) const override;
-    void UyeAlanlariniOku(const Dekontlar::TDekontGirdisi& G) override;
-    void UyeAlanlariniTemizle() override;
 };
 
 class TBazIslemGenel_CariAlacakDekontu : public TBazIslemGenel {
@@ -24,12 +18,6 @@ public:
     explicit TBazIslemGenel_CariAlacakDekontu(QWidget* parent = nullptr);
     KodGirisi::TvxKodEdit* aGiderKodu = nullptr;
     TcxLabel* aGiderAdi = nullptr;
-    Kitaplik::TGiderHesaplari GiderHesaplari;
-
-protected:
-    void UyeAlanlariniYaz(Dekontlar::TDekontGirdisi& G) const override;
-    void UyeAlanlariniOku(const Dekontlar::TDekontGirdisi& G) override;
-    void UyeAlanlariniTemizle() override;
 };
 
 class TBazIslemGenel_CariVirman : public TBazIslemGenel {
@@ -38,16 +26,13 @@ public:
     explicit TBazIslemGenel_CariVirman(QWidget* parent = nullptr);
     KodGirisi::TvxKodEdit* aCariKoduAlacakli = nullptr;
     TcxLabel* aCariAdiAlacakli = nullptr;
-    Kitaplik::TCariKaydi CariKaydiAlacakli;
-    QString OncekiCariHesap2, OtomotikOlusanIlkAciklama;
+    QString OtomotikOlusanIlkAciklama;
 
 protected:
-    void UyeAlanlariniYaz(Dekontlar::TDekontGirdisi& G) const override;
     void UyeAlanlariniOku(const Dekontlar::TDekontGirdisi& G) override;
     void UyeAlanlariniTemizle() override;
 
 private:
-    void VerenCikis();
     void AciklamaOlustur();
 };
 
@@ -68,9 +53,4 @@ class TBazIslemGenel_CariHareketGirisi : public TBazIslemGenel {
 public:
     explicit TBazIslemGenel_CariHareketGirisi(QWidget* parent = nullptr);
     MurvaExpress::TvxImageComboBox* aHareketTipi = nullptr;
-
-protected:
-    void UyeAlanlariniYaz(Dekontlar::TDekontGirdisi& G) const override;
-    void UyeAlanlariniOku(const Dekontlar::TDekontGirdisi& G) override;
-    void UyeAlanlariniTemizle() override;
 };

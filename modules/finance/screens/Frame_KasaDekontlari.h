@@ -2,7 +2,7 @@
 // The cash vouchers on the voucher base: the transfer between two cash boxes, and the cash receipt
 // booked to an income account and the cash payment booked to an expense account, each with the
 // VAT inside its total.
-#include "modules/finance/screens/Form_BazIslemGenel.h"
+#include "modules/common/screens/Form_BazIslemGenel.h"
 
 class TBazIslemGenel_KasaVirman : public TBazIslemGenel {
     Q_OBJECT
@@ -10,12 +10,6 @@ public:
     explicit TBazIslemGenel_KasaVirman(QWidget* parent = nullptr);
     KodGirisi::TvxKodEdit* aKasaKoduAlacakli = nullptr;
     TcxLabel* aKasaAdiAlacakli = nullptr;
-    Kitaplik::TKasaKaydi KasaKaydiAlacakli;
-
-protected:
-    void UyeAlanlariniYaz(Dekontlar::TDekontGirdisi& G) const override;
-    void UyeAlanlariniOku(const Dekontlar::TDekontGirdisi& G) override;
-    void UyeAlanlariniTemizle() override;
 };
 
 // The income and the expense voucher differ by their account and side only.
@@ -26,16 +20,6 @@ public:
     KodGirisi::TvxKodEdit* aHesapKodu = nullptr; // aGelirKodu or aGiderKodu
     TcxLabel* aHesapAdi = nullptr;
     MurvaExpress::TvxCurrencyEdit* aKDVTutari = nullptr;
-    Kitaplik::TGelirHesaplari GelirHesaplari;
-    Kitaplik::TGiderHesaplari GiderHesaplari;
-
-protected:
-    void UyeAlanlariniYaz(Dekontlar::TDekontGirdisi& G) const override;
-    void UyeAlanlariniOku(const Dekontlar::TDekontGirdisi& G) override;
-    void UyeAlanlariniTemizle() override;
-
-private:
-    bool fGelir;
 };
 
 class TBazIslemGenel_KasaGelir : public TKasaKdvliDekont {

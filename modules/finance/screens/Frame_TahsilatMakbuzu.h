@@ -1,7 +1,7 @@
 #pragma once
 // The collection receipt: an amount received from a current account, booked against an expense
 // account, with the account's side credited. It opens from the document lists and statements.
-#include "modules/finance/screens/Form_BazIslemGenel.h"
+#include "modules/common/screens/Form_BazIslemGenel.h"
 
 class TTahsilat_Makbuzu : public TBazIslemGenel {
     Q_OBJECT
@@ -9,10 +9,4 @@ public:
     explicit TTahsilat_Makbuzu(QWidget* parent = nullptr);
     KodGirisi::TvxKodEdit* aGiderKodu = nullptr;
     TcxLabel* aGiderAdi = nullptr;
-    Kitaplik::TGiderHesaplari GiderHesaplari;
-
-protected:
-    void UyeAlanlariniYaz(Dekontlar::TDekontGirdisi& G) const override;
-    void UyeAlanlariniOku(const Dekontlar::TDekontGirdisi& G) override;
-    void UyeAlanlariniTemizle() override;
 };

@@ -16,17 +16,23 @@
 using namespace MurvaExpress;
 using namespace OrtakIslemler;
 
+namespace {
+// The amount is the instalment's.
+constexpr TDekontAlani kAlanlar[] = {
+    {.Alan = {.Alan = "aTaksitSeciniz", .Tur = aeButon, .Baslik = u"Taksit Kayıt No", .Uzunluk = 30}},
+    {.Alan = {.Alan = "aTutar",
+              .Tur = aeTutar,
+              .Baslik = u"Taksit Tutarı",
+              .Bayraklar = abSaltOkunur,
+              .Bicim = u",0.00;-,0.00;''"}},
+};
+} // namespace
+
 TTaksitTahsilati::TTaksitTahsilati(bool Kasadan, QWidget* parent)
     : TBazIslemGenel(parent), fKasadan(Kasadan) {
-    aTaksitSeciniz = new TvxButtonEdit(this);
-    aTaksitSeciniz->setObjectName(QStringLiteral("aTaksitSeciniz"));
-    aTaksitSeciniz->Properties()->MaxLength = 30;
+    UyeAlanlariniKur(kAlanlar);
+    aTaksitSeciniz = qobject_cast<TvxButtonEdit*>(UyeEditoru("aTaksitSeciniz"));
     aTaksitSeciniz->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) { TaksitSec(); };
-    lgUye->CreateItem(QStringLiteral("Taksit Kayıt No"), aTaksitSeciniz);
-    TvxCurrencyEdit* tutar = TutarAlani(QStringLiteral("Taksit Tutarı"));
-    tutar->Properties()->DisplayFormat = QStringLiteral(",0.00;-,0.00;''");
-    // The amount is the instalment's.
-    tutar->SetReadOnly(true);
     UyeAyarla(ikTaksitOdemesi,
               Kasadan ? QStringLiteral("TAKSİT TAHSİLATI (KASADAN)")
                       : QStringLiteral("TAKSİT TAHSİLATI (BANKADAN)"),
@@ -60,16 +66,14 @@ void TTaksitTahsilati::TaksitSec() {
 }
 
 void TTaksitTahsilati::UyeAlanlariniYaz(Dekontlar::TDekontGirdisi& G) const {
+    TBazIslemGenel::UyeAlanlariniYaz(G);
     G.Kasadan = fKasadan;
     G.TaksitID = std::max(0, TaksitNo());
 }
 
 void TTaksitTahsilati::UyeAlanlariniOku(const Dekontlar::TDekontGirdisi& G) {
+    TBazIslemGenel::UyeAlanlariniOku(G);
     aTaksitSeciniz->SetEditValue(G.TaksitID > 0 ? Variant(QString::number(G.TaksitID)) : Variant::null());
-}
-
-void TTaksitTahsilati::UyeAlanlariniTemizle() {
-    if (aTaksitSeciniz) aTaksitSeciniz->SetEditValue(Variant::null());
 }
 
 void TTaksitTahsilati::RaporDegiskenleriniDoldur() {

@@ -1,7 +1,7 @@
 #pragma once
 // The collection of an instalment into a cash box or a bank account: the instalment is picked from
 // the account's open ones, its amount and due date come with it, and the save marks it paid.
-#include "modules/finance/screens/Form_BazIslemGenel.h"
+#include "modules/common/screens/Form_BazIslemGenel.h"
 
 class TTaksitTahsilati : public TBazIslemGenel {
     Q_OBJECT
@@ -15,7 +15,6 @@ public:
 protected:
     void UyeAlanlariniYaz(Dekontlar::TDekontGirdisi& G) const override;
     void UyeAlanlariniOku(const Dekontlar::TDekontGirdisi& G) override;
-    void UyeAlanlariniTemizle() override;
     void KayitYapilabilir(bool& Onay) override;
     using TBazIslemGenel::KayitYapilabilir;
     void IslemYap(OrtakIslemler::TBazIslemTipi Tip, bool& Onay, OrtakIslemler::TBelgeKaydi* Belge) override;

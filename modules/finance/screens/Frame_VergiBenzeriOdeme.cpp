@@ -1,65 +1,31 @@
 #include "modules/finance/screens/Frame_VergiBenzeriOdeme.h"
 
-#include "core/lib/Donusumler.h"
-#include "platform/ui/Editors.h"
-#include "platform/ui/LayoutControl.h"
-#include "ui/framework/KodGirisi.h"
-#include "ui/framework/MurvaExpressEditors.h"
-
-using namespace MurvaExpress;
+namespace {
+using G = Dekontlar::TDekontGirdisi;
+// The stamp duty is booked to the expense account.
+constexpr TDekontAlani kAlanlar[] = {
+    KodSatiri("aOdemeTuru", u"Türü", dlVergi, &G::OdemeTuru, &G::OdemeTuruAdi),
+    TutarSatiri("aTutar", u"Tutar"),
+    KodSatiri("aGiderKodu", u"Gider Hesabı", dlGider, &G::GiderKodu, &G::GiderAdi),
+    TutarSatiri("aDamgaVergisi", u"Damga Vergisi Tutarı", &G::DamgaVergisi),
+    TutarSatiri("aGecikmeZammi", u"Gecikme Zammı Tutarı", &G::GecikmeZammi),
+};
+} // namespace
 
 TVergiBenzeriOdeme::TVergiBenzeriOdeme(bool Kasadan, QWidget* parent)
     : TBazIslemGenel(parent), fKasadan(Kasadan) {
-    aOdemeTuru = KodAlani(QStringLiteral("Türü"), QStringLiteral("aOdemeTuru"), aOdemeTuruAdi);
-    aOdemeTuru->OnExit = [this](KodGirisi::TvxKodEdit*) {
-        KodGirisi::GrupKoduKontrolEt(aOdemeTuru, aOdemeTuruAdi, gtVergi, {});
-    };
-    aOdemeTuru->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        KodGirisi::GrupKoduListedenSec(aOdemeTuru, aOdemeTuruAdi, gtVergi, {});
-    };
-    TutarAlani(QStringLiteral("Tutar"));
-    aGiderKodu = KodAlani(QStringLiteral("Gider Hesabı"), QStringLiteral("aGiderKodu"), aGiderAdi);
-    aGiderKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
-        GiderKoduDogrula(aGiderKodu, aGiderAdi, GiderKaydi);
-    };
-    aGiderKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        KodGirisi::GiderKoduListedenSec(aGiderKodu, aGiderAdi, GiderKaydi);
-    };
-    aDamgaVergisi = TutarAlani(QStringLiteral("Damga Vergisi Tutarı"), QStringLiteral("aDamgaVergisi"));
-    aGecikmeZammi = TutarAlani(QStringLiteral("Gecikme Zammı Tutarı"), QStringLiteral("aGecikmeZammi"));
+    UyeAlanlariniKur(kAlanlar);
+    aOdemeTuru = KodEditoru("aOdemeTuru");
+    aOdemeTuruAdi = AdEtiketi("aOdemeTuru");
+    aGiderKodu = KodEditoru("aGiderKodu");
+    aGiderAdi = AdEtiketi("aGiderKodu");
+    aDamgaVergisi = TutarEditoru("aDamgaVergisi");
+    aGecikmeZammi = TutarEditoru("aGecikmeZammi");
 }
 
 void TVergiBenzeriOdeme::UyeAlanlariniYaz(Dekontlar::TDekontGirdisi& G) const {
+    TBazIslemGenel::UyeAlanlariniYaz(G);
     G.Kasadan = fKasadan;
-    G.OdemeTuru = aOdemeTuru->EditText().trimmed();
-    G.OdemeTuruAdi = aOdemeTuruAdi->Caption();
-    G.GiderKodu = aGiderKodu->EditText().trimmed();
-    G.GiderAdi = aGiderAdi->Caption();
-    G.DamgaVergisi = Donusumler::VarParaDef(aDamgaVergisi->EditValue());
-    G.GecikmeZammi = Donusumler::VarParaDef(aGecikmeZammi->EditValue());
-}
-
-void TVergiBenzeriOdeme::UyeAlanlariniOku(const Dekontlar::TDekontGirdisi& G) {
-    aOdemeTuru->SetEditValue(Variant(G.OdemeTuru));
-    Kitaplik::TGrupKaydi grup;
-    aOdemeTuruAdi->SetCaption(Kitaplik::GrupKaydiOku(Variant(G.OdemeTuru), 0, gtVergi, grup) ? grup.GrupAdi
-                                                                                             : QString());
-    aGiderKodu->SetEditValue(Variant(G.GiderKodu));
-    aGiderAdi->SetCaption(Kitaplik::GiderKaydiOku(Variant(G.GiderKodu), 0, GiderKaydi) ? GiderKaydi.ADI
-                                                                                       : QString());
-    aDamgaVergisi->SetEditValue(Variant(G.DamgaVergisi));
-    aGecikmeZammi->SetEditValue(Variant(G.GecikmeZammi));
-}
-
-void TVergiBenzeriOdeme::UyeAlanlariniTemizle() {
-    if (!aGecikmeZammi) return;
-    for (KodGirisi::TvxKodEdit* e : {aOdemeTuru, aGiderKodu})
-        e->SetEditValue(Variant::null());
-    for (TcxLabel* l : {aOdemeTuruAdi, aGiderAdi})
-        l->SetCaption(QString());
-    aDamgaVergisi->SetEditValue(Variant(Currency()));
-    aGecikmeZammi->SetEditValue(Variant(Currency()));
-    GiderKaydi = Kitaplik::TGiderHesaplari();
 }
 
 TBazIslemGenel_VergiBenzeriOdemeKasa::TBazIslemGenel_VergiBenzeriOdemeKasa(QWidget* parent)

@@ -1,7 +1,7 @@
 #pragma once
 // The payment of a tax or social-security obligation from a cash box or a bank account, with its
 // stamp duty booked to an expense account and its late-payment charge.
-#include "modules/finance/screens/Form_BazIslemGenel.h"
+#include "modules/common/screens/Form_BazIslemGenel.h"
 
 class TVergiBenzeriOdeme : public TBazIslemGenel {
     Q_OBJECT
@@ -10,12 +10,9 @@ public:
     KodGirisi::TvxKodEdit *aOdemeTuru = nullptr, *aGiderKodu = nullptr;
     TcxLabel *aOdemeTuruAdi = nullptr, *aGiderAdi = nullptr;
     MurvaExpress::TvxCurrencyEdit *aDamgaVergisi = nullptr, *aGecikmeZammi = nullptr;
-    Kitaplik::TGiderHesaplari GiderKaydi;
 
 protected:
     void UyeAlanlariniYaz(Dekontlar::TDekontGirdisi& G) const override;
-    void UyeAlanlariniOku(const Dekontlar::TDekontGirdisi& G) override;
-    void UyeAlanlariniTemizle() override;
 
 private:
     bool fKasadan;

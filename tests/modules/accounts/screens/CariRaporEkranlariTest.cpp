@@ -17,7 +17,7 @@
 #include "modules/accounts/screens/Frame_Cari_HareketGormeyenCariler.h"
 #include "modules/accounts/screens/Frame_Cari_HareketTCVKN.h"
 #include "modules/common/DovizKurlari.h"
-#include "modules/documents/screens/BazIslem.h"
+#include "modules/common/screens/BazIslem.h"
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/report/DataSets.h"

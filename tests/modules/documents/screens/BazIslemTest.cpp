@@ -1,6 +1,6 @@
 // The base form of simple vouchers with a minimal voucher derived from it, on the shared firm-year:
 // every command through the save chain.
-#include "modules/documents/screens/BazIslem.h"
+#include "modules/common/screens/BazIslem.h"
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikOturum.h"
@@ -153,6 +153,37 @@ TEST_F(BazIslem, KaydederDegistirirVeCogaltirZincirUzerinden) {
     EXPECT_EQ(Gecmis(kopya), QStringList{"4|D-1"});
     EXPECT_EQ(Say(QStringLiteral("ISLEMLER"), QStringLiteral("ISLEM_ID = %1").arg(id)), 1)
         << "the original stays";
+}
+
+TEST_F(BazIslem, YanPanelBaslikSutunlarinaVeSatirlaraYazilirAyniAcilir) {
+    Fis->Doldur(DateTimeUtils::EncodeDate(2026, 1, 10), Currency(100), QStringLiteral("P-1"),
+                QStringLiteral("Kırtasiye"));
+    Fis->PanelSatiri(QStringLiteral("OzelKod2"))->SetValue(Variant(QStringLiteral("Bölge")));
+    Fis->PanelSatiri(QStringLiteral("OzelTutar1"))->SetValue(Variant(Currency(7)));
+    Fis->PanelSatiri(QStringLiteral("OzelTarih3"))->SetValue(Variant(DateTimeUtils::EncodeDate(2026, 2, 1)));
+    Fis->PanelSatiri(QStringLiteral("DepoKodu"))->SetValue(Variant(QStringLiteral("D1")));
+    Fis->PanelSatiri(QStringLiteral("Kontrol"))->SetValue(Variant(2));
+    Fis->KomutCalistir(kkKayit);
+    const int id = Fis->IslemID;
+    ASSERT_GT(id, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    const QString sutunlar = QStringLiteral("OZEL_KOD2 || '|' || OZELTUTAR1 || '|' || OZELTARIH3");
+    EXPECT_EQ(
+        Deger(Db(), QStringLiteral("SELECT %1 || '|' || DEPO_KOD || '|' || ONAY_KONTROL FROM ISLEMLISTE "
+                                   "WHERE ISLEM_ID = %2")
+                        .arg(sutunlar)
+                        .arg(id)),
+        QStringLiteral("Bölge|7.0000|2026-02-01|D1|2"));
+    // The lines repeat the header's special codes, amounts and dates.
+    EXPECT_EQ(
+        Deger(Db(), QStringLiteral("SELECT %1 FROM ISLEMLER WHERE ISLEM_ID = %2").arg(sutunlar).arg(id)),
+        QStringLiteral("Bölge|7.0000|2026-02-01"));
+
+    Fis->KomutCalistir(kkYeni);
+    EXPECT_TRUE(Fis->PanelSatiri(QStringLiteral("OzelKod2"))->Value().toString().isEmpty());
+    ASSERT_TRUE(Fis->Ac(id, false));
+    EXPECT_EQ(Fis->PanelSatiri(QStringLiteral("OzelKod2"))->Value().toString(), QStringLiteral("Bölge"));
+    EXPECT_EQ(Donusumler::VarParaDef(Fis->PanelSatiri(QStringLiteral("OzelTutar1"))->Value()), Currency(7));
+    EXPECT_EQ(Donusumler::VarTamsayiDef(Fis->PanelSatiri(QStringLiteral("Kontrol"))->Value()), 2);
 }
 
 TEST_F(BazIslem, BitKayittaReddedenTuremisHicbirSeyYazdirmaz) {

@@ -4,7 +4,7 @@
 // special-code captions and the working period of the lists, the sales notes' joint sort and the
 // lists' help videos.
 #include "modules/documents/screens/BelgeListeEkranlari.h"
-#include "modules/documents/screens/BazIslem.h"
+#include "modules/common/screens/BazIslem.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/documents/screens/BelgeListeSiparis.h"
 

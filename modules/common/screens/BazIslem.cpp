@@ -1,4 +1,4 @@
-#include "modules/documents/screens/BazIslem.h"
+#include "modules/common/screens/BazIslem.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
 
 #include "core/db/KitaplikSorgu.h"
@@ -17,13 +17,13 @@
 #include "modules/documents/BelgeGezinme.h"
 #include "modules/documents/BelgeRaporVerileri.h"
 #include "modules/documents/RaporAcicilari.h"
-#include "modules/documents/screens/Form_LogBilgisiGoster.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/ui/EditBase.h"
 #include "platform/ui/VerticalGrid.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/KartServisleri.h"
 #include "ui/framework/MurvaExpressEditors.h"
 
 #include <QAction>
@@ -47,43 +47,73 @@ ProgramAyarlari::TAyarKaynagi* Ayarlar() {
     return a && a->Acik() ? a : nullptr;
 }
 
-QString AyarMetni(const char* Sutun) {
-    ProgramAyarlari::TAyarKaynagi* a = Ayarlar();
-    return a ? Donusumler::VarMetin(a->AlanDegeri(QString::fromLatin1(Sutun))).trimmed() : QString();
-}
-
 bool AyarEvet(const char* Sutun) {
     return AyarMetni(Sutun) == QLatin1String("Evet");
 }
 
+// A row of the side panel and the header column it holds (a text cut to its column's length; the
+// reminder and the "Entegre" choice are read apart).
 struct TPanelSatiri {
     const char* Ad;
     const char16_t* Baslik;
     const char* Tur;
     int Kategori;
+    QString TIslemListesiKaydi::*Metin = nullptr;
+    int Uzunluk = 0;
+    TDateTime TIslemListesiKaydi::*Tarih = nullptr;
+    Currency TIslemListesiKaydi::*Tutar = nullptr;
+    int TIslemListesiKaydi::*Sayi = nullptr;
+    // The line column that repeats the header's value (IslemlerSabitleriEkle).
+    QString TIslemKaydi::*SatirMetni = nullptr;
+    TDateTime TIslemKaydi::*SatirTarihi = nullptr;
+    Currency TIslemKaydi::*SatirTutari = nullptr;
 };
 
 const char16_t* const kKategoriler[] = {u"Detaylar", u"İthalat / İhracat", u"Özel Kodlar", u"Diğer Alanlar"};
 
+using B = TIslemListesiKaydi;
+using S = TIslemKaydi;
 // clang-format off
 const TPanelSatiri kSatirlar[] = {
-    {"Hatirlat", u"Hatırlat", "String", 0}, {"Entegre", u"Entegre", "String", 0},
-    {"DepoKodu", u"Depo Kodu", "String", 0}, {"Plasiyer", u"Plasiyer", "String", 0},
-    {"IthalatKodu", u"İthalat Kodu", "String", 1}, {"IhracatKodu", u"İhracat Kodu", "String", 1},
-    {"GumrukBNo", u"Gümrük B.No.", "String", 1},
-    {"OzelKod1", u"Özel Kod 1", "String", 2}, {"OzelKod2", u"Özel Kod 2", "String", 2},
-    {"OzelKod3", u"Özel Kod 3", "String", 2}, {"OzelKod4", u"Özel Kod 4", "String", 2},
-    {"OzelKod5", u"Özel Kod 5", "String", 2}, {"OzelKod6", u"Özel Kod 6", "String", 2},
-    {"OzelKod7", u"Özel Kod 7", "String", 2}, {"OzelKod8", u"Özel Kod 8", "String", 2},
-    {"OzelKod9", u"Özel Kod 9", "String", 2}, {"OzelKod10", u"Özel Kod 10", "String", 2},
-    {"OzelTarih1", u"Özel Tarih 1", "DateTime", 2}, {"OzelTarih2", u"Özel Tarih 2", "DateTime", 2},
-    {"OzelTarih3", u"Özel Tarih 3", "DateTime", 2},
-    {"OzelTutar1", u"Özel Tutar 1", "Currency", 2}, {"OzelTutar2", u"Özel Tutar 2", "Currency", 2},
-    {"OzelTutar3", u"Özel Tutar 3", "Currency", 2},
-    {"Kontrol", u"Kontrol", "Integer", 3}, {"TakipKodu", u"Takip Kodu", "String", 3},
-    {"IslemTarihi", u"İşlem Tarihi", "DateTime", 3},
+    {.Ad = "Hatirlat", .Baslik = u"Hatırlat", .Tur = "String", .Kategori = 0},
+    {.Ad = "Entegre", .Baslik = u"Entegre", .Tur = "String", .Kategori = 0},
+    {.Ad = "DepoKodu", .Baslik = u"Depo Kodu", .Tur = "String", .Kategori = 0, .Metin = &B::DEPO_KOD, .Uzunluk = 30},
+    {.Ad = "Plasiyer", .Baslik = u"Plasiyer", .Tur = "String", .Kategori = 0, .Metin = &B::PLASIYER_KODU},
+    {.Ad = "IthalatKodu", .Baslik = u"İthalat Kodu", .Tur = "String", .Kategori = 1, .Metin = &B::ITHALATDOSYA, .Uzunluk = 30, .SatirMetni = &S::ITHALATDOSYA},
+    {.Ad = "IhracatKodu", .Baslik = u"İhracat Kodu", .Tur = "String", .Kategori = 1, .Metin = &B::IHRACATDOSYA, .Uzunluk = 30, .SatirMetni = &S::IHRACATDOSYA},
+    {.Ad = "GumrukBNo", .Baslik = u"Gümrük B.No.", .Tur = "String", .Kategori = 1, .Metin = &B::GUMRUKBEYANNO, .Uzunluk = 40},
+    {.Ad = "OzelKod1", .Baslik = u"Özel Kod 1", .Tur = "String", .Kategori = 2, .Metin = &B::OZEL_KOD, .Uzunluk = 30, .SatirMetni = &S::OZEL_KOD},
+    {.Ad = "OzelKod2", .Baslik = u"Özel Kod 2", .Tur = "String", .Kategori = 2, .Metin = &B::OZEL_KOD2, .Uzunluk = 30, .SatirMetni = &S::OZEL_KOD2},
+    {.Ad = "OzelKod3", .Baslik = u"Özel Kod 3", .Tur = "String", .Kategori = 2, .Metin = &B::OZEL_KOD3, .Uzunluk = 30, .SatirMetni = &S::OZEL_KOD3},
+    {.Ad = "OzelKod4", .Baslik = u"Özel Kod 4", .Tur = "String", .Kategori = 2, .Metin = &B::OZEL_KOD4, .Uzunluk = 30, .SatirMetni = &S::OZEL_KOD4},
+    {.Ad = "OzelKod5", .Baslik = u"Özel Kod 5", .Tur = "String", .Kategori = 2, .Metin = &B::OZEL_KOD5, .Uzunluk = 30, .SatirMetni = &S::OZEL_KOD5},
+    {.Ad = "OzelKod6", .Baslik = u"Özel Kod 6", .Tur = "String", .Kategori = 2, .Metin = &B::OZEL_KOD6, .Uzunluk = 30, .SatirMetni = &S::OZEL_KOD6},
+    {.Ad = "OzelKod7", .Baslik = u"Özel Kod 7", .Tur = "String", .Kategori = 2, .Metin = &B::OZEL_KOD7, .Uzunluk = 30, .SatirMetni = &S::OZEL_KOD7},
+    {.Ad = "OzelKod8", .Baslik = u"Özel Kod 8", .Tur = "String", .Kategori = 2, .Metin = &B::OZEL_KOD8, .Uzunluk = 30, .SatirMetni = &S::OZEL_KOD8},
+    {.Ad = "OzelKod9", .Baslik = u"Özel Kod 9", .Tur = "String", .Kategori = 2, .Metin = &B::OZEL_KOD9, .Uzunluk = 30, .SatirMetni = &S::OZEL_KOD9},
+    {.Ad = "OzelKod10", .Baslik = u"Özel Kod 10", .Tur = "String", .Kategori = 2, .Metin = &B::OZEL_KOD10, .Uzunluk = 30, .SatirMetni = &S::OZEL_KOD10},
+    {.Ad = "OzelTarih1", .Baslik = u"Özel Tarih 1", .Tur = "DateTime", .Kategori = 2, .Tarih = &B::OZELTARIH1, .SatirTarihi = &S::OZELTARIH1},
+    {.Ad = "OzelTarih2", .Baslik = u"Özel Tarih 2", .Tur = "DateTime", .Kategori = 2, .Tarih = &B::OZELTARIH2, .SatirTarihi = &S::OZELTARIH2},
+    {.Ad = "OzelTarih3", .Baslik = u"Özel Tarih 3", .Tur = "DateTime", .Kategori = 2, .Tarih = &B::OZELTARIH3, .SatirTarihi = &S::OZELTARIH3},
+    {.Ad = "OzelTutar1", .Baslik = u"Özel Tutar 1", .Tur = "Currency", .Kategori = 2, .Tutar = &B::OZELTUTAR1, .SatirTutari = &S::OZELTUTAR1},
+    {.Ad = "OzelTutar2", .Baslik = u"Özel Tutar 2", .Tur = "Currency", .Kategori = 2, .Tutar = &B::OZELTUTAR2, .SatirTutari = &S::OZELTUTAR2},
+    {.Ad = "OzelTutar3", .Baslik = u"Özel Tutar 3", .Tur = "Currency", .Kategori = 2, .Tutar = &B::OZELTUTAR3, .SatirTutari = &S::OZELTUTAR3},
+    {.Ad = "Kontrol", .Baslik = u"Kontrol", .Tur = "Integer", .Kategori = 3, .Sayi = &B::ONAY_KONTROL},
+    {.Ad = "TakipKodu", .Baslik = u"Takip Kodu", .Tur = "String", .Kategori = 3, .Metin = &B::TAKIP_KODU, .Uzunluk = 30, .SatirMetni = &S::TAKIP_KODU},
+    {.Ad = "IslemTarihi", .Baslik = u"İşlem Tarihi", .Tur = "DateTime", .Kategori = 3, .Tarih = &B::TARIH_ISLEM, .SatirTarihi = &S::TARIH_ISLEM},
 };
 // clang-format on
+
+Variant TarihHucresi(TDateTime t) {
+    return t.isEmpty() ? Variant::null() : Variant(t);
+}
+
+} // namespace
+
+QString AyarMetni(const char* Sutun) {
+    ProgramAyarlari::TAyarKaynagi* a = Ayarlar();
+    return a ? Donusumler::VarMetin(a->AlanDegeri(QString::fromLatin1(Sutun))).trimmed() : QString();
+}
 
 TDateTime TarihDegeri(const Variant& v) {
     try {
@@ -92,12 +122,6 @@ TDateTime TarihDegeri(const Variant& v) {
         return TDateTime();
     }
 }
-
-Variant TarihHucresi(TDateTime t) {
-    return t.isEmpty() ? Variant::null() : Variant(t);
-}
-
-} // namespace
 
 QString KullaniciAdiSoyadi(const QString& KullaniciKodu) {
     fb::Database* db = Kitaplik::Oturum().YonetimVeritabani;
@@ -279,68 +303,42 @@ void TBazIslem::IslemYap(TBazIslemTipi Tip, bool& Onay, TBelgeKaydi* Belge) {
 }
 
 void TBazIslem::PaneliBaslikaYaz(TIslemListesiKaydi& b) const {
-    const auto metin = [this](const char* Ad, int Uzunluk) {
-        const QString s = Donusumler::VarMetin(PanelSatiri(QString::fromLatin1(Ad))->Value());
-        return Uzunluk > 0 ? s.left(Uzunluk) : s;
-    };
-    const auto tarih = [this](const char* Ad) {
-        return TarihDegeri(PanelSatiri(QString::fromLatin1(Ad))->Value());
-    };
-    const auto tutar = [this](const char* Ad) {
-        return Donusumler::VarParaDef(PanelSatiri(QString::fromLatin1(Ad))->Value());
-    };
-    b.HATIRLATMA = !metin("Hatirlat", 0).isEmpty();
-    b.HATIRLATMA_ZAMANI = metin("Hatirlat", 30);
-    b.DEPO_KOD = metin("DepoKodu", 30);
-    b.TAKIP_KODU = metin("TakipKodu", 30);
-    QString* kodlar[] = {&b.OZEL_KOD,  &b.OZEL_KOD2, &b.OZEL_KOD3, &b.OZEL_KOD4, &b.OZEL_KOD5,
-                         &b.OZEL_KOD6, &b.OZEL_KOD7, &b.OZEL_KOD8, &b.OZEL_KOD9, &b.OZEL_KOD10};
-    for (int i = 0; i < 10; ++i)
-        *kodlar[i] = metin(QStringLiteral("OzelKod%1").arg(i + 1).toLatin1().constData(), 30);
-    b.ITHALATDOSYA = metin("IthalatKodu", 30);
-    b.IHRACATDOSYA = metin("IhracatKodu", 30);
-    b.GUMRUKBEYANNO = metin("GumrukBNo", 40);
-    b.OZELTARIH1 = tarih("OzelTarih1");
-    b.OZELTARIH2 = tarih("OzelTarih2");
-    b.OZELTARIH3 = tarih("OzelTarih3");
-    b.TARIH_ISLEM = tarih("IslemTarihi");
-    b.OZELTUTAR1 = tutar("OzelTutar1");
-    b.OZELTUTAR2 = tutar("OzelTutar2");
-    b.OZELTUTAR3 = tutar("OzelTutar3");
-    b.PLASIYER_KODU = metin("Plasiyer", 0);
+    for (const TPanelSatiri& s : kSatirlar) {
+        const Variant v = PanelSatiri(QString::fromLatin1(s.Ad))->Value();
+        if (s.Metin) {
+            const QString m = Donusumler::VarMetin(v);
+            b.*s.Metin = s.Uzunluk > 0 ? m.left(s.Uzunluk) : m;
+        }
+        if (s.Tarih) b.*s.Tarih = TarihDegeri(v);
+        if (s.Tutar) b.*s.Tutar = Donusumler::VarParaDef(v);
+        if (s.Sayi) b.*s.Sayi = Donusumler::VarTamsayiDef(v);
+    }
+    const QString hatirlat = Donusumler::VarMetin(PanelSatiri(QStringLiteral("Hatirlat"))->Value());
+    b.HATIRLATMA = !hatirlat.isEmpty();
+    b.HATIRLATMA_ZAMANI = hatirlat.left(30);
     b.NOT1 = fNotlar[0]->EditText();
     b.NOT2 = fNotlar[1]->EditText();
     b.NOT3 = fNotlar[2]->EditText();
-    b.ENTEGRE_EDILSIN = metin("Entegre", 0) == QLatin1String("H") ? QStringLiteral("H") : QStringLiteral("E");
-    b.ONAY_KONTROL = Donusumler::VarTamsayiDef(PanelSatiri(QStringLiteral("Kontrol"))->Value());
+    b.ENTEGRE_EDILSIN =
+        Donusumler::VarMetin(PanelSatiri(QStringLiteral("Entegre"))->Value()) == QLatin1String("H")
+            ? QStringLiteral("H")
+            : QStringLiteral("E");
 }
 
 void TBazIslem::BasliktanPaneleYaz(const TIslemListesiKaydi& b) {
-    const auto yaz = [this](const char* Ad, const Variant& v) {
-        PanelSatiri(QString::fromLatin1(Ad))->SetValue(v);
-    };
     IslemID = b.ISLEM_ID;
-    yaz("Hatirlat", b.HATIRLATMA ? Variant(b.HATIRLATMA_ZAMANI) : Variant::null());
-    yaz("Entegre",
-        Variant(b.ENTEGRE_EDILSIN == QLatin1String("H") ? QStringLiteral("H") : QStringLiteral("E")));
-    yaz("DepoKodu", Variant(b.DEPO_KOD));
-    yaz("Plasiyer", Variant(b.PLASIYER_KODU));
-    yaz("IthalatKodu", Variant(b.ITHALATDOSYA));
-    yaz("IhracatKodu", Variant(b.IHRACATDOSYA));
-    yaz("GumrukBNo", Variant(b.GUMRUKBEYANNO));
-    const QString* kodlar[] = {&b.OZEL_KOD,  &b.OZEL_KOD2, &b.OZEL_KOD3, &b.OZEL_KOD4, &b.OZEL_KOD5,
-                               &b.OZEL_KOD6, &b.OZEL_KOD7, &b.OZEL_KOD8, &b.OZEL_KOD9, &b.OZEL_KOD10};
-    for (int i = 0; i < 10; ++i)
-        PanelSatiri(QStringLiteral("OzelKod%1").arg(i + 1))->SetValue(Variant(*kodlar[i]));
-    yaz("OzelTarih1", TarihHucresi(b.OZELTARIH1));
-    yaz("OzelTarih2", TarihHucresi(b.OZELTARIH2));
-    yaz("OzelTarih3", TarihHucresi(b.OZELTARIH3));
-    yaz("OzelTutar1", Variant(b.OZELTUTAR1));
-    yaz("OzelTutar2", Variant(b.OZELTUTAR2));
-    yaz("OzelTutar3", Variant(b.OZELTUTAR3));
-    yaz("Kontrol", Variant(b.ONAY_KONTROL));
-    yaz("TakipKodu", Variant(b.TAKIP_KODU));
-    yaz("IslemTarihi", TarihHucresi(b.TARIH_ISLEM));
+    for (const TPanelSatiri& s : kSatirlar) {
+        TcxVerticalGridRow* r = PanelSatiri(QString::fromLatin1(s.Ad));
+        if (s.Metin) r->SetValue(Variant(b.*s.Metin));
+        if (s.Tarih) r->SetValue(TarihHucresi(b.*s.Tarih));
+        if (s.Tutar) r->SetValue(Variant(b.*s.Tutar));
+        if (s.Sayi) r->SetValue(Variant(b.*s.Sayi));
+    }
+    PanelSatiri(QStringLiteral("Hatirlat"))
+        ->SetValue(b.HATIRLATMA ? Variant(b.HATIRLATMA_ZAMANI) : Variant::null());
+    PanelSatiri(QStringLiteral("Entegre"))
+        ->SetValue(
+            Variant(b.ENTEGRE_EDILSIN == QLatin1String("H") ? QStringLiteral("H") : QStringLiteral("E")));
     fNotlar[0]->SetEditValue(Variant(b.NOT1));
     fNotlar[1]->SetEditValue(Variant(b.NOT2));
     fNotlar[2]->SetEditValue(Variant(b.NOT3));
@@ -358,26 +356,11 @@ void TBazIslem::IslemlerSabitleriEkle(TIslemKaydi& s) {
     s.ISLEM_ID = IslemID;
     TIslemListesiKaydi b;
     PaneliBaslikaYaz(b);
-    s.TAKIP_KODU = b.TAKIP_KODU;
-    s.OZEL_KOD = b.OZEL_KOD;
-    s.OZEL_KOD2 = b.OZEL_KOD2;
-    s.OZEL_KOD3 = b.OZEL_KOD3;
-    s.OZEL_KOD4 = b.OZEL_KOD4;
-    s.OZEL_KOD5 = b.OZEL_KOD5;
-    s.OZEL_KOD6 = b.OZEL_KOD6;
-    s.OZEL_KOD7 = b.OZEL_KOD7;
-    s.OZEL_KOD8 = b.OZEL_KOD8;
-    s.OZEL_KOD9 = b.OZEL_KOD9;
-    s.OZEL_KOD10 = b.OZEL_KOD10;
-    s.OZELTARIH1 = b.OZELTARIH1;
-    s.OZELTARIH2 = b.OZELTARIH2;
-    s.OZELTARIH3 = b.OZELTARIH3;
-    s.OZELTUTAR1 = b.OZELTUTAR1;
-    s.OZELTUTAR2 = b.OZELTUTAR2;
-    s.OZELTUTAR3 = b.OZELTUTAR3;
-    s.ITHALATDOSYA = b.ITHALATDOSYA;
-    s.IHRACATDOSYA = b.IHRACATDOSYA;
-    s.TARIH_ISLEM = b.TARIH_ISLEM;
+    for (const TPanelSatiri& r : kSatirlar) {
+        if (r.SatirMetni) s.*r.SatirMetni = b.*r.Metin;
+        if (r.SatirTarihi) s.*r.SatirTarihi = b.*r.Tarih;
+        if (r.SatirTutari) s.*r.SatirTutari = b.*r.Tutar;
+    }
     s.ENTEGRE_EDILSIN = b.ENTEGRE_EDILSIN;
 }
 
@@ -617,7 +600,8 @@ void TBazIslem::KomsuIsi(bool Sonraki) {
 
 void TBazIslem::KayitGecmisiIsi() {
     if (IslemID < 0) return TBazKartFormu::KayitGecmisiIsi(); // its message for an unsaved record
-    LogBilgisiGoster_SanalOrnegi()->Execute(Kitaplik::Ic::AnaVeritabaniGerekli(), IslemID);
+    // The documents wing's history window, on the voucher's id.
+    if (IKartServisleri* s = KartServisleri()) s->KayitGecmisiGoster(uint8_t(IslemKodu), IslemID, QString());
 }
 
 void TBazIslem::resizeEvent(QResizeEvent* e) {

@@ -1,4 +1,4 @@
-#include "modules/finance/screens/Form_BazIslemGenel.h"
+#include "modules/common/screens/Form_BazIslemGenel.h"
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikOturum.h"
@@ -36,18 +36,8 @@ Variant Ayar(uint8_t No) {
     return v;
 }
 
-QString AyarAlani(const char* Sutun) {
-    ProgramAyarlari::TAyarKaynagi* a = ProgramAyarlari::AyarKaynagi();
-    if (!a || !a->Acik()) return {};
-    return Donusumler::VarMetin(a->AlanDegeri(QString::fromLatin1(Sutun))).trimmed();
-}
-
 TDateTime Tarih(const TcxCustomEdit* e) {
-    try {
-        return Donusumler::VarTarihGuvenli(e->EditValue());
-    } catch (const std::exception&) {
-        return TDateTime();
-    }
+    return TarihDegeri(e->EditValue());
 }
 
 void TarihYaz(TcxCustomEdit* e, TDateTime t) {
@@ -71,12 +61,65 @@ QString Tutar(Currency c) {
     return SysUtils::FormatFloat(QStringLiteral(",0.00;-,0.00"), c.toDouble());
 }
 
+// The totals grid's columns: the row's caption, then each amount in report, document and local
+// currency, named by their currencies once the voucher has them (Paralar).
+QStringList ToplamSutunlari(bool Paralar = false, const QString& Rapor = {}, const QString& Belge = {}) {
+    const auto ad = [Paralar](const char16_t* Baslik, const QString& Para) {
+        const QString b = QString::fromUtf16(Baslik);
+        return Paralar ? b + QStringLiteral(" (") + Para + u')' : b;
+    };
+    return {QStringLiteral("TOPLAMLAR"), ad(u"RAPOR DÖVİZ", Rapor), ad(u"DÖVİZ", Belge),
+            ad(u"YEREL PARA", QStringLiteral("TL"))};
+}
+
 fb::Database* FirmaDb() {
     fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
     return db && db->Connected() ? db : nullptr;
 }
 
+// An income-account field: a known code shows its name, an unknown one opens the income accounts
+// to pick from (cancelled, the field empties).
+void GelirKoduDogrula(KodGirisi::TvxKodEdit* Editor, TcxLabel* Etiket, Kitaplik::TGelirHesaplari& Kayit) {
+    Kayit = Kitaplik::TGelirHesaplari();
+    const QString kod = Editor->EditText().trimmed();
+    if (kod.isEmpty()) {
+        Etiket->SetCaption(QString());
+        return;
+    }
+    if (!Kitaplik::GelirKaydiOku(Variant(kod), 0, Kayit)) {
+        KodGirisi::GelirKoduListedenSec(Editor, Etiket, Kayit);
+        if (!Kitaplik::GelirKaydiOku(Variant(Editor->EditText().trimmed()), 0, Kayit)) {
+            Editor->SetEditValue(Variant::null());
+            Etiket->SetCaption(QString());
+            return;
+        }
+    }
+    Editor->SetEditValue(Variant(Kayit.KOD));
+    Etiket->SetCaption(Kayit.ADI);
+}
+
+// An expense-account field, the same way.
+void GiderKoduDogrula(KodGirisi::TvxKodEdit* Editor, TcxLabel* Etiket, Kitaplik::TGiderHesaplari& Kayit) {
+    KodGirisi::GiderKoduKontrolEt(Editor, Etiket, Kayit);
+    Kayit = Kitaplik::TGiderHesaplari();
+    Kitaplik::GiderKaydiOku(Variant(Editor->EditText().trimmed()), 0, Kayit);
+}
+
 } // namespace
+
+// A declared field as built, with the record of its list as last looked up.
+struct TBazIslemGenel::TUyeAlani {
+    const TDekontAlani* Tanim = nullptr;
+    TcxCustomEdit* Editor = nullptr;
+    TcxLabel* Etiket = nullptr;
+    Kitaplik::TGelirHesaplari Gelir;
+    Kitaplik::TGiderHesaplari Gider;
+    Kitaplik::TCariKaydi Cari;
+    Kitaplik::TKasaKaydi Kasa;
+    Kitaplik::TBankaKaydi Banka;
+    QString Onceki; // the code the description was made for
+    KodGirisi::TvxKodEdit* Kod() const { return static_cast<KodGirisi::TvxKodEdit*>(Editor); }
+};
 
 TBazIslemGenel::TBazIslemGenel(QWidget* parent) : TBazIslem(parent) {
     BaslikBandiniKur();
@@ -101,73 +144,75 @@ TBazIslemGenel::~TBazIslemGenel() {
     // user leaving a field, and the fields' rules would run on a voucher already gone.
     for (KodGirisi::TvxKodEdit* e : {aCariKodu, aKasaKodu, aBankaKodu})
         if (e) e->OnExit = nullptr;
+    for (const auto& a : fUyeAlanlari)
+        if (a->Tanim->Alan.Tur == aeKod) a->Kod()->OnExit = nullptr;
 }
+
+// clang-format off
+// The header band's fields, group by group.
+constexpr TAlanTanimi kBazCari[] = {{.Alan = "aCariKodu", .Tur = aeKod, .Baslik = u"Cari Hesap"}};
+constexpr TAlanTanimi kBazKasa[] = {
+    {.Alan = "aKasaKodu", .Tur = aeKod, .Baslik = u"Kasa", .Bayraklar = abAdEtiketi, .EtiketAdi = "aKasaAdi"}};
+constexpr TAlanTanimi kBazBanka[] = {
+    {.Alan = "aBankaKodu", .Tur = aeKod, .Baslik = u"Banka", .Bayraklar = abAdEtiketi, .EtiketAdi = "aBankaAdi"}};
+constexpr TAlanTanimi kBazBelge[] = {{.Alan = "aTarih", .Tur = aeTarih, .Baslik = u"Tarih"},
+                                     {.Alan = "aBelgeNo", .Tur = aeButon, .Baslik = u"Belge No"}};
+// The due date by its days or its date.
+constexpr TAlanTanimi kBazVade[] = {{.Alan = "aVadeGunSayisi", .Tur = aeTutar, .Baslik = u"Vade", .Bicim = u",0;-,0"},
+                                    {.Alan = "aVadesi", .Tur = aeTarih}};
+constexpr TAlanTanimi kBazAciklama[] = {{.Alan = "aAciklama", .Tur = aeMetin, .Baslik = u"Açıklama"}};
+// clang-format on
 
 void TBazIslemGenel::BaslikBandiniKur() {
     TdxLayoutGroup* kok = Layout()->Items();
+    const auto grup = [kok](const char* Ad, TdxLayoutDirection Yon = ldVertical) {
+        TdxLayoutGroup* g = kok->CreateGroup(QString(), Yon);
+        g->SetName(QString::fromLatin1(Ad));
+        g->SetShowBorder(false);
+        return g;
+    };
     const auto etiket = [this](const char* Ad) {
         auto* l = new TcxLabel(this);
         l->setObjectName(QString::fromLatin1(Ad));
         return l;
     };
-    const auto kod = [this](const char* Ad) {
-        auto* e = new KodGirisi::TvxKodEdit(this);
-        e->setObjectName(QString::fromLatin1(Ad));
-        return e;
-    };
+    const auto editor = [this](const char* Ad) { return fBaslikEditorleri.Editor(QString::fromLatin1(Ad)); };
+    const auto ad = [this](const char* Ad) { return fBaslikEditorleri.Bul(QString::fromLatin1(Ad))->Etiket; };
 
-    lgBazCari = kok->CreateGroup(QString());
-    lgBazCari->SetName(QStringLiteral("lgBazCari"));
-    lgBazCari->SetShowBorder(false);
-    aCariKodu = kod("aCariKodu");
+    lgBazCari = grup("lgBazCari");
+    fBaslikEditorleri.Kur(kBazCari, *lgBazCari, this);
+    aCariKodu = static_cast<KodGirisi::TvxKodEdit*>(editor("aCariKodu"));
     aAdresKodu = new QComboBox(this);
     aAdresKodu->setObjectName(QStringLiteral("aAdresKodu"));
     aCariUnvani = etiket("aCariUnvani");
     aAdresi = etiket("aAdresi");
-    lgBazCari->CreateItem(QStringLiteral("Cari Hesap"), aCariKodu);
     lgBazCari->CreateItem(QStringLiteral("Şube"), aAdresKodu)->SetName(QStringLiteral("liAdresKodu"));
     lgBazCari->CreateItem(QString(), aCariUnvani);
     lgBazCari->CreateItem(QString(), aAdresi);
 
-    lgBazKasa = kok->CreateGroup(QString(), ldHorizontal);
-    lgBazKasa->SetName(QStringLiteral("lgBazKasa"));
-    lgBazKasa->SetShowBorder(false);
-    aKasaKodu = kod("aKasaKodu");
-    aKasaAdi = etiket("aKasaAdi");
-    lgBazKasa->CreateItem(QStringLiteral("Kasa"), aKasaKodu);
-    lgBazKasa->CreateItem(QString(), aKasaAdi);
+    lgBazKasa = grup("lgBazKasa", ldHorizontal);
+    fBaslikEditorleri.Kur(kBazKasa, *lgBazKasa, this);
+    aKasaKodu = static_cast<KodGirisi::TvxKodEdit*>(editor("aKasaKodu"));
+    aKasaAdi = ad("aKasaKodu");
 
-    lgBazBanka = kok->CreateGroup(QString(), ldHorizontal);
-    lgBazBanka->SetName(QStringLiteral("lgBazBanka"));
-    lgBazBanka->SetShowBorder(false);
-    aBankaKodu = kod("aBankaKodu");
-    aBankaAdi = etiket("aBankaAdi");
-    lgBazBanka->CreateItem(QStringLiteral("Banka"), aBankaKodu);
-    lgBazBanka->CreateItem(QString(), aBankaAdi);
+    lgBazBanka = grup("lgBazBanka", ldHorizontal);
+    fBaslikEditorleri.Kur(kBazBanka, *lgBazBanka, this);
+    aBankaKodu = static_cast<KodGirisi::TvxKodEdit*>(editor("aBankaKodu"));
+    aBankaAdi = ad("aBankaKodu");
 
-    lgBazBelge = kok->CreateGroup(QString());
-    lgBazBelge->SetName(QStringLiteral("lgBazBelge"));
-    lgBazBelge->SetShowBorder(false);
-    aTarih = new TvxDateEdit(this);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aBelgeNo = new TvxButtonEdit(this);
-    aBelgeNo->setObjectName(QStringLiteral("aBelgeNo"));
-    aVadeGunSayisi = new TvxCurrencyEdit(this);
-    aVadeGunSayisi->setObjectName(QStringLiteral("aVadeGunSayisi"));
-    aVadeGunSayisi->Properties()->DisplayFormat = QStringLiteral(",0;-,0");
-    aVadeGunSayisi->Properties()->DecimalPlaces = 0;
-    aVadesi = new TvxDateEdit(this);
-    aVadesi->setObjectName(QStringLiteral("aVadesi"));
-    aAciklama = new TvxTextEdit(this);
-    aAciklama->setObjectName(QStringLiteral("aAciklama"));
-    lgBazBelge->CreateItem(QStringLiteral("Tarih"), aTarih);
-    lgBazBelge->CreateItem(QStringLiteral("Belge No"), aBelgeNo);
+    lgBazBelge = grup("lgBazBelge");
+    fBaslikEditorleri.Kur(kBazBelge, *lgBazBelge, this);
     lgBazVade = lgBazBelge->CreateGroup(QString(), ldHorizontal);
     lgBazVade->SetName(QStringLiteral("lgBazVade"));
     lgBazVade->SetShowBorder(false);
-    lgBazVade->CreateItem(QStringLiteral("Vade"), aVadeGunSayisi);
-    lgBazVade->CreateItem(QString(), aVadesi);
-    lgBazBelge->CreateItem(QStringLiteral("Açıklama"), aAciklama);
+    fBaslikEditorleri.Kur(kBazVade, *lgBazVade, this);
+    fBaslikEditorleri.Kur(kBazAciklama, *lgBazBelge, this);
+    aTarih = static_cast<TvxDateEdit*>(editor("aTarih"));
+    aBelgeNo = static_cast<TvxButtonEdit*>(editor("aBelgeNo"));
+    aVadeGunSayisi = static_cast<TvxCurrencyEdit*>(editor("aVadeGunSayisi"));
+    aVadeGunSayisi->Properties()->DecimalPlaces = 0;
+    aVadesi = static_cast<TvxDateEdit*>(editor("aVadesi"));
+    aAciklama = static_cast<TvxTextEdit*>(editor("aAciklama"));
 
     lgBazDoviz = kok->CreateGroup(QString());
     lgBazDoviz->SetName(QStringLiteral("lgBazDoviz"));
@@ -210,8 +255,7 @@ void TBazIslemGenel::BaslikBandiniKur() {
 
     grAltToplamlar = new QTableWidget(0, 4, this);
     grAltToplamlar->setObjectName(QStringLiteral("grAltToplamlar"));
-    grAltToplamlar->setHorizontalHeaderLabels({QStringLiteral("TOPLAMLAR"), QStringLiteral("RAPOR DÖVİZ"),
-                                               QStringLiteral("DÖVİZ"), QStringLiteral("YEREL PARA")});
+    grAltToplamlar->setHorizontalHeaderLabels(ToplamSutunlari());
     grAltToplamlar->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grAltToplamlar->setSortingEnabled(false);
     grAltToplamlar->horizontalHeader()->setSectionsMovable(false);
@@ -257,52 +301,209 @@ void TBazIslemGenel::UyeAyarla(TIslemKodlari Kod, const QString& Baslik, const Q
     IlkOdakAyarla(Cari ? static_cast<QWidget*>(aCariKodu) : static_cast<QWidget*>(aKasaKodu));
 }
 
-TvxCurrencyEdit* TBazIslemGenel::TutarAlani(const QString& Baslik, const QString& Ad) {
-    auto* e = new TvxCurrencyEdit(this);
-    e->setObjectName(Ad);
-    e->Properties()->OnEditValueChanged = [this](TcxCustomEdit*) { ToplamlariHesapla(); };
-    e->Properties()->OnChange = [this](TcxCustomEdit*) { ToplamlariHesapla(); };
-    lgUye->CreateItem(Baslik, e);
-    if (Ad == QLatin1String("aTutar")) aTutar = e;
-    return e;
+// ---- the member's declared fields ----------------------------------------------------------------------
+
+void TBazIslemGenel::UyeAlanlariniKur(std::span<const TDekontAlani> Alanlar) {
+    for (const TDekontAlani& t : Alanlar) {
+        fUyeEditorleri.Kur(std::span(&t.Alan, 1), *lgUye, this);
+        const TKurulanAlan& k = fUyeEditorleri.Liste().last();
+        auto a = std::make_unique<TUyeAlani>();
+        a->Tanim = &t;
+        a->Editor = k.Editor;
+        a->Etiket = k.Etiket;
+        TUyeAlani* p = a.get();
+        switch (t.Alan.Tur) {
+        case aeKod:
+            p->Kod()->OnExit = [this, p](KodGirisi::TvxKodEdit*) { KodCikisi(*p); };
+            p->Kod()->Properties()->OnButtonClick = [this, p](TcxCustomEdit*, int) { KodSec(*p); };
+            break;
+        case aeTutar: {
+            // The totals follow every change of an amount.
+            auto* e = static_cast<TvxCurrencyEdit*>(k.Editor);
+            e->Properties()->OnEditValueChanged = [this](TcxCustomEdit*) { ToplamlariHesapla(); };
+            e->Properties()->OnChange = [this](TcxCustomEdit*) { ToplamlariHesapla(); };
+            if (k.Editor->objectName() == QLatin1String("aTutar")) aTutar = e;
+            break;
+        }
+        case aeSecim:
+            k.Editor->SetEditValue(Variant(0));
+            break;
+        default:
+            break;
+        }
+        fUyeAlanlari.push_back(std::move(a));
+    }
 }
 
-KodGirisi::TvxKodEdit* TBazIslemGenel::KodAlani(const QString& Baslik, const QString& Ad, TcxLabel*& Etiket) {
-    auto* e = new KodGirisi::TvxKodEdit(this);
-    e->setObjectName(Ad);
-    Etiket = new TcxLabel(this);
-    TdxLayoutGroup* g = lgUye->CreateGroup(QString(), ldHorizontal);
-    g->SetShowBorder(false);
-    g->CreateItem(Baslik, e);
-    g->CreateItem(QString(), Etiket);
-    return e;
+const TBazIslemGenel::TUyeAlani* TBazIslemGenel::UyeAlani(const char* Ad) const {
+    for (const auto& a : fUyeAlanlari)
+        if (a->Editor->objectName() == QLatin1String(Ad)) return a.get();
+    return nullptr;
 }
 
-void TBazIslemGenel::GelirKoduDogrula(KodGirisi::TvxKodEdit* Editor, TcxLabel* Etiket,
-                                      Kitaplik::TGelirHesaplari& Kayit) {
-    Kayit = Kitaplik::TGelirHesaplari();
-    const QString kod = Editor->EditText().trimmed();
-    if (kod.isEmpty()) {
-        Etiket->SetCaption(QString());
+TcxCustomEdit* TBazIslemGenel::UyeEditoru(const char* Ad) const {
+    const TUyeAlani* a = UyeAlani(Ad);
+    return a ? a->Editor : nullptr;
+}
+
+TvxCurrencyEdit* TBazIslemGenel::TutarEditoru(const char* Ad) const {
+    return qobject_cast<TvxCurrencyEdit*>(UyeEditoru(Ad));
+}
+
+KodGirisi::TvxKodEdit* TBazIslemGenel::KodEditoru(const char* Ad) const {
+    return qobject_cast<KodGirisi::TvxKodEdit*>(UyeEditoru(Ad));
+}
+
+TcxLabel* TBazIslemGenel::AdEtiketi(const char* Ad) const {
+    const TUyeAlani* a = UyeAlani(Ad);
+    return a ? a->Etiket : nullptr;
+}
+
+void TBazIslemGenel::KodCikisi(TUyeAlani& A) {
+    KodGirisi::TvxKodEdit* e = A.Kod();
+    TcxLabel* l = A.Etiket;
+    switch (A.Tanim->Liste) {
+    case dlGelir:
+        GelirKoduDogrula(e, l, A.Gelir);
+        break;
+    case dlGider:
+        GiderKoduDogrula(e, l, A.Gider);
+        break;
+    case dlCari:
+        KodGirisi::CariKoduKontrolEt(e, l, A.Cari);
+        A.Cari = Kitaplik::TCariKaydi();
+        if (const QString kod = e->EditText().trimmed(); !kod.isEmpty())
+            Kitaplik::CariKaydiOku(kod, 0, A.Cari);
+        break;
+    case dlKasa:
+        KodGirisi::KasaKoduKontrolEt(e, l, A.Kasa);
+        A.Kasa = Kitaplik::TKasaKaydi();
+        if (const QString kod = e->EditText().trimmed(); !kod.isEmpty())
+            Kitaplik::KasaKaydiOku(Variant(kod), 0, A.Kasa);
+        break;
+    case dlBanka:
+        KodGirisi::BankaKoduKontrolEt(e, l, A.Banka);
+        A.Banka = Kitaplik::TBankaKaydi();
+        if (const QString kod = e->EditText().trimmed(); !kod.isEmpty())
+            Kitaplik::BankaKaydiOku(Variant(kod), 0, A.Banka);
+        break;
+    case dlVergi:
+        KodGirisi::GrupKoduKontrolEt(e, l, gtVergi, {});
+        break;
+    case dlYok:
+        break;
+    }
+    if (!A.Tanim->AciklamaIzler) return;
+    const QString kod = e->EditText().trimmed();
+    if (kod != A.Onceki) FrameKontrol1->AciklamaDegisti();
+    A.Onceki = kod;
+}
+
+void TBazIslemGenel::KodSec(TUyeAlani& A) {
+    KodGirisi::TvxKodEdit* e = A.Kod();
+    TcxLabel* l = A.Etiket;
+    switch (A.Tanim->Liste) {
+    case dlGelir:
+        KodGirisi::GelirKoduListedenSec(e, l, A.Gelir);
+        return;
+    case dlGider:
+        KodGirisi::GiderKoduListedenSec(e, l, A.Gider);
+        return;
+    case dlVergi:
+        KodGirisi::GrupKoduListedenSec(e, l, gtVergi, {});
+        return;
+    // An account, a cash box or a bank account picked is checked as if typed.
+    case dlCari:
+        KodGirisi::CariKoduListedenSec(e, l, A.Cari);
+        break;
+    case dlKasa:
+        KodGirisi::KasaKoduListedenSec(e, l, A.Kasa);
+        break;
+    case dlBanka:
+        KodGirisi::BankaKoduListedenSec(e, l, A.Banka);
+        break;
+    case dlYok:
         return;
     }
-    if (!Kitaplik::GelirKaydiOku(Variant(kod), 0, Kayit)) {
-        KodGirisi::GelirKoduListedenSec(Editor, Etiket, Kayit);
-        if (!Kitaplik::GelirKaydiOku(Variant(Editor->EditText().trimmed()), 0, Kayit)) {
-            Editor->SetEditValue(Variant::null());
-            Etiket->SetCaption(QString());
-            return;
-        }
-    }
-    Editor->SetEditValue(Variant(Kayit.KOD));
-    Etiket->SetCaption(Kayit.ADI);
+    KodCikisi(A);
 }
 
-void TBazIslemGenel::GiderKoduDogrula(KodGirisi::TvxKodEdit* Editor, TcxLabel* Etiket,
-                                      Kitaplik::TGiderHesaplari& Kayit) {
-    KodGirisi::GiderKoduKontrolEt(Editor, Etiket, Kayit);
-    Kayit = Kitaplik::TGiderHesaplari();
-    Kitaplik::GiderKaydiOku(Variant(Editor->EditText().trimmed()), 0, Kayit);
+void TBazIslemGenel::UyeAlanlariniYaz(Dekontlar::TDekontGirdisi& G) const {
+    for (const auto& a : fUyeAlanlari) {
+        const TDekontAlani& t = *a->Tanim;
+        if (t.Kod) G.*t.Kod = a->Editor->EditText().trimmed();
+        if (t.Ad && a->Etiket) G.*t.Ad = a->Etiket->Caption();
+        if (t.Tutar) G.*t.Tutar = Donusumler::VarParaDef(a->Editor->EditValue());
+        if (t.Sayi) G.*t.Sayi = Donusumler::VarTamsayiDef(a->Editor->EditValue());
+    }
+}
+
+void TBazIslemGenel::UyeAlanlariniOku(const Dekontlar::TDekontGirdisi& G) {
+    for (const auto& a : fUyeAlanlari) {
+        const TDekontAlani& t = *a->Tanim;
+        if (t.Tutar) a->Editor->SetEditValue(Variant(G.*t.Tutar));
+        if (t.Sayi) a->Editor->SetEditValue(Variant(G.*t.Sayi));
+        if (!t.Kod) continue;
+        const QString& kod = G.*t.Kod;
+        a->Editor->SetEditValue(Variant(kod));
+        a->Onceki = kod;
+        if (!a->Etiket) continue;
+        QString ad;
+        switch (t.Liste) {
+        case dlGelir:
+            a->Gelir = Kitaplik::TGelirHesaplari();
+            if (Kitaplik::GelirKaydiOku(Variant(kod), 0, a->Gelir)) ad = a->Gelir.ADI;
+            break;
+        case dlGider:
+            a->Gider = Kitaplik::TGiderHesaplari();
+            if (Kitaplik::GiderKaydiOku(Variant(kod), 0, a->Gider)) ad = a->Gider.ADI;
+            break;
+        case dlCari:
+            a->Cari = Kitaplik::TCariKaydi();
+            if (Kitaplik::CariKaydiOku(kod, 0, a->Cari)) ad = a->Cari.Unvani;
+            break;
+        case dlKasa:
+            a->Kasa = Kitaplik::TKasaKaydi();
+            if (Kitaplik::KasaKaydiOku(Variant(kod), 0, a->Kasa)) ad = a->Kasa.Adi;
+            break;
+        case dlBanka:
+            a->Banka = Kitaplik::TBankaKaydi();
+            if (Kitaplik::BankaKaydiOku(Variant(kod), 0, a->Banka))
+                ad = (a->Banka.Rumuz + u' ' + a->Banka.Adi).trimmed();
+            break;
+        case dlVergi: {
+            Kitaplik::TGrupKaydi grup;
+            if (Kitaplik::GrupKaydiOku(Variant(kod), 0, gtVergi, grup)) ad = grup.GrupAdi;
+            break;
+        }
+        case dlYok:
+            break;
+        }
+        a->Etiket->SetCaption(ad);
+    }
+}
+
+void TBazIslemGenel::UyeAlanlariniTemizle() {
+    for (const auto& a : fUyeAlanlari) {
+        switch (a->Tanim->Alan.Tur) {
+        case aeTutar:
+            a->Editor->SetEditValue(Variant(Currency()));
+            break;
+        case aeSecim:
+            a->Editor->SetEditValue(Variant(0));
+            break;
+        default:
+            a->Editor->SetEditValue(Variant::null());
+            break;
+        }
+        if (a->Etiket) a->Etiket->SetCaption(QString());
+        a->Gelir = Kitaplik::TGelirHesaplari();
+        a->Gider = Kitaplik::TGiderHesaplari();
+        a->Cari = Kitaplik::TCariKaydi();
+        a->Kasa = Kitaplik::TKasaKaydi();
+        a->Banka = Kitaplik::TBankaKaydi();
+        a->Onceki.clear();
+    }
 }
 
 void TBazIslemGenel::AyarlaBazGenel(bool CariGorunsun, bool KasaGorunsun, bool BankaGorunsun) {
@@ -312,10 +513,10 @@ void TBazIslemGenel::AyarlaBazGenel(bool CariGorunsun, bool KasaGorunsun, bool B
 }
 
 void TBazIslemGenel::EkranAyarlariniUygula() {
-    lgBazDoviz->SetVisible(AyarAlani("DOVIZ_TAKIBI_VAR") == QLatin1String("Evet"));
-    const QString rapor = AyarAlani("RAPORDOVIZ");
+    lgBazDoviz->SetVisible(AyarMetni("DOVIZ_TAKIBI_VAR") == QLatin1String("Evet"));
+    const QString rapor = AyarMetni("RAPORDOVIZ");
     lgBazRaporDoviz->SetVisible(rapor.isEmpty() || rapor == QLatin1String("Evet"));
-    lgBazVade->SetVisible(AyarAlani("VADE") == QLatin1String("Evet"));
+    lgBazVade->SetVisible(AyarMetni("VADE") == QLatin1String("Evet"));
 }
 
 QWidget* TBazIslemGenel::AlanBul(const QString& Ad) const {
@@ -484,9 +685,7 @@ void TBazIslemGenel::ToplamlariHesapla() {
 void TBazIslemGenel::ToplamlariDoldur() {
     const Dekontlar::TDekontGirdisi g = Girdi();
     const QString belge = DovizKoduMetni(g.Doviz.DovizCinsi), rapor = DovizKoduMetni(g.Doviz.RaporDovizCinsi);
-    grAltToplamlar->setHorizontalHeaderLabels(
-        {QStringLiteral("TOPLAMLAR"), QStringLiteral("RAPOR DÖVİZ (") + rapor + u')',
-         QStringLiteral("DÖVİZ (") + belge + u')', QStringLiteral("YEREL PARA (TL)")});
+    grAltToplamlar->setHorizontalHeaderLabels(ToplamSutunlari(true, rapor, belge));
     for (const Dekontlar::TToplamSatiri& s : Dekontlar::Toplamlar(g))
         ToplamSatiriEkle(s.Baslik, s.Tutar.Rapor, s.Tutar.Doviz, s.Tutar.Yerel);
     // No report rate for the day: the report column stays blank.

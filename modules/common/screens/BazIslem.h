@@ -27,6 +27,11 @@ namespace OrtakIslemler {
 
 enum TBazIslemTipi { bitAyarla, bitYeni, bitKayit, bitFarkliKayit, bitAc };
 
+// A column of the firm's screen settings (AYARLAR), trimmed; empty while they are not open.
+QString AyarMetni(const char* Sutun);
+// A date editor's value; empty when it holds no date.
+TDateTime TarihDegeri(const Variant& Deger);
+
 // The full name of the user with that code, read from the users' table of the session's
 // management database; the code itself when there is no such user or no management database.
 QString KullaniciAdiSoyadi(const QString& KullaniciKodu);

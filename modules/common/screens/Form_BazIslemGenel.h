@@ -3,12 +3,17 @@
 // box, bank account, date, number, due date, description, the document and report currencies
 // with their rates), the member's own fields under it, and the totals grid that shows each amount
 // in report, document and local currency. The voucher's rows are made by the finance wing's
-// engine from what the window holds; the save goes through the voucher base of the documents
-// wing. A member adds its fields and tells the engine its kind.
+// engine from what the window holds; the save goes through the voucher base beside it (TBazIslem)
+// and the document save chain. A member declares its fields and tells the engine its kind.
 #include "core/db/KitaplikCari.h"
 #include "core/db/KitaplikFinans.h"
-#include "modules/documents/screens/BazIslem.h"
+#include "modules/common/screens/BazIslem.h"
 #include "modules/finance/Dekontlar.h"
+#include "ui/framework/AlanTanimlari.h"
+
+#include <memory>
+#include <span>
+#include <vector>
 
 class QComboBox;
 class QTableWidget;
@@ -26,6 +31,45 @@ class TvxTextEdit;
 class TvxButtonEdit;
 class TvxDateEdit;
 } // namespace MurvaExpress
+
+// Which list a code field of a member voucher picks from; the name of the code shows beside it.
+enum TDekontKodListesi : uint8_t { dlYok, dlGelir, dlGider, dlCari, dlKasa, dlBanka, dlVergi };
+
+// One of a member voucher's own fields: its editor as the kit declares it (kind, caption, name),
+// the list of a code, and the value of the voucher it holds. A code looks its name up as it is left
+// and when a stored voucher is opened; an amount moves the totals.
+struct TDekontAlani {
+    MurvaExpress::TAlanTanimi Alan;
+    TDekontKodListesi Liste = dlYok;
+    QString Dekontlar::TDekontGirdisi::*Kod = nullptr; // the code (or the text)
+    QString Dekontlar::TDekontGirdisi::*Ad = nullptr;  // the name the code's label shows
+    Currency Dekontlar::TDekontGirdisi::*Tutar = nullptr;
+    int Dekontlar::TDekontGirdisi::*Sayi = nullptr; // a choice kept as its number
+    bool AciklamaIzler = false; // another code makes the description anew (AciklamaDegisti)
+};
+
+// A code with its name beside it (EtiketAdi: the name label's own name).
+constexpr TDekontAlani KodSatiri(const char* Ad, const char16_t* Baslik, TDekontKodListesi Liste,
+                                 QString Dekontlar::TDekontGirdisi::*Kod,
+                                 QString Dekontlar::TDekontGirdisi::*AdAlani, bool AciklamaIzler = false,
+                                 const char* EtiketAdi = nullptr) {
+    return {{.Alan = Ad,
+             .Tur = MurvaExpress::aeKod,
+             .Baslik = Baslik,
+             .Bayraklar = MurvaExpress::abAdEtiketi,
+             .EtiketAdi = EtiketAdi},
+            Liste,
+            Kod,
+            AdAlani,
+            nullptr,
+            nullptr,
+            AciklamaIzler};
+}
+// An amount; "aTutar" is the voucher's own (Tutar), every member has one.
+constexpr TDekontAlani TutarSatiri(const char* Ad, const char16_t* Baslik,
+                                   Currency Dekontlar::TDekontGirdisi::*Tutar = nullptr) {
+    return {{.Alan = Ad, .Tur = MurvaExpress::aeTutar, .Baslik = Baslik}, dlYok, nullptr, nullptr, Tutar};
+}
 
 class TBazIslemGenel : public OrtakIslemler::TBazIslem {
     Q_OBJECT
@@ -77,23 +121,18 @@ protected:
     using TBazIslem::KayitYapilabilir;
     // The totals rows; the base shows those of the engine for the voucher's kind.
     virtual void ToplamlariDoldur();
-    // The member's own fields into the voucher, and back from a stored one.
-    virtual void UyeAlanlariniYaz(Dekontlar::TDekontGirdisi& /*G*/) const {}
-    virtual void UyeAlanlariniOku(const Dekontlar::TDekontGirdisi& /*G*/) {}
-    // The member's fields cleared on a new voucher.
-    virtual void UyeAlanlariniTemizle() {}
-    // The member's amount editor: the totals follow every change.
-    MurvaExpress::TvxCurrencyEdit* TutarAlani(const QString& Baslik,
-                                              const QString& Ad = QStringLiteral("aTutar"));
-    // A code field with its name label in the member's group.
-    KodGirisi::TvxKodEdit* KodAlani(const QString& Baslik, const QString& Ad, TcxLabel*& Etiket);
-    // An income-account field: a known code shows its name, an unknown one opens the income
-    // accounts to pick from (cancelled, the field empties).
-    static void GelirKoduDogrula(KodGirisi::TvxKodEdit* Editor, TcxLabel* Etiket,
-                                 Kitaplik::TGelirHesaplari& Kayit);
-    // An expense-account field, the same way.
-    static void GiderKoduDogrula(KodGirisi::TvxKodEdit* Editor, TcxLabel* Etiket,
-                                 Kitaplik::TGiderHesaplari& Kayit);
+    // The member's declared fields, made in order into its group (lgUye) once, in its constructor.
+    void UyeAlanlariniKur(std::span<const TDekontAlani> Alanlar);
+    // A declared field's editor and the label of its name, by the editor's name (nullptr: none).
+    MurvaExpress::TvxCurrencyEdit* TutarEditoru(const char* Ad) const;
+    KodGirisi::TvxKodEdit* KodEditoru(const char* Ad) const;
+    TcxLabel* AdEtiketi(const char* Ad) const;
+    TcxCustomEdit* UyeEditoru(const char* Ad) const;
+    // The declared fields into the voucher, back from a stored one, and cleared on a new voucher;
+    // a member adds what is its own after the base's.
+    virtual void UyeAlanlariniYaz(Dekontlar::TDekontGirdisi& G) const;
+    virtual void UyeAlanlariniOku(const Dekontlar::TDekontGirdisi& G);
+    virtual void UyeAlanlariniTemizle();
     // The member configures itself: its kind, title, description prefix, report name and groups.
     void UyeAyarla(TIslemKodlari Kod, const QString& Baslik, const QString& RaporAdi, const QString& OnEk,
                    bool Cari, bool Kasa, bool Banka);
@@ -103,6 +142,13 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    struct TUyeAlani;
+    void KodCikisi(TUyeAlani& A);
+    void KodSec(TUyeAlani& A);
+    const TUyeAlani* UyeAlani(const char* Ad) const;
+    std::vector<std::unique_ptr<TUyeAlani>> fUyeAlanlari;
+    MurvaExpress::TAlanlar fUyeEditorleri, fBaslikEditorleri;
+
     void BaslikBandiniKur();
     void CariKoduDogrula(bool Dugmeden);
     void KasaKoduCikis();
