@@ -394,8 +394,9 @@ private:
     bool fSonAdimGuncelledi = false;
     bool fEscIletiliyor = false; // Esc on its way to the focused control
 
-    QHash<QString, QAction*> fAksiyonlar;   // lower-case name
-    QHash<QString, QString> fAksiyonEkrani; // lower-case action → screen class
+    QHash<QString, QAction*> fAksiyonlar;          // lower-case name
+    QHash<QString, QString> fAksiyonEkrani;        // lower-case action → screen class
+    QHash<QString, QStringList> fEkranAksiyonlari; // lower-case screen class → its actions, in table order
     QHash<QString, std::function<void()>> fOzelKomutlar;
     QHash<QString, QMenu*> fModulMenuleri;
     QHash<QString, QToolButton*> fModulDugmeleri;

@@ -43,7 +43,9 @@ using MurvaExpress::TOzelIslem;
 namespace {
 
 // Of the screens every typed word matches, the one whose name says least besides them comes first:
-// "fatura satış" offers "Satış Faturası" before "Satış İade Faturası".
+// "fatura satış" offers "Satış Faturası" before "Satış İade Faturası". The list is in that order
+// already (TAna::HizliErisimListesiniDoldur), so among names of as many words the first is the one
+// in alphabetical order.
 void EnYakinEkranaGit(TcxGridTableView& Liste) {
     int enIyi = -1;
     qsizetype enAz = 0;
@@ -341,7 +343,10 @@ void TAna::KomutlariKur() {
         QAction* a = yeniAksiyon(ad, QString::fromUtf16(k.Baslik), QString::fromUtf16(k.Ipucu),
                                  QString::fromUtf16(k.Kategori));
         a->setProperty("YetkiKodlari", QString::fromLatin1(k.YetkiKodlari));
-        if (*k.Ekran) fAksiyonEkrani.insert(ad.toLower(), QString::fromLatin1(k.Ekran));
+        if (*k.Ekran) {
+            fAksiyonEkrani.insert(ad.toLower(), QString::fromLatin1(k.Ekran));
+            fEkranAksiyonlari[QString::fromLatin1(k.Ekran).toLower()] << ad;
+        }
         if (k.Tur == ktModul) continue;
         connect(a, &QAction::triggered, this, [this, ad, tur = k.Tur] {
             const QString l = ad.toLower();

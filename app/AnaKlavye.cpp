@@ -13,6 +13,7 @@
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/NavBar.h"
 #include "platform/ui/Ribbon.h"
+#include "platform/ui/TurkishCollation.h"
 #include "ui/controls/Ayar.h"
 #include "ui/controls/KitTipleri.h"
 #include "ui/controls/MenuDugme.h"
@@ -36,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -44,6 +46,7 @@
 #include <QToolButton>
 #include <QUrlQuery>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 using namespace Kitaplik;
@@ -504,37 +507,61 @@ constexpr std::pair<const char*, const char16_t*> kHizliErisimDigerAdlari[] = {
 
 void TAna::HizliErisimListesiniDoldur() {
     using namespace YetkiKontrol;
-    fHizliListe->BeginUpdate();
-    fHizliListe->SetRecordCount(0);
+    struct TSatir {
+        QString Ad, Ekran, Aksiyon;
+        qsizetype Kelime;
+    };
+    std::vector<TSatir> satirlar;
+    QSet<QString> verilen; // screen and name: each once
+    const auto ekle = [&](const QString& ad, const QString& ekran, const QString& aksiyon) {
+        const QString anahtar = ekran.toLower() + u'\x1f' + TurkishCollation::ToLower(ad.trimmed());
+        if (ad.trimmed().isEmpty() || verilen.contains(anahtar)) return;
+        verilen.insert(anahtar);
+        satirlar.push_back({ad.trimmed(), ekran, aksiyon, ad.split(u' ', Qt::SkipEmptyParts).size()});
+    };
     for (int i = 0; i < YetkiEkranTanimiSayisi(); ++i) {
         const TYetkiEkranTanimi* t = YetkiEkranTanimi(i);
         const TYetkiTurleri r = EkranYetkileri(t->EkranAdi);
         if (!r.contains(ytTamYetki) && !r.contains(ytErisim)) continue;
-        QAction* a = t->Action;
-        if (!a) {
-            // The command of the table that opens the screen.
-            for (auto it = fAksiyonEkrani.cbegin(); it != fAksiyonEkrani.cend() && !a; ++it)
-                if (it.value().toLower() == t->EkranAdi) a = Aksiyon(it.key());
+        // Every command that opens the screen: the registry's own, then the table's in its order.
+        QList<QAction*> aksiyonlar;
+        if (t->Action) aksiyonlar << t->Action;
+        for (const QString& ad : fEkranAksiyonlari.value(t->EkranAdi.toLower()))
+            if (QAction* a = Aksiyon(ad); a && !aksiyonlar.contains(a)) aksiyonlar << a;
+        QAction* ilk = nullptr;
+        for (QAction* a : std::as_const(aksiyonlar)) {
+            if (!a->isEnabled() || !a->isVisible() || a->property("Tag").toInt() == -2) continue;
+            if (!ilk) ilk = a;
+            // A screen goes by the name of each command that opens it: the ribbon's "Kasa Giriş
+            // (Cari)" and the accounts tab's "Cari Hesap Nakit Tahsilat" are one voucher.
+            QString ad = a->text();
+            ad.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+            if (ad.trimmed().isEmpty()) ad = TurkceYazim::HarfleriDuzelt(t->Aciklama);
+            ekle(ad, t->EkranAdi, a->objectName());
         }
-        if (!a || !a->isEnabled() || !a->isVisible() || a->property("Tag").toInt() == -2) continue;
+        if (!ilk) continue;
+        // A screen its users know by another name is offered under that name too.
+        for (const auto& [ekran, digerAd] : kHizliErisimDigerAdlari)
+            if (t->EkranAdi.compare(QLatin1String(ekran), Qt::CaseInsensitive) == 0)
+                ekle(QString::fromUtf16(digerAd), t->EkranAdi, ilk->objectName());
+    }
+    // One order, whatever the registry's or the commands' order: the fewest words first, then the
+    // alphabet's order, then the screen and the command.
+    std::sort(satirlar.begin(), satirlar.end(), [](const TSatir& x, const TSatir& y) {
+        if (x.Kelime != y.Kelime) return x.Kelime < y.Kelime;
+        if (const int c = TurkishCollation::Compare(x.Ad, y.Ad, false)) return c < 0;
+        if (const int c = x.Ekran.compare(y.Ekran)) return c < 0;
+        return x.Aksiyon < y.Aksiyon;
+    });
+    fHizliListe->BeginUpdate();
+    fHizliListe->SetRecordCount(0);
+    for (const TSatir& r : satirlar) {
         const int s = fHizliListe->AppendRecord();
         fHizliListe->SetValue(s, 0, Variant(0));
         fHizliListe->SetValue(s, 1, Variant(297));
-        // One name per screen: the ribbon's, where a command of the ribbon opens it.
-        QString ad = a->text();
-        ad.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
-        if (ad.trimmed().isEmpty()) ad = TurkceYazim::HarfleriDuzelt(t->Aciklama);
-        fHizliListe->SetValue(s, 2, Variant(ad));
-        fHizliListe->SetValue(s, 3, Variant(t->EkranAdi));
-        fHizliListe->SetValue(s, 4, Variant(a->objectName()));
-        // A screen its users know by another name is offered under that name too.
-        for (const auto& [ekran, digerAd] : kHizliErisimDigerAdlari) {
-            if (t->EkranAdi.compare(QLatin1String(ekran), Qt::CaseInsensitive) != 0) continue;
-            const int d = fHizliListe->AppendRecord();
-            for (int c = 0; c < 5; ++c)
-                fHizliListe->SetValue(d, c, fHizliListe->Value(s, c));
-            fHizliListe->SetValue(d, 2, Variant(QString::fromUtf16(digerAd)));
-        }
+        fHizliListe->SetValue(s, 2, Variant(r.Ad));
+        fHizliListe->SetValue(s, 3, Variant(r.Ekran));
+        fHizliListe->SetValue(s, 4, Variant(r.Aksiyon));
     }
     fHizliListe->EndUpdate();
 }

@@ -1708,6 +1708,71 @@ TEST(AnaPencere, HizliErisimEkstreyiBulur) {
     EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, QStringLiteral("TCari_Hareketler"));
 }
 
+// A screen that two commands open is found by the name of each ("Kasa Giriş (Cari)" on the cash
+// tab, "Cari Hesap Nakit Tahsilat" on the accounts tab), every time the program starts. Of the rows
+// that say as much besides the typed words, the list shows them and Enter opens the first in
+// alphabetical order, whatever the order of the registry.
+TEST(AnaPencere, HizliErisimEkraninHerKomutAdiVeEsitlerinSirasi) {
+    TPencere p;
+    const auto ekran = [](const char* ad) {
+        return TFrameSinifi{QString::fromLatin1(ad), [] { return new TTestEkraniA; }};
+    };
+    static const TFrameSinifi gelir = ekran("TBazIslemGenel_KasaGelir"),
+                              cari = ekran("TBazIslemGenel_CariNakitTahsilat"),
+                              banka = ekran("TBazIslemGenel_BankaCekilen");
+    const TEkranYerine yerineGelir(gelir), yerineCari(cari), yerineBanka(banka);
+    // Registered in the reverse of their names' order.
+    YetkiEkraniEkle(ytEkran, mdKasa, 7, QStringLiteral("TBazIslemGenel_KasaGelir"),
+                    QStringLiteral("Kasa Gelir"), nullptr, Variant::null());
+    YetkiEkraniEkle(ytEkran, mdKasa, 3008, QStringLiteral("TBazIslemGenel_CariNakitTahsilat"),
+                    QStringLiteral("Cari Nakit Tahsilat"), nullptr, Variant::null());
+    YetkiEkraniEkle(ytEkran, mdKasa, 3006, QStringLiteral("TBazIslemGenel_BankaCekilen"),
+                    QStringLiteral("Banka Cekilen"), nullptr, Variant::null());
+    for (int kod : {7, 3008, 3006})
+        YetkiBilgisiEkle(YetkiModulKodu(mdKasa), kod, false, true, false, false, false, false,
+                         Variant::null());
+    p.Ana->YetkileriUygula();
+    QLineEdit* kutu = p.Ana->aHizliErisim();
+    TcxGridTableView* liste = p.Ana->grHizliErisim();
+    const auto ara = [&](const QString& metin) {
+        QTest::keyClick(p.Ana.get(), Qt::Key_Pause);
+        QTest::keyClicks(kutu, metin.left(1)); // the first key opens quick access
+        kutu->setText(metin);                  // the test's keyboard types no Turkish letters
+        QStringList bulunan;
+        for (int i = 0; i < liste->FilteredRecordCount(); ++i)
+            bulunan << liste->Value(liste->FilteredRecordIndex(i), 2).toString();
+        return bulunan;
+    };
+    const auto onerilen = [&] {
+        return liste->FocusedRecordIndex() < 0 ? QString()
+                                               : liste->Value(liste->FocusedRecordIndex(), 2).toString();
+    };
+    const struct {
+        const char* yazilan;
+        const char* onerilen;
+    } durumlar[] = {{"kasa giriş cari", "Kasa Giriş (Cari)"},
+                    {"cari nakit tahsilat", "Cari Hesap Nakit Tahsilat"}};
+    for (const auto& d : durumlar) {
+        EXPECT_EQ(ara(QString::fromUtf8(d.yazilan)), QStringList{QString::fromUtf8(d.onerilen)}) << d.yazilan;
+        EXPECT_EQ(onerilen(), QString::fromUtf8(d.onerilen)) << d.yazilan;
+        QTest::keyClick(kutu, Qt::Key_Escape);
+    }
+    EXPECT_EQ(ara(QStringLiteral("kasa giriş")),
+              (QStringList{QStringLiteral("Kasa Giriş (Banka)"), QStringLiteral("Kasa Giriş (Cari)"),
+                           QStringLiteral("Kasa Giriş (Gelir)")}));
+    EXPECT_EQ(onerilen(), QStringLiteral("Kasa Giriş (Banka)"));
+    QTest::keyClick(kutu, Qt::Key_Down);
+    QTest::keyClick(kutu, Qt::Key_Return);
+    EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, QStringLiteral("TBazIslemGenel_CariNakitTahsilat"));
+    // The names of the list are each there once, in the one order.
+    p.Ana->HizliErisimListesiniDoldur();
+    QStringList adlar;
+    for (int i = 0; i < liste->RecordCount(); ++i)
+        adlar << liste->Value(i, 2).toString();
+    EXPECT_EQ(adlar.count(QStringLiteral("Kasa Giriş (Cari)")), 1);
+    EXPECT_EQ(adlar.count(QStringLiteral("Cari Hesap Nakit Tahsilat")), 1);
+}
+
 TEST(AnaPencere, RaporSabitDegiskenleriVeLogo) {
     TPencere p;
     FrxCxReport::TfrxcxReport rapor;
