@@ -34,7 +34,7 @@ bool TListeTasarimi::Uygula(FrxCxReport::TfrxcxReport& Rapor, TcxGridTableView* 
                            Okuyucu(Degiskenler));
 }
 
-void Bagla(CariRaporEkranlari::TCariRaporCercevesi& Ekran, QList<TKriter> Kriterler, TcxGridTableView* Grid) {
+void Bagla(RaporCercevesi::TRaporCercevesi& Ekran, QList<TKriter> Kriterler, TcxGridTableView* Grid) {
     auto tasarim = std::make_shared<TListeTasarimi>(std::move(Kriterler));
     TFrameKontrol* k = Ekran.FrameKontrol1;
     tasarim->VarsayilanBaslik = k->Baslik;
