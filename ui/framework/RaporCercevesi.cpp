@@ -116,6 +116,10 @@ QWidget* TRaporCercevesi::EditorYap(TcxLabel*& Editor) {
     return Editor = new TcxLabel(this);
 }
 
+QWidget* TRaporCercevesi::EditorYap(TcxButtonEdit*& Editor) {
+    return Editor = new TcxButtonEdit(this);
+}
+
 QWidget* TRaporCercevesi::EditorYap(KodGirisi::TvxKodEdit*& Editor) {
     return Editor = new KodGirisi::TvxKodEdit(this);
 }
@@ -133,23 +137,34 @@ void TRaporCercevesi::KriterYerlestir(QWidget* Editor, const TRaporKriteri& Krit
     const QString baslik = Kriter.Baslik ? QString::fromUtf16(Kriter.Baslik) : QString();
     const bool varsayilan = Kriter.Varsayilan != VarsayilanYok;
     bool satiriDoldurur = baslik.isEmpty();
+    if (Kriter.EditorAdi) Editor->setObjectName(QString::fromLatin1(Kriter.EditorAdi));
+    const auto temizle = [this] { Temizle(); };
     if (auto* c = qobject_cast<QComboBox*>(Editor)) {
         if (Kriter.Secenekler)
             for (const QString& s : QString::fromUtf16(Kriter.Secenekler).split(u';', Qt::SkipEmptyParts)) {
-                const qsizetype esit = s.indexOf(u'=');
-                c->addItem(s.mid(esit + 1), s.left(esit).toInt());
+                if (const qsizetype esit = s.indexOf(u'='); esit >= 0)
+                    c->addItem(s.mid(esit + 1), s.left(esit).toInt());
+                else
+                    c->addItem(s);
             }
         if (varsayilan) c->setCurrentIndex(c->findData(Kriter.Varsayilan));
+        if (Kriter.Temizler) connect(c, &QComboBox::currentIndexChanged, this, temizle);
     } else if (auto* c = qobject_cast<QCheckBox*>(Editor)) {
         c->setText(baslik);
         satiriDoldurur = true;
         if (varsayilan) c->setChecked(Kriter.Varsayilan != 0);
+        if (Kriter.Temizler) connect(c, &QCheckBox::toggled, this, temizle);
     } else if (auto* e = qobject_cast<QLineEdit*>(Editor)) {
         if (Kriter.Uzunluk > 0) e->setMaxLength(Kriter.Uzunluk);
+        if (Kriter.Temizler) connect(e, &QLineEdit::textChanged, this, temizle);
     } else if (auto* k = qobject_cast<KodGirisi::TvxKodEdit*>(Editor)) {
         if (Kriter.Uzunluk > 0) k->Properties()->MaxLength = Kriter.Uzunluk;
+        if (Kriter.Temizler) k->Properties()->OnChange = [temizle](TcxCustomEdit*) { temizle(); };
     } else if (auto* t = qobject_cast<MurvaExpress::TvxTarihAraligi*>(Editor)) {
         if (varsayilan) t->SetDonem(MurvaExpress::TvxTarihAraligiDonemi(Kriter.Varsayilan));
+        if (Kriter.Temizler) t->OnChange = [temizle](MurvaExpress::TvxTarihAraligi*) { temizle(); };
+    } else if (auto* d = qobject_cast<MurvaExpress::TvxDateEdit*>(Editor)) {
+        if (Kriter.Temizler) d->Properties()->OnChange = [temizle](TcxCustomEdit*) { temizle(); };
     }
     const QString grup = QString::fromUtf16(Kriter.Grup);
     QFormLayout*& f = Gruplar[grup];
@@ -158,6 +173,15 @@ void TRaporCercevesi::KriterYerlestir(QWidget* Editor, const TRaporKriteri& Krit
         f->addRow(Editor);
     else
         f->addRow(baslik, Editor);
+}
+
+void TRaporCercevesi::CariSecimiBagla(KodGirisi::TvxKodEdit* Kod, TcxLabel* const& Unvan) {
+    Kod->OnExit = [Kod, &Unvan](KodGirisi::TvxKodEdit*) { KodGirisi::CariKoduKontrolEt(Kod, Unvan, {}); };
+    Kod->Properties()->OnButtonClick = [Kod, &Unvan](TcxCustomEdit*, int) {
+        Kitaplik::TCariKaydi k;
+        KodGirisi::CariKoduListedenSec(Kod, Unvan, k);
+    };
+    Kod->Properties()->OnChange = [this](TcxCustomEdit*) { Temizle(); };
 }
 
 TcxGridColumn* TRaporCercevesi::Sutun(const QString& Ad, const QString& Baslik, const QString& Tur,

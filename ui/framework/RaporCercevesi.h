@@ -27,6 +27,7 @@ class QComboBox;
 class QFormLayout;
 class QLineEdit;
 class TcxImageComboBoxProperties;
+class TcxButtonEdit;
 class TcxLabel;
 class TFlowLayout;
 namespace KodGirisi {
@@ -78,16 +79,18 @@ struct TRaporKriteri {
     // A list: the item whose value it is; a date range: its period (TvxTarihAraligiDonemi); a
     // check box: checked when not 0.
     int Varsayilan = VarsayilanYok;
-    // A list's items, "value=text;value=text" (the values whole numbers).
+    // A list's items, "value=text;value=text" (the values whole numbers), or "text;text" (no values).
     const char16_t* Secenekler = nullptr;
-    int Uzunluk = 0; // a code or a text: at most this many characters; 0: no limit
+    int Uzunluk = 0;       // a code or a text: at most this many characters; 0: no limit
+    bool Temizler = false; // a change empties the grid (what it shows no longer answers the criteria)
+    const char* EditorAdi = nullptr; // the editor's name, where something finds it by name
 };
 
 // The member a criterion's editor is handed to.
 template <class F>
 using TKriterUyesi = std::variant<QComboBox * F::*, QCheckBox * F::*, QLineEdit * F::*, TcxLabel * F::*,
-                                  KodGirisi::TvxKodEdit * F::*, MurvaExpress::TvxTarihAraligi * F::*,
-                                  MurvaExpress::TvxDateEdit * F::*>;
+                                  TcxButtonEdit * F::*, KodGirisi::TvxKodEdit * F::*,
+                                  MurvaExpress::TvxTarihAraligi * F::*, MurvaExpress::TvxDateEdit * F::*>;
 
 // A screen keeps its criteria's editors as members: each row names its member and may set the
 // editor up further (a list filled from the engine, a code's look-up) before its default is set.
@@ -118,6 +121,10 @@ public:
             KriterYerlestir(e, k.Kriter, gruplar);
         }
     }
+
+    // An account code with its title under it: left, the code is checked and its title shown; the
+    // button picks one from the list; a change empties the grid. Unvan is read when they run.
+    void CariSecimiBagla(KodGirisi::TvxKodEdit* Kod, TcxLabel* const& Unvan);
 
     // A column; Tur is the value type ("String", "Currency", "Float", "Integer", "Date").
     TcxGridColumn* Sutun(const QString& Ad, const QString& Baslik, const QString& Tur, bool Gorunur = true,
@@ -155,6 +162,7 @@ private:
     QWidget* EditorYap(QCheckBox*& Editor);
     QWidget* EditorYap(QLineEdit*& Editor);
     QWidget* EditorYap(TcxLabel*& Editor);
+    QWidget* EditorYap(TcxButtonEdit*& Editor);
     QWidget* EditorYap(KodGirisi::TvxKodEdit*& Editor);
     QWidget* EditorYap(MurvaExpress::TvxTarihAraligi*& Editor);
     QWidget* EditorYap(MurvaExpress::TvxDateEdit*& Editor);

@@ -26,11 +26,15 @@ TUretimBelgeListesi::TUretimBelgeListesi(bool Recete, QWidget* Parent)
                           TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent),
       fRecete(Recete) {
     setObjectName(Recete ? QStringLiteral("Uretim_Recete_Liste") : QStringLiteral("Uretim_Fisi_Liste"));
-    aTarih = new MurvaExpress::TvxTarihAraligi(this);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aTarih->SetDonem(Recete ? MurvaExpress::tadTumKayitlar : MurvaExpress::tadCalisilanYil);
-    FiltreGrubu(QStringLiteral("Tarih Aralığı"))->addRow(aTarih);
     using T = TUretimBelgeListesi;
+    static constexpr TUyeKriteri<T> kKriterler[] = {
+        {&T::aTarih,
+         {.Grup = u"Tarih Aralığı", .EditorAdi = "aTarih"},
+         [](T& e) {
+             e.aTarih->SetDonem(e.fRecete ? MurvaExpress::tadTumKayitlar : MurvaExpress::tadCalisilanYil);
+         }},
+    };
+    KriterleriKur(*this, kKriterler);
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
         {&T::fSNo, {.Alan = "grListeSiraNo", .Baslik = u"S.n."}},
         {&T::fID, {.Alan = "grListeID", .Baslik = u"Kayıt No", .Tur = "Integer", .Gorunur = false}},
