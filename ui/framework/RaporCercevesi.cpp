@@ -120,6 +120,10 @@ QWidget* TRaporCercevesi::EditorYap(TcxButtonEdit*& Editor) {
     return Editor = new TcxButtonEdit(this);
 }
 
+QWidget* TRaporCercevesi::EditorYap(TcxImageComboBox*& Editor) {
+    return Editor = new TcxImageComboBox(this);
+}
+
 QWidget* TRaporCercevesi::EditorYap(KodGirisi::TvxKodEdit*& Editor) {
     return Editor = new KodGirisi::TvxKodEdit(this);
 }

@@ -26,6 +26,7 @@ class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QLineEdit;
+class TcxImageComboBox;
 class TcxImageComboBoxProperties;
 class TcxButtonEdit;
 class TcxLabel;
@@ -89,7 +90,7 @@ struct TRaporKriteri {
 // The member a criterion's editor is handed to.
 template <class F>
 using TKriterUyesi = std::variant<QComboBox * F::*, QCheckBox * F::*, QLineEdit * F::*, TcxLabel * F::*,
-                                  TcxButtonEdit * F::*, KodGirisi::TvxKodEdit * F::*,
+                                  TcxButtonEdit * F::*, TcxImageComboBox * F::*, KodGirisi::TvxKodEdit * F::*,
                                   MurvaExpress::TvxTarihAraligi * F::*, MurvaExpress::TvxDateEdit * F::*>;
 
 // A screen keeps its criteria's editors as members: each row names its member and may set the
@@ -163,6 +164,7 @@ private:
     QWidget* EditorYap(QLineEdit*& Editor);
     QWidget* EditorYap(TcxLabel*& Editor);
     QWidget* EditorYap(TcxButtonEdit*& Editor);
+    QWidget* EditorYap(TcxImageComboBox*& Editor);
     QWidget* EditorYap(KodGirisi::TvxKodEdit*& Editor);
     QWidget* EditorYap(MurvaExpress::TvxTarihAraligi*& Editor);
     QWidget* EditorYap(MurvaExpress::TvxDateEdit*& Editor);

@@ -5,7 +5,6 @@
 #include "ui/framework/VxTarihAraligi.h"
 
 #include <QAction>
-#include <QFormLayout>
 
 using namespace CariRaporEkranlari;
 using namespace MurvaExpress;

@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFormLayout>
 
 using namespace CariRaporEkranlari;
 using namespace CariAcilisFisi;

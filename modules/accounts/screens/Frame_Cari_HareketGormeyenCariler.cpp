@@ -4,7 +4,6 @@
 #include "modules/accounts/screens/Frame_Hareketler.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLocale>
 
 using namespace CariRaporEkranlari;

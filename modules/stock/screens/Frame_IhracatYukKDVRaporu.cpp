@@ -8,7 +8,6 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QFormLayout>
 #include <QUrl>
 
 using namespace CariRaporEkranlari;

@@ -7,7 +7,6 @@
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxTarihAraligi.h"
 
-#include <QFormLayout>
 #include <QMetaObject>
 
 using namespace CariRaporEkranlari;

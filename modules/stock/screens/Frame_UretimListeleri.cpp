@@ -8,7 +8,6 @@
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxTarihAraligi.h"
 
-#include <QFormLayout>
 
 using namespace CariRaporEkranlari;
 
