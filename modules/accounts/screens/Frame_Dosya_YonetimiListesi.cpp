@@ -5,7 +5,6 @@
 #include "modules/accounts/screens/Form_Dosya_YonetimiDetay.h"
 #include "ui/framework/VxTarihAraligi.h"
 
-
 using namespace CariRaporEkranlari;
 using namespace MurvaExpress;
 using namespace DosyaYonetimiListesi;

@@ -9,7 +9,6 @@
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxTarihAraligi.h"
 
-
 using namespace CariRaporEkranlari;
 using namespace IthalatIhracatListeleri;
 

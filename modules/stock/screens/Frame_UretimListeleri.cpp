@@ -8,7 +8,6 @@
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxTarihAraligi.h"
 
-
 using namespace CariRaporEkranlari;
 
 namespace {
