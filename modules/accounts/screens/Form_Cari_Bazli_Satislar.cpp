@@ -6,13 +6,13 @@
 
 #include <QAction>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace MurvaExpress;
 
 TFatura_Cari_Bazli_Satislar::TFatura_Cari_Bazli_Satislar(QWidget* Parent)
-    : TCariRaporCercevesi(QStringLiteral("CARİ HESABA GÖRE SATIŞ LİSTESİ"),
-                          QStringLiteral("Fatura Cari Bazlı Satış Listesi"),
-                          TFrameKomutlari{fkHazirla, fkYazdir}, Parent) {
+    : TRaporCercevesi(QStringLiteral("CARİ HESABA GÖRE SATIŞ LİSTESİ"),
+                      QStringLiteral("Fatura Cari Bazlı Satış Listesi"), TFrameKomutlari{fkHazirla, fkYazdir},
+                      Parent) {
     using T = TFatura_Cari_Bazli_Satislar;
     static constexpr TUyeKriteri<T> kKriterler[] = {
         {&T::aTarihAraligi, {.Grup = u"Tarih Aralığı", .Varsayilan = tadCalisilanYil}},

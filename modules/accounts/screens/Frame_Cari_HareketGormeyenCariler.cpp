@@ -6,13 +6,13 @@
 #include <QComboBox>
 #include <QLocale>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 
 TCari_SonTarihListesi::TCari_SonTarihListesi(bool Satis, QWidget* Parent)
-    : TCariRaporCercevesi(Satis ? CariRaporlari::SonSatisBasligi : CariRaporlari::HareketGormeyenBasligi,
-                          Satis ? QStringLiteral("Cari Son Satış Tarihleri")
-                                : QStringLiteral("Cari Hareket Görmeyen"),
-                          TFrameKomutlari{fkHazirla, fkYazdir, fkDetaylar, fkBul}, Parent),
+    : TRaporCercevesi(Satis ? CariRaporlari::SonSatisBasligi : CariRaporlari::HareketGormeyenBasligi,
+                      Satis ? QStringLiteral("Cari Son Satış Tarihleri")
+                            : QStringLiteral("Cari Hareket Görmeyen"),
+                      TFrameKomutlari{fkHazirla, fkYazdir, fkDetaylar, fkBul}, Parent),
       fSatis(Satis) {
     using T = TCari_SonTarihListesi;
     static constexpr TUyeKriteri<T> kKriterler[] = {

@@ -9,7 +9,7 @@
 
 #include <QFormLayout>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace MurvaExpress;
 
 namespace {
@@ -55,8 +55,8 @@ constexpr int OzelTutarAyarlari[3] = {103, 104, 112};
 } // namespace
 
 TCari_Hareket_TCVKN::TCari_Hareket_TCVKN(QWidget* Parent)
-    : TCariRaporCercevesi(CariRaporlari::TCVKNBasligi, QStringLiteral("Cari Hareketler Listesi TCVKN"),
-                          TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
+    : TRaporCercevesi(CariRaporlari::TCVKNBasligi, QStringLiteral("Cari Hareketler Listesi TCVKN"),
+                      TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
     QFormLayout* cari = FiltreGrubu(QStringLiteral("Cari Hesap"));
     aCariKodu = new KodGirisi::TvxKodEdit(this);
     aUnvan = new TcxLabel(this);

@@ -6,13 +6,12 @@
 
 #include <QComboBox>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace MurvaExpress;
 
 TCari_Teminatlar::TCari_Teminatlar(QWidget* Parent)
-    : TCariRaporCercevesi(QStringLiteral("CARİ HESAP TEMİNATLAR RAPORU"),
-                          QStringLiteral("Cari Hesap Teminatlar"),
-                          TFrameKomutlari{fkHazirla, fkYazdir, fkBul, fkDigerIslemler}, Parent) {
+    : TRaporCercevesi(QStringLiteral("CARİ HESAP TEMİNATLAR RAPORU"), QStringLiteral("Cari Hesap Teminatlar"),
+                      TFrameKomutlari{fkHazirla, fkYazdir, fkBul, fkDigerIslemler}, Parent) {
     using T = TCari_Teminatlar;
     static constexpr TUyeKriteri<T> kKriterler[] = {
         {&T::aCariKodu,

@@ -5,13 +5,13 @@
 #include "modules/accounts/screens/Form_Dosya_YonetimiDetay.h"
 #include "ui/framework/VxTarihAraligi.h"
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace MurvaExpress;
 using namespace DosyaYonetimiListesi;
 
 TDosya_Yonetimi_Listesi::TDosya_Yonetimi_Listesi(QWidget* Parent)
-    : TCariRaporCercevesi(EkranBasligi, RaporAdi,
-                          TFrameKomutlari{fkHazirla, fkSil, fkYazdir, fkBul, fkEkle, fkDuzenle}, Parent) {
+    : TRaporCercevesi(EkranBasligi, RaporAdi,
+                      TFrameKomutlari{fkHazirla, fkSil, fkYazdir, fkBul, fkEkle, fkDuzenle}, Parent) {
     using T = TDosya_Yonetimi_Listesi;
     static constexpr TUyeKriteri<T> kKriterler[] = {
         {&T::aTarih, {.Grup = u"EKLEME TARİH ARALIĞI", .Varsayilan = tadCalisilanYil}},

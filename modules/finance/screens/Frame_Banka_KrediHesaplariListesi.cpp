@@ -14,7 +14,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace KrediHesaplama;
 
 namespace {
@@ -56,9 +56,9 @@ constexpr TTaksitSutunu kTaksitSutunlari[] = {
 } // namespace
 
 TBanka_Kredi_Hesaplari_Listesi::TBanka_Kredi_Hesaplari_Listesi(QWidget* Parent)
-    : TCariRaporCercevesi(QStringLiteral("BANKA KREDİ HESAPLARI LİSTESİ"),
-                          QStringLiteral("Banka Kredi Hesaplari Listesi"),
-                          TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
+    : TRaporCercevesi(QStringLiteral("BANKA KREDİ HESAPLARI LİSTESİ"),
+                      QStringLiteral("Banka Kredi Hesaplari Listesi"),
+                      TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
     setObjectName(QStringLiteral("Banka_KrediHesaplariListesi"));
     QFormLayout* f = FiltreGrubu(QStringLiteral("SEÇENEKLER"));
     aBakiyeTarihi = new MurvaExpress::TvxDateEdit(this);

@@ -9,7 +9,7 @@
 
 #include <QDate>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace KarsilastirmaliDurumRaporu;
 
 namespace {
@@ -17,9 +17,8 @@ const QString kDegisim = QStringLiteral("%,0.00;-,%0.00");
 }
 
 TFinans_DurumRaporu::TFinans_DurumRaporu(QWidget* Parent)
-    : TCariRaporCercevesi(QStringLiteral("KARŞILAŞTIRMALI DURUM RAPORU"),
-                          QStringLiteral("Karşılaştırmalı Durum Raporu"), TFrameKomutlari{fkHazirla},
-                          Parent) {
+    : TRaporCercevesi(QStringLiteral("KARŞILAŞTIRMALI DURUM RAPORU"),
+                      QStringLiteral("Karşılaştırmalı Durum Raporu"), TFrameKomutlari{fkHazirla}, Parent) {
     setObjectName(QStringLiteral("TFinans_DurumRaporu"));
     using T = TFinans_DurumRaporu;
     static constexpr TUyeKriteri<T> kKriterler[] = {

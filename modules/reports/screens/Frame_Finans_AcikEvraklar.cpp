@@ -19,7 +19,7 @@
 #include <QSpinBox>
 #include <cmath>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 
 namespace {
 
@@ -41,9 +41,9 @@ QLineEdit* SonucAlani(QWidget* Sahip) {
 } // namespace
 
 TFinans_AcikEvraklar::TFinans_AcikEvraklar(QWidget* Parent)
-    : TCariRaporCercevesi(QStringLiteral("ÖDENMEMİŞ AÇIK EVRAKLAR RAPORU"),
-                          QStringLiteral("Cari Ödenmemiş Açık Evraklar"),
-                          TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
+    : TRaporCercevesi(QStringLiteral("ÖDENMEMİŞ AÇIK EVRAKLAR RAPORU"),
+                      QStringLiteral("Cari Ödenmemiş Açık Evraklar"),
+                      TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
     setObjectName(QStringLiteral("TFinans_AcikEvraklar"));
     QFormLayout* cari = FiltreGrubu(QStringLiteral("Cari Hesap"));
     aCariKodu = new KodGirisi::TvxKodEdit(this);

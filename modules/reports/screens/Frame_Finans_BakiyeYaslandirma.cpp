@@ -16,12 +16,12 @@
 #include <QFormLayout>
 #include <QSpinBox>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 
 TFinans_BakiyeYaslandirma::TFinans_BakiyeYaslandirma(QWidget* Parent)
-    : TCariRaporCercevesi(QStringLiteral("HESAP BAKİYELERİ YAŞLANDIRMA RAPORU"),
-                          QStringLiteral("Cari Bakiye Yaşlandırma Raporu"),
-                          TFrameKomutlari{fkHazirla, fkYazdir, fkDetaylar, fkBul}, Parent) {
+    : TRaporCercevesi(QStringLiteral("HESAP BAKİYELERİ YAŞLANDIRMA RAPORU"),
+                      QStringLiteral("Cari Bakiye Yaşlandırma Raporu"),
+                      TFrameKomutlari{fkHazirla, fkYazdir, fkDetaylar, fkBul}, Parent) {
     setObjectName(QStringLiteral("TFinans_BakiyeYaslandirma"));
     QFormLayout* hesap = FiltreGrubu(QStringLiteral("Hesaplama"));
     aTarih2 = new MurvaExpress::TvxDateEdit(this);
@@ -137,7 +137,7 @@ TFinans_BakiyeYaslandirma::TFinans_BakiyeYaslandirma(QWidget* Parent)
 void TFinans_BakiyeYaslandirma::showEvent(QShowEvent* Olay) {
     aYillikFaizOrani->setValue(OrtalamaVade::YillikFaizAyari().toDouble());
     aYillikGunSayisi->setValue(365);
-    TCariRaporCercevesi::showEvent(Olay);
+    TRaporCercevesi::showEvent(Olay);
 }
 
 void TFinans_BakiyeYaslandirma::Hazirla() {

@@ -1,9 +1,9 @@
 #include "modules/reports/screens/ListeBaskisi.h"
 
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/RaporCercevesi.h"
 
 #include <memory>
 

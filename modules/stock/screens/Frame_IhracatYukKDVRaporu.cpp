@@ -10,12 +10,11 @@
 #include <QFileDialog>
 #include <QUrl>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace IhracatYukKdv;
 
 TIhracatYukKDVRaporu::TIhracatYukKDVRaporu(QWidget* Parent)
-    : TCariRaporCercevesi(EkranBasligi, RaporAdi, TFrameKomutlari{fkHazirla, fkYazdir, fkBul, fkGonder},
-                          Parent) {
+    : TRaporCercevesi(EkranBasligi, RaporAdi, TFrameKomutlari{fkHazirla, fkYazdir, fkBul, fkGonder}, Parent) {
     setObjectName(QStringLiteral("IhracatYukKDVRaporu"));
     using T = TIhracatYukKDVRaporu;
     static constexpr TUyeKriteri<T> kKriterler[] = {

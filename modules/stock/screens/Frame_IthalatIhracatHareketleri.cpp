@@ -9,14 +9,14 @@
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxTarihAraligi.h"
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace IthalatIhracatListeleri;
 
 TDosyaHareketleriCercevesi::TDosyaHareketleriCercevesi(int Tip, QWidget* Parent)
-    : TCariRaporCercevesi(
-          Tip == 1 ? QStringLiteral("İHRACAT HAREKETLERİ") : QStringLiteral("İTHALAT HAREKETLERİ"),
-          Tip == 1 ? QStringLiteral("İhracat Hareketler") : QStringLiteral("İthalat Hareketleri"),
-          TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent),
+    : TRaporCercevesi(Tip == 1 ? QStringLiteral("İHRACAT HAREKETLERİ")
+                               : QStringLiteral("İTHALAT HAREKETLERİ"),
+                      Tip == 1 ? QStringLiteral("İhracat Hareketler") : QStringLiteral("İthalat Hareketleri"),
+                      TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent),
       fTip(Tip) {
     setObjectName(Tip == 1 ? QStringLiteral("IhracatHareketler") : QStringLiteral("IthalatHareketler"));
     using T = TDosyaHareketleriCercevesi;

@@ -8,7 +8,7 @@
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxTarihAraligi.h"
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 
 namespace {
 
@@ -18,10 +18,9 @@ const QString kFisBasligi = QStringLiteral("ÜRETİM FİŞ LİSTESİ"),
 } // namespace
 
 TUretimBelgeListesi::TUretimBelgeListesi(bool Recete, QWidget* Parent)
-    : TCariRaporCercevesi(Recete ? kReceteBasligi : kFisBasligi,
-                          Recete ? QStringLiteral("Üretim Reçete Listesi")
-                                 : QStringLiteral("Üretim Fiş Listesi"),
-                          TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent),
+    : TRaporCercevesi(Recete ? kReceteBasligi : kFisBasligi,
+                      Recete ? QStringLiteral("Üretim Reçete Listesi") : QStringLiteral("Üretim Fiş Listesi"),
+                      TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent),
       fRecete(Recete) {
     setObjectName(Recete ? QStringLiteral("Uretim_Recete_Liste") : QStringLiteral("Uretim_Fisi_Liste"));
     using T = TUretimBelgeListesi;
