@@ -13,13 +13,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeDatabase>
+#include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -136,6 +140,14 @@ QWidget* TRaporCercevesi::EditorYap(MurvaExpress::TvxDateEdit*& Editor) {
     return Editor = new MurvaExpress::TvxDateEdit(this);
 }
 
+QWidget* TRaporCercevesi::EditorYap(QSpinBox*& Editor) {
+    return Editor = new QSpinBox(this);
+}
+
+QWidget* TRaporCercevesi::EditorYap(QDoubleSpinBox*& Editor) {
+    return Editor = new QDoubleSpinBox(this);
+}
+
 void TRaporCercevesi::KriterYerlestir(QWidget* Editor, const TRaporKriteri& Kriter,
                                       QHash<QString, QFormLayout*>& Gruplar) {
     const QString baslik = Kriter.Baslik ? QString::fromUtf16(Kriter.Baslik) : QString();
@@ -154,8 +166,10 @@ void TRaporCercevesi::KriterYerlestir(QWidget* Editor, const TRaporKriteri& Krit
         if (varsayilan) c->setCurrentIndex(c->findData(Kriter.Varsayilan));
         if (Kriter.Temizler) connect(c, &QComboBox::currentIndexChanged, this, temizle);
     } else if (auto* c = qobject_cast<QCheckBox*>(Editor)) {
-        c->setText(baslik);
-        satiriDoldurur = true;
+        if (!Kriter.BaslikSolda) {
+            c->setText(baslik);
+            satiriDoldurur = true;
+        }
         if (varsayilan) c->setChecked(Kriter.Varsayilan != 0);
         if (Kriter.Temizler) connect(c, &QCheckBox::toggled, this, temizle);
     } else if (auto* e = qobject_cast<QLineEdit*>(Editor)) {
@@ -173,6 +187,35 @@ void TRaporCercevesi::KriterYerlestir(QWidget* Editor, const TRaporKriteri& Krit
     const QString grup = QString::fromUtf16(Kriter.Grup);
     QFormLayout*& f = Gruplar[grup];
     if (!f) f = FiltreGrubu(grup);
+    if (Kriter.Yanina && f->rowCount() > 0) {
+        // The row before becomes a line of editors side by side, under its own caption.
+        const int r = f->rowCount() - 1;
+        QLayoutItem* alan = f->itemAt(r, QFormLayout::FieldRole);
+        if (!alan) alan = f->itemAt(r, QFormLayout::SpanningRole);
+        auto* yatay = alan ? qobject_cast<QHBoxLayout*>(alan->layout()) : nullptr;
+        if (!yatay && alan && alan->widget()) {
+            QLayoutItem* etiket = f->itemAt(r, QFormLayout::LabelRole);
+            const bool etiketli = etiket != nullptr;
+            const QString onceki = etiketli ? static_cast<QLabel*>(etiket->widget())->text() : QString();
+            const QFormLayout::TakeRowResult satir = f->takeRow(r);
+            QWidget* ilk = satir.fieldItem->widget();
+            delete satir.fieldItem;
+            if (satir.labelItem) {
+                delete satir.labelItem->widget();
+                delete satir.labelItem;
+            }
+            yatay = new QHBoxLayout;
+            yatay->addWidget(ilk);
+            if (etiketli)
+                f->addRow(onceki, yatay);
+            else
+                f->addRow(yatay);
+        }
+        if (yatay) {
+            yatay->addWidget(Editor);
+            return;
+        }
+    }
     if (satiriDoldurur)
         f->addRow(Editor);
     else

@@ -24,8 +24,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QFormLayout;
 class QLineEdit;
+class QSpinBox;
 class TcxImageComboBox;
 class TcxImageComboBoxProperties;
 class TcxButtonEdit;
@@ -85,13 +87,16 @@ struct TRaporKriteri {
     int Uzunluk = 0;       // a code or a text: at most this many characters; 0: no limit
     bool Temizler = false; // a change empties the grid (what it shows no longer answers the criteria)
     const char* EditorAdi = nullptr; // the editor's name, where something finds it by name
+    bool Yanina = false;             // on the row of the criterion before it, to its right (a range's end)
+    bool BaslikSolda = false;        // a check box: its caption is the row's label, not its own text
 };
 
 // The member a criterion's editor is handed to.
 template <class F>
-using TKriterUyesi = std::variant<QComboBox * F::*, QCheckBox * F::*, QLineEdit * F::*, TcxLabel * F::*,
-                                  TcxButtonEdit * F::*, TcxImageComboBox * F::*, KodGirisi::TvxKodEdit * F::*,
-                                  MurvaExpress::TvxTarihAraligi * F::*, MurvaExpress::TvxDateEdit * F::*>;
+using TKriterUyesi =
+    std::variant<QComboBox * F::*, QCheckBox * F::*, QLineEdit * F::*, TcxLabel * F::*, TcxButtonEdit * F::*,
+                 TcxImageComboBox * F::*, KodGirisi::TvxKodEdit * F::*, MurvaExpress::TvxTarihAraligi * F::*,
+                 MurvaExpress::TvxDateEdit * F::*, QSpinBox * F::*, QDoubleSpinBox * F::*>;
 
 // A screen keeps its criteria's editors as members: each row names its member and may set the
 // editor up further (a list filled from the engine, a code's look-up) before its default is set.
@@ -168,6 +173,8 @@ private:
     QWidget* EditorYap(KodGirisi::TvxKodEdit*& Editor);
     QWidget* EditorYap(MurvaExpress::TvxTarihAraligi*& Editor);
     QWidget* EditorYap(MurvaExpress::TvxDateEdit*& Editor);
+    QWidget* EditorYap(QSpinBox*& Editor);
+    QWidget* EditorYap(QDoubleSpinBox*& Editor);
     void KriterYerlestir(QWidget* Editor, const TRaporKriteri& Kriter, QHash<QString, QFormLayout*>& Gruplar);
 
     TFlowLayout* fFiltreler = nullptr;

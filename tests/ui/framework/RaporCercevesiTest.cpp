@@ -40,6 +40,10 @@ public:
             {&T::aNot,
              {.Grup = u"Cari Hesap", .Baslik = u"Not", .Uzunluk = 5},
              [](T& e) { e.aNot->setText(QStringLiteral("hazır")); }},
+            {&T::aVade1, {.Grup = u"Vade", .Baslik = u"Vade"}},
+            {&T::aVade2, {.Grup = u"Vade", .Yanina = true}},
+            {&T::aVade3, {.Grup = u"Vade", .Yanina = true}},
+            {&T::aSifirla, {.Grup = u"Vade", .Baslik = u"Sıfırla :", .BaslikSolda = true}},
         };
         KriterleriKur(*this, kKriterler);
         SutunlariKur(std::span<const MurvaExpress::TListeSutunu>(kSutunlar));
@@ -55,6 +59,8 @@ public:
     QComboBox *aTip = nullptr, *aDurum = nullptr;
     QCheckBox* aBorclu = nullptr;
     QLineEdit* aNot = nullptr;
+    MurvaExpress::TvxDateEdit *aVade1 = nullptr, *aVade2 = nullptr, *aVade3 = nullptr;
+    QCheckBox* aSifirla = nullptr;
 };
 
 QStringList Satirlar(QGroupBox* Grup) {
@@ -64,7 +70,13 @@ QStringList Satirlar(QGroupBox* Grup) {
         QLayoutItem* etiket = f->itemAt(i, QFormLayout::LabelRole);
         QLayoutItem* alan = f->itemAt(i, etiket ? QFormLayout::FieldRole : QFormLayout::SpanningRole);
         QString s = etiket ? static_cast<QLabel*>(etiket->widget())->text() + u':' : QString();
-        l << s + QString::fromLatin1(alan->widget()->metaObject()->className());
+        if (QLayout* yatay = alan->layout()) {
+            QStringList yan;
+            for (int k = 0; k < yatay->count(); ++k)
+                yan << QString::fromLatin1(yatay->itemAt(k)->widget()->metaObject()->className());
+            l << s + yan.join(u'+');
+        } else
+            l << s + QString::fromLatin1(alan->widget()->metaObject()->className());
     }
     return l;
 }
@@ -77,11 +89,18 @@ TEST(RaporCercevesi, DeclaredCriteriaMakeTheirGroupsAndEditorsInOrder) {
     QStringList basliklar;
     for (QGroupBox* g : gruplar)
         basliklar << g->title();
-    ASSERT_EQ(basliklar, (QStringList{"Cari Hesap", "Tarih Aralığı", "Seçenekler"}));
+    ASSERT_EQ(basliklar, (QStringList{"Cari Hesap", "Tarih Aralığı", "Seçenekler", "Vade"}));
     EXPECT_EQ(Satirlar(gruplar[0]),
               (QStringList{"Cari Hesap:KodGirisi::TvxKodEdit", "TcxLabel", "Not:QLineEdit"}));
     EXPECT_EQ(Satirlar(gruplar[1]), (QStringList{"MurvaExpress::TvxTarihAraligi"}));
     EXPECT_EQ(Satirlar(gruplar[2]), (QStringList{"Tip:QComboBox", "Durum:QComboBox", "QCheckBox"}));
+    EXPECT_EQ(
+        Satirlar(gruplar[3]),
+        (QStringList{"Vade:MurvaExpress::TvxDateEdit+MurvaExpress::TvxDateEdit+MurvaExpress::TvxDateEdit",
+                     "Sıfırla ::QCheckBox"}));
+    EXPECT_EQ(gruplar[3]->findChildren<QLabel*>(Qt::FindDirectChildrenOnly).size(), 2)
+        << "no caption left over";
+    EXPECT_TRUE(r.aSifirla->text().isEmpty());
 
     ASSERT_NE(r.aKod, nullptr);
     EXPECT_EQ(r.aKod->objectName(), "aKod");
