@@ -148,6 +148,10 @@ QWidget* TRaporCercevesi::EditorYap(QDoubleSpinBox*& Editor) {
     return Editor = new QDoubleSpinBox(this);
 }
 
+QWidget* TRaporCercevesi::EditorYap(QLabel*& Editor) {
+    return Editor = new QLabel(this);
+}
+
 void TRaporCercevesi::KriterYerlestir(QWidget* Editor, const TRaporKriteri& Kriter,
                                       QHash<QString, QFormLayout*>& Gruplar) {
     const QString baslik = Kriter.Baslik ? QString::fromUtf16(Kriter.Baslik) : QString();

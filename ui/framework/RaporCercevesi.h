@@ -26,6 +26,7 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QFormLayout;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 class TcxImageComboBox;
@@ -96,7 +97,7 @@ template <class F>
 using TKriterUyesi =
     std::variant<QComboBox * F::*, QCheckBox * F::*, QLineEdit * F::*, TcxLabel * F::*, TcxButtonEdit * F::*,
                  TcxImageComboBox * F::*, KodGirisi::TvxKodEdit * F::*, MurvaExpress::TvxTarihAraligi * F::*,
-                 MurvaExpress::TvxDateEdit * F::*, QSpinBox * F::*, QDoubleSpinBox * F::*>;
+                 MurvaExpress::TvxDateEdit * F::*, QSpinBox * F::*, QDoubleSpinBox * F::*, QLabel * F::*>;
 
 // A screen keeps its criteria's editors as members: each row names its member and may set the
 // editor up further (a list filled from the engine, a code's look-up) before its default is set.
@@ -175,6 +176,7 @@ private:
     QWidget* EditorYap(MurvaExpress::TvxDateEdit*& Editor);
     QWidget* EditorYap(QSpinBox*& Editor);
     QWidget* EditorYap(QDoubleSpinBox*& Editor);
+    QWidget* EditorYap(QLabel*& Editor);
     void KriterYerlestir(QWidget* Editor, const TRaporKriteri& Kriter, QHash<QString, QFormLayout*>& Gruplar);
 
     TFlowLayout* fFiltreler = nullptr;
