@@ -30,23 +30,6 @@ const char16_t* const TeminatTurleri[8] = {u"Çek",   u"Senet",  u"Nakit",      
 const char16_t* const TeminatIslemTipleri[2] = {u"ALINAN", u"VERİLEN"};
 const char16_t* const TopluSmsSecenekleri[2] = {u"Evet", u"Hayır"};
 
-// clang-format off
-const std::vector<TListeSutunu> AdresSutunlari = {
-    {"", u"Sn.", true}, {"ADRES_KODU", u"Kodu", true}, {"UNVAN", u"Unvanı", true}, {"ADRES1", u"Adres 1", true},
-    {"ADRES2", u"Adres 2", true}, {"ADRES_ILILCE", u"İl-İlçesi", true}, {"VERGI_DAIRESI", u"Vergi Dairesi", false},
-    {"VERGITCNO", u"Vergi Numarası", false}, {"YETKILI1", u"Yetkili", true}, {"YETKILI2", u"Yetkili 2", false},
-    {"TELEFON", u"Telefon", true}, {"CEP_TELEFONU", u"Cep Teleofonu", true}};
-const std::vector<TListeSutunu> YetkiliSutunlari = {
-    {"", u"Sn.", true}, {"ADI_SOYADI", u"Adı Soyadı", true}, {"GOREVI", u"Görevi", true},
-    {"TELEFON", u"Telefonu", true}, {"DAHILI_NO", u"Dahili No", true}, {"CEP_TEL", u"Cep Telefonu", true},
-    {"EPOSTA", u"E Posta Adresi", true}, {"TOPLU_SMS_GONDER", u"Toplu SMS/EPosta Gönder", true}};
-const std::vector<TListeSutunu> TeminatSutunlari = {
-    {"", u"Sn.", true}, {"ISLEM_TIPI", u"İşlem Tipi", true}, {"TEMINAT_TURU", u"Teminat Türü", true},
-    {"BELGE_NO", u"Belge No", true}, {"TEMINAT_TUTARI", u"Teminat Tutarı", true}, {"ALIS_TARIHI", u"Alış Tarihi", true},
-    {"VADE_TARIHI", u"Vade Tarihi", true}, {"DURUM", u"Durum", true}, {"ACIKLAMALAR", u"Açıklamalar", false},
-    {"SONISLEMTARIHI", u"Son İşlem Tarihi", true}};
-// clang-format on
-
 QString HesapTipiMetni(int HesapTipi) {
     for (const TDegerMetni& t : HesapTipleri)
         if (t.Deger == HesapTipi) return QString::fromUtf16(t.Metin);

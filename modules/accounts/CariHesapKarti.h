@@ -146,13 +146,6 @@ QString KayitKodu(const TCariKarti& Kart);   // trimmed, Turkish upper case
 QString KayitUnvani(const TCariKarti& Kart); // Turkish upper case, not trimmed
 
 // ---- the lists' grids -------------------------------------------------------------------------
-struct TListeSutunu {
-    const char* Alan;       // the column of the table ("" for the row number)
-    const char16_t* Baslik; // caption
-    bool Gorunur;
-};
-// In grid order, the row number "Sn." first.
-extern const std::vector<TListeSutunu> AdresSutunlari, YetkiliSutunlari, TeminatSutunlari;
 inline const QString AdresGridBasligi = QStringLiteral("Cari Hesaba Ait Diğer Adres ve İletişim Bilgileri");
 inline const QString YetkiliGridBasligi = QStringLiteral("FİRMA YETKİLİLERİ - ÇALIŞANLAR");
 inline const QString TeminatGridBasligi = QStringLiteral("TEMİNATLAR");

@@ -17,7 +17,7 @@ QList<TcxGridColumn*> SutunlariKur(TcxGridTableView* View, std::span<const TList
         if (s.Tur && *s.Tur) c->SetValueType(QString::fromLatin1(s.Tur));
         if (s.Bicim) c->SetDisplayFormat(QString::fromUtf8(s.Bicim));
         c->SetVisible(s.Gorunur);
-        c->SetReadOnly(true);
+        c->SetReadOnly(!s.Duzenlenir);
         // Set once here: measuring every row after a fill would cost as much as the fill. A declared
         // width is never narrower than the caption with the room of its sort mark: the caption is
         // read whole.

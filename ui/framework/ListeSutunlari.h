@@ -1,8 +1,9 @@
 #pragma once
 // One declaration of a grid's columns for the lists and the work-area frames: the field a column
-// shows, its caption, value type, visibility, width, display format, footer summary, band and a
-// setup routine of its own (a lookup list, a display text). A screen lists its columns in a table;
-// the kit makes them, named after the view (grListe + field), read-only.
+// shows, its caption, value type, visibility, width, display format, footer summary, band, a setup
+// routine of its own (a lookup list, a display text) and whether it is typed into. A screen lists
+// its columns in a table; the kit makes them, named after the view (grListe + field), read-only
+// unless declared otherwise.
 #include "platform/ui/GridTableView.h"
 
 #include <QList>
@@ -25,6 +26,7 @@ struct TListeSutunu {
     int Bant = -1;
     void (*Hazirla)(TcxGridColumn*) = nullptr; // lookups, display texts
     int Etiket = 0; // the column's Tag: a free statement fetches it always (1) or never (3)
+    bool Duzenlenir = false;                   // typed into where the view edits; else read-only
 };
 
 struct TSutunKurulumu {

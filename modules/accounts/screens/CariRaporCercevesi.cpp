@@ -1,49 +1,11 @@
 #include "modules/accounts/screens/CariRaporCercevesi.h"
 
-#include "core/lib/KitaplikEkranArayuzu.h"
-#include "core/lib/KitaplikOturum.h"
 #include "modules/common/screens/BazIslem.h"
-#include "platform/ui/Editors.h"
-#include "platform/ui/FlowLayout.h"
-#include "ui/framework/FrxCxReport.h"
-#include "ui/framework/FrxPreview.h"
-#include "ui/framework/KavDataListeleri.h"
 
 #include <QAction>
-#include <QEvent>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QIcon>
-#include <QKeyEvent>
-#include <QMimeDatabase>
-#include <QTableView>
-#include <QVBoxLayout>
+#include <QWidget>
 
 namespace CariRaporEkranlari {
-
-fb::Database& Veritabani() {
-    return *Kitaplik::Oturum().FirmaVeritabani;
-}
-
-void Uyari(const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim) {
-    using namespace Kitaplik;
-    EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, TMesajDugmeleri{dgTamam}, dgTamam, nullptr);
-}
-
-bool Soru(const QString& Metin, const QString& Baslik, bool VarsayilanEvet, Kitaplik::TMesajResmi Resim) {
-    using namespace Kitaplik;
-    return EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, TMesajDugmeleri{dgEvet, dgHayir},
-                                         VarsayilanEvet ? dgEvet : dgHayir, nullptr) == dgEvet;
-}
-
-bool Yetkili(YetkiKontrol::TYetkiTuru Tur, const QString& Ekran) {
-    return !YetkiKontrol::YetkilerYuklendi() || !YetkiKontrol::KomutYetkisiKontrolEt(Tur, Ekran, true);
-}
-
-QColor OrtaRenk(const QColor& A, const QColor& B) {
-    return QColor((A.red() + B.red()) / 2, (A.green() + B.green()) / 2, (A.blue() + B.blue()) / 2);
-}
 
 QAction* YardimVideosuEylemi(QWidget* Ekran, const QString& EkranBasligi) {
     auto* a = new QAction(QStringLiteral("Yardım Videosu"), Ekran);
@@ -53,135 +15,6 @@ QAction* YardimVideosuEylemi(QWidget* Ekran, const QString& EkranBasligi) {
     });
     Ekran->addAction(a);
     return a;
-}
-
-TCariRaporCercevesi::TCariRaporCercevesi(const QString& Baslik, const QString& RaporAdi,
-                                         const TFrameKomutlari& Komutlar, QWidget* Parent)
-    : TOlcekliFrame(Parent) {
-    FrameKontrol1 = new TFrameKontrol(this);
-    FrameKontrol1->Baslik = Baslik;
-    FrameKontrol1->RaporAdi = RaporAdi;
-    FrameKontrol1->Komutlar = Komutlar;
-    auto* dikey = new QVBoxLayout(this);
-    // The filter groups wrap to a second row where the screen is too narrow for them.
-    fFiltreler = new TFlowLayout;
-    fFiltreler->SetFill(TFlowLayout::FillToHints);
-    dikey->addLayout(fFiltreler);
-    fGrid = new TcxGridBandedTableView(this);
-    fGrid->setObjectName(QStringLiteral("grListe"));
-    fGrid->SetShowFooter(true);
-    fGrid->SetEditing(false);
-    dikey->addWidget(fGrid, 1);
-    FrameKontrol1->YazdirmaAyarlari.cxControl = fGrid->Site();
-    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;
-    FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = true;
-    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
-        FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
-        if (!r || !RaporDegiskenleri) return;
-        const QMap<QString, Variant> d = RaporDegiskenleri();
-        for (auto it = d.constBegin(); it != d.constEnd(); ++it)
-            r->Degisken(it.key(), it.value());
-    };
-    FrameKontrol1->OnKomutBul = [this](QObject*) { fGrid->ShowFindPanel(); };
-    fGrid->OnDblClick = [this](TcxGridTableView*) {
-        if (SatirAc && OdaktakiSatir() >= 0) SatirAc();
-    };
-    fGrid->Site()->installEventFilter(this);
-}
-
-bool TCariRaporCercevesi::eventFilter(QObject* Nesne, QEvent* Olay) {
-    if (Nesne == fGrid->Site() && Olay->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(Olay);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && SatirAc && OdaktakiSatir() >= 0) {
-            SatirAc();
-            return true; // the key is consumed
-        }
-    }
-    return TOlcekliFrame::eventFilter(Nesne, Olay);
-}
-
-QFormLayout* TCariRaporCercevesi::FiltreGrubu(const QString& Baslik) {
-    auto* g = new QGroupBox(Baslik, this);
-    auto* f = new QFormLayout(g);
-    fFiltreler->addWidget(g);
-    return f;
-}
-
-TcxGridColumn* TCariRaporCercevesi::Sutun(const QString& Ad, const QString& Baslik, const QString& Tur,
-                                          bool Gorunur, const QString& Bicim, int Bant) {
-    TcxGridColumn* c = fGrid->CreateColumn(Ad);
-    c->SetCaption(Baslik);
-    c->SetValueType(Tur);
-    if (!Bicim.isEmpty()) c->SetDisplayFormat(Bicim);
-    c->SetVisible(Gorunur);
-    c->SetReadOnly(true);
-    if (Bant >= 0) c->SetBandIndex(Bant);
-    return c;
-}
-
-QList<TcxGridColumn*>
-TCariRaporCercevesi::SutunlariKur(std::span<const MurvaExpress::TListeSutunu> Sutunlar) {
-    return MurvaExpress::SutunlariKur(fGrid, Sutunlar, {.Onek = QStringLiteral(""), .EnAzGenislik = 0});
-}
-
-QList<TcxGridColumn*>
-TCariRaporCercevesi::NumaraliSutunlariKur(std::span<const MurvaExpress::TNumaraliSutunlar> Sutunlar) {
-    return MurvaExpress::NumaraliSutunlariKur(fGrid, Sutunlar,
-                                              {.Onek = QStringLiteral(""), .EnAzGenislik = 0});
-}
-
-void TCariRaporCercevesi::AltToplam(TcxGridColumn* Sutun, TcxSummaryKind Tur, const QString& Bicim) {
-    fGrid->AddFooterSummary(Sutun, Tur, Bicim);
-}
-
-void TCariRaporCercevesi::Temizle() {
-    fGrid->SetRecordCount(0);
-}
-
-int TCariRaporCercevesi::SatirEkle() {
-    return fGrid->AppendRecord();
-}
-
-void TCariRaporCercevesi::Yaz(int Satir, TcxGridColumn* Sutun, const Variant& Deger) {
-    fGrid->SetValue(Satir, Sutun->Index(), Deger);
-}
-
-int TCariRaporCercevesi::OdaktakiSatir() const {
-    return fGrid->FocusedRecordIndex();
-}
-
-Variant TCariRaporCercevesi::Odaktaki(TcxGridColumn* Sutun) const {
-    const int r = OdaktakiSatir();
-    return r < 0 ? Variant::null() : fGrid->Value(r, Sutun->Index());
-}
-
-void DosyaTurleriniDoldur(TcxGridColumn* Sutun, TcxImageComboBoxProperties& Liste) {
-    Liste.Items.clear();
-    Liste.Images.clear();
-    TcxGridTableView* g = Sutun->GridView();
-    const QMimeDatabase mime;
-    QStringList uzantilar;
-    for (int k = 0; k < g->RecordCount(); ++k) {
-        const QString u = g->Value(k, Sutun->Index()).toString().trimmed();
-        if (u.isEmpty() || uzantilar.contains(u, Qt::CaseInsensitive)) continue;
-        uzantilar << u;
-        // By the name alone, as a plain file: the bytes are never looked at here.
-        const QMimeType tur =
-            mime.mimeTypeForFile(QStringLiteral("dosya") + u, QMimeDatabase::MatchExtension);
-        QIcon simge;
-        if (!tur.isDefault())
-            simge = QIcon::fromTheme(tur.iconName(), QIcon::fromTheme(tur.genericIconName()));
-        int resim = -1;
-        if (!simge.isNull()) {
-            resim = int(Liste.Images.size());
-            Liste.Images << simge;
-        }
-        Liste.Add(tur.isDefault() || tur.comment().isEmpty() ? u : tur.comment(), Variant(u), resim);
-    }
-    Liste.DefaultDescription.clear();
-    Sutun->SetProperties(&Liste);
-    Sutun->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    g->update();
 }
 
 } // namespace CariRaporEkranlari

@@ -2,9 +2,9 @@
 
 #include "core/db/KitaplikCari.h"
 #include "modules/accounts/CariRaporlari.h"
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/RaporCercevesi.h"
 
 namespace CariSecimYardimcilari {
 
@@ -36,7 +36,7 @@ void CariKoduDogrula(Variant& DisplayValue, QString& ErrorText, bool& Error, Tcx
         return;
     }
     QString kod, unvan;
-    if (CariRaporlari::CariKoduAra(CariRaporEkranlari::Veritabani(), metin, kod, unvan)) {
+    if (CariRaporlari::CariKoduAra(RaporCercevesi::Veritabani(), metin, kod, unvan)) {
         if (Etiket) {
             DisplayValue = Variant(kod);
             Etiket->SetCaption(unvan);

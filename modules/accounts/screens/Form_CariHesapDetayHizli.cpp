@@ -27,6 +27,7 @@
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -248,17 +249,49 @@ Variant TarihDegeri(TDateTime t) {
     return t.isEmpty() ? Variant::null() : Variant(t);
 }
 
+// The lists' grids, in grid order, the row number "Sn." first.
+constexpr MurvaExpress::TListeSutunu AdresSutunlari[] = {
+    {.Alan = "Sn", .Baslik = u"Sn.", .Tur = "", .Alansiz = true},
+    {.Alan = "ADRES_KODU", .Baslik = u"Kodu", .Tur = ""},
+    {.Alan = "UNVAN", .Baslik = u"Unvanı", .Tur = ""},
+    {.Alan = "ADRES1", .Baslik = u"Adres 1", .Tur = ""},
+    {.Alan = "ADRES2", .Baslik = u"Adres 2", .Tur = ""},
+    {.Alan = "ADRES_ILILCE", .Baslik = u"İl-İlçesi", .Tur = ""},
+    {.Alan = "VERGI_DAIRESI", .Baslik = u"Vergi Dairesi", .Tur = "", .Gorunur = false},
+    {.Alan = "VERGITCNO", .Baslik = u"Vergi Numarası", .Tur = "", .Gorunur = false},
+    {.Alan = "YETKILI1", .Baslik = u"Yetkili", .Tur = ""},
+    {.Alan = "YETKILI2", .Baslik = u"Yetkili 2", .Tur = "", .Gorunur = false},
+    {.Alan = "TELEFON", .Baslik = u"Telefon", .Tur = ""},
+    {.Alan = "CEP_TELEFONU", .Baslik = u"Cep Teleofonu", .Tur = ""},
+};
+constexpr MurvaExpress::TListeSutunu YetkiliSutunlari[] = {
+    {.Alan = "Sn", .Baslik = u"Sn.", .Tur = "", .Alansiz = true},
+    {.Alan = "ADI_SOYADI", .Baslik = u"Adı Soyadı", .Tur = ""},
+    {.Alan = "GOREVI", .Baslik = u"Görevi", .Tur = ""},
+    {.Alan = "TELEFON", .Baslik = u"Telefonu", .Tur = ""},
+    {.Alan = "DAHILI_NO", .Baslik = u"Dahili No", .Tur = ""},
+    {.Alan = "CEP_TEL", .Baslik = u"Cep Telefonu", .Tur = ""},
+    {.Alan = "EPOSTA", .Baslik = u"E Posta Adresi", .Tur = ""},
+    {.Alan = "TOPLU_SMS_GONDER", .Baslik = u"Toplu SMS/EPosta Gönder", .Tur = ""},
+};
+constexpr MurvaExpress::TListeSutunu TeminatSutunlari[] = {
+    {.Alan = "Sn", .Baslik = u"Sn.", .Tur = "", .Alansiz = true},
+    {.Alan = "ISLEM_TIPI", .Baslik = u"İşlem Tipi", .Tur = ""},
+    {.Alan = "TEMINAT_TURU", .Baslik = u"Teminat Türü", .Tur = ""},
+    {.Alan = "BELGE_NO", .Baslik = u"Belge No", .Tur = ""},
+    {.Alan = "TEMINAT_TUTARI", .Baslik = u"Teminat Tutarı", .Tur = ""},
+    {.Alan = "ALIS_TARIHI", .Baslik = u"Alış Tarihi", .Tur = ""},
+    {.Alan = "VADE_TARIHI", .Baslik = u"Vade Tarihi", .Tur = ""},
+    {.Alan = "DURUM", .Baslik = u"Durum", .Tur = ""},
+    {.Alan = "ACIKLAMALAR", .Baslik = u"Açıklamalar", .Tur = "", .Gorunur = false},
+    {.Alan = "SONISLEMTARIHI", .Baslik = u"Son İşlem Tarihi", .Tur = ""},
+};
+
 TcxGridTableView* ListeGridi(QWidget* Sahip, const char* Ad,
-                             const std::vector<CariHesapKarti::TListeSutunu>& Sutunlar) {
+                             std::span<const MurvaExpress::TListeSutunu> Sutunlar) {
     auto* g = new TcxGridTableView(Sahip);
     g->setObjectName(QString::fromLatin1(Ad));
-    for (const CariHesapKarti::TListeSutunu& s : Sutunlar) {
-        TcxGridColumn* c = g->CreateColumn(QString::fromLatin1(Ad) +
-                                           (s.Alan[0] ? QString::fromLatin1(s.Alan) : QStringLiteral("Sn")));
-        c->SetCaption(QString::fromUtf16(s.Baslik));
-        c->SetVisible(s.Gorunur);
-        c->SetReadOnly(true);
-    }
+    MurvaExpress::SutunlariKur(g, Sutunlar);
     g->SetEditing(false);
     // The row number follows the row's place on the screen.
     g->Columns(0)->OnGetDisplayText = [g](TcxGridColumn*, int Kayit, QString& Metin) {

@@ -5,18 +5,19 @@
 #include "ui/framework/VxTarihAraligi.h"
 
 #include <QAction>
-#include <QFormLayout>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace MurvaExpress;
 
 TFatura_Cari_Bazli_Satislar::TFatura_Cari_Bazli_Satislar(QWidget* Parent)
-    : TCariRaporCercevesi(QStringLiteral("CARİ HESABA GÖRE SATIŞ LİSTESİ"),
-                          QStringLiteral("Fatura Cari Bazlı Satış Listesi"),
-                          TFrameKomutlari{fkHazirla, fkYazdir}, Parent) {
-    aTarihAraligi = new TvxTarihAraligi(this);
-    aTarihAraligi->SetDonem(tadCalisilanYil);
-    FiltreGrubu(QStringLiteral("Tarih Aralığı"))->addRow(aTarihAraligi);
+    : TRaporCercevesi(QStringLiteral("CARİ HESABA GÖRE SATIŞ LİSTESİ"),
+                      QStringLiteral("Fatura Cari Bazlı Satış Listesi"), TFrameKomutlari{fkHazirla, fkYazdir},
+                      Parent) {
+    using T = TFatura_Cari_Bazli_Satislar;
+    static constexpr TUyeKriteri<T> kKriterler[] = {
+        {&T::aTarihAraligi, {.Grup = u"Tarih Aralığı", .Varsayilan = tadCalisilanYil}},
+    };
+    KriterleriKur(*this, kKriterler);
     static constexpr const char* kTutarBicimi = ",0.00;-,0.00;''";
     static constexpr MurvaExpress::TListeSutunu kSutunlar[] = {
         {.Alan = "CARI_KOD", .Baslik = u"Cari Hesap Kodu"},

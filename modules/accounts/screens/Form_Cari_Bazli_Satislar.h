@@ -1,12 +1,12 @@
 #pragma once
 // The sales invoices of a period totalled per current account and document currency.
-#include "modules/accounts/screens/CariRaporCercevesi.h"
+#include "ui/framework/RaporCercevesi.h"
 
 namespace MurvaExpress {
 class TvxTarihAraligi;
 }
 
-class TFatura_Cari_Bazli_Satislar : public CariRaporEkranlari::TCariRaporCercevesi {
+class TFatura_Cari_Bazli_Satislar : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
     explicit TFatura_Cari_Bazli_Satislar(QWidget* Parent = nullptr);

@@ -2,8 +2,8 @@
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiDetay.h"
+#include "ui/framework/RaporCercevesi.h"
 
 using namespace MurvaExpress;
 
@@ -48,7 +48,7 @@ TDosya_Yonetimi_ListeHizli_Sanal::TDosya_Yonetimi_ListeHizli_Sanal(QWidget* pare
 }
 
 void TDosya_Yonetimi_ListeHizli_Sanal::Dolduruldu() {
-    CariRaporEkranlari::DosyaTurleriniDoldur(SutunBul(QStringLiteral("DOSYA_UZANTISI")), fDosyaTurleri);
+    RaporCercevesi::DosyaTurleriniDoldur(SutunBul(QStringLiteral("DOSYA_UZANTISI")), fDosyaTurleri);
 }
 
 void TDosya_Yonetimi_ListeHizli_Sanal::DosyalariListele(int IslemID, int IslemTuru, const QString& Kod,

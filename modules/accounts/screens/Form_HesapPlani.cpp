@@ -2,9 +2,9 @@
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/accounts/screens/Form_HesapPlaniEkle.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/RaporCercevesi.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -44,12 +44,12 @@ TGenel_HesapPlani_Sanal::TGenel_HesapPlani_Sanal(QWidget* parent) : QDialog(pare
         if (c.RecordIndex < 0 || c.Selected) return;
         const THesapSatirTuru t = Tur(c.RecordIndex);
         if (t == hsAnaHesap) {
-            c.TextColor = CariRaporEkranlari::OrtaRenk(c.TextColor, Qt::red);
+            c.TextColor = RaporCercevesi::OrtaRenk(c.TextColor, Qt::red);
             QFont f = c.Canvas->font();
             f.setBold(true);
             c.Canvas->setFont(f);
         } else if (t == hsUstHesap) {
-            c.TextColor = CariRaporEkranlari::OrtaRenk(c.TextColor, Qt::blue);
+            c.TextColor = RaporCercevesi::OrtaRenk(c.TextColor, Qt::blue);
         }
     };
     fGrid->OnDblClick = [this](TcxGridTableView*) { Tamam(); };

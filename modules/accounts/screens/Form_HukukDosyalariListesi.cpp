@@ -3,20 +3,16 @@
 #include "modules/accounts/HukukDosyalari.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 
 using namespace CariRaporEkranlari;
 using namespace HukukDosyalari;
 
 namespace {
 
-QComboBox* Secim(QWidget* Sahip, const std::vector<TSecenek>& Liste, int Varsayilan) {
-    auto* c = new QComboBox(Sahip);
-    c->addItem(QStringLiteral("Tümü"), -1);
-    for (const TSecenek& s : Liste)
-        c->addItem(QString::fromUtf16(s.Metin), s.Deger);
-    c->setCurrentIndex(c->findData(Varsayilan));
-    return c;
+void Doldur(QComboBox* Liste, const std::vector<TSecenek>& Secenekler) {
+    Liste->addItem(QStringLiteral("Tümü"), -1);
+    for (const TSecenek& s : Secenekler)
+        Liste->addItem(QString::fromUtf16(s.Metin), s.Deger);
 }
 
 } // namespace
@@ -24,14 +20,19 @@ QComboBox* Secim(QWidget* Sahip, const std::vector<TSecenek>& Liste, int Varsayi
 THukukDosyalariListesi::THukukDosyalariListesi(QWidget* Parent)
     : TCariRaporCercevesi(ListeBasligi, ListeRaporAdi, TFrameKomutlari{fkHazirla, fkYazdir}, Parent) {
     FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = false;
-    QFormLayout* f = FiltreGrubu(QStringLiteral("Seçenekler"));
-    aDavaci = Secim(this, Davacilar(), -1);
-    aSonuc = Secim(this, Sonuclar(), -1);
-    aDurum = Secim(this, DosyaDurumlari(), 0);
-    f->addRow(QStringLiteral("Davacı"), aDavaci);
-    f->addRow(QStringLiteral("Sonuç"), aSonuc);
-    f->addRow(QStringLiteral("Durum"), aDurum);
     using T = THukukDosyalariListesi;
+    static constexpr TUyeKriteri<T> kKriterler[] = {
+        {&T::aDavaci,
+         {.Grup = u"Seçenekler", .Baslik = u"Davacı", .Varsayilan = -1},
+         [](T& e) { Doldur(e.aDavaci, Davacilar()); }},
+        {&T::aSonuc,
+         {.Grup = u"Seçenekler", .Baslik = u"Sonuç", .Varsayilan = -1},
+         [](T& e) { Doldur(e.aSonuc, Sonuclar()); }},
+        {&T::aDurum,
+         {.Grup = u"Seçenekler", .Baslik = u"Durum", .Varsayilan = 0},
+         [](T& e) { Doldur(e.aDurum, DosyaDurumlari()); }},
+    };
+    KriterleriKur(*this, kKriterler);
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
         {&T::fID, {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false}},
         {&T::fEsasNo, {.Alan = "ESASNO", .Baslik = u"ESAS NO"}},

@@ -3,6 +3,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/ListeSutunlari.h"
 
 #include <QDate>
 #include <QHBoxLayout>
@@ -34,29 +35,20 @@ TMutabakatlar_Sanal::TMutabakatlar_Sanal(QWidget* parent) : QDialog(parent) {
     ana->addLayout(ust);
     fGrid = new TcxGridTableView(this);
     fGrid->setObjectName(QStringLiteral("grMutabakat"));
-    struct S {
-        const char* Ad;
-        const char16_t* Baslik;
-        const char* Tur;
-        bool Duzenlenir;
+    static constexpr MurvaExpress::TListeSutunu kSutunlar[] = {
+        {.Alan = "TARIH", .Baslik = u"TARİH", .Tur = "DateTime", .Genislik = 120, .Bicim = "dd/mm/yyyy"},
+        {.Alan = "TUTAR",
+         .Baslik = u"MUTABAKAT TUTARI",
+         .Tur = "Currency",
+         .Genislik = 120,
+         .Bicim = ",0.00;-,0.00;",
+         .Duzenlenir = true},
+        {.Alan = "ACIKLAMA", .Baslik = u"AÇIKLAMA", .Genislik = 200, .Duzenlenir = true},
+        {.Alan = "DURUM", .Baslik = u"DURUM", .Genislik = 120},
+        {.Alan = "BAKIYE", .Baslik = u"BAKİYE", .Tur = "Currency", .Genislik = 120, .Bicim = ",0.00;-,0.00"},
+        {.Alan = "FARK", .Baslik = u"FARK", .Tur = "Currency", .Genislik = 120, .Bicim = ",0.00;-,0.00"},
     };
-    for (const S& s : {S{"grMutabakatTARIH", u"TARİH", "DateTime", false},
-                       S{"grMutabakatTUTAR", u"MUTABAKAT TUTARI", "Currency", true},
-                       S{"grMutabakatACIKLAMA", u"AÇIKLAMA", "String", true},
-                       S{"grMutabakatDURUM", u"DURUM", "String", false},
-                       S{"grMutabakatBAKIYE", u"BAKİYE", "Currency", false},
-                       S{"grMutabakatFARK", u"FARK", "Currency", false}}) {
-        TcxGridColumn* c = fGrid->CreateColumn(QString::fromLatin1(s.Ad));
-        c->SetCaption(QString::fromUtf16(s.Baslik));
-        c->SetValueType(QString::fromLatin1(s.Tur));
-        c->SetReadOnly(!s.Duzenlenir);
-        c->SetWidth(120);
-    }
-    fGrid->Columns(sTarih)->SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
-    fGrid->Columns(sTutar)->SetDisplayFormat(QStringLiteral(",0.00;-,0.00;"));
-    fGrid->Columns(sBakiye)->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
-    fGrid->Columns(sFark)->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
-    fGrid->Columns(sAciklama)->SetWidth(200);
+    MurvaExpress::SutunlariKur(fGrid, kSutunlar);
     fGrid->SetEditing(true);
     fGrid->OnEditValueChanged = [this](TcxGridTableView*, TcxGridColumn* c) {
         const int k = fGrid->FocusedRecordIndex();

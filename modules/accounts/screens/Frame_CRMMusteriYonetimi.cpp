@@ -5,12 +5,12 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/accounts/CRMMusteriYonetimi.h"
 #include "modules/accounts/DosyaYonetimi.h"
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiDetay.h"
 #include "modules/common/DovizKurlari.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ListeSutunlari.h"
+#include "ui/framework/RaporCercevesi.h"
 #include "ui/framework/VxTarihAraligi.h"
 
 #include <QComboBox>
@@ -25,7 +25,7 @@
 #include <QVBoxLayout>
 #include <span>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace CRMMusteriYonetimi;
 
 namespace {
@@ -349,5 +349,5 @@ void TCRMMusteriYonetimi::CariDosyalariniListele() {
         grDosyalar->SetValue(r, 4, Variant(d.Aciklama));
         grDosyalar->SetValue(r, 5, Variant(d.DosyaBoyutu));
     }
-    CariRaporEkranlari::DosyaTurleriniDoldur(grDosyalar->Columns(2), fDosyaTurleri);
+    RaporCercevesi::DosyaTurleriniDoldur(grDosyalar->Columns(2), fDosyaTurleri);
 }

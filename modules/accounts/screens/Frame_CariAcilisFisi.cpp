@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFormLayout>
 
 using namespace CariRaporEkranlari;
 using namespace CariAcilisFisi;
@@ -53,9 +52,11 @@ TCari_HesapAcilisFisi::TCari_HesapAcilisFisi(QWidget* Parent)
     : TCariRaporCercevesi(EkranBasligi, RaporAdi, TFrameKomutlari{fkHazirla, fkKayit, fkYazdir, fkBul},
                           Parent) {
     FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = false;
-    aAcilisTarihi = new MurvaExpress::TvxDateEdit(this);
-    FiltreGrubu(QStringLiteral("SEÇENEKELR"))->addRow(QStringLiteral("Açılış Tarihi :"), aAcilisTarihi);
     using T = TCari_HesapAcilisFisi;
+    static constexpr TUyeKriteri<T> kKriterler[] = {
+        {&T::aAcilisTarihi, {.Grup = u"SEÇENEKELR", .Baslik = u"Açılış Tarihi :"}},
+    };
+    KriterleriKur(*this, kKriterler);
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
         {&T::fSNo, {.Alan = "grListeSNo", .Baslik = u"Sn."}},
         {&T::fIslemID, {.Alan = "grListeISLEMID", .Baslik = u"İşlem ID", .Tur = "Integer", .Gorunur = false}},

@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QDate>
-#include <QFormLayout>
 #include <QHash>
 #include <algorithm>
 
@@ -26,26 +25,24 @@ using namespace MurvaExpress;
 TCari_GrupHareketleri::TCari_GrupHareketleri(QWidget* Parent)
     : TCariRaporCercevesi(CariRaporlari::GrupHareketleriBasligi, CariRaporlari::GrupHareketleriRaporAdi,
                           TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
-    QFormLayout* grup = FiltreGrubu(QStringLiteral("Grup Kodu"));
-    aGrupKodu = new KodGirisi::TvxKodEdit(this);
-    aGrupKodu->Properties()->MaxLength = 30;
-    aGrupKoduAciklama = new TcxLabel(this);
-    grup->addRow(QStringLiteral("Grup Kodu"), aGrupKodu);
-    grup->addRow(aGrupKoduAciklama);
-    aGrupKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
-        KodGirisi::GrupKoduKontrolEt(aGrupKodu, aGrupKoduAciklama, gtCari, {});
-    };
-    aGrupKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        KodGirisi::GrupKoduListedenSec(aGrupKodu, aGrupKoduAciklama, gtCari, {});
-    };
-    aTarih = new TvxTarihAraligi(this);
-    aTarih->SetDonem(tadCalisilanYil);
-    FiltreGrubu(QStringLiteral("Tarih Aralığı"))->addRow(aTarih);
-    aVade = new TvxTarihAraligi(this);
-    aVade->SetDonem(tadTumKayitlar);
-    FiltreGrubu(QStringLiteral("Vade Aralığı"))->addRow(aVade);
-
     using T = TCari_GrupHareketleri;
+    static constexpr TUyeKriteri<T> kKriterler[] = {
+        {&T::aGrupKodu,
+         {.Grup = u"Grup Kodu", .Baslik = u"Grup Kodu", .Uzunluk = 30},
+         [](T& e) {
+             e.aGrupKodu->OnExit = [&e](KodGirisi::TvxKodEdit*) {
+                 KodGirisi::GrupKoduKontrolEt(e.aGrupKodu, e.aGrupKoduAciklama, gtCari, {});
+             };
+             e.aGrupKodu->Properties()->OnButtonClick = [&e](TcxCustomEdit*, int) {
+                 KodGirisi::GrupKoduListedenSec(e.aGrupKodu, e.aGrupKoduAciklama, gtCari, {});
+             };
+         }},
+        {&T::aGrupKoduAciklama, {.Grup = u"Grup Kodu"}},
+        {&T::aTarih, {.Grup = u"Tarih Aralığı", .Varsayilan = tadCalisilanYil}},
+        {&T::aVade, {.Grup = u"Vade Aralığı", .Varsayilan = tadTumKayitlar}},
+    };
+    KriterleriKur(*this, kKriterler);
+
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
         {&T::fHesapKodu, {.Alan = "HesapKodu", .Baslik = u"Hesap Kodu", .Gorunur = false}},
         {&T::fTablo, {.Alan = "TabloKodu", .Baslik = u"Tablo Kodu", .Tur = "Integer", .Gorunur = false}},

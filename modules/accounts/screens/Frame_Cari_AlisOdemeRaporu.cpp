@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFormLayout>
 
 using namespace CariRaporEkranlari;
 using namespace MurvaExpress;
@@ -16,24 +15,22 @@ using namespace MurvaExpress;
 TCari_AlisOdemeRaporu::TCari_AlisOdemeRaporu(QWidget* Parent)
     : TCariRaporCercevesi(CariRaporlari::AlisOdemeBasligi, QStringLiteral("Alış ve Ödeme Raporu"),
                           TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
-    QFormLayout* tarih = FiltreGrubu(QStringLiteral("Tarih Aralığı"));
-    aTarihAraligi = new TvxTarihAraligi(this);
-    aTarihAraligi->SetDonemler({tadTumKayitlar, tadCalisilanAyaKadar, tadBuguneKadar, tadCalisilanYil,
-                                tadOzelTarih, tadAylar, tadCalismaDonemi});
-    aTarihAraligi->SetDonem(tadCalisilanYil);
-    tarih->addRow(aTarihAraligi);
-    QFormLayout* bakiye = FiltreGrubu(QStringLiteral("Bakiye Seçenekleri"));
-    aBorcBakiyesi = new QCheckBox(QStringLiteral("Borç Bakiyesi"), this);
-    aAlacakBakiyesi = new QCheckBox(QStringLiteral("Alacak Bakiyesi"), this);
-    aBakiyesizler = new QCheckBox(QStringLiteral("Bakiyesizler"), this);
-    for (QCheckBox* c : {aBorcBakiyesi, aAlacakBakiyesi, aBakiyesizler}) {
-        c->setChecked(true);
-        bakiye->addRow(c);
-    }
     // A changed range or balance choice empties the list.
-    aTarihAraligi->OnChange = [this](TvxTarihAraligi*) { Temizle(); };
-    connect(aBorcBakiyesi, &QCheckBox::toggled, this, [this] { Temizle(); });
-    connect(aBakiyesizler, &QCheckBox::toggled, this, [this] { Temizle(); });
+    using T = TCari_AlisOdemeRaporu;
+    static constexpr TUyeKriteri<T> kKriterler[] = {
+        {&T::aTarihAraligi,
+         {.Grup = u"Tarih Aralığı", .Varsayilan = tadCalisilanYil, .Temizler = true},
+         [](T& e) {
+             e.aTarihAraligi->SetDonemler({tadTumKayitlar, tadCalisilanAyaKadar, tadBuguneKadar,
+                                           tadCalisilanYil, tadOzelTarih, tadAylar, tadCalismaDonemi});
+         }},
+        {&T::aBorcBakiyesi,
+         {.Grup = u"Bakiye Seçenekleri", .Baslik = u"Borç Bakiyesi", .Varsayilan = 1, .Temizler = true}},
+        {&T::aAlacakBakiyesi, {.Grup = u"Bakiye Seçenekleri", .Baslik = u"Alacak Bakiyesi", .Varsayilan = 1}},
+        {&T::aBakiyesizler,
+         {.Grup = u"Bakiye Seçenekleri", .Baslik = u"Bakiyesizler", .Varsayilan = 1, .Temizler = true}},
+    };
+    KriterleriKur(*this, kKriterler);
 
     // The account's columns in the first band, the amounts in bands of their own after it.
     static constexpr MurvaExpress::TListeSutunu kCariSutunlari[] = {

@@ -4,26 +4,30 @@
 #include "modules/accounts/screens/Frame_Hareketler.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLocale>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 
 TCari_SonTarihListesi::TCari_SonTarihListesi(bool Satis, QWidget* Parent)
-    : TCariRaporCercevesi(Satis ? CariRaporlari::SonSatisBasligi : CariRaporlari::HareketGormeyenBasligi,
-                          Satis ? QStringLiteral("Cari Son Satış Tarihleri")
-                                : QStringLiteral("Cari Hareket Görmeyen"),
-                          TFrameKomutlari{fkHazirla, fkYazdir, fkDetaylar, fkBul}, Parent),
+    : TRaporCercevesi(Satis ? CariRaporlari::SonSatisBasligi : CariRaporlari::HareketGormeyenBasligi,
+                      Satis ? QStringLiteral("Cari Son Satış Tarihleri")
+                            : QStringLiteral("Cari Hareket Görmeyen"),
+                      TFrameKomutlari{fkHazirla, fkYazdir, fkDetaylar, fkBul}, Parent),
       fSatis(Satis) {
-    aDurum = new QComboBox(this);
-    aDurum->addItem(QStringLiteral("Tümü"), QStringLiteral("H"));
-    aDurum->addItem(QStringLiteral("Aktif Hesaplar"), QStringLiteral("F"));
-    aDurum->addItem(QStringLiteral("Kullanılmayan Hesaplar"), QStringLiteral("T"));
-    aDurum->setCurrentIndex(1);
-    FiltreGrubu(QStringLiteral("HESAP DURUMU"))->addRow(QStringLiteral("Durum"), aDurum);
+    using T = TCari_SonTarihListesi;
+    static constexpr TUyeKriteri<T> kKriterler[] = {
+        {&T::aDurum,
+         {.Grup = u"HESAP DURUMU", .Baslik = u"Durum"},
+         [](T& e) {
+             e.aDurum->addItem(QStringLiteral("Tümü"), QStringLiteral("H"));
+             e.aDurum->addItem(QStringLiteral("Aktif Hesaplar"), QStringLiteral("F"));
+             e.aDurum->addItem(QStringLiteral("Kullanılmayan Hesaplar"), QStringLiteral("T"));
+             e.aDurum->setCurrentIndex(1);
+         }},
+    };
+    KriterleriKur(*this, kKriterler);
     connect(aDurum, &QComboBox::currentIndexChanged, this, [this] { Temizle(); });
     // The sales list leads with the date, the other with the account.
-    using T = TCari_SonTarihListesi;
     using S = MurvaExpress::TUyeSutunu<T>;
     static constexpr S kSira = {&T::fSira, {.Alan = "SIRA_NO", .Baslik = u"Sıra No"}};
     static constexpr S kKodu = {&T::fKodu, {.Alan = "KODU", .Baslik = u"KODU"}};

@@ -2,12 +2,12 @@
 // The current accounts with the date of their last movement (or last sale) and the days since
 // then, so that dormant customers can be found and called.
 #include "modules/accounts/CariRaporlari.h"
-#include "modules/accounts/screens/CariRaporCercevesi.h"
+#include "ui/framework/RaporCercevesi.h"
 
 class QComboBox;
 
 // The list both screens share; Satis: the last sale dates.
-class TCari_SonTarihListesi : public CariRaporEkranlari::TCariRaporCercevesi {
+class TCari_SonTarihListesi : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
     TCari_SonTarihListesi(bool Satis, QWidget* Parent);

@@ -7,9 +7,7 @@
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxTarihAraligi.h"
 
-#include <QFormLayout>
-
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace MurvaExpress;
 
 namespace {
@@ -55,32 +53,33 @@ constexpr int OzelTutarAyarlari[3] = {103, 104, 112};
 } // namespace
 
 TCari_Hareket_TCVKN::TCari_Hareket_TCVKN(QWidget* Parent)
-    : TCariRaporCercevesi(CariRaporlari::TCVKNBasligi, QStringLiteral("Cari Hareketler Listesi TCVKN"),
-                          TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
-    QFormLayout* cari = FiltreGrubu(QStringLiteral("Cari Hesap"));
-    aCariKodu = new KodGirisi::TvxKodEdit(this);
-    aUnvan = new TcxLabel(this);
-    aVergiTCNo = new TcxLabel(this);
-    cari->addRow(QStringLiteral("Kod"), aCariKodu);
-    cari->addRow(aUnvan);
-    cari->addRow(QStringLiteral("Vergi TC No"), aVergiTCNo);
-    aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
-        KodGirisi::CariKoduKontrolEt(aCariKodu, aUnvan, {});
-        VergiNoGoster();
+    : TRaporCercevesi(CariRaporlari::TCVKNBasligi, QStringLiteral("Cari Hareketler Listesi TCVKN"),
+                      TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
+    using T = TCari_Hareket_TCVKN;
+    static constexpr TUyeKriteri<T> kKriterler[] = {
+        {&T::aCariKodu,
+         {.Grup = u"Cari Hesap", .Baslik = u"Kod"},
+         [](T& e) {
+             e.aCariKodu->OnExit = [&e](KodGirisi::TvxKodEdit*) {
+                 KodGirisi::CariKoduKontrolEt(e.aCariKodu, e.aUnvan, {});
+                 e.VergiNoGoster();
+             };
+             e.aCariKodu->Properties()->OnButtonClick = [&e](TcxCustomEdit*, int) {
+                 Kitaplik::TCariKaydi k;
+                 KodGirisi::CariKoduListedenSec(e.aCariKodu, e.aUnvan, k);
+                 e.VergiNoGoster();
+             };
+         }},
+        {&T::aUnvan, {.Grup = u"Cari Hesap"}},
+        {&T::aVergiTCNo, {.Grup = u"Cari Hesap", .Baslik = u"Vergi TC No"}},
+        {&T::aTarihAraligi,
+         {.Grup = u"Tarih Aralığı", .Varsayilan = tadCalisilanYil},
+         [](T& e) { e.aTarihAraligi->SetStil(tasDikey); }},
+        {&T::aVadeAraligi,
+         {.Grup = u"Vade Aralığı", .Varsayilan = tadTumKayitlar},
+         [](T& e) { e.aVadeAraligi->SetStil(tasDikey); }},
     };
-    aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        Kitaplik::TCariKaydi k;
-        KodGirisi::CariKoduListedenSec(aCariKodu, aUnvan, k);
-        VergiNoGoster();
-    };
-    aTarihAraligi = new TvxTarihAraligi(this);
-    aTarihAraligi->SetStil(tasDikey);
-    aTarihAraligi->SetDonem(tadCalisilanYil);
-    FiltreGrubu(QStringLiteral("Tarih Aralığı"))->addRow(aTarihAraligi);
-    aVadeAraligi = new TvxTarihAraligi(this);
-    aVadeAraligi->SetStil(tasDikey);
-    aVadeAraligi->SetDonem(tadTumKayitlar);
-    FiltreGrubu(QStringLiteral("Vade Aralığı"))->addRow(aVadeAraligi);
+    KriterleriKur(*this, kKriterler);
 
     const QString para = QStringLiteral("Currency"), metin = QStringLiteral("String");
     static constexpr MurvaExpress::TListeSutunu kSutunlar[] = {

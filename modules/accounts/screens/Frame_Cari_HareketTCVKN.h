@@ -1,7 +1,7 @@
 #pragma once
 // The current-account movements of every account that carries the chosen account's tax or
 // identity number, in one list with a carried-forward row and running balances.
-#include "modules/accounts/screens/CariRaporCercevesi.h"
+#include "ui/framework/RaporCercevesi.h"
 
 class TcxLabel;
 namespace KodGirisi {
@@ -11,7 +11,7 @@ namespace MurvaExpress {
 class TvxTarihAraligi;
 }
 
-class TCari_Hareket_TCVKN : public CariRaporEkranlari::TCariRaporCercevesi {
+class TCari_Hareket_TCVKN : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
     explicit TCari_Hareket_TCVKN(QWidget* Parent = nullptr);

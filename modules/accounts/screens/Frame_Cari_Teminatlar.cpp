@@ -5,41 +5,28 @@
 #include "ui/framework/VxTarihAraligi.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace MurvaExpress;
 
 TCari_Teminatlar::TCari_Teminatlar(QWidget* Parent)
-    : TCariRaporCercevesi(QStringLiteral("CARİ HESAP TEMİNATLAR RAPORU"),
-                          QStringLiteral("Cari Hesap Teminatlar"),
-                          TFrameKomutlari{fkHazirla, fkYazdir, fkBul, fkDigerIslemler}, Parent) {
-    QFormLayout* cari = FiltreGrubu(QStringLiteral("Cari Hesap"));
-    aCariKodu = new KodGirisi::TvxKodEdit(this);
-    aUnvan = new TcxLabel(this);
-    cari->addRow(QStringLiteral("Cari Hesap"), aCariKodu);
-    cari->addRow(aUnvan);
-    aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
-        KodGirisi::CariKoduKontrolEt(aCariKodu, aUnvan, {});
+    : TRaporCercevesi(QStringLiteral("CARİ HESAP TEMİNATLAR RAPORU"), QStringLiteral("Cari Hesap Teminatlar"),
+                      TFrameKomutlari{fkHazirla, fkYazdir, fkBul, fkDigerIslemler}, Parent) {
+    using T = TCari_Teminatlar;
+    static constexpr TUyeKriteri<T> kKriterler[] = {
+        {&T::aCariKodu,
+         {.Grup = u"Cari Hesap", .Baslik = u"Cari Hesap"},
+         [](T& e) { e.CariSecimiBagla(e.aCariKodu, e.aUnvan); }},
+        {&T::aUnvan, {.Grup = u"Cari Hesap"}},
+        {&T::aTarihAraligi, {.Grup = u"Vade Tarih Aralığı", .Varsayilan = tadTumKayitlar}},
+        {&T::aSonDurum,
+         {.Grup = u"Durum",
+          .Baslik = u"Son Durunmu",
+          .Secenekler = u"Tümü;Teminatta;Nakde Çevrildi;İade Edildi"}},
+        {&T::aIslemTipi,
+         {.Grup = u"Durum", .Baslik = u"İşlem Tipi", .Secenekler = u"-1=Tümü;0=Alınan;1=Verilen"}},
     };
-    aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        Kitaplik::TCariKaydi k;
-        KodGirisi::CariKoduListedenSec(aCariKodu, aUnvan, k);
-    };
-    aCariKodu->Properties()->OnChange = [this](TcxCustomEdit*) { Temizle(); };
-    aTarihAraligi = new TvxTarihAraligi(this);
-    aTarihAraligi->SetDonem(tadTumKayitlar);
-    FiltreGrubu(QStringLiteral("Vade Tarih Aralığı"))->addRow(aTarihAraligi);
-    QFormLayout* durum = FiltreGrubu(QStringLiteral("Durum"));
-    aSonDurum = new QComboBox(this);
-    aSonDurum->addItems({QStringLiteral("Tümü"), QStringLiteral("Teminatta"),
-                         QStringLiteral("Nakde Çevrildi"), QStringLiteral("İade Edildi")});
-    aIslemTipi = new QComboBox(this);
-    aIslemTipi->addItem(QStringLiteral("Tümü"), -1);
-    aIslemTipi->addItem(QStringLiteral("Alınan"), 0);
-    aIslemTipi->addItem(QStringLiteral("Verilen"), 1);
-    durum->addRow(QStringLiteral("Son Durunmu"), aSonDurum);
-    durum->addRow(QStringLiteral("İşlem Tipi"), aIslemTipi);
+    KriterleriKur(*this, kKriterler);
     static constexpr MurvaExpress::TListeSutunu kSutunlar[] = {
         {"ID", u"ID", "Integer", false},
         {"CARI_KODU", u"CARİ KODU"},

@@ -1,7 +1,7 @@
 #pragma once
 // The guarantees received from or given to current accounts, by account, maturity, state and
 // direction.
-#include "modules/accounts/screens/CariRaporCercevesi.h"
+#include "ui/framework/RaporCercevesi.h"
 
 class QComboBox;
 class TcxLabel;
@@ -12,7 +12,7 @@ namespace MurvaExpress {
 class TvxTarihAraligi;
 }
 
-class TCari_Teminatlar : public CariRaporEkranlari::TCariRaporCercevesi {
+class TCari_Teminatlar : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
     explicit TCari_Teminatlar(QWidget* Parent = nullptr);

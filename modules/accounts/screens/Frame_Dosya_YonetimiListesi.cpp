@@ -5,22 +5,19 @@
 #include "modules/accounts/screens/Form_Dosya_YonetimiDetay.h"
 #include "ui/framework/VxTarihAraligi.h"
 
-#include <QFormLayout>
-
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace MurvaExpress;
 using namespace DosyaYonetimiListesi;
 
 TDosya_Yonetimi_Listesi::TDosya_Yonetimi_Listesi(QWidget* Parent)
-    : TCariRaporCercevesi(EkranBasligi, RaporAdi,
-                          TFrameKomutlari{fkHazirla, fkSil, fkYazdir, fkBul, fkEkle, fkDuzenle}, Parent) {
-    aTarih = new TvxTarihAraligi(this);
-    aTarih->SetDonem(tadCalisilanYil);
-    FiltreGrubu(QStringLiteral("EKLEME TARİH ARALIĞI"))->addRow(aTarih);
-    aBelgeTarih = new TvxTarihAraligi(this);
-    aBelgeTarih->SetDonem(tadTumKayitlar);
-    FiltreGrubu(QStringLiteral("BELGE TARİH ARALIĞI"))->addRow(aBelgeTarih);
+    : TRaporCercevesi(EkranBasligi, RaporAdi,
+                      TFrameKomutlari{fkHazirla, fkSil, fkYazdir, fkBul, fkEkle, fkDuzenle}, Parent) {
     using T = TDosya_Yonetimi_Listesi;
+    static constexpr TUyeKriteri<T> kKriterler[] = {
+        {&T::aTarih, {.Grup = u"EKLEME TARİH ARALIĞI", .Varsayilan = tadCalisilanYil}},
+        {&T::aBelgeTarih, {.Grup = u"BELGE TARİH ARALIĞI", .Varsayilan = tadTumKayitlar}},
+    };
+    KriterleriKur(*this, kKriterler);
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
         {&T::fSn, {.Alan = "grSn", .Baslik = u"Sn."}},
         {&T::fID, {.Alan = "grListeID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false}},

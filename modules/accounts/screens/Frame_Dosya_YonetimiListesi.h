@@ -1,14 +1,14 @@
 #pragma once
 // Every stored file of the firm-year, filtered by the date it was added and the date of its
 // owning document, where files are added, edited, deleted and opened.
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "platform/ui/Editors.h"
+#include "ui/framework/RaporCercevesi.h"
 
 namespace MurvaExpress {
 class TvxTarihAraligi;
 }
 
-class TDosya_Yonetimi_Listesi : public CariRaporEkranlari::TCariRaporCercevesi {
+class TDosya_Yonetimi_Listesi : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
     explicit TDosya_Yonetimi_Listesi(QWidget* Parent = nullptr);

@@ -7,10 +7,10 @@
 #include "core/lib/OrtakBelgeIslemleri.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "core/schema/FirmaTohumlari.h"
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/common/Numaralama.h"
 #include "platform/ui/EditBase.h"
 #include "platform/ui/Editors.h"
+#include "ui/framework/RaporCercevesi.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QAction>
@@ -299,7 +299,7 @@ TGelirGiderListesi::TGelirGiderListesi(THesapTablosu Tablo, TGelirGiderKarti* Ka
     // Upper accounts in bold, halfway to red; they cannot be picked.
     Grid()->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& c, bool&) {
         if (c.RecordIndex < 0 || c.Selected || !UstHesap(c.RecordIndex)) return;
-        c.TextColor = CariRaporEkranlari::OrtaRenk(c.TextColor, Qt::red);
+        c.TextColor = RaporCercevesi::OrtaRenk(c.TextColor, Qt::red);
         QFont f = c.Canvas->font();
         f.setBold(true);
         c.Canvas->setFont(f);

@@ -14,7 +14,7 @@
 #include <QFormLayout>
 #include <QStyle>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace BankaMutabakatlari;
 
 namespace {
@@ -34,9 +34,9 @@ bool OtomatikHazirla() {
 } // namespace
 
 TBanka_MutabakatlarListesi::TBanka_MutabakatlarListesi(QWidget* Parent)
-    : TCariRaporCercevesi(QStringLiteral("BANKA MUTABAKATLAR LİSTESİ"),
-                          QStringLiteral("Banka Mutabakatlar Listesi"),
-                          TFrameKomutlari{fkHazirla, fkDetaylar, fkYazdir, fkBul}, Parent) {
+    : TRaporCercevesi(QStringLiteral("BANKA MUTABAKATLAR LİSTESİ"),
+                      QStringLiteral("Banka Mutabakatlar Listesi"),
+                      TFrameKomutlari{fkHazirla, fkDetaylar, fkYazdir, fkBul}, Parent) {
     setObjectName(QStringLiteral("Banka_MutabakatlarListesi"));
     QFormLayout* f = FiltreGrubu(QStringLiteral("SEÇENEKLER"));
     aDurum = new TcxImageComboBox(this);

@@ -2,9 +2,9 @@
 // "BANKA MUTABAKATLAR LİSTESİ": the bank accounts under the filters, grouped by bank, with a cell
 // per month of the working year telling whether the month's last-day reconciliation was entered
 // and agrees with the books. The reconciliations are edited on the account's own form.
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/finance/BankaMutabakatlari.h"
 #include "platform/ui/Editors.h"
+#include "ui/framework/RaporCercevesi.h"
 
 #include <array>
 
@@ -12,7 +12,7 @@ namespace KodGirisi {
 class TvxKodEdit;
 }
 
-class TBanka_MutabakatlarListesi : public CariRaporEkranlari::TCariRaporCercevesi {
+class TBanka_MutabakatlarListesi : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
     explicit TBanka_MutabakatlarListesi(QWidget* Parent = nullptr);

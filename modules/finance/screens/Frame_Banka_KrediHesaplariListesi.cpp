@@ -9,12 +9,11 @@
 #include "ui/framework/VxDateEdit.h"
 
 #include <QAction>
-#include <QFormLayout>
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace KrediHesaplama;
 
 namespace {
@@ -56,33 +55,45 @@ constexpr TTaksitSutunu kTaksitSutunlari[] = {
 } // namespace
 
 TBanka_Kredi_Hesaplari_Listesi::TBanka_Kredi_Hesaplari_Listesi(QWidget* Parent)
-    : TCariRaporCercevesi(QStringLiteral("BANKA KREDİ HESAPLARI LİSTESİ"),
-                          QStringLiteral("Banka Kredi Hesaplari Listesi"),
-                          TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
+    : TRaporCercevesi(QStringLiteral("BANKA KREDİ HESAPLARI LİSTESİ"),
+                      QStringLiteral("Banka Kredi Hesaplari Listesi"),
+                      TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
     setObjectName(QStringLiteral("Banka_KrediHesaplariListesi"));
-    QFormLayout* f = FiltreGrubu(QStringLiteral("SEÇENEKLER"));
-    aBakiyeTarihi = new MurvaExpress::TvxDateEdit(this);
-    aBakiyeTarihi->setObjectName(QStringLiteral("aBakiyeTarihi"));
-    aBakiyeTarihi->SetDate(TDateTime::fromQDate(QDate::currentDate()));
-    f->addRow(QStringLiteral("Bakiye Tarihi"), aBakiyeTarihi);
-    aDurum = new TcxImageComboBox(this);
-    aDurum->setObjectName(QStringLiteral("aDurum"));
-    aDurum->Properties()->Add(QStringLiteral("Tümü"), Variant(QString()));
-    aDurum->Properties()->Add(QStringLiteral("Aktif Hesaplar"), Variant(QStringLiteral("F")));
-    aDurum->Properties()->Add(QStringLiteral("Kullanılmayanlar"), Variant(QStringLiteral("T")));
-    aDurum->SetEditValue(Variant(QStringLiteral("F")));
-    f->addRow(QStringLiteral("Hesap Durumu "), aDurum);
-    aBankaAdi = new KodGirisi::TvxKodEdit(this);
-    aBankaAdi->setObjectName(QStringLiteral("aBankaAdi"));
-    f->addRow(QStringLiteral("Banka"), aBankaAdi);
+    using T = TBanka_Kredi_Hesaplari_Listesi;
+    static constexpr TUyeKriteri<T> kKriterler[] = {
+        {&T::aBakiyeTarihi,
+         {.Grup = u"SEÇENEKLER", .Baslik = u"Bakiye Tarihi", .EditorAdi = "aBakiyeTarihi"},
+         [](T& e) { e.aBakiyeTarihi->SetDate(TDateTime::fromQDate(QDate::currentDate())); }},
+        {&T::aDurum,
+         {.Grup = u"SEÇENEKLER", .Baslik = u"Hesap Durumu ", .EditorAdi = "aDurum"},
+         [](T& e) {
+             e.aDurum->Properties()->Add(QStringLiteral("Tümü"), Variant(QString()));
+             e.aDurum->Properties()->Add(QStringLiteral("Aktif Hesaplar"), Variant(QStringLiteral("F")));
+             e.aDurum->Properties()->Add(QStringLiteral("Kullanılmayanlar"), Variant(QStringLiteral("T")));
+             e.aDurum->SetEditValue(Variant(QStringLiteral("F")));
+         }},
+        {&T::aBankaAdi, {.Grup = u"SEÇENEKLER", .Baslik = u"Banka", .EditorAdi = "aBankaAdi"}},
+    };
+    KriterleriKur(*this, kKriterler);
 
-    fKod = Sutun(QStringLiteral("grListeKODU"), QStringLiteral("KOD"), QStringLiteral("String"));
-    Sutun(QStringLiteral("grListeBANKA_ADI"), QStringLiteral("BANKA"), QStringLiteral("String"));
-    Sutun(QStringLiteral("grListeRUMUZ"), QStringLiteral("RUMUZ"), QStringLiteral("String"));
-    AltToplam(Sutun(QStringLiteral("grListeBAKIYE"), QStringLiteral("BAKİYE"), QStringLiteral("Currency"),
-                    true, ParaBicimi));
-    DovizCinsiSutunu(Sutun(QStringLiteral("grListePARA_BIRIMI"), QStringLiteral("PARA BİRİMİ"),
-                           QStringLiteral("Integer")));
+    static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
+        {&T::fKod, {.Alan = "grListeKODU", .Baslik = u"KOD"}},
+        {nullptr, {.Alan = "grListeBANKA_ADI", .Baslik = u"BANKA"}},
+        {nullptr, {.Alan = "grListeRUMUZ", .Baslik = u"RUMUZ"}},
+        {nullptr,
+         {.Alan = "grListeBAKIYE",
+          .Baslik = u"BAKİYE",
+          .Tur = "Currency",
+          .Bicim = ",0.00;-,0.00",
+          .Toplam = skSum,
+          .ToplamBicimi = ",0.00;-,0.00"}},
+        {nullptr,
+         {.Alan = "grListePARA_BIRIMI",
+          .Baslik = u"PARA BİRİMİ",
+          .Tur = "Integer",
+          .Hazirla = DovizCinsiSutunu}},
+    };
+    SutunlariKur(*this, kSutunlar);
 
     grTaksitler = new TcxGridTableView(this);
     grTaksitler->setObjectName(QStringLiteral("grTaksitler"));

@@ -2,9 +2,9 @@
 // "BANKA KREDİ HESAPLARI LİSTESİ": the loan-type bank accounts with their balances at a date and,
 // for the chosen one, the stored instalments of its loans, which the user marks to be paid, paid
 // or partly paid, or opens on their loan's payment plan.
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/finance/KrediHesaplama.h"
 #include "platform/ui/Editors.h"
+#include "ui/framework/RaporCercevesi.h"
 
 namespace KodGirisi {
 class TvxKodEdit;
@@ -13,7 +13,7 @@ namespace MurvaExpress {
 class TvxDateEdit;
 }
 
-class TBanka_Kredi_Hesaplari_Listesi : public CariRaporEkranlari::TCariRaporCercevesi {
+class TBanka_Kredi_Hesaplari_Listesi : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
     explicit TBanka_Kredi_Hesaplari_Listesi(QWidget* Parent = nullptr);

@@ -23,7 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace KrediHesaplama;
 using namespace OrtakIslemler;
 
@@ -48,8 +48,8 @@ TcxImageComboBoxProperties& Durumlar() {
 } // namespace
 
 TBanka_Kredi_Hesaplama::TBanka_Kredi_Hesaplama(QWidget* Parent)
-    : TCariRaporCercevesi(QStringLiteral("KREDİ HESAPLAMA"), QStringLiteral("Banka Kredi Hesaplama"),
-                          TFrameKomutlari{fkYeni, fkKayit, fkSil, fkYazdir}, Parent) {
+    : TRaporCercevesi(QStringLiteral("KREDİ HESAPLAMA"), QStringLiteral("Banka Kredi Hesaplama"),
+                      TFrameKomutlari{fkYeni, fkKayit, fkSil, fkYazdir}, Parent) {
     setObjectName(QStringLiteral("Banka_Kredi_Hesaplama"));
     FrameKontrol1->IslemKodu = ikBankaKrediHesaplama;
     const auto para = [this](const char* Ad, int Basamak) {

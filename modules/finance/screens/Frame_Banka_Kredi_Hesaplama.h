@@ -2,9 +2,9 @@
 // "KREDİ HESAPLAMA": a bank loan's equal-instalment plan worked out from its amount, monthly rate,
 // number of instalments and taxes, stored with the loan, printed as its payment plan, and the
 // credit-use voucher written from it on request.
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/finance/KrediHesaplama.h"
 #include "platform/ui/Editors.h"
+#include "ui/framework/RaporCercevesi.h"
 
 #include <vector>
 
@@ -22,7 +22,7 @@ namespace MurvaExpress {
 class TvxDateEdit;
 }
 
-class TBanka_Kredi_Hesaplama : public CariRaporEkranlari::TCariRaporCercevesi {
+class TBanka_Kredi_Hesaplama : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
     explicit TBanka_Kredi_Hesaplama(QWidget* Parent = nullptr);

@@ -17,7 +17,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace GelirGiderListeleri;
 using GelirGiderHareketleri::THareket;
 
@@ -34,11 +34,11 @@ QString TarihMetni(const TDateTime& t) {
 } // namespace
 
 TGelirGiderHareketleri::TGelirGiderHareketleri(THesapTuru Tur, QWidget* Parent)
-    : TCariRaporCercevesi(Tur == htGelir ? QStringLiteral("GELİR HESAPLARI HAREKETLER")
-                                         : QStringLiteral("GİDER HESAPLARI HAREKETLER"),
-                          Tur == htGelir ? QStringLiteral("Gelir Hesap Hareketleri")
-                                         : QStringLiteral("Gider Hesap Hareketleri"),
-                          TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent),
+    : TRaporCercevesi(Tur == htGelir ? QStringLiteral("GELİR HESAPLARI HAREKETLER")
+                                     : QStringLiteral("GİDER HESAPLARI HAREKETLER"),
+                      Tur == htGelir ? QStringLiteral("Gelir Hesap Hareketleri")
+                                     : QStringLiteral("Gider Hesap Hareketleri"),
+                      TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent),
       fTur(Tur) {
     const bool gelir = Tur == htGelir;
     setObjectName(gelir ? QStringLiteral("Gelir_Hesap_Hareketleri")

@@ -4,8 +4,8 @@
 // A row opens its document.
 #include "core/db/KitaplikCari.h"
 #include "core/db/KitaplikFinans.h"
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/finance/GelirGiderHareketleri.h"
+#include "ui/framework/RaporCercevesi.h"
 
 class TcxComboBox;
 class TcxDateEdit;
@@ -14,7 +14,7 @@ namespace KodGirisi {
 class TvxKodEdit;
 }
 
-class TGelirGiderHareketleri : public CariRaporEkranlari::TCariRaporCercevesi {
+class TGelirGiderHareketleri : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
     TGelirGiderHareketleri(GelirGiderListeleri::THesapTuru Tur, QWidget* Parent);

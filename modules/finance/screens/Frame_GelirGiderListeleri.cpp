@@ -26,7 +26,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace GelirGiderListeleri;
 
 namespace {
@@ -42,12 +42,12 @@ QDate Gun(const TDateTime& t) {
 } // namespace
 
 TGelirGiderListesiEkrani::TGelirGiderListesiEkrani(THesapTuru Tur, QWidget* Parent)
-    : TCariRaporCercevesi(Tur == htGelir ? QStringLiteral("GELİR HESAPLARI LİSTESİ")
-                                         : QStringLiteral("GİDER HESAPLARI LİSTESİ"),
-                          Tur == htGelir ? QStringLiteral("Gelir Hesapları Listesi")
-                                         : QStringLiteral("Gider Hesapları Listesi"),
-                          TFrameKomutlari{fkHazirla, fkSil, fkYazdir, fkDetaylar, fkBul, fkEkle, fkDuzenle},
-                          Parent),
+    : TRaporCercevesi(Tur == htGelir ? QStringLiteral("GELİR HESAPLARI LİSTESİ")
+                                     : QStringLiteral("GİDER HESAPLARI LİSTESİ"),
+                      Tur == htGelir ? QStringLiteral("Gelir Hesapları Listesi")
+                                     : QStringLiteral("Gider Hesapları Listesi"),
+                      TFrameKomutlari{fkHazirla, fkSil, fkYazdir, fkDetaylar, fkBul, fkEkle, fkDuzenle},
+                      Parent),
       fTur(Tur) {
     const bool gelir = Tur == htGelir;
     setObjectName(gelir ? QStringLiteral("Gelir_Hesap_Listesi") : QStringLiteral("GiderListe"));

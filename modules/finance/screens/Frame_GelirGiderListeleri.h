@@ -2,15 +2,15 @@
 // "GELİR HESAPLARI LİSTESİ" and "GİDER HESAPLARI LİSTESİ": the income or expense accounts with the
 // amounts booked in a date range, every parent holding its whole subtree; accounts are added,
 // edited and deleted from here, and an account's movements and monthly summary open from its row.
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/finance/GelirGiderListeleri.h"
+#include "ui/framework/RaporCercevesi.h"
 
 class QCheckBox;
 class QComboBox;
 class TcxComboBox;
 class TcxDateEdit;
 
-class TGelirGiderListesiEkrani : public CariRaporEkranlari::TCariRaporCercevesi {
+class TGelirGiderListesiEkrani : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
     TGelirGiderListesiEkrani(GelirGiderListeleri::THesapTuru Tur, QWidget* Parent);

@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace AcilisFisleri;
 
 namespace {
@@ -35,7 +35,7 @@ TcxImageComboBoxProperties& BakiyeTipleri() {
 } // namespace
 
 THesapAcilisFisi::THesapAcilisFisi(THesapTuru Tur, QWidget* Parent)
-    : TCariRaporCercevesi(
+    : TRaporCercevesi(
           Tur == afBanka ? QStringLiteral("BANKA AÇILIŞ FİŞİ") : QStringLiteral("KASA AÇILIŞ FİŞİ"),
           Tur == afBanka ? QStringLiteral("Banka Açılış Fişi") : QStringLiteral("Kasa Açılış Fişi"),
           TFrameKomutlari{fkHazirla, fkKayit, fkYazdir, fkBul}, Parent),

@@ -2,15 +2,15 @@
 // "BANKA AÇILIŞ FİŞİ" and "KASA AÇILIŞ FİŞİ": the opening balance of every bank account or cash box
 // in one grid, with its side and currency. Saving stores each changed row as the account's opening
 // document, all rows together.
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/finance/AcilisFisleri.h"
+#include "ui/framework/RaporCercevesi.h"
 
 class QPushButton;
 namespace MurvaExpress {
 class TvxDateEdit;
 }
 
-class THesapAcilisFisi : public CariRaporEkranlari::TCariRaporCercevesi {
+class THesapAcilisFisi : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
     THesapAcilisFisi(AcilisFisleri::THesapTuru Tur, QWidget* Parent);

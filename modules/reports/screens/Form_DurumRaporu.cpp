@@ -8,9 +8,8 @@
 #include "ui/framework/VxDateEdit.h"
 
 #include <QDate>
-#include <QFormLayout>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace KarsilastirmaliDurumRaporu;
 
 namespace {
@@ -18,19 +17,19 @@ const QString kDegisim = QStringLiteral("%,0.00;-,%0.00");
 }
 
 TFinans_DurumRaporu::TFinans_DurumRaporu(QWidget* Parent)
-    : TCariRaporCercevesi(QStringLiteral("KARŞILAŞTIRMALI DURUM RAPORU"),
-                          QStringLiteral("Karşılaştırmalı Durum Raporu"), TFrameKomutlari{fkHazirla},
-                          Parent) {
+    : TRaporCercevesi(QStringLiteral("KARŞILAŞTIRMALI DURUM RAPORU"),
+                      QStringLiteral("Karşılaştırmalı Durum Raporu"), TFrameKomutlari{fkHazirla}, Parent) {
     setObjectName(QStringLiteral("TFinans_DurumRaporu"));
-    QFormLayout* donem = FiltreGrubu(QString());
-    aDonem1 = new MurvaExpress::TvxDateEdit(this);
-    aDonem1->setObjectName(QStringLiteral("aDonem1"));
-    aDonem1->SetDate(TDateTime::fromQDate(QDate::currentDate()));
-    aDonem2 = new MurvaExpress::TvxDateEdit(this);
-    aDonem2->setObjectName(QStringLiteral("aDonem2"));
-    aDonem2->SetDate(TDateTime::fromQDate(QDate::currentDate().addDays(-30)));
-    donem->addRow(QStringLiteral("Dönem 1"), aDonem1);
-    donem->addRow(QStringLiteral("Dönem 2 :"), aDonem2);
+    using T = TFinans_DurumRaporu;
+    static constexpr TUyeKriteri<T> kKriterler[] = {
+        {&T::aDonem1,
+         {.Grup = u"", .Baslik = u"Dönem 1", .EditorAdi = "aDonem1"},
+         [](T& e) { e.aDonem1->SetDate(TDateTime::fromQDate(QDate::currentDate())); }},
+        {&T::aDonem2,
+         {.Grup = u"", .Baslik = u"Dönem 2 :", .EditorAdi = "aDonem2"},
+         [](T& e) { e.aDonem2->SetDate(TDateTime::fromQDate(QDate::currentDate().addDays(-30))); }},
+    };
+    KriterleriKur(*this, kKriterler);
 
     const int mevcut = Grid()->AddBand(QStringLiteral("MEVCUTLAR"));
     const int kaynak = Grid()->AddBand(QStringLiteral("KAYNAKLAR"));

@@ -1,12 +1,12 @@
 #pragma once
 // "KARŞILAŞTIRMALI DURUM RAPORU": the firm's position on two dates side by side.
-#include "modules/accounts/screens/CariRaporCercevesi.h"
+#include "ui/framework/RaporCercevesi.h"
 
 namespace MurvaExpress {
 class TvxDateEdit;
 }
 
-class TFinans_DurumRaporu : public CariRaporEkranlari::TCariRaporCercevesi {
+class TFinans_DurumRaporu : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
     explicit TFinans_DurumRaporu(QWidget* Parent = nullptr);

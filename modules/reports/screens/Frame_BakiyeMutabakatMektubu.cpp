@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDate>
-#include <QFormLayout>
 #include <QHBoxLayout>
 
 using namespace CariRaporEkranlari;
@@ -131,30 +130,30 @@ TFinnas_BakiyeMutabakatMektubu::TFinnas_BakiyeMutabakatMektubu(QWidget* Parent)
     : TCariRaporCercevesi(QStringLiteral("MUTABAKAT VE İHTAR MEKTUBU"), QStringLiteral("Mutababakat Listesi"),
                           TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
     setObjectName(QStringLiteral("TFinnas_BakiyeMutabakatMektubu"));
-    aTarih = new MurvaExpress::TvxDateEdit(this);
-    aTarih->SetDate(TDateTime::fromQDate(QDate::currentDate()));
-    FiltreGrubu(QStringLiteral("MUTABAKAT TARİHİ"))->addRow(aTarih);
-    QFormLayout* aralik = FiltreGrubu(QStringLiteral("CARİ HESAP ARALIĞI"));
-    aCariKodu1 = new KodGirisi::TvxKodEdit(this);
-    aCariKodu2 = new KodGirisi::TvxKodEdit(this);
-    aUnvan1 = new TcxLabel(this);
-    aUnvan2 = new TcxLabel(this);
-    aralik->addRow(QStringLiteral("Başlangıç"), aCariKodu1);
-    aralik->addRow(aUnvan1);
-    aralik->addRow(QStringLiteral("Bitiş"), aCariKodu2);
-    aralik->addRow(aUnvan2);
-    QFormLayout* secenek = FiltreGrubu(QStringLiteral("LİSTELEME SEÇENEKLERİ"));
-    aBorcBakiyesi = new QCheckBox(QStringLiteral("Borç Bakiyeliler"), this);
-    aAlacakBakiyesi = new QCheckBox(QStringLiteral("Alacak Bakiyeliler"), this);
-    aBakiyesizler = new QCheckBox(QStringLiteral("Bakiyesiz Hesaplar"), this);
-    aTumunuSec = new QCheckBox(QStringLiteral("Tümünü Yazdır"), this);
-    aBorcBakiyesi->setChecked(true);
-    aAlacakBakiyesi->setChecked(true);
-    for (QCheckBox* c : {aBorcBakiyesi, aAlacakBakiyesi, aBakiyesizler}) {
-        secenek->addRow(c);
-        connect(c, &QCheckBox::toggled, this, [this] { Temizle(); });
-    }
-    secenek->addRow(aTumunuSec);
+    using T = TFinnas_BakiyeMutabakatMektubu;
+    static constexpr TUyeKriteri<T> kKriterler[] = {
+        {&T::aTarih,
+         {.Grup = u"MUTABAKAT TARİHİ", .Temizler = true},
+         [](T& e) { e.aTarih->SetDate(TDateTime::fromQDate(QDate::currentDate())); }},
+        {&T::aCariKodu1, {.Grup = u"CARİ HESAP ARALIĞI", .Baslik = u"Başlangıç"}},
+        {&T::aUnvan1, {.Grup = u"CARİ HESAP ARALIĞI"}},
+        {&T::aCariKodu2, {.Grup = u"CARİ HESAP ARALIĞI", .Baslik = u"Bitiş"}},
+        {&T::aUnvan2, {.Grup = u"CARİ HESAP ARALIĞI"}},
+        {&T::aBorcBakiyesi,
+         {.Grup = u"LİSTELEME SEÇENEKLERİ",
+          .Baslik = u"Borç Bakiyeliler",
+          .Varsayilan = 1,
+          .Temizler = true}},
+        {&T::aAlacakBakiyesi,
+         {.Grup = u"LİSTELEME SEÇENEKLERİ",
+          .Baslik = u"Alacak Bakiyeliler",
+          .Varsayilan = 1,
+          .Temizler = true}},
+        {&T::aBakiyesizler,
+         {.Grup = u"LİSTELEME SEÇENEKLERİ", .Baslik = u"Bakiyesiz Hesaplar", .Temizler = true}},
+        {&T::aTumunuSec, {.Grup = u"LİSTELEME SEÇENEKLERİ", .Baslik = u"Tümünü Yazdır"}},
+    };
+    KriterleriKur(*this, kKriterler);
     for (auto [kod, unvan] : {std::pair{aCariKodu1, aUnvan1}, std::pair{aCariKodu2, aUnvan2}}) {
         kod->Properties()->OnButtonClick = [kod, unvan](TcxCustomEdit*, int) {
             Kitaplik::TCariKaydi k;
@@ -170,9 +169,7 @@ TFinnas_BakiyeMutabakatMektubu::TFinnas_BakiyeMutabakatMektubu(QWidget* Parent)
     aCariKodu2->OnExit = [this](KodGirisi::TvxKodEdit*) {
         KodGirisi::CariKoduKontrolEt(aCariKodu2, aUnvan2, {});
     };
-    aTarih->Properties()->OnChange = [this](TcxCustomEdit*) { Temizle(); };
 
-    using T = TFinnas_BakiyeMutabakatMektubu;
     using S = MurvaExpress::TUyeSutunu<T>;
     static constexpr S kSutunlar[] = {
         {&T::fSec,

@@ -23,7 +23,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QFormLayout>
 
 using namespace CariRaporEkranlari;
 using HesapBakiyeleri::TMektupSatiri;
@@ -122,49 +121,37 @@ TCari_HesapBakiyeler::TCari_HesapBakiyeler(QWidget* Parent)
                           QStringLiteral("Cari Hesap Hareketleri"),
                           TFrameKomutlari{fkHazirla, fkYazdir, fkDetaylar, fkBul, fkDigerIslemler}, Parent) {
     setObjectName(QStringLiteral("TCari_HesapBakiyeler"));
-    QFormLayout* cari = FiltreGrubu(QStringLiteral("Cari Hesap"));
-    aCariKodu = new KodGirisi::TvxKodEdit(this);
-    aUnvan = new TcxLabel(this);
-    cari->addRow(QStringLiteral("Cari Hesap"), aCariKodu);
-    cari->addRow(aUnvan);
-    aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
-        KodGirisi::CariKoduKontrolEt(aCariKodu, aUnvan, {});
+    using T = TCari_HesapBakiyeler;
+    static constexpr TUyeKriteri<T> kKriterler[] = {
+        {&T::aCariKodu,
+         {.Grup = u"Cari Hesap", .Baslik = u"Cari Hesap"},
+         [](T& e) { e.CariSecimiBagla(e.aCariKodu, e.aUnvan); }},
+        {&T::aUnvan, {.Grup = u"Cari Hesap"}},
+        {&T::aBakiyeTarihi,
+         {.Grup = u"Seçenekler", .Baslik = u"Bakiye Tarihi", .Temizler = true},
+         [](T& e) { e.aBakiyeTarihi->SetDate(TDateTime::fromQDate(QDate::currentDate())); }},
+        {&T::aDurum,
+         {.Grup = u"Seçenekler", .Baslik = u"Cari Durum", .Temizler = true},
+         [](T& e) {
+             e.aDurum->addItem(QStringLiteral("Tümü"), QString());
+             e.aDurum->addItem(QStringLiteral("Aktif Hesaplar"), QStringLiteral("F"));
+             e.aDurum->addItem(QStringLiteral("Kullanılmayan Hesaplar"), QStringLiteral("T"));
+         }},
+        {&T::aBorcBakiyesi,
+         {.Grup = u"Bakiye Seçenekleri", .Baslik = u"Borç Bakiyeliler", .Varsayilan = 1, .Temizler = true}},
+        {&T::aAlacakBakiyesi,
+         {.Grup = u"Bakiye Seçenekleri", .Baslik = u"Alacak Bakiyeliler", .Varsayilan = 1, .Temizler = true}},
+        {&T::aBakiyesizler, {.Grup = u"Bakiye Seçenekleri", .Baslik = u"Bakiyesizler", .Temizler = true}},
+        {&T::aIslemGormemis, {.Grup = u"Bakiye Seçenekleri", .Baslik = u"İşlem Görmemiş", .Temizler = true}},
     };
-    aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        Kitaplik::TCariKaydi k;
-        KodGirisi::CariKoduListedenSec(aCariKodu, aUnvan, k);
-    };
-    aCariKodu->Properties()->OnChange = [this](TcxCustomEdit*) { Temizle(); };
-    QFormLayout* secenek = FiltreGrubu(QStringLiteral("Seçenekler"));
-    aDurum = new QComboBox(this);
-    aDurum->addItem(QStringLiteral("Tümü"), QString());
-    aDurum->addItem(QStringLiteral("Aktif Hesaplar"), QStringLiteral("F"));
-    aDurum->addItem(QStringLiteral("Kullanılmayan Hesaplar"), QStringLiteral("T"));
-    aBakiyeTarihi = new MurvaExpress::TvxDateEdit(this);
-    aBakiyeTarihi->SetDate(TDateTime::fromQDate(QDate::currentDate()));
-    secenek->addRow(QStringLiteral("Bakiye Tarihi"), aBakiyeTarihi);
-    secenek->addRow(QStringLiteral("Cari Durum"), aDurum);
-    QFormLayout* bakiye = FiltreGrubu(QStringLiteral("Bakiye Seçenekleri"));
-    aBorcBakiyesi = new QCheckBox(QStringLiteral("Borç Bakiyeliler"), this);
-    aAlacakBakiyesi = new QCheckBox(QStringLiteral("Alacak Bakiyeliler"), this);
-    aBakiyesizler = new QCheckBox(QStringLiteral("Bakiyesizler"), this);
-    aIslemGormemis = new QCheckBox(QStringLiteral("İşlem Görmemiş"), this);
-    aBorcBakiyesi->setChecked(true);
-    aAlacakBakiyesi->setChecked(true);
-    for (QCheckBox* c : {aBorcBakiyesi, aAlacakBakiyesi, aBakiyesizler, aIslemGormemis}) {
-        bakiye->addRow(c);
-        connect(c, &QCheckBox::toggled, this, [this] { Temizle(); });
-    }
+    KriterleriKur(*this, kKriterler);
     connect(aIslemGormemis, &QCheckBox::toggled, this, [this](bool Secili) {
         for (QCheckBox* c : {aBorcBakiyesi, aAlacakBakiyesi, aBakiyesizler}) {
             if (Secili) c->setChecked(false);
             c->setEnabled(!Secili);
         }
     });
-    connect(aDurum, &QComboBox::currentIndexChanged, this, [this] { Temizle(); });
-    aBakiyeTarihi->Properties()->OnChange = [this](TcxCustomEdit*) { Temizle(); };
 
-    using T = TCari_HesapBakiyeler;
     using S = MurvaExpress::TUyeSutunu<T>;
     static constexpr const char* kPara = ",0.00;-,0.00;''";
 #define KV_PARA(uye, alan, baslik, gorunur)                                                                  \

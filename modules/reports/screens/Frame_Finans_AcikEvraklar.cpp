@@ -12,14 +12,13 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDoubleSpinBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSpinBox>
 #include <cmath>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 
 namespace {
 
@@ -31,63 +30,71 @@ QString Tarih(double Gun) {
     return Gun == 0 ? QString() : TDateTime(std::floor(Gun)).toQDate().toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-QLineEdit* SonucAlani(QWidget* Sahip) {
-    auto* e = new QLineEdit(Sahip);
+void FaizKutusu(QDoubleSpinBox* s) {
+    s->setRange(0, 9999.99);
+    s->setDecimals(2);
+    s->setPrefix(QStringLiteral("%"));
+}
+
+void SonucAlani(QLineEdit* e) {
     e->setReadOnly(true);
     e->setAlignment(Qt::AlignRight);
-    return e;
 }
 
 } // namespace
 
 TFinans_AcikEvraklar::TFinans_AcikEvraklar(QWidget* Parent)
-    : TCariRaporCercevesi(QStringLiteral("ÖDENMEMİŞ AÇIK EVRAKLAR RAPORU"),
-                          QStringLiteral("Cari Ödenmemiş Açık Evraklar"),
-                          TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
+    : TRaporCercevesi(QStringLiteral("ÖDENMEMİŞ AÇIK EVRAKLAR RAPORU"),
+                      QStringLiteral("Cari Ödenmemiş Açık Evraklar"),
+                      TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
     setObjectName(QStringLiteral("TFinans_AcikEvraklar"));
-    QFormLayout* cari = FiltreGrubu(QStringLiteral("Cari Hesap"));
-    aCariKodu = new KodGirisi::TvxKodEdit(this);
-    aUnvan = new TcxLabel(this);
-    aHesapTipi = new QComboBox(this);
-    for (const AcikKalemler::THesapTipiSecenegi& s : AcikKalemler::HesapTipiSecenekleri())
-        aHesapTipi->addItem(QString::fromUtf16(s.Baslik), s.Deger);
-    aKapatmaBilgi = new QLabel(QStringLiteral("KAPANMAMIŞ KAYITLAR VAR"), this);
-    aKapatmaBilgi->setStyleSheet(QStringLiteral("color: white; background: #c0392b; padding: 2px;"));
-    aKapatmaBilgi->setVisible(false);
-    cari->addRow(QStringLiteral("Cari Kodu"), aCariKodu);
-    cari->addRow(aUnvan);
-    cari->addRow(QStringLiteral("Hesap Tipi"), aHesapTipi);
-    cari->addRow(aKapatmaBilgi);
-    QFormLayout* hesap = FiltreGrubu(QStringLiteral("Hesaplama"));
-    aCariBakiyeyeGoreHesapla = new QCheckBox(QStringLiteral("Otomatik Kapatma İşlemi Yap"), this);
-    aYillikFaizOrani = new QDoubleSpinBox(this);
-    aAylikFaiz = new QDoubleSpinBox(this);
-    for (QDoubleSpinBox* s : {aYillikFaizOrani, aAylikFaiz}) {
-        s->setRange(0, 9999.99);
-        s->setDecimals(2);
-        s->setPrefix(QStringLiteral("%"));
-    }
-    aHesapTarihi = new MurvaExpress::TvxDateEdit(this);
-    aYillikGunSayisi = new QSpinBox(this);
-    aYillikGunSayisi->setRange(1, 999);
-    hesap->addRow(aCariBakiyeyeGoreHesapla);
-    hesap->addRow(QStringLiteral("Yıllık Faiz Oranı :"), aYillikFaizOrani);
-    hesap->addRow(QStringLiteral("Aylık Faiz Oranı"), aAylikFaiz);
-    hesap->addRow(QStringLiteral("Hesap Tarihi :"), aHesapTarihi);
-    hesap->addRow(QStringLiteral("Yıllık Gün Sayısı"), aYillikGunSayisi);
-    QFormLayout* bilgi = FiltreGrubu(QStringLiteral("Hesap Bilgisi"));
-    aHesapBakiyesi = SonucAlani(this);
-    aHesaplananVadeFarki = SonucAlani(this);
-    aGenelBakiye = SonucAlani(this);
-    aOrtalamaVade = SonucAlani(this);
-    aOrtalamaGun = SonucAlani(this);
-    bilgi->addRow(QStringLiteral("Tutar"), aHesapBakiyesi);
-    bilgi->addRow(QStringLiteral("Faiz"), aHesaplananVadeFarki);
-    bilgi->addRow(QStringLiteral("Tutar + Faiz"), aGenelBakiye);
-    bilgi->addRow(QStringLiteral("Ort. Vade"), aOrtalamaVade);
-    bilgi->addRow(QStringLiteral("Gün"), aOrtalamaGun);
-
     using T = TFinans_AcikEvraklar;
+    static constexpr TUyeKriteri<T> kKriterler[] = {
+        {&T::aCariKodu, {.Grup = u"Cari Hesap", .Baslik = u"Cari Kodu"}},
+        {&T::aUnvan, {.Grup = u"Cari Hesap"}},
+        {&T::aHesapTipi,
+         {.Grup = u"Cari Hesap", .Baslik = u"Hesap Tipi"},
+         [](T& e) {
+             for (const AcikKalemler::THesapTipiSecenegi& s : AcikKalemler::HesapTipiSecenekleri())
+                 e.aHesapTipi->addItem(QString::fromUtf16(s.Baslik), s.Deger);
+         }},
+        {&T::aKapatmaBilgi,
+         {.Grup = u"Cari Hesap"},
+         [](T& e) {
+             e.aKapatmaBilgi->setText(QStringLiteral("KAPANMAMIŞ KAYITLAR VAR"));
+             e.aKapatmaBilgi->setStyleSheet(
+                 QStringLiteral("color: white; background: #c0392b; padding: 2px;"));
+             e.aKapatmaBilgi->setVisible(false);
+         }},
+        {&T::aCariBakiyeyeGoreHesapla, {.Grup = u"Hesaplama", .Baslik = u"Otomatik Kapatma İşlemi Yap"}},
+        {&T::aYillikFaizOrani,
+         {.Grup = u"Hesaplama", .Baslik = u"Yıllık Faiz Oranı :"},
+         [](T& e) { FaizKutusu(e.aYillikFaizOrani); }},
+        {&T::aAylikFaiz,
+         {.Grup = u"Hesaplama", .Baslik = u"Aylık Faiz Oranı"},
+         [](T& e) { FaizKutusu(e.aAylikFaiz); }},
+        {&T::aHesapTarihi, {.Grup = u"Hesaplama", .Baslik = u"Hesap Tarihi :"}},
+        {&T::aYillikGunSayisi,
+         {.Grup = u"Hesaplama", .Baslik = u"Yıllık Gün Sayısı"},
+         [](T& e) { e.aYillikGunSayisi->setRange(1, 999); }},
+        {&T::aHesapBakiyesi,
+         {.Grup = u"Hesap Bilgisi", .Baslik = u"Tutar"},
+         [](T& e) { SonucAlani(e.aHesapBakiyesi); }},
+        {&T::aHesaplananVadeFarki,
+         {.Grup = u"Hesap Bilgisi", .Baslik = u"Faiz"},
+         [](T& e) { SonucAlani(e.aHesaplananVadeFarki); }},
+        {&T::aGenelBakiye,
+         {.Grup = u"Hesap Bilgisi", .Baslik = u"Tutar + Faiz"},
+         [](T& e) { SonucAlani(e.aGenelBakiye); }},
+        {&T::aOrtalamaVade,
+         {.Grup = u"Hesap Bilgisi", .Baslik = u"Ort. Vade"},
+         [](T& e) { SonucAlani(e.aOrtalamaVade); }},
+        {&T::aOrtalamaGun,
+         {.Grup = u"Hesap Bilgisi", .Baslik = u"Gün"},
+         [](T& e) { SonucAlani(e.aOrtalamaGun); }},
+    };
+    KriterleriKur(*this, kKriterler);
+
     using S = MurvaExpress::TUyeSutunu<T>;
     static constexpr S kSutunlar[] = {
         {&T::fSn, {.Alan = "SN", .Baslik = u"Sn", .Gorunur = false}},

@@ -2,8 +2,8 @@
 // "ÖDENMEMİŞ AÇIK EVRAKLAR RAPORU": the unpaid documents of one current account with their days to
 // or past the due date and the interest on each, their average due date and totals.
 #include "core/db/KitaplikCari.h"
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/reports/OrtalamaVade.h"
+#include "ui/framework/RaporCercevesi.h"
 
 class QCheckBox;
 class QComboBox;
@@ -19,7 +19,7 @@ namespace MurvaExpress {
 class TvxDateEdit;
 }
 
-class TFinans_AcikEvraklar : public CariRaporEkranlari::TCariRaporCercevesi {
+class TFinans_AcikEvraklar : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
     explicit TFinans_AcikEvraklar(QWidget* Parent = nullptr);

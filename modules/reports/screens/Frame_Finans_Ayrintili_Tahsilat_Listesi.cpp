@@ -22,12 +22,12 @@
 #include <QSpinBox>
 #include <cmath>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 
 TFinans_Ayrintili_Tahsilat_Listesi::TFinans_Ayrintili_Tahsilat_Listesi(QWidget* Parent)
-    : TCariRaporCercevesi(QStringLiteral("AYRINTILI TAHSİLAT LİSTESİ"),
-                          QStringLiteral("Ayrıntılı Cari Hesap Listesi"),
-                          TFrameKomutlari{fkHazirla, fkYazdir}, Parent) {
+    : TRaporCercevesi(QStringLiteral("AYRINTILI TAHSİLAT LİSTESİ"),
+                      QStringLiteral("Ayrıntılı Cari Hesap Listesi"), TFrameKomutlari{fkHazirla, fkYazdir},
+                      Parent) {
     setObjectName(QStringLiteral("TFinans_Ayrintili_Tahsilat_Listesi"));
     QFormLayout* cari = FiltreGrubu(QStringLiteral("CARİ HESAP"));
     aCariKodu = new KodGirisi::TvxKodEdit(this);

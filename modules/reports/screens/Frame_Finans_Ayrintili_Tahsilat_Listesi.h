@@ -2,8 +2,8 @@
 // "AYRINTILI TAHSİLAT LİSTESİ": the open documents of one current account within ranges of
 // document and due dates, with their days, interest and four average-due summaries, to plan
 // collections.
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/reports/AyrintiliTahsilat.h"
+#include "ui/framework/RaporCercevesi.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,7 +20,7 @@ class TvxDateEdit;
 class TvxTarihAraligi;
 } // namespace MurvaExpress
 
-class TFinans_Ayrintili_Tahsilat_Listesi : public CariRaporEkranlari::TCariRaporCercevesi {
+class TFinans_Ayrintili_Tahsilat_Listesi : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
     explicit TFinans_Ayrintili_Tahsilat_Listesi(QWidget* Parent = nullptr);

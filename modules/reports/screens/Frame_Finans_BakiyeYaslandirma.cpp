@@ -13,47 +13,50 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDoubleSpinBox>
-#include <QFormLayout>
 #include <QSpinBox>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 
 TFinans_BakiyeYaslandirma::TFinans_BakiyeYaslandirma(QWidget* Parent)
-    : TCariRaporCercevesi(QStringLiteral("HESAP BAKİYELERİ YAŞLANDIRMA RAPORU"),
-                          QStringLiteral("Cari Bakiye Yaşlandırma Raporu"),
-                          TFrameKomutlari{fkHazirla, fkYazdir, fkDetaylar, fkBul}, Parent) {
+    : TRaporCercevesi(QStringLiteral("HESAP BAKİYELERİ YAŞLANDIRMA RAPORU"),
+                      QStringLiteral("Cari Bakiye Yaşlandırma Raporu"),
+                      TFrameKomutlari{fkHazirla, fkYazdir, fkDetaylar, fkBul}, Parent) {
     setObjectName(QStringLiteral("TFinans_BakiyeYaslandirma"));
-    QFormLayout* hesap = FiltreGrubu(QStringLiteral("Hesaplama"));
-    aTarih2 = new MurvaExpress::TvxDateEdit(this);
-    aTarih2->SetDate(TDateTime::fromQDate(QDate::currentDate()));
-    aYillikFaizOrani = new QDoubleSpinBox(this);
-    aYillikFaizOrani->setRange(0, 9999.99);
-    aYillikFaizOrani->setPrefix(QStringLiteral("%"));
-    aYillikGunSayisi = new QSpinBox(this);
-    aYillikGunSayisi->setRange(1, 999);
-    aYillikGunSayisi->setValue(365);
-    hesap->addRow(QStringLiteral("Hesap Tarihi :"), aTarih2);
-    hesap->addRow(QStringLiteral("Yıllık Faiz Oranı"), aYillikFaizOrani);
-    hesap->addRow(QStringLiteral("Yıllık Gün Sayısı :"), aYillikGunSayisi);
-    aDurum = new QComboBox(this);
-    aDurum->addItem(QStringLiteral("Aktif Hesaplar"), int(BakiyeYaslandirma::hdAktif));
-    aDurum->addItem(QStringLiteral("Kullanılmayan Hesaplar"), int(BakiyeYaslandirma::hdKullanilmayan));
-    aDurum->addItem(QStringLiteral("Tümü"), int(BakiyeYaslandirma::hdTumu));
-    FiltreGrubu(QStringLiteral("HESAP DURUMU"))->addRow(aDurum);
-    QFormLayout* secenek = FiltreGrubu(QStringLiteral("DURUM SEÇENEKLERİ"));
-    aBorcBakiyesi = new QCheckBox(QStringLiteral("Borç Bakiyeliler"), this);
-    aAlacakBakiyesi = new QCheckBox(QStringLiteral("Alacak Bakiyeliler"), this);
-    aBakiyesizler = new QCheckBox(QStringLiteral("Bakiyesizler"), this);
-    aBorcBakiyesi->setChecked(true);
-    aAlacakBakiyesi->setChecked(true);
-    for (QCheckBox* c : {aBorcBakiyesi, aAlacakBakiyesi, aBakiyesizler}) {
-        secenek->addRow(c);
-        connect(c, &QCheckBox::toggled, this, [this] { Suz(); });
-    }
-    connect(aDurum, &QComboBox::currentIndexChanged, this, [this] { Temizle(); });
-    aTarih2->Properties()->OnChange = [this](TcxCustomEdit*) { Temizle(); };
-
     using T = TFinans_BakiyeYaslandirma;
+    static constexpr TUyeKriteri<T> kKriterler[] = {
+        {&T::aTarih2,
+         {.Grup = u"Hesaplama", .Baslik = u"Hesap Tarihi :", .Temizler = true},
+         [](T& e) { e.aTarih2->SetDate(TDateTime::fromQDate(QDate::currentDate())); }},
+        {&T::aYillikFaizOrani,
+         {.Grup = u"Hesaplama", .Baslik = u"Yıllık Faiz Oranı"},
+         [](T& e) {
+             e.aYillikFaizOrani->setRange(0, 9999.99);
+             e.aYillikFaizOrani->setPrefix(QStringLiteral("%"));
+         }},
+        {&T::aYillikGunSayisi,
+         {.Grup = u"Hesaplama", .Baslik = u"Yıllık Gün Sayısı :"},
+         [](T& e) {
+             e.aYillikGunSayisi->setRange(1, 999);
+             e.aYillikGunSayisi->setValue(365);
+         }},
+        {&T::aDurum,
+         {.Grup = u"HESAP DURUMU", .Temizler = true},
+         [](T& e) {
+             e.aDurum->addItem(QStringLiteral("Aktif Hesaplar"), int(BakiyeYaslandirma::hdAktif));
+             e.aDurum->addItem(QStringLiteral("Kullanılmayan Hesaplar"),
+                               int(BakiyeYaslandirma::hdKullanilmayan));
+             e.aDurum->addItem(QStringLiteral("Tümü"), int(BakiyeYaslandirma::hdTumu));
+         }},
+        {&T::aBorcBakiyesi, {.Grup = u"DURUM SEÇENEKLERİ", .Baslik = u"Borç Bakiyeliler", .Varsayilan = 1}},
+        {&T::aAlacakBakiyesi,
+         {.Grup = u"DURUM SEÇENEKLERİ", .Baslik = u"Alacak Bakiyeliler", .Varsayilan = 1}},
+        {&T::aBakiyesizler, {.Grup = u"DURUM SEÇENEKLERİ", .Baslik = u"Bakiyesizler"}},
+    };
+    KriterleriKur(*this, kKriterler);
+    // A balance choice filters the rows prepared; it does not empty them.
+    for (QCheckBox* c : {aBorcBakiyesi, aAlacakBakiyesi, aBakiyesizler})
+        connect(c, &QCheckBox::toggled, this, [this] { Suz(); });
+
     using S = MurvaExpress::TUyeSutunu<T>;
     static constexpr const char* kPara = ",0.00;-,0.00";
     static constexpr S kSutunlar[] = {
@@ -137,7 +140,7 @@ TFinans_BakiyeYaslandirma::TFinans_BakiyeYaslandirma(QWidget* Parent)
 void TFinans_BakiyeYaslandirma::showEvent(QShowEvent* Olay) {
     aYillikFaizOrani->setValue(OrtalamaVade::YillikFaizAyari().toDouble());
     aYillikGunSayisi->setValue(365);
-    TCariRaporCercevesi::showEvent(Olay);
+    TRaporCercevesi::showEvent(Olay);
 }
 
 void TFinans_BakiyeYaslandirma::Hazirla() {

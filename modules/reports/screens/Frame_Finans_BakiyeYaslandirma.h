@@ -1,8 +1,8 @@
 #pragma once
 // "HESAP BAKİYELERİ YAŞLANDIRMA RAPORU": every current account's balance as of a date split into
 // its past-due part with interest and its not-yet-due part, with their average due dates.
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/reports/BakiyeYaslandirma.h"
+#include "ui/framework/RaporCercevesi.h"
 
 class QCheckBox;
 class QComboBox;
@@ -12,7 +12,7 @@ namespace MurvaExpress {
 class TvxDateEdit;
 }
 
-class TFinans_BakiyeYaslandirma : public CariRaporEkranlari::TCariRaporCercevesi {
+class TFinans_BakiyeYaslandirma : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
     explicit TFinans_BakiyeYaslandirma(QWidget* Parent = nullptr);

@@ -27,7 +27,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace GelirGiderKarsilastirma;
 
 namespace {
@@ -156,9 +156,9 @@ TcxCurrencyEdit* Toplam(QWidget* Sahip, const char* Ad) {
 } // namespace
 
 TGelir_Gider_Karsilastirma::TGelir_Gider_Karsilastirma(QWidget* Parent)
-    : TCariRaporCercevesi(QStringLiteral("GELİR/GİDER KARŞILAŞTIRMA"),
-                          QStringLiteral("Gelir Gider Karşılaştırma"),
-                          TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent),
+    : TRaporCercevesi(QStringLiteral("GELİR/GİDER KARŞILAŞTIRMA"),
+                      QStringLiteral("Gelir Gider Karşılaştırma"),
+                      TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent),
       fVeriSetleri(std::make_unique<TRaporVeriSetleri>(*this)) {
     setObjectName(QStringLiteral("TGelir_Gider_Karsilastirma"));
     QFormLayout* durum = FiltreGrubu(QStringLiteral("Hesap Durumu"));
@@ -268,7 +268,7 @@ bool TGelir_Gider_Karsilastirma::eventFilter(QObject* Nesne, QEvent* Olay) {
             return true;
         }
     }
-    return TCariRaporCercevesi::eventFilter(Nesne, Olay);
+    return TRaporCercevesi::eventFilter(Nesne, Olay);
 }
 
 struct TGelir_Gider_Karsilastirma::TRaporVeriSetleri {
@@ -449,5 +449,5 @@ void TGelir_Gider_Karsilastirma::HesabiAc(bool Gelir) {
 void TGelir_Gider_Karsilastirma::showEvent(QShowEvent* Olay) {
     MurvaExpress::GridTasariminiIlkGosterimdeYukle(grGelir, fGelirTasarimi, true);
     MurvaExpress::GridTasariminiIlkGosterimdeYukle(grGider, fGiderTasarimi, true);
-    TCariRaporCercevesi::showEvent(Olay);
+    TRaporCercevesi::showEvent(Olay);
 }

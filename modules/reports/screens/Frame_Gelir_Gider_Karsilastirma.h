@@ -1,8 +1,8 @@
 #pragma once
 // "GELİR/GİDER KARŞILAŞTIRMA": the income accounts' balances against the expense accounts' for a
 // date range, side by side as two account trees, with the side totals and the profit or loss.
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/reports/GelirGiderKarsilastirma.h"
+#include "ui/framework/RaporCercevesi.h"
 
 #include <memory>
 #include <vector>
@@ -16,7 +16,7 @@ namespace FrxCxReport {
 class TfrxcxReport;
 }
 
-class TGelir_Gider_Karsilastirma : public CariRaporEkranlari::TCariRaporCercevesi {
+class TGelir_Gider_Karsilastirma : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
     explicit TGelir_Gider_Karsilastirma(QWidget* Parent = nullptr);

@@ -10,7 +10,6 @@
 
 #include <QDate>
 #include <QFont>
-#include <QFormLayout>
 #include <QPainter>
 
 using namespace CariRaporEkranlari;
@@ -20,16 +19,19 @@ TFinans_Genel_Durum_Raporu::TFinans_Genel_Durum_Raporu(QWidget* Parent)
     : TCariRaporCercevesi(QStringLiteral("GENEL DURUM RAPORU"), QStringLiteral("Genel Durum RaporuYeni"),
                           TFrameKomutlari{fkHazirla, fkYazdir}, Parent) {
     setObjectName(QStringLiteral("TFinans_Genel_Durum_Raporu"));
-    QFormLayout* f = FiltreGrubu(QString());
-    aTarih2 = new MurvaExpress::TvxDateEdit(this);
-    aTarih2->setObjectName(QStringLiteral("aTarih2"));
-    aTarih2->SetDate(TDateTime::fromQDate(QDate::currentDate()));
-    aOrjinalDoviz = new TcxImageComboBox(this);
-    aOrjinalDoviz->setObjectName(QStringLiteral("aOrjinalDoviz"));
-    KavData::BelgeParaTuruKutusuDoldur(aOrjinalDoviz);
-    aOrjinalDoviz->SetItemIndex(0);
-    f->addRow(QStringLiteral("Durum Tarihi "), aTarih2);
-    f->addRow(QStringLiteral("Rapor Tipi "), aOrjinalDoviz);
+    using T = TFinans_Genel_Durum_Raporu;
+    static constexpr TUyeKriteri<T> kKriterler[] = {
+        {&T::aTarih2,
+         {.Grup = u"", .Baslik = u"Durum Tarihi ", .EditorAdi = "aTarih2"},
+         [](T& e) { e.aTarih2->SetDate(TDateTime::fromQDate(QDate::currentDate())); }},
+        {&T::aOrjinalDoviz,
+         {.Grup = u"", .Baslik = u"Rapor Tipi ", .EditorAdi = "aOrjinalDoviz"},
+         [](T& e) {
+             KavData::BelgeParaTuruKutusuDoldur(e.aOrjinalDoviz);
+             e.aOrjinalDoviz->SetItemIndex(0);
+         }},
+    };
+    KriterleriKur(*this, kKriterler);
 
     const int sol = Grid()->AddBand(QStringLiteral("MECUTLAR"));
     const int sag = Grid()->AddBand(QStringLiteral("BORÇLAR"));

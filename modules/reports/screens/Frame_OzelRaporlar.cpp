@@ -13,11 +13,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 
 TOzelRaporlar::TOzelRaporlar(QWidget* Parent)
-    : TCariRaporCercevesi(QStringLiteral("ÖZEL RAPORLAR"), QStringLiteral("Özel Rapor"),
-                          TFrameKomutlari{fkHazirla, fkYazdir}, Parent) {
+    : TRaporCercevesi(QStringLiteral("ÖZEL RAPORLAR"), QStringLiteral("Özel Rapor"),
+                      TFrameKomutlari{fkHazirla, fkYazdir}, Parent) {
     setObjectName(QStringLiteral("TOzelRaporlar"));
     // Every automatic print option: print, send, e-mail and direct print of the grid.
     FrameKontrol1->YazdirmaAyarlari.OtomatikEPosta = true;

@@ -2,8 +2,8 @@
 // "ÖZEL RAPORLAR": built-in report queries whose text follows the filters, run with the filter values
 // as parameters into a read-only grid. The text can be changed only by a user who holds the SQL
 // console's right, and whatever it says runs as one SELECT in a read-only transaction.
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/reports/OzelRaporlar.h"
+#include "ui/framework/RaporCercevesi.h"
 
 class QListWidget;
 class QPlainTextEdit;
@@ -17,7 +17,7 @@ namespace KodGirisi {
 class TvxKodEdit;
 }
 
-class TOzelRaporlar : public CariRaporEkranlari::TCariRaporCercevesi {
+class TOzelRaporlar : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
     explicit TOzelRaporlar(QWidget* Parent = nullptr);

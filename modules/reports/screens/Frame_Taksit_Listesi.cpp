@@ -14,8 +14,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QStyle>
 
 using namespace CariRaporEkranlari;
@@ -32,34 +30,25 @@ TTaksit_Listesi::TTaksit_Listesi(QWidget* Parent)
     : TCariRaporCercevesi(QStringLiteral("TAKSİTLER LİSTESİ"), QStringLiteral("TAKSİTLER LİSTESİ"),
                           TFrameKomutlari{fkHazirla, fkYazdir, fkBul, fkEkle, fkDuzenle}, Parent) {
     setObjectName(QStringLiteral("TTaksit_Listesi"));
-    QFormLayout* cari = FiltreGrubu(QStringLiteral("Cari Hesap"));
-    aCariKodu = new KodGirisi::TvxKodEdit(this);
-    aUnvan = new TcxLabel(this);
-    cari->addRow(QStringLiteral("Cari Hesap "), aCariKodu);
-    cari->addRow(aUnvan);
-    QFormLayout* tarih = FiltreGrubu(QStringLiteral("Tarih Aralığı"));
-    const auto aralik = [this, tarih](const QString& Baslik, MurvaExpress::TvxDateEdit*& Ilk,
-                                      MurvaExpress::TvxDateEdit*& Son) {
-        Ilk = new MurvaExpress::TvxDateEdit(this);
-        Son = new MurvaExpress::TvxDateEdit(this);
-        auto* yatay = new QHBoxLayout;
-        yatay->addWidget(Ilk);
-        yatay->addWidget(Son);
-        tarih->addRow(Baslik, yatay);
-        for (MurvaExpress::TvxDateEdit* e : {Ilk, Son})
-            e->Properties()->OnChange = [this](TcxCustomEdit*) { Temizle(); };
-    };
-    aralik(QStringLiteral("Belge Tarihi"), aTarih1, aTarih2);
-    aralik(QStringLiteral("Ödeme Tarihi "), aVade1, aVade2);
-    QFormLayout* secenek = FiltreGrubu(QStringLiteral("Seçenekler"));
-    aDurumu = new QComboBox(this);
-    aDurumu->addItem(QStringLiteral("Tümü"), QString());
-    aDurumu->addItem(QStringLiteral("Ödenecek"), QStringLiteral("0"));
-    aDurumu->addItem(QStringLiteral("Ödendi"), QStringLiteral("1"));
-    aDurumu->setCurrentIndex(1);
-    secenek->addRow(QStringLiteral("Durum"), aDurumu);
-
     using T = TTaksit_Listesi;
+    static constexpr TUyeKriteri<T> kKriterler[] = {
+        {&T::aCariKodu, {.Grup = u"Cari Hesap", .Baslik = u"Cari Hesap "}},
+        {&T::aUnvan, {.Grup = u"Cari Hesap"}},
+        {&T::aTarih1, {.Grup = u"Tarih Aralığı", .Baslik = u"Belge Tarihi", .Temizler = true}},
+        {&T::aTarih2, {.Grup = u"Tarih Aralığı", .Temizler = true, .Yanina = true}},
+        {&T::aVade1, {.Grup = u"Tarih Aralığı", .Baslik = u"Ödeme Tarihi ", .Temizler = true}},
+        {&T::aVade2, {.Grup = u"Tarih Aralığı", .Temizler = true, .Yanina = true}},
+        {&T::aDurumu,
+         {.Grup = u"Seçenekler", .Baslik = u"Durum"},
+         [](T& e) {
+             e.aDurumu->addItem(QStringLiteral("Tümü"), QString());
+             e.aDurumu->addItem(QStringLiteral("Ödenecek"), QStringLiteral("0"));
+             e.aDurumu->addItem(QStringLiteral("Ödendi"), QStringLiteral("1"));
+             e.aDurumu->setCurrentIndex(1);
+         }},
+    };
+    KriterleriKur(*this, kKriterler);
+
     using S = MurvaExpress::TUyeSutunu<T>;
     static constexpr S kSutunlar[] = {
         {&T::fSn, {.Alan = "sn", .Baslik = u"SN"}},

@@ -1,9 +1,9 @@
 #include "modules/reports/screens/ListeBaskisi.h"
 
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/RaporCercevesi.h"
 
 #include <memory>
 
@@ -34,7 +34,7 @@ bool TListeTasarimi::Uygula(FrxCxReport::TfrxcxReport& Rapor, TcxGridTableView* 
                            Okuyucu(Degiskenler));
 }
 
-void Bagla(CariRaporEkranlari::TCariRaporCercevesi& Ekran, QList<TKriter> Kriterler, TcxGridTableView* Grid) {
+void Bagla(RaporCercevesi::TRaporCercevesi& Ekran, QList<TKriter> Kriterler, TcxGridTableView* Grid) {
     auto tasarim = std::make_shared<TListeTasarimi>(std::move(Kriterler));
     TFrameKontrol* k = Ekran.FrameKontrol1;
     tasarim->VarsayilanBaslik = k->Baslik;

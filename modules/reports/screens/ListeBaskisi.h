@@ -15,8 +15,8 @@ class TcxGridTableView;
 namespace FrxCxReport {
 class TfrxcxReport;
 }
-namespace CariRaporEkranlari {
-class TCariRaporCercevesi;
+namespace RaporCercevesi {
+class TRaporCercevesi;
 }
 
 namespace ListeBaskisi {
@@ -47,7 +47,7 @@ private:
 // grid's list out (when no design file was loaded) before the screen's own variables are set.
 // Grid: the printed view, the screen's own grid when none is given. Without a "RaporAdi" variable
 // the screen's title is printed.
-void Bagla(CariRaporEkranlari::TCariRaporCercevesi& Ekran, QList<TKriter> Kriterler,
+void Bagla(RaporCercevesi::TRaporCercevesi& Ekran, QList<TKriter> Kriterler,
            TcxGridTableView* Grid = nullptr);
 
 } // namespace ListeBaskisi

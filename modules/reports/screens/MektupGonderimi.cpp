@@ -1,11 +1,11 @@
 #include "modules/reports/screens/MektupGonderimi.h"
 
 #include "core/db/KitaplikCari.h"
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "platform/os/TempFolder.h"
 #include "platform/report/PdfExport.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/RaporAktar.h"
+#include "ui/framework/RaporCercevesi.h"
 
 #include <QFile>
 
@@ -65,7 +65,7 @@ int Gonder(const QString& Baslik, const std::vector<THesap>& Hesaplar,
         mesaj += QStringLiteral("\nE-posta adresi olmayan hesaplar: ") + adressiz.join(QStringLiteral(", "));
     if (!hatali.isEmpty())
         mesaj += QStringLiteral("\nGönderilemeyen hesaplar: ") + hatali.join(QStringLiteral(", "));
-    CariRaporEkranlari::Uyari(mesaj, QStringLiteral("BİLGİ"));
+    RaporCercevesi::Uyari(mesaj, QStringLiteral("BİLGİ"));
     return gonderilen;
 }
 

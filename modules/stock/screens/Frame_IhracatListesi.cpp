@@ -11,7 +11,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace IthalatIhracatListeleri;
 using namespace IthalatIhracatListeEkrani;
 
@@ -23,9 +23,9 @@ const QString kSutunOnEki = QStringLiteral("grIhracatListesi");
 } // namespace
 
 TIhracatListesi::TIhracatListesi(QWidget* Parent)
-    : TCariRaporCercevesi(QStringLiteral("İHRACAT LİSTESİ"), QStringLiteral("İhracat Listesi"),
-                          TFrameKomutlari{fkHazirla, fkSil, fkYazdir, fkDetaylar, fkBul, fkEkle, fkDuzenle},
-                          Parent) {
+    : TRaporCercevesi(QStringLiteral("İHRACAT LİSTESİ"), QStringLiteral("İhracat Listesi"),
+                      TFrameKomutlari{fkHazirla, fkSil, fkYazdir, fkDetaylar, fkBul, fkEkle, fkDuzenle},
+                      Parent) {
     setObjectName(QStringLiteral("IhracatListesi"));
     Grid()->setObjectName(QStringLiteral("grIhracatListesi"));
     aTarihAraligi = new MurvaExpress::TvxTarihAraligi(this);
@@ -139,7 +139,7 @@ TIhracatListesi::TIhracatListesi(QWidget* Parent)
 
 void TIhracatListesi::showEvent(QShowEvent* e) {
     MurvaExpress::GridTasariminiIlkGosterimdeYukle(Grid(), fTasarimYuklendi, true);
-    TCariRaporCercevesi::showEvent(e);
+    TRaporCercevesi::showEvent(e);
 }
 
 const TDosyaSatiri* TIhracatListesi::Odaktaki() const {

@@ -2,8 +2,8 @@
 // "İHRACAT LİSTESİ": the export files of an opening period by state and account, with their customs
 // declaration, invoice and amounts; files are added and changed on the file card, deleted while no
 // document line carries them, and a file's movements open from it.
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/stock/IthalatIhracatListeleri.h"
+#include "ui/framework/RaporCercevesi.h"
 
 class QComboBox;
 class TcxLabel;
@@ -14,7 +14,7 @@ namespace MurvaExpress {
 class TvxTarihAraligi;
 }
 
-class TIhracatListesi : public CariRaporEkranlari::TCariRaporCercevesi {
+class TIhracatListesi : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
     explicit TIhracatListesi(QWidget* Parent = nullptr);

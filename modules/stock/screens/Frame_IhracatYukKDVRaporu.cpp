@@ -8,20 +8,21 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QFormLayout>
 #include <QUrl>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace IhracatYukKdv;
 
 TIhracatYukKDVRaporu::TIhracatYukKDVRaporu(QWidget* Parent)
-    : TCariRaporCercevesi(EkranBasligi, RaporAdi, TFrameKomutlari{fkHazirla, fkYazdir, fkBul, fkGonder},
-                          Parent) {
+    : TRaporCercevesi(EkranBasligi, RaporAdi, TFrameKomutlari{fkHazirla, fkYazdir, fkBul, fkGonder}, Parent) {
     setObjectName(QStringLiteral("IhracatYukKDVRaporu"));
-    aIhracatDosya = new TcxButtonEdit(this);
-    aIhracatDosya->setObjectName(QStringLiteral("aIhracatDosya"));
-    StokEkranlari::DosyaNoEditoruKur(aIhracatDosya, 1);
-    FiltreGrubu(QStringLiteral("İhracat Dosya No :"))->addRow(aIhracatDosya);
+    using T = TIhracatYukKDVRaporu;
+    static constexpr TUyeKriteri<T> kKriterler[] = {
+        {&T::aIhracatDosya,
+         {.Grup = u"İhracat Dosya No :", .EditorAdi = "aIhracatDosya"},
+         [](T& e) { StokEkranlari::DosyaNoEditoruKur(e.aIhracatDosya, 1); }},
+    };
+    KriterleriKur(*this, kKriterler);
     const MurvaExpress::TListeSutunu sutunlar[] = {
         {.Alan = "grKDVColumn1", .Baslik = u"Sıra No"},
         {.Alan = "grKDVTARIH", .Baslik = u"Alış Faturasının Tarihi", .Tur = "Date", .Bicim = "dd/MM/yyyy"},

@@ -1,12 +1,12 @@
 #pragma once
 // "YÜKLENİLEN KDV LİSTESİ": the purchase and expense invoices that went into one export file with
 // the VAT borne on them, in the tax office's thirteen columns; sent as a workbook.
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/stock/belgeler/IhracatYukKdv.h"
+#include "ui/framework/RaporCercevesi.h"
 
 class TcxButtonEdit;
 
-class TIhracatYukKDVRaporu : public CariRaporEkranlari::TCariRaporCercevesi {
+class TIhracatYukKDVRaporu : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
     explicit TIhracatYukKDVRaporu(QWidget* Parent = nullptr);

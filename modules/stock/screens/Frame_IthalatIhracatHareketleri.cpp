@@ -9,26 +9,29 @@
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxTarihAraligi.h"
 
-#include <QFormLayout>
-
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace IthalatIhracatListeleri;
 
 TDosyaHareketleriCercevesi::TDosyaHareketleriCercevesi(int Tip, QWidget* Parent)
-    : TCariRaporCercevesi(
-          Tip == 1 ? QStringLiteral("İHRACAT HAREKETLERİ") : QStringLiteral("İTHALAT HAREKETLERİ"),
-          Tip == 1 ? QStringLiteral("İhracat Hareketler") : QStringLiteral("İthalat Hareketleri"),
-          TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent),
+    : TRaporCercevesi(Tip == 1 ? QStringLiteral("İHRACAT HAREKETLERİ")
+                               : QStringLiteral("İTHALAT HAREKETLERİ"),
+                      Tip == 1 ? QStringLiteral("İhracat Hareketler") : QStringLiteral("İthalat Hareketleri"),
+                      TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent),
       fTip(Tip) {
     setObjectName(Tip == 1 ? QStringLiteral("IhracatHareketler") : QStringLiteral("IthalatHareketler"));
-    aDosya = new TcxButtonEdit(this);
-    aDosya->setObjectName(Tip == 1 ? QStringLiteral("aIhracatDosya") : QStringLiteral("aIthalatDosya"));
-    StokEkranlari::DosyaNoEditoruKur(aDosya, Tip);
-    FiltreGrubu(QStringLiteral("Dosya No :"))->addRow(aDosya);
-    aDonem = new MurvaExpress::TvxTarihAraligi(this);
-    aDonem->setObjectName(QStringLiteral("aDonem"));
-    aDonem->SetDonem(MurvaExpress::tadCalisilanYil);
-    FiltreGrubu(QStringLiteral("Tarih Aralığı"))->addRow(aDonem);
+    using T = TDosyaHareketleriCercevesi;
+    static constexpr TUyeKriteri<T> kKriterler[] = {
+        {&T::aDosya,
+         {.Grup = u"Dosya No :"},
+         [](T& e) {
+             e.aDosya->setObjectName(e.fTip == 1 ? QStringLiteral("aIhracatDosya")
+                                                 : QStringLiteral("aIthalatDosya"));
+             StokEkranlari::DosyaNoEditoruKur(e.aDosya, e.fTip);
+         }},
+        {&T::aDonem,
+         {.Grup = u"Tarih Aralığı", .Varsayilan = MurvaExpress::tadCalisilanYil, .EditorAdi = "aDonem"}},
+    };
+    KriterleriKur(*this, kKriterler);
 
     const char* fiyat = Tip == 1 ? ",0.00######;-,0.00######" : ",0.00;-,0.00";
     const MurvaExpress::TListeSutunu sutunlar[] = {

@@ -1,15 +1,15 @@
 #pragma once
 // "İTHALAT HAREKETLERİ" and "İHRACAT HAREKETLERİ": the stock and expense lines of the documents of
 // one import or export file in a date range; a row opens its document.
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/stock/IthalatIhracatListeleri.h"
+#include "ui/framework/RaporCercevesi.h"
 
 class TcxButtonEdit;
 namespace MurvaExpress {
 class TvxTarihAraligi;
 }
 
-class TDosyaHareketleriCercevesi : public CariRaporEkranlari::TCariRaporCercevesi {
+class TDosyaHareketleriCercevesi : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
     // Tip 0 import, 1 export.

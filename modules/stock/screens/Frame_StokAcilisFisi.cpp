@@ -11,7 +11,6 @@
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxDateEdit.h"
 
-#include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -43,22 +42,28 @@ TStok_AcilisFisi::TStok_AcilisFisi(QWidget* Parent)
     : TCariRaporCercevesi(EkranBasligi, RaporAdi, TFrameKomutlari{fkHazirla, fkKayit, fkYazdir, fkBul},
                           Parent) {
     setObjectName(QStringLiteral("Stok_AcilisFisi"));
-    QFormLayout* secenekler = FiltreGrubu(QStringLiteral("STOK AÇILIŞ FİŞİ - SEÇENEKLER"));
-    aAcilisTarihi = new MurvaExpress::TvxDateEdit(this);
-    aAcilisTarihi->setObjectName(QStringLiteral("aAcilisTarihi"));
-    secenekler->addRow(QStringLiteral("Açılış Tarihi :"), aAcilisTarihi);
-    aDepo = new TcxButtonEdit(this);
-    aDepo->setObjectName(QStringLiteral("aDepo"));
-    aDepo->Properties()->CharCase = ecUpperCase;
-    aDepo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        if (const std::optional<QString> kod = DepoSec()) {
-            aDepo->SetEditValue(Variant(DepoKodu(*kod)));
-        }
-    };
-    connect(aDepo->LineEdit(), &QLineEdit::editingFinished, this, [this] { aDepoExit(); });
-    secenekler->addRow(QStringLiteral("Varsayılan Depo Kodu :"), aDepo);
-
     using T = TStok_AcilisFisi;
+    static constexpr TUyeKriteri<T> kKriterler[] = {
+        {&T::aAcilisTarihi,
+         {.Grup = u"STOK AÇILIŞ FİŞİ - SEÇENEKLER",
+          .Baslik = u"Açılış Tarihi :",
+          .EditorAdi = "aAcilisTarihi"}},
+        {&T::aDepo,
+         {.Grup = u"STOK AÇILIŞ FİŞİ - SEÇENEKLER",
+          .Baslik = u"Varsayılan Depo Kodu :",
+          .EditorAdi = "aDepo"},
+         [](T& e) {
+             e.aDepo->Properties()->CharCase = ecUpperCase;
+             e.aDepo->Properties()->OnButtonClick = [&e](TcxCustomEdit*, int) {
+                 if (const std::optional<QString> kod = DepoSec()) {
+                     e.aDepo->SetEditValue(Variant(DepoKodu(*kod)));
+                 }
+             };
+             connect(e.aDepo->LineEdit(), &QLineEdit::editingFinished, &e, [&e] { e.aDepoExit(); });
+         }},
+    };
+    KriterleriKur(*this, kKriterler);
+
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
         {&T::fSNo, {.Alan = "grListeSNo", .Baslik = u"Sn."}},
         {&T::grListeISLEMID,

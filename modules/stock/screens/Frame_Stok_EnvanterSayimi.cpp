@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 
 using namespace CariRaporEkranlari;
 using namespace StokEnvanterSayimi;
@@ -30,30 +29,30 @@ TStok_EnvanterSayimi::TStok_EnvanterSayimi(QWidget* Parent)
           TFrameKomutlari{fkHazirla, fkKayit, fkSil, fkYazdir, fkDetaylar, fkBul, fkEkle, fkDuzenle},
           Parent) {
     setObjectName(QStringLiteral("Stok_EnvanterSayimi"));
-    QFormLayout* secenekler = FiltreGrubu(QStringLiteral("SEÇENEKLER"));
-    aStokTipi = new QComboBox(this);
-    aStokTipi->addItems(StokTipleri());
-    secenekler->addRow(QStringLiteral("Stok Tipi :"), aStokTipi);
-    aTarih2 = new MurvaExpress::TvxDateEdit(this);
-    aTarih2->SetDate(DateTimeUtils::Date());
-    secenekler->addRow(QStringLiteral("Sayım Tarihi :"), aTarih2);
-    aDegerlemeFiyati = new QComboBox(this);
-    aDegerlemeFiyati->addItems(DegerlemeFiyatlari());
-    secenekler->addRow(QStringLiteral("Değerleme Fiyatı :"), aDegerlemeFiyati);
-    QFormLayout* islemler = FiltreGrubu(QStringLiteral("İŞLEMLER"));
-    aEksiBakiyeler = new QCheckBox(this);
-    aEksiBakiyeler->setChecked(true);
-    islemler->addRow(QStringLiteral("Eksi Bakiyesi Veren Hesapları Sıfırla :"), aEksiBakiyeler);
-    aTumStoklariSifirla = new QCheckBox(this);
-    islemler->addRow(QStringLiteral("Tüm Stok Hesaplarını Sıfırla :"), aTumStoklariSifirla);
-    aFiyatBilgisiElleGirilecek = new QCheckBox(this);
-    islemler->addRow(QStringLiteral("Birim Fiyat Ellen Girilecek :"), aFiyatBilgisiElleGirilecek);
-    QFormLayout* durum = FiltreGrubu(QStringLiteral("HESAP DURUMU"));
-    aDurum = new QComboBox(this);
-    aDurum->addItems(Durumlar());
-    durum->addRow(aDurum);
-
     using T = TStok_EnvanterSayimi;
+    static constexpr TUyeKriteri<T> kKriterler[] = {
+        {&T::aStokTipi,
+         {.Grup = u"SEÇENEKLER", .Baslik = u"Stok Tipi :"},
+         [](T& e) { e.aStokTipi->addItems(StokTipleri()); }},
+        {&T::aTarih2,
+         {.Grup = u"SEÇENEKLER", .Baslik = u"Sayım Tarihi :"},
+         [](T& e) { e.aTarih2->SetDate(DateTimeUtils::Date()); }},
+        {&T::aDegerlemeFiyati,
+         {.Grup = u"SEÇENEKLER", .Baslik = u"Değerleme Fiyatı :"},
+         [](T& e) { e.aDegerlemeFiyati->addItems(DegerlemeFiyatlari()); }},
+        {&T::aEksiBakiyeler,
+         {.Grup = u"İŞLEMLER",
+          .Baslik = u"Eksi Bakiyesi Veren Hesapları Sıfırla :",
+          .Varsayilan = 1,
+          .BaslikSolda = true}},
+        {&T::aTumStoklariSifirla,
+         {.Grup = u"İŞLEMLER", .Baslik = u"Tüm Stok Hesaplarını Sıfırla :", .BaslikSolda = true}},
+        {&T::aFiyatBilgisiElleGirilecek,
+         {.Grup = u"İŞLEMLER", .Baslik = u"Birim Fiyat Ellen Girilecek :", .BaslikSolda = true}},
+        {&T::aDurum, {.Grup = u"HESAP DURUMU"}, [](T& e) { e.aDurum->addItems(Durumlar()); }},
+    };
+    KriterleriKur(*this, kKriterler);
+
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
         {&T::fSNo, {.Alan = "grStoklarListesiSNo", .Baslik = u"S.n."}},
         {&T::fID, {.Alan = "grStoklarListesiID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false}},

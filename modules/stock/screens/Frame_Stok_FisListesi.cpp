@@ -7,7 +7,6 @@
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxTarihAraligi.h"
 
-#include <QFormLayout>
 #include <QMetaObject>
 
 using namespace CariRaporEkranlari;
@@ -16,11 +15,12 @@ using namespace StokFisListesi;
 TStok_FisListesi::TStok_FisListesi(QWidget* Parent)
     : TCariRaporCercevesi(EkranBasligi, RaporAdi, TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
     setObjectName(QStringLiteral("Stok_FisListesi"));
-    aTarih = new MurvaExpress::TvxTarihAraligi(this);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aTarih->SetDonem(MurvaExpress::tadCalisilanYil);
-    FiltreGrubu(QStringLiteral("Tarih Aralığı"))->addRow(aTarih);
     using T = TStok_FisListesi;
+    static constexpr TUyeKriteri<T> kKriterler[] = {
+        {&T::aTarih,
+         {.Grup = u"Tarih Aralığı", .Varsayilan = MurvaExpress::tadCalisilanYil, .EditorAdi = "aTarih"}},
+    };
+    KriterleriKur(*this, kKriterler);
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
         {&T::fSNo, {.Alan = "grListeSiraNo", .Baslik = u"Sn."}},
         {&T::fTarih, {.Alan = "grListeTARIH", .Baslik = u"Tarih", .Tur = "Date", .Bicim = "dd/MM/yyyy"}},

@@ -46,7 +46,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace UretimFisi;
 
 namespace {
@@ -163,7 +163,7 @@ void SatirDialogaAktar(TStok_SatirEkle_Sanal& d, const TUretimSatiri& s) {
 } // namespace
 
 TUretim_Fisi::TUretim_Fisi(QWidget* Parent)
-    : TCariRaporCercevesi(
+    : TRaporCercevesi(
           EkranBasligi, UretimFisi::RaporAdi,
           TFrameKomutlari{fkYeni, fkKayit, fkSil, fkYazdir, fkEkle, fkCikar, fkDuzenle, fkDovizAl}, Parent) {
     setObjectName(QStringLiteral("Uretim_Fisi"));
@@ -650,7 +650,7 @@ TUretim_Fisi::TUretim_Fisi(QWidget* Parent)
 TUretim_Fisi::~TUretim_Fisi() = default;
 
 void TUretim_Fisi::showEvent(QShowEvent* e) {
-    TCariRaporCercevesi::showEvent(e);
+    TRaporCercevesi::showEvent(e);
     FirmaAyarlariniOku();
 }
 
@@ -1092,7 +1092,7 @@ void TUretim_Fisi::Goster() {
     Grid()->BeginUpdate();
     Temizle();
     for (size_t i = 0; i < fFis.Satirlar.size(); ++i)
-        SatiriYaz(TCariRaporCercevesi::SatirEkle());
+        SatiriYaz(TRaporCercevesi::SatirEkle());
     Grid()->EndUpdate();
     if (!fFis.Satirlar.empty())
         Grid()->SetFocusedRecordIndex(std::clamp(odak, 0, int(fFis.Satirlar.size()) - 1));

@@ -7,8 +7,8 @@
 //
 // Nothing of the firm-year is read while the screen is made: the document number, the default
 // integration and the report currency are read when the screen is first shown or used.
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/stock/belgeler/UretimFisi.h"
+#include "ui/framework/RaporCercevesi.h"
 
 #include <array>
 #include <optional>
@@ -28,7 +28,7 @@ namespace KodGirisi {
 class TvxKodEdit;
 }
 
-class TUretim_Fisi : public CariRaporEkranlari::TCariRaporCercevesi {
+class TUretim_Fisi : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
     explicit TUretim_Fisi(QWidget* Parent = nullptr);

@@ -8,9 +8,7 @@
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxTarihAraligi.h"
 
-#include <QFormLayout>
-
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 
 namespace {
 
@@ -20,17 +18,20 @@ const QString kFisBasligi = QStringLiteral("ÜRETİM FİŞ LİSTESİ"),
 } // namespace
 
 TUretimBelgeListesi::TUretimBelgeListesi(bool Recete, QWidget* Parent)
-    : TCariRaporCercevesi(Recete ? kReceteBasligi : kFisBasligi,
-                          Recete ? QStringLiteral("Üretim Reçete Listesi")
-                                 : QStringLiteral("Üretim Fiş Listesi"),
-                          TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent),
+    : TRaporCercevesi(Recete ? kReceteBasligi : kFisBasligi,
+                      Recete ? QStringLiteral("Üretim Reçete Listesi") : QStringLiteral("Üretim Fiş Listesi"),
+                      TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent),
       fRecete(Recete) {
     setObjectName(Recete ? QStringLiteral("Uretim_Recete_Liste") : QStringLiteral("Uretim_Fisi_Liste"));
-    aTarih = new MurvaExpress::TvxTarihAraligi(this);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aTarih->SetDonem(Recete ? MurvaExpress::tadTumKayitlar : MurvaExpress::tadCalisilanYil);
-    FiltreGrubu(QStringLiteral("Tarih Aralığı"))->addRow(aTarih);
     using T = TUretimBelgeListesi;
+    static constexpr TUyeKriteri<T> kKriterler[] = {
+        {&T::aTarih,
+         {.Grup = u"Tarih Aralığı", .EditorAdi = "aTarih"},
+         [](T& e) {
+             e.aTarih->SetDonem(e.fRecete ? MurvaExpress::tadTumKayitlar : MurvaExpress::tadCalisilanYil);
+         }},
+    };
+    KriterleriKur(*this, kKriterler);
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
         {&T::fSNo, {.Alan = "grListeSiraNo", .Baslik = u"S.n."}},
         {&T::fID, {.Alan = "grListeID", .Baslik = u"Kayıt No", .Tur = "Integer", .Gorunur = false}},

@@ -1,14 +1,14 @@
 #pragma once
 // "ÜRETİM FİŞ LİSTESİ" and "ÜRETİM REÇETE LİSTESİ": the production slips and the production recipes
 // of a period, newest first; a row opens its document on the screen of its kind.
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/stock/StokFisListesi.h"
+#include "ui/framework/RaporCercevesi.h"
 
 namespace MurvaExpress {
 class TvxTarihAraligi;
 }
 
-class TUretimBelgeListesi : public CariRaporEkranlari::TCariRaporCercevesi {
+class TUretimBelgeListesi : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
     // Recete: the recipe list (with the product's code and name), else the slip list.

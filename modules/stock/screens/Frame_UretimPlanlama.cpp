@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-using namespace CariRaporEkranlari;
+using namespace RaporCercevesi;
 using namespace UretimPlanlama;
 
 namespace {
@@ -27,7 +27,7 @@ QDoubleSpinBox* MiktarKutusu(QWidget* Sahip) {
 } // namespace
 
 TUretim_Planlama::TUretim_Planlama(QWidget* Parent)
-    : TCariRaporCercevesi(EkranBasligi, RaporAdi, TFrameKomutlari{fkYeni, fkYazdir}, Parent) {
+    : TRaporCercevesi(EkranBasligi, RaporAdi, TFrameKomutlari{fkYeni, fkYazdir}, Parent) {
     setObjectName(QStringLiteral("Uretim_Planlama"));
     QFormLayout* urun = FiltreGrubu(QStringLiteral("Üretilecek Ürün"));
     aUretilecekUrun = new TcxButtonEdit(this);

@@ -1,8 +1,8 @@
 #pragma once
 // "ÜRETİM PLANLAMA": for a planned quantity of a product made by one of its recipes, the materials
 // needed, their cost at current prices, the stock on hand and the shortage. Nothing is written.
-#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/stock/belgeler/UretimPlanlama.h"
+#include "ui/framework/RaporCercevesi.h"
 
 class TcxButtonEdit;
 class TcxTextEdit;
@@ -12,7 +12,7 @@ namespace MurvaExpress {
 class TvxDateEdit;
 }
 
-class TUretim_Planlama : public CariRaporEkranlari::TCariRaporCercevesi {
+class TUretim_Planlama : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
     explicit TUretim_Planlama(QWidget* Parent = nullptr);
