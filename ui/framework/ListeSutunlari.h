@@ -25,8 +25,8 @@ struct TListeSutunu {
     bool Altlik = false; // a footer cell even without a summary (the screen writes it)
     int Bant = -1;
     void (*Hazirla)(TcxGridColumn*) = nullptr; // lookups, display texts
-    int Etiket = 0; // the column's Tag: a free statement fetches it always (1) or never (3)
-    bool Duzenlenir = false;                   // typed into where the view edits; else read-only
+    int Etiket = 0;          // the column's Tag: a free statement fetches it always (1) or never (3)
+    bool Duzenlenir = false; // typed into where the view edits; else read-only
 };
 
 struct TSutunKurulumu {
