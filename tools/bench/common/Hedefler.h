@@ -27,6 +27,27 @@ public:
     bool atLeast(const std::string& name, double value, double limit) {
         return report(name, value, limit, value >= limit, ">=");
     }
+    // How the cost grows with the data: the cost at the larger size over the cost at the smaller (the
+    // medians of alternating rounds), against the data's own factor between the two sizes. A cost that
+    // grows no faster than its data stays within that factor; the margin is for the noise of a loaded
+    // machine. Printed as "<name>: <growth> for <factor>x the data (target <= <limit>)".
+    static constexpr double kGrowthMargin = 1.125; // 4x the data: at most 4.5x the cost
+    bool growsAtMost(const std::string& name, double smaller, double larger, double dataFactor) {
+        const double growth = smaller > 0 ? larger / smaller : 1e9;
+        const double limit = dataFactor * kGrowthMargin;
+        const bool ok = growth <= limit;
+        std::printf("%s: cost x%.2f for x%.2f the data (target <= %.2f) %s\n", name.c_str(), growth,
+                    dataFactor, limit, ok ? "ok" : "MISSED");
+        if (!ok) fMissed.push_back(name);
+        return ok;
+    }
+    // The program's own set-up (a database made and filled, a file written) failed: nothing is timed,
+    // the verdict says so; the program returns what this returns (1), its temporary folders removed.
+    int setupFailed(const std::string& what) {
+        std::printf("set-up: %s: MISSED\n", what.c_str());
+        fMissed.push_back("set-up: " + what);
+        return exitCode();
+    }
     // A check that has no figure (results that must agree, a run that must succeed).
     bool holds(const std::string& name, bool ok) {
         std::printf("%s: %s\n", name.c_str(), ok ? "ok" : "MISSED");
