@@ -29,12 +29,15 @@ public:
     }
     // How the cost grows with the data: the cost at the larger size over the cost at the smaller (the
     // medians of alternating rounds), against the data's own factor between the two sizes. A cost that
-    // grows no faster than its data stays within that factor; the margin is for the noise of a loaded
-    // machine. Printed as "<name>: <growth> for <factor>x the data (target <= <limit>)".
-    static constexpr double kGrowthMargin = 1.125; // 4x the data: at most 4.5x the cost
-    bool growsAtMost(const std::string& name, double smaller, double larger, double dataFactor) {
+    // grows no faster than its data stays within that factor times the margin, which is for the noise
+    // of a loaded machine and for a sort's n log n: 4x the data may cost at most 5x. A program that
+    // held a tighter target before keeps it (its own margin).
+    // Printed as "<name>: cost x<growth> for x<factor> the data (target <= <limit>) ok".
+    static constexpr double kGrowthMargin = 1.25;
+    bool growsAtMost(const std::string& name, double smaller, double larger, double dataFactor,
+                     double margin = kGrowthMargin) {
         const double growth = smaller > 0 ? larger / smaller : 1e9;
-        const double limit = dataFactor * kGrowthMargin;
+        const double limit = dataFactor * margin;
         const bool ok = growth <= limit;
         std::printf("%s: cost x%.2f for x%.2f the data (target <= %.2f) %s\n", name.c_str(), growth,
                     dataFactor, limit, ok ? "ok" : "MISSED");

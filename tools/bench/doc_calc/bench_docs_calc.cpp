@@ -142,7 +142,7 @@ int main() {
         21, 3, [&] { bin.TumSatirlariHesapla(grMiktar); }, [&] { dortBin.TumSatirlariHesapla(grMiktar); });
     rapor("every line of 1 000 recalculated and totalled / plain pass", tumBin, duz);
     rapor("every line recalculated, 4 000 / 1 000 lines", tumDortBin, tumBin);
-    hedef.growsAtMost("every line recalculated, 4 000 against 1 000 lines", tumBin, tumDortBin, 4.0);
+    hedef.growsAtMost("every line recalculated, 4 000 against 1 000 lines", tumBin, tumDortBin, 4.0, 1.125);
 
     int kurSirasi = 0;
     auto kurDegistir = [&](TFaturaHesabi& h) {
@@ -153,7 +153,7 @@ int main() {
         21, 3, [&] { kurDegistir(bin); }, [&] { kurDegistir(dortBin); });
     rapor("document rate changed, lines re-priced, 4 000 / 1 000 lines", kurDortBin, kurBin);
     hedef.growsAtMost("document rate changed, lines re-priced, 4 000 against 1 000 lines", kurBin, kurDortBin,
-                      4.0);
+                      4.0, 1.125);
 
     int tutar = 0;
     const auto [indirimBin, indirimDortBin] = olcIkili(
@@ -168,7 +168,7 @@ int main() {
         });
     rapor("document discount amount spread, 4 000 / 1 000 lines", indirimDortBin, indirimBin);
     hedef.growsAtMost("document discount amount spread, 4 000 against 1 000 lines", indirimBin, indirimDortBin,
-                      4.0);
+                      4.0, 1.125);
     std::printf("document rate change over 1 000 lines: %.1f us\n", kurBin * 1e6);
     std::printf("document discount amount spread over 1 000 lines: %.1f us\n", indirimBin * 1e6);
     return hedef.exitCode();
