@@ -228,8 +228,9 @@ int main(int argc, char** argv) {
                     borc += h.Tutar.Borc;
                 }
         });
-        const double c = Sure(
-            [&] { ceyrekSatir = int(HesapHareketleri::Hareketler(ceyrek, HesapHareketleri::htBanka, s).size()); });
+        const double c = Sure([&] {
+            ceyrekSatir = int(HesapHareketleri::Hareketler(ceyrek, HesapHareketleri::htBanka, s).size());
+        });
         if (i == 0) continue;
         secim.push_back(a);
         ekstre.push_back(b);

@@ -171,7 +171,8 @@ int main(int argc, char** argv) {
     std::printf("purchases, sales and payments report: %zu accounts in %.1f ms\n", satir, enIyiRapor);
     std::printf("hand-written grouped query:           %d groups in %.1f ms\n", grup, enIyiEl);
     bench::Targets targets;
-    targets.atMost("purchases, sales and payments report / hand-written grouped query (medians)", oran, kHedef);
+    targets.atMost("purchases, sales and payments report / hand-written grouped query (medians)", oran,
+                   kHedef);
     db.Close();
     return targets.exitCode();
 }

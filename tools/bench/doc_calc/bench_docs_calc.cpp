@@ -167,8 +167,8 @@ int main() {
             dortBin.GenelIndirimTutariDegisti();
         });
     rapor("document discount amount spread, 4 000 / 1 000 lines", indirimDortBin, indirimBin);
-    hedef.growsAtMost("document discount amount spread, 4 000 against 1 000 lines", indirimBin, indirimDortBin,
-                      4.0, 1.125);
+    hedef.growsAtMost("document discount amount spread, 4 000 against 1 000 lines", indirimBin,
+                      indirimDortBin, 4.0, 1.125);
     std::printf("document rate change over 1 000 lines: %.1f us\n", kurBin * 1e6);
     std::printf("document discount amount spread over 1 000 lines: %.1f us\n", indirimBin * 1e6);
     return hedef.exitCode();

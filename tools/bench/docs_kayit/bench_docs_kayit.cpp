@@ -129,8 +129,8 @@ bool VeritabaniOlustur(const QString& Yol) {
     tasarim.KarakterSeti = QStringLiteral("WIN1254");
     tasarim.Siralama = QStringLiteral("PXW_TURK");
     tasarim.BooleanTipi = btString;
-    const bool ok = tasarim.Tablolar().CreateDataBase(Yol, true, 1, true, false, false, QStringLiteral("SYSDBA"),
-                                                      bench::adminPassword());
+    const bool ok = tasarim.Tablolar().CreateDataBase(Yol, true, 1, true, false, false,
+                                                      QStringLiteral("SYSDBA"), bench::adminPassword());
     tasarim.SetDefaultDatabase(nullptr);
     return ok;
 }

@@ -138,8 +138,8 @@ void GruplamaOlc(bench::Targets& targets) {
         std::printf("bench_grid 16x the rows: sort %.1fx, group %.1fx the time\n", cok.Sirala / az.Sirala,
                     cok.Grupla / az.Grupla);
         targets.atMost("grouping 400 000 rows / sorting them", cok.Grupla / cok.Sirala, 2.0);
-        targets.atMost("grouping 16x the rows / 25 000 rows (sorting inside: n log n)", cok.Grupla / az.Grupla,
-                       20.0);
+        targets.atMost("grouping 16x the rows / 25 000 rows (sorting inside: n log n)",
+                       cok.Grupla / az.Grupla, 20.0);
     }
 }
 
@@ -189,8 +189,8 @@ int main(int argc, char** argv) {
     // Medians of the alternating rounds.
     const double plain = bench::median(plains), grid = bench::median(grids);
     std::printf(
-        "bench_grid open+paint+scroll: %d rows, QTableView %.0f ms, grid %.0f ms, ratio %.3f (medians)\n", kRows,
-        plain, grid, grid / plain);
+        "bench_grid open+paint+scroll: %d rows, QTableView %.0f ms, grid %.0f ms, ratio %.3f (medians)\n",
+        kRows, plain, grid, grid / plain);
     targets.atMost("grid open+paint+scroll / QTableView", grid / plain, 1.2);
 
     // ---- 2. one find-panel keystroke over 100 000 rows
@@ -261,9 +261,8 @@ int main(int argc, char** argv) {
             view.Site()->scrollToBottom();
             (void)view.grab();
             const size_t with = heapInUse() - start;
-            std::printf(
-                "bench_grid memory: %d rows, data set %.1f MB, with grid %.1f MB, ratio %.3f\n",
-                kRows, double(alone) / 1e6, double(with) / 1e6, double(with) / double(alone));
+            std::printf("bench_grid memory: %d rows, data set %.1f MB, with grid %.1f MB, ratio %.3f\n",
+                        kRows, double(alone) / 1e6, double(with) / 1e6, double(with) / double(alone));
             targets.atMost("memory: data set with grid / data set alone", double(with) / double(alone), 1.1);
         }
         ds.Close();

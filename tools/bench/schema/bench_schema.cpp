@@ -86,9 +86,9 @@ int main(int argc, char** argv) {
         return targets.setupFailed("the first CreateDataBase (nothing to time an up-to-date check on)");
     }
     // Warm both paths once.
-    if (okuVeKapat(yol) <= 0 || !tasarim.Tablolar().CreateDataBase(yol, true, 1, true, false, false,
-                                                                    QStringLiteral("SYSDBA"),
-                                                                    bench::adminPassword())) {
+    if (okuVeKapat(yol) <= 0 ||
+        !tasarim.Tablolar().CreateDataBase(yol, true, 1, true, false, false, QStringLiteral("SYSDBA"),
+                                           bench::adminPassword())) {
         tasarim.SetDefaultDatabase(nullptr);
         return targets.setupFailed("the version row read or the second CreateDataBase");
     }

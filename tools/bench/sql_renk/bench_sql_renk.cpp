@@ -118,11 +118,12 @@ int main(int argc, char** argv) {
     const Olcum duz = duzler.Ortanca(), renkli = renkliler.Ortanca(), renkliKucuk = renkliKucukler.Ortanca();
     const double yukleme = renkli.Yukleme / duz.Yukleme, tus = renkli.Tus / renkliKucuk.Tus;
     std::printf(
-        "bench_sql_renk load (medians): %d lines, plain editor %.0f ms, coloured %.0f ms, ratio %.2f\n", kBuyuk,
-        duz.Yukleme, renkli.Yukleme, yukleme);
-    std::printf("bench_sql_renk keystroke (medians): coloured, %d lines %.3f ms, %d lines %.3f ms, ratio %.2f; "
-                "plain editor %.3f ms\n",
-                kBuyuk, renkli.Tus, kKucuk, renkliKucuk.Tus, tus, duz.Tus);
+        "bench_sql_renk load (medians): %d lines, plain editor %.0f ms, coloured %.0f ms, ratio %.2f\n",
+        kBuyuk, duz.Yukleme, renkli.Yukleme, yukleme);
+    std::printf(
+        "bench_sql_renk keystroke (medians): coloured, %d lines %.3f ms, %d lines %.3f ms, ratio %.2f; "
+        "plain editor %.3f ms\n",
+        kBuyuk, renkli.Tus, kKucuk, renkliKucuk.Tus, tus, duz.Tus);
     bench::Targets targets;
     targets.atMost("load: coloured / plain editor", yukleme, 4.0);
     targets.atMost("keystroke: coloured, large script / small script", tus, 2.0);

@@ -135,9 +135,10 @@ int main(int argc, char** argv) {
         ayni = ayni && std::abs(r.KalanMiktar - kalan.value(r.StokKodu)) < 1e-6;
         fiyatli += r.BirimFiyat > 0;
     }
-    std::printf("  count list %.0f ms, grouped select %.0f ms; on %d movements the count list %.0f ms (medians "
-                "of %d alternating rounds)\n",
-                bench::median(liste), bench::median(el), kHareket / 4, bench::median(ceyrekListe), kTur);
+    std::printf(
+        "  count list %.0f ms, grouped select %.0f ms; on %d movements the count list %.0f ms (medians "
+        "of %d alternating rounds)\n",
+        bench::median(liste), bench::median(el), kHareket / 4, bench::median(ceyrekListe), kTur);
     hedef.holds("the list's book quantities are the grouped select's", ayni);
     hedef.holds("every stock has a last purchase price", fiyatli == kKart);
     hedef.atMost("count list / grouped book quantities", bench::median(liste) / bench::median(el), 1.5);
