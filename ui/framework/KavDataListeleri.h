@@ -25,8 +25,8 @@ namespace KavData {
 
 // The picture lists of the pickers; the currency pictures are filled the first time a currency list
 // is, the bank pictures by the filler the bank wing sets (the first time a bank or account-kind list
-// is), so that none is drawn before the start window's first paint. Only the order of the pictures is fixed (a kind's
-// picture is at its number).
+// is), so that none is drawn before the start window's first paint. Only the order of the pictures is fixed
+// (a kind's picture is at its number).
 struct TResimler {
     QList<QIcon> Image16Donusum;          // document kinds; 15: the caller's first item
     QList<QIcon> ImageParalar16;          // currency flags
