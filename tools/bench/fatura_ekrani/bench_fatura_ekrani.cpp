@@ -24,7 +24,7 @@
 namespace {
 
 constexpr int kSatir = 1000;
-constexpr int kTur = 9;
+constexpr int kTur = 21;
 
 // No settings: every numbered setting reads as empty.
 class TBosAyarlar : public ProgramAyarlari::TAyarKaynagi {
