@@ -96,7 +96,8 @@ void Doldur(fb::Database& Db, int Adet) {
     tr.Commit();
 }
 
-// The same rows, hand-written: the last movement per cheque as of the date, the state by a CASE.
+// The same rows, hand-written: the last movement per cheque as of the date (one ordered pass over the
+// movements), the state by a CASE.
 int ElleYazilan(fb::Database& Db, TDateTime Tarih) {
     fb::Transaction tr(&Db);
     tr.TRParams = fb::Transaction::ReadParams();
@@ -106,17 +107,15 @@ int ElleYazilan(fb::Database& Db, TDateTime Tarih) {
         "SELECT K.ID, K.BELGE_NO, K.KESIDECI, K.TARIH_ILK_ISLEM, K.TARIH_SON_ISLEM, K.VADESI, K.BANKA, "
         "K.SUBE, "
         "K.KESIDE_YERI, K.CIRO_EDEN, K.HESAP_NO, K.DOVIZ_CINSI, K.ORJINAL_BELGE, K.DOVIZ_TUTAR, K.TUTAR, "
-        "K.NOTLAR, S.TARIH, S.ISLEM_ID, CASE (SELECT MAX(I3.ISLEM_KODU) FROM ISLEMLER I3 WHERE "
-        "I3.KAMBIYO_ID = S.KAMBIYO_ID AND I3.ISLEM_ID = S.ISLEM_ID AND I3.TARIH = S.TARIH) "
+        "K.NOTLAR, S.TARIH, S.ISLEM_ID, CASE S.ISLEM_KODU "
         "WHEN 25 THEN 'Portföyde' WHEN 26 THEN 'Ciro Edildi' WHEN 28 THEN 'Tahsil Edildi' "
         "WHEN 29 THEN 'Karşılıksız' WHEN 30 THEN IIF(L.KOD = '0', 'Tahsilde', IIF(L.KOD = '1', "
         "'Teminatta', 'Belirsiz')) ELSE 'Belirsiz' END, "
         "B.RUMUZ, C1.UNVANI, C2.UNVANI, KS.KASA_ADI "
-        "FROM (SELECT M.KAMBIYO_ID, M.TARIH, (SELECT MAX(I2.ISLEM_ID) FROM ISLEMLER I2 WHERE "
-        "I2.KAMBIYO_ID = M.KAMBIYO_ID AND I2.TARIH = M.TARIH) AS ISLEM_ID FROM (SELECT I.KAMBIYO_ID, "
-        "MAX(I.TARIH) AS TARIH FROM ISLEMLER I JOIN KAMBIYO K0 ON K0.ID = I.KAMBIYO_ID WHERE I.TARIH <= ? "
-        "AND K0.KAMBIYO_TURU = 0 GROUP BY I.KAMBIYO_ID) M) S "
-        "JOIN KAMBIYO K ON K.ID = S.KAMBIYO_ID "
+        "FROM (SELECT I.KAMBIYO_ID, I.TARIH, I.ISLEM_ID, I.ISLEM_KODU, ROW_NUMBER() OVER (PARTITION BY "
+        "I.KAMBIYO_ID ORDER BY I.TARIH DESC, I.ISLEM_ID DESC, I.ISLEM_KODU DESC) AS SIRA FROM ISLEMLER I "
+        "JOIN KAMBIYO K0 ON K0.ID = I.KAMBIYO_ID WHERE I.TARIH <= ? AND K0.KAMBIYO_TURU = 0) S "
+        "JOIN KAMBIYO K ON K.ID = S.KAMBIYO_ID AND S.SIRA = 1 "
         "LEFT JOIN ISLEMLISTE L ON L.ISLEM_ID = S.ISLEM_ID "
         "LEFT JOIN BANKALAR B ON B.KODU = K.BANKA_KOD "
         "LEFT JOIN CARI C1 ON C1.KODU = K.CARI_KOD "
