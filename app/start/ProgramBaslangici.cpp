@@ -110,14 +110,35 @@ QTranslator* QtCevirileriniYukle() {
     return t;
 }
 
-TYaziTipiHazirligi::TYaziTipiHazirligi() : fIs([] { FcInit(); }) {}
+TYaziTipiHazirligi::TYaziTipiHazirligi()
+    : fIs([this] {
+          {
+              std::lock_guard<std::mutex> k(fKilit);
+              if (fAlindi) return;
+              fAlindi = true;
+          }
+          FcInit();
+          std::lock_guard<std::mutex> k(fKilit);
+          fBitti = true;
+          fOkundu.notify_all();
+      }) {}
 
 TYaziTipiHazirligi::~TYaziTipiHazirligi() {
     Bekle();
+    if (fIs.joinable()) fIs.join();
 }
 
 void TYaziTipiHazirligi::Bekle() {
-    if (fIs.joinable()) fIs.join();
+    std::unique_lock<std::mutex> k(fKilit);
+    if (!fAlindi) {
+        fAlindi = true;
+        k.unlock();
+        FcInit();
+        k.lock();
+        fBitti = true;
+        return;
+    }
+    fOkundu.wait(k, [this] { return fBitti; });
 }
 
 void SinyalleKapanisiKur() {

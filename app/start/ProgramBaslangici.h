@@ -2,7 +2,9 @@
 // What the program start decides before the first window: the screen scaling from the session
 // settings and the application title from the program's version.
 #include <QString>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 class QTranslator;
@@ -44,7 +46,9 @@ QTranslator* QtCevirileriniYukle();
 // The system's font configuration (fontconfig's files, read by the first text laid out) is read on a
 // thread of its own from the program's start, while the application and the modules are made; the
 // start window's first text then finds it read. Bekle() before the first text: a text laid out while
-// it is still reading would read the configuration a second time.
+// it is still reading would read the configuration a second time. When the thread has not begun
+// reading by then (a busy machine gives it no processor), Bekle() reads it itself at once and the
+// thread, once it runs, has nothing left to do.
 class TYaziTipiHazirligi {
 public:
     TYaziTipiHazirligi();
@@ -54,6 +58,10 @@ public:
     void Bekle();
 
 private:
+    std::mutex fKilit;
+    std::condition_variable fOkundu;
+    bool fAlindi = false; // the reading is taken (by the thread or by Bekle)
+    bool fBitti = false;
     std::thread fIs;
 };
 

@@ -172,7 +172,8 @@ TSplash::TSplash(const TSplashOrtami& Ortam, QWidget* parent)
     fAltCubuk->hide();
 
     fIletisimPortuAcik = OturumAyarlari::IletisimPortuOku(*fOrtam.Ayarlar);
-    Ilerleme();
+    // The progress page's place is current until loading is done; the page itself is built by the
+    // first progress text (the start shows the login page before its first paint).
     fSayfalar->setCurrentIndex(spIlerlemeDurumu);
     resize(Olcek::Olcekle(441), Olcek::Olcekle(458));
 }

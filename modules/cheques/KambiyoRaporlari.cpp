@@ -178,9 +178,7 @@ namespace {
 constexpr const char* kDurumSutunlari =
     "K.ID, K.BELGE_NO, K.KESIDECI, K.TARIH_ILK_ISLEM, K.TARIH_SON_ISLEM, K.VADESI, K.BANKA, K.SUBE, "
     "K.KESIDE_YERI, K.CIRO_EDEN, K.HESAP_NO, K.DOVIZ_CINSI, K.ORJINAL_BELGE, K.DOVIZ_TUTAR, K.TUTAR, "
-    "K.NOTLAR, S.TARIH, S.ISLEM_ID, "
-    "(SELECT MAX(I3.ISLEM_KODU) FROM ISLEMLER I3 WHERE I3.KAMBIYO_ID = S.KAMBIYO_ID "
-    "AND I3.ISLEM_ID = S.ISLEM_ID AND I3.TARIH = S.TARIH), "
+    "K.NOTLAR, S.TARIH, S.ISLEM_ID, S.ISLEM_KODU, "
     "L.KOD, B.RUMUZ, C1.UNVANI, C2.UNVANI, KS.KASA_ADI";
 
 } // namespace
@@ -199,14 +197,17 @@ TSecimSorgusu DurumRaporuSorgusu(const TDurumKriteri& K) {
         k << QStringLiteral("K0.VADESI <= :pTarih2");
         r.Parametreler << qMakePair(QStringLiteral("pTarih2"), QVariant(K.Vade2.toQDate()));
     }
+    // Each paper's last movement up to the date (its latest day, of that day the latest document, of
+    // that document's rows the highest kind) in one ordered pass over the movements: a grouped derived
+    // table joined to the papers was grouped again for every paper, and looking the day's document and
+    // kind up per paper grew with the movements of all papers.
     r.Sql = QStringLiteral("SELECT ") + QString::fromLatin1(kDurumSutunlari) +
-            QStringLiteral(" FROM (SELECT M.KAMBIYO_ID, M.TARIH, (SELECT MAX(I2.ISLEM_ID) FROM ISLEMLER I2 "
-                           "WHERE I2.KAMBIYO_ID = M.KAMBIYO_ID AND I2.TARIH = M.TARIH) AS ISLEM_ID "
-                           "FROM (SELECT I.KAMBIYO_ID, MAX(I.TARIH) AS TARIH FROM ISLEMLER I "
-                           "JOIN KAMBIYO K0 ON K0.ID = I.KAMBIYO_ID WHERE ") +
+            QStringLiteral(" FROM (SELECT I.KAMBIYO_ID, I.TARIH, I.ISLEM_ID, I.ISLEM_KODU, ROW_NUMBER() OVER "
+                           "(PARTITION BY I.KAMBIYO_ID ORDER BY I.TARIH DESC, I.ISLEM_ID DESC, I.ISLEM_KODU "
+                           "DESC) AS SIRA FROM ISLEMLER I JOIN KAMBIYO K0 ON K0.ID = I.KAMBIYO_ID WHERE ") +
             k.join(QStringLiteral(" AND ")) +
-            QStringLiteral(" GROUP BY I.KAMBIYO_ID) M) S "
-                           "JOIN KAMBIYO K ON K.ID = S.KAMBIYO_ID "
+            QStringLiteral(") S "
+                           "JOIN KAMBIYO K ON K.ID = S.KAMBIYO_ID AND S.SIRA = 1 "
                            "LEFT JOIN ISLEMLISTE L ON L.ISLEM_ID = S.ISLEM_ID "
                            "LEFT JOIN BANKALAR B ON B.KODU = K.BANKA_KOD "
                            "LEFT JOIN CARI C1 ON C1.KODU = K.CARI_KOD "

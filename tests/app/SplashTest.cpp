@@ -85,7 +85,7 @@ TEST(Splash, SayfalarIlkGosterildigindeKurulur) {
     TSplash& s = o.Ac();
     QApplication::processEvents();
     EXPECT_TRUE(s.findChild<TSplashOturumSayfasi*>());
-    EXPECT_TRUE(s.findChild<TSplashIlerlemeSayfasi*>());
+    EXPECT_EQ(s.findChild<TSplashIlerlemeSayfasi*>(), nullptr) << "built by the first progress text";
     EXPECT_EQ(s.findChild<TSplashAyarlarSayfasi*>(), nullptr);
     EXPECT_EQ(s.findChild<TSplashFirmaSayfasi*>(), nullptr);
     EXPECT_EQ(s.findChild<TSplashYedeklemeSayfasi*>(), nullptr);
@@ -121,6 +121,18 @@ TEST(Splash, SayfalarIlkGosterildigindeKurulur) {
     s.SayfaGoster(TSplash::spOturum);
     s.SayfaGoster(TSplash::spIsletimSistemi);
     EXPECT_EQ(s.findChildren<TSplashSistemSayfasi*>().size(), 1) << "built once";
+
+    // A progress text builds the progress page in its place and shows there.
+    s.SayfaGoster(TSplash::spIlerlemeDurumu);
+    s.Durum(QStringLiteral("Veritabanı güncelleniyor: STOK (1/3)"));
+    auto* ilerleme = s.findChild<TSplashIlerlemeSayfasi*>();
+    ASSERT_TRUE(ilerleme);
+    EXPECT_EQ(yigin->indexOf(ilerleme), int(TSplash::spIlerlemeDurumu));
+    EXPECT_EQ(yigin->currentWidget(), ilerleme);
+    EXPECT_EQ(s.lblDurum()->text(), QStringLiteral("Veritabanı güncelleniyor: STOK (1/3)"));
+    EXPECT_TRUE(s.lblDurum()->isVisible());
+    EXPECT_EQ(yigin->count(), 7);
+    s.SayfaGoster(TSplash::spOturum);
 
     s.close();
     EXPECT_EQ(s.findChild<TSplashSunucuSayfasi*>(), nullptr);

@@ -28,6 +28,19 @@ TResimler& Resimler() {
 }
 
 namespace {
+void (*gBankaResimleriDoldurucusu)() = nullptr;
+}
+
+void BankaResimleriDoldurucusuAyarla(void (*Doldur)()) {
+    gBankaResimleriDoldurucusu = Doldur;
+}
+
+void BankaResimleriniDoldur() {
+    if (gBankaResimleriDoldurucusu && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        gBankaResimleriDoldurucusu();
+}
+
+namespace {
 
 const std::array<const char*, 14> BelgeTurleri = {"Teklif",
                                                   "Sipariş",
@@ -345,6 +358,7 @@ void DovizCinsiKutusuDoldur(TcxImageComboBox* Kutu, bool TanimsizEkle) {
 }
 
 void BankaHesapTuruListesiDoldur(TcxImageComboBoxProperties* P, bool TumuEkle) {
+    BankaResimleriniDoldur();
     Doldur(P, Resimler().img_BankaHesapTurleri16, [&] {
         if (TumuEkle) P->Add(QStringLiteral("Tümü"), -1, 7);
         for (int i = 0; !BankaHesapTuruMetni(i).isEmpty(); ++i)
@@ -367,6 +381,7 @@ void BelgeParaTuruKutusuDoldur(TcxImageComboBox* Kutu) {
 }
 
 void BankaListesiDoldur(TcxImageComboBoxProperties* P) {
+    BankaResimleriniDoldur();
     Doldur(P, Resimler().imgBanka16, [&] {
         for (int i = 0; i < FirmaTohumlari::BankaImageAdedi(); ++i)
             P->Add(FirmaTohumlari::BankaAdi(i), FirmaTohumlari::BankaAdi(i), i);

@@ -23,9 +23,10 @@ class Database;
 
 namespace KavData {
 
-// The picture lists of the pickers; the wings fill theirs at start-up, the currency pictures are
-// filled the first time a currency list is. Only the order of the pictures is fixed (a kind's
-// picture is at its number).
+// The picture lists of the pickers; the currency pictures are filled the first time a currency list
+// is, the bank pictures by the filler the bank wing sets (the first time a bank or account-kind list
+// is), so that none is drawn before the start window's first paint. Only the order of the pictures is fixed
+// (a kind's picture is at its number).
 struct TResimler {
     QList<QIcon> Image16Donusum;          // document kinds; 15: the caller's first item
     QList<QIcon> ImageParalar16;          // currency flags
@@ -34,6 +35,9 @@ struct TResimler {
     QList<QIcon> imgBanka16; // bank logos, in the order of the bank list
 };
 TResimler& Resimler();
+// What fills the bank logos and the account-kind pictures; called before either list is read.
+void BankaResimleriDoldurucusuAyarla(void (*Doldur)());
+void BankaResimleriniDoldur();
 
 // The flags of the firm's languages (the shared module's language table), by their picture
 // number: 0 Germany, 1 France, 2 the United Kingdom; 16 × 11, drawn in code. Null for any other.

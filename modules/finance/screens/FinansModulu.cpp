@@ -27,6 +27,7 @@
 #include "modules/finance/screens/Frame_TaksitTahsilati.h"
 #include "modules/finance/screens/Frame_VergiBenzeriOdeme.h"
 #include "ui/framework/AnaPencereArayuzu.h"
+#include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/KomutIsleyicileri.h"
 #include "ui/framework/ModulKaydi.h"
@@ -204,8 +205,9 @@ void FinansModulunuKaydet() {
     // The bank-account statement and list opened by "Banka &Hareketleri" and "Banka Hesap &Listesi".
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBanka_Hareketler>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBanka_Liste>());
-    // The bank logos and account-kind pictures of the pickers and lists (pictures need the GUI).
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) BankaResimleri::ResimleriDoldur();
+    // The bank logos and account-kind pictures of the pickers and lists, drawn when a list first asks
+    // for them (drawing their letters would read the fonts before the start window's first paint).
+    KavData::BankaResimleriDoldurucusuAyarla(&BankaResimleri::ResimleriDoldur);
     // The cash-box statement opened by "Kasa &Hareketleri" and the cash list's details.
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TKasa_Hareketleri>());
     // The opening balances of the bank accounts and of the cash boxes.

@@ -5,8 +5,10 @@
 //   carried-forward sum and one indexed select of the same rows, every column read: <= 1.3x;
 // - the list of the 100 bank accounts with their balances at 30 June against one grouped select of
 //   the same balances: <= 1.3x.
+// - the statement on a firm-year of a quarter of the movements beside it: its cost grows no faster
+//   than its rows (the shared growth target).
 // "bench_banka 10" runs on a tenth of the rows, for a quick look; "bench_banka 1|10 folder" keeps the
-// filled database in the folder for the next run (filled with the same size).
+// filled databases in the folder for the next run (filled with the same size).
 #include "modules/finance/BankaHesapListesi.h"
 #include "modules/finance/HesapHareketleri.h"
 #include "platform/firebird/Database.h"
@@ -182,23 +184,29 @@ int main(int argc, char** argv) {
     // A folder given keeps the filled database for the next run.
     const QString yol =
         (argc > 2 ? QString::fromLocal8Bit(argv[2]) : klasor.path()) + QStringLiteral("/BANKA.FDB");
-    const bool dolu = QFileInfo::exists(yol);
-    if (!dolu && !bench::FirmaYiliOlustur(yol)) {
-        std::fprintf(stderr, "firm-year database could not be created\n");
-        return 1;
+    // For the growth, a firm-year of a quarter of the movements beside it (kept with it).
+    const QString ceyrekYol =
+        (argc > 2 ? QString::fromLocal8Bit(argv[2]) : klasor.path()) + QStringLiteral("/BANKA4.FDB");
+    bench::Targets hedef;
+    const bool dolu = QFileInfo::exists(yol), ceyrekDolu = QFileInfo::exists(ceyrekYol);
+    if ((!dolu && !bench::FirmaYiliOlustur(yol)) || (!ceyrekDolu && !bench::FirmaYiliOlustur(ceyrekYol)))
+        return hedef.setupFailed("creating the firm-year databases");
+    fb::Database db, ceyrek;
+    for (fb::Database* d : {&db, &ceyrek}) {
+        d->DBName = d == &db ? yol : ceyrekYol;
+        d->UserName = QStringLiteral("SYSDBA");
+        d->Password = bench::adminPassword();
+        d->Open();
     }
-    fb::Database db;
-    db.DBName = yol;
-    db.UserName = QStringLiteral("SYSDBA");
-    db.Password = bench::adminPassword();
-    db.Open();
     const int hareket = 1000000 / gBolen;
     if (!dolu)
         std::printf("  %d movements written in %.0f ms\n", hareket, Sure([&] { Doldur(db, hareket); }));
-    bench::Targets hedef;
+    if (!ceyrekDolu)
+        std::printf("  %d movements written in %.0f ms\n", hareket / 4,
+                    Sure([&] { Doldur(ceyrek, hareket / 4); }));
 
     // The statement of the first account against the carried-forward sum and one indexed select.
-    std::vector<double> ekstre, secim;
+    std::vector<double> ekstre, secim, ceyrekEkstre;
     HesapHareketleri::TSecim s;
     s.Kod = QStringLiteral("B000");
     s.Tarih1 = kBas;
@@ -206,6 +214,7 @@ int main(int argc, char** argv) {
     int satir = 0;
     Currency borc;
     TOzet el;
+    int ceyrekSatir = 0;
     for (int i = 0; i < kTur + 1; ++i) { // the first round warms the cache and is not counted
         const double a = Sure([&] { el = IndeksliSecim(db); });
         const double b = Sure([&] {
@@ -219,14 +228,21 @@ int main(int argc, char** argv) {
                     borc += h.Tutar.Borc;
                 }
         });
+        const double c = Sure([&] {
+            ceyrekSatir = int(HesapHareketleri::Hareketler(ceyrek, HesapHareketleri::htBanka, s).size());
+        });
         if (i == 0) continue;
         secim.push_back(a);
         ekstre.push_back(b);
+        ceyrekEkstre.push_back(c);
     }
-    std::printf("  statement %.0f ms for %d rows, indexed select %.0f ms for %d rows\n",
-                bench::median(ekstre), satir, bench::median(secim), el.Satir);
+    std::printf("  statement %.0f ms for %d rows, indexed select %.0f ms for %d rows; on a quarter of the "
+                "movements the statement %.0f ms for %d rows (medians)\n",
+                bench::median(ekstre), satir, bench::median(secim), el.Satir, bench::median(ceyrekEkstre),
+                ceyrekSatir);
     hedef.holds("statement rows and debits equal the select's", satir == el.Satir && borc == el.Borc);
     hedef.atMost("statement / indexed select", bench::median(ekstre) / bench::median(secim), 1.3);
+    hedef.growsAtMost("statement, 4x the movements", bench::median(ceyrekEkstre), bench::median(ekstre), 4.0);
 
     // The account list with balances at a date against one grouped select.
     std::vector<double> liste, grup;
@@ -256,5 +272,6 @@ int main(int argc, char** argv) {
                 hesapListe == hesapGrup && toplamListe == toplamGrup);
     hedef.atMost("account list / grouped select", bench::median(liste) / bench::median(grup), 1.3);
     db.Close();
+    ceyrek.Close();
     return hedef.exitCode();
 }

@@ -2,6 +2,8 @@
 // of other accounts), shown from 2020 with its carried-forward row and running balances, against
 // one indexed select of the same rows with the balance summed in the client; and the card's risk
 // figures against the same sums, one hand-written query each. Alternating rounds, medians of each.
+// Beside them the statement of an account with a quarter of the movements over the same years: the
+// statement's cost grows no faster than the account's rows (the shared growth target).
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
@@ -31,6 +33,8 @@ namespace {
 
 constexpr int kHareket = 100000;
 const QString kKod = QStringLiteral("BNC-001");
+// For the growth: an account with a quarter of the movements over the same years.
+const QString kCeyrekKod = QStringLiteral("CYR-001");
 
 class TAyarlar : public ProgramAyarlari::TAyarKaynagi {
 public:
@@ -48,6 +52,7 @@ void Doldur(fb::Database& Db) {
     tr.TRParams = fb::Transaction::WriteParams();
     tr.StartTransaction();
     Db.ExecuteImmediate(QStringLiteral("INSERT INTO CARI (KODU, UNVANI) VALUES ('BNC-001', 'ÖLÇÜ')"), &tr);
+    Db.ExecuteImmediate(QStringLiteral("INSERT INTO CARI (KODU, UNVANI) VALUES ('CYR-001', 'ÇEYREK')"), &tr);
     fb::Statement q(&Db, &tr);
     q.SetSQL(
         QStringLiteral("INSERT INTO ISLEMLER (ID, ISLEM_ID, TABLO_KODU, ISLEM_KODU, TARIH, VADE, BELGE_NO, "
@@ -55,11 +60,12 @@ void Doldur(fb::Database& Db) {
                        "ORJINAL_DOVIZ) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, 0, 0, 'hareket', 0, 0)"));
     const double bas = Gun(2015, 1, 1).value, gun = Gun(2024, 12, 31).value - bas;
     int id = 1;
-    for (int hesap = 0; hesap < 2; ++hesap) {
-        const QString kod = hesap == 0 ? kKod : QStringLiteral("BASKA-001");
-        for (int i = 0; i < kHareket; ++i, ++id) {
+    for (int hesap = 0; hesap < 3; ++hesap) {
+        const QString kod = hesap == 0 ? kKod : hesap == 1 ? QStringLiteral("BASKA-001") : kCeyrekKod;
+        const int adet = hesap == 2 ? kHareket / 4 : kHareket;
+        for (int i = 0; i < adet; ++i, ++id) {
             const bool borc = i % 3 != 2;
-            const TDateTime t(bas + std::floor(gun * i / kHareket));
+            const TDateTime t(bas + std::floor(gun * i / adet));
             q.Params(0)->SetAsInteger(id);
             q.Params(1)->SetAsInteger(id);
             q.Params(2)->SetAsInteger(borc ? 13 : 52);
@@ -281,8 +287,8 @@ int main(int argc, char** argv) {
     db.UserName = QStringLiteral("SYSDBA");
     db.Password = bench::adminPassword();
     db.Open();
-    std::printf("filling %d movements of the account and %d of another over 2015-2024 ...\n", kHareket,
-                kHareket);
+    std::printf("filling %d movements of the account, %d of another and %d of a third over 2015-2024 ...\n",
+                kHareket, kHareket, kHareket / 4);
     std::fflush(stdout);
     Doldur(db);
 
@@ -308,8 +314,11 @@ int main(int argc, char** argv) {
         f.Tarih1 = Gun(2020, 1, 1);
         size_t satir = 0;
         int adet = 0;
-        std::vector<double> bizimler, eller;
+        std::vector<double> bizimler, eller, ceyrekler;
         double b1 = 0, b2 = 0;
+        CariEkstresi::TEkstreFiltresi fc = f;
+        fc.CariKodu = kCeyrekKod;
+        size_t ceyrekSatir = 0;
         for (int i = 0; i <= turlar; ++i) {
             const double a = Olc([&] {
                 const CariEkstresi::TEkstre e = CariEkstresi::EkstreHazirla(db, f);
@@ -317,11 +326,14 @@ int main(int argc, char** argv) {
                 b1 = e.Satirlar.back().Bakiye.toDouble();
             });
             const double b = Olc([&] { b2 = ElIleEkstre(db, f.Tarih1, &adet, true); });
+            const double c = Olc([&] { ceyrekSatir = CariEkstresi::EkstreHazirla(db, fc).Satirlar.size(); });
             if (i == 0) continue; // warm-up
             bizimler.push_back(a);
             eller.push_back(b);
+            ceyrekler.push_back(c);
         }
-        const double bizim = bench::median(bizimler), el = bench::median(eller);
+        const double bizim = bench::median(bizimler), el = bench::median(eller),
+                     ceyrek = bench::median(ceyrekler);
         // What the parts cost: the carried-forward sums alone, and the select reading the amounts only.
         double devir = 1e300, okuma = 1e300;
         for (int i = 0; i < turlar; ++i) {
@@ -342,6 +354,9 @@ int main(int argc, char** argv) {
         std::printf("  closing balance %.2f, by hand %.2f\n", b1, b2);
         targets.holds("statement and hand-written side end on the same balance", std::abs(b1 - b2) < 0.005);
         targets.atMost("statement / carried-forward sum and select by hand", bizim / el, 1.30);
+        std::printf("statement of an account with a quarter of the movements: %zu rows in %.1f ms (median)\n",
+                    ceyrekSatir, ceyrek);
+        targets.growsAtMost("statement, 4x the account's movements", ceyrek, bizim, 4.0);
     }
     // The risk figures.
     {

@@ -1,7 +1,7 @@
 // The statement screen of an account with 100 000 movements over ten years (2015-2024, among as
 // many rows of another account), prepared from 2020 as the user does (the carried-forward row, the
 // movements in the grid, the running balances and footers, the side views), against the engine
-// alone preparing the same statement. Alternating rounds, best of each.
+// alone preparing the same statement. Alternating rounds, medians of each.
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
@@ -185,9 +185,10 @@ int main(int argc, char** argv) {
     std::printf("statement from 2020: %zu rows by the engine, %d shown by the screen\n", satir, gosterilen);
     std::printf("  engine alone (EkstreHazirla)      %8.1f ms\n", enIyiMotor);
     std::printf("  statement screen opened           %8.1f ms\n", enIyiEkran);
-    std::printf("  ratio %.2f (target <= 1.30) %s\n", oran, oran <= 1.3 ? "ok" : "OVER");
+    bench::Targets targets;
+    targets.atMost("statement screen opened / engine alone (medians)", oran, 1.3);
     Kitaplik::Oturum().FirmaVeritabani = nullptr;
     Kitaplik::EkranArayuzunuAyarla(nullptr);
     ProgramAyarlari::AyarKaynagiAyarla(nullptr);
-    return oran <= 1.3 ? 0 : 2;
+    return targets.exitCode();
 }

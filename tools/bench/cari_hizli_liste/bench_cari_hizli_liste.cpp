@@ -1,7 +1,7 @@
 // The quick list (TCari_ListeHizli_Sanal, offscreen) searching 100 000 accounts for a text the user
 // typed in lower case ("ışık": the matching rows in title order, the grid filled, the first row's
 // details and balances), against one plain pass: the same match by hand (the text in Turkish upper
-// case, every row and column read). Alternating rounds, best of each.
+// case, every row and column read). Alternating rounds, medians of each.
 #include "core/db/VeriKatmani.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
@@ -182,9 +182,11 @@ int main(int argc, char** argv) {
                 qPrintable(kAranan), kHesap, duz, gosterilen);
     std::printf("  one plain pass                    %8.1f ms\n", enIyiDuz);
     std::printf("  quick list searched and shown     %8.1f ms\n", enIyiListe);
-    std::printf("  ratio %.2f (target <= 2.00) %s\n", oran, oran <= 2.0 ? "ok" : "OVER");
+    bench::Targets targets;
+    targets.holds("the list shows the plain pass's rows", duz == gosterilen);
+    targets.atMost("quick list searched and shown / one plain pass (medians)", oran, 2.0);
     Kitaplik::Oturum().FirmaVeritabani = nullptr;
     Kitaplik::EkranArayuzunuAyarla(nullptr);
     ProgramAyarlari::AyarKaynagiAyarla(nullptr);
-    return oran <= 2.0 && duz == gosterilen ? 0 : 2;
+    return targets.exitCode();
 }

@@ -1,5 +1,5 @@
 // Two current-account lists over 100 000 accounts and 2 000 000 movement rows (2020-2024), each against
-// the same rows as one hand-written query, read row by row; alternating rounds, best of each:
+// the same rows as one hand-written query, read row by row; alternating rounds, medians of each:
 // - the account list with balances at a date, in title order with the balance-state options applied,
 //   against one grouped query of the same balances;
 // - the accounts without movement and the last sale dates (one engine routine, two row sets) against
@@ -328,12 +328,12 @@ int main(int argc, char** argv) {
             t2 += b.value(r.Kodu).Bakiye.toDouble();
     }
     std::printf("account list with balances: %zu rows, baseline %d balance rows\n", satir, adet);
-    std::printf("  baseline GROUP BY CARI_KOD %.1f ms, list %.1f ms, ratio %.2f (target <= 1.5)%s\n", el,
-                bizim, oran, std::fabs(t1 - t2) > 0.5 ? "  TOTALS DIFFER" : "");
-    std::printf("  baseline grouped by the code as an expression %.1f ms, ratio %.2f (target <= 1.5)\n",
-                elIfade, oranIfade);
+    std::printf("  medians: baseline GROUP BY CARI_KOD %.1f ms, list %.1f ms, ratio %.2f\n", el, bizim, oran);
+    std::printf("  baseline grouped by the code as an expression %.1f ms, ratio %.2f\n", elIfade, oranIfade);
+    bench::Targets targets;
+    targets.holds("the list's total is the grouped balances' total", std::fabs(t1 - t2) <= 0.5);
+    targets.atMost("account list / grouped by the code as an expression (medians)", oranIfade, 1.5);
     std::fflush(stdout);
-    bool tamam = oranIfade <= 1.5 && std::fabs(t1 - t2) <= 0.5;
 
     // The accounts without movement and the last sale dates of the active accounts.
     const TDateTime bugun = Gun(2024, 12, 31);
@@ -372,9 +372,11 @@ int main(int argc, char** argv) {
         const double enIyi = std::min(e[0], e[1]);
         std::printf(
             "  %zu rows; list %.1f ms; by hand: grouped by the code %.1f ms, a MAX per account %.1f ms; "
-            "ratio to the faster %.2f (target <= 1.5)\n",
+            "ratio to the faster %.2f (medians)\n",
             beklenen.Adet, m, e[0], e[1], m / enIyi);
-        tamam = tamam && ayni && m / enIyi <= 1.5;
+        const std::string ad = satis ? "last sale dates" : "accounts without movement";
+        targets.holds(ad + ": the hand-written forms give the list's rows", ayni);
+        targets.atMost(ad + " / the faster hand-written form (medians)", m / enIyi, 1.5);
     }
-    return tamam ? 0 : 1;
+    return targets.exitCode();
 }

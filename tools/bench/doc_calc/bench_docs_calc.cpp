@@ -6,6 +6,7 @@
 //  3. a document rate change re-pricing the lines, 4 000 against 1 000 (at most 4.5x);
 //  4. a document discount amount spread over the lines, 4 000 against 1 000 (at most 4.5x).
 #include "modules/documents/FaturaToplamlari.h"
+#include "tools/bench/common/Hedefler.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -112,13 +113,9 @@ double duzGecis(const TFaturaHesabi& h) {
     });
 }
 
-// Hedef 0: a figure without a target.
-bool rapor(const char* ad, double program, double taban, double hedef) {
-    const double oran = program / taban;
-    std::printf("%-58s %10.1f us %10.1f us %7.2fx", ad, program * 1e6, taban * 1e6, oran);
-    if (hedef > 0) std::printf("  (target <= %.1f)%s", hedef, oran <= hedef ? "" : "  MISSED");
-    std::printf("\n");
-    return hedef <= 0 || oran <= hedef;
+// The two medians side by side; the verdict is the caller's.
+void rapor(const char* ad, double program, double taban) {
+    std::printf("%-58s %10.1f us %10.1f us %7.2fx\n", ad, program * 1e6, taban * 1e6, program / taban);
 }
 
 } // namespace
@@ -128,8 +125,8 @@ int main() {
     TFaturaHesabi bin(&okuyucu), dortBin(&okuyucu);
     belgeDoldur(bin, 1000);
     belgeDoldur(dortBin, 4000);
-    bool tamam = true;
-    std::printf("%-58s %13s %13s %8s\n", "", "program", "baseline", "ratio");
+    bench::Targets hedef;
+    std::printf("%-58s %13s %13s %8s  (medians)\n", "", "program", "baseline", "ratio");
 
     const double duz = duzGecis(bin);
     int sira = 0;
@@ -138,12 +135,14 @@ int main() {
         s.grMiktar = 1 + (++sira % 9);
         bin.SatirHesapla(500, grMiktar);
     });
-    tamam &= rapor("one line of 1 000 changed and totalled / plain pass", tekSatir, duz, 2.0);
+    rapor("one line of 1 000 changed and totalled / plain pass", tekSatir, duz);
+    hedef.atMost("one line of 1 000 changed and totalled / plain pass", tekSatir / duz, 2.0);
 
     const auto [tumBin, tumDortBin] = olcIkili(
         21, 3, [&] { bin.TumSatirlariHesapla(grMiktar); }, [&] { dortBin.TumSatirlariHesapla(grMiktar); });
-    rapor("every line of 1 000 recalculated and totalled / plain pass", tumBin, duz, 0);
-    tamam &= rapor("every line recalculated, 4 000 / 1 000 lines", tumDortBin, tumBin, 4.5);
+    rapor("every line of 1 000 recalculated and totalled / plain pass", tumBin, duz);
+    rapor("every line recalculated, 4 000 / 1 000 lines", tumDortBin, tumBin);
+    hedef.growsAtMost("every line recalculated, 4 000 against 1 000 lines", tumBin, tumDortBin, 4.0, 1.125);
 
     int kurSirasi = 0;
     auto kurDegistir = [&](TFaturaHesabi& h) {
@@ -152,7 +151,9 @@ int main() {
     };
     const auto [kurBin, kurDortBin] = olcIkili(
         21, 3, [&] { kurDegistir(bin); }, [&] { kurDegistir(dortBin); });
-    tamam &= rapor("document rate changed, lines re-priced, 4 000 / 1 000 lines", kurDortBin, kurBin, 4.5);
+    rapor("document rate changed, lines re-priced, 4 000 / 1 000 lines", kurDortBin, kurBin);
+    hedef.growsAtMost("document rate changed, lines re-priced, 4 000 against 1 000 lines", kurBin, kurDortBin,
+                      4.0, 1.125);
 
     int tutar = 0;
     const auto [indirimBin, indirimDortBin] = olcIkili(
@@ -165,8 +166,10 @@ int main() {
             dortBin.aISKtutar = Currency(400 + (++tutar % 7));
             dortBin.GenelIndirimTutariDegisti();
         });
-    tamam &= rapor("document discount amount spread, 4 000 / 1 000 lines", indirimDortBin, indirimBin, 4.5);
+    rapor("document discount amount spread, 4 000 / 1 000 lines", indirimDortBin, indirimBin);
+    hedef.growsAtMost("document discount amount spread, 4 000 against 1 000 lines", indirimBin,
+                      indirimDortBin, 4.0, 1.125);
     std::printf("document rate change over 1 000 lines: %.1f us\n", kurBin * 1e6);
     std::printf("document discount amount spread over 1 000 lines: %.1f us\n", indirimBin * 1e6);
-    return tamam ? 0 : 1;
+    return hedef.exitCode();
 }

@@ -16,6 +16,7 @@
 #include "einvoice/integration/DijitalImza.h"
 #include "einvoice/integration/UBLFaturaOlustur.h"
 #include "tests/einvoice/integration/UBLFaturaOrnekleri.h"
+#include "tools/bench/common/Hedefler.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -54,9 +55,8 @@ double IslemciMs() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-double Ortanca(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+double Ortanca(const std::vector<double>& v) {
+    return bench::median(v);
 }
 
 // A TL invoice of kSatir lines at 18 % and 8 % with discounts, its totals and VAT distribution as
@@ -274,21 +274,19 @@ QByteArray Sablon(const QByteArray& imzali) {
 // `bench_efatura 1` measures building alone, `bench_efatura 2` signing alone.
 int main(int argc, char** argv) {
     const int bolum = argc > 1 ? std::atoi(argv[1]) : 0;
-    bool tamam = true;
+    bench::Targets hedef;
     const TFaturaBilgisi belge = BuyukFatura();
 
     // ---- building ----
     QStringList liste;
     if (!UBLXMLOlustur(belge, &liste, kNo)) {
-        std::printf("the invoice could not be built\n");
-        return 2;
+        return hedef.setupFailed("building the invoice");
     }
     const QByteArray metin = liste.join(u'\n').toUtf8();
     TTarif tarif;
     tarif.kaynak = xmlReadMemory(metin.constData(), int(metin.size()), nullptr, "UTF-8", XML_PARSE_NONET);
     if (!tarif.kaynak) {
-        std::printf("the built invoice does not parse\n");
-        return 2;
+        return hedef.setupFailed("reading the built invoice back");
     }
     tarif.Ekle(xmlDocGetRootElement(tarif.kaynak));
     {
@@ -297,7 +295,7 @@ int main(int argc, char** argv) {
         std::printf("invoice of %d lines: %lld bytes, %zu writing steps; plain text %s\n", kSatir,
                     static_cast<long long>(metin.size()), tarif.adimlar.size(),
                     ayni ? "the same" : "DIFFERS");
-        tamam = tamam && ayni;
+        hedef.holds("the plain writer's text is the builder's", ayni);
     }
     std::vector<double> program, duz;
     qsizetype uzunluk = 0;
@@ -321,19 +319,18 @@ int main(int argc, char** argv) {
     if (bolum != 2) {
         const double yapOran = Ortanca(program) / Ortanca(duz);
         std::printf("build (processor time of the thread, median of %d alternating rounds): builder %.2f ms "
-                    "(best %.2f), plain libxml2 %.2f ms (best %.2f); ratio %.2f (target <= 2)\n",
+                    "(best %.2f), plain libxml2 %.2f ms (best %.2f); ratio %.2f\n",
                     kYapTekrar, Ortanca(program), *std::min_element(program.begin(), program.end()),
                     Ortanca(duz), *std::min_element(duz.begin(), duz.end()), yapOran);
         gUzunluk = uzunluk;
-        if (yapOran > 2) tamam = false;
+        hedef.atMost("build / plain libxml2 (medians)", yapOran, 2.0);
     }
     xmlFreeDoc(tarif.kaynak);
-    if (bolum == 1) return tamam ? 0 : 1;
+    if (bolum == 1) return hedef.exitCode();
 
     // ---- signing ----
     if (QStandardPaths::findExecutable(QStringLiteral("xmlsec1")).isEmpty()) {
-        std::printf("no xmlsec1: signing not measured\n");
-        return 1;
+        return hedef.setupFailed("finding xmlsec1 (signing not measured)");
     }
     QTemporaryDir klasor;
     const TAnahtar anahtar;
@@ -348,14 +345,12 @@ int main(int argc, char** argv) {
     QStringList imzali = liste;
     if (DijitalImza::XMLImzala(imzali, kNo, sertifika, DijitalImza::FaturaImzaYolu, zaman) !=
         DijitalImza::ImzaTamam) {
-        std::printf("the program could not sign the invoice\n");
-        return 2;
+        return hedef.setupFailed("the program's first signature");
     }
     const QByteArray sablon = Sablon(imzali.join(u'\n').toUtf8());
     if (sablon.isEmpty() || !Yaz(anahtarYolu, anahtar.AnahtarPem()) ||
         !Yaz(sertifikaYolu, anahtar.SertifikaPem()) || !Yaz(sablonYolu, sablon)) {
-        std::printf("the files of xmlsec1 could not be written\n");
-        return 2;
+        return hedef.setupFailed("writing the files of xmlsec1");
     }
     const QStringList imzalaArgumanlari = {
         QStringLiteral("--sign"),
@@ -384,7 +379,7 @@ int main(int argc, char** argv) {
         std::printf("signed text: %lld bytes; the program's signature %s, xmlsec1's %s\n",
                     static_cast<long long>(imzali.join(u'\n').toUtf8().size()),
                     p ? "verifies" : "DOES NOT VERIFY", x ? "verifies" : "DOES NOT VERIFY");
-        if (!p || !x) return 2;
+        if (!hedef.holds("both signatures verify", p && x)) return hedef.exitCode();
     }
     std::vector<double> imza, komut, bosKomut;
     for (int r = 0; r < kImzaTekrar; ++r) {
@@ -409,10 +404,9 @@ int main(int argc, char** argv) {
     }
     const double imzaOran = Ortanca(imza) / Ortanca(komut);
     std::printf("sign (wall time, median of %d alternating rounds): XMLImzala %.2f ms (best %.2f), "
-                "xmlsec1 --sign %.2f ms (best %.2f; xmlsec1 --version alone %.2f ms); ratio %.2f "
-                "(target <= 1.2)\n",
+                "xmlsec1 --sign %.2f ms (best %.2f; xmlsec1 --version alone %.2f ms); ratio %.2f\n",
                 kImzaTekrar, Ortanca(imza), *std::min_element(imza.begin(), imza.end()), Ortanca(komut),
                 *std::min_element(komut.begin(), komut.end()), Ortanca(bosKomut), imzaOran);
-    if (imzaOran > 1.2) tamam = false;
-    return tamam ? 0 : 1;
+    hedef.atMost("XMLImzala / xmlsec1 --sign (medians)", imzaOran, 1.2);
+    return hedef.exitCode();
 }

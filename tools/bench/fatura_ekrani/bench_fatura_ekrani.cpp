@@ -1,7 +1,7 @@
 // Opening a stored sales invoice of 1 000 lines on the document screen (header, lines with their
 // stock names and units, totals and distributions, the grid's model) against reading the same
 // document's rows through the data layer (its header and lines into their records), on an embedded
-// firm-year made from the shipped design. Every round is printed; the best of each side is
+// firm-year made from the shipped design. Every round is printed; the medians of the sides are
 // compared. Target: ≤ 1.5.
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikOturum.h"
@@ -24,7 +24,7 @@
 namespace {
 
 constexpr int kSatir = 1000;
-constexpr int kTur = 9;
+constexpr int kTur = 21;
 
 // No settings: every numbered setting reads as empty.
 class TBosAyarlar : public ProgramAyarlari::TAyarKaynagi {
@@ -126,9 +126,12 @@ int main(int argc, char** argv) {
     const double veri = bench::median(veriler), ekran = bench::median(ekranlar);
     const bool tamam = int(satirV) == kSatir && f.SatirSayisi() == kSatir;
     std::printf("bench_fatura_ekrani: %d lines opened on the screen in %.1f ms against %.1f ms through the "
-                "data layer, ratio %.3f (target <= 1.5)%s\n",
-                kSatir, ekran, veri, ekran / veri, tamam ? "" : " LINE COUNT MISMATCH");
+                "data layer (medians), ratio %.3f\n",
+                kSatir, ekran, veri, ekran / veri);
+    bench::Targets targets;
+    targets.holds("the screen and the data layer have every line", tamam);
+    targets.atMost("the screen opening the document / the data layer (medians)", ekran / veri, 1.5);
     ProgramAyarlari::AyarKaynagiAyarla(nullptr);
     Kitaplik::Oturum().FirmaVeritabani = nullptr;
-    return ekran / veri <= 1.5 && tamam ? 0 : 1;
+    return targets.exitCode();
 }

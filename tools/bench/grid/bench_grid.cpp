@@ -128,20 +128,19 @@ TGrupSure GrupVeSiralama(int n) {
 }
 
 // Section 4; its own run with `bench_grid 4`.
-int GruplamaOlc() {
-    int failures = 0;
+void GruplamaOlc(bench::Targets& targets) {
     {
         const TGrupSure az = GrupVeSiralama(25000), cok = GrupVeSiralama(400000);
         std::printf("bench_grid sort/group 25 000 rows: sort %.1f ms, group %.1f ms\n", az.Sirala, az.Grupla);
         std::printf(
-            "bench_grid sort/group 400 000 rows: sort %.1f ms, group %.1f ms, group/sort %.2f (target <= "
-            "2)\n",
+            "bench_grid sort/group 400 000 rows: sort %.1f ms, group %.1f ms, group/sort %.2f (medians)\n",
             cok.Sirala, cok.Grupla, cok.Grupla / cok.Sirala);
-        std::printf("bench_grid 16x the rows: sort %.1fx, group %.1fx the time (target <= 20)\n",
-                    cok.Sirala / az.Sirala, cok.Grupla / az.Grupla);
-        failures += cok.Grupla / cok.Sirala <= 2 && cok.Grupla / az.Grupla <= 20 ? 0 : 1;
+        std::printf("bench_grid 16x the rows: sort %.1fx, group %.1fx the time\n", cok.Sirala / az.Sirala,
+                    cok.Grupla / az.Grupla);
+        targets.atMost("grouping 400 000 rows / sorting them", cok.Grupla / cok.Sirala, 2.0);
+        targets.atMost("grouping 16x the rows / 25 000 rows (sorting inside: n log n)",
+                       cok.Grupla / az.Grupla, 20.0);
     }
-    return failures;
 }
 
 } // namespace
@@ -149,7 +148,11 @@ int GruplamaOlc() {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc > 1 && qstrcmp(argv[1], "4") == 0) return GruplamaOlc() == 0 ? 0 : 1;
+    bench::Targets targets;
+    if (argc > 1 && qstrcmp(argv[1], "4") == 0) {
+        GruplamaOlc(targets);
+        return targets.exitCode();
+    }
     QTemporaryDir dir;
     fb::Database db;
     db.DBName = dir.path() + QStringLiteral("/bench_grid.fdb");
@@ -166,7 +169,6 @@ int main(int argc, char** argv) {
                        "ELSE 'Bursa' END, :I * 1.25); I = I + 1; END END")
             .arg(kRows));
     db.DefaultUpdateTransaction()->Commit();
-    int failures = 0;
 
     // ---- 1. open, first paint, scroll to the end
     std::vector<double> plains, grids;
@@ -187,10 +189,9 @@ int main(int argc, char** argv) {
     // Medians of the alternating rounds.
     const double plain = bench::median(plains), grid = bench::median(grids);
     std::printf(
-        "bench_grid open+paint+scroll: %d rows, QTableView %.0f ms, grid %.0f ms, ratio %.3f (target <= "
-        "1.2)\n",
+        "bench_grid open+paint+scroll: %d rows, QTableView %.0f ms, grid %.0f ms, ratio %.3f (medians)\n",
         kRows, plain, grid, grid / plain);
-    failures += grid / plain <= 1.2 ? 0 : 1;
+    targets.atMost("grid open+paint+scroll / QTableView", grid / plain, 1.2);
 
     // ---- 2. one find-panel keystroke over 100 000 rows
     {
@@ -236,10 +237,10 @@ int main(int argc, char** argv) {
         (void)view.grab();
         std::printf("bench_grid sort %d rows %.0f ms, group them %.0f ms\n", kFindRows, sortMs, ms(t));
         std::printf(
-            "bench_grid find keystroke: %d rows, plain pass %.1f ms, grid %.1f ms, ratio %.3f (target <= "
-            "2)%s\n",
-            kFindRows, base, find, find / base, same ? "" : " MATCH COUNT MISMATCH");
-        failures += find / base <= 2 && same ? 0 : 1;
+            "bench_grid find keystroke: %d rows, plain pass %.1f ms, grid %.1f ms, ratio %.3f (medians)\n",
+            kFindRows, base, find, find / base);
+        targets.holds("find keystroke: the grid keeps the plain pass's rows", same);
+        targets.atMost("find keystroke: grid / plain pass", find / base, 2.0);
     }
 
     // ---- 3. memory of the grid over a fetched data set
@@ -260,15 +261,13 @@ int main(int argc, char** argv) {
             view.Site()->scrollToBottom();
             (void)view.grab();
             const size_t with = heapInUse() - start;
-            std::printf(
-                "bench_grid memory: %d rows, data set %.1f MB, with grid %.1f MB, ratio %.3f (target <= "
-                "1.1)\n",
-                kRows, double(alone) / 1e6, double(with) / 1e6, double(with) / double(alone));
-            failures += double(with) / double(alone) <= 1.1 ? 0 : 1;
+            std::printf("bench_grid memory: %d rows, data set %.1f MB, with grid %.1f MB, ratio %.3f\n",
+                        kRows, double(alone) / 1e6, double(with) / 1e6, double(with) / double(alone));
+            targets.atMost("memory: data set with grid / data set alone", double(with) / double(alone), 1.1);
         }
         ds.Close();
     }
 
-    failures += GruplamaOlc();
-    return failures == 0 ? 0 : 1;
+    GruplamaOlc(targets);
+    return targets.exitCode();
 }

@@ -3,7 +3,8 @@
 // as the report screen asks for it (the last movement up to the date, the names the cheque carries
 // now, every row read and named), against one hand-written select of the same rows with the state
 // text written into it as a CASE. Both on one firm-year database, measured in alternating rounds.
-// Target: at most 1.5x.
+// Target: at most 1.5x. Beside them the report on a firm-year of a quarter of the cheques: its cost
+// grows no faster than its rows (the shared growth target).
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/cheques/KambiyoRaporlari.h"
 #include "platform/firebird/Database.h"
@@ -33,7 +34,7 @@ TDateTime Gun(int Sira) {
 // The cheques, their slips and movement rows. Cheque i is received on day i % 300; every second
 // one goes to the bank 20 days later (collection or collateral), every fifth of the others is
 // endorsed 10 days later, and of those at the bank every third is collected 30 days after.
-void Doldur(fb::Database& Db) {
+void Doldur(fb::Database& Db, int Adet) {
     fb::Transaction tr(&Db);
     tr.TRParams = fb::Transaction::WriteParams();
     tr.StartTransaction();
@@ -50,8 +51,8 @@ void Doldur(fb::Database& Db) {
                                 "BORC) VALUES (?, ?, 13, ?, ?, ?)"));
     satir.Prepare();
     // Slip ids: per kind of movement and group of cheques, so that every slip holds one day.
+    QSet<qint64> yazilan;
     const auto bordro = [&](int Kod, int Grup, int Gunu, const QString& AltTur) {
-        static QSet<qint64> yazilan;
         const int id = Kod * 10000 + Grup;
         if (yazilan.contains(id)) return id;
         yazilan.insert(id);
@@ -70,7 +71,7 @@ void Doldur(fb::Database& Db) {
         satir.Params(4)->SetAsCurrency(Currency(100));
         satir.ExecQuery();
     };
-    for (int i = 1; i <= kCek; ++i) {
+    for (int i = 1; i <= Adet; ++i) {
         const int gun = i % 300, grup = (i / kBordroBasina) * 1000 + gun % 1000;
         cek.Params(0)->SetAsInteger(i);
         cek.Params(1)->SetAsDate(Gun(gun + 90));
@@ -95,7 +96,8 @@ void Doldur(fb::Database& Db) {
     tr.Commit();
 }
 
-// The same rows, hand-written: the last movement per cheque as of the date, the state by a CASE.
+// The same rows, hand-written: the last movement per cheque as of the date (one ordered pass over the
+// movements), the state by a CASE.
 int ElleYazilan(fb::Database& Db, TDateTime Tarih) {
     fb::Transaction tr(&Db);
     tr.TRParams = fb::Transaction::ReadParams();
@@ -105,17 +107,15 @@ int ElleYazilan(fb::Database& Db, TDateTime Tarih) {
         "SELECT K.ID, K.BELGE_NO, K.KESIDECI, K.TARIH_ILK_ISLEM, K.TARIH_SON_ISLEM, K.VADESI, K.BANKA, "
         "K.SUBE, "
         "K.KESIDE_YERI, K.CIRO_EDEN, K.HESAP_NO, K.DOVIZ_CINSI, K.ORJINAL_BELGE, K.DOVIZ_TUTAR, K.TUTAR, "
-        "K.NOTLAR, S.TARIH, S.ISLEM_ID, CASE (SELECT MAX(I3.ISLEM_KODU) FROM ISLEMLER I3 WHERE "
-        "I3.KAMBIYO_ID = S.KAMBIYO_ID AND I3.ISLEM_ID = S.ISLEM_ID AND I3.TARIH = S.TARIH) "
+        "K.NOTLAR, S.TARIH, S.ISLEM_ID, CASE S.ISLEM_KODU "
         "WHEN 25 THEN 'Portföyde' WHEN 26 THEN 'Ciro Edildi' WHEN 28 THEN 'Tahsil Edildi' "
         "WHEN 29 THEN 'Karşılıksız' WHEN 30 THEN IIF(L.KOD = '0', 'Tahsilde', IIF(L.KOD = '1', "
         "'Teminatta', 'Belirsiz')) ELSE 'Belirsiz' END, "
         "B.RUMUZ, C1.UNVANI, C2.UNVANI, KS.KASA_ADI "
-        "FROM (SELECT M.KAMBIYO_ID, M.TARIH, (SELECT MAX(I2.ISLEM_ID) FROM ISLEMLER I2 WHERE "
-        "I2.KAMBIYO_ID = M.KAMBIYO_ID AND I2.TARIH = M.TARIH) AS ISLEM_ID FROM (SELECT I.KAMBIYO_ID, "
-        "MAX(I.TARIH) AS TARIH FROM ISLEMLER I JOIN KAMBIYO K0 ON K0.ID = I.KAMBIYO_ID WHERE I.TARIH <= ? "
-        "AND K0.KAMBIYO_TURU = 0 GROUP BY I.KAMBIYO_ID) M) S "
-        "JOIN KAMBIYO K ON K.ID = S.KAMBIYO_ID "
+        "FROM (SELECT I.KAMBIYO_ID, I.TARIH, I.ISLEM_ID, I.ISLEM_KODU, ROW_NUMBER() OVER (PARTITION BY "
+        "I.KAMBIYO_ID ORDER BY I.TARIH DESC, I.ISLEM_ID DESC, I.ISLEM_KODU DESC) AS SIRA FROM ISLEMLER I "
+        "JOIN KAMBIYO K0 ON K0.ID = I.KAMBIYO_ID WHERE I.TARIH <= ? AND K0.KAMBIYO_TURU = 0) S "
+        "JOIN KAMBIYO K ON K.ID = S.KAMBIYO_ID AND S.SIRA = 1 "
         "LEFT JOIN ISLEMLISTE L ON L.ISLEM_ID = S.ISLEM_ID "
         "LEFT JOIN BANKALAR B ON B.KODU = K.BANKA_KOD "
         "LEFT JOIN CARI C1 ON C1.KODU = K.CARI_KOD "
@@ -143,40 +143,51 @@ int main(int argc, char** argv) {
     QTemporaryDir klasor(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
                              ? QStringLiteral("/dev/shm/kvbench-XXXXXX")
                              : QString());
-    const QString yol = klasor.filePath(QStringLiteral("DURUM.FDB"));
-    if (!bench::FirmaYiliOlustur(yol)) {
-        std::fprintf(stderr, "firm-year database could not be created\n");
-        return 1;
+    bench::Targets targets;
+    // The firm-year of the figures and, for the growth, one with a quarter of its cheques.
+    const QString yol = klasor.filePath(QStringLiteral("DURUM.FDB")),
+                  ceyrekYol = klasor.filePath(QStringLiteral("DURUM4.FDB"));
+    if (!bench::FirmaYiliOlustur(yol) || !bench::FirmaYiliOlustur(ceyrekYol))
+        return targets.setupFailed("creating the firm-year databases");
+    fb::Database db, ceyrek;
+    for (fb::Database* d : {&db, &ceyrek}) {
+        d->DBName = d == &db ? yol : ceyrekYol;
+        d->UserName = QStringLiteral("SYSDBA");
+        d->Password = bench::adminPassword();
+        d->Open();
     }
-    fb::Database db;
-    db.DBName = yol;
-    db.UserName = QStringLiteral("SYSDBA");
-    db.Password = bench::adminPassword();
-    db.Open();
-    Doldur(db);
+    Doldur(db, kCek);
+    Doldur(ceyrek, kCek / 4);
 
     KambiyoRaporlari::TDurumKriteri k;
     k.DurumTarihi = Gun(200); // a past day: many cheques moved on since
-    const auto rapor = [&] { return int(KambiyoRaporlari::DurumRaporu(db, k).size()); };
-    const int raporSayisi = rapor(), elleSayisi = ElleYazilan(db, k.DurumTarihi);
-    std::vector<double> rs, es;
+    const auto rapor = [&](fb::Database& Db) { return int(KambiyoRaporlari::DurumRaporu(Db, k).size()); };
+    const int raporSayisi = rapor(db), elleSayisi = ElleYazilan(db, k.DurumTarihi);
+    const int ceyrekSayisi = rapor(ceyrek);
+    std::vector<double> rs, es, cs;
     for (int tur = 0; tur < 7; ++tur) {
         QElapsedTimer t;
         t.start();
-        rapor();
+        rapor(db);
         rs.push_back(double(t.nsecsElapsed()) / 1e6);
         t.restart();
         ElleYazilan(db, k.DurumTarihi);
         es.push_back(double(t.nsecsElapsed()) / 1e6);
+        t.restart();
+        rapor(ceyrek);
+        cs.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    const double r = bench::median(rs), e = bench::median(es);
+    const double r = bench::median(rs), e = bench::median(es), c = bench::median(cs);
     std::printf(
         "the received-cheque status report as of a past day over %d cheques, %d rows: the report %.0f ms, "
-        "one hand-written select %.0f ms (medians of 7 alternating rounds)\n",
-        kCek, raporSayisi, r, e);
-    bench::Targets targets;
+        "one hand-written select %.0f ms; over %d cheques, %d rows: the report %.0f ms (medians of 7 "
+        "alternating rounds)\n",
+        kCek, raporSayisi, r, e, kCek / 4, ceyrekSayisi, c);
     targets.holds("the report and the select give the same rows",
                   raporSayisi == elleSayisi && raporSayisi > 0);
     targets.atMost("the status report / one hand-written select", r / e, 1.5);
+    targets.holds("the quarter firm-year's report has about a quarter of the rows",
+                  ceyrekSayisi * 4 >= raporSayisi * 9 / 10 && ceyrekSayisi * 4 <= raporSayisi * 11 / 10);
+    targets.growsAtMost("the status report, 4x the cheques", c, r, 4.0);
     return targets.exitCode();
 }

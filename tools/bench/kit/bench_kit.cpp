@@ -4,7 +4,7 @@
 //    first page painted, against the bare select (same columns, same order) fetched to its last row;
 //  - card: the representative's card (TPlasiyer_Karti_Sanal) opening one record into its 24 editors,
 //    against a hand-written open: the row read by its key and each value put into its editor.
-// Every round is printed; the best of each side is compared. Targets: list ≤ 1.3, card ≤ 1.5.
+// Every round is printed; the medians of the sides are compared. Targets: list ≤ 1.3, card ≤ 1.5.
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/schema/SemaDDL.h"

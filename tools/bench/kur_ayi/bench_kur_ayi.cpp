@@ -123,7 +123,7 @@ double HamYaz(fb::Database& Db, const QMap<QDate, std::vector<TSatir>>& Gunler) 
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int turlar = argc > 1 ? std::max(1, std::atoi(argv[1])) : 6;
+    const int turlar = argc > 1 ? std::max(1, std::atoi(argv[1])) : 12;
     httplib::Server sunucu;
     // As a real server answers: no small-packet delay waiting for the client's acknowledgement.
     sunucu.set_tcp_nodelay(true);

@@ -1,6 +1,6 @@
 // Hazirla filling a list grid with 100 000 rows (open, fetch, copy into the grid) against the
 // Firebird data set opening and fetching the same rows, in alternating rounds on the same grid.
-// Every round is printed. Targets: the best refill at most 1.5 of the best fetch, and the twelfth
+// Every round is printed. Targets: the median refill at most 1.5 of the median fetch, and the twelfth
 // refill of the grid at most 1.1 of the first.
 #include "core/db/VeriKatmani.h"
 #include "core/schema/VeriTasarimi.h"

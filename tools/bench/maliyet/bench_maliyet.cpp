@@ -216,8 +216,8 @@ int main(int argc, char** argv) {
                 1000000 / gBolen, bench::median(maliyet), bench::median(gecis), 250000 / gBolen,
                 bench::median(maliyetKucuk));
     hedef.atMost("FIFO costing / sorted pass", bench::median(maliyet) / bench::median(gecis), 2.0);
-    hedef.atMost("costing of 4x the movements / of 1x", bench::median(maliyet) / bench::median(maliyetKucuk),
-                 4.4);
+    hedef.growsAtMost("FIFO costing, 1 000 000 against 250 000 movements", bench::median(maliyetKucuk),
+                      bench::median(maliyet), 4.0, 1.1);
 
     // The inventory report screen against its engine alone.
     Kitaplik::Oturum().FirmaVeritabani = &buyuk->Db;

@@ -6,7 +6,9 @@
 // installs Debian's two). Every side runs as a process of its own, in alternating rounds; the
 // medians of their wall times and their peak memory are compared. Targets: the trial balance at most
 // 1.2 times the GROUP BY over the lines and 1.2 times the same GROUP BY over the kept per-account
-// monthly totals it reads, at least 5 times faster than ledger and 20 times faster than hledger.
+// monthly totals it reads, at least 5 times faster than ledger and 20 times faster than hledger; and
+// the trial balance over every line grows no faster than its data against the one up to the end of
+// the first quarter of the years (the shared growth target).
 // `bench_mizan [rounds] [folder]`: a folder keeps the filled database and the journal for the next run.
 // `bench_mizan --tek mizan|dar|toplam <folder>` runs one side once (what the rounds start).
 #include "core/db/VeriKatmani.h"
@@ -45,6 +47,8 @@ namespace {
 constexpr int kFis = 500000; // two lines each
 constexpr int kAnaHesap = 120;
 constexpr int kYil = 10;
+// The end of the first quarter of the years the lines are spread over (from 2016).
+const QDate kCeyrekSonu(2018, 6, 30);
 
 double Ms(const QElapsedTimer& t) {
     return double(t.nsecsElapsed()) / 1e6;
@@ -162,12 +166,14 @@ TToplam Elle(fb::Database& db, const QString& sql, double& ms, QString* plan = n
     return r;
 }
 
-TToplam Mizan(double& ms, int& satir) {
+// Bitis given: the trial balance up to that date (the growth's smaller size), else over every line.
+TToplam Mizan(double& ms, int& satir, TDateTime Bitis = TDateTime()) {
     QElapsedTimer t;
     t.start();
     MuhMizan::TMizanSecenekleri s;
     s.Secenek = MuhMizan::msTumHesaplar;
     s.Seviye = MuhMizan::mvTumSeviyeler;
+    s.BitisTarihi = Bitis;
     const MuhMizan::TMizan m = MuhMizan::Liste(s);
     ms = Ms(t);
     satir = int(m.Satirlar.size());
@@ -304,6 +310,8 @@ int main(int argc, char** argv) {
         TToplam t;
         if (QByteArray(argv[2]) == "mizan")
             t = Mizan(ms, satir);
+        else if (QByteArray(argv[2]) == "ceyrek")
+            t = Mizan(ms, satir, TDateTime::fromQDate(kCeyrekSonu));
         else {
             t = Elle(db, QByteArray(argv[2]) == "toplam" ? kToplamlar : kDar, ms);
             satir = t.Satir;
@@ -372,6 +380,13 @@ int main(int argc, char** argv) {
          {},
          {}},
         {"ledger bal", ledger, {QStringLiteral("-f"), defter, QStringLiteral("bal")}, {}, {}, {}, {}},
+        {"trial balance of the first quarter of the years",
+         ben,
+         {QStringLiteral("--tek"), QStringLiteral("ceyrek"), klasor},
+         {},
+         {},
+         {},
+         {}},
         {"hledger bal --tree",
          hledger,
          {QStringLiteral("-f"), defter, QStringLiteral("bal"), QStringLiteral("--tree")},
@@ -433,9 +448,13 @@ int main(int argc, char** argv) {
         targets.atLeast("ledger bal / trial balance", bench::median(taraflar[3].Ms) / m, 5.0);
     else
         std::printf("ledger is not installed (tools/bench/mizan/kur installs it)\n");
-    if (!taraflar[4].Ms.empty())
-        targets.atLeast("hledger bal --tree / trial balance", bench::median(taraflar[4].Ms) / m, 20.0);
+    if (!taraflar[5].Ms.empty())
+        targets.atLeast("hledger bal --tree / trial balance", bench::median(taraflar[5].Ms) / m, 20.0);
     else
         std::printf("hledger is not installed (tools/bench/mizan/kur installs it)\n");
+    // The growth: the trial balance over every line against the one over the first two and a half of
+    // the ten years (a quarter of the lines and of the months), rounds alternating with the others.
+    if (!taraflar[4].Ms.empty())
+        targets.growsAtMost("trial balance, 4x the years' lines", bench::median(taraflar[4].Ms), m, 4.0);
     return targets.exitCode();
 }

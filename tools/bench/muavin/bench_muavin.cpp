@@ -3,7 +3,7 @@
 // sub-accounts of "191 90"), against one indexed select of the same lines, every column read and
 // the running balance summed by hand. The ledger is taken over all dates (one query) and from a
 // start date in the middle (the carried-forward sum and the period's lines). Alternating rounds,
-// the best of each. Target: ≤ 1.3.
+// medians of each. Target: ≤ 1.3.
 // `bench_muavin [rounds] [folder]`: a folder keeps the filled database for the next run.
 #include "core/db/VeriKatmani.h"
 #include "core/schema/VeriTasarimi.h"

@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
         tasarimDosyasi = kaynak + QStringLiteral("/data/tasarim/Yonetim.xml");
     const int tur = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 30;
 
+    bench::Targets targets;
     TVeriTAsarimi tasarim;
     fb::Database db;
     tasarim.SetDefaultDatabase(&db);
@@ -81,20 +82,22 @@ int main(int argc, char** argv) {
             if (++i > 5) break;
             std::printf("  %s: %s\n", qPrintable(h.Nesne), qPrintable(h.Hata.left(200)));
         }
+        tasarim.SetDefaultDatabase(nullptr);
+        return targets.setupFailed("the first CreateDataBase (nothing to time an up-to-date check on)");
     }
     // Warm both paths once.
-    okuVeKapat(yol);
-    if (!tasarim.Tablolar().CreateDataBase(yol, true, 1, true, false, false, QStringLiteral("SYSDBA"),
-                                           bench::adminPassword()) &&
-        ilk) {
-        std::printf("second CreateDataBase failed\n");
-        return 1;
+    if (okuVeKapat(yol) <= 0 ||
+        !tasarim.Tablolar().CreateDataBase(yol, true, 1, true, false, false, QStringLiteral("SYSDBA"),
+                                           bench::adminPassword())) {
+        tasarim.SetDefaultDatabase(nullptr);
+        return targets.setupFailed("the version row read or the second CreateDataBase");
     }
 
     // Alternating rounds: the baseline and the check side by side, each round timed over `tur` opens.
     constexpr int kTur = 5;
     std::vector<double> tabanlar, guncellar;
     int satir = 0;
+    bool hepsi = true;
     std::printf("round  attach+version+detach  CreateDataBase  ratio\n");
     for (int r = 1; r <= kTur; ++r) {
         t.restart();
@@ -103,8 +106,9 @@ int main(int argc, char** argv) {
         const double b = double(t.nsecsElapsed()) / 1e6 / tur;
         t.restart();
         for (int i = 0; i < tur; ++i)
-            tasarim.Tablolar().CreateDataBase(yol, true, 1, true, false, false, QStringLiteral("SYSDBA"),
-                                              bench::adminPassword());
+            hepsi = tasarim.Tablolar().CreateDataBase(yol, true, 1, true, false, false,
+                                                      QStringLiteral("SYSDBA"), bench::adminPassword()) &&
+                    hepsi;
         const double g = double(t.nsecsElapsed()) / 1e6 / tur;
         std::printf("%5d  %18.2f ms  %11.2f ms  %5.2f\n", r, b, g, g / b);
         tabanlar.push_back(b);
@@ -116,7 +120,7 @@ int main(int argc, char** argv) {
     std::printf("baseline: attach + read the version row (%d row) + detach: %.2f ms\n", satir, taban);
     std::printf("CreateDataBase, version equal: %.2f ms\n", guncel);
     tasarim.SetDefaultDatabase(nullptr);
-    bench::Targets targets;
+    targets.holds("every up-to-date check succeeded", hepsi && satir > 0);
     targets.atMost("up-to-date check / attach + version row + detach", guncel / taban, 1.3);
     return targets.exitCode();
 }

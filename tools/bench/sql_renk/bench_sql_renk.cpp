@@ -2,7 +2,7 @@
 // against the same editor without colouring (target <= 4). One keystroke in the middle of that
 // script, only its line coloured again, against a keystroke in a 100-line script (target <= 2: the
 // cost of a keystroke does not grow with the script); beside it the keystroke without colouring.
-// Alternating rounds, the best of each.
+// Alternating rounds, the medians of each.
 #include "core/lib/MurvaSynSQL.h"
 #include "tools/bench/common/Hedefler.h"
 
@@ -118,11 +118,14 @@ int main(int argc, char** argv) {
     const Olcum duz = duzler.Ortanca(), renkli = renkliler.Ortanca(), renkliKucuk = renkliKucukler.Ortanca();
     const double yukleme = renkli.Yukleme / duz.Yukleme, tus = renkli.Tus / renkliKucuk.Tus;
     std::printf(
-        "bench_sql_renk load: %d lines, plain editor %.0f ms, coloured %.0f ms, ratio %.2f (target <= 4)\n",
+        "bench_sql_renk load (medians): %d lines, plain editor %.0f ms, coloured %.0f ms, ratio %.2f\n",
         kBuyuk, duz.Yukleme, renkli.Yukleme, yukleme);
     std::printf(
-        "bench_sql_renk keystroke: coloured, %d lines %.3f ms, %d lines %.3f ms, ratio %.2f (target <= 2); "
+        "bench_sql_renk keystroke (medians): coloured, %d lines %.3f ms, %d lines %.3f ms, ratio %.2f; "
         "plain editor %.3f ms\n",
         kBuyuk, renkli.Tus, kKucuk, renkliKucuk.Tus, tus, duz.Tus);
-    return yukleme <= 4 && tus <= 2 ? 0 : 1;
+    bench::Targets targets;
+    targets.atMost("load: coloured / plain editor", yukleme, 4.0);
+    targets.atMost("keystroke: coloured, large script / small script", tus, 2.0);
+    return targets.exitCode();
 }

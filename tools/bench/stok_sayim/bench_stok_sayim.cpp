@@ -1,7 +1,8 @@
 // The stock count's list on a firm-year of 10 000 stock cards and 1 000 000 movements (purchases,
 // sales, dispatch-note lines, deleted documents), each stock with its book quantity at the count
 // date and its last purchase price, against one grouped select of the same book quantities by
-// hand, in alternating rounds: <= 1.5x (no query per stock).
+// hand, in alternating rounds: <= 1.5x (no query per stock). Beside them the list on a firm-year of a
+// quarter of the movements: its cost grows no faster than the movements (the shared growth target).
 #include "modules/stock/belgeler/StokEnvanterSayimi.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -34,7 +35,7 @@ void Calistir(fb::Database& Db, const QString& Sql) {
     tr.Commit();
 }
 
-void Doldur(fb::Database& Db) {
+void Doldur(fb::Database& Db, int Hareket) {
     Calistir(Db,
              QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
                             "INSERT INTO STOK (STOK_KODU, STOK_ADI, BARKOD, STOK_TIPI, STOK_TURU, BIRIM, "
@@ -44,7 +45,7 @@ void Doldur(fb::Database& Db) {
     constexpr int kBlok = 50000;
     // Every 40th row a dispatch-note line (every other one of them invoiced), every 101st a deleted
     // document's; half incoming, half outgoing.
-    for (int bas = 0; bas < kHareket; bas += kBlok)
+    for (int bas = 0; bas < Hareket; bas += kBlok)
         Calistir(
             Db,
             QStringLiteral(
@@ -57,7 +58,7 @@ void Doldur(fb::Database& Db) {
                 "MOD(:I, "
                 "90), IIF(MOD(:I, 80) = 0, 7, 0)); I = I + 1; END END")
                 .arg(bas)
-                .arg(std::min(bas + kBlok, kHareket))
+                .arg(std::min(bas + kBlok, Hareket))
                 .arg(kKart));
     Calistir(Db,
              QStringLiteral("EXECUTE BLOCK AS DECLARE AD VARCHAR(63); BEGIN FOR SELECT TRIM(RDB$INDEX_NAME) "
@@ -98,28 +99,35 @@ int main(int argc, char** argv) {
     QTemporaryDir klasor(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
                              ? QStringLiteral("/dev/shm/kvbench-XXXXXX")
                              : QString());
-    const QString yol = klasor.filePath(QStringLiteral("SAYIM.FDB"));
-    if (!bench::FirmaYiliOlustur(yol)) {
-        std::fprintf(stderr, "firm-year database could not be created\n");
-        return 1;
-    }
-    fb::Database db;
-    db.DBName = yol;
-    db.UserName = QStringLiteral("SYSDBA");
-    db.Password = bench::adminPassword();
-    db.Open();
-    std::printf("bench_stok_sayim: %d stock cards, %d movements\n", kKart, kHareket);
-    std::printf("  rows written in %.0f ms\n", Sure([&] { Doldur(db); }));
     bench::Targets hedef;
+    // The firm-year of the figures and, for the growth, one with a quarter of its movements.
+    const QString yol = klasor.filePath(QStringLiteral("SAYIM.FDB")),
+                  ceyrekYol = klasor.filePath(QStringLiteral("SAYIM4.FDB"));
+    if (!bench::FirmaYiliOlustur(yol) || !bench::FirmaYiliOlustur(ceyrekYol))
+        return hedef.setupFailed("creating the firm-year databases");
+    fb::Database db, ceyrek;
+    for (fb::Database* d : {&db, &ceyrek}) {
+        d->DBName = d == &db ? yol : ceyrekYol;
+        d->UserName = QStringLiteral("SYSDBA");
+        d->Password = bench::adminPassword();
+        d->Open();
+    }
+    std::printf("bench_stok_sayim: %d stock cards, %d movements (and %d)\n", kKart, kHareket, kHareket / 4);
+    std::printf("  rows written in %.0f ms\n", Sure([&] {
+                    Doldur(db, kHareket);
+                    Doldur(ceyrek, kHareket / 4);
+                }));
 
     StokEnvanterSayimi::TSayimSecenekleri s;
     s.SayimTarihi = TDateTime::fromQDate(QDate(2025, 9, 30));
-    std::vector<double> liste, el;
-    std::vector<StokEnvanterSayimi::TSayimSatiri> satirlar;
+    std::vector<double> liste, el, ceyrekListe;
+    std::vector<StokEnvanterSayimi::TSayimSatiri> satirlar, ceyrekSatirlar;
     QHash<QString, double> kalan;
     for (int i = 0; i < kTur; ++i) {
         liste.push_back(Sure([&] { satirlar = StokEnvanterSayimi::SayimListesiHazirla(db, s, 2025); }));
         el.push_back(Sure([&] { kalan = ElIle(db, s.SayimTarihi); }));
+        ceyrekListe.push_back(
+            Sure([&] { ceyrekSatirlar = StokEnvanterSayimi::SayimListesiHazirla(ceyrek, s, 2025); }));
     }
     bool ayni = int(satirlar.size()) == kKart;
     int fiyatli = 0;
@@ -127,10 +135,15 @@ int main(int argc, char** argv) {
         ayni = ayni && std::abs(r.KalanMiktar - kalan.value(r.StokKodu)) < 1e-6;
         fiyatli += r.BirimFiyat > 0;
     }
-    std::printf("  count list %.0f ms, grouped select %.0f ms (medians of %d rounds)\n", bench::median(liste),
-                bench::median(el), kTur);
+    std::printf(
+        "  count list %.0f ms, grouped select %.0f ms; on %d movements the count list %.0f ms (medians "
+        "of %d alternating rounds)\n",
+        bench::median(liste), bench::median(el), kHareket / 4, bench::median(ceyrekListe), kTur);
     hedef.holds("the list's book quantities are the grouped select's", ayni);
     hedef.holds("every stock has a last purchase price", fiyatli == kKart);
     hedef.atMost("count list / grouped book quantities", bench::median(liste) / bench::median(el), 1.5);
+    hedef.holds("the quarter firm-year's list has every stock", int(ceyrekSatirlar.size()) == kKart);
+    hedef.growsAtMost("count list, 1 000 000 against 250 000 movements", bench::median(ceyrekListe),
+                      bench::median(liste), 4.0);
     return hedef.exitCode();
 }

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 
 namespace {
@@ -156,8 +157,20 @@ int main(int argc, char** argv) {
         zincir.BelgeKaydet(b);
         return double(t.nsecsElapsed()) / 1e6;
     };
-    al();
-    zincirle();
+    bench::Targets hedefler;
+    // A save the ledger refuses (its voucher does not balance) ends the run as a miss, saying which.
+    const auto dene = [&](const char* Ad, const auto& Is) -> double {
+        try {
+            return Is();
+        } catch (const std::exception& e) {
+            std::printf("%s: %s\n", Ad, e.what());
+            return -1;
+        }
+    };
+    if (dene("the register's day fetched and posted", al) < 0)
+        return hedefler.setupFailed("posting the register's day (the fetch screen's way)");
+    if (dene("the stored document saved again through the chain", zincirle) < 0)
+        return hedefler.setupFailed("saving the posted document again through the chain");
     std::vector<double> as, zs;
     for (int tur = 0; tur < kTur; ++tur) {
         as.push_back(al());
@@ -167,7 +180,6 @@ int main(int argc, char** argv) {
     std::printf("a register's day of %d sales, %d alternating rounds: fetched and posted %.0f ms, the same "
                 "document through the save chain %.0f ms (medians)\n",
                 kSatis, kTur, a, z);
-    bench::Targets hedefler;
     hedefler.holds("every fetch posted and cleared, every copy of 10 001 rows", tamam);
     hedefler.atMost("posting vs the save chain alone", a / z, 1.3);
     return hedefler.exitCode();
