@@ -283,8 +283,11 @@ void TSatirParcasi::Yaz(TFaturaEkrani& b) const {
     b.grAktarilanMiktar = f.grAktarilanMiktar;
 }
 
-bool TSatirParcasi::BosSatirlariSil() {
-    if (!FaturaEkrani::BosSatirlariSil(f.BelgeModeli)) return false;
+bool TSatirParcasi::SatirlariAl(const TFaturaEkrani& Belge) {
+    if (Belge.Hesap.Satirlar.size() == f.Hesap.Satirlar.size()) return false;
+    f.Hesap.Satirlar = Belge.Hesap.Satirlar;
+    f.grFaturaSatirID = Belge.grFaturaSatirID;
+    f.grAktarilanMiktar = Belge.grAktarilanMiktar;
     f.BelgeDovizleriniAl();
     f.Hesap.AltToplamlariHesapla();
     f.grFaturaModel->Yenile();

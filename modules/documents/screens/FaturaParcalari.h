@@ -39,8 +39,9 @@ class TSatirParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
     void Yaz(TFaturaEkrani& Belge) const;
-    // The empty lines leave the model and the grid; the totals follow. True when any went.
-    bool BosSatirlariSil();
+    // The lines the save left in its record (it removes the empty ones) into the model and the
+    // grid when their number differs; the totals follow. True when they were taken.
+    bool SatirlariAl(const TFaturaEkrani& Belge);
 };
 
 // The totals tab and the VAT, ÖTV and quantity distributions, as the calculation left them.

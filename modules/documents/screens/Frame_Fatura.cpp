@@ -3352,9 +3352,6 @@ bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
     if (!Kitaplik::Oturum().FirmaVeritabani) return false;
     fb::Database& db = *Kitaplik::Oturum().FirmaVeritabani;
     grFatura->DuzenlemeyiBitir();
-    // Empty lines (no quantity, no price) leave the grid first, so that what validation points at
-    // is the line on the screen.
-    SatirParcasi.BosSatirlariSil();
     FaturaEkrani::TFaturaEkrani belge = EkranBelgesi();
     // A copy is a new document: nothing stored is written over, so nothing to confirm.
     if (FarkliKaydet) belge.AktifEkranDegisti = false;
@@ -3371,8 +3368,21 @@ bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
     kaydedici.UBLXMLOlustur = FaturaEkrani::EFaturaXml;
     FaturaKaydi::TKaydetSonucu sonuc;
     const QString onerilen = belge.BelgeNoProgramdan ? belge.aFaturaNo : QString();
-    // The result pop-up and a new document after it come once the stored document is on show.
-    if (!kaydedici.Kaydet(belge, FarkliKaydet, false, &sonuc)) {
+    // The save runs with the answers to its checks' questions: while they reach one not answered
+    // yet, nothing is saved and the questions come back here to be asked. The result pop-up and a
+    // new document after it come once the stored document is on show.
+    FaturaKontrolu::TKontrolCevaplari cevaplar;
+    bool kaydedildi = false;
+    for (;;) {
+        kaydedildi = kaydedici.Kaydet(belge, FarkliKaydet, false, cevaplar, sonuc);
+        // The save took the empty lines (no quantity, no price) out: the grid follows, so that
+        // what validation points at is the line on the screen.
+        SatirParcasi.SatirlariAl(belge);
+        if (kaydedildi || sonuc.Kontrol.Sorular.empty()) break;
+        FaturaKontrolu::SorulariSor(sonuc.Kontrol.Sorular, cevaplar, FaturaKontrolu::SoruyuSor);
+    }
+    if (!kaydedildi) {
+        FaturaKontrolu::UyarilariGoster(sonuc.Kontrol);
         // What was typed stays; validation's own completions (a number asked for, the delivery
         // date) are kept with it.
         fHesaplaniyor = true;
