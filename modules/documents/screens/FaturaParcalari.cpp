@@ -65,11 +65,6 @@ void SebepListesiDoldur(TvxImageComboBox* Kutu, const std::vector<TSebep>& Sebep
         Kutu->SetEditValue(secili);
 }
 
-Currency Tutar(const TvxCurrencyEdit* e) {
-    const Variant v = e->EditValue();
-    return v.isNullOrEmpty() ? Currency() : v.toCurrency();
-}
-
 QString Para(Currency c) {
     return SysUtils::FormatCurr(QStringLiteral(",0.00;-,0.00"), c);
 }
@@ -231,7 +226,7 @@ void TBaslikParcasi::Oku(const TFaturaEkrani& b, bool Donusum, bool IlkKaynak) {
                                                                             : Variant(miktar));
     } else
         f.aOdemeSekli->SetItemIndex(std::clamp(b.aOdemeSekli, 0, 3));
-    f.OdemeBilgileriniOku(b);
+    f.OdemeParcasi.Oku(b);
     if (!Donusum || f.DonusumIslemTurKodu == 13 || f.DonusumIslemTurKodu == 11)
         f.aNotlar1_GY->SetEditValue(b.aNotlar1_GY);
     else
@@ -335,51 +330,6 @@ void TToplamParcasi::Goster() const {
         Hucre(f.grMiktarDagilimi, int(i), 0, f.Hesap.memMiktarDagilimi[i].Birim, false);
         Hucre(f.grMiktarDagilimi, int(i), 1, Sayi8(f.Hesap.memMiktarDagilimi[i].Miktar));
     }
-}
-
-// ---- payment ---------------------------------------------------------------------------------------
-
-void TOdemeParcasi::Yaz(TFaturaEkrani& b) const {
-    const bool sekme =
-        f.TabOdeme && f.AltGirisSekmeleri->isTabVisible(f.AltGirisSekmeleri->indexOf(f.TabOdeme));
-    b.aOdemeSekli = sekme ? f.aOdemeSekli->ItemIndex() : osAcikHesap;
-    // The tab's codes and amounts, when the kind shows it; an unchosen form stays unchosen for
-    // validation to ask for.
-    if (b.aOdemeSekli != osAcikHesap || sekme) {
-        const int sekil = b.aOdemeSekli;
-        Doldur(b);
-        b.aOdemeSekli = sekil;
-    }
-}
-
-void TOdemeParcasi::Doldur(TFaturaEkrani& Belge) const {
-    Belge.aOdemeSekli = f.aOdemeSekli->ItemIndex() < 0 ? osAcikHesap : f.aOdemeSekli->ItemIndex();
-    Belge.aBankaKodu = f.aBankaKodu->EditText().trimmed();
-    Belge.aKasaKodu = f.aKasaKodu->EditText().trimmed();
-    Belge.OdemeSekliniKontrolEt = f.OdemeSekliniKontrolEt;
-    // The amounts as the editors hold them; the totals' local, document and report amounts follow.
-    Belge.Hesap.aKasaTutar = Tutar(f.aKasaTutar);
-    Belge.Hesap.aBankaTutar = Tutar(f.aBankaTutar);
-    Belge.Hesap.AltToplamlariHesapla();
-}
-
-void TOdemeParcasi::Oku(const TFaturaEkrani& b) {
-    const bool eski = f.fHesaplaniyor;
-    f.fHesaplaniyor = true;
-    f.aBankaKodu->SetEditText(b.aBankaKodu);
-    f.aKasaKodu->SetEditText(b.aKasaKodu);
-    f.aOdemeSekliPropertiesChange();
-    f.aKasaTutar->SetEditValue(b.Hesap.aKasaTutar);
-    f.aBankaTutar->SetEditValue(b.Hesap.aBankaTutar);
-    f.fHesaplaniyor = eski;
-    f.KasaKaydi = {};
-    f.BankaKaydi = {};
-    if (!b.aKasaKodu.isEmpty()) Kitaplik::KasaKaydiOku(b.aKasaKodu, 0, f.KasaKaydi);
-    if (!b.aBankaKodu.isEmpty()) Kitaplik::BankaKaydiOku(b.aBankaKodu, 0, f.BankaKaydi);
-    f.aKasaAdi->SetCaption(f.KasaKaydi.Adi);
-    f.aBankaAdi->SetCaption(f.BankaKaydi.Adi);
-    f.Hesap.aKasaTutar = Tutar(f.aKasaTutar);
-    f.Hesap.aBankaTutar = Tutar(f.aBankaTutar);
 }
 
 // ---- e-document ------------------------------------------------------------------------------------

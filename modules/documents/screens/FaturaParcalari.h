@@ -4,9 +4,20 @@
 // e-document tab. Yaz puts what a part's editors hold into the model, Oku shows the model's values
 // in them, Goster shows what the calculation worked out. The frame (TFatura) owns the editors and
 // keeps the wiring between the parts: which change of one moves another.
+#include "core/db/KitaplikFinans.h"
 #include "modules/documents/FaturaEkrani.h"
 
 class TFatura;
+class TdxLayoutControl;
+class TdxLayoutGroup;
+class TdxLayoutItem;
+namespace KodGirisi {
+class TvxKodEdit;
+}
+namespace MurvaExpress {
+class TvxCurrencyEdit;
+class TvxLabel;
+} // namespace MurvaExpress
 
 namespace FaturaEkrani {
 
@@ -51,10 +62,24 @@ public:
     void Goster() const;
 };
 
-// The payment tab: the form, the cash box and the bank with their amounts.
+// The payment tab (Frame_FaturaOdeme.cpp): the form, the cash box and the bank with their amounts.
+// It makes and owns the tab's editors and groups and binds them; the frame's names for them refer
+// here.
 class TOdemeParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
+    // The tab's editors into Sekme, bound to their handlers and to the frame's payment form.
+    void Kur(TdxLayoutControl* Sekme);
+    // The payment form chosen: its codes, its amounts and the groups it shows.
+    void aOdemeSekliPropertiesChange();
+    void aKasaKoduExit();
+    void aKasaKoduPropertiesButtonClick();
+    void aBankaKoduExit();
+    void aBankaKoduPropertiesButtonClick();
+    void aKasaTutarPropertiesChange();
+    void aBankaTutarPropertiesChange();
+    // The amount editors into the calculation, the totals after.
+    void OdemeTutarlariniAl();
     // The form, the codes, the amounts with the totals they make, and whether validation asks for
     // them.
     void Yaz(TFaturaEkrani& Belge) const;
@@ -62,6 +87,14 @@ public:
     void Doldur(TFaturaEkrani& Belge) const;
     // The stored document's payment (after the payment form is set).
     void Oku(const TFaturaEkrani& Belge);
+
+    KodGirisi::TvxKodEdit *aBankaKodu = nullptr, *aKasaKodu = nullptr;
+    MurvaExpress::TvxLabel *aBankaAdi = nullptr, *aKasaAdi = nullptr;
+    MurvaExpress::TvxCurrencyEdit *aBankaTutar = nullptr, *aKasaTutar = nullptr;
+    TdxLayoutGroup *lyBankaGrup = nullptr, *lyKasaGrup = nullptr, *LYCOKLUODEME = nullptr;
+    TdxLayoutItem *LBANKATUTAR = nullptr, *LKASATUTAR = nullptr;
+    Kitaplik::TBankaKaydi BankaKaydi;
+    Kitaplik::TKasaKaydi KasaKaydi;
 };
 
 // The e-document tab: profile, type, exemption reasons, UUID, period, order and the e-archive

@@ -1387,7 +1387,7 @@ void TFatura::AltBolumuKur() {
     TabOdeme = sayfa(y);
     aOdemeSekli = Sirali({u"Açık Hesap", u"Banka/Kredi Kartı", u"Nakit Olarak", u"Çoklu Ödeme Şekli"});
     y->Items()->CreateItem(QStringLiteral("Ödeme Şekli "), aOdemeSekli);
-    OdemeSekmesiniKur(y);
+    OdemeParcasi.Kur(y);
     TabGenelIndirim = sayfa(y);
     // The eight chained rates side by side, under one caption.
     auto* gi = y->Items()->CreateGroup(QString(), ldHorizontal);

@@ -443,29 +443,19 @@ public:
     TdxLayoutItem *LDEPO, *LTESLIMTARIHI, *LSATISTURU, *LPROFIL, *LTARIH, *LFATURANO, *LSTOKGIRIS,
         *LSTOKCIKIS, *LURETIMMIKTARI;
 
-    // ---- payment tab (Frame_FaturaOdeme.cpp)
-    KodGirisi::TvxKodEdit *aBankaKodu = nullptr, *aKasaKodu = nullptr;
-    MurvaExpress::TvxLabel *aBankaAdi = nullptr, *aKasaAdi = nullptr;
-    MurvaExpress::TvxCurrencyEdit *aBankaTutar = nullptr, *aKasaTutar = nullptr;
-    TdxLayoutGroup *lyBankaGrup = nullptr, *lyKasaGrup = nullptr, *LYCOKLUODEME = nullptr;
-    TdxLayoutItem *LBANKATUTAR = nullptr, *LKASATUTAR = nullptr;
-    Kitaplik::TBankaKaydi BankaKaydi;
-    Kitaplik::TKasaKaydi KasaKaydi;
-    void OdemeSekmesiniKur(TdxLayoutControl* Sekme);
-    void aOdemeSekliPropertiesChange();
-    void aKasaKoduExit();
-    void aKasaKoduPropertiesButtonClick();
-    void aBankaKoduExit();
-    void aBankaKoduPropertiesButtonClick();
-    void aKasaTutarPropertiesChange();
-    void aBankaTutarPropertiesChange();
+    // ---- payment tab: the part's editors (FaturaEkrani::TOdemeParcasi)
+    KodGirisi::TvxKodEdit *&aBankaKodu = OdemeParcasi.aBankaKodu, *&aKasaKodu = OdemeParcasi.aKasaKodu;
+    MurvaExpress::TvxLabel *&aBankaAdi = OdemeParcasi.aBankaAdi, *&aKasaAdi = OdemeParcasi.aKasaAdi;
+    MurvaExpress::TvxCurrencyEdit *&aBankaTutar = OdemeParcasi.aBankaTutar,
+                                  *&aKasaTutar = OdemeParcasi.aKasaTutar;
+    TdxLayoutGroup *&lyBankaGrup = OdemeParcasi.lyBankaGrup, *&lyKasaGrup = OdemeParcasi.lyKasaGrup,
+                   *&LYCOKLUODEME = OdemeParcasi.LYCOKLUODEME;
+    TdxLayoutItem *&LBANKATUTAR = OdemeParcasi.LBANKATUTAR, *&LKASATUTAR = OdemeParcasi.LKASATUTAR;
     // The header's currencies and rates into the calculation.
     void BelgeDovizleriniAl();
     // The payment part of the save's input: the form, the codes, the amounts with the totals they
     // make, and whether validation asks for them.
-    void OdemeBilgileriniDoldur(FaturaEkrani::TFaturaEkrani& Belge) const;
-    // The stored document's payment into the tab (after the payment form is set).
-    void OdemeBilgileriniOku(const FaturaEkrani::TFaturaEkrani& Belge);
+    void OdemeBilgileriniDoldur(FaturaEkrani::TFaturaEkrani& Belge) const { OdemeParcasi.Doldur(Belge); }
 
     // ---- commands (Frame_FaturaKomutlari.cpp)
     void KomutlariKur(); // the command component's handlers and the actions' handlers
@@ -578,8 +568,7 @@ private:
     void SekmeGoster(QTabWidget* Sekmeler, QWidget* Sayfa, bool Gorunur);
 
     FaturaTurleri::TFaturaFrameTipi fFrameTipi = FaturaTurleri::ftSatis;
-    void OdemeTutarlariniAl(); // the amount editors into the calculation, the totals after
-    bool fYazdirildi = false;  // the print command reached the report (or the e-archive PDF)
+    bool fYazdirildi = false; // the print command reached the report (or the e-archive PDF)
     std::unique_ptr<FaturaSatiri::TVeritabaniSatirOkuyucu> fOkuyucu;
     std::unique_ptr<SatirDoldurma::TSatirDoldurucu> fDoldurucu;
     QToolButton* fMukellefDugmesi = nullptr;

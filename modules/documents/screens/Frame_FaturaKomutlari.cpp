@@ -489,8 +489,8 @@ void TFatura::KayitAlanlariniTemizle() {
     IthalatKaydi = IhracatKaydi = {};
     CariKaydi = {};
     TeslimCariKaydi = {};
-    BankaKaydi = {};
-    KasaKaydi = {};
+    OdemeParcasi.BankaKaydi = {};
+    OdemeParcasi.KasaKaydi = {};
     Hesap.AltToplamlar = {};
     KayitliBelgeyiUnut();
 }
