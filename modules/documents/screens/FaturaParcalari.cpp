@@ -391,5 +391,111 @@ void TEBelgeParcasi::OTVIstisnaListesiDoldur() {
 void TEBelgeParcasi::IhracKayitliSebepListesiDoldur() {
     SebepListesiDoldur(f.aIhracKayitliSebebi, IhracKayitliSebepleri(), true);
 }
+// ---- the offer tabs' templates and the import and export files ---------------------------------------
+
+void TBaslikParcasi::SablonUygula(KodGirisi::TvxKodEdit* Kod, TvxLabel* Ad, TvxMemo* Metin, TGrupTuru Tur) {
+    Kitaplik::TGrupKaydi kayit;
+    if (!Kitaplik::GrupKaydiOku(Variant(Kod->EditText().trimmed()), 1, Tur, kayit)) {
+        Ad->SetCaption(QString());
+        return;
+    }
+    Metin->SetEditValue(Variant::null());
+    Ad->SetCaption(kayit.GrupAdi);
+    Metin->SetEditValue(kayit.GENIS_ACIKLAMA.isEmpty() ? Variant::null() : Variant(kayit.GENIS_ACIKLAMA));
+}
+
+void TBaslikParcasi::SablonKoduCikis(KodGirisi::TvxKodEdit* Kod, TvxLabel* Ad, TvxMemo* Metin,
+                                     TGrupTuru Tur) {
+    const QString kod = Kod->EditText().trimmed();
+    Kitaplik::TGrupKaydi k;
+    if (!kod.isEmpty() && !Kitaplik::GrupKaydiOku(Variant(kod), 1, Tur, k)) {
+        FrameKontrolunuOdakla(Kod);
+        SablonListedenSec(Kod, Ad, Metin, Tur);
+        return;
+    }
+    // An empty code clears only the name: the text typed in the tab stays.
+    SablonUygula(Kod, Ad, Metin, Tur);
+}
+
+void TBaslikParcasi::SablonListedenSec(KodGirisi::TvxKodEdit* Kod, TvxLabel* Ad, TvxMemo* Metin,
+                                       TGrupTuru Tur) {
+    QString secilen;
+    if (!ListedenSec(KodGirisi::slGrup, Tur, Kod->EditText().trimmed(), secilen)) return;
+    MetinYaz(Kod, secilen);
+    SablonUygula(Kod, Ad, Metin, Tur);
+}
+
+void TBaslikParcasi::aGenelSartlarSablonuExit() {
+    SablonKoduCikis(aGenelSartlarSablonu, aGenelSartlarSablonuAdi, f.aGenelSartlar, gtSablonGenelSartlar);
+}
+
+void TBaslikParcasi::aOdemeSartlariSablonuExit() {
+    SablonKoduCikis(aOdemeSartlariSablonu, aOdemeSartlariSablonuAdi, f.aOdemeSartlari, gtSablonOdemeSartlari);
+}
+
+void TBaslikParcasi::aOzelAciklamaSablonExit() {
+    SablonKoduCikis(aOzelAciklamaSablon, aOzelAciklamaSablonAdi, f.aOzelAciklamalar, gtSablonOzelAciklamalar);
+}
+
+void TBaslikParcasi::aGenelSartlarSablonuPropertiesButtonClick() {
+    SablonListedenSec(aGenelSartlarSablonu, aGenelSartlarSablonuAdi, f.aGenelSartlar, gtSablonGenelSartlar);
+}
+
+void TBaslikParcasi::aOdemeSartlariSablonuPropertiesButtonClick() {
+    SablonListedenSec(aOdemeSartlariSablonu, aOdemeSartlariSablonuAdi, f.aOdemeSartlari,
+                      gtSablonOdemeSartlari);
+}
+
+void TBaslikParcasi::aOzelAciklamaSablonPropertiesButtonClick() {
+    SablonListedenSec(aOzelAciklamaSablon, aOzelAciklamaSablonAdi, f.aOzelAciklamalar,
+                      gtSablonOzelAciklamalar);
+}
+
+void TBaslikParcasi::DosyaAlaniCikis(int Tip) {
+    KodGirisi::TvxKodEdit* e = Tip == 0 ? aIthalatDosya : aIhracatDosya;
+    Kitaplik::TIthalatIhracatKaydi& kayit = Tip == 0 ? IthalatKaydi : IhracatKaydi;
+    const QString no = e->EditText().trimmed();
+    if (no.isEmpty()) {
+        kayit = {};
+        return;
+    }
+    if (!Kitaplik::IthalatIhracatKaydiOku(no, Tip, kayit)) {
+        DosyaListedenSec(Tip);
+        return;
+    }
+    MetinYaz(e, kayit.DOSYA_NO);
+    // The other kind's file goes.
+    MetinYaz(Tip == 0 ? aIhracatDosya : aIthalatDosya, QString());
+    (Tip == 0 ? IhracatKaydi : IthalatKaydi) = {};
+}
+
+void TBaslikParcasi::DosyaListedenSec(int Tip) {
+    KodGirisi::TvxKodEdit* e = Tip == 0 ? aIthalatDosya : aIhracatDosya;
+    QString no;
+    Kitaplik::TIthalatIhracatKaydi k;
+    // Only a file that reads is written in, so leaving the field again cannot open the list again.
+    if (ListedenSec(KodGirisi::slIthalatIhracat, Tip, e->EditText().trimmed(), no) &&
+        Kitaplik::IthalatIhracatKaydiOku(no, Tip, k)) {
+        MetinYaz(e, k.DOSYA_NO);
+        DosyaAlaniCikis(Tip);
+    }
+    FrameKontrolunuOdakla(e);
+}
+
+void TBaslikParcasi::aIthalatDosyaExit() {
+    DosyaAlaniCikis(0);
+}
+
+void TBaslikParcasi::aIhracatDosyaExit() {
+    DosyaAlaniCikis(1);
+}
+
+void TBaslikParcasi::aIthalatDosyaPropertiesButtonClick() {
+    DosyaListedenSec(0);
+}
+
+void TBaslikParcasi::aIhracatDosyaPropertiesButtonClick() {
+    DosyaListedenSec(1);
+}
 
 } // namespace FaturaEkrani

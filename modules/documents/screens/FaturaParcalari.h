@@ -4,6 +4,7 @@
 // e-document tab. Yaz puts what a part's editors hold into the model, Oku shows the model's values
 // in them, Goster shows what the calculation worked out. The frame (TFatura) owns the editors and
 // keeps the wiring between the parts: which change of one moves another.
+#include "core/db/KitaplikDepo.h"
 #include "core/db/KitaplikFinans.h"
 #include "modules/documents/FaturaEkrani.h"
 
@@ -17,6 +18,7 @@ class TvxKodEdit;
 namespace MurvaExpress {
 class TvxCurrencyEdit;
 class TvxLabel;
+class TvxMemo;
 } // namespace MurvaExpress
 
 namespace FaturaEkrani {
@@ -43,6 +45,38 @@ public:
     // the due date counts from today); IlkKaynak: the first of the sources, whose currencies are
     // taken.
     void Oku(const TFaturaEkrani& Belge, bool Donusum, bool IlkKaynak);
+
+    // The offer tabs' templates: a code of its group kind, its name, and its text put into the tab.
+    void aGenelSartlarSablonuExit();
+    void aOdemeSartlariSablonuExit();
+    void aOzelAciklamaSablonExit();
+    void aGenelSartlarSablonuPropertiesButtonClick();
+    void aOdemeSartlariSablonuPropertiesButtonClick();
+    void aOzelAciklamaSablonPropertiesButtonClick();
+    KodGirisi::TvxKodEdit *aGenelSartlarSablonu = nullptr, *aOdemeSartlariSablonu = nullptr,
+                          *aOzelAciklamaSablon = nullptr;
+    MurvaExpress::TvxLabel *aGenelSartlarSablonuAdi = nullptr, *aOdemeSartlariSablonuAdi = nullptr,
+                           *aOzelAciklamaSablonAdi = nullptr;
+
+    // A document carries an import file or an export file (by its number), not both.
+    void aIthalatDosyaExit();
+    void aIhracatDosyaExit();
+    void aIthalatDosyaPropertiesButtonClick();
+    void aIhracatDosyaPropertiesButtonClick();
+    KodGirisi::TvxKodEdit *aIthalatDosya = nullptr, *aIhracatDosya = nullptr;
+    Kitaplik::TIthalatIhracatKaydi IthalatKaydi, IhracatKaydi;
+
+private:
+    // The three template fields alike: leaving the code, its list button, the group put in.
+    void SablonKoduCikis(KodGirisi::TvxKodEdit* Kod, MurvaExpress::TvxLabel* Ad, MurvaExpress::TvxMemo* Metin,
+                         TGrupTuru Tur);
+    void SablonListedenSec(KodGirisi::TvxKodEdit* Kod, MurvaExpress::TvxLabel* Ad,
+                           MurvaExpress::TvxMemo* Metin, TGrupTuru Tur);
+    void SablonUygula(KodGirisi::TvxKodEdit* Kod, MurvaExpress::TvxLabel* Ad, MurvaExpress::TvxMemo* Metin,
+                      TGrupTuru Tur);
+    // The two file fields alike, by kind: 0 import, 1 export.
+    void DosyaAlaniCikis(int Tip);
+    void DosyaListedenSec(int Tip);
 };
 
 // The lines: the model's lines with their calculation, row ids and carried quantities.

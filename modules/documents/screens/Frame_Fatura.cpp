@@ -1258,17 +1258,21 @@ void TFatura::SekmeleriKur() {
         sablon(aOdemeSartlariSablonu, aOdemeSartlariSablonuAdi, aOdemeSartlari, "aOdemeSartlariSablonu");
     TabOzelAciklamalar =
         sablon(aOzelAciklamaSablon, aOzelAciklamaSablonAdi, aOzelAciklamalar, "aOzelAciklamaSablon");
-    aGenelSartlarSablonu->OnExit = [this](KodGirisi::TvxKodEdit*) { aGenelSartlarSablonuExit(); };
-    aOdemeSartlariSablonu->OnExit = [this](KodGirisi::TvxKodEdit*) { aOdemeSartlariSablonuExit(); };
-    aOzelAciklamaSablon->OnExit = [this](KodGirisi::TvxKodEdit*) { aOzelAciklamaSablonExit(); };
+    aGenelSartlarSablonu->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        BaslikParcasi.aGenelSartlarSablonuExit();
+    };
+    aOdemeSartlariSablonu->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        BaslikParcasi.aOdemeSartlariSablonuExit();
+    };
+    aOzelAciklamaSablon->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aOzelAciklamaSablonExit(); };
     aGenelSartlarSablonu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aGenelSartlarSablonuPropertiesButtonClick();
+        BaslikParcasi.aGenelSartlarSablonuPropertiesButtonClick();
     };
     aOdemeSartlariSablonu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aOdemeSartlariSablonuPropertiesButtonClick();
+        BaslikParcasi.aOdemeSartlariSablonuPropertiesButtonClick();
     };
     aOzelAciklamaSablon->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aOzelAciklamaSablonPropertiesButtonClick();
+        BaslikParcasi.aOzelAciklamaSablonPropertiesButtonClick();
     };
 
     tabeFatura = new QWidget;
@@ -1449,13 +1453,13 @@ void TFatura::AltBolumuKur() {
     aIhracatDosya = new KodGirisi::TvxKodEdit;
     aIhracatDosya->setObjectName(QStringLiteral("aIhracatDosya"));
     aGumrukBeyanNo = new TvxTextEdit;
-    aIthalatDosya->OnExit = [this](KodGirisi::TvxKodEdit*) { aIthalatDosyaExit(); };
-    aIhracatDosya->OnExit = [this](KodGirisi::TvxKodEdit*) { aIhracatDosyaExit(); };
+    aIthalatDosya->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aIthalatDosyaExit(); };
+    aIhracatDosya->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aIhracatDosyaExit(); };
     aIthalatDosya->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aIthalatDosyaPropertiesButtonClick();
+        BaslikParcasi.aIthalatDosyaPropertiesButtonClick();
     };
     aIhracatDosya->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aIhracatDosyaPropertiesButtonClick();
+        BaslikParcasi.aIhracatDosyaPropertiesButtonClick();
     };
     y->Items()->CreateItem(QStringLiteral("İthalat Dosya"), aIthalatDosya);
     y->Items()->CreateItem(QStringLiteral("İhracat Dosya"), aIhracatDosya);
@@ -2469,100 +2473,6 @@ void TFatura::aSevkiyatSekliExit() {
     KodGirisi::GrupKoduKontrolEt(aSevkiyatSekli, aSevkiyatSekliAdi, gtSevkiyatSekli, SevkiyatSekli);
     SevkiyatSekli = {};
     Kitaplik::GrupKaydiOku(Variant(aSevkiyatSekli->EditText().trimmed()), 1, gtSevkiyatSekli, SevkiyatSekli);
-}
-
-void TFatura::SablonUygula(KodGirisi::TvxKodEdit* Kod, TvxLabel* Ad, TvxMemo* Metin, TGrupTuru Tur) {
-    GrupKaydi = {};
-    if (!Kitaplik::GrupKaydiOku(Variant(Kod->EditText().trimmed()), 1, Tur, GrupKaydi)) {
-        Ad->SetCaption(QString());
-        return;
-    }
-    Metin->SetEditValue(Variant::null());
-    Ad->SetCaption(GrupKaydi.GrupAdi);
-    Metin->SetEditValue(GrupKaydi.GENIS_ACIKLAMA.isEmpty() ? Variant::null()
-                                                           : Variant(GrupKaydi.GENIS_ACIKLAMA));
-}
-
-void TFatura::SablonKoduCikis(KodGirisi::TvxKodEdit* Kod, TvxLabel* Ad, TvxMemo* Metin, TGrupTuru Tur) {
-    const QString kod = Kod->EditText().trimmed();
-    Kitaplik::TGrupKaydi k;
-    if (!kod.isEmpty() && !Kitaplik::GrupKaydiOku(Variant(kod), 1, Tur, k)) {
-        FrameKontrolunuOdakla(Kod);
-        SablonListedenSec(Kod, Ad, Metin, Tur);
-        return;
-    }
-    // An empty code clears only the name: the text typed in the tab stays.
-    SablonUygula(Kod, Ad, Metin, Tur);
-}
-
-void TFatura::SablonListedenSec(KodGirisi::TvxKodEdit* Kod, TvxLabel* Ad, TvxMemo* Metin, TGrupTuru Tur) {
-    QString secilen;
-    if (!ListedenSec(KodGirisi::slGrup, Tur, Kod->EditText().trimmed(), secilen)) return;
-    MetinYaz(Kod, secilen);
-    SablonUygula(Kod, Ad, Metin, Tur);
-}
-
-void TFatura::aGenelSartlarSablonuExit() {
-    SablonKoduCikis(aGenelSartlarSablonu, aGenelSartlarSablonuAdi, aGenelSartlar, gtSablonGenelSartlar);
-}
-void TFatura::aOdemeSartlariSablonuExit() {
-    SablonKoduCikis(aOdemeSartlariSablonu, aOdemeSartlariSablonuAdi, aOdemeSartlari, gtSablonOdemeSartlari);
-}
-void TFatura::aOzelAciklamaSablonExit() {
-    SablonKoduCikis(aOzelAciklamaSablon, aOzelAciklamaSablonAdi, aOzelAciklamalar, gtSablonOzelAciklamalar);
-}
-void TFatura::aGenelSartlarSablonuPropertiesButtonClick() {
-    SablonListedenSec(aGenelSartlarSablonu, aGenelSartlarSablonuAdi, aGenelSartlar, gtSablonGenelSartlar);
-}
-void TFatura::aOdemeSartlariSablonuPropertiesButtonClick() {
-    SablonListedenSec(aOdemeSartlariSablonu, aOdemeSartlariSablonuAdi, aOdemeSartlari, gtSablonOdemeSartlari);
-}
-void TFatura::aOzelAciklamaSablonPropertiesButtonClick() {
-    SablonListedenSec(aOzelAciklamaSablon, aOzelAciklamaSablonAdi, aOzelAciklamalar, gtSablonOzelAciklamalar);
-}
-
-void TFatura::DosyaAlaniCikis(int Tip) {
-    KodGirisi::TvxKodEdit* e = Tip == 0 ? aIthalatDosya : aIhracatDosya;
-    Kitaplik::TIthalatIhracatKaydi& kayit = Tip == 0 ? IthalatKaydi : IhracatKaydi;
-    const QString no = e->EditText().trimmed();
-    if (no.isEmpty()) {
-        kayit = {};
-        return;
-    }
-    if (!Kitaplik::IthalatIhracatKaydiOku(no, Tip, kayit)) {
-        DosyaListedenSec(Tip);
-        return;
-    }
-    MetinYaz(e, kayit.DOSYA_NO);
-    // The other kind's file goes.
-    MetinYaz(Tip == 0 ? aIhracatDosya : aIthalatDosya, QString());
-    (Tip == 0 ? IhracatKaydi : IthalatKaydi) = {};
-}
-
-void TFatura::DosyaListedenSec(int Tip) {
-    KodGirisi::TvxKodEdit* e = Tip == 0 ? aIthalatDosya : aIhracatDosya;
-    QString no;
-    Kitaplik::TIthalatIhracatKaydi k;
-    // Only a file that reads is written in, so leaving the field again cannot open the list again.
-    if (ListedenSec(KodGirisi::slIthalatIhracat, Tip, e->EditText().trimmed(), no) &&
-        Kitaplik::IthalatIhracatKaydiOku(no, Tip, k)) {
-        MetinYaz(e, k.DOSYA_NO);
-        DosyaAlaniCikis(Tip);
-    }
-    FrameKontrolunuOdakla(e);
-}
-
-void TFatura::aIthalatDosyaExit() {
-    DosyaAlaniCikis(0);
-}
-void TFatura::aIhracatDosyaExit() {
-    DosyaAlaniCikis(1);
-}
-void TFatura::aIthalatDosyaPropertiesButtonClick() {
-    DosyaListedenSec(0);
-}
-void TFatura::aIhracatDosyaPropertiesButtonClick() {
-    DosyaListedenSec(1);
 }
 
 void TFatura::aStokKodExit() {

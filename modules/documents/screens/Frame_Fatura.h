@@ -369,15 +369,13 @@ public:
         *tabeFatura;
     MurvaExpress::TvxMemo *aNotlar1_GY, *aNotlar2_GY, *aNotlar3_GY;
     MurvaExpress::TvxMemo *aGenelSartlar, *aOdemeSartlari, *aOzelAciklamalar;
-    // The offer tabs' templates: a code of its group kind, its name, and its text put into the tab.
-    KodGirisi::TvxKodEdit *aGenelSartlarSablonu, *aOdemeSartlariSablonu, *aOzelAciklamaSablon;
-    MurvaExpress::TvxLabel *aGenelSartlarSablonuAdi, *aOdemeSartlariSablonuAdi, *aOzelAciklamaSablonAdi;
-    void aGenelSartlarSablonuExit();
-    void aOdemeSartlariSablonuExit();
-    void aOzelAciklamaSablonExit();
-    void aGenelSartlarSablonuPropertiesButtonClick();
-    void aOdemeSartlariSablonuPropertiesButtonClick();
-    void aOzelAciklamaSablonPropertiesButtonClick();
+    // The offer tabs' templates: the header part's editors.
+    KodGirisi::TvxKodEdit *&aGenelSartlarSablonu = BaslikParcasi.aGenelSartlarSablonu,
+                          *&aOdemeSartlariSablonu = BaslikParcasi.aOdemeSartlariSablonu,
+                          *&aOzelAciklamaSablon = BaslikParcasi.aOzelAciklamaSablon;
+    MurvaExpress::TvxLabel *&aGenelSartlarSablonuAdi = BaslikParcasi.aGenelSartlarSablonuAdi,
+                           *&aOdemeSartlariSablonuAdi = BaslikParcasi.aOdemeSartlariSablonuAdi,
+                           *&aOzelAciklamaSablonAdi = BaslikParcasi.aOzelAciklamaSablonAdi;
 
     // ---- e-document fields
     MurvaExpress::TvxImageComboBox *aFaturaTuru, *aEFaturaTipi, *aKDVIstisnaSebebi, *aOTVIstisnaSebebi,
@@ -398,14 +396,12 @@ public:
     MurvaExpress::TvxImageComboBox* aOdemeSekli;
     std::array<MurvaExpress::TvxCurrencyEdit*, 8> aIskOran; // aIskOran, aIskOran2 .. aIskOran8
     MurvaExpress::TvxCurrencyEdit* aISKtutar;
-    // A document carries an import file or an export file (by its number), not both.
-    KodGirisi::TvxKodEdit *aIthalatDosya, *aIhracatDosya;
+    // The import and export files: the header part's editors and records.
+    KodGirisi::TvxKodEdit *&aIthalatDosya = BaslikParcasi.aIthalatDosya,
+                          *&aIhracatDosya = BaslikParcasi.aIhracatDosya;
     MurvaExpress::TvxTextEdit* aGumrukBeyanNo;
-    Kitaplik::TIthalatIhracatKaydi IthalatKaydi, IhracatKaydi;
-    void aIthalatDosyaExit();
-    void aIhracatDosyaExit();
-    void aIthalatDosyaPropertiesButtonClick();
-    void aIhracatDosyaPropertiesButtonClick();
+    Kitaplik::TIthalatIhracatKaydi &IthalatKaydi = BaslikParcasi.IthalatKaydi,
+                                   &IhracatKaydi = BaslikParcasi.IhracatKaydi;
     KodGirisi::TvxKodEdit *aKurumIciNot, *aSevkiyatSekli;
     MurvaExpress::TvxLabel *aKurumIciNotAdi = nullptr, *aSevkiyatSekliAdi = nullptr;
     // The special fields: ten special codes, three dates, three amounts (tab "Özel Alanlar").
@@ -544,16 +540,6 @@ protected:
 
 private:
     void BaslikKur();
-    // The three template fields alike: leaving the code, its list button, the group put in.
-    void SablonKoduCikis(KodGirisi::TvxKodEdit* Kod, MurvaExpress::TvxLabel* Ad, MurvaExpress::TvxMemo* Metin,
-                         TGrupTuru Tur);
-    void SablonListedenSec(KodGirisi::TvxKodEdit* Kod, MurvaExpress::TvxLabel* Ad,
-                           MurvaExpress::TvxMemo* Metin, TGrupTuru Tur);
-    // The two file fields alike, by kind: 0 import, 1 export.
-    void DosyaAlaniCikis(int Tip);
-    void DosyaListedenSec(int Tip);
-    void SablonUygula(KodGirisi::TvxKodEdit* Kod, MurvaExpress::TvxLabel* Ad, MurvaExpress::TvxMemo* Metin,
-                      TGrupTuru Tur);
     void SekmeleriKur();
     void AltBolumuKur();
     void AltCubuguKur();
