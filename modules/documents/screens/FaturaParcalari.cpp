@@ -498,4 +498,45 @@ void TBaslikParcasi::aIhracatDosyaPropertiesButtonClick() {
     DosyaListedenSec(1);
 }
 
+void TEBelgeParcasi::aEArsivOdemeSekliPropertiesEditValueChanged() {
+    const QString s = f.aEArsivOdemeSekli->EditValue().isNullOrEmpty()
+                          ? QString()
+                          : f.aEArsivOdemeSekli->EditValue().toString();
+    if (s != u"97") f.aEArsivOdemeSekliDigerAciklamasi->SetEditValue(Variant::null());
+    if (s != u"1") f.aEArsivOdemeAracisiKodu->SetEditValue(Variant::null());
+    f.aEArsivOdemeSekliDigerAciklamasi->setVisible(s == u"97");
+    f.aEArsivOdemeAracisiKodu->setVisible(s == u"1");
+}
+
+void TEBelgeParcasi::aEFaturaTipiPropertiesChange() {
+    const QString t =
+        f.aEFaturaTipi->EditValue().isNullOrEmpty() ? QString() : f.aEFaturaTipi->EditValue().toString();
+    f.aKDVIstisnaSebebi->setVisible(t == u"ISTISNA");
+    f.aOTVIstisnaSebebi->setVisible(t == u"ISTISNA");
+    if (t == u"ISTISNA") f.EBelgeParcasi.KDVIstisnaListesiDoldur();
+    f.aIhracKayitliSebebi->setVisible(t == u"IHRACKAYITLI");
+    if (t == u"IHRACKAYITLI") f.EBelgeParcasi.IhracKayitliSebepListesiDoldur();
+}
+
+void TEBelgeParcasi::aFaturaProfiliPropertiesEditValueChanged() {
+    if (f.EskiKayitAciliyor) return;
+    const QString p = ProfilDegeri(&f);
+    const bool otomatik = !p.isEmpty() && Entegrator();
+    f.aFaturaNo->Properties()->Nullstring = otomatik ? QStringLiteral("Otomatik") : QString();
+    if (otomatik) MetinYaz(f.aFaturaNo, QString());
+    f.aFaturaNo->setEnabled(!otomatik);
+    const bool istisna = p == u"IHRACAT" || p == u"YOLCUBERABERFATURA";
+    f.aEFaturaTipi->SetEditValue(istisna ? QStringLiteral("ISTISNA") : QStringLiteral("SATIS"));
+    f.aKDVIstisnaSebebi->SetEditValue(p == u"YOLCUBERABERFATURA" ? Variant(QStringLiteral("501"))
+                                      : p == u"IHRACAT"          ? Variant(QStringLiteral("301"))
+                                                                 : Variant::null());
+    f.aKDVIstisnaSebebi->setEnabled(!istisna);
+    f.aEFaturaTipi->setEnabled(!istisna);
+    for (const char* ad : {"grFaturaGTIP", "grFaturaKABIN_MARKASI", "grFaturaKABIN_CINSI",
+                           "grFaturaKABIN_ADEDI", "grFaturaKABIN_NUMARASI", "grFaturaTESLIM_SEKLI",
+                           "grFaturaGUMRUK_TAKIP_NO", "grFaturaGONDERIM_SEKLI", "grFaturaTESLIM_ODEME_ULKE",
+                           "grFaturaTESLIM_ODEME_SEHIR", "grFaturaTESLIM_ODEME_ILCE"})
+        f.grFatura->setColumnHidden(SutunIndeksi(QLatin1String(ad)), p != u"IHRACAT");
+}
+
 } // namespace FaturaEkrani

@@ -23,6 +23,13 @@ class TvxMemo;
 
 namespace FaturaEkrani {
 
+// A setting reads as empty until the firm-year's settings are open (the main window makes its
+// screens before that).
+bool AyarlarAcik();
+int AyarTamsayi(uint8_t No);
+// An e-invoice integrator is selected (setting 125 ENTEGRATOR).
+bool Entegrator();
+
 class TFaturaParcasi {
 public:
     explicit TFaturaParcasi(TFatura& Fatura) : f(Fatura) {}
@@ -136,6 +143,9 @@ public:
 class TEBelgeParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
+    void aEArsivOdemeSekliPropertiesEditValueChanged();
+    void aEFaturaTipiPropertiesChange();
+    void aFaturaProfiliPropertiesEditValueChanged();
     void Yaz(TFaturaEkrani& Belge) const;
     // What a stored document keeps of its e-document beyond the profile, type and UUID.
     void Oku(const TFaturaEkrani& Belge);

@@ -74,10 +74,6 @@ namespace FS = FaturaSatiri;
 
 namespace FaturaEkrani {
 
-namespace {
-
-// A setting reads as empty until the firm-year's settings are open (the main window makes its
-// screens before that).
 bool AyarlarAcik() {
     return ProgramAyarlari::AyarKaynagi() && ProgramAyarlari::AyarKaynagi()->Acik();
 }
@@ -89,12 +85,13 @@ int AyarTamsayi(uint8_t No) {
     return Donusumler::VarTamsayi(v);
 }
 
-using ProgramAyarlari::AyarEvet;
-
-// An e-invoice integrator is selected (setting 125 ENTEGRATOR).
 bool Entegrator() {
     return AyarTamsayi(125) != 0;
 }
+
+namespace {
+
+using ProgramAyarlari::AyarEvet;
 
 QString Para(Currency c) {
     return SysUtils::FormatCurr(QStringLiteral(",0.00;-,0.00"), c);
@@ -1190,7 +1187,7 @@ void TFatura::BaslikKur() {
     Degisince(aVadesi, this, [this] { aVadesiPropertiesEditValueChanged(); });
     Degisince(aIrsaliyeTarihi, this, [this] { aIrsaliyeTarihiPropertiesEditValueChanged(); });
     Degisince(aSatisTuru, this, [this] { aSatisTuruPropertiesEditValueChanged(); });
-    Degisince(aFaturaProfili, this, [this] { aFaturaProfiliPropertiesEditValueChanged(); });
+    Degisince(aFaturaProfili, this, [this] { EBelgeParcasi.aFaturaProfiliPropertiesEditValueChanged(); });
     Degisince(aHatirlat, this, [this] { aHatirlatPropertiesEditValueChanged(); });
 }
 
@@ -1344,8 +1341,9 @@ void TFatura::SekmeleriKur() {
     aKDVIstisnaSebebi->setVisible(false);
     aOTVIstisnaSebebi->setVisible(false);
     aIhracKayitliSebebi->setVisible(false);
-    Degisince(aEFaturaTipi, this, [this] { aEFaturaTipiPropertiesChange(); });
-    Degisince(aEArsivOdemeSekli, this, [this] { aEArsivOdemeSekliPropertiesEditValueChanged(); });
+    Degisince(aEFaturaTipi, this, [this] { EBelgeParcasi.aEFaturaTipiPropertiesChange(); });
+    Degisince(aEArsivOdemeSekli, this,
+              [this] { EBelgeParcasi.aEArsivOdemeSekliPropertiesEditValueChanged(); });
 
     for (auto [sayfa, baslik] : std::initializer_list<std::pair<QWidget*, const char16_t*>>{
              {TabStokKalemleri, u"&Stok Kalemleri"},
@@ -1930,7 +1928,7 @@ void TFatura::FrameKontrol1Create() {
         YetkiKontrol::ModulEkranYetkileri(YetkiKontrol::mdEFatura, 0).contains(YetkiKontrol::ytErisim);
     actCariKodu_Mukellefmi->setVisible(eFatura && Entegrator());
     fMukellefDugmesi->setVisible(actCariKodu_Mukellefmi->isVisible());
-    OTVIstisnaListesiDoldur();
+    EBelgeParcasi.OTVIstisnaListesiDoldur();
     ToplamSekmeleri->setCurrentIndex(0);
     DipIskontoGirildi = false;
     Hesap.AltToplamlariHesapla();
@@ -2442,27 +2440,6 @@ void TFatura::aSatisTuruPropertiesEditValueChanged() {
     }
 }
 
-void TFatura::aFaturaProfiliPropertiesEditValueChanged() {
-    if (EskiKayitAciliyor) return;
-    const QString p = ProfilDegeri(this);
-    const bool otomatik = !p.isEmpty() && Entegrator();
-    aFaturaNo->Properties()->Nullstring = otomatik ? QStringLiteral("Otomatik") : QString();
-    if (otomatik) MetinYaz(aFaturaNo, QString());
-    aFaturaNo->setEnabled(!otomatik);
-    const bool istisna = p == u"IHRACAT" || p == u"YOLCUBERABERFATURA";
-    aEFaturaTipi->SetEditValue(istisna ? QStringLiteral("ISTISNA") : QStringLiteral("SATIS"));
-    aKDVIstisnaSebebi->SetEditValue(p == u"YOLCUBERABERFATURA" ? Variant(QStringLiteral("501"))
-                                    : p == u"IHRACAT"          ? Variant(QStringLiteral("301"))
-                                                               : Variant::null());
-    aKDVIstisnaSebebi->setEnabled(!istisna);
-    aEFaturaTipi->setEnabled(!istisna);
-    for (const char* ad : {"grFaturaGTIP", "grFaturaKABIN_MARKASI", "grFaturaKABIN_CINSI",
-                           "grFaturaKABIN_ADEDI", "grFaturaKABIN_NUMARASI", "grFaturaTESLIM_SEKLI",
-                           "grFaturaGUMRUK_TAKIP_NO", "grFaturaGONDERIM_SEKLI", "grFaturaTESLIM_ODEME_ULKE",
-                           "grFaturaTESLIM_ODEME_SEHIR", "grFaturaTESLIM_ODEME_ILCE"})
-        grFatura->setColumnHidden(SutunIndeksi(QLatin1String(ad)), p != u"IHRACAT");
-}
-
 void TFatura::aKurumIciNotExit() {
     KodGirisi::GrupKoduKontrolEt(aKurumIciNot, aKurumIciNotAdi, gtKurumIciNot, KurumIciNot);
     KurumIciNot = {};
@@ -2535,10 +2512,6 @@ bool TFatura::aPlasiyerKoduPropertiesValidate(Variant& Deger) {
     return true;
 }
 
-void TFatura::KDVIstisnaListesiDoldur() {
-    EBelgeParcasi.KDVIstisnaListesiDoldur();
-}
-
 void TFatura::actCariKodu_MukellefmiExecute() {
     if (!OrtakIslemler::EFaturaOnKosullari()) return;
     const QString no = CariKaydi.Vergi_No_Tcno.trimmed();
@@ -2575,26 +2548,6 @@ void TFatura::actCariKodu_MukellefmiExecute() {
 // offer or a stock slip is no e-invoice.
 void TFatura::MukellefUyarisiGoster(bool Mukellef) {
     LMUKELLEFUYARISI->SetVisible(Mukellef && FaturaMi());
-}
-
-void TFatura::aEFaturaTipiPropertiesChange() {
-    const QString t =
-        aEFaturaTipi->EditValue().isNullOrEmpty() ? QString() : aEFaturaTipi->EditValue().toString();
-    aKDVIstisnaSebebi->setVisible(t == u"ISTISNA");
-    aOTVIstisnaSebebi->setVisible(t == u"ISTISNA");
-    if (t == u"ISTISNA") KDVIstisnaListesiDoldur();
-    aIhracKayitliSebebi->setVisible(t == u"IHRACKAYITLI");
-    if (t == u"IHRACKAYITLI") IhracKayitliSebepListesiDoldur();
-}
-
-void TFatura::aEArsivOdemeSekliPropertiesEditValueChanged() {
-    const QString s = aEArsivOdemeSekli->EditValue().isNullOrEmpty()
-                          ? QString()
-                          : aEArsivOdemeSekli->EditValue().toString();
-    if (s != u"97") aEArsivOdemeSekliDigerAciklamasi->SetEditValue(Variant::null());
-    if (s != u"1") aEArsivOdemeAracisiKodu->SetEditValue(Variant::null());
-    aEArsivOdemeSekliDigerAciklamasi->setVisible(s == u"97");
-    aEArsivOdemeAracisiKodu->setVisible(s == u"1");
 }
 
 void TFatura::aOncekiKayitClick() {

@@ -223,9 +223,6 @@ public:
     void aIrsaliyeNoPropertiesEditValueChanged();
     void aVadeGunSayisiExit();
     void aSatisTuruPropertiesEditValueChanged();
-    void aFaturaProfiliPropertiesEditValueChanged();
-    void aEFaturaTipiPropertiesChange();
-    void aEArsivOdemeSekliPropertiesEditValueChanged();
     void aOncekiKayitClick();
     void aSonrakiKayitClick();
     // The bottom bar: the document's record history, its journal voucher, its stored files.
@@ -250,9 +247,6 @@ public:
     void aHatirlatPropertiesEditValueChanged();
     void aKurumIciNotPropertiesButtonClick();
     void aSevkiyatSekliPropertiesButtonClick();
-    // The exemption reason lists of the e-document tab, each rebuilt from nothing.
-    void OTVIstisnaListesiDoldur();
-    void IhracKayitliSebepListesiDoldur();
     // What a stored header carries beyond the document data: the reminder, the delivery account,
     // the offer's internal note and shipment kind, and the e-document fields.
     void EkBaslikAlanlariniOku(const FaturaEkrani::TFaturaEkrani& Belge, bool Donusum);
@@ -516,8 +510,6 @@ public:
     void aSevkiyatSekliExit();
     void aPlasiyerKoduPropertiesButtonClick();
     bool aPlasiyerKoduPropertiesValidate(Variant& Deger);
-    // The VAT exemption reasons of an exemption invoice.
-    void KDVIstisnaListesiDoldur();
     // The VAT-withholding groups of the lines (one per withholding code and rate text, in the order
     // of their first line) with their base, VAT, withheld VAT and the rate's share.
     void TevkifatGrupla(std::vector<UBLFaturaOlustur::TKDVTevkifatBilgisi>& Gruplar) const;

@@ -131,14 +131,6 @@ void TFatura::aSevkiyatSekliPropertiesButtonClick() {
 
 // ---- exemption reasons ------------------------------------------------------------------------------------
 
-void TFatura::OTVIstisnaListesiDoldur() {
-    EBelgeParcasi.OTVIstisnaListesiDoldur();
-}
-
-void TFatura::IhracKayitliSebepListesiDoldur() {
-    EBelgeParcasi.IhracKayitliSebepListesiDoldur();
-}
-
 // ---- opening
 // ------------------------------------------------------------------------------------------------
 
