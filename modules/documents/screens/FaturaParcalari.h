@@ -90,6 +90,31 @@ private:
 class TSatirParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
+    void HucreDugmesi(int Satir, int Sutun, const QString& Metin);
+    void OzelKodSec(TGrupTuru Tur, const QString& Sutun, int Satir, const QString& Metin);
+    void grBarkodPropertiesButtonClick(int Satir, const QString& Metin);
+    void grDepoPropertiesButtonClick(int Satir);
+    void grKDVTevOranPropertiesButtonClick(int Satir, const QString& Metin);
+    // Barcode cell: true when the entry was accepted (a barcode that filled the line).
+    bool BarkodDogrula(int Satir, const QString& Giris);
+    // "N"/"B" in a price cell: the price without or with the line's VAT.
+    void FiyatKdvCevir(int Satir, int Sutun, double Deger, bool KdvDahildenHaric);
+    bool FiyatListesiniAc(int Satir, bool CariHesap);
+    // The price menu at the cell editor's lower left corner, and its entries.
+    void FiyatMenusunuGoster(QWidget* Editor = nullptr);
+    // The warehouse, withholding-code and special-code cells: true when the entry stands (or the
+    // list's choice replaced it); false refuses it, without a message.
+    bool KodHucresiDogrula(int Satir, const QString& Sutun, const QString& Giris);
+    void SatirIDleriniSifirla();
+    void SatirlarDegisti(int OncekiSayi, int SilinenSatir); // row ids follow lines added or removed
+    // "TL/Döviz - Son Alış/Satış Fiyatı": line Satir's unit price by price kind 2 to 5, recalculated.
+    void SonFiyatiYaz(int Satir, int FiyatTuru);
+    // Line Satir's code cell: its validation (Giris comes back as the cell's value) and its list.
+    bool StokKoduDogrula(int Satir, QString& Giris);
+    bool StokKoduDugmesi(int Satir, const QString& Kod);
+    void VarsayilanIskontolariYaz(int Satir, bool BossaSifir);
+    // A double click on a cell: the screen's edit command.
+    void grFaturaCellDblClick();
     void Yaz(TFaturaEkrani& Belge) const;
     // The lines the save left in its record (it removes the empty ones) into the model and the
     // grid when their number differs; the totals follow. True when they were taken.

@@ -581,7 +581,7 @@ protected:
                     if (qobject_cast<TcxCustomEdit*>(w)) editor = w;
             if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && ad == u"grBarkod") {
                 const QString giris = le->text();
-                const bool kabul = fFatura->BarkodDogrula(satir, giris);
+                const bool kabul = fFatura->SatirParcasi.BarkodDogrula(satir, giris);
                 if (!kabul) {
                     le->clear();
                     return true;
@@ -597,28 +597,28 @@ protected:
             const bool menu = k->key() == Qt::Key_F12 ||
                               (k->key() == Qt::Key_Space && k->modifiers() & Qt::ControlModifier);
             if (menu && ad == u"grBirimFiyat") {
-                fFatura->FiyatMenusunuGoster(le);
+                fFatura->SatirParcasi.FiyatMenusunuGoster(le);
                 return true;
             }
             if (menu && ad == u"grStokKodu") {
                 const QString kod = le->text();
                 emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-                fFatura->StokKoduDugmesi(satir, kod);
+                fFatura->SatirParcasi.StokKoduDugmesi(satir, kod);
                 return true;
             }
             if (fiyat && k->modifiers() == Qt::NoModifier &&
                 (k->key() == Qt::Key_F || k->key() == Qt::Key_S)) {
                 // "F": the account's prices; "S": the menu with the last prices.
                 if (k->key() == Qt::Key_S) {
-                    fFatura->FiyatMenusunuGoster(le);
+                    fFatura->SatirParcasi.FiyatMenusunuGoster(le);
                 } else {
                     emit closeEditor(le, QAbstractItemDelegate::NoHint);
-                    fFatura->FiyatListesiniAc(satir, true);
+                    fFatura->SatirParcasi.FiyatListesiniAc(satir, true);
                 }
                 return true;
             }
             if (fiyat && (k->key() == Qt::Key_N || k->key() == Qt::Key_B)) {
-                fFatura->FiyatKdvCevir(satir, sutun, SayiOku(le->text()), k->key() == Qt::Key_N);
+                fFatura->SatirParcasi.FiyatKdvCevir(satir, sutun, SayiOku(le->text()), k->key() == Qt::Key_N);
                 le->setText(
                     fFatura->grFaturaModel->data(fFatura->grFaturaModel->index(satir, sutun), Qt::EditRole)
                         .toString());
@@ -643,7 +643,7 @@ private:
         e->Properties()->OnButtonClick = [self, e, Satir, Sutun](TcxCustomEdit*, int) {
             const QString metin = e->EditText();
             emit self->closeEditor(e, QAbstractItemDelegate::RevertModelCache);
-            self->fFatura->HucreDugmesi(Satir, Sutun, metin);
+            self->fFatura->SatirParcasi.HucreDugmesi(Satir, Sutun, metin);
         };
         QLineEdit* le = e->LineEdit();
         le->setProperty("satir", Satir);
@@ -1207,7 +1207,8 @@ void TFatura::SekmeleriKur() {
     grFatura->setColumnWidth(SutunIndeksi(QStringLiteral("grBirim")), 60);
     grFatura->setColumnWidth(SutunIndeksi(QStringLiteral("grMiktar")), 70);
     grFatura->setColumnWidth(SutunIndeksi(QStringLiteral("grStokAdi")), 190);
-    connect(grFatura, &QAbstractItemView::doubleClicked, this, [this] { grFaturaCellDblClick(); });
+    connect(grFatura, &QAbstractItemView::doubleClicked, this,
+            [this] { SatirParcasi.grFaturaCellDblClick(); });
     auto* bolucu = new QSplitter(Qt::Vertical);
     bolucu->addWidget(grFatura);
     AltBolumuKur();
@@ -1617,9 +1618,9 @@ void TFatura::AksiyonlariKur() {
     PopFiyatBilgisi = new QMenu(this);
     const auto odak = [this] { return grFatura->currentIndex().row(); };
     connect(PopFiyatBilgisi->addAction(QStringLiteral("Cari Hesap Fiyatları")), &QAction::triggered, this,
-            [this, odak] { FiyatListesiniAc(odak(), true); });
+            [this, odak] { SatirParcasi.FiyatListesiniAc(odak(), true); });
     connect(PopFiyatBilgisi->addAction(QStringLiteral("Stok Fiyatlar Listesi")), &QAction::triggered, this,
-            [this, odak] { FiyatListesiniAc(odak(), false); });
+            [this, odak] { SatirParcasi.FiyatListesiniAc(odak(), false); });
     PopFiyatBilgisi->addSeparator();
     // The last prices: kinds 2 to 5 of the stock's price by kind, into the focused line's unit price.
     const QString sonFiyatlar[] = {
@@ -1627,7 +1628,7 @@ void TFatura::AksiyonlariKur() {
         QStringLiteral("Döviz - Son Alış Fiyatı"), QStringLiteral("Döviz - Son Satış Fiyatı")};
     for (int i = 0; i < 4; ++i)
         connect(PopFiyatBilgisi->addAction(sonFiyatlar[i]), &QAction::triggered, this,
-                [this, odak, i] { SonFiyatiYaz(odak(), 2 + i); });
+                [this, odak, i] { SatirParcasi.SonFiyatiYaz(odak(), 2 + i); });
     // The number fields' menu: the document of the typed number opened in place of this one.
     popBelgeCagir = new QMenu(this);
     connect(popBelgeCagir->addAction(QStringLiteral("Bu Belgeyi Çağır (Ekrandaki fatura kapatılılır)")),
@@ -2157,7 +2158,7 @@ void TFatura::aCariKodu_BHExit() {
     // line when it is still empty.
     if (SatirlarBos()) {
         IskontoAlaniYaz();
-        if (SatirSayisi() == 1) VarsayilanIskontolariYaz(0, true);
+        if (SatirSayisi() == 1) SatirParcasi.VarsayilanIskontolariYaz(0, true);
     }
     BelgeDovizleriniAl();
 }
@@ -2741,35 +2742,8 @@ int TFatura::SatirEkle() {
     Hesap.Satirlar.emplace_back();
     grFaturaSatirID.push_back(0);
     grFaturaModel->EklemeBitti();
-    VarsayilanIskontolariYaz(i, false);
+    SatirParcasi.VarsayilanIskontolariYaz(i, false);
     return i;
-}
-
-void TFatura::grFaturaCellDblClick() {
-    FrameKontrol1->Duzenle();
-}
-
-void TFatura::VarsayilanIskontolariYaz(int Satir, bool BossaSifir) {
-    if (Satir < 0 || Satir >= SatirSayisi()) return;
-    TSatirHucreleri& s = Hesap.Satirlar[size_t(Satir)];
-    if (DipIskontoGirildi) {
-        for (size_t n = 0; n < 8; ++n) {
-            const Variant v = aIskOran[n]->EditValue();
-            const Currency c = v.isNullOrEmpty() ? Currency() : v.toCurrency();
-            if (c.raw() != 0)
-                s.grIskOran[n] = c;
-            else if (BossaSifir)
-                s.grIskOran[n] = Currency();
-        }
-    } else {
-        const std::array<Currency, 8> r = {CariKaydi.Iskonto_Orani1, CariKaydi.Iskonto_Orani2,
-                                           CariKaydi.Iskonto_Orani3, CariKaydi.Iskonto_Orani4,
-                                           CariKaydi.Iskonto_Orani5, CariKaydi.Iskonto_Orani6,
-                                           CariKaydi.Iskonto_Orani7, CariKaydi.Iskonto_Orani8};
-        for (size_t n = 0; n < 8; ++n)
-            if (r[n].raw() != 0) s.grIskOran[n] = r[n];
-    }
-    grFaturaModel->SatirYenile(Satir);
 }
 
 bool TFatura::HucreYaz(int Satir, int Sutun, const QVariant& Deger) {
@@ -2786,13 +2760,13 @@ bool TFatura::HucreYaz(int Satir, int Sutun, const QVariant& Deger) {
     }
     if (ad == u"grStokKodu") {
         QString giris = metin.trimmed();
-        if (!StokKoduDogrula(Satir, giris)) return false;
+        if (!SatirParcasi.StokKoduDogrula(Satir, giris)) return false;
         FrameKontrol1->SetModified(true);
         return true;
     }
     if (ad == u"grBirim") return BirimDegistir(Satir, metin);
     if (ad == u"grDepo" || ad == u"grKDVTevOran" || ad.startsWith(u"grOzelKod")) {
-        if (!fHesaplaniyor && !KodHucresiDogrula(Satir, ad, metin)) return false;
+        if (!fHesaplaniyor && !SatirParcasi.KodHucresiDogrula(Satir, ad, metin)) return false;
         if (fHesaplaniyor) {
             if (QString* m = MetinHucresi(s, ad)) *m = metin.trimmed();
             if (ad == u"grDepo") s.grDepo = metin.trimmed();
@@ -2886,86 +2860,6 @@ bool TFatura::TevkifatKoduAta(int Satir, const QString& Kod) {
     return true;
 }
 
-bool TFatura::KodHucresiDogrula(int Satir, const QString& Sutun, const QString& Giris) {
-    TSatirHucreleri& s = Hesap.Satirlar[size_t(Satir)];
-    const QString g = Sutun == u"grKDVTevOran" ? Donusumler::BuyukHarfTR(Giris.trimmed()) : Giris.trimmed();
-    QString secilen;
-    if (Sutun == u"grDepo") {
-        // A warehouse that reads is taken; otherwise the list, its choice written in.
-        if (g.isEmpty()) {
-            s.grDepo.clear();
-            return true;
-        }
-        if (Kitaplik::DepoKaydiOku(Variant(g), 0, Depo)) {
-            s.grDepo = Depo.DepoKodu;
-            return true;
-        }
-        if (!ListedenSec(KodGirisi::slDepo, 0, g, secilen) ||
-            !Kitaplik::DepoKaydiOku(Variant(secilen), 0, Depo))
-            return false;
-        s.grDepo = Depo.DepoKodu;
-        return true;
-    }
-    if (Sutun == u"grKDVTevOran") {
-        if (g.isEmpty()) {
-            s.grKDVTevOran.clear();
-            BelgeDovizleriniAl();
-            Hesap.SatirHesapla(Satir, FS::grKDVTevOran);
-            s.grKDVTevTutar = Currency();
-            return true;
-        }
-        if (TevkifatKoduAta(Satir, g)) return true;
-        return ListedenSec(KodGirisi::slGrup, gtKdvTevkifat, QString(), secilen) &&
-               TevkifatKoduAta(Satir, secilen);
-    }
-    // A special code: a code of its group, any text where the code is kept as free text.
-    QString* hucre = MetinHucresi(s, Sutun);
-    if (!hucre) return false;
-    const TGrupTuru tur = OzelKodGrubu(Sutun);
-    Kitaplik::TGrupKaydi k;
-    if (g.isEmpty() || Kitaplik::GrupKaydiOku(Variant(g), 1, tur, k)) {
-        *hucre = g;
-        return true;
-    }
-    if (!ListedenSec(KodGirisi::slGrup, tur, g, secilen) ||
-        !Kitaplik::GrupKaydiOku(Variant(secilen), 1, tur, k))
-        return false;
-    *hucre = k.GrupKodu;
-    return true;
-}
-
-bool TFatura::BarkodDogrula(int Satir, const QString& Giris) {
-    if (fHesaplaniyor) return true;
-    const QString g = Donusumler::BuyukHarfTR(Giris.trimmed());
-    BarkodGirildi = false;
-    if (g.isEmpty()) return true;
-    if (g.size() <= 7) {
-        // A short entry is a quantity, not a barcode.
-        QString rakam;
-        for (QChar c : g)
-            if (c.isDigit()) rakam += c;
-        if (!rakam.isEmpty()) HucreYaz(Satir, SutunIndeksi(QStringLiteral("grMiktar")), rakam);
-        return false;
-    }
-    Kitaplik::TStokKaydi k;
-    QString barkod = g;
-    if (!Kitaplik::StokKaydiOku(g, 1, k)) {
-        QString kod;
-        if (!OrtakIslemler::EkranGecisleri().StokListesindenSec(g, kod) || !Kitaplik::StokKaydiOku(kod, 0, k))
-            return false;
-        barkod = Donusumler::BuyukHarfTR(k.Barkod);
-    }
-    if (!Kitaplik::Oturum().FirmaVeritabani) return false;
-    BarkodGirildi = true;
-    // A picked stock without a barcode fills by its code.
-    const bool r = Doldurucu().StokSatiriDoldur(barkod.isEmpty() ? k.Stok_Kodu : barkod, !barkod.isEmpty(),
-                                                false, Satir);
-    grFaturaModel->SatirYenile(Satir);
-    AltToplamlariGoster();
-    FrameKontrol1->SetModified(true);
-    return r;
-}
-
 void TFatura::StokSatiriDoldur(int Satir, const Kitaplik::TStokKaydi& Stok) {
     if (Satir < 0 || Satir >= SatirSayisi() || !Kitaplik::Oturum().FirmaVeritabani) return;
     Doldurucu().StokSatiriDoldur(Stok.Stok_Kodu, false, false, Satir);
@@ -2980,14 +2874,6 @@ bool TFatura::BirimDegistir(int Satir, const QString& Ad) {
     grFaturaModel->SatirYenile(Satir);
     AltToplamlariGoster();
     return r;
-}
-
-void TFatura::FiyatKdvCevir(int Satir, int Sutun, double Deger, bool KdvDahildenHaric) {
-    const double oran = Hesap.Satirlar[size_t(Satir)].grKdvOran.toDouble();
-    const double x = oran == 0          ? Deger
-                     : KdvDahildenHaric ? Deger / (1 + oran / 100)
-                                        : Deger * (1 + oran / 100);
-    HucreYaz(Satir, Sutun, Currency::fromDouble(x).toDouble());
 }
 
 void TFatura::TevkifatGrupla(std::vector<UBLFaturaOlustur::TKDVTevkifatBilgisi>& Gruplar) const {
@@ -3040,10 +2926,6 @@ void TFatura::OI_EtiketBasimiGerceklestir() {
     OrtakIslemler::EkranGecisleri().EtiketBasimiAc(FrameKontrol1->IslemID);
 }
 
-void TFatura::SatirIDleriniSifirla() {
-    std::fill(grFaturaSatirID.begin(), grFaturaSatirID.end(), 0);
-}
-
 void TFatura::AltToplamlariGoster() {
     ToplamParcasi.Goster();
 }
@@ -3077,98 +2959,6 @@ SatirDoldurma::TSatirDoldurucu& TFatura::Doldurucu() {
                                          tarih(aIrsaliyeTarihi));
     BelgeDovizleriniAl();
     return d;
-}
-
-void TFatura::SatirlarDegisti(int OncekiSayi, int SilinenSatir) {
-    // Lines added from a multiple choice are new (row id 0); the line they replaced goes.
-    if (int(grFaturaSatirID.size()) != SatirSayisi()) {
-        const int eklenen = SatirSayisi() - OncekiSayi + (SilinenSatir >= 0 ? 1 : 0);
-        grFaturaSatirID.insert(grFaturaSatirID.end(), size_t(std::max(0, eklenen)), 0);
-        if (SilinenSatir >= 0 && SilinenSatir < int(grFaturaSatirID.size()))
-            grFaturaSatirID.erase(grFaturaSatirID.begin() + SilinenSatir);
-        grFaturaSatirID.resize(size_t(SatirSayisi()), 0);
-    }
-    grFaturaModel->Yenile();
-    AltToplamlariGoster();
-}
-
-bool TFatura::StokKoduDogrula(int Satir, QString& Giris) {
-    if (Satir < 0 || Satir >= SatirSayisi()) return false;
-    if (!Kitaplik::Oturum().FirmaVeritabani) {
-        Hesap.Satirlar[size_t(Satir)].grStokKodu = Giris;
-        return true;
-    }
-    const int once = SatirSayisi();
-    const QString yazilan = Giris;
-    const bool r = SatirDoldurma::StokKoduDogrula(Doldurucu(), Satir, Giris,
-                                                  [this](int i) { VarsayilanIskontolariYaz(i, false); });
-    SatirlarDegisti(once, SatirSayisi() != once ? Satir : -1);
-    if (!r && !yazilan.isEmpty()) {
-        // A code that matched nothing is told, and stays in its cell's editor to be mended.
-        Kitaplik::Bildir(SatirDoldurma::BulunamayanKodMetni(Doldurucu(), yazilan),
-                         QStringLiteral("DİKKAT !"));
-        QTimer::singleShot(0, grFatura, [this, Satir, yazilan] {
-            if (Satir >= SatirSayisi()) return;
-            const int sutun = SutunIndeksi(QStringLiteral("grStokKodu"));
-            grFatura->setFocus();
-            grFatura->HucreyiAc(Satir, sutun);
-            // The cell's editor takes the focus: its line edit carries the cell.
-            if (auto* le = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-                le && le->property("sutun").toInt() == sutun)
-                le->setText(yazilan);
-        });
-    }
-    return r;
-}
-
-bool TFatura::StokKoduDugmesi(int Satir, const QString& Kod) {
-    if (Satir < 0 || Satir >= SatirSayisi() || !Kitaplik::Oturum().FirmaVeritabani) return false;
-    const int once = SatirSayisi();
-    const bool r = SatirDoldurma::StokKoduDugmesi(Doldurucu(), Satir, Kod,
-                                                  [this](int i) { VarsayilanIskontolariYaz(i, false); });
-    SatirlarDegisti(once, SatirSayisi() != once ? Satir : -1);
-    if (r) FrameKontrol1->SetModified(true);
-    // The list was a window of its own and the cell's editor closed for it: the keyboard goes on to
-    // the line's next cell after a choice, back to the code without one, never to the header.
-    if (Satir < SatirSayisi()) {
-        grFatura->setFocus();
-        const int sutun = SutunIndeksi(QStringLiteral("grStokKodu"));
-        if (r)
-            grFatura->SonrakiHucre(Satir, sutun);
-        else
-            grFatura->setCurrentIndex(grFaturaModel->index(Satir, sutun));
-    }
-    return r;
-}
-
-void TFatura::FiyatMenusunuGoster(QWidget* Editor) {
-    QWidget* e = Editor ? Editor : grFatura->viewport();
-    const QPoint yer =
-        Editor
-            ? e->mapToGlobal(QPoint(0, e->height()))
-            : grFatura->viewport()->mapToGlobal(grFatura->visualRect(grFatura->currentIndex()).bottomLeft());
-    PopFiyatBilgisi->popup(yer);
-}
-
-bool TFatura::FiyatListesiniAc(int Satir, bool CariHesap) {
-    if (Satir < 0 || Satir >= SatirSayisi() || !Kitaplik::Oturum().FirmaVeritabani) return false;
-    const bool r = CariHesap ? SatirDoldurma::CariHesapFiyatlari(Doldurucu(), Satir)
-                             : SatirDoldurma::StokFiyatlarListesi(Doldurucu(), Satir);
-    grFaturaModel->SatirYenile(Satir);
-    AltToplamlariGoster();
-    if (r) FrameKontrol1->SetModified(true);
-    return r;
-}
-
-void TFatura::SonFiyatiYaz(int Satir, int FiyatTuru) {
-    if (Satir < 0 || Satir >= SatirSayisi() || !Kitaplik::Oturum().FirmaVeritabani) return;
-    auto& s = Hesap.Satirlar[size_t(Satir)];
-    if (s.grStokKodu.trimmed().isEmpty()) return;
-    s.grBirimFiyat = FiyatTuruneGoreFiyat(s.grStokKodu, FiyatTuru).toDouble();
-    Hesap.SatirHesapla(Satir, FaturaSatiri::grBirimFiyat);
-    grFaturaModel->SatirYenile(Satir);
-    AltToplamlariGoster();
-    FrameKontrol1->SetModified(true);
 }
 
 // ---- saving --------------------------------------------------------------------------------------------
@@ -3313,3 +3103,219 @@ TFatura* FaturaCerceveOlustur(QWidget* Host, TFaturaFrameTipi Tip) {
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
     return f;
 }
+
+// ---- TSatirParcasi ----
+
+namespace FaturaEkrani {
+
+bool TSatirParcasi::BarkodDogrula(int Satir, const QString& Giris) {
+    if (f.fHesaplaniyor) return true;
+    const QString g = Donusumler::BuyukHarfTR(Giris.trimmed());
+    f.BarkodGirildi = false;
+    if (g.isEmpty()) return true;
+    if (g.size() <= 7) {
+        // A short entry is a quantity, not a barcode.
+        QString rakam;
+        for (QChar c : g)
+            if (c.isDigit()) rakam += c;
+        if (!rakam.isEmpty()) f.HucreYaz(Satir, SutunIndeksi(QStringLiteral("grMiktar")), rakam);
+        return false;
+    }
+    Kitaplik::TStokKaydi k;
+    QString barkod = g;
+    if (!Kitaplik::StokKaydiOku(g, 1, k)) {
+        QString kod;
+        if (!OrtakIslemler::EkranGecisleri().StokListesindenSec(g, kod) || !Kitaplik::StokKaydiOku(kod, 0, k))
+            return false;
+        barkod = Donusumler::BuyukHarfTR(k.Barkod);
+    }
+    if (!Kitaplik::Oturum().FirmaVeritabani) return false;
+    f.BarkodGirildi = true;
+    // A picked stock without a barcode fills by its code.
+    const bool r = f.Doldurucu().StokSatiriDoldur(barkod.isEmpty() ? k.Stok_Kodu : barkod, !barkod.isEmpty(),
+                                                  false, Satir);
+    f.grFaturaModel->SatirYenile(Satir);
+    f.AltToplamlariGoster();
+    f.FrameKontrol1->SetModified(true);
+    return r;
+}
+
+void TSatirParcasi::FiyatKdvCevir(int Satir, int Sutun, double Deger, bool KdvDahildenHaric) {
+    const double oran = f.Hesap.Satirlar[size_t(Satir)].grKdvOran.toDouble();
+    const double x = oran == 0          ? Deger
+                     : KdvDahildenHaric ? Deger / (1 + oran / 100)
+                                        : Deger * (1 + oran / 100);
+    f.HucreYaz(Satir, Sutun, Currency::fromDouble(x).toDouble());
+}
+
+bool TSatirParcasi::FiyatListesiniAc(int Satir, bool CariHesap) {
+    if (Satir < 0 || Satir >= f.SatirSayisi() || !Kitaplik::Oturum().FirmaVeritabani) return false;
+    const bool r = CariHesap ? SatirDoldurma::CariHesapFiyatlari(f.Doldurucu(), Satir)
+                             : SatirDoldurma::StokFiyatlarListesi(f.Doldurucu(), Satir);
+    f.grFaturaModel->SatirYenile(Satir);
+    f.AltToplamlariGoster();
+    if (r) f.FrameKontrol1->SetModified(true);
+    return r;
+}
+
+void TSatirParcasi::FiyatMenusunuGoster(QWidget* Editor) {
+    QWidget* e = Editor ? Editor : f.grFatura->viewport();
+    const QPoint yer = Editor ? e->mapToGlobal(QPoint(0, e->height()))
+                              : f.grFatura->viewport()->mapToGlobal(
+                                    f.grFatura->visualRect(f.grFatura->currentIndex()).bottomLeft());
+    f.PopFiyatBilgisi->popup(yer);
+}
+
+bool TSatirParcasi::KodHucresiDogrula(int Satir, const QString& Sutun, const QString& Giris) {
+    TSatirHucreleri& s = f.Hesap.Satirlar[size_t(Satir)];
+    const QString g = Sutun == u"grKDVTevOran" ? Donusumler::BuyukHarfTR(Giris.trimmed()) : Giris.trimmed();
+    QString secilen;
+    if (Sutun == u"grDepo") {
+        // A warehouse that reads is taken; otherwise the list, its choice written in.
+        if (g.isEmpty()) {
+            s.grDepo.clear();
+            return true;
+        }
+        if (Kitaplik::DepoKaydiOku(Variant(g), 0, f.Depo)) {
+            s.grDepo = f.Depo.DepoKodu;
+            return true;
+        }
+        if (!ListedenSec(KodGirisi::slDepo, 0, g, secilen) ||
+            !Kitaplik::DepoKaydiOku(Variant(secilen), 0, f.Depo))
+            return false;
+        s.grDepo = f.Depo.DepoKodu;
+        return true;
+    }
+    if (Sutun == u"grKDVTevOran") {
+        if (g.isEmpty()) {
+            s.grKDVTevOran.clear();
+            f.BelgeDovizleriniAl();
+            f.Hesap.SatirHesapla(Satir, FS::grKDVTevOran);
+            s.grKDVTevTutar = Currency();
+            return true;
+        }
+        if (f.TevkifatKoduAta(Satir, g)) return true;
+        return ListedenSec(KodGirisi::slGrup, gtKdvTevkifat, QString(), secilen) &&
+               f.TevkifatKoduAta(Satir, secilen);
+    }
+    // A special code: a code of its group, any text where the code is kept as free text.
+    QString* hucre = MetinHucresi(s, Sutun);
+    if (!hucre) return false;
+    const TGrupTuru tur = OzelKodGrubu(Sutun);
+    Kitaplik::TGrupKaydi k;
+    if (g.isEmpty() || Kitaplik::GrupKaydiOku(Variant(g), 1, tur, k)) {
+        *hucre = g;
+        return true;
+    }
+    if (!ListedenSec(KodGirisi::slGrup, tur, g, secilen) ||
+        !Kitaplik::GrupKaydiOku(Variant(secilen), 1, tur, k))
+        return false;
+    *hucre = k.GrupKodu;
+    return true;
+}
+
+void TSatirParcasi::SatirIDleriniSifirla() {
+    std::fill(f.grFaturaSatirID.begin(), f.grFaturaSatirID.end(), 0);
+}
+
+void TSatirParcasi::SatirlarDegisti(int OncekiSayi, int SilinenSatir) {
+    // Lines added from a multiple choice are new (row id 0); the line they replaced goes.
+    if (int(f.grFaturaSatirID.size()) != f.SatirSayisi()) {
+        const int eklenen = f.SatirSayisi() - OncekiSayi + (SilinenSatir >= 0 ? 1 : 0);
+        f.grFaturaSatirID.insert(f.grFaturaSatirID.end(), size_t(std::max(0, eklenen)), 0);
+        if (SilinenSatir >= 0 && SilinenSatir < int(f.grFaturaSatirID.size()))
+            f.grFaturaSatirID.erase(f.grFaturaSatirID.begin() + SilinenSatir);
+        f.grFaturaSatirID.resize(size_t(f.SatirSayisi()), 0);
+    }
+    f.grFaturaModel->Yenile();
+    f.AltToplamlariGoster();
+}
+
+void TSatirParcasi::SonFiyatiYaz(int Satir, int FiyatTuru) {
+    if (Satir < 0 || Satir >= f.SatirSayisi() || !Kitaplik::Oturum().FirmaVeritabani) return;
+    auto& s = f.Hesap.Satirlar[size_t(Satir)];
+    if (s.grStokKodu.trimmed().isEmpty()) return;
+    s.grBirimFiyat = f.FiyatTuruneGoreFiyat(s.grStokKodu, FiyatTuru).toDouble();
+    f.Hesap.SatirHesapla(Satir, FaturaSatiri::grBirimFiyat);
+    f.grFaturaModel->SatirYenile(Satir);
+    f.AltToplamlariGoster();
+    f.FrameKontrol1->SetModified(true);
+}
+
+bool TSatirParcasi::StokKoduDogrula(int Satir, QString& Giris) {
+    if (Satir < 0 || Satir >= f.SatirSayisi()) return false;
+    if (!Kitaplik::Oturum().FirmaVeritabani) {
+        f.Hesap.Satirlar[size_t(Satir)].grStokKodu = Giris;
+        return true;
+    }
+    const int once = f.SatirSayisi();
+    const QString yazilan = Giris;
+    const bool r = SatirDoldurma::StokKoduDogrula(f.Doldurucu(), Satir, Giris,
+                                                  [this](int i) { VarsayilanIskontolariYaz(i, false); });
+    SatirlarDegisti(once, f.SatirSayisi() != once ? Satir : -1);
+    if (!r && !yazilan.isEmpty()) {
+        // A code that matched nothing is told, and stays in its cell's editor to be mended.
+        Kitaplik::Bildir(SatirDoldurma::BulunamayanKodMetni(f.Doldurucu(), yazilan),
+                         QStringLiteral("DİKKAT !"));
+        QTimer::singleShot(0, f.grFatura, [this, Satir, yazilan] {
+            if (Satir >= f.SatirSayisi()) return;
+            const int sutun = SutunIndeksi(QStringLiteral("grStokKodu"));
+            f.grFatura->setFocus();
+            f.grFatura->HucreyiAc(Satir, sutun);
+            // The cell's editor takes the focus: its line edit carries the cell.
+            if (auto* le = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                le && le->property("sutun").toInt() == sutun)
+                le->setText(yazilan);
+        });
+    }
+    return r;
+}
+
+bool TSatirParcasi::StokKoduDugmesi(int Satir, const QString& Kod) {
+    if (Satir < 0 || Satir >= f.SatirSayisi() || !Kitaplik::Oturum().FirmaVeritabani) return false;
+    const int once = f.SatirSayisi();
+    const bool r = SatirDoldurma::StokKoduDugmesi(f.Doldurucu(), Satir, Kod,
+                                                  [this](int i) { VarsayilanIskontolariYaz(i, false); });
+    SatirlarDegisti(once, f.SatirSayisi() != once ? Satir : -1);
+    if (r) f.FrameKontrol1->SetModified(true);
+    // The list was a window of its own and the cell's editor closed for it: the keyboard goes on to
+    // the line's next cell after a choice, back to the code without one, never to the header.
+    if (Satir < f.SatirSayisi()) {
+        f.grFatura->setFocus();
+        const int sutun = SutunIndeksi(QStringLiteral("grStokKodu"));
+        if (r)
+            f.grFatura->SonrakiHucre(Satir, sutun);
+        else
+            f.grFatura->setCurrentIndex(f.grFaturaModel->index(Satir, sutun));
+    }
+    return r;
+}
+
+void TSatirParcasi::VarsayilanIskontolariYaz(int Satir, bool BossaSifir) {
+    if (Satir < 0 || Satir >= f.SatirSayisi()) return;
+    TSatirHucreleri& s = f.Hesap.Satirlar[size_t(Satir)];
+    if (f.DipIskontoGirildi) {
+        for (size_t n = 0; n < 8; ++n) {
+            const Variant v = f.aIskOran[n]->EditValue();
+            const Currency c = v.isNullOrEmpty() ? Currency() : v.toCurrency();
+            if (c.raw() != 0)
+                s.grIskOran[n] = c;
+            else if (BossaSifir)
+                s.grIskOran[n] = Currency();
+        }
+    } else {
+        const std::array<Currency, 8> r = {f.CariKaydi.Iskonto_Orani1, f.CariKaydi.Iskonto_Orani2,
+                                           f.CariKaydi.Iskonto_Orani3, f.CariKaydi.Iskonto_Orani4,
+                                           f.CariKaydi.Iskonto_Orani5, f.CariKaydi.Iskonto_Orani6,
+                                           f.CariKaydi.Iskonto_Orani7, f.CariKaydi.Iskonto_Orani8};
+        for (size_t n = 0; n < 8; ++n)
+            if (r[n].raw() != 0) s.grIskOran[n] = r[n];
+    }
+    f.grFaturaModel->SatirYenile(Satir);
+}
+
+void TSatirParcasi::grFaturaCellDblClick() {
+    f.FrameKontrol1->Duzenle();
+}
+
+} // namespace FaturaEkrani

@@ -255,11 +255,8 @@ public:
     int SatirSayisi() const { return int(Hesap.Satirlar.size()); }
     int SatirEkle(); // an empty line at the end (its default discounts written); its index
     void SatirlariTemizle();
-    void VarsayilanIskontolariYaz(int Satir, bool BossaSifir);
     // A cell's typed value reached line Satir: stored, then the line and the totals follow.
     bool HucreYaz(int Satir, int Sutun, const QVariant& Deger);
-    // Barcode cell: true when the entry was accepted (a barcode that filled the line).
-    bool BarkodDogrula(int Satir, const QString& Giris);
     bool BirimDegistir(int Satir, const QString& Ad);
     // The unit cell's editor (Frame_FaturaSatirlari.cpp): the combo BirimCombosu with the non-empty
     // unit names of line Satir, 1 to 5 in that order; a choice posts at once.
@@ -270,18 +267,8 @@ public:
     // list, the warehouse list, the withholding groups and the special codes' groups; a choice
     // goes into the line.
     static bool DugmeliSutun(const QString& Sutun);
-    void HucreDugmesi(int Satir, int Sutun, const QString& Metin);
-    void grBarkodPropertiesButtonClick(int Satir, const QString& Metin);
-    void grDepoPropertiesButtonClick(int Satir);
-    void grKDVTevOranPropertiesButtonClick(int Satir, const QString& Metin);
-    void OzelKodSec(TGrupTuru Tur, const QString& Sutun, int Satir, const QString& Metin);
-    // "N"/"B" in a price cell: the price without or with the line's VAT.
-    void FiyatKdvCevir(int Satir, int Sutun, double Deger, bool KdvDahildenHaric);
     void StokSatiriDoldur(int Satir, const Kitaplik::TStokKaydi& Stok);
     void AltToplamlariGoster();
-    void SatirIDleriniSifirla();
-    // A double click on a cell: the screen's edit command.
-    void grFaturaCellDblClick();
 
     // ---- state (names as the program keeps them)
     // The document the screen edits: its lines with their calculation and totals, the lines' row
@@ -491,17 +478,6 @@ public:
     void KontrolOdagi(const FaturaKontrolu::TKontrolSonucu& Sonuc);
     // The line fills, told the header values they read.
     SatirDoldurma::TSatirDoldurucu& Doldurucu();
-    // Line Satir's code cell: its validation (Giris comes back as the cell's value) and its list.
-    bool StokKoduDogrula(int Satir, QString& Giris);
-    bool StokKoduDugmesi(int Satir, const QString& Kod);
-    // The price menu at the cell editor's lower left corner, and its entries.
-    void FiyatMenusunuGoster(QWidget* Editor = nullptr);
-    bool FiyatListesiniAc(int Satir, bool CariHesap);
-    // "TL/Döviz - Son Alış/Satış Fiyatı": line Satir's unit price by price kind 2 to 5, recalculated.
-    void SonFiyatiYaz(int Satir, int FiyatTuru);
-    // The warehouse, withholding-code and special-code cells: true when the entry stands (or the
-    // list's choice replaced it); false refuses it, without a message.
-    bool KodHucresiDogrula(int Satir, const QString& Sutun, const QString& Giris);
     // The withholding group of the code on line Satir, the line recalculated; false: no such group.
     bool TevkifatKoduAta(int Satir, const QString& Kod);
     // Header look-ups: the internal note and the shipment kind (group codes with their names),
@@ -550,8 +526,7 @@ private:
     std::unique_ptr<FaturaSatiri::TVeritabaniSatirOkuyucu> fOkuyucu;
     std::unique_ptr<SatirDoldurma::TSatirDoldurucu> fDoldurucu;
     QToolButton* fMukellefDugmesi = nullptr;
-    TcxCustomEdit* fBelgeCagiranAlan = nullptr;             // the number field that opened popBelgeCagir
-    void SatirlarDegisti(int OncekiSayi, int SilinenSatir); // row ids follow lines added or removed
+    TcxCustomEdit* fBelgeCagiranAlan = nullptr; // the number field that opened popBelgeCagir
     std::vector<std::pair<QTabWidget*, std::pair<QWidget*, QString>>> fSekmeler; // every page, its caption
 };
 
