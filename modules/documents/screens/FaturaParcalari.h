@@ -46,6 +46,57 @@ protected:
 class TBaslikParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
+    void AdresKodlariniDoldur();
+    void aCariKodu_BHPropertiesButtonClick();
+    void aCariKodu_BHPropertiesEditValueChanged();
+    void aDepoCikisExit();
+    void aDepoCikisPropertiesButtonClick();
+    void aDepoExit();
+    void aDepoGirisExit();
+    void aDepoGirisPropertiesButtonClick();
+    // The warehouse list: a chosen warehouse is read and shown, a cancel returns to the field.
+    void aDepoPropertiesButtonClick();
+    void KurlariGuncelle(bool DokumanKuru, bool RaporKuru);
+    void aDovizCinsiPropertiesEditValueChanged();
+    void aDovizCinsiRaporPropertiesEditValueChanged();
+    void aDovizKuruPropertiesButtonClick();
+    void aDovizKuruPropertiesEditValueChanged();
+    void aDovizKuruRaporPropertiesButtonClick();
+    void aOrjinalDovizPropertiesEditValueChanged();
+    void VadeHesapla();
+    void aTarihPropertiesEditValueChanged();
+    void aVadesiPropertiesEditValueChanged();
+    void aIrsaliyeTarihiPropertiesEditValueChanged();
+    // A short series typed into the number (up to three letters) becomes that series' next number.
+    void aFaturaNoPropertiesEditValueChanged();
+    // The next e-document number of the profile and date (series, year, running sequence).
+    QString EBelgeNoOner();
+    // The dispatch-note number: its series' next number from the button, or for up to two letters.
+    void aIrsaliyeNoPropertiesButtonClick();
+    void aIrsaliyeNoPropertiesEditValueChanged();
+    void aVadeGunSayisiExit();
+    void aSatisTuruPropertiesEditValueChanged();
+    // Header look-ups: the internal note and the shipment kind (group codes with their names),
+    // the sales representative (a code of the representatives, else the list).
+    void aKurumIciNotExit();
+    void aSevkiyatSekliExit();
+    // The product of a production recipe: a stock card by its code, else the stock list.
+    void aStokKodExit();
+    void aStokKodPropertiesButtonClick();
+    // Caption clicks: the help balloons of the account code and of the recipe's product.
+    void dxAnaItem26CaptionClick();
+    void dxAnaItem2CaptionClick();
+    void aPlasiyerKoduPropertiesButtonClick();
+    void MukellefUyarisiGoster(bool Mukellef);
+    void aOncekiKayitClick();
+    void aSonrakiKayitClick();
+    // The bottom bar: the document's record history, its journal voucher, its stored files.
+    void aKayitGecmisiGosterClick();
+    void aYevmiyeKaydiClick();
+    void aDosyalarClick();
+    // The next number of the kind proposed in the number field; the save moves it on when another
+    // workstation stores it first (a number the user typed is refused instead).
+    void BelgeNoOner(const QString& No);
     void Yaz(TFaturaEkrani& Belge) const;
     // The header of a stored document, as the engine read it into the model, into the editors.
     // Donusum: the document is being made from it (its number, date and description are not taken,

@@ -974,7 +974,7 @@ void TFatura::BaslikKur() {
     aCariKodu_BH = new KodGirisi::TvxKodEdit;
     aCariKodu_BH->setObjectName(QStringLiteral("aCariKodu_BH"));
     dxAnaItem26 = dsCariHesap->CreateItem(QStringLiteral("Cari Hesap "), aCariKodu_BH);
-    dxAnaItem26->OnCaptionClick = [this](TdxLayoutItem*) { dxAnaItem26CaptionClick(); };
+    dxAnaItem26->OnCaptionClick = [this](TdxLayoutItem*) { BaslikParcasi.dxAnaItem26CaptionClick(); };
     // The taxpayer query's button beside the account code (its action is made with the others).
     fMukellefDugmesi = new QToolButton;
     fMukellefDugmesi->setFocusPolicy(Qt::NoFocus);
@@ -1005,12 +1005,14 @@ void TFatura::BaslikKur() {
     aStokAdi = new TvxLabel;
     aUretimMiktari = new TvxSpinEdit;
     dxAnaItem2 = LYURETIM->CreateItem(QStringLiteral("Stok Kodu "), aStokKod);
-    dxAnaItem2->OnCaptionClick = [this](TdxLayoutItem*) { dxAnaItem2CaptionClick(); };
+    dxAnaItem2->OnCaptionClick = [this](TdxLayoutItem*) { BaslikParcasi.dxAnaItem2CaptionClick(); };
     LYURETIM->CreateItem(QString(), aStokAdi);
     LURETIMMIKTARI = LYURETIM->CreateItem(QStringLiteral("Ürt. Miktar "), aUretimMiktari);
     aStokKod->setMinimumWidth(160); // a stock code is read whole, not scrolled
-    aStokKod->OnExit = [this](KodGirisi::TvxKodEdit*) { aStokKodExit(); };
-    aStokKod->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) { aStokKodPropertiesButtonClick(); };
+    aStokKod->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aStokKodExit(); };
+    aStokKod->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        BaslikParcasi.aStokKodPropertiesButtonClick();
+    };
     LYSTOKGIRISCIKIS = dxgStok->CreateGroup();
     aStokGirisTuru = Sirali({u"Mal Sayım Fazlası", u"Hibe Olarak Alınan", u"Diğer Sebebler"});
     aStokCikisTuru =
@@ -1132,49 +1134,51 @@ void TFatura::BaslikKur() {
 
     aCariKodu_BH->OnExit = [this](KodGirisi::TvxKodEdit*) { aCariKodu_BHExit(); };
     aCariKodu_BH->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aCariKodu_BHPropertiesButtonClick();
+        BaslikParcasi.aCariKodu_BHPropertiesButtonClick();
     };
-    Degisince(aCariKodu_BH, this, [this] { aCariKodu_BHPropertiesEditValueChanged(); });
+    Degisince(aCariKodu_BH, this, [this] { BaslikParcasi.aCariKodu_BHPropertiesEditValueChanged(); });
     aTeslimCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) { aTeslimCariKoduExit(); };
     aTeslimCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
         aTeslimCariKoduPropertiesButtonClick();
     };
     aPlasiyerKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aPlasiyerKoduPropertiesButtonClick();
+        BaslikParcasi.aPlasiyerKoduPropertiesButtonClick();
     };
     aPlasiyerKodu->Properties()->OnValidate = [this](TcxCustomEdit*, Variant& Deger, QString& Metin,
                                                      bool& Hata) {
         Hata = !aPlasiyerKoduPropertiesValidate(Deger);
         if (!Hata) Metin.clear();
     };
-    aDepo->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoExit(); };
-    aDepoCikis->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoCikisExit(); };
-    aDepoGiris->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoGirisExit(); };
-    aDepo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) { aDepoPropertiesButtonClick(); };
+    aDepo->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aDepoExit(); };
+    aDepoCikis->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aDepoCikisExit(); };
+    aDepoGiris->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aDepoGirisExit(); };
+    aDepo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        BaslikParcasi.aDepoPropertiesButtonClick();
+    };
     aDepoCikis->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aDepoCikisPropertiesButtonClick();
+        BaslikParcasi.aDepoCikisPropertiesButtonClick();
     };
     aDepoGiris->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aDepoGirisPropertiesButtonClick();
+        BaslikParcasi.aDepoGirisPropertiesButtonClick();
     };
     aFaturaNo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
         aFaturaNoPropertiesButtonClick();
     };
-    Degisince(aFaturaNo, this, [this] { aFaturaNoPropertiesEditValueChanged(); });
+    Degisince(aFaturaNo, this, [this] { BaslikParcasi.aFaturaNoPropertiesEditValueChanged(); });
     aIrsaliyeNo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aIrsaliyeNoPropertiesButtonClick();
+        BaslikParcasi.aIrsaliyeNoPropertiesButtonClick();
     };
-    Degisince(aIrsaliyeNo, this, [this] { aIrsaliyeNoPropertiesEditValueChanged(); });
-    Degisince(aVadeGunSayisi, this, [this] { aVadeGunSayisiExit(); });
-    Degisince(aDovizCinsi, this, [this] { aDovizCinsiPropertiesEditValueChanged(); });
-    Degisince(aDovizCinsiRapor, this, [this] { aDovizCinsiRaporPropertiesEditValueChanged(); });
-    Degisince(aOrjinalDoviz, this, [this] { aOrjinalDovizPropertiesEditValueChanged(); });
-    Degisince(aDovizKuru, this, [this] { aDovizKuruPropertiesEditValueChanged(); });
+    Degisince(aIrsaliyeNo, this, [this] { BaslikParcasi.aIrsaliyeNoPropertiesEditValueChanged(); });
+    Degisince(aVadeGunSayisi, this, [this] { BaslikParcasi.aVadeGunSayisiExit(); });
+    Degisince(aDovizCinsi, this, [this] { BaslikParcasi.aDovizCinsiPropertiesEditValueChanged(); });
+    Degisince(aDovizCinsiRapor, this, [this] { BaslikParcasi.aDovizCinsiRaporPropertiesEditValueChanged(); });
+    Degisince(aOrjinalDoviz, this, [this] { BaslikParcasi.aOrjinalDovizPropertiesEditValueChanged(); });
+    Degisince(aDovizKuru, this, [this] { BaslikParcasi.aDovizKuruPropertiesEditValueChanged(); });
     aDovizKuru->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aDovizKuruPropertiesButtonClick();
+        BaslikParcasi.aDovizKuruPropertiesButtonClick();
     };
     aDovizKuruRapor->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aDovizKuruRaporPropertiesButtonClick();
+        BaslikParcasi.aDovizKuruRaporPropertiesButtonClick();
     };
     Degisince(aDovizKuruRapor, this, [this] {
         if (!fHesaplaniyor) {
@@ -1183,10 +1187,10 @@ void TFatura::BaslikKur() {
             AltToplamlariGoster();
         }
     });
-    Degisince(aTarih, this, [this] { aTarihPropertiesEditValueChanged(); });
-    Degisince(aVadesi, this, [this] { aVadesiPropertiesEditValueChanged(); });
-    Degisince(aIrsaliyeTarihi, this, [this] { aIrsaliyeTarihiPropertiesEditValueChanged(); });
-    Degisince(aSatisTuru, this, [this] { aSatisTuruPropertiesEditValueChanged(); });
+    Degisince(aTarih, this, [this] { BaslikParcasi.aTarihPropertiesEditValueChanged(); });
+    Degisince(aVadesi, this, [this] { BaslikParcasi.aVadesiPropertiesEditValueChanged(); });
+    Degisince(aIrsaliyeTarihi, this, [this] { BaslikParcasi.aIrsaliyeTarihiPropertiesEditValueChanged(); });
+    Degisince(aSatisTuru, this, [this] { BaslikParcasi.aSatisTuruPropertiesEditValueChanged(); });
     Degisince(aFaturaProfili, this, [this] { EBelgeParcasi.aFaturaProfiliPropertiesEditValueChanged(); });
     Degisince(aHatirlat, this, [this] { aHatirlatPropertiesEditValueChanged(); });
 }
@@ -1475,8 +1479,8 @@ void TFatura::AltBolumuKur() {
     auto* ss = y->Items()->CreateGroup(QString(), ldHorizontal);
     ss->CreateItem(QStringLiteral("Sevkiyat Şekli "), aSevkiyatSekli);
     ss->CreateItem(QString(), aSevkiyatSekliAdi);
-    aKurumIciNot->OnExit = [this](KodGirisi::TvxKodEdit*) { aKurumIciNotExit(); };
-    aSevkiyatSekli->OnExit = [this](KodGirisi::TvxKodEdit*) { aSevkiyatSekliExit(); };
+    aKurumIciNot->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aKurumIciNotExit(); };
+    aSevkiyatSekli->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aSevkiyatSekliExit(); };
     aKurumIciNot->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
         aKurumIciNotPropertiesButtonClick();
     };
@@ -1531,12 +1535,13 @@ void TFatura::AltCubuguKur() {
     l->addWidget(aYazdirmaSayisi);
     l->addStretch();
     connect(static_cast<QPushButton*>(aOncekiKayit), &QPushButton::clicked, this,
-            [this] { aOncekiKayitClick(); });
+            [this] { BaslikParcasi.aOncekiKayitClick(); });
     connect(static_cast<QPushButton*>(aSonrakiKayit), &QPushButton::clicked, this,
-            [this] { aSonrakiKayitClick(); });
+            [this] { BaslikParcasi.aSonrakiKayitClick(); });
     connect(static_cast<QPushButton*>(aKayitGecmisi), &QPushButton::clicked, this,
-            [this] { aKayitGecmisiGosterClick(); });
-    connect(static_cast<QPushButton*>(aDosyalar), &QPushButton::clicked, this, [this] { aDosyalarClick(); });
+            [this] { BaslikParcasi.aKayitGecmisiGosterClick(); });
+    connect(static_cast<QPushButton*>(aDosyalar), &QPushButton::clicked, this,
+            [this] { BaslikParcasi.aDosyalarClick(); });
     // The journal link opens the document's journal voucher.
     aYevmiyeKaydi->Label()->setCursor(Qt::PointingHandCursor);
     aYevmiyeKaydi->Label()->installEventFilter(this);
@@ -1546,32 +1551,8 @@ void TFatura::AltCubuguKur() {
 bool TFatura::eventFilter(QObject* o, QEvent* e) {
     if (o == aYevmiyeKaydi->Label() && e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
-        aYevmiyeKaydiClick();
+        BaslikParcasi.aYevmiyeKaydiClick();
     return TOlcekliFrame::eventFilter(o, e);
-}
-
-void TFatura::aKayitGecmisiGosterClick() {
-    if (Kitaplik::Oturum().FirmaVeritabani)
-        OrtakIslemler::LogBilgisiGoster_SanalOrnegi()->Execute(*Kitaplik::Oturum().FirmaVeritabani,
-                                                               FrameKontrol1->IslemID);
-}
-
-void TFatura::aYevmiyeKaydiClick() {
-    OrtakIslemler::YevmiyeGosterimi().YevmiyeKaydiGoster(FrameKontrol1->IslemID);
-}
-
-void TFatura::aDosyalarClick() {
-    if (FrameKontrol1->IslemID < 0) {
-        Kitaplik::EkranArayuzu().MesajPenceresi(
-            Variant(QStringLiteral("Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin "
-                                   "kayıtlı olması gerekmektedir. Kayıt işleminden sonra dosya yönetimini "
-                                   "açınız")),
-            QStringLiteral("BELGE KAYITLI DEĞİL"), Kitaplik::mrTamam1, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
-            nullptr);
-        return;
-    }
-    OrtakIslemler::DosyaErisimi().DosyalariAc(FrameKontrol1->IslemID, BelgeTuru().IslemTurKodu,
-                                              aFaturaNo->EditText(), TarihDegeri(aTarih));
 }
 
 void TFatura::AksiyonlariKur() {
@@ -1989,7 +1970,7 @@ void TFatura::FrameKontrol1KomutYeni() {
             break;
         case naBelgeNo:
             if (!(EBelgeProfiliMi() && Entegrator()))
-                BelgeNoOner(
+                BaslikParcasi.BelgeNoOner(
                     OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(), kod, 1));
             break;
         case naYok:
@@ -2006,9 +1987,9 @@ void TFatura::FrameKontrol1KomutYeni() {
     aOrjinalDoviz->SetItemIndex(0);
     aDovizCinsi->SetItemIndex(0);
     fHesaplaniyor = false;
-    KurlariGuncelle(true, false);
+    BaslikParcasi.KurlariGuncelle(true, false);
     aDovizCinsiRapor->SetItemIndex(aDovizCinsiRapor->Properties()->IndexOfValue(AyarTamsayi(82)));
-    KurlariGuncelle(false, true);
+    BaslikParcasi.KurlariGuncelle(false, true);
     OncekiCariHesap.clear();
     aSatisTuru->SetItemIndex(0);
     aSonKayitEden->setVisible(false);
@@ -2101,7 +2082,7 @@ void TFatura::aCariKodu_BHExit() {
         CariKaydi = k;
         aCariUnvani->SetCaption(k.Unvani);
         aAdresi->SetCaption((k.Adres1 + QStringLiteral(" ") + k.Adres2).trimmed());
-        AdresKodlariniDoldur();
+        BaslikParcasi.AdresKodlariniDoldur();
         if (aVadeGunSayisi->Value().raw() <= 0)
             aVadeGunSayisi->SetEditValue(Currency(k.KacGunVadeliCalisiliyor));
         if (k.Kodu != OncekiCariHesap) {
@@ -2118,7 +2099,7 @@ void TFatura::aCariKodu_BHExit() {
                                                       : Variant(QString()));
                 if (mukellef && FrameKontrol1->IslemID < 1) aFaturaNoPropertiesButtonClick();
             }
-            MukellefUyarisiGoster(mukellef);
+            BaslikParcasi.MukellefUyarisiGoster(mukellef);
             // An account whose VAT is withheld shows the withholding columns.
             if (!k.KDV_TEVKIFAT.trimmed().isEmpty())
                 for (const char* ad : {"grKDVTevOran", "grKDVTevTutar", "grTEVKIFATVergiKodu"})
@@ -2134,13 +2115,13 @@ void TFatura::aCariKodu_BHExit() {
             FrameKontrol1AciklamaDegisti();
         }
         if (aAciklama->EditText().isEmpty()) FrameKontrol1AciklamaDegisti();
-        VadeHesapla();
+        BaslikParcasi.VadeHesapla();
         OncekiCariHesap = k.Kodu;
     } else {
         CariKaydi = {};
         actCariKodu_Mukellefmi->setEnabled(true);
         aFaturaProfili->SetEditValue(QString());
-        MukellefUyarisiGoster(false);
+        BaslikParcasi.MukellefUyarisiGoster(false);
         OncekiCariHesap.clear();
         aVadeGunSayisi->SetEditValue(Currency());
         aOrjinalDoviz->SetItemIndex(0);
@@ -2163,14 +2144,6 @@ void TFatura::aCariKodu_BHExit() {
     BelgeDovizleriniAl();
 }
 
-void TFatura::aCariKodu_BHPropertiesButtonClick() {
-    KodGirisi::CariKoduListedenSec(aCariKodu_BH, aCariUnvani, CariKaydi, aAdresi);
-}
-
-void TFatura::aCariKodu_BHPropertiesEditValueChanged() {
-    if (aCariKodu_BH->EditText().trimmed().isEmpty()) actCariKodu_Mukellefmi->setEnabled(false);
-}
-
 // The delivery account: checked as the account is (code, title or tax number, else its list), then
 // read by the code the field ends with.
 void TFatura::aTeslimCariKoduExit() {
@@ -2183,17 +2156,6 @@ void TFatura::aTeslimCariKoduExit() {
 
 void TFatura::aTeslimCariKoduPropertiesButtonClick() {
     KodGirisi::CariKoduListedenSec(aTeslimCariKodu, aTeslimCariAdi, TeslimCariKaydi);
-}
-
-void TFatura::AdresKodlariniDoldur() {
-    QStringList kodlar;
-    if (Kitaplik::Oturum().FirmaVeritabani)
-        kodlar =
-            BelgeBaslikVerileri::CariAdresKodlari(*Kitaplik::Oturum().FirmaVeritabani, CariKaydi.Kodu, false);
-    aAdresKodu->setVisible(!kodlar.isEmpty());
-    if (kodlar.isEmpty()) return;
-    aAdresKodu->Properties()->Items = QStringList{QStringLiteral("Merkez")} + kodlar;
-    aAdresKodu->SetEditValue(KayitliAdresKodu.isEmpty() ? QStringLiteral("Merkez") : KayitliAdresKodu);
 }
 
 namespace {
@@ -2222,88 +2184,6 @@ void DepoOku(KodGirisi::TvxKodEdit* e, TvxLabel* Etiket, Kitaplik::TDepoKaydi& K
 }
 } // namespace
 
-void TFatura::aDepoPropertiesButtonClick() {
-    DepoListedenSec(aDepo, nullptr, Depo);
-}
-void TFatura::aDepoCikisPropertiesButtonClick() {
-    DepoListedenSec(aDepoCikis, aDepoCikisAdi, DepoCikis);
-}
-void TFatura::aDepoGirisPropertiesButtonClick() {
-    DepoListedenSec(aDepoGiris, aDepoGirisAdi, DepoGiris);
-}
-void TFatura::aDepoExit() {
-    DepoOku(aDepo, nullptr, Depo);
-}
-void TFatura::aDepoCikisExit() {
-    DepoOku(aDepoCikis, aDepoCikisAdi, DepoCikis);
-    if (aDepoCikis->EditText() != OncekiCikisDepo) FrameKontrol1AciklamaDegisti();
-    OncekiCikisDepo = aDepoCikis->EditText();
-}
-void TFatura::aDepoGirisExit() {
-    DepoOku(aDepoGiris, aDepoGirisAdi, DepoGiris);
-    if (aDepoGiris->EditText() != OncekiGirisDepo) FrameKontrol1AciklamaDegisti();
-    OncekiGirisDepo = aDepoGiris->EditText();
-}
-
-void TFatura::KurlariGuncelle(bool DokumanKuru, bool RaporKuru) {
-    if (EskiKayitAciliyor || !IslemBaslik::DovizKuruBul || !AyarlarAcik()) return;
-    const TDateTime tarih = BelgeTarihi();
-    if (tarih.isEmpty()) return;
-    fHesaplaniyor = true;
-    // The rate lookup gives the rate itself; it is not scaled again.
-    if (DokumanKuru)
-        aDovizKuru->SetEditValue(
-            IslemBaslik::DovizKuruBul(KavData::DovizKodu(Donusumler::VarTamsayi(aDovizCinsi->EditValue())),
-                                      CariKaydi, tarih)
-                .toDouble());
-    if (RaporKuru)
-        aDovizKuruRapor->SetEditValue(
-            IslemBaslik::DovizKuruBul(
-                KavData::DovizKodu(Donusumler::VarTamsayi(aDovizCinsiRapor->EditValue())), CariKaydi, tarih)
-                .toDouble());
-    fHesaplaniyor = false;
-}
-
-void TFatura::aDovizCinsiPropertiesEditValueChanged() {
-    if (fHesaplaniyor) return;
-    KurlariGuncelle(true, false);
-    if (DXGRAPORDOVIZ->Visible() && aDovizKuruRapor->EditValue().isNullOrEmpty())
-        KurlariGuncelle(false, true);
-    SutunBasliklariniAyarla();
-}
-
-void TFatura::aDovizCinsiRaporPropertiesEditValueChanged() {
-    if (fHesaplaniyor) return;
-    KurlariGuncelle(false, true);
-    SutunBasliklariniAyarla();
-}
-
-void TFatura::aOrjinalDovizPropertiesEditValueChanged() {
-    if (fHesaplaniyor) return;
-    SutunBasliklariniAyarla();
-}
-
-// The rate buttons: the account's rate of the currency on the document date (the program's rate
-// kind without an account), with the lines re-priced or the totals recomputed after it.
-void TFatura::aDovizKuruPropertiesButtonClick() {
-    if (EskiKayitAciliyor) return;
-    KurlariGuncelle(true, false);
-    KurDegisinceFiyatlariGuncelle();
-}
-
-void TFatura::aDovizKuruRaporPropertiesButtonClick() {
-    if (EskiKayitAciliyor) return;
-    KurlariGuncelle(false, true);
-    BelgeDovizleriniAl();
-    Hesap.AltToplamlariHesapla();
-    AltToplamlariGoster();
-}
-
-void TFatura::aDovizKuruPropertiesEditValueChanged() {
-    if (EskiKayitAciliyor || fHesaplaniyor) return;
-    KurDegisinceFiyatlariGuncelle();
-}
-
 void TFatura::KurDegisinceFiyatlariGuncelle() {
     BelgeDovizleriniAl();
     Hesap.KurDegisinceFiyatlariGuncelle(!BelgeTarihi().isEmpty());
@@ -2311,65 +2191,14 @@ void TFatura::KurDegisinceFiyatlariGuncelle() {
     AltToplamlariGoster();
 }
 
-void TFatura::VadeHesapla() {
-    if (aVadeGunSayisi->Value().raw() <= 0)
-        aVadeGunSayisi->SetEditValue(Currency(CariKaydi.KacGunVadeliCalisiliyor));
-    const int gun = int(aVadeGunSayisi->Value().toDouble());
-    const bool eski = fHesaplaniyor;
-    fHesaplaniyor = true;
-    aVadesi->SetDate(gun <= 0 ? BelgeTarihi() : TDateTime(double(BelgeTarihi()) + gun));
-    fHesaplaniyor = eski;
-}
-
-void TFatura::aTarihPropertiesEditValueChanged() {
-    if (fHesaplaniyor || EskiKayitAciliyor) return;
-    VadeHesapla();
-    KurlariGuncelle(true, true);
-    KurDegisinceFiyatlariGuncelle();
-}
-
-void TFatura::aVadesiPropertiesEditValueChanged() {
-    if (fHesaplaniyor || EskiKayitAciliyor) return;
-    const bool eski = fHesaplaniyor;
-    fHesaplaniyor = true;
-    if (aVadesi->EditValue().isNullOrEmpty())
-        aVadeGunSayisi->SetEditValue(Currency());
-    else
-        aVadeGunSayisi->SetEditValue(
-            Currency(int(std::lround(double(aVadesi->Date()) - double(BelgeTarihi())))));
-    fHesaplaniyor = eski;
-}
-
-void TFatura::aIrsaliyeTarihiPropertiesEditValueChanged() {
-    if (fHesaplaniyor || EskiKayitAciliyor || !IrsaliyeMi()) return;
-    fHesaplaniyor = true;
-    aTarih->SetDate(aIrsaliyeTarihi->Date());
-    fHesaplaniyor = false;
-    VadeHesapla();
-    KurlariGuncelle(true, true);
-    KurDegisinceFiyatlariGuncelle();
-}
-
 void TFatura::aFaturaNoPropertiesButtonClick() {
     if ((EBelgeProfiliMi() && Entegrator()) || !Kitaplik::Oturum().FirmaVeritabani) return;
     if (EBelgeTuruMu(fFrameTipi) && EBelgeProfiliMi()) {
-        MetinYaz(aFaturaNo, EBelgeNoOner());
+        MetinYaz(aFaturaNo, BaslikParcasi.EBelgeNoOner());
         return;
     }
-    BelgeNoOner(OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(),
-                                           BelgeTuru().IslemTurKodu, 1));
-}
-
-void TFatura::BelgeNoOner(const QString& No) {
-    MetinYaz(aFaturaNo, No);
-    OnerilenBelgeNo = aFaturaNo->EditText().trimmed();
-}
-
-QString TFatura::EBelgeNoOner() {
-    // Series of the profile, the document's year and the sequence that runs on over every e-document.
-    return EBelgeNumarasi::EBelgeNoUret(
-        ProfilDegeri(this), TarihDegeri(aTarih).toQDate(),
-        OrtakIslemler::EFaturaSiraNoUret(*Kitaplik::Oturum().FirmaVeritabani));
+    BaslikParcasi.BelgeNoOner(OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(),
+                                                         BelgeTuru().IslemTurKodu, 1));
 }
 
 namespace {
@@ -2379,128 +2208,6 @@ bool SeriOnEkiMi(const QString& Metin, int EnFazla) {
            std::none_of(Metin.begin(), Metin.end(), [](QChar c) { return c.isDigit(); });
 }
 } // namespace
-
-void TFatura::aFaturaNoPropertiesEditValueChanged() {
-    if (fHesaplaniyor || EskiKayitAciliyor || !Kitaplik::Oturum().FirmaVeritabani) return;
-    const QString seri = aFaturaNo->EditText().trimmed();
-    if (!SeriOnEkiMi(seri, 3)) return;
-    if (fFrameTipi == ftAlis || fFrameTipi == ftSatistanIade || fFrameTipi == ftAlisIrsaliyesi ||
-        fFrameTipi == ftSatisIadeIrsaliyesi || (EBelgeProfiliMi() && Entegrator()))
-        return;
-    fHesaplaniyor = true;
-    // An e-document is numbered in its own scheme, whatever series was typed.
-    if (EBelgeTuruMu(fFrameTipi) && EBelgeProfiliMi())
-        MetinYaz(aFaturaNo, EBelgeNoOner());
-    else
-        BelgeNoOner(OrtakIslemler::OnEkliBelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, seri,
-                                                     BelgeTuru().IslemTurKodu));
-    fHesaplaniyor = false;
-}
-
-void TFatura::aIrsaliyeNoPropertiesButtonClick() {
-    if (!Kitaplik::Oturum().FirmaVeritabani) return;
-    // A sales invoice numbers its dispatch note in the sales dispatch notes' series.
-    const int kod = BelgeTuru().IslemTurKodu;
-    const int seri = kod == ikAlimIadeIrsaliyesi || kod == ikSatisIrsaliyesi ? kod
-                     : kod == ikSatisFaturasi                                ? int(ikSatisIrsaliyesi)
-                                                                             : 0;
-    if (seri == 0) return;
-    fHesaplaniyor = true;
-    MetinYaz(aIrsaliyeNo,
-             OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(), seri, 1));
-    fHesaplaniyor = false;
-}
-
-void TFatura::aIrsaliyeNoPropertiesEditValueChanged() {
-    if (fHesaplaniyor || EskiKayitAciliyor || !Kitaplik::Oturum().FirmaVeritabani) return;
-    if (!SeriOnEkiMi(aIrsaliyeNo->EditText().trimmed(), 2)) return;
-    fHesaplaniyor = true;
-    MetinYaz(aIrsaliyeNo, OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(),
-                                                     BelgeTuru().IslemTurKodu, 1));
-    fHesaplaniyor = false;
-}
-
-void TFatura::aVadeGunSayisiExit() {
-    if (fHesaplaniyor || EskiKayitAciliyor || DonusumdenAcildi) return;
-    fHesaplaniyor = true;
-    VadeHesapla();
-    fHesaplaniyor = false;
-}
-
-void TFatura::aSatisTuruPropertiesEditValueChanged() {
-    if (EskiKayitAciliyor || fHesaplaniyor) return;
-    if (fFrameTipi != ftSatis && fFrameTipi != ftAlis && fFrameTipi != ftGelir) return;
-    if (aSatisTuru->ItemIndex() == 1) {
-        aOdemeSekli->SetItemIndex(2);
-        MetinYaz(aCariKodu_BH, QString());
-        aCariKodu_BHExit();
-        dsCariHesap->SetVisible(false);
-    } else {
-        aOdemeSekli->SetItemIndex(0);
-        dsCariHesap->SetVisible(true);
-    }
-}
-
-void TFatura::aKurumIciNotExit() {
-    KodGirisi::GrupKoduKontrolEt(aKurumIciNot, aKurumIciNotAdi, gtKurumIciNot, KurumIciNot);
-    KurumIciNot = {};
-    Kitaplik::GrupKaydiOku(Variant(aKurumIciNot->EditText().trimmed()), 1, gtKurumIciNot, KurumIciNot);
-}
-
-void TFatura::aSevkiyatSekliExit() {
-    KodGirisi::GrupKoduKontrolEt(aSevkiyatSekli, aSevkiyatSekliAdi, gtSevkiyatSekli, SevkiyatSekli);
-    SevkiyatSekli = {};
-    Kitaplik::GrupKaydiOku(Variant(aSevkiyatSekli->EditText().trimmed()), 1, gtSevkiyatSekli, SevkiyatSekli);
-}
-
-void TFatura::aStokKodExit() {
-    const QString kod = aStokKod->EditText().trimmed();
-    if (kod.isEmpty()) {
-        StokKaydi = {};
-        aStokAdi->SetCaption(QString());
-        return;
-    }
-    if (!Kitaplik::StokKaydiOku(kod, 0, StokKaydi)) {
-        aStokKodPropertiesButtonClick();
-        return;
-    }
-    MetinYaz(aStokKod, StokKaydi.Stok_Kodu);
-    aStokAdi->SetCaption(StokKaydi.Stok_Adi);
-    if (aAciklama->EditText().trimmed().isEmpty()) FrameKontrol1AciklamaDegisti();
-}
-
-void TFatura::aStokKodPropertiesButtonClick() {
-    QString kod;
-    if (!OrtakIslemler::EkranGecisleri().StokListesindenSec(aStokKod->EditText().trimmed(), kod) ||
-        !Kitaplik::StokKaydiOku(kod, 0, StokKaydi)) {
-        FrameKontrolunuOdakla(aStokKod);
-        return;
-    }
-    MetinYaz(aStokKod, StokKaydi.Stok_Kodu);
-    aStokAdi->SetCaption(StokKaydi.Stok_Adi);
-    if (aAciklama->EditText().trimmed().isEmpty()) FrameKontrol1AciklamaDegisti();
-}
-
-void TFatura::dxAnaItem26CaptionClick() {
-    KodGirisi::CariKoduIpucu(aCariKodu_BH);
-}
-
-void TFatura::dxAnaItem2CaptionClick() {
-    KodGirisi::IpucuBalonuGoster(
-        aStokKod,
-        QStringLiteral(
-            "Üretimi yapılacak stok hesabını bu kutucuğa yazarak arayabilirsiniz. Stok hesabının adı "
-            "içinde geçen bir kaç kelime yazmanız seçim yapmanızı kolaylaştıracaktır. Seçilecek stok "
-            "hesabında giriş yapılırken Tablo içine yazılacak olan hesaplardan çıkış yapılacaktır. "),
-        QStringLiteral("STOK KODU"), 250);
-}
-
-void TFatura::aPlasiyerKoduPropertiesButtonClick() {
-    QString kod;
-    if (ListedenSec(KodGirisi::slPlasiyer, 0, aPlasiyerKodu->EditText().trimmed(), kod))
-        MetinYaz(aPlasiyerKodu, kod);
-    FrameKontrolunuOdakla(aPlasiyerKodu);
-}
 
 bool TFatura::aPlasiyerKoduPropertiesValidate(Variant& Deger) {
     const QString kod = Deger.isNullOrEmpty() ? QString() : Deger.toString().trimmed();
@@ -2542,35 +2249,7 @@ void TFatura::actCariKodu_MukellefmiExecute() {
         BelgeBaslikVerileri::CariEFaturaTabiYaz(*Kitaplik::Oturum().FirmaVeritabani, CariKaydi.Kodu, kayitli);
         CariKaydi.eFaturaTabi = kayitli ? QStringLiteral("T") : QStringLiteral("F");
     }
-    MukellefUyarisiGoster(kayitli);
-}
-
-// The account's e-invoice registration is told on the invoices only: a dispatch note, an order, an
-// offer or a stock slip is no e-invoice.
-void TFatura::MukellefUyarisiGoster(bool Mukellef) {
-    LMUKELLEFUYARISI->SetVisible(Mukellef && FaturaMi());
-}
-
-void TFatura::aOncekiKayitClick() {
-    const int id =
-        IslemBaslik::OncekiBelgeBul
-            ? IslemBaslik::OncekiBelgeBul(BelgeTuru().IslemTurKodu, FrameKontrol1->IslemID, BelgeTarihi())
-            : 0;
-    if (id > 0) {
-        Ac(id, true, QString());
-        aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
-    }
-}
-
-void TFatura::aSonrakiKayitClick() {
-    const int id =
-        IslemBaslik::SonrakiBelgeBul
-            ? IslemBaslik::SonrakiBelgeBul(BelgeTuru().IslemTurKodu, FrameKontrol1->IslemID, BelgeTarihi())
-            : 0;
-    if (id > 0) {
-        Ac(id, true, QString());
-        aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
-    }
+    BaslikParcasi.MukellefUyarisiGoster(kayitli);
 }
 
 // ---- opening ---------------------------------------------------------------------------------------------
@@ -2638,7 +2317,7 @@ void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
             FaturaEkrani::BaslikKaydiOku(bos, belge);
         }
         BelgeyiGoster(belge);
-        if (LDEPO->Visible()) aDepoExit();
+        if (LDEPO->Visible()) BaslikParcasi.aDepoExit();
         OncekiCariHesap = aCariKodu_BH->EditText();
     }
     grFatura->setUpdatesEnabled(true);
@@ -2699,14 +2378,14 @@ int TFatura::DonusturAc(int DonusenIslemTurKodu, int TabloKoduAcilan) {
         aSatisTuru->LockChangeEvents(true);
         aSatisTuru->SetItemIndex(kaynak.aSatisTuru == FaturaEkrani::stYurtdisi ? 2 : 0);
         aSatisTuru->LockChangeEvents(false, false);
-        aSatisTuruPropertiesEditValueChanged();
+        BaslikParcasi.aSatisTuruPropertiesEditValueChanged();
         SatirlariYukle(kaynaklar[size_t(i)]);
         OncekiCariHesap = aCariKodu_BH->EditText();
     }
     grFatura->setUpdatesEnabled(true);
     if (!(EBelgeProfiliMi() && Entegrator()) && Kitaplik::Oturum().FirmaVeritabani)
-        BelgeNoOner(OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(),
-                                               BelgeTuru().IslemTurKodu, 1));
+        BaslikParcasi.BelgeNoOner(OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(),
+                                                             BelgeTuru().IslemTurKodu, 1));
     DonusumdenAcildi = Hesap.DonusumdenAcildi = false;
     FrameKontrol1->IslemID = -1;
     SutunBasliklariniAyarla();
@@ -3316,6 +2995,344 @@ void TSatirParcasi::VarsayilanIskontolariYaz(int Satir, bool BossaSifir) {
 
 void TSatirParcasi::grFaturaCellDblClick() {
     f.FrameKontrol1->Duzenle();
+}
+
+} // namespace FaturaEkrani
+
+// ---- TBaslikParcasi ----
+
+namespace FaturaEkrani {
+
+void TBaslikParcasi::AdresKodlariniDoldur() {
+    QStringList kodlar;
+    if (Kitaplik::Oturum().FirmaVeritabani)
+        kodlar = BelgeBaslikVerileri::CariAdresKodlari(*Kitaplik::Oturum().FirmaVeritabani, f.CariKaydi.Kodu,
+                                                       false);
+    f.aAdresKodu->setVisible(!kodlar.isEmpty());
+    if (kodlar.isEmpty()) return;
+    f.aAdresKodu->Properties()->Items = QStringList{QStringLiteral("Merkez")} + kodlar;
+    f.aAdresKodu->SetEditValue(f.KayitliAdresKodu.isEmpty() ? QStringLiteral("Merkez") : f.KayitliAdresKodu);
+}
+
+void TBaslikParcasi::aCariKodu_BHPropertiesButtonClick() {
+    KodGirisi::CariKoduListedenSec(f.aCariKodu_BH, f.aCariUnvani, f.CariKaydi, f.aAdresi);
+}
+
+void TBaslikParcasi::aCariKodu_BHPropertiesEditValueChanged() {
+    if (f.aCariKodu_BH->EditText().trimmed().isEmpty()) f.actCariKodu_Mukellefmi->setEnabled(false);
+}
+
+void TBaslikParcasi::aDepoCikisExit() {
+    DepoOku(f.aDepoCikis, f.aDepoCikisAdi, f.DepoCikis);
+    if (f.aDepoCikis->EditText() != f.OncekiCikisDepo) f.FrameKontrol1AciklamaDegisti();
+    f.OncekiCikisDepo = f.aDepoCikis->EditText();
+}
+
+void TBaslikParcasi::aDepoCikisPropertiesButtonClick() {
+    DepoListedenSec(f.aDepoCikis, f.aDepoCikisAdi, f.DepoCikis);
+}
+
+void TBaslikParcasi::aDepoExit() {
+    DepoOku(f.aDepo, nullptr, f.Depo);
+}
+
+void TBaslikParcasi::aDepoGirisExit() {
+    DepoOku(f.aDepoGiris, f.aDepoGirisAdi, f.DepoGiris);
+    if (f.aDepoGiris->EditText() != f.OncekiGirisDepo) f.FrameKontrol1AciklamaDegisti();
+    f.OncekiGirisDepo = f.aDepoGiris->EditText();
+}
+
+void TBaslikParcasi::aDepoGirisPropertiesButtonClick() {
+    DepoListedenSec(f.aDepoGiris, f.aDepoGirisAdi, f.DepoGiris);
+}
+
+void TBaslikParcasi::aDepoPropertiesButtonClick() {
+    DepoListedenSec(f.aDepo, nullptr, f.Depo);
+}
+
+void TBaslikParcasi::KurlariGuncelle(bool DokumanKuru, bool RaporKuru) {
+    if (f.EskiKayitAciliyor || !IslemBaslik::DovizKuruBul || !AyarlarAcik()) return;
+    const TDateTime tarih = f.BelgeTarihi();
+    if (tarih.isEmpty()) return;
+    f.fHesaplaniyor = true;
+    // The rate lookup gives the rate itself; it is not scaled again.
+    if (DokumanKuru)
+        f.aDovizKuru->SetEditValue(
+            IslemBaslik::DovizKuruBul(KavData::DovizKodu(Donusumler::VarTamsayi(f.aDovizCinsi->EditValue())),
+                                      f.CariKaydi, tarih)
+                .toDouble());
+    if (RaporKuru)
+        f.aDovizKuruRapor->SetEditValue(IslemBaslik::DovizKuruBul(KavData::DovizKodu(Donusumler::VarTamsayi(
+                                                                      f.aDovizCinsiRapor->EditValue())),
+                                                                  f.CariKaydi, tarih)
+                                            .toDouble());
+    f.fHesaplaniyor = false;
+}
+
+void TBaslikParcasi::aDovizCinsiPropertiesEditValueChanged() {
+    if (f.fHesaplaniyor) return;
+    KurlariGuncelle(true, false);
+    if (f.DXGRAPORDOVIZ->Visible() && f.aDovizKuruRapor->EditValue().isNullOrEmpty())
+        KurlariGuncelle(false, true);
+    f.SutunBasliklariniAyarla();
+}
+
+void TBaslikParcasi::aDovizCinsiRaporPropertiesEditValueChanged() {
+    if (f.fHesaplaniyor) return;
+    KurlariGuncelle(false, true);
+    f.SutunBasliklariniAyarla();
+}
+
+// The rate buttons: the account's rate of the currency on the document date (the program's rate
+// kind without an account), with the lines re-priced or the totals recomputed after it.
+void TBaslikParcasi::aDovizKuruPropertiesButtonClick() {
+    if (f.EskiKayitAciliyor) return;
+    KurlariGuncelle(true, false);
+    f.KurDegisinceFiyatlariGuncelle();
+}
+
+void TBaslikParcasi::aDovizKuruPropertiesEditValueChanged() {
+    if (f.EskiKayitAciliyor || f.fHesaplaniyor) return;
+    f.KurDegisinceFiyatlariGuncelle();
+}
+
+void TBaslikParcasi::aDovizKuruRaporPropertiesButtonClick() {
+    if (f.EskiKayitAciliyor) return;
+    KurlariGuncelle(false, true);
+    f.BelgeDovizleriniAl();
+    f.Hesap.AltToplamlariHesapla();
+    f.AltToplamlariGoster();
+}
+
+void TBaslikParcasi::aOrjinalDovizPropertiesEditValueChanged() {
+    if (f.fHesaplaniyor) return;
+    f.SutunBasliklariniAyarla();
+}
+
+void TBaslikParcasi::VadeHesapla() {
+    if (f.aVadeGunSayisi->Value().raw() <= 0)
+        f.aVadeGunSayisi->SetEditValue(Currency(f.CariKaydi.KacGunVadeliCalisiliyor));
+    const int gun = int(f.aVadeGunSayisi->Value().toDouble());
+    const bool eski = f.fHesaplaniyor;
+    f.fHesaplaniyor = true;
+    f.aVadesi->SetDate(gun <= 0 ? f.BelgeTarihi() : TDateTime(double(f.BelgeTarihi()) + gun));
+    f.fHesaplaniyor = eski;
+}
+
+void TBaslikParcasi::aTarihPropertiesEditValueChanged() {
+    if (f.fHesaplaniyor || f.EskiKayitAciliyor) return;
+    VadeHesapla();
+    KurlariGuncelle(true, true);
+    f.KurDegisinceFiyatlariGuncelle();
+}
+
+void TBaslikParcasi::aVadesiPropertiesEditValueChanged() {
+    if (f.fHesaplaniyor || f.EskiKayitAciliyor) return;
+    const bool eski = f.fHesaplaniyor;
+    f.fHesaplaniyor = true;
+    if (f.aVadesi->EditValue().isNullOrEmpty())
+        f.aVadeGunSayisi->SetEditValue(Currency());
+    else
+        f.aVadeGunSayisi->SetEditValue(
+            Currency(int(std::lround(double(f.aVadesi->Date()) - double(f.BelgeTarihi())))));
+    f.fHesaplaniyor = eski;
+}
+
+void TBaslikParcasi::aIrsaliyeTarihiPropertiesEditValueChanged() {
+    if (f.fHesaplaniyor || f.EskiKayitAciliyor || !f.IrsaliyeMi()) return;
+    f.fHesaplaniyor = true;
+    f.aTarih->SetDate(f.aIrsaliyeTarihi->Date());
+    f.fHesaplaniyor = false;
+    VadeHesapla();
+    KurlariGuncelle(true, true);
+    f.KurDegisinceFiyatlariGuncelle();
+}
+
+void TBaslikParcasi::aFaturaNoPropertiesEditValueChanged() {
+    if (f.fHesaplaniyor || f.EskiKayitAciliyor || !Kitaplik::Oturum().FirmaVeritabani) return;
+    const QString seri = f.aFaturaNo->EditText().trimmed();
+    if (!SeriOnEkiMi(seri, 3)) return;
+    if (f.fFrameTipi == ftAlis || f.fFrameTipi == ftSatistanIade || f.fFrameTipi == ftAlisIrsaliyesi ||
+        f.fFrameTipi == ftSatisIadeIrsaliyesi || (f.EBelgeProfiliMi() && Entegrator()))
+        return;
+    f.fHesaplaniyor = true;
+    // An e-document is numbered in its own scheme, whatever series was typed.
+    if (EBelgeTuruMu(f.fFrameTipi) && f.EBelgeProfiliMi())
+        MetinYaz(f.aFaturaNo, EBelgeNoOner());
+    else
+        BelgeNoOner(OrtakIslemler::OnEkliBelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, seri,
+                                                     f.BelgeTuru().IslemTurKodu));
+    f.fHesaplaniyor = false;
+}
+
+QString TBaslikParcasi::EBelgeNoOner() {
+    // Series of the profile, the document's year and the sequence that runs on over every e-document.
+    return EBelgeNumarasi::EBelgeNoUret(
+        ProfilDegeri(&f), TarihDegeri(f.aTarih).toQDate(),
+        OrtakIslemler::EFaturaSiraNoUret(*Kitaplik::Oturum().FirmaVeritabani));
+}
+
+void TBaslikParcasi::aIrsaliyeNoPropertiesButtonClick() {
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
+    // A sales invoice numbers its dispatch note in the sales dispatch notes' series.
+    const int kod = f.BelgeTuru().IslemTurKodu;
+    const int seri = kod == ikAlimIadeIrsaliyesi || kod == ikSatisIrsaliyesi ? kod
+                     : kod == ikSatisFaturasi                                ? int(ikSatisIrsaliyesi)
+                                                                             : 0;
+    if (seri == 0) return;
+    f.fHesaplaniyor = true;
+    MetinYaz(f.aIrsaliyeNo,
+             OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(), seri, 1));
+    f.fHesaplaniyor = false;
+}
+
+void TBaslikParcasi::aIrsaliyeNoPropertiesEditValueChanged() {
+    if (f.fHesaplaniyor || f.EskiKayitAciliyor || !Kitaplik::Oturum().FirmaVeritabani) return;
+    if (!SeriOnEkiMi(f.aIrsaliyeNo->EditText().trimmed(), 2)) return;
+    f.fHesaplaniyor = true;
+    MetinYaz(f.aIrsaliyeNo, OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(),
+                                                       f.BelgeTuru().IslemTurKodu, 1));
+    f.fHesaplaniyor = false;
+}
+
+void TBaslikParcasi::aVadeGunSayisiExit() {
+    if (f.fHesaplaniyor || f.EskiKayitAciliyor || f.DonusumdenAcildi) return;
+    f.fHesaplaniyor = true;
+    VadeHesapla();
+    f.fHesaplaniyor = false;
+}
+
+void TBaslikParcasi::aSatisTuruPropertiesEditValueChanged() {
+    if (f.EskiKayitAciliyor || f.fHesaplaniyor) return;
+    if (f.fFrameTipi != ftSatis && f.fFrameTipi != ftAlis && f.fFrameTipi != ftGelir) return;
+    if (f.aSatisTuru->ItemIndex() == 1) {
+        f.aOdemeSekli->SetItemIndex(2);
+        MetinYaz(f.aCariKodu_BH, QString());
+        f.aCariKodu_BHExit();
+        f.dsCariHesap->SetVisible(false);
+    } else {
+        f.aOdemeSekli->SetItemIndex(0);
+        f.dsCariHesap->SetVisible(true);
+    }
+}
+
+void TBaslikParcasi::aKurumIciNotExit() {
+    KodGirisi::GrupKoduKontrolEt(f.aKurumIciNot, f.aKurumIciNotAdi, gtKurumIciNot, f.KurumIciNot);
+    f.KurumIciNot = {};
+    Kitaplik::GrupKaydiOku(Variant(f.aKurumIciNot->EditText().trimmed()), 1, gtKurumIciNot, f.KurumIciNot);
+}
+
+void TBaslikParcasi::aSevkiyatSekliExit() {
+    KodGirisi::GrupKoduKontrolEt(f.aSevkiyatSekli, f.aSevkiyatSekliAdi, gtSevkiyatSekli, f.SevkiyatSekli);
+    f.SevkiyatSekli = {};
+    Kitaplik::GrupKaydiOku(Variant(f.aSevkiyatSekli->EditText().trimmed()), 1, gtSevkiyatSekli,
+                           f.SevkiyatSekli);
+}
+
+void TBaslikParcasi::aStokKodExit() {
+    const QString kod = f.aStokKod->EditText().trimmed();
+    if (kod.isEmpty()) {
+        f.StokKaydi = {};
+        f.aStokAdi->SetCaption(QString());
+        return;
+    }
+    if (!Kitaplik::StokKaydiOku(kod, 0, f.StokKaydi)) {
+        aStokKodPropertiesButtonClick();
+        return;
+    }
+    MetinYaz(f.aStokKod, f.StokKaydi.Stok_Kodu);
+    f.aStokAdi->SetCaption(f.StokKaydi.Stok_Adi);
+    if (f.aAciklama->EditText().trimmed().isEmpty()) f.FrameKontrol1AciklamaDegisti();
+}
+
+void TBaslikParcasi::aStokKodPropertiesButtonClick() {
+    QString kod;
+    if (!OrtakIslemler::EkranGecisleri().StokListesindenSec(f.aStokKod->EditText().trimmed(), kod) ||
+        !Kitaplik::StokKaydiOku(kod, 0, f.StokKaydi)) {
+        FrameKontrolunuOdakla(f.aStokKod);
+        return;
+    }
+    MetinYaz(f.aStokKod, f.StokKaydi.Stok_Kodu);
+    f.aStokAdi->SetCaption(f.StokKaydi.Stok_Adi);
+    if (f.aAciklama->EditText().trimmed().isEmpty()) f.FrameKontrol1AciklamaDegisti();
+}
+
+void TBaslikParcasi::dxAnaItem26CaptionClick() {
+    KodGirisi::CariKoduIpucu(f.aCariKodu_BH);
+}
+
+void TBaslikParcasi::dxAnaItem2CaptionClick() {
+    KodGirisi::IpucuBalonuGoster(
+        f.aStokKod,
+        QStringLiteral(
+            "Üretimi yapılacak stok hesabını bu kutucuğa yazarak arayabilirsiniz. Stok hesabının adı "
+            "içinde geçen bir kaç kelime yazmanız seçim yapmanızı kolaylaştıracaktır. Seçilecek stok "
+            "hesabında giriş yapılırken Tablo içine yazılacak olan hesaplardan çıkış yapılacaktır. "),
+        QStringLiteral("STOK KODU"), 250);
+}
+
+void TBaslikParcasi::aPlasiyerKoduPropertiesButtonClick() {
+    QString kod;
+    if (ListedenSec(KodGirisi::slPlasiyer, 0, f.aPlasiyerKodu->EditText().trimmed(), kod))
+        MetinYaz(f.aPlasiyerKodu, kod);
+    FrameKontrolunuOdakla(f.aPlasiyerKodu);
+}
+
+// The account's e-invoice registration is told on the invoices only: a dispatch note, an order, an
+// offer or a stock slip is no e-invoice.
+void TBaslikParcasi::MukellefUyarisiGoster(bool Mukellef) {
+    f.LMUKELLEFUYARISI->SetVisible(Mukellef && f.FaturaMi());
+}
+
+void TBaslikParcasi::aOncekiKayitClick() {
+    const int id = IslemBaslik::OncekiBelgeBul
+                       ? IslemBaslik::OncekiBelgeBul(f.BelgeTuru().IslemTurKodu, f.FrameKontrol1->IslemID,
+                                                     f.BelgeTarihi())
+                       : 0;
+    if (id > 0) {
+        f.Ac(id, true, QString());
+        f.aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
+    }
+}
+
+void TBaslikParcasi::aSonrakiKayitClick() {
+    const int id = IslemBaslik::SonrakiBelgeBul
+                       ? IslemBaslik::SonrakiBelgeBul(f.BelgeTuru().IslemTurKodu, f.FrameKontrol1->IslemID,
+                                                      f.BelgeTarihi())
+                       : 0;
+    if (id > 0) {
+        f.Ac(id, true, QString());
+        f.aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
+    }
+}
+
+void TBaslikParcasi::aKayitGecmisiGosterClick() {
+    if (Kitaplik::Oturum().FirmaVeritabani)
+        OrtakIslemler::LogBilgisiGoster_SanalOrnegi()->Execute(*Kitaplik::Oturum().FirmaVeritabani,
+                                                               f.FrameKontrol1->IslemID);
+}
+
+void TBaslikParcasi::aYevmiyeKaydiClick() {
+    OrtakIslemler::YevmiyeGosterimi().YevmiyeKaydiGoster(f.FrameKontrol1->IslemID);
+}
+
+void TBaslikParcasi::aDosyalarClick() {
+    if (f.FrameKontrol1->IslemID < 0) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral("Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin "
+                                   "kayıtlı olması gerekmektedir. Kayıt işleminden sonra dosya yönetimini "
+                                   "açınız")),
+            QStringLiteral("BELGE KAYITLI DEĞİL"), Kitaplik::mrTamam1, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
+            nullptr);
+        return;
+    }
+    OrtakIslemler::DosyaErisimi().DosyalariAc(f.FrameKontrol1->IslemID, f.BelgeTuru().IslemTurKodu,
+                                              f.aFaturaNo->EditText(), TarihDegeri(f.aTarih));
+}
+
+void TBaslikParcasi::BelgeNoOner(const QString& No) {
+    MetinYaz(f.aFaturaNo, No);
+    f.OnerilenBelgeNo = f.aFaturaNo->EditText().trimmed();
 }
 
 } // namespace FaturaEkrani

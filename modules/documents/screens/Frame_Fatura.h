@@ -143,6 +143,12 @@ private:
 
 class TFatura : public TOlcekliFrame {
     Q_OBJECT
+    // The parts bind the frame's editors and state to the model.
+    friend class FaturaEkrani::TBaslikParcasi;
+    friend class FaturaEkrani::TSatirParcasi;
+    friend class FaturaEkrani::TOdemeParcasi;
+    friend class FaturaEkrani::TEBelgeParcasi;
+
 public:
     explicit TFatura(QWidget* parent = nullptr);
     ~TFatura() override;
@@ -183,52 +189,10 @@ public:
 
     // ---- header handlers
     void aCariKodu_BHExit();
-    void aCariKodu_BHPropertiesButtonClick();
-    void aCariKodu_BHPropertiesEditValueChanged();
     void aTeslimCariKoduExit();
     void aTeslimCariKoduPropertiesButtonClick();
-    void AdresKodlariniDoldur();
-    void aDepoExit();
-    // The product of a production recipe: a stock card by its code, else the stock list.
-    void aStokKodExit();
-    void aStokKodPropertiesButtonClick();
-    // Caption clicks: the help balloons of the account code and of the recipe's product.
-    void dxAnaItem26CaptionClick();
-    void dxAnaItem2CaptionClick();
-    void aDepoCikisExit();
-    void aDepoGirisExit();
-    // The warehouse list: a chosen warehouse is read and shown, a cancel returns to the field.
-    void aDepoPropertiesButtonClick();
-    void aDepoCikisPropertiesButtonClick();
-    void aDepoGirisPropertiesButtonClick();
-    void KurlariGuncelle(bool DokumanKuru, bool RaporKuru);
-    void aDovizCinsiPropertiesEditValueChanged();
-    void aDovizCinsiRaporPropertiesEditValueChanged();
-    void aOrjinalDovizPropertiesEditValueChanged();
-    void aDovizKuruPropertiesEditValueChanged();
-    void aDovizKuruPropertiesButtonClick();
-    void aDovizKuruRaporPropertiesButtonClick();
     void KurDegisinceFiyatlariGuncelle();
-    void VadeHesapla();
-    void aTarihPropertiesEditValueChanged();
-    void aVadesiPropertiesEditValueChanged();
-    void aIrsaliyeTarihiPropertiesEditValueChanged();
     void aFaturaNoPropertiesButtonClick();
-    // The next e-document number of the profile and date (series, year, running sequence).
-    QString EBelgeNoOner();
-    // A short series typed into the number (up to three letters) becomes that series' next number.
-    void aFaturaNoPropertiesEditValueChanged();
-    // The dispatch-note number: its series' next number from the button, or for up to two letters.
-    void aIrsaliyeNoPropertiesButtonClick();
-    void aIrsaliyeNoPropertiesEditValueChanged();
-    void aVadeGunSayisiExit();
-    void aSatisTuruPropertiesEditValueChanged();
-    void aOncekiKayitClick();
-    void aSonrakiKayitClick();
-    // The bottom bar: the document's record history, its journal voucher, its stored files.
-    void aKayitGecmisiGosterClick();
-    void aYevmiyeKaydiClick();
-    void aDosyalarClick();
 
     // ---- header side (Frame_FaturaUstBilgi.cpp)
     // The account's eight discount rates into the header's discount editors, without spreading
@@ -313,7 +277,6 @@ public:
     KodGirisi::TvxKodEdit* aCariKodu_BH;
     MurvaExpress::TvxLabel *aCariUnvani, *aAdresi, *aCariOzelKodlar, *CerceveBaslik1;
     TdxLayoutItem* LMUKELLEFUYARISI = nullptr; // "E-FATURA MÜKELLEFİ" under the account
-    void MukellefUyarisiGoster(bool Mukellef);
     MurvaExpress::TvxComboBox* aAdresKodu;
     KodGirisi::TvxKodEdit* aTeslimCariKodu;
     MurvaExpress::TvxLabel* aTeslimCariAdi;
@@ -470,9 +433,6 @@ public:
     bool Kaydet(bool FarkliKaydet, bool KayitMesaji);
     // The document on the screen as validation and the save read it.
     FaturaEkrani::TFaturaEkrani EkranBelgesi();
-    // The next number of the kind proposed in the number field; the save moves it on when another
-    // workstation stores it first (a number the user typed is refused instead).
-    void BelgeNoOner(const QString& No);
     QString OnerilenBelgeNo;
     // A refused validation: its tab to the front, its field or cell focused.
     void KontrolOdagi(const FaturaKontrolu::TKontrolSonucu& Sonuc);
@@ -480,11 +440,6 @@ public:
     SatirDoldurma::TSatirDoldurucu& Doldurucu();
     // The withholding group of the code on line Satir, the line recalculated; false: no such group.
     bool TevkifatKoduAta(int Satir, const QString& Kod);
-    // Header look-ups: the internal note and the shipment kind (group codes with their names),
-    // the sales representative (a code of the representatives, else the list).
-    void aKurumIciNotExit();
-    void aSevkiyatSekliExit();
-    void aPlasiyerKoduPropertiesButtonClick();
     bool aPlasiyerKoduPropertiesValidate(Variant& Deger);
     // The VAT-withholding groups of the lines (one per withholding code and rate text, in the order
     // of their first line) with their base, VAT, withheld VAT and the rate's share.

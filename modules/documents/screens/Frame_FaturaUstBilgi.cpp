@@ -143,8 +143,8 @@ void TFatura::EkBaslikAlanlariniOku(const FaturaEkrani::TFaturaEkrani& b, bool D
     if (TeklifMi()) {
         MetinYaz(aKurumIciNot, b.aKurumIciNot);
         MetinYaz(aSevkiyatSekli, b.aSevkiyatTuru);
-        aKurumIciNotExit();
-        aSevkiyatSekliExit();
+        BaslikParcasi.aKurumIciNotExit();
+        BaslikParcasi.aSevkiyatSekliExit();
     }
     // A conversion starts its e-document anew.
     if (!Donusum) EBelgeParcasi.Oku(b);
