@@ -265,7 +265,7 @@ void TBaslikParcasi::Oku(const TFaturaEkrani& b, bool Donusum, bool IlkKaynak) {
         f.aEFaturaTipi->SetEditValue(b.aEFaturaTipi.isEmpty() ? QStringLiteral("SATIS") : b.aEFaturaTipi);
         f.aUUID->SetEditValue(b.aUUID);
     }
-    f.EkBaslikAlanlariniOku(b, Donusum);
+    EkBaslikAlanlariniOku(b, Donusum);
     f.fHesaplaniyor = eski;
 }
 

@@ -46,6 +46,22 @@ protected:
 class TBaslikParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
+    // The account's eight discount rates into the header's discount editors, without spreading
+    // them (an empty value for 0).
+    void IskontoAlaniYaz();
+    // Whether the lines hold nothing but their currency prices and discount rates.
+    bool SatirlarBos() const;
+    void aHatirlatPropertiesEditValueChanged();
+    void aISKtutarPropertiesEditValueChanged();
+    // Document discount: header rate editor n (0..7) or the amount editor changed; a line's
+    // discount column n changed.
+    void aIskOranPropertiesEditValueChanged(int n);
+    void aKurumIciNotPropertiesButtonClick();
+    void aSevkiyatSekliPropertiesButtonClick();
+    void grIskOranPropertiesEditValueChanged(int n);
+    // What a stored header carries beyond the document data: the reminder, the delivery account,
+    // the offer's internal note and shipment kind, and the e-document fields.
+    void EkBaslikAlanlariniOku(const FaturaEkrani::TFaturaEkrani& Belge, bool Donusum);
     void AdresKodlariniDoldur();
     void aCariKodu_BHPropertiesButtonClick();
     void aCariKodu_BHPropertiesEditValueChanged();

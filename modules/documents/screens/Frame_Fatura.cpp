@@ -1192,7 +1192,7 @@ void TFatura::BaslikKur() {
     Degisince(aIrsaliyeTarihi, this, [this] { BaslikParcasi.aIrsaliyeTarihiPropertiesEditValueChanged(); });
     Degisince(aSatisTuru, this, [this] { BaslikParcasi.aSatisTuruPropertiesEditValueChanged(); });
     Degisince(aFaturaProfili, this, [this] { EBelgeParcasi.aFaturaProfiliPropertiesEditValueChanged(); });
-    Degisince(aHatirlat, this, [this] { aHatirlatPropertiesEditValueChanged(); });
+    Degisince(aHatirlat, this, [this] { BaslikParcasi.aHatirlatPropertiesEditValueChanged(); });
 }
 
 void TFatura::SekmeleriKur() {
@@ -1402,11 +1402,12 @@ void TFatura::AltBolumuKur() {
         aIskOran[size_t(n)] = new TvxCurrencyEdit;
         aIskOran[size_t(n)]->Properties()->MaxLength = 7;
         gi->CreateItem(n == 0 ? QStringLiteral("Genel İndirim Oranları % ") : QString(), aIskOran[size_t(n)]);
-        Degisince(aIskOran[size_t(n)], this, [this, n] { aIskOranPropertiesEditValueChanged(n); });
+        Degisince(aIskOran[size_t(n)], this,
+                  [this, n] { BaslikParcasi.aIskOranPropertiesEditValueChanged(n); });
     }
     aISKtutar = new TvxCurrencyEdit;
     aISKtutar->Properties()->DisplayFormat = QStringLiteral(",0.00;-,0.00");
-    Degisince(aISKtutar, this, [this] { aISKtutarPropertiesEditValueChanged(); });
+    Degisince(aISKtutar, this, [this] { BaslikParcasi.aISKtutarPropertiesEditValueChanged(); });
     y->Items()->CreateItem(QStringLiteral("Toplam İndirim Tutarı"), aISKtutar);
     auto* not_ = new TvxLabel;
     not_->SetCaption(QStringLiteral("Bu bölüme gireceğiniz bilgiler tüm stok kalemlerine uygulanacaktır"));
@@ -1482,10 +1483,10 @@ void TFatura::AltBolumuKur() {
     aKurumIciNot->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aKurumIciNotExit(); };
     aSevkiyatSekli->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aSevkiyatSekliExit(); };
     aKurumIciNot->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aKurumIciNotPropertiesButtonClick();
+        BaslikParcasi.aKurumIciNotPropertiesButtonClick();
     };
     aSevkiyatSekli->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aSevkiyatSekliPropertiesButtonClick();
+        BaslikParcasi.aSevkiyatSekliPropertiesButtonClick();
     };
     y->Items()->CreateItem(QStringLiteral("Teslim Yeri "), aTeslimYeri);
     for (auto [s, baslik] : std::initializer_list<std::pair<QWidget*, const char16_t*>>{
@@ -2137,8 +2138,8 @@ void TFatura::aCariKodu_BHExit() {
     }
     // The account's discounts go to the header while no line holds anything, and into the only
     // line when it is still empty.
-    if (SatirlarBos()) {
-        IskontoAlaniYaz();
+    if (BaslikParcasi.SatirlarBos()) {
+        BaslikParcasi.IskontoAlaniYaz();
         if (SatirSayisi() == 1) SatirParcasi.VarsayilanIskontolariYaz(0, true);
     }
     BelgeDovizleriniAl();
@@ -2514,7 +2515,7 @@ bool TFatura::HucreYaz(int Satir, int Sutun, const QVariant& Deger) {
             for (int n = 0; n < 8; ++n)
                 if (ad == (n == 0 ? QStringLiteral("grIskOran") : QStringLiteral("grIskOran%1").arg(n + 1))) {
                     s.grIskOran[size_t(n)] = c;
-                    grIskOranPropertiesEditValueChanged(n);
+                    BaslikParcasi.grIskOranPropertiesEditValueChanged(n);
                 }
     }
     if (!fHesaplaniyor && t.Sutun != FS::grDiger) {

@@ -195,25 +195,9 @@ public:
     void aFaturaNoPropertiesButtonClick();
 
     // ---- header side (Frame_FaturaUstBilgi.cpp)
-    // The account's eight discount rates into the header's discount editors, without spreading
-    // them (an empty value for 0).
-    void IskontoAlaniYaz();
-    // Whether the lines hold nothing but their currency prices and discount rates.
-    bool SatirlarBos() const;
-    // Document discount: header rate editor n (0..7) or the amount editor changed; a line's
-    // discount column n changed.
-    void aIskOranPropertiesEditValueChanged(int n);
-    void aISKtutarPropertiesEditValueChanged();
-    void grIskOranPropertiesEditValueChanged(int n);
     // Header rate editor n (or all eight) shows the average of the lines' non-zero rates n.
     void GenelIndirimOraniGuncelle(int n);
     void GenelIndirimOranlariniGuncelle();
-    void aHatirlatPropertiesEditValueChanged();
-    void aKurumIciNotPropertiesButtonClick();
-    void aSevkiyatSekliPropertiesButtonClick();
-    // What a stored header carries beyond the document data: the reminder, the delivery account,
-    // the offer's internal note and shipment kind, and the e-document fields.
-    void EkBaslikAlanlariniOku(const FaturaEkrani::TFaturaEkrani& Belge, bool Donusum);
 
     // ---- lines
     int SatirSayisi() const { return int(Hesap.Satirlar.size()); }
