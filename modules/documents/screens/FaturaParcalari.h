@@ -7,6 +7,7 @@
 #include "core/db/KitaplikDepo.h"
 #include "core/db/KitaplikFinans.h"
 #include "modules/documents/FaturaEkrani.h"
+#include "ui/framework/YetkiKontrol.h"
 
 class TFatura;
 class TdxLayoutControl;
@@ -244,6 +245,30 @@ public:
     void KDVIstisnaListesiDoldur();
     void OTVIstisnaListesiDoldur();
     void IhracKayitliSebepListesiDoldur();
+};
+
+// The commands of the screen beyond the card's own (Frame_FaturaKomutlari.cpp, Frame_FaturaYazdir.cpp):
+// the movements and linked documents of the account and stock, the export, the e-invoice file and
+// labels, the print's ending, and the rights they ask for.
+class TKomutParcasi : public TFaturaParcasi {
+public:
+    using TFaturaParcasi::TFaturaParcasi;
+    void FrameKontrol1KomutYazdirBitti();
+    void FrameKontrol1RaporYazdir();
+    void OI_EtiketBasimiGerceklestir();
+    // "e-Fatura Oluştur": the signed invoice file, its viewing copy and its zip where the user
+    // chooses; "Etiket Bastır": the label form of the saved document's stock lines.
+    void OI_eFaturaOlusturGerceklestir();
+    void BuBelgeyiarEkrandakifaturakapatllr1Click();
+    void Islem_BagliBelgeleriGosterGerceklestir();
+    void Islem_CariDetayliHareketlerGerceklestir();
+    void Islem_CariHareketlerGerceklestir();
+    void Islem_ExcelAktarGerceklestir();
+    void Islem_Stok_Hareketleri_CariGerceklestir();
+    void Islem_Stok_Hareketleri_StokGerceklestir();
+    // The user's right of the kind's screen, asked at run time; false with the notice when missing.
+    bool BelgeYetkisiVar(YetkiKontrol::TYetkiTuru Tur) const;
+    void KayitAlanlariniTemizle();
 };
 
 } // namespace FaturaEkrani

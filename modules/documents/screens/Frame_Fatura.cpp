@@ -1590,8 +1590,10 @@ void TFatura::AksiyonlariKur() {
     // The two commands of the e-invoice side; their keys work anywhere on the screen.
     for (QAction* a : {actEFaturaOlustur, actEtiketBasimi})
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(actEFaturaOlustur, &QAction::triggered, this, [this] { OI_eFaturaOlusturGerceklestir(); });
-    connect(actEtiketBasimi, &QAction::triggered, this, [this] { OI_EtiketBasimiGerceklestir(); });
+    connect(actEFaturaOlustur, &QAction::triggered, this,
+            [this] { KomutParcasi.OI_eFaturaOlusturGerceklestir(); });
+    connect(actEtiketBasimi, &QAction::triggered, this,
+            [this] { KomutParcasi.OI_EtiketBasimiGerceklestir(); });
     actCariKodu_Mukellefmi = aksiyon("actCariKodu_Mukellefmi", QStringLiteral("..."), QString());
     actCariKodu_Mukellefmi->setToolTip(QStringLiteral(
         "Seçtiğiniz cari hesabın E-Fatura mükellefi olup olmadığını entegratör portalından sorgular."));
@@ -1614,7 +1616,7 @@ void TFatura::AksiyonlariKur() {
     // The number fields' menu: the document of the typed number opened in place of this one.
     popBelgeCagir = new QMenu(this);
     connect(popBelgeCagir->addAction(QStringLiteral("Bu Belgeyi Çağır (Ekrandaki fatura kapatılılır)")),
-            &QAction::triggered, this, [this] { BuBelgeyiarEkrandakifaturakapatllr1Click(); });
+            &QAction::triggered, this, [this] { KomutParcasi.BuBelgeyiarEkrandakifaturakapatllr1Click(); });
     for (TvxButtonEdit* e : {aFaturaNo, aIrsaliyeNo}) {
         QLineEdit* l = e->LineEdit();
         l->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -1623,15 +1625,6 @@ void TFatura::AksiyonlariKur() {
             popBelgeCagir->exec(l->mapToGlobal(p));
         });
     }
-}
-
-void TFatura::BuBelgeyiarEkrandakifaturakapatllr1Click() {
-    const TcxCustomEdit* alan = fBelgeCagiranAlan ? fBelgeCagiranAlan : aFaturaNo;
-    const int id = Kitaplik::BelgeIslemIDBul(alan->EditText().trimmed(), BelgeTuru().IslemTurKodu);
-    if (id <= 0) return;
-    Ac(id, true, QString());
-    FrameKontrol1->IslemID = id;
-    aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
 }
 
 // ---- kind ----------------------------------------------------------------------------------------------
@@ -1938,7 +1931,7 @@ void TFatura::FrameKontrol1KomutYeni() {
     CariKaydi = {};
     TeslimCariKaydi = {};
     Depo = DepoCikis = DepoGiris = {};
-    KayitAlanlariniTemizle();
+    KomutParcasi.KayitAlanlariniTemizle();
     StokKaydi = {};
     KayitliBelgeyiUnut();
     TabKontrol->setCurrentWidget(TabStokKalemleri);
@@ -2562,48 +2555,6 @@ void TFatura::TevkifatGrupla(std::vector<UBLFaturaOlustur::TKDVTevkifatBilgisi>&
 
 UBLFaturaOlustur::TFaturaBilgisi TFatura::EFaturaBilgisi() {
     return FaturaEkrani::EFaturaBilgisi(EkranBelgesi());
-}
-
-void TFatura::OI_eFaturaOlusturGerceklestir() {
-    const QString no = aFaturaNo->EditText();
-    const UBLFaturaOlustur::TFaturaBilgisi belge = EFaturaBilgisi();
-    const auto mesaj = [](const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim,
-                          const QStringList* Ayrinti = nullptr) {
-        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {Kitaplik::dgTamam},
-                                                Kitaplik::dgTamam, Ayrinti);
-    };
-    if (UBLFaturaOlustur::UBLXMLMetni(belge, no).isEmpty()) {
-        mesaj(QStringLiteral("XML Oluşturulamadı"), QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1);
-        return;
-    }
-    const QString onerilen = EFaturaDosyasi::OnerilenDosyaAdi(belge.Tarih, no);
-    const QString dosya =
-        EFaturaDosyasiSor ? EFaturaDosyasiSor(onerilen)
-                          : QFileDialog::getSaveFileName(this, QStringLiteral("E-Fatura Kaydet"), onerilen,
-                                                         QStringLiteral("E-Fatura XML Dosyası (*.xml)"));
-    if (dosya.isEmpty()) return;
-    // The firm's signing certificate, when one is set up.
-    const EFaturaDosyasi::TImzalayici imzala = [](QStringList& Metin, const QString& BelgeNo) {
-        const auto sertifika = DijitalImza::AktifSertifika();
-        return sertifika && DijitalImza::XMLImzala(Metin, BelgeNo, sertifika) == DijitalImza::ImzaTamam;
-    };
-    const EFaturaDosyasi::TSonuc sonuc =
-        EFaturaDosyasi::EFaturaDosyasiOlustur(belge, no, dosya, imzala, XMLSemaKontrol::FaturaSemaDosyasi());
-    for (const EFaturaDosyasi::TMesaj& m : sonuc.Mesajlar) {
-        const Kitaplik::TMesajResmi resim =
-            m.Metin.contains(QStringLiteral("imzalanamadı")) ? Kitaplik::mrHata : Kitaplik::mrDikkat1;
-        mesaj(m.Metin, m.Baslik, resim, m.Ayrintilar.isEmpty() ? nullptr : &m.Ayrintilar);
-    }
-}
-
-void TFatura::OI_EtiketBasimiGerceklestir() {
-    if (FrameKontrol1->IslemID < 1) {
-        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(QStringLiteral("Önce kayıt işlemi yapınız.")),
-                                                QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1,
-                                                {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
-        return;
-    }
-    OrtakIslemler::EkranGecisleri().EtiketBasimiAc(FrameKontrol1->IslemID);
 }
 
 void TFatura::AltToplamlariGoster() {
@@ -3334,6 +3285,63 @@ void TBaslikParcasi::aDosyalarClick() {
 void TBaslikParcasi::BelgeNoOner(const QString& No) {
     MetinYaz(f.aFaturaNo, No);
     f.OnerilenBelgeNo = f.aFaturaNo->EditText().trimmed();
+}
+
+} // namespace FaturaEkrani
+
+// ---- TKomutParcasi ----
+
+namespace FaturaEkrani {
+
+void TKomutParcasi::OI_EtiketBasimiGerceklestir() {
+    if (f.FrameKontrol1->IslemID < 1) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(QStringLiteral("Önce kayıt işlemi yapınız.")),
+                                                QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1,
+                                                {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+        return;
+    }
+    OrtakIslemler::EkranGecisleri().EtiketBasimiAc(f.FrameKontrol1->IslemID);
+}
+
+void TKomutParcasi::OI_eFaturaOlusturGerceklestir() {
+    const QString no = f.aFaturaNo->EditText();
+    const UBLFaturaOlustur::TFaturaBilgisi belge = f.EFaturaBilgisi();
+    const auto mesaj = [](const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim,
+                          const QStringList* Ayrinti = nullptr) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {Kitaplik::dgTamam},
+                                                Kitaplik::dgTamam, Ayrinti);
+    };
+    if (UBLFaturaOlustur::UBLXMLMetni(belge, no).isEmpty()) {
+        mesaj(QStringLiteral("XML Oluşturulamadı"), QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1);
+        return;
+    }
+    const QString onerilen = EFaturaDosyasi::OnerilenDosyaAdi(belge.Tarih, no);
+    const QString dosya = f.EFaturaDosyasiSor
+                              ? f.EFaturaDosyasiSor(onerilen)
+                              : QFileDialog::getSaveFileName(&f, QStringLiteral("E-Fatura Kaydet"), onerilen,
+                                                             QStringLiteral("E-Fatura XML Dosyası (*.xml)"));
+    if (dosya.isEmpty()) return;
+    // The firm's signing certificate, when one is set up.
+    const EFaturaDosyasi::TImzalayici imzala = [](QStringList& Metin, const QString& BelgeNo) {
+        const auto sertifika = DijitalImza::AktifSertifika();
+        return sertifika && DijitalImza::XMLImzala(Metin, BelgeNo, sertifika) == DijitalImza::ImzaTamam;
+    };
+    const EFaturaDosyasi::TSonuc sonuc =
+        EFaturaDosyasi::EFaturaDosyasiOlustur(belge, no, dosya, imzala, XMLSemaKontrol::FaturaSemaDosyasi());
+    for (const EFaturaDosyasi::TMesaj& m : sonuc.Mesajlar) {
+        const Kitaplik::TMesajResmi resim =
+            m.Metin.contains(QStringLiteral("imzalanamadı")) ? Kitaplik::mrHata : Kitaplik::mrDikkat1;
+        mesaj(m.Metin, m.Baslik, resim, m.Ayrintilar.isEmpty() ? nullptr : &m.Ayrintilar);
+    }
+}
+
+void TKomutParcasi::BuBelgeyiarEkrandakifaturakapatllr1Click() {
+    const TcxCustomEdit* alan = f.fBelgeCagiranAlan ? f.fBelgeCagiranAlan : f.aFaturaNo;
+    const int id = Kitaplik::BelgeIslemIDBul(alan->EditText().trimmed(), f.BelgeTuru().IslemTurKodu);
+    if (id <= 0) return;
+    f.Ac(id, true, QString());
+    f.FrameKontrol1->IslemID = id;
+    f.aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
 }
 
 } // namespace FaturaEkrani

@@ -148,6 +148,7 @@ class TFatura : public TOlcekliFrame {
     friend class FaturaEkrani::TSatirParcasi;
     friend class FaturaEkrani::TOdemeParcasi;
     friend class FaturaEkrani::TEBelgeParcasi;
+    friend class FaturaEkrani::TKomutParcasi;
 
 public:
     explicit TFatura(QWidget* parent = nullptr);
@@ -230,6 +231,7 @@ public:
     FaturaEkrani::TToplamParcasi ToplamParcasi{*this};
     FaturaEkrani::TOdemeParcasi OdemeParcasi{*this};
     FaturaEkrani::TEBelgeParcasi EBelgeParcasi{*this};
+    FaturaEkrani::TKomutParcasi KomutParcasi{*this};
     YetkiKontrol::TYetkiTurleri Yetkiler;
     bool DipIskontoGirildi = false;
     Kitaplik::TDepoKaydi DepoCikis, DepoGiris, Depo;
@@ -356,7 +358,6 @@ public:
     QMenu* PopFiyatBilgisi;
     // The number fields' menu: "Bu Belgeyi Çağır", the document of the typed number of this kind.
     QMenu* popBelgeCagir = nullptr;
-    void BuBelgeyiarEkrandakifaturakapatllr1Click();
 
     // Layout items the per-kind layout shows and hides.
     TdxLayoutControl* Yerlesim;
@@ -388,12 +389,6 @@ public:
     void FrameKontrol1KomutFarkliKayit();
     void FrameKontrol1KomutTaksit();
     void FrameKontrol1KomutSil();
-    void Islem_BagliBelgeleriGosterGerceklestir();
-    void Islem_CariHareketlerGerceklestir();
-    void Islem_CariDetayliHareketlerGerceklestir();
-    void Islem_Stok_Hareketleri_CariGerceklestir();
-    void Islem_Stok_Hareketleri_StokGerceklestir();
-    void Islem_ExcelAktarGerceklestir();
     void islem_Fiyatlari_GuncelleGerceklestir();
     void Islem_SiparisSatirAktarGerceklestir();
     void SecilenSiparisSatirlariniEkle(const std::vector<FaturaEkrani::TSiparisKaydi>& Secilenler);
@@ -403,15 +398,10 @@ public:
     // The stock's price of the price kind (0 to 19) in local money, in the document's currency
     // when the document is kept in a foreign one.
     Currency FiyatTuruneGoreFiyat(const QString& StokKodu, int FiyatTuru);
-    void KayitAlanlariniTemizle();
-    // The user's right of the kind's screen, asked at run time; false with the notice when missing.
-    bool BelgeYetkisiVar(YetkiKontrol::TYetkiTuru Tur) const;
 
     // ---- printing (Frame_FaturaYazdir.cpp)
     void FrameKontrol1KomutYazdirBasladi(bool& IslemeDevamEtme);
-    void FrameKontrol1RaporYazdir();
     void FrameKontrol1RaporDegiskenleriniDoldur();
-    void FrameKontrol1KomutYazdirBitti();
 
     // ---- saving and filling lines
     bool Kaydet(bool FarkliKaydet, bool KayitMesaji);
@@ -431,10 +421,6 @@ public:
     // What the UBL-TR invoice of the document on the screen is built from: the engine's invoice of
     // EkranBelgesi(), the same the save's draft carries.
     UBLFaturaOlustur::TFaturaBilgisi EFaturaBilgisi();
-    // "e-Fatura Oluştur": the signed invoice file, its viewing copy and its zip where the user
-    // chooses; "Etiket Bastır": the label form of the saved document's stock lines.
-    void OI_eFaturaOlusturGerceklestir();
-    void OI_EtiketBasimiGerceklestir();
     // The file the e-invoice goes to, asked with the proposed name (empty: cancelled); unset, the
     // save dialog "E-Fatura Kaydet" asks.
     std::function<QString(const QString& OnerilenAd)> EFaturaDosyasiSor;
