@@ -2,8 +2,10 @@
 // The parts of the document screen, each binding its editors to the document model
 // (FaturaEkrani::TFaturaEkrani): the header, the lines, the totals, the payment tab and the
 // e-document tab. Yaz puts what a part's editors hold into the model, Oku shows the model's values
-// in them, Goster shows what the calculation worked out. The frame (TFatura) owns the editors and
-// keeps the wiring between the parts: which change of one moves another.
+// in them, Goster shows what the calculation worked out. Each part holds its handlers (and the
+// payment part, the offer templates and the import and export files their editors too); the frame
+// (TFatura) composes them, builds the layout, keeps the kind and the state the save reads, and
+// keeps its editors' names for the tests and hosts that reach them.
 #include "core/db/KitaplikDepo.h"
 #include "core/db/KitaplikFinans.h"
 #include "modules/documents/FaturaEkrani.h"

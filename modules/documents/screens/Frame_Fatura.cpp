@@ -2735,7 +2735,7 @@ TFatura* FaturaCerceveOlustur(QWidget* Host, TFaturaFrameTipi Tip) {
     return f;
 }
 
-// ---- TSatirParcasi ----
+// ---- the lines part: cells, code and barcode checks, list buttons, the price menu -------------------------
 
 namespace FaturaEkrani {
 
@@ -2951,7 +2951,7 @@ void TSatirParcasi::grFaturaCellDblClick() {
 
 } // namespace FaturaEkrani
 
-// ---- TBaslikParcasi ----
+// ---- the header part's handlers ---------------------------------------------------------------------------
 
 namespace FaturaEkrani {
 
@@ -3289,7 +3289,7 @@ void TBaslikParcasi::BelgeNoOner(const QString& No) {
 
 } // namespace FaturaEkrani
 
-// ---- TKomutParcasi ----
+// ---- the commands part ------------------------------------------------------------------------------------
 
 namespace FaturaEkrani {
 

@@ -404,7 +404,7 @@ void TFatura::SecilenSiparisSatirlariniEkle(const std::vector<FaturaEkrani::TSip
     FrameKontrol1->SetModified(true);
 }
 
-// ---- TKomutParcasi ----
+// ---- the commands part ------------------------------------------------------------------------------------
 
 namespace FaturaEkrani {
 

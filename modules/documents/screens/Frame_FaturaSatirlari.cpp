@@ -115,7 +115,7 @@ bool TFatura::DugmeliSutun(const QString& Sutun) {
            Sutun.startsWith(u"grOzelKod");
 }
 
-// ---- TSatirParcasi ----
+// ---- the lines part: cells, code and barcode checks, list buttons, the price menu -------------------------
 
 namespace FaturaEkrani {
 

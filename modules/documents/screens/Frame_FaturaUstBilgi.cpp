@@ -60,7 +60,7 @@ void TFatura::GenelIndirimOranlariniGuncelle() {
 // ---- opening
 // ------------------------------------------------------------------------------------------------
 
-// ---- TBaslikParcasi ----
+// ---- the header part's handlers ---------------------------------------------------------------------------
 
 namespace FaturaEkrani {
 

@@ -180,7 +180,7 @@ void TFatura::FrameKontrol1RaporDegiskenleriniDoldur() {
     rapor->DataSetBagla(&kumeler.OTV, FrxCxReport::MasterDataAdi);
 }
 
-// ---- TKomutParcasi ----
+// ---- the commands part ------------------------------------------------------------------------------------
 
 namespace FaturaEkrani {
 
