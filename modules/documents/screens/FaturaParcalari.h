@@ -142,6 +142,10 @@ public:
     void aIhracatDosyaPropertiesButtonClick();
     KodGirisi::TvxKodEdit *aIthalatDosya = nullptr, *aIhracatDosya = nullptr;
     Kitaplik::TIthalatIhracatKaydi IthalatKaydi, IhracatKaydi;
+    // The warehouses as last left (a change renews the description), and the address code of the
+    // stored document, chosen again when its account's addresses are filled.
+    QString OncekiGirisDepo, OncekiCikisDepo;
+    QString KayitliAdresKodu;
 
 private:
     // The three template fields alike: leaving the code, its list button, the group put in.

@@ -1951,7 +1951,7 @@ void TFatura::FrameKontrol1KomutYeni() {
     DipIskontoGirildi = Hesap.DipIskontoGirildi = false;
     Hesap.aIskOran.fill(std::nullopt);
     Hesap.aISKtutar.reset();
-    KayitliAdresKodu.clear(); // a new document has no stored address to choose
+    BaslikParcasi.KayitliAdresKodu.clear(); // a new document has no stored address to choose
     aHatirlat->SetItemIndex(0);
     actCariKodu_Mukellefmi->setEnabled(false);
     aEArsivOdemeSekliDigerAciklamasi->setVisible(false);
@@ -2261,7 +2261,7 @@ void TFatura::BelgeyiGoster(const FaturaEkrani::TFaturaEkrani& Belge) {
     BelgeModeli.IslemID = Belge.IslemID;
     BelgeModeli.OkunanSonKayit = Belge.OkunanSonKayit;
     MetinYaz(aCariKodu_BH, Belge.aCariKodu);
-    KayitliAdresKodu = Belge.aCariAdresKodu;
+    BaslikParcasi.KayitliAdresKodu = Belge.aCariAdresKodu;
     OncekiCariHesap.clear();
     aCariKodu_BHExit();
     BaslikOku(Belge, false, true);
@@ -2365,7 +2365,7 @@ int TFatura::DonusturAc(int DonusenIslemTurKodu, int TabloKoduAcilan) {
         kaynak.Tip = fFrameTipi;
         FaturaEkrani::BaslikKaydiOku(k, kaynak);
         MetinYaz(aCariKodu_BH, kaynak.aCariKodu);
-        KayitliAdresKodu = kaynak.aCariAdresKodu;
+        BaslikParcasi.KayitliAdresKodu = kaynak.aCariAdresKodu;
         aCariKodu_BHExit();
         BaslikOku(kaynak, true, i == 0);
         // A sale abroad stays one; the sales kind's handler then sets the payment form.
@@ -2963,7 +2963,7 @@ void TBaslikParcasi::AdresKodlariniDoldur() {
     f.aAdresKodu->setVisible(!kodlar.isEmpty());
     if (kodlar.isEmpty()) return;
     f.aAdresKodu->Properties()->Items = QStringList{QStringLiteral("Merkez")} + kodlar;
-    f.aAdresKodu->SetEditValue(f.KayitliAdresKodu.isEmpty() ? QStringLiteral("Merkez") : f.KayitliAdresKodu);
+    f.aAdresKodu->SetEditValue(KayitliAdresKodu.isEmpty() ? QStringLiteral("Merkez") : KayitliAdresKodu);
 }
 
 void TBaslikParcasi::aCariKodu_BHPropertiesButtonClick() {
@@ -2976,8 +2976,8 @@ void TBaslikParcasi::aCariKodu_BHPropertiesEditValueChanged() {
 
 void TBaslikParcasi::aDepoCikisExit() {
     DepoOku(f.aDepoCikis, f.aDepoCikisAdi, f.DepoCikis);
-    if (f.aDepoCikis->EditText() != f.OncekiCikisDepo) f.FrameKontrol1AciklamaDegisti();
-    f.OncekiCikisDepo = f.aDepoCikis->EditText();
+    if (f.aDepoCikis->EditText() != OncekiCikisDepo) f.FrameKontrol1AciklamaDegisti();
+    OncekiCikisDepo = f.aDepoCikis->EditText();
 }
 
 void TBaslikParcasi::aDepoCikisPropertiesButtonClick() {
@@ -2990,8 +2990,8 @@ void TBaslikParcasi::aDepoExit() {
 
 void TBaslikParcasi::aDepoGirisExit() {
     DepoOku(f.aDepoGiris, f.aDepoGirisAdi, f.DepoGiris);
-    if (f.aDepoGiris->EditText() != f.OncekiGirisDepo) f.FrameKontrol1AciklamaDegisti();
-    f.OncekiGirisDepo = f.aDepoGiris->EditText();
+    if (f.aDepoGiris->EditText() != OncekiGirisDepo) f.FrameKontrol1AciklamaDegisti();
+    OncekiGirisDepo = f.aDepoGiris->EditText();
 }
 
 void TBaslikParcasi::aDepoGirisPropertiesButtonClick() {

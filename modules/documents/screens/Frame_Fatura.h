@@ -239,14 +239,12 @@ public:
     Kitaplik::TCariKaydi CariKaydi, TeslimCariKaydi;
     bool OdemeSekliniKontrolEt = true;
     bool CariHesapGirisiKontrolEt = true;
-    QString OncekiGirisDepo, OncekiCikisDepo;
     bool BarkodGirildi = false;
     bool fHesaplaniyor = false;
     bool EskiKayitAciliyor = false;
     bool DonusumdenAcildi = false;
     bool IptalEdilmis = false;
     QString OncekiCariHesap;
-    QString KayitliAdresKodu;
     std::vector<int>& DonusturulecekIslemIDler = BelgeModeli.DonusturulecekIslemIDler;
     int32_t DonusumIslemTurKodu = 0;
     int32_t DonusumTabloKodu = 0;
@@ -342,7 +340,7 @@ public:
     // Each special-code row from the settings: its caption, shown only when it has one, a free
     // text or a code of its group; the dates and amounts likewise. True when any row shows.
     bool OzelKodSatiriAyarla();
-    Kitaplik::TGrupKaydi GrupKaydi, SevkiyatSekli, KurumIciNot, GrupKDVTevOrani;
+    Kitaplik::TGrupKaydi SevkiyatSekli, KurumIciNot;
     MurvaExpress::TvxTextEdit* aTeslimYeri;
 
     // ---- bottom bar

@@ -143,10 +143,11 @@ void TSatirParcasi::OzelKodSec(TGrupTuru Tur, const QString& Sutun, int Satir, c
     const int n = Sutun.mid(9).toInt(); // grOzelKod1 .. grOzelKod10
     if (Satir < 0 || Satir >= f.SatirSayisi() || n < 1 || n > 10) return;
     QString secilen;
+    Kitaplik::TGrupKaydi grup;
     if (!ListedenSec(KodGirisi::slGrup, Tur, Metin.trimmed(), secilen) ||
-        !Kitaplik::GrupKaydiOku(Variant(secilen), 1, Tur, f.GrupKaydi))
+        !Kitaplik::GrupKaydiOku(Variant(secilen), 1, Tur, grup))
         return;
-    f.Hesap.Satirlar[size_t(Satir)].grOzelKod[size_t(n - 1)] = f.GrupKaydi.GrupKodu;
+    f.Hesap.Satirlar[size_t(Satir)].grOzelKod[size_t(n - 1)] = grup.GrupKodu;
     f.FrameKontrol1->SetModified(true);
 }
 
