@@ -38,8 +38,7 @@ double Kur(Currency c) {
 }
 
 // The columns every movement row of the document shares (account, payment and line rows).
-void OrtakSutunlar(const TFaturaEkrani& b, int IslemID, TIslemKaydi& r) {
-    const TFaturaDegiskenleri tur = BelgeTuruBilgileri(b.Tip);
+void OrtakSutunlar(const TFaturaEkrani& b, const TFaturaDegiskenleri& tur, int IslemID, TIslemKaydi& r) {
     r.ISLEM_ID = IslemID;
     r.ISLEM_KODU = tur.IslemTurKodu;
     r.TARIH = Irsaliye(b.Tip) ? b.aIrsaliyeTarihi : b.aTarih;
@@ -96,7 +95,10 @@ int CariTabloKodu(TFaturaFrameTipi Tip) {
 }
 
 void BaslikKaydiYaz(const TFaturaEkrani& b, TIslemListesiKaydi& k) {
-    const TFaturaDegiskenleri tur = BelgeTuruBilgileri(b.Tip);
+    BaslikKaydiYaz(b, BelgeTuruBilgileri(b.Tip), k);
+}
+
+void BaslikKaydiYaz(const TFaturaEkrani& b, const TFaturaDegiskenleri& tur, TIslemListesiKaydi& k) {
     const auto& t = b.Hesap.AltToplamlar;
     const auto& d = b.Hesap.Belge;
     k.ISLEM_KODU = tur.IslemTurKodu;
@@ -232,11 +234,15 @@ void BaslikKaydiYaz(const TFaturaEkrani& b, TIslemListesiKaydi& k) {
 }
 
 TIslemKaydi CariHareketiYaz(const TFaturaEkrani& b, int IslemID, int EntegreID) {
-    const TFaturaDegiskenleri tur = BelgeTuruBilgileri(b.Tip);
+    return CariHareketiYaz(b, BelgeTuruBilgileri(b.Tip), IslemID, EntegreID);
+}
+
+TIslemKaydi CariHareketiYaz(const TFaturaEkrani& b, const TFaturaDegiskenleri& tur, int IslemID,
+                            int EntegreID) {
     const auto& t = b.Hesap.AltToplamlar;
     TIslemKaydi r; // empty: nothing of a stock line or of the old rows but their ENTEGRE_ID
     r.ENTEGRE_ID = EntegreID;
-    OrtakSutunlar(b, IslemID, r);
+    OrtakSutunlar(b, tur, IslemID, r);
     r.TABLO_KODU = CariTabloKodu(b.Tip);
     r.ACIKLAMA = b.aAciklama;
     r.CARI_ADRES_KODU = b.aCariAdresKodu;
@@ -266,11 +272,10 @@ void OdemeTutarlariniAyarla(FaturaToplamlari::TFaturaHesabi& h) {
 namespace {
 
 // One payment row: the common columns, its row code and the side of its money.
-TIslemKaydi OdemeSatiri(const TFaturaEkrani& b, int IslemID, int TabloKodu, bool CariSatiri, Currency Y,
-                        Currency D, Currency R) {
-    const TFaturaDegiskenleri tur = BelgeTuruBilgileri(b.Tip);
+TIslemKaydi OdemeSatiri(const TFaturaEkrani& b, const TFaturaDegiskenleri& tur, int IslemID, int TabloKodu,
+                        bool CariSatiri, Currency Y, Currency D, Currency R) {
     TIslemKaydi r;
-    OrtakSutunlar(b, IslemID, r);
+    OrtakSutunlar(b, tur, IslemID, r);
     r.TABLO_KODU = TabloKodu;
     r.KOD2 = QStringLiteral("PeşinFatura");
     const int t = int(b.Tip);
@@ -294,34 +299,50 @@ TIslemKaydi OdemeSatiri(const TFaturaEkrani& b, int IslemID, int TabloKodu, bool
 } // namespace
 
 std::vector<TIslemKaydi> OdemeHareketleriYaz(const TFaturaEkrani& b, int IslemID) {
+    return OdemeHareketleriYaz(b, BelgeTuruBilgileri(b.Tip), IslemID);
+}
+
+std::vector<TIslemKaydi> OdemeHareketleriYaz(const TFaturaEkrani& b, const TFaturaDegiskenleri& tur,
+                                             int IslemID) {
     std::vector<TIslemKaydi> r;
     if (b.aOdemeSekli != osBanka && b.aOdemeSekli != osNakit) return r;
     const auto& t = b.Hesap.AltToplamlar;
     // A single payment always covers the whole document.
     if (!b.aCariKodu.trimmed().isEmpty())
-        r.push_back(OdemeSatiri(b, IslemID, tkCari, true, t.YGenelToplam, t.DGenelToplam, t.RGenelToplam));
-    r.push_back(OdemeSatiri(b, IslemID, b.aOdemeSekli == osBanka ? tkBanka : tkKasa, false, t.YGenelToplam,
-                            t.DGenelToplam, t.RGenelToplam));
+        r.push_back(
+            OdemeSatiri(b, tur, IslemID, tkCari, true, t.YGenelToplam, t.DGenelToplam, t.RGenelToplam));
+    r.push_back(OdemeSatiri(b, tur, IslemID, b.aOdemeSekli == osBanka ? tkBanka : tkKasa, false,
+                            t.YGenelToplam, t.DGenelToplam, t.RGenelToplam));
     return r;
 }
 
 std::vector<TIslemKaydi> CokluOdemeHareketleriYaz(const TFaturaEkrani& b, int IslemID) {
+    return CokluOdemeHareketleriYaz(b, BelgeTuruBilgileri(b.Tip), IslemID);
+}
+
+std::vector<TIslemKaydi> CokluOdemeHareketleriYaz(const TFaturaEkrani& b, const TFaturaDegiskenleri& tur,
+                                                  int IslemID) {
     std::vector<TIslemKaydi> r;
     if (b.aOdemeSekli != osCoklu) return r;
     const auto& t = b.Hesap.AltToplamlar;
     if (!b.aCariKodu.trimmed().isEmpty())
-        r.push_back(OdemeSatiri(b, IslemID, tkCari, true, t.YKasaTutar + t.YBankaTutar,
+        r.push_back(OdemeSatiri(b, tur, IslemID, tkCari, true, t.YKasaTutar + t.YBankaTutar,
                                 t.DKasaTutar + t.DBankaTutar, t.RKasaTutar + t.RBankaTutar));
     if (b.Hesap.aKasaTutar > Currency())
-        r.push_back(OdemeSatiri(b, IslemID, tkKasa, false, t.YKasaTutar, t.DKasaTutar, t.RKasaTutar));
+        r.push_back(OdemeSatiri(b, tur, IslemID, tkKasa, false, t.YKasaTutar, t.DKasaTutar, t.RKasaTutar));
     if (b.Hesap.aBankaTutar > Currency())
-        r.push_back(OdemeSatiri(b, IslemID, tkBanka, false, t.YBankaTutar, t.DBankaTutar, t.RBankaTutar));
+        r.push_back(
+            OdemeSatiri(b, tur, IslemID, tkBanka, false, t.YBankaTutar, t.DBankaTutar, t.RBankaTutar));
     return r;
 }
 
 std::vector<TIslemKaydi> SatirlariYaz(const TFaturaEkrani& b, int IslemID, bool DepoVirman,
                                       const std::vector<int>& SatirIDleri, int EntegreID) {
-    const TFaturaDegiskenleri tur = BelgeTuruBilgileri(b.Tip);
+    return SatirlariYaz(b, BelgeTuruBilgileri(b.Tip), IslemID, DepoVirman, SatirIDleri, EntegreID);
+}
+
+std::vector<TIslemKaydi> SatirlariYaz(const TFaturaEkrani& b, const TFaturaDegiskenleri& tur, int IslemID,
+                                      bool DepoVirman, const std::vector<int>& SatirIDleri, int EntegreID) {
     std::vector<TIslemKaydi> r;
     const int gecis = DepoVirman ? 2 : 1;
     const auto& satirlar = b.Hesap.Satirlar;
@@ -333,7 +354,7 @@ std::vector<TIslemKaydi> SatirlariYaz(const TFaturaEkrani& b, int IslemID, bool 
             b.Hesap.SatirBilgisiOku(int(i), s);
             TIslemKaydi k;
             k.ENTEGRE_ID = EntegreID; // an invoiced dispatch note stays invoiced when saved again
-            OrtakSutunlar(b, IslemID, k);
+            OrtakSutunlar(b, tur, IslemID, k);
             k.SATIR_ID = i < SatirIDleri.size() ? SatirIDleri[i] : 0;
             k.SATIR_ISLEMTIPI = h.grFaturaSatirIslemTipi;
             k.TABLO_KODU = tur.TabloKodu;
@@ -747,17 +768,38 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
                               TKaydetSonucu* Sonuc) {
     TKaydetSonucu yerel;
     TKaydetSonucu& sonuc = Sonuc ? *Sonuc : yerel;
+    FaturaKontrolu::TKontrolCevaplari cevaplar;
+    for (;;) {
+        if (Kaydet(Belge, FarkliKaydet, KayitMesaji, cevaplar, sonuc)) return true;
+        if (sonuc.Kontrol.Sorular.empty()) {
+            FaturaKontrolu::UyarilariGoster(sonuc.Kontrol);
+            return false;
+        }
+        FaturaKontrolu::SorulariSor(sonuc.Kontrol.Sorular, cevaplar, FaturaKontrolu::SoruyuSor);
+    }
+}
+
+bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool KayitMesaji,
+                              const FaturaKontrolu::TKontrolCevaplari& Cevaplar, TKaydetSonucu& sonuc) {
     sonuc = TKaydetSonucu();
     auto adim = [&](const char* ad) {
         if (AdimOncesi) AdimOncesi(ad);
     };
 
-    // 1. Empty lines go.
+    // 1. Empty lines go: the one place a save removes them.
     if (FaturaEkrani::BosSatirlariSil(Belge)) Belge.Hesap.AltToplamlariHesapla();
-    // 2. Validation.
+    // The kind, once for the checks and the writers.
+    const TFaturaDegiskenleri tur = BelgeTuruBilgileri(Belge.Tip);
+    // 2. Validation, on a copy while questions are left: the next run starts from the document as
+    // it came.
     // The UUID validation gives or clears is the screen's only once the document is stored.
     const QString eskiUUID = Belge.aUUID;
-    sonuc.Kontrol = FaturaKontrolu::KayitOncesiKontrol(Belge, fOkuyucu, FarkliKaydet);
+    {
+        TFaturaEkrani denetlenen = Belge;
+        sonuc.Kontrol = FaturaKontrolu::KayitOncesiKontrol(denetlenen, fOkuyucu, FarkliKaydet, Cevaplar, tur);
+        if (!sonuc.Kontrol.Sorular.empty()) return false;
+        Belge = std::move(denetlenen);
+    }
     if (!sonuc.Kontrol.Tamam) return false;
 
     // What is written is built on a copy: a failed save leaves the screen's record as it was.
@@ -787,7 +829,6 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
         if (StokGruplama ? StokGruplama() : AyarEvet(26)) FaturaSatirBirlestir(b, nullptr);
 
         const bool yeni = b.IslemID < 1 || FarkliKaydet;
-        const TFaturaDegiskenleri tur = BelgeTuruBilgileri(b.Tip);
         // 9. A changed document keeps what the writers do not set: read under its turn and lock,
         // inside the save (EskiBelge below).
         OrtakIslemler::TBelgeKaydi kayit;
@@ -824,26 +865,26 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
         const bool odemesiz = stokFisi || (t >= 6 && t <= 11) || t == 36 || t == 37;
         if (!stokFisi && !b.aCariKodu.trimmed().isEmpty()) {
             adim("CariHareketiYaz");
-            kayit.Satirlar.push_back(CariHareketiYaz(b, idYer, satirEntegreID));
+            kayit.Satirlar.push_back(CariHareketiYaz(b, tur, idYer, satirEntegreID));
             baglantili.push_back(true);
         }
         if (!odemesiz) {
             OdemeTutarlariniAyarla(b.Hesap);
             adim("OdemeHareketleriYaz");
-            for (auto& r : OdemeHareketleriYaz(b, idYer)) {
+            for (auto& r : OdemeHareketleriYaz(b, tur, idYer)) {
                 kayit.Satirlar.push_back(std::move(r));
                 baglantili.push_back(false);
             }
             adim("CokluOdemeHareketleriYaz");
-            for (auto& r : CokluOdemeHareketleriYaz(b, idYer)) {
+            for (auto& r : CokluOdemeHareketleriYaz(b, tur, idYer)) {
                 kayit.Satirlar.push_back(std::move(r));
                 baglantili.push_back(false);
             }
         }
         adim("BaslikKaydiYaz");
-        BaslikKaydiYaz(b, kayit.Baslik);
+        BaslikKaydiYaz(b, tur, kayit.Baslik);
         adim("SatirlariYaz");
-        for (auto& r : SatirlariYaz(b, idYer, b.Tip == ftDepoVirman, satirIDleri, satirEntegreID)) {
+        for (auto& r : SatirlariYaz(b, tur, idYer, b.Tip == ftDepoVirman, satirIDleri, satirEntegreID)) {
             kayit.Satirlar.push_back(std::move(r));
             baglantili.push_back(true);
         }
@@ -857,7 +898,7 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
                     throw OrtakIslemler::EBelgeDegistirilmis(
                         QStringLiteral("İPTAL Edilmiş Kayıtlar Tekrar Kayıt Edilemez"));
                 if (okundu) {
-                    BaslikKaydiYaz(b, eski);
+                    BaslikKaydiYaz(b, tur, eski);
                     Baslik = eski;
                 }
                 // The first stored row's link: an invoiced dispatch note stays invoiced. Sorted
@@ -910,7 +951,6 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
             DonusenBelgeleriIsaretle(fDb, Tr, IslemID, b.Tip, b.DonusturulecekIslemIDler);
             adim("Yevmiye");
         };
-        (void)tur;
         // 15. One commit with the voucher.
         const int id = fZincir.BelgeKaydet(kayit);
 

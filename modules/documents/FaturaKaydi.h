@@ -37,18 +37,31 @@ int CariTabloKodu(FaturaTurleri::TFaturaFrameTipi Tip);
 // Fills the header record: Kayit is cleared, or holds the stored header of a changed document,
 // whose columns the writer does not set are kept (DURUM, ENTEGRE_ID, YAZDIRMA_SAYISI, …).
 void BaslikKaydiYaz(const TFaturaEkrani& Belge, TIslemListesiKaydi& Kayit);
+// The writers with the kind the save resolved once; the forms without it resolve it themselves.
+void BaslikKaydiYaz(const TFaturaEkrani& Belge, const FaturaTurleri::TFaturaDegiskenleri& Tur,
+                    TIslemListesiKaydi& Kayit);
 // The account row. It starts empty and carries over only ENTEGRE_ID (of the stored document).
 TIslemKaydi CariHareketiYaz(const TFaturaEkrani& Belge, int IslemID, int EntegreID = 0);
+TIslemKaydi CariHareketiYaz(const TFaturaEkrani& Belge, const FaturaTurleri::TFaturaDegiskenleri& Tur,
+                            int IslemID, int EntegreID = 0);
 // Payment settlement before the payment rows: when the cash and bank amounts together are the
 // document's total, their local amounts are made to add up to the local grand total exactly.
 void OdemeTutarlariniAyarla(FaturaToplamlari::TFaturaHesabi& Hesap);
 // Payment forms 1 and 2, and 3 ("Çoklu Ödeme Şekli"); nothing for the others.
 std::vector<TIslemKaydi> OdemeHareketleriYaz(const TFaturaEkrani& Belge, int IslemID);
 std::vector<TIslemKaydi> CokluOdemeHareketleriYaz(const TFaturaEkrani& Belge, int IslemID);
+std::vector<TIslemKaydi> OdemeHareketleriYaz(const TFaturaEkrani& Belge,
+                                             const FaturaTurleri::TFaturaDegiskenleri& Tur, int IslemID);
+std::vector<TIslemKaydi> CokluOdemeHareketleriYaz(const TFaturaEkrani& Belge,
+                                                  const FaturaTurleri::TFaturaDegiskenleri& Tur, int IslemID);
 // The line rows, one pass (two for a warehouse transfer). SatirIDleri: the lines' SATIR_IDs, in
 // line order. EntegreID: of the stored document's first line.
 std::vector<TIslemKaydi> SatirlariYaz(const TFaturaEkrani& Belge, int IslemID, bool DepoVirman,
                                       const std::vector<int>& SatirIDleri, int EntegreID = 0);
+std::vector<TIslemKaydi> SatirlariYaz(const TFaturaEkrani& Belge,
+                                      const FaturaTurleri::TFaturaDegiskenleri& Tur, int IslemID,
+                                      bool DepoVirman, const std::vector<int>& SatirIDleri,
+                                      int EntegreID = 0);
 // Merges duplicate lines into the earliest one, from the last line upwards. Duplicates agree in
 // everything that makes a line's amounts: code, name, description, warehouse, unit, unit price, the
 // eight discounts, VAT, the line's currency, ÖTV, withholding and stoppage rates and codes, import
@@ -99,9 +112,17 @@ public:
                      OrtakIslemler::IYevmiyeServisi* Yevmiye, FaturaKontrolu::IKontrolOkuyucu& Okuyucu);
     ~TFaturaKaydedici();
 
-    // Validates and saves the screen's document. FarkliKaydet: as a new copy; KayitMesaji: the
-    // result pop-up and the setting that starts a new document. On success Belge holds the stored
-    // id, the lines' row ids and the number given; on failure it is as validation left it.
+    // Validates and saves the screen's document with the answers to the checks' questions given so
+    // far; the checks ask and show nothing. The empty lines leave Belge first and the kind is
+    // resolved once for the checks and the writers. While the checks reach a question without its
+    // answer nothing is saved: false with the questions in Sonuc.Kontrol.Sorular and Belge as it
+    // came (without its empty lines). A refusal comes back with its texts in
+    // Sonuc.Kontrol.Uyarilar. FarkliKaydet: as a new copy; KayitMesaji: the result pop-up and the
+    // setting that starts a new document. On success Belge holds the stored id, the lines' row ids
+    // and the number given; on failure it is as validation left it.
+    bool Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool KayitMesaji,
+                const FaturaKontrolu::TKontrolCevaplari& Cevaplar, TKaydetSonucu& Sonuc);
+    // The same with the questions asked and the refusals shown in the program's message box.
     bool Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool KayitMesaji, TKaydetSonucu* Sonuc = nullptr);
 
     // The chain underneath (its wait time, …).

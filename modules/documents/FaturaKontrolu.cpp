@@ -143,13 +143,13 @@ QString DuzMetin(double d) {
 
 class TKontrol {
 public:
-    TKontrol(TFaturaEkrani& B, IKontrolOkuyucu& O, TKontrolSonucu& S) : b(B), o(O), s(S) {}
+    TKontrol(TFaturaEkrani& B, IKontrolOkuyucu& O, TKontrolSonucu& S, const TKontrolCevaplari& C)
+        : b(B), o(O), s(S), c(C) {}
 
-    // Refuses with the text and caption, an OK box.
+    // Refuses with the text and caption, for an OK box.
     void Reddet(int Adim, const QString& Mesaj, const QString& Baslik, const QString& Odak = QString(),
                 const QString& Sekme = QString()) {
-        EkranArayuzu().MesajPenceresi(Variant(Mesaj), Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
-                                      Kitaplik::dgTamam, nullptr);
+        s.Uyarilar.push_back({Mesaj, Baslik});
         Kaydet(Adim, Mesaj, Baslik, Odak, Sekme);
     }
     void Kaydet(int Adim, const QString& Mesaj, const QString& Baslik, const QString& Odak,
@@ -161,18 +161,18 @@ public:
         if (!Odak.isEmpty()) s.OdakAlani = Odak;
         if (!Sekme.isEmpty()) s.Sekme = Sekme;
     }
-    // A Yes/No question; true for Yes.
-    bool Sor(const QString& Mesaj, const QString& Baslik, Kitaplik::TMesajDugmesi Varsayilan,
-             Kitaplik::TMesajResmi Resim = Kitaplik::mrSoru) {
-        return EkranArayuzu().MesajPenceresi(Variant(Mesaj), Baslik, Resim,
-                                             {Kitaplik::dgEvet, Kitaplik::dgHayir}, Varsayilan,
-                                             nullptr) == Kitaplik::dgEvet;
+    // A Yes/No question; true for Yes. Not answered yet, it joins the questions for the screen and
+    // the checks go on as if the save were to go on.
+    bool Sor(int Adim, int Satir, const QString& Mesaj, const QString& Baslik, bool VarsayilanEvet,
+             bool DevamEvet, bool Tehlike = false) {
+        if (const bool* cevap = c.Cevap(Adim, Satir)) return *cevap;
+        s.Sorular.push_back({Adim, Satir, Mesaj, Baslik, VarsayilanEvet, DevamEvet, Tehlike});
+        return DevamEvet;
     }
     // The missing-information warning.
     void Eksik(int Adim, const QString& Baslik, const QString& Odak) {
         const QString m = QStringLiteral("Lütfen \"%1\" bölümünü doldurunuz.").arg(Baslik);
-        EkranArayuzu().MesajPenceresi(Variant(m), QStringLiteral("EKSİK BİLGİ !"), Kitaplik::mrDikkat1,
-                                      {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+        s.Uyarilar.push_back({m, QStringLiteral("EKSİK BİLGİ !")});
         Kaydet(Adim, m, QStringLiteral("EKSİK BİLGİ !"), Odak, QString());
     }
     void HucreOdakla(int Satir, const QString& Sutun) {
@@ -184,6 +184,7 @@ public:
     TFaturaEkrani& b;
     IKontrolOkuyucu& o;
     TKontrolSonucu& s;
+    const TKontrolCevaplari& c;
 };
 
 bool StokUyarisiUygun(int Uyari, TFaturaFrameTipi t) {
@@ -209,8 +210,7 @@ bool ZorunluSutunUyarisi(const QString& SutunBasligi, const QString& SutunAdi, b
                          TKontrolSonucu& Sonuc) {
     if (!Eksik) return false;
     const QString m = SutunBasligi + QStringLiteral(" alanındaki bilginin doldurulması zorunludur.");
-    EkranArayuzu().MesajPenceresi(Variant(m), Dikkat, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
-                                  Kitaplik::dgTamam, nullptr);
+    Sonuc.Uyarilar.push_back({m, Dikkat});
     Sonuc.Mesaj = m;
     Sonuc.Baslik = Dikkat;
     Sonuc.OdakAlani = QStringLiteral("grid");
@@ -219,7 +219,8 @@ bool ZorunluSutunUyarisi(const QString& SutunBasligi, const QString& SutunAdi, b
     return true;
 }
 
-TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool FarkliKaydet) {
+TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool FarkliKaydet,
+                                  const TKontrolCevaplari& Cevaplar, const TFaturaDegiskenleri& tur) {
     // Whatever ends the checks, the reader's look-ups end with them.
     struct TBitir {
         IKontrolOkuyucu& o;
@@ -231,8 +232,7 @@ TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool Far
         }
     } bitir{o};
     TKontrolSonucu s;
-    TKontrol k(b, o, s);
-    const TFaturaDegiskenleri tur = BelgeTuruBilgileri(b.Tip);
+    TKontrol k(b, o, s, Cevaplar);
     const auto& satirlar = b.Hesap.Satirlar;
     const QString profil = b.aFaturaProfili;
     const bool eBelgeTuru = EBelgeTuruMu(b.Tip);
@@ -359,8 +359,8 @@ TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool Far
         for (const auto& l : satirlar)
             toplam += l.grGenelToplam;
         if (toplam <= Currency() &&
-            !k.Sor(QStringLiteral("Dikkat Bedel içermeyen bir kayıt yapıyorsunuz. Eminmisiniz ?"), Dikkat,
-                   Kitaplik::dgHayir)) {
+            !k.Sor(9, -1, QStringLiteral("Dikkat Bedel içermeyen bir kayıt yapıyorsunuz. Eminmisiniz ?"),
+                   Dikkat, false, true)) {
             k.Kaydet(9, QString(), QString(), QStringLiteral("aTarih"), QString());
             o.KontrolBitti();
             return s; // without the closing pop-up
@@ -369,8 +369,9 @@ TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool Far
     // 10: an empty number.
     if (ok && b.aFaturaNo.trimmed().isEmpty()) {
         if (k.Sor(
+                10, -1,
                 QStringLiteral("\"Belge No\" bölümünü boş bıraktınız. Otomatik sıradaki numara verilsinmi ?"),
-                QStringLiteral("EKSİK BİLGİ"), Kitaplik::dgEvet)) {
+                QStringLiteral("EKSİK BİLGİ"), true, true)) {
             // An e-document numbered here (no integrator) takes the e-document scheme's number.
             const QString e = eBelgeTuru && eBelgeProfili && !o.EntegratorVar()
                                   ? o.EBelgeNoUret(profil, b.aTarih)
@@ -418,25 +419,28 @@ TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool Far
     }
     if (ok && yeni && !noMuaf && !numaraArandi && !b.BelgeNoProgramdan &&
         o.CariBelgeNoVarMi(b.aFaturaNo, tur.IslemTurKodu, b.aCariKodu) &&
-        !k.Sor(b.aFaturaNo +
+        !k.Sor(15, -1,
+               b.aFaturaNo +
                    QStringLiteral("  Nolu Belge Aynı Cari hesap için Daha Önceden Kayıt Edilmiştir. "
                                   "Aynı Numaranın Tekrar Kayıt Edilmesini İstiyormusunuz ?"),
-               QStringLiteral("KAYITLI FATURA UYARISI !"), Kitaplik::dgHayir))
+               QStringLiteral("KAYITLI FATURA UYARISI !"), false, true))
         k.Kaydet(15, QString(), QString(), QStringLiteral("aFaturaNo"), QString());
     // 16: a late dispatch note.
     if (ok && yeni && (b.Tip == ftSatisIrsaliyesi || b.Tip == ftAlimIadeIrsaliyesi) &&
         double(o.Bugun()) > double(b.aTarih) + 6 &&
-        !k.Sor(b.aTarih.toQDate().toString(QStringLiteral("dd.MM.yyyy")) +
+        !k.Sor(16, -1,
+               b.aTarih.toQDate().toString(QStringLiteral("dd.MM.yyyy")) +
                    QStringLiteral("  İrsaliye Tarihi Bugünün tarihine göre kanuni süre olan 7 günlük süreden "
                                   "daha eski bir tarihtir. İşleme devam edilsinmi ?"),
-               QStringLiteral("İRSALİYE TARİHİ!"), Kitaplik::dgHayir))
+               QStringLiteral("İRSALİYE TARİHİ!"), false, true))
         k.Kaydet(16, QString(), QString(), QStringLiteral("aTarih"), QString());
     // 17: changing a saved document.
     if (ok && b.AktifEkranDegisti &&
         !k.Sor(
+            17, -1,
             QStringLiteral("Bu işlem daha önceden kayıt edilmiştir. Yaptığınız değişiklikler üzerine kayıt "
                            "edilecektir. onaylıyormusunuz"),
-            QStringLiteral("ESKİ KAYIT DEĞİŞTİRİLİYOR"), Kitaplik::dgHayir))
+            QStringLiteral("ESKİ KAYIT DEĞİŞTİRİLİYOR"), false, true))
         k.Kaydet(17, QString(), QString(), QString(), QString());
     // 18: date rules.
     if (ok && !o.TarihGirisKontrol(b.aTarih))
@@ -452,9 +456,10 @@ TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool Far
                     QStringLiteral("KAYIT YAPILAMADI"));
                 k.HucreOdakla(i, QStringLiteral("grStokKodu"));
             } else if (l.grGenelToplam <= Currency() && b.Tip != ftUretimRecetesi &&
-                       !k.Sor(l.grStokAdi +
+                       !k.Sor(19, i,
+                              l.grStokAdi +
                                   QStringLiteral(" kalem için bedel yazılmamıştır. Devam edilsinmi ?"),
-                              QStringLiteral("KAYIT YAPILAMADI"), Kitaplik::dgEvet)) {
+                              QStringLiteral("KAYIT YAPILAMADI"), true, true)) {
                 k.Kaydet(19, QString(), QString(), QString(), QString());
                 k.HucreOdakla(i, QStringLiteral("grGenelToplam"));
             } else if (ihracat) {
@@ -492,10 +497,11 @@ TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool Far
             const Currency aktarilan = Currency::fromDouble(b.grAktarilanMiktar[size_t(i)]);
             if (aktarilan > Currency() && Currency::fromDouble(satirlar[size_t(i)].grMiktar) > aktarilan) {
                 k.HucreOdakla(i, QStringLiteral("grStokKodu"));
-                if (!k.Sor(QStringLiteral(
+                if (!k.Sor(20, i,
+                           QStringLiteral(
                                "Stok Hesabına ait miktar aktarılan belgede yazılı miktardan büyüktür. "
                                "Yinede devam etmek istiyormusunuz."),
-                           QStringLiteral("DÖNÜŞTÜRÜLEN BELDE YAZILI MİKTAR'DAN FAZLA"), Kitaplik::dgHayir))
+                           QStringLiteral("DÖNÜŞTÜRÜLEN BELDE YAZILI MİKTAR'DAN FAZLA"), false, true))
                     k.Kaydet(20, QString(), QString(), QString(), QString());
                 break;
             }
@@ -512,10 +518,11 @@ TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool Far
                 o.SonAlisFiyati(l.grStokKodu, b.Hesap.Belge.aOrjinalDoviz, b.Hesap.Belge.aDovizCinsi, tarih);
             if (Currency::fromDouble(l.grBirimFiyat) <= fiyat) {
                 k.HucreOdakla(i, QStringLiteral("grBirimFiyat"));
-                if (k.Sor(QStringLiteral("DİKKAT ZARARINA SATIŞ YAPIYORSUNUZ !\r") + l.grStokAdi +
+                if (k.Sor(21, i,
+                          QStringLiteral("DİKKAT ZARARINA SATIŞ YAPIYORSUNUZ !\r") + l.grStokAdi +
                               QStringLiteral("\rSon Alış Fiyatı: ") + DuzMetin(fiyat) +
                               QStringLiteral(" dır.\rZararına satış yapmaktan vazgeçmek istermisiniz."),
-                          QStringLiteral("UYARI !!!"), Kitaplik::dgEvet, Kitaplik::mrTehlike))
+                          QStringLiteral("UYARI !!!"), true, false, true))
                     k.Kaydet(21, QString(), QString(), QString(), QString());
                 break;
             }
@@ -530,11 +537,12 @@ TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool Far
             const double R = o.StokKalani(l.grStokKodu), Q = l.grMiktar;
             if (tur.KayitTipi == ktCikis && R - Q < d.Asgari_Stok) {
                 k.HucreOdakla(i, QStringLiteral("grMiktar"));
-                if (k.Sor(QStringLiteral("DİKKAT! ASGARİ MİKTARIN ALTINA DÜŞÜYOR \rStok Adı: ") + d.Adi +
+                if (k.Sor(22, i,
+                          QStringLiteral("DİKKAT! ASGARİ MİKTARIN ALTINA DÜŞÜYOR \rStok Adı: ") + d.Adi +
                               QStringLiteral("\rAsgari Miktar: ") + DuzMetin(d.Asgari_Stok) +
                               QStringLiteral(" İşlem Sonu Kalan Miktar: ") + DuzMetin(R - Q) +
                               QStringLiteral("\rKayıt işleminden vazgeçmek istermisiniz."),
-                          QStringLiteral("UYARI !!!"), Kitaplik::dgEvet, Kitaplik::mrTehlike))
+                          QStringLiteral("UYARI !!!"), true, false, true))
                     k.Kaydet(22, QString(), QString(), QString(), QString());
             } else if (tur.KayitTipi == ktCikis) {
                 auto& sinirlar = s.StokSinirlari;
@@ -546,11 +554,12 @@ TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool Far
                     it->Miktar = std::max(it->Miktar, Q);
             } else if (tur.KayitTipi == ktGiris && R + Q > d.Azami_Stok) {
                 k.HucreOdakla(i, QStringLiteral("grMiktar"));
-                if (k.Sor(QStringLiteral("DİKKAT! AZAMİ STOK SEVİYESİNİN ÜZERİNE ÇIKILIYOR\rStok Adı: ") +
+                if (k.Sor(23, i,
+                          QStringLiteral("DİKKAT! AZAMİ STOK SEVİYESİNİN ÜZERİNE ÇIKILIYOR\rStok Adı: ") +
                               d.Adi + QStringLiteral("\rAzami Miktar: ") + DuzMetin(d.Azami_Stok) +
                               QStringLiteral(" İşlem Sonu Miktar: ") + DuzMetin(R + Q) +
                               QStringLiteral("\rKayıt işleminden vazgeçmek istermisiniz."),
-                          QStringLiteral("UYARI !!!"), Kitaplik::dgEvet, Kitaplik::mrTehlike))
+                          QStringLiteral("UYARI !!!"), true, false, true))
                     k.Kaydet(23, QString(), QString(), QString(), QString());
             }
         }
@@ -561,12 +570,13 @@ TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool Far
             const auto& l = satirlar[size_t(i)];
             if (l.grKdvOran > Currency() && l.grKdvTutar <= Currency() && l.grAraToplam > Currency()) {
                 k.HucreOdakla(i, QStringLiteral("grKdvTutar"));
-                if (k.Sor(QStringLiteral("DİKKAT KDV HESAPLANMAMIŞ SATIR VAR!\r") + l.grStokAdi +
+                if (k.Sor(24, i,
+                          QStringLiteral("DİKKAT KDV HESAPLANMAMIŞ SATIR VAR!\r") + l.grStokAdi +
                               QStringLiteral("\rKDV Oranı:") + DuzMetin(l.grKdvOran) +
                               QStringLiteral(
                                   " olmasına rağmen KDV Hesaplanmamıştır.\rKayıt işleminden vazgeçmek "
                                   "istermesiniz."),
-                          QStringLiteral("UYARI !!!"), Kitaplik::dgEvet, Kitaplik::mrTehlike))
+                          QStringLiteral("UYARI !!!"), true, false, true))
                     k.Kaydet(24, QString(), QString(), QString(), QString());
                 break;
             }
@@ -609,9 +619,70 @@ TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool Far
         }
     }
     o.KontrolBitti();
+    // Questions left to ask: nothing passed or refused yet.
+    if (!s.Sorular.empty()) {
+        s.Tamam = false;
+        return s;
+    }
     // 30: closing.
-    if (!ok) Kitaplik::IslemMesajiGoster(imtKayitYapilamadi, QString(), true);
+    s.KapanisMesaji = !ok;
     return s;
+}
+
+void TKontrolCevaplari::Ekle(const TKontrolSorusu& Soru, bool Evet) {
+    for (auto& c : fCevaplar)
+        if (c.Adim == Soru.Adim && c.Satir == Soru.Satir) {
+            c.Evet = Evet;
+            return;
+        }
+    fCevaplar.push_back({Soru.Adim, Soru.Satir, Evet});
+}
+
+const bool* TKontrolCevaplari::Cevap(int Adim, int Satir) const {
+    for (const auto& c : fCevaplar)
+        if (c.Adim == Adim && c.Satir == Satir) return &c.Evet;
+    return nullptr;
+}
+
+bool SoruyuSor(const TKontrolSorusu& Soru) {
+    return EkranArayuzu().MesajPenceresi(
+               Variant(Soru.Mesaj), Soru.Baslik, Soru.Tehlike ? Kitaplik::mrTehlike : Kitaplik::mrSoru,
+               {Kitaplik::dgEvet, Kitaplik::dgHayir},
+               Soru.VarsayilanEvet ? Kitaplik::dgEvet : Kitaplik::dgHayir, nullptr) == Kitaplik::dgEvet;
+}
+
+bool SorulariSor(const std::vector<TKontrolSorusu>& Sorular, TKontrolCevaplari& Cevaplar,
+                 const std::function<bool(const TKontrolSorusu&)>& Sor) {
+    for (const auto& soru : Sorular) {
+        const bool evet = Sor(soru);
+        Cevaplar.Ekle(soru, evet);
+        if (evet != soru.DevamEvet) return false;
+    }
+    return true;
+}
+
+void UyarilariGoster(const TKontrolSonucu& Sonuc) {
+    for (const auto& u : Sonuc.Uyarilar)
+        EkranArayuzu().MesajPenceresi(Variant(u.Mesaj), u.Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
+                                      Kitaplik::dgTamam, nullptr);
+    if (Sonuc.KapanisMesaji) Kitaplik::IslemMesajiGoster(imtKayitYapilamadi, QString(), true);
+}
+
+TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& Belge, IKontrolOkuyucu& Okuyucu, bool FarkliKaydet) {
+    const TFaturaDegiskenleri tur = BelgeTuruBilgileri(Belge.Tip);
+    TKontrolCevaplari cevaplar;
+    for (;;) {
+        // Each run starts from the document as it came: a completion of an earlier run (the number
+        // a question gave) is not the next run's starting point.
+        TFaturaEkrani b = Belge;
+        TKontrolSonucu s = KayitOncesiKontrol(b, Okuyucu, FarkliKaydet, cevaplar, tur);
+        if (s.Sorular.empty()) {
+            Belge = std::move(b);
+            UyarilariGoster(s);
+            return s;
+        }
+        SorulariSor(s.Sorular, cevaplar, SoruyuSor);
+    }
 }
 
 bool RiskKontroluGerekli(TFaturaFrameTipi Tip, int Limit_Uyarisi) {
@@ -652,8 +723,7 @@ bool RiskKontrolu(const TFaturaEkrani& b, Currency CariRiski, TKontrolSonucu& So
         Donusumler::TutarBicimle(toplam.toDouble()) +
         QStringLiteral(" TL'sına Ulaşacaktır. İşleme devam edemezsiniz Yöneticinize başvurunuz... ");
     const QString baslik = QStringLiteral("RİSK LİMİT AŞILMAKTADIR");
-    EkranArayuzu().MesajPenceresi(Variant(m), baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
-                                  Kitaplik::dgTamam, nullptr);
+    Sonuc.Uyarilar.push_back({m, baslik});
     Sonuc.Tamam = false;
     Sonuc.Adim = 0;
     Sonuc.Mesaj = m;

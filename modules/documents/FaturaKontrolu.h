@@ -1,10 +1,11 @@
 #pragma once
 // The checks a document passes before it is saved, in their fixed order: each refuses with its
 // message, asks a question whose answer decides, or completes a field (delivery date, a dispatch
-// note's date and number, the next number, the UUID). Questions and refusals go through the
-// program's message box (Kitaplik::EkranArayuzu); what refused and where the focus goes comes back
-// as data for the screen. Nothing is written: the clean-up of a former e-document's draft is left
-// to the save, inside its transaction.
+// note's date and number, the next number, the UUID). The checks ask and show nothing: a question
+// they reach without its answer comes back to the screen, which asks it and runs the checks again
+// with the answers; a refusal comes back with its text for the screen to show, with where the
+// focus goes. Nothing is written: the clean-up of a former e-document's draft is left to the save,
+// inside its transaction.
 #include "modules/documents/BelgeYazici.h"
 #include "modules/documents/FaturaEkrani.h"
 
@@ -101,6 +102,37 @@ private:
     std::unique_ptr<OrtakIslemler::TSorguKapsami::THavuz> fHavuz;
 };
 
+// A Yes/No question of a check, for the screen to ask. Adim and Satir (the line it is about, -1
+// for the document) name it among the answers.
+struct TKontrolSorusu {
+    int Adim = 0;
+    int Satir = -1;
+    QString Mesaj, Baslik;
+    bool VarsayilanEvet = false; // the button that starts focused
+    bool DevamEvet = true;       // the answer that lets the save go on
+    bool Tehlike = false;        // the danger picture instead of the question mark
+};
+
+// The answers given so far to the checks' questions (true: Yes).
+class TKontrolCevaplari {
+public:
+    void Ekle(const TKontrolSorusu& Soru, bool Evet);
+    // nullptr: not answered yet.
+    const bool* Cevap(int Adim, int Satir) const;
+
+private:
+    struct TCevap {
+        int Adim, Satir;
+        bool Evet;
+    };
+    std::vector<TCevap> fCevaplar;
+};
+
+// A refusal's text and caption, shown with an OK box.
+struct TKontrolUyarisi {
+    QString Mesaj, Baslik;
+};
+
 // The outcome: which check refused (0 none) and where the focus goes.
 struct TKontrolSonucu {
     bool Tamam = true;
@@ -123,19 +155,42 @@ struct TKontrolSonucu {
         double Miktar = 0;      // the largest line quantity of the stock
     };
     std::vector<TStokSiniri> StokSinirlari;
+    // The questions reached without an answer, in their order: nothing passed or refused yet. The
+    // screen asks them and runs the checks again with the answers.
+    std::vector<TKontrolSorusu> Sorular;
+    // The refusals' texts in their order, for the screen to show.
+    std::vector<TKontrolUyarisi> Uyarilar;
+    // A refusal ends with the closing "could not be saved" pop-up (not after step 9's question).
+    bool KapanisMesaji = false;
 };
 
-// The checks in their order over the screen's document. FarkliKaydet: saved as a new copy.
-// Completes the screen's fields as it goes (Belge is the screen's record).
+// The checks in their order over the screen's document, with the answers given so far and the
+// document's kind as the save resolved it; nothing is asked or shown. FarkliKaydet: saved as a new
+// copy. Completes the document's fields as it goes (Belge is the save's record).
+TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& Belge, IKontrolOkuyucu& Okuyucu, bool FarkliKaydet,
+                                  const TKontrolCevaplari& Cevaplar,
+                                  const FaturaTurleri::TFaturaDegiskenleri& Tur);
+// The same through the program's message box: each run's questions asked, the checks run again
+// with the answers until none is left, then the refusals and the closing pop-up shown.
 TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& Belge, IKontrolOkuyucu& Okuyucu, bool FarkliKaydet);
 
-// The column caption + " alanındaki bilginin doldurulması zorunludur." when Eksik; false otherwise.
+// The program's message box asks a question; true for Yes.
+bool SoruyuSor(const TKontrolSorusu& Soru);
+// Asks the questions in their order through Sor, keeping the answers; the asking ends at the first
+// answer that stops the save (false then).
+bool SorulariSor(const std::vector<TKontrolSorusu>& Sorular, TKontrolCevaplari& Cevaplar,
+                 const std::function<bool(const TKontrolSorusu&)>& Sor);
+// The refusals of a finished check in the program's message box, then its closing pop-up.
+void UyarilariGoster(const TKontrolSonucu& Sonuc);
+
+// The column caption + " alanındaki bilginin doldurulması zorunludur." into the refusals when
+// Eksik; false otherwise.
 bool ZorunluSutunUyarisi(const QString& SutunBasligi, const QString& SutunAdi, bool Eksik, int Satir,
                          TKontrolSonucu& Sonuc);
 
 // The account's risk check of a new document on open account, before anything is written: false
-// with the refusal in Sonuc (step 0 of the save, caption "RİSK LİMİT AŞILMAKTADIR"). CariRiski:
-// the account's current risk.
+// with the refusal in Sonuc and its text in Sonuc.Uyarilar (step 0 of the save, caption "RİSK LİMİT
+// AŞILMAKTADIR"). CariRiski: the account's current risk.
 bool RiskKontrolu(const TFaturaEkrani& Belge, Currency CariRiski, TKontrolSonucu& Sonuc);
 // Whether the account's limit warning covers the kind.
 bool RiskKontroluGerekli(FaturaTurleri::TFaturaFrameTipi Tip, int Limit_Uyarisi);

@@ -65,11 +65,6 @@ void SebepListesiDoldur(TvxImageComboBox* Kutu, const std::vector<TSebep>& Sebep
         Kutu->SetEditValue(secili);
 }
 
-Currency Tutar(const TvxCurrencyEdit* e) {
-    const Variant v = e->EditValue();
-    return v.isNullOrEmpty() ? Currency() : v.toCurrency();
-}
-
 QString Para(Currency c) {
     return SysUtils::FormatCurr(QStringLiteral(",0.00;-,0.00"), c);
 }
@@ -231,7 +226,7 @@ void TBaslikParcasi::Oku(const TFaturaEkrani& b, bool Donusum, bool IlkKaynak) {
                                                                             : Variant(miktar));
     } else
         f.aOdemeSekli->SetItemIndex(std::clamp(b.aOdemeSekli, 0, 3));
-    f.OdemeBilgileriniOku(b);
+    f.OdemeParcasi.Oku(b);
     if (!Donusum || f.DonusumIslemTurKodu == 13 || f.DonusumIslemTurKodu == 11)
         f.aNotlar1_GY->SetEditValue(b.aNotlar1_GY);
     else
@@ -270,7 +265,7 @@ void TBaslikParcasi::Oku(const TFaturaEkrani& b, bool Donusum, bool IlkKaynak) {
         f.aEFaturaTipi->SetEditValue(b.aEFaturaTipi.isEmpty() ? QStringLiteral("SATIS") : b.aEFaturaTipi);
         f.aUUID->SetEditValue(b.aUUID);
     }
-    f.EkBaslikAlanlariniOku(b, Donusum);
+    EkBaslikAlanlariniOku(b, Donusum);
     f.fHesaplaniyor = eski;
 }
 
@@ -283,8 +278,11 @@ void TSatirParcasi::Yaz(TFaturaEkrani& b) const {
     b.grAktarilanMiktar = f.grAktarilanMiktar;
 }
 
-bool TSatirParcasi::BosSatirlariSil() {
-    if (!FaturaEkrani::BosSatirlariSil(f.BelgeModeli)) return false;
+bool TSatirParcasi::SatirlariAl(const TFaturaEkrani& Belge) {
+    if (Belge.Hesap.Satirlar.size() == f.Hesap.Satirlar.size()) return false;
+    f.Hesap.Satirlar = Belge.Hesap.Satirlar;
+    f.grFaturaSatirID = Belge.grFaturaSatirID;
+    f.grAktarilanMiktar = Belge.grAktarilanMiktar;
     f.BelgeDovizleriniAl();
     f.Hesap.AltToplamlariHesapla();
     f.grFaturaModel->Yenile();
@@ -332,51 +330,6 @@ void TToplamParcasi::Goster() const {
         Hucre(f.grMiktarDagilimi, int(i), 0, f.Hesap.memMiktarDagilimi[i].Birim, false);
         Hucre(f.grMiktarDagilimi, int(i), 1, Sayi8(f.Hesap.memMiktarDagilimi[i].Miktar));
     }
-}
-
-// ---- payment ---------------------------------------------------------------------------------------
-
-void TOdemeParcasi::Yaz(TFaturaEkrani& b) const {
-    const bool sekme =
-        f.TabOdeme && f.AltGirisSekmeleri->isTabVisible(f.AltGirisSekmeleri->indexOf(f.TabOdeme));
-    b.aOdemeSekli = sekme ? f.aOdemeSekli->ItemIndex() : osAcikHesap;
-    // The tab's codes and amounts, when the kind shows it; an unchosen form stays unchosen for
-    // validation to ask for.
-    if (b.aOdemeSekli != osAcikHesap || sekme) {
-        const int sekil = b.aOdemeSekli;
-        Doldur(b);
-        b.aOdemeSekli = sekil;
-    }
-}
-
-void TOdemeParcasi::Doldur(TFaturaEkrani& Belge) const {
-    Belge.aOdemeSekli = f.aOdemeSekli->ItemIndex() < 0 ? osAcikHesap : f.aOdemeSekli->ItemIndex();
-    Belge.aBankaKodu = f.aBankaKodu->EditText().trimmed();
-    Belge.aKasaKodu = f.aKasaKodu->EditText().trimmed();
-    Belge.OdemeSekliniKontrolEt = f.OdemeSekliniKontrolEt;
-    // The amounts as the editors hold them; the totals' local, document and report amounts follow.
-    Belge.Hesap.aKasaTutar = Tutar(f.aKasaTutar);
-    Belge.Hesap.aBankaTutar = Tutar(f.aBankaTutar);
-    Belge.Hesap.AltToplamlariHesapla();
-}
-
-void TOdemeParcasi::Oku(const TFaturaEkrani& b) {
-    const bool eski = f.fHesaplaniyor;
-    f.fHesaplaniyor = true;
-    f.aBankaKodu->SetEditText(b.aBankaKodu);
-    f.aKasaKodu->SetEditText(b.aKasaKodu);
-    f.aOdemeSekliPropertiesChange();
-    f.aKasaTutar->SetEditValue(b.Hesap.aKasaTutar);
-    f.aBankaTutar->SetEditValue(b.Hesap.aBankaTutar);
-    f.fHesaplaniyor = eski;
-    f.KasaKaydi = {};
-    f.BankaKaydi = {};
-    if (!b.aKasaKodu.isEmpty()) Kitaplik::KasaKaydiOku(b.aKasaKodu, 0, f.KasaKaydi);
-    if (!b.aBankaKodu.isEmpty()) Kitaplik::BankaKaydiOku(b.aBankaKodu, 0, f.BankaKaydi);
-    f.aKasaAdi->SetCaption(f.KasaKaydi.Adi);
-    f.aBankaAdi->SetCaption(f.BankaKaydi.Adi);
-    f.Hesap.aKasaTutar = Tutar(f.aKasaTutar);
-    f.Hesap.aBankaTutar = Tutar(f.aBankaTutar);
 }
 
 // ---- e-document ------------------------------------------------------------------------------------
@@ -437,6 +390,153 @@ void TEBelgeParcasi::OTVIstisnaListesiDoldur() {
 
 void TEBelgeParcasi::IhracKayitliSebepListesiDoldur() {
     SebepListesiDoldur(f.aIhracKayitliSebebi, IhracKayitliSebepleri(), true);
+}
+// ---- the offer tabs' templates and the import and export files ---------------------------------------
+
+void TBaslikParcasi::SablonUygula(KodGirisi::TvxKodEdit* Kod, TvxLabel* Ad, TvxMemo* Metin, TGrupTuru Tur) {
+    Kitaplik::TGrupKaydi kayit;
+    if (!Kitaplik::GrupKaydiOku(Variant(Kod->EditText().trimmed()), 1, Tur, kayit)) {
+        Ad->SetCaption(QString());
+        return;
+    }
+    Metin->SetEditValue(Variant::null());
+    Ad->SetCaption(kayit.GrupAdi);
+    Metin->SetEditValue(kayit.GENIS_ACIKLAMA.isEmpty() ? Variant::null() : Variant(kayit.GENIS_ACIKLAMA));
+}
+
+void TBaslikParcasi::SablonKoduCikis(KodGirisi::TvxKodEdit* Kod, TvxLabel* Ad, TvxMemo* Metin,
+                                     TGrupTuru Tur) {
+    const QString kod = Kod->EditText().trimmed();
+    Kitaplik::TGrupKaydi k;
+    if (!kod.isEmpty() && !Kitaplik::GrupKaydiOku(Variant(kod), 1, Tur, k)) {
+        FrameKontrolunuOdakla(Kod);
+        SablonListedenSec(Kod, Ad, Metin, Tur);
+        return;
+    }
+    // An empty code clears only the name: the text typed in the tab stays.
+    SablonUygula(Kod, Ad, Metin, Tur);
+}
+
+void TBaslikParcasi::SablonListedenSec(KodGirisi::TvxKodEdit* Kod, TvxLabel* Ad, TvxMemo* Metin,
+                                       TGrupTuru Tur) {
+    QString secilen;
+    if (!ListedenSec(KodGirisi::slGrup, Tur, Kod->EditText().trimmed(), secilen)) return;
+    MetinYaz(Kod, secilen);
+    SablonUygula(Kod, Ad, Metin, Tur);
+}
+
+void TBaslikParcasi::aGenelSartlarSablonuExit() {
+    SablonKoduCikis(aGenelSartlarSablonu, aGenelSartlarSablonuAdi, f.aGenelSartlar, gtSablonGenelSartlar);
+}
+
+void TBaslikParcasi::aOdemeSartlariSablonuExit() {
+    SablonKoduCikis(aOdemeSartlariSablonu, aOdemeSartlariSablonuAdi, f.aOdemeSartlari, gtSablonOdemeSartlari);
+}
+
+void TBaslikParcasi::aOzelAciklamaSablonExit() {
+    SablonKoduCikis(aOzelAciklamaSablon, aOzelAciklamaSablonAdi, f.aOzelAciklamalar, gtSablonOzelAciklamalar);
+}
+
+void TBaslikParcasi::aGenelSartlarSablonuPropertiesButtonClick() {
+    SablonListedenSec(aGenelSartlarSablonu, aGenelSartlarSablonuAdi, f.aGenelSartlar, gtSablonGenelSartlar);
+}
+
+void TBaslikParcasi::aOdemeSartlariSablonuPropertiesButtonClick() {
+    SablonListedenSec(aOdemeSartlariSablonu, aOdemeSartlariSablonuAdi, f.aOdemeSartlari,
+                      gtSablonOdemeSartlari);
+}
+
+void TBaslikParcasi::aOzelAciklamaSablonPropertiesButtonClick() {
+    SablonListedenSec(aOzelAciklamaSablon, aOzelAciklamaSablonAdi, f.aOzelAciklamalar,
+                      gtSablonOzelAciklamalar);
+}
+
+void TBaslikParcasi::DosyaAlaniCikis(int Tip) {
+    KodGirisi::TvxKodEdit* e = Tip == 0 ? aIthalatDosya : aIhracatDosya;
+    Kitaplik::TIthalatIhracatKaydi& kayit = Tip == 0 ? IthalatKaydi : IhracatKaydi;
+    const QString no = e->EditText().trimmed();
+    if (no.isEmpty()) {
+        kayit = {};
+        return;
+    }
+    if (!Kitaplik::IthalatIhracatKaydiOku(no, Tip, kayit)) {
+        DosyaListedenSec(Tip);
+        return;
+    }
+    MetinYaz(e, kayit.DOSYA_NO);
+    // The other kind's file goes.
+    MetinYaz(Tip == 0 ? aIhracatDosya : aIthalatDosya, QString());
+    (Tip == 0 ? IhracatKaydi : IthalatKaydi) = {};
+}
+
+void TBaslikParcasi::DosyaListedenSec(int Tip) {
+    KodGirisi::TvxKodEdit* e = Tip == 0 ? aIthalatDosya : aIhracatDosya;
+    QString no;
+    Kitaplik::TIthalatIhracatKaydi k;
+    // Only a file that reads is written in, so leaving the field again cannot open the list again.
+    if (ListedenSec(KodGirisi::slIthalatIhracat, Tip, e->EditText().trimmed(), no) &&
+        Kitaplik::IthalatIhracatKaydiOku(no, Tip, k)) {
+        MetinYaz(e, k.DOSYA_NO);
+        DosyaAlaniCikis(Tip);
+    }
+    FrameKontrolunuOdakla(e);
+}
+
+void TBaslikParcasi::aIthalatDosyaExit() {
+    DosyaAlaniCikis(0);
+}
+
+void TBaslikParcasi::aIhracatDosyaExit() {
+    DosyaAlaniCikis(1);
+}
+
+void TBaslikParcasi::aIthalatDosyaPropertiesButtonClick() {
+    DosyaListedenSec(0);
+}
+
+void TBaslikParcasi::aIhracatDosyaPropertiesButtonClick() {
+    DosyaListedenSec(1);
+}
+
+void TEBelgeParcasi::aEArsivOdemeSekliPropertiesEditValueChanged() {
+    const QString s = f.aEArsivOdemeSekli->EditValue().isNullOrEmpty()
+                          ? QString()
+                          : f.aEArsivOdemeSekli->EditValue().toString();
+    if (s != u"97") f.aEArsivOdemeSekliDigerAciklamasi->SetEditValue(Variant::null());
+    if (s != u"1") f.aEArsivOdemeAracisiKodu->SetEditValue(Variant::null());
+    f.aEArsivOdemeSekliDigerAciklamasi->setVisible(s == u"97");
+    f.aEArsivOdemeAracisiKodu->setVisible(s == u"1");
+}
+
+void TEBelgeParcasi::aEFaturaTipiPropertiesChange() {
+    const QString t =
+        f.aEFaturaTipi->EditValue().isNullOrEmpty() ? QString() : f.aEFaturaTipi->EditValue().toString();
+    f.aKDVIstisnaSebebi->setVisible(t == u"ISTISNA");
+    f.aOTVIstisnaSebebi->setVisible(t == u"ISTISNA");
+    if (t == u"ISTISNA") f.EBelgeParcasi.KDVIstisnaListesiDoldur();
+    f.aIhracKayitliSebebi->setVisible(t == u"IHRACKAYITLI");
+    if (t == u"IHRACKAYITLI") f.EBelgeParcasi.IhracKayitliSebepListesiDoldur();
+}
+
+void TEBelgeParcasi::aFaturaProfiliPropertiesEditValueChanged() {
+    if (f.EskiKayitAciliyor) return;
+    const QString p = ProfilDegeri(&f);
+    const bool otomatik = !p.isEmpty() && Entegrator();
+    f.aFaturaNo->Properties()->Nullstring = otomatik ? QStringLiteral("Otomatik") : QString();
+    if (otomatik) MetinYaz(f.aFaturaNo, QString());
+    f.aFaturaNo->setEnabled(!otomatik);
+    const bool istisna = p == u"IHRACAT" || p == u"YOLCUBERABERFATURA";
+    f.aEFaturaTipi->SetEditValue(istisna ? QStringLiteral("ISTISNA") : QStringLiteral("SATIS"));
+    f.aKDVIstisnaSebebi->SetEditValue(p == u"YOLCUBERABERFATURA" ? Variant(QStringLiteral("501"))
+                                      : p == u"IHRACAT"          ? Variant(QStringLiteral("301"))
+                                                                 : Variant::null());
+    f.aKDVIstisnaSebebi->setEnabled(!istisna);
+    f.aEFaturaTipi->setEnabled(!istisna);
+    for (const char* ad : {"grFaturaGTIP", "grFaturaKABIN_MARKASI", "grFaturaKABIN_CINSI",
+                           "grFaturaKABIN_ADEDI", "grFaturaKABIN_NUMARASI", "grFaturaTESLIM_SEKLI",
+                           "grFaturaGUMRUK_TAKIP_NO", "grFaturaGONDERIM_SEKLI", "grFaturaTESLIM_ODEME_ULKE",
+                           "grFaturaTESLIM_ODEME_SEHIR", "grFaturaTESLIM_ODEME_ILCE"})
+        f.grFatura->setColumnHidden(SutunIndeksi(QLatin1String(ad)), p != u"IHRACAT");
 }
 
 } // namespace FaturaEkrani

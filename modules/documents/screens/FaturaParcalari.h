@@ -2,13 +2,36 @@
 // The parts of the document screen, each binding its editors to the document model
 // (FaturaEkrani::TFaturaEkrani): the header, the lines, the totals, the payment tab and the
 // e-document tab. Yaz puts what a part's editors hold into the model, Oku shows the model's values
-// in them, Goster shows what the calculation worked out. The frame (TFatura) owns the editors and
-// keeps the wiring between the parts: which change of one moves another.
+// in them, Goster shows what the calculation worked out. Each part holds its handlers (and the
+// payment part, the offer templates and the import and export files their editors too); the frame
+// (TFatura) composes them, builds the layout, keeps the kind and the state the save reads, and
+// keeps its editors' names for the tests and hosts that reach them.
+#include "core/db/KitaplikDepo.h"
+#include "core/db/KitaplikFinans.h"
 #include "modules/documents/FaturaEkrani.h"
+#include "ui/framework/YetkiKontrol.h"
 
 class TFatura;
+class TdxLayoutControl;
+class TdxLayoutGroup;
+class TdxLayoutItem;
+namespace KodGirisi {
+class TvxKodEdit;
+}
+namespace MurvaExpress {
+class TvxCurrencyEdit;
+class TvxLabel;
+class TvxMemo;
+} // namespace MurvaExpress
 
 namespace FaturaEkrani {
+
+// A setting reads as empty until the firm-year's settings are open (the main window makes its
+// screens before that).
+bool AyarlarAcik();
+int AyarTamsayi(uint8_t No);
+// An e-invoice integrator is selected (setting 125 ENTEGRATOR).
+bool Entegrator();
 
 class TFaturaParcasi {
 public:
@@ -26,21 +49,150 @@ protected:
 class TBaslikParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
+    // The account's eight discount rates into the header's discount editors, without spreading
+    // them (an empty value for 0).
+    void IskontoAlaniYaz();
+    // Whether the lines hold nothing but their currency prices and discount rates.
+    bool SatirlarBos() const;
+    void aHatirlatPropertiesEditValueChanged();
+    void aISKtutarPropertiesEditValueChanged();
+    // Document discount: header rate editor n (0..7) or the amount editor changed; a line's
+    // discount column n changed.
+    void aIskOranPropertiesEditValueChanged(int n);
+    void aKurumIciNotPropertiesButtonClick();
+    void aSevkiyatSekliPropertiesButtonClick();
+    void grIskOranPropertiesEditValueChanged(int n);
+    // What a stored header carries beyond the document data: the reminder, the delivery account,
+    // the offer's internal note and shipment kind, and the e-document fields.
+    void EkBaslikAlanlariniOku(const FaturaEkrani::TFaturaEkrani& Belge, bool Donusum);
+    void AdresKodlariniDoldur();
+    void aCariKodu_BHPropertiesButtonClick();
+    void aCariKodu_BHPropertiesEditValueChanged();
+    void aDepoCikisExit();
+    void aDepoCikisPropertiesButtonClick();
+    void aDepoExit();
+    void aDepoGirisExit();
+    void aDepoGirisPropertiesButtonClick();
+    // The warehouse list: a chosen warehouse is read and shown, a cancel returns to the field.
+    void aDepoPropertiesButtonClick();
+    void KurlariGuncelle(bool DokumanKuru, bool RaporKuru);
+    void aDovizCinsiPropertiesEditValueChanged();
+    void aDovizCinsiRaporPropertiesEditValueChanged();
+    void aDovizKuruPropertiesButtonClick();
+    void aDovizKuruPropertiesEditValueChanged();
+    void aDovizKuruRaporPropertiesButtonClick();
+    void aOrjinalDovizPropertiesEditValueChanged();
+    void VadeHesapla();
+    void aTarihPropertiesEditValueChanged();
+    void aVadesiPropertiesEditValueChanged();
+    void aIrsaliyeTarihiPropertiesEditValueChanged();
+    // A short series typed into the number (up to three letters) becomes that series' next number.
+    void aFaturaNoPropertiesEditValueChanged();
+    // The next e-document number of the profile and date (series, year, running sequence).
+    QString EBelgeNoOner();
+    // The dispatch-note number: its series' next number from the button, or for up to two letters.
+    void aIrsaliyeNoPropertiesButtonClick();
+    void aIrsaliyeNoPropertiesEditValueChanged();
+    void aVadeGunSayisiExit();
+    void aSatisTuruPropertiesEditValueChanged();
+    // Header look-ups: the internal note and the shipment kind (group codes with their names),
+    // the sales representative (a code of the representatives, else the list).
+    void aKurumIciNotExit();
+    void aSevkiyatSekliExit();
+    // The product of a production recipe: a stock card by its code, else the stock list.
+    void aStokKodExit();
+    void aStokKodPropertiesButtonClick();
+    // Caption clicks: the help balloons of the account code and of the recipe's product.
+    void dxAnaItem26CaptionClick();
+    void dxAnaItem2CaptionClick();
+    void aPlasiyerKoduPropertiesButtonClick();
+    void MukellefUyarisiGoster(bool Mukellef);
+    void aOncekiKayitClick();
+    void aSonrakiKayitClick();
+    // The bottom bar: the document's record history, its journal voucher, its stored files.
+    void aKayitGecmisiGosterClick();
+    void aYevmiyeKaydiClick();
+    void aDosyalarClick();
+    // The next number of the kind proposed in the number field; the save moves it on when another
+    // workstation stores it first (a number the user typed is refused instead).
+    void BelgeNoOner(const QString& No);
     void Yaz(TFaturaEkrani& Belge) const;
     // The header of a stored document, as the engine read it into the model, into the editors.
     // Donusum: the document is being made from it (its number, date and description are not taken,
     // the due date counts from today); IlkKaynak: the first of the sources, whose currencies are
     // taken.
     void Oku(const TFaturaEkrani& Belge, bool Donusum, bool IlkKaynak);
+
+    // The offer tabs' templates: a code of its group kind, its name, and its text put into the tab.
+    void aGenelSartlarSablonuExit();
+    void aOdemeSartlariSablonuExit();
+    void aOzelAciklamaSablonExit();
+    void aGenelSartlarSablonuPropertiesButtonClick();
+    void aOdemeSartlariSablonuPropertiesButtonClick();
+    void aOzelAciklamaSablonPropertiesButtonClick();
+    KodGirisi::TvxKodEdit *aGenelSartlarSablonu = nullptr, *aOdemeSartlariSablonu = nullptr,
+                          *aOzelAciklamaSablon = nullptr;
+    MurvaExpress::TvxLabel *aGenelSartlarSablonuAdi = nullptr, *aOdemeSartlariSablonuAdi = nullptr,
+                           *aOzelAciklamaSablonAdi = nullptr;
+
+    // A document carries an import file or an export file (by its number), not both.
+    void aIthalatDosyaExit();
+    void aIhracatDosyaExit();
+    void aIthalatDosyaPropertiesButtonClick();
+    void aIhracatDosyaPropertiesButtonClick();
+    KodGirisi::TvxKodEdit *aIthalatDosya = nullptr, *aIhracatDosya = nullptr;
+    Kitaplik::TIthalatIhracatKaydi IthalatKaydi, IhracatKaydi;
+    // The warehouses as last left (a change renews the description), and the address code of the
+    // stored document, chosen again when its account's addresses are filled.
+    QString OncekiGirisDepo, OncekiCikisDepo;
+    QString KayitliAdresKodu;
+
+private:
+    // The three template fields alike: leaving the code, its list button, the group put in.
+    void SablonKoduCikis(KodGirisi::TvxKodEdit* Kod, MurvaExpress::TvxLabel* Ad, MurvaExpress::TvxMemo* Metin,
+                         TGrupTuru Tur);
+    void SablonListedenSec(KodGirisi::TvxKodEdit* Kod, MurvaExpress::TvxLabel* Ad,
+                           MurvaExpress::TvxMemo* Metin, TGrupTuru Tur);
+    void SablonUygula(KodGirisi::TvxKodEdit* Kod, MurvaExpress::TvxLabel* Ad, MurvaExpress::TvxMemo* Metin,
+                      TGrupTuru Tur);
+    // The two file fields alike, by kind: 0 import, 1 export.
+    void DosyaAlaniCikis(int Tip);
+    void DosyaListedenSec(int Tip);
 };
 
 // The lines: the model's lines with their calculation, row ids and carried quantities.
 class TSatirParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
+    void HucreDugmesi(int Satir, int Sutun, const QString& Metin);
+    void OzelKodSec(TGrupTuru Tur, const QString& Sutun, int Satir, const QString& Metin);
+    void grBarkodPropertiesButtonClick(int Satir, const QString& Metin);
+    void grDepoPropertiesButtonClick(int Satir);
+    void grKDVTevOranPropertiesButtonClick(int Satir, const QString& Metin);
+    // Barcode cell: true when the entry was accepted (a barcode that filled the line).
+    bool BarkodDogrula(int Satir, const QString& Giris);
+    // "N"/"B" in a price cell: the price without or with the line's VAT.
+    void FiyatKdvCevir(int Satir, int Sutun, double Deger, bool KdvDahildenHaric);
+    bool FiyatListesiniAc(int Satir, bool CariHesap);
+    // The price menu at the cell editor's lower left corner, and its entries.
+    void FiyatMenusunuGoster(QWidget* Editor = nullptr);
+    // The warehouse, withholding-code and special-code cells: true when the entry stands (or the
+    // list's choice replaced it); false refuses it, without a message.
+    bool KodHucresiDogrula(int Satir, const QString& Sutun, const QString& Giris);
+    void SatirIDleriniSifirla();
+    void SatirlarDegisti(int OncekiSayi, int SilinenSatir); // row ids follow lines added or removed
+    // "TL/Döviz - Son Alış/Satış Fiyatı": line Satir's unit price by price kind 2 to 5, recalculated.
+    void SonFiyatiYaz(int Satir, int FiyatTuru);
+    // Line Satir's code cell: its validation (Giris comes back as the cell's value) and its list.
+    bool StokKoduDogrula(int Satir, QString& Giris);
+    bool StokKoduDugmesi(int Satir, const QString& Kod);
+    void VarsayilanIskontolariYaz(int Satir, bool BossaSifir);
+    // A double click on a cell: the screen's edit command.
+    void grFaturaCellDblClick();
     void Yaz(TFaturaEkrani& Belge) const;
-    // The empty lines leave the model and the grid; the totals follow. True when any went.
-    bool BosSatirlariSil();
+    // The lines the save left in its record (it removes the empty ones) into the model and the
+    // grid when their number differs; the totals follow. True when they were taken.
+    bool SatirlariAl(const TFaturaEkrani& Belge);
 };
 
 // The totals tab and the VAT, ÖTV and quantity distributions, as the calculation left them.
@@ -50,10 +202,24 @@ public:
     void Goster() const;
 };
 
-// The payment tab: the form, the cash box and the bank with their amounts.
+// The payment tab (Frame_FaturaOdeme.cpp): the form, the cash box and the bank with their amounts.
+// It makes and owns the tab's editors and groups and binds them; the frame's names for them refer
+// here.
 class TOdemeParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
+    // The tab's editors into Sekme, bound to their handlers and to the frame's payment form.
+    void Kur(TdxLayoutControl* Sekme);
+    // The payment form chosen: its codes, its amounts and the groups it shows.
+    void aOdemeSekliPropertiesChange();
+    void aKasaKoduExit();
+    void aKasaKoduPropertiesButtonClick();
+    void aBankaKoduExit();
+    void aBankaKoduPropertiesButtonClick();
+    void aKasaTutarPropertiesChange();
+    void aBankaTutarPropertiesChange();
+    // The amount editors into the calculation, the totals after.
+    void OdemeTutarlariniAl();
     // The form, the codes, the amounts with the totals they make, and whether validation asks for
     // them.
     void Yaz(TFaturaEkrani& Belge) const;
@@ -61,6 +227,14 @@ public:
     void Doldur(TFaturaEkrani& Belge) const;
     // The stored document's payment (after the payment form is set).
     void Oku(const TFaturaEkrani& Belge);
+
+    KodGirisi::TvxKodEdit *aBankaKodu = nullptr, *aKasaKodu = nullptr;
+    MurvaExpress::TvxLabel *aBankaAdi = nullptr, *aKasaAdi = nullptr;
+    MurvaExpress::TvxCurrencyEdit *aBankaTutar = nullptr, *aKasaTutar = nullptr;
+    TdxLayoutGroup *lyBankaGrup = nullptr, *lyKasaGrup = nullptr, *LYCOKLUODEME = nullptr;
+    TdxLayoutItem *LBANKATUTAR = nullptr, *LKASATUTAR = nullptr;
+    Kitaplik::TBankaKaydi BankaKaydi;
+    Kitaplik::TKasaKaydi KasaKaydi;
 };
 
 // The e-document tab: profile, type, exemption reasons, UUID, period, order and the e-archive
@@ -68,12 +242,39 @@ public:
 class TEBelgeParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
+    void aEArsivOdemeSekliPropertiesEditValueChanged();
+    void aEFaturaTipiPropertiesChange();
+    void aFaturaProfiliPropertiesEditValueChanged();
     void Yaz(TFaturaEkrani& Belge) const;
     // What a stored document keeps of its e-document beyond the profile, type and UUID.
     void Oku(const TFaturaEkrani& Belge);
     void KDVIstisnaListesiDoldur();
     void OTVIstisnaListesiDoldur();
     void IhracKayitliSebepListesiDoldur();
+};
+
+// The commands of the screen beyond the card's own (Frame_FaturaKomutlari.cpp, Frame_FaturaYazdir.cpp):
+// the movements and linked documents of the account and stock, the export, the e-invoice file and
+// labels, the print's ending, and the rights they ask for.
+class TKomutParcasi : public TFaturaParcasi {
+public:
+    using TFaturaParcasi::TFaturaParcasi;
+    void FrameKontrol1KomutYazdirBitti();
+    void FrameKontrol1RaporYazdir();
+    void OI_EtiketBasimiGerceklestir();
+    // "e-Fatura Oluştur": the signed invoice file, its viewing copy and its zip where the user
+    // chooses; "Etiket Bastır": the label form of the saved document's stock lines.
+    void OI_eFaturaOlusturGerceklestir();
+    void BuBelgeyiarEkrandakifaturakapatllr1Click();
+    void Islem_BagliBelgeleriGosterGerceklestir();
+    void Islem_CariDetayliHareketlerGerceklestir();
+    void Islem_CariHareketlerGerceklestir();
+    void Islem_ExcelAktarGerceklestir();
+    void Islem_Stok_Hareketleri_CariGerceklestir();
+    void Islem_Stok_Hareketleri_StokGerceklestir();
+    // The user's right of the kind's screen, asked at run time; false with the notice when missing.
+    bool BelgeYetkisiVar(YetkiKontrol::TYetkiTuru Tur) const;
+    void KayitAlanlariniTemizle();
 };
 
 } // namespace FaturaEkrani

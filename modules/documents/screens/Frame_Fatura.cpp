@@ -74,10 +74,6 @@ namespace FS = FaturaSatiri;
 
 namespace FaturaEkrani {
 
-namespace {
-
-// A setting reads as empty until the firm-year's settings are open (the main window makes its
-// screens before that).
 bool AyarlarAcik() {
     return ProgramAyarlari::AyarKaynagi() && ProgramAyarlari::AyarKaynagi()->Acik();
 }
@@ -89,12 +85,13 @@ int AyarTamsayi(uint8_t No) {
     return Donusumler::VarTamsayi(v);
 }
 
-using ProgramAyarlari::AyarEvet;
-
-// An e-invoice integrator is selected (setting 125 ENTEGRATOR).
 bool Entegrator() {
     return AyarTamsayi(125) != 0;
 }
+
+namespace {
+
+using ProgramAyarlari::AyarEvet;
 
 QString Para(Currency c) {
     return SysUtils::FormatCurr(QStringLiteral(",0.00;-,0.00"), c);
@@ -584,7 +581,7 @@ protected:
                     if (qobject_cast<TcxCustomEdit*>(w)) editor = w;
             if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && ad == u"grBarkod") {
                 const QString giris = le->text();
-                const bool kabul = fFatura->BarkodDogrula(satir, giris);
+                const bool kabul = fFatura->SatirParcasi.BarkodDogrula(satir, giris);
                 if (!kabul) {
                     le->clear();
                     return true;
@@ -600,28 +597,28 @@ protected:
             const bool menu = k->key() == Qt::Key_F12 ||
                               (k->key() == Qt::Key_Space && k->modifiers() & Qt::ControlModifier);
             if (menu && ad == u"grBirimFiyat") {
-                fFatura->FiyatMenusunuGoster(le);
+                fFatura->SatirParcasi.FiyatMenusunuGoster(le);
                 return true;
             }
             if (menu && ad == u"grStokKodu") {
                 const QString kod = le->text();
                 emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-                fFatura->StokKoduDugmesi(satir, kod);
+                fFatura->SatirParcasi.StokKoduDugmesi(satir, kod);
                 return true;
             }
             if (fiyat && k->modifiers() == Qt::NoModifier &&
                 (k->key() == Qt::Key_F || k->key() == Qt::Key_S)) {
                 // "F": the account's prices; "S": the menu with the last prices.
                 if (k->key() == Qt::Key_S) {
-                    fFatura->FiyatMenusunuGoster(le);
+                    fFatura->SatirParcasi.FiyatMenusunuGoster(le);
                 } else {
                     emit closeEditor(le, QAbstractItemDelegate::NoHint);
-                    fFatura->FiyatListesiniAc(satir, true);
+                    fFatura->SatirParcasi.FiyatListesiniAc(satir, true);
                 }
                 return true;
             }
             if (fiyat && (k->key() == Qt::Key_N || k->key() == Qt::Key_B)) {
-                fFatura->FiyatKdvCevir(satir, sutun, SayiOku(le->text()), k->key() == Qt::Key_N);
+                fFatura->SatirParcasi.FiyatKdvCevir(satir, sutun, SayiOku(le->text()), k->key() == Qt::Key_N);
                 le->setText(
                     fFatura->grFaturaModel->data(fFatura->grFaturaModel->index(satir, sutun), Qt::EditRole)
                         .toString());
@@ -646,7 +643,7 @@ private:
         e->Properties()->OnButtonClick = [self, e, Satir, Sutun](TcxCustomEdit*, int) {
             const QString metin = e->EditText();
             emit self->closeEditor(e, QAbstractItemDelegate::RevertModelCache);
-            self->fFatura->HucreDugmesi(Satir, Sutun, metin);
+            self->fFatura->SatirParcasi.HucreDugmesi(Satir, Sutun, metin);
         };
         QLineEdit* le = e->LineEdit();
         le->setProperty("satir", Satir);
@@ -977,7 +974,7 @@ void TFatura::BaslikKur() {
     aCariKodu_BH = new KodGirisi::TvxKodEdit;
     aCariKodu_BH->setObjectName(QStringLiteral("aCariKodu_BH"));
     dxAnaItem26 = dsCariHesap->CreateItem(QStringLiteral("Cari Hesap "), aCariKodu_BH);
-    dxAnaItem26->OnCaptionClick = [this](TdxLayoutItem*) { dxAnaItem26CaptionClick(); };
+    dxAnaItem26->OnCaptionClick = [this](TdxLayoutItem*) { BaslikParcasi.dxAnaItem26CaptionClick(); };
     // The taxpayer query's button beside the account code (its action is made with the others).
     fMukellefDugmesi = new QToolButton;
     fMukellefDugmesi->setFocusPolicy(Qt::NoFocus);
@@ -1008,12 +1005,14 @@ void TFatura::BaslikKur() {
     aStokAdi = new TvxLabel;
     aUretimMiktari = new TvxSpinEdit;
     dxAnaItem2 = LYURETIM->CreateItem(QStringLiteral("Stok Kodu "), aStokKod);
-    dxAnaItem2->OnCaptionClick = [this](TdxLayoutItem*) { dxAnaItem2CaptionClick(); };
+    dxAnaItem2->OnCaptionClick = [this](TdxLayoutItem*) { BaslikParcasi.dxAnaItem2CaptionClick(); };
     LYURETIM->CreateItem(QString(), aStokAdi);
     LURETIMMIKTARI = LYURETIM->CreateItem(QStringLiteral("Ürt. Miktar "), aUretimMiktari);
     aStokKod->setMinimumWidth(160); // a stock code is read whole, not scrolled
-    aStokKod->OnExit = [this](KodGirisi::TvxKodEdit*) { aStokKodExit(); };
-    aStokKod->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) { aStokKodPropertiesButtonClick(); };
+    aStokKod->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aStokKodExit(); };
+    aStokKod->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        BaslikParcasi.aStokKodPropertiesButtonClick();
+    };
     LYSTOKGIRISCIKIS = dxgStok->CreateGroup();
     aStokGirisTuru = Sirali({u"Mal Sayım Fazlası", u"Hibe Olarak Alınan", u"Diğer Sebebler"});
     aStokCikisTuru =
@@ -1135,49 +1134,51 @@ void TFatura::BaslikKur() {
 
     aCariKodu_BH->OnExit = [this](KodGirisi::TvxKodEdit*) { aCariKodu_BHExit(); };
     aCariKodu_BH->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aCariKodu_BHPropertiesButtonClick();
+        BaslikParcasi.aCariKodu_BHPropertiesButtonClick();
     };
-    Degisince(aCariKodu_BH, this, [this] { aCariKodu_BHPropertiesEditValueChanged(); });
+    Degisince(aCariKodu_BH, this, [this] { BaslikParcasi.aCariKodu_BHPropertiesEditValueChanged(); });
     aTeslimCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) { aTeslimCariKoduExit(); };
     aTeslimCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
         aTeslimCariKoduPropertiesButtonClick();
     };
     aPlasiyerKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aPlasiyerKoduPropertiesButtonClick();
+        BaslikParcasi.aPlasiyerKoduPropertiesButtonClick();
     };
     aPlasiyerKodu->Properties()->OnValidate = [this](TcxCustomEdit*, Variant& Deger, QString& Metin,
                                                      bool& Hata) {
         Hata = !aPlasiyerKoduPropertiesValidate(Deger);
         if (!Hata) Metin.clear();
     };
-    aDepo->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoExit(); };
-    aDepoCikis->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoCikisExit(); };
-    aDepoGiris->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoGirisExit(); };
-    aDepo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) { aDepoPropertiesButtonClick(); };
+    aDepo->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aDepoExit(); };
+    aDepoCikis->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aDepoCikisExit(); };
+    aDepoGiris->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aDepoGirisExit(); };
+    aDepo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        BaslikParcasi.aDepoPropertiesButtonClick();
+    };
     aDepoCikis->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aDepoCikisPropertiesButtonClick();
+        BaslikParcasi.aDepoCikisPropertiesButtonClick();
     };
     aDepoGiris->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aDepoGirisPropertiesButtonClick();
+        BaslikParcasi.aDepoGirisPropertiesButtonClick();
     };
     aFaturaNo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
         aFaturaNoPropertiesButtonClick();
     };
-    Degisince(aFaturaNo, this, [this] { aFaturaNoPropertiesEditValueChanged(); });
+    Degisince(aFaturaNo, this, [this] { BaslikParcasi.aFaturaNoPropertiesEditValueChanged(); });
     aIrsaliyeNo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aIrsaliyeNoPropertiesButtonClick();
+        BaslikParcasi.aIrsaliyeNoPropertiesButtonClick();
     };
-    Degisince(aIrsaliyeNo, this, [this] { aIrsaliyeNoPropertiesEditValueChanged(); });
-    Degisince(aVadeGunSayisi, this, [this] { aVadeGunSayisiExit(); });
-    Degisince(aDovizCinsi, this, [this] { aDovizCinsiPropertiesEditValueChanged(); });
-    Degisince(aDovizCinsiRapor, this, [this] { aDovizCinsiRaporPropertiesEditValueChanged(); });
-    Degisince(aOrjinalDoviz, this, [this] { aOrjinalDovizPropertiesEditValueChanged(); });
-    Degisince(aDovizKuru, this, [this] { aDovizKuruPropertiesEditValueChanged(); });
+    Degisince(aIrsaliyeNo, this, [this] { BaslikParcasi.aIrsaliyeNoPropertiesEditValueChanged(); });
+    Degisince(aVadeGunSayisi, this, [this] { BaslikParcasi.aVadeGunSayisiExit(); });
+    Degisince(aDovizCinsi, this, [this] { BaslikParcasi.aDovizCinsiPropertiesEditValueChanged(); });
+    Degisince(aDovizCinsiRapor, this, [this] { BaslikParcasi.aDovizCinsiRaporPropertiesEditValueChanged(); });
+    Degisince(aOrjinalDoviz, this, [this] { BaslikParcasi.aOrjinalDovizPropertiesEditValueChanged(); });
+    Degisince(aDovizKuru, this, [this] { BaslikParcasi.aDovizKuruPropertiesEditValueChanged(); });
     aDovizKuru->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aDovizKuruPropertiesButtonClick();
+        BaslikParcasi.aDovizKuruPropertiesButtonClick();
     };
     aDovizKuruRapor->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aDovizKuruRaporPropertiesButtonClick();
+        BaslikParcasi.aDovizKuruRaporPropertiesButtonClick();
     };
     Degisince(aDovizKuruRapor, this, [this] {
         if (!fHesaplaniyor) {
@@ -1186,12 +1187,12 @@ void TFatura::BaslikKur() {
             AltToplamlariGoster();
         }
     });
-    Degisince(aTarih, this, [this] { aTarihPropertiesEditValueChanged(); });
-    Degisince(aVadesi, this, [this] { aVadesiPropertiesEditValueChanged(); });
-    Degisince(aIrsaliyeTarihi, this, [this] { aIrsaliyeTarihiPropertiesEditValueChanged(); });
-    Degisince(aSatisTuru, this, [this] { aSatisTuruPropertiesEditValueChanged(); });
-    Degisince(aFaturaProfili, this, [this] { aFaturaProfiliPropertiesEditValueChanged(); });
-    Degisince(aHatirlat, this, [this] { aHatirlatPropertiesEditValueChanged(); });
+    Degisince(aTarih, this, [this] { BaslikParcasi.aTarihPropertiesEditValueChanged(); });
+    Degisince(aVadesi, this, [this] { BaslikParcasi.aVadesiPropertiesEditValueChanged(); });
+    Degisince(aIrsaliyeTarihi, this, [this] { BaslikParcasi.aIrsaliyeTarihiPropertiesEditValueChanged(); });
+    Degisince(aSatisTuru, this, [this] { BaslikParcasi.aSatisTuruPropertiesEditValueChanged(); });
+    Degisince(aFaturaProfili, this, [this] { EBelgeParcasi.aFaturaProfiliPropertiesEditValueChanged(); });
+    Degisince(aHatirlat, this, [this] { BaslikParcasi.aHatirlatPropertiesEditValueChanged(); });
 }
 
 void TFatura::SekmeleriKur() {
@@ -1210,7 +1211,8 @@ void TFatura::SekmeleriKur() {
     grFatura->setColumnWidth(SutunIndeksi(QStringLiteral("grBirim")), 60);
     grFatura->setColumnWidth(SutunIndeksi(QStringLiteral("grMiktar")), 70);
     grFatura->setColumnWidth(SutunIndeksi(QStringLiteral("grStokAdi")), 190);
-    connect(grFatura, &QAbstractItemView::doubleClicked, this, [this] { grFaturaCellDblClick(); });
+    connect(grFatura, &QAbstractItemView::doubleClicked, this,
+            [this] { SatirParcasi.grFaturaCellDblClick(); });
     auto* bolucu = new QSplitter(Qt::Vertical);
     bolucu->addWidget(grFatura);
     AltBolumuKur();
@@ -1258,17 +1260,21 @@ void TFatura::SekmeleriKur() {
         sablon(aOdemeSartlariSablonu, aOdemeSartlariSablonuAdi, aOdemeSartlari, "aOdemeSartlariSablonu");
     TabOzelAciklamalar =
         sablon(aOzelAciklamaSablon, aOzelAciklamaSablonAdi, aOzelAciklamalar, "aOzelAciklamaSablon");
-    aGenelSartlarSablonu->OnExit = [this](KodGirisi::TvxKodEdit*) { aGenelSartlarSablonuExit(); };
-    aOdemeSartlariSablonu->OnExit = [this](KodGirisi::TvxKodEdit*) { aOdemeSartlariSablonuExit(); };
-    aOzelAciklamaSablon->OnExit = [this](KodGirisi::TvxKodEdit*) { aOzelAciklamaSablonExit(); };
+    aGenelSartlarSablonu->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        BaslikParcasi.aGenelSartlarSablonuExit();
+    };
+    aOdemeSartlariSablonu->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        BaslikParcasi.aOdemeSartlariSablonuExit();
+    };
+    aOzelAciklamaSablon->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aOzelAciklamaSablonExit(); };
     aGenelSartlarSablonu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aGenelSartlarSablonuPropertiesButtonClick();
+        BaslikParcasi.aGenelSartlarSablonuPropertiesButtonClick();
     };
     aOdemeSartlariSablonu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aOdemeSartlariSablonuPropertiesButtonClick();
+        BaslikParcasi.aOdemeSartlariSablonuPropertiesButtonClick();
     };
     aOzelAciklamaSablon->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aOzelAciklamaSablonPropertiesButtonClick();
+        BaslikParcasi.aOzelAciklamaSablonPropertiesButtonClick();
     };
 
     tabeFatura = new QWidget;
@@ -1340,8 +1346,9 @@ void TFatura::SekmeleriKur() {
     aKDVIstisnaSebebi->setVisible(false);
     aOTVIstisnaSebebi->setVisible(false);
     aIhracKayitliSebebi->setVisible(false);
-    Degisince(aEFaturaTipi, this, [this] { aEFaturaTipiPropertiesChange(); });
-    Degisince(aEArsivOdemeSekli, this, [this] { aEArsivOdemeSekliPropertiesEditValueChanged(); });
+    Degisince(aEFaturaTipi, this, [this] { EBelgeParcasi.aEFaturaTipiPropertiesChange(); });
+    Degisince(aEArsivOdemeSekli, this,
+              [this] { EBelgeParcasi.aEArsivOdemeSekliPropertiesEditValueChanged(); });
 
     for (auto [sayfa, baslik] : std::initializer_list<std::pair<QWidget*, const char16_t*>>{
              {TabStokKalemleri, u"&Stok Kalemleri"},
@@ -1387,7 +1394,7 @@ void TFatura::AltBolumuKur() {
     TabOdeme = sayfa(y);
     aOdemeSekli = Sirali({u"Açık Hesap", u"Banka/Kredi Kartı", u"Nakit Olarak", u"Çoklu Ödeme Şekli"});
     y->Items()->CreateItem(QStringLiteral("Ödeme Şekli "), aOdemeSekli);
-    OdemeSekmesiniKur(y);
+    OdemeParcasi.Kur(y);
     TabGenelIndirim = sayfa(y);
     // The eight chained rates side by side, under one caption.
     auto* gi = y->Items()->CreateGroup(QString(), ldHorizontal);
@@ -1395,11 +1402,12 @@ void TFatura::AltBolumuKur() {
         aIskOran[size_t(n)] = new TvxCurrencyEdit;
         aIskOran[size_t(n)]->Properties()->MaxLength = 7;
         gi->CreateItem(n == 0 ? QStringLiteral("Genel İndirim Oranları % ") : QString(), aIskOran[size_t(n)]);
-        Degisince(aIskOran[size_t(n)], this, [this, n] { aIskOranPropertiesEditValueChanged(n); });
+        Degisince(aIskOran[size_t(n)], this,
+                  [this, n] { BaslikParcasi.aIskOranPropertiesEditValueChanged(n); });
     }
     aISKtutar = new TvxCurrencyEdit;
     aISKtutar->Properties()->DisplayFormat = QStringLiteral(",0.00;-,0.00");
-    Degisince(aISKtutar, this, [this] { aISKtutarPropertiesEditValueChanged(); });
+    Degisince(aISKtutar, this, [this] { BaslikParcasi.aISKtutarPropertiesEditValueChanged(); });
     y->Items()->CreateItem(QStringLiteral("Toplam İndirim Tutarı"), aISKtutar);
     auto* not_ = new TvxLabel;
     not_->SetCaption(QStringLiteral("Bu bölüme gireceğiniz bilgiler tüm stok kalemlerine uygulanacaktır"));
@@ -1449,13 +1457,13 @@ void TFatura::AltBolumuKur() {
     aIhracatDosya = new KodGirisi::TvxKodEdit;
     aIhracatDosya->setObjectName(QStringLiteral("aIhracatDosya"));
     aGumrukBeyanNo = new TvxTextEdit;
-    aIthalatDosya->OnExit = [this](KodGirisi::TvxKodEdit*) { aIthalatDosyaExit(); };
-    aIhracatDosya->OnExit = [this](KodGirisi::TvxKodEdit*) { aIhracatDosyaExit(); };
+    aIthalatDosya->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aIthalatDosyaExit(); };
+    aIhracatDosya->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aIhracatDosyaExit(); };
     aIthalatDosya->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aIthalatDosyaPropertiesButtonClick();
+        BaslikParcasi.aIthalatDosyaPropertiesButtonClick();
     };
     aIhracatDosya->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aIhracatDosyaPropertiesButtonClick();
+        BaslikParcasi.aIhracatDosyaPropertiesButtonClick();
     };
     y->Items()->CreateItem(QStringLiteral("İthalat Dosya"), aIthalatDosya);
     y->Items()->CreateItem(QStringLiteral("İhracat Dosya"), aIhracatDosya);
@@ -1472,13 +1480,13 @@ void TFatura::AltBolumuKur() {
     auto* ss = y->Items()->CreateGroup(QString(), ldHorizontal);
     ss->CreateItem(QStringLiteral("Sevkiyat Şekli "), aSevkiyatSekli);
     ss->CreateItem(QString(), aSevkiyatSekliAdi);
-    aKurumIciNot->OnExit = [this](KodGirisi::TvxKodEdit*) { aKurumIciNotExit(); };
-    aSevkiyatSekli->OnExit = [this](KodGirisi::TvxKodEdit*) { aSevkiyatSekliExit(); };
+    aKurumIciNot->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aKurumIciNotExit(); };
+    aSevkiyatSekli->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aSevkiyatSekliExit(); };
     aKurumIciNot->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aKurumIciNotPropertiesButtonClick();
+        BaslikParcasi.aKurumIciNotPropertiesButtonClick();
     };
     aSevkiyatSekli->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aSevkiyatSekliPropertiesButtonClick();
+        BaslikParcasi.aSevkiyatSekliPropertiesButtonClick();
     };
     y->Items()->CreateItem(QStringLiteral("Teslim Yeri "), aTeslimYeri);
     for (auto [s, baslik] : std::initializer_list<std::pair<QWidget*, const char16_t*>>{
@@ -1528,12 +1536,13 @@ void TFatura::AltCubuguKur() {
     l->addWidget(aYazdirmaSayisi);
     l->addStretch();
     connect(static_cast<QPushButton*>(aOncekiKayit), &QPushButton::clicked, this,
-            [this] { aOncekiKayitClick(); });
+            [this] { BaslikParcasi.aOncekiKayitClick(); });
     connect(static_cast<QPushButton*>(aSonrakiKayit), &QPushButton::clicked, this,
-            [this] { aSonrakiKayitClick(); });
+            [this] { BaslikParcasi.aSonrakiKayitClick(); });
     connect(static_cast<QPushButton*>(aKayitGecmisi), &QPushButton::clicked, this,
-            [this] { aKayitGecmisiGosterClick(); });
-    connect(static_cast<QPushButton*>(aDosyalar), &QPushButton::clicked, this, [this] { aDosyalarClick(); });
+            [this] { BaslikParcasi.aKayitGecmisiGosterClick(); });
+    connect(static_cast<QPushButton*>(aDosyalar), &QPushButton::clicked, this,
+            [this] { BaslikParcasi.aDosyalarClick(); });
     // The journal link opens the document's journal voucher.
     aYevmiyeKaydi->Label()->setCursor(Qt::PointingHandCursor);
     aYevmiyeKaydi->Label()->installEventFilter(this);
@@ -1543,32 +1552,8 @@ void TFatura::AltCubuguKur() {
 bool TFatura::eventFilter(QObject* o, QEvent* e) {
     if (o == aYevmiyeKaydi->Label() && e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
-        aYevmiyeKaydiClick();
+        BaslikParcasi.aYevmiyeKaydiClick();
     return TOlcekliFrame::eventFilter(o, e);
-}
-
-void TFatura::aKayitGecmisiGosterClick() {
-    if (Kitaplik::Oturum().FirmaVeritabani)
-        OrtakIslemler::LogBilgisiGoster_SanalOrnegi()->Execute(*Kitaplik::Oturum().FirmaVeritabani,
-                                                               FrameKontrol1->IslemID);
-}
-
-void TFatura::aYevmiyeKaydiClick() {
-    OrtakIslemler::YevmiyeGosterimi().YevmiyeKaydiGoster(FrameKontrol1->IslemID);
-}
-
-void TFatura::aDosyalarClick() {
-    if (FrameKontrol1->IslemID < 0) {
-        Kitaplik::EkranArayuzu().MesajPenceresi(
-            Variant(QStringLiteral("Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin "
-                                   "kayıtlı olması gerekmektedir. Kayıt işleminden sonra dosya yönetimini "
-                                   "açınız")),
-            QStringLiteral("BELGE KAYITLI DEĞİL"), Kitaplik::mrTamam1, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
-            nullptr);
-        return;
-    }
-    OrtakIslemler::DosyaErisimi().DosyalariAc(FrameKontrol1->IslemID, BelgeTuru().IslemTurKodu,
-                                              aFaturaNo->EditText(), TarihDegeri(aTarih));
 }
 
 void TFatura::AksiyonlariKur() {
@@ -1605,8 +1590,10 @@ void TFatura::AksiyonlariKur() {
     // The two commands of the e-invoice side; their keys work anywhere on the screen.
     for (QAction* a : {actEFaturaOlustur, actEtiketBasimi})
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(actEFaturaOlustur, &QAction::triggered, this, [this] { OI_eFaturaOlusturGerceklestir(); });
-    connect(actEtiketBasimi, &QAction::triggered, this, [this] { OI_EtiketBasimiGerceklestir(); });
+    connect(actEFaturaOlustur, &QAction::triggered, this,
+            [this] { KomutParcasi.OI_eFaturaOlusturGerceklestir(); });
+    connect(actEtiketBasimi, &QAction::triggered, this,
+            [this] { KomutParcasi.OI_EtiketBasimiGerceklestir(); });
     actCariKodu_Mukellefmi = aksiyon("actCariKodu_Mukellefmi", QStringLiteral("..."), QString());
     actCariKodu_Mukellefmi->setToolTip(QStringLiteral(
         "Seçtiğiniz cari hesabın E-Fatura mükellefi olup olmadığını entegratör portalından sorgular."));
@@ -1615,9 +1602,9 @@ void TFatura::AksiyonlariKur() {
     PopFiyatBilgisi = new QMenu(this);
     const auto odak = [this] { return grFatura->currentIndex().row(); };
     connect(PopFiyatBilgisi->addAction(QStringLiteral("Cari Hesap Fiyatları")), &QAction::triggered, this,
-            [this, odak] { FiyatListesiniAc(odak(), true); });
+            [this, odak] { SatirParcasi.FiyatListesiniAc(odak(), true); });
     connect(PopFiyatBilgisi->addAction(QStringLiteral("Stok Fiyatlar Listesi")), &QAction::triggered, this,
-            [this, odak] { FiyatListesiniAc(odak(), false); });
+            [this, odak] { SatirParcasi.FiyatListesiniAc(odak(), false); });
     PopFiyatBilgisi->addSeparator();
     // The last prices: kinds 2 to 5 of the stock's price by kind, into the focused line's unit price.
     const QString sonFiyatlar[] = {
@@ -1625,11 +1612,11 @@ void TFatura::AksiyonlariKur() {
         QStringLiteral("Döviz - Son Alış Fiyatı"), QStringLiteral("Döviz - Son Satış Fiyatı")};
     for (int i = 0; i < 4; ++i)
         connect(PopFiyatBilgisi->addAction(sonFiyatlar[i]), &QAction::triggered, this,
-                [this, odak, i] { SonFiyatiYaz(odak(), 2 + i); });
+                [this, odak, i] { SatirParcasi.SonFiyatiYaz(odak(), 2 + i); });
     // The number fields' menu: the document of the typed number opened in place of this one.
     popBelgeCagir = new QMenu(this);
     connect(popBelgeCagir->addAction(QStringLiteral("Bu Belgeyi Çağır (Ekrandaki fatura kapatılılır)")),
-            &QAction::triggered, this, [this] { BuBelgeyiarEkrandakifaturakapatllr1Click(); });
+            &QAction::triggered, this, [this] { KomutParcasi.BuBelgeyiarEkrandakifaturakapatllr1Click(); });
     for (TvxButtonEdit* e : {aFaturaNo, aIrsaliyeNo}) {
         QLineEdit* l = e->LineEdit();
         l->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -1638,15 +1625,6 @@ void TFatura::AksiyonlariKur() {
             popBelgeCagir->exec(l->mapToGlobal(p));
         });
     }
-}
-
-void TFatura::BuBelgeyiarEkrandakifaturakapatllr1Click() {
-    const TcxCustomEdit* alan = fBelgeCagiranAlan ? fBelgeCagiranAlan : aFaturaNo;
-    const int id = Kitaplik::BelgeIslemIDBul(alan->EditText().trimmed(), BelgeTuru().IslemTurKodu);
-    if (id <= 0) return;
-    Ac(id, true, QString());
-    FrameKontrol1->IslemID = id;
-    aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
 }
 
 // ---- kind ----------------------------------------------------------------------------------------------
@@ -1926,7 +1904,7 @@ void TFatura::FrameKontrol1Create() {
         YetkiKontrol::ModulEkranYetkileri(YetkiKontrol::mdEFatura, 0).contains(YetkiKontrol::ytErisim);
     actCariKodu_Mukellefmi->setVisible(eFatura && Entegrator());
     fMukellefDugmesi->setVisible(actCariKodu_Mukellefmi->isVisible());
-    OTVIstisnaListesiDoldur();
+    EBelgeParcasi.OTVIstisnaListesiDoldur();
     ToplamSekmeleri->setCurrentIndex(0);
     DipIskontoGirildi = false;
     Hesap.AltToplamlariHesapla();
@@ -1953,7 +1931,7 @@ void TFatura::FrameKontrol1KomutYeni() {
     CariKaydi = {};
     TeslimCariKaydi = {};
     Depo = DepoCikis = DepoGiris = {};
-    KayitAlanlariniTemizle();
+    KomutParcasi.KayitAlanlariniTemizle();
     StokKaydi = {};
     KayitliBelgeyiUnut();
     TabKontrol->setCurrentWidget(TabStokKalemleri);
@@ -1973,7 +1951,7 @@ void TFatura::FrameKontrol1KomutYeni() {
     DipIskontoGirildi = Hesap.DipIskontoGirildi = false;
     Hesap.aIskOran.fill(std::nullopt);
     Hesap.aISKtutar.reset();
-    KayitliAdresKodu.clear(); // a new document has no stored address to choose
+    BaslikParcasi.KayitliAdresKodu.clear(); // a new document has no stored address to choose
     aHatirlat->SetItemIndex(0);
     actCariKodu_Mukellefmi->setEnabled(false);
     aEArsivOdemeSekliDigerAciklamasi->setVisible(false);
@@ -1986,7 +1964,7 @@ void TFatura::FrameKontrol1KomutYeni() {
             break;
         case naBelgeNo:
             if (!(EBelgeProfiliMi() && Entegrator()))
-                BelgeNoOner(
+                BaslikParcasi.BelgeNoOner(
                     OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(), kod, 1));
             break;
         case naYok:
@@ -2003,9 +1981,9 @@ void TFatura::FrameKontrol1KomutYeni() {
     aOrjinalDoviz->SetItemIndex(0);
     aDovizCinsi->SetItemIndex(0);
     fHesaplaniyor = false;
-    KurlariGuncelle(true, false);
+    BaslikParcasi.KurlariGuncelle(true, false);
     aDovizCinsiRapor->SetItemIndex(aDovizCinsiRapor->Properties()->IndexOfValue(AyarTamsayi(82)));
-    KurlariGuncelle(false, true);
+    BaslikParcasi.KurlariGuncelle(false, true);
     OncekiCariHesap.clear();
     aSatisTuru->SetItemIndex(0);
     aSonKayitEden->setVisible(false);
@@ -2098,7 +2076,7 @@ void TFatura::aCariKodu_BHExit() {
         CariKaydi = k;
         aCariUnvani->SetCaption(k.Unvani);
         aAdresi->SetCaption((k.Adres1 + QStringLiteral(" ") + k.Adres2).trimmed());
-        AdresKodlariniDoldur();
+        BaslikParcasi.AdresKodlariniDoldur();
         if (aVadeGunSayisi->Value().raw() <= 0)
             aVadeGunSayisi->SetEditValue(Currency(k.KacGunVadeliCalisiliyor));
         if (k.Kodu != OncekiCariHesap) {
@@ -2115,7 +2093,7 @@ void TFatura::aCariKodu_BHExit() {
                                                       : Variant(QString()));
                 if (mukellef && FrameKontrol1->IslemID < 1) aFaturaNoPropertiesButtonClick();
             }
-            MukellefUyarisiGoster(mukellef);
+            BaslikParcasi.MukellefUyarisiGoster(mukellef);
             // An account whose VAT is withheld shows the withholding columns.
             if (!k.KDV_TEVKIFAT.trimmed().isEmpty())
                 for (const char* ad : {"grKDVTevOran", "grKDVTevTutar", "grTEVKIFATVergiKodu"})
@@ -2131,13 +2109,13 @@ void TFatura::aCariKodu_BHExit() {
             FrameKontrol1AciklamaDegisti();
         }
         if (aAciklama->EditText().isEmpty()) FrameKontrol1AciklamaDegisti();
-        VadeHesapla();
+        BaslikParcasi.VadeHesapla();
         OncekiCariHesap = k.Kodu;
     } else {
         CariKaydi = {};
         actCariKodu_Mukellefmi->setEnabled(true);
         aFaturaProfili->SetEditValue(QString());
-        MukellefUyarisiGoster(false);
+        BaslikParcasi.MukellefUyarisiGoster(false);
         OncekiCariHesap.clear();
         aVadeGunSayisi->SetEditValue(Currency());
         aOrjinalDoviz->SetItemIndex(0);
@@ -2153,19 +2131,11 @@ void TFatura::aCariKodu_BHExit() {
     }
     // The account's discounts go to the header while no line holds anything, and into the only
     // line when it is still empty.
-    if (SatirlarBos()) {
-        IskontoAlaniYaz();
-        if (SatirSayisi() == 1) VarsayilanIskontolariYaz(0, true);
+    if (BaslikParcasi.SatirlarBos()) {
+        BaslikParcasi.IskontoAlaniYaz();
+        if (SatirSayisi() == 1) SatirParcasi.VarsayilanIskontolariYaz(0, true);
     }
     BelgeDovizleriniAl();
-}
-
-void TFatura::aCariKodu_BHPropertiesButtonClick() {
-    KodGirisi::CariKoduListedenSec(aCariKodu_BH, aCariUnvani, CariKaydi, aAdresi);
-}
-
-void TFatura::aCariKodu_BHPropertiesEditValueChanged() {
-    if (aCariKodu_BH->EditText().trimmed().isEmpty()) actCariKodu_Mukellefmi->setEnabled(false);
 }
 
 // The delivery account: checked as the account is (code, title or tax number, else its list), then
@@ -2180,17 +2150,6 @@ void TFatura::aTeslimCariKoduExit() {
 
 void TFatura::aTeslimCariKoduPropertiesButtonClick() {
     KodGirisi::CariKoduListedenSec(aTeslimCariKodu, aTeslimCariAdi, TeslimCariKaydi);
-}
-
-void TFatura::AdresKodlariniDoldur() {
-    QStringList kodlar;
-    if (Kitaplik::Oturum().FirmaVeritabani)
-        kodlar =
-            BelgeBaslikVerileri::CariAdresKodlari(*Kitaplik::Oturum().FirmaVeritabani, CariKaydi.Kodu, false);
-    aAdresKodu->setVisible(!kodlar.isEmpty());
-    if (kodlar.isEmpty()) return;
-    aAdresKodu->Properties()->Items = QStringList{QStringLiteral("Merkez")} + kodlar;
-    aAdresKodu->SetEditValue(KayitliAdresKodu.isEmpty() ? QStringLiteral("Merkez") : KayitliAdresKodu);
 }
 
 namespace {
@@ -2219,88 +2178,6 @@ void DepoOku(KodGirisi::TvxKodEdit* e, TvxLabel* Etiket, Kitaplik::TDepoKaydi& K
 }
 } // namespace
 
-void TFatura::aDepoPropertiesButtonClick() {
-    DepoListedenSec(aDepo, nullptr, Depo);
-}
-void TFatura::aDepoCikisPropertiesButtonClick() {
-    DepoListedenSec(aDepoCikis, aDepoCikisAdi, DepoCikis);
-}
-void TFatura::aDepoGirisPropertiesButtonClick() {
-    DepoListedenSec(aDepoGiris, aDepoGirisAdi, DepoGiris);
-}
-void TFatura::aDepoExit() {
-    DepoOku(aDepo, nullptr, Depo);
-}
-void TFatura::aDepoCikisExit() {
-    DepoOku(aDepoCikis, aDepoCikisAdi, DepoCikis);
-    if (aDepoCikis->EditText() != OncekiCikisDepo) FrameKontrol1AciklamaDegisti();
-    OncekiCikisDepo = aDepoCikis->EditText();
-}
-void TFatura::aDepoGirisExit() {
-    DepoOku(aDepoGiris, aDepoGirisAdi, DepoGiris);
-    if (aDepoGiris->EditText() != OncekiGirisDepo) FrameKontrol1AciklamaDegisti();
-    OncekiGirisDepo = aDepoGiris->EditText();
-}
-
-void TFatura::KurlariGuncelle(bool DokumanKuru, bool RaporKuru) {
-    if (EskiKayitAciliyor || !IslemBaslik::DovizKuruBul || !AyarlarAcik()) return;
-    const TDateTime tarih = BelgeTarihi();
-    if (tarih.isEmpty()) return;
-    fHesaplaniyor = true;
-    // The rate lookup gives the rate itself; it is not scaled again.
-    if (DokumanKuru)
-        aDovizKuru->SetEditValue(
-            IslemBaslik::DovizKuruBul(KavData::DovizKodu(Donusumler::VarTamsayi(aDovizCinsi->EditValue())),
-                                      CariKaydi, tarih)
-                .toDouble());
-    if (RaporKuru)
-        aDovizKuruRapor->SetEditValue(
-            IslemBaslik::DovizKuruBul(
-                KavData::DovizKodu(Donusumler::VarTamsayi(aDovizCinsiRapor->EditValue())), CariKaydi, tarih)
-                .toDouble());
-    fHesaplaniyor = false;
-}
-
-void TFatura::aDovizCinsiPropertiesEditValueChanged() {
-    if (fHesaplaniyor) return;
-    KurlariGuncelle(true, false);
-    if (DXGRAPORDOVIZ->Visible() && aDovizKuruRapor->EditValue().isNullOrEmpty())
-        KurlariGuncelle(false, true);
-    SutunBasliklariniAyarla();
-}
-
-void TFatura::aDovizCinsiRaporPropertiesEditValueChanged() {
-    if (fHesaplaniyor) return;
-    KurlariGuncelle(false, true);
-    SutunBasliklariniAyarla();
-}
-
-void TFatura::aOrjinalDovizPropertiesEditValueChanged() {
-    if (fHesaplaniyor) return;
-    SutunBasliklariniAyarla();
-}
-
-// The rate buttons: the account's rate of the currency on the document date (the program's rate
-// kind without an account), with the lines re-priced or the totals recomputed after it.
-void TFatura::aDovizKuruPropertiesButtonClick() {
-    if (EskiKayitAciliyor) return;
-    KurlariGuncelle(true, false);
-    KurDegisinceFiyatlariGuncelle();
-}
-
-void TFatura::aDovizKuruRaporPropertiesButtonClick() {
-    if (EskiKayitAciliyor) return;
-    KurlariGuncelle(false, true);
-    BelgeDovizleriniAl();
-    Hesap.AltToplamlariHesapla();
-    AltToplamlariGoster();
-}
-
-void TFatura::aDovizKuruPropertiesEditValueChanged() {
-    if (EskiKayitAciliyor || fHesaplaniyor) return;
-    KurDegisinceFiyatlariGuncelle();
-}
-
 void TFatura::KurDegisinceFiyatlariGuncelle() {
     BelgeDovizleriniAl();
     Hesap.KurDegisinceFiyatlariGuncelle(!BelgeTarihi().isEmpty());
@@ -2308,65 +2185,14 @@ void TFatura::KurDegisinceFiyatlariGuncelle() {
     AltToplamlariGoster();
 }
 
-void TFatura::VadeHesapla() {
-    if (aVadeGunSayisi->Value().raw() <= 0)
-        aVadeGunSayisi->SetEditValue(Currency(CariKaydi.KacGunVadeliCalisiliyor));
-    const int gun = int(aVadeGunSayisi->Value().toDouble());
-    const bool eski = fHesaplaniyor;
-    fHesaplaniyor = true;
-    aVadesi->SetDate(gun <= 0 ? BelgeTarihi() : TDateTime(double(BelgeTarihi()) + gun));
-    fHesaplaniyor = eski;
-}
-
-void TFatura::aTarihPropertiesEditValueChanged() {
-    if (fHesaplaniyor || EskiKayitAciliyor) return;
-    VadeHesapla();
-    KurlariGuncelle(true, true);
-    KurDegisinceFiyatlariGuncelle();
-}
-
-void TFatura::aVadesiPropertiesEditValueChanged() {
-    if (fHesaplaniyor || EskiKayitAciliyor) return;
-    const bool eski = fHesaplaniyor;
-    fHesaplaniyor = true;
-    if (aVadesi->EditValue().isNullOrEmpty())
-        aVadeGunSayisi->SetEditValue(Currency());
-    else
-        aVadeGunSayisi->SetEditValue(
-            Currency(int(std::lround(double(aVadesi->Date()) - double(BelgeTarihi())))));
-    fHesaplaniyor = eski;
-}
-
-void TFatura::aIrsaliyeTarihiPropertiesEditValueChanged() {
-    if (fHesaplaniyor || EskiKayitAciliyor || !IrsaliyeMi()) return;
-    fHesaplaniyor = true;
-    aTarih->SetDate(aIrsaliyeTarihi->Date());
-    fHesaplaniyor = false;
-    VadeHesapla();
-    KurlariGuncelle(true, true);
-    KurDegisinceFiyatlariGuncelle();
-}
-
 void TFatura::aFaturaNoPropertiesButtonClick() {
     if ((EBelgeProfiliMi() && Entegrator()) || !Kitaplik::Oturum().FirmaVeritabani) return;
     if (EBelgeTuruMu(fFrameTipi) && EBelgeProfiliMi()) {
-        MetinYaz(aFaturaNo, EBelgeNoOner());
+        MetinYaz(aFaturaNo, BaslikParcasi.EBelgeNoOner());
         return;
     }
-    BelgeNoOner(OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(),
-                                           BelgeTuru().IslemTurKodu, 1));
-}
-
-void TFatura::BelgeNoOner(const QString& No) {
-    MetinYaz(aFaturaNo, No);
-    OnerilenBelgeNo = aFaturaNo->EditText().trimmed();
-}
-
-QString TFatura::EBelgeNoOner() {
-    // Series of the profile, the document's year and the sequence that runs on over every e-document.
-    return EBelgeNumarasi::EBelgeNoUret(
-        ProfilDegeri(this), TarihDegeri(aTarih).toQDate(),
-        OrtakIslemler::EFaturaSiraNoUret(*Kitaplik::Oturum().FirmaVeritabani));
+    BaslikParcasi.BelgeNoOner(OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(),
+                                                         BelgeTuru().IslemTurKodu, 1));
 }
 
 namespace {
@@ -2377,243 +2203,6 @@ bool SeriOnEkiMi(const QString& Metin, int EnFazla) {
 }
 } // namespace
 
-void TFatura::aFaturaNoPropertiesEditValueChanged() {
-    if (fHesaplaniyor || EskiKayitAciliyor || !Kitaplik::Oturum().FirmaVeritabani) return;
-    const QString seri = aFaturaNo->EditText().trimmed();
-    if (!SeriOnEkiMi(seri, 3)) return;
-    if (fFrameTipi == ftAlis || fFrameTipi == ftSatistanIade || fFrameTipi == ftAlisIrsaliyesi ||
-        fFrameTipi == ftSatisIadeIrsaliyesi || (EBelgeProfiliMi() && Entegrator()))
-        return;
-    fHesaplaniyor = true;
-    // An e-document is numbered in its own scheme, whatever series was typed.
-    if (EBelgeTuruMu(fFrameTipi) && EBelgeProfiliMi())
-        MetinYaz(aFaturaNo, EBelgeNoOner());
-    else
-        BelgeNoOner(OrtakIslemler::OnEkliBelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, seri,
-                                                     BelgeTuru().IslemTurKodu));
-    fHesaplaniyor = false;
-}
-
-void TFatura::aIrsaliyeNoPropertiesButtonClick() {
-    if (!Kitaplik::Oturum().FirmaVeritabani) return;
-    // A sales invoice numbers its dispatch note in the sales dispatch notes' series.
-    const int kod = BelgeTuru().IslemTurKodu;
-    const int seri = kod == ikAlimIadeIrsaliyesi || kod == ikSatisIrsaliyesi ? kod
-                     : kod == ikSatisFaturasi                                ? int(ikSatisIrsaliyesi)
-                                                                             : 0;
-    if (seri == 0) return;
-    fHesaplaniyor = true;
-    MetinYaz(aIrsaliyeNo,
-             OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(), seri, 1));
-    fHesaplaniyor = false;
-}
-
-void TFatura::aIrsaliyeNoPropertiesEditValueChanged() {
-    if (fHesaplaniyor || EskiKayitAciliyor || !Kitaplik::Oturum().FirmaVeritabani) return;
-    if (!SeriOnEkiMi(aIrsaliyeNo->EditText().trimmed(), 2)) return;
-    fHesaplaniyor = true;
-    MetinYaz(aIrsaliyeNo, OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(),
-                                                     BelgeTuru().IslemTurKodu, 1));
-    fHesaplaniyor = false;
-}
-
-void TFatura::aVadeGunSayisiExit() {
-    if (fHesaplaniyor || EskiKayitAciliyor || DonusumdenAcildi) return;
-    fHesaplaniyor = true;
-    VadeHesapla();
-    fHesaplaniyor = false;
-}
-
-void TFatura::aSatisTuruPropertiesEditValueChanged() {
-    if (EskiKayitAciliyor || fHesaplaniyor) return;
-    if (fFrameTipi != ftSatis && fFrameTipi != ftAlis && fFrameTipi != ftGelir) return;
-    if (aSatisTuru->ItemIndex() == 1) {
-        aOdemeSekli->SetItemIndex(2);
-        MetinYaz(aCariKodu_BH, QString());
-        aCariKodu_BHExit();
-        dsCariHesap->SetVisible(false);
-    } else {
-        aOdemeSekli->SetItemIndex(0);
-        dsCariHesap->SetVisible(true);
-    }
-}
-
-void TFatura::aFaturaProfiliPropertiesEditValueChanged() {
-    if (EskiKayitAciliyor) return;
-    const QString p = ProfilDegeri(this);
-    const bool otomatik = !p.isEmpty() && Entegrator();
-    aFaturaNo->Properties()->Nullstring = otomatik ? QStringLiteral("Otomatik") : QString();
-    if (otomatik) MetinYaz(aFaturaNo, QString());
-    aFaturaNo->setEnabled(!otomatik);
-    const bool istisna = p == u"IHRACAT" || p == u"YOLCUBERABERFATURA";
-    aEFaturaTipi->SetEditValue(istisna ? QStringLiteral("ISTISNA") : QStringLiteral("SATIS"));
-    aKDVIstisnaSebebi->SetEditValue(p == u"YOLCUBERABERFATURA" ? Variant(QStringLiteral("501"))
-                                    : p == u"IHRACAT"          ? Variant(QStringLiteral("301"))
-                                                               : Variant::null());
-    aKDVIstisnaSebebi->setEnabled(!istisna);
-    aEFaturaTipi->setEnabled(!istisna);
-    for (const char* ad : {"grFaturaGTIP", "grFaturaKABIN_MARKASI", "grFaturaKABIN_CINSI",
-                           "grFaturaKABIN_ADEDI", "grFaturaKABIN_NUMARASI", "grFaturaTESLIM_SEKLI",
-                           "grFaturaGUMRUK_TAKIP_NO", "grFaturaGONDERIM_SEKLI", "grFaturaTESLIM_ODEME_ULKE",
-                           "grFaturaTESLIM_ODEME_SEHIR", "grFaturaTESLIM_ODEME_ILCE"})
-        grFatura->setColumnHidden(SutunIndeksi(QLatin1String(ad)), p != u"IHRACAT");
-}
-
-void TFatura::aKurumIciNotExit() {
-    KodGirisi::GrupKoduKontrolEt(aKurumIciNot, aKurumIciNotAdi, gtKurumIciNot, KurumIciNot);
-    KurumIciNot = {};
-    Kitaplik::GrupKaydiOku(Variant(aKurumIciNot->EditText().trimmed()), 1, gtKurumIciNot, KurumIciNot);
-}
-
-void TFatura::aSevkiyatSekliExit() {
-    KodGirisi::GrupKoduKontrolEt(aSevkiyatSekli, aSevkiyatSekliAdi, gtSevkiyatSekli, SevkiyatSekli);
-    SevkiyatSekli = {};
-    Kitaplik::GrupKaydiOku(Variant(aSevkiyatSekli->EditText().trimmed()), 1, gtSevkiyatSekli, SevkiyatSekli);
-}
-
-void TFatura::SablonUygula(KodGirisi::TvxKodEdit* Kod, TvxLabel* Ad, TvxMemo* Metin, TGrupTuru Tur) {
-    GrupKaydi = {};
-    if (!Kitaplik::GrupKaydiOku(Variant(Kod->EditText().trimmed()), 1, Tur, GrupKaydi)) {
-        Ad->SetCaption(QString());
-        return;
-    }
-    Metin->SetEditValue(Variant::null());
-    Ad->SetCaption(GrupKaydi.GrupAdi);
-    Metin->SetEditValue(GrupKaydi.GENIS_ACIKLAMA.isEmpty() ? Variant::null()
-                                                           : Variant(GrupKaydi.GENIS_ACIKLAMA));
-}
-
-void TFatura::SablonKoduCikis(KodGirisi::TvxKodEdit* Kod, TvxLabel* Ad, TvxMemo* Metin, TGrupTuru Tur) {
-    const QString kod = Kod->EditText().trimmed();
-    Kitaplik::TGrupKaydi k;
-    if (!kod.isEmpty() && !Kitaplik::GrupKaydiOku(Variant(kod), 1, Tur, k)) {
-        FrameKontrolunuOdakla(Kod);
-        SablonListedenSec(Kod, Ad, Metin, Tur);
-        return;
-    }
-    // An empty code clears only the name: the text typed in the tab stays.
-    SablonUygula(Kod, Ad, Metin, Tur);
-}
-
-void TFatura::SablonListedenSec(KodGirisi::TvxKodEdit* Kod, TvxLabel* Ad, TvxMemo* Metin, TGrupTuru Tur) {
-    QString secilen;
-    if (!ListedenSec(KodGirisi::slGrup, Tur, Kod->EditText().trimmed(), secilen)) return;
-    MetinYaz(Kod, secilen);
-    SablonUygula(Kod, Ad, Metin, Tur);
-}
-
-void TFatura::aGenelSartlarSablonuExit() {
-    SablonKoduCikis(aGenelSartlarSablonu, aGenelSartlarSablonuAdi, aGenelSartlar, gtSablonGenelSartlar);
-}
-void TFatura::aOdemeSartlariSablonuExit() {
-    SablonKoduCikis(aOdemeSartlariSablonu, aOdemeSartlariSablonuAdi, aOdemeSartlari, gtSablonOdemeSartlari);
-}
-void TFatura::aOzelAciklamaSablonExit() {
-    SablonKoduCikis(aOzelAciklamaSablon, aOzelAciklamaSablonAdi, aOzelAciklamalar, gtSablonOzelAciklamalar);
-}
-void TFatura::aGenelSartlarSablonuPropertiesButtonClick() {
-    SablonListedenSec(aGenelSartlarSablonu, aGenelSartlarSablonuAdi, aGenelSartlar, gtSablonGenelSartlar);
-}
-void TFatura::aOdemeSartlariSablonuPropertiesButtonClick() {
-    SablonListedenSec(aOdemeSartlariSablonu, aOdemeSartlariSablonuAdi, aOdemeSartlari, gtSablonOdemeSartlari);
-}
-void TFatura::aOzelAciklamaSablonPropertiesButtonClick() {
-    SablonListedenSec(aOzelAciklamaSablon, aOzelAciklamaSablonAdi, aOzelAciklamalar, gtSablonOzelAciklamalar);
-}
-
-void TFatura::DosyaAlaniCikis(int Tip) {
-    KodGirisi::TvxKodEdit* e = Tip == 0 ? aIthalatDosya : aIhracatDosya;
-    Kitaplik::TIthalatIhracatKaydi& kayit = Tip == 0 ? IthalatKaydi : IhracatKaydi;
-    const QString no = e->EditText().trimmed();
-    if (no.isEmpty()) {
-        kayit = {};
-        return;
-    }
-    if (!Kitaplik::IthalatIhracatKaydiOku(no, Tip, kayit)) {
-        DosyaListedenSec(Tip);
-        return;
-    }
-    MetinYaz(e, kayit.DOSYA_NO);
-    // The other kind's file goes.
-    MetinYaz(Tip == 0 ? aIhracatDosya : aIthalatDosya, QString());
-    (Tip == 0 ? IhracatKaydi : IthalatKaydi) = {};
-}
-
-void TFatura::DosyaListedenSec(int Tip) {
-    KodGirisi::TvxKodEdit* e = Tip == 0 ? aIthalatDosya : aIhracatDosya;
-    QString no;
-    Kitaplik::TIthalatIhracatKaydi k;
-    // Only a file that reads is written in, so leaving the field again cannot open the list again.
-    if (ListedenSec(KodGirisi::slIthalatIhracat, Tip, e->EditText().trimmed(), no) &&
-        Kitaplik::IthalatIhracatKaydiOku(no, Tip, k)) {
-        MetinYaz(e, k.DOSYA_NO);
-        DosyaAlaniCikis(Tip);
-    }
-    FrameKontrolunuOdakla(e);
-}
-
-void TFatura::aIthalatDosyaExit() {
-    DosyaAlaniCikis(0);
-}
-void TFatura::aIhracatDosyaExit() {
-    DosyaAlaniCikis(1);
-}
-void TFatura::aIthalatDosyaPropertiesButtonClick() {
-    DosyaListedenSec(0);
-}
-void TFatura::aIhracatDosyaPropertiesButtonClick() {
-    DosyaListedenSec(1);
-}
-
-void TFatura::aStokKodExit() {
-    const QString kod = aStokKod->EditText().trimmed();
-    if (kod.isEmpty()) {
-        StokKaydi = {};
-        aStokAdi->SetCaption(QString());
-        return;
-    }
-    if (!Kitaplik::StokKaydiOku(kod, 0, StokKaydi)) {
-        aStokKodPropertiesButtonClick();
-        return;
-    }
-    MetinYaz(aStokKod, StokKaydi.Stok_Kodu);
-    aStokAdi->SetCaption(StokKaydi.Stok_Adi);
-    if (aAciklama->EditText().trimmed().isEmpty()) FrameKontrol1AciklamaDegisti();
-}
-
-void TFatura::aStokKodPropertiesButtonClick() {
-    QString kod;
-    if (!OrtakIslemler::EkranGecisleri().StokListesindenSec(aStokKod->EditText().trimmed(), kod) ||
-        !Kitaplik::StokKaydiOku(kod, 0, StokKaydi)) {
-        FrameKontrolunuOdakla(aStokKod);
-        return;
-    }
-    MetinYaz(aStokKod, StokKaydi.Stok_Kodu);
-    aStokAdi->SetCaption(StokKaydi.Stok_Adi);
-    if (aAciklama->EditText().trimmed().isEmpty()) FrameKontrol1AciklamaDegisti();
-}
-
-void TFatura::dxAnaItem26CaptionClick() {
-    KodGirisi::CariKoduIpucu(aCariKodu_BH);
-}
-
-void TFatura::dxAnaItem2CaptionClick() {
-    KodGirisi::IpucuBalonuGoster(
-        aStokKod,
-        QStringLiteral(
-            "Üretimi yapılacak stok hesabını bu kutucuğa yazarak arayabilirsiniz. Stok hesabının adı "
-            "içinde geçen bir kaç kelime yazmanız seçim yapmanızı kolaylaştıracaktır. Seçilecek stok "
-            "hesabında giriş yapılırken Tablo içine yazılacak olan hesaplardan çıkış yapılacaktır. "),
-        QStringLiteral("STOK KODU"), 250);
-}
-
-void TFatura::aPlasiyerKoduPropertiesButtonClick() {
-    QString kod;
-    if (ListedenSec(KodGirisi::slPlasiyer, 0, aPlasiyerKodu->EditText().trimmed(), kod))
-        MetinYaz(aPlasiyerKodu, kod);
-    FrameKontrolunuOdakla(aPlasiyerKodu);
-}
-
 bool TFatura::aPlasiyerKoduPropertiesValidate(Variant& Deger) {
     const QString kod = Deger.isNullOrEmpty() ? QString() : Deger.toString().trimmed();
     if (kod.isEmpty() || !Kitaplik::Oturum().FirmaVeritabani) return true;
@@ -2623,10 +2212,6 @@ bool TFatura::aPlasiyerKoduPropertiesValidate(Variant& Deger) {
     if (!ListedenSec(KodGirisi::slPlasiyer, 0, kod, secilen)) return false;
     Deger = Variant(secilen);
     return true;
-}
-
-void TFatura::KDVIstisnaListesiDoldur() {
-    EBelgeParcasi.KDVIstisnaListesiDoldur();
 }
 
 void TFatura::actCariKodu_MukellefmiExecute() {
@@ -2658,55 +2243,7 @@ void TFatura::actCariKodu_MukellefmiExecute() {
         BelgeBaslikVerileri::CariEFaturaTabiYaz(*Kitaplik::Oturum().FirmaVeritabani, CariKaydi.Kodu, kayitli);
         CariKaydi.eFaturaTabi = kayitli ? QStringLiteral("T") : QStringLiteral("F");
     }
-    MukellefUyarisiGoster(kayitli);
-}
-
-// The account's e-invoice registration is told on the invoices only: a dispatch note, an order, an
-// offer or a stock slip is no e-invoice.
-void TFatura::MukellefUyarisiGoster(bool Mukellef) {
-    LMUKELLEFUYARISI->SetVisible(Mukellef && FaturaMi());
-}
-
-void TFatura::aEFaturaTipiPropertiesChange() {
-    const QString t =
-        aEFaturaTipi->EditValue().isNullOrEmpty() ? QString() : aEFaturaTipi->EditValue().toString();
-    aKDVIstisnaSebebi->setVisible(t == u"ISTISNA");
-    aOTVIstisnaSebebi->setVisible(t == u"ISTISNA");
-    if (t == u"ISTISNA") KDVIstisnaListesiDoldur();
-    aIhracKayitliSebebi->setVisible(t == u"IHRACKAYITLI");
-    if (t == u"IHRACKAYITLI") IhracKayitliSebepListesiDoldur();
-}
-
-void TFatura::aEArsivOdemeSekliPropertiesEditValueChanged() {
-    const QString s = aEArsivOdemeSekli->EditValue().isNullOrEmpty()
-                          ? QString()
-                          : aEArsivOdemeSekli->EditValue().toString();
-    if (s != u"97") aEArsivOdemeSekliDigerAciklamasi->SetEditValue(Variant::null());
-    if (s != u"1") aEArsivOdemeAracisiKodu->SetEditValue(Variant::null());
-    aEArsivOdemeSekliDigerAciklamasi->setVisible(s == u"97");
-    aEArsivOdemeAracisiKodu->setVisible(s == u"1");
-}
-
-void TFatura::aOncekiKayitClick() {
-    const int id =
-        IslemBaslik::OncekiBelgeBul
-            ? IslemBaslik::OncekiBelgeBul(BelgeTuru().IslemTurKodu, FrameKontrol1->IslemID, BelgeTarihi())
-            : 0;
-    if (id > 0) {
-        Ac(id, true, QString());
-        aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
-    }
-}
-
-void TFatura::aSonrakiKayitClick() {
-    const int id =
-        IslemBaslik::SonrakiBelgeBul
-            ? IslemBaslik::SonrakiBelgeBul(BelgeTuru().IslemTurKodu, FrameKontrol1->IslemID, BelgeTarihi())
-            : 0;
-    if (id > 0) {
-        Ac(id, true, QString());
-        aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
-    }
+    BaslikParcasi.MukellefUyarisiGoster(kayitli);
 }
 
 // ---- opening ---------------------------------------------------------------------------------------------
@@ -2724,7 +2261,7 @@ void TFatura::BelgeyiGoster(const FaturaEkrani::TFaturaEkrani& Belge) {
     BelgeModeli.IslemID = Belge.IslemID;
     BelgeModeli.OkunanSonKayit = Belge.OkunanSonKayit;
     MetinYaz(aCariKodu_BH, Belge.aCariKodu);
-    KayitliAdresKodu = Belge.aCariAdresKodu;
+    BaslikParcasi.KayitliAdresKodu = Belge.aCariAdresKodu;
     OncekiCariHesap.clear();
     aCariKodu_BHExit();
     BaslikOku(Belge, false, true);
@@ -2774,7 +2311,7 @@ void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
             FaturaEkrani::BaslikKaydiOku(bos, belge);
         }
         BelgeyiGoster(belge);
-        if (LDEPO->Visible()) aDepoExit();
+        if (LDEPO->Visible()) BaslikParcasi.aDepoExit();
         OncekiCariHesap = aCariKodu_BH->EditText();
     }
     grFatura->setUpdatesEnabled(true);
@@ -2828,21 +2365,21 @@ int TFatura::DonusturAc(int DonusenIslemTurKodu, int TabloKoduAcilan) {
         kaynak.Tip = fFrameTipi;
         FaturaEkrani::BaslikKaydiOku(k, kaynak);
         MetinYaz(aCariKodu_BH, kaynak.aCariKodu);
-        KayitliAdresKodu = kaynak.aCariAdresKodu;
+        BaslikParcasi.KayitliAdresKodu = kaynak.aCariAdresKodu;
         aCariKodu_BHExit();
         BaslikOku(kaynak, true, i == 0);
         // A sale abroad stays one; the sales kind's handler then sets the payment form.
         aSatisTuru->LockChangeEvents(true);
         aSatisTuru->SetItemIndex(kaynak.aSatisTuru == FaturaEkrani::stYurtdisi ? 2 : 0);
         aSatisTuru->LockChangeEvents(false, false);
-        aSatisTuruPropertiesEditValueChanged();
+        BaslikParcasi.aSatisTuruPropertiesEditValueChanged();
         SatirlariYukle(kaynaklar[size_t(i)]);
         OncekiCariHesap = aCariKodu_BH->EditText();
     }
     grFatura->setUpdatesEnabled(true);
     if (!(EBelgeProfiliMi() && Entegrator()) && Kitaplik::Oturum().FirmaVeritabani)
-        BelgeNoOner(OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(),
-                                               BelgeTuru().IslemTurKodu, 1));
+        BaslikParcasi.BelgeNoOner(OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(),
+                                                             BelgeTuru().IslemTurKodu, 1));
     DonusumdenAcildi = Hesap.DonusumdenAcildi = false;
     FrameKontrol1->IslemID = -1;
     SutunBasliklariniAyarla();
@@ -2878,35 +2415,8 @@ int TFatura::SatirEkle() {
     Hesap.Satirlar.emplace_back();
     grFaturaSatirID.push_back(0);
     grFaturaModel->EklemeBitti();
-    VarsayilanIskontolariYaz(i, false);
+    SatirParcasi.VarsayilanIskontolariYaz(i, false);
     return i;
-}
-
-void TFatura::grFaturaCellDblClick() {
-    FrameKontrol1->Duzenle();
-}
-
-void TFatura::VarsayilanIskontolariYaz(int Satir, bool BossaSifir) {
-    if (Satir < 0 || Satir >= SatirSayisi()) return;
-    TSatirHucreleri& s = Hesap.Satirlar[size_t(Satir)];
-    if (DipIskontoGirildi) {
-        for (size_t n = 0; n < 8; ++n) {
-            const Variant v = aIskOran[n]->EditValue();
-            const Currency c = v.isNullOrEmpty() ? Currency() : v.toCurrency();
-            if (c.raw() != 0)
-                s.grIskOran[n] = c;
-            else if (BossaSifir)
-                s.grIskOran[n] = Currency();
-        }
-    } else {
-        const std::array<Currency, 8> r = {CariKaydi.Iskonto_Orani1, CariKaydi.Iskonto_Orani2,
-                                           CariKaydi.Iskonto_Orani3, CariKaydi.Iskonto_Orani4,
-                                           CariKaydi.Iskonto_Orani5, CariKaydi.Iskonto_Orani6,
-                                           CariKaydi.Iskonto_Orani7, CariKaydi.Iskonto_Orani8};
-        for (size_t n = 0; n < 8; ++n)
-            if (r[n].raw() != 0) s.grIskOran[n] = r[n];
-    }
-    grFaturaModel->SatirYenile(Satir);
 }
 
 bool TFatura::HucreYaz(int Satir, int Sutun, const QVariant& Deger) {
@@ -2923,13 +2433,13 @@ bool TFatura::HucreYaz(int Satir, int Sutun, const QVariant& Deger) {
     }
     if (ad == u"grStokKodu") {
         QString giris = metin.trimmed();
-        if (!StokKoduDogrula(Satir, giris)) return false;
+        if (!SatirParcasi.StokKoduDogrula(Satir, giris)) return false;
         FrameKontrol1->SetModified(true);
         return true;
     }
     if (ad == u"grBirim") return BirimDegistir(Satir, metin);
     if (ad == u"grDepo" || ad == u"grKDVTevOran" || ad.startsWith(u"grOzelKod")) {
-        if (!fHesaplaniyor && !KodHucresiDogrula(Satir, ad, metin)) return false;
+        if (!fHesaplaniyor && !SatirParcasi.KodHucresiDogrula(Satir, ad, metin)) return false;
         if (fHesaplaniyor) {
             if (QString* m = MetinHucresi(s, ad)) *m = metin.trimmed();
             if (ad == u"grDepo") s.grDepo = metin.trimmed();
@@ -2998,7 +2508,7 @@ bool TFatura::HucreYaz(int Satir, int Sutun, const QVariant& Deger) {
             for (int n = 0; n < 8; ++n)
                 if (ad == (n == 0 ? QStringLiteral("grIskOran") : QStringLiteral("grIskOran%1").arg(n + 1))) {
                     s.grIskOran[size_t(n)] = c;
-                    grIskOranPropertiesEditValueChanged(n);
+                    BaslikParcasi.grIskOranPropertiesEditValueChanged(n);
                 }
     }
     if (!fHesaplaniyor && t.Sutun != FS::grDiger) {
@@ -3023,86 +2533,6 @@ bool TFatura::TevkifatKoduAta(int Satir, const QString& Kod) {
     return true;
 }
 
-bool TFatura::KodHucresiDogrula(int Satir, const QString& Sutun, const QString& Giris) {
-    TSatirHucreleri& s = Hesap.Satirlar[size_t(Satir)];
-    const QString g = Sutun == u"grKDVTevOran" ? Donusumler::BuyukHarfTR(Giris.trimmed()) : Giris.trimmed();
-    QString secilen;
-    if (Sutun == u"grDepo") {
-        // A warehouse that reads is taken; otherwise the list, its choice written in.
-        if (g.isEmpty()) {
-            s.grDepo.clear();
-            return true;
-        }
-        if (Kitaplik::DepoKaydiOku(Variant(g), 0, Depo)) {
-            s.grDepo = Depo.DepoKodu;
-            return true;
-        }
-        if (!ListedenSec(KodGirisi::slDepo, 0, g, secilen) ||
-            !Kitaplik::DepoKaydiOku(Variant(secilen), 0, Depo))
-            return false;
-        s.grDepo = Depo.DepoKodu;
-        return true;
-    }
-    if (Sutun == u"grKDVTevOran") {
-        if (g.isEmpty()) {
-            s.grKDVTevOran.clear();
-            BelgeDovizleriniAl();
-            Hesap.SatirHesapla(Satir, FS::grKDVTevOran);
-            s.grKDVTevTutar = Currency();
-            return true;
-        }
-        if (TevkifatKoduAta(Satir, g)) return true;
-        return ListedenSec(KodGirisi::slGrup, gtKdvTevkifat, QString(), secilen) &&
-               TevkifatKoduAta(Satir, secilen);
-    }
-    // A special code: a code of its group, any text where the code is kept as free text.
-    QString* hucre = MetinHucresi(s, Sutun);
-    if (!hucre) return false;
-    const TGrupTuru tur = OzelKodGrubu(Sutun);
-    Kitaplik::TGrupKaydi k;
-    if (g.isEmpty() || Kitaplik::GrupKaydiOku(Variant(g), 1, tur, k)) {
-        *hucre = g;
-        return true;
-    }
-    if (!ListedenSec(KodGirisi::slGrup, tur, g, secilen) ||
-        !Kitaplik::GrupKaydiOku(Variant(secilen), 1, tur, k))
-        return false;
-    *hucre = k.GrupKodu;
-    return true;
-}
-
-bool TFatura::BarkodDogrula(int Satir, const QString& Giris) {
-    if (fHesaplaniyor) return true;
-    const QString g = Donusumler::BuyukHarfTR(Giris.trimmed());
-    BarkodGirildi = false;
-    if (g.isEmpty()) return true;
-    if (g.size() <= 7) {
-        // A short entry is a quantity, not a barcode.
-        QString rakam;
-        for (QChar c : g)
-            if (c.isDigit()) rakam += c;
-        if (!rakam.isEmpty()) HucreYaz(Satir, SutunIndeksi(QStringLiteral("grMiktar")), rakam);
-        return false;
-    }
-    Kitaplik::TStokKaydi k;
-    QString barkod = g;
-    if (!Kitaplik::StokKaydiOku(g, 1, k)) {
-        QString kod;
-        if (!OrtakIslemler::EkranGecisleri().StokListesindenSec(g, kod) || !Kitaplik::StokKaydiOku(kod, 0, k))
-            return false;
-        barkod = Donusumler::BuyukHarfTR(k.Barkod);
-    }
-    if (!Kitaplik::Oturum().FirmaVeritabani) return false;
-    BarkodGirildi = true;
-    // A picked stock without a barcode fills by its code.
-    const bool r = Doldurucu().StokSatiriDoldur(barkod.isEmpty() ? k.Stok_Kodu : barkod, !barkod.isEmpty(),
-                                                false, Satir);
-    grFaturaModel->SatirYenile(Satir);
-    AltToplamlariGoster();
-    FrameKontrol1->SetModified(true);
-    return r;
-}
-
 void TFatura::StokSatiriDoldur(int Satir, const Kitaplik::TStokKaydi& Stok) {
     if (Satir < 0 || Satir >= SatirSayisi() || !Kitaplik::Oturum().FirmaVeritabani) return;
     Doldurucu().StokSatiriDoldur(Stok.Stok_Kodu, false, false, Satir);
@@ -3119,66 +2549,12 @@ bool TFatura::BirimDegistir(int Satir, const QString& Ad) {
     return r;
 }
 
-void TFatura::FiyatKdvCevir(int Satir, int Sutun, double Deger, bool KdvDahildenHaric) {
-    const double oran = Hesap.Satirlar[size_t(Satir)].grKdvOran.toDouble();
-    const double x = oran == 0          ? Deger
-                     : KdvDahildenHaric ? Deger / (1 + oran / 100)
-                                        : Deger * (1 + oran / 100);
-    HucreYaz(Satir, Sutun, Currency::fromDouble(x).toDouble());
-}
-
 void TFatura::TevkifatGrupla(std::vector<UBLFaturaOlustur::TKDVTevkifatBilgisi>& Gruplar) const {
     Gruplar = FaturaEkrani::TevkifatGruplari(Hesap);
 }
 
 UBLFaturaOlustur::TFaturaBilgisi TFatura::EFaturaBilgisi() {
     return FaturaEkrani::EFaturaBilgisi(EkranBelgesi());
-}
-
-void TFatura::OI_eFaturaOlusturGerceklestir() {
-    const QString no = aFaturaNo->EditText();
-    const UBLFaturaOlustur::TFaturaBilgisi belge = EFaturaBilgisi();
-    const auto mesaj = [](const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim,
-                          const QStringList* Ayrinti = nullptr) {
-        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {Kitaplik::dgTamam},
-                                                Kitaplik::dgTamam, Ayrinti);
-    };
-    if (UBLFaturaOlustur::UBLXMLMetni(belge, no).isEmpty()) {
-        mesaj(QStringLiteral("XML Oluşturulamadı"), QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1);
-        return;
-    }
-    const QString onerilen = EFaturaDosyasi::OnerilenDosyaAdi(belge.Tarih, no);
-    const QString dosya =
-        EFaturaDosyasiSor ? EFaturaDosyasiSor(onerilen)
-                          : QFileDialog::getSaveFileName(this, QStringLiteral("E-Fatura Kaydet"), onerilen,
-                                                         QStringLiteral("E-Fatura XML Dosyası (*.xml)"));
-    if (dosya.isEmpty()) return;
-    // The firm's signing certificate, when one is set up.
-    const EFaturaDosyasi::TImzalayici imzala = [](QStringList& Metin, const QString& BelgeNo) {
-        const auto sertifika = DijitalImza::AktifSertifika();
-        return sertifika && DijitalImza::XMLImzala(Metin, BelgeNo, sertifika) == DijitalImza::ImzaTamam;
-    };
-    const EFaturaDosyasi::TSonuc sonuc =
-        EFaturaDosyasi::EFaturaDosyasiOlustur(belge, no, dosya, imzala, XMLSemaKontrol::FaturaSemaDosyasi());
-    for (const EFaturaDosyasi::TMesaj& m : sonuc.Mesajlar) {
-        const Kitaplik::TMesajResmi resim =
-            m.Metin.contains(QStringLiteral("imzalanamadı")) ? Kitaplik::mrHata : Kitaplik::mrDikkat1;
-        mesaj(m.Metin, m.Baslik, resim, m.Ayrintilar.isEmpty() ? nullptr : &m.Ayrintilar);
-    }
-}
-
-void TFatura::OI_EtiketBasimiGerceklestir() {
-    if (FrameKontrol1->IslemID < 1) {
-        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(QStringLiteral("Önce kayıt işlemi yapınız.")),
-                                                QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1,
-                                                {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
-        return;
-    }
-    OrtakIslemler::EkranGecisleri().EtiketBasimiAc(FrameKontrol1->IslemID);
-}
-
-void TFatura::SatirIDleriniSifirla() {
-    std::fill(grFaturaSatirID.begin(), grFaturaSatirID.end(), 0);
 }
 
 void TFatura::AltToplamlariGoster() {
@@ -3214,98 +2590,6 @@ SatirDoldurma::TSatirDoldurucu& TFatura::Doldurucu() {
                                          tarih(aIrsaliyeTarihi));
     BelgeDovizleriniAl();
     return d;
-}
-
-void TFatura::SatirlarDegisti(int OncekiSayi, int SilinenSatir) {
-    // Lines added from a multiple choice are new (row id 0); the line they replaced goes.
-    if (int(grFaturaSatirID.size()) != SatirSayisi()) {
-        const int eklenen = SatirSayisi() - OncekiSayi + (SilinenSatir >= 0 ? 1 : 0);
-        grFaturaSatirID.insert(grFaturaSatirID.end(), size_t(std::max(0, eklenen)), 0);
-        if (SilinenSatir >= 0 && SilinenSatir < int(grFaturaSatirID.size()))
-            grFaturaSatirID.erase(grFaturaSatirID.begin() + SilinenSatir);
-        grFaturaSatirID.resize(size_t(SatirSayisi()), 0);
-    }
-    grFaturaModel->Yenile();
-    AltToplamlariGoster();
-}
-
-bool TFatura::StokKoduDogrula(int Satir, QString& Giris) {
-    if (Satir < 0 || Satir >= SatirSayisi()) return false;
-    if (!Kitaplik::Oturum().FirmaVeritabani) {
-        Hesap.Satirlar[size_t(Satir)].grStokKodu = Giris;
-        return true;
-    }
-    const int once = SatirSayisi();
-    const QString yazilan = Giris;
-    const bool r = SatirDoldurma::StokKoduDogrula(Doldurucu(), Satir, Giris,
-                                                  [this](int i) { VarsayilanIskontolariYaz(i, false); });
-    SatirlarDegisti(once, SatirSayisi() != once ? Satir : -1);
-    if (!r && !yazilan.isEmpty()) {
-        // A code that matched nothing is told, and stays in its cell's editor to be mended.
-        Kitaplik::Bildir(SatirDoldurma::BulunamayanKodMetni(Doldurucu(), yazilan),
-                         QStringLiteral("DİKKAT !"));
-        QTimer::singleShot(0, grFatura, [this, Satir, yazilan] {
-            if (Satir >= SatirSayisi()) return;
-            const int sutun = SutunIndeksi(QStringLiteral("grStokKodu"));
-            grFatura->setFocus();
-            grFatura->HucreyiAc(Satir, sutun);
-            // The cell's editor takes the focus: its line edit carries the cell.
-            if (auto* le = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-                le && le->property("sutun").toInt() == sutun)
-                le->setText(yazilan);
-        });
-    }
-    return r;
-}
-
-bool TFatura::StokKoduDugmesi(int Satir, const QString& Kod) {
-    if (Satir < 0 || Satir >= SatirSayisi() || !Kitaplik::Oturum().FirmaVeritabani) return false;
-    const int once = SatirSayisi();
-    const bool r = SatirDoldurma::StokKoduDugmesi(Doldurucu(), Satir, Kod,
-                                                  [this](int i) { VarsayilanIskontolariYaz(i, false); });
-    SatirlarDegisti(once, SatirSayisi() != once ? Satir : -1);
-    if (r) FrameKontrol1->SetModified(true);
-    // The list was a window of its own and the cell's editor closed for it: the keyboard goes on to
-    // the line's next cell after a choice, back to the code without one, never to the header.
-    if (Satir < SatirSayisi()) {
-        grFatura->setFocus();
-        const int sutun = SutunIndeksi(QStringLiteral("grStokKodu"));
-        if (r)
-            grFatura->SonrakiHucre(Satir, sutun);
-        else
-            grFatura->setCurrentIndex(grFaturaModel->index(Satir, sutun));
-    }
-    return r;
-}
-
-void TFatura::FiyatMenusunuGoster(QWidget* Editor) {
-    QWidget* e = Editor ? Editor : grFatura->viewport();
-    const QPoint yer =
-        Editor
-            ? e->mapToGlobal(QPoint(0, e->height()))
-            : grFatura->viewport()->mapToGlobal(grFatura->visualRect(grFatura->currentIndex()).bottomLeft());
-    PopFiyatBilgisi->popup(yer);
-}
-
-bool TFatura::FiyatListesiniAc(int Satir, bool CariHesap) {
-    if (Satir < 0 || Satir >= SatirSayisi() || !Kitaplik::Oturum().FirmaVeritabani) return false;
-    const bool r = CariHesap ? SatirDoldurma::CariHesapFiyatlari(Doldurucu(), Satir)
-                             : SatirDoldurma::StokFiyatlarListesi(Doldurucu(), Satir);
-    grFaturaModel->SatirYenile(Satir);
-    AltToplamlariGoster();
-    if (r) FrameKontrol1->SetModified(true);
-    return r;
-}
-
-void TFatura::SonFiyatiYaz(int Satir, int FiyatTuru) {
-    if (Satir < 0 || Satir >= SatirSayisi() || !Kitaplik::Oturum().FirmaVeritabani) return;
-    auto& s = Hesap.Satirlar[size_t(Satir)];
-    if (s.grStokKodu.trimmed().isEmpty()) return;
-    s.grBirimFiyat = FiyatTuruneGoreFiyat(s.grStokKodu, FiyatTuru).toDouble();
-    Hesap.SatirHesapla(Satir, FaturaSatiri::grBirimFiyat);
-    grFaturaModel->SatirYenile(Satir);
-    AltToplamlariGoster();
-    FrameKontrol1->SetModified(true);
 }
 
 // ---- saving --------------------------------------------------------------------------------------------
@@ -3352,9 +2636,6 @@ bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
     if (!Kitaplik::Oturum().FirmaVeritabani) return false;
     fb::Database& db = *Kitaplik::Oturum().FirmaVeritabani;
     grFatura->DuzenlemeyiBitir();
-    // Empty lines (no quantity, no price) leave the grid first, so that what validation points at
-    // is the line on the screen.
-    SatirParcasi.BosSatirlariSil();
     FaturaEkrani::TFaturaEkrani belge = EkranBelgesi();
     // A copy is a new document: nothing stored is written over, so nothing to confirm.
     if (FarkliKaydet) belge.AktifEkranDegisti = false;
@@ -3371,8 +2652,21 @@ bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
     kaydedici.UBLXMLOlustur = FaturaEkrani::EFaturaXml;
     FaturaKaydi::TKaydetSonucu sonuc;
     const QString onerilen = belge.BelgeNoProgramdan ? belge.aFaturaNo : QString();
-    // The result pop-up and a new document after it come once the stored document is on show.
-    if (!kaydedici.Kaydet(belge, FarkliKaydet, false, &sonuc)) {
+    // The save runs with the answers to its checks' questions: while they reach one not answered
+    // yet, nothing is saved and the questions come back here to be asked. The result pop-up and a
+    // new document after it come once the stored document is on show.
+    FaturaKontrolu::TKontrolCevaplari cevaplar;
+    bool kaydedildi = false;
+    for (;;) {
+        kaydedildi = kaydedici.Kaydet(belge, FarkliKaydet, false, cevaplar, sonuc);
+        // The save took the empty lines (no quantity, no price) out: the grid follows, so that
+        // what validation points at is the line on the screen.
+        SatirParcasi.SatirlariAl(belge);
+        if (kaydedildi || sonuc.Kontrol.Sorular.empty()) break;
+        FaturaKontrolu::SorulariSor(sonuc.Kontrol.Sorular, cevaplar, FaturaKontrolu::SoruyuSor);
+    }
+    if (!kaydedildi) {
+        FaturaKontrolu::UyarilariGoster(sonuc.Kontrol);
         // What was typed stays; validation's own completions (a number asked for, the delivery
         // date) are kept with it.
         fHesaplaniyor = true;
@@ -3440,3 +2734,614 @@ TFatura* FaturaCerceveOlustur(QWidget* Host, TFaturaFrameTipi Tip) {
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
     return f;
 }
+
+// ---- the lines part: cells, code and barcode checks, list buttons, the price menu -------------------------
+
+namespace FaturaEkrani {
+
+bool TSatirParcasi::BarkodDogrula(int Satir, const QString& Giris) {
+    if (f.fHesaplaniyor) return true;
+    const QString g = Donusumler::BuyukHarfTR(Giris.trimmed());
+    f.BarkodGirildi = false;
+    if (g.isEmpty()) return true;
+    if (g.size() <= 7) {
+        // A short entry is a quantity, not a barcode.
+        QString rakam;
+        for (QChar c : g)
+            if (c.isDigit()) rakam += c;
+        if (!rakam.isEmpty()) f.HucreYaz(Satir, SutunIndeksi(QStringLiteral("grMiktar")), rakam);
+        return false;
+    }
+    Kitaplik::TStokKaydi k;
+    QString barkod = g;
+    if (!Kitaplik::StokKaydiOku(g, 1, k)) {
+        QString kod;
+        if (!OrtakIslemler::EkranGecisleri().StokListesindenSec(g, kod) || !Kitaplik::StokKaydiOku(kod, 0, k))
+            return false;
+        barkod = Donusumler::BuyukHarfTR(k.Barkod);
+    }
+    if (!Kitaplik::Oturum().FirmaVeritabani) return false;
+    f.BarkodGirildi = true;
+    // A picked stock without a barcode fills by its code.
+    const bool r = f.Doldurucu().StokSatiriDoldur(barkod.isEmpty() ? k.Stok_Kodu : barkod, !barkod.isEmpty(),
+                                                  false, Satir);
+    f.grFaturaModel->SatirYenile(Satir);
+    f.AltToplamlariGoster();
+    f.FrameKontrol1->SetModified(true);
+    return r;
+}
+
+void TSatirParcasi::FiyatKdvCevir(int Satir, int Sutun, double Deger, bool KdvDahildenHaric) {
+    const double oran = f.Hesap.Satirlar[size_t(Satir)].grKdvOran.toDouble();
+    const double x = oran == 0          ? Deger
+                     : KdvDahildenHaric ? Deger / (1 + oran / 100)
+                                        : Deger * (1 + oran / 100);
+    f.HucreYaz(Satir, Sutun, Currency::fromDouble(x).toDouble());
+}
+
+bool TSatirParcasi::FiyatListesiniAc(int Satir, bool CariHesap) {
+    if (Satir < 0 || Satir >= f.SatirSayisi() || !Kitaplik::Oturum().FirmaVeritabani) return false;
+    const bool r = CariHesap ? SatirDoldurma::CariHesapFiyatlari(f.Doldurucu(), Satir)
+                             : SatirDoldurma::StokFiyatlarListesi(f.Doldurucu(), Satir);
+    f.grFaturaModel->SatirYenile(Satir);
+    f.AltToplamlariGoster();
+    if (r) f.FrameKontrol1->SetModified(true);
+    return r;
+}
+
+void TSatirParcasi::FiyatMenusunuGoster(QWidget* Editor) {
+    QWidget* e = Editor ? Editor : f.grFatura->viewport();
+    const QPoint yer = Editor ? e->mapToGlobal(QPoint(0, e->height()))
+                              : f.grFatura->viewport()->mapToGlobal(
+                                    f.grFatura->visualRect(f.grFatura->currentIndex()).bottomLeft());
+    f.PopFiyatBilgisi->popup(yer);
+}
+
+bool TSatirParcasi::KodHucresiDogrula(int Satir, const QString& Sutun, const QString& Giris) {
+    TSatirHucreleri& s = f.Hesap.Satirlar[size_t(Satir)];
+    const QString g = Sutun == u"grKDVTevOran" ? Donusumler::BuyukHarfTR(Giris.trimmed()) : Giris.trimmed();
+    QString secilen;
+    if (Sutun == u"grDepo") {
+        // A warehouse that reads is taken; otherwise the list, its choice written in.
+        if (g.isEmpty()) {
+            s.grDepo.clear();
+            return true;
+        }
+        if (Kitaplik::DepoKaydiOku(Variant(g), 0, f.Depo)) {
+            s.grDepo = f.Depo.DepoKodu;
+            return true;
+        }
+        if (!ListedenSec(KodGirisi::slDepo, 0, g, secilen) ||
+            !Kitaplik::DepoKaydiOku(Variant(secilen), 0, f.Depo))
+            return false;
+        s.grDepo = f.Depo.DepoKodu;
+        return true;
+    }
+    if (Sutun == u"grKDVTevOran") {
+        if (g.isEmpty()) {
+            s.grKDVTevOran.clear();
+            f.BelgeDovizleriniAl();
+            f.Hesap.SatirHesapla(Satir, FS::grKDVTevOran);
+            s.grKDVTevTutar = Currency();
+            return true;
+        }
+        if (f.TevkifatKoduAta(Satir, g)) return true;
+        return ListedenSec(KodGirisi::slGrup, gtKdvTevkifat, QString(), secilen) &&
+               f.TevkifatKoduAta(Satir, secilen);
+    }
+    // A special code: a code of its group, any text where the code is kept as free text.
+    QString* hucre = MetinHucresi(s, Sutun);
+    if (!hucre) return false;
+    const TGrupTuru tur = OzelKodGrubu(Sutun);
+    Kitaplik::TGrupKaydi k;
+    if (g.isEmpty() || Kitaplik::GrupKaydiOku(Variant(g), 1, tur, k)) {
+        *hucre = g;
+        return true;
+    }
+    if (!ListedenSec(KodGirisi::slGrup, tur, g, secilen) ||
+        !Kitaplik::GrupKaydiOku(Variant(secilen), 1, tur, k))
+        return false;
+    *hucre = k.GrupKodu;
+    return true;
+}
+
+void TSatirParcasi::SatirIDleriniSifirla() {
+    std::fill(f.grFaturaSatirID.begin(), f.grFaturaSatirID.end(), 0);
+}
+
+void TSatirParcasi::SatirlarDegisti(int OncekiSayi, int SilinenSatir) {
+    // Lines added from a multiple choice are new (row id 0); the line they replaced goes.
+    if (int(f.grFaturaSatirID.size()) != f.SatirSayisi()) {
+        const int eklenen = f.SatirSayisi() - OncekiSayi + (SilinenSatir >= 0 ? 1 : 0);
+        f.grFaturaSatirID.insert(f.grFaturaSatirID.end(), size_t(std::max(0, eklenen)), 0);
+        if (SilinenSatir >= 0 && SilinenSatir < int(f.grFaturaSatirID.size()))
+            f.grFaturaSatirID.erase(f.grFaturaSatirID.begin() + SilinenSatir);
+        f.grFaturaSatirID.resize(size_t(f.SatirSayisi()), 0);
+    }
+    f.grFaturaModel->Yenile();
+    f.AltToplamlariGoster();
+}
+
+void TSatirParcasi::SonFiyatiYaz(int Satir, int FiyatTuru) {
+    if (Satir < 0 || Satir >= f.SatirSayisi() || !Kitaplik::Oturum().FirmaVeritabani) return;
+    auto& s = f.Hesap.Satirlar[size_t(Satir)];
+    if (s.grStokKodu.trimmed().isEmpty()) return;
+    s.grBirimFiyat = f.FiyatTuruneGoreFiyat(s.grStokKodu, FiyatTuru).toDouble();
+    f.Hesap.SatirHesapla(Satir, FaturaSatiri::grBirimFiyat);
+    f.grFaturaModel->SatirYenile(Satir);
+    f.AltToplamlariGoster();
+    f.FrameKontrol1->SetModified(true);
+}
+
+bool TSatirParcasi::StokKoduDogrula(int Satir, QString& Giris) {
+    if (Satir < 0 || Satir >= f.SatirSayisi()) return false;
+    if (!Kitaplik::Oturum().FirmaVeritabani) {
+        f.Hesap.Satirlar[size_t(Satir)].grStokKodu = Giris;
+        return true;
+    }
+    const int once = f.SatirSayisi();
+    const QString yazilan = Giris;
+    const bool r = SatirDoldurma::StokKoduDogrula(f.Doldurucu(), Satir, Giris,
+                                                  [this](int i) { VarsayilanIskontolariYaz(i, false); });
+    SatirlarDegisti(once, f.SatirSayisi() != once ? Satir : -1);
+    if (!r && !yazilan.isEmpty()) {
+        // A code that matched nothing is told, and stays in its cell's editor to be mended.
+        Kitaplik::Bildir(SatirDoldurma::BulunamayanKodMetni(f.Doldurucu(), yazilan),
+                         QStringLiteral("DİKKAT !"));
+        QTimer::singleShot(0, f.grFatura, [this, Satir, yazilan] {
+            if (Satir >= f.SatirSayisi()) return;
+            const int sutun = SutunIndeksi(QStringLiteral("grStokKodu"));
+            f.grFatura->setFocus();
+            f.grFatura->HucreyiAc(Satir, sutun);
+            // The cell's editor takes the focus: its line edit carries the cell.
+            if (auto* le = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                le && le->property("sutun").toInt() == sutun)
+                le->setText(yazilan);
+        });
+    }
+    return r;
+}
+
+bool TSatirParcasi::StokKoduDugmesi(int Satir, const QString& Kod) {
+    if (Satir < 0 || Satir >= f.SatirSayisi() || !Kitaplik::Oturum().FirmaVeritabani) return false;
+    const int once = f.SatirSayisi();
+    const bool r = SatirDoldurma::StokKoduDugmesi(f.Doldurucu(), Satir, Kod,
+                                                  [this](int i) { VarsayilanIskontolariYaz(i, false); });
+    SatirlarDegisti(once, f.SatirSayisi() != once ? Satir : -1);
+    if (r) f.FrameKontrol1->SetModified(true);
+    // The list was a window of its own and the cell's editor closed for it: the keyboard goes on to
+    // the line's next cell after a choice, back to the code without one, never to the header.
+    if (Satir < f.SatirSayisi()) {
+        f.grFatura->setFocus();
+        const int sutun = SutunIndeksi(QStringLiteral("grStokKodu"));
+        if (r)
+            f.grFatura->SonrakiHucre(Satir, sutun);
+        else
+            f.grFatura->setCurrentIndex(f.grFaturaModel->index(Satir, sutun));
+    }
+    return r;
+}
+
+void TSatirParcasi::VarsayilanIskontolariYaz(int Satir, bool BossaSifir) {
+    if (Satir < 0 || Satir >= f.SatirSayisi()) return;
+    TSatirHucreleri& s = f.Hesap.Satirlar[size_t(Satir)];
+    if (f.DipIskontoGirildi) {
+        for (size_t n = 0; n < 8; ++n) {
+            const Variant v = f.aIskOran[n]->EditValue();
+            const Currency c = v.isNullOrEmpty() ? Currency() : v.toCurrency();
+            if (c.raw() != 0)
+                s.grIskOran[n] = c;
+            else if (BossaSifir)
+                s.grIskOran[n] = Currency();
+        }
+    } else {
+        const std::array<Currency, 8> r = {f.CariKaydi.Iskonto_Orani1, f.CariKaydi.Iskonto_Orani2,
+                                           f.CariKaydi.Iskonto_Orani3, f.CariKaydi.Iskonto_Orani4,
+                                           f.CariKaydi.Iskonto_Orani5, f.CariKaydi.Iskonto_Orani6,
+                                           f.CariKaydi.Iskonto_Orani7, f.CariKaydi.Iskonto_Orani8};
+        for (size_t n = 0; n < 8; ++n)
+            if (r[n].raw() != 0) s.grIskOran[n] = r[n];
+    }
+    f.grFaturaModel->SatirYenile(Satir);
+}
+
+void TSatirParcasi::grFaturaCellDblClick() {
+    f.FrameKontrol1->Duzenle();
+}
+
+} // namespace FaturaEkrani
+
+// ---- the header part's handlers ---------------------------------------------------------------------------
+
+namespace FaturaEkrani {
+
+void TBaslikParcasi::AdresKodlariniDoldur() {
+    QStringList kodlar;
+    if (Kitaplik::Oturum().FirmaVeritabani)
+        kodlar = BelgeBaslikVerileri::CariAdresKodlari(*Kitaplik::Oturum().FirmaVeritabani, f.CariKaydi.Kodu,
+                                                       false);
+    f.aAdresKodu->setVisible(!kodlar.isEmpty());
+    if (kodlar.isEmpty()) return;
+    f.aAdresKodu->Properties()->Items = QStringList{QStringLiteral("Merkez")} + kodlar;
+    f.aAdresKodu->SetEditValue(KayitliAdresKodu.isEmpty() ? QStringLiteral("Merkez") : KayitliAdresKodu);
+}
+
+void TBaslikParcasi::aCariKodu_BHPropertiesButtonClick() {
+    KodGirisi::CariKoduListedenSec(f.aCariKodu_BH, f.aCariUnvani, f.CariKaydi, f.aAdresi);
+}
+
+void TBaslikParcasi::aCariKodu_BHPropertiesEditValueChanged() {
+    if (f.aCariKodu_BH->EditText().trimmed().isEmpty()) f.actCariKodu_Mukellefmi->setEnabled(false);
+}
+
+void TBaslikParcasi::aDepoCikisExit() {
+    DepoOku(f.aDepoCikis, f.aDepoCikisAdi, f.DepoCikis);
+    if (f.aDepoCikis->EditText() != OncekiCikisDepo) f.FrameKontrol1AciklamaDegisti();
+    OncekiCikisDepo = f.aDepoCikis->EditText();
+}
+
+void TBaslikParcasi::aDepoCikisPropertiesButtonClick() {
+    DepoListedenSec(f.aDepoCikis, f.aDepoCikisAdi, f.DepoCikis);
+}
+
+void TBaslikParcasi::aDepoExit() {
+    DepoOku(f.aDepo, nullptr, f.Depo);
+}
+
+void TBaslikParcasi::aDepoGirisExit() {
+    DepoOku(f.aDepoGiris, f.aDepoGirisAdi, f.DepoGiris);
+    if (f.aDepoGiris->EditText() != OncekiGirisDepo) f.FrameKontrol1AciklamaDegisti();
+    OncekiGirisDepo = f.aDepoGiris->EditText();
+}
+
+void TBaslikParcasi::aDepoGirisPropertiesButtonClick() {
+    DepoListedenSec(f.aDepoGiris, f.aDepoGirisAdi, f.DepoGiris);
+}
+
+void TBaslikParcasi::aDepoPropertiesButtonClick() {
+    DepoListedenSec(f.aDepo, nullptr, f.Depo);
+}
+
+void TBaslikParcasi::KurlariGuncelle(bool DokumanKuru, bool RaporKuru) {
+    if (f.EskiKayitAciliyor || !IslemBaslik::DovizKuruBul || !AyarlarAcik()) return;
+    const TDateTime tarih = f.BelgeTarihi();
+    if (tarih.isEmpty()) return;
+    f.fHesaplaniyor = true;
+    // The rate lookup gives the rate itself; it is not scaled again.
+    if (DokumanKuru)
+        f.aDovizKuru->SetEditValue(
+            IslemBaslik::DovizKuruBul(KavData::DovizKodu(Donusumler::VarTamsayi(f.aDovizCinsi->EditValue())),
+                                      f.CariKaydi, tarih)
+                .toDouble());
+    if (RaporKuru)
+        f.aDovizKuruRapor->SetEditValue(IslemBaslik::DovizKuruBul(KavData::DovizKodu(Donusumler::VarTamsayi(
+                                                                      f.aDovizCinsiRapor->EditValue())),
+                                                                  f.CariKaydi, tarih)
+                                            .toDouble());
+    f.fHesaplaniyor = false;
+}
+
+void TBaslikParcasi::aDovizCinsiPropertiesEditValueChanged() {
+    if (f.fHesaplaniyor) return;
+    KurlariGuncelle(true, false);
+    if (f.DXGRAPORDOVIZ->Visible() && f.aDovizKuruRapor->EditValue().isNullOrEmpty())
+        KurlariGuncelle(false, true);
+    f.SutunBasliklariniAyarla();
+}
+
+void TBaslikParcasi::aDovizCinsiRaporPropertiesEditValueChanged() {
+    if (f.fHesaplaniyor) return;
+    KurlariGuncelle(false, true);
+    f.SutunBasliklariniAyarla();
+}
+
+// The rate buttons: the account's rate of the currency on the document date (the program's rate
+// kind without an account), with the lines re-priced or the totals recomputed after it.
+void TBaslikParcasi::aDovizKuruPropertiesButtonClick() {
+    if (f.EskiKayitAciliyor) return;
+    KurlariGuncelle(true, false);
+    f.KurDegisinceFiyatlariGuncelle();
+}
+
+void TBaslikParcasi::aDovizKuruPropertiesEditValueChanged() {
+    if (f.EskiKayitAciliyor || f.fHesaplaniyor) return;
+    f.KurDegisinceFiyatlariGuncelle();
+}
+
+void TBaslikParcasi::aDovizKuruRaporPropertiesButtonClick() {
+    if (f.EskiKayitAciliyor) return;
+    KurlariGuncelle(false, true);
+    f.BelgeDovizleriniAl();
+    f.Hesap.AltToplamlariHesapla();
+    f.AltToplamlariGoster();
+}
+
+void TBaslikParcasi::aOrjinalDovizPropertiesEditValueChanged() {
+    if (f.fHesaplaniyor) return;
+    f.SutunBasliklariniAyarla();
+}
+
+void TBaslikParcasi::VadeHesapla() {
+    if (f.aVadeGunSayisi->Value().raw() <= 0)
+        f.aVadeGunSayisi->SetEditValue(Currency(f.CariKaydi.KacGunVadeliCalisiliyor));
+    const int gun = int(f.aVadeGunSayisi->Value().toDouble());
+    const bool eski = f.fHesaplaniyor;
+    f.fHesaplaniyor = true;
+    f.aVadesi->SetDate(gun <= 0 ? f.BelgeTarihi() : TDateTime(double(f.BelgeTarihi()) + gun));
+    f.fHesaplaniyor = eski;
+}
+
+void TBaslikParcasi::aTarihPropertiesEditValueChanged() {
+    if (f.fHesaplaniyor || f.EskiKayitAciliyor) return;
+    VadeHesapla();
+    KurlariGuncelle(true, true);
+    f.KurDegisinceFiyatlariGuncelle();
+}
+
+void TBaslikParcasi::aVadesiPropertiesEditValueChanged() {
+    if (f.fHesaplaniyor || f.EskiKayitAciliyor) return;
+    const bool eski = f.fHesaplaniyor;
+    f.fHesaplaniyor = true;
+    if (f.aVadesi->EditValue().isNullOrEmpty())
+        f.aVadeGunSayisi->SetEditValue(Currency());
+    else
+        f.aVadeGunSayisi->SetEditValue(
+            Currency(int(std::lround(double(f.aVadesi->Date()) - double(f.BelgeTarihi())))));
+    f.fHesaplaniyor = eski;
+}
+
+void TBaslikParcasi::aIrsaliyeTarihiPropertiesEditValueChanged() {
+    if (f.fHesaplaniyor || f.EskiKayitAciliyor || !f.IrsaliyeMi()) return;
+    f.fHesaplaniyor = true;
+    f.aTarih->SetDate(f.aIrsaliyeTarihi->Date());
+    f.fHesaplaniyor = false;
+    VadeHesapla();
+    KurlariGuncelle(true, true);
+    f.KurDegisinceFiyatlariGuncelle();
+}
+
+void TBaslikParcasi::aFaturaNoPropertiesEditValueChanged() {
+    if (f.fHesaplaniyor || f.EskiKayitAciliyor || !Kitaplik::Oturum().FirmaVeritabani) return;
+    const QString seri = f.aFaturaNo->EditText().trimmed();
+    if (!SeriOnEkiMi(seri, 3)) return;
+    if (f.fFrameTipi == ftAlis || f.fFrameTipi == ftSatistanIade || f.fFrameTipi == ftAlisIrsaliyesi ||
+        f.fFrameTipi == ftSatisIadeIrsaliyesi || (f.EBelgeProfiliMi() && Entegrator()))
+        return;
+    f.fHesaplaniyor = true;
+    // An e-document is numbered in its own scheme, whatever series was typed.
+    if (EBelgeTuruMu(f.fFrameTipi) && f.EBelgeProfiliMi())
+        MetinYaz(f.aFaturaNo, EBelgeNoOner());
+    else
+        BelgeNoOner(OrtakIslemler::OnEkliBelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, seri,
+                                                     f.BelgeTuru().IslemTurKodu));
+    f.fHesaplaniyor = false;
+}
+
+QString TBaslikParcasi::EBelgeNoOner() {
+    // Series of the profile, the document's year and the sequence that runs on over every e-document.
+    return EBelgeNumarasi::EBelgeNoUret(
+        ProfilDegeri(&f), TarihDegeri(f.aTarih).toQDate(),
+        OrtakIslemler::EFaturaSiraNoUret(*Kitaplik::Oturum().FirmaVeritabani));
+}
+
+void TBaslikParcasi::aIrsaliyeNoPropertiesButtonClick() {
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
+    // A sales invoice numbers its dispatch note in the sales dispatch notes' series.
+    const int kod = f.BelgeTuru().IslemTurKodu;
+    const int seri = kod == ikAlimIadeIrsaliyesi || kod == ikSatisIrsaliyesi ? kod
+                     : kod == ikSatisFaturasi                                ? int(ikSatisIrsaliyesi)
+                                                                             : 0;
+    if (seri == 0) return;
+    f.fHesaplaniyor = true;
+    MetinYaz(f.aIrsaliyeNo,
+             OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(), seri, 1));
+    f.fHesaplaniyor = false;
+}
+
+void TBaslikParcasi::aIrsaliyeNoPropertiesEditValueChanged() {
+    if (f.fHesaplaniyor || f.EskiKayitAciliyor || !Kitaplik::Oturum().FirmaVeritabani) return;
+    if (!SeriOnEkiMi(f.aIrsaliyeNo->EditText().trimmed(), 2)) return;
+    f.fHesaplaniyor = true;
+    MetinYaz(f.aIrsaliyeNo, OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(),
+                                                       f.BelgeTuru().IslemTurKodu, 1));
+    f.fHesaplaniyor = false;
+}
+
+void TBaslikParcasi::aVadeGunSayisiExit() {
+    if (f.fHesaplaniyor || f.EskiKayitAciliyor || f.DonusumdenAcildi) return;
+    f.fHesaplaniyor = true;
+    VadeHesapla();
+    f.fHesaplaniyor = false;
+}
+
+void TBaslikParcasi::aSatisTuruPropertiesEditValueChanged() {
+    if (f.EskiKayitAciliyor || f.fHesaplaniyor) return;
+    if (f.fFrameTipi != ftSatis && f.fFrameTipi != ftAlis && f.fFrameTipi != ftGelir) return;
+    if (f.aSatisTuru->ItemIndex() == 1) {
+        f.aOdemeSekli->SetItemIndex(2);
+        MetinYaz(f.aCariKodu_BH, QString());
+        f.aCariKodu_BHExit();
+        f.dsCariHesap->SetVisible(false);
+    } else {
+        f.aOdemeSekli->SetItemIndex(0);
+        f.dsCariHesap->SetVisible(true);
+    }
+}
+
+void TBaslikParcasi::aKurumIciNotExit() {
+    KodGirisi::GrupKoduKontrolEt(f.aKurumIciNot, f.aKurumIciNotAdi, gtKurumIciNot, f.KurumIciNot);
+    f.KurumIciNot = {};
+    Kitaplik::GrupKaydiOku(Variant(f.aKurumIciNot->EditText().trimmed()), 1, gtKurumIciNot, f.KurumIciNot);
+}
+
+void TBaslikParcasi::aSevkiyatSekliExit() {
+    KodGirisi::GrupKoduKontrolEt(f.aSevkiyatSekli, f.aSevkiyatSekliAdi, gtSevkiyatSekli, f.SevkiyatSekli);
+    f.SevkiyatSekli = {};
+    Kitaplik::GrupKaydiOku(Variant(f.aSevkiyatSekli->EditText().trimmed()), 1, gtSevkiyatSekli,
+                           f.SevkiyatSekli);
+}
+
+void TBaslikParcasi::aStokKodExit() {
+    const QString kod = f.aStokKod->EditText().trimmed();
+    if (kod.isEmpty()) {
+        f.StokKaydi = {};
+        f.aStokAdi->SetCaption(QString());
+        return;
+    }
+    if (!Kitaplik::StokKaydiOku(kod, 0, f.StokKaydi)) {
+        aStokKodPropertiesButtonClick();
+        return;
+    }
+    MetinYaz(f.aStokKod, f.StokKaydi.Stok_Kodu);
+    f.aStokAdi->SetCaption(f.StokKaydi.Stok_Adi);
+    if (f.aAciklama->EditText().trimmed().isEmpty()) f.FrameKontrol1AciklamaDegisti();
+}
+
+void TBaslikParcasi::aStokKodPropertiesButtonClick() {
+    QString kod;
+    if (!OrtakIslemler::EkranGecisleri().StokListesindenSec(f.aStokKod->EditText().trimmed(), kod) ||
+        !Kitaplik::StokKaydiOku(kod, 0, f.StokKaydi)) {
+        FrameKontrolunuOdakla(f.aStokKod);
+        return;
+    }
+    MetinYaz(f.aStokKod, f.StokKaydi.Stok_Kodu);
+    f.aStokAdi->SetCaption(f.StokKaydi.Stok_Adi);
+    if (f.aAciklama->EditText().trimmed().isEmpty()) f.FrameKontrol1AciklamaDegisti();
+}
+
+void TBaslikParcasi::dxAnaItem26CaptionClick() {
+    KodGirisi::CariKoduIpucu(f.aCariKodu_BH);
+}
+
+void TBaslikParcasi::dxAnaItem2CaptionClick() {
+    KodGirisi::IpucuBalonuGoster(
+        f.aStokKod,
+        QStringLiteral(
+            "Üretimi yapılacak stok hesabını bu kutucuğa yazarak arayabilirsiniz. Stok hesabının adı "
+            "içinde geçen bir kaç kelime yazmanız seçim yapmanızı kolaylaştıracaktır. Seçilecek stok "
+            "hesabında giriş yapılırken Tablo içine yazılacak olan hesaplardan çıkış yapılacaktır. "),
+        QStringLiteral("STOK KODU"), 250);
+}
+
+void TBaslikParcasi::aPlasiyerKoduPropertiesButtonClick() {
+    QString kod;
+    if (ListedenSec(KodGirisi::slPlasiyer, 0, f.aPlasiyerKodu->EditText().trimmed(), kod))
+        MetinYaz(f.aPlasiyerKodu, kod);
+    FrameKontrolunuOdakla(f.aPlasiyerKodu);
+}
+
+// The account's e-invoice registration is told on the invoices only: a dispatch note, an order, an
+// offer or a stock slip is no e-invoice.
+void TBaslikParcasi::MukellefUyarisiGoster(bool Mukellef) {
+    f.LMUKELLEFUYARISI->SetVisible(Mukellef && f.FaturaMi());
+}
+
+void TBaslikParcasi::aOncekiKayitClick() {
+    const int id = IslemBaslik::OncekiBelgeBul
+                       ? IslemBaslik::OncekiBelgeBul(f.BelgeTuru().IslemTurKodu, f.FrameKontrol1->IslemID,
+                                                     f.BelgeTarihi())
+                       : 0;
+    if (id > 0) {
+        f.Ac(id, true, QString());
+        f.aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
+    }
+}
+
+void TBaslikParcasi::aSonrakiKayitClick() {
+    const int id = IslemBaslik::SonrakiBelgeBul
+                       ? IslemBaslik::SonrakiBelgeBul(f.BelgeTuru().IslemTurKodu, f.FrameKontrol1->IslemID,
+                                                      f.BelgeTarihi())
+                       : 0;
+    if (id > 0) {
+        f.Ac(id, true, QString());
+        f.aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
+    }
+}
+
+void TBaslikParcasi::aKayitGecmisiGosterClick() {
+    if (Kitaplik::Oturum().FirmaVeritabani)
+        OrtakIslemler::LogBilgisiGoster_SanalOrnegi()->Execute(*Kitaplik::Oturum().FirmaVeritabani,
+                                                               f.FrameKontrol1->IslemID);
+}
+
+void TBaslikParcasi::aYevmiyeKaydiClick() {
+    OrtakIslemler::YevmiyeGosterimi().YevmiyeKaydiGoster(f.FrameKontrol1->IslemID);
+}
+
+void TBaslikParcasi::aDosyalarClick() {
+    if (f.FrameKontrol1->IslemID < 0) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral("Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin "
+                                   "kayıtlı olması gerekmektedir. Kayıt işleminden sonra dosya yönetimini "
+                                   "açınız")),
+            QStringLiteral("BELGE KAYITLI DEĞİL"), Kitaplik::mrTamam1, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
+            nullptr);
+        return;
+    }
+    OrtakIslemler::DosyaErisimi().DosyalariAc(f.FrameKontrol1->IslemID, f.BelgeTuru().IslemTurKodu,
+                                              f.aFaturaNo->EditText(), TarihDegeri(f.aTarih));
+}
+
+void TBaslikParcasi::BelgeNoOner(const QString& No) {
+    MetinYaz(f.aFaturaNo, No);
+    f.OnerilenBelgeNo = f.aFaturaNo->EditText().trimmed();
+}
+
+} // namespace FaturaEkrani
+
+// ---- the commands part ------------------------------------------------------------------------------------
+
+namespace FaturaEkrani {
+
+void TKomutParcasi::OI_EtiketBasimiGerceklestir() {
+    if (f.FrameKontrol1->IslemID < 1) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(QStringLiteral("Önce kayıt işlemi yapınız.")),
+                                                QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1,
+                                                {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+        return;
+    }
+    OrtakIslemler::EkranGecisleri().EtiketBasimiAc(f.FrameKontrol1->IslemID);
+}
+
+void TKomutParcasi::OI_eFaturaOlusturGerceklestir() {
+    const QString no = f.aFaturaNo->EditText();
+    const UBLFaturaOlustur::TFaturaBilgisi belge = f.EFaturaBilgisi();
+    const auto mesaj = [](const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim,
+                          const QStringList* Ayrinti = nullptr) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {Kitaplik::dgTamam},
+                                                Kitaplik::dgTamam, Ayrinti);
+    };
+    if (UBLFaturaOlustur::UBLXMLMetni(belge, no).isEmpty()) {
+        mesaj(QStringLiteral("XML Oluşturulamadı"), QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1);
+        return;
+    }
+    const QString onerilen = EFaturaDosyasi::OnerilenDosyaAdi(belge.Tarih, no);
+    const QString dosya = f.EFaturaDosyasiSor
+                              ? f.EFaturaDosyasiSor(onerilen)
+                              : QFileDialog::getSaveFileName(&f, QStringLiteral("E-Fatura Kaydet"), onerilen,
+                                                             QStringLiteral("E-Fatura XML Dosyası (*.xml)"));
+    if (dosya.isEmpty()) return;
+    // The firm's signing certificate, when one is set up.
+    const EFaturaDosyasi::TImzalayici imzala = [](QStringList& Metin, const QString& BelgeNo) {
+        const auto sertifika = DijitalImza::AktifSertifika();
+        return sertifika && DijitalImza::XMLImzala(Metin, BelgeNo, sertifika) == DijitalImza::ImzaTamam;
+    };
+    const EFaturaDosyasi::TSonuc sonuc =
+        EFaturaDosyasi::EFaturaDosyasiOlustur(belge, no, dosya, imzala, XMLSemaKontrol::FaturaSemaDosyasi());
+    for (const EFaturaDosyasi::TMesaj& m : sonuc.Mesajlar) {
+        const Kitaplik::TMesajResmi resim =
+            m.Metin.contains(QStringLiteral("imzalanamadı")) ? Kitaplik::mrHata : Kitaplik::mrDikkat1;
+        mesaj(m.Metin, m.Baslik, resim, m.Ayrintilar.isEmpty() ? nullptr : &m.Ayrintilar);
+    }
+}
+
+void TKomutParcasi::BuBelgeyiarEkrandakifaturakapatllr1Click() {
+    const TcxCustomEdit* alan = f.fBelgeCagiranAlan ? f.fBelgeCagiranAlan : f.aFaturaNo;
+    const int id = Kitaplik::BelgeIslemIDBul(alan->EditText().trimmed(), f.BelgeTuru().IslemTurKodu);
+    if (id <= 0) return;
+    f.Ac(id, true, QString());
+    f.FrameKontrol1->IslemID = id;
+    f.aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
+}
+
+} // namespace FaturaEkrani

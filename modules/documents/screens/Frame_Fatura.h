@@ -143,6 +143,13 @@ private:
 
 class TFatura : public TOlcekliFrame {
     Q_OBJECT
+    // The parts bind the frame's editors and state to the model.
+    friend class FaturaEkrani::TBaslikParcasi;
+    friend class FaturaEkrani::TSatirParcasi;
+    friend class FaturaEkrani::TOdemeParcasi;
+    friend class FaturaEkrani::TEBelgeParcasi;
+    friend class FaturaEkrani::TKomutParcasi;
+
 public:
     explicit TFatura(QWidget* parent = nullptr);
     ~TFatura() override;
@@ -183,89 +190,22 @@ public:
 
     // ---- header handlers
     void aCariKodu_BHExit();
-    void aCariKodu_BHPropertiesButtonClick();
-    void aCariKodu_BHPropertiesEditValueChanged();
     void aTeslimCariKoduExit();
     void aTeslimCariKoduPropertiesButtonClick();
-    void AdresKodlariniDoldur();
-    void aDepoExit();
-    // The product of a production recipe: a stock card by its code, else the stock list.
-    void aStokKodExit();
-    void aStokKodPropertiesButtonClick();
-    // Caption clicks: the help balloons of the account code and of the recipe's product.
-    void dxAnaItem26CaptionClick();
-    void dxAnaItem2CaptionClick();
-    void aDepoCikisExit();
-    void aDepoGirisExit();
-    // The warehouse list: a chosen warehouse is read and shown, a cancel returns to the field.
-    void aDepoPropertiesButtonClick();
-    void aDepoCikisPropertiesButtonClick();
-    void aDepoGirisPropertiesButtonClick();
-    void KurlariGuncelle(bool DokumanKuru, bool RaporKuru);
-    void aDovizCinsiPropertiesEditValueChanged();
-    void aDovizCinsiRaporPropertiesEditValueChanged();
-    void aOrjinalDovizPropertiesEditValueChanged();
-    void aDovizKuruPropertiesEditValueChanged();
-    void aDovizKuruPropertiesButtonClick();
-    void aDovizKuruRaporPropertiesButtonClick();
     void KurDegisinceFiyatlariGuncelle();
-    void VadeHesapla();
-    void aTarihPropertiesEditValueChanged();
-    void aVadesiPropertiesEditValueChanged();
-    void aIrsaliyeTarihiPropertiesEditValueChanged();
     void aFaturaNoPropertiesButtonClick();
-    // The next e-document number of the profile and date (series, year, running sequence).
-    QString EBelgeNoOner();
-    // A short series typed into the number (up to three letters) becomes that series' next number.
-    void aFaturaNoPropertiesEditValueChanged();
-    // The dispatch-note number: its series' next number from the button, or for up to two letters.
-    void aIrsaliyeNoPropertiesButtonClick();
-    void aIrsaliyeNoPropertiesEditValueChanged();
-    void aVadeGunSayisiExit();
-    void aSatisTuruPropertiesEditValueChanged();
-    void aFaturaProfiliPropertiesEditValueChanged();
-    void aEFaturaTipiPropertiesChange();
-    void aEArsivOdemeSekliPropertiesEditValueChanged();
-    void aOncekiKayitClick();
-    void aSonrakiKayitClick();
-    // The bottom bar: the document's record history, its journal voucher, its stored files.
-    void aKayitGecmisiGosterClick();
-    void aYevmiyeKaydiClick();
-    void aDosyalarClick();
 
     // ---- header side (Frame_FaturaUstBilgi.cpp)
-    // The account's eight discount rates into the header's discount editors, without spreading
-    // them (an empty value for 0).
-    void IskontoAlaniYaz();
-    // Whether the lines hold nothing but their currency prices and discount rates.
-    bool SatirlarBos() const;
-    // Document discount: header rate editor n (0..7) or the amount editor changed; a line's
-    // discount column n changed.
-    void aIskOranPropertiesEditValueChanged(int n);
-    void aISKtutarPropertiesEditValueChanged();
-    void grIskOranPropertiesEditValueChanged(int n);
     // Header rate editor n (or all eight) shows the average of the lines' non-zero rates n.
     void GenelIndirimOraniGuncelle(int n);
     void GenelIndirimOranlariniGuncelle();
-    void aHatirlatPropertiesEditValueChanged();
-    void aKurumIciNotPropertiesButtonClick();
-    void aSevkiyatSekliPropertiesButtonClick();
-    // The exemption reason lists of the e-document tab, each rebuilt from nothing.
-    void OTVIstisnaListesiDoldur();
-    void IhracKayitliSebepListesiDoldur();
-    // What a stored header carries beyond the document data: the reminder, the delivery account,
-    // the offer's internal note and shipment kind, and the e-document fields.
-    void EkBaslikAlanlariniOku(const FaturaEkrani::TFaturaEkrani& Belge, bool Donusum);
 
     // ---- lines
     int SatirSayisi() const { return int(Hesap.Satirlar.size()); }
     int SatirEkle(); // an empty line at the end (its default discounts written); its index
     void SatirlariTemizle();
-    void VarsayilanIskontolariYaz(int Satir, bool BossaSifir);
     // A cell's typed value reached line Satir: stored, then the line and the totals follow.
     bool HucreYaz(int Satir, int Sutun, const QVariant& Deger);
-    // Barcode cell: true when the entry was accepted (a barcode that filled the line).
-    bool BarkodDogrula(int Satir, const QString& Giris);
     bool BirimDegistir(int Satir, const QString& Ad);
     // The unit cell's editor (Frame_FaturaSatirlari.cpp): the combo BirimCombosu with the non-empty
     // unit names of line Satir, 1 to 5 in that order; a choice posts at once.
@@ -276,18 +216,8 @@ public:
     // list, the warehouse list, the withholding groups and the special codes' groups; a choice
     // goes into the line.
     static bool DugmeliSutun(const QString& Sutun);
-    void HucreDugmesi(int Satir, int Sutun, const QString& Metin);
-    void grBarkodPropertiesButtonClick(int Satir, const QString& Metin);
-    void grDepoPropertiesButtonClick(int Satir);
-    void grKDVTevOranPropertiesButtonClick(int Satir, const QString& Metin);
-    void OzelKodSec(TGrupTuru Tur, const QString& Sutun, int Satir, const QString& Metin);
-    // "N"/"B" in a price cell: the price without or with the line's VAT.
-    void FiyatKdvCevir(int Satir, int Sutun, double Deger, bool KdvDahildenHaric);
     void StokSatiriDoldur(int Satir, const Kitaplik::TStokKaydi& Stok);
     void AltToplamlariGoster();
-    void SatirIDleriniSifirla();
-    // A double click on a cell: the screen's edit command.
-    void grFaturaCellDblClick();
 
     // ---- state (names as the program keeps them)
     // The document the screen edits: its lines with their calculation and totals, the lines' row
@@ -301,6 +231,7 @@ public:
     FaturaEkrani::TToplamParcasi ToplamParcasi{*this};
     FaturaEkrani::TOdemeParcasi OdemeParcasi{*this};
     FaturaEkrani::TEBelgeParcasi EBelgeParcasi{*this};
+    FaturaEkrani::TKomutParcasi KomutParcasi{*this};
     YetkiKontrol::TYetkiTurleri Yetkiler;
     bool DipIskontoGirildi = false;
     Kitaplik::TDepoKaydi DepoCikis, DepoGiris, Depo;
@@ -308,14 +239,12 @@ public:
     Kitaplik::TCariKaydi CariKaydi, TeslimCariKaydi;
     bool OdemeSekliniKontrolEt = true;
     bool CariHesapGirisiKontrolEt = true;
-    QString OncekiGirisDepo, OncekiCikisDepo;
     bool BarkodGirildi = false;
     bool fHesaplaniyor = false;
     bool EskiKayitAciliyor = false;
     bool DonusumdenAcildi = false;
     bool IptalEdilmis = false;
     QString OncekiCariHesap;
-    QString KayitliAdresKodu;
     std::vector<int>& DonusturulecekIslemIDler = BelgeModeli.DonusturulecekIslemIDler;
     int32_t DonusumIslemTurKodu = 0;
     int32_t DonusumTabloKodu = 0;
@@ -332,7 +261,6 @@ public:
     KodGirisi::TvxKodEdit* aCariKodu_BH;
     MurvaExpress::TvxLabel *aCariUnvani, *aAdresi, *aCariOzelKodlar, *CerceveBaslik1;
     TdxLayoutItem* LMUKELLEFUYARISI = nullptr; // "E-FATURA MÜKELLEFİ" under the account
-    void MukellefUyarisiGoster(bool Mukellef);
     MurvaExpress::TvxComboBox* aAdresKodu;
     KodGirisi::TvxKodEdit* aTeslimCariKodu;
     MurvaExpress::TvxLabel* aTeslimCariAdi;
@@ -369,15 +297,13 @@ public:
         *tabeFatura;
     MurvaExpress::TvxMemo *aNotlar1_GY, *aNotlar2_GY, *aNotlar3_GY;
     MurvaExpress::TvxMemo *aGenelSartlar, *aOdemeSartlari, *aOzelAciklamalar;
-    // The offer tabs' templates: a code of its group kind, its name, and its text put into the tab.
-    KodGirisi::TvxKodEdit *aGenelSartlarSablonu, *aOdemeSartlariSablonu, *aOzelAciklamaSablon;
-    MurvaExpress::TvxLabel *aGenelSartlarSablonuAdi, *aOdemeSartlariSablonuAdi, *aOzelAciklamaSablonAdi;
-    void aGenelSartlarSablonuExit();
-    void aOdemeSartlariSablonuExit();
-    void aOzelAciklamaSablonExit();
-    void aGenelSartlarSablonuPropertiesButtonClick();
-    void aOdemeSartlariSablonuPropertiesButtonClick();
-    void aOzelAciklamaSablonPropertiesButtonClick();
+    // The offer tabs' templates: the header part's editors.
+    KodGirisi::TvxKodEdit *&aGenelSartlarSablonu = BaslikParcasi.aGenelSartlarSablonu,
+                          *&aOdemeSartlariSablonu = BaslikParcasi.aOdemeSartlariSablonu,
+                          *&aOzelAciklamaSablon = BaslikParcasi.aOzelAciklamaSablon;
+    MurvaExpress::TvxLabel *&aGenelSartlarSablonuAdi = BaslikParcasi.aGenelSartlarSablonuAdi,
+                           *&aOdemeSartlariSablonuAdi = BaslikParcasi.aOdemeSartlariSablonuAdi,
+                           *&aOzelAciklamaSablonAdi = BaslikParcasi.aOzelAciklamaSablonAdi;
 
     // ---- e-document fields
     MurvaExpress::TvxImageComboBox *aFaturaTuru, *aEFaturaTipi, *aKDVIstisnaSebebi, *aOTVIstisnaSebebi,
@@ -398,14 +324,12 @@ public:
     MurvaExpress::TvxImageComboBox* aOdemeSekli;
     std::array<MurvaExpress::TvxCurrencyEdit*, 8> aIskOran; // aIskOran, aIskOran2 .. aIskOran8
     MurvaExpress::TvxCurrencyEdit* aISKtutar;
-    // A document carries an import file or an export file (by its number), not both.
-    KodGirisi::TvxKodEdit *aIthalatDosya, *aIhracatDosya;
+    // The import and export files: the header part's editors and records.
+    KodGirisi::TvxKodEdit *&aIthalatDosya = BaslikParcasi.aIthalatDosya,
+                          *&aIhracatDosya = BaslikParcasi.aIhracatDosya;
     MurvaExpress::TvxTextEdit* aGumrukBeyanNo;
-    Kitaplik::TIthalatIhracatKaydi IthalatKaydi, IhracatKaydi;
-    void aIthalatDosyaExit();
-    void aIhracatDosyaExit();
-    void aIthalatDosyaPropertiesButtonClick();
-    void aIhracatDosyaPropertiesButtonClick();
+    Kitaplik::TIthalatIhracatKaydi &IthalatKaydi = BaslikParcasi.IthalatKaydi,
+                                   &IhracatKaydi = BaslikParcasi.IhracatKaydi;
     KodGirisi::TvxKodEdit *aKurumIciNot, *aSevkiyatSekli;
     MurvaExpress::TvxLabel *aKurumIciNotAdi = nullptr, *aSevkiyatSekliAdi = nullptr;
     // The special fields: ten special codes, three dates, three amounts (tab "Özel Alanlar").
@@ -416,7 +340,7 @@ public:
     // Each special-code row from the settings: its caption, shown only when it has one, a free
     // text or a code of its group; the dates and amounts likewise. True when any row shows.
     bool OzelKodSatiriAyarla();
-    Kitaplik::TGrupKaydi GrupKaydi, SevkiyatSekli, KurumIciNot, GrupKDVTevOrani;
+    Kitaplik::TGrupKaydi SevkiyatSekli, KurumIciNot;
     MurvaExpress::TvxTextEdit* aTeslimYeri;
 
     // ---- bottom bar
@@ -432,7 +356,6 @@ public:
     QMenu* PopFiyatBilgisi;
     // The number fields' menu: "Bu Belgeyi Çağır", the document of the typed number of this kind.
     QMenu* popBelgeCagir = nullptr;
-    void BuBelgeyiarEkrandakifaturakapatllr1Click();
 
     // Layout items the per-kind layout shows and hides.
     TdxLayoutControl* Yerlesim;
@@ -443,29 +366,19 @@ public:
     TdxLayoutItem *LDEPO, *LTESLIMTARIHI, *LSATISTURU, *LPROFIL, *LTARIH, *LFATURANO, *LSTOKGIRIS,
         *LSTOKCIKIS, *LURETIMMIKTARI;
 
-    // ---- payment tab (Frame_FaturaOdeme.cpp)
-    KodGirisi::TvxKodEdit *aBankaKodu = nullptr, *aKasaKodu = nullptr;
-    MurvaExpress::TvxLabel *aBankaAdi = nullptr, *aKasaAdi = nullptr;
-    MurvaExpress::TvxCurrencyEdit *aBankaTutar = nullptr, *aKasaTutar = nullptr;
-    TdxLayoutGroup *lyBankaGrup = nullptr, *lyKasaGrup = nullptr, *LYCOKLUODEME = nullptr;
-    TdxLayoutItem *LBANKATUTAR = nullptr, *LKASATUTAR = nullptr;
-    Kitaplik::TBankaKaydi BankaKaydi;
-    Kitaplik::TKasaKaydi KasaKaydi;
-    void OdemeSekmesiniKur(TdxLayoutControl* Sekme);
-    void aOdemeSekliPropertiesChange();
-    void aKasaKoduExit();
-    void aKasaKoduPropertiesButtonClick();
-    void aBankaKoduExit();
-    void aBankaKoduPropertiesButtonClick();
-    void aKasaTutarPropertiesChange();
-    void aBankaTutarPropertiesChange();
+    // ---- payment tab: the part's editors (FaturaEkrani::TOdemeParcasi)
+    KodGirisi::TvxKodEdit *&aBankaKodu = OdemeParcasi.aBankaKodu, *&aKasaKodu = OdemeParcasi.aKasaKodu;
+    MurvaExpress::TvxLabel *&aBankaAdi = OdemeParcasi.aBankaAdi, *&aKasaAdi = OdemeParcasi.aKasaAdi;
+    MurvaExpress::TvxCurrencyEdit *&aBankaTutar = OdemeParcasi.aBankaTutar,
+                                  *&aKasaTutar = OdemeParcasi.aKasaTutar;
+    TdxLayoutGroup *&lyBankaGrup = OdemeParcasi.lyBankaGrup, *&lyKasaGrup = OdemeParcasi.lyKasaGrup,
+                   *&LYCOKLUODEME = OdemeParcasi.LYCOKLUODEME;
+    TdxLayoutItem *&LBANKATUTAR = OdemeParcasi.LBANKATUTAR, *&LKASATUTAR = OdemeParcasi.LKASATUTAR;
     // The header's currencies and rates into the calculation.
     void BelgeDovizleriniAl();
     // The payment part of the save's input: the form, the codes, the amounts with the totals they
     // make, and whether validation asks for them.
-    void OdemeBilgileriniDoldur(FaturaEkrani::TFaturaEkrani& Belge) const;
-    // The stored document's payment into the tab (after the payment form is set).
-    void OdemeBilgileriniOku(const FaturaEkrani::TFaturaEkrani& Belge);
+    void OdemeBilgileriniDoldur(FaturaEkrani::TFaturaEkrani& Belge) const { OdemeParcasi.Doldur(Belge); }
 
     // ---- commands (Frame_FaturaKomutlari.cpp)
     void KomutlariKur(); // the command component's handlers and the actions' handlers
@@ -474,12 +387,6 @@ public:
     void FrameKontrol1KomutFarkliKayit();
     void FrameKontrol1KomutTaksit();
     void FrameKontrol1KomutSil();
-    void Islem_BagliBelgeleriGosterGerceklestir();
-    void Islem_CariHareketlerGerceklestir();
-    void Islem_CariDetayliHareketlerGerceklestir();
-    void Islem_Stok_Hareketleri_CariGerceklestir();
-    void Islem_Stok_Hareketleri_StokGerceklestir();
-    void Islem_ExcelAktarGerceklestir();
     void islem_Fiyatlari_GuncelleGerceklestir();
     void Islem_SiparisSatirAktarGerceklestir();
     void SecilenSiparisSatirlariniEkle(const std::vector<FaturaEkrani::TSiparisKaydi>& Secilenler);
@@ -489,59 +396,29 @@ public:
     // The stock's price of the price kind (0 to 19) in local money, in the document's currency
     // when the document is kept in a foreign one.
     Currency FiyatTuruneGoreFiyat(const QString& StokKodu, int FiyatTuru);
-    void KayitAlanlariniTemizle();
-    // The user's right of the kind's screen, asked at run time; false with the notice when missing.
-    bool BelgeYetkisiVar(YetkiKontrol::TYetkiTuru Tur) const;
 
     // ---- printing (Frame_FaturaYazdir.cpp)
     void FrameKontrol1KomutYazdirBasladi(bool& IslemeDevamEtme);
-    void FrameKontrol1RaporYazdir();
     void FrameKontrol1RaporDegiskenleriniDoldur();
-    void FrameKontrol1KomutYazdirBitti();
 
     // ---- saving and filling lines
     bool Kaydet(bool FarkliKaydet, bool KayitMesaji);
     // The document on the screen as validation and the save read it.
     FaturaEkrani::TFaturaEkrani EkranBelgesi();
-    // The next number of the kind proposed in the number field; the save moves it on when another
-    // workstation stores it first (a number the user typed is refused instead).
-    void BelgeNoOner(const QString& No);
     QString OnerilenBelgeNo;
     // A refused validation: its tab to the front, its field or cell focused.
     void KontrolOdagi(const FaturaKontrolu::TKontrolSonucu& Sonuc);
     // The line fills, told the header values they read.
     SatirDoldurma::TSatirDoldurucu& Doldurucu();
-    // Line Satir's code cell: its validation (Giris comes back as the cell's value) and its list.
-    bool StokKoduDogrula(int Satir, QString& Giris);
-    bool StokKoduDugmesi(int Satir, const QString& Kod);
-    // The price menu at the cell editor's lower left corner, and its entries.
-    void FiyatMenusunuGoster(QWidget* Editor = nullptr);
-    bool FiyatListesiniAc(int Satir, bool CariHesap);
-    // "TL/Döviz - Son Alış/Satış Fiyatı": line Satir's unit price by price kind 2 to 5, recalculated.
-    void SonFiyatiYaz(int Satir, int FiyatTuru);
-    // The warehouse, withholding-code and special-code cells: true when the entry stands (or the
-    // list's choice replaced it); false refuses it, without a message.
-    bool KodHucresiDogrula(int Satir, const QString& Sutun, const QString& Giris);
     // The withholding group of the code on line Satir, the line recalculated; false: no such group.
     bool TevkifatKoduAta(int Satir, const QString& Kod);
-    // Header look-ups: the internal note and the shipment kind (group codes with their names),
-    // the sales representative (a code of the representatives, else the list).
-    void aKurumIciNotExit();
-    void aSevkiyatSekliExit();
-    void aPlasiyerKoduPropertiesButtonClick();
     bool aPlasiyerKoduPropertiesValidate(Variant& Deger);
-    // The VAT exemption reasons of an exemption invoice.
-    void KDVIstisnaListesiDoldur();
     // The VAT-withholding groups of the lines (one per withholding code and rate text, in the order
     // of their first line) with their base, VAT, withheld VAT and the rate's share.
     void TevkifatGrupla(std::vector<UBLFaturaOlustur::TKDVTevkifatBilgisi>& Gruplar) const;
     // What the UBL-TR invoice of the document on the screen is built from: the engine's invoice of
     // EkranBelgesi(), the same the save's draft carries.
     UBLFaturaOlustur::TFaturaBilgisi EFaturaBilgisi();
-    // "e-Fatura Oluştur": the signed invoice file, its viewing copy and its zip where the user
-    // chooses; "Etiket Bastır": the label form of the saved document's stock lines.
-    void OI_eFaturaOlusturGerceklestir();
-    void OI_EtiketBasimiGerceklestir();
     // The file the e-invoice goes to, asked with the proposed name (empty: cancelled); unset, the
     // save dialog "E-Fatura Kaydet" asks.
     std::function<QString(const QString& OnerilenAd)> EFaturaDosyasiSor;
@@ -554,16 +431,6 @@ protected:
 
 private:
     void BaslikKur();
-    // The three template fields alike: leaving the code, its list button, the group put in.
-    void SablonKoduCikis(KodGirisi::TvxKodEdit* Kod, MurvaExpress::TvxLabel* Ad, MurvaExpress::TvxMemo* Metin,
-                         TGrupTuru Tur);
-    void SablonListedenSec(KodGirisi::TvxKodEdit* Kod, MurvaExpress::TvxLabel* Ad,
-                           MurvaExpress::TvxMemo* Metin, TGrupTuru Tur);
-    // The two file fields alike, by kind: 0 import, 1 export.
-    void DosyaAlaniCikis(int Tip);
-    void DosyaListedenSec(int Tip);
-    void SablonUygula(KodGirisi::TvxKodEdit* Kod, MurvaExpress::TvxLabel* Ad, MurvaExpress::TvxMemo* Metin,
-                      TGrupTuru Tur);
     void SekmeleriKur();
     void AltBolumuKur();
     void AltCubuguKur();
@@ -578,13 +445,11 @@ private:
     void SekmeGoster(QTabWidget* Sekmeler, QWidget* Sayfa, bool Gorunur);
 
     FaturaTurleri::TFaturaFrameTipi fFrameTipi = FaturaTurleri::ftSatis;
-    void OdemeTutarlariniAl(); // the amount editors into the calculation, the totals after
-    bool fYazdirildi = false;  // the print command reached the report (or the e-archive PDF)
+    bool fYazdirildi = false; // the print command reached the report (or the e-archive PDF)
     std::unique_ptr<FaturaSatiri::TVeritabaniSatirOkuyucu> fOkuyucu;
     std::unique_ptr<SatirDoldurma::TSatirDoldurucu> fDoldurucu;
     QToolButton* fMukellefDugmesi = nullptr;
-    TcxCustomEdit* fBelgeCagiranAlan = nullptr;             // the number field that opened popBelgeCagir
-    void SatirlarDegisti(int OncekiSayi, int SilinenSatir); // row ids follow lines added or removed
+    TcxCustomEdit* fBelgeCagiranAlan = nullptr; // the number field that opened popBelgeCagir
     std::vector<std::pair<QTabWidget*, std::pair<QWidget*, QString>>> fSekmeler; // every page, its caption
 };
 

@@ -83,16 +83,6 @@ using ProgramAyarlari::AyarEvet;
 
 } // namespace
 
-bool TFatura::BelgeYetkisiVar(YetkiKontrol::TYetkiTuru Tur) const {
-    if (!YetkiKontrol::YetkilerYuklendi()) return true;
-    const QString ekran = HakEkranAdi(fFrameTipi);
-    // Changing the document is allowed by the right to save as well as by the right to edit.
-    if (Tur == YetkiKontrol::ytDuzelt &&
-        YetkiKontrol::EkranKomutYetkileri(ekran).contains(YetkiKontrol::ytKayit))
-        return true;
-    return !YetkiKontrol::KomutYetkisiKontrolEt(Tur, ekran, true);
-}
-
 void TFatura::KomutlariKur() {
     FrameKontrol1->OnKomutCikar = [this](QObject*) { FrameKontrol1KomutCikar(); };
     FrameKontrol1->OnKomutKayit = [this](QObject*) { FrameKontrol1KomutKayit(); };
@@ -102,16 +92,18 @@ void TFatura::KomutlariKur() {
     FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool& Dur) {
         FrameKontrol1KomutYazdirBasladi(Dur);
     };
-    FrameKontrol1->OnRaporYazdir = [this](QObject*, TFrameRaporYazdirmaTuru) { FrameKontrol1RaporYazdir(); };
+    FrameKontrol1->OnRaporYazdir = [this](QObject*, TFrameRaporYazdirmaTuru) {
+        KomutParcasi.FrameKontrol1RaporYazdir();
+    };
     FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
         FrameKontrol1RaporDegiskenleriniDoldur();
     };
-    FrameKontrol1->OnKomutYazdirBitti = [this](QObject*) { FrameKontrol1KomutYazdirBitti(); };
+    FrameKontrol1->OnKomutYazdirBitti = [this](QObject*) { KomutParcasi.FrameKontrol1KomutYazdirBitti(); };
     // An action's failure (the database, a file) is told; it never leaves the event loop.
-    auto bagla = [this](QAction* a, void (TFatura::*Islem)()) {
-        connect(a, &QAction::triggered, this, [this, Islem] {
+    auto bagla = [this](QAction* a, std::function<void()> Islem) {
+        connect(a, &QAction::triggered, this, [Islem] {
             try {
-                (this->*Islem)();
+                Islem();
             } catch (const std::exception& e) {
                 Kitaplik::EkranArayuzu().MesajPenceresi(Variant(QString::fromUtf8(e.what())),
                                                         QStringLiteral("HATA"), Kitaplik::mrHata,
@@ -119,20 +111,20 @@ void TFatura::KomutlariKur() {
             }
         });
     };
-    bagla(actBagliBelgeleriGoster, &TFatura::Islem_BagliBelgeleriGosterGerceklestir);
-    bagla(actCariHareketler, &TFatura::Islem_CariHareketlerGerceklestir);
-    bagla(actCariDetayliHareketler, &TFatura::Islem_CariDetayliHareketlerGerceklestir);
-    bagla(actStok_Hareketleri_Cari, &TFatura::Islem_Stok_Hareketleri_CariGerceklestir);
-    bagla(actStok_Hareketleri_Stok, &TFatura::Islem_Stok_Hareketleri_StokGerceklestir);
-    bagla(actExcelGonder, &TFatura::Islem_ExcelAktarGerceklestir);
-    bagla(actFiyatlariGuncelle, &TFatura::islem_Fiyatlari_GuncelleGerceklestir);
-    bagla(ActSiparistenAktar, &TFatura::Islem_SiparisSatirAktarGerceklestir);
+    bagla(actBagliBelgeleriGoster, [this] { KomutParcasi.Islem_BagliBelgeleriGosterGerceklestir(); });
+    bagla(actCariHareketler, [this] { KomutParcasi.Islem_CariHareketlerGerceklestir(); });
+    bagla(actCariDetayliHareketler, [this] { KomutParcasi.Islem_CariDetayliHareketlerGerceklestir(); });
+    bagla(actStok_Hareketleri_Cari, [this] { KomutParcasi.Islem_Stok_Hareketleri_CariGerceklestir(); });
+    bagla(actStok_Hareketleri_Stok, [this] { KomutParcasi.Islem_Stok_Hareketleri_StokGerceklestir(); });
+    bagla(actExcelGonder, [this] { KomutParcasi.Islem_ExcelAktarGerceklestir(); });
+    bagla(actFiyatlariGuncelle, [this] { islem_Fiyatlari_GuncelleGerceklestir(); });
+    bagla(ActSiparistenAktar, [this] { Islem_SiparisSatirAktarGerceklestir(); });
 }
 
 void TFatura::FrameKontrol1KomutCikar() {
     const QModelIndex odak = grFatura->currentIndex();
     if (!odak.isValid() || odak.row() >= SatirSayisi()) return;
-    if (!BelgeYetkisiVar(YetkiKontrol::ytDuzelt)) return;
+    if (!KomutParcasi.BelgeYetkisiVar(YetkiKontrol::ytDuzelt)) return;
     if (Sor(QStringLiteral("Satır Silinecektir. onaylıyormusunuz"), QStringLiteral("SATIR SİLİNİYOR"),
             Kitaplik::dgEvet) != Kitaplik::dgEvet)
         return;
@@ -155,7 +147,7 @@ void TFatura::FrameKontrol1KomutCikar() {
 }
 
 void TFatura::FrameKontrol1KomutKayit() {
-    if (!BelgeYetkisiVar(YetkiKontrol::ytKayit)) return;
+    if (!KomutParcasi.BelgeYetkisiVar(YetkiKontrol::ytKayit)) return;
     // Setting 44 KAYDET_YAZDIR: the print follows whatever the save did; its start check refuses
     // a document that is not saved or has changes. A new document (KAYDET_YENI) comes after it.
     OrtakIslemler::YeniKaydiBekleterek([this] {
@@ -165,7 +157,7 @@ void TFatura::FrameKontrol1KomutKayit() {
 }
 
 void TFatura::FrameKontrol1KomutFarkliKayit() {
-    if (!BelgeYetkisiVar(YetkiKontrol::ytKayit)) return;
+    if (!KomutParcasi.BelgeYetkisiVar(YetkiKontrol::ytKayit)) return;
     if (Sor(QStringLiteral("Ekrandaki bilgi farklı kaydedilcektir. Onaylıyormusunuz"),
             QStringLiteral("DİKKAT !!"), Kitaplik::dgEvet) != Kitaplik::dgEvet)
         return;
@@ -197,7 +189,7 @@ void TFatura::FrameKontrol1KomutTaksit() {
 
 void TFatura::FrameKontrol1KomutSil() {
     if (!BelgeEkranYardimcilari::SilmeKontrol(FrameKontrol1)) return;
-    if (!BelgeYetkisiVar(YetkiKontrol::ytSil)) return;
+    if (!KomutParcasi.BelgeYetkisiVar(YetkiKontrol::ytSil)) return;
     if (!OrtakIslemler::SilmeOnayi()) return;
     fb::Database& db = Kitaplik::Ic::AnaVeritabaniGerekli();
     OrtakIslemler::SiliniyorGoster();
@@ -220,77 +212,6 @@ void TFatura::FrameKontrol1KomutSil() {
     }
     FrameKontrol1->SetModified(false);
     FrameKontrol1KomutYeni();
-}
-
-void TFatura::Islem_BagliBelgeleriGosterGerceklestir() {
-    if (FrameKontrol1->IslemID < 1) {
-        Bildir(QStringLiteral("Sadece kayıtlı işlemlerde bağlı belgeler görüntülenebilir. Öncelikle kayıt "
-                              "işlemi yapınız."),
-               QStringLiteral("DİKKAT !"));
-        return;
-    }
-    Bagli_Belgeler_ListesiOrnegi()->Ac(FrameKontrol1->IslemID);
-}
-
-// The statements belong to the accounts wing, above this one: the main window opens them.
-void TFatura::Islem_CariHareketlerGerceklestir() {
-    OrtakIslemler::EkranGecisleri().CariHareketleriAc(aCariKodu_BH->EditText().trimmed());
-}
-
-void TFatura::Islem_CariDetayliHareketlerGerceklestir() {
-    OrtakIslemler::EkranGecisleri().CariDetayliHareketleriAc(aCariKodu_BH->EditText().trimmed());
-}
-
-void TFatura::Islem_Stok_Hareketleri_CariGerceklestir() {
-    const int i = grFatura->currentIndex().row();
-    if (i < 0 || i >= SatirSayisi()) return;
-    OrtakIslemler::EkranGecisleri().StokHareketleriAc(Hesap.Satirlar[size_t(i)].grStokKodu,
-                                                      aCariKodu_BH->EditText().trimmed());
-}
-
-void TFatura::Islem_Stok_Hareketleri_StokGerceklestir() {
-    const int i = grFatura->currentIndex().row();
-    if (i < 0 || i >= SatirSayisi()) return;
-    OrtakIslemler::EkranGecisleri().StokHareketleriAc(Hesap.Satirlar[size_t(i)].grStokKodu, QString());
-}
-
-void TFatura::Islem_ExcelAktarGerceklestir() {
-    if (!BelgeYetkisiVar(YetkiKontrol::ytYazdir)) return;
-    // The lines as the grid shows them: its visible columns in their order, amounts as numbers.
-    TcxGridTableView gorunum;
-    QList<int> sutunlar;
-    const QHeaderView* baslik = grFatura->horizontalHeader();
-    for (int v = 0; v < baslik->count(); ++v) {
-        const int c = baslik->logicalIndex(v);
-        if (!grFatura->isColumnHidden(c)) sutunlar << c;
-    }
-    const auto metinMi = [this](int c) {
-        return grFaturaModel->data(grFaturaModel->index(0, c), Qt::TextAlignmentRole).toInt() & Qt::AlignLeft;
-    };
-    for (int c : sutunlar) {
-        TcxGridColumn* s =
-            gorunum.CreateColumn(QString::fromLatin1(FaturaEkrani::SutunTanimlari()[size_t(c)].Ad));
-        s->SetCaption(grFaturaModel->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
-        s->SetValueType(metinMi(c) ? QStringLiteral("String") : QStringLiteral("Float"));
-    }
-    gorunum.BeginUpdate();
-    for (int r = 0; r < SatirSayisi(); ++r) {
-        const int k = gorunum.AppendRecord();
-        for (int i = 0; i < sutunlar.size(); ++i) {
-            const QModelIndex h = grFaturaModel->index(r, sutunlar[i]);
-            const QString metin = grFaturaModel->data(h, Qt::DisplayRole).toString();
-            const QVariant deger = grFaturaModel->data(h, Qt::EditRole);
-            const bool sayi = !metinMi(sutunlar[i]) && deger.canConvert<double>() &&
-                              deger.typeId() != QMetaType::QString &&
-                              std::none_of(metin.begin(), metin.end(), [](QChar c) { return c.isLetter(); });
-            gorunum.SetValue(k, i,
-                             metin.isEmpty() ? Variant::null()
-                             : sayi          ? Variant(deger.toDouble())
-                                             : Variant(metin));
-        }
-    }
-    gorunum.EndUpdate();
-    OrtakIslemler::DisaAktar(&gorunum, this);
 }
 
 Currency TFatura::FiyatTuruneGoreFiyat(const QString& StokKodu, int FiyatTuru) {
@@ -350,7 +271,7 @@ Currency TFatura::FiyatTuruneGoreFiyat(const QString& StokKodu, int FiyatTuru) {
 }
 
 void TFatura::islem_Fiyatlari_GuncelleGerceklestir() {
-    if (!BelgeYetkisiVar(YetkiKontrol::ytDuzelt)) return;
+    if (!KomutParcasi.BelgeYetkisiVar(YetkiKontrol::ytDuzelt)) return;
     fb::Database& db = Kitaplik::Ic::AnaVeritabaniGerekli();
     SatirDoldurma::TSatirDoldurucu doldurucu(db, Hesap);
     doldurucu.fFrameTipi = fFrameTipi;
@@ -385,7 +306,7 @@ void TFatura::Islem_SiparisSatirAktarGerceklestir() {
     const int kod = BelgeTuru().IslemTurKodu;
     const int tur = kod == 11 || kod == 21 || kod == 134 ? 18 : kod == 13 || kod == 22 || kod == 133 ? 17 : 0;
     if (tur == 0) return;
-    if (!BelgeYetkisiVar(YetkiKontrol::ytDuzelt)) return;
+    if (!KomutParcasi.BelgeYetkisiVar(YetkiKontrol::ytDuzelt)) return;
     for (int i = SatirSayisi() - 1; i >= 0; --i) {
         const auto& s = Hesap.Satirlar[size_t(i)];
         if (s.grMiktar != 0 || s.grBirimFiyat != 0) continue;
@@ -483,14 +404,102 @@ void TFatura::SecilenSiparisSatirlariniEkle(const std::vector<FaturaEkrani::TSip
     FrameKontrol1->SetModified(true);
 }
 
-void TFatura::KayitAlanlariniTemizle() {
-    DepoCikis = DepoGiris = Depo = {};
-    StokKaydi = {};
-    IthalatKaydi = IhracatKaydi = {};
-    CariKaydi = {};
-    TeslimCariKaydi = {};
-    BankaKaydi = {};
-    KasaKaydi = {};
-    Hesap.AltToplamlar = {};
-    KayitliBelgeyiUnut();
+// ---- the commands part ------------------------------------------------------------------------------------
+
+namespace FaturaEkrani {
+
+void TKomutParcasi::Islem_BagliBelgeleriGosterGerceklestir() {
+    if (f.FrameKontrol1->IslemID < 1) {
+        Bildir(QStringLiteral("Sadece kayıtlı işlemlerde bağlı belgeler görüntülenebilir. Öncelikle kayıt "
+                              "işlemi yapınız."),
+               QStringLiteral("DİKKAT !"));
+        return;
+    }
+    Bagli_Belgeler_ListesiOrnegi()->Ac(f.FrameKontrol1->IslemID);
 }
+
+void TKomutParcasi::Islem_CariDetayliHareketlerGerceklestir() {
+    OrtakIslemler::EkranGecisleri().CariDetayliHareketleriAc(f.aCariKodu_BH->EditText().trimmed());
+}
+
+// The statements belong to the accounts wing, above this one: the main window opens them.
+void TKomutParcasi::Islem_CariHareketlerGerceklestir() {
+    OrtakIslemler::EkranGecisleri().CariHareketleriAc(f.aCariKodu_BH->EditText().trimmed());
+}
+
+void TKomutParcasi::Islem_ExcelAktarGerceklestir() {
+    if (!BelgeYetkisiVar(YetkiKontrol::ytYazdir)) return;
+    // The lines as the grid shows them: its visible columns in their order, amounts as numbers.
+    TcxGridTableView gorunum;
+    QList<int> sutunlar;
+    const QHeaderView* baslik = f.grFatura->horizontalHeader();
+    for (int v = 0; v < baslik->count(); ++v) {
+        const int c = baslik->logicalIndex(v);
+        if (!f.grFatura->isColumnHidden(c)) sutunlar << c;
+    }
+    const auto metinMi = [this](int c) {
+        return f.grFaturaModel->data(f.grFaturaModel->index(0, c), Qt::TextAlignmentRole).toInt() &
+               Qt::AlignLeft;
+    };
+    for (int c : sutunlar) {
+        TcxGridColumn* s =
+            gorunum.CreateColumn(QString::fromLatin1(FaturaEkrani::SutunTanimlari()[size_t(c)].Ad));
+        s->SetCaption(f.grFaturaModel->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+        s->SetValueType(metinMi(c) ? QStringLiteral("String") : QStringLiteral("Float"));
+    }
+    gorunum.BeginUpdate();
+    for (int r = 0; r < f.SatirSayisi(); ++r) {
+        const int k = gorunum.AppendRecord();
+        for (int i = 0; i < sutunlar.size(); ++i) {
+            const QModelIndex h = f.grFaturaModel->index(r, sutunlar[i]);
+            const QString metin = f.grFaturaModel->data(h, Qt::DisplayRole).toString();
+            const QVariant deger = f.grFaturaModel->data(h, Qt::EditRole);
+            const bool sayi = !metinMi(sutunlar[i]) && deger.canConvert<double>() &&
+                              deger.typeId() != QMetaType::QString &&
+                              std::none_of(metin.begin(), metin.end(), [](QChar c) { return c.isLetter(); });
+            gorunum.SetValue(k, i,
+                             metin.isEmpty() ? Variant::null()
+                             : sayi          ? Variant(deger.toDouble())
+                                             : Variant(metin));
+        }
+    }
+    gorunum.EndUpdate();
+    OrtakIslemler::DisaAktar(&gorunum, &f);
+}
+
+void TKomutParcasi::Islem_Stok_Hareketleri_CariGerceklestir() {
+    const int i = f.grFatura->currentIndex().row();
+    if (i < 0 || i >= f.SatirSayisi()) return;
+    OrtakIslemler::EkranGecisleri().StokHareketleriAc(f.Hesap.Satirlar[size_t(i)].grStokKodu,
+                                                      f.aCariKodu_BH->EditText().trimmed());
+}
+
+void TKomutParcasi::Islem_Stok_Hareketleri_StokGerceklestir() {
+    const int i = f.grFatura->currentIndex().row();
+    if (i < 0 || i >= f.SatirSayisi()) return;
+    OrtakIslemler::EkranGecisleri().StokHareketleriAc(f.Hesap.Satirlar[size_t(i)].grStokKodu, QString());
+}
+
+bool TKomutParcasi::BelgeYetkisiVar(YetkiKontrol::TYetkiTuru Tur) const {
+    if (!YetkiKontrol::YetkilerYuklendi()) return true;
+    const QString ekran = HakEkranAdi(f.fFrameTipi);
+    // Changing the document is allowed by the right to save as well as by the right to edit.
+    if (Tur == YetkiKontrol::ytDuzelt &&
+        YetkiKontrol::EkranKomutYetkileri(ekran).contains(YetkiKontrol::ytKayit))
+        return true;
+    return !YetkiKontrol::KomutYetkisiKontrolEt(Tur, ekran, true);
+}
+
+void TKomutParcasi::KayitAlanlariniTemizle() {
+    f.DepoCikis = f.DepoGiris = f.Depo = {};
+    f.StokKaydi = {};
+    f.IthalatKaydi = f.IhracatKaydi = {};
+    f.CariKaydi = {};
+    f.TeslimCariKaydi = {};
+    f.OdemeParcasi.BankaKaydi = {};
+    f.OdemeParcasi.KasaKaydi = {};
+    f.Hesap.AltToplamlar = {};
+    f.KayitliBelgeyiUnut();
+}
+
+} // namespace FaturaEkrani

@@ -1,5 +1,5 @@
-// The payment tab of the document screen: the payment form, the bank account and the cash box with
-// their amounts, and the payment part of what the save is given.
+// The payment tab of the document screen (FaturaEkrani::TOdemeParcasi): the payment form, the bank
+// account and the cash box with their amounts, and the payment part of what the save is given.
 #include "modules/documents/screens/Frame_Fatura.h"
 
 #include "core/lib/Donusumler.h"
@@ -7,8 +7,11 @@
 #include "modules/documents/FaturaEkrani.h"
 #include "platform/ui/LayoutControl.h"
 
+#include <QTabWidget>
+
 using namespace MurvaExpress;
-using namespace FaturaEkrani;
+
+namespace FaturaEkrani {
 
 namespace {
 
@@ -27,9 +30,9 @@ Currency Tutar(const TvxCurrencyEdit* e) {
 
 } // namespace
 
-void TFatura::OdemeSekmesiniKur(TdxLayoutControl* Sekme) {
+void TOdemeParcasi::Kur(TdxLayoutControl* Sekme) {
     auto* kok = Sekme->Items();
-    aOdemeSekli->setObjectName(QStringLiteral("aOdemeSekli"));
+    f.aOdemeSekli->setObjectName(QStringLiteral("f.aOdemeSekli"));
     LYCOKLUODEME = kok->CreateGroup(QString(), ldHorizontal);
     LYCOKLUODEME->SetName(QStringLiteral("LYCOKLUODEME"));
     LYCOKLUODEME->SetShowBorder(false);
@@ -66,16 +69,19 @@ void TFatura::OdemeSekmesiniKur(TdxLayoutControl* Sekme) {
     aKasaKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
         aKasaKoduPropertiesButtonClick();
     };
-    connect(aOdemeSekli, &TcxCustomEdit::editValueChanged, this, [this] { aOdemeSekliPropertiesChange(); });
-    connect(aKasaTutar, &TcxCustomEdit::editValueChanged, this, [this] { aKasaTutarPropertiesChange(); });
-    connect(aBankaTutar, &TcxCustomEdit::editValueChanged, this, [this] { aBankaTutarPropertiesChange(); });
+    QObject::connect(f.aOdemeSekli, &TcxCustomEdit::editValueChanged, &f,
+                     [this] { aOdemeSekliPropertiesChange(); });
+    QObject::connect(aKasaTutar, &TcxCustomEdit::editValueChanged, &f,
+                     [this] { aKasaTutarPropertiesChange(); });
+    QObject::connect(aBankaTutar, &TcxCustomEdit::editValueChanged, &f,
+                     [this] { aBankaTutarPropertiesChange(); });
     aOdemeSekliPropertiesChange();
 }
 
-void TFatura::aOdemeSekliPropertiesChange() {
-    const int sekil = aOdemeSekli->ItemIndex();
-    const bool eski = fHesaplaniyor;
-    fHesaplaniyor = true; // the amounts below are set as a whole; the totals follow once
+void TOdemeParcasi::aOdemeSekliPropertiesChange() {
+    const int sekil = f.aOdemeSekli->ItemIndex();
+    const bool eski = f.fHesaplaniyor;
+    f.fHesaplaniyor = true; // the amounts below are set as a whole; the totals follow once
     switch (sekil) {
     case osBanka:
         if (aBankaKodu->EditText().trimmed().isEmpty()) aBankaKodu->SetEditText(VarsayilanKod(135));
@@ -103,7 +109,7 @@ void TFatura::aOdemeSekliPropertiesChange() {
         aKasaTutar->SetEditValue(Currency());
         aBankaTutar->SetEditValue(Currency());
     }
-    fHesaplaniyor = eski;
+    f.fHesaplaniyor = eski;
     lyBankaGrup->SetVisible(sekil == osBanka || sekil == osCoklu);
     lyKasaGrup->SetVisible(sekil == osNakit || sekil == osCoklu);
     LBANKATUTAR->SetVisible(sekil == osCoklu);
@@ -111,14 +117,14 @@ void TFatura::aOdemeSekliPropertiesChange() {
     LYCOKLUODEME->SetVisible(sekil >= osBanka && sekil <= osCoklu);
     // The codes just set show their names (only these two: the account field's exit would start
     // over the document's currencies).
-    if (sekil >= osBanka && sekil <= osCoklu && !eski && !EskiKayitAciliyor) {
+    if (sekil >= osBanka && sekil <= osCoklu && !eski && !f.EskiKayitAciliyor) {
         aKasaKoduExit();
         aBankaKoduExit();
     }
     OdemeTutarlariniAl();
 }
 
-void TFatura::aKasaKoduExit() {
+void TOdemeParcasi::aKasaKoduExit() {
     if (aKasaKodu->EditText().trimmed().isEmpty()) {
         aKasaAdi->SetCaption(QString());
         KasaKaydi = {};
@@ -129,13 +135,13 @@ void TFatura::aKasaKoduExit() {
     Kitaplik::KasaKaydiOku(aKasaKodu->EditText().trimmed(), 0, KasaKaydi);
 }
 
-void TFatura::aKasaKoduPropertiesButtonClick() {
+void TOdemeParcasi::aKasaKoduPropertiesButtonClick() {
     KodGirisi::KasaKoduListedenSec(aKasaKodu, aKasaAdi, KasaKaydi);
     KasaKaydi = {};
     Kitaplik::KasaKaydiOku(aKasaKodu->EditText().trimmed(), 0, KasaKaydi);
 }
 
-void TFatura::aBankaKoduExit() {
+void TOdemeParcasi::aBankaKoduExit() {
     if (aBankaKodu->EditText().trimmed().isEmpty()) {
         aBankaAdi->SetCaption(QString());
         BankaKaydi = {};
@@ -146,31 +152,68 @@ void TFatura::aBankaKoduExit() {
     Kitaplik::BankaKaydiOku(aBankaKodu->EditText().trimmed(), 0, BankaKaydi);
 }
 
-void TFatura::aBankaKoduPropertiesButtonClick() {
+void TOdemeParcasi::aBankaKoduPropertiesButtonClick() {
     KodGirisi::BankaKoduListedenSec(aBankaKodu, aBankaAdi, BankaKaydi);
     BankaKaydi = {};
     Kitaplik::BankaKaydiOku(aBankaKodu->EditText().trimmed(), 0, BankaKaydi);
 }
 
-void TFatura::aKasaTutarPropertiesChange() {
-    if (!fHesaplaniyor) OdemeTutarlariniAl();
+void TOdemeParcasi::aKasaTutarPropertiesChange() {
+    if (!f.fHesaplaniyor) OdemeTutarlariniAl();
 }
 
-void TFatura::aBankaTutarPropertiesChange() {
-    if (!fHesaplaniyor) OdemeTutarlariniAl();
+void TOdemeParcasi::aBankaTutarPropertiesChange() {
+    if (!f.fHesaplaniyor) OdemeTutarlariniAl();
 }
 
-void TFatura::OdemeTutarlariniAl() {
-    Hesap.aKasaTutar = Tutar(aKasaTutar);
-    Hesap.aBankaTutar = Tutar(aBankaTutar);
-    Hesap.AltToplamlariHesapla();
-    AltToplamlariGoster();
+void TOdemeParcasi::OdemeTutarlariniAl() {
+    f.Hesap.aKasaTutar = Tutar(aKasaTutar);
+    f.Hesap.aBankaTutar = Tutar(aBankaTutar);
+    f.Hesap.AltToplamlariHesapla();
+    f.AltToplamlariGoster();
 }
 
-void TFatura::OdemeBilgileriniDoldur(TFaturaEkrani& Belge) const {
-    OdemeParcasi.Doldur(Belge);
+void TOdemeParcasi::Yaz(TFaturaEkrani& b) const {
+    const bool sekme =
+        f.TabOdeme && f.AltGirisSekmeleri->isTabVisible(f.AltGirisSekmeleri->indexOf(f.TabOdeme));
+    b.aOdemeSekli = sekme ? f.aOdemeSekli->ItemIndex() : osAcikHesap;
+    // The tab's codes and amounts, when the kind shows it; an unchosen form stays unchosen for
+    // validation to ask for.
+    if (b.aOdemeSekli != osAcikHesap || sekme) {
+        const int sekil = b.aOdemeSekli;
+        Doldur(b);
+        b.aOdemeSekli = sekil;
+    }
 }
 
-void TFatura::OdemeBilgileriniOku(const TFaturaEkrani& Belge) {
-    OdemeParcasi.Oku(Belge);
+void TOdemeParcasi::Doldur(TFaturaEkrani& Belge) const {
+    Belge.aOdemeSekli = f.aOdemeSekli->ItemIndex() < 0 ? osAcikHesap : f.aOdemeSekli->ItemIndex();
+    Belge.aBankaKodu = aBankaKodu->EditText().trimmed();
+    Belge.aKasaKodu = aKasaKodu->EditText().trimmed();
+    Belge.OdemeSekliniKontrolEt = f.OdemeSekliniKontrolEt;
+    // The amounts as the editors hold them; the totals' local, document and report amounts follow.
+    Belge.Hesap.aKasaTutar = Tutar(aKasaTutar);
+    Belge.Hesap.aBankaTutar = Tutar(aBankaTutar);
+    Belge.Hesap.AltToplamlariHesapla();
 }
+
+void TOdemeParcasi::Oku(const TFaturaEkrani& b) {
+    const bool eski = f.fHesaplaniyor;
+    f.fHesaplaniyor = true;
+    aBankaKodu->SetEditText(b.aBankaKodu);
+    aKasaKodu->SetEditText(b.aKasaKodu);
+    aOdemeSekliPropertiesChange();
+    aKasaTutar->SetEditValue(b.Hesap.aKasaTutar);
+    aBankaTutar->SetEditValue(b.Hesap.aBankaTutar);
+    f.fHesaplaniyor = eski;
+    KasaKaydi = {};
+    BankaKaydi = {};
+    if (!b.aKasaKodu.isEmpty()) Kitaplik::KasaKaydiOku(b.aKasaKodu, 0, KasaKaydi);
+    if (!b.aBankaKodu.isEmpty()) Kitaplik::BankaKaydiOku(b.aBankaKodu, 0, BankaKaydi);
+    aKasaAdi->SetCaption(KasaKaydi.Adi);
+    aBankaAdi->SetCaption(BankaKaydi.Adi);
+    f.Hesap.aKasaTutar = Tutar(aKasaTutar);
+    f.Hesap.aBankaTutar = Tutar(aBankaTutar);
+}
+
+} // namespace FaturaEkrani

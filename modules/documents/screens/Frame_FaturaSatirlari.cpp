@@ -115,11 +115,16 @@ bool TFatura::DugmeliSutun(const QString& Sutun) {
            Sutun.startsWith(u"grOzelKod");
 }
 
-void TFatura::HucreDugmesi(int Satir, int Sutun, const QString& Metin) {
-    if (Satir < 0 || Satir >= SatirSayisi() || Sutun < 0 || size_t(Sutun) >= SutunTanimlari().size()) return;
+// ---- the lines part: cells, code and barcode checks, list buttons, the price menu -------------------------
+
+namespace FaturaEkrani {
+
+void TSatirParcasi::HucreDugmesi(int Satir, int Sutun, const QString& Metin) {
+    if (Satir < 0 || Satir >= f.SatirSayisi() || Sutun < 0 || size_t(Sutun) >= SutunTanimlari().size())
+        return;
     const QString ad = QLatin1String(SutunTanimlari()[size_t(Sutun)].Ad);
     if (ad == u"grStokKodu") {
-        StokKoduDugmesi(Satir, Metin.trimmed());
+        f.SatirParcasi.StokKoduDugmesi(Satir, Metin.trimmed());
         return;
     }
     if (ad == u"grBarkod")
@@ -130,43 +135,46 @@ void TFatura::HucreDugmesi(int Satir, int Sutun, const QString& Metin) {
         grKDVTevOranPropertiesButtonClick(Satir, Metin);
     else if (ad.startsWith(u"grOzelKod"))
         OzelKodSec(FaturaEkrani::OzelKodGrubu(ad), ad, Satir, Metin);
-    grFaturaModel->SatirYenile(Satir);
-    AltToplamlariGoster();
+    f.grFaturaModel->SatirYenile(Satir);
+    f.AltToplamlariGoster();
 }
 
-void TFatura::grBarkodPropertiesButtonClick(int Satir, const QString& Metin) {
+void TSatirParcasi::OzelKodSec(TGrupTuru Tur, const QString& Sutun, int Satir, const QString& Metin) {
+    const int n = Sutun.mid(9).toInt(); // grOzelKod1 .. grOzelKod10
+    if (Satir < 0 || Satir >= f.SatirSayisi() || n < 1 || n > 10) return;
+    QString secilen;
+    Kitaplik::TGrupKaydi grup;
+    if (!ListedenSec(KodGirisi::slGrup, Tur, Metin.trimmed(), secilen) ||
+        !Kitaplik::GrupKaydiOku(Variant(secilen), 1, Tur, grup))
+        return;
+    f.Hesap.Satirlar[size_t(Satir)].grOzelKod[size_t(n - 1)] = grup.GrupKodu;
+    f.FrameKontrol1->SetModified(true);
+}
+
+void TSatirParcasi::grBarkodPropertiesButtonClick(int Satir, const QString& Metin) {
     QString kod;
     Kitaplik::TStokKaydi k;
     if (!OrtakIslemler::EkranGecisleri().StokListesindenSec(Donusumler::BuyukHarfTR(Metin.trimmed()), kod) ||
         !Kitaplik::StokKaydiOku(kod, 0, k))
         return;
-    StokSatiriDoldur(Satir, k);
-    FrameKontrol1->SetModified(true);
+    f.StokSatiriDoldur(Satir, k);
+    f.FrameKontrol1->SetModified(true);
 }
 
-void TFatura::grDepoPropertiesButtonClick(int Satir) {
+void TSatirParcasi::grDepoPropertiesButtonClick(int Satir) {
     QString secilen;
     if (!ListedenSec(KodGirisi::slDepo, 0, QString(), secilen)) return;
     // A warehouse no longer found leaves the cell empty.
-    Hesap.Satirlar[size_t(Satir)].grDepo =
-        Kitaplik::DepoKaydiOku(Variant(secilen), 0, Depo) ? Depo.DepoKodu : QString();
-    FrameKontrol1->SetModified(true);
+    f.Hesap.Satirlar[size_t(Satir)].grDepo =
+        Kitaplik::DepoKaydiOku(Variant(secilen), 0, f.Depo) ? f.Depo.DepoKodu : QString();
+    f.FrameKontrol1->SetModified(true);
 }
 
-void TFatura::grKDVTevOranPropertiesButtonClick(int Satir, const QString& Metin) {
+void TSatirParcasi::grKDVTevOranPropertiesButtonClick(int Satir, const QString& Metin) {
     QString secilen;
     if (ListedenSec(KodGirisi::slGrup, gtKdvTevkifat, Donusumler::BuyukHarfTR(Metin.trimmed()), secilen) &&
-        TevkifatKoduAta(Satir, secilen))
-        FrameKontrol1->SetModified(true);
+        f.TevkifatKoduAta(Satir, secilen))
+        f.FrameKontrol1->SetModified(true);
 }
 
-void TFatura::OzelKodSec(TGrupTuru Tur, const QString& Sutun, int Satir, const QString& Metin) {
-    const int n = Sutun.mid(9).toInt(); // grOzelKod1 .. grOzelKod10
-    if (Satir < 0 || Satir >= SatirSayisi() || n < 1 || n > 10) return;
-    QString secilen;
-    if (!ListedenSec(KodGirisi::slGrup, Tur, Metin.trimmed(), secilen) ||
-        !Kitaplik::GrupKaydiOku(Variant(secilen), 1, Tur, GrupKaydi))
-        return;
-    Hesap.Satirlar[size_t(Satir)].grOzelKod[size_t(n - 1)] = GrupKaydi.GrupKodu;
-    FrameKontrol1->SetModified(true);
-}
+} // namespace FaturaEkrani

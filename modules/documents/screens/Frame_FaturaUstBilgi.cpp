@@ -40,68 +40,7 @@ void MetinYaz(TcxCustomEdit* e, const QString& Metin) {
 
 // ---- the account's discounts ------------------------------------------------------------------------
 
-bool TFatura::SatirlarBos() const {
-    for (const TSatirHucreleri& s : Hesap.Satirlar) {
-        TSatirHucreleri bos;
-        bos.grSatirDovizFiyati = s.grSatirDovizFiyati;
-        bos.grIskOran = s.grIskOran;
-        if (!(s == bos)) return false;
-    }
-    return true;
-}
-
-void TFatura::IskontoAlaniYaz() {
-    const std::array<Currency, 8> r = {CariKaydi.Iskonto_Orani1, CariKaydi.Iskonto_Orani2,
-                                       CariKaydi.Iskonto_Orani3, CariKaydi.Iskonto_Orani4,
-                                       CariKaydi.Iskonto_Orani5, CariKaydi.Iskonto_Orani6,
-                                       CariKaydi.Iskonto_Orani7, CariKaydi.Iskonto_Orani8};
-    for (size_t n = 0; n < 8; ++n) {
-        KilitliYaz(aIskOran[n], OranDegeri(r[n]));
-        Hesap.aIskOran[n] = EditorOrani(aIskOran[n]);
-    }
-}
-
 // ---- document discount ------------------------------------------------------------------------------
-
-void TFatura::aIskOranPropertiesEditValueChanged(int n) {
-    if (n < 0 || n > 7) return;
-    // The save reads the header's rates as they stand, spread or not.
-    Hesap.aIskOran[size_t(n)] = EditorOrani(aIskOran[size_t(n)]);
-    if (fHesaplaniyor || Hesap.fIskontoHesaplaniyor || EskiKayitAciliyor || DonusumdenAcildi) return;
-    {
-        Hesap.fIskontoHesaplaniyor = true;
-        const TScopeGuard bitir([this] { Hesap.fIskontoHesaplaniyor = false; });
-        aISKtutar->SetEditValue(Variant::null());
-    }
-    BelgeDovizleriniAl();
-    Hesap.GenelIndirimOraniDegisti(n);
-    DipIskontoGirildi = Hesap.DipIskontoGirildi;
-    grFaturaModel->Yenile();
-    AltToplamlariGoster();
-    FrameKontrol1->SetModified(true);
-}
-
-void TFatura::aISKtutarPropertiesEditValueChanged() {
-    Hesap.aISKtutar = EditorOrani(aISKtutar);
-    if (fHesaplaniyor || Hesap.fIskontoHesaplaniyor || EskiKayitAciliyor) return;
-    BelgeDovizleriniAl();
-    Hesap.GenelIndirimTutariDegisti();
-    {
-        // The rates the amount came to, shown without spreading them again.
-        Hesap.fIskontoHesaplaniyor = true;
-        const TScopeGuard bitir([this] { Hesap.fIskontoHesaplaniyor = false; });
-        for (size_t n = 0; n < 8; ++n)
-            KilitliYaz(aIskOran[n], OranDegeri(Hesap.aIskOran[n]));
-    }
-    grFaturaModel->Yenile();
-    AltToplamlariGoster();
-    FrameKontrol1->SetModified(true);
-}
-
-void TFatura::grIskOranPropertiesEditValueChanged(int n) {
-    if (Hesap.fIskontoHesaplaniyor) return;
-    GenelIndirimOraniGuncelle(n);
-}
 
 void TFatura::GenelIndirimOraniGuncelle(int n) {
     if (n < 0 || n > 7) return;
@@ -116,44 +55,103 @@ void TFatura::GenelIndirimOranlariniGuncelle() {
 
 // ---- reminder, internal note, shipment kind ---------------------------------------------------------------
 
-void TFatura::aHatirlatPropertiesEditValueChanged() {
-    if (aHatirlat->ItemIndex() == 1 && aHatirlatmaZamani->EditText().isEmpty())
-        aHatirlatmaZamani->SetEditValue(QStringLiteral("Zamanında"));
-}
-
-void TFatura::aKurumIciNotPropertiesButtonClick() {
-    KodGirisi::GrupKoduListedenSec(aKurumIciNot, aKurumIciNotAdi, gtKurumIciNot, KurumIciNot);
-}
-
-void TFatura::aSevkiyatSekliPropertiesButtonClick() {
-    KodGirisi::GrupKoduListedenSec(aSevkiyatSekli, aSevkiyatSekliAdi, gtSevkiyatSekli, SevkiyatSekli);
-}
-
 // ---- exemption reasons ------------------------------------------------------------------------------------
-
-void TFatura::OTVIstisnaListesiDoldur() {
-    EBelgeParcasi.OTVIstisnaListesiDoldur();
-}
-
-void TFatura::IhracKayitliSebepListesiDoldur() {
-    EBelgeParcasi.IhracKayitliSebepListesiDoldur();
-}
 
 // ---- opening
 // ------------------------------------------------------------------------------------------------
 
-void TFatura::EkBaslikAlanlariniOku(const FaturaEkrani::TFaturaEkrani& b, bool Donusum) {
-    aHatirlat->SetItemIndex(b.aHatirlatma ? 1 : 0);
-    aHatirlatmaZamani->SetEditValue(b.aHatirlatmaZamani.isEmpty() ? Variant::null()
-                                                                  : Variant(b.aHatirlatmaZamani));
-    MetinYaz(aTeslimCariKodu, b.aTeslimCariKodu);
-    aTeslimCariKoduExit();
-    if (TeklifMi()) {
-        MetinYaz(aKurumIciNot, b.aKurumIciNot);
-        MetinYaz(aSevkiyatSekli, b.aSevkiyatTuru);
-        aKurumIciNotExit();
-        aSevkiyatSekliExit();
+// ---- the header part's handlers ---------------------------------------------------------------------------
+
+namespace FaturaEkrani {
+
+void TBaslikParcasi::IskontoAlaniYaz() {
+    const std::array<Currency, 8> r = {f.CariKaydi.Iskonto_Orani1, f.CariKaydi.Iskonto_Orani2,
+                                       f.CariKaydi.Iskonto_Orani3, f.CariKaydi.Iskonto_Orani4,
+                                       f.CariKaydi.Iskonto_Orani5, f.CariKaydi.Iskonto_Orani6,
+                                       f.CariKaydi.Iskonto_Orani7, f.CariKaydi.Iskonto_Orani8};
+    for (size_t n = 0; n < 8; ++n) {
+        KilitliYaz(f.aIskOran[n], OranDegeri(r[n]));
+        f.Hesap.aIskOran[n] = EditorOrani(f.aIskOran[n]);
+    }
+}
+
+bool TBaslikParcasi::SatirlarBos() const {
+    for (const TSatirHucreleri& s : f.Hesap.Satirlar) {
+        TSatirHucreleri bos;
+        bos.grSatirDovizFiyati = s.grSatirDovizFiyati;
+        bos.grIskOran = s.grIskOran;
+        if (!(s == bos)) return false;
+    }
+    return true;
+}
+
+void TBaslikParcasi::aHatirlatPropertiesEditValueChanged() {
+    if (f.aHatirlat->ItemIndex() == 1 && f.aHatirlatmaZamani->EditText().isEmpty())
+        f.aHatirlatmaZamani->SetEditValue(QStringLiteral("Zamanında"));
+}
+
+void TBaslikParcasi::aISKtutarPropertiesEditValueChanged() {
+    f.Hesap.aISKtutar = EditorOrani(f.aISKtutar);
+    if (f.fHesaplaniyor || f.Hesap.fIskontoHesaplaniyor || f.EskiKayitAciliyor) return;
+    f.BelgeDovizleriniAl();
+    f.Hesap.GenelIndirimTutariDegisti();
+    {
+        // The rates the amount came to, shown without spreading them again.
+        f.Hesap.fIskontoHesaplaniyor = true;
+        const TScopeGuard bitir([this] { f.Hesap.fIskontoHesaplaniyor = false; });
+        for (size_t n = 0; n < 8; ++n)
+            KilitliYaz(f.aIskOran[n], OranDegeri(f.Hesap.aIskOran[n]));
+    }
+    f.grFaturaModel->Yenile();
+    f.AltToplamlariGoster();
+    f.FrameKontrol1->SetModified(true);
+}
+
+void TBaslikParcasi::aIskOranPropertiesEditValueChanged(int n) {
+    if (n < 0 || n > 7) return;
+    // The save reads the header's rates as they stand, spread or not.
+    f.Hesap.aIskOran[size_t(n)] = EditorOrani(f.aIskOran[size_t(n)]);
+    if (f.fHesaplaniyor || f.Hesap.fIskontoHesaplaniyor || f.EskiKayitAciliyor || f.DonusumdenAcildi) return;
+    {
+        f.Hesap.fIskontoHesaplaniyor = true;
+        const TScopeGuard bitir([this] { f.Hesap.fIskontoHesaplaniyor = false; });
+        f.aISKtutar->SetEditValue(Variant::null());
+    }
+    f.BelgeDovizleriniAl();
+    f.Hesap.GenelIndirimOraniDegisti(n);
+    f.DipIskontoGirildi = f.Hesap.DipIskontoGirildi;
+    f.grFaturaModel->Yenile();
+    f.AltToplamlariGoster();
+    f.FrameKontrol1->SetModified(true);
+}
+
+void TBaslikParcasi::aKurumIciNotPropertiesButtonClick() {
+    KodGirisi::GrupKoduListedenSec(f.aKurumIciNot, f.aKurumIciNotAdi, gtKurumIciNot, f.KurumIciNot);
+}
+
+void TBaslikParcasi::aSevkiyatSekliPropertiesButtonClick() {
+    KodGirisi::GrupKoduListedenSec(f.aSevkiyatSekli, f.aSevkiyatSekliAdi, gtSevkiyatSekli, f.SevkiyatSekli);
+}
+
+void TBaslikParcasi::grIskOranPropertiesEditValueChanged(int n) {
+    if (f.Hesap.fIskontoHesaplaniyor) return;
+    f.GenelIndirimOraniGuncelle(n);
+}
+
+void TBaslikParcasi::EkBaslikAlanlariniOku(const FaturaEkrani::TFaturaEkrani& b, bool Donusum) {
+    f.aHatirlat->SetItemIndex(b.aHatirlatma ? 1 : 0);
+    f.aHatirlatmaZamani->SetEditValue(b.aHatirlatmaZamani.isEmpty() ? Variant::null()
+                                                                    : Variant(b.aHatirlatmaZamani));
+    MetinYaz(f.aTeslimCariKodu, b.aTeslimCariKodu);
+    f.aTeslimCariKoduExit();
+    if (f.TeklifMi()) {
+        MetinYaz(f.aKurumIciNot, b.aKurumIciNot);
+        MetinYaz(f.aSevkiyatSekli, b.aSevkiyatTuru);
+        f.BaslikParcasi.aKurumIciNotExit();
+        f.BaslikParcasi.aSevkiyatSekliExit();
     }
     // A conversion starts its e-document anew.
-    if (!Donusum) EBelgeParcasi.Oku(b);
+    if (!Donusum) f.EBelgeParcasi.Oku(b);
 }
+
+} // namespace FaturaEkrani

@@ -89,7 +89,8 @@ void Doldur(TMemData& Tablo, const std::vector<QList<Variant>>& Satirlar) {
 
 void TFatura::FrameKontrol1KomutYazdirBasladi(bool& IslemeDevamEtme) {
     fYazdirildi = false;
-    if (!BelgeYetkisiVar(YetkiKontrol::ytYazdir) || !BelgeEkranYardimcilari::YazdirmaKontrol(FrameKontrol1)) {
+    if (!KomutParcasi.BelgeYetkisiVar(YetkiKontrol::ytYazdir) ||
+        !BelgeEkranYardimcilari::YazdirmaKontrol(FrameKontrol1)) {
         IslemeDevamEtme = true;
         return;
     }
@@ -108,50 +109,6 @@ void TFatura::FrameKontrol1KomutYazdirBasladi(bool& IslemeDevamEtme) {
         }
         IslemeDevamEtme = true;
     }
-}
-
-void TFatura::FrameKontrol1RaporYazdir() {
-    using OrtakIslemler::Ortak;
-    const int id = FrameKontrol1->IslemID;
-    Hesap.AltToplamlariHesapla();
-    AltToplamlariGoster();
-    if (!Ortak || id < 1) return;
-    OrtakIslemler::BelgeSatirRaporVerileri(Ortak->DataSetOrtak, id, BelgeTuru().IslemTurKodu, false);
-    // The VAT and ÖTV breakdowns: the shared module's tables and the screen's tabs.
-    Hesap.KDVToplamlariHazirla();
-    Hesap.OTVToplamlariHazirla();
-    std::vector<QList<Variant>> kdv, otv, oranlar, kdvSekme, otvSekme;
-    for (const auto& r : Hesap.memKDVToplam)
-        kdv.push_back({r.Oran, r.Matrah, r.Tutar, r.MatrahDoviz, r.TutarDoviz});
-    for (const auto& r : Hesap.memOTVToplam)
-        otv.push_back({r.Oran, r.Matrah, r.Tutar, r.MatrahDoviz, r.TutarDoviz});
-    for (const auto& r : Hesap.memKDVOranDagilimi)
-        oranlar.push_back({r.Matrah1, r.Matrah8, r.Matrah18, r.KDV1, r.KDV8, r.KDV18, r.DovizMatrah1,
-                           r.DovizMatrah8, r.DovizMatrah18, r.DovizKDV1, r.DovizKDV8, r.DovizKDV18});
-    for (const auto& r : Hesap.memKDVDagilimi)
-        kdvSekme.push_back({r.Oran, r.Matrah, r.KDV, r.Matrah_Doviz, r.KDV_Doviz});
-    for (const auto& r : Hesap.memOTVDagilimi)
-        otvSekme.push_back({r.Kod, r.Oran, r.Matrah, r.OTV, r.Matrah_Doviz, r.OTV_Doviz});
-    Doldur(Ortak->memKDVToplam, kdv);
-    Doldur(Ortak->memOTVToplam, otv);
-    Doldur(Ortak->memKDVOranDagilimi, oranlar);
-    TFaturaRaporKumeleri& kumeler = RaporKumeleri(this);
-    Doldur(kumeler.rpKDVDagilimi, kdvSekme);
-    Doldur(kumeler.rpOTVDagilimi, otvSekme);
-    const QString cari = aCariKodu_BH->EditText().trimmed();
-    const QString teslim = aTeslimCariKodu->EditText().trimmed();
-    const QString adres = aAdresKodu->EditText().trimmed();
-    OrtakIslemler::TeslimCariBilgileriDoldur(cari, adres);
-    OrtakIslemler::RaporIslemListesiAc(id);
-    Ortak->RaporFirmaAc();
-    OrtakIslemler::RaporCariAc(teslim.isEmpty() ? cari : teslim);
-    // On open account the previous balance is shown without this document; a paid one leaves the
-    // balance as it was.
-    Currency r, d, tl;
-    if (aOdemeSekli->ItemIndex() <= 0) Hesap.AltToplamOku(QStringLiteral("Genel Toplam"), r, d, tl);
-    OrtakIslemler::RaporCariBakiyeDoldur(cari, aOdemeSekli->ItemIndex() <= 0 ? tl : Currency(),
-                                         aOdemeSekli->ItemIndex() <= 0 ? d : Currency());
-    fYazdirildi = true;
 }
 
 void TFatura::FrameKontrol1RaporDegiskenleriniDoldur() {
@@ -223,19 +180,69 @@ void TFatura::FrameKontrol1RaporDegiskenleriniDoldur() {
     rapor->DataSetBagla(&kumeler.OTV, FrxCxReport::MasterDataAdi);
 }
 
-void TFatura::FrameKontrol1KomutYazdirBitti() {
+// ---- the commands part ------------------------------------------------------------------------------------
+
+namespace FaturaEkrani {
+
+void TKomutParcasi::FrameKontrol1KomutYazdirBitti() {
     // Only a print that reached the design (or the e-archive PDF) counts; a refused one changes
     // nothing and starts nothing.
-    if (!fYazdirildi) return;
-    fYazdirildi = false;
-    const int id = FrameKontrol1->IslemID;
+    if (!f.fYazdirildi) return;
+    f.fYazdirildi = false;
+    const int id = f.FrameKontrol1->IslemID;
     if (id > 0 && Kitaplik::Oturum().FirmaVeritabani) {
         fb::Database& db = *Kitaplik::Oturum().FirmaVeritabani;
         const int sayi = OrtakIslemler::YazdirmaSayisiArttir(db, id);
-        OrtakIslemler::LogYaz(db, 3, uint8_t(BelgeTuru().IslemTurKodu), aAciklama->EditText(), id,
-                              aTarih->Date(), aFaturaNo->EditText(), Hesap.GenelToplamTutari());
-        aYazdirmaSayisi->SetCaption(QString::number(sayi));
-        aYazdirmaSayisi->setVisible(true);
+        OrtakIslemler::LogYaz(db, 3, uint8_t(f.BelgeTuru().IslemTurKodu), f.aAciklama->EditText(), id,
+                              f.aTarih->Date(), f.aFaturaNo->EditText(), f.Hesap.GenelToplamTutari());
+        f.aYazdirmaSayisi->SetCaption(QString::number(sayi));
+        f.aYazdirmaSayisi->setVisible(true);
     }
-    if (AyarEvet(68)) FrameKontrol1KomutYeni();
+    if (AyarEvet(68)) f.FrameKontrol1KomutYeni();
 }
+
+void TKomutParcasi::FrameKontrol1RaporYazdir() {
+    using OrtakIslemler::Ortak;
+    const int id = f.FrameKontrol1->IslemID;
+    f.Hesap.AltToplamlariHesapla();
+    f.AltToplamlariGoster();
+    if (!Ortak || id < 1) return;
+    OrtakIslemler::BelgeSatirRaporVerileri(Ortak->DataSetOrtak, id, f.BelgeTuru().IslemTurKodu, false);
+    // The VAT and ÖTV breakdowns: the shared module's tables and the screen's tabs.
+    f.Hesap.KDVToplamlariHazirla();
+    f.Hesap.OTVToplamlariHazirla();
+    std::vector<QList<Variant>> kdv, otv, oranlar, kdvSekme, otvSekme;
+    for (const auto& r : f.Hesap.memKDVToplam)
+        kdv.push_back({r.Oran, r.Matrah, r.Tutar, r.MatrahDoviz, r.TutarDoviz});
+    for (const auto& r : f.Hesap.memOTVToplam)
+        otv.push_back({r.Oran, r.Matrah, r.Tutar, r.MatrahDoviz, r.TutarDoviz});
+    for (const auto& r : f.Hesap.memKDVOranDagilimi)
+        oranlar.push_back({r.Matrah1, r.Matrah8, r.Matrah18, r.KDV1, r.KDV8, r.KDV18, r.DovizMatrah1,
+                           r.DovizMatrah8, r.DovizMatrah18, r.DovizKDV1, r.DovizKDV8, r.DovizKDV18});
+    for (const auto& r : f.Hesap.memKDVDagilimi)
+        kdvSekme.push_back({r.Oran, r.Matrah, r.KDV, r.Matrah_Doviz, r.KDV_Doviz});
+    for (const auto& r : f.Hesap.memOTVDagilimi)
+        otvSekme.push_back({r.Kod, r.Oran, r.Matrah, r.OTV, r.Matrah_Doviz, r.OTV_Doviz});
+    Doldur(Ortak->memKDVToplam, kdv);
+    Doldur(Ortak->memOTVToplam, otv);
+    Doldur(Ortak->memKDVOranDagilimi, oranlar);
+    TFaturaRaporKumeleri& kumeler = RaporKumeleri(&f);
+    Doldur(kumeler.rpKDVDagilimi, kdvSekme);
+    Doldur(kumeler.rpOTVDagilimi, otvSekme);
+    const QString cari = f.aCariKodu_BH->EditText().trimmed();
+    const QString teslim = f.aTeslimCariKodu->EditText().trimmed();
+    const QString adres = f.aAdresKodu->EditText().trimmed();
+    OrtakIslemler::TeslimCariBilgileriDoldur(cari, adres);
+    OrtakIslemler::RaporIslemListesiAc(id);
+    Ortak->RaporFirmaAc();
+    OrtakIslemler::RaporCariAc(teslim.isEmpty() ? cari : teslim);
+    // On open account the previous balance is shown without this document; a paid one leaves the
+    // balance as it was.
+    Currency r, d, tl;
+    if (f.aOdemeSekli->ItemIndex() <= 0) f.Hesap.AltToplamOku(QStringLiteral("Genel Toplam"), r, d, tl);
+    OrtakIslemler::RaporCariBakiyeDoldur(cari, f.aOdemeSekli->ItemIndex() <= 0 ? tl : Currency(),
+                                         f.aOdemeSekli->ItemIndex() <= 0 ? d : Currency());
+    f.fYazdirildi = true;
+}
+
+} // namespace FaturaEkrani

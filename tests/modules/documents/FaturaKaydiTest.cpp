@@ -473,6 +473,57 @@ TEST_F(FaturaKaydiTest, ValidationFocusAndQuestions) {
     fEkran.Al();
 }
 
+// The checks ask nothing themselves: the questions they reach come back in their order, nothing is
+// saved until they are answered, and a No ends the save at its question with the closing pop-up.
+TEST_F(FaturaKaydiTest, QuestionsComeBackToTheCallerAndTheSaveRunsWithTheAnswers) {
+    TFaturaEkrani b = NakitSatis(QString(), QStringLiteral("FKC-SORU"));
+    b.Hesap.Satirlar[0].grBirimFiyat = 0;
+    SatirlariHesapla(b);
+    // An empty line at the end leaves the record at the first run.
+    b.Hesap.Satirlar.push_back(OrnekSatir(QString(), 0, 0, 18));
+    fEkran.Al();
+    const int oncekiSayi = Say(QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE"));
+
+    FaturaKontrolu::TKontrolCevaplari cevaplar;
+    TKaydetSonucu sonuc;
+    EXPECT_FALSE(fKaydedici->Kaydet(b, false, false, cevaplar, sonuc));
+    EXPECT_TRUE(fEkran.Al().isEmpty()) << "nothing asked or shown by the save";
+    EXPECT_EQ(b.Hesap.Satirlar.size(), 1u);
+    EXPECT_TRUE(b.aFaturaNo.isEmpty()) << "the record stays as it came while questions are left";
+    ASSERT_EQ(sonuc.Kontrol.Sorular.size(), 3u);
+    EXPECT_EQ(sonuc.Kontrol.Sorular[0].Adim, 9);
+    EXPECT_EQ(sonuc.Kontrol.Sorular[1].Adim, 10);
+    EXPECT_EQ(sonuc.Kontrol.Sorular[2].Adim, 19);
+    EXPECT_EQ(sonuc.Kontrol.Sorular[2].Satir, 0);
+    EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")), oncekiSayi);
+    const auto sorular = sonuc.Kontrol.Sorular;
+
+    // Asked in order, the asking ends at the No to the number.
+    QList<int> sorulan;
+    EXPECT_FALSE(FaturaKontrolu::SorulariSor(sonuc.Kontrol.Sorular, cevaplar,
+                                             [&](const FaturaKontrolu::TKontrolSorusu& q) {
+                                                 sorulan.push_back(q.Adim);
+                                                 return q.Adim == 9;
+                                             }));
+    EXPECT_EQ(sorulan, (QList<int>{9, 10}));
+    EXPECT_FALSE(fKaydedici->Kaydet(b, false, false, cevaplar, sonuc));
+    EXPECT_TRUE(sonuc.Kontrol.Sorular.empty());
+    EXPECT_EQ(sonuc.Kontrol.Adim, 10);
+    EXPECT_EQ(sonuc.Kontrol.OdakAlani.toStdString(), "aFaturaNo");
+    EXPECT_TRUE(sonuc.Kontrol.KapanisMesaji);
+    EXPECT_TRUE(b.aFaturaNo.isEmpty());
+    EXPECT_TRUE(fEkran.Al().isEmpty());
+
+    // Yes to every question: the next number is given and the document stored.
+    cevaplar = FaturaKontrolu::TKontrolCevaplari();
+    for (const auto& q : sorular)
+        cevaplar.Ekle(q, true);
+    ASSERT_TRUE(fKaydedici->Kaydet(b, false, false, cevaplar, sonuc)) << sonuc.Hata.toStdString();
+    EXPECT_GT(b.IslemID, 0);
+    EXPECT_FALSE(b.aFaturaNo.isEmpty());
+    EXPECT_TRUE(fEkran.Al().isEmpty());
+}
+
 // A stock whose card warns on invoices warns on the special invoices too (a retail sale), not on
 // a dispatch note.
 TEST_F(FaturaKaydiTest, MinimumStockWarningOfInvoicesCoversTheSpecialInvoices) {
