@@ -148,6 +148,72 @@ TEST_F(YazarKasaSatislariTest, SatirAraToplamiDortHaneliOkunur) {
     EXPECT_EQ(b.Satirlar[0].GenelToplam, Currency(10));
 }
 
+// Each line's net and VAT are posted in kuruş while the cash box takes the day's total: where
+// the lines' roundings add up to a kuruş, it is carried on the net of the line it fits best, so
+// the voucher balances with the cash row at the register's total and the VAT as the lines have it.
+TEST_F(YazarKasaSatislariTest, KurusFarkiSatirNetlerineDagitilir) {
+    struct TDurum {
+        const char* Adi;
+        double Fiyatlar[3]; // net prices at 18 %, one piece each
+        int Kasa;           // kuruş
+        int Netler[3];      // kuruş, as posted
+        int Kdv;            // kuruş, the lines' VAT each in kuruş
+    };
+    const TDurum durumlar[] = {
+        // 1,1847 + 2,3651 + 3,5441 = 7,0939; in kuruş the lines give 7,08.
+        {"eksik", {1.0040, 2.0043, 3.0035}, 709, {100, 201, 300}, 108},
+        // 1,1859 + 2,3665 + 3,5460 = 7,0984; in kuruş the lines give 7,11.
+        {"fazla", {1.0050, 2.0055, 3.0051}, 710, {100, 201, 301}, 108},
+        // 1,18 + 2,36 + 3,54: nothing to carry.
+        {"farksiz", {1, 2, 3}, 708, {100, 200, 300}, 108},
+    };
+    int n = 10;
+    for (const TDurum& d : durumlar) {
+        SCOPED_TRACE(d.Adi);
+        QStringList kodlar;
+        for (double f : d.Fiyatlar) {
+            const QString kod = QStringLiteral("YK%1").arg(n++);
+            kodlar << kod;
+            Calistir(Db(),
+                     {QStringLiteral("INSERT INTO STOK (STOK_KODU, STOK_ADI, BARKOD, TL_PAR_SATIS_FIYATI, "
+                                     "KDV_DAHIL, SATISKDVORAN, BIRIM) VALUES ('%1', '%1', '%1', %2, "
+                                     "'F', 18, 'ADET')")
+                          .arg(kod, QString::number(f, 'f', 4))});
+            fLink.PLUListesi().Ekle(kod, kod, 1, Currency::fromDouble(f));
+        }
+        ASSERT_TRUE(fLink.UrunBilgileriniGonder(false));
+        for (const QString& k : kodlar)
+            Sat(k.toLatin1().constData(), Currency(1));
+        TSatisSonucu r;
+        try {
+            r = Al();
+        } catch (const std::exception& e) {
+            FAIL() << e.what();
+        }
+        ASSERT_TRUE(r.Basarili) << r.Hata.toStdString();
+        const QString id = QString::number(r.IslemID);
+        const auto kurus = [&](const QString& Sql) { return D(Sql).toInt(); };
+        EXPECT_EQ(
+            kurus("SELECT CAST(BORC * 100 AS INTEGER) FROM ISLEMLER WHERE TABLO_KODU = 2 AND ISLEM_ID = " +
+                  id),
+            d.Kasa);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(kurus("SELECT CAST(ALACAK * 100 AS INTEGER) FROM ISLEMLER WHERE TABLO_KODU = 3 AND "
+                            "STOK_KOD = '" +
+                            kodlar[i] + "' AND ISLEM_ID = " + id),
+                      d.Netler[i])
+                << kodlar[i].toStdString();
+        EXPECT_EQ(kurus("SELECT CAST(SUM(BORC) * 100 AS INTEGER) FROM MUHFISI WHERE ISLEM_ID = " + id),
+                  d.Kasa);
+        EXPECT_EQ(kurus("SELECT CAST(SUM(ALACAK) * 100 AS INTEGER) FROM MUHFISI WHERE ISLEM_ID = " + id),
+                  d.Kasa);
+        EXPECT_EQ(kurus("SELECT CAST(SUM(ALACAK) * 100 AS INTEGER) FROM MUHFISI WHERE HESAP_KODU STARTING "
+                        "WITH '391' AND ISLEM_ID = " +
+                        id),
+                  d.Kdv);
+    }
+}
+
 TEST_F(YazarKasaSatislariTest, EslesmeyenBarkodBildirilirVeKasaSifirlanmaz) {
     fLink.PLUListesi().Ekle(QStringLiteral("999"), QStringLiteral("Kartsız"), 1, Currency(5));
     ASSERT_TRUE(fLink.UrunBilgileriniGonder(false));
