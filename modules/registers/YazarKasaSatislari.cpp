@@ -10,7 +10,9 @@
 #include "platform/firebird/Transaction.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 using namespace OrtakIslemler;
 
@@ -54,6 +56,44 @@ TYazarKasa YazarKasaOku(fb::Database& Db, const QString& Kod) {
     q.Close();
     tr.Commit();
     return y;
+}
+
+// The nets of the lines as posted. The ledger posts each line's net and VAT in kuruş on their
+// own, while the cash box takes the day's total in kuruş; the kuruş the line roundings leave over
+// (or take too many) are carried on the nets, one a line, first on those whose own rounding lay
+// furthest the other way, so the credits add up to the cash row and each net stays nearest its
+// line. The VAT stays as the ledger rounds it; a day without drift keeps every net as it was.
+std::vector<Currency> PostalananNetler(const std::vector<TSatisSatiri>& Satirlar, Currency Kasa) {
+    std::vector<Currency> netler;
+    netler.reserve(Satirlar.size());
+    Currency alacak;
+    for (const auto& s : Satirlar) {
+        netler.push_back(Donusumler::TutarYuvarlaCurrency(s.AraToplam));
+        alacak += netler.back() + Donusumler::TutarYuvarlaCurrency(s.KdvTutari);
+    }
+    Currency fark = Kasa - alacak;
+    if (fark == Currency()) return netler;
+    const bool ekle = fark > Currency();
+    const Currency kurus = Currency::fromRaw(Currency::Scale / 100);
+    // How far each net fell short of its line (adding) or went past it (taking off).
+    const auto eksik = [&](size_t i) {
+        const Currency e = Satirlar[i].AraToplam - netler[i];
+        return ekle ? e : -e;
+    };
+    std::vector<size_t> sira(Satirlar.size());
+    std::iota(sira.begin(), sira.end(), size_t(0));
+    std::stable_sort(sira.begin(), sira.end(), [&](size_t a, size_t b) { return eksik(a) > eksik(b); });
+    for (size_t i : sira) {
+        if (fark == Currency()) break;
+        if (ekle) {
+            netler[i] += kurus;
+            fark -= kurus;
+        } else if (netler[i] >= kurus) {
+            netler[i] -= kurus;
+            fark += kurus;
+        }
+    }
+    return netler;
 }
 
 } // namespace
@@ -188,7 +228,9 @@ TSatisSonucu SatislariAl(TBelgeZinciri& Zincir, fb::Database& Db, YazarKasalar::
     TIslemKaydi nakit = satir(tkKasa);
     nakit.BORC = Donusumler::TutarYuvarlaCurrency(genel);
     k.Satirlar.push_back(nakit);
-    for (const auto& s : h.Satirlar) {
+    const std::vector<Currency> netler = PostalananNetler(h.Satirlar, nakit.BORC);
+    for (size_t n = 0; n < h.Satirlar.size(); ++n) {
+        const TSatisSatiri& s = h.Satirlar[n];
         TIslemKaydi st = satir(tkstok);
         st.STOK_KOD = s.StokKodu;
         st.STOK_EK_ACIKLAMA = s.EkAciklama;
@@ -197,7 +239,7 @@ TSatisSonucu SatislariAl(TBelgeZinciri& Zincir, fb::Database& Db, YazarKasalar::
         st.KDV_ORAN = s.KdvOrani;
         st.KDV_TUTAR = s.KdvTutari;
         st.GENEL_TOPLAM = s.GenelToplam;
-        st.ALACAK = Donusumler::TutarYuvarlaCurrency(s.AraToplam);
+        st.ALACAK = netler[n];
         k.Satirlar.push_back(st);
     }
     k.LogAciklama = b.ACIKLAMA;
