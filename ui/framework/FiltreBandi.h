@@ -16,9 +16,9 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <climits>
 #include <cstdint>
 #include <functional>
-#include <climits>
 #include <span>
 #include <type_traits>
 #include <utility>
@@ -61,16 +61,15 @@ inline constexpr int VarsayilanYok = INT_MIN;
 
 // The screen's member a row's editor is handed to (none: the band keeps the editor itself).
 template <class F>
-using TFiltreUyesi =
-    std::variant<std::monostate, QComboBox * F::*, QCheckBox * F::*, QLineEdit * F::*, TcxLabel * F::*,
-                 TcxButtonEdit * F::*, TcxImageComboBox * F::*, KodGirisi::TvxKodEdit * F::*,
-                 TvxTarihAraligi * F::*, TvxDateEdit * F::*, QSpinBox * F::*, QDoubleSpinBox * F::*,
-                 QLabel * F::*>;
+using TFiltreUyesi = std::variant<std::monostate, QComboBox * F::*, QCheckBox * F::*, QLineEdit * F::*,
+                                  TcxLabel * F::*, TcxButtonEdit * F::*, TcxImageComboBox * F::*,
+                                  KodGirisi::TvxKodEdit * F::*, TvxTarihAraligi * F::*, TvxDateEdit * F::*,
+                                  QSpinBox * F::*, QDoubleSpinBox * F::*, QLabel * F::*>;
 
 // F is the class whose members the row fills: the engine's filter (its values, by Doldur) or the
 // screen (its editors, as the band makes them).
 template <class F> struct TFiltreSatiri {
-    TAlanEditorTuru Editor;
+    TAlanEditorTuru Editor = aeMetin;
     TFiltreUyesi<F> Uye = {};         // in place of Editor: the member that receives it, of its type
     const char16_t* Grup = nullptr;   // a line of this group's form; none: a group of its own
     const char16_t* Baslik = nullptr; // the group's caption, a check box's text; none: alone
@@ -119,8 +118,9 @@ public:
             if (Satir.Hazirla) Satir.Hazirla(*Ekran);
         }
         return Yerlestir(Anahtar,
-                         {Satir.Editor, Satir.Grup, Satir.Baslik, Satir.Ad, Satir.Varsayilan, Satir.Secenekler,
-                          Satir.Uzunluk, Satir.Bayraklar, Satir.Degisince, Satir.Degisken, Satir.Olustur},
+                         {Satir.Editor, Satir.Grup, Satir.Baslik, Satir.Ad, Satir.Varsayilan,
+                          Satir.Secenekler, Satir.Uzunluk, Satir.Bayraklar, Satir.Degisince, Satir.Degisken,
+                          Satir.Olustur},
                          e);
     }
     // The editor of a row, of its kind (nullptr for a row the band did not make).

@@ -123,7 +123,6 @@ public:
     // The declared runs of numbered columns, each named after its field, in order.
     QList<TcxGridColumn*> NumaraliSutunlariKur(std::span<const MurvaExpress::TNumaraliSutunlar> Sutunlar);
     inline static const QString ParaBicimi = QStringLiteral(",0.00;-,0.00");
-
 };
 
 } // namespace RaporCercevesi
