@@ -1,75 +1,112 @@
 #include "ui/framework/FiltreBandi.h"
 
+#include "platform/ui/Editors.h"
+#include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxDateEdit.h"
 #include "ui/framework/VxTarihAraligi.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace MurvaExpress {
 
 TFiltreBandi::TFiltreBandi(QWidget* Sahip, QLayout* Yerlesim) : fSahip(Sahip), fYerlesim(Yerlesim) {}
 
-QWidget* TFiltreBandi::SatirEditoru(QWidget* sahip, TAlanEditorTuru Editor, const char16_t* Baslik,
-                                    int Varsayilan, const char16_t* Secenekler, unsigned Bayraklar,
-                                    TFiltreDegisimi Degisince, bool Satir) {
-    switch (Editor) {
+template <class E> QWidget* TFiltreBandi::UyeEditoru(E*& Editor) {
+    return Editor = new E(fSahip);
+}
+template QWidget* TFiltreBandi::UyeEditoru(QComboBox*&);
+template QWidget* TFiltreBandi::UyeEditoru(QCheckBox*&);
+template QWidget* TFiltreBandi::UyeEditoru(QLineEdit*&);
+template QWidget* TFiltreBandi::UyeEditoru(TcxLabel*&);
+template QWidget* TFiltreBandi::UyeEditoru(TcxButtonEdit*&);
+template QWidget* TFiltreBandi::UyeEditoru(TcxImageComboBox*&);
+template QWidget* TFiltreBandi::UyeEditoru(KodGirisi::TvxKodEdit*&);
+template QWidget* TFiltreBandi::UyeEditoru(TvxTarihAraligi*&);
+template QWidget* TFiltreBandi::UyeEditoru(TvxDateEdit*&);
+template QWidget* TFiltreBandi::UyeEditoru(QSpinBox*&);
+template QWidget* TFiltreBandi::UyeEditoru(QDoubleSpinBox*&);
+template QWidget* TFiltreBandi::UyeEditoru(QLabel*&);
+
+QWidget* TFiltreBandi::TurEditoru(QWidget* sahip, const TSatir& s, bool Satirda) {
+    switch (s.Editor) {
     case aeTarih: {
-        if (Satir) return new TvxDateEdit(sahip); // one date of a form
+        if (Satirda) return new TvxDateEdit(sahip); // one date of a form
+        // A range of the kind: the declared periods, its default among them.
         auto* t = new TvxTarihAraligi(sahip);
         TvxTarihAraligiDonemleri d = {tadTumKayitlar,  tadCalisilanAyaKadar, tadBuguneKadar,
                                       tadCalisilanYil, tadOzelTarih,         tadAylar,
                                       tadCalismaDonemi};
-        if (!(Bayraklar & fbKisa))
+        if (!(s.Bayraklar & fbKisa))
             for (TvxTarihAraligiDonemi p :
                  {tadBugun, tadSon7Gun, tadSon15Gun, tadSon30Gun, tadSonUcAy, tadSonAltiAy})
                 d = d + TvxTarihAraligiDonemleri{p};
-        d = d + TvxTarihAraligiDonemleri{TvxTarihAraligiDonemi(Varsayilan)};
+        if (s.Varsayilan != VarsayilanYok)
+            d = d + TvxTarihAraligiDonemleri{TvxTarihAraligiDonemi(s.Varsayilan)};
         t->SetDonemler(d);
-        t->SetDonem(TvxTarihAraligiDonemi(Varsayilan));
-        if (Degisince != fdYok) t->OnChange = [this, Degisince](TvxTarihAraligi*) { Degisti(Degisince); };
-        fTarihAraliklari << t;
-        fDonemler << Varsayilan;
         return t;
     }
-    case aeOnay: {
-        auto* c = new QCheckBox(Baslik ? QString::fromUtf16(Baslik) : QString(), sahip);
-        c->setChecked(Varsayilan != 0);
-        if (Degisince != fdYok)
-            QObject::connect(c, &QCheckBox::toggled, fSahip, [this, Degisince] { Degisti(Degisince); });
-        return c;
-    }
-    case aeSecim: {
-        auto* c = new QComboBox(sahip);
-        if (Secenekler) c->addItems(QString::fromUtf16(Secenekler).split(u';'));
-        c->setCurrentIndex(Varsayilan);
-        if (Degisince != fdYok)
-            QObject::connect(c, &QComboBox::currentIndexChanged, fSahip,
-                             [this, Degisince] { Degisti(Degisince); });
-        return c;
-    }
-    default: {
-        auto* l = new QLineEdit(sahip);
-        if (Degisince != fdYok)
-            QObject::connect(l, &QLineEdit::textChanged, fSahip, [this, Degisince] { Degisti(Degisince); });
-        return l;
-    }
+    case aeOnay:
+        return new QCheckBox(sahip);
+    case aeSecim:
+        return new QComboBox(sahip);
+    default:
+        return new QLineEdit(sahip);
     }
 }
 
-QWidget* TFiltreBandi::Ekle(const void* Anahtar, TAlanEditorTuru Editor, const char16_t* Baslik,
-                            const char* Ad, int Varsayilan, const char16_t* Secenekler, unsigned Bayraklar,
-                            TFiltreDegisimi Degisince, const char* Degisken, const char16_t* Grup,
-                            QWidget* (*Olustur)(QWidget*)) {
-    QWidget* e = nullptr;
-    if (Grup) {
+void TFiltreBandi::Ayarla(QWidget* Editor, const TSatir& s) {
+    const bool varsayilan = s.Varsayilan != VarsayilanYok;
+    const bool izle = s.Degisince != fdYok;
+    const auto degisti = [this, ne = s.Degisince] { Degisti(ne); };
+    if (auto* c = qobject_cast<QComboBox*>(Editor)) {
+        if (s.Secenekler)
+            for (const QString& o : QString::fromUtf16(s.Secenekler).split(u';', Qt::SkipEmptyParts)) {
+                if (const qsizetype esit = o.indexOf(u'='); esit >= 0)
+                    c->addItem(o.mid(esit + 1), o.left(esit).toInt());
+                else
+                    c->addItem(o);
+            }
+        if (varsayilan)
+            c->setCurrentIndex(c->itemData(0).isValid() ? c->findData(s.Varsayilan) : s.Varsayilan);
+        if (izle) QObject::connect(c, &QComboBox::currentIndexChanged, fSahip, degisti);
+    } else if (auto* c = qobject_cast<QCheckBox*>(Editor)) {
+        if (!(s.Bayraklar & fbBaslikSolda)) c->setText(s.Baslik ? QString::fromUtf16(s.Baslik) : QString());
+        if (varsayilan) c->setChecked(s.Varsayilan != 0);
+        if (izle) QObject::connect(c, &QCheckBox::toggled, fSahip, degisti);
+    } else if (auto* l = qobject_cast<QLineEdit*>(Editor)) {
+        if (s.Uzunluk > 0) l->setMaxLength(s.Uzunluk);
+        if (izle) QObject::connect(l, &QLineEdit::textChanged, fSahip, degisti);
+    } else if (auto* k = qobject_cast<KodGirisi::TvxKodEdit*>(Editor)) {
+        if (s.Uzunluk > 0) k->Properties()->MaxLength = s.Uzunluk;
+        if (izle) k->Properties()->OnChange = [degisti](TcxCustomEdit*) { degisti(); };
+    } else if (auto* t = qobject_cast<TvxTarihAraligi*>(Editor)) {
+        if (varsayilan) t->SetDonem(TvxTarihAraligiDonemi(s.Varsayilan));
+        if (izle) t->OnChange = [degisti](TvxTarihAraligi*) { degisti(); };
+        fTarihAraliklari << t;
+        fDonemler << int(t->GetDonem());
+    } else if (auto* d = qobject_cast<TvxDateEdit*>(Editor)) {
+        if (izle) d->Properties()->OnChange = [degisti](TcxCustomEdit*) { degisti(); };
+    }
+}
+
+QWidget* TFiltreBandi::Yerlestir(const void* Anahtar, const TSatir& s, QWidget* e) {
+    // A check box the band makes carries its caption, unless the line's label shows it.
+    const bool kutu = (e ? qobject_cast<QCheckBox*>(e) != nullptr : s.Editor == aeOnay && !s.Olustur) &&
+                      !(s.Bayraklar & fbBaslikSolda);
+    const QString baslik = s.Baslik ? QString::fromUtf16(s.Baslik) : QString();
+    if (s.Grup) {
         // A line of the group's form, the group made on its first line.
-        const QString ad = QString::fromUtf16(Grup);
+        const QString ad = QString::fromUtf16(s.Grup);
         QFormLayout* form = fGruplar.value(ad);
         if (!form) {
             auto* g = new QGroupBox(ad, fSahip);
@@ -77,32 +114,66 @@ QWidget* TFiltreBandi::Ekle(const void* Anahtar, TAlanEditorTuru Editor, const c
             fYerlesim->addWidget(g);
             fGruplar.insert(ad, form);
         }
-        QWidget* sahip = form->parentWidget();
-        e = Olustur ? Olustur(sahip)
-                    : SatirEditoru(sahip, Editor, Baslik, Varsayilan, Secenekler, Bayraklar, Degisince, true);
-        if (Ad) e->setObjectName(QString::fromLatin1(Ad));
-        if (Editor == aeOnay && !Olustur)
-            form->addRow(e);
-        else
-            form->addRow(Baslik ? QString::fromUtf16(Baslik) : QString(), e);
-        if (Bayraklar & fbGizli) e->setVisible(false);
+        if (!e) {
+            QWidget* sahip = form->parentWidget();
+            e = s.Olustur ? s.Olustur(sahip) : TurEditoru(sahip, s, true);
+        }
+        if (!s.Olustur) Ayarla(e, s);
+        if (s.Ad) e->setObjectName(QString::fromLatin1(s.Ad));
+        if (!((s.Bayraklar & fbYanina) && Yanina(form, e))) {
+            if (kutu || baslik.isEmpty())
+                form->addRow(e);
+            else
+                form->addRow(baslik, e);
+        }
+        if (s.Bayraklar & fbGizli) e->setVisible(false);
     } else {
         // A check box carries its caption; the other editors sit in a group box of it.
-        QGroupBox* grup =
-            Baslik && Editor != aeOnay ? new QGroupBox(QString::fromUtf16(Baslik), fSahip) : nullptr;
-        QWidget* sahip = grup ? static_cast<QWidget*>(grup) : fSahip;
-        e = Olustur
-                ? Olustur(sahip)
-                : SatirEditoru(sahip, Editor, Baslik, Varsayilan, Secenekler, Bayraklar, Degisince, false);
-        if (Ad) e->setObjectName(QString::fromLatin1(Ad));
+        QGroupBox* grup = !baslik.isEmpty() && !kutu ? new QGroupBox(baslik, fSahip) : nullptr;
+        if (!e) {
+            QWidget* sahip = grup ? static_cast<QWidget*>(grup) : fSahip;
+            e = s.Olustur ? s.Olustur(sahip) : TurEditoru(sahip, s, false);
+        }
+        if (!s.Olustur) Ayarla(e, s);
+        if (s.Ad) e->setObjectName(QString::fromLatin1(s.Ad));
         if (grup) (new QVBoxLayout(grup))->addWidget(e);
         QWidget* oge = grup ? static_cast<QWidget*>(grup) : e;
-        if (Bayraklar & fbGizli) oge->setVisible(false);
+        if (s.Bayraklar & fbGizli) oge->setVisible(false);
         fYerlesim->addWidget(oge);
     }
-    fEditorler.insert(Anahtar, e);
-    if (Degisken) fDegiskenler.append({QString::fromLatin1(Degisken), e});
+    if (Anahtar) fEditorler.insert(Anahtar, e);
+    if (s.Degisken) fDegiskenler.append({QString::fromLatin1(s.Degisken), e});
     return e;
+}
+
+bool TFiltreBandi::Yanina(QFormLayout* f, QWidget* Editor) {
+    if (f->rowCount() == 0) return false;
+    // The line before becomes a line of editors side by side, under its own caption.
+    const int r = f->rowCount() - 1;
+    QLayoutItem* alan = f->itemAt(r, QFormLayout::FieldRole);
+    if (!alan) alan = f->itemAt(r, QFormLayout::SpanningRole);
+    auto* yatay = alan ? qobject_cast<QHBoxLayout*>(alan->layout()) : nullptr;
+    if (!yatay && alan && alan->widget()) {
+        QLayoutItem* etiket = f->itemAt(r, QFormLayout::LabelRole);
+        const bool etiketli = etiket != nullptr;
+        const QString onceki = etiketli ? static_cast<QLabel*>(etiket->widget())->text() : QString();
+        const QFormLayout::TakeRowResult satir = f->takeRow(r);
+        QWidget* ilk = satir.fieldItem->widget();
+        delete satir.fieldItem;
+        if (satir.labelItem) {
+            delete satir.labelItem->widget();
+            delete satir.labelItem;
+        }
+        yatay = new QHBoxLayout;
+        yatay->addWidget(ilk);
+        if (etiketli)
+            f->addRow(onceki, yatay);
+        else
+            f->addRow(yatay);
+    }
+    if (!yatay) return false;
+    yatay->addWidget(Editor);
+    return true;
 }
 
 void TFiltreBandi::Degisti(TFiltreDegisimi Ne) {

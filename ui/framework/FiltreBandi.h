@@ -1,29 +1,48 @@
 #pragma once
-// The filter band of a list: one row per criterion, declared in a table of the screen's own. A row
-// names the editor (the kit's field editor kinds: aeTarih a date range, aeOnay a check box, aeSecim
-// a fixed list, aeMetin a line of text), its caption, its default, what a change of it does to the
-// grid, and how it enters the query: the members of the engine's filter it fills and the print
-// variable that shows it under the list's title. The band makes the editors in order, each in a
-// group box of its caption (a check box carries its caption itself; a row without one stands alone).
-// A row of a named group is a line of that group's form instead (the group made on its first row):
-// its caption the line's label, aeTarih there one date, and a wing's own editor made by Olustur.
+// The filter band of a screen: one row per criterion, declared in a table of the screen's own, made in
+// order by the one builder the list base, the work-area frames and the report frame share. A row names
+// its editor: a kind of the kit's (aeTarih a date range, aeOnay a check box, aeSecim a fixed list,
+// aeMetin a line of text), a wing's own made by Olustur, or the screen's member that receives it (the
+// editor of the member's type, made on the screen and set up further by the row's Hazirla); then its
+// caption, its default, what a change of it does to the grid, and how it enters the query: the members
+// of the engine's filter it fills and the print variable that shows it under the list's title. The band
+// makes the editors in order, each in a group box of its caption (a check box carries its caption
+// itself; a row without one stands alone). A row of a named group is a line of that group's form
+// instead (the group made on its first row): its caption the line's label (none: the editor fills the
+// line), aeTarih there one date; a line may stand to the right of the line before it.
 #include "platform/types/DateTime.h"
 #include "ui/framework/AlanTanimlari.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
 class QFormLayout;
+class QLabel;
 class QLayout;
+class QLineEdit;
+class QSpinBox;
 class QWidget;
+class TcxButtonEdit;
+class TcxImageComboBox;
+class TcxLabel;
+namespace KodGirisi {
+class TvxKodEdit;
+}
 
 namespace MurvaExpress {
 
+class TvxDateEdit;
 class TvxTarihAraligi;
 
 // What a change of the criterion does to the grid: empties it until the list is prepared again,
@@ -31,17 +50,35 @@ class TvxTarihAraligi;
 enum TFiltreDegisimi : uint8_t { fdTemizle, fdYok, fdCiz };
 
 enum TFiltreBayragi : unsigned {
-    fbKisa = 1,  // aeTarih: only the first seven periods, without the recent days and months
-    fbGizli = 2, // hidden until the screen shows it
+    fbKisa = 1,        // aeTarih: only the first seven periods, without the recent days and months
+    fbGizli = 2,       // hidden until the screen shows it
+    fbYanina = 4,      // a line of a group: to the right of the line before it (a range's end)
+    fbBaslikSolda = 8, // a check box of a group: its caption is the line's label, not its own text
 };
 
+// A row without a default: the editor keeps what it was made with (or what Hazirla gave it).
+inline constexpr int VarsayilanYok = INT_MIN;
+
+// The screen's member a row's editor is handed to (none: the band keeps the editor itself).
+template <class F>
+using TFiltreUyesi = std::variant<std::monostate, QComboBox * F::*, QCheckBox * F::*, QLineEdit * F::*,
+                                  TcxLabel * F::*, TcxButtonEdit * F::*, TcxImageComboBox * F::*,
+                                  KodGirisi::TvxKodEdit * F::*, TvxTarihAraligi * F::*, TvxDateEdit * F::*,
+                                  QSpinBox * F::*, QDoubleSpinBox * F::*, QLabel * F::*>;
+
+// F is the class whose members the row fills: the engine's filter (its values, by Doldur) or the
+// screen (its editors, as the band makes them).
 template <class F> struct TFiltreSatiri {
-    TAlanEditorTuru Editor;
+    TAlanEditorTuru Editor = aeMetin;
+    TFiltreUyesi<F> Uye = {};         // in place of Editor: the member that receives it, of its type
     const char16_t* Grup = nullptr;   // a line of this group's form; none: a group of its own
     const char16_t* Baslik = nullptr; // the group's caption, a check box's text; none: alone
     const char* Ad = nullptr;         // the editor's name; none: unnamed
-    int Varsayilan = 0; // aeTarih: the first period; aeSecim: the item chosen; aeOnay: 1 checked
-    const char16_t* Secenekler = nullptr; // aeSecim: "A;B;C"
+    // A date range: its period (TvxTarihAraligiDonemi); a list: the item whose value it is where the
+    // items carry values, else the item at that place; a check box: checked when not 0.
+    int Varsayilan = VarsayilanYok;
+    const char16_t* Secenekler = nullptr; // a list: "A;B;C", or "value=text;value=text" (whole numbers)
+    int Uzunluk = 0;                      // a code or a text: at most this many characters; 0: no limit
     unsigned Bayraklar = 0;               // TFiltreBayragi values
     TFiltreDegisimi Degisince = fdTemizle;
     // How it enters the query: the filter's members it fills.
@@ -52,6 +89,7 @@ template <class F> struct TFiltreSatiri {
     QString F::*Metin = nullptr;                   // aeSecim: the item's text; aeMetin: the text trimmed
     const char* Degisken = nullptr;                // the print variable of its value
     QWidget* (*Olustur)(QWidget* Sahip) = nullptr; // an editor of the wing's own in place of Editor's
+    void (*Hazirla)(F&) = nullptr; // Uye: sets the member's editor up before its default is given
 };
 
 class TFiltreBandi {
@@ -59,15 +97,31 @@ public:
     // The editors are made on Sahip and laid out on Yerlesim, after what it holds.
     TFiltreBandi(QWidget* Sahip, QLayout* Yerlesim);
 
-    // One criterion; Anahtar finds its editor again (a row of a screen's table: the row itself).
-    QWidget* Ekle(const void* Anahtar, TAlanEditorTuru Editor, const char16_t* Baslik, const char* Ad,
-                  int Varsayilan, const char16_t* Secenekler, unsigned Bayraklar, TFiltreDegisimi Degisince,
-                  const char* Degisken, const char16_t* Grup = nullptr,
-                  QWidget* (*Olustur)(QWidget*) = nullptr);
-    template <class F> void Kur(std::span<const TFiltreSatiri<F>> Satirlar) {
+    // The declared rows in order; their editors are found by their rows. Ekran receives the editors
+    // of the rows that name its members.
+    template <class F> void Kur(std::span<const TFiltreSatiri<F>> Satirlar, F* Ekran = nullptr) {
         for (const TFiltreSatiri<F>& s : Satirlar)
-            Ekle(&s, s.Editor, s.Baslik, s.Ad, s.Varsayilan, s.Secenekler, s.Bayraklar, s.Degisince,
-                 s.Degisken, s.Grup, s.Olustur);
+            Ekle(&s, s, Ekran);
+    }
+    // One row; Anahtar finds its editor again (a row of a screen's table: the row itself).
+    template <class F> QWidget* Ekle(const void* Anahtar, const TFiltreSatiri<F>& Satir, F* Ekran = nullptr) {
+        QWidget* e = nullptr;
+        if (Ekran && Satir.Uye.index() != 0) {
+            e = std::visit(
+                [&](auto Uye) -> QWidget* {
+                    if constexpr (std::is_same_v<decltype(Uye), std::monostate>)
+                        return nullptr;
+                    else
+                        return UyeEditoru(Ekran->*Uye);
+                },
+                Satir.Uye);
+            if (Satir.Hazirla) Satir.Hazirla(*Ekran);
+        }
+        return Yerlestir(Anahtar,
+                         {Satir.Editor, Satir.Grup, Satir.Baslik, Satir.Ad, Satir.Varsayilan,
+                          Satir.Secenekler, Satir.Uzunluk, Satir.Bayraklar, Satir.Degisince, Satir.Degisken,
+                          Satir.Olustur},
+                         e);
     }
     // The editor of a row, of its kind (nullptr for a row the band did not make).
     template <class E, class F> E* Editor(const TFiltreSatiri<F>& Satir) const {
@@ -104,10 +158,29 @@ public:
     static QString AralikMetni(TDateTime Bas, TDateTime Son);
 
 private:
+    // What the band reads of a row, whatever class it fills.
+    struct TSatir {
+        TAlanEditorTuru Editor;
+        const char16_t* Grup;
+        const char16_t* Baslik;
+        const char* Ad;
+        int Varsayilan;
+        const char16_t* Secenekler;
+        int Uzunluk;
+        unsigned Bayraklar;
+        TFiltreDegisimi Degisince;
+        const char* Degisken;
+        QWidget* (*Olustur)(QWidget*);
+    };
+    // The row's editor (Editor: a member's, already made) set up, named and placed.
+    QWidget* Yerlestir(const void* Anahtar, const TSatir& Satir, QWidget* Editor);
+    // A member's editor of its type, made on the band's owner.
+    template <class E> QWidget* UyeEditoru(E*& Editor);
+    QWidget* TurEditoru(QWidget* Sahip, const TSatir& Satir, bool Satirda);
+    void Ayarla(QWidget* Editor, const TSatir& Satir);
+    // Editor to the right of the form's last line; false where there is none to stand by.
+    static bool Yanina(QFormLayout* Form, QWidget* Editor);
     void Degisti(TFiltreDegisimi Ne);
-    QWidget* SatirEditoru(QWidget* Sahip, TAlanEditorTuru Editor, const char16_t* Baslik, int Varsayilan,
-                          const char16_t* Secenekler, unsigned Bayraklar, TFiltreDegisimi Degisince,
-                          bool Satir);
     QWidget* fSahip;
     QLayout* fYerlesim;
     QHash<QString, QFormLayout*> fGruplar;

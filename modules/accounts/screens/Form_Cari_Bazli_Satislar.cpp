@@ -14,10 +14,13 @@ TFatura_Cari_Bazli_Satislar::TFatura_Cari_Bazli_Satislar(QWidget* Parent)
                       QStringLiteral("Fatura Cari Bazlı Satış Listesi"), TFrameKomutlari{fkHazirla, fkYazdir},
                       Parent) {
     using T = TFatura_Cari_Bazli_Satislar;
-    static constexpr TUyeKriteri<T> kKriterler[] = {
-        {&T::aTarihAraligi, {.Grup = u"Tarih Aralığı", .Varsayilan = tadCalisilanYil}},
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aTarihAraligi,
+         .Grup = u"Tarih Aralığı",
+         .Varsayilan = tadCalisilanYil,
+         .Degisince = fdYok},
     };
-    KriterleriKur(*this, kKriterler);
+    FiltreBandiKur(*this, kKriterler);
     static constexpr const char* kTutarBicimi = ",0.00;-,0.00;''";
     static constexpr MurvaExpress::TListeSutunu kSutunlar[] = {
         {.Alan = "CARI_KOD", .Baslik = u"Cari Hesap Kodu"},

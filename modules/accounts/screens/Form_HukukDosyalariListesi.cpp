@@ -21,18 +21,27 @@ THukukDosyalariListesi::THukukDosyalariListesi(QWidget* Parent)
     : TCariRaporCercevesi(ListeBasligi, ListeRaporAdi, TFrameKomutlari{fkHazirla, fkYazdir}, Parent) {
     FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = false;
     using T = THukukDosyalariListesi;
-    static constexpr TUyeKriteri<T> kKriterler[] = {
-        {&T::aDavaci,
-         {.Grup = u"Seçenekler", .Baslik = u"Davacı", .Varsayilan = -1},
-         [](T& e) { Doldur(e.aDavaci, Davacilar()); }},
-        {&T::aSonuc,
-         {.Grup = u"Seçenekler", .Baslik = u"Sonuç", .Varsayilan = -1},
-         [](T& e) { Doldur(e.aSonuc, Sonuclar()); }},
-        {&T::aDurum,
-         {.Grup = u"Seçenekler", .Baslik = u"Durum", .Varsayilan = 0},
-         [](T& e) { Doldur(e.aDurum, DosyaDurumlari()); }},
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aDavaci,
+         .Grup = u"Seçenekler",
+         .Baslik = u"Davacı",
+         .Varsayilan = -1,
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { Doldur(e.aDavaci, Davacilar()); }},
+        {.Uye = &T::aSonuc,
+         .Grup = u"Seçenekler",
+         .Baslik = u"Sonuç",
+         .Varsayilan = -1,
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { Doldur(e.aSonuc, Sonuclar()); }},
+        {.Uye = &T::aDurum,
+         .Grup = u"Seçenekler",
+         .Baslik = u"Durum",
+         .Varsayilan = 0,
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { Doldur(e.aDurum, DosyaDurumlari()); }},
     };
-    KriterleriKur(*this, kKriterler);
+    FiltreBandiKur(*this, kKriterler);
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
         {&T::fID, {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false}},
         {&T::fEsasNo, {.Alan = "ESASNO", .Baslik = u"ESAS NO"}},

@@ -53,10 +53,10 @@ TCari_HesapAcilisFisi::TCari_HesapAcilisFisi(QWidget* Parent)
                           Parent) {
     FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = false;
     using T = TCari_HesapAcilisFisi;
-    static constexpr TUyeKriteri<T> kKriterler[] = {
-        {&T::aAcilisTarihi, {.Grup = u"SEÇENEKELR", .Baslik = u"Açılış Tarihi :"}},
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aAcilisTarihi, .Grup = u"SEÇENEKELR", .Baslik = u"Açılış Tarihi :", .Degisince = fdYok},
     };
-    KriterleriKur(*this, kKriterler);
+    FiltreBandiKur(*this, kKriterler);
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
         {&T::fSNo, {.Alan = "grListeSNo", .Baslik = u"Sn."}},
         {&T::fIslemID, {.Alan = "grListeISLEMID", .Baslik = u"İşlem ID", .Tur = "Integer", .Gorunur = false}},

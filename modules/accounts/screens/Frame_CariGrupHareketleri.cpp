@@ -26,22 +26,26 @@ TCari_GrupHareketleri::TCari_GrupHareketleri(QWidget* Parent)
     : TCariRaporCercevesi(CariRaporlari::GrupHareketleriBasligi, CariRaporlari::GrupHareketleriRaporAdi,
                           TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
     using T = TCari_GrupHareketleri;
-    static constexpr TUyeKriteri<T> kKriterler[] = {
-        {&T::aGrupKodu,
-         {.Grup = u"Grup Kodu", .Baslik = u"Grup Kodu", .Uzunluk = 30},
-         [](T& e) {
-             e.aGrupKodu->OnExit = [&e](KodGirisi::TvxKodEdit*) {
-                 KodGirisi::GrupKoduKontrolEt(e.aGrupKodu, e.aGrupKoduAciklama, gtCari, {});
-             };
-             e.aGrupKodu->Properties()->OnButtonClick = [&e](TcxCustomEdit*, int) {
-                 KodGirisi::GrupKoduListedenSec(e.aGrupKodu, e.aGrupKoduAciklama, gtCari, {});
-             };
-         }},
-        {&T::aGrupKoduAciklama, {.Grup = u"Grup Kodu"}},
-        {&T::aTarih, {.Grup = u"Tarih Aralığı", .Varsayilan = tadCalisilanYil}},
-        {&T::aVade, {.Grup = u"Vade Aralığı", .Varsayilan = tadTumKayitlar}},
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aGrupKodu,
+         .Grup = u"Grup Kodu",
+         .Baslik = u"Grup Kodu",
+         .Uzunluk = 30,
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 e.aGrupKodu->OnExit = [&e](KodGirisi::TvxKodEdit*) {
+                     KodGirisi::GrupKoduKontrolEt(e.aGrupKodu, e.aGrupKoduAciklama, gtCari, {});
+                 };
+                 e.aGrupKodu->Properties()->OnButtonClick = [&e](TcxCustomEdit*, int) {
+                     KodGirisi::GrupKoduListedenSec(e.aGrupKodu, e.aGrupKoduAciklama, gtCari, {});
+                 };
+             }},
+        {.Uye = &T::aGrupKoduAciklama, .Grup = u"Grup Kodu", .Degisince = fdYok},
+        {.Uye = &T::aTarih, .Grup = u"Tarih Aralığı", .Varsayilan = tadCalisilanYil, .Degisince = fdYok},
+        {.Uye = &T::aVade, .Grup = u"Vade Aralığı", .Varsayilan = tadTumKayitlar, .Degisince = fdYok},
     };
-    KriterleriKur(*this, kKriterler);
+    FiltreBandiKur(*this, kKriterler);
 
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
         {&T::fHesapKodu, {.Alan = "HesapKodu", .Baslik = u"Hesap Kodu", .Gorunur = false}},

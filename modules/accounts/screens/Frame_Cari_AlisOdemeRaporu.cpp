@@ -17,20 +17,27 @@ TCari_AlisOdemeRaporu::TCari_AlisOdemeRaporu(QWidget* Parent)
                           TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
     // A changed range or balance choice empties the list.
     using T = TCari_AlisOdemeRaporu;
-    static constexpr TUyeKriteri<T> kKriterler[] = {
-        {&T::aTarihAraligi,
-         {.Grup = u"Tarih Aralığı", .Varsayilan = tadCalisilanYil, .Temizler = true},
-         [](T& e) {
-             e.aTarihAraligi->SetDonemler({tadTumKayitlar, tadCalisilanAyaKadar, tadBuguneKadar,
-                                           tadCalisilanYil, tadOzelTarih, tadAylar, tadCalismaDonemi});
-         }},
-        {&T::aBorcBakiyesi,
-         {.Grup = u"Bakiye Seçenekleri", .Baslik = u"Borç Bakiyesi", .Varsayilan = 1, .Temizler = true}},
-        {&T::aAlacakBakiyesi, {.Grup = u"Bakiye Seçenekleri", .Baslik = u"Alacak Bakiyesi", .Varsayilan = 1}},
-        {&T::aBakiyesizler,
-         {.Grup = u"Bakiye Seçenekleri", .Baslik = u"Bakiyesizler", .Varsayilan = 1, .Temizler = true}},
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aTarihAraligi,
+         .Grup = u"Tarih Aralığı",
+         .Varsayilan = tadCalisilanYil,
+         .Hazirla =
+             [](T& e) {
+                 e.aTarihAraligi->SetDonemler({tadTumKayitlar, tadCalisilanAyaKadar, tadBuguneKadar,
+                                               tadCalisilanYil, tadOzelTarih, tadAylar, tadCalismaDonemi});
+             }},
+        {.Uye = &T::aBorcBakiyesi,
+         .Grup = u"Bakiye Seçenekleri",
+         .Baslik = u"Borç Bakiyesi",
+         .Varsayilan = 1},
+        {.Uye = &T::aAlacakBakiyesi,
+         .Grup = u"Bakiye Seçenekleri",
+         .Baslik = u"Alacak Bakiyesi",
+         .Varsayilan = 1,
+         .Degisince = fdYok},
+        {.Uye = &T::aBakiyesizler, .Grup = u"Bakiye Seçenekleri", .Baslik = u"Bakiyesizler", .Varsayilan = 1},
     };
-    KriterleriKur(*this, kKriterler);
+    FiltreBandiKur(*this, kKriterler);
 
     // The account's columns in the first band, the amounts in bands of their own after it.
     static constexpr MurvaExpress::TListeSutunu kCariSutunlari[] = {

@@ -15,17 +15,20 @@ TCari_SonTarihListesi::TCari_SonTarihListesi(bool Satis, QWidget* Parent)
                       TFrameKomutlari{fkHazirla, fkYazdir, fkDetaylar, fkBul}, Parent),
       fSatis(Satis) {
     using T = TCari_SonTarihListesi;
-    static constexpr TUyeKriteri<T> kKriterler[] = {
-        {&T::aDurum,
-         {.Grup = u"HESAP DURUMU", .Baslik = u"Durum"},
-         [](T& e) {
-             e.aDurum->addItem(QStringLiteral("Tümü"), QStringLiteral("H"));
-             e.aDurum->addItem(QStringLiteral("Aktif Hesaplar"), QStringLiteral("F"));
-             e.aDurum->addItem(QStringLiteral("Kullanılmayan Hesaplar"), QStringLiteral("T"));
-             e.aDurum->setCurrentIndex(1);
-         }},
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aDurum,
+         .Grup = u"HESAP DURUMU",
+         .Baslik = u"Durum",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 e.aDurum->addItem(QStringLiteral("Tümü"), QStringLiteral("H"));
+                 e.aDurum->addItem(QStringLiteral("Aktif Hesaplar"), QStringLiteral("F"));
+                 e.aDurum->addItem(QStringLiteral("Kullanılmayan Hesaplar"), QStringLiteral("T"));
+                 e.aDurum->setCurrentIndex(1);
+             }},
     };
-    KriterleriKur(*this, kKriterler);
+    FiltreBandiKur(*this, kKriterler);
     connect(aDurum, &QComboBox::currentIndexChanged, this, [this] { Temizle(); });
     // The sales list leads with the date, the other with the account.
     using S = MurvaExpress::TUyeSutunu<T>;

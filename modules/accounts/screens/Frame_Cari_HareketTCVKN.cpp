@@ -56,30 +56,37 @@ TCari_Hareket_TCVKN::TCari_Hareket_TCVKN(QWidget* Parent)
     : TRaporCercevesi(CariRaporlari::TCVKNBasligi, QStringLiteral("Cari Hareketler Listesi TCVKN"),
                       TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
     using T = TCari_Hareket_TCVKN;
-    static constexpr TUyeKriteri<T> kKriterler[] = {
-        {&T::aCariKodu,
-         {.Grup = u"Cari Hesap", .Baslik = u"Kod"},
-         [](T& e) {
-             e.aCariKodu->OnExit = [&e](KodGirisi::TvxKodEdit*) {
-                 KodGirisi::CariKoduKontrolEt(e.aCariKodu, e.aUnvan, {});
-                 e.VergiNoGoster();
-             };
-             e.aCariKodu->Properties()->OnButtonClick = [&e](TcxCustomEdit*, int) {
-                 Kitaplik::TCariKaydi k;
-                 KodGirisi::CariKoduListedenSec(e.aCariKodu, e.aUnvan, k);
-                 e.VergiNoGoster();
-             };
-         }},
-        {&T::aUnvan, {.Grup = u"Cari Hesap"}},
-        {&T::aVergiTCNo, {.Grup = u"Cari Hesap", .Baslik = u"Vergi TC No"}},
-        {&T::aTarihAraligi,
-         {.Grup = u"Tarih Aralığı", .Varsayilan = tadCalisilanYil},
-         [](T& e) { e.aTarihAraligi->SetStil(tasDikey); }},
-        {&T::aVadeAraligi,
-         {.Grup = u"Vade Aralığı", .Varsayilan = tadTumKayitlar},
-         [](T& e) { e.aVadeAraligi->SetStil(tasDikey); }},
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aCariKodu,
+         .Grup = u"Cari Hesap",
+         .Baslik = u"Kod",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 e.aCariKodu->OnExit = [&e](KodGirisi::TvxKodEdit*) {
+                     KodGirisi::CariKoduKontrolEt(e.aCariKodu, e.aUnvan, {});
+                     e.VergiNoGoster();
+                 };
+                 e.aCariKodu->Properties()->OnButtonClick = [&e](TcxCustomEdit*, int) {
+                     Kitaplik::TCariKaydi k;
+                     KodGirisi::CariKoduListedenSec(e.aCariKodu, e.aUnvan, k);
+                     e.VergiNoGoster();
+                 };
+             }},
+        {.Uye = &T::aUnvan, .Grup = u"Cari Hesap", .Degisince = fdYok},
+        {.Uye = &T::aVergiTCNo, .Grup = u"Cari Hesap", .Baslik = u"Vergi TC No", .Degisince = fdYok},
+        {.Uye = &T::aTarihAraligi,
+         .Grup = u"Tarih Aralığı",
+         .Varsayilan = tadCalisilanYil,
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aTarihAraligi->SetStil(tasDikey); }},
+        {.Uye = &T::aVadeAraligi,
+         .Grup = u"Vade Aralığı",
+         .Varsayilan = tadTumKayitlar,
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aVadeAraligi->SetStil(tasDikey); }},
     };
-    KriterleriKur(*this, kKriterler);
+    FiltreBandiKur(*this, kKriterler);
 
     const QString para = QStringLiteral("Currency"), metin = QStringLiteral("String");
     static constexpr MurvaExpress::TListeSutunu kSutunlar[] = {

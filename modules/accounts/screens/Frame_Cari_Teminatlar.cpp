@@ -13,20 +13,29 @@ TCari_Teminatlar::TCari_Teminatlar(QWidget* Parent)
     : TRaporCercevesi(QStringLiteral("CARİ HESAP TEMİNATLAR RAPORU"), QStringLiteral("Cari Hesap Teminatlar"),
                       TFrameKomutlari{fkHazirla, fkYazdir, fkBul, fkDigerIslemler}, Parent) {
     using T = TCari_Teminatlar;
-    static constexpr TUyeKriteri<T> kKriterler[] = {
-        {&T::aCariKodu,
-         {.Grup = u"Cari Hesap", .Baslik = u"Cari Hesap"},
-         [](T& e) { e.CariSecimiBagla(e.aCariKodu, e.aUnvan); }},
-        {&T::aUnvan, {.Grup = u"Cari Hesap"}},
-        {&T::aTarihAraligi, {.Grup = u"Vade Tarih Aralığı", .Varsayilan = tadTumKayitlar}},
-        {&T::aSonDurum,
-         {.Grup = u"Durum",
-          .Baslik = u"Son Durunmu",
-          .Secenekler = u"Tümü;Teminatta;Nakde Çevrildi;İade Edildi"}},
-        {&T::aIslemTipi,
-         {.Grup = u"Durum", .Baslik = u"İşlem Tipi", .Secenekler = u"-1=Tümü;0=Alınan;1=Verilen"}},
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aCariKodu,
+         .Grup = u"Cari Hesap",
+         .Baslik = u"Cari Hesap",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.CariSecimiBagla(e.aCariKodu, e.aUnvan); }},
+        {.Uye = &T::aUnvan, .Grup = u"Cari Hesap", .Degisince = fdYok},
+        {.Uye = &T::aTarihAraligi,
+         .Grup = u"Vade Tarih Aralığı",
+         .Varsayilan = tadTumKayitlar,
+         .Degisince = fdYok},
+        {.Uye = &T::aSonDurum,
+         .Grup = u"Durum",
+         .Baslik = u"Son Durunmu",
+         .Secenekler = u"Tümü;Teminatta;Nakde Çevrildi;İade Edildi",
+         .Degisince = fdYok},
+        {.Uye = &T::aIslemTipi,
+         .Grup = u"Durum",
+         .Baslik = u"İşlem Tipi",
+         .Secenekler = u"-1=Tümü;0=Alınan;1=Verilen",
+         .Degisince = fdYok},
     };
-    KriterleriKur(*this, kKriterler);
+    FiltreBandiKur(*this, kKriterler);
     static constexpr MurvaExpress::TListeSutunu kSutunlar[] = {
         {"ID", u"ID", "Integer", false},
         {"CARI_KODU", u"CARİ KODU"},

@@ -13,11 +13,17 @@ TDosya_Yonetimi_Listesi::TDosya_Yonetimi_Listesi(QWidget* Parent)
     : TRaporCercevesi(EkranBasligi, RaporAdi,
                       TFrameKomutlari{fkHazirla, fkSil, fkYazdir, fkBul, fkEkle, fkDuzenle}, Parent) {
     using T = TDosya_Yonetimi_Listesi;
-    static constexpr TUyeKriteri<T> kKriterler[] = {
-        {&T::aTarih, {.Grup = u"EKLEME TARİH ARALIĞI", .Varsayilan = tadCalisilanYil}},
-        {&T::aBelgeTarih, {.Grup = u"BELGE TARİH ARALIĞI", .Varsayilan = tadTumKayitlar}},
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aTarih,
+         .Grup = u"EKLEME TARİH ARALIĞI",
+         .Varsayilan = tadCalisilanYil,
+         .Degisince = fdYok},
+        {.Uye = &T::aBelgeTarih,
+         .Grup = u"BELGE TARİH ARALIĞI",
+         .Varsayilan = tadTumKayitlar,
+         .Degisince = fdYok},
     };
-    KriterleriKur(*this, kKriterler);
+    FiltreBandiKur(*this, kKriterler);
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
         {&T::fSn, {.Alan = "grSn", .Baslik = u"Sn."}},
         {&T::fID, {.Alan = "grListeID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false}},

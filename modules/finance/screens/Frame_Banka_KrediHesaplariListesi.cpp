@@ -60,21 +60,33 @@ TBanka_Kredi_Hesaplari_Listesi::TBanka_Kredi_Hesaplari_Listesi(QWidget* Parent)
                       TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
     setObjectName(QStringLiteral("Banka_KrediHesaplariListesi"));
     using T = TBanka_Kredi_Hesaplari_Listesi;
-    static constexpr TUyeKriteri<T> kKriterler[] = {
-        {&T::aBakiyeTarihi,
-         {.Grup = u"SEÇENEKLER", .Baslik = u"Bakiye Tarihi", .EditorAdi = "aBakiyeTarihi"},
-         [](T& e) { e.aBakiyeTarihi->SetDate(TDateTime::fromQDate(QDate::currentDate())); }},
-        {&T::aDurum,
-         {.Grup = u"SEÇENEKLER", .Baslik = u"Hesap Durumu ", .EditorAdi = "aDurum"},
-         [](T& e) {
-             e.aDurum->Properties()->Add(QStringLiteral("Tümü"), Variant(QString()));
-             e.aDurum->Properties()->Add(QStringLiteral("Aktif Hesaplar"), Variant(QStringLiteral("F")));
-             e.aDurum->Properties()->Add(QStringLiteral("Kullanılmayanlar"), Variant(QStringLiteral("T")));
-             e.aDurum->SetEditValue(Variant(QStringLiteral("F")));
-         }},
-        {&T::aBankaAdi, {.Grup = u"SEÇENEKLER", .Baslik = u"Banka", .EditorAdi = "aBankaAdi"}},
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aBakiyeTarihi,
+         .Grup = u"SEÇENEKLER",
+         .Baslik = u"Bakiye Tarihi",
+         .Ad = "aBakiyeTarihi",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aBakiyeTarihi->SetDate(TDateTime::fromQDate(QDate::currentDate())); }},
+        {.Uye = &T::aDurum,
+         .Grup = u"SEÇENEKLER",
+         .Baslik = u"Hesap Durumu ",
+         .Ad = "aDurum",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 e.aDurum->Properties()->Add(QStringLiteral("Tümü"), Variant(QString()));
+                 e.aDurum->Properties()->Add(QStringLiteral("Aktif Hesaplar"), Variant(QStringLiteral("F")));
+                 e.aDurum->Properties()->Add(QStringLiteral("Kullanılmayanlar"),
+                                             Variant(QStringLiteral("T")));
+                 e.aDurum->SetEditValue(Variant(QStringLiteral("F")));
+             }},
+        {.Uye = &T::aBankaAdi,
+         .Grup = u"SEÇENEKLER",
+         .Baslik = u"Banka",
+         .Ad = "aBankaAdi",
+         .Degisince = fdYok},
     };
-    KriterleriKur(*this, kKriterler);
+    FiltreBandiKur(*this, kKriterler);
 
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
         {&T::fKod, {.Alan = "grListeKODU", .Baslik = u"KOD"}},

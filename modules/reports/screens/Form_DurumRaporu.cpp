@@ -21,15 +21,22 @@ TFinans_DurumRaporu::TFinans_DurumRaporu(QWidget* Parent)
                       QStringLiteral("Karşılaştırmalı Durum Raporu"), TFrameKomutlari{fkHazirla}, Parent) {
     setObjectName(QStringLiteral("TFinans_DurumRaporu"));
     using T = TFinans_DurumRaporu;
-    static constexpr TUyeKriteri<T> kKriterler[] = {
-        {&T::aDonem1,
-         {.Grup = u"", .Baslik = u"Dönem 1", .EditorAdi = "aDonem1"},
-         [](T& e) { e.aDonem1->SetDate(TDateTime::fromQDate(QDate::currentDate())); }},
-        {&T::aDonem2,
-         {.Grup = u"", .Baslik = u"Dönem 2 :", .EditorAdi = "aDonem2"},
-         [](T& e) { e.aDonem2->SetDate(TDateTime::fromQDate(QDate::currentDate().addDays(-30))); }},
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aDonem1,
+         .Grup = u"",
+         .Baslik = u"Dönem 1",
+         .Ad = "aDonem1",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aDonem1->SetDate(TDateTime::fromQDate(QDate::currentDate())); }},
+        {.Uye = &T::aDonem2,
+         .Grup = u"",
+         .Baslik = u"Dönem 2 :",
+         .Ad = "aDonem2",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) { e.aDonem2->SetDate(TDateTime::fromQDate(QDate::currentDate().addDays(-30))); }},
     };
-    KriterleriKur(*this, kKriterler);
+    FiltreBandiKur(*this, kKriterler);
 
     const int mevcut = Grid()->AddBand(QStringLiteral("MEVCUTLAR"));
     const int kaynak = Grid()->AddBand(QStringLiteral("KAYNAKLAR"));

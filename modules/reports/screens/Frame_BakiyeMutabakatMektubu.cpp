@@ -131,29 +131,29 @@ TFinnas_BakiyeMutabakatMektubu::TFinnas_BakiyeMutabakatMektubu(QWidget* Parent)
                           TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
     setObjectName(QStringLiteral("TFinnas_BakiyeMutabakatMektubu"));
     using T = TFinnas_BakiyeMutabakatMektubu;
-    static constexpr TUyeKriteri<T> kKriterler[] = {
-        {&T::aTarih,
-         {.Grup = u"MUTABAKAT TARİHİ", .Temizler = true},
-         [](T& e) { e.aTarih->SetDate(TDateTime::fromQDate(QDate::currentDate())); }},
-        {&T::aCariKodu1, {.Grup = u"CARİ HESAP ARALIĞI", .Baslik = u"Başlangıç"}},
-        {&T::aUnvan1, {.Grup = u"CARİ HESAP ARALIĞI"}},
-        {&T::aCariKodu2, {.Grup = u"CARİ HESAP ARALIĞI", .Baslik = u"Bitiş"}},
-        {&T::aUnvan2, {.Grup = u"CARİ HESAP ARALIĞI"}},
-        {&T::aBorcBakiyesi,
-         {.Grup = u"LİSTELEME SEÇENEKLERİ",
-          .Baslik = u"Borç Bakiyeliler",
-          .Varsayilan = 1,
-          .Temizler = true}},
-        {&T::aAlacakBakiyesi,
-         {.Grup = u"LİSTELEME SEÇENEKLERİ",
-          .Baslik = u"Alacak Bakiyeliler",
-          .Varsayilan = 1,
-          .Temizler = true}},
-        {&T::aBakiyesizler,
-         {.Grup = u"LİSTELEME SEÇENEKLERİ", .Baslik = u"Bakiyesiz Hesaplar", .Temizler = true}},
-        {&T::aTumunuSec, {.Grup = u"LİSTELEME SEÇENEKLERİ", .Baslik = u"Tümünü Yazdır"}},
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aTarih,
+         .Grup = u"MUTABAKAT TARİHİ",
+         .Hazirla = [](T& e) { e.aTarih->SetDate(TDateTime::fromQDate(QDate::currentDate())); }},
+        {.Uye = &T::aCariKodu1, .Grup = u"CARİ HESAP ARALIĞI", .Baslik = u"Başlangıç", .Degisince = fdYok},
+        {.Uye = &T::aUnvan1, .Grup = u"CARİ HESAP ARALIĞI", .Degisince = fdYok},
+        {.Uye = &T::aCariKodu2, .Grup = u"CARİ HESAP ARALIĞI", .Baslik = u"Bitiş", .Degisince = fdYok},
+        {.Uye = &T::aUnvan2, .Grup = u"CARİ HESAP ARALIĞI", .Degisince = fdYok},
+        {.Uye = &T::aBorcBakiyesi,
+         .Grup = u"LİSTELEME SEÇENEKLERİ",
+         .Baslik = u"Borç Bakiyeliler",
+         .Varsayilan = 1},
+        {.Uye = &T::aAlacakBakiyesi,
+         .Grup = u"LİSTELEME SEÇENEKLERİ",
+         .Baslik = u"Alacak Bakiyeliler",
+         .Varsayilan = 1},
+        {.Uye = &T::aBakiyesizler, .Grup = u"LİSTELEME SEÇENEKLERİ", .Baslik = u"Bakiyesiz Hesaplar"},
+        {.Uye = &T::aTumunuSec,
+         .Grup = u"LİSTELEME SEÇENEKLERİ",
+         .Baslik = u"Tümünü Yazdır",
+         .Degisince = fdYok},
     };
-    KriterleriKur(*this, kKriterler);
+    FiltreBandiKur(*this, kKriterler);
     for (auto [kod, unvan] : {std::pair{aCariKodu1, aUnvan1}, std::pair{aCariKodu2, aUnvan2}}) {
         kod->Properties()->OnButtonClick = [kod, unvan](TcxCustomEdit*, int) {
             Kitaplik::TCariKaydi k;

@@ -122,29 +122,38 @@ TCari_HesapBakiyeler::TCari_HesapBakiyeler(QWidget* Parent)
                           TFrameKomutlari{fkHazirla, fkYazdir, fkDetaylar, fkBul, fkDigerIslemler}, Parent) {
     setObjectName(QStringLiteral("TCari_HesapBakiyeler"));
     using T = TCari_HesapBakiyeler;
-    static constexpr TUyeKriteri<T> kKriterler[] = {
-        {&T::aCariKodu,
-         {.Grup = u"Cari Hesap", .Baslik = u"Cari Hesap"},
-         [](T& e) { e.CariSecimiBagla(e.aCariKodu, e.aUnvan); }},
-        {&T::aUnvan, {.Grup = u"Cari Hesap"}},
-        {&T::aBakiyeTarihi,
-         {.Grup = u"Seçenekler", .Baslik = u"Bakiye Tarihi", .Temizler = true},
-         [](T& e) { e.aBakiyeTarihi->SetDate(TDateTime::fromQDate(QDate::currentDate())); }},
-        {&T::aDurum,
-         {.Grup = u"Seçenekler", .Baslik = u"Cari Durum", .Temizler = true},
-         [](T& e) {
-             e.aDurum->addItem(QStringLiteral("Tümü"), QString());
-             e.aDurum->addItem(QStringLiteral("Aktif Hesaplar"), QStringLiteral("F"));
-             e.aDurum->addItem(QStringLiteral("Kullanılmayan Hesaplar"), QStringLiteral("T"));
-         }},
-        {&T::aBorcBakiyesi,
-         {.Grup = u"Bakiye Seçenekleri", .Baslik = u"Borç Bakiyeliler", .Varsayilan = 1, .Temizler = true}},
-        {&T::aAlacakBakiyesi,
-         {.Grup = u"Bakiye Seçenekleri", .Baslik = u"Alacak Bakiyeliler", .Varsayilan = 1, .Temizler = true}},
-        {&T::aBakiyesizler, {.Grup = u"Bakiye Seçenekleri", .Baslik = u"Bakiyesizler", .Temizler = true}},
-        {&T::aIslemGormemis, {.Grup = u"Bakiye Seçenekleri", .Baslik = u"İşlem Görmemiş", .Temizler = true}},
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aCariKodu,
+         .Grup = u"Cari Hesap",
+         .Baslik = u"Cari Hesap",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.CariSecimiBagla(e.aCariKodu, e.aUnvan); }},
+        {.Uye = &T::aUnvan, .Grup = u"Cari Hesap", .Degisince = fdYok},
+        {.Uye = &T::aBakiyeTarihi,
+         .Grup = u"Seçenekler",
+         .Baslik = u"Bakiye Tarihi",
+         .Hazirla = [](T& e) { e.aBakiyeTarihi->SetDate(TDateTime::fromQDate(QDate::currentDate())); }},
+        {.Uye = &T::aDurum,
+         .Grup = u"Seçenekler",
+         .Baslik = u"Cari Durum",
+         .Hazirla =
+             [](T& e) {
+                 e.aDurum->addItem(QStringLiteral("Tümü"), QString());
+                 e.aDurum->addItem(QStringLiteral("Aktif Hesaplar"), QStringLiteral("F"));
+                 e.aDurum->addItem(QStringLiteral("Kullanılmayan Hesaplar"), QStringLiteral("T"));
+             }},
+        {.Uye = &T::aBorcBakiyesi,
+         .Grup = u"Bakiye Seçenekleri",
+         .Baslik = u"Borç Bakiyeliler",
+         .Varsayilan = 1},
+        {.Uye = &T::aAlacakBakiyesi,
+         .Grup = u"Bakiye Seçenekleri",
+         .Baslik = u"Alacak Bakiyeliler",
+         .Varsayilan = 1},
+        {.Uye = &T::aBakiyesizler, .Grup = u"Bakiye Seçenekleri", .Baslik = u"Bakiyesizler"},
+        {.Uye = &T::aIslemGormemis, .Grup = u"Bakiye Seçenekleri", .Baslik = u"İşlem Görmemiş"},
     };
-    KriterleriKur(*this, kKriterler);
+    FiltreBandiKur(*this, kKriterler);
     connect(aIslemGormemis, &QCheckBox::toggled, this, [this](bool Secili) {
         for (QCheckBox* c : {aBorcBakiyesi, aAlacakBakiyesi, aBakiyesizler}) {
             if (Secili) c->setChecked(false);

@@ -49,51 +49,75 @@ TFinans_AcikEvraklar::TFinans_AcikEvraklar(QWidget* Parent)
                       TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
     setObjectName(QStringLiteral("TFinans_AcikEvraklar"));
     using T = TFinans_AcikEvraklar;
-    static constexpr TUyeKriteri<T> kKriterler[] = {
-        {&T::aCariKodu, {.Grup = u"Cari Hesap", .Baslik = u"Cari Kodu"}},
-        {&T::aUnvan, {.Grup = u"Cari Hesap"}},
-        {&T::aHesapTipi,
-         {.Grup = u"Cari Hesap", .Baslik = u"Hesap Tipi"},
-         [](T& e) {
-             for (const AcikKalemler::THesapTipiSecenegi& s : AcikKalemler::HesapTipiSecenekleri())
-                 e.aHesapTipi->addItem(QString::fromUtf16(s.Baslik), s.Deger);
-         }},
-        {&T::aKapatmaBilgi,
-         {.Grup = u"Cari Hesap"},
-         [](T& e) {
-             e.aKapatmaBilgi->setText(QStringLiteral("KAPANMAMIŞ KAYITLAR VAR"));
-             e.aKapatmaBilgi->setStyleSheet(
-                 QStringLiteral("color: white; background: #c0392b; padding: 2px;"));
-             e.aKapatmaBilgi->setVisible(false);
-         }},
-        {&T::aCariBakiyeyeGoreHesapla, {.Grup = u"Hesaplama", .Baslik = u"Otomatik Kapatma İşlemi Yap"}},
-        {&T::aYillikFaizOrani,
-         {.Grup = u"Hesaplama", .Baslik = u"Yıllık Faiz Oranı :"},
-         [](T& e) { FaizKutusu(e.aYillikFaizOrani); }},
-        {&T::aAylikFaiz,
-         {.Grup = u"Hesaplama", .Baslik = u"Aylık Faiz Oranı"},
-         [](T& e) { FaizKutusu(e.aAylikFaiz); }},
-        {&T::aHesapTarihi, {.Grup = u"Hesaplama", .Baslik = u"Hesap Tarihi :"}},
-        {&T::aYillikGunSayisi,
-         {.Grup = u"Hesaplama", .Baslik = u"Yıllık Gün Sayısı"},
-         [](T& e) { e.aYillikGunSayisi->setRange(1, 999); }},
-        {&T::aHesapBakiyesi,
-         {.Grup = u"Hesap Bilgisi", .Baslik = u"Tutar"},
-         [](T& e) { SonucAlani(e.aHesapBakiyesi); }},
-        {&T::aHesaplananVadeFarki,
-         {.Grup = u"Hesap Bilgisi", .Baslik = u"Faiz"},
-         [](T& e) { SonucAlani(e.aHesaplananVadeFarki); }},
-        {&T::aGenelBakiye,
-         {.Grup = u"Hesap Bilgisi", .Baslik = u"Tutar + Faiz"},
-         [](T& e) { SonucAlani(e.aGenelBakiye); }},
-        {&T::aOrtalamaVade,
-         {.Grup = u"Hesap Bilgisi", .Baslik = u"Ort. Vade"},
-         [](T& e) { SonucAlani(e.aOrtalamaVade); }},
-        {&T::aOrtalamaGun,
-         {.Grup = u"Hesap Bilgisi", .Baslik = u"Gün"},
-         [](T& e) { SonucAlani(e.aOrtalamaGun); }},
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aCariKodu, .Grup = u"Cari Hesap", .Baslik = u"Cari Kodu", .Degisince = fdYok},
+        {.Uye = &T::aUnvan, .Grup = u"Cari Hesap", .Degisince = fdYok},
+        {.Uye = &T::aHesapTipi,
+         .Grup = u"Cari Hesap",
+         .Baslik = u"Hesap Tipi",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 for (const AcikKalemler::THesapTipiSecenegi& s : AcikKalemler::HesapTipiSecenekleri())
+                     e.aHesapTipi->addItem(QString::fromUtf16(s.Baslik), s.Deger);
+             }},
+        {.Uye = &T::aKapatmaBilgi,
+         .Grup = u"Cari Hesap",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 e.aKapatmaBilgi->setText(QStringLiteral("KAPANMAMIŞ KAYITLAR VAR"));
+                 e.aKapatmaBilgi->setStyleSheet(
+                     QStringLiteral("color: white; background: #c0392b; padding: 2px;"));
+                 e.aKapatmaBilgi->setVisible(false);
+             }},
+        {.Uye = &T::aCariBakiyeyeGoreHesapla,
+         .Grup = u"Hesaplama",
+         .Baslik = u"Otomatik Kapatma İşlemi Yap",
+         .Degisince = fdYok},
+        {.Uye = &T::aYillikFaizOrani,
+         .Grup = u"Hesaplama",
+         .Baslik = u"Yıllık Faiz Oranı :",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { FaizKutusu(e.aYillikFaizOrani); }},
+        {.Uye = &T::aAylikFaiz,
+         .Grup = u"Hesaplama",
+         .Baslik = u"Aylık Faiz Oranı",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { FaizKutusu(e.aAylikFaiz); }},
+        {.Uye = &T::aHesapTarihi, .Grup = u"Hesaplama", .Baslik = u"Hesap Tarihi :", .Degisince = fdYok},
+        {.Uye = &T::aYillikGunSayisi,
+         .Grup = u"Hesaplama",
+         .Baslik = u"Yıllık Gün Sayısı",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aYillikGunSayisi->setRange(1, 999); }},
+        {.Uye = &T::aHesapBakiyesi,
+         .Grup = u"Hesap Bilgisi",
+         .Baslik = u"Tutar",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { SonucAlani(e.aHesapBakiyesi); }},
+        {.Uye = &T::aHesaplananVadeFarki,
+         .Grup = u"Hesap Bilgisi",
+         .Baslik = u"Faiz",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { SonucAlani(e.aHesaplananVadeFarki); }},
+        {.Uye = &T::aGenelBakiye,
+         .Grup = u"Hesap Bilgisi",
+         .Baslik = u"Tutar + Faiz",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { SonucAlani(e.aGenelBakiye); }},
+        {.Uye = &T::aOrtalamaVade,
+         .Grup = u"Hesap Bilgisi",
+         .Baslik = u"Ort. Vade",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { SonucAlani(e.aOrtalamaVade); }},
+        {.Uye = &T::aOrtalamaGun,
+         .Grup = u"Hesap Bilgisi",
+         .Baslik = u"Gün",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { SonucAlani(e.aOrtalamaGun); }},
     };
-    KriterleriKur(*this, kKriterler);
+    FiltreBandiKur(*this, kKriterler);
 
     using S = MurvaExpress::TUyeSutunu<T>;
     static constexpr S kSutunlar[] = {

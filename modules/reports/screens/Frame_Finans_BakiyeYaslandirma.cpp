@@ -23,36 +23,54 @@ TFinans_BakiyeYaslandirma::TFinans_BakiyeYaslandirma(QWidget* Parent)
                       TFrameKomutlari{fkHazirla, fkYazdir, fkDetaylar, fkBul}, Parent) {
     setObjectName(QStringLiteral("TFinans_BakiyeYaslandirma"));
     using T = TFinans_BakiyeYaslandirma;
-    static constexpr TUyeKriteri<T> kKriterler[] = {
-        {&T::aTarih2,
-         {.Grup = u"Hesaplama", .Baslik = u"Hesap Tarihi :", .Temizler = true},
-         [](T& e) { e.aTarih2->SetDate(TDateTime::fromQDate(QDate::currentDate())); }},
-        {&T::aYillikFaizOrani,
-         {.Grup = u"Hesaplama", .Baslik = u"Yıllık Faiz Oranı"},
-         [](T& e) {
-             e.aYillikFaizOrani->setRange(0, 9999.99);
-             e.aYillikFaizOrani->setPrefix(QStringLiteral("%"));
-         }},
-        {&T::aYillikGunSayisi,
-         {.Grup = u"Hesaplama", .Baslik = u"Yıllık Gün Sayısı :"},
-         [](T& e) {
-             e.aYillikGunSayisi->setRange(1, 999);
-             e.aYillikGunSayisi->setValue(365);
-         }},
-        {&T::aDurum,
-         {.Grup = u"HESAP DURUMU", .Temizler = true},
-         [](T& e) {
-             e.aDurum->addItem(QStringLiteral("Aktif Hesaplar"), int(BakiyeYaslandirma::hdAktif));
-             e.aDurum->addItem(QStringLiteral("Kullanılmayan Hesaplar"),
-                               int(BakiyeYaslandirma::hdKullanilmayan));
-             e.aDurum->addItem(QStringLiteral("Tümü"), int(BakiyeYaslandirma::hdTumu));
-         }},
-        {&T::aBorcBakiyesi, {.Grup = u"DURUM SEÇENEKLERİ", .Baslik = u"Borç Bakiyeliler", .Varsayilan = 1}},
-        {&T::aAlacakBakiyesi,
-         {.Grup = u"DURUM SEÇENEKLERİ", .Baslik = u"Alacak Bakiyeliler", .Varsayilan = 1}},
-        {&T::aBakiyesizler, {.Grup = u"DURUM SEÇENEKLERİ", .Baslik = u"Bakiyesizler"}},
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aTarih2,
+         .Grup = u"Hesaplama",
+         .Baslik = u"Hesap Tarihi :",
+         .Hazirla = [](T& e) { e.aTarih2->SetDate(TDateTime::fromQDate(QDate::currentDate())); }},
+        {.Uye = &T::aYillikFaizOrani,
+         .Grup = u"Hesaplama",
+         .Baslik = u"Yıllık Faiz Oranı",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 e.aYillikFaizOrani->setRange(0, 9999.99);
+                 e.aYillikFaizOrani->setPrefix(QStringLiteral("%"));
+             }},
+        {.Uye = &T::aYillikGunSayisi,
+         .Grup = u"Hesaplama",
+         .Baslik = u"Yıllık Gün Sayısı :",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 e.aYillikGunSayisi->setRange(1, 999);
+                 e.aYillikGunSayisi->setValue(365);
+             }},
+        {.Uye = &T::aDurum,
+         .Grup = u"HESAP DURUMU",
+         .Hazirla =
+             [](T& e) {
+                 e.aDurum->addItem(QStringLiteral("Aktif Hesaplar"), int(BakiyeYaslandirma::hdAktif));
+                 e.aDurum->addItem(QStringLiteral("Kullanılmayan Hesaplar"),
+                                   int(BakiyeYaslandirma::hdKullanilmayan));
+                 e.aDurum->addItem(QStringLiteral("Tümü"), int(BakiyeYaslandirma::hdTumu));
+             }},
+        {.Uye = &T::aBorcBakiyesi,
+         .Grup = u"DURUM SEÇENEKLERİ",
+         .Baslik = u"Borç Bakiyeliler",
+         .Varsayilan = 1,
+         .Degisince = fdYok},
+        {.Uye = &T::aAlacakBakiyesi,
+         .Grup = u"DURUM SEÇENEKLERİ",
+         .Baslik = u"Alacak Bakiyeliler",
+         .Varsayilan = 1,
+         .Degisince = fdYok},
+        {.Uye = &T::aBakiyesizler,
+         .Grup = u"DURUM SEÇENEKLERİ",
+         .Baslik = u"Bakiyesizler",
+         .Degisince = fdYok},
     };
-    KriterleriKur(*this, kKriterler);
+    FiltreBandiKur(*this, kKriterler);
     // A balance choice filters the rows prepared; it does not empty them.
     for (QCheckBox* c : {aBorcBakiyesi, aAlacakBakiyesi, aBakiyesizler})
         connect(c, &QCheckBox::toggled, this, [this] { Suz(); });

@@ -20,18 +20,25 @@ TFinans_Genel_Durum_Raporu::TFinans_Genel_Durum_Raporu(QWidget* Parent)
                           TFrameKomutlari{fkHazirla, fkYazdir}, Parent) {
     setObjectName(QStringLiteral("TFinans_Genel_Durum_Raporu"));
     using T = TFinans_Genel_Durum_Raporu;
-    static constexpr TUyeKriteri<T> kKriterler[] = {
-        {&T::aTarih2,
-         {.Grup = u"", .Baslik = u"Durum Tarihi ", .EditorAdi = "aTarih2"},
-         [](T& e) { e.aTarih2->SetDate(TDateTime::fromQDate(QDate::currentDate())); }},
-        {&T::aOrjinalDoviz,
-         {.Grup = u"", .Baslik = u"Rapor Tipi ", .EditorAdi = "aOrjinalDoviz"},
-         [](T& e) {
-             KavData::BelgeParaTuruKutusuDoldur(e.aOrjinalDoviz);
-             e.aOrjinalDoviz->SetItemIndex(0);
-         }},
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aTarih2,
+         .Grup = u"",
+         .Baslik = u"Durum Tarihi ",
+         .Ad = "aTarih2",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aTarih2->SetDate(TDateTime::fromQDate(QDate::currentDate())); }},
+        {.Uye = &T::aOrjinalDoviz,
+         .Grup = u"",
+         .Baslik = u"Rapor Tipi ",
+         .Ad = "aOrjinalDoviz",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 KavData::BelgeParaTuruKutusuDoldur(e.aOrjinalDoviz);
+                 e.aOrjinalDoviz->SetItemIndex(0);
+             }},
     };
-    KriterleriKur(*this, kKriterler);
+    FiltreBandiKur(*this, kKriterler);
 
     const int sol = Grid()->AddBand(QStringLiteral("MECUTLAR"));
     const int sag = Grid()->AddBand(QStringLiteral("BORÇLAR"));

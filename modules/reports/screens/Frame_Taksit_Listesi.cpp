@@ -31,23 +31,26 @@ TTaksit_Listesi::TTaksit_Listesi(QWidget* Parent)
                           TFrameKomutlari{fkHazirla, fkYazdir, fkBul, fkEkle, fkDuzenle}, Parent) {
     setObjectName(QStringLiteral("TTaksit_Listesi"));
     using T = TTaksit_Listesi;
-    static constexpr TUyeKriteri<T> kKriterler[] = {
-        {&T::aCariKodu, {.Grup = u"Cari Hesap", .Baslik = u"Cari Hesap "}},
-        {&T::aUnvan, {.Grup = u"Cari Hesap"}},
-        {&T::aTarih1, {.Grup = u"Tarih Aralığı", .Baslik = u"Belge Tarihi", .Temizler = true}},
-        {&T::aTarih2, {.Grup = u"Tarih Aralığı", .Temizler = true, .Yanina = true}},
-        {&T::aVade1, {.Grup = u"Tarih Aralığı", .Baslik = u"Ödeme Tarihi ", .Temizler = true}},
-        {&T::aVade2, {.Grup = u"Tarih Aralığı", .Temizler = true, .Yanina = true}},
-        {&T::aDurumu,
-         {.Grup = u"Seçenekler", .Baslik = u"Durum"},
-         [](T& e) {
-             e.aDurumu->addItem(QStringLiteral("Tümü"), QString());
-             e.aDurumu->addItem(QStringLiteral("Ödenecek"), QStringLiteral("0"));
-             e.aDurumu->addItem(QStringLiteral("Ödendi"), QStringLiteral("1"));
-             e.aDurumu->setCurrentIndex(1);
-         }},
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aCariKodu, .Grup = u"Cari Hesap", .Baslik = u"Cari Hesap ", .Degisince = fdYok},
+        {.Uye = &T::aUnvan, .Grup = u"Cari Hesap", .Degisince = fdYok},
+        {.Uye = &T::aTarih1, .Grup = u"Tarih Aralığı", .Baslik = u"Belge Tarihi"},
+        {.Uye = &T::aTarih2, .Grup = u"Tarih Aralığı", .Bayraklar = fbYanina},
+        {.Uye = &T::aVade1, .Grup = u"Tarih Aralığı", .Baslik = u"Ödeme Tarihi "},
+        {.Uye = &T::aVade2, .Grup = u"Tarih Aralığı", .Bayraklar = fbYanina},
+        {.Uye = &T::aDurumu,
+         .Grup = u"Seçenekler",
+         .Baslik = u"Durum",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 e.aDurumu->addItem(QStringLiteral("Tümü"), QString());
+                 e.aDurumu->addItem(QStringLiteral("Ödenecek"), QStringLiteral("0"));
+                 e.aDurumu->addItem(QStringLiteral("Ödendi"), QStringLiteral("1"));
+                 e.aDurumu->setCurrentIndex(1);
+             }},
     };
-    KriterleriKur(*this, kKriterler);
+    FiltreBandiKur(*this, kKriterler);
 
     using S = MurvaExpress::TUyeSutunu<T>;
     static constexpr S kSutunlar[] = {

@@ -17,12 +17,14 @@ TIhracatYukKDVRaporu::TIhracatYukKDVRaporu(QWidget* Parent)
     : TRaporCercevesi(EkranBasligi, RaporAdi, TFrameKomutlari{fkHazirla, fkYazdir, fkBul, fkGonder}, Parent) {
     setObjectName(QStringLiteral("IhracatYukKDVRaporu"));
     using T = TIhracatYukKDVRaporu;
-    static constexpr TUyeKriteri<T> kKriterler[] = {
-        {&T::aIhracatDosya,
-         {.Grup = u"İhracat Dosya No :", .EditorAdi = "aIhracatDosya"},
-         [](T& e) { StokEkranlari::DosyaNoEditoruKur(e.aIhracatDosya, 1); }},
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aIhracatDosya,
+         .Grup = u"İhracat Dosya No :",
+         .Ad = "aIhracatDosya",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { StokEkranlari::DosyaNoEditoruKur(e.aIhracatDosya, 1); }},
     };
-    KriterleriKur(*this, kKriterler);
+    FiltreBandiKur(*this, kKriterler);
     const MurvaExpress::TListeSutunu sutunlar[] = {
         {.Alan = "grKDVColumn1", .Baslik = u"Sıra No"},
         {.Alan = "grKDVTARIH", .Baslik = u"Alış Faturasının Tarihi", .Tur = "Date", .Bicim = "dd/MM/yyyy"},

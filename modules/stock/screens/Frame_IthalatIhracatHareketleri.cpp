@@ -20,18 +20,23 @@ TDosyaHareketleriCercevesi::TDosyaHareketleriCercevesi(int Tip, QWidget* Parent)
       fTip(Tip) {
     setObjectName(Tip == 1 ? QStringLiteral("IhracatHareketler") : QStringLiteral("IthalatHareketler"));
     using T = TDosyaHareketleriCercevesi;
-    static constexpr TUyeKriteri<T> kKriterler[] = {
-        {&T::aDosya,
-         {.Grup = u"Dosya No :"},
-         [](T& e) {
-             e.aDosya->setObjectName(e.fTip == 1 ? QStringLiteral("aIhracatDosya")
-                                                 : QStringLiteral("aIthalatDosya"));
-             StokEkranlari::DosyaNoEditoruKur(e.aDosya, e.fTip);
-         }},
-        {&T::aDonem,
-         {.Grup = u"Tarih Aralığı", .Varsayilan = MurvaExpress::tadCalisilanYil, .EditorAdi = "aDonem"}},
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aDosya,
+         .Grup = u"Dosya No :",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 e.aDosya->setObjectName(e.fTip == 1 ? QStringLiteral("aIhracatDosya")
+                                                     : QStringLiteral("aIthalatDosya"));
+                 StokEkranlari::DosyaNoEditoruKur(e.aDosya, e.fTip);
+             }},
+        {.Uye = &T::aDonem,
+         .Grup = u"Tarih Aralığı",
+         .Ad = "aDonem",
+         .Varsayilan = MurvaExpress::tadCalisilanYil,
+         .Degisince = fdYok},
     };
-    KriterleriKur(*this, kKriterler);
+    FiltreBandiKur(*this, kKriterler);
 
     const char* fiyat = Tip == 1 ? ",0.00######;-,0.00######" : ",0.00;-,0.00";
     const MurvaExpress::TListeSutunu sutunlar[] = {

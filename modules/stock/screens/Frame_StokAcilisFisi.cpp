@@ -43,26 +43,29 @@ TStok_AcilisFisi::TStok_AcilisFisi(QWidget* Parent)
                           Parent) {
     setObjectName(QStringLiteral("Stok_AcilisFisi"));
     using T = TStok_AcilisFisi;
-    static constexpr TUyeKriteri<T> kKriterler[] = {
-        {&T::aAcilisTarihi,
-         {.Grup = u"STOK AÇILIŞ FİŞİ - SEÇENEKLER",
-          .Baslik = u"Açılış Tarihi :",
-          .EditorAdi = "aAcilisTarihi"}},
-        {&T::aDepo,
-         {.Grup = u"STOK AÇILIŞ FİŞİ - SEÇENEKLER",
-          .Baslik = u"Varsayılan Depo Kodu :",
-          .EditorAdi = "aDepo"},
-         [](T& e) {
-             e.aDepo->Properties()->CharCase = ecUpperCase;
-             e.aDepo->Properties()->OnButtonClick = [&e](TcxCustomEdit*, int) {
-                 if (const std::optional<QString> kod = DepoSec()) {
-                     e.aDepo->SetEditValue(Variant(DepoKodu(*kod)));
-                 }
-             };
-             connect(e.aDepo->LineEdit(), &QLineEdit::editingFinished, &e, [&e] { e.aDepoExit(); });
-         }},
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aAcilisTarihi,
+         .Grup = u"STOK AÇILIŞ FİŞİ - SEÇENEKLER",
+         .Baslik = u"Açılış Tarihi :",
+         .Ad = "aAcilisTarihi",
+         .Degisince = fdYok},
+        {.Uye = &T::aDepo,
+         .Grup = u"STOK AÇILIŞ FİŞİ - SEÇENEKLER",
+         .Baslik = u"Varsayılan Depo Kodu :",
+         .Ad = "aDepo",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 e.aDepo->Properties()->CharCase = ecUpperCase;
+                 e.aDepo->Properties()->OnButtonClick = [&e](TcxCustomEdit*, int) {
+                     if (const std::optional<QString> kod = DepoSec()) {
+                         e.aDepo->SetEditValue(Variant(DepoKodu(*kod)));
+                     }
+                 };
+                 connect(e.aDepo->LineEdit(), &QLineEdit::editingFinished, &e, [&e] { e.aDepoExit(); });
+             }},
     };
-    KriterleriKur(*this, kKriterler);
+    FiltreBandiKur(*this, kKriterler);
 
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
         {&T::fSNo, {.Alan = "grListeSNo", .Baslik = u"Sn."}},

@@ -16,11 +16,14 @@ TStok_FisListesi::TStok_FisListesi(QWidget* Parent)
     : TCariRaporCercevesi(EkranBasligi, RaporAdi, TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
     setObjectName(QStringLiteral("Stok_FisListesi"));
     using T = TStok_FisListesi;
-    static constexpr TUyeKriteri<T> kKriterler[] = {
-        {&T::aTarih,
-         {.Grup = u"Tarih Aralığı", .Varsayilan = MurvaExpress::tadCalisilanYil, .EditorAdi = "aTarih"}},
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aTarih,
+         .Grup = u"Tarih Aralığı",
+         .Ad = "aTarih",
+         .Varsayilan = MurvaExpress::tadCalisilanYil,
+         .Degisince = fdYok},
     };
-    KriterleriKur(*this, kKriterler);
+    FiltreBandiKur(*this, kKriterler);
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
         {&T::fSNo, {.Alan = "grListeSiraNo", .Baslik = u"Sn."}},
         {&T::fTarih, {.Alan = "grListeTARIH", .Baslik = u"Tarih", .Tur = "Date", .Bicim = "dd/MM/yyyy"}},

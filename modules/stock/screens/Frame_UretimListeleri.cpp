@@ -24,14 +24,17 @@ TUretimBelgeListesi::TUretimBelgeListesi(bool Recete, QWidget* Parent)
       fRecete(Recete) {
     setObjectName(Recete ? QStringLiteral("Uretim_Recete_Liste") : QStringLiteral("Uretim_Fisi_Liste"));
     using T = TUretimBelgeListesi;
-    static constexpr TUyeKriteri<T> kKriterler[] = {
-        {&T::aTarih,
-         {.Grup = u"Tarih Aralığı", .EditorAdi = "aTarih"},
-         [](T& e) {
-             e.aTarih->SetDonem(e.fRecete ? MurvaExpress::tadTumKayitlar : MurvaExpress::tadCalisilanYil);
-         }},
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aTarih,
+         .Grup = u"Tarih Aralığı",
+         .Ad = "aTarih",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 e.aTarih->SetDonem(e.fRecete ? MurvaExpress::tadTumKayitlar : MurvaExpress::tadCalisilanYil);
+             }},
     };
-    KriterleriKur(*this, kKriterler);
+    FiltreBandiKur(*this, kKriterler);
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
         {&T::fSNo, {.Alan = "grListeSiraNo", .Baslik = u"S.n."}},
         {&T::fID, {.Alan = "grListeID", .Baslik = u"Kayıt No", .Tur = "Integer", .Gorunur = false}},

@@ -1,0 +1,94 @@
+// Rows that hand their editors to the screen's members: each editor of its member's type, set up by
+// its row before its default, laid out side by side or with its caption as the label where the row
+// says so, and a change followed only where the row asks.
+#include "ui/framework/FiltreBandi.h"
+#include "ui/framework/VxDateEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace MurvaExpress;
+
+namespace {
+
+struct TEkran : QWidget {
+    QComboBox* aTip = nullptr;
+    QLineEdit* aNot = nullptr;
+    TvxDateEdit *aBas = nullptr, *aSon = nullptr;
+    QCheckBox *aSifirla = nullptr, *aTumu = nullptr;
+};
+
+constexpr TFiltreSatiri<TEkran> kSatirlar[] = {
+    {.Uye = &TEkran::aTip,
+     .Grup = u"Seçenekler",
+     .Baslik = u"Tip",
+     .Ad = "aTip",
+     .Varsayilan = 7,
+     .Degisince = fdYok,
+     .Hazirla =
+         [](TEkran& e) {
+             e.aTip->addItem(QStringLiteral("Tümü"), -1);
+             e.aTip->addItem(QStringLiteral("Yedi"), 7);
+         }},
+    {.Uye = &TEkran::aNot, .Grup = u"Seçenekler", .Baslik = u"Not", .Uzunluk = 5},
+    {.Uye = &TEkran::aBas, .Grup = u"Vade", .Baslik = u"Vade", .Degisince = fdYok},
+    {.Uye = &TEkran::aSon, .Grup = u"Vade", .Bayraklar = fbYanina, .Degisince = fdYok},
+    {.Uye = &TEkran::aSifirla,
+     .Grup = u"Vade",
+     .Baslik = u"Sıfırla :",
+     .Varsayilan = 1,
+     .Bayraklar = fbBaslikSolda,
+     .Degisince = fdYok},
+    {.Uye = &TEkran::aTumu, .Grup = u"Vade", .Baslik = u"Tümü"},
+};
+
+TEST(FiltreBandiUyeleri, MembersReceiveTheirEditorsSetUpAndPlacedAsTheRowsSay) {
+    TEkran ekran;
+    auto* yerlesim = new QHBoxLayout(&ekran);
+    TFiltreBandi bant(&ekran, yerlesim);
+    QList<TFiltreDegisimi> degisimler;
+    bant.OnDegisti = [&](TFiltreDegisimi d) { degisimler << d; };
+    bant.Kur(std::span<const TFiltreSatiri<TEkran>>(kSatirlar), &ekran);
+
+    ASSERT_TRUE(ekran.aTip && ekran.aNot && ekran.aBas && ekran.aSon && ekran.aSifirla && ekran.aTumu);
+    EXPECT_EQ(bant.Editor<QComboBox>(kSatirlar[0]), ekran.aTip);
+    EXPECT_EQ(ekran.aTip->objectName(), QStringLiteral("aTip"));
+    EXPECT_EQ(ekran.aTip->currentText(), QStringLiteral("Yedi"))
+        << "the default is a value of the set-up items";
+    EXPECT_EQ(ekran.aNot->maxLength(), 5);
+
+    ASSERT_EQ(yerlesim->count(), 2);
+    auto* vade = qobject_cast<QGroupBox*>(yerlesim->itemAt(1)->widget());
+    ASSERT_NE(vade, nullptr);
+    auto* form = static_cast<QFormLayout*>(vade->layout());
+    ASSERT_EQ(form->rowCount(), 3);
+    EXPECT_EQ(static_cast<QLabel*>(form->itemAt(0, QFormLayout::LabelRole)->widget())->text(),
+              QStringLiteral("Vade"));
+    QLayout* yan = form->itemAt(0, QFormLayout::FieldRole)->layout();
+    ASSERT_NE(yan, nullptr);
+    ASSERT_EQ(yan->count(), 2);
+    EXPECT_EQ(yan->itemAt(1)->widget(), ekran.aSon);
+    EXPECT_EQ(static_cast<QLabel*>(form->itemAt(1, QFormLayout::LabelRole)->widget())->text(),
+              QStringLiteral("Sıfırla :"));
+    EXPECT_TRUE(ekran.aSifirla->text().isEmpty());
+    EXPECT_TRUE(ekran.aSifirla->isChecked());
+    EXPECT_EQ(form->itemAt(2, QFormLayout::SpanningRole)->widget(), ekran.aTumu);
+    EXPECT_EQ(ekran.aTumu->text(), QStringLiteral("Tümü"));
+
+    ekran.aTip->setCurrentIndex(0);
+    ekran.aSifirla->setChecked(false);
+    EXPECT_TRUE(degisimler.isEmpty());
+    ekran.aNot->setText(QStringLiteral("x"));
+    ekran.aTumu->setChecked(true);
+    EXPECT_EQ(degisimler, (QList<TFiltreDegisimi>{fdTemizle, fdTemizle}));
+}
+
+} // namespace
