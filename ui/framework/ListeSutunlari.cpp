@@ -12,6 +12,7 @@ QList<TcxGridColumn*> SutunlariKur(TcxGridTableView* View, std::span<const TList
     QList<TcxGridColumn*> sutunlar;
     sutunlar.reserve(qsizetype(Sutunlar.size()));
     for (const TListeSutunu& s : Sutunlar) {
+        if (!TurunSutunu(s, Kurulum.Tur)) continue;
         TcxGridColumn* c = View->CreateColumn(onek + QString::fromLatin1(s.Alan));
         c->SetCaption(QString::fromUtf16(s.Baslik));
         if (s.Tur && *s.Tur) c->SetValueType(QString::fromLatin1(s.Tur));

@@ -3,7 +3,8 @@
 // shows, its caption, value type, visibility, width, display format, footer summary, band, a setup
 // routine of its own (a lookup list, a display text) and whether it is typed into. A screen lists
 // its columns in a table; the kit makes them, named after the view (grListe + field), read-only
-// unless declared otherwise.
+// unless declared otherwise. A screen of several kinds (income or expense, bank or cash) keeps one
+// table: a row may name the kinds that have it.
 #include "platform/ui/GridTableView.h"
 
 #include <QList>
@@ -27,15 +28,27 @@ struct TListeSutunu {
     void (*Hazirla)(TcxGridColumn*) = nullptr; // lookups, display texts
     int Etiket = 0;          // the column's Tag: a free statement fetches it always (1) or never (3)
     bool Duzenlenir = false; // typed into where the view edits; else read-only
+    unsigned Turler = 0;     // the screen's kinds that have the column (SutunTurleri); 0: every kind
 };
+
+// The kinds a row belongs to, from the screen's kind numbers (0 to 31): SutunTurleri(htGider).
+template <class... T> constexpr unsigned SutunTurleri(T... Tur) {
+    return (0u | ... | (1u << unsigned(Tur)));
+}
 
 struct TSutunKurulumu {
-    QString Onek;         // the columns' names: Onek + field (null: the view's name; "": the field alone)
+    QString Onek = {};    // the columns' names: Onek + field (null: the view's name; "": the field alone)
     int EnAzGenislik = 0; // > 0: an undeclared width is the caption's, at least this
+    int Tur = -1;         // >= 0: the screen's kind; the rows of other kinds are not made
 };
 
-// Makes the declared columns on the view in order (with the footer when a column sums) and
-// returns them in the same order.
+// Whether the row is made on a screen of the kind (Tur < 0: every row).
+constexpr bool TurunSutunu(const TListeSutunu& Sutun, int Tur) {
+    return Tur < 0 || Sutun.Turler == 0 || (Sutun.Turler >> unsigned(Tur) & 1u) != 0;
+}
+
+// Makes the declared columns of the kind on the view in order (with the footer when a column sums)
+// and returns them in the same order.
 QList<TcxGridColumn*> SutunlariKur(TcxGridTableView* View, std::span<const TListeSutunu> Sutunlar,
                                    const TSutunKurulumu& Kurulum = {});
 
@@ -53,7 +66,8 @@ QList<TcxGridColumn*> NumaraliSutunlariKur(TcxGridTableView* View,
                                            std::span<const TNumaraliSutunlar> Sutunlar,
                                            const TSutunKurulumu& Kurulum = {});
 
-// A frame keeps its columns as members: each row names the member that receives its column.
+// A frame keeps its columns as members: each row names the member that receives its column (a
+// row of another kind leaves its member as it is).
 template <class F> struct TUyeSutunu {
     TcxGridColumn* F::*Uye;
     TListeSutunu Sutun;
@@ -63,12 +77,17 @@ template <class F, size_t N>
 QList<TcxGridColumn*> SutunlariKur(F& Cerceve, TcxGridTableView* View, const TUyeSutunu<F> (&Sutunlar)[N],
                                    const TSutunKurulumu& Kurulum = {}) {
     QList<TListeSutunu> tanimlar;
+    QList<TcxGridColumn * F::*> uyeler;
     tanimlar.reserve(qsizetype(N));
+    uyeler.reserve(qsizetype(N));
     for (const TUyeSutunu<F>& s : Sutunlar)
-        tanimlar << s.Sutun;
+        if (TurunSutunu(s.Sutun, Kurulum.Tur)) {
+            tanimlar << s.Sutun;
+            uyeler << s.Uye;
+        }
     const QList<TcxGridColumn*> sutunlar = SutunlariKur(View, tanimlar, Kurulum);
     for (qsizetype i = 0; i < sutunlar.size(); ++i)
-        if (Sutunlar[i].Uye) Cerceve.*(Sutunlar[i].Uye) = sutunlar[i];
+        if (uyeler[i]) Cerceve.*(uyeler[i]) = sutunlar[i];
     return sutunlar;
 }
 

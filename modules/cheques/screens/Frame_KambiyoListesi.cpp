@@ -21,6 +21,7 @@
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/VxDateEdit.h"
 
@@ -118,6 +119,67 @@ QString DurumMetni(int KambiyoTuru, int Durum) {
 TDateTime TarihDegeri(const MurvaExpress::TvxDateEdit* E) {
     return E->Date();
 }
+
+// The list's columns by the kind of slip: a cheque has its bank and branch, a note its payer; the
+// ones after the notes are offered to the user's layout, hidden at first.
+using C = TKambiyoListeEkrani;
+using KambiyoKurallari::ktAlinanCek, KambiyoKurallari::ktVerilenCek, KambiyoKurallari::ktAlinanSenet,
+    KambiyoKurallari::ktVerilenSenet;
+using MurvaExpress::SutunTurleri;
+using MurvaExpress::TListeSutunu;
+constexpr unsigned kCek = SutunTurleri(ktAlinanCek, ktVerilenCek),
+                   kSenet = SutunTurleri(ktAlinanSenet, ktVerilenSenet),
+                   kAlinan = SutunTurleri(ktAlinanCek, ktAlinanSenet),
+                   kVerilen = SutunTurleri(ktVerilenCek, ktVerilenSenet);
+constexpr const char* kParaBicimi = ",0.00;-,0.00";
+
+constexpr TListeSutunu Gizli(const char* Alan, const char16_t* Baslik, const char* Tur = "String",
+                             unsigned Turler = 0) {
+    return {.Alan = Alan, .Baslik = Baslik, .Tur = Tur, .Gorunur = false, .Turler = Turler};
+}
+
+constexpr TListeSutunu Tutar(const char* Alan, const char16_t* Baslik, unsigned Turler) {
+    return {.Alan = Alan, .Baslik = Baslik, .Tur = "Currency", .Bicim = kParaBicimi, .Turler = Turler};
+}
+
+const MurvaExpress::TUyeSutunu<C> kSutunlar[] = {
+    {&C::grSN, {.Alan = "SN", .Baslik = u"S.N."}},
+    {&C::grID, Gizli("ID", u"Kayıt No", "Integer")},
+    {&C::grBelgeNo, {.Alan = "BelgeNo", .Baslik = u"Çek No", .Turler = kCek}},
+    {&C::grBelgeNo, {.Alan = "BelgeNo", .Baslik = u"Senet No", .Turler = kSenet}},
+    {&C::grVadesi, {.Alan = "Vadesi", .Baslik = u"Vadesi", .Tur = "Date"}},
+    {&C::grSonDurum, {.Alan = "SonDurum", .Baslik = u"Durumu"}},
+    {&C::grCari, {.Alan = "Cari", .Baslik = u"Alınan Cari", .Turler = kAlinan}},
+    {&C::grCari, {.Alan = "Cari", .Baslik = u"Verilen Cari", .Turler = kVerilen}},
+    {&C::grBanka, {.Alan = "Banka", .Baslik = u"Bankası", .Turler = kCek}},
+    {&C::grBanka, Gizli("Banka", u"Bankası", "String", kSenet)},
+    {&C::grSube, {.Alan = "Sube", .Baslik = u"Şubesi", .Turler = kCek}},
+    {&C::grSube, Gizli("Sube", u"Şubesi", "String", kSenet)},
+    {&C::grOdeyecek, Gizli("Odeyecek", u"Ödeyecek", "String", kCek)},
+    {&C::grOdeyecek, {.Alan = "Odeyecek", .Baslik = u"Ödeyecek", .Turler = kSenet}},
+    {&C::grDovizCinsi, {.Alan = "DovizCinsi", .Baslik = u"Döviz Cinsi"}},
+    {&C::grDovizTutar, Tutar("DovizTutar", u"Tutar (Döviz)", kCek)},
+    {&C::grDovizTutar, Tutar("DovizTutar", u"Döviz Tutar", kSenet)},
+    {&C::grTutar, Tutar("Tutar", u"Tutar", SutunTurleri(ktAlinanCek, ktVerilenCek, ktAlinanSenet))},
+    {&C::grTutar, Tutar("Tutar", u"Tutar (TL)", SutunTurleri(ktVerilenSenet))},
+    {&C::grNotlar, Gizli("Notlar", u"Notlar")},
+    {&C::grKesideci, Gizli("Kesideci", u"Keşideci")},
+    {&C::grAlindigiTarih, Gizli("AlindigiTarih", u"Alındığı Tarih", "Date", kAlinan)},
+    {&C::grAlindigiTarih, Gizli("AlindigiTarih", u"Verildiği Tarih", "Date", kVerilen)},
+    {&C::grSonIslemTarihi, Gizli("SonIslemTarihi", u"Son İşlem Tarihi", "Date")},
+    {&C::grCiroCari, Gizli("CiroCari", u"Ciro Edilen Cari")},
+    {&C::grBankaHesabi, Gizli("BankaHesabi", u"Banka Hesabı")},
+    {&C::grKasaHesabi, Gizli("KasaHesabi", u"Kasa Hesabı")},
+    {&C::grKesideYeri, Gizli("KesideYeri", u"Keşide Yeri")},
+    {&C::grCiroEden, Gizli("CiroEden", u"Ciro Eden")},
+    {&C::grHesapNo, Gizli("HesapNo", u"Hesap No")},
+    {&C::grOrjinalBelge, Gizli("OrjinalBelge", u"Orjinal Belge")},
+    {nullptr, Gizli("OzelKod1", u"Özel Kod 1")},
+    {nullptr, Gizli("OzelKod2", u"Özel Kod 2")},
+    {nullptr, Gizli("OzelKod3", u"Özel Kod 3")},
+    {nullptr, Gizli("OzelKod4", u"Özel Kod 4")},
+    {&C::grEntegre, Gizli("Entegre", u"Entegre")},
+};
 
 } // namespace
 
@@ -250,49 +312,9 @@ TKambiyoListeEkrani::TKambiyoListeEkrani(int KambiyoTuru, QWidget* Parent)
     grListe = new TcxGridTableView(this);
     grListe->setObjectName(QStringLiteral("grListe"));
     grListe->SetMultiSelect(true);
-    const auto sutun = [this](const char* Ad, const QString& Baslik, const char* Tur, bool Gorunur = true) {
-        TcxGridColumn* c = grListe->CreateColumn(QLatin1String(Ad));
-        c->SetCaption(Baslik);
-        c->SetValueType(QLatin1String(Tur));
-        c->SetReadOnly(true);
-        c->SetVisible(Gorunur);
-        if (QLatin1String(Tur) == QLatin1String("Currency"))
-            c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
-        return c;
-    };
-    grSN = sutun("grSN", QStringLiteral("S.N."), "String");
-    grID = sutun("grID", QStringLiteral("Kayıt No"), "Integer", false);
-    grBelgeNo = sutun("grBelgeNo", senet ? QStringLiteral("Senet No") : QStringLiteral("Çek No"), "String");
-    grVadesi = sutun("grVadesi", QStringLiteral("Vadesi"), "Date");
-    grSonDurum = sutun("grSonDurum", QStringLiteral("Durumu"), "String");
-    grCari =
-        sutun("grCari", alinan ? QStringLiteral("Alınan Cari") : QStringLiteral("Verilen Cari"), "String");
-    grBanka = sutun("grBanka", QStringLiteral("Bankası"), "String", !senet);
-    grSube = sutun("grSube", QStringLiteral("Şubesi"), "String", !senet);
-    grOdeyecek = sutun("grOdeyecek", QStringLiteral("Ödeyecek"), "String", senet);
-    grDovizCinsi = sutun("grDovizCinsi", QStringLiteral("Döviz Cinsi"), "String");
-    grDovizTutar = sutun("grDovizTutar",
-                         senet ? QStringLiteral("Döviz Tutar") : QStringLiteral("Tutar (Döviz)"), "Currency");
-    grTutar = sutun("grTutar", KambiyoTuru == 3 ? QStringLiteral("Tutar (TL)") : QStringLiteral("Tutar"),
-                    "Currency");
-    grNotlar = sutun("grNotlar", QStringLiteral("Notlar"), "String", false);
-    // Offered to the user's layout, hidden at first.
-    grKesideci = sutun("grKesideci", QStringLiteral("Keşideci"), "String", false);
-    grAlindigiTarih =
-        sutun("grAlindigiTarih",
-              alinan ? QStringLiteral("Alındığı Tarih") : QStringLiteral("Verildiği Tarih"), "Date", false);
-    grSonIslemTarihi = sutun("grSonIslemTarihi", QStringLiteral("Son İşlem Tarihi"), "Date", false);
-    grCiroCari = sutun("grCiroCari", QStringLiteral("Ciro Edilen Cari"), "String", false);
-    grBankaHesabi = sutun("grBankaHesabi", QStringLiteral("Banka Hesabı"), "String", false);
-    grKasaHesabi = sutun("grKasaHesabi", QStringLiteral("Kasa Hesabı"), "String", false);
-    grKesideYeri = sutun("grKesideYeri", QStringLiteral("Keşide Yeri"), "String", false);
-    grCiroEden = sutun("grCiroEden", QStringLiteral("Ciro Eden"), "String", false);
-    grHesapNo = sutun("grHesapNo", QStringLiteral("Hesap No"), "String", false);
-    grOrjinalBelge = sutun("grOrjinalBelge", QStringLiteral("Orjinal Belge"), "String", false);
+    MurvaExpress::SutunlariKur(*this, grListe, kSutunlar, {.Onek = QStringLiteral("gr"), .Tur = KambiyoTuru});
     for (int i = 0; i < 4; ++i)
-        grOzelKod[size_t(i)] = sutun(QStringLiteral("grOzelKod%1").arg(i + 1).toLatin1().constData(),
-                                     QStringLiteral("Özel Kod %1").arg(i + 1), "String", false);
-    grEntegre = sutun("grEntegre", QStringLiteral("Entegre"), "String", false);
+        grOzelKod[size_t(i)] = grListe->ColumnByName(QStringLiteral("grOzelKod%1").arg(i + 1));
     OzelKodBasliklari();
     FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodBasliklari(); };
     grListe->OnDblClick = [this](TcxGridTableView*) { Detaylar(); };

@@ -11,6 +11,7 @@
 #include "ui/framework/BelgeEkranYardimcilari.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/cxGridUtils.h"
 
 #include <QApplication>
@@ -69,16 +70,6 @@ TcxImageComboBoxProperties& DovizCinsleri() {
     return *p;
 }
 
-TcxGridColumn* Sutun(TcxGridTableView* g, const QString& Ad, const QString& Baslik, const char* Tur,
-                     bool Gorunur = true) {
-    TcxGridColumn* c = g->CreateColumn(Ad);
-    c->SetCaption(Baslik);
-    c->SetValueType(QString::fromLatin1(Tur));
-    c->SetVisible(Gorunur);
-    c->SetReadOnly(true);
-    return c;
-}
-
 void DovizSutunu(TcxGridColumn* c) {
     c->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
         bool ok = false;
@@ -86,6 +77,107 @@ void DovizSutunu(TcxGridColumn* c) {
         if (ok) Metin = DovizCinsleri().GetDisplayText(Variant(d));
     };
 }
+
+using MurvaExpress::SutunTurleri;
+using MurvaExpress::TListeSutunu;
+
+// The row number follows the order on the screen (grSonAlislarSNoGetDataText).
+void IslemSiraNoSutunu(TcxGridColumn* c) {
+    c->OnGetDisplayText = [](TcxGridColumn* c, int Kayit, QString& Metin) {
+        GridSiraNoMetni2(c, Kayit, Metin, false);
+    };
+}
+
+// The kind's short name (grCariFiyatISLEM_KODUGetDataText).
+void IslemTipiSutunu(TcxGridColumn* c) {
+    c->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
+        bool ok = false;
+        const int k = Metin.toInt(&ok);
+        if (ok && k >= 0 && k <= 255) Metin = IslemKoduMetni(TIslemKodlari(k));
+    };
+}
+
+// The latest sales and purchases of the item; the current account's own lists hide the kind.
+enum { tTipsiz, tTipli };
+constexpr TListeSutunu kIslemSutunlari[] = {
+    {.Alan = "SNo", .Baslik = u"Sn.", .Hazirla = IslemSiraNoSutunu},
+    {.Alan = "TARIH", .Baslik = u"Tarih", .Tur = "DateTime"},
+    {.Alan = "ISLEM_KODU",
+     .Baslik = u"İşlem Tipi",
+     .Tur = "Integer",
+     .Gorunur = false,
+     .Hazirla = IslemTipiSutunu,
+     .Turler = SutunTurleri(tTipsiz)},
+    {.Alan = "ISLEM_KODU",
+     .Baslik = u"İşlem Tipi",
+     .Tur = "Integer",
+     .Hazirla = IslemTipiSutunu,
+     .Turler = SutunTurleri(tTipli)},
+    {.Alan = "UNVANI", .Baslik = u"Firma"},
+    {.Alan = "MIKTAR", .Baslik = u"Miktar", .Tur = "Float"},
+    {.Alan = "BIRIM_FIYAT", .Baslik = u"Fiyatı", .Tur = "Float", .Bicim = kParaBicimi},
+    {.Alan = "BIRIM_FIYAT_DOVIZ", .Baslik = u"Fiyatı Döviz", .Tur = "Float", .Bicim = kParaBicimi},
+    {.Alan = "DOVIZ_CINSI", .Baslik = u"Döviz Cinsi", .Tur = "Integer", .Hazirla = DovizSutunu},
+    {.Alan = "KDV_DAHIL", .Baslik = u"Fiyat (KDV Dahil)", .Tur = "Currency"},
+    {.Alan = "DOVIZ_KDV_DAHIL", .Baslik = u"Fiyat Döviz (KDV Dahil)", .Tur = "Currency"},
+};
+
+void FiyatTipiSutunu(TcxGridColumn* c) {
+    c->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
+        if (Metin == QLatin1String("0"))
+            Metin = QStringLiteral("Alış");
+        else if (Metin == QLatin1String("1"))
+            Metin = QStringLiteral("Satış");
+    };
+}
+
+void HesapYontemiSutunu(TcxGridColumn* c) {
+    c->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
+        static const char16_t* const adlar[] = {u"Sabit", u"Son Alış+Kar Oranı", u"Ort.Alış+Kar Oranı",
+                                                u"Fiyat+Kar Oranı"};
+        bool ok = false;
+        const int y = Metin.toInt(&ok);
+        if (ok && y >= 0 && y < 4) Metin = QString::fromUtf16(adlar[y]);
+    };
+}
+
+void AktifSutunu(TcxGridColumn* c) {
+    c->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
+        static TcxCheckBoxProperties p = [] {
+            TcxCheckBoxProperties r;
+            r.ValueChecked = Variant(QStringLiteral("T"));
+            r.ValueUnchecked = Variant(QStringLiteral("F"));
+            return r;
+        }();
+        if (!Metin.isEmpty()) Metin = p.GetDisplayText(Variant(Metin));
+    };
+}
+
+void FiyatSiraNoSutunu(TcxGridColumn* c) {
+    c->OnGetDisplayText = [](TcxGridColumn* c, int Kayit, QString& Metin) {
+        BelgeEkranYardimcilari::SatirNoGetir(c, Kayit, Metin);
+    };
+}
+
+// The price history; the columns keep the names they had (the priority's too).
+constexpr TListeSutunu kFiyatSutunlari[] = {
+    {.Alan = "gcSiraNo", .Baslik = u"Öncelik", .Hazirla = FiyatSiraNoSutunu},
+    {.Alan = "grFiyatlarID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false},
+    {.Alan = "grFiyatlarSTOK_KODU", .Baslik = u"STOK KODU", .Gorunur = false},
+    {.Alan = "grFiyatlarFIYAT_TIPI", .Baslik = u"Fiyat Tipi", .Tur = "Integer", .Hazirla = FiyatTipiSutunu},
+    {.Alan = "grFiyatlarFIYATI", .Baslik = u"Fiyatı", .Tur = "Float", .Bicim = "#,##0.00000000"},
+    {.Alan = "grFiyatlarDOVIZ_CINSI", .Baslik = u"Döviz Cinsi", .Tur = "Integer", .Hazirla = DovizSutunu},
+    {.Alan = "grFiyatlarFIYAT_GRUBU", .Baslik = u"Fiyat Grubu"},
+    {.Alan = "grFiyatlarBASLANGIC_TARIHI", .Baslik = u"Başlangıç", .Tur = "DateTime"},
+    {.Alan = "grFiyatlarBITIS_TARIHI", .Baslik = u"Bitiş", .Tur = "DateTime"},
+    {.Alan = "grFiyatlarHESAPLAMA_YONTEMI",
+     .Baslik = u"Hesap Yöntemi",
+     .Tur = "Integer",
+     .Hazirla = HesapYontemiSutunu},
+    {.Alan = "grFiyatlarKAR_ORANI", .Baslik = u"Kar Oranı", .Tur = "Currency"},
+    {.Alan = "grFiyatlarAKTIF", .Baslik = u"Aktif", .Hazirla = AktifSutunu},
+    {.Alan = "grFiyatlarACIKLAMA", .Baslik = u"Açıklama", .Gorunur = false},
+};
 
 void SaltOkunur(TcxGridTableView* g) {
     g->SetEditing(false);
@@ -95,29 +187,7 @@ void SaltOkunur(TcxGridTableView* g) {
 TcxGridTableView* IslemGridi(QWidget* Sahip, const QString& Ad, bool IslemTipi) {
     auto* g = new TcxGridTableView(Sahip);
     g->setObjectName(Ad);
-    Sutun(g, Ad + QStringLiteral("SNo"), QStringLiteral("Sn."), "String");
-    Sutun(g, Ad + QStringLiteral("TARIH"), QStringLiteral("Tarih"), "DateTime");
-    TcxGridColumn* tip =
-        Sutun(g, Ad + QStringLiteral("ISLEM_KODU"), QStringLiteral("İşlem Tipi"), "Integer", IslemTipi);
-    Sutun(g, Ad + QStringLiteral("UNVANI"), QStringLiteral("Firma"), "String");
-    Sutun(g, Ad + QStringLiteral("MIKTAR"), QStringLiteral("Miktar"), "Float");
-    Sutun(g, Ad + QStringLiteral("BIRIM_FIYAT"), QStringLiteral("Fiyatı"), "Float")
-        ->SetDisplayFormat(QString::fromLatin1(kParaBicimi));
-    Sutun(g, Ad + QStringLiteral("BIRIM_FIYAT_DOVIZ"), QStringLiteral("Fiyatı Döviz"), "Float")
-        ->SetDisplayFormat(QString::fromLatin1(kParaBicimi));
-    DovizSutunu(Sutun(g, Ad + QStringLiteral("DOVIZ_CINSI"), QStringLiteral("Döviz Cinsi"), "Integer"));
-    Sutun(g, Ad + QStringLiteral("KDV_DAHIL"), QStringLiteral("Fiyat (KDV Dahil)"), "Currency");
-    Sutun(g, Ad + QStringLiteral("DOVIZ_KDV_DAHIL"), QStringLiteral("Fiyat Döviz (KDV Dahil)"), "Currency");
-    // The row number follows the order on the screen (grSonAlislarSNoGetDataText).
-    g->Columns(isSNo)->OnGetDisplayText = [](TcxGridColumn* c, int Kayit, QString& Metin) {
-        GridSiraNoMetni2(c, Kayit, Metin, false);
-    };
-    // The kind's short name (grCariFiyatISLEM_KODUGetDataText).
-    tip->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
-        bool ok = false;
-        const int k = Metin.toInt(&ok);
-        if (ok && k >= 0 && k <= 255) Metin = IslemKoduMetni(TIslemKodlari(k));
-    };
+    MurvaExpress::SutunlariKur(g, kIslemSutunlari, {.Tur = IslemTipi ? tTipli : tTipsiz});
     SaltOkunur(g);
     return g;
 }
@@ -186,46 +256,7 @@ TStok_FiyatBilgisi_Sorgula::TStok_FiyatBilgisi_Sorgula(QWidget* parent)
     grFiyatlar->setObjectName(QStringLiteral("grFiyatlar"));
     {
         TcxGridTableView* g = grFiyatlar;
-        Sutun(g, QStringLiteral("gcSiraNo"), QStringLiteral("Öncelik"), "String");
-        Sutun(g, QStringLiteral("grFiyatlarID"), QStringLiteral("ID"), "Integer", false);
-        Sutun(g, QStringLiteral("grFiyatlarSTOK_KODU"), QStringLiteral("STOK KODU"), "String", false);
-        Sutun(g, QStringLiteral("grFiyatlarFIYAT_TIPI"), QStringLiteral("Fiyat Tipi"), "Integer")
-            ->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
-            if (Metin == QLatin1String("0"))
-                Metin = QStringLiteral("Alış");
-            else if (Metin == QLatin1String("1"))
-                Metin = QStringLiteral("Satış");
-        };
-        Sutun(g, QStringLiteral("grFiyatlarFIYATI"), QStringLiteral("Fiyatı"), "Float")
-            ->SetDisplayFormat(QStringLiteral("#,##0.00000000"));
-        DovizSutunu(
-            Sutun(g, QStringLiteral("grFiyatlarDOVIZ_CINSI"), QStringLiteral("Döviz Cinsi"), "Integer"));
-        Sutun(g, QStringLiteral("grFiyatlarFIYAT_GRUBU"), QStringLiteral("Fiyat Grubu"), "String");
-        Sutun(g, QStringLiteral("grFiyatlarBASLANGIC_TARIHI"), QStringLiteral("Başlangıç"), "DateTime");
-        Sutun(g, QStringLiteral("grFiyatlarBITIS_TARIHI"), QStringLiteral("Bitiş"), "DateTime");
-        Sutun(g, QStringLiteral("grFiyatlarHESAPLAMA_YONTEMI"), QStringLiteral("Hesap Yöntemi"), "Integer")
-            ->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
-            static const char16_t* const adlar[] = {u"Sabit", u"Son Alış+Kar Oranı", u"Ort.Alış+Kar Oranı",
-                                                    u"Fiyat+Kar Oranı"};
-            bool ok = false;
-            const int y = Metin.toInt(&ok);
-            if (ok && y >= 0 && y < 4) Metin = QString::fromUtf16(adlar[y]);
-        };
-        Sutun(g, QStringLiteral("grFiyatlarKAR_ORANI"), QStringLiteral("Kar Oranı"), "Currency");
-        Sutun(g, QStringLiteral("grFiyatlarAKTIF"), QStringLiteral("Aktif"), "String")->OnGetDisplayText =
-            [](TcxGridColumn*, int, QString& Metin) {
-                static TcxCheckBoxProperties p = [] {
-                    TcxCheckBoxProperties r;
-                    r.ValueChecked = Variant(QStringLiteral("T"));
-                    r.ValueUnchecked = Variant(QStringLiteral("F"));
-                    return r;
-                }();
-                if (!Metin.isEmpty()) Metin = p.GetDisplayText(Variant(Metin));
-            };
-        Sutun(g, QStringLiteral("grFiyatlarACIKLAMA"), QStringLiteral("Açıklama"), "String", false);
-        g->Columns(fsSiraNo)->OnGetDisplayText = [](TcxGridColumn* c, int Kayit, QString& Metin) {
-            BelgeEkranYardimcilari::SatirNoGetir(c, Kayit, Metin);
-        };
+        MurvaExpress::SutunlariKur(g, kFiyatSutunlari, {.Onek = QStringLiteral("")});
         SaltOkunur(g);
         auto* y = new QVBoxLayout(tabTahihsel);
         y->addWidget(g);

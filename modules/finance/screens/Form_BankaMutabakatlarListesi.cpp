@@ -8,6 +8,7 @@
 #include "modules/finance/screens/Form_Bankalar.h"
 #include "modules/finance/screens/Frame_BankaHareketler.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +30,15 @@ bool OtomatikHazirla() {
     }
     return !oto.isNullOrEmpty() &&
            (oto.toString().trimmed() == QStringLiteral("Evet") || oto.toString() == QStringLiteral("true"));
+}
+
+void HesapTipiSutunu(TcxGridColumn* Sutun) {
+    static TcxImageComboBoxProperties tipler = [] {
+        TcxImageComboBoxProperties p;
+        KavData::BankaHesapTuruListesiDoldur(&p, false);
+        return p;
+    }();
+    Sutun->SetProperties(&tipler);
 }
 
 } // namespace
@@ -55,22 +65,55 @@ TBanka_MutabakatlarListesi::TBanka_MutabakatlarListesi(QWidget* Parent)
     aBankaAdi->setObjectName(QStringLiteral("aBankaAdi"));
     f->addRow(QStringLiteral("Banka Adı"), aBankaAdi);
 
-    TcxGridColumn* banka = Sutun(QStringLiteral("grListeBANKA_ADI"), QStringLiteral("BANKA ADI"),
-                                 QStringLiteral("String"), false);
-    banka->SetGroupIndex(0);
-    fBankaAdi = banka;
-    Sutun(QStringLiteral("grListeBANKA_SIMGE"), QStringLiteral("BANKA"), QStringLiteral("String"));
-    fKodu = Sutun(QStringLiteral("grListeKODU"), QStringLiteral("KODU"), QStringLiteral("String"));
-    TcxGridColumn* tip =
-        Sutun(QStringLiteral("grListeHESAP_TIPI"), QStringLiteral("HESAP TİPİ"), QStringLiteral("Integer"));
-    static TcxImageComboBoxProperties tipler = [] {
-        TcxImageComboBoxProperties p;
-        KavData::BankaHesapTuruListesiDoldur(&p, false);
-        return p;
-    }();
-    tip->SetProperties(&tipler);
-    Sutun(QStringLiteral("grListeHESAP_NO_IBAN"), QStringLiteral("HESAP NO"), QStringLiteral("String"))
-        ->SetWidth(220);
+    // The accounts grouped by bank, with a mark for each month's reconciliation.
+    using C = TBanka_MutabakatlarListesi;
+    using MurvaExpress::TListeSutunu;
+    static constexpr auto ay = [](const char* Alan, const char16_t* Baslik) {
+        return TListeSutunu{.Alan = Alan, .Baslik = Baslik, .Tur = "Integer"};
+    };
+    static const MurvaExpress::TUyeSutunu<C> kSutunlar[] = {
+        {&C::fBankaAdi,
+         {.Alan = "BANKA_ADI",
+          .Baslik = u"BANKA ADI",
+          .Gorunur = false,
+          .Hazirla = [](TcxGridColumn* c) { c->SetGroupIndex(0); }}},
+        {nullptr, {.Alan = "BANKA_SIMGE", .Baslik = u"BANKA"}},
+        {&C::fKodu, {.Alan = "KODU", .Baslik = u"KODU"}},
+        {nullptr,
+         {.Alan = "HESAP_TIPI", .Baslik = u"HESAP TİPİ", .Tur = "Integer", .Hazirla = HesapTipiSutunu}},
+        {nullptr, {.Alan = "HESAP_NO_IBAN", .Baslik = u"HESAP NO", .Genislik = 220}},
+        {nullptr, ay("Ocak", u"1")},
+        {nullptr, ay("Subat", u"2")},
+        {nullptr, ay("Mart", u"3")},
+        {nullptr, ay("Nisan", u"4")},
+        {nullptr, ay("Mayis", u"5")},
+        {nullptr, ay("Haziran", u"6")},
+        {nullptr, ay("Temmuz", u"7")},
+        {nullptr, ay("Agustos", u"8")},
+        {nullptr, ay("Eylul", u"9")},
+        {nullptr, ay("Ekim", u"10")},
+        {nullptr, ay("Kasim", u"11")},
+        {nullptr, ay("Aralik", u"12")},
+        {nullptr, {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false}},
+        {&C::fParaBirimi,
+         {.Alan = "PARA_BIRIMI",
+          .Baslik = u"PARA BİRİMİ",
+          .Tur = "Integer",
+          .Gorunur = false,
+          .Hazirla = DovizCinsiSutunu}},
+        {&C::fRumuz, {.Alan = "RUMUZ", .Baslik = u"RUMUZ", .Gorunur = false}},
+        {&C::fOrjinalDoviz,
+         {.Alan = "ORJINAL_DOVIZ",
+          .Baslik = u"ORJİNAL DÖVİZ",
+          .Tur = "Integer",
+          .Gorunur = false,
+          .Hazirla = BelgeParaSutunu}},
+        {nullptr, {.Alan = "SUBE_KODU_ADI", .Baslik = u"ŞUBE", .Gorunur = false}},
+        {nullptr, {.Alan = "GRUP_KODU", .Baslik = u"GRUP KODU", .Gorunur = false}},
+        {nullptr, {.Alan = "PASIF", .Baslik = u"PASİF", .Gorunur = false}},
+    };
+    const QList<TcxGridColumn*> sutunlar = MurvaExpress::SutunlariKur(*this, Grid(), kSutunlar);
+    // Set as they stand: a declared width would grow to a caption that does not fit.
     for (const char* a : {"grListeBANKA_SIMGE", "grListeKODU", "grListeHESAP_TIPI"})
         Grid()->ColumnByName(QLatin1String(a))->SetWidth(120);
     QStyle* st = QApplication::style();
@@ -80,25 +123,12 @@ TBanka_MutabakatlarListesi::TBanka_MutabakatlarListesi(QWidget* Parent)
     fDurumResimleri.Add(QString(), Variant(int(adUyumlu)), 0);
     fDurumResimleri.Add(QString(), Variant(int(adFarkli)), 1);
     fDurumResimleri.Add(QString(), Variant(int(adGirilmedi)), 2);
-    static const char* const aylar[] = {"Ocak",   "Subat",   "Mart",  "Nisan", "Mayis", "Haziran",
-                                        "Temmuz", "Agustos", "Eylul", "Ekim",  "Kasim", "Aralik"};
-    for (int m = 0; m < 12; ++m) {
-        grListeAylar[size_t(m)] = Sutun(QStringLiteral("grListe") + QLatin1String(aylar[m]),
-                                        QString::number(m + 1), QStringLiteral("Integer"));
-        grListeAylar[size_t(m)]->SetProperties(&fDurumResimleri);
-        grListeAylar[size_t(m)]->SetWidth(36);
+    constexpr qsizetype kOcak = 5; // the months follow the account number
+    for (size_t m = 0; m < grListeAylar.size(); ++m) {
+        grListeAylar[m] = sutunlar[kOcak + qsizetype(m)];
+        grListeAylar[m]->SetProperties(&fDurumResimleri);
+        grListeAylar[m]->SetWidth(36);
     }
-    Sutun(QStringLiteral("grListeID"), QStringLiteral("ID"), QStringLiteral("Integer"), false);
-    fParaBirimi = Sutun(QStringLiteral("grListePARA_BIRIMI"), QStringLiteral("PARA BİRİMİ"),
-                        QStringLiteral("Integer"), false);
-    DovizCinsiSutunu(fParaBirimi);
-    fRumuz = Sutun(QStringLiteral("grListeRUMUZ"), QStringLiteral("RUMUZ"), QStringLiteral("String"), false);
-    fOrjinalDoviz = Sutun(QStringLiteral("grListeORJINAL_DOVIZ"), QStringLiteral("ORJİNAL DÖVİZ"),
-                          QStringLiteral("Integer"), false);
-    BelgeParaSutunu(fOrjinalDoviz);
-    Sutun(QStringLiteral("grListeSUBE_KODU_ADI"), QStringLiteral("ŞUBE"), QStringLiteral("String"), false);
-    Sutun(QStringLiteral("grListeGRUP_KODU"), QStringLiteral("GRUP KODU"), QStringLiteral("String"), false);
-    Sutun(QStringLiteral("grListePASIF"), QStringLiteral("PASİF"), QStringLiteral("String"), false);
 
     // A changed filter empties the list; the user prepares again.
     for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{aDurum, aHesapTipi, aBankaAdi})

@@ -15,6 +15,7 @@
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QAction>
@@ -44,6 +45,38 @@ TcxImageComboBoxProperties& Durumlar() {
     }();
     return p;
 }
+
+void DurumSutunu(TcxGridColumn* Sutun) {
+    KavData::ListeSutunu(Sutun, Durumlar());
+}
+
+// The payment plan: the instalment's parts summed in the footer, the remaining debt and its state.
+using C = TBanka_Kredi_Hesaplama;
+constexpr const char* kParaBicimi = ",0.00;-,0.00";
+
+constexpr MurvaExpress::TListeSutunu Tutar(const char* Alan, const char16_t* Baslik, bool Toplam = true) {
+    return {.Alan = Alan,
+            .Baslik = Baslik,
+            .Tur = "Currency",
+            .Bicim = kParaBicimi,
+            .Toplam = Toplam ? skSum : skNone,
+            .ToplamBicimi = Toplam ? kParaBicimi : nullptr};
+}
+
+const MurvaExpress::TUyeSutunu<C> kSutunlar[] = {
+    {&C::grListeTAKSIT_NO, {.Alan = "TAKSIT_NO", .Baslik = u"TAKSİT NO", .Tur = "Integer"}},
+    {&C::grListeODEME_TARIHI,
+     {.Alan = "ODEME_TARIHI", .Baslik = u"ÖDEME TARİHİ", .Tur = "Date", .Bicim = "dd/mm/yyyy dddd"}},
+    {&C::grListeTAKSIT, Tutar("TAKSIT", u"TAKSİT TUTARI")},
+    {&C::grListeANAPARA, Tutar("ANAPARA", u"ANA PARA")},
+    {&C::grListeFAIZ, Tutar("FAIZ", u"FAİZ")},
+    {&C::grListeKKDF, Tutar("KKDF", u"KKDF")},
+    {&C::grListeBSMV, Tutar("BSMV", u"BSMV")},
+    {&C::grListeKALANBORC, Tutar("KALANBORC", u"KALAN BORÇ", false)},
+    {&C::grListeDURUM, {.Alan = "DURUM", .Baslik = u"DURUM", .Tur = "Integer", .Hazirla = DurumSutunu}},
+    {&C::grListeODEME_ISLEM_ID, {.Alan = "ODEME_ISLEM_ID", .Baslik = u"ÖDEME İŞLEM ID", .Tur = "Integer"}},
+    {&C::grListeKREDI_ISLEM_ID, {.Alan = "KREDI_ISLEM_ID", .Baslik = u"KREDİ İŞLEM ID", .Tur = "Integer"}},
+};
 
 } // namespace
 
@@ -198,30 +231,7 @@ TBanka_Kredi_Hesaplama::TBanka_Kredi_Hesaplama(QWidget* Parent)
                                                          aKullanildigiTarih->Date(), aKrediNo->Text());
     });
 
-    grListeTAKSIT_NO =
-        Sutun(QStringLiteral("grListeTAKSIT_NO"), QStringLiteral("TAKSİT NO"), QStringLiteral("Integer"));
-    grListeODEME_TARIHI = Sutun(QStringLiteral("grListeODEME_TARIHI"), QStringLiteral("ÖDEME TARİHİ"),
-                                QStringLiteral("Date"), true, QStringLiteral("dd/mm/yyyy dddd"));
-    grListeTAKSIT = Sutun(QStringLiteral("grListeTAKSIT"), QStringLiteral("TAKSİT TUTARI"),
-                          QStringLiteral("Currency"), true, ParaBicimi);
-    grListeANAPARA = Sutun(QStringLiteral("grListeANAPARA"), QStringLiteral("ANA PARA"),
-                           QStringLiteral("Currency"), true, ParaBicimi);
-    grListeFAIZ = Sutun(QStringLiteral("grListeFAIZ"), QStringLiteral("FAİZ"), QStringLiteral("Currency"),
-                        true, ParaBicimi);
-    grListeKKDF = Sutun(QStringLiteral("grListeKKDF"), QStringLiteral("KKDF"), QStringLiteral("Currency"),
-                        true, ParaBicimi);
-    grListeBSMV = Sutun(QStringLiteral("grListeBSMV"), QStringLiteral("BSMV"), QStringLiteral("Currency"),
-                        true, ParaBicimi);
-    grListeKALANBORC = Sutun(QStringLiteral("grListeKALANBORC"), QStringLiteral("KALAN BORÇ"),
-                             QStringLiteral("Currency"), true, ParaBicimi);
-    grListeDURUM = Sutun(QStringLiteral("grListeDURUM"), QStringLiteral("DURUM"), QStringLiteral("Integer"));
-    KavData::ListeSutunu(grListeDURUM, Durumlar());
-    grListeODEME_ISLEM_ID = Sutun(QStringLiteral("grListeODEME_ISLEM_ID"), QStringLiteral("ÖDEME İŞLEM ID"),
-                                  QStringLiteral("Integer"));
-    grListeKREDI_ISLEM_ID = Sutun(QStringLiteral("grListeKREDI_ISLEM_ID"), QStringLiteral("KREDİ İŞLEM ID"),
-                                  QStringLiteral("Integer"));
-    for (TcxGridColumn* c : {grListeTAKSIT, grListeANAPARA, grListeFAIZ, grListeKKDF, grListeBSMV})
-        AltToplam(c);
+    MurvaExpress::SutunlariKur(*this, Grid(), kSutunlar);
     for (int i = 0; i < Grid()->ColumnCount(); ++i)
         Grid()->Columns(i)->SetWidth(110);
     grListeODEME_TARIHI->SetWidth(180);

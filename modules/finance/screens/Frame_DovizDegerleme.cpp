@@ -16,6 +16,7 @@
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QAction>
@@ -143,28 +144,40 @@ TDovizDegerlemeFisi::TDovizDegerlemeFisi(THesapTuru Tur, QWidget* Parent)
         });
     }
 
-    fSira = Sutun(QStringLiteral("grSira"), QStringLiteral("Sıra"), QStringLiteral("Integer"));
-    grKod =
-        Sutun(banka ? QStringLiteral("grBankaKodu") : QStringLiteral("grKasaKodu"),
-              banka ? QStringLiteral("Banka Kodu") : QStringLiteral("Kasa Kodu"), QStringLiteral("String"));
-    fAdi = Sutun(banka ? QStringLiteral("grBankaAdi") : QStringLiteral("grKasaAdi"),
-                 banka ? QStringLiteral("Banka Adı") : QStringLiteral("Kasa Adı"), QStringLiteral("String"));
-    if (banka) {
-        fSube = Sutun(QStringLiteral("grSube"), QStringLiteral("Şubesi"), QStringLiteral("String"));
-        fHesapNo = Sutun(QStringLiteral("grHesapNo"), QStringLiteral("Hesap No"), QStringLiteral("String"));
-    }
-    fPara = Sutun(QStringLiteral("grParaBirimi"), QStringLiteral("Para Birimi"), QStringLiteral("Integer"));
-    DovizCinsiSutunu(fPara);
-    grBakiye = Sutun(QStringLiteral("grBakiye"), QStringLiteral("Bakiye"), QStringLiteral("Currency"), true,
-                     ParaBicimi);
-    grBakiyeDoviz = Sutun(QStringLiteral("grBakiyeDoviz"), QStringLiteral("Bakiye Döviz"),
-                          QStringLiteral("Currency"), true, ParaBicimi);
-    grKurFarkiGeliri = Sutun(QStringLiteral("grKurFarkiGeliri"), QStringLiteral("Kur Farkı Geliri"),
-                             QStringLiteral("Currency"), true, ParaBicimi);
-    grKurFarkiGideri = Sutun(QStringLiteral("grKurFarkiGideri"), QStringLiteral("Kur Farkı Gideri"),
-                             QStringLiteral("Currency"), true, ParaBicimi);
-    AltToplam(grKurFarkiGeliri);
-    AltToplam(grKurFarkiGideri);
+    // The bank's list has its branch and account number.
+    using C = TDovizDegerlemeFisi;
+    using MurvaExpress::SutunTurleri;
+    constexpr unsigned kBanka = SutunTurleri(dtBanka), kKasa = SutunTurleri(dtKasa);
+    constexpr const char* kPara = ",0.00;-,0.00";
+    static const MurvaExpress::TUyeSutunu<C> kSutunlar[] = {
+        {&C::fSira, {.Alan = "Sira", .Baslik = u"Sıra", .Tur = "Integer"}},
+        {&C::grKod, {.Alan = "BankaKodu", .Baslik = u"Banka Kodu", .Turler = kBanka}},
+        {&C::grKod, {.Alan = "KasaKodu", .Baslik = u"Kasa Kodu", .Turler = kKasa}},
+        {&C::fAdi, {.Alan = "BankaAdi", .Baslik = u"Banka Adı", .Turler = kBanka}},
+        {&C::fAdi, {.Alan = "KasaAdi", .Baslik = u"Kasa Adı", .Turler = kKasa}},
+        {&C::fSube, {.Alan = "Sube", .Baslik = u"Şubesi", .Turler = kBanka}},
+        {&C::fHesapNo, {.Alan = "HesapNo", .Baslik = u"Hesap No", .Turler = kBanka}},
+        {&C::fPara,
+         {.Alan = "ParaBirimi", .Baslik = u"Para Birimi", .Tur = "Integer", .Hazirla = DovizCinsiSutunu}},
+        {&C::grBakiye, {.Alan = "Bakiye", .Baslik = u"Bakiye", .Tur = "Currency", .Bicim = kPara}},
+        {&C::grBakiyeDoviz,
+         {.Alan = "BakiyeDoviz", .Baslik = u"Bakiye Döviz", .Tur = "Currency", .Bicim = kPara}},
+        {&C::grKurFarkiGeliri,
+         {.Alan = "KurFarkiGeliri",
+          .Baslik = u"Kur Farkı Geliri",
+          .Tur = "Currency",
+          .Bicim = kPara,
+          .Toplam = skSum,
+          .ToplamBicimi = kPara}},
+        {&C::grKurFarkiGideri,
+         {.Alan = "KurFarkiGideri",
+          .Baslik = u"Kur Farkı Gideri",
+          .Tur = "Currency",
+          .Bicim = kPara,
+          .Toplam = skSum,
+          .ToplamBicimi = kPara}},
+    };
+    MurvaExpress::SutunlariKur(*this, Grid(), kSutunlar, {.Onek = QStringLiteral("gr"), .Tur = Tur});
     for (int i = 0; i < Grid()->ColumnCount(); ++i)
         Grid()->Columns(i)->SetWidth(115);
     fSira->SetWidth(50);

@@ -12,6 +12,7 @@
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/TarihAraligiListesi.h"
 
 #include <QFormLayout>
@@ -30,6 +31,106 @@ QDate Gun(const TDateTime& t) {
 QString TarihMetni(const TDateTime& t) {
     return t.isEmpty() ? QString() : t.toQDate().toString(QStringLiteral("dd.MM.yyyy"));
 }
+
+// The movements' columns; the income list has its received quantity, the expense list its
+// accounting code and the currency amounts.
+using MurvaExpress::SutunTurleri;
+using C = TGelirGiderHareketleri;
+constexpr unsigned kGelir = SutunTurleri(htGelir), kGider = SutunTurleri(htGider);
+constexpr const char* kMiktarBicimi = ",0.0000;-,0.0000";
+constexpr const char* kParaBicimi = ",0.00;-,0.00";
+
+void IslemTipiSutunu(TcxGridColumn* Sutun) {
+    Sutun->OnGetDisplayText = [](TcxGridColumn* c, int Kayit, QString& Metin) {
+        const Variant v = c->GridView()->Value(Kayit, c->Index());
+        Metin = v.isNullOrEmpty() ? QString() : IslemKoduMetni(TIslemKodlari(v.toInt()));
+    };
+}
+
+constexpr MurvaExpress::TListeSutunu Para(const char* Alan, const char16_t* Baslik, bool Gorunur = true,
+                                          unsigned Turler = 0) {
+    return {.Alan = Alan,
+            .Baslik = Baslik,
+            .Tur = "Currency",
+            .Gorunur = Gorunur,
+            .Bicim = kParaBicimi,
+            .Toplam = skSum,
+            .ToplamBicimi = kParaBicimi,
+            .Turler = Turler};
+}
+
+const MurvaExpress::TUyeSutunu<C> kSutunlar[] = {
+    {&C::grID, {.Alan = "ISLEM_ID", .Baslik = u"İşlem ID", .Tur = "Integer", .Gorunur = false}},
+    {&C::grTarih,
+     {.Alan = "TARIH", .Baslik = u"Tarih", .Tur = "DateTime", .Toplam = skCount, .ToplamBicimi = "0"}},
+    {&C::grIslemKodu,
+     {.Alan = "ISLEM_KODU", .Baslik = u"İşlem Tipi", .Tur = "Integer", .Hazirla = IslemTipiSutunu}},
+    {nullptr, {.Alan = "TABLO_KODU", .Baslik = u"Tablo Kodu", .Tur = "Integer", .Gorunur = false}},
+    {nullptr, {.Alan = "BELGE_NO", .Baslik = u"Belge No"}},
+    {nullptr, {.Alan = "HESAP_KODU", .Baslik = u"Gelir Hesap Kodu", .Gorunur = false, .Turler = kGelir}},
+    {nullptr, {.Alan = "HESAP_KODU", .Baslik = u"Gider Hesap Kodu", .Gorunur = false, .Turler = kGider}},
+    {nullptr, {.Alan = "HESAP_ADI", .Baslik = u"Gelir Hesabı", .Turler = kGelir}},
+    {nullptr, {.Alan = "HESAP_ADI", .Baslik = u"Gider Hesabı", .Turler = kGider}},
+    {nullptr, {.Alan = "MUHASEBE_KODU", .Baslik = u"Muhasebe Kodu", .Gorunur = false, .Turler = kGider}},
+    {nullptr, {.Alan = "ACIKLAMA", .Baslik = u"Açıklama", .Gorunur = false}},
+    {nullptr, {.Alan = "STOK_EK_ACIKLAMA", .Baslik = u"Ek Açıklama", .Gorunur = false}},
+    {nullptr, {.Alan = "GENIS_ACIKLAMA", .Baslik = u"Geniş Açıklama", .Gorunur = false}},
+    {nullptr, {.Alan = "DEPO_KOD", .Baslik = u"Depo", .Gorunur = false}},
+    {nullptr, {.Alan = "TAKIP_KODU", .Baslik = u"Takip Kodu", .Gorunur = false}},
+    {nullptr, {.Alan = "CARI", .Baslik = u"Cari Hesap", .Gorunur = false}},
+    {nullptr,
+     {.Alan = "MIKTAR",
+      .Baslik = u"Miktar",
+      .Tur = "Float",
+      .Bicim = ",0.00000;-,0.00000",
+      .Toplam = skSum,
+      .ToplamBicimi = kMiktarBicimi,
+      .Turler = kGelir}},
+    {nullptr,
+     {.Alan = "MIKTAR",
+      .Baslik = u"Miktar",
+      .Tur = "Float",
+      .Bicim = kMiktarBicimi,
+      .Toplam = skSum,
+      .ToplamBicimi = kMiktarBicimi,
+      .Turler = kGider}},
+    {nullptr,
+     {.Alan = "GIREN_MIKTAR",
+      .Baslik = u"Giren Miktar",
+      .Tur = "Float",
+      .Gorunur = false,
+      .Bicim = kMiktarBicimi,
+      .Toplam = skSum,
+      .ToplamBicimi = kMiktarBicimi,
+      .Turler = kGelir}},
+    {nullptr, {.Alan = "BIRIM_FIYAT", .Baslik = u"Birim Fiyatı", .Tur = "Float", .Bicim = kMiktarBicimi}},
+    {&C::grTutar, Para("TUTAR", u"Tutar")},
+    {nullptr, Para("KDV_TUTAR", u"KDV")},
+    {nullptr, Para("GTOPLAM", u"Genel Toplam", true, kGelir)},
+    {nullptr, Para("GTOPLAM", u"Toplam Tutar", true, kGider)},
+    {nullptr,
+     {.Alan = "DOVIZ_CINSI",
+      .Baslik = u"Döviz Cinsi",
+      .Tur = "Integer",
+      .Gorunur = false,
+      .Hazirla = KavData::DovizCinsiSutunu,
+      .Turler = kGider}},
+    {nullptr,
+     {.Alan = "DOVIZ_KURU",
+      .Baslik = u"Döviz Kuru",
+      .Tur = "Float",
+      .Gorunur = false,
+      .Bicim = ",0.0000#;-,0.0000#",
+      .Turler = kGider}},
+    {nullptr, Para("DOVIZLI_BORC", u"Tutar (Döviz)", false, kGider)},
+    {nullptr, Para("DOVIZ_KDV_TUTAR", u"KDV (Döviz)", false, kGider)},
+    {nullptr, Para("GTOPLAMDOVIZ", u"Toplam Tutar (Döviz)", false, kGider)},
+    {nullptr, {.Alan = "OZEL_KOD1", .Baslik = u"Özel Kod 1", .Gorunur = false}},
+    {nullptr, {.Alan = "OZEL_KOD2", .Baslik = u"Özel Kod 2", .Gorunur = false}},
+    {nullptr, {.Alan = "OZEL_KOD3", .Baslik = u"Özel Kod 3", .Gorunur = false}},
+    {nullptr, {.Alan = "OZEL_KOD4", .Baslik = u"Özel Kod 4", .Gorunur = false}},
+    {nullptr, {.Alan = "ENTEGRE_EDILSIN", .Baslik = u"Entegre", .Gorunur = false}},
+};
 
 } // namespace
 
@@ -77,80 +178,13 @@ TGelirGiderHareketleri::TGelirGiderHareketleri(THesapTuru Tur, QWidget* Parent)
     ts->addWidget(aTarih2);
     tarih->addRow(ts);
 
-    const QString para = ParaBicimi;
-    grID = Sutun(QStringLiteral("grListeISLEM_ID"), QStringLiteral("İşlem ID"), QStringLiteral("Integer"),
-                 false);
-    grTarih = Sutun(QStringLiteral("grListeTARIH"), QStringLiteral("Tarih"), QStringLiteral("DateTime"));
-    grIslemKodu =
-        Sutun(QStringLiteral("grListeISLEM_KODU"), QStringLiteral("İşlem Tipi"), QStringLiteral("Integer"));
-    grIslemKodu->OnGetDisplayText = [this](TcxGridColumn* c, int Kayit, QString& Metin) {
-        const Variant v = Grid()->Value(Kayit, c->Index());
-        Metin = v.isNullOrEmpty() ? QString() : IslemKoduMetni(TIslemKodlari(v.toInt()));
-    };
-    Sutun(QStringLiteral("grListeTABLO_KODU"), QStringLiteral("Tablo Kodu"), QStringLiteral("Integer"),
-          false);
-    Sutun(QStringLiteral("grListeBELGE_NO"), QStringLiteral("Belge No"), QStringLiteral("String"));
-    Sutun(QStringLiteral("grListeHESAP_KODU"),
-          gelir ? QStringLiteral("Gelir Hesap Kodu") : QStringLiteral("Gider Hesap Kodu"),
-          QStringLiteral("String"), false);
-    Sutun(QStringLiteral("grListeHESAP_ADI"),
-          gelir ? QStringLiteral("Gelir Hesabı") : QStringLiteral("Gider Hesabı"), QStringLiteral("String"))
-        ->SetWidth(200);
-    if (!gelir)
-        Sutun(QStringLiteral("grListeMUHASEBE_KODU"), QStringLiteral("Muhasebe Kodu"),
-              QStringLiteral("String"), false);
-    Sutun(QStringLiteral("grListeACIKLAMA"), QStringLiteral("Açıklama"), QStringLiteral("String"), false);
-    Sutun(QStringLiteral("grListeSTOK_EK_ACIKLAMA"), QStringLiteral("Ek Açıklama"), QStringLiteral("String"),
-          false);
-    Sutun(QStringLiteral("grListeGENIS_ACIKLAMA"), QStringLiteral("Geniş Açıklama"), QStringLiteral("String"),
-          false);
-    Sutun(QStringLiteral("grListeDEPO_KOD"), QStringLiteral("Depo"), QStringLiteral("String"), false);
-    Sutun(QStringLiteral("grListeTAKIP_KODU"), QStringLiteral("Takip Kodu"), QStringLiteral("String"), false);
-    Sutun(QStringLiteral("grListeCARI"), QStringLiteral("Cari Hesap"), QStringLiteral("String"), false);
-    TcxGridColumn* miktar =
-        Sutun(QStringLiteral("grListeMIKTAR"), QStringLiteral("Miktar"), QStringLiteral("Float"), true,
-              gelir ? QStringLiteral(",0.00000;-,0.00000") : QStringLiteral(",0.0000;-,0.0000"));
-    TcxGridColumn* giren = nullptr;
-    if (gelir)
-        giren = Sutun(QStringLiteral("grListeGIREN_MIKTAR"), QStringLiteral("Giren Miktar"),
-                      QStringLiteral("Float"), false, QStringLiteral(",0.0000;-,0.0000"));
-    Sutun(QStringLiteral("grListeBIRIM_FIYAT"), QStringLiteral("Birim Fiyatı"), QStringLiteral("Float"), true,
-          QStringLiteral(",0.0000;-,0.0000"));
-    grTutar = Sutun(QStringLiteral("grListeTUTAR"), QStringLiteral("Tutar"), QStringLiteral("Currency"), true,
-                    para);
-    TcxGridColumn* kdv = Sutun(QStringLiteral("grListeKDV_TUTAR"), QStringLiteral("KDV"),
-                               QStringLiteral("Currency"), true, para);
-    TcxGridColumn* gtoplam = Sutun(QStringLiteral("grListeGTOPLAM"),
-                                   gelir ? QStringLiteral("Genel Toplam") : QStringLiteral("Toplam Tutar"),
-                                   QStringLiteral("Currency"), true, para);
-    QList<TcxGridColumn*> dovizler;
-    if (!gelir) {
-        TcxGridColumn* cins = Sutun(QStringLiteral("grListeDOVIZ_CINSI"), QStringLiteral("Döviz Cinsi"),
-                                    QStringLiteral("Integer"), false);
-        KavData::DovizCinsiSutunu(cins);
-        Sutun(QStringLiteral("grListeDOVIZ_KURU"), QStringLiteral("Döviz Kuru"), QStringLiteral("Float"),
-              false, QStringLiteral(",0.0000#;-,0.0000#"));
-        dovizler << Sutun(QStringLiteral("grListeDOVIZLI_BORC"), QStringLiteral("Tutar (Döviz)"),
-                          QStringLiteral("Currency"), false, para)
-                 << Sutun(QStringLiteral("grListeDOVIZ_KDV_TUTAR"), QStringLiteral("KDV (Döviz)"),
-                          QStringLiteral("Currency"), false, para)
-                 << Sutun(QStringLiteral("grListeGTOPLAMDOVIZ"), QStringLiteral("Toplam Tutar (Döviz)"),
-                          QStringLiteral("Currency"), false, para);
-    }
+    MurvaExpress::SutunlariKur(*this, Grid(), kSutunlar, {.Tur = Tur});
     for (int i = 0; i < 4; ++i)
-        fOzelKod[i] = Sutun(QStringLiteral("grListeOZEL_KOD%1").arg(i + 1),
-                            QStringLiteral("Özel Kod %1").arg(i + 1), QStringLiteral("String"), false);
-    Sutun(QStringLiteral("grListeENTEGRE_EDILSIN"), QStringLiteral("Entegre"), QStringLiteral("String"),
-          false);
+        fOzelKod[i] = Grid()->ColumnByName(QStringLiteral("grListeOZEL_KOD%1").arg(i + 1));
     for (int i = 0; i < Grid()->ColumnCount(); ++i) {
         TcxGridColumn* c = Grid()->Columns(i);
         c->SetWidth(c->ValueType() == QStringLiteral("String") ? 140 : 100);
     }
-    AltToplam(grTarih, skCount, QStringLiteral("0"));
-    AltToplam(miktar, skSum, QStringLiteral(",0.0000;-,0.0000"));
-    if (giren) AltToplam(giren, skSum, QStringLiteral(",0.0000;-,0.0000"));
-    for (TcxGridColumn* c : QList<TcxGridColumn*>{grTutar, kdv, gtoplam} + dovizler)
-        AltToplam(c);
 
     TarihAraligiListesi::TarihAraligiListesiDoldur({aTarih});
     connect(aTarih, &TcxCustomEdit::editValueChanged, this,

@@ -9,6 +9,7 @@
 #include "modules/finance/screens/Form_KasaDetay.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/KavDataListeleri.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxDateEdit.h"
 
@@ -32,6 +33,52 @@ TcxImageComboBoxProperties& BakiyeTipleri() {
     return p;
 }
 
+// The opening list's columns: the amounts, the rate and the balance's side are typed into.
+using MurvaExpress::TListeSutunu;
+constexpr unsigned kBanka = MurvaExpress::SutunTurleri(afBanka), kKasa = MurvaExpress::SutunTurleri(afKasa);
+constexpr const char* kPara = ",0.00;-,0.00";
+
+void BakiyeTipiSutunu(TcxGridColumn* Sutun) {
+    KavData::ListeSutunu(Sutun, BakiyeTipleri());
+}
+
+constexpr TListeSutunu BakiyeTipi(unsigned Turler) {
+    return {.Alan = "BAKIYETIPI",
+            .Baslik = u"Bakiye Tipi",
+            .Tur = "Integer",
+            .Hazirla = BakiyeTipiSutunu,
+            .Duzenlenir = true,
+            .Turler = Turler};
+}
+
+constexpr TListeSutunu Kur(unsigned Turler) {
+    return {.Alan = "DOVIZKURU",
+            .Baslik = u"Döviz Kuru",
+            .Tur = "Float",
+            .Bicim = ",0.000000 ;-,0.000000",
+            .Duzenlenir = true,
+            .Turler = Turler};
+}
+
+constexpr TListeSutunu DovizCinsi(unsigned Turler) {
+    return {.Alan = "DOVIZ_CINSI",
+            .Baslik = u"Döviz Cinsi",
+            .Tur = "Integer",
+            .Hazirla = KavData::DovizCinsiSutunu,
+            .Turler = Turler};
+}
+
+constexpr TListeSutunu Tutar(const char* Alan, const char16_t* Baslik, bool Toplam, unsigned Turler) {
+    return {.Alan = Alan,
+            .Baslik = Baslik,
+            .Tur = "Currency",
+            .Bicim = kPara,
+            .Toplam = Toplam ? skSum : skNone,
+            .ToplamBicimi = Toplam ? kPara : nullptr,
+            .Duzenlenir = true,
+            .Turler = Turler};
+}
+
 } // namespace
 
 THesapAcilisFisi::THesapAcilisFisi(THesapTuru Tur, QWidget* Parent)
@@ -48,61 +95,29 @@ THesapAcilisFisi::THesapAcilisFisi(THesapTuru Tur, QWidget* Parent)
     aAcilisTarihi->setObjectName(QStringLiteral("aAcilisTarihi"));
     secenekler->addRow(QStringLiteral("Açılış Tarihi :"), aAcilisTarihi);
 
-    fSNo = Sutun(QStringLiteral("grListeSNo"), QStringLiteral("Sn."), QStringLiteral("String"));
-    grListeISLEMID =
-        Sutun(QStringLiteral("grListeISLEMID"), QStringLiteral("İşlem ID"), QStringLiteral("Integer"), false);
-    fID = Sutun(QStringLiteral("grListeID"), QStringLiteral("Cari ID"), QStringLiteral("Integer"), false);
-    fDegisti = Sutun(QStringLiteral("grListeDegisti"), QStringLiteral("Değişti"), QStringLiteral("Boolean"));
-    fKod =
-        Sutun(banka ? QStringLiteral("grListeBANKAKODU") : QStringLiteral("grListeKASAKODU"),
-              banka ? QStringLiteral("Banka Kodu") : QStringLiteral("Kasa Kodu"), QStringLiteral("String"));
-    fAd = Sutun(banka ? QStringLiteral("grListeRUMUZ") : QStringLiteral("grListeKASAADI"),
-                banka ? QStringLiteral("Banka Açıklaması") : QStringLiteral("Kasa Açıklaması"),
-                QStringLiteral("String"));
-    auto bakiyeTipi = [&] {
-        grListeBAKIYETIPI = Sutun(QStringLiteral("grListeBAKIYETIPI"), QStringLiteral("Bakiye Tipi"),
-                                  QStringLiteral("Integer"));
-        KavData::ListeSutunu(grListeBAKIYETIPI, BakiyeTipleri());
+    // The bank's list has its amounts, rate, currency and balance side in the other order.
+    using C = THesapAcilisFisi;
+    static const MurvaExpress::TUyeSutunu<C> kSutunlar[] = {
+        {&C::fSNo, {.Alan = "SNo", .Baslik = u"Sn."}},
+        {&C::grListeISLEMID, {.Alan = "ISLEMID", .Baslik = u"İşlem ID", .Tur = "Integer", .Gorunur = false}},
+        {&C::fID, {.Alan = "ID", .Baslik = u"Cari ID", .Tur = "Integer", .Gorunur = false}},
+        {&C::fDegisti, {.Alan = "Degisti", .Baslik = u"Değişti", .Tur = "Boolean"}},
+        {&C::fKod, {.Alan = "BANKAKODU", .Baslik = u"Banka Kodu", .Turler = kBanka}},
+        {&C::fKod, {.Alan = "KASAKODU", .Baslik = u"Kasa Kodu", .Turler = kKasa}},
+        {&C::fAd, {.Alan = "RUMUZ", .Baslik = u"Banka Açıklaması", .Genislik = 240, .Turler = kBanka}},
+        {&C::fAd, {.Alan = "KASAADI", .Baslik = u"Kasa Açıklaması", .Genislik = 240, .Turler = kKasa}},
+        {&C::grListeBAKIYETIPI, BakiyeTipi(kBanka)},
+        {&C::grListeACILISTUTARI, Tutar("ACILISTUTARI", u"Açılış Tutarı", true, kBanka)},
+        {&C::grListeDOVIZKURU, Kur(kBanka)},
+        {&C::fDoviz, DovizCinsi(kBanka)},
+        {&C::grListeACILISTUTARIDOVIZ, Tutar("ACILISTUTARIDOVIZ", u"Açılış Tutarı (Döviz)", false, kBanka)},
+        {&C::grListeACILISTUTARIDOVIZ, Tutar("ACILISTUTARIDOVIZ", u"AÇILIŞ TUTARI", false, kKasa)},
+        {&C::fDoviz, DovizCinsi(kKasa)},
+        {&C::grListeDOVIZKURU, Kur(kKasa)},
+        {&C::grListeACILISTUTARI, Tutar("ACILISTUTARI", u"Yerel Para Karşılığı", true, kKasa)},
+        {&C::grListeBAKIYETIPI, BakiyeTipi(kKasa)},
     };
-    auto yerel = [&] {
-        grListeACILISTUTARI =
-            Sutun(QStringLiteral("grListeACILISTUTARI"),
-                  banka ? QStringLiteral("Açılış Tutarı") : QStringLiteral("Yerel Para Karşılığı"),
-                  QStringLiteral("Currency"), true, ParaBicimi);
-    };
-    auto kur = [&] {
-        grListeDOVIZKURU = Sutun(QStringLiteral("grListeDOVIZKURU"), QStringLiteral("Döviz Kuru"),
-                                 QStringLiteral("Float"), true, QStringLiteral(",0.000000 ;-,0.000000"));
-    };
-    auto doviz = [&] {
-        fDoviz = Sutun(QStringLiteral("grListeDOVIZ_CINSI"), QStringLiteral("Döviz Cinsi"),
-                       QStringLiteral("Integer"));
-        KavData::DovizCinsiSutunu(fDoviz);
-    };
-    auto dovizTutar = [&] {
-        grListeACILISTUTARIDOVIZ =
-            Sutun(QStringLiteral("grListeACILISTUTARIDOVIZ"),
-                  banka ? QStringLiteral("Açılış Tutarı (Döviz)") : QStringLiteral("AÇILIŞ TUTARI"),
-                  QStringLiteral("Currency"), true, ParaBicimi);
-    };
-    if (banka) {
-        bakiyeTipi();
-        yerel();
-        kur();
-        doviz();
-        dovizTutar();
-    } else {
-        dovizTutar();
-        doviz();
-        kur();
-        yerel();
-        bakiyeTipi();
-    }
-    for (TcxGridColumn* c :
-         {grListeBAKIYETIPI, grListeACILISTUTARI, grListeDOVIZKURU, grListeACILISTUTARIDOVIZ})
-        c->SetReadOnly(false);
-    fAd->SetWidth(240);
-    AltToplam(grListeACILISTUTARI);
+    MurvaExpress::SutunlariKur(*this, Grid(), kSutunlar, {.Tur = Tur});
     Grid()->SetEditing(true);
     // Changed rows are drawn half in their own colour, half in a lightened green.
     Grid()->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& Hucre, bool&) {

@@ -4,6 +4,7 @@
 #include "modules/reports/KarsilastirmaliDurumRaporu.h"
 #include "platform/types/FormatSettings.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/VxDateEdit.h"
 
@@ -13,8 +14,37 @@ using namespace RaporCercevesi;
 using namespace KarsilastirmaliDurumRaporu;
 
 namespace {
-const QString kDegisim = QStringLiteral("%,0.00;-,%0.00");
+
+// The report's two halves, each a band: the assets and the sources beside them.
+enum { bMevcut, bKaynak };
+constexpr const char* kPara = ",0.00;-,0.00";
+constexpr const char* kDegisim = "%,0.00;-,%0.00";
+
+constexpr MurvaExpress::TListeSutunu Aciklama(const char* Alan, int Bant) {
+    return {.Alan = Alan, .Baslik = u"Açıklama", .Genislik = 200, .Bant = Bant};
 }
+
+constexpr MurvaExpress::TListeSutunu Tutar(const char* Alan, const char16_t* Baslik, int Bant, bool Toplam) {
+    return {.Alan = Alan,
+            .Baslik = Baslik,
+            .Tur = "Currency",
+            .Bicim = kPara,
+            .Toplam = Toplam ? skSum : skNone,
+            .ToplamBicimi = Toplam ? kPara : nullptr,
+            .Bant = Bant};
+}
+
+constexpr MurvaExpress::TListeSutunu Degisim(const char* Alan, int Bant, bool Toplam) {
+    return {.Alan = Alan,
+            .Baslik = u"Değişim",
+            .Tur = "Currency",
+            .Bicim = kDegisim,
+            .Toplam = Toplam ? skAverage : skNone,
+            .ToplamBicimi = Toplam ? kDegisim : nullptr,
+            .Bant = Bant};
+}
+
+} // namespace
 
 TFinans_DurumRaporu::TFinans_DurumRaporu(QWidget* Parent)
     : TRaporCercevesi(QStringLiteral("KARŞILAŞTIRMALI DURUM RAPORU"),
@@ -38,40 +68,27 @@ TFinans_DurumRaporu::TFinans_DurumRaporu(QWidget* Parent)
     };
     FiltreBandiKur(*this, kKriterler);
 
-    const int mevcut = Grid()->AddBand(QStringLiteral("MEVCUTLAR"));
-    const int kaynak = Grid()->AddBand(QStringLiteral("KAYNAKLAR"));
-    const QString para = ParaBicimi;
-    grSatirNo = Sutun(QStringLiteral("SATIR_NO"), QStringLiteral("Satır No"), QStringLiteral("Integer"), true,
-                      QString(), mevcut);
-    grMevcutAciklama = Sutun(QStringLiteral("MEVCUT_ACIKLAMA"), QStringLiteral("Açıklama"),
-                             QStringLiteral("String"), true, QString(), mevcut);
-    grMevcutDonem1 = Sutun(QStringLiteral("MEVCUT_DONEM1"), QStringLiteral("Dönem 1 Tutar"),
-                           QStringLiteral("Currency"), true, para, mevcut);
-    grMevcutDonem2 = Sutun(QStringLiteral("MEVCUT_DONEM2"), QStringLiteral("Dönem 2 Tutar"),
-                           QStringLiteral("Currency"), true, para, mevcut);
-    grMevcutFark = Sutun(QStringLiteral("MEVCUT_FARK"), QStringLiteral("Fark"), QStringLiteral("Currency"),
-                         true, para, mevcut);
-    grMevcutDegisim = Sutun(QStringLiteral("MEVCUT_DEGISIM"), QStringLiteral("Değişim"),
-                            QStringLiteral("Currency"), true, kDegisim, mevcut);
-    grKaynakAciklama = Sutun(QStringLiteral("KAYNAK_ACIKLAMA"), QStringLiteral("Açıklama"),
-                             QStringLiteral("String"), true, QString(), kaynak);
-    grKaynakDonem1 = Sutun(QStringLiteral("KAYNAK_DONEM1"), QStringLiteral("Dönem 1 Tutar"),
-                           QStringLiteral("Currency"), true, para, kaynak);
-    grKaynakDonem2 = Sutun(QStringLiteral("KAYNAK_DONEM2"), QStringLiteral("Dönem 2 Tutar"),
-                           QStringLiteral("Currency"), true, para, kaynak);
-    grKaynakFark = Sutun(QStringLiteral("KAYNAK_FARK"), QStringLiteral("Fark"), QStringLiteral("Currency"),
-                         true, para, kaynak);
-    grKaynakDegisim = Sutun(QStringLiteral("KAYNAK_DEGISIM"), QStringLiteral("Değişim"),
-                            QStringLiteral("Currency"), true, kDegisim, kaynak);
-    for (TcxGridColumn* c : {grMevcutAciklama, grKaynakAciklama})
-        c->SetWidth(200);
+    Grid()->AddBand(QStringLiteral("MEVCUTLAR"));
+    Grid()->AddBand(QStringLiteral("KAYNAKLAR"));
+    // The assets' amounts are summed, their change averaged.
+    static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
+        {&T::grSatirNo, {.Alan = "SATIR_NO", .Baslik = u"Satır No", .Tur = "Integer", .Bant = bMevcut}},
+        {&T::grMevcutAciklama, Aciklama("MEVCUT_ACIKLAMA", bMevcut)},
+        {&T::grMevcutDonem1, Tutar("MEVCUT_DONEM1", u"Dönem 1 Tutar", bMevcut, true)},
+        {&T::grMevcutDonem2, Tutar("MEVCUT_DONEM2", u"Dönem 2 Tutar", bMevcut, true)},
+        {&T::grMevcutFark, Tutar("MEVCUT_FARK", u"Fark", bMevcut, true)},
+        {&T::grMevcutDegisim, Degisim("MEVCUT_DEGISIM", bMevcut, true)},
+        {&T::grKaynakAciklama, Aciklama("KAYNAK_ACIKLAMA", bKaynak)},
+        {&T::grKaynakDonem1, Tutar("KAYNAK_DONEM1", u"Dönem 1 Tutar", bKaynak, false)},
+        {&T::grKaynakDonem2, Tutar("KAYNAK_DONEM2", u"Dönem 2 Tutar", bKaynak, false)},
+        {&T::grKaynakFark, Tutar("KAYNAK_FARK", u"Fark", bKaynak, false)},
+        {&T::grKaynakDegisim, Degisim("KAYNAK_DEGISIM", bKaynak, false)},
+    };
+    SutunlariKur(*this, kSutunlar);
+    // Set as they stand: a declared width would grow to a caption that does not fit.
     for (TcxGridColumn* c :
          {grMevcutDonem1, grMevcutDonem2, grMevcutFark, grKaynakDonem1, grKaynakDonem2, grKaynakFark})
         c->SetWidth(110);
-    AltToplam(grMevcutDonem1);
-    AltToplam(grMevcutDonem2);
-    AltToplam(grMevcutFark);
-    AltToplam(grMevcutDegisim, skAverage, kDegisim);
 
     // The fixed rows are part of the screen; the prepare command fills their amounts.
     for (int i = 0; i < SatirSayisi; ++i) {

@@ -36,3 +36,73 @@ TEST(NumaraliSutunlar, EachRunNumberedFromOneInOrder) {
     ASSERT_EQ(v.FooterSummaryItems().size(), 2u);
     EXPECT_EQ(v.FooterSummaryItems()[1].Column, s[4]);
 }
+
+// A screen of several kinds keeps one table: a row of other kinds is not made, the footer sums only
+// the columns made, and a frame's member of a row left out stays as it was while the next member
+// gets its own column.
+struct TIkiTurluCerceve {
+    TcxGridColumn *Kod = nullptr, *Doviz = nullptr, *Tutar = nullptr;
+};
+
+TEST(TurluSutunlar, OnlyTheRowsOfTheScreensKindAreMade) {
+    enum { tGelir, tGider };
+    using C = TIkiTurluCerceve;
+    static const TUyeSutunu<C> kSutunlar[] = {
+        {&C::Kod, {.Alan = "KOD", .Baslik = u"Gelir Kodu", .Turler = SutunTurleri(tGelir)}},
+        {&C::Kod, {.Alan = "KOD", .Baslik = u"Gider Kodu", .Turler = SutunTurleri(tGider)}},
+        {nullptr, {.Alan = "ACIKLAMA", .Baslik = u"Açıklama"}},
+        {&C::Doviz, {.Alan = "DOVIZ", .Baslik = u"Döviz", .Toplam = skCount, .Turler = SutunTurleri(tGider)}},
+        {&C::Tutar,
+         {.Alan = "TUTAR",
+          .Baslik = u"Tutar",
+          .Tur = "Currency",
+          .Toplam = skSum,
+          .Turler = SutunTurleri(tGelir, tGider)}},
+    };
+    const auto adlar = [](const QList<TcxGridColumn*>& s) {
+        QStringList r;
+        for (TcxGridColumn* c : s)
+            r << c->Name() + u'=' + c->Caption();
+        return r;
+    };
+    {
+        TcxGridTableView v;
+        v.setObjectName(QStringLiteral("grListe"));
+        C c;
+        const QList<TcxGridColumn*> s = SutunlariKur(c, &v, kSutunlar, {.Tur = tGelir});
+        EXPECT_EQ(adlar(s),
+                  (QStringList{"grListeKOD=Gelir Kodu", "grListeACIKLAMA=Açıklama", "grListeTUTAR=Tutar"}));
+        EXPECT_EQ(c.Kod, s[0]);
+        EXPECT_EQ(c.Doviz, nullptr);
+        EXPECT_EQ(c.Tutar, s[2]);
+        ASSERT_EQ(v.FooterSummaryItems().size(), 1u);
+        EXPECT_EQ(v.FooterSummaryItems()[0].Column, s[2]);
+    }
+    {
+        TcxGridTableView v;
+        v.setObjectName(QStringLiteral("grListe"));
+        C c;
+        const QList<TcxGridColumn*> s = SutunlariKur(c, &v, kSutunlar, {.Tur = tGider});
+        EXPECT_EQ(adlar(s), (QStringList{"grListeKOD=Gider Kodu", "grListeACIKLAMA=Açıklama",
+                                         "grListeDOVIZ=Döviz", "grListeTUTAR=Tutar"}));
+        EXPECT_EQ(c.Kod, s[0]);
+        EXPECT_EQ(c.Doviz, s[2]);
+        EXPECT_EQ(c.Tutar, s[3]);
+        ASSERT_EQ(v.FooterSummaryItems().size(), 2u);
+        EXPECT_EQ(v.FooterSummaryItems()[0].Column, s[2]);
+    }
+    // No kind given: the table is made whole (the lists of one kind declare no kinds).
+    TcxGridTableView v;
+    std::vector<TListeSutunu> tanimlar;
+    for (const TUyeSutunu<C>& s : kSutunlar)
+        tanimlar.push_back(s.Sutun);
+    EXPECT_EQ(SutunlariKur(&v, tanimlar).size(), 5);
+    // A numbered run of one kind.
+    static const TNumaraliSutunlar kNumarali[] = {
+        {{.Alan = "OZEL_KOD%1", .Baslik = u"Özel Kod %1", .Turler = SutunTurleri(tGider)}, 2},
+        {{.Alan = "NOT%1", .Baslik = u"Not %1"}, 1},
+    };
+    TcxGridTableView n;
+    EXPECT_EQ(NumaraliSutunlariKur(&n, kNumarali, {.Tur = tGelir}).size(), 1);
+    EXPECT_EQ(NumaraliSutunlariKur(&n, kNumarali, {.Tur = tGider}).size(), 3);
+}
