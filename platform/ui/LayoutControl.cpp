@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -337,6 +338,16 @@ void TdxLayoutGroup::Build() {
     MakeBox();
     const int spacing = fContainer->ItemOffset;
     if (QLayout* old = fBox->layout()) delete old;
+    // The pages of an earlier build move into the new one; the emptied tab widget goes, so that no
+    // bar of nothing is left in the box to take the focus on Tab.
+    struct TEskiSekmeler {
+        QPointer<QTabWidget> Sekmeler;
+        ~TEskiSekmeler() {
+            if (!Sekmeler || Sekmeler->count() > 0) return;
+            Sekmeler->hide();
+            Sekmeler->deleteLater();
+        }
+    } eski{fTabs};
     fTabs = nullptr;
     if (fDirection == ldTabbed) {
         auto* v = new QVBoxLayout(fBox);

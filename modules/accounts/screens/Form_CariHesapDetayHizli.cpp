@@ -382,9 +382,18 @@ TCari_HesapKarti::TCari_HesapKarti(QWidget* parent)
     vergiOge->SetName(QStringLiteral("liVERGI_NO_TCNO"));
     vergiOge->MoveTo(genel, 0);
     fSayfaGrubu = genel->Parent();
-    // From the code straight to the title, and from the tax number to the tax office.
-    QWidget::setTabOrder(fKodu, Editor(QStringLiteral("UNVANI")));
-    QWidget::setTabOrder(fVergiNo, Editor(QStringLiteral("VERGI_DAIRESI")));
+    // Tab goes through the fields as they stand: the code (and the new code) before the title, the
+    // tax number before the tax office, every other field in its declared order.
+    {
+        std::vector<QWidget*> sira{fKodu, fYeniKod};
+        for (const TAlanTanimi& a : kAlanlar) {
+            const QString alan = QString::fromLatin1(a.Alan);
+            if (alan == QLatin1String("VERGI_DAIRESI")) sira.push_back(fVergiNo);
+            if (QWidget* e = Editor(alan)) sira.push_back(e);
+        }
+        for (size_t i = 1; i < sira.size(); ++i)
+            QWidget::setTabOrder(sira[i - 1], sira[i]);
+    }
 
     if (auto* k = qobject_cast<TcxImageComboBox*>(Editor(QStringLiteral("DOVIZ_CINSI"))))
         KavData::DovizCinsiKutusuDoldur(k, false);

@@ -1160,3 +1160,35 @@ TEST_F(CariKartEkranlari, ASecondNewCardOpensAtItsTop) {
     });
     kart->Ac(-1);
 }
+
+// Tab from the code walks the head's fields in their order, then the tax number and the tax office,
+// and never stops on anything that is not shown with a size (an emptied tab widget of an earlier
+// layout used to take six Tabs after the title).
+TEST_F(CariKartEkranlari, TabWalksTheCardsFieldsInTheirOrderAndOnlyWhatIsShown) {
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    QStringList yol;
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(kart));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return kart->aCariKodu()->isAncestorOf(QApplication::focusWidget()) ||
+                   QApplication::focusWidget() == kart->aCariKodu();
+        }));
+        for (int i = 0; i < 11; ++i) {
+            QWidget* w = QApplication::focusWidget();
+            ASSERT_TRUE(w);
+            EXPECT_TRUE(w->isVisible() && w->width() > 0 && w->height() > 0)
+                << i << " " << w->metaObject()->className();
+            QWidget* editor = w;
+            while (editor && editor != kart && !editor->objectName().startsWith(u'a'))
+                editor = editor->parentWidget();
+            yol << (editor && editor != kart ? editor->objectName()
+                                             : QString::fromLatin1(w->metaObject()->className()));
+            KartTest::Tus(Qt::Key_Tab);
+        }
+        kart->reject();
+    });
+    kart->Ac(-1);
+    EXPECT_EQ(yol, (QStringList{"aKODU", "aUNVANI", "aADI_SOYADI", "aGRUP_KODU", "aHESAP_TIPI", "aPasif",
+                                "aEFATURA_TABI", "aDOVIZ_CINSI", "aORJINAL_DOVIZ", "aVERGI_NO_TCNO",
+                                "aVERGI_DAIRESI"}));
+}
