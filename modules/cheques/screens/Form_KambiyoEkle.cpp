@@ -8,6 +8,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/cheques/KambiyoGirisi.h"
 #include "modules/cheques/KambiyoKurallari.h"
+#include "modules/cheques/screens/KambiyoKisiGrubu.h"
 #include "modules/cheques/screens/KambiyoSecimAlani.h"
 #include "modules/common/Numaralama.h"
 #include "modules/common/Ortak.h"
@@ -165,30 +166,21 @@ TKambiyoEkleFormu::TKambiyoEkleFormu(int KambiyoTuru, QWidget* Parent)
     dikey->addWidget(detay);
 
     // A received note's payer; an issued note's payer is the firm itself.
-    grOdeyecek = new QGroupBox(QStringLiteral("MUHATAP (ÖDEYECEK) BİLGİLERİ"), this);
+    std::array<QLineEdit*, 4> o{};
+    grOdeyecek = KambiyoEkranlari::KisiGrubu(this, QStringLiteral("MUHATAP (ÖDEYECEK) BİLGİLERİ"),
+                                             KambiyoEkranlari::kOdeyecekSatirlari, o);
     grOdeyecek->setObjectName(QStringLiteral("grOdeyecek"));
-    auto* of = new QFormLayout(grOdeyecek);
-    aOdeyecekUnvan = satirEditoru("aOdeyecekUnvan");
-    aOdeyecekAdres = satirEditoru("aOdeyecekAdres");
-    aOdeyecekTelefon = satirEditoru("aOdeyecekTelefon");
-    aOdeyecekVergiTcNo = satirEditoru("aOdeyecekVergiTcNo");
-    of->addRow(QStringLiteral("Unvanı :"), aOdeyecekUnvan);
-    of->addRow(QStringLiteral("Adres :"), aOdeyecekAdres);
-    of->addRow(QStringLiteral("Telefon :"), aOdeyecekTelefon);
-    of->addRow(QStringLiteral("Vergi Tc No :"), aOdeyecekVergiTcNo);
+    aOdeyecekUnvan = o[0], aOdeyecekAdres = o[1], aOdeyecekTelefon = o[2], aOdeyecekVergiTcNo = o[3];
     grOdeyecek->setVisible(KambiyoTuru == 2);
     dikey->addWidget(grOdeyecek);
 
-    grKefil = new QGroupBox(QStringLiteral("KEFİL BİLGİLERİ"), this);
-    auto* kf = new QFormLayout(grKefil);
-    aKefilUnvan = satirEditoru("aKefilUnvan");
-    aKefilAdres = satirEditoru("aKefilAdres");
-    aKefilTelefon = satirEditoru("aKefiltelefon");
-    aKefilVergiTcNo = satirEditoru("aKefilVergiTcNo");
-    kf->addRow(QStringLiteral("Ünvanı :"), aKefilUnvan);
-    kf->addRow(QStringLiteral("Adres :"), aKefilAdres);
-    kf->addRow(QStringLiteral("Telefon :"), aKefilTelefon);
-    kf->addRow(QStringLiteral("Vergi TC No :"), aKefilVergiTcNo);
+    static constexpr KambiyoEkranlari::TKisiSatirlari kKefil{{{"aKefilUnvan", u"Ünvanı :"},
+                                                              {"aKefilAdres", u"Adres :"},
+                                                              {"aKefiltelefon", u"Telefon :"},
+                                                              {"aKefilVergiTcNo", u"Vergi TC No :"}}};
+    std::array<QLineEdit*, 4> k{};
+    grKefil = KambiyoEkranlari::KisiGrubu(this, QStringLiteral("KEFİL BİLGİLERİ"), kKefil, k);
+    aKefilUnvan = k[0], aKefilAdres = k[1], aKefilTelefon = k[2], aKefilVergiTcNo = k[3];
     grKefil->setVisible(senet);
     dikey->addWidget(grKefil);
 

@@ -7,6 +7,7 @@
 #include "modules/cheques/KambiyoGirisi.h"
 #include "modules/cheques/KambiyoKurallari.h"
 #include "modules/cheques/screens/Form_KambiyoEkle.h"
+#include "modules/cheques/screens/KambiyoKisiGrubu.h"
 #include "modules/cheques/screens/KambiyoSecimAlani.h"
 #include "platform/types/FormatFloat.h"
 #include "platform/ui/GridTableView.h"
@@ -141,30 +142,21 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
     df->addRow(QStringLiteral("Döviz Cinsi"), aDovizCinsi);
     df->addRow(QStringLiteral("Döviz Kuru"), aDovizKuru);
     sag->addWidget(doviz);
-    auto* kefil = new QGroupBox(QStringLiteral("Kefil"), this);
-    auto* kf = new QFormLayout(kefil);
-    aKefilUnvan = satirEditoru("aKefilUnvan");
-    aKefilAdres = satirEditoru("aKefilAdres");
-    aKefilTelefon = satirEditoru("aKefilTelefon");
-    aKefilVergiTcNo = satirEditoru("aKefilVergiTcNo");
-    kf->addRow(QStringLiteral("Ünvanı :"), aKefilUnvan);
-    kf->addRow(QStringLiteral("Adresi :"), aKefilAdres);
-    kf->addRow(QStringLiteral("Telefon :"), aKefilTelefon);
-    kf->addRow(QStringLiteral("Vergi TC No :"), aKefilVergiTcNo);
+    static constexpr KambiyoEkranlari::TKisiSatirlari kKefil{{{"aKefilUnvan", u"Ünvanı :"},
+                                                              {"aKefilAdres", u"Adresi :"},
+                                                              {"aKefilTelefon", u"Telefon :"},
+                                                              {"aKefilVergiTcNo", u"Vergi TC No :"}}};
+    std::array<QLineEdit*, 4> k{};
+    auto* kefil = KambiyoEkranlari::KisiGrubu(this, QStringLiteral("Kefil"), kKefil, k);
+    aKefilUnvan = k[0], aKefilAdres = k[1], aKefilTelefon = k[2], aKefilVergiTcNo = k[3];
     kefil->setVisible(senet);
     sag->addWidget(kefil);
     // A received note's payer; an issued note's payer is the firm itself.
-    auto* muhatap = new QGroupBox(QStringLiteral("Muhatap (Ödeyecek)"), this);
+    std::array<QLineEdit*, 4> o{};
+    auto* muhatap = KambiyoEkranlari::KisiGrubu(this, QStringLiteral("Muhatap (Ödeyecek)"),
+                                                KambiyoEkranlari::kOdeyecekSatirlari, o);
     muhatap->setObjectName(QStringLiteral("grOdeyecek"));
-    auto* of = new QFormLayout(muhatap);
-    aOdeyecekUnvan = satirEditoru("aOdeyecekUnvan");
-    aOdeyecekAdres = satirEditoru("aOdeyecekAdres");
-    aOdeyecekTelefon = satirEditoru("aOdeyecekTelefon");
-    aOdeyecekVergiTcNo = satirEditoru("aOdeyecekVergiTcNo");
-    of->addRow(QStringLiteral("Unvanı :"), aOdeyecekUnvan);
-    of->addRow(QStringLiteral("Adres :"), aOdeyecekAdres);
-    of->addRow(QStringLiteral("Telefon :"), aOdeyecekTelefon);
-    of->addRow(QStringLiteral("Vergi Tc No :"), aOdeyecekVergiTcNo);
+    aOdeyecekUnvan = o[0], aOdeyecekAdres = o[1], aOdeyecekTelefon = o[2], aOdeyecekVergiTcNo = o[3];
     muhatap->setVisible(KambiyoTuru == 2);
     sag->addWidget(muhatap);
     sag->addStretch(1);
