@@ -272,8 +272,12 @@ public:
     void Mesaj(const QString& Baslik, const QString& Metin) override { fEkran->MesajGoster(Baslik, Metin); }
     bool Soru(const QString& Baslik, const QString& Metin) override { return fEkran->SoruSor(Baslik, Metin); }
     void Basla() { fIptal = false; }
+    // The window shows itself a moment after its first value: work done sooner would leave it up at
+    // 0 % after the end, so its timer is stopped with it (reset) before it is hidden.
     void Bitir() {
-        if (fPencere) fPencere->hide();
+        if (!fPencere) return;
+        fPencere->reset();
+        fPencere->hide();
     }
     bool Iptal() const { return fIptal; }
 

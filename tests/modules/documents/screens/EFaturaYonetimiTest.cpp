@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -222,6 +223,30 @@ TEST_F(EFaturaYonetimi, AStalledIntegratorTimesOutAndTheWindowStaysAlive) {
     EXPECT_TRUE(Mesaj.Mesajlar.first().startsWith(
         QStringLiteral("ENTEGRATÖR HATA MESAJI|Entegratör ile bağlantı kurulamadı.")))
         << Mesaj.Mesajlar.first().toStdString();
+}
+
+// "Hazırla" on the sent invoices asks the integrator for each one's state behind a progress window;
+// an answer quicker than the window's own delay must not leave it showing at 0 % once all is done.
+TEST_F(EFaturaYonetimi, TheProgressWindowGoesWithTheStatesUpdate) {
+    SahteEntegrator::TFatura f;
+    f.UUID = QStringLiteral("9d9d0001-0000-4000-8000-000000000000");
+    f.Numara = QStringLiteral("FKE2024000000001");
+    f.Giden = true;
+    f.Tarih = f.Olusturma = QDate::currentDate();
+    Sunucu.FaturaEkle(f);
+    Calistir(Db(), {QStringLiteral("INSERT INTO EFATURA (UUID, FATURA_TURU, FATURA_YAPISI, FATURA_NO, "
+                                   "GONDERIM_DURUMU, DUZENLEME_TARIHI) VALUES ('%1', 0, 2, '%2', 'İşlemde', "
+                                   "CURRENT_DATE)")
+                        .arg(f.UUID, f.Numara)});
+    F& e = Ac(EntegratorUyumsoft);
+    e.SayfaAc(F::tabGidenKutusu);
+    e.Hazirla();
+    EXPECT_EQ(Sunucu.IstekSayisi(QStringLiteral("QueryOutboxInvoiceStatus")), 1)
+        << "the sent invoice's state was asked for";
+    // Longer than the window waits before it shows itself.
+    QTest::qWait(600);
+    for (QWidget* w : e.findChildren<QWidget*>(QStringLiteral("IslemDurumu")))
+        EXPECT_FALSE(w->isVisible()) << "the progress window stays up after the update ended";
 }
 
 TEST_F(EFaturaYonetimi, SendingStopsAtTheFirmsNumberAndTheInternet) {
