@@ -1,5 +1,7 @@
 // The grid's files: the grid text (layout and content), the content format, the auto-save
 // journal and its control record. Text is 8-bit in code page 1254, one record per CR LF line.
+#include "ui/controls/grid/XGridDosya.h"
+
 #include "core/lib/Cevirmeler.h"
 #include "ui/controls/KodSayfasi1254.h"
 #include "ui/controls/grid/XGrid.h"
@@ -108,27 +110,30 @@ struct Yazici {
 
 // ---- grid text ------------------------------------------------------------------------------
 
-QByteArray TMurvaXGrid::IzgaraMetni() const {
+QByteArray TXGridDosya::IzgaraMetni() const {
+    TMurvaXGrid& Iz = *fGrid;
+    auto& Hu = fGrid->fHucreler;
+    auto& Ciz = fGrid->fCizim;
     Yazici y;
     y(QStringLiteral("XGVer"), QStringLiteral("1.0"));
-    y(QStringLiteral("Satır Sayısı"), fRowCount);
-    y(QStringLiteral("Sütun Sayısı"), fColCount);
-    y(QStringLiteral("Satır Yüksekliği"), DefaultRowHeight);
-    y(QStringLiteral("Zemin Rengi"), RenkMetni(Color));
-    y(QStringLiteral("Font Adı"), GridFont.family());
-    y(QStringLiteral("Font Boyu"), GridFont.pointSize());
-    y(QStringLiteral("Font Rengi"), RenkMetni(QRenk(GridFontRengi)));
-    y(QStringLiteral("Font Stili"), Stil(GridFont));
-    y(QStringLiteral("Başlık Rengi"), RenkMetni(FixedColor));
-    y(QStringLiteral("Başlık Font Adı"), FixedFont.family());
-    y(QStringLiteral("Başlık Font Boyu"), FixedFont.pointSize());
-    y(QStringLiteral("Başlık Font Rengi"), RenkMetni(QRenk(FixedFontRengi)));
-    y(QStringLiteral("Başlık Font Stili"), Stil(FixedFont));
-    y(QStringLiteral("Dikey Hiza"), int(fDikeyHiza));
-    y(QStringLiteral("Sabit Satır"), fFixedRows);
-    y(QStringLiteral("Sabit Sütun"), fFixedCols);
-    y(QStringLiteral("Izgara Çizgileri"), Ozellik(xoIzgaraCizgisi) ? 1 : 0);
-    y(QStringLiteral("Fixed Yok"), fFixedYok ? 1 : 0);
+    y(QStringLiteral("Satır Sayısı"), Hu.fRowCount);
+    y(QStringLiteral("Sütun Sayısı"), Hu.fColCount);
+    y(QStringLiteral("Satır Yüksekliği"), Iz.DefaultRowHeight);
+    y(QStringLiteral("Zemin Rengi"), RenkMetni(Iz.Color));
+    y(QStringLiteral("Font Adı"), Iz.GridFont.family());
+    y(QStringLiteral("Font Boyu"), Iz.GridFont.pointSize());
+    y(QStringLiteral("Font Rengi"), RenkMetni(QRenk(Iz.GridFontRengi)));
+    y(QStringLiteral("Font Stili"), Stil(Iz.GridFont));
+    y(QStringLiteral("Başlık Rengi"), RenkMetni(Iz.FixedColor));
+    y(QStringLiteral("Başlık Font Adı"), Iz.FixedFont.family());
+    y(QStringLiteral("Başlık Font Boyu"), Iz.FixedFont.pointSize());
+    y(QStringLiteral("Başlık Font Rengi"), RenkMetni(QRenk(Iz.FixedFontRengi)));
+    y(QStringLiteral("Başlık Font Stili"), Stil(Iz.FixedFont));
+    y(QStringLiteral("Dikey Hiza"), int(Ciz.fDikeyHiza));
+    y(QStringLiteral("Sabit Satır"), Hu.fFixedRows);
+    y(QStringLiteral("Sabit Sütun"), Hu.fFixedCols);
+    y(QStringLiteral("Izgara Çizgileri"), Iz.Ozellik(xoIzgaraCizgisi) ? 1 : 0);
+    y(QStringLiteral("Fixed Yok"), Ciz.fFixedYok ? 1 : 0);
 
     QStringList fontlar, renkler;
     auto font = [&](const QString& ad) {
@@ -140,22 +145,22 @@ QByteArray TMurvaXGrid::IzgaraMetni() const {
         if (!renkler.contains(s)) renkler << s;
         return int(renkler.indexOf(s));
     };
-    font(GridFont.family());
-    for (const auto& s : FSutunlar)
+    font(Iz.GridFont.family());
+    for (const auto& s : Hu.FSutunlar)
         font(s->YaziTipi.family());
-    for (int r = 0; r < fRowCount; ++r)
-        for (int c = 0; c < fColCount; ++c)
-            if (const TAlan* a = Objects(c, r)) font(a->Font.family());
-    renk(Color);
-    renk(fIzgaraCizgiRengi);
-    renk(QRenk(GridFontRengi));
-    for (const auto& s : FSutunlar)
+    for (int r = 0; r < Hu.fRowCount; ++r)
+        for (int c = 0; c < Hu.fColCount; ++c)
+            if (const TAlan* a = Hu.Objects(c, r)) font(a->Font.family());
+    renk(Iz.Color);
+    renk(Ciz.fIzgaraCizgiRengi);
+    renk(QRenk(Iz.GridFontRengi));
+    for (const auto& s : Hu.FSutunlar)
         for (TColor c : {s->Renk, QRenk(s->YaziRengi), s->CizgiRengiSol, s->CizgiRengiSag, s->CizgiRengiAlt,
                          s->CizgiRengiUst})
             renk(c);
-    for (int r = 0; r < fRowCount; ++r)
-        for (int c = 0; c < fColCount; ++c)
-            if (const TAlan* a = Objects(c, r))
+    for (int r = 0; r < Hu.fRowCount; ++r)
+        for (int c = 0; c < Hu.fColCount; ++c)
+            if (const TAlan* a = Hu.Objects(c, r))
                 for (TColor k : {a->Renk, QRenk(a->FontRengi), a->CerceveRengiSol, a->CerceveRengiSag,
                                  a->CerceveRengiAlt, a->CerceveRengiust, a->CerceveRengiIc})
                     renk(k);
@@ -164,8 +169,8 @@ QByteArray TMurvaXGrid::IzgaraMetni() const {
     for (const QString& r : renkler)
         y(QStringLiteral("RT"), r);
 
-    for (int i = 0; i < int(FSutunlar.size()); ++i) {
-        const TMurvaXGridSutun& s = *FSutunlar[i];
+    for (int i = 0; i < int(Hu.FSutunlar.size()); ++i) {
+        const TMurvaXGridSutun& s = *Hu.FSutunlar[i];
         y(QStringLiteral("St"), i);
         if (s.fGizli) y(QStringLiteral("StG"), 1);
         if (!s.Baslik().isEmpty()) y(QStringLiteral("StB"), s.Baslik());
@@ -187,21 +192,21 @@ QByteArray TMurvaXGrid::IzgaraMetni() const {
         if (s.CizgiRengiAlt) y(QStringLiteral("StÇA"), renk(s.CizgiRengiAlt));
         if (s.CizgiRengiUst) y(QStringLiteral("StÇU"), renk(s.CizgiRengiUst));
     }
-    for (int c = 0; c < fColCount; ++c)
-        y(QStringLiteral("SG"), fColWidths[c]);
-    for (int r = 0; r < fRowCount; ++r) {
+    for (int c = 0; c < Hu.fColCount; ++c)
+        y(QStringLiteral("SG"), Hu.fColWidths[c]);
+    for (int r = 0; r < Hu.fRowCount; ++r) {
         y(QStringLiteral("Sa"), r);
-        if (fGelismisSatirDenetimi && r < int(FSatirlar.size())) {
-            const TMurvaXGridSatir& s = FSatirlar[r];
+        if (Hu.fGelismisSatirDenetimi && r < int(Hu.FSatirlar.size())) {
+            const TMurvaXGridSatir& s = Hu.FSatirlar[r];
             if (s.Gizli) y(QStringLiteral("SH"), 1);
             if (s.Tag) y(QStringLiteral("SZ"), s.Tag);
             if (s.GercekGenislik) y(QStringLiteral("SO"), s.GercekGenislik);
         }
-        if (fRowHeights[r] != DefaultRowHeight) y(QStringLiteral("SY"), fRowHeights[r]);
-        for (int c = 0; c < fColCount; ++c) {
+        if (Hu.fRowHeights[r] != Iz.DefaultRowHeight) y(QStringLiteral("SY"), Hu.fRowHeights[r]);
+        for (int c = 0; c < Hu.fColCount; ++c) {
             y(QStringLiteral("Su"), c);
-            y(QStringLiteral("M"), Cells(c, r));
-            const TAlan* a = Objects(c, r);
+            y(QStringLiteral("M"), Hu.Cells(c, r));
+            const TAlan* a = Hu.Objects(c, r);
             if (!a) continue;
             y(QStringLiteral("R"), renk(a->Renk));
             if (a->HizaYatay != taLeftJustify) y(QStringLiteral("HY"), int(a->HizaYatay));
@@ -237,7 +242,8 @@ static TColor RenkOku(const QString& s) {
     return TColor(int32_t(TamsayiMetniOku(s)));
 }
 
-bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
+bool TXGridDosya::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
+    auto& Hu = fGrid->fHucreler;
     const QList<QByteArray> satirlar = Satirlar(metin);
     auto ayir = [](const QByteArray& b, QString& k, QString& v) {
         const QString s = Cp1254Oku(b);
@@ -251,11 +257,11 @@ bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
         return false;
     }
     TMurvaXGrid g;
-    g.fGelismisSatirDenetimi = fGelismisSatirDenetimi;
-    g.setFixedCols(0);
-    g.setFixedRows(0);
-    g.BeginUpdate();
-    g.YenidenBoyutla(2, 2);
+    g.fHucreler.fGelismisSatirDenetimi = Hu.fGelismisSatirDenetimi;
+    g.fHucreler.setFixedCols(0);
+    g.fHucreler.setFixedRows(0);
+    g.fCizim.BeginUpdate();
+    g.fHucreler.YenidenBoyutla(2, 2);
     QStringList fontlar, renkler;
     int st = 0, sa = 0, su = 0;
     auto sayi = [&] { return TamsayiMetniOku(v); };
@@ -278,12 +284,12 @@ bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
             bool ok = true;
             if (k == QStringLiteral("Satır Sayısı")) {
                 const int n = sayi();
-                BoyutDenetle(g.fColCount, n);
-                g.YenidenBoyutla(g.fColCount, n);
+                BoyutDenetle(g.fHucreler.fColCount, n);
+                g.fHucreler.YenidenBoyutla(g.fHucreler.fColCount, n);
             } else if (k == QStringLiteral("Sütun Sayısı")) {
                 const int n = sayi();
-                BoyutDenetle(n, g.fRowCount);
-                g.YenidenBoyutla(n, g.fRowCount);
+                BoyutDenetle(n, g.fHucreler.fRowCount);
+                g.fHucreler.YenidenBoyutla(n, g.fHucreler.fRowCount);
             } else if (k == QStringLiteral("Satır Yüksekliği"))
                 g.DefaultRowHeight = BoyutSiniri(sayi());
             else if (k == QStringLiteral("Zemin Rengi"))
@@ -307,16 +313,16 @@ bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
             else if (k == QStringLiteral("Başlık Font Stili"))
                 StilUygula(g.FixedFont, sayi());
             else if (k == QStringLiteral("Dikey Hiza"))
-                g.fDikeyHiza = dikey(sayi());
+                g.fCizim.fDikeyHiza = dikey(sayi());
             else if (k == QStringLiteral("Sabit Satır"))
-                g.setFixedRows(sayi());
+                g.fHucreler.setFixedRows(sayi());
             else if (k == QStringLiteral("Sabit Sütun"))
-                g.setFixedCols(sayi());
+                g.fHucreler.setFixedCols(sayi());
             else if (k == QStringLiteral("Izgara Çizgileri"))
                 g.setXGridOzellikleri(sayi() ? g.fXGridOzellikleri | XO(xoIzgaraCizgisi)
                                              : g.fXGridOzellikleri & ~XO(xoIzgaraCizgisi));
             else if (k == QStringLiteral("Fixed Yok"))
-                g.fFixedYok = sayi() != 0;
+                g.fCizim.fFixedYok = sayi() != 0;
             else if (k == QStringLiteral("FT"))
                 fontlar << v;
             else if (k == QStringLiteral("RT"))
@@ -324,22 +330,22 @@ bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
             else if (k.startsWith(QStringLiteral("St"))) {
                 if (k == QStringLiteral("St")) {
                     st = sayi();
-                    if (st >= 0 && st < g.SutunSayisi()) g.fColWidths[st] = 0;
+                    if (st >= 0 && st < g.fHucreler.SutunSayisi()) g.fHucreler.fColWidths[st] = 0;
                     continue;
                 }
-                if (st < 0 || st >= g.SutunSayisi()) continue;
-                TMurvaXGridSutun& s = *g.FSutunlar[st];
+                if (st < 0 || st >= g.fHucreler.SutunSayisi()) continue;
+                TMurvaXGridSutun& s = *g.fHucreler.FSutunlar[st];
                 if (k == QStringLiteral("StG"))
                     s.fGizli = sayi() != 0;
                 else if (k == QStringLiteral("StB"))
-                    g.setCells(st, 0, v);
+                    g.fHucreler.setCells(st, 0, v);
                 else if (k == QStringLiteral("StH"))
                     s.Hiza = hiza(sayi());
                 else if (k == QStringLiteral("StR")) {
                     const TColor c = renk(ok);
                     if (ok) s.Renk = c;
                 } else if (k == QStringLiteral("StE") || k == QStringLiteral("StSG"))
-                    g.fColWidths[st] = BoyutSiniri(sayi());
+                    g.fHucreler.fColWidths[st] = BoyutSiniri(sayi());
                 else if (k == QStringLiteral("StT"))
                     s.Tag = sayi();
                 else if (k == QStringLiteral("StT1"))
@@ -374,7 +380,7 @@ bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
             } else if (k == QStringLiteral("Sa"))
                 sa = sayi();
             else if (k == QStringLiteral("SH") || k == QStringLiteral("SZ") || k == QStringLiteral("SO")) {
-                TMurvaXGridSatir* s = g.Satir(sa);
+                TMurvaXGridSatir* s = g.fHucreler.Satir(sa);
                 if (!s) continue;
                 if (k == QStringLiteral("SH"))
                     s->Gizli = sayi() != 0;
@@ -383,11 +389,11 @@ bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
                 else
                     s->GercekGenislik = int16_t(sayi());
             } else if (k == QStringLiteral("SY")) {
-                if (sa >= 0 && sa < g.fRowCount) g.fRowHeights[sa] = BoyutSiniri(sayi());
+                if (sa >= 0 && sa < g.fHucreler.fRowCount) g.fHucreler.fRowHeights[sa] = BoyutSiniri(sayi());
             } else if (k == QStringLiteral("Su"))
                 su = sayi();
             else if (k == QStringLiteral("M"))
-                g.setCells(su, sa, v);
+                g.fHucreler.setCells(su, sa, v);
             else if (k == QStringLiteral("SG"))
                 continue;
             else {
@@ -399,7 +405,7 @@ bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
                     QStringLiteral("FA"), QStringLiteral("FR"), QStringLiteral("FB"), QStringLiteral("FS"),
                     QStringLiteral("MA"), QStringLiteral("KA"), QStringLiteral("KB")};
                 if (!hucreAnahtarlari.contains(k)) continue;
-                TAlan* a = g.Alan(su, sa, true);
+                TAlan* a = g.fHucreler.Alan(su, sa, true);
                 if (!a) continue;
                 if (k == QStringLiteral("R")) {
                     const TColor c = renk(ok);
@@ -459,57 +465,63 @@ bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
         if (Hata) *Hata = QString::fromStdString(e.what());
         return false;
     }
-    g.EndUpdate();
+    g.fCizim.EndUpdate();
     IcerigiAl(g);
     return true;
 }
 
-void TMurvaXGrid::IcerigiAl(TMurvaXGrid& g) {
-    if (EditorGorunur) EditorGizle();
-    fCells = std::move(g.fCells);
-    fObjects = std::move(g.fObjects);
-    fSatirYeri = std::move(g.fSatirYeri);
-    fSatirSirasiKarisik = g.fSatirSirasiKarisik;
-    fColWidths = std::move(g.fColWidths);
-    fRowHeights = std::move(g.fRowHeights);
-    fColCount = g.fColCount;
-    fRowCount = g.fRowCount;
-    fFixedCols = g.fFixedCols;
-    fFixedRows = g.fFixedRows;
-    DefaultRowHeight = g.DefaultRowHeight;
-    Color = g.Color;
-    GridFont = g.GridFont;
-    GridFontRengi = g.GridFontRengi;
-    FixedColor = g.FixedColor;
-    FixedFont = g.FixedFont;
-    FixedFontRengi = g.FixedFontRengi;
-    fDikeyHiza = g.fDikeyHiza;
-    fFixedYok = g.fFixedYok;
-    setXGridOzellikleri((fXGridOzellikleri & ~XO(xoIzgaraCizgisi)) |
-                        (g.fXGridOzellikleri & XO(xoIzgaraCizgisi)));
-    FSutunlar = std::move(g.FSutunlar);
-    for (auto& s : FSutunlar)
-        s->fGrid = this;
-    if (g.fGelismisSatirDenetimi) FSatirlar = std::move(g.FSatirlar);
-    fCol = fAnchorCol = fLeftCol = std::min(fFixedCols, fColCount - 1);
-    fRow = fAnchorRow = fTopRow = std::min(fFixedRows, fRowCount - 1);
-    fSonSelCol = fSonSelRow = -1;
-    g.fColCount = g.fRowCount = 0;
-    SizeChanged();
-    GuncelleKaydirma();
-    viewport()->update();
+void TXGridDosya::IcerigiAl(TMurvaXGrid& g) {
+    TMurvaXGrid& Iz = *fGrid;
+    auto& Hu = fGrid->fHucreler;
+    auto& Yer = fGrid->fYerlesim;
+    auto& Sec = fGrid->fSecim;
+    auto& Duz = fGrid->fDuzenleyici;
+    auto& Ciz = fGrid->fCizim;
+    if (Iz.EditorGorunur) Duz.EditorGizle();
+    Hu.fCells = std::move(g.fHucreler.fCells);
+    Hu.fObjects = std::move(g.fHucreler.fObjects);
+    Hu.fSatirYeri = std::move(g.fHucreler.fSatirYeri);
+    Hu.fSatirSirasiKarisik = g.fHucreler.fSatirSirasiKarisik;
+    Hu.fColWidths = std::move(g.fHucreler.fColWidths);
+    Hu.fRowHeights = std::move(g.fHucreler.fRowHeights);
+    Hu.fColCount = g.fHucreler.fColCount;
+    Hu.fRowCount = g.fHucreler.fRowCount;
+    Hu.fFixedCols = g.fHucreler.fFixedCols;
+    Hu.fFixedRows = g.fHucreler.fFixedRows;
+    Iz.DefaultRowHeight = g.DefaultRowHeight;
+    Iz.Color = g.Color;
+    Iz.GridFont = g.GridFont;
+    Iz.GridFontRengi = g.GridFontRengi;
+    Iz.FixedColor = g.FixedColor;
+    Iz.FixedFont = g.FixedFont;
+    Iz.FixedFontRengi = g.FixedFontRengi;
+    Ciz.fDikeyHiza = g.fCizim.fDikeyHiza;
+    Ciz.fFixedYok = g.fCizim.fFixedYok;
+    Iz.setXGridOzellikleri((Iz.fXGridOzellikleri & ~XO(xoIzgaraCizgisi)) |
+                           (g.fXGridOzellikleri & XO(xoIzgaraCizgisi)));
+    Hu.FSutunlar = std::move(g.fHucreler.FSutunlar);
+    for (auto& s : Hu.FSutunlar)
+        s->fGrid = fGrid;
+    if (g.fHucreler.fGelismisSatirDenetimi) Hu.FSatirlar = std::move(g.fHucreler.FSatirlar);
+    Sec.fCol = Sec.fAnchorCol = Yer.fLeftCol = std::min(Hu.fFixedCols, Hu.fColCount - 1);
+    Sec.fRow = Sec.fAnchorRow = Yer.fTopRow = std::min(Hu.fFixedRows, Hu.fRowCount - 1);
+    Sec.fSonSelCol = Sec.fSonSelRow = -1;
+    g.fHucreler.fColCount = g.fHucreler.fRowCount = 0;
+    Hu.SizeChanged();
+    Yer.GuncelleKaydirma();
+    Iz.viewport()->update();
 }
 
-bool TMurvaXGrid::StringStreamKaydet(QIODevice& Stream) const {
+bool TXGridDosya::StringStreamKaydet(QIODevice& Stream) const {
     const QByteArray b = IzgaraMetni();
     return Stream.write(b) == b.size();
 }
 
-bool TMurvaXGrid::StringStreamYukle(QIODevice& Stream, QString* Hata) {
+bool TXGridDosya::StringStreamYukle(QIODevice& Stream, QString* Hata) {
     return IzgaraMetniOku(Stream.readAll(), Hata);
 }
 
-bool TMurvaXGrid::StreamKaydet(QIODevice& Stream) const {
+bool TXGridDosya::StreamKaydet(QIODevice& Stream) const {
     const QByteArray b = IzgaraMetni();
     const uint32_t n = uint32_t(b.size());
     char uz[4];
@@ -518,7 +530,7 @@ bool TMurvaXGrid::StreamKaydet(QIODevice& Stream) const {
     return Stream.write(uz, 4) == 4 && Stream.write(b) == b.size();
 }
 
-bool TMurvaXGrid::StreamYukle(QIODevice& Stream, QString* Hata) {
+bool TXGridDosya::StreamYukle(QIODevice& Stream, QString* Hata) {
     const QByteArray uz = Stream.read(4);
     if (uz.size() != 4) {
         if (Hata) *Hata = QStringLiteral("Izgara verisi eksik.");
@@ -535,7 +547,7 @@ bool TMurvaXGrid::StreamYukle(QIODevice& Stream, QString* Hata) {
     return IzgaraMetniOku(b, Hata);
 }
 
-bool TMurvaXGrid::DosyayaKaydet(const QString& DosyaAdi) const {
+bool TXGridDosya::DosyayaKaydet(const QString& DosyaAdi) const {
     QFile::remove(DosyaAdi);
     QSaveFile f(DosyaAdi);
     if (!f.open(QIODevice::WriteOnly)) return false;
@@ -543,7 +555,7 @@ bool TMurvaXGrid::DosyayaKaydet(const QString& DosyaAdi) const {
     return f.commit();
 }
 
-bool TMurvaXGrid::DosyadanYukle(const QString& DosyaAdi, QString* Hata) {
+bool TXGridDosya::DosyadanYukle(const QString& DosyaAdi, QString* Hata) {
     QFile f(DosyaAdi);
     if (!f.open(QIODevice::ReadOnly)) {
         if (Hata) *Hata = QStringLiteral("Dosya açılamadı: %1").arg(DosyaAdi);
@@ -554,20 +566,23 @@ bool TMurvaXGrid::DosyadanYukle(const QString& DosyaAdi, QString* Hata) {
 
 // ---- content format -------------------------------------------------------------------------
 
-QByteArray TMurvaXGrid::IcerikMetni() const {
-    QString s = QString::number(fColCount) + u',' + QString::number(fRowCount) + QStringLiteral("\r\n");
-    for (int c = 0; c < fColCount; ++c)
-        s += QStringLiteral("cw ") + QString::number(c) + u',' + QString::number(fColWidths[c]) +
+QByteArray TXGridDosya::IcerikMetni() const {
+    auto& Hu = fGrid->fHucreler;
+    QString s = QString::number(Hu.fColCount) + u',' + QString::number(Hu.fRowCount) + QStringLiteral("\r\n");
+    for (int c = 0; c < Hu.fColCount; ++c)
+        s += QStringLiteral("cw ") + QString::number(c) + u',' + QString::number(Hu.fColWidths[c]) +
              QStringLiteral("\r\n");
-    for (int r = 0; r < fRowCount; ++r)
-        for (int c = 0; c < fColCount; ++c)
-            if (!Cells(c, r).isEmpty())
-                s += QString::number(c) + u',' + QString::number(r) + u',' + Kacir(Cells(c, r)) +
+    for (int r = 0; r < Hu.fRowCount; ++r)
+        for (int c = 0; c < Hu.fColCount; ++c)
+            if (!Hu.Cells(c, r).isEmpty())
+                s += QString::number(c) + u',' + QString::number(r) + u',' + Kacir(Hu.Cells(c, r)) +
                      QStringLiteral("\r\n");
     return Cp1254Yaz(s);
 }
 
-bool TMurvaXGrid::IcerikMetniOku(const QByteArray& metin, QString* Hata) {
+bool TXGridDosya::IcerikMetniOku(const QByteArray& metin, QString* Hata) {
+    auto& Hu = fGrid->fHucreler;
+    auto& Isl = fGrid->fIslemler;
     const QList<QByteArray> satirlar = Satirlar(metin);
     if (satirlar.isEmpty()) {
         if (Hata) *Hata = QStringLiteral("İçerik dosyası boş.");
@@ -618,25 +633,25 @@ bool TMurvaXGrid::IcerikMetniOku(const QByteArray& metin, QString* Hata) {
         if (Hata) *Hata = QString::fromStdString(e.what());
         return false;
     }
-    Temizle_Ic();
-    YenidenBoyutla(cols, rows);
+    Isl.Temizle_Ic();
+    Hu.YenidenBoyutla(cols, rows);
     for (const Hucre& h : hucreler) {
         if (h.genislik)
-            setColWidths(h.c, h.m.toInt());
+            Hu.setColWidths(h.c, h.m.toInt());
         else
-            setCells(h.c, h.r, h.m);
+            Hu.setCells(h.c, h.r, h.m);
     }
     return true;
 }
 
-bool TMurvaXGrid::IcerikKaydet(const QString& DosyaAdi) const {
+bool TXGridDosya::IcerikKaydet(const QString& DosyaAdi) const {
     QSaveFile f(DosyaAdi);
     if (!f.open(QIODevice::WriteOnly)) return false;
     f.write(IcerikMetni());
     return f.commit();
 }
 
-bool TMurvaXGrid::IcerikYukle(const QString& DosyaAdi, QString* Hata) {
+bool TXGridDosya::IcerikYukle(const QString& DosyaAdi, QString* Hata) {
     QFile f(DosyaAdi);
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("Dosya açılamadı: %1").arg(DosyaAdi).toStdString());
@@ -685,7 +700,7 @@ TOtomatikKayitFormati TOtomatikKayitFormati::Oku(const QByteArray& b) {
     return k;
 }
 
-void TMurvaXGrid::setOtomatikKayitDosyasi(const QString& Ad) {
+void TXGridOtomatikKayit::setOtomatikKayitDosyasi(const QString& Ad) {
     fOtomatikKayitDosyasi = Ad;
     if (Ad.isEmpty()) return;
     const QFileInfo fi(Ad);
@@ -695,11 +710,12 @@ void TMurvaXGrid::setOtomatikKayitDosyasi(const QString& Ad) {
     fOtomatikKayitKontrolDosyasi = fi.absolutePath() + u'/' + (nokta >= 0 ? ad.left(nokta) : ad) + u'~';
 }
 
-void TMurvaXGrid::TamKayitYaz() {
+void TXGridOtomatikKayit::TamKayitYaz() {
+    auto& Hu = fGrid->fHucreler;
     QString s;
-    for (int r = fFixedRows; r < fRowCount; ++r)
-        for (int c = fFixedCols; c < fColCount; ++c)
-            s += QString::number(c) + u'\t' + QString::number(r) + u'\t' + Kacir(Cells(c, r)) +
+    for (int r = Hu.fFixedRows; r < Hu.fRowCount; ++r)
+        for (int c = Hu.fFixedCols; c < Hu.fColCount; ++c)
+            s += QString::number(c) + u'\t' + QString::number(r) + u'\t' + Kacir(Hu.Cells(c, r)) +
                  QStringLiteral("\r\n");
     QSaveFile f(fOtomatikKayitDosyasi);
     if (!f.open(QIODevice::WriteOnly) || f.write(Cp1254Yaz(s)) < 0 || !f.commit())
@@ -707,33 +723,38 @@ void TMurvaXGrid::TamKayitYaz() {
             QStringLiteral("Kayıt dosyası yazılamadı: %1").arg(fOtomatikKayitDosyasi).toStdString());
 }
 
-void TMurvaXGrid::AlanDegisikligiKaydet(int c, int r) {
+void TXGridOtomatikKayit::AlanDegisikligiKaydet(int c, int r) {
+    auto& Hu = fGrid->fHucreler;
     if (!fOtomatikKayit || OtomatikYukleme) return;
     QFile f(fOtomatikKayitDosyasi);
     if (!f.open(QIODevice::Append))
         throw std::runtime_error(
             QStringLiteral("Kayıt dosyası yazılamadı: %1").arg(fOtomatikKayitDosyasi).toStdString());
-    f.write(Cp1254Yaz(QString::number(c) + u'\t' + QString::number(r) + u'\t' + Kacir(Cells(c, r)) +
+    f.write(Cp1254Yaz(QString::number(c) + u'\t' + QString::number(r) + u'\t' + Kacir(Hu.Cells(c, r)) +
                       QStringLiteral("\r\n")));
     f.close();
     OtomatikKayit_KontrolDosyasiKayit(false);
 }
 
-void TMurvaXGrid::OtomatikKayit_Basla() {
+void TXGridOtomatikKayit::OtomatikKayit_Basla() {
+    auto& Hu = fGrid->fHucreler;
+    auto& Sec = fGrid->fSecim;
     if (OtomatikYukleme || fOtomatikKayitDosyasi.isEmpty()) return;
     fOtomatikKayit = true;
     // Changes are told against the snapshot: the cell under the cursor counts from now.
-    fAktifAlan = QPoint(fCol, fRow);
-    fKontrolMetini = Cells(fCol, fRow);
+    Sec.fAktifAlan = QPoint(Sec.fCol, Sec.fRow);
+    Sec.fKontrolMetini = Hu.Cells(Sec.fCol, Sec.fRow);
     TamKayitYaz();
     OtomatikKayit_KontrolDosyasiKayit(true);
 }
 
-void TMurvaXGrid::OtomatikKayit_Sil() {
+void TXGridOtomatikKayit::OtomatikKayit_Sil() {
     if (QFile::exists(fOtomatikKayitDosyasi)) QFile::remove(fOtomatikKayitDosyasi);
 }
 
-bool TMurvaXGrid::OtomatikKayit_Yukle(QString* Hata) {
+bool TXGridOtomatikKayit::OtomatikKayit_Yukle(QString* Hata) {
+    auto& Hu = fGrid->fHucreler;
+    auto& Ciz = fGrid->fCizim;
     QFile f(fOtomatikKayitDosyasi);
     if (!f.open(QIODevice::ReadOnly)) {
         if (Hata) *Hata = QStringLiteral("Dosya açılamadı: %1").arg(fOtomatikKayitDosyasi);
@@ -753,29 +774,29 @@ bool TMurvaXGrid::OtomatikKayit_Yukle(QString* Hata) {
             if (Hata) *Hata = QStringLiteral("Kayıt dosyasında bozuk satır: %1").arg(Cp1254Oku(b));
             return false;
         }
-        if (r >= 0 && !BoyutHatasi(fColCount, qint64(r) + 1).isEmpty()) {
-            if (Hata) *Hata = BoyutHatasi(fColCount, qint64(r) + 1);
+        if (r >= 0 && !TMurvaXGrid::BoyutHatasi(Hu.fColCount, qint64(r) + 1).isEmpty()) {
+            if (Hata) *Hata = TMurvaXGrid::BoyutHatasi(Hu.fColCount, qint64(r) + 1);
             return false;
         }
         liste.push_back({c, r, p.size() > 2 ? KacisCoz(p.mid(2).join(u'\t')) : QString()});
     }
-    BeginUpdate();
+    Ciz.BeginUpdate();
     for (const Satir& s : liste) {
         if (s.c < 0 || s.r < 0) continue;
-        if (s.r >= fRowCount) YenidenBoyutla(fColCount, s.r + 1);
-        setCells(s.c, s.r, s.m);
+        if (s.r >= Hu.fRowCount) Hu.YenidenBoyutla(Hu.fColCount, s.r + 1);
+        Hu.setCells(s.c, s.r, s.m);
     }
-    EndUpdate();
+    Ciz.EndUpdate();
     return true;
 }
 
-TOtomatikKayitFormati TMurvaXGrid::OtomatikKayit_Kontrol() const {
+TOtomatikKayitFormati TXGridOtomatikKayit::OtomatikKayit_Kontrol() const {
     QFile f(fOtomatikKayitKontrolDosyasi);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return TOtomatikKayitFormati::Oku(f.read(TOtomatikKayitFormati::Boyut));
 }
 
-void TMurvaXGrid::OtomatikKayit_KontrolDosyasiKayit(bool KayitYapildi) {
+void TXGridOtomatikKayit::OtomatikKayit_KontrolDosyasiKayit(bool KayitYapildi) {
     OtomatikKayitFormati.KayitDurumu = KayitYapildi;
     QFile f(fOtomatikKayitKontrolDosyasi);
     if (!f.open(QIODevice::ReadWrite))
@@ -783,4 +804,13 @@ void TMurvaXGrid::OtomatikKayit_KontrolDosyasiKayit(bool KayitYapildi) {
             QStringLiteral("Kontrol dosyası yazılamadı: %1").arg(fOtomatikKayitKontrolDosyasi).toStdString());
     f.seek(0);
     f.write(OtomatikKayitFormati.Yaz());
+}
+
+void TXGridOtomatikKayit::DegisiklikBildir() {
+    TMurvaXGrid& Iz = *fGrid;
+    if (Iz.OnDegisti) Iz.OnDegisti(fGrid, -1, -1);
+    if (fOtomatikKayit && !OtomatikYukleme) {
+        TamKayitYaz();
+        OtomatikKayit_KontrolDosyasiKayit(false);
+    }
 }
