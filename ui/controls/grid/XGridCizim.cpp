@@ -25,138 +25,139 @@ void TXGridCizim::OdakGitti() {
 }
 
 void TXGridCizim::setSecimiGizle(bool b) {
-    TMurvaXGrid& Iz = *fGrid;
+    TMurvaXGrid& Izgara = *fGrid;
     fSecimiGizle = b;
     fSecimGizle = b;
-    Iz.viewport()->update();
+    Izgara.viewport()->update();
 }
 
 void TXGridCizim::setIzgaraCizgiRengi(TColor c) {
-    TMurvaXGrid& Iz = *fGrid;
+    TMurvaXGrid& Izgara = *fGrid;
     fIzgaraCizgiRengi = c;
-    Iz.viewport()->update();
+    Izgara.viewport()->update();
 }
 
 void TXGridCizim::setSecimRengi(TColor c) {
-    TMurvaXGrid& Iz = *fGrid;
+    TMurvaXGrid& Izgara = *fGrid;
     fSecimRengi = c;
     fSecimRengiBaslangic = c;
     if (fSecimRengiBitis == 0x1FFFFFFF) fSecimRengiBitis = RenkKaydir(c, 64);
-    Iz.viewport()->update();
+    Izgara.viewport()->update();
 }
 
 void TXGridCizim::setSecimMetinRengi(TColor c) {
-    TMurvaXGrid& Iz = *fGrid;
+    TMurvaXGrid& Izgara = *fGrid;
     fSecimMetinRengi = c;
-    Iz.viewport()->update();
+    Izgara.viewport()->update();
 }
 
 void TXGridCizim::setSecimCerceveRengi(TColor c) {
-    TMurvaXGrid& Iz = *fGrid;
+    TMurvaXGrid& Izgara = *fGrid;
     fSecimCerceveRengi = c;
-    Iz.viewport()->update();
+    Izgara.viewport()->update();
 }
 
 void TXGridCizim::setDikeyHiza(TTextLayout h) {
-    TMurvaXGrid& Iz = *fGrid;
+    TMurvaXGrid& Izgara = *fGrid;
     fDikeyHiza = h;
-    Iz.viewport()->update();
+    Izgara.viewport()->update();
 }
 
 void TXGridCizim::setFixedYok(bool b) {
-    TMurvaXGrid& Iz = *fGrid;
+    TMurvaXGrid& Izgara = *fGrid;
     fFixedYok = b;
-    Iz.viewport()->update();
+    Izgara.viewport()->update();
 }
 
 void TXGridCizim::setAktifImlec(bool b) {
-    TMurvaXGrid& Iz = *fGrid;
+    TMurvaXGrid& Izgara = *fGrid;
     fAktifImlec = b;
     if (b) {
         Timer.start();
     } else {
         fSecimRengi = fSecimRengiBaslangic;
         Timer.stop();
-        Iz.viewport()->update();
+        Izgara.viewport()->update();
     }
 }
 
 void TXGridCizim::BeginUpdate() {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Duz = fGrid->fDuzenleyici;
-    if (Iz.EditorGorunur && Duz.fEditor && Duz.fEditor->isVisible()) Duz.EditorGizle();
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Duzenleyici = fGrid->fDuzenleyici;
+    if (Izgara.EditorGorunur && Duzenleyici.fEditor && Duzenleyici.fEditor->isVisible())
+        Duzenleyici.EditorGizle();
     Tazeleme = true;
     SonDrawRow = -1;
     SonDrawYukseklik = 0;
 }
 
 void TXGridCizim::EndUpdate() {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Yer = fGrid->fYerlesim;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Yerlesim = fGrid->fYerlesim;
     if (!Tazeleme) return;
     Tazeleme = false;
-    Yer.GuncelleKaydirma();
-    Iz.viewport()->update();
+    Yerlesim.GuncelleKaydirma();
+    Izgara.viewport()->update();
 }
 
 void TXGridCizim::Tazele_Satir(int SatirNo) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Yer = fGrid->fYerlesim;
-    for (int c = 0; c < Hu.fColCount; ++c)
-        Iz.viewport()->update(Yer.CellRect(c, SatirNo));
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Yerlesim = fGrid->fYerlesim;
+    for (int c = 0; c < Hucreler.fColCount; ++c)
+        Izgara.viewport()->update(Yerlesim.CellRect(c, SatirNo));
 }
 
 void TXGridCizim::HucreyiYenidenCiz(int c, int r, TGridDrawState, bool notSelect) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Yer = fGrid->fYerlesim;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Yerlesim = fGrid->fYerlesim;
     if (notSelect) notSelectCell = true;
-    Iz.viewport()->update(Yer.CellRect(c, r));
+    Izgara.viewport()->update(Yerlesim.CellRect(c, r));
 }
 
 // ---- drawing --------------------------------------------------------------------------------
 
 void TXGridCizim::Ciz(QPainter& p) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Yer = fGrid->fYerlesim;
-    auto& Sec = fGrid->fSecim;
-    auto& Duz = fGrid->fDuzenleyici;
-    p.fillRect(Iz.viewport()->rect(), RenkQ(Iz.Color));
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Yerlesim = fGrid->fYerlesim;
+    auto& Secim = fGrid->fSecim;
+    auto& Duzenleyici = fGrid->fDuzenleyici;
+    p.fillRect(Izgara.viewport()->rect(), RenkQ(Izgara.Color));
     if (Ciziliyor) return;
-    const int W = Iz.viewport()->width(), H = Iz.viewport()->height();
+    const int W = Izgara.viewport()->width(), H = Izgara.viewport()->height();
     auto satirlar = [&] {
         std::vector<int> v;
         int y = 0;
-        for (int r = 0; r < Hu.fFixedRows && y < H; ++r)
-            y += Hu.fRowHeights[r], v.push_back(r);
-        for (int r = Yer.fTopRow; r < Hu.fRowCount && y < H; ++r)
-            y += Hu.fRowHeights[r], v.push_back(r);
+        for (int r = 0; r < Hucreler.fFixedRows && y < H; ++r)
+            y += Hucreler.fRowHeights[r], v.push_back(r);
+        for (int r = Yerlesim.fTopRow; r < Hucreler.fRowCount && y < H; ++r)
+            y += Hucreler.fRowHeights[r], v.push_back(r);
         return v;
     }();
     std::vector<int> sutunlar;
     {
         int x = 0;
-        for (int c = 0; c < Hu.fFixedCols && x < W; ++c)
-            x += Hu.fColWidths[c], sutunlar.push_back(c);
-        for (int c = Yer.fLeftCol; c < Hu.fColCount && x < W; ++c)
-            x += Hu.fColWidths[c], sutunlar.push_back(c);
+        for (int c = 0; c < Hucreler.fFixedCols && x < W; ++c)
+            x += Hucreler.fColWidths[c], sutunlar.push_back(c);
+        for (int c = Yerlesim.fLeftCol; c < Hucreler.fColCount && x < W; ++c)
+            x += Hucreler.fColWidths[c], sutunlar.push_back(c);
     }
     int y = 0;
     for (int r : satirlar) {
         int x = 0;
-        const int h = Hu.fRowHeights[r];
+        const int h = Hucreler.fRowHeights[r];
         for (int c : sutunlar) {
-            const int w = Hu.fColWidths[c];
+            const int w = Hucreler.fColWidths[c];
             if (w > 0 && h > 0) {
                 TGridDrawState st = 0;
-                if (c < Hu.fFixedCols || r < Hu.fFixedRows)
+                if (c < Hucreler.fFixedCols || r < Hucreler.fFixedRows)
                     st |= gdFixed;
                 else {
-                    if (Sec.Secilmis(c, r)) st |= gdSelected;
-                    if (c == Sec.fCol && r == Sec.fRow) st |= gdFocused;
+                    if (Secim.Secilmis(c, r)) st |= gdSelected;
+                    if (c == Secim.fCol && r == Secim.fRow) st |= gdFocused;
                 }
-                if (notSelectCell && c == Sec.fCol && r == Sec.fRow) {
+                if (notSelectCell && c == Secim.fCol && r == Secim.fRow) {
                     notSelectControl = true;
                     st = 0;
                 }
@@ -167,19 +168,20 @@ void TXGridCizim::Ciz(QPainter& p) {
         y += h;
     }
     notSelectCell = false;
-    if (Iz.Ozellik(xoSecimCercevesi) && !(Duz.fEditor && Duz.fEditor->isVisible())) SecimCercevesiCiz(p);
+    if (Izgara.Ozellik(xoSecimCercevesi) && !(Duzenleyici.fEditor && Duzenleyici.fEditor->isVisible()))
+        SecimCercevesiCiz(p);
 }
 
 void TXGridCizim::DrawCell(QPainter& p, int ACol, int ARow, QRect ARect, TGridDrawState AState) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Sec = fGrid->fSecim;
-    auto& Duz = fGrid->fDuzenleyici;
-    const bool kendisi = DefaultCellDraw || !Iz.OnDrawCell || ARow < Hu.fFixedRows;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Secim = fGrid->fSecim;
+    auto& Duzenleyici = fGrid->fDuzenleyici;
+    const bool kendisi = DefaultCellDraw || !Izgara.OnDrawCell || ARow < Hucreler.fFixedRows;
     if (kendisi) {
         if (fFixedYok) AState &= ~gdFixed;
-        if (Hu.BuSutunGizli(ACol) || Hu.BuSatirGizliIc(ARow) || Tazeleme || Ciziliyor) return;
-        if (!notSelectControl && ACol == Sec.fCol && ARow == Sec.fRow) AState = gdSelected;
+        if (Hucreler.BuSutunGizli(ACol) || Hucreler.BuSatirGizliIc(ARow) || Tazeleme || Ciziliyor) return;
+        if (!notSelectControl && ACol == Secim.fCol && ARow == Secim.fRow) AState = gdSelected;
         notSelectControl = false;
         const int lw = fIzgaraCizgiKalinligi;
         if (lw > 0 && !(AState & gdFixed)) {
@@ -189,7 +191,7 @@ void TXGridCizim::DrawCell(QPainter& p, int ACol, int ARow, QRect ARect, TGridDr
                        RenkQ(fIzgaraCizgiRengi));
         }
         if (AState & gdFixed) {
-            const TColor fc = MURCONST::RenkRGB(Iz.FixedColor);
+            const TColor fc = MURCONST::RenkRGB(Izgara.FixedColor);
             p.fillRect(ARect, RenkQ(fc));
             p.setPen(RenkQ(RenkKaydir(fc, 128)));
             p.drawLine(ARect.left(), ARect.top(), ARect.right(), ARect.top());
@@ -198,8 +200,8 @@ void TXGridCizim::DrawCell(QPainter& p, int ACol, int ARow, QRect ARect, TGridDr
             p.drawLine(ARect.left() + 1, ARect.bottom(), ARect.right(), ARect.bottom());
             p.drawLine(ARect.right(), ARect.top(), ARect.right(), ARect.bottom());
         }
-        if (Iz.EditorGorunur && Duz.fEditor && Duz.fEditor->isVisible() && ACol == Sec.fCol &&
-            ARow == Sec.fRow) {
+        if (Izgara.EditorGorunur && Duzenleyici.fEditor && Duzenleyici.fEditor->isVisible() &&
+            ACol == Secim.fCol && ARow == Secim.fRow) {
             QRect r = ARect;
             AlanCerceveCiz(p, AState, r, ARow, ACol);
             return;
@@ -207,41 +209,41 @@ void TXGridCizim::DrawCell(QPainter& p, int ACol, int ARow, QRect ARect, TGridDr
         AlanDoldur(p, AState, ACol, ARow, ARect);
         return;
     }
-    Iz.OnDrawCell(fGrid, p, ACol, ARow, ARect, AState);
+    Izgara.OnDrawCell(fGrid, p, ACol, ARow, ARect, AState);
 }
 
 void TXGridCizim::AlanDoldur(QPainter& p, TGridDrawState State, int Col, int Row, QRect TexRect) {
-    auto& Hu = fGrid->fHucreler;
+    auto& Hucreler = fGrid->fHucreler;
     if (Ciziliyor) return;
     if (fFixedYok) State &= ~gdFixed;
     const int lw = fIzgaraCizgiKalinligi;
     if (State & gdFixed) TexRect.adjust(1, 1, lw == 0 ? -1 : 0, lw == 0 ? -1 : 0);
-    TAlan* a = Hu.Objects(Col, Row);
+    TAlan* a = Hucreler.Objects(Col, Row);
     if (!a) {
         AlanCiz(p, TexRect.adjusted(0, 0, -lw, -lw), false, Row, Col, State);
         return;
     }
     if (!a->GruptaMi()) {
         QRect r = TexRect.adjusted(0, 0, -lw, -lw);
-        for (int i = 1; i <= a->GrupAlt && Row + i < Hu.fRowCount; ++i)
-            r.setBottom(r.bottom() + Hu.fRowHeights[Row + i]);
-        for (int i = 1; i <= a->GrupSag && Col + i < Hu.fColCount; ++i)
-            r.setRight(r.right() + Hu.fColWidths[Col + i]);
+        for (int i = 1; i <= a->GrupAlt && Row + i < Hucreler.fRowCount; ++i)
+            r.setBottom(r.bottom() + Hucreler.fRowHeights[Row + i]);
+        for (int i = 1; i <= a->GrupSag && Col + i < Hucreler.fColCount; ++i)
+            r.setRight(r.right() + Hucreler.fColWidths[Col + i]);
         AlanCiz(p, r, false, Row, Col, State);
         return;
     }
     const int hc = a->GrupBaskaniSutun, hr = a->GrupBaskaniSatir;
-    const TAlan* bas = (hc == Col && hr == Row) ? a : Hu.Objects(hc, hr);
+    const TAlan* bas = (hc == Col && hr == Row) ? a : Hucreler.Objects(hc, hr);
     if (!bas) bas = a;
     int gw = 0, gh = 0, dx = 0, dy = 0;
-    for (int c = hc; c <= hc + bas->GrupSag && c < Hu.fColCount; ++c)
-        gw += Hu.fColWidths[c];
-    for (int r = hr; r <= hr + bas->GrupAlt && r < Hu.fRowCount; ++r)
-        gh += Hu.fRowHeights[r];
+    for (int c = hc; c <= hc + bas->GrupSag && c < Hucreler.fColCount; ++c)
+        gw += Hucreler.fColWidths[c];
+    for (int r = hr; r <= hr + bas->GrupAlt && r < Hucreler.fRowCount; ++r)
+        gh += Hucreler.fRowHeights[r];
     for (int c = hc; c < Col; ++c)
-        dx += Hu.fColWidths[c];
+        dx += Hucreler.fColWidths[c];
     for (int r = hr; r < Row; ++r)
-        dy += Hu.fRowHeights[r];
+        dy += Hucreler.fRowHeights[r];
     // The whole group is painted as one cell; this member shows its part of it.
     p.save();
     p.setClipRect(TexRect);
@@ -251,11 +253,11 @@ void TXGridCizim::AlanDoldur(QPainter& p, TGridDrawState State, int Col, int Row
 }
 
 void TXGridCizim::AlanCerceveCiz(QPainter& p, TGridDrawState State, QRect& rect, int Row, int Col) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    if (Iz.Ozellik(xoIzgaraCizgisi)) return;
-    const TAlan* a = Hu.Objects(Col, Row);
-    const TMurvaXGridSutun& s = *Hu.FSutunlar[Col];
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    if (Izgara.Ozellik(xoIzgaraCizgisi)) return;
+    const TAlan* a = Hucreler.Objects(Col, Row);
+    const TMurvaXGridSutun& s = *Hucreler.FSutunlar[Col];
     const TCerceve cer = a ? a->Cerceve : s.Cerceve;
     const int k = a ? a->CerceveKalinligi : s.CizgiKalinligi;
     const TColor sol = a ? a->CerceveRengiSol : s.CizgiRengiSol,
@@ -264,7 +266,8 @@ void TXGridCizim::AlanCerceveCiz(QPainter& p, TGridDrawState State, QRect& rect,
                  alt = a ? a->CerceveRengiAlt : s.CizgiRengiAlt;
     const TColor zemin = a ? a->Renk : s.Renk;
     (void)State;
-    if ((cer & xcDortYan) == 0 || k < 1 || ((Col < Hu.fFixedCols || Row < Hu.fFixedRows) && !fFixedYok))
+    if ((cer & xcDortYan) == 0 || k < 1 ||
+        ((Col < Hucreler.fFixedCols || Row < Hucreler.fFixedRows) && !fFixedYok))
         return;
     auto renk = [&](TCerceveStili y, TColor c) { return RenkQ((cer & XC(y)) ? c : zemin); };
     const int L = rect.left(), T = rect.top(), R = rect.right() + 1, B = rect.bottom() + 1;
@@ -283,22 +286,22 @@ void TXGridCizim::AlanCerceveCiz(QPainter& p, TGridDrawState State, QRect& rect,
 }
 
 void TXGridCizim::AlanCiz(QPainter& p, QRect rect, bool, int Row, int Col, TGridDrawState State) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Sec = fGrid->fSecim;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Secim = fGrid->fSecim;
     if (Ciziliyor) return;
     if (fFixedYok) State &= ~gdFixed;
     QRect r = rect;
     AlanCerceveCiz(p, State, r, Row, Col);
-    const TAlan* a = Hu.Objects(Col, Row);
-    const TMurvaXGridSutun& s = *Hu.FSutunlar[Col];
+    const TAlan* a = Hucreler.Objects(Col, Row);
+    const TMurvaXGridSutun& s = *Hucreler.FSutunlar[Col];
     QColor zemin;
     QFont font;
     QColor yazi;
     if (State & gdFixed) {
-        zemin = RenkQ(MURCONST::RenkRGB(Iz.FixedColor));
-        font = Iz.FixedFont;
-        yazi = Iz.FixedFontRengi;
+        zemin = RenkQ(MURCONST::RenkRGB(Izgara.FixedColor));
+        font = Izgara.FixedFont;
+        yazi = Izgara.FixedFontRengi;
     } else {
         zemin = RenkQ(s.Renk);
         font = s.YaziTipi;
@@ -309,45 +312,47 @@ void TXGridCizim::AlanCiz(QPainter& p, QRect rect, bool, int Row, int Col, TGrid
         font = a->Font;
         yazi = a->FontRengi;
     }
-    if (Iz.OnAlanRengi) Iz.OnAlanRengi(fGrid, Col, Row, font, yazi, zemin);
+    if (Izgara.OnAlanRengi) Izgara.OnAlanRengi(fGrid, Col, Row, font, yazi, zemin);
     if ((State & gdSelected) && !fSecimGizle) {
-        const TGridRect sel = Sec.Selection();
+        const TGridRect sel = Secim.Selection();
         bool vurgula = true;
-        if (Iz.Ozellik(xoSecimCercevesi)) vurgula = !Iz.goRowSelect && !(Col == sel.Left && Row == sel.Top);
+        if (Izgara.Ozellik(xoSecimCercevesi))
+            vurgula = !Izgara.goRowSelect && !(Col == sel.Left && Row == sel.Top);
         if (vurgula) {
             const TColor z = RenkT(zemin);
             TColor yeni = z == 0xFFFFFF ? fSecimRengi : RenkKaydir(z, -32);
-            if (Iz.fIzgaraTipi != itXCell) yeni = fSecimRengi;
+            if (Izgara.fIzgaraTipi != itXCell) yeni = fSecimRengi;
             zemin = RenkQ(yeni);
-            if (!Iz.OnAlanRengi) {
+            if (!Izgara.OnAlanRengi) {
                 if (a) font = a->Font, yazi = a->FontRengi;
             } else {
                 font = s.YaziTipi;
                 yazi = s.YaziRengi;
             }
-            yazi = Iz.fIzgaraTipi == itXCell ? RenkQ(RenkKaydir(RenkT(yazi), -32)) : RenkQ(fSecimMetinRengi);
+            yazi =
+                Izgara.fIzgaraTipi == itXCell ? RenkQ(RenkKaydir(RenkT(yazi), -32)) : RenkQ(fSecimMetinRengi);
         }
     }
     p.fillRect(r, zemin);
-    if (a && a->ResimIndex != -1 && Iz.fResimListesi && a->ResimIndex < Iz.fResimListesi->Count())
-        HucreResmiCiz(p, r, Iz.fResimListesi->Items(a->ResimIndex), &s);
+    if (a && a->ResimIndex != -1 && Izgara.fResimListesi && a->ResimIndex < Izgara.fResimListesi->Count())
+        HucreResmiCiz(p, r, Izgara.fResimListesi->Items(a->ResimIndex), &s);
     TAlignment h = a ? a->HizaYatay : s.Hiza;
     TTextLayout v = a ? a->HizaDikey : fDikeyHiza;
-    if (Iz.BasliklariOrtala && (State & gdFixed) && Row < Hu.fFixedRows) h = taCenter, v = tlCenter;
+    if (Izgara.BasliklariOrtala && (State & gdFixed) && Row < Hucreler.fFixedRows) h = taCenter, v = tlCenter;
     r.adjust(1, 0, -1, 0);
-    const QSize blok = AlanMetniCiz(p, r, Hu.Cells(Col, Row), font, yazi, h, v, a ? a->Aci : 0,
+    const QSize blok = AlanMetniCiz(p, r, Hucreler.Cells(Col, Row), font, yazi, h, v, a ? a->Aci : 0,
                                     a ? a->KelimeBol : false, a ? a->KarakterAraligi : 0);
-    if (Iz.Ozellik(xoOtomatikSatirYuksekligi)) {
+    if (Izgara.Ozellik(xoOtomatikSatirYuksekligi)) {
         if (Row != SonDrawRow) {
-            if (SonDrawRow >= 0 && SonDrawRow < Hu.fRowCount &&
-                Hu.fRowHeights[SonDrawRow] < SonDrawYukseklik) {
-                Hu.fRowHeights[SonDrawRow] = SonDrawYukseklik;
+            if (SonDrawRow >= 0 && SonDrawRow < Hucreler.fRowCount &&
+                Hucreler.fRowHeights[SonDrawRow] < SonDrawYukseklik) {
+                Hucreler.fRowHeights[SonDrawRow] = SonDrawYukseklik;
                 QTimer::singleShot(0, fGrid, [this] {
                     fGrid->fYerlesim.GuncelleKaydirma();
                     fGrid->viewport()->update();
                 });
             }
-            SonDrawYukseklik = Hu.fRowHeights[Row];
+            SonDrawYukseklik = Hucreler.fRowHeights[Row];
             SonDrawRow = Row;
         }
         SonDrawYukseklik = std::max(SonDrawYukseklik, blok.height());
@@ -413,33 +418,35 @@ void TXGridCizim::HucreResmiCiz(QPainter& p, const QRect& alan, const TXResim& r
 }
 
 void TXGridCizim::SecimCercevesiCiz(QPainter& p) {
-    auto& Hu = fGrid->fHucreler;
-    auto& Yer = fGrid->fYerlesim;
-    auto& Sec = fGrid->fSecim;
-    const TGridRect s = Sec.Selection();
-    int sonSutun = Yer.fLeftCol, sonSatir = Yer.fTopRow;
-    for (int c = Yer.fLeftCol; c < Hu.fColCount && !Yer.CellRect(c, Yer.fTopRow).isEmpty(); ++c)
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Yerlesim = fGrid->fYerlesim;
+    auto& Secim = fGrid->fSecim;
+    const TGridRect s = Secim.Selection();
+    int sonSutun = Yerlesim.fLeftCol, sonSatir = Yerlesim.fTopRow;
+    for (int c = Yerlesim.fLeftCol;
+         c < Hucreler.fColCount && !Yerlesim.CellRect(c, Yerlesim.fTopRow).isEmpty(); ++c)
         sonSutun = c;
-    for (int r = Yer.fTopRow; r < Hu.fRowCount && !Yer.CellRect(Yer.fLeftCol, r).isEmpty(); ++r)
+    for (int r = Yerlesim.fTopRow;
+         r < Hucreler.fRowCount && !Yerlesim.CellRect(Yerlesim.fLeftCol, r).isEmpty(); ++r)
         sonSatir = r;
     p.setPen(RenkQ(fSecimCerceveRengi));
-    for (int r = std::max(s.Top, Yer.fTopRow); r <= std::min(s.Bottom, sonSatir); ++r)
-        for (int c = std::max(s.Left, Yer.fLeftCol); c <= std::min(s.Right, sonSutun); ++c) {
-            const QRect k = Yer.CellRect(c, r);
+    for (int r = std::max(s.Top, Yerlesim.fTopRow); r <= std::min(s.Bottom, sonSatir); ++r)
+        for (int c = std::max(s.Left, Yerlesim.fLeftCol); c <= std::min(s.Right, sonSutun); ++c) {
+            const QRect k = Yerlesim.CellRect(c, r);
             if (k.isEmpty()) continue;
-            if (r == s.Top || r == Yer.fTopRow) p.drawLine(k.left(), k.top(), k.right(), k.top());
+            if (r == s.Top || r == Yerlesim.fTopRow) p.drawLine(k.left(), k.top(), k.right(), k.top());
             if (r == s.Bottom || r == sonSatir) p.drawLine(k.left(), k.bottom(), k.right(), k.bottom());
-            if (c == s.Left || c == Yer.fLeftCol) p.drawLine(k.left(), k.top(), k.left(), k.bottom());
+            if (c == s.Left || c == Yerlesim.fLeftCol) p.drawLine(k.left(), k.top(), k.left(), k.bottom());
             if (c == s.Right || c == sonSutun) p.drawLine(k.right(), k.top(), k.right(), k.bottom());
         }
 }
 
 void TXGridCizim::ImlecRengiAdimi() {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Yer = fGrid->fYerlesim;
-    auto& Sec = fGrid->fSecim;
-    auto& Duz = fGrid->fDuzenleyici;
-    if (Duz.fEditor && Duz.fEditor->isVisible()) return;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Yerlesim = fGrid->fYerlesim;
+    auto& Secim = fGrid->fSecim;
+    auto& Duzenleyici = fGrid->fDuzenleyici;
+    if (Duzenleyici.fEditor && Duzenleyici.fEditor->isVisible()) return;
     if (!fSecimRengiYonu) {
         if (++fSecimRengiDegeri > 12) fSecimRengiYonu = true;
     } else if (--fSecimRengiDegeri < 1) {
@@ -453,8 +460,8 @@ void TXGridCizim::ImlecRengiAdimi() {
         yeni |= TColor(std::min(v, 255)) << (8 * k);
     }
     fSecimRengi = yeni;
-    const TGridRect s = Sec.Selection();
+    const TGridRect s = Secim.Selection();
     for (int r = s.Top; r <= s.Bottom; ++r)
         for (int c = s.Left; c <= s.Right; ++c)
-            Iz.viewport()->update(Yer.CellRect(c, r));
+            Izgara.viewport()->update(Yerlesim.CellRect(c, r));
 }

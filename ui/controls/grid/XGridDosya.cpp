@@ -111,29 +111,29 @@ struct Yazici {
 // ---- grid text ------------------------------------------------------------------------------
 
 QByteArray TXGridDosya::IzgaraMetni() const {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Ciz = fGrid->fCizim;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Cizim = fGrid->fCizim;
     Yazici y;
     y(QStringLiteral("XGVer"), QStringLiteral("1.0"));
-    y(QStringLiteral("Satır Sayısı"), Hu.fRowCount);
-    y(QStringLiteral("Sütun Sayısı"), Hu.fColCount);
-    y(QStringLiteral("Satır Yüksekliği"), Iz.DefaultRowHeight);
-    y(QStringLiteral("Zemin Rengi"), RenkMetni(Iz.Color));
-    y(QStringLiteral("Font Adı"), Iz.GridFont.family());
-    y(QStringLiteral("Font Boyu"), Iz.GridFont.pointSize());
-    y(QStringLiteral("Font Rengi"), RenkMetni(QRenk(Iz.GridFontRengi)));
-    y(QStringLiteral("Font Stili"), Stil(Iz.GridFont));
-    y(QStringLiteral("Başlık Rengi"), RenkMetni(Iz.FixedColor));
-    y(QStringLiteral("Başlık Font Adı"), Iz.FixedFont.family());
-    y(QStringLiteral("Başlık Font Boyu"), Iz.FixedFont.pointSize());
-    y(QStringLiteral("Başlık Font Rengi"), RenkMetni(QRenk(Iz.FixedFontRengi)));
-    y(QStringLiteral("Başlık Font Stili"), Stil(Iz.FixedFont));
-    y(QStringLiteral("Dikey Hiza"), int(Ciz.fDikeyHiza));
-    y(QStringLiteral("Sabit Satır"), Hu.fFixedRows);
-    y(QStringLiteral("Sabit Sütun"), Hu.fFixedCols);
-    y(QStringLiteral("Izgara Çizgileri"), Iz.Ozellik(xoIzgaraCizgisi) ? 1 : 0);
-    y(QStringLiteral("Fixed Yok"), Ciz.fFixedYok ? 1 : 0);
+    y(QStringLiteral("Satır Sayısı"), Hucreler.fRowCount);
+    y(QStringLiteral("Sütun Sayısı"), Hucreler.fColCount);
+    y(QStringLiteral("Satır Yüksekliği"), Izgara.DefaultRowHeight);
+    y(QStringLiteral("Zemin Rengi"), RenkMetni(Izgara.Color));
+    y(QStringLiteral("Font Adı"), Izgara.GridFont.family());
+    y(QStringLiteral("Font Boyu"), Izgara.GridFont.pointSize());
+    y(QStringLiteral("Font Rengi"), RenkMetni(QRenk(Izgara.GridFontRengi)));
+    y(QStringLiteral("Font Stili"), Stil(Izgara.GridFont));
+    y(QStringLiteral("Başlık Rengi"), RenkMetni(Izgara.FixedColor));
+    y(QStringLiteral("Başlık Font Adı"), Izgara.FixedFont.family());
+    y(QStringLiteral("Başlık Font Boyu"), Izgara.FixedFont.pointSize());
+    y(QStringLiteral("Başlık Font Rengi"), RenkMetni(QRenk(Izgara.FixedFontRengi)));
+    y(QStringLiteral("Başlık Font Stili"), Stil(Izgara.FixedFont));
+    y(QStringLiteral("Dikey Hiza"), int(Cizim.fDikeyHiza));
+    y(QStringLiteral("Sabit Satır"), Hucreler.fFixedRows);
+    y(QStringLiteral("Sabit Sütun"), Hucreler.fFixedCols);
+    y(QStringLiteral("Izgara Çizgileri"), Izgara.Ozellik(xoIzgaraCizgisi) ? 1 : 0);
+    y(QStringLiteral("Fixed Yok"), Cizim.fFixedYok ? 1 : 0);
 
     QStringList fontlar, renkler;
     auto font = [&](const QString& ad) {
@@ -145,22 +145,22 @@ QByteArray TXGridDosya::IzgaraMetni() const {
         if (!renkler.contains(s)) renkler << s;
         return int(renkler.indexOf(s));
     };
-    font(Iz.GridFont.family());
-    for (const auto& s : Hu.FSutunlar)
+    font(Izgara.GridFont.family());
+    for (const auto& s : Hucreler.FSutunlar)
         font(s->YaziTipi.family());
-    for (int r = 0; r < Hu.fRowCount; ++r)
-        for (int c = 0; c < Hu.fColCount; ++c)
-            if (const TAlan* a = Hu.Objects(c, r)) font(a->Font.family());
-    renk(Iz.Color);
-    renk(Ciz.fIzgaraCizgiRengi);
-    renk(QRenk(Iz.GridFontRengi));
-    for (const auto& s : Hu.FSutunlar)
+    for (int r = 0; r < Hucreler.fRowCount; ++r)
+        for (int c = 0; c < Hucreler.fColCount; ++c)
+            if (const TAlan* a = Hucreler.Objects(c, r)) font(a->Font.family());
+    renk(Izgara.Color);
+    renk(Cizim.fIzgaraCizgiRengi);
+    renk(QRenk(Izgara.GridFontRengi));
+    for (const auto& s : Hucreler.FSutunlar)
         for (TColor c : {s->Renk, QRenk(s->YaziRengi), s->CizgiRengiSol, s->CizgiRengiSag, s->CizgiRengiAlt,
                          s->CizgiRengiUst})
             renk(c);
-    for (int r = 0; r < Hu.fRowCount; ++r)
-        for (int c = 0; c < Hu.fColCount; ++c)
-            if (const TAlan* a = Hu.Objects(c, r))
+    for (int r = 0; r < Hucreler.fRowCount; ++r)
+        for (int c = 0; c < Hucreler.fColCount; ++c)
+            if (const TAlan* a = Hucreler.Objects(c, r))
                 for (TColor k : {a->Renk, QRenk(a->FontRengi), a->CerceveRengiSol, a->CerceveRengiSag,
                                  a->CerceveRengiAlt, a->CerceveRengiust, a->CerceveRengiIc})
                     renk(k);
@@ -169,8 +169,8 @@ QByteArray TXGridDosya::IzgaraMetni() const {
     for (const QString& r : renkler)
         y(QStringLiteral("RT"), r);
 
-    for (int i = 0; i < int(Hu.FSutunlar.size()); ++i) {
-        const TMurvaXGridSutun& s = *Hu.FSutunlar[i];
+    for (int i = 0; i < int(Hucreler.FSutunlar.size()); ++i) {
+        const TMurvaXGridSutun& s = *Hucreler.FSutunlar[i];
         y(QStringLiteral("St"), i);
         if (s.fGizli) y(QStringLiteral("StG"), 1);
         if (!s.Baslik().isEmpty()) y(QStringLiteral("StB"), s.Baslik());
@@ -192,21 +192,22 @@ QByteArray TXGridDosya::IzgaraMetni() const {
         if (s.CizgiRengiAlt) y(QStringLiteral("StÇA"), renk(s.CizgiRengiAlt));
         if (s.CizgiRengiUst) y(QStringLiteral("StÇU"), renk(s.CizgiRengiUst));
     }
-    for (int c = 0; c < Hu.fColCount; ++c)
-        y(QStringLiteral("SG"), Hu.fColWidths[c]);
-    for (int r = 0; r < Hu.fRowCount; ++r) {
+    for (int c = 0; c < Hucreler.fColCount; ++c)
+        y(QStringLiteral("SG"), Hucreler.fColWidths[c]);
+    for (int r = 0; r < Hucreler.fRowCount; ++r) {
         y(QStringLiteral("Sa"), r);
-        if (Hu.fGelismisSatirDenetimi && r < int(Hu.FSatirlar.size())) {
-            const TMurvaXGridSatir& s = Hu.FSatirlar[r];
+        if (Hucreler.fGelismisSatirDenetimi && r < int(Hucreler.FSatirlar.size())) {
+            const TMurvaXGridSatir& s = Hucreler.FSatirlar[r];
             if (s.Gizli) y(QStringLiteral("SH"), 1);
             if (s.Tag) y(QStringLiteral("SZ"), s.Tag);
             if (s.GercekGenislik) y(QStringLiteral("SO"), s.GercekGenislik);
         }
-        if (Hu.fRowHeights[r] != Iz.DefaultRowHeight) y(QStringLiteral("SY"), Hu.fRowHeights[r]);
-        for (int c = 0; c < Hu.fColCount; ++c) {
+        if (Hucreler.fRowHeights[r] != Izgara.DefaultRowHeight)
+            y(QStringLiteral("SY"), Hucreler.fRowHeights[r]);
+        for (int c = 0; c < Hucreler.fColCount; ++c) {
             y(QStringLiteral("Su"), c);
-            y(QStringLiteral("M"), Hu.Cells(c, r));
-            const TAlan* a = Hu.Objects(c, r);
+            y(QStringLiteral("M"), Hucreler.Cells(c, r));
+            const TAlan* a = Hucreler.Objects(c, r);
             if (!a) continue;
             y(QStringLiteral("R"), renk(a->Renk));
             if (a->HizaYatay != taLeftJustify) y(QStringLiteral("HY"), int(a->HizaYatay));
@@ -243,7 +244,7 @@ static TColor RenkOku(const QString& s) {
 }
 
 bool TXGridDosya::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
-    auto& Hu = fGrid->fHucreler;
+    auto& Hucreler = fGrid->fHucreler;
     const QList<QByteArray> satirlar = Satirlar(metin);
     auto ayir = [](const QByteArray& b, QString& k, QString& v) {
         const QString s = Cp1254Oku(b);
@@ -257,7 +258,7 @@ bool TXGridDosya::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
         return false;
     }
     TMurvaXGrid g;
-    g.fHucreler.fGelismisSatirDenetimi = Hu.fGelismisSatirDenetimi;
+    g.fHucreler.fGelismisSatirDenetimi = Hucreler.fGelismisSatirDenetimi;
     g.fHucreler.setFixedCols(0);
     g.fHucreler.setFixedRows(0);
     g.fCizim.BeginUpdate();
@@ -471,45 +472,45 @@ bool TXGridDosya::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
 }
 
 void TXGridDosya::IcerigiAl(TMurvaXGrid& g) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Yer = fGrid->fYerlesim;
-    auto& Sec = fGrid->fSecim;
-    auto& Duz = fGrid->fDuzenleyici;
-    auto& Ciz = fGrid->fCizim;
-    if (Iz.EditorGorunur) Duz.EditorGizle();
-    Hu.fCells = std::move(g.fHucreler.fCells);
-    Hu.fObjects = std::move(g.fHucreler.fObjects);
-    Hu.fSatirYeri = std::move(g.fHucreler.fSatirYeri);
-    Hu.fSatirSirasiKarisik = g.fHucreler.fSatirSirasiKarisik;
-    Hu.fColWidths = std::move(g.fHucreler.fColWidths);
-    Hu.fRowHeights = std::move(g.fHucreler.fRowHeights);
-    Hu.fColCount = g.fHucreler.fColCount;
-    Hu.fRowCount = g.fHucreler.fRowCount;
-    Hu.fFixedCols = g.fHucreler.fFixedCols;
-    Hu.fFixedRows = g.fHucreler.fFixedRows;
-    Iz.DefaultRowHeight = g.DefaultRowHeight;
-    Iz.Color = g.Color;
-    Iz.GridFont = g.GridFont;
-    Iz.GridFontRengi = g.GridFontRengi;
-    Iz.FixedColor = g.FixedColor;
-    Iz.FixedFont = g.FixedFont;
-    Iz.FixedFontRengi = g.FixedFontRengi;
-    Ciz.fDikeyHiza = g.fCizim.fDikeyHiza;
-    Ciz.fFixedYok = g.fCizim.fFixedYok;
-    Iz.setXGridOzellikleri((Iz.fXGridOzellikleri & ~XO(xoIzgaraCizgisi)) |
-                           (g.fXGridOzellikleri & XO(xoIzgaraCizgisi)));
-    Hu.FSutunlar = std::move(g.fHucreler.FSutunlar);
-    for (auto& s : Hu.FSutunlar)
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Yerlesim = fGrid->fYerlesim;
+    auto& Secim = fGrid->fSecim;
+    auto& Duzenleyici = fGrid->fDuzenleyici;
+    auto& Cizim = fGrid->fCizim;
+    if (Izgara.EditorGorunur) Duzenleyici.EditorGizle();
+    Hucreler.fCells = std::move(g.fHucreler.fCells);
+    Hucreler.fObjects = std::move(g.fHucreler.fObjects);
+    Hucreler.fSatirYeri = std::move(g.fHucreler.fSatirYeri);
+    Hucreler.fSatirSirasiKarisik = g.fHucreler.fSatirSirasiKarisik;
+    Hucreler.fColWidths = std::move(g.fHucreler.fColWidths);
+    Hucreler.fRowHeights = std::move(g.fHucreler.fRowHeights);
+    Hucreler.fColCount = g.fHucreler.fColCount;
+    Hucreler.fRowCount = g.fHucreler.fRowCount;
+    Hucreler.fFixedCols = g.fHucreler.fFixedCols;
+    Hucreler.fFixedRows = g.fHucreler.fFixedRows;
+    Izgara.DefaultRowHeight = g.DefaultRowHeight;
+    Izgara.Color = g.Color;
+    Izgara.GridFont = g.GridFont;
+    Izgara.GridFontRengi = g.GridFontRengi;
+    Izgara.FixedColor = g.FixedColor;
+    Izgara.FixedFont = g.FixedFont;
+    Izgara.FixedFontRengi = g.FixedFontRengi;
+    Cizim.fDikeyHiza = g.fCizim.fDikeyHiza;
+    Cizim.fFixedYok = g.fCizim.fFixedYok;
+    Izgara.setXGridOzellikleri((Izgara.fXGridOzellikleri & ~XO(xoIzgaraCizgisi)) |
+                               (g.fXGridOzellikleri & XO(xoIzgaraCizgisi)));
+    Hucreler.FSutunlar = std::move(g.fHucreler.FSutunlar);
+    for (auto& s : Hucreler.FSutunlar)
         s->fGrid = fGrid;
-    if (g.fHucreler.fGelismisSatirDenetimi) Hu.FSatirlar = std::move(g.fHucreler.FSatirlar);
-    Sec.fCol = Sec.fAnchorCol = Yer.fLeftCol = std::min(Hu.fFixedCols, Hu.fColCount - 1);
-    Sec.fRow = Sec.fAnchorRow = Yer.fTopRow = std::min(Hu.fFixedRows, Hu.fRowCount - 1);
-    Sec.fSonSelCol = Sec.fSonSelRow = -1;
+    if (g.fHucreler.fGelismisSatirDenetimi) Hucreler.FSatirlar = std::move(g.fHucreler.FSatirlar);
+    Secim.fCol = Secim.fAnchorCol = Yerlesim.fLeftCol = std::min(Hucreler.fFixedCols, Hucreler.fColCount - 1);
+    Secim.fRow = Secim.fAnchorRow = Yerlesim.fTopRow = std::min(Hucreler.fFixedRows, Hucreler.fRowCount - 1);
+    Secim.fSonSelCol = Secim.fSonSelRow = -1;
     g.fHucreler.fColCount = g.fHucreler.fRowCount = 0;
-    Hu.SizeChanged();
-    Yer.GuncelleKaydirma();
-    Iz.viewport()->update();
+    Hucreler.SizeChanged();
+    Yerlesim.GuncelleKaydirma();
+    Izgara.viewport()->update();
 }
 
 bool TXGridDosya::StringStreamKaydet(QIODevice& Stream) const {
@@ -567,22 +568,23 @@ bool TXGridDosya::DosyadanYukle(const QString& DosyaAdi, QString* Hata) {
 // ---- content format -------------------------------------------------------------------------
 
 QByteArray TXGridDosya::IcerikMetni() const {
-    auto& Hu = fGrid->fHucreler;
-    QString s = QString::number(Hu.fColCount) + u',' + QString::number(Hu.fRowCount) + QStringLiteral("\r\n");
-    for (int c = 0; c < Hu.fColCount; ++c)
-        s += QStringLiteral("cw ") + QString::number(c) + u',' + QString::number(Hu.fColWidths[c]) +
+    auto& Hucreler = fGrid->fHucreler;
+    QString s = QString::number(Hucreler.fColCount) + u',' + QString::number(Hucreler.fRowCount) +
+                QStringLiteral("\r\n");
+    for (int c = 0; c < Hucreler.fColCount; ++c)
+        s += QStringLiteral("cw ") + QString::number(c) + u',' + QString::number(Hucreler.fColWidths[c]) +
              QStringLiteral("\r\n");
-    for (int r = 0; r < Hu.fRowCount; ++r)
-        for (int c = 0; c < Hu.fColCount; ++c)
-            if (!Hu.Cells(c, r).isEmpty())
-                s += QString::number(c) + u',' + QString::number(r) + u',' + Kacir(Hu.Cells(c, r)) +
+    for (int r = 0; r < Hucreler.fRowCount; ++r)
+        for (int c = 0; c < Hucreler.fColCount; ++c)
+            if (!Hucreler.Cells(c, r).isEmpty())
+                s += QString::number(c) + u',' + QString::number(r) + u',' + Kacir(Hucreler.Cells(c, r)) +
                      QStringLiteral("\r\n");
     return Cp1254Yaz(s);
 }
 
 bool TXGridDosya::IcerikMetniOku(const QByteArray& metin, QString* Hata) {
-    auto& Hu = fGrid->fHucreler;
-    auto& Isl = fGrid->fIslemler;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Islemler = fGrid->fIslemler;
     const QList<QByteArray> satirlar = Satirlar(metin);
     if (satirlar.isEmpty()) {
         if (Hata) *Hata = QStringLiteral("İçerik dosyası boş.");
@@ -633,13 +635,13 @@ bool TXGridDosya::IcerikMetniOku(const QByteArray& metin, QString* Hata) {
         if (Hata) *Hata = QString::fromStdString(e.what());
         return false;
     }
-    Isl.Temizle_Ic();
-    Hu.YenidenBoyutla(cols, rows);
+    Islemler.Temizle_Ic();
+    Hucreler.YenidenBoyutla(cols, rows);
     for (const Hucre& h : hucreler) {
         if (h.genislik)
-            Hu.setColWidths(h.c, h.m.toInt());
+            Hucreler.setColWidths(h.c, h.m.toInt());
         else
-            Hu.setCells(h.c, h.r, h.m);
+            Hucreler.setCells(h.c, h.r, h.m);
     }
     return true;
 }
@@ -711,11 +713,11 @@ void TXGridOtomatikKayit::setOtomatikKayitDosyasi(const QString& Ad) {
 }
 
 void TXGridOtomatikKayit::TamKayitYaz() {
-    auto& Hu = fGrid->fHucreler;
+    auto& Hucreler = fGrid->fHucreler;
     QString s;
-    for (int r = Hu.fFixedRows; r < Hu.fRowCount; ++r)
-        for (int c = Hu.fFixedCols; c < Hu.fColCount; ++c)
-            s += QString::number(c) + u'\t' + QString::number(r) + u'\t' + Kacir(Hu.Cells(c, r)) +
+    for (int r = Hucreler.fFixedRows; r < Hucreler.fRowCount; ++r)
+        for (int c = Hucreler.fFixedCols; c < Hucreler.fColCount; ++c)
+            s += QString::number(c) + u'\t' + QString::number(r) + u'\t' + Kacir(Hucreler.Cells(c, r)) +
                  QStringLiteral("\r\n");
     QSaveFile f(fOtomatikKayitDosyasi);
     if (!f.open(QIODevice::WriteOnly) || f.write(Cp1254Yaz(s)) < 0 || !f.commit())
@@ -724,26 +726,26 @@ void TXGridOtomatikKayit::TamKayitYaz() {
 }
 
 void TXGridOtomatikKayit::AlanDegisikligiKaydet(int c, int r) {
-    auto& Hu = fGrid->fHucreler;
+    auto& Hucreler = fGrid->fHucreler;
     if (!fOtomatikKayit || OtomatikYukleme) return;
     QFile f(fOtomatikKayitDosyasi);
     if (!f.open(QIODevice::Append))
         throw std::runtime_error(
             QStringLiteral("Kayıt dosyası yazılamadı: %1").arg(fOtomatikKayitDosyasi).toStdString());
-    f.write(Cp1254Yaz(QString::number(c) + u'\t' + QString::number(r) + u'\t' + Kacir(Hu.Cells(c, r)) +
+    f.write(Cp1254Yaz(QString::number(c) + u'\t' + QString::number(r) + u'\t' + Kacir(Hucreler.Cells(c, r)) +
                       QStringLiteral("\r\n")));
     f.close();
     OtomatikKayit_KontrolDosyasiKayit(false);
 }
 
 void TXGridOtomatikKayit::OtomatikKayit_Basla() {
-    auto& Hu = fGrid->fHucreler;
-    auto& Sec = fGrid->fSecim;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Secim = fGrid->fSecim;
     if (OtomatikYukleme || fOtomatikKayitDosyasi.isEmpty()) return;
     fOtomatikKayit = true;
     // Changes are told against the snapshot: the cell under the cursor counts from now.
-    Sec.fAktifAlan = QPoint(Sec.fCol, Sec.fRow);
-    Sec.fKontrolMetini = Hu.Cells(Sec.fCol, Sec.fRow);
+    Secim.fAktifAlan = QPoint(Secim.fCol, Secim.fRow);
+    Secim.fKontrolMetini = Hucreler.Cells(Secim.fCol, Secim.fRow);
     TamKayitYaz();
     OtomatikKayit_KontrolDosyasiKayit(true);
 }
@@ -753,8 +755,8 @@ void TXGridOtomatikKayit::OtomatikKayit_Sil() {
 }
 
 bool TXGridOtomatikKayit::OtomatikKayit_Yukle(QString* Hata) {
-    auto& Hu = fGrid->fHucreler;
-    auto& Ciz = fGrid->fCizim;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Cizim = fGrid->fCizim;
     QFile f(fOtomatikKayitDosyasi);
     if (!f.open(QIODevice::ReadOnly)) {
         if (Hata) *Hata = QStringLiteral("Dosya açılamadı: %1").arg(fOtomatikKayitDosyasi);
@@ -774,19 +776,19 @@ bool TXGridOtomatikKayit::OtomatikKayit_Yukle(QString* Hata) {
             if (Hata) *Hata = QStringLiteral("Kayıt dosyasında bozuk satır: %1").arg(Cp1254Oku(b));
             return false;
         }
-        if (r >= 0 && !TMurvaXGrid::BoyutHatasi(Hu.fColCount, qint64(r) + 1).isEmpty()) {
-            if (Hata) *Hata = TMurvaXGrid::BoyutHatasi(Hu.fColCount, qint64(r) + 1);
+        if (r >= 0 && !TMurvaXGrid::BoyutHatasi(Hucreler.fColCount, qint64(r) + 1).isEmpty()) {
+            if (Hata) *Hata = TMurvaXGrid::BoyutHatasi(Hucreler.fColCount, qint64(r) + 1);
             return false;
         }
         liste.push_back({c, r, p.size() > 2 ? KacisCoz(p.mid(2).join(u'\t')) : QString()});
     }
-    Ciz.BeginUpdate();
+    Cizim.BeginUpdate();
     for (const Satir& s : liste) {
         if (s.c < 0 || s.r < 0) continue;
-        if (s.r >= Hu.fRowCount) Hu.YenidenBoyutla(Hu.fColCount, s.r + 1);
-        Hu.setCells(s.c, s.r, s.m);
+        if (s.r >= Hucreler.fRowCount) Hucreler.YenidenBoyutla(Hucreler.fColCount, s.r + 1);
+        Hucreler.setCells(s.c, s.r, s.m);
     }
-    Ciz.EndUpdate();
+    Cizim.EndUpdate();
     return true;
 }
 
@@ -807,8 +809,8 @@ void TXGridOtomatikKayit::OtomatikKayit_KontrolDosyasiKayit(bool KayitYapildi) {
 }
 
 void TXGridOtomatikKayit::DegisiklikBildir() {
-    TMurvaXGrid& Iz = *fGrid;
-    if (Iz.OnDegisti) Iz.OnDegisti(fGrid, -1, -1);
+    TMurvaXGrid& Izgara = *fGrid;
+    if (Izgara.OnDegisti) Izgara.OnDegisti(fGrid, -1, -1);
     if (fOtomatikKayit && !OtomatikYukleme) {
         TamKayitYaz();
         OtomatikKayit_KontrolDosyasiKayit(false);

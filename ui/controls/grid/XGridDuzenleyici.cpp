@@ -48,9 +48,9 @@ void TXGridDuzenleyici::EditorMetni(const QString& Metin) {
 }
 
 void TXGridDuzenleyici::EditorYarat() {
-    TMurvaXGrid& Iz = *fGrid;
+    TMurvaXGrid& Izgara = *fGrid;
     fEditorBaglantisi = std::make_unique<TXGridEditorBaglantisi>(fGrid);
-    fEditor = new TAkilliAlan(Iz.viewport());
+    fEditor = new TAkilliAlan(Izgara.viewport());
     fEditor->SetBorderStyle(bsNone);
     fEditor->GecisTuslari = false;
     fEditor->Yildiz = true;
@@ -59,35 +59,36 @@ void TXGridDuzenleyici::EditorYarat() {
 }
 
 void TXGridDuzenleyici::AlanaGir(int Col, int Row) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
     fAktifCellCol = Col;
     fAktifCellRow = Row;
-    fCellGirisMetni = Hu.Cells(Col, Row);
-    if (Iz.OnAlanaGirdi) Iz.OnAlanaGirdi(fGrid, Col, Row);
-    if (Iz.EditorGorunur) EditorGoster(Col, Row);
+    fCellGirisMetni = Hucreler.Cells(Col, Row);
+    if (Izgara.OnAlanaGirdi) Izgara.OnAlanaGirdi(fGrid, Col, Row);
+    if (Izgara.EditorGorunur) EditorGoster(Col, Row);
 }
 
 void TXGridDuzenleyici::AlandanCik(int Col, int Row) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    if (Col == fAktifCellCol && Row == fAktifCellRow && Hu.Cells(Col, Row) != fCellGirisMetni && Iz.OnDegisti)
-        Iz.OnDegisti(fGrid, Col, Row);
-    if (Iz.OnAlandanCikti) Iz.OnAlandanCikti(fGrid, Col, Row);
-    if (Iz.EditorGorunur && fEditor && fEditor->isVisible()) {
-        Hu.setCells(Col, Row, fEditor->text());
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    if (Col == fAktifCellCol && Row == fAktifCellRow && Hucreler.Cells(Col, Row) != fCellGirisMetni &&
+        Izgara.OnDegisti)
+        Izgara.OnDegisti(fGrid, Col, Row);
+    if (Izgara.OnAlandanCikti) Izgara.OnAlandanCikti(fGrid, Col, Row);
+    if (Izgara.EditorGorunur && fEditor && fEditor->isVisible()) {
+        Hucreler.setCells(Col, Row, fEditor->text());
         fEditor->hide();
     }
 }
 
 void TXGridDuzenleyici::DuzenlemeyiBaslat() {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Sec = fGrid->fSecim;
-    if (!Iz.Ozellik(xoDuzenlenebilir) || (fEditor && fEditor->isVisible())) return;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Secim = fGrid->fSecim;
+    if (!Izgara.Ozellik(xoDuzenlenebilir) || (fEditor && fEditor->isVisible())) return;
     if (!fEditor) throw std::runtime_error("Editor oluşturulmamış.");
-    Iz.EditorGorunur = true;
-    AlanaGir(Sec.fCol, Sec.fRow);
-    if (Iz.OnEditorAktif) Iz.OnEditorAktif(fGrid, Sec.fCol, Sec.fRow);
+    Izgara.EditorGorunur = true;
+    AlanaGir(Secim.fCol, Secim.fRow);
+    if (Izgara.OnEditorAktif) Izgara.OnEditorAktif(fGrid, Secim.fCol, Secim.fRow);
 }
 
 void TXGridDuzenleyici::EditorSifirla() {
@@ -110,26 +111,26 @@ void TXGridDuzenleyici::EditorSifirla() {
 }
 
 void TXGridDuzenleyici::EditorGoster(int Sutun, int Satir) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Ciz = fGrid->fCizim;
-    if (!Iz.Ozellik(xoDuzenlenebilir) || Iz.goRowSelect) return;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Cizim = fGrid->fCizim;
+    if (!Izgara.Ozellik(xoDuzenlenebilir) || Izgara.goRowSelect) return;
     TAkilliAlan* ed = fEditor;
-    if (Iz.OnEditorSec) {
+    if (Izgara.OnEditorSec) {
         EditorSifirla();
-        Iz.OnEditorSec(fGrid, Sutun, Satir, ed);
+        Izgara.OnEditorSec(fGrid, Sutun, Satir, ed);
     }
     if (!ed) return;
     EditorPozisyon(Sutun, Satir, true);
-    const TMurvaXGridSutun& s = *Hu.FSutunlar[Sutun];
+    const TMurvaXGridSutun& s = *Hucreler.FSutunlar[Sutun];
     QPalette pal = ed->palette();
-    pal.setColor(QPalette::Base, RenkQ(Iz.Color));
+    pal.setColor(QPalette::Base, RenkQ(Izgara.Color));
     QFont f = s.YaziTipi;
     QColor yazi = s.YaziRengi;
     Qt::Alignment hiza;
     TAlignment h = s.Hiza;
-    TTextLayout v = Ciz.fDikeyHiza;
-    if (const TAlan* a = Hu.Objects(Sutun, Satir)) {
+    TTextLayout v = Cizim.fDikeyHiza;
+    if (const TAlan* a = Hucreler.Objects(Sutun, Satir)) {
         yazi = a->FontRengi;
         h = a->HizaYatay;
         v = a->HizaDikey;
@@ -140,103 +141,104 @@ void TXGridDuzenleyici::EditorGoster(int Sutun, int Satir) {
            (v == tlTop      ? Qt::AlignTop
             : v == tlCenter ? Qt::AlignVCenter
                             : Qt::AlignBottom);
-    if (Iz.OnAlanRengi) {
+    if (Izgara.OnAlanRengi) {
         QColor firca;
-        Iz.OnAlanRengi(fGrid, Sutun, Satir, f, yazi, firca);
+        Izgara.OnAlanRengi(fGrid, Sutun, Satir, f, yazi, firca);
     }
     pal.setColor(QPalette::Text, yazi);
-    ed->SetZeminAktif(Iz.Color);
-    ed->SetZeminInAktif(Iz.Color);
+    ed->SetZeminAktif(Izgara.Color);
+    ed->SetZeminInAktif(Izgara.Color);
     ed->SetMetinAktif(RenkT(yazi));
     ed->SetMetinInAktif(RenkT(yazi));
     ed->setPalette(pal);
     ed->setFont(f);
     ed->Layout = v;
     ed->setAlignment(hiza);
-    if (ed->text() != Hu.Cells(Sutun, Satir) && !ed->isVisible()) ed->setText(Hu.Cells(Sutun, Satir));
+    if (ed->text() != Hucreler.Cells(Sutun, Satir) && !ed->isVisible())
+        ed->setText(Hucreler.Cells(Sutun, Satir));
     ed->setEnabled(true);
     ed->show();
     if (!ed->hasFocus() && ed->isVisible()) ed->setFocus(Qt::OtherFocusReason);
-    Iz.EditorGorunur = true;
+    Izgara.EditorGorunur = true;
 }
 
 void TXGridDuzenleyici::EditorPozisyon(int Sutun, int Satir, bool ZeminDoldur) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Yer = fGrid->fYerlesim;
-    auto& Sec = fGrid->fSecim;
-    auto& Ciz = fGrid->fCizim;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Yerlesim = fGrid->fYerlesim;
+    auto& Secim = fGrid->fSecim;
+    auto& Cizim = fGrid->fCizim;
     if (!fEditor) return;
-    if (Sutun != Sec.fCol || Satir != Sec.fRow) Sec.FocusCell(Sutun, Satir, true);
-    QRect r = Yer.CellRect(Sutun, Satir);
-    if (r.isEmpty() || r.left() < 0 || r.left() > Iz.viewport()->width()) return;
+    if (Sutun != Secim.fCol || Satir != Secim.fRow) Secim.FocusCell(Sutun, Satir, true);
+    QRect r = Yerlesim.CellRect(Sutun, Satir);
+    if (r.isEmpty() || r.left() < 0 || r.left() > Izgara.viewport()->width()) return;
     int k = 0, e = 0;
-    const TAlan* a = Hu.Objects(Sutun, Satir);
-    if (Iz.Ozellik(xoIzgaraCizgisi))
-        k = Ciz.fIzgaraCizgiKalinligi, e = 1;
-    else if (Hu.FSutunlar[Sutun]->Cerceve)
-        k = Hu.FSutunlar[Sutun]->CizgiKalinligi;
+    const TAlan* a = Hucreler.Objects(Sutun, Satir);
+    if (Izgara.Ozellik(xoIzgaraCizgisi))
+        k = Cizim.fIzgaraCizgiKalinligi, e = 1;
+    else if (Hucreler.FSutunlar[Sutun]->Cerceve)
+        k = Hucreler.FSutunlar[Sutun]->CizgiKalinligi;
     else
         k = a ? a->CerceveKalinligi : 0;
     if (a && a->GruptaMi()) {
-        const TAlan* bas = Hu.Objects(a->GrupBaskaniSutun, a->GrupBaskaniSatir);
+        const TAlan* bas = Hucreler.Objects(a->GrupBaskaniSutun, a->GrupBaskaniSatir);
         if (bas) {
             int dx = 0, dy = 0, w = 0, h = 0;
             for (int c = a->GrupBaskaniSutun; c < Sutun; ++c)
-                dx += Hu.fColWidths[c];
+                dx += Hucreler.fColWidths[c];
             for (int rr = a->GrupBaskaniSatir; rr < Satir; ++rr)
-                dy += Hu.fRowHeights[rr];
-            for (int c = a->GrupBaskaniSutun; c <= a->GrupBaskaniSutun + bas->GrupSag && c < Hu.fColCount;
-                 ++c)
-                w += Hu.fColWidths[c];
-            for (int rr = a->GrupBaskaniSatir; rr <= a->GrupBaskaniSatir + bas->GrupAlt && rr < Hu.fRowCount;
-                 ++rr)
-                h += Hu.fRowHeights[rr];
+                dy += Hucreler.fRowHeights[rr];
+            for (int c = a->GrupBaskaniSutun;
+                 c <= a->GrupBaskaniSutun + bas->GrupSag && c < Hucreler.fColCount; ++c)
+                w += Hucreler.fColWidths[c];
+            for (int rr = a->GrupBaskaniSatir;
+                 rr <= a->GrupBaskaniSatir + bas->GrupAlt && rr < Hucreler.fRowCount; ++rr)
+                h += Hucreler.fRowHeights[rr];
             r = QRect(r.left() - dx, r.top() - dy, w, h);
         }
         e = 0;
     }
-    if (ZeminDoldur) Ciz.HucreyiYenidenCiz(Sutun, Satir, 0, true);
+    if (ZeminDoldur) Cizim.HucreyiYenidenCiz(Sutun, Satir, 0, true);
     fEditor->setGeometry(r.left() + k, r.top() + k, r.width() - 2 * k - e, r.height() - 2 * k - e);
 }
 
 void TXGridDuzenleyici::EditorGizle() {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Sec = fGrid->fSecim;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Secim = fGrid->fSecim;
     if (!fEditor) return;
     // The editor leaves its text in the cell, as it does whenever it loses the focus.
-    if (fEditor->isVisible()) Hu.setCells(Sec.fCol, Sec.fRow, fEditor->text());
-    Iz.EditorGorunur = false;
+    if (fEditor->isVisible()) Hucreler.setCells(Secim.fCol, Secim.fRow, fEditor->text());
+    Izgara.EditorGorunur = false;
     fEditor->hide();
     fEditor->setEnabled(false);
-    if (Iz.isVisible() && Iz.isEnabled()) Iz.setFocus(Qt::OtherFocusReason);
-    Iz.viewport()->update();
+    if (Izgara.isVisible() && Izgara.isEnabled()) Izgara.setFocus(Qt::OtherFocusReason);
+    Izgara.viewport()->update();
 }
 
 void TXGridDuzenleyici::EditorDugmesineBas() {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Sec = fGrid->fSecim;
-    if (Iz.OnEditorDugmesiBasildi) Iz.OnEditorDugmesiBasildi(fGrid, Sec.fCol, Sec.fRow);
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Secim = fGrid->fSecim;
+    if (Izgara.OnEditorDugmesiBasildi) Izgara.OnEditorDugmesiBasildi(fGrid, Secim.fCol, Secim.fRow);
 }
 
 bool TXGridDuzenleyici::EditorKeyDown(int Key, Qt::KeyboardModifiers Shift) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Yer = fGrid->fYerlesim;
-    auto& Sec = fGrid->fSecim;
-    auto& Ciz = fGrid->fCizim;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Yerlesim = fGrid->fYerlesim;
+    auto& Secim = fGrid->fSecim;
+    auto& Cizim = fGrid->fCizim;
     const bool alt = Shift & Qt::AltModifier, ctrl = Shift & Qt::ControlModifier;
-    if (alt && Key == Qt::Key_Left) Sec.Hareket(htSola);
-    if (alt && Key == Qt::Key_Right) Sec.Hareket(htSaga);
-    if (Iz.OnKeyDown) {
+    if (alt && Key == Qt::Key_Left) Secim.Hareket(htSola);
+    if (alt && Key == Qt::Key_Right) Secim.Hareket(htSaga);
+    if (Izgara.OnKeyDown) {
         try {
-            Iz.OnKeyDown(fGrid, Key, Shift);
+            Izgara.OnKeyDown(fGrid, Key, Shift);
         } catch (...) {
         }
     }
     auto kullanilmazsa = [&](THareketTipi h) {
-        if (const TAlan* a = Hu.Objects(Sec.fCol, Sec.fRow); a && !a->Kullan) Sec.Hareket(h);
+        if (const TAlan* a = Hucreler.Objects(Secim.fCol, Secim.fRow); a && !a->Kullan) Secim.Hareket(h);
     };
     switch (Key) {
     case Qt::Key_End:
@@ -246,35 +248,35 @@ bool TXGridDuzenleyici::EditorKeyDown(int Key, Qt::KeyboardModifiers Shift) {
     case Qt::Key_Home:
         if (!ctrl) return false;
         EditorGizle();
-        Sec.fSonYon = 5;
-        Sec.FocusCell(Sec.fCol, Hu.fFixedRows, true);
+        Secim.fSonYon = 5;
+        Secim.FocusCell(Secim.fCol, Hucreler.fFixedRows, true);
         kullanilmazsa(htUste);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        Hu.setCells(Sec.fCol, Sec.fRow, fEditor->text());
+        Hucreler.setCells(Secim.fCol, Secim.fRow, fEditor->text());
         // The editor leaves the cell through its own leave rules (decimals, dates), which write
         // the final text into the cell; a hidden editor would keep the focus and skip them.
-        if (fEditor->hasFocus()) Iz.setFocus(Qt::OtherFocusReason);
+        if (fEditor->hasFocus()) Izgara.setFocus(Qt::OtherFocusReason);
         fEditor->hide();
-        Sec.Hareket(htSonrakine);
-        Ciz.Tazele_Satir(Sec.fRow);
+        Secim.Hareket(htSonrakine);
+        Cizim.Tazele_Satir(Secim.fRow);
         return true;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
         EditorGizle();
-        const int n = std::max(1, Yer.VisibleRowCount());
-        Sec.FocusCell(Sec.fCol, Key == Qt::Key_PageUp ? Sec.fRow - n : Sec.fRow + n, true);
+        const int n = std::max(1, Yerlesim.VisibleRowCount());
+        Secim.FocusCell(Secim.fCol, Key == Qt::Key_PageUp ? Secim.fRow - n : Secim.fRow + n, true);
         kullanilmazsa(Key == Qt::Key_PageUp ? htUste : htAlta);
         return true;
     }
     case Qt::Key_Up:
         EditorGizle();
-        Sec.Hareket(htUste);
+        Secim.Hareket(htUste);
         return true;
     case Qt::Key_Down:
         EditorGizle();
-        Sec.Hareket(htAlta);
+        Secim.Hareket(htAlta);
         return true;
     case Qt::Key_Escape:
         EditorGizle();

@@ -24,9 +24,9 @@ void TXGridHucreler::SatirSirasiniDuzelt() {
 }
 
 void TXGridHucreler::YenidenBoyutla(int cols, int rows) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Yer = fGrid->fYerlesim;
-    auto& Sec = fGrid->fSecim;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Yerlesim = fGrid->fYerlesim;
+    auto& Secim = fGrid->fSecim;
     cols = std::max(cols, 1);
     rows = std::max(rows, 1);
     if (const QString hata = TMurvaXGrid::BoyutHatasi(cols, rows); !hata.isEmpty()) throw Exception(hata);
@@ -51,20 +51,20 @@ void TXGridHucreler::YenidenBoyutla(int cols, int rows) {
     fRowCount = rows;
     fSatirYeri.resize(size_t(rows));
     std::iota(fSatirYeri.begin(), fSatirYeri.end(), 0);
-    fColWidths.resize(cols, Iz.DefaultColWidth);
-    fRowHeights.resize(rows, Iz.DefaultRowHeight);
+    fColWidths.resize(cols, Izgara.DefaultColWidth);
+    fRowHeights.resize(rows, Izgara.DefaultRowHeight);
     fFixedCols = std::min(fFixedCols, cols - 1 < 0 ? 0 : std::max(0, cols - 1));
     fFixedRows = std::min(fFixedRows, std::max(0, rows - 1));
-    Sec.fCol = std::clamp(Sec.fCol, fFixedCols, cols - 1);
-    Sec.fRow = std::clamp(Sec.fRow, fFixedRows, rows - 1);
-    Sec.fAnchorCol = std::clamp(Sec.fAnchorCol, fFixedCols, cols - 1);
-    Sec.fAnchorRow = std::clamp(Sec.fAnchorRow, fFixedRows, rows - 1);
-    Yer.fLeftCol = std::clamp(Yer.fLeftCol, fFixedCols, cols - 1);
-    Yer.fTopRow = std::clamp(Yer.fTopRow, fFixedRows, rows - 1);
+    Secim.fCol = std::clamp(Secim.fCol, fFixedCols, cols - 1);
+    Secim.fRow = std::clamp(Secim.fRow, fFixedRows, rows - 1);
+    Secim.fAnchorCol = std::clamp(Secim.fAnchorCol, fFixedCols, cols - 1);
+    Secim.fAnchorRow = std::clamp(Secim.fAnchorRow, fFixedRows, rows - 1);
+    Yerlesim.fLeftCol = std::clamp(Yerlesim.fLeftCol, fFixedCols, cols - 1);
+    Yerlesim.fTopRow = std::clamp(Yerlesim.fTopRow, fFixedRows, rows - 1);
     (void)eskiRows;
     SizeChanged();
-    Yer.GuncelleKaydirma();
-    Iz.viewport()->update();
+    Yerlesim.GuncelleKaydirma();
+    Izgara.viewport()->update();
 }
 
 void TXGridHucreler::SizeChanged() {
@@ -80,15 +80,15 @@ void TXGridHucreler::setColCount(int n) {
 }
 
 void TXGridHucreler::setRowCount(int n) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Sec = fGrid->fSecim;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Secim = fGrid->fSecim;
     if (n == fRowCount) return;
     const int eski = fRowCount;
     YenidenBoyutla(fColCount, n);
     // Row numbers follow a grid that grows by one row under the cursor.
-    if (Iz.Ozellik(xoSiraNo) && n == eski + 1 && fFixedRows > 0 && Sec.fRow == n - 2) {
-        if (Sec.fRow == fFixedRows) {
-            setCells(0, Sec.fRow, QStringLiteral("1"));
+    if (Izgara.Ozellik(xoSiraNo) && n == eski + 1 && fFixedRows > 0 && Secim.fRow == n - 2) {
+        if (Secim.fRow == fFixedRows) {
+            setCells(0, Secim.fRow, QStringLiteral("1"));
             setCells(0, n - 1, QStringLiteral("2"));
         } else {
             int onceki = 0;
@@ -102,48 +102,48 @@ void TXGridHucreler::setRowCount(int n) {
 }
 
 void TXGridHucreler::setFixedCols(int n) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Yer = fGrid->fYerlesim;
-    auto& Sec = fGrid->fSecim;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Yerlesim = fGrid->fYerlesim;
+    auto& Secim = fGrid->fSecim;
     fFixedCols = std::clamp(n, 0, fColCount - 1);
-    Sec.fCol = std::max(Sec.fCol, fFixedCols);
-    Sec.fAnchorCol = std::max(Sec.fAnchorCol, fFixedCols);
-    Yer.fLeftCol = std::max(Yer.fLeftCol, fFixedCols);
-    Yer.GuncelleKaydirma();
-    Iz.viewport()->update();
+    Secim.fCol = std::max(Secim.fCol, fFixedCols);
+    Secim.fAnchorCol = std::max(Secim.fAnchorCol, fFixedCols);
+    Yerlesim.fLeftCol = std::max(Yerlesim.fLeftCol, fFixedCols);
+    Yerlesim.GuncelleKaydirma();
+    Izgara.viewport()->update();
 }
 
 void TXGridHucreler::setFixedRows(int n) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Yer = fGrid->fYerlesim;
-    auto& Sec = fGrid->fSecim;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Yerlesim = fGrid->fYerlesim;
+    auto& Secim = fGrid->fSecim;
     fFixedRows = std::clamp(n, 0, fRowCount - 1);
-    Sec.fRow = std::max(Sec.fRow, fFixedRows);
-    Sec.fAnchorRow = std::max(Sec.fAnchorRow, fFixedRows);
-    Yer.fTopRow = std::max(Yer.fTopRow, fFixedRows);
-    Yer.GuncelleKaydirma();
-    Iz.viewport()->update();
+    Secim.fRow = std::max(Secim.fRow, fFixedRows);
+    Secim.fAnchorRow = std::max(Secim.fAnchorRow, fFixedRows);
+    Yerlesim.fTopRow = std::max(Yerlesim.fTopRow, fFixedRows);
+    Yerlesim.GuncelleKaydirma();
+    Izgara.viewport()->update();
 }
 
 void TXGridHucreler::setColWidths(int c, int w) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Yer = fGrid->fYerlesim;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Yerlesim = fGrid->fYerlesim;
     w = std::clamp(w, 0, TMurvaXGrid::EnFazlaBoyut);
     if (c < 0 || c >= fColCount || fColWidths[c] == w) return;
     fColWidths[c] = w;
-    if (Iz.OnSutunBoyutlandirildi) Iz.OnSutunBoyutlandirildi(fGrid);
-    Yer.GuncelleKaydirma();
-    Iz.viewport()->update();
+    if (Izgara.OnSutunBoyutlandirildi) Izgara.OnSutunBoyutlandirildi(fGrid);
+    Yerlesim.GuncelleKaydirma();
+    Izgara.viewport()->update();
 }
 
 void TXGridHucreler::setRowHeights(int r, int h) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Yer = fGrid->fYerlesim;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Yerlesim = fGrid->fYerlesim;
     h = std::clamp(h, 0, TMurvaXGrid::EnFazlaBoyut);
     if (r < 0 || r >= fRowCount || fRowHeights[r] == h) return;
     fRowHeights[r] = h;
-    Yer.GuncelleKaydirma();
-    Iz.viewport()->update();
+    Yerlesim.GuncelleKaydirma();
+    Izgara.viewport()->update();
 }
 
 QString TXGridHucreler::Cells(int c, int r) const {
@@ -152,13 +152,13 @@ QString TXGridHucreler::Cells(int c, int r) const {
 }
 
 void TXGridHucreler::setCells(int c, int r, const QString& s) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Ciz = fGrid->fCizim;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Cizim = fGrid->fCizim;
     if (c < 0 || r < 0 || c >= fColCount || r >= fRowCount) return;
     QString& h = fCells[hucre(c, r)];
     if (h == s) return;
     h = s;
-    if (!Ciz.Tazeleme && !Ciz.Ciziliyor) Iz.viewport()->update();
+    if (!Cizim.Tazeleme && !Cizim.Ciziliyor) Izgara.viewport()->update();
 }
 
 TAlan* TXGridHucreler::Objects(int c, int r) const {
@@ -167,10 +167,10 @@ TAlan* TXGridHucreler::Objects(int c, int r) const {
 }
 
 void TXGridHucreler::setObjects(int c, int r, std::unique_ptr<TAlan> a) {
-    TMurvaXGrid& Iz = *fGrid;
+    TMurvaXGrid& Izgara = *fGrid;
     if (c < 0 || r < 0 || c >= fColCount || r >= fRowCount) return;
     ObjRef(c, r) = std::move(a);
-    Iz.viewport()->update();
+    Izgara.viewport()->update();
 }
 
 void TXGridHucreler::setGelismisSatirDenetimi(bool b) {
@@ -179,7 +179,7 @@ void TXGridHucreler::setGelismisSatirDenetimi(bool b) {
 }
 
 TAlan* TXGridHucreler::Alan(int Col, int Row, bool YoksaYarat) {
-    auto& Ciz = fGrid->fCizim;
+    auto& Cizim = fGrid->fCizim;
     if (Col < 0 || Row < 0 || Col >= fColCount || Row >= fRowCount) return nullptr;
     auto& a = ObjRef(Col, Row);
     if (!a && YoksaYarat) {
@@ -190,12 +190,12 @@ TAlan* TXGridHucreler::Alan(int Col, int Row, bool YoksaYarat) {
         a->CerceveRengiSag = s.CizgiRengiSag;
         a->CerceveRengiust = s.CizgiRengiUst;
         a->CerceveRengiAlt = s.CizgiRengiAlt;
-        a->CerceveRengiIc = Ciz.fIzgaraCizgiRengi;
+        a->CerceveRengiIc = Cizim.fIzgaraCizgiRengi;
         a->Renk = s.Renk;
         a->Font = s.YaziTipi;
         a->FontRengi = s.YaziRengi;
         a->HizaYatay = s.Hiza;
-        a->HizaDikey = Ciz.fDikeyHiza;
+        a->HizaDikey = Cizim.fDikeyHiza;
     }
     return a.get();
 }

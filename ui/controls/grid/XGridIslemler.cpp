@@ -21,11 +21,11 @@
 static const QString kXGridMime = QStringLiteral("application/x-kavlor-xgrid");
 
 void TXGridIslemler::Grupla(TGridRect Rect) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
     const int l = std::min(Rect.Left, Rect.Right), rr = std::max(Rect.Left, Rect.Right);
     const int t = std::min(Rect.Top, Rect.Bottom), b = std::max(Rect.Top, Rect.Bottom);
-    TAlan* bas = Hu.Alan(l, t, true);
+    TAlan* bas = Hucreler.Alan(l, t, true);
     if (!bas) return;
     bas->GrupBaskaniSatir = t;
     bas->GrupBaskaniSutun = l;
@@ -34,266 +34,267 @@ void TXGridIslemler::Grupla(TGridRect Rect) {
     for (int r = t; r <= b; ++r)
         for (int c = l; c <= rr; ++c) {
             if (c == l && r == t) continue;
-            TAlan* a = Hu.Alan(c, r, true);
+            TAlan* a = Hucreler.Alan(c, r, true);
             if (!a) continue;
             a->Cerceve = bas->Cerceve;
             a->Renk = bas->Renk;
             a->GrupBaskaniSatir = t;
             a->GrupBaskaniSutun = l;
         }
-    Iz.viewport()->update();
+    Izgara.viewport()->update();
 }
 
 void TXGridIslemler::GrubuCoz(int Col, int Row) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    const TAlan* a = Hu.Objects(Col, Row);
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    const TAlan* a = Hucreler.Objects(Col, Row);
     if (!a || !a->GruptaMi()) return;
     const int hc = a->GrupBaskaniSutun, hr = a->GrupBaskaniSatir;
-    TAlan* bas = Hu.Objects(hc, hr);
+    TAlan* bas = Hucreler.Objects(hc, hr);
     if (!bas) return;
     for (int r = hr; r <= hr + bas->GrupAlt; ++r)
         for (int c = hc; c <= hc + bas->GrupSag; ++c)
-            if (TAlan* u = Hu.Objects(c, r); u && u != bas) {
+            if (TAlan* u = Hucreler.Objects(c, r); u && u != bas) {
                 u->GrupBaskaniSatir = u->GrupBaskaniSutun = -1;
                 u->GrupSag = u->GrupAlt = 0;
             }
     bas->GrupBaskaniSatir = bas->GrupBaskaniSutun = -1;
     bas->GrupSag = bas->GrupAlt = 0;
-    Iz.viewport()->update();
+    Izgara.viewport()->update();
 }
 
 void TXGridIslemler::SatirEkle(int Row, int Count) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Yer = fGrid->fYerlesim;
-    auto& Sec = fGrid->fSecim;
-    auto& Duz = fGrid->fDuzenleyici;
-    auto& Ciz = fGrid->fCizim;
-    const bool editor = Iz.EditorGorunur && Duz.fEditor && Duz.fEditor->isVisible();
-    if (editor) Duz.EditorGizle();
-    Ciz.Ciziliyor = true;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Yerlesim = fGrid->fYerlesim;
+    auto& Secim = fGrid->fSecim;
+    auto& Duzenleyici = fGrid->fDuzenleyici;
+    auto& Cizim = fGrid->fCizim;
+    const bool editor = Izgara.EditorGorunur && Duzenleyici.fEditor && Duzenleyici.fEditor->isVisible();
+    if (editor) Duzenleyici.EditorGizle();
+    Cizim.Ciziliyor = true;
     Count = std::max(Count, 1);
-    Row = std::clamp(Row, 0, Hu.fRowCount);
-    const int col = Sec.fCol, top = Yer.fTopRow;
-    int row = Sec.fRow;
-    const int eski = Hu.fRowCount;
-    Hu.YenidenBoyutla(Hu.fColCount, Hu.fRowCount + Count);
+    Row = std::clamp(Row, 0, Hucreler.fRowCount);
+    const int col = Secim.fCol, top = Yerlesim.fTopRow;
+    int row = Secim.fRow;
+    const int eski = Hucreler.fRowCount;
+    Hucreler.YenidenBoyutla(Hucreler.fColCount, Hucreler.fRowCount + Count);
     // The new rows come at the end; move them before Row with their default height.
-    Hu.SatirlariTasi(eski, Row, Count);
+    Hucreler.SatirlariTasi(eski, Row, Count);
     for (int r = Row; r < Row + Count; ++r)
-        Hu.fRowHeights[r] = Iz.DefaultRowHeight;
+        Hucreler.fRowHeights[r] = Izgara.DefaultRowHeight;
     SatirIslemiBitir(col, row, top, editor);
 }
 
 void TXGridIslemler::SatirSil(int Row, int Count) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Yer = fGrid->fYerlesim;
-    auto& Sec = fGrid->fSecim;
-    auto& Duz = fGrid->fDuzenleyici;
-    auto& Ciz = fGrid->fCizim;
-    const bool editor = Iz.EditorGorunur && Duz.fEditor && Duz.fEditor->isVisible();
-    if (editor) Duz.EditorGizle();
-    Ciz.Ciziliyor = true;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Yerlesim = fGrid->fYerlesim;
+    auto& Secim = fGrid->fSecim;
+    auto& Duzenleyici = fGrid->fDuzenleyici;
+    auto& Cizim = fGrid->fCizim;
+    const bool editor = Izgara.EditorGorunur && Duzenleyici.fEditor && Duzenleyici.fEditor->isVisible();
+    if (editor) Duzenleyici.EditorGizle();
+    Cizim.Ciziliyor = true;
     Count = std::max(Count, 1);
-    const int col = Sec.fCol, top = Yer.fTopRow;
-    int row = Sec.fRow;
-    Row = std::clamp(Row, 0, Hu.fRowCount - 1);
-    Count = std::min(Count, Hu.fRowCount - Row);
-    Hu.SatirlariTasi(Row, Hu.fRowCount - Count, Count);
-    for (int r = Hu.fRowCount - Count; r < Hu.fRowCount; ++r)
-        for (int c = 0; c < Hu.fColCount; ++c) {
-            Hu.fCells[Hu.hucre(c, r)].clear();
-            Hu.ObjRef(c, r).reset();
+    const int col = Secim.fCol, top = Yerlesim.fTopRow;
+    int row = Secim.fRow;
+    Row = std::clamp(Row, 0, Hucreler.fRowCount - 1);
+    Count = std::min(Count, Hucreler.fRowCount - Row);
+    Hucreler.SatirlariTasi(Row, Hucreler.fRowCount - Count, Count);
+    for (int r = Hucreler.fRowCount - Count; r < Hucreler.fRowCount; ++r)
+        for (int c = 0; c < Hucreler.fColCount; ++c) {
+            Hucreler.fCells[Hucreler.hucre(c, r)].clear();
+            Hucreler.ObjRef(c, r).reset();
         }
-    if (Hu.fGelismisSatirDenetimi)
-        Hu.FSatirlar.erase(Hu.FSatirlar.begin() + Row, Hu.FSatirlar.begin() + Row + Count);
-    const int kalan = Hu.fRowCount - Count;
-    if (kalan <= Hu.fFixedRows) {
-        Hu.YenidenBoyutla(Hu.fColCount, Hu.fFixedRows + 1);
-        SatirTemizle(Hu.fFixedRows, 1);
+    if (Hucreler.fGelismisSatirDenetimi)
+        Hucreler.FSatirlar.erase(Hucreler.FSatirlar.begin() + Row, Hucreler.FSatirlar.begin() + Row + Count);
+    const int kalan = Hucreler.fRowCount - Count;
+    if (kalan <= Hucreler.fFixedRows) {
+        Hucreler.YenidenBoyutla(Hucreler.fColCount, Hucreler.fFixedRows + 1);
+        SatirTemizle(Hucreler.fFixedRows, 1);
     } else {
-        Hu.YenidenBoyutla(Hu.fColCount, kalan);
+        Hucreler.YenidenBoyutla(Hucreler.fColCount, kalan);
     }
     SatirIslemiBitir(col, row, top, editor);
 }
 
 // The common end of inserting and deleting rows: cursor, numbers, repaint, journal, editor.
 void TXGridIslemler::SatirIslemiBitir(int col, int row, int top, bool editor) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Yer = fGrid->fYerlesim;
-    auto& Sec = fGrid->fSecim;
-    auto& Duz = fGrid->fDuzenleyici;
-    auto& Ciz = fGrid->fCizim;
-    auto& Kay = fGrid->fOtomatikKayit;
-    row = std::clamp(row, Hu.fFixedRows, Hu.fRowCount - 1);
-    if (top >= Hu.fFixedRows) Yer.setTopRow(std::min(top, Hu.fRowCount - 1));
-    Ciz.Ciziliyor = false;
-    Sec.fSonSelCol = Sec.fSonSelRow = -1;
-    Sec.setSelection(GridRect(col, row, col, row));
-    if (Iz.Ozellik(xoSiraNo) && Hu.fFixedCols > 0)
-        for (int r = Hu.fFixedRows; r < Hu.fRowCount; ++r)
-            Hu.setCells(0, r, Cevirmeler::SayiyiGrupla(r - Hu.fFixedRows + 1));
-    if (!Ciz.Tazeleme) Iz.viewport()->update();
-    Kay.DegisiklikBildir();
-    if (editor) Duz.EditorGoster(Sec.fCol, Sec.fRow);
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Yerlesim = fGrid->fYerlesim;
+    auto& Secim = fGrid->fSecim;
+    auto& Duzenleyici = fGrid->fDuzenleyici;
+    auto& Cizim = fGrid->fCizim;
+    auto& Kayit = fGrid->fOtomatikKayit;
+    row = std::clamp(row, Hucreler.fFixedRows, Hucreler.fRowCount - 1);
+    if (top >= Hucreler.fFixedRows) Yerlesim.setTopRow(std::min(top, Hucreler.fRowCount - 1));
+    Cizim.Ciziliyor = false;
+    Secim.fSonSelCol = Secim.fSonSelRow = -1;
+    Secim.setSelection(GridRect(col, row, col, row));
+    if (Izgara.Ozellik(xoSiraNo) && Hucreler.fFixedCols > 0)
+        for (int r = Hucreler.fFixedRows; r < Hucreler.fRowCount; ++r)
+            Hucreler.setCells(0, r, Cevirmeler::SayiyiGrupla(r - Hucreler.fFixedRows + 1));
+    if (!Cizim.Tazeleme) Izgara.viewport()->update();
+    Kayit.DegisiklikBildir();
+    if (editor) Duzenleyici.EditorGoster(Secim.fCol, Secim.fRow);
 }
 
 void TXGridIslemler::SatirTemizle(int Row, int Count) {
-    auto& Hu = fGrid->fHucreler;
-    for (int r = Row; r < Row + std::max(Count, 1) && r < Hu.fRowCount; ++r)
-        for (int c = Hu.fFixedCols; c < Hu.fColCount; ++c)
-            Hu.setCells(c, r, QString());
+    auto& Hucreler = fGrid->fHucreler;
+    for (int r = Row; r < Row + std::max(Count, 1) && r < Hucreler.fRowCount; ++r)
+        for (int c = Hucreler.fFixedCols; c < Hucreler.fColCount; ++c)
+            Hucreler.setCells(c, r, QString());
 }
 
 void TXGridIslemler::SatirTemizleEx(int Row, int Count) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
     if (Row < 0) return;
-    for (int r = Row; r < Row + std::max(Count, 1) && r < Hu.fRowCount; ++r) {
+    for (int r = Row; r < Row + std::max(Count, 1) && r < Hucreler.fRowCount; ++r) {
         SatirGoster(r);
-        for (int c = Hu.fFixedCols; c < Hu.fColCount; ++c) {
-            Hu.setCells(c, r, QString());
-            Hu.ObjRef(c, r).reset();
+        for (int c = Hucreler.fFixedCols; c < Hucreler.fColCount; ++c) {
+            Hucreler.setCells(c, r, QString());
+            Hucreler.ObjRef(c, r).reset();
         }
     }
-    Iz.viewport()->update();
+    Izgara.viewport()->update();
 }
 
 void TXGridIslemler::SatirYerDegistir(int Row1, int Row2) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    if (Row1 < 0 || Row2 < 0 || Row1 >= Hu.fRowCount || Row2 >= Hu.fRowCount) return;
-    for (int c = 0; c < Hu.fColCount; ++c)
-        std::swap(Hu.fCells[Hu.hucre(c, Row1)], Hu.fCells[Hu.hucre(c, Row2)]);
-    Iz.viewport()->update();
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    if (Row1 < 0 || Row2 < 0 || Row1 >= Hucreler.fRowCount || Row2 >= Hucreler.fRowCount) return;
+    for (int c = 0; c < Hucreler.fColCount; ++c)
+        std::swap(Hucreler.fCells[Hucreler.hucre(c, Row1)], Hucreler.fCells[Hucreler.hucre(c, Row2)]);
+    Izgara.viewport()->update();
 }
 
 // Later columns move one place left with their texts, objects and widths.
 void TXGridIslemler::SutunSil(int SutunNo) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    if (SutunNo < 0 || SutunNo >= Hu.fColCount || SutunNo >= int(Hu.FSutunlar.size()) || Hu.fColCount <= 1)
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    if (SutunNo < 0 || SutunNo >= Hucreler.fColCount || SutunNo >= int(Hucreler.FSutunlar.size()) ||
+        Hucreler.fColCount <= 1)
         return;
-    for (int r = 0; r < Hu.fRowCount; ++r) {
-        auto b = Hu.fCells.begin() + ptrdiff_t(r) * Hu.fColCount;
-        std::rotate(b + SutunNo, b + SutunNo + 1, b + Hu.fColCount);
-        auto o = Hu.fObjects.begin() + ptrdiff_t(r) * Hu.fColCount;
-        std::rotate(o + SutunNo, o + SutunNo + 1, o + Hu.fColCount);
-        Hu.fCells[size_t(r) * Hu.fColCount + Hu.fColCount - 1].clear();
-        Hu.fObjects[size_t(r) * Hu.fColCount + Hu.fColCount - 1].reset();
+    for (int r = 0; r < Hucreler.fRowCount; ++r) {
+        auto b = Hucreler.fCells.begin() + ptrdiff_t(r) * Hucreler.fColCount;
+        std::rotate(b + SutunNo, b + SutunNo + 1, b + Hucreler.fColCount);
+        auto o = Hucreler.fObjects.begin() + ptrdiff_t(r) * Hucreler.fColCount;
+        std::rotate(o + SutunNo, o + SutunNo + 1, o + Hucreler.fColCount);
+        Hucreler.fCells[size_t(r) * Hucreler.fColCount + Hucreler.fColCount - 1].clear();
+        Hucreler.fObjects[size_t(r) * Hucreler.fColCount + Hucreler.fColCount - 1].reset();
     }
-    Hu.fColWidths.erase(Hu.fColWidths.begin() + SutunNo);
-    Hu.fColWidths.push_back(Iz.DefaultColWidth);
-    Hu.FSutunlar.erase(Hu.FSutunlar.begin() + SutunNo);
-    for (int c = 0; c < int(Hu.FSutunlar.size()); ++c)
-        Hu.FSutunlar[c]->fIndex = c;
-    Hu.YenidenBoyutla(int(Hu.FSutunlar.size()), Hu.fRowCount);
+    Hucreler.fColWidths.erase(Hucreler.fColWidths.begin() + SutunNo);
+    Hucreler.fColWidths.push_back(Izgara.DefaultColWidth);
+    Hucreler.FSutunlar.erase(Hucreler.FSutunlar.begin() + SutunNo);
+    for (int c = 0; c < int(Hucreler.FSutunlar.size()); ++c)
+        Hucreler.FSutunlar[c]->fIndex = c;
+    Hucreler.YenidenBoyutla(int(Hucreler.FSutunlar.size()), Hucreler.fRowCount);
 }
 
 void TXGridIslemler::Temizle() {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Yer = fGrid->fYerlesim;
-    auto& Sec = fGrid->fSecim;
-    auto& Ciz = fGrid->fCizim;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Yerlesim = fGrid->fYerlesim;
+    auto& Secim = fGrid->fSecim;
+    auto& Cizim = fGrid->fCizim;
     SutunGoster_Tumu();
     SatirGoster_Tumu();
-    Hu.fFixedCols = Hu.fFixedRows = 0;
-    Hu.fCells.assign(Hu.fCells.size(), QString());
-    for (auto& o : Hu.fObjects)
+    Hucreler.fFixedCols = Hucreler.fFixedRows = 0;
+    Hucreler.fCells.assign(Hucreler.fCells.size(), QString());
+    for (auto& o : Hucreler.fObjects)
         o.reset();
-    Hu.YenidenBoyutla(1, 1);
-    Sec.fCol = Sec.fRow = Sec.fAnchorCol = Sec.fAnchorRow = Yer.fLeftCol = Yer.fTopRow = 0;
-    Sec.fSonSelCol = Sec.fSonSelRow = -1;
-    Ciz.fSecimGizle = true;
-    Iz.viewport()->update();
+    Hucreler.YenidenBoyutla(1, 1);
+    Secim.fCol = Secim.fRow = Secim.fAnchorCol = Secim.fAnchorRow = Yerlesim.fLeftCol = Yerlesim.fTopRow = 0;
+    Secim.fSonSelCol = Secim.fSonSelRow = -1;
+    Cizim.fSecimGizle = true;
+    Izgara.viewport()->update();
 }
 
 void TXGridIslemler::Temizle_Ic() {
-    auto& Hu = fGrid->fHucreler;
-    for (int r = Hu.fFixedRows; r < Hu.fRowCount; ++r)
-        for (int c = 0; c < Hu.fColCount; ++c) {
-            Hu.fCells[Hu.hucre(c, r)].clear();
-            Hu.ObjRef(c, r).reset();
+    auto& Hucreler = fGrid->fHucreler;
+    for (int r = Hucreler.fFixedRows; r < Hucreler.fRowCount; ++r)
+        for (int c = 0; c < Hucreler.fColCount; ++c) {
+            Hucreler.fCells[Hucreler.hucre(c, r)].clear();
+            Hucreler.ObjRef(c, r).reset();
         }
-    Hu.YenidenBoyutla(Hu.fColCount, Hu.fFixedRows + 1);
+    Hucreler.YenidenBoyutla(Hucreler.fColCount, Hucreler.fFixedRows + 1);
 }
 
 void TXGridIslemler::SutunGizle(int Sutun) {
-    auto& Hu = fGrid->fHucreler;
-    if (Sutun < 0 || Sutun >= int(Hu.FSutunlar.size()) || Hu.FSutunlar[Sutun]->fGizli) return;
-    Hu.FSutunlar[Sutun]->GercekGenislik = Hu.fColWidths[Sutun];
-    Hu.FSutunlar[Sutun]->fGizli = true;
-    Hu.setColWidths(Sutun, 0);
+    auto& Hucreler = fGrid->fHucreler;
+    if (Sutun < 0 || Sutun >= int(Hucreler.FSutunlar.size()) || Hucreler.FSutunlar[Sutun]->fGizli) return;
+    Hucreler.FSutunlar[Sutun]->GercekGenislik = Hucreler.fColWidths[Sutun];
+    Hucreler.FSutunlar[Sutun]->fGizli = true;
+    Hucreler.setColWidths(Sutun, 0);
 }
 
 void TXGridIslemler::SutunGoster(int Sutun) {
-    auto& Hu = fGrid->fHucreler;
-    if (Sutun < 0 || Sutun >= int(Hu.FSutunlar.size()) || !Hu.FSutunlar[Sutun]->fGizli) return;
-    Hu.FSutunlar[Sutun]->fGizli = false;
-    Hu.setColWidths(Sutun, Hu.FSutunlar[Sutun]->GercekGenislik);
+    auto& Hucreler = fGrid->fHucreler;
+    if (Sutun < 0 || Sutun >= int(Hucreler.FSutunlar.size()) || !Hucreler.FSutunlar[Sutun]->fGizli) return;
+    Hucreler.FSutunlar[Sutun]->fGizli = false;
+    Hucreler.setColWidths(Sutun, Hucreler.FSutunlar[Sutun]->GercekGenislik);
 }
 
 void TXGridIslemler::SutunGoster_Tumu() {
-    auto& Hu = fGrid->fHucreler;
-    for (int c = 0; c < int(Hu.FSutunlar.size()); ++c)
+    auto& Hucreler = fGrid->fHucreler;
+    for (int c = 0; c < int(Hucreler.FSutunlar.size()); ++c)
         SutunGoster(c);
 }
 
 void TXGridIslemler::SatirGizle(int Satir) {
-    auto& Hu = fGrid->fHucreler;
-    if (!Hu.fGelismisSatirDenetimi || Satir < 0 || Satir >= int(Hu.FSatirlar.size()) ||
-        Hu.FSatirlar[Satir].Gizli)
+    auto& Hucreler = fGrid->fHucreler;
+    if (!Hucreler.fGelismisSatirDenetimi || Satir < 0 || Satir >= int(Hucreler.FSatirlar.size()) ||
+        Hucreler.FSatirlar[Satir].Gizli)
         return;
-    Hu.FSatirlar[Satir].GercekGenislik = int16_t(Hu.fRowHeights[Satir]);
-    Hu.FSatirlar[Satir].Gizli = true;
-    Hu.setRowHeights(Satir, 0);
+    Hucreler.FSatirlar[Satir].GercekGenislik = int16_t(Hucreler.fRowHeights[Satir]);
+    Hucreler.FSatirlar[Satir].Gizli = true;
+    Hucreler.setRowHeights(Satir, 0);
 }
 
 void TXGridIslemler::SatirGoster(int Satir) {
-    auto& Hu = fGrid->fHucreler;
-    if (!Hu.fGelismisSatirDenetimi || Satir < 0 || Satir >= int(Hu.FSatirlar.size()) ||
-        !Hu.FSatirlar[Satir].Gizli)
+    auto& Hucreler = fGrid->fHucreler;
+    if (!Hucreler.fGelismisSatirDenetimi || Satir < 0 || Satir >= int(Hucreler.FSatirlar.size()) ||
+        !Hucreler.FSatirlar[Satir].Gizli)
         return;
-    Hu.FSatirlar[Satir].Gizli = false;
-    Hu.setRowHeights(Satir, Hu.FSatirlar[Satir].GercekGenislik);
+    Hucreler.FSatirlar[Satir].Gizli = false;
+    Hucreler.setRowHeights(Satir, Hucreler.FSatirlar[Satir].GercekGenislik);
 }
 
 void TXGridIslemler::SatirGoster_Tumu() {
-    auto& Hu = fGrid->fHucreler;
-    for (int r = 0; r < int(Hu.FSatirlar.size()); ++r)
+    auto& Hucreler = fGrid->fHucreler;
+    for (int r = 0; r < int(Hucreler.FSatirlar.size()); ++r)
         SatirGoster(r);
 }
 
 void TXGridIslemler::OtomatikSutunGenisligi(int Sutun, int Minimum) {
-    auto& Hu = fGrid->fHucreler;
-    if (Sutun < 0 || Sutun >= Hu.fColCount || Hu.BuSutunGizli(Sutun)) return;
+    auto& Hucreler = fGrid->fHucreler;
+    if (Sutun < 0 || Sutun >= Hucreler.fColCount || Hucreler.BuSutunGizli(Sutun)) return;
     Minimum = std::max(Minimum, 6);
     int enGenis = 6;
-    for (int r = 0; r < Hu.fRowCount; ++r) {
-        const TAlan* a = Hu.Objects(Sutun, r);
-        const QFontMetrics fm(a ? a->Font : Hu.FSutunlar[Sutun]->YaziTipi);
+    for (int r = 0; r < Hucreler.fRowCount; ++r) {
+        const TAlan* a = Hucreler.Objects(Sutun, r);
+        const QFontMetrics fm(a ? a->Font : Hucreler.FSutunlar[Sutun]->YaziTipi);
         for (const QString& satir :
-             Hu.Cells(Sutun, r).split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
+             Hucreler.Cells(Sutun, r).split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
             enGenis = std::max(enGenis, fm.horizontalAdvance(satir));
     }
-    Hu.setColWidths(Sutun, std::max(enGenis, Minimum) + 6);
+    Hucreler.setColWidths(Sutun, std::max(enGenis, Minimum) + 6);
 }
 
 void TXGridIslemler::OtomatikSutunGenislikleri(int Minimum) {
-    auto& Hu = fGrid->fHucreler;
-    for (int c = 0; c < Hu.fColCount; ++c)
+    auto& Hucreler = fGrid->fHucreler;
+    for (int c = 0; c < Hucreler.fColCount; ++c)
         OtomatikSutunGenisligi(c, Minimum);
 }
 
 int TXGridIslemler::VarsayilanKarsilastir(int SortCol, int row1, int row2) const {
-    auto& Hu = fGrid->fHucreler;
-    const QString a = Hu.Cells(SortCol, row1), b = Hu.Cells(SortCol, row2);
+    auto& Hucreler = fGrid->fHucreler;
+    const QString a = Hucreler.Cells(SortCol, row1), b = Hucreler.Cells(SortCol, row2);
     int k = 0;
-    switch (SortCol < int(Hu.FSutunlar.size()) ? Hu.FSutunlar[SortCol]->SiralamaTipi : stMetin) {
+    switch (SortCol < int(Hucreler.FSutunlar.size()) ? Hucreler.FSutunlar[SortCol]->SiralamaTipi : stMetin) {
     case stMetin:
         k = TurkishCollation::Compare(a, b, false);
         break;
@@ -318,13 +319,13 @@ void TXGridIslemler::SiralaAZ(int Sutun) {
 
 // Sorted as a permutation of the original rows (O(n log n) on every input), then applied.
 void TXGridIslemler::Sirala(int col, TCompareProc compare, TSwapProc swap) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
     if (col < 0) col = fSiralanacakSutun;
-    if (col >= Hu.fColCount || Hu.fRowCount - Hu.fFixedRows < 2) return;
-    const int n = Hu.fRowCount - Hu.fFixedRows;
+    if (col >= Hucreler.fColCount || Hucreler.fRowCount - Hucreler.fFixedRows < 2) return;
+    const int n = Hucreler.fRowCount - Hucreler.fFixedRows;
     std::vector<int> sira(static_cast<size_t>(n));
-    std::iota(sira.begin(), sira.end(), Hu.fFixedRows);
+    std::iota(sira.begin(), sira.end(), Hucreler.fFixedRows);
     if (compare) {
         std::stable_sort(sira.begin(), sira.end(),
                          [&](int a, int b) { return compare(fGrid, col, a, b) < 0; });
@@ -332,16 +333,18 @@ void TXGridIslemler::Sirala(int col, TCompareProc compare, TSwapProc swap) {
         // An index of rows is sorted: each key is read once, empty texts go last, equal keys
         // keep their earlier order (the row breaks the tie, so the order is total), and an
         // index already in order is left as it is.
-        const TSiralamaTipi tip = col < int(Hu.FSutunlar.size()) ? Hu.FSutunlar[col]->SiralamaTipi : stMetin;
+        const TSiralamaTipi tip =
+            col < int(Hucreler.FSutunlar.size()) ? Hucreler.FSutunlar[col]->SiralamaTipi : stMetin;
         std::vector<int> bos;
         auto sirala = [&](auto anahtar, auto kucuk) {
             using K = decltype(anahtar(QString()));
             std::vector<std::pair<K, int>> v;
             v.reserve(size_t(n));
-            for (int r = Hu.fFixedRows; r < Hu.fRowCount; ++r) {
+            for (int r = Hucreler.fFixedRows; r < Hucreler.fRowCount; ++r) {
                 // The texts lie apart in memory: the one a few rows ahead is fetched meanwhile.
-                if (r + 16 < Hu.fRowCount) __builtin_prefetch(Hu.fCells[Hu.hucre(col, r + 16)].constData());
-                const QString& t = Hu.fCells[Hu.hucre(col, r)];
+                if (r + 16 < Hucreler.fRowCount)
+                    __builtin_prefetch(Hucreler.fCells[Hucreler.hucre(col, r + 16)].constData());
+                const QString& t = Hucreler.fCells[Hucreler.hucre(col, r)];
                 if (t.isEmpty())
                     bos.push_back(r);
                 else
@@ -372,19 +375,19 @@ void TXGridIslemler::Sirala(int col, TCompareProc compare, TSwapProc swap) {
     }
     bool ayni = true;
     for (int i = 0; i < n && ayni; ++i)
-        ayni = sira[size_t(i)] == Hu.fFixedRows + i;
+        ayni = sira[size_t(i)] == Hucreler.fFixedRows + i;
     if (ayni) {
-        Iz.viewport()->update();
+        Izgara.viewport()->update();
         return;
     }
     if (swap) {
         // Applied by cycles through the caller's swap: at most n swaps.
-        std::vector<int> yer(static_cast<size_t>(Hu.fRowCount)); // where each original row is now
-        std::vector<int> icerik(static_cast<size_t>(Hu.fRowCount));
+        std::vector<int> yer(static_cast<size_t>(Hucreler.fRowCount)); // where each original row is now
+        std::vector<int> icerik(static_cast<size_t>(Hucreler.fRowCount));
         std::iota(yer.begin(), yer.end(), 0);
         std::iota(icerik.begin(), icerik.end(), 0);
         for (int i = 0; i < n; ++i) {
-            const int hedef = Hu.fFixedRows + i, kaynak = yer[size_t(sira[i])];
+            const int hedef = Hucreler.fFixedRows + i, kaynak = yer[size_t(sira[i])];
             if (kaynak == hedef) continue;
             swap(fGrid, col, hedef, kaynak);
             const int h = icerik[size_t(hedef)], k = icerik[size_t(kaynak)];
@@ -394,62 +397,62 @@ void TXGridIslemler::Sirala(int col, TCompareProc compare, TSwapProc swap) {
         }
     } else {
         // Only the row index changes: row i shows the row that was at sira[i].
-        std::vector<int> yeri(Hu.fSatirYeri);
+        std::vector<int> yeri(Hucreler.fSatirYeri);
         for (int i = 0; i < n; ++i)
-            yeri[size_t(Hu.fFixedRows + i)] = Hu.fSatirYeri[size_t(sira[size_t(i)])];
-        Hu.fSatirYeri = std::move(yeri);
-        Hu.fSatirSirasiKarisik = true;
+            yeri[size_t(Hucreler.fFixedRows + i)] = Hucreler.fSatirYeri[size_t(sira[size_t(i)])];
+        Hucreler.fSatirYeri = std::move(yeri);
+        Hucreler.fSatirSirasiKarisik = true;
     }
-    Iz.viewport()->update();
+    Izgara.viewport()->update();
 }
 
 int TXGridIslemler::Bul(int SutunNo, int Baslangic, const QString& Aranan) const {
-    auto& Hu = fGrid->fHucreler;
-    if (SutunNo < 0 || SutunNo >= Hu.fColCount || Baslangic >= Hu.fRowCount) return -1;
+    auto& Hucreler = fGrid->fHucreler;
+    if (SutunNo < 0 || SutunNo >= Hucreler.fColCount || Baslangic >= Hucreler.fRowCount) return -1;
     const QString a = Cevirmeler::BuyukHarfTR(Aranan);
-    for (int r = std::max(0, Baslangic); r < Hu.fRowCount; ++r)
-        if (Cevirmeler::BuyukHarfTR(Hu.Cells(SutunNo, r)) == a) return r;
+    for (int r = std::max(0, Baslangic); r < Hucreler.fRowCount; ++r)
+        if (Cevirmeler::BuyukHarfTR(Hucreler.Cells(SutunNo, r)) == a) return r;
     return -1;
 }
 
 int TXGridIslemler::BulveUzerineGit(int SutunNo, int Baslangic, const QString& Aranan) {
-    auto& Sec = fGrid->fSecim;
+    auto& Secim = fGrid->fSecim;
     const int r = Bul(SutunNo, Baslangic, Aranan);
-    if (r >= 0) Sec.FocusCell(Sec.fCol, r, true);
+    if (r >= 0) Secim.FocusCell(Secim.fCol, r, true);
     return r;
 }
 
 void TXGridIslemler::Al(const TMurvaXGrid& Source) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
     Temizle();
-    Hu.YenidenBoyutla(Source.ColCount(), Source.RowCount());
-    for (int r = 0; r < Hu.fRowCount; ++r)
-        for (int c = 0; c < Hu.fColCount; ++c)
-            Hu.fCells[Hu.hucre(c, r)] = Source.Cells(c, r);
-    Iz.viewport()->update();
+    Hucreler.YenidenBoyutla(Source.ColCount(), Source.RowCount());
+    for (int r = 0; r < Hucreler.fRowCount; ++r)
+        for (int c = 0; c < Hucreler.fColCount; ++c)
+            Hucreler.fCells[Hucreler.hucre(c, r)] = Source.Cells(c, r);
+    Izgara.viewport()->update();
 }
 
 // ---- clipboard ------------------------------------------------------------------------------
 
 QString TXGridIslemler::AktarimDosyasi(bool Satirlar) const {
-    TMurvaXGrid& Iz = *fGrid;
-    return os::privateTempFolder() + Iz.IzgaraKodu +
+    TMurvaXGrid& Izgara = *fGrid;
+    return os::privateTempFolder() + Izgara.IzgaraKodu +
            (Satirlar ? QStringLiteral("S.Tmp") : QStringLiteral(".Tmp"));
 }
 
 TYapistirmaTuru TXGridIslemler::KopyalamaTuru() const {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Sec = fGrid->fSecim;
-    if (!Iz.Ozellik(xoKopyala)) return ytYok;
-    const TGridRect s = Sec.Selection();
-    return s.Left == Hu.fFixedCols && s.Right == Hu.fColCount - 1 ? ytSatir : ytNormal;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Secim = fGrid->fSecim;
+    if (!Izgara.Ozellik(xoKopyala)) return ytYok;
+    const TGridRect s = Secim.Selection();
+    return s.Left == Hucreler.fFixedCols && s.Right == Hucreler.fColCount - 1 ? ytSatir : ytNormal;
 }
 
 TYapistirmaTuru TXGridIslemler::YapistirmaTuru() const {
-    TMurvaXGrid& Iz = *fGrid;
-    if (!Iz.Ozellik(xoYapistir)) return ytYok;
+    TMurvaXGrid& Izgara = *fGrid;
+    if (!Izgara.Ozellik(xoYapistir)) return ytYok;
     const QMimeData* m = QApplication::clipboard()->mimeData();
     if (!m) return ytYok;
     if (m->hasFormat(kXGridMime)) {
@@ -461,22 +464,22 @@ TYapistirmaTuru TXGridIslemler::YapistirmaTuru() const {
 }
 
 void TXGridIslemler::Kopyala() {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Sec = fGrid->fSecim;
-    if (!Iz.Ozellik(xoKopyala)) return;
-    const TGridRect s = Sec.Selection();
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Secim = fGrid->fSecim;
+    if (!Izgara.Ozellik(xoKopyala)) return;
+    const TGridRect s = Secim.Selection();
     fKesim = s;
     fKesildi = false;
-    const bool satirlar = s.Left == Hu.fFixedCols && s.Right == Hu.fColCount - 1;
+    const bool satirlar = s.Left == Hucreler.fFixedCols && s.Right == Hucreler.fColCount - 1;
     TMurvaXGrid blok;
     blok.setFixedCols(0);
     blok.setFixedRows(0);
     blok.Hucreler().YenidenBoyutla(s.Right - s.Left + 1, s.Bottom - s.Top + 1);
     for (int r = s.Top; r <= s.Bottom; ++r)
         for (int c = s.Left; c <= s.Right; ++c) {
-            blok.setCells(c - s.Left, r - s.Top, Hu.Cells(c, r));
-            if (const TAlan* a = Hu.Objects(c, r)) {
+            blok.setCells(c - s.Left, r - s.Top, Hucreler.Cells(c, r));
+            if (const TAlan* a = Hucreler.Objects(c, r)) {
                 auto kopya = std::make_unique<TAlan>(*a);
                 if (kopya->GruptaMi()) {
                     kopya->GrupBaskaniSatir -= s.Top;
@@ -490,54 +493,55 @@ void TXGridIslemler::Kopyala() {
         throw std::runtime_error(
             QStringLiteral("Kopyalama dosyası yazılamadı: %1").arg(AktarimDosyasi(satirlar)).toStdString());
     auto* m = new QMimeData;
-    m->setData(kXGridMime, Iz.IzgaraKodu.toUtf8());
+    m->setData(kXGridMime, Izgara.IzgaraKodu.toUtf8());
     QApplication::clipboard()->setMimeData(m);
 }
 
 void TXGridIslemler::Kes() {
-    TMurvaXGrid& Iz = *fGrid;
-    if (!Iz.Ozellik(xoKopyala)) return;
+    TMurvaXGrid& Izgara = *fGrid;
+    if (!Izgara.Ozellik(xoKopyala)) return;
     Kopyala();
     fKesildi = true;
 }
 
 void TXGridIslemler::Yapistir() {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Sec = fGrid->fSecim;
-    auto& Ciz = fGrid->fCizim;
-    auto& Kay = fGrid->fOtomatikKayit;
-    if (!Iz.Ozellik(xoYapistir)) return;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Secim = fGrid->fSecim;
+    auto& Cizim = fGrid->fCizim;
+    auto& Kayit = fGrid->fOtomatikKayit;
+    if (!Izgara.Ozellik(xoYapistir)) return;
     const TYapistirmaTuru tur = YapistirmaTuru();
     if (tur == ytYok) return;
     if (tur == ytMetin) {
-        Hu.setCells(Sec.fCol, Sec.fRow, QApplication::clipboard()->text());
+        Hucreler.setCells(Secim.fCol, Secim.fRow, QApplication::clipboard()->text());
         return;
     }
-    const TGridRect s = Sec.Selection();
-    const int hc = tur == ytSatir ? Hu.fFixedCols : s.Left, hr = s.Top;
+    const TGridRect s = Secim.Selection();
+    const int hc = tur == ytSatir ? Hucreler.fFixedCols : s.Left, hr = s.Top;
     const QString dosya = AktarimDosyasi(tur == ytSatir);
     if (!QFile::exists(dosya)) return;
-    Ciz.BeginUpdate();
+    Cizim.BeginUpdate();
     TMurvaXGrid blok;
     if (!blok.Dosya().DosyadanYukle(dosya)) {
-        Ciz.EndUpdate();
+        Cizim.EndUpdate();
         return;
     }
     if (fKesildi && fKesim.Left >= 0 && fKesim.Top >= 0) {
-        for (int r = fKesim.Top; r <= fKesim.Bottom && r < Hu.fRowCount; ++r)
-            for (int c = fKesim.Left; c <= fKesim.Right && c < Hu.fColCount; ++c) {
-                Hu.setCells(c, r, QString());
-                Hu.ObjRef(c, r).reset();
+        for (int r = fKesim.Top; r <= fKesim.Bottom && r < Hucreler.fRowCount; ++r)
+            for (int c = fKesim.Left; c <= fKesim.Right && c < Hucreler.fColCount; ++c) {
+                Hucreler.setCells(c, r, QString());
+                Hucreler.ObjRef(c, r).reset();
             }
     }
-    if (hr + blok.RowCount() > Hu.fRowCount) Hu.YenidenBoyutla(Hu.fColCount, hr + blok.RowCount());
+    if (hr + blok.RowCount() > Hucreler.fRowCount)
+        Hucreler.YenidenBoyutla(Hucreler.fColCount, hr + blok.RowCount());
     for (int r = 0; r < blok.RowCount(); ++r)
         for (int c = 0; c < blok.ColCount(); ++c) {
-            if (hc + c >= Hu.fColCount) break;
-            Hu.setCells(hc + c, hr + r, blok.Cells(c, r));
+            if (hc + c >= Hucreler.fColCount) break;
+            Hucreler.setCells(hc + c, hr + r, blok.Cells(c, r));
             if (const TAlan* a = blok.Objects(c, r)) {
-                TAlan* hedef = Hu.Alan(hc + c, hr + r, true);
+                TAlan* hedef = Hucreler.Alan(hc + c, hr + r, true);
                 *hedef = *a;
                 if (hedef->GruptaMi()) {
                     hedef->GrupBaskaniSatir += hr;
@@ -545,10 +549,10 @@ void TXGridIslemler::Yapistir() {
                 }
             }
         }
-    Sec.setSelection(
-        GridRect(hc, hr, std::min(hc + blok.ColCount() - 1, Hu.fColCount - 1), hr + blok.RowCount() - 1));
+    Secim.setSelection(GridRect(hc, hr, std::min(hc + blok.ColCount() - 1, Hucreler.fColCount - 1),
+                                hr + blok.RowCount() - 1));
     fKesim = TGridRect{-1, -1, -1, -1};
-    Ciz.EndUpdate();
+    Cizim.EndUpdate();
     fKesildi = false;
-    Kay.DegisiklikBildir();
+    Kayit.DegisiklikBildir();
 }

@@ -20,65 +20,31 @@ TGridRect TXGridSecim::Selection() const {
 
 // The cursor goes to the Left/Top corner; the anchor to Right/Bottom (which may lie before it).
 void TXGridSecim::setSelection(const TGridRect& g) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
     auto sinir = [](int v, int lo, int hi) { return std::clamp(v, lo, std::max(lo, hi)); };
-    fCol = sinir(g.Left, Hu.fFixedCols, Hu.fColCount - 1);
-    fRow = sinir(g.Top, Hu.fFixedRows, Hu.fRowCount - 1);
-    fAnchorCol = sinir(g.Right, Hu.fFixedCols, Hu.fColCount - 1);
-    fAnchorRow = sinir(g.Bottom, Hu.fFixedRows, Hu.fRowCount - 1);
-    Iz.viewport()->update();
+    fCol = sinir(g.Left, Hucreler.fFixedCols, Hucreler.fColCount - 1);
+    fRow = sinir(g.Top, Hucreler.fFixedRows, Hucreler.fRowCount - 1);
+    fAnchorCol = sinir(g.Right, Hucreler.fFixedCols, Hucreler.fColCount - 1);
+    fAnchorRow = sinir(g.Bottom, Hucreler.fFixedRows, Hucreler.fRowCount - 1);
+    Izgara.viewport()->update();
 }
 
 bool TXGridSecim::FocusCell(int c, int r, bool moveAnchor) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Yer = fGrid->fYerlesim;
-    c = std::clamp(c, Hu.fFixedCols, Hu.fColCount - 1);
-    r = std::clamp(r, Hu.fFixedRows, Hu.fRowCount - 1);
-    if (!Iz.SelectCell(c, r)) return false;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Yerlesim = fGrid->fYerlesim;
+    c = std::clamp(c, Hucreler.fFixedCols, Hucreler.fColCount - 1);
+    r = std::clamp(r, Hucreler.fFixedRows, Hucreler.fRowCount - 1);
+    if (!Izgara.SelectCell(c, r)) return false;
     fCol = c;
     fRow = r;
     if (moveAnchor || !goRangeSelect) {
         fAnchorCol = c;
         fAnchorRow = r;
     }
-    // Keep the cursor on screen.
-    if (fRow < Yer.fTopRow)
-        Yer.setTopRow(fRow);
-    else {
-        int y = 0;
-        for (int i = 0; i < Hu.fFixedRows; ++i)
-            y += Hu.fRowHeights[i];
-        int alt = Yer.fTopRow, h = y;
-        for (; alt < Hu.fRowCount; ++alt) {
-            h += Hu.fRowHeights[alt];
-            if (h > Iz.viewport()->height()) break;
-        }
-        if (fRow >= alt && alt > Yer.fTopRow) {
-            int top = fRow, yuk = y + Hu.fRowHeights[fRow];
-            while (top - 1 >= Hu.fFixedRows && yuk + Hu.fRowHeights[top - 1] <= Iz.viewport()->height())
-                yuk += Hu.fRowHeights[--top];
-            Yer.setTopRow(top);
-        }
-    }
-    if (fCol < Yer.fLeftCol)
-        Yer.setLeftCol(fCol);
-    else {
-        int x = 0;
-        for (int i = 0; i < Hu.fFixedCols; ++i)
-            x += Hu.fColWidths[i];
-        int w = x;
-        for (int i = Yer.fLeftCol; i <= fCol; ++i)
-            w += Hu.fColWidths[i];
-        if (w > Iz.viewport()->width() && fCol > Yer.fLeftCol) {
-            int left = fCol, gen = x + Hu.fColWidths[fCol];
-            while (left - 1 >= Hu.fFixedCols && gen + Hu.fColWidths[left - 1] <= Iz.viewport()->width())
-                gen += Hu.fColWidths[--left];
-            Yer.setLeftCol(left);
-        }
-    }
-    Iz.viewport()->update();
+    Yerlesim.GorunurYap(fCol, fRow);
+    Izgara.viewport()->update();
     return true;
 }
 
@@ -100,26 +66,27 @@ bool TXGridSecim::SatirSecilmis(int SatirNo) const {
 }
 
 int TXGridSecim::AlanDurumu(int c, int r) const {
-    auto& Hu = fGrid->fHucreler;
-    if (c < Hu.fFixedCols || r < Hu.fFixedRows) return gdFixed;
+    auto& Hucreler = fGrid->fHucreler;
+    if (c < Hucreler.fFixedCols || r < Hucreler.fFixedRows) return gdFixed;
     if (c == fCol && r == fRow) return gdSelected;
     return 0;
 }
 
 bool TXGridSecim::SelectCell(int ACol, int ARow) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Duz = fGrid->fDuzenleyici;
-    auto& Ciz = fGrid->fCizim;
-    auto& Kay = fGrid->fOtomatikKayit;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Duzenleyici = fGrid->fDuzenleyici;
+    auto& Cizim = fGrid->fCizim;
+    auto& Kayit = fGrid->fOtomatikKayit;
     int NewCol = ACol, NewRow = ARow;
     bool Degisebilir = true;
-    if (Iz.OnAlanDegisti) {
-        const int pc = std::max(fSonSelCol, Hu.fFixedCols), pr = std::max(fSonSelRow, Hu.fFixedRows);
-        Iz.OnAlanDegisti(fGrid, pc, pr, NewCol, NewRow, Degisebilir);
-        if (Iz.YildizKopya && NewRow > 1 && Hu.Cells(NewCol, NewRow) == QStringLiteral("*")) {
-            Hu.setCells(NewCol, NewRow, Hu.Cells(NewCol, NewRow - 1));
-            if (NewCol == fCol && NewRow == fRow) Duz.EditorMetni(Hu.Cells(NewCol, NewRow));
+    if (Izgara.OnAlanDegisti) {
+        const int pc = std::max(fSonSelCol, Hucreler.fFixedCols),
+                  pr = std::max(fSonSelRow, Hucreler.fFixedRows);
+        Izgara.OnAlanDegisti(fGrid, pc, pr, NewCol, NewRow, Degisebilir);
+        if (Izgara.YildizKopya && NewRow > 1 && Hucreler.Cells(NewCol, NewRow) == QStringLiteral("*")) {
+            Hucreler.setCells(NewCol, NewRow, Hucreler.Cells(NewCol, NewRow - 1));
+            if (NewCol == fCol && NewRow == fRow) Duzenleyici.EditorMetni(Hucreler.Cells(NewCol, NewRow));
         }
     }
     if (NewCol != ACol || NewRow != ARow) {
@@ -127,63 +94,64 @@ bool TXGridSecim::SelectCell(int ACol, int ARow) {
         FocusCell(NewCol, NewRow, true);
         return false;
     }
-    if (Iz.fIzgaraTipi == itTakvim) {
-        if (const TAlan* a = Hu.Objects(NewCol, NewRow); a && a->Formul.size() == 10) {
+    if (Izgara.fIzgaraTipi == itTakvim) {
+        if (const TAlan* a = Hucreler.Objects(NewCol, NewRow); a && a->Formul.size() == 10) {
             const QDate d = QDate::fromString(a->Formul, QStringLiteral("dd.MM.yyyy"));
-            if (d.isValid()) Iz.Takvim.Tarih = d;
+            if (d.isValid()) Izgara.Takvim.Tarih = d;
         }
     }
-    if (!Degisebilir && !Hu.BuSutunGizli(NewCol)) return false;
-    if (!Ciz.Tazeleme) {
-        if (const TAlan* a = Hu.Objects(NewCol, NewRow); a && !a->Kullan) return false;
+    if (!Degisebilir && !Hucreler.BuSutunGizli(NewCol)) return false;
+    if (!Cizim.Tazeleme) {
+        if (const TAlan* a = Hucreler.Objects(NewCol, NewRow); a && !a->Kullan) return false;
     }
     if (NewCol == fSonSelCol && NewRow == fSonSelRow) return false;
     fSonSelCol = NewCol;
     fSonSelRow = NewRow;
     bool cevap = true;
-    if (!Iz.goRowSelect && Hu.BuSutunGizli(NewCol)) {
+    if (!Izgara.goRowSelect && Hucreler.BuSutunGizli(NewCol)) {
         cevap = false;
         int hedef = -1;
         if (fSonYon == 1) {
-            for (int c = NewCol; c >= Hu.fFixedCols && hedef < 0; --c)
-                if (!Hu.BuSutunGizli(c)) hedef = c;
+            for (int c = NewCol; c >= Hucreler.fFixedCols && hedef < 0; --c)
+                if (!Hucreler.BuSutunGizli(c)) hedef = c;
         } else {
-            for (int c = NewCol; c < Hu.fColCount && hedef < 0; ++c)
-                if (!Hu.BuSutunGizli(c)) hedef = c;
+            for (int c = NewCol; c < Hucreler.fColCount && hedef < 0; ++c)
+                if (!Hucreler.BuSutunGizli(c)) hedef = c;
         }
         if (hedef >= 0) FocusCell(hedef, NewRow, true);
         return false;
     }
-    if (Hu.fGelismisSatirDenetimi && Iz.goRowSelect && Hu.BuSatirGizli(NewRow)) {
+    if (Hucreler.fGelismisSatirDenetimi && Izgara.goRowSelect && Hucreler.BuSatirGizli(NewRow)) {
         int hedef = -1;
         if (fSonYon == 1 || fSonYon == 2) {
-            for (int r = NewRow; r >= Hu.fFixedRows && hedef < 0; --r)
-                if (!Hu.BuSatirGizli(r)) hedef = r;
+            for (int r = NewRow; r >= Hucreler.fFixedRows && hedef < 0; --r)
+                if (!Hucreler.BuSatirGizli(r)) hedef = r;
         } else if (fSonYon == 3 || fSonYon == 4) {
-            for (int r = NewRow; r < Hu.fRowCount && hedef < 0; ++r)
-                if (!Hu.BuSatirGizli(r)) hedef = r;
+            for (int r = NewRow; r < Hucreler.fRowCount && hedef < 0; ++r)
+                if (!Hucreler.BuSatirGizli(r)) hedef = r;
         } else if (fSonYon == 5) {
-            for (int r = Hu.fFixedRows; r < Hu.fRowCount && hedef < 0; ++r)
-                if (!Hu.BuSatirGizli(r)) hedef = r;
+            for (int r = Hucreler.fFixedRows; r < Hucreler.fRowCount && hedef < 0; ++r)
+                if (!Hucreler.BuSatirGizli(r)) hedef = r;
         } else if (fSonYon == 6) {
-            for (int r = Hu.fRowCount - 1; r >= Hu.fFixedRows && hedef < 0; --r)
-                if (!Hu.BuSatirGizli(r)) hedef = r;
+            for (int r = Hucreler.fRowCount - 1; r >= Hucreler.fFixedRows && hedef < 0; --r)
+                if (!Hucreler.BuSatirGizli(r)) hedef = r;
         }
         if (hedef >= 0) FocusCell(NewCol, hedef, true);
         return false;
     }
     // The cell being left is compared with its own entry text before the new cell's is taken.
-    Duz.AlandanCik(fCol, fRow);
-    if (Degisebilir) Duz.fCellGirisMetni = Hu.Cells(NewCol, NewRow);
+    Duzenleyici.AlandanCik(fCol, fRow);
+    if (Degisebilir) Duzenleyici.fCellGirisMetni = Hucreler.Cells(NewCol, NewRow);
     fSonYon = 0;
-    if (Iz.OnSecildi) Iz.OnSecildi(fGrid, fCol, fRow, Duz.fEditor);
+    if (Izgara.OnSecildi) Izgara.OnSecildi(fGrid, fCol, fRow, Duzenleyici.fEditor);
     const int ac = fAktifAlan.x(), ar = fAktifAlan.y();
-    if (Hu.Cells(ac, ar) != fKontrolMetini && ac >= Hu.fFixedCols && ar >= Hu.fFixedRows) {
-        if (Iz.OnIcerikDegisti) Iz.OnIcerikDegisti(fGrid, ac, ar, fKontrolMetini, Hu.Cells(ac, ar));
-        Kay.AlanDegisikligiKaydet(ac, ar);
+    if (Hucreler.Cells(ac, ar) != fKontrolMetini && ac >= Hucreler.fFixedCols && ar >= Hucreler.fFixedRows) {
+        if (Izgara.OnIcerikDegisti)
+            Izgara.OnIcerikDegisti(fGrid, ac, ar, fKontrolMetini, Hucreler.Cells(ac, ar));
+        Kayit.AlanDegisikligiKaydet(ac, ar);
     }
     fAktifAlan = QPoint(NewCol, NewRow);
-    fKontrolMetini = Hu.Cells(NewCol, NewRow);
+    fKontrolMetini = Hucreler.Cells(NewCol, NewRow);
     return cevap;
 }
 
@@ -192,18 +160,18 @@ static bool Uygun(const TAlan* a) {
 }
 
 void TXGridSecim::Hareket(THareketTipi HareketTipi) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Duz = fGrid->fDuzenleyici;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Duzenleyici = fGrid->fDuzenleyici;
     int c = fCol, r = fRow;
     auto yatay = [&](int bas, int adim) {
-        for (int i = bas; i >= Hu.fFixedCols && i < Hu.fColCount; i += adim)
-            if (!Hu.BuSutunGizli(i) && Uygun(Hu.Objects(i, fRow))) return i;
+        for (int i = bas; i >= Hucreler.fFixedCols && i < Hucreler.fColCount; i += adim)
+            if (!Hucreler.BuSutunGizli(i) && Uygun(Hucreler.Objects(i, fRow))) return i;
         return -1;
     };
     auto dikey = [&](int bas, int adim) {
-        for (int i = bas; i >= Hu.fFixedRows && i < Hu.fRowCount; i += adim)
-            if (!Hu.BuSatirGizliIc(i) && Uygun(Hu.Objects(fCol, i))) return i;
+        for (int i = bas; i >= Hucreler.fFixedRows && i < Hucreler.fRowCount; i += adim)
+            if (!Hucreler.BuSatirGizliIc(i) && Uygun(Hucreler.Objects(fCol, i))) return i;
         return -1;
     };
     switch (HareketTipi) {
@@ -225,12 +193,12 @@ void TXGridSecim::Hareket(THareketTipi HareketTipi) {
             }
         }
         int i = dikey(fRow + 1, 1);
-        if (i < 0 && Iz.OtomatikSatirEkle) i = Hu.fRowCount;
+        if (i < 0 && Izgara.OtomatikSatirEkle) i = Hucreler.fRowCount;
         if (i >= 0) r = i;
         if (HareketTipi == htSonrakine && i >= 0) {
             c = fCol;
-            for (int k = Hu.fFixedCols; k < Hu.fColCount; ++k) {
-                const TAlan* a = i < Hu.fRowCount ? Hu.Objects(k, i) : nullptr;
+            for (int k = Hucreler.fFixedCols; k < Hucreler.fColCount; ++k) {
+                const TAlan* a = i < Hucreler.fRowCount ? Hucreler.Objects(k, i) : nullptr;
                 if (Uygun(a)) {
                     c = k;
                     break;
@@ -240,49 +208,49 @@ void TXGridSecim::Hareket(THareketTipi HareketTipi) {
         break;
     }
     }
-    if (r >= Hu.fRowCount) Hu.setRowCount(r + 1);
+    if (r >= Hucreler.fRowCount) Hucreler.setRowCount(r + 1);
     if (c != fCol) FocusCell(c, fRow, true);
     if (r != fRow) FocusCell(fCol, r, true);
-    Duz.AlanaGir(fCol, fRow);
+    Duzenleyici.AlanaGir(fCol, fRow);
 }
 
 void TXGridSecim::SonaGit(bool ctrl) {
-    auto& Hu = fGrid->fHucreler;
-    for (int c = Hu.fColCount - 1; c >= Hu.fFixedCols; --c)
-        if (!Hu.BuSutunGizli(c)) {
-            FocusCell(c, ctrl ? Hu.fRowCount - 1 : fRow, true);
+    auto& Hucreler = fGrid->fHucreler;
+    for (int c = Hucreler.fColCount - 1; c >= Hucreler.fFixedCols; --c)
+        if (!Hucreler.BuSutunGizli(c)) {
+            FocusCell(c, ctrl ? Hucreler.fRowCount - 1 : fRow, true);
             return;
         }
 }
 
 // Answers whether the key was taken; the rest goes to the widget's own handling.
 bool TXGridSecim::TusBasildi(QKeyEvent* e) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Yer = fGrid->fYerlesim;
-    auto& Duz = fGrid->fDuzenleyici;
-    auto& Isl = fGrid->fIslemler;
-    auto& Tak = fGrid->fTakvim;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Yerlesim = fGrid->fYerlesim;
+    auto& Duzenleyici = fGrid->fDuzenleyici;
+    auto& Islemler = fGrid->fIslemler;
+    auto& TakvimSayfasi = fGrid->fTakvim;
     const int key = e->key();
     const auto m = e->modifiers();
     const bool alt = m & Qt::AltModifier, ctrl = m & Qt::ControlModifier, shift = m & Qt::ShiftModifier;
-    if (Iz.OnKeyDown) Iz.OnKeyDown(fGrid, key, m);
-    if (alt && key == Qt::Key_Insert && Iz.Ozellik(xoSatirEkle)) {
+    if (Izgara.OnKeyDown) Izgara.OnKeyDown(fGrid, key, m);
+    if (alt && key == Qt::Key_Insert && Izgara.Ozellik(xoSatirEkle)) {
         const TGridRect s = Selection();
-        Isl.SatirEkle(s.Top, s.Bottom - s.Top + 1);
+        Islemler.SatirEkle(s.Top, s.Bottom - s.Top + 1);
         return true;
     }
-    if (alt && key == Qt::Key_Delete && Iz.Ozellik(xoSatirSil)) {
+    if (alt && key == Qt::Key_Delete && Izgara.Ozellik(xoSatirSil)) {
         const TGridRect s = Selection();
-        Isl.SatirSil(s.Top, s.Bottom - s.Top + 1);
+        Islemler.SatirSil(s.Top, s.Bottom - s.Top + 1);
         return true;
     }
     if (ctrl && key == Qt::Key_Insert) {
-        Isl.Kopyala();
+        Islemler.Kopyala();
         return true;
     }
     if (shift && key == Qt::Key_Insert) {
-        Isl.Yapistir();
+        Islemler.Yapistir();
         return true;
     }
     switch (key) {
@@ -311,12 +279,12 @@ bool TXGridSecim::TusBasildi(QKeyEvent* e) {
     default:
         break;
     }
-    if (Iz.fIzgaraTipi == itTakvim && (key == Qt::Key_PageUp || key == Qt::Key_PageDown)) {
-        Tak.TakvimSayfaDegistir(key == Qt::Key_PageUp ? -1 : 1);
+    if (Izgara.fIzgaraTipi == itTakvim && (key == Qt::Key_PageUp || key == Qt::Key_PageDown)) {
+        TakvimSayfasi.TakvimSayfaDegistir(key == Qt::Key_PageUp ? -1 : 1);
         return true;
     }
     const bool ok = key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
-    if (ok && Iz.Ozellik(xoKursorOtomatikAtlama)) {
+    if (ok && Izgara.Ozellik(xoKursorOtomatikAtlama)) {
         Hareket(key == Qt::Key_Left    ? htSola
                 : key == Qt::Key_Up    ? htUste
                 : key == Qt::Key_Right ? htSaga
@@ -324,7 +292,7 @@ bool TXGridSecim::TusBasildi(QKeyEvent* e) {
     }
     const TGridRect s = Selection();
     if (key == Qt::Key_Down) {
-        if (const TAlan* a = Hu.Objects(fCol, fRow); a && a->GrupAlt > 0) {
+        if (const TAlan* a = Hucreler.Objects(fCol, fRow); a && a->GrupAlt > 0) {
             if (s.Bottom == s.Top || fRow == a->GrupBaskaniSatir)
                 FocusCell(fCol, fRow + a->GrupAlt + 1, true);
             Tikla();
@@ -332,16 +300,16 @@ bool TXGridSecim::TusBasildi(QKeyEvent* e) {
         }
     }
     if (key == Qt::Key_Right) {
-        if (const TAlan* a = Hu.Objects(fCol, fRow); a && a->GrupSag > 0) {
+        if (const TAlan* a = Hucreler.Objects(fCol, fRow); a && a->GrupSag > 0) {
             if (s.Right == s.Left || fCol == a->GrupBaskaniSutun)
                 FocusCell(fCol + a->GrupSag + 1, fRow, true);
             Tikla();
             return true;
         }
     }
-    if (ok && Iz.Ozellik(xoKursorOtomatikAtlama)) return true;
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Iz.fIzgaraTipi != itTakvim) {
-        Duz.DuzenlemeyiBaslat();
+    if (ok && Izgara.Ozellik(xoKursorOtomatikAtlama)) return true;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Izgara.fIzgaraTipi != itTakvim) {
+        Duzenleyici.DuzenlemeyiBaslat();
         return true;
     }
     if (key == Qt::Key_End) SonaGit(ctrl);
@@ -361,15 +329,15 @@ bool TXGridSecim::TusBasildi(QKeyEvent* e) {
         FocusCell(fCol, fRow + 1, !shift);
         return true;
     case Qt::Key_Home:
-        FocusCell(Hu.fFixedCols, ctrl ? Hu.fFixedRows : fRow, !shift);
+        FocusCell(Hucreler.fFixedCols, ctrl ? Hucreler.fFixedRows : fRow, !shift);
         return true;
     case Qt::Key_End:
         return true;
     case Qt::Key_PageUp:
-        FocusCell(fCol, fRow - std::max(1, Yer.VisibleRowCount()), !shift);
+        FocusCell(fCol, fRow - std::max(1, Yerlesim.VisibleRowCount()), !shift);
         return true;
     case Qt::Key_PageDown:
-        FocusCell(fCol, fRow + std::max(1, Yer.VisibleRowCount()), !shift);
+        FocusCell(fCol, fRow + std::max(1, Yerlesim.VisibleRowCount()), !shift);
         return true;
     case Qt::Key_Escape:
         return true;
@@ -378,14 +346,15 @@ bool TXGridSecim::TusBasildi(QKeyEvent* e) {
     }
     if (ctrl && (key == Qt::Key_C || key == Qt::Key_V)) return true;
     const QString t = e->text();
-    if (!t.isEmpty() && t[0].isPrint() && !ctrl && !alt && Iz.Ozellik(xoDuzenlenebilir)) {
-        if (!(Duz.fEditor && Duz.fEditor->isVisible())) {
-            Duz.DuzenlemeyiBaslat();
-            if (Duz.fEditor && Duz.fEditor->isVisible()) Duz.fEditor->setText(QString());
+    if (!t.isEmpty() && t[0].isPrint() && !ctrl && !alt && Izgara.Ozellik(xoDuzenlenebilir)) {
+        if (!(Duzenleyici.fEditor && Duzenleyici.fEditor->isVisible())) {
+            Duzenleyici.DuzenlemeyiBaslat();
+            if (Duzenleyici.fEditor && Duzenleyici.fEditor->isVisible())
+                Duzenleyici.fEditor->setText(QString());
         }
-        if (Duz.fEditor && Duz.fEditor->isVisible()) {
+        if (Duzenleyici.fEditor && Duzenleyici.fEditor->isVisible()) {
             QKeyEvent k(QEvent::KeyPress, key, m, t);
-            QApplication::sendEvent(Duz.fEditor, &k);
+            QApplication::sendEvent(Duzenleyici.fEditor, &k);
         }
         return true;
     }
@@ -395,37 +364,38 @@ bool TXGridSecim::TusBasildi(QKeyEvent* e) {
 // ---- mouse ------------------------------------------------------------------------------
 
 void TXGridSecim::FareBasildi(QMouseEvent* e) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Yer = fGrid->fYerlesim;
-    auto& Duz = fGrid->fDuzenleyici;
-    auto& Ciz = fGrid->fCizim;
-    Ciz.fSecimGizle = false;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Yerlesim = fGrid->fYerlesim;
+    auto& Duzenleyici = fGrid->fDuzenleyici;
+    auto& Cizim = fGrid->fCizim;
+    Cizim.fSecimGizle = false;
     int c, r;
-    if (!Yer.MouseToCell(e->position().toPoint(), c, r)) return;
+    if (!Yerlesim.MouseToCell(e->position().toPoint(), c, r)) return;
     ClickCol = c;
     ClickRow = r;
-    if (c != fCol || r != fRow) Duz.EditorGizle();
-    if (Iz.Ozellik(xoDuzenlenebilir) && c == fCol && r == fRow &&
-        !(Duz.fEditor && Duz.fEditor->isVisible()) && e->button() == Qt::LeftButton) {
-        Duz.EditorGoster(c, r);
+    if (c != fCol || r != fRow) Duzenleyici.EditorGizle();
+    if (Izgara.Ozellik(xoDuzenlenebilir) && c == fCol && r == fRow &&
+        !(Duzenleyici.fEditor && Duzenleyici.fEditor->isVisible()) && e->button() == Qt::LeftButton) {
+        Duzenleyici.EditorGoster(c, r);
         return;
     }
-    if (e->button() == Qt::RightButton && !Secilmis(c, r) && c >= Hu.fFixedCols && r >= Hu.fFixedRows) {
-        if (Iz.goRowSelect)
-            setSelection(GridRect(Hu.fFixedCols, r, Hu.fColCount - 1, r));
+    if (e->button() == Qt::RightButton && !Secilmis(c, r) && c >= Hucreler.fFixedCols &&
+        r >= Hucreler.fFixedRows) {
+        if (Izgara.goRowSelect)
+            setSelection(GridRect(Hucreler.fFixedCols, r, Hucreler.fColCount - 1, r));
         else
             FocusCell(c, r, true);
         return;
     }
-    if (Iz.Ozellik(xoSatirSec) && e->button() == Qt::LeftButton && Hu.fFixedCols > 0 && c == 0 &&
-        r >= Hu.fFixedRows) {
+    if (Izgara.Ozellik(xoSatirSec) && e->button() == Qt::LeftButton && Hucreler.fFixedCols > 0 && c == 0 &&
+        r >= Hucreler.fFixedRows) {
         _IlkSatir = r;
-        FocusCell(Hu.fFixedCols, r, true);
-        setSelection(GridRect(Hu.fFixedCols, r, Hu.fColCount - 1, r));
+        FocusCell(Hucreler.fFixedCols, r, true);
+        setSelection(GridRect(Hucreler.fFixedCols, r, Hucreler.fColCount - 1, r));
         return;
     }
-    if (e->button() == Qt::LeftButton && c >= Hu.fFixedCols && r >= Hu.fFixedRows) {
+    if (e->button() == Qt::LeftButton && c >= Hucreler.fFixedCols && r >= Hucreler.fFixedRows) {
         fSecimSuruklenyor = true;
         FocusCell(c, r, !(e->modifiers() & Qt::ShiftModifier));
         Tikla();
@@ -433,48 +403,49 @@ void TXGridSecim::FareBasildi(QMouseEvent* e) {
 }
 
 void TXGridSecim::FareHareketi(QMouseEvent* e) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Yer = fGrid->fYerlesim;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Yerlesim = fGrid->fYerlesim;
     const QPoint p = e->position().toPoint();
     fMouseX = p.x();
     fMouseY = p.y();
     if (!(e->buttons() & Qt::LeftButton)) return;
     int c, r;
     if (_IlkSatir >= 0) {
-        if (p.y() >= 0 && p.y() < Iz.viewport()->height())
+        if (p.y() >= 0 && p.y() < Izgara.viewport()->height())
             ScrollTimer.stop();
         else if (p.y() < 0 && p.y() < MouseY) {
-            if (Yer.fTopRow > Hu.fFixedRows) Yer.setTopRow(Yer.fTopRow - 1);
+            if (Yerlesim.fTopRow > Hucreler.fFixedRows) Yerlesim.setTopRow(Yerlesim.fTopRow - 1);
             ScrollTimer.setProperty("yon", 1);
             ScrollTimer.start();
-        } else if (p.y() >= Iz.viewport()->height() && p.y() > MouseY) {
-            if (Yer.fTopRow < Hu.fRowCount - 1) Yer.setTopRow(Yer.fTopRow + 1);
+        } else if (p.y() >= Izgara.viewport()->height() && p.y() > MouseY) {
+            if (Yerlesim.fTopRow < Hucreler.fRowCount - 1) Yerlesim.setTopRow(Yerlesim.fTopRow + 1);
             ScrollTimer.setProperty("yon", 2);
             ScrollTimer.start();
         }
         MouseY = p.y();
-        if (Yer.MouseToCell(QPoint(0, std::clamp(p.y(), 0, Iz.viewport()->height() - 1)), c, r))
-            setSelection(GridRect(Hu.fFixedCols, _IlkSatir, Hu.fColCount - 1, std::max(r, Hu.fFixedRows)));
+        if (Yerlesim.MouseToCell(QPoint(0, std::clamp(p.y(), 0, Izgara.viewport()->height() - 1)), c, r))
+            setSelection(GridRect(Hucreler.fFixedCols, _IlkSatir, Hucreler.fColCount - 1,
+                                  std::max(r, Hucreler.fFixedRows)));
         return;
     }
-    if (fSecimSuruklenyor && goRangeSelect && Yer.MouseToCell(p, c, r) && c >= Hu.fFixedCols &&
-        r >= Hu.fFixedRows && (c != fCol || r != fRow)) {
+    if (fSecimSuruklenyor && goRangeSelect && Yerlesim.MouseToCell(p, c, r) && c >= Hucreler.fFixedCols &&
+        r >= Hucreler.fFixedRows && (c != fCol || r != fRow)) {
         const int ac = fAnchorCol, ar = fAnchorRow;
         if (FocusCell(c, r, false)) fAnchorCol = ac, fAnchorRow = ar;
     }
 }
 
 void TXGridSecim::KaydirmaAdimi() {
-    auto& Hu = fGrid->fHucreler;
-    auto& Yer = fGrid->fYerlesim;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Yerlesim = fGrid->fYerlesim;
     if (ScrollTimer.property("yon").toInt() == 1) {
-        if (Yer.fTopRow > Hu.fFixedRows) Yer.setTopRow(Yer.fTopRow - 1);
-    } else if (Yer.fTopRow + Yer.VisibleRowCount() < Hu.fRowCount) {
-        Yer.setTopRow(Yer.fTopRow + 1);
+        if (Yerlesim.fTopRow > Hucreler.fFixedRows) Yerlesim.setTopRow(Yerlesim.fTopRow - 1);
+    } else if (Yerlesim.fTopRow + Yerlesim.VisibleRowCount() < Hucreler.fRowCount) {
+        Yerlesim.setTopRow(Yerlesim.fTopRow + 1);
         const TGridRect s = Selection();
-        setSelection(
-            GridRect(Hu.fFixedCols, s.Top, Hu.fColCount - 1, Yer.fTopRow + Yer.VisibleRowCount() - 1));
+        setSelection(GridRect(Hucreler.fFixedCols, s.Top, Hucreler.fColCount - 1,
+                              Yerlesim.fTopRow + Yerlesim.VisibleRowCount() - 1));
     }
 }
 
@@ -485,50 +456,52 @@ void TXGridSecim::FareBirakildi() {
 }
 
 void TXGridSecim::FareCiftTiklandi(QMouseEvent* e) {
-    auto& Hu = fGrid->fHucreler;
-    auto& Yer = fGrid->fYerlesim;
-    auto& Isl = fGrid->fIslemler;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Yerlesim = fGrid->fYerlesim;
+    auto& Islemler = fGrid->fIslemler;
     int c, r;
-    if (!Yer.MouseToCell(QPoint(fMouseX, fMouseY), c, r)) c = Hu.fColCount - 1, r = fRow;
-    if (const TAlan* a = Hu.Objects(c, r); a && !a->Kullan) return;
-    const QRect k = Yer.CellRect(c, r);
-    if (r < Hu.fFixedRows && (std::abs(fMouseX - k.right()) <= 2 || std::abs(fMouseX - k.left()) <= 2)) {
+    if (!Yerlesim.MouseToCell(QPoint(fMouseX, fMouseY), c, r)) c = Hucreler.fColCount - 1, r = fRow;
+    if (const TAlan* a = Hucreler.Objects(c, r); a && !a->Kullan) return;
+    const QRect k = Yerlesim.CellRect(c, r);
+    if (r < Hucreler.fFixedRows &&
+        (std::abs(fMouseX - k.right()) <= 2 || std::abs(fMouseX - k.left()) <= 2)) {
         int cc, rr;
-        if (Yer.MouseToCell(QPoint(fMouseX - 5, fMouseY), cc, rr)) Isl.OtomatikSutunGenisligi(cc, -1);
+        if (Yerlesim.MouseToCell(QPoint(fMouseX - 5, fMouseY), cc, rr))
+            Islemler.OtomatikSutunGenisligi(cc, -1);
         return;
     }
     FareBasildi(e);
 }
 
 void TXGridSecim::Tikla() {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Duz = fGrid->fDuzenleyici;
-    if (Duz.fEditor && Iz.parentWidget() && !Duz.fEditor->isVisible()) {
-        Duz.EditorSifirla();
-        Duz.fEditor->setText(Hu.Cells(fCol, fRow));
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Duzenleyici = fGrid->fDuzenleyici;
+    if (Duzenleyici.fEditor && Izgara.parentWidget() && !Duzenleyici.fEditor->isVisible()) {
+        Duzenleyici.EditorSifirla();
+        Duzenleyici.fEditor->setText(Hucreler.Cells(fCol, fRow));
     }
     GrubuSec(fCol, fRow);
-    Iz.viewport()->update();
+    Izgara.viewport()->update();
 }
 
 void TXGridSecim::GrubuSec(int Col, int Row) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Yer = fGrid->fYerlesim;
-    const TAlan* a = Hu.Objects(Col, Row);
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Yerlesim = fGrid->fYerlesim;
+    const TAlan* a = Hucreler.Objects(Col, Row);
     if (!a || !a->GruptaMi()) return;
     const int hc = a->GrupBaskaniSutun, hr = a->GrupBaskaniSatir;
-    const TAlan* bas = Hu.Objects(hc, hr);
+    const TAlan* bas = Hucreler.Objects(hc, hr);
     if (!bas) return;
     const int uc = hc + bas->GrupSag, ur = hr + bas->GrupAlt;
     // The cursor stands on the head, the anchor on the far corner.
     fCol = hc;
     fRow = hr;
-    fAnchorCol = Iz.goRowSelect ? Hu.fColCount - 1 : uc;
+    fAnchorCol = Izgara.goRowSelect ? Hucreler.fColCount - 1 : uc;
     fAnchorRow = ur;
-    if (Iz.goRowSelect) fCol = std::max(Hu.fFixedCols, 0);
-    if (Yer.fLeftCol > uc) Yer.setLeftCol(Col);
-    if (Yer.fTopRow > ur) Yer.setTopRow(Row);
-    Iz.viewport()->update();
+    if (Izgara.goRowSelect) fCol = std::max(Hucreler.fFixedCols, 0);
+    if (Yerlesim.fLeftCol > uc) Yerlesim.setLeftCol(Col);
+    if (Yerlesim.fTopRow > ur) Yerlesim.setTopRow(Row);
+    Izgara.viewport()->update();
 }

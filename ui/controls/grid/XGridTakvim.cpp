@@ -21,44 +21,44 @@ void TXGridTakvim::setTakvimGoster(bool b) {
 }
 
 void TXGridTakvim::TakvimHazirla() {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Hu = fGrid->fHucreler;
-    auto& Yer = fGrid->fYerlesim;
-    auto& Sec = fGrid->fSecim;
-    auto& Ciz = fGrid->fCizim;
-    auto& Isl = fGrid->fIslemler;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->fHucreler;
+    auto& Yerlesim = fGrid->fYerlesim;
+    auto& Secim = fGrid->fSecim;
+    auto& Cizim = fGrid->fCizim;
+    auto& Islemler = fGrid->fIslemler;
     const QDate tarih = Ayarlar.Tarih.isValid() ? Ayarlar.Tarih : QDate::currentDate();
     const int yil = tarih.year(), ay = tarih.month();
     const QDate ilk(yil, ay, 1);
-    Ciz.BeginUpdate();
-    Isl.Temizle();
-    Iz.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Iz.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Hu.setGelismisSatirDenetimi(true);
-    Hu.YenidenBoyutla(10, 8);
-    Hu.setFixedRows(2);
-    Hu.setFixedCols(2);
+    Cizim.BeginUpdate();
+    Islemler.Temizle();
+    Izgara.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Izgara.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Hucreler.setGelismisSatirDenetimi(true);
+    Hucreler.YenidenBoyutla(10, 8);
+    Hucreler.setFixedRows(2);
+    Hucreler.setFixedCols(2);
     if (!Ayarlar.Dugmeler) {
         if (fTakvimDugmeSol) fTakvimDugmeSol->hide();
         if (fTakvimDugmeSag) fTakvimDugmeSag->hide();
     }
     for (int c = 1; c < 9; ++c)
-        Hu.fColWidths[c] = Iz.DefaultColWidth;
-    Hu.fColWidths[0] = 3;
-    Hu.fColWidths[9] = 3;
-    Isl.Grupla(GridRect(0, 0, 9, 0));
-    Hu.fRowHeights[0] = Ayarlar.BaslikYuksekligi;
-    TAlan* baslik = Hu.Alan(0, 0, true);
+        Hucreler.fColWidths[c] = Izgara.DefaultColWidth;
+    Hucreler.fColWidths[0] = 3;
+    Hucreler.fColWidths[9] = 3;
+    Islemler.Grupla(GridRect(0, 0, 9, 0));
+    Hucreler.fRowHeights[0] = Ayarlar.BaslikYuksekligi;
+    TAlan* baslik = Hucreler.Alan(0, 0, true);
     baslik->Cerceve = 0;
     baslik->Renk = Ayarlar.Renk_Baslik;
     baslik->Font = Ayarlar.Font_Baslik;
     baslik->FontRengi = Ayarlar.Font_BaslikRengi;
     baslik->HizaYatay = taCenter;
     baslik->HizaDikey = tlCenter;
-    Hu.setCells(0, 0, QString::fromUtf8(kAylar[ay - 1]) + u' ' + QString::number(yil));
+    Hucreler.setCells(0, 0, QString::fromUtf8(kAylar[ay - 1]) + u' ' + QString::number(yil));
 
     auto hucre = [&](int c, int r) {
-        TAlan* a = Hu.Alan(c, r, true);
+        TAlan* a = Hucreler.Alan(c, r, true);
         a->HizaYatay = taCenter;
         a->HizaDikey = tlCenter;
         return a;
@@ -71,7 +71,7 @@ void TXGridTakvim::TakvimHazirla() {
         a->CerceveKalinligi = 1;
         a->CerceveRengiAlt = Ayarlar.Renk_Cizgi;
         if (c >= 2) a->Renk = Ayarlar.Renk_GunIsimleri;
-        Hu.setCells(c, 1, c == 1 ? QStringLiteral("Hf.") : QString::fromUtf8(kGunler[c - 2]));
+        Hucreler.setCells(c, 1, c == 1 ? QStringLiteral("Hf.") : QString::fromUtf8(kGunler[c - 2]));
     }
     // Row 2 starts on the Monday on or before the first, a whole week earlier when the first is one.
     const int wd = ilk.dayOfWeek();
@@ -84,8 +84,8 @@ void TXGridTakvim::TakvimHazirla() {
         a->Cerceve = r == 1 ? XC(xcSag) | XC(xcAlt) : XC(xcSag);
         a->CerceveRengiSag = a->CerceveRengiAlt = Ayarlar.Renk_Cizgi;
         // Week numbers by ISO 8601, so one week keeps its number on both months' pages.
-        if (r >= 2) Hu.setCells(1, r, QString::number(bas.addDays(7 * (r - 2)).weekNumber()));
-        Hu.Alan(9, r, true)->Kullan = false;
+        if (r >= 2) Hucreler.setCells(1, r, QString::number(bas.addDays(7 * (r - 2)).weekNumber()));
+        Hucreler.Alan(9, r, true)->Kullan = false;
     }
     for (int r = 1; r <= 7; ++r) {
         TAlan* ct = hucre(7, r);
@@ -94,18 +94,18 @@ void TXGridTakvim::TakvimHazirla() {
         TAlan* pz = hucre(8, r);
         pz->Renk = Ayarlar.Renk_Pazar;
         pz->FontRengi = RenkQ(Ayarlar.Renk_PazarFont);
-        Hu.Alan(1, r, true)->Renk = Ayarlar.Renk_Hafta;
-        TAlan* kenar = Hu.Alan(0, r, true);
+        Hucreler.Alan(1, r, true)->Renk = Ayarlar.Renk_Hafta;
+        TAlan* kenar = Hucreler.Alan(0, r, true);
         kenar->Cerceve = 0;
         kenar->Renk = Ayarlar.Renk_Hafta;
     }
-    Isl.SutunGizle(9);
+    Islemler.SutunGizle(9);
     for (int i = 0; i < 42; ++i) {
         const QDate d = bas.addDays(i);
         const int c = 2 + i % 7, r = 2 + i / 7;
         TAlan* a = hucre(c, r);
         a->Cerceve = 0;
-        Hu.setCells(c, r, QString::number(d.day()));
+        Hucreler.setCells(c, r, QString::number(d.day()));
         if (d.month() == ay) {
             a->Formul = TarihMetni(d);
         } else {
@@ -114,28 +114,28 @@ void TXGridTakvim::TakvimHazirla() {
             a->FontRengi = RenkQ(Ayarlar.Renk_DigerGunler);
         }
         if (d == tarih) {
-            Sec.fSonSelCol = c;
-            Sec.fSonSelRow = r;
-            Sec.fCol = Sec.fAnchorCol = c;
-            Sec.fRow = Sec.fAnchorRow = r;
-            Sec.fAktifAlan = QPoint(c, r);
-            Sec.fKontrolMetini = Hu.Cells(c, r);
+            Secim.fSonSelCol = c;
+            Secim.fSonSelRow = r;
+            Secim.fCol = Secim.fAnchorCol = c;
+            Secim.fRow = Secim.fAnchorRow = r;
+            Secim.fAktifAlan = QPoint(c, r);
+            Secim.fKontrolMetini = Hucreler.Cells(c, r);
         }
     }
     if (Ayarlar.Hafta)
-        Isl.SutunGoster(1);
+        Islemler.SutunGoster(1);
     else
-        Isl.SutunGizle(1);
+        Islemler.SutunGizle(1);
     int w = 0, h = 0;
-    for (int c = 0; c < Hu.fColCount; ++c)
-        w += Hu.BuSutunGizli(c) ? 0 : Hu.fColWidths[c];
-    for (int r = 0; r < Hu.fRowCount; ++r)
-        h += Hu.BuSatirGizli(r) ? 0 : Hu.fRowHeights[r];
-    Iz.resize(w + 2 * Iz.frameWidth(), h + 2 * Iz.frameWidth());
-    Yer.fTopRow = Hu.fFixedRows;
-    Yer.fLeftCol = Hu.fFixedCols;
-    Ciz.EndUpdate();
-    Ciz.fSecimGizle = false;
+    for (int c = 0; c < Hucreler.fColCount; ++c)
+        w += Hucreler.BuSutunGizli(c) ? 0 : Hucreler.fColWidths[c];
+    for (int r = 0; r < Hucreler.fRowCount; ++r)
+        h += Hucreler.BuSatirGizli(r) ? 0 : Hucreler.fRowHeights[r];
+    Izgara.resize(w + 2 * Izgara.frameWidth(), h + 2 * Izgara.frameWidth());
+    Yerlesim.fTopRow = Hucreler.fFixedRows;
+    Yerlesim.fLeftCol = Hucreler.fFixedCols;
+    Cizim.EndUpdate();
+    Cizim.fSecimGizle = false;
     if (Ayarlar.Dugmeler) {
         if (!fTakvimDugmeSol) {
             // The kit's menu buttons, frameless, with the calendar arrows.
@@ -155,19 +155,19 @@ void TXGridTakvim::TakvimHazirla() {
             d->raise();
             d->update();
         }
-        fTakvimDugmeSol->setGeometry(0, 0, 18, Hu.fRowHeights[0]);
-        fTakvimDugmeSag->setGeometry(Iz.viewport()->width() - 18, 0, 18, Hu.fRowHeights[0]);
+        fTakvimDugmeSol->setGeometry(0, 0, 18, Hucreler.fRowHeights[0]);
+        fTakvimDugmeSag->setGeometry(Izgara.viewport()->width() - 18, 0, 18, Hucreler.fRowHeights[0]);
     }
-    Iz.viewport()->update();
+    Izgara.viewport()->update();
 }
 
 void TXGridTakvim::TakvimSayfaDegistir(int Fark) {
-    TMurvaXGrid& Iz = *fGrid;
-    auto& Sec = fGrid->fSecim;
-    auto& Duz = fGrid->fDuzenleyici;
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Secim = fGrid->fSecim;
+    auto& Duzenleyici = fGrid->fDuzenleyici;
     const QDate t = Ayarlar.Tarih.isValid() ? Ayarlar.Tarih : QDate::currentDate();
     // addMonths keeps the day where the new month has it, else its last day.
     Ayarlar.Tarih = t.addMonths(Fark);
     TakvimHazirla();
-    if (Iz.OnSecildi) Iz.OnSecildi(fGrid, Sec.fCol, Sec.fRow, Duz.fEditor);
+    if (Izgara.OnSecildi) Izgara.OnSecildi(fGrid, Secim.fCol, Secim.fRow, Duzenleyici.fEditor);
 }

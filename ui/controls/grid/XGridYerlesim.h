@@ -18,6 +18,8 @@ public:
     int VisibleColCount() const;
     QRect CellRect(int c, int r) const; // empty when the cell is not on screen
     bool MouseToCell(QPoint p, int& c, int& r) const;
+    // Scrolls so that the cell is on screen.
+    void GorunurYap(int c, int r);
     void GuncelleKaydirma();
     // The scroll window follows the scroll bars.
     void KaydirmaCubuklariniBagla();
