@@ -187,16 +187,6 @@ protected:
     bool focusNextPrevChild(bool) override { return false; }
 
 private:
-    friend class TXGridHucreler;
-    friend class TXGridYerlesim;
-    friend class TXGridSecim;
-    friend class TXGridDuzenleyici;
-    friend class TXGridCizim;
-    friend class TXGridIslemler;
-    friend class TXGridDosya;
-    friend class TXGridOtomatikKayit;
-    friend class TXGridTakvim;
-
     TXGridHucreler fHucreler{this};
     TXGridYerlesim fYerlesim{this};
     TXGridSecim fSecim{this};

@@ -83,9 +83,8 @@ void TXGridCizim::setAktifImlec(bool b) {
 
 void TXGridCizim::BeginUpdate() {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Duzenleyici = fGrid->fDuzenleyici;
-    if (Izgara.EditorGorunur && Duzenleyici.fEditor && Duzenleyici.fEditor->isVisible())
-        Duzenleyici.EditorGizle();
+    auto& Duzenleyici = fGrid->Duzenleyici();
+    if (Izgara.EditorGorunur && Duzenleyici.Acik()) Duzenleyici.EditorGizle();
     Tazeleme = true;
     SonDrawRow = -1;
     SonDrawYukseklik = 0;
@@ -93,7 +92,7 @@ void TXGridCizim::BeginUpdate() {
 
 void TXGridCizim::EndUpdate() {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Yerlesim = fGrid->fYerlesim;
+    auto& Yerlesim = fGrid->Yerlesim();
     if (!Tazeleme) return;
     Tazeleme = false;
     Yerlesim.GuncelleKaydirma();
@@ -102,15 +101,15 @@ void TXGridCizim::EndUpdate() {
 
 void TXGridCizim::Tazele_Satir(int SatirNo) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Yerlesim = fGrid->fYerlesim;
-    for (int c = 0; c < Hucreler.fColCount; ++c)
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Yerlesim = fGrid->Yerlesim();
+    for (int c = 0; c < Hucreler.ColCount(); ++c)
         Izgara.viewport()->update(Yerlesim.CellRect(c, SatirNo));
 }
 
 void TXGridCizim::HucreyiYenidenCiz(int c, int r, TGridDrawState, bool notSelect) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Yerlesim = fGrid->fYerlesim;
+    auto& Yerlesim = fGrid->Yerlesim();
     if (notSelect) notSelectCell = true;
     Izgara.viewport()->update(Yerlesim.CellRect(c, r));
 }
@@ -119,45 +118,45 @@ void TXGridCizim::HucreyiYenidenCiz(int c, int r, TGridDrawState, bool notSelect
 
 void TXGridCizim::Ciz(QPainter& p) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Yerlesim = fGrid->fYerlesim;
-    auto& Secim = fGrid->fSecim;
-    auto& Duzenleyici = fGrid->fDuzenleyici;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Yerlesim = fGrid->Yerlesim();
+    auto& Secim = fGrid->Secim();
+    auto& Duzenleyici = fGrid->Duzenleyici();
     p.fillRect(Izgara.viewport()->rect(), RenkQ(Izgara.Color));
-    if (Ciziliyor) return;
+    if (fCiziliyor) return;
     const int W = Izgara.viewport()->width(), H = Izgara.viewport()->height();
     auto satirlar = [&] {
         std::vector<int> v;
         int y = 0;
-        for (int r = 0; r < Hucreler.fFixedRows && y < H; ++r)
-            y += Hucreler.fRowHeights[r], v.push_back(r);
-        for (int r = Yerlesim.fTopRow; r < Hucreler.fRowCount && y < H; ++r)
-            y += Hucreler.fRowHeights[r], v.push_back(r);
+        for (int r = 0; r < Hucreler.FixedRows() && y < H; ++r)
+            y += Hucreler.RowHeights(r), v.push_back(r);
+        for (int r = Yerlesim.TopRow(); r < Hucreler.RowCount() && y < H; ++r)
+            y += Hucreler.RowHeights(r), v.push_back(r);
         return v;
     }();
     std::vector<int> sutunlar;
     {
         int x = 0;
-        for (int c = 0; c < Hucreler.fFixedCols && x < W; ++c)
-            x += Hucreler.fColWidths[c], sutunlar.push_back(c);
-        for (int c = Yerlesim.fLeftCol; c < Hucreler.fColCount && x < W; ++c)
-            x += Hucreler.fColWidths[c], sutunlar.push_back(c);
+        for (int c = 0; c < Hucreler.FixedCols() && x < W; ++c)
+            x += Hucreler.ColWidths(c), sutunlar.push_back(c);
+        for (int c = Yerlesim.LeftCol(); c < Hucreler.ColCount() && x < W; ++c)
+            x += Hucreler.ColWidths(c), sutunlar.push_back(c);
     }
     int y = 0;
     for (int r : satirlar) {
         int x = 0;
-        const int h = Hucreler.fRowHeights[r];
+        const int h = Hucreler.RowHeights(r);
         for (int c : sutunlar) {
-            const int w = Hucreler.fColWidths[c];
+            const int w = Hucreler.ColWidths(c);
             if (w > 0 && h > 0) {
                 TGridDrawState st = 0;
-                if (c < Hucreler.fFixedCols || r < Hucreler.fFixedRows)
+                if (c < Hucreler.FixedCols() || r < Hucreler.FixedRows())
                     st |= gdFixed;
                 else {
                     if (Secim.Secilmis(c, r)) st |= gdSelected;
-                    if (c == Secim.fCol && r == Secim.fRow) st |= gdFocused;
+                    if (c == Secim.Col() && r == Secim.Row()) st |= gdFocused;
                 }
-                if (notSelectCell && c == Secim.fCol && r == Secim.fRow) {
+                if (notSelectCell && c == Secim.Col() && r == Secim.Row()) {
                     notSelectControl = true;
                     st = 0;
                 }
@@ -168,20 +167,19 @@ void TXGridCizim::Ciz(QPainter& p) {
         y += h;
     }
     notSelectCell = false;
-    if (Izgara.Ozellik(xoSecimCercevesi) && !(Duzenleyici.fEditor && Duzenleyici.fEditor->isVisible()))
-        SecimCercevesiCiz(p);
+    if (Izgara.Ozellik(xoSecimCercevesi) && !(Duzenleyici.Acik())) SecimCercevesiCiz(p);
 }
 
 void TXGridCizim::DrawCell(QPainter& p, int ACol, int ARow, QRect ARect, TGridDrawState AState) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Secim = fGrid->fSecim;
-    auto& Duzenleyici = fGrid->fDuzenleyici;
-    const bool kendisi = DefaultCellDraw || !Izgara.OnDrawCell || ARow < Hucreler.fFixedRows;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Secim = fGrid->Secim();
+    auto& Duzenleyici = fGrid->Duzenleyici();
+    const bool kendisi = DefaultCellDraw || !Izgara.OnDrawCell || ARow < Hucreler.FixedRows();
     if (kendisi) {
         if (fFixedYok) AState &= ~gdFixed;
-        if (Hucreler.BuSutunGizli(ACol) || Hucreler.BuSatirGizliIc(ARow) || Tazeleme || Ciziliyor) return;
-        if (!notSelectControl && ACol == Secim.fCol && ARow == Secim.fRow) AState = gdSelected;
+        if (Hucreler.BuSutunGizli(ACol) || Hucreler.BuSatirGizliIc(ARow) || Tazeleme || fCiziliyor) return;
+        if (!notSelectControl && ACol == Secim.Col() && ARow == Secim.Row()) AState = gdSelected;
         notSelectControl = false;
         const int lw = fIzgaraCizgiKalinligi;
         if (lw > 0 && !(AState & gdFixed)) {
@@ -200,8 +198,7 @@ void TXGridCizim::DrawCell(QPainter& p, int ACol, int ARow, QRect ARect, TGridDr
             p.drawLine(ARect.left() + 1, ARect.bottom(), ARect.right(), ARect.bottom());
             p.drawLine(ARect.right(), ARect.top(), ARect.right(), ARect.bottom());
         }
-        if (Izgara.EditorGorunur && Duzenleyici.fEditor && Duzenleyici.fEditor->isVisible() &&
-            ACol == Secim.fCol && ARow == Secim.fRow) {
+        if (Izgara.EditorGorunur && Duzenleyici.Acik() && ACol == Secim.Col() && ARow == Secim.Row()) {
             QRect r = ARect;
             AlanCerceveCiz(p, AState, r, ARow, ACol);
             return;
@@ -213,8 +210,8 @@ void TXGridCizim::DrawCell(QPainter& p, int ACol, int ARow, QRect ARect, TGridDr
 }
 
 void TXGridCizim::AlanDoldur(QPainter& p, TGridDrawState State, int Col, int Row, QRect TexRect) {
-    auto& Hucreler = fGrid->fHucreler;
-    if (Ciziliyor) return;
+    auto& Hucreler = fGrid->Hucreler();
+    if (fCiziliyor) return;
     if (fFixedYok) State &= ~gdFixed;
     const int lw = fIzgaraCizgiKalinligi;
     if (State & gdFixed) TexRect.adjust(1, 1, lw == 0 ? -1 : 0, lw == 0 ? -1 : 0);
@@ -225,10 +222,10 @@ void TXGridCizim::AlanDoldur(QPainter& p, TGridDrawState State, int Col, int Row
     }
     if (!a->GruptaMi()) {
         QRect r = TexRect.adjusted(0, 0, -lw, -lw);
-        for (int i = 1; i <= a->GrupAlt && Row + i < Hucreler.fRowCount; ++i)
-            r.setBottom(r.bottom() + Hucreler.fRowHeights[Row + i]);
-        for (int i = 1; i <= a->GrupSag && Col + i < Hucreler.fColCount; ++i)
-            r.setRight(r.right() + Hucreler.fColWidths[Col + i]);
+        for (int i = 1; i <= a->GrupAlt && Row + i < Hucreler.RowCount(); ++i)
+            r.setBottom(r.bottom() + Hucreler.RowHeights(Row + i));
+        for (int i = 1; i <= a->GrupSag && Col + i < Hucreler.ColCount(); ++i)
+            r.setRight(r.right() + Hucreler.ColWidths(Col + i));
         AlanCiz(p, r, false, Row, Col, State);
         return;
     }
@@ -236,14 +233,14 @@ void TXGridCizim::AlanDoldur(QPainter& p, TGridDrawState State, int Col, int Row
     const TAlan* bas = (hc == Col && hr == Row) ? a : Hucreler.Objects(hc, hr);
     if (!bas) bas = a;
     int gw = 0, gh = 0, dx = 0, dy = 0;
-    for (int c = hc; c <= hc + bas->GrupSag && c < Hucreler.fColCount; ++c)
-        gw += Hucreler.fColWidths[c];
-    for (int r = hr; r <= hr + bas->GrupAlt && r < Hucreler.fRowCount; ++r)
-        gh += Hucreler.fRowHeights[r];
+    for (int c = hc; c <= hc + bas->GrupSag && c < Hucreler.ColCount(); ++c)
+        gw += Hucreler.ColWidths(c);
+    for (int r = hr; r <= hr + bas->GrupAlt && r < Hucreler.RowCount(); ++r)
+        gh += Hucreler.RowHeights(r);
     for (int c = hc; c < Col; ++c)
-        dx += Hucreler.fColWidths[c];
+        dx += Hucreler.ColWidths(c);
     for (int r = hr; r < Row; ++r)
-        dy += Hucreler.fRowHeights[r];
+        dy += Hucreler.RowHeights(r);
     // The whole group is painted as one cell; this member shows its part of it.
     p.save();
     p.setClipRect(TexRect);
@@ -254,10 +251,10 @@ void TXGridCizim::AlanDoldur(QPainter& p, TGridDrawState State, int Col, int Row
 
 void TXGridCizim::AlanCerceveCiz(QPainter& p, TGridDrawState State, QRect& rect, int Row, int Col) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
+    auto& Hucreler = fGrid->Hucreler();
     if (Izgara.Ozellik(xoIzgaraCizgisi)) return;
     const TAlan* a = Hucreler.Objects(Col, Row);
-    const TMurvaXGridSutun& s = *Hucreler.FSutunlar[Col];
+    const TMurvaXGridSutun& s = Hucreler.Sutun(Col);
     const TCerceve cer = a ? a->Cerceve : s.Cerceve;
     const int k = a ? a->CerceveKalinligi : s.CizgiKalinligi;
     const TColor sol = a ? a->CerceveRengiSol : s.CizgiRengiSol,
@@ -267,7 +264,7 @@ void TXGridCizim::AlanCerceveCiz(QPainter& p, TGridDrawState State, QRect& rect,
     const TColor zemin = a ? a->Renk : s.Renk;
     (void)State;
     if ((cer & xcDortYan) == 0 || k < 1 ||
-        ((Col < Hucreler.fFixedCols || Row < Hucreler.fFixedRows) && !fFixedYok))
+        ((Col < Hucreler.FixedCols() || Row < Hucreler.FixedRows()) && !fFixedYok))
         return;
     auto renk = [&](TCerceveStili y, TColor c) { return RenkQ((cer & XC(y)) ? c : zemin); };
     const int L = rect.left(), T = rect.top(), R = rect.right() + 1, B = rect.bottom() + 1;
@@ -287,14 +284,14 @@ void TXGridCizim::AlanCerceveCiz(QPainter& p, TGridDrawState State, QRect& rect,
 
 void TXGridCizim::AlanCiz(QPainter& p, QRect rect, bool, int Row, int Col, TGridDrawState State) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Secim = fGrid->fSecim;
-    if (Ciziliyor) return;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Secim = fGrid->Secim();
+    if (fCiziliyor) return;
     if (fFixedYok) State &= ~gdFixed;
     QRect r = rect;
     AlanCerceveCiz(p, State, r, Row, Col);
     const TAlan* a = Hucreler.Objects(Col, Row);
-    const TMurvaXGridSutun& s = *Hucreler.FSutunlar[Col];
+    const TMurvaXGridSutun& s = Hucreler.Sutun(Col);
     QColor zemin;
     QFont font;
     QColor yazi;
@@ -321,7 +318,7 @@ void TXGridCizim::AlanCiz(QPainter& p, QRect rect, bool, int Row, int Col, TGrid
         if (vurgula) {
             const TColor z = RenkT(zemin);
             TColor yeni = z == 0xFFFFFF ? fSecimRengi : RenkKaydir(z, -32);
-            if (Izgara.fIzgaraTipi != itXCell) yeni = fSecimRengi;
+            if (Izgara.IzgaraTipi() != itXCell) yeni = fSecimRengi;
             zemin = RenkQ(yeni);
             if (!Izgara.OnAlanRengi) {
                 if (a) font = a->Font, yazi = a->FontRengi;
@@ -329,30 +326,31 @@ void TXGridCizim::AlanCiz(QPainter& p, QRect rect, bool, int Row, int Col, TGrid
                 font = s.YaziTipi;
                 yazi = s.YaziRengi;
             }
-            yazi =
-                Izgara.fIzgaraTipi == itXCell ? RenkQ(RenkKaydir(RenkT(yazi), -32)) : RenkQ(fSecimMetinRengi);
+            yazi = Izgara.IzgaraTipi() == itXCell ? RenkQ(RenkKaydir(RenkT(yazi), -32))
+                                                  : RenkQ(fSecimMetinRengi);
         }
     }
     p.fillRect(r, zemin);
-    if (a && a->ResimIndex != -1 && Izgara.fResimListesi && a->ResimIndex < Izgara.fResimListesi->Count())
-        HucreResmiCiz(p, r, Izgara.fResimListesi->Items(a->ResimIndex), &s);
+    if (a && a->ResimIndex != -1 && Izgara.ResimListesi() && a->ResimIndex < Izgara.ResimListesi()->Count())
+        HucreResmiCiz(p, r, Izgara.ResimListesi()->Items(a->ResimIndex), &s);
     TAlignment h = a ? a->HizaYatay : s.Hiza;
     TTextLayout v = a ? a->HizaDikey : fDikeyHiza;
-    if (Izgara.BasliklariOrtala && (State & gdFixed) && Row < Hucreler.fFixedRows) h = taCenter, v = tlCenter;
+    if (Izgara.BasliklariOrtala && (State & gdFixed) && Row < Hucreler.FixedRows())
+        h = taCenter, v = tlCenter;
     r.adjust(1, 0, -1, 0);
     const QSize blok = AlanMetniCiz(p, r, Hucreler.Cells(Col, Row), font, yazi, h, v, a ? a->Aci : 0,
                                     a ? a->KelimeBol : false, a ? a->KarakterAraligi : 0);
     if (Izgara.Ozellik(xoOtomatikSatirYuksekligi)) {
         if (Row != SonDrawRow) {
-            if (SonDrawRow >= 0 && SonDrawRow < Hucreler.fRowCount &&
-                Hucreler.fRowHeights[SonDrawRow] < SonDrawYukseklik) {
-                Hucreler.fRowHeights[SonDrawRow] = SonDrawYukseklik;
+            if (SonDrawRow >= 0 && SonDrawRow < Hucreler.RowCount() &&
+                Hucreler.RowHeights(SonDrawRow) < SonDrawYukseklik) {
+                Hucreler.YukseklikYaz(SonDrawRow, SonDrawYukseklik);
                 QTimer::singleShot(0, fGrid, [this] {
-                    fGrid->fYerlesim.GuncelleKaydirma();
+                    fGrid->Yerlesim().GuncelleKaydirma();
                     fGrid->viewport()->update();
                 });
             }
-            SonDrawYukseklik = Hucreler.fRowHeights[Row];
+            SonDrawYukseklik = Hucreler.RowHeights(Row);
             SonDrawRow = Row;
         }
         SonDrawYukseklik = std::max(SonDrawYukseklik, blok.height());
@@ -418,35 +416,35 @@ void TXGridCizim::HucreResmiCiz(QPainter& p, const QRect& alan, const TXResim& r
 }
 
 void TXGridCizim::SecimCercevesiCiz(QPainter& p) {
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Yerlesim = fGrid->fYerlesim;
-    auto& Secim = fGrid->fSecim;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Yerlesim = fGrid->Yerlesim();
+    auto& Secim = fGrid->Secim();
     const TGridRect s = Secim.Selection();
-    int sonSutun = Yerlesim.fLeftCol, sonSatir = Yerlesim.fTopRow;
-    for (int c = Yerlesim.fLeftCol;
-         c < Hucreler.fColCount && !Yerlesim.CellRect(c, Yerlesim.fTopRow).isEmpty(); ++c)
+    int sonSutun = Yerlesim.LeftCol(), sonSatir = Yerlesim.TopRow();
+    for (int c = Yerlesim.LeftCol();
+         c < Hucreler.ColCount() && !Yerlesim.CellRect(c, Yerlesim.TopRow()).isEmpty(); ++c)
         sonSutun = c;
-    for (int r = Yerlesim.fTopRow;
-         r < Hucreler.fRowCount && !Yerlesim.CellRect(Yerlesim.fLeftCol, r).isEmpty(); ++r)
+    for (int r = Yerlesim.TopRow();
+         r < Hucreler.RowCount() && !Yerlesim.CellRect(Yerlesim.LeftCol(), r).isEmpty(); ++r)
         sonSatir = r;
     p.setPen(RenkQ(fSecimCerceveRengi));
-    for (int r = std::max(s.Top, Yerlesim.fTopRow); r <= std::min(s.Bottom, sonSatir); ++r)
-        for (int c = std::max(s.Left, Yerlesim.fLeftCol); c <= std::min(s.Right, sonSutun); ++c) {
+    for (int r = std::max(s.Top, Yerlesim.TopRow()); r <= std::min(s.Bottom, sonSatir); ++r)
+        for (int c = std::max(s.Left, Yerlesim.LeftCol()); c <= std::min(s.Right, sonSutun); ++c) {
             const QRect k = Yerlesim.CellRect(c, r);
             if (k.isEmpty()) continue;
-            if (r == s.Top || r == Yerlesim.fTopRow) p.drawLine(k.left(), k.top(), k.right(), k.top());
+            if (r == s.Top || r == Yerlesim.TopRow()) p.drawLine(k.left(), k.top(), k.right(), k.top());
             if (r == s.Bottom || r == sonSatir) p.drawLine(k.left(), k.bottom(), k.right(), k.bottom());
-            if (c == s.Left || c == Yerlesim.fLeftCol) p.drawLine(k.left(), k.top(), k.left(), k.bottom());
+            if (c == s.Left || c == Yerlesim.LeftCol()) p.drawLine(k.left(), k.top(), k.left(), k.bottom());
             if (c == s.Right || c == sonSutun) p.drawLine(k.right(), k.top(), k.right(), k.bottom());
         }
 }
 
 void TXGridCizim::ImlecRengiAdimi() {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Yerlesim = fGrid->fYerlesim;
-    auto& Secim = fGrid->fSecim;
-    auto& Duzenleyici = fGrid->fDuzenleyici;
-    if (Duzenleyici.fEditor && Duzenleyici.fEditor->isVisible()) return;
+    auto& Yerlesim = fGrid->Yerlesim();
+    auto& Secim = fGrid->Secim();
+    auto& Duzenleyici = fGrid->Duzenleyici();
+    if (Duzenleyici.Acik()) return;
     if (!fSecimRengiYonu) {
         if (++fSecimRengiDegeri > 12) fSecimRengiYonu = true;
     } else if (--fSecimRengiDegeri < 1) {

@@ -17,6 +17,11 @@ public:
     void BeginUpdate();
     void EndUpdate();
     bool Updating() const { return Tazeleme; }
+    // While rows are rebuilt nothing is painted.
+    bool Ciziliyor() const { return fCiziliyor; }
+    void setCiziliyor(bool b) { fCiziliyor = b; }
+    // Hides or shows the selection's colour until the focus or a click changes it.
+    void SecimiSakla(bool b) { fSecimGizle = b; }
     void Tazele_Satir(int SatirNo);
     void HucreyiYenidenCiz(int c, int r, TGridDrawState st, bool notSelect = false);
 
@@ -47,14 +52,7 @@ public:
 
 private:
     friend class TMurvaXGrid;
-    friend class TXGridHucreler;
-    friend class TXGridYerlesim;
-    friend class TXGridSecim;
-    friend class TXGridDuzenleyici;
-    friend class TXGridIslemler;
     friend class TXGridDosya;
-    friend class TXGridOtomatikKayit;
-    friend class TXGridTakvim;
 
     void DrawCell(QPainter& p, int ACol, int ARow, QRect ARect, TGridDrawState AState);
     void AlanDoldur(QPainter& p, TGridDrawState State, int Col, int Row, QRect TexRect);
@@ -70,7 +68,7 @@ private:
 
     TMurvaXGrid* fGrid;
     bool Tazeleme = false;
-    bool Ciziliyor = false;
+    bool fCiziliyor = false;
     bool notSelectControl = false;
     bool notSelectCell = false;
     int SonDrawRow = -1, SonDrawYukseklik = 0;

@@ -112,12 +112,12 @@ struct Yazici {
 
 QByteArray TXGridDosya::IzgaraMetni() const {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Cizim = fGrid->fCizim;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Cizim = fGrid->Cizim();
     Yazici y;
     y(QStringLiteral("XGVer"), QStringLiteral("1.0"));
-    y(QStringLiteral("Satır Sayısı"), Hucreler.fRowCount);
-    y(QStringLiteral("Sütun Sayısı"), Hucreler.fColCount);
+    y(QStringLiteral("Satır Sayısı"), Hucreler.RowCount());
+    y(QStringLiteral("Sütun Sayısı"), Hucreler.ColCount());
     y(QStringLiteral("Satır Yüksekliği"), Izgara.DefaultRowHeight);
     y(QStringLiteral("Zemin Rengi"), RenkMetni(Izgara.Color));
     y(QStringLiteral("Font Adı"), Izgara.GridFont.family());
@@ -129,11 +129,11 @@ QByteArray TXGridDosya::IzgaraMetni() const {
     y(QStringLiteral("Başlık Font Boyu"), Izgara.FixedFont.pointSize());
     y(QStringLiteral("Başlık Font Rengi"), RenkMetni(QRenk(Izgara.FixedFontRengi)));
     y(QStringLiteral("Başlık Font Stili"), Stil(Izgara.FixedFont));
-    y(QStringLiteral("Dikey Hiza"), int(Cizim.fDikeyHiza));
-    y(QStringLiteral("Sabit Satır"), Hucreler.fFixedRows);
-    y(QStringLiteral("Sabit Sütun"), Hucreler.fFixedCols);
+    y(QStringLiteral("Dikey Hiza"), int(Cizim.DikeyHiza()));
+    y(QStringLiteral("Sabit Satır"), Hucreler.FixedRows());
+    y(QStringLiteral("Sabit Sütun"), Hucreler.FixedCols());
     y(QStringLiteral("Izgara Çizgileri"), Izgara.Ozellik(xoIzgaraCizgisi) ? 1 : 0);
-    y(QStringLiteral("Fixed Yok"), Cizim.fFixedYok ? 1 : 0);
+    y(QStringLiteral("Fixed Yok"), Cizim.FixedYok() ? 1 : 0);
 
     QStringList fontlar, renkler;
     auto font = [&](const QString& ad) {
@@ -148,18 +148,18 @@ QByteArray TXGridDosya::IzgaraMetni() const {
     font(Izgara.GridFont.family());
     for (const auto& s : Hucreler.FSutunlar)
         font(s->YaziTipi.family());
-    for (int r = 0; r < Hucreler.fRowCount; ++r)
-        for (int c = 0; c < Hucreler.fColCount; ++c)
+    for (int r = 0; r < Hucreler.RowCount(); ++r)
+        for (int c = 0; c < Hucreler.ColCount(); ++c)
             if (const TAlan* a = Hucreler.Objects(c, r)) font(a->Font.family());
     renk(Izgara.Color);
-    renk(Cizim.fIzgaraCizgiRengi);
+    renk(Cizim.IzgaraCizgiRengi());
     renk(QRenk(Izgara.GridFontRengi));
     for (const auto& s : Hucreler.FSutunlar)
         for (TColor c : {s->Renk, QRenk(s->YaziRengi), s->CizgiRengiSol, s->CizgiRengiSag, s->CizgiRengiAlt,
                          s->CizgiRengiUst})
             renk(c);
-    for (int r = 0; r < Hucreler.fRowCount; ++r)
-        for (int c = 0; c < Hucreler.fColCount; ++c)
+    for (int r = 0; r < Hucreler.RowCount(); ++r)
+        for (int c = 0; c < Hucreler.ColCount(); ++c)
             if (const TAlan* a = Hucreler.Objects(c, r))
                 for (TColor k : {a->Renk, QRenk(a->FontRengi), a->CerceveRengiSol, a->CerceveRengiSag,
                                  a->CerceveRengiAlt, a->CerceveRengiust, a->CerceveRengiIc})
@@ -170,7 +170,7 @@ QByteArray TXGridDosya::IzgaraMetni() const {
         y(QStringLiteral("RT"), r);
 
     for (int i = 0; i < int(Hucreler.FSutunlar.size()); ++i) {
-        const TMurvaXGridSutun& s = *Hucreler.FSutunlar[i];
+        const TMurvaXGridSutun& s = Hucreler.Sutun(i);
         y(QStringLiteral("St"), i);
         if (s.fGizli) y(QStringLiteral("StG"), 1);
         if (!s.Baslik().isEmpty()) y(QStringLiteral("StB"), s.Baslik());
@@ -192,19 +192,19 @@ QByteArray TXGridDosya::IzgaraMetni() const {
         if (s.CizgiRengiAlt) y(QStringLiteral("StÇA"), renk(s.CizgiRengiAlt));
         if (s.CizgiRengiUst) y(QStringLiteral("StÇU"), renk(s.CizgiRengiUst));
     }
-    for (int c = 0; c < Hucreler.fColCount; ++c)
-        y(QStringLiteral("SG"), Hucreler.fColWidths[c]);
-    for (int r = 0; r < Hucreler.fRowCount; ++r) {
+    for (int c = 0; c < Hucreler.ColCount(); ++c)
+        y(QStringLiteral("SG"), Hucreler.ColWidths(c));
+    for (int r = 0; r < Hucreler.RowCount(); ++r) {
         y(QStringLiteral("Sa"), r);
-        if (Hucreler.fGelismisSatirDenetimi && r < int(Hucreler.FSatirlar.size())) {
+        if (Hucreler.GelismisSatirDenetimi() && r < int(Hucreler.FSatirlar.size())) {
             const TMurvaXGridSatir& s = Hucreler.FSatirlar[r];
             if (s.Gizli) y(QStringLiteral("SH"), 1);
             if (s.Tag) y(QStringLiteral("SZ"), s.Tag);
             if (s.GercekGenislik) y(QStringLiteral("SO"), s.GercekGenislik);
         }
-        if (Hucreler.fRowHeights[r] != Izgara.DefaultRowHeight)
-            y(QStringLiteral("SY"), Hucreler.fRowHeights[r]);
-        for (int c = 0; c < Hucreler.fColCount; ++c) {
+        if (Hucreler.RowHeights(r) != Izgara.DefaultRowHeight)
+            y(QStringLiteral("SY"), Hucreler.RowHeights(r));
+        for (int c = 0; c < Hucreler.ColCount(); ++c) {
             y(QStringLiteral("Su"), c);
             y(QStringLiteral("M"), Hucreler.Cells(c, r));
             const TAlan* a = Hucreler.Objects(c, r);
@@ -244,7 +244,7 @@ static TColor RenkOku(const QString& s) {
 }
 
 bool TXGridDosya::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
-    auto& Hucreler = fGrid->fHucreler;
+    auto& Hucreler = fGrid->Hucreler();
     const QList<QByteArray> satirlar = Satirlar(metin);
     auto ayir = [](const QByteArray& b, QString& k, QString& v) {
         const QString s = Cp1254Oku(b);
@@ -258,11 +258,11 @@ bool TXGridDosya::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
         return false;
     }
     TMurvaXGrid g;
-    g.fHucreler.fGelismisSatirDenetimi = Hucreler.fGelismisSatirDenetimi;
-    g.fHucreler.setFixedCols(0);
-    g.fHucreler.setFixedRows(0);
-    g.fCizim.BeginUpdate();
-    g.fHucreler.YenidenBoyutla(2, 2);
+    g.Hucreler().fGelismisSatirDenetimi = Hucreler.GelismisSatirDenetimi();
+    g.Hucreler().setFixedCols(0);
+    g.Hucreler().setFixedRows(0);
+    g.Cizim().BeginUpdate();
+    g.Hucreler().YenidenBoyutla(2, 2);
     QStringList fontlar, renkler;
     int st = 0, sa = 0, su = 0;
     auto sayi = [&] { return TamsayiMetniOku(v); };
@@ -285,12 +285,12 @@ bool TXGridDosya::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
             bool ok = true;
             if (k == QStringLiteral("Satır Sayısı")) {
                 const int n = sayi();
-                BoyutDenetle(g.fHucreler.fColCount, n);
-                g.fHucreler.YenidenBoyutla(g.fHucreler.fColCount, n);
+                BoyutDenetle(g.Hucreler().fColCount, n);
+                g.Hucreler().YenidenBoyutla(g.Hucreler().fColCount, n);
             } else if (k == QStringLiteral("Sütun Sayısı")) {
                 const int n = sayi();
-                BoyutDenetle(n, g.fHucreler.fRowCount);
-                g.fHucreler.YenidenBoyutla(n, g.fHucreler.fRowCount);
+                BoyutDenetle(n, g.Hucreler().fRowCount);
+                g.Hucreler().YenidenBoyutla(n, g.Hucreler().fRowCount);
             } else if (k == QStringLiteral("Satır Yüksekliği"))
                 g.DefaultRowHeight = BoyutSiniri(sayi());
             else if (k == QStringLiteral("Zemin Rengi"))
@@ -314,16 +314,16 @@ bool TXGridDosya::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
             else if (k == QStringLiteral("Başlık Font Stili"))
                 StilUygula(g.FixedFont, sayi());
             else if (k == QStringLiteral("Dikey Hiza"))
-                g.fCizim.fDikeyHiza = dikey(sayi());
+                g.Cizim().fDikeyHiza = dikey(sayi());
             else if (k == QStringLiteral("Sabit Satır"))
-                g.fHucreler.setFixedRows(sayi());
+                g.Hucreler().setFixedRows(sayi());
             else if (k == QStringLiteral("Sabit Sütun"))
-                g.fHucreler.setFixedCols(sayi());
+                g.Hucreler().setFixedCols(sayi());
             else if (k == QStringLiteral("Izgara Çizgileri"))
-                g.setXGridOzellikleri(sayi() ? g.fXGridOzellikleri | XO(xoIzgaraCizgisi)
-                                             : g.fXGridOzellikleri & ~XO(xoIzgaraCizgisi));
+                g.setXGridOzellikleri(sayi() ? g.XGridOzellikleri() | XO(xoIzgaraCizgisi)
+                                             : g.XGridOzellikleri() & ~XO(xoIzgaraCizgisi));
             else if (k == QStringLiteral("Fixed Yok"))
-                g.fCizim.fFixedYok = sayi() != 0;
+                g.Cizim().fFixedYok = sayi() != 0;
             else if (k == QStringLiteral("FT"))
                 fontlar << v;
             else if (k == QStringLiteral("RT"))
@@ -331,22 +331,22 @@ bool TXGridDosya::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
             else if (k.startsWith(QStringLiteral("St"))) {
                 if (k == QStringLiteral("St")) {
                     st = sayi();
-                    if (st >= 0 && st < g.fHucreler.SutunSayisi()) g.fHucreler.fColWidths[st] = 0;
+                    if (st >= 0 && st < g.Hucreler().SutunSayisi()) g.Hucreler().fColWidths[st] = 0;
                     continue;
                 }
-                if (st < 0 || st >= g.fHucreler.SutunSayisi()) continue;
-                TMurvaXGridSutun& s = *g.fHucreler.FSutunlar[st];
+                if (st < 0 || st >= g.Hucreler().SutunSayisi()) continue;
+                TMurvaXGridSutun& s = *g.Hucreler().FSutunlar[st];
                 if (k == QStringLiteral("StG"))
                     s.fGizli = sayi() != 0;
                 else if (k == QStringLiteral("StB"))
-                    g.fHucreler.setCells(st, 0, v);
+                    g.Hucreler().setCells(st, 0, v);
                 else if (k == QStringLiteral("StH"))
                     s.Hiza = hiza(sayi());
                 else if (k == QStringLiteral("StR")) {
                     const TColor c = renk(ok);
                     if (ok) s.Renk = c;
                 } else if (k == QStringLiteral("StE") || k == QStringLiteral("StSG"))
-                    g.fHucreler.fColWidths[st] = BoyutSiniri(sayi());
+                    g.Hucreler().fColWidths[st] = BoyutSiniri(sayi());
                 else if (k == QStringLiteral("StT"))
                     s.Tag = sayi();
                 else if (k == QStringLiteral("StT1"))
@@ -381,7 +381,7 @@ bool TXGridDosya::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
             } else if (k == QStringLiteral("Sa"))
                 sa = sayi();
             else if (k == QStringLiteral("SH") || k == QStringLiteral("SZ") || k == QStringLiteral("SO")) {
-                TMurvaXGridSatir* s = g.fHucreler.Satir(sa);
+                TMurvaXGridSatir* s = g.Hucreler().Satir(sa);
                 if (!s) continue;
                 if (k == QStringLiteral("SH"))
                     s->Gizli = sayi() != 0;
@@ -390,11 +390,12 @@ bool TXGridDosya::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
                 else
                     s->GercekGenislik = int16_t(sayi());
             } else if (k == QStringLiteral("SY")) {
-                if (sa >= 0 && sa < g.fHucreler.fRowCount) g.fHucreler.fRowHeights[sa] = BoyutSiniri(sayi());
+                if (sa >= 0 && sa < g.Hucreler().fRowCount)
+                    g.Hucreler().fRowHeights[sa] = BoyutSiniri(sayi());
             } else if (k == QStringLiteral("Su"))
                 su = sayi();
             else if (k == QStringLiteral("M"))
-                g.fHucreler.setCells(su, sa, v);
+                g.Hucreler().setCells(su, sa, v);
             else if (k == QStringLiteral("SG"))
                 continue;
             else {
@@ -406,7 +407,7 @@ bool TXGridDosya::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
                     QStringLiteral("FA"), QStringLiteral("FR"), QStringLiteral("FB"), QStringLiteral("FS"),
                     QStringLiteral("MA"), QStringLiteral("KA"), QStringLiteral("KB")};
                 if (!hucreAnahtarlari.contains(k)) continue;
-                TAlan* a = g.fHucreler.Alan(su, sa, true);
+                TAlan* a = g.Hucreler().Alan(su, sa, true);
                 if (!a) continue;
                 if (k == QStringLiteral("R")) {
                     const TColor c = renk(ok);
@@ -466,29 +467,29 @@ bool TXGridDosya::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
         if (Hata) *Hata = QString::fromStdString(e.what());
         return false;
     }
-    g.fCizim.EndUpdate();
+    g.Cizim().EndUpdate();
     IcerigiAl(g);
     return true;
 }
 
 void TXGridDosya::IcerigiAl(TMurvaXGrid& g) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Yerlesim = fGrid->fYerlesim;
-    auto& Secim = fGrid->fSecim;
-    auto& Duzenleyici = fGrid->fDuzenleyici;
-    auto& Cizim = fGrid->fCizim;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Yerlesim = fGrid->Yerlesim();
+    auto& Secim = fGrid->Secim();
+    auto& Duzenleyici = fGrid->Duzenleyici();
+    auto& Cizim = fGrid->Cizim();
     if (Izgara.EditorGorunur) Duzenleyici.EditorGizle();
-    Hucreler.fCells = std::move(g.fHucreler.fCells);
-    Hucreler.fObjects = std::move(g.fHucreler.fObjects);
-    Hucreler.fSatirYeri = std::move(g.fHucreler.fSatirYeri);
-    Hucreler.fSatirSirasiKarisik = g.fHucreler.fSatirSirasiKarisik;
-    Hucreler.fColWidths = std::move(g.fHucreler.fColWidths);
-    Hucreler.fRowHeights = std::move(g.fHucreler.fRowHeights);
-    Hucreler.fColCount = g.fHucreler.fColCount;
-    Hucreler.fRowCount = g.fHucreler.fRowCount;
-    Hucreler.fFixedCols = g.fHucreler.fFixedCols;
-    Hucreler.fFixedRows = g.fHucreler.fFixedRows;
+    Hucreler.fCells = std::move(g.Hucreler().fCells);
+    Hucreler.fObjects = std::move(g.Hucreler().fObjects);
+    Hucreler.fSatirYeri = std::move(g.Hucreler().fSatirYeri);
+    Hucreler.fSatirSirasiKarisik = g.Hucreler().fSatirSirasiKarisik;
+    Hucreler.fColWidths = std::move(g.Hucreler().fColWidths);
+    Hucreler.fRowHeights = std::move(g.Hucreler().fRowHeights);
+    Hucreler.fColCount = g.Hucreler().fColCount;
+    Hucreler.fRowCount = g.Hucreler().fRowCount;
+    Hucreler.fFixedCols = g.Hucreler().fFixedCols;
+    Hucreler.fFixedRows = g.Hucreler().fFixedRows;
     Izgara.DefaultRowHeight = g.DefaultRowHeight;
     Izgara.Color = g.Color;
     Izgara.GridFont = g.GridFont;
@@ -496,18 +497,20 @@ void TXGridDosya::IcerigiAl(TMurvaXGrid& g) {
     Izgara.FixedColor = g.FixedColor;
     Izgara.FixedFont = g.FixedFont;
     Izgara.FixedFontRengi = g.FixedFontRengi;
-    Cizim.fDikeyHiza = g.fCizim.fDikeyHiza;
-    Cizim.fFixedYok = g.fCizim.fFixedYok;
-    Izgara.setXGridOzellikleri((Izgara.fXGridOzellikleri & ~XO(xoIzgaraCizgisi)) |
-                               (g.fXGridOzellikleri & XO(xoIzgaraCizgisi)));
-    Hucreler.FSutunlar = std::move(g.fHucreler.FSutunlar);
+    Cizim.fDikeyHiza = g.Cizim().fDikeyHiza;
+    Cizim.fFixedYok = g.Cizim().fFixedYok;
+    Izgara.setXGridOzellikleri((Izgara.XGridOzellikleri() & ~XO(xoIzgaraCizgisi)) |
+                               (g.XGridOzellikleri() & XO(xoIzgaraCizgisi)));
+    Hucreler.FSutunlar = std::move(g.Hucreler().FSutunlar);
     for (auto& s : Hucreler.FSutunlar)
         s->fGrid = fGrid;
-    if (g.fHucreler.fGelismisSatirDenetimi) Hucreler.FSatirlar = std::move(g.fHucreler.FSatirlar);
-    Secim.fCol = Secim.fAnchorCol = Yerlesim.fLeftCol = std::min(Hucreler.fFixedCols, Hucreler.fColCount - 1);
-    Secim.fRow = Secim.fAnchorRow = Yerlesim.fTopRow = std::min(Hucreler.fFixedRows, Hucreler.fRowCount - 1);
-    Secim.fSonSelCol = Secim.fSonSelRow = -1;
-    g.fHucreler.fColCount = g.fHucreler.fRowCount = 0;
+    if (g.Hucreler().fGelismisSatirDenetimi) Hucreler.FSatirlar = std::move(g.Hucreler().FSatirlar);
+    const int ilkSutun = std::min(Hucreler.FixedCols(), Hucreler.ColCount() - 1);
+    const int ilkSatir = std::min(Hucreler.FixedRows(), Hucreler.RowCount() - 1);
+    Secim.Yerlestir(ilkSutun, ilkSatir);
+    Yerlesim.setPencere(ilkSutun, ilkSatir);
+    Secim.SecimiUnut();
+    g.Hucreler().fColCount = g.Hucreler().fRowCount = 0;
     Hucreler.SizeChanged();
     Yerlesim.GuncelleKaydirma();
     Izgara.viewport()->update();
@@ -568,14 +571,14 @@ bool TXGridDosya::DosyadanYukle(const QString& DosyaAdi, QString* Hata) {
 // ---- content format -------------------------------------------------------------------------
 
 QByteArray TXGridDosya::IcerikMetni() const {
-    auto& Hucreler = fGrid->fHucreler;
-    QString s = QString::number(Hucreler.fColCount) + u',' + QString::number(Hucreler.fRowCount) +
+    auto& Hucreler = fGrid->Hucreler();
+    QString s = QString::number(Hucreler.ColCount()) + u',' + QString::number(Hucreler.RowCount()) +
                 QStringLiteral("\r\n");
-    for (int c = 0; c < Hucreler.fColCount; ++c)
-        s += QStringLiteral("cw ") + QString::number(c) + u',' + QString::number(Hucreler.fColWidths[c]) +
+    for (int c = 0; c < Hucreler.ColCount(); ++c)
+        s += QStringLiteral("cw ") + QString::number(c) + u',' + QString::number(Hucreler.ColWidths(c)) +
              QStringLiteral("\r\n");
-    for (int r = 0; r < Hucreler.fRowCount; ++r)
-        for (int c = 0; c < Hucreler.fColCount; ++c)
+    for (int r = 0; r < Hucreler.RowCount(); ++r)
+        for (int c = 0; c < Hucreler.ColCount(); ++c)
             if (!Hucreler.Cells(c, r).isEmpty())
                 s += QString::number(c) + u',' + QString::number(r) + u',' + Kacir(Hucreler.Cells(c, r)) +
                      QStringLiteral("\r\n");
@@ -583,8 +586,8 @@ QByteArray TXGridDosya::IcerikMetni() const {
 }
 
 bool TXGridDosya::IcerikMetniOku(const QByteArray& metin, QString* Hata) {
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Islemler = fGrid->fIslemler;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Islemler = fGrid->Islemler();
     const QList<QByteArray> satirlar = Satirlar(metin);
     if (satirlar.isEmpty()) {
         if (Hata) *Hata = QStringLiteral("İçerik dosyası boş.");
@@ -713,10 +716,10 @@ void TXGridOtomatikKayit::setOtomatikKayitDosyasi(const QString& Ad) {
 }
 
 void TXGridOtomatikKayit::TamKayitYaz() {
-    auto& Hucreler = fGrid->fHucreler;
+    auto& Hucreler = fGrid->Hucreler();
     QString s;
-    for (int r = Hucreler.fFixedRows; r < Hucreler.fRowCount; ++r)
-        for (int c = Hucreler.fFixedCols; c < Hucreler.fColCount; ++c)
+    for (int r = Hucreler.FixedRows(); r < Hucreler.RowCount(); ++r)
+        for (int c = Hucreler.FixedCols(); c < Hucreler.ColCount(); ++c)
             s += QString::number(c) + u'\t' + QString::number(r) + u'\t' + Kacir(Hucreler.Cells(c, r)) +
                  QStringLiteral("\r\n");
     QSaveFile f(fOtomatikKayitDosyasi);
@@ -726,7 +729,7 @@ void TXGridOtomatikKayit::TamKayitYaz() {
 }
 
 void TXGridOtomatikKayit::AlanDegisikligiKaydet(int c, int r) {
-    auto& Hucreler = fGrid->fHucreler;
+    auto& Hucreler = fGrid->Hucreler();
     if (!fOtomatikKayit || OtomatikYukleme) return;
     QFile f(fOtomatikKayitDosyasi);
     if (!f.open(QIODevice::Append))
@@ -739,13 +742,11 @@ void TXGridOtomatikKayit::AlanDegisikligiKaydet(int c, int r) {
 }
 
 void TXGridOtomatikKayit::OtomatikKayit_Basla() {
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Secim = fGrid->fSecim;
+    auto& Secim = fGrid->Secim();
     if (OtomatikYukleme || fOtomatikKayitDosyasi.isEmpty()) return;
     fOtomatikKayit = true;
     // Changes are told against the snapshot: the cell under the cursor counts from now.
-    Secim.fAktifAlan = QPoint(Secim.fCol, Secim.fRow);
-    Secim.fKontrolMetini = Hucreler.Cells(Secim.fCol, Secim.fRow);
+    Secim.IzlemeyeAl(Secim.Col(), Secim.Row());
     TamKayitYaz();
     OtomatikKayit_KontrolDosyasiKayit(true);
 }
@@ -755,8 +756,8 @@ void TXGridOtomatikKayit::OtomatikKayit_Sil() {
 }
 
 bool TXGridOtomatikKayit::OtomatikKayit_Yukle(QString* Hata) {
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Cizim = fGrid->fCizim;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Cizim = fGrid->Cizim();
     QFile f(fOtomatikKayitDosyasi);
     if (!f.open(QIODevice::ReadOnly)) {
         if (Hata) *Hata = QStringLiteral("Dosya açılamadı: %1").arg(fOtomatikKayitDosyasi);
@@ -776,8 +777,8 @@ bool TXGridOtomatikKayit::OtomatikKayit_Yukle(QString* Hata) {
             if (Hata) *Hata = QStringLiteral("Kayıt dosyasında bozuk satır: %1").arg(Cp1254Oku(b));
             return false;
         }
-        if (r >= 0 && !TMurvaXGrid::BoyutHatasi(Hucreler.fColCount, qint64(r) + 1).isEmpty()) {
-            if (Hata) *Hata = TMurvaXGrid::BoyutHatasi(Hucreler.fColCount, qint64(r) + 1);
+        if (r >= 0 && !TMurvaXGrid::BoyutHatasi(Hucreler.ColCount(), qint64(r) + 1).isEmpty()) {
+            if (Hata) *Hata = TMurvaXGrid::BoyutHatasi(Hucreler.ColCount(), qint64(r) + 1);
             return false;
         }
         liste.push_back({c, r, p.size() > 2 ? KacisCoz(p.mid(2).join(u'\t')) : QString()});
@@ -785,7 +786,7 @@ bool TXGridOtomatikKayit::OtomatikKayit_Yukle(QString* Hata) {
     Cizim.BeginUpdate();
     for (const Satir& s : liste) {
         if (s.c < 0 || s.r < 0) continue;
-        if (s.r >= Hucreler.fRowCount) Hucreler.YenidenBoyutla(Hucreler.fColCount, s.r + 1);
+        if (s.r >= Hucreler.RowCount()) Hucreler.YenidenBoyutla(Hucreler.ColCount(), s.r + 1);
         Hucreler.setCells(s.c, s.r, s.m);
     }
     Cizim.EndUpdate();

@@ -31,14 +31,6 @@ public:
 
 private:
     friend class TMurvaXGrid;
-    friend class TXGridHucreler;
-    friend class TXGridYerlesim;
-    friend class TXGridSecim;
-    friend class TXGridDuzenleyici;
-    friend class TXGridCizim;
-    friend class TXGridIslemler;
-    friend class TXGridOtomatikKayit;
-    friend class TXGridTakvim;
     TMurvaXGrid* fGrid;
 };
 
@@ -66,14 +58,6 @@ public:
 
 private:
     friend class TMurvaXGrid;
-    friend class TXGridHucreler;
-    friend class TXGridYerlesim;
-    friend class TXGridSecim;
-    friend class TXGridDuzenleyici;
-    friend class TXGridCizim;
-    friend class TXGridIslemler;
-    friend class TXGridDosya;
-    friend class TXGridTakvim;
     void TamKayitYaz();
 
     TMurvaXGrid* fGrid;

@@ -60,7 +60,7 @@ void TXGridDuzenleyici::EditorYarat() {
 
 void TXGridDuzenleyici::AlanaGir(int Col, int Row) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
+    auto& Hucreler = fGrid->Hucreler();
     fAktifCellCol = Col;
     fAktifCellRow = Row;
     fCellGirisMetni = Hucreler.Cells(Col, Row);
@@ -70,12 +70,12 @@ void TXGridDuzenleyici::AlanaGir(int Col, int Row) {
 
 void TXGridDuzenleyici::AlandanCik(int Col, int Row) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
+    auto& Hucreler = fGrid->Hucreler();
     if (Col == fAktifCellCol && Row == fAktifCellRow && Hucreler.Cells(Col, Row) != fCellGirisMetni &&
         Izgara.OnDegisti)
         Izgara.OnDegisti(fGrid, Col, Row);
     if (Izgara.OnAlandanCikti) Izgara.OnAlandanCikti(fGrid, Col, Row);
-    if (Izgara.EditorGorunur && fEditor && fEditor->isVisible()) {
+    if (Izgara.EditorGorunur && Acik()) {
         Hucreler.setCells(Col, Row, fEditor->text());
         fEditor->hide();
     }
@@ -83,12 +83,12 @@ void TXGridDuzenleyici::AlandanCik(int Col, int Row) {
 
 void TXGridDuzenleyici::DuzenlemeyiBaslat() {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Secim = fGrid->fSecim;
-    if (!Izgara.Ozellik(xoDuzenlenebilir) || (fEditor && fEditor->isVisible())) return;
+    auto& Secim = fGrid->Secim();
+    if (!Izgara.Ozellik(xoDuzenlenebilir) || (Acik())) return;
     if (!fEditor) throw std::runtime_error("Editor oluşturulmamış.");
     Izgara.EditorGorunur = true;
-    AlanaGir(Secim.fCol, Secim.fRow);
-    if (Izgara.OnEditorAktif) Izgara.OnEditorAktif(fGrid, Secim.fCol, Secim.fRow);
+    AlanaGir(Secim.Col(), Secim.Row());
+    if (Izgara.OnEditorAktif) Izgara.OnEditorAktif(fGrid, Secim.Col(), Secim.Row());
 }
 
 void TXGridDuzenleyici::EditorSifirla() {
@@ -112,8 +112,8 @@ void TXGridDuzenleyici::EditorSifirla() {
 
 void TXGridDuzenleyici::EditorGoster(int Sutun, int Satir) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Cizim = fGrid->fCizim;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Cizim = fGrid->Cizim();
     if (!Izgara.Ozellik(xoDuzenlenebilir) || Izgara.goRowSelect) return;
     TAkilliAlan* ed = fEditor;
     if (Izgara.OnEditorSec) {
@@ -122,14 +122,14 @@ void TXGridDuzenleyici::EditorGoster(int Sutun, int Satir) {
     }
     if (!ed) return;
     EditorPozisyon(Sutun, Satir, true);
-    const TMurvaXGridSutun& s = *Hucreler.FSutunlar[Sutun];
+    const TMurvaXGridSutun& s = Hucreler.Sutun(Sutun);
     QPalette pal = ed->palette();
     pal.setColor(QPalette::Base, RenkQ(Izgara.Color));
     QFont f = s.YaziTipi;
     QColor yazi = s.YaziRengi;
     Qt::Alignment hiza;
     TAlignment h = s.Hiza;
-    TTextLayout v = Cizim.fDikeyHiza;
+    TTextLayout v = Cizim.DikeyHiza();
     if (const TAlan* a = Hucreler.Objects(Sutun, Satir)) {
         yazi = a->FontRengi;
         h = a->HizaYatay;
@@ -164,20 +164,20 @@ void TXGridDuzenleyici::EditorGoster(int Sutun, int Satir) {
 
 void TXGridDuzenleyici::EditorPozisyon(int Sutun, int Satir, bool ZeminDoldur) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Yerlesim = fGrid->fYerlesim;
-    auto& Secim = fGrid->fSecim;
-    auto& Cizim = fGrid->fCizim;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Yerlesim = fGrid->Yerlesim();
+    auto& Secim = fGrid->Secim();
+    auto& Cizim = fGrid->Cizim();
     if (!fEditor) return;
-    if (Sutun != Secim.fCol || Satir != Secim.fRow) Secim.FocusCell(Sutun, Satir, true);
+    if (Sutun != Secim.Col() || Satir != Secim.Row()) Secim.FocusCell(Sutun, Satir, true);
     QRect r = Yerlesim.CellRect(Sutun, Satir);
     if (r.isEmpty() || r.left() < 0 || r.left() > Izgara.viewport()->width()) return;
     int k = 0, e = 0;
     const TAlan* a = Hucreler.Objects(Sutun, Satir);
     if (Izgara.Ozellik(xoIzgaraCizgisi))
-        k = Cizim.fIzgaraCizgiKalinligi, e = 1;
-    else if (Hucreler.FSutunlar[Sutun]->Cerceve)
-        k = Hucreler.FSutunlar[Sutun]->CizgiKalinligi;
+        k = Cizim.GridLineWidth(), e = 1;
+    else if (Hucreler.Sutun(Sutun).Cerceve)
+        k = Hucreler.Sutun(Sutun).CizgiKalinligi;
     else
         k = a ? a->CerceveKalinligi : 0;
     if (a && a->GruptaMi()) {
@@ -185,15 +185,15 @@ void TXGridDuzenleyici::EditorPozisyon(int Sutun, int Satir, bool ZeminDoldur) {
         if (bas) {
             int dx = 0, dy = 0, w = 0, h = 0;
             for (int c = a->GrupBaskaniSutun; c < Sutun; ++c)
-                dx += Hucreler.fColWidths[c];
+                dx += Hucreler.ColWidths(c);
             for (int rr = a->GrupBaskaniSatir; rr < Satir; ++rr)
-                dy += Hucreler.fRowHeights[rr];
+                dy += Hucreler.RowHeights(rr);
             for (int c = a->GrupBaskaniSutun;
-                 c <= a->GrupBaskaniSutun + bas->GrupSag && c < Hucreler.fColCount; ++c)
-                w += Hucreler.fColWidths[c];
+                 c <= a->GrupBaskaniSutun + bas->GrupSag && c < Hucreler.ColCount(); ++c)
+                w += Hucreler.ColWidths(c);
             for (int rr = a->GrupBaskaniSatir;
-                 rr <= a->GrupBaskaniSatir + bas->GrupAlt && rr < Hucreler.fRowCount; ++rr)
-                h += Hucreler.fRowHeights[rr];
+                 rr <= a->GrupBaskaniSatir + bas->GrupAlt && rr < Hucreler.RowCount(); ++rr)
+                h += Hucreler.RowHeights(rr);
             r = QRect(r.left() - dx, r.top() - dy, w, h);
         }
         e = 0;
@@ -204,11 +204,11 @@ void TXGridDuzenleyici::EditorPozisyon(int Sutun, int Satir, bool ZeminDoldur) {
 
 void TXGridDuzenleyici::EditorGizle() {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Secim = fGrid->fSecim;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Secim = fGrid->Secim();
     if (!fEditor) return;
     // The editor leaves its text in the cell, as it does whenever it loses the focus.
-    if (fEditor->isVisible()) Hucreler.setCells(Secim.fCol, Secim.fRow, fEditor->text());
+    if (fEditor->isVisible()) Hucreler.setCells(Secim.Col(), Secim.Row(), fEditor->text());
     Izgara.EditorGorunur = false;
     fEditor->hide();
     fEditor->setEnabled(false);
@@ -218,16 +218,16 @@ void TXGridDuzenleyici::EditorGizle() {
 
 void TXGridDuzenleyici::EditorDugmesineBas() {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Secim = fGrid->fSecim;
-    if (Izgara.OnEditorDugmesiBasildi) Izgara.OnEditorDugmesiBasildi(fGrid, Secim.fCol, Secim.fRow);
+    auto& Secim = fGrid->Secim();
+    if (Izgara.OnEditorDugmesiBasildi) Izgara.OnEditorDugmesiBasildi(fGrid, Secim.Col(), Secim.Row());
 }
 
 bool TXGridDuzenleyici::EditorKeyDown(int Key, Qt::KeyboardModifiers Shift) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Yerlesim = fGrid->fYerlesim;
-    auto& Secim = fGrid->fSecim;
-    auto& Cizim = fGrid->fCizim;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Yerlesim = fGrid->Yerlesim();
+    auto& Secim = fGrid->Secim();
+    auto& Cizim = fGrid->Cizim();
     const bool alt = Shift & Qt::AltModifier, ctrl = Shift & Qt::ControlModifier;
     if (alt && Key == Qt::Key_Left) Secim.Hareket(htSola);
     if (alt && Key == Qt::Key_Right) Secim.Hareket(htSaga);
@@ -238,7 +238,7 @@ bool TXGridDuzenleyici::EditorKeyDown(int Key, Qt::KeyboardModifiers Shift) {
         }
     }
     auto kullanilmazsa = [&](THareketTipi h) {
-        if (const TAlan* a = Hucreler.Objects(Secim.fCol, Secim.fRow); a && !a->Kullan) Secim.Hareket(h);
+        if (const TAlan* a = Hucreler.Objects(Secim.Col(), Secim.Row()); a && !a->Kullan) Secim.Hareket(h);
     };
     switch (Key) {
     case Qt::Key_End:
@@ -249,24 +249,24 @@ bool TXGridDuzenleyici::EditorKeyDown(int Key, Qt::KeyboardModifiers Shift) {
         if (!ctrl) return false;
         EditorGizle();
         Secim.fSonYon = 5;
-        Secim.FocusCell(Secim.fCol, Hucreler.fFixedRows, true);
+        Secim.FocusCell(Secim.Col(), Hucreler.FixedRows(), true);
         kullanilmazsa(htUste);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        Hucreler.setCells(Secim.fCol, Secim.fRow, fEditor->text());
+        Hucreler.setCells(Secim.Col(), Secim.Row(), fEditor->text());
         // The editor leaves the cell through its own leave rules (decimals, dates), which write
         // the final text into the cell; a hidden editor would keep the focus and skip them.
         if (fEditor->hasFocus()) Izgara.setFocus(Qt::OtherFocusReason);
         fEditor->hide();
         Secim.Hareket(htSonrakine);
-        Cizim.Tazele_Satir(Secim.fRow);
+        Cizim.Tazele_Satir(Secim.Row());
         return true;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
         EditorGizle();
         const int n = std::max(1, Yerlesim.VisibleRowCount());
-        Secim.FocusCell(Secim.fCol, Key == Qt::Key_PageUp ? Secim.fRow - n : Secim.fRow + n, true);
+        Secim.FocusCell(Secim.Col(), Key == Qt::Key_PageUp ? Secim.Row() - n : Secim.Row() + n, true);
         kullanilmazsa(Key == Qt::Key_PageUp ? htUste : htAlta);
         return true;
     }

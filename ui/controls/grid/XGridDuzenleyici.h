@@ -28,14 +28,7 @@ public:
 
 private:
     friend class TMurvaXGrid;
-    friend class TXGridHucreler;
-    friend class TXGridYerlesim;
     friend class TXGridSecim;
-    friend class TXGridCizim;
-    friend class TXGridIslemler;
-    friend class TXGridDosya;
-    friend class TXGridOtomatikKayit;
-    friend class TXGridTakvim;
 
     TMurvaXGrid* fGrid;
     TAkilliAlan* fEditor = nullptr;

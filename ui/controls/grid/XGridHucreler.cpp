@@ -4,6 +4,7 @@
 #include "ui/controls/grid/XGrid.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <stdexcept>
 
@@ -25,8 +26,8 @@ void TXGridHucreler::SatirSirasiniDuzelt() {
 
 void TXGridHucreler::YenidenBoyutla(int cols, int rows) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Yerlesim = fGrid->fYerlesim;
-    auto& Secim = fGrid->fSecim;
+    auto& Yerlesim = fGrid->Yerlesim();
+    auto& Secim = fGrid->Secim();
     cols = std::max(cols, 1);
     rows = std::max(rows, 1);
     if (const QString hata = TMurvaXGrid::BoyutHatasi(cols, rows); !hata.isEmpty()) throw Exception(hata);
@@ -55,12 +56,10 @@ void TXGridHucreler::YenidenBoyutla(int cols, int rows) {
     fRowHeights.resize(rows, Izgara.DefaultRowHeight);
     fFixedCols = std::min(fFixedCols, cols - 1 < 0 ? 0 : std::max(0, cols - 1));
     fFixedRows = std::min(fFixedRows, std::max(0, rows - 1));
-    Secim.fCol = std::clamp(Secim.fCol, fFixedCols, cols - 1);
-    Secim.fRow = std::clamp(Secim.fRow, fFixedRows, rows - 1);
-    Secim.fAnchorCol = std::clamp(Secim.fAnchorCol, fFixedCols, cols - 1);
-    Secim.fAnchorRow = std::clamp(Secim.fAnchorRow, fFixedRows, rows - 1);
-    Yerlesim.fLeftCol = std::clamp(Yerlesim.fLeftCol, fFixedCols, cols - 1);
-    Yerlesim.fTopRow = std::clamp(Yerlesim.fTopRow, fFixedRows, rows - 1);
+    Secim.SutunlariSinirla(fFixedCols, cols - 1);
+    Secim.SatirlariSinirla(fFixedRows, rows - 1);
+    Yerlesim.setPencere(std::clamp(Yerlesim.LeftCol(), fFixedCols, cols - 1),
+                        std::clamp(Yerlesim.TopRow(), fFixedRows, rows - 1));
     (void)eskiRows;
     SizeChanged();
     Yerlesim.GuncelleKaydirma();
@@ -81,14 +80,14 @@ void TXGridHucreler::setColCount(int n) {
 
 void TXGridHucreler::setRowCount(int n) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Secim = fGrid->fSecim;
+    auto& Secim = fGrid->Secim();
     if (n == fRowCount) return;
     const int eski = fRowCount;
     YenidenBoyutla(fColCount, n);
     // Row numbers follow a grid that grows by one row under the cursor.
-    if (Izgara.Ozellik(xoSiraNo) && n == eski + 1 && fFixedRows > 0 && Secim.fRow == n - 2) {
-        if (Secim.fRow == fFixedRows) {
-            setCells(0, Secim.fRow, QStringLiteral("1"));
+    if (Izgara.Ozellik(xoSiraNo) && n == eski + 1 && fFixedRows > 0 && Secim.Row() == n - 2) {
+        if (Secim.Row() == fFixedRows) {
+            setCells(0, Secim.Row(), QStringLiteral("1"));
             setCells(0, n - 1, QStringLiteral("2"));
         } else {
             int onceki = 0;
@@ -103,31 +102,29 @@ void TXGridHucreler::setRowCount(int n) {
 
 void TXGridHucreler::setFixedCols(int n) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Yerlesim = fGrid->fYerlesim;
-    auto& Secim = fGrid->fSecim;
+    auto& Yerlesim = fGrid->Yerlesim();
+    auto& Secim = fGrid->Secim();
     fFixedCols = std::clamp(n, 0, fColCount - 1);
-    Secim.fCol = std::max(Secim.fCol, fFixedCols);
-    Secim.fAnchorCol = std::max(Secim.fAnchorCol, fFixedCols);
-    Yerlesim.fLeftCol = std::max(Yerlesim.fLeftCol, fFixedCols);
+    Secim.SutunlariSinirla(fFixedCols, std::numeric_limits<int>::max());
+    Yerlesim.setPencere(std::max(Yerlesim.LeftCol(), fFixedCols), Yerlesim.TopRow());
     Yerlesim.GuncelleKaydirma();
     Izgara.viewport()->update();
 }
 
 void TXGridHucreler::setFixedRows(int n) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Yerlesim = fGrid->fYerlesim;
-    auto& Secim = fGrid->fSecim;
+    auto& Yerlesim = fGrid->Yerlesim();
+    auto& Secim = fGrid->Secim();
     fFixedRows = std::clamp(n, 0, fRowCount - 1);
-    Secim.fRow = std::max(Secim.fRow, fFixedRows);
-    Secim.fAnchorRow = std::max(Secim.fAnchorRow, fFixedRows);
-    Yerlesim.fTopRow = std::max(Yerlesim.fTopRow, fFixedRows);
+    Secim.SatirlariSinirla(fFixedRows, std::numeric_limits<int>::max());
+    Yerlesim.setPencere(Yerlesim.LeftCol(), std::max(Yerlesim.TopRow(), fFixedRows));
     Yerlesim.GuncelleKaydirma();
     Izgara.viewport()->update();
 }
 
 void TXGridHucreler::setColWidths(int c, int w) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Yerlesim = fGrid->fYerlesim;
+    auto& Yerlesim = fGrid->Yerlesim();
     w = std::clamp(w, 0, TMurvaXGrid::EnFazlaBoyut);
     if (c < 0 || c >= fColCount || fColWidths[c] == w) return;
     fColWidths[c] = w;
@@ -138,7 +135,7 @@ void TXGridHucreler::setColWidths(int c, int w) {
 
 void TXGridHucreler::setRowHeights(int r, int h) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Yerlesim = fGrid->fYerlesim;
+    auto& Yerlesim = fGrid->Yerlesim();
     h = std::clamp(h, 0, TMurvaXGrid::EnFazlaBoyut);
     if (r < 0 || r >= fRowCount || fRowHeights[r] == h) return;
     fRowHeights[r] = h;
@@ -153,12 +150,12 @@ QString TXGridHucreler::Cells(int c, int r) const {
 
 void TXGridHucreler::setCells(int c, int r, const QString& s) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Cizim = fGrid->fCizim;
+    auto& Cizim = fGrid->Cizim();
     if (c < 0 || r < 0 || c >= fColCount || r >= fRowCount) return;
     QString& h = fCells[hucre(c, r)];
     if (h == s) return;
     h = s;
-    if (!Cizim.Tazeleme && !Cizim.Ciziliyor) Izgara.viewport()->update();
+    if (!Cizim.Updating() && !Cizim.Ciziliyor()) Izgara.viewport()->update();
 }
 
 TAlan* TXGridHucreler::Objects(int c, int r) const {
@@ -179,7 +176,7 @@ void TXGridHucreler::setGelismisSatirDenetimi(bool b) {
 }
 
 TAlan* TXGridHucreler::Alan(int Col, int Row, bool YoksaYarat) {
-    auto& Cizim = fGrid->fCizim;
+    auto& Cizim = fGrid->Cizim();
     if (Col < 0 || Row < 0 || Col >= fColCount || Row >= fRowCount) return nullptr;
     auto& a = ObjRef(Col, Row);
     if (!a && YoksaYarat) {
@@ -190,12 +187,12 @@ TAlan* TXGridHucreler::Alan(int Col, int Row, bool YoksaYarat) {
         a->CerceveRengiSag = s.CizgiRengiSag;
         a->CerceveRengiust = s.CizgiRengiUst;
         a->CerceveRengiAlt = s.CizgiRengiAlt;
-        a->CerceveRengiIc = Cizim.fIzgaraCizgiRengi;
+        a->CerceveRengiIc = Cizim.IzgaraCizgiRengi();
         a->Renk = s.Renk;
         a->Font = s.YaziTipi;
         a->FontRengi = s.YaziRengi;
         a->HizaYatay = s.Hiza;
-        a->HizaDikey = Cizim.fDikeyHiza;
+        a->HizaDikey = Cizim.DikeyHiza();
     }
     return a.get();
 }

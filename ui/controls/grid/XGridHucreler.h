@@ -22,6 +22,9 @@ public:
     int RowHeights(int r) const { return fRowHeights[r]; }
     void setColWidths(int c, int w);
     void setRowHeights(int r, int h);
+    // A width or height as it stands: no handler, no repaint, no scroll bars.
+    void GenislikYaz(int c, int w) { fColWidths[c] = w; }
+    void YukseklikYaz(int r, int h) { fRowHeights[r] = h; }
     QString Cells(int c, int r) const;
     void setCells(int c, int r, const QString& s);
     TAlan* Objects(int c, int r) const;
@@ -51,14 +54,8 @@ public:
 
 private:
     friend class TMurvaXGrid;
-    friend class TXGridYerlesim;
-    friend class TXGridSecim;
-    friend class TXGridDuzenleyici;
-    friend class TXGridCizim;
     friend class TXGridIslemler;
     friend class TXGridDosya;
-    friend class TXGridOtomatikKayit;
-    friend class TXGridTakvim;
 
     // Where a cell is stored: rows are reached through the row index, so sorting and moving rows
     // move index entries, not cells.

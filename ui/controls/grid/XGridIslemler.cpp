@@ -22,7 +22,7 @@ static const QString kXGridMime = QStringLiteral("application/x-kavlor-xgrid");
 
 void TXGridIslemler::Grupla(TGridRect Rect) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
+    auto& Hucreler = fGrid->Hucreler();
     const int l = std::min(Rect.Left, Rect.Right), rr = std::max(Rect.Left, Rect.Right);
     const int t = std::min(Rect.Top, Rect.Bottom), b = std::max(Rect.Top, Rect.Bottom);
     TAlan* bas = Hucreler.Alan(l, t, true);
@@ -46,7 +46,7 @@ void TXGridIslemler::Grupla(TGridRect Rect) {
 
 void TXGridIslemler::GrubuCoz(int Col, int Row) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
+    auto& Hucreler = fGrid->Hucreler();
     const TAlan* a = Hucreler.Objects(Col, Row);
     if (!a || !a->GruptaMi()) return;
     const int hc = a->GrupBaskaniSutun, hr = a->GrupBaskaniSatir;
@@ -63,98 +63,90 @@ void TXGridIslemler::GrubuCoz(int Col, int Row) {
     Izgara.viewport()->update();
 }
 
+// The common start of inserting and deleting rows: the editor is put away and painting waits.
+TXGridIslemler::TSatirIslemi TXGridIslemler::SatirIslemiBasla() {
+    TXGridDuzenleyici& Duzenleyici = fGrid->Duzenleyici();
+    const bool editor = fGrid->EditorGorunur && Duzenleyici.Acik();
+    if (editor) Duzenleyici.EditorGizle();
+    fGrid->Cizim().setCiziliyor(true);
+    return {fGrid->Col(), fGrid->Row(), fGrid->Yerlesim().TopRow(), editor};
+}
+
 void TXGridIslemler::SatirEkle(int Row, int Count) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Yerlesim = fGrid->fYerlesim;
-    auto& Secim = fGrid->fSecim;
-    auto& Duzenleyici = fGrid->fDuzenleyici;
-    auto& Cizim = fGrid->fCizim;
-    const bool editor = Izgara.EditorGorunur && Duzenleyici.fEditor && Duzenleyici.fEditor->isVisible();
-    if (editor) Duzenleyici.EditorGizle();
-    Cizim.Ciziliyor = true;
+    auto& Hucreler = fGrid->Hucreler();
+    const TSatirIslemi islem = SatirIslemiBasla();
     Count = std::max(Count, 1);
-    Row = std::clamp(Row, 0, Hucreler.fRowCount);
-    const int col = Secim.fCol, top = Yerlesim.fTopRow;
-    int row = Secim.fRow;
-    const int eski = Hucreler.fRowCount;
-    Hucreler.YenidenBoyutla(Hucreler.fColCount, Hucreler.fRowCount + Count);
+    Row = std::clamp(Row, 0, Hucreler.RowCount());
+    const int eski = Hucreler.RowCount();
+    Hucreler.YenidenBoyutla(Hucreler.ColCount(), Hucreler.RowCount() + Count);
     // The new rows come at the end; move them before Row with their default height.
     Hucreler.SatirlariTasi(eski, Row, Count);
     for (int r = Row; r < Row + Count; ++r)
-        Hucreler.fRowHeights[r] = Izgara.DefaultRowHeight;
-    SatirIslemiBitir(col, row, top, editor);
+        Hucreler.YukseklikYaz(r, Izgara.DefaultRowHeight);
+    SatirIslemiBitir(islem);
 }
 
 void TXGridIslemler::SatirSil(int Row, int Count) {
-    TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Yerlesim = fGrid->fYerlesim;
-    auto& Secim = fGrid->fSecim;
-    auto& Duzenleyici = fGrid->fDuzenleyici;
-    auto& Cizim = fGrid->fCizim;
-    const bool editor = Izgara.EditorGorunur && Duzenleyici.fEditor && Duzenleyici.fEditor->isVisible();
-    if (editor) Duzenleyici.EditorGizle();
-    Cizim.Ciziliyor = true;
+    auto& Hucreler = fGrid->Hucreler();
+    const TSatirIslemi islem = SatirIslemiBasla();
     Count = std::max(Count, 1);
-    const int col = Secim.fCol, top = Yerlesim.fTopRow;
-    int row = Secim.fRow;
-    Row = std::clamp(Row, 0, Hucreler.fRowCount - 1);
-    Count = std::min(Count, Hucreler.fRowCount - Row);
-    Hucreler.SatirlariTasi(Row, Hucreler.fRowCount - Count, Count);
-    for (int r = Hucreler.fRowCount - Count; r < Hucreler.fRowCount; ++r)
-        for (int c = 0; c < Hucreler.fColCount; ++c) {
+    Row = std::clamp(Row, 0, Hucreler.RowCount() - 1);
+    Count = std::min(Count, Hucreler.RowCount() - Row);
+    Hucreler.SatirlariTasi(Row, Hucreler.RowCount() - Count, Count);
+    for (int r = Hucreler.RowCount() - Count; r < Hucreler.RowCount(); ++r)
+        for (int c = 0; c < Hucreler.ColCount(); ++c) {
             Hucreler.fCells[Hucreler.hucre(c, r)].clear();
             Hucreler.ObjRef(c, r).reset();
         }
-    if (Hucreler.fGelismisSatirDenetimi)
+    if (Hucreler.GelismisSatirDenetimi())
         Hucreler.FSatirlar.erase(Hucreler.FSatirlar.begin() + Row, Hucreler.FSatirlar.begin() + Row + Count);
-    const int kalan = Hucreler.fRowCount - Count;
-    if (kalan <= Hucreler.fFixedRows) {
-        Hucreler.YenidenBoyutla(Hucreler.fColCount, Hucreler.fFixedRows + 1);
-        SatirTemizle(Hucreler.fFixedRows, 1);
+    const int kalan = Hucreler.RowCount() - Count;
+    if (kalan <= Hucreler.FixedRows()) {
+        Hucreler.YenidenBoyutla(Hucreler.ColCount(), Hucreler.FixedRows() + 1);
+        SatirTemizle(Hucreler.FixedRows(), 1);
     } else {
-        Hucreler.YenidenBoyutla(Hucreler.fColCount, kalan);
+        Hucreler.YenidenBoyutla(Hucreler.ColCount(), kalan);
     }
-    SatirIslemiBitir(col, row, top, editor);
+    SatirIslemiBitir(islem);
 }
 
 // The common end of inserting and deleting rows: cursor, numbers, repaint, journal, editor.
-void TXGridIslemler::SatirIslemiBitir(int col, int row, int top, bool editor) {
+void TXGridIslemler::SatirIslemiBitir(const TSatirIslemi& islem) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Yerlesim = fGrid->fYerlesim;
-    auto& Secim = fGrid->fSecim;
-    auto& Duzenleyici = fGrid->fDuzenleyici;
-    auto& Cizim = fGrid->fCizim;
-    auto& Kayit = fGrid->fOtomatikKayit;
-    row = std::clamp(row, Hucreler.fFixedRows, Hucreler.fRowCount - 1);
-    if (top >= Hucreler.fFixedRows) Yerlesim.setTopRow(std::min(top, Hucreler.fRowCount - 1));
-    Cizim.Ciziliyor = false;
-    Secim.fSonSelCol = Secim.fSonSelRow = -1;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Yerlesim = fGrid->Yerlesim();
+    auto& Secim = fGrid->Secim();
+    auto& Duzenleyici = fGrid->Duzenleyici();
+    auto& Cizim = fGrid->Cizim();
+    auto& Kayit = fGrid->OtomatikKayit();
+    const int col = islem.col, row = std::clamp(islem.row, Hucreler.FixedRows(), Hucreler.RowCount() - 1);
+    if (islem.top >= Hucreler.FixedRows()) Yerlesim.setTopRow(std::min(islem.top, Hucreler.RowCount() - 1));
+    Cizim.setCiziliyor(false);
+    Secim.SecimiUnut();
     Secim.setSelection(GridRect(col, row, col, row));
-    if (Izgara.Ozellik(xoSiraNo) && Hucreler.fFixedCols > 0)
-        for (int r = Hucreler.fFixedRows; r < Hucreler.fRowCount; ++r)
-            Hucreler.setCells(0, r, Cevirmeler::SayiyiGrupla(r - Hucreler.fFixedRows + 1));
-    if (!Cizim.Tazeleme) Izgara.viewport()->update();
+    if (Izgara.Ozellik(xoSiraNo) && Hucreler.FixedCols() > 0)
+        for (int r = Hucreler.FixedRows(); r < Hucreler.RowCount(); ++r)
+            Hucreler.setCells(0, r, Cevirmeler::SayiyiGrupla(r - Hucreler.FixedRows() + 1));
+    if (!Cizim.Updating()) Izgara.viewport()->update();
     Kayit.DegisiklikBildir();
-    if (editor) Duzenleyici.EditorGoster(Secim.fCol, Secim.fRow);
+    if (islem.editor) Duzenleyici.EditorGoster(Secim.Col(), Secim.Row());
 }
 
 void TXGridIslemler::SatirTemizle(int Row, int Count) {
-    auto& Hucreler = fGrid->fHucreler;
-    for (int r = Row; r < Row + std::max(Count, 1) && r < Hucreler.fRowCount; ++r)
-        for (int c = Hucreler.fFixedCols; c < Hucreler.fColCount; ++c)
+    auto& Hucreler = fGrid->Hucreler();
+    for (int r = Row; r < Row + std::max(Count, 1) && r < Hucreler.RowCount(); ++r)
+        for (int c = Hucreler.FixedCols(); c < Hucreler.ColCount(); ++c)
             Hucreler.setCells(c, r, QString());
 }
 
 void TXGridIslemler::SatirTemizleEx(int Row, int Count) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
+    auto& Hucreler = fGrid->Hucreler();
     if (Row < 0) return;
-    for (int r = Row; r < Row + std::max(Count, 1) && r < Hucreler.fRowCount; ++r) {
+    for (int r = Row; r < Row + std::max(Count, 1) && r < Hucreler.RowCount(); ++r) {
         SatirGoster(r);
-        for (int c = Hucreler.fFixedCols; c < Hucreler.fColCount; ++c) {
+        for (int c = Hucreler.FixedCols(); c < Hucreler.ColCount(); ++c) {
             Hucreler.setCells(c, r, QString());
             Hucreler.ObjRef(c, r).reset();
         }
@@ -164,9 +156,9 @@ void TXGridIslemler::SatirTemizleEx(int Row, int Count) {
 
 void TXGridIslemler::SatirYerDegistir(int Row1, int Row2) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    if (Row1 < 0 || Row2 < 0 || Row1 >= Hucreler.fRowCount || Row2 >= Hucreler.fRowCount) return;
-    for (int c = 0; c < Hucreler.fColCount; ++c)
+    auto& Hucreler = fGrid->Hucreler();
+    if (Row1 < 0 || Row2 < 0 || Row1 >= Hucreler.RowCount() || Row2 >= Hucreler.RowCount()) return;
+    for (int c = 0; c < Hucreler.ColCount(); ++c)
         std::swap(Hucreler.fCells[Hucreler.hucre(c, Row1)], Hucreler.fCells[Hucreler.hucre(c, Row2)]);
     Izgara.viewport()->update();
 }
@@ -174,32 +166,32 @@ void TXGridIslemler::SatirYerDegistir(int Row1, int Row2) {
 // Later columns move one place left with their texts, objects and widths.
 void TXGridIslemler::SutunSil(int SutunNo) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    if (SutunNo < 0 || SutunNo >= Hucreler.fColCount || SutunNo >= int(Hucreler.FSutunlar.size()) ||
-        Hucreler.fColCount <= 1)
+    auto& Hucreler = fGrid->Hucreler();
+    if (SutunNo < 0 || SutunNo >= Hucreler.ColCount() || SutunNo >= int(Hucreler.FSutunlar.size()) ||
+        Hucreler.ColCount() <= 1)
         return;
-    for (int r = 0; r < Hucreler.fRowCount; ++r) {
-        auto b = Hucreler.fCells.begin() + ptrdiff_t(r) * Hucreler.fColCount;
-        std::rotate(b + SutunNo, b + SutunNo + 1, b + Hucreler.fColCount);
-        auto o = Hucreler.fObjects.begin() + ptrdiff_t(r) * Hucreler.fColCount;
-        std::rotate(o + SutunNo, o + SutunNo + 1, o + Hucreler.fColCount);
-        Hucreler.fCells[size_t(r) * Hucreler.fColCount + Hucreler.fColCount - 1].clear();
-        Hucreler.fObjects[size_t(r) * Hucreler.fColCount + Hucreler.fColCount - 1].reset();
+    for (int r = 0; r < Hucreler.RowCount(); ++r) {
+        auto b = Hucreler.fCells.begin() + ptrdiff_t(r) * Hucreler.ColCount();
+        std::rotate(b + SutunNo, b + SutunNo + 1, b + Hucreler.ColCount());
+        auto o = Hucreler.fObjects.begin() + ptrdiff_t(r) * Hucreler.ColCount();
+        std::rotate(o + SutunNo, o + SutunNo + 1, o + Hucreler.ColCount());
+        Hucreler.fCells[size_t(r) * Hucreler.ColCount() + Hucreler.ColCount() - 1].clear();
+        Hucreler.fObjects[size_t(r) * Hucreler.ColCount() + Hucreler.ColCount() - 1].reset();
     }
     Hucreler.fColWidths.erase(Hucreler.fColWidths.begin() + SutunNo);
     Hucreler.fColWidths.push_back(Izgara.DefaultColWidth);
     Hucreler.FSutunlar.erase(Hucreler.FSutunlar.begin() + SutunNo);
     for (int c = 0; c < int(Hucreler.FSutunlar.size()); ++c)
-        Hucreler.FSutunlar[c]->fIndex = c;
-    Hucreler.YenidenBoyutla(int(Hucreler.FSutunlar.size()), Hucreler.fRowCount);
+        Hucreler.Sutun(c).fIndex = c;
+    Hucreler.YenidenBoyutla(int(Hucreler.FSutunlar.size()), Hucreler.RowCount());
 }
 
 void TXGridIslemler::Temizle() {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Yerlesim = fGrid->fYerlesim;
-    auto& Secim = fGrid->fSecim;
-    auto& Cizim = fGrid->fCizim;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Yerlesim = fGrid->Yerlesim();
+    auto& Secim = fGrid->Secim();
+    auto& Cizim = fGrid->Cizim();
     SutunGoster_Tumu();
     SatirGoster_Tumu();
     Hucreler.fFixedCols = Hucreler.fFixedRows = 0;
@@ -207,56 +199,57 @@ void TXGridIslemler::Temizle() {
     for (auto& o : Hucreler.fObjects)
         o.reset();
     Hucreler.YenidenBoyutla(1, 1);
-    Secim.fCol = Secim.fRow = Secim.fAnchorCol = Secim.fAnchorRow = Yerlesim.fLeftCol = Yerlesim.fTopRow = 0;
-    Secim.fSonSelCol = Secim.fSonSelRow = -1;
-    Cizim.fSecimGizle = true;
+    Secim.Yerlestir(0, 0);
+    Yerlesim.setPencere(0, 0);
+    Secim.SecimiUnut();
+    Cizim.SecimiSakla(true);
     Izgara.viewport()->update();
 }
 
 void TXGridIslemler::Temizle_Ic() {
-    auto& Hucreler = fGrid->fHucreler;
-    for (int r = Hucreler.fFixedRows; r < Hucreler.fRowCount; ++r)
-        for (int c = 0; c < Hucreler.fColCount; ++c) {
+    auto& Hucreler = fGrid->Hucreler();
+    for (int r = Hucreler.FixedRows(); r < Hucreler.RowCount(); ++r)
+        for (int c = 0; c < Hucreler.ColCount(); ++c) {
             Hucreler.fCells[Hucreler.hucre(c, r)].clear();
             Hucreler.ObjRef(c, r).reset();
         }
-    Hucreler.YenidenBoyutla(Hucreler.fColCount, Hucreler.fFixedRows + 1);
+    Hucreler.YenidenBoyutla(Hucreler.ColCount(), Hucreler.FixedRows() + 1);
 }
 
 void TXGridIslemler::SutunGizle(int Sutun) {
-    auto& Hucreler = fGrid->fHucreler;
-    if (Sutun < 0 || Sutun >= int(Hucreler.FSutunlar.size()) || Hucreler.FSutunlar[Sutun]->fGizli) return;
-    Hucreler.FSutunlar[Sutun]->GercekGenislik = Hucreler.fColWidths[Sutun];
-    Hucreler.FSutunlar[Sutun]->fGizli = true;
+    auto& Hucreler = fGrid->Hucreler();
+    if (Sutun < 0 || Sutun >= int(Hucreler.FSutunlar.size()) || Hucreler.Sutun(Sutun).fGizli) return;
+    Hucreler.Sutun(Sutun).GercekGenislik = Hucreler.ColWidths(Sutun);
+    Hucreler.Sutun(Sutun).fGizli = true;
     Hucreler.setColWidths(Sutun, 0);
 }
 
 void TXGridIslemler::SutunGoster(int Sutun) {
-    auto& Hucreler = fGrid->fHucreler;
-    if (Sutun < 0 || Sutun >= int(Hucreler.FSutunlar.size()) || !Hucreler.FSutunlar[Sutun]->fGizli) return;
-    Hucreler.FSutunlar[Sutun]->fGizli = false;
-    Hucreler.setColWidths(Sutun, Hucreler.FSutunlar[Sutun]->GercekGenislik);
+    auto& Hucreler = fGrid->Hucreler();
+    if (Sutun < 0 || Sutun >= int(Hucreler.FSutunlar.size()) || !Hucreler.Sutun(Sutun).fGizli) return;
+    Hucreler.Sutun(Sutun).fGizli = false;
+    Hucreler.setColWidths(Sutun, Hucreler.Sutun(Sutun).GercekGenislik);
 }
 
 void TXGridIslemler::SutunGoster_Tumu() {
-    auto& Hucreler = fGrid->fHucreler;
+    auto& Hucreler = fGrid->Hucreler();
     for (int c = 0; c < int(Hucreler.FSutunlar.size()); ++c)
         SutunGoster(c);
 }
 
 void TXGridIslemler::SatirGizle(int Satir) {
-    auto& Hucreler = fGrid->fHucreler;
-    if (!Hucreler.fGelismisSatirDenetimi || Satir < 0 || Satir >= int(Hucreler.FSatirlar.size()) ||
+    auto& Hucreler = fGrid->Hucreler();
+    if (!Hucreler.GelismisSatirDenetimi() || Satir < 0 || Satir >= int(Hucreler.FSatirlar.size()) ||
         Hucreler.FSatirlar[Satir].Gizli)
         return;
-    Hucreler.FSatirlar[Satir].GercekGenislik = int16_t(Hucreler.fRowHeights[Satir]);
+    Hucreler.FSatirlar[Satir].GercekGenislik = int16_t(Hucreler.RowHeights(Satir));
     Hucreler.FSatirlar[Satir].Gizli = true;
     Hucreler.setRowHeights(Satir, 0);
 }
 
 void TXGridIslemler::SatirGoster(int Satir) {
-    auto& Hucreler = fGrid->fHucreler;
-    if (!Hucreler.fGelismisSatirDenetimi || Satir < 0 || Satir >= int(Hucreler.FSatirlar.size()) ||
+    auto& Hucreler = fGrid->Hucreler();
+    if (!Hucreler.GelismisSatirDenetimi() || Satir < 0 || Satir >= int(Hucreler.FSatirlar.size()) ||
         !Hucreler.FSatirlar[Satir].Gizli)
         return;
     Hucreler.FSatirlar[Satir].Gizli = false;
@@ -264,19 +257,19 @@ void TXGridIslemler::SatirGoster(int Satir) {
 }
 
 void TXGridIslemler::SatirGoster_Tumu() {
-    auto& Hucreler = fGrid->fHucreler;
+    auto& Hucreler = fGrid->Hucreler();
     for (int r = 0; r < int(Hucreler.FSatirlar.size()); ++r)
         SatirGoster(r);
 }
 
 void TXGridIslemler::OtomatikSutunGenisligi(int Sutun, int Minimum) {
-    auto& Hucreler = fGrid->fHucreler;
-    if (Sutun < 0 || Sutun >= Hucreler.fColCount || Hucreler.BuSutunGizli(Sutun)) return;
+    auto& Hucreler = fGrid->Hucreler();
+    if (Sutun < 0 || Sutun >= Hucreler.ColCount() || Hucreler.BuSutunGizli(Sutun)) return;
     Minimum = std::max(Minimum, 6);
     int enGenis = 6;
-    for (int r = 0; r < Hucreler.fRowCount; ++r) {
+    for (int r = 0; r < Hucreler.RowCount(); ++r) {
         const TAlan* a = Hucreler.Objects(Sutun, r);
-        const QFontMetrics fm(a ? a->Font : Hucreler.FSutunlar[Sutun]->YaziTipi);
+        const QFontMetrics fm(a ? a->Font : Hucreler.Sutun(Sutun).YaziTipi);
         for (const QString& satir :
              Hucreler.Cells(Sutun, r).split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
             enGenis = std::max(enGenis, fm.horizontalAdvance(satir));
@@ -285,16 +278,16 @@ void TXGridIslemler::OtomatikSutunGenisligi(int Sutun, int Minimum) {
 }
 
 void TXGridIslemler::OtomatikSutunGenislikleri(int Minimum) {
-    auto& Hucreler = fGrid->fHucreler;
-    for (int c = 0; c < Hucreler.fColCount; ++c)
+    auto& Hucreler = fGrid->Hucreler();
+    for (int c = 0; c < Hucreler.ColCount(); ++c)
         OtomatikSutunGenisligi(c, Minimum);
 }
 
 int TXGridIslemler::VarsayilanKarsilastir(int SortCol, int row1, int row2) const {
-    auto& Hucreler = fGrid->fHucreler;
+    auto& Hucreler = fGrid->Hucreler();
     const QString a = Hucreler.Cells(SortCol, row1), b = Hucreler.Cells(SortCol, row2);
     int k = 0;
-    switch (SortCol < int(Hucreler.FSutunlar.size()) ? Hucreler.FSutunlar[SortCol]->SiralamaTipi : stMetin) {
+    switch (SortCol < int(Hucreler.FSutunlar.size()) ? Hucreler.Sutun(SortCol).SiralamaTipi : stMetin) {
     case stMetin:
         k = TurkishCollation::Compare(a, b, false);
         break;
@@ -320,12 +313,12 @@ void TXGridIslemler::SiralaAZ(int Sutun) {
 // Sorted as a permutation of the original rows (O(n log n) on every input), then applied.
 void TXGridIslemler::Sirala(int col, TCompareProc compare, TSwapProc swap) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
+    auto& Hucreler = fGrid->Hucreler();
     if (col < 0) col = fSiralanacakSutun;
-    if (col >= Hucreler.fColCount || Hucreler.fRowCount - Hucreler.fFixedRows < 2) return;
-    const int n = Hucreler.fRowCount - Hucreler.fFixedRows;
+    if (col >= Hucreler.ColCount() || Hucreler.RowCount() - Hucreler.FixedRows() < 2) return;
+    const int n = Hucreler.RowCount() - Hucreler.FixedRows();
     std::vector<int> sira(static_cast<size_t>(n));
-    std::iota(sira.begin(), sira.end(), Hucreler.fFixedRows);
+    std::iota(sira.begin(), sira.end(), Hucreler.FixedRows());
     if (compare) {
         std::stable_sort(sira.begin(), sira.end(),
                          [&](int a, int b) { return compare(fGrid, col, a, b) < 0; });
@@ -334,15 +327,15 @@ void TXGridIslemler::Sirala(int col, TCompareProc compare, TSwapProc swap) {
         // keep their earlier order (the row breaks the tie, so the order is total), and an
         // index already in order is left as it is.
         const TSiralamaTipi tip =
-            col < int(Hucreler.FSutunlar.size()) ? Hucreler.FSutunlar[col]->SiralamaTipi : stMetin;
+            col < int(Hucreler.FSutunlar.size()) ? Hucreler.Sutun(col).SiralamaTipi : stMetin;
         std::vector<int> bos;
         auto sirala = [&](auto anahtar, auto kucuk) {
             using K = decltype(anahtar(QString()));
             std::vector<std::pair<K, int>> v;
             v.reserve(size_t(n));
-            for (int r = Hucreler.fFixedRows; r < Hucreler.fRowCount; ++r) {
+            for (int r = Hucreler.FixedRows(); r < Hucreler.RowCount(); ++r) {
                 // The texts lie apart in memory: the one a few rows ahead is fetched meanwhile.
-                if (r + 16 < Hucreler.fRowCount)
+                if (r + 16 < Hucreler.RowCount())
                     __builtin_prefetch(Hucreler.fCells[Hucreler.hucre(col, r + 16)].constData());
                 const QString& t = Hucreler.fCells[Hucreler.hucre(col, r)];
                 if (t.isEmpty())
@@ -375,19 +368,19 @@ void TXGridIslemler::Sirala(int col, TCompareProc compare, TSwapProc swap) {
     }
     bool ayni = true;
     for (int i = 0; i < n && ayni; ++i)
-        ayni = sira[size_t(i)] == Hucreler.fFixedRows + i;
+        ayni = sira[size_t(i)] == Hucreler.FixedRows() + i;
     if (ayni) {
         Izgara.viewport()->update();
         return;
     }
     if (swap) {
         // Applied by cycles through the caller's swap: at most n swaps.
-        std::vector<int> yer(static_cast<size_t>(Hucreler.fRowCount)); // where each original row is now
-        std::vector<int> icerik(static_cast<size_t>(Hucreler.fRowCount));
+        std::vector<int> yer(static_cast<size_t>(Hucreler.RowCount())); // where each original row is now
+        std::vector<int> icerik(static_cast<size_t>(Hucreler.RowCount()));
         std::iota(yer.begin(), yer.end(), 0);
         std::iota(icerik.begin(), icerik.end(), 0);
         for (int i = 0; i < n; ++i) {
-            const int hedef = Hucreler.fFixedRows + i, kaynak = yer[size_t(sira[i])];
+            const int hedef = Hucreler.FixedRows() + i, kaynak = yer[size_t(sira[i])];
             if (kaynak == hedef) continue;
             swap(fGrid, col, hedef, kaynak);
             const int h = icerik[size_t(hedef)], k = icerik[size_t(kaynak)];
@@ -399,7 +392,7 @@ void TXGridIslemler::Sirala(int col, TCompareProc compare, TSwapProc swap) {
         // Only the row index changes: row i shows the row that was at sira[i].
         std::vector<int> yeri(Hucreler.fSatirYeri);
         for (int i = 0; i < n; ++i)
-            yeri[size_t(Hucreler.fFixedRows + i)] = Hucreler.fSatirYeri[size_t(sira[size_t(i)])];
+            yeri[size_t(Hucreler.FixedRows() + i)] = Hucreler.fSatirYeri[size_t(sira[size_t(i)])];
         Hucreler.fSatirYeri = std::move(yeri);
         Hucreler.fSatirSirasiKarisik = true;
     }
@@ -407,28 +400,28 @@ void TXGridIslemler::Sirala(int col, TCompareProc compare, TSwapProc swap) {
 }
 
 int TXGridIslemler::Bul(int SutunNo, int Baslangic, const QString& Aranan) const {
-    auto& Hucreler = fGrid->fHucreler;
-    if (SutunNo < 0 || SutunNo >= Hucreler.fColCount || Baslangic >= Hucreler.fRowCount) return -1;
+    auto& Hucreler = fGrid->Hucreler();
+    if (SutunNo < 0 || SutunNo >= Hucreler.ColCount() || Baslangic >= Hucreler.RowCount()) return -1;
     const QString a = Cevirmeler::BuyukHarfTR(Aranan);
-    for (int r = std::max(0, Baslangic); r < Hucreler.fRowCount; ++r)
+    for (int r = std::max(0, Baslangic); r < Hucreler.RowCount(); ++r)
         if (Cevirmeler::BuyukHarfTR(Hucreler.Cells(SutunNo, r)) == a) return r;
     return -1;
 }
 
 int TXGridIslemler::BulveUzerineGit(int SutunNo, int Baslangic, const QString& Aranan) {
-    auto& Secim = fGrid->fSecim;
+    auto& Secim = fGrid->Secim();
     const int r = Bul(SutunNo, Baslangic, Aranan);
-    if (r >= 0) Secim.FocusCell(Secim.fCol, r, true);
+    if (r >= 0) Secim.FocusCell(Secim.Col(), r, true);
     return r;
 }
 
 void TXGridIslemler::Al(const TMurvaXGrid& Source) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
+    auto& Hucreler = fGrid->Hucreler();
     Temizle();
     Hucreler.YenidenBoyutla(Source.ColCount(), Source.RowCount());
-    for (int r = 0; r < Hucreler.fRowCount; ++r)
-        for (int c = 0; c < Hucreler.fColCount; ++c)
+    for (int r = 0; r < Hucreler.RowCount(); ++r)
+        for (int c = 0; c < Hucreler.ColCount(); ++c)
             Hucreler.fCells[Hucreler.hucre(c, r)] = Source.Cells(c, r);
     Izgara.viewport()->update();
 }
@@ -443,11 +436,11 @@ QString TXGridIslemler::AktarimDosyasi(bool Satirlar) const {
 
 TYapistirmaTuru TXGridIslemler::KopyalamaTuru() const {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Secim = fGrid->fSecim;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Secim = fGrid->Secim();
     if (!Izgara.Ozellik(xoKopyala)) return ytYok;
     const TGridRect s = Secim.Selection();
-    return s.Left == Hucreler.fFixedCols && s.Right == Hucreler.fColCount - 1 ? ytSatir : ytNormal;
+    return s.Left == Hucreler.FixedCols() && s.Right == Hucreler.ColCount() - 1 ? ytSatir : ytNormal;
 }
 
 TYapistirmaTuru TXGridIslemler::YapistirmaTuru() const {
@@ -465,13 +458,13 @@ TYapistirmaTuru TXGridIslemler::YapistirmaTuru() const {
 
 void TXGridIslemler::Kopyala() {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Secim = fGrid->fSecim;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Secim = fGrid->Secim();
     if (!Izgara.Ozellik(xoKopyala)) return;
     const TGridRect s = Secim.Selection();
     fKesim = s;
     fKesildi = false;
-    const bool satirlar = s.Left == Hucreler.fFixedCols && s.Right == Hucreler.fColCount - 1;
+    const bool satirlar = s.Left == Hucreler.FixedCols() && s.Right == Hucreler.ColCount() - 1;
     TMurvaXGrid blok;
     blok.setFixedCols(0);
     blok.setFixedRows(0);
@@ -506,19 +499,19 @@ void TXGridIslemler::Kes() {
 
 void TXGridIslemler::Yapistir() {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Secim = fGrid->fSecim;
-    auto& Cizim = fGrid->fCizim;
-    auto& Kayit = fGrid->fOtomatikKayit;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Secim = fGrid->Secim();
+    auto& Cizim = fGrid->Cizim();
+    auto& Kayit = fGrid->OtomatikKayit();
     if (!Izgara.Ozellik(xoYapistir)) return;
     const TYapistirmaTuru tur = YapistirmaTuru();
     if (tur == ytYok) return;
     if (tur == ytMetin) {
-        Hucreler.setCells(Secim.fCol, Secim.fRow, QApplication::clipboard()->text());
+        Hucreler.setCells(Secim.Col(), Secim.Row(), QApplication::clipboard()->text());
         return;
     }
     const TGridRect s = Secim.Selection();
-    const int hc = tur == ytSatir ? Hucreler.fFixedCols : s.Left, hr = s.Top;
+    const int hc = tur == ytSatir ? Hucreler.FixedCols() : s.Left, hr = s.Top;
     const QString dosya = AktarimDosyasi(tur == ytSatir);
     if (!QFile::exists(dosya)) return;
     Cizim.BeginUpdate();
@@ -528,17 +521,17 @@ void TXGridIslemler::Yapistir() {
         return;
     }
     if (fKesildi && fKesim.Left >= 0 && fKesim.Top >= 0) {
-        for (int r = fKesim.Top; r <= fKesim.Bottom && r < Hucreler.fRowCount; ++r)
-            for (int c = fKesim.Left; c <= fKesim.Right && c < Hucreler.fColCount; ++c) {
+        for (int r = fKesim.Top; r <= fKesim.Bottom && r < Hucreler.RowCount(); ++r)
+            for (int c = fKesim.Left; c <= fKesim.Right && c < Hucreler.ColCount(); ++c) {
                 Hucreler.setCells(c, r, QString());
                 Hucreler.ObjRef(c, r).reset();
             }
     }
-    if (hr + blok.RowCount() > Hucreler.fRowCount)
-        Hucreler.YenidenBoyutla(Hucreler.fColCount, hr + blok.RowCount());
+    if (hr + blok.RowCount() > Hucreler.RowCount())
+        Hucreler.YenidenBoyutla(Hucreler.ColCount(), hr + blok.RowCount());
     for (int r = 0; r < blok.RowCount(); ++r)
         for (int c = 0; c < blok.ColCount(); ++c) {
-            if (hc + c >= Hucreler.fColCount) break;
+            if (hc + c >= Hucreler.ColCount()) break;
             Hucreler.setCells(hc + c, hr + r, blok.Cells(c, r));
             if (const TAlan* a = blok.Objects(c, r)) {
                 TAlan* hedef = Hucreler.Alan(hc + c, hr + r, true);
@@ -549,7 +542,7 @@ void TXGridIslemler::Yapistir() {
                 }
             }
         }
-    Secim.setSelection(GridRect(hc, hr, std::min(hc + blok.ColCount() - 1, Hucreler.fColCount - 1),
+    Secim.setSelection(GridRect(hc, hr, std::min(hc + blok.ColCount() - 1, Hucreler.ColCount() - 1),
                                 hr + blok.RowCount() - 1));
     fKesim = TGridRect{-1, -1, -1, -1};
     Cizim.EndUpdate();

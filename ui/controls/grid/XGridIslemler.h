@@ -50,17 +50,15 @@ public:
 
 private:
     friend class TMurvaXGrid;
-    friend class TXGridHucreler;
-    friend class TXGridYerlesim;
-    friend class TXGridSecim;
-    friend class TXGridDuzenleyici;
-    friend class TXGridCizim;
-    friend class TXGridDosya;
-    friend class TXGridOtomatikKayit;
-    friend class TXGridTakvim;
 
+    // Where cursor and scroll window stood when a row step began, and whether the editor was open.
+    struct TSatirIslemi {
+        int col, row, top;
+        bool editor;
+    };
+    TSatirIslemi SatirIslemiBasla();
     // The common end of inserting and deleting rows: cursor, numbers, repaint, journal, editor.
-    void SatirIslemiBitir(int col, int row, int top, bool editor);
+    void SatirIslemiBitir(const TSatirIslemi& islem);
 
     TMurvaXGrid* fGrid;
     int fSiralanacakSutun = 0;

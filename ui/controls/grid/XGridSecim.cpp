@@ -21,21 +21,21 @@ TGridRect TXGridSecim::Selection() const {
 // The cursor goes to the Left/Top corner; the anchor to Right/Bottom (which may lie before it).
 void TXGridSecim::setSelection(const TGridRect& g) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
+    auto& Hucreler = fGrid->Hucreler();
     auto sinir = [](int v, int lo, int hi) { return std::clamp(v, lo, std::max(lo, hi)); };
-    fCol = sinir(g.Left, Hucreler.fFixedCols, Hucreler.fColCount - 1);
-    fRow = sinir(g.Top, Hucreler.fFixedRows, Hucreler.fRowCount - 1);
-    fAnchorCol = sinir(g.Right, Hucreler.fFixedCols, Hucreler.fColCount - 1);
-    fAnchorRow = sinir(g.Bottom, Hucreler.fFixedRows, Hucreler.fRowCount - 1);
+    fCol = sinir(g.Left, Hucreler.FixedCols(), Hucreler.ColCount() - 1);
+    fRow = sinir(g.Top, Hucreler.FixedRows(), Hucreler.RowCount() - 1);
+    fAnchorCol = sinir(g.Right, Hucreler.FixedCols(), Hucreler.ColCount() - 1);
+    fAnchorRow = sinir(g.Bottom, Hucreler.FixedRows(), Hucreler.RowCount() - 1);
     Izgara.viewport()->update();
 }
 
 bool TXGridSecim::FocusCell(int c, int r, bool moveAnchor) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Yerlesim = fGrid->fYerlesim;
-    c = std::clamp(c, Hucreler.fFixedCols, Hucreler.fColCount - 1);
-    r = std::clamp(r, Hucreler.fFixedRows, Hucreler.fRowCount - 1);
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Yerlesim = fGrid->Yerlesim();
+    c = std::clamp(c, Hucreler.FixedCols(), Hucreler.ColCount() - 1);
+    r = std::clamp(r, Hucreler.FixedRows(), Hucreler.RowCount() - 1);
     if (!Izgara.SelectCell(c, r)) return false;
     fCol = c;
     fRow = r;
@@ -46,6 +46,33 @@ bool TXGridSecim::FocusCell(int c, int r, bool moveAnchor) {
     Yerlesim.GorunurYap(fCol, fRow);
     Izgara.viewport()->update();
     return true;
+}
+
+void TXGridSecim::SutunlariSinirla(int enAz, int enCok) {
+    fCol = std::clamp(fCol, enAz, enCok);
+    fAnchorCol = std::clamp(fAnchorCol, enAz, enCok);
+}
+
+void TXGridSecim::SatirlariSinirla(int enAz, int enCok) {
+    fRow = std::clamp(fRow, enAz, enCok);
+    fAnchorRow = std::clamp(fAnchorRow, enAz, enCok);
+}
+
+void TXGridSecim::Yerlestir(int c, int r) {
+    fCol = fAnchorCol = c;
+    fRow = fAnchorRow = r;
+}
+
+void TXGridSecim::IzlemeyeAl(int c, int r) {
+    fAktifAlan = QPoint(c, r);
+    fKontrolMetini = fGrid->Cells(c, r);
+}
+
+void TXGridSecim::SeciliSay(int c, int r) {
+    fSonSelCol = c;
+    fSonSelRow = r;
+    Yerlestir(c, r);
+    IzlemeyeAl(c, r);
 }
 
 void TXGridSecim::setCol(int c) {
@@ -66,23 +93,23 @@ bool TXGridSecim::SatirSecilmis(int SatirNo) const {
 }
 
 int TXGridSecim::AlanDurumu(int c, int r) const {
-    auto& Hucreler = fGrid->fHucreler;
-    if (c < Hucreler.fFixedCols || r < Hucreler.fFixedRows) return gdFixed;
+    auto& Hucreler = fGrid->Hucreler();
+    if (c < Hucreler.FixedCols() || r < Hucreler.FixedRows()) return gdFixed;
     if (c == fCol && r == fRow) return gdSelected;
     return 0;
 }
 
 bool TXGridSecim::SelectCell(int ACol, int ARow) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Duzenleyici = fGrid->fDuzenleyici;
-    auto& Cizim = fGrid->fCizim;
-    auto& Kayit = fGrid->fOtomatikKayit;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Duzenleyici = fGrid->Duzenleyici();
+    auto& Cizim = fGrid->Cizim();
+    auto& Kayit = fGrid->OtomatikKayit();
     int NewCol = ACol, NewRow = ARow;
     bool Degisebilir = true;
     if (Izgara.OnAlanDegisti) {
-        const int pc = std::max(fSonSelCol, Hucreler.fFixedCols),
-                  pr = std::max(fSonSelRow, Hucreler.fFixedRows);
+        const int pc = std::max(fSonSelCol, Hucreler.FixedCols()),
+                  pr = std::max(fSonSelRow, Hucreler.FixedRows());
         Izgara.OnAlanDegisti(fGrid, pc, pr, NewCol, NewRow, Degisebilir);
         if (Izgara.YildizKopya && NewRow > 1 && Hucreler.Cells(NewCol, NewRow) == QStringLiteral("*")) {
             Hucreler.setCells(NewCol, NewRow, Hucreler.Cells(NewCol, NewRow - 1));
@@ -94,14 +121,14 @@ bool TXGridSecim::SelectCell(int ACol, int ARow) {
         FocusCell(NewCol, NewRow, true);
         return false;
     }
-    if (Izgara.fIzgaraTipi == itTakvim) {
+    if (Izgara.IzgaraTipi() == itTakvim) {
         if (const TAlan* a = Hucreler.Objects(NewCol, NewRow); a && a->Formul.size() == 10) {
             const QDate d = QDate::fromString(a->Formul, QStringLiteral("dd.MM.yyyy"));
             if (d.isValid()) Izgara.Takvim.Tarih = d;
         }
     }
     if (!Degisebilir && !Hucreler.BuSutunGizli(NewCol)) return false;
-    if (!Cizim.Tazeleme) {
+    if (!Cizim.Updating()) {
         if (const TAlan* a = Hucreler.Objects(NewCol, NewRow); a && !a->Kullan) return false;
     }
     if (NewCol == fSonSelCol && NewRow == fSonSelRow) return false;
@@ -112,28 +139,28 @@ bool TXGridSecim::SelectCell(int ACol, int ARow) {
         cevap = false;
         int hedef = -1;
         if (fSonYon == 1) {
-            for (int c = NewCol; c >= Hucreler.fFixedCols && hedef < 0; --c)
+            for (int c = NewCol; c >= Hucreler.FixedCols() && hedef < 0; --c)
                 if (!Hucreler.BuSutunGizli(c)) hedef = c;
         } else {
-            for (int c = NewCol; c < Hucreler.fColCount && hedef < 0; ++c)
+            for (int c = NewCol; c < Hucreler.ColCount() && hedef < 0; ++c)
                 if (!Hucreler.BuSutunGizli(c)) hedef = c;
         }
         if (hedef >= 0) FocusCell(hedef, NewRow, true);
         return false;
     }
-    if (Hucreler.fGelismisSatirDenetimi && Izgara.goRowSelect && Hucreler.BuSatirGizli(NewRow)) {
+    if (Hucreler.GelismisSatirDenetimi() && Izgara.goRowSelect && Hucreler.BuSatirGizli(NewRow)) {
         int hedef = -1;
         if (fSonYon == 1 || fSonYon == 2) {
-            for (int r = NewRow; r >= Hucreler.fFixedRows && hedef < 0; --r)
+            for (int r = NewRow; r >= Hucreler.FixedRows() && hedef < 0; --r)
                 if (!Hucreler.BuSatirGizli(r)) hedef = r;
         } else if (fSonYon == 3 || fSonYon == 4) {
-            for (int r = NewRow; r < Hucreler.fRowCount && hedef < 0; ++r)
+            for (int r = NewRow; r < Hucreler.RowCount() && hedef < 0; ++r)
                 if (!Hucreler.BuSatirGizli(r)) hedef = r;
         } else if (fSonYon == 5) {
-            for (int r = Hucreler.fFixedRows; r < Hucreler.fRowCount && hedef < 0; ++r)
+            for (int r = Hucreler.FixedRows(); r < Hucreler.RowCount() && hedef < 0; ++r)
                 if (!Hucreler.BuSatirGizli(r)) hedef = r;
         } else if (fSonYon == 6) {
-            for (int r = Hucreler.fRowCount - 1; r >= Hucreler.fFixedRows && hedef < 0; --r)
+            for (int r = Hucreler.RowCount() - 1; r >= Hucreler.FixedRows() && hedef < 0; --r)
                 if (!Hucreler.BuSatirGizli(r)) hedef = r;
         }
         if (hedef >= 0) FocusCell(NewCol, hedef, true);
@@ -143,9 +170,10 @@ bool TXGridSecim::SelectCell(int ACol, int ARow) {
     Duzenleyici.AlandanCik(fCol, fRow);
     if (Degisebilir) Duzenleyici.fCellGirisMetni = Hucreler.Cells(NewCol, NewRow);
     fSonYon = 0;
-    if (Izgara.OnSecildi) Izgara.OnSecildi(fGrid, fCol, fRow, Duzenleyici.fEditor);
+    if (Izgara.OnSecildi) Izgara.OnSecildi(fGrid, fCol, fRow, Duzenleyici.Editor());
     const int ac = fAktifAlan.x(), ar = fAktifAlan.y();
-    if (Hucreler.Cells(ac, ar) != fKontrolMetini && ac >= Hucreler.fFixedCols && ar >= Hucreler.fFixedRows) {
+    if (Hucreler.Cells(ac, ar) != fKontrolMetini && ac >= Hucreler.FixedCols() &&
+        ar >= Hucreler.FixedRows()) {
         if (Izgara.OnIcerikDegisti)
             Izgara.OnIcerikDegisti(fGrid, ac, ar, fKontrolMetini, Hucreler.Cells(ac, ar));
         Kayit.AlanDegisikligiKaydet(ac, ar);
@@ -161,16 +189,16 @@ static bool Uygun(const TAlan* a) {
 
 void TXGridSecim::Hareket(THareketTipi HareketTipi) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Duzenleyici = fGrid->fDuzenleyici;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Duzenleyici = fGrid->Duzenleyici();
     int c = fCol, r = fRow;
     auto yatay = [&](int bas, int adim) {
-        for (int i = bas; i >= Hucreler.fFixedCols && i < Hucreler.fColCount; i += adim)
+        for (int i = bas; i >= Hucreler.FixedCols() && i < Hucreler.ColCount(); i += adim)
             if (!Hucreler.BuSutunGizli(i) && Uygun(Hucreler.Objects(i, fRow))) return i;
         return -1;
     };
     auto dikey = [&](int bas, int adim) {
-        for (int i = bas; i >= Hucreler.fFixedRows && i < Hucreler.fRowCount; i += adim)
+        for (int i = bas; i >= Hucreler.FixedRows() && i < Hucreler.RowCount(); i += adim)
             if (!Hucreler.BuSatirGizliIc(i) && Uygun(Hucreler.Objects(fCol, i))) return i;
         return -1;
     };
@@ -193,12 +221,12 @@ void TXGridSecim::Hareket(THareketTipi HareketTipi) {
             }
         }
         int i = dikey(fRow + 1, 1);
-        if (i < 0 && Izgara.OtomatikSatirEkle) i = Hucreler.fRowCount;
+        if (i < 0 && Izgara.OtomatikSatirEkle) i = Hucreler.RowCount();
         if (i >= 0) r = i;
         if (HareketTipi == htSonrakine && i >= 0) {
             c = fCol;
-            for (int k = Hucreler.fFixedCols; k < Hucreler.fColCount; ++k) {
-                const TAlan* a = i < Hucreler.fRowCount ? Hucreler.Objects(k, i) : nullptr;
+            for (int k = Hucreler.FixedCols(); k < Hucreler.ColCount(); ++k) {
+                const TAlan* a = i < Hucreler.RowCount() ? Hucreler.Objects(k, i) : nullptr;
                 if (Uygun(a)) {
                     c = k;
                     break;
@@ -208,17 +236,17 @@ void TXGridSecim::Hareket(THareketTipi HareketTipi) {
         break;
     }
     }
-    if (r >= Hucreler.fRowCount) Hucreler.setRowCount(r + 1);
+    if (r >= Hucreler.RowCount()) Hucreler.setRowCount(r + 1);
     if (c != fCol) FocusCell(c, fRow, true);
     if (r != fRow) FocusCell(fCol, r, true);
     Duzenleyici.AlanaGir(fCol, fRow);
 }
 
 void TXGridSecim::SonaGit(bool ctrl) {
-    auto& Hucreler = fGrid->fHucreler;
-    for (int c = Hucreler.fColCount - 1; c >= Hucreler.fFixedCols; --c)
+    auto& Hucreler = fGrid->Hucreler();
+    for (int c = Hucreler.ColCount() - 1; c >= Hucreler.FixedCols(); --c)
         if (!Hucreler.BuSutunGizli(c)) {
-            FocusCell(c, ctrl ? Hucreler.fRowCount - 1 : fRow, true);
+            FocusCell(c, ctrl ? Hucreler.RowCount() - 1 : fRow, true);
             return;
         }
 }
@@ -226,11 +254,11 @@ void TXGridSecim::SonaGit(bool ctrl) {
 // Answers whether the key was taken; the rest goes to the widget's own handling.
 bool TXGridSecim::TusBasildi(QKeyEvent* e) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Yerlesim = fGrid->fYerlesim;
-    auto& Duzenleyici = fGrid->fDuzenleyici;
-    auto& Islemler = fGrid->fIslemler;
-    auto& TakvimSayfasi = fGrid->fTakvim;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Yerlesim = fGrid->Yerlesim();
+    auto& Duzenleyici = fGrid->Duzenleyici();
+    auto& Islemler = fGrid->Islemler();
+    auto& TakvimSayfasi = fGrid->TakvimSayfasi();
     const int key = e->key();
     const auto m = e->modifiers();
     const bool alt = m & Qt::AltModifier, ctrl = m & Qt::ControlModifier, shift = m & Qt::ShiftModifier;
@@ -279,7 +307,7 @@ bool TXGridSecim::TusBasildi(QKeyEvent* e) {
     default:
         break;
     }
-    if (Izgara.fIzgaraTipi == itTakvim && (key == Qt::Key_PageUp || key == Qt::Key_PageDown)) {
+    if (Izgara.IzgaraTipi() == itTakvim && (key == Qt::Key_PageUp || key == Qt::Key_PageDown)) {
         TakvimSayfasi.TakvimSayfaDegistir(key == Qt::Key_PageUp ? -1 : 1);
         return true;
     }
@@ -308,7 +336,7 @@ bool TXGridSecim::TusBasildi(QKeyEvent* e) {
         }
     }
     if (ok && Izgara.Ozellik(xoKursorOtomatikAtlama)) return true;
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Izgara.fIzgaraTipi != itTakvim) {
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Izgara.IzgaraTipi() != itTakvim) {
         Duzenleyici.DuzenlemeyiBaslat();
         return true;
     }
@@ -329,7 +357,7 @@ bool TXGridSecim::TusBasildi(QKeyEvent* e) {
         FocusCell(fCol, fRow + 1, !shift);
         return true;
     case Qt::Key_Home:
-        FocusCell(Hucreler.fFixedCols, ctrl ? Hucreler.fFixedRows : fRow, !shift);
+        FocusCell(Hucreler.FixedCols(), ctrl ? Hucreler.FixedRows() : fRow, !shift);
         return true;
     case Qt::Key_End:
         return true;
@@ -347,14 +375,13 @@ bool TXGridSecim::TusBasildi(QKeyEvent* e) {
     if (ctrl && (key == Qt::Key_C || key == Qt::Key_V)) return true;
     const QString t = e->text();
     if (!t.isEmpty() && t[0].isPrint() && !ctrl && !alt && Izgara.Ozellik(xoDuzenlenebilir)) {
-        if (!(Duzenleyici.fEditor && Duzenleyici.fEditor->isVisible())) {
+        if (!(Duzenleyici.Acik())) {
             Duzenleyici.DuzenlemeyiBaslat();
-            if (Duzenleyici.fEditor && Duzenleyici.fEditor->isVisible())
-                Duzenleyici.fEditor->setText(QString());
+            if (Duzenleyici.Acik()) Duzenleyici.Editor()->setText(QString());
         }
-        if (Duzenleyici.fEditor && Duzenleyici.fEditor->isVisible()) {
+        if (Duzenleyici.Acik()) {
             QKeyEvent k(QEvent::KeyPress, key, m, t);
-            QApplication::sendEvent(Duzenleyici.fEditor, &k);
+            QApplication::sendEvent(Duzenleyici.Editor(), &k);
         }
         return true;
     }
@@ -365,37 +392,37 @@ bool TXGridSecim::TusBasildi(QKeyEvent* e) {
 
 void TXGridSecim::FareBasildi(QMouseEvent* e) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Yerlesim = fGrid->fYerlesim;
-    auto& Duzenleyici = fGrid->fDuzenleyici;
-    auto& Cizim = fGrid->fCizim;
-    Cizim.fSecimGizle = false;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Yerlesim = fGrid->Yerlesim();
+    auto& Duzenleyici = fGrid->Duzenleyici();
+    auto& Cizim = fGrid->Cizim();
+    Cizim.SecimiSakla(false);
     int c, r;
     if (!Yerlesim.MouseToCell(e->position().toPoint(), c, r)) return;
     ClickCol = c;
     ClickRow = r;
     if (c != fCol || r != fRow) Duzenleyici.EditorGizle();
-    if (Izgara.Ozellik(xoDuzenlenebilir) && c == fCol && r == fRow &&
-        !(Duzenleyici.fEditor && Duzenleyici.fEditor->isVisible()) && e->button() == Qt::LeftButton) {
+    if (Izgara.Ozellik(xoDuzenlenebilir) && c == fCol && r == fRow && !(Duzenleyici.Acik()) &&
+        e->button() == Qt::LeftButton) {
         Duzenleyici.EditorGoster(c, r);
         return;
     }
-    if (e->button() == Qt::RightButton && !Secilmis(c, r) && c >= Hucreler.fFixedCols &&
-        r >= Hucreler.fFixedRows) {
+    if (e->button() == Qt::RightButton && !Secilmis(c, r) && c >= Hucreler.FixedCols() &&
+        r >= Hucreler.FixedRows()) {
         if (Izgara.goRowSelect)
-            setSelection(GridRect(Hucreler.fFixedCols, r, Hucreler.fColCount - 1, r));
+            setSelection(GridRect(Hucreler.FixedCols(), r, Hucreler.ColCount() - 1, r));
         else
             FocusCell(c, r, true);
         return;
     }
-    if (Izgara.Ozellik(xoSatirSec) && e->button() == Qt::LeftButton && Hucreler.fFixedCols > 0 && c == 0 &&
-        r >= Hucreler.fFixedRows) {
+    if (Izgara.Ozellik(xoSatirSec) && e->button() == Qt::LeftButton && Hucreler.FixedCols() > 0 && c == 0 &&
+        r >= Hucreler.FixedRows()) {
         _IlkSatir = r;
-        FocusCell(Hucreler.fFixedCols, r, true);
-        setSelection(GridRect(Hucreler.fFixedCols, r, Hucreler.fColCount - 1, r));
+        FocusCell(Hucreler.FixedCols(), r, true);
+        setSelection(GridRect(Hucreler.FixedCols(), r, Hucreler.ColCount() - 1, r));
         return;
     }
-    if (e->button() == Qt::LeftButton && c >= Hucreler.fFixedCols && r >= Hucreler.fFixedRows) {
+    if (e->button() == Qt::LeftButton && c >= Hucreler.FixedCols() && r >= Hucreler.FixedRows()) {
         fSecimSuruklenyor = true;
         FocusCell(c, r, !(e->modifiers() & Qt::ShiftModifier));
         Tikla();
@@ -404,8 +431,8 @@ void TXGridSecim::FareBasildi(QMouseEvent* e) {
 
 void TXGridSecim::FareHareketi(QMouseEvent* e) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Yerlesim = fGrid->fYerlesim;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Yerlesim = fGrid->Yerlesim();
     const QPoint p = e->position().toPoint();
     fMouseX = p.x();
     fMouseY = p.y();
@@ -415,37 +442,37 @@ void TXGridSecim::FareHareketi(QMouseEvent* e) {
         if (p.y() >= 0 && p.y() < Izgara.viewport()->height())
             ScrollTimer.stop();
         else if (p.y() < 0 && p.y() < MouseY) {
-            if (Yerlesim.fTopRow > Hucreler.fFixedRows) Yerlesim.setTopRow(Yerlesim.fTopRow - 1);
+            if (Yerlesim.TopRow() > Hucreler.FixedRows()) Yerlesim.setTopRow(Yerlesim.TopRow() - 1);
             ScrollTimer.setProperty("yon", 1);
             ScrollTimer.start();
         } else if (p.y() >= Izgara.viewport()->height() && p.y() > MouseY) {
-            if (Yerlesim.fTopRow < Hucreler.fRowCount - 1) Yerlesim.setTopRow(Yerlesim.fTopRow + 1);
+            if (Yerlesim.TopRow() < Hucreler.RowCount() - 1) Yerlesim.setTopRow(Yerlesim.TopRow() + 1);
             ScrollTimer.setProperty("yon", 2);
             ScrollTimer.start();
         }
         MouseY = p.y();
         if (Yerlesim.MouseToCell(QPoint(0, std::clamp(p.y(), 0, Izgara.viewport()->height() - 1)), c, r))
-            setSelection(GridRect(Hucreler.fFixedCols, _IlkSatir, Hucreler.fColCount - 1,
-                                  std::max(r, Hucreler.fFixedRows)));
+            setSelection(GridRect(Hucreler.FixedCols(), _IlkSatir, Hucreler.ColCount() - 1,
+                                  std::max(r, Hucreler.FixedRows())));
         return;
     }
-    if (fSecimSuruklenyor && goRangeSelect && Yerlesim.MouseToCell(p, c, r) && c >= Hucreler.fFixedCols &&
-        r >= Hucreler.fFixedRows && (c != fCol || r != fRow)) {
+    if (fSecimSuruklenyor && goRangeSelect && Yerlesim.MouseToCell(p, c, r) && c >= Hucreler.FixedCols() &&
+        r >= Hucreler.FixedRows() && (c != fCol || r != fRow)) {
         const int ac = fAnchorCol, ar = fAnchorRow;
         if (FocusCell(c, r, false)) fAnchorCol = ac, fAnchorRow = ar;
     }
 }
 
 void TXGridSecim::KaydirmaAdimi() {
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Yerlesim = fGrid->fYerlesim;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Yerlesim = fGrid->Yerlesim();
     if (ScrollTimer.property("yon").toInt() == 1) {
-        if (Yerlesim.fTopRow > Hucreler.fFixedRows) Yerlesim.setTopRow(Yerlesim.fTopRow - 1);
-    } else if (Yerlesim.fTopRow + Yerlesim.VisibleRowCount() < Hucreler.fRowCount) {
-        Yerlesim.setTopRow(Yerlesim.fTopRow + 1);
+        if (Yerlesim.TopRow() > Hucreler.FixedRows()) Yerlesim.setTopRow(Yerlesim.TopRow() - 1);
+    } else if (Yerlesim.TopRow() + Yerlesim.VisibleRowCount() < Hucreler.RowCount()) {
+        Yerlesim.setTopRow(Yerlesim.TopRow() + 1);
         const TGridRect s = Selection();
-        setSelection(GridRect(Hucreler.fFixedCols, s.Top, Hucreler.fColCount - 1,
-                              Yerlesim.fTopRow + Yerlesim.VisibleRowCount() - 1));
+        setSelection(GridRect(Hucreler.FixedCols(), s.Top, Hucreler.ColCount() - 1,
+                              Yerlesim.TopRow() + Yerlesim.VisibleRowCount() - 1));
     }
 }
 
@@ -456,14 +483,14 @@ void TXGridSecim::FareBirakildi() {
 }
 
 void TXGridSecim::FareCiftTiklandi(QMouseEvent* e) {
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Yerlesim = fGrid->fYerlesim;
-    auto& Islemler = fGrid->fIslemler;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Yerlesim = fGrid->Yerlesim();
+    auto& Islemler = fGrid->Islemler();
     int c, r;
-    if (!Yerlesim.MouseToCell(QPoint(fMouseX, fMouseY), c, r)) c = Hucreler.fColCount - 1, r = fRow;
+    if (!Yerlesim.MouseToCell(QPoint(fMouseX, fMouseY), c, r)) c = Hucreler.ColCount() - 1, r = fRow;
     if (const TAlan* a = Hucreler.Objects(c, r); a && !a->Kullan) return;
     const QRect k = Yerlesim.CellRect(c, r);
-    if (r < Hucreler.fFixedRows &&
+    if (r < Hucreler.FixedRows() &&
         (std::abs(fMouseX - k.right()) <= 2 || std::abs(fMouseX - k.left()) <= 2)) {
         int cc, rr;
         if (Yerlesim.MouseToCell(QPoint(fMouseX - 5, fMouseY), cc, rr))
@@ -475,11 +502,11 @@ void TXGridSecim::FareCiftTiklandi(QMouseEvent* e) {
 
 void TXGridSecim::Tikla() {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Duzenleyici = fGrid->fDuzenleyici;
-    if (Duzenleyici.fEditor && Izgara.parentWidget() && !Duzenleyici.fEditor->isVisible()) {
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Duzenleyici = fGrid->Duzenleyici();
+    if (Duzenleyici.Editor() && Izgara.parentWidget() && !Duzenleyici.Editor()->isVisible()) {
         Duzenleyici.EditorSifirla();
-        Duzenleyici.fEditor->setText(Hucreler.Cells(fCol, fRow));
+        Duzenleyici.Editor()->setText(Hucreler.Cells(fCol, fRow));
     }
     GrubuSec(fCol, fRow);
     Izgara.viewport()->update();
@@ -487,8 +514,8 @@ void TXGridSecim::Tikla() {
 
 void TXGridSecim::GrubuSec(int Col, int Row) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Yerlesim = fGrid->fYerlesim;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Yerlesim = fGrid->Yerlesim();
     const TAlan* a = Hucreler.Objects(Col, Row);
     if (!a || !a->GruptaMi()) return;
     const int hc = a->GrupBaskaniSutun, hr = a->GrupBaskaniSatir;
@@ -498,10 +525,10 @@ void TXGridSecim::GrubuSec(int Col, int Row) {
     // The cursor stands on the head, the anchor on the far corner.
     fCol = hc;
     fRow = hr;
-    fAnchorCol = Izgara.goRowSelect ? Hucreler.fColCount - 1 : uc;
+    fAnchorCol = Izgara.goRowSelect ? Hucreler.ColCount() - 1 : uc;
     fAnchorRow = ur;
-    if (Izgara.goRowSelect) fCol = std::max(Hucreler.fFixedCols, 0);
-    if (Yerlesim.fLeftCol > uc) Yerlesim.setLeftCol(Col);
-    if (Yerlesim.fTopRow > ur) Yerlesim.setTopRow(Row);
+    if (Izgara.goRowSelect) fCol = std::max(Hucreler.FixedCols(), 0);
+    if (Yerlesim.LeftCol() > uc) Yerlesim.setLeftCol(Col);
+    if (Yerlesim.TopRow() > ur) Yerlesim.setTopRow(Row);
     Izgara.viewport()->update();
 }

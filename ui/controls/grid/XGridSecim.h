@@ -40,16 +40,21 @@ public:
     void FareBirakildi();
     void FareCiftTiklandi(QMouseEvent* e);
 
+    // Keeps cursor and anchor within the columns (rows) from enAz to enCok.
+    void SutunlariSinirla(int enAz, int enCok);
+    void SatirlariSinirla(int enAz, int enCok);
+    // Puts cursor and anchor on a cell, asking nobody.
+    void Yerlestir(int c, int r);
+    // Forgets the last selected cell, so that the next move onto any cell counts.
+    void SecimiUnut() { fSonSelCol = fSonSelRow = -1; }
+    // Takes the cell's text as the one a change is measured against from now.
+    void IzlemeyeAl(int c, int r);
+    // The cursor stands on the cell as if it had been selected there.
+    void SeciliSay(int c, int r);
+
 private:
     friend class TMurvaXGrid;
-    friend class TXGridHucreler;
-    friend class TXGridYerlesim;
     friend class TXGridDuzenleyici;
-    friend class TXGridCizim;
-    friend class TXGridIslemler;
-    friend class TXGridDosya;
-    friend class TXGridOtomatikKayit;
-    friend class TXGridTakvim;
 
     void KaydirmaAdimi();
     void Tikla();

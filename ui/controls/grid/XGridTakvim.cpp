@@ -22,11 +22,11 @@ void TXGridTakvim::setTakvimGoster(bool b) {
 
 void TXGridTakvim::TakvimHazirla() {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Hucreler = fGrid->fHucreler;
-    auto& Yerlesim = fGrid->fYerlesim;
-    auto& Secim = fGrid->fSecim;
-    auto& Cizim = fGrid->fCizim;
-    auto& Islemler = fGrid->fIslemler;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Yerlesim = fGrid->Yerlesim();
+    auto& Secim = fGrid->Secim();
+    auto& Cizim = fGrid->Cizim();
+    auto& Islemler = fGrid->Islemler();
     const QDate tarih = Ayarlar.Tarih.isValid() ? Ayarlar.Tarih : QDate::currentDate();
     const int yil = tarih.year(), ay = tarih.month();
     const QDate ilk(yil, ay, 1);
@@ -43,11 +43,11 @@ void TXGridTakvim::TakvimHazirla() {
         if (fTakvimDugmeSag) fTakvimDugmeSag->hide();
     }
     for (int c = 1; c < 9; ++c)
-        Hucreler.fColWidths[c] = Izgara.DefaultColWidth;
-    Hucreler.fColWidths[0] = 3;
-    Hucreler.fColWidths[9] = 3;
+        Hucreler.GenislikYaz(c, Izgara.DefaultColWidth);
+    Hucreler.GenislikYaz(0, 3);
+    Hucreler.GenislikYaz(9, 3);
     Islemler.Grupla(GridRect(0, 0, 9, 0));
-    Hucreler.fRowHeights[0] = Ayarlar.BaslikYuksekligi;
+    Hucreler.YukseklikYaz(0, Ayarlar.BaslikYuksekligi);
     TAlan* baslik = Hucreler.Alan(0, 0, true);
     baslik->Cerceve = 0;
     baslik->Renk = Ayarlar.Renk_Baslik;
@@ -114,12 +114,7 @@ void TXGridTakvim::TakvimHazirla() {
             a->FontRengi = RenkQ(Ayarlar.Renk_DigerGunler);
         }
         if (d == tarih) {
-            Secim.fSonSelCol = c;
-            Secim.fSonSelRow = r;
-            Secim.fCol = Secim.fAnchorCol = c;
-            Secim.fRow = Secim.fAnchorRow = r;
-            Secim.fAktifAlan = QPoint(c, r);
-            Secim.fKontrolMetini = Hucreler.Cells(c, r);
+            Secim.SeciliSay(c, r);
         }
     }
     if (Ayarlar.Hafta)
@@ -127,15 +122,14 @@ void TXGridTakvim::TakvimHazirla() {
     else
         Islemler.SutunGizle(1);
     int w = 0, h = 0;
-    for (int c = 0; c < Hucreler.fColCount; ++c)
-        w += Hucreler.BuSutunGizli(c) ? 0 : Hucreler.fColWidths[c];
-    for (int r = 0; r < Hucreler.fRowCount; ++r)
-        h += Hucreler.BuSatirGizli(r) ? 0 : Hucreler.fRowHeights[r];
+    for (int c = 0; c < Hucreler.ColCount(); ++c)
+        w += Hucreler.BuSutunGizli(c) ? 0 : Hucreler.ColWidths(c);
+    for (int r = 0; r < Hucreler.RowCount(); ++r)
+        h += Hucreler.BuSatirGizli(r) ? 0 : Hucreler.RowHeights(r);
     Izgara.resize(w + 2 * Izgara.frameWidth(), h + 2 * Izgara.frameWidth());
-    Yerlesim.fTopRow = Hucreler.fFixedRows;
-    Yerlesim.fLeftCol = Hucreler.fFixedCols;
+    Yerlesim.setPencere(Hucreler.FixedCols(), Hucreler.FixedRows());
     Cizim.EndUpdate();
-    Cizim.fSecimGizle = false;
+    Cizim.SecimiSakla(false);
     if (Ayarlar.Dugmeler) {
         if (!fTakvimDugmeSol) {
             // The kit's menu buttons, frameless, with the calendar arrows.
@@ -155,19 +149,19 @@ void TXGridTakvim::TakvimHazirla() {
             d->raise();
             d->update();
         }
-        fTakvimDugmeSol->setGeometry(0, 0, 18, Hucreler.fRowHeights[0]);
-        fTakvimDugmeSag->setGeometry(Izgara.viewport()->width() - 18, 0, 18, Hucreler.fRowHeights[0]);
+        fTakvimDugmeSol->setGeometry(0, 0, 18, Hucreler.RowHeights(0));
+        fTakvimDugmeSag->setGeometry(Izgara.viewport()->width() - 18, 0, 18, Hucreler.RowHeights(0));
     }
     Izgara.viewport()->update();
 }
 
 void TXGridTakvim::TakvimSayfaDegistir(int Fark) {
     TMurvaXGrid& Izgara = *fGrid;
-    auto& Secim = fGrid->fSecim;
-    auto& Duzenleyici = fGrid->fDuzenleyici;
+    auto& Secim = fGrid->Secim();
+    auto& Duzenleyici = fGrid->Duzenleyici();
     const QDate t = Ayarlar.Tarih.isValid() ? Ayarlar.Tarih : QDate::currentDate();
     // addMonths keeps the day where the new month has it, else its last day.
     Ayarlar.Tarih = t.addMonths(Fark);
     TakvimHazirla();
-    if (Izgara.OnSecildi) Izgara.OnSecildi(fGrid, Secim.fCol, Secim.fRow, Duzenleyici.fEditor);
+    if (Izgara.OnSecildi) Izgara.OnSecildi(fGrid, Secim.Col(), Secim.Row(), Duzenleyici.Editor());
 }

@@ -14,6 +14,8 @@ public:
     int TopRow() const { return fTopRow; }
     void setLeftCol(int c);
     void setTopRow(int r);
+    // Sets the scroll window as it stands, without the scroll bars (they follow later).
+    void setPencere(int leftCol, int topRow) { fLeftCol = leftCol, fTopRow = topRow; }
     int VisibleRowCount() const;
     int VisibleColCount() const;
     QRect CellRect(int c, int r) const; // empty when the cell is not on screen
@@ -26,14 +28,6 @@ public:
 
 private:
     friend class TMurvaXGrid;
-    friend class TXGridHucreler;
-    friend class TXGridSecim;
-    friend class TXGridDuzenleyici;
-    friend class TXGridCizim;
-    friend class TXGridIslemler;
-    friend class TXGridDosya;
-    friend class TXGridOtomatikKayit;
-    friend class TXGridTakvim;
 
     TMurvaXGrid* fGrid;
     int fLeftCol = 1, fTopRow = 1;
