@@ -30,7 +30,6 @@ public:
     void IcerigiAl(TMurvaXGrid& Kaynak);
 
 private:
-    friend class TMurvaXGrid;
     TMurvaXGrid* fGrid;
 };
 
@@ -57,7 +56,6 @@ public:
     void AlanDegisikligiKaydet(int c, int r);
 
 private:
-    friend class TMurvaXGrid;
     void TamKayitYaz();
 
     TMurvaXGrid* fGrid;

@@ -248,7 +248,7 @@ bool TXGridDuzenleyici::EditorKeyDown(int Key, Qt::KeyboardModifiers Shift) {
     case Qt::Key_Home:
         if (!ctrl) return false;
         EditorGizle();
-        Secim.fSonYon = 5;
+        Secim.YonBildir(5);
         Secim.FocusCell(Secim.Col(), Hucreler.FixedRows(), true);
         kullanilmazsa(htUste);
         return true;

@@ -25,11 +25,10 @@ public:
     void DuzenlemeyiBaslat();
     void AlanaGir(int Col, int Row);
     void AlandanCik(int Col, int Row);
+    // The text the cell's change is measured against when it is left.
+    void GirisMetniAl(const QString& Metin) { fCellGirisMetni = Metin; }
 
 private:
-    friend class TMurvaXGrid;
-    friend class TXGridSecim;
-
     TMurvaXGrid* fGrid;
     TAkilliAlan* fEditor = nullptr;
     std::unique_ptr<TAkilliAlanIzgarasi> fEditorBaglantisi;

@@ -168,7 +168,7 @@ bool TXGridSecim::SelectCell(int ACol, int ARow) {
     }
     // The cell being left is compared with its own entry text before the new cell's is taken.
     Duzenleyici.AlandanCik(fCol, fRow);
-    if (Degisebilir) Duzenleyici.fCellGirisMetni = Hucreler.Cells(NewCol, NewRow);
+    if (Degisebilir) Duzenleyici.GirisMetniAl(Hucreler.Cells(NewCol, NewRow));
     fSonYon = 0;
     if (Izgara.OnSecildi) Izgara.OnSecildi(fGrid, fCol, fRow, Duzenleyici.Editor());
     const int ac = fAktifAlan.x(), ar = fAktifAlan.y();

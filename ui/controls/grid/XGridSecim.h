@@ -45,6 +45,9 @@ public:
     void SatirlariSinirla(int enAz, int enCok);
     // Puts cursor and anchor on a cell, asking nobody.
     void Yerlestir(int c, int r);
+    // The direction of the last key move (1 left, 2 up, 3 right, 4 down, 5 home, 6 end, 7 enter),
+    // which hidden rows and columns are skipped towards.
+    void YonBildir(int yon) { fSonYon = yon; }
     // Forgets the last selected cell, so that the next move onto any cell counts.
     void SecimiUnut() { fSonSelCol = fSonSelRow = -1; }
     // Takes the cell's text as the one a change is measured against from now.
@@ -54,7 +57,6 @@ public:
 
 private:
     friend class TMurvaXGrid;
-    friend class TXGridDuzenleyici;
 
     void KaydirmaAdimi();
     void Tikla();
