@@ -1,5 +1,7 @@
 // The grid's files: the grid text (layout and content), the content format, the auto-save
 // journal and its control record. Text is 8-bit in code page 1254, one record per CR LF line.
+#include "ui/controls/grid/XGridDosya.h"
+
 #include "core/lib/Cevirmeler.h"
 #include "ui/controls/KodSayfasi1254.h"
 #include "ui/controls/grid/XGrid.h"
@@ -108,27 +110,30 @@ struct Yazici {
 
 // ---- grid text ------------------------------------------------------------------------------
 
-QByteArray TMurvaXGrid::IzgaraMetni() const {
+QByteArray TXGridDosya::IzgaraMetni() const {
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Cizim = fGrid->Cizim();
     Yazici y;
     y(QStringLiteral("XGVer"), QStringLiteral("1.0"));
-    y(QStringLiteral("Satır Sayısı"), fRowCount);
-    y(QStringLiteral("Sütun Sayısı"), fColCount);
-    y(QStringLiteral("Satır Yüksekliği"), DefaultRowHeight);
-    y(QStringLiteral("Zemin Rengi"), RenkMetni(Color));
-    y(QStringLiteral("Font Adı"), GridFont.family());
-    y(QStringLiteral("Font Boyu"), GridFont.pointSize());
-    y(QStringLiteral("Font Rengi"), RenkMetni(QRenk(GridFontRengi)));
-    y(QStringLiteral("Font Stili"), Stil(GridFont));
-    y(QStringLiteral("Başlık Rengi"), RenkMetni(FixedColor));
-    y(QStringLiteral("Başlık Font Adı"), FixedFont.family());
-    y(QStringLiteral("Başlık Font Boyu"), FixedFont.pointSize());
-    y(QStringLiteral("Başlık Font Rengi"), RenkMetni(QRenk(FixedFontRengi)));
-    y(QStringLiteral("Başlık Font Stili"), Stil(FixedFont));
-    y(QStringLiteral("Dikey Hiza"), int(fDikeyHiza));
-    y(QStringLiteral("Sabit Satır"), fFixedRows);
-    y(QStringLiteral("Sabit Sütun"), fFixedCols);
-    y(QStringLiteral("Izgara Çizgileri"), Ozellik(xoIzgaraCizgisi) ? 1 : 0);
-    y(QStringLiteral("Fixed Yok"), fFixedYok ? 1 : 0);
+    y(QStringLiteral("Satır Sayısı"), Hucreler.RowCount());
+    y(QStringLiteral("Sütun Sayısı"), Hucreler.ColCount());
+    y(QStringLiteral("Satır Yüksekliği"), Izgara.DefaultRowHeight);
+    y(QStringLiteral("Zemin Rengi"), RenkMetni(Izgara.Color));
+    y(QStringLiteral("Font Adı"), Izgara.GridFont.family());
+    y(QStringLiteral("Font Boyu"), Izgara.GridFont.pointSize());
+    y(QStringLiteral("Font Rengi"), RenkMetni(QRenk(Izgara.GridFontRengi)));
+    y(QStringLiteral("Font Stili"), Stil(Izgara.GridFont));
+    y(QStringLiteral("Başlık Rengi"), RenkMetni(Izgara.FixedColor));
+    y(QStringLiteral("Başlık Font Adı"), Izgara.FixedFont.family());
+    y(QStringLiteral("Başlık Font Boyu"), Izgara.FixedFont.pointSize());
+    y(QStringLiteral("Başlık Font Rengi"), RenkMetni(QRenk(Izgara.FixedFontRengi)));
+    y(QStringLiteral("Başlık Font Stili"), Stil(Izgara.FixedFont));
+    y(QStringLiteral("Dikey Hiza"), int(Cizim.DikeyHiza()));
+    y(QStringLiteral("Sabit Satır"), Hucreler.FixedRows());
+    y(QStringLiteral("Sabit Sütun"), Hucreler.FixedCols());
+    y(QStringLiteral("Izgara Çizgileri"), Izgara.Ozellik(xoIzgaraCizgisi) ? 1 : 0);
+    y(QStringLiteral("Fixed Yok"), Cizim.FixedYok() ? 1 : 0);
 
     QStringList fontlar, renkler;
     auto font = [&](const QString& ad) {
@@ -140,22 +145,22 @@ QByteArray TMurvaXGrid::IzgaraMetni() const {
         if (!renkler.contains(s)) renkler << s;
         return int(renkler.indexOf(s));
     };
-    font(GridFont.family());
-    for (const auto& s : FSutunlar)
+    font(Izgara.GridFont.family());
+    for (const auto& s : Hucreler.FSutunlar)
         font(s->YaziTipi.family());
-    for (int r = 0; r < fRowCount; ++r)
-        for (int c = 0; c < fColCount; ++c)
-            if (const TAlan* a = Objects(c, r)) font(a->Font.family());
-    renk(Color);
-    renk(fIzgaraCizgiRengi);
-    renk(QRenk(GridFontRengi));
-    for (const auto& s : FSutunlar)
+    for (int r = 0; r < Hucreler.RowCount(); ++r)
+        for (int c = 0; c < Hucreler.ColCount(); ++c)
+            if (const TAlan* a = Hucreler.Objects(c, r)) font(a->Font.family());
+    renk(Izgara.Color);
+    renk(Cizim.IzgaraCizgiRengi());
+    renk(QRenk(Izgara.GridFontRengi));
+    for (const auto& s : Hucreler.FSutunlar)
         for (TColor c : {s->Renk, QRenk(s->YaziRengi), s->CizgiRengiSol, s->CizgiRengiSag, s->CizgiRengiAlt,
                          s->CizgiRengiUst})
             renk(c);
-    for (int r = 0; r < fRowCount; ++r)
-        for (int c = 0; c < fColCount; ++c)
-            if (const TAlan* a = Objects(c, r))
+    for (int r = 0; r < Hucreler.RowCount(); ++r)
+        for (int c = 0; c < Hucreler.ColCount(); ++c)
+            if (const TAlan* a = Hucreler.Objects(c, r))
                 for (TColor k : {a->Renk, QRenk(a->FontRengi), a->CerceveRengiSol, a->CerceveRengiSag,
                                  a->CerceveRengiAlt, a->CerceveRengiust, a->CerceveRengiIc})
                     renk(k);
@@ -164,8 +169,8 @@ QByteArray TMurvaXGrid::IzgaraMetni() const {
     for (const QString& r : renkler)
         y(QStringLiteral("RT"), r);
 
-    for (int i = 0; i < int(FSutunlar.size()); ++i) {
-        const TMurvaXGridSutun& s = *FSutunlar[i];
+    for (int i = 0; i < int(Hucreler.FSutunlar.size()); ++i) {
+        const TMurvaXGridSutun& s = Hucreler.Sutun(i);
         y(QStringLiteral("St"), i);
         if (s.fGizli) y(QStringLiteral("StG"), 1);
         if (!s.Baslik().isEmpty()) y(QStringLiteral("StB"), s.Baslik());
@@ -187,21 +192,22 @@ QByteArray TMurvaXGrid::IzgaraMetni() const {
         if (s.CizgiRengiAlt) y(QStringLiteral("StÇA"), renk(s.CizgiRengiAlt));
         if (s.CizgiRengiUst) y(QStringLiteral("StÇU"), renk(s.CizgiRengiUst));
     }
-    for (int c = 0; c < fColCount; ++c)
-        y(QStringLiteral("SG"), fColWidths[c]);
-    for (int r = 0; r < fRowCount; ++r) {
+    for (int c = 0; c < Hucreler.ColCount(); ++c)
+        y(QStringLiteral("SG"), Hucreler.ColWidths(c));
+    for (int r = 0; r < Hucreler.RowCount(); ++r) {
         y(QStringLiteral("Sa"), r);
-        if (fGelismisSatirDenetimi && r < int(FSatirlar.size())) {
-            const TMurvaXGridSatir& s = FSatirlar[r];
+        if (Hucreler.GelismisSatirDenetimi() && r < int(Hucreler.FSatirlar.size())) {
+            const TMurvaXGridSatir& s = Hucreler.FSatirlar[r];
             if (s.Gizli) y(QStringLiteral("SH"), 1);
             if (s.Tag) y(QStringLiteral("SZ"), s.Tag);
             if (s.GercekGenislik) y(QStringLiteral("SO"), s.GercekGenislik);
         }
-        if (fRowHeights[r] != DefaultRowHeight) y(QStringLiteral("SY"), fRowHeights[r]);
-        for (int c = 0; c < fColCount; ++c) {
+        if (Hucreler.RowHeights(r) != Izgara.DefaultRowHeight)
+            y(QStringLiteral("SY"), Hucreler.RowHeights(r));
+        for (int c = 0; c < Hucreler.ColCount(); ++c) {
             y(QStringLiteral("Su"), c);
-            y(QStringLiteral("M"), Cells(c, r));
-            const TAlan* a = Objects(c, r);
+            y(QStringLiteral("M"), Hucreler.Cells(c, r));
+            const TAlan* a = Hucreler.Objects(c, r);
             if (!a) continue;
             y(QStringLiteral("R"), renk(a->Renk));
             if (a->HizaYatay != taLeftJustify) y(QStringLiteral("HY"), int(a->HizaYatay));
@@ -237,7 +243,8 @@ static TColor RenkOku(const QString& s) {
     return TColor(int32_t(TamsayiMetniOku(s)));
 }
 
-bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
+bool TXGridDosya::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
+    auto& Hucreler = fGrid->Hucreler();
     const QList<QByteArray> satirlar = Satirlar(metin);
     auto ayir = [](const QByteArray& b, QString& k, QString& v) {
         const QString s = Cp1254Oku(b);
@@ -251,11 +258,11 @@ bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
         return false;
     }
     TMurvaXGrid g;
-    g.fGelismisSatirDenetimi = fGelismisSatirDenetimi;
-    g.setFixedCols(0);
-    g.setFixedRows(0);
-    g.BeginUpdate();
-    g.YenidenBoyutla(2, 2);
+    g.Hucreler().fGelismisSatirDenetimi = Hucreler.GelismisSatirDenetimi();
+    g.Hucreler().setFixedCols(0);
+    g.Hucreler().setFixedRows(0);
+    g.Cizim().BeginUpdate();
+    g.Hucreler().YenidenBoyutla(2, 2);
     QStringList fontlar, renkler;
     int st = 0, sa = 0, su = 0;
     auto sayi = [&] { return TamsayiMetniOku(v); };
@@ -278,12 +285,12 @@ bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
             bool ok = true;
             if (k == QStringLiteral("Satır Sayısı")) {
                 const int n = sayi();
-                BoyutDenetle(g.fColCount, n);
-                g.YenidenBoyutla(g.fColCount, n);
+                BoyutDenetle(g.Hucreler().fColCount, n);
+                g.Hucreler().YenidenBoyutla(g.Hucreler().fColCount, n);
             } else if (k == QStringLiteral("Sütun Sayısı")) {
                 const int n = sayi();
-                BoyutDenetle(n, g.fRowCount);
-                g.YenidenBoyutla(n, g.fRowCount);
+                BoyutDenetle(n, g.Hucreler().fRowCount);
+                g.Hucreler().YenidenBoyutla(n, g.Hucreler().fRowCount);
             } else if (k == QStringLiteral("Satır Yüksekliği"))
                 g.DefaultRowHeight = BoyutSiniri(sayi());
             else if (k == QStringLiteral("Zemin Rengi"))
@@ -307,16 +314,16 @@ bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
             else if (k == QStringLiteral("Başlık Font Stili"))
                 StilUygula(g.FixedFont, sayi());
             else if (k == QStringLiteral("Dikey Hiza"))
-                g.fDikeyHiza = dikey(sayi());
+                g.Cizim().fDikeyHiza = dikey(sayi());
             else if (k == QStringLiteral("Sabit Satır"))
-                g.setFixedRows(sayi());
+                g.Hucreler().setFixedRows(sayi());
             else if (k == QStringLiteral("Sabit Sütun"))
-                g.setFixedCols(sayi());
+                g.Hucreler().setFixedCols(sayi());
             else if (k == QStringLiteral("Izgara Çizgileri"))
-                g.setXGridOzellikleri(sayi() ? g.fXGridOzellikleri | XO(xoIzgaraCizgisi)
-                                             : g.fXGridOzellikleri & ~XO(xoIzgaraCizgisi));
+                g.setXGridOzellikleri(sayi() ? g.XGridOzellikleri() | XO(xoIzgaraCizgisi)
+                                             : g.XGridOzellikleri() & ~XO(xoIzgaraCizgisi));
             else if (k == QStringLiteral("Fixed Yok"))
-                g.fFixedYok = sayi() != 0;
+                g.Cizim().fFixedYok = sayi() != 0;
             else if (k == QStringLiteral("FT"))
                 fontlar << v;
             else if (k == QStringLiteral("RT"))
@@ -324,22 +331,22 @@ bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
             else if (k.startsWith(QStringLiteral("St"))) {
                 if (k == QStringLiteral("St")) {
                     st = sayi();
-                    if (st >= 0 && st < g.SutunSayisi()) g.fColWidths[st] = 0;
+                    if (st >= 0 && st < g.Hucreler().SutunSayisi()) g.Hucreler().fColWidths[st] = 0;
                     continue;
                 }
-                if (st < 0 || st >= g.SutunSayisi()) continue;
-                TMurvaXGridSutun& s = *g.FSutunlar[st];
+                if (st < 0 || st >= g.Hucreler().SutunSayisi()) continue;
+                TMurvaXGridSutun& s = *g.Hucreler().FSutunlar[st];
                 if (k == QStringLiteral("StG"))
                     s.fGizli = sayi() != 0;
                 else if (k == QStringLiteral("StB"))
-                    g.setCells(st, 0, v);
+                    g.Hucreler().setCells(st, 0, v);
                 else if (k == QStringLiteral("StH"))
                     s.Hiza = hiza(sayi());
                 else if (k == QStringLiteral("StR")) {
                     const TColor c = renk(ok);
                     if (ok) s.Renk = c;
                 } else if (k == QStringLiteral("StE") || k == QStringLiteral("StSG"))
-                    g.fColWidths[st] = BoyutSiniri(sayi());
+                    g.Hucreler().fColWidths[st] = BoyutSiniri(sayi());
                 else if (k == QStringLiteral("StT"))
                     s.Tag = sayi();
                 else if (k == QStringLiteral("StT1"))
@@ -374,7 +381,7 @@ bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
             } else if (k == QStringLiteral("Sa"))
                 sa = sayi();
             else if (k == QStringLiteral("SH") || k == QStringLiteral("SZ") || k == QStringLiteral("SO")) {
-                TMurvaXGridSatir* s = g.Satir(sa);
+                TMurvaXGridSatir* s = g.Hucreler().Satir(sa);
                 if (!s) continue;
                 if (k == QStringLiteral("SH"))
                     s->Gizli = sayi() != 0;
@@ -383,11 +390,12 @@ bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
                 else
                     s->GercekGenislik = int16_t(sayi());
             } else if (k == QStringLiteral("SY")) {
-                if (sa >= 0 && sa < g.fRowCount) g.fRowHeights[sa] = BoyutSiniri(sayi());
+                if (sa >= 0 && sa < g.Hucreler().fRowCount)
+                    g.Hucreler().fRowHeights[sa] = BoyutSiniri(sayi());
             } else if (k == QStringLiteral("Su"))
                 su = sayi();
             else if (k == QStringLiteral("M"))
-                g.setCells(su, sa, v);
+                g.Hucreler().setCells(su, sa, v);
             else if (k == QStringLiteral("SG"))
                 continue;
             else {
@@ -399,7 +407,7 @@ bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
                     QStringLiteral("FA"), QStringLiteral("FR"), QStringLiteral("FB"), QStringLiteral("FS"),
                     QStringLiteral("MA"), QStringLiteral("KA"), QStringLiteral("KB")};
                 if (!hucreAnahtarlari.contains(k)) continue;
-                TAlan* a = g.Alan(su, sa, true);
+                TAlan* a = g.Hucreler().Alan(su, sa, true);
                 if (!a) continue;
                 if (k == QStringLiteral("R")) {
                     const TColor c = renk(ok);
@@ -459,57 +467,65 @@ bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
         if (Hata) *Hata = QString::fromStdString(e.what());
         return false;
     }
-    g.EndUpdate();
+    g.Cizim().EndUpdate();
     IcerigiAl(g);
     return true;
 }
 
-void TMurvaXGrid::IcerigiAl(TMurvaXGrid& g) {
-    if (EditorGorunur) EditorGizle();
-    fCells = std::move(g.fCells);
-    fObjects = std::move(g.fObjects);
-    fSatirYeri = std::move(g.fSatirYeri);
-    fSatirSirasiKarisik = g.fSatirSirasiKarisik;
-    fColWidths = std::move(g.fColWidths);
-    fRowHeights = std::move(g.fRowHeights);
-    fColCount = g.fColCount;
-    fRowCount = g.fRowCount;
-    fFixedCols = g.fFixedCols;
-    fFixedRows = g.fFixedRows;
-    DefaultRowHeight = g.DefaultRowHeight;
-    Color = g.Color;
-    GridFont = g.GridFont;
-    GridFontRengi = g.GridFontRengi;
-    FixedColor = g.FixedColor;
-    FixedFont = g.FixedFont;
-    FixedFontRengi = g.FixedFontRengi;
-    fDikeyHiza = g.fDikeyHiza;
-    fFixedYok = g.fFixedYok;
-    setXGridOzellikleri((fXGridOzellikleri & ~XO(xoIzgaraCizgisi)) |
-                        (g.fXGridOzellikleri & XO(xoIzgaraCizgisi)));
-    FSutunlar = std::move(g.FSutunlar);
-    for (auto& s : FSutunlar)
-        s->fGrid = this;
-    if (g.fGelismisSatirDenetimi) FSatirlar = std::move(g.FSatirlar);
-    fCol = fAnchorCol = fLeftCol = std::min(fFixedCols, fColCount - 1);
-    fRow = fAnchorRow = fTopRow = std::min(fFixedRows, fRowCount - 1);
-    fSonSelCol = fSonSelRow = -1;
-    g.fColCount = g.fRowCount = 0;
-    SizeChanged();
-    GuncelleKaydirma();
-    viewport()->update();
+void TXGridDosya::IcerigiAl(TMurvaXGrid& g) {
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Yerlesim = fGrid->Yerlesim();
+    auto& Secim = fGrid->Secim();
+    auto& Duzenleyici = fGrid->Duzenleyici();
+    auto& Cizim = fGrid->Cizim();
+    if (Izgara.EditorGorunur) Duzenleyici.EditorGizle();
+    Hucreler.fCells = std::move(g.Hucreler().fCells);
+    Hucreler.fObjects = std::move(g.Hucreler().fObjects);
+    Hucreler.fSatirYeri = std::move(g.Hucreler().fSatirYeri);
+    Hucreler.fSatirSirasiKarisik = g.Hucreler().fSatirSirasiKarisik;
+    Hucreler.fColWidths = std::move(g.Hucreler().fColWidths);
+    Hucreler.fRowHeights = std::move(g.Hucreler().fRowHeights);
+    Hucreler.fColCount = g.Hucreler().fColCount;
+    Hucreler.fRowCount = g.Hucreler().fRowCount;
+    Hucreler.fFixedCols = g.Hucreler().fFixedCols;
+    Hucreler.fFixedRows = g.Hucreler().fFixedRows;
+    Izgara.DefaultRowHeight = g.DefaultRowHeight;
+    Izgara.Color = g.Color;
+    Izgara.GridFont = g.GridFont;
+    Izgara.GridFontRengi = g.GridFontRengi;
+    Izgara.FixedColor = g.FixedColor;
+    Izgara.FixedFont = g.FixedFont;
+    Izgara.FixedFontRengi = g.FixedFontRengi;
+    Cizim.fDikeyHiza = g.Cizim().fDikeyHiza;
+    Cizim.fFixedYok = g.Cizim().fFixedYok;
+    Izgara.setXGridOzellikleri((Izgara.XGridOzellikleri() & ~XO(xoIzgaraCizgisi)) |
+                               (g.XGridOzellikleri() & XO(xoIzgaraCizgisi)));
+    Hucreler.FSutunlar = std::move(g.Hucreler().FSutunlar);
+    for (auto& s : Hucreler.FSutunlar)
+        s->fGrid = fGrid;
+    if (g.Hucreler().fGelismisSatirDenetimi) Hucreler.FSatirlar = std::move(g.Hucreler().FSatirlar);
+    const int ilkSutun = std::min(Hucreler.FixedCols(), Hucreler.ColCount() - 1);
+    const int ilkSatir = std::min(Hucreler.FixedRows(), Hucreler.RowCount() - 1);
+    Secim.Yerlestir(ilkSutun, ilkSatir);
+    Yerlesim.setPencere(ilkSutun, ilkSatir);
+    Secim.SecimiUnut();
+    g.Hucreler().fColCount = g.Hucreler().fRowCount = 0;
+    Hucreler.SizeChanged();
+    Yerlesim.GuncelleKaydirma();
+    Izgara.viewport()->update();
 }
 
-bool TMurvaXGrid::StringStreamKaydet(QIODevice& Stream) const {
+bool TXGridDosya::StringStreamKaydet(QIODevice& Stream) const {
     const QByteArray b = IzgaraMetni();
     return Stream.write(b) == b.size();
 }
 
-bool TMurvaXGrid::StringStreamYukle(QIODevice& Stream, QString* Hata) {
+bool TXGridDosya::StringStreamYukle(QIODevice& Stream, QString* Hata) {
     return IzgaraMetniOku(Stream.readAll(), Hata);
 }
 
-bool TMurvaXGrid::StreamKaydet(QIODevice& Stream) const {
+bool TXGridDosya::StreamKaydet(QIODevice& Stream) const {
     const QByteArray b = IzgaraMetni();
     const uint32_t n = uint32_t(b.size());
     char uz[4];
@@ -518,7 +534,7 @@ bool TMurvaXGrid::StreamKaydet(QIODevice& Stream) const {
     return Stream.write(uz, 4) == 4 && Stream.write(b) == b.size();
 }
 
-bool TMurvaXGrid::StreamYukle(QIODevice& Stream, QString* Hata) {
+bool TXGridDosya::StreamYukle(QIODevice& Stream, QString* Hata) {
     const QByteArray uz = Stream.read(4);
     if (uz.size() != 4) {
         if (Hata) *Hata = QStringLiteral("Izgara verisi eksik.");
@@ -535,7 +551,7 @@ bool TMurvaXGrid::StreamYukle(QIODevice& Stream, QString* Hata) {
     return IzgaraMetniOku(b, Hata);
 }
 
-bool TMurvaXGrid::DosyayaKaydet(const QString& DosyaAdi) const {
+bool TXGridDosya::DosyayaKaydet(const QString& DosyaAdi) const {
     QFile::remove(DosyaAdi);
     QSaveFile f(DosyaAdi);
     if (!f.open(QIODevice::WriteOnly)) return false;
@@ -543,7 +559,7 @@ bool TMurvaXGrid::DosyayaKaydet(const QString& DosyaAdi) const {
     return f.commit();
 }
 
-bool TMurvaXGrid::DosyadanYukle(const QString& DosyaAdi, QString* Hata) {
+bool TXGridDosya::DosyadanYukle(const QString& DosyaAdi, QString* Hata) {
     QFile f(DosyaAdi);
     if (!f.open(QIODevice::ReadOnly)) {
         if (Hata) *Hata = QStringLiteral("Dosya açılamadı: %1").arg(DosyaAdi);
@@ -554,20 +570,24 @@ bool TMurvaXGrid::DosyadanYukle(const QString& DosyaAdi, QString* Hata) {
 
 // ---- content format -------------------------------------------------------------------------
 
-QByteArray TMurvaXGrid::IcerikMetni() const {
-    QString s = QString::number(fColCount) + u',' + QString::number(fRowCount) + QStringLiteral("\r\n");
-    for (int c = 0; c < fColCount; ++c)
-        s += QStringLiteral("cw ") + QString::number(c) + u',' + QString::number(fColWidths[c]) +
+QByteArray TXGridDosya::IcerikMetni() const {
+    auto& Hucreler = fGrid->Hucreler();
+    QString s = QString::number(Hucreler.ColCount()) + u',' + QString::number(Hucreler.RowCount()) +
+                QStringLiteral("\r\n");
+    for (int c = 0; c < Hucreler.ColCount(); ++c)
+        s += QStringLiteral("cw ") + QString::number(c) + u',' + QString::number(Hucreler.ColWidths(c)) +
              QStringLiteral("\r\n");
-    for (int r = 0; r < fRowCount; ++r)
-        for (int c = 0; c < fColCount; ++c)
-            if (!Cells(c, r).isEmpty())
-                s += QString::number(c) + u',' + QString::number(r) + u',' + Kacir(Cells(c, r)) +
+    for (int r = 0; r < Hucreler.RowCount(); ++r)
+        for (int c = 0; c < Hucreler.ColCount(); ++c)
+            if (!Hucreler.Cells(c, r).isEmpty())
+                s += QString::number(c) + u',' + QString::number(r) + u',' + Kacir(Hucreler.Cells(c, r)) +
                      QStringLiteral("\r\n");
     return Cp1254Yaz(s);
 }
 
-bool TMurvaXGrid::IcerikMetniOku(const QByteArray& metin, QString* Hata) {
+bool TXGridDosya::IcerikMetniOku(const QByteArray& metin, QString* Hata) {
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Islemler = fGrid->Islemler();
     const QList<QByteArray> satirlar = Satirlar(metin);
     if (satirlar.isEmpty()) {
         if (Hata) *Hata = QStringLiteral("İçerik dosyası boş.");
@@ -618,25 +638,25 @@ bool TMurvaXGrid::IcerikMetniOku(const QByteArray& metin, QString* Hata) {
         if (Hata) *Hata = QString::fromStdString(e.what());
         return false;
     }
-    Temizle_Ic();
-    YenidenBoyutla(cols, rows);
+    Islemler.Temizle_Ic();
+    Hucreler.YenidenBoyutla(cols, rows);
     for (const Hucre& h : hucreler) {
         if (h.genislik)
-            setColWidths(h.c, h.m.toInt());
+            Hucreler.setColWidths(h.c, h.m.toInt());
         else
-            setCells(h.c, h.r, h.m);
+            Hucreler.setCells(h.c, h.r, h.m);
     }
     return true;
 }
 
-bool TMurvaXGrid::IcerikKaydet(const QString& DosyaAdi) const {
+bool TXGridDosya::IcerikKaydet(const QString& DosyaAdi) const {
     QSaveFile f(DosyaAdi);
     if (!f.open(QIODevice::WriteOnly)) return false;
     f.write(IcerikMetni());
     return f.commit();
 }
 
-bool TMurvaXGrid::IcerikYukle(const QString& DosyaAdi, QString* Hata) {
+bool TXGridDosya::IcerikYukle(const QString& DosyaAdi, QString* Hata) {
     QFile f(DosyaAdi);
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("Dosya açılamadı: %1").arg(DosyaAdi).toStdString());
@@ -685,7 +705,7 @@ TOtomatikKayitFormati TOtomatikKayitFormati::Oku(const QByteArray& b) {
     return k;
 }
 
-void TMurvaXGrid::setOtomatikKayitDosyasi(const QString& Ad) {
+void TXGridOtomatikKayit::setOtomatikKayitDosyasi(const QString& Ad) {
     fOtomatikKayitDosyasi = Ad;
     if (Ad.isEmpty()) return;
     const QFileInfo fi(Ad);
@@ -695,11 +715,12 @@ void TMurvaXGrid::setOtomatikKayitDosyasi(const QString& Ad) {
     fOtomatikKayitKontrolDosyasi = fi.absolutePath() + u'/' + (nokta >= 0 ? ad.left(nokta) : ad) + u'~';
 }
 
-void TMurvaXGrid::TamKayitYaz() {
+void TXGridOtomatikKayit::TamKayitYaz() {
+    auto& Hucreler = fGrid->Hucreler();
     QString s;
-    for (int r = fFixedRows; r < fRowCount; ++r)
-        for (int c = fFixedCols; c < fColCount; ++c)
-            s += QString::number(c) + u'\t' + QString::number(r) + u'\t' + Kacir(Cells(c, r)) +
+    for (int r = Hucreler.FixedRows(); r < Hucreler.RowCount(); ++r)
+        for (int c = Hucreler.FixedCols(); c < Hucreler.ColCount(); ++c)
+            s += QString::number(c) + u'\t' + QString::number(r) + u'\t' + Kacir(Hucreler.Cells(c, r)) +
                  QStringLiteral("\r\n");
     QSaveFile f(fOtomatikKayitDosyasi);
     if (!f.open(QIODevice::WriteOnly) || f.write(Cp1254Yaz(s)) < 0 || !f.commit())
@@ -707,33 +728,36 @@ void TMurvaXGrid::TamKayitYaz() {
             QStringLiteral("Kayıt dosyası yazılamadı: %1").arg(fOtomatikKayitDosyasi).toStdString());
 }
 
-void TMurvaXGrid::AlanDegisikligiKaydet(int c, int r) {
+void TXGridOtomatikKayit::AlanDegisikligiKaydet(int c, int r) {
+    auto& Hucreler = fGrid->Hucreler();
     if (!fOtomatikKayit || OtomatikYukleme) return;
     QFile f(fOtomatikKayitDosyasi);
     if (!f.open(QIODevice::Append))
         throw std::runtime_error(
             QStringLiteral("Kayıt dosyası yazılamadı: %1").arg(fOtomatikKayitDosyasi).toStdString());
-    f.write(Cp1254Yaz(QString::number(c) + u'\t' + QString::number(r) + u'\t' + Kacir(Cells(c, r)) +
+    f.write(Cp1254Yaz(QString::number(c) + u'\t' + QString::number(r) + u'\t' + Kacir(Hucreler.Cells(c, r)) +
                       QStringLiteral("\r\n")));
     f.close();
     OtomatikKayit_KontrolDosyasiKayit(false);
 }
 
-void TMurvaXGrid::OtomatikKayit_Basla() {
+void TXGridOtomatikKayit::OtomatikKayit_Basla() {
+    auto& Secim = fGrid->Secim();
     if (OtomatikYukleme || fOtomatikKayitDosyasi.isEmpty()) return;
     fOtomatikKayit = true;
     // Changes are told against the snapshot: the cell under the cursor counts from now.
-    fAktifAlan = QPoint(fCol, fRow);
-    fKontrolMetini = Cells(fCol, fRow);
+    Secim.IzlemeyeAl(Secim.Col(), Secim.Row());
     TamKayitYaz();
     OtomatikKayit_KontrolDosyasiKayit(true);
 }
 
-void TMurvaXGrid::OtomatikKayit_Sil() {
+void TXGridOtomatikKayit::OtomatikKayit_Sil() {
     if (QFile::exists(fOtomatikKayitDosyasi)) QFile::remove(fOtomatikKayitDosyasi);
 }
 
-bool TMurvaXGrid::OtomatikKayit_Yukle(QString* Hata) {
+bool TXGridOtomatikKayit::OtomatikKayit_Yukle(QString* Hata) {
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Cizim = fGrid->Cizim();
     QFile f(fOtomatikKayitDosyasi);
     if (!f.open(QIODevice::ReadOnly)) {
         if (Hata) *Hata = QStringLiteral("Dosya açılamadı: %1").arg(fOtomatikKayitDosyasi);
@@ -753,29 +777,29 @@ bool TMurvaXGrid::OtomatikKayit_Yukle(QString* Hata) {
             if (Hata) *Hata = QStringLiteral("Kayıt dosyasında bozuk satır: %1").arg(Cp1254Oku(b));
             return false;
         }
-        if (r >= 0 && !BoyutHatasi(fColCount, qint64(r) + 1).isEmpty()) {
-            if (Hata) *Hata = BoyutHatasi(fColCount, qint64(r) + 1);
+        if (r >= 0 && !TMurvaXGrid::BoyutHatasi(Hucreler.ColCount(), qint64(r) + 1).isEmpty()) {
+            if (Hata) *Hata = TMurvaXGrid::BoyutHatasi(Hucreler.ColCount(), qint64(r) + 1);
             return false;
         }
         liste.push_back({c, r, p.size() > 2 ? KacisCoz(p.mid(2).join(u'\t')) : QString()});
     }
-    BeginUpdate();
+    Cizim.BeginUpdate();
     for (const Satir& s : liste) {
         if (s.c < 0 || s.r < 0) continue;
-        if (s.r >= fRowCount) YenidenBoyutla(fColCount, s.r + 1);
-        setCells(s.c, s.r, s.m);
+        if (s.r >= Hucreler.RowCount()) Hucreler.YenidenBoyutla(Hucreler.ColCount(), s.r + 1);
+        Hucreler.setCells(s.c, s.r, s.m);
     }
-    EndUpdate();
+    Cizim.EndUpdate();
     return true;
 }
 
-TOtomatikKayitFormati TMurvaXGrid::OtomatikKayit_Kontrol() const {
+TOtomatikKayitFormati TXGridOtomatikKayit::OtomatikKayit_Kontrol() const {
     QFile f(fOtomatikKayitKontrolDosyasi);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return TOtomatikKayitFormati::Oku(f.read(TOtomatikKayitFormati::Boyut));
 }
 
-void TMurvaXGrid::OtomatikKayit_KontrolDosyasiKayit(bool KayitYapildi) {
+void TXGridOtomatikKayit::OtomatikKayit_KontrolDosyasiKayit(bool KayitYapildi) {
     OtomatikKayitFormati.KayitDurumu = KayitYapildi;
     QFile f(fOtomatikKayitKontrolDosyasi);
     if (!f.open(QIODevice::ReadWrite))
@@ -783,4 +807,13 @@ void TMurvaXGrid::OtomatikKayit_KontrolDosyasiKayit(bool KayitYapildi) {
             QStringLiteral("Kontrol dosyası yazılamadı: %1").arg(fOtomatikKayitKontrolDosyasi).toStdString());
     f.seek(0);
     f.write(OtomatikKayitFormati.Yaz());
+}
+
+void TXGridOtomatikKayit::DegisiklikBildir() {
+    TMurvaXGrid& Izgara = *fGrid;
+    if (Izgara.OnDegisti) Izgara.OnDegisti(fGrid, -1, -1);
+    if (fOtomatikKayit && !OtomatikYukleme) {
+        TamKayitYaz();
+        OtomatikKayit_KontrolDosyasiKayit(false);
+    }
 }

@@ -1,4 +1,7 @@
-// Whole-grid operations: rows and columns, hiding, fitting widths, sorting, clipboard, search.
+// Whole-grid operations: rows and columns, hiding, fitting widths, merging, sorting, clipboard,
+// search.
+#include "ui/controls/grid/XGridIslemler.h"
+
 #include "core/lib/Cevirmeler.h"
 #include "core/lib/Donusumler.h"
 #include "platform/os/TempFolder.h"
@@ -17,218 +20,274 @@
 // The clipboard marker of a copied block; the block itself travels in the transfer file.
 static const QString kXGridMime = QStringLiteral("application/x-kavlor-xgrid");
 
-// Moves `adet` rows starting at `kaynak` so that they start at `hedef`; the rows between shift.
-void TMurvaXGrid::SatirlariTasi(int kaynak, int hedef, int adet) {
-    if (adet <= 0 || kaynak == hedef) return;
-    const size_t C = size_t(fColCount);
-    auto dondur = [&](auto& v, size_t per) {
-        auto b = v.begin();
-        if (hedef > kaynak)
-            std::rotate(b + kaynak * per, b + (kaynak + adet) * per, b + (hedef + adet) * per);
-        else
-            std::rotate(b + hedef * per, b + kaynak * per, b + (kaynak + adet) * per);
-    };
-    (void)C;
-    dondur(fSatirYeri, 1);
-    dondur(fRowHeights, 1);
-    fSatirSirasiKarisik = true;
-}
-
-void TMurvaXGrid::SatirEkle(int Row, int Count) {
-    const bool editor = EditorGorunur && fEditor && fEditor->isVisible();
-    if (editor) EditorGizle();
-    Ciziliyor = true;
-    Count = std::max(Count, 1);
-    Row = std::clamp(Row, 0, fRowCount);
-    const int col = fCol, top = fTopRow;
-    int row = fRow;
-    const int eski = fRowCount;
-    YenidenBoyutla(fColCount, fRowCount + Count);
-    // The new rows come at the end; move them before Row with their default height.
-    SatirlariTasi(eski, Row, Count);
-    for (int r = Row; r < Row + Count; ++r)
-        fRowHeights[r] = DefaultRowHeight;
-    SatirIslemiBitir(col, row, top, editor);
-}
-
-void TMurvaXGrid::SatirSil(int Row, int Count) {
-    const bool editor = EditorGorunur && fEditor && fEditor->isVisible();
-    if (editor) EditorGizle();
-    Ciziliyor = true;
-    Count = std::max(Count, 1);
-    const int col = fCol, top = fTopRow;
-    int row = fRow;
-    Row = std::clamp(Row, 0, fRowCount - 1);
-    Count = std::min(Count, fRowCount - Row);
-    SatirlariTasi(Row, fRowCount - Count, Count);
-    for (int r = fRowCount - Count; r < fRowCount; ++r)
-        for (int c = 0; c < fColCount; ++c) {
-            fCells[hucre(c, r)].clear();
-            ObjRef(c, r).reset();
+void TXGridIslemler::Grupla(TGridRect Rect) {
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->Hucreler();
+    const int l = std::min(Rect.Left, Rect.Right), rr = std::max(Rect.Left, Rect.Right);
+    const int t = std::min(Rect.Top, Rect.Bottom), b = std::max(Rect.Top, Rect.Bottom);
+    TAlan* bas = Hucreler.Alan(l, t, true);
+    if (!bas) return;
+    bas->GrupBaskaniSatir = t;
+    bas->GrupBaskaniSutun = l;
+    bas->GrupSag = uint16_t(rr - l);
+    bas->GrupAlt = uint16_t(b - t);
+    for (int r = t; r <= b; ++r)
+        for (int c = l; c <= rr; ++c) {
+            if (c == l && r == t) continue;
+            TAlan* a = Hucreler.Alan(c, r, true);
+            if (!a) continue;
+            a->Cerceve = bas->Cerceve;
+            a->Renk = bas->Renk;
+            a->GrupBaskaniSatir = t;
+            a->GrupBaskaniSutun = l;
         }
-    if (fGelismisSatirDenetimi) FSatirlar.erase(FSatirlar.begin() + Row, FSatirlar.begin() + Row + Count);
-    const int kalan = fRowCount - Count;
-    if (kalan <= fFixedRows) {
-        YenidenBoyutla(fColCount, fFixedRows + 1);
-        SatirTemizle(fFixedRows, 1);
+    Izgara.viewport()->update();
+}
+
+void TXGridIslemler::GrubuCoz(int Col, int Row) {
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->Hucreler();
+    const TAlan* a = Hucreler.Objects(Col, Row);
+    if (!a || !a->GruptaMi()) return;
+    const int hc = a->GrupBaskaniSutun, hr = a->GrupBaskaniSatir;
+    TAlan* bas = Hucreler.Objects(hc, hr);
+    if (!bas) return;
+    for (int r = hr; r <= hr + bas->GrupAlt; ++r)
+        for (int c = hc; c <= hc + bas->GrupSag; ++c)
+            if (TAlan* u = Hucreler.Objects(c, r); u && u != bas) {
+                u->GrupBaskaniSatir = u->GrupBaskaniSutun = -1;
+                u->GrupSag = u->GrupAlt = 0;
+            }
+    bas->GrupBaskaniSatir = bas->GrupBaskaniSutun = -1;
+    bas->GrupSag = bas->GrupAlt = 0;
+    Izgara.viewport()->update();
+}
+
+// The common start of inserting and deleting rows: the editor is put away and painting waits.
+TXGridIslemler::TSatirIslemi TXGridIslemler::SatirIslemiBasla() {
+    TXGridDuzenleyici& Duzenleyici = fGrid->Duzenleyici();
+    const bool editor = fGrid->EditorGorunur && Duzenleyici.Acik();
+    if (editor) Duzenleyici.EditorGizle();
+    fGrid->Cizim().setCiziliyor(true);
+    return {fGrid->Col(), fGrid->Row(), fGrid->Yerlesim().TopRow(), editor};
+}
+
+void TXGridIslemler::SatirEkle(int Row, int Count) {
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->Hucreler();
+    const TSatirIslemi islem = SatirIslemiBasla();
+    Count = std::max(Count, 1);
+    Row = std::clamp(Row, 0, Hucreler.RowCount());
+    const int eski = Hucreler.RowCount();
+    Hucreler.YenidenBoyutla(Hucreler.ColCount(), Hucreler.RowCount() + Count);
+    // The new rows come at the end; move them before Row with their default height.
+    Hucreler.SatirlariTasi(eski, Row, Count);
+    for (int r = Row; r < Row + Count; ++r)
+        Hucreler.YukseklikYaz(r, Izgara.DefaultRowHeight);
+    SatirIslemiBitir(islem);
+}
+
+void TXGridIslemler::SatirSil(int Row, int Count) {
+    auto& Hucreler = fGrid->Hucreler();
+    const TSatirIslemi islem = SatirIslemiBasla();
+    Count = std::max(Count, 1);
+    Row = std::clamp(Row, 0, Hucreler.RowCount() - 1);
+    Count = std::min(Count, Hucreler.RowCount() - Row);
+    Hucreler.SatirlariTasi(Row, Hucreler.RowCount() - Count, Count);
+    for (int r = Hucreler.RowCount() - Count; r < Hucreler.RowCount(); ++r)
+        for (int c = 0; c < Hucreler.ColCount(); ++c) {
+            Hucreler.fCells[Hucreler.hucre(c, r)].clear();
+            Hucreler.ObjRef(c, r).reset();
+        }
+    if (Hucreler.GelismisSatirDenetimi())
+        Hucreler.FSatirlar.erase(Hucreler.FSatirlar.begin() + Row, Hucreler.FSatirlar.begin() + Row + Count);
+    const int kalan = Hucreler.RowCount() - Count;
+    if (kalan <= Hucreler.FixedRows()) {
+        Hucreler.YenidenBoyutla(Hucreler.ColCount(), Hucreler.FixedRows() + 1);
+        SatirTemizle(Hucreler.FixedRows(), 1);
     } else {
-        YenidenBoyutla(fColCount, kalan);
+        Hucreler.YenidenBoyutla(Hucreler.ColCount(), kalan);
     }
-    SatirIslemiBitir(col, row, top, editor);
+    SatirIslemiBitir(islem);
 }
 
 // The common end of inserting and deleting rows: cursor, numbers, repaint, journal, editor.
-void TMurvaXGrid::SatirIslemiBitir(int col, int row, int top, bool editor) {
-    row = std::clamp(row, fFixedRows, fRowCount - 1);
-    if (top >= fFixedRows) setTopRow(std::min(top, fRowCount - 1));
-    Ciziliyor = false;
-    fSonSelCol = fSonSelRow = -1;
-    setSelection(GridRect(col, row, col, row));
-    if (Ozellik(xoSiraNo) && fFixedCols > 0)
-        for (int r = fFixedRows; r < fRowCount; ++r)
-            setCells(0, r, Cevirmeler::SayiyiGrupla(r - fFixedRows + 1));
-    if (!Tazeleme) viewport()->update();
-    DegisiklikBildir();
-    if (editor) EditorGoster(fCol, fRow);
+void TXGridIslemler::SatirIslemiBitir(const TSatirIslemi& islem) {
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Yerlesim = fGrid->Yerlesim();
+    auto& Secim = fGrid->Secim();
+    auto& Duzenleyici = fGrid->Duzenleyici();
+    auto& Cizim = fGrid->Cizim();
+    auto& Kayit = fGrid->OtomatikKayit();
+    const int col = islem.col, row = std::clamp(islem.row, Hucreler.FixedRows(), Hucreler.RowCount() - 1);
+    if (islem.top >= Hucreler.FixedRows()) Yerlesim.setTopRow(std::min(islem.top, Hucreler.RowCount() - 1));
+    Cizim.setCiziliyor(false);
+    Secim.SecimiUnut();
+    Secim.setSelection(GridRect(col, row, col, row));
+    if (Izgara.Ozellik(xoSiraNo) && Hucreler.FixedCols() > 0)
+        for (int r = Hucreler.FixedRows(); r < Hucreler.RowCount(); ++r)
+            Hucreler.setCells(0, r, Cevirmeler::SayiyiGrupla(r - Hucreler.FixedRows() + 1));
+    if (!Cizim.Updating()) Izgara.viewport()->update();
+    Kayit.DegisiklikBildir();
+    if (islem.editor) Duzenleyici.EditorGoster(Secim.Col(), Secim.Row());
 }
 
-void TMurvaXGrid::SatirTemizle(int Row, int Count) {
-    for (int r = Row; r < Row + std::max(Count, 1) && r < fRowCount; ++r)
-        for (int c = fFixedCols; c < fColCount; ++c)
-            setCells(c, r, QString());
+void TXGridIslemler::SatirTemizle(int Row, int Count) {
+    auto& Hucreler = fGrid->Hucreler();
+    for (int r = Row; r < Row + std::max(Count, 1) && r < Hucreler.RowCount(); ++r)
+        for (int c = Hucreler.FixedCols(); c < Hucreler.ColCount(); ++c)
+            Hucreler.setCells(c, r, QString());
 }
 
-void TMurvaXGrid::SatirTemizleEx(int Row, int Count) {
+void TXGridIslemler::SatirTemizleEx(int Row, int Count) {
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->Hucreler();
     if (Row < 0) return;
-    for (int r = Row; r < Row + std::max(Count, 1) && r < fRowCount; ++r) {
+    for (int r = Row; r < Row + std::max(Count, 1) && r < Hucreler.RowCount(); ++r) {
         SatirGoster(r);
-        for (int c = fFixedCols; c < fColCount; ++c) {
-            setCells(c, r, QString());
-            ObjRef(c, r).reset();
+        for (int c = Hucreler.FixedCols(); c < Hucreler.ColCount(); ++c) {
+            Hucreler.setCells(c, r, QString());
+            Hucreler.ObjRef(c, r).reset();
         }
     }
-    viewport()->update();
+    Izgara.viewport()->update();
 }
 
-void TMurvaXGrid::SatirYerDegistir(int Row1, int Row2) {
-    if (Row1 < 0 || Row2 < 0 || Row1 >= fRowCount || Row2 >= fRowCount) return;
-    for (int c = 0; c < fColCount; ++c)
-        std::swap(fCells[hucre(c, Row1)], fCells[hucre(c, Row2)]);
-    viewport()->update();
+void TXGridIslemler::SatirYerDegistir(int Row1, int Row2) {
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->Hucreler();
+    if (Row1 < 0 || Row2 < 0 || Row1 >= Hucreler.RowCount() || Row2 >= Hucreler.RowCount()) return;
+    for (int c = 0; c < Hucreler.ColCount(); ++c)
+        std::swap(Hucreler.fCells[Hucreler.hucre(c, Row1)], Hucreler.fCells[Hucreler.hucre(c, Row2)]);
+    Izgara.viewport()->update();
 }
 
 // Later columns move one place left with their texts, objects and widths.
-void TMurvaXGrid::SutunSil(int SutunNo) {
-    if (SutunNo < 0 || SutunNo >= fColCount || SutunNo >= int(FSutunlar.size()) || fColCount <= 1) return;
-    for (int r = 0; r < fRowCount; ++r) {
-        auto b = fCells.begin() + ptrdiff_t(r) * fColCount;
-        std::rotate(b + SutunNo, b + SutunNo + 1, b + fColCount);
-        auto o = fObjects.begin() + ptrdiff_t(r) * fColCount;
-        std::rotate(o + SutunNo, o + SutunNo + 1, o + fColCount);
-        fCells[size_t(r) * fColCount + fColCount - 1].clear();
-        fObjects[size_t(r) * fColCount + fColCount - 1].reset();
+void TXGridIslemler::SutunSil(int SutunNo) {
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->Hucreler();
+    if (SutunNo < 0 || SutunNo >= Hucreler.ColCount() || SutunNo >= int(Hucreler.FSutunlar.size()) ||
+        Hucreler.ColCount() <= 1)
+        return;
+    for (int r = 0; r < Hucreler.RowCount(); ++r) {
+        auto b = Hucreler.fCells.begin() + ptrdiff_t(r) * Hucreler.ColCount();
+        std::rotate(b + SutunNo, b + SutunNo + 1, b + Hucreler.ColCount());
+        auto o = Hucreler.fObjects.begin() + ptrdiff_t(r) * Hucreler.ColCount();
+        std::rotate(o + SutunNo, o + SutunNo + 1, o + Hucreler.ColCount());
+        Hucreler.fCells[size_t(r) * Hucreler.ColCount() + Hucreler.ColCount() - 1].clear();
+        Hucreler.fObjects[size_t(r) * Hucreler.ColCount() + Hucreler.ColCount() - 1].reset();
     }
-    fColWidths.erase(fColWidths.begin() + SutunNo);
-    fColWidths.push_back(DefaultColWidth);
-    FSutunlar.erase(FSutunlar.begin() + SutunNo);
-    for (int c = 0; c < int(FSutunlar.size()); ++c)
-        FSutunlar[c]->fIndex = c;
-    YenidenBoyutla(int(FSutunlar.size()), fRowCount);
+    Hucreler.fColWidths.erase(Hucreler.fColWidths.begin() + SutunNo);
+    Hucreler.fColWidths.push_back(Izgara.DefaultColWidth);
+    Hucreler.FSutunlar.erase(Hucreler.FSutunlar.begin() + SutunNo);
+    for (int c = 0; c < int(Hucreler.FSutunlar.size()); ++c)
+        Hucreler.Sutun(c).fIndex = c;
+    Hucreler.YenidenBoyutla(int(Hucreler.FSutunlar.size()), Hucreler.RowCount());
 }
 
-void TMurvaXGrid::Temizle() {
+void TXGridIslemler::Temizle() {
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Yerlesim = fGrid->Yerlesim();
+    auto& Secim = fGrid->Secim();
+    auto& Cizim = fGrid->Cizim();
     SutunGoster_Tumu();
     SatirGoster_Tumu();
-    fFixedCols = fFixedRows = 0;
-    fCells.assign(fCells.size(), QString());
-    for (auto& o : fObjects)
+    Hucreler.fFixedCols = Hucreler.fFixedRows = 0;
+    Hucreler.fCells.assign(Hucreler.fCells.size(), QString());
+    for (auto& o : Hucreler.fObjects)
         o.reset();
-    YenidenBoyutla(1, 1);
-    fCol = fRow = fAnchorCol = fAnchorRow = fLeftCol = fTopRow = 0;
-    fSonSelCol = fSonSelRow = -1;
-    fSecimGizle = true;
-    viewport()->update();
+    Hucreler.YenidenBoyutla(1, 1);
+    Secim.Yerlestir(0, 0);
+    Yerlesim.setPencere(0, 0);
+    Secim.SecimiUnut();
+    Cizim.SecimiSakla(true);
+    Izgara.viewport()->update();
 }
 
-void TMurvaXGrid::Temizle_Ic() {
-    for (int r = fFixedRows; r < fRowCount; ++r)
-        for (int c = 0; c < fColCount; ++c) {
-            fCells[hucre(c, r)].clear();
-            ObjRef(c, r).reset();
+void TXGridIslemler::Temizle_Ic() {
+    auto& Hucreler = fGrid->Hucreler();
+    for (int r = Hucreler.FixedRows(); r < Hucreler.RowCount(); ++r)
+        for (int c = 0; c < Hucreler.ColCount(); ++c) {
+            Hucreler.fCells[Hucreler.hucre(c, r)].clear();
+            Hucreler.ObjRef(c, r).reset();
         }
-    YenidenBoyutla(fColCount, fFixedRows + 1);
+    Hucreler.YenidenBoyutla(Hucreler.ColCount(), Hucreler.FixedRows() + 1);
 }
 
-void TMurvaXGrid::SutunGizle(int Sutun) {
-    if (Sutun < 0 || Sutun >= int(FSutunlar.size()) || FSutunlar[Sutun]->fGizli) return;
-    FSutunlar[Sutun]->GercekGenislik = fColWidths[Sutun];
-    FSutunlar[Sutun]->fGizli = true;
-    setColWidths(Sutun, 0);
+void TXGridIslemler::SutunGizle(int Sutun) {
+    auto& Hucreler = fGrid->Hucreler();
+    if (Sutun < 0 || Sutun >= int(Hucreler.FSutunlar.size()) || Hucreler.Sutun(Sutun).fGizli) return;
+    Hucreler.Sutun(Sutun).GercekGenislik = Hucreler.ColWidths(Sutun);
+    Hucreler.Sutun(Sutun).fGizli = true;
+    Hucreler.setColWidths(Sutun, 0);
 }
 
-void TMurvaXGrid::SutunGoster(int Sutun) {
-    if (Sutun < 0 || Sutun >= int(FSutunlar.size()) || !FSutunlar[Sutun]->fGizli) return;
-    FSutunlar[Sutun]->fGizli = false;
-    setColWidths(Sutun, FSutunlar[Sutun]->GercekGenislik);
+void TXGridIslemler::SutunGoster(int Sutun) {
+    auto& Hucreler = fGrid->Hucreler();
+    if (Sutun < 0 || Sutun >= int(Hucreler.FSutunlar.size()) || !Hucreler.Sutun(Sutun).fGizli) return;
+    Hucreler.Sutun(Sutun).fGizli = false;
+    Hucreler.setColWidths(Sutun, Hucreler.Sutun(Sutun).GercekGenislik);
 }
 
-void TMurvaXGrid::SutunGoster_Tumu() {
-    for (int c = 0; c < int(FSutunlar.size()); ++c)
+void TXGridIslemler::SutunGoster_Tumu() {
+    auto& Hucreler = fGrid->Hucreler();
+    for (int c = 0; c < int(Hucreler.FSutunlar.size()); ++c)
         SutunGoster(c);
 }
 
-bool TMurvaXGrid::BuSutunGizli(int Sutun) const {
-    if (Sutun < 0 || Sutun >= int(FSutunlar.size())) return false;
-    return FSutunlar[Sutun]->fGizli || fColWidths[Sutun] <= 0;
-}
-
-void TMurvaXGrid::SatirGizle(int Satir) {
-    if (!fGelismisSatirDenetimi || Satir < 0 || Satir >= int(FSatirlar.size()) || FSatirlar[Satir].Gizli)
+void TXGridIslemler::SatirGizle(int Satir) {
+    auto& Hucreler = fGrid->Hucreler();
+    if (!Hucreler.GelismisSatirDenetimi() || Satir < 0 || Satir >= int(Hucreler.FSatirlar.size()) ||
+        Hucreler.FSatirlar[Satir].Gizli)
         return;
-    FSatirlar[Satir].GercekGenislik = int16_t(fRowHeights[Satir]);
-    FSatirlar[Satir].Gizli = true;
-    setRowHeights(Satir, 0);
+    Hucreler.FSatirlar[Satir].GercekGenislik = int16_t(Hucreler.RowHeights(Satir));
+    Hucreler.FSatirlar[Satir].Gizli = true;
+    Hucreler.setRowHeights(Satir, 0);
 }
 
-void TMurvaXGrid::SatirGoster(int Satir) {
-    if (!fGelismisSatirDenetimi || Satir < 0 || Satir >= int(FSatirlar.size()) || !FSatirlar[Satir].Gizli)
+void TXGridIslemler::SatirGoster(int Satir) {
+    auto& Hucreler = fGrid->Hucreler();
+    if (!Hucreler.GelismisSatirDenetimi() || Satir < 0 || Satir >= int(Hucreler.FSatirlar.size()) ||
+        !Hucreler.FSatirlar[Satir].Gizli)
         return;
-    FSatirlar[Satir].Gizli = false;
-    setRowHeights(Satir, FSatirlar[Satir].GercekGenislik);
+    Hucreler.FSatirlar[Satir].Gizli = false;
+    Hucreler.setRowHeights(Satir, Hucreler.FSatirlar[Satir].GercekGenislik);
 }
 
-void TMurvaXGrid::SatirGoster_Tumu() {
-    for (int r = 0; r < int(FSatirlar.size()); ++r)
+void TXGridIslemler::SatirGoster_Tumu() {
+    auto& Hucreler = fGrid->Hucreler();
+    for (int r = 0; r < int(Hucreler.FSatirlar.size()); ++r)
         SatirGoster(r);
 }
 
-bool TMurvaXGrid::BuSatirGizli(int Satir) const {
-    if (!fGelismisSatirDenetimi || Satir < 0 || Satir >= int(FSatirlar.size())) return false;
-    return FSatirlar[Satir].Gizli || fRowHeights[Satir] <= 0;
-}
-
-void TMurvaXGrid::OtomatikSutunGenisligi(int Sutun, int Minimum) {
-    if (Sutun < 0 || Sutun >= fColCount || BuSutunGizli(Sutun)) return;
+void TXGridIslemler::OtomatikSutunGenisligi(int Sutun, int Minimum) {
+    auto& Hucreler = fGrid->Hucreler();
+    if (Sutun < 0 || Sutun >= Hucreler.ColCount() || Hucreler.BuSutunGizli(Sutun)) return;
     Minimum = std::max(Minimum, 6);
     int enGenis = 6;
-    for (int r = 0; r < fRowCount; ++r) {
-        const TAlan* a = Objects(Sutun, r);
-        const QFontMetrics fm(a ? a->Font : FSutunlar[Sutun]->YaziTipi);
-        for (const QString& satir : Cells(Sutun, r).split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
+    for (int r = 0; r < Hucreler.RowCount(); ++r) {
+        const TAlan* a = Hucreler.Objects(Sutun, r);
+        const QFontMetrics fm(a ? a->Font : Hucreler.Sutun(Sutun).YaziTipi);
+        for (const QString& satir :
+             Hucreler.Cells(Sutun, r).split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
             enGenis = std::max(enGenis, fm.horizontalAdvance(satir));
     }
-    setColWidths(Sutun, std::max(enGenis, Minimum) + 6);
+    Hucreler.setColWidths(Sutun, std::max(enGenis, Minimum) + 6);
 }
 
-void TMurvaXGrid::OtomatikSutunGenislikleri(int Minimum) {
-    for (int c = 0; c < fColCount; ++c)
+void TXGridIslemler::OtomatikSutunGenislikleri(int Minimum) {
+    auto& Hucreler = fGrid->Hucreler();
+    for (int c = 0; c < Hucreler.ColCount(); ++c)
         OtomatikSutunGenisligi(c, Minimum);
 }
 
-int TMurvaXGrid::VarsayilanKarsilastir(int SortCol, int row1, int row2) const {
-    const QString a = Cells(SortCol, row1), b = Cells(SortCol, row2);
+int TXGridIslemler::VarsayilanKarsilastir(int SortCol, int row1, int row2) const {
+    auto& Hucreler = fGrid->Hucreler();
+    const QString a = Hucreler.Cells(SortCol, row1), b = Hucreler.Cells(SortCol, row2);
     int k = 0;
-    switch (SortCol < int(FSutunlar.size()) ? FSutunlar[SortCol]->SiralamaTipi : stMetin) {
+    switch (SortCol < int(Hucreler.FSutunlar.size()) ? Hucreler.Sutun(SortCol).SiralamaTipi : stMetin) {
     case stMetin:
         k = TurkishCollation::Compare(a, b, false);
         break;
@@ -247,34 +306,38 @@ int TMurvaXGrid::VarsayilanKarsilastir(int SortCol, int row1, int row2) const {
     return k;
 }
 
-void TMurvaXGrid::SiralaAZ(int Sutun) {
+void TXGridIslemler::SiralaAZ(int Sutun) {
     Sirala(Sutun, nullptr, nullptr);
 }
 
 // Sorted as a permutation of the original rows (O(n log n) on every input), then applied.
-void TMurvaXGrid::Sirala(int col, TCompareProc compare, TSwapProc swap) {
+void TXGridIslemler::Sirala(int col, TCompareProc compare, TSwapProc swap) {
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->Hucreler();
     if (col < 0) col = fSiralanacakSutun;
-    if (col >= fColCount || fRowCount - fFixedRows < 2) return;
-    const int n = fRowCount - fFixedRows;
+    if (col >= Hucreler.ColCount() || Hucreler.RowCount() - Hucreler.FixedRows() < 2) return;
+    const int n = Hucreler.RowCount() - Hucreler.FixedRows();
     std::vector<int> sira(static_cast<size_t>(n));
-    std::iota(sira.begin(), sira.end(), fFixedRows);
+    std::iota(sira.begin(), sira.end(), Hucreler.FixedRows());
     if (compare) {
         std::stable_sort(sira.begin(), sira.end(),
-                         [&](int a, int b) { return compare(this, col, a, b) < 0; });
+                         [&](int a, int b) { return compare(fGrid, col, a, b) < 0; });
     } else {
         // An index of rows is sorted: each key is read once, empty texts go last, equal keys
         // keep their earlier order (the row breaks the tie, so the order is total), and an
         // index already in order is left as it is.
-        const TSiralamaTipi tip = col < int(FSutunlar.size()) ? FSutunlar[col]->SiralamaTipi : stMetin;
+        const TSiralamaTipi tip =
+            col < int(Hucreler.FSutunlar.size()) ? Hucreler.Sutun(col).SiralamaTipi : stMetin;
         std::vector<int> bos;
         auto sirala = [&](auto anahtar, auto kucuk) {
             using K = decltype(anahtar(QString()));
             std::vector<std::pair<K, int>> v;
             v.reserve(size_t(n));
-            for (int r = fFixedRows; r < fRowCount; ++r) {
+            for (int r = Hucreler.FixedRows(); r < Hucreler.RowCount(); ++r) {
                 // The texts lie apart in memory: the one a few rows ahead is fetched meanwhile.
-                if (r + 16 < fRowCount) __builtin_prefetch(fCells[hucre(col, r + 16)].constData());
-                const QString& t = fCells[hucre(col, r)];
+                if (r + 16 < Hucreler.RowCount())
+                    __builtin_prefetch(Hucreler.fCells[Hucreler.hucre(col, r + 16)].constData());
+                const QString& t = Hucreler.fCells[Hucreler.hucre(col, r)];
                 if (t.isEmpty())
                     bos.push_back(r);
                 else
@@ -305,21 +368,21 @@ void TMurvaXGrid::Sirala(int col, TCompareProc compare, TSwapProc swap) {
     }
     bool ayni = true;
     for (int i = 0; i < n && ayni; ++i)
-        ayni = sira[size_t(i)] == fFixedRows + i;
+        ayni = sira[size_t(i)] == Hucreler.FixedRows() + i;
     if (ayni) {
-        viewport()->update();
+        Izgara.viewport()->update();
         return;
     }
     if (swap) {
         // Applied by cycles through the caller's swap: at most n swaps.
-        std::vector<int> yer(static_cast<size_t>(fRowCount)); // where each original row is now
-        std::vector<int> icerik(static_cast<size_t>(fRowCount));
+        std::vector<int> yer(static_cast<size_t>(Hucreler.RowCount())); // where each original row is now
+        std::vector<int> icerik(static_cast<size_t>(Hucreler.RowCount()));
         std::iota(yer.begin(), yer.end(), 0);
         std::iota(icerik.begin(), icerik.end(), 0);
         for (int i = 0; i < n; ++i) {
-            const int hedef = fFixedRows + i, kaynak = yer[size_t(sira[i])];
+            const int hedef = Hucreler.FixedRows() + i, kaynak = yer[size_t(sira[i])];
             if (kaynak == hedef) continue;
-            swap(this, col, hedef, kaynak);
+            swap(fGrid, col, hedef, kaynak);
             const int h = icerik[size_t(hedef)], k = icerik[size_t(kaynak)];
             std::swap(icerik[size_t(hedef)], icerik[size_t(kaynak)]);
             yer[size_t(h)] = kaynak;
@@ -327,61 +390,62 @@ void TMurvaXGrid::Sirala(int col, TCompareProc compare, TSwapProc swap) {
         }
     } else {
         // Only the row index changes: row i shows the row that was at sira[i].
-        std::vector<int> yeri(fSatirYeri);
+        std::vector<int> yeri(Hucreler.fSatirYeri);
         for (int i = 0; i < n; ++i)
-            yeri[size_t(fFixedRows + i)] = fSatirYeri[size_t(sira[size_t(i)])];
-        fSatirYeri = std::move(yeri);
-        fSatirSirasiKarisik = true;
+            yeri[size_t(Hucreler.FixedRows() + i)] = Hucreler.fSatirYeri[size_t(sira[size_t(i)])];
+        Hucreler.fSatirYeri = std::move(yeri);
+        Hucreler.fSatirSirasiKarisik = true;
     }
-    viewport()->update();
+    Izgara.viewport()->update();
 }
 
-int TMurvaXGrid::Bul(int SutunNo, int Baslangic, const QString& Aranan) const {
-    if (SutunNo < 0 || SutunNo >= fColCount || Baslangic >= fRowCount) return -1;
+int TXGridIslemler::Bul(int SutunNo, int Baslangic, const QString& Aranan) const {
+    auto& Hucreler = fGrid->Hucreler();
+    if (SutunNo < 0 || SutunNo >= Hucreler.ColCount() || Baslangic >= Hucreler.RowCount()) return -1;
     const QString a = Cevirmeler::BuyukHarfTR(Aranan);
-    for (int r = std::max(0, Baslangic); r < fRowCount; ++r)
-        if (Cevirmeler::BuyukHarfTR(Cells(SutunNo, r)) == a) return r;
+    for (int r = std::max(0, Baslangic); r < Hucreler.RowCount(); ++r)
+        if (Cevirmeler::BuyukHarfTR(Hucreler.Cells(SutunNo, r)) == a) return r;
     return -1;
 }
 
-int TMurvaXGrid::BulveUzerineGit(int SutunNo, int Baslangic, const QString& Aranan) {
+int TXGridIslemler::BulveUzerineGit(int SutunNo, int Baslangic, const QString& Aranan) {
+    auto& Secim = fGrid->Secim();
     const int r = Bul(SutunNo, Baslangic, Aranan);
-    if (r >= 0) FocusCell(fCol, r, true);
+    if (r >= 0) Secim.FocusCell(Secim.Col(), r, true);
     return r;
 }
 
-void TMurvaXGrid::Al(const TMurvaXGrid& Source) {
+void TXGridIslemler::Al(const TMurvaXGrid& Source) {
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->Hucreler();
     Temizle();
-    YenidenBoyutla(Source.ColCount(), Source.RowCount());
-    for (int r = 0; r < fRowCount; ++r)
-        for (int c = 0; c < fColCount; ++c)
-            fCells[hucre(c, r)] = Source.Cells(c, r);
-    viewport()->update();
-}
-
-void TMurvaXGrid::DegisiklikBildir() {
-    if (OnDegisti) OnDegisti(this, -1, -1);
-    if (fOtomatikKayit && !OtomatikYukleme) {
-        TamKayitYaz();
-        OtomatikKayit_KontrolDosyasiKayit(false);
-    }
+    Hucreler.YenidenBoyutla(Source.ColCount(), Source.RowCount());
+    for (int r = 0; r < Hucreler.RowCount(); ++r)
+        for (int c = 0; c < Hucreler.ColCount(); ++c)
+            Hucreler.fCells[Hucreler.hucre(c, r)] = Source.Cells(c, r);
+    Izgara.viewport()->update();
 }
 
 // ---- clipboard ------------------------------------------------------------------------------
 
-QString TMurvaXGrid::AktarimDosyasi(bool Satirlar) const {
-    return os::privateTempFolder() + IzgaraKodu +
+QString TXGridIslemler::AktarimDosyasi(bool Satirlar) const {
+    TMurvaXGrid& Izgara = *fGrid;
+    return os::privateTempFolder() + Izgara.IzgaraKodu +
            (Satirlar ? QStringLiteral("S.Tmp") : QStringLiteral(".Tmp"));
 }
 
-TYapistirmaTuru TMurvaXGrid::KopyalamaTuru() const {
-    if (!Ozellik(xoKopyala)) return ytYok;
-    const TGridRect s = Selection();
-    return s.Left == fFixedCols && s.Right == fColCount - 1 ? ytSatir : ytNormal;
+TYapistirmaTuru TXGridIslemler::KopyalamaTuru() const {
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Secim = fGrid->Secim();
+    if (!Izgara.Ozellik(xoKopyala)) return ytYok;
+    const TGridRect s = Secim.Selection();
+    return s.Left == Hucreler.FixedCols() && s.Right == Hucreler.ColCount() - 1 ? ytSatir : ytNormal;
 }
 
-TYapistirmaTuru TMurvaXGrid::YapistirmaTuru() const {
-    if (!Ozellik(xoYapistir)) return ytYok;
+TYapistirmaTuru TXGridIslemler::YapistirmaTuru() const {
+    TMurvaXGrid& Izgara = *fGrid;
+    if (!Izgara.Ozellik(xoYapistir)) return ytYok;
     const QMimeData* m = QApplication::clipboard()->mimeData();
     if (!m) return ytYok;
     if (m->hasFormat(kXGridMime)) {
@@ -392,75 +456,85 @@ TYapistirmaTuru TMurvaXGrid::YapistirmaTuru() const {
     return m->hasText() ? ytMetin : ytYok;
 }
 
-void TMurvaXGrid::Kopyala() {
-    if (!Ozellik(xoKopyala)) return;
-    const TGridRect s = Selection();
+void TXGridIslemler::Kopyala() {
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Secim = fGrid->Secim();
+    if (!Izgara.Ozellik(xoKopyala)) return;
+    const TGridRect s = Secim.Selection();
     fKesim = s;
     fKesildi = false;
-    const bool satirlar = s.Left == fFixedCols && s.Right == fColCount - 1;
+    const bool satirlar = s.Left == Hucreler.FixedCols() && s.Right == Hucreler.ColCount() - 1;
     TMurvaXGrid blok;
     blok.setFixedCols(0);
     blok.setFixedRows(0);
-    blok.YenidenBoyutla(s.Right - s.Left + 1, s.Bottom - s.Top + 1);
+    blok.Hucreler().YenidenBoyutla(s.Right - s.Left + 1, s.Bottom - s.Top + 1);
     for (int r = s.Top; r <= s.Bottom; ++r)
         for (int c = s.Left; c <= s.Right; ++c) {
-            blok.setCells(c - s.Left, r - s.Top, Cells(c, r));
-            if (const TAlan* a = Objects(c, r)) {
+            blok.setCells(c - s.Left, r - s.Top, Hucreler.Cells(c, r));
+            if (const TAlan* a = Hucreler.Objects(c, r)) {
                 auto kopya = std::make_unique<TAlan>(*a);
                 if (kopya->GruptaMi()) {
                     kopya->GrupBaskaniSatir -= s.Top;
                     kopya->GrupBaskaniSutun -= s.Left;
                 }
-                blok.setObjects(c - s.Left, r - s.Top, std::move(kopya));
+                blok.Hucreler().setObjects(c - s.Left, r - s.Top, std::move(kopya));
             }
         }
     QFile::remove(AktarimDosyasi(!satirlar));
-    if (!blok.DosyayaKaydet(AktarimDosyasi(satirlar)))
+    if (!blok.Dosya().DosyayaKaydet(AktarimDosyasi(satirlar)))
         throw std::runtime_error(
             QStringLiteral("Kopyalama dosyası yazılamadı: %1").arg(AktarimDosyasi(satirlar)).toStdString());
     auto* m = new QMimeData;
-    m->setData(kXGridMime, IzgaraKodu.toUtf8());
+    m->setData(kXGridMime, Izgara.IzgaraKodu.toUtf8());
     QApplication::clipboard()->setMimeData(m);
 }
 
-void TMurvaXGrid::Kes() {
-    if (!Ozellik(xoKopyala)) return;
+void TXGridIslemler::Kes() {
+    TMurvaXGrid& Izgara = *fGrid;
+    if (!Izgara.Ozellik(xoKopyala)) return;
     Kopyala();
     fKesildi = true;
 }
 
-void TMurvaXGrid::Yapistir() {
-    if (!Ozellik(xoYapistir)) return;
+void TXGridIslemler::Yapistir() {
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Secim = fGrid->Secim();
+    auto& Cizim = fGrid->Cizim();
+    auto& Kayit = fGrid->OtomatikKayit();
+    if (!Izgara.Ozellik(xoYapistir)) return;
     const TYapistirmaTuru tur = YapistirmaTuru();
     if (tur == ytYok) return;
     if (tur == ytMetin) {
-        setCells(fCol, fRow, QApplication::clipboard()->text());
+        Hucreler.setCells(Secim.Col(), Secim.Row(), QApplication::clipboard()->text());
         return;
     }
-    const TGridRect s = Selection();
-    const int hc = tur == ytSatir ? fFixedCols : s.Left, hr = s.Top;
+    const TGridRect s = Secim.Selection();
+    const int hc = tur == ytSatir ? Hucreler.FixedCols() : s.Left, hr = s.Top;
     const QString dosya = AktarimDosyasi(tur == ytSatir);
     if (!QFile::exists(dosya)) return;
-    BeginUpdate();
+    Cizim.BeginUpdate();
     TMurvaXGrid blok;
-    if (!blok.DosyadanYukle(dosya)) {
-        EndUpdate();
+    if (!blok.Dosya().DosyadanYukle(dosya)) {
+        Cizim.EndUpdate();
         return;
     }
     if (fKesildi && fKesim.Left >= 0 && fKesim.Top >= 0) {
-        for (int r = fKesim.Top; r <= fKesim.Bottom && r < fRowCount; ++r)
-            for (int c = fKesim.Left; c <= fKesim.Right && c < fColCount; ++c) {
-                setCells(c, r, QString());
-                ObjRef(c, r).reset();
+        for (int r = fKesim.Top; r <= fKesim.Bottom && r < Hucreler.RowCount(); ++r)
+            for (int c = fKesim.Left; c <= fKesim.Right && c < Hucreler.ColCount(); ++c) {
+                Hucreler.setCells(c, r, QString());
+                Hucreler.ObjRef(c, r).reset();
             }
     }
-    if (hr + blok.RowCount() > fRowCount) YenidenBoyutla(fColCount, hr + blok.RowCount());
+    if (hr + blok.RowCount() > Hucreler.RowCount())
+        Hucreler.YenidenBoyutla(Hucreler.ColCount(), hr + blok.RowCount());
     for (int r = 0; r < blok.RowCount(); ++r)
         for (int c = 0; c < blok.ColCount(); ++c) {
-            if (hc + c >= fColCount) break;
-            setCells(hc + c, hr + r, blok.Cells(c, r));
+            if (hc + c >= Hucreler.ColCount()) break;
+            Hucreler.setCells(hc + c, hr + r, blok.Cells(c, r));
             if (const TAlan* a = blok.Objects(c, r)) {
-                TAlan* hedef = Alan(hc + c, hr + r, true);
+                TAlan* hedef = Hucreler.Alan(hc + c, hr + r, true);
                 *hedef = *a;
                 if (hedef->GruptaMi()) {
                     hedef->GrupBaskaniSatir += hr;
@@ -468,78 +542,10 @@ void TMurvaXGrid::Yapistir() {
                 }
             }
         }
-    setSelection(
-        GridRect(hc, hr, std::min(hc + blok.ColCount() - 1, fColCount - 1), hr + blok.RowCount() - 1));
+    Secim.setSelection(GridRect(hc, hr, std::min(hc + blok.ColCount() - 1, Hucreler.ColCount() - 1),
+                                hr + blok.RowCount() - 1));
     fKesim = TGridRect{-1, -1, -1, -1};
-    EndUpdate();
+    Cizim.EndUpdate();
     fKesildi = false;
-    DegisiklikBildir();
-}
-
-void TMurvaXGrid::Aktar(const TMurvaXGrid& Source) {
-    hide();
-    if (parentWidget() != Source.parentWidget()) setParent(Source.parentWidget());
-    YenidenBoyutla(Source.fColCount, Source.fRowCount);
-    for (int c = 0; c < fColCount && c < Source.SutunSayisi(); ++c) {
-        const QString baslik = Cells(c, 0);
-        FSutunlar[c]->Assign(*Source.FSutunlar[c]);
-        setCells(c, 0, baslik); // texts stay this grid's own
-    }
-    fFixedCols = Source.fFixedCols;
-    fFixedRows = Source.fFixedRows;
-    DefaultColWidth = Source.DefaultColWidth;
-    DefaultRowHeight = Source.DefaultRowHeight;
-    fColWidths = Source.fColWidths;
-    fRowHeights = Source.fRowHeights;
-    fCol = Source.fCol, fRow = Source.fRow, fAnchorCol = Source.fAnchorCol, fAnchorRow = Source.fAnchorRow;
-    fLeftCol = Source.fLeftCol, fTopRow = Source.fTopRow;
-    goRowSelect = Source.goRowSelect;
-    goRangeSelect = Source.goRangeSelect;
-    Color = Source.Color;
-    FixedColor = Source.FixedColor;
-    GridFont = Source.GridFont;
-    GridFontRengi = Source.GridFontRengi;
-    FixedFont = Source.FixedFont;
-    FixedFontRengi = Source.FixedFontRengi;
-    fSecimGizle = Source.fSecimGizle;
-    fSecimiGizle = Source.fSecimiGizle;
-    fIzgaraCizgiRengi = Source.fIzgaraCizgiRengi;
-    setXGridOzellikleri(Source.fXGridOzellikleri);
-    fSecimRengi = Source.fSecimRengi;
-    fSecimMetinRengi = Source.fSecimMetinRengi;
-    fSecimCerceveRengi = Source.fSecimCerceveRengi;
-    fSecimRengiBaslangic = Source.fSecimRengiBaslangic;
-    fSecimRengiBitis = Source.fSecimRengiBitis;
-    fIzgaraTipi = Source.fIzgaraTipi;
-    fDikeyHiza = Source.fDikeyHiza;
-    fSiralanacakSutun = Source.fSiralanacakSutun;
-    fGelismisSatirDenetimi = Source.fGelismisSatirDenetimi;
-    if (fGelismisSatirDenetimi) FSatirlar = Source.FSatirlar;
-    fSonSelCol = Source.fSonSelCol, fSonSelRow = Source.fSonSelRow;
-    fFixedYok = Source.fFixedYok;
-    EditorGorunur = Source.EditorGorunur;
-    setAktifImlec(Source.fAktifImlec);
-    fTakvimGoster = Source.fTakvimGoster;
-    Takvim = Source.Takvim;
-    IzgaraKodu = Source.IzgaraKodu;
-    fKesim = Source.fKesim;
-    fKesildi = Source.fKesildi;
-    OnDrawCell = Source.OnDrawCell;
-    OnKeyDown = Source.OnKeyDown;
-    OnAlanaGirdi = Source.OnAlanaGirdi;
-    OnAlandanCikti = Source.OnAlandanCikti;
-    OnEditorSec = Source.OnEditorSec;
-    OnSecildi = Source.OnSecildi;
-    OnSutunBoyutlandirildi = Source.OnSutunBoyutlandirildi;
-    setGeometry(Source.geometry());
-    GuncelleKaydirma();
-    setVisible(Source.isVisible());
-    viewport()->update();
-}
-
-void TMurvaXGrid::HafizadanAt() {
-    for (auto& o : fObjects)
-        o.reset();
-    Temizle();
-    deleteLater();
+    Kayit.DegisiklikBildir();
 }

@@ -1,8 +1,7 @@
 // The calendar look: one month as a page with the title, day names, week numbers and days.
-#include "ui/controls/grid/XGrid.h"
+#include "ui/controls/grid/XGridTakvim.h"
 
-#include <QMouseEvent>
-#include <QPainter>
+#include "ui/controls/grid/XGrid.h"
 
 namespace {
 
@@ -16,150 +15,153 @@ QString TarihMetni(const QDate& d) {
 
 } // namespace
 
-void TMurvaXGrid::setTakvimGoster(bool b) {
+void TXGridTakvim::setTakvimGoster(bool b) {
     fTakvimGoster = b;
     if (b) TakvimHazirla();
 }
 
-void TMurvaXGrid::TakvimHazirla() {
-    const QDate tarih = Takvim.Tarih.isValid() ? Takvim.Tarih : QDate::currentDate();
+void TXGridTakvim::TakvimHazirla() {
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Hucreler = fGrid->Hucreler();
+    auto& Yerlesim = fGrid->Yerlesim();
+    auto& Secim = fGrid->Secim();
+    auto& Cizim = fGrid->Cizim();
+    auto& Islemler = fGrid->Islemler();
+    const QDate tarih = Ayarlar.Tarih.isValid() ? Ayarlar.Tarih : QDate::currentDate();
     const int yil = tarih.year(), ay = tarih.month();
     const QDate ilk(yil, ay, 1);
-    BeginUpdate();
-    Temizle();
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setGelismisSatirDenetimi(true);
-    YenidenBoyutla(10, 8);
-    setFixedRows(2);
-    setFixedCols(2);
-    if (!Takvim.Dugmeler) {
+    Cizim.BeginUpdate();
+    Islemler.Temizle();
+    Izgara.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Izgara.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Hucreler.setGelismisSatirDenetimi(true);
+    Hucreler.YenidenBoyutla(10, 8);
+    Hucreler.setFixedRows(2);
+    Hucreler.setFixedCols(2);
+    if (!Ayarlar.Dugmeler) {
         if (fTakvimDugmeSol) fTakvimDugmeSol->hide();
         if (fTakvimDugmeSag) fTakvimDugmeSag->hide();
     }
     for (int c = 1; c < 9; ++c)
-        fColWidths[c] = DefaultColWidth;
-    fColWidths[0] = 3;
-    fColWidths[9] = 3;
-    Grupla(GridRect(0, 0, 9, 0));
-    fRowHeights[0] = Takvim.BaslikYuksekligi;
-    TAlan* baslik = Alan(0, 0, true);
+        Hucreler.GenislikYaz(c, Izgara.DefaultColWidth);
+    Hucreler.GenislikYaz(0, 3);
+    Hucreler.GenislikYaz(9, 3);
+    Islemler.Grupla(GridRect(0, 0, 9, 0));
+    Hucreler.YukseklikYaz(0, Ayarlar.BaslikYuksekligi);
+    TAlan* baslik = Hucreler.Alan(0, 0, true);
     baslik->Cerceve = 0;
-    baslik->Renk = Takvim.Renk_Baslik;
-    baslik->Font = Takvim.Font_Baslik;
-    baslik->FontRengi = Takvim.Font_BaslikRengi;
+    baslik->Renk = Ayarlar.Renk_Baslik;
+    baslik->Font = Ayarlar.Font_Baslik;
+    baslik->FontRengi = Ayarlar.Font_BaslikRengi;
     baslik->HizaYatay = taCenter;
     baslik->HizaDikey = tlCenter;
-    setCells(0, 0, QString::fromUtf8(kAylar[ay - 1]) + u' ' + QString::number(yil));
+    Hucreler.setCells(0, 0, QString::fromUtf8(kAylar[ay - 1]) + u' ' + QString::number(yil));
 
     auto hucre = [&](int c, int r) {
-        TAlan* a = Alan(c, r, true);
+        TAlan* a = Hucreler.Alan(c, r, true);
         a->HizaYatay = taCenter;
         a->HizaDikey = tlCenter;
         return a;
     };
     for (int c = 1; c <= 8; ++c) {
         TAlan* a = hucre(c, 1);
-        a->Font = Takvim.Font_GunIsimleri;
-        a->FontRengi = Takvim.Font_GunIsimleriRengi;
+        a->Font = Ayarlar.Font_GunIsimleri;
+        a->FontRengi = Ayarlar.Font_GunIsimleriRengi;
         a->Cerceve = XC(xcAlt);
         a->CerceveKalinligi = 1;
-        a->CerceveRengiAlt = Takvim.Renk_Cizgi;
-        if (c >= 2) a->Renk = Takvim.Renk_GunIsimleri;
-        setCells(c, 1, c == 1 ? QStringLiteral("Hf.") : QString::fromUtf8(kGunler[c - 2]));
+        a->CerceveRengiAlt = Ayarlar.Renk_Cizgi;
+        if (c >= 2) a->Renk = Ayarlar.Renk_GunIsimleri;
+        Hucreler.setCells(c, 1, c == 1 ? QStringLiteral("Hf.") : QString::fromUtf8(kGunler[c - 2]));
     }
     // Row 2 starts on the Monday on or before the first, a whole week earlier when the first is one.
     const int wd = ilk.dayOfWeek();
     const QDate bas = ilk.addDays(-(wd == 1 ? 7 : wd - 1));
     for (int r = 1; r <= 7; ++r) {
         TAlan* a = hucre(1, r);
-        a->Font = Takvim.Font_Hafta;
-        a->FontRengi = RenkQ(Takvim.Font_HaftaRengi);
+        a->Font = Ayarlar.Font_Hafta;
+        a->FontRengi = RenkQ(Ayarlar.Font_HaftaRengi);
         a->CerceveKalinligi = 1;
         a->Cerceve = r == 1 ? XC(xcSag) | XC(xcAlt) : XC(xcSag);
-        a->CerceveRengiSag = a->CerceveRengiAlt = Takvim.Renk_Cizgi;
+        a->CerceveRengiSag = a->CerceveRengiAlt = Ayarlar.Renk_Cizgi;
         // Week numbers by ISO 8601, so one week keeps its number on both months' pages.
-        if (r >= 2) setCells(1, r, QString::number(bas.addDays(7 * (r - 2)).weekNumber()));
-        Alan(9, r, true)->Kullan = false;
+        if (r >= 2) Hucreler.setCells(1, r, QString::number(bas.addDays(7 * (r - 2)).weekNumber()));
+        Hucreler.Alan(9, r, true)->Kullan = false;
     }
     for (int r = 1; r <= 7; ++r) {
         TAlan* ct = hucre(7, r);
-        ct->Renk = Takvim.Renk_Cumartesi;
-        ct->FontRengi = RenkQ(Takvim.Renk_CumartesiFont);
+        ct->Renk = Ayarlar.Renk_Cumartesi;
+        ct->FontRengi = RenkQ(Ayarlar.Renk_CumartesiFont);
         TAlan* pz = hucre(8, r);
-        pz->Renk = Takvim.Renk_Pazar;
-        pz->FontRengi = RenkQ(Takvim.Renk_PazarFont);
-        Alan(1, r, true)->Renk = Takvim.Renk_Hafta;
-        TAlan* kenar = Alan(0, r, true);
+        pz->Renk = Ayarlar.Renk_Pazar;
+        pz->FontRengi = RenkQ(Ayarlar.Renk_PazarFont);
+        Hucreler.Alan(1, r, true)->Renk = Ayarlar.Renk_Hafta;
+        TAlan* kenar = Hucreler.Alan(0, r, true);
         kenar->Cerceve = 0;
-        kenar->Renk = Takvim.Renk_Hafta;
+        kenar->Renk = Ayarlar.Renk_Hafta;
     }
-    SutunGizle(9);
+    Islemler.SutunGizle(9);
     for (int i = 0; i < 42; ++i) {
         const QDate d = bas.addDays(i);
         const int c = 2 + i % 7, r = 2 + i / 7;
         TAlan* a = hucre(c, r);
         a->Cerceve = 0;
-        setCells(c, r, QString::number(d.day()));
+        Hucreler.setCells(c, r, QString::number(d.day()));
         if (d.month() == ay) {
             a->Formul = TarihMetni(d);
         } else {
             a->Formul.clear();
             a->Kullan = false;
-            a->FontRengi = RenkQ(Takvim.Renk_DigerGunler);
+            a->FontRengi = RenkQ(Ayarlar.Renk_DigerGunler);
         }
         if (d == tarih) {
-            fSonSelCol = c;
-            fSonSelRow = r;
-            fCol = fAnchorCol = c;
-            fRow = fAnchorRow = r;
-            fAktifAlan = QPoint(c, r);
-            fKontrolMetini = Cells(c, r);
+            Secim.SeciliSay(c, r);
         }
     }
-    if (Takvim.Hafta)
-        SutunGoster(1);
+    if (Ayarlar.Hafta)
+        Islemler.SutunGoster(1);
     else
-        SutunGizle(1);
+        Islemler.SutunGizle(1);
     int w = 0, h = 0;
-    for (int c = 0; c < fColCount; ++c)
-        w += BuSutunGizli(c) ? 0 : fColWidths[c];
-    for (int r = 0; r < fRowCount; ++r)
-        h += BuSatirGizli(r) ? 0 : fRowHeights[r];
-    resize(w + 2 * frameWidth(), h + 2 * frameWidth());
-    fTopRow = fFixedRows;
-    fLeftCol = fFixedCols;
-    EndUpdate();
-    fSecimGizle = false;
-    if (Takvim.Dugmeler) {
+    for (int c = 0; c < Hucreler.ColCount(); ++c)
+        w += Hucreler.BuSutunGizli(c) ? 0 : Hucreler.ColWidths(c);
+    for (int r = 0; r < Hucreler.RowCount(); ++r)
+        h += Hucreler.BuSatirGizli(r) ? 0 : Hucreler.RowHeights(r);
+    Izgara.resize(w + 2 * Izgara.frameWidth(), h + 2 * Izgara.frameWidth());
+    Yerlesim.setPencere(Hucreler.FixedCols(), Hucreler.FixedRows());
+    Cizim.EndUpdate();
+    Cizim.SecimiSakla(false);
+    if (Ayarlar.Dugmeler) {
         if (!fTakvimDugmeSol) {
             // The kit's menu buttons, frameless, with the calendar arrows.
-            const auto dugme = [this](TDugmeResmi resim, void (TMurvaXGrid::*ay)()) {
-                auto* d = new TMenuDugme(viewport());
+            const auto dugme = [this](TDugmeResmi resim, void (TXGridTakvim::*ay)()) {
+                auto* d = new TMenuDugme(fGrid->viewport());
                 d->Cerceve = 0;
                 d->SetOtomatikDugmeResmi(resim);
                 d->OnBasildi = [this, ay](TMenuDugme*) { (this->*ay)(); };
                 return d;
             };
-            fTakvimDugmeSol = dugme(dr_TakvimSol, &TMurvaXGrid::OncekiAy);
-            fTakvimDugmeSag = dugme(dr_TakvimSag, &TMurvaXGrid::SonrakiAy);
+            fTakvimDugmeSol = dugme(dr_TakvimSol, &TXGridTakvim::OncekiAy);
+            fTakvimDugmeSag = dugme(dr_TakvimSag, &TXGridTakvim::SonrakiAy);
         }
         for (TMenuDugme* d : {fTakvimDugmeSol, fTakvimDugmeSag}) {
-            d->Renk = RenkKaydir(Takvim.Renk_Baslik, 8);
+            d->Renk = RenkKaydir(Ayarlar.Renk_Baslik, 8);
             d->show();
             d->raise();
             d->update();
         }
-        fTakvimDugmeSol->setGeometry(0, 0, 18, fRowHeights[0]);
-        fTakvimDugmeSag->setGeometry(viewport()->width() - 18, 0, 18, fRowHeights[0]);
+        fTakvimDugmeSol->setGeometry(0, 0, 18, Hucreler.RowHeights(0));
+        fTakvimDugmeSag->setGeometry(Izgara.viewport()->width() - 18, 0, 18, Hucreler.RowHeights(0));
     }
-    viewport()->update();
+    Izgara.viewport()->update();
 }
 
-void TMurvaXGrid::TakvimSayfaDegistir(int Fark) {
-    const QDate t = Takvim.Tarih.isValid() ? Takvim.Tarih : QDate::currentDate();
+void TXGridTakvim::TakvimSayfaDegistir(int Fark) {
+    TMurvaXGrid& Izgara = *fGrid;
+    auto& Secim = fGrid->Secim();
+    auto& Duzenleyici = fGrid->Duzenleyici();
+    const QDate t = Ayarlar.Tarih.isValid() ? Ayarlar.Tarih : QDate::currentDate();
     // addMonths keeps the day where the new month has it, else its last day.
-    Takvim.Tarih = t.addMonths(Fark);
+    Ayarlar.Tarih = t.addMonths(Fark);
     TakvimHazirla();
-    if (OnSecildi) OnSecildi(this, fCol, fRow, fEditor);
+    if (Izgara.OnSecildi) Izgara.OnSecildi(fGrid, Secim.Col(), Secim.Row(), Duzenleyici.Editor());
 }

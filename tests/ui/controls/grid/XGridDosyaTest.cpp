@@ -49,7 +49,7 @@ TEST(XGridFiles, GridTextRoundTripRestoresLayoutRecordsAndCellObjects) {
     a->CerceveRengiIc = 0x123456;
     g->Grupla(GridRect(1, 5, 2, 5));
     const QString ad = dir.filePath(QStringLiteral("izgara.txt"));
-    ASSERT_TRUE(g->DosyayaKaydet(ad));
+    ASSERT_TRUE(g->Dosya().DosyayaKaydet(ad));
     const QByteArray ham = DosyaIcerigi(ad);
     EXPECT_TRUE(ham.startsWith("XGVer\t1.0\r\n"));
     EXPECT_TRUE(ham.contains("S\xFC"
@@ -59,8 +59,8 @@ TEST(XGridFiles, GridTextRoundTripRestoresLayoutRecordsAndCellObjects) {
 
     auto h = YeniIzgara(2, 2);
     h->setGelismisSatirDenetimi(true);
-    ASSERT_TRUE(h->DosyadanYukle(ad));
-    EXPECT_EQ(h->IzgaraMetni(), ham);
+    ASSERT_TRUE(h->Dosya().DosyadanYukle(ad));
+    EXPECT_EQ(h->Dosya().IzgaraMetni(), ham);
     EXPECT_EQ(h->RowCount(), 6);
     EXPECT_EQ(h->ColCount(), 5);
     EXPECT_EQ(h->Sutun(1).Baslik(), QStringLiteral("Ünvan"));
@@ -97,10 +97,10 @@ TEST(XGridFiles, GridTextRoundTripRestoresLayoutRecordsAndCellObjects) {
 
     QBuffer buf;
     buf.open(QIODevice::ReadWrite);
-    ASSERT_TRUE(g->StreamKaydet(buf));
+    ASSERT_TRUE(g->Dosya().StreamKaydet(buf));
     buf.seek(0);
     auto k = YeniIzgara(2, 2);
-    ASSERT_TRUE(k->StreamYukle(buf));
+    ASSERT_TRUE(k->Dosya().StreamYukle(buf));
     EXPECT_EQ(k->Cells(1, 2), QStringLiteral("Çağlar Ticaret\tLtd. Şti."));
 }
 
@@ -118,15 +118,15 @@ TEST(XGridFiles, BadGridTextLeavesTheCurrentGrid) {
     for (const Case& c : cases) {
         DosyaYaz(ad, c.metin);
         QString hata;
-        EXPECT_FALSE(g->DosyadanYukle(ad, &hata)) << c.ad;
+        EXPECT_FALSE(g->Dosya().DosyadanYukle(ad, &hata)) << c.ad;
         EXPECT_FALSE(hata.isEmpty()) << c.ad;
         EXPECT_EQ(g->Cells(1, 1), QStringLiteral("kalmalı")) << c.ad;
         EXPECT_EQ(g->RowCount(), 3) << c.ad;
     }
-    EXPECT_FALSE(g->DosyadanYukle(dir.filePath(QStringLiteral("yok.txt"))));
+    EXPECT_FALSE(g->Dosya().DosyadanYukle(dir.filePath(QStringLiteral("yok.txt"))));
     // Any version value is accepted; unknown keys and lines without TAB are skipped.
     DosyaYaz(ad, "XGVer\t9\r\nne bu\r\nYeni\t1\r\nSat\xFDr Say\xFDs\xFD\t4\r\n");
-    EXPECT_TRUE(g->DosyadanYukle(ad));
+    EXPECT_TRUE(g->Dosya().DosyadanYukle(ad));
     EXPECT_EQ(g->RowCount(), 4);
 }
 
@@ -149,24 +149,25 @@ TEST(XGridFiles, SizesPastTheLimitsAreRefused) {
     for (const auto& d : durumlar) {
         DosyaYaz(ad, d.metin);
         QString hata;
-        EXPECT_FALSE(d.icerik ? g->IcerikYukle(ad, &hata) : g->DosyadanYukle(ad, &hata)) << d.ad;
+        EXPECT_FALSE(d.icerik ? g->Dosya().IcerikYukle(ad, &hata) : g->Dosya().DosyadanYukle(ad, &hata))
+            << d.ad;
         EXPECT_TRUE(hata.startsWith(QStringLiteral("Izgara çok büyük"))) << d.ad << " " << hata.toStdString();
         EXPECT_EQ(g->RowCount(), 3) << d.ad;
         EXPECT_EQ(g->Cells(1, 1), QStringLiteral("kalmalı")) << d.ad;
     }
     // Widths and heights of a file are held to what a screen can show, so no sum of them overflows.
     DosyaYaz(ad, "2,2\r\ncw 0,2147483647\r\ncw 1,2147483647\r\n");
-    ASSERT_TRUE(g->IcerikYukle(ad));
+    ASSERT_TRUE(g->Dosya().IcerikYukle(ad));
     EXPECT_EQ(g->ColWidths(0), TMurvaXGrid::EnFazlaBoyut);
     DosyaYaz(ad, "XGVer\t1\r\nSat\xFDr Y\xFCksekli\xF0i\t2147483647\r\nSat\xFDr Say\xFDs\xFD\t3\r\n");
-    ASSERT_TRUE(g->DosyadanYukle(ad));
+    ASSERT_TRUE(g->Dosya().DosyadanYukle(ad));
     EXPECT_EQ(g->RowHeights(2), TMurvaXGrid::EnFazlaBoyut);
     // The journal's row numbers too.
     const QString kayit = dir.filePath(QStringLiteral("kayit.txt"));
-    g->setOtomatikKayitDosyasi(kayit);
+    g->OtomatikKayit().setOtomatikKayitDosyasi(kayit);
     DosyaYaz(kayit, "1\t2147483647\tuzak\r\n");
     QString hata;
-    EXPECT_FALSE(g->OtomatikKayit_Yukle(&hata));
+    EXPECT_FALSE(g->OtomatikKayit().OtomatikKayit_Yukle(&hata));
     EXPECT_TRUE(hata.startsWith(QStringLiteral("Izgara çok büyük"))) << hata.toStdString();
     EXPECT_EQ(g->RowCount(), 3);
     EXPECT_THROW(g->setRowCount(TMurvaXGrid::EnFazlaSatir + 1), Exception);
@@ -179,10 +180,10 @@ TEST(XGridFiles, ContentFormatKeepsCommasAndSpaces) {
     g->setCells(2, 3, QStringLiteral("1.234.567,89, TL"));
     g->setCells(1, 1, QStringLiteral("Şişli"));
     const QString ad = dir.filePath(QStringLiteral("icerik.txt"));
-    ASSERT_TRUE(g->IcerikKaydet(ad));
+    ASSERT_TRUE(g->Dosya().IcerikKaydet(ad));
     EXPECT_TRUE(DosyaIcerigi(ad).startsWith("3,4\r\ncw 0,64\r\ncw 1,77\r\n"));
     auto h = YeniIzgara(2, 2);
-    ASSERT_TRUE(h->IcerikYukle(ad));
+    ASSERT_TRUE(h->Dosya().IcerikYukle(ad));
     EXPECT_EQ(h->ColCount(), 3);
     EXPECT_EQ(h->RowCount(), 4);
     EXPECT_EQ(h->ColWidths(1), 77);
@@ -190,7 +191,7 @@ TEST(XGridFiles, ContentFormatKeepsCommasAndSpaces) {
     EXPECT_EQ(h->Cells(1, 1), QStringLiteral("Şişli"));
     DosyaYaz(ad, "3,4\r\nx,1,bozuk\r\n");
     QString hata;
-    EXPECT_FALSE(h->IcerikYukle(ad, &hata));
+    EXPECT_FALSE(h->Dosya().IcerikYukle(ad, &hata));
     EXPECT_EQ(h->Cells(1, 1), QStringLiteral("Şişli"));
 }
 
@@ -198,29 +199,30 @@ TEST(XGridJournal, ChangesAreJournalledAndReplayed) {
     QTemporaryDir dir;
     auto g = YeniIzgara(4, 10);
     const QString ad = dir.filePath(QStringLiteral("yeni/klasor/kayit.txt"));
-    g->setOtomatikKayitDosyasi(ad);
-    EXPECT_EQ(g->OtomatikKayitKontrolDosyasi(), dir.filePath(QStringLiteral("yeni/klasor/kayit~")));
+    g->OtomatikKayit().setOtomatikKayitDosyasi(ad);
+    EXPECT_EQ(g->OtomatikKayit().OtomatikKayitKontrolDosyasi(),
+              dir.filePath(QStringLiteral("yeni/klasor/kayit~")));
     g->setCells(1, 1, QStringLiteral("ilk"));
-    g->OtomatikKayit_Basla();
-    EXPECT_TRUE(g->OtomatikKayit_Kontrol().KayitDurumu);
-    EXPECT_EQ(QFile(g->OtomatikKayitKontrolDosyasi()).size(), 136);
+    g->OtomatikKayit().OtomatikKayit_Basla();
+    EXPECT_TRUE(g->OtomatikKayit().OtomatikKayit_Kontrol().KayitDurumu);
+    EXPECT_EQ(QFile(g->OtomatikKayit().OtomatikKayitKontrolDosyasi()).size(), 136);
     EXPECT_TRUE(DosyaIcerigi(ad).startsWith("1\t1\tilk\r\n2\t1\t\r\n"));
     // Leaving an edited cell appends one line and marks entries pending.
     g->setCells(1, 1, QStringLiteral("çay"));
     QTest::keyClick(g.get(), Qt::Key_Down);
     EXPECT_TRUE(DosyaIcerigi(ad).endsWith("1\t1\t\xE7"
                                           "ay\r\n"));
-    EXPECT_FALSE(g->OtomatikKayit_Kontrol().KayitDurumu);
-    g->OtomatikKayit_KontrolDosyasiKayit(true);
-    EXPECT_TRUE(g->OtomatikKayit_Kontrol().KayitDurumu);
+    EXPECT_FALSE(g->OtomatikKayit().OtomatikKayit_Kontrol().KayitDurumu);
+    g->OtomatikKayit().OtomatikKayit_KontrolDosyasiKayit(true);
+    EXPECT_TRUE(g->OtomatikKayit().OtomatikKayit_Kontrol().KayitDurumu);
 
     QFile f(ad);
     ASSERT_TRUE(f.open(QIODevice::Append));
     f.write("2\t12\tsatır on iki\r\n");
     f.close();
     auto h = YeniIzgara(4, 10);
-    h->setOtomatikKayitDosyasi(ad);
-    ASSERT_TRUE(h->OtomatikKayit_Yukle());
+    h->OtomatikKayit().setOtomatikKayitDosyasi(ad);
+    ASSERT_TRUE(h->OtomatikKayit().OtomatikKayit_Yukle());
     EXPECT_EQ(h->RowCount(), 13);
     EXPECT_EQ(h->Cells(1, 1), QStringLiteral("çay"));
     EXPECT_EQ(h->ColCount(), 4);
@@ -229,7 +231,7 @@ TEST(XGridJournal, ChangesAreJournalledAndReplayed) {
     f.write("iki\tuc\tbozuk\r\n");
     f.close();
     QString hata;
-    EXPECT_FALSE(h->OtomatikKayit_Yukle(&hata));
+    EXPECT_FALSE(h->OtomatikKayit().OtomatikKayit_Yukle(&hata));
     EXPECT_FALSE(hata.isEmpty());
     EXPECT_EQ(h->RowCount(), 13);
 }

@@ -55,7 +55,7 @@ TEST(XGridColumns, HidingKeepsTheWidthAndDeletingShiftsLaterColumnsLeft) {
     for (int c = 0; c < g->ColCount(); ++c)
         g->setCells(c, 1, QString(QChar(u'a' + c)));
     g->Sutun(3).TagStr = QStringLiteral("üç");
-    g->SutunSil(2);
+    g->Islemler().SutunSil(2);
     EXPECT_EQ(g->ColCount(), 5);
     EXPECT_EQ(g->Cells(2, 1), QStringLiteral("d"));
     EXPECT_EQ(g->Cells(4, 1), QStringLiteral("f"));
@@ -65,7 +65,7 @@ TEST(XGridColumns, HidingKeepsTheWidthAndDeletingShiftsLaterColumnsLeft) {
 TEST(XGridColumns, FittingUsesTheWidestLine) {
     auto g = YeniIzgara();
     g->setCells(1, 1, QStringLiteral("kısa\nçok daha uzun bir satır"));
-    g->OtomatikSutunGenisligi(1, -1);
+    g->Islemler().OtomatikSutunGenisligi(1, -1);
     const QFontMetrics fm(g->Sutun(1).YaziTipi);
     EXPECT_EQ(g->ColWidths(1), fm.horizontalAdvance(QStringLiteral("çok daha uzun bir satır")) + 6);
 }
@@ -114,7 +114,7 @@ TEST(XGridSort, SortedRowsKeepTheirCellsThroughLaterRowAndColumnChanges) {
     EXPECT_EQ(g->Cells(1, 0), QStringLiteral("Tutar")); // fixed rows stay
     for (int r = 1; r <= 6; ++r)
         EXPECT_EQ(g->Objects(2, r)->Renk, TColor(beklenen[r - 1].mid(1).toInt())) << r;
-    const QByteArray metin = g->IzgaraMetni();
+    const QByteArray metin = g->Dosya().IzgaraMetni();
 
     g->SatirEkle(2, 1); // a new empty row before the second
     EXPECT_EQ(Sutun(*g, 2), QStringList({"r2", "", "r5", "r4", "r1", "r6", "r3"}));
@@ -132,7 +132,7 @@ TEST(XGridSort, SortedRowsKeepTheirCellsThroughLaterRowAndColumnChanges) {
     EXPECT_EQ(Sutun(*g, 2), beklenen);
 
     TMurvaXGrid kopya;
-    ASSERT_TRUE(kopya.IzgaraMetniOku(metin));
+    ASSERT_TRUE(kopya.Dosya().IzgaraMetniOku(metin));
     EXPECT_EQ(Sutun(kopya, 2), beklenen);
     EXPECT_EQ(kopya.Objects(2, 1)->Renk, 2u);
 }
@@ -142,7 +142,7 @@ TEST(XGridSort, CallersCompareAndSwapAreUsed) {
     for (int r = 1; r < 6; ++r)
         g->setCells(1, r, QString::number(r));
     int takas = 0;
-    g->Sirala(
+    g->Islemler().Sirala(
         1,
         [](TMurvaXGrid* x, int c, int a, int b) { return x->Cells(c, b).toInt() - x->Cells(c, a).toInt(); },
         [&](TMurvaXGrid* x, int, int a, int b) {
@@ -157,11 +157,11 @@ TEST(XGridFind, TurkishUpperCase) {
     auto g = YeniIzgara();
     g->setCells(1, 2, QStringLiteral("ISTANBUL"));
     g->setCells(1, 4, QStringLiteral("İSTANBUL"));
-    EXPECT_EQ(g->Bul(1, 0, QStringLiteral("istanbul")), 4);
-    EXPECT_EQ(g->Bul(1, 0, QStringLiteral("ıstanbul")), 2);
-    EXPECT_EQ(g->Bul(1, 5, QStringLiteral("istanbul")), -1);
-    EXPECT_EQ(g->Bul(9, 0, QStringLiteral("istanbul")), -1);
-    EXPECT_EQ(g->BulveUzerineGit(1, 0, QStringLiteral("istanbul")), 4);
+    EXPECT_EQ(g->Islemler().Bul(1, 0, QStringLiteral("istanbul")), 4);
+    EXPECT_EQ(g->Islemler().Bul(1, 0, QStringLiteral("ıstanbul")), 2);
+    EXPECT_EQ(g->Islemler().Bul(1, 5, QStringLiteral("istanbul")), -1);
+    EXPECT_EQ(g->Islemler().Bul(9, 0, QStringLiteral("istanbul")), -1);
+    EXPECT_EQ(g->Islemler().BulveUzerineGit(1, 0, QStringLiteral("istanbul")), 4);
     EXPECT_EQ(g->Row(), 4);
 }
 
@@ -181,10 +181,10 @@ protected:
 TEST_F(XGridClipboard, CutPastedTwiceEmptiesTheSourceOnce) {
     g->setSelection(GridRect(1, 1, 2, 2));
     QTest::keyClick(g.get(), Qt::Key_X); // nothing: plain keys do not cut
-    g->Kes();
-    EXPECT_EQ(g->YapistirmaTuru(), ytNormal);
+    g->Islemler().Kes();
+    EXPECT_EQ(g->Islemler().YapistirmaTuru(), ytNormal);
     g->setSelection(GridRect(3, 5, 3, 5));
-    g->Yapistir();
+    g->Islemler().Yapistir();
     EXPECT_EQ(g->Cells(1, 1), QString());
     EXPECT_EQ(g->Cells(3, 5), QStringLiteral("1-1"));
     EXPECT_EQ(g->Cells(4, 6), QStringLiteral("2-2"));
@@ -196,7 +196,7 @@ TEST_F(XGridClipboard, CutPastedTwiceEmptiesTheSourceOnce) {
     // Longer than the remaining rows: the grid grows.
     EXPECT_EQ(g->RowCount(), 8);
     g->setSelection(GridRect(1, 7, 1, 7));
-    g->Yapistir();
+    g->Islemler().Yapistir();
     EXPECT_EQ(g->RowCount(), 9);
     EXPECT_EQ(g->Cells(2, 8), QStringLiteral("2-2"));
 }
@@ -206,7 +206,7 @@ TEST_F(XGridClipboard, GroupsKeepTheirShapeAndWideBlocksAreCut) {
     g->setSelection(GridRect(1, 1, 3, 2));
     QTest::keyClick(g.get(), Qt::Key_Insert, Qt::ControlModifier);
     g->setSelection(GridRect(3, 4, 3, 4));
-    g->Yapistir();
+    g->Islemler().Yapistir();
     ASSERT_NE(g->Objects(4, 4), nullptr);
     EXPECT_EQ(g->Objects(4, 4)->GrupBaskaniSutun, 3);
     EXPECT_EQ(g->Objects(3, 4)->GrupSag, 1);
@@ -216,13 +216,13 @@ TEST_F(XGridClipboard, GroupsKeepTheirShapeAndWideBlocksAreCut) {
 
 TEST_F(XGridClipboard, PlainTextGoesIntoTheCurrentCellOnly) {
     QApplication::clipboard()->setText(QStringLiteral("a\tb\nc"));
-    EXPECT_EQ(g->YapistirmaTuru(), ytMetin);
+    EXPECT_EQ(g->Islemler().YapistirmaTuru(), ytMetin);
     g->setSelection(GridRect(2, 3, 2, 3));
-    g->Yapistir();
+    g->Islemler().Yapistir();
     EXPECT_EQ(g->Cells(2, 3), QStringLiteral("a\tb\nc"));
     EXPECT_EQ(g->Cells(3, 3), QStringLiteral("3-3"));
     g->setXGridOzellikleri(g->XGridOzellikleri() & ~XO(xoYapistir));
-    EXPECT_EQ(g->YapistirmaTuru(), ytYok);
+    EXPECT_EQ(g->Islemler().YapistirmaTuru(), ytYok);
 }
 
 TEST(XGridCopyFrom, LayoutWithoutTextsAndTextsWithoutLayout) {
@@ -246,7 +246,7 @@ TEST(XGridCopyFrom, LayoutWithoutTextsAndTextsWithoutLayout) {
     EXPECT_EQ(g->Cells(3, 4), QString());
     EXPECT_EQ(g->Objects(3, 4), nullptr);
     auto h = YeniIzgara(2, 2);
-    h->Al(*kaynak);
+    h->Islemler().Al(*kaynak);
     EXPECT_EQ(h->ColCount(), 7);
     EXPECT_EQ(h->Cells(3, 4), QStringLiteral("1.234,56"));
     EXPECT_EQ(h->Objects(3, 4), nullptr);

@@ -76,13 +76,13 @@ TEST(XGridCalendar, PickingDaysByMouseKeysAndButtons) {
     EXPECT_EQ(g->Takvim.Tarih, QDate(2004, 3, 18));
     Tikla(*g, 8, 3); // Sunday 7 March
     EXPECT_EQ(g->Takvim.Tarih, QDate(2004, 3, 7));
-    QWidget* sag = g->TakvimDugmesi(true);
+    QWidget* sag = g->TakvimSayfasi().TakvimDugmesi(true);
     ASSERT_NE(sag, nullptr);
     QTest::mouseClick(sag, Qt::LeftButton, {}, sag->rect().center());
     EXPECT_EQ(g->Cells(0, 0), QStringLiteral("NİSAN 2004"));
     EXPECT_EQ(g->Takvim.Tarih, QDate(2004, 4, 7));
     const int genis = g->width();
     g->Takvim.Hafta = false;
-    g->TakvimHazirla();
+    g->TakvimSayfasi().TakvimHazirla();
     EXPECT_EQ(g->width(), genis - 24);
 }

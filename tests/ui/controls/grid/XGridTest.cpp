@@ -67,8 +67,8 @@ TEST(XGridModel, CellObjectsStartFromTheirColumn) {
     EXPECT_EQ(g->Alan(2, 3, true), a);
     g->setCells(1, 1, QStringLiteral("12,50"));
     g->setCells(1, 2, QStringLiteral("(2,50)"));
-    EXPECT_DOUBLE_EQ(g->SutunToplami(1), 10.0);
-    EXPECT_TRUE(g->SatirBos(0, 4));
+    EXPECT_DOUBLE_EQ(g->Hucreler().SutunToplami(1), 10.0);
+    EXPECT_TRUE(g->Hucreler().SatirBos(0, 4));
 }
 
 static QColor Renk(TColor c) {
