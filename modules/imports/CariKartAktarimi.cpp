@@ -2,6 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/accounts/CariAcilisFisi.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -16,7 +17,7 @@ using namespace AktarimOrtak;
 
 namespace {
 
-constexpr int ikAcilisDegeri = 55;
+using AcilisFisiOrtak::ikAcilisDegeri;
 
 // The CARI columns an import writes (after KODU), with their widths.
 const std::vector<TAlanTanimi>& KartAlanTanimlari() {
@@ -87,22 +88,6 @@ void KartYaz(fb::Database& Db, fb::Transaction& Tr, const TCariSatiri& s, bool Y
         ParametreYaz(st, a.first, a.second);
     st.ExecQuery();
     st.Close();
-}
-
-QList<int> AcilisBelgeleri(fb::Database& Db, fb::Transaction& Tr, const QString& Kod, int Haric) {
-    fb::Statement q(&Db, &Tr);
-    q.SetSQL(
-        QStringLiteral("SELECT DISTINCT ISLEM_ID FROM ISLEMLER WHERE ISLEM_KODU = :KOD AND TABLO_KODU = 1 "
-                       "AND CARI_KOD = :CARI AND ISLEM_ID <> :HARIC"));
-    q.ParamByName(QStringLiteral("KOD"))->SetAsInteger(ikAcilisDegeri);
-    q.ParamByName(QStringLiteral("CARI"))->SetAsString(Kod);
-    q.ParamByName(QStringLiteral("HARIC"))->SetAsInteger(Haric);
-    q.ExecQuery();
-    QList<int> r;
-    for (; !q.Eof(); q.Next())
-        r << q.Fields(0)->AsInteger();
-    q.Close();
-    return r;
 }
 
 OrtakIslemler::TBelgeKaydi AcilisBelgesi(const QString& Kod, Currency Bakiye, int BakiyeTipi,
@@ -367,7 +352,7 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
                           acilisDegisir](fb::Transaction& Tr, int YeniIslemID, TTopluYazim* Toplu) {
             KartYaz(Db, Tr, s, yeni, Ayarlar.GuncellenecekAlanlar, Toplu);
             if (!yeni && acilisDegisir)
-                for (int id : AcilisBelgeleri(Db, Tr, kod, YeniIslemID))
+                for (int id : CariAcilisFisi::AcilisBelgeleri(Db, Tr, kod, YeniIslemID))
                     zincir.BelgeKayitlariniSil(Tr, id);
         };
         return true;

@@ -10,23 +10,18 @@
 #include "platform/types/FormatSettings.h"
 
 #include <QHash>
-#include <cmath>
 
 namespace StokAcilisFisi {
 
 using Cevirmeler::SifirsaBir;
 using Donusumler::TutarYuvarlaCurrency;
 
+using namespace AcilisFisiOrtak;
+
 namespace {
 
-QString Metin(fb::Field* f) {
-    return f->IsNull() ? QString() : f->AsString();
-}
 double Sayi(fb::Field* f) {
     return f->IsNull() ? 0.0 : f->AsDouble();
-}
-Currency Para(fb::Field* f) {
-    return f->IsNull() ? Currency() : f->AsCurrency();
 }
 // A cell as the save reads it: fixed point with four decimals.
 Currency Dort(double x) {
@@ -44,62 +39,49 @@ struct TAcilis {
 } // namespace
 
 std::vector<TAcilisSatiri> AcilisListesiHazirla(fb::Database& Db, TDateTime& AcilisTarihi) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
     QHash<QString, TAcilis> acilislar;
-    {
-        fb::Statement q(&Db, &tr);
-        q.SetSQL(QStringLiteral(
-            "SELECT STOK_KOD, ISLEM_ID, TARIH, DEPO_KOD, SUM(GIREN_MIKTAR), SUM(BORC), SUM(DOVIZLI_BORC) "
-            "FROM ISLEMLER WHERE ISLEM_KODU = :KOD AND TABLO_KODU = :TABLO "
-            "GROUP BY STOK_KOD, ISLEM_ID, TARIH, DEPO_KOD"));
-        q.ParamByName(QStringLiteral("KOD"))->SetAsInteger(ikAcilisDegeri);
-        q.ParamByName(QStringLiteral("TABLO"))->SetAsInteger(tkstok);
-        q.ExecQuery();
-        for (; !q.Eof(); q.Next()) {
-            const QString kod = Metin(q.Fields(0));
-            if (acilislar.contains(kod)) continue; // the first opening the query returns
-            TAcilis a;
-            a.IslemID = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger();
-            a.Tarih =
-                q.Fields(2)->IsNull() ? TDateTime() : TDateTime(std::floor(q.Fields(2)->AsDate().value));
-            a.Depo = Metin(q.Fields(3));
-            a.Giren = Sayi(q.Fields(4));
-            a.Borc = Para(q.Fields(5));
-            a.BorcDoviz = Para(q.Fields(6));
-            acilislar.insert(kod, a);
-        }
-        q.Close();
-    }
     std::vector<TAcilisSatiri> satirlar;
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT ID, STOK_KODU, STOK_ADI, BIRIM, DOVIZ_CINSI FROM STOK"));
-    q.ExecQuery();
-    for (; !q.Eof(); q.Next()) {
-        TAcilisSatiri s;
-        s.StokID = q.Fields(0)->AsInteger();
-        s.StokKodu = Metin(q.Fields(1));
-        s.StokAdi = Metin(q.Fields(2));
-        s.Birim = Metin(q.Fields(3));
-        const int doviz = q.Fields(4)->IsNull() ? 0 : q.Fields(4)->AsInteger();
-        s.DovizCinsi = doviz >= 1 ? doviz : 0;
-        const auto a = acilislar.constFind(s.StokKodu);
-        if (a != acilislar.constEnd()) {
-            if (AcilisTarihi.isEmpty()) AcilisTarihi = a->Tarih;
-            const double bolen = SifirsaBir(a->Giren);
-            s.IslemID = a->IslemID;
-            s.Miktar = a->Giren;
-            s.BirimFiyat = a->Borc.toDouble() / bolen;
-            s.AcilisTutari = a->Borc;
-            s.BirimFiyatDoviz = a->BorcDoviz.toDouble() / bolen;
-            s.AcilisTutariDoviz = a->BorcDoviz;
-            s.DepoKodu = a->Depo;
-        }
-        satirlar.push_back(s);
-    }
-    q.Close();
-    tr.Commit();
+    AcilislariOku(
+        Db, {.AcilisSql =
+                 QStringLiteral("SELECT STOK_KOD, ISLEM_ID, TARIH, DEPO_KOD, SUM(GIREN_MIKTAR), SUM(BORC), "
+                                "SUM(DOVIZLI_BORC) FROM ISLEMLER WHERE ISLEM_KODU = :KOD AND TABLO_KODU = "
+                                ":TABLO GROUP BY STOK_KOD, ISLEM_ID, TARIH, DEPO_KOD"),
+             .TabloKodu = tkstok,
+             .Acilis =
+                 [&](const QString& Kod, fb::Statement& q) {
+                     TAcilis a;
+                     a.IslemID = Tamsayi(q.Fields(1));
+                     a.Tarih = Gun(q.Fields(2));
+                     a.Depo = Metin(q.Fields(3));
+                     a.Giren = Sayi(q.Fields(4));
+                     a.Borc = Para(q.Fields(5));
+                     a.BorcDoviz = Para(q.Fields(6));
+                     acilislar.insert(Kod, a);
+                 },
+             .KartSql = QStringLiteral("SELECT ID, STOK_KODU, STOK_ADI, BIRIM, DOVIZ_CINSI FROM STOK"),
+             .Kart =
+                 [&](fb::Statement& q) {
+                     TAcilisSatiri s;
+                     s.StokID = q.Fields(0)->AsInteger();
+                     s.StokKodu = Metin(q.Fields(1));
+                     s.StokAdi = Metin(q.Fields(2));
+                     s.Birim = Metin(q.Fields(3));
+                     const int doviz = Tamsayi(q.Fields(4));
+                     s.DovizCinsi = doviz >= 1 ? doviz : 0;
+                     const auto a = acilislar.constFind(s.StokKodu);
+                     if (a != acilislar.constEnd()) {
+                         if (AcilisTarihi.isEmpty()) AcilisTarihi = a->Tarih;
+                         const double bolen = SifirsaBir(a->Giren);
+                         s.IslemID = a->IslemID;
+                         s.Miktar = a->Giren;
+                         s.BirimFiyat = a->Borc.toDouble() / bolen;
+                         s.AcilisTutari = a->Borc;
+                         s.BirimFiyatDoviz = a->BorcDoviz.toDouble() / bolen;
+                         s.AcilisTutariDoviz = a->BorcDoviz;
+                         s.DepoKodu = a->Depo;
+                     }
+                     satirlar.push_back(s);
+                 }});
     return satirlar;
 }
 
@@ -131,11 +113,6 @@ TKontrolSonucu AcilisDegerleriKontrol(const std::vector<TAcilisSatiri>& Satirlar
         if (s.BirimFiyat > 0 && s.Miktar <= 0) return {int(i), QStringLiteral("Miktar"), MiktarEksik};
     }
     return {};
-}
-
-TDateTime BelgeTarihi(TDateTime AcilisTarihi, int CalismaYili) {
-    if (!AcilisTarihi.isEmpty()) return DateTimeUtils::DateOf(AcilisTarihi);
-    return DateTimeUtils::EncodeDate(CalismaYili, 1, 1);
 }
 
 int AcilislariKaydet(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
