@@ -272,6 +272,15 @@ void TKodDenetimi::MevcutKod(int SatirNo, const QString& Kod) {
                  .arg(fMevcut.value(Kod)));
 }
 
+bool SirayleYaz(int Toplam, const TIlerleme& Ilerleme, const std::function<void(int Sira)>& Yaz) {
+    for (int i = 0; i < Toplam; ++i) {
+        if (Ilerleme && !Ilerleme(i, Toplam)) return false;
+        Yaz(i);
+    }
+    if (Ilerleme) Ilerleme(Toplam, Toplam);
+    return true;
+}
+
 TKartAktarimSonucu KartlariYaz(fb::Database& Db, OrtakIslemler::TBelgeZinciri& Zincir, int Toplam,
                                const TIlerleme& Ilerleme,
                                const std::function<bool(int Sira, TKartYazimi& Yazim)>& Kart) {

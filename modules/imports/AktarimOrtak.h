@@ -80,6 +80,10 @@ public:
 // (Konum == Toplam); answering false stops the import before that unit. May be empty.
 using TIlerleme = std::function<bool(int Konum, int Toplam)>;
 
+// Yaz on each of Toplam units in order, the progress (and the user's stop) asked before each and
+// told once at the end; false when the user stopped it (the units before it stay written).
+bool SirayleYaz(int Toplam, const TIlerleme& Ilerleme, const std::function<void(int Sira)>& Yaz);
+
 // ---- the columns a card import writes -----------------------------------------------------------
 enum TAlanTuru { atMetin, atTamsayi, atPara, atOndalik, atTarih };
 struct TAlanTanimi {

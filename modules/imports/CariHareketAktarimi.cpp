@@ -68,12 +68,7 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
     using namespace OrtakIslemler;
     TAktarimSonucu sonuc;
     TBelgeZinciri zincir(Db, Sayac, nullptr);
-    const int toplam = int(Satirlar.size());
-    for (int i = 0; i < toplam; ++i) {
-        if (Ilerleme && !Ilerleme(i, toplam)) {
-            sonuc.Durduruldu = true;
-            return sonuc;
-        }
+    sonuc.Durduruldu = !SirayleYaz(int(Satirlar.size()), Ilerleme, [&](int i) {
         const THareketSatiri& s = Satirlar[size_t(i)];
         const bool borc = s.Borc > Currency();
         TBelgeKaydi b;
@@ -105,8 +100,7 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
         b.LogAciklama = b.Baslik.ACIKLAMA;
         zincir.BelgeKaydet(b);
         ++sonuc.Yazilan;
-    }
-    if (Ilerleme) Ilerleme(toplam, toplam);
+    });
     return sonuc;
 }
 
