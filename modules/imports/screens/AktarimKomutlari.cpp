@@ -3,6 +3,9 @@
 #include "ui/framework/MurvaExpressIslem.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QStyle>
 #include <QWidget>
 
 namespace AktarimEkranlari {
@@ -22,6 +25,21 @@ QAction* Komut(QWidget* Ekran, const char* Ad, const QString& Baslik, const QStr
     islem->OnGerceklestir = std::move(Gerceklestir);
     QObject::connect(a, &QAction::triggered, islem, [islem] { islem->Baslat(); });
     return a;
+}
+
+QLineEdit* DosyaAdiEditoru(QWidget* Sahip, const QString& Baslik, const QString& Baslangic,
+                           const QString& Suzgec) {
+    auto* e = new QLineEdit(Sahip);
+    e->setObjectName(QStringLiteral("aDosyaAdi"));
+    e->setReadOnly(true);
+    QAction* sec =
+        e->addAction(Sahip->style()->standardIcon(QStyle::SP_DialogOpenButton), QLineEdit::TrailingPosition);
+    QObject::connect(sec, &QAction::triggered, Sahip, [Sahip, e, Baslik, Baslangic, Suzgec] {
+        const QString d =
+            QFileDialog::getOpenFileName(Sahip, Baslik, Baslangic.isEmpty() ? e->text() : Baslangic, Suzgec);
+        if (!d.isEmpty()) e->setText(d);
+    });
+    return e;
 }
 
 } // namespace AktarimEkranlari
