@@ -13,7 +13,6 @@
 #include "ui/framework/VxDateEdit.h"
 
 #include <QAction>
-#include <QFormLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -88,14 +87,27 @@ THesapAcilisFisi::THesapAcilisFisi(THesapTuru Tur, QWidget* Parent)
       fTur(Tur) {
     const bool banka = Tur == afBanka;
     setObjectName(banka ? QStringLiteral("Banka_AcilisFisi") : QStringLiteral("Kasa_AcilisFisi"));
-    QFormLayout* secenekler =
-        FiltreGrubu(banka ? QStringLiteral("BANKA AÇILIŞ FİŞİ") : QStringLiteral("KASA AÇILIŞ FİŞİ"));
-    aAcilisTarihi = new MurvaExpress::TvxDateEdit(this);
-    aAcilisTarihi->setObjectName(QStringLiteral("aAcilisTarihi"));
-    secenekler->addRow(QStringLiteral("Açılış Tarihi :"), aAcilisTarihi);
+    using C = THesapAcilisFisi;
+    static constexpr TFiltreSatiri<C> kBankaKriterleri[] = {
+        {.Uye = &C::aAcilisTarihi,
+         .Grup = u"BANKA AÇILIŞ FİŞİ",
+         .Baslik = u"Açılış Tarihi :",
+         .Ad = "aAcilisTarihi",
+         .Degisince = fdYok},
+    };
+    static constexpr TFiltreSatiri<C> kKasaKriterleri[] = {
+        {.Uye = &C::aAcilisTarihi,
+         .Grup = u"KASA AÇILIŞ FİŞİ",
+         .Baslik = u"Açılış Tarihi :",
+         .Ad = "aAcilisTarihi",
+         .Degisince = fdYok},
+    };
+    if (banka)
+        FiltreBandiKur(*this, kBankaKriterleri);
+    else
+        FiltreBandiKur(*this, kKasaKriterleri);
 
     // The bank's list has its amounts, rate, currency and balance side in the other order.
-    using C = THesapAcilisFisi;
     static const MurvaExpress::TUyeSutunu<C> kSutunlar[] = {
         {&C::fSNo, {.Alan = "SNo", .Baslik = u"Sn."}},
         {&C::grListeISLEMID, {.Alan = "ISLEMID", .Baslik = u"İşlem ID", .Tur = "Integer", .Gorunur = false}},
