@@ -148,53 +148,45 @@ int Kaydet(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, THesapTuru Tur,
     if (Denetle(Satirlar).Satir >= 0) return 0;
     const bool banka = Tur == afBanka;
     const TDateTime tarih = TDateTime::fromQDate(BelgeTarihi(AcilisTarihi, CalismaYili));
-    StokBelgeKaydi::TTopluKayit kayit;
-    int degisen = 0;
-    for (const TAcilisSatiri& s : Satirlar) {
-        if (!s.Degisti) continue;
-        ++degisen;
-        if (s.IslemID > 0) kayit.Silinecekler.push_back(s.IslemID);
-        if (s.Tutar <= Currency()) continue;
-        const int orjinal = s.DovizCinsi > 0 ? 1 : 0;
-        const double kur = s.Tutar.toDouble() / Bolen(s.TutarDoviz);
-        TBelgeKaydi b;
-        IslemListesiKaydiTemizle(b.Baslik);
-        b.Baslik.ISLEM_KODU = ikAcilisDegeri;
-        (banka ? b.Baslik.BANKA_KOD : b.Baslik.KASA_KOD) = s.Kod;
-        b.Baslik.TARIH = tarih;
-        // A long account name is cut to the column rather than failing the whole save.
-        b.Baslik.ACIKLAMA = (AciklamaOnEki + s.Aciklama).left(100);
-        b.Baslik.TUTAR = s.Tutar;
-        b.Baslik.DOVIZ_TUTAR = s.TutarDoviz;
-        b.Baslik.DOVIZ_CINSI = s.DovizCinsi;
-        b.Baslik.ORJINAL_DOVIZ = orjinal;
-        b.Baslik.DOVIZ_KURU = kur;
-        const Currency yerel = Donusumler::TutarYuvarlaCurrency(s.Tutar);
-        const Currency doviz = Donusumler::TutarYuvarlaCurrency(s.TutarDoviz);
-        auto satir = [&](bool Borc) {
-            TIslemKaydi k;
-            IslemKaydiTemizle(k);
-            k.ISLEM_KODU = ikAcilisDegeri;
-            (banka ? k.BANKA_KOD : k.KASA_KOD) = s.Kod;
-            k.TARIH = tarih;
-            (Borc ? k.BORC : k.ALACAK) = yerel;
-            (Borc ? k.DOVIZLI_BORC : k.DOVIZLI_ALACAK) = doviz;
-            k.DOVIZ_CINSI = s.DovizCinsi;
-            k.ORJINAL_DOVIZ = orjinal;
-            k.DOVIZ_KURU = kur;
-            k.ACIKLAMA = b.Baslik.ACIKLAMA;
-            // Only the row on the balance's side moves the account.
-            k.TABLO_KODU = (s.BakiyeTipi == 0) == Borc ? TabloKodu(Tur) : 0;
-            return k;
-        };
-        b.Satirlar = {satir(true), satir(false)};
-        b.LogAciklama = b.Baslik.ACIKLAMA;
-        kayit.Belgeler.push_back(std::move(b));
-    }
-    if (kayit.Silinecekler.empty() && kayit.Belgeler.empty()) return degisen;
     // Openings carry no journal voucher.
-    StokBelgeKaydi::Kaydet(Db, Sayac, nullptr, kayit);
-    return degisen;
+    return StokBelgeKaydi::DegisenAcilislariKaydet(
+        Db, Sayac, Satirlar, [&](const TAcilisSatiri& s, TBelgeKaydi& b) {
+            if (s.Tutar <= Currency()) return false;
+            const int orjinal = s.DovizCinsi > 0 ? 1 : 0;
+            const double kur = s.Tutar.toDouble() / Bolen(s.TutarDoviz);
+            IslemListesiKaydiTemizle(b.Baslik);
+            b.Baslik.ISLEM_KODU = ikAcilisDegeri;
+            (banka ? b.Baslik.BANKA_KOD : b.Baslik.KASA_KOD) = s.Kod;
+            b.Baslik.TARIH = tarih;
+            // A long account name is cut to the column rather than failing the whole save.
+            b.Baslik.ACIKLAMA = (AciklamaOnEki + s.Aciklama).left(100);
+            b.Baslik.TUTAR = s.Tutar;
+            b.Baslik.DOVIZ_TUTAR = s.TutarDoviz;
+            b.Baslik.DOVIZ_CINSI = s.DovizCinsi;
+            b.Baslik.ORJINAL_DOVIZ = orjinal;
+            b.Baslik.DOVIZ_KURU = kur;
+            const Currency yerel = Donusumler::TutarYuvarlaCurrency(s.Tutar);
+            const Currency doviz = Donusumler::TutarYuvarlaCurrency(s.TutarDoviz);
+            auto satir = [&](bool Borc) {
+                TIslemKaydi k;
+                IslemKaydiTemizle(k);
+                k.ISLEM_KODU = ikAcilisDegeri;
+                (banka ? k.BANKA_KOD : k.KASA_KOD) = s.Kod;
+                k.TARIH = tarih;
+                (Borc ? k.BORC : k.ALACAK) = yerel;
+                (Borc ? k.DOVIZLI_BORC : k.DOVIZLI_ALACAK) = doviz;
+                k.DOVIZ_CINSI = s.DovizCinsi;
+                k.ORJINAL_DOVIZ = orjinal;
+                k.DOVIZ_KURU = kur;
+                k.ACIKLAMA = b.Baslik.ACIKLAMA;
+                // Only the row on the balance's side moves the account.
+                k.TABLO_KODU = (s.BakiyeTipi == 0) == Borc ? TabloKodu(Tur) : 0;
+                return k;
+            };
+            b.Satirlar = {satir(true), satir(false)};
+            b.LogAciklama = b.Baslik.ACIKLAMA;
+            return true;
+        });
 }
 
 } // namespace AcilisFisleri

@@ -122,62 +122,55 @@ int AcilislariKaydet(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
     // The save writes exactly the rows the check passed.
     if (AcilisDegerleriKontrol(Satirlar).Satir >= 0) return 0;
     const TDateTime tarih = BelgeTarihi(AcilisTarihi, CalismaYili);
-    StokBelgeKaydi::TTopluKayit kayit;
-    int degisen = 0;
-    for (const TAcilisSatiri& s : Satirlar) {
-        if (!s.Degisti) continue;
-        ++degisen;
-        if (s.IslemID > 0) kayit.Silinecekler.push_back(s.IslemID);
-        const Currency miktar = Dort(s.Miktar);
-        if (miktar <= Currency()) continue;
-        // The stock line and its balancing line carry the same rounded value: the document balances.
-        const Currency tutar = TutarYuvarlaCurrency(s.AcilisTutari);
-        const Currency tutarDoviz = TutarYuvarlaCurrency(s.AcilisTutariDoviz);
-        const QString depo = !VarsayilanDepo.isEmpty() && s.DepoKodu.isEmpty() ? VarsayilanDepo : s.DepoKodu;
-        TBelgeKaydi b;
-        IslemListesiKaydiTemizle(b.Baslik);
-        b.Baslik.ISLEM_KODU = ikAcilisDegeri;
-        b.Baslik.KOD = s.StokKodu;
-        b.Baslik.TARIH = tarih;
-        b.Baslik.ACIKLAMA = AciklamaOnEki + s.StokAdi;
-        b.Baslik.TUTAR = tutar;
-        b.Baslik.TUTAR2 = miktar;
-        b.Baslik.DOVIZ_TUTAR = tutarDoviz;
-        b.Baslik.DOVIZ_CINSI = s.DovizCinsi;
-        b.Baslik.DEPO_KOD = depo;
-        TIslemKaydi stok;
-        IslemKaydiTemizle(stok);
-        stok.ISLEM_KODU = ikAcilisDegeri;
-        stok.TABLO_KODU = tkstok;
-        stok.STOK_KOD = s.StokKodu;
-        stok.TARIH = tarih;
-        stok.DEPO_KOD = depo;
-        stok.GIREN_MIKTAR = miktar.toDouble();
-        stok.BORC = tutar;
-        stok.DOVIZLI_BORC = tutarDoviz;
-        stok.BIRIM_FIYAT = Dort(s.BirimFiyat).toDouble();
-        stok.BIRIM_FIYAT_DOVIZ = Dort(s.BirimFiyatDoviz).toDouble();
-        stok.DOVIZ_CINSI = s.DovizCinsi;
-        stok.ACIKLAMA = SatirAciklamaOnEki + s.StokAdi;
-        TIslemKaydi denge;
-        IslemKaydiTemizle(denge);
-        denge.ISLEM_KODU = ikAcilisDegeri;
-        denge.TABLO_KODU = 0;
-        denge.STOK_KOD = s.StokKodu;
-        denge.DEPO_KOD = depo;
-        denge.TARIH = tarih;
-        denge.ALACAK = tutar;
-        denge.DOVIZLI_ALACAK = tutarDoviz;
-        denge.DOVIZ_CINSI = s.DovizCinsi;
-        denge.ACIKLAMA = stok.ACIKLAMA;
-        b.Satirlar = {stok, denge};
-        b.LogAciklama = b.Baslik.ACIKLAMA;
-        kayit.Belgeler.push_back(std::move(b));
-    }
-    if (kayit.Silinecekler.empty() && kayit.Belgeler.empty()) return degisen;
     // Openings carry no journal voucher.
-    StokBelgeKaydi::Kaydet(Db, Sayac, nullptr, kayit);
-    return degisen;
+    return StokBelgeKaydi::DegisenAcilislariKaydet(
+        Db, Sayac, Satirlar, [&](const TAcilisSatiri& s, TBelgeKaydi& b) {
+            const Currency miktar = Dort(s.Miktar);
+            if (miktar <= Currency()) return false;
+            // The stock line and its balancing line carry the same rounded value: the document balances.
+            const Currency tutar = TutarYuvarlaCurrency(s.AcilisTutari);
+            const Currency tutarDoviz = TutarYuvarlaCurrency(s.AcilisTutariDoviz);
+            const QString depo =
+                !VarsayilanDepo.isEmpty() && s.DepoKodu.isEmpty() ? VarsayilanDepo : s.DepoKodu;
+            IslemListesiKaydiTemizle(b.Baslik);
+            b.Baslik.ISLEM_KODU = ikAcilisDegeri;
+            b.Baslik.KOD = s.StokKodu;
+            b.Baslik.TARIH = tarih;
+            b.Baslik.ACIKLAMA = AciklamaOnEki + s.StokAdi;
+            b.Baslik.TUTAR = tutar;
+            b.Baslik.TUTAR2 = miktar;
+            b.Baslik.DOVIZ_TUTAR = tutarDoviz;
+            b.Baslik.DOVIZ_CINSI = s.DovizCinsi;
+            b.Baslik.DEPO_KOD = depo;
+            TIslemKaydi stok;
+            IslemKaydiTemizle(stok);
+            stok.ISLEM_KODU = ikAcilisDegeri;
+            stok.TABLO_KODU = tkstok;
+            stok.STOK_KOD = s.StokKodu;
+            stok.TARIH = tarih;
+            stok.DEPO_KOD = depo;
+            stok.GIREN_MIKTAR = miktar.toDouble();
+            stok.BORC = tutar;
+            stok.DOVIZLI_BORC = tutarDoviz;
+            stok.BIRIM_FIYAT = Dort(s.BirimFiyat).toDouble();
+            stok.BIRIM_FIYAT_DOVIZ = Dort(s.BirimFiyatDoviz).toDouble();
+            stok.DOVIZ_CINSI = s.DovizCinsi;
+            stok.ACIKLAMA = SatirAciklamaOnEki + s.StokAdi;
+            TIslemKaydi denge;
+            IslemKaydiTemizle(denge);
+            denge.ISLEM_KODU = ikAcilisDegeri;
+            denge.TABLO_KODU = 0;
+            denge.STOK_KOD = s.StokKodu;
+            denge.DEPO_KOD = depo;
+            denge.TARIH = tarih;
+            denge.ALACAK = tutar;
+            denge.DOVIZLI_ALACAK = tutarDoviz;
+            denge.DOVIZ_CINSI = s.DovizCinsi;
+            denge.ACIKLAMA = stok.ACIKLAMA;
+            b.Satirlar = {stok, denge};
+            b.LogAciklama = b.Baslik.ACIKLAMA;
+            return true;
+        });
 }
 
 QMap<QString, Variant> RaporDegiskenleri(TDateTime AcilisTarihi, const QString& VarsayilanDepo) {
