@@ -81,9 +81,9 @@ void TAcilisFisiCercevesi::KartiAc() {
         }
 }
 
-void TAcilisFisiCercevesi::SifirlamaYap(const QString& Soru_, const QString& IptalSorusu,
+void TAcilisFisiCercevesi::SifirlamaYap(const QString& SifirlamaSorusu, const QString& IptalSorusu,
                                         const std::function<void()>& Sifirla) {
-    if (!Soru(Soru_, QStringLiteral("SİL"))) return;
+    if (!Soru(SifirlamaSorusu, QStringLiteral("SİL"))) return;
     if (Soru(IptalSorusu, QStringLiteral("SİL"), true)) return;
     Sifirla();
     for (int i = 0; i < SatirSayisi(); ++i)

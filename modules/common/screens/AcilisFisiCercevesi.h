@@ -53,8 +53,9 @@ protected:
     void ListeyiYaz(TcxGridColumn* OdakSutunu);
     // The columns every slip shows: the row number, the document, the card and whether it changed.
     void KimlikYaz(int Satir, int IslemID, int ID, const QString& Kod, const QString& Ad, bool Degisti);
-    // The reset: asked, then asked whether to cancel; Sifirla then clears the rows, shown again.
-    void SifirlamaYap(const QString& Soru, const QString& IptalSorusu, const std::function<void()>& Sifirla);
+    // The reset: asked, then asked whether to give it up; Sifirla then clears the rows, shown again.
+    void SifirlamaYap(const QString& SifirlamaSorusu, const QString& IptalSorusu,
+                      const std::function<void()>& Sifirla);
     // A row the check stopped: told, and its column focused. False.
     bool HataliSatir(int Satir, const QString& Mesaj, TcxGridColumn* Sutun,
                      Kitaplik::TMesajResmi Resim = Kitaplik::mrDikkat1);
