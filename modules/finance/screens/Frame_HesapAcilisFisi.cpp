@@ -78,6 +78,15 @@ constexpr TListeSutunu Tutar(const char* Alan, const char16_t* Baslik, bool Topl
             .Turler = Turler};
 }
 
+// The band's only row, in the slip's own group.
+constexpr TFiltreSatiri<THesapAcilisFisi> AcilisTarihiSatiri(const char16_t* Grup) {
+    return {.Uye = &THesapAcilisFisi::aAcilisTarihi,
+            .Grup = Grup,
+            .Baslik = u"Açılış Tarihi :",
+            .Ad = "aAcilisTarihi",
+            .Degisince = fdYok};
+}
+
 } // namespace
 
 THesapAcilisFisi::THesapAcilisFisi(THesapTuru Tur, QWidget* Parent)
@@ -88,20 +97,8 @@ THesapAcilisFisi::THesapAcilisFisi(THesapTuru Tur, QWidget* Parent)
     const bool banka = Tur == afBanka;
     setObjectName(banka ? QStringLiteral("Banka_AcilisFisi") : QStringLiteral("Kasa_AcilisFisi"));
     using C = THesapAcilisFisi;
-    static constexpr TFiltreSatiri<C> kBankaKriterleri[] = {
-        {.Uye = &C::aAcilisTarihi,
-         .Grup = u"BANKA AÇILIŞ FİŞİ",
-         .Baslik = u"Açılış Tarihi :",
-         .Ad = "aAcilisTarihi",
-         .Degisince = fdYok},
-    };
-    static constexpr TFiltreSatiri<C> kKasaKriterleri[] = {
-        {.Uye = &C::aAcilisTarihi,
-         .Grup = u"KASA AÇILIŞ FİŞİ",
-         .Baslik = u"Açılış Tarihi :",
-         .Ad = "aAcilisTarihi",
-         .Degisince = fdYok},
-    };
+    static constexpr TFiltreSatiri<C> kBankaKriterleri[] = {AcilisTarihiSatiri(u"BANKA AÇILIŞ FİŞİ")};
+    static constexpr TFiltreSatiri<C> kKasaKriterleri[] = {AcilisTarihiSatiri(u"KASA AÇILIŞ FİŞİ")};
     if (banka)
         FiltreBandiKur(*this, kBankaKriterleri);
     else
