@@ -175,6 +175,21 @@ std::vector<TSatir> KartDosyasiOku(fb::Database& Db, const QString& Tablo, const
     return r;
 }
 
+// Every row of the file, the header dropped when IlkSatirBaslik, each made by Cevir (from its
+// values) and numbered by its line in the file.
+template <class TSatir>
+std::vector<TSatir> SatirlariOku(const Kitaplik::TSablonKaydi& Sablon, const QString& DosyaAdi,
+                                 bool IlkSatirBaslik, TSatir (*Cevir)(const QList<Variant>&)) {
+    std::vector<TSatir> r;
+    const std::vector<QList<Variant>> satirlar = DosyaSatirlari(Sablon, DosyaAdi);
+    for (int i = IlkSatirBaslik ? 1 : 0; i < int(satirlar.size()); ++i) {
+        TSatir s = Cevir(satirlar[size_t(i)]);
+        s.SatirNo = i + 1;
+        r.push_back(std::move(s));
+    }
+    return r;
+}
+
 // The checks of the codes every card import makes before it writes, its card named by Tur ("cari",
 // "stok") in the texts: a new card's code empty or wider than Genislik (YeniKod), found twice in
 // the file or stored since the file was read (YeniKodTekrari), and an existing code that several

@@ -35,14 +35,7 @@ THareketSatiri SatirCevir(const QList<Variant>& d) {
 
 std::vector<THareketSatiri> DosyaOku(const Kitaplik::TSablonKaydi& Sablon, const QString& DosyaAdi,
                                      bool IlkSatirBaslik) {
-    std::vector<THareketSatiri> r;
-    const auto satirlar = DosyaSatirlari(Sablon, DosyaAdi);
-    for (int i = IlkSatirBaslik ? 1 : 0; i < int(satirlar.size()); ++i) {
-        THareketSatiri s = SatirCevir(satirlar[size_t(i)]);
-        s.SatirNo = i + 1;
-        r.push_back(std::move(s));
-    }
-    return r;
+    return SatirlariOku(Sablon, DosyaAdi, IlkSatirBaslik, &SatirCevir);
 }
 
 std::vector<TSatirHatasi> Denetle(fb::Database& Db, const std::vector<THareketSatiri>& Satirlar) {
