@@ -11,32 +11,24 @@
 #include "platform/types/FormatSettings.h"
 
 #include <QHash>
-#include <cmath>
 
 namespace CariAcilisFisi {
 
 using Cevirmeler::SifirsaBir;
 using Donusumler::TutarYuvarlaCurrency;
 
-namespace {
+using namespace AcilisFisiOrtak;
 
-Currency Para(fb::Field* f) {
-    return f->IsNull() ? Currency() : f->AsCurrency();
-}
-QString Metin(fb::Field* f) {
-    return f->IsNull() ? QString() : f->AsString();
-}
-TDateTime Gun(fb::Field* f) {
-    return f->IsNull() ? TDateTime() : TDateTime(std::floor(f->AsDate().value));
-}
+namespace {
 
 struct TAcilisToplami {
     int IslemID = 0;
     TDateTime Vade, Tarih;
-    Currency Borc, Alacak, BorcDoviz, AlacakDoviz;
+    TTarafliBakiye Bakiye;
 };
 
-// The other opening documents of the account (row code 1 on its code), apart from Haric.
+} // namespace
+
 QList<int> AcilisBelgeleri(fb::Database& Db, fb::Transaction& Tr, const QString& CariKodu, int Haric) {
     fb::Statement q(&Db, &Tr);
     q.SetSQL(
@@ -53,73 +45,48 @@ QList<int> AcilisBelgeleri(fb::Database& Db, fb::Transaction& Tr, const QString&
     return r;
 }
 
-} // namespace
-
 std::vector<TAcilisSatiri> AcilisDegerleriniYukle(fb::Database& Db, TDateTime& AcilisTarihi) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
     QHash<QString, TAcilisToplami> acilislar;
-    {
-        fb::Statement q(&Db, &tr);
-        q.SetSQL(QStringLiteral(
-            "SELECT CARI_KOD, ISLEM_ID, VADE, TARIH, SUM(BORC), SUM(DOVIZLI_BORC), SUM(ALACAK), "
-            "SUM(DOVIZLI_ALACAK) FROM ISLEMLER WHERE ISLEM_KODU = :KOD AND TABLO_KODU = 1 "
-            "GROUP BY CARI_KOD, ISLEM_ID, VADE, TARIH ORDER BY ISLEM_ID"));
-        q.ParamByName(QStringLiteral("KOD"))->SetAsInteger(ikAcilisDegeri);
-        q.ExecQuery();
-        for (; !q.Eof(); q.Next()) {
-            const QString kod = Metin(q.Fields(0));
-            if (acilislar.contains(kod)) continue; // the first opening of the account
-            TAcilisToplami t;
-            t.IslemID = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger();
-            t.Vade = Gun(q.Fields(2));
-            t.Tarih = Gun(q.Fields(3));
-            t.Borc = Para(q.Fields(4));
-            t.BorcDoviz = Para(q.Fields(5));
-            t.Alacak = Para(q.Fields(6));
-            t.AlacakDoviz = Para(q.Fields(7));
-            acilislar.insert(kod, t);
-        }
-        q.Close();
-    }
     std::vector<TAcilisSatiri> satirlar;
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT ID, DOVIZ_CINSI, KODU, UNVANI, ADI_SOYADI FROM CARI ORDER BY KODU"));
-    q.ExecQuery();
-    for (; !q.Eof(); q.Next()) {
-        TAcilisSatiri s;
-        s.CariID = q.Fields(0)->AsInteger();
-        const int doviz = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger();
-        s.CariKodu = Metin(q.Fields(2));
-        s.CariAdi = Metin(q.Fields(3)) + QLatin1Char(' ') + Metin(q.Fields(4));
-        const auto a = acilislar.constFind(s.CariKodu);
-        if (a != acilislar.constEnd()) {
-            if (AcilisTarihi.isEmpty()) AcilisTarihi = a->Tarih;
-            s.IslemID = a->IslemID;
-            s.Vade = a->Vade;
-            if (a->Borc <= Currency()) {
-                s.BakiyeTipi = btAlacakli;
-                s.AcilisTutari = a->Alacak;
-                s.AcilisTutariDoviz = a->AlacakDoviz.toDouble();
-                s.DovizKuru = a->Alacak.toDouble() / SifirsaBir(a->AlacakDoviz.toDouble());
-            } else {
-                s.BakiyeTipi = btBorclu;
-                s.AcilisTutari = a->Borc;
-                s.AcilisTutariDoviz = a->BorcDoviz.toDouble();
-                s.DovizKuru = a->Borc.toDouble() / SifirsaBir(a->BorcDoviz.toDouble());
-            }
-        }
-        if (doviz < 1) {
-            s.DovizCinsi = 0;
-            s.DovizKuru = 1;
-        } else {
-            s.DovizCinsi = doviz;
-        }
-        satirlar.push_back(s);
-    }
-    q.Close();
-    tr.Commit();
+    AcilislariOku(
+        Db, {.AcilisSql = QStringLiteral(
+                 "SELECT CARI_KOD, ISLEM_ID, VADE, TARIH, SUM(BORC), SUM(DOVIZLI_BORC), SUM(ALACAK), "
+                 "SUM(DOVIZLI_ALACAK) FROM ISLEMLER WHERE ISLEM_KODU = :KOD AND TABLO_KODU = :TABLO "
+                 "GROUP BY CARI_KOD, ISLEM_ID, VADE, TARIH ORDER BY ISLEM_ID"),
+             .TabloKodu = 1,
+             .Acilis =
+                 [&](const QString& Kod, fb::Statement& q) {
+                     TAcilisToplami t;
+                     t.IslemID = Tamsayi(q.Fields(1));
+                     t.Vade = Gun(q.Fields(2));
+                     t.Tarih = Gun(q.Fields(3));
+                     t.Bakiye = BakiyeTarafi(Para(q.Fields(4)), Para(q.Fields(6)), Para(q.Fields(5)),
+                                             Para(q.Fields(7)));
+                     acilislar.insert(Kod, t);
+                 },
+             .KartSql =
+                 QStringLiteral("SELECT ID, DOVIZ_CINSI, KODU, UNVANI, ADI_SOYADI FROM CARI ORDER BY KODU"),
+             .Kart =
+                 [&](fb::Statement& q) {
+                     TAcilisSatiri s;
+                     s.CariID = q.Fields(0)->AsInteger();
+                     const int doviz = Tamsayi(q.Fields(1));
+                     s.CariKodu = Metin(q.Fields(2));
+                     s.CariAdi = Metin(q.Fields(3)) + QLatin1Char(' ') + Metin(q.Fields(4));
+                     const auto a = acilislar.constFind(s.CariKodu);
+                     if (a != acilislar.constEnd()) {
+                         if (AcilisTarihi.isEmpty()) AcilisTarihi = a->Tarih;
+                         s.IslemID = a->IslemID;
+                         s.Vade = a->Vade;
+                         s.BakiyeTipi = a->Bakiye.Taraf;
+                         s.AcilisTutari = a->Bakiye.Tutar;
+                         s.AcilisTutariDoviz = a->Bakiye.TutarDoviz.toDouble();
+                         s.DovizKuru = a->Bakiye.Kur;
+                     }
+                     s.DovizCinsi = doviz < 1 ? 0 : doviz;
+                     if (doviz < 1) s.DovizKuru = 1;
+                     satirlar.push_back(s);
+                 }});
     return satirlar;
 }
 
@@ -151,11 +118,6 @@ TKontrolSonucu AcilisSatirlariKontrolEt(const std::vector<TAcilisSatiri>& Satirl
             return {int(i), QStringLiteral("Açılış Tutarı"), YerelKarsilikEksik};
     }
     return {};
-}
-
-TDateTime BelgeTarihi(TDateTime AcilisTarihi, int CalismaYili) {
-    if (!AcilisTarihi.isEmpty()) return DateTimeUtils::DateOf(AcilisTarihi);
-    return DateTimeUtils::EncodeDate(CalismaYili, 1, 1);
 }
 
 int AcilislariKaydet(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,

@@ -5,10 +5,12 @@
 // stored as an opening document of its own (kind 55) through the document save chain: the
 // account's former openings are removed and the new one written in one transaction, so a failure
 // leaves the account's opening as it was and a second save never adds a second opening.
+#include "modules/common/AcilisFisiOrtak.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 #include "platform/types/Variant.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <functional>
@@ -16,14 +18,17 @@
 
 namespace fb {
 class Database;
-}
+class Transaction;
+} // namespace fb
 namespace SayacServisi {
 class TSayacServisi;
 }
 
 namespace CariAcilisFisi {
 
-constexpr int ikAcilisDegeri = 55;
+using AcilisFisiOrtak::BelgeTarihi;
+using AcilisFisiOrtak::ikAcilisDegeri;
+using AcilisFisiOrtak::TKontrolSonucu;
 inline const QString EkranBasligi = QStringLiteral("CARİ HESAP AÇILIŞ FİŞİ");
 inline const QString RaporAdi = QStringLiteral("Cari Açılış Fişi");
 inline const QString RaporDosyasi = QStringLiteral("Cari Açılış Fişi.fr3");
@@ -64,16 +69,11 @@ void TutarlariHesapla(TAcilisSatiri& Satir, TDegisenAlan Alan);
 void BakiyeleriSifirla(std::vector<TAcilisSatiri>& Satirlar,
                        const std::function<double(const QString&)>& Kur);
 
-// The first row that cannot be saved: its index, the column ("Bakiye Tipi", "Açılış Tutarı") and
-// the text; Satir -1 when all can.
-struct TKontrolSonucu {
-    int Satir = -1;
-    QString Sutun, Mesaj;
-};
+// The first row that cannot be saved, its column "Bakiye Tipi" or "Açılış Tutarı".
 TKontrolSonucu AcilisSatirlariKontrolEt(const std::vector<TAcilisSatiri>& Satirlar);
 
-// The date the documents carry: the opening date, or 1 January of the working year.
-TDateTime BelgeTarihi(TDateTime AcilisTarihi, int CalismaYili);
+// The account's opening documents (row code 1 on its code), apart from Haric.
+QList<int> AcilisBelgeleri(fb::Database& Db, fb::Transaction& Tr, const QString& CariKodu, int Haric);
 
 // Stores every changed row (the others are left alone) and returns how many were changed. Each
 // account is one transaction; the first failure is raised after its rollback, the accounts

@@ -26,99 +26,74 @@ double Bolen(Currency c) {
 struct TKayitli {
     int IslemID = 0;
     QDate Tarih;
-    Currency Borc, Alacak, DovizBorc, DovizAlacak;
+    AcilisFisiOrtak::TTarafliBakiye Bakiye;
 };
 
 } // namespace
 
 TYukleme Yukle(fb::Database& Db, THesapTuru Tur, const QDate& AcilisTarihi, const TKurBul& KurBul) {
+    using namespace AcilisFisiOrtak;
     const bool banka = Tur == afBanka;
     TYukleme r;
     r.AcilisTarihi = AcilisTarihi;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
     // Only the movement row of each document is read, so its side tells the balance type.
     QHash<QString, TKayitli> kayitli;
-    {
-        fb::Statement q(&Db, &tr);
-        q.SetSQL(banka ? QStringLiteral(
-                             "SELECT BANKA_KOD AS HESAP, ISLEM_ID, MIN(TARIH) AS TARIH, SUM(BORC) AS BORC, "
-                             "SUM(DOVIZLI_BORC) AS DOVIZLI_BORC, SUM(ALACAK) AS ALACAK, SUM(DOVIZLI_ALACAK) "
-                             "AS DOVIZLI_ALACAK FROM ISLEMLER WHERE ISLEM_KODU = :KOD AND TABLO_KODU = :TK "
-                             "GROUP BY BANKA_KOD, ISLEM_ID ORDER BY ISLEM_ID")
-                       : QStringLiteral(
-                             "SELECT KASA_KOD AS HESAP, ISLEM_ID, MIN(TARIH) AS TARIH, SUM(BORC) AS BORC, "
-                             "SUM(DOVIZLI_BORC) AS DOVIZLI_BORC, SUM(ALACAK) AS ALACAK, SUM(DOVIZLI_ALACAK) "
-                             "AS DOVIZLI_ALACAK FROM ISLEMLER WHERE ISLEM_KODU = :KOD AND TABLO_KODU = :TK "
-                             "GROUP BY KASA_KOD, ISLEM_ID ORDER BY ISLEM_ID"));
-        q.ParamByName(QStringLiteral("KOD"))->SetAsInteger(ikAcilisDegeri);
-        q.ParamByName(QStringLiteral("TK"))->SetAsInteger(TabloKodu(Tur));
-        q.ExecQuery();
-        auto para = [&](const char* a) {
-            fb::Field* f = q.FieldByName(QLatin1String(a));
-            return f->IsNull() ? Currency() : f->AsCurrency();
-        };
-        while (!q.Eof()) {
-            const QString kod = q.FieldByName(QStringLiteral("HESAP"))->AsString().trimmed();
-            if (!kayitli.contains(kod)) { // the first found
-                TKayitli k;
-                k.IslemID = q.FieldByName(QStringLiteral("ISLEM_ID"))->AsInteger();
-                fb::Field* t = q.FieldByName(QStringLiteral("TARIH"));
-                k.Tarih = t->IsNull() ? QDate() : t->AsDate().toQDate();
-                k.Borc = para("BORC");
-                k.Alacak = para("ALACAK");
-                k.DovizBorc = para("DOVIZLI_BORC");
-                k.DovizAlacak = para("DOVIZLI_ALACAK");
-                kayitli.insert(kod, k);
-            }
-            q.Next();
-        }
-        q.Close();
-    }
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(
-        banka ? QStringLiteral(
-                    "SELECT ID, PARA_BIRIMI, KODU AS KOD, RUMUZ AS ACIKLAMA FROM BANKALAR ORDER BY ID")
-              : QStringLiteral(
-                    "SELECT ID, PARA_BIRIMI, KASA_KODU AS KOD, KASA_ADI AS ACIKLAMA FROM KASA ORDER BY ID"));
-    q.ExecQuery();
-    while (!q.Eof()) {
-        TAcilisSatiri s;
-        s.HesapID = q.FieldByName(QStringLiteral("ID"))->AsInteger();
-        s.Kod = q.FieldByName(QStringLiteral("KOD"))->AsString().trimmed();
-        fb::Field* a = q.FieldByName(QStringLiteral("ACIKLAMA"));
-        s.Aciklama = a->IsNull() ? QString() : a->AsString().trimmed();
-        fb::Field* p = q.FieldByName(QStringLiteral("PARA_BIRIMI"));
-        const int para = p->IsNull() ? 0 : p->AsInteger();
-        s.Kur = 0;
-        if (auto k = kayitli.constFind(s.Kod); k != kayitli.constEnd()) {
-            if (!r.AcilisTarihi.isValid()) r.AcilisTarihi = k->Tarih;
-            s.IslemID = k->IslemID;
-            if (k->Borc <= Currency()) {
-                s.BakiyeTipi = 1;
-                s.Tutar = k->Alacak;
-                s.TutarDoviz = k->DovizAlacak;
-                s.Kur = k->Alacak.toDouble() / Bolen(k->DovizAlacak);
-            } else {
-                s.BakiyeTipi = 0;
-                s.Tutar = k->Borc;
-                s.TutarDoviz = k->DovizBorc;
-                s.Kur = k->Borc.toDouble() / Bolen(k->DovizBorc);
-            }
-        }
-        if (para < 1) {
-            s.DovizCinsi = 0;
-            s.Kur = 1;
-        } else {
-            s.DovizCinsi = para;
-            if (s.Kur <= 0 && KurBul) s.Kur = KurBul(para, r.AcilisTarihi);
-        }
-        r.Satirlar << s;
-        q.Next();
-    }
-    q.Close();
-    tr.Commit();
+    AcilislariOku(
+        Db,
+        {.AcilisSql =
+             banka ? QStringLiteral(
+                         "SELECT BANKA_KOD AS HESAP, ISLEM_ID, MIN(TARIH) AS TARIH, SUM(BORC) AS BORC, "
+                         "SUM(DOVIZLI_BORC) AS DOVIZLI_BORC, SUM(ALACAK) AS ALACAK, SUM(DOVIZLI_ALACAK) "
+                         "AS DOVIZLI_ALACAK FROM ISLEMLER WHERE ISLEM_KODU = :KOD AND TABLO_KODU = :TABLO "
+                         "GROUP BY BANKA_KOD, ISLEM_ID ORDER BY ISLEM_ID")
+                   : QStringLiteral(
+                         "SELECT KASA_KOD AS HESAP, ISLEM_ID, MIN(TARIH) AS TARIH, SUM(BORC) AS BORC, "
+                         "SUM(DOVIZLI_BORC) AS DOVIZLI_BORC, SUM(ALACAK) AS ALACAK, SUM(DOVIZLI_ALACAK) "
+                         "AS DOVIZLI_ALACAK FROM ISLEMLER WHERE ISLEM_KODU = :KOD AND TABLO_KODU = :TABLO "
+                         "GROUP BY KASA_KOD, ISLEM_ID ORDER BY ISLEM_ID"),
+         .TabloKodu = TabloKodu(Tur),
+         .KodKirp = true,
+         .Acilis =
+             [&](const QString& Kod, fb::Statement& q) {
+                 const auto para = [&](const char* a) { return Para(q.FieldByName(QLatin1String(a))); };
+                 TKayitli k;
+                 k.IslemID = q.FieldByName(QStringLiteral("ISLEM_ID"))->AsInteger();
+                 fb::Field* t = q.FieldByName(QStringLiteral("TARIH"));
+                 k.Tarih = t->IsNull() ? QDate() : t->AsDate().toQDate();
+                 k.Bakiye =
+                     BakiyeTarafi(para("BORC"), para("ALACAK"), para("DOVIZLI_BORC"), para("DOVIZLI_ALACAK"));
+                 kayitli.insert(Kod, k);
+             },
+         .KartSql =
+             banka ? QStringLiteral(
+                         "SELECT ID, PARA_BIRIMI, KODU AS KOD, RUMUZ AS ACIKLAMA FROM BANKALAR ORDER BY ID")
+                   : QStringLiteral("SELECT ID, PARA_BIRIMI, KASA_KODU AS KOD, KASA_ADI AS ACIKLAMA FROM "
+                                    "KASA ORDER BY ID"),
+         .Kart =
+             [&](fb::Statement& q) {
+                 TAcilisSatiri s;
+                 s.HesapID = q.FieldByName(QStringLiteral("ID"))->AsInteger();
+                 s.Kod = q.FieldByName(QStringLiteral("KOD"))->AsString().trimmed();
+                 s.Aciklama = Metin(q.FieldByName(QStringLiteral("ACIKLAMA"))).trimmed();
+                 const int para = Tamsayi(q.FieldByName(QStringLiteral("PARA_BIRIMI")));
+                 s.Kur = 0;
+                 if (auto k = kayitli.constFind(s.Kod); k != kayitli.constEnd()) {
+                     if (!r.AcilisTarihi.isValid()) r.AcilisTarihi = k->Tarih;
+                     s.IslemID = k->IslemID;
+                     s.BakiyeTipi = k->Bakiye.Taraf;
+                     s.Tutar = k->Bakiye.Tutar;
+                     s.TutarDoviz = k->Bakiye.TutarDoviz;
+                     s.Kur = k->Bakiye.Kur;
+                 }
+                 if (para < 1) {
+                     s.DovizCinsi = 0;
+                     s.Kur = 1;
+                 } else {
+                     s.DovizCinsi = para;
+                     if (s.Kur <= 0 && KurBul) s.Kur = KurBul(para, r.AcilisTarihi);
+                 }
+                 r.Satirlar << s;
+             }});
     return r;
 }
 
@@ -173,53 +148,45 @@ int Kaydet(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, THesapTuru Tur,
     if (Denetle(Satirlar).Satir >= 0) return 0;
     const bool banka = Tur == afBanka;
     const TDateTime tarih = TDateTime::fromQDate(BelgeTarihi(AcilisTarihi, CalismaYili));
-    StokBelgeKaydi::TTopluKayit kayit;
-    int degisen = 0;
-    for (const TAcilisSatiri& s : Satirlar) {
-        if (!s.Degisti) continue;
-        ++degisen;
-        if (s.IslemID > 0) kayit.Silinecekler.push_back(s.IslemID);
-        if (s.Tutar <= Currency()) continue;
-        const int orjinal = s.DovizCinsi > 0 ? 1 : 0;
-        const double kur = s.Tutar.toDouble() / Bolen(s.TutarDoviz);
-        TBelgeKaydi b;
-        IslemListesiKaydiTemizle(b.Baslik);
-        b.Baslik.ISLEM_KODU = ikAcilisDegeri;
-        (banka ? b.Baslik.BANKA_KOD : b.Baslik.KASA_KOD) = s.Kod;
-        b.Baslik.TARIH = tarih;
-        // A long account name is cut to the column rather than failing the whole save.
-        b.Baslik.ACIKLAMA = (AciklamaOnEki + s.Aciklama).left(100);
-        b.Baslik.TUTAR = s.Tutar;
-        b.Baslik.DOVIZ_TUTAR = s.TutarDoviz;
-        b.Baslik.DOVIZ_CINSI = s.DovizCinsi;
-        b.Baslik.ORJINAL_DOVIZ = orjinal;
-        b.Baslik.DOVIZ_KURU = kur;
-        const Currency yerel = Donusumler::TutarYuvarlaCurrency(s.Tutar);
-        const Currency doviz = Donusumler::TutarYuvarlaCurrency(s.TutarDoviz);
-        auto satir = [&](bool Borc) {
-            TIslemKaydi k;
-            IslemKaydiTemizle(k);
-            k.ISLEM_KODU = ikAcilisDegeri;
-            (banka ? k.BANKA_KOD : k.KASA_KOD) = s.Kod;
-            k.TARIH = tarih;
-            (Borc ? k.BORC : k.ALACAK) = yerel;
-            (Borc ? k.DOVIZLI_BORC : k.DOVIZLI_ALACAK) = doviz;
-            k.DOVIZ_CINSI = s.DovizCinsi;
-            k.ORJINAL_DOVIZ = orjinal;
-            k.DOVIZ_KURU = kur;
-            k.ACIKLAMA = b.Baslik.ACIKLAMA;
-            // Only the row on the balance's side moves the account.
-            k.TABLO_KODU = (s.BakiyeTipi == 0) == Borc ? TabloKodu(Tur) : 0;
-            return k;
-        };
-        b.Satirlar = {satir(true), satir(false)};
-        b.LogAciklama = b.Baslik.ACIKLAMA;
-        kayit.Belgeler.push_back(std::move(b));
-    }
-    if (kayit.Silinecekler.empty() && kayit.Belgeler.empty()) return degisen;
     // Openings carry no journal voucher.
-    StokBelgeKaydi::Kaydet(Db, Sayac, nullptr, kayit);
-    return degisen;
+    return StokBelgeKaydi::DegisenAcilislariKaydet(
+        Db, Sayac, Satirlar, [&](const TAcilisSatiri& s, TBelgeKaydi& b) {
+            if (s.Tutar <= Currency()) return false;
+            const int orjinal = s.DovizCinsi > 0 ? 1 : 0;
+            const double kur = s.Tutar.toDouble() / Bolen(s.TutarDoviz);
+            IslemListesiKaydiTemizle(b.Baslik);
+            b.Baslik.ISLEM_KODU = ikAcilisDegeri;
+            (banka ? b.Baslik.BANKA_KOD : b.Baslik.KASA_KOD) = s.Kod;
+            b.Baslik.TARIH = tarih;
+            // A long account name is cut to the column rather than failing the whole save.
+            b.Baslik.ACIKLAMA = (AciklamaOnEki + s.Aciklama).left(100);
+            b.Baslik.TUTAR = s.Tutar;
+            b.Baslik.DOVIZ_TUTAR = s.TutarDoviz;
+            b.Baslik.DOVIZ_CINSI = s.DovizCinsi;
+            b.Baslik.ORJINAL_DOVIZ = orjinal;
+            b.Baslik.DOVIZ_KURU = kur;
+            const Currency yerel = Donusumler::TutarYuvarlaCurrency(s.Tutar);
+            const Currency doviz = Donusumler::TutarYuvarlaCurrency(s.TutarDoviz);
+            auto satir = [&](bool Borc) {
+                TIslemKaydi k;
+                IslemKaydiTemizle(k);
+                k.ISLEM_KODU = ikAcilisDegeri;
+                (banka ? k.BANKA_KOD : k.KASA_KOD) = s.Kod;
+                k.TARIH = tarih;
+                (Borc ? k.BORC : k.ALACAK) = yerel;
+                (Borc ? k.DOVIZLI_BORC : k.DOVIZLI_ALACAK) = doviz;
+                k.DOVIZ_CINSI = s.DovizCinsi;
+                k.ORJINAL_DOVIZ = orjinal;
+                k.DOVIZ_KURU = kur;
+                k.ACIKLAMA = b.Baslik.ACIKLAMA;
+                // Only the row on the balance's side moves the account.
+                k.TABLO_KODU = (s.BakiyeTipi == 0) == Borc ? TabloKodu(Tur) : 0;
+                return k;
+            };
+            b.Satirlar = {satir(true), satir(false)};
+            b.LogAciklama = b.Baslik.ACIKLAMA;
+            return true;
+        });
 }
 
 } // namespace AcilisFisleri

@@ -3,6 +3,7 @@
 // amount, side and currency, and for every account an opening document of kind 55 of its own — a
 // header and two rows of the same amount, only the one on the balance's side a bank or cash row.
 // A save rewrites the documents of every changed row, all of them in one transaction.
+#include "modules/common/AcilisFisiOrtak.h"
 #include "platform/types/Currency.h"
 
 #include <QDate>
@@ -21,7 +22,7 @@ namespace AcilisFisleri {
 
 enum THesapTuru { afBanka, afKasa };
 
-constexpr int ikAcilisDegeri = 55;
+using AcilisFisiOrtak::ikAcilisDegeri;
 inline const QString AciklamaOnEki = QStringLiteral("Açılış Bakiyesi >> ");
 inline const QString BakiyeTipiEksik = QStringLiteral("Bakiye Tipi Girilmemiş");
 inline const QString YerelTutarEksik = QStringLiteral("Yerel Para Karşılığı Girilmemiş");
@@ -55,10 +56,8 @@ void SatirHesapla(TAcilisSatiri& Satir, TDegisenAlan Alan, THesapTuru Tur, const
 // Every balance cleared (the rate of each currency read again); nothing is written until a save.
 void Sifirla(QList<TAcilisSatiri>& Satirlar, const QDate& AcilisTarihi, const TKurBul& KurBul);
 
-struct TDenetim {
-    int Satir = -1; // the first failing row, -1 when every row passes
-    QString Alan, Mesaj;
-};
+// The first row that cannot be saved, its column "Bakiye Tipi" or "Yerel Para Karşılığı".
+using TDenetim = AcilisFisiOrtak::TKontrolSonucu;
 TDenetim Denetle(const QList<TAcilisSatiri>& Satirlar);
 
 // The documents' date: the opening date, else 1 January of the working year.

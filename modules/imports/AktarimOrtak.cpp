@@ -219,6 +219,68 @@ void TTopluYazim::Bitir() {
     fAdet = 0;
 }
 
+void KartKaydiYaz(fb::Database& Db, fb::Transaction& Tr, const QString& Tablo, const QString& Anahtar,
+                  const QString& Kod, bool Yeni, const QList<QPair<TAlanTanimi, Variant>>& Alanlar,
+                  TTopluYazim* Toplu) {
+    QStringList adlar;
+    for (const auto& a : Alanlar)
+        adlar << QString::fromLatin1(a.first.Alan);
+    const QString sql = Yeni ? EklemeSQL(Tablo, adlar) : GuncellemeSQL(Tablo, adlar, Anahtar);
+    std::unique_ptr<fb::Statement> kendi;
+    if (!Toplu) {
+        kendi = std::make_unique<fb::Statement>(&Db, &Tr);
+        kendi->SetSQL(sql);
+    }
+    fb::Statement& st = Toplu ? Toplu->Komut(sql) : *kendi;
+    if (!Yeni) st.ParamByName(QStringLiteral("ANAHTAR_KODU"))->SetAsString(Kod);
+    for (const auto& a : Alanlar)
+        ParametreYaz(st, a.first, a.second);
+    st.ExecQuery();
+    st.Close();
+}
+
+TKodDenetimi::TKodDenetimi(fb::Database& Db, const QString& Tablo, const QString& Sutun, const QString& Tur,
+                           int Genislik, std::vector<TSatirHatasi>& Hatalar)
+    : fMevcut(KodSayilari(Db, Tablo, Sutun)), fTur(Tur), fGenislik(Genislik), fHatalar(Hatalar) {}
+
+bool TKodDenetimi::YeniKod(int SatirNo, const QString& Kod) {
+    if (Kod.isEmpty()) {
+        Hata(SatirNo, fTur.left(1).toUpper() + fTur.mid(1) + QStringLiteral(" kodu boş."));
+        return false;
+    }
+    if (Kod.size() > fGenislik)
+        Hata(SatirNo, QStringLiteral("\"%1\" %2 kodu %3 karakterden uzun.").arg(Kod, fTur).arg(fGenislik));
+    return true;
+}
+
+void TKodDenetimi::YeniKodTekrari(int SatirNo, const QString& Kod) {
+    if (fYeniKodlar.contains(Kod))
+        Hata(SatirNo, QStringLiteral("\"%1\" %2 kodu dosyada %3. satırda da var.")
+                          .arg(Kod, fTur)
+                          .arg(fYeniKodlar.value(Kod)));
+    else
+        fYeniKodlar.insert(Kod, SatirNo);
+    if (fMevcut.contains(Kod))
+        Hata(SatirNo, QStringLiteral("\"%1\" %2 kodu dosya okunduktan sonra tanımlanmış.").arg(Kod, fTur));
+}
+
+void TKodDenetimi::MevcutKod(int SatirNo, const QString& Kod) {
+    if (fMevcut.value(Kod) > 1)
+        Hata(SatirNo,
+             QStringLiteral("\"%1\" %2 kodu %3 %2 kartında var; hangisinin güncelleneceği belli değil.")
+                 .arg(Kod, fTur)
+                 .arg(fMevcut.value(Kod)));
+}
+
+bool SirayleYaz(int Toplam, const TIlerleme& Ilerleme, const std::function<void(int Sira)>& Yaz) {
+    for (int i = 0; i < Toplam; ++i) {
+        if (Ilerleme && !Ilerleme(i, Toplam)) return false;
+        Yaz(i);
+    }
+    if (Ilerleme) Ilerleme(Toplam, Toplam);
+    return true;
+}
+
 TKartAktarimSonucu KartlariYaz(fb::Database& Db, OrtakIslemler::TBelgeZinciri& Zincir, int Toplam,
                                const TIlerleme& Ilerleme,
                                const std::function<bool(int Sira, TKartYazimi& Yazim)>& Kart) {

@@ -1,8 +1,8 @@
 #pragma once
-// What the imports share: reading a file's rows through its template, the values of a row read
-// as texts, numbers and dates the way every import reads them, the row-by-row faults a check
-// reports, the progress a writer reports (and through which the user stops it), and the columns
-// of a card table that an import writes with their kinds and widths.
+// What the imports share (and the declarations their headers name): reading a file's rows through its
+// template, the values of a row read as texts, numbers and dates the way every import reads them, the
+// row-by-row faults a check reports, the progress a writer reports (and through which the user stops it), and
+// the columns of a card table that an import writes with their kinds and widths.
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 #include "platform/types/Exception.h"
@@ -10,7 +10,10 @@
 
 #include <QList>
 #include <QMap>
+#include <QPair>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -22,6 +25,9 @@ class Transaction;
 } // namespace fb
 namespace Kitaplik {
 struct TSablonKaydi;
+}
+namespace SayacServisi {
+class TSayacServisi;
 }
 namespace OrtakIslemler {
 struct TBelgeKaydi;
@@ -74,6 +80,10 @@ public:
 // (Konum == Toplam); answering false stops the import before that unit. May be empty.
 using TIlerleme = std::function<bool(int Konum, int Toplam)>;
 
+// Yaz on each of Toplam units in order, the progress (and the user's stop) asked before each and
+// told once at the end; false when the user stopped it (the units before it stay written).
+bool SirayleYaz(int Toplam, const TIlerleme& Ilerleme, const std::function<void(int Sira)>& Yaz);
+
 // ---- the columns a card import writes -----------------------------------------------------------
 enum TAlanTuru { atMetin, atTamsayi, atPara, atOndalik, atTarih };
 struct TAlanTanimi {
@@ -112,6 +122,104 @@ private:
     int fParti, fAdet = 0;
 };
 
+// One card's row of Tablo: inserted when new, else updated by its code in Anahtar; the columns with
+// their values, in order. Inside a batch the statement stays prepared from one card to the next.
+void KartKaydiYaz(fb::Database& Db, fb::Transaction& Tr, const QString& Tablo, const QString& Anahtar,
+                  const QString& Kod, bool Yeni, const QList<QPair<TAlanTanimi, Variant>>& Alanlar,
+                  TTopluYazim* Toplu);
+
+// ---- a card import's rows ------------------------------------------------------------------------
+inline const QString DurumMevcut = QStringLiteral("Bu Kod Tanımlı");
+inline const QString DurumYeni = QStringLiteral("Yeni Hesap !");
+
+// A column of a card import's grid after the row number and the status: its key, caption and kind.
+struct TKartSutunu {
+    QString Alan, Baslik;
+    TAlanTuru Tur;
+};
+
+// A row of a card file as a card import reads it.
+struct TKartSatiri {
+    int SatirNo = 0;                // line of the file, from 1
+    QString Kod;                    // as the grid shows it (at most 30 characters)
+    QString Durum;                  // DurumMevcut or DurumYeni
+    QMap<QString, Variant> Alanlar; // by the keys of the import's columns
+    bool Yeni() const { return Durum == DurumYeni; }
+};
+
+struct TKartYuklemesi {
+    bool IlkSatirBaslik = true;
+    bool KodOtomatik = false;
+    QString Baslangic; // the first made code; empty: "000001"
+};
+
+// Every row of the file, the header dropped, each made by Cevir (from its values and its place in
+// the load) with its line and its status against the codes of Tablo.Sutun stored now.
+template <class TSatir, class TAyar>
+std::vector<TSatir> KartDosyasiOku(fb::Database& Db, const QString& Tablo, const QString& Sutun,
+                                   const Kitaplik::TSablonKaydi& Sablon, const QString& DosyaAdi,
+                                   const TAyar& Ayarlar,
+                                   TSatir (*Cevir)(const QList<Variant>&, int, const TAyar&)) {
+    const QMap<QString, int> mevcut = KodSayilari(Db, Tablo, Sutun);
+    const std::vector<QList<Variant>> satirlar = DosyaSatirlari(Sablon, DosyaAdi);
+    std::vector<TSatir> r;
+    for (int i = 0; i < int(satirlar.size()); ++i) {
+        if (i == 0 && Ayarlar.IlkSatirBaslik) continue;
+        TSatir s = Cevir(satirlar[size_t(i)], i, Ayarlar);
+        s.SatirNo = i + 1;
+        const QString okunan = Metin(satirlar[size_t(i)], 0);
+        const QString aranan = Ayarlar.KodOtomatik || okunan.isEmpty() ? s.Kod : okunan;
+        s.Durum = mevcut.contains(aranan) ? DurumMevcut : DurumYeni;
+        r.push_back(std::move(s));
+    }
+    return r;
+}
+
+// Every row of the file, the header dropped when IlkSatirBaslik, each made by Cevir (from its
+// values) and numbered by its line in the file.
+template <class TSatir>
+std::vector<TSatir> SatirlariOku(const Kitaplik::TSablonKaydi& Sablon, const QString& DosyaAdi,
+                                 bool IlkSatirBaslik, TSatir (*Cevir)(const QList<Variant>&)) {
+    std::vector<TSatir> r;
+    const std::vector<QList<Variant>> satirlar = DosyaSatirlari(Sablon, DosyaAdi);
+    for (int i = IlkSatirBaslik ? 1 : 0; i < int(satirlar.size()); ++i) {
+        TSatir s = Cevir(satirlar[size_t(i)]);
+        s.SatirNo = i + 1;
+        r.push_back(std::move(s));
+    }
+    return r;
+}
+
+// The checks of the codes every card import makes before it writes, its card named by Tur ("cari",
+// "stok") in the texts: a new card's code empty or wider than Genislik (YeniKod), found twice in
+// the file or stored since the file was read (YeniKodTekrari), and an existing code that several
+// cards hold while the cards are updated (MevcutKod).
+class TKodDenetimi {
+public:
+    TKodDenetimi(fb::Database& Db, const QString& Tablo, const QString& Sutun, const QString& Tur,
+                 int Genislik, std::vector<TSatirHatasi>& Hatalar);
+    // False when the code is empty: nothing more is checked on the row.
+    bool YeniKod(int SatirNo, const QString& Kod);
+    void YeniKodTekrari(int SatirNo, const QString& Kod);
+    void MevcutKod(int SatirNo, const QString& Kod);
+    void Hata(int SatirNo, const QString& Mesaj) { fHatalar.push_back({SatirNo, Mesaj}); }
+
+private:
+    QMap<QString, int> fMevcut;
+    QMap<QString, int> fYeniKodlar;
+    QString fTur;
+    int fGenislik;
+    std::vector<TSatirHatasi>& fHatalar;
+};
+
+struct TKartAktarimAyarlari {
+    int CalismaYili = 0;
+    bool MevcutlariGuncelle = false;
+    // The columns an existing card takes (the grid's visible ones); one of the opening's columns
+    // replaces its opening.
+    QSet<QString> GuncellenecekAlanlar;
+};
+
 // ---- a card import's writing ---------------------------------------------------------------------
 struct TKartAktarimSonucu {
     int Eklenen = 0, Guncellenen = 0, Acilis = 0;
@@ -134,5 +242,45 @@ struct TKartYazimi {
 TKartAktarimSonucu KartlariYaz(fb::Database& Db, OrtakIslemler::TBelgeZinciri& Zincir, int Toplam,
                                const TIlerleme& Ilerleme,
                                const std::function<bool(int Sira, TKartYazimi& Yazim)>& Kart);
+
+// What a card import's rows write beyond the shared rules: the columns of the opening, whether a
+// row comes with an opening, its opening document, the card's own row, and the removal of an
+// existing card's former openings (YeniIslemID the new one's) when its opening is written again.
+template <class TSatir> struct TKartKurali {
+    QStringList AcilisAlanlari;
+    std::function<bool(const TSatir&)> AcilisVar;
+    std::function<OrtakIslemler::TBelgeKaydi(const TSatir&, const QString& Kod)> Acilis;
+    std::function<void(fb::Transaction& Tr, const TSatir&, bool Yeni, TTopluYazim* Toplu)> Kart;
+    std::function<void(fb::Transaction& Tr, const QString& Kod, int YeniIslemID)> EskiAcilislariSil;
+};
+
+// The rows of a card import: a new card is written, an existing one when the cards are updated;
+// the opening of a new card, and of an existing one when one of the opening's columns is chosen,
+// is written again.
+template <class TSatir>
+TKartAktarimSonucu KartSatirlariniYaz(fb::Database& Db, OrtakIslemler::TBelgeZinciri& Zincir,
+                                      const std::vector<TSatir>& Satirlar,
+                                      const TKartAktarimAyarlari& Ayarlar, const TIlerleme& Ilerleme,
+                                      const TKartKurali<TSatir>& Kural) {
+    bool acilisSecili = false;
+    for (const QString& a : Kural.AcilisAlanlari)
+        acilisSecili = acilisSecili || Ayarlar.GuncellenecekAlanlar.contains(a);
+    return KartlariYaz(Db, Zincir, int(Satirlar.size()), Ilerleme, [&](int i, TKartYazimi& y) {
+        const TSatir& s = Satirlar[size_t(i)];
+        const bool yeni = s.Yeni();
+        if (!yeni && !Ayarlar.MevcutlariGuncelle) return false;
+        const QString kod = s.Kod.trimmed();
+        const bool acilisDegisir = yeni || acilisSecili;
+        y.Yeni = yeni;
+        y.AcilisYazilir = acilisDegisir && Kural.AcilisVar(s);
+        y.Acilis = [&Kural, &s, kod] { return Kural.Acilis(s, kod); };
+        y.KartAdimlari = [&Kural, &s, kod, yeni, acilisDegisir](fb::Transaction& Tr, int YeniIslemID,
+                                                                TTopluYazim* Toplu) {
+            Kural.Kart(Tr, s, yeni, Toplu);
+            if (!yeni && acilisDegisir) Kural.EskiAcilislariSil(Tr, kod, YeniIslemID);
+        };
+        return true;
+    });
+}
 
 } // namespace AktarimOrtak

@@ -395,20 +395,15 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
     using namespace OrtakIslemler;
     TAktarimSonucu sonuc;
     TBelgeZinciri zincir(Db, Sayac, Yevmiye);
-    const int toplam = int(Satirlar.size());
-    for (int i = 0; i < toplam; ++i) {
-        if (Ilerleme && !Ilerleme(i, toplam)) {
-            sonuc.Durduruldu = true;
-            return sonuc;
-        }
+    sonuc.Durduruldu = !SirayleYaz(int(Satirlar.size()), Ilerleme, [&](int i) {
         const TEkstreSatiri& s = Satirlar[size_t(i)];
         // Both columns filled: the net amount in its own direction.
         const Currency net = s.Giren - s.Cikan;
-        if (net == Currency()) continue;
+        if (net == Currency()) return;
         const bool giren = net > Currency();
         const QString kod = s.HesapKodu.trimmed();
         const int tur = IslemTipiBelirle(kod, giren);
-        if (tur == ikBos) continue;
+        if (tur == ikBos) return;
         const QString hesap = kod.mid(4);
         const Currency tutar = Yuvarla2(giren ? net : -net);
         const double kur = s.Kur == 0 ? 1 : s.Kur;
@@ -513,8 +508,7 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
         b.LogAciklama = h.ACIKLAMA;
         zincir.BelgeKaydet(b);
         ++sonuc.Yazilan;
-    }
-    if (Ilerleme) Ilerleme(toplam, toplam);
+    });
     return sonuc;
 }
 

@@ -329,14 +329,9 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
     using namespace OrtakIslemler;
     TAktarimSonucu sonuc;
     TBelgeZinciri zincir(Db, Sayac, nullptr);
-    const int toplam = int(Satirlar.size());
-    for (int i = 0; i < toplam; ++i) {
-        if (Ilerleme && !Ilerleme(i, toplam)) {
-            sonuc.Durduruldu = true;
-            return sonuc;
-        }
+    sonuc.Durduruldu = !SirayleYaz(int(Satirlar.size()), Ilerleme, [&](int i) {
         const TBelgeSatiri& s = Satirlar[size_t(i)];
-        if (s.CariKodu.trimmed().isEmpty() || !TarihDolu(s.Tarih)) continue;
+        if (s.CariKodu.trimmed().isEmpty() || !TarihDolu(s.Tarih)) return;
         TBelgeKaydi b;
         TIslemListesiKaydi& h = b.Baslik;
         IslemListesiKaydiTemizle(h);
@@ -402,8 +397,7 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
         b.LogAciklama = h.ACIKLAMA;
         zincir.BelgeKaydet(b);
         ++sonuc.Yazilan;
-    }
-    if (Ilerleme) Ilerleme(toplam, toplam);
+    });
     return sonuc;
 }
 

@@ -6,20 +6,6 @@
 // transaction through the document save chain.
 #include "modules/imports/AktarimOrtak.h"
 
-#include <QString>
-#include <QStringList>
-#include <vector>
-
-namespace fb {
-class Database;
-}
-namespace SayacServisi {
-class TSayacServisi;
-}
-namespace Kitaplik {
-struct TSablonKaydi;
-}
-
 namespace BelgeAktarimi {
 
 constexpr int ikAlinanSiparis = 17;

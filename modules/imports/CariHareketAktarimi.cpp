@@ -35,14 +35,7 @@ THareketSatiri SatirCevir(const QList<Variant>& d) {
 
 std::vector<THareketSatiri> DosyaOku(const Kitaplik::TSablonKaydi& Sablon, const QString& DosyaAdi,
                                      bool IlkSatirBaslik) {
-    std::vector<THareketSatiri> r;
-    const auto satirlar = DosyaSatirlari(Sablon, DosyaAdi);
-    for (int i = IlkSatirBaslik ? 1 : 0; i < int(satirlar.size()); ++i) {
-        THareketSatiri s = SatirCevir(satirlar[size_t(i)]);
-        s.SatirNo = i + 1;
-        r.push_back(std::move(s));
-    }
-    return r;
+    return SatirlariOku(Sablon, DosyaAdi, IlkSatirBaslik, &SatirCevir);
 }
 
 std::vector<TSatirHatasi> Denetle(fb::Database& Db, const std::vector<THareketSatiri>& Satirlar) {
@@ -68,12 +61,7 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
     using namespace OrtakIslemler;
     TAktarimSonucu sonuc;
     TBelgeZinciri zincir(Db, Sayac, nullptr);
-    const int toplam = int(Satirlar.size());
-    for (int i = 0; i < toplam; ++i) {
-        if (Ilerleme && !Ilerleme(i, toplam)) {
-            sonuc.Durduruldu = true;
-            return sonuc;
-        }
+    sonuc.Durduruldu = !SirayleYaz(int(Satirlar.size()), Ilerleme, [&](int i) {
         const THareketSatiri& s = Satirlar[size_t(i)];
         const bool borc = s.Borc > Currency();
         TBelgeKaydi b;
@@ -105,8 +93,7 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
         b.LogAciklama = b.Baslik.ACIKLAMA;
         zincir.BelgeKaydet(b);
         ++sonuc.Yazilan;
-    }
-    if (Ilerleme) Ilerleme(toplam, toplam);
+    });
     return sonuc;
 }
 

@@ -5,20 +5,6 @@
 // first: a code no account has, a negative amount, both amounts filled, a missing date.
 #include "modules/imports/AktarimOrtak.h"
 
-#include <QString>
-#include <QStringList>
-#include <vector>
-
-namespace fb {
-class Database;
-}
-namespace SayacServisi {
-class TSayacServisi;
-}
-namespace Kitaplik {
-struct TSablonKaydi;
-}
-
 namespace CariHareketAktarimi {
 
 constexpr int ikCariHareket = 129;

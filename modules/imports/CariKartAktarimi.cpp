@@ -2,13 +2,12 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/accounts/CariAcilisFisi.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
-
-#include <QHash>
 
 namespace CariKartAktarimi {
 
@@ -16,7 +15,7 @@ using namespace AktarimOrtak;
 
 namespace {
 
-constexpr int ikAcilisDegeri = 55;
+using AcilisFisiOrtak::ikAcilisDegeri;
 
 // The CARI columns an import writes (after KODU), with their widths.
 const std::vector<TAlanTanimi>& KartAlanTanimlari() {
@@ -64,44 +63,6 @@ QList<QPair<TAlanTanimi, Variant>> YazilacakAlanlar(const TCariSatiri& s, bool Y
     if (secili("ADRES1")) r.append({kFaturaAdresi1, s.Alanlar.value(QStringLiteral("ADRES1"))});
     if (secili("ADRES2")) r.append({kFaturaAdresi2, s.Alanlar.value(QStringLiteral("ADRES2"))});
     if (secili("ADRES_ILILCE")) r.append({kFaturaIlIlce, s.Alanlar.value(QStringLiteral("ADRES_ILILCE"))});
-    return r;
-}
-
-void KartYaz(fb::Database& Db, fb::Transaction& Tr, const TCariSatiri& s, bool Yeni,
-             const QSet<QString>& Secili, TTopluYazim* Toplu = nullptr) {
-    const auto alanlar = YazilacakAlanlar(s, Yeni, Secili);
-    QStringList adlar;
-    for (const auto& a : alanlar)
-        adlar << QString::fromLatin1(a.first.Alan);
-    const QString sql = Yeni ? EklemeSQL(QStringLiteral("CARI"), adlar)
-                             : GuncellemeSQL(QStringLiteral("CARI"), adlar, QStringLiteral("KODU"));
-    // Inside a batch the statement stays prepared from one card to the next.
-    std::unique_ptr<fb::Statement> kendi;
-    if (!Toplu) {
-        kendi = std::make_unique<fb::Statement>(&Db, &Tr);
-        kendi->SetSQL(sql);
-    }
-    fb::Statement& st = Toplu ? Toplu->Komut(sql) : *kendi;
-    if (!Yeni) st.ParamByName(QStringLiteral("ANAHTAR_KODU"))->SetAsString(s.Kod.trimmed());
-    for (const auto& a : alanlar)
-        ParametreYaz(st, a.first, a.second);
-    st.ExecQuery();
-    st.Close();
-}
-
-QList<int> AcilisBelgeleri(fb::Database& Db, fb::Transaction& Tr, const QString& Kod, int Haric) {
-    fb::Statement q(&Db, &Tr);
-    q.SetSQL(
-        QStringLiteral("SELECT DISTINCT ISLEM_ID FROM ISLEMLER WHERE ISLEM_KODU = :KOD AND TABLO_KODU = 1 "
-                       "AND CARI_KOD = :CARI AND ISLEM_ID <> :HARIC"));
-    q.ParamByName(QStringLiteral("KOD"))->SetAsInteger(ikAcilisDegeri);
-    q.ParamByName(QStringLiteral("CARI"))->SetAsString(Kod);
-    q.ParamByName(QStringLiteral("HARIC"))->SetAsInteger(Haric);
-    q.ExecQuery();
-    QList<int> r;
-    for (; !q.Eof(); q.Next())
-        r << q.Fields(0)->AsInteger();
-    q.Close();
     return r;
 }
 
@@ -293,53 +254,25 @@ TCariSatiri SatirCevir(const QList<Variant>& d, int Kayit, const TYuklemeAyarlar
 
 std::vector<TCariSatiri> DosyaOku(fb::Database& Db, const Kitaplik::TSablonKaydi& Sablon,
                                   const QString& DosyaAdi, const TYuklemeAyarlari& Ayarlar) {
-    const QMap<QString, int> mevcut = KodSayilari(Db, QStringLiteral("CARI"), QStringLiteral("KODU"));
-    const std::vector<QList<Variant>> satirlar = DosyaSatirlari(Sablon, DosyaAdi);
-    std::vector<TCariSatiri> r;
-    for (int i = 0; i < int(satirlar.size()); ++i) {
-        if (i == 0 && Ayarlar.IlkSatirBaslik) continue;
-        TCariSatiri s = SatirCevir(satirlar[size_t(i)], i, Ayarlar);
-        s.SatirNo = i + 1;
-        const QString aranan = Ayarlar.KodOtomatik || Metin(satirlar[size_t(i)], 0).isEmpty()
-                                   ? s.Kod
-                                   : Metin(satirlar[size_t(i)], 0);
-        s.Durum = mevcut.contains(aranan) ? DurumMevcut : DurumYeni;
-        r.push_back(std::move(s));
-    }
-    return r;
+    return KartDosyasiOku(Db, QStringLiteral("CARI"), QStringLiteral("KODU"), Sablon, DosyaAdi, Ayarlar,
+                          &SatirCevir);
 }
 
 std::vector<TSatirHatasi> Denetle(fb::Database& Db, const std::vector<TCariSatiri>& Satirlar,
                                   const TAktarimAyarlari& Ayarlar) {
     std::vector<TSatirHatasi> r;
-    const QMap<QString, int> mevcut = KodSayilari(Db, QStringLiteral("CARI"), QStringLiteral("KODU"));
-    QHash<QString, int> yeniKodlar;
+    TKodDenetimi kodlar(Db, QStringLiteral("CARI"), QStringLiteral("KODU"), QStringLiteral("cari"),
+                        KodGenisligi, r);
     for (const TCariSatiri& s : Satirlar) {
         const QString kod = s.Kod.trimmed();
-        const auto hata = [&](const QString& m) { r.push_back({s.SatirNo, m}); };
         if (s.Yeni()) {
-            if (kod.isEmpty()) {
-                hata(QStringLiteral("Cari kodu boş."));
-                continue;
-            }
-            if (kod.size() > KodGenisligi)
-                hata(QStringLiteral("\"%1\" cari kodu %2 karakterden uzun.").arg(kod).arg(KodGenisligi));
+            if (!kodlar.YeniKod(s.SatirNo, kod)) continue;
             if (s.Alanlar.value(QStringLiteral("UNVANI")).toString().trimmed().isEmpty() &&
                 s.Alanlar.value(QStringLiteral("ADI_SOYADI")).toString().trimmed().isEmpty())
-                hata(QStringLiteral("\"%1\" cari kodunun ünvanı boş.").arg(kod));
-            if (yeniKodlar.contains(kod))
-                hata(QStringLiteral("\"%1\" cari kodu dosyada %2. satırda da var.")
-                         .arg(kod)
-                         .arg(yeniKodlar.value(kod)));
-            else
-                yeniKodlar.insert(kod, s.SatirNo);
-            if (mevcut.contains(kod))
-                hata(QStringLiteral("\"%1\" cari kodu dosya okunduktan sonra tanımlanmış.").arg(kod));
-        } else if (Ayarlar.MevcutlariGuncelle && mevcut.value(kod) > 1) {
-            hata(QStringLiteral(
-                     "\"%1\" cari kodu %2 cari kartında var; hangisinin güncelleneceği belli değil.")
-                     .arg(kod)
-                     .arg(mevcut.value(kod)));
+                kodlar.Hata(s.SatirNo, QStringLiteral("\"%1\" cari kodunun ünvanı boş.").arg(kod));
+            kodlar.YeniKodTekrari(s.SatirNo, kod);
+        } else if (Ayarlar.MevcutlariGuncelle) {
+            kodlar.MevcutKod(s.SatirNo, kod);
         }
     }
     return r;
@@ -352,26 +285,21 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
     // Openings carry no journal voucher.
     TBelgeZinciri zincir(Db, Sayac, nullptr);
     const TDateTime tarih = AcilisTarihi(Ayarlar.CalismaYili);
-    const bool bakiyeSecili = Ayarlar.GuncellenecekAlanlar.contains(QStringLiteral("BAKIYE")) ||
-                              Ayarlar.GuncellenecekAlanlar.contains(QStringLiteral("BAKIYE_TIPI"));
-    return KartlariYaz(Db, zincir, int(Satirlar.size()), Ilerleme, [&](int i, TKartYazimi& y) {
-        const TCariSatiri& s = Satirlar[size_t(i)];
-        const bool yeni = s.Yeni();
-        if (!yeni && !Ayarlar.MevcutlariGuncelle) return false;
-        const QString kod = s.Kod.trimmed();
-        const bool acilisDegisir = yeni || bakiyeSecili;
-        y.Yeni = yeni;
-        y.AcilisYazilir = acilisDegisir && s.Bakiye > Currency();
-        y.Acilis = [&s, kod, tarih] { return AcilisBelgesi(kod, s.Bakiye, s.BakiyeTipi, tarih); };
-        y.KartAdimlari = [&Db, &zincir, &Ayarlar, &s, kod, yeni,
-                          acilisDegisir](fb::Transaction& Tr, int YeniIslemID, TTopluYazim* Toplu) {
-            KartYaz(Db, Tr, s, yeni, Ayarlar.GuncellenecekAlanlar, Toplu);
-            if (!yeni && acilisDegisir)
-                for (int id : AcilisBelgeleri(Db, Tr, kod, YeniIslemID))
-                    zincir.BelgeKayitlariniSil(Tr, id);
-        };
-        return true;
-    });
+    TKartKurali<TCariSatiri> kural;
+    kural.AcilisAlanlari = {QStringLiteral("BAKIYE"), QStringLiteral("BAKIYE_TIPI")};
+    kural.AcilisVar = [](const TCariSatiri& s) { return s.Bakiye > Currency(); };
+    kural.Acilis = [tarih](const TCariSatiri& s, const QString& Kod) {
+        return AcilisBelgesi(Kod, s.Bakiye, s.BakiyeTipi, tarih);
+    };
+    kural.Kart = [&Db, &Ayarlar](fb::Transaction& Tr, const TCariSatiri& s, bool Yeni, TTopluYazim* Toplu) {
+        KartKaydiYaz(Db, Tr, QStringLiteral("CARI"), QStringLiteral("KODU"), s.Kod.trimmed(), Yeni,
+                     YazilacakAlanlar(s, Yeni, Ayarlar.GuncellenecekAlanlar), Toplu);
+    };
+    kural.EskiAcilislariSil = [&Db, &zincir](fb::Transaction& Tr, const QString& Kod, int YeniIslemID) {
+        for (int id : CariAcilisFisi::AcilisBelgeleri(Db, Tr, Kod, YeniIslemID))
+            zincir.BelgeKayitlariniSil(Tr, id);
+    };
+    return KartSatirlariniYaz(Db, zincir, Satirlar, Ayarlar, Ilerleme, kural);
 }
 
 } // namespace CariKartAktarimi

@@ -78,14 +78,7 @@ TCekSatiri SatirCevir(const QList<Variant>& d) {
 
 std::vector<TCekSatiri> DosyaOku(const Kitaplik::TSablonKaydi& Sablon, const QString& DosyaAdi,
                                  bool IlkSatirBaslik) {
-    std::vector<TCekSatiri> r;
-    const auto satirlar = DosyaSatirlari(Sablon, DosyaAdi);
-    for (int i = IlkSatirBaslik ? 1 : 0; i < int(satirlar.size()); ++i) {
-        TCekSatiri s = SatirCevir(satirlar[size_t(i)]);
-        s.SatirNo = i + 1;
-        r.push_back(std::move(s));
-    }
-    return r;
+    return SatirlariOku(Sablon, DosyaAdi, IlkSatirBaslik, &SatirCevir);
 }
 
 std::vector<TSatirHatasi> Denetle(const std::vector<TCekSatiri>& Satirlar) {

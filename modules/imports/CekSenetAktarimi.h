@@ -6,20 +6,6 @@
 // papers written.
 #include "modules/imports/AktarimOrtak.h"
 
-#include <QString>
-#include <QStringList>
-#include <vector>
-
-namespace fb {
-class Database;
-}
-namespace SayacServisi {
-class TSayacServisi;
-}
-namespace Kitaplik {
-struct TSablonKaydi;
-}
-
 namespace CekSenetAktarimi {
 
 const QStringList& SablonAlanlari(); // 12 fields

@@ -2,13 +2,13 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/common/AcilisFisiOrtak.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
-#include <QHash>
 #include <cmath>
 
 namespace StokKartAktarimi {
@@ -17,7 +17,7 @@ using namespace AktarimOrtak;
 
 namespace {
 
-constexpr int ikAcilisDegeri = 55;
+using AcilisFisiOrtak::ikAcilisDegeri;
 
 // The STOK columns an import writes (after STOK_KODU), with their kinds and widths; the grid key
 // of each is its own name but for STOK_TURU, which follows STOK_TIPI.
@@ -75,8 +75,10 @@ QString GridAnahtari(const char* Alan) {
     return QString::fromLatin1(qstrcmp(Alan, "STOK_TURU") == 0 ? "STOK_TIPI" : Alan);
 }
 
-void KartYaz(fb::Database& Db, fb::Transaction& Tr, const TStokSatiri& s, bool Yeni,
-             const QSet<QString>& Secili, TTopluYazim* Toplu = nullptr) {
+// The columns a row writes with their values: every column for a new card, the chosen ones for an
+// existing one.
+QList<QPair<TAlanTanimi, Variant>> YazilacakAlanlar(const TStokSatiri& s, bool Yeni,
+                                                    const QSet<QString>& Secili) {
     QList<QPair<TAlanTanimi, Variant>> alanlar;
     alanlar.append({kKodu, Variant(s.Kod.trimmed())});
     if (Yeni) alanlar.append({kPasif, Variant(QStringLiteral("F"))});
@@ -89,23 +91,7 @@ void KartYaz(fb::Database& Db, fb::Transaction& Tr, const TStokSatiri& s, bool Y
             v = Variant(std::round(v.isNullOrEmpty() ? 0.0 : v.toDouble() * 10000) / 10000);
         alanlar.append({t, v});
     }
-    QStringList adlar;
-    for (const auto& a : alanlar)
-        adlar << QString::fromLatin1(a.first.Alan);
-    const QString sql = Yeni ? EklemeSQL(QStringLiteral("STOK"), adlar)
-                             : GuncellemeSQL(QStringLiteral("STOK"), adlar, QStringLiteral("STOK_KODU"));
-    // Inside a batch the statement stays prepared from one card to the next.
-    std::unique_ptr<fb::Statement> kendi;
-    if (!Toplu) {
-        kendi = std::make_unique<fb::Statement>(&Db, &Tr);
-        kendi->SetSQL(sql);
-    }
-    fb::Statement& st = Toplu ? Toplu->Komut(sql) : *kendi;
-    if (!Yeni) st.ParamByName(QStringLiteral("ANAHTAR_KODU"))->SetAsString(s.Kod.trimmed());
-    for (const auto& a : alanlar)
-        ParametreYaz(st, a.first, a.second);
-    st.ExecQuery();
-    st.Close();
+    return alanlar;
 }
 
 // The opening slips that carry the stock, and whether each carries other stocks as well.
@@ -407,57 +393,30 @@ TStokSatiri SatirCevir(const QList<Variant>& d, int Kayit, const TYuklemeAyarlar
 
 std::vector<TStokSatiri> DosyaOku(fb::Database& Db, const Kitaplik::TSablonKaydi& Sablon,
                                   const QString& DosyaAdi, const TYuklemeAyarlari& Ayarlar) {
-    const QMap<QString, int> mevcut = KodSayilari(Db, QStringLiteral("STOK"), QStringLiteral("STOK_KODU"));
-    const std::vector<QList<Variant>> satirlar = DosyaSatirlari(Sablon, DosyaAdi);
-    std::vector<TStokSatiri> r;
-    for (int i = 0; i < int(satirlar.size()); ++i) {
-        if (i == 0 && Ayarlar.IlkSatirBaslik) continue;
-        TStokSatiri s = SatirCevir(satirlar[size_t(i)], i, Ayarlar);
-        s.SatirNo = i + 1;
-        const QString okunan = Metin(satirlar[size_t(i)], 0);
-        const QString aranan = Ayarlar.KodOtomatik || okunan.isEmpty() ? s.Kod : okunan;
-        s.Durum = mevcut.contains(aranan) ? DurumMevcut : DurumYeni;
-        r.push_back(std::move(s));
-    }
-    return r;
+    return KartDosyasiOku(Db, QStringLiteral("STOK"), QStringLiteral("STOK_KODU"), Sablon, DosyaAdi, Ayarlar,
+                          &SatirCevir);
 }
 
 std::vector<TSatirHatasi> Denetle(fb::Database& Db, const std::vector<TStokSatiri>& Satirlar,
                                   const TAktarimAyarlari& Ayarlar) {
     std::vector<TSatirHatasi> r;
-    const QMap<QString, int> mevcut = KodSayilari(Db, QStringLiteral("STOK"), QStringLiteral("STOK_KODU"));
+    TKodDenetimi kodlar(Db, QStringLiteral("STOK"), QStringLiteral("STOK_KODU"), QStringLiteral("stok"),
+                        KodGenisligi, r);
     const bool acilisSecili = Ayarlar.GuncellenecekAlanlar.contains(QStringLiteral("ENVANTER_MIKTARI")) ||
                               Ayarlar.GuncellenecekAlanlar.contains(QStringLiteral("ENVANTER_TUTARI"));
     fb::Transaction tr(&Db);
     tr.TRParams = fb::Transaction::ReadParams();
     tr.StartTransaction();
-    QHash<QString, int> yeniKodlar;
     for (const TStokSatiri& s : Satirlar) {
         const QString kod = s.Kod.trimmed();
-        const auto hata = [&](const QString& m) { r.push_back({s.SatirNo, m}); };
+        const auto hata = [&](const QString& m) { kodlar.Hata(s.SatirNo, m); };
         if (s.Yeni()) {
-            if (kod.isEmpty()) {
-                hata(QStringLiteral("Stok kodu boş."));
-                continue;
-            }
-            if (kod.size() > KodGenisligi)
-                hata(QStringLiteral("\"%1\" stok kodu %2 karakterden uzun.").arg(kod).arg(KodGenisligi));
+            if (!kodlar.YeniKod(s.SatirNo, kod)) continue;
             if (s.Alanlar.value(QStringLiteral("STOK_ADI")).toString().trimmed().isEmpty())
                 hata(QStringLiteral("\"%1\" stok kodunun adı boş.").arg(kod));
-            if (yeniKodlar.contains(kod))
-                hata(QStringLiteral("\"%1\" stok kodu dosyada %2. satırda da var.")
-                         .arg(kod)
-                         .arg(yeniKodlar.value(kod)));
-            else
-                yeniKodlar.insert(kod, s.SatirNo);
-            if (mevcut.contains(kod))
-                hata(QStringLiteral("\"%1\" stok kodu dosya okunduktan sonra tanımlanmış.").arg(kod));
+            kodlar.YeniKodTekrari(s.SatirNo, kod);
         } else if (Ayarlar.MevcutlariGuncelle) {
-            if (mevcut.value(kod) > 1)
-                hata(QStringLiteral(
-                         "\"%1\" stok kodu %2 stok kartında var; hangisinin güncelleneceği belli değil.")
-                         .arg(kod)
-                         .arg(mevcut.value(kod)));
+            kodlar.MevcutKod(s.SatirNo, kod);
             if (acilisSecili) {
                 const QMap<int, bool> belgeler = AcilisBelgeleri(Db, tr, kod, 0);
                 for (auto it = belgeler.begin(); it != belgeler.end(); ++it)
@@ -479,33 +438,26 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
     using namespace OrtakIslemler;
     TBelgeZinciri zincir(Db, Sayac, nullptr);
     const TDateTime tarih = AcilisTarihi(Ayarlar.CalismaYili);
-    const bool acilisSecili = Ayarlar.GuncellenecekAlanlar.contains(QStringLiteral("ENVANTER_MIKTARI")) ||
-                              Ayarlar.GuncellenecekAlanlar.contains(QStringLiteral("ENVANTER_TUTARI"));
-    return KartlariYaz(Db, zincir, int(Satirlar.size()), Ilerleme, [&](int i, TKartYazimi& y) {
-        const TStokSatiri& s = Satirlar[size_t(i)];
-        const bool yeni = s.Yeni();
-        if (!yeni && !Ayarlar.MevcutlariGuncelle) return false;
-        const QString kod = s.Kod.trimmed();
-        const bool acilisDegisir = yeni || acilisSecili;
-        y.Yeni = yeni;
-        y.AcilisYazilir = acilisDegisir && (s.Miktar > 0 || s.Tutar > Currency());
-        y.Acilis = [&s, kod, tarih] { return AcilisBelgesi(kod, s.Tutar, s.Miktar, tarih); };
-        y.KartAdimlari = [&Db, &zincir, &Ayarlar, &s, kod, yeni,
-                          acilisDegisir](fb::Transaction& Tr, int YeniIslemID, TTopluYazim* Toplu) {
-            KartYaz(Db, Tr, s, yeni, Ayarlar.GuncellenecekAlanlar, Toplu);
-            if (!yeni && acilisDegisir) {
-                const QMap<int, bool> eski = AcilisBelgeleri(Db, Tr, kod, YeniIslemID);
-                for (auto it = eski.begin(); it != eski.end(); ++it) {
-                    if (it.value())
-                        throw EAktarimHatasi(
-                            QStringLiteral("\"%1\" stokunun açılışı başka stoklarla aynı açılış fişinde.")
-                                .arg(kod));
-                    zincir.BelgeKayitlariniSil(Tr, it.key());
-                }
-            }
-        };
-        return true;
-    });
+    TKartKurali<TStokSatiri> kural;
+    kural.AcilisAlanlari = {QStringLiteral("ENVANTER_MIKTARI"), QStringLiteral("ENVANTER_TUTARI")};
+    kural.AcilisVar = [](const TStokSatiri& s) { return s.Miktar > 0 || s.Tutar > Currency(); };
+    kural.Acilis = [tarih](const TStokSatiri& s, const QString& Kod) {
+        return AcilisBelgesi(Kod, s.Tutar, s.Miktar, tarih);
+    };
+    kural.Kart = [&Db, &Ayarlar](fb::Transaction& Tr, const TStokSatiri& s, bool Yeni, TTopluYazim* Toplu) {
+        KartKaydiYaz(Db, Tr, QStringLiteral("STOK"), QStringLiteral("STOK_KODU"), s.Kod.trimmed(), Yeni,
+                     YazilacakAlanlar(s, Yeni, Ayarlar.GuncellenecekAlanlar), Toplu);
+    };
+    kural.EskiAcilislariSil = [&Db, &zincir](fb::Transaction& Tr, const QString& Kod, int YeniIslemID) {
+        const QMap<int, bool> eski = AcilisBelgeleri(Db, Tr, Kod, YeniIslemID);
+        for (auto it = eski.begin(); it != eski.end(); ++it) {
+            if (it.value())
+                throw EAktarimHatasi(
+                    QStringLiteral("\"%1\" stokunun açılışı başka stoklarla aynı açılış fişinde.").arg(Kod));
+            zincir.BelgeKayitlariniSil(Tr, it.key());
+        }
+    };
+    return KartSatirlariniYaz(Db, zincir, Satirlar, Ayarlar, Ilerleme, kural);
 }
 
 } // namespace StokKartAktarimi

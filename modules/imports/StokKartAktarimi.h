@@ -6,26 +6,10 @@
 // one) and its opening document of 1 January of the working year, through the document save chain.
 #include "modules/imports/AktarimOrtak.h"
 
-#include <QMap>
-#include <QSet>
-#include <QString>
-#include <QStringList>
-#include <vector>
-
-namespace fb {
-class Database;
-}
-namespace SayacServisi {
-class TSayacServisi;
-}
-namespace Kitaplik {
-struct TSablonKaydi;
-}
-
 namespace StokKartAktarimi {
 
-inline const QString DurumMevcut = QStringLiteral("Bu Kod Tanımlı");
-inline const QString DurumYeni = QStringLiteral("Yeni Hesap !");
+using AktarimOrtak::DurumMevcut;
+using AktarimOrtak::DurumYeni;
 constexpr int KodGenisligi = 30; // STOK.STOK_KODU
 
 // The 43 fields a template maps, in order.
@@ -35,26 +19,16 @@ const QStringList& StokTipleri();
 // The items of "Birim", "Adet" first.
 const QStringList& Birimler();
 
-struct TSutun {
-    QString Alan, Baslik; // a STOK column, or ENVANTER_MIKTARI / ENVANTER_TUTARI for the opening
-    AktarimOrtak::TAlanTuru Tur;
-};
+// The grid's columns: a STOK column, or ENVANTER_MIKTARI / ENVANTER_TUTARI for the opening.
+using TSutun = AktarimOrtak::TKartSutunu;
 const std::vector<TSutun>& Sutunlar();
 
-struct TStokSatiri {
-    int SatirNo = 0;
-    QString Kod;
-    QString Durum;
-    QMap<QString, Variant> Alanlar; // by the keys of Sutunlar()
-    double Miktar = 0;              // inventory quantity
-    Currency Tutar;                 // inventory value
-    bool Yeni() const { return Durum == DurumYeni; }
+struct TStokSatiri : AktarimOrtak::TKartSatiri {
+    double Miktar = 0; // inventory quantity
+    Currency Tutar;    // inventory value
 };
 
-struct TYuklemeAyarlari {
-    bool IlkSatirBaslik = true;
-    bool KodOtomatik = false;
-    QString Baslangic;
+struct TYuklemeAyarlari : AktarimOrtak::TKartYuklemesi {
     // What an empty cell takes: the unit, and a VAT rate not above 0.
     QString Birim = QStringLiteral("Adet");
     double AlisKdv = 18, SatisKdv = 18;
@@ -64,12 +38,8 @@ TStokSatiri SatirCevir(const QList<Variant>& d, int Kayit, const TYuklemeAyarlar
 std::vector<TStokSatiri> DosyaOku(fb::Database& Db, const Kitaplik::TSablonKaydi& Sablon,
                                   const QString& DosyaAdi, const TYuklemeAyarlari& Ayarlar);
 
-struct TAktarimAyarlari {
-    int CalismaYili = 0;
-    bool MevcutlariGuncelle = false;
-    // ENVANTER_MIKTARI or ENVANTER_TUTARI replaces an existing card's opening.
-    QSet<QString> GuncellenecekAlanlar;
-};
+// ENVANTER_MIKTARI or ENVANTER_TUTARI among the columns to update replaces an existing card's opening.
+using TAktarimAyarlari = AktarimOrtak::TKartAktarimAyarlari;
 
 // A new card without code or name, a code wider than the card's, a new code twice in the file,
 // an existing code several cards hold (when cards are updated), and an opening to replace that

@@ -335,12 +335,7 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
     TAktarimSonucu sonuc;
     TBelgeZinciri zincir(Db, Sayac, nullptr);
     const TDateTime tarih = AcilisTarihi(CalismaYili);
-    const int toplam = int(Satirlar.size());
-    for (int i = 0; i < toplam; ++i) {
-        if (Ilerleme && !Ilerleme(i, toplam)) {
-            sonuc.Durduruldu = true;
-            return sonuc;
-        }
+    sonuc.Durduruldu = !SirayleYaz(int(Satirlar.size()), Ilerleme, [&](int i) {
         const TKartSatiri& s = Satirlar[size_t(i)];
         if (Tur == atCariHesaplar && s.Bakiye > Currency() && (s.Taraf == 0 || s.Taraf == 1)) {
             const QString kod = s.Kod(), unvan = s.Ad();
@@ -385,8 +380,7 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
             }
         }
         ++sonuc.Yazilan;
-    }
-    if (Ilerleme) Ilerleme(toplam, toplam);
+    });
     return sonuc;
 }
 

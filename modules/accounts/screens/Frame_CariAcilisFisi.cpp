@@ -4,6 +4,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/accounts/screens/Form_CariHesapDetayHizli.h"
 #include "modules/common/DovizKurlari.h"
 #include "modules/documents/BelgeZinciri.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 
 using namespace CariRaporEkranlari;
+using namespace AcilisFisiEkranlari;
 using namespace CariAcilisFisi;
 
 namespace {
@@ -49,8 +51,7 @@ public:
 } // namespace
 
 TCari_HesapAcilisFisi::TCari_HesapAcilisFisi(QWidget* Parent)
-    : TCariRaporCercevesi(EkranBasligi, RaporAdi, TFrameKomutlari{fkHazirla, fkKayit, fkYazdir, fkBul},
-                          Parent) {
+    : TAcilisFisiCercevesi(EkranBasligi, RaporAdi, Parent) {
     FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = false;
     using T = TCari_HesapAcilisFisi;
     static constexpr TFiltreSatiri<T> kKriterler[] = {
@@ -59,7 +60,8 @@ TCari_HesapAcilisFisi::TCari_HesapAcilisFisi(QWidget* Parent)
     FiltreBandiKur(*this, kKriterler);
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
         {&T::fSNo, {.Alan = "grListeSNo", .Baslik = u"Sn."}},
-        {&T::fIslemID, {.Alan = "grListeISLEMID", .Baslik = u"İşlem ID", .Tur = "Integer", .Gorunur = false}},
+        {&T::grListeISLEMID,
+         {.Alan = "grListeISLEMID", .Baslik = u"İşlem ID", .Tur = "Integer", .Gorunur = false}},
         {&T::fID, {.Alan = "grListeID", .Baslik = u"Cari ID", .Tur = "Integer", .Gorunur = false}},
         {&T::fDegisti, {.Alan = "grListeDegisti", .Baslik = u"Değişti", .Tur = "Boolean"}},
         {&T::fKod, {.Alan = "grListeCARIKODU", .Baslik = u"Cari Kodu"}},
@@ -91,21 +93,8 @@ TCari_HesapAcilisFisi::TCari_HesapAcilisFisi(QWidget* Parent)
         c->SetReadOnly(false);
     AltToplam(grListeACILISTUTARI);
     AltToplam(grListeACILISTUTARIDOVIZ, skSum, ParaBicimi);
-    Grid()->SetEditing(true);
-    // Changed rows are drawn half in their own colour, half in a lightened green.
-    Grid()->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& Hucre, bool&) {
-        if (Hucre.Selected || Hucre.RecordIndex < 0 || size_t(Hucre.RecordIndex) >= fSatirlar.size() ||
-            !fSatirlar[size_t(Hucre.RecordIndex)].Degisti)
-            return;
-        const TColor yesil = MurvaExpress::RenkTonuDegistir(0x008000, 128);
-        const QColor z = Hucre.BrushColor;
-        const TColor zemin = TColor(z.red()) | TColor(z.green()) << 8 | TColor(z.blue()) << 16;
-        const TColor k = MurvaExpress::RenkKaristir(zemin, yesil);
-        Hucre.BrushColor = QColor(int(k & 0xFF), int(k >> 8 & 0xFF), int(k >> 16 & 0xFF));
-    };
-    Grid()->OnEditValueChanged = [this](TcxGridTableView*, TcxGridColumn* c) {
-        HucreDegisti(Grid()->FocusedRecordIndex(), c);
-    };
+    AcilanSutun = grListeACILISTUTARI;
+    GridiBagla(YenidenYuklemeSorusu);
 
     auto* sifirla = new QAction(QStringLiteral("Bakiyeleri Sıfırla"), this);
     sifirla->setShortcut(QKeySequence(Qt::ALT | Qt::Key_0));
@@ -115,41 +104,19 @@ TCari_HesapAcilisFisi::TCari_HesapAcilisFisi(QWidget* Parent)
     connect(kur, &QAction::triggered, this, [this] { Islem_CariyeGoreKurBulGerceklestir(); });
     addActions({sifirla, kur});
     YardimVideosuEylemi(this, EkranBasligi);
-
-    FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool& Dur) {
-        Dur = DegerGirildi && !Soru(YenidenYuklemeSorusu, QStringLiteral("ONAY"));
-    };
-    FrameKontrol1->OnKomutHazirla = [this](QObject*) { AcilisDegerleriniYukle(); };
-    FrameKontrol1->OnKomutKayit = [this](QObject*) { Kaydet(); };
-    FrameKontrol1->OnAc = [this](QObject*, int32_t& IslemID) { Ac(IslemID); };
     RaporDegiskenleri = [this] { return CariAcilisFisi::RaporDegiskenleri(aAcilisTarihi->Date()); };
-    // Only a double click opens the card: Enter belongs to the editing of the amounts.
-    Grid()->OnDblClick = [this](TcxGridTableView*) { HesapKartiniAc(); };
 }
 
-void TCari_HesapAcilisFisi::HesapKartiniAc() {
-    if (Grid()->RecordCount() == 0 || OdaktakiSatir() < 0) return;
-    const int id = Odaktaki(fID).toInt();
+bool TCari_HesapAcilisFisi::KartiGoster(int ID, const QString& Baslik) {
     TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
-    kart->setWindowTitle(Odaktaki(fAd).toString().trimmed());
-    if (!kart->Ac(id)) return;
-    FrameKontrol1->Hazirla();
-    for (int k = 0; k < Grid()->RecordCount(); ++k)
-        if (Grid()->Value(k, fID->Index()).toInt() == id) {
-            Grid()->SetFocusedRecordIndex(k);
-            break;
-        }
+    kart->setWindowTitle(Baslik);
+    return kart->Ac(ID);
 }
 
 void TCari_HesapAcilisFisi::SatiriYaz(int r) {
     const TAcilisSatiri& s = fSatirlar[size_t(r)];
     fHesaplaniyor = true;
-    Yaz(r, fSNo, Variant(QString::number(r + 1) + QLatin1Char('.')));
-    Yaz(r, fIslemID, s.IslemID > 0 ? Variant(s.IslemID) : Variant::null());
-    Yaz(r, fID, Variant(s.CariID));
-    Yaz(r, fDegisti, Variant(s.Degisti));
-    Yaz(r, fKod, Variant(s.CariKodu));
-    Yaz(r, fAd, Variant(s.CariAdi));
+    KimlikYaz(r, s.IslemID, s.CariID, s.CariKodu, s.CariAdi, s.Degisti);
     Yaz(r, grListeBAKIYETIPI, s.BakiyeTipi == btYok ? Variant::null() : Variant(TipMetni(s.BakiyeTipi)));
     Yaz(r, grListeACILISTUTARI, Variant(s.AcilisTutari));
     Yaz(r, grListeDOVIZKURU, Variant(s.DovizKuru));
@@ -163,26 +130,7 @@ void TCari_HesapAcilisFisi::AcilisDegerleriniYukle() {
     TDateTime tarih = aAcilisTarihi->Date();
     fSatirlar = CariAcilisFisi::AcilisDegerleriniYukle(Veritabani(), tarih);
     if (aAcilisTarihi->Date().isEmpty() && !tarih.isEmpty()) aAcilisTarihi->SetDate(tarih);
-    Grid()->BeginUpdate();
-    Temizle();
-    for (size_t i = 0; i < fSatirlar.size(); ++i)
-        SatiriYaz(SatirEkle());
-    Grid()->EndUpdate();
-    if (!fSatirlar.empty()) {
-        Grid()->SetFocusedRecordIndex(0);
-        Grid()->SetFocusedColumn(grListeACILISTUTARI);
-    }
-    DegerGirildi = false;
-}
-
-void TCari_HesapAcilisFisi::Ac(int IslemID) {
-    AcilisDegerleriniYukle();
-    for (size_t i = 0; i < fSatirlar.size(); ++i)
-        if (fSatirlar[i].IslemID == IslemID && IslemID > 0) {
-            Grid()->SetFocusedRecordIndex(int(i));
-            Grid()->SetFocusedColumn(grListeACILISTUTARI);
-            break;
-        }
+    ListeyiYaz(grListeACILISTUTARI);
 }
 
 void TCari_HesapAcilisFisi::HucreDegisti(int r, TcxGridColumn* c) {
@@ -227,39 +175,28 @@ void TCari_HesapAcilisFisi::Islem_CariyeGoreKurBulGerceklestir() {
 }
 
 void TCari_HesapAcilisFisi::Islem_BakiyeleriSifirlaGerceklestir() {
-    if (!Soru(SifirlamaSorusu, QStringLiteral("SİL"))) return;
-    if (Soru(SifirlamaIptalSorusu, QStringLiteral("SİL"), true)) return;
-    const TDateTime t = aAcilisTarihi->Date().isEmpty() ? DateTimeUtils::Date() : aAcilisTarihi->Date();
-    BakiyeleriSifirla(fSatirlar, [&](const QString& Kod) {
-        return OrtakIslemler::CariDovizKuruBul(Veritabani(), Kod, t.toQDate()).toDouble();
+    SifirlamaYap(SifirlamaSorusu, SifirlamaIptalSorusu, [this] {
+        const TDateTime t = aAcilisTarihi->Date().isEmpty() ? DateTimeUtils::Date() : aAcilisTarihi->Date();
+        BakiyeleriSifirla(fSatirlar, [&](const QString& Kod) {
+            return OrtakIslemler::CariDovizKuruBul(Veritabani(), Kod, t.toQDate()).toDouble();
+        });
     });
-    for (size_t i = 0; i < fSatirlar.size(); ++i)
-        SatiriYaz(int(i));
-    DegerGirildi = true;
 }
 
 bool TCari_HesapAcilisFisi::Kaydet() {
     const TKontrolSonucu k = AcilisSatirlariKontrolEt(fSatirlar);
-    if (k.Satir >= 0) {
-        Uyari(k.Mesaj, QStringLiteral("TABLODA HATALI SÜTUN !"));
-        Grid()->SetFocusedRecordIndex(k.Satir);
-        Grid()->SetFocusedColumn(k.Sutun == QStringLiteral("Bakiye Tipi") ? grListeBAKIYETIPI
-                                                                          : grListeACILISTUTARI);
-        return false;
-    }
-    SayacServisi::TSayacServisi sayac(&Veritabani());
-    int degisen = 0;
-    try {
-        degisen = AcilislariKaydet(Veritabani(), sayac, fSatirlar, aAcilisTarihi->Date(),
-                                   Kitaplik::Oturum().FirmaYili.CalismaYili);
-    } catch (const std::exception& e) {
-        Uyari(QString::fromUtf8(e.what()), QStringLiteral("KAYIT YAPILAMADI"));
-        AcilisDegerleriniYukle();
-        return false;
-    }
-    if (degisen > 0) OrtakIslemler::KayitTamamlandi(true);
-    AcilisDegerleriniYukle();
-    return true;
+    if (k.Satir >= 0)
+        return HataliSatir(k.Satir, k.Mesaj,
+                           k.Sutun == QStringLiteral("Bakiye Tipi") ? grListeBAKIYETIPI
+                                                                    : grListeACILISTUTARI);
+    // Each account is stored on its own: after a failure the list shows what was stored.
+    return KayitYap(
+        [this] {
+            SayacServisi::TSayacServisi sayac(&Veritabani());
+            return AcilislariKaydet(Veritabani(), sayac, fSatirlar, aAcilisTarihi->Date(),
+                                    Kitaplik::Oturum().FirmaYili.CalismaYili);
+        },
+        {.Bekleme = false, .HatadaYenile = true});
 }
 
 TCari_HesapAcilisFisi* Cari_HesapAcilisFisiOrnegi() {

@@ -4,7 +4,6 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/common/DovizKurlari.h"
-#include "modules/documents/BelgeZinciri.h"
 #include "modules/finance/screens/Form_BankaListeHizliDetay.h"
 #include "modules/finance/screens/Form_KasaDetay.h"
 #include "platform/ui/Editors.h"
@@ -14,11 +13,11 @@
 #include "ui/framework/VxDateEdit.h"
 
 #include <QAction>
-#include <QFormLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace RaporCercevesi;
+using namespace AcilisFisiEkranlari;
 using namespace AcilisFisleri;
 
 namespace {
@@ -79,24 +78,33 @@ constexpr TListeSutunu Tutar(const char* Alan, const char16_t* Baslik, bool Topl
             .Turler = Turler};
 }
 
+// The band's only row, in the slip's own group.
+constexpr TFiltreSatiri<THesapAcilisFisi> AcilisTarihiSatiri(const char16_t* Grup) {
+    return {.Uye = &THesapAcilisFisi::aAcilisTarihi,
+            .Grup = Grup,
+            .Baslik = u"Açılış Tarihi :",
+            .Ad = "aAcilisTarihi",
+            .Degisince = fdYok};
+}
+
 } // namespace
 
 THesapAcilisFisi::THesapAcilisFisi(THesapTuru Tur, QWidget* Parent)
-    : TRaporCercevesi(
+    : TAcilisFisiCercevesi(
           Tur == afBanka ? QStringLiteral("BANKA AÇILIŞ FİŞİ") : QStringLiteral("KASA AÇILIŞ FİŞİ"),
-          Tur == afBanka ? QStringLiteral("Banka Açılış Fişi") : QStringLiteral("Kasa Açılış Fişi"),
-          TFrameKomutlari{fkHazirla, fkKayit, fkYazdir, fkBul}, Parent),
+          Tur == afBanka ? QStringLiteral("Banka Açılış Fişi") : QStringLiteral("Kasa Açılış Fişi"), Parent),
       fTur(Tur) {
     const bool banka = Tur == afBanka;
     setObjectName(banka ? QStringLiteral("Banka_AcilisFisi") : QStringLiteral("Kasa_AcilisFisi"));
-    QFormLayout* secenekler =
-        FiltreGrubu(banka ? QStringLiteral("BANKA AÇILIŞ FİŞİ") : QStringLiteral("KASA AÇILIŞ FİŞİ"));
-    aAcilisTarihi = new MurvaExpress::TvxDateEdit(this);
-    aAcilisTarihi->setObjectName(QStringLiteral("aAcilisTarihi"));
-    secenekler->addRow(QStringLiteral("Açılış Tarihi :"), aAcilisTarihi);
+    using C = THesapAcilisFisi;
+    static constexpr TFiltreSatiri<C> kBankaKriterleri[] = {AcilisTarihiSatiri(u"BANKA AÇILIŞ FİŞİ")};
+    static constexpr TFiltreSatiri<C> kKasaKriterleri[] = {AcilisTarihiSatiri(u"KASA AÇILIŞ FİŞİ")};
+    if (banka)
+        FiltreBandiKur(*this, kBankaKriterleri);
+    else
+        FiltreBandiKur(*this, kKasaKriterleri);
 
     // The bank's list has its amounts, rate, currency and balance side in the other order.
-    using C = THesapAcilisFisi;
     static const MurvaExpress::TUyeSutunu<C> kSutunlar[] = {
         {&C::fSNo, {.Alan = "SNo", .Baslik = u"Sn."}},
         {&C::grListeISLEMID, {.Alan = "ISLEMID", .Baslik = u"İşlem ID", .Tur = "Integer", .Gorunur = false}},
@@ -118,21 +126,9 @@ THesapAcilisFisi::THesapAcilisFisi(THesapTuru Tur, QWidget* Parent)
         {&C::grListeBAKIYETIPI, BakiyeTipi(kKasa)},
     };
     MurvaExpress::SutunlariKur(*this, Grid(), kSutunlar, {.Tur = Tur});
-    Grid()->SetEditing(true);
-    // Changed rows are drawn half in their own colour, half in a lightened green.
-    Grid()->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& Hucre, bool&) {
-        if (Hucre.Selected || Hucre.RecordIndex < 0 || Hucre.RecordIndex >= fSatirlar.size() ||
-            !fSatirlar[Hucre.RecordIndex].Degisti)
-            return;
-        const TColor yesil = MurvaExpress::RenkTonuDegistir(0x008000, 128);
-        const QColor z = Hucre.BrushColor;
-        const TColor zemin = TColor(z.red()) | TColor(z.green()) << 8 | TColor(z.blue()) << 16;
-        const TColor k = MurvaExpress::RenkKaristir(zemin, yesil);
-        Hucre.BrushColor = QColor(int(k & 0xFF), int(k >> 8 & 0xFF), int(k >> 16 & 0xFF));
-    };
-    Grid()->OnEditValueChanged = [this](TcxGridTableView*, TcxGridColumn* c) {
-        HucreDegisti(Grid()->FocusedRecordIndex(), c);
-    };
+    AcilanSutun = grListeACILISTUTARI;
+    GridiBagla(QStringLiteral(
+        "DİKKAT Kayıt yapmadınız. Son kayıt edilen değerlere dönülecektir. Onaylıyormusunuz."));
     if (banka) {
         auto* sifirla = new QPushButton(QStringLiteral("Bakiyeleri Sıfırla"), this);
         sifirla->setObjectName(QStringLiteral("aSifirla"));
@@ -147,14 +143,6 @@ THesapAcilisFisi::THesapAcilisFisi(THesapTuru Tur, QWidget* Parent)
         connect(sifirla, &QAction::triggered, this, [this] { BakiyeleriSifirla(); });
         addAction(sifirla);
     }
-    FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool& Dur) {
-        Dur = DegerGirildi && !Soru(QStringLiteral("DİKKAT Kayıt yapmadınız. Son kayıt edilen değerlere "
-                                                   "dönülecektir. Onaylıyormusunuz."),
-                                    QStringLiteral("ONAY"));
-    };
-    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Yukle(); };
-    FrameKontrol1->OnKomutKayit = [this](QObject*) { Kaydet(); };
-    FrameKontrol1->OnAc = [this](QObject*, int32_t& IslemID) { Ac(IslemID); };
     if (!banka)
         RaporDegiskenleri = [this] {
             QMap<QString, Variant> v;
@@ -165,7 +153,6 @@ THesapAcilisFisi::THesapAcilisFisi(THesapTuru Tur, QWidget* Parent)
                                  : aAcilisTarihi->Date().toQDate().toString(QStringLiteral("dd.MM.yyyy"))));
             return v;
         };
-    Grid()->OnDblClick = [this](TcxGridTableView*) { KartiAc(); };
 }
 
 QDate THesapAcilisFisi::Tarih() const {
@@ -187,12 +174,7 @@ TKurBul THesapAcilisFisi::KurBul() const {
 void THesapAcilisFisi::SatiriYaz(int r) {
     const TAcilisSatiri& s = fSatirlar[r];
     fHesaplaniyor = true;
-    Yaz(r, fSNo, Variant(QString::number(r + 1) + QLatin1Char('.')));
-    Yaz(r, grListeISLEMID, s.IslemID > 0 ? Variant(s.IslemID) : Variant::null());
-    Yaz(r, fID, Variant(s.HesapID));
-    Yaz(r, fKod, Variant(s.Kod));
-    Yaz(r, fAd, Variant(s.Aciklama));
-    Yaz(r, fDegisti, Variant(s.Degisti));
+    KimlikYaz(r, s.IslemID, s.HesapID, s.Kod, s.Aciklama, s.Degisti);
     Yaz(r, grListeBAKIYETIPI, s.BakiyeTipi < 0 ? Variant::null() : Variant(s.BakiyeTipi));
     Yaz(r, grListeACILISTUTARI, Variant(s.Tutar));
     Yaz(r, grListeDOVIZKURU, Variant(s.Kur));
@@ -208,26 +190,7 @@ void THesapAcilisFisi::Yukle() {
     if (!tarih.isValid() && fTur == afKasa) tarih = BelgeTarihi({}, Kitaplik::Oturum().FirmaYili.CalismaYili);
     if (aAcilisTarihi->Date().isEmpty() && tarih.isValid())
         aAcilisTarihi->SetDate(TDateTime::fromQDate(tarih));
-    Grid()->BeginUpdate();
-    Temizle();
-    for (int i = 0; i < fSatirlar.size(); ++i)
-        SatiriYaz(SatirEkle());
-    Grid()->EndUpdate();
-    if (!fSatirlar.isEmpty()) {
-        Grid()->SetFocusedRecordIndex(0);
-        Grid()->SetFocusedColumn(fTur == afBanka ? grListeACILISTUTARI : grListeACILISTUTARIDOVIZ);
-    }
-    DegerGirildi = false;
-}
-
-void THesapAcilisFisi::Ac(int IslemID) {
-    Yukle();
-    for (int i = 0; i < fSatirlar.size(); ++i)
-        if (IslemID > 0 && fSatirlar[i].IslemID == IslemID) {
-            Grid()->SetFocusedRecordIndex(i);
-            Grid()->SetFocusedColumn(grListeACILISTUTARI);
-            break;
-        }
+    ListeyiYaz(fTur == afBanka ? grListeACILISTUTARI : grListeACILISTUTARIDOVIZ);
 }
 
 void THesapAcilisFisi::HucreDegisti(int r, TcxGridColumn* c) {
@@ -256,58 +219,33 @@ void THesapAcilisFisi::HucreDegisti(int r, TcxGridColumn* c) {
 }
 
 void THesapAcilisFisi::BakiyeleriSifirla() {
-    if (!Soru(QStringLiteral("Tüm Hesap Bakiyeleri Sıfırlanacaktır. Eminmisiniz?"), QStringLiteral("SİL")))
-        return;
-    if (Soru(QStringLiteral("İşlemin Geri Dönüşü yoktur. İptal Edilsinmi?"), QStringLiteral("SİL"), true))
-        return;
-    Sifirla(fSatirlar, Tarih(), KurBul());
-    for (int i = 0; i < fSatirlar.size(); ++i)
-        SatiriYaz(i);
-    DegerGirildi = true;
+    SifirlamaYap(QStringLiteral("Tüm Hesap Bakiyeleri Sıfırlanacaktır. Eminmisiniz?"),
+                 QStringLiteral("İşlemin Geri Dönüşü yoktur. İptal Edilsinmi?"),
+                 [this] { Sifirla(fSatirlar, Tarih(), KurBul()); });
 }
 
-void THesapAcilisFisi::KartiAc() {
-    if (Grid()->RecordCount() == 0 || OdaktakiSatir() < 0) return;
-    const int id = Odaktaki(fID).toInt();
-    bool kaydedildi = false;
+bool THesapAcilisFisi::KartiGoster(int ID, const QString& Baslik) {
     if (fTur == afBanka) {
         TBanka_KartiDetay* kart = Banka_KartiDetayOrnegi();
-        kart->setWindowTitle(Odaktaki(fAd).toString().trimmed());
-        kaydedildi = kart->Ac(id);
-    } else {
-        TKasa_Detay_Sanal* kart = Kasa_Detay_SanalOrnegi();
-        kart->setWindowTitle(Odaktaki(fAd).toString().trimmed());
-        kaydedildi = kart->Ac(id);
+        kart->setWindowTitle(Baslik);
+        return kart->Ac(ID);
     }
-    if (!kaydedildi) return;
-    FrameKontrol1->Hazirla();
-    for (int k = 0; k < Grid()->RecordCount(); ++k)
-        if (Grid()->Value(k, fID->Index()).toInt() == id) {
-            Grid()->SetFocusedRecordIndex(k);
-            break;
-        }
+    TKasa_Detay_Sanal* kart = Kasa_Detay_SanalOrnegi();
+    kart->setWindowTitle(Baslik);
+    return kart->Ac(ID);
 }
 
 bool THesapAcilisFisi::Kaydet() {
     const TDenetim d = Denetle(fSatirlar);
-    if (d.Satir >= 0) {
-        Uyari(d.Mesaj, QStringLiteral("TABLODA HATALI SÜTUN !"));
-        Grid()->SetFocusedRecordIndex(d.Satir);
-        Grid()->SetFocusedColumn(d.Mesaj == BakiyeTipiEksik ? grListeBAKIYETIPI : grListeACILISTUTARI);
-        return false;
-    }
-    OrtakIslemler::KayitEdiliyorGoster();
-    SayacServisi::TSayacServisi sayac(&Veritabani());
-    int degisen = 0;
-    try {
-        degisen = AcilisFisleri::Kaydet(Veritabani(), sayac, fTur, fSatirlar, Tarih(),
-                                        Kitaplik::Oturum().FirmaYili.CalismaYili);
-    } catch (const std::exception& e) {
-        // Nothing of the save was kept: the entered values stay on the screen.
-        Uyari(QString::fromUtf8(e.what()), QStringLiteral("KAYIT YAPILAMADI"));
-        return false;
-    }
-    OrtakIslemler::KayitTamamlandi(degisen > 0);
-    Yukle();
-    return true;
+    if (d.Satir >= 0)
+        return HataliSatir(d.Satir, d.Mesaj,
+                           d.Mesaj == BakiyeTipiEksik ? grListeBAKIYETIPI : grListeACILISTUTARI);
+    // Nothing of a failed save is kept: the entered values stay on the screen.
+    return KayitYap(
+        [this] {
+            SayacServisi::TSayacServisi sayac(&Veritabani());
+            return AcilisFisleri::Kaydet(Veritabani(), sayac, fTur, fSatirlar, Tarih(),
+                                         Kitaplik::Oturum().FirmaYili.CalismaYili);
+        },
+        {.DegisenYoksaBitir = true});
 }

@@ -2,44 +2,35 @@
 // "BANKA AÇILIŞ FİŞİ" and "KASA AÇILIŞ FİŞİ": the opening balance of every bank account or cash box
 // in one grid, with its side and currency. Saving stores each changed row as the account's opening
 // document, all rows together.
+#include "modules/common/screens/AcilisFisiCercevesi.h"
 #include "modules/finance/AcilisFisleri.h"
-#include "ui/framework/RaporCercevesi.h"
 
-class QPushButton;
-namespace MurvaExpress {
-class TvxDateEdit;
-}
-
-class THesapAcilisFisi : public RaporCercevesi::TRaporCercevesi {
+class THesapAcilisFisi : public AcilisFisiEkranlari::TAcilisFisiCercevesi {
     Q_OBJECT
 public:
     THesapAcilisFisi(AcilisFisleri::THesapTuru Tur, QWidget* Parent);
 
-    MurvaExpress::TvxDateEdit* aAcilisTarihi = nullptr;
-    bool DegerGirildi = false;
-
-    // Opens the list and focuses the amount of that opening document's account.
-    void Ac(int IslemID);
     void Yukle();
-    // False when a row cannot be saved (told in the message box) or the save failed.
-    bool Kaydet();
+    bool Kaydet() override;
     void BakiyeleriSifirla();
-    void KartiAc();
     const QList<AcilisFisleri::TAcilisSatiri>& Satirlar() const { return fSatirlar; }
-    // Reads a row's cell back after an edit, as the grid's edit would.
-    void HucreDegisti(int Satir, TcxGridColumn* Sutun);
-    TcxGridColumn *grListeBAKIYETIPI = nullptr, *grListeACILISTUTARI = nullptr, *grListeDOVIZKURU = nullptr,
-                  *grListeACILISTUTARIDOVIZ = nullptr, *grListeISLEMID = nullptr;
+    void HucreDegisti(int Satir, TcxGridColumn* Sutun) override;
+    TcxGridColumn *grListeBAKIYETIPI = nullptr, *grListeDOVIZKURU = nullptr,
+                  *grListeACILISTUTARIDOVIZ = nullptr;
+
+protected:
+    int SatirSayisi() const override { return int(fSatirlar.size()); }
+    bool SatirDegisti(int Satir) const override { return fSatirlar[Satir].Degisti; }
+    int SatirIslemID(int Satir) const override { return fSatirlar[Satir].IslemID; }
+    void SatiriYaz(int Satir) override;
+    void ListeyiHazirla() override { Yukle(); }
+    bool KartiGoster(int ID, const QString& Baslik) override;
 
 private:
-    void SatiriYaz(int Satir);
     AcilisFisleri::TKurBul KurBul() const;
     QDate Tarih() const;
     AcilisFisleri::THesapTuru fTur;
     QList<AcilisFisleri::TAcilisSatiri> fSatirlar;
-    TcxGridColumn *fSNo = nullptr, *fID = nullptr, *fKod = nullptr, *fAd = nullptr, *fDoviz = nullptr,
-                  *fDegisti = nullptr;
-    bool fHesaplaniyor = false;
 };
 
 class TBanka_AcilisFisi : public THesapAcilisFisi {

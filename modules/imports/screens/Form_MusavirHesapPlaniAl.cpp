@@ -5,6 +5,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/imports/AktarimOrtak.h"
 #include "modules/imports/MusavirHesapPlani.h"
+#include "modules/imports/screens/AktarimKomutlari.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QDialogButtonBox>
@@ -25,17 +26,9 @@ TMusavirdenHesapPlaniAl_Sanal::TMusavirdenHesapPlaniAl_Sanal(QWidget* Parent) : 
     setWindowTitle(QStringLiteral("Mali Müşavir'den Hesap Planı Al"));
     auto* lay = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    aDosyaAdi = new QLineEdit(this);
-    aDosyaAdi->setObjectName(QStringLiteral("aDosyaAdi"));
-    aDosyaAdi->setReadOnly(true);
-    QAction* sec =
-        aDosyaAdi->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), QLineEdit::TrailingPosition);
-    connect(sec, &QAction::triggered, this, [this] {
-        const QString d = QFileDialog::getOpenFileName(
-            this, QStringLiteral("Mali Müşavir Hesap Planı Dosyası Seçiniz"), MusavirHesapPlani::DosyaAdi,
-            QStringLiteral("Mali Müşavir Hesap Planı Dosyası (HesPlani.kxb)"));
-        if (!d.isEmpty()) aDosyaAdi->setText(d);
-    });
+    aDosyaAdi = AktarimEkranlari::DosyaAdiEditoru(
+        this, QStringLiteral("Mali Müşavir Hesap Planı Dosyası Seçiniz"), MusavirHesapPlani::DosyaAdi,
+        QStringLiteral("Mali Müşavir Hesap Planı Dosyası (HesPlani.kxb)"));
     form->addRow(QStringLiteral("Mali Müşavir Hesap Planı Dosyası Seçiniz :"), aDosyaAdi);
     lay->addLayout(form);
     auto* dugmeler = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -5,6 +5,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/imports/VeriAktarimSihirbazi.h"
+#include "modules/imports/screens/AktarimKomutlari.h"
 #include "platform/firebird/Database.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -38,18 +39,10 @@ TVeriAktarimSihirbazi::TVeriAktarimSihirbazi(QWidget* Parent) : QDialog(Parent) 
     aAktarimTuru->setObjectName(QStringLiteral("aAktarimTuru"));
     aAktarimTuru->addItems({QStringLiteral("Cari Hesaplar"), QStringLiteral("Stoklar")});
     aAktarimTuru->setCurrentIndex(-1);
-    aDosyaAdi = new QLineEdit(this);
-    aDosyaAdi->setObjectName(QStringLiteral("aDosyaAdi"));
-    aDosyaAdi->setReadOnly(true);
-    QAction* sec =
-        aDosyaAdi->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), QLineEdit::TrailingPosition);
-    connect(sec, &QAction::triggered, this, [this] {
-        const QString d = QFileDialog::getOpenFileName(
-            this, QStringLiteral("Kaynak Dosya Seçin"), aDosyaAdi->text(),
-            QStringLiteral("Tüm Transfer Dosyaları (*.kxb *.xlsx *.xls);;Belvoran Veri Dosyaları (*.kxb);;"
-                           "Excel dosyaları (*.xlsx *.xls)"));
-        if (!d.isEmpty()) aDosyaAdi->setText(d);
-    });
+    aDosyaAdi = AktarimEkranlari::DosyaAdiEditoru(
+        this, QStringLiteral("Kaynak Dosya Seçin"), {},
+        QStringLiteral("Tüm Transfer Dosyaları (*.kxb *.xlsx *.xls);;Belvoran Veri Dosyaları (*.kxb);;"
+                       "Excel dosyaları (*.xlsx *.xls)"));
     form->addRow(QStringLiteral("Aktarım Türü :"), aAktarimTuru);
     form->addRow(QStringLiteral("Kaynak Dosya :"), aDosyaAdi);
     lay->addLayout(form);

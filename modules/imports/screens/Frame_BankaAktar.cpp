@@ -10,6 +10,7 @@
 #include "modules/common/DovizKurlari.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/screens/BelgeAcici.h"
+#include "modules/imports/screens/AktarimKomutlari.h"
 #include "modules/imports/screens/CalismaSayfasiGorunumu.h"
 #include "modules/imports/screens/Form_AktarimEslestirme.h"
 #include "modules/imports/screens/Form_HesapHareketleri.h"
@@ -106,19 +107,8 @@ protected:
 
 QAction* Komut(QWidget* Ekran, const char* Ad, const QString& Baslik, const QString& Kisayol,
                std::function<void()> Gerceklestir) {
-    auto* islem = new MurvaExpress::TOzelIslem(Ekran);
-    islem->setObjectName(QString::fromLatin1(Ad).replace(QLatin1String("act"), QLatin1String("Islem")));
-    islem->SetForm(Ekran);
-    auto* a = new QAction(Baslik, Ekran);
-    a->setObjectName(QString::fromLatin1(Ad));
-    a->setProperty("Category", QStringLiteral("Diğer İşlemler"));
-    if (!Kisayol.isEmpty()) a->setShortcut(QKeySequence(Kisayol));
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    Ekran->addAction(a);
-    islem->SetAksiyon(a);
-    islem->OnGerceklestir = std::move(Gerceklestir);
-    QObject::connect(a, &QAction::triggered, islem, [islem] { islem->Baslat(); });
-    return a;
+    return AktarimEkranlari::Komut(Ekran, Ad, Baslik, Kisayol, QStringLiteral("Diğer İşlemler"),
+                                   std::move(Gerceklestir));
 }
 
 // The lines' columns in their order, with their captions; the hidden ones are not shown.

@@ -7,6 +7,7 @@
 #include "core/schema/SayacServisi.h"
 #include "modules/common/DovizKurlari.h"
 #include "modules/imports/AktarimSablonlari.h"
+#include "modules/imports/screens/AktarimKomutlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -33,6 +34,8 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+using AktarimEkranlari::Komut;
 
 namespace {
 
@@ -64,23 +67,6 @@ QString TurAdi(AktarimOrtak::TAlanTuru Tur) {
     default:
         return QStringLiteral("String");
     }
-}
-
-QAction* Komut(QWidget* Ekran, const char* Ad, const QString& Baslik, const QString& Kisayol,
-               const QString& Kategori, std::function<void()> Gerceklestir) {
-    auto* islem = new MurvaExpress::TOzelIslem(Ekran);
-    islem->setObjectName(QString::fromLatin1(Ad).replace(QLatin1String("act"), QLatin1String("Islem")));
-    islem->SetForm(Ekran);
-    auto* a = new QAction(Baslik, Ekran);
-    a->setObjectName(QString::fromLatin1(Ad));
-    a->setProperty("Category", Kategori);
-    a->setShortcut(QKeySequence(Kisayol));
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    Ekran->addAction(a);
-    islem->SetAksiyon(a);
-    islem->OnGerceklestir = std::move(Gerceklestir);
-    QObject::connect(a, &QAction::triggered, islem, [islem] { islem->Baslat(); });
-    return a;
 }
 
 // The progress bar of a transfer, with its stop button; answers false once it was pressed.
@@ -874,98 +860,70 @@ bool Yaz(QWidget* Ekran, const QString& Metin, int Toplam, const std::function<i
 
 } // namespace
 
-void TExcelVeriAktarma::CariAktar() {
-    TSayfa& s = Sayfa(stCari);
-    if (aMevcutCariGuncelle->isChecked() &&
-        !Kitaplik::Sor(
-            QStringLiteral("Mevcut Cari Hesapları Güncelle seçeneğini seçtiniz. Önceden var olan cari hesap "
-                           "kartları ekranda görünen sütun değerleri ile değiştirilecektir. Güncellenmeyecek "
-                           "sütunları gizlemeyi unutmayınız aksi takdirde cari kartlarınızdan değerler "
-                           "silinebilir !\nBu ayarlarla devam etmek istiyor musunuz ?"),
-            QStringLiteral("ÇOK DİKKAT"), Kitaplik::mrTehlike, Kitaplik::dgHayir))
+template <class TSatir, class FDenetle, class FAktar>
+void TExcelVeriAktarma::KartlariAktar(TSayfa& S, QCheckBox* Guncelle, const std::vector<TSatir>& Satirlar,
+                                      const TKartMetinleri& Metinler, FDenetle Denetle, FAktar Aktar) {
+    if (Guncelle->isChecked() && !Kitaplik::Sor(Metinler.GuncellemeUyarisi, QStringLiteral("ÇOK DİKKAT"),
+                                                Kitaplik::mrTehlike, Kitaplik::dgHayir))
         return;
-    if (fCari.empty()) {
+    if (Satirlar.empty()) {
         Kitaplik::Bildir(kBosKart, QStringLiteral("DİKKAT !"));
         return;
     }
     if (YetkiKontrol::KomutYetkisiKontrolEt(YetkiKontrol::ytKayit, kEkranAdi, true)) return;
-    CariKartAktarimi::TAktarimAyarlari ayar;
+    AktarimOrtak::TKartAktarimAyarlari ayar;
     ayar.CalismaYili = CalismaYili();
-    ayar.MevcutlariGuncelle = aMevcutCariGuncelle->isChecked();
-    ayar.GuncellenecekAlanlar = GorunenSutunlar(s);
+    ayar.MevcutlariGuncelle = Guncelle->isChecked();
+    ayar.GuncellenecekAlanlar = GorunenSutunlar(S);
     QSet<int> atla;
-    if (!HatalariSor(CariKartAktarimi::Denetle(Veritabani(), fCari, ayar), atla)) return;
-    if (!Kitaplik::Sor(
-            QStringLiteral("Durum Sutununda Yeni Hesap ! Olarak İşaretlenmiş Hesap Kartları Açılacaktır ?"),
-            QStringLiteral("ONAY"), Kitaplik::mrSoru, Kitaplik::dgEvet))
-        return;
-    std::vector<CariKartAktarimi::TCariSatiri> satirlar;
-    for (const auto& r : fCari)
+    if (!HatalariSor(Denetle(Veritabani(), Satirlar, ayar), atla)) return;
+    if (!Kitaplik::Sor(Metinler.Onay, QStringLiteral("ONAY"), Kitaplik::mrSoru, Kitaplik::dgEvet)) return;
+    std::vector<TSatir> satirlar;
+    for (const auto& r : Satirlar)
         if (!atla.contains(r.SatirNo)) satirlar.push_back(r);
     SayacServisi::TSayacServisi sayac(&Veritabani());
-    CariKartAktarimi::TAktarimSonucu sonuc;
+    AktarimOrtak::TKartAktarimSonucu sonuc;
     const bool tamam = Yaz(
-        this, QStringLiteral("Yeni Cari Kartları Oluşturuluyor."), int(satirlar.size()),
+        this, Metinler.Ilerleme, int(satirlar.size()),
         [&](int i) { return i < int(satirlar.size()) ? satirlar[size_t(i)].SatirNo : 0; },
-        [&](const AktarimOrtak::TIlerleme& il) {
-            return CariKartAktarimi::Aktar(Veritabani(), sayac, satirlar, ayar, il);
-        },
+        [&](const AktarimOrtak::TIlerleme& il) { return Aktar(Veritabani(), sayac, satirlar, ayar, il); },
         sonuc);
     if (!tamam) return;
-    BasariliBitir(QStringLiteral("%1 cari kartı açıldı, %2 kart güncellendi, %3 açılış fişi yazıldı.%4")
-                      .arg(sonuc.Eklenen)
+    BasariliBitir(Metinler.Sonuc.arg(sonuc.Eklenen)
                       .arg(sonuc.Guncellenen)
                       .arg(sonuc.Acilis)
                       .arg(sonuc.Durduruldu ? QStringLiteral(" Aktarma durduruldu.") : QString()));
     FrameKontrol1->Yeni();
 }
 
+void TExcelVeriAktarma::CariAktar() {
+    KartlariAktar(
+        Sayfa(stCari), aMevcutCariGuncelle, fCari,
+        {.GuncellemeUyarisi = QStringLiteral(
+             "Mevcut Cari Hesapları Güncelle seçeneğini seçtiniz. Önceden var olan cari hesap "
+             "kartları ekranda görünen sütun değerleri ile değiştirilecektir. Güncellenmeyecek "
+             "sütunları gizlemeyi unutmayınız aksi takdirde cari kartlarınızdan değerler "
+             "silinebilir !\nBu ayarlarla devam etmek istiyor musunuz ?"),
+         .Onay =
+             QStringLiteral("Durum Sutununda Yeni Hesap ! Olarak İşaretlenmiş Hesap Kartları Açılacaktır ?"),
+         .Ilerleme = QStringLiteral("Yeni Cari Kartları Oluşturuluyor."),
+         .Sonuc = QStringLiteral("%1 cari kartı açıldı, %2 kart güncellendi, %3 açılış fişi yazıldı.%4")},
+        &CariKartAktarimi::Denetle, &CariKartAktarimi::Aktar);
+}
+
 void TExcelVeriAktarma::StokAktar() {
-    TSayfa& s = Sayfa(stStok);
-    if (aMevcutStokGuncelle->isChecked() &&
-        !Kitaplik::Sor(
-            QStringLiteral(
-                "Mevcut Stokları Güncelle seçeneğini seçtiniz. Önceden var olan stok kartları "
-                "ekranda görünen sütun değerleri ile değiştirilecektir. Güncellenmeyecek sütunları "
-                "gizlemeyi unutmayınız aksi takdirde stok kartlarınızdan değerler silinebilir !\n"
-                "Bu ayarlarla devam etmek istiyor musunuz ?"),
-            QStringLiteral("ÇOK DİKKAT"), Kitaplik::mrTehlike, Kitaplik::dgHayir))
-        return;
-    if (fStok.empty()) {
-        Kitaplik::Bildir(kBosKart, QStringLiteral("DİKKAT !"));
-        return;
-    }
-    if (YetkiKontrol::KomutYetkisiKontrolEt(YetkiKontrol::ytKayit, kEkranAdi, true)) return;
-    StokKartAktarimi::TAktarimAyarlari ayar;
-    ayar.CalismaYili = CalismaYili();
-    ayar.MevcutlariGuncelle = aMevcutStokGuncelle->isChecked();
-    ayar.GuncellenecekAlanlar = GorunenSutunlar(s);
-    QSet<int> atla;
-    if (!HatalariSor(StokKartAktarimi::Denetle(Veritabani(), fStok, ayar), atla)) return;
-    if (!Kitaplik::Sor(
-            QStringLiteral("Durum Sutununda Yeni Hesap ! Olarak İşaretlenmiş Stok Kartları Açılacak, "
-                           "diğerleri güncellenecektir. Onaylıyor musunuz ?"),
-            QStringLiteral("ONAY"), Kitaplik::mrSoru, Kitaplik::dgEvet))
-        return;
-    std::vector<StokKartAktarimi::TStokSatiri> satirlar;
-    for (const auto& r : fStok)
-        if (!atla.contains(r.SatirNo)) satirlar.push_back(r);
-    SayacServisi::TSayacServisi sayac(&Veritabani());
-    StokKartAktarimi::TAktarimSonucu sonuc;
-    const bool tamam = Yaz(
-        this, QStringLiteral("Stok Kartları Aktarılıyor..."), int(satirlar.size()),
-        [&](int i) { return i < int(satirlar.size()) ? satirlar[size_t(i)].SatirNo : 0; },
-        [&](const AktarimOrtak::TIlerleme& il) {
-            return StokKartAktarimi::Aktar(Veritabani(), sayac, satirlar, ayar, il);
-        },
-        sonuc);
-    if (!tamam) return;
-    BasariliBitir(QStringLiteral("%1 stok kartı açıldı, %2 kart güncellendi, %3 açılış fişi yazıldı.%4")
-                      .arg(sonuc.Eklenen)
-                      .arg(sonuc.Guncellenen)
-                      .arg(sonuc.Acilis)
-                      .arg(sonuc.Durduruldu ? QStringLiteral(" Aktarma durduruldu.") : QString()));
-    FrameKontrol1->Yeni();
+    KartlariAktar(
+        Sayfa(stStok), aMevcutStokGuncelle, fStok,
+        {.GuncellemeUyarisi = QStringLiteral(
+             "Mevcut Stokları Güncelle seçeneğini seçtiniz. Önceden var olan stok kartları "
+             "ekranda görünen sütun değerleri ile değiştirilecektir. Güncellenmeyecek sütunları "
+             "gizlemeyi unutmayınız aksi takdirde stok kartlarınızdan değerler silinebilir !\n"
+             "Bu ayarlarla devam etmek istiyor musunuz ?"),
+         .Onay = QStringLiteral("Durum Sutununda Yeni Hesap ! Olarak İşaretlenmiş Stok Kartları Açılacak, "
+                                "diğerleri güncellenecektir. Onaylıyor musunuz ?"),
+         .Ilerleme = QStringLiteral("Stok Kartları Aktarılıyor..."),
+         .Sonuc = QStringLiteral("%1 stok kartı açıldı, %2 kart güncellendi, %3 açılış fişi yazıldı.%4")},
+        &StokKartAktarimi::Denetle, &StokKartAktarimi::Aktar);
 }
 
 void TExcelVeriAktarma::HesapPlaniAktar() {

@@ -119,6 +119,15 @@ private:
     void BelgeleriAktar();
     void CariAktar();
     void StokAktar();
+    // The texts of a card transfer: the warning when existing cards are updated, the confirmation,
+    // the progress and the closing line (the added, updated and opening counts, the stop).
+    struct TKartMetinleri {
+        QString GuncellemeUyarisi, Onay, Ilerleme, Sonuc;
+    };
+    // The cards of the page through the import's check (Denetle) and write (Aktar).
+    template <class TSatir, class FDenetle, class FAktar>
+    void KartlariAktar(TSayfa& S, QCheckBox* Guncelle, const std::vector<TSatir>& Satirlar,
+                       const TKartMetinleri& Metinler, FDenetle Denetle, FAktar Aktar);
     void HesapPlaniAktar();
     // The grid's visible columns (their keys), for the update of existing cards.
     QSet<QString> GorunenSutunlar(const TSayfa& S) const;

@@ -10,23 +10,18 @@
 #include "platform/types/FormatSettings.h"
 
 #include <QHash>
-#include <cmath>
 
 namespace StokAcilisFisi {
 
 using Cevirmeler::SifirsaBir;
 using Donusumler::TutarYuvarlaCurrency;
 
+using namespace AcilisFisiOrtak;
+
 namespace {
 
-QString Metin(fb::Field* f) {
-    return f->IsNull() ? QString() : f->AsString();
-}
 double Sayi(fb::Field* f) {
     return f->IsNull() ? 0.0 : f->AsDouble();
-}
-Currency Para(fb::Field* f) {
-    return f->IsNull() ? Currency() : f->AsCurrency();
 }
 // A cell as the save reads it: fixed point with four decimals.
 Currency Dort(double x) {
@@ -44,62 +39,49 @@ struct TAcilis {
 } // namespace
 
 std::vector<TAcilisSatiri> AcilisListesiHazirla(fb::Database& Db, TDateTime& AcilisTarihi) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
     QHash<QString, TAcilis> acilislar;
-    {
-        fb::Statement q(&Db, &tr);
-        q.SetSQL(QStringLiteral(
-            "SELECT STOK_KOD, ISLEM_ID, TARIH, DEPO_KOD, SUM(GIREN_MIKTAR), SUM(BORC), SUM(DOVIZLI_BORC) "
-            "FROM ISLEMLER WHERE ISLEM_KODU = :KOD AND TABLO_KODU = :TABLO "
-            "GROUP BY STOK_KOD, ISLEM_ID, TARIH, DEPO_KOD"));
-        q.ParamByName(QStringLiteral("KOD"))->SetAsInteger(ikAcilisDegeri);
-        q.ParamByName(QStringLiteral("TABLO"))->SetAsInteger(tkstok);
-        q.ExecQuery();
-        for (; !q.Eof(); q.Next()) {
-            const QString kod = Metin(q.Fields(0));
-            if (acilislar.contains(kod)) continue; // the first opening the query returns
-            TAcilis a;
-            a.IslemID = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger();
-            a.Tarih =
-                q.Fields(2)->IsNull() ? TDateTime() : TDateTime(std::floor(q.Fields(2)->AsDate().value));
-            a.Depo = Metin(q.Fields(3));
-            a.Giren = Sayi(q.Fields(4));
-            a.Borc = Para(q.Fields(5));
-            a.BorcDoviz = Para(q.Fields(6));
-            acilislar.insert(kod, a);
-        }
-        q.Close();
-    }
     std::vector<TAcilisSatiri> satirlar;
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT ID, STOK_KODU, STOK_ADI, BIRIM, DOVIZ_CINSI FROM STOK"));
-    q.ExecQuery();
-    for (; !q.Eof(); q.Next()) {
-        TAcilisSatiri s;
-        s.StokID = q.Fields(0)->AsInteger();
-        s.StokKodu = Metin(q.Fields(1));
-        s.StokAdi = Metin(q.Fields(2));
-        s.Birim = Metin(q.Fields(3));
-        const int doviz = q.Fields(4)->IsNull() ? 0 : q.Fields(4)->AsInteger();
-        s.DovizCinsi = doviz >= 1 ? doviz : 0;
-        const auto a = acilislar.constFind(s.StokKodu);
-        if (a != acilislar.constEnd()) {
-            if (AcilisTarihi.isEmpty()) AcilisTarihi = a->Tarih;
-            const double bolen = SifirsaBir(a->Giren);
-            s.IslemID = a->IslemID;
-            s.Miktar = a->Giren;
-            s.BirimFiyat = a->Borc.toDouble() / bolen;
-            s.AcilisTutari = a->Borc;
-            s.BirimFiyatDoviz = a->BorcDoviz.toDouble() / bolen;
-            s.AcilisTutariDoviz = a->BorcDoviz;
-            s.DepoKodu = a->Depo;
-        }
-        satirlar.push_back(s);
-    }
-    q.Close();
-    tr.Commit();
+    AcilislariOku(
+        Db, {.AcilisSql =
+                 QStringLiteral("SELECT STOK_KOD, ISLEM_ID, TARIH, DEPO_KOD, SUM(GIREN_MIKTAR), SUM(BORC), "
+                                "SUM(DOVIZLI_BORC) FROM ISLEMLER WHERE ISLEM_KODU = :KOD AND TABLO_KODU = "
+                                ":TABLO GROUP BY STOK_KOD, ISLEM_ID, TARIH, DEPO_KOD"),
+             .TabloKodu = tkstok,
+             .Acilis =
+                 [&](const QString& Kod, fb::Statement& q) {
+                     TAcilis a;
+                     a.IslemID = Tamsayi(q.Fields(1));
+                     a.Tarih = Gun(q.Fields(2));
+                     a.Depo = Metin(q.Fields(3));
+                     a.Giren = Sayi(q.Fields(4));
+                     a.Borc = Para(q.Fields(5));
+                     a.BorcDoviz = Para(q.Fields(6));
+                     acilislar.insert(Kod, a);
+                 },
+             .KartSql = QStringLiteral("SELECT ID, STOK_KODU, STOK_ADI, BIRIM, DOVIZ_CINSI FROM STOK"),
+             .Kart =
+                 [&](fb::Statement& q) {
+                     TAcilisSatiri s;
+                     s.StokID = q.Fields(0)->AsInteger();
+                     s.StokKodu = Metin(q.Fields(1));
+                     s.StokAdi = Metin(q.Fields(2));
+                     s.Birim = Metin(q.Fields(3));
+                     const int doviz = Tamsayi(q.Fields(4));
+                     s.DovizCinsi = doviz >= 1 ? doviz : 0;
+                     const auto a = acilislar.constFind(s.StokKodu);
+                     if (a != acilislar.constEnd()) {
+                         if (AcilisTarihi.isEmpty()) AcilisTarihi = a->Tarih;
+                         const double bolen = SifirsaBir(a->Giren);
+                         s.IslemID = a->IslemID;
+                         s.Miktar = a->Giren;
+                         s.BirimFiyat = a->Borc.toDouble() / bolen;
+                         s.AcilisTutari = a->Borc;
+                         s.BirimFiyatDoviz = a->BorcDoviz.toDouble() / bolen;
+                         s.AcilisTutariDoviz = a->BorcDoviz;
+                         s.DepoKodu = a->Depo;
+                     }
+                     satirlar.push_back(s);
+                 }});
     return satirlar;
 }
 
@@ -133,11 +115,6 @@ TKontrolSonucu AcilisDegerleriKontrol(const std::vector<TAcilisSatiri>& Satirlar
     return {};
 }
 
-TDateTime BelgeTarihi(TDateTime AcilisTarihi, int CalismaYili) {
-    if (!AcilisTarihi.isEmpty()) return DateTimeUtils::DateOf(AcilisTarihi);
-    return DateTimeUtils::EncodeDate(CalismaYili, 1, 1);
-}
-
 int AcilislariKaydet(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
                      const std::vector<TAcilisSatiri>& Satirlar, TDateTime AcilisTarihi,
                      const QString& VarsayilanDepo, int CalismaYili) {
@@ -145,62 +122,55 @@ int AcilislariKaydet(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
     // The save writes exactly the rows the check passed.
     if (AcilisDegerleriKontrol(Satirlar).Satir >= 0) return 0;
     const TDateTime tarih = BelgeTarihi(AcilisTarihi, CalismaYili);
-    StokBelgeKaydi::TTopluKayit kayit;
-    int degisen = 0;
-    for (const TAcilisSatiri& s : Satirlar) {
-        if (!s.Degisti) continue;
-        ++degisen;
-        if (s.IslemID > 0) kayit.Silinecekler.push_back(s.IslemID);
-        const Currency miktar = Dort(s.Miktar);
-        if (miktar <= Currency()) continue;
-        // The stock line and its balancing line carry the same rounded value: the document balances.
-        const Currency tutar = TutarYuvarlaCurrency(s.AcilisTutari);
-        const Currency tutarDoviz = TutarYuvarlaCurrency(s.AcilisTutariDoviz);
-        const QString depo = !VarsayilanDepo.isEmpty() && s.DepoKodu.isEmpty() ? VarsayilanDepo : s.DepoKodu;
-        TBelgeKaydi b;
-        IslemListesiKaydiTemizle(b.Baslik);
-        b.Baslik.ISLEM_KODU = ikAcilisDegeri;
-        b.Baslik.KOD = s.StokKodu;
-        b.Baslik.TARIH = tarih;
-        b.Baslik.ACIKLAMA = AciklamaOnEki + s.StokAdi;
-        b.Baslik.TUTAR = tutar;
-        b.Baslik.TUTAR2 = miktar;
-        b.Baslik.DOVIZ_TUTAR = tutarDoviz;
-        b.Baslik.DOVIZ_CINSI = s.DovizCinsi;
-        b.Baslik.DEPO_KOD = depo;
-        TIslemKaydi stok;
-        IslemKaydiTemizle(stok);
-        stok.ISLEM_KODU = ikAcilisDegeri;
-        stok.TABLO_KODU = tkstok;
-        stok.STOK_KOD = s.StokKodu;
-        stok.TARIH = tarih;
-        stok.DEPO_KOD = depo;
-        stok.GIREN_MIKTAR = miktar.toDouble();
-        stok.BORC = tutar;
-        stok.DOVIZLI_BORC = tutarDoviz;
-        stok.BIRIM_FIYAT = Dort(s.BirimFiyat).toDouble();
-        stok.BIRIM_FIYAT_DOVIZ = Dort(s.BirimFiyatDoviz).toDouble();
-        stok.DOVIZ_CINSI = s.DovizCinsi;
-        stok.ACIKLAMA = SatirAciklamaOnEki + s.StokAdi;
-        TIslemKaydi denge;
-        IslemKaydiTemizle(denge);
-        denge.ISLEM_KODU = ikAcilisDegeri;
-        denge.TABLO_KODU = 0;
-        denge.STOK_KOD = s.StokKodu;
-        denge.DEPO_KOD = depo;
-        denge.TARIH = tarih;
-        denge.ALACAK = tutar;
-        denge.DOVIZLI_ALACAK = tutarDoviz;
-        denge.DOVIZ_CINSI = s.DovizCinsi;
-        denge.ACIKLAMA = stok.ACIKLAMA;
-        b.Satirlar = {stok, denge};
-        b.LogAciklama = b.Baslik.ACIKLAMA;
-        kayit.Belgeler.push_back(std::move(b));
-    }
-    if (kayit.Silinecekler.empty() && kayit.Belgeler.empty()) return degisen;
     // Openings carry no journal voucher.
-    StokBelgeKaydi::Kaydet(Db, Sayac, nullptr, kayit);
-    return degisen;
+    return StokBelgeKaydi::DegisenAcilislariKaydet(
+        Db, Sayac, Satirlar, [&](const TAcilisSatiri& s, TBelgeKaydi& b) {
+            const Currency miktar = Dort(s.Miktar);
+            if (miktar <= Currency()) return false;
+            // The stock line and its balancing line carry the same rounded value: the document balances.
+            const Currency tutar = TutarYuvarlaCurrency(s.AcilisTutari);
+            const Currency tutarDoviz = TutarYuvarlaCurrency(s.AcilisTutariDoviz);
+            const QString depo =
+                !VarsayilanDepo.isEmpty() && s.DepoKodu.isEmpty() ? VarsayilanDepo : s.DepoKodu;
+            IslemListesiKaydiTemizle(b.Baslik);
+            b.Baslik.ISLEM_KODU = ikAcilisDegeri;
+            b.Baslik.KOD = s.StokKodu;
+            b.Baslik.TARIH = tarih;
+            b.Baslik.ACIKLAMA = AciklamaOnEki + s.StokAdi;
+            b.Baslik.TUTAR = tutar;
+            b.Baslik.TUTAR2 = miktar;
+            b.Baslik.DOVIZ_TUTAR = tutarDoviz;
+            b.Baslik.DOVIZ_CINSI = s.DovizCinsi;
+            b.Baslik.DEPO_KOD = depo;
+            TIslemKaydi stok;
+            IslemKaydiTemizle(stok);
+            stok.ISLEM_KODU = ikAcilisDegeri;
+            stok.TABLO_KODU = tkstok;
+            stok.STOK_KOD = s.StokKodu;
+            stok.TARIH = tarih;
+            stok.DEPO_KOD = depo;
+            stok.GIREN_MIKTAR = miktar.toDouble();
+            stok.BORC = tutar;
+            stok.DOVIZLI_BORC = tutarDoviz;
+            stok.BIRIM_FIYAT = Dort(s.BirimFiyat).toDouble();
+            stok.BIRIM_FIYAT_DOVIZ = Dort(s.BirimFiyatDoviz).toDouble();
+            stok.DOVIZ_CINSI = s.DovizCinsi;
+            stok.ACIKLAMA = SatirAciklamaOnEki + s.StokAdi;
+            TIslemKaydi denge;
+            IslemKaydiTemizle(denge);
+            denge.ISLEM_KODU = ikAcilisDegeri;
+            denge.TABLO_KODU = 0;
+            denge.STOK_KOD = s.StokKodu;
+            denge.DEPO_KOD = depo;
+            denge.TARIH = tarih;
+            denge.ALACAK = tutar;
+            denge.DOVIZLI_ALACAK = tutarDoviz;
+            denge.DOVIZ_CINSI = s.DovizCinsi;
+            denge.ACIKLAMA = stok.ACIKLAMA;
+            b.Satirlar = {stok, denge};
+            b.LogAciklama = b.Baslik.ACIKLAMA;
+            return true;
+        });
 }
 
 QMap<QString, Variant> RaporDegiskenleri(TDateTime AcilisTarihi, const QString& VarsayilanDepo) {

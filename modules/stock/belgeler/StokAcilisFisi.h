@@ -4,6 +4,7 @@
 // document of its own (kind 55): a header, the stock line (row code 3) that the stock statements
 // and costing read as an incoming movement, and a balancing line (row code 0). A save rewrites the
 // documents of every changed row, all of them in one transaction.
+#include "modules/common/AcilisFisiOrtak.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 #include "platform/types/Variant.h"
@@ -21,7 +22,9 @@ class TSayacServisi;
 
 namespace StokAcilisFisi {
 
-constexpr int ikAcilisDegeri = 55;
+using AcilisFisiOrtak::BelgeTarihi;
+using AcilisFisiOrtak::ikAcilisDegeri;
+using AcilisFisiOrtak::TKontrolSonucu;
 constexpr int tkstok = 3;
 inline const QString EkranBasligi = QStringLiteral("STOK AÇILIŞ FİŞİ");
 inline const QString RaporAdi = QStringLiteral("Stok Açılış Fişi");
@@ -62,16 +65,8 @@ void AcilisSatiriHesapla(TAcilisSatiri& Satir);
 // "Stokları Sıfırla": every row without quantity, prices, values and warehouse, marked changed.
 void StoklariSifirla(std::vector<TAcilisSatiri>& Satirlar);
 
-// The first changed row that cannot be saved: its index, the column ("Birim Fiyatı", "Miktar")
-// and the text; Satir -1 when all can.
-struct TKontrolSonucu {
-    int Satir = -1;
-    QString Sutun, Mesaj;
-};
+// The first changed row that cannot be saved, its column "Birim Fiyatı" or "Miktar".
 TKontrolSonucu AcilisDegerleriKontrol(const std::vector<TAcilisSatiri>& Satirlar);
-
-// The date the documents carry: the opening date, or 1 January of the working year.
-TDateTime BelgeTarihi(TDateTime AcilisTarihi, int CalismaYili);
 
 // Stores every changed row (the check first: nothing is written when a row fails it): the row's
 // former opening goes and, with a quantity above 0, a new one is written. One transaction for all

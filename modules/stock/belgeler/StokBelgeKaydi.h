@@ -31,4 +31,24 @@ struct TTopluKayit {
 std::vector<int> Kaydet(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
                         OrtakIslemler::IYevmiyeServisi* Yevmiye, TTopluKayit& Kayit);
 
+// The openings of a slip's changed rows (Degisti, with their stored IslemID) written together: the
+// stored opening of each changed row goes, and Belge fills the new one of a row that has one
+// (answering false when it has none). No journal voucher. Returns how many rows had changed.
+template <class TSatirlar, class FBelge>
+int DegisenAcilislariKaydet(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, const TSatirlar& Satirlar,
+                            FBelge Belge) {
+    TTopluKayit kayit;
+    int degisen = 0;
+    for (const auto& s : Satirlar) {
+        if (!s.Degisti) continue;
+        ++degisen;
+        if (s.IslemID > 0) kayit.Silinecekler.push_back(s.IslemID);
+        OrtakIslemler::TBelgeKaydi b;
+        if (Belge(s, b)) kayit.Belgeler.push_back(std::move(b));
+    }
+    if (kayit.Silinecekler.empty() && kayit.Belgeler.empty()) return degisen;
+    Kaydet(Db, Sayac, nullptr, kayit);
+    return degisen;
+}
+
 } // namespace StokBelgeKaydi

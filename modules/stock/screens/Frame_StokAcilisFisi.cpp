@@ -4,7 +4,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/schema/SayacServisi.h"
-#include "modules/documents/BelgeZinciri.h"
+#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/stock/screens/Form_DepoListesi.h"
 #include "modules/stock/screens/Form_StokDetay.h"
 #include "platform/ui/Editors.h"
@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 using namespace CariRaporEkranlari;
+using namespace AcilisFisiEkranlari;
 using namespace StokAcilisFisi;
 
 namespace {
@@ -38,9 +39,7 @@ std::optional<QString> DepoSec() {
 
 } // namespace
 
-TStok_AcilisFisi::TStok_AcilisFisi(QWidget* Parent)
-    : TCariRaporCercevesi(EkranBasligi, RaporAdi, TFrameKomutlari{fkHazirla, fkKayit, fkYazdir, fkBul},
-                          Parent) {
+TStok_AcilisFisi::TStok_AcilisFisi(QWidget* Parent) : TAcilisFisiCercevesi(EkranBasligi, RaporAdi, Parent) {
     setObjectName(QStringLiteral("Stok_AcilisFisi"));
     using T = TStok_AcilisFisi;
     static constexpr TFiltreSatiri<T> kKriterler[] = {
@@ -111,48 +110,23 @@ TStok_AcilisFisi::TStok_AcilisFisi(QWidget* Parent)
         c->SetReadOnly(false);
     AltToplam(grListeACILISTUTARI);
     AltToplam(grListeACILISTUTARIDOVIZ);
-    Grid()->SetEditing(true);
-    // Changed rows are drawn half in their own colour, half in a lightened green.
-    Grid()->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& Hucre, bool&) {
-        if (Hucre.Selected || Hucre.RecordIndex < 0 || size_t(Hucre.RecordIndex) >= fSatirlar.size() ||
-            !fSatirlar[size_t(Hucre.RecordIndex)].Degisti)
-            return;
-        const TColor yesil = MurvaExpress::RenkTonuDegistir(0x008000, 128);
-        const QColor z = Hucre.BrushColor;
-        const TColor zemin = TColor(z.red()) | TColor(z.green()) << 8 | TColor(z.blue()) << 16;
-        const TColor k = MurvaExpress::RenkKaristir(zemin, yesil);
-        Hucre.BrushColor = QColor(int(k & 0xFF), int(k >> 8 & 0xFF), int(k >> 16 & 0xFF));
-    };
-    Grid()->OnEditValueChanged = [this](TcxGridTableView*, TcxGridColumn* c) {
-        HucreDegisti(Grid()->FocusedRecordIndex(), c);
-    };
+    AcilanSutun = grListeMIKTAR;
+    GridiBagla(YenidenHazirlamaSorusu);
     aSifirlama = new QPushButton(QStringLiteral("Stokları Sıfırla"), this);
     aSifirlama->setObjectName(QStringLiteral("aSifirlama"));
     connect(aSifirlama, &QPushButton::clicked, this, [this] { aSifirlamaClick(); });
     if (auto* yerlesim = qobject_cast<QVBoxLayout*>(layout()))
         yerlesim->addWidget(aSifirlama, 0, Qt::AlignLeft);
     YardimVideosuEylemi(this, EkranBasligi);
-
-    FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool& Dur) {
-        Dur = DegerGirildi && !Soru(YenidenHazirlamaSorusu, QStringLiteral("ONAY"));
-    };
-    FrameKontrol1->OnKomutHazirla = [this](QObject*) { AcilisListesiHazirla(); };
-    FrameKontrol1->OnKomutKayit = [this](QObject*) { Kaydet(); };
-    FrameKontrol1->OnAc = [this](QObject*, int32_t& IslemID) { Ac(IslemID); };
     RaporDegiskenleri = [this] {
         return StokAcilisFisi::RaporDegiskenleri(aAcilisTarihi->Date(), aDepo->Text());
     };
-    Grid()->OnDblClick = [this](TcxGridTableView*) { StokKartiniAc(); };
 }
 
 void TStok_AcilisFisi::SatiriYaz(int r) {
     const TAcilisSatiri& s = fSatirlar[size_t(r)];
     fHesaplaniyor = true;
-    Yaz(r, fSNo, Variant(QString::number(r + 1) + QLatin1Char('.')));
-    Yaz(r, grListeISLEMID, s.IslemID > 0 ? Variant(s.IslemID) : Variant::null());
-    Yaz(r, fID, Variant(s.StokID));
-    Yaz(r, fKod, Variant(s.StokKodu));
-    Yaz(r, fAd, Variant(s.StokAdi));
+    KimlikYaz(r, s.IslemID, s.StokID, s.StokKodu, s.StokAdi, s.Degisti);
     Yaz(r, fBirim, Variant(s.Birim));
     const bool bos = s.IslemID < 1 && !s.Degisti;
     Yaz(r, grListeMIKTAR, bos ? Variant::null() : Variant(s.Miktar));
@@ -162,7 +136,6 @@ void TStok_AcilisFisi::SatiriYaz(int r) {
     Yaz(r, grListeBIRIMFIYATDOVIZ, bos ? Variant::null() : Variant(s.BirimFiyatDoviz));
     Yaz(r, grListeACILISTUTARIDOVIZ, bos ? Variant::null() : Variant(s.AcilisTutariDoviz));
     Yaz(r, grListeDEPOKODU, Variant(s.DepoKodu));
-    Yaz(r, fDegisti, Variant(s.Degisti));
     fHesaplaniyor = false;
 }
 
@@ -170,26 +143,7 @@ void TStok_AcilisFisi::AcilisListesiHazirla() {
     TDateTime tarih = aAcilisTarihi->Date();
     fSatirlar = StokAcilisFisi::AcilisListesiHazirla(Veritabani(), tarih);
     if (aAcilisTarihi->Date().isEmpty() && !tarih.isEmpty()) aAcilisTarihi->SetDate(tarih);
-    Grid()->BeginUpdate();
-    Temizle();
-    for (size_t i = 0; i < fSatirlar.size(); ++i)
-        SatiriYaz(SatirEkle());
-    Grid()->EndUpdate();
-    if (!fSatirlar.empty()) {
-        Grid()->SetFocusedRecordIndex(0);
-        Grid()->SetFocusedColumn(grListeMIKTAR);
-    }
-    DegerGirildi = false;
-}
-
-void TStok_AcilisFisi::Ac(int IslemID) {
-    AcilisListesiHazirla();
-    for (size_t i = 0; i < fSatirlar.size(); ++i)
-        if (IslemID > 0 && fSatirlar[i].IslemID == IslemID) {
-            Grid()->SetFocusedRecordIndex(int(i));
-            Grid()->SetFocusedColumn(grListeMIKTAR);
-            break;
-        }
+    ListeyiYaz(grListeMIKTAR);
 }
 
 void TStok_AcilisFisi::HucreDegisti(int r, TcxGridColumn* c) {
@@ -243,50 +197,29 @@ void TStok_AcilisFisi::aDepoExit() {
 }
 
 void TStok_AcilisFisi::aSifirlamaClick() {
-    if (!Soru(SifirlamaSorusu, QStringLiteral("SİL"))) return;
-    if (Soru(SifirlamaIptalSorusu, QStringLiteral("SİL"), true)) return;
-    StoklariSifirla(fSatirlar);
-    for (size_t i = 0; i < fSatirlar.size(); ++i)
-        SatiriYaz(int(i));
-    DegerGirildi = true;
+    SifirlamaYap(SifirlamaSorusu, SifirlamaIptalSorusu, [this] { StoklariSifirla(fSatirlar); });
 }
 
-void TStok_AcilisFisi::StokKartiniAc() {
-    if (Grid()->RecordCount() == 0 || OdaktakiSatir() < 0) return;
-    const int id = Odaktaki(fID).toInt();
+bool TStok_AcilisFisi::KartiGoster(int ID, const QString& Baslik) {
     TStok_Detay_Sanal* kart = Stok_Detay_SanalOrnegi();
-    kart->setWindowTitle(Odaktaki(fAd).toString().trimmed());
-    if (!kart->Ac(id)) return;
-    FrameKontrol1->Hazirla();
-    for (int k = 0; k < Grid()->RecordCount(); ++k)
-        if (Grid()->Value(k, fID->Index()).toInt() == id) {
-            Grid()->SetFocusedRecordIndex(k);
-            break;
-        }
+    kart->setWindowTitle(Baslik);
+    return kart->Ac(ID);
 }
 
 bool TStok_AcilisFisi::Kaydet() {
     const TKontrolSonucu k = AcilisDegerleriKontrol(fSatirlar);
-    if (k.Satir >= 0) {
-        Uyari(k.Mesaj, QStringLiteral("TABLODA HATALI SÜTUN !"), Kitaplik::mrProblem);
-        Grid()->SetFocusedRecordIndex(k.Satir);
-        Grid()->SetFocusedColumn(k.Sutun == QStringLiteral("Miktar") ? grListeMIKTAR : grListeBIRIMFIYAT);
-        return false;
-    }
-    OrtakIslemler::KayitEdiliyorGoster();
-    SayacServisi::TSayacServisi sayac(&Veritabani());
-    int degisen = 0;
-    try {
-        degisen = AcilislariKaydet(Veritabani(), sayac, fSatirlar, aAcilisTarihi->Date(),
-                                   aDepo->Text().trimmed(), Kitaplik::Oturum().FirmaYili.CalismaYili);
-    } catch (const std::exception& e) {
-        // Nothing of the save was kept: the entered values stay on the screen.
-        Uyari(QString::fromUtf8(e.what()), QStringLiteral("KAYIT YAPILAMADI"));
-        return false;
-    }
-    if (degisen > 0) OrtakIslemler::KayitTamamlandi(true);
-    AcilisListesiHazirla();
-    return true;
+    if (k.Satir >= 0)
+        return HataliSatir(k.Satir, k.Mesaj,
+                           k.Sutun == QStringLiteral("Miktar") ? grListeMIKTAR : grListeBIRIMFIYAT,
+                           Kitaplik::mrProblem);
+    // Nothing of a failed save is kept: the entered values stay on the screen.
+    return KayitYap(
+        [this] {
+            SayacServisi::TSayacServisi sayac(&Veritabani());
+            return AcilislariKaydet(Veritabani(), sayac, fSatirlar, aAcilisTarihi->Date(),
+                                    aDepo->Text().trimmed(), Kitaplik::Oturum().FirmaYili.CalismaYili);
+        },
+        {});
 }
 
 TStok_AcilisFisi* Stok_AcilisFisiOrnegi() {
