@@ -1,5 +1,6 @@
 #include "modules/common/screens/AcilisFisiCercevesi.h"
 
+#include "core/lib/KitaplikEkranArayuzu.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "ui/framework/MurvaExpress.h"
 
@@ -105,11 +106,15 @@ bool TAcilisFisiCercevesi::KayitYap(const std::function<int()>& Yaz, const TKayi
     try {
         degisen = Yaz();
     } catch (const std::exception& e) {
+        if (Sekil.Bekleme) Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
         Uyari(QString::fromUtf8(e.what()), QStringLiteral("KAYIT YAPILAMADI"));
         if (Sekil.HatadaYenile) ListeyiHazirla();
         return false;
     }
-    if (degisen > 0 || Sekil.DegisenYoksaBitir) OrtakIslemler::KayitTamamlandi(degisen > 0);
+    if (degisen > 0 || Sekil.DegisenYoksaBitir)
+        OrtakIslemler::KayitTamamlandi(degisen > 0);
+    else if (Sekil.Bekleme)
+        Kitaplik::EkranArayuzu().KumSaati(false, QString(), false); // nothing changed: the busy message ends
     ListeyiHazirla();
     return true;
 }

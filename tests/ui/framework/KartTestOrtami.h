@@ -29,6 +29,8 @@ struct TSoruluMesajlar final : Kitaplik::TEkranArayuzu {
     QStringList Mesajlar;
     QList<Kitaplik::TMesajResmi> Resimler; // the picture of each message
     std::deque<Kitaplik::TMesajDugmesi> Cevaplar;
+    bool KumSaatiAcik = false; // the busy cursor as the screen left it
+    void KumSaati(bool Ac, const QString&, bool) override { KumSaatiAcik = Ac; }
     Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi r,
                                            const Kitaplik::TMesajDugmeleri& d, Kitaplik::TMesajDugmesi,
                                            const QStringList*) override {

@@ -86,6 +86,10 @@ TEST_F(StokBelgeEkranlari, AcilisFisiGirilirDenetlenirKaydedilir) {
     EXPECT_EQ(f.Satirlar()[size_t(cay)].IslemID, id);
     EXPECT_EQ(f.aAcilisTarihi->Date(), Gun("2024-01-01"));
 
+    // Saved again with nothing changed: nothing is written and the busy cursor ends.
+    EXPECT_TRUE(f.Kaydet());
+    EXPECT_FALSE(KartTest::Mesaj().KumSaatiAcik) << "the busy cursor stays after a save without changes";
+
     // Opening the document focuses its stock.
     g->SetFocusedRecordIndex(cay == 0 ? 1 : 0);
     f.Ac(id);
