@@ -121,7 +121,7 @@ TAna::TAna(const TAnaOrtami& Ortam, QWidget* parent)
     if (auto h = KomutIsleyicileri::GizliArac(KomutIsleyicileri::gaSQLMonitoru))
         fKlavye->SQLMonitoruGoster = [p = fKomutPenceresi.get(), h] { h(*p); };
     if (const KomutIsleyicileri::TGuncellemeIsleyicisi& h = KomutIsleyicileri::GuncellemeIsleyicisi())
-        GuncellemeCalistir = [p = fKomutPenceresi.get(), h](int UygulamaMenusunden) {
+        fAnaMenu->GuncellemeCalistir = [p = fKomutPenceresi.get(), h](int UygulamaMenusunden) {
             h(*p, UygulamaMenusunden);
         };
     // The notices reach the messages through what that wing registered.
@@ -355,7 +355,7 @@ bool TAna::VeritabaniniAc() {
             Mesaj(QStringLiteral("Bağlanılan firmanın versiyonu kullandığınız program versiyonundan daha "
                                  "büyüktür. Lütfen Programı Güncelleyiniz."),
                   QStringLiteral("VERSIYON UYUŞMAZLIĞI"), mrTamam1);
-            if (GuncellemeCalistir) GuncellemeCalistir(0);
+            if (fAnaMenu->GuncellemeCalistir) fAnaMenu->GuncellemeCalistir(0);
         } catch (const std::exception&) {
         }
         ProgramiKapat();
@@ -418,9 +418,9 @@ bool TAna::VeritabaniniAc() {
         fOlaylar.OnEventAlert = [this](const QString& Ad, int Sayi) { FibEvent_DataEventAlert(Ad, Sayi); };
         try {
             fOlaylar.RegisterEvents();
-            fIletisimSunucusuDurumu->setText(QStringLiteral("Açık"));
+            fAnaMenu->IletisimSunucusuAcik(true);
         } catch (const std::exception&) {
-            fIletisimSunucusuDurumu->setText(QStringLiteral("Kapalı"));
+            fAnaMenu->IletisimSunucusuAcik(false);
         }
     }
     return true;
@@ -444,7 +444,7 @@ void TAna::AnaFormuYukle() {
         Durum(QStringLiteral("Ekran ayarları yükleniyor .."));
         fKomutlar->BarTasariminiYukle(fYonetim);
         Durum(QStringLiteral("Yazdırma sistemi hazırlanıyor.."));
-        if (!fBaskiOnIzleme) fBaskiOnIzleme = FrxPreview::BaskiOnIzlemeOlustur(fBsYazdir);
+        if (!fBaskiOnIzleme) fBaskiOnIzleme = FrxPreview::BaskiOnIzlemeOlustur(fAnaMenu->bstabYazdir());
         FrxPreview::BaskiOnIzleme = fBaskiOnIzleme;
         Durum(QStringLiteral("Çalışma ekranları hazırlanıyor .."));
         // The firm commands below get their handlers; the rights are applied once after them.
@@ -602,29 +602,16 @@ void TAna::FormShow() {
         FirmaBilgileriOku(fFirmaBilgileri);
     } catch (const std::exception&) {
     }
-    HesapBilgisiniGoster();
+    fAnaMenu->HesapBilgisiniGoster();
     // The notices start with the window: the application-notice timer and the version check.
     if (fBildirimler) fBildirimler->FormShow();
-}
-
-void TAna::HesapBilgisiniGoster() {
-    const auto& d = CalismaDegerleri();
-    if (fDb.Connected() && MurvaDB::AktifKullanici) {
-        const auto& k = *MurvaDB::AktifKullanici;
-        fHesapBilgisi->setText(QStringLiteral("Kullanıcı Kodu : %1\nAdı Soyadı : %2\nVeritabanı : %3\n"
-                                              "Veritabanı Dosyası : %4")
-                                   .arg(k.KullaniciKodu, k.AdiSoyadi, k.VeriTabaniAdi, k.VeriTabani));
-    } else {
-        fHesapBilgisi->setText(QStringLiteral("Henüz oturum açılmamış."));
-    }
-    Q_UNUSED(d);
 }
 
 // ---- closing ----------------------------------------------------------------------------------------
 
 bool TAna::FormCloseQuery() {
-    if (fUygulamaMenusu->IsShowing()) {
-        fUygulamaMenusu->Close();
+    if (fAnaMenu->UygulamaMenusu()->IsShowing()) {
+        fAnaMenu->UygulamaMenusu()->Close();
         return false;
     }
     static const QStringList haric{QStringLiteral("THosgeldin"), QStringLiteral("TInternet_Sekmesi"),
@@ -661,7 +648,7 @@ void TAna::closeEvent(QCloseEvent* e) {
 
 void TAna::SinyalleKapat() {
     if (fProgramKapatildi) return;
-    if (fUygulamaMenusu->IsShowing()) fUygulamaMenusu->Close();
+    if (fAnaMenu->UygulamaMenusu()->IsShowing()) fAnaMenu->UygulamaMenusu()->Close();
     fKomutlar->BarTasariminiKaydet(fYonetim);
     ProgramiKapat();
 }

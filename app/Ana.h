@@ -11,6 +11,7 @@
 #include "app/AnaKlavye.h"
 #include "app/AnaKomutlari.h"
 #include "app/AnaTema.h"
+#include "app/AnaUygulamaMenusu.h"
 #include "app/start/Splash.h"
 #include "core/db/KitaplikFinans.h"
 #include "core/lib/KitaplikOturum.h"
@@ -105,10 +106,10 @@ struct TAnaOrtami {
 
 // The window holds its parts, each with its own state: the commands on the ribbon and in the module
 // menus (TAnaKomutlari), the quick access (TAnaHizliErisim), the status bar (TAnaDurumSatiri), the
-// theme (TAnaTema) and the keys (TAnaKlavye). What the screen framework, the account editors, the
-// command objects and the document and accounts wings ask of the main window goes through the
-// parts installed with the window's hooks (TAnaPencereAdaptoru, TAnaHesapSecici, TAnaIslemGunlugu,
-// TAnaBelgeEkranlari, TAnaCariEkranlari).
+// theme (TAnaTema), the keys (TAnaKlavye) and the application menu (TAnaUygulamaMenusu). What the
+// screen framework, the account editors, the command objects and the document and accounts wings
+// ask of the main window goes through the parts installed with the window's hooks
+// (TAnaPencereAdaptoru, TAnaHesapSecici, TAnaIslemGunlugu, TAnaBelgeEkranlari, TAnaCariEkranlari).
 class TAna final : public TOlcekliRibbonForm {
     Q_OBJECT
 public:
@@ -131,6 +132,7 @@ public:
     TAnaKlavye& Klavye() const { return *fKlavye; }
     TAnaHesapSecici& HesapSecici() const { return *fHesapSecici; }
     TAnaBelgeEkranlari& BelgeEkranlari() const { return *fBelgeEkranlari; }
+    TAnaUygulamaMenusu& AnaMenu() const { return *fAnaMenu; }
 
     // ---- firm-year open and life cycle ----
     // The start window's hand-over after the log-in; false when the firm-year could not be opened.
@@ -143,7 +145,6 @@ public:
     // back with the connections, the ribbon arrangement and the session settings are kept as at a
     // normal close.
     void SinyalleKapat();
-    void HesapBilgisiniGoster();
     bool ProgramKapatildi() const { return fProgramKapatildi; }
     // The firm-year connection is gone: told once, then the program ends.
     void pFIBDatabase1LostConnect();
@@ -199,15 +200,6 @@ public:
     static QString ResimFiltresi();
     // The message of an editor's refused value instead of a crash report; true when handled.
     bool DuzenleyiciHatasiIsle(const std::exception& Hata);
-    void UygulamaMenusuTabChanged(TdxRibbonBackstageViewTabSheet* Sekme);
-    TdxRibbonBackstageView* UygulamaMenusu() const { return fUygulamaMenusu; }
-    TdxRibbonBackstageViewTabSheet* bstabYazdir() const { return fBsYazdir; }
-    TdxRibbonBackstageViewTabSheet* bstabAyarlar() const { return fBsAyarlar; }
-    TdxRibbonBackstageViewTabSheet* bstabGuncelle() const { return fBsGuncelle; }
-    TdxRibbonBackstageViewTabSheet* bstabHesap() const { return fBsHesap; }
-    // The parts the settings and update forms put into their tabs (built by their subsystems).
-    std::function<void(int)> AyarlarCalistir, GuncellemeCalistir;
-    std::function<void()> AyarlarKapat;
     // The settings screen, made once while the working screens are made (nullptr before).
     TAyarlar_Sanal* AyarlarEkrani() const { return fAyarlarEkrani; }
 
@@ -247,6 +239,7 @@ private:
     std::unique_ptr<TAnaHizliErisim> fHizliErisim;
     std::unique_ptr<TAnaDurumSatiri> fDurumSatiri;
     std::unique_ptr<TAnaKlavye> fKlavye;
+    std::unique_ptr<TAnaUygulamaMenusu> fAnaMenu;
     std::unique_ptr<TAnaPencereAdaptoru> fPencereAdaptoru;
     std::unique_ptr<TAnaKomutPenceresi> fKomutPenceresi; // for the wings' own command handlers
     std::unique_ptr<TAnaHesapSecici> fHesapSecici;
@@ -280,11 +273,6 @@ private:
     bool fProgramKapatildi = false;
     bool fBaglantiKopmasiIsleniyor = false;
 
-    TdxRibbonBackstageView* fUygulamaMenusu = nullptr;
-    TdxRibbonBackstageViewTabSheet *fBsHesap = nullptr, *fBsYazdir = nullptr, *fBsAyarlar = nullptr,
-                                   *fBsGuncelle = nullptr;
-    QLabel* fHesapBilgisi = nullptr;
-    QLabel* fIletisimSunucusuDurumu = nullptr;
     QWidget* fSekmeAlani = nullptr;
     TBildirimler* fBildirimler = nullptr; // the clock, the message alerts and notices (owned)
     QToolButton* fKullaniciDugmesi = nullptr;

@@ -35,7 +35,7 @@
 void TAna::AyarlarEkraniniOlustur() {
     // The screen itself is made when the settings page is first shown: building its trees of
     // settings and templates was a third of the login.
-    AyarlarCalistir = [this](int UygulamaMenusunden) {
+    fAnaMenu->AyarlarCalistir = [this](int UygulamaMenusunden) {
         try {
             AyarlarEkraniniYap();
         } catch (const std::exception&) {
@@ -44,9 +44,9 @@ void TAna::AyarlarEkraniniOlustur() {
                 Kitaplik::mrTehlike, {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
             return;
         }
-        fAyarlarEkrani->Execute(UygulamaMenusunden != 0, fBsAyarlar);
+        fAyarlarEkrani->Execute(UygulamaMenusunden != 0, fAnaMenu->bstabAyarlar());
     };
-    AyarlarKapat = [this] {
+    fAnaMenu->AyarlarKapat = [this] {
         if (fAyarlarEkrani) fAyarlarEkrani->Kapat();
     };
 
@@ -118,8 +118,8 @@ void TAna::AyarlarEkraniniYap() {
         fTema->AyarlardanTemaSecildi();
     };
     o.UygulamaMenusunuKapat = [this] {
-        if (fUygulamaMenusu->IsShowing()) fUygulamaMenusu->Close();
+        if (fAnaMenu->UygulamaMenusu()->IsShowing()) fAnaMenu->UygulamaMenusu()->Close();
     };
-    fAyarlarEkrani = new TAyarlar_Sanal(o, fBsAyarlar);
+    fAyarlarEkrani = new TAyarlar_Sanal(o, fAnaMenu->bstabAyarlar());
     fAyarlarEkrani->hide();
 }

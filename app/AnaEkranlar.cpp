@@ -168,40 +168,7 @@ void TAna::ArayuzuKur() {
     fTema->Boyanacaklar = {fBaslikCubugu, fBaslik,          fHizliYardim, fDurumSatiri->DegisiklikUyarisi(),
                            fCalismaAlani, fFrameAcilmaAlani};
 
-    // The application menu.
-    fUygulamaMenusu = new TdxRibbonBackstageView(this);
-    fUygulamaMenusu->setObjectName(QStringLiteral("UygulamaMenusu"));
-    Ribbon()->SetApplicationMenu(fUygulamaMenusu);
-    fBsHesap = fUygulamaMenusu->AddTab(QStringLiteral("bstabHesap"), QStringLiteral("Hesap"));
-    fBsYazdir = fUygulamaMenusu->AddTab(QStringLiteral("bstabYazdir"), QStringLiteral("Yazdır / Gönder"));
-    fBsAyarlar = fUygulamaMenusu->AddTab(QStringLiteral("bstabAyarlar"), QStringLiteral("Seçenekler"));
-    fBsGuncelle =
-        fUygulamaMenusu->AddTab(QStringLiteral("bstabGuncelle"), QStringLiteral("Yazılım Güncelleme"));
-    auto* hesap = new QVBoxLayout(fBsHesap);
-    fHesapBilgisi = new QLabel(QStringLiteral("Henüz oturum açılmamış."));
-    fHesapBilgisi->setObjectName(QStringLiteral("lblHesapBilgisi"));
-    hesap->addWidget(fHesapBilgisi);
-    auto* iletisim = new QHBoxLayout;
-    iletisim->addWidget(new QLabel(QStringLiteral("İletişim sunucusu :")));
-    fIletisimSunucusuDurumu = new QLabel(QStringLiteral("Kapalı"));
-    fIletisimSunucusuDurumu->setObjectName(QStringLiteral("lblIletisimSunucusuDurumu"));
-    iletisim->addWidget(fIletisimSunucusuDurumu);
-    iletisim->addStretch();
-    hesap->addLayout(iletisim);
-    hesap->addStretch();
-    fUygulamaMenusu->SetActiveTab(fBsHesap);
-    connect(fUygulamaMenusu, &TdxRibbonBackstageView::ActiveTabChanged, this,
-            [this](TdxRibbonBackstageViewTabSheet* t) { UygulamaMenusuTabChanged(t); });
-    fUygulamaMenusu->OnClose = [this] {
-        if (AyarlarKapat) AyarlarKapat();
-    };
-    QAction* giris = fUygulamaMenusu->AddButton(QStringLiteral("mbGiris"), QStringLiteral("Ana Sayfa"));
-    giris->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
-    connect(giris, &QAction::triggered, this, [this] {
-        if (!OnIzlemeSekmesiAcik) EkranAc(QStringLiteral("THosgeldin"));
-    });
-    QAction* cikis = fUygulamaMenusu->AddButton(QStringLiteral("moCikis"), QStringLiteral("Çıkış"));
-    connect(cikis, &QAction::triggered, this, [this] { close(); });
+    fAnaMenu = std::make_unique<TAnaUygulamaMenusu>(*this);
 
     Ribbon()->OnTabChanging = [this](TdxRibbonTab*, bool& izin) {
         if (OnIzlemeSekmesiAcik) izin = false;
@@ -223,8 +190,8 @@ void TAna::ArayuzuKur() {
     fKullaniciDugmesi->setPopupMode(QToolButton::InstantPopup);
     auto* kullaniciMenusu = new QMenu(fKullaniciDugmesi);
     kullaniciMenusu->addAction(QStringLiteral("Hesabım"), this, [this] {
-        fUygulamaMenusu->Show();
-        fUygulamaMenusu->SetActiveTab(fBsHesap);
+        fAnaMenu->UygulamaMenusu()->Show();
+        fAnaMenu->UygulamaMenusu()->SetActiveTab(fAnaMenu->bstabHesap());
     });
     fKullaniciDugmesi->setMenu(kullaniciMenusu);
     // The clock and the notices sit before the user's button.

@@ -159,10 +159,3 @@ bool TAna::DuzenleyiciHatasiIsle(const std::exception& Hata) {
         QStringLiteral("DİKKAT !"), mrDikkat1, {dgTamam}, dgTanimsiz, nullptr);
     return true;
 }
-
-void TAna::UygulamaMenusuTabChanged(TdxRibbonBackstageViewTabSheet* Sekme) {
-    if (Sekme == fBsGuncelle && GuncellemeCalistir)
-        GuncellemeCalistir(1);
-    else if (Sekme == fBsAyarlar && AyarlarCalistir)
-        AyarlarCalistir(1);
-}

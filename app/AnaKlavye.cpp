@@ -163,11 +163,12 @@ bool TAnaKlavye::eventFilter(QObject* o, QEvent* e) {
                 FrxPreview::BaskiOnIzleme->btnYazdir->click();
             return true;
         }
-        if (ke->key() == Qt::Key_Escape && fAna.UygulamaMenusu()->IsShowing() && FrxPreview::BaskiOnIzleme) {
+        if (ke->key() == Qt::Key_Escape && fAna.AnaMenu().UygulamaMenusu()->IsShowing() &&
+            FrxPreview::BaskiOnIzleme) {
             // Esc in the preview's controls leaves the application menu, nothing more.
             QWidget* yer = FrxPreview::BaskiOnIzleme->findChild<QWidget*>(QStringLiteral("dxLayoutControl1"));
             if (yer && yer->isAncestorOf(w)) {
-                fAna.UygulamaMenusu()->Close();
+                fAna.AnaMenu().UygulamaMenusu()->Close();
                 return true;
             }
         }
@@ -179,7 +180,7 @@ bool TAnaKlavye::eventFilter(QObject* o, QEvent* e) {
         if (ke->key() == Qt::Key_Backspace && (tuslar & Qt::ControlModifier) && (tuslar & Qt::AltModifier))
             YevmiyeSayfasiniIlerlet();
         GizliTus(ke);
-        if ((ke->modifiers() & Qt::ControlModifier) && !fAna.UygulamaMenusu()->IsShowing()) {
+        if ((ke->modifiers() & Qt::ControlModifier) && !fAna.AnaMenu().UygulamaMenusu()->IsShowing()) {
             const int tus = VkFromQtKey(ke->key(), ke->modifiers());
             // Ctrl+A is the finance menu's key and an editor's select-all: in an editor it is the
             // editor's (the menu would take the typing that follows), elsewhere the menu's.
@@ -264,7 +265,8 @@ void TAnaKlavye::OdakDegisti(QWidget*, QWidget* Yeni) {
 }
 
 bool TAnaKlavye::BaskiSekmesiAcik() const {
-    return fAna.UygulamaMenusu()->IsShowing() && fAna.UygulamaMenusu()->ActiveTab() == fAna.bstabYazdir();
+    return fAna.AnaMenu().UygulamaMenusu()->IsShowing() &&
+           fAna.AnaMenu().UygulamaMenusu()->ActiveTab() == fAna.AnaMenu().bstabYazdir();
 }
 
 // ---- the journal-view screen's pages ------------------------------------------------------------------

@@ -73,11 +73,12 @@ void TAnaKomutPenceresi::BildirimFlasiniKapat() {
 }
 
 QWidget* TAnaKomutPenceresi::GuncellemeSayfasi() {
-    return fAna.bstabGuncelle();
+    return fAna.AnaMenu().bstabGuncelle();
 }
 
 void TAnaKomutPenceresi::UygulamaMenusunuKapat() {
-    if (fAna.UygulamaMenusu() && fAna.UygulamaMenusu()->IsShowing()) fAna.UygulamaMenusu()->Close();
+    if (fAna.AnaMenu().UygulamaMenusu() && fAna.AnaMenu().UygulamaMenusu()->IsShowing())
+        fAna.AnaMenu().UygulamaMenusu()->Close();
 }
 
 void TAnaKomutPenceresi::ProgramiKapat() {

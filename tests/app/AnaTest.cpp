@@ -621,17 +621,17 @@ TEST(AnaPencere, AcilisSirasininParcalari) {
         // The print preview lives in the print tab: F4 there prints, Esc leaves the menu only.
         FrxPreview::TBaskiOnIzleme* onizleme = FrxPreview::BaskiOnIzleme;
         ASSERT_TRUE(onizleme);
-        EXPECT_TRUE(a->bstabYazdir()->isAncestorOf(onizleme));
+        EXPECT_TRUE(a->AnaMenu().bstabYazdir()->isAncestorOf(onizleme));
         QObject::disconnect(onizleme->btnYazdir, &QPushButton::clicked, nullptr, nullptr);
         QSignalSpy yazdir(onizleme->btnYazdir, &QPushButton::clicked);
         const TFrameSinifi* ekran = a->GecerliFrameClass;
         a->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(a));
-        a->UygulamaMenusu()->Show();
-        a->UygulamaMenusu()->SetActiveTab(a->bstabHesap());
+        a->AnaMenu().UygulamaMenusu()->Show();
+        a->AnaMenu().UygulamaMenusu()->SetActiveTab(a->AnaMenu().bstabHesap());
         QTest::keyClick(a, Qt::Key_F4);
         EXPECT_EQ(yazdir.count(), 0) << "another tab";
-        a->UygulamaMenusu()->SetActiveTab(a->bstabYazdir());
+        a->AnaMenu().UygulamaMenusu()->SetActiveTab(a->AnaMenu().bstabYazdir());
         onizleme->aKopyaSayisi->setFocus();
         QWidget* alan = TestSupport::odaktaki(); // the spin box's own line
         ASSERT_TRUE(alan && onizleme->isAncestorOf(alan));
@@ -640,13 +640,13 @@ TEST(AnaPencere, AcilisSirasininParcalari) {
         QTest::keyClick(alan, Qt::Key_F4);
         EXPECT_EQ(yazdir.count(), 1);
         QTest::keyClick(alan, Qt::Key_Escape);
-        EXPECT_FALSE(a->UygulamaMenusu()->IsShowing());
+        EXPECT_FALSE(a->AnaMenu().UygulamaMenusu()->IsShowing());
         EXPECT_EQ(a->GecerliFrameClass, ekran);
         // A screen's print shows its pages there: the menu opens on the print tab.
         FrxPreview::RaporYazdir(nullptr, FrxPreview::rptProgram, QString(), QStringLiteral("Liste"));
-        EXPECT_TRUE(a->UygulamaMenusu()->IsShowing());
-        EXPECT_EQ(a->UygulamaMenusu()->ActiveTab(), a->bstabYazdir());
-        a->UygulamaMenusu()->Close();
+        EXPECT_TRUE(a->AnaMenu().UygulamaMenusu()->IsShowing());
+        EXPECT_EQ(a->AnaMenu().UygulamaMenusu()->ActiveTab(), a->AnaMenu().bstabYazdir());
+        a->AnaMenu().UygulamaMenusu()->Close();
 
         // A document saved on this firm-year gets its voucher, coded by the firm's own template.
         ASSERT_TRUE(dynamic_cast<BelgeEntegrasyonu::TYevmiyeServisi*>(OrtakIslemler::YevmiyeServisi()));
@@ -1900,11 +1900,11 @@ TEST(AnaPencere, SettingsLiveInTheOptionsPageAndADocumentsFilesOpenFromTheVouche
     ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
     // Made when its page is first shown, not at login.
     EXPECT_FALSE(a->AyarlarEkrani());
-    a->UygulamaMenusu()->Show();
-    a->UygulamaMenusu()->SetActiveTab(a->bstabAyarlar());
+    a->AnaMenu().UygulamaMenusu()->Show();
+    a->AnaMenu().UygulamaMenusu()->SetActiveTab(a->AnaMenu().bstabAyarlar());
     TAyarlar_Sanal* ayarlar = a->AyarlarEkrani();
     ASSERT_TRUE(ayarlar);
-    EXPECT_EQ(ayarlar->parentWidget(), a->bstabAyarlar());
+    EXPECT_EQ(ayarlar->parentWidget(), a->AnaMenu().bstabAyarlar());
     EXPECT_TRUE(ayarlar->isVisible());
     EXPECT_EQ(ayarlar->Sayfa()->currentWidget(), ayarlar->tsGenel());
     static_cast<QDoubleSpinBox*>(ayarlar->Editor(QStringLiteral("KDV_ORANI")))->setValue(10);
@@ -1913,7 +1913,7 @@ TEST(AnaPencere, SettingsLiveInTheOptionsPageAndADocumentsFilesOpenFromTheVouche
     AyarDegeriOku(15, kdv);
     EXPECT_EQ(kdv.toCurrency(), Currency::fromDouble(10))
         << "the main window's settings source reads the save";
-    a->UygulamaMenusu()->Close();
+    a->AnaMenu().UygulamaMenusu()->Close();
 
     // "Ekler" of a voucher asks the documents' screen interface: the file list of the document.
     YetkiBilgisiEkle(YetkiModulKodu(mdYonetim), 1008, true, true, true, true, true, true, Variant::null());
