@@ -88,50 +88,6 @@ TMesajDugmesi Mesaj(const QString& Metin, const QString& Baslik, TMesajResmi Res
     return EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, Dugmeler, Varsayilan, Detay);
 }
 
-// The part of a stored ribbon arrangement that is the user's own: the favourites group and the
-// order of the tabs. Every tab is written, so putting them back keeps their order; an arrangement
-// that does not name every tab of this program (an older one) keeps the program's order. The rest
-// of the ribbon keeps the program's own arrangement: the other tabs keep the visibility the ribbon
-// gives them now, and a tab this program no longer has is passed over.
-QString SikKullanilanlarDuzeni(const QString& Metin, const QString& Sekme, const QString& Grup,
-                               const TdxRibbon& Serit) {
-    const QStringList satirlar = Metin.split(u'\n', Qt::SkipEmptyParts);
-    if (satirlar.isEmpty()) return {};
-    QStringList sira, favori;
-    QString favoriSekme;
-    bool sekmede = false, grupta = false;
-    for (int i = 1; i < satirlar.size(); ++i) {
-        const QStringList p = satirlar[i].split(u' ');
-        if (p.value(0) == QLatin1String("sekme")) {
-            sekmede = p.value(1) == Sekme;
-            grupta = false;
-            if (Serit.FindTab(p.value(1)) && !sira.contains(p.value(1))) sira << p.value(1);
-            if (sekmede) favoriSekme = satirlar[i];
-        } else if (p.value(0) == QLatin1String("grup")) {
-            grupta = sekmede && p.value(1) == Grup;
-            if (grupta) favori << satirlar[i];
-        } else if (grupta) {
-            favori << satirlar[i];
-        }
-    }
-    if (sira.size() != Serit.Tabs().size()) {
-        sira.clear();
-        for (const TdxRibbonTab* t : Serit.Tabs())
-            sira << t->objectName();
-    }
-    QStringList r{satirlar.first()};
-    for (const QString& ad : sira) {
-        const TdxRibbonTab* t = Serit.FindTab(ad);
-        if (ad == Sekme && !favoriSekme.isEmpty()) {
-            r << favoriSekme << favori;
-            continue;
-        }
-        r << QStringLiteral("sekme %1 %2")
-                 .arg(ad, t->TabVisible() ? QStringLiteral("gorunur") : QStringLiteral("gizli"));
-    }
-    return r.join(u'\n') + u'\n';
-}
-
 } // namespace
 
 TAna* TAna::Ana() {
@@ -151,26 +107,27 @@ TAna::TAna(const TAnaOrtami& Ortam, QWidget* parent)
       fTaOrtak(Kitaplik::Oturum().FirmaOrtakIslemi()), fTaUpdate(Kitaplik::Oturum().FirmaGuncellemeIslemi()) {
     gAna = this;
     setObjectName(QStringLiteral("Ana"));
-    ++fYetkilerErtelendi;
+    fKomutlar = std::make_unique<TAnaKomutlari>(*this);
+    fKomutlar->YetkileriErtele();
     FormCreate();
     for (const auto& e : Eklentiler())
         e(*this);
     // The wings' own commands and hidden tools, each handed what it may use of the window.
     fKomutPenceresi = std::make_unique<TAnaKomutPenceresi>(*this);
     for (const KomutIsleyicileri::TKomutIsleyicisi& k : KomutIsleyicileri::Isleyiciler())
-        OzelKomutAyarla(k.Aksiyon, [p = fKomutPenceresi.get(), h = k.Isleyici] { h(*p); });
+        fKomutlar->OzelKomutAyarla(k.Aksiyon, [p = fKomutPenceresi.get(), h = k.Isleyici] { h(*p); });
     if (auto h = KomutIsleyicileri::GizliArac(KomutIsleyicileri::gaSQLKonsolu))
-        SQLKonsoluGoster = [p = fKomutPenceresi.get(), h] { h(*p); };
+        fKlavye->SQLKonsoluGoster = [p = fKomutPenceresi.get(), h] { h(*p); };
     if (auto h = KomutIsleyicileri::GizliArac(KomutIsleyicileri::gaSQLMonitoru))
-        SQLMonitoruGoster = [p = fKomutPenceresi.get(), h] { h(*p); };
+        fKlavye->SQLMonitoruGoster = [p = fKomutPenceresi.get(), h] { h(*p); };
     if (const KomutIsleyicileri::TGuncellemeIsleyicisi& h = KomutIsleyicileri::GuncellemeIsleyicisi())
-        GuncellemeCalistir = [p = fKomutPenceresi.get(), h](int UygulamaMenusunden) {
+        fAnaMenu->GuncellemeCalistir = [p = fKomutPenceresi.get(), h](int UygulamaMenusunden) {
             h(*p, UygulamaMenusunden);
         };
     // The notices reach the messages through what that wing registered.
     if (fBildirimler) {
         const KomutIsleyicileri::TIletiIsleyicileri& i = KomutIsleyicileri::IletiIsleyicileri();
-        fBildirimler->actGenel_Iletiler = Aksiyon(QStringLiteral("actGenel_Iletiler"));
+        fBildirimler->actGenel_Iletiler = fKomutlar->Aksiyon(QStringLiteral("actGenel_Iletiler"));
         fBildirimler->IletiAc = i.IletiAc;
         fBildirimler->IletiPenceresiYenile = i.IletiPenceresiYenile;
         fBildirimler->IletilerYeniIletiKontrol = i.YeniIletiKontrol;
@@ -181,8 +138,7 @@ TAna::TAna(const TAnaOrtami& Ortam, QWidget* parent)
         auto* k = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_ScrollLock), this);
         connect(k, &QShortcut::activated, this, [p = fKomutPenceresi.get(), h] { h(*p); });
     }
-    --fYetkilerErtelendi;
-    YetkileriUygula();
+    fKomutlar->ErtelenenYetkileriUygula();
 }
 
 TAna::~TAna() {
@@ -237,23 +193,19 @@ void TAna::FormCreate() {
     fDb.OnLostConnect = [this] { pFIBDatabase1LostConnect(); };
 
     setMinimumSize(900, 500);
-    fGridStili = std::make_unique<TcxGridTableViewStyleSheet>();
-    fGridStiliBanded = std::make_unique<TcxGridTableViewStyleSheet>();
-    MurvaExpress::GridStilTable = fGridStili.get();
-    MurvaExpress::GridStilTableBanded = fGridStiliBanded.get();
+    fTema = std::make_unique<TAnaTema>(*this);
+    fKlavye = std::make_unique<TAnaKlavye>(*this);
     IletisimPortuKullanilabilir = true;
     MurvaExpress::ParaBicimleriniGuncelle();
 
     fAyar1 = new TAyar(this);
-    ESCDavranisSekli = escGerialveOncekiEkranaDon;
     OncekiEkranaDonBasildi = OnIzlemeSekmesiAcik = OturumAcildi = false;
     SonFrameClass = GecerliFrameClass = nullptr;
-    TemaNo = 0;
 
     ArayuzuKur();
     // The rates panel, folded at the right edge of the work area.
     IstemciAlani()->layout()->addWidget(new TDovizKurlariPaneli(IstemciAlani()));
-    KomutlariKur();
+    fKomutlar->KomutlariKur();
     fAyar1->CalisilanYil = QDate::currentDate().year();
     fAyar1->CalisilanAy = QDate::currentDate().month();
     if (CalismaDegerleri().RaporKlasoru.isEmpty())
@@ -287,13 +239,14 @@ void TAna::FormCreate() {
     };
     for (const auto& [tus, metin] : tuslar)
         fAyar1->TusEkle(tus, QString::fromLatin1(metin));
-    Ribbon()->SetActiveTab(fTabCalisma);
-    KisayolTuslariniAyarla();
+    Ribbon()->SetActiveTab(fKomutlar->CalismaSekmesi());
+    fKlavye->KisayolTuslariniAyarla();
     // The screenshot key works wherever the program has the focus.
     auto* resim = new QShortcut(QKeySequence(Qt::Key_Print), this);
     resim->setContext(Qt::ApplicationShortcut);
-    connect(resim, &QShortcut::activated, this, [this] { EkranGoruntusuKaydet(); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* a, QWidget* b) { OdakDegisti(a, b); });
+    connect(resim, &QShortcut::activated, this, [this] { fKlavye->EkranGoruntusuKaydet(); });
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget* a, QWidget* b) { fKlavye->OdakDegisti(a, b); });
     // The e-signature choices of the session settings, for the signing code.
     if (fOrtam.Ayarlar) Kitaplik::EImzaAyarlariniOku(*fOrtam.Ayarlar);
     // Rate downloads: the server of the settings, given up by the progress bar's "İptal".
@@ -301,7 +254,7 @@ void TAna::FormCreate() {
         OrtakIslemler::KurSunucusu().TemelAdres = OrtakIslemler::MerkezBankasiAdresiOku(*fOrtam.Ayarlar);
     // Only that button ends it: another run's progress ending (which also clears IslemDevamEtsin,
     // but hides the button) does not, nor does anything on a thread of its own.
-    OrtakIslemler::KurIndirmeDevamEtsin() = [iptal = QPointer<QPushButton>(fIptal)] {
+    OrtakIslemler::KurIndirmeDevamEtsin() = [iptal = QPointer<QPushButton>(fDurumSatiri->btnIslemIptal())] {
         if (!iptal || QThread::currentThread() != iptal->thread()) return true;
         return Kitaplik::Oturum().Komutlar.IslemDevamEtsin || iptal->isHidden();
     };
@@ -314,7 +267,7 @@ bool TAna::BaslangictanYukle(TSplash& Splash) {
     // The session the start window filled: its management database, user, rights and firm-year.
     const Kitaplik::TOturum& oturum = Kitaplik::Oturum();
     fYonetim = oturum.YonetimVeritabani;
-    ModulKaydi::YetkileriTanit([this](const QString& Ad) { return Aksiyon(Ad); });
+    ModulKaydi::YetkileriTanit([this](const QString& Ad) { return fKomutlar->Aksiyon(Ad); });
     OturumAcildi = Splash.Onaylandi && oturum.Kullanici.GirisYapildi;
     if (!OturumAcildi) return false;
     const Kitaplik::TOturumFirmaYili& f = oturum.FirmaYili;
@@ -330,7 +283,7 @@ bool TAna::BaslangictanYukle(TSplash& Splash) {
     // The hidden start window keeps its painted image for nothing: a window shown again paints
     // into a new one of its size.
     if (QBackingStore* b = Splash.backingStore()) b->resize(QSize());
-    TemayiUygula();
+    fTema->TemayiUygula();
     return OturumAcilisi();
 }
 
@@ -402,7 +355,7 @@ bool TAna::VeritabaniniAc() {
             Mesaj(QStringLiteral("Bağlanılan firmanın versiyonu kullandığınız program versiyonundan daha "
                                  "büyüktür. Lütfen Programı Güncelleyiniz."),
                   QStringLiteral("VERSIYON UYUŞMAZLIĞI"), mrTamam1);
-            if (GuncellemeCalistir) GuncellemeCalistir(0);
+            if (fAnaMenu->GuncellemeCalistir) fAnaMenu->GuncellemeCalistir(0);
         } catch (const std::exception&) {
         }
         ProgramiKapat();
@@ -465,9 +418,9 @@ bool TAna::VeritabaniniAc() {
         fOlaylar.OnEventAlert = [this](const QString& Ad, int Sayi) { FibEvent_DataEventAlert(Ad, Sayi); };
         try {
             fOlaylar.RegisterEvents();
-            fIletisimSunucusuDurumu->setText(QStringLiteral("Açık"));
+            fAnaMenu->IletisimSunucusuAcik(true);
         } catch (const std::exception&) {
-            fIletisimSunucusuDurumu->setText(QStringLiteral("Kapalı"));
+            fAnaMenu->IletisimSunucusuAcik(false);
         }
     }
     return true;
@@ -489,13 +442,13 @@ void TAna::AnaFormuYukle() {
         Durum(QStringLiteral("Veritabanına bağlanılıyor .."));
         if (!VeritabaniniAc()) return; // the busy cursor stays until the program ends
         Durum(QStringLiteral("Ekran ayarları yükleniyor .."));
-        BarTasariminiYukle();
+        fKomutlar->BarTasariminiYukle(fYonetim);
         Durum(QStringLiteral("Yazdırma sistemi hazırlanıyor.."));
-        if (!fBaskiOnIzleme) fBaskiOnIzleme = FrxPreview::BaskiOnIzlemeOlustur(fBsYazdir);
+        if (!fBaskiOnIzleme) fBaskiOnIzleme = FrxPreview::BaskiOnIzlemeOlustur(fAnaMenu->bstabYazdir());
         FrxPreview::BaskiOnIzleme = fBaskiOnIzleme;
         Durum(QStringLiteral("Çalışma ekranları hazırlanıyor .."));
         // The firm commands below get their handlers; the rights are applied once after them.
-        ++fYetkilerErtelendi;
+        fKomutlar->YetkileriErtele();
         auto olustur = [this](const char* Sinif, const std::function<void()>& Is) {
             try {
                 Is();
@@ -532,15 +485,14 @@ void TAna::AnaFormuYukle() {
         });
         olustur("TStok_Envanter",
                 [this] { fStokEnvanter = std::make_unique<Envanter::TStok_Envanter>(fDb); });
-        ModulKaydi::YetkileriTanit([this](const QString& Ad) { return Aksiyon(Ad); });
+        ModulKaydi::YetkileriTanit([this](const QString& Ad) { return fKomutlar->Aksiyon(Ad); });
         for (const char* m : {"actModul_TeleMarket", "actModul_Perakende", "actModul_MusteriYonetimi"})
-            if (QAction* a = Aksiyon(QString::fromLatin1(m))) a->setVisible(false);
+            if (QAction* a = fKomutlar->Aksiyon(QString::fromLatin1(m))) a->setVisible(false);
         MesajIsle();
-        --fYetkilerErtelendi;
-        YetkileriUygula();
+        fKomutlar->ErtelenenYetkileriUygula();
         Durum(QStringLiteral("Ayarlarınız okunuyor .."));
         Durum(QStringLiteral("Kısayol tuşları ayarlanıyor .."));
-        KisayolTuslariniAyarla();
+        fKlavye->KisayolTuslariniAyarla();
         Durum(QStringLiteral("Makro tanımlar yükleniyor .."));
         Durum(QStringLiteral("Tema yükleniyor .."));
         fAyar1->TemaAdi = Oturum().Kullanici.Tema;
@@ -611,7 +563,7 @@ void TAna::FormShow() {
         Kitaplik::AyarlardanDegerleriOku();
     } catch (const std::exception&) {
     }
-    AyarlardanTemaSecildi();
+    fTema->AyarlardanTemaSecildi();
     // Without a window manager nothing maximizes the window: its own size is then the screen's
     // working area, which a window manager's maximizing leaves as the size to restore.
     if (QScreen* ekran = screen()) setGeometry(ekran->availableGeometry());
@@ -627,10 +579,10 @@ void TAna::FormShow() {
     try {
         if (const auto kur =
                 OrtakIslemler::MerkezBankasiKuru(fDb, QDate::currentDate(), QStringLiteral("USD")))
-            fPaneller[1]->setText(QStringLiteral("%1:   Alış: %2   Satış: %3")
-                                      .arg(kur->DovizCinsi,
-                                           SysUtils::FormatFloat(QStringLiteral("0.0000"), kur->Alis),
-                                           SysUtils::FormatFloat(QStringLiteral("0.0000"), kur->Satis)));
+            fDurumSatiri->DurumPaneli(1)->setText(
+                QStringLiteral("%1:   Alış: %2   Satış: %3")
+                    .arg(kur->DovizCinsi, SysUtils::FormatFloat(QStringLiteral("0.0000"), kur->Alis),
+                         SysUtils::FormatFloat(QStringLiteral("0.0000"), kur->Satis)));
     } catch (const std::exception&) {
         // Rates are a convenience at start; a missing table or column shows nothing.
     }
@@ -650,56 +602,16 @@ void TAna::FormShow() {
         FirmaBilgileriOku(fFirmaBilgileri);
     } catch (const std::exception&) {
     }
-    HesapBilgisiniGoster();
+    fAnaMenu->HesapBilgisiniGoster();
     // The notices start with the window: the application-notice timer and the version check.
     if (fBildirimler) fBildirimler->FormShow();
-}
-
-void TAna::HesapBilgisiniGoster() {
-    const auto& d = CalismaDegerleri();
-    if (fDb.Connected() && MurvaDB::AktifKullanici) {
-        const auto& k = *MurvaDB::AktifKullanici;
-        fHesapBilgisi->setText(QStringLiteral("Kullanıcı Kodu : %1\nAdı Soyadı : %2\nVeritabanı : %3\n"
-                                              "Veritabanı Dosyası : %4")
-                                   .arg(k.KullaniciKodu, k.AdiSoyadi, k.VeriTabaniAdi, k.VeriTabani));
-    } else {
-        fHesapBilgisi->setText(QStringLiteral("Henüz oturum açılmamış."));
-    }
-    Q_UNUSED(d);
-}
-
-// ---- the per-user ribbon arrangement ----------------------------------------------------------------
-
-void TAna::BarTasariminiYukle() {
-    if (!fYonetim || !fYonetim->Connected() || !MurvaDB::AktifKullanici) return;
-    QString metin;
-    try {
-        metin = QString::fromUtf8(
-            KullaniciSorgulari::BarTasarimi(*fYonetim, MurvaDB::AktifKullanici->KullaniciID));
-    } catch (const std::exception&) {
-        return;
-    }
-    const QString fav = SikKullanilanlarDuzeni(metin, fTabSikKullanilanlar->objectName(),
-                                               fSikKullanilanlar->objectName(), *Ribbon());
-    if (!fav.isEmpty()) Ribbon()->LoadLayoutFromText(fav);
-}
-
-void TAna::BarTasariminiKaydet() {
-    if (!fYonetim || !fYonetim->Connected() || !MurvaDB::AktifKullanici) return;
-    const QString fav =
-        SikKullanilanlarDuzeni(Ribbon()->SaveLayoutToText(), fTabSikKullanilanlar->objectName(),
-                               fSikKullanilanlar->objectName(), *Ribbon());
-    try {
-        KullaniciSorgulari::BarTasarimiYaz(*fYonetim, MurvaDB::AktifKullanici->KullaniciID, fav.toUtf8());
-    } catch (const std::exception&) {
-    }
 }
 
 // ---- closing ----------------------------------------------------------------------------------------
 
 bool TAna::FormCloseQuery() {
-    if (fUygulamaMenusu->IsShowing()) {
-        fUygulamaMenusu->Close();
+    if (fAnaMenu->UygulamaMenusu()->IsShowing()) {
+        fAnaMenu->UygulamaMenusu()->Close();
         return false;
     }
     static const QStringList haric{QStringLiteral("THosgeldin"), QStringLiteral("TInternet_Sekmesi"),
@@ -728,7 +640,7 @@ void TAna::closeEvent(QCloseEvent* e) {
         return;
     }
     if (!fProgramKapatildi) {
-        BarTasariminiKaydet();
+        fKomutlar->BarTasariminiKaydet(fYonetim);
         ProgramiKapat();
     }
     e->accept();
@@ -736,8 +648,8 @@ void TAna::closeEvent(QCloseEvent* e) {
 
 void TAna::SinyalleKapat() {
     if (fProgramKapatildi) return;
-    if (fUygulamaMenusu->IsShowing()) fUygulamaMenusu->Close();
-    BarTasariminiKaydet();
+    if (fAnaMenu->UygulamaMenusu()->IsShowing()) fAnaMenu->UygulamaMenusu()->Close();
+    fKomutlar->BarTasariminiKaydet(fYonetim);
     ProgramiKapat();
 }
 

@@ -1,6 +1,6 @@
-// The main window's side of the settings screen and of the stored-files list: the screen is made
-// once with the firm-year's database, the workstation settings and the logged-in user's theme
-// row, and shown in the "Seçenekler" page of the application menu.
+// The main window's side of the settings screen: the screen is made once with the firm-year's
+// database, the workstation settings and the logged-in user's theme row, and shown in the
+// "Seçenekler" page of the application menu; the firm commands get their handlers with it.
 #include "app/Ana.h"
 #include "app/Form_Ayarlar.h"
 #include "app/Frame_FiramBilgileri.h"
@@ -35,7 +35,7 @@
 void TAna::AyarlarEkraniniOlustur() {
     // The screen itself is made when the settings page is first shown: building its trees of
     // settings and templates was a third of the login.
-    AyarlarCalistir = [this](int UygulamaMenusunden) {
+    fAnaMenu->AyarlarCalistir = [this](int UygulamaMenusunden) {
         try {
             AyarlarEkraniniYap();
         } catch (const std::exception&) {
@@ -44,36 +44,38 @@ void TAna::AyarlarEkraniniOlustur() {
                 Kitaplik::mrTehlike, {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
             return;
         }
-        fAyarlarEkrani->Execute(UygulamaMenusunden != 0, fBsAyarlar);
+        fAyarlarEkrani->Execute(UygulamaMenusunden != 0, fAnaMenu->bstabAyarlar());
     };
-    AyarlarKapat = [this] {
+    fAnaMenu->AyarlarKapat = [this] {
         if (fAyarlarEkrani) fAyarlarEkrani->Kapat();
     };
 
     // "Firma Bilgileri": the firm's card, filled from its row each time it is opened.
     // "Belge Dönüşüm Sihirbazı": the conversion dialog with nothing pre-set.
-    OzelKomutAyarla(QStringLiteral("ActGenel_BelgeDonusum"),
-                    [] { BelgeDonusumleri_SanalOrnegi()->Execute(QString(), -1, {}, -1); });
+    fKomutlar->OzelKomutAyarla(QStringLiteral("ActGenel_BelgeDonusum"),
+                               [] { BelgeDonusumleri_SanalOrnegi()->Execute(QString(), -1, {}, -1); });
     // The account-code editors' new and edit buttons: the chart's account dialog, which writes the
     // account itself; the chart list the editors look up is read again after it.
-    YeniHesapSor = [this](QString& Kod) {
+    fHesapSecici->YeniHesapSor = [this](QString& Kod) {
         const THesapKoduSonucu r = ::YeniHesapSor(Kod);
         if (!r.Basarili) return false;
         Kod = r.HesapKodu;
         if (fOrtak) fOrtak->memHesapPlaniniTekrarDoldur();
         return true;
     };
-    HesapDuzeltSor = [this](QString& Kod) {
+    fHesapSecici->HesapDuzeltSor = [this](QString& Kod) {
         const THesapKoduSonucu r = ::HesapDuzeltSor(Kod);
         if (!r.Basarili) return false;
         if (fOrtak) fOrtak->memHesapPlaniniTekrarDoldur();
         return true;
     };
-    OzelKomutAyarla(QStringLiteral("actEFATURA_KullaniciSorgulama"), [this] { EFaturaKullaniciSorgula(); });
+    fKomutlar->OzelKomutAyarla(QStringLiteral("actEFATURA_KullaniciSorgulama"),
+                               [this] { fBelgeEkranlari->EFaturaKullaniciSorgula(); });
     // "Hızlı Satış Ekranı": the quick-sale window, modal, for the user of the session.
-    OzelKomutAyarla(QStringLiteral("actFaturaHizliSatisEkrani"),
-                    [] { Fatura_HizliSatisEkrani_SanalOrnegi()->Ac(Kitaplik::Oturum().Kullanici.Kod); });
-    OzelKomutAyarla(QStringLiteral("ActGenel_FirmaBilgileri"), [this] {
+    fKomutlar->OzelKomutAyarla(QStringLiteral("actFaturaHizliSatisEkrani"), [] {
+        Fatura_HizliSatisEkrani_SanalOrnegi()->Ac(Kitaplik::Oturum().Kullanici.Kod);
+    });
+    fKomutlar->OzelKomutAyarla(QStringLiteral("ActGenel_FirmaBilgileri"), [this] {
         const TFrameSinifi* s = FrameSinifiBul(QStringLiteral("TYonetim_Firma_Bilgileri"));
         if (!s || !EkranAc(s)) return;
         if (auto* f = qobject_cast<TYonetim_Firma_Bilgileri*>(FrameBul(s))) {
@@ -112,83 +114,12 @@ void TAna::AyarlarEkraniniYap() {
             SistemKurCinsi = v.isNullOrEmpty() ? 0 : v.toInt();
         } catch (const std::exception&) {
         }
-        if (TemaDegisti) TemayiUygula();
-        AyarlardanTemaSecildi();
+        if (TemaDegisti) fTema->TemayiUygula();
+        fTema->AyarlardanTemaSecildi();
     };
     o.UygulamaMenusunuKapat = [this] {
-        if (fUygulamaMenusu->IsShowing()) fUygulamaMenusu->Close();
+        if (fAnaMenu->UygulamaMenusu()->IsShowing()) fAnaMenu->UygulamaMenusu()->Close();
     };
-    fAyarlarEkrani = new TAyarlar_Sanal(o, fBsAyarlar);
+    fAyarlarEkrani = new TAyarlar_Sanal(o, fAnaMenu->bstabAyarlar());
     fAyarlarEkrani->hide();
-}
-
-void TAna::CariHareketleriAc(const QString& CariKodu) {
-    Cari_HareketlerOrnegi()->Ac(CariKodu);
-}
-
-void TAna::CariDetayliHareketleriAc(const QString& CariKodu) {
-    Cari_DetayliHareketlerOrnegi()->Ac(CariKodu);
-}
-
-void TAna::StokHareketleriAc(const QString& StokKodu, const QString& CariKodu) {
-    Stok_HareketlerOrnegi()->Ac(CariKodu, StokKodu);
-}
-
-bool TAna::EtiketBasimiAc(int IslemID) {
-    TEtiketBasimi_Sanal* d = EtiketBasimi_SanalOrnegi();
-    d->StokKodlari.clear(); // the document's lines, not a list's codes
-    d->Ac(IslemID);
-    return true;
-}
-
-bool TAna::EFaturaMukellefiSorgula(const QString& VergiNo, EntegratorBaglantisi::TBasitSonuc& Sonuc) {
-    TEntegratorSorgulari* s = EBelgeSorgulari();
-    return s && s->EFaturaMukellefiSorgula(VergiNo, Sonuc);
-}
-
-void TAna::EFaturaKullaniciSorgula() {
-    const auto kutu = [](const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim) {
-        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {Kitaplik::dgTamam},
-                                                Kitaplik::dgTamam, nullptr);
-    };
-    if (!OrtakIslemler::EFaturaOnKosullari()) return;
-    QString girilen;
-    if (MukellefNoSor) {
-        if (!MukellefNoSor(girilen)) return;
-    } else {
-        bool tamam = false;
-        girilen = QInputDialog::getText(this, QStringLiteral("E-Fatura Mükellefi Sorgula"),
-                                        QStringLiteral("Sorgulamak istediğiniz T.C. Vergi No."),
-                                        QLineEdit::Normal, QString(), &tamam);
-        if (!tamam) return;
-    }
-    const QString no = girilen.trimmed();
-    if (no.size() < 10) {
-        kutu(QStringLiteral("Girdiğiniz değer en az 10 hane olmalıdır."), QStringLiteral("DİKKAT !"),
-             Kitaplik::mrDikkat1);
-        return;
-    }
-    EntegratorBaglantisi::TBasitSonuc s;
-    if (!OrtakIslemler::EBelgeSorgusu().EFaturaMukellefiSorgula(no, s) || !s.Basarili) {
-        kutu(QStringLiteral("Sorgulama yapılamadı. Lütfen internet bağlantınızı kontrol edin ve entegratör "
-                            "ayarlarınızı gözden geçirin."),
-             QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1);
-        return;
-    }
-    if (Donusumler::VarMantiksal(s.Sonuc)) {
-        QApplication::beep();
-        kutu(QStringLiteral("Bu firma E-Fatura Mükellefidir."), QStringLiteral("E-FATURA MÜKELLEFİ"),
-             Kitaplik::mrDikkat2);
-    } else {
-        kutu(QStringLiteral("%1 Vergi/TC kimlik numaralı firma E-Fatura mükellefi değildir.").arg(girilen),
-             QStringLiteral("E-FATURA MÜKELLEFİ DEĞİL"), Kitaplik::mrDikkat1);
-    }
-}
-
-void TAna::DosyalariAc(int IslemID, int IslemKodu, const QString& BelgeNo, TDateTime Tarih) {
-    Dosya_Yonetimi_ListeHizli_SanalOrnegi()->Execute(IslemID, IslemKodu, QString(), Tarih, BelgeNo);
-}
-
-void TAna::YevmiyeKaydiGoster(int IslemID) {
-    YevmiyeKaydi_Goster_SanalOrnegi()->Execute(IslemID);
 }

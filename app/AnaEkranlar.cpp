@@ -1,5 +1,5 @@
-// The main window's controls, its command table on the ribbon, the screen opener and the generic
-// commands handed to the showing screen.
+// The main window's controls, the screen opener and the generic commands handed to the showing
+// screen.
 #include "app/Ana.h"
 #include "app/AnaKomutTablosu.h"
 #include "app/Bildirimler.h"
@@ -41,24 +41,6 @@ using namespace AnaKomutTablosu;
 using MurvaExpress::TOzelIslem;
 
 namespace {
-
-// Of the screens every typed word matches, the one whose name says least besides them comes first:
-// "fatura satış" offers "Satış Faturası" before "Satış İade Faturası". The list is in that order
-// already (TAna::HizliErisimListesiniDoldur), so among names of as many words the first is the one
-// in alphabetical order.
-void EnYakinEkranaGit(TcxGridTableView& Liste) {
-    int enIyi = -1;
-    qsizetype enAz = 0;
-    for (int i = 0; i < Liste.FilteredRecordCount(); ++i) {
-        const qsizetype n =
-            Liste.Value(Liste.FilteredRecordIndex(i), 2).toString().split(u' ', Qt::SkipEmptyParts).size();
-        if (enIyi < 0 || n < enAz) {
-            enIyi = i;
-            enAz = n;
-        }
-    }
-    if (enIyi >= 0) Liste.SetFocusedRecordIndex(Liste.FilteredRecordIndex(enIyi));
-}
 
 // The screen class a screen was opened as (its registered name), else its own class name.
 QString SinifAdi(const QObject* o) {
@@ -109,41 +91,14 @@ void TAna::ArayuzuKur() {
     sol->setFixedWidth(230);
     auto* solDuzen = new QVBoxLayout(sol);
     solDuzen->setContentsMargins(4, 4, 4, 4);
-    auto* hizliSatir = new QHBoxLayout;
-    fHizliErisim = new QLineEdit;
-    fHizliErisim->setObjectName(QStringLiteral("aHizliErisim"));
-    fHizliErisim->setPlaceholderText(QStringLiteral("Hızlı Erişim.. (Pause)"));
-    connect(fHizliErisim, &QLineEdit::textChanged, this, [this](const QString& t) {
-        fHizliListe->SetFindText(HizliErisimAramaMetni(t));
-        EnYakinEkranaGit(*fHizliListe);
-    });
-    fHizliErisimKapat = new QToolButton;
-    fHizliErisimKapat->setObjectName(QStringLiteral("btnHizliErisimKapat"));
-    fHizliErisimKapat->setText(QStringLiteral("×"));
-    fHizliErisimKapat->hide();
-    connect(fHizliErisimKapat, &QToolButton::clicked, this, [this] { HizliErisimiKapat(); });
-    hizliSatir->addWidget(fHizliErisim);
-    hizliSatir->addWidget(fHizliErisimKapat);
-    solDuzen->addLayout(hizliSatir);
-    fSolKenar = new QStackedWidget;
     fNavBar = new TdxNavBar;
     fNavBar->setObjectName(QStringLiteral("dxNavBar1"));
-    fSolKenar->addWidget(fNavBar);
-    fHizliListe = new TcxGridTableView;
-    fHizliListe->setObjectName(QStringLiteral("grHizliErisim"));
-    fHizliListe->BeginUpdate(); // its columns laid out once
-    for (const char* ad : {"grHizliErisimTIP", "grHizliErisimSimge", "grHizliErisimAd", "grHizliErisimKod",
-                           "grHizliErisimAksiyon"}) {
-        TcxGridColumn* c = fHizliListe->CreateColumn(QString::fromLatin1(ad));
-        c->SetCaption(QStringLiteral("Ekran Adı"));
-        c->SetVisible(QLatin1String(ad) == QLatin1String("grHizliErisimAd"));
-    }
-    fHizliListe->SetShowHeader(false);
-    fHizliListe->SetColumnAutoWidth(true);
-    fHizliListe->IncSearch = true;
-    fHizliListe->EndUpdate();
-    fSolKenar->addWidget(fHizliListe);
-    solDuzen->addWidget(fSolKenar, 1);
+    fHizliErisim = std::make_unique<TAnaHizliErisim>(*this, fNavBar);
+    auto* hizliSatir = new QHBoxLayout;
+    hizliSatir->addWidget(fHizliErisim->aHizliErisim());
+    hizliSatir->addWidget(fHizliErisim->btnHizliErisimKapat());
+    solDuzen->addLayout(hizliSatir);
+    solDuzen->addWidget(fHizliErisim->Yigin(), 1);
     fCalismaYili = new QComboBox;
     fCalismaYili->setObjectName(QStringLiteral("aCalismaYili"));
     solDuzen->addWidget(fCalismaYili);
@@ -205,69 +160,15 @@ void TAna::ArayuzuKur() {
     calismaDuzen->addWidget(fHizliYardim);
     sagDuzen->addWidget(fCalismaAlani, 1);
     ana->addWidget(sag, 1);
+    fHizliErisim->YanAlanlar = {fCalismaYili, fOzelPanelYeri, [this] { return !fOzelPanel.isNull(); },
+                                fCalismaAlani};
     FrameEkraniAyarla(fFrameAcilmaAlani);
 
-    // Status bar: 0 the idle notice (hidden), 1 today's rate, 2 the unsaved-changes band,
-    // 3 and 4 free, 5 the last command's duration, 6 the progress bar with "İptal".
-    for (int i = 0; i < 6; ++i) {
-        fPaneller[i] = new QLabel;
-        fPaneller[i]->setObjectName(QStringLiteral("Panel%1").arg(i));
-        DurumCubugu()->addWidget(fPaneller[i], i == 5 ? 1 : 0);
-    }
-    fPaneller[0]->setText(QStringLiteral("Kavlor Set kullanıma hazır."));
-    fPaneller[0]->hide();
-    fDegisiklikUyarisi = new QLabel(QStringLiteral("DİKKAT !    KAYDI DEĞİŞTİRDİNİZ !!!"), fPaneller[2]);
-    fDegisiklikUyarisi->setObjectName(QStringLiteral("DegisiklikUyarisi"));
-    auto* bantDuzen = new QHBoxLayout(fPaneller[2]);
-    bantDuzen->setContentsMargins(0, 0, 0, 0);
-    bantDuzen->addWidget(fDegisiklikUyarisi);
-    fPaneller[2]->hide();
-    fIlerleme = new QProgressBar;
-    fIlerleme->setObjectName(QStringLiteral("pIslemDurumu"));
-    fIlerleme->setTextVisible(true);
-    fIlerleme->setFixedWidth(260);
-    fIlerleme->hide();
-    fIptal = new QPushButton(QStringLiteral("İptal"));
-    fIptal->setObjectName(QStringLiteral("btnIslemIptal"));
-    fIptal->hide();
-    connect(fIptal, &QPushButton::clicked, this, [] { Kitaplik::Oturum().Komutlar.IslemDevamEtsin = false; });
-    DurumCubugu()->addPermanentWidget(fIlerleme);
-    DurumCubugu()->addPermanentWidget(fIptal);
+    fDurumSatiri = std::make_unique<TAnaDurumSatiri>(*this);
+    fTema->Boyanacaklar = {fBaslikCubugu, fBaslik,          fHizliYardim, fDurumSatiri->DegisiklikUyarisi(),
+                           fCalismaAlani, fFrameAcilmaAlani};
 
-    // The application menu.
-    fUygulamaMenusu = new TdxRibbonBackstageView(this);
-    fUygulamaMenusu->setObjectName(QStringLiteral("UygulamaMenusu"));
-    Ribbon()->SetApplicationMenu(fUygulamaMenusu);
-    fBsHesap = fUygulamaMenusu->AddTab(QStringLiteral("bstabHesap"), QStringLiteral("Hesap"));
-    fBsYazdir = fUygulamaMenusu->AddTab(QStringLiteral("bstabYazdir"), QStringLiteral("Yazdır / Gönder"));
-    fBsAyarlar = fUygulamaMenusu->AddTab(QStringLiteral("bstabAyarlar"), QStringLiteral("Seçenekler"));
-    fBsGuncelle =
-        fUygulamaMenusu->AddTab(QStringLiteral("bstabGuncelle"), QStringLiteral("Yazılım Güncelleme"));
-    auto* hesap = new QVBoxLayout(fBsHesap);
-    fHesapBilgisi = new QLabel(QStringLiteral("Henüz oturum açılmamış."));
-    fHesapBilgisi->setObjectName(QStringLiteral("lblHesapBilgisi"));
-    hesap->addWidget(fHesapBilgisi);
-    auto* iletisim = new QHBoxLayout;
-    iletisim->addWidget(new QLabel(QStringLiteral("İletişim sunucusu :")));
-    fIletisimSunucusuDurumu = new QLabel(QStringLiteral("Kapalı"));
-    fIletisimSunucusuDurumu->setObjectName(QStringLiteral("lblIletisimSunucusuDurumu"));
-    iletisim->addWidget(fIletisimSunucusuDurumu);
-    iletisim->addStretch();
-    hesap->addLayout(iletisim);
-    hesap->addStretch();
-    fUygulamaMenusu->SetActiveTab(fBsHesap);
-    connect(fUygulamaMenusu, &TdxRibbonBackstageView::ActiveTabChanged, this,
-            [this](TdxRibbonBackstageViewTabSheet* t) { UygulamaMenusuTabChanged(t); });
-    fUygulamaMenusu->OnClose = [this] {
-        if (AyarlarKapat) AyarlarKapat();
-    };
-    QAction* giris = fUygulamaMenusu->AddButton(QStringLiteral("mbGiris"), QStringLiteral("Ana Sayfa"));
-    giris->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
-    connect(giris, &QAction::triggered, this, [this] {
-        if (!OnIzlemeSekmesiAcik) EkranAc(QStringLiteral("THosgeldin"));
-    });
-    QAction* cikis = fUygulamaMenusu->AddButton(QStringLiteral("moCikis"), QStringLiteral("Çıkış"));
-    connect(cikis, &QAction::triggered, this, [this] { close(); });
+    fAnaMenu = std::make_unique<TAnaUygulamaMenusu>(*this);
 
     Ribbon()->OnTabChanging = [this](TdxRibbonTab*, bool& izin) {
         if (OnIzlemeSekmesiAcik) izin = false;
@@ -289,8 +190,8 @@ void TAna::ArayuzuKur() {
     fKullaniciDugmesi->setPopupMode(QToolButton::InstantPopup);
     auto* kullaniciMenusu = new QMenu(fKullaniciDugmesi);
     kullaniciMenusu->addAction(QStringLiteral("Hesabım"), this, [this] {
-        fUygulamaMenusu->Show();
-        fUygulamaMenusu->SetActiveTab(fBsHesap);
+        fAnaMenu->UygulamaMenusu()->Show();
+        fAnaMenu->UygulamaMenusu()->SetActiveTab(fAnaMenu->bstabHesap());
     });
     fKullaniciDugmesi->setMenu(kullaniciMenusu);
     // The clock and the notices sit before the user's button.
@@ -303,228 +204,7 @@ void TAna::ArayuzuKur() {
     sekme->addWidget(fKullaniciDugmesi);
     Ribbon()->AddTabAreaWidget(fSekmeAlani);
 
-    qApp->installEventFilter(this);
-}
-
-// ---- the command table on the ribbon -------------------------------------------------------
-
-void TAna::KomutlariKur() {
-    auto yeniAksiyon = [this](const QString& ad, const QString& baslik, const QString& ipucu,
-                              const QString& kategori) {
-        auto* a = new QAction(baslik, this);
-        a->setObjectName(ad);
-        a->setToolTip(ipucu.isEmpty() ? QString(baslik).remove(u'&') : ipucu);
-        a->setStatusTip(ipucu);
-        a->setProperty("Category", kategori);
-        fAksiyonlar.insert(ad.toLower(), a);
-        Ribbon()->RegisterAction(a);
-        return a;
-    };
-
-    // Generic commands: they act on the showing screen.
-    for (const TGenelKomutTanimi& g : GenelKomutlar()) {
-        const QString ad = QString::fromLatin1(g.Aksiyon);
-        QAction* a = yeniAksiyon(ad, QString::fromUtf16(g.Baslik), QString::fromUtf16(g.Ipucu),
-                                 QStringLiteral("İşlemler"));
-        QList<QKeySequence> kisayollar;
-        if (*g.Kisayol) kisayollar << QKeySequence(QString::fromLatin1(g.Kisayol));
-        if (ad == QLatin1String("actIslemler_Duzenle"))
-            kisayollar << QKeySequence(QStringLiteral("Alt+Enter"));
-        a->setShortcuts(kisayollar);
-        a->setShortcutContext(Qt::WindowShortcut);
-        a->setVisible(false);
-        addAction(a);
-        connect(a, &QAction::triggered, this, [this, ad] { GenelKomutCalistir(ad); });
-    }
-
-    // Module and screen commands.
-    for (const TRibbonKomutTanimi& k : Komutlar()) {
-        const QString ad = QString::fromLatin1(k.Aksiyon);
-        QAction* a = yeniAksiyon(ad, QString::fromUtf16(k.Baslik), QString::fromUtf16(k.Ipucu),
-                                 QString::fromUtf16(k.Kategori));
-        a->setProperty("YetkiKodlari", QString::fromLatin1(k.YetkiKodlari));
-        if (*k.Ekran) {
-            fAksiyonEkrani.insert(ad.toLower(), QString::fromLatin1(k.Ekran));
-            fEkranAksiyonlari[QString::fromLatin1(k.Ekran).toLower()] << ad;
-        }
-        if (k.Tur == ktModul) continue;
-        connect(a, &QAction::triggered, this, [this, ad, tur = k.Tur] {
-            const QString l = ad.toLower();
-            if (tur == ktBos) return;
-            if (auto o = fOzelKomutlar.constFind(l); o != fOzelKomutlar.constEnd()) {
-                o.value()();
-                return;
-            }
-            if (tur == ktEkran) EkranAc(fAksiyonEkrani.value(l));
-        });
-    }
-
-    // Ribbon tabs.
-    TdxRibbon* r = Ribbon();
-    fTabCalisma = r->AddTab(QStringLiteral("tabCalismaAlani"), QStringLiteral("KAVLOR"));
-    TdxRibbonGroup* genel = fTabCalisma->AddGroup(QStringLiteral("dxbarGenel"), QStringLiteral("Genel"));
-    for (const char* ad : {"actGenel_Ajanda", "actGenel_Iletiler", "actStok_FiyatSorgula"})
-        genel->AddLargeButton(Aksiyon(QString::fromLatin1(ad)));
-    TdxRibbonGroup* moduller =
-        fTabCalisma->AddGroup(QStringLiteral("dxBarMenuCubugu"), QStringLiteral("Modüller"));
-    for (const TModulMenusuTanimi& m : Moduller()) {
-        const QString dugme = QString::fromLatin1(m.Dugme);
-        auto* menu = new QMenu(this);
-        menu->setObjectName(dugme + QStringLiteral("Menu"));
-        fModulMenuleri.insert(dugme, menu);
-        QString bolum;
-        QHash<QString, QMenu*> altMenuler;
-        for (const TMenuSatiri& s : MenuSatirlari()) {
-            if (QLatin1String(s.Dugme) != dugme) continue;
-            const QString b = QString::fromUtf16(s.Bolum), alt = QString::fromUtf16(s.AltMenu);
-            if (b != bolum || menu->isEmpty()) {
-                if (b != bolum && !b.isEmpty()) menu->addSection(b);
-                bolum = b;
-                altMenuler.clear();
-            }
-            QMenu* hedef = menu;
-            if (!alt.isEmpty()) {
-                hedef = altMenuler.value(alt);
-                if (!hedef) {
-                    hedef = menu->addMenu(alt);
-                    hedef->setObjectName(alt);
-                    altMenuler.insert(alt, hedef);
-                }
-            }
-            const QString ad = QString::fromLatin1(s.Aksiyon);
-            if (*s.DugmeBasligi) {
-                // A bar button of the menu without a command of the table.
-                QAction* a = hedef->addAction(QString::fromUtf16(s.DugmeBasligi));
-                a->setObjectName(ad);
-                a->setEnabled(false);
-                a->setVisible(ad != QLatin1String("dxBarButton108"));
-                fAksiyonlar.insert(ad.toLower(), a);
-            } else {
-                hedef->addAction(Aksiyon(ad));
-            }
-        }
-        connect(menu, &QMenu::aboutToShow, this, [this, dugme] { ModulMenusuHazirla(dugme); });
-        QAction* ma = Aksiyon(QString::fromLatin1(m.Aksiyon));
-        QToolButton* b = moduller->AddDropDown(ma, menu, true);
-        b->setObjectName(dugme);
-        b->setToolTip(QString::fromUtf16(m.Ipucu));
-        if (m.Gizli) {
-            // Hidden in this program: the module's screens stay reachable through quick access.
-            ma->setVisible(false);
-            fGizliModuller.insert(dugme);
-        }
-        fModulDugmeleri.insert(dugme, b);
-    }
-    fTabAraclar = r->AddTab(QStringLiteral("tabAraclar"), QStringLiteral("ARAÇLAR"));
-    TdxRibbonGroup* araclar = fTabAraclar->AddGroup(QStringLiteral("barAraclar"), QStringLiteral("Araçlar"));
-    for (const char* ad : {"actGenel_Ajanda", "actGenel_Iletiler", "actGenel_Belgelerim", "|",
-                           "actGenel_Internet", "ActDoviz_Kurlar", "|", "actGenel_YazicilariYonet", "|",
-                           "actStok_FiyatSorgula", "actGenel_HesapMakinesi"}) {
-        if (*ad == '|')
-            araclar->AddSeparator();
-        else
-            araclar->AddLargeButton(Aksiyon(QString::fromLatin1(ad)));
-    }
-    fTabSikKullanilanlar =
-        r->AddTab(QStringLiteral("tabSikKullanilanlar"), QStringLiteral("SIK KULLANILANLAR"));
-    fSikKullanilanlar = fTabSikKullanilanlar->AddGroup(QStringLiteral("dxBarSikKullanilanlar"),
-                                                       QStringLiteral("Kullanıcı Özel Menüsü"));
-    fSikKullanilanlar->SetUserCustomizable(true);
-    fSikKullanilanlar->SetCaptionButton(
-        true, QStringLiteral("Sık Kullanılanlar Menüsünü Kendinize Göre Düzenleyebilirsiniz"));
-    fSikKullanilanlar->OnCaptionButtonClick = [this] {
-        Ribbon()->SetActiveTab(fTabSikKullanilanlar);
-        if (QMenu* m = Ribbon()->CreateCustomizeMenu(fSikKullanilanlar, this)) {
-            m->setAttribute(Qt::WA_DeleteOnClose);
-            m->popup(fSikKullanilanlar->mapToGlobal(QPoint(0, fSikKullanilanlar->height())));
-        }
-    };
-
-    // Quick-access toolbar; the back button stays hidden, its work is reached through the title bar.
-    auto* geri = new QAction(QStringLiteral("Önceki Ekrana Dön"), this);
-    geri->setObjectName(QStringLiteral("mbOncekiEkranaDon"));
-    geri->setVisible(false);
-    connect(geri, &QAction::triggered, this, [this] { btnPencereGeriClick(); });
-    fAksiyonlar.insert(QStringLiteral("mboncekiekranadon"), geri);
-    addAction(geri);
-    for (const char* ad : {"actGenel_HesapMakinesi", "actGenel_Belgelerim", "actGenel_Internet",
-                           "ActDoviz_Kurlar", "actGenel_IletiGonder"})
-        r->AddQuickAccessButton(Aksiyon(QString::fromLatin1(ad)));
-    YetkileriYenile();
-}
-
-QAction* TAna::Aksiyon(const QString& Ad) const {
-    return fAksiyonlar.value(Ad.toLower());
-}
-
-QMenu* TAna::ModulMenusu(const QString& Dugme) const {
-    return fModulMenuleri.value(Dugme);
-}
-
-void TAna::OzelKomutAyarla(const QString& Ad, const std::function<void()>& Isleyici) {
-    if (Isleyici)
-        fOzelKomutlar.insert(Ad.toLower(), Isleyici);
-    else
-        fOzelKomutlar.remove(Ad.toLower());
-    YetkileriYenile();
-}
-
-void TAna::YetkileriYenile() {
-    if (fYetkilerErtelendi > 0)
-        fYetkilerBekliyor = true;
-    else
-        YetkileriUygula();
-}
-
-// A sub-menu whose entries are all hidden or disabled by rights disappears.
-void TAna::ModulMenusuHazirla(const QString& Dugme) {
-    QMenu* m = fModulMenuleri.value(Dugme);
-    if (!m) return;
-    for (QAction* a : m->actions()) {
-        QMenu* alt = a->menu();
-        if (!alt) continue;
-        int gorunur = 0;
-        for (QAction* s : alt->actions())
-            if (s->isVisible() && s->isEnabled() && !s->isSeparator()) ++gorunur;
-        a->setVisible(gorunur >= 1);
-    }
-}
-
-// Every command of the table: enabled when its screen or handler exists and the user may open it.
-void TAna::YetkileriUygula() {
-    fYetkilerBekliyor = false;
-    for (const TRibbonKomutTanimi& k : Komutlar()) {
-        QAction* a = Aksiyon(QString::fromLatin1(k.Aksiyon));
-        if (!a) continue;
-        const QString l = a->objectName().toLower();
-        const QString ekran = QString::fromLatin1(k.Ekran);
-        bool yapildi = true;
-        switch (k.Tur) {
-        case ktModul:
-        case ktBos:
-            break;
-        case ktEkran:
-            yapildi = fOzelKomutlar.contains(l) || (!ekran.isEmpty() && FrameSinifiBul(ekran));
-            break;
-        case ktOzel:
-        case ktModal:
-            yapildi = fOzelKomutlar.contains(l);
-            break;
-        }
-        bool erisim = true;
-        if (l == QLatin1String("actefatura_yonetim"))
-            erisim = ModulEkranYetkileri(mdEFatura, 12501).contains(ytErisim) ||
-                     ModulEkranYetkileri(mdEArsiv, 12501).contains(ytErisim);
-        else if (!ekran.isEmpty() && *k.YetkiKodlari)
-            erisim = EkranErisimiVar(ekran);
-        a->setEnabled(yapildi && erisim);
-    }
-    // The registry's own rows name some commands directly.
-    for (int i = 0; i < YetkiEkranTanimiSayisi(); ++i) {
-        const TYetkiEkranTanimi* t = YetkiEkranTanimi(i);
-        if (t->Action && t->Action->isEnabled() && !EkranErisimiVar(t->EkranAdi))
-            t->Action->setEnabled(false);
-    }
+    qApp->installEventFilter(fKlavye.get());
 }
 
 // ---- opening a screen ---------------------------------------------------------------------------
@@ -614,7 +294,7 @@ void TAna::KomutlariAyarla(TFrameKontrol* K) {
     const bool G = K->GoruntulemeModundaAcildi, yazilir = !G;
     const TFrameKomutlari& C = K->Komutlar;
     auto gor = [&](const char* ad, bool v) {
-        if (QAction* a = Aksiyon(QString::fromLatin1(ad))) a->setVisible(v);
+        if (QAction* a = fKomutlar->Aksiyon(QString::fromLatin1(ad))) a->setVisible(v);
     };
     gor("actIslemler_DuzenlemeModu", G);
     gor("actIslemler_Yeni", C.contains(fkYeni) && R.contains(ytKayit));
@@ -643,11 +323,11 @@ void TAna::KomutlariAyarla(TFrameKontrol* K) {
     gor("ActIslemler_OncekiniBul", C.contains(fkOncekiniBul));
 
     const QString islemler = QStringLiteral("İşlemler");
-    NavBarKomutuEkle(islemler, Aksiyon(QStringLiteral("actIslemler_DuzenlemeModu")));
-    NavBarKomutuEkle(islemler, Aksiyon(QStringLiteral("actIslemler_Yeni")));
-    NavBarKomutuEkle(islemler, Aksiyon(QStringLiteral("actIslemler_Hazirla")));
+    NavBarKomutuEkle(islemler, fKomutlar->Aksiyon(QStringLiteral("actIslemler_DuzenlemeModu")));
+    NavBarKomutuEkle(islemler, fKomutlar->Aksiyon(QStringLiteral("actIslemler_Yeni")));
+    NavBarKomutuEkle(islemler, fKomutlar->Aksiyon(QStringLiteral("actIslemler_Hazirla")));
     if (C.contains(fkKayit) && yazilir) {
-        QAction* kaydet = Aksiyon(QStringLiteral("actIslemler_Kaydet"));
+        QAction* kaydet = fKomutlar->Aksiyon(QStringLiteral("actIslemler_Kaydet"));
         kaydet->setProperty("Tag", R.contains(ytDuzelt) ? 0 : 1);
         NavBarKomutuEkle(islemler, kaydet);
     }
@@ -662,11 +342,11 @@ void TAna::KomutlariAyarla(TFrameKontrol* K) {
                            "ActIslemler_Taksitlendir", "ActIslemler_BelgeDonusum",
                            "actIslemler_Kapat",        "actIslemler_DovizKuruAl",
                            "ActIslemler_OncekiniBul"})
-        NavBarKomutuEkle(islemler, Aksiyon(QString::fromLatin1(ad)));
+        NavBarKomutuEkle(islemler, fKomutlar->Aksiyon(QString::fromLatin1(ad)));
 
     // F1 goes to "Yeni" when the screen offers it, else to the preparation.
-    QAction* yeni = Aksiyon(QStringLiteral("actIslemler_Yeni"));
-    QAction* hazirla = Aksiyon(QStringLiteral("actIslemler_Hazirla"));
+    QAction* yeni = fKomutlar->Aksiyon(QStringLiteral("actIslemler_Yeni"));
+    QAction* hazirla = fKomutlar->Aksiyon(QStringLiteral("actIslemler_Hazirla"));
     const bool yeniGorunur = yeni->isVisible();
     yeni->setShortcut(QKeySequence(yeniGorunur ? QStringLiteral("F1") : QStringLiteral("Ctrl+F1")));
     hazirla->setShortcut(QKeySequence(yeniGorunur ? QStringLiteral("Ctrl+F1") : QStringLiteral("F1")));
@@ -696,7 +376,7 @@ bool TAna::KomutCalistirilabilir(QAction* a) const {
 }
 
 void TAna::GenelKomutCalistir(const QString& Ad) {
-    QAction* a = Aksiyon(Ad);
+    QAction* a = fKomutlar->Aksiyon(Ad);
     const QString l = Ad.toLower();
     TFrameKontrol* k = AktifFrameKontrol();
     if (l == QLatin1String("actislemler_duzenlememodu")) {
@@ -706,7 +386,7 @@ void TAna::GenelKomutCalistir(const QString& Ad) {
         return;
     }
     if (l == QLatin1String("actislemler_kapat")) {
-        KapatKomutu();
+        fKlavye->KapatKomutu();
         return;
     }
     if (!KomutCalistirilabilir(a)) return;
@@ -744,7 +424,7 @@ void TAna::GenelKomutCalistir(const QString& Ad) {
 // The back button: an edit in progress never keeps it from going back.
 void TAna::btnPencereGeriClick() {
     OncekiEkranaDonBasildi = true;
-    EscBasildi();
+    fKlavye->EscBasildi();
 }
 
 void TAna::btnAnaSayfayaDonClick() {

@@ -1,8 +1,8 @@
 #pragma once
-// The main window's command table: the module buttons, the shell's own screen commands and those of
-// the areas with no wing of their own yet (each wing adds its commands in its registration) with
-// their captions, categories, the screens they open and the permission codes the screen registry
-// keeps them under; the rights of the shell's screens and settings; the module menus as the wings
+// The main window's command table: the module buttons and the shell's own commands (each wing adds
+// the commands of its screens in its registration) with their captions, categories, the screens they
+// open and the permission codes the screen registry keeps them under; the rights of the shell's
+// screens and settings; the module menus as the wings
 // fill them (each wing adds its entries with their sections and sub-menus), and the generic commands
 // that go to the showing screen.
 #include "ui/framework/ModulKaydi.h"

@@ -9,23 +9,23 @@ void TAnaPencereAdaptoru::FrameKomutMesaji(int WParam) {
 }
 
 void TAnaPencereAdaptoru::KumSaatiAciklamasiDegisti(const QString& Aciklama) {
-    fAna.KumSaatiAciklamasiDegisti(Aciklama);
+    fAna.DurumSatiri().KumSaatiAciklamasiDegisti(Aciklama);
 }
 
 void TAnaPencereAdaptoru::IslemDurumuBaslat(int32_t Marquee, bool MesajIsle, bool Kilitle, double Maksimum) {
-    fAna.IslemDurumuBaslat(Marquee, MesajIsle, Kilitle, Maksimum);
+    fAna.DurumSatiri().IslemDurumuBaslat(Marquee, MesajIsle, Kilitle, Maksimum);
 }
 
 void TAnaPencereAdaptoru::IslemDurumuIlerlet(bool MesajIsle, const QString& Metin, double Konum) {
-    fAna.IslemDurumuIlerlet(MesajIsle, Metin, Konum);
+    fAna.DurumSatiri().IslemDurumuIlerlet(MesajIsle, Metin, Konum);
 }
 
 void TAnaPencereAdaptoru::IslemDurumuMetni(const QString& Metin) {
-    fAna.IslemDurumuMetni(Metin);
+    fAna.DurumSatiri().IslemDurumuMetni(Metin);
 }
 
 void TAnaPencereAdaptoru::IslemDurumuBitir() {
-    fAna.IslemDurumuBitir();
+    fAna.DurumSatiri().IslemDurumuBitir();
 }
 
 void TAnaPencereAdaptoru::FrameGoster(TFrameKontrol* K, bool Goster) {
@@ -41,11 +41,11 @@ void TAnaPencereAdaptoru::FrameKomutlariniAyarla(TFrameKontrol* K) {
 }
 
 void TAnaPencereAdaptoru::FrameDegisikligi(TFrameKontrol*) {
-    fAna.DegisiklikGostergesi();
+    fAna.DurumSatiri().DegisiklikGostergesi();
 }
 
 void TAnaPencereAdaptoru::KomutSuresi(TFrameKontrol*, TFrameKomutu Komut, int64_t Milisaniye) {
-    fAna.KomutSuresiniGoster(Komut, Milisaniye);
+    fAna.DurumSatiri().KomutSuresiniGoster(Komut, Milisaniye);
 }
 
 void TAnaPencereAdaptoru::BaskiSabitDegiskenleri(FrxCxReport::TfrxcxReport& Rapor) {
@@ -57,7 +57,7 @@ QWidget* TAnaKomutPenceresi::Pencere() {
 }
 
 QAction* TAnaKomutPenceresi::Aksiyon(const QString& Ad) {
-    return fAna.Aksiyon(Ad);
+    return fAna.Komutlar().Aksiyon(Ad);
 }
 
 void TAnaKomutPenceresi::EkranAc(const QString& Ad) {
@@ -73,11 +73,12 @@ void TAnaKomutPenceresi::BildirimFlasiniKapat() {
 }
 
 QWidget* TAnaKomutPenceresi::GuncellemeSayfasi() {
-    return fAna.bstabGuncelle();
+    return fAna.AnaMenu().bstabGuncelle();
 }
 
 void TAnaKomutPenceresi::UygulamaMenusunuKapat() {
-    if (fAna.UygulamaMenusu() && fAna.UygulamaMenusu()->IsShowing()) fAna.UygulamaMenusu()->Close();
+    if (fAna.AnaMenu().UygulamaMenusu() && fAna.AnaMenu().UygulamaMenusu()->IsShowing())
+        fAna.AnaMenu().UygulamaMenusu()->Close();
 }
 
 void TAnaKomutPenceresi::ProgramiKapat() {

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's answer to what the screen framework asks of it: the screen command's start and
 // end, the progress bar, the status line, bringing a screen to the front and its commands, the
-// change mark and the report's fixed variables, each handed to the main window.
+// change mark and the report's fixed variables, each handed to the window or its status bar.
 #include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/KomutIsleyicileri.h"
 

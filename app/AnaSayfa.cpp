@@ -16,6 +16,7 @@
 #include "platform/ui/TreeList.h"
 #include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/FrxCxReport.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QApplication>
@@ -112,16 +113,57 @@ QList<Currency> Liste(const HosgeldinVerileri::TAylikTutarlar& t) {
     return QList<Currency>(t.begin(), t.end());
 }
 
-TcxGridColumn* Sutun(TcxGridTableView* v, const QString& Ad, const QString& Baslik, const QString& Tur,
-                     int Genislik, bool Gorunur = true) {
-    TcxGridColumn* c = v->CreateColumn(Ad);
-    c->SetCaption(Baslik);
-    c->SetValueType(Tur);
-    c->SetWidth(Genislik);
-    c->SetVisible(Gorunur);
-    c->SetReadOnly(true);
-    return c;
-}
+using MurvaExpress::TListeSutunu;
+
+// The pages' tables spread their columns over their width: the declared widths are shares.
+// The month rows: the figures shown with the purchases to the expenses summed in the footer, and
+// the invoice and tax amounts they are made of, hidden.
+constexpr TListeSutunu kAySutunlari[] = {
+    {"DONEM", u"Dönem", "String", true, false, 110},
+    {"NET_ALISLAR", u"ALIŞLAR", "Currency", true, false, 110, nullptr, skSum},
+    {"NET_SATISLAR", u"SATIŞLAR", "Currency", true, false, 110, nullptr, skSum},
+    {"ALIS_SATIS_FARKI", u"SATIŞ ALIŞ FARKI", "Currency", true, false, 120, nullptr, skSum},
+    {"GELIRLER", u"GELİRLER", "Currency", true, false, 110, nullptr, skSum},
+    {"GIDERLER", u"GİDERLER", "Currency", true, false, 110, nullptr, skSum},
+    {"MAL_ALIS_FATURALARI", u"Alış Faturaları", "Currency", false, false, 100},
+    {"MAL_ALIS_FATURA_KDVSI", u"Mal Alış KDV", "Currency", false, false, 100},
+    {"SATIS_IADE_FATURALARI", u"Satış İade Faturaları", "Currency", false, false, 100},
+    {"SATIS_IADE_KDVSI", u"Satış İade KDV", "Currency", false, false, 100},
+    {"GIDER_FATURALARI", u"Gider Faturaları", "Currency", false, false, 100},
+    {"GIDER_FATURA_KDVSI", u"Gider Fatura KDV", "Currency", false, false, 100},
+    {"TOPLAM_IND_KDV", u"İndirilecek KDV", "Currency", false, false, 100},
+    {"SATIS_FATURALARI", u"Satış Faturaları", "Currency", false, false, 100},
+    {"SATIS_FATURA_KDVSI", u"Satış KDV", "Currency", false, false, 100},
+    {"GELIR_FATURALARI", u"Gelir Faturaları", "Currency", false, false, 100},
+    {"GELIR_FATURA_KDVSI", u"Gelir KDV", "Currency", false, false, 100},
+    {"ALIS_IADE_FATURALARI", u"Alış İade Fatura", "Currency", false, false, 100},
+    {"ALIS_IADE_KDVSI", u"Alış İade KDV", "Currency", false, false, 100},
+    {"TOPLAM_HES_KDV", u"Hesaplanan KDV", "Currency", false, false, 100},
+};
+
+// The balance summary: the assets in the first band, the sources in the second.
+constexpr TListeSutunu kOzetSutunlari[] = {
+    {"MEVCUT_NO", u"No", "String", true, false, 36, nullptr, skNone, nullptr, false, 0},
+    {"MEVCUT_ACIKLAMA", u"Açıklama", "String", true, false, 220, nullptr, skNone, nullptr, false, 0},
+    {"MEVCUT_TUTAR", u"Tutar", "Currency", true, false, 120, nullptr, skNone, nullptr, false, 0},
+    {"KAYNAK_NO", u"No", "String", true, false, 36, nullptr, skNone, nullptr, false, 1},
+    {"KAYNAK_ACIKLAMA", u"Açıklama", "String", true, false, 220, nullptr, skNone, nullptr, false, 1},
+    {"KAYNAK_TUTAR", u"Tutar", "Currency", true, false, 120, nullptr, skNone, nullptr, false, 1},
+};
+
+// The cheques and notes falling due; the row's id and kind last (the double click reads them).
+constexpr TListeSutunu kKambiyoSutunlari[] = {
+    {"KAMBIYO_TURU_METNI", u"Kambiyo Türü", "String", true, false, 130},
+    {"VADESI", u"Vadesi", "DateTime", true, false, 80, "dd.mm.yyyy"},
+    {"UNVANI", u"Cari Hesap", "String", true, false, 220},
+    {"BELGE_NO", u"Belge No", "String", true, false, 90},
+    {"BANKA", u"Banka", "String", true, false, 120},
+    {"HESAP_NO", u"Hesap No", "String", true, false, 100},
+    {"TUTAR", u"Tutar", "Currency", true, false, 110},
+    {"DOVIZ_CINSI", u"Döviz Cinsi", "String", true, false, 70},
+    {"ID", u"ID", "Integer", false, false, 50},
+    {"KAMBIYO_TURU", u"KAMBIYO_TURU", "Integer", false, false, 50},
+};
 
 } // namespace
 
@@ -272,35 +314,8 @@ QWidget* THosgeldin::KolayMenuSayfasi() {
     fAylar->setObjectName(QStringLiteral("tvAylar"));
     // The columns are laid out once, after the last of them (each would relay the header out).
     fAylar->BeginUpdate();
-    Sutun(fAylar, QStringLiteral("DONEM"), QStringLiteral("Dönem"), QStringLiteral("String"), 110);
-    Sutun(fAylar, QStringLiteral("NET_ALISLAR"), QStringLiteral("ALIŞLAR"), QStringLiteral("Currency"), 110);
-    Sutun(fAylar, QStringLiteral("NET_SATISLAR"), QStringLiteral("SATIŞLAR"), QStringLiteral("Currency"),
-          110);
-    Sutun(fAylar, QStringLiteral("ALIS_SATIS_FARKI"), QStringLiteral("SATIŞ ALIŞ FARKI"),
-          QStringLiteral("Currency"), 120);
-    Sutun(fAylar, QStringLiteral("GELIRLER"), QStringLiteral("GELİRLER"), QStringLiteral("Currency"), 110);
-    Sutun(fAylar, QStringLiteral("GIDERLER"), QStringLiteral("GİDERLER"), QStringLiteral("Currency"), 110);
-    const char16_t* const gizli[][2] = {{u"MAL_ALIS_FATURALARI", u"Alış Faturaları"},
-                                        {u"MAL_ALIS_FATURA_KDVSI", u"Mal Alış KDV"},
-                                        {u"SATIS_IADE_FATURALARI", u"Satış İade Faturaları"},
-                                        {u"SATIS_IADE_KDVSI", u"Satış İade KDV"},
-                                        {u"GIDER_FATURALARI", u"Gider Faturaları"},
-                                        {u"GIDER_FATURA_KDVSI", u"Gider Fatura KDV"},
-                                        {u"TOPLAM_IND_KDV", u"İndirilecek KDV"},
-                                        {u"SATIS_FATURALARI", u"Satış Faturaları"},
-                                        {u"SATIS_FATURA_KDVSI", u"Satış KDV"},
-                                        {u"GELIR_FATURALARI", u"Gelir Faturaları"},
-                                        {u"GELIR_FATURA_KDVSI", u"Gelir KDV"},
-                                        {u"ALIS_IADE_FATURALARI", u"Alış İade Fatura"},
-                                        {u"ALIS_IADE_KDVSI", u"Alış İade KDV"},
-                                        {u"TOPLAM_HES_KDV", u"Hesaplanan KDV"}};
-    for (const auto& g : gizli)
-        Sutun(fAylar, QString::fromUtf16(g[0]), QString::fromUtf16(g[1]), QStringLiteral("Currency"), 100,
-              false);
+    MurvaExpress::SutunlariKur(fAylar, kAySutunlari, {.Onek = QStringLiteral(""), .BaslikSigsin = false});
     fAylar->SetColumnAutoWidth(true);
-    for (int i = 1; i <= 5; ++i)
-        fAylar->AddFooterSummary(fAylar->Columns(i), skSum);
-    fAylar->SetShowFooter(true);
     fAylar->EndUpdate();
     l->addWidget(fAylar, 2);
     return s;
@@ -321,24 +336,9 @@ QWidget* THosgeldin::GrafikSayfasi() {
 QWidget* THosgeldin::OzetSayfasi() {
     fOzet = new TcxGridTableView;
     fOzet->setObjectName(QStringLiteral("tvOzet"));
-    const int mevcut = fOzet->AddBand(QStringLiteral("MEVCUTLAR"));
-    const int kaynak = fOzet->AddBand(QStringLiteral("KAYNAKLAR"));
-    const struct {
-        const char* Ad;
-        const char16_t* Baslik;
-        const char* Tur;
-        int Genislik, Bant;
-    } sutunlar[] = {
-        {"MEVCUT_NO", u"No", "String", 36, mevcut},
-        {"MEVCUT_ACIKLAMA", u"Açıklama", "String", 220, mevcut},
-        {"MEVCUT_TUTAR", u"Tutar", "Currency", 120, mevcut},
-        {"KAYNAK_NO", u"No", "String", 36, kaynak},
-        {"KAYNAK_ACIKLAMA", u"Açıklama", "String", 220, kaynak},
-        {"KAYNAK_TUTAR", u"Tutar", "Currency", 120, kaynak},
-    };
-    for (const auto& c : sutunlar)
-        Sutun(fOzet, QLatin1String(c.Ad), QString::fromUtf16(c.Baslik), QLatin1String(c.Tur), c.Genislik)
-            ->SetBandIndex(c.Bant);
+    fOzet->AddBand(QStringLiteral("MEVCUTLAR")); // band 0
+    fOzet->AddBand(QStringLiteral("KAYNAKLAR")); // band 1
+    MurvaExpress::SutunlariKur(fOzet, kOzetSutunlari, {.Onek = QStringLiteral(""), .BaslikSigsin = false});
     fOzet->SetColumnAutoWidth(true);
     fOzet->OnDblClick = [this](TcxGridTableView*) { DetaylariGoster(); };
     fOzet->Site()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -353,20 +353,8 @@ QWidget* THosgeldin::OzetSayfasi() {
 QWidget* THosgeldin::KambiyoSayfasi() {
     fKambiyo = new TcxGridTableView;
     fKambiyo->setObjectName(QStringLiteral("tvKambiyo"));
-    Sutun(fKambiyo, QStringLiteral("KAMBIYO_TURU_METNI"), QStringLiteral("Kambiyo Türü"),
-          QStringLiteral("String"), 130);
-    Sutun(fKambiyo, QStringLiteral("VADESI"), QStringLiteral("Vadesi"), QStringLiteral("DateTime"), 80)
-        ->SetDisplayFormat(QStringLiteral("dd.mm.yyyy"));
-    Sutun(fKambiyo, QStringLiteral("UNVANI"), QStringLiteral("Cari Hesap"), QStringLiteral("String"), 220);
-    Sutun(fKambiyo, QStringLiteral("BELGE_NO"), QStringLiteral("Belge No"), QStringLiteral("String"), 90);
-    Sutun(fKambiyo, QStringLiteral("BANKA"), QStringLiteral("Banka"), QStringLiteral("String"), 120);
-    Sutun(fKambiyo, QStringLiteral("HESAP_NO"), QStringLiteral("Hesap No"), QStringLiteral("String"), 100);
-    Sutun(fKambiyo, QStringLiteral("TUTAR"), QStringLiteral("Tutar"), QStringLiteral("Currency"), 110);
-    Sutun(fKambiyo, QStringLiteral("DOVIZ_CINSI"), QStringLiteral("Döviz Cinsi"), QStringLiteral("String"),
-          70);
-    Sutun(fKambiyo, QStringLiteral("ID"), QStringLiteral("ID"), QStringLiteral("Integer"), 50, false);
-    Sutun(fKambiyo, QStringLiteral("KAMBIYO_TURU"), QStringLiteral("KAMBIYO_TURU"), QStringLiteral("Integer"),
-          50, false);
+    MurvaExpress::SutunlariKur(fKambiyo, kKambiyoSutunlari,
+                               {.Onek = QStringLiteral(""), .BaslikSigsin = false});
     fKambiyo->SetColumnAutoWidth(true);
     fKambiyo->OnDblClick = [this](TcxGridTableView* v) {
         const int r = v->FocusedRecordIndex();

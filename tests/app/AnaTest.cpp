@@ -187,7 +187,7 @@ struct TPencere {
     TTestEkraniA* A() const { return static_cast<TTestEkraniA*>(FrameBul(FrameSinifiBul(kA))); }
     TTestEkraniA* B() const { return static_cast<TTestEkraniA*>(FrameBul(FrameSinifiBul(kB))); }
     bool Gorunur(const char* Aksiyon) const {
-        return Ana->Aksiyon(QString::fromLatin1(Aksiyon))->isVisible();
+        return Ana->Komutlar().Aksiyon(QString::fromLatin1(Aksiyon))->isVisible();
     }
 };
 
@@ -347,15 +347,15 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
             QStringList acik;
             for (const QAction* k : a->findChildren<QAction*>())
                 if (!k->objectName().isEmpty()) acik << k->objectName() + (k->isEnabled() ? u'+' : u'-');
-            a->YetkileriUygula();
+            a->Komutlar().YetkileriUygula();
             QStringList yeniden;
             for (const QAction* k : a->findChildren<QAction*>())
                 if (!k->objectName().isEmpty()) yeniden << k->objectName() + (k->isEnabled() ? u'+' : u'-');
             EXPECT_EQ(yeniden, acik);
             for (const char* ad : {"actGenel_HesapMakinesi", "actGenel_Iletiler", "ActGenel_BelgeDonusum",
                                    "actStok_FiyatSorgula"})
-                EXPECT_TRUE(a->Aksiyon(QString::fromLatin1(ad)) &&
-                            a->Aksiyon(QString::fromLatin1(ad))->isEnabled())
+                EXPECT_TRUE(a->Komutlar().Aksiyon(QString::fromLatin1(ad)) &&
+                            a->Komutlar().Aksiyon(QString::fromLatin1(ad))->isEnabled())
                     << ad;
         }
         // The stock price query opens the stock price information dialog.
@@ -369,7 +369,8 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
                     QTest::keyClick(w, Qt::Key_Escape);
                 }
             });
-            if (QAction* k = a->Aksiyon(QStringLiteral("actStok_FiyatSorgula")); k && k->isEnabled())
+            if (QAction* k = a->Komutlar().Aksiyon(QStringLiteral("actStok_FiyatSorgula"));
+                k && k->isEnabled())
                 k->trigger();
             EXPECT_EQ(acilan, QStringLiteral("TStok_FiyatBilgisi_Sorgula"));
         }
@@ -413,7 +414,7 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         EXPECT_EQ(VeriGocleri::KayitliSurum(a->Veritabani()), ProgramBaslangici::VeritabaniVersiyonu());
         // Rights on the ribbon: the user may open the current-account list, nothing else of the module.
         EXPECT_EQ(YetkiKontrol::EkranYetkileri(QStringLiteral("TCari_Listesi")).contains(ytErisim), true);
-        EXPECT_FALSE(a->Aksiyon(QStringLiteral("ActCari_AlacakDekontu"))->isEnabled());
+        EXPECT_FALSE(a->Komutlar().Aksiyon(QStringLiteral("ActCari_AlacakDekontu"))->isEnabled());
 
         // The account-code editors' picker: the shared finder, template codes, a new account made
         // under the editor's own name.
@@ -467,13 +468,13 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         };
         hesap.SetEditValue(Variant(QStringLiteral("120 01 0008")));
         dialogda(QStringLiteral("Yeni Müşteri"));
-        a->HesapKoduDugmesi(&hesap, dugme);
+        a->HesapSecici().HesapKoduDugmesi(&hesap, dugme);
         EXPECT_EQ(TOrtam::Deger(a->Veritabani(),
                                 QStringLiteral("SELECT ADI FROM HESAPPLANI WHERE KOD = '120 01 0008'")),
                   QStringLiteral("Yeni Müşteri"));
         EXPECT_EQ(hesap.Text(), QStringLiteral("120 01 0008"));
         dialogda(QStringLiteral("Yeni Müşteri A.Ş."));
-        a->HesapKoduDugmesi(&hesap, dugme);
+        a->HesapSecici().HesapKoduDugmesi(&hesap, dugme);
         EXPECT_EQ(TOrtam::Deger(a->Veritabani(),
                                 QStringLiteral("SELECT ADI FROM HESAPPLANI WHERE KOD = '120 01 0008'")),
                   QStringLiteral("Yeni Müşteri A.Ş."));
@@ -481,7 +482,7 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         // The favourites are the user's own and come back at the next start.
         TdxRibbonGroup* fav = a->Ribbon()->FindGroup(QStringLiteral("dxBarSikKullanilanlar"));
         ASSERT_TRUE(fav);
-        fav->AddLargeButton(a->Aksiyon(QStringLiteral("actCari_Liste")));
+        fav->AddLargeButton(a->Komutlar().Aksiyon(QStringLiteral("actCari_Liste")));
         // So is the order of the tabs, all of them.
         ASSERT_GE(a->Ribbon()->Tabs().size(), 3);
         a->Ribbon()->MoveTab(a->Ribbon()->Tabs().at(1), int(a->Ribbon()->Tabs().size()) - 1);
@@ -620,17 +621,17 @@ TEST(AnaPencere, AcilisSirasininParcalari) {
         // The print preview lives in the print tab: F4 there prints, Esc leaves the menu only.
         FrxPreview::TBaskiOnIzleme* onizleme = FrxPreview::BaskiOnIzleme;
         ASSERT_TRUE(onizleme);
-        EXPECT_TRUE(a->bstabYazdir()->isAncestorOf(onizleme));
+        EXPECT_TRUE(a->AnaMenu().bstabYazdir()->isAncestorOf(onizleme));
         QObject::disconnect(onizleme->btnYazdir, &QPushButton::clicked, nullptr, nullptr);
         QSignalSpy yazdir(onizleme->btnYazdir, &QPushButton::clicked);
         const TFrameSinifi* ekran = a->GecerliFrameClass;
         a->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(a));
-        a->UygulamaMenusu()->Show();
-        a->UygulamaMenusu()->SetActiveTab(a->bstabHesap());
+        a->AnaMenu().UygulamaMenusu()->Show();
+        a->AnaMenu().UygulamaMenusu()->SetActiveTab(a->AnaMenu().bstabHesap());
         QTest::keyClick(a, Qt::Key_F4);
         EXPECT_EQ(yazdir.count(), 0) << "another tab";
-        a->UygulamaMenusu()->SetActiveTab(a->bstabYazdir());
+        a->AnaMenu().UygulamaMenusu()->SetActiveTab(a->AnaMenu().bstabYazdir());
         onizleme->aKopyaSayisi->setFocus();
         QWidget* alan = TestSupport::odaktaki(); // the spin box's own line
         ASSERT_TRUE(alan && onizleme->isAncestorOf(alan));
@@ -639,13 +640,13 @@ TEST(AnaPencere, AcilisSirasininParcalari) {
         QTest::keyClick(alan, Qt::Key_F4);
         EXPECT_EQ(yazdir.count(), 1);
         QTest::keyClick(alan, Qt::Key_Escape);
-        EXPECT_FALSE(a->UygulamaMenusu()->IsShowing());
+        EXPECT_FALSE(a->AnaMenu().UygulamaMenusu()->IsShowing());
         EXPECT_EQ(a->GecerliFrameClass, ekran);
         // A screen's print shows its pages there: the menu opens on the print tab.
         FrxPreview::RaporYazdir(nullptr, FrxPreview::rptProgram, QString(), QStringLiteral("Liste"));
-        EXPECT_TRUE(a->UygulamaMenusu()->IsShowing());
-        EXPECT_EQ(a->UygulamaMenusu()->ActiveTab(), a->bstabYazdir());
-        a->UygulamaMenusu()->Close();
+        EXPECT_TRUE(a->AnaMenu().UygulamaMenusu()->IsShowing());
+        EXPECT_EQ(a->AnaMenu().UygulamaMenusu()->ActiveTab(), a->AnaMenu().bstabYazdir());
+        a->AnaMenu().UygulamaMenusu()->Close();
 
         // A document saved on this firm-year gets its voucher, coded by the firm's own template.
         ASSERT_TRUE(dynamic_cast<BelgeEntegrasyonu::TYevmiyeServisi*>(OrtakIslemler::YevmiyeServisi()));
@@ -666,7 +667,9 @@ TEST(AnaPencere, AcilisSirasininParcalari) {
         // The hidden modules show no button; their screens stay for quick access.
         for (const char* d : {"btnModul_TeleMarket", "btnModul_Perakende", "btnModul_MusteriYonetimi"}) {
             EXPECT_FALSE(a->findChild<QToolButton*>(QString::fromLatin1(d))->isVisibleTo(a)) << d;
-            EXPECT_FALSE(a->Aksiyon(QStringLiteral("actModul_") + QString::fromLatin1(d).mid(9))->isVisible())
+            EXPECT_FALSE(a->Komutlar()
+                             .Aksiyon(QStringLiteral("actModul_") + QString::fromLatin1(d).mid(9))
+                             ->isVisible())
                 << d;
         }
         EXPECT_TRUE(a->findChild<QToolButton*>(QStringLiteral("btnModul_Cari"))->isVisibleTo(a));
@@ -674,12 +677,12 @@ TEST(AnaPencere, AcilisSirasininParcalari) {
         const TEkranYerine yerineTele(tele);
         YetkiBilgisiEkle(YetkiModulKodu(mdTeleMarket), 11501, false, true, false, false, false, false,
                          Variant::null());
-        a->YetkileriUygula();
-        EXPECT_TRUE(a->Aksiyon(QStringLiteral("ActTeleMarketSiparis"))->isVisible());
-        a->HizliErisimListesiniDoldur();
+        a->Komutlar().YetkileriUygula();
+        EXPECT_TRUE(a->Komutlar().Aksiyon(QStringLiteral("ActTeleMarketSiparis"))->isVisible());
+        a->HizliErisim().HizliErisimListesiniDoldur();
         QStringList ekranlar;
-        for (int i = 0; i < a->grHizliErisim()->RecordCount(); ++i)
-            ekranlar << a->grHizliErisim()->Value(i, 3).toString();
+        for (int i = 0; i < a->HizliErisim().grHizliErisim()->RecordCount(); ++i)
+            ekranlar << a->HizliErisim().grHizliErisim()->Value(i, 3).toString();
         EXPECT_TRUE(ekranlar.contains(QStringLiteral("tteleMarketsiparis"), Qt::CaseInsensitive))
             << ekranlar.join(u',').toStdString();
     }
@@ -961,7 +964,7 @@ TEST(AnaPencere, KomutTablosu) {
     TPencere p;
     // Every command is on the window; a command whose screen is not built is there and disabled.
     for (const TRibbonKomutTanimi& k : Komutlar()) {
-        QAction* a = p.Ana->Aksiyon(QString::fromLatin1(k.Aksiyon));
+        QAction* a = p.Ana->Komutlar().Aksiyon(QString::fromLatin1(k.Aksiyon));
         ASSERT_TRUE(a) << k.Aksiyon;
         if (k.Tur == ktEkran && !FrameSinifiBul(QString::fromLatin1(k.Ekran))) {
             EXPECT_FALSE(a->isEnabled()) << k.Aksiyon;
@@ -981,7 +984,7 @@ TEST(AnaPencere, KomutTablosu) {
     // and open.
     for (const char* ad :
          {"ActUye_EvrakKayitDefteri", "ActUye_DemirbasDefteri", "ActUye_TopluUyeKarti", "ActUye_ResimPanosu"})
-        EXPECT_TRUE(p.Ana->Aksiyon(QString::fromLatin1(ad))->isEnabled()) << ad;
+        EXPECT_TRUE(p.Ana->Komutlar().Aksiyon(QString::fromLatin1(ad))->isEnabled()) << ad;
     for (const char* ad : {"TUye_Defter_EvrakKayit", "TUye_Defter_Demirbas"}) {
         ASSERT_TRUE(p.Ana->EkranAc(QString::fromLatin1(ad))) << ad;
         ASSERT_TRUE(AktifFrameKontrol()) << ad;
@@ -1019,7 +1022,7 @@ TEST(AnaPencere, ModulMenusuYetkiyeGore) {
                                      {1520, "TBazIslemListe_CariDovizDegerleme"}})
         YetkiEkraniEkle(ytEkran, mdCari, kod, QString::fromLatin1(ekran), QString(), nullptr,
                         Variant::null());
-    QMenu* menu = p.Ana->ModulMenusu(QStringLiteral("btnModul_Cari"));
+    QMenu* menu = p.Ana->Komutlar().ModulMenusu(QStringLiteral("btnModul_Cari"));
     ASSERT_TRUE(menu);
     auto altMenu = [&](const QString& ad) -> QAction* {
         for (QAction* a : menu->actions())
@@ -1028,17 +1031,17 @@ TEST(AnaPencere, ModulMenusuYetkiyeGore) {
     };
     QAction* liste = altMenu(QStringLiteral("Cari İşlem Listeleri"));
     ASSERT_TRUE(liste);
-    p.Ana->YetkileriUygula();
-    p.Ana->ModulMenusuHazirla(QStringLiteral("btnModul_Cari"));
+    p.Ana->Komutlar().YetkileriUygula();
+    p.Ana->Komutlar().ModulMenusuHazirla(QStringLiteral("btnModul_Cari"));
     EXPECT_FALSE(liste->isVisible()); // no rights on either list
     TPencere::Yetki(1515, false, true, false, false, false, false);
-    p.Ana->YetkileriUygula();
-    p.Ana->ModulMenusuHazirla(QStringLiteral("btnModul_Cari"));
+    p.Ana->Komutlar().YetkileriUygula();
+    p.Ana->Komutlar().ModulMenusuHazirla(QStringLiteral("btnModul_Cari"));
     EXPECT_TRUE(liste->isVisible());
-    EXPECT_TRUE(p.Ana->Aksiyon(QStringLiteral("actCari_BorcDekontlariListesi"))->isEnabled());
-    EXPECT_FALSE(p.Ana->Aksiyon(QStringLiteral("actCari_AlacakDekontlariListesi"))->isEnabled());
+    EXPECT_TRUE(p.Ana->Komutlar().Aksiyon(QStringLiteral("actCari_BorcDekontlariListesi"))->isEnabled());
+    EXPECT_FALSE(p.Ana->Komutlar().Aksiyon(QStringLiteral("actCari_AlacakDekontlariListesi"))->isEnabled());
     // The command opens its screen.
-    p.Ana->Aksiyon(QStringLiteral("actCari_BorcDekontlariListesi"))->trigger();
+    p.Ana->Komutlar().Aksiyon(QStringLiteral("actCari_BorcDekontlariListesi"))->trigger();
     EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, QStringLiteral("TBazIslemListe_BorcDekontu"));
 }
 
@@ -1072,10 +1075,10 @@ TEST(AnaPencere, EkranAcYetkiVeGoruntulemeModu) {
     EXPECT_FALSE(p.Gorunur("actIslemler_Detaylar")); // not offered by the screen
     EXPECT_FALSE(p.Gorunur("actIslemler_DuzenlemeModu"));
     p.A()->K->IslemID = 0;
-    p.Ana->Aksiyon(QStringLiteral("actIslemler_Kaydet"))->trigger();
+    p.Ana->Komutlar().Aksiyon(QStringLiteral("actIslemler_Kaydet"))->trigger();
     EXPECT_EQ(p.A()->Kayit, 1);
     p.A()->K->IslemID = 12;
-    p.Ana->Aksiyon(QStringLiteral("actIslemler_Kaydet"))->trigger();
+    p.Ana->Komutlar().Aksiyon(QStringLiteral("actIslemler_Kaydet"))->trigger();
     EXPECT_EQ(p.A()->Kayit, 1);
     EXPECT_EQ(p.Mesajlar.Basliklar.last(), QStringLiteral("YETKİ"));
 
@@ -1091,7 +1094,7 @@ TEST(AnaPencere, EkranAcYetkiVeGoruntulemeModu) {
     p.A()->K->IslemID = 0;
     p.A()->K->KomutCalistir(fkKayit); // any other route is refused by the component itself
     EXPECT_EQ(p.A()->Kayit, 1);
-    p.Ana->Aksiyon(QStringLiteral("actIslemler_DuzenlemeModu"))->trigger();
+    p.Ana->Komutlar().Aksiyon(QStringLiteral("actIslemler_DuzenlemeModu"))->trigger();
     EXPECT_FALSE(p.A()->K->GoruntulemeModundaAcildi);
     EXPECT_TRUE(p.Gorunur("actIslemler_Kaydet"));
     // The side list holds the visible commands only.
@@ -1105,23 +1108,25 @@ TEST(AnaPencere, EkranAcYetkiVeGoruntulemeModu) {
 TEST(AnaPencere, KomutSirasindaSeritKapali) {
     TPencere p;
     ASSERT_TRUE(p.Ana->EkranAc(kA));
-    p.Ana->Aksiyon(QStringLiteral("actIslemler_Hazirla"))->trigger();
+    p.Ana->Komutlar().Aksiyon(QStringLiteral("actIslemler_Hazirla"))->trigger();
     EXPECT_TRUE(p.A()->KomutSirasinda);
     EXPECT_FALSE(p.A()->SeritEtkin);
     EXPECT_TRUE(p.Ana->Ribbon()->isEnabled());
     EXPECT_FALSE(Kitaplik::Oturum().Komutlar.KomutCalisiyor);
     // While a command runs the generic commands do nothing.
     Kitaplik::Oturum().Komutlar.KomutCalisiyor = true;
-    p.Ana->Aksiyon(QStringLiteral("actIslemler_Kaydet"))->trigger();
+    p.Ana->Komutlar().Aksiyon(QStringLiteral("actIslemler_Kaydet"))->trigger();
     Kitaplik::Oturum().Komutlar.KomutCalisiyor = false;
     EXPECT_EQ(p.A()->Kayit, 0);
-    p.Ana->Aksiyon(QStringLiteral("actIslemler_Kaydet"))->trigger();
+    p.Ana->Komutlar().Aksiyon(QStringLiteral("actIslemler_Kaydet"))->trigger();
     EXPECT_EQ(p.A()->Kayit, 1);
     // The last command's duration.
-    p.Ana->KomutSuresiniGoster(fkKayit, 61500);
-    EXPECT_EQ(p.Ana->DurumPaneli(5)->text(), QStringLiteral("Son İşlem (Kayıt) : 01:01 500 ms"));
-    p.Ana->KomutSuresiniGoster(fkHazirla, 3600000 + 61500);
-    EXPECT_EQ(p.Ana->DurumPaneli(5)->text(), QStringLiteral("Son İşlem (Hazırla) : 01:01 500 ms"));
+    p.Ana->DurumSatiri().KomutSuresiniGoster(fkKayit, 61500);
+    EXPECT_EQ(p.Ana->DurumSatiri().DurumPaneli(5)->text(),
+              QStringLiteral("Son İşlem (Kayıt) : 01:01 500 ms"));
+    p.Ana->DurumSatiri().KomutSuresiniGoster(fkHazirla, 3600000 + 61500);
+    EXPECT_EQ(p.Ana->DurumSatiri().DurumPaneli(5)->text(),
+              QStringLiteral("Son İşlem (Hazırla) : 01:01 500 ms"));
 }
 
 TEST(AnaPencere, KapanirkenDegisenEkranlarSorulur) {
@@ -1186,7 +1191,7 @@ TEST(AnaPencere, ModalFormKomutTuslari) {
 
 TEST(AnaPencere, IlerlemeCubugu) {
     TPencere p;
-    QProgressBar* bar = p.Ana->pIslemDurumu();
+    QProgressBar* bar = p.Ana->DurumSatiri().pIslemDurumu();
     struct TDurum {
         double Maksimum;
         bool Marquee;
@@ -1200,35 +1205,35 @@ TEST(AnaPencere, IlerlemeCubugu) {
         {1000, true, {10, 20}, {0, 0}},                                // a marquee bar never moves
     };
     for (const TDurum& d : durumlar) {
-        p.Ana->IslemDurumuBaslat(d.Marquee, false, false, d.Maksimum);
+        p.Ana->DurumSatiri().IslemDurumuBaslat(d.Marquee, false, false, d.Maksimum);
         EXPECT_TRUE(Kitaplik::Oturum().Komutlar.IslemDevamEtsin);
         EXPECT_TRUE(bar->isVisible());
         for (size_t i = 0; i < d.Adimlar.size(); ++i) {
-            p.Ana->IslemDurumuIlerlet(true, QString(), d.Adimlar[i]);
+            p.Ana->DurumSatiri().IslemDurumuIlerlet(true, QString(), d.Adimlar[i]);
             EXPECT_EQ(bar->value(), d.Konumlar[i]) << d.Maksimum << " step " << i;
         }
-        p.Ana->IslemDurumuBitir();
+        p.Ana->DurumSatiri().IslemDurumuBitir();
         EXPECT_FALSE(bar->isVisible());
         EXPECT_FALSE(Kitaplik::Oturum().Komutlar.IslemDevamEtsin);
     }
     // A marquee bar still pumps messages at every tenth step.
-    p.Ana->IslemDurumuBaslat(1, false, false, 1000);
-    p.Ana->IslemDurumuIlerlet(true, QString(), 10);
-    EXPECT_TRUE(p.Ana->SonAdimGuncelledi());
-    p.Ana->IslemDurumuIlerlet(true, QStringLiteral("Kayıtlar okunuyor"), 11);
-    EXPECT_FALSE(p.Ana->SonAdimGuncelledi());
+    p.Ana->DurumSatiri().IslemDurumuBaslat(1, false, false, 1000);
+    p.Ana->DurumSatiri().IslemDurumuIlerlet(true, QString(), 10);
+    EXPECT_TRUE(p.Ana->DurumSatiri().SonAdimGuncelledi());
+    p.Ana->DurumSatiri().IslemDurumuIlerlet(true, QStringLiteral("Kayıtlar okunuyor"), 11);
+    EXPECT_FALSE(p.Ana->DurumSatiri().SonAdimGuncelledi());
     EXPECT_EQ(bar->format(), QStringLiteral("Kayıtlar okunuyor"));
-    p.Ana->IslemDurumuBitir();
+    p.Ana->DurumSatiri().IslemDurumuBitir();
 
     // The lock option: only "İptal" can be clicked, and it stops the run.
-    p.Ana->IslemDurumuBaslat(0, false, true, 10);
-    EXPECT_TRUE(p.Ana->btnIslemIptal()->isVisible());
+    p.Ana->DurumSatiri().IslemDurumuBaslat(0, false, true, 10);
+    EXPECT_TRUE(p.Ana->DurumSatiri().btnIslemIptal()->isVisible());
     EXPECT_FALSE(p.Ana->Ribbon()->isEnabled());
-    QTest::mouseClick(p.Ana->btnIslemIptal(), Qt::LeftButton);
+    QTest::mouseClick(p.Ana->DurumSatiri().btnIslemIptal(), Qt::LeftButton);
     EXPECT_FALSE(Kitaplik::Oturum().Komutlar.IslemDevamEtsin);
-    p.Ana->IslemDurumuBitir();
+    p.Ana->DurumSatiri().IslemDurumuBitir();
     EXPECT_TRUE(p.Ana->Ribbon()->isEnabled());
-    EXPECT_FALSE(p.Ana->btnIslemIptal()->isVisible());
+    EXPECT_FALSE(p.Ana->DurumSatiri().btnIslemIptal()->isVisible());
 }
 
 // ---- theme -------------------------------------------------------------------------------------------
@@ -1267,14 +1272,14 @@ TEST(AnaPencere, TemaSecimi) {
     // Applied: the yellow accent gives black text on selected rows; the 2013 style shows the size grip.
     TPencere p;
     Kitaplik::Oturum().Kullanici.Tema = QStringLiteral("3");
-    p.Ana->TemayiUygula();
-    EXPECT_EQ(p.Ana->TemaZeminRengi, QColor(234, 165, 62));
-    EXPECT_EQ(p.Ana->GridStili()->Styles.Selection.TextColor, QColor(Qt::black));
+    p.Ana->Tema().TemayiUygula();
+    EXPECT_EQ(p.Ana->Tema().TemaZeminRengi, QColor(234, 165, 62));
+    EXPECT_EQ(p.Ana->Tema().GridStili()->Styles.Selection.TextColor, QColor(Qt::black));
     EXPECT_EQ(TdxSkinController::Instance().SkinName(), QStringLiteral("Office2013White"));
     EXPECT_FALSE(p.Ana->DurumCubugu()->isSizeGripEnabled());
     Kitaplik::Oturum().Kullanici.Tema = QStringLiteral("1");
-    p.Ana->TemayiUygula();
-    EXPECT_EQ(p.Ana->GridStili()->Styles.Selection.TextColor, QColor(Qt::white));
+    p.Ana->Tema().TemayiUygula();
+    EXPECT_EQ(p.Ana->Tema().GridStili()->Styles.Selection.TextColor, QColor(Qt::white));
     Kitaplik::Oturum().Kullanici.Tema.clear();
     TdxSkinController::Instance().Reset();
 }
@@ -1296,10 +1301,10 @@ TEST(AnaPencere, ModulTuslari) {
     TdxRibbonTab* araclar = p.Ana->Ribbon()->FindTab(QStringLiteral("tabAraclar"));
     TdxRibbonTab* calisma = p.Ana->Ribbon()->FindTab(QStringLiteral("tabCalismaAlani"));
     for (const TDurum& d : durumlar) {
-        QMenu* m = p.Ana->ModulMenusu(QString::fromLatin1(d.Dugme));
+        QMenu* m = p.Ana->Komutlar().ModulMenusu(QString::fromLatin1(d.Dugme));
         for (bool kavlordan : {false, true}) {
             p.Ana->Ribbon()->SetActiveTab(kavlordan ? calisma : araclar);
-            EXPECT_EQ(p.Ana->ModulTusu(d.Tus, Qt::ControlModifier), d.Sekme) << d.Dugme;
+            EXPECT_EQ(p.Ana->Komutlar().ModulTusu(d.Tus, Qt::ControlModifier), d.Sekme) << d.Dugme;
             EXPECT_EQ(p.Ana->Ribbon()->ActiveTab(), d.Sekme || kavlordan ? calisma : araclar) << d.Dugme;
             // The hidden retail module never opens; the others open once the work tab shows.
             const bool acik = (d.Sekme || kavlordan) &&
@@ -1311,10 +1316,10 @@ TEST(AnaPencere, ModulTuslari) {
     }
     // Through the keyboard: Ctrl+H from any control of the window.
     p.Ana->Ribbon()->SetActiveTab(araclar);
-    p.Ana->aHizliErisim()->setFocus();
-    QTest::keyClick(p.Ana->aHizliErisim(), Qt::Key_H, Qt::ControlModifier);
-    EXPECT_TRUE(p.Ana->ModulMenusu(QStringLiteral("btnModul_Cari"))->isVisible());
-    p.Ana->ModulMenusu(QStringLiteral("btnModul_Cari"))->hide();
+    p.Ana->HizliErisim().aHizliErisim()->setFocus();
+    QTest::keyClick(p.Ana->HizliErisim().aHizliErisim(), Qt::Key_H, Qt::ControlModifier);
+    EXPECT_TRUE(p.Ana->Komutlar().ModulMenusu(QStringLiteral("btnModul_Cari"))->isVisible());
+    p.Ana->Komutlar().ModulMenusu(QStringLiteral("btnModul_Cari"))->hide();
     // Ctrl+A in an editor selects its text; the finance menu, whose key it is, stays closed there.
     p.Ana->Ribbon()->SetActiveTab(calisma);
     auto* alan = new QLineEdit(QStringLiteral("cari"), p.Ana.get());
@@ -1323,14 +1328,14 @@ TEST(AnaPencere, ModulTuslari) {
     QApplication::processEvents();
     QTest::keyClick(alan, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(alan->selectedText(), QStringLiteral("cari"));
-    EXPECT_FALSE(p.Ana->ModulMenusu(QStringLiteral("btnModul_Finans"))->isVisible());
+    EXPECT_FALSE(p.Ana->Komutlar().ModulMenusu(QStringLiteral("btnModul_Finans"))->isVisible());
     delete alan;
 }
 
 TEST(AnaPencere, EscVeGeriDonus) {
     TPencere p;
     ASSERT_TRUE(p.Ana->EkranAc(kA));
-    p.Ana->KapatKomutu(); // the first screen: nowhere to go back to
+    p.Ana->Klavye().KapatKomutu(); // the first screen: nowhere to go back to
     EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, kA);
     ASSERT_TRUE(p.Ana->EkranAc(kB));
     EXPECT_EQ(p.Ana->SonFrameClass->SinifAdi, kA);
@@ -1350,20 +1355,20 @@ TEST(AnaPencere, EscVeGeriDonus) {
         {escOncekiEkranaDon, true, "TTestEkraniA", "Kavlor Ticaret"},
     };
     for (const TDurum& d : durumlar) {
-        p.Ana->ESCDavranisSekli = d.Mod;
+        p.Ana->Klavye().ESCDavranisSekli = d.Mod;
         ASSERT_TRUE(p.Ana->EkranAc(kA));
         ASSERT_TRUE(p.Ana->EkranAc(kB));
         QLineEdit* alan = p.B()->Alan;
         alan->setText(QStringLiteral("Kavlor"));
         alan->setFocus();
-        p.Ana->AktifKontrolGirisDegeri = QStringLiteral("Kavlor");
+        p.Ana->Klavye().AktifKontrolGirisDegeri = QStringLiteral("Kavlor");
         if (d.Degistir) QTest::keyClicks(alan, QStringLiteral(" Ticaret"));
         QTest::keyClick(alan, Qt::Key_Escape);
         EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, QString::fromLatin1(d.SonraEkran)) << int(d.Mod);
         EXPECT_EQ(alan->text(), QString::fromLatin1(d.Metin)) << int(d.Mod);
     }
     // The back button goes back at once, an edit in progress or not.
-    p.Ana->ESCDavranisSekli = escGerialveOncekiEkranaDon;
+    p.Ana->Klavye().ESCDavranisSekli = escGerialveOncekiEkranaDon;
     ASSERT_TRUE(p.Ana->EkranAc(kA));
     ASSERT_TRUE(p.Ana->EkranAc(kB));
     p.B()->Alan->setFocus();
@@ -1402,7 +1407,7 @@ TEST(AnaPencere, EkraninActigiEkranKendiBasligiVeKomutlariylaGelir) {
     EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, kB);
     EXPECT_FALSE(p.Gorunur("actIslemler_Detaylar")); // the list's command went with the list
     EXPECT_TRUE(p.Gorunur("actIslemler_Kaydet"));
-    p.Ana->ESCDavranisSekli = escOncekiEkranaDon;
+    p.Ana->Klavye().ESCDavranisSekli = escOncekiEkranaDon;
     p.B()->Alan->setFocus();
     QTest::keyClick(p.B()->Alan, Qt::Key_Escape);
     EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, kA);
@@ -1432,13 +1437,13 @@ TEST(AnaPencere, YevmiyeGoruntuSayfalari) {
     static const TFrameSinifi yevmiye{QStringLiteral("TYevmiye_Goruntu"),
                                       [] { return new TYevmiyeGoruntuEkrani; }};
     if (!FrameSinifiBul(yevmiye.SinifAdi)) {
-        p.Ana->YevmiyeSayfasiniIlerlet(); // no such screen yet: nothing happens
+        p.Ana->Klavye().YevmiyeSayfasiniIlerlet(); // no such screen yet: nothing happens
         FrameSinifiKaydet(yevmiye);
     }
     const TFrameSinifi* sinif = FrameSinifiBul(yevmiye.SinifAdi);
     ASSERT_TRUE(p.Ana->EkranAc(kA));
-    QAction* hazirla = p.Ana->Aksiyon(QStringLiteral("actIslemler_Hazirla"));
-    QAction* detay = p.Ana->Aksiyon(QStringLiteral("actIslemler_Detaylar"));
+    QAction* hazirla = p.Ana->Komutlar().Aksiyon(QStringLiteral("actIslemler_Hazirla"));
+    QAction* detay = p.Ana->Komutlar().Aksiyon(QStringLiteral("actIslemler_Detaylar"));
     int beklenen = 0;
     for (int tur = 0; tur < 4; ++tur) {
         p.A()->Alan->setFocus();
@@ -1522,20 +1527,20 @@ TEST(AnaPencere, GizliTuslarEkranYetkisiyle) {
     YetkiEkraniEkle(ytEkran, mdYonetim, 9101, QStringLiteral("TSorguMonitoru_Sanal"),
                     QStringLiteral("Monitör"), nullptr, Variant::null());
     int konsol = 0;
-    p.Ana->SQLKonsoluGoster = [&] { ++konsol; };
+    p.Ana->Klavye().SQLKonsoluGoster = [&] { ++konsol; };
     int monitor = 0;
-    p.Ana->SQLMonitoruGoster = [&] { ++monitor; };
+    p.Ana->Klavye().SQLMonitoruGoster = [&] { ++monitor; };
     Kitaplik::Oturum().SonSQLMetni = QStringLiteral("SELECT * FROM CARI");
     QGuiApplication::clipboard()->setText(QStringLiteral("önce"));
     const auto kopyala = [&] {
-        p.Ana->aHizliErisim()->setFocus();
-        QTest::keyClick(p.Ana->aHizliErisim(), Qt::Key_S,
+        p.Ana->HizliErisim().aHizliErisim()->setFocus();
+        QTest::keyClick(p.Ana->HizliErisim().aHizliErisim(), Qt::Key_S,
                         Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
-        p.Ana->ModulMenusu(QStringLiteral("btnModul_Stok"))->hide(); // Ctrl+S opens it as well
-        p.Ana->aHizliErisim()->setFocus();
-        QTest::keyClick(p.Ana->aHizliErisim(), Qt::Key_F12, Qt::ShiftModifier);
-        p.Ana->aHizliErisim()->setFocus();
-        QTest::keyClick(p.Ana->aHizliErisim(), Qt::Key_F12, Qt::AltModifier);
+        p.Ana->Komutlar().ModulMenusu(QStringLiteral("btnModul_Stok"))->hide(); // Ctrl+S opens it as well
+        p.Ana->HizliErisim().aHizliErisim()->setFocus();
+        QTest::keyClick(p.Ana->HizliErisim().aHizliErisim(), Qt::Key_F12, Qt::ShiftModifier);
+        p.Ana->HizliErisim().aHizliErisim()->setFocus();
+        QTest::keyClick(p.Ana->HizliErisim().aHizliErisim(), Qt::Key_F12, Qt::AltModifier);
     };
     kopyala();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("önce"));
@@ -1598,9 +1603,9 @@ TEST(AnaPencere, HizliErisimEnYakinEkraniOnerir) {
                     nullptr, Variant::null());
     for (int kod : {50, 51})
         YetkiBilgisiEkle(YetkiModulKodu(mdFatura), kod, true, true, true, true, true, true, Variant::null());
-    p.Ana->YetkileriUygula();
-    QLineEdit* kutu = p.Ana->aHizliErisim();
-    TcxGridTableView* liste = p.Ana->grHizliErisim();
+    p.Ana->Komutlar().YetkileriUygula();
+    QLineEdit* kutu = p.Ana->HizliErisim().aHizliErisim();
+    TcxGridTableView* liste = p.Ana->HizliErisim().grHizliErisim();
     // A screen goes by the name its ribbon command shows, whatever its right is called.
     const struct {
         const char* yazilan;
@@ -1629,10 +1634,12 @@ TEST(AnaPencere, HizliErisimEnYakinEkraniOnerir) {
 }
 
 TEST(AnaPencere, HizliErisim) {
-    EXPECT_EQ(TAna::HizliErisimAramaMetni(QStringLiteral("cari hesap")), QStringLiteral("cari +hesap"));
-    EXPECT_EQ(TAna::HizliErisimAramaMetni(QStringLiteral("  cari   hesap  listesi ")),
+    EXPECT_EQ(TAnaHizliErisim::HizliErisimAramaMetni(QStringLiteral("cari hesap")),
+              QStringLiteral("cari +hesap"));
+    EXPECT_EQ(TAnaHizliErisim::HizliErisimAramaMetni(QStringLiteral("  cari   hesap  listesi ")),
               QStringLiteral("cari +hesap +listesi"));
-    EXPECT_TRUE(TAna::HizliErisimAramaMetni(QStringLiteral("   ")).startsWith(QStringLiteral("Abuk sabuk")));
+    EXPECT_TRUE(TAnaHizliErisim::HizliErisimAramaMetni(QStringLiteral("   "))
+                    .startsWith(QStringLiteral("Abuk sabuk")));
 
     TPencere p;
     // The current-account list is built and allowed; the debit note is built but not allowed.
@@ -1645,17 +1652,17 @@ TEST(AnaPencere, HizliErisim) {
     YetkiEkraniEkle(ytEkran, mdCari, 58, QStringLiteral("TBazIslemGenel_CariBorcDekontu"),
                     QStringLiteral("Cari Borç Dekontu"), nullptr, Variant::null());
     TPencere::Yetki(57, false, true, false, false, false, false);
-    p.Ana->YetkileriUygula();
+    p.Ana->Komutlar().YetkileriUygula();
     QUrl acilan;
-    p.Ana->TarayiciAc = [&](const QUrl& u) { acilan = u; };
+    p.Ana->HizliErisim().TarayiciAc = [&](const QUrl& u) { acilan = u; };
 
-    QLineEdit* kutu = p.Ana->aHizliErisim();
+    QLineEdit* kutu = p.Ana->HizliErisim().aHizliErisim();
     QTest::keyClick(p.Ana.get(), Qt::Key_Pause);
     EXPECT_EQ(QApplication::focusWidget(), kutu);
     QTest::keyClicks(kutu, QStringLiteral("cari hesap"));
-    ASSERT_TRUE(p.Ana->HizliErisimAcik());
-    EXPECT_EQ(p.Ana->grHizliErisim()->FindText(), QStringLiteral("cari +hesap"));
-    TcxGridTableView* liste = p.Ana->grHizliErisim();
+    ASSERT_TRUE(p.Ana->HizliErisim().HizliErisimAcik());
+    EXPECT_EQ(p.Ana->HizliErisim().grHizliErisim()->FindText(), QStringLiteral("cari +hesap"));
+    TcxGridTableView* liste = p.Ana->HizliErisim().grHizliErisim();
     QStringList satirlar;
     for (int i = 0; i < liste->RecordCount(); ++i)
         satirlar << liste->Value(i, 2).toString();
@@ -1664,7 +1671,7 @@ TEST(AnaPencere, HizliErisim) {
     ASSERT_EQ(liste->FilteredRecordCount(), 1);
     liste->SetFocusedRowIndex(0);
     QTest::keyClick(kutu, Qt::Key_Return);
-    EXPECT_FALSE(p.Ana->HizliErisimAcik());
+    EXPECT_FALSE(p.Ana->HizliErisim().HizliErisimAcik());
     EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, QStringLiteral("TCari_Listesi"));
     EXPECT_TRUE(acilan.isEmpty());
 
@@ -1681,9 +1688,9 @@ TEST(AnaPencere, HizliErisim) {
     acilan.clear();
     kutu->setFocus();
     QTest::keyClicks(kutu, QStringLiteral("stok"));
-    ASSERT_TRUE(p.Ana->HizliErisimAcik());
+    ASSERT_TRUE(p.Ana->HizliErisim().HizliErisimAcik());
     QTest::keyClick(kutu, Qt::Key_Escape);
-    EXPECT_FALSE(p.Ana->HizliErisimAcik());
+    EXPECT_FALSE(p.Ana->HizliErisim().HizliErisimAcik());
     EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, QStringLiteral("TCari_Listesi"));
     EXPECT_TRUE(acilan.isEmpty());
 }
@@ -1696,11 +1703,11 @@ TEST(AnaPencere, HizliErisimEkstreyiBulur) {
     YetkiEkraniEkle(ytEkran, mdCari, 59, QStringLiteral("TCari_Hareketler"),
                     QStringLiteral("Cari Hareketler"), nullptr, Variant::null());
     TPencere::Yetki(59, false, true, false, false, false, false);
-    p.Ana->YetkileriUygula();
-    QLineEdit* kutu = p.Ana->aHizliErisim();
+    p.Ana->Komutlar().YetkileriUygula();
+    QLineEdit* kutu = p.Ana->HizliErisim().aHizliErisim();
     QTest::keyClick(p.Ana.get(), Qt::Key_Pause);
     QTest::keyClicks(kutu, QStringLiteral("ekstre"));
-    TcxGridTableView* liste = p.Ana->grHizliErisim();
+    TcxGridTableView* liste = p.Ana->HizliErisim().grHizliErisim();
     ASSERT_EQ(liste->FilteredRecordCount(), 1);
     ASSERT_GE(liste->FocusedRecordIndex(), 0);
     EXPECT_EQ(liste->Value(liste->FocusedRecordIndex(), 2).toString(), QStringLiteral("Cari Hesap Ekstresi"));
@@ -1731,9 +1738,9 @@ TEST(AnaPencere, HizliErisimEkraninHerKomutAdiVeEsitlerinSirasi) {
     for (int kod : {7, 3008, 3006})
         YetkiBilgisiEkle(YetkiModulKodu(mdKasa), kod, false, true, false, false, false, false,
                          Variant::null());
-    p.Ana->YetkileriUygula();
-    QLineEdit* kutu = p.Ana->aHizliErisim();
-    TcxGridTableView* liste = p.Ana->grHizliErisim();
+    p.Ana->Komutlar().YetkileriUygula();
+    QLineEdit* kutu = p.Ana->HizliErisim().aHizliErisim();
+    TcxGridTableView* liste = p.Ana->HizliErisim().grHizliErisim();
     const auto ara = [&](const QString& metin) {
         QTest::keyClick(p.Ana.get(), Qt::Key_Pause);
         QTest::keyClicks(kutu, metin.left(1)); // the first key opens quick access
@@ -1765,7 +1772,7 @@ TEST(AnaPencere, HizliErisimEkraninHerKomutAdiVeEsitlerinSirasi) {
     QTest::keyClick(kutu, Qt::Key_Return);
     EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, QStringLiteral("TBazIslemGenel_CariNakitTahsilat"));
     // The names of the list are each there once, in the one order.
-    p.Ana->HizliErisimListesiniDoldur();
+    p.Ana->HizliErisim().HizliErisimListesiniDoldur();
     QStringList adlar;
     for (int i = 0; i < liste->RecordCount(); ++i)
         adlar << liste->Value(i, 2).toString();
@@ -1806,19 +1813,20 @@ TEST(AnaPencere, RaporSabitDegiskenleriVeLogo) {
 }
 
 TEST(AnaPencere, EkranGoruntusu) {
-    EXPECT_EQ(TAna::EkranGoruntusuDosyaAdi(QStringLiteral("kavlor"), QStringLiteral("Cari Hesap Kartı 2")),
-              QStringLiteral("kavlor_Cari_Hesap_Karti__.jpg"));
-    EXPECT_EQ(TAna::EkranGoruntusuDosyaAdi(QStringLiteral("kavlor"), QString()),
+    EXPECT_EQ(
+        TAnaKlavye::EkranGoruntusuDosyaAdi(QStringLiteral("kavlor"), QStringLiteral("Cari Hesap Kartı 2")),
+        QStringLiteral("kavlor_Cari_Hesap_Karti__.jpg"));
+    EXPECT_EQ(TAnaKlavye::EkranGoruntusuDosyaAdi(QStringLiteral("kavlor"), QString()),
               QStringLiteral("kavlor.jpg"));
     TPencere p;
     ASSERT_TRUE(p.Ana->EkranAc(kA));
     QString oneri;
     const QString dosya = TestSupport::suiteTempDir() + QStringLiteral("/goruntu.jpg");
-    p.Ana->GoruntuDosyasiSor = [&](const QString& o) {
+    p.Ana->Klavye().GoruntuDosyasiSor = [&](const QString& o) {
         oneri = o;
         return dosya;
     };
-    p.Ana->EkranGoruntusuKaydet();
+    p.Ana->Klavye().EkranGoruntusuKaydet();
     EXPECT_TRUE(oneri.endsWith(QStringLiteral("_Cari_Hesap_Karti.jpg"))) << oneri.toStdString();
     EXPECT_TRUE(QFile::exists(dosya));
 }
@@ -1870,12 +1878,12 @@ TEST(AnaPencere, GununKurlariAcilistaBirKezIndirilir) {
     const std::function<bool()>& devam = OrtakIslemler::KurIndirmeDevamEtsin();
     ASSERT_TRUE(devam);
     const bool onceki = Kitaplik::Oturum().Komutlar.IslemDevamEtsin;
-    a->btnIslemIptal()->show();
+    a->DurumSatiri().btnIslemIptal()->show();
     Kitaplik::Oturum().Komutlar.IslemDevamEtsin = true;
     EXPECT_TRUE(devam());
-    QTest::mouseClick(a->btnIslemIptal(), Qt::LeftButton);
+    QTest::mouseClick(a->DurumSatiri().btnIslemIptal(), Qt::LeftButton);
     EXPECT_FALSE(devam());
-    a->btnIslemIptal()->hide();
+    a->DurumSatiri().btnIslemIptal()->hide();
     EXPECT_TRUE(devam());
     Kitaplik::Oturum().Komutlar.IslemDevamEtsin = onceki;
     EXPECT_TRUE(a->findChild<TDovizKurlariPaneli*>(QStringLiteral("dockDovizKurlari")));
@@ -1892,11 +1900,11 @@ TEST(AnaPencere, SettingsLiveInTheOptionsPageAndADocumentsFilesOpenFromTheVouche
     ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
     // Made when its page is first shown, not at login.
     EXPECT_FALSE(a->AyarlarEkrani());
-    a->UygulamaMenusu()->Show();
-    a->UygulamaMenusu()->SetActiveTab(a->bstabAyarlar());
+    a->AnaMenu().UygulamaMenusu()->Show();
+    a->AnaMenu().UygulamaMenusu()->SetActiveTab(a->AnaMenu().bstabAyarlar());
     TAyarlar_Sanal* ayarlar = a->AyarlarEkrani();
     ASSERT_TRUE(ayarlar);
-    EXPECT_EQ(ayarlar->parentWidget(), a->bstabAyarlar());
+    EXPECT_EQ(ayarlar->parentWidget(), a->AnaMenu().bstabAyarlar());
     EXPECT_TRUE(ayarlar->isVisible());
     EXPECT_EQ(ayarlar->Sayfa()->currentWidget(), ayarlar->tsGenel());
     static_cast<QDoubleSpinBox*>(ayarlar->Editor(QStringLiteral("KDV_ORANI")))->setValue(10);
@@ -1905,7 +1913,7 @@ TEST(AnaPencere, SettingsLiveInTheOptionsPageAndADocumentsFilesOpenFromTheVouche
     AyarDegeriOku(15, kdv);
     EXPECT_EQ(kdv.toCurrency(), Currency::fromDouble(10))
         << "the main window's settings source reads the save";
-    a->UygulamaMenusu()->Close();
+    a->AnaMenu().UygulamaMenusu()->Close();
 
     // "Ekler" of a voucher asks the documents' screen interface: the file list of the document.
     YetkiBilgisiEkle(YetkiModulKodu(mdYonetim), 1008, true, true, true, true, true, true, Variant::null());
@@ -1963,7 +1971,7 @@ TEST(AnaPencere, DocumentScreenReachesTheStatementsAndTheRibbonTheConversionDial
     EXPECT_EQ(Cari_DetayliHareketlerOrnegi()->aCariKodu->EditText().trimmed(), QStringLiteral("EKS-C1"));
     f.reset();
 
-    QAction* donusum = a->Aksiyon(QStringLiteral("ActGenel_BelgeDonusum"));
+    QAction* donusum = a->Komutlar().Aksiyon(QStringLiteral("ActGenel_BelgeDonusum"));
     ASSERT_TRUE(donusum);
     EXPECT_TRUE(donusum->isEnabled());
     bool goruldu = false;
@@ -1978,7 +1986,7 @@ TEST(AnaPencere, DocumentScreenReachesTheStatementsAndTheRibbonTheConversionDial
     EXPECT_TRUE(goruldu);
 
     // "Hızlı Satış Ekranı" opens the quick-sale window.
-    QAction* hizli = a->Aksiyon(QStringLiteral("actFaturaHizliSatisEkrani"));
+    QAction* hizli = a->Komutlar().Aksiyon(QStringLiteral("actFaturaHizliSatisEkrani"));
     ASSERT_TRUE(hizli);
     EXPECT_TRUE(hizli->isEnabled());
     goruldu = false;
@@ -2024,8 +2032,8 @@ TEST(AnaPencere, ListedenAcilanBelgeKomutlariylaGelirVeF2HerYerdenKaydeder) {
     EXPECT_EQ(f->FrameKontrol1->IslemID, id);
     EXPECT_FALSE(a->aBaslik()->text().isEmpty());
     EXPECT_EQ(a->aBaslik()->text(), f->FrameKontrol1->Baslik);
-    EXPECT_TRUE(a->Aksiyon(QStringLiteral("actIslemler_Kaydet"))->isEnabled());
-    EXPECT_TRUE(a->Aksiyon(QStringLiteral("actIslemler_Kaydet"))->isVisible());
+    EXPECT_TRUE(a->Komutlar().Aksiyon(QStringLiteral("actIslemler_Kaydet"))->isEnabled());
+    EXPECT_TRUE(a->Komutlar().Aksiyon(QStringLiteral("actIslemler_Kaydet"))->isVisible());
 
     auto aciklama = [&] {
         return BelgeTest::Satirlar(
@@ -2104,7 +2112,7 @@ TEST(AnaPencere, HizliErisimleBelgeUstuneAcilanEkranKlavyeyiAlir) {
             ->setFocus();
         QApplication::processEvents();
         QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Pause);
-        QLineEdit* kutu = a->aHizliErisim();
+        QLineEdit* kutu = a->HizliErisim().aHizliErisim();
         ASSERT_EQ(QApplication::focusWidget(), kutu);
         QTest::keyClicks(kutu, QStringLiteral("c"));
         kutu->setText(QStringLiteral("cari hesap hareket"));
@@ -2158,7 +2166,7 @@ TEST(AnaPencere, DekontTutarindanTabDekontaGider) {
         QApplication::processEvents();
         QWidget* odak = TestSupport::odaktaki();
         ASSERT_TRUE(odak);
-        EXPECT_NE(odak, a->aHizliErisim());
+        EXPECT_NE(odak, a->HizliErisim().aHizliErisim());
         EXPECT_TRUE(ekran->isAncestorOf(odak)) << odak->objectName().toStdString();
         EXPECT_FALSE(tutar == odak || tutar->isAncestorOf(odak));
         if (QLatin1String(sinif) == QLatin1String("TBazIslemGenel_CariNakitTahsilat")) {
@@ -2185,7 +2193,7 @@ TEST(AnaPencere, BelgeSatirindaEscHucreyiBirakirBelgeKalir) {
     b.Gir();
     TAna* a = b.Ana();
     ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
-    a->ESCDavranisSekli = escOncekiEkranaDon;
+    a->Klavye().ESCDavranisSekli = escOncekiEkranaDon;
     a->show();
     a->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(a));
@@ -2411,13 +2419,13 @@ TEST(AnaPencere, TheRibbonsTaxpayerQueryAsksTheIntegrator) {
     });
     QStringList girilecek;
     int sorulan = 0;
-    a->MukellefNoSor = [&](QString& No) {
+    a->BelgeEkranlari().MukellefNoSor = [&](QString& No) {
         ++sorulan;
         if (girilecek.isEmpty()) return false;
         No = girilecek.takeFirst();
         return true;
     };
-    QAction* komut = a->Aksiyon(QStringLiteral("actEFATURA_KullaniciSorgulama"));
+    QAction* komut = a->Komutlar().Aksiyon(QStringLiteral("actEFATURA_KullaniciSorgulama"));
     ASSERT_TRUE(komut);
     EXPECT_TRUE(komut->isEnabled());
     b.O.Mesajlar.Basliklar.clear();

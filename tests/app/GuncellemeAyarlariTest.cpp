@@ -54,22 +54,24 @@ TEST(GuncellemeAyarlari, UygulamaMenusununSayfasindaAcilir) {
     o.EkranArayuzleriniKur = false;
     o.Ayarlar = &d;
     TAna ana(o);
-    ASSERT_TRUE(ana.GuncellemeCalistir);
+    ASSERT_TRUE(ana.AnaMenu().GuncellemeCalistir);
     SplashOrtami::TMesajlar mesajlar;
     const auto internet = GuncellemeInternetKontrolu;
     GuncellemeInternetKontrolu = [] { return false; };
-    ana.GuncellemeCalistir(1);
+    ana.AnaMenu().GuncellemeCalistir(1);
     EXPECT_EQ(mesajlar.Basliklar, QStringList({QStringLiteral("İNTERNET ERİŞİMİ YOK")}));
-    EXPECT_EQ(ana.bstabGuncelle()->findChild<TYazilimGuncelleme_Sanal*>(), nullptr) << "nothing more happens";
+    EXPECT_EQ(ana.AnaMenu().bstabGuncelle()->findChild<TYazilimGuncelleme_Sanal*>(), nullptr)
+        << "nothing more happens";
     GuncellemeInternetKontrolu = [] { return true; };
-    ana.GuncellemeCalistir(1);
+    ana.AnaMenu().GuncellemeCalistir(1);
     GuncellemeInternetKontrolu = internet;
-    auto* dlg = ana.bstabGuncelle()->findChild<TYazilimGuncelleme_Sanal*>();
+    auto* dlg = ana.AnaMenu().bstabGuncelle()->findChild<TYazilimGuncelleme_Sanal*>();
     ASSERT_NE(dlg, nullptr) << "embedded in the update page";
     EXPECT_FALSE(dlg->isWindow());
     EXPECT_EQ(dlg->Guncelleyici.Ayarlar().ImzaAnahtari, kAnahtar.toUtf8());
-    ana.GuncellemeCalistir(1);
-    EXPECT_EQ(ana.bstabGuncelle()->findChildren<TYazilimGuncelleme_Sanal*>().size(), 1) << "one instance";
+    ana.AnaMenu().GuncellemeCalistir(1);
+    EXPECT_EQ(ana.AnaMenu().bstabGuncelle()->findChildren<TYazilimGuncelleme_Sanal*>().size(), 1)
+        << "one instance";
 }
 
 } // namespace

@@ -292,8 +292,8 @@ TEST_F(IletiEkranlari, TheMainWindowsCommandsAndAlertLeadToTheScreens) {
         Kitaplik::EkranArayuzunuAyarla(&fMesajlar);
         ana.resize(1100, 700);
         ana.show();
-        QAction* iletiler = ana.Aksiyon(QStringLiteral("actGenel_Iletiler"));
-        QAction* gonder = ana.Aksiyon(QStringLiteral("actGenel_IletiGonder"));
+        QAction* iletiler = ana.Komutlar().Aksiyon(QStringLiteral("actGenel_Iletiler"));
+        QAction* gonder = ana.Komutlar().Aksiyon(QStringLiteral("actGenel_IletiGonder"));
         ASSERT_TRUE(iletiler && gonder);
         EXPECT_TRUE(iletiler->isEnabled());
         EXPECT_TRUE(gonder->isEnabled());

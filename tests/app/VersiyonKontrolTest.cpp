@@ -192,7 +192,7 @@ TEST(Hakkinda, OpensFromTheMainWindowsCommand) {
     TAnaOrtami o;
     o.EkranArayuzleriniKur = false;
     TAna ana(o);
-    QAction* komut = ana.Aksiyon(QStringLiteral("actGenel_Hakkinda"));
+    QAction* komut = ana.Komutlar().Aksiyon(QStringLiteral("actGenel_Hakkinda"));
     ASSERT_NE(komut, nullptr);
     EXPECT_TRUE(komut->isEnabled());
     bool goruldu = false;

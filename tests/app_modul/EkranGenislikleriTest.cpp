@@ -28,11 +28,11 @@ protected:
         TAnaOrtami o;
         o.EkranArayuzleriniKur = false;
         fAna = std::make_unique<TAna>(o);
-        ModulKaydi::YetkileriTanit([this](const QString& Ad) { return fAna->Aksiyon(Ad); });
+        ModulKaydi::YetkileriTanit([this](const QString& Ad) { return fAna->Komutlar().Aksiyon(Ad); });
         fAna->resize(1600, 900);
         fAna->show();
         YetkiBilgisiEkle(0, 0, true, true, true, true, true, true, Variant::null()); // every right
-        fAna->YetkileriUygula();
+        fAna->Komutlar().YetkileriUygula();
         QApplication::processEvents();
     }
     void TearDown() override {

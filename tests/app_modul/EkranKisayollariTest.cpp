@@ -158,13 +158,13 @@ TEST(EkranKisayollari, NoTwoCommandsAnswerOneKeyOnAnyRegisteredScreen) {
     TAnaOrtami o;
     o.EkranArayuzleriniKur = false;
     auto ana = std::make_unique<TAna>(o);
-    ModulKaydi::YetkileriTanit([&](const QString& Ad) { return ana->Aksiyon(Ad); });
+    ModulKaydi::YetkileriTanit([&](const QString& Ad) { return ana->Komutlar().Aksiyon(Ad); });
     ana->resize(1000, 640);
     ana->show();
     ana->activateWindow();
     QApplication::setActiveWindow(ana.get());
     YetkiBilgisiEkle(0, 0, true, true, true, true, true, true, Variant::null()); // every right
-    ana->YetkileriUygula();
+    ana->Komutlar().YetkileriUygula();
     const TTarayicisizWebSekmesi webSekmesi;
 
     int acilan = 0;

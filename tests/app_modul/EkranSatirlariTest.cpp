@@ -49,7 +49,7 @@ QList<QAction*> Komutlari(TAna& Ana, const QString& Ad) {
     QList<QAction*> r;
     for (const ModulKaydi::TRibbonKomutTanimi& k : ModulKaydi::Komutlar())
         if (k.Tur == ModulKaydi::ktEkran && Ad == QLatin1String(k.Ekran))
-            if (QAction* a = Ana.Aksiyon(QString::fromLatin1(k.Aksiyon))) r << a;
+            if (QAction* a = Ana.Komutlar().Aksiyon(QString::fromLatin1(k.Aksiyon))) r << a;
     return r;
 }
 
@@ -63,12 +63,12 @@ TEST(EkranSatirlari, EveryHostAndListKindOpensByItsNameWithItsRights) {
     TAnaOrtami o;
     o.EkranArayuzleriniKur = false;
     auto ana = std::make_unique<TAna>(o);
-    ModulKaydi::YetkileriTanit([&](const QString& Ad) { return ana->Aksiyon(Ad); });
+    ModulKaydi::YetkileriTanit([&](const QString& Ad) { return ana->Komutlar().Aksiyon(Ad); });
     ana->resize(1000, 640);
     ana->show();
 
     // Without their rights the commands stay shut and the screens do not open.
-    ana->YetkileriUygula();
+    ana->Komutlar().YetkileriUygula();
     int komutlu = 0;
     for (const TSatir& s : satirlar)
         for (QAction* a : Komutlari(*ana, s.Ad)) {
@@ -87,7 +87,7 @@ TEST(EkranSatirlari, EveryHostAndListKindOpensByItsNameWithItsRights) {
         YetkiBilgisiEkle(YetkiModulKodu(y->Modul), y->Kod, false, true, true, false, true, false,
                          Variant::null());
     }
-    ana->YetkileriUygula();
+    ana->Komutlar().YetkileriUygula();
 
     for (const TSatir& s : satirlar) {
         SCOPED_TRACE(s.Ad.toStdString());
@@ -117,7 +117,7 @@ TEST(EkranSatirlari, EveryHostAndListKindOpensByItsNameWithItsRights) {
             // The kind's own command (the one the documents open their kind with) is among them.
             const QString komut = FaturaTurleri::AnaPencereKomutu(h->HostTipi());
             if (!komut.isEmpty()) {
-                EXPECT_TRUE(komutlar.contains(ana->Aksiyon(komut))) << komut.toStdString();
+                EXPECT_TRUE(komutlar.contains(ana->Komutlar().Aksiyon(komut))) << komut.toStdString();
             }
         } else {
             // The stored grid layouts are keyed by the list's name without its first letter.
@@ -150,11 +150,11 @@ TEST(EkranSatirlari, EveryScreenCommandOfTheRibbonOpensItsScreen) {
     TAnaOrtami o;
     o.EkranArayuzleriniKur = false;
     auto ana = std::make_unique<TAna>(o);
-    ModulKaydi::YetkileriTanit([&](const QString& Ad) { return ana->Aksiyon(Ad); });
+    ModulKaydi::YetkileriTanit([&](const QString& Ad) { return ana->Komutlar().Aksiyon(Ad); });
     ana->resize(1000, 640);
     ana->show();
     YetkiBilgisiEkle(0, 0, true, true, true, true, true, true, Variant::null()); // every right
-    ana->YetkileriUygula();
+    ana->Komutlar().YetkileriUygula();
     // These read the firm-year as they are made (its settings); their suites open them on one.
     const QStringList ayarOkuyan{QStringLiteral("TCari_GrupHareketleri"),
                                  QStringLiteral("TCari_Hareket_TCVKN")};
@@ -164,7 +164,7 @@ TEST(EkranSatirlari, EveryScreenCommandOfTheRibbonOpensItsScreen) {
         const QString ekran = QString::fromLatin1(k.Ekran);
         if (k.Tur != ModulKaydi::ktEkran || !FrameSinifiBul(ekran) || ayarOkuyan.contains(ekran)) continue;
         SCOPED_TRACE(k.Aksiyon);
-        QAction* a = ana->Aksiyon(QString::fromLatin1(k.Aksiyon));
+        QAction* a = ana->Komutlar().Aksiyon(QString::fromLatin1(k.Aksiyon));
         ASSERT_TRUE(a);
         ASSERT_TRUE(a->isEnabled());
         try {

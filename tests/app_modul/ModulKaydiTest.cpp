@@ -35,15 +35,15 @@ TEST(ModulKaydi, AScreenKnownOnlyByNameOpensFromItsRibbonCommand) {
     TAnaOrtami o;
     o.EkranArayuzleriniKur = false;
     auto ana = std::make_unique<TAna>(o);
-    ModulKaydi::YetkileriTanit([&](const QString& Ad) { return ana->Aksiyon(Ad); });
+    ModulKaydi::YetkileriTanit([&](const QString& Ad) { return ana->Komutlar().Aksiyon(Ad); });
     const TYetkiEkranTanimi* tanim = YetkiEkranTanimiBul(kDenemeYetkiKodu);
     ASSERT_TRUE(tanim);
     EXPECT_EQ(tanim->Aciklama, QStringLiteral("Deneme Ekranı"));
-    EXPECT_EQ(tanim->Action, ana->Aksiyon(komut));
+    EXPECT_EQ(tanim->Action, ana->Komutlar().Aksiyon(komut));
     ana->resize(1000, 640);
     ana->show();
 
-    QAction* a = ana->Aksiyon(komut);
+    QAction* a = ana->Komutlar().Aksiyon(komut);
     ASSERT_TRUE(a);
     EXPECT_EQ(a->text(), QStringLiteral("&Deneme Ekranı"));
     // Its menu entry comes after the shell's own entries of the module's menu.
@@ -52,11 +52,11 @@ TEST(ModulKaydi, AScreenKnownOnlyByNameOpensFromItsRibbonCommand) {
     ASSERT_FALSE(menu->actions().isEmpty());
     EXPECT_EQ(menu->actions().last(), a);
     // Without the right the command stays shut; with it, it opens the screen.
-    ana->YetkileriUygula();
+    ana->Komutlar().YetkileriUygula();
     EXPECT_FALSE(a->isEnabled());
     YetkiBilgisiEkle(YetkiModulKodu(mdCari), kDenemeYetkiKodu, true, true, true, true, true, true,
                      Variant::null());
-    ana->YetkileriUygula();
+    ana->Komutlar().YetkileriUygula();
     ASSERT_TRUE(a->isEnabled());
     a->trigger();
     ASSERT_TRUE(ana->GecerliFrameClass);

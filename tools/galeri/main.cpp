@@ -174,11 +174,11 @@ int main(int argc, char** argv) {
     TAnaOrtami o;
     o.EkranArayuzleriniKur = false;
     auto ana = std::make_unique<TAna>(o);
-    ModulKaydi::YetkileriTanit([&](const QString& Ad) { return ana->Aksiyon(Ad); });
+    ModulKaydi::YetkileriTanit([&](const QString& Ad) { return ana->Komutlar().Aksiyon(Ad); });
     ana->resize(1600, 900);
     ana->show();
     YetkiKontrol::YetkiBilgisiEkle(0, 0, true, true, true, true, true, true, Variant::null());
-    ana->YetkileriUygula();
+    ana->Komutlar().YetkileriUygula();
     Bekle(100);
     const int alan = FrameEkrani()->width();
     log << "work area " << alan << " of a " << ana->width() << "-pixel window\n";

@@ -45,7 +45,7 @@ KAVLOR_SAMPLE("app-main") {
     auto* ana = new TAna(o);
     ana->setAttribute(Qt::WA_DeleteOnClose);
     Kitaplik::Oturum().Kullanici.Tema = QStringLiteral("0");
-    ana->TemayiUygula();
+    ana->Tema().TemayiUygula();
     ana->Ribbon()->SetDocumentName(QStringLiteral("Çağlar Ticaret Ltd. Şti. (2026)"));
     FrameSinifiKaydet(OrnekSinif());
     ana->resize(1280, 760);

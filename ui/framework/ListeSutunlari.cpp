@@ -23,7 +23,7 @@ QList<TcxGridColumn*> SutunlariKur(TcxGridTableView* View, std::span<const TList
         // width is never narrower than the caption with the room of its sort mark: the caption is
         // read whole.
         if (s.Genislik > 0)
-            c->SetWidth(std::max(s.Genislik, c->CaptionWidth()));
+            c->SetWidth(Kurulum.BaslikSigsin ? std::max(s.Genislik, c->CaptionWidth()) : s.Genislik);
         else if (Kurulum.EnAzGenislik > 0)
             c->SetWidth(
                 std::max(Kurulum.EnAzGenislik, View->fontMetrics().horizontalAdvance(c->Caption()) + 24));

@@ -40,6 +40,9 @@ struct TSutunKurulumu {
     QString Onek = {};    // the columns' names: Onek + field (null: the view's name; "": the field alone)
     int EnAzGenislik = 0; // > 0: an undeclared width is the caption's, at least this
     int Tur = -1;         // >= 0: the screen's kind; the rows of other kinds are not made
+    // false: a declared width is kept as declared, below its caption's too (a view that spreads its
+    // columns over its own width, where the widths are shares)
+    bool BaslikSigsin = true;
 };
 
 // Whether the row is made on a screen of the kind (Tur < 0: every row).

@@ -27,6 +27,13 @@ constexpr std::array<ModulKaydi::TYetkiTanimi, 1> AktarimYetkileri{{
 using namespace ModulKaydi;
 
 // clang-format off
+constexpr TRibbonKomutTanimi kKomutlar[] = {
+    {"actBanka_ExcelAktar", u"Excelden Banka Ekstresi Aktar", u"", u"Banka", "TBanka_ExcelAktar", "3506", ktEkran},
+    {"ActYonetim_ExcelVeriAktarma", u"E&xcel'den Veri Aktarma", u"", u"Yönetim", "TExcelVeriAktarma", "1018", ktEkran},
+    {"actYonetim_MusavirdenHesapPlaniGuncelle", u"Mali Müşavir'den Hesap Planı Al", u"", u"Yönetim", "TMusavirdenHesapPlaniAl_Sanal", "1003", ktModal},
+    {"ActGenel_Yevmiye", u"Mali Müşavir Entegrasyonu", u"", u"Genel", "TYevmiye_Goruntu", "", ktEkran},
+};
+
 // Rights at place 7 of the head of the program's rights list.
 constexpr TYetkiTanimi kBasYetkileri07[] = {
     {ytEkran, mdYonetim, 1003, "TMusavirHesapPlaniAl", u"Musavir Hesap Plani Al", "", Bos},
@@ -43,8 +50,7 @@ constexpr TYetkiTanimi kBasYetkileri09[] = {
 } // namespace
 
 void AktarimModulunuKaydet() {
-    // The command "E&xcel'den Veri Aktarma" and its right (1018) are the shell's and the
-    // framework's; the screen behind them is this wing's.
+    ModulKaydi::KomutlariEkle(kKomutlar);
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TExcelVeriAktarma>());
     // "Excelden Banka Ekstresi Aktar" of the bank group.
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TBanka_ExcelAktar>());

@@ -9,6 +9,17 @@
 #include <QAction>
 #include <QApplication>
 
+namespace {
+
+// clang-format off
+constexpr ModulKaydi::TRibbonKomutTanimi kKomutlar[] = {
+    {"actGenel_Iletiler", u"İletiler", u"", u"Genel", "TIletiler", "", ModulKaydi::ktOzel},
+    {"actGenel_IletiGonder", u"İleti Gönder", u"", u"Genel", "", "", ModulKaydi::ktOzel},
+};
+// clang-format on
+
+} // namespace
+
 bool IletiPenceresiniYenile(int ID, int OrjinalIletiID) {
     bool bulundu = false;
     for (TIletiDetay_Sanal* w : TIletiDetay_Sanal::AcikPencereler())
@@ -26,6 +37,7 @@ void IletilerEkraninaBildir() {
 }
 
 void IletilerModulunuKaydet() {
+    ModulKaydi::KomutlariEkle(kKomutlar);
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TIletiler>());
     using namespace KomutIsleyicileri;
     KomutIsleyicisiEkle(QStringLiteral("actGenel_IletiGonder"),

@@ -19,6 +19,7 @@ constexpr TRibbonKomutTanimi kKomutlar[] = {
     {"ActPerakende_KasaTanim", u"Yazar Kasa &Tanımları", u"", u"Perakende", "TYazarKasa_Listesi", "10001", ktEkran},
     {"ActPerakende_YKasaGonder", u"Yazar Kasa Ürün &Gönder", u"", u"Perakende", "TYazarKasa_Gonder", "10002", ktEkran},
     {"ActPerakende_YazarKasaAl", u"Yazar Kasadan Satışları &Al", u"", u"Perakende", "TYazarKasa_Al", "10003", ktEkran},
+    {"ActPerakende_YazarKasaSifirla", u"Yazar Kasa Satışlarını &Sıfırla", u"", u"Perakende", "TYazarKasa_Sifirlama_Sanal", "10004", ktModal},
 };
 // clang-format on
 

@@ -28,6 +28,8 @@ constexpr ModulKaydi::TRibbonKomutTanimi AracKomutlari[] = {
     {"actGenel_YazilimGuncelleme", u"Yazılım Güncelleme", u"", u"Genel", "TYazilimGuncelleme_Sanal", "",
      ModulKaydi::ktModal},
     {"actGenel_Hakkinda", u"Hakkında", u"", u"Genel", "", "", ModulKaydi::ktOzel},
+    {"actGenel_Internet", u"İnternet", u"", u"Genel", "TInternet_Sekmesi", "", ModulKaydi::ktEkran},
+    {"actGenel_HesapMakinesi", u"Hesap Makinesi", u"", u"Genel", "THesapMak_Sanal", "", ModulKaydi::ktModal},
 };
 
 constexpr std::array<ModulKaydi::TYetkiTanimi, 1> AracYetkileri{{

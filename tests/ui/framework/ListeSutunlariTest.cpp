@@ -37,6 +37,20 @@ TEST(NumaraliSutunlar, EachRunNumberedFromOneInOrder) {
     EXPECT_EQ(v.FooterSummaryItems()[1].Column, s[4]);
 }
 
+// A declared width is never narrower than the caption, unless the view keeps the declared shares.
+TEST(SutunGenislikleri, ACaptionWiderThanItsColumnWidensItUnlessTheSharesAreKept) {
+    static const TListeSutunu kSutunlar[] = {{.Alan = "NO", .Baslik = u"Sıra Numarası", .Genislik = 20},
+                                             {.Alan = "AD", .Baslik = u"Ad", .Genislik = 300}};
+    for (const bool sigsin : {true, false}) {
+        TcxGridTableView v;
+        const QList<TcxGridColumn*> s = SutunlariKur(&v, kSutunlar, {.BaslikSigsin = sigsin});
+        SCOPED_TRACE(sigsin);
+        EXPECT_EQ(s[0]->Width(), sigsin ? s[0]->CaptionWidth() : 20);
+        EXPECT_GT(s[0]->CaptionWidth(), 20);
+        EXPECT_EQ(s[1]->Width(), 300);
+    }
+}
+
 // A screen of several kinds keeps one table: a row of other kinds is not made, the footer sums only
 // the columns made, and a frame's member of a row left out stays as it was while the next member
 // gets its own column.
