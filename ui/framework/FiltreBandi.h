@@ -34,6 +34,7 @@ class QLineEdit;
 class QSpinBox;
 class QWidget;
 class TcxButtonEdit;
+class TcxComboBox;
 class TcxImageComboBox;
 class TcxLabel;
 namespace KodGirisi {
@@ -64,7 +65,7 @@ template <class F>
 using TFiltreUyesi = std::variant<std::monostate, QComboBox * F::*, QCheckBox * F::*, QLineEdit * F::*,
                                   TcxLabel * F::*, TcxButtonEdit * F::*, TcxImageComboBox * F::*,
                                   KodGirisi::TvxKodEdit * F::*, TvxTarihAraligi * F::*, TvxDateEdit * F::*,
-                                  QSpinBox * F::*, QDoubleSpinBox * F::*, QLabel * F::*>;
+                                  QSpinBox * F::*, QDoubleSpinBox * F::*, QLabel * F::*, TcxComboBox * F::*>;
 
 // F is the class whose members the row fills: the engine's filter (its values, by Doldur) or the
 // screen (its editors, as the band makes them).

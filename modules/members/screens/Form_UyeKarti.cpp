@@ -19,7 +19,6 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
-#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
@@ -775,11 +774,7 @@ bool TUye_Karti_Sanal::TcSorgula() {
 
 void TUye_Karti_Sanal::Yazdir() {
     if (Kitaplik::Oturum().Komutlar.EkranAciliyor) return;
-    FrxPreview::RaporYazdir(
-        [this] {
-            if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) RaporuHazirla(*r);
-        },
-        FrxPreview::rptProgram, QStringLiteral("Üye Kartı.fr3"), QStringLiteral("Üye Kartı"));
+    UyeBaskilari::Yazdir(QStringLiteral("Üye Kartı"), [this](FrxCxReport::TfrxcxReport& r) { RaporuHazirla(r); });
 }
 
 void TUye_Karti_Sanal::RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor) {

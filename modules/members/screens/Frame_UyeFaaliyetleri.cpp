@@ -36,24 +36,6 @@ namespace F = UyeFaaliyetleri;
 
 namespace {
 
-MurvaExpress::TvxDateEdit* TarihAlani(QWidget* Sahip, const char* Ad) {
-    auto* e = new MurvaExpress::TvxDateEdit(Sahip);
-    e->setObjectName(QString::fromLatin1(Ad));
-    return e;
-}
-
-QLineEdit* MetinAlani(QWidget* Sahip, const char* Ad, int Uzunluk) {
-    auto* e = new QLineEdit(Sahip);
-    e->setObjectName(QString::fromLatin1(Ad));
-    e->setMaxLength(Uzunluk);
-    return e;
-}
-
-void EksikBilgi(const QString& Alan) {
-    Kitaplik::Bildir(QStringLiteral("Lütfen \"") + Alan + QStringLiteral("\" bölümünü doldurunuz."),
-                     QStringLiteral("EKSİK BİLGİ !"));
-}
-
 QDialogButtonBox* Dugmeler(QDialog* D, const std::function<void()>& Kaydet) {
     auto* d = new QDialogButtonBox(D);
     QPushButton* k = d->addButton(QStringLiteral("&Kaydet"), QDialogButtonBox::AcceptRole);
@@ -163,20 +145,12 @@ bool TUyeFaaliyetDetay_Sanal::Kaydet() {
     k.Butcesi = aButcesi->Value();
     k.Baslama = aBaslama->Date();
     k.Bitis = aBitis->Date();
-    const QString eksik = F::Eksik(k);
-    if (!eksik.isEmpty()) {
-        EksikBilgi(eksik);
-        QWidget* odak = eksik == QLatin1String("KODU")   ? static_cast<QWidget*>(aKodu)
-                        : eksik == QLatin1String("KONU") ? static_cast<QWidget*>(aKonu)
+    return KaydiBitir(*this, fID, k, &F::Eksik, &F::Kaydet, [this](const QString& Eksik) {
+        QWidget* odak = Eksik == QLatin1String("KODU")   ? static_cast<QWidget*>(aKodu)
+                        : Eksik == QLatin1String("KONU") ? static_cast<QWidget*>(aKonu)
                                                          : static_cast<QWidget*>(aBaslama);
         MurvaExpress::GuvenliOdaklan(odak);
-        return false;
-    }
-    F::Kaydet(*Veritabani(), k);
-    fID = k.ID;
-    OrtakIslemler::KayitTamamlandi(true);
-    accept();
-    return true;
+    });
 }
 
 TUyeFaaliyetDetay_Sanal* UyeFaaliyetDetay_SanalOrnegi() {
@@ -222,24 +196,16 @@ TUyeFaaliyetListesi::TUyeFaaliyetListesi(QWidget* Parent)
     Grid()->AddFooterSummary(fSira, skCount, QStringLiteral("0"));
     Grid()->AddFooterSummary(fButce, skSum, QStringLiteral("#,##0.00"));
 
-    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
-    FrameKontrol1->OnKomutEkle = [this](QObject*) {
-        if (UyeFaaliyetDetay_SanalOrnegi()->Ac(-1)) Hazirla();
-    };
-    const auto duzenle = [this] {
-        if (Grid()->FocusedRecordIndex() >= 0 && UyeFaaliyetDetay_SanalOrnegi()->Ac(Odaktaki(fID).toInt()))
-            Hazirla();
-    };
-    FrameKontrol1->OnKomutDuzenle = [duzenle](QObject*) { duzenle(); };
-    SatirAc = duzenle;
-    FrameKontrol1->OnKomutSil = [this](QObject*) {
-        if (Grid()->FocusedRecordIndex() < 0 || !Veritabani()) return;
-        const QString soru = Odaktaki(fKodu).toString() +
-                             QStringLiteral(" \rKonulu Faaliyet silinecektir. Onaylıyormusunuz ?");
-        if (!Kitaplik::Sor(soru, QStringLiteral("SİL"), Kitaplik::mrDikkat1)) return;
-        F::Sil(*Veritabani(), Odaktaki(fID).toInt());
-        Hazirla();
-    };
+    KayitKomutlariniBagla(
+        *this, {.Ac = [](int ID) { return UyeFaaliyetDetay_SanalOrnegi()->Ac(ID); },
+                .Acilan = fID,
+                .Soru =
+                    [this] {
+                        return Odaktaki(fKodu).toString() +
+                               QStringLiteral(" \rKonulu Faaliyet silinecektir. Onaylıyormusunuz ?");
+                    },
+                .Sil = [](fb::Database& Db, int ID) { F::Sil(Db, ID); },
+                .Hazirla = [this] { Hazirla(); }});
     FrameKontrol1->OnKomutDetaylar = [this](QObject*) { DetaylariAc(); };
     FrameKontrol1->OnDonemDegisti = [this](QObject*) {
         aTarih->SetItemIndex(1);
@@ -363,16 +329,7 @@ bool TUyeFaaliyetDetayGiris_Sanal::Kaydet() {
     s.Aciklama = aAciklama->text();
     s.Tutar = aTutar->Value();
     s.Tarih = aTarih->Date();
-    const QString eksik = F::SatirEksik(s);
-    if (!eksik.isEmpty()) {
-        EksikBilgi(eksik);
-        return false;
-    }
-    F::SatirKaydet(*Veritabani(), s);
-    fID = s.ID;
-    OrtakIslemler::KayitTamamlandi(true);
-    accept();
-    return true;
+    return KaydiBitir(*this, fID, s, &F::SatirEksik, &F::SatirKaydet);
 }
 
 TUyeFaaliyetDetayGiris_Sanal* UyeFaaliyetDetayGiris_SanalOrnegi() {

@@ -40,12 +40,6 @@ using namespace UyeEkranlari;
 
 namespace {
 
-MurvaExpress::TvxDateEdit* TarihAlani(QWidget* Sahip, const char* Ad) {
-    auto* e = new MurvaExpress::TvxDateEdit(Sahip);
-    e->setObjectName(QString::fromLatin1(Ad));
-    return e;
-}
-
 QString TarihAraligi(MurvaExpress::TvxDateEdit* a, MurvaExpress::TvxDateEdit* b) {
     return Donusumler::TarihMetni(a->Date()) + QStringLiteral("  ") + Donusumler::TarihMetni(b->Date());
 }
