@@ -37,18 +37,13 @@ using namespace UyeEkranlari;
 
 namespace {
 
-// The member register's buttons to the page before and after, side by side.
-QWidget* SayfaDugmeleri(QWidget* Sahip) {
-    auto* w = new QWidget(Sahip);
-    auto* dugmeler = new QHBoxLayout(w);
-    dugmeler->setContentsMargins(0, 0, 0, 0);
-    auto* onceki = new QPushButton(QStringLiteral("Önceki Üye"), w);
-    onceki->setObjectName(QStringLiteral("btnOnceki"));
-    auto* sonraki = new QPushButton(QStringLiteral("Sonraki Üye"), w);
-    sonraki->setObjectName(QStringLiteral("btnSonraki"));
-    dugmeler->addWidget(onceki);
-    dugmeler->addWidget(sonraki);
-    return w;
+// The member register's buttons to the page before and after.
+QWidget* OncekiDugmesi(QWidget* Sahip) {
+    return new QPushButton(QStringLiteral("Önceki Üye"), Sahip);
+}
+
+QWidget* SonrakiDugmesi(QWidget* Sahip) {
+    return new QPushButton(QStringLiteral("Sonraki Üye"), Sahip);
 }
 
 int CalismaYili() {
@@ -510,11 +505,16 @@ TUye_Defter_UyeKayit::TUye_Defter_UyeKayit(QWidget* Parent)
                  e.aUyeNo->setRange(-1, 999999999);
                  e.aUyeNo->setValue(1);
              }},
-        {.Grup = u"ÜYE", .Degisince = MurvaExpress::fdYok, .Olustur = SayfaDugmeleri},
+        {.Grup = u"ÜYE", .Ad = "btnOnceki", .Degisince = MurvaExpress::fdYok, .Olustur = OncekiDugmesi},
+        {.Grup = u"ÜYE",
+         .Ad = "btnSonraki",
+         .Bayraklar = MurvaExpress::fbYanina,
+         .Degisince = MurvaExpress::fdYok,
+         .Olustur = SonrakiDugmesi},
     };
     FiltreBandiKur(*this, kKriterler);
-    auto* onceki = findChild<QPushButton*>(QStringLiteral("btnOnceki"));
-    auto* sonraki = findChild<QPushButton*>(QStringLiteral("btnSonraki"));
+    auto* onceki = FiltreEditoru<QPushButton>(kKriterler[1]);
+    auto* sonraki = FiltreEditoru<QPushButton>(kKriterler[2]);
     connect(onceki, &QPushButton::clicked, this, [this] {
         if (aUyeNo->value() > 1) aUyeNo->setValue(aUyeNo->value() - 1);
     });
