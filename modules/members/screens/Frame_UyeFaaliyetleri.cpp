@@ -46,19 +46,6 @@ QDialogButtonBox* Dugmeler(QDialog* D, const std::function<void()>& Kaydet) {
     return d;
 }
 
-TcxGridTableView* SekmeGridi(QWidget* Sahip, const QString& Ad, const QStringList& Basliklar) {
-    auto* g = new TcxGridTableView(Sahip);
-    g->setObjectName(Ad);
-    g->SetEditing(false);
-    g->SetShowFooter(true);
-    for (const QString& s : Basliklar) {
-        TcxGridColumn* c = g->CreateColumn(Ad + QString::number(g->ColumnCount()));
-        c->SetCaption(s);
-        c->SetReadOnly(true);
-    }
-    return g;
-}
-
 int OdakID(TcxGridTableView* G) {
     const int r = G->FocusedRecordIndex();
     return r < 0 ? -1 : G->Value(r, 0).toInt();
@@ -196,16 +183,16 @@ TUyeFaaliyetListesi::TUyeFaaliyetListesi(QWidget* Parent)
     Grid()->AddFooterSummary(fSira, skCount, QStringLiteral("0"));
     Grid()->AddFooterSummary(fButce, skSum, QStringLiteral("#,##0.00"));
 
-    KayitKomutlariniBagla(
-        *this, {.Ac = [](int ID) { return UyeFaaliyetDetay_SanalOrnegi()->Ac(ID); },
-                .Acilan = fID,
-                .Soru =
-                    [this] {
-                        return Odaktaki(fKodu).toString() +
-                               QStringLiteral(" \rKonulu Faaliyet silinecektir. Onaylıyormusunuz ?");
-                    },
-                .Sil = [](fb::Database& Db, int ID) { F::Sil(Db, ID); },
-                .Hazirla = [this] { Hazirla(); }});
+    KayitKomutlariniBagla(*this, {.Ac = [](int ID) { return UyeFaaliyetDetay_SanalOrnegi()->Ac(ID); },
+                                  .Acilan = fID,
+                                  .Soru =
+                                      [this] {
+                                          return Odaktaki(fKodu).toString() +
+                                                 QStringLiteral(
+                                                     " \rKonulu Faaliyet silinecektir. Onaylıyormusunuz ?");
+                                      },
+                                  .Sil = [](fb::Database& Db, int ID) { F::Sil(Db, ID); },
+                                  .Hazirla = [this] { Hazirla(); }});
     FrameKontrol1->OnKomutDetaylar = [this](QObject*) { DetaylariAc(); };
     FrameKontrol1->OnDonemDegisti = [this](QObject*) {
         aTarih->SetItemIndex(1);
@@ -355,39 +342,58 @@ TUyeFaaliyetDetayListe::TUyeFaaliyetDetayListe(QWidget* Parent)
     // The list base's grid is the income and expense tab; the others are grids of their own.
     grGelirGider = Grid();
     grGelirGider->setObjectName(QStringLiteral("grGelirGider"));
-    const QStringList gg = {QStringLiteral("ID"),         QStringLiteral("Tarih"),
-                            QStringLiteral("Üye No"),     QStringLiteral("Faaliyet Kodu"),
-                            QStringLiteral("İşlem Tipi"), QStringLiteral("Üye Adı Soyadı"),
-                            QStringLiteral("Açıklama"),   QStringLiteral("Gelir"),
-                            QStringLiteral("Gider"),      QStringLiteral("Bakiye")};
-    const QStringList ggAd = {"ID",           "TARIH",    "UYENO", "FAALIYETKODU", "ISLEMTIPI",
-                              "UYEADISOYADI", "ACIKLAMA", "GELIR", "GIDER",        "BAKIYE"};
-    for (int i = 0; i < gg.size(); ++i) {
-        const bool para = i >= 7;
-        Sutun(ggAd.at(i), gg.at(i),
-              para ? QStringLiteral("Currency")
-                   : (i == 1 ? QStringLiteral("Date") : QStringLiteral("String")),
-              i != 0 && i != 2 && i != 5, para ? ParaBicimi : QString());
-    }
-    grGelirGider->AddFooterSummary(grGelirGider->Columns(7), skSum, ParaBicimi);
-    grGelirGider->AddFooterSummary(grGelirGider->Columns(8), skSum, ParaBicimi);
-    grButce = SekmeGridi(this, QStringLiteral("grButce"),
-                         {QStringLiteral("ID"), QStringLiteral("Tarih"), QStringLiteral("Faaliyet Kodu"),
-                          QStringLiteral("İşlem Tipi"), QStringLiteral("Üye No"), QStringLiteral("Açıklama"),
-                          QStringLiteral("Tutar")});
-    grButce->Columns(0)->SetVisible(false);
-    grButce->AddFooterSummary(grButce->Columns(6), skSum, ParaBicimi);
-    grKatilanlar = SekmeGridi(this, QStringLiteral("grKatilanlar"),
-                              {QStringLiteral("ID"), QStringLiteral("Üye No"), QStringLiteral("Adı"),
-                               QStringLiteral("Soyadı"), QStringLiteral("T.C. Kimlik"),
-                               QStringLiteral("Cep Telefonu"), QStringLiteral("E-Posta Adresi")});
-    grKatilanlar->Columns(0)->SetVisible(false);
-    grKatilanlar->AddFooterSummary(grKatilanlar->Columns(1), skCount, QStringLiteral("0"));
-    grKatilmayanlar =
-        SekmeGridi(this, QStringLiteral("grKatilmayanlar"),
-                   {QStringLiteral("Üye No"), QStringLiteral("Adı Soyadı"), QStringLiteral("T.C. Kimlik"),
-                    QStringLiteral("Cep Telefonu"), QStringLiteral("E-Posta Adresi")});
-    grKatilmayanlar->AddFooterSummary(grKatilmayanlar->Columns(0), skCount, QStringLiteral("0"));
+    static constexpr MurvaExpress::TListeSutunu kGelirGider[] = {
+        {.Alan = "ID", .Baslik = u"ID", .Gorunur = false},
+        {.Alan = "TARIH", .Baslik = u"Tarih", .Tur = "Date"},
+        {.Alan = "UYENO", .Baslik = u"Üye No", .Gorunur = false},
+        {.Alan = "FAALIYETKODU", .Baslik = u"Faaliyet Kodu"},
+        {.Alan = "ISLEMTIPI", .Baslik = u"İşlem Tipi"},
+        {.Alan = "UYEADISOYADI", .Baslik = u"Üye Adı Soyadı", .Gorunur = false},
+        {.Alan = "ACIKLAMA", .Baslik = u"Açıklama"},
+        {.Alan = "GELIR",
+         .Baslik = u"Gelir",
+         .Tur = "Currency",
+         .Bicim = kParaBicimi,
+         .Toplam = skSum,
+         .ToplamBicimi = kParaBicimi},
+        {.Alan = "GIDER",
+         .Baslik = u"Gider",
+         .Tur = "Currency",
+         .Bicim = kParaBicimi,
+         .Toplam = skSum,
+         .ToplamBicimi = kParaBicimi},
+        {.Alan = "BAKIYE", .Baslik = u"Bakiye", .Tur = "Currency", .Bicim = kParaBicimi},
+    };
+    MurvaExpress::SutunlariKur(grGelirGider, kGelirGider, {.Onek = QStringLiteral("")});
+    // The other tabs' grids: their columns named by their places.
+    static constexpr MurvaExpress::TListeSutunu kButce[] = {
+        {.Alan = "0", .Baslik = u"ID", .Tur = "", .Gorunur = false},
+        {.Alan = "1", .Baslik = u"Tarih", .Tur = ""},
+        {.Alan = "2", .Baslik = u"Faaliyet Kodu", .Tur = ""},
+        {.Alan = "3", .Baslik = u"İşlem Tipi", .Tur = ""},
+        {.Alan = "4", .Baslik = u"Üye No", .Tur = ""},
+        {.Alan = "5", .Baslik = u"Açıklama", .Tur = ""},
+        {.Alan = "6", .Baslik = u"Tutar", .Tur = "", .Toplam = skSum, .ToplamBicimi = kParaBicimi},
+    };
+    grButce = EkGrid(this, QStringLiteral("grButce"), kButce);
+    static constexpr MurvaExpress::TListeSutunu kKatilanlar[] = {
+        {.Alan = "0", .Baslik = u"ID", .Tur = "", .Gorunur = false},
+        {.Alan = "1", .Baslik = u"Üye No", .Tur = "", .Toplam = skCount, .ToplamBicimi = "0"},
+        {.Alan = "2", .Baslik = u"Adı", .Tur = ""},
+        {.Alan = "3", .Baslik = u"Soyadı", .Tur = ""},
+        {.Alan = "4", .Baslik = u"T.C. Kimlik", .Tur = ""},
+        {.Alan = "5", .Baslik = u"Cep Telefonu", .Tur = ""},
+        {.Alan = "6", .Baslik = u"E-Posta Adresi", .Tur = ""},
+    };
+    grKatilanlar = EkGrid(this, QStringLiteral("grKatilanlar"), kKatilanlar);
+    static constexpr MurvaExpress::TListeSutunu kKatilmayanlar[] = {
+        {.Alan = "0", .Baslik = u"Üye No", .Tur = "", .Toplam = skCount, .ToplamBicimi = "0"},
+        {.Alan = "1", .Baslik = u"Adı Soyadı", .Tur = ""},
+        {.Alan = "2", .Baslik = u"T.C. Kimlik", .Tur = ""},
+        {.Alan = "3", .Baslik = u"Cep Telefonu", .Tur = ""},
+        {.Alan = "4", .Baslik = u"E-Posta Adresi", .Tur = ""},
+    };
+    grKatilmayanlar = EkGrid(this, QStringLiteral("grKatilmayanlar"), kKatilmayanlar);
     Sayfalar = new QTabWidget(this);
     Sayfalar->setObjectName(QStringLiteral("Sayfalar"));
     Dikey()->removeWidget(grGelirGider);

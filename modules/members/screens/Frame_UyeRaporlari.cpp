@@ -737,19 +737,6 @@ TUye_Defter_Isletme_Giris_Sanal* IsletmeGirisDiyalogu() {
     return d;
 }
 
-TcxGridTableView* EkGrid(QWidget* Sahip, const QString& Ad, const QStringList& Sutunlar) {
-    auto* g = new TcxGridTableView(Sahip);
-    g->setObjectName(Ad);
-    g->SetEditing(false);
-    g->SetShowFooter(true);
-    for (const QString& s : Sutunlar) {
-        TcxGridColumn* c = g->CreateColumn(Ad + QString::number(g->ColumnCount()));
-        c->SetCaption(s);
-        c->SetReadOnly(true);
-    }
-    return g;
-}
-
 } // namespace
 
 TUye_Defter_Isletme::TUye_Defter_Isletme(QWidget* Parent)
@@ -796,13 +783,21 @@ TUye_Defter_Isletme::TUye_Defter_Isletme(QWidget* Parent)
     sekmeler->setObjectName(QStringLiteral("tabDefter"));
     Dikey()->removeWidget(Grid());
     sekmeler->addTab(Grid(), QStringLiteral("İşlemler"));
-    fOzet = EkGrid(this, QStringLiteral("grOzet"),
-                   {QStringLiteral("AY"), QStringLiteral("YIL"), QStringLiteral("GELİR TOPLAM"),
-                    QStringLiteral("GİDER TOPLAM")});
+    static constexpr MurvaExpress::TListeSutunu kOzet[] = {
+        {.Alan = "0", .Baslik = u"AY", .Tur = ""},
+        {.Alan = "1", .Baslik = u"YIL", .Tur = ""},
+        {.Alan = "2", .Baslik = u"GELİR TOPLAM", .Tur = ""},
+        {.Alan = "3", .Baslik = u"GİDER TOPLAM", .Tur = ""},
+    };
+    fOzet = EkGrid(this, QStringLiteral("grOzet"), kOzet);
     sekmeler->addTab(fOzet, QStringLiteral("&Özet"));
-    fMizan = EkGrid(this, QStringLiteral("grMizan"),
-                    {QStringLiteral("Hesap Kodu"), QStringLiteral("Hesap Adı"), QStringLiteral("Giderler"),
-                     QStringLiteral("Gelirler")});
+    static constexpr MurvaExpress::TListeSutunu kMizan[] = {
+        {.Alan = "0", .Baslik = u"Hesap Kodu", .Tur = ""},
+        {.Alan = "1", .Baslik = u"Hesap Adı", .Tur = ""},
+        {.Alan = "2", .Baslik = u"Giderler", .Tur = ""},
+        {.Alan = "3", .Baslik = u"Gelirler", .Tur = ""},
+    };
+    fMizan = EkGrid(this, QStringLiteral("grMizan"), kMizan);
     sekmeler->addTab(fMizan, QStringLiteral("MİZAN"));
     Dikey()->addWidget(sekmeler, 1);
 

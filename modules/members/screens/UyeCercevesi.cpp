@@ -30,6 +30,16 @@ Variant ParaHucresi(Currency c) {
     return c == Currency() ? Variant::null() : Variant(c);
 }
 
+TcxGridTableView* EkGrid(QWidget* Sahip, const QString& Ad,
+                         std::span<const MurvaExpress::TListeSutunu> Sutunlar) {
+    auto* g = new TcxGridTableView(Sahip);
+    g->setObjectName(Ad);
+    g->SetEditing(false);
+    g->SetShowFooter(true);
+    MurvaExpress::SutunlariKur(g, Sutunlar, {.Onek = Ad});
+    return g;
+}
+
 MurvaExpress::TvxDateEdit* TarihAlani(QWidget* Sahip, const char* Ad) {
     auto* e = new MurvaExpress::TvxDateEdit(Sahip);
     e->setObjectName(QString::fromLatin1(Ad));

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <functional>
+#include <span>
 #include <vector>
 
 class QDialog;
@@ -65,6 +66,11 @@ using TUyeCercevesi = MurvaExpress::TFiltreliCerceve;
 Variant GunHucresi(TDateTime t);
 Variant ParaHucresi(Currency c);
 
+// A read-only grid of a tab beside the screen's own, with a footer: its columns declared, each named
+// Ad + its field.
+TcxGridTableView* EkGrid(QWidget* Sahip, const QString& Ad,
+                         std::span<const MurvaExpress::TListeSutunu> Sutunlar);
+
 // The named fields of the members' record dialogs: a date, a line of at most Uzunluk characters,
 // a note that Tab leaves.
 MurvaExpress::TvxDateEdit* TarihAlani(QWidget* Sahip, const char* Ad);
@@ -94,11 +100,11 @@ bool KaydiBitir(QDialog& Diyalog, int& ID, K& Kayit, QString (*Eksik)(const K&),
 // The commands of a list whose records a dialog enters: adding, editing the focused record (a
 // double click too) and deleting it after asking; each done, the list is prepared again.
 struct TKayitKomutlari {
-    std::function<bool(int ID)> Ac;    // the dialog on the record (-1: a new one); true: saved
-    TcxGridColumn* Acilan = nullptr;   // the column of the ID the dialog opens
-    std::function<QString()> Soru;     // the question before the focused record is deleted
+    std::function<bool(int ID)> Ac;  // the dialog on the record (-1: a new one); true: saved
+    TcxGridColumn* Acilan = nullptr; // the column of the ID the dialog opens
+    std::function<QString()> Soru;   // the question before the focused record is deleted
     std::function<void(fb::Database&, int ID)> Sil;
-    TcxGridColumn* Silinen = nullptr;  // the column of the ID deleted; none: Acilan
+    TcxGridColumn* Silinen = nullptr; // the column of the ID deleted; none: Acilan
     std::function<void()> Hazirla;
 };
 void KayitKomutlariniBagla(TUyeCercevesi& Cerceve, const TKayitKomutlari& Komutlar);
