@@ -152,14 +152,14 @@ TUyeFaaliyetListesi::TUyeFaaliyetListesi(QWidget* Parent)
                     TFrameKomutlari{fkHazirla, fkSil, fkYazdir, fkDetaylar, fkBul, fkEkle, fkDuzenle},
                     Parent) {
     setObjectName(QStringLiteral("UyeFaaliyetListesi"));
-    QFormLayout* t = FiltreGrubu(QStringLiteral("Tarih"));
-    aTarih = new TcxComboBox(this);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aTarih1 = TarihAlani(this, "aTarih1");
-    aTarih2 = TarihAlani(this, "aTarih2");
-    t->addRow(QString(), aTarih);
-    t->addRow(QString(), aTarih1);
-    t->addRow(QString(), aTarih2);
+    using T = TUyeFaaliyetListesi;
+    using namespace MurvaExpress;
+    static const TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aTarih, .Grup = u"Tarih", .Ad = "aTarih", .Bayraklar = fbBosEtiket, .Degisince = fdYok},
+        {.Uye = &T::aTarih1, .Grup = u"Tarih", .Ad = "aTarih1", .Bayraklar = fbBosEtiket, .Degisince = fdYok},
+        {.Uye = &T::aTarih2, .Grup = u"Tarih", .Ad = "aTarih2", .Bayraklar = fbBosEtiket, .Degisince = fdYok},
+    };
+    FiltreBandiKur(*this, kKriterler);
     TarihAraligiListesi::TarihAraligiListesiDoldur({aTarih});
     connect(aTarih, &TcxCustomEdit::editValueChanged, this,
             [this] { TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2); });
@@ -330,12 +330,21 @@ TUyeFaaliyetDetayListe::TUyeFaaliyetDetayListe(QWidget* Parent)
     : TUyeCercevesi(QStringLiteral("FAALİYET DETAYLARI"), QStringLiteral("Üye Faaliyet Gelir Gider"),
                     TFrameKomutlari{fkHazirla, fkSil, fkYazdir, fkBul, fkEkle, fkDuzenle, fkGonder}, Parent) {
     setObjectName(QStringLiteral("UyeFaaliyetDetayListe"));
-    QFormLayout* k = FiltreGrubu(QStringLiteral("Faaliyet"));
-    aFaaliyetKodu = MetinAlani(this, "aFaaliyetKodu", 20);
-    aFaaliyetAdi = new QLabel(this);
-    aFaaliyetAdi->setObjectName(QStringLiteral("aFaaliyetAdi"));
-    k->addRow(QStringLiteral("Faaliyet Kodu"), aFaaliyetKodu);
-    k->addRow(QStringLiteral("Faaliyet Adı"), aFaaliyetAdi);
+    using T = TUyeFaaliyetDetayListe;
+    static const MurvaExpress::TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aFaaliyetKodu,
+         .Grup = u"Faaliyet",
+         .Baslik = u"Faaliyet Kodu",
+         .Ad = "aFaaliyetKodu",
+         .Uzunluk = 20,
+         .Degisince = MurvaExpress::fdYok},
+        {.Uye = &T::aFaaliyetAdi,
+         .Grup = u"Faaliyet",
+         .Baslik = u"Faaliyet Adı",
+         .Ad = "aFaaliyetAdi",
+         .Degisince = MurvaExpress::fdYok},
+    };
+    FiltreBandiKur(*this, kKriterler);
     connect(aFaaliyetKodu, &QLineEdit::editingFinished, this,
             [this] { FaaliyetKoduKontrolEt(aFaaliyetKodu, aFaaliyetAdi); });
 

@@ -80,6 +80,29 @@ template <QString (*Metin)(int)> void KodluSutun(TcxGridColumn* c) {
     };
 }
 
+// The band's editors of the sending time: today in the regional short date ("dd.mm.yyyy": m is
+// the month) in the editor's letters, now in hours and minutes.
+void GunAlani(QDateEdit* d) {
+    d->setDate(QDate::currentDate());
+    d->setDisplayFormat(QString(FormatSettings().ShortDateFormat).replace(u'm', u'M'));
+    d->setCalendarPopup(true);
+}
+
+void SaatAlani(QTimeEdit* t) {
+    t->setTime(QTime::currentTime());
+    t->setDisplayFormat(QStringLiteral("HH:mm"));
+}
+
+QWidget* SaatEtiketi(QWidget* Sahip) {
+    return new QLabel(QStringLiteral("Saat :"), Sahip);
+}
+
+QWidget* SablonIpucu(QWidget* Sahip) {
+    return new QLabel(
+        QStringLiteral("Sutun başlığını mesaj içinde köşeli parantez ile yazınız Örnek Sayın [ADI SOYADI] "),
+        Sahip);
+}
+
 struct THazirMesaj {
     const char16_t* Ad;
     const char16_t* Metin;
@@ -295,53 +318,63 @@ TUye_SMSraporu::TUye_SMSraporu(QWidget* Parent)
     setObjectName(QString::fromLatin1(kEkran));
     AyarlariOku = &FirmaAyarlari;
 
-    QFormLayout* secenek = FiltreGrubu(QStringLiteral("SEÇENEKLER"));
-    aDurum = new QComboBox(this);
-    aDurum->setObjectName(QStringLiteral("aDurum"));
-    aDurum->addItems(
-        {QStringLiteral("Aktif Üyeler"), QStringLiteral("Pasif Üyeler"), QStringLiteral("Tümü")});
-    const auto tarih = [this](const char* Ad) {
-        auto* d = new QDateEdit(QDate::currentDate(), this);
-        d->setObjectName(QLatin1String(Ad));
-        // The regional short date ("dd.mm.yyyy": m is the month) in the editor's letters.
-        d->setDisplayFormat(QString(FormatSettings().ShortDateFormat).replace(u'm', u'M'));
-        d->setCalendarPopup(true);
-        return d;
+    using T = TUye_SMSraporu;
+    using namespace MurvaExpress;
+    static const TFiltreSatiri<T> kKriterler[] = {
+        {.Editor = aeSecim,
+         .Uye = &T::aDurum,
+         .Grup = u"SEÇENEKLER",
+         .Baslik = u"Durum :",
+         .Ad = "aDurum",
+         .Secenekler = u"Aktif Üyeler;Pasif Üyeler;Tümü",
+         .Degisince = fdYok},
+        {.Uye = &T::aBakiyeTarihi,
+         .Grup = u"SEÇENEKLER",
+         .Baslik = u"Bakiye Tarihi :",
+         .Ad = "aBakiyeTarihi",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { GunAlani(e.aBakiyeTarihi); }},
+        {.Uye = &T::aBaslama,
+         .Grup = u"GÖNDERİM",
+         .Baslik = u"Başlama",
+         .Ad = "aBaslama",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { GunAlani(e.aBaslama); }},
+        {.Grup = u"GÖNDERİM", .Bayraklar = fbYanina, .Degisince = fdYok, .Olustur = SaatEtiketi},
+        {.Uye = &T::aBaslamaSaati,
+         .Grup = u"GÖNDERİM",
+         .Ad = "aBaslamaSaati",
+         .Bayraklar = fbYanina,
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { SaatAlani(e.aBaslamaSaati); }},
+        {.Uye = &T::aBitis,
+         .Grup = u"GÖNDERİM",
+         .Baslik = u"Bitiş",
+         .Ad = "aBitis",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { GunAlani(e.aBitis); }},
+        {.Grup = u"GÖNDERİM", .Bayraklar = fbYanina, .Degisince = fdYok, .Olustur = SaatEtiketi},
+        {.Uye = &T::aBitisSaati,
+         .Grup = u"GÖNDERİM",
+         .Ad = "aBitisSaati",
+         .Bayraklar = fbYanina,
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { SaatAlani(e.aBitisSaati); }},
+        {.Uye = &T::aKredi,
+         .Grup = u"BİLGİ",
+         .Baslik = u"Kredi :",
+         .Ad = "aKredi",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aKredi->setText(QStringLiteral(" TL")); }},
+        {.Uye = &T::aUzunluk,
+         .Grup = u"BİLGİ",
+         .Baslik = u"Uzunluk",
+         .Ad = "aUzunluk",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aUzunluk->setText(UyeSms::UzunlukMetni(0)); }},
+        {.Grup = u"BİLGİ", .Degisince = fdYok, .Olustur = SablonIpucu},
     };
-    const auto saat = [this](const char* Ad) {
-        auto* t = new QTimeEdit(QTime::currentTime(), this);
-        t->setObjectName(QLatin1String(Ad));
-        t->setDisplayFormat(QStringLiteral("HH:mm"));
-        return t;
-    };
-    aBakiyeTarihi = tarih("aBakiyeTarihi");
-    aBaslama = tarih("aBaslama");
-    aBaslamaSaati = saat("aBaslamaSaati");
-    aBitis = tarih("aBitis");
-    aBitisSaati = saat("aBitisSaati");
-    secenek->addRow(QStringLiteral("Durum :"), aDurum);
-    secenek->addRow(QStringLiteral("Bakiye Tarihi :"), aBakiyeTarihi);
-    auto* zaman = FiltreGrubu(QStringLiteral("GÖNDERİM"));
-    auto* bas = new QHBoxLayout;
-    bas->addWidget(aBaslama);
-    bas->addWidget(new QLabel(QStringLiteral("Saat :"), this));
-    bas->addWidget(aBaslamaSaati);
-    auto* bit = new QHBoxLayout;
-    bit->addWidget(aBitis);
-    bit->addWidget(new QLabel(QStringLiteral("Saat :"), this));
-    bit->addWidget(aBitisSaati);
-    zaman->addRow(QStringLiteral("Başlama"), bas);
-    zaman->addRow(QStringLiteral("Bitiş"), bit);
-    auto* bilgi = FiltreGrubu(QStringLiteral("BİLGİ"));
-    aKredi = new QLabel(QStringLiteral(" TL"), this);
-    aKredi->setObjectName(QStringLiteral("aKredi"));
-    aUzunluk = new QLabel(UyeSms::UzunlukMetni(0), this);
-    aUzunluk->setObjectName(QStringLiteral("aUzunluk"));
-    bilgi->addRow(QStringLiteral("Kredi :"), aKredi);
-    bilgi->addRow(QStringLiteral("Uzunluk"), aUzunluk);
-    bilgi->addRow(new QLabel(
-        QStringLiteral("Sutun başlığını mesaj içinde köşeli parantez ile yazınız Örnek Sayın [ADI SOYADI] "),
-        this));
+    FiltreBandiKur(*this, kKriterler);
 
     // The three tabs; the member grid of the frame moves into the first.
     Sayfalar = new QTabWidget(this);
