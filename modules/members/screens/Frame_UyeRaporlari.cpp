@@ -321,8 +321,15 @@ TUye_OdenmemisAidatlar::TUye_OdenmemisAidatlar(QWidget* Parent)
     k->addRow(QStringLiteral("Yıllık Gün Sayısı :"), aGunSayisi);
     k->addRow(QStringLiteral("Yıllık Faiz Oranı :"), aFaizOrani);
     k->addRow(aBorcBakiyesi, aAlacakBakiyesi);
-    fUye = new TUyeAlani(this, true);
-    FiltreGrubu(QStringLiteral("Üye Hesabı"))->addRow(QStringLiteral("T.c. Kimlik :"), fUye);
+    // The member field empties itself when its picker is left without a member.
+    static const MurvaExpress::TFiltreSatiri<TUye_OdenmemisAidatlar> kUyeHesabi[] = {
+        {.Grup = u"Üye Hesabı",
+         .Baslik = u"T.c. Kimlik :",
+         .Degisince = MurvaExpress::fdYok,
+         .Olustur = [](QWidget* Sahip) -> QWidget* { return new TUyeAlani(Sahip, true); }},
+    };
+    FiltreBandiKur(*this, kUyeHesabi);
+    fUye = FiltreEditoru<TUyeAlani>(kUyeHesabi[0]);
     static const MurvaExpress::TUyeSutunu<TUye_OdenmemisAidatlar> kSutunlar[] = {
         {&TUye_OdenmemisAidatlar::fIslemID,
          {.Alan = "ISLEM_ID", .Baslik = u"İşlem No", .Tur = "Integer", .Gorunur = false}},
