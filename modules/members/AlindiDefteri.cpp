@@ -1,6 +1,7 @@
 #include "modules/members/AlindiDefteri.h"
 
 #include "core/lib/Donusumler.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/members/DernekDefteri.h"
 #include "modules/members/UyeSatirSilme.h"
 #include "platform/firebird/SqlValue.h"
@@ -93,7 +94,7 @@ bool Sil(fb::Database& Db, int ID) {
 
 bool DurumVar(fb::Database& Db, const QString& Kod) {
     bool var = false;
-    DernekDefteri::Satirlar(
+    OrtakIslemler::SatirlariOku(
         Db, QStringLiteral("SELECT FIRST 1 1 FROM GRUPLAR WHERE GRUP_TURU = :TUR AND GRUP_KODU = :KOD"),
         [&Kod](fb::Statement& q) {
             q.ParamByName(QStringLiteral("TUR"))->SetAsInteger(gtAlindiDefterSonDurum);
@@ -107,7 +108,7 @@ std::vector<TAlindiKaydi> Defter(fb::Database& Db, int Ilk, int Son) {
     if (Ilk <= 0) Ilk = 1;
     if (Son <= 0) Son = 10000;
     std::vector<TAlindiKaydi> r;
-    DernekDefteri::Satirlar(
+    OrtakIslemler::SatirlariOku(
         Db,
         QStringLiteral("SELECT A.*, (SELECT FIRST 1 G.GRUP_ADI FROM GRUPLAR G WHERE G.GRUP_TURU = :TUR AND "
                        "G.GRUP_KODU = A.DURUM) AS DURUM_ADI FROM UYEALINDIDEFTER A WHERE A.MAKBUZ_NO "

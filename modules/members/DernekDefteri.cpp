@@ -20,7 +20,8 @@ TDateTime GunOku(fb::Field* F, bool SifirBos) {
     return SifirBos && t.value == 0 ? TDateTime() : t;
 }
 
-int SatiriDegistir(fb::Database& Db, const QString& Tablo, int ID, const QString& Ekle, const TKomut& Doldur) {
+int SatiriDegistir(fb::Database& Db, const QString& Tablo, int ID, const QString& Ekle,
+                   const TKomut& Doldur) {
     fb::Transaction tr(&Db);
     tr.TRParams = fb::Transaction::WriteParams();
     tr.StartTransaction();
@@ -46,7 +47,7 @@ int SatiriDegistir(fb::Database& Db, const QString& Tablo, int ID, const QString
 
 bool SatirOku(fb::Database& Db, const QString& Tablo, int ID, const TKomut& Oku) {
     bool var = false;
-    Satirlar(
+    OrtakIslemler::SatirlariOku(
         Db, QStringLiteral("SELECT * FROM %1 WHERE ID = :ID").arg(Tablo),
         [ID](fb::Statement& q) { q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID); },
         [&](fb::Statement& q) {
@@ -54,17 +55,6 @@ bool SatirOku(fb::Database& Db, const QString& Tablo, int ID, const TKomut& Oku)
             Oku(q);
         });
     return var;
-}
-
-void Satirlar(fb::Database& Db, const QString& Sql, const TKomut& Bagla, const TKomut& Satir) {
-    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
-    o.Q.SetSQL(Sql);
-    if (Bagla) Bagla(o.Q);
-    o.Q.ExecQuery();
-    while (!o.Q.Eof()) {
-        Satir(o.Q);
-        o.Q.Next();
-    }
 }
 
 } // namespace DernekDefteri

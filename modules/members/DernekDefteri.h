@@ -1,7 +1,7 @@
 #pragma once
 // What the association's books of one row a record share (the decision book, the register of the
 // receipt books): a record read by its ID, saved by replacing its row in one transaction, listed in
-// one read transaction, its dates held as days.
+// read transaction, its dates held as days.
 #include "platform/types/DateTime.h"
 
 #include <QString>
@@ -26,7 +26,5 @@ TDateTime GunOku(fb::Field* F, bool SifirBos = false);
 int SatiriDegistir(fb::Database& Db, const QString& Tablo, int ID, const QString& Ekle, const TKomut& Doldur);
 // Hands the book's row of ID to Oku; false when there is none.
 bool SatirOku(fb::Database& Db, const QString& Tablo, int ID, const TKomut& Oku);
-// Hands every row of Sql (with the parameters Bagla sets) to Satir, in one read transaction.
-void Satirlar(fb::Database& Db, const QString& Sql, const TKomut& Bagla, const TKomut& Satir);
 
 } // namespace DernekDefteri

@@ -1,5 +1,6 @@
 #include "modules/members/KararDefteri.h"
 
+#include "modules/common/SorguKapsami.h"
 #include "modules/members/DernekDefteri.h"
 #include "modules/members/UyeSatirSilme.h"
 #include "platform/firebird/SqlValue.h"
@@ -88,7 +89,7 @@ std::vector<TKararKaydi> Kararlar(fb::Database& Db, TDateTime Baslangic, TDateTi
     // Up to the end of the last day, whatever time a row carries.
     if (!Bitis.isEmpty()) sql += QStringLiteral(" AND KARAR_TARIHI < :T2");
     std::vector<TKararKaydi> r;
-    DernekDefteri::Satirlar(
+    OrtakIslemler::SatirlariOku(
         Db, sql + QStringLiteral(" ORDER BY KARAR_TARIHI DESC, KARAR_NO DESC"),
         [&](fb::Statement& q) {
             if (!Baslangic.isEmpty()) q.ParamByName(QStringLiteral("T1"))->SetAsDate(Gun(Baslangic));

@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/LogYazici.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/members/UyeSatirSilme.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -51,23 +52,7 @@ TFaaliyetKaydi FaaliyetSatiri(fb::Statement& q) {
     return k;
 }
 
-// Runs a read in its own transaction, handing each row to Satir.
-void Oku(fb::Database& Db, const QString& Sql, const std::function<void(fb::Statement&)>& Parametreler,
-         const std::function<void(fb::Statement&)>& Satir) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(Sql);
-    if (Parametreler) Parametreler(q);
-    q.ExecQuery();
-    while (!q.Eof()) {
-        Satir(q);
-        q.Next();
-    }
-    q.Close();
-    tr.Commit();
-}
+using OrtakIslemler::SatirlariOku;
 
 // A line's member number as the member table holds it (Null for a text that is no number, so
 // that such a line finds no member instead of failing the read).
@@ -105,7 +90,7 @@ std::vector<TSatir> Satirlar(fb::Database& Db, const QString& Kod, std::initiali
     if (!Kod.trimmed().isEmpty()) sql += QStringLiteral(" AND D.FAALIYET_KODU = :KOD");
     sql += QStringLiteral(" ORDER BY D.TARIH, D.ID");
     std::vector<TSatir> r;
-    Oku(
+    SatirlariOku(
         Db, sql,
         [&](fb::Statement& q) {
             int i = 0;
@@ -175,7 +160,7 @@ int Kaydet(fb::Database& Db, TFaaliyetKaydi& k) {
 
 TFaaliyetKaydi Oku(fb::Database& Db, int ID) {
     TFaaliyetKaydi k;
-    Oku(
+    SatirlariOku(
         Db, QStringLiteral("SELECT * FROM UYEFAALIYET WHERE ID = :ID"),
         [&](fb::Statement& q) { q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID); },
         [&](fb::Statement& q) { k = FaaliyetSatiri(q); });
@@ -184,7 +169,7 @@ TFaaliyetKaydi Oku(fb::Database& Db, int ID) {
 
 TFaaliyetKaydi KodlaOku(fb::Database& Db, const QString& Kodu) {
     TFaaliyetKaydi k;
-    Oku(
+    SatirlariOku(
         Db, QStringLiteral("SELECT FIRST 1 * FROM UYEFAALIYET WHERE KODU = :KOD ORDER BY ID"),
         [&](fb::Statement& q) { q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kodu.trimmed()); },
         [&](fb::Statement& q) { k = FaaliyetSatiri(q); });
@@ -200,7 +185,7 @@ std::vector<TFaaliyetKaydi> Faaliyetler(fb::Database& Db, TDateTime Baslangic, T
     if (!Baslangic.isEmpty()) sql += QStringLiteral(" AND BASLAMA >= :T1");
     if (!Bitis.isEmpty()) sql += QStringLiteral(" AND BASLAMA < :T2");
     std::vector<TFaaliyetKaydi> r;
-    Oku(
+    SatirlariOku(
         Db, sql + QStringLiteral(" ORDER BY BASLAMA, ID"),
         [&](fb::Statement& q) {
             if (!Baslangic.isEmpty()) q.ParamByName(QStringLiteral("T1"))->SetAsDateTime(Gun(Baslangic));
@@ -225,7 +210,7 @@ QStringList SecimSorgusu(bool Aranan) {
 std::vector<TFaaliyetKaydi> Ara(fb::Database& Db, const QString& Aranan) {
     const QString a = Donusumler::BuyukHarfTR(Aranan.trimmed());
     std::vector<TFaaliyetKaydi> r;
-    Oku(
+    SatirlariOku(
         Db,
         a.isEmpty()
             ? QStringLiteral("SELECT * FROM UYEFAALIYET ORDER BY ID")
@@ -308,7 +293,7 @@ int SatirKaydet(fb::Database& Db, TSatir& s) {
 
 TSatir SatirOku(fb::Database& Db, int ID) {
     TSatir s;
-    Oku(
+    SatirlariOku(
         Db, QStringLiteral("SELECT * FROM UYEFAALIYETDETAY WHERE ID = :ID"),
         [&](fb::Statement& q) { q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID); },
         [&](fb::Statement& q) { s = DetaySatiri(q); });
@@ -340,7 +325,7 @@ std::vector<TSatir> Katilanlar(fb::Database& Db, const QString& FaaliyetKodu) {
 
 std::vector<TSatir> Katilmayanlar(fb::Database& Db, const QString& FaaliyetKodu) {
     std::vector<TSatir> r;
-    Oku(
+    SatirlariOku(
         Db,
         QStringLiteral(
             "SELECT U.UY_UYE_NO, TRIM(U.NC_ADI) || ' ' || TRIM(U.NC_SOYADI) AS ADI, U.NC_TCKIMLIK, "

@@ -2,6 +2,7 @@
 
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/LogYazici.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -191,20 +192,19 @@ QString KodMetni(const QString& Alan, const Variant& Deger) {
 
 QList<QHash<QString, QString>> OzelKodAdlari(fb::Database& Db) {
     QList<QHash<QString, QString>> r(6);
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
     // The member special-code groups are the group kinds 18 to 23.
-    q.SetSQL(QStringLiteral(
-        "SELECT GRUP_TURU, GRUP_KODU, GRUP_ADI FROM GRUPLAR WHERE GRUP_TURU BETWEEN :ILK AND :SON"));
-    q.ParamByName(QStringLiteral("ILK"))->SetAsInteger(18);
-    q.ParamByName(QStringLiteral("SON"))->SetAsInteger(23);
-    q.ExecQuery();
-    for (; !q.Eof(); q.Next())
-        r[q.Fields(0)->AsInteger() - 18].insert(q.Fields(1)->AsString().trimmed(), q.Fields(2)->AsString());
-    q.Close();
-    tr.Commit();
+    OrtakIslemler::SatirlariOku(
+        Db,
+        QStringLiteral(
+            "SELECT GRUP_TURU, GRUP_KODU, GRUP_ADI FROM GRUPLAR WHERE GRUP_TURU BETWEEN :ILK AND :SON"),
+        [](fb::Statement& q) {
+            q.ParamByName(QStringLiteral("ILK"))->SetAsInteger(18);
+            q.ParamByName(QStringLiteral("SON"))->SetAsInteger(23);
+        },
+        [&r](fb::Statement& q) {
+            r[q.Fields(0)->AsInteger() - 18].insert(q.Fields(1)->AsString().trimmed(),
+                                                    q.Fields(2)->AsString());
+        });
     return r;
 }
 
