@@ -53,6 +53,33 @@ TFaaliyetKaydi FaaliyetSatiri(fb::Statement& q) {
 }
 
 using OrtakIslemler::SatirlariOku;
+using TParametre = std::function<fb::Param*(const char*)>;
+
+// Inserts (Yeni) or updates the row of ID by the statement Sql, its parameters set by Doldur, and
+// writes its log line by Logla, in one transaction; the stored row's ID.
+int KaydiYaz(fb::Database& Db, bool Yeni, int ID, const QString& Sql,
+             const std::function<void(const TParametre&)>& Doldur,
+             const std::function<void(fb::Transaction&)>& Logla) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::WriteParams();
+    tr.StartTransaction();
+    try {
+        fb::Statement st(&Db, &tr);
+        st.SetSQL(Sql);
+        const TParametre p = [&st](const char* Ad) { return st.ParamByName(QString::fromLatin1(Ad)); };
+        Doldur(p);
+        if (!Yeni) p("ID")->SetAsInteger(ID);
+        st.ExecQuery();
+        const int id = st.Fields(0)->IsNull() ? 0 : st.Fields(0)->AsInteger();
+        if (id < 1) throw std::runtime_error("Ulaşmak istediğiniz kayıt veritabanında bulunamadı.");
+        Logla(tr);
+        tr.Commit();
+        return id;
+    } catch (...) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
+    }
+}
 
 // A line's member number as the member table holds it (Null for a text that is no number, so
 // that such a line finds no member instead of failing the read).
@@ -120,42 +147,30 @@ QString Eksik(const TFaaliyetKaydi& k) {
 
 int Kaydet(fb::Database& Db, TFaaliyetKaydi& k) {
     const bool yeni = k.ID < 1;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        fb::Statement st(&Db, &tr);
-        st.SetSQL(
-            yeni ? QStringLiteral("INSERT INTO UYEFAALIYET (KODU, KONUSU, DETAYLARI, ORGANIZATOR, BASLAMA, "
-                                  "BITIS, KATILACAK_GRUP, BUTCESI) VALUES (:KODU, :KONUSU, :DETAYLARI, "
-                                  ":ORGANIZATOR, :BASLAMA, :BITIS, :GRUP, :BUTCE) RETURNING ID")
-                 : QStringLiteral(
-                       "UPDATE UYEFAALIYET SET KODU = :KODU, KONUSU = :KONUSU, DETAYLARI = "
-                       ":DETAYLARI, ORGANIZATOR = :ORGANIZATOR, BASLAMA = :BASLAMA, BITIS = :BITIS, "
-                       "KATILACAK_GRUP = :GRUP, BUTCESI = :BUTCE WHERE ID = :ID RETURNING ID"));
-        const auto p = [&st](const char* Ad) { return st.ParamByName(QString::fromLatin1(Ad)); };
-        p("KODU")->SetAsString(k.Kodu.trimmed().left(20));
-        p("KONUSU")->SetAsString(k.Konusu.trimmed().left(70));
-        p("DETAYLARI")->SetAsString(k.Detaylari);
-        p("ORGANIZATOR")->SetAsString(k.Organizator.trimmed().left(25));
-        Zamanla(p("BASLAMA"), k.Baslama);
-        Zamanla(p("BITIS"), k.Bitis);
-        p("GRUP")->SetAsString(k.KatilacakGrup.trimmed().left(20));
-        p("BUTCE")->SetAsCurrency(k.Butcesi);
-        if (!yeni) p("ID")->SetAsInteger(k.ID);
-        st.ExecQuery();
-        const int id = st.Fields(0)->IsNull() ? 0 : st.Fields(0)->AsInteger();
-        if (id < 1) throw std::runtime_error("Ulaşmak istediğiniz kayıt veritabanında bulunamadı.");
-        OrtakIslemler::LogYaz(Db, tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti,
-                              ikUyeFaaliyetKarti, k.Konusu.trimmed(), 0, TDateTime(), k.Kodu.trimmed(),
-                              Currency());
-        tr.Commit();
-        k.ID = id;
-        return id;
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
+    k.ID = KaydiYaz(
+        Db, yeni, k.ID,
+        yeni ? QStringLiteral("INSERT INTO UYEFAALIYET (KODU, KONUSU, DETAYLARI, ORGANIZATOR, BASLAMA, "
+                              "BITIS, KATILACAK_GRUP, BUTCESI) VALUES (:KODU, :KONUSU, :DETAYLARI, "
+                              ":ORGANIZATOR, :BASLAMA, :BITIS, :GRUP, :BUTCE) RETURNING ID")
+             : QStringLiteral("UPDATE UYEFAALIYET SET KODU = :KODU, KONUSU = :KONUSU, DETAYLARI = "
+                              ":DETAYLARI, ORGANIZATOR = :ORGANIZATOR, BASLAMA = :BASLAMA, BITIS = :BITIS, "
+                              "KATILACAK_GRUP = :GRUP, BUTCESI = :BUTCE WHERE ID = :ID RETURNING ID"),
+        [&](const TParametre& p) {
+            p("KODU")->SetAsString(k.Kodu.trimmed().left(20));
+            p("KONUSU")->SetAsString(k.Konusu.trimmed().left(70));
+            p("DETAYLARI")->SetAsString(k.Detaylari);
+            p("ORGANIZATOR")->SetAsString(k.Organizator.trimmed().left(25));
+            Zamanla(p("BASLAMA"), k.Baslama);
+            Zamanla(p("BITIS"), k.Bitis);
+            p("GRUP")->SetAsString(k.KatilacakGrup.trimmed().left(20));
+            p("BUTCE")->SetAsCurrency(k.Butcesi);
+        },
+        [&](fb::Transaction& tr) {
+            OrtakIslemler::LogYaz(Db, tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti,
+                                  ikUyeFaaliyetKarti, k.Konusu.trimmed(), 0, TDateTime(), k.Kodu.trimmed(),
+                                  Currency());
+        });
+    return k.ID;
 }
 
 TFaaliyetKaydi Oku(fb::Database& Db, int ID) {
@@ -255,40 +270,28 @@ QString SatirEksik(const TSatir& s) {
 
 int SatirKaydet(fb::Database& Db, TSatir& s) {
     const bool yeni = s.ID < 1;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        fb::Statement st(&Db, &tr);
-        st.SetSQL(
-            yeni ? QStringLiteral("INSERT INTO UYEFAALIYETDETAY (FAALIYET_KODU, ISLEM_TIPI, TARIH, UYENO, "
-                                  "ACIKLAMA, TUTAR) VALUES (:KOD, :TIP, :TARIH, :UYENO, :ACIKLAMA, :TUTAR) "
-                                  "RETURNING ID")
-                 : QStringLiteral(
-                       "UPDATE UYEFAALIYETDETAY SET FAALIYET_KODU = :KOD, ISLEM_TIPI = :TIP, TARIH = "
-                       ":TARIH, UYENO = :UYENO, ACIKLAMA = :ACIKLAMA, TUTAR = :TUTAR WHERE ID = :ID "
-                       "RETURNING ID"));
-        const auto p = [&st](const char* Ad) { return st.ParamByName(QString::fromLatin1(Ad)); };
-        p("KOD")->SetAsString(s.FaaliyetKodu.trimmed().left(20));
-        p("TIP")->SetAsInteger(s.IslemTipi);
-        p("TARIH")->SetAsDate(Gun(s.Tarih));
-        p("UYENO")->SetAsString(s.UyeNo.trimmed().left(20));
-        p("ACIKLAMA")->SetAsString(s.Aciklama.trimmed().left(100));
-        p("TUTAR")->SetAsCurrency(s.Tutar);
-        if (!yeni) p("ID")->SetAsInteger(s.ID);
-        st.ExecQuery();
-        const int id = st.Fields(0)->IsNull() ? 0 : st.Fields(0)->AsInteger();
-        if (id < 1) throw std::runtime_error("Ulaşmak istediğiniz kayıt veritabanında bulunamadı.");
-        OrtakIslemler::LogYaz(Db, tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti,
-                              ikUyeFaaliyetDetay, s.FaaliyetKodu.trimmed(), 0, Gun(s.Tarih),
-                              s.FaaliyetKodu.trimmed(), Currency());
-        tr.Commit();
-        s.ID = id;
-        return id;
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
+    s.ID = KaydiYaz(
+        Db, yeni, s.ID,
+        yeni ? QStringLiteral("INSERT INTO UYEFAALIYETDETAY (FAALIYET_KODU, ISLEM_TIPI, TARIH, UYENO, "
+                              "ACIKLAMA, TUTAR) VALUES (:KOD, :TIP, :TARIH, :UYENO, :ACIKLAMA, :TUTAR) "
+                              "RETURNING ID")
+             : QStringLiteral("UPDATE UYEFAALIYETDETAY SET FAALIYET_KODU = :KOD, ISLEM_TIPI = :TIP, TARIH = "
+                              ":TARIH, UYENO = :UYENO, ACIKLAMA = :ACIKLAMA, TUTAR = :TUTAR WHERE ID = :ID "
+                              "RETURNING ID"),
+        [&](const TParametre& p) {
+            p("KOD")->SetAsString(s.FaaliyetKodu.trimmed().left(20));
+            p("TIP")->SetAsInteger(s.IslemTipi);
+            p("TARIH")->SetAsDate(Gun(s.Tarih));
+            p("UYENO")->SetAsString(s.UyeNo.trimmed().left(20));
+            p("ACIKLAMA")->SetAsString(s.Aciklama.trimmed().left(100));
+            p("TUTAR")->SetAsCurrency(s.Tutar);
+        },
+        [&](fb::Transaction& tr) {
+            OrtakIslemler::LogYaz(Db, tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti,
+                                  ikUyeFaaliyetDetay, s.FaaliyetKodu.trimmed(), 0, Gun(s.Tarih),
+                                  s.FaaliyetKodu.trimmed(), Currency());
+        });
+    return s.ID;
 }
 
 TSatir SatirOku(fb::Database& Db, int ID) {
