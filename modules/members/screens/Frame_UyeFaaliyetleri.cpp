@@ -2,8 +2,6 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
-#include "core/lib/KitaplikOturum.h"
-#include "core/lib/KitaplikYardimcilari.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/members/AidatBelgeleri.h"
 #include "modules/members/UyeFaaliyetleri.h"
@@ -14,7 +12,6 @@
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
-#include "ui/framework/TarihAraligiListesi.h"
 #include "ui/framework/VxDateEdit.h"
 #include "ui/framework/cxGridUtils.h"
 
@@ -160,9 +157,7 @@ TUyeFaaliyetListesi::TUyeFaaliyetListesi(QWidget* Parent)
         {.Uye = &T::aTarih2, .Grup = u"Tarih", .Ad = "aTarih2", .Bayraklar = fbBosEtiket, .Degisince = fdYok},
     };
     FiltreBandiKur(*this, kKriterler);
-    TarihAraligiListesi::TarihAraligiListesiDoldur({aTarih});
-    connect(aTarih, &TcxCustomEdit::editValueChanged, this,
-            [this] { TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2); });
+    DonemAraligiBagla(*this, aTarih, aTarih1, aTarih2);
     static const MurvaExpress::TUyeSutunu<TUyeFaaliyetListesi> kSutunlar[] = {
         {&TUyeFaaliyetListesi::fID, {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false}},
         {&TUyeFaaliyetListesi::fSira, {.Alan = "SIRANO", .Baslik = u"S.n.", .Tur = "Integer"}},
@@ -194,14 +189,6 @@ TUyeFaaliyetListesi::TUyeFaaliyetListesi(QWidget* Parent)
                                   .Sil = [](fb::Database& Db, int ID) { F::Sil(Db, ID); },
                                   .Hazirla = [this] { Hazirla(); }});
     FrameKontrol1->OnKomutDetaylar = [this](QObject*) { DetaylariAc(); };
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
-        aTarih->SetItemIndex(1);
-        TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
-        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
-        if (yil <= 0) return;
-        for (MurvaExpress::TvxDateEdit* d : {aTarih1, aTarih2})
-            if (!d->Date().isEmpty()) d->SetDate(Kitaplik::TarihiYilaTasi(yil, d->Date()));
-    };
     RaporDegiskenleri = [this] {
         return QMap<QString, Variant>{
             {QStringLiteral("Tarih"),
@@ -212,30 +199,21 @@ TUyeFaaliyetListesi::TUyeFaaliyetListesi(QWidget* Parent)
 
 void TUyeFaaliyetListesi::Hazirla() {
     if (!Veritabani()) return;
-    if (aTarih->ItemIndex() < 0) {
-        aTarih->SetItemIndex(2); // "Tüm Hareketler"
-        TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
-    }
-    const int odak = Grid()->FocusedRecordIndex() >= 0 ? Odaktaki(fID).toInt() : -1;
-    Grid()->BeginUpdate();
-    Temizle();
-    int odakSatiri = -1, sira = 0;
-    for (const F::TFaaliyetKaydi& k : F::Faaliyetler(*Veritabani(), aTarih1->Date(), aTarih2->Date())) {
-        const int r = SatirEkle();
-        if (k.ID == odak) odakSatiri = r;
-        Yaz(r, fID, k.ID);
-        Yaz(r, fSira, ++sira);
-        Yaz(r, fKodu, k.Kodu);
-        Yaz(r, fKonusu, k.Konusu);
-        Yaz(r, fDetaylari, k.Detaylari);
-        Yaz(r, fBaslama, GunHucresi(k.Baslama));
-        Yaz(r, fBitis, GunHucresi(k.Bitis));
-        Yaz(r, fOrganizator, k.Organizator);
-        Yaz(r, fGrup, k.KatilacakGrup);
-        Yaz(r, fButce, Variant(k.Butcesi));
-    }
-    Grid()->EndUpdate();
-    if (odakSatiri >= 0) Grid()->SetFocusedRecordIndex(odakSatiri);
+    DonemSecilmediyseTumu(aTarih, aTarih1, aTarih2);
+    int sira = 0;
+    KayitlariListele<F::TFaaliyetKaydi>(*this, fID,
+                                        F::Faaliyetler(*Veritabani(), aTarih1->Date(), aTarih2->Date()),
+                                        [this, &sira](int r, const F::TFaaliyetKaydi& k) {
+                                            Yaz(r, fSira, ++sira);
+                                            Yaz(r, fKodu, k.Kodu);
+                                            Yaz(r, fKonusu, k.Konusu);
+                                            Yaz(r, fDetaylari, k.Detaylari);
+                                            Yaz(r, fBaslama, GunHucresi(k.Baslama));
+                                            Yaz(r, fBitis, GunHucresi(k.Bitis));
+                                            Yaz(r, fOrganizator, k.Organizator);
+                                            Yaz(r, fGrup, k.KatilacakGrup);
+                                            Yaz(r, fButce, Variant(k.Butcesi));
+                                        });
 }
 
 // ---- line entry ---------------------------------------------------------------------------------

@@ -3,7 +3,6 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
-#include "core/lib/KitaplikYardimcilari.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/members/AlindiDefteri.h"
@@ -199,14 +198,24 @@ TUye_Defter_Karar::TUye_Defter_Karar(QWidget* Parent)
     setObjectName(QStringLiteral("Uye_Defter_Karar"));
     using T = TUye_Defter_Karar;
     static const MurvaExpress::TFiltreSatiri<T> kKriterler[] = {
-        {.Uye = &T::aTarih, .Grup = u"TARİH ARALIĞI", .Baslik = u"Dönem", .Ad = "aTarih", .Degisince = MurvaExpress::fdYok},
-        {.Uye = &T::aTarih1, .Grup = u"TARİH ARALIĞI", .Baslik = u"Başlangıç", .Ad = "aTarih1", .Degisince = MurvaExpress::fdYok},
-        {.Uye = &T::aTarih2, .Grup = u"TARİH ARALIĞI", .Baslik = u"Bitiş", .Ad = "aTarih2", .Degisince = MurvaExpress::fdYok},
+        {.Uye = &T::aTarih,
+         .Grup = u"TARİH ARALIĞI",
+         .Baslik = u"Dönem",
+         .Ad = "aTarih",
+         .Degisince = MurvaExpress::fdYok},
+        {.Uye = &T::aTarih1,
+         .Grup = u"TARİH ARALIĞI",
+         .Baslik = u"Başlangıç",
+         .Ad = "aTarih1",
+         .Degisince = MurvaExpress::fdYok},
+        {.Uye = &T::aTarih2,
+         .Grup = u"TARİH ARALIĞI",
+         .Baslik = u"Bitiş",
+         .Ad = "aTarih2",
+         .Degisince = MurvaExpress::fdYok},
     };
     FiltreBandiKur(*this, kKriterler);
-    TarihAraligiListesi::TarihAraligiListesiDoldur({aTarih});
-    connect(aTarih, &TcxCustomEdit::editValueChanged, this,
-            [this] { TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2); });
+    DonemAraligiBagla(*this, aTarih, aTarih1, aTarih2);
     aTarih->SetItemIndex(1); // "Çalışılan Yıl"
     TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
 
@@ -239,14 +248,6 @@ TUye_Defter_Karar::TUye_Defter_Karar(QWidget* Parent)
                     },
                 .Sil = [](fb::Database& Db, int ID) { KararDefteri::Sil(Db, ID); },
                 .Hazirla = [this] { Hazirla(); }});
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
-        aTarih->SetItemIndex(1);
-        TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
-        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
-        if (yil <= 0) return;
-        for (MurvaExpress::TvxDateEdit* t : {aTarih1, aTarih2})
-            if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
-    };
     RaporDegiskenleri = [this] {
         return QMap<QString, Variant>{
             {QStringLiteral("TarihAraligi"),
@@ -258,10 +259,7 @@ TUye_Defter_Karar::TUye_Defter_Karar(QWidget* Parent)
 
 void TUye_Defter_Karar::Hazirla() {
     if (!Veritabani()) return;
-    if (aTarih->ItemIndex() < 0) {
-        aTarih->SetItemIndex(2); // "Tüm Hareketler"
-        TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
-    }
+    DonemSecilmediyseTumu(aTarih, aTarih1, aTarih2);
     KayitlariListele<KararDefteri::TKararKaydi>(
         *this, fID, KararDefteri::Kararlar(*Veritabani(), aTarih1->Date(), aTarih2->Date()),
         [this](int r, const KararDefteri::TKararKaydi& k) {

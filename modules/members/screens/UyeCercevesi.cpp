@@ -2,10 +2,13 @@
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
+#include "core/lib/KitaplikYardimcilari.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/members/screens/Form_UyeListesiHizli.h"
+#include "platform/ui/Editors.h"
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/MurvaExpress.h"
+#include "ui/framework/TarihAraligiListesi.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QDialog>
@@ -38,6 +41,28 @@ TcxGridTableView* EkGrid(QWidget* Sahip, const QString& Ad,
     g->SetShowFooter(true);
     MurvaExpress::SutunlariKur(g, Sutunlar, {.Onek = Ad});
     return g;
+}
+
+void DonemAraligiBagla(TUyeCercevesi& c, TcxComboBox* Donem, MurvaExpress::TvxDateEdit* Bas,
+                       MurvaExpress::TvxDateEdit* Son) {
+    TarihAraligiListesi::TarihAraligiListesiDoldur({Donem});
+    QObject::connect(Donem, &TcxCustomEdit::editValueChanged, &c,
+                     [=] { TarihAraligiListesi::TarihAraligiDoldur(Donem, Bas, Son); });
+    c.FrameKontrol1->OnDonemDegisti = [=](QObject*) {
+        Donem->SetItemIndex(1); // "Çalışılan Yıl"
+        TarihAraligiListesi::TarihAraligiDoldur(Donem, Bas, Son);
+        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
+        if (yil <= 0) return;
+        for (MurvaExpress::TvxDateEdit* t : {Bas, Son})
+            if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
+    };
+}
+
+void DonemSecilmediyseTumu(TcxComboBox* Donem, MurvaExpress::TvxDateEdit* Bas,
+                           MurvaExpress::TvxDateEdit* Son) {
+    if (Donem->ItemIndex() >= 0) return;
+    Donem->SetItemIndex(2); // "Tüm Hareketler"
+    TarihAraligiListesi::TarihAraligiDoldur(Donem, Bas, Son);
 }
 
 MurvaExpress::TvxDateEdit* TarihAlani(QWidget* Sahip, const char* Ad) {

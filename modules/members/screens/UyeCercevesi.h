@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QVBoxLayout;
+class TcxComboBox;
 namespace MurvaExpress {
 class TvxDateEdit;
 }
@@ -70,6 +71,14 @@ Variant ParaHucresi(Currency c);
 // Ad + its field.
 TcxGridTableView* EkGrid(QWidget* Sahip, const QString& Ad,
                          std::span<const MurvaExpress::TListeSutunu> Sutunlar);
+
+// A period list over two dates: the list's periods, the dates following the one chosen; a change of
+// the firm-year puts the list back on the year worked and moves the dates into the new year.
+void DonemAraligiBagla(TUyeCercevesi& Cerceve, TcxComboBox* Donem, MurvaExpress::TvxDateEdit* Baslangic,
+                       MurvaExpress::TvxDateEdit* Bitis);
+// Before a list: a period list with none chosen lists every record ("Tüm Hareketler").
+void DonemSecilmediyseTumu(TcxComboBox* Donem, MurvaExpress::TvxDateEdit* Baslangic,
+                           MurvaExpress::TvxDateEdit* Bitis);
 
 // The named fields of the members' record dialogs: a date, a line of at most Uzunluk characters,
 // a note that Tab leaves.
