@@ -554,28 +554,23 @@ bool TUye_Tahakkuk_Toplu::TopluTahakkukYap() {
 namespace {
 // The columns of the list, each with its caption and whether it is shown at first; the fields of
 // the application and its decision are hidden.
-struct TKursSutunu {
-    const char* Alan;
-    const char16_t* Baslik;
-    bool Gorunur;
-};
-constexpr TKursSutunu kKursSutunlari[] = {
-    {"ID", u"ID", false},
-    {"UYENO", u"Üye No", true},
-    {"ADI_SOYADI", u"Üye Adı Soyadı", true},
-    {"SINIF_ADI", u"Sınıf Adı", true},
-    {"DERS_ADI", u"Ders Adı", true},
-    {"BASLAMA_TARIHI", u"Başlama Tarihi", true},
-    {"BITIS_TARIHI", u"Bitiş Tarihi", true},
-    {"OGETMEN", u"Öğretmen", true},
-    {"GUN", u"Gün", true},
-    {"BASLAMA_SAATI", u"Başlama Saati", true},
-    {"BITIS_SAATI", u"Bitiş Saati", true},
-    {"SON_DURUM", u"Son Durumu", true},
-    {"BASVURU_TARIHI", u"Başvuru Tarihi", false},
-    {"BASVURU_KARAR_TARIHI", u"Kabul Karar Tarihi", false},
-    {"BASVURU_KARAR_NO", u"Kabul Karar No", false},
-    {"NOTLAR", u"Notlar", false},
+constexpr MurvaExpress::TListeSutunu kKursSutunlari[] = {
+    {.Alan = "ID", .Baslik = u"ID", .Gorunur = false},
+    {.Alan = "UYENO", .Baslik = u"Üye No"},
+    {.Alan = "ADI_SOYADI", .Baslik = u"Üye Adı Soyadı"},
+    {.Alan = "SINIF_ADI", .Baslik = u"Sınıf Adı"},
+    {.Alan = "DERS_ADI", .Baslik = u"Ders Adı"},
+    {.Alan = "BASLAMA_TARIHI", .Baslik = u"Başlama Tarihi", .Tur = "Date"},
+    {.Alan = "BITIS_TARIHI", .Baslik = u"Bitiş Tarihi", .Tur = "Date"},
+    {.Alan = "OGETMEN", .Baslik = u"Öğretmen"},
+    {.Alan = "GUN", .Baslik = u"Gün"},
+    {.Alan = "BASLAMA_SAATI", .Baslik = u"Başlama Saati"},
+    {.Alan = "BITIS_SAATI", .Baslik = u"Bitiş Saati"},
+    {.Alan = "SON_DURUM", .Baslik = u"Son Durumu"},
+    {.Alan = "BASVURU_TARIHI", .Baslik = u"Başvuru Tarihi", .Tur = "Date", .Gorunur = false},
+    {.Alan = "BASVURU_KARAR_TARIHI", .Baslik = u"Kabul Karar Tarihi", .Tur = "Date", .Gorunur = false},
+    {.Alan = "BASVURU_KARAR_NO", .Baslik = u"Kabul Karar No", .Gorunur = false},
+    {.Alan = "NOTLAR", .Baslik = u"Notlar", .Gorunur = false},
 };
 } // namespace
 
@@ -583,13 +578,7 @@ TUye_KursListesi::TUye_KursListesi(QWidget* Parent)
     : TUyeCercevesi(QStringLiteral("KURS / DERS LİSTESİ"), QStringLiteral("Üye Kurslar Listesi"),
                     TFrameKomutlari{fkHazirla, fkYazdir, fkBul, fkDuzenle}, Parent) {
     setObjectName(QStringLiteral("Uye_KursListesi"));
-    for (const TKursSutunu& k : kKursSutunlari) {
-        const QString a = QLatin1String(k.Alan);
-        fSutunlar << Sutun(a, QString::fromUtf16(k.Baslik),
-                           a.endsWith(QLatin1String("TARIHI")) ? QStringLiteral("Date")
-                                                               : QStringLiteral("String"),
-                           k.Gorunur);
-    }
+    fSutunlar = MurvaExpress::SutunlariKur(Grid(), kKursSutunlari, {.Onek = QStringLiteral("")});
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
     FrameKontrol1->OnKomutDuzenle = [this](QObject*) { Duzenle(); };
     SatirAc = [this] { Duzenle(); };
