@@ -54,6 +54,18 @@ TSorguKapsami::TOkuma::~TOkuma() {
     if (Tr.InTransaction()) Tr.Commit();
 }
 
+void SatirlariOku(fb::Database& Db, const QString& Sql, const std::function<void(fb::Statement&)>& Bagla,
+                  const std::function<void(fb::Statement&)>& Satir) {
+    TSorguKapsami::TOkuma o(Db);
+    o.Q.SetSQL(Sql);
+    if (Bagla) Bagla(o.Q);
+    o.Q.ExecQuery();
+    while (!o.Q.Eof()) {
+        Satir(o.Q);
+        o.Q.Next();
+    }
+}
+
 TSorguKapsami::TSorguKapsami(fb::Database& Db, fb::Transaction* Tr, const QString& Sql) {
     if (Tr && EtkinHavuz()) {
         fSt = &EtkinHavuz()->Komut(Db, *Tr, Sql);

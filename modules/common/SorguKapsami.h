@@ -5,6 +5,7 @@
 #include "platform/firebird/Transaction.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace fb {
@@ -70,5 +71,10 @@ private:
     std::unique_ptr<fb::Statement> fSahip;
     fb::Statement* fSt = nullptr;
 };
+
+// Hands every row of Sql (with the parameters Bagla sets, when given) to Satir, in one read
+// transaction of its own.
+void SatirlariOku(fb::Database& Db, const QString& Sql, const std::function<void(fb::Statement&)>& Bagla,
+                  const std::function<void(fb::Statement&)>& Satir);
 
 } // namespace OrtakIslemler

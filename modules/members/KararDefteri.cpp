@@ -1,25 +1,22 @@
 #include "modules/members/KararDefteri.h"
 
+#include "modules/common/SorguKapsami.h"
+#include "modules/members/DernekDefteri.h"
 #include "modules/members/UyeSatirSilme.h"
-#include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
-#include "platform/firebird/Transaction.h"
-
-#include <cmath>
 
 namespace KararDefteri {
 
 namespace {
 
-TDateTime Gun(TDateTime T) {
-    return TDateTime(std::floor(T.value));
-}
+const QString kTablo = QStringLiteral("UYEKARAR");
 
+using DernekDefteri::Gun;
+
+// The zero date stands for none.
 TDateTime TarihOku(fb::Field* F) {
-    if (F->IsNull()) return TDateTime();
-    const TDateTime t = Gun(F->AsDateTime());
-    return t.value == 0 ? TDateTime() : t; // the zero date stands for none
+    return DernekDefteri::GunOku(F, true);
 }
 
 TKararKaydi SatirOku(fb::Statement& q) {
@@ -53,83 +50,53 @@ QString Eksik(const TKararKaydi& k) {
 }
 
 void Kaydet(fb::Database& Db, TKararKaydi& k) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        if (k.ID >= 0) {
-            fb::Statement sil(&Db, &tr);
-            sil.SetSQL(QStringLiteral("DELETE FROM UYEKARAR WHERE ID = :ID"));
-            sil.ParamByName(QStringLiteral("ID"))->SetAsInteger(k.ID);
-            sil.ExecQuery();
-        }
-        fb::Statement st(&Db, &tr);
-        st.SetSQL(QStringLiteral(
+    k.ID = DernekDefteri::SatiriDegistir(
+        Db, kTablo, k.ID,
+        QStringLiteral(
             "INSERT INTO UYEKARAR (KARAR_TARIHI, KARAR_NO, ILGI_EV_TARIH, ILGI_EV_NO, ILGI_EV_GELDIGI_YER, "
             "KARAR_KONUSU, BASKAN_ADISOYADI, KATILANLAR_ADISOYADI, KARAR_METNI, OZEL_KOD1, OZEL_KOD2) VALUES "
             "(:TARIH, :NO, :EV_TARIH, :EV_NO, :EV_YER, :KONU, :BASKAN, :KATILANLAR, :METIN, :OK1, :OK2) "
-            "RETURNING ID"));
-        const auto p = [&st](const char* Ad) { return st.ParamByName(QString::fromLatin1(Ad)); };
-        p("TARIH")->SetAsDate(Gun(k.KararTarihi));
-        p("NO")->SetAsString(k.KararNo.trimmed().left(20));
-        p("EV_TARIH")->SetAsDate(k.IlgiEvrakTarihi.isEmpty() ? TDateTime(0) : Gun(k.IlgiEvrakTarihi));
-        p("EV_NO")->SetAsString(k.IlgiEvrakNo.trimmed().left(20));
-        p("EV_YER")->SetAsString(k.IlgiEvrakGeldigiYer.trimmed().left(60));
-        p("KONU")->SetAsString(k.KararKonusu);
-        p("BASKAN")->SetAsString(k.BaskanAdiSoyadi.trimmed().left(50));
-        p("KATILANLAR")->SetAsString(k.KatilanlarAdiSoyadi);
-        p("METIN")->SetAsString(k.KararMetni);
-        p("OK1")->SetAsString(k.OzelKod1.trimmed().left(20));
-        p("OK2")->SetAsString(k.OzelKod2.trimmed().left(20));
-        st.ExecQuery();
-        const int id = st.Fields(0)->AsInteger();
-        tr.Commit();
-        k.ID = id;
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
+            "RETURNING ID"),
+        [&k](fb::Statement& st) {
+            const auto p = [&st](const char* Ad) { return st.ParamByName(QString::fromLatin1(Ad)); };
+            p("TARIH")->SetAsDate(Gun(k.KararTarihi));
+            p("NO")->SetAsString(k.KararNo.trimmed().left(20));
+            p("EV_TARIH")->SetAsDate(k.IlgiEvrakTarihi.isEmpty() ? TDateTime(0) : Gun(k.IlgiEvrakTarihi));
+            p("EV_NO")->SetAsString(k.IlgiEvrakNo.trimmed().left(20));
+            p("EV_YER")->SetAsString(k.IlgiEvrakGeldigiYer.trimmed().left(60));
+            p("KONU")->SetAsString(k.KararKonusu);
+            p("BASKAN")->SetAsString(k.BaskanAdiSoyadi.trimmed().left(50));
+            p("KATILANLAR")->SetAsString(k.KatilanlarAdiSoyadi);
+            p("METIN")->SetAsString(k.KararMetni);
+            p("OK1")->SetAsString(k.OzelKod1.trimmed().left(20));
+            p("OK2")->SetAsString(k.OzelKod2.trimmed().left(20));
+        });
 }
 
 TKararKaydi Oku(fb::Database& Db, int ID) {
     TKararKaydi k;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT * FROM UYEKARAR WHERE ID = :ID"));
-    q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
-    q.ExecQuery();
-    if (!q.Eof()) k = SatirOku(q);
-    q.Close();
-    tr.Commit();
+    DernekDefteri::SatirOku(Db, kTablo, ID, [&k](fb::Statement& q) { k = SatirOku(q); });
     return k;
 }
 
 bool Sil(fb::Database& Db, int ID) {
-    return UyeSatirSilme::IdIleSil(Db, QStringLiteral("UYEKARAR"), ID);
+    return UyeSatirSilme::IdIleSil(Db, kTablo, ID);
 }
 
 std::vector<TKararKaydi> Kararlar(fb::Database& Db, TDateTime Baslangic, TDateTime Bitis) {
-    std::vector<TKararKaydi> r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
     QString sql = QStringLiteral("SELECT * FROM UYEKARAR WHERE 1 = 1");
     if (!Baslangic.isEmpty()) sql += QStringLiteral(" AND KARAR_TARIHI >= :T1");
     // Up to the end of the last day, whatever time a row carries.
     if (!Bitis.isEmpty()) sql += QStringLiteral(" AND KARAR_TARIHI < :T2");
-    q.SetSQL(sql + QStringLiteral(" ORDER BY KARAR_TARIHI DESC, KARAR_NO DESC"));
-    if (!Baslangic.isEmpty()) q.ParamByName(QStringLiteral("T1"))->SetAsDate(Gun(Baslangic));
-    if (!Bitis.isEmpty()) q.ParamByName(QStringLiteral("T2"))->SetAsDate(TDateTime(Gun(Bitis).value + 1));
-    q.ExecQuery();
-    while (!q.Eof()) {
-        r.push_back(SatirOku(q));
-        q.Next();
-    }
-    q.Close();
-    tr.Commit();
+    std::vector<TKararKaydi> r;
+    OrtakIslemler::SatirlariOku(
+        Db, sql + QStringLiteral(" ORDER BY KARAR_TARIHI DESC, KARAR_NO DESC"),
+        [&](fb::Statement& q) {
+            if (!Baslangic.isEmpty()) q.ParamByName(QStringLiteral("T1"))->SetAsDate(Gun(Baslangic));
+            if (!Bitis.isEmpty())
+                q.ParamByName(QStringLiteral("T2"))->SetAsDate(TDateTime(Gun(Bitis).value + 1));
+        },
+        [&r](fb::Statement& q) { r.push_back(SatirOku(q)); });
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "modules/members/TopluTahakkuk.h"
 
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/members/AidatBelgeleri.h"
 #include "platform/firebird/Database.h"
@@ -43,27 +44,19 @@ TSonuc Calistir(TBelgeZinciri& Zincir, fb::Database& Db, const TTopluTahakkukBil
         QString MuhasebeKodu, AdiSoyadi;
     };
     std::vector<TUye> uyeler;
-    {
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-        fb::Statement q(&Db, &tr);
-        q.SetSQL(QStringLiteral(
+    OrtakIslemler::SatirlariOku(
+        Db,
+        QStringLiteral(
             "SELECT UY_UYE_NO, ODEME_TIPI, ODEME_TUTARI, MUHASEBE_KODU, NC_ADI, NC_SOYADI FROM UYE "
-            "WHERE UY_UYLIKTEN_CIKTI = 'H' ORDER BY ID"));
-        q.ExecQuery();
-        while (!q.Eof()) {
+            "WHERE UY_UYLIKTEN_CIKTI = 'H' ORDER BY ID"),
+        {}, [&uyeler](fb::Statement& q) {
             uyeler.push_back(
                 {q.Fields(0)->IsNull() ? 0 : q.Fields(0)->AsInteger(),
                  q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger(),
                  q.Fields(2)->IsNull() ? Currency() : q.Fields(2)->AsCurrency(),
                  q.Fields(3)->AsString().trimmed(),
                  (q.Fields(4)->AsString().trimmed() + u' ' + q.Fields(5)->AsString().trimmed())});
-            q.Next();
-        }
-        q.Close();
-        tr.Commit();
-    }
+        });
     const QString gelir = AidatBelgeleri::AidatGelirHesabi();
     TSonuc r;
     r.UyeSayisi = int(uyeler.size());

@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/LogYazici.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/crypto/PasswordHash.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -140,35 +141,21 @@ QString UyeNoSutunu(TAltTablo Tablo) {
 
 std::vector<TSatir> Satirlar(fb::Database& Db, TAltTablo Tablo, int UyeNo) {
     std::vector<TSatir> r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT * FROM ") + TabloAdi(Tablo) + QStringLiteral(" WHERE ") +
-             UyeNoSutunu(Tablo) + QStringLiteral(" = :NO ORDER BY ID"));
-    q.ParamByName(QStringLiteral("NO"))->SetAsInteger(UyeNo);
-    q.ExecQuery();
-    while (!q.Eof()) {
-        r.push_back(SatirDegerleri(q));
-        q.Next();
-    }
-    q.Close();
-    tr.Commit();
+    OrtakIslemler::SatirlariOku(
+        Db,
+        QStringLiteral("SELECT * FROM ") + TabloAdi(Tablo) + QStringLiteral(" WHERE ") + UyeNoSutunu(Tablo) +
+            QStringLiteral(" = :NO ORDER BY ID"),
+        [UyeNo](fb::Statement& q) { q.ParamByName(QStringLiteral("NO"))->SetAsInteger(UyeNo); },
+        [&r](fb::Statement& q) { r.push_back(SatirDegerleri(q)); });
     return r;
 }
 
 TSatir SatirOku(fb::Database& Db, TAltTablo Tablo, int ID) {
     TSatir r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT * FROM ") + TabloAdi(Tablo) + QStringLiteral(" WHERE ID = :ID"));
-    q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
-    q.ExecQuery();
-    if (!q.Eof()) r = SatirDegerleri(q);
-    q.Close();
-    tr.Commit();
+    OrtakIslemler::SatirlariOku(
+        Db, QStringLiteral("SELECT * FROM ") + TabloAdi(Tablo) + QStringLiteral(" WHERE ID = :ID"),
+        [ID](fb::Statement& q) { q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID); },
+        [&r](fb::Statement& q) { r = SatirDegerleri(q); });
     return r;
 }
 
@@ -256,20 +243,11 @@ bool SatirSil(fb::Database& Db, TAltTablo Tablo, int ID) {
 
 std::vector<TSatir> KursListesi(fb::Database& Db) {
     std::vector<TSatir> r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(
+    OrtakIslemler::SatirlariOku(
+        Db,
         QStringLiteral("SELECT K.*, (SELECT FIRST 1 U.ADI_SOYADI FROM UYE U WHERE U.UY_UYE_NO = K.UYENO) AS "
-                       "ADI_SOYADI FROM UYEKURS K ORDER BY K.SINIF_ADI, K.DERS_ADI, K.ID"));
-    q.ExecQuery();
-    while (!q.Eof()) {
-        r.push_back(SatirDegerleri(q));
-        q.Next();
-    }
-    q.Close();
-    tr.Commit();
+                       "ADI_SOYADI FROM UYEKURS K ORDER BY K.SINIF_ADI, K.DERS_ADI, K.ID"),
+        {}, [&r](fb::Statement& q) { r.push_back(SatirDegerleri(q)); });
     return r;
 }
 

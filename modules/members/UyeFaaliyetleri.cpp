@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/LogYazici.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/members/UyeSatirSilme.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -51,22 +52,33 @@ TFaaliyetKaydi FaaliyetSatiri(fb::Statement& q) {
     return k;
 }
 
-// Runs a read in its own transaction, handing each row to Satir.
-void Oku(fb::Database& Db, const QString& Sql, const std::function<void(fb::Statement&)>& Parametreler,
-         const std::function<void(fb::Statement&)>& Satir) {
+using OrtakIslemler::SatirlariOku;
+using TParametre = std::function<fb::Param*(const char*)>;
+
+// Inserts (Yeni) or updates the row of ID by the statement Sql, its parameters set by Doldur, and
+// writes its log line by Logla, in one transaction; the stored row's ID.
+int KaydiYaz(fb::Database& Db, bool Yeni, int ID, const QString& Sql,
+             const std::function<void(const TParametre&)>& Doldur,
+             const std::function<void(fb::Transaction&)>& Logla) {
     fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
+    tr.TRParams = fb::Transaction::WriteParams();
     tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(Sql);
-    if (Parametreler) Parametreler(q);
-    q.ExecQuery();
-    while (!q.Eof()) {
-        Satir(q);
-        q.Next();
+    try {
+        fb::Statement st(&Db, &tr);
+        st.SetSQL(Sql);
+        const TParametre p = [&st](const char* Ad) { return st.ParamByName(QString::fromLatin1(Ad)); };
+        Doldur(p);
+        if (!Yeni) p("ID")->SetAsInteger(ID);
+        st.ExecQuery();
+        const int id = st.Fields(0)->IsNull() ? 0 : st.Fields(0)->AsInteger();
+        if (id < 1) throw std::runtime_error("Ulaşmak istediğiniz kayıt veritabanında bulunamadı.");
+        Logla(tr);
+        tr.Commit();
+        return id;
+    } catch (...) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
     }
-    q.Close();
-    tr.Commit();
 }
 
 // A line's member number as the member table holds it (Null for a text that is no number, so
@@ -105,7 +117,7 @@ std::vector<TSatir> Satirlar(fb::Database& Db, const QString& Kod, std::initiali
     if (!Kod.trimmed().isEmpty()) sql += QStringLiteral(" AND D.FAALIYET_KODU = :KOD");
     sql += QStringLiteral(" ORDER BY D.TARIH, D.ID");
     std::vector<TSatir> r;
-    Oku(
+    SatirlariOku(
         Db, sql,
         [&](fb::Statement& q) {
             int i = 0;
@@ -135,47 +147,35 @@ QString Eksik(const TFaaliyetKaydi& k) {
 
 int Kaydet(fb::Database& Db, TFaaliyetKaydi& k) {
     const bool yeni = k.ID < 1;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        fb::Statement st(&Db, &tr);
-        st.SetSQL(
-            yeni ? QStringLiteral("INSERT INTO UYEFAALIYET (KODU, KONUSU, DETAYLARI, ORGANIZATOR, BASLAMA, "
-                                  "BITIS, KATILACAK_GRUP, BUTCESI) VALUES (:KODU, :KONUSU, :DETAYLARI, "
-                                  ":ORGANIZATOR, :BASLAMA, :BITIS, :GRUP, :BUTCE) RETURNING ID")
-                 : QStringLiteral(
-                       "UPDATE UYEFAALIYET SET KODU = :KODU, KONUSU = :KONUSU, DETAYLARI = "
-                       ":DETAYLARI, ORGANIZATOR = :ORGANIZATOR, BASLAMA = :BASLAMA, BITIS = :BITIS, "
-                       "KATILACAK_GRUP = :GRUP, BUTCESI = :BUTCE WHERE ID = :ID RETURNING ID"));
-        const auto p = [&st](const char* Ad) { return st.ParamByName(QString::fromLatin1(Ad)); };
-        p("KODU")->SetAsString(k.Kodu.trimmed().left(20));
-        p("KONUSU")->SetAsString(k.Konusu.trimmed().left(70));
-        p("DETAYLARI")->SetAsString(k.Detaylari);
-        p("ORGANIZATOR")->SetAsString(k.Organizator.trimmed().left(25));
-        Zamanla(p("BASLAMA"), k.Baslama);
-        Zamanla(p("BITIS"), k.Bitis);
-        p("GRUP")->SetAsString(k.KatilacakGrup.trimmed().left(20));
-        p("BUTCE")->SetAsCurrency(k.Butcesi);
-        if (!yeni) p("ID")->SetAsInteger(k.ID);
-        st.ExecQuery();
-        const int id = st.Fields(0)->IsNull() ? 0 : st.Fields(0)->AsInteger();
-        if (id < 1) throw std::runtime_error("Ulaşmak istediğiniz kayıt veritabanında bulunamadı.");
-        OrtakIslemler::LogYaz(Db, tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti,
-                              ikUyeFaaliyetKarti, k.Konusu.trimmed(), 0, TDateTime(), k.Kodu.trimmed(),
-                              Currency());
-        tr.Commit();
-        k.ID = id;
-        return id;
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
+    k.ID = KaydiYaz(
+        Db, yeni, k.ID,
+        yeni ? QStringLiteral("INSERT INTO UYEFAALIYET (KODU, KONUSU, DETAYLARI, ORGANIZATOR, BASLAMA, "
+                              "BITIS, KATILACAK_GRUP, BUTCESI) VALUES (:KODU, :KONUSU, :DETAYLARI, "
+                              ":ORGANIZATOR, :BASLAMA, :BITIS, :GRUP, :BUTCE) RETURNING ID")
+             : QStringLiteral("UPDATE UYEFAALIYET SET KODU = :KODU, KONUSU = :KONUSU, DETAYLARI = "
+                              ":DETAYLARI, ORGANIZATOR = :ORGANIZATOR, BASLAMA = :BASLAMA, BITIS = :BITIS, "
+                              "KATILACAK_GRUP = :GRUP, BUTCESI = :BUTCE WHERE ID = :ID RETURNING ID"),
+        [&](const TParametre& p) {
+            p("KODU")->SetAsString(k.Kodu.trimmed().left(20));
+            p("KONUSU")->SetAsString(k.Konusu.trimmed().left(70));
+            p("DETAYLARI")->SetAsString(k.Detaylari);
+            p("ORGANIZATOR")->SetAsString(k.Organizator.trimmed().left(25));
+            Zamanla(p("BASLAMA"), k.Baslama);
+            Zamanla(p("BITIS"), k.Bitis);
+            p("GRUP")->SetAsString(k.KatilacakGrup.trimmed().left(20));
+            p("BUTCE")->SetAsCurrency(k.Butcesi);
+        },
+        [&](fb::Transaction& tr) {
+            OrtakIslemler::LogYaz(Db, tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti,
+                                  ikUyeFaaliyetKarti, k.Konusu.trimmed(), 0, TDateTime(), k.Kodu.trimmed(),
+                                  Currency());
+        });
+    return k.ID;
 }
 
 TFaaliyetKaydi Oku(fb::Database& Db, int ID) {
     TFaaliyetKaydi k;
-    Oku(
+    SatirlariOku(
         Db, QStringLiteral("SELECT * FROM UYEFAALIYET WHERE ID = :ID"),
         [&](fb::Statement& q) { q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID); },
         [&](fb::Statement& q) { k = FaaliyetSatiri(q); });
@@ -184,7 +184,7 @@ TFaaliyetKaydi Oku(fb::Database& Db, int ID) {
 
 TFaaliyetKaydi KodlaOku(fb::Database& Db, const QString& Kodu) {
     TFaaliyetKaydi k;
-    Oku(
+    SatirlariOku(
         Db, QStringLiteral("SELECT FIRST 1 * FROM UYEFAALIYET WHERE KODU = :KOD ORDER BY ID"),
         [&](fb::Statement& q) { q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kodu.trimmed()); },
         [&](fb::Statement& q) { k = FaaliyetSatiri(q); });
@@ -200,7 +200,7 @@ std::vector<TFaaliyetKaydi> Faaliyetler(fb::Database& Db, TDateTime Baslangic, T
     if (!Baslangic.isEmpty()) sql += QStringLiteral(" AND BASLAMA >= :T1");
     if (!Bitis.isEmpty()) sql += QStringLiteral(" AND BASLAMA < :T2");
     std::vector<TFaaliyetKaydi> r;
-    Oku(
+    SatirlariOku(
         Db, sql + QStringLiteral(" ORDER BY BASLAMA, ID"),
         [&](fb::Statement& q) {
             if (!Baslangic.isEmpty()) q.ParamByName(QStringLiteral("T1"))->SetAsDateTime(Gun(Baslangic));
@@ -225,7 +225,7 @@ QStringList SecimSorgusu(bool Aranan) {
 std::vector<TFaaliyetKaydi> Ara(fb::Database& Db, const QString& Aranan) {
     const QString a = Donusumler::BuyukHarfTR(Aranan.trimmed());
     std::vector<TFaaliyetKaydi> r;
-    Oku(
+    SatirlariOku(
         Db,
         a.isEmpty()
             ? QStringLiteral("SELECT * FROM UYEFAALIYET ORDER BY ID")
@@ -270,45 +270,33 @@ QString SatirEksik(const TSatir& s) {
 
 int SatirKaydet(fb::Database& Db, TSatir& s) {
     const bool yeni = s.ID < 1;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        fb::Statement st(&Db, &tr);
-        st.SetSQL(
-            yeni ? QStringLiteral("INSERT INTO UYEFAALIYETDETAY (FAALIYET_KODU, ISLEM_TIPI, TARIH, UYENO, "
-                                  "ACIKLAMA, TUTAR) VALUES (:KOD, :TIP, :TARIH, :UYENO, :ACIKLAMA, :TUTAR) "
-                                  "RETURNING ID")
-                 : QStringLiteral(
-                       "UPDATE UYEFAALIYETDETAY SET FAALIYET_KODU = :KOD, ISLEM_TIPI = :TIP, TARIH = "
-                       ":TARIH, UYENO = :UYENO, ACIKLAMA = :ACIKLAMA, TUTAR = :TUTAR WHERE ID = :ID "
-                       "RETURNING ID"));
-        const auto p = [&st](const char* Ad) { return st.ParamByName(QString::fromLatin1(Ad)); };
-        p("KOD")->SetAsString(s.FaaliyetKodu.trimmed().left(20));
-        p("TIP")->SetAsInteger(s.IslemTipi);
-        p("TARIH")->SetAsDate(Gun(s.Tarih));
-        p("UYENO")->SetAsString(s.UyeNo.trimmed().left(20));
-        p("ACIKLAMA")->SetAsString(s.Aciklama.trimmed().left(100));
-        p("TUTAR")->SetAsCurrency(s.Tutar);
-        if (!yeni) p("ID")->SetAsInteger(s.ID);
-        st.ExecQuery();
-        const int id = st.Fields(0)->IsNull() ? 0 : st.Fields(0)->AsInteger();
-        if (id < 1) throw std::runtime_error("Ulaşmak istediğiniz kayıt veritabanında bulunamadı.");
-        OrtakIslemler::LogYaz(Db, tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti,
-                              ikUyeFaaliyetDetay, s.FaaliyetKodu.trimmed(), 0, Gun(s.Tarih),
-                              s.FaaliyetKodu.trimmed(), Currency());
-        tr.Commit();
-        s.ID = id;
-        return id;
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
+    s.ID = KaydiYaz(
+        Db, yeni, s.ID,
+        yeni ? QStringLiteral("INSERT INTO UYEFAALIYETDETAY (FAALIYET_KODU, ISLEM_TIPI, TARIH, UYENO, "
+                              "ACIKLAMA, TUTAR) VALUES (:KOD, :TIP, :TARIH, :UYENO, :ACIKLAMA, :TUTAR) "
+                              "RETURNING ID")
+             : QStringLiteral("UPDATE UYEFAALIYETDETAY SET FAALIYET_KODU = :KOD, ISLEM_TIPI = :TIP, TARIH = "
+                              ":TARIH, UYENO = :UYENO, ACIKLAMA = :ACIKLAMA, TUTAR = :TUTAR WHERE ID = :ID "
+                              "RETURNING ID"),
+        [&](const TParametre& p) {
+            p("KOD")->SetAsString(s.FaaliyetKodu.trimmed().left(20));
+            p("TIP")->SetAsInteger(s.IslemTipi);
+            p("TARIH")->SetAsDate(Gun(s.Tarih));
+            p("UYENO")->SetAsString(s.UyeNo.trimmed().left(20));
+            p("ACIKLAMA")->SetAsString(s.Aciklama.trimmed().left(100));
+            p("TUTAR")->SetAsCurrency(s.Tutar);
+        },
+        [&](fb::Transaction& tr) {
+            OrtakIslemler::LogYaz(Db, tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti,
+                                  ikUyeFaaliyetDetay, s.FaaliyetKodu.trimmed(), 0, Gun(s.Tarih),
+                                  s.FaaliyetKodu.trimmed(), Currency());
+        });
+    return s.ID;
 }
 
 TSatir SatirOku(fb::Database& Db, int ID) {
     TSatir s;
-    Oku(
+    SatirlariOku(
         Db, QStringLiteral("SELECT * FROM UYEFAALIYETDETAY WHERE ID = :ID"),
         [&](fb::Statement& q) { q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID); },
         [&](fb::Statement& q) { s = DetaySatiri(q); });
@@ -340,7 +328,7 @@ std::vector<TSatir> Katilanlar(fb::Database& Db, const QString& FaaliyetKodu) {
 
 std::vector<TSatir> Katilmayanlar(fb::Database& Db, const QString& FaaliyetKodu) {
     std::vector<TSatir> r;
-    Oku(
+    SatirlariOku(
         Db,
         QStringLiteral(
             "SELECT U.UY_UYE_NO, TRIM(U.NC_ADI) || ' ' || TRIM(U.NC_SOYADI) AS ADI, U.NC_TCKIMLIK, "

@@ -4,6 +4,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/LogYazici.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/crypto/PasswordHash.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -285,32 +286,25 @@ QStringList SecimSorgusu(bool Aranan, int Sinir) {
 
 TSatir UyeOku(fb::Database& Db, int ID) {
     TSatir r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT * FROM UYE WHERE ID = :ID"));
-    q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
-    q.ExecQuery();
-    if (!q.Eof())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            r.insert(q.Fields(i)->Name(), q.Fields(i)->IsNull() ? Variant::null() : q.Fields(i)->AsVariant());
-    q.Close();
-    tr.Commit();
+    OrtakIslemler::SatirlariOku(
+        Db, QStringLiteral("SELECT * FROM UYE WHERE ID = :ID"),
+        [ID](fb::Statement& q) { q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID); },
+        [&r](fb::Statement& q) {
+            for (int i = 0; i < q.FieldCount(); ++i)
+                r.insert(q.Fields(i)->Name(),
+                         q.Fields(i)->IsNull() ? Variant::null() : q.Fields(i)->AsVariant());
+        });
     return r;
 }
 
 QString SilinemezNedeni(fb::Database& Db, int UyeNo) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM ISLEMLER WHERE UYE_NO = :NO"));
-    q.ParamByName(QStringLiteral("NO"))->SetAsString(QString::number(UyeNo));
-    q.ExecQuery();
-    const bool var = !q.Eof();
-    q.Close();
-    tr.Commit();
+    bool var = false;
+    OrtakIslemler::SatirlariOku(
+        Db, QStringLiteral("SELECT FIRST 1 ID FROM ISLEMLER WHERE UYE_NO = :NO"),
+        [UyeNo](fb::Statement& q) {
+            q.ParamByName(QStringLiteral("NO"))->SetAsString(QString::number(UyeNo));
+        },
+        [&var](fb::Statement&) { var = true; });
     if (!var) return {};
     return u'"' + QString::number(UyeNo) +
            QStringLiteral("\" Nolu Üye Hesabı işlem görmüştür.\rÖncelikle bu üyeye ait Açılış Kaydını ve "

@@ -2,6 +2,7 @@
 
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/LogYazici.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -141,28 +142,25 @@ TDateTime BakiyeTarihi(TDateTime Girilen, int CalismaYili) {
 
 QHash<QString, TUyeBakiyesi> Bakiyeler(fb::Database& Db, TDateTime Tarih) {
     QHash<QString, TUyeBakiyesi> r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
     // The day whole: a row stamped later that day still counts, none of the next day.
-    q.SetSQL(QStringLiteral("SELECT UYE_NO, SUM(COALESCE(BORC, 0)), SUM(COALESCE(ALACAK, 0)) FROM ISLEMLER "
-                            "WHERE TARIH < :SONRAKI AND TABLO_KODU = :TABLO AND ISLEM_KODU <> :SILINDI "
-                            "GROUP BY UYE_NO"));
-    q.ParamByName(QStringLiteral("SONRAKI"))
-        ->SetAsDateTime(TDateTime(DateTimeUtils::DateOf(Tarih).value + 1));
-    q.ParamByName(QStringLiteral("TABLO"))->SetAsInteger(34);
-    q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(ikSilindi);
-    q.ExecQuery();
-    for (; !q.Eof(); q.Next()) {
-        if (q.Fields(0)->IsNull()) continue;
-        TUyeBakiyesi b;
-        b.Borc = q.Fields(1)->IsNull() ? Currency() : q.Fields(1)->AsCurrency();
-        b.Alacak = q.Fields(2)->IsNull() ? Currency() : q.Fields(2)->AsCurrency();
-        r.insert(q.Fields(0)->AsString(), b);
-    }
-    q.Close();
-    tr.Commit();
+    OrtakIslemler::SatirlariOku(
+        Db,
+        QStringLiteral("SELECT UYE_NO, SUM(COALESCE(BORC, 0)), SUM(COALESCE(ALACAK, 0)) FROM ISLEMLER "
+                       "WHERE TARIH < :SONRAKI AND TABLO_KODU = :TABLO AND ISLEM_KODU <> :SILINDI "
+                       "GROUP BY UYE_NO"),
+        [Tarih](fb::Statement& q) {
+            q.ParamByName(QStringLiteral("SONRAKI"))
+                ->SetAsDateTime(TDateTime(DateTimeUtils::DateOf(Tarih).value + 1));
+            q.ParamByName(QStringLiteral("TABLO"))->SetAsInteger(34);
+            q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(ikSilindi);
+        },
+        [&r](fb::Statement& q) {
+            if (q.Fields(0)->IsNull()) return;
+            TUyeBakiyesi b;
+            b.Borc = q.Fields(1)->IsNull() ? Currency() : q.Fields(1)->AsCurrency();
+            b.Alacak = q.Fields(2)->IsNull() ? Currency() : q.Fields(2)->AsCurrency();
+            r.insert(q.Fields(0)->AsString(), b);
+        });
     return r;
 }
 
@@ -191,20 +189,19 @@ QString KodMetni(const QString& Alan, const Variant& Deger) {
 
 QList<QHash<QString, QString>> OzelKodAdlari(fb::Database& Db) {
     QList<QHash<QString, QString>> r(6);
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
     // The member special-code groups are the group kinds 18 to 23.
-    q.SetSQL(QStringLiteral(
-        "SELECT GRUP_TURU, GRUP_KODU, GRUP_ADI FROM GRUPLAR WHERE GRUP_TURU BETWEEN :ILK AND :SON"));
-    q.ParamByName(QStringLiteral("ILK"))->SetAsInteger(18);
-    q.ParamByName(QStringLiteral("SON"))->SetAsInteger(23);
-    q.ExecQuery();
-    for (; !q.Eof(); q.Next())
-        r[q.Fields(0)->AsInteger() - 18].insert(q.Fields(1)->AsString().trimmed(), q.Fields(2)->AsString());
-    q.Close();
-    tr.Commit();
+    OrtakIslemler::SatirlariOku(
+        Db,
+        QStringLiteral(
+            "SELECT GRUP_TURU, GRUP_KODU, GRUP_ADI FROM GRUPLAR WHERE GRUP_TURU BETWEEN :ILK AND :SON"),
+        [](fb::Statement& q) {
+            q.ParamByName(QStringLiteral("ILK"))->SetAsInteger(18);
+            q.ParamByName(QStringLiteral("SON"))->SetAsInteger(23);
+        },
+        [&r](fb::Statement& q) {
+            r[q.Fields(0)->AsInteger() - 18].insert(q.Fields(1)->AsString().trimmed(),
+                                                    q.Fields(2)->AsString());
+        });
     return r;
 }
 

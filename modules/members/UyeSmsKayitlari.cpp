@@ -1,6 +1,7 @@
 #include "modules/members/UyeSmsKayitlari.h"
 
 #include "core/lib/Donusumler.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -44,35 +45,31 @@ int GonderimKaydet(fb::Database& Db, const TGonderimKaydi& k) {
 
 std::vector<TGonderimKaydi> GonderilenMesajlar(fb::Database& Db, TDateTime Bugun) {
     std::vector<TGonderimKaydi> r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral(
-        "SELECT ID, MESAJ_ID, ORNEK_MESAJ, GONDERICI_ADI, KAYIT_TARIHI, KAYIT_ZAMANI, "
-        "GONDERIM_TARIHI, GONDERIM_ZAMANI, BITIS_TARIHI, BITIS_ZAMANI FROM SMS "
-        "WHERE GONDERILEN_MODUL = 0 AND GONDERIM_TARIHI > :ILK ORDER BY GONDERIM_TARIHI DESC"));
-    q.ParamByName(QStringLiteral("ILK"))->SetAsDate(TDateTime(std::floor(Bugun.value) - 360));
-    q.ExecQuery();
-    const auto zaman = [&q](int Gun, int Saat) {
-        const double g = q.Fields(Gun)->IsNull() ? 0 : std::floor(q.Fields(Gun)->AsDateTime().value);
-        const double s = q.Fields(Saat)->IsNull() ? 0 : q.Fields(Saat)->AsDateTime().value;
-        return TDateTime(g + (s - std::floor(s)));
-    };
-    for (; !q.Eof(); q.Next()) {
-        TGonderimKaydi k;
-        k.ID = q.Fields(0)->AsInteger();
-        k.MesajID = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger();
-        k.IsNo = QString::number(k.MesajID);
-        k.OrnekMesaj = q.Fields(2)->AsString();
-        k.Gonderici = q.Fields(3)->AsString();
-        k.KayitZamani = zaman(4, 5);
-        k.Baslangic = zaman(6, 7);
-        k.Bitis = zaman(8, 9);
-        r.push_back(k);
-    }
-    q.Close();
-    tr.Commit();
+    OrtakIslemler::SatirlariOku(
+        Db,
+        QStringLiteral("SELECT ID, MESAJ_ID, ORNEK_MESAJ, GONDERICI_ADI, KAYIT_TARIHI, KAYIT_ZAMANI, "
+                       "GONDERIM_TARIHI, GONDERIM_ZAMANI, BITIS_TARIHI, BITIS_ZAMANI FROM SMS "
+                       "WHERE GONDERILEN_MODUL = 0 AND GONDERIM_TARIHI > :ILK ORDER BY GONDERIM_TARIHI DESC"),
+        [Bugun](fb::Statement& q) {
+            q.ParamByName(QStringLiteral("ILK"))->SetAsDate(TDateTime(std::floor(Bugun.value) - 360));
+        },
+        [&r](fb::Statement& q) {
+            const auto zaman = [&q](int Gun, int Saat) {
+                const double g = q.Fields(Gun)->IsNull() ? 0 : std::floor(q.Fields(Gun)->AsDateTime().value);
+                const double s = q.Fields(Saat)->IsNull() ? 0 : q.Fields(Saat)->AsDateTime().value;
+                return TDateTime(g + (s - std::floor(s)));
+            };
+            TGonderimKaydi k;
+            k.ID = q.Fields(0)->AsInteger();
+            k.MesajID = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger();
+            k.IsNo = QString::number(k.MesajID);
+            k.OrnekMesaj = q.Fields(2)->AsString();
+            k.Gonderici = q.Fields(3)->AsString();
+            k.KayitZamani = zaman(4, 5);
+            k.Baslangic = zaman(6, 7);
+            k.Bitis = zaman(8, 9);
+            r.push_back(k);
+        });
     return r;
 }
 

@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/LogYazici.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -29,22 +30,7 @@ void Zamanla(fb::Param* P, TDateTime T) {
         P->SetAsDateTime(T);
 }
 
-void Oku(fb::Database& Db, const QString& Sql, const std::function<void(fb::Statement&)>& Parametreler,
-         const std::function<void(fb::Statement&)>& Satir) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(Sql);
-    if (Parametreler) Parametreler(q);
-    q.ExecQuery();
-    while (!q.Eof()) {
-        Satir(q);
-        q.Next();
-    }
-    q.Close();
-    tr.Commit();
-}
+using OrtakIslemler::SatirlariOku;
 
 TUrunKarti KartSatiri(fb::Statement& q) {
     const auto f = [&q](const char* Ad) { return q.FieldByName(QString::fromLatin1(Ad)); };
@@ -69,7 +55,7 @@ TUrunKarti KartSatiri(fb::Statement& q) {
 std::vector<TUrunKarti> Kartlar(fb::Database& Db, const QString& Sql,
                                 const std::function<void(fb::Statement&)>& Parametreler) {
     std::vector<TUrunKarti> r;
-    Oku(Db, Sql, Parametreler, [&](fb::Statement& q) { r.push_back(KartSatiri(q)); });
+    SatirlariOku(Db, Sql, Parametreler, [&](fb::Statement& q) { r.push_back(KartSatiri(q)); });
     return r;
 }
 

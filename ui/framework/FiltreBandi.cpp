@@ -8,6 +8,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -36,6 +37,10 @@ template QWidget* TFiltreBandi::UyeEditoru(TvxDateEdit*&);
 template QWidget* TFiltreBandi::UyeEditoru(QSpinBox*&);
 template QWidget* TFiltreBandi::UyeEditoru(QDoubleSpinBox*&);
 template QWidget* TFiltreBandi::UyeEditoru(QLabel*&);
+template QWidget* TFiltreBandi::UyeEditoru(TcxComboBox*&);
+template QWidget* TFiltreBandi::UyeEditoru(TcxDateEdit*&);
+template QWidget* TFiltreBandi::UyeEditoru(QDateEdit*&);
+template QWidget* TFiltreBandi::UyeEditoru(QTimeEdit*&);
 
 QWidget* TFiltreBandi::TurEditoru(QWidget* sahip, const TSatir& s, bool Satirda) {
     switch (s.Editor) {
@@ -121,7 +126,9 @@ QWidget* TFiltreBandi::Yerlestir(const void* Anahtar, const TSatir& s, QWidget* 
         if (!s.Olustur) Ayarla(e, s);
         if (s.Ad) e->setObjectName(QString::fromLatin1(s.Ad));
         if (!((s.Bayraklar & fbYanina) && Yanina(form, e))) {
-            if (kutu || baslik.isEmpty())
+            if (s.Bayraklar & fbBosEtiket)
+                form->addRow(QString(), e);
+            else if (kutu || baslik.isEmpty())
                 form->addRow(e);
             else
                 form->addRow(baslik, e);

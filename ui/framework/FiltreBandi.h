@@ -26,14 +26,18 @@
 
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QDoubleSpinBox;
 class QFormLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
 class QSpinBox;
+class QTimeEdit;
 class QWidget;
 class TcxButtonEdit;
+class TcxComboBox;
+class TcxDateEdit;
 class TcxImageComboBox;
 class TcxLabel;
 namespace KodGirisi {
@@ -54,6 +58,7 @@ enum TFiltreBayragi : unsigned {
     fbGizli = 2,       // hidden until the screen shows it
     fbYanina = 4,      // a line of a group: to the right of the line before it (a range's end)
     fbBaslikSolda = 8, // a check box of a group: its caption is the line's label, not its own text
+    fbBosEtiket = 16,  // a line of a group without a caption: an empty label beside it, as a form's line
 };
 
 // A row without a default: the editor keeps what it was made with (or what Hazirla gave it).
@@ -61,10 +66,11 @@ inline constexpr int VarsayilanYok = INT_MIN;
 
 // The screen's member a row's editor is handed to (none: the band keeps the editor itself).
 template <class F>
-using TFiltreUyesi = std::variant<std::monostate, QComboBox * F::*, QCheckBox * F::*, QLineEdit * F::*,
-                                  TcxLabel * F::*, TcxButtonEdit * F::*, TcxImageComboBox * F::*,
-                                  KodGirisi::TvxKodEdit * F::*, TvxTarihAraligi * F::*, TvxDateEdit * F::*,
-                                  QSpinBox * F::*, QDoubleSpinBox * F::*, QLabel * F::*>;
+using TFiltreUyesi =
+    std::variant<std::monostate, QComboBox * F::*, QCheckBox * F::*, QLineEdit * F::*, TcxLabel * F::*,
+                 TcxButtonEdit * F::*, TcxImageComboBox * F::*, KodGirisi::TvxKodEdit * F::*,
+                 TvxTarihAraligi * F::*, TvxDateEdit * F::*, QSpinBox * F::*, QDoubleSpinBox * F::*,
+                 QLabel * F::*, TcxComboBox * F::*, TcxDateEdit * F::*, QDateEdit * F::*, QTimeEdit * F::*>;
 
 // F is the class whose members the row fills: the engine's filter (its values, by Doldur) or the
 // screen (its editors, as the band makes them).

@@ -5,6 +5,7 @@
 #include "modules/members/UyeDefterleri.h"
 #include "modules/members/screens/UyeCercevesi.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QHBoxLayout>
@@ -36,13 +37,13 @@ TUye_Defter_HesapPlani_Sanal::TUye_Defter_HesapPlani_Sanal(QWidget* parent) : QD
     fGrid = new TcxGridTableView(this);
     fGrid->setObjectName(QStringLiteral("grHesapPlani"));
     fGrid->SetEditing(false);
-    for (const char* s : {"KOD", "ADI", "HESAP ADI", "SEVIYE"}) {
-        TcxGridColumn* c = fGrid->CreateColumn(QStringLiteral("grHesapPlani") + QString::fromLatin1(s));
-        c->SetCaption(QString::fromLatin1(s) == QLatin1String("HESAP ADI") ? QStringLiteral("HESAP ADI")
-                                                                           : QString::fromLatin1(s));
-        c->SetVisible(QString::fromLatin1(s) == QLatin1String("HESAP ADI"));
-        c->SetReadOnly(true);
-    }
+    static constexpr MurvaExpress::TListeSutunu kSutunlar[] = {
+        {.Alan = "KOD", .Baslik = u"KOD", .Tur = "", .Gorunur = false},
+        {.Alan = "ADI", .Baslik = u"ADI", .Tur = "", .Gorunur = false},
+        {.Alan = "HESAP ADI", .Baslik = u"HESAP ADI", .Tur = ""},
+        {.Alan = "SEVIYE", .Baslik = u"SEVIYE", .Tur = "", .Gorunur = false},
+    };
+    MurvaExpress::SutunlariKur(fGrid, kSutunlar);
     v->addWidget(fGrid, 1);
     auto* h = new QHBoxLayout;
     const auto dugme = [this, h](const char* Ad, const QString& Baslik, std::function<void()> Isi) {

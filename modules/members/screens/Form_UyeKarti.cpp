@@ -19,9 +19,9 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
-#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxDateEdit.h"
 
@@ -173,13 +173,55 @@ constexpr TAlanTanimi kAlanlar[] = {
 };
 // clang-format on
 
+using MurvaExpress::TListeSutunu;
+
+// A list's columns are named after the grid and their places.
+constexpr TListeSutunu kAileSutunlari[] = {
+    {.Alan = "0", .Baslik = u"Yakınlığı", .Tur = ""},
+    {.Alan = "1", .Baslik = u"Cinsiyeti", .Tur = ""},
+    {.Alan = "2", .Baslik = u"T.C. Kimlik No", .Tur = ""},
+    {.Alan = "3", .Baslik = u"Adı", .Tur = ""},
+    {.Alan = "4", .Baslik = u"Soyadı", .Tur = ""},
+    {.Alan = "5", .Baslik = u"Doğum Tarihi", .Tur = ""},
+    {.Alan = "6", .Baslik = u"Mesleği", .Tur = ""},
+    {.Alan = "7", .Baslik = u"Tahsili", .Tur = ""},
+};
+constexpr TListeSutunu kGorevSutunlari[] = {
+    {.Alan = "0", .Baslik = u"Başlama Tarihi", .Tur = ""},
+    {.Alan = "1", .Baslik = u"Bitiş Tarihi", .Tur = ""},
+    {.Alan = "2", .Baslik = u"Konu", .Tur = ""},
+    {.Alan = "3", .Baslik = u"Görev Detayları", .Tur = ""},
+    {.Alan = "4", .Baslik = u"Değerleme Notu", .Tur = ""},
+    {.Alan = "5", .Baslik = u"Son Durum", .Tur = ""},
+};
+constexpr TListeSutunu kIstekSutunlari[] = {
+    {.Alan = "0", .Baslik = u"İstek Tarihi", .Tur = ""}, {.Alan = "1", .Baslik = u"İstek Türü", .Tur = ""},
+    {.Alan = "2", .Baslik = u"Konu", .Tur = ""},         {.Alan = "3", .Baslik = u"Cevap Tarihi", .Tur = ""},
+    {.Alan = "4", .Baslik = u"Sonuç", .Tur = ""},
+};
+constexpr TListeSutunu kKursSutunlari[] = {
+    {.Alan = "0", .Baslik = u"Sınıf Adı", .Tur = ""},
+    {.Alan = "1", .Baslik = u"Ders Adı", .Tur = ""},
+    {.Alan = "2", .Baslik = u"Başlama Tarihi", .Tur = ""},
+    {.Alan = "3", .Baslik = u"Bitiş Tarihi", .Tur = ""},
+    {.Alan = "4", .Baslik = u"Öğretmen", .Tur = ""},
+    {.Alan = "5", .Baslik = u"Gün", .Tur = ""},
+    {.Alan = "6", .Baslik = u"Son Durumu", .Tur = ""},
+};
+constexpr TListeSutunu kHareketSutunlari[] = {
+    {.Alan = "0", .Baslik = u"Tarih", .Tur = ""},       {.Alan = "1", .Baslik = u"İşlem Türü", .Tur = ""},
+    {.Alan = "2", .Baslik = u"Belge No", .Tur = ""},    {.Alan = "3", .Baslik = u"Açıklama", .Tur = ""},
+    {.Alan = "4", .Baslik = u"Borç", .Tur = ""},        {.Alan = "5", .Baslik = u"Alacak", .Tur = ""},
+    {.Alan = "6", .Baslik = u"Borç Bakiye", .Tur = ""}, {.Alan = "7", .Baslik = u"Alacak Bakiye", .Tur = ""},
+};
+
 struct TAltListeTanimi {
     TAltTablo Tablo;
     const char* Grid;
     const char16_t* Sayfa;
     const char16_t* Arac;
     QStringList Sutunlar;
-    QStringList Basliklar;
+    std::span<const TListeSutunu> Basliklar;
 };
 
 const TAltListeTanimi& ListeTanimi(TAltTablo t) {
@@ -190,39 +232,36 @@ const TAltListeTanimi& ListeTanimi(TAltTablo t) {
          u"Aile Bireyi",
          {"YAKINLIGI", "NC_CINSIYETI", "NC_TCKIMLIK", "NC_ADI", "NC_SOYADI", "NC_DOGUM_TARIHI", "MESLEGI",
           "TAHSILI"},
-         {"Yakınlığı", "Cinsiyeti", "T.C. Kimlik No", "Adı", "Soyadı", "Doğum Tarihi", "Mesleği", "Tahsili"}},
+         kAileSutunlari},
         {atGorev,
          "grGorevler",
          u"&Görev - İstek",
          u"Görevler",
          {"TARIH_BASLAMA", "TARIH_BITIS", "KONU", "DETAYLARI", "DEGERLEME", "SON_DURUM"},
-         {"Başlama Tarihi", "Bitiş Tarihi", "Konu", "Görev Detayları", "Değerleme Notu", "Son Durum"}},
+         kGorevSutunlari},
         {atIstek,
          "grIstekler",
          u"&Görev - İstek",
          u"İstekler",
          {"TARIH", "ISTEK_TURU", "KONU", "TARIH_CEVAP", "SONUC"},
-         {"İstek Tarihi", "İstek Türü", "Konu", "Cevap Tarihi", "Sonuç"}},
+         kIstekSutunlari},
         {atKurs,
          "grKursiyer",
          u"Kursiyer",
          u"Kursiyer",
          {"SINIF_ADI", "DERS_ADI", "BASLAMA_TARIHI", "BITIS_TARIHI", "OGETMEN", "GUN", "SON_DURUM"},
-         {"Sınıf Adı", "Ders Adı", "Başlama Tarihi", "Bitiş Tarihi", "Öğretmen", "Gün", "Son Durumu"}},
+         kKursSutunlari},
     };
     return kListeler[t];
 }
 
-TcxGridTableView* GridYap(QWidget* Sahip, const QString& Ad, const QStringList& Basliklar) {
+// A list of the card: a read-only grid whose first column numbers the rows as they are shown.
+TcxGridTableView* GridYap(QWidget* Sahip, const QString& Ad, std::span<const TListeSutunu> Sutunlar) {
     auto* g = new TcxGridTableView(Sahip);
     g->setObjectName(Ad);
-    TcxGridColumn* sn = g->CreateColumn(Ad + QStringLiteral("Sn"));
-    sn->SetCaption(QStringLiteral("S.N"));
-    for (int i = 0; i < Basliklar.size(); ++i) {
-        TcxGridColumn* c = g->CreateColumn(Ad + QString::number(i));
-        c->SetCaption(Basliklar.at(i));
-        c->SetReadOnly(true);
-    }
+    static constexpr TListeSutunu kSira[] = {{.Alan = "Sn", .Baslik = u"S.N", .Tur = "", .Duzenlenir = true}};
+    MurvaExpress::SutunlariKur(g, kSira, {.Onek = Ad});
+    MurvaExpress::SutunlariKur(g, Sutunlar, {.Onek = Ad});
     g->SetEditing(false);
     g->Columns(0)->OnGetDisplayText = [g](TcxGridColumn*, int Kayit, QString& Metin) {
         for (int r = 0; r < g->RowCount(); ++r)
@@ -337,21 +376,18 @@ TUye_Karti_Sanal::TUye_Karti_Sanal(QWidget* parent)
     TdxLayoutGroup* sayfalar = Alanlar().Oge(QStringLiteral("NC_TCKIMLIK"))->Parent()->Parent()->Parent();
     TdxLayoutGroup* hesap = sayfalar->CreateGroup(QStringLiteral("&Hesap"));
     hesap->SetShowBorder(false);
-    fHareketler = GridYap(this, QStringLiteral("grUyeHesapHareketleri"),
-                          {QStringLiteral("Tarih"), QStringLiteral("İşlem Türü"), QStringLiteral("Belge No"),
-                           QStringLiteral("Açıklama"), QStringLiteral("Borç"), QStringLiteral("Alacak"),
-                           QStringLiteral("Borç Bakiye"), QStringLiteral("Alacak Bakiye")});
+    fHareketler = GridYap(this, QStringLiteral("grUyeHesapHareketleri"), kHareketSutunlari);
     auto* tekrar = new QPushButton(QStringLiteral("Tekrar Hesapla"), this);
     tekrar->setObjectName(QStringLiteral("btnTekrarHesapla"));
     tekrar->setToolTip(QStringLiteral("Hareketleri Son Duruma Göre Yeniden Hesaplar"));
     tekrar->setAutoDefault(false);
     connect(tekrar, &QPushButton::clicked, this, [this] { HesapHareketleriniYukle(); });
     // The document behind each row, in two hidden columns.
-    for (const char* ad : {"IslemID", "IslemTurKodu"}) {
-        TcxGridColumn* c = fHareketler->CreateColumn(QString::fromLatin1(ad));
-        c->SetVisible(false);
-        c->SetReadOnly(true);
-    }
+    static constexpr TListeSutunu kBelgeSutunlari[] = {
+        {.Alan = "IslemID", .Baslik = u"IslemID", .Tur = "", .Gorunur = false},
+        {.Alan = "IslemTurKodu", .Baslik = u"IslemTurKodu", .Tur = "", .Gorunur = false},
+    };
+    MurvaExpress::SutunlariKur(fHareketler, kBelgeSutunlari, {.Onek = QStringLiteral("")});
     fHareketler->OnDblClick = [this](TcxGridTableView*) { HareketBelgesiniAc(); };
     const auto belgeDugmesi = [this](const char* Ad, const QString& Baslik, const QString& Ipucu, int Kod) {
         auto* b = new QPushButton(Baslik, this);
@@ -775,11 +811,8 @@ bool TUye_Karti_Sanal::TcSorgula() {
 
 void TUye_Karti_Sanal::Yazdir() {
     if (Kitaplik::Oturum().Komutlar.EkranAciliyor) return;
-    FrxPreview::RaporYazdir(
-        [this] {
-            if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) RaporuHazirla(*r);
-        },
-        FrxPreview::rptProgram, QStringLiteral("Üye Kartı.fr3"), QStringLiteral("Üye Kartı"));
+    UyeBaskilari::Yazdir(QStringLiteral("Üye Kartı"),
+                         [this](FrxCxReport::TfrxcxReport& r) { RaporuHazirla(r); });
 }
 
 void TUye_Karti_Sanal::RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor) {

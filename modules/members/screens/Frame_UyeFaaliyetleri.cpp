@@ -2,8 +2,6 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
-#include "core/lib/KitaplikOturum.h"
-#include "core/lib/KitaplikYardimcilari.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/members/AidatBelgeleri.h"
 #include "modules/members/UyeFaaliyetleri.h"
@@ -14,7 +12,6 @@
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
-#include "ui/framework/TarihAraligiListesi.h"
 #include "ui/framework/VxDateEdit.h"
 #include "ui/framework/cxGridUtils.h"
 
@@ -36,24 +33,6 @@ namespace F = UyeFaaliyetleri;
 
 namespace {
 
-MurvaExpress::TvxDateEdit* TarihAlani(QWidget* Sahip, const char* Ad) {
-    auto* e = new MurvaExpress::TvxDateEdit(Sahip);
-    e->setObjectName(QString::fromLatin1(Ad));
-    return e;
-}
-
-QLineEdit* MetinAlani(QWidget* Sahip, const char* Ad, int Uzunluk) {
-    auto* e = new QLineEdit(Sahip);
-    e->setObjectName(QString::fromLatin1(Ad));
-    e->setMaxLength(Uzunluk);
-    return e;
-}
-
-void EksikBilgi(const QString& Alan) {
-    Kitaplik::Bildir(QStringLiteral("Lütfen \"") + Alan + QStringLiteral("\" bölümünü doldurunuz."),
-                     QStringLiteral("EKSİK BİLGİ !"));
-}
-
 QDialogButtonBox* Dugmeler(QDialog* D, const std::function<void()>& Kaydet) {
     auto* d = new QDialogButtonBox(D);
     QPushButton* k = d->addButton(QStringLiteral("&Kaydet"), QDialogButtonBox::AcceptRole);
@@ -62,19 +41,6 @@ QDialogButtonBox* Dugmeler(QDialog* D, const std::function<void()>& Kaydet) {
     QObject::connect(k, &QPushButton::clicked, D, Kaydet);
     QObject::connect(i, &QPushButton::clicked, D, &QDialog::reject);
     return d;
-}
-
-TcxGridTableView* SekmeGridi(QWidget* Sahip, const QString& Ad, const QStringList& Basliklar) {
-    auto* g = new TcxGridTableView(Sahip);
-    g->setObjectName(Ad);
-    g->SetEditing(false);
-    g->SetShowFooter(true);
-    for (const QString& s : Basliklar) {
-        TcxGridColumn* c = g->CreateColumn(Ad + QString::number(g->ColumnCount()));
-        c->SetCaption(s);
-        c->SetReadOnly(true);
-    }
-    return g;
 }
 
 int OdakID(TcxGridTableView* G) {
@@ -163,20 +129,12 @@ bool TUyeFaaliyetDetay_Sanal::Kaydet() {
     k.Butcesi = aButcesi->Value();
     k.Baslama = aBaslama->Date();
     k.Bitis = aBitis->Date();
-    const QString eksik = F::Eksik(k);
-    if (!eksik.isEmpty()) {
-        EksikBilgi(eksik);
-        QWidget* odak = eksik == QLatin1String("KODU")   ? static_cast<QWidget*>(aKodu)
-                        : eksik == QLatin1String("KONU") ? static_cast<QWidget*>(aKonu)
+    return KaydiBitir(*this, fID, k, &F::Eksik, &F::Kaydet, [this](const QString& Eksik) {
+        QWidget* odak = Eksik == QLatin1String("KODU")   ? static_cast<QWidget*>(aKodu)
+                        : Eksik == QLatin1String("KONU") ? static_cast<QWidget*>(aKonu)
                                                          : static_cast<QWidget*>(aBaslama);
         MurvaExpress::GuvenliOdaklan(odak);
-        return false;
-    }
-    F::Kaydet(*Veritabani(), k);
-    fID = k.ID;
-    OrtakIslemler::KayitTamamlandi(true);
-    accept();
-    return true;
+    });
 }
 
 TUyeFaaliyetDetay_Sanal* UyeFaaliyetDetay_SanalOrnegi() {
@@ -191,17 +149,15 @@ TUyeFaaliyetListesi::TUyeFaaliyetListesi(QWidget* Parent)
                     TFrameKomutlari{fkHazirla, fkSil, fkYazdir, fkDetaylar, fkBul, fkEkle, fkDuzenle},
                     Parent) {
     setObjectName(QStringLiteral("UyeFaaliyetListesi"));
-    QFormLayout* t = FiltreGrubu(QStringLiteral("Tarih"));
-    aTarih = new TcxComboBox(this);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aTarih1 = TarihAlani(this, "aTarih1");
-    aTarih2 = TarihAlani(this, "aTarih2");
-    t->addRow(QString(), aTarih);
-    t->addRow(QString(), aTarih1);
-    t->addRow(QString(), aTarih2);
-    TarihAraligiListesi::TarihAraligiListesiDoldur({aTarih});
-    connect(aTarih, &TcxCustomEdit::editValueChanged, this,
-            [this] { TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2); });
+    using T = TUyeFaaliyetListesi;
+    using namespace MurvaExpress;
+    static const TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aTarih, .Grup = u"Tarih", .Ad = "aTarih", .Bayraklar = fbBosEtiket, .Degisince = fdYok},
+        {.Uye = &T::aTarih1, .Grup = u"Tarih", .Ad = "aTarih1", .Bayraklar = fbBosEtiket, .Degisince = fdYok},
+        {.Uye = &T::aTarih2, .Grup = u"Tarih", .Ad = "aTarih2", .Bayraklar = fbBosEtiket, .Degisince = fdYok},
+    };
+    FiltreBandiKur(*this, kKriterler);
+    DonemAraligiBagla(*this, aTarih, aTarih1, aTarih2);
     static const MurvaExpress::TUyeSutunu<TUyeFaaliyetListesi> kSutunlar[] = {
         {&TUyeFaaliyetListesi::fID, {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false}},
         {&TUyeFaaliyetListesi::fSira, {.Alan = "SIRANO", .Baslik = u"S.n.", .Tur = "Integer"}},
@@ -222,33 +178,17 @@ TUyeFaaliyetListesi::TUyeFaaliyetListesi(QWidget* Parent)
     Grid()->AddFooterSummary(fSira, skCount, QStringLiteral("0"));
     Grid()->AddFooterSummary(fButce, skSum, QStringLiteral("#,##0.00"));
 
-    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
-    FrameKontrol1->OnKomutEkle = [this](QObject*) {
-        if (UyeFaaliyetDetay_SanalOrnegi()->Ac(-1)) Hazirla();
-    };
-    const auto duzenle = [this] {
-        if (Grid()->FocusedRecordIndex() >= 0 && UyeFaaliyetDetay_SanalOrnegi()->Ac(Odaktaki(fID).toInt()))
-            Hazirla();
-    };
-    FrameKontrol1->OnKomutDuzenle = [duzenle](QObject*) { duzenle(); };
-    SatirAc = duzenle;
-    FrameKontrol1->OnKomutSil = [this](QObject*) {
-        if (Grid()->FocusedRecordIndex() < 0 || !Veritabani()) return;
-        const QString soru = Odaktaki(fKodu).toString() +
-                             QStringLiteral(" \rKonulu Faaliyet silinecektir. Onaylıyormusunuz ?");
-        if (!Kitaplik::Sor(soru, QStringLiteral("SİL"), Kitaplik::mrDikkat1)) return;
-        F::Sil(*Veritabani(), Odaktaki(fID).toInt());
-        Hazirla();
-    };
+    KayitKomutlariniBagla(*this, {.Ac = [](int ID) { return UyeFaaliyetDetay_SanalOrnegi()->Ac(ID); },
+                                  .Acilan = fID,
+                                  .Soru =
+                                      [this] {
+                                          return Odaktaki(fKodu).toString() +
+                                                 QStringLiteral(
+                                                     " \rKonulu Faaliyet silinecektir. Onaylıyormusunuz ?");
+                                      },
+                                  .Sil = [](fb::Database& Db, int ID) { F::Sil(Db, ID); },
+                                  .Hazirla = [this] { Hazirla(); }});
     FrameKontrol1->OnKomutDetaylar = [this](QObject*) { DetaylariAc(); };
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
-        aTarih->SetItemIndex(1);
-        TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
-        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
-        if (yil <= 0) return;
-        for (MurvaExpress::TvxDateEdit* d : {aTarih1, aTarih2})
-            if (!d->Date().isEmpty()) d->SetDate(Kitaplik::TarihiYilaTasi(yil, d->Date()));
-    };
     RaporDegiskenleri = [this] {
         return QMap<QString, Variant>{
             {QStringLiteral("Tarih"),
@@ -259,30 +199,21 @@ TUyeFaaliyetListesi::TUyeFaaliyetListesi(QWidget* Parent)
 
 void TUyeFaaliyetListesi::Hazirla() {
     if (!Veritabani()) return;
-    if (aTarih->ItemIndex() < 0) {
-        aTarih->SetItemIndex(2); // "Tüm Hareketler"
-        TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
-    }
-    const int odak = Grid()->FocusedRecordIndex() >= 0 ? Odaktaki(fID).toInt() : -1;
-    Grid()->BeginUpdate();
-    Temizle();
-    int odakSatiri = -1, sira = 0;
-    for (const F::TFaaliyetKaydi& k : F::Faaliyetler(*Veritabani(), aTarih1->Date(), aTarih2->Date())) {
-        const int r = SatirEkle();
-        if (k.ID == odak) odakSatiri = r;
-        Yaz(r, fID, k.ID);
-        Yaz(r, fSira, ++sira);
-        Yaz(r, fKodu, k.Kodu);
-        Yaz(r, fKonusu, k.Konusu);
-        Yaz(r, fDetaylari, k.Detaylari);
-        Yaz(r, fBaslama, GunHucresi(k.Baslama));
-        Yaz(r, fBitis, GunHucresi(k.Bitis));
-        Yaz(r, fOrganizator, k.Organizator);
-        Yaz(r, fGrup, k.KatilacakGrup);
-        Yaz(r, fButce, Variant(k.Butcesi));
-    }
-    Grid()->EndUpdate();
-    if (odakSatiri >= 0) Grid()->SetFocusedRecordIndex(odakSatiri);
+    DonemSecilmediyseTumu(aTarih, aTarih1, aTarih2);
+    int sira = 0;
+    KayitlariListele<F::TFaaliyetKaydi>(*this, fID,
+                                        F::Faaliyetler(*Veritabani(), aTarih1->Date(), aTarih2->Date()),
+                                        [this, &sira](int r, const F::TFaaliyetKaydi& k) {
+                                            Yaz(r, fSira, ++sira);
+                                            Yaz(r, fKodu, k.Kodu);
+                                            Yaz(r, fKonusu, k.Konusu);
+                                            Yaz(r, fDetaylari, k.Detaylari);
+                                            Yaz(r, fBaslama, GunHucresi(k.Baslama));
+                                            Yaz(r, fBitis, GunHucresi(k.Bitis));
+                                            Yaz(r, fOrganizator, k.Organizator);
+                                            Yaz(r, fGrup, k.KatilacakGrup);
+                                            Yaz(r, fButce, Variant(k.Butcesi));
+                                        });
 }
 
 // ---- line entry ---------------------------------------------------------------------------------
@@ -363,16 +294,7 @@ bool TUyeFaaliyetDetayGiris_Sanal::Kaydet() {
     s.Aciklama = aAciklama->text();
     s.Tutar = aTutar->Value();
     s.Tarih = aTarih->Date();
-    const QString eksik = F::SatirEksik(s);
-    if (!eksik.isEmpty()) {
-        EksikBilgi(eksik);
-        return false;
-    }
-    F::SatirKaydet(*Veritabani(), s);
-    fID = s.ID;
-    OrtakIslemler::KayitTamamlandi(true);
-    accept();
-    return true;
+    return KaydiBitir(*this, fID, s, &F::SatirEksik, &F::SatirKaydet);
 }
 
 TUyeFaaliyetDetayGiris_Sanal* UyeFaaliyetDetayGiris_SanalOrnegi() {
@@ -386,51 +308,79 @@ TUyeFaaliyetDetayListe::TUyeFaaliyetDetayListe(QWidget* Parent)
     : TUyeCercevesi(QStringLiteral("FAALİYET DETAYLARI"), QStringLiteral("Üye Faaliyet Gelir Gider"),
                     TFrameKomutlari{fkHazirla, fkSil, fkYazdir, fkBul, fkEkle, fkDuzenle, fkGonder}, Parent) {
     setObjectName(QStringLiteral("UyeFaaliyetDetayListe"));
-    QFormLayout* k = FiltreGrubu(QStringLiteral("Faaliyet"));
-    aFaaliyetKodu = MetinAlani(this, "aFaaliyetKodu", 20);
-    aFaaliyetAdi = new QLabel(this);
-    aFaaliyetAdi->setObjectName(QStringLiteral("aFaaliyetAdi"));
-    k->addRow(QStringLiteral("Faaliyet Kodu"), aFaaliyetKodu);
-    k->addRow(QStringLiteral("Faaliyet Adı"), aFaaliyetAdi);
+    using T = TUyeFaaliyetDetayListe;
+    static const MurvaExpress::TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aFaaliyetKodu,
+         .Grup = u"Faaliyet",
+         .Baslik = u"Faaliyet Kodu",
+         .Ad = "aFaaliyetKodu",
+         .Uzunluk = 20,
+         .Degisince = MurvaExpress::fdYok},
+        {.Uye = &T::aFaaliyetAdi,
+         .Grup = u"Faaliyet",
+         .Baslik = u"Faaliyet Adı",
+         .Ad = "aFaaliyetAdi",
+         .Degisince = MurvaExpress::fdYok},
+    };
+    FiltreBandiKur(*this, kKriterler);
     connect(aFaaliyetKodu, &QLineEdit::editingFinished, this,
             [this] { FaaliyetKoduKontrolEt(aFaaliyetKodu, aFaaliyetAdi); });
 
     // The list base's grid is the income and expense tab; the others are grids of their own.
     grGelirGider = Grid();
     grGelirGider->setObjectName(QStringLiteral("grGelirGider"));
-    const QStringList gg = {QStringLiteral("ID"),         QStringLiteral("Tarih"),
-                            QStringLiteral("Üye No"),     QStringLiteral("Faaliyet Kodu"),
-                            QStringLiteral("İşlem Tipi"), QStringLiteral("Üye Adı Soyadı"),
-                            QStringLiteral("Açıklama"),   QStringLiteral("Gelir"),
-                            QStringLiteral("Gider"),      QStringLiteral("Bakiye")};
-    const QStringList ggAd = {"ID",           "TARIH",    "UYENO", "FAALIYETKODU", "ISLEMTIPI",
-                              "UYEADISOYADI", "ACIKLAMA", "GELIR", "GIDER",        "BAKIYE"};
-    for (int i = 0; i < gg.size(); ++i) {
-        const bool para = i >= 7;
-        Sutun(ggAd.at(i), gg.at(i),
-              para ? QStringLiteral("Currency")
-                   : (i == 1 ? QStringLiteral("Date") : QStringLiteral("String")),
-              i != 0 && i != 2 && i != 5, para ? ParaBicimi : QString());
-    }
-    grGelirGider->AddFooterSummary(grGelirGider->Columns(7), skSum, ParaBicimi);
-    grGelirGider->AddFooterSummary(grGelirGider->Columns(8), skSum, ParaBicimi);
-    grButce = SekmeGridi(this, QStringLiteral("grButce"),
-                         {QStringLiteral("ID"), QStringLiteral("Tarih"), QStringLiteral("Faaliyet Kodu"),
-                          QStringLiteral("İşlem Tipi"), QStringLiteral("Üye No"), QStringLiteral("Açıklama"),
-                          QStringLiteral("Tutar")});
-    grButce->Columns(0)->SetVisible(false);
-    grButce->AddFooterSummary(grButce->Columns(6), skSum, ParaBicimi);
-    grKatilanlar = SekmeGridi(this, QStringLiteral("grKatilanlar"),
-                              {QStringLiteral("ID"), QStringLiteral("Üye No"), QStringLiteral("Adı"),
-                               QStringLiteral("Soyadı"), QStringLiteral("T.C. Kimlik"),
-                               QStringLiteral("Cep Telefonu"), QStringLiteral("E-Posta Adresi")});
-    grKatilanlar->Columns(0)->SetVisible(false);
-    grKatilanlar->AddFooterSummary(grKatilanlar->Columns(1), skCount, QStringLiteral("0"));
-    grKatilmayanlar =
-        SekmeGridi(this, QStringLiteral("grKatilmayanlar"),
-                   {QStringLiteral("Üye No"), QStringLiteral("Adı Soyadı"), QStringLiteral("T.C. Kimlik"),
-                    QStringLiteral("Cep Telefonu"), QStringLiteral("E-Posta Adresi")});
-    grKatilmayanlar->AddFooterSummary(grKatilmayanlar->Columns(0), skCount, QStringLiteral("0"));
+    static constexpr MurvaExpress::TListeSutunu kGelirGider[] = {
+        {.Alan = "ID", .Baslik = u"ID", .Gorunur = false},
+        {.Alan = "TARIH", .Baslik = u"Tarih", .Tur = "Date"},
+        {.Alan = "UYENO", .Baslik = u"Üye No", .Gorunur = false},
+        {.Alan = "FAALIYETKODU", .Baslik = u"Faaliyet Kodu"},
+        {.Alan = "ISLEMTIPI", .Baslik = u"İşlem Tipi"},
+        {.Alan = "UYEADISOYADI", .Baslik = u"Üye Adı Soyadı", .Gorunur = false},
+        {.Alan = "ACIKLAMA", .Baslik = u"Açıklama"},
+        {.Alan = "GELIR",
+         .Baslik = u"Gelir",
+         .Tur = "Currency",
+         .Bicim = kParaBicimi,
+         .Toplam = skSum,
+         .ToplamBicimi = kParaBicimi},
+        {.Alan = "GIDER",
+         .Baslik = u"Gider",
+         .Tur = "Currency",
+         .Bicim = kParaBicimi,
+         .Toplam = skSum,
+         .ToplamBicimi = kParaBicimi},
+        {.Alan = "BAKIYE", .Baslik = u"Bakiye", .Tur = "Currency", .Bicim = kParaBicimi},
+    };
+    MurvaExpress::SutunlariKur(grGelirGider, kGelirGider, {.Onek = QStringLiteral("")});
+    // The other tabs' grids: their columns named by their places.
+    static constexpr MurvaExpress::TListeSutunu kButce[] = {
+        {.Alan = "0", .Baslik = u"ID", .Tur = "", .Gorunur = false},
+        {.Alan = "1", .Baslik = u"Tarih", .Tur = ""},
+        {.Alan = "2", .Baslik = u"Faaliyet Kodu", .Tur = ""},
+        {.Alan = "3", .Baslik = u"İşlem Tipi", .Tur = ""},
+        {.Alan = "4", .Baslik = u"Üye No", .Tur = ""},
+        {.Alan = "5", .Baslik = u"Açıklama", .Tur = ""},
+        {.Alan = "6", .Baslik = u"Tutar", .Tur = "", .Toplam = skSum, .ToplamBicimi = kParaBicimi},
+    };
+    grButce = EkGrid(this, QStringLiteral("grButce"), kButce);
+    static constexpr MurvaExpress::TListeSutunu kKatilanlar[] = {
+        {.Alan = "0", .Baslik = u"ID", .Tur = "", .Gorunur = false},
+        {.Alan = "1", .Baslik = u"Üye No", .Tur = "", .Toplam = skCount, .ToplamBicimi = "0"},
+        {.Alan = "2", .Baslik = u"Adı", .Tur = ""},
+        {.Alan = "3", .Baslik = u"Soyadı", .Tur = ""},
+        {.Alan = "4", .Baslik = u"T.C. Kimlik", .Tur = ""},
+        {.Alan = "5", .Baslik = u"Cep Telefonu", .Tur = ""},
+        {.Alan = "6", .Baslik = u"E-Posta Adresi", .Tur = ""},
+    };
+    grKatilanlar = EkGrid(this, QStringLiteral("grKatilanlar"), kKatilanlar);
+    static constexpr MurvaExpress::TListeSutunu kKatilmayanlar[] = {
+        {.Alan = "0", .Baslik = u"Üye No", .Tur = "", .Toplam = skCount, .ToplamBicimi = "0"},
+        {.Alan = "1", .Baslik = u"Adı Soyadı", .Tur = ""},
+        {.Alan = "2", .Baslik = u"T.C. Kimlik", .Tur = ""},
+        {.Alan = "3", .Baslik = u"Cep Telefonu", .Tur = ""},
+        {.Alan = "4", .Baslik = u"E-Posta Adresi", .Tur = ""},
+    };
+    grKatilmayanlar = EkGrid(this, QStringLiteral("grKatilmayanlar"), kKatilmayanlar);
     Sayfalar = new QTabWidget(this);
     Sayfalar->setObjectName(QStringLiteral("Sayfalar"));
     Dikey()->removeWidget(grGelirGider);

@@ -206,20 +206,37 @@ TUye_Listesi::TUye_Listesi(QWidget* Parent)
                     Parent) {
     setObjectName(QString::fromLatin1(kEkran));
     FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = true;
-    QFormLayout* secenekler = FiltreGrubu(QStringLiteral("SEÇENEKLER"));
-    aGorunum = new TcxComboBox(this);
-    aGorunum->setObjectName(QStringLiteral("aGorunum"));
-    aGorunum->Properties()->Items = kGorunumler;
-    aGorunum->SetItemIndex(0);
-    aTarih2 = new TcxDateEdit(this);
-    aTarih2->setObjectName(QStringLiteral("aTarih2"));
-    aTarih2->Properties()->DisplayFormat = QStringLiteral("dd/mm/yyyy");
-    aTarih2->SetDate(TDateTime::fromQDate(QDate::currentDate()));
-    aUyeNoSirali = new QCheckBox(QStringLiteral("Üye No Sıralı"), this);
-    aUyeNoSirali->setObjectName(QStringLiteral("aUyeNoSirali"));
-    secenekler->addRow(QStringLiteral("Görünüm :"), aGorunum);
-    secenekler->addRow(QStringLiteral("Bakiye Tarihi"), aTarih2);
-    secenekler->addRow(QString(), aUyeNoSirali);
+    using T = TUye_Listesi;
+    using namespace MurvaExpress;
+    static const TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aGorunum,
+         .Grup = u"SEÇENEKLER",
+         .Baslik = u"Görünüm :",
+         .Ad = "aGorunum",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 e.aGorunum->Properties()->Items = kGorunumler;
+                 e.aGorunum->SetItemIndex(0);
+             }},
+        {.Uye = &T::aTarih2,
+         .Grup = u"SEÇENEKLER",
+         .Baslik = u"Bakiye Tarihi",
+         .Ad = "aTarih2",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 e.aTarih2->Properties()->DisplayFormat = QStringLiteral("dd/mm/yyyy");
+                 e.aTarih2->SetDate(TDateTime::fromQDate(QDate::currentDate()));
+             }},
+        {.Uye = &T::aUyeNoSirali,
+         .Grup = u"SEÇENEKLER",
+         .Baslik = u"Üye No Sıralı",
+         .Ad = "aUyeNoSirali",
+         .Bayraklar = fbBosEtiket,
+         .Degisince = fdYok},
+    };
+    FiltreBandiKur(*this, kKriterler);
 
     Sayfalar = new QTabBar(this);
     Sayfalar->setObjectName(QStringLiteral("Sayfalar"));

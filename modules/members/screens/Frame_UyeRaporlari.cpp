@@ -40,12 +40,6 @@ using namespace UyeEkranlari;
 
 namespace {
 
-MurvaExpress::TvxDateEdit* TarihAlani(QWidget* Sahip, const char* Ad) {
-    auto* e = new MurvaExpress::TvxDateEdit(Sahip);
-    e->setObjectName(QString::fromLatin1(Ad));
-    return e;
-}
-
 QString TarihAraligi(MurvaExpress::TvxDateEdit* a, MurvaExpress::TvxDateEdit* b) {
     return Donusumler::TarihMetni(a->Date()) + QStringLiteral("  ") + Donusumler::TarihMetni(b->Date());
 }
@@ -327,8 +321,15 @@ TUye_OdenmemisAidatlar::TUye_OdenmemisAidatlar(QWidget* Parent)
     k->addRow(QStringLiteral("Yıllık Gün Sayısı :"), aGunSayisi);
     k->addRow(QStringLiteral("Yıllık Faiz Oranı :"), aFaizOrani);
     k->addRow(aBorcBakiyesi, aAlacakBakiyesi);
-    fUye = new TUyeAlani(this, true);
-    FiltreGrubu(QStringLiteral("Üye Hesabı"))->addRow(QStringLiteral("T.c. Kimlik :"), fUye);
+    // The member field empties itself when its picker is left without a member.
+    static const MurvaExpress::TFiltreSatiri<TUye_OdenmemisAidatlar> kUyeHesabi[] = {
+        {.Grup = u"Üye Hesabı",
+         .Baslik = u"T.c. Kimlik :",
+         .Degisince = MurvaExpress::fdYok,
+         .Olustur = [](QWidget* Sahip) -> QWidget* { return new TUyeAlani(Sahip, true); }},
+    };
+    FiltreBandiKur(*this, kUyeHesabi);
+    fUye = FiltreEditoru<TUyeAlani>(kUyeHesabi[0]);
     static const MurvaExpress::TUyeSutunu<TUye_OdenmemisAidatlar> kSutunlar[] = {
         {&TUye_OdenmemisAidatlar::fIslemID,
          {.Alan = "ISLEM_ID", .Baslik = u"İşlem No", .Tur = "Integer", .Gorunur = false}},
@@ -553,28 +554,23 @@ bool TUye_Tahakkuk_Toplu::TopluTahakkukYap() {
 namespace {
 // The columns of the list, each with its caption and whether it is shown at first; the fields of
 // the application and its decision are hidden.
-struct TKursSutunu {
-    const char* Alan;
-    const char16_t* Baslik;
-    bool Gorunur;
-};
-constexpr TKursSutunu kKursSutunlari[] = {
-    {"ID", u"ID", false},
-    {"UYENO", u"Üye No", true},
-    {"ADI_SOYADI", u"Üye Adı Soyadı", true},
-    {"SINIF_ADI", u"Sınıf Adı", true},
-    {"DERS_ADI", u"Ders Adı", true},
-    {"BASLAMA_TARIHI", u"Başlama Tarihi", true},
-    {"BITIS_TARIHI", u"Bitiş Tarihi", true},
-    {"OGETMEN", u"Öğretmen", true},
-    {"GUN", u"Gün", true},
-    {"BASLAMA_SAATI", u"Başlama Saati", true},
-    {"BITIS_SAATI", u"Bitiş Saati", true},
-    {"SON_DURUM", u"Son Durumu", true},
-    {"BASVURU_TARIHI", u"Başvuru Tarihi", false},
-    {"BASVURU_KARAR_TARIHI", u"Kabul Karar Tarihi", false},
-    {"BASVURU_KARAR_NO", u"Kabul Karar No", false},
-    {"NOTLAR", u"Notlar", false},
+constexpr MurvaExpress::TListeSutunu kKursSutunlari[] = {
+    {.Alan = "ID", .Baslik = u"ID", .Gorunur = false},
+    {.Alan = "UYENO", .Baslik = u"Üye No"},
+    {.Alan = "ADI_SOYADI", .Baslik = u"Üye Adı Soyadı"},
+    {.Alan = "SINIF_ADI", .Baslik = u"Sınıf Adı"},
+    {.Alan = "DERS_ADI", .Baslik = u"Ders Adı"},
+    {.Alan = "BASLAMA_TARIHI", .Baslik = u"Başlama Tarihi", .Tur = "Date"},
+    {.Alan = "BITIS_TARIHI", .Baslik = u"Bitiş Tarihi", .Tur = "Date"},
+    {.Alan = "OGETMEN", .Baslik = u"Öğretmen"},
+    {.Alan = "GUN", .Baslik = u"Gün"},
+    {.Alan = "BASLAMA_SAATI", .Baslik = u"Başlama Saati"},
+    {.Alan = "BITIS_SAATI", .Baslik = u"Bitiş Saati"},
+    {.Alan = "SON_DURUM", .Baslik = u"Son Durumu"},
+    {.Alan = "BASVURU_TARIHI", .Baslik = u"Başvuru Tarihi", .Tur = "Date", .Gorunur = false},
+    {.Alan = "BASVURU_KARAR_TARIHI", .Baslik = u"Kabul Karar Tarihi", .Tur = "Date", .Gorunur = false},
+    {.Alan = "BASVURU_KARAR_NO", .Baslik = u"Kabul Karar No", .Gorunur = false},
+    {.Alan = "NOTLAR", .Baslik = u"Notlar", .Gorunur = false},
 };
 } // namespace
 
@@ -582,13 +578,7 @@ TUye_KursListesi::TUye_KursListesi(QWidget* Parent)
     : TUyeCercevesi(QStringLiteral("KURS / DERS LİSTESİ"), QStringLiteral("Üye Kurslar Listesi"),
                     TFrameKomutlari{fkHazirla, fkYazdir, fkBul, fkDuzenle}, Parent) {
     setObjectName(QStringLiteral("Uye_KursListesi"));
-    for (const TKursSutunu& k : kKursSutunlari) {
-        const QString a = QLatin1String(k.Alan);
-        fSutunlar << Sutun(a, QString::fromUtf16(k.Baslik),
-                           a.endsWith(QLatin1String("TARIHI")) ? QStringLiteral("Date")
-                                                               : QStringLiteral("String"),
-                           k.Gorunur);
-    }
+    fSutunlar = MurvaExpress::SutunlariKur(Grid(), kKursSutunlari, {.Onek = QStringLiteral("")});
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
     FrameKontrol1->OnKomutDuzenle = [this](QObject*) { Duzenle(); };
     SatirAc = [this] { Duzenle(); };
@@ -743,19 +733,6 @@ TUye_Defter_Isletme_Giris_Sanal* IsletmeGirisDiyalogu() {
     return d;
 }
 
-TcxGridTableView* EkGrid(QWidget* Sahip, const QString& Ad, const QStringList& Sutunlar) {
-    auto* g = new TcxGridTableView(Sahip);
-    g->setObjectName(Ad);
-    g->SetEditing(false);
-    g->SetShowFooter(true);
-    for (const QString& s : Sutunlar) {
-        TcxGridColumn* c = g->CreateColumn(Ad + QString::number(g->ColumnCount()));
-        c->SetCaption(s);
-        c->SetReadOnly(true);
-    }
-    return g;
-}
-
 } // namespace
 
 TUye_Defter_Isletme::TUye_Defter_Isletme(QWidget* Parent)
@@ -802,13 +779,21 @@ TUye_Defter_Isletme::TUye_Defter_Isletme(QWidget* Parent)
     sekmeler->setObjectName(QStringLiteral("tabDefter"));
     Dikey()->removeWidget(Grid());
     sekmeler->addTab(Grid(), QStringLiteral("İşlemler"));
-    fOzet = EkGrid(this, QStringLiteral("grOzet"),
-                   {QStringLiteral("AY"), QStringLiteral("YIL"), QStringLiteral("GELİR TOPLAM"),
-                    QStringLiteral("GİDER TOPLAM")});
+    static constexpr MurvaExpress::TListeSutunu kOzet[] = {
+        {.Alan = "0", .Baslik = u"AY", .Tur = ""},
+        {.Alan = "1", .Baslik = u"YIL", .Tur = ""},
+        {.Alan = "2", .Baslik = u"GELİR TOPLAM", .Tur = ""},
+        {.Alan = "3", .Baslik = u"GİDER TOPLAM", .Tur = ""},
+    };
+    fOzet = EkGrid(this, QStringLiteral("grOzet"), kOzet);
     sekmeler->addTab(fOzet, QStringLiteral("&Özet"));
-    fMizan = EkGrid(this, QStringLiteral("grMizan"),
-                    {QStringLiteral("Hesap Kodu"), QStringLiteral("Hesap Adı"), QStringLiteral("Giderler"),
-                     QStringLiteral("Gelirler")});
+    static constexpr MurvaExpress::TListeSutunu kMizan[] = {
+        {.Alan = "0", .Baslik = u"Hesap Kodu", .Tur = ""},
+        {.Alan = "1", .Baslik = u"Hesap Adı", .Tur = ""},
+        {.Alan = "2", .Baslik = u"Giderler", .Tur = ""},
+        {.Alan = "3", .Baslik = u"Gelirler", .Tur = ""},
+    };
+    fMizan = EkGrid(this, QStringLiteral("grMizan"), kMizan);
     sekmeler->addTab(fMizan, QStringLiteral("MİZAN"));
     Dikey()->addWidget(sekmeler, 1);
 

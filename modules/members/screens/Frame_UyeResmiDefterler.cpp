@@ -3,7 +3,6 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
-#include "core/lib/KitaplikYardimcilari.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/members/AlindiDefteri.h"
@@ -14,7 +13,6 @@
 #include "platform/types/DateTime.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/FrxCxReport.h"
-#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
@@ -38,29 +36,13 @@ using namespace UyeEkranlari;
 
 namespace {
 
-MurvaExpress::TvxDateEdit* TarihAlani(QWidget* Sahip, const char* Ad) {
-    auto* e = new MurvaExpress::TvxDateEdit(Sahip);
-    e->setObjectName(QString::fromLatin1(Ad));
-    return e;
+// The member register's buttons to the page before and after.
+QWidget* OncekiDugmesi(QWidget* Sahip) {
+    return new QPushButton(QStringLiteral("Önceki Üye"), Sahip);
 }
 
-QLineEdit* MetinAlani(QWidget* Sahip, const char* Ad, int Uzunluk) {
-    auto* e = new QLineEdit(Sahip);
-    e->setObjectName(QString::fromLatin1(Ad));
-    e->setMaxLength(Uzunluk);
-    return e;
-}
-
-QPlainTextEdit* NotAlani(QWidget* Sahip, const char* Ad) {
-    auto* e = new QPlainTextEdit(Sahip);
-    e->setObjectName(QString::fromLatin1(Ad));
-    e->setTabChangesFocus(true);
-    return e;
-}
-
-void EksikBilgi(const QString& Alan) {
-    Kitaplik::Bildir(QStringLiteral("Lütfen \"") + Alan + QStringLiteral("\" bölümünü doldurunuz."),
-                     QStringLiteral("EKSİK BİLGİ !"));
+QWidget* SonrakiDugmesi(QWidget* Sahip) {
+    return new QPushButton(QStringLiteral("Sonraki Üye"), Sahip);
 }
 
 int CalismaYili() {
@@ -195,26 +177,14 @@ void TUye_Defter_Karar_Giris_Sanal::RaporuHazirla(FrxCxReport::TfrxcxReport& Rap
 
 void TUye_Defter_Karar_Giris_Sanal::Yazdir() {
     if (Kitaplik::Oturum().Komutlar.EkranAciliyor) return;
-    FrxPreview::RaporYazdir(
-        [this] {
-            if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) RaporuHazirla(*r);
-        },
-        FrxPreview::rptProgram, QStringLiteral("Üye Karar Defteri.fr3"), QStringLiteral("Üye Karar Defteri"));
+    UyeBaskilari::Yazdir(QStringLiteral("Üye Karar Defteri"),
+                         [this](FrxCxReport::TfrxcxReport& r) { RaporuHazirla(r); });
 }
 
 bool TUye_Defter_Karar_Giris_Sanal::Kaydet() {
     if (!Veritabani()) return false;
     KararDefteri::TKararKaydi k = Kayit();
-    const QString eksik = KararDefteri::Eksik(k);
-    if (!eksik.isEmpty()) {
-        EksikBilgi(eksik);
-        return false;
-    }
-    KararDefteri::Kaydet(*Veritabani(), k);
-    fID = k.ID;
-    OrtakIslemler::KayitTamamlandi(true);
-    accept();
-    return true;
+    return KaydiBitir(*this, fID, k, &KararDefteri::Eksik, &KararDefteri::Kaydet);
 }
 
 TUye_Defter_Karar_Giris_Sanal* TUye_Defter_Karar_Giris_SanalOrnegi() {
@@ -226,17 +196,26 @@ TUye_Defter_Karar::TUye_Defter_Karar(QWidget* Parent)
     : TUyeCercevesi(QStringLiteral("KARAR DEFTERİ"), QStringLiteral("Üye Karar Listesi"),
                     TFrameKomutlari{fkHazirla, fkEkle, fkDuzenle, fkSil, fkYazdir}, Parent) {
     setObjectName(QStringLiteral("Uye_Defter_Karar"));
-    QFormLayout* t = FiltreGrubu(QStringLiteral("TARİH ARALIĞI"));
-    aTarih = new TcxComboBox(this);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aTarih1 = TarihAlani(this, "aTarih1");
-    aTarih2 = TarihAlani(this, "aTarih2");
-    t->addRow(QStringLiteral("Dönem"), aTarih);
-    t->addRow(QStringLiteral("Başlangıç"), aTarih1);
-    t->addRow(QStringLiteral("Bitiş"), aTarih2);
-    TarihAraligiListesi::TarihAraligiListesiDoldur({aTarih});
-    connect(aTarih, &TcxCustomEdit::editValueChanged, this,
-            [this] { TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2); });
+    using T = TUye_Defter_Karar;
+    static const MurvaExpress::TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aTarih,
+         .Grup = u"TARİH ARALIĞI",
+         .Baslik = u"Dönem",
+         .Ad = "aTarih",
+         .Degisince = MurvaExpress::fdYok},
+        {.Uye = &T::aTarih1,
+         .Grup = u"TARİH ARALIĞI",
+         .Baslik = u"Başlangıç",
+         .Ad = "aTarih1",
+         .Degisince = MurvaExpress::fdYok},
+        {.Uye = &T::aTarih2,
+         .Grup = u"TARİH ARALIĞI",
+         .Baslik = u"Bitiş",
+         .Ad = "aTarih2",
+         .Degisince = MurvaExpress::fdYok},
+    };
+    FiltreBandiKur(*this, kKriterler);
+    DonemAraligiBagla(*this, aTarih, aTarih1, aTarih2);
     aTarih->SetItemIndex(1); // "Çalışılan Yıl"
     TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
 
@@ -258,34 +237,17 @@ TUye_Defter_Karar::TUye_Defter_Karar(QWidget* Parent)
     };
     SutunlariKur(*this, kSutunlar);
 
-    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
-    FrameKontrol1->OnKomutEkle = [this](QObject*) {
-        if (TUye_Defter_Karar_Giris_SanalOrnegi()->Ac(-1)) Hazirla();
-    };
-    const auto duzenle = [this] {
-        if (Grid()->FocusedRecordIndex() >= 0 &&
-            TUye_Defter_Karar_Giris_SanalOrnegi()->Ac(Odaktaki(fID).toInt()))
-            Hazirla();
-    };
-    FrameKontrol1->OnKomutDuzenle = [duzenle](QObject*) { duzenle(); };
-    SatirAc = duzenle;
-    FrameKontrol1->OnKomutSil = [this](QObject*) {
-        if (Grid()->FocusedRecordIndex() < 0 || !Veritabani()) return;
-        const QString soru = Donusumler::TarihMetni(Odaktaki(fTarih).toDateTime()) + QStringLiteral(" - ") +
-                             Odaktaki(fNo).toString() +
-                             QStringLiteral(" \rTarih ve Sayılı Karar silinecektir. Onaylıyormusunuz ?");
-        if (!Kitaplik::Sor(soru, QStringLiteral("SİL"), Kitaplik::mrDikkat1)) return;
-        KararDefteri::Sil(*Veritabani(), Odaktaki(fID).toInt());
-        Hazirla();
-    };
-    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
-        aTarih->SetItemIndex(1);
-        TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
-        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
-        if (yil <= 0) return;
-        for (MurvaExpress::TvxDateEdit* t : {aTarih1, aTarih2})
-            if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
-    };
+    KayitKomutlariniBagla(
+        *this, {.Ac = [](int ID) { return TUye_Defter_Karar_Giris_SanalOrnegi()->Ac(ID); },
+                .Acilan = fID,
+                .Soru =
+                    [this] {
+                        return Donusumler::TarihMetni(Odaktaki(fTarih).toDateTime()) + QStringLiteral(" - ") +
+                               Odaktaki(fNo).toString() +
+                               QStringLiteral(" \rTarih ve Sayılı Karar silinecektir. Onaylıyormusunuz ?");
+                    },
+                .Sil = [](fb::Database& Db, int ID) { KararDefteri::Sil(Db, ID); },
+                .Hazirla = [this] { Hazirla(); }});
     RaporDegiskenleri = [this] {
         return QMap<QString, Variant>{
             {QStringLiteral("TarihAraligi"),
@@ -297,30 +259,19 @@ TUye_Defter_Karar::TUye_Defter_Karar(QWidget* Parent)
 
 void TUye_Defter_Karar::Hazirla() {
     if (!Veritabani()) return;
-    if (aTarih->ItemIndex() < 0) {
-        aTarih->SetItemIndex(2); // "Tüm Hareketler"
-        TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
-    }
-    const int odak = Grid()->FocusedRecordIndex() >= 0 ? Odaktaki(fID).toInt() : -1;
-    Grid()->BeginUpdate();
-    Temizle();
-    int odakSatiri = -1;
-    for (const KararDefteri::TKararKaydi& k :
-         KararDefteri::Kararlar(*Veritabani(), aTarih1->Date(), aTarih2->Date())) {
-        const int r = SatirEkle();
-        if (k.ID == odak) odakSatiri = r;
-        Yaz(r, fID, k.ID);
-        Yaz(r, fTarih, GunHucresi(k.KararTarihi));
-        Yaz(r, fNo, k.KararNo);
-        Yaz(r, fKonu, k.KararKonusu);
-        Yaz(r, fBaskan, k.BaskanAdiSoyadi);
-        Yaz(r, fKatilanlar, k.KatilanlarAdiSoyadi);
-        Yaz(r, fMetin, k.KararMetni);
-        Yaz(r, fOzelKod1, k.OzelKod1);
-        Yaz(r, fOzelKod2, k.OzelKod2);
-    }
-    Grid()->EndUpdate();
-    if (odakSatiri >= 0) Grid()->SetFocusedRecordIndex(odakSatiri);
+    DonemSecilmediyseTumu(aTarih, aTarih1, aTarih2);
+    KayitlariListele<KararDefteri::TKararKaydi>(
+        *this, fID, KararDefteri::Kararlar(*Veritabani(), aTarih1->Date(), aTarih2->Date()),
+        [this](int r, const KararDefteri::TKararKaydi& k) {
+            Yaz(r, fTarih, GunHucresi(k.KararTarihi));
+            Yaz(r, fNo, k.KararNo);
+            Yaz(r, fKonu, k.KararKonusu);
+            Yaz(r, fBaskan, k.BaskanAdiSoyadi);
+            Yaz(r, fKatilanlar, k.KatilanlarAdiSoyadi);
+            Yaz(r, fMetin, k.KararMetni);
+            Yaz(r, fOzelKod1, k.OzelKod1);
+            Yaz(r, fOzelKod2, k.OzelKod2);
+        });
 }
 
 // ---- receipt-book register ----------------------------------------------------------------------
@@ -436,16 +387,7 @@ bool TUye_Defter_AlindiGiris_Sanal::Tamam() {
     k.SonTarih = aSonTarih->Date();
     k.Durum = aDurum->EditText().trimmed();
     k.ToplamTutar = aToplam->Value();
-    const QString eksik = AlindiDefteri::Eksik(k);
-    if (!eksik.isEmpty()) {
-        EksikBilgi(eksik);
-        return false;
-    }
-    AlindiDefteri::Kaydet(*Veritabani(), k);
-    fID = k.ID;
-    OrtakIslemler::KayitTamamlandi(true);
-    accept();
-    return true;
+    return KaydiBitir(*this, fID, k, &AlindiDefteri::Eksik, &AlindiDefteri::Kaydet);
 }
 
 TUye_Defter_AlindiGiris_Sanal* TUye_Defter_AlindiGiris_SanalOrnegi() {
@@ -458,15 +400,22 @@ TUye_Defter_AlindiKayit::TUye_Defter_AlindiKayit(QWidget* Parent)
                     QStringLiteral("Üye Alındı Kayıt Defteri"),
                     TFrameKomutlari{fkHazirla, fkEkle, fkDuzenle, fkSil, fkYazdir}, Parent) {
     setObjectName(QStringLiteral("Uye_Defter_AlindiKayit"));
-    QFormLayout* m = FiltreGrubu(QStringLiteral("Makbuz Aralığı"));
-    aIlkMakbuz = new QSpinBox(this);
-    aIlkMakbuz->setObjectName(QStringLiteral("aIlkMakbuz"));
-    aSonMakbuz = new QSpinBox(this);
-    aSonMakbuz->setObjectName(QStringLiteral("aSonMakbuz"));
-    for (QSpinBox* s : {aIlkMakbuz, aSonMakbuz})
-        s->setRange(0, 999999999);
-    m->addRow(QStringLiteral("İlk Makbuz No"), aIlkMakbuz);
-    m->addRow(QStringLiteral("Son Makbuz No"), aSonMakbuz);
+    using T = TUye_Defter_AlindiKayit;
+    static const MurvaExpress::TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aIlkMakbuz,
+         .Grup = u"Makbuz Aralığı",
+         .Baslik = u"İlk Makbuz No",
+         .Ad = "aIlkMakbuz",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla = [](T& e) { e.aIlkMakbuz->setRange(0, 999999999); }},
+        {.Uye = &T::aSonMakbuz,
+         .Grup = u"Makbuz Aralığı",
+         .Baslik = u"Son Makbuz No",
+         .Ad = "aSonMakbuz",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla = [](T& e) { e.aSonMakbuz->setRange(0, 999999999); }},
+    };
+    FiltreBandiKur(*this, kKriterler);
     static const MurvaExpress::TUyeSutunu<TUye_Defter_AlindiKayit> kSutunlar[] = {
         {&TUye_Defter_AlindiKayit::fID, {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false}},
         {&TUye_Defter_AlindiKayit::fMakbuz, {.Alan = "MAKBUZ_NO", .Baslik = u"Makbuz No", .Tur = "Integer"}},
@@ -493,27 +442,18 @@ TUye_Defter_AlindiKayit::TUye_Defter_AlindiKayit(QWidget* Parent)
     SutunlariKur(*this, kSutunlar);
     Grid()->AddFooterSummary(fToplam, skSum, ParaBicimi);
 
-    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
-    FrameKontrol1->OnKomutEkle = [this](QObject*) {
-        if (TUye_Defter_AlindiGiris_SanalOrnegi()->Ac(-1)) Hazirla();
-    };
-    const auto duzenle = [this] {
-        if (Grid()->FocusedRecordIndex() >= 0 &&
-            TUye_Defter_AlindiGiris_SanalOrnegi()->Ac(Odaktaki(fID).toInt()))
-            Hazirla();
-    };
-    FrameKontrol1->OnKomutDuzenle = [duzenle](QObject*) { duzenle(); };
-    SatirAc = duzenle;
     // The book's delete asks first, as the decision book's does.
-    FrameKontrol1->OnKomutSil = [this](QObject*) {
-        if (Grid()->FocusedRecordIndex() < 0 || !Veritabani()) return;
-        const QString soru =
-            Odaktaki(fMakbuz).toString() +
-            QStringLiteral(" \rNolu Alındı Belgesi Cildinin Kaydı Silinecektir. Onaylıyormusunuz ?");
-        if (!Kitaplik::Sor(soru, QStringLiteral("SİL"), Kitaplik::mrDikkat1)) return;
-        AlindiDefteri::Sil(*Veritabani(), Odaktaki(fID).toInt());
-        Hazirla();
-    };
+    KayitKomutlariniBagla(
+        *this, {.Ac = [](int ID) { return TUye_Defter_AlindiGiris_SanalOrnegi()->Ac(ID); },
+                .Acilan = fID,
+                .Soru =
+                    [this] {
+                        return Odaktaki(fMakbuz).toString() +
+                               QStringLiteral(
+                                   " \rNolu Alındı Belgesi Cildinin Kaydı Silinecektir. Onaylıyormusunuz ?");
+                    },
+                .Sil = [](fb::Database& Db, int ID) { AlindiDefteri::Sil(Db, ID); },
+                .Hazirla = [this] { Hazirla(); }});
     RaporDegiskenleri = [this] {
         return QMap<QString, Variant>{
             {QStringLiteral("MakbuzNo"), Variant(QString::number(aIlkMakbuz->value()) + QLatin1Char(' ') +
@@ -526,31 +466,23 @@ void TUye_Defter_AlindiKayit::Hazirla() {
     if (!Veritabani()) return;
     if (aIlkMakbuz->value() <= 0) aIlkMakbuz->setValue(1);
     if (aSonMakbuz->value() <= 0) aSonMakbuz->setValue(10000);
-    const int odak = Grid()->FocusedRecordIndex() >= 0 ? Odaktaki(fID).toInt() : -1;
-    Grid()->BeginUpdate();
-    Temizle();
-    int odakSatiri = -1;
-    for (const AlindiDefteri::TAlindiKaydi& k :
-         AlindiDefteri::Defter(*Veritabani(), aIlkMakbuz->value(), aSonMakbuz->value())) {
-        const int r = SatirEkle();
-        if (k.ID == odak) odakSatiri = r;
-        Yaz(r, fID, k.ID);
-        Yaz(r, fMakbuz, k.MakbuzNo);
-        Yaz(r, fBaslama, k.BaslamaNo);
-        Yaz(r, fBitis, k.BitisNo);
-        Yaz(r, fSeri, k.Serisi);
-        Yaz(r, fBosAdi, k.BosTeslimAdiSoyadi);
-        Yaz(r, fBosTarih, GunHucresi(k.BosTeslimTarihi));
-        Yaz(r, fKulAdi, k.KullanilmisTeslimAdiSoyadi);
-        Yaz(r, fKulTarih, GunHucresi(k.KullanilmisTeslimTarihi));
-        Yaz(r, fAciklamalar, k.Aciklamalar);
-        Yaz(r, fIlk, GunHucresi(k.IlkTarih));
-        Yaz(r, fSon, GunHucresi(k.SonTarih));
-        Yaz(r, fDurum, k.DurumAdi);
-        Yaz(r, fToplam, ParaHucresi(k.ToplamTutar));
-    }
-    Grid()->EndUpdate();
-    if (odakSatiri >= 0) Grid()->SetFocusedRecordIndex(odakSatiri);
+    KayitlariListele<AlindiDefteri::TAlindiKaydi>(
+        *this, fID, AlindiDefteri::Defter(*Veritabani(), aIlkMakbuz->value(), aSonMakbuz->value()),
+        [this](int r, const AlindiDefteri::TAlindiKaydi& k) {
+            Yaz(r, fMakbuz, k.MakbuzNo);
+            Yaz(r, fBaslama, k.BaslamaNo);
+            Yaz(r, fBitis, k.BitisNo);
+            Yaz(r, fSeri, k.Serisi);
+            Yaz(r, fBosAdi, k.BosTeslimAdiSoyadi);
+            Yaz(r, fBosTarih, GunHucresi(k.BosTeslimTarihi));
+            Yaz(r, fKulAdi, k.KullanilmisTeslimAdiSoyadi);
+            Yaz(r, fKulTarih, GunHucresi(k.KullanilmisTeslimTarihi));
+            Yaz(r, fAciklamalar, k.Aciklamalar);
+            Yaz(r, fIlk, GunHucresi(k.IlkTarih));
+            Yaz(r, fSon, GunHucresi(k.SonTarih));
+            Yaz(r, fDurum, k.DurumAdi);
+            Yaz(r, fToplam, ParaHucresi(k.ToplamTutar));
+        });
 }
 
 // ---- member register ----------------------------------------------------------------------------
@@ -559,20 +491,28 @@ TUye_Defter_UyeKayit::TUye_Defter_UyeKayit(QWidget* Parent)
     : TUyeCercevesi(QStringLiteral("ÜYE KAYIT DEFTERİ"), QStringLiteral("Üye Kayıt Defteri"),
                     TFrameKomutlari{fkYazdir}, Parent) {
     setObjectName(QStringLiteral("Uye_Defter_UyeKayit"));
-    QFormLayout* u = FiltreGrubu(QStringLiteral("ÜYE"));
-    aUyeNo = new QSpinBox(this);
-    aUyeNo->setObjectName(QStringLiteral("aUyeNo"));
-    aUyeNo->setRange(-1, 999999999);
-    aUyeNo->setValue(1);
-    auto* onceki = new QPushButton(QStringLiteral("Önceki Üye"), this);
-    onceki->setObjectName(QStringLiteral("btnOnceki"));
-    auto* sonraki = new QPushButton(QStringLiteral("Sonraki Üye"), this);
-    sonraki->setObjectName(QStringLiteral("btnSonraki"));
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addWidget(onceki);
-    dugmeler->addWidget(sonraki);
-    u->addRow(QStringLiteral("Üye No :"), aUyeNo);
-    u->addRow(dugmeler);
+    using T = TUye_Defter_UyeKayit;
+    static const MurvaExpress::TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aUyeNo,
+         .Grup = u"ÜYE",
+         .Baslik = u"Üye No :",
+         .Ad = "aUyeNo",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla =
+             [](T& e) {
+                 e.aUyeNo->setRange(-1, 999999999);
+                 e.aUyeNo->setValue(1);
+             }},
+        {.Grup = u"ÜYE", .Ad = "btnOnceki", .Degisince = MurvaExpress::fdYok, .Olustur = OncekiDugmesi},
+        {.Grup = u"ÜYE",
+         .Ad = "btnSonraki",
+         .Bayraklar = MurvaExpress::fbYanina,
+         .Degisince = MurvaExpress::fdYok,
+         .Olustur = SonrakiDugmesi},
+    };
+    FiltreBandiKur(*this, kKriterler);
+    auto* onceki = FiltreEditoru<QPushButton>(kKriterler[1]);
+    auto* sonraki = FiltreEditoru<QPushButton>(kKriterler[2]);
     connect(onceki, &QPushButton::clicked, this, [this] {
         if (aUyeNo->value() > 1) aUyeNo->setValue(aUyeNo->value() - 1);
     });
@@ -635,12 +575,8 @@ TUye_Defter_UyeKayit::TUye_Defter_UyeKayit(QWidget* Parent)
     FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = false;
     FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = false;
     FrameKontrol1->OnKomutYazdir = [this](QObject*) {
-        FrxPreview::RaporYazdir(
-            [this] {
-                if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) RaporuHazirla(*r);
-            },
-            FrxPreview::rptProgram, QStringLiteral("Üye Kayıt Defteri.fr3"),
-            QStringLiteral("Üye Kayıt Defteri"), nullptr, nullptr, fryYazdir);
+        UyeBaskilari::Yazdir(QStringLiteral("Üye Kayıt Defteri"),
+                             [this](FrxCxReport::TfrxcxReport& r) { RaporuHazirla(r); });
     };
     SayfaGoster(1);
 }

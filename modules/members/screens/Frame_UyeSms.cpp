@@ -41,16 +41,8 @@ constexpr const char* kEkran = "Uye_SMSraporu";
 const QString kDurum = QStringLiteral("DURUM");
 const QString kEksik = QStringLiteral("EKSİK BİLGİ");
 
-struct TUyeSutunu {
-    const char* Alan;
-    const char16_t* Baslik;
-    const char* Tur;
-    bool Gorunur;
-};
-// clang-format off
-// The member grid in its defined order: the placeholders are replaced in this order.
-constexpr TUyeSutunu kSutunlar[] = {
-    {"ADI_SOYADI", u"ADI SOYADI", "String", true},
+constexpr MurvaExpress::TListeSutunu kSutunlar[] = {
+    {.Alan = "ADI_SOYADI", .Baslik = u"ADI SOYADI", .Toplam = skCount, .ToplamBicimi = "0 Adet"},
     {"UY_UYE_NO", u"ÜYE NO", "String", true},
     {"UY_UYELIK_GRUBU", u"UYELIK GRUBU", "String", true},
     {"NC_TCKIMLIK", u"TC KIMLIK", "String", true},
@@ -71,21 +63,65 @@ constexpr TUyeSutunu kSutunlar[] = {
     {"AD_ILCE", u"ADRES ILCE", "String", false},
     {"AD_IL", u"ADRSE IL", "String", false},
     {"NC_KAN_GRUBU", u"KAN GRUBU", "String", true},
-    {"BAKIYE", u"BAKIYE", "Currency", true},
+    {.Alan = "BAKIYE",
+     .Baslik = u"BAKIYE",
+     .Tur = "Currency",
+     .Bicim = kParaBicimi,
+     .Toplam = skSum,
+     .ToplamBicimi = kParaBicimi},
     {"ID", u"ID", "Integer", false},
 };
+
+// A column of codes shown by their texts.
+template <QString (*Metin)(int)> void KodluSutun(TcxGridColumn* c) {
+    c->OnGetDisplayText = [](TcxGridColumn* s, int r, QString& t) {
+        const Variant v = s->GridView()->Value(r, s->Index());
+        t = v.isNullOrEmpty() ? QString() : Metin(v.toInt());
+    };
+}
+
+// The band's editors of the sending time: today in the regional short date ("dd.mm.yyyy": m is
+// the month) in the editor's letters, now in hours and minutes.
+void GunAlani(QDateEdit* d) {
+    d->setDate(QDate::currentDate());
+    d->setDisplayFormat(QString(FormatSettings().ShortDateFormat).replace(u'm', u'M'));
+    d->setCalendarPopup(true);
+}
+
+void SaatAlani(QTimeEdit* t) {
+    t->setTime(QTime::currentTime());
+    t->setDisplayFormat(QStringLiteral("HH:mm"));
+}
+
+QWidget* SaatEtiketi(QWidget* Sahip) {
+    return new QLabel(QStringLiteral("Saat :"), Sahip);
+}
+
+QWidget* SablonIpucu(QWidget* Sahip) {
+    return new QLabel(
+        QStringLiteral("Sutun başlığını mesaj içinde köşeli parantez ile yazınız Örnek Sayın [ADI SOYADI] "),
+        Sahip);
+}
 
 struct THazirMesaj {
     const char16_t* Ad;
     const char16_t* Metin;
 };
 constexpr THazirMesaj kHazirMesajlar[] = {
-    {u"Toplantı Bildirimi", u"SAYIN [ADI SOYADI] 00/00/2000 SAAT:13:00'DE DERNEK MERKEZİ ADRESİNDE YÖNETİM KURULU TOPLANTISI YAPILACAKTIR. BİLGİNİZE "},
-    {u"Genel Kurul Bildirimi", u"SAYIN [ADI SOYADI] 00/00/2000 SAAT:13:00'DE DERNEK MERKEZİ ADRESİNDE 5.OLAĞAN GENEL KURUL TOPLANTISI YAPILACAKTIR BİLGİNİZE"},
-    {u"Düğün Bildirimi", u"AHMET OĞLU MEHMET İLE ALİ KIZI AYŞE'NİN DÜĞÜNLERİ 00/00/0000 TARİHİNDE SAAT 00:00-00:00 ARASINDA ÇINAR DÜĞÜN SALONUNDA YAPILACAKTIR. TEŞRİFLERİNİZİ BEKLERİZ. İLETİŞİM: 0000 000 00 00"},
-    {u"Cenaze Bildirim", u"HASAN OĞLU HÜSEYİN VEFAT ETMİŞTİR. CENAZESİ 00/00/0000 TARİHİNDE ÖĞLE NAMAZINI MÜTEAKİP MERKEZ CAMİİNDEN KALDIRILACAKTIR. İLETİŞİM: 0000 000 00 00"},
-    {u"Nişan Bildirimi", u"AHMET OĞLU MEHMET İLE ALİ KIZI AYŞE'NİN NİŞANLARI 00/00/0000 TARİHİNDE SAAT 00:00-00:00 ARASINDA ÇINAR DÜĞÜN SALONUNDA YAPILACAKTIR. TEŞRİFLERİNİZİ BEKLERİZ. İLETİŞİM: 0000 000 00 00"},
-    {u"Kan İhtiyacı", u"Sayın [ADI SOYADI] DEVLET HASTANESİNDE YATAN HASTAMIZ AHMET YILMAZ İÇİN ACİL AB(+) KAN İHTİYACI VARDIR. İLETİŞİM: 0000 000 00 00"},
+    {u"Toplantı Bildirimi", u"SAYIN [ADI SOYADI] 00/00/2000 SAAT:13:00'DE DERNEK MERKEZİ ADRESİNDE YÖNETİM "
+                            u"KURULU TOPLANTISI YAPILACAKTIR. BİLGİNİZE "},
+    {u"Genel Kurul Bildirimi", u"SAYIN [ADI SOYADI] 00/00/2000 SAAT:13:00'DE DERNEK MERKEZİ ADRESİNDE "
+                               u"5.OLAĞAN GENEL KURUL TOPLANTISI YAPILACAKTIR BİLGİNİZE"},
+    {u"Düğün Bildirimi",
+     u"AHMET OĞLU MEHMET İLE ALİ KIZI AYŞE'NİN DÜĞÜNLERİ 00/00/0000 TARİHİNDE SAAT 00:00-00:00 ARASINDA "
+     u"ÇINAR DÜĞÜN SALONUNDA YAPILACAKTIR. TEŞRİFLERİNİZİ BEKLERİZ. İLETİŞİM: 0000 000 00 00"},
+    {u"Cenaze Bildirim", u"HASAN OĞLU HÜSEYİN VEFAT ETMİŞTİR. CENAZESİ 00/00/0000 TARİHİNDE ÖĞLE NAMAZINI "
+                         u"MÜTEAKİP MERKEZ CAMİİNDEN KALDIRILACAKTIR. İLETİŞİM: 0000 000 00 00"},
+    {u"Nişan Bildirimi",
+     u"AHMET OĞLU MEHMET İLE ALİ KIZI AYŞE'NİN NİŞANLARI 00/00/0000 TARİHİNDE SAAT 00:00-00:00 ARASINDA "
+     u"ÇINAR DÜĞÜN SALONUNDA YAPILACAKTIR. TEŞRİFLERİNİZİ BEKLERİZ. İLETİŞİM: 0000 000 00 00"},
+    {u"Kan İhtiyacı", u"Sayın [ADI SOYADI] DEVLET HASTANESİNDE YATAN HASTAMIZ AHMET YILMAZ İÇİN ACİL AB(+) "
+                      u"KAN İHTİYACI VARDIR. İLETİŞİM: 0000 000 00 00"},
     {u"", u""},
     {u"Anneler Günü", u"Sayın [ADI SOYADI] ANNELER GÜNÜNÜZ KUTLU OLSUN"},
     {u"Babalar Günü", u"Sayın [ADI SOYADI] BABALAR GÜNÜNÜZ KUTLU OLSUN"},
@@ -201,31 +237,27 @@ TSMSDurumRaporu::TSMSDurumRaporu(QWidget* Parent) : QDialog(Parent) {
     Grid->setObjectName(QStringLiteral("grRapor"));
     Grid->SetEditing(false);
     Grid->SetShowFooter(true);
-    const auto sutun = [this](const char* Ad, const char16_t* Baslik, const char* Tur) {
-        TcxGridColumn* c = Grid->CreateColumn(QLatin1String(Ad));
-        c->SetCaption(QString::fromUtf16(Baslik));
-        c->SetValueType(QLatin1String(Tur));
-        c->SetReadOnly(true);
-        return c;
+    static const MurvaExpress::TListeSutunu kRaporSutunlari[] = {
+        {.Alan = "AdiSoyadi", .Baslik = u"Adı Soyadı (Unvanı)"},
+        {.Alan = "HesapNo", .Baslik = u"Hesap No"},
+        {.Alan = "TelefonNo", .Baslik = u"Telefon No", .Toplam = skCount, .ToplamBicimi = "# Adet"},
+        {.Alan = "MesajDurumu",
+         .Baslik = u"Mesaj Durumu",
+         .Tur = "Integer",
+         .Hazirla = KodluSutun<&UyeSms::MesajDurumuMetni>},
+        {.Alan = "Operator",
+         .Baslik = u"Operatör",
+         .Tur = "Integer",
+         .Hazirla = KodluSutun<&UyeSms::OperatorMetni>},
+        {.Alan = "MesajBoyu", .Baslik = u"Mesaj Boyu", .Tur = "Integer"},
+        {.Alan = "Hata",
+         .Baslik = u"Hata Durumu",
+         .Tur = "Integer",
+         .Hazirla = KodluSutun<&UyeSms::HataMetni>},
+        {.Alan = "IletimTarihi", .Baslik = u"IletimTarihi"},
     };
-    sutun("AdiSoyadi", u"Adı Soyadı (Unvanı)", "String");
-    sutun("HesapNo", u"Hesap No", "String");
-    TcxGridColumn* tel = sutun("TelefonNo", u"Telefon No", "String");
-    TcxGridColumn* durum = sutun("MesajDurumu", u"Mesaj Durumu", "Integer");
-    TcxGridColumn* op = sutun("Operator", u"Operatör", "Integer");
-    sutun("MesajBoyu", u"Mesaj Boyu", "Integer");
-    TcxGridColumn* hata = sutun("Hata", u"Hata Durumu", "Integer");
-    sutun("IletimTarihi", u"IletimTarihi", "String");
-    const auto kodlu = [this](TcxGridColumn* c, QString (*Metin)(int)) {
-        c->OnGetDisplayText = [this, Metin](TcxGridColumn* s, int r, QString& t) {
-            const Variant v = Grid->Value(r, s->Index());
-            t = v.isNullOrEmpty() ? QString() : Metin(v.toInt());
-        };
-    };
-    kodlu(durum, &UyeSms::MesajDurumuMetni);
-    kodlu(op, &UyeSms::OperatorMetni);
-    kodlu(hata, &UyeSms::HataMetni);
-    Grid->AddFooterSummary(tel, skCount, QStringLiteral("# Adet"));
+    TcxGridColumn* tel =
+        MurvaExpress::SutunlariKur(Grid, kRaporSutunlari, {.Onek = QStringLiteral("")}).at(2);
     Grid->AddGroupSummary(tel, skCount, QStringLiteral("# Adet"));
     dikey->addWidget(Grid, 1);
     auto* dugmeler = new QHBoxLayout;
@@ -286,53 +318,63 @@ TUye_SMSraporu::TUye_SMSraporu(QWidget* Parent)
     setObjectName(QString::fromLatin1(kEkran));
     AyarlariOku = &FirmaAyarlari;
 
-    QFormLayout* secenek = FiltreGrubu(QStringLiteral("SEÇENEKLER"));
-    aDurum = new QComboBox(this);
-    aDurum->setObjectName(QStringLiteral("aDurum"));
-    aDurum->addItems(
-        {QStringLiteral("Aktif Üyeler"), QStringLiteral("Pasif Üyeler"), QStringLiteral("Tümü")});
-    const auto tarih = [this](const char* Ad) {
-        auto* d = new QDateEdit(QDate::currentDate(), this);
-        d->setObjectName(QLatin1String(Ad));
-        // The regional short date ("dd.mm.yyyy": m is the month) in the editor's letters.
-        d->setDisplayFormat(QString(FormatSettings().ShortDateFormat).replace(u'm', u'M'));
-        d->setCalendarPopup(true);
-        return d;
+    using T = TUye_SMSraporu;
+    using namespace MurvaExpress;
+    static const TFiltreSatiri<T> kKriterler[] = {
+        {.Editor = aeSecim,
+         .Uye = &T::aDurum,
+         .Grup = u"SEÇENEKLER",
+         .Baslik = u"Durum :",
+         .Ad = "aDurum",
+         .Secenekler = u"Aktif Üyeler;Pasif Üyeler;Tümü",
+         .Degisince = fdYok},
+        {.Uye = &T::aBakiyeTarihi,
+         .Grup = u"SEÇENEKLER",
+         .Baslik = u"Bakiye Tarihi :",
+         .Ad = "aBakiyeTarihi",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { GunAlani(e.aBakiyeTarihi); }},
+        {.Uye = &T::aBaslama,
+         .Grup = u"GÖNDERİM",
+         .Baslik = u"Başlama",
+         .Ad = "aBaslama",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { GunAlani(e.aBaslama); }},
+        {.Grup = u"GÖNDERİM", .Bayraklar = fbYanina, .Degisince = fdYok, .Olustur = SaatEtiketi},
+        {.Uye = &T::aBaslamaSaati,
+         .Grup = u"GÖNDERİM",
+         .Ad = "aBaslamaSaati",
+         .Bayraklar = fbYanina,
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { SaatAlani(e.aBaslamaSaati); }},
+        {.Uye = &T::aBitis,
+         .Grup = u"GÖNDERİM",
+         .Baslik = u"Bitiş",
+         .Ad = "aBitis",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { GunAlani(e.aBitis); }},
+        {.Grup = u"GÖNDERİM", .Bayraklar = fbYanina, .Degisince = fdYok, .Olustur = SaatEtiketi},
+        {.Uye = &T::aBitisSaati,
+         .Grup = u"GÖNDERİM",
+         .Ad = "aBitisSaati",
+         .Bayraklar = fbYanina,
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { SaatAlani(e.aBitisSaati); }},
+        {.Uye = &T::aKredi,
+         .Grup = u"BİLGİ",
+         .Baslik = u"Kredi :",
+         .Ad = "aKredi",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aKredi->setText(QStringLiteral(" TL")); }},
+        {.Uye = &T::aUzunluk,
+         .Grup = u"BİLGİ",
+         .Baslik = u"Uzunluk",
+         .Ad = "aUzunluk",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aUzunluk->setText(UyeSms::UzunlukMetni(0)); }},
+        {.Grup = u"BİLGİ", .Degisince = fdYok, .Olustur = SablonIpucu},
     };
-    const auto saat = [this](const char* Ad) {
-        auto* t = new QTimeEdit(QTime::currentTime(), this);
-        t->setObjectName(QLatin1String(Ad));
-        t->setDisplayFormat(QStringLiteral("HH:mm"));
-        return t;
-    };
-    aBakiyeTarihi = tarih("aBakiyeTarihi");
-    aBaslama = tarih("aBaslama");
-    aBaslamaSaati = saat("aBaslamaSaati");
-    aBitis = tarih("aBitis");
-    aBitisSaati = saat("aBitisSaati");
-    secenek->addRow(QStringLiteral("Durum :"), aDurum);
-    secenek->addRow(QStringLiteral("Bakiye Tarihi :"), aBakiyeTarihi);
-    auto* zaman = FiltreGrubu(QStringLiteral("GÖNDERİM"));
-    auto* bas = new QHBoxLayout;
-    bas->addWidget(aBaslama);
-    bas->addWidget(new QLabel(QStringLiteral("Saat :"), this));
-    bas->addWidget(aBaslamaSaati);
-    auto* bit = new QHBoxLayout;
-    bit->addWidget(aBitis);
-    bit->addWidget(new QLabel(QStringLiteral("Saat :"), this));
-    bit->addWidget(aBitisSaati);
-    zaman->addRow(QStringLiteral("Başlama"), bas);
-    zaman->addRow(QStringLiteral("Bitiş"), bit);
-    auto* bilgi = FiltreGrubu(QStringLiteral("BİLGİ"));
-    aKredi = new QLabel(QStringLiteral(" TL"), this);
-    aKredi->setObjectName(QStringLiteral("aKredi"));
-    aUzunluk = new QLabel(UyeSms::UzunlukMetni(0), this);
-    aUzunluk->setObjectName(QStringLiteral("aUzunluk"));
-    bilgi->addRow(QStringLiteral("Kredi :"), aKredi);
-    bilgi->addRow(QStringLiteral("Uzunluk"), aUzunluk);
-    bilgi->addRow(new QLabel(
-        QStringLiteral("Sutun başlığını mesaj içinde köşeli parantez ile yazınız Örnek Sayın [ADI SOYADI] "),
-        this));
+    FiltreBandiKur(*this, kKriterler);
 
     // The three tabs; the member grid of the frame moves into the first.
     Sayfalar = new QTabWidget(this);
@@ -370,20 +412,22 @@ TUye_SMSraporu::TUye_SMSraporu(QWidget* Parent)
     GonderilecekGrid = new TcxGridTableView(gonSayfasi);
     GonderilecekGrid->setObjectName(QStringLiteral("grGonderilecek"));
     GonderilecekGrid->SetShowFooter(true);
-    const auto gs = [this](TcxGridTableView* g, const char* Ad, const char16_t* Baslik, const char* Tur,
-                           bool Duzenlenir) {
-        TcxGridColumn* c = g->CreateColumn(QLatin1String(Ad));
-        c->SetCaption(QString::fromUtf16(Baslik));
-        c->SetValueType(QLatin1String(Tur));
-        c->SetReadOnly(!Duzenlenir);
-        return c;
+    static const MurvaExpress::TListeSutunu kGonderilecekler[] = {
+        {.Alan = "SNO",
+         .Baslik = u"S.No",
+         .Tur = "Integer",
+         .Hazirla =
+             [](TcxGridColumn* c) {
+                 c->OnGetDisplayText = [](TcxGridColumn*, int r, QString& t) {
+                     t = QString::number(r + 1) + u'.';
+                 };
+             }},
+        {.Alan = "ADISOYADI", .Baslik = u"Adı Soyadı (Unvanı)"},
+        {.Alan = "GSMNO", .Baslik = u"Cep Telefonu", .Duzenlenir = true},
+        {.Alan = "UZUNLUK", .Baslik = u"Uzunluk", .Tur = "Integer"},
+        {.Alan = "MESAJ", .Baslik = u"Gönderilecek Mesaj", .Duzenlenir = true},
     };
-    TcxGridColumn* sno = gs(GonderilecekGrid, "SNO", u"S.No", "Integer", false);
-    sno->OnGetDisplayText = [](TcxGridColumn*, int r, QString& t) { t = QString::number(r + 1) + u'.'; };
-    gs(GonderilecekGrid, "ADISOYADI", u"Adı Soyadı (Unvanı)", "String", false);
-    gs(GonderilecekGrid, "GSMNO", u"Cep Telefonu", "String", true);
-    gs(GonderilecekGrid, "UZUNLUK", u"Uzunluk", "Integer", false);
-    gs(GonderilecekGrid, "MESAJ", u"Gönderilecek Mesaj", "String", true);
+    MurvaExpress::SutunlariKur(GonderilecekGrid, kGonderilecekler, {.Onek = QStringLiteral("")});
     GonderilecekGrid->SetEditing(true);
     gl->addWidget(GonderilecekGrid, 1);
     Sayfalar->addTab(gonSayfasi, QStringLiteral("&GÖNDERİLECEK LİSTESİ"));
@@ -394,31 +438,33 @@ TUye_SMSraporu::TUye_SMSraporu(QWidget* Parent)
     RaporGrid = new TcxGridTableView(rapSayfasi);
     RaporGrid->setObjectName(QStringLiteral("grRaporlar"));
     RaporGrid->SetEditing(false);
-    gs(RaporGrid, "MESAJ_ID", u"Mesaj No", "Integer", false);
-    gs(RaporGrid, "ORNEK_MESAJ", u"Mesaj Metni", "String", false);
-    gs(RaporGrid, "GONDERIM_TARIHI", u"Gönderim Tarihi", "Date", false);
-    gs(RaporGrid, "GONDERIM_ZAMANI", u"Gönderim Zamanı", "String", false);
-    gs(RaporGrid, "BITIS_TARIHI", u"Bitiş Tarihi", "Date", false);
-    gs(RaporGrid, "BITIS_ZAMANI", u"Bitiş Zamanı", "String", false);
-    TcxGridColumn* rapor = gs(RaporGrid, "RAPOR", u"Rapor", "String", false);
-    rapor->OnGetDisplayText = [](TcxGridColumn*, int, QString& t) { t = QStringLiteral("Rapor"); };
-    gs(RaporGrid, "GONDERICI_ADI", u"Gönderici Adı", "String", false)->SetVisible(false);
-    gs(RaporGrid, "KAYIT_TARIHI", u"Kayıt Tarihi", "Date", false)->SetVisible(false);
-    gs(RaporGrid, "KAYIT_ZAMANI", u"Kayıt Zamanı", "String", false)->SetVisible(false);
-    gs(RaporGrid, "GONDERILEN_MODUL", u"Gönderilen Modül", "Integer", false)->SetVisible(false);
+    static const MurvaExpress::TListeSutunu kRaporlar[] = {
+        {.Alan = "MESAJ_ID", .Baslik = u"Mesaj No", .Tur = "Integer"},
+        {.Alan = "ORNEK_MESAJ", .Baslik = u"Mesaj Metni"},
+        {.Alan = "GONDERIM_TARIHI", .Baslik = u"Gönderim Tarihi", .Tur = "Date"},
+        {.Alan = "GONDERIM_ZAMANI", .Baslik = u"Gönderim Zamanı"},
+        {.Alan = "BITIS_TARIHI", .Baslik = u"Bitiş Tarihi", .Tur = "Date"},
+        {.Alan = "BITIS_ZAMANI", .Baslik = u"Bitiş Zamanı"},
+        {.Alan = "RAPOR",
+         .Baslik = u"Rapor",
+         .Hazirla =
+             [](TcxGridColumn* c) {
+                 c->OnGetDisplayText = [](TcxGridColumn*, int, QString& t) { t = QStringLiteral("Rapor"); };
+             }},
+        {.Alan = "GONDERICI_ADI", .Baslik = u"Gönderici Adı", .Gorunur = false},
+        {.Alan = "KAYIT_TARIHI", .Baslik = u"Kayıt Tarihi", .Tur = "Date", .Gorunur = false},
+        {.Alan = "KAYIT_ZAMANI", .Baslik = u"Kayıt Zamanı", .Gorunur = false},
+        {.Alan = "GONDERILEN_MODUL", .Baslik = u"Gönderilen Modül", .Tur = "Integer", .Gorunur = false},
+    };
+    MurvaExpress::SutunlariKur(RaporGrid, kRaporlar, {.Onek = QStringLiteral("")});
     RaporGrid->OnDblClick = [this](TcxGridTableView*) { RaporAc(); };
     rl->addWidget(RaporGrid, 1);
     Sayfalar->addTab(rapSayfasi, QStringLiteral("&RAPORLAR"));
     Dikey()->addWidget(Sayfalar, 1);
 
     TcxGridTableView* g = Grid();
-    for (const TUyeSutunu& s : kSutunlar)
-        Sutun(QStringLiteral("grListe") + QLatin1String(s.Alan), QString::fromUtf16(s.Baslik),
-              QLatin1String(s.Tur), s.Gorunur,
-              QLatin1String(s.Tur) == QLatin1String("Currency") ? ParaBicimi : QString());
+    MurvaExpress::SutunlariKur(g, kSutunlar, {.Onek = QStringLiteral("grListe")});
     g->SetMultiSelect(true);
-    g->AddFooterSummary(Kolon("ADI_SOYADI"), skCount, QStringLiteral("0 Adet"));
-    g->AddFooterSummary(Kolon("BAKIYE"), skSum, ParaBicimi);
 
     auto* tumu = new QAction(QStringLiteral("Tümünü Seç"), this);
     tumu->setObjectName(QStringLiteral("Islem_TumunuSec"));
@@ -518,7 +564,7 @@ void TUye_SMSraporu::Hazirla() {
     Temizle();
     for (const UyeKarti::TSatir& s : fSatirlar) {
         const int r = SatirEkle();
-        for (const TUyeSutunu& k : kSutunlar)
+        for (const MurvaExpress::TListeSutunu& k : kSutunlar)
             if (qstrcmp(k.Alan, "BAKIYE") != 0) Yaz(r, Kolon(k.Alan), s.value(QLatin1String(k.Alan)));
     }
     BakiyeleriDoldur();
@@ -577,7 +623,7 @@ void TUye_SMSraporu::MesajlariHazirla() {
         const QString no = UyeSms::GsmNo(g->Value(r, tel).toString());
         if (no.isEmpty()) continue;
         QList<QPair<QString, QString>> degerler;
-        for (const TUyeSutunu& k : kSutunlar)
+        for (const MurvaExpress::TListeSutunu& k : kSutunlar)
             degerler.append({QString::fromUtf16(k.Baslik),
                              HucreMetni(g->Value(r, Kolon(k.Alan)->Index()), QLatin1String(k.Tur))});
         const QString mesaj = UyeSms::MesajOlustur(sablon, degerler);

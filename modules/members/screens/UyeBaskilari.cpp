@@ -3,6 +3,7 @@
 #include "modules/common/Ortak.h"
 #include "platform/report/ReportObjects.h"
 #include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 
 #include <QDate>
 #include <QImage>
@@ -102,6 +103,14 @@ TBaskiTablosu::TBaskiTablosu(const QString& Ad, const QStringList& Alanlar, QObj
         }
         return v;
     };
+}
+
+void Yazdir(const QString& Ad, const std::function<void(FrxCxReport::TfrxcxReport&)>& Hazirla) {
+    FrxPreview::RaporYazdir(
+        [Hazirla] {
+            if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) Hazirla(*r);
+        },
+        FrxPreview::rptProgram, Ad + QStringLiteral(".fr3"), Ad);
 }
 
 void FirmaVeriSetiniBagla(FrxCxReport::TfrxcxReport& Rapor) {

@@ -70,6 +70,9 @@ void UyeKartiTasarimi(FrxCxReport::TfrxcxReport& Rapor);
 // program's "Resimler" folder, else the picture stored on the member.
 QImage UyeResmi(const QString& TcKimlik, const QByteArray& Kayitli);
 
+// The program's design Ad ("Ad.fr3") printed, the report made ready by Hazirla.
+void Yazdir(const QString& Ad, const std::function<void(FrxCxReport::TfrxcxReport&)>& Hazirla);
+
 // Builds the design when the report has none, binds the firm's data set and the table to it.
 void RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor, TBaskiTablosu& Veri,
                    const std::function<void(FrxCxReport::TfrxcxReport&)>& Tasarim);

@@ -1,13 +1,22 @@
 #include "modules/members/screens/UyeCercevesi.h"
 
+#include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
+#include "core/lib/KitaplikYardimcilari.h"
+#include "modules/documents/BelgeZinciri.h"
 #include "modules/members/screens/Form_UyeListesiHizli.h"
+#include "platform/ui/Editors.h"
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/MurvaExpress.h"
+#include "ui/framework/TarihAraligiListesi.h"
+#include "ui/framework/VxDateEdit.h"
+
+#include <QDialog>
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 namespace UyeEkranlari {
@@ -22,6 +31,87 @@ Variant GunHucresi(TDateTime t) {
 
 Variant ParaHucresi(Currency c) {
     return c == Currency() ? Variant::null() : Variant(c);
+}
+
+TcxGridTableView* EkGrid(QWidget* Sahip, const QString& Ad,
+                         std::span<const MurvaExpress::TListeSutunu> Sutunlar) {
+    auto* g = new TcxGridTableView(Sahip);
+    g->setObjectName(Ad);
+    g->SetEditing(false);
+    g->SetShowFooter(true);
+    MurvaExpress::SutunlariKur(g, Sutunlar, {.Onek = Ad});
+    return g;
+}
+
+void DonemAraligiBagla(TUyeCercevesi& c, TcxComboBox* Donem, MurvaExpress::TvxDateEdit* Bas,
+                       MurvaExpress::TvxDateEdit* Son) {
+    TarihAraligiListesi::TarihAraligiListesiDoldur({Donem});
+    QObject::connect(Donem, &TcxCustomEdit::editValueChanged, &c,
+                     [=] { TarihAraligiListesi::TarihAraligiDoldur(Donem, Bas, Son); });
+    c.FrameKontrol1->OnDonemDegisti = [=](QObject*) {
+        Donem->SetItemIndex(1); // "Çalışılan Yıl"
+        TarihAraligiListesi::TarihAraligiDoldur(Donem, Bas, Son);
+        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
+        if (yil <= 0) return;
+        for (MurvaExpress::TvxDateEdit* t : {Bas, Son})
+            if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
+    };
+}
+
+void DonemSecilmediyseTumu(TcxComboBox* Donem, MurvaExpress::TvxDateEdit* Bas,
+                           MurvaExpress::TvxDateEdit* Son) {
+    if (Donem->ItemIndex() >= 0) return;
+    Donem->SetItemIndex(2); // "Tüm Hareketler"
+    TarihAraligiListesi::TarihAraligiDoldur(Donem, Bas, Son);
+}
+
+MurvaExpress::TvxDateEdit* TarihAlani(QWidget* Sahip, const char* Ad) {
+    auto* e = new MurvaExpress::TvxDateEdit(Sahip);
+    e->setObjectName(QString::fromLatin1(Ad));
+    return e;
+}
+
+QLineEdit* MetinAlani(QWidget* Sahip, const char* Ad, int Uzunluk) {
+    auto* e = new QLineEdit(Sahip);
+    e->setObjectName(QString::fromLatin1(Ad));
+    e->setMaxLength(Uzunluk);
+    return e;
+}
+
+QPlainTextEdit* NotAlani(QWidget* Sahip, const char* Ad) {
+    auto* e = new QPlainTextEdit(Sahip);
+    e->setObjectName(QString::fromLatin1(Ad));
+    e->setTabChangesFocus(true);
+    return e;
+}
+
+void EksikBilgi(const QString& Alan) {
+    Kitaplik::Bildir(QStringLiteral("Lütfen \"") + Alan + QStringLiteral("\" bölümünü doldurunuz."),
+                     QStringLiteral("EKSİK BİLGİ !"));
+}
+
+void KaydiBitirildi(QDialog& Diyalog) {
+    OrtakIslemler::KayitTamamlandi(true);
+    Diyalog.accept();
+}
+
+void KayitKomutlariniBagla(TUyeCercevesi& c, const TKayitKomutlari& k) {
+    TFrameKontrol* f = c.FrameKontrol1;
+    f->OnKomutHazirla = [k](QObject*) { k.Hazirla(); };
+    f->OnKomutEkle = [k](QObject*) {
+        if (k.Ac(-1)) k.Hazirla();
+    };
+    const auto duzenle = [&c, k] {
+        if (c.Grid()->FocusedRecordIndex() >= 0 && k.Ac(c.Odaktaki(k.Acilan).toInt())) k.Hazirla();
+    };
+    f->OnKomutDuzenle = [duzenle](QObject*) { duzenle(); };
+    c.SatirAc = duzenle;
+    f->OnKomutSil = [&c, k](QObject*) {
+        if (c.Grid()->FocusedRecordIndex() < 0 || !Veritabani()) return;
+        if (!Kitaplik::Sor(k.Soru(), QStringLiteral("SİL"), Kitaplik::mrDikkat1)) return;
+        k.Sil(*Veritabani(), c.Odaktaki(k.Silinen ? k.Silinen : k.Acilan).toInt());
+        k.Hazirla();
+    };
 }
 
 TUyeAlani::TUyeAlani(QWidget* Parent, bool IptaldeBosalt) : QWidget(Parent), fIptaldeBosalt(IptaldeBosalt) {

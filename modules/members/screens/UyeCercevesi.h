@@ -10,11 +10,19 @@
 
 #include <QString>
 #include <functional>
+#include <span>
+#include <vector>
 
+class QDialog;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QVBoxLayout;
+class TcxComboBox;
+namespace MurvaExpress {
+class TvxDateEdit;
+}
 
 namespace fb {
 class Database;
@@ -58,5 +66,76 @@ using TUyeCercevesi = MurvaExpress::TFiltreliCerceve;
 // An empty date as Null in a grid cell, a zero amount as an empty one.
 Variant GunHucresi(TDateTime t);
 Variant ParaHucresi(Currency c);
+
+// A read-only grid of a tab beside the screen's own, with a footer: its columns declared, each named
+// Ad + its field.
+TcxGridTableView* EkGrid(QWidget* Sahip, const QString& Ad,
+                         std::span<const MurvaExpress::TListeSutunu> Sutunlar);
+
+// A period list over two dates: the list's periods, the dates following the one chosen; a change of
+// the firm-year puts the list back on the year worked and moves the dates into the new year.
+void DonemAraligiBagla(TUyeCercevesi& Cerceve, TcxComboBox* Donem, MurvaExpress::TvxDateEdit* Baslangic,
+                       MurvaExpress::TvxDateEdit* Bitis);
+// Before a list: a period list with none chosen lists every record ("Tüm Hareketler").
+void DonemSecilmediyseTumu(TcxComboBox* Donem, MurvaExpress::TvxDateEdit* Baslangic,
+                           MurvaExpress::TvxDateEdit* Bitis);
+
+// The named fields of the members' record dialogs: a date, a line of at most Uzunluk characters,
+// a note that Tab leaves.
+MurvaExpress::TvxDateEdit* TarihAlani(QWidget* Sahip, const char* Ad);
+QLineEdit* MetinAlani(QWidget* Sahip, const char* Ad, int Uzunluk);
+QPlainTextEdit* NotAlani(QWidget* Sahip, const char* Ad);
+// "Lütfen "Alan" bölümünü doldurunuz."
+void EksikBilgi(const QString& Alan);
+
+// The save told and the dialog accepted.
+void KaydiBitirildi(QDialog& Diyalog);
+// A record dialog's save: a missing field is named (and Eksikte told it) and nothing is saved;
+// else the record is saved, its new ID kept in ID, the save told and the dialog accepted.
+template <class K, class S>
+bool KaydiBitir(QDialog& Diyalog, int& ID, K& Kayit, QString (*Eksik)(const K&), S Kaydet,
+                const std::function<void(const QString&)>& Eksikte = {}) {
+    const QString eksik = Eksik(Kayit);
+    if (!eksik.isEmpty()) {
+        EksikBilgi(eksik);
+        if (Eksikte) Eksikte(eksik);
+        return false;
+    }
+    Kaydet(*Veritabani(), Kayit);
+    ID = Kayit.ID;
+    KaydiBitirildi(Diyalog);
+    return true;
+}
+// The commands of a list whose records a dialog enters: adding, editing the focused record (a
+// double click too) and deleting it after asking; each done, the list is prepared again.
+struct TKayitKomutlari {
+    std::function<bool(int ID)> Ac;  // the dialog on the record (-1: a new one); true: saved
+    TcxGridColumn* Acilan = nullptr; // the column of the ID the dialog opens
+    std::function<QString()> Soru;   // the question before the focused record is deleted
+    std::function<void(fb::Database&, int ID)> Sil;
+    TcxGridColumn* Silinen = nullptr; // the column of the ID deleted; none: Acilan
+    std::function<void()> Hazirla;
+};
+void KayitKomutlariniBagla(TUyeCercevesi& Cerceve, const TKayitKomutlari& Komutlar);
+
+// Lists the records anew, each row written by Yaz, the focus kept on the record of the same ID
+// (the column IDs).
+template <class K>
+void KayitlariListele(TUyeCercevesi& Cerceve, TcxGridColumn* IDs, const std::vector<K>& Kayitlar,
+                      const std::function<void(int Satir, const K&)>& Yaz) {
+    TcxGridTableView* g = Cerceve.Grid();
+    const int odak = g->FocusedRecordIndex() >= 0 ? Cerceve.Odaktaki(IDs).toInt() : -1;
+    g->BeginUpdate();
+    Cerceve.Temizle();
+    int odakSatiri = -1;
+    for (const K& k : Kayitlar) {
+        const int r = Cerceve.SatirEkle();
+        if (k.ID == odak) odakSatiri = r;
+        Cerceve.Yaz(r, IDs, k.ID);
+        Yaz(r, k);
+    }
+    g->EndUpdate();
+    if (odakSatiri >= 0) g->SetFocusedRecordIndex(odakSatiri);
+}
 
 } // namespace UyeEkranlari

@@ -22,6 +22,8 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/PivotGrid.h"
 #include "tests/support/Odak.h"
+#include "tests/support/SahteAyarlar.h"
+#include "tests/support/VeriOkuma.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
@@ -62,29 +64,8 @@ auto* const gOrtam = ::testing::AddGlobalTestEnvironment(new TKartOrtami(
      QStringLiteral("UYEISYERI"),   QStringLiteral("UYEKARAR"),         QStringLiteral("UYEALINDIDEFTER"),
      QStringLiteral("GRUPLAR"),     QStringLiteral("DOSYALAR"),         QStringLiteral("SMS")}));
 
-// The settings the screens read; every column reads as Null.
-class TBosAyarlar : public ProgramAyarlari::TAyarKaynagi {
-public:
-    bool Acik() const override { return true; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString& Alan) override { return Degerler.value(Alan, Variant::null()); }
-    QMap<QString, Variant> Degerler;
-};
-
 QString Deger(const QString& Sql) {
-    fb::Transaction tr(&Db());
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db(), &tr);
-    q.SetSQL(Sql);
-    q.ExecQuery();
-    QStringList r;
-    if (!q.Eof())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            r << (q.Fields(i)->IsNull() ? QStringLiteral("<null>") : q.Fields(i)->AsString().trimmed());
-    q.Close();
-    tr.Commit();
-    return r.join(u'|');
+    return TestSupport::Deger(Db(), Sql);
 }
 
 // The texts of the pages the print preview holds, in their order, joined by blanks.
@@ -111,7 +92,7 @@ protected:
         Kart->hide();
         ProgramAyarlari::AyarKaynagiAyarla(nullptr);
     }
-    TBosAyarlar fAyarlar;
+    TestSupport::TSahteAyarlar fAyarlar;
     TcxCustomEdit* Editor(const char* Alan) const {
         return Kart->Alanlar().Editor(QString::fromLatin1(Alan));
     }
