@@ -5,7 +5,6 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
-#include "core/schema/SayacServisi.h"
 #include "modules/common/BaskiVerileri.h"
 #include "modules/common/Numaralama.h"
 #include "modules/common/screens/BazIslem.h"
@@ -76,7 +75,9 @@ OrtakIslemler::TBaskiVerileri& RaporVerileri() {
 
 } // namespace
 
-TGiderFisi::TGiderFisi(QWidget* Parent) : TOlcekliFrame(Parent), FrameKontrol1(new TFrameKontrol(this)) {
+TGiderFisi::TGiderFisi(QWidget* Parent)
+    : TOlcekliFrame(Parent), FrameKontrol1(new TFrameKontrol(this)),
+      fKayit(std::make_unique<OrtakIslemler::TFisKaydi>()) {
     setObjectName(QStringLiteral("GiderFisi"));
     FrameKontrol1->setObjectName(QStringLiteral("FrameKontrol1"));
     FrameKontrol1->Baslik = QStringLiteral("GİDER FİŞİ");
@@ -615,14 +616,13 @@ bool TGiderFisi::FisiKaydet(bool YeniID) {
         aFisTarihi->setFocus();
         return false;
     }
-    OrtakIslemler::KayitEdiliyorGoster();
     fFis.Baslik = baslik;
     fFis.Satirlar = satirlar;
     int id = 0;
     try {
-        SayacServisi::TSayacServisi sayac(Db());
-        OrtakIslemler::TBelgeZinciri zincir(*Db(), sayac);
-        id = GiderFisi::Kaydet(zincir, IslemID(), YeniID, fFis);
+        id = fKayit->Kaydet([this, YeniID](OrtakIslemler::TBelgeZinciri& Zincir) {
+            return GiderFisi::Kaydet(Zincir, IslemID(), YeniID, fFis);
+        });
     } catch (const std::exception& e) {
         // Nothing of the save was kept: the slip stays on the screen as typed.
         Mesaj(QString::fromUtf8(e.what()), QStringLiteral("KAYIT YAPILAMADI"), Kitaplik::mrHata,
@@ -632,18 +632,14 @@ bool TGiderFisi::FisiKaydet(bool YeniID) {
     FrameKontrol1->IslemID = id;
     lbKayitNo->setText(QStringLiteral("Kayıt No: ") + QString::number(id));
     FrameKontrol1->SetModified(false);
-    OrtakIslemler::YevmiyeKontrol(*Db(), id);
     OrtakIslemler::KayitTamamlandi(true);
     return true;
 }
 
 void TGiderFisi::Sil() {
     if (!OrtakIslemler::SilmeOnayi() || IslemID() < 1 || !Db()) return;
-    OrtakIslemler::SiliniyorGoster();
     try {
-        SayacServisi::TSayacServisi sayac(Db());
-        OrtakIslemler::TBelgeZinciri zincir(*Db(), sayac);
-        zincir.BelgeyiSil(IslemID(), aFisAciklama->EditText().trimmed());
+        fKayit->Sil(IslemID(), aFisAciklama->EditText().trimmed());
     } catch (const std::exception& e) {
         Mesaj(QString::fromUtf8(e.what()), QStringLiteral("SİLİNEMEDİ"), Kitaplik::mrHata,
               {Kitaplik::dgTamam}, Kitaplik::dgTamam);
