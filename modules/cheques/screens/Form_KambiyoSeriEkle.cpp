@@ -12,6 +12,7 @@
 #include "platform/types/FormatFloat.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/EkranYardimcilari.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QComboBox>
@@ -133,21 +134,20 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
     grListe = new TcxGridTableView(this);
     grListe->setObjectName(QStringLiteral("grListe"));
     grListe->SetEditing(true);
-    const auto sutun = [this](const char* Ad, const QString& Baslik, const char* Tur, bool Duzenlenir) {
-        TcxGridColumn* c = grListe->CreateColumn(QLatin1String(Ad));
-        c->SetCaption(Baslik);
-        c->SetValueType(QLatin1String(Tur));
-        c->SetReadOnly(!Duzenlenir);
-        if (QLatin1String(Tur) == QLatin1String("Currency"))
-            c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
-        return c;
+    using T = TKambiyoSeriFormu;
+    using MurvaExpress::SutunTurleri;
+    constexpr const char* para = ",0.00;-,0.00";
+    // clang-format off
+    static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
+        {&T::grListeNo, {.Alan = "No", .Baslik = u"No.", .Tur = "Integer"}},
+        {&T::grListeCekNo, {.Alan = "CekNo", .Baslik = u"Çek No", .Duzenlenir = true, .Turler = SutunTurleri(ktAlinanCek, ktVerilenCek)}},
+        {&T::grListeCekNo, {.Alan = "CekNo", .Baslik = u"Senet No", .Duzenlenir = true, .Turler = SutunTurleri(ktAlinanSenet, ktVerilenSenet)}},
+        {&T::grListeVade, {.Alan = "Vade", .Baslik = u"Vade", .Tur = "Date", .Duzenlenir = true}},
+        {&T::grListeTutar, {.Alan = "Tutar", .Baslik = u"Tutar", .Tur = "Currency", .Bicim = para, .Duzenlenir = true}},
+        {&T::grListeDovizTutar, {.Alan = "DovizTutar", .Baslik = u"Döviz Tutar", .Tur = "Currency", .Bicim = para, .Duzenlenir = true}},
     };
-    grListeNo = sutun("grListeNo", QStringLiteral("No."), "Integer", false);
-    grListeCekNo =
-        sutun("grListeCekNo", senet ? QStringLiteral("Senet No") : QStringLiteral("Çek No"), "String", true);
-    grListeVade = sutun("grListeVade", QStringLiteral("Vade"), "Date", true);
-    grListeTutar = sutun("grListeTutar", QStringLiteral("Tutar"), "Currency", true);
-    grListeDovizTutar = sutun("grListeDovizTutar", QStringLiteral("Döviz Tutar"), "Currency", true);
+    // clang-format on
+    MurvaExpress::SutunlariKur(*this, grListe, kSutunlar, {.Tur = KambiyoTuru});
     grListe->OnEditValueChanged = [this](TcxGridTableView*, TcxGridColumn* c) { SatirDegisti(c); };
     dikey->addWidget(grListe, 1);
     aToplam = new QLabel(this);
