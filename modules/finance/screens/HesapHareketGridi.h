@@ -3,7 +3,6 @@
 // and the running balances and the row numbers, written again over the rows in the order they
 // are shown whenever the view is arranged.
 #include "modules/finance/HesapHareketleri.h"
-
 #include "platform/types/DateTime.h"
 
 #include <QColor>
