@@ -1073,22 +1073,7 @@ void TKambiyoBordroEkrani::BelgeleriEkle(const QList<int>& Kayitlar) {
             var = var || s.KayitNo == id;
         OrtakIslemler::TKambiyoKayitlari k;
         if (var || !OrtakIslemler::KambiyoKaydiniOku(*db, nullptr, id, k)) continue;
-        TBordroSatiri s;
-        s.KayitNo = k.ID;
-        s.BelgeNo = k.BELGE_NO;
-        s.Vadesi = k.VADESI;
-        s.Kesideci = k.KESIDECI;
-        s.Banka = k.BANKA;
-        s.KesideYeri = k.KESIDE_YERI;
-        s.Subesi = k.SUBE;
-        s.HesapNo = k.HESAP_NO;
-        s.CiroEden = k.CIRO_EDEN;
-        s.Notlar = k.NOTLAR;
-        s.OrjinalBelge = k.ORJINAL_BELGE;
-        s.DovizCinsi = k.DOVIZ_CINSI;
-        s.TutarDoviz = k.DOVIZ_TUTAR;
-        s.Tutar = k.TUTAR;
-        s.CariKod = k.CARI_KOD;
+        TBordroSatiri s = BelgeSatiri(k);
         s.EklemeZamani = DateTimeUtils::Now();
         fBordro.Satirlar.push_back(s);
     }
