@@ -1,4 +1,5 @@
 #include "modules/cheques/screens/Frame_KambiyoBordroListesi.h"
+#include "modules/cheques/screens/AdBellegi.h"
 
 #include "core/db/KitaplikCari.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
@@ -180,16 +181,7 @@ bool TKambiyoBordroListeEkrani::Hazirla() {
         Kitaplik::Bildir(e.message(), QStringLiteral("DİKKAT !"), Kitaplik::mrHata);
         return false;
     }
-    QHash<QString, QString> unvanlar;
-    const auto unvan = [&](const QString& Kod) {
-        if (Kod.isEmpty()) return QString();
-        auto it = unvanlar.find(Kod);
-        if (it == unvanlar.end()) {
-            Kitaplik::TCariKaydi k;
-            it = unvanlar.insert(Kod, Kitaplik::CariKaydiOku(Kod, 0, k) ? k.Unvani : Kod);
-        }
-        return *it;
-    };
+    TAdBellegi unvan = CariUnvanlari();
     const int odak = grListe->FocusedRecordIndex();
     grListe->SetRecordCount(0);
     int n = 0;
