@@ -268,23 +268,14 @@ TBanka_Hareketler::TBanka_Hareketler(QWidget* parent)
     FrameKontrol1->OnDonemDegisti = [this](QObject*) {
         aTarih->SetItemIndex(1);
         TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
-        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
-        if (yil <= 0) return;
-        for (TcxDateEdit* t : {aTarih1, aTarih2})
-            if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
+        HesapHareketGridi::TarihleriYilaTasi(aTarih1, aTarih2);
     };
 }
 
 void TBanka_Hareketler::OzelKodBasliklari() {
-    static const uint8_t kAyarlar[10] = {1, 2, 3, 4, 89, 90, 91, 92, 93, 94};
+    const QStringList basliklar = HesapHareketGridi::OzelKodBasliklari();
     for (int i = 0; i < 10; ++i) {
-        Variant v;
-        try {
-            ProgramAyarlari::AyarDegeriOku(kAyarlar[i], v);
-        } catch (...) {
-            continue;
-        }
-        const QString t = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
+        const QString& t = basliklar[i];
         if (!t.isEmpty())
             grBankaHareketleri->ColumnByName(kOnek + QStringLiteral("OzelKod%1").arg(i + 1))->SetCaption(t);
     }

@@ -204,23 +204,14 @@ TKasa_Hareketleri::TKasa_Hareketleri(QWidget* parent)
     };
     FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodBasliklari(); };
     FrameKontrol1->OnDonemDegisti = [this](QObject*) {
-        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
-        if (yil <= 0) return;
-        for (TcxDateEdit* t : {aTarih1, aTarih2})
-            if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
+        HesapHareketGridi::TarihleriYilaTasi(aTarih1, aTarih2);
     };
 }
 
 void TKasa_Hareketleri::OzelKodBasliklari() {
-    static const uint8_t kAyarlar[10] = {1, 2, 3, 4, 89, 90, 91, 92, 93, 94};
+    const QStringList basliklar = HesapHareketGridi::OzelKodBasliklari();
     for (int i = 0; i < 10; ++i) {
-        Variant v;
-        try {
-            ProgramAyarlari::AyarDegeriOku(kAyarlar[i], v);
-        } catch (...) {
-            continue;
-        }
-        const QString t = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
+        const QString& t = basliklar[i];
         if (t.isEmpty()) continue;
         grKasaHareket->ColumnByName(kOnek + QStringLiteral("OzelKod%1").arg(i + 1))
             ->SetCaption(t + QStringLiteral(" (Kod)"));

@@ -1,7 +1,11 @@
 #include "modules/finance/screens/HesapHareketGridi.h"
 
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/KitaplikYardimcilari.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ProgramAyarlari.h"
 #include "platform/types/Variant.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/MurvaExpress.h"
 
@@ -45,6 +49,28 @@ void HareketHucreleriniYaz(TcxGridTableView* g, int i, const HesapHareketleri::T
 
 QDate Gunu(const TDateTime& t) {
     return t.isEmpty() ? QDate() : t.toQDate();
+}
+
+QStringList OzelKodBasliklari() {
+    static const uint8_t kAyarlar[10] = {1, 2, 3, 4, 89, 90, 91, 92, 93, 94};
+    QStringList r;
+    for (uint8_t a : kAyarlar) {
+        Variant v;
+        try {
+            ProgramAyarlari::AyarDegeriOku(a, v);
+        } catch (...) {
+            v = Variant::null();
+        }
+        r << (v.isNullOrEmpty() ? QString() : v.toString().trimmed());
+    }
+    return r;
+}
+
+void TarihleriYilaTasi(TcxDateEdit* Tarih1, TcxDateEdit* Tarih2) {
+    const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
+    if (yil <= 0) return;
+    for (TcxDateEdit* t : {Tarih1, Tarih2})
+        if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
 }
 
 namespace {

@@ -7,7 +7,9 @@
 
 #include <QColor>
 #include <QDate>
+#include <QStringList>
 
+class TcxDateEdit;
 class TcxGridColumn;
 class TcxGridTableView;
 
@@ -33,6 +35,10 @@ void HareketHucreleriniYaz(TcxGridTableView* Gorunum, int Satir, const HesapHare
                            const THareketSutunlari& Sutunlar);
 // A date editor's day (none for an empty editor).
 QDate Gunu(const TDateTime& Tarih);
+// The captions of the ten special codes from the screen settings; an empty one keeps its column's.
+QStringList OzelKodBasliklari();
+// Another working year opened: the range's dates moved into it (an empty one stays empty).
+void TarihleriYilaTasi(TcxDateEdit* Tarih1, TcxDateEdit* Tarih2);
 
 // Groups expanded, then one pass over the shown data rows; safe to call from the view's own
 // arrangement (a nested call does nothing).
