@@ -632,6 +632,26 @@ void BelgeyiKur(const TBordro& B, TBelgeKaydi& Belge) {
     Belge.OkunanSonKayit = B.OkunanSonKayit;
 }
 
+TBordroSatiri BelgeSatiri(const TKambiyoKayitlari& k) {
+    TBordroSatiri s;
+    s.KayitNo = k.ID;
+    s.BelgeNo = k.BELGE_NO;
+    s.Vadesi = k.VADESI;
+    s.Kesideci = k.KESIDECI;
+    s.Banka = k.BANKA;
+    s.KesideYeri = k.KESIDE_YERI;
+    s.Subesi = k.SUBE;
+    s.HesapNo = k.HESAP_NO;
+    s.CiroEden = k.CIRO_EDEN;
+    s.Notlar = k.NOTLAR;
+    s.OrjinalBelge = k.ORJINAL_BELGE;
+    s.DovizCinsi = k.DOVIZ_CINSI;
+    s.TutarDoviz = k.DOVIZ_TUTAR;
+    s.Tutar = k.TUTAR;
+    s.CariKod = k.CARI_KOD;
+    return s;
+}
+
 void KambiyoyaYaz(const TBordro& B, const TBordroSatiri& S, TKambiyoKayitlari& K, bool SonHareket) {
     const int tur = KambiyoTuru(B.IslemKodu);
     const bool acilis = B.IslemKodu == 69 || B.IslemKodu == 70 || B.IslemKodu == 71 || B.IslemKodu == 72;
@@ -772,23 +792,8 @@ bool BordroyuYukle(fb::Database& Db, int IslemID, TBordro& B) {
         gorulen.insert(r.KAMBIYO_ID);
         TKambiyoKayitlari k;
         if (!KambiyoKaydiniOku(Db, nullptr, r.KAMBIYO_ID, k)) continue; // a document gone gives no line
-        TBordroSatiri s;
-        s.KayitNo = k.ID;
-        s.BelgeNo = k.BELGE_NO;
-        s.Vadesi = k.VADESI;
-        s.Kesideci = k.KESIDECI;
-        s.Banka = k.BANKA;
-        s.KesideYeri = k.KESIDE_YERI;
-        s.Subesi = k.SUBE;
-        s.HesapNo = k.HESAP_NO;
-        s.CiroEden = k.CIRO_EDEN;
-        s.Notlar = k.NOTLAR;
-        s.OrjinalBelge = k.ORJINAL_BELGE;
-        s.DovizCinsi = k.DOVIZ_CINSI;
-        s.TutarDoviz = k.DOVIZ_TUTAR;
-        s.Tutar = k.TUTAR;
+        TBordroSatiri s = BelgeSatiri(k);
         s.DovizKuru = k.DOVIZ_KURU;
-        s.CariKod = k.CARI_KOD;
         s.AlindigiTarih = k.TARIH_ILK_ISLEM;
         s.EklemeZamani = r.EKLEMEZAMANI;
         s.KurFarki = r.KUR_FARKI_GELIR + r.KUR_FARKI_GIDER;

@@ -127,6 +127,9 @@ Currency ToplamKurFarki(const TBordro& B);
 void BelgeyiKur(const TBordro& B, OrtakIslemler::TBelgeKaydi& Belge);
 // The description of a line's rows: cheques "no/bank/branch/description", notes "due no description".
 QString SatirAciklamasi(const TBordro& B, const TBordroSatiri& S);
+// The line of a stored document: its number, due date, parties, bank, notes, currency, amounts and
+// the account it came from; its rate, its dates and a note's persons are the caller's to take.
+TBordroSatiri BelgeSatiri(const OrtakIslemler::TKambiyoKayitlari& K);
 // The document row the line creates or re-stores (entry and opening kinds). SonHareket: the slip
 // is the document's latest movement (else what a later slip wrote, its KUR_FARKI, stays).
 void KambiyoyaYaz(const TBordro& B, const TBordroSatiri& S, OrtakIslemler::TKambiyoKayitlari& K,

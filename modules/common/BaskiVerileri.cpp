@@ -58,4 +58,10 @@ std::vector<report::ReportDataSet*> TBaskiVerileri::Kumeler() const {
     return k;
 }
 
+TDataSet* TBaskiVerileri::Veri(const QString& RaporAdi) const {
+    for (size_t i = 0; i < fIc->Raporlar.size(); ++i)
+        if (fIc->Raporlar[i]->UserName == RaporAdi) return fIc->Setler[i].get();
+    return nullptr;
+}
+
 } // namespace OrtakIslemler

@@ -11,6 +11,7 @@ class Database;
 namespace report {
 class ReportDataSet;
 } // namespace report
+class TDataSet;
 
 namespace OrtakIslemler {
 
@@ -27,6 +28,8 @@ public:
     void Ac(fb::Database& Db, const QString& Parametre, int Deger);
     // The sets as the report reads them, in the order they were added.
     std::vector<report::ReportDataSet*> Kumeler() const;
+    // The set of that report name as it was read last (nullptr: no such set).
+    TDataSet* Veri(const QString& RaporAdi) const;
 
 private:
     struct TIc;

@@ -237,6 +237,17 @@ QString KambiyoAjandaMesaji(const TKambiyoKayitlari& Kayit, const QString& CariM
     return s.join(SatirSonu);
 }
 
+std::function<void(fb::Transaction& Tr, int IslemID)> BelgeHatirlatmaAdimi(fb::Database& Db,
+                                                                           const TIslemListesiKaydi& Baslik) {
+    return [&Db, &Baslik](fb::Transaction& Tr, int ID) {
+        if (!Baslik.HATIRLATMA) return AjandaKaydiniSil(Db, ID, akBelge, &Tr);
+        TIslemListesiKaydi b = Baslik;
+        b.ISLEM_ID = ID;
+        if (b.VADE.isEmpty() || b.VADE.value == 0) b.VADE = b.TARIH;
+        BelgeAjandaKaydiYaz(Db, b, &Tr);
+    };
+}
+
 void BelgeAjandaKaydiYaz(fb::Database& Db, const TIslemListesiKaydi& Kayit, fb::Transaction* Tr) {
     const QString cari = CariMetni(Db, Tr, Kayit.CARI_KOD);
     TAjandaSatiri s;

@@ -51,6 +51,12 @@ void AjandaKaydiniSil(fb::Database& Db, int ISLEM_ID, TAjandaKaynagi Kaynak = ak
                       fb::Transaction* Tr = nullptr);
 // The document's entry at VADE and SAAT, with the reminder of HATIRLATMA_ZAMANI.
 void BelgeAjandaKaydiYaz(fb::Database& Db, const TIslemListesiKaydi& Kayit, fb::Transaction* Tr = nullptr);
+// The step of a document's save (its IcAdimlar) that keeps its reminder with it: the entry written
+// as the header stands when the step runs, or removed when "Hatırlat" (HATIRLATMA) is off, in the
+// save's transaction. A document without a due date is reminded at its date. Baslik is read when
+// the step runs and must outlive it.
+std::function<void(fb::Transaction& Tr, int IslemID)> BelgeHatirlatmaAdimi(fb::Database& Db,
+                                                                           const TIslemListesiKaydi& Baslik);
 // A law-file event's entry; the caption and message come made from the event dialog.
 void HukukAjandaKaydiYaz(fb::Database& Db, const QString& Saat, int OlayID, const QString& HatirlatmaMetni,
                          TDateTime Tarih, const QString& Mesaj, const QString& Baslik,

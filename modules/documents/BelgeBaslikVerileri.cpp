@@ -1,8 +1,8 @@
 #include "modules/documents/BelgeBaslikVerileri.h"
 
+#include "modules/common/BaskiVerileri.h"
 #include "modules/common/KullaniciAdlari.h"
 #include "modules/documents/BelgeYazici.h"
-#include "platform/firebird/FbDataSet.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
@@ -56,9 +56,10 @@ QString KullaniciAdiSoyadi(fb::Database& Yonetim, const QString& KullaniciKodu) 
     return OrtakIslemler::KullaniciAdi(Yonetim, KullaniciKodu).value_or(KullaniciKodu);
 }
 
-void RaporVeriKumeleriniAyarla(fb::FbDataSet& Baslik, fb::FbDataSet& Satirlar) {
-    Baslik.SelectSQL = QStringLiteral("SELECT * FROM V_ISLEMLISTE WHERE ISLEM_ID = :ISLEMID");
-    Satirlar.SelectSQL = QStringLiteral("SELECT * FROM ISLEMLER WHERE ISLEM_ID = :ISLEMID");
+void RaporVeriKumeleriniEkle(OrtakIslemler::TBaskiVerileri& Veriler) {
+    Veriler.Ekle(QStringLiteral("Liste"),
+                 QStringLiteral("SELECT * FROM V_ISLEMLISTE WHERE ISLEM_ID = :ISLEMID"));
+    Veriler.Ekle(QStringLiteral("Detay"), QStringLiteral("SELECT * FROM ISLEMLER WHERE ISLEM_ID = :ISLEMID"));
 }
 
 } // namespace BelgeBaslikVerileri

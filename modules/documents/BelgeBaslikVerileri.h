@@ -7,8 +7,10 @@
 
 namespace fb {
 class Database;
-class FbDataSet;
 } // namespace fb
+namespace OrtakIslemler {
+class TBaskiVerileri;
+} // namespace OrtakIslemler
 
 namespace BelgeBaslikVerileri {
 
@@ -26,8 +28,8 @@ void CariEFaturaTabiYaz(fb::Database& Db, const QString& CariKodu, bool Tabi);
 // name or is not there.
 QString KullaniciAdiSoyadi(fb::Database& Yonetim, const QString& KullaniciKodu);
 
-// The two data sets a voucher prints: its header through the header view, and its line rows, each
-// by the parameter ISLEMID.
-void RaporVeriKumeleriniAyarla(fb::FbDataSet& Baslik, fb::FbDataSet& Satirlar);
+// The two data sets a voucher prints, added to its print data: its header through the header view
+// ("Liste") and its line rows ("Detay"), each by the parameter ISLEMID.
+void RaporVeriKumeleriniEkle(OrtakIslemler::TBaskiVerileri& Veriler);
 
 } // namespace BelgeBaslikVerileri

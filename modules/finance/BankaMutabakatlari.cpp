@@ -1,5 +1,6 @@
 #include "modules/finance/BankaMutabakatlari.h"
 
+#include "modules/finance/AlanDegerleri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -10,17 +11,9 @@
 
 namespace BankaMutabakatlari {
 
+using namespace FinansAlanlari;
+
 namespace {
-
-QString Metin(fb::Statement& q, const char* Alan) {
-    const auto* f = q.FieldByName(QString::fromLatin1(Alan));
-    return !f || f->IsNull() ? QString() : f->AsString().trimmed();
-}
-
-int TamSayi(fb::Statement& q, const char* Alan) {
-    const auto* f = q.FieldByName(QString::fromLatin1(Alan));
-    return !f || f->IsNull() ? 0 : f->AsInteger();
-}
 
 // The month ends of the year as a derived table of twelve rows (AY, SON), one parameter each.
 QString AylarTablosu() {

@@ -2,6 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/finance/AlanDegerleri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -9,21 +10,13 @@
 
 namespace DovizDegerleme {
 
+using namespace FinansAlanlari;
+
 using namespace OrtakIslemler;
 
 namespace {
 
 constexpr int tKasa = 2, tBanka = 5, tGider = 6, tGelir = 7;
-
-QString Metin(fb::Statement& q, const char* Alan) {
-    const auto* f = q.FieldByName(QString::fromLatin1(Alan));
-    return !f || f->IsNull() ? QString() : f->AsString().trimmed();
-}
-
-Currency Para(fb::Statement& q, const char* Alan) {
-    const auto* f = q.FieldByName(QString::fromLatin1(Alan));
-    return !f || f->IsNull() ? Currency() : f->AsCurrency();
-}
 
 // Balances per account of the currency at the date. The account table and its columns are fixed
 // per kind.

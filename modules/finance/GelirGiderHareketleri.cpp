@@ -1,5 +1,6 @@
 #include "modules/finance/GelirGiderHareketleri.h"
 
+#include "modules/finance/AlanDegerleri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -8,31 +9,9 @@
 
 namespace GelirGiderHareketleri {
 
+using namespace FinansAlanlari;
+
 using namespace GelirGiderListeleri;
-
-namespace {
-
-QString Metin(fb::Statement& q, const char* Ad) {
-    fb::Field* f = q.FieldByName(QLatin1String(Ad));
-    return f->IsNull() ? QString() : f->AsString().trimmed();
-}
-
-Currency Para(fb::Statement& q, const char* Ad) {
-    fb::Field* f = q.FieldByName(QLatin1String(Ad));
-    return f->IsNull() ? Currency() : f->AsCurrency();
-}
-
-double Sayi(fb::Statement& q, const char* Ad) {
-    fb::Field* f = q.FieldByName(QLatin1String(Ad));
-    return f->IsNull() ? 0.0 : f->AsDouble();
-}
-
-int Tamsayi(fb::Statement& q, const char* Ad) {
-    fb::Field* f = q.FieldByName(QLatin1String(Ad));
-    return f->IsNull() ? 0 : f->AsInteger();
-}
-
-} // namespace
 
 QList<THareket> Hareketler(fb::Database& Db, THesapTuru Tur, const TSecim& Secim) {
     const bool gelir = Tur == htGelir;
@@ -81,9 +60,9 @@ QList<THareket> Hareketler(fb::Database& Db, THesapTuru Tur, const TSecim& Secim
     QList<THareket> r;
     while (!q.Eof()) {
         THareket h;
-        h.IslemID = Tamsayi(q, "ISLEM_ID");
-        h.IslemKodu = Tamsayi(q, "ISLEM_KODU");
-        h.TabloKodu = Tamsayi(q, "TABLO_KODU");
+        h.IslemID = TamSayi(q, "ISLEM_ID");
+        h.IslemKodu = TamSayi(q, "ISLEM_KODU");
+        h.TabloKodu = TamSayi(q, "TABLO_KODU");
         fb::Field* t = q.FieldByName(QStringLiteral("TARIH"));
         h.Tarih = t->IsNull() ? QDate() : t->AsDate().toQDate();
         h.BelgeNo = Metin(q, "BELGE_NO");
@@ -105,7 +84,7 @@ QList<THareket> Hareketler(fb::Database& Db, THesapTuru Tur, const TSecim& Secim
         h.Kdv = Para(q, "KDV_TUTAR");
         h.GenelToplam = h.Tutar + h.Kdv;
         if (!gelir) {
-            h.DovizCinsi = Tamsayi(q, "DOVIZ_CINSI");
+            h.DovizCinsi = TamSayi(q, "DOVIZ_CINSI");
             h.DovizKuru = Sayi(q, "DOVIZ_KURU");
             h.DovizTutar = Para(q, "DOVIZLI_BORC");
             h.DovizKdv = Para(q, "DOVIZ_KDV_TUTAR");

@@ -1,5 +1,6 @@
 #include "modules/finance/GelirGiderListeleri.h"
 
+#include "modules/finance/AlanDegerleri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -10,17 +11,9 @@
 
 namespace GelirGiderListeleri {
 
+using namespace FinansAlanlari;
+
 namespace {
-
-QString Metin(fb::Statement& q, const char* Ad) {
-    fb::Field* f = q.FieldByName(QLatin1String(Ad));
-    return f->IsNull() ? QString() : f->AsString().trimmed();
-}
-
-Currency Para(fb::Statement& q, const char* Ad) {
-    fb::Field* f = q.FieldByName(QLatin1String(Ad));
-    return f->IsNull() ? Currency() : f->AsCurrency();
-}
 
 int KelimeSayisi(const QString& Kod) {
     return int(Kod.split(u' ', Qt::SkipEmptyParts).size());

@@ -2,6 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/finance/AlanDegerleri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -10,6 +11,8 @@
 #include <cmath>
 
 namespace KrediHesaplama {
+
+using namespace FinansAlanlari;
 
 using namespace OrtakIslemler;
 
@@ -33,16 +36,6 @@ Currency Yuzdesi(Currency x, Currency Yuzde) {
 
 long double Oran(Currency Yuzde) {
     return static_cast<long double>(Yuzde.toDouble()) / 100.0L;
-}
-
-int TamSayi(fb::Statement& q, const char* Alan) {
-    const auto* f = q.FieldByName(QString::fromLatin1(Alan));
-    return !f || f->IsNull() ? 0 : f->AsInteger();
-}
-
-Currency Para(fb::Statement& q, const char* Alan) {
-    const auto* f = q.FieldByName(QString::fromLatin1(Alan));
-    return !f || f->IsNull() ? Currency() : f->AsCurrency();
 }
 
 // The voucher a loan's stored plan names, when it still exists (inside Tr).
@@ -293,24 +286,7 @@ bool Yukle(fb::Database& Db, int IslemID, TKrediGirdisi& G, std::vector<TTaksitS
     q.ParamByName(QStringLiteral("ID"))->SetAsInteger(IslemID);
     q.ExecQuery();
     for (; !q.Eof(); q.Next()) {
-        TTaksitSatiri s;
-        s.ID = TamSayi(q, "ID");
-        s.IslemNo = TamSayi(q, "ISLEM_NO");
-        s.KrediKodu = q.FieldByName(QStringLiteral("KREDI_KODU"))->AsString().trimmed();
-        s.MevduatKodu = q.FieldByName(QStringLiteral("MEVDUAT_KODU"))->AsString().trimmed();
-        s.TaksitNo = TamSayi(q, "TAKSIT_NO");
-        const auto* t = q.FieldByName(QStringLiteral("ODEME_TARIHI"));
-        s.OdemeTarihi = t->IsNull() ? TDateTime() : t->AsDateTime();
-        s.Taksit = Para(q, "TAKSIT_TUTARI");
-        s.AnaPara = Para(q, "ANA_PARA");
-        s.Faiz = Para(q, "FAIZ");
-        s.KKDF = Para(q, "KKDF");
-        s.BSMV = Para(q, "BSMV");
-        s.KalanBorc = Para(q, "KALAN_BORC");
-        s.Durum = TamSayi(q, "DURUM");
-        s.OdemeIslemID = TamSayi(q, "ODEME_ISLEM_ID");
-        s.KrediKulIslemID = TamSayi(q, "KREDI_KUL_ISLEM_ID");
-        Plan.push_back(s);
+        Plan.push_back(TaksitSatiriOku(q));
     }
     q.Close();
     tr.Commit();
@@ -381,6 +357,26 @@ void BelgeAdimlariniKaydet() {
         PlaniSil(Db, Tr, Eski.ISLEM_ID);
     };
     BelgeTuruAdimlariKaydet(ikBankaKrediHesaplama, std::move(kredi));
+}
+
+TTaksitSatiri TaksitSatiriOku(fb::Statement& q) {
+    TTaksitSatiri s;
+    s.ID = TamSayi(q, "ID");
+    s.IslemNo = TamSayi(q, "ISLEM_NO");
+    s.KrediKodu = Metin(q, "KREDI_KODU");
+    s.MevduatKodu = Metin(q, "MEVDUAT_KODU");
+    s.TaksitNo = TamSayi(q, "TAKSIT_NO");
+    s.OdemeTarihi = Zaman(q, "ODEME_TARIHI");
+    s.Taksit = Para(q, "TAKSIT_TUTARI");
+    s.AnaPara = Para(q, "ANA_PARA");
+    s.Faiz = Para(q, "FAIZ");
+    s.KKDF = Para(q, "KKDF");
+    s.BSMV = Para(q, "BSMV");
+    s.KalanBorc = Para(q, "KALAN_BORC");
+    s.Durum = TamSayi(q, "DURUM");
+    s.OdemeIslemID = TamSayi(q, "ODEME_ISLEM_ID");
+    s.KrediKulIslemID = TamSayi(q, "KREDI_KUL_ISLEM_ID");
+    return s;
 }
 
 } // namespace KrediHesaplama

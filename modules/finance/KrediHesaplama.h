@@ -16,7 +16,8 @@
 
 namespace fb {
 class Database;
-}
+class Statement;
+} // namespace fb
 
 namespace KrediHesaplama {
 
@@ -55,6 +56,8 @@ struct TTaksitSatiri {
     int OdemeIslemID = 0;
     int KrediKulIslemID = 0; // the credit-use voucher, 0 while none was written
 };
+// The instalment of the row the statement stands on (a BANKA_KREDI row).
+TTaksitSatiri TaksitSatiriOku(fb::Statement& q);
 
 // Why the plan cannot be worked out: the message and the field it is about; empty when it can.
 struct THata {

@@ -1,5 +1,6 @@
 #include "modules/finance/KrediHesaplari.h"
 
+#include "modules/finance/AlanDegerleri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -7,24 +8,7 @@
 
 namespace KrediHesaplari {
 
-namespace {
-
-QString Metin(fb::Statement& q, const char* Alan) {
-    const auto* f = q.FieldByName(QString::fromLatin1(Alan));
-    return !f || f->IsNull() ? QString() : f->AsString().trimmed();
-}
-
-int TamSayi(fb::Statement& q, const char* Alan) {
-    const auto* f = q.FieldByName(QString::fromLatin1(Alan));
-    return !f || f->IsNull() ? 0 : f->AsInteger();
-}
-
-Currency Para(fb::Statement& q, const char* Alan) {
-    const auto* f = q.FieldByName(QString::fromLatin1(Alan));
-    return !f || f->IsNull() ? Currency() : f->AsCurrency();
-}
-
-} // namespace
+using namespace FinansAlanlari;
 
 std::vector<THesapSatiri> Hesaplar(fb::Database& Db, TDateTime BakiyeTarihi, const QString& Pasif,
                                    const QString& BankaAdi) {
@@ -79,24 +63,7 @@ std::vector<KrediHesaplama::TTaksitSatiri> Taksitler(fb::Database& Db, const QSt
     q.ParamByName(QStringLiteral("KREDIKODU"))->SetAsString(KrediKodu.trimmed());
     q.ExecQuery();
     for (; !q.Eof(); q.Next()) {
-        KrediHesaplama::TTaksitSatiri s;
-        s.ID = TamSayi(q, "ID");
-        s.IslemNo = TamSayi(q, "ISLEM_NO");
-        s.KrediKodu = Metin(q, "KREDI_KODU");
-        s.MevduatKodu = Metin(q, "MEVDUAT_KODU");
-        s.TaksitNo = TamSayi(q, "TAKSIT_NO");
-        const auto* t = q.FieldByName(QStringLiteral("ODEME_TARIHI"));
-        s.OdemeTarihi = t->IsNull() ? TDateTime() : t->AsDateTime();
-        s.Taksit = Para(q, "TAKSIT_TUTARI");
-        s.AnaPara = Para(q, "ANA_PARA");
-        s.Faiz = Para(q, "FAIZ");
-        s.KKDF = Para(q, "KKDF");
-        s.BSMV = Para(q, "BSMV");
-        s.KalanBorc = Para(q, "KALAN_BORC");
-        s.Durum = TamSayi(q, "DURUM");
-        s.OdemeIslemID = TamSayi(q, "ODEME_ISLEM_ID");
-        s.KrediKulIslemID = TamSayi(q, "KREDI_KUL_ISLEM_ID");
-        r.push_back(s);
+        r.push_back(KrediHesaplama::TaksitSatiriOku(q));
     }
     q.Close();
     tr.Commit();

@@ -1,5 +1,6 @@
 #include "modules/finance/KurTablosu.h"
 
+#include "modules/finance/AlanDegerleri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -7,6 +8,8 @@
 #include "platform/types/DateTime.h"
 
 namespace KurTablosu {
+
+using namespace FinansAlanlari;
 
 namespace {
 
@@ -37,16 +40,6 @@ constexpr const char* kKodlar[] = {"TL",  "USD", "AUD", "DKK", "EUR", "GBP", "CH
 
 constexpr const char* kOzel[] = {"OZEL1_ALIS",  "OZEL1_SATIS", "OZEL2_ALIS",
                                  "OZEL2_SATIS", "OZEL3_ALIS",  "OZEL3_SATIS"};
-
-QDate Gun(fb::Statement& q, const char* Alan) {
-    fb::Field* f = q.FieldByName(QLatin1String(Alan));
-    return !f || f->IsNull() ? QDate() : f->AsDateTime().toQDate();
-}
-
-Currency Para(fb::Statement& q, const char* Alan) {
-    fb::Field* f = q.FieldByName(QLatin1String(Alan));
-    return !f || f->IsNull() ? Currency() : f->AsCurrency();
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/finance/AlanDegerleri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -11,19 +12,11 @@
 
 namespace Taksitler {
 
+using namespace FinansAlanlari;
+
 using namespace OrtakIslemler;
 
 namespace {
-
-QString Metin(fb::Statement& q, const char* Alan) {
-    const auto* f = q.FieldByName(QString::fromLatin1(Alan));
-    return f->IsNull() ? QString() : f->AsString().trimmed();
-}
-
-TDateTime Zaman(fb::Statement& q, const char* Alan) {
-    const auto* f = q.FieldByName(QString::fromLatin1(Alan));
-    return f->IsNull() ? TDateTime() : f->AsDateTime();
-}
 
 TAcikTaksit SatirOku(fb::Statement& q) {
     TAcikTaksit t;

@@ -24,43 +24,19 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace KambiyoBordrosu;
 using namespace KambiyoKurallari;
 
-namespace {
-
-Currency Para(const QDoubleSpinBox* E) {
-    return Currency::fromDouble(E->value());
-}
-
-QDoubleSpinBox* TutarEditoru(QWidget* Sahip, const char* Ad, int Basamak = 2) {
-    auto* e = new QDoubleSpinBox(Sahip);
-    e->setObjectName(QLatin1String(Ad));
-    e->setDecimals(Basamak);
-    e->setRange(0, 1e12);
-    e->setGroupSeparatorShown(true);
-    return e;
-}
-
-} // namespace
-
 TKambiyoEkleFormu::TKambiyoEkleFormu(int KambiyoTuru, QWidget* Parent)
-    : QDialog(Parent), fKambiyoTuru(KambiyoTuru) {
+    : TKambiyoGirisFormu(KambiyoTuru, Parent) {
     const bool senet = SenetMi(KambiyoTuru), alinan = AlinanMi(KambiyoTuru);
     static const char* const kAdlar[] = {"AlinanCek_Ekle_Sanal", "VerilenCek_Ekle_Sanal",
                                          "AlinanSenet_Ekle_Sanal", "VerilenSenet_Ekle_Sanal"};
     setObjectName(QLatin1String(kAdlar[KambiyoTuru & 3]));
-    setModal(true);
     auto* dikey = new QVBoxLayout(this);
-    const auto satirEditoru = [this](const char* Ad) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(Ad));
-        return e;
-    };
     const auto tarih = [this](const char* Ad) {
         auto* e = new MurvaExpress::TvxDateEdit(this);
         e->setObjectName(QLatin1String(Ad));
@@ -70,10 +46,7 @@ TKambiyoEkleFormu::TKambiyoEkleFormu(int KambiyoTuru, QWidget* Parent)
     // The slip's bank account (issued cheques).
     grBanka = new QGroupBox(QStringLiteral("BANKA HESAP BİLGİSİ"), this);
     auto* banka = new QHBoxLayout(grBanka);
-    aBankaKodu = new QLabel(QStringLiteral("00001"), grBanka);
-    aBankaKodu->setObjectName(QStringLiteral("aBankaKodu"));
-    aBankaAdi = new QLabel(QStringLiteral("BANKA HESAP BİLGİSİ"), grBanka);
-    aBankaAdi->setObjectName(QStringLiteral("aBankaAdi"));
+    BankaEtiketleriniKur(grBanka);
     banka->addWidget(aBankaKodu);
     banka->addWidget(aBankaAdi, 1);
     grBanka->setVisible(KambiyoTuru == 1);
@@ -104,7 +77,7 @@ TKambiyoEkleFormu::TKambiyoEkleFormu(int KambiyoTuru, QWidget* Parent)
 
     auto* yerel = new QGroupBox(QStringLiteral("TUTAR (YEREL PARA)"), this);
     auto* yf = new QFormLayout(yerel);
-    aCekNo = satirEditoru("aCekNo");
+    aCekNo = SatirEditoru("aCekNo");
     aVadesi = tarih("aVadesi");
     aTutar = TutarEditoru(this, "aTutar", KambiyoTuru == 3 ? 4 : 2);
     yf->addRow(senet ? QStringLiteral("Senet No :") : QStringLiteral("Çek No :"), aCekNo);
@@ -115,17 +88,8 @@ TKambiyoEkleFormu::TKambiyoEkleFormu(int KambiyoTuru, QWidget* Parent)
     auto* doviz = new QGroupBox(
         alinan && !senet ? QStringLiteral("DÖVİZ BİLGİLERİ") : QStringLiteral("TUTAR (DÖVİZ)"), this);
     auto* df = new QFormLayout(doviz);
-    aOrjinalBelge = new QComboBox(doviz);
-    aOrjinalBelge->setObjectName(QStringLiteral("aOrjinalBelge"));
-    aOrjinalBelge->addItems({QStringLiteral("Yerel Para"), QStringLiteral("Döviz")});
-    aDovizCinsi = new QComboBox(doviz);
-    aDovizCinsi->setObjectName(QStringLiteral("aDovizCinsi"));
-    for (int i = 0; i < 20; ++i)
-        aDovizCinsi->addItem(DovizKoduMetni(i));
-    aDovizKuru = TutarEditoru(doviz, "aDovizKuru", 8);
+    DovizEditorleriniKur(doviz);
     aTutarDoviz = TutarEditoru(doviz, "aTutarDoviz");
-    for (QWidget* w : std::initializer_list<QWidget*>{aOrjinalBelge, aDovizCinsi, aDovizKuru})
-        w->setEnabled(false);
     df->addRow(senet || !alinan ? QStringLiteral("Orjinal Belge :") : QStringLiteral("Orjinal Belge :"),
                aOrjinalBelge);
     df->addRow(QStringLiteral("Döviz Cinsi :"), aDovizCinsi);
@@ -135,16 +99,16 @@ TKambiyoEkleFormu::TKambiyoEkleFormu(int KambiyoTuru, QWidget* Parent)
 
     auto* detay = new QGroupBox(senet ? QString() : QStringLiteral("ÇEK DETAYLARI"), this);
     auto* ayf = new QFormLayout(detay);
-    aBanka = satirEditoru("aBanka");
-    aSubesi = satirEditoru("aSubesi");
-    aHesapNo = satirEditoru("aHesapNo");
-    aKesideYeri = satirEditoru("aKesideYeri");
+    aBanka = SatirEditoru("aBanka");
+    aSubesi = SatirEditoru("aSubesi");
+    aHesapNo = SatirEditoru("aHesapNo");
+    aKesideYeri = SatirEditoru("aKesideYeri");
     KambiyoEkranlari::SecimAlaniBagla(aBanka, KambiyoSecimleri::slBankaAdi);
     KambiyoEkranlari::SecimAlaniBagla(aKesideYeri, KambiyoSecimleri::slKesideYeri);
-    aKesideci = satirEditoru("aKesideci");
-    aCiroEden = satirEditoru("aCiroEden");
-    aNotlar = satirEditoru("aNotlar");
-    aMahkeme = satirEditoru("aMahkeme");
+    aKesideci = SatirEditoru("aKesideci");
+    aCiroEden = SatirEditoru("aCiroEden");
+    aNotlar = SatirEditoru("aNotlar");
+    aMahkeme = SatirEditoru("aMahkeme");
     if (KambiyoTuru == 0) {
         ayf->addRow(QStringLiteral("Banka :"), aBanka);
         ayf->addRow(QStringLiteral("Şubesi :"), aSubesi);
@@ -187,7 +151,7 @@ TKambiyoEkleFormu::TKambiyoEkleFormu(int KambiyoTuru, QWidget* Parent)
     grYazdir = new QGroupBox(QStringLiteral("Senet Yazdırılacaksa Aşağıdaki Bilgiler Doldurunuz..."), this);
     grYazdir->setObjectName(QStringLiteral("grYazdir"));
     auto* yzf = new QFormLayout(grYazdir);
-    aAlacakli = satirEditoru("aAlacakli");
+    aAlacakli = SatirEditoru("aAlacakli");
     aDuzenlemeTarihi = tarih("aDuzenlemeTarihi");
     aOdemeSekli = new QComboBox(grYazdir);
     aOdemeSekli->setObjectName(QStringLiteral("aOdemeSekli"));
@@ -234,14 +198,11 @@ TKambiyoEkleFormu::TKambiyoEkleFormu(int KambiyoTuru, QWidget* Parent)
 
 void TKambiyoEkleFormu::Temizle() {
     const QSignalBlocker k1(aTutar), k2(aTutarDoviz);
-    for (QLineEdit* e : {aCekNo, aBanka, aSubesi, aHesapNo, aKesideYeri, aKesideci, aCiroEden, aNotlar,
-                         aMahkeme, aKefilUnvan, aKefilAdres, aKefilTelefon, aKefilVergiTcNo, aOdeyecekUnvan,
-                         aOdeyecekAdres, aOdeyecekTelefon, aOdeyecekVergiTcNo, aAlacakli})
-        e->clear();
+    SatirAlanlariniTemizle();
+    aAlacakli->clear();
     aCariKodu->SetEditValue(Variant::null());
     aCariUnvani->clear();
     aTarihAlindigi->SetDate(TDateTime());
-    aVadesi->SetDate(TDateTime());
     aDuzenlemeTarihi->SetDate(TDateTime());
     aOdemeSekli->setCurrentIndex(-1);
     aTutar->setValue(0);
@@ -254,8 +215,7 @@ bool TKambiyoEkleFormu::Hazirla(bool yeni, const QString& CariHesapKodu, int Bel
     BelgeDuzenlemeTarihi = BelgeTarihi;
     CariKodu = CariHesapKodu;
     grAcilis->setVisible(Acilis);
-    aBankaKodu->setText(BankaKodu.isEmpty() ? QStringLiteral("00001") : BankaKodu);
-    aBankaAdi->setText(BankaAdi.isEmpty() ? QStringLiteral("BANKA HESAP BİLGİSİ") : BankaAdi);
+    BankaEtiketleriniYaz();
     static const char* const kYeni[] = {"YENİ ALINAN ÇEK", "YENİ VERİLEN ÇEK", "YENİ SENET", "YENİ SENET"};
     static const char* const kDuzen[] = {"ALINAN ÇEK DÜZENLENİYOR", "VERİLEN ÇEK DÜZENLENİYOR", "SENET DETAY",
                                          "VERİLEN SENET DÜZENLENİYOR"};
@@ -263,15 +223,7 @@ bool TKambiyoEkleFormu::Hazirla(bool yeni, const QString& CariHesapKodu, int Bel
         TutarlarDegisemez = false;
         Temizle();
         setWindowTitle(QString::fromUtf8(kYeni[fKambiyoTuru & 3]));
-        Kitaplik::TCariKaydi k;
-        if (AlinanMi(fKambiyoTuru) && !CariHesapKodu.isEmpty() &&
-            Kitaplik::CariKaydiOku(CariHesapKodu, 0, k)) {
-            aCiroEden->setText(k.Unvani);
-            if (fKambiyoTuru == 0) aKesideci->setText(k.Unvani);
-            if (fKambiyoTuru == 2)
-                OdeyecekBilgileriniDoldur(k, aOdeyecekUnvan, aOdeyecekAdres, aOdeyecekTelefon,
-                                          aOdeyecekVergiTcNo);
-        }
+        CaridenDoldur(CariHesapKodu);
         // The number after the last one on the slip; notes else the one after the stored ones.
         if (fKambiyoTuru != 0) {
             if (!SonIslenenSenetNo.isEmpty())
@@ -285,19 +237,7 @@ bool TKambiyoEkleFormu::Hazirla(bool yeni, const QString& CariHesapKodu, int Bel
     } else {
         setWindowTitle(QString::fromUtf8(kDuzen[fKambiyoTuru & 3]));
     }
-    {
-        const QSignalBlocker k1(aTutar), k2(aTutarDoviz);
-        aOrjinalBelge->setCurrentIndex(BelgeParaBirimi == 1 ? 1 : 0);
-        aDovizCinsi->setCurrentIndex(std::max(0, DovizCinsi));
-        aDovizKuru->setValue(DovizKuru.toDouble());
-        if (BelgeParaBirimi == 1)
-            aTutar->setValue(
-                KambiyoGirisi::DovizdenTutar(Para(aTutarDoviz), DovizKuru.toDouble(), Yuvarlanir())
-                    .toDouble());
-        else
-            aTutarDoviz->setValue(
-                KambiyoGirisi::TutardanDoviz(Para(aTutar), DovizKuru.toDouble(), Yuvarlanir()).toDouble());
-    }
+    ParaBirimiAyarla(BelgeParaBirimi, DovizCinsi, DovizKuru);
     TutarlariAc();
     if (!FormuGoster) return false;
     aCekNo->setFocus();
@@ -354,45 +294,17 @@ TBordroSatiri TKambiyoEkleFormu::Satir() const {
     s.Kesideci = aKesideci->text().trimmed();
     s.CiroEden = aCiroEden->text().trimmed();
     s.Notlar = aNotlar->text().trimmed();
-    if (SenetMi(fKambiyoTuru)) {
-        s.Mahkeme = aMahkeme->text().trimmed();
-        s.KefilUnvan = aKefilUnvan->text().trimmed();
-        s.KefilAdres = aKefilAdres->text().trimmed();
-        s.KefilTelefon = aKefilTelefon->text().trimmed();
-        s.KefilVergiTC = aKefilVergiTcNo->text().trimmed();
-    }
-    if (fKambiyoTuru == 2) {
-        s.OdeyecekUnvan = aOdeyecekUnvan->text().trimmed();
-        s.OdeyecekAdres = aOdeyecekAdres->text().trimmed();
-        s.OdeyecekTelefon = aOdeyecekTelefon->text().trimmed();
-        s.OdeyecekVergiTC = aOdeyecekVergiTcNo->text().trimmed();
-    }
+    KisiAlanlariniOku(s);
     s.OrjinalBelge = aOrjinalBelge->currentIndex() == 1 ? 1 : 0;
     s.DovizCinsi = s.OrjinalBelge == 1 ? aDovizCinsi->currentIndex() : 0;
-    s.Tutar = Para(aTutar);
-    s.TutarDoviz = Para(aTutarDoviz);
+    s.Tutar = KambiyoTutari(aTutar);
+    s.TutarDoviz = KambiyoTutari(aTutarDoviz);
     s.DovizKuru = Currency::fromDouble(aDovizKuru->value());
     if (grAcilis->isVisibleTo(this)) {
         s.CariKod = aCariKodu->EditText().trimmed();
         s.AlindigiTarih = aTarihAlindigi->Date();
     }
     return s;
-}
-
-void TKambiyoEkleFormu::TutarDegisti() {
-    if (fHesaplaniyor) return;
-    fHesaplaniyor = true;
-    aTutarDoviz->setValue(
-        KambiyoGirisi::TutardanDoviz(Para(aTutar), aDovizKuru->value(), Yuvarlanir()).toDouble());
-    fHesaplaniyor = false;
-}
-
-void TKambiyoEkleFormu::DovizDegisti() {
-    if (fHesaplaniyor) return;
-    fHesaplaniyor = true;
-    aTutar->setValue(
-        KambiyoGirisi::DovizdenTutar(Para(aTutarDoviz), aDovizKuru->value(), Yuvarlanir()).toDouble());
-    fHesaplaniyor = false;
 }
 
 void TKambiyoEkleFormu::CariCikis() {
@@ -441,7 +353,7 @@ void TKambiyoEkleFormu::Yazdir() {
         return E->Date().isEmpty() ? Variant::null() : Variant(E->Date());
     };
     const auto metin = [](const QLineEdit* E) { return Variant(E->text().trimmed()); };
-    const Currency tutar = Para(aTutar);
+    const Currency tutar = KambiyoTutari(aTutar);
     alan("SenetNo", metin(aCekNo));
     alan("OdemeGunu", tarih(aVadesi));
     alan("DuzenlemeTarihi", tarih(aDuzenlemeTarihi));
@@ -476,27 +388,17 @@ void TKambiyoEkleFormu::Tamam() {
     accept();
 }
 
-namespace {
-
-template <class T> T* Ornek() {
-    static QPointer<T> ornek;
-    if (!ornek) ornek = new T;
-    return ornek;
-}
-
-} // namespace
-
 TAlinanCek_Ekle_Sanal* AlinanCek_Ekle_SanalOrnegi() {
-    return Ornek<TAlinanCek_Ekle_Sanal>();
+    return KambiyoFormuOrnegi<TAlinanCek_Ekle_Sanal>();
 }
 TVerilenCek_Ekle_Sanal* VerilenCek_Ekle_SanalOrnegi() {
-    return Ornek<TVerilenCek_Ekle_Sanal>();
+    return KambiyoFormuOrnegi<TVerilenCek_Ekle_Sanal>();
 }
 TAlinanSenet_Ekle_Sanal* AlinanSenet_Ekle_SanalOrnegi() {
-    return Ornek<TAlinanSenet_Ekle_Sanal>();
+    return KambiyoFormuOrnegi<TAlinanSenet_Ekle_Sanal>();
 }
 TVerilenSenet_Ekle_Sanal* VerilenSenet_Ekle_SanalOrnegi() {
-    return Ornek<TVerilenSenet_Ekle_Sanal>();
+    return KambiyoFormuOrnegi<TVerilenSenet_Ekle_Sanal>();
 }
 
 TKambiyoEkleFormu* KambiyoEkleFormu(int KambiyoTuru) {

@@ -2,18 +2,9 @@
 // The entry dialogs of one cheque or note line on the creating slips: a new document, or a line
 // of the slip edited. One dialog per document kind, each kept once; nothing is written by them:
 // the slip reads the line after "&Tamam".
-#include "modules/cheques/KambiyoBordrosu.h"
+#include "modules/cheques/screens/KambiyoGirisFormu.h"
 
-#include <QDialog>
-
-class QComboBox;
-class QDoubleSpinBox;
 class QGroupBox;
-class QLabel;
-class QLineEdit;
-namespace MurvaExpress {
-class TvxDateEdit;
-}
 namespace KodGirisi {
 class TvxKodEdit;
 }
@@ -26,7 +17,7 @@ struct TCariKaydi;
 void OdeyecekBilgileriniDoldur(const Kitaplik::TCariKaydi& Kart, QLineEdit* Unvan, QLineEdit* Adres,
                                QLineEdit* Telefon, QLineEdit* VergiTcNo);
 
-class TKambiyoEkleFormu : public QDialog {
+class TKambiyoEkleFormu : public TKambiyoGirisFormu {
     Q_OBJECT
 public:
     // KambiyoTuru 0 received cheque, 1 issued cheque, 2 received note, 3 issued note.
@@ -42,24 +33,16 @@ public:
     // The line as the dialog holds it.
     KambiyoBordrosu::TBordroSatiri Satir() const;
 
-    int KambiyoTuru() const { return fKambiyoTuru; }
-
-    // The slip's bank account shown on the issued-cheque dialog.
-    QString BankaKodu, BankaAdi;
     // The number of the last line put on the slip: the next new one proposes the one after it.
     QString SonIslenenSenetNo;
     bool TutarlarDegisemez = false;
     QString CariKodu;
-    TDateTime BelgeDuzenlemeTarihi;
 
     KodGirisi::TvxKodEdit* aCariKodu;
-    QLabel *aCariUnvani, *aBilgiMesaji, *aBankaKodu, *aBankaAdi;
-    QLineEdit *aCekNo, *aBanka, *aSubesi, *aHesapNo, *aKesideYeri, *aKesideci, *aCiroEden, *aNotlar,
-        *aMahkeme, *aKefilUnvan, *aKefilAdres, *aKefilTelefon, *aKefilVergiTcNo, *aOdeyecekUnvan,
-        *aOdeyecekAdres, *aOdeyecekTelefon, *aOdeyecekVergiTcNo, *aAlacakli;
-    MurvaExpress::TvxDateEdit *aTarihAlindigi, *aVadesi, *aDuzenlemeTarihi;
-    QDoubleSpinBox *aTutar, *aTutarDoviz, *aDovizKuru;
-    QComboBox *aOrjinalBelge, *aDovizCinsi, *aOdemeSekli;
+    QLabel *aCariUnvani, *aBilgiMesaji;
+    QLineEdit* aAlacakli;
+    MurvaExpress::TvxDateEdit *aTarihAlindigi, *aDuzenlemeTarihi;
+    QComboBox* aOdemeSekli;
     // grYazdir: what a received note printed on its form takes besides the line (payee, date of
     // issue, manner of payment, court); kept on the dialog only.
     QGroupBox *grAcilis, *grBanka, *grKefil, *grOdeyecek, *grYazdir;
@@ -72,14 +55,8 @@ public slots:
 
 private:
     void Temizle();
-    void TutarDegisti();
-    void DovizDegisti();
     void CariCikis();
     void TutarlariAc();
-    bool Yuvarlanir() const { return fKambiyoTuru != 3; }
-
-    int fKambiyoTuru;
-    bool fHesaplaniyor = false;
 };
 
 class TAlinanCek_Ekle_Sanal : public TKambiyoEkleFormu {

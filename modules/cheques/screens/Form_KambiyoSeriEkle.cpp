@@ -12,6 +12,7 @@
 #include "platform/types/FormatFloat.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/EkranYardimcilari.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QComboBox>
@@ -21,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -31,46 +31,25 @@ using namespace KambiyoKurallari;
 
 namespace {
 
-Currency Para(const QDoubleSpinBox* E) {
-    return Currency::fromDouble(E->value());
-}
 Currency GridPara(const Variant& V) {
     return V.isNullOrEmpty() ? Currency() : V.toCurrency();
-}
-
-QDoubleSpinBox* TutarEditoru(QWidget* Sahip, const char* Ad, int Basamak = 2) {
-    auto* e = new QDoubleSpinBox(Sahip);
-    e->setObjectName(QLatin1String(Ad));
-    e->setDecimals(Basamak);
-    e->setRange(0, 1e12);
-    e->setGroupSeparatorShown(true);
-    return e;
 }
 
 } // namespace
 
 TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
-    : QDialog(Parent), fKambiyoTuru(KambiyoTuru) {
+    : TKambiyoGirisFormu(KambiyoTuru, Parent) {
     const bool senet = SenetMi(KambiyoTuru);
     static const char* const kAdlar[] = {"AlinanCek_SeriCekEkle", "VerilenCek_SeriEkle",
                                          "AlinanSenetSeriEkle", "VerilenSenet_SeriEkle"};
     setObjectName(QLatin1String(kAdlar[KambiyoTuru & 3]));
-    setModal(true);
-    const auto satirEditoru = [this](const char* Ad) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(Ad));
-        return e;
-    };
     auto* dikey = new QVBoxLayout(this);
     auto* ust = new QHBoxLayout;
     dikey->addLayout(ust);
 
     auto* bilgi = new QGroupBox(QStringLiteral("ÇEK BİLGİLERİ"), this);
     auto* bf = new QFormLayout(bilgi);
-    aBankaKodu = new QLabel(QStringLiteral("00001"), bilgi);
-    aBankaKodu->setObjectName(QStringLiteral("aBankaKodu"));
-    aBankaAdi = new QLabel(QStringLiteral("BANKA HESAP BİLGİSİ"), bilgi);
-    aBankaAdi->setObjectName(QStringLiteral("aBankaAdi"));
+    BankaEtiketleriniKur(bilgi);
     if (KambiyoTuru == 1) {
         bf->addRow(aBankaKodu, aBankaAdi);
     } else {
@@ -78,10 +57,10 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
         aBankaKodu->hide();
         aBankaAdi->hide();
     }
-    aBanka = satirEditoru("aBanka");
-    aHesapNo = satirEditoru("aHesapNo");
-    aSubesi = satirEditoru("aSubesi");
-    aKesideYeri = satirEditoru("aKesideYeri");
+    aBanka = SatirEditoru("aBanka");
+    aHesapNo = SatirEditoru("aHesapNo");
+    aSubesi = SatirEditoru("aSubesi");
+    aKesideYeri = SatirEditoru("aKesideYeri");
     KambiyoEkranlari::SecimAlaniBagla(aBanka, KambiyoSecimleri::slBankaAdi);
     KambiyoEkranlari::SecimAlaniBagla(aKesideYeri, KambiyoSecimleri::slKesideYeri);
     if (KambiyoTuru == 0) {
@@ -90,7 +69,7 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
         bf->addRow(QStringLiteral("Şubesi :"), aSubesi);
     }
     if (!senet) bf->addRow(QStringLiteral("Keşide Yeri :"), aKesideYeri);
-    aCekNo = satirEditoru("aCekNo");
+    aCekNo = SatirEditoru("aCekNo");
     aVadesi = new MurvaExpress::TvxDateEdit(this);
     aVadesi->setObjectName(QStringLiteral("aVadesi"));
     aPeriyod = new QComboBox(this);
@@ -110,10 +89,10 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
     connect(aPeriyod, &QComboBox::currentIndexChanged, this,
             [this, bf] { bf->setRowVisible(aGunPeryodu, aPeriyod->currentIndex() == 1); });
     bf->setRowVisible(aGunPeryodu, false);
-    aCiroEden = satirEditoru("aCiroEden");
-    aKesideci = satirEditoru("aKesideci");
-    aNotlar = satirEditoru("aNotlar");
-    aMahkeme = satirEditoru("aMahkeme");
+    aCiroEden = SatirEditoru("aCiroEden");
+    aKesideci = SatirEditoru("aKesideci");
+    aNotlar = SatirEditoru("aNotlar");
+    aMahkeme = SatirEditoru("aMahkeme");
     if (AlinanMi(KambiyoTuru)) bf->addRow(QStringLiteral("Ciro Eden"), aCiroEden);
     if (KambiyoTuru == 0) bf->addRow(QStringLiteral("Keşideci"), aKesideci);
     if (senet) bf->addRow(QStringLiteral("Mahkeme"), aMahkeme);
@@ -126,16 +105,7 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
     auto* df = new QFormLayout(doviz);
     aTutar = TutarEditoru(doviz, "aTutar", KambiyoTuru == 3 ? 4 : 2);
     aTutarDoviz = TutarEditoru(doviz, "aTutarDoviz");
-    aOrjinalBelge = new QComboBox(doviz);
-    aOrjinalBelge->setObjectName(QStringLiteral("aOrjinalBelge"));
-    aOrjinalBelge->addItems({QStringLiteral("Yerel Para"), QStringLiteral("Döviz")});
-    aDovizCinsi = new QComboBox(doviz);
-    aDovizCinsi->setObjectName(QStringLiteral("aDovizCinsi"));
-    for (int i = 0; i < 20; ++i)
-        aDovizCinsi->addItem(DovizKoduMetni(i));
-    aDovizKuru = TutarEditoru(doviz, "aDovizKuru", 8);
-    for (QWidget* w : std::initializer_list<QWidget*>{aOrjinalBelge, aDovizCinsi, aDovizKuru})
-        w->setEnabled(false);
+    DovizEditorleriniKur(doviz);
     df->addRow(QStringLiteral("Tutar"), aTutar);
     df->addRow(QStringLiteral("Döviz Tutarı"), aTutarDoviz);
     df->addRow(QStringLiteral("Orjinal Belge"), aOrjinalBelge);
@@ -164,21 +134,20 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
     grListe = new TcxGridTableView(this);
     grListe->setObjectName(QStringLiteral("grListe"));
     grListe->SetEditing(true);
-    const auto sutun = [this](const char* Ad, const QString& Baslik, const char* Tur, bool Duzenlenir) {
-        TcxGridColumn* c = grListe->CreateColumn(QLatin1String(Ad));
-        c->SetCaption(Baslik);
-        c->SetValueType(QLatin1String(Tur));
-        c->SetReadOnly(!Duzenlenir);
-        if (QLatin1String(Tur) == QLatin1String("Currency"))
-            c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
-        return c;
+    using T = TKambiyoSeriFormu;
+    using MurvaExpress::SutunTurleri;
+    constexpr const char* para = ",0.00;-,0.00";
+    // clang-format off
+    static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
+        {&T::grListeNo, {.Alan = "No", .Baslik = u"No.", .Tur = "Integer"}},
+        {&T::grListeCekNo, {.Alan = "CekNo", .Baslik = u"Çek No", .Duzenlenir = true, .Turler = SutunTurleri(ktAlinanCek, ktVerilenCek)}},
+        {&T::grListeCekNo, {.Alan = "CekNo", .Baslik = u"Senet No", .Duzenlenir = true, .Turler = SutunTurleri(ktAlinanSenet, ktVerilenSenet)}},
+        {&T::grListeVade, {.Alan = "Vade", .Baslik = u"Vade", .Tur = "Date", .Duzenlenir = true}},
+        {&T::grListeTutar, {.Alan = "Tutar", .Baslik = u"Tutar", .Tur = "Currency", .Bicim = para, .Duzenlenir = true}},
+        {&T::grListeDovizTutar, {.Alan = "DovizTutar", .Baslik = u"Döviz Tutar", .Tur = "Currency", .Bicim = para, .Duzenlenir = true}},
     };
-    grListeNo = sutun("grListeNo", QStringLiteral("No."), "Integer", false);
-    grListeCekNo =
-        sutun("grListeCekNo", senet ? QStringLiteral("Senet No") : QStringLiteral("Çek No"), "String", true);
-    grListeVade = sutun("grListeVade", QStringLiteral("Vade"), "Date", true);
-    grListeTutar = sutun("grListeTutar", QStringLiteral("Tutar"), "Currency", true);
-    grListeDovizTutar = sutun("grListeDovizTutar", QStringLiteral("Döviz Tutar"), "Currency", true);
+    // clang-format on
+    MurvaExpress::SutunlariKur(*this, grListe, kSutunlar, {.Tur = KambiyoTuru});
     grListe->OnEditValueChanged = [this](TcxGridTableView*, TcxGridColumn* c) { SatirDegisti(c); };
     dikey->addWidget(grListe, 1);
     aToplam = new QLabel(this);
@@ -201,20 +170,8 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
     dugme("btnKapat", QStringLiteral("&Kapat"), &QDialog::reject);
     dikey->addLayout(dugmeler);
 
-    connect(aTutar, &QDoubleSpinBox::valueChanged, this, [this] {
-        if (fHesaplaniyor) return;
-        fHesaplaniyor = true;
-        aTutarDoviz->setValue(
-            KambiyoGirisi::TutardanDoviz(Para(aTutar), aDovizKuru->value(), Yuvarlanir()).toDouble());
-        fHesaplaniyor = false;
-    });
-    connect(aTutarDoviz, &QDoubleSpinBox::valueChanged, this, [this] {
-        if (fHesaplaniyor) return;
-        fHesaplaniyor = true;
-        aTutar->setValue(
-            KambiyoGirisi::DovizdenTutar(Para(aTutarDoviz), aDovizKuru->value(), Yuvarlanir()).toDouble());
-        fHesaplaniyor = false;
-    });
+    connect(aTutar, &QDoubleSpinBox::valueChanged, this, [this] { TutarDegisti(); });
+    connect(aTutarDoviz, &QDoubleSpinBox::valueChanged, this, [this] { DovizDegisti(); });
     // The editors this kind does not place stay hidden (a placed one now belongs to its group).
     for (QLineEdit* e : findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
         e->setVisible(false);
@@ -223,11 +180,7 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
 
 void TKambiyoSeriFormu::Temizle() {
     const QSignalBlocker k1(aTutar), k2(aTutarDoviz);
-    for (QLineEdit* e : {aCekNo, aBanka, aHesapNo, aSubesi, aKesideYeri, aCiroEden, aKesideci, aNotlar,
-                         aMahkeme, aKefilUnvan, aKefilAdres, aKefilTelefon, aKefilVergiTcNo, aOdeyecekUnvan,
-                         aOdeyecekAdres, aOdeyecekTelefon, aOdeyecekVergiTcNo})
-        e->clear();
-    aVadesi->SetDate(TDateTime());
+    SatirAlanlariniTemizle();
     aPeriyod->setCurrentIndex(-1);
     aGunPeryodu->setValue(0);
     aSayi->setValue(0);
@@ -238,36 +191,15 @@ void TKambiyoSeriFormu::Temizle() {
 bool TKambiyoSeriFormu::Hazirla(bool yeni, TDateTime BelgeTarihi, const QString& CariHesapKodu,
                                 int BelgeParaBirimi, int DovizCinsi, Currency DovizKuru, bool FormuGoster) {
     BelgeDuzenlemeTarihi = BelgeTarihi;
-    aBankaKodu->setText(BankaKodu.isEmpty() ? QStringLiteral("00001") : BankaKodu);
-    aBankaAdi->setText(BankaAdi.isEmpty() ? QStringLiteral("BANKA HESAP BİLGİSİ") : BankaAdi);
+    BankaEtiketleriniYaz();
     if (yeni) {
         Temizle();
         static const char* const kBasliklar[] = {"YENİ SERİ ALINAN ÇEKLER", "YENİ SERİ VERİLEN ÇEK",
                                                  "YENİ SERİ SENET", "YENİ SERİ SENET"};
         setWindowTitle(QString::fromUtf8(kBasliklar[fKambiyoTuru & 3]));
-        Kitaplik::TCariKaydi k;
-        if (AlinanMi(fKambiyoTuru) && !CariHesapKodu.isEmpty() &&
-            Kitaplik::CariKaydiOku(CariHesapKodu, 0, k)) {
-            aCiroEden->setText(k.Unvani);
-            if (fKambiyoTuru == 0) aKesideci->setText(k.Unvani);
-            if (fKambiyoTuru == 2)
-                OdeyecekBilgileriniDoldur(k, aOdeyecekUnvan, aOdeyecekAdres, aOdeyecekTelefon,
-                                          aOdeyecekVergiTcNo);
-        }
+        CaridenDoldur(CariHesapKodu);
     }
-    {
-        const QSignalBlocker k1(aTutar), k2(aTutarDoviz);
-        aOrjinalBelge->setCurrentIndex(BelgeParaBirimi == 1 ? 1 : 0);
-        aDovizCinsi->setCurrentIndex(std::max(0, DovizCinsi));
-        aDovizKuru->setValue(DovizKuru.toDouble());
-        if (BelgeParaBirimi == 1)
-            aTutar->setValue(
-                KambiyoGirisi::DovizdenTutar(Para(aTutarDoviz), DovizKuru.toDouble(), Yuvarlanir())
-                    .toDouble());
-        else
-            aTutarDoviz->setValue(
-                KambiyoGirisi::TutardanDoviz(Para(aTutar), DovizKuru.toDouble(), Yuvarlanir()).toDouble());
-    }
+    ParaBirimiAyarla(BelgeParaBirimi, DovizCinsi, DovizKuru);
     TutarlariAc();
     if (!FormuGoster) return false;
     aCekNo->setFocus();
@@ -307,8 +239,8 @@ void TKambiyoSeriFormu::Olustur() {
         grListe->SetValue(r, grListeNo->Index(), Variant(s.No));
         grListe->SetValue(r, grListeCekNo->Index(), Variant(s.BelgeNo));
         grListe->SetValue(r, grListeVade->Index(), Variant(s.Vade.value));
-        grListe->SetValue(r, grListeTutar->Index(), Variant(Para(aTutar)));
-        grListe->SetValue(r, grListeDovizTutar->Index(), Variant(Para(aTutarDoviz)));
+        grListe->SetValue(r, grListeTutar->Index(), Variant(KambiyoTutari(aTutar)));
+        grListe->SetValue(r, grListeDovizTutar->Index(), Variant(KambiyoTutari(aTutarDoviz)));
     }
     ToplamlariGoster();
 }
@@ -352,8 +284,8 @@ void TKambiyoSeriFormu::Kaydet() {
     KambiyoGirisi::TSeriGirisi g;
     g.IlkNo = aCekNo->text();
     g.IlkVade = aVadesi->Date();
-    g.Tutar = Para(aTutar);
-    g.TutarDoviz = Para(aTutarDoviz);
+    g.Tutar = KambiyoTutari(aTutar);
+    g.TutarDoviz = KambiyoTutari(aTutarDoviz);
     g.OrjinalBelge = aOrjinalBelge->currentIndex();
     g.DovizCinsi = aDovizCinsi->currentIndex();
     g.BelgeTarihi = BelgeDuzenlemeTarihi;
@@ -375,7 +307,7 @@ void TKambiyoSeriFormu::Kaydet() {
         return;
     }
     }
-    if (g.TutarDoviz != Para(aTutarDoviz)) {
+    if (g.TutarDoviz != KambiyoTutari(aTutarDoviz)) {
         const QSignalBlocker k(aTutarDoviz);
         aTutarDoviz->setValue(g.TutarDoviz.toDouble());
     }
@@ -405,45 +337,23 @@ std::vector<TBordroSatiri> TKambiyoSeriFormu::Satirlar() const {
         }
         if (!senet) s.KesideYeri = aKesideYeri->text().trimmed();
         if (AlinanMi(fKambiyoTuru)) s.CiroEden = aCiroEden->text().trimmed();
-        if (senet) {
-            s.Mahkeme = aMahkeme->text().trimmed();
-            s.KefilUnvan = aKefilUnvan->text().trimmed();
-            s.KefilAdres = aKefilAdres->text().trimmed();
-            s.KefilTelefon = aKefilTelefon->text().trimmed();
-            s.KefilVergiTC = aKefilVergiTcNo->text().trimmed();
-        }
-        if (fKambiyoTuru == 2) {
-            s.OdeyecekUnvan = aOdeyecekUnvan->text().trimmed();
-            s.OdeyecekAdres = aOdeyecekAdres->text().trimmed();
-            s.OdeyecekTelefon = aOdeyecekTelefon->text().trimmed();
-            s.OdeyecekVergiTC = aOdeyecekVergiTcNo->text().trimmed();
-        }
+        KisiAlanlariniOku(s);
         r.push_back(s);
     }
     return r;
 }
 
-namespace {
-
-template <class T> T* Ornek() {
-    static QPointer<T> ornek;
-    if (!ornek) ornek = new T;
-    return ornek;
-}
-
-} // namespace
-
 TAlinanCek_SeriCekEkle* AlinanCek_SeriCekEkleOrnegi() {
-    return Ornek<TAlinanCek_SeriCekEkle>();
+    return KambiyoFormuOrnegi<TAlinanCek_SeriCekEkle>();
 }
 TVerilenCek_SeriEkle* VerilenCek_SeriEkleOrnegi() {
-    return Ornek<TVerilenCek_SeriEkle>();
+    return KambiyoFormuOrnegi<TVerilenCek_SeriEkle>();
 }
 TAlinanSenetSeriEkle* AlinanSenetSeriEkleOrnegi() {
-    return Ornek<TAlinanSenetSeriEkle>();
+    return KambiyoFormuOrnegi<TAlinanSenetSeriEkle>();
 }
 TVerilenSenet_SeriEkle* VerilenSenet_SeriEkleOrnegi() {
-    return Ornek<TVerilenSenet_SeriEkle>();
+    return KambiyoFormuOrnegi<TVerilenSenet_SeriEkle>();
 }
 
 TKambiyoSeriFormu* KambiyoSeriFormu(int KambiyoTuru) {

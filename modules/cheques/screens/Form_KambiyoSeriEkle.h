@@ -3,23 +3,15 @@
 // one month, a number of days or one year apart, made into a table that may be edited before
 // "&Kaydet" hands its rows to the slip. One dialog per document kind, each kept once; nothing is
 // written by them.
-#include "modules/cheques/KambiyoBordrosu.h"
+#include "modules/cheques/screens/KambiyoGirisFormu.h"
 
-#include <QDialog>
 #include <vector>
 
-class QComboBox;
-class QDoubleSpinBox;
-class QLabel;
-class QLineEdit;
 class QSpinBox;
 class TcxGridColumn;
 class TcxGridTableView;
-namespace MurvaExpress {
-class TvxDateEdit;
-}
 
-class TKambiyoSeriFormu : public QDialog {
+class TKambiyoSeriFormu : public TKambiyoGirisFormu {
     Q_OBJECT
 public:
     TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent = nullptr);
@@ -32,17 +24,8 @@ public:
     // The lines of the table with the fields common to the series.
     std::vector<KambiyoBordrosu::TBordroSatiri> Satirlar() const;
 
-    QString BankaKodu, BankaAdi;
-    TDateTime BelgeDuzenlemeTarihi;
-
-    QLabel *aBankaKodu, *aBankaAdi;
-    QLineEdit *aCekNo, *aBanka, *aHesapNo, *aSubesi, *aKesideYeri, *aCiroEden, *aKesideci, *aNotlar,
-        *aMahkeme, *aKefilUnvan, *aKefilAdres, *aKefilTelefon, *aKefilVergiTcNo, *aOdeyecekUnvan,
-        *aOdeyecekAdres, *aOdeyecekTelefon, *aOdeyecekVergiTcNo;
-    MurvaExpress::TvxDateEdit* aVadesi;
-    QComboBox *aPeriyod, *aOrjinalBelge, *aDovizCinsi;
+    QComboBox* aPeriyod;
     QSpinBox *aGunPeryodu, *aSayi;
-    QDoubleSpinBox *aTutar, *aTutarDoviz, *aDovizKuru;
     QLabel* aToplam;
     TcxGridTableView* grListe;
     TcxGridColumn *grListeNo, *grListeCekNo, *grListeVade, *grListeTutar, *grListeDovizTutar;
@@ -57,10 +40,6 @@ private:
     void TutarlariAc();
     void SatirDegisti(TcxGridColumn* Sutun);
     void ToplamlariGoster();
-    bool Yuvarlanir() const { return fKambiyoTuru != 3; }
-
-    int fKambiyoTuru;
-    bool fHesaplaniyor = false;
 };
 
 class TAlinanCek_SeriCekEkle : public TKambiyoSeriFormu {

@@ -1,4 +1,5 @@
 #include "modules/cheques/screens/Frame_KambiyoBordroListesi.h"
+#include "modules/cheques/screens/AdBellegi.h"
 
 #include "core/db/KitaplikCari.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
@@ -10,6 +11,7 @@
 #include "platform/types/Exception.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/VxDateEdit.h"
 
@@ -120,30 +122,28 @@ TKambiyoBordroListeEkrani::TKambiyoBordroListeEkrani(bool Senet, QWidget* Parent
     grListe = new TcxGridTableView(this);
     grListe->setObjectName(QStringLiteral("grListe"));
     grListe->SetMultiSelect(true);
-    const auto sutun = [this](const char* Ad, const QString& Baslik, const char* Tur, bool Gorunur = true) {
-        TcxGridColumn* c = grListe->CreateColumn(QLatin1String(Ad));
-        c->SetCaption(Baslik);
-        c->SetValueType(QLatin1String(Tur));
-        c->SetReadOnly(true);
-        c->SetVisible(Gorunur);
-        if (QLatin1String(Tur) == QLatin1String("Currency")) c->SetDisplayFormat(QStringLiteral("#,##0.00"));
-        return c;
+    using T = TKambiyoBordroListeEkrani;
+    constexpr const char* para = "#,##0.00";
+    // clang-format off
+    static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
+        {&T::grSN, {.Alan = "SN", .Baslik = u"Sn."}},
+        {&T::grIslemID, {.Alan = "IslemID", .Baslik = u"İşlem No", .Tur = "Integer", .Gorunur = false}},
+        {&T::grBelgeNo, {.Alan = "BelgeNo", .Baslik = u"Bordro No"}},
+        {&T::grTarih, {.Alan = "Tarih", .Baslik = u"Tarih", .Tur = "Date"}},
+        {&T::grIslemKodu, {.Alan = "IslemKodu", .Baslik = u"İşlem Türü"}},
+        {&T::grIslemKodu2, {.Alan = "IslemKodu2", .Baslik = u"İşlem Türü 2", .Gorunur = false}},
+        {&T::grOrjinalDoviz, {.Alan = "OrjinalDoviz", .Baslik = u"Orjinal Belge"}},
+        {&T::grDovizCinsi, {.Alan = "DovizCinsi", .Baslik = u"Döviz Cinsi"}},
+        {&T::grVade, {.Alan = "Vade", .Baslik = u"Ort. Vadesi", .Tur = "Date"}},
+        {&T::grCari, {.Alan = "Cari", .Baslik = u"Cari Hesap"}},
+        {&T::grTutar, {.Alan = "Tutar", .Baslik = u"Tutar", .Tur = "Currency", .Bicim = para}},
+        {&T::grDovizTutar, {.Alan = "DovizTutar", .Baslik = u"Döviz Tutar", .Tur = "Currency", .Bicim = para}},
+        {&T::grAciklama, {.Alan = "Aciklama", .Baslik = u"Açıklama", .Gorunur = false}},
+        // The kind the slip opens under: a deleted slip's former kind.
+        {&T::grAcilacakKod, {.Alan = "AcilacakKod", .Baslik = u"", .Tur = "Integer", .Gorunur = false}},
     };
-    grSN = sutun("grSN", QStringLiteral("Sn."), "String");
-    grIslemID = sutun("grIslemID", QStringLiteral("İşlem No"), "Integer", false);
-    grBelgeNo = sutun("grBelgeNo", QStringLiteral("Bordro No"), "String");
-    grTarih = sutun("grTarih", QStringLiteral("Tarih"), "Date");
-    grIslemKodu = sutun("grIslemKodu", QStringLiteral("İşlem Türü"), "String");
-    grIslemKodu2 = sutun("grIslemKodu2", QStringLiteral("İşlem Türü 2"), "String", false);
-    grOrjinalDoviz = sutun("grOrjinalDoviz", QStringLiteral("Orjinal Belge"), "String");
-    grDovizCinsi = sutun("grDovizCinsi", QStringLiteral("Döviz Cinsi"), "String");
-    grVade = sutun("grVade", QStringLiteral("Ort. Vadesi"), "Date");
-    grCari = sutun("grCari", QStringLiteral("Cari Hesap"), "String");
-    grTutar = sutun("grTutar", QStringLiteral("Tutar"), "Currency");
-    grDovizTutar = sutun("grDovizTutar", QStringLiteral("Döviz Tutar"), "Currency");
-    grAciklama = sutun("grAciklama", QStringLiteral("Açıklama"), "String", false);
-    // The kind the slip opens under: a deleted slip's former kind.
-    grAcilacakKod = sutun("grAcilacakKod", QString(), "Integer", false);
+    // clang-format on
+    MurvaExpress::SutunlariKur(*this, grListe, kSutunlar, {.Onek = QStringLiteral("gr")});
     grListe->OnDblClick = [this](TcxGridTableView*) { BordroyuAc(); };
     grListe->OnKeyDown = [this](TcxGridTableView*, int Key, Qt::KeyboardModifiers, bool& Handled) {
         if (Key != Qt::Key_Return && Key != Qt::Key_Enter) return;
@@ -180,16 +180,7 @@ bool TKambiyoBordroListeEkrani::Hazirla() {
         Kitaplik::Bildir(e.message(), QStringLiteral("DİKKAT !"), Kitaplik::mrHata);
         return false;
     }
-    QHash<QString, QString> unvanlar;
-    const auto unvan = [&](const QString& Kod) {
-        if (Kod.isEmpty()) return QString();
-        auto it = unvanlar.find(Kod);
-        if (it == unvanlar.end()) {
-            Kitaplik::TCariKaydi k;
-            it = unvanlar.insert(Kod, Kitaplik::CariKaydiOku(Kod, 0, k) ? k.Unvani : Kod);
-        }
-        return *it;
-    };
+    TAdBellegi unvan = CariUnvanlari();
     const int odak = grListe->FocusedRecordIndex();
     grListe->SetRecordCount(0);
     int n = 0;

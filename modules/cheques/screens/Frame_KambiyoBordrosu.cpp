@@ -31,6 +31,7 @@
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxDateEdit.h"
@@ -369,42 +370,47 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     if (KambiyoTuru == ktAlinanCek)
         tus("actKontrolsuzSil", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F3),
             &TKambiyoBordroEkrani::KontrolsuzSil);
-    const auto sutun = [this](const char* Ad, const char16_t* Baslik, const char* Tur,
-                              bool Duzenlenir = true) {
-        TcxGridColumn* c = grListe->CreateColumn(QLatin1String(Ad));
-        c->SetCaption(QString::fromUtf16(Baslik));
-        c->SetValueType(QLatin1String(Tur));
-        c->SetReadOnly(!(fOlusturan && Duzenlenir));
-        if (QLatin1String(Tur) == QLatin1String("Currency"))
-            c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
-        if (QLatin1String(Tur) == QLatin1String("Date")) c->SetWidth(90);
-        return c;
-    };
-    grID = sutun("grID", u"Kayıt No", "Integer", false);
-    grID->SetVisible(false);
-    grBelgeNo = sutun("grBelgeNo", senet ? u"Senet No" : u"Çek No", "String");
-    grVadesi = sutun("grVadesi", u"Vadesi", "Date");
-    grKesideci = sutun("grKesideci", senet ? u"Borçlu" : u"Keşideci", "String");
-    grBanka = sutun("grBanka", u"Bankası", "String");
-    grKesideYeri = sutun("grKesideYeri", u"Keşide Yeri", "String");
-    grSubesi = sutun("grSubesi", u"Şubesi", "String");
-    grHesapNo = sutun("grHesapNo", u"Hesap No", "String");
-    grCiroEden = sutun("grCiroEden", u"Ciro Eden", "String");
-    grDovizCinsi = sutun("grDovizCinsi", u"Döviz", "Integer", false);
-    grTutarDoviz = sutun("grTutarDoviz", u"Döviz Tutar", "Currency");
-    grTutar = sutun("grTutar", u"Tutar", "Currency");
-    grNotlar = sutun("grNotlar", u"Notlar", "String");
-    grCari = sutun("grCari", u"Cari Kodu", "String");
-    grAlindigiTarih =
-        sutun("grAlindigiTarih", AlinanMi(KambiyoTuru) ? u"Alındığı Tarih" : u"Verildiği Tarih", "Date");
-    grKurFarki = sutun("grKurFarki", u"Kur Farkı", "Currency", false);
-    if (senet) {
-        grOdeyecekUnvan = sutun("grOdeyecekUnvan", u"Ödeyecek", "String", false);
-        grKefilUnvan = sutun("grKefilUnvan", u"Kefil Unvan", "String", false);
-        grMahkeme = sutun("grMahkeme", u"Mahkeme", "String", false);
+    using T = TKambiyoBordroEkrani;
+    using MurvaExpress::SutunTurleri;
+    constexpr unsigned cek = SutunTurleri(ktAlinanCek, ktVerilenCek),
+                       senetler = SutunTurleri(ktAlinanSenet, ktVerilenSenet),
+                       alinanlar = SutunTurleri(ktAlinanCek, ktAlinanSenet),
+                       verilenler = SutunTurleri(ktVerilenCek, ktVerilenSenet);
+    constexpr const char* para = ",0.00;-,0.00";
+    // Typed into on the creating slips only.
+    // clang-format off
+    static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
+        {&T::grID, {.Alan = "ID", .Baslik = u"Kayıt No", .Tur = "Integer", .Gorunur = false}},
+        {&T::grBelgeNo, {.Alan = "BelgeNo", .Baslik = u"Çek No", .Duzenlenir = true, .Turler = cek}},
+        {&T::grBelgeNo, {.Alan = "BelgeNo", .Baslik = u"Senet No", .Duzenlenir = true, .Turler = senetler}},
+        {&T::grVadesi, {.Alan = "Vadesi", .Baslik = u"Vadesi", .Tur = "Date", .Duzenlenir = true}},
+        {&T::grKesideci, {.Alan = "Kesideci", .Baslik = u"Keşideci", .Duzenlenir = true, .Turler = cek}},
+        {&T::grKesideci, {.Alan = "Kesideci", .Baslik = u"Borçlu", .Duzenlenir = true, .Turler = senetler}},
+        {&T::grBanka, {.Alan = "Banka", .Baslik = u"Bankası", .Duzenlenir = true}},
+        {&T::grKesideYeri, {.Alan = "KesideYeri", .Baslik = u"Keşide Yeri", .Duzenlenir = true}},
+        {&T::grSubesi, {.Alan = "Subesi", .Baslik = u"Şubesi", .Duzenlenir = true}},
+        {&T::grHesapNo, {.Alan = "HesapNo", .Baslik = u"Hesap No", .Duzenlenir = true}},
+        {&T::grCiroEden, {.Alan = "CiroEden", .Baslik = u"Ciro Eden", .Duzenlenir = true}},
+        {&T::grDovizCinsi, {.Alan = "DovizCinsi", .Baslik = u"Döviz", .Tur = "Integer"}},
+        {&T::grTutarDoviz, {.Alan = "TutarDoviz", .Baslik = u"Döviz Tutar", .Tur = "Currency", .Bicim = para, .Duzenlenir = true}},
+        {&T::grTutar, {.Alan = "Tutar", .Baslik = u"Tutar", .Tur = "Currency", .Bicim = para, .Duzenlenir = true}},
+        {&T::grNotlar, {.Alan = "Notlar", .Baslik = u"Notlar", .Duzenlenir = true}},
+        {&T::grCari, {.Alan = "Cari", .Baslik = u"Cari Kodu", .Duzenlenir = true}},
+        {&T::grAlindigiTarih, {.Alan = "AlindigiTarih", .Baslik = u"Alındığı Tarih", .Tur = "Date", .Duzenlenir = true, .Turler = alinanlar}},
+        {&T::grAlindigiTarih, {.Alan = "AlindigiTarih", .Baslik = u"Verildiği Tarih", .Tur = "Date", .Duzenlenir = true, .Turler = verilenler}},
+        {&T::grKurFarki, {.Alan = "KurFarki", .Baslik = u"Kur Farkı", .Tur = "Currency", .Bicim = para}},
         // An issued note's payer is the firm; the court is kept but not shown.
-        grOdeyecekUnvan->SetVisible(AlinanMi(KambiyoTuru));
-        grMahkeme->SetVisible(false);
+        {&T::grOdeyecekUnvan, {.Alan = "OdeyecekUnvan", .Baslik = u"Ödeyecek", .Turler = SutunTurleri(ktAlinanSenet)}},
+        {&T::grOdeyecekUnvan, {.Alan = "OdeyecekUnvan", .Baslik = u"Ödeyecek", .Gorunur = false, .Turler = SutunTurleri(ktVerilenSenet)}},
+        {&T::grKefilUnvan, {.Alan = "KefilUnvan", .Baslik = u"Kefil Unvan", .Turler = senetler}},
+        {&T::grMahkeme, {.Alan = "Mahkeme", .Baslik = u"Mahkeme", .Gorunur = false, .Turler = senetler}},
+    };
+    // clang-format on
+    for (TcxGridColumn* c : MurvaExpress::SutunlariKur(*this, grListe, kSutunlar,
+                                                       {.Onek = QStringLiteral("gr"), .Tur = KambiyoTuru})) {
+        if (!fOlusturan) c->SetReadOnly(true);
+        // The dates keep their narrow column.
+        if (c->ValueType() == QLatin1String("Date")) c->SetWidth(90);
     }
     const bool acilis = fIslemKodu == 69 || fIslemKodu == 70 || fIslemKodu == 71 || fIslemKodu == 72;
     grCari->SetVisible(acilis);
@@ -1067,22 +1073,7 @@ void TKambiyoBordroEkrani::BelgeleriEkle(const QList<int>& Kayitlar) {
             var = var || s.KayitNo == id;
         OrtakIslemler::TKambiyoKayitlari k;
         if (var || !OrtakIslemler::KambiyoKaydiniOku(*db, nullptr, id, k)) continue;
-        TBordroSatiri s;
-        s.KayitNo = k.ID;
-        s.BelgeNo = k.BELGE_NO;
-        s.Vadesi = k.VADESI;
-        s.Kesideci = k.KESIDECI;
-        s.Banka = k.BANKA;
-        s.KesideYeri = k.KESIDE_YERI;
-        s.Subesi = k.SUBE;
-        s.HesapNo = k.HESAP_NO;
-        s.CiroEden = k.CIRO_EDEN;
-        s.Notlar = k.NOTLAR;
-        s.OrjinalBelge = k.ORJINAL_BELGE;
-        s.DovizCinsi = k.DOVIZ_CINSI;
-        s.TutarDoviz = k.DOVIZ_TUTAR;
-        s.Tutar = k.TUTAR;
-        s.CariKod = k.CARI_KOD;
+        TBordroSatiri s = BelgeSatiri(k);
         s.EklemeZamani = DateTimeUtils::Now();
         fBordro.Satirlar.push_back(s);
     }

@@ -1,4 +1,5 @@
 #include "modules/cheques/screens/Frame_KambiyoListesi.h"
+#include "modules/cheques/screens/AdBellegi.h"
 
 #include "core/db/KitaplikCari.h"
 #include "core/db/KitaplikFinans.h"
@@ -416,47 +417,26 @@ void TKambiyoListeEkrani::ListeyiHazirla(const TListeSuzgeci& S) {
     fb::Database& db = *Kitaplik::Oturum().FirmaVeritabani;
     const auto belgeler = Belgeler(db, S);
     const int odak = grListe->FocusedRecordIndex();
-    QHash<QString, QString> unvanlar;
-    const auto unvan = [&](const QString& Kod) {
-        if (Kod.isEmpty()) return QString();
-        auto it = unvanlar.find(Kod);
-        if (it == unvanlar.end()) {
-            Kitaplik::TCariKaydi k;
-            it = unvanlar.insert(Kod, Kitaplik::CariKaydiOku(Kod, 0, k) ? k.Unvani : Kod);
-        }
-        return *it;
-    };
-    // Bank accounts by short name, cash boxes and special codes by name, each read once.
-    QHash<QString, QString> bankalar, kasalar, gruplar;
-    const auto banka = [&](const QString& Kod) {
-        if (Kod.isEmpty()) return QString();
-        auto it = bankalar.find(Kod);
-        if (it == bankalar.end()) {
-            Kitaplik::TBankaKaydi b;
-            it = bankalar.insert(Kod, Kitaplik::BankaKaydiOku(Variant(Kod), 0, b) ? b.Rumuz : Kod);
-        }
-        return *it;
-    };
-    const auto kasa = [&](const QString& Kod) {
-        if (Kod.isEmpty()) return QString();
-        auto it = kasalar.find(Kod);
-        if (it == kasalar.end()) {
-            Kitaplik::TKasaKaydi b;
-            it = kasalar.insert(Kod, Kitaplik::KasaKaydiOku(Variant(Kod), 0, b) ? b.Adi : Kod);
-        }
-        return *it;
-    };
-    const auto grup = [&](int Sira, const QString& Kod) {
-        static constexpr int kTurler[] = {gtOzelKod, gtOzelKod2, gtOzelKod3, gtOzelKod4};
-        if (Kod.isEmpty()) return QString();
-        const QString anahtar = QString::number(Sira) + u'|' + Kod;
-        auto it = gruplar.find(anahtar);
-        if (it == gruplar.end()) {
-            const QString ad = SecimListeleri::GrupAdi(kTurler[Sira], Kod);
-            it = gruplar.insert(anahtar, ad.isEmpty() ? Kod : ad);
-        }
-        return *it;
-    };
+    TAdBellegi unvan = CariUnvanlari();
+    // Bank accounts by short name, cash boxes and special codes by name.
+    TAdBellegi banka([](const QString& Kod) -> std::optional<QString> {
+        Kitaplik::TBankaKaydi b;
+        if (!Kitaplik::BankaKaydiOku(Variant(Kod), 0, b)) return std::nullopt;
+        return b.Rumuz;
+    });
+    TAdBellegi kasa([](const QString& Kod) -> std::optional<QString> {
+        Kitaplik::TKasaKaydi b;
+        if (!Kitaplik::KasaKaydiOku(Variant(Kod), 0, b)) return std::nullopt;
+        return b.Adi;
+    });
+    std::vector<TAdBellegi> gruplar;
+    for (int t : {gtOzelKod, gtOzelKod2, gtOzelKod3, gtOzelKod4})
+        gruplar.emplace_back([t](const QString& Kod) -> std::optional<QString> {
+            const QString ad = SecimListeleri::GrupAdi(t, Kod);
+            if (ad.isEmpty()) return std::nullopt;
+            return ad;
+        });
+    const auto grup = [&gruplar](int Sira, const QString& Kod) { return gruplar[size_t(Sira)](Kod); };
     grListe->SetRecordCount(0);
     int n = 0;
     for (const OrtakIslemler::TKambiyoKayitlari& k : belgeler) {

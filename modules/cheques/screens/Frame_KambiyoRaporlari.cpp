@@ -14,6 +14,7 @@
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/VxDateEdit.h"
 #include "ui/framework/VxTarihAraligi.h"
@@ -37,16 +38,7 @@ namespace {
 
 const QString kParaBicimi = QStringLiteral(",0.00;-,0.00");
 
-TcxGridColumn* Sutun(TcxGridTableView* G, const QString& Ad, const QString& Baslik, const char* Tur,
-                     bool Gorunur = true) {
-    TcxGridColumn* c = G->CreateColumn(Ad);
-    c->SetCaption(Baslik);
-    c->SetValueType(QLatin1String(Tur));
-    c->SetReadOnly(true);
-    c->SetVisible(Gorunur);
-    if (QLatin1String(Tur) == QLatin1String("Currency")) c->SetDisplayFormat(kParaBicimi);
-    return c;
-}
+constexpr const char* kPara = ",0.00;-,0.00";
 
 Variant TarihDegeri(TDateTime T) {
     return T.isEmpty() ? Variant::null() : Variant(T.value);
@@ -170,27 +162,29 @@ TReeskont_Raporu::TReeskont_Raporu(QWidget* Parent) : TOlcekliFrame(Parent) {
 
     grReeskont = new TcxGridTableView(this);
     grReeskont->setObjectName(QStringLiteral("grReeskont"));
-    const auto s = [this](const char* Ad, const QString& Baslik, const char* Tur, bool Gorunur = true) {
-        return Sutun(grReeskont, QLatin1String(Ad), Baslik, Tur, Gorunur);
-    };
-    grSN = s("grReeskontSN", QStringLiteral("S.n"), "String");
-    grKambiyoNo = s("grReeskontKAMBIYONO", QStringLiteral("Kambiyo No"), "Integer", false);
-    grCariKodu = s("grReeskontCARI_KODU", QStringLiteral("Cari Kodu"), "String", false);
-    grCariUnvan = s("grReeskontCARI_UNVAN", QStringLiteral("Cari Ünvanı"), "String");
-    grGunFarki = s("grReeskontGUNFARKI", QStringLiteral("Gün Farkı"), "Integer");
-    grVadesi = s("grReeskontVADESI", QStringLiteral("Vadesi"), "Date");
-    grBelgeNo = s("grReeskontBELGENO", QStringLiteral("Belge No"), "String");
-    grOrjinalBelge = s("grReeskontORJINALBELGE", QStringLiteral("Orjinal Belge"), "String", false);
-    grDovizCinsi = s("grReeskontDOVIZCINSI", QStringLiteral("Döviz Cinsi"), "String");
-    grTutar = s("grReeskontTUTAR", QStringLiteral("Tutar"), "Currency");
-    grReeskontTutar = s("grReeskontREESKONT", QStringLiteral("Rees. Tutar"), "Currency");
-    grTutarGuncel = s("grReeskontTUTARGUNCEL", QStringLiteral("Güncel Değer"), "Currency");
-    grTutarDoviz = s("grReeskontTUTARDOVIZ", QStringLiteral("Tutar (Dvz)"), "Currency");
-    grReeskontDoviz = s("grReeskontREESKONTDOVIZ", QStringLiteral("Rees.Tutar (Dvz)"), "Currency");
-    grTutarDovizGuncel = s("grReeskontTUTARDOVIZGUNCEL", QStringLiteral("Güncel Değer (Dvz)"), "Currency");
-    for (TcxGridColumn* c :
-         {grTutar, grReeskontTutar, grTutarGuncel, grTutarDoviz, grReeskontDoviz, grTutarDovizGuncel})
-        grReeskont->AddFooterSummary(c, skSum, kParaBicimi);
+    {
+        using T = TReeskont_Raporu;
+        // clang-format off
+        static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
+            {&T::grSN, {.Alan = "SN", .Baslik = u"S.n"}},
+            {&T::grKambiyoNo, {.Alan = "KAMBIYONO", .Baslik = u"Kambiyo No", .Tur = "Integer", .Gorunur = false}},
+            {&T::grCariKodu, {.Alan = "CARI_KODU", .Baslik = u"Cari Kodu", .Gorunur = false}},
+            {&T::grCariUnvan, {.Alan = "CARI_UNVAN", .Baslik = u"Cari Ünvanı"}},
+            {&T::grGunFarki, {.Alan = "GUNFARKI", .Baslik = u"Gün Farkı", .Tur = "Integer"}},
+            {&T::grVadesi, {.Alan = "VADESI", .Baslik = u"Vadesi", .Tur = "Date"}},
+            {&T::grBelgeNo, {.Alan = "BELGENO", .Baslik = u"Belge No"}},
+            {&T::grOrjinalBelge, {.Alan = "ORJINALBELGE", .Baslik = u"Orjinal Belge", .Gorunur = false}},
+            {&T::grDovizCinsi, {.Alan = "DOVIZCINSI", .Baslik = u"Döviz Cinsi"}},
+            {&T::grTutar, {.Alan = "TUTAR", .Baslik = u"Tutar", .Tur = "Currency", .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara}},
+            {&T::grReeskontTutar, {.Alan = "REESKONT", .Baslik = u"Rees. Tutar", .Tur = "Currency", .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara}},
+            {&T::grTutarGuncel, {.Alan = "TUTARGUNCEL", .Baslik = u"Güncel Değer", .Tur = "Currency", .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara}},
+            {&T::grTutarDoviz, {.Alan = "TUTARDOVIZ", .Baslik = u"Tutar (Dvz)", .Tur = "Currency", .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara}},
+            {&T::grReeskontDoviz, {.Alan = "REESKONTDOVIZ", .Baslik = u"Rees.Tutar (Dvz)", .Tur = "Currency", .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara}},
+            {&T::grTutarDovizGuncel, {.Alan = "TUTARDOVIZGUNCEL", .Baslik = u"Güncel Değer (Dvz)", .Tur = "Currency", .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara}},
+        };
+        // clang-format on
+        MurvaExpress::SutunlariKur(*this, grReeskont, kSutunlar);
+    }
     grReeskont->SetShowFooter(true);
     dikey->addWidget(grReeskont, 1);
 
@@ -343,36 +337,39 @@ TAlinanCek_DurumRaporu::TAlinanCek_DurumRaporu(QWidget* Parent) : TOlcekliFrame(
 
     grListe = new TcxGridTableView(this);
     grListe->setObjectName(QStringLiteral("grListe"));
-    const auto s = [this](const char* Ad, const QString& Baslik, const char* Tur, bool Gorunur = true) {
-        return Sutun(grListe, QStringLiteral("grListe") + QLatin1String(Ad), Baslik, Tur, Gorunur);
-    };
-    grListeNo = s("No", QStringLiteral("No."), "String");
-    grListeID = s("ID", QStringLiteral("Kambiyo ID"), "Integer", false);
-    grListeBELGE_NO = s("BELGE_NO", QStringLiteral("Çek No."), "String");
-    grListeKESIDECI = s("KESIDECI", QStringLiteral("Keşideci"), "String", false);
-    grListeTARIH_ILK_ISLEM = s("TARIH_ILK_ISLEM", QStringLiteral("Alındığı Tarih"), "Date", false);
-    grListeTARIH_SON_ISLEM = s("TARIH_SON_ISLEM", QStringLiteral("Son İşlem Tarihi"), "Date", false);
-    grListeVADESI = s("VADESI", QStringLiteral("Vadesi"), "Date");
-    grListeBULDUGUM_DURUM = s("BULDUGUM_DURUM", QStringLiteral("Durumu"), "String");
-    grListeALINAN_CARI = s("ALINAN_CARI", QStringLiteral("Alınan Cari"), "String");
-    grListeCIRO_UNVAN = s("CIRO_UNVAN", QStringLiteral("Ciro Edilen Cari"), "String", false);
-    grListeBANKA_HESABI = s("BANKA_HESABI", QStringLiteral("Banka Hesabı"), "String", false);
-    grListeKASA_ADI = s("KASA_ADI", QStringLiteral("Kasa Hesabı"), "String", false);
-    grListeBANKA = s("BANKA", QStringLiteral("Bankası"), "String");
-    grListeSUBE = s("SUBE", QStringLiteral("Şubesi"), "String");
-    grListeKESIDE_YERI = s("KESIDE_YERI", QStringLiteral("Keşide Yeri"), "String", false);
-    grListeCIRO_EDEN = s("CIRO_EDEN", QStringLiteral("Ciro Eden"), "String", false);
-    grListeHESAP_NO = s("HESAP_NO", QStringLiteral("Hesap No"), "String", false);
-    grListeBELGE_TUTAR = s("BELGE_TUTAR", QStringLiteral("Tutar"), "Currency");
-    grListeDOVIZ_CINSI = s("DOVIZ_CINSI", QStringLiteral("Döviz Cinsi"), "String");
-    grListeORJINAL_BELGE = s("ORJINAL_BELGE", QStringLiteral("Orjinal Belge"), "String", false);
-    grListeDOVIZ_TUTAR = s("DOVIZ_TUTAR", QStringLiteral("Tutar (Döviz)"), "Currency", false);
-    grListeTUTAR = s("TUTAR", QStringLiteral("Tutar (TL)"), "Currency", false);
-    grListeNOTLAR = s("NOTLAR", QStringLiteral("Notlar"), "String", false);
+    {
+        using T = TAlinanCek_DurumRaporu;
+        // clang-format off
+        static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
+            {&T::grListeNo, {.Alan = "No", .Baslik = u"No.", .Toplam = skCount}},
+            {&T::grListeID, {.Alan = "ID", .Baslik = u"Kambiyo ID", .Tur = "Integer", .Gorunur = false}},
+            {&T::grListeBELGE_NO, {.Alan = "BELGE_NO", .Baslik = u"Çek No."}},
+            {&T::grListeKESIDECI, {.Alan = "KESIDECI", .Baslik = u"Keşideci", .Gorunur = false}},
+            {&T::grListeTARIH_ILK_ISLEM, {.Alan = "TARIH_ILK_ISLEM", .Baslik = u"Alındığı Tarih", .Tur = "Date", .Gorunur = false}},
+            {&T::grListeTARIH_SON_ISLEM, {.Alan = "TARIH_SON_ISLEM", .Baslik = u"Son İşlem Tarihi", .Tur = "Date", .Gorunur = false}},
+            {&T::grListeVADESI, {.Alan = "VADESI", .Baslik = u"Vadesi", .Tur = "Date"}},
+            {&T::grListeBULDUGUM_DURUM, {.Alan = "BULDUGUM_DURUM", .Baslik = u"Durumu"}},
+            {&T::grListeALINAN_CARI, {.Alan = "ALINAN_CARI", .Baslik = u"Alınan Cari"}},
+            {&T::grListeCIRO_UNVAN, {.Alan = "CIRO_UNVAN", .Baslik = u"Ciro Edilen Cari", .Gorunur = false}},
+            {&T::grListeBANKA_HESABI, {.Alan = "BANKA_HESABI", .Baslik = u"Banka Hesabı", .Gorunur = false}},
+            {&T::grListeKASA_ADI, {.Alan = "KASA_ADI", .Baslik = u"Kasa Hesabı", .Gorunur = false}},
+            {&T::grListeBANKA, {.Alan = "BANKA", .Baslik = u"Bankası"}},
+            {&T::grListeSUBE, {.Alan = "SUBE", .Baslik = u"Şubesi"}},
+            {&T::grListeKESIDE_YERI, {.Alan = "KESIDE_YERI", .Baslik = u"Keşide Yeri", .Gorunur = false}},
+            {&T::grListeCIRO_EDEN, {.Alan = "CIRO_EDEN", .Baslik = u"Ciro Eden", .Gorunur = false}},
+            {&T::grListeHESAP_NO, {.Alan = "HESAP_NO", .Baslik = u"Hesap No", .Gorunur = false}},
+            {&T::grListeBELGE_TUTAR, {.Alan = "BELGE_TUTAR", .Baslik = u"Tutar", .Tur = "Currency", .Bicim = kPara}},
+            {&T::grListeDOVIZ_CINSI, {.Alan = "DOVIZ_CINSI", .Baslik = u"Döviz Cinsi"}},
+            {&T::grListeORJINAL_BELGE, {.Alan = "ORJINAL_BELGE", .Baslik = u"Orjinal Belge", .Gorunur = false}},
+            {&T::grListeDOVIZ_TUTAR, {.Alan = "DOVIZ_TUTAR", .Baslik = u"Tutar (Döviz)", .Tur = "Currency", .Gorunur = false, .Bicim = kPara}},
+            {&T::grListeTUTAR, {.Alan = "TUTAR", .Baslik = u"Tutar (TL)", .Tur = "Currency", .Gorunur = false, .Bicim = kPara, .Toplam = skSum, .ToplamBicimi = kPara}},
+            {&T::grListeNOTLAR, {.Alan = "NOTLAR", .Baslik = u"Notlar", .Gorunur = false}},
+        };
+        // clang-format on
+        MurvaExpress::SutunlariKur(*this, grListe, kSutunlar);
+    }
     // "Tutar" holds each cheque's own currency: summed only within a currency (the group rows and
     // the totals below); the local amount sums over every row.
-    grListe->AddFooterSummary(grListeNo, skCount);
-    grListe->AddFooterSummary(grListeTUTAR, skSum, kParaBicimi);
     grListe->AddGroupSummary(grListeBELGE_TUTAR, skSum, kParaBicimi);
     grListe->SetShowFooter(true);
     grListe->OnDblClick = [this](TcxGridTableView*) { Detaylar(); };
@@ -387,13 +384,13 @@ TAlinanCek_DurumRaporu::TAlinanCek_DurumRaporu(QWidget* Parent) : TOlcekliFrame(
     auto* tl = new QVBoxLayout(toplam);
     grDovizToplamlari = new TcxGridTableView(toplam);
     grDovizToplamlari->setObjectName(QStringLiteral("grDovizToplamlari"));
-    Sutun(grDovizToplamlari, QStringLiteral("grDovizToplamlariDOVIZ_CINSI"), QStringLiteral("Döviz Cinsi"),
-          "String");
-    Sutun(grDovizToplamlari, QStringLiteral("grDovizToplamlariADET"), QStringLiteral("Adet"), "Integer");
-    Sutun(grDovizToplamlari, QStringLiteral("grDovizToplamlariBELGE_TUTAR"), QStringLiteral("Tutar"),
-          "Currency");
-    Sutun(grDovizToplamlari, QStringLiteral("grDovizToplamlariTUTAR"), QStringLiteral("Tutar (TL)"),
-          "Currency");
+    static constexpr MurvaExpress::TListeSutunu kToplamSutunlari[] = {
+        {.Alan = "DOVIZ_CINSI", .Baslik = u"Döviz Cinsi"},
+        {.Alan = "ADET", .Baslik = u"Adet", .Tur = "Integer"},
+        {.Alan = "BELGE_TUTAR", .Baslik = u"Tutar", .Tur = "Currency", .Bicim = kPara},
+        {.Alan = "TUTAR", .Baslik = u"Tutar (TL)", .Tur = "Currency", .Bicim = kPara},
+    };
+    MurvaExpress::SutunlariKur(grDovizToplamlari, kToplamSutunlari);
     grDovizToplamlari->setMaximumHeight(140);
     tl->addWidget(grDovizToplamlari);
     dikey->addWidget(toplam);

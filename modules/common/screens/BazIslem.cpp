@@ -170,12 +170,7 @@ TBazIslem::TBazIslem(QWidget* parent)
     Menu()->addAction(video);
 
     // The print's own data sets: the header through the view, and the lines.
-    BelgeBaslikVerileri::RaporVeriKumeleriniAyarla(fListe, fDetay);
-    fRaporTr.TRParams = fb::Transaction::ReadParams();
-    fListeRaporu.setDataSet(&fListe);
-    fListeRaporu.UserName = QStringLiteral("Liste");
-    fDetayRaporu.setDataSet(&fDetay);
-    fDetayRaporu.UserName = QStringLiteral("Detay");
+    BelgeBaslikVerileri::RaporVeriKumeleriniEkle(fBaski);
 }
 
 TBazIslem::~TBazIslem() = default;
@@ -248,15 +243,50 @@ void TBazIslem::Ayarla(TIslemKodlari Kodu, const QString& Baslik, const QString&
     Yuklendi(true);
 }
 
-TBelgeZinciri& TBazIslem::Zincir() {
+TFisKaydi::TFisKaydi() = default;
+TFisKaydi::~TFisKaydi() = default;
+
+TBelgeZinciri& TFisKaydi::Zincir() {
     fb::Database& db = Kitaplik::Ic::AnaVeritabaniGerekli();
-    if (!fZincir || fZincirDb != &db) {
+    if (!fZincir || fDb != &db) {
         fZincir.reset();
         fSayac = std::make_unique<SayacServisi::TSayacServisi>(&db);
         fZincir = std::make_unique<TBelgeZinciri>(db, *fSayac);
-        fZincirDb = &db;
+        fDb = &db;
     }
     return *fZincir;
+}
+
+int TFisKaydi::Kaydet(const std::function<int(TBelgeZinciri&)>& Yaz) {
+    TBelgeZinciri& zincir = Zincir();
+    KayitEdiliyorGoster();
+    int id = 0;
+    try {
+        id = Yaz(zincir);
+    } catch (...) {
+        // Nothing was stored: the busy sign goes, the screen keeps what was typed.
+        Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+        throw;
+    }
+    YevmiyeKontrol(*fDb, id);
+    return id;
+}
+
+void TFisKaydi::Sil(int IslemID, const QString& LogAciklama) {
+    TBelgeZinciri& zincir = Zincir();
+    SiliniyorGoster();
+    try {
+        zincir.BelgeyiSil(IslemID, LogAciklama);
+    } catch (...) {
+        Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+        throw;
+    }
+    // A deleted voucher reminds of nothing.
+    AjandaKaydiniSil(*fDb, IslemID, akBelge);
+}
+
+TBelgeZinciri& TBazIslem::Zincir() {
+    return fKayit.Zincir();
 }
 
 // ---- the steps -------------------------------------------------------------------------------------
@@ -401,20 +431,11 @@ bool TBazIslem::Kaydet(bool Farkli) {
     // A step that refuses stops the save before anything is written.
     if (!onay) return false;
     belge.LogAciklama = LogAciklamasi();
-    // The reminder goes with the voucher: its agenda entry written, or removed when "Hatırlat" is
-    // off, in the save's transaction. A voucher without a due date is reminded at its date.
-    belge.IcAdimlar = [&belge](fb::Transaction& Tr, int ID) {
-        fb::Database& db = Kitaplik::Ic::AnaVeritabaniGerekli();
-        if (!belge.Baslik.HATIRLATMA) return AjandaKaydiniSil(db, ID, akBelge, &Tr);
-        TIslemListesiKaydi b = belge.Baslik;
-        b.ISLEM_ID = ID;
-        if (b.VADE.isEmpty() || b.VADE.value == 0) b.VADE = b.TARIH;
-        BelgeAjandaKaydiYaz(db, b, &Tr);
-    };
-    IslemID = Zincir().BelgeKaydet(belge);
+    // The reminder goes with the voucher, in the save's transaction.
+    belge.IcAdimlar = BelgeHatirlatmaAdimi(Kitaplik::Ic::AnaVeritabaniGerekli(), belge.Baslik);
+    IslemID = fKayit.Kaydet([&belge](TBelgeZinciri& Zincir) { return Zincir.BelgeKaydet(belge); });
     fKaydedildi = true;
     KayitNoEtiketi()->setText(QStringLiteral("Kayıt No: ") + QString::number(IslemID));
-    YevmiyeKontrol(Kitaplik::Ic::AnaVeritabaniGerekli(), IslemID);
     FormKontrol()->DegistirildiAyarla(false);
     if (AyarEvet("KAYDET_YAZDIR")) KomutCalistir(kkYazdir);
     return true;
@@ -486,12 +507,9 @@ void TBazIslem::SilIsi() {
     if (!Kitaplik::Sor(QStringLiteral("Ekrandaki Kayıt Silinecektir. Onaylıyormusunuz ?"),
                        QStringLiteral("SİLME ONAYI"), Kitaplik::mrDikkat1, Kitaplik::dgHayir))
         return;
-    SiliniyorGoster();
     // Header, lines, journal voucher and the history row go together, or nothing does.
-    Zincir().BelgeyiSil(IslemID, LogAciklamasi());
+    fKayit.Sil(IslemID, LogAciklamasi());
     Silindi(IslemID);
-    // A deleted voucher reminds of nothing.
-    AjandaKaydiniSil(Kitaplik::Ic::AnaVeritabaniGerekli(), IslemID, akBelge);
     SilmeTamamlandi();
     bool onay = true;
     fHesaplaniyor = true;
@@ -521,21 +539,7 @@ void TBazIslem::YazdirIsi() {
 }
 
 void TBazIslem::RaporVerileriniAc() {
-    fb::Database& db = Kitaplik::Ic::AnaVeritabaniGerekli();
-    for (fb::FbDataSet* d : {&fListe, &fDetay})
-        if (d->Active()) d->Close();
-    if (fRaporTr.InTransaction()) fRaporTr.Commit();
-    for (fb::FbDataSet* d : {&fListe, &fDetay}) {
-        d->SetDatabase(&db);
-        d->SetTransaction(&fRaporTr);
-    }
-    fRaporTr.SetDefaultDatabase(&db);
-    fRaporTr.StartTransaction();
-    for (fb::FbDataSet* d : {&fListe, &fDetay}) {
-        d->ParamByName(QStringLiteral("ISLEMID"))->SetAsInteger(IslemID);
-        Kitaplik::Oturum().SonSQLMetni = d->SelectSQL;
-        d->Open();
-    }
+    fBaski.Ac(Kitaplik::Ic::AnaVeritabaniGerekli(), QStringLiteral("ISLEMID"), IslemID);
     if (!Ortak) return;
     RaporIslemListesiAc(IslemID);
     Ortak->RaporFirmaAc();
@@ -548,7 +552,8 @@ void TBazIslem::RaporDegiskenleriniDoldur() {
     rapor->Degisken(QStringLiteral("RaporAdi"), Variant(windowTitle()));
     QList<report::ReportDataSet*> kumeler;
     if (Ortak) kumeler = Ortak->Rapor.dataSets().list();
-    kumeler << &fListeRaporu << &fDetayRaporu;
+    for (report::ReportDataSet* ds : fBaski.Kumeler())
+        kumeler << ds;
     for (report::ReportDataSet* ds : kumeler)
         if (!rapor->dataSets().find(ds->UserName)) rapor->dataSets().add(ds);
 }

@@ -6,10 +6,8 @@
 // and journal voucher in one transaction. A descendant adds its own header fields and lines in
 // IslemYap.
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/BaskiVerileri.h"
 #include "modules/documents/BelgeZinciri.h"
-#include "platform/firebird/FbDataSet.h"
-#include "platform/firebird/Transaction.h"
-#include "platform/report/DataSetAdapter.h"
 #include "ui/framework/BazKartFormu.h"
 
 #include <QUrl>
@@ -44,6 +42,31 @@ QString YardimVideosuAdresi(const QString& Ad);
 // Opens a help-video address in the system's browser (TBazIslem::AdresAc when set); only a web
 // address (http, https) is opened, a file or program address never. False when nothing opened.
 bool YardimVideosuAdresiniAc(const QString& Adres);
+
+// The save chain of a voucher screen on the open firm-year, and the steps every voucher takes
+// around its save and its delete: the busy sign while the chain works (taken off again when it
+// fails, the error raised on), the journal check after a save, the agenda entry of a deleted
+// voucher. The voucher screens save and delete through it.
+class TFisKaydi {
+public:
+    TFisKaydi();
+    ~TFisKaydi();
+    TFisKaydi(const TFisKaydi&) = delete;
+    TFisKaydi& operator=(const TFisKaydi&) = delete;
+
+    // The chain on the open firm-year (made again when another one was opened).
+    TBelgeZinciri& Zincir();
+    // Yaz stores the voucher through the chain and gives its id; then the journal check.
+    int Kaydet(const std::function<int(TBelgeZinciri&)>& Yaz);
+    // Deletes the stored voucher: header, lines, journal voucher and history row together, then
+    // its agenda entry.
+    void Sil(int IslemID, const QString& LogAciklama);
+
+private:
+    std::unique_ptr<SayacServisi::TSayacServisi> fSayac;
+    std::unique_ptr<TBelgeZinciri> fZincir;
+    fb::Database* fDb = nullptr;
+};
 
 class TBazIslem : public MurvaExpress::TBazKartFormu {
     Q_OBJECT
@@ -86,8 +109,8 @@ public:
     // The report's variable "RaporAdi" and the data sets the design reads; a member adds its own
     // variables after the base's.
     virtual void RaporDegiskenleriniDoldur();
-    TDataSet& RaporListesi() { return fListe; }
-    TDataSet& RaporDetayi() { return fDetay; }
+    TDataSet& RaporListesi() { return *fBaski.Veri(QStringLiteral("Liste")); }
+    TDataSet& RaporDetayi() { return *fBaski.Veri(QStringLiteral("Detay")); }
 
     // "Yardım Videosu": opens the voucher's help video (YardimVideosuAdresi), nothing when it has
     // none. Only web addresses are opened.
@@ -129,12 +152,8 @@ private:
 
     TcxVerticalGrid* fPanel = nullptr;
     TcxCustomEdit* fNotlar[3] = {};
-    std::unique_ptr<SayacServisi::TSayacServisi> fSayac;
-    std::unique_ptr<TBelgeZinciri> fZincir;
-    fb::Database* fZincirDb = nullptr;
-    fb::Transaction fRaporTr;
-    fb::FbDataSet fListe, fDetay;
-    report::DataSetAdapter fListeRaporu, fDetayRaporu;
+    TFisKaydi fKayit;
+    TBaskiVerileri fBaski;
 };
 
 } // namespace OrtakIslemler

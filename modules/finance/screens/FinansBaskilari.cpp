@@ -2,6 +2,8 @@
 
 #include "platform/report/ReportObjects.h"
 #include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
+#include "ui/framework/MurvaFrames.h"
 
 namespace FinansBaskilari {
 
@@ -161,6 +163,19 @@ void RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor, TTabloVeriSeti& Veri,
                    void (*Tasarim)(FrxCxReport::TfrxcxReport&)) {
     if (Rapor.pageCount() == 0) Tasarim(Rapor);
     Rapor.DataSetBagla(&Veri, QStringLiteral("MasterData1"));
+}
+
+void BaskiyiBagla(TFrameKontrol& Kontrol, std::function<void(FrxCxReport::TfrxcxReport&)> Hazirla,
+                  const QString& Dosya, const QString& Baslik) {
+    Kontrol.YazdirmaAyarlari.OtomatikYazdir = false;
+    Kontrol.YazdirmaAyarlari.OtomatikGonder = false;
+    Kontrol.OnKomutYazdir = [Hazirla = std::move(Hazirla), Dosya, Baslik](QObject*) {
+        FrxPreview::RaporYazdir(
+            [Hazirla] {
+                if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) Hazirla(*r);
+            },
+            FrxPreview::rptProgram, Dosya, Baslik, nullptr, nullptr, fryYazdir);
+    };
 }
 
 } // namespace FinansBaskilari

@@ -6,8 +6,10 @@
 
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <vector>
 
+class TFrameKontrol;
 namespace FrxCxReport {
 class TfrxcxReport;
 }
@@ -38,5 +40,10 @@ void KasaDegerlemeTasarimi(FrxCxReport::TfrxcxReport& Rapor);
 // Builds the design when the report has none, binds the table to it.
 void RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor, TTabloVeriSeti& Veri,
                    void (*Tasarim)(FrxCxReport::TfrxcxReport&));
+
+// The frame's print command prints the program's design Dosya under Baslik, the report filled by
+// Hazirla first; the grid is not printed on its own.
+void BaskiyiBagla(TFrameKontrol& Kontrol, std::function<void(FrxCxReport::TfrxcxReport&)> Hazirla,
+                  const QString& Dosya, const QString& Baslik);
 
 } // namespace FinansBaskilari

@@ -101,10 +101,13 @@ fb::Database* Db() {
     return Kitaplik::Oturum().FirmaVeritabani;
 }
 
+constexpr THesapKartiTuru kBankaKarti{"KODU", u"Kodu", u"banka hesabı", &BankaHesaplari::BankaTanimi,
+                                      &OrtakIslemler::SonrakiBankaKodu};
+
 } // namespace
 
 TBanka_KartiDetay::TBanka_KartiDetay(QWidget* parent)
-    : TBazKartFormu(QStringLiteral("BANKALAR"), QStringLiteral("ID"), parent) {
+    : THesapKartiFormu(QStringLiteral("BANKALAR"), kBankaKarti, parent) {
     setObjectName(QStringLiteral("Banka_KartiDetay"));
     setWindowTitle(QStringLiteral("BANKA HESABI DETAY"));
     AlanlariKur(kAlanlar, QString());
@@ -119,14 +122,7 @@ TBanka_KartiDetay::TBanka_KartiDetay(QWidget* parent)
     connect(Editor("HESAP_TIPI"), &TcxCustomEdit::editValueChanged, this, [this] { HesapTipiDegisti(); });
 
     // The code to change to, under the code, hidden until asked for.
-    fYeniKod = new TvxTextEdit(Layout());
-    fYeniKod->setObjectName(QStringLiteral("aYeniHesapKodu"));
-    static_cast<TvxTextEdit*>(fYeniKod)->KarakterTipi = ktBuyuk;
-    static_cast<TvxTextEdit*>(fYeniKod)->Properties()->MaxLength = 10;
-    TdxLayoutItem* kod = Alanlar().Oge(QStringLiteral("KODU"));
-    TdxLayoutItem* yeni = kod->Parent()->CreateItem(QStringLiteral("Yeni Hesap Kodu "), fYeniKod);
-    yeni->SetName(QStringLiteral("lyYeniHesapKodu"));
-    yeni->MoveTo(kod->Parent(), kod->Index() + 1);
+    YeniKodAlaniniKur();
 
     // The names of the special codes beside them.
     for (int i = 0; i < 4; ++i) {
@@ -182,10 +178,6 @@ TBanka_KartiDetay::TBanka_KartiDetay(QWidget* parent)
     resize(620, 560);
 }
 
-TcxCustomEdit* TBanka_KartiDetay::Editor(const char* Alan) const {
-    return const_cast<TBanka_KartiDetay*>(this)->Alanlar().Editor(QLatin1String(Alan));
-}
-
 bool TBanka_KartiDetay::KrediSayfasiGorunur() const {
     TdxLayoutItem* o = const_cast<TBanka_KartiDetay*>(this)->Alanlar().Oge(QStringLiteral("KREDI_TIPI"));
     return o && o->Parent() && o->Parent()->Visible();
@@ -205,10 +197,8 @@ void TBanka_KartiDetay::OzelKodAdlariniYaz() {
 }
 
 void TBanka_KartiDetay::KayitAcildi(bool Yeni) {
-    fKopya = false;
+    YeniKoduGizle();
     BankaKodu.clear();
-    fYeniKod->SetEditValue(Variant::null());
-    if (TdxLayoutItem* y = Layout()->FindItem(fYeniKod)) y->SetVisible(false);
     // The special items' captions from the settings; their names beside the codes.
     for (const auto& [alan, ayar] : kOzelBasliklar) {
         const QString b = AyarMetni(ayar);
@@ -301,24 +291,6 @@ void TBanka_KartiDetay::HesapNoCikis() {
                                           u' ' + Metin(Editor("HESAP_NO_IBAN"))));
 }
 
-void TBanka_KartiDetay::FarkliKaydet() {
-    // The values stay; they go in as a new account under the code typed now.
-    fKopya = true;
-    Baglanti()->AnahtarDegeri = Variant::null();
-    Editor("KODU")->setEnabled(true);
-    if (Db()) Editor("KODU")->SetEditValue(Variant(OrtakIslemler::SonrakiBankaKodu(*Db(), 1)));
-    Uyar(QStringLiteral("Yeni hesap kodunu ve değişecek bilgileri yazıp, Tamam tuşuna basınız."),
-         QStringLiteral("FARKLI KAYIT"));
-    GuvenliOdaklan(Editor("KODU"));
-}
-
-void TBanka_KartiDetay::KodDegistir() {
-    if (TdxLayoutItem* y = Layout()->FindItem(fYeniKod)) y->SetVisible(true);
-    Uyar(QStringLiteral("Yeni hesap kodunu giriniz ve Kayıt ediniz."),
-         QStringLiteral("HESAP KODU DEĞİŞİKLİĞİ"));
-    GuvenliOdaklan(fYeniKod);
-}
-
 bool TBanka_KartiDetay::KayitYapilabilir() {
     bool tamam = true;
     if (Metin(Editor("KODU")).isEmpty())
@@ -327,38 +299,7 @@ bool TBanka_KartiDetay::KayitYapilabilir() {
 }
 
 TKayitSonucu TBanka_KartiDetay::KaydiYaz(const TKartDegerleri&, bool Kopya) {
-    if (!Db()) return TKayitSonucu::Vazgecildi();
-    QMap<QString, Variant> degerler;
-    Alanlar().DegerleriVer([&](const QString& a, const Variant& v) { degerler.insert(a.toUpper(), v); });
-    // An empty state is an account in use.
-    if (degerler.value(QStringLiteral("PASIF")).toString() != QLatin1String("T"))
-        degerler.insert(QStringLiteral("PASIF"), Variant(QStringLiteral("F")));
-    int id = (Kopya || fKopya) ? -1 : KayitID();
-    const QString yeniKod = fYeniKod->isVisible() ? Metin(fYeniKod) : QString();
-    const QString kod = Metin(Editor("KODU"));
-    switch (HesapKartlari::Kaydet(*Db(), BankaHesaplari::BankaTanimi(), id, degerler, yeniKod)) {
-    case HesapKartlari::kkKaydedildi:
-        fKaydedilenKod = yeniKod.isEmpty() ? kod : yeniKod;
-        if (!yeniKod.isEmpty()) Editor("KODU")->SetEditValue(Variant(yeniKod));
-        return TKayitSonucu::Kaydedildi(id);
-    case HesapKartlari::kkKodBos:
-        return TKayitSonucu::Eksik(QStringLiteral("Kodu"), QStringLiteral("KODU"));
-    case HesapKartlari::kkKodVar:
-        return TKayitSonucu::Reddet(
-            u'"' + kod +
-                QStringLiteral("\" Kodlu banka hesabı daha önceden tanımlanmıştır.\nLütfen "
-                               "gerekli değişikliği yapınız."),
-            QStringLiteral("KODU"));
-    case HesapKartlari::kkYeniKodVar: {
-        TKayitSonucu r = TKayitSonucu::Reddet(
-            u'"' + yeniKod +
-            QStringLiteral(
-                "\" Kodlu banka hesabı daha önceden tanımlanmıştır.\nLütfen gerekli değişikliği yapınız."));
-        r.Odak = fYeniKod;
-        return r;
-    }
-    }
-    return TKayitSonucu::Vazgecildi();
+    return HesabiYaz(Kopya, fKaydedilenKod);
 }
 
 void TBanka_KartiDetay::KayitYapildi(bool) {

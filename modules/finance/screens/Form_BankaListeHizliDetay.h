@@ -3,21 +3,17 @@
 // and kind, its contacts, ledger accounts, special fields and credit terms. The card writes the
 // row itself: the code unique and not empty, a copy under a new code, and a code change carried
 // into every posting, header and cheque that names the account.
-#include "ui/framework/BazKartFormu.h"
+#include "modules/finance/screens/HesapKartiFormu.h"
 
 class QPushButton;
 class TcxLabel;
 
-class TBanka_KartiDetay : public MurvaExpress::TBazKartFormu {
+class TBanka_KartiDetay : public THesapKartiFormu {
     Q_OBJECT
 public:
     explicit TBanka_KartiDetay(QWidget* parent = nullptr);
 
-    TcxCustomEdit* Editor(const char* Alan) const;
-    TcxCustomEdit* aYeniHesapKodu() const { return fYeniKod; }
     TcxLabel* OzelKodAdi(int i) const { return fOzelAdlar[i]; }
-    QPushButton* FarkliKaydetDugmesi() const { return fFarkli; }
-    QPushButton* KodDegistirDugmesi() const { return fKodDegistir; }
     QPushButton* BelgelerDugmesi() const { return fBelgeler; }
     // Whether the tab "&Kredi Bilgileri" shows (credit kinds only).
     bool KrediSayfasiGorunur() const;
@@ -25,9 +21,6 @@ public:
     // The code of the account saved last.
     QString BankaKodu;
 
-    // The buttons' work, as the user runs it.
-    void FarkliKaydet();
-    void KodDegistir();
     // Leaving the bank name, the group and the account number (the screen's exits).
     void BankaAdiKontrol();
     void GrupKoduKontrol();
@@ -46,10 +39,8 @@ private:
     void BankaAdiSec(bool Liste);
     void GrupSec(const char* Alan, int GrupTuru, bool Liste, TcxLabel* Etiket);
 
-    TcxCustomEdit* fYeniKod;
     TcxLabel* fOzelAdlar[4];
-    QPushButton *fFarkli, *fKodDegistir, *fBelgeler;
-    bool fKopya = false;
+    QPushButton* fBelgeler;
     QString fKaydedilenKod;
 };
 

@@ -45,10 +45,13 @@ fb::Database* Db() {
     return Kitaplik::Oturum().FirmaVeritabani;
 }
 
+constexpr THesapKartiTuru kKasaKarti{"KASA_KODU", u"Kasa Kodu", u"kasa hesabı", &Kasalar::KasaTanimi,
+                                     &OrtakIslemler::SonrakiKasaKodu};
+
 } // namespace
 
 TKasa_Detay_Sanal::TKasa_Detay_Sanal(QWidget* parent)
-    : TBazKartFormu(QStringLiteral("KASA"), QStringLiteral("ID"), parent) {
+    : THesapKartiFormu(QStringLiteral("KASA"), kKasaKarti, parent) {
     setObjectName(QStringLiteral("Kasa_Detay_Sanal"));
     setWindowTitle(QStringLiteral("KASA HESABI DETAY"));
     AlanlariKur(kAlanlar, QString());
@@ -60,14 +63,7 @@ TKasa_Detay_Sanal::TKasa_Detay_Sanal(QWidget* parent)
     Editor("MUHASEBE_KODU")
         ->setToolTip(QStringLiteral("FORMÜL REHBERİ\n") + Kitaplik::MuhasebeKoduSablonYardimi(6));
 
-    fYeniKod = new TvxTextEdit(Layout());
-    fYeniKod->setObjectName(QStringLiteral("aYeniHesapKodu"));
-    static_cast<TvxTextEdit*>(fYeniKod)->KarakterTipi = ktBuyuk;
-    static_cast<TvxTextEdit*>(fYeniKod)->Properties()->MaxLength = 10;
-    TdxLayoutItem* kod = Alanlar().Oge(QStringLiteral("KASA_KODU"));
-    TdxLayoutItem* yeni = kod->Parent()->CreateItem(QStringLiteral("Yeni Hesap Kodu "), fYeniKod);
-    yeni->SetName(QStringLiteral("lyYeniHesapKodu"));
-    yeni->MoveTo(kod->Parent(), kod->Index() + 1);
+    YeniKodAlaniniKur();
 
     if (auto* e = qobject_cast<TcxCustomTextEdit*>(Editor("GRUP_KODU")))
         e->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) { GrupKoduKontrol(true); };
@@ -95,14 +91,8 @@ TKasa_Detay_Sanal::TKasa_Detay_Sanal(QWidget* parent)
     resize(460, 300);
 }
 
-TcxCustomEdit* TKasa_Detay_Sanal::Editor(const char* Alan) const {
-    return const_cast<TKasa_Detay_Sanal*>(this)->Alanlar().Editor(QLatin1String(Alan));
-}
-
 void TKasa_Detay_Sanal::KayitAcildi(bool Yeni) {
-    fKopya = false;
-    fYeniKod->SetEditValue(Variant::null());
-    if (TdxLayoutItem* y = Layout()->FindItem(fYeniKod)) y->SetVisible(false);
+    YeniKoduGizle();
     if (Yeni) {
         if (Db()) Editor("KASA_KODU")->SetEditValue(Variant(OrtakIslemler::SonrakiKasaKodu(*Db(), 1)));
         Editor("PARA_BIRIMI")->SetEditValue(Variant(0));
@@ -139,54 +129,9 @@ void TKasa_Detay_Sanal::GrupKoduKontrol(bool Liste) {
     GuvenliOdaklan(e);
 }
 
-void TKasa_Detay_Sanal::FarkliKaydet() {
-    fKopya = true;
-    Baglanti()->AnahtarDegeri = Variant::null();
-    Editor("KASA_KODU")->setEnabled(true);
-    if (Db()) Editor("KASA_KODU")->SetEditValue(Variant(OrtakIslemler::SonrakiKasaKodu(*Db(), 1)));
-    Uyar(QStringLiteral("Yeni hesap kodunu ve değişecek bilgileri yazıp, Tamam tuşuna basınız."),
-         QStringLiteral("FARKLI KAYIT"));
-    GuvenliOdaklan(Editor("KASA_KODU"));
-}
-
-void TKasa_Detay_Sanal::KodDegistir() {
-    if (TdxLayoutItem* y = Layout()->FindItem(fYeniKod)) y->SetVisible(true);
-    Uyar(QStringLiteral("Yeni hesap kodunu giriniz ve Kayıt ediniz."),
-         QStringLiteral("HESAP KODU DEĞİŞİKLİĞİ"));
-    GuvenliOdaklan(fYeniKod);
-}
-
 TKayitSonucu TKasa_Detay_Sanal::KaydiYaz(const TKartDegerleri&, bool Kopya) {
-    if (!Db()) return TKayitSonucu::Vazgecildi();
-    QMap<QString, Variant> degerler;
-    Alanlar().DegerleriVer([&](const QString& a, const Variant& v) { degerler.insert(a.toUpper(), v); });
-    if (degerler.value(QStringLiteral("PASIF")).toString() != QLatin1String("T"))
-        degerler.insert(QStringLiteral("PASIF"), Variant(QStringLiteral("F")));
-    int id = (Kopya || fKopya) ? -1 : KayitID();
-    const QString yeniKod = fYeniKod->isVisible() ? Metin(fYeniKod) : QString();
-    const QString kod = Metin(Editor("KASA_KODU"));
-    switch (HesapKartlari::Kaydet(*Db(), Kasalar::KasaTanimi(), id, degerler, yeniKod)) {
-    case HesapKartlari::kkKaydedildi:
-        if (!yeniKod.isEmpty()) Editor("KASA_KODU")->SetEditValue(Variant(yeniKod));
-        return TKayitSonucu::Kaydedildi(id);
-    case HesapKartlari::kkKodBos:
-        return TKayitSonucu::Eksik(QStringLiteral("Kasa Kodu"), QStringLiteral("KASA_KODU"));
-    case HesapKartlari::kkKodVar:
-        return TKayitSonucu::Reddet(
-            u'"' + kod +
-                QStringLiteral("\" Kodlu kasa hesabı daha önceden tanımlanmıştır.\nLütfen "
-                               "gerekli değişikliği yapınız."),
-            QStringLiteral("KASA_KODU"));
-    case HesapKartlari::kkYeniKodVar: {
-        TKayitSonucu r = TKayitSonucu::Reddet(
-            u'"' + yeniKod +
-            QStringLiteral(
-                "\" Kodlu kasa hesabı daha önceden tanımlanmıştır.\nLütfen gerekli değişikliği yapınız."));
-        r.Odak = fYeniKod;
-        return r;
-    }
-    }
-    return TKayitSonucu::Vazgecildi();
+    QString kod;
+    return HesabiYaz(Kopya, kod);
 }
 
 void TKasa_Detay_Sanal::KayitYapildi(bool) {

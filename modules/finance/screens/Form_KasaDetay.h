@@ -2,23 +2,17 @@
 // The cash-box card "KASA HESABI DETAY": code, name, group, currency, ledger account and state of
 // one cash box. The card writes the row itself: the code unique and not empty, a copy under a new
 // code, and a code change carried into every row that names the box.
-#include "ui/framework/BazKartFormu.h"
+#include "modules/finance/screens/HesapKartiFormu.h"
 
 class QPushButton;
 
-class TKasa_Detay_Sanal : public MurvaExpress::TBazKartFormu {
+class TKasa_Detay_Sanal : public THesapKartiFormu {
     Q_OBJECT
 public:
     explicit TKasa_Detay_Sanal(QWidget* parent = nullptr);
 
-    TcxCustomEdit* Editor(const char* Alan) const;
-    TcxCustomEdit* aYeniHesapKodu() const { return fYeniKod; }
-    QPushButton* FarkliKaydetDugmesi() const { return fFarkli; }
-    QPushButton* KodDegistirDugmesi() const { return fKodDegistir; }
     QPushButton* DosyalarDugmesi() const { return fDosyalar; }
 
-    void FarkliKaydet();
-    void KodDegistir();
     void GrupKoduKontrol(bool Liste);
 
 protected:
@@ -28,9 +22,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    TcxCustomEdit* fYeniKod;
-    QPushButton *fFarkli, *fKodDegistir, *fDosyalar;
-    bool fKopya = false;
+    QPushButton* fDosyalar;
 };
 
 TKasa_Detay_Sanal* Kasa_Detay_SanalOrnegi();

@@ -103,16 +103,8 @@ fb::Database* Db() {
     return Kitaplik::Oturum().FirmaVeritabani;
 }
 
-Variant Para(bool Bos, Currency c) {
-    return Bos ? Variant::null() : Variant(c);
-}
-
 Variant Gun(const QDate& d) {
     return d.isValid() ? Variant(TDateTime::fromQDate(d)) : Variant::null();
-}
-
-QDate Gun(const TDateTime& t) {
-    return t.isEmpty() ? QDate() : t.toQDate();
 }
 
 QString KisaTarih(const QDate& d) {
@@ -276,23 +268,14 @@ TBanka_Hareketler::TBanka_Hareketler(QWidget* parent)
     FrameKontrol1->OnDonemDegisti = [this](QObject*) {
         aTarih->SetItemIndex(1);
         TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
-        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
-        if (yil <= 0) return;
-        for (TcxDateEdit* t : {aTarih1, aTarih2})
-            if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
+        HesapHareketGridi::TarihleriYilaTasi(aTarih1, aTarih2);
     };
 }
 
 void TBanka_Hareketler::OzelKodBasliklari() {
-    static const uint8_t kAyarlar[10] = {1, 2, 3, 4, 89, 90, 91, 92, 93, 94};
+    const QStringList basliklar = HesapHareketGridi::OzelKodBasliklari();
     for (int i = 0; i < 10; ++i) {
-        Variant v;
-        try {
-            ProgramAyarlari::AyarDegeriOku(kAyarlar[i], v);
-        } catch (...) {
-            continue;
-        }
-        const QString t = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
+        const QString& t = basliklar[i];
         if (!t.isEmpty())
             grBankaHareketleri->ColumnByName(kOnek + QStringLiteral("OzelKod%1").arg(i + 1))->SetCaption(t);
     }
@@ -323,10 +306,10 @@ bool TBanka_Hareketler::Hazirla() {
         return false;
     TSecim s;
     s.Kod = aBankaKod->EditText().trimmed();
-    s.Tarih1 = Gun(aTarih1->Date());
-    s.Tarih2 = Gun(aTarih2->Date());
-    s.Vade1 = Gun(aVade1->Date());
-    s.Vade2 = Gun(aVade2->Date());
+    s.Tarih1 = HesapHareketGridi::Gunu(aTarih1->Date());
+    s.Tarih2 = HesapHareketGridi::Gunu(aTarih2->Date());
+    s.Vade1 = HesapHareketGridi::Gunu(aVade1->Date());
+    s.Vade2 = HesapHareketGridi::Gunu(aVade2->Date());
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
     const int odak = grBankaHareketleri->FocusedRecordIndex();
     try {
@@ -349,39 +332,21 @@ void TBanka_Hareketler::HareketleriDoldur(const TSecim& Secim) {
     const QList<THareketSatiri> satirlar = Hareketler(*Db(), htBanka, Secim);
     TcxGridTableView* g = grBankaHareketleri;
     auto c = [g](const char* Ad) { return g->ColumnByName(kOnek + QLatin1String(Ad))->Index(); };
-    const int cID = c("IslemID"), cKod = c("IslemTurKodu"), cTarih = c("Tarih"), cTur = c("IslemTurAdi"),
-              cVade = c("Vadesi"), cBanka = c("Banka"), cHesap = c("BankaHesapNo"), cBelge = c("BelgeNo"),
-              cCari = c("CariKod"), cAciklama = c("Aciklama"), cBorc = c("Borc"), cAlacak = c("Alacak"),
-              cKoyu = c("Koyu"), cAralik = c("RaporAraligi"), cKur = c("DovizKuru"), cDoviz = c("DovizCinsi"),
-              cBorcD = c("BorcDoviz"), cAlacakD = c("AlacakDoviz"), cOrjinal = c("OrjinalBelge"),
-              cEntegre = c("Entegre"), cOzel = c("OzelKod1");
+    const HesapHareketGridi::THareketSutunlari ortak =
+        HesapHareketGridi::HareketSutunlariniBul(g, kOnek, "DovizKuru");
+    const int cBanka = c("Banka"), cHesap = c("BankaHesapNo"), cAralik = c("RaporAraligi"),
+              cOzel = c("OzelKod1");
     const QString aralik = KisaTarih(Secim.Tarih1) + QStringLiteral(" - ") + KisaTarih(Secim.Tarih2);
     g->BeginUpdate();
     g->SetRecordCount(0);
     g->SetRecordCount(int(satirlar.size()));
     for (int i = 0; i < satirlar.size(); ++i) {
         const THareketSatiri& s = satirlar[i];
-        g->SetValue(i, cKoyu, Variant(s.Devir));
-        g->SetValue(i, cTarih, Gun(s.Tarih));
-        g->SetValue(i, cAciklama, Variant(s.Aciklama));
-        g->SetValue(i, cBorc, Para(s.BosTutar[0], s.Tutar.Borc));
-        g->SetValue(i, cAlacak, Para(s.BosTutar[1], s.Tutar.Alacak));
-        g->SetValue(i, cBorcD, Para(s.BosTutar[2], s.Tutar.DovizBorc));
-        g->SetValue(i, cAlacakD, Para(s.BosTutar[3], s.Tutar.DovizAlacak));
+        HesapHareketGridi::HareketHucreleriniYaz(g, i, s, ortak);
         g->SetValue(i, cAralik, Variant(aralik));
         if (s.Devir) continue;
-        g->SetValue(i, cID, Variant(s.IslemID));
-        g->SetValue(i, cKod, Variant(s.IslemKodu));
-        g->SetValue(i, cTur, Variant(IslemKoduMetni(TIslemKodlari(s.IslemKodu))));
-        g->SetValue(i, cVade, Gun(s.Vade));
         g->SetValue(i, cBanka, Variant(s.BankaAdi));
         g->SetValue(i, cHesap, Variant(s.HesapNo));
-        g->SetValue(i, cBelge, Variant(s.BelgeNo));
-        g->SetValue(i, cCari, Variant(s.CariUnvani.isEmpty() ? s.CariKod : s.CariUnvani));
-        g->SetValue(i, cKur, Variant(s.DovizKuru));
-        g->SetValue(i, cDoviz, Variant(s.DovizCinsi));
-        g->SetValue(i, cOrjinal, Variant(s.OrjinalDoviz));
-        g->SetValue(i, cEntegre, Variant(s.Entegre));
         for (int k = 0; k < 10; ++k)
             g->SetValue(i, cOzel + k, Variant(s.OzelKodAdi[k]));
     }

@@ -28,29 +28,27 @@ TcxImageComboBoxProperties& Durumlar() {
     return p;
 }
 
-struct TTaksitSutunu {
-    const char* Ad;
-    const char16_t* Baslik;
-    const char* Tur;
+// The instalments of the focused loan; every amount but the remaining debt sums in the footer.
+// clang-format off
+constexpr const char* kParaBicimi = ",0.00;-,0.00"; // the report frames' money format
+constexpr MurvaExpress::TListeSutunu kTaksitSutunlari[] = {
+    {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer"},
+    {.Alan = "ISLEM_NO", .Baslik = u"İŞLEM NO", .Tur = "Integer"},
+    {.Alan = "KREDI_KODU", .Baslik = u"KREDİ KODU"},
+    {.Alan = "MEVDUAT_KODU", .Baslik = u"MEVDUAT KODU"},
+    {.Alan = "TAKSIT_NO", .Baslik = u"NO", .Tur = "Integer"},
+    {.Alan = "ODEME_TARIHI", .Baslik = u"ÖDEME TARİHİ", .Tur = "Date"},
+    {.Alan = "TAKSIT_TUTARI", .Baslik = u"TAKSİT TUTARI", .Tur = "Currency", .Bicim = kParaBicimi, .Toplam = skSum, .ToplamBicimi = kParaBicimi},
+    {.Alan = "ANA_PARA", .Baslik = u"ANA PARA", .Tur = "Currency", .Bicim = kParaBicimi, .Toplam = skSum, .ToplamBicimi = kParaBicimi},
+    {.Alan = "FAIZ", .Baslik = u"FAIZ", .Tur = "Currency", .Bicim = kParaBicimi, .Toplam = skSum, .ToplamBicimi = kParaBicimi},
+    {.Alan = "KKDF", .Baslik = u"KKDF", .Tur = "Currency", .Bicim = kParaBicimi, .Toplam = skSum, .ToplamBicimi = kParaBicimi},
+    {.Alan = "BSMV", .Baslik = u"BSMV", .Tur = "Currency", .Bicim = kParaBicimi, .Toplam = skSum, .ToplamBicimi = kParaBicimi},
+    {.Alan = "KALAN_BORC", .Baslik = u"KALAN BORÇ", .Tur = "Currency", .Bicim = kParaBicimi},
+    {.Alan = "DURUM", .Baslik = u"DURUM", .Tur = "Integer", .Hazirla = [](TcxGridColumn* c) { KavData::ListeSutunu(c, Durumlar()); }},
+    {.Alan = "ODEME_ISLEM_ID", .Baslik = u"ÖDEME İŞLEM ID", .Tur = "Integer"},
+    {.Alan = "KREDI_KUL_ISLEM_ID", .Baslik = u"KREDİ KUL İŞLEM ID", .Tur = "Integer"},
 };
-
-constexpr TTaksitSutunu kTaksitSutunlari[] = {
-    {"ID", u"ID", "Integer"},
-    {"ISLEM_NO", u"İŞLEM NO", "Integer"},
-    {"KREDI_KODU", u"KREDİ KODU", "String"},
-    {"MEVDUAT_KODU", u"MEVDUAT KODU", "String"},
-    {"TAKSIT_NO", u"NO", "Integer"},
-    {"ODEME_TARIHI", u"ÖDEME TARİHİ", "Date"},
-    {"TAKSIT_TUTARI", u"TAKSİT TUTARI", "Currency"},
-    {"ANA_PARA", u"ANA PARA", "Currency"},
-    {"FAIZ", u"FAIZ", "Currency"},
-    {"KKDF", u"KKDF", "Currency"},
-    {"BSMV", u"BSMV", "Currency"},
-    {"KALAN_BORC", u"KALAN BORÇ", "Currency"},
-    {"DURUM", u"DURUM", "Integer"},
-    {"ODEME_ISLEM_ID", u"ÖDEME İŞLEM ID", "Integer"},
-    {"KREDI_KUL_ISLEM_ID", u"KREDİ KUL İŞLEM ID", "Integer"},
-};
+// clang-format on
 
 } // namespace
 
@@ -111,18 +109,7 @@ TBanka_Kredi_Hesaplari_Listesi::TBanka_Kredi_Hesaplari_Listesi(QWidget* Parent)
     grTaksitler->setObjectName(QStringLiteral("grTaksitler"));
     grTaksitler->SetShowFooter(true);
     grTaksitler->SetEditing(false);
-    for (const TTaksitSutunu& s : kTaksitSutunlari) {
-        TcxGridColumn* c = grTaksitler->CreateColumn(QStringLiteral("grTaksitler") + QLatin1String(s.Ad));
-        c->SetCaption(QString::fromUtf16(s.Baslik));
-        c->SetValueType(QString::fromLatin1(s.Tur));
-        c->SetReadOnly(true);
-        if (QLatin1String(s.Tur) == QLatin1String("Currency")) {
-            c->SetDisplayFormat(ParaBicimi);
-            if (QLatin1String(s.Ad) != QLatin1String("KALAN_BORC"))
-                grTaksitler->AddFooterSummary(c, skSum, ParaBicimi);
-        }
-    }
-    KavData::ListeSutunu(grTaksitler->ColumnByName(QStringLiteral("grTaksitlerDURUM")), Durumlar());
+    MurvaExpress::SutunlariKur(grTaksitler, kTaksitSutunlari);
     if (auto* l = qobject_cast<QVBoxLayout*>(layout())) {
         l->addWidget(new QLabel(QStringLiteral("Kredi Taksitleri"), this));
         l->addWidget(grTaksitler, 1);

@@ -13,7 +13,6 @@
 #include "modules/finance/screens/FinansBaskilari.h"
 #include "platform/types/FormatFloat.h"
 #include "ui/framework/FrxCxReport.h"
-#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/VxDateEdit.h"
@@ -303,16 +302,9 @@ TBanka_Kredi_Hesaplama::TBanka_Kredi_Hesaplama(QWidget* Parent)
     };
     fBaski = new FinansBaskilari::TTabloVeriSeti(FinansBaskilari::KrediPlaniTablosu,
                                                  FinansBaskilari::KrediPlaniAlanlari(), this);
-    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = false;
-    FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = false;
-    FrameKontrol1->OnKomutYazdir = [this](QObject*) {
-        FrxPreview::RaporYazdir(
-            [this] {
-                if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) RaporuHazirla(*r);
-            },
-            FrxPreview::rptProgram, QStringLiteral("Banka Kredi Hesaplama.fr3"),
-            QStringLiteral("Banka Kredi Hesaplama"), nullptr, nullptr, fryYazdir);
-    };
+    FinansBaskilari::BaskiyiBagla(
+        *FrameKontrol1, [this](FrxCxReport::TfrxcxReport& r) { RaporuHazirla(r); },
+        QStringLiteral("Banka Kredi Hesaplama.fr3"), QStringLiteral("Banka Kredi Hesaplama"));
     Yeni();
 }
 

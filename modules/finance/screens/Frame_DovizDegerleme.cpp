@@ -14,7 +14,6 @@
 #include "modules/finance/screens/FinansBaskilari.h"
 #include "ui/framework/EkranYardimcilari.h"
 #include "ui/framework/FrxCxReport.h"
-#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/VxDateEdit.h"
@@ -244,16 +243,9 @@ TDovizDegerlemeFisi::TDovizDegerlemeFisi(THesapTuru Tur, QWidget* Parent)
     if (!banka) {
         fBaski = new FinansBaskilari::TTabloVeriSeti(FinansBaskilari::KasaDegerlemeTablosu,
                                                      FinansBaskilari::KasaDegerlemeAlanlari(), this);
-        FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = false;
-        FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = false;
-        FrameKontrol1->OnKomutYazdir = [this](QObject*) {
-            FrxPreview::RaporYazdir(
-                [this] {
-                    if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) RaporuHazirla(*r);
-                },
-                FrxPreview::rptProgram, QStringLiteral("Kasa Degerleme Fişi.fr3"),
-                QStringLiteral("Kasa Değerleme Fişi"), nullptr, nullptr, fryYazdir);
-        };
+        FinansBaskilari::BaskiyiBagla(
+            *FrameKontrol1, [this](FrxCxReport::TfrxcxReport& r) { RaporuHazirla(r); },
+            QStringLiteral("Kasa Degerleme Fişi.fr3"), QStringLiteral("Kasa Değerleme Fişi"));
     }
     Yeni();
 }

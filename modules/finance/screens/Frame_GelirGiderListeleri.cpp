@@ -75,39 +75,40 @@ TGelirGiderListesiEkrani::TGelirGiderListesiEkrani(THesapTuru Tur, QWidget* Pare
     tarih->addRow(aTarih);
     tarih->addRow(ts);
 
-    const QString para = ParaBicimi;
-    auto s = [this](const char* Ad, const QString& Baslik, const char* Tur, bool Gorunur,
-                    const QString& Bicim = {}) {
-        return Sutun(QStringLiteral("grListe") + QLatin1String(Ad), Baslik, QLatin1String(Tur), Gorunur,
-                     Bicim);
+    using T = TGelirGiderListesiEkrani;
+    using MurvaExpress::SutunTurleri;
+    constexpr const char* para = ",0.00;-,0.00"; // the report frames' money format
+    // clang-format off
+    static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
+        {&T::grID, {.Alan = "grListeID", .Baslik = u"Kayıt No", .Tur = "Integer", .Gorunur = false}},
+        {nullptr, {.Alan = "grListeDURUM", .Baslik = u"Durum", .Gorunur = false}},
+        {&T::grKod, {.Alan = "grListeKOD", .Baslik = u"Hesap Kodu", .Gorunur = false}},
+        {&T::grAd, {.Alan = "grListeADI", .Baslik = u"Gelir Hesabı", .Gorunur = false, .Turler = SutunTurleri(htGelir)}},
+        {&T::grAd, {.Alan = "grListeADI", .Baslik = u"Gider Hesabı", .Gorunur = false, .Turler = SutunTurleri(htGider)}},
+        {&T::grGorunenAd, {.Alan = "grListeGORUNEN_AD", .Baslik = u"Gelir Hesabı Adı", .Genislik = 360, .Turler = SutunTurleri(htGelir)}},
+        {&T::grGorunenAd, {.Alan = "grListeGORUNEN_AD", .Baslik = u"Gider Hesabı Adı", .Genislik = 360, .Turler = SutunTurleri(htGider)}},
+        {nullptr, {.Alan = "grListeGRUP_KODU", .Baslik = u"Grup Kodu"}},
+        {nullptr, {.Alan = "grListeBIRIM", .Baslik = u"Birim"}},
+        {nullptr, {.Alan = "grListeMUHASEBE_KODU", .Baslik = u"Muhasebe Kodu", .Gorunur = false}},
+        {nullptr, {.Alan = "grListeKDV_ORAN", .Baslik = u"KDV Oranı", .Tur = "Currency", .Gorunur = false, .Bicim = "0"}},
+        {nullptr, {.Alan = "grListeKDV_HES", .Baslik = u"Kdv Hesap Kodu", .Gorunur = false}},
+        {nullptr, {.Alan = "grListeKDV_DAHIL", .Baslik = u"KDV Dahil", .Gorunur = false}},
+        {nullptr, {.Alan = "grListeOTVORAN", .Baslik = u"ÖTV Oranı", .Tur = "Currency", .Gorunur = false, .Bicim = "0"}},
+        {nullptr, {.Alan = "grListeMUHASEBE_OTV", .Baslik = u"Muhasebe ÖTV Hes.", .Gorunur = false}},
+        {nullptr, {.Alan = "grListeSTOPAJORAN", .Baslik = u"Stopaj Oranı", .Tur = "Currency", .Gorunur = false, .Bicim = "0"}},
+        {nullptr, {.Alan = "grListeMUHASEBE_STOPAJ", .Baslik = u"Muhasabe Stopaj Hes.", .Gorunur = false}},
+        {nullptr, {.Alan = "grListeMUHASEBE_ITHALAT", .Baslik = u"Muhasebe İthalat Hes.", .Gorunur = false}},
+        {nullptr, {.Alan = "grListeMUHASEBE_OZISLEM", .Baslik = u"Muhasebe Ö.İletişim Hs.", .Gorunur = false}},
+        {&T::grRaporDoviz, {.Alan = "grListeRAPOR_DOVIZ", .Baslik = u"Bakiye (Rapor Dövizi)", .Tur = "Currency", .Gorunur = false, .Bicim = para}},
+        {&T::grBakiye, {.Alan = "grListeTUTAR", .Baslik = u"TUTAR", .Tur = "Currency", .Bicim = para}},
+        {&T::grKdv, {.Alan = "grListeKDV", .Baslik = u"K.D.V.", .Tur = "Currency", .Bicim = para}},
+        {&T::grKdvDahil, {.Alan = "grListeTOPLAM_TUTAR", .Baslik = u"TOPLAM TUTAR", .Tur = "Currency", .Bicim = para}},
+        {&T::grDoviz, {.Alan = "grListeDOVIZ", .Baslik = u"Bakiye (Döviz)", .Tur = "Currency", .Gorunur = false, .Bicim = para}},
+        {&T::grDovizKdv, {.Alan = "grListeDOVIZ_KDV", .Baslik = u"K.D.V. (Döviz)", .Tur = "Currency", .Gorunur = false, .Bicim = para}},
+        {&T::grDovizKdvDahil, {.Alan = "grListeDOVIZ_TOPLAM", .Baslik = u"Toplam Tutar (Döviz)", .Tur = "Currency", .Gorunur = false, .Bicim = para}},
     };
-    grID = s("ID", QStringLiteral("Kayıt No"), "Integer", false);
-    s("DURUM", QStringLiteral("Durum"), "String", false);
-    grKod = s("KOD", QStringLiteral("Hesap Kodu"), "String", false);
-    grAd = s("ADI", gelir ? QStringLiteral("Gelir Hesabı") : QStringLiteral("Gider Hesabı"), "String", false);
-    grGorunenAd =
-        s("GORUNEN_AD", gelir ? QStringLiteral("Gelir Hesabı Adı") : QStringLiteral("Gider Hesabı Adı"),
-          "String", true);
-    grGorunenAd->SetWidth(360);
-    s("GRUP_KODU", QStringLiteral("Grup Kodu"), "String", true);
-    s("BIRIM", QStringLiteral("Birim"), "String", true);
-    s("MUHASEBE_KODU", QStringLiteral("Muhasebe Kodu"), "String", false);
-    s("KDV_ORAN", QStringLiteral("KDV Oranı"), "Currency", false, QStringLiteral("0"));
-    s("KDV_HES", QStringLiteral("Kdv Hesap Kodu"), "String", false);
-    s("KDV_DAHIL", QStringLiteral("KDV Dahil"), "String", false);
-    s("OTVORAN", QStringLiteral("ÖTV Oranı"), "Currency", false, QStringLiteral("0"));
-    s("MUHASEBE_OTV", QStringLiteral("Muhasebe ÖTV Hes."), "String", false);
-    s("STOPAJORAN", QStringLiteral("Stopaj Oranı"), "Currency", false, QStringLiteral("0"));
-    s("MUHASEBE_STOPAJ", QStringLiteral("Muhasabe Stopaj Hes."), "String", false);
-    s("MUHASEBE_ITHALAT", QStringLiteral("Muhasebe İthalat Hes."), "String", false);
-    s("MUHASEBE_OZISLEM", QStringLiteral("Muhasebe Ö.İletişim Hs."), "String", false);
-    grRaporDoviz = s("RAPOR_DOVIZ", QStringLiteral("Bakiye (Rapor Dövizi)"), "Currency", false, para);
-    grBakiye = s("TUTAR", QStringLiteral("TUTAR"), "Currency", true, para);
-    grKdv = s("KDV", QStringLiteral("K.D.V."), "Currency", true, para);
-    grKdvDahil = s("TOPLAM_TUTAR", QStringLiteral("TOPLAM TUTAR"), "Currency", true, para);
-    grDoviz = s("DOVIZ", QStringLiteral("Bakiye (Döviz)"), "Currency", false, para);
-    grDovizKdv = s("DOVIZ_KDV", QStringLiteral("K.D.V. (Döviz)"), "Currency", false, para);
-    grDovizKdvDahil = s("DOVIZ_TOPLAM", QStringLiteral("Toplam Tutar (Döviz)"), "Currency", false, para);
+    // clang-format on
+    MurvaExpress::SutunlariKur(*this, Grid(), kSutunlar, {.Onek = QStringLiteral(""), .Tur = Tur});
     for (TcxGridColumn* c : {grBakiye, grKdv, grKdvDahil, grDoviz, grRaporDoviz, grDovizKdv, grDovizKdvDahil})
         AltToplam(c, skSum, QStringLiteral("#,##0.00"));
     // The rows stand in code order: the tree is their order.

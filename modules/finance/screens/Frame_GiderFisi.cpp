@@ -5,7 +5,6 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
-#include "core/schema/SayacServisi.h"
 #include "modules/common/BaskiVerileri.h"
 #include "modules/common/Numaralama.h"
 #include "modules/common/screens/BazIslem.h"
@@ -21,6 +20,7 @@
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -36,7 +36,7 @@ using namespace GiderFisi;
 
 namespace {
 
-const QString kPara = QStringLiteral(",0.00;-,0.00");
+constexpr const char* kParaBicimi = ",0.00;-,0.00";
 
 fb::Database* Db() {
     return Kitaplik::Oturum().FirmaVeritabani;
@@ -76,7 +76,9 @@ OrtakIslemler::TBaskiVerileri& RaporVerileri() {
 
 } // namespace
 
-TGiderFisi::TGiderFisi(QWidget* Parent) : TOlcekliFrame(Parent), FrameKontrol1(new TFrameKontrol(this)) {
+TGiderFisi::TGiderFisi(QWidget* Parent)
+    : TOlcekliFrame(Parent), FrameKontrol1(new TFrameKontrol(this)),
+      fKayit(std::make_unique<OrtakIslemler::TFisKaydi>()) {
     setObjectName(QStringLiteral("GiderFisi"));
     FrameKontrol1->setObjectName(QStringLiteral("FrameKontrol1"));
     FrameKontrol1->Baslik = QStringLiteral("GİDER FİŞİ");
@@ -163,32 +165,24 @@ TGiderFisi::TGiderFisi(QWidget* Parent) : TOlcekliFrame(Parent), FrameKontrol1(n
     grFis->GoToNextCellOnEnter = true;
     grFis->AllowSorting = false;
     grFis->AllowGrouping = false;
-    auto sutun = [this](const char* Ad, const char16_t* Baslik, const char* Tur, int Genislik,
-                        bool SaltOkunur) {
-        TcxGridColumn* c = grFis->CreateColumn(QLatin1String(Ad));
-        c->SetCaption(QString::fromUtf16(Baslik));
-        c->SetValueType(QLatin1String(Tur));
-        c->SetWidth(std::max(Genislik, c->CaptionWidth()));
-        c->SetReadOnly(SaltOkunur);
-        return c;
+    using T = TGiderFisi;
+    // clang-format off
+    static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
+        {&T::gcSiraNo, {.Alan = "gcSiraNo", .Baslik = u"Sn.", .Genislik = 40}},
+        {&T::grFisGiderHesapKodu, {.Alan = "grFisGiderHesapKodu", .Baslik = u"Gider Hesap Kodu", .Genislik = 120, .Duzenlenir = true}},
+        {&T::grFisGiderAdi, {.Alan = "grFisGiderAdi", .Baslik = u"Gider Adı", .Genislik = 180}},
+        {&T::grFisKDVOran, {.Alan = "grFisKDVOran", .Baslik = u"KDV Oranı", .Tur = "Currency", .Genislik = 60, .Bicim = "0"}},
+        {&T::grFisTarih, {.Alan = "grFisTarih", .Baslik = u"Tarih", .Tur = "DateTime", .Genislik = 90, .Duzenlenir = true}},
+        {&T::grFisBelgeNo, {.Alan = "grFisBelgeNo", .Baslik = u"Belge No", .Genislik = 90, .Duzenlenir = true}},
+        {&T::grFisAciklama, {.Alan = "grFisAciklama", .Baslik = u"Açıklama", .Genislik = 180, .Duzenlenir = true}},
+        {&T::grFisTutar, {.Alan = "grFisTutar", .Baslik = u"Tutar", .Tur = "Currency", .Genislik = 90, .Bicim = kParaBicimi, .Toplam = skSum, .ToplamBicimi = kParaBicimi, .Duzenlenir = true}},
+        {&T::grFisKDV, {.Alan = "grFisKDV", .Baslik = u"KDV", .Tur = "Currency", .Genislik = 80, .Bicim = kParaBicimi, .Toplam = skSum, .ToplamBicimi = kParaBicimi, .Duzenlenir = true}},
+        {&T::grFisToplam, {.Alan = "grFisToplam", .Baslik = u"Toplam", .Tur = "Currency", .Genislik = 90, .Bicim = kParaBicimi, .Toplam = skSum, .ToplamBicimi = kParaBicimi, .Duzenlenir = true}},
+        {&T::grFisKasaKodu, {.Alan = "grFisKasaKodu", .Baslik = u"Kasa Kodu", .Genislik = 90, .Duzenlenir = true}},
+        {&T::grFisBankaKodu, {.Alan = "grFisBankaKodu", .Baslik = u"Kredi Kartı Banka", .Genislik = 110, .Duzenlenir = true}},
     };
-    gcSiraNo = sutun("gcSiraNo", u"Sn.", "String", 40, true);
-    grFisGiderHesapKodu = sutun("grFisGiderHesapKodu", u"Gider Hesap Kodu", "String", 120, false);
-    grFisGiderAdi = sutun("grFisGiderAdi", u"Gider Adı", "String", 180, true);
-    grFisKDVOran = sutun("grFisKDVOran", u"KDV Oranı", "Currency", 60, true);
-    grFisKDVOran->SetDisplayFormat(QStringLiteral("0"));
-    grFisTarih = sutun("grFisTarih", u"Tarih", "DateTime", 90, false);
-    grFisBelgeNo = sutun("grFisBelgeNo", u"Belge No", "String", 90, false);
-    grFisAciklama = sutun("grFisAciklama", u"Açıklama", "String", 180, false);
-    grFisTutar = sutun("grFisTutar", u"Tutar", "Currency", 90, false);
-    grFisKDV = sutun("grFisKDV", u"KDV", "Currency", 80, false);
-    grFisToplam = sutun("grFisToplam", u"Toplam", "Currency", 90, false);
-    grFisKasaKodu = sutun("grFisKasaKodu", u"Kasa Kodu", "String", 90, false);
-    grFisBankaKodu = sutun("grFisBankaKodu", u"Kredi Kartı Banka", "String", 110, false);
-    for (TcxGridColumn* c : {grFisTutar, grFisKDV, grFisToplam}) {
-        c->SetDisplayFormat(kPara);
-        grFis->AddFooterSummary(c, skSum, kPara);
-    }
+    // clang-format on
+    MurvaExpress::SutunlariKur(*this, grFis, kSutunlar, {.Onek = QStringLiteral("")});
     // The code cells: a list button that opens the picker of the cell's kind.
     TcxGridColumn* kodSutunlari[3] = {grFisGiderHesapKodu, grFisKasaKodu, grFisBankaKodu};
     for (int i = 0; i < 3; ++i) {
@@ -615,14 +609,13 @@ bool TGiderFisi::FisiKaydet(bool YeniID) {
         aFisTarihi->setFocus();
         return false;
     }
-    OrtakIslemler::KayitEdiliyorGoster();
     fFis.Baslik = baslik;
     fFis.Satirlar = satirlar;
     int id = 0;
     try {
-        SayacServisi::TSayacServisi sayac(Db());
-        OrtakIslemler::TBelgeZinciri zincir(*Db(), sayac);
-        id = GiderFisi::Kaydet(zincir, IslemID(), YeniID, fFis);
+        id = fKayit->Kaydet([this, YeniID](OrtakIslemler::TBelgeZinciri& Zincir) {
+            return GiderFisi::Kaydet(Zincir, IslemID(), YeniID, fFis);
+        });
     } catch (const std::exception& e) {
         // Nothing of the save was kept: the slip stays on the screen as typed.
         Mesaj(QString::fromUtf8(e.what()), QStringLiteral("KAYIT YAPILAMADI"), Kitaplik::mrHata,
@@ -632,18 +625,14 @@ bool TGiderFisi::FisiKaydet(bool YeniID) {
     FrameKontrol1->IslemID = id;
     lbKayitNo->setText(QStringLiteral("Kayıt No: ") + QString::number(id));
     FrameKontrol1->SetModified(false);
-    OrtakIslemler::YevmiyeKontrol(*Db(), id);
     OrtakIslemler::KayitTamamlandi(true);
     return true;
 }
 
 void TGiderFisi::Sil() {
     if (!OrtakIslemler::SilmeOnayi() || IslemID() < 1 || !Db()) return;
-    OrtakIslemler::SiliniyorGoster();
     try {
-        SayacServisi::TSayacServisi sayac(Db());
-        OrtakIslemler::TBelgeZinciri zincir(*Db(), sayac);
-        zincir.BelgeyiSil(IslemID(), aFisAciklama->EditText().trimmed());
+        fKayit->Sil(IslemID(), aFisAciklama->EditText().trimmed());
     } catch (const std::exception& e) {
         Mesaj(QString::fromUtf8(e.what()), QStringLiteral("SİLİNEMEDİ"), Kitaplik::mrHata,
               {Kitaplik::dgTamam}, Kitaplik::dgTamam);

@@ -1,7 +1,8 @@
 #pragma once
 // "GİDER FİŞİ": several expenses booked on one slip, each line an expense account with its net
-// amount and VAT, paid from a cash box or a bank account (a credit card). Saving writes the whole
-// slip in one transaction through the document save chain.
+// amount and VAT, paid from a cash box or a bank account (a credit card). The slip is saved and
+// deleted as every voucher is (OrtakIslemler::TFisKaydi): the whole slip in one transaction through
+// the document save chain, then the journal check.
 #include "core/db/KitaplikFinans.h"
 #include "modules/finance/GiderFisi.h"
 #include "ui/framework/MurvaFrames.h"
@@ -20,6 +21,9 @@ class TcxGridColumn;
 class TcxButtonEditProperties;
 namespace KodGirisi {
 class TvxKodEdit;
+}
+namespace OrtakIslemler {
+class TFisKaydi;
 }
 
 class TGiderFisi : public TOlcekliFrame {
@@ -77,6 +81,7 @@ private:
     void OzelKodCikis(int i);
     bool fHesaplaniyor = false;
     GiderFisi::TFis fFis; // the stored slip's stamp and creation, for its next save
+    std::unique_ptr<OrtakIslemler::TFisKaydi> fKayit;
     std::unique_ptr<TcxButtonEditProperties> fKodDugmesi[3];
 };
 

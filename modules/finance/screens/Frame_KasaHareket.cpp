@@ -89,18 +89,6 @@ fb::Database* Db() {
     return Kitaplik::Oturum().FirmaVeritabani;
 }
 
-Variant Para(bool Bos, Currency c) {
-    return Bos ? Variant::null() : Variant(c);
-}
-
-Variant Gun(const QDate& d) {
-    return d.isValid() ? Variant(TDateTime::fromQDate(d)) : Variant::null();
-}
-
-QDate Gun(const TDateTime& t) {
-    return t.isEmpty() ? QDate() : t.toQDate();
-}
-
 // Day, month and four-digit year without leading zeros, joined by "/".
 QString TarihMetni(const TDateTime& t) {
     return t.isEmpty() ? QString() : t.toQDate().toString(QStringLiteral("d/M/yyyy"));
@@ -216,23 +204,14 @@ TKasa_Hareketleri::TKasa_Hareketleri(QWidget* parent)
     };
     FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodBasliklari(); };
     FrameKontrol1->OnDonemDegisti = [this](QObject*) {
-        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
-        if (yil <= 0) return;
-        for (TcxDateEdit* t : {aTarih1, aTarih2})
-            if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
+        HesapHareketGridi::TarihleriYilaTasi(aTarih1, aTarih2);
     };
 }
 
 void TKasa_Hareketleri::OzelKodBasliklari() {
-    static const uint8_t kAyarlar[10] = {1, 2, 3, 4, 89, 90, 91, 92, 93, 94};
+    const QStringList basliklar = HesapHareketGridi::OzelKodBasliklari();
     for (int i = 0; i < 10; ++i) {
-        Variant v;
-        try {
-            ProgramAyarlari::AyarDegeriOku(kAyarlar[i], v);
-        } catch (...) {
-            continue;
-        }
-        const QString t = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
+        const QString& t = basliklar[i];
         if (t.isEmpty()) continue;
         grKasaHareket->ColumnByName(kOnek + QStringLiteral("OzelKod%1").arg(i + 1))
             ->SetCaption(t + QStringLiteral(" (Kod)"));
@@ -245,8 +224,8 @@ bool TKasa_Hareketleri::Hazirla() {
     if (!TarihAraliklari::TarihAraligiKontrol(aTarih1->Date(), aTarih2->Date())) return false;
     TSecim s;
     s.Kod = aKasa->EditText().trimmed();
-    s.Tarih1 = Gun(aTarih1->Date());
-    s.Tarih2 = Gun(aTarih2->Date());
+    s.Tarih1 = HesapHareketGridi::Gunu(aTarih1->Date());
+    s.Tarih2 = HesapHareketGridi::Gunu(aTarih2->Date());
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
     const int odak = grKasaHareket->FocusedRecordIndex();
     try {
@@ -263,38 +242,19 @@ bool TKasa_Hareketleri::Hazirla() {
 void TKasa_Hareketleri::Doldur(const QList<THareketSatiri>& Satirlar) {
     TcxGridTableView* g = grKasaHareket;
     auto c = [g](const char* Ad) { return g->ColumnByName(kOnek + QLatin1String(Ad))->Index(); };
-    const int cID = c("IslemID"), cKod = c("IslemTurKodu"), cKasa = c("KasaKodu"),
-              cKasaAdi = c("KasaKoduAdi"), cTarih = c("Tarih"), cTur = c("IslemTurAdi"), cVade = c("Vadesi"),
-              cBelge = c("BelgeNo"), cCari = c("CariKod"), cAciklama = c("Aciklama"), cBorc = c("Borc"),
-              cAlacak = c("Alacak"), cKoyu = c("Koyu"), cBorcD = c("BorcDoviz"), cAlacakD = c("AlacakDoviz"),
-              cDoviz = c("DovizCinsi"), cKur = c("DOVIZKURU"), cOrjinal = c("OrjinalBelge"),
-              cEntegre = c("Entegre"), cGider = c("GiderKod"), cGelir = c("GelirKod"), cBanka = c("Banka"),
-              cBankaAdi = c("BankaAdi"), cOzel = c("OzelKod1");
+    const HesapHareketGridi::THareketSutunlari ortak =
+        HesapHareketGridi::HareketSutunlariniBul(g, kOnek, "DOVIZKURU");
+    const int cKasa = c("KasaKodu"), cKasaAdi = c("KasaKoduAdi"), cGider = c("GiderKod"),
+              cGelir = c("GelirKod"), cBanka = c("Banka"), cBankaAdi = c("BankaAdi"), cOzel = c("OzelKod1");
     g->BeginUpdate();
     g->SetRecordCount(0);
     g->SetRecordCount(int(Satirlar.size()));
     for (int i = 0; i < Satirlar.size(); ++i) {
         const THareketSatiri& s = Satirlar[i];
-        g->SetValue(i, cKoyu, Variant(s.Devir));
-        g->SetValue(i, cTarih, Gun(s.Tarih));
-        g->SetValue(i, cAciklama, Variant(s.Aciklama));
-        g->SetValue(i, cBorc, Para(s.BosTutar[0], s.Tutar.Borc));
-        g->SetValue(i, cAlacak, Para(s.BosTutar[1], s.Tutar.Alacak));
-        g->SetValue(i, cBorcD, Para(s.BosTutar[2], s.Tutar.DovizBorc));
-        g->SetValue(i, cAlacakD, Para(s.BosTutar[3], s.Tutar.DovizAlacak));
+        HesapHareketGridi::HareketHucreleriniYaz(g, i, s, ortak);
         if (s.Devir) continue;
-        g->SetValue(i, cID, Variant(s.IslemID));
-        g->SetValue(i, cKod, Variant(s.IslemKodu));
         g->SetValue(i, cKasa, Variant(s.KasaKod));
         g->SetValue(i, cKasaAdi, Variant(s.KasaAdi));
-        g->SetValue(i, cTur, Variant(IslemKoduMetni(TIslemKodlari(s.IslemKodu))));
-        g->SetValue(i, cVade, Gun(s.Vade));
-        g->SetValue(i, cBelge, Variant(s.BelgeNo));
-        g->SetValue(i, cCari, Variant(s.CariUnvani.isEmpty() ? s.CariKod : s.CariUnvani));
-        g->SetValue(i, cDoviz, Variant(s.DovizCinsi));
-        g->SetValue(i, cKur, Variant(s.DovizKuru));
-        g->SetValue(i, cOrjinal, Variant(s.OrjinalDoviz));
-        g->SetValue(i, cEntegre, Variant(s.Entegre));
         g->SetValue(i, cGider, Variant(s.GelirGiderKod));
         g->SetValue(i, cGelir, Variant(s.GelirKod));
         g->SetValue(i, cBanka, Variant(s.BankaKod));

@@ -14,6 +14,7 @@
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/KavDataListeleri.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QAction>
@@ -67,27 +68,23 @@ TKasa_Liste::TKasa_Liste(QWidget* parent) : TOlcekliFrame(parent) {
     fGrid->SetEditing(false);
     fGrid->SetShowFooter(true);
     dikey->addWidget(fGrid, 1);
-    auto sutun = [this](const char* Ad, const char16_t* Baslik, const char* Tur, bool Gorunur,
-                        int Genislik = 0) {
-        TcxGridColumn* c = fGrid->CreateColumn(QStringLiteral("grListe") + QLatin1String(Ad));
-        c->SetCaption(QString::fromUtf16(Baslik));
-        c->SetValueType(QLatin1String(Tur));
-        c->SetVisible(Gorunur);
-        c->SetReadOnly(true);
-        if (Genislik) c->SetWidth(Genislik);
-        return c;
+    using T = TKasa_Liste;
+    // clang-format off
+    static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
+        {&T::fKod, {.Alan = "KASA_KODU", .Baslik = u"KASA KODU", .Genislik = 120}},
+        {&T::fAd, {.Alan = "KASA_ADI", .Baslik = u"KASA ADI", .Genislik = 280}},
+        {&T::fTutar, {.Alan = "TUTAR", .Baslik = u"BAKİYE", .Tur = "Currency", .Genislik = 140, .Bicim = ",0.00;-,0.00"}},
+        {&T::fDoviz, {.Alan = "PARA_BIRIMI", .Baslik = u"DÖVİZ CİNSİ", .Tur = "Integer", .Genislik = 90, .Hazirla = KavData::DovizCinsiSutunu}},
+        {&T::fGrup, {.Alan = "GRUP_KODU", .Baslik = u"GRUP KODU", .Gorunur = false}},
+        {&T::fGrupAdi, {.Alan = "GRUP_ADI", .Baslik = u"GRUP ADI", .Gorunur = false}},
+        {&T::fMuhasebe, {.Alan = "MUHASEBE_KODU", .Baslik = u"MUHASEBE KODU", .Gorunur = false}},
+        {&T::fPasif, {.Alan = "PASIF", .Baslik = u"PASIF", .Gorunur = false}},
+        {&T::fID, {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false}},
     };
-    fKod = sutun("KASA_KODU", u"KASA KODU", "String", true, 120);
-    fAd = sutun("KASA_ADI", u"KASA ADI", "String", true, 280);
-    fTutar = sutun("TUTAR", u"BAKİYE", "Currency", true, 140);
-    fTutar->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
-    fDoviz = sutun("PARA_BIRIMI", u"DÖVİZ CİNSİ", "Integer", true, 90);
-    KavData::DovizCinsiSutunu(fDoviz);
-    fGrup = sutun("GRUP_KODU", u"GRUP KODU", "String", false);
-    fGrupAdi = sutun("GRUP_ADI", u"GRUP ADI", "String", false);
-    fMuhasebe = sutun("MUHASEBE_KODU", u"MUHASEBE KODU", "String", false);
-    fPasif = sutun("PASIF", u"PASIF", "String", false);
-    fID = sutun("ID", u"ID", "Integer", false);
+    // clang-format on
+    MurvaExpress::SutunlariKur(*this, fGrid, kSutunlar);
+    // The currency keeps its narrow column, narrower than its caption.
+    fDoviz->SetWidth(90);
     fDoviz->SetGroupIndex(0);
 
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };

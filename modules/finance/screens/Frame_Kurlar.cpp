@@ -10,6 +10,7 @@
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KavDataListeleri.h"
+#include "ui/framework/ListeSutunlari.h"
 
 #include <QAction>
 #include <QApplication>
@@ -128,43 +129,36 @@ TKurlar::TKurlar(QWidget* parent) : TOlcekliFrame(parent) {
     fGrid->SetEditing(true);
     fGrid->SetMultiSelect(true);
     dikey->addWidget(fGrid, 1);
-    auto sutun = [this](const QString& Ad, const QString& Baslik, const QString& Tur, bool Gorunur,
-                        bool Yazilir, int Genislik) {
-        TcxGridColumn* c = fGrid->CreateColumn(QStringLiteral("grListe") + Ad);
-        c->SetCaption(Baslik);
-        c->SetValueType(Tur);
-        c->SetVisible(Gorunur);
-        c->SetReadOnly(!Yazilir);
-        if (Genislik) c->SetWidth(std::max(Genislik, c->CaptionWidth()));
-        return c;
+    // clang-format off
+    static constexpr MurvaExpress::TListeSutunu kSutunlar[] = {
+        {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false},
+        {.Alan = "TARIH", .Baslik = u"Tarih", .Tur = "Date", .Gorunur = false},
+        {.Alan = "YAYIMLAMA_TARIHI", .Baslik = u"YAYIMLAMA TARİHİ", .Tur = "Date", .Gorunur = false},
+        {.Alan = "DOVIZ_CINSI", .Baslik = u"Döviz Cinsi", .Tur = "Integer", .Genislik = 80, .Hazirla = KavData::DovizCinsiSutunu},
+        {.Alan = "YIL", .Baslik = u"Yil", .Tur = "Integer", .Gorunur = false},
+        {.Alan = "DOVIZ_CINSI_ACIKLAMA", .Baslik = u"AÇIKLAMA", .Genislik = 200},
+        {.Alan = "TCMB_DOVIZ_ALIS", .Baslik = u"TCMB Döviz Alış", .Tur = "Currency", .Genislik = 110, .Bicim = kRateBicimi},
+        {.Alan = "TCMB_DOVIZ_SATIS", .Baslik = u"TCMB Döviz Satış", .Tur = "Currency", .Genislik = 110, .Bicim = kRateBicimi},
+        {.Alan = "TCMB_EFEKTIF_ALIS", .Baslik = u"TCMB Efektif Alış", .Tur = "Currency", .Genislik = 110, .Bicim = kRateBicimi},
+        {.Alan = "TCMB_EFEKTIF_SATIS", .Baslik = u"TCMB Efektif Satış", .Tur = "Currency", .Genislik = 110, .Bicim = kRateBicimi},
+        // The firm's own rates, typed in; their captions follow the settings (OzelBasliklariniAyarla).
+        {.Alan = "OZEL1_ALIS", .Baslik = u"Özel 1 Alış", .Tur = "Currency", .Genislik = 100, .Bicim = kRateBicimi, .Duzenlenir = true},
+        {.Alan = "OZEL1_SATIS", .Baslik = u"Özel 1 Satış", .Tur = "Currency", .Genislik = 100, .Bicim = kRateBicimi, .Duzenlenir = true},
+        {.Alan = "OZEL2_ALIS", .Baslik = u"Özel 2 Alış", .Tur = "Currency", .Genislik = 100, .Bicim = kRateBicimi, .Duzenlenir = true},
+        {.Alan = "OZEL2_SATIS", .Baslik = u"Özel 2 Satış", .Tur = "Currency", .Genislik = 100, .Bicim = kRateBicimi, .Duzenlenir = true},
+        {.Alan = "OZEL3_ALIS", .Baslik = u"Özel 3 Alış", .Tur = "Currency", .Genislik = 100, .Bicim = kRateBicimi, .Duzenlenir = true},
+        {.Alan = "OZEL3_SATIS", .Baslik = u"Özel 3 Satış", .Tur = "Currency", .Genislik = 100, .Bicim = kRateBicimi, .Duzenlenir = true},
     };
-    sutun(QStringLiteral("ID"), QStringLiteral("ID"), QStringLiteral("Integer"), false, false, 0);
-    fTarih = sutun(QStringLiteral("TARIH"), QStringLiteral("Tarih"), QStringLiteral("Date"), false, false, 0);
-    fYayim = sutun(QStringLiteral("YAYIMLAMA_TARIHI"), QStringLiteral("YAYIMLAMA TARİHİ"),
-                   QStringLiteral("Date"), false, false, 0);
-    fDoviz = sutun(QStringLiteral("DOVIZ_CINSI"), QStringLiteral("Döviz Cinsi"), QStringLiteral("Integer"),
-                   true, false, 80);
-    KavData::DovizCinsiSutunu(fDoviz);
-    sutun(QStringLiteral("YIL"), QStringLiteral("Yil"), QStringLiteral("Integer"), false, false, 0);
-    fAciklama = sutun(QStringLiteral("DOVIZ_CINSI_ACIKLAMA"), QStringLiteral("AÇIKLAMA"),
-                      QStringLiteral("String"), true, false, 200);
-    const char* tcmb[][2] = {{"TCMB_DOVIZ_ALIS", "TCMB Döviz Alış"},
-                             {"TCMB_DOVIZ_SATIS", "TCMB Döviz Satış"},
-                             {"TCMB_EFEKTIF_ALIS", "TCMB Efektif Alış"},
-                             {"TCMB_EFEKTIF_SATIS", "TCMB Efektif Satış"}};
+    // clang-format on
+    const QList<TcxGridColumn*> sutunlar = MurvaExpress::SutunlariKur(fGrid, kSutunlar);
+    fTarih = sutunlar[1];
+    fYayim = sutunlar[2];
+    fDoviz = sutunlar[3];
+    fAciklama = sutunlar[5];
     for (int i = 0; i < 4; ++i)
-        fTcmb[i] = sutun(QLatin1String(tcmb[i][0]), QString::fromUtf8(tcmb[i][1]), QStringLiteral("Currency"),
-                         true, false, 110);
+        fTcmb[i] = sutunlar[6 + i];
     for (int i = 0; i < 6; ++i)
-        fOzel[i] = sutun(KurTablosu::OzelSutunu(i),
-                         QStringLiteral("Özel %1 %2")
-                             .arg(i / 2 + 1)
-                             .arg(i % 2 ? QStringLiteral("Satış") : QStringLiteral("Alış")),
-                         QStringLiteral("Currency"), true, true, 100);
-    for (TcxGridColumn* c : fTcmb)
-        c->SetDisplayFormat(QLatin1String(kRateBicimi));
-    for (TcxGridColumn* c : fOzel)
-        c->SetDisplayFormat(QLatin1String(kRateBicimi));
+        fOzel[i] = sutunlar[10 + i];
     OzelBasliklariniAyarla();
 
     auto* f8 = new QAction(QStringLiteral("Toplu Kurları İndir"), this);

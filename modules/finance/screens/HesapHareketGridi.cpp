@@ -1,12 +1,77 @@
 #include "modules/finance/screens/HesapHareketGridi.h"
 
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/KitaplikYardimcilari.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ProgramAyarlari.h"
 #include "platform/types/Variant.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/MurvaExpress.h"
 
 #include <QSet>
 
 namespace HesapHareketGridi {
+
+THareketSutunlari HareketSutunlariniBul(TcxGridTableView* g, const QString& Onek, const char* KurAlani) {
+    const auto c = [&](const char* Ad) { return g->ColumnByName(Onek + QLatin1String(Ad))->Index(); };
+    return {c("Koyu"),         c("Tarih"),       c("Aciklama"), c("Borc"),         c("Alacak"),
+            c("BorcDoviz"),    c("AlacakDoviz"), c("IslemID"),  c("IslemTurKodu"), c("IslemTurAdi"),
+            c("Vadesi"),       c("BelgeNo"),     c("CariKod"),  c("DovizCinsi"),   c(KurAlani),
+            c("OrjinalBelge"), c("Entegre")};
+}
+
+void HareketHucreleriniYaz(TcxGridTableView* g, int i, const HesapHareketleri::THareketSatiri& s,
+                           const THareketSutunlari& c) {
+    const auto para = [](bool Bos, Currency t) { return Bos ? Variant::null() : Variant(t); };
+    const auto gun = [](const QDate& d) {
+        return d.isValid() ? Variant(TDateTime::fromQDate(d)) : Variant::null();
+    };
+    g->SetValue(i, c.Koyu, Variant(s.Devir));
+    g->SetValue(i, c.Tarih, gun(s.Tarih));
+    g->SetValue(i, c.Aciklama, Variant(s.Aciklama));
+    g->SetValue(i, c.Borc, para(s.BosTutar[0], s.Tutar.Borc));
+    g->SetValue(i, c.Alacak, para(s.BosTutar[1], s.Tutar.Alacak));
+    g->SetValue(i, c.BorcDoviz, para(s.BosTutar[2], s.Tutar.DovizBorc));
+    g->SetValue(i, c.AlacakDoviz, para(s.BosTutar[3], s.Tutar.DovizAlacak));
+    if (s.Devir) return;
+    g->SetValue(i, c.IslemID, Variant(s.IslemID));
+    g->SetValue(i, c.IslemTurKodu, Variant(s.IslemKodu));
+    g->SetValue(i, c.IslemTurAdi, Variant(IslemKoduMetni(TIslemKodlari(s.IslemKodu))));
+    g->SetValue(i, c.Vadesi, gun(s.Vade));
+    g->SetValue(i, c.BelgeNo, Variant(s.BelgeNo));
+    g->SetValue(i, c.CariKod, Variant(s.CariUnvani.isEmpty() ? s.CariKod : s.CariUnvani));
+    g->SetValue(i, c.DovizCinsi, Variant(s.DovizCinsi));
+    g->SetValue(i, c.DovizKuru, Variant(s.DovizKuru));
+    g->SetValue(i, c.OrjinalBelge, Variant(s.OrjinalDoviz));
+    g->SetValue(i, c.Entegre, Variant(s.Entegre));
+}
+
+QDate Gunu(const TDateTime& t) {
+    return t.isEmpty() ? QDate() : t.toQDate();
+}
+
+QStringList OzelKodBasliklari() {
+    static const uint8_t kAyarlar[10] = {1, 2, 3, 4, 89, 90, 91, 92, 93, 94};
+    QStringList r;
+    for (uint8_t a : kAyarlar) {
+        Variant v;
+        try {
+            ProgramAyarlari::AyarDegeriOku(a, v);
+        } catch (...) {
+            v = Variant::null();
+        }
+        r << (v.isNullOrEmpty() ? QString() : v.toString().trimmed());
+    }
+    return r;
+}
+
+void TarihleriYilaTasi(TcxDateEdit* Tarih1, TcxDateEdit* Tarih2) {
+    const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
+    if (yil <= 0) return;
+    for (TcxDateEdit* t : {Tarih1, Tarih2})
+        if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
+}
 
 namespace {
 

@@ -1,10 +1,15 @@
 #pragma once
-// What the bank and cash statements' movement views share: the running balances and the row
-// numbers, written again over the rows in the order they are shown whenever the view is arranged.
+// What the bank and cash statements' movement views share: the cells every movement row fills,
+// and the running balances and the row numbers, written again over the rows in the order they
+// are shown whenever the view is arranged.
 #include "modules/finance/HesapHareketleri.h"
+#include "platform/types/DateTime.h"
 
 #include <QColor>
+#include <QDate>
+#include <QStringList>
 
+class TcxDateEdit;
 class TcxGridColumn;
 class TcxGridTableView;
 
@@ -16,6 +21,24 @@ struct TSutunlar {
 };
 // The columns by their names after the view's prefix ("SIRANO", "Borc", "BorcBakiyeDoviz" …).
 TSutunlar SutunlariBul(TcxGridTableView* Gorunum, const QString& Onek);
+
+// The cells of a movement row both statements have, found once by their names after the view's
+// prefix ("Koyu", "Tarih", "Aciklama", "Borc" …; the rate's name is the statement's own).
+struct THareketSutunlari {
+    int Koyu, Tarih, Aciklama, Borc, Alacak, BorcDoviz, AlacakDoviz, IslemID, IslemTurKodu, IslemTurAdi,
+        Vadesi, BelgeNo, CariKod, DovizCinsi, DovizKuru, OrjinalBelge, Entegre;
+};
+THareketSutunlari HareketSutunlariniBul(TcxGridTableView* Gorunum, const QString& Onek, const char* KurAlani);
+// Those cells of the row; the carried-forward row has its date, description and amounts only (an
+// amount the row leaves empty stays empty).
+void HareketHucreleriniYaz(TcxGridTableView* Gorunum, int Satir, const HesapHareketleri::THareketSatiri& S,
+                           const THareketSutunlari& Sutunlar);
+// A date editor's day (none for an empty editor).
+QDate Gunu(const TDateTime& Tarih);
+// The captions of the ten special codes from the screen settings; an empty one keeps its column's.
+QStringList OzelKodBasliklari();
+// Another working year opened: the range's dates moved into it (an empty one stays empty).
+void TarihleriYilaTasi(TcxDateEdit* Tarih1, TcxDateEdit* Tarih2);
 
 // Groups expanded, then one pass over the shown data rows; safe to call from the view's own
 // arrangement (a nested call does nothing).

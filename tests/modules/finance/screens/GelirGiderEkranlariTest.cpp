@@ -209,6 +209,86 @@ TEST_F(GelirGiderEkranlari, GiderFisiCalismaYiliDisindakiTarihiReddeder) {
               QStringLiteral("DİKKAT !|Yazdırma işlemi için öncelikle kayıt etmeniz gerekmektedi."));
 }
 
+namespace {
+
+// The messages and the busy sign as the screen shows them.
+struct TKumSaatiniIzleyen final : Kitaplik::TEkranArayuzu {
+    QStringList Mesajlar;
+    bool KumSaatiAcik = false;
+    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi,
+                                           const Kitaplik::TMesajDugmeleri& d, Kitaplik::TMesajDugmesi,
+                                           const QStringList*) override {
+        Mesajlar << b + u'|' + m.toString();
+        return d.contains(Kitaplik::dgEvet) ? Kitaplik::dgEvet : Kitaplik::dgTamam;
+    }
+    void KumSaati(bool Ac, const QString&, bool) override { KumSaatiAcik = Ac; }
+};
+
+// One line of 770 01 paid from K1, typed as the grid's edit hands it over.
+void GiderSatiriGir(TGiderFisi& f, const QString& BelgeNo, Currency Tutar) {
+    f.grFis->SetValue(0, f.grFisGiderHesapKodu->Index(), Variant(QStringLiteral("770 01")));
+    f.HucreDegisti(0, f.grFisGiderHesapKodu);
+    f.grFis->SetValue(0, f.grFisTarih->Index(), Variant(TDateTime::fromQDate(QDate::currentDate())));
+    f.grFis->SetValue(0, f.grFisBelgeNo->Index(), Variant(BelgeNo));
+    f.grFis->SetValue(0, f.grFisTutar->Index(), Variant(Tutar));
+    f.HucreDegisti(0, f.grFisTutar);
+}
+
+} // namespace
+
+TEST_F(GelirGiderEkranlari, GiderFisiHerKayitYolundaOdemeGiderVeKdvToplaminaEsittir) {
+    // Debit (net + VAT of the expense rows) against credit (the payment rows), per slip.
+    const auto fark = [this](int Id) {
+        return BelgeTest::Deger(Db(), QStringLiteral("SELECT '' || SUM(IIF(TABLO_KODU = 6, BORC + KDV_TUTAR, "
+                                                     "-ALACAK)) FROM ISLEMLER WHERE ISLEM_ID = %1")
+                                          .arg(Id));
+    };
+    TGiderFisi f;
+    GiderSatiriGir(f, QStringLiteral("D1"), Currency::fromRaw(Currency::Scale * 3333 / 100)); // 33.33
+    f.FrameKontrol1->Kayit();
+    const int id = f.IslemID();
+    ASSERT_GT(id, 0) << fMesaj.Mesajlar.join(u'\n').toStdString();
+    // Saved again with another amount, then as a copy, then the copy opened and saved again.
+    GiderSatiriGir(f, QStringLiteral("D1"), Currency::fromRaw(Currency::Scale * 1001 / 100)); // 10.01
+    f.FrameKontrol1->Kayit();
+    EXPECT_EQ(f.IslemID(), id);
+    f.FrameKontrol1->FarkliKayit();
+    const int kopya = f.IslemID();
+    ASSERT_GT(kopya, id);
+    TGiderFisi g;
+    ASSERT_TRUE(g.Ac(kopya, false));
+    ASSERT_TRUE(g.FisiKaydet(false));
+    for (int i : {id, kopya}) {
+        EXPECT_EQ(fark(i), QStringLiteral("0.0000")) << i;
+        EXPECT_EQ(Say("ISLEMLER", QStringLiteral("ISLEM_ID = %1").arg(i)), 2) << i;
+    }
+    EXPECT_EQ(BelgeTest::Deger(
+                  Db(), QStringLiteral("SELECT '' || TUTAR FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(kopya)),
+              QStringLiteral("11.8100"));
+}
+
+TEST_F(GelirGiderEkranlari, GiderFisiKaydedilemeyinceKumSaatiKalkarFisEkrandaKalir) {
+    TKumSaatiniIzleyen ekran;
+    Kitaplik::EkranArayuzunuAyarla(&ekran);
+    TGiderFisi f;
+    GiderSatiriGir(f, QStringLiteral("S1"), Currency(50));
+    ASSERT_TRUE(f.FisiKaydet(false)) << ekran.Mesajlar.join(u'\n').toStdString();
+    const int id = f.IslemID();
+    EXPECT_FALSE(ekran.KumSaatiAcik);
+    // Deleted at another desk meanwhile: the save writes nothing, and says so.
+    BelgeTest::Calistir(Db(), {QStringLiteral("DELETE FROM ISLEMLER WHERE ISLEM_ID = %1").arg(id),
+                               QStringLiteral("DELETE FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id)});
+    ekran.Mesajlar.clear();
+    GiderSatiriGir(f, QStringLiteral("S2"), Currency(60));
+    EXPECT_FALSE(f.FisiKaydet(false));
+    EXPECT_EQ(ekran.Mesajlar.value(0).section(u'|', 0, 0), QStringLiteral("KAYIT YAPILAMADI"));
+    EXPECT_FALSE(ekran.KumSaatiAcik) << "the busy sign outlived the failed save";
+    EXPECT_EQ(Say("ISLEMLISTE"), 0);
+    EXPECT_EQ(f.IslemID(), id);
+    EXPECT_EQ(f.Satirlar().value(0).BelgeNo, QStringLiteral("S2"));
+    EXPECT_TRUE(f.FrameKontrol1->GetModified());
+}
+
 TEST_F(GelirGiderEkranlari, GelirListesiAgaciHareketleriVeSilmeyiGosterir) {
     for (const char* k : {"600", "600 01", "600 01 001", "6001"})
         BelgeTest::Calistir(

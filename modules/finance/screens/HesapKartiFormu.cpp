@@ -1,0 +1,96 @@
+#include "modules/finance/screens/HesapKartiFormu.h"
+
+#include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikOturum.h"
+#include "platform/ui/EditBase.h"
+#include "ui/framework/MurvaExpress.h"
+#include "ui/framework/MurvaExpressEditors.h"
+
+#include <QMap>
+
+using namespace MurvaExpress;
+
+namespace {
+
+QString Metin(const TcxCustomEdit* e) {
+    return e ? Donusumler::VarMetin(e->EditValue()).trimmed() : QString();
+}
+
+} // namespace
+
+THesapKartiFormu::THesapKartiFormu(const QString& Tablo, const THesapKartiTuru& Tur, QWidget* parent)
+    : TBazKartFormu(Tablo, QStringLiteral("ID"), parent), fTur(Tur) {}
+
+TcxCustomEdit* THesapKartiFormu::Editor(const char* Alan) const {
+    return const_cast<THesapKartiFormu*>(this)->Alanlar().Editor(QLatin1String(Alan));
+}
+
+void THesapKartiFormu::YeniKodAlaniniKur() {
+    auto* e = new TvxTextEdit(Layout());
+    e->setObjectName(QStringLiteral("aYeniHesapKodu"));
+    e->KarakterTipi = ktBuyuk;
+    e->Properties()->MaxLength = 10;
+    fYeniKod = e;
+    TdxLayoutItem* kod = Alanlar().Oge(QLatin1String(fTur.KodAlani));
+    TdxLayoutItem* yeni = kod->Parent()->CreateItem(QStringLiteral("Yeni Hesap Kodu "), fYeniKod);
+    yeni->SetName(QStringLiteral("lyYeniHesapKodu"));
+    yeni->MoveTo(kod->Parent(), kod->Index() + 1);
+}
+
+void THesapKartiFormu::YeniKoduGizle() {
+    fKopya = false;
+    fYeniKod->SetEditValue(Variant::null());
+    if (TdxLayoutItem* y = Layout()->FindItem(fYeniKod)) y->SetVisible(false);
+}
+
+void THesapKartiFormu::FarkliKaydet() {
+    fKopya = true;
+    Baglanti()->AnahtarDegeri = Variant::null();
+    TcxCustomEdit* kod = Editor(fTur.KodAlani);
+    kod->setEnabled(true);
+    if (fb::Database* db = Kitaplik::Oturum().FirmaVeritabani)
+        kod->SetEditValue(Variant(fTur.SonrakiKod(*db, 1)));
+    Uyar(QStringLiteral("Yeni hesap kodunu ve değişecek bilgileri yazıp, Tamam tuşuna basınız."),
+         QStringLiteral("FARKLI KAYIT"));
+    GuvenliOdaklan(kod);
+}
+
+void THesapKartiFormu::KodDegistir() {
+    if (TdxLayoutItem* y = Layout()->FindItem(fYeniKod)) y->SetVisible(true);
+    Uyar(QStringLiteral("Yeni hesap kodunu giriniz ve Kayıt ediniz."),
+         QStringLiteral("HESAP KODU DEĞİŞİKLİĞİ"));
+    GuvenliOdaklan(fYeniKod);
+}
+
+TKayitSonucu THesapKartiFormu::HesabiYaz(bool Kopya, QString& Kaydedilen) {
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
+    if (!db) return TKayitSonucu::Vazgecildi();
+    QMap<QString, Variant> degerler;
+    Alanlar().DegerleriVer([&](const QString& a, const Variant& v) { degerler.insert(a.toUpper(), v); });
+    // An empty state is an account in use.
+    if (degerler.value(QStringLiteral("PASIF")).toString() != QLatin1String("T"))
+        degerler.insert(QStringLiteral("PASIF"), Variant(QStringLiteral("F")));
+    int id = (Kopya || fKopya) ? -1 : KayitID();
+    const QString yeniKod = fYeniKod->isVisible() ? Metin(fYeniKod) : QString();
+    const QString alan = QLatin1String(fTur.KodAlani);
+    const QString kod = Metin(Editor(fTur.KodAlani));
+    const QString zatenVar =
+        QStringLiteral("\" Kodlu ") + QString::fromUtf16(fTur.HesapAdi) +
+        QStringLiteral(" daha önceden tanımlanmıştır.\nLütfen gerekli değişikliği yapınız.");
+    switch (HesapKartlari::Kaydet(*db, fTur.Tanim(), id, degerler, yeniKod)) {
+    case HesapKartlari::kkKaydedildi:
+        Kaydedilen = yeniKod.isEmpty() ? kod : yeniKod;
+        if (!yeniKod.isEmpty()) Editor(fTur.KodAlani)->SetEditValue(Variant(yeniKod));
+        return TKayitSonucu::Kaydedildi(id);
+    case HesapKartlari::kkKodBos:
+        return TKayitSonucu::Eksik(QString::fromUtf16(fTur.KodBasligi), alan);
+    case HesapKartlari::kkKodVar:
+        return TKayitSonucu::Reddet(u'"' + kod + zatenVar, alan);
+    case HesapKartlari::kkYeniKodVar: {
+        TKayitSonucu r = TKayitSonucu::Reddet(u'"' + yeniKod + zatenVar);
+        r.Odak = fYeniKod;
+        return r;
+    }
+    }
+    return TKayitSonucu::Vazgecildi();
+}
