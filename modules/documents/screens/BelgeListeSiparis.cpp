@@ -345,11 +345,11 @@ public:
         Son = f;
         f->DonusturulecekIslemIDler = {Not.IslemID};
         if (f->DonusturAc(22, 3) <= 0) return false;
-        f->aCariKodu_BH->SetEditText(Not.CariKodu);
+        f->Bas.aCariKodu_BH->SetEditText(Not.CariKodu);
         f->aCariKodu_BHExit();
-        f->aAciklama->SetEditValue(Variant(Aciklama));
-        f->aTarih->SetEditValue(Variant(Tarih));
-        f->aFaturaNo->SetEditText(No);
+        f->Bas.aAciklama->SetEditValue(Variant(Aciklama));
+        f->Bas.aTarih->SetEditValue(Variant(Tarih));
+        f->Bas.aFaturaNo->SetEditText(No);
         if (!f->Kaydet(false, false)) return false; // no pop-up per document of the run
         Id = f->FrameKontrol1->IslemID;
         return Id > 0;

@@ -30,8 +30,8 @@ QString Deger(const TcxCustomEdit* e) {
 }
 
 QString ProfilDegeri(const TFatura* f) {
-    return f->aFaturaProfili->EditValue().isNullOrEmpty() ? QString()
-                                                          : f->aFaturaProfili->EditValue().toString();
+    return f->Bas.aFaturaProfili->EditValue().isNullOrEmpty() ? QString()
+                                                              : f->Bas.aFaturaProfili->EditValue().toString();
 }
 
 void TarihYaz(TvxDateEdit* e, const TDateTime& t) {
@@ -88,68 +88,69 @@ void TBaslikParcasi::Yaz(TFaturaEkrani& b) const {
     b.IslemID = f.FrameKontrol1->IslemID;
     // The save the screen read: another workstation's later save is not written over.
     if (b.IslemID > 0 && f.BelgeModeli.IslemID == b.IslemID) b.OkunanSonKayit = f.BelgeModeli.OkunanSonKayit;
-    b.aCariKodu = f.aCariKodu_BH->EditText().trimmed();
+    b.aCariKodu = f.Bas.aCariKodu_BH->EditText().trimmed();
     b.aCariUnvani = f.CariKaydi.Unvani;
-    b.aFaturaNo = f.aFaturaNo->EditText().trimmed();
+    b.aFaturaNo = f.Bas.aFaturaNo->EditText().trimmed();
     b.BelgeNoProgramdan = b.IslemID < 1 && !b.aFaturaNo.isEmpty() && b.aFaturaNo == f.OnerilenBelgeNo;
-    b.aIrsaliyeNo = f.aIrsaliyeNo->EditText().trimmed();
-    b.aSaat = f.aSaat->EditText();
-    b.aTarih = TarihDegeri(f.aTarih);
-    b.aIrsaliyeTarihi = TarihDegeri(f.aIrsaliyeTarihi);
-    b.aVade = TarihDegeri(f.aVadesi);
-    b.aTeslimTarihi = TarihDegeri(f.aTeslimTarihi);
-    b.aIslemTarihi = TarihDegeri(f.aIslemTarihi);
-    b.aVadeGunSayisi = int(f.aVadeGunSayisi->Value().toDouble());
-    b.aAciklama = f.aAciklama->EditText();
-    b.aTakipKodu = f.aTakipNo->EditText();
-    b.aPlasiyerKodu = f.aPlasiyerKodu->EditText().trimmed();
-    b.aTeslimCariKodu = f.aTeslimCariKodu->EditText().trimmed();
-    b.aCariAdresKodu =
-        f.aAdresKodu->isHidden() || Deger(f.aAdresKodu) == u"Merkez" ? QString() : Deger(f.aAdresKodu);
-    b.aDepo = f.aDepo->EditText().trimmed();
-    b.aDepoGiris = f.aDepoGiris->EditText().trimmed();
-    b.aDepoCikis = f.aDepoCikis->EditText().trimmed();
-    b.aStokKod = f.aStokKod->EditText().trimmed();
-    b.aUretimMiktari = f.aUretimMiktari->EditText();
-    b.aStokGirisTuru = f.FrameTipi() == ftSairGiris ? f.aStokGirisTuru->ItemIndex() : -1;
-    b.aStokCikisTuru = f.FrameTipi() == ftSairCikis ? f.aStokCikisTuru->ItemIndex() : -1;
-    b.aIthalatDosya = f.aIthalatDosya->EditText().trimmed();
-    b.aIhracatDosya = f.aIhracatDosya->EditText().trimmed();
-    b.aGumrukBeyanNo = f.aGumrukBeyanNo->EditText().trimmed();
-    for (size_t n = 0; n < f.erOzelKod.size(); ++n)
-        b.erOzelKod[n] = f.erOzelKod[n]->EditText().trimmed();
+    b.aIrsaliyeNo = f.Bas.aIrsaliyeNo->EditText().trimmed();
+    b.aSaat = f.Bas.aSaat->EditText();
+    b.aTarih = TarihDegeri(f.Bas.aTarih);
+    b.aIrsaliyeTarihi = TarihDegeri(f.Bas.aIrsaliyeTarihi);
+    b.aVade = TarihDegeri(f.Bas.aVadesi);
+    b.aTeslimTarihi = TarihDegeri(f.Bas.aTeslimTarihi);
+    b.aIslemTarihi = TarihDegeri(f.Bas.aIslemTarihi);
+    b.aVadeGunSayisi = int(f.Bas.aVadeGunSayisi->Value().toDouble());
+    b.aAciklama = f.Bas.aAciklama->EditText();
+    b.aTakipKodu = f.Bas.aTakipNo->EditText();
+    b.aPlasiyerKodu = f.Bas.aPlasiyerKodu->EditText().trimmed();
+    b.aTeslimCariKodu = f.Bas.aTeslimCariKodu->EditText().trimmed();
+    b.aCariAdresKodu = f.Bas.aAdresKodu->isHidden() || Deger(f.Bas.aAdresKodu) == u"Merkez"
+                           ? QString()
+                           : Deger(f.Bas.aAdresKodu);
+    b.aDepo = f.Bas.aDepo->EditText().trimmed();
+    b.aDepoGiris = f.Bas.aDepoGiris->EditText().trimmed();
+    b.aDepoCikis = f.Bas.aDepoCikis->EditText().trimmed();
+    b.aStokKod = f.Bas.aStokKod->EditText().trimmed();
+    b.aUretimMiktari = f.Bas.aUretimMiktari->EditText();
+    b.aStokGirisTuru = f.FrameTipi() == ftSairGiris ? f.Bas.aStokGirisTuru->ItemIndex() : -1;
+    b.aStokCikisTuru = f.FrameTipi() == ftSairCikis ? f.Bas.aStokCikisTuru->ItemIndex() : -1;
+    b.aIthalatDosya = f.Bas.aIthalatDosya->EditText().trimmed();
+    b.aIhracatDosya = f.Bas.aIhracatDosya->EditText().trimmed();
+    b.aGumrukBeyanNo = f.Bas.aGumrukBeyanNo->EditText().trimmed();
+    for (size_t n = 0; n < f.Bas.erOzelKod.size(); ++n)
+        b.erOzelKod[n] = f.Bas.erOzelKod[n]->EditText().trimmed();
     for (size_t n = 0; n < 3; ++n) {
-        b.erOzelTarih[n] = TarihDegeri(f.erOzelTarih[n]);
-        b.erOzelTutar[n] = f.erOzelTutar[n]->Value();
+        b.erOzelTarih[n] = TarihDegeri(f.Bas.erOzelTarih[n]);
+        b.erOzelTutar[n] = f.Bas.erOzelTutar[n]->Value();
     }
-    b.aNotlar1_GY = f.aNotlar1_GY->EditText();
-    b.aNotlar2_GY = f.aNotlar2_GY->EditText();
-    b.aNotlar3_GY = f.aNotlar3_GY->EditText();
-    b.aHatirlatma = f.aHatirlat->ItemIndex() == 1;
-    b.aHatirlatmaZamani = f.aHatirlatmaZamani->EditText();
-    b.aSatisTuru = std::max(0, f.aSatisTuru->ItemIndex());
-    b.aEntegre = f.aEntegre->ItemIndex();
-    b.aEntegreMetni = f.aEntegre->EditText();
-    b.aKurFarki = f.aKurFarki->Checked();
-    b.aOnayKontrol = std::max(0, f.aOnayKontrol->ItemIndex());
+    b.aNotlar1_GY = f.Bas.aNotlar1_GY->EditText();
+    b.aNotlar2_GY = f.Bas.aNotlar2_GY->EditText();
+    b.aNotlar3_GY = f.Bas.aNotlar3_GY->EditText();
+    b.aHatirlatma = f.Bas.aHatirlat->ItemIndex() == 1;
+    b.aHatirlatmaZamani = f.Bas.aHatirlatmaZamani->EditText();
+    b.aSatisTuru = std::max(0, f.Bas.aSatisTuru->ItemIndex());
+    b.aEntegre = f.Bas.aEntegre->ItemIndex();
+    b.aEntegreMetni = f.Bas.aEntegre->EditText();
+    b.aKurFarki = f.Bas.aKurFarki->Checked();
+    b.aOnayKontrol = std::max(0, f.Bas.aOnayKontrol->ItemIndex());
     b.SiparisSevkiyatTuru = f.SiparisSevkiyatTuru;
     b.SiparisOdemeSekli = f.SiparisOdemeSekli;
-    b.aOdemeKosulu = std::max(0, f.aOdemeKosulu->ItemIndex());
-    b.aGecerlilikGunu = f.aGecerlilikGunu->EditText();
-    b.aGenelSartlar = f.aGenelSartlar->EditText();
-    b.aOdemeSartlari = f.aOdemeSartlari->EditText();
-    b.aOzelBeyanlar = f.aOzelAciklamalar->EditText();
-    b.aSonDurum = Donusumler::VarTamsayi(f.aSonDurum->EditValue());
-    b.aTerminTarihi = TarihDegeri(f.aTerminTarihi);
-    b.aTeslimYeri = f.aTeslimYeri->EditText();
-    b.aSevkiyatTuru = f.aSevkiyatSekli->EditText().trimmed();
-    b.aKurumIciNot = f.aKurumIciNot->EditText().trimmed();
+    b.aOdemeKosulu = std::max(0, f.Bas.aOdemeKosulu->ItemIndex());
+    b.aGecerlilikGunu = f.Bas.aGecerlilikGunu->EditText();
+    b.aGenelSartlar = f.Bas.aGenelSartlar->EditText();
+    b.aOdemeSartlari = f.Bas.aOdemeSartlari->EditText();
+    b.aOzelBeyanlar = f.Bas.aOzelAciklamalar->EditText();
+    b.aSonDurum = Donusumler::VarTamsayi(f.Bas.aSonDurum->EditValue());
+    b.aTerminTarihi = TarihDegeri(f.Bas.aTerminTarihi);
+    b.aTeslimYeri = f.Bas.aTeslimYeri->EditText();
+    b.aSevkiyatTuru = f.Bas.aSevkiyatSekli->EditText().trimmed();
+    b.aKurumIciNot = f.Bas.aKurumIciNot->EditText().trimmed();
     b.OdemeSekliniKontrolEt = f.OdemeSekliniKontrolEt;
     b.CariHesapGirisiKontrolEt = f.CariHesapGirisiKontrolEt;
     b.IptalEdilmis = f.IptalEdilmis;
     // A stored document changed on the screen is confirmed before it is written over.
     b.AktifEkranDegisti = b.IslemID > 0 && f.FrameKontrol1->GetModified();
-    b.EFaturaMukellefiUyarisi = !f.CerceveBaslik1->isHidden();
+    b.EFaturaMukellefiUyarisi = !f.Bas.CerceveBaslik1->isHidden();
     b.CariKaydi.Okundu = !f.CariKaydi.Kodu.isEmpty() && f.CariKaydi.Kodu == b.aCariKodu;
     b.CariKaydi.Kodu = f.CariKaydi.Kodu;
     b.CariKaydi.Unvani = f.CariKaydi.Unvani;
@@ -167,103 +168,106 @@ void TBaslikParcasi::Oku(const TFaturaEkrani& b, bool Donusum, bool IlkKaynak) {
     const bool eski = f.fHesaplaniyor;
     f.fHesaplaniyor = true;
     if (!Donusum) {
-        if (!b.aTarih.isEmpty()) f.aTarih->SetDate(b.aTarih);
-        MetinYaz(f.aFaturaNo, b.aFaturaNo);
+        if (!b.aTarih.isEmpty()) f.Bas.aTarih->SetDate(b.aTarih);
+        MetinYaz(f.Bas.aFaturaNo, b.aFaturaNo);
     } else {
-        f.aTarih->SetDate(SistemTarihi());
+        f.Bas.aTarih->SetDate(SistemTarihi());
     }
-    if (!b.aIrsaliyeTarihi.isEmpty()) f.aIrsaliyeTarihi->SetDate(b.aIrsaliyeTarihi);
-    f.aSaat->SetEditValue(b.aSaat);
-    MetinYaz(f.aIrsaliyeNo, b.aIrsaliyeNo);
+    if (!b.aIrsaliyeTarihi.isEmpty()) f.Bas.aIrsaliyeTarihi->SetDate(b.aIrsaliyeTarihi);
+    f.Bas.aSaat->SetEditValue(b.aSaat);
+    MetinYaz(f.Bas.aIrsaliyeNo, b.aIrsaliyeNo);
     if (!Donusum) {
         if (!b.aVade.isEmpty() && b.aVadeGunSayisi > 0)
-            f.aVadeGunSayisi->SetEditValue(Currency(b.aVadeGunSayisi));
-        if (!b.aVade.isEmpty()) f.aVadesi->SetDate(b.aVade);
+            f.Bas.aVadeGunSayisi->SetEditValue(Currency(b.aVadeGunSayisi));
+        if (!b.aVade.isEmpty()) f.Bas.aVadesi->SetDate(b.aVade);
     } else if (f.DonusumIslemTurKodu == 21 || f.DonusumIslemTurKodu == 22 || f.DonusumIslemTurKodu == 133 ||
                f.DonusumIslemTurKodu == 134) {
-        f.aVadesi->SetDate(b.aVade);
-        f.aVadeGunSayisi->SetEditValue(Currency(int(std::lround(double(b.aVade) - double(SistemTarihi())))));
+        f.Bas.aVadesi->SetDate(b.aVade);
+        f.Bas.aVadeGunSayisi->SetEditValue(
+            Currency(int(std::lround(double(b.aVade) - double(SistemTarihi())))));
     } else {
         // The source's term, counted from today.
         const int gun = b.aVade.isEmpty() ? 0 : int(std::lround(double(b.aVade) - double(b.aTarih)));
-        f.aVadeGunSayisi->SetEditValue(Currency(gun));
-        f.aVadesi->SetDate(TDateTime(double(SistemTarihi()) + gun));
+        f.Bas.aVadeGunSayisi->SetEditValue(Currency(gun));
+        f.Bas.aVadesi->SetDate(TDateTime(double(SistemTarihi()) + gun));
     }
-    MetinYaz(f.aDepo, b.aDepo);
-    if (!b.aTeslimTarihi.isEmpty()) f.aTeslimTarihi->SetDate(b.aTeslimTarihi);
-    if (!Donusum) f.aAciklama->SetEditValue(b.aAciklama);
+    MetinYaz(f.Bas.aDepo, b.aDepo);
+    if (!b.aTeslimTarihi.isEmpty()) f.Bas.aTeslimTarihi->SetDate(b.aTeslimTarihi);
+    if (!Donusum) f.Bas.aAciklama->SetEditValue(b.aAciklama);
     if (!Donusum || IlkKaynak) {
         const auto& d = b.Hesap.Belge;
-        f.aOrjinalDoviz->SetItemIndex(d.aOrjinalDoviz == 1 ? 1 : 0);
-        f.aDovizCinsi->SetItemIndex(std::max(0, f.aDovizCinsi->Properties()->IndexOfValue(d.aDovizCinsi)));
-        f.aDovizKuru->SetEditValue(d.aDovizKuru.toDouble());
-        f.aDovizCinsiRapor->SetItemIndex(
-            std::max(0, f.aDovizCinsiRapor->Properties()->IndexOfValue(d.aDovizCinsiRapor)));
-        f.aDovizKuruRapor->SetEditValue(d.aDovizKuruRapor.toDouble());
+        f.Bas.aOrjinalDoviz->SetItemIndex(d.aOrjinalDoviz == 1 ? 1 : 0);
+        f.Bas.aDovizCinsi->SetItemIndex(
+            std::max(0, f.Bas.aDovizCinsi->Properties()->IndexOfValue(d.aDovizCinsi)));
+        f.Bas.aDovizKuru->SetEditValue(d.aDovizKuru.toDouble());
+        f.Bas.aDovizCinsiRapor->SetItemIndex(
+            std::max(0, f.Bas.aDovizCinsiRapor->Properties()->IndexOfValue(d.aDovizCinsiRapor)));
+        f.Bas.aDovizKuruRapor->SetEditValue(d.aDovizKuruRapor.toDouble());
     }
-    for (size_t n = 0; n < f.erOzelKod.size(); ++n)
-        MetinYaz(f.erOzelKod[n], b.erOzelKod[n]);
+    for (size_t n = 0; n < f.Bas.erOzelKod.size(); ++n)
+        MetinYaz(f.Bas.erOzelKod[n], b.erOzelKod[n]);
     for (size_t n = 0; n < 3; ++n) {
-        TarihYaz(f.erOzelTarih[n], b.erOzelTarih[n]);
-        f.erOzelTutar[n]->SetEditValue(b.erOzelTutar[n]);
+        TarihYaz(f.Bas.erOzelTarih[n], b.erOzelTarih[n]);
+        f.Bas.erOzelTutar[n]->SetEditValue(b.erOzelTutar[n]);
     }
-    f.aIthalatDosya->SetEditValue(b.aIthalatDosya);
-    f.aIhracatDosya->SetEditValue(b.aIhracatDosya);
-    f.aGumrukBeyanNo->SetEditValue(b.aGumrukBeyanNo);
+    f.Bas.aIthalatDosya->SetEditValue(b.aIthalatDosya);
+    f.Bas.aIhracatDosya->SetEditValue(b.aIhracatDosya);
+    f.Bas.aGumrukBeyanNo->SetEditValue(b.aGumrukBeyanNo);
     for (size_t n = 0; n < 8; ++n) {
         const auto& oran = b.Hesap.aIskOran[n];
-        f.aIskOran[n]->SetEditValue(oran && oran->raw() ? Variant(*oran) : Variant::null());
+        f.Bas.aIskOran[n]->SetEditValue(oran && oran->raw() ? Variant(*oran) : Variant::null());
     }
-    f.aISKtutar->SetEditValue(b.Hesap.aISKtutar ? Variant(*b.Hesap.aISKtutar) : Variant::null());
+    f.Bas.aISKtutar->SetEditValue(b.Hesap.aISKtutar ? Variant(*b.Hesap.aISKtutar) : Variant::null());
     if (f.FrameTipi() == ftUretimRecetesi) {
         // The product with its name, and the quantity the recipe makes.
-        MetinYaz(f.aStokKod, b.aStokKod);
+        MetinYaz(f.Bas.aStokKod, b.aStokKod);
         f.StokKaydi = {};
-        f.aStokAdi->SetCaption(Kitaplik::StokKaydiOku(b.aStokKod, 0, f.StokKaydi) ? f.StokKaydi.Stok_Adi
-                                                                                  : QString());
+        f.Bas.aStokAdi->SetCaption(Kitaplik::StokKaydiOku(b.aStokKod, 0, f.StokKaydi) ? f.StokKaydi.Stok_Adi
+                                                                                      : QString());
         const double miktar = Donusumler::VarDoubleDef(Variant(b.aUretimMiktari));
-        f.aUretimMiktari->SetEditValue(b.aUretimMiktari.trimmed().isEmpty() ? Variant::null()
-                                                                            : Variant(miktar));
+        f.Bas.aUretimMiktari->SetEditValue(b.aUretimMiktari.trimmed().isEmpty() ? Variant::null()
+                                                                                : Variant(miktar));
     } else
-        f.aOdemeSekli->SetItemIndex(std::clamp(b.aOdemeSekli, 0, 3));
-    f.OdemeParcasi.Oku(b);
+        f.Odeme.aOdemeSekli->SetItemIndex(std::clamp(b.aOdemeSekli, 0, 3));
+    f.Odeme.Oku(b);
     if (!Donusum || f.DonusumIslemTurKodu == 13 || f.DonusumIslemTurKodu == 11)
-        f.aNotlar1_GY->SetEditValue(b.aNotlar1_GY);
+        f.Bas.aNotlar1_GY->SetEditValue(b.aNotlar1_GY);
     else
-        f.aNotlar1_GY->SetEditValue(Variant::null());
-    f.aTakipNo->SetEditValue(b.aTakipKodu);
-    MetinYaz(f.aPlasiyerKodu, b.aPlasiyerKodu);
-    if (!b.aIslemTarihi.isEmpty()) f.aIslemTarihi->SetDate(b.aIslemTarihi);
-    f.aNotlar2_GY->SetEditValue(b.aNotlar2_GY);
-    f.aNotlar3_GY->SetEditValue(b.aNotlar3_GY);
+        f.Bas.aNotlar1_GY->SetEditValue(Variant::null());
+    f.Bas.aTakipNo->SetEditValue(b.aTakipKodu);
+    MetinYaz(f.Bas.aPlasiyerKodu, b.aPlasiyerKodu);
+    if (!b.aIslemTarihi.isEmpty()) f.Bas.aIslemTarihi->SetDate(b.aIslemTarihi);
+    f.Bas.aNotlar2_GY->SetEditValue(b.aNotlar2_GY);
+    f.Bas.aNotlar3_GY->SetEditValue(b.aNotlar3_GY);
     f.SiparisSevkiyatTuru = b.SiparisSevkiyatTuru;
     f.SiparisOdemeSekli = b.SiparisOdemeSekli;
     if (f.TeklifMi()) {
-        f.aOdemeKosulu->SetItemIndex(b.aOdemeKosulu);
-        f.aGecerlilikGunu->SetEditValue(Donusumler::VarTamsayiDef(Variant(b.aGecerlilikGunu)));
-        f.aGenelSartlar->SetEditValue(b.aGenelSartlar);
-        f.aOdemeSartlari->SetEditValue(b.aOdemeSartlari);
-        f.aOzelAciklamalar->SetEditValue(b.aOzelBeyanlar);
-        f.aSonDurum->SetEditValue(b.aSonDurum);
-        if (!b.aTerminTarihi.isEmpty()) f.aTerminTarihi->SetDate(b.aTerminTarihi);
-        f.aTeslimYeri->SetEditValue(b.aTeslimYeri);
+        f.Bas.aOdemeKosulu->SetItemIndex(b.aOdemeKosulu);
+        f.Bas.aGecerlilikGunu->SetEditValue(Donusumler::VarTamsayiDef(Variant(b.aGecerlilikGunu)));
+        f.Bas.aGenelSartlar->SetEditValue(b.aGenelSartlar);
+        f.Bas.aOdemeSartlari->SetEditValue(b.aOdemeSartlari);
+        f.Bas.aOzelAciklamalar->SetEditValue(b.aOzelBeyanlar);
+        f.Bas.aSonDurum->SetEditValue(b.aSonDurum);
+        if (!b.aTerminTarihi.isEmpty()) f.Bas.aTerminTarihi->SetDate(b.aTerminTarihi);
+        f.Bas.aTeslimYeri->SetEditValue(b.aTeslimYeri);
     }
-    if (f.FrameTipi() == ftSairGiris) f.aStokGirisTuru->SetItemIndex(b.aStokGirisTuru);
-    if (f.FrameTipi() == ftSairCikis) f.aStokCikisTuru->SetItemIndex(b.aStokCikisTuru);
+    if (f.FrameTipi() == ftSairGiris) f.Bas.aStokGirisTuru->SetItemIndex(b.aStokGirisTuru);
+    if (f.FrameTipi() == ftSairCikis) f.Bas.aStokCikisTuru->SetItemIndex(b.aStokCikisTuru);
     if (!Donusum && f.FrameTipi() == ftDepoVirman) {
-        MetinYaz(f.aDepoGiris, b.aDepoGiris);
-        MetinYaz(f.aDepoCikis, b.aDepoCikis);
+        MetinYaz(f.Bas.aDepoGiris, b.aDepoGiris);
+        MetinYaz(f.Bas.aDepoCikis, b.aDepoCikis);
     }
-    f.aEntegre->SetItemIndex(b.aEntegre == 1 ? 1 : 0);
+    f.Bas.aEntegre->SetItemIndex(b.aEntegre == 1 ? 1 : 0);
     f.IptalEdilmis = b.IptalEdilmis;
     if (!Donusum) {
-        f.aYazdirmaSayisi->SetCaption(QString::number(b.YazdirmaSayisi));
-        f.aSonKayitEden->SetCaption(IslemBaslik::SonKayitEdenMetni(b.SonKayitEdenKulNo));
-        f.aKurFarki->SetChecked(b.aKurFarki);
-        f.aOnayKontrol->SetItemIndex(b.aOnayKontrol);
-        f.aFaturaProfili->SetEditValue(b.aFaturaProfili);
-        f.aEFaturaTipi->SetEditValue(b.aEFaturaTipi.isEmpty() ? QStringLiteral("SATIS") : b.aEFaturaTipi);
-        f.aUUID->SetEditValue(b.aUUID);
+        f.Bas.aYazdirmaSayisi->SetCaption(QString::number(b.YazdirmaSayisi));
+        f.Bas.aSonKayitEden->SetCaption(IslemBaslik::SonKayitEdenMetni(b.SonKayitEdenKulNo));
+        f.Bas.aKurFarki->SetChecked(b.aKurFarki);
+        f.Bas.aOnayKontrol->SetItemIndex(b.aOnayKontrol);
+        f.Bas.aFaturaProfili->SetEditValue(b.aFaturaProfili);
+        f.EBelge.aEFaturaTipi->SetEditValue(b.aEFaturaTipi.isEmpty() ? QStringLiteral("SATIS")
+                                                                     : b.aEFaturaTipi);
+        f.EBelge.aUUID->SetEditValue(b.aUUID);
     }
     EkBaslikAlanlariniOku(b, Donusum);
     f.fHesaplaniyor = eski;
@@ -285,7 +289,7 @@ bool TSatirParcasi::SatirlariAl(const TFaturaEkrani& Belge) {
     f.grAktarilanMiktar = Belge.grAktarilanMiktar;
     f.BelgeDovizleriniAl();
     f.Hesap.AltToplamlariHesapla();
-    f.grFaturaModel->Yenile();
+    f.Kalemler.grFaturaModel->Yenile();
     f.AltToplamlariGoster();
     return true;
 }
@@ -294,41 +298,41 @@ bool TSatirParcasi::SatirlariAl(const TFaturaEkrani& Belge) {
 
 void TToplamParcasi::Goster() const {
     // Rows whose three amounts are all zero are hidden, except these three.
-    f.cxGrid2->setRowCount(0);
+    f.Dip.cxGrid2->setRowCount(0);
     for (const auto& r : f.Hesap.memAltToplamlar) {
         const bool daima = r.Adi == u"Toplam Tutar" || r.Adi == u"K.D.V." || r.Adi == u"Genel Toplam";
         if (!daima && !r.RaporDoviz.raw() && !r.Doviz.raw() && !r.TL.raw()) continue;
-        const int i = f.cxGrid2->rowCount();
-        f.cxGrid2->insertRow(i);
-        Hucre(f.cxGrid2, i, 0, r.Adi, false);
+        const int i = f.Dip.cxGrid2->rowCount();
+        f.Dip.cxGrid2->insertRow(i);
+        Hucre(f.Dip.cxGrid2, i, 0, r.Adi, false);
         // No report rate for the day: the report column is left blank, never the local amount.
-        Hucre(f.cxGrid2, i, 1, f.Hesap.Belge.RaporKuruYok() ? QString() : Para(r.RaporDoviz));
-        Hucre(f.cxGrid2, i, 2, Para(r.Doviz));
-        Hucre(f.cxGrid2, i, 3, Para(r.TL));
+        Hucre(f.Dip.cxGrid2, i, 1, f.Hesap.Belge.RaporKuruYok() ? QString() : Para(r.RaporDoviz));
+        Hucre(f.Dip.cxGrid2, i, 2, Para(r.Doviz));
+        Hucre(f.Dip.cxGrid2, i, 3, Para(r.TL));
     }
-    f.grKDVDagilimi->setRowCount(int(f.Hesap.memKDVDagilimi.size()));
+    f.Dip.grKDVDagilimi->setRowCount(int(f.Hesap.memKDVDagilimi.size()));
     for (size_t i = 0; i < f.Hesap.memKDVDagilimi.size(); ++i) {
         const auto& r = f.Hesap.memKDVDagilimi[i];
-        Hucre(f.grKDVDagilimi, int(i), 0, SysUtils::FormatCurr(QStringLiteral(",0.##"), r.Oran));
-        Hucre(f.grKDVDagilimi, int(i), 1, Para(r.Matrah));
-        Hucre(f.grKDVDagilimi, int(i), 2, Para(r.KDV));
-        Hucre(f.grKDVDagilimi, int(i), 3, Para(r.Matrah_Doviz));
-        Hucre(f.grKDVDagilimi, int(i), 4, Para(r.KDV_Doviz));
+        Hucre(f.Dip.grKDVDagilimi, int(i), 0, SysUtils::FormatCurr(QStringLiteral(",0.##"), r.Oran));
+        Hucre(f.Dip.grKDVDagilimi, int(i), 1, Para(r.Matrah));
+        Hucre(f.Dip.grKDVDagilimi, int(i), 2, Para(r.KDV));
+        Hucre(f.Dip.grKDVDagilimi, int(i), 3, Para(r.Matrah_Doviz));
+        Hucre(f.Dip.grKDVDagilimi, int(i), 4, Para(r.KDV_Doviz));
     }
-    f.grOTVDagilimi->setRowCount(int(f.Hesap.memOTVDagilimi.size()));
+    f.Dip.grOTVDagilimi->setRowCount(int(f.Hesap.memOTVDagilimi.size()));
     for (size_t i = 0; i < f.Hesap.memOTVDagilimi.size(); ++i) {
         const auto& r = f.Hesap.memOTVDagilimi[i];
-        Hucre(f.grOTVDagilimi, int(i), 0, OTVDagilimiKodMetni(r.Kod), false);
-        Hucre(f.grOTVDagilimi, int(i), 1, SysUtils::FormatCurr(QStringLiteral(",0.##"), r.Oran));
-        Hucre(f.grOTVDagilimi, int(i), 2, Para(r.Matrah));
-        Hucre(f.grOTVDagilimi, int(i), 3, Para(r.OTV));
-        Hucre(f.grOTVDagilimi, int(i), 4, Para(r.Matrah_Doviz));
-        Hucre(f.grOTVDagilimi, int(i), 5, Para(r.OTV_Doviz));
+        Hucre(f.Dip.grOTVDagilimi, int(i), 0, OTVDagilimiKodMetni(r.Kod), false);
+        Hucre(f.Dip.grOTVDagilimi, int(i), 1, SysUtils::FormatCurr(QStringLiteral(",0.##"), r.Oran));
+        Hucre(f.Dip.grOTVDagilimi, int(i), 2, Para(r.Matrah));
+        Hucre(f.Dip.grOTVDagilimi, int(i), 3, Para(r.OTV));
+        Hucre(f.Dip.grOTVDagilimi, int(i), 4, Para(r.Matrah_Doviz));
+        Hucre(f.Dip.grOTVDagilimi, int(i), 5, Para(r.OTV_Doviz));
     }
-    f.grMiktarDagilimi->setRowCount(int(f.Hesap.memMiktarDagilimi.size()));
+    f.Dip.grMiktarDagilimi->setRowCount(int(f.Hesap.memMiktarDagilimi.size()));
     for (size_t i = 0; i < f.Hesap.memMiktarDagilimi.size(); ++i) {
-        Hucre(f.grMiktarDagilimi, int(i), 0, f.Hesap.memMiktarDagilimi[i].Birim, false);
-        Hucre(f.grMiktarDagilimi, int(i), 1, Sayi8(f.Hesap.memMiktarDagilimi[i].Miktar));
+        Hucre(f.Dip.grMiktarDagilimi, int(i), 0, f.Hesap.memMiktarDagilimi[i].Birim, false);
+        Hucre(f.Dip.grMiktarDagilimi, int(i), 1, Sayi8(f.Hesap.memMiktarDagilimi[i].Miktar));
     }
 }
 
@@ -336,60 +340,60 @@ void TToplamParcasi::Goster() const {
 
 void TEBelgeParcasi::Yaz(TFaturaEkrani& b) const {
     b.aFaturaProfili = ProfilDegeri(&f);
-    b.aFaturaTuru = Deger(f.aFaturaTuru);
-    b.aEFaturaTipi = Deger(f.aEFaturaTipi);
-    b.aKDVIstisnaSebebi = Deger(f.aKDVIstisnaSebebi);
-    b.aOTVIstisnaSebebi = Deger(f.aOTVIstisnaSebebi);
-    b.aIhracKayitliSebebi = Deger(f.aIhracKayitliSebebi);
-    b.aUUID = f.aUUID->EditText().trimmed();
-    b.aDonemBaslangic = TarihDegeri(f.aFaturaDonem1);
-    b.aDonemBitis = TarihDegeri(f.aFaturaDonem2);
-    b.aSiparisTarihi = TarihDegeri(f.aSiparisTarihi);
-    b.aDonemAciklama = f.aDonemAciklama->EditText();
-    b.aSiparisNo = f.aSiparisNo->EditText();
-    b.aEArsivOdemeSekli = Deger(f.aEArsivOdemeSekli);
-    b.aEArsivOdemeSekliDigerAciklamasi = f.aEArsivOdemeSekliDigerAciklamasi->EditText();
-    b.aEArsivOdemeAracisiKodu = f.aEArsivOdemeAracisiKodu->EditText();
-    b.aEArsivOdemeTarihi = TarihDegeri(f.aEArsivOdemeTarihi);
-    b.aEArsivGonderimTarihi = TarihDegeri(f.aEArsivGonderimTarihi);
-    b.aEArsivTasiyiciVergiTc = f.aEArsivTasiyiciTCNo->EditText();
-    b.aEArsivTasiyiciUnvani = f.aEArsivTasiyisiciUnvani->EditText();
-    b.aEArsivIrsaliyeYerGecer = f.aEArsivIrsaliyeYerineGecer->Checked();
+    b.aFaturaTuru = Deger(f.EBelge.aFaturaTuru);
+    b.aEFaturaTipi = Deger(f.EBelge.aEFaturaTipi);
+    b.aKDVIstisnaSebebi = Deger(f.EBelge.aKDVIstisnaSebebi);
+    b.aOTVIstisnaSebebi = Deger(f.EBelge.aOTVIstisnaSebebi);
+    b.aIhracKayitliSebebi = Deger(f.EBelge.aIhracKayitliSebebi);
+    b.aUUID = f.EBelge.aUUID->EditText().trimmed();
+    b.aDonemBaslangic = TarihDegeri(f.EBelge.aFaturaDonem1);
+    b.aDonemBitis = TarihDegeri(f.EBelge.aFaturaDonem2);
+    b.aSiparisTarihi = TarihDegeri(f.EBelge.aSiparisTarihi);
+    b.aDonemAciklama = f.EBelge.aDonemAciklama->EditText();
+    b.aSiparisNo = f.EBelge.aSiparisNo->EditText();
+    b.aEArsivOdemeSekli = Deger(f.EBelge.aEArsivOdemeSekli);
+    b.aEArsivOdemeSekliDigerAciklamasi = f.EBelge.aEArsivOdemeSekliDigerAciklamasi->EditText();
+    b.aEArsivOdemeAracisiKodu = f.EBelge.aEArsivOdemeAracisiKodu->EditText();
+    b.aEArsivOdemeTarihi = TarihDegeri(f.EBelge.aEArsivOdemeTarihi);
+    b.aEArsivGonderimTarihi = TarihDegeri(f.EBelge.aEArsivGonderimTarihi);
+    b.aEArsivTasiyiciVergiTc = f.EBelge.aEArsivTasiyiciTCNo->EditText();
+    b.aEArsivTasiyiciUnvani = f.EBelge.aEArsivTasiyisiciUnvani->EditText();
+    b.aEArsivIrsaliyeYerGecer = f.EBelge.aEArsivIrsaliyeYerineGecer->Checked();
 }
 
 void TEBelgeParcasi::Oku(const TFaturaEkrani& b) {
-    f.aFaturaTuru->SetEditValue(b.aFaturaTuru.isEmpty() ? Variant::null() : Variant(b.aFaturaTuru));
-    TarihYaz(f.aFaturaDonem1, b.aDonemBaslangic);
-    TarihYaz(f.aFaturaDonem2, b.aDonemBitis);
-    MetinYaz(f.aDonemAciklama, b.aDonemAciklama);
-    TarihYaz(f.aSiparisTarihi, b.aSiparisTarihi);
-    MetinYaz(f.aSiparisNo, b.aSiparisNo);
+    f.EBelge.aFaturaTuru->SetEditValue(b.aFaturaTuru.isEmpty() ? Variant::null() : Variant(b.aFaturaTuru));
+    TarihYaz(f.EBelge.aFaturaDonem1, b.aDonemBaslangic);
+    TarihYaz(f.EBelge.aFaturaDonem2, b.aDonemBitis);
+    MetinYaz(f.EBelge.aDonemAciklama, b.aDonemAciklama);
+    TarihYaz(f.EBelge.aSiparisTarihi, b.aSiparisTarihi);
+    MetinYaz(f.EBelge.aSiparisNo, b.aSiparisNo);
     // The form first: a form other than "Diğer" clears the text that goes with it.
-    f.aEArsivOdemeSekli->SetEditValue(b.aEArsivOdemeSekli.isEmpty() ? Variant::null()
-                                                                    : Variant(b.aEArsivOdemeSekli));
-    MetinYaz(f.aEArsivOdemeSekliDigerAciklamasi, b.aEArsivOdemeSekliDigerAciklamasi);
-    f.aOTVIstisnaSebebi->SetEditValue(b.aOTVIstisnaSebebi);
-    f.aKDVIstisnaSebebi->SetEditValue(b.aKDVIstisnaSebebi);
-    f.aIhracKayitliSebebi->SetEditValue(b.aIhracKayitliSebebi);
-    TarihYaz(f.aEArsivGonderimTarihi, b.aEArsivGonderimTarihi);
-    MetinYaz(f.aEArsivTasiyiciTCNo, b.aEArsivTasiyiciVergiTc);
-    MetinYaz(f.aEArsivTasiyisiciUnvani, b.aEArsivTasiyiciUnvani);
-    TarihYaz(f.aEArsivOdemeTarihi, b.aEArsivOdemeTarihi);
-    f.aEArsivOdemeAracisiKodu->SetEditValue(
+    f.EBelge.aEArsivOdemeSekli->SetEditValue(b.aEArsivOdemeSekli.isEmpty() ? Variant::null()
+                                                                           : Variant(b.aEArsivOdemeSekli));
+    MetinYaz(f.EBelge.aEArsivOdemeSekliDigerAciklamasi, b.aEArsivOdemeSekliDigerAciklamasi);
+    f.EBelge.aOTVIstisnaSebebi->SetEditValue(b.aOTVIstisnaSebebi);
+    f.EBelge.aKDVIstisnaSebebi->SetEditValue(b.aKDVIstisnaSebebi);
+    f.EBelge.aIhracKayitliSebebi->SetEditValue(b.aIhracKayitliSebebi);
+    TarihYaz(f.EBelge.aEArsivGonderimTarihi, b.aEArsivGonderimTarihi);
+    MetinYaz(f.EBelge.aEArsivTasiyiciTCNo, b.aEArsivTasiyiciVergiTc);
+    MetinYaz(f.EBelge.aEArsivTasiyisiciUnvani, b.aEArsivTasiyiciUnvani);
+    TarihYaz(f.EBelge.aEArsivOdemeTarihi, b.aEArsivOdemeTarihi);
+    f.EBelge.aEArsivOdemeAracisiKodu->SetEditValue(
         b.aEArsivOdemeAracisiKodu.isEmpty() ? Variant::null() : Variant(b.aEArsivOdemeAracisiKodu));
-    f.aEArsivIrsaliyeYerineGecer->SetChecked(b.aEArsivIrsaliyeYerGecer);
+    f.EBelge.aEArsivIrsaliyeYerineGecer->SetChecked(b.aEArsivIrsaliyeYerGecer);
 }
 
 void TEBelgeParcasi::KDVIstisnaListesiDoldur() {
-    SebepListesiDoldur(f.aKDVIstisnaSebebi, KDVIstisnaSebepleri(), false);
+    SebepListesiDoldur(f.EBelge.aKDVIstisnaSebebi, KDVIstisnaSebepleri(), false);
 }
 
 void TEBelgeParcasi::OTVIstisnaListesiDoldur() {
-    SebepListesiDoldur(f.aOTVIstisnaSebebi, OTVIstisnaSebepleri(), true);
+    SebepListesiDoldur(f.EBelge.aOTVIstisnaSebebi, OTVIstisnaSebepleri(), true);
 }
 
 void TEBelgeParcasi::IhracKayitliSebepListesiDoldur() {
-    SebepListesiDoldur(f.aIhracKayitliSebebi, IhracKayitliSebepleri(), true);
+    SebepListesiDoldur(f.EBelge.aIhracKayitliSebebi, IhracKayitliSebepleri(), true);
 }
 // ---- the offer tabs' templates and the import and export files ---------------------------------------
 
@@ -426,28 +430,31 @@ void TBaslikParcasi::SablonListedenSec(KodGirisi::TvxKodEdit* Kod, TvxLabel* Ad,
 }
 
 void TBaslikParcasi::aGenelSartlarSablonuExit() {
-    SablonKoduCikis(aGenelSartlarSablonu, aGenelSartlarSablonuAdi, f.aGenelSartlar, gtSablonGenelSartlar);
+    SablonKoduCikis(aGenelSartlarSablonu, aGenelSartlarSablonuAdi, f.Bas.aGenelSartlar, gtSablonGenelSartlar);
 }
 
 void TBaslikParcasi::aOdemeSartlariSablonuExit() {
-    SablonKoduCikis(aOdemeSartlariSablonu, aOdemeSartlariSablonuAdi, f.aOdemeSartlari, gtSablonOdemeSartlari);
+    SablonKoduCikis(aOdemeSartlariSablonu, aOdemeSartlariSablonuAdi, f.Bas.aOdemeSartlari,
+                    gtSablonOdemeSartlari);
 }
 
 void TBaslikParcasi::aOzelAciklamaSablonExit() {
-    SablonKoduCikis(aOzelAciklamaSablon, aOzelAciklamaSablonAdi, f.aOzelAciklamalar, gtSablonOzelAciklamalar);
+    SablonKoduCikis(aOzelAciklamaSablon, aOzelAciklamaSablonAdi, f.Bas.aOzelAciklamalar,
+                    gtSablonOzelAciklamalar);
 }
 
 void TBaslikParcasi::aGenelSartlarSablonuPropertiesButtonClick() {
-    SablonListedenSec(aGenelSartlarSablonu, aGenelSartlarSablonuAdi, f.aGenelSartlar, gtSablonGenelSartlar);
+    SablonListedenSec(aGenelSartlarSablonu, aGenelSartlarSablonuAdi, f.Bas.aGenelSartlar,
+                      gtSablonGenelSartlar);
 }
 
 void TBaslikParcasi::aOdemeSartlariSablonuPropertiesButtonClick() {
-    SablonListedenSec(aOdemeSartlariSablonu, aOdemeSartlariSablonuAdi, f.aOdemeSartlari,
+    SablonListedenSec(aOdemeSartlariSablonu, aOdemeSartlariSablonuAdi, f.Bas.aOdemeSartlari,
                       gtSablonOdemeSartlari);
 }
 
 void TBaslikParcasi::aOzelAciklamaSablonPropertiesButtonClick() {
-    SablonListedenSec(aOzelAciklamaSablon, aOzelAciklamaSablonAdi, f.aOzelAciklamalar,
+    SablonListedenSec(aOzelAciklamaSablon, aOzelAciklamaSablonAdi, f.Bas.aOzelAciklamalar,
                       gtSablonOzelAciklamalar);
 }
 
@@ -499,44 +506,45 @@ void TBaslikParcasi::aIhracatDosyaPropertiesButtonClick() {
 }
 
 void TEBelgeParcasi::aEArsivOdemeSekliPropertiesEditValueChanged() {
-    const QString s = f.aEArsivOdemeSekli->EditValue().isNullOrEmpty()
+    const QString s = f.EBelge.aEArsivOdemeSekli->EditValue().isNullOrEmpty()
                           ? QString()
-                          : f.aEArsivOdemeSekli->EditValue().toString();
-    if (s != u"97") f.aEArsivOdemeSekliDigerAciklamasi->SetEditValue(Variant::null());
-    if (s != u"1") f.aEArsivOdemeAracisiKodu->SetEditValue(Variant::null());
-    f.aEArsivOdemeSekliDigerAciklamasi->setVisible(s == u"97");
-    f.aEArsivOdemeAracisiKodu->setVisible(s == u"1");
+                          : f.EBelge.aEArsivOdemeSekli->EditValue().toString();
+    if (s != u"97") f.EBelge.aEArsivOdemeSekliDigerAciklamasi->SetEditValue(Variant::null());
+    if (s != u"1") f.EBelge.aEArsivOdemeAracisiKodu->SetEditValue(Variant::null());
+    f.EBelge.aEArsivOdemeSekliDigerAciklamasi->setVisible(s == u"97");
+    f.EBelge.aEArsivOdemeAracisiKodu->setVisible(s == u"1");
 }
 
 void TEBelgeParcasi::aEFaturaTipiPropertiesChange() {
-    const QString t =
-        f.aEFaturaTipi->EditValue().isNullOrEmpty() ? QString() : f.aEFaturaTipi->EditValue().toString();
-    f.aKDVIstisnaSebebi->setVisible(t == u"ISTISNA");
-    f.aOTVIstisnaSebebi->setVisible(t == u"ISTISNA");
-    if (t == u"ISTISNA") f.EBelgeParcasi.KDVIstisnaListesiDoldur();
-    f.aIhracKayitliSebebi->setVisible(t == u"IHRACKAYITLI");
-    if (t == u"IHRACKAYITLI") f.EBelgeParcasi.IhracKayitliSebepListesiDoldur();
+    const QString t = f.EBelge.aEFaturaTipi->EditValue().isNullOrEmpty()
+                          ? QString()
+                          : f.EBelge.aEFaturaTipi->EditValue().toString();
+    f.EBelge.aKDVIstisnaSebebi->setVisible(t == u"ISTISNA");
+    f.EBelge.aOTVIstisnaSebebi->setVisible(t == u"ISTISNA");
+    if (t == u"ISTISNA") f.EBelge.KDVIstisnaListesiDoldur();
+    f.EBelge.aIhracKayitliSebebi->setVisible(t == u"IHRACKAYITLI");
+    if (t == u"IHRACKAYITLI") f.EBelge.IhracKayitliSebepListesiDoldur();
 }
 
 void TEBelgeParcasi::aFaturaProfiliPropertiesEditValueChanged() {
     if (f.EskiKayitAciliyor) return;
     const QString p = ProfilDegeri(&f);
     const bool otomatik = !p.isEmpty() && Entegrator();
-    f.aFaturaNo->Properties()->Nullstring = otomatik ? QStringLiteral("Otomatik") : QString();
-    if (otomatik) MetinYaz(f.aFaturaNo, QString());
-    f.aFaturaNo->setEnabled(!otomatik);
+    f.Bas.aFaturaNo->Properties()->Nullstring = otomatik ? QStringLiteral("Otomatik") : QString();
+    if (otomatik) MetinYaz(f.Bas.aFaturaNo, QString());
+    f.Bas.aFaturaNo->setEnabled(!otomatik);
     const bool istisna = p == u"IHRACAT" || p == u"YOLCUBERABERFATURA";
-    f.aEFaturaTipi->SetEditValue(istisna ? QStringLiteral("ISTISNA") : QStringLiteral("SATIS"));
-    f.aKDVIstisnaSebebi->SetEditValue(p == u"YOLCUBERABERFATURA" ? Variant(QStringLiteral("501"))
-                                      : p == u"IHRACAT"          ? Variant(QStringLiteral("301"))
-                                                                 : Variant::null());
-    f.aKDVIstisnaSebebi->setEnabled(!istisna);
-    f.aEFaturaTipi->setEnabled(!istisna);
+    f.EBelge.aEFaturaTipi->SetEditValue(istisna ? QStringLiteral("ISTISNA") : QStringLiteral("SATIS"));
+    f.EBelge.aKDVIstisnaSebebi->SetEditValue(p == u"YOLCUBERABERFATURA" ? Variant(QStringLiteral("501"))
+                                             : p == u"IHRACAT"          ? Variant(QStringLiteral("301"))
+                                                                        : Variant::null());
+    f.EBelge.aKDVIstisnaSebebi->setEnabled(!istisna);
+    f.EBelge.aEFaturaTipi->setEnabled(!istisna);
     for (const char* ad : {"grFaturaGTIP", "grFaturaKABIN_MARKASI", "grFaturaKABIN_CINSI",
                            "grFaturaKABIN_ADEDI", "grFaturaKABIN_NUMARASI", "grFaturaTESLIM_SEKLI",
                            "grFaturaGUMRUK_TAKIP_NO", "grFaturaGONDERIM_SEKLI", "grFaturaTESLIM_ODEME_ULKE",
                            "grFaturaTESLIM_ODEME_SEHIR", "grFaturaTESLIM_ODEME_ILCE"})
-        f.grFatura->setColumnHidden(SutunIndeksi(QLatin1String(ad)), p != u"IHRACAT");
+        f.Kalemler.grFatura->setColumnHidden(SutunIndeksi(QLatin1String(ad)), p != u"IHRACAT");
 }
 
 } // namespace FaturaEkrani

@@ -9,22 +9,27 @@
 #include "core/db/KitaplikDepo.h"
 #include "core/db/KitaplikFinans.h"
 #include "modules/documents/FaturaEkrani.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/VxDateEdit.h"
 #include "ui/framework/YetkiKontrol.h"
 
+#include <array>
+
+class QAction;
+class QMenu;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
 class TFatura;
 class TdxLayoutControl;
 class TdxLayoutGroup;
 class TdxLayoutItem;
-namespace KodGirisi {
-class TvxKodEdit;
-}
-namespace MurvaExpress {
-class TvxCurrencyEdit;
-class TvxLabel;
-class TvxMemo;
-} // namespace MurvaExpress
 
 namespace FaturaEkrani {
+
+class TFaturaGrid;
+class TFaturaSatirModeli;
 
 // A setting reads as empty until the firm-year's settings are open (the main window makes its
 // screens before that).
@@ -147,6 +152,79 @@ public:
     QString OncekiGirisDepo, OncekiCikisDepo;
     QString KayitliAdresKodu;
 
+    // The header's editors: the account and its address, the recipe's product, the stock slip's
+    // kinds and warehouses, the document data, due date and warehouse, the offer, the currencies,
+    // the tracking fields and the description.
+    KodGirisi::TvxKodEdit* aCariKodu_BH = nullptr;
+    MurvaExpress::TvxLabel *aCariUnvani = nullptr, *aAdresi = nullptr, *aCariOzelKodlar = nullptr,
+                           *CerceveBaslik1 = nullptr;
+    TdxLayoutItem* LMUKELLEFUYARISI = nullptr; // "E-FATURA MÜKELLEFİ" under the account
+    QToolButton* fMukellefDugmesi = nullptr;   // the taxpayer query beside the account code
+    MurvaExpress::TvxComboBox* aAdresKodu = nullptr;
+    KodGirisi::TvxKodEdit* aTeslimCariKodu = nullptr;
+    MurvaExpress::TvxLabel* aTeslimCariAdi = nullptr;
+    KodGirisi::TvxKodEdit* aStokKod = nullptr;
+    MurvaExpress::TvxLabel* aStokAdi = nullptr;
+    MurvaExpress::TvxSpinEdit* aUretimMiktari = nullptr;
+    MurvaExpress::TvxImageComboBox *aStokGirisTuru = nullptr, *aStokCikisTuru = nullptr;
+    KodGirisi::TvxKodEdit *aDepoCikis = nullptr, *aDepoGiris = nullptr;
+    MurvaExpress::TvxLabel *aDepoCikisAdi = nullptr, *aDepoGirisAdi = nullptr;
+    MurvaExpress::TvxImageComboBox *aSatisTuru = nullptr, *aFaturaProfili = nullptr;
+    MurvaExpress::TvxDateEdit* aTarih = nullptr;
+    MurvaExpress::TvxButtonEdit* aFaturaNo = nullptr;
+    MurvaExpress::TvxDateEdit* aIrsaliyeTarihi = nullptr;
+    MurvaExpress::TvxMaskEdit* aSaat = nullptr;
+    MurvaExpress::TvxButtonEdit* aIrsaliyeNo = nullptr;
+    MurvaExpress::TvxDateEdit *aTeslimTarihi = nullptr, *aVadesi = nullptr;
+    MurvaExpress::TvxCurrencyEdit* aVadeGunSayisi = nullptr;
+    KodGirisi::TvxKodEdit* aDepo = nullptr;
+    MurvaExpress::TvxImageComboBox *aSonDurum = nullptr, *aOdemeKosulu = nullptr;
+    MurvaExpress::TvxDateEdit* aTerminTarihi = nullptr;
+    MurvaExpress::TvxSpinEdit* aGecerlilikGunu = nullptr;
+    MurvaExpress::TvxImageComboBox *aOrjinalDoviz = nullptr, *aDovizCinsi = nullptr,
+                                   *aDovizCinsiRapor = nullptr;
+    MurvaExpress::TvxSpinEdit *aDovizKuru = nullptr, *aDovizKuruRapor = nullptr;
+    MurvaExpress::TvxTextEdit* aTakipNo = nullptr;
+    KodGirisi::TvxKodEdit* aPlasiyerKodu = nullptr;
+    MurvaExpress::TvxDateEdit* aIslemTarihi = nullptr;
+    MurvaExpress::TvxImageComboBox* aHatirlat = nullptr;
+    MurvaExpress::TvxComboBox* aHatirlatmaZamani = nullptr;
+    MurvaExpress::TvxTextEdit* aAciklama = nullptr;
+    // The header's layout and the groups and items the per-kind layout shows and hides.
+    TdxLayoutControl* Yerlesim = nullptr;
+    TdxLayoutGroup *dsCariHesap = nullptr, *dxgStok = nullptr, *dxgFatura = nullptr, *LIRSALIYEGRUP = nullptr,
+                   *LVADE = nullptr, *LYTEKLIF2 = nullptr, *LDOVIZGRUP = nullptr, *DXGRAPORDOVIZ = nullptr,
+                   *lgOzelKodlar0 = nullptr, *LYTESLIMCARI = nullptr, *LYURETIM = nullptr,
+                   *LYSTOKGIRISCIKIS = nullptr, *LYVIRMAN = nullptr;
+    TdxLayoutItem *dxAnaItem26 = nullptr,
+                  *dxAnaItem2 = nullptr; // the captions of the account code and the recipe's product
+    TdxLayoutItem *LDEPO = nullptr, *LTESLIMTARIHI = nullptr, *LSATISTURU = nullptr, *LPROFIL = nullptr,
+                  *LTARIH = nullptr, *LFATURANO = nullptr, *LSTOKGIRIS = nullptr, *LSTOKCIKIS = nullptr,
+                  *LURETIMMIKTARI = nullptr;
+    // The notes and the offer's texts.
+    MurvaExpress::TvxMemo *aNotlar1_GY = nullptr, *aNotlar2_GY = nullptr, *aNotlar3_GY = nullptr;
+    MurvaExpress::TvxMemo *aGenelSartlar = nullptr, *aOdemeSartlari = nullptr, *aOzelAciklamalar = nullptr;
+    // The lower tabs: the document discount (rates 1 to 8 and the amount), the customs number, the
+    // offer's internal note, shipment kind and delivery place, the special fields (ten special
+    // codes, three dates, three amounts with their layout rows, in that order).
+    std::array<MurvaExpress::TvxCurrencyEdit*, 8> aIskOran{};
+    MurvaExpress::TvxCurrencyEdit* aISKtutar = nullptr;
+    MurvaExpress::TvxTextEdit* aGumrukBeyanNo = nullptr;
+    KodGirisi::TvxKodEdit *aKurumIciNot = nullptr, *aSevkiyatSekli = nullptr;
+    MurvaExpress::TvxLabel *aKurumIciNotAdi = nullptr, *aSevkiyatSekliAdi = nullptr;
+    Kitaplik::TGrupKaydi SevkiyatSekli, KurumIciNot;
+    MurvaExpress::TvxTextEdit* aTeslimYeri = nullptr;
+    std::array<KodGirisi::TvxKodEdit*, 10> erOzelKod{};
+    std::array<MurvaExpress::TvxDateEdit*, 3> erOzelTarih{};
+    std::array<MurvaExpress::TvxCurrencyEdit*, 3> erOzelTutar{};
+    std::array<TdxLayoutItem*, 16> OzelAlanOgeleri{};
+    // The bottom bar.
+    MurvaExpress::TvxLabel *aKayitBilgi = nullptr, *aSonKayitEden = nullptr, *aYazdirmaSayisi = nullptr,
+                           *aYevmiyeKaydi = nullptr;
+    MurvaExpress::TvxImageComboBox *aEntegre = nullptr, *aOnayKontrol = nullptr;
+    MurvaExpress::TvxCheckBox* aKurFarki = nullptr;
+    QWidget *aOncekiKayit = nullptr, *aSonrakiKayit = nullptr, *aKayitGecmisi = nullptr, *aDosyalar = nullptr;
+
 private:
     // The three template fields alike: leaving the code, its list button, the group put in.
     void SablonKoduCikis(KodGirisi::TvxKodEdit* Kod, MurvaExpress::TvxLabel* Ad, MurvaExpress::TvxMemo* Metin,
@@ -193,6 +271,9 @@ public:
     // The lines the save left in its record (it removes the empty ones) into the model and the
     // grid when their number differs; the totals follow. True when they were taken.
     bool SatirlariAl(const TFaturaEkrani& Belge);
+
+    TFaturaGrid* grFatura = nullptr;
+    TFaturaSatirModeli* grFaturaModel = nullptr;
 };
 
 // The totals tab and the VAT, ÖTV and quantity distributions, as the calculation left them.
@@ -200,6 +281,10 @@ class TToplamParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
     void Goster() const;
+
+    QTabWidget* ToplamSekmeleri = nullptr;
+    QTableWidget *cxGrid2 = nullptr, *grKDVDagilimi = nullptr, *grOTVDagilimi = nullptr,
+                 *grMiktarDagilimi = nullptr;
 };
 
 // The payment tab (Frame_FaturaOdeme.cpp): the form, the cash box and the bank with their amounts.
@@ -228,6 +313,7 @@ public:
     // The stored document's payment (after the payment form is set).
     void Oku(const TFaturaEkrani& Belge);
 
+    MurvaExpress::TvxImageComboBox* aOdemeSekli = nullptr;
     KodGirisi::TvxKodEdit *aBankaKodu = nullptr, *aKasaKodu = nullptr;
     MurvaExpress::TvxLabel *aBankaAdi = nullptr, *aKasaAdi = nullptr;
     MurvaExpress::TvxCurrencyEdit *aBankaTutar = nullptr, *aKasaTutar = nullptr;
@@ -251,6 +337,17 @@ public:
     void KDVIstisnaListesiDoldur();
     void OTVIstisnaListesiDoldur();
     void IhracKayitliSebepListesiDoldur();
+
+    MurvaExpress::TvxImageComboBox *aFaturaTuru = nullptr, *aEFaturaTipi = nullptr,
+                                   *aKDVIstisnaSebebi = nullptr, *aOTVIstisnaSebebi = nullptr,
+                                   *aIhracKayitliSebebi = nullptr, *aEArsivOdemeSekli = nullptr;
+    MurvaExpress::TvxTextEdit *aUUID = nullptr, *aSiparisNo = nullptr, *aDonemAciklama = nullptr,
+                              *aEArsivOdemeSekliDigerAciklamasi = nullptr, *aEArsivTasiyisiciUnvani = nullptr,
+                              *aEArsivTasiyiciTCNo = nullptr;
+    MurvaExpress::TvxComboBox* aEArsivOdemeAracisiKodu = nullptr;
+    MurvaExpress::TvxCheckBox* aEArsivIrsaliyeYerineGecer = nullptr;
+    MurvaExpress::TvxDateEdit *aSiparisTarihi = nullptr, *aFaturaDonem1 = nullptr, *aFaturaDonem2 = nullptr,
+                              *aEArsivOdemeTarihi = nullptr, *aEArsivGonderimTarihi = nullptr;
 };
 
 // The commands of the screen beyond the card's own (Frame_FaturaKomutlari.cpp, Frame_FaturaYazdir.cpp):
@@ -275,6 +372,16 @@ public:
     // The user's right of the kind's screen, asked at run time; false with the notice when missing.
     bool BelgeYetkisiVar(YetkiKontrol::TYetkiTuru Tur) const;
     void KayitAlanlariniTemizle();
+
+    QAction *ActSiparistenAktar = nullptr, *actStok_Hareketleri_Cari = nullptr,
+            *actStok_Hareketleri_Stok = nullptr, *actCariHareketler = nullptr,
+            *actCariDetayliHareketler = nullptr, *actEFaturaOlustur = nullptr,
+            *actFiyatlariGuncelle = nullptr, *actBagliBelgeleriGoster = nullptr, *actExcelGonder = nullptr,
+            *actEtiketBasimi = nullptr, *actCariKodu_Mukellefmi = nullptr;
+    QMenu* PopFiyatBilgisi = nullptr;
+    // The number fields' menu: "Bu Belgeyi Çağır", the document of the typed number of this kind.
+    QMenu* popBelgeCagir = nullptr;
+    TcxCustomEdit* fBelgeCagiranAlan = nullptr; // the number field that opened popBelgeCagir
 };
 
 } // namespace FaturaEkrani
