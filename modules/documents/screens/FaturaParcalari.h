@@ -38,6 +38,9 @@ int AyarTamsayi(uint8_t No);
 // An e-invoice integrator is selected (setting 125 ENTEGRATOR).
 bool Entegrator();
 
+// An image combo of the texts, valued 0, 1, 2 ... in that order.
+MurvaExpress::TvxImageComboBox* SiraliSecenekler(std::initializer_list<const char16_t*> Ogeler);
+
 class TFaturaParcasi {
 public:
     explicit TFaturaParcasi(TFatura& Fatura) : f(Fatura) {}
@@ -54,6 +57,17 @@ protected:
 class TBaslikParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
+    // Its editors made and bound: the header's layout (Yerlesim), the bottom bar at the foot of
+    // the frame, the notes and the offer's tabs, and the lower tabs' pages the frame gives it
+    // (the document discount, the special fields, the import and export files, the offer's
+    // details).
+    void Kur();
+    void AltCubuguKur();
+    void NotSekmeleriKur();
+    void IndirimSekmesiKur(TdxLayoutControl* Sayfa);
+    void OzelAlanlarKur(TdxLayoutControl* Sayfa);
+    void DosyaSekmesiKur(TdxLayoutControl* Sayfa);
+    void TeklifDetaylariKur(TdxLayoutControl* Sayfa);
     // The account's eight discount rates into the header's discount editors, without spreading
     // them (an empty value for 0).
     void IskontoAlaniYaz();
@@ -242,6 +256,8 @@ private:
 class TSatirParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
+    // The grid on the frame's model, its columns as the column table shows them.
+    void Kur();
     void HucreDugmesi(int Satir, int Sutun, const QString& Metin);
     void OzelKodSec(TGrupTuru Tur, const QString& Sutun, int Satir, const QString& Metin);
     void grBarkodPropertiesButtonClick(int Satir, const QString& Metin);
@@ -280,6 +296,8 @@ public:
 class TToplamParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
+    // The totals' tabs and their tables.
+    void Kur();
     void Goster() const;
 
     QTabWidget* ToplamSekmeleri = nullptr;
@@ -293,7 +311,7 @@ public:
 class TOdemeParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
-    // The tab's editors into Sekme, bound to their handlers and to the frame's payment form.
+    // The tab's editors into Sekme (the form first), bound to their handlers.
     void Kur(TdxLayoutControl* Sekme);
     // The payment form chosen: its codes, its amounts and the groups it shows.
     void aOdemeSekliPropertiesChange();
@@ -328,6 +346,8 @@ public:
 class TEBelgeParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
+    // The tab's editors on the frame's e-document page, bound to their handlers.
+    void Kur();
     void aEArsivOdemeSekliPropertiesEditValueChanged();
     void aEFaturaTipiPropertiesChange();
     void aFaturaProfiliPropertiesEditValueChanged();
@@ -356,6 +376,8 @@ public:
 class TKomutParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
+    // The actions with their keys, the price menu of the lines and the number fields' menu.
+    void Kur();
     void FrameKontrol1KomutYazdirBitti();
     void FrameKontrol1RaporYazdir();
     void OI_EtiketBasimiGerceklestir();

@@ -837,6 +837,18 @@ void TFaturaGrid::focusOutEvent(QFocusEvent* e) {
 
 } // namespace FaturaEkrani
 
+namespace FaturaEkrani {
+
+TvxImageComboBox* SiraliSecenekler(std::initializer_list<const char16_t*> Ogeler) {
+    auto* k = new TvxImageComboBox;
+    int i = 0;
+    for (const char16_t* m : Ogeler)
+        k->Properties()->Add(QString::fromUtf16(m), Variant(i++));
+    return k;
+}
+
+} // namespace FaturaEkrani
+
 // ---- the frame -------------------------------------------------------------------------------------------
 
 using namespace FaturaEkrani;
@@ -861,14 +873,6 @@ TvxImageComboBox* Secenekler(std::initializer_list<std::pair<const char16_t*, Va
     auto* k = new TvxImageComboBox;
     for (const auto& [metin, deger] : Ogeler)
         k->Properties()->Add(QString::fromUtf16(metin), deger);
-    return k;
-}
-
-TvxImageComboBox* Sirali(std::initializer_list<const char16_t*> Ogeler) {
-    auto* k = new TvxImageComboBox;
-    int i = 0;
-    for (const char16_t* m : Ogeler)
-        k->Properties()->Add(QString::fromUtf16(m), Variant(i++));
     return k;
 }
 
@@ -920,12 +924,12 @@ TFatura::TFatura(QWidget* parent) : TOlcekliFrame(parent) {
     auto* ana = new QVBoxLayout(this);
     ana->setContentsMargins(2, 2, 2, 2);
     ana->setSpacing(2);
-    BaslikKur();
+    Bas.Kur();
     ana->addWidget(Bas.Yerlesim, 0);
     SekmeleriKur();
     ana->addWidget(TabKontrol, 1);
-    AltCubuguKur();
-    AksiyonlariKur();
+    Bas.AltCubuguKur();
+    Komut.Kur();
     KomutlariKur();
     // Validation names the field it refuses on.
     for (const auto& [ad, e] : std::initializer_list<std::pair<const char*, QWidget*>>{
@@ -962,258 +966,13 @@ TFatura::~TFatura() {
     if (QWidget* odak = QApplication::focusWidget(); odak && isAncestorOf(odak)) odak->clearFocus();
 }
 
-void TFatura::BaslikKur() {
-    Bas.Yerlesim = new TdxLayoutControl(this);
-    Bas.Yerlesim->setObjectName(QStringLiteral("lyustbaslikbilgileri"));
-    Bas.Yerlesim->BeginUpdate();
-    auto* kok = Bas.Yerlesim->Items();
-    kok->SetCaption(QStringLiteral("ÜST BAŞLIK BİLGİLERİ"));
-    auto* satir = kok->CreateGroup(QString(), ldHorizontal);
-
-    Bas.dsCariHesap = satir->CreateGroup(QStringLiteral("Cari Hesap"));
-    Bas.aCariKodu_BH = new KodGirisi::TvxKodEdit;
-    Bas.aCariKodu_BH->setObjectName(QStringLiteral("aCariKodu_BH"));
-    Bas.dxAnaItem26 = Bas.dsCariHesap->CreateItem(QStringLiteral("Cari Hesap "), Bas.aCariKodu_BH);
-    Bas.dxAnaItem26->OnCaptionClick = [this](TdxLayoutItem*) { Bas.dxAnaItem26CaptionClick(); };
-    // The taxpayer query's button beside the account code (its action is made with the others).
-    Bas.fMukellefDugmesi = new QToolButton;
-    Bas.fMukellefDugmesi->setFocusPolicy(Qt::NoFocus);
-    Bas.dsCariHesap->CreateItem(QString(), Bas.fMukellefDugmesi);
-    Bas.CerceveBaslik1 = new TvxLabel;
-    Bas.CerceveBaslik1->SetCaption(QStringLiteral("E-FATURA MÜKELLEFİ"));
-    Bas.CerceveBaslik1->setProperty("SabitMetin", true);
-    // Shown through its item: the layout shows an item's control whenever it lays the form out.
-    Bas.LMUKELLEFUYARISI = Bas.dsCariHesap->CreateItem(QString(), Bas.CerceveBaslik1);
-    Bas.LMUKELLEFUYARISI->SetVisible(false);
-    Bas.aAdresKodu = new TvxComboBox;
-    Bas.dsCariHesap->CreateItem(QStringLiteral("Adres "), Bas.aAdresKodu)->SetVisible(false);
-    Bas.aCariUnvani = new TvxLabel;
-    Bas.dsCariHesap->CreateItem(QStringLiteral("Ünvanı "), Bas.aCariUnvani);
-    Bas.aAdresi = new TvxLabel;
-    Bas.dsCariHesap->CreateItem(QStringLiteral("Adresi "), Bas.aAdresi);
-    Bas.aCariOzelKodlar = new TvxLabel;
-    Bas.dsCariHesap->CreateItem(QStringLiteral("Özel Kodlar "), Bas.aCariOzelKodlar);
-    Bas.LYTESLIMCARI = Bas.dsCariHesap->CreateGroup(QString(), ldHorizontal);
-    Bas.aTeslimCariKodu = new KodGirisi::TvxKodEdit;
-    Bas.aTeslimCariAdi = new TvxLabel;
-    Bas.LYTESLIMCARI->CreateItem(QStringLiteral("Teslim Cari "), Bas.aTeslimCariKodu);
-    Bas.LYTESLIMCARI->CreateItem(QString(), Bas.aTeslimCariAdi);
-
-    Bas.dxgStok = satir->CreateGroup(QStringLiteral("Stok"));
-    Bas.LYURETIM = Bas.dxgStok->CreateGroup(QString(), ldHorizontal);
-    Bas.aStokKod = new KodGirisi::TvxKodEdit;
-    Bas.aStokAdi = new TvxLabel;
-    Bas.aUretimMiktari = new TvxSpinEdit;
-    Bas.dxAnaItem2 = Bas.LYURETIM->CreateItem(QStringLiteral("Stok Kodu "), Bas.aStokKod);
-    Bas.dxAnaItem2->OnCaptionClick = [this](TdxLayoutItem*) { Bas.dxAnaItem2CaptionClick(); };
-    Bas.LYURETIM->CreateItem(QString(), Bas.aStokAdi);
-    Bas.LURETIMMIKTARI = Bas.LYURETIM->CreateItem(QStringLiteral("Ürt. Miktar "), Bas.aUretimMiktari);
-    Bas.aStokKod->setMinimumWidth(160); // a stock code is read whole, not scrolled
-    Bas.aStokKod->OnExit = [this](KodGirisi::TvxKodEdit*) { Bas.aStokKodExit(); };
-    Bas.aStokKod->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        Bas.aStokKodPropertiesButtonClick();
-    };
-    Bas.LYSTOKGIRISCIKIS = Bas.dxgStok->CreateGroup();
-    Bas.aStokGirisTuru = Sirali({u"Mal Sayım Fazlası", u"Hibe Olarak Alınan", u"Diğer Sebebler"});
-    Bas.aStokCikisTuru =
-        Sirali({u"Mal Sayım Noksanı", u"Hibe Olarak Verilen", u"Hurda Çıkışı", u"Diğer Sebebler"});
-    Bas.LSTOKGIRIS = Bas.LYSTOKGIRISCIKIS->CreateItem(QStringLiteral("Giriş Türü "), Bas.aStokGirisTuru);
-    Bas.LSTOKCIKIS = Bas.LYSTOKGIRISCIKIS->CreateItem(QStringLiteral("Çıkış Türü "), Bas.aStokCikisTuru);
-    Bas.LYVIRMAN = Bas.dxgStok->CreateGroup();
-    Bas.aDepoCikis = new KodGirisi::TvxKodEdit;
-    Bas.aDepoGiris = new KodGirisi::TvxKodEdit;
-    Bas.aDepoCikisAdi = new TvxLabel;
-    Bas.aDepoGirisAdi = new TvxLabel;
-    Bas.LYVIRMAN->CreateItem(QStringLiteral("Çıkış Depo "), Bas.aDepoCikis);
-    Bas.LYVIRMAN->CreateItem(QString(), Bas.aDepoCikisAdi);
-    Bas.LYVIRMAN->CreateItem(QStringLiteral("Giriş Depo "), Bas.aDepoGiris);
-    Bas.LYVIRMAN->CreateItem(QString(), Bas.aDepoGirisAdi);
-
-    Bas.dxgFatura = satir->CreateGroup(QStringLiteral("Fatura"));
-    Bas.aSatisTuru = Sirali({u"Yurtiçi", u"Y.Kasa", u"Yurtdışı"});
-    Bas.LSATISTURU = Bas.dxgFatura->CreateItem(QStringLiteral("Satış Türü "), Bas.aSatisTuru);
-    Bas.aFaturaProfili = new TvxImageComboBox;
-    for (const FaturaTurleri::TEFaturaProfili& p : FaturaTurleri::EFaturaProfilleri())
-        Bas.aFaturaProfili->Properties()->Add(p.Aciklama, Variant(p.Deger));
-    Bas.LPROFIL = Bas.dxgFatura->CreateItem(QStringLiteral("Profil "), Bas.aFaturaProfili);
-    Bas.aTarih = TarihEditoru();
-    Bas.aTarih->setObjectName(QStringLiteral("aTarih"));
-    Bas.LTARIH = Bas.dxgFatura->CreateItem(QStringLiteral("Fatura Tarihi "), Bas.aTarih);
-    Bas.aFaturaNo = new TvxButtonEdit;
-    Bas.aFaturaNo->setObjectName(QStringLiteral("aFaturaNo"));
-    Bas.LFATURANO = Bas.dxgFatura->CreateItem(QStringLiteral("Fatura No "), Bas.aFaturaNo);
-    Bas.LIRSALIYEGRUP = Bas.dxgFatura->CreateGroup();
-    Bas.aIrsaliyeTarihi = TarihEditoru();
-    Bas.aSaat = new TvxMaskEdit;
-    Bas.aSaat->Properties()->EditMask = QStringLiteral("!90:00;1;_");
-    Bas.aIrsaliyeNo = new TvxButtonEdit;
-    Bas.LIRSALIYEGRUP->CreateItem(QStringLiteral("İrsaliye Tarihi "), Bas.aIrsaliyeTarihi);
-    Bas.LIRSALIYEGRUP->CreateItem(QStringLiteral("İrsaliye Saati"), Bas.aSaat);
-    Bas.LIRSALIYEGRUP->CreateItem(QStringLiteral("İrsaliye No "), Bas.aIrsaliyeNo);
-    Bas.aTeslimTarihi = TarihEditoru();
-    Bas.LTESLIMTARIHI = Bas.dxgFatura->CreateItem(QStringLiteral("Teslim Tarihi"), Bas.aTeslimTarihi);
-
-    auto* vade = satir->CreateGroup(QStringLiteral("Vade, Depo"));
-    Bas.LVADE = vade->CreateGroup(QString(), ldHorizontal);
-    Bas.aVadesi = TarihEditoru();
-    Bas.aVadeGunSayisi = new TvxCurrencyEdit;
-    Bas.aVadeGunSayisi->Properties()->DecimalPlaces = 0;
-    Bas.aVadeGunSayisi->Properties()->DisplayFormat = QStringLiteral("0");
-    Bas.LVADE->CreateItem(QStringLiteral("Vadesi"), Bas.aVadesi);
-    Bas.LVADE->CreateItem(QString(), Bas.aVadeGunSayisi);
-    Bas.aDepo = new KodGirisi::TvxKodEdit;
-    Bas.LDEPO = vade->CreateItem(QStringLiteral("Depo "), Bas.aDepo);
-    Bas.LYTEKLIF2 = vade->CreateGroup(QStringLiteral("Teklif 1"));
-    Bas.aSonDurum = Secenekler({{u"Beklemede", 1}, {u"Onaylandı", 2}, {u"Onaylanmadı", 3}});
-    Bas.aTerminTarihi = TarihEditoru();
-    Bas.aOdemeKosulu = Sirali({u"Vadeli", u"Peşin"});
-    Bas.aGecerlilikGunu = new TvxSpinEdit;
-    Bas.LYTEKLIF2->CreateItem(QStringLiteral("Teklif Durumu "), Bas.aSonDurum);
-    Bas.LYTEKLIF2->CreateItem(QStringLiteral("Termin Tarihi "), Bas.aTerminTarihi);
-    Bas.LYTEKLIF2->CreateItem(QStringLiteral("Koşul/Geçerlilik "), Bas.aOdemeKosulu);
-    Bas.LYTEKLIF2->CreateItem(QString(), Bas.aGecerlilikGunu);
-
-    Bas.LDOVIZGRUP = satir->CreateGroup(QStringLiteral("Döviz"));
-    Bas.aOrjinalDoviz = new TvxImageComboBox;
-    Bas.aDovizCinsi = new TvxImageComboBox;
-    Bas.aDovizCinsiRapor = new TvxImageComboBox;
-    KavData::BelgeParaTuruKutusuDoldur(Bas.aOrjinalDoviz);
-    KavData::DovizCinsiKutusuDoldur(Bas.aDovizCinsi, false);
-    KavData::DovizCinsiKutusuDoldur(Bas.aDovizCinsiRapor, false);
-    Bas.aDovizKuru = new TvxSpinEdit;
-    Bas.aDovizKuruRapor = new TvxSpinEdit;
-    for (TvxSpinEdit* k : {Bas.aDovizKuru, Bas.aDovizKuruRapor}) {
-        k->Properties()->ValueType = vtFloat;
-        k->Properties()->DisplayFormat = QStringLiteral(",0.0000;-,0.0000");
-        // The rate looked up again for the date and the account.
-        k->Properties()->Buttons << TcxEditButton{};
-        k->UpdateButtons();
-    }
-    Bas.LDOVIZGRUP->CreateItem(QStringLiteral("Orjinal Belge "), Bas.aOrjinalDoviz);
-    auto* dk = Bas.LDOVIZGRUP->CreateGroup(QString(), ldHorizontal);
-    dk->CreateItem(QStringLiteral("Döviz Cinsi/Kur "), Bas.aDovizCinsi);
-    dk->CreateItem(QString(), Bas.aDovizKuru);
-    Bas.DXGRAPORDOVIZ = Bas.LDOVIZGRUP->CreateGroup(QString(), ldHorizontal);
-    Bas.DXGRAPORDOVIZ->CreateItem(QStringLiteral("Rapor Döviz/Kur "), Bas.aDovizCinsiRapor);
-    Bas.DXGRAPORDOVIZ->CreateItem(QString(), Bas.aDovizKuruRapor);
-    // Rows of a group, not groups of their own: no frame, their captions in line with the group's.
-    for (TdxLayoutGroup* g : {Bas.LYTESLIMCARI, Bas.LYURETIM, Bas.LVADE, dk, Bas.DXGRAPORDOVIZ})
-        g->SetShowBorder(false);
-
-    Bas.lgOzelKodlar0 = satir->CreateGroup(QStringLiteral("Özel Kodlar 0"));
-    Bas.aTakipNo = new TvxTextEdit;
-    Bas.aPlasiyerKodu = new KodGirisi::TvxKodEdit;
-    Bas.aIslemTarihi = TarihEditoru();
-    Bas.lgOzelKodlar0->CreateItem(QStringLiteral("Takip No "), Bas.aTakipNo);
-    Bas.lgOzelKodlar0->CreateItem(QStringLiteral("Plasiyer "), Bas.aPlasiyerKodu);
-    Bas.lgOzelKodlar0->CreateItem(QStringLiteral("İşlem Tarihi "), Bas.aIslemTarihi);
-    Bas.aHatirlat = Sirali({u"Kapalı", u"Açık"});
-    Bas.aHatirlatmaZamani = new TvxComboBox;
-    Bas.aHatirlatmaZamani->Properties()->Items = {
-        QStringLiteral("Zamanında"),   QStringLiteral("15 Dk Önce"),  QStringLiteral("30 Dk Önce"),
-        QStringLiteral("1 Saat Önce"), QStringLiteral("2 Saat Önce"), QStringLiteral("3 Saat Önce"),
-        QStringLiteral("1 Gün Önce"),  QStringLiteral("2 Gün Önce"),  QStringLiteral("3 Gün Önce"),
-        QStringLiteral("1 Hafta Önce")};
-    Bas.aHatirlatmaZamani->SetEditValue(QStringLiteral("1 Hafta Önce"));
-    Bas.lgOzelKodlar0->CreateItem(QStringLiteral("Hatırlatma "), Bas.aHatirlat);
-    Bas.lgOzelKodlar0->CreateItem(QString(), Bas.aHatirlatmaZamani);
-
-    Bas.aAciklama = new TvxTextEdit;
-    kok->CreateItem(QStringLiteral("Açıklama "), Bas.aAciklama);
-    Bas.Yerlesim->EndUpdate();
-    // Wide enough for a date, a number of the series and a rate with its decimals.
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             Bas.aTarih, Bas.aIrsaliyeTarihi, Bas.aTeslimTarihi, Bas.aVadesi, Bas.aTerminTarihi,
-             Bas.aIslemTarihi, Bas.aFaturaNo, Bas.aIrsaliyeNo, Bas.aDepo, Bas.aPlasiyerKodu})
-        w->setMinimumWidth(110);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Bas.aDovizCinsi, Bas.aDovizCinsiRapor, Bas.aVadeGunSayisi})
-        w->setMinimumWidth(70);
-    for (QWidget* w : std::initializer_list<QWidget*>{Bas.aDovizKuru, Bas.aDovizKuruRapor})
-        w->setMinimumWidth(90);
-    Bas.aCariKodu_BH->setMinimumWidth(140);
-
-    Bas.aCariKodu_BH->OnExit = [this](KodGirisi::TvxKodEdit*) { aCariKodu_BHExit(); };
-    Bas.aCariKodu_BH->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        Bas.aCariKodu_BHPropertiesButtonClick();
-    };
-    Degisince(Bas.aCariKodu_BH, this, [this] { Bas.aCariKodu_BHPropertiesEditValueChanged(); });
-    Bas.aTeslimCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) { aTeslimCariKoduExit(); };
-    Bas.aTeslimCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aTeslimCariKoduPropertiesButtonClick();
-    };
-    Bas.aPlasiyerKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        Bas.aPlasiyerKoduPropertiesButtonClick();
-    };
-    Bas.aPlasiyerKodu->Properties()->OnValidate = [this](TcxCustomEdit*, Variant& Deger, QString& Metin,
-                                                         bool& Hata) {
-        Hata = !aPlasiyerKoduPropertiesValidate(Deger);
-        if (!Hata) Metin.clear();
-    };
-    Bas.aDepo->OnExit = [this](KodGirisi::TvxKodEdit*) { Bas.aDepoExit(); };
-    Bas.aDepoCikis->OnExit = [this](KodGirisi::TvxKodEdit*) { Bas.aDepoCikisExit(); };
-    Bas.aDepoGiris->OnExit = [this](KodGirisi::TvxKodEdit*) { Bas.aDepoGirisExit(); };
-    Bas.aDepo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        Bas.aDepoPropertiesButtonClick();
-    };
-    Bas.aDepoCikis->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        Bas.aDepoCikisPropertiesButtonClick();
-    };
-    Bas.aDepoGiris->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        Bas.aDepoGirisPropertiesButtonClick();
-    };
-    Bas.aFaturaNo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aFaturaNoPropertiesButtonClick();
-    };
-    Degisince(Bas.aFaturaNo, this, [this] { Bas.aFaturaNoPropertiesEditValueChanged(); });
-    Bas.aIrsaliyeNo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        Bas.aIrsaliyeNoPropertiesButtonClick();
-    };
-    Degisince(Bas.aIrsaliyeNo, this, [this] { Bas.aIrsaliyeNoPropertiesEditValueChanged(); });
-    Degisince(Bas.aVadeGunSayisi, this, [this] { Bas.aVadeGunSayisiExit(); });
-    Degisince(Bas.aDovizCinsi, this, [this] { Bas.aDovizCinsiPropertiesEditValueChanged(); });
-    Degisince(Bas.aDovizCinsiRapor, this, [this] { Bas.aDovizCinsiRaporPropertiesEditValueChanged(); });
-    Degisince(Bas.aOrjinalDoviz, this, [this] { Bas.aOrjinalDovizPropertiesEditValueChanged(); });
-    Degisince(Bas.aDovizKuru, this, [this] { Bas.aDovizKuruPropertiesEditValueChanged(); });
-    Bas.aDovizKuru->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        Bas.aDovizKuruPropertiesButtonClick();
-    };
-    Bas.aDovizKuruRapor->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        Bas.aDovizKuruRaporPropertiesButtonClick();
-    };
-    Degisince(Bas.aDovizKuruRapor, this, [this] {
-        if (!fHesaplaniyor) {
-            BelgeDovizleriniAl();
-            Hesap.AltToplamlariHesapla();
-            AltToplamlariGoster();
-        }
-    });
-    Degisince(Bas.aTarih, this, [this] { Bas.aTarihPropertiesEditValueChanged(); });
-    Degisince(Bas.aVadesi, this, [this] { Bas.aVadesiPropertiesEditValueChanged(); });
-    Degisince(Bas.aIrsaliyeTarihi, this, [this] { Bas.aIrsaliyeTarihiPropertiesEditValueChanged(); });
-    Degisince(Bas.aSatisTuru, this, [this] { Bas.aSatisTuruPropertiesEditValueChanged(); });
-    Degisince(Bas.aFaturaProfili, this, [this] { EBelge.aFaturaProfiliPropertiesEditValueChanged(); });
-    Degisince(Bas.aHatirlat, this, [this] { Bas.aHatirlatPropertiesEditValueChanged(); });
-}
-
 void TFatura::SekmeleriKur() {
     TabKontrol = new QTabWidget(this);
     TabKontrol->setObjectName(QStringLiteral("TabKontrol"));
     TabStokKalemleri = new QWidget;
     auto* l = new QVBoxLayout(TabStokKalemleri);
     l->setContentsMargins(0, 0, 0, 0);
-    Kalemler.grFatura = new TFaturaGrid(this);
-    Kalemler.grFatura->setModel(Kalemler.grFaturaModel);
-    const auto& s = SutunTanimlari();
-    for (size_t i = 0; i < s.size(); ++i)
-        Kalemler.grFatura->setColumnHidden(int(i), !s[i].Gorunur);
-    Kalemler.grFatura->horizontalHeader()->setDefaultSectionSize(84);
-    Kalemler.grFatura->setColumnWidth(0, 34);
-    Kalemler.grFatura->setColumnWidth(SutunIndeksi(QStringLiteral("grBirim")), 60);
-    Kalemler.grFatura->setColumnWidth(SutunIndeksi(QStringLiteral("grMiktar")), 70);
-    Kalemler.grFatura->setColumnWidth(SutunIndeksi(QStringLiteral("grStokAdi")), 190);
-    connect(Kalemler.grFatura, &QAbstractItemView::doubleClicked, this,
-            [this] { Kalemler.grFaturaCellDblClick(); });
+    Kalemler.Kur();
     auto* bolucu = new QSplitter(Qt::Vertical);
     bolucu->addWidget(Kalemler.grFatura);
     AltBolumuKur();
@@ -1228,13 +987,438 @@ void TFatura::SekmeleriKur() {
     bolucu->setSizes({560, 180});
     l->addWidget(bolucu);
 
+    Bas.NotSekmeleriKur();
+
+    tabeFatura = new QWidget;
+    EBelge.Kur();
+
+    for (auto [sayfa, baslik] : std::initializer_list<std::pair<QWidget*, const char16_t*>>{
+             {TabStokKalemleri, u"&Stok Kalemleri"},
+             {TabDetaylar, u"&Notlar"},
+             {TabGenelSartlar, u"&Genel Şartlar"},
+             {TabOdemeSartlari, u"&Ödeme Şartları"},
+             {TabOzelAciklamalar, u"Özel &Açıklamalar"},
+             {tabeFatura, u"&E-Fatura/E-Arşiv"}}) {
+        TabKontrol->addTab(sayfa, QString::fromUtf16(baslik));
+        fSekmeler.push_back({TabKontrol, {sayfa, QString::fromUtf16(baslik)}});
+    }
+}
+
+void TFatura::AltBolumuKur() {
+    Dip.Kur();
+
+    AltGirisSekmeleri = new QTabWidget;
+    AltGirisSekmeleri->setObjectName(QStringLiteral("AltGirisSekmeleri"));
+    auto sayfa = [](TdxLayoutControl*& y) {
+        auto* w = new QWidget;
+        auto* l = new QHBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        y = new TdxLayoutControl(w);
+        l->addWidget(y);
+        return w;
+    };
+    TdxLayoutControl* y;
+    TabOdeme = sayfa(y);
+    Odeme.Kur(y);
+    TabGenelIndirim = sayfa(y);
+    Bas.IndirimSekmesiKur(y);
+    TabOzelAlanlar = sayfa(y);
+    Bas.OzelAlanlarKur(y);
+    TabIthalatIhracat = sayfa(y);
+    Bas.DosyaSekmesiKur(y);
+    TabTeklifDetaylari = sayfa(y);
+    Bas.TeklifDetaylariKur(y);
+    for (auto [s, baslik] : std::initializer_list<std::pair<QWidget*, const char16_t*>>{
+             {TabOdeme, u"Ö&deme"},
+             {TabGenelIndirim, u"Genel İndirim"},
+             {TabOzelAlanlar, u"Özel Alanla&r"},
+             {TabIthalatIhracat, u"İt&halat / İhracat"},
+             {TabTeklifDetaylari, u"Teklif Detayları"}}) {
+        AltGirisSekmeleri->addTab(s, QString::fromUtf16(baslik));
+        fSekmeler.push_back({AltGirisSekmeleri, {s, QString::fromUtf16(baslik)}});
+    }
+}
+
+bool TFatura::eventFilter(QObject* o, QEvent* e) {
+    if (o == Bas.aYevmiyeKaydi->Label() && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+        Bas.aYevmiyeKaydiClick();
+    return TOlcekliFrame::eventFilter(o, e);
+}
+
+// ---- the parts' editors ----------------------------------------------------------------------------
+
+void TBaslikParcasi::Kur() {
+    Yerlesim = new TdxLayoutControl(&f);
+    Yerlesim->setObjectName(QStringLiteral("lyustbaslikbilgileri"));
+    Yerlesim->BeginUpdate();
+    auto* kok = Yerlesim->Items();
+    kok->SetCaption(QStringLiteral("ÜST BAŞLIK BİLGİLERİ"));
+    auto* satir = kok->CreateGroup(QString(), ldHorizontal);
+
+    dsCariHesap = satir->CreateGroup(QStringLiteral("Cari Hesap"));
+    aCariKodu_BH = new KodGirisi::TvxKodEdit;
+    aCariKodu_BH->setObjectName(QStringLiteral("aCariKodu_BH"));
+    dxAnaItem26 = dsCariHesap->CreateItem(QStringLiteral("Cari Hesap "), aCariKodu_BH);
+    dxAnaItem26->OnCaptionClick = [this](TdxLayoutItem*) { dxAnaItem26CaptionClick(); };
+    // The taxpayer query's button beside the account code (its action is made with the others).
+    fMukellefDugmesi = new QToolButton;
+    fMukellefDugmesi->setFocusPolicy(Qt::NoFocus);
+    dsCariHesap->CreateItem(QString(), fMukellefDugmesi);
+    CerceveBaslik1 = new TvxLabel;
+    CerceveBaslik1->SetCaption(QStringLiteral("E-FATURA MÜKELLEFİ"));
+    CerceveBaslik1->setProperty("SabitMetin", true);
+    // Shown through its item: the layout shows an item's control whenever it lays the form out.
+    LMUKELLEFUYARISI = dsCariHesap->CreateItem(QString(), CerceveBaslik1);
+    LMUKELLEFUYARISI->SetVisible(false);
+    aAdresKodu = new TvxComboBox;
+    dsCariHesap->CreateItem(QStringLiteral("Adres "), aAdresKodu)->SetVisible(false);
+    aCariUnvani = new TvxLabel;
+    dsCariHesap->CreateItem(QStringLiteral("Ünvanı "), aCariUnvani);
+    aAdresi = new TvxLabel;
+    dsCariHesap->CreateItem(QStringLiteral("Adresi "), aAdresi);
+    aCariOzelKodlar = new TvxLabel;
+    dsCariHesap->CreateItem(QStringLiteral("Özel Kodlar "), aCariOzelKodlar);
+    LYTESLIMCARI = dsCariHesap->CreateGroup(QString(), ldHorizontal);
+    aTeslimCariKodu = new KodGirisi::TvxKodEdit;
+    aTeslimCariAdi = new TvxLabel;
+    LYTESLIMCARI->CreateItem(QStringLiteral("Teslim Cari "), aTeslimCariKodu);
+    LYTESLIMCARI->CreateItem(QString(), aTeslimCariAdi);
+
+    dxgStok = satir->CreateGroup(QStringLiteral("Stok"));
+    LYURETIM = dxgStok->CreateGroup(QString(), ldHorizontal);
+    aStokKod = new KodGirisi::TvxKodEdit;
+    aStokAdi = new TvxLabel;
+    aUretimMiktari = new TvxSpinEdit;
+    dxAnaItem2 = LYURETIM->CreateItem(QStringLiteral("Stok Kodu "), aStokKod);
+    dxAnaItem2->OnCaptionClick = [this](TdxLayoutItem*) { dxAnaItem2CaptionClick(); };
+    LYURETIM->CreateItem(QString(), aStokAdi);
+    LURETIMMIKTARI = LYURETIM->CreateItem(QStringLiteral("Ürt. Miktar "), aUretimMiktari);
+    aStokKod->setMinimumWidth(160); // a stock code is read whole, not scrolled
+    aStokKod->OnExit = [this](KodGirisi::TvxKodEdit*) { aStokKodExit(); };
+    aStokKod->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) { aStokKodPropertiesButtonClick(); };
+    LYSTOKGIRISCIKIS = dxgStok->CreateGroup();
+    aStokGirisTuru = SiraliSecenekler({u"Mal Sayım Fazlası", u"Hibe Olarak Alınan", u"Diğer Sebebler"});
+    aStokCikisTuru =
+        SiraliSecenekler({u"Mal Sayım Noksanı", u"Hibe Olarak Verilen", u"Hurda Çıkışı", u"Diğer Sebebler"});
+    LSTOKGIRIS = LYSTOKGIRISCIKIS->CreateItem(QStringLiteral("Giriş Türü "), aStokGirisTuru);
+    LSTOKCIKIS = LYSTOKGIRISCIKIS->CreateItem(QStringLiteral("Çıkış Türü "), aStokCikisTuru);
+    LYVIRMAN = dxgStok->CreateGroup();
+    aDepoCikis = new KodGirisi::TvxKodEdit;
+    aDepoGiris = new KodGirisi::TvxKodEdit;
+    aDepoCikisAdi = new TvxLabel;
+    aDepoGirisAdi = new TvxLabel;
+    LYVIRMAN->CreateItem(QStringLiteral("Çıkış Depo "), aDepoCikis);
+    LYVIRMAN->CreateItem(QString(), aDepoCikisAdi);
+    LYVIRMAN->CreateItem(QStringLiteral("Giriş Depo "), aDepoGiris);
+    LYVIRMAN->CreateItem(QString(), aDepoGirisAdi);
+
+    dxgFatura = satir->CreateGroup(QStringLiteral("Fatura"));
+    aSatisTuru = SiraliSecenekler({u"Yurtiçi", u"Y.Kasa", u"Yurtdışı"});
+    LSATISTURU = dxgFatura->CreateItem(QStringLiteral("Satış Türü "), aSatisTuru);
+    aFaturaProfili = new TvxImageComboBox;
+    for (const FaturaTurleri::TEFaturaProfili& p : FaturaTurleri::EFaturaProfilleri())
+        aFaturaProfili->Properties()->Add(p.Aciklama, Variant(p.Deger));
+    LPROFIL = dxgFatura->CreateItem(QStringLiteral("Profil "), aFaturaProfili);
+    aTarih = TarihEditoru();
+    aTarih->setObjectName(QStringLiteral("aTarih"));
+    LTARIH = dxgFatura->CreateItem(QStringLiteral("Fatura Tarihi "), aTarih);
+    aFaturaNo = new TvxButtonEdit;
+    aFaturaNo->setObjectName(QStringLiteral("aFaturaNo"));
+    LFATURANO = dxgFatura->CreateItem(QStringLiteral("Fatura No "), aFaturaNo);
+    LIRSALIYEGRUP = dxgFatura->CreateGroup();
+    aIrsaliyeTarihi = TarihEditoru();
+    aSaat = new TvxMaskEdit;
+    aSaat->Properties()->EditMask = QStringLiteral("!90:00;1;_");
+    aIrsaliyeNo = new TvxButtonEdit;
+    LIRSALIYEGRUP->CreateItem(QStringLiteral("İrsaliye Tarihi "), aIrsaliyeTarihi);
+    LIRSALIYEGRUP->CreateItem(QStringLiteral("İrsaliye Saati"), aSaat);
+    LIRSALIYEGRUP->CreateItem(QStringLiteral("İrsaliye No "), aIrsaliyeNo);
+    aTeslimTarihi = TarihEditoru();
+    LTESLIMTARIHI = dxgFatura->CreateItem(QStringLiteral("Teslim Tarihi"), aTeslimTarihi);
+
+    auto* vade = satir->CreateGroup(QStringLiteral("Vade, Depo"));
+    LVADE = vade->CreateGroup(QString(), ldHorizontal);
+    aVadesi = TarihEditoru();
+    aVadeGunSayisi = new TvxCurrencyEdit;
+    aVadeGunSayisi->Properties()->DecimalPlaces = 0;
+    aVadeGunSayisi->Properties()->DisplayFormat = QStringLiteral("0");
+    LVADE->CreateItem(QStringLiteral("Vadesi"), aVadesi);
+    LVADE->CreateItem(QString(), aVadeGunSayisi);
+    aDepo = new KodGirisi::TvxKodEdit;
+    LDEPO = vade->CreateItem(QStringLiteral("Depo "), aDepo);
+    LYTEKLIF2 = vade->CreateGroup(QStringLiteral("Teklif 1"));
+    aSonDurum = Secenekler({{u"Beklemede", 1}, {u"Onaylandı", 2}, {u"Onaylanmadı", 3}});
+    aTerminTarihi = TarihEditoru();
+    aOdemeKosulu = SiraliSecenekler({u"Vadeli", u"Peşin"});
+    aGecerlilikGunu = new TvxSpinEdit;
+    LYTEKLIF2->CreateItem(QStringLiteral("Teklif Durumu "), aSonDurum);
+    LYTEKLIF2->CreateItem(QStringLiteral("Termin Tarihi "), aTerminTarihi);
+    LYTEKLIF2->CreateItem(QStringLiteral("Koşul/Geçerlilik "), aOdemeKosulu);
+    LYTEKLIF2->CreateItem(QString(), aGecerlilikGunu);
+
+    LDOVIZGRUP = satir->CreateGroup(QStringLiteral("Döviz"));
+    aOrjinalDoviz = new TvxImageComboBox;
+    aDovizCinsi = new TvxImageComboBox;
+    aDovizCinsiRapor = new TvxImageComboBox;
+    KavData::BelgeParaTuruKutusuDoldur(aOrjinalDoviz);
+    KavData::DovizCinsiKutusuDoldur(aDovizCinsi, false);
+    KavData::DovizCinsiKutusuDoldur(aDovizCinsiRapor, false);
+    aDovizKuru = new TvxSpinEdit;
+    aDovizKuruRapor = new TvxSpinEdit;
+    for (TvxSpinEdit* k : {aDovizKuru, aDovizKuruRapor}) {
+        k->Properties()->ValueType = vtFloat;
+        k->Properties()->DisplayFormat = QStringLiteral(",0.0000;-,0.0000");
+        // The rate looked up again for the date and the account.
+        k->Properties()->Buttons << TcxEditButton{};
+        k->UpdateButtons();
+    }
+    LDOVIZGRUP->CreateItem(QStringLiteral("Orjinal Belge "), aOrjinalDoviz);
+    auto* dk = LDOVIZGRUP->CreateGroup(QString(), ldHorizontal);
+    dk->CreateItem(QStringLiteral("Döviz Cinsi/Kur "), aDovizCinsi);
+    dk->CreateItem(QString(), aDovizKuru);
+    DXGRAPORDOVIZ = LDOVIZGRUP->CreateGroup(QString(), ldHorizontal);
+    DXGRAPORDOVIZ->CreateItem(QStringLiteral("Rapor Döviz/Kur "), aDovizCinsiRapor);
+    DXGRAPORDOVIZ->CreateItem(QString(), aDovizKuruRapor);
+    // Rows of a group, not groups of their own: no frame, their captions in line with the group's.
+    for (TdxLayoutGroup* g : {LYTESLIMCARI, LYURETIM, LVADE, dk, DXGRAPORDOVIZ})
+        g->SetShowBorder(false);
+
+    lgOzelKodlar0 = satir->CreateGroup(QStringLiteral("Özel Kodlar 0"));
+    aTakipNo = new TvxTextEdit;
+    aPlasiyerKodu = new KodGirisi::TvxKodEdit;
+    aIslemTarihi = TarihEditoru();
+    lgOzelKodlar0->CreateItem(QStringLiteral("Takip No "), aTakipNo);
+    lgOzelKodlar0->CreateItem(QStringLiteral("Plasiyer "), aPlasiyerKodu);
+    lgOzelKodlar0->CreateItem(QStringLiteral("İşlem Tarihi "), aIslemTarihi);
+    aHatirlat = SiraliSecenekler({u"Kapalı", u"Açık"});
+    aHatirlatmaZamani = new TvxComboBox;
+    aHatirlatmaZamani->Properties()->Items = {QStringLiteral("Zamanında"),   QStringLiteral("15 Dk Önce"),
+                                              QStringLiteral("30 Dk Önce"),  QStringLiteral("1 Saat Önce"),
+                                              QStringLiteral("2 Saat Önce"), QStringLiteral("3 Saat Önce"),
+                                              QStringLiteral("1 Gün Önce"),  QStringLiteral("2 Gün Önce"),
+                                              QStringLiteral("3 Gün Önce"),  QStringLiteral("1 Hafta Önce")};
+    aHatirlatmaZamani->SetEditValue(QStringLiteral("1 Hafta Önce"));
+    lgOzelKodlar0->CreateItem(QStringLiteral("Hatırlatma "), aHatirlat);
+    lgOzelKodlar0->CreateItem(QString(), aHatirlatmaZamani);
+
+    aAciklama = new TvxTextEdit;
+    kok->CreateItem(QStringLiteral("Açıklama "), aAciklama);
+    Yerlesim->EndUpdate();
+    // Wide enough for a date, a number of the series and a rate with its decimals.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{aTarih, aIrsaliyeTarihi, aTeslimTarihi, aVadesi, aTerminTarihi,
+                                         aIslemTarihi, aFaturaNo, aIrsaliyeNo, aDepo, aPlasiyerKodu})
+        w->setMinimumWidth(110);
+    for (QWidget* w : std::initializer_list<QWidget*>{aDovizCinsi, aDovizCinsiRapor, aVadeGunSayisi})
+        w->setMinimumWidth(70);
+    for (QWidget* w : std::initializer_list<QWidget*>{aDovizKuru, aDovizKuruRapor})
+        w->setMinimumWidth(90);
+    aCariKodu_BH->setMinimumWidth(140);
+
+    aCariKodu_BH->OnExit = [this](KodGirisi::TvxKodEdit*) { f.aCariKodu_BHExit(); };
+    aCariKodu_BH->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aCariKodu_BHPropertiesButtonClick();
+    };
+    Degisince(aCariKodu_BH, &f, [this] { aCariKodu_BHPropertiesEditValueChanged(); });
+    aTeslimCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) { f.aTeslimCariKoduExit(); };
+    aTeslimCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        f.aTeslimCariKoduPropertiesButtonClick();
+    };
+    aPlasiyerKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aPlasiyerKoduPropertiesButtonClick();
+    };
+    aPlasiyerKodu->Properties()->OnValidate = [this](TcxCustomEdit*, Variant& Deger, QString& Metin,
+                                                     bool& Hata) {
+        Hata = !f.aPlasiyerKoduPropertiesValidate(Deger);
+        if (!Hata) Metin.clear();
+    };
+    aDepo->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoExit(); };
+    aDepoCikis->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoCikisExit(); };
+    aDepoGiris->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoGirisExit(); };
+    aDepo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) { aDepoPropertiesButtonClick(); };
+    aDepoCikis->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aDepoCikisPropertiesButtonClick();
+    };
+    aDepoGiris->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aDepoGirisPropertiesButtonClick();
+    };
+    aFaturaNo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        f.aFaturaNoPropertiesButtonClick();
+    };
+    Degisince(aFaturaNo, &f, [this] { aFaturaNoPropertiesEditValueChanged(); });
+    aIrsaliyeNo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aIrsaliyeNoPropertiesButtonClick();
+    };
+    Degisince(aIrsaliyeNo, &f, [this] { aIrsaliyeNoPropertiesEditValueChanged(); });
+    Degisince(aVadeGunSayisi, &f, [this] { aVadeGunSayisiExit(); });
+    Degisince(aDovizCinsi, &f, [this] { aDovizCinsiPropertiesEditValueChanged(); });
+    Degisince(aDovizCinsiRapor, &f, [this] { aDovizCinsiRaporPropertiesEditValueChanged(); });
+    Degisince(aOrjinalDoviz, &f, [this] { aOrjinalDovizPropertiesEditValueChanged(); });
+    Degisince(aDovizKuru, &f, [this] { aDovizKuruPropertiesEditValueChanged(); });
+    aDovizKuru->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aDovizKuruPropertiesButtonClick();
+    };
+    aDovizKuruRapor->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aDovizKuruRaporPropertiesButtonClick();
+    };
+    Degisince(aDovizKuruRapor, &f, [this] {
+        if (!f.fHesaplaniyor) {
+            f.BelgeDovizleriniAl();
+            f.Hesap.AltToplamlariHesapla();
+            f.AltToplamlariGoster();
+        }
+    });
+    Degisince(aTarih, &f, [this] { aTarihPropertiesEditValueChanged(); });
+    Degisince(aVadesi, &f, [this] { aVadesiPropertiesEditValueChanged(); });
+    Degisince(aIrsaliyeTarihi, &f, [this] { aIrsaliyeTarihiPropertiesEditValueChanged(); });
+    Degisince(aSatisTuru, &f, [this] { aSatisTuruPropertiesEditValueChanged(); });
+    Degisince(aFaturaProfili, &f, [this] { f.EBelge.aFaturaProfiliPropertiesEditValueChanged(); });
+    Degisince(aHatirlat, &f, [this] { aHatirlatPropertiesEditValueChanged(); });
+}
+
+void TBaslikParcasi::AltCubuguKur() {
+    auto* cubuk = new QWidget(&f);
+    auto* l = new QHBoxLayout(cubuk);
+    l->setContentsMargins(2, 0, 2, 0);
+    auto dugme = [&](const QString& m) {
+        auto* b = new QPushButton(m);
+        b->setFocusPolicy(Qt::NoFocus);
+        l->addWidget(b);
+        return b;
+    };
+    aYevmiyeKaydi = new TvxLabel;
+    aYevmiyeKaydi->SetCaption(QStringLiteral("Yevmiye"));
+    aYevmiyeKaydi->setProperty("SabitMetin", true);
+    l->addWidget(aYevmiyeKaydi);
+    aKayitBilgi = new TvxLabel;
+    aKayitBilgi->SetCaption(QStringLiteral("ID: Yeni Kayıt"));
+    l->addWidget(aKayitBilgi);
+    aEntegre = SiraliSecenekler({u"Entegre Açık", u"Entegre Kapalı"});
+    aEntegre->setFixedWidth(140);
+    l->addWidget(aEntegre);
+    aSonKayitEden = new TvxLabel;
+    l->addWidget(aSonKayitEden);
+    aOncekiKayit = dugme(QStringLiteral("<"));
+    aSonrakiKayit = dugme(QStringLiteral(">"));
+    aKayitGecmisi = dugme(QStringLiteral("Kayıt Geçmişi"));
+    aDosyalar = dugme(QStringLiteral("Dosyalar"));
+    aKurFarki = new TvxCheckBox;
+    aKurFarki->Properties()->Caption = (QStringLiteral("Kur Farkı"));
+    l->addWidget(aKurFarki);
+    aOnayKontrol = SiraliSecenekler({u"Bekliyor", u"Kontrol Edildi", u"Onaylandı"});
+    aOnayKontrol->setFixedWidth(140);
+    l->addWidget(aOnayKontrol);
+    aYazdirmaSayisi = new TvxLabel;
+    l->addWidget(aYazdirmaSayisi);
+    l->addStretch();
+    QObject::connect(static_cast<QPushButton*>(aOncekiKayit), &QPushButton::clicked, &f,
+                     [this] { aOncekiKayitClick(); });
+    QObject::connect(static_cast<QPushButton*>(aSonrakiKayit), &QPushButton::clicked, &f,
+                     [this] { aSonrakiKayitClick(); });
+    QObject::connect(static_cast<QPushButton*>(aKayitGecmisi), &QPushButton::clicked, &f,
+                     [this] { aKayitGecmisiGosterClick(); });
+    QObject::connect(static_cast<QPushButton*>(aDosyalar), &QPushButton::clicked, &f,
+                     [this] { aDosyalarClick(); });
+    // The journal link opens the document's journal voucher.
+    aYevmiyeKaydi->Label()->setCursor(Qt::PointingHandCursor);
+    aYevmiyeKaydi->Label()->installEventFilter(&f);
+    f.layout()->addWidget(cubuk);
+}
+
+void TKomutParcasi::Kur() {
+    auto aksiyon = [this](const char* Ad, const QString& Baslik, const QString& Tus) {
+        auto* a = new QAction(Baslik, &f);
+        a->setObjectName(QLatin1String(Ad));
+        a->setProperty("Kategori", QStringLiteral("Diğer İşlemler"));
+        if (!Tus.isEmpty()) a->setShortcut(QKeySequence(Tus));
+        f.addAction(a);
+        return a;
+    };
+    // The command objects of these actions belong to the screen's commands; each only starts its own.
+    ActSiparistenAktar =
+        aksiyon("ActSiparistenAktar", QStringLiteral("Sipariş'den Aktar"), QStringLiteral("Alt+A"));
+    actStok_Hareketleri_Cari = aksiyon("actStok_Hareketleri_Cari", QStringLiteral("Stok Hareketleri (Cari)"),
+                                       QStringLiteral("Alt+C"));
+    actStok_Hareketleri_Stok =
+        aksiyon("actStok_Hareketleri_Stok", QStringLiteral("Stok Hareketleri"), QStringLiteral("Alt+S"));
+    actCariHareketler =
+        aksiyon("actCariHareketler", QStringLiteral("Cari Hesap Hareketleri"), QStringLiteral("Alt+H"));
+    actCariDetayliHareketler = aksiyon("actCariDetayliHareketler", QStringLiteral("Cari Detaylı Hareketler"),
+                                       QStringLiteral("Alt+D"));
+    actEFaturaOlustur =
+        aksiyon("actEFaturaOlustur", QStringLiteral("e-Fatura Oluştur"), QStringLiteral("Alt+E"));
+    actEFaturaOlustur->setVisible(false);
+    actFiyatlariGuncelle =
+        aksiyon("actFiyatlariGuncelle", QStringLiteral("Fiyatları Güncelle"), QStringLiteral("Alt+G"));
+    actFiyatlariGuncelle->setVisible(false);
+    actBagliBelgeleriGoster = aksiyon("actBagliBelgeleriGoster", QStringLiteral("Bağlı Belgeleri Göster"),
+                                      QStringLiteral("Alt+F11"));
+    actExcelGonder =
+        aksiyon("actExcelGonder", QStringLiteral("Satırları Excel Aktar"), QStringLiteral("Alt+X"));
+    actEtiketBasimi = aksiyon("actEtiketBasimi", QStringLiteral("Etiket &Bastır"), QStringLiteral("Alt+B"));
+    // The two commands of the e-invoice side; their keys work anywhere on the screen.
+    for (QAction* a : {actEFaturaOlustur, actEtiketBasimi})
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(actEFaturaOlustur, &QAction::triggered, &f, [this] { OI_eFaturaOlusturGerceklestir(); });
+    QObject::connect(actEtiketBasimi, &QAction::triggered, &f, [this] { OI_EtiketBasimiGerceklestir(); });
+    actCariKodu_Mukellefmi = aksiyon("actCariKodu_Mukellefmi", QStringLiteral("..."), QString());
+    actCariKodu_Mukellefmi->setToolTip(QStringLiteral(
+        "Seçtiğiniz cari hesabın E-Fatura mükellefi olup olmadığını entegratör portalından sorgular."));
+    f.Bas.fMukellefDugmesi->setDefaultAction(actCariKodu_Mukellefmi);
+    QObject::connect(actCariKodu_Mukellefmi, &QAction::triggered, &f,
+                     [this] { f.actCariKodu_MukellefmiExecute(); });
+    PopFiyatBilgisi = new QMenu(&f);
+    const auto odak = [this] { return f.Kalemler.grFatura->currentIndex().row(); };
+    QObject::connect(PopFiyatBilgisi->addAction(QStringLiteral("Cari Hesap Fiyatları")), &QAction::triggered,
+                     &f, [this, odak] { f.Kalemler.FiyatListesiniAc(odak(), true); });
+    QObject::connect(PopFiyatBilgisi->addAction(QStringLiteral("Stok Fiyatlar Listesi")), &QAction::triggered,
+                     &f, [this, odak] { f.Kalemler.FiyatListesiniAc(odak(), false); });
+    PopFiyatBilgisi->addSeparator();
+    // The last prices: kinds 2 to 5 of the stock's price by kind, into the focused line's unit price.
+    const QString sonFiyatlar[] = {
+        QStringLiteral("TL - Son Alış Fiyatı"), QStringLiteral("TL - Son Satış Fiyatı"),
+        QStringLiteral("Döviz - Son Alış Fiyatı"), QStringLiteral("Döviz - Son Satış Fiyatı")};
+    for (int i = 0; i < 4; ++i)
+        QObject::connect(PopFiyatBilgisi->addAction(sonFiyatlar[i]), &QAction::triggered, &f,
+                         [this, odak, i] { f.Kalemler.SonFiyatiYaz(odak(), 2 + i); });
+    // The number fields' menu: the document of the typed number opened in place of this one.
+    popBelgeCagir = new QMenu(&f);
+    QObject::connect(
+        popBelgeCagir->addAction(QStringLiteral("Bu Belgeyi Çağır (Ekrandaki fatura kapatılılır)")),
+        &QAction::triggered, &f, [this] { BuBelgeyiarEkrandakifaturakapatllr1Click(); });
+    for (TvxButtonEdit* e : {f.Bas.aFaturaNo, f.Bas.aIrsaliyeNo}) {
+        QLineEdit* l = e->LineEdit();
+        l->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(l, &QWidget::customContextMenuRequested, &f, [this, e, l](const QPoint& p) {
+            fBelgeCagiranAlan = e;
+            popBelgeCagir->exec(l->mapToGlobal(p));
+        });
+    }
+}
+
+void TSatirParcasi::Kur() {
+    grFatura = new TFaturaGrid(&f);
+    grFatura->setModel(grFaturaModel);
+    const auto& s = SutunTanimlari();
+    for (size_t i = 0; i < s.size(); ++i)
+        grFatura->setColumnHidden(int(i), !s[i].Gorunur);
+    grFatura->horizontalHeader()->setDefaultSectionSize(84);
+    grFatura->setColumnWidth(0, 34);
+    grFatura->setColumnWidth(SutunIndeksi(QStringLiteral("grBirim")), 60);
+    grFatura->setColumnWidth(SutunIndeksi(QStringLiteral("grMiktar")), 70);
+    grFatura->setColumnWidth(SutunIndeksi(QStringLiteral("grStokAdi")), 190);
+    QObject::connect(grFatura, &QAbstractItemView::doubleClicked, &f, [this] { grFaturaCellDblClick(); });
+}
+
+void TBaslikParcasi::NotSekmeleriKur() {
     auto memo = [] { return new TvxMemo; };
-    TabDetaylar = new QWidget;
-    auto* dl = new QVBoxLayout(TabDetaylar);
-    Bas.aNotlar1_GY = memo();
-    Bas.aNotlar2_GY = memo();
-    Bas.aNotlar3_GY = memo();
-    for (TvxMemo* m : {Bas.aNotlar1_GY, Bas.aNotlar2_GY, Bas.aNotlar3_GY})
+    f.TabDetaylar = new QWidget;
+    auto* dl = new QVBoxLayout(f.TabDetaylar);
+    aNotlar1_GY = memo();
+    aNotlar2_GY = memo();
+    aNotlar3_GY = memo();
+    for (TvxMemo* m : {aNotlar1_GY, aNotlar2_GY, aNotlar3_GY})
         dl->addWidget(m);
     // Each offer tab: the template's code and name above the text.
     auto sablon = [&](KodGirisi::TvxKodEdit*& Kod, TvxLabel*& Ad, TvxMemo*& m, const char* KodAdi) {
@@ -1255,172 +1439,147 @@ void TFatura::SekmeleriKur() {
         wl->addWidget(m);
         return w;
     };
-    TabGenelSartlar = sablon(Bas.aGenelSartlarSablonu, Bas.aGenelSartlarSablonuAdi, Bas.aGenelSartlar,
-                             "aGenelSartlarSablonu");
-    TabOdemeSartlari = sablon(Bas.aOdemeSartlariSablonu, Bas.aOdemeSartlariSablonuAdi, Bas.aOdemeSartlari,
-                              "aOdemeSartlariSablonu");
-    TabOzelAciklamalar = sablon(Bas.aOzelAciklamaSablon, Bas.aOzelAciklamaSablonAdi, Bas.aOzelAciklamalar,
-                                "aOzelAciklamaSablon");
-    Bas.aGenelSartlarSablonu->OnExit = [this](KodGirisi::TvxKodEdit*) { Bas.aGenelSartlarSablonuExit(); };
-    Bas.aOdemeSartlariSablonu->OnExit = [this](KodGirisi::TvxKodEdit*) { Bas.aOdemeSartlariSablonuExit(); };
-    Bas.aOzelAciklamaSablon->OnExit = [this](KodGirisi::TvxKodEdit*) { Bas.aOzelAciklamaSablonExit(); };
-    Bas.aGenelSartlarSablonu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        Bas.aGenelSartlarSablonuPropertiesButtonClick();
+    f.TabGenelSartlar =
+        sablon(aGenelSartlarSablonu, aGenelSartlarSablonuAdi, aGenelSartlar, "aGenelSartlarSablonu");
+    f.TabOdemeSartlari =
+        sablon(aOdemeSartlariSablonu, aOdemeSartlariSablonuAdi, aOdemeSartlari, "aOdemeSartlariSablonu");
+    f.TabOzelAciklamalar =
+        sablon(aOzelAciklamaSablon, aOzelAciklamaSablonAdi, aOzelAciklamalar, "aOzelAciklamaSablon");
+    aGenelSartlarSablonu->OnExit = [this](KodGirisi::TvxKodEdit*) { aGenelSartlarSablonuExit(); };
+    aOdemeSartlariSablonu->OnExit = [this](KodGirisi::TvxKodEdit*) { aOdemeSartlariSablonuExit(); };
+    aOzelAciklamaSablon->OnExit = [this](KodGirisi::TvxKodEdit*) { aOzelAciklamaSablonExit(); };
+    aGenelSartlarSablonu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aGenelSartlarSablonuPropertiesButtonClick();
     };
-    Bas.aOdemeSartlariSablonu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        Bas.aOdemeSartlariSablonuPropertiesButtonClick();
+    aOdemeSartlariSablonu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aOdemeSartlariSablonuPropertiesButtonClick();
     };
-    Bas.aOzelAciklamaSablon->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        Bas.aOzelAciklamaSablonPropertiesButtonClick();
+    aOzelAciklamaSablon->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aOzelAciklamaSablonPropertiesButtonClick();
     };
+}
 
-    tabeFatura = new QWidget;
-    auto* el = new QHBoxLayout(tabeFatura);
-    auto* ey = new TdxLayoutControl(tabeFatura);
+void TEBelgeParcasi::Kur() {
+    auto* el = new QHBoxLayout(f.tabeFatura);
+    auto* ey = new TdxLayoutControl(f.tabeFatura);
     el->addWidget(ey);
     ey->BeginUpdate();
     auto* eg = ey->Items()->CreateGroup(QString(), ldHorizontal);
     auto* g1 = eg->CreateGroup(QStringLiteral("e-Fatura Bilgileri"));
-    EBelge.aFaturaTuru = Secenekler({{u"Asıl", QStringLiteral("false")}, {u"Suret", QStringLiteral("true")}});
-    g1->CreateItem(QStringLiteral(" Fatura Türü "), EBelge.aFaturaTuru)->SetVisible(false);
-    EBelge.aEFaturaTipi = Secenekler({{u"Satış", QStringLiteral("SATIS")},
-                                      {u"İade", QStringLiteral("IADE")},
-                                      {u"Tevkifat", QStringLiteral("TEVKIFAT")},
-                                      {u"İstisna", QStringLiteral("ISTISNA")},
-                                      {u"Özel Matrah", QStringLiteral("OZELMATRAH")},
-                                      {u"İhraç Kayıtlı", QStringLiteral("IHRACKAYITLI")}});
-    g1->CreateItem(QStringLiteral("Fatura Tipi :"), EBelge.aEFaturaTipi);
-    EBelge.aKDVIstisnaSebebi = new TvxImageComboBox;
-    EBelge.aOTVIstisnaSebebi = new TvxImageComboBox;
-    EBelge.aIhracKayitliSebebi = new TvxImageComboBox;
-    g1->CreateItem(QStringLiteral("KDV İstisna Sebebi "), EBelge.aKDVIstisnaSebebi);
-    g1->CreateItem(QStringLiteral("ÖTV İstisna Sebebi "), EBelge.aOTVIstisnaSebebi);
-    EBelge.aUUID = new TvxTextEdit;
-    EBelge.aUUID->Properties()->ReadOnly = true;
-    g1->CreateItem(QStringLiteral("UUID"), EBelge.aUUID);
-    g1->CreateItem(QStringLiteral("İhraç Kayıtlı Sebebi "), EBelge.aIhracKayitliSebebi);
-    EBelge.aEArsivIrsaliyeYerineGecer = new TvxCheckBox;
-    EBelge.aEArsivIrsaliyeYerineGecer->Properties()->Caption =
+    aFaturaTuru = Secenekler({{u"Asıl", QStringLiteral("false")}, {u"Suret", QStringLiteral("true")}});
+    g1->CreateItem(QStringLiteral(" Fatura Türü "), aFaturaTuru)->SetVisible(false);
+    aEFaturaTipi = Secenekler({{u"Satış", QStringLiteral("SATIS")},
+                               {u"İade", QStringLiteral("IADE")},
+                               {u"Tevkifat", QStringLiteral("TEVKIFAT")},
+                               {u"İstisna", QStringLiteral("ISTISNA")},
+                               {u"Özel Matrah", QStringLiteral("OZELMATRAH")},
+                               {u"İhraç Kayıtlı", QStringLiteral("IHRACKAYITLI")}});
+    g1->CreateItem(QStringLiteral("Fatura Tipi :"), aEFaturaTipi);
+    aKDVIstisnaSebebi = new TvxImageComboBox;
+    aOTVIstisnaSebebi = new TvxImageComboBox;
+    aIhracKayitliSebebi = new TvxImageComboBox;
+    g1->CreateItem(QStringLiteral("KDV İstisna Sebebi "), aKDVIstisnaSebebi);
+    g1->CreateItem(QStringLiteral("ÖTV İstisna Sebebi "), aOTVIstisnaSebebi);
+    aUUID = new TvxTextEdit;
+    aUUID->Properties()->ReadOnly = true;
+    g1->CreateItem(QStringLiteral("UUID"), aUUID);
+    g1->CreateItem(QStringLiteral("İhraç Kayıtlı Sebebi "), aIhracKayitliSebebi);
+    aEArsivIrsaliyeYerineGecer = new TvxCheckBox;
+    aEArsivIrsaliyeYerineGecer->Properties()->Caption =
         (QStringLiteral("İrsaliye Yerine Geçer Notu Eklensin"));
-    g1->CreateItem(QString(), EBelge.aEArsivIrsaliyeYerineGecer);
+    g1->CreateItem(QString(), aEArsivIrsaliyeYerineGecer);
     auto* g2 = eg->CreateGroup(QStringLiteral("Sipariş Bilgileri"));
-    EBelge.aSiparisTarihi = TarihEditoru();
-    EBelge.aSiparisNo = new TvxTextEdit;
-    g2->CreateItem(QStringLiteral("Sipariş Tarihi"), EBelge.aSiparisTarihi);
-    g2->CreateItem(QStringLiteral("Sipariş No"), EBelge.aSiparisNo);
+    aSiparisTarihi = TarihEditoru();
+    aSiparisNo = new TvxTextEdit;
+    g2->CreateItem(QStringLiteral("Sipariş Tarihi"), aSiparisTarihi);
+    g2->CreateItem(QStringLiteral("Sipariş No"), aSiparisNo);
     auto* g3 = g2->CreateGroup(QStringLiteral("Fatura Dönemi"));
-    EBelge.aFaturaDonem1 = TarihEditoru();
-    EBelge.aFaturaDonem2 = TarihEditoru();
-    EBelge.aDonemAciklama = new TvxTextEdit;
-    g3->CreateItem(QStringLiteral("Başlangıç"), EBelge.aFaturaDonem1);
-    g3->CreateItem(QStringLiteral("Bitiş "), EBelge.aFaturaDonem2);
-    g3->CreateItem(QStringLiteral("Açıklama "), EBelge.aDonemAciklama);
+    aFaturaDonem1 = TarihEditoru();
+    aFaturaDonem2 = TarihEditoru();
+    aDonemAciklama = new TvxTextEdit;
+    g3->CreateItem(QStringLiteral("Başlangıç"), aFaturaDonem1);
+    g3->CreateItem(QStringLiteral("Bitiş "), aFaturaDonem2);
+    g3->CreateItem(QStringLiteral("Açıklama "), aDonemAciklama);
     auto* g4 = eg->CreateGroup(QStringLiteral("E-Ticaret"));
     auto* g41 = g4->CreateGroup(QStringLiteral("Ödeme Bilgileri"));
-    EBelge.aEArsivOdemeSekli = Secenekler({{u"Kredi Kartı / Banka Kartı", QStringLiteral("48")},
-                                           {u"EFT / Havale", QStringLiteral("30")},
-                                           {u"Kapıda Ödeme", QStringLiteral("10")},
-                                           {u"Ödeme Aracısı", QStringLiteral("1")},
-                                           {u"Diğer", QStringLiteral("97")}});
-    EBelge.aEArsivOdemeSekliDigerAciklamasi = new TvxTextEdit;
-    EBelge.aEArsivOdemeTarihi = TarihEditoru();
-    EBelge.aEArsivOdemeAracisiKodu = new TvxComboBox;
-    EBelge.aEArsivOdemeAracisiKodu->Properties()->Items = {
-        QStringLiteral("PayU"),  QStringLiteral("iyzico"),  QStringLiteral("hepsipay"),
-        QStringLiteral("iPara"), QStringLiteral("Turkpos"), QStringLiteral("PayTR")};
-    g41->CreateItem(QStringLiteral("Ödeme Şekli "), EBelge.aEArsivOdemeSekli);
-    g41->CreateItem(QStringLiteral("Ödeme Şekli Açıklaması "), EBelge.aEArsivOdemeSekliDigerAciklamasi);
-    g41->CreateItem(QStringLiteral("Ödeme Tarihi"), EBelge.aEArsivOdemeTarihi);
-    g41->CreateItem(QStringLiteral("Ödeme Arcısı Kodu "), EBelge.aEArsivOdemeAracisiKodu);
+    aEArsivOdemeSekli = Secenekler({{u"Kredi Kartı / Banka Kartı", QStringLiteral("48")},
+                                    {u"EFT / Havale", QStringLiteral("30")},
+                                    {u"Kapıda Ödeme", QStringLiteral("10")},
+                                    {u"Ödeme Aracısı", QStringLiteral("1")},
+                                    {u"Diğer", QStringLiteral("97")}});
+    aEArsivOdemeSekliDigerAciklamasi = new TvxTextEdit;
+    aEArsivOdemeTarihi = TarihEditoru();
+    aEArsivOdemeAracisiKodu = new TvxComboBox;
+    aEArsivOdemeAracisiKodu->Properties()->Items = {QStringLiteral("PayU"),     QStringLiteral("iyzico"),
+                                                    QStringLiteral("hepsipay"), QStringLiteral("iPara"),
+                                                    QStringLiteral("Turkpos"),  QStringLiteral("PayTR")};
+    g41->CreateItem(QStringLiteral("Ödeme Şekli "), aEArsivOdemeSekli);
+    g41->CreateItem(QStringLiteral("Ödeme Şekli Açıklaması "), aEArsivOdemeSekliDigerAciklamasi);
+    g41->CreateItem(QStringLiteral("Ödeme Tarihi"), aEArsivOdemeTarihi);
+    g41->CreateItem(QStringLiteral("Ödeme Arcısı Kodu "), aEArsivOdemeAracisiKodu);
     auto* g42 = g4->CreateGroup(QStringLiteral("Gönderi Bilgileri (Kargo/Taşıyıcı)"));
-    EBelge.aEArsivGonderimTarihi = TarihEditoru();
-    EBelge.aEArsivTasiyisiciUnvani = new TvxTextEdit;
-    EBelge.aEArsivTasiyiciTCNo = new TvxTextEdit;
-    g42->CreateItem(QStringLiteral("Gönderim Tarihi "), EBelge.aEArsivGonderimTarihi);
-    g42->CreateItem(QStringLiteral("Taşıyıcı Unvanı "), EBelge.aEArsivTasiyisiciUnvani);
-    g42->CreateItem(QStringLiteral("Taşıyıcı Vergi / Tc No "), EBelge.aEArsivTasiyiciTCNo);
+    aEArsivGonderimTarihi = TarihEditoru();
+    aEArsivTasiyisiciUnvani = new TvxTextEdit;
+    aEArsivTasiyiciTCNo = new TvxTextEdit;
+    g42->CreateItem(QStringLiteral("Gönderim Tarihi "), aEArsivGonderimTarihi);
+    g42->CreateItem(QStringLiteral("Taşıyıcı Unvanı "), aEArsivTasiyisiciUnvani);
+    g42->CreateItem(QStringLiteral("Taşıyıcı Vergi / Tc No "), aEArsivTasiyiciTCNo);
     ey->EndUpdate();
-    EBelge.aKDVIstisnaSebebi->setVisible(false);
-    EBelge.aOTVIstisnaSebebi->setVisible(false);
-    EBelge.aIhracKayitliSebebi->setVisible(false);
-    Degisince(EBelge.aEFaturaTipi, this, [this] { EBelge.aEFaturaTipiPropertiesChange(); });
-    Degisince(EBelge.aEArsivOdemeSekli, this,
-              [this] { EBelge.aEArsivOdemeSekliPropertiesEditValueChanged(); });
-
-    for (auto [sayfa, baslik] : std::initializer_list<std::pair<QWidget*, const char16_t*>>{
-             {TabStokKalemleri, u"&Stok Kalemleri"},
-             {TabDetaylar, u"&Notlar"},
-             {TabGenelSartlar, u"&Genel Şartlar"},
-             {TabOdemeSartlari, u"&Ödeme Şartları"},
-             {TabOzelAciklamalar, u"Özel &Açıklamalar"},
-             {tabeFatura, u"&E-Fatura/E-Arşiv"}}) {
-        TabKontrol->addTab(sayfa, QString::fromUtf16(baslik));
-        fSekmeler.push_back({TabKontrol, {sayfa, QString::fromUtf16(baslik)}});
-    }
+    aKDVIstisnaSebebi->setVisible(false);
+    aOTVIstisnaSebebi->setVisible(false);
+    aIhracKayitliSebebi->setVisible(false);
+    Degisince(aEFaturaTipi, &f, [this] { aEFaturaTipiPropertiesChange(); });
+    Degisince(aEArsivOdemeSekli, &f, [this] { aEArsivOdemeSekliPropertiesEditValueChanged(); });
 }
 
-void TFatura::AltBolumuKur() {
-    Dip.ToplamSekmeleri = new QTabWidget;
-    Dip.ToplamSekmeleri->setObjectName(QStringLiteral("ToplamSekmeleri"));
-    Dip.cxGrid2 = Tablo(
+void TToplamParcasi::Kur() {
+    ToplamSekmeleri = new QTabWidget;
+    ToplamSekmeleri->setObjectName(QStringLiteral("ToplamSekmeleri"));
+    cxGrid2 = Tablo(
         {QString(), QStringLiteral("RAP. DÖVİZ"), QStringLiteral("DÖVİZ"), QStringLiteral("YEREL PARA")});
-    Dip.cxGrid2->setObjectName(QStringLiteral("grAltToplamlar"));
-    Dip.cxGrid2->setMinimumHeight(87);
-    Dip.grKDVDagilimi = Tablo({QStringLiteral("Oran"), QStringLiteral("Matrah"), QStringLiteral("KDV"),
-                               QStringLiteral("Döviz Matrah"), QStringLiteral("Döviz KDV")});
-    Dip.grOTVDagilimi =
+    cxGrid2->setObjectName(QStringLiteral("grAltToplamlar"));
+    cxGrid2->setMinimumHeight(87);
+    grKDVDagilimi = Tablo({QStringLiteral("Oran"), QStringLiteral("Matrah"), QStringLiteral("KDV"),
+                           QStringLiteral("Döviz Matrah"), QStringLiteral("Döviz KDV")});
+    grOTVDagilimi =
         Tablo({QStringLiteral("Kod"), QStringLiteral("Oran"), QStringLiteral("Matrah"), QStringLiteral("ÖTV"),
                QStringLiteral("Döviz Matrah"), QStringLiteral("Döviz ÖTV")});
-    Dip.grMiktarDagilimi = Tablo({QStringLiteral("Birim"), QStringLiteral("Miktar")});
-    Dip.ToplamSekmeleri->addTab(Dip.cxGrid2, QStringLiteral("Toplamlar"));
-    Dip.ToplamSekmeleri->addTab(Dip.grKDVDagilimi, QStringLiteral("K.D.V."));
-    Dip.ToplamSekmeleri->addTab(Dip.grOTVDagilimi, QStringLiteral("Ö.T.V."));
-    Dip.ToplamSekmeleri->addTab(Dip.grMiktarDagilimi, QStringLiteral("Miktar Dağılımı"));
+    grMiktarDagilimi = Tablo({QStringLiteral("Birim"), QStringLiteral("Miktar")});
+    ToplamSekmeleri->addTab(cxGrid2, QStringLiteral("Toplamlar"));
+    ToplamSekmeleri->addTab(grKDVDagilimi, QStringLiteral("K.D.V."));
+    ToplamSekmeleri->addTab(grOTVDagilimi, QStringLiteral("Ö.T.V."));
+    ToplamSekmeleri->addTab(grMiktarDagilimi, QStringLiteral("Miktar Dağılımı"));
+}
 
-    AltGirisSekmeleri = new QTabWidget;
-    AltGirisSekmeleri->setObjectName(QStringLiteral("AltGirisSekmeleri"));
-    auto sayfa = [](TdxLayoutControl*& y) {
-        auto* w = new QWidget;
-        auto* l = new QHBoxLayout(w);
-        l->setContentsMargins(0, 0, 0, 0);
-        y = new TdxLayoutControl(w);
-        l->addWidget(y);
-        return w;
-    };
-    TdxLayoutControl* y;
-    TabOdeme = sayfa(y);
-    Odeme.aOdemeSekli = Sirali({u"Açık Hesap", u"Banka/Kredi Kartı", u"Nakit Olarak", u"Çoklu Ödeme Şekli"});
-    y->Items()->CreateItem(QStringLiteral("Ödeme Şekli "), Odeme.aOdemeSekli);
-    Odeme.Kur(y);
-    TabGenelIndirim = sayfa(y);
+void TBaslikParcasi::IndirimSekmesiKur(TdxLayoutControl* y) {
     // The eight chained rates side by side, under one caption.
     auto* gi = y->Items()->CreateGroup(QString(), ldHorizontal);
     for (int n = 0; n < 8; ++n) {
-        Bas.aIskOran[size_t(n)] = new TvxCurrencyEdit;
-        Bas.aIskOran[size_t(n)]->Properties()->MaxLength = 7;
-        gi->CreateItem(n == 0 ? QStringLiteral("Genel İndirim Oranları % ") : QString(),
-                       Bas.aIskOran[size_t(n)]);
-        Degisince(Bas.aIskOran[size_t(n)], this, [this, n] { Bas.aIskOranPropertiesEditValueChanged(n); });
+        aIskOran[size_t(n)] = new TvxCurrencyEdit;
+        aIskOran[size_t(n)]->Properties()->MaxLength = 7;
+        gi->CreateItem(n == 0 ? QStringLiteral("Genel İndirim Oranları % ") : QString(), aIskOran[size_t(n)]);
+        Degisince(aIskOran[size_t(n)], &f, [this, n] { aIskOranPropertiesEditValueChanged(n); });
     }
-    Bas.aISKtutar = new TvxCurrencyEdit;
-    Bas.aISKtutar->Properties()->DisplayFormat = QStringLiteral(",0.00;-,0.00");
-    Degisince(Bas.aISKtutar, this, [this] { Bas.aISKtutarPropertiesEditValueChanged(); });
-    y->Items()->CreateItem(QStringLiteral("Toplam İndirim Tutarı"), Bas.aISKtutar);
+    aISKtutar = new TvxCurrencyEdit;
+    aISKtutar->Properties()->DisplayFormat = QStringLiteral(",0.00;-,0.00");
+    Degisince(aISKtutar, &f, [this] { aISKtutarPropertiesEditValueChanged(); });
+    y->Items()->CreateItem(QStringLiteral("Toplam İndirim Tutarı"), aISKtutar);
     auto* not_ = new TvxLabel;
     not_->SetCaption(QStringLiteral("Bu bölüme gireceğiniz bilgiler tüm stok kalemlerine uygulanacaktır"));
     not_->setProperty("SabitMetin", true);
     not_->setObjectName(QStringLiteral("GenelIndirimNotu"));
     y->Items()->CreateItem(QString(), not_);
-    TabOzelAlanlar = sayfa(y);
+}
+
+void TBaslikParcasi::OzelAlanlarKur(TdxLayoutControl* y) {
     {
         auto* g = y->Items()->CreateGroup(QString(), ldHorizontal);
         auto* kodlar = g->CreateGroup();
         auto* digerleri = g->CreateGroup();
-        for (size_t n = 0; n < Bas.erOzelKod.size(); ++n) {
-            Bas.erOzelKod[n] = new KodGirisi::TvxKodEdit;
-            Bas.OzelAlanOgeleri[n] =
-                kodlar->CreateItem(QStringLiteral("Özel Kod %1").arg(n + 1), Bas.erOzelKod[n]);
-            KodGirisi::TvxKodEdit* e = Bas.erOzelKod[n];
+        for (size_t n = 0; n < erOzelKod.size(); ++n) {
+            erOzelKod[n] = new KodGirisi::TvxKodEdit;
+            OzelAlanOgeleri[n] = kodlar->CreateItem(QStringLiteral("Özel Kod %1").arg(n + 1), erOzelKod[n]);
+            KodGirisi::TvxKodEdit* e = erOzelKod[n];
             const TGrupTuru tur = OzelKodGrubu(QStringLiteral("grOzelKod%1").arg(n + 1));
             e->Properties()->OnButtonClick = [e, tur](TcxCustomEdit*, int) {
                 QString kod;
@@ -1439,192 +1598,58 @@ void TFatura::AltBolumuKur() {
             };
         }
         for (size_t n = 0; n < 3; ++n) {
-            Bas.erOzelTarih[n] = TarihEditoru();
-            Bas.OzelAlanOgeleri[10 + n] =
-                digerleri->CreateItem(QStringLiteral("Özel Tarih %1").arg(n + 1), Bas.erOzelTarih[n]);
+            erOzelTarih[n] = TarihEditoru();
+            OzelAlanOgeleri[10 + n] =
+                digerleri->CreateItem(QStringLiteral("Özel Tarih %1").arg(n + 1), erOzelTarih[n]);
         }
         for (size_t n = 0; n < 3; ++n) {
-            Bas.erOzelTutar[n] = new TvxCurrencyEdit;
-            Bas.OzelAlanOgeleri[13 + n] =
-                digerleri->CreateItem(QStringLiteral("Özel Tutar %1").arg(n + 1), Bas.erOzelTutar[n]);
+            erOzelTutar[n] = new TvxCurrencyEdit;
+            OzelAlanOgeleri[13 + n] =
+                digerleri->CreateItem(QStringLiteral("Özel Tutar %1").arg(n + 1), erOzelTutar[n]);
         }
     }
-    TabIthalatIhracat = sayfa(y);
-    Bas.aIthalatDosya = new KodGirisi::TvxKodEdit;
-    Bas.aIthalatDosya->setObjectName(QStringLiteral("aIthalatDosya"));
-    Bas.aIhracatDosya = new KodGirisi::TvxKodEdit;
-    Bas.aIhracatDosya->setObjectName(QStringLiteral("aIhracatDosya"));
-    Bas.aGumrukBeyanNo = new TvxTextEdit;
-    Bas.aIthalatDosya->OnExit = [this](KodGirisi::TvxKodEdit*) { Bas.aIthalatDosyaExit(); };
-    Bas.aIhracatDosya->OnExit = [this](KodGirisi::TvxKodEdit*) { Bas.aIhracatDosyaExit(); };
-    Bas.aIthalatDosya->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        Bas.aIthalatDosyaPropertiesButtonClick();
+}
+
+void TBaslikParcasi::DosyaSekmesiKur(TdxLayoutControl* y) {
+    aIthalatDosya = new KodGirisi::TvxKodEdit;
+    aIthalatDosya->setObjectName(QStringLiteral("aIthalatDosya"));
+    aIhracatDosya = new KodGirisi::TvxKodEdit;
+    aIhracatDosya->setObjectName(QStringLiteral("aIhracatDosya"));
+    aGumrukBeyanNo = new TvxTextEdit;
+    aIthalatDosya->OnExit = [this](KodGirisi::TvxKodEdit*) { aIthalatDosyaExit(); };
+    aIhracatDosya->OnExit = [this](KodGirisi::TvxKodEdit*) { aIhracatDosyaExit(); };
+    aIthalatDosya->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aIthalatDosyaPropertiesButtonClick();
     };
-    Bas.aIhracatDosya->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        Bas.aIhracatDosyaPropertiesButtonClick();
+    aIhracatDosya->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aIhracatDosyaPropertiesButtonClick();
     };
-    y->Items()->CreateItem(QStringLiteral("İthalat Dosya"), Bas.aIthalatDosya);
-    y->Items()->CreateItem(QStringLiteral("İhracat Dosya"), Bas.aIhracatDosya);
-    y->Items()->CreateItem(QStringLiteral("Gümrük B.No "), Bas.aGumrukBeyanNo);
-    TabTeklifDetaylari = sayfa(y);
-    Bas.aKurumIciNot = new KodGirisi::TvxKodEdit;
-    Bas.aSevkiyatSekli = new KodGirisi::TvxKodEdit;
-    Bas.aTeslimYeri = new TvxTextEdit;
-    Bas.aKurumIciNotAdi = new TvxLabel;
-    Bas.aSevkiyatSekliAdi = new TvxLabel;
+    y->Items()->CreateItem(QStringLiteral("İthalat Dosya"), aIthalatDosya);
+    y->Items()->CreateItem(QStringLiteral("İhracat Dosya"), aIhracatDosya);
+    y->Items()->CreateItem(QStringLiteral("Gümrük B.No "), aGumrukBeyanNo);
+}
+
+void TBaslikParcasi::TeklifDetaylariKur(TdxLayoutControl* y) {
+    aKurumIciNot = new KodGirisi::TvxKodEdit;
+    aSevkiyatSekli = new KodGirisi::TvxKodEdit;
+    aTeslimYeri = new TvxTextEdit;
+    aKurumIciNotAdi = new TvxLabel;
+    aSevkiyatSekliAdi = new TvxLabel;
     auto* kn = y->Items()->CreateGroup(QString(), ldHorizontal);
-    kn->CreateItem(QStringLiteral("Kurum İçi Takip "), Bas.aKurumIciNot);
-    kn->CreateItem(QString(), Bas.aKurumIciNotAdi);
+    kn->CreateItem(QStringLiteral("Kurum İçi Takip "), aKurumIciNot);
+    kn->CreateItem(QString(), aKurumIciNotAdi);
     auto* ss = y->Items()->CreateGroup(QString(), ldHorizontal);
-    ss->CreateItem(QStringLiteral("Sevkiyat Şekli "), Bas.aSevkiyatSekli);
-    ss->CreateItem(QString(), Bas.aSevkiyatSekliAdi);
-    Bas.aKurumIciNot->OnExit = [this](KodGirisi::TvxKodEdit*) { Bas.aKurumIciNotExit(); };
-    Bas.aSevkiyatSekli->OnExit = [this](KodGirisi::TvxKodEdit*) { Bas.aSevkiyatSekliExit(); };
-    Bas.aKurumIciNot->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        Bas.aKurumIciNotPropertiesButtonClick();
+    ss->CreateItem(QStringLiteral("Sevkiyat Şekli "), aSevkiyatSekli);
+    ss->CreateItem(QString(), aSevkiyatSekliAdi);
+    aKurumIciNot->OnExit = [this](KodGirisi::TvxKodEdit*) { aKurumIciNotExit(); };
+    aSevkiyatSekli->OnExit = [this](KodGirisi::TvxKodEdit*) { aSevkiyatSekliExit(); };
+    aKurumIciNot->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aKurumIciNotPropertiesButtonClick();
     };
-    Bas.aSevkiyatSekli->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        Bas.aSevkiyatSekliPropertiesButtonClick();
+    aSevkiyatSekli->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aSevkiyatSekliPropertiesButtonClick();
     };
-    y->Items()->CreateItem(QStringLiteral("Teslim Yeri "), Bas.aTeslimYeri);
-    for (auto [s, baslik] : std::initializer_list<std::pair<QWidget*, const char16_t*>>{
-             {TabOdeme, u"Ö&deme"},
-             {TabGenelIndirim, u"Genel İndirim"},
-             {TabOzelAlanlar, u"Özel Alanla&r"},
-             {TabIthalatIhracat, u"İt&halat / İhracat"},
-             {TabTeklifDetaylari, u"Teklif Detayları"}}) {
-        AltGirisSekmeleri->addTab(s, QString::fromUtf16(baslik));
-        fSekmeler.push_back({AltGirisSekmeleri, {s, QString::fromUtf16(baslik)}});
-    }
-}
-
-void TFatura::AltCubuguKur() {
-    auto* cubuk = new QWidget(this);
-    auto* l = new QHBoxLayout(cubuk);
-    l->setContentsMargins(2, 0, 2, 0);
-    auto dugme = [&](const QString& m) {
-        auto* b = new QPushButton(m);
-        b->setFocusPolicy(Qt::NoFocus);
-        l->addWidget(b);
-        return b;
-    };
-    Bas.aYevmiyeKaydi = new TvxLabel;
-    Bas.aYevmiyeKaydi->SetCaption(QStringLiteral("Yevmiye"));
-    Bas.aYevmiyeKaydi->setProperty("SabitMetin", true);
-    l->addWidget(Bas.aYevmiyeKaydi);
-    Bas.aKayitBilgi = new TvxLabel;
-    Bas.aKayitBilgi->SetCaption(QStringLiteral("ID: Yeni Kayıt"));
-    l->addWidget(Bas.aKayitBilgi);
-    Bas.aEntegre = Sirali({u"Entegre Açık", u"Entegre Kapalı"});
-    Bas.aEntegre->setFixedWidth(140);
-    l->addWidget(Bas.aEntegre);
-    Bas.aSonKayitEden = new TvxLabel;
-    l->addWidget(Bas.aSonKayitEden);
-    Bas.aOncekiKayit = dugme(QStringLiteral("<"));
-    Bas.aSonrakiKayit = dugme(QStringLiteral(">"));
-    Bas.aKayitGecmisi = dugme(QStringLiteral("Kayıt Geçmişi"));
-    Bas.aDosyalar = dugme(QStringLiteral("Dosyalar"));
-    Bas.aKurFarki = new TvxCheckBox;
-    Bas.aKurFarki->Properties()->Caption = (QStringLiteral("Kur Farkı"));
-    l->addWidget(Bas.aKurFarki);
-    Bas.aOnayKontrol = Sirali({u"Bekliyor", u"Kontrol Edildi", u"Onaylandı"});
-    Bas.aOnayKontrol->setFixedWidth(140);
-    l->addWidget(Bas.aOnayKontrol);
-    Bas.aYazdirmaSayisi = new TvxLabel;
-    l->addWidget(Bas.aYazdirmaSayisi);
-    l->addStretch();
-    connect(static_cast<QPushButton*>(Bas.aOncekiKayit), &QPushButton::clicked, this,
-            [this] { Bas.aOncekiKayitClick(); });
-    connect(static_cast<QPushButton*>(Bas.aSonrakiKayit), &QPushButton::clicked, this,
-            [this] { Bas.aSonrakiKayitClick(); });
-    connect(static_cast<QPushButton*>(Bas.aKayitGecmisi), &QPushButton::clicked, this,
-            [this] { Bas.aKayitGecmisiGosterClick(); });
-    connect(static_cast<QPushButton*>(Bas.aDosyalar), &QPushButton::clicked, this,
-            [this] { Bas.aDosyalarClick(); });
-    // The journal link opens the document's journal voucher.
-    Bas.aYevmiyeKaydi->Label()->setCursor(Qt::PointingHandCursor);
-    Bas.aYevmiyeKaydi->Label()->installEventFilter(this);
-    layout()->addWidget(cubuk);
-}
-
-bool TFatura::eventFilter(QObject* o, QEvent* e) {
-    if (o == Bas.aYevmiyeKaydi->Label() && e->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
-        Bas.aYevmiyeKaydiClick();
-    return TOlcekliFrame::eventFilter(o, e);
-}
-
-void TFatura::AksiyonlariKur() {
-    auto aksiyon = [this](const char* Ad, const QString& Baslik, const QString& Tus) {
-        auto* a = new QAction(Baslik, this);
-        a->setObjectName(QLatin1String(Ad));
-        a->setProperty("Kategori", QStringLiteral("Diğer İşlemler"));
-        if (!Tus.isEmpty()) a->setShortcut(QKeySequence(Tus));
-        addAction(a);
-        return a;
-    };
-    // The command objects of these actions belong to the screen's commands; each only starts its own.
-    Komut.ActSiparistenAktar =
-        aksiyon("ActSiparistenAktar", QStringLiteral("Sipariş'den Aktar"), QStringLiteral("Alt+A"));
-    Komut.actStok_Hareketleri_Cari = aksiyon(
-        "actStok_Hareketleri_Cari", QStringLiteral("Stok Hareketleri (Cari)"), QStringLiteral("Alt+C"));
-    Komut.actStok_Hareketleri_Stok =
-        aksiyon("actStok_Hareketleri_Stok", QStringLiteral("Stok Hareketleri"), QStringLiteral("Alt+S"));
-    Komut.actCariHareketler =
-        aksiyon("actCariHareketler", QStringLiteral("Cari Hesap Hareketleri"), QStringLiteral("Alt+H"));
-    Komut.actCariDetayliHareketler = aksiyon(
-        "actCariDetayliHareketler", QStringLiteral("Cari Detaylı Hareketler"), QStringLiteral("Alt+D"));
-    Komut.actEFaturaOlustur =
-        aksiyon("actEFaturaOlustur", QStringLiteral("e-Fatura Oluştur"), QStringLiteral("Alt+E"));
-    Komut.actEFaturaOlustur->setVisible(false);
-    Komut.actFiyatlariGuncelle =
-        aksiyon("actFiyatlariGuncelle", QStringLiteral("Fiyatları Güncelle"), QStringLiteral("Alt+G"));
-    Komut.actFiyatlariGuncelle->setVisible(false);
-    Komut.actBagliBelgeleriGoster = aksiyon(
-        "actBagliBelgeleriGoster", QStringLiteral("Bağlı Belgeleri Göster"), QStringLiteral("Alt+F11"));
-    Komut.actExcelGonder =
-        aksiyon("actExcelGonder", QStringLiteral("Satırları Excel Aktar"), QStringLiteral("Alt+X"));
-    Komut.actEtiketBasimi =
-        aksiyon("actEtiketBasimi", QStringLiteral("Etiket &Bastır"), QStringLiteral("Alt+B"));
-    // The two commands of the e-invoice side; their keys work anywhere on the screen.
-    for (QAction* a : {Komut.actEFaturaOlustur, Komut.actEtiketBasimi})
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(Komut.actEFaturaOlustur, &QAction::triggered, this,
-            [this] { Komut.OI_eFaturaOlusturGerceklestir(); });
-    connect(Komut.actEtiketBasimi, &QAction::triggered, this,
-            [this] { Komut.OI_EtiketBasimiGerceklestir(); });
-    Komut.actCariKodu_Mukellefmi = aksiyon("actCariKodu_Mukellefmi", QStringLiteral("..."), QString());
-    Komut.actCariKodu_Mukellefmi->setToolTip(QStringLiteral(
-        "Seçtiğiniz cari hesabın E-Fatura mükellefi olup olmadığını entegratör portalından sorgular."));
-    Bas.fMukellefDugmesi->setDefaultAction(Komut.actCariKodu_Mukellefmi);
-    connect(Komut.actCariKodu_Mukellefmi, &QAction::triggered, this,
-            [this] { actCariKodu_MukellefmiExecute(); });
-    Komut.PopFiyatBilgisi = new QMenu(this);
-    const auto odak = [this] { return Kalemler.grFatura->currentIndex().row(); };
-    connect(Komut.PopFiyatBilgisi->addAction(QStringLiteral("Cari Hesap Fiyatları")), &QAction::triggered,
-            this, [this, odak] { Kalemler.FiyatListesiniAc(odak(), true); });
-    connect(Komut.PopFiyatBilgisi->addAction(QStringLiteral("Stok Fiyatlar Listesi")), &QAction::triggered,
-            this, [this, odak] { Kalemler.FiyatListesiniAc(odak(), false); });
-    Komut.PopFiyatBilgisi->addSeparator();
-    // The last prices: kinds 2 to 5 of the stock's price by kind, into the focused line's unit price.
-    const QString sonFiyatlar[] = {
-        QStringLiteral("TL - Son Alış Fiyatı"), QStringLiteral("TL - Son Satış Fiyatı"),
-        QStringLiteral("Döviz - Son Alış Fiyatı"), QStringLiteral("Döviz - Son Satış Fiyatı")};
-    for (int i = 0; i < 4; ++i)
-        connect(Komut.PopFiyatBilgisi->addAction(sonFiyatlar[i]), &QAction::triggered, this,
-                [this, odak, i] { Kalemler.SonFiyatiYaz(odak(), 2 + i); });
-    // The number fields' menu: the document of the typed number opened in place of this one.
-    Komut.popBelgeCagir = new QMenu(this);
-    connect(Komut.popBelgeCagir->addAction(QStringLiteral("Bu Belgeyi Çağır (Ekrandaki fatura kapatılılır)")),
-            &QAction::triggered, this, [this] { Komut.BuBelgeyiarEkrandakifaturakapatllr1Click(); });
-    for (TvxButtonEdit* e : {Bas.aFaturaNo, Bas.aIrsaliyeNo}) {
-        QLineEdit* l = e->LineEdit();
-        l->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(l, &QWidget::customContextMenuRequested, this, [this, e, l](const QPoint& p) {
-            Komut.fBelgeCagiranAlan = e;
-            Komut.popBelgeCagir->exec(l->mapToGlobal(p));
-        });
-    }
+    y->Items()->CreateItem(QStringLiteral("Teslim Yeri "), aTeslimYeri);
 }
 
 // ---- kind ----------------------------------------------------------------------------------------------
@@ -2771,7 +2796,7 @@ bool TSatirParcasi::BarkodDogrula(int Satir, const QString& Giris) {
     // A picked stock without a barcode fills by its code.
     const bool r = f.Doldurucu().StokSatiriDoldur(barkod.isEmpty() ? k.Stok_Kodu : barkod, !barkod.isEmpty(),
                                                   false, Satir);
-    f.Kalemler.grFaturaModel->SatirYenile(Satir);
+    grFaturaModel->SatirYenile(Satir);
     f.AltToplamlariGoster();
     f.FrameKontrol1->SetModified(true);
     return r;
@@ -2789,18 +2814,18 @@ bool TSatirParcasi::FiyatListesiniAc(int Satir, bool CariHesap) {
     if (Satir < 0 || Satir >= f.SatirSayisi() || !Kitaplik::Oturum().FirmaVeritabani) return false;
     const bool r = CariHesap ? SatirDoldurma::CariHesapFiyatlari(f.Doldurucu(), Satir)
                              : SatirDoldurma::StokFiyatlarListesi(f.Doldurucu(), Satir);
-    f.Kalemler.grFaturaModel->SatirYenile(Satir);
+    grFaturaModel->SatirYenile(Satir);
     f.AltToplamlariGoster();
     if (r) f.FrameKontrol1->SetModified(true);
     return r;
 }
 
 void TSatirParcasi::FiyatMenusunuGoster(QWidget* Editor) {
-    QWidget* e = Editor ? Editor : f.Kalemler.grFatura->viewport();
+    QWidget* e = Editor ? Editor : grFatura->viewport();
     const QPoint yer =
-        Editor ? e->mapToGlobal(QPoint(0, e->height()))
-               : f.Kalemler.grFatura->viewport()->mapToGlobal(
-                     f.Kalemler.grFatura->visualRect(f.Kalemler.grFatura->currentIndex()).bottomLeft());
+        Editor
+            ? e->mapToGlobal(QPoint(0, e->height()))
+            : grFatura->viewport()->mapToGlobal(grFatura->visualRect(grFatura->currentIndex()).bottomLeft());
     f.Komut.PopFiyatBilgisi->popup(yer);
 }
 
@@ -2865,7 +2890,7 @@ void TSatirParcasi::SatirlarDegisti(int OncekiSayi, int SilinenSatir) {
             f.grFaturaSatirID.erase(f.grFaturaSatirID.begin() + SilinenSatir);
         f.grFaturaSatirID.resize(size_t(f.SatirSayisi()), 0);
     }
-    f.Kalemler.grFaturaModel->Yenile();
+    grFaturaModel->Yenile();
     f.AltToplamlariGoster();
 }
 
@@ -2875,7 +2900,7 @@ void TSatirParcasi::SonFiyatiYaz(int Satir, int FiyatTuru) {
     if (s.grStokKodu.trimmed().isEmpty()) return;
     s.grBirimFiyat = f.FiyatTuruneGoreFiyat(s.grStokKodu, FiyatTuru).toDouble();
     f.Hesap.SatirHesapla(Satir, FaturaSatiri::grBirimFiyat);
-    f.Kalemler.grFaturaModel->SatirYenile(Satir);
+    grFaturaModel->SatirYenile(Satir);
     f.AltToplamlariGoster();
     f.FrameKontrol1->SetModified(true);
 }
@@ -2895,11 +2920,11 @@ bool TSatirParcasi::StokKoduDogrula(int Satir, QString& Giris) {
         // A code that matched nothing is told, and stays in its cell's editor to be mended.
         Kitaplik::Bildir(SatirDoldurma::BulunamayanKodMetni(f.Doldurucu(), yazilan),
                          QStringLiteral("DİKKAT !"));
-        QTimer::singleShot(0, f.Kalemler.grFatura, [this, Satir, yazilan] {
+        QTimer::singleShot(0, grFatura, [this, Satir, yazilan] {
             if (Satir >= f.SatirSayisi()) return;
             const int sutun = SutunIndeksi(QStringLiteral("grStokKodu"));
-            f.Kalemler.grFatura->setFocus();
-            f.Kalemler.grFatura->HucreyiAc(Satir, sutun);
+            grFatura->setFocus();
+            grFatura->HucreyiAc(Satir, sutun);
             // The cell's editor takes the focus: its line edit carries the cell.
             if (auto* le = qobject_cast<QLineEdit*>(QApplication::focusWidget());
                 le && le->property("sutun").toInt() == sutun)
@@ -2919,12 +2944,12 @@ bool TSatirParcasi::StokKoduDugmesi(int Satir, const QString& Kod) {
     // The list was a window of its own and the cell's editor closed for it: the keyboard goes on to
     // the line's next cell after a choice, back to the code without one, never to the header.
     if (Satir < f.SatirSayisi()) {
-        f.Kalemler.grFatura->setFocus();
+        grFatura->setFocus();
         const int sutun = SutunIndeksi(QStringLiteral("grStokKodu"));
         if (r)
-            f.Kalemler.grFatura->SonrakiHucre(Satir, sutun);
+            grFatura->SonrakiHucre(Satir, sutun);
         else
-            f.Kalemler.grFatura->setCurrentIndex(f.Kalemler.grFaturaModel->index(Satir, sutun));
+            grFatura->setCurrentIndex(grFaturaModel->index(Satir, sutun));
     }
     return r;
 }
@@ -2949,7 +2974,7 @@ void TSatirParcasi::VarsayilanIskontolariYaz(int Satir, bool BossaSifir) {
         for (size_t n = 0; n < 8; ++n)
             if (r[n].raw() != 0) s.grIskOran[n] = r[n];
     }
-    f.Kalemler.grFaturaModel->SatirYenile(Satir);
+    grFaturaModel->SatirYenile(Satir);
 }
 
 void TSatirParcasi::grFaturaCellDblClick() {
@@ -2967,46 +2992,46 @@ void TBaslikParcasi::AdresKodlariniDoldur() {
     if (Kitaplik::Oturum().FirmaVeritabani)
         kodlar = BelgeBaslikVerileri::CariAdresKodlari(*Kitaplik::Oturum().FirmaVeritabani, f.CariKaydi.Kodu,
                                                        false);
-    f.Bas.aAdresKodu->setVisible(!kodlar.isEmpty());
+    aAdresKodu->setVisible(!kodlar.isEmpty());
     if (kodlar.isEmpty()) return;
-    f.Bas.aAdresKodu->Properties()->Items = QStringList{QStringLiteral("Merkez")} + kodlar;
-    f.Bas.aAdresKodu->SetEditValue(KayitliAdresKodu.isEmpty() ? QStringLiteral("Merkez") : KayitliAdresKodu);
+    aAdresKodu->Properties()->Items = QStringList{QStringLiteral("Merkez")} + kodlar;
+    aAdresKodu->SetEditValue(KayitliAdresKodu.isEmpty() ? QStringLiteral("Merkez") : KayitliAdresKodu);
 }
 
 void TBaslikParcasi::aCariKodu_BHPropertiesButtonClick() {
-    KodGirisi::CariKoduListedenSec(f.Bas.aCariKodu_BH, f.Bas.aCariUnvani, f.CariKaydi, f.Bas.aAdresi);
+    KodGirisi::CariKoduListedenSec(aCariKodu_BH, aCariUnvani, f.CariKaydi, aAdresi);
 }
 
 void TBaslikParcasi::aCariKodu_BHPropertiesEditValueChanged() {
-    if (f.Bas.aCariKodu_BH->EditText().trimmed().isEmpty()) f.Komut.actCariKodu_Mukellefmi->setEnabled(false);
+    if (aCariKodu_BH->EditText().trimmed().isEmpty()) f.Komut.actCariKodu_Mukellefmi->setEnabled(false);
 }
 
 void TBaslikParcasi::aDepoCikisExit() {
-    DepoOku(f.Bas.aDepoCikis, f.Bas.aDepoCikisAdi, f.DepoCikis);
-    if (f.Bas.aDepoCikis->EditText() != OncekiCikisDepo) f.FrameKontrol1AciklamaDegisti();
-    OncekiCikisDepo = f.Bas.aDepoCikis->EditText();
+    DepoOku(aDepoCikis, aDepoCikisAdi, f.DepoCikis);
+    if (aDepoCikis->EditText() != OncekiCikisDepo) f.FrameKontrol1AciklamaDegisti();
+    OncekiCikisDepo = aDepoCikis->EditText();
 }
 
 void TBaslikParcasi::aDepoCikisPropertiesButtonClick() {
-    DepoListedenSec(f.Bas.aDepoCikis, f.Bas.aDepoCikisAdi, f.DepoCikis);
+    DepoListedenSec(aDepoCikis, aDepoCikisAdi, f.DepoCikis);
 }
 
 void TBaslikParcasi::aDepoExit() {
-    DepoOku(f.Bas.aDepo, nullptr, f.Depo);
+    DepoOku(aDepo, nullptr, f.Depo);
 }
 
 void TBaslikParcasi::aDepoGirisExit() {
-    DepoOku(f.Bas.aDepoGiris, f.Bas.aDepoGirisAdi, f.DepoGiris);
-    if (f.Bas.aDepoGiris->EditText() != OncekiGirisDepo) f.FrameKontrol1AciklamaDegisti();
-    OncekiGirisDepo = f.Bas.aDepoGiris->EditText();
+    DepoOku(aDepoGiris, aDepoGirisAdi, f.DepoGiris);
+    if (aDepoGiris->EditText() != OncekiGirisDepo) f.FrameKontrol1AciklamaDegisti();
+    OncekiGirisDepo = aDepoGiris->EditText();
 }
 
 void TBaslikParcasi::aDepoGirisPropertiesButtonClick() {
-    DepoListedenSec(f.Bas.aDepoGiris, f.Bas.aDepoGirisAdi, f.DepoGiris);
+    DepoListedenSec(aDepoGiris, aDepoGirisAdi, f.DepoGiris);
 }
 
 void TBaslikParcasi::aDepoPropertiesButtonClick() {
-    DepoListedenSec(f.Bas.aDepo, nullptr, f.Depo);
+    DepoListedenSec(aDepo, nullptr, f.Depo);
 }
 
 void TBaslikParcasi::KurlariGuncelle(bool DokumanKuru, bool RaporKuru) {
@@ -3016,15 +3041,14 @@ void TBaslikParcasi::KurlariGuncelle(bool DokumanKuru, bool RaporKuru) {
     f.fHesaplaniyor = true;
     // The rate lookup gives the rate itself; it is not scaled again.
     if (DokumanKuru)
-        f.Bas.aDovizKuru->SetEditValue(IslemBaslik::DovizKuruBul(KavData::DovizKodu(Donusumler::VarTamsayi(
-                                                                     f.Bas.aDovizCinsi->EditValue())),
-                                                                 f.CariKaydi, tarih)
-                                           .toDouble());
+        aDovizKuru->SetEditValue(
+            IslemBaslik::DovizKuruBul(KavData::DovizKodu(Donusumler::VarTamsayi(aDovizCinsi->EditValue())),
+                                      f.CariKaydi, tarih)
+                .toDouble());
     if (RaporKuru)
-        f.Bas.aDovizKuruRapor->SetEditValue(
+        aDovizKuruRapor->SetEditValue(
             IslemBaslik::DovizKuruBul(
-                KavData::DovizKodu(Donusumler::VarTamsayi(f.Bas.aDovizCinsiRapor->EditValue())), f.CariKaydi,
-                tarih)
+                KavData::DovizKodu(Donusumler::VarTamsayi(aDovizCinsiRapor->EditValue())), f.CariKaydi, tarih)
                 .toDouble());
     f.fHesaplaniyor = false;
 }
@@ -3032,7 +3056,7 @@ void TBaslikParcasi::KurlariGuncelle(bool DokumanKuru, bool RaporKuru) {
 void TBaslikParcasi::aDovizCinsiPropertiesEditValueChanged() {
     if (f.fHesaplaniyor) return;
     KurlariGuncelle(true, false);
-    if (f.Bas.DXGRAPORDOVIZ->Visible() && f.Bas.aDovizKuruRapor->EditValue().isNullOrEmpty())
+    if (DXGRAPORDOVIZ->Visible() && aDovizKuruRapor->EditValue().isNullOrEmpty())
         KurlariGuncelle(false, true);
     f.SutunBasliklariniAyarla();
 }
@@ -3070,12 +3094,12 @@ void TBaslikParcasi::aOrjinalDovizPropertiesEditValueChanged() {
 }
 
 void TBaslikParcasi::VadeHesapla() {
-    if (f.Bas.aVadeGunSayisi->Value().raw() <= 0)
-        f.Bas.aVadeGunSayisi->SetEditValue(Currency(f.CariKaydi.KacGunVadeliCalisiliyor));
-    const int gun = int(f.Bas.aVadeGunSayisi->Value().toDouble());
+    if (aVadeGunSayisi->Value().raw() <= 0)
+        aVadeGunSayisi->SetEditValue(Currency(f.CariKaydi.KacGunVadeliCalisiliyor));
+    const int gun = int(aVadeGunSayisi->Value().toDouble());
     const bool eski = f.fHesaplaniyor;
     f.fHesaplaniyor = true;
-    f.Bas.aVadesi->SetDate(gun <= 0 ? f.BelgeTarihi() : TDateTime(double(f.BelgeTarihi()) + gun));
+    aVadesi->SetDate(gun <= 0 ? f.BelgeTarihi() : TDateTime(double(f.BelgeTarihi()) + gun));
     f.fHesaplaniyor = eski;
 }
 
@@ -3090,18 +3114,18 @@ void TBaslikParcasi::aVadesiPropertiesEditValueChanged() {
     if (f.fHesaplaniyor || f.EskiKayitAciliyor) return;
     const bool eski = f.fHesaplaniyor;
     f.fHesaplaniyor = true;
-    if (f.Bas.aVadesi->EditValue().isNullOrEmpty())
-        f.Bas.aVadeGunSayisi->SetEditValue(Currency());
+    if (aVadesi->EditValue().isNullOrEmpty())
+        aVadeGunSayisi->SetEditValue(Currency());
     else
-        f.Bas.aVadeGunSayisi->SetEditValue(
-            Currency(int(std::lround(double(f.Bas.aVadesi->Date()) - double(f.BelgeTarihi())))));
+        aVadeGunSayisi->SetEditValue(
+            Currency(int(std::lround(double(aVadesi->Date()) - double(f.BelgeTarihi())))));
     f.fHesaplaniyor = eski;
 }
 
 void TBaslikParcasi::aIrsaliyeTarihiPropertiesEditValueChanged() {
     if (f.fHesaplaniyor || f.EskiKayitAciliyor || !f.IrsaliyeMi()) return;
     f.fHesaplaniyor = true;
-    f.Bas.aTarih->SetDate(f.Bas.aIrsaliyeTarihi->Date());
+    aTarih->SetDate(aIrsaliyeTarihi->Date());
     f.fHesaplaniyor = false;
     VadeHesapla();
     KurlariGuncelle(true, true);
@@ -3110,7 +3134,7 @@ void TBaslikParcasi::aIrsaliyeTarihiPropertiesEditValueChanged() {
 
 void TBaslikParcasi::aFaturaNoPropertiesEditValueChanged() {
     if (f.fHesaplaniyor || f.EskiKayitAciliyor || !Kitaplik::Oturum().FirmaVeritabani) return;
-    const QString seri = f.Bas.aFaturaNo->EditText().trimmed();
+    const QString seri = aFaturaNo->EditText().trimmed();
     if (!SeriOnEkiMi(seri, 3)) return;
     if (f.fFrameTipi == ftAlis || f.fFrameTipi == ftSatistanIade || f.fFrameTipi == ftAlisIrsaliyesi ||
         f.fFrameTipi == ftSatisIadeIrsaliyesi || (f.EBelgeProfiliMi() && Entegrator()))
@@ -3118,7 +3142,7 @@ void TBaslikParcasi::aFaturaNoPropertiesEditValueChanged() {
     f.fHesaplaniyor = true;
     // An e-document is numbered in its own scheme, whatever series was typed.
     if (EBelgeTuruMu(f.fFrameTipi) && f.EBelgeProfiliMi())
-        MetinYaz(f.Bas.aFaturaNo, EBelgeNoOner());
+        MetinYaz(aFaturaNo, EBelgeNoOner());
     else
         BelgeNoOner(OrtakIslemler::OnEkliBelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, seri,
                                                      f.BelgeTuru().IslemTurKodu));
@@ -3128,7 +3152,7 @@ void TBaslikParcasi::aFaturaNoPropertiesEditValueChanged() {
 QString TBaslikParcasi::EBelgeNoOner() {
     // Series of the profile, the document's year and the sequence that runs on over every e-document.
     return EBelgeNumarasi::EBelgeNoUret(
-        ProfilDegeri(&f), TarihDegeri(f.Bas.aTarih).toQDate(),
+        ProfilDegeri(&f), TarihDegeri(aTarih).toQDate(),
         OrtakIslemler::EFaturaSiraNoUret(*Kitaplik::Oturum().FirmaVeritabani));
 }
 
@@ -3141,17 +3165,17 @@ void TBaslikParcasi::aIrsaliyeNoPropertiesButtonClick() {
                                                                              : 0;
     if (seri == 0) return;
     f.fHesaplaniyor = true;
-    MetinYaz(f.Bas.aIrsaliyeNo,
+    MetinYaz(aIrsaliyeNo,
              OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(), seri, 1));
     f.fHesaplaniyor = false;
 }
 
 void TBaslikParcasi::aIrsaliyeNoPropertiesEditValueChanged() {
     if (f.fHesaplaniyor || f.EskiKayitAciliyor || !Kitaplik::Oturum().FirmaVeritabani) return;
-    if (!SeriOnEkiMi(f.Bas.aIrsaliyeNo->EditText().trimmed(), 2)) return;
+    if (!SeriOnEkiMi(aIrsaliyeNo->EditText().trimmed(), 2)) return;
     f.fHesaplaniyor = true;
-    MetinYaz(f.Bas.aIrsaliyeNo, OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(),
-                                                           f.BelgeTuru().IslemTurKodu, 1));
+    MetinYaz(aIrsaliyeNo, OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(),
+                                                     f.BelgeTuru().IslemTurKodu, 1));
     f.fHesaplaniyor = false;
 }
 
@@ -3165,67 +3189,64 @@ void TBaslikParcasi::aVadeGunSayisiExit() {
 void TBaslikParcasi::aSatisTuruPropertiesEditValueChanged() {
     if (f.EskiKayitAciliyor || f.fHesaplaniyor) return;
     if (f.fFrameTipi != ftSatis && f.fFrameTipi != ftAlis && f.fFrameTipi != ftGelir) return;
-    if (f.Bas.aSatisTuru->ItemIndex() == 1) {
+    if (aSatisTuru->ItemIndex() == 1) {
         f.Odeme.aOdemeSekli->SetItemIndex(2);
-        MetinYaz(f.Bas.aCariKodu_BH, QString());
+        MetinYaz(aCariKodu_BH, QString());
         f.aCariKodu_BHExit();
-        f.Bas.dsCariHesap->SetVisible(false);
+        dsCariHesap->SetVisible(false);
     } else {
         f.Odeme.aOdemeSekli->SetItemIndex(0);
-        f.Bas.dsCariHesap->SetVisible(true);
+        dsCariHesap->SetVisible(true);
     }
 }
 
 void TBaslikParcasi::aKurumIciNotExit() {
-    KodGirisi::GrupKoduKontrolEt(f.Bas.aKurumIciNot, f.Bas.aKurumIciNotAdi, gtKurumIciNot, f.Bas.KurumIciNot);
-    f.Bas.KurumIciNot = {};
-    Kitaplik::GrupKaydiOku(Variant(f.Bas.aKurumIciNot->EditText().trimmed()), 1, gtKurumIciNot,
-                           f.Bas.KurumIciNot);
+    KodGirisi::GrupKoduKontrolEt(aKurumIciNot, aKurumIciNotAdi, gtKurumIciNot, KurumIciNot);
+    KurumIciNot = {};
+    Kitaplik::GrupKaydiOku(Variant(aKurumIciNot->EditText().trimmed()), 1, gtKurumIciNot, KurumIciNot);
 }
 
 void TBaslikParcasi::aSevkiyatSekliExit() {
-    KodGirisi::GrupKoduKontrolEt(f.Bas.aSevkiyatSekli, f.Bas.aSevkiyatSekliAdi, gtSevkiyatSekli,
-                                 f.Bas.SevkiyatSekli);
-    f.Bas.SevkiyatSekli = {};
-    Kitaplik::GrupKaydiOku(Variant(f.Bas.aSevkiyatSekli->EditText().trimmed()), 1, gtSevkiyatSekli,
-                           f.Bas.SevkiyatSekli);
+    KodGirisi::GrupKoduKontrolEt(aSevkiyatSekli, aSevkiyatSekliAdi, gtSevkiyatSekli, SevkiyatSekli);
+    SevkiyatSekli = {};
+    Kitaplik::GrupKaydiOku(Variant(aSevkiyatSekli->EditText().trimmed()), 1, gtSevkiyatSekli, SevkiyatSekli);
 }
 
 void TBaslikParcasi::aStokKodExit() {
-    const QString kod = f.Bas.aStokKod->EditText().trimmed();
+    const QString kod = aStokKod->EditText().trimmed();
     if (kod.isEmpty()) {
         f.StokKaydi = {};
-        f.Bas.aStokAdi->SetCaption(QString());
+        aStokAdi->SetCaption(QString());
         return;
     }
     if (!Kitaplik::StokKaydiOku(kod, 0, f.StokKaydi)) {
         aStokKodPropertiesButtonClick();
         return;
     }
-    MetinYaz(f.Bas.aStokKod, f.StokKaydi.Stok_Kodu);
-    f.Bas.aStokAdi->SetCaption(f.StokKaydi.Stok_Adi);
-    if (f.Bas.aAciklama->EditText().trimmed().isEmpty()) f.FrameKontrol1AciklamaDegisti();
+    MetinYaz(aStokKod, f.StokKaydi.Stok_Kodu);
+    aStokAdi->SetCaption(f.StokKaydi.Stok_Adi);
+    if (aAciklama->EditText().trimmed().isEmpty()) f.FrameKontrol1AciklamaDegisti();
 }
 
 void TBaslikParcasi::aStokKodPropertiesButtonClick() {
     QString kod;
-    if (!OrtakIslemler::EkranGecisleri().StokListesindenSec(f.Bas.aStokKod->EditText().trimmed(), kod) ||
+    if (!OrtakIslemler::EkranGecisleri().StokListesindenSec(aStokKod->EditText().trimmed(), kod) ||
         !Kitaplik::StokKaydiOku(kod, 0, f.StokKaydi)) {
-        FrameKontrolunuOdakla(f.Bas.aStokKod);
+        FrameKontrolunuOdakla(aStokKod);
         return;
     }
-    MetinYaz(f.Bas.aStokKod, f.StokKaydi.Stok_Kodu);
-    f.Bas.aStokAdi->SetCaption(f.StokKaydi.Stok_Adi);
-    if (f.Bas.aAciklama->EditText().trimmed().isEmpty()) f.FrameKontrol1AciklamaDegisti();
+    MetinYaz(aStokKod, f.StokKaydi.Stok_Kodu);
+    aStokAdi->SetCaption(f.StokKaydi.Stok_Adi);
+    if (aAciklama->EditText().trimmed().isEmpty()) f.FrameKontrol1AciklamaDegisti();
 }
 
 void TBaslikParcasi::dxAnaItem26CaptionClick() {
-    KodGirisi::CariKoduIpucu(f.Bas.aCariKodu_BH);
+    KodGirisi::CariKoduIpucu(aCariKodu_BH);
 }
 
 void TBaslikParcasi::dxAnaItem2CaptionClick() {
     KodGirisi::IpucuBalonuGoster(
-        f.Bas.aStokKod,
+        aStokKod,
         QStringLiteral(
             "Üretimi yapılacak stok hesabını bu kutucuğa yazarak arayabilirsiniz. Stok hesabının adı "
             "içinde geçen bir kaç kelime yazmanız seçim yapmanızı kolaylaştıracaktır. Seçilecek stok "
@@ -3235,15 +3256,15 @@ void TBaslikParcasi::dxAnaItem2CaptionClick() {
 
 void TBaslikParcasi::aPlasiyerKoduPropertiesButtonClick() {
     QString kod;
-    if (ListedenSec(KodGirisi::slPlasiyer, 0, f.Bas.aPlasiyerKodu->EditText().trimmed(), kod))
-        MetinYaz(f.Bas.aPlasiyerKodu, kod);
-    FrameKontrolunuOdakla(f.Bas.aPlasiyerKodu);
+    if (ListedenSec(KodGirisi::slPlasiyer, 0, aPlasiyerKodu->EditText().trimmed(), kod))
+        MetinYaz(aPlasiyerKodu, kod);
+    FrameKontrolunuOdakla(aPlasiyerKodu);
 }
 
 // The account's e-invoice registration is told on the invoices only: a dispatch note, an order, an
 // offer or a stock slip is no e-invoice.
 void TBaslikParcasi::MukellefUyarisiGoster(bool Mukellef) {
-    f.Bas.LMUKELLEFUYARISI->SetVisible(Mukellef && f.FaturaMi());
+    LMUKELLEFUYARISI->SetVisible(Mukellef && f.FaturaMi());
 }
 
 void TBaslikParcasi::aOncekiKayitClick() {
@@ -3253,7 +3274,7 @@ void TBaslikParcasi::aOncekiKayitClick() {
                        : 0;
     if (id > 0) {
         f.Ac(id, true, QString());
-        f.Bas.aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
+        aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
     }
 }
 
@@ -3264,7 +3285,7 @@ void TBaslikParcasi::aSonrakiKayitClick() {
                        : 0;
     if (id > 0) {
         f.Ac(id, true, QString());
-        f.Bas.aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
+        aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
     }
 }
 
@@ -3289,12 +3310,12 @@ void TBaslikParcasi::aDosyalarClick() {
         return;
     }
     OrtakIslemler::DosyaErisimi().DosyalariAc(f.FrameKontrol1->IslemID, f.BelgeTuru().IslemTurKodu,
-                                              f.Bas.aFaturaNo->EditText(), TarihDegeri(f.Bas.aTarih));
+                                              aFaturaNo->EditText(), TarihDegeri(aTarih));
 }
 
 void TBaslikParcasi::BelgeNoOner(const QString& No) {
-    MetinYaz(f.Bas.aFaturaNo, No);
-    f.OnerilenBelgeNo = f.Bas.aFaturaNo->EditText().trimmed();
+    MetinYaz(aFaturaNo, No);
+    f.OnerilenBelgeNo = aFaturaNo->EditText().trimmed();
 }
 
 } // namespace FaturaEkrani
@@ -3346,7 +3367,7 @@ void TKomutParcasi::OI_eFaturaOlusturGerceklestir() {
 }
 
 void TKomutParcasi::BuBelgeyiarEkrandakifaturakapatllr1Click() {
-    const TcxCustomEdit* alan = f.Komut.fBelgeCagiranAlan ? f.Komut.fBelgeCagiranAlan : f.Bas.aFaturaNo;
+    const TcxCustomEdit* alan = fBelgeCagiranAlan ? fBelgeCagiranAlan : f.Bas.aFaturaNo;
     const int id = Kitaplik::BelgeIslemIDBul(alan->EditText().trimmed(), f.BelgeTuru().IslemTurKodu);
     if (id <= 0) return;
     f.Ac(id, true, QString());

@@ -323,11 +323,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void BaslikKur();
     void SekmeleriKur();
     void AltBolumuKur();
-    void AltCubuguKur();
-    void AksiyonlariKur();
     void BaslikOku(const FaturaEkrani::TFaturaEkrani& Belge, bool Donusum, bool IlkKaynak);
     // A stored document, as the engine loaded it, on the screen: the account, the header, the
     // lines with their row ids (the totals follow from them).

@@ -70,8 +70,8 @@ void TBaslikParcasi::IskontoAlaniYaz() {
                                        f.CariKaydi.Iskonto_Orani5, f.CariKaydi.Iskonto_Orani6,
                                        f.CariKaydi.Iskonto_Orani7, f.CariKaydi.Iskonto_Orani8};
     for (size_t n = 0; n < 8; ++n) {
-        KilitliYaz(f.Bas.aIskOran[n], OranDegeri(r[n]));
-        f.Hesap.aIskOran[n] = EditorOrani(f.Bas.aIskOran[n]);
+        KilitliYaz(aIskOran[n], OranDegeri(r[n]));
+        f.Hesap.aIskOran[n] = EditorOrani(aIskOran[n]);
     }
 }
 
@@ -86,12 +86,12 @@ bool TBaslikParcasi::SatirlarBos() const {
 }
 
 void TBaslikParcasi::aHatirlatPropertiesEditValueChanged() {
-    if (f.Bas.aHatirlat->ItemIndex() == 1 && f.Bas.aHatirlatmaZamani->EditText().isEmpty())
-        f.Bas.aHatirlatmaZamani->SetEditValue(QStringLiteral("Zamanında"));
+    if (aHatirlat->ItemIndex() == 1 && aHatirlatmaZamani->EditText().isEmpty())
+        aHatirlatmaZamani->SetEditValue(QStringLiteral("Zamanında"));
 }
 
 void TBaslikParcasi::aISKtutarPropertiesEditValueChanged() {
-    f.Hesap.aISKtutar = EditorOrani(f.Bas.aISKtutar);
+    f.Hesap.aISKtutar = EditorOrani(aISKtutar);
     if (f.fHesaplaniyor || f.Hesap.fIskontoHesaplaniyor || f.EskiKayitAciliyor) return;
     f.BelgeDovizleriniAl();
     f.Hesap.GenelIndirimTutariDegisti();
@@ -100,7 +100,7 @@ void TBaslikParcasi::aISKtutarPropertiesEditValueChanged() {
         f.Hesap.fIskontoHesaplaniyor = true;
         const TScopeGuard bitir([this] { f.Hesap.fIskontoHesaplaniyor = false; });
         for (size_t n = 0; n < 8; ++n)
-            KilitliYaz(f.Bas.aIskOran[n], OranDegeri(f.Hesap.aIskOran[n]));
+            KilitliYaz(aIskOran[n], OranDegeri(f.Hesap.aIskOran[n]));
     }
     f.Kalemler.grFaturaModel->Yenile();
     f.AltToplamlariGoster();
@@ -110,12 +110,12 @@ void TBaslikParcasi::aISKtutarPropertiesEditValueChanged() {
 void TBaslikParcasi::aIskOranPropertiesEditValueChanged(int n) {
     if (n < 0 || n > 7) return;
     // The save reads the header's rates as they stand, spread or not.
-    f.Hesap.aIskOran[size_t(n)] = EditorOrani(f.Bas.aIskOran[size_t(n)]);
+    f.Hesap.aIskOran[size_t(n)] = EditorOrani(aIskOran[size_t(n)]);
     if (f.fHesaplaniyor || f.Hesap.fIskontoHesaplaniyor || f.EskiKayitAciliyor || f.DonusumdenAcildi) return;
     {
         f.Hesap.fIskontoHesaplaniyor = true;
         const TScopeGuard bitir([this] { f.Hesap.fIskontoHesaplaniyor = false; });
-        f.Bas.aISKtutar->SetEditValue(Variant::null());
+        aISKtutar->SetEditValue(Variant::null());
     }
     f.BelgeDovizleriniAl();
     f.Hesap.GenelIndirimOraniDegisti(n);
@@ -126,13 +126,11 @@ void TBaslikParcasi::aIskOranPropertiesEditValueChanged(int n) {
 }
 
 void TBaslikParcasi::aKurumIciNotPropertiesButtonClick() {
-    KodGirisi::GrupKoduListedenSec(f.Bas.aKurumIciNot, f.Bas.aKurumIciNotAdi, gtKurumIciNot,
-                                   f.Bas.KurumIciNot);
+    KodGirisi::GrupKoduListedenSec(aKurumIciNot, aKurumIciNotAdi, gtKurumIciNot, KurumIciNot);
 }
 
 void TBaslikParcasi::aSevkiyatSekliPropertiesButtonClick() {
-    KodGirisi::GrupKoduListedenSec(f.Bas.aSevkiyatSekli, f.Bas.aSevkiyatSekliAdi, gtSevkiyatSekli,
-                                   f.Bas.SevkiyatSekli);
+    KodGirisi::GrupKoduListedenSec(aSevkiyatSekli, aSevkiyatSekliAdi, gtSevkiyatSekli, SevkiyatSekli);
 }
 
 void TBaslikParcasi::grIskOranPropertiesEditValueChanged(int n) {
@@ -141,16 +139,16 @@ void TBaslikParcasi::grIskOranPropertiesEditValueChanged(int n) {
 }
 
 void TBaslikParcasi::EkBaslikAlanlariniOku(const FaturaEkrani::TFaturaEkrani& b, bool Donusum) {
-    f.Bas.aHatirlat->SetItemIndex(b.aHatirlatma ? 1 : 0);
-    f.Bas.aHatirlatmaZamani->SetEditValue(b.aHatirlatmaZamani.isEmpty() ? Variant::null()
-                                                                        : Variant(b.aHatirlatmaZamani));
-    MetinYaz(f.Bas.aTeslimCariKodu, b.aTeslimCariKodu);
+    aHatirlat->SetItemIndex(b.aHatirlatma ? 1 : 0);
+    aHatirlatmaZamani->SetEditValue(b.aHatirlatmaZamani.isEmpty() ? Variant::null()
+                                                                  : Variant(b.aHatirlatmaZamani));
+    MetinYaz(aTeslimCariKodu, b.aTeslimCariKodu);
     f.aTeslimCariKoduExit();
     if (f.TeklifMi()) {
-        MetinYaz(f.Bas.aKurumIciNot, b.aKurumIciNot);
-        MetinYaz(f.Bas.aSevkiyatSekli, b.aSevkiyatTuru);
-        f.Bas.aKurumIciNotExit();
-        f.Bas.aSevkiyatSekliExit();
+        MetinYaz(aKurumIciNot, b.aKurumIciNot);
+        MetinYaz(aSevkiyatSekli, b.aSevkiyatTuru);
+        aKurumIciNotExit();
+        aSevkiyatSekliExit();
     }
     // A conversion starts its e-document anew.
     if (!Donusum) f.EBelge.Oku(b);
