@@ -1949,13 +1949,13 @@ TEST(AnaPencere, DocumentScreenReachesTheStatementsAndTheRibbonTheConversionDial
                                                      "('EKS-C1', 'EKSTRE TİCARET') MATCHING (KODU)"));
     std::unique_ptr<TFatura> f(FaturaCerceveOlustur(nullptr, FaturaTurleri::ftSatis));
     // A new document takes the user's own "Entegre" choice read at the login.
-    EXPECT_EQ(f->Bas.aEntegre->ItemIndex(), a->DefaultEntegerAyari);
+    EXPECT_EQ(f->Alt.aEntegre->ItemIndex(), a->DefaultEntegerAyari);
     a->DefaultEntegerAyari = 1;
     f->FrameKontrol1KomutYeni();
-    EXPECT_EQ(f->Bas.aEntegre->ItemIndex(), 1);
+    EXPECT_EQ(f->Alt.aEntegre->ItemIndex(), 1);
     a->DefaultEntegerAyari = 0;
     f->FrameKontrol1KomutYeni();
-    EXPECT_EQ(f->Bas.aEntegre->ItemIndex(), 0);
+    EXPECT_EQ(f->Alt.aEntegre->ItemIndex(), 0);
     f->Bas.aCariKodu_BH->SetEditText(QStringLiteral("EKS-C1"));
     f->Komut.actCariHareketler->trigger();
     EXPECT_EQ(Cari_HareketlerOrnegi()->aCariKodu()->EditText().trimmed(), QStringLiteral("EKS-C1"));

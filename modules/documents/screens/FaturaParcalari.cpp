@@ -128,10 +128,10 @@ void TBaslikParcasi::Yaz(TFaturaEkrani& b) const {
     b.aHatirlatma = aHatirlat->ItemIndex() == 1;
     b.aHatirlatmaZamani = aHatirlatmaZamani->EditText();
     b.aSatisTuru = std::max(0, aSatisTuru->ItemIndex());
-    b.aEntegre = aEntegre->ItemIndex();
-    b.aEntegreMetni = aEntegre->EditText();
-    b.aKurFarki = aKurFarki->Checked();
-    b.aOnayKontrol = std::max(0, aOnayKontrol->ItemIndex());
+    b.aEntegre = f.Alt.aEntegre->ItemIndex();
+    b.aEntegreMetni = f.Alt.aEntegre->EditText();
+    b.aKurFarki = f.Alt.aKurFarki->Checked();
+    b.aOnayKontrol = std::max(0, f.Alt.aOnayKontrol->ItemIndex());
     b.SiparisSevkiyatTuru = f.SiparisSevkiyatTuru;
     b.SiparisOdemeSekli = f.SiparisOdemeSekli;
     b.aOdemeKosulu = std::max(0, aOdemeKosulu->ItemIndex());
@@ -254,13 +254,13 @@ void TBaslikParcasi::Oku(const TFaturaEkrani& b, bool Donusum, bool IlkKaynak) {
         MetinYaz(aDepoGiris, b.aDepoGiris);
         MetinYaz(aDepoCikis, b.aDepoCikis);
     }
-    aEntegre->SetItemIndex(b.aEntegre == 1 ? 1 : 0);
+    f.Alt.aEntegre->SetItemIndex(b.aEntegre == 1 ? 1 : 0);
     f.IptalEdilmis = b.IptalEdilmis;
     if (!Donusum) {
-        aYazdirmaSayisi->SetCaption(QString::number(b.YazdirmaSayisi));
-        aSonKayitEden->SetCaption(IslemBaslik::SonKayitEdenMetni(b.SonKayitEdenKulNo));
-        aKurFarki->SetChecked(b.aKurFarki);
-        aOnayKontrol->SetItemIndex(b.aOnayKontrol);
+        f.Alt.aYazdirmaSayisi->SetCaption(QString::number(b.YazdirmaSayisi));
+        f.Alt.aSonKayitEden->SetCaption(IslemBaslik::SonKayitEdenMetni(b.SonKayitEdenKulNo));
+        f.Alt.aKurFarki->SetChecked(b.aKurFarki);
+        f.Alt.aOnayKontrol->SetItemIndex(b.aOnayKontrol);
         aFaturaProfili->SetEditValue(b.aFaturaProfili);
         f.EBelge.aEFaturaTipi->SetEditValue(b.aEFaturaTipi.isEmpty() ? QStringLiteral("SATIS")
                                                                      : b.aEFaturaTipi);

@@ -57,12 +57,10 @@ protected:
 class TBaslikParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
-    // Its editors made and bound: the header's layout (Yerlesim), the bottom bar at the foot of
-    // the frame, the notes and the offer's tabs, and the lower tabs' pages the frame gives it
-    // (the document discount, the special fields, the import and export files, the offer's
-    // details).
+    // Its editors made and bound: the header's layout (Yerlesim), the notes and the offer's tabs, and the
+    // lower tabs' pages the frame gives it (the document discount, the special fields, the import and export
+    // files, the offer's details).
     void Kur();
-    void AltCubuguKur();
     void NotSekmeleriKur();
     void IndirimSekmesiKur(TdxLayoutControl* Sayfa);
     void OzelAlanlarKur(TdxLayoutControl* Sayfa);
@@ -126,12 +124,6 @@ public:
     void dxAnaItem2CaptionClick();
     void aPlasiyerKoduPropertiesButtonClick();
     void MukellefUyarisiGoster(bool Mukellef);
-    void aOncekiKayitClick();
-    void aSonrakiKayitClick();
-    // The bottom bar: the document's record history, its journal voucher, its stored files.
-    void aKayitGecmisiGosterClick();
-    void aYevmiyeKaydiClick();
-    void aDosyalarClick();
     // The next number of the kind proposed in the number field; the save moves it on when another
     // workstation stores it first (a number the user typed is refused instead).
     void BelgeNoOner(const QString& No);
@@ -232,12 +224,6 @@ public:
     std::array<MurvaExpress::TvxDateEdit*, 3> erOzelTarih{};
     std::array<MurvaExpress::TvxCurrencyEdit*, 3> erOzelTutar{};
     std::array<TdxLayoutItem*, 16> OzelAlanOgeleri{};
-    // The bottom bar.
-    MurvaExpress::TvxLabel *aKayitBilgi = nullptr, *aSonKayitEden = nullptr, *aYazdirmaSayisi = nullptr,
-                           *aYevmiyeKaydi = nullptr;
-    MurvaExpress::TvxImageComboBox *aEntegre = nullptr, *aOnayKontrol = nullptr;
-    MurvaExpress::TvxCheckBox* aKurFarki = nullptr;
-    QWidget *aOncekiKayit = nullptr, *aSonrakiKayit = nullptr, *aKayitGecmisi = nullptr, *aDosyalar = nullptr;
 
 private:
     // The three template fields alike: leaving the code, its list button, the group put in.
@@ -250,6 +236,27 @@ private:
     // The two file fields alike, by kind: 0 import, 1 export.
     void DosyaAlaniCikis(int Tip);
     void DosyaListedenSec(int Tip);
+};
+
+// The bottom bar: the record's id and last saver, the posting and approval marks, the exchange
+// difference mark, the print count, the previous and next document of the kind, the document's
+// record history, its journal voucher and its stored files.
+class TAltCubukParcasi : public TFaturaParcasi {
+public:
+    using TFaturaParcasi::TFaturaParcasi;
+    // Its editors at the foot of the frame, bound to their handlers.
+    void Kur();
+    void aOncekiKayitClick();
+    void aSonrakiKayitClick();
+    void aKayitGecmisiGosterClick();
+    void aYevmiyeKaydiClick();
+    void aDosyalarClick();
+
+    MurvaExpress::TvxLabel *aKayitBilgi = nullptr, *aSonKayitEden = nullptr, *aYazdirmaSayisi = nullptr,
+                           *aYevmiyeKaydi = nullptr;
+    MurvaExpress::TvxImageComboBox *aEntegre = nullptr, *aOnayKontrol = nullptr;
+    MurvaExpress::TvxCheckBox* aKurFarki = nullptr;
+    QWidget *aOncekiKayit = nullptr, *aSonrakiKayit = nullptr, *aKayitGecmisi = nullptr, *aDosyalar = nullptr;
 };
 
 // The lines: the model's lines with their calculation, row ids and carried quantities.

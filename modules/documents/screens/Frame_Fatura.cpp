@@ -928,7 +928,7 @@ TFatura::TFatura(QWidget* parent) : TOlcekliFrame(parent) {
     ana->addWidget(Bas.Yerlesim, 0);
     SekmeleriKur();
     ana->addWidget(TabKontrol, 1);
-    Bas.AltCubuguKur();
+    Alt.Kur();
     Komut.Kur();
     KomutlariKur();
     // Validation names the field it refuses on.
@@ -1040,9 +1040,9 @@ void TFatura::AltBolumuKur() {
 }
 
 bool TFatura::eventFilter(QObject* o, QEvent* e) {
-    if (o == Bas.aYevmiyeKaydi->Label() && e->type() == QEvent::MouseButtonRelease &&
+    if (o == Alt.aYevmiyeKaydi->Label() && e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
-        Bas.aYevmiyeKaydiClick();
+        Alt.aYevmiyeKaydiClick();
     return TOlcekliFrame::eventFilter(o, e);
 }
 
@@ -1277,7 +1277,7 @@ void TBaslikParcasi::Kur() {
     Degisince(aHatirlat, &f, [this] { aHatirlatPropertiesEditValueChanged(); });
 }
 
-void TBaslikParcasi::AltCubuguKur() {
+void TAltCubukParcasi::Kur() {
     auto* cubuk = new QWidget(&f);
     auto* l = new QHBoxLayout(cubuk);
     l->setContentsMargins(2, 0, 2, 0);
@@ -1969,9 +1969,9 @@ void TFatura::FrameKontrol1KomutYeni() {
     SiparisSevkiyatTuru.clear();
     SiparisOdemeSekli.clear();
     Odeme.aOdemeSekli->SetItemIndex(0);
-    Bas.aOnayKontrol->SetItemIndex(0);
+    Alt.aOnayKontrol->SetItemIndex(0);
     Bas.aSaat->SetEditValue(QTime::currentTime().toString(QStringLiteral("hh:mm")));
-    Bas.aEntegre->SetItemIndex(OrtakIslemler::EkranGecisleri().VarsayilanEntegreAyari());
+    Alt.aEntegre->SetItemIndex(OrtakIslemler::EkranGecisleri().VarsayilanEntegreAyari());
     Bas.aIslemTarihi->SetDate(SistemTarihi());
     Bas.aAdresKodu->setVisible(false);
     DipIskontoGirildi = Hesap.DipIskontoGirildi = false;
@@ -2012,13 +2012,13 @@ void TFatura::FrameKontrol1KomutYeni() {
     Bas.KurlariGuncelle(false, true);
     OncekiCariHesap.clear();
     Bas.aSatisTuru->SetItemIndex(0);
-    Bas.aSonKayitEden->setVisible(false);
-    Bas.aYazdirmaSayisi->setVisible(false);
+    Alt.aSonKayitEden->setVisible(false);
+    Alt.aYazdirmaSayisi->setVisible(false);
     BelgeDovizleriniAl();
     Hesap.AltToplamlariHesapla();
     AltToplamlariGoster();
     FrameKontrol1->SetModified(false);
-    Bas.aKayitBilgi->SetCaption(QStringLiteral("ID:"));
+    Alt.aKayitBilgi->SetCaption(QStringLiteral("ID:"));
 }
 
 void TFatura::FrameKontrol1AciklamaDegisti() {
@@ -2114,7 +2114,7 @@ void TFatura::aCariKodu_BHExit() {
             Bas.aDovizCinsi->SetItemIndex(
                 std::max(0, Bas.aDovizCinsi->Properties()->IndexOfValue(k.DOVIZ_CINSI)));
             MetinYaz(Bas.aPlasiyerKodu, k.PLASIYER);
-            Bas.aEntegre->SetItemIndex(
+            Alt.aEntegre->SetItemIndex(
                 k.Entegre == u"F" ? 1 : OrtakIslemler::EkranGecisleri().VarsayilanEntegreAyari());
             const bool mukellef = k.eFaturaTabi == u"T";
             if (EBelgeTuruMu(fFrameTipi)) {
@@ -2151,7 +2151,7 @@ void TFatura::aCariKodu_BHExit() {
         Bas.aOrjinalDoviz->SetItemIndex(0);
         Bas.aDovizCinsi->SetItemIndex(0);
         MetinYaz(Bas.aPlasiyerKodu, QString());
-        Bas.aEntegre->SetItemIndex(OrtakIslemler::EkranGecisleri().VarsayilanEntegreAyari());
+        Alt.aEntegre->SetItemIndex(OrtakIslemler::EkranGecisleri().VarsayilanEntegreAyari());
         FrameKontrol1AciklamaDegisti();
         Bas.aCariUnvani->SetCaption(QString());
         Bas.aAdresi->SetCaption(QString());
@@ -2353,9 +2353,9 @@ void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
     if (fFrameTipi == ftSairGiris) odak = Bas.aStokGirisTuru;
     if (fFrameTipi == ftSairCikis) odak = Bas.aStokCikisTuru;
     FrameKontrolunuOdakla(odak);
-    Bas.aSonKayitEden->setVisible(Islem_ID >= 0);
-    Bas.aYazdirmaSayisi->setVisible(Islem_ID >= 0);
-    if (Islem_ID >= 0) Bas.aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(Islem_ID));
+    Alt.aSonKayitEden->setVisible(Islem_ID >= 0);
+    Alt.aYazdirmaSayisi->setVisible(Islem_ID >= 0);
+    if (Islem_ID >= 0) Alt.aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(Islem_ID));
     BelgeDovizleriniAl();
     Hesap.AltToplamlariHesapla();
     GenelIndirimOranlariniGuncelle();
@@ -3267,7 +3267,7 @@ void TBaslikParcasi::MukellefUyarisiGoster(bool Mukellef) {
     LMUKELLEFUYARISI->SetVisible(Mukellef && f.FaturaMi());
 }
 
-void TBaslikParcasi::aOncekiKayitClick() {
+void TAltCubukParcasi::aOncekiKayitClick() {
     const int id = IslemBaslik::OncekiBelgeBul
                        ? IslemBaslik::OncekiBelgeBul(f.BelgeTuru().IslemTurKodu, f.FrameKontrol1->IslemID,
                                                      f.BelgeTarihi())
@@ -3278,7 +3278,7 @@ void TBaslikParcasi::aOncekiKayitClick() {
     }
 }
 
-void TBaslikParcasi::aSonrakiKayitClick() {
+void TAltCubukParcasi::aSonrakiKayitClick() {
     const int id = IslemBaslik::SonrakiBelgeBul
                        ? IslemBaslik::SonrakiBelgeBul(f.BelgeTuru().IslemTurKodu, f.FrameKontrol1->IslemID,
                                                       f.BelgeTarihi())
@@ -3289,17 +3289,17 @@ void TBaslikParcasi::aSonrakiKayitClick() {
     }
 }
 
-void TBaslikParcasi::aKayitGecmisiGosterClick() {
+void TAltCubukParcasi::aKayitGecmisiGosterClick() {
     if (Kitaplik::Oturum().FirmaVeritabani)
         OrtakIslemler::LogBilgisiGoster_SanalOrnegi()->Execute(*Kitaplik::Oturum().FirmaVeritabani,
                                                                f.FrameKontrol1->IslemID);
 }
 
-void TBaslikParcasi::aYevmiyeKaydiClick() {
+void TAltCubukParcasi::aYevmiyeKaydiClick() {
     OrtakIslemler::YevmiyeGosterimi().YevmiyeKaydiGoster(f.FrameKontrol1->IslemID);
 }
 
-void TBaslikParcasi::aDosyalarClick() {
+void TAltCubukParcasi::aDosyalarClick() {
     if (f.FrameKontrol1->IslemID < 0) {
         Kitaplik::EkranArayuzu().MesajPenceresi(
             Variant(QStringLiteral("Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin "
@@ -3310,7 +3310,7 @@ void TBaslikParcasi::aDosyalarClick() {
         return;
     }
     OrtakIslemler::DosyaErisimi().DosyalariAc(f.FrameKontrol1->IslemID, f.BelgeTuru().IslemTurKodu,
-                                              aFaturaNo->EditText(), TarihDegeri(aTarih));
+                                              f.Bas.aFaturaNo->EditText(), TarihDegeri(f.Bas.aTarih));
 }
 
 void TBaslikParcasi::BelgeNoOner(const QString& No) {
@@ -3372,7 +3372,7 @@ void TKomutParcasi::BuBelgeyiarEkrandakifaturakapatllr1Click() {
     if (id <= 0) return;
     f.Ac(id, true, QString());
     f.FrameKontrol1->IslemID = id;
-    f.Bas.aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
+    f.Alt.aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
 }
 
 } // namespace FaturaEkrani

@@ -145,6 +145,7 @@ class TFatura : public TOlcekliFrame {
     Q_OBJECT
     // The parts bind the frame's editors and state to the model.
     friend class FaturaEkrani::TBaslikParcasi;
+    friend class FaturaEkrani::TAltCubukParcasi;
     friend class FaturaEkrani::TSatirParcasi;
     friend class FaturaEkrani::TOdemeParcasi;
     friend class FaturaEkrani::TEBelgeParcasi;
@@ -227,6 +228,7 @@ public:
     FaturaEkrani::TFaturaEkrani BelgeModeli;
     // The parts of the screen, each binding its editors to the model.
     FaturaEkrani::TBaslikParcasi Bas{*this};
+    FaturaEkrani::TAltCubukParcasi Alt{*this};
     FaturaEkrani::TSatirParcasi Kalemler{*this};
     FaturaEkrani::TToplamParcasi Dip{*this};
     FaturaEkrani::TOdemeParcasi Odeme{*this};
@@ -257,7 +259,7 @@ public:
 
     TFrameKontrol* FrameKontrol1;
 
-    // The editors are the parts' own (Bas, Kalemler, Dip, Odeme, EBelge, Komut); the frame keeps
+    // The editors are the parts' own (Bas, Alt, Kalemler, Dip, Odeme, EBelge, Komut); the frame keeps
     // the pages they stand on.
     QTabWidget* TabKontrol;
     QWidget *TabStokKalemleri, *TabDetaylar, *TabGenelSartlar, *TabOdemeSartlari, *TabOzelAciklamalar,

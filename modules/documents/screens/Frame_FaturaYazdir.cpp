@@ -196,8 +196,8 @@ void TKomutParcasi::FrameKontrol1KomutYazdirBitti() {
         const int sayi = OrtakIslemler::YazdirmaSayisiArttir(db, id);
         OrtakIslemler::LogYaz(db, 3, uint8_t(f.BelgeTuru().IslemTurKodu), f.Bas.aAciklama->EditText(), id,
                               f.Bas.aTarih->Date(), f.Bas.aFaturaNo->EditText(), f.Hesap.GenelToplamTutari());
-        f.Bas.aYazdirmaSayisi->SetCaption(QString::number(sayi));
-        f.Bas.aYazdirmaSayisi->setVisible(true);
+        f.Alt.aYazdirmaSayisi->SetCaption(QString::number(sayi));
+        f.Alt.aYazdirmaSayisi->setVisible(true);
     }
     if (AyarEvet(68)) f.FrameKontrol1KomutYeni();
 }

@@ -492,14 +492,14 @@ TEST_F(FaturaBaslikAlanlariTest, AltCubuk) {
     TFatura& f = Ekran(ftSatis);
     // A new document clears the document's fields, not the fixed texts of the screen.
     f.FrameKontrol1KomutYeni();
-    EXPECT_EQ(f.Bas.aYevmiyeKaydi->Caption(), QStringLiteral("Yevmiye"));
+    EXPECT_EQ(f.Alt.aYevmiyeKaydi->Caption(), QStringLiteral("Yevmiye"));
     EXPECT_EQ(f.Bas.CerceveBaslik1->Caption(), QStringLiteral("E-FATURA MÜKELLEFİ"));
     auto* not_ = f.findChild<MurvaExpress::TvxLabel*>(QStringLiteral("GenelIndirimNotu"));
     ASSERT_NE(not_, nullptr);
     EXPECT_EQ(not_->Caption(),
               QStringLiteral("Bu bölüme gireceğiniz bilgiler tüm stok kalemlerine uygulanacaktır"));
     fMesajlar.Al();
-    static_cast<QPushButton*>(f.Bas.aDosyalar)->click();
+    static_cast<QPushButton*>(f.Alt.aDosyalar)->click();
     EXPECT_EQ(fMesajlar.Al(),
               QStringList{
                   QStringLiteral("BELGE KAYITLI DEĞİL | Belgeye ait dosyaları görüntülemek veya eklemek için "
@@ -510,8 +510,8 @@ TEST_F(FaturaBaslikAlanlariTest, AltCubuk) {
     f.FrameKontrol1->IslemID = 77;
     f.Bas.aFaturaNo->SetEditValue(QStringLiteral("SF-77"));
     f.Bas.aTarih->SetDate(EncodeDate(2024, 3, 8));
-    static_cast<QPushButton*>(f.Bas.aDosyalar)->click();
-    QTest::mouseClick(f.Bas.aYevmiyeKaydi->Label(), Qt::LeftButton);
+    static_cast<QPushButton*>(f.Alt.aDosyalar)->click();
+    QTest::mouseClick(f.Alt.aYevmiyeKaydi->Label(), Qt::LeftButton);
     EXPECT_EQ(ekranlar.Acilan,
               (QStringList{QStringLiteral("dosyalar 77 13 SF-77 2024-03-08"), QStringLiteral("yevmiye 77")}));
     EXPECT_TRUE(fMesajlar.Al().isEmpty());
@@ -550,7 +550,7 @@ TEST_F(FaturaBaslikAlanlariTest, BelgeyiNumarasindanCagir) {
     Kitaplik::EkranArayuzunuAyarla(&fMesajlar);
     EXPECT_EQ(kum.Kayit, (QStringList{QStringLiteral("Belge Açılıyor..."), QStringLiteral("kapandı")}));
     EXPECT_EQ(f.FrameKontrol1->IslemID, id);
-    EXPECT_EQ(f.Bas.aKayitBilgi->Caption(), QStringLiteral("ID: %1").arg(id));
+    EXPECT_EQ(f.Alt.aKayitBilgi->Caption(), QStringLiteral("ID: %1").arg(id));
     EXPECT_EQ(f.Bas.aCariKodu_BH->EditText(), QStringLiteral("BA1"));
     ASSERT_EQ(f.SatirSayisi(), 1);
     EXPECT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("URUN1"));

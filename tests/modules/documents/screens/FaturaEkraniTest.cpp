@@ -562,7 +562,7 @@ TEST_F(FaturaEkraniTest, KlavyedenYazilanFaturaKaydedilir) {
     EXPECT_EQ(cari.BorcToplami, Currency::fromDouble(187.8));
     // The screen holds the stored document now.
     EXPECT_EQ(f.Bas.aFaturaNo->EditText(), no);
-    EXPECT_EQ(f.Bas.aKayitBilgi->Caption(), QStringLiteral("ID: %1").arg(id));
+    EXPECT_EQ(f.Alt.aKayitBilgi->Caption(), QStringLiteral("ID: %1").arg(id));
     EXPECT_EQ(f.SatirSayisi(), 2);
     EXPECT_FALSE(f.FrameKontrol1->GetModified());
     // Saved again: the same document, the same row ids, still one voucher.

@@ -409,7 +409,7 @@ TEST_F(FaturaOdemeKomutTest, YazdirmaOnizlemeVeSayac) {
     ASSERT_EQ(f.FrameKontrol1->IslemID, id);
     f.FrameKontrol1->Yazdir();
     EXPECT_EQ(Mesajlar(), "");
-    EXPECT_EQ(f.Bas.aYazdirmaSayisi->Caption(), QStringLiteral("1"));
+    EXPECT_EQ(f.Alt.aYazdirmaSayisi->Caption(), QStringLiteral("1"));
     const QStringList metinler = SayfaMetinleri(onizleme->AktifRapor()->prepared());
     EXPECT_TRUE(metinler.join(u'\n').contains(QStringLiteral("Satış Faturası: YüzOnSekiz TL")))
         << metinler.join(u'\n').toStdString();
@@ -433,7 +433,7 @@ TEST_F(FaturaOdemeKomutTest, YazdirmaOnizlemeVeSayac) {
     EXPECT_NE(onizleme->AktifRapor()->dataSets().find(QStringLiteral("KDV Dağılımı")), nullptr);
     EXPECT_NE(onizleme->AktifRapor()->dataSets().find(QStringLiteral("Stok Bilgileri")), nullptr);
     f.FrameKontrol1->Yazdir();
-    EXPECT_EQ(f.Bas.aYazdirmaSayisi->Caption(), QStringLiteral("2"));
+    EXPECT_EQ(f.Alt.aYazdirmaSayisi->Caption(), QStringLiteral("2"));
     EXPECT_EQ(
         Deger(Db(), QStringLiteral("SELECT YAZDIRMA_SAYISI FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id)),
         QStringLiteral("2"));
@@ -672,8 +672,8 @@ TEST_F(FaturaOdemeKomutTest, BaskaIstasyondaKaydedilenBelgeninUzerineYazilmaz) {
     QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral(" 2"));
     EXPECT_TRUE(f.Kaydet(false, false));
     EXPECT_TRUE(f.Kaydet(false, false)); // and again, over its own save
-    EXPECT_EQ(f.Bas.aSonKayitEden->Caption(), QStringLiteral("Son Kayıt Eden: Ahmet Yılmaz"));
-    EXPECT_TRUE(f.Bas.aSonKayitEden->isVisible());
+    EXPECT_EQ(f.Alt.aSonKayitEden->Caption(), QStringLiteral("Son Kayıt Eden: Ahmet Yılmaz"));
+    EXPECT_TRUE(f.Alt.aSonKayitEden->isVisible());
     fEkran.Cevap = Kitaplik::dgTanimsiz;
     fEkran.Al();
     EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT ACIKLAMA FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id)),
@@ -772,7 +772,7 @@ TEST_F(FaturaOdemeKomutTest, EArsivPdfVeKaydetYazdir) {
     ASSERT_EQ(basilan.load(cikti), QPdfDocument::Error::None);
     EXPECT_EQ(basilan.pageCount(), 1);
     EXPECT_NEAR(basilan.pagePointSize(0).width(), 595, 1) << "on A4";
-    EXPECT_EQ(f.Bas.aYazdirmaSayisi->Caption(), QStringLiteral("1"));
+    EXPECT_EQ(f.Alt.aYazdirmaSayisi->Caption(), QStringLiteral("1"));
 
     QFile::remove(cikti);
     sunucu.Yanit("GetEArchiveInvoice", cevap("<ServiceResult>Error</ServiceResult><ServiceResultDescription>"
@@ -780,7 +780,7 @@ TEST_F(FaturaOdemeKomutTest, EArsivPdfVeKaydetYazdir) {
     f.FrameKontrol1->Yazdir();
     EXPECT_EQ(Mesajlar(), "DİKKAT ! | Belge bulunamadı");
     EXPECT_FALSE(QFile::exists(cikti));
-    EXPECT_EQ(f.Bas.aYazdirmaSayisi->Caption(), QStringLiteral("1")) << "nothing printed, nothing counted";
+    EXPECT_EQ(f.Alt.aYazdirmaSayisi->Caption(), QStringLiteral("1")) << "nothing printed, nothing counted";
 
     Ayarlar().Degerler[QStringLiteral("KAYDET_YAZDIR")] = true;
     TFatura& y = Ekran();

@@ -196,9 +196,9 @@ TEST_F(FaturaUstBilgiTest, CariHesapVeIskontolari) {
     Yaz(f.Bas.aCariKodu_BH, QStringLiteral("UB3"));
     for (const char* ad : {"grKDVTevOran", "grKDVTevTutar", "grTEVKIFATVergiKodu"})
         EXPECT_FALSE(f.Kalemler.grFatura->isColumnHidden(Sutun(ad))) << ad;
-    EXPECT_EQ(f.Bas.aEntegre->ItemIndex(), 1);
+    EXPECT_EQ(f.Alt.aEntegre->ItemIndex(), 1);
     Yaz(f.Bas.aCariKodu_BH, QString());
-    EXPECT_EQ(f.Bas.aEntegre->ItemIndex(), 0);
+    EXPECT_EQ(f.Alt.aEntegre->ItemIndex(), 0);
     EXPECT_TRUE(f.CariKaydi.Kodu.isEmpty());
 }
 
