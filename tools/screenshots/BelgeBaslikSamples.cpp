@@ -36,9 +36,9 @@ KAVLOR_SAMPLE("fatura-teklif-genel-sartlar") {
     f->Bas.aCariUnvani->SetCaption(QStringLiteral("ÇAĞLAYAN GIDA TİCARET LTD. ŞTİ."));
     f->Bas.aFaturaNo->SetEditText(QStringLiteral("T2024000031"));
     f->TabKontrol->setCurrentWidget(f->TabGenelSartlar);
-    f->Bas.aGenelSartlarSablonu->SetEditValue(QStringLiteral("GS-01"));
-    f->Bas.aGenelSartlarSablonuAdi->SetCaption(QStringLiteral("Standart satış şartları"));
-    f->Bas.aGenelSartlar->SetEditValue(QStringLiteral(
+    f->Ek.aGenelSartlarSablonu->SetEditValue(QStringLiteral("GS-01"));
+    f->Ek.aGenelSartlarSablonuAdi->SetCaption(QStringLiteral("Standart satış şartları"));
+    f->Ek.aGenelSartlar->SetEditValue(QStringLiteral(
         "1. Fiyatlarımıza KDV dahil değildir.\n2. Teslim fabrika çıkışlıdır; nakliye alıcıya aittir.\n"
         "3. Teklifimiz 15 gün geçerlidir."));
     return f;
@@ -50,8 +50,8 @@ KAVLOR_SAMPLE("fatura-ithalat-ihracat") {
     f->Bas.aCariUnvani->SetCaption(QStringLiteral("ŞANGHAY TEKSTİL İTHALAT A.Ş."));
     f->Bas.aFaturaNo->SetEditText(QStringLiteral("IT-2024-0007"));
     f->AltGirisSekmeleri->setCurrentWidget(f->TabIthalatIhracat);
-    f->Bas.aIthalatDosya->SetEditValue(QStringLiteral("İTH-2024-014"));
-    f->Bas.aGumrukBeyanNo->SetEditValue(QStringLiteral("24340100IM012345"));
+    f->Ek.aIthalatDosya->SetEditValue(QStringLiteral("İTH-2024-014"));
+    f->Ek.aGumrukBeyanNo->SetEditValue(QStringLiteral("24340100IM012345"));
     return f;
 }
 

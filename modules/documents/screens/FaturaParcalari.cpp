@@ -113,18 +113,18 @@ void TBaslikParcasi::Yaz(TFaturaEkrani& b) const {
     b.aUretimMiktari = aUretimMiktari->EditText();
     b.aStokGirisTuru = f.FrameTipi() == ftSairGiris ? aStokGirisTuru->ItemIndex() : -1;
     b.aStokCikisTuru = f.FrameTipi() == ftSairCikis ? aStokCikisTuru->ItemIndex() : -1;
-    b.aIthalatDosya = aIthalatDosya->EditText().trimmed();
-    b.aIhracatDosya = aIhracatDosya->EditText().trimmed();
-    b.aGumrukBeyanNo = aGumrukBeyanNo->EditText().trimmed();
-    for (size_t n = 0; n < erOzelKod.size(); ++n)
-        b.erOzelKod[n] = erOzelKod[n]->EditText().trimmed();
+    b.aIthalatDosya = f.Ek.aIthalatDosya->EditText().trimmed();
+    b.aIhracatDosya = f.Ek.aIhracatDosya->EditText().trimmed();
+    b.aGumrukBeyanNo = f.Ek.aGumrukBeyanNo->EditText().trimmed();
+    for (size_t n = 0; n < f.Ek.erOzelKod.size(); ++n)
+        b.erOzelKod[n] = f.Ek.erOzelKod[n]->EditText().trimmed();
     for (size_t n = 0; n < 3; ++n) {
-        b.erOzelTarih[n] = TarihDegeri(erOzelTarih[n]);
-        b.erOzelTutar[n] = erOzelTutar[n]->Value();
+        b.erOzelTarih[n] = TarihDegeri(f.Ek.erOzelTarih[n]);
+        b.erOzelTutar[n] = f.Ek.erOzelTutar[n]->Value();
     }
-    b.aNotlar1_GY = aNotlar1_GY->EditText();
-    b.aNotlar2_GY = aNotlar2_GY->EditText();
-    b.aNotlar3_GY = aNotlar3_GY->EditText();
+    b.aNotlar1_GY = f.Ek.aNotlar1_GY->EditText();
+    b.aNotlar2_GY = f.Ek.aNotlar2_GY->EditText();
+    b.aNotlar3_GY = f.Ek.aNotlar3_GY->EditText();
     b.aHatirlatma = aHatirlat->ItemIndex() == 1;
     b.aHatirlatmaZamani = aHatirlatmaZamani->EditText();
     b.aSatisTuru = std::max(0, aSatisTuru->ItemIndex());
@@ -136,14 +136,14 @@ void TBaslikParcasi::Yaz(TFaturaEkrani& b) const {
     b.SiparisOdemeSekli = f.SiparisOdemeSekli;
     b.aOdemeKosulu = std::max(0, aOdemeKosulu->ItemIndex());
     b.aGecerlilikGunu = aGecerlilikGunu->EditText();
-    b.aGenelSartlar = aGenelSartlar->EditText();
-    b.aOdemeSartlari = aOdemeSartlari->EditText();
-    b.aOzelBeyanlar = aOzelAciklamalar->EditText();
+    b.aGenelSartlar = f.Ek.aGenelSartlar->EditText();
+    b.aOdemeSartlari = f.Ek.aOdemeSartlari->EditText();
+    b.aOzelBeyanlar = f.Ek.aOzelAciklamalar->EditText();
     b.aSonDurum = Donusumler::VarTamsayi(aSonDurum->EditValue());
     b.aTerminTarihi = TarihDegeri(aTerminTarihi);
-    b.aTeslimYeri = aTeslimYeri->EditText();
-    b.aSevkiyatTuru = aSevkiyatSekli->EditText().trimmed();
-    b.aKurumIciNot = aKurumIciNot->EditText().trimmed();
+    b.aTeslimYeri = f.Ek.aTeslimYeri->EditText();
+    b.aSevkiyatTuru = f.Ek.aSevkiyatSekli->EditText().trimmed();
+    b.aKurumIciNot = f.Ek.aKurumIciNot->EditText().trimmed();
     b.OdemeSekliniKontrolEt = f.OdemeSekliniKontrolEt;
     b.CariHesapGirisiKontrolEt = f.CariHesapGirisiKontrolEt;
     b.IptalEdilmis = f.IptalEdilmis;
@@ -201,15 +201,15 @@ void TBaslikParcasi::Oku(const TFaturaEkrani& b, bool Donusum, bool IlkKaynak) {
             std::max(0, aDovizCinsiRapor->Properties()->IndexOfValue(d.aDovizCinsiRapor)));
         aDovizKuruRapor->SetEditValue(d.aDovizKuruRapor.toDouble());
     }
-    for (size_t n = 0; n < erOzelKod.size(); ++n)
-        MetinYaz(erOzelKod[n], b.erOzelKod[n]);
+    for (size_t n = 0; n < f.Ek.erOzelKod.size(); ++n)
+        MetinYaz(f.Ek.erOzelKod[n], b.erOzelKod[n]);
     for (size_t n = 0; n < 3; ++n) {
-        TarihYaz(erOzelTarih[n], b.erOzelTarih[n]);
-        erOzelTutar[n]->SetEditValue(b.erOzelTutar[n]);
+        TarihYaz(f.Ek.erOzelTarih[n], b.erOzelTarih[n]);
+        f.Ek.erOzelTutar[n]->SetEditValue(b.erOzelTutar[n]);
     }
-    aIthalatDosya->SetEditValue(b.aIthalatDosya);
-    aIhracatDosya->SetEditValue(b.aIhracatDosya);
-    aGumrukBeyanNo->SetEditValue(b.aGumrukBeyanNo);
+    f.Ek.aIthalatDosya->SetEditValue(b.aIthalatDosya);
+    f.Ek.aIhracatDosya->SetEditValue(b.aIhracatDosya);
+    f.Ek.aGumrukBeyanNo->SetEditValue(b.aGumrukBeyanNo);
     for (size_t n = 0; n < 8; ++n) {
         const auto& oran = b.Hesap.aIskOran[n];
         aIskOran[n]->SetEditValue(oran && oran->raw() ? Variant(*oran) : Variant::null());
@@ -228,25 +228,25 @@ void TBaslikParcasi::Oku(const TFaturaEkrani& b, bool Donusum, bool IlkKaynak) {
         f.Odeme.aOdemeSekli->SetItemIndex(std::clamp(b.aOdemeSekli, 0, 3));
     f.Odeme.Oku(b);
     if (!Donusum || f.DonusumIslemTurKodu == 13 || f.DonusumIslemTurKodu == 11)
-        aNotlar1_GY->SetEditValue(b.aNotlar1_GY);
+        f.Ek.aNotlar1_GY->SetEditValue(b.aNotlar1_GY);
     else
-        aNotlar1_GY->SetEditValue(Variant::null());
+        f.Ek.aNotlar1_GY->SetEditValue(Variant::null());
     aTakipNo->SetEditValue(b.aTakipKodu);
     MetinYaz(aPlasiyerKodu, b.aPlasiyerKodu);
     if (!b.aIslemTarihi.isEmpty()) aIslemTarihi->SetDate(b.aIslemTarihi);
-    aNotlar2_GY->SetEditValue(b.aNotlar2_GY);
-    aNotlar3_GY->SetEditValue(b.aNotlar3_GY);
+    f.Ek.aNotlar2_GY->SetEditValue(b.aNotlar2_GY);
+    f.Ek.aNotlar3_GY->SetEditValue(b.aNotlar3_GY);
     f.SiparisSevkiyatTuru = b.SiparisSevkiyatTuru;
     f.SiparisOdemeSekli = b.SiparisOdemeSekli;
     if (f.TeklifMi()) {
         aOdemeKosulu->SetItemIndex(b.aOdemeKosulu);
         aGecerlilikGunu->SetEditValue(Donusumler::VarTamsayiDef(Variant(b.aGecerlilikGunu)));
-        aGenelSartlar->SetEditValue(b.aGenelSartlar);
-        aOdemeSartlari->SetEditValue(b.aOdemeSartlari);
-        aOzelAciklamalar->SetEditValue(b.aOzelBeyanlar);
+        f.Ek.aGenelSartlar->SetEditValue(b.aGenelSartlar);
+        f.Ek.aOdemeSartlari->SetEditValue(b.aOdemeSartlari);
+        f.Ek.aOzelAciklamalar->SetEditValue(b.aOzelBeyanlar);
         aSonDurum->SetEditValue(b.aSonDurum);
         if (!b.aTerminTarihi.isEmpty()) aTerminTarihi->SetDate(b.aTerminTarihi);
-        aTeslimYeri->SetEditValue(b.aTeslimYeri);
+        f.Ek.aTeslimYeri->SetEditValue(b.aTeslimYeri);
     }
     if (f.FrameTipi() == ftSairGiris) aStokGirisTuru->SetItemIndex(b.aStokGirisTuru);
     if (f.FrameTipi() == ftSairCikis) aStokCikisTuru->SetItemIndex(b.aStokCikisTuru);
@@ -394,7 +394,7 @@ void TEBelgeParcasi::IhracKayitliSebepListesiDoldur() {
 }
 // ---- the offer tabs' templates and the import and export files ---------------------------------------
 
-void TBaslikParcasi::SablonUygula(KodGirisi::TvxKodEdit* Kod, TvxLabel* Ad, TvxMemo* Metin, TGrupTuru Tur) {
+void TEkAlanParcasi::SablonUygula(KodGirisi::TvxKodEdit* Kod, TvxLabel* Ad, TvxMemo* Metin, TGrupTuru Tur) {
     Kitaplik::TGrupKaydi kayit;
     if (!Kitaplik::GrupKaydiOku(Variant(Kod->EditText().trimmed()), 1, Tur, kayit)) {
         Ad->SetCaption(QString());
@@ -405,7 +405,7 @@ void TBaslikParcasi::SablonUygula(KodGirisi::TvxKodEdit* Kod, TvxLabel* Ad, TvxM
     Metin->SetEditValue(kayit.GENIS_ACIKLAMA.isEmpty() ? Variant::null() : Variant(kayit.GENIS_ACIKLAMA));
 }
 
-void TBaslikParcasi::SablonKoduCikis(KodGirisi::TvxKodEdit* Kod, TvxLabel* Ad, TvxMemo* Metin,
+void TEkAlanParcasi::SablonKoduCikis(KodGirisi::TvxKodEdit* Kod, TvxLabel* Ad, TvxMemo* Metin,
                                      TGrupTuru Tur) {
     const QString kod = Kod->EditText().trimmed();
     Kitaplik::TGrupKaydi k;
@@ -418,7 +418,7 @@ void TBaslikParcasi::SablonKoduCikis(KodGirisi::TvxKodEdit* Kod, TvxLabel* Ad, T
     SablonUygula(Kod, Ad, Metin, Tur);
 }
 
-void TBaslikParcasi::SablonListedenSec(KodGirisi::TvxKodEdit* Kod, TvxLabel* Ad, TvxMemo* Metin,
+void TEkAlanParcasi::SablonListedenSec(KodGirisi::TvxKodEdit* Kod, TvxLabel* Ad, TvxMemo* Metin,
                                        TGrupTuru Tur) {
     QString secilen;
     if (!ListedenSec(KodGirisi::slGrup, Tur, Kod->EditText().trimmed(), secilen)) return;
@@ -426,31 +426,31 @@ void TBaslikParcasi::SablonListedenSec(KodGirisi::TvxKodEdit* Kod, TvxLabel* Ad,
     SablonUygula(Kod, Ad, Metin, Tur);
 }
 
-void TBaslikParcasi::aGenelSartlarSablonuExit() {
+void TEkAlanParcasi::aGenelSartlarSablonuExit() {
     SablonKoduCikis(aGenelSartlarSablonu, aGenelSartlarSablonuAdi, aGenelSartlar, gtSablonGenelSartlar);
 }
 
-void TBaslikParcasi::aOdemeSartlariSablonuExit() {
+void TEkAlanParcasi::aOdemeSartlariSablonuExit() {
     SablonKoduCikis(aOdemeSartlariSablonu, aOdemeSartlariSablonuAdi, aOdemeSartlari, gtSablonOdemeSartlari);
 }
 
-void TBaslikParcasi::aOzelAciklamaSablonExit() {
+void TEkAlanParcasi::aOzelAciklamaSablonExit() {
     SablonKoduCikis(aOzelAciklamaSablon, aOzelAciklamaSablonAdi, aOzelAciklamalar, gtSablonOzelAciklamalar);
 }
 
-void TBaslikParcasi::aGenelSartlarSablonuPropertiesButtonClick() {
+void TEkAlanParcasi::aGenelSartlarSablonuPropertiesButtonClick() {
     SablonListedenSec(aGenelSartlarSablonu, aGenelSartlarSablonuAdi, aGenelSartlar, gtSablonGenelSartlar);
 }
 
-void TBaslikParcasi::aOdemeSartlariSablonuPropertiesButtonClick() {
+void TEkAlanParcasi::aOdemeSartlariSablonuPropertiesButtonClick() {
     SablonListedenSec(aOdemeSartlariSablonu, aOdemeSartlariSablonuAdi, aOdemeSartlari, gtSablonOdemeSartlari);
 }
 
-void TBaslikParcasi::aOzelAciklamaSablonPropertiesButtonClick() {
+void TEkAlanParcasi::aOzelAciklamaSablonPropertiesButtonClick() {
     SablonListedenSec(aOzelAciklamaSablon, aOzelAciklamaSablonAdi, aOzelAciklamalar, gtSablonOzelAciklamalar);
 }
 
-void TBaslikParcasi::DosyaAlaniCikis(int Tip) {
+void TEkAlanParcasi::DosyaAlaniCikis(int Tip) {
     KodGirisi::TvxKodEdit* e = Tip == 0 ? aIthalatDosya : aIhracatDosya;
     Kitaplik::TIthalatIhracatKaydi& kayit = Tip == 0 ? IthalatKaydi : IhracatKaydi;
     const QString no = e->EditText().trimmed();
@@ -468,7 +468,7 @@ void TBaslikParcasi::DosyaAlaniCikis(int Tip) {
     (Tip == 0 ? IhracatKaydi : IthalatKaydi) = {};
 }
 
-void TBaslikParcasi::DosyaListedenSec(int Tip) {
+void TEkAlanParcasi::DosyaListedenSec(int Tip) {
     KodGirisi::TvxKodEdit* e = Tip == 0 ? aIthalatDosya : aIhracatDosya;
     QString no;
     Kitaplik::TIthalatIhracatKaydi k;
@@ -481,19 +481,19 @@ void TBaslikParcasi::DosyaListedenSec(int Tip) {
     FrameKontrolunuOdakla(e);
 }
 
-void TBaslikParcasi::aIthalatDosyaExit() {
+void TEkAlanParcasi::aIthalatDosyaExit() {
     DosyaAlaniCikis(0);
 }
 
-void TBaslikParcasi::aIhracatDosyaExit() {
+void TEkAlanParcasi::aIhracatDosyaExit() {
     DosyaAlaniCikis(1);
 }
 
-void TBaslikParcasi::aIthalatDosyaPropertiesButtonClick() {
+void TEkAlanParcasi::aIthalatDosyaPropertiesButtonClick() {
     DosyaListedenSec(0);
 }
 
-void TBaslikParcasi::aIhracatDosyaPropertiesButtonClick() {
+void TEkAlanParcasi::aIhracatDosyaPropertiesButtonClick() {
     DosyaListedenSec(1);
 }
 

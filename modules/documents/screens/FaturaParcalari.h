@@ -52,20 +52,15 @@ protected:
 };
 
 // The header: the account and its address, numbers, dates, warehouses, the recipe's product, the
-// descriptions and special fields, the offer's tabs, the posting and approval marks of the bottom
-// bar, and the frame's state the save reads (what it checks, whether the document changed).
+// description, the document discount, and the frame's state the save reads (what it checks, whether the
+// document changed).
 class TBaslikParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
-    // Its editors made and bound: the header's layout (Yerlesim), the notes and the offer's tabs, and the
-    // lower tabs' pages the frame gives it (the document discount, the special fields, the import and export
-    // files, the offer's details).
+    // Its editors made and bound: the header's layout (Yerlesim) and the document discount's page
+    // the frame gives it.
     void Kur();
-    void NotSekmeleriKur();
     void IndirimSekmesiKur(TdxLayoutControl* Sayfa);
-    void OzelAlanlarKur(TdxLayoutControl* Sayfa);
-    void DosyaSekmesiKur(TdxLayoutControl* Sayfa);
-    void TeklifDetaylariKur(TdxLayoutControl* Sayfa);
     // The account's eight discount rates into the header's discount editors, without spreading
     // them (an empty value for 0).
     void IskontoAlaniYaz();
@@ -76,8 +71,6 @@ public:
     // Document discount: header rate editor n (0..7) or the amount editor changed; a line's
     // discount column n changed.
     void aIskOranPropertiesEditValueChanged(int n);
-    void aKurumIciNotPropertiesButtonClick();
-    void aSevkiyatSekliPropertiesButtonClick();
     void grIskOranPropertiesEditValueChanged(int n);
     // What a stored header carries beyond the document data: the reminder, the delivery account,
     // the offer's internal note and shipment kind, and the e-document fields.
@@ -112,10 +105,7 @@ public:
     void aIrsaliyeNoPropertiesEditValueChanged();
     void aVadeGunSayisiExit();
     void aSatisTuruPropertiesEditValueChanged();
-    // Header look-ups: the internal note and the shipment kind (group codes with their names),
-    // the sales representative (a code of the representatives, else the list).
-    void aKurumIciNotExit();
-    void aSevkiyatSekliExit();
+    // The sales representative: a code of the representatives, else the list.
     // The product of a production recipe: a stock card by its code, else the stock list.
     void aStokKodExit();
     void aStokKodPropertiesButtonClick();
@@ -134,25 +124,6 @@ public:
     // taken.
     void Oku(const TFaturaEkrani& Belge, bool Donusum, bool IlkKaynak);
 
-    // The offer tabs' templates: a code of its group kind, its name, and its text put into the tab.
-    void aGenelSartlarSablonuExit();
-    void aOdemeSartlariSablonuExit();
-    void aOzelAciklamaSablonExit();
-    void aGenelSartlarSablonuPropertiesButtonClick();
-    void aOdemeSartlariSablonuPropertiesButtonClick();
-    void aOzelAciklamaSablonPropertiesButtonClick();
-    KodGirisi::TvxKodEdit *aGenelSartlarSablonu = nullptr, *aOdemeSartlariSablonu = nullptr,
-                          *aOzelAciklamaSablon = nullptr;
-    MurvaExpress::TvxLabel *aGenelSartlarSablonuAdi = nullptr, *aOdemeSartlariSablonuAdi = nullptr,
-                           *aOzelAciklamaSablonAdi = nullptr;
-
-    // A document carries an import file or an export file (by its number), not both.
-    void aIthalatDosyaExit();
-    void aIhracatDosyaExit();
-    void aIthalatDosyaPropertiesButtonClick();
-    void aIhracatDosyaPropertiesButtonClick();
-    KodGirisi::TvxKodEdit *aIthalatDosya = nullptr, *aIhracatDosya = nullptr;
-    Kitaplik::TIthalatIhracatKaydi IthalatKaydi, IhracatKaydi;
     // The warehouses as last left (a change renews the description), and the address code of the
     // stored document, chosen again when its account's addresses are filled.
     QString OncekiGirisDepo, OncekiCikisDepo;
@@ -207,19 +178,58 @@ public:
     TdxLayoutItem *LDEPO = nullptr, *LTESLIMTARIHI = nullptr, *LSATISTURU = nullptr, *LPROFIL = nullptr,
                   *LTARIH = nullptr, *LFATURANO = nullptr, *LSTOKGIRIS = nullptr, *LSTOKCIKIS = nullptr,
                   *LURETIMMIKTARI = nullptr;
-    // The notes and the offer's texts.
-    MurvaExpress::TvxMemo *aNotlar1_GY = nullptr, *aNotlar2_GY = nullptr, *aNotlar3_GY = nullptr;
-    MurvaExpress::TvxMemo *aGenelSartlar = nullptr, *aOdemeSartlari = nullptr, *aOzelAciklamalar = nullptr;
-    // The lower tabs: the document discount (rates 1 to 8 and the amount), the customs number, the
-    // offer's internal note, shipment kind and delivery place, the special fields (ten special
-    // codes, three dates, three amounts with their layout rows, in that order).
+    // The document discount: rates 1 to 8 and the amount.
     std::array<MurvaExpress::TvxCurrencyEdit*, 8> aIskOran{};
     MurvaExpress::TvxCurrencyEdit* aISKtutar = nullptr;
+};
+
+// The notes and the offer's texts with their templates, and the lower tabs beside the discount:
+// the special fields, the import and export files with the customs number, the offer's internal
+// note, shipment kind and delivery place.
+class TEkAlanParcasi : public TFaturaParcasi {
+public:
+    using TFaturaParcasi::TFaturaParcasi;
+    // Its editors made and bound: the notes' and the offer texts' pages, and the lower tabs'
+    // pages the frame gives it.
+    void NotSekmeleriKur();
+    void OzelAlanlarKur(TdxLayoutControl* Sayfa);
+    void DosyaSekmesiKur(TdxLayoutControl* Sayfa);
+    void TeklifDetaylariKur(TdxLayoutControl* Sayfa);
+    // The internal note and the shipment kind: group codes with their names.
+    void aKurumIciNotExit();
+    void aSevkiyatSekliExit();
+    void aKurumIciNotPropertiesButtonClick();
+    void aSevkiyatSekliPropertiesButtonClick();
+
+    // The offer tabs' templates: a code of its group kind, its name, and its text put into the tab.
+    void aGenelSartlarSablonuExit();
+    void aOdemeSartlariSablonuExit();
+    void aOzelAciklamaSablonExit();
+    void aGenelSartlarSablonuPropertiesButtonClick();
+    void aOdemeSartlariSablonuPropertiesButtonClick();
+    void aOzelAciklamaSablonPropertiesButtonClick();
+    KodGirisi::TvxKodEdit *aGenelSartlarSablonu = nullptr, *aOdemeSartlariSablonu = nullptr,
+                          *aOzelAciklamaSablon = nullptr;
+    MurvaExpress::TvxLabel *aGenelSartlarSablonuAdi = nullptr, *aOdemeSartlariSablonuAdi = nullptr,
+                           *aOzelAciklamaSablonAdi = nullptr;
+
+    // A document carries an import file or an export file (by its number), not both.
+    void aIthalatDosyaExit();
+    void aIhracatDosyaExit();
+    void aIthalatDosyaPropertiesButtonClick();
+    void aIhracatDosyaPropertiesButtonClick();
+    KodGirisi::TvxKodEdit *aIthalatDosya = nullptr, *aIhracatDosya = nullptr;
+    Kitaplik::TIthalatIhracatKaydi IthalatKaydi, IhracatKaydi;
+
+    MurvaExpress::TvxMemo *aNotlar1_GY = nullptr, *aNotlar2_GY = nullptr, *aNotlar3_GY = nullptr;
+    MurvaExpress::TvxMemo *aGenelSartlar = nullptr, *aOdemeSartlari = nullptr, *aOzelAciklamalar = nullptr;
     MurvaExpress::TvxTextEdit* aGumrukBeyanNo = nullptr;
     KodGirisi::TvxKodEdit *aKurumIciNot = nullptr, *aSevkiyatSekli = nullptr;
     MurvaExpress::TvxLabel *aKurumIciNotAdi = nullptr, *aSevkiyatSekliAdi = nullptr;
     Kitaplik::TGrupKaydi SevkiyatSekli, KurumIciNot;
     MurvaExpress::TvxTextEdit* aTeslimYeri = nullptr;
+    // The special fields: ten special codes, three dates, three amounts, with their layout rows in
+    // that order.
     std::array<KodGirisi::TvxKodEdit*, 10> erOzelKod{};
     std::array<MurvaExpress::TvxDateEdit*, 3> erOzelTarih{};
     std::array<MurvaExpress::TvxCurrencyEdit*, 3> erOzelTutar{};

@@ -987,7 +987,7 @@ void TFatura::SekmeleriKur() {
     bolucu->setSizes({560, 180});
     l->addWidget(bolucu);
 
-    Bas.NotSekmeleriKur();
+    Ek.NotSekmeleriKur();
 
     tabeFatura = new QWidget;
     EBelge.Kur();
@@ -1023,11 +1023,11 @@ void TFatura::AltBolumuKur() {
     TabGenelIndirim = sayfa(y);
     Bas.IndirimSekmesiKur(y);
     TabOzelAlanlar = sayfa(y);
-    Bas.OzelAlanlarKur(y);
+    Ek.OzelAlanlarKur(y);
     TabIthalatIhracat = sayfa(y);
-    Bas.DosyaSekmesiKur(y);
+    Ek.DosyaSekmesiKur(y);
     TabTeklifDetaylari = sayfa(y);
-    Bas.TeklifDetaylariKur(y);
+    Ek.TeklifDetaylariKur(y);
     for (auto [s, baslik] : std::initializer_list<std::pair<QWidget*, const char16_t*>>{
              {TabOdeme, u"Ö&deme"},
              {TabGenelIndirim, u"Genel İndirim"},
@@ -1411,7 +1411,7 @@ void TSatirParcasi::Kur() {
     QObject::connect(grFatura, &QAbstractItemView::doubleClicked, &f, [this] { grFaturaCellDblClick(); });
 }
 
-void TBaslikParcasi::NotSekmeleriKur() {
+void TEkAlanParcasi::NotSekmeleriKur() {
     auto memo = [] { return new TvxMemo; };
     f.TabDetaylar = new QWidget;
     auto* dl = new QVBoxLayout(f.TabDetaylar);
@@ -1571,7 +1571,7 @@ void TBaslikParcasi::IndirimSekmesiKur(TdxLayoutControl* y) {
     y->Items()->CreateItem(QString(), not_);
 }
 
-void TBaslikParcasi::OzelAlanlarKur(TdxLayoutControl* y) {
+void TEkAlanParcasi::OzelAlanlarKur(TdxLayoutControl* y) {
     {
         auto* g = y->Items()->CreateGroup(QString(), ldHorizontal);
         auto* kodlar = g->CreateGroup();
@@ -1610,7 +1610,7 @@ void TBaslikParcasi::OzelAlanlarKur(TdxLayoutControl* y) {
     }
 }
 
-void TBaslikParcasi::DosyaSekmesiKur(TdxLayoutControl* y) {
+void TEkAlanParcasi::DosyaSekmesiKur(TdxLayoutControl* y) {
     aIthalatDosya = new KodGirisi::TvxKodEdit;
     aIthalatDosya->setObjectName(QStringLiteral("aIthalatDosya"));
     aIhracatDosya = new KodGirisi::TvxKodEdit;
@@ -1629,7 +1629,7 @@ void TBaslikParcasi::DosyaSekmesiKur(TdxLayoutControl* y) {
     y->Items()->CreateItem(QStringLiteral("Gümrük B.No "), aGumrukBeyanNo);
 }
 
-void TBaslikParcasi::TeklifDetaylariKur(TdxLayoutControl* y) {
+void TEkAlanParcasi::TeklifDetaylariKur(TdxLayoutControl* y) {
     aKurumIciNot = new KodGirisi::TvxKodEdit;
     aSevkiyatSekli = new KodGirisi::TvxKodEdit;
     aTeslimYeri = new TvxTextEdit;
@@ -1892,18 +1892,18 @@ bool TFatura::OzelKodSatiriAyarla() {
             .trimmed();
     };
     bool gorunen = false;
-    for (size_t n = 0; n < Bas.erOzelKod.size(); ++n) {
+    for (size_t n = 0; n < Ek.erOzelKod.size(); ++n) {
         // Shown when the firm named it (its column not blank); captioned by its setting.
         const bool adli =
             !alanMetni(QStringLiteral("OZEL_KOD%1").arg(n + 1).toLatin1().constData()).isEmpty();
         const QString baslik = adli ? ayarMetni(basliklar[n]) : QString();
         const bool metin = ayarMetni(turler[n]) == u"metin";
-        auto& dugmeler = Bas.erOzelKod[n]->Properties()->Buttons;
+        auto& dugmeler = Ek.erOzelKod[n]->Properties()->Buttons;
         for (auto& d : dugmeler)
             d.Visible = !metin;
-        Bas.erOzelKod[n]->UpdateButtons();
-        Bas.OzelAlanOgeleri[n]->SetCaption(baslik);
-        Bas.OzelAlanOgeleri[n]->SetVisible(!baslik.isEmpty());
+        Ek.erOzelKod[n]->UpdateButtons();
+        Ek.OzelAlanOgeleri[n]->SetCaption(baslik);
+        Ek.OzelAlanOgeleri[n]->SetVisible(!baslik.isEmpty());
         gorunen = gorunen || !baslik.isEmpty();
         const int sutun = SutunIndeksi(QStringLiteral("grOzelKod%1").arg(n + 1));
         Kalemler.grFaturaModel->Basliklar[sutun] = ayarMetni(basliklar[n]).isEmpty()
@@ -1914,8 +1914,8 @@ bool TFatura::OzelKodSatiriAyarla() {
                                           "OZELTUTAR1ACIKLAMA", "OZELTUTAR2ACIKLAMA", "OZELTUTAR3ACIKLAMA"};
     for (size_t n = 0; n < 6; ++n) {
         const QString baslik = alanMetni(alanlar[n]);
-        Bas.OzelAlanOgeleri[10 + n]->SetCaption(baslik);
-        Bas.OzelAlanOgeleri[10 + n]->SetVisible(!baslik.isEmpty());
+        Ek.OzelAlanOgeleri[10 + n]->SetCaption(baslik);
+        Ek.OzelAlanOgeleri[10 + n]->SetVisible(!baslik.isEmpty());
         gorunen = gorunen || !baslik.isEmpty();
     }
     Kalemler.grFaturaModel->BaslikYenile();
@@ -3200,13 +3200,13 @@ void TBaslikParcasi::aSatisTuruPropertiesEditValueChanged() {
     }
 }
 
-void TBaslikParcasi::aKurumIciNotExit() {
+void TEkAlanParcasi::aKurumIciNotExit() {
     KodGirisi::GrupKoduKontrolEt(aKurumIciNot, aKurumIciNotAdi, gtKurumIciNot, KurumIciNot);
     KurumIciNot = {};
     Kitaplik::GrupKaydiOku(Variant(aKurumIciNot->EditText().trimmed()), 1, gtKurumIciNot, KurumIciNot);
 }
 
-void TBaslikParcasi::aSevkiyatSekliExit() {
+void TEkAlanParcasi::aSevkiyatSekliExit() {
     KodGirisi::GrupKoduKontrolEt(aSevkiyatSekli, aSevkiyatSekliAdi, gtSevkiyatSekli, SevkiyatSekli);
     SevkiyatSekli = {};
     Kitaplik::GrupKaydiOku(Variant(aSevkiyatSekli->EditText().trimmed()), 1, gtSevkiyatSekli, SevkiyatSekli);

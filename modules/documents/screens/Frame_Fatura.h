@@ -146,6 +146,7 @@ class TFatura : public TOlcekliFrame {
     // The parts bind the frame's editors and state to the model.
     friend class FaturaEkrani::TBaslikParcasi;
     friend class FaturaEkrani::TAltCubukParcasi;
+    friend class FaturaEkrani::TEkAlanParcasi;
     friend class FaturaEkrani::TSatirParcasi;
     friend class FaturaEkrani::TOdemeParcasi;
     friend class FaturaEkrani::TEBelgeParcasi;
@@ -229,6 +230,7 @@ public:
     // The parts of the screen, each binding its editors to the model.
     FaturaEkrani::TBaslikParcasi Bas{*this};
     FaturaEkrani::TAltCubukParcasi Alt{*this};
+    FaturaEkrani::TEkAlanParcasi Ek{*this};
     FaturaEkrani::TSatirParcasi Kalemler{*this};
     FaturaEkrani::TToplamParcasi Dip{*this};
     FaturaEkrani::TOdemeParcasi Odeme{*this};
@@ -259,7 +261,7 @@ public:
 
     TFrameKontrol* FrameKontrol1;
 
-    // The editors are the parts' own (Bas, Alt, Kalemler, Dip, Odeme, EBelge, Komut); the frame keeps
+    // The editors are the parts' own (Bas, Alt, Ek, Kalemler, Dip, Odeme, EBelge, Komut); the frame keeps
     // the pages they stand on.
     QTabWidget* TabKontrol;
     QWidget *TabStokKalemleri, *TabDetaylar, *TabGenelSartlar, *TabOdemeSartlari, *TabOzelAciklamalar,

@@ -494,7 +494,7 @@ bool TKomutParcasi::BelgeYetkisiVar(YetkiKontrol::TYetkiTuru Tur) const {
 void TKomutParcasi::KayitAlanlariniTemizle() {
     f.DepoCikis = f.DepoGiris = f.Depo = {};
     f.StokKaydi = {};
-    f.Bas.IthalatKaydi = f.Bas.IhracatKaydi = {};
+    f.Ek.IthalatKaydi = f.Ek.IhracatKaydi = {};
     f.CariKaydi = {};
     f.TeslimCariKaydi = {};
     f.Odeme.BankaKaydi = {};

@@ -125,11 +125,11 @@ void TBaslikParcasi::aIskOranPropertiesEditValueChanged(int n) {
     f.FrameKontrol1->SetModified(true);
 }
 
-void TBaslikParcasi::aKurumIciNotPropertiesButtonClick() {
+void TEkAlanParcasi::aKurumIciNotPropertiesButtonClick() {
     KodGirisi::GrupKoduListedenSec(aKurumIciNot, aKurumIciNotAdi, gtKurumIciNot, KurumIciNot);
 }
 
-void TBaslikParcasi::aSevkiyatSekliPropertiesButtonClick() {
+void TEkAlanParcasi::aSevkiyatSekliPropertiesButtonClick() {
     KodGirisi::GrupKoduListedenSec(aSevkiyatSekli, aSevkiyatSekliAdi, gtSevkiyatSekli, SevkiyatSekli);
 }
 
@@ -145,10 +145,10 @@ void TBaslikParcasi::EkBaslikAlanlariniOku(const FaturaEkrani::TFaturaEkrani& b,
     MetinYaz(aTeslimCariKodu, b.aTeslimCariKodu);
     f.aTeslimCariKoduExit();
     if (f.TeklifMi()) {
-        MetinYaz(aKurumIciNot, b.aKurumIciNot);
-        MetinYaz(aSevkiyatSekli, b.aSevkiyatTuru);
-        aKurumIciNotExit();
-        aSevkiyatSekliExit();
+        MetinYaz(f.Ek.aKurumIciNot, b.aKurumIciNot);
+        MetinYaz(f.Ek.aSevkiyatSekli, b.aSevkiyatTuru);
+        f.Ek.aKurumIciNotExit();
+        f.Ek.aSevkiyatSekliExit();
     }
     // A conversion starts its e-document anew.
     if (!Donusum) f.EBelge.Oku(b);

@@ -97,36 +97,36 @@ TEST_F(FaturaBaslikAlanlariTest, TeklifSablonlari) {
     TFatura& f = Ekran(ftTeklifVerilen);
     ASSERT_TRUE(f.TabKontrol->isTabVisible(f.TabKontrol->indexOf(f.TabGenelSartlar)));
     f.TabKontrol->setCurrentWidget(f.TabGenelSartlar);
-    Yaz(f.Bas.aGenelSartlarSablonu, QStringLiteral("GS1"));
-    EXPECT_EQ(f.Bas.aGenelSartlarSablonuAdi->Caption(), QStringLiteral("Standart şartlar"));
-    EXPECT_EQ(f.Bas.aGenelSartlar->EditText(), QStringLiteral("Teslim fabrika çıkışlıdır."));
+    Yaz(f.Ek.aGenelSartlarSablonu, QStringLiteral("GS1"));
+    EXPECT_EQ(f.Ek.aGenelSartlarSablonuAdi->Caption(), QStringLiteral("Standart şartlar"));
+    EXPECT_EQ(f.Ek.aGenelSartlar->EditText(), QStringLiteral("Teslim fabrika çıkışlıdır."));
     EXPECT_TRUE(fIstenen.isEmpty());
 
     // A code of another template kind is unknown here: the list of this kind opens, focused on
     // the field; cancelled, the name goes and the text stays.
     f.TabKontrol->setCurrentWidget(f.TabOdemeSartlari);
-    Yaz(f.Bas.aOdemeSartlariSablonu, QStringLiteral("GS1"));
+    Yaz(f.Ek.aOdemeSartlariSablonu, QStringLiteral("GS1"));
     EXPECT_EQ(fIstenen, QStringList{QStringLiteral("52:GS1")});
-    EXPECT_TRUE(Odakta(f.Bas.aOdemeSartlariSablonu));
-    EXPECT_TRUE(f.Bas.aOdemeSartlari->EditText().isEmpty());
+    EXPECT_TRUE(Odakta(f.Ek.aOdemeSartlariSablonu));
+    EXPECT_TRUE(f.Ek.aOdemeSartlari->EditText().isEmpty());
     // Chosen in the list: the chosen template is put in.
     fCevap = QStringLiteral("OS1");
-    Yaz(f.Bas.aOdemeSartlariSablonu, QStringLiteral("PES"));
-    EXPECT_EQ(f.Bas.aOdemeSartlariSablonu->EditText(), QStringLiteral("OS1"));
-    EXPECT_EQ(f.Bas.aOdemeSartlariSablonuAdi->Caption(), QStringLiteral("Peşin"));
-    EXPECT_EQ(f.Bas.aOdemeSartlari->EditText(), QStringLiteral("Sipariş ile birlikte peşin ödenir."));
+    Yaz(f.Ek.aOdemeSartlariSablonu, QStringLiteral("PES"));
+    EXPECT_EQ(f.Ek.aOdemeSartlariSablonu->EditText(), QStringLiteral("OS1"));
+    EXPECT_EQ(f.Ek.aOdemeSartlariSablonuAdi->Caption(), QStringLiteral("Peşin"));
+    EXPECT_EQ(f.Ek.aOdemeSartlari->EditText(), QStringLiteral("Sipariş ile birlikte peşin ödenir."));
 
     // The list button (Ctrl+Space) of the special notes, then the code emptied: only the name goes.
     f.TabKontrol->setCurrentWidget(f.TabOzelAciklamalar);
     fCevap = QStringLiteral("OA1");
-    f.Bas.aOzelAciklamaSablon->setFocus();
+    f.Ek.aOzelAciklamaSablon->setFocus();
     QApplication::processEvents();
     QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Space, Qt::ControlModifier);
     EXPECT_EQ(fIstenen.last(), QStringLiteral("53:"));
-    EXPECT_EQ(f.Bas.aOzelAciklamalar->EditText(), QStringLiteral("İki yıl garantilidir."));
-    Yaz(f.Bas.aOzelAciklamaSablon, QString());
-    EXPECT_TRUE(f.Bas.aOzelAciklamaSablonAdi->Caption().isEmpty());
-    EXPECT_EQ(f.Bas.aOzelAciklamalar->EditText(), QStringLiteral("İki yıl garantilidir."));
+    EXPECT_EQ(f.Ek.aOzelAciklamalar->EditText(), QStringLiteral("İki yıl garantilidir."));
+    Yaz(f.Ek.aOzelAciklamaSablon, QString());
+    EXPECT_TRUE(f.Ek.aOzelAciklamaSablonAdi->Caption().isEmpty());
+    EXPECT_EQ(f.Ek.aOzelAciklamalar->EditText(), QStringLiteral("İki yıl garantilidir."));
     fCevap.clear();
 
     // Saved with the offer and read back when it is opened.
@@ -141,12 +141,12 @@ TEST_F(FaturaBaslikAlanlariTest, TeklifSablonlari) {
         QStringList{QStringLiteral(
             "Teslim fabrika çıkışlıdır.|Sipariş ile birlikte peşin ödenir.|İki yıl garantilidir.")});
     f.FrameKontrol1KomutYeni();
-    EXPECT_TRUE(f.Bas.aGenelSartlar->EditText().isEmpty());
-    EXPECT_TRUE(f.Bas.aGenelSartlarSablonuAdi->Caption().isEmpty());
+    EXPECT_TRUE(f.Ek.aGenelSartlar->EditText().isEmpty());
+    EXPECT_TRUE(f.Ek.aGenelSartlarSablonuAdi->Caption().isEmpty());
     f.Ac(id, false, QString());
-    EXPECT_EQ(f.Bas.aGenelSartlar->EditText(), QStringLiteral("Teslim fabrika çıkışlıdır."));
-    EXPECT_EQ(f.Bas.aOdemeSartlari->EditText(), QStringLiteral("Sipariş ile birlikte peşin ödenir."));
-    EXPECT_EQ(f.Bas.aOzelAciklamalar->EditText(), QStringLiteral("İki yıl garantilidir."));
+    EXPECT_EQ(f.Ek.aGenelSartlar->EditText(), QStringLiteral("Teslim fabrika çıkışlıdır."));
+    EXPECT_EQ(f.Ek.aOdemeSartlari->EditText(), QStringLiteral("Sipariş ile birlikte peşin ödenir."));
+    EXPECT_EQ(f.Ek.aOzelAciklamalar->EditText(), QStringLiteral("İki yıl garantilidir."));
 }
 
 // The file fields: a number of the field's kind is taken and clears the other field; another
@@ -164,37 +164,37 @@ TEST_F(FaturaBaslikAlanlariTest, IthalatVeIhracatDosyalari) {
     TScopeGuard geri([] { KodGirisi::SecimListesiAyarla(KodGirisi::slIthalatIhracat, nullptr); });
     TFatura& f = Ekran(ftSatis);
     f.AltGirisSekmeleri->setCurrentWidget(f.TabIthalatIhracat);
-    Yaz(f.Bas.aIthalatDosya, QStringLiteral("ITH-1"));
-    EXPECT_EQ(f.Bas.IthalatKaydi.ID, 93201);
-    EXPECT_EQ(f.Bas.IthalatKaydi.ACIKLAMA, QStringLiteral("Çin kumaşı"));
-    Yaz(f.Bas.aIhracatDosya, QStringLiteral("IHR-1"));
-    EXPECT_EQ(f.Bas.IhracatKaydi.ID, 93202);
-    EXPECT_TRUE(f.Bas.aIthalatDosya->EditText().isEmpty());
-    EXPECT_EQ(f.Bas.IthalatKaydi.ID, 0);
+    Yaz(f.Ek.aIthalatDosya, QStringLiteral("ITH-1"));
+    EXPECT_EQ(f.Ek.IthalatKaydi.ID, 93201);
+    EXPECT_EQ(f.Ek.IthalatKaydi.ACIKLAMA, QStringLiteral("Çin kumaşı"));
+    Yaz(f.Ek.aIhracatDosya, QStringLiteral("IHR-1"));
+    EXPECT_EQ(f.Ek.IhracatKaydi.ID, 93202);
+    EXPECT_TRUE(f.Ek.aIthalatDosya->EditText().isEmpty());
+    EXPECT_EQ(f.Ek.IthalatKaydi.ID, 0);
     EXPECT_TRUE(istenen.isEmpty());
 
     // An export file's number is no import file: the import list opens with it; cancelled, the
     // text stays and the field keeps the focus; the export file stays too.
-    Yaz(f.Bas.aIthalatDosya, QStringLiteral("IHR-1"));
+    Yaz(f.Ek.aIthalatDosya, QStringLiteral("IHR-1"));
     EXPECT_EQ(istenen, QStringList{QStringLiteral("0:IHR-1")});
-    EXPECT_EQ(f.Bas.aIthalatDosya->EditText(), QStringLiteral("IHR-1"));
-    EXPECT_TRUE(Odakta(f.Bas.aIthalatDosya));
-    EXPECT_EQ(f.Bas.aIhracatDosya->EditText(), QStringLiteral("IHR-1"));
+    EXPECT_EQ(f.Ek.aIthalatDosya->EditText(), QStringLiteral("IHR-1"));
+    EXPECT_TRUE(Odakta(f.Ek.aIthalatDosya));
+    EXPECT_EQ(f.Ek.aIhracatDosya->EditText(), QStringLiteral("IHR-1"));
     cevap = QStringLiteral("ITH-1");
-    Yaz(f.Bas.aIthalatDosya, QStringLiteral("ITH"));
+    Yaz(f.Ek.aIthalatDosya, QStringLiteral("ITH"));
     EXPECT_EQ(istenen.last(), QStringLiteral("0:ITH"));
-    EXPECT_EQ(f.Bas.aIthalatDosya->EditText(), QStringLiteral("ITH-1"));
-    EXPECT_TRUE(f.Bas.aIhracatDosya->EditText().isEmpty());
-    EXPECT_TRUE(Odakta(f.Bas.aIthalatDosya));
+    EXPECT_EQ(f.Ek.aIthalatDosya->EditText(), QStringLiteral("ITH-1"));
+    EXPECT_TRUE(f.Ek.aIhracatDosya->EditText().isEmpty());
+    EXPECT_TRUE(Odakta(f.Ek.aIthalatDosya));
     // The export field's list button (Ctrl+Space) asks for export files.
     cevap.clear();
-    f.Bas.aIhracatDosya->setFocus();
+    f.Ek.aIhracatDosya->setFocus();
     QApplication::processEvents();
     QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Space, Qt::ControlModifier);
     EXPECT_EQ(istenen.last(), QStringLiteral("1:"));
-    EXPECT_EQ(f.Bas.aIthalatDosya->EditText(), QStringLiteral("ITH-1"));
+    EXPECT_EQ(f.Ek.aIthalatDosya->EditText(), QStringLiteral("ITH-1"));
 
-    Yaz(f.Bas.aGumrukBeyanNo, QStringLiteral("GB-93"));
+    Yaz(f.Ek.aGumrukBeyanNo, QStringLiteral("GB-93"));
     Yaz(f.Bas.aCariKodu_BH, QStringLiteral("BA1"));
     f.Bas.aFaturaNo->SetEditValue(QStringLiteral("ID-93"));
     f.Hesap.Satirlar[0] = OrnekSatir(QStringLiteral("URUN1"), 1, 100, 18);
@@ -216,11 +216,11 @@ TEST_F(FaturaBaslikAlanlariTest, IthalatVeIhracatDosyalari) {
                                  .arg(id)),
               (QStringList{QStringLiteral("URUN1|ITH-1|"), QStringLiteral("HAM1|ITH-1|")}));
     f.FrameKontrol1KomutYeni();
-    EXPECT_TRUE(f.Bas.aIthalatDosya->EditText().isEmpty());
-    EXPECT_EQ(f.Bas.IthalatKaydi.ID, 0);
+    EXPECT_TRUE(f.Ek.aIthalatDosya->EditText().isEmpty());
+    EXPECT_EQ(f.Ek.IthalatKaydi.ID, 0);
     f.Ac(id, false, QString());
-    EXPECT_EQ(f.Bas.aIthalatDosya->EditText(), QStringLiteral("ITH-1"));
-    EXPECT_EQ(f.Bas.aGumrukBeyanNo->EditText(), QStringLiteral("GB-93"));
+    EXPECT_EQ(f.Ek.aIthalatDosya->EditText(), QStringLiteral("ITH-1"));
+    EXPECT_EQ(f.Ek.aGumrukBeyanNo->EditText(), QStringLiteral("GB-93"));
 }
 
 // The recipe's product: a code reads with its name and the description; an unknown one opens the

@@ -214,8 +214,8 @@ TEST_F(FaturaEFaturaEsitligiTest, EkrandakiVeKayitliBelgeninFaturasiAyni) {
              f.Bas.aVadesi->SetDate(DateTimeUtils::EncodeDate(2024, 4, 9));
              f.EBelge.aSiparisNo->SetEditValue(QStringLiteral("SP-77"));
              f.EBelge.aSiparisTarihi->SetDate(DateTimeUtils::EncodeDate(2024, 3, 1));
-             f.Bas.aNotlar1_GY->SetEditValue(QStringLiteral("Teslim depodan."));
-             f.Bas.aNotlar2_GY->SetEditValue(QStringLiteral("İkinci not"));
+             f.Ek.aNotlar1_GY->SetEditValue(QStringLiteral("Teslim depodan."));
+             f.Ek.aNotlar2_GY->SetEditValue(QStringLiteral("İkinci not"));
          },
          u"<cbc:FamilyName>Kaya</cbc:FamilyName>"},
         {"iade", ftAlistanIade, u"EEV", u"TEMELFATURA", u"IADE",

@@ -1293,16 +1293,16 @@ TEST_F(FaturaEkraniTest, OzelAlanlarAyarlardan) {
     EXPECT_TRUE(f.AltGirisSekmeleri->isTabVisible(f.AltGirisSekmeleri->indexOf(f.TabOzelAlanlar)));
     QList<int> gorunen;
     for (int i = 0; i < 16; ++i)
-        if (f.Bas.OzelAlanOgeleri[size_t(i)]->Visible()) gorunen << i;
+        if (f.Ek.OzelAlanOgeleri[size_t(i)]->Visible()) gorunen << i;
     EXPECT_EQ(gorunen, (QList<int>{2, 11}));
-    EXPECT_EQ(f.Bas.OzelAlanOgeleri[2]->Caption(), QStringLiteral("Bölge"));
+    EXPECT_EQ(f.Ek.OzelAlanOgeleri[2]->Caption(), QStringLiteral("Bölge"));
     EXPECT_EQ(
         f.Kalemler.grFaturaModel->headerData(Sutun("grOzelKod3"), Qt::Horizontal, Qt::DisplayRole).toString(),
         QStringLiteral("Bölge"));
-    f.Bas.erOzelKod[2]->SetEditText(QStringLiteral("Kuzey"));
-    f.Bas.erOzelKod[2]->OnExit(f.Bas.erOzelKod[2]); // free text: no list
+    f.Ek.erOzelKod[2]->SetEditText(QStringLiteral("Kuzey"));
+    f.Ek.erOzelKod[2]->OnExit(f.Ek.erOzelKod[2]); // free text: no list
     EXPECT_TRUE(fAcilanListeler.isEmpty());
-    f.Bas.erOzelTarih[1]->SetDate(EncodeDate(2024, 3, 12));
+    f.Ek.erOzelTarih[1]->SetDate(EncodeDate(2024, 3, 12));
     const auto b = f.EkranBelgesi();
     EXPECT_EQ(b.erOzelKod[2], QStringLiteral("Kuzey"));
     EXPECT_EQ(double(b.erOzelTarih[1]), double(EncodeDate(2024, 3, 12)));

@@ -320,19 +320,19 @@ TEST_F(FaturaUstBilgiTest, KayittanEkAlanlar) {
     MetinYaz(t.Bas.aCariKodu_BH, QStringLiteral("UB2"));
     t.aCariKodu_BHExit();
     IkiSatir();
-    MetinYaz(t.Bas.aKurumIciNot, QStringLiteral("KN1"));
-    MetinYaz(t.Bas.aSevkiyatSekli, QStringLiteral("SS1"));
+    MetinYaz(t.Ek.aKurumIciNot, QStringLiteral("KN1"));
+    MetinYaz(t.Ek.aSevkiyatSekli, QStringLiteral("SS1"));
     MetinYaz(t.Bas.aFaturaNo, QStringLiteral("UBT1"));
     t.FrameKontrol1->SetModified(true);
     ASSERT_TRUE(t.Kaydet()) << fMesajlar.Kutular.join(u'\n').toStdString();
     const int teklif = t.FrameKontrol1->IslemID;
     t.FrameKontrol1KomutYeni();
     t.Ac(teklif, false, QString());
-    EXPECT_EQ(t.Bas.aKurumIciNot->EditText(), QStringLiteral("KN1"));
-    EXPECT_EQ(t.Bas.aKurumIciNotAdi->Caption(), QStringLiteral("Muhasebe takibi"));
-    EXPECT_EQ(t.Bas.aSevkiyatSekli->EditText(), QStringLiteral("SS1"));
-    EXPECT_EQ(t.Bas.aSevkiyatSekliAdi->Caption(), QStringLiteral("Kargo"));
-    EXPECT_EQ(t.Bas.KurumIciNot.GrupKodu, QStringLiteral("KN1"));
+    EXPECT_EQ(t.Ek.aKurumIciNot->EditText(), QStringLiteral("KN1"));
+    EXPECT_EQ(t.Ek.aKurumIciNotAdi->Caption(), QStringLiteral("Muhasebe takibi"));
+    EXPECT_EQ(t.Ek.aSevkiyatSekli->EditText(), QStringLiteral("SS1"));
+    EXPECT_EQ(t.Ek.aSevkiyatSekliAdi->Caption(), QStringLiteral("Kargo"));
+    EXPECT_EQ(t.Ek.KurumIciNot.GrupKodu, QStringLiteral("KN1"));
     EXPECT_TRUE(fAcilanListeler.isEmpty());
 }
 

@@ -167,12 +167,12 @@ TEST_F(FaturaYenidenAcmaTest, KaydedilenBelgeAyniAcilirVeAyniKaydedilir) {
          [](TFatura& f) {
              f.Bas.aOdemeKosulu->SetItemIndex(1);
              f.Bas.aGecerlilikGunu->SetEditValue(15);
-             f.Bas.aGenelSartlar->SetEditValue(QStringLiteral("Fiyatlar KDV hariçtir."));
+             f.Ek.aGenelSartlar->SetEditValue(QStringLiteral("Fiyatlar KDV hariçtir."));
              f.Bas.aTerminTarihi->SetDate(EncodeDate(2024, 3, 25));
-             f.Bas.aTeslimYeri->SetEditValue(QStringLiteral("Merkez depo"));
+             f.Ek.aTeslimYeri->SetEditValue(QStringLiteral("Merkez depo"));
              // An offer keeps its general terms and special notes where the notes are kept.
-             f.Bas.aNotlar1_GY->SetEditValue(QStringLiteral("Fiyatlar KDV hariçtir."));
-             f.Bas.aNotlar3_GY->SetEditValue(Variant::null());
+             f.Ek.aNotlar1_GY->SetEditValue(QStringLiteral("Fiyatlar KDV hariçtir."));
+             f.Ek.aNotlar3_GY->SetEditValue(Variant::null());
          }},
     };
     for (const TDurum& d : durumlar) {
@@ -190,11 +190,11 @@ void FaturaYenidenAcmaTest::Ac(const TDurum& d) {
     f.Bas.aSaat->SetEditValue(QStringLiteral("09:40"));
     f.Bas.aVadesi->SetDate(EncodeDate(2024, 4, 9));
     f.Bas.aAciklama->SetEditValue(QStringLiteral("Yeniden açılacak belge"));
-    f.Bas.aNotlar1_GY->SetEditValue(QStringLiteral("Birinci not"));
-    f.Bas.aNotlar3_GY->SetEditValue(QStringLiteral("Üçüncü not"));
+    f.Ek.aNotlar1_GY->SetEditValue(QStringLiteral("Birinci not"));
+    f.Ek.aNotlar3_GY->SetEditValue(QStringLiteral("Üçüncü not"));
     f.Bas.aTakipNo->SetEditValue(QStringLiteral("TK-3"));
-    f.Bas.erOzelTarih[0]->SetDate(EncodeDate(2024, 3, 15));
-    f.Bas.erOzelTutar[0]->SetEditValue(Currency::fromDouble(42.5));
+    f.Ek.erOzelTarih[0]->SetDate(EncodeDate(2024, 3, 15));
+    f.Ek.erOzelTutar[0]->SetEditValue(Currency::fromDouble(42.5));
     if (d.Yaz) d.Yaz(f);
     f.SatirlariTemizle();
     f.Hesap.Satirlar = {OrnekSatir(QStringLiteral("YA1"), 3, 40, 20, QStringLiteral("DEFTER")),
