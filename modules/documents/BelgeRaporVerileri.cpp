@@ -9,6 +9,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/common/Ortak.h"
+#include "modules/documents/OrtakVeri.h"
 #include "platform/firebird/SqlValue.h"
 
 #include <cmath>
@@ -17,17 +18,6 @@
 namespace OrtakIslemler {
 
 namespace {
-
-// Opens a data set, its select kept first as the last SQL text (what the crash dialog shows).
-void sqlAc(fb::FbDataSet& Ds) {
-    Kitaplik::Oturum().SonSQLMetni = Ds.SelectSQL;
-    Ds.Open();
-}
-
-TOrtak& ortak() {
-    if (!Ortak) throw std::logic_error("the shared data module is not made yet");
-    return *Ortak;
-}
 
 const char* const KambiyoSql = "SELECT K.*, (SELECT FIRST 1 C.UNVANI FROM CARI C WHERE C.KODU = K.CARI_KOD) "
                                "AS CARI_UNVANI FROM KAMBIYO K";
@@ -42,7 +32,7 @@ void bosalt(TMemData& T) {
 class TSorgu {
 public:
     explicit TSorgu(const QString& Sql) {
-        TOrtak& o = ortak();
+        TOrtak& o = OrtakVeri();
         fDs.SetDatabase(o.dsIslem.GetDatabase());
         fDs.SetTransaction(&o.taOrtak);
         fDs.SelectSQL = Sql;
@@ -86,25 +76,25 @@ QString SiparisNoBul(int SatirID) {
     TSorgu q(QStringLiteral(
         "SELECT FIRST 1 BELGE_NO FROM ISLEMLER WHERE SATIR_ID = :SATIR_ID AND ISLEM_KODU = 17 ORDER BY ID"));
     q->ParamByName(QStringLiteral("SATIR_ID"))->SetAsInteger(SatirID);
-    sqlAc(*q);
+    VeriKumesiAc(*q);
     return q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("BELGE_NO"))->AsString();
 }
 
 void BelgeSatirRaporVerileri(fb::FbDataSet& Veri, int IslemID, int IslemKodu, bool ResimlerGelsin) {
     if (IslemID < 0) return;
-    TOrtak& o = ortak();
+    TOrtak& o = OrtakVeri();
     const bool resimler = (IslemKodu >= 15 && IslemKodu <= 18) || ResimlerGelsin;
 
     fb::FbDataSet& siparis = o.vbKalanAlinanSiparis;
     if (siparis.Active()) siparis.Close();
     siparis.ParamByName(QStringLiteral("ISLEMID"))->SetAsInteger(IslemID);
-    sqlAc(siparis);
+    VeriKumesiAc(siparis);
     siparis.FetchAll();
 
     if (Veri.Active()) Veri.Close();
     Veri.SelectSQL = QStringLiteral("SELECT * FROM ISLEMLER WHERE ISLEM_ID = :ISLEM_ID ORDER BY ID");
     Veri.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
-    sqlAc(Veri);
+    VeriKumesiAc(Veri);
     TMemData& m = o.memStok;
     bosalt(m);
 
@@ -262,12 +252,12 @@ void BelgeSatirRaporVerileri(fb::FbDataSet& Veri, int IslemID, int IslemKodu, bo
 }
 
 void RaporDegerleriDoldur(int IslemID) {
-    TOrtak& o = ortak();
+    TOrtak& o = OrtakVeri();
     TMemData& m = o.memDegerler;
     bosalt(m);
     TSorgu q(QStringLiteral("SELECT * FROM ISLEMLER WHERE ISLEM_ID = :ISLEM_ID ORDER BY ID"));
     q->ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
-    sqlAc(*q);
+    VeriKumesiAc(*q);
     auto para = [&](const char* ad) { return q->FieldByName(QString::fromLatin1(ad))->AsCurrency(); };
     auto yaz = [&](const char* ad) { return m.FieldByName(QString::fromLatin1(ad)); };
     for (q->First(); !q->Eof(); q->Next()) {
@@ -310,7 +300,7 @@ QList<TTeslimEdenBilgisi> teslimAdresleri(const QString& CariKodu, const QString
                        "CARI_ADRES WHERE CARI_KODU = :CARI_KODU AND ADRES_KODU = :ADRES_KODU ORDER BY ID"));
     q->ParamByName(QStringLiteral("CARI_KODU"))->SetAsString(CariKodu);
     q->ParamByName(QStringLiteral("ADRES_KODU"))->SetAsString(AdresKodu);
-    sqlAc(*q);
+    VeriKumesiAc(*q);
     auto m = [&](const char* ad) { return q->FieldByName(QString::fromLatin1(ad))->AsString(); };
     for (q->First(); !q->Eof(); q->Next())
         r << TTeslimEdenBilgisi{m("UNVAN"), m("ADRES1") + u' ' + m("ADRES2"), m("ADRES_ILILCE"),
@@ -335,7 +325,7 @@ void TeslimEdenBilgisiAl(const QString& CariKodu, const QString& AdresKodu, TTes
 }
 
 void TeslimCariBilgileriDoldur(const QString& CariKodu, const QString& AdresKodu) {
-    TMemData& m = ortak().memCariAdres;
+    TMemData& m = OrtakVeri().memCariAdres;
     bosalt(m);
     if (CariKodu.trimmed().isEmpty()) return;
     QList<TTeslimEdenBilgisi> adresler = teslimAdresleri(CariKodu, AdresKodu);
@@ -358,14 +348,14 @@ QString BakiyeTuruMetni(Currency Bakiye) {
 }
 
 void RaporCariBakiyeDoldur(const QString& CariKodu, Currency BelgeToplami, Currency BelgeToplamiDoviz) {
-    TOrtak& o = ortak();
+    TOrtak& o = OrtakVeri();
     TMemData& m = o.memCariBakiye;
     bosalt(m);
     if (CariKodu.isEmpty()) return;
     fb::FbDataSet& b = o.dsCariBakiyeBul;
     if (b.Active()) b.Close();
     b.ParamByName(QStringLiteral("CariKodu"))->SetAsString(CariKodu);
-    sqlAc(b);
+    VeriKumesiAc(b);
     const Currency bakiye = b.FieldByName(QStringLiteral("BAKIYE"))->AsCurrency();
     const Currency doviz = b.FieldByName(QStringLiteral("BAKIYE_DOVIZ"))->AsCurrency();
     b.Close();
@@ -380,11 +370,11 @@ void RaporCariBakiyeDoldur(const QString& CariKodu, Currency BelgeToplami, Curre
 
 void RaporUyeBakiyeDoldur(const QString& UyeNo, Currency BelgeToplami) {
     if (UyeNo.isEmpty()) return;
-    TOrtak& o = ortak();
+    TOrtak& o = OrtakVeri();
     fb::FbDataSet& b = o.dsUyeBakiyeBul;
     if (b.Active()) b.Close();
     b.ParamByName(QStringLiteral("UyeNo"))->SetAsString(UyeNo);
-    sqlAc(b);
+    VeriKumesiAc(b);
     const Currency bakiye = b.FieldByName(QStringLiteral("BAKIYE"))->AsCurrency();
     b.Close();
     TMemData& m = o.memCariBakiye;
@@ -400,7 +390,7 @@ namespace {
 
 // RaporKambiyo on the papers of the ids, each bound as a parameter.
 void kambiyoAc(const QList<int>& Idler, const QString& Sira) {
-    TOrtak& o = ortak();
+    TOrtak& o = OrtakVeri();
     fb::FbDataSet& k = o.RaporKambiyo;
     if (k.Active()) k.Close();
     QStringList parcalar;
@@ -417,7 +407,7 @@ void kambiyoAc(const QList<int>& Idler, const QString& Sira) {
     k.SelectSQL = sql;
     for (int j = 0; j < Idler.size(); ++j)
         k.ParamByName(QStringLiteral("ID%1").arg(j))->SetAsInteger(Idler[j]);
-    sqlAc(k);
+    VeriKumesiAc(k);
 }
 
 } // namespace
@@ -434,7 +424,7 @@ void RaporKambiyoListesiAc(const QString& IdListesi) {
 
 void KambiyoVadeHesapla(const QList<int>& KambiyoIdleri, Currency BugunkuDeger, TDateTime OrtalamaVade) {
     kambiyoAc(KambiyoIdleri, QStringLiteral("K.VADESI"));
-    TMemData& m = ortak().RaporKambiyoMem;
+    TMemData& m = OrtakVeri().RaporKambiyoMem;
     bosalt(m);
     Variant faiz;
     AyarDegeriOku(16, faiz);

@@ -181,6 +181,24 @@ namespace {
     throw e;
 }
 
+// One attempt at a whole save or delete in its transaction: true when it went through. A conflict
+// with another workstation's rows rolls it back and asks for another attempt until the wait is
+// over; any other error rolls it back and goes on to the caller.
+template <class F> bool Dene(fb::Transaction& Tr, const QElapsedTimer& Sure, int BeklemeMs, F&& Adimlar) {
+    try {
+        Adimlar();
+        return true;
+    } catch (const fb::FbError& e) {
+        if (Tr.InTransaction()) Tr.Rollback();
+        if (!KayitCakismasi(e)) throw;
+        if (Sure.elapsed() > BeklemeMs) MesgulHatasi(e);
+    } catch (...) {
+        if (Tr.InTransaction()) Tr.Rollback();
+        throw;
+    }
+    return false;
+}
+
 } // namespace
 
 bool TBelgeZinciri::BelgeNoKullanilmis(fb::Transaction& Tr, const TIslemListesiKaydi& Baslik) {
@@ -222,89 +240,84 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
         baslik = Belge.Baslik;
         std::vector<TIslemKaydi> satirlar = Belge.Satirlar;
         fb::Transaction tr(&fDb);
-        try {
-            KayitIslemiBaslat(tr, BeklemeSuresiMs);
-            TKayitOlusturmaBilgisi olusturma = Belge.Olusturma;
-            TIslemListesiKaydi eski;
-            bool eskiVar = false;
-            if (!yeni) {
-                BaslikKilitle(tr, id);
+        if (Dene(tr, sure, BeklemeSuresiMs, [&] {
+                KayitIslemiBaslat(tr, BeklemeSuresiMs);
+                TKayitOlusturmaBilgisi olusturma = Belge.Olusturma;
+                TIslemListesiKaydi eski;
+                bool eskiVar = false;
+                if (!yeni) {
+                    BaslikKilitle(tr, id);
+                    if (Belge.OkunanSonKayit) {
+                        TSorguKapsami::THavuzKapsami havuz(fHavuz);
+                        const std::optional<TDateTime> kayitli = SonKayitOku(fDb, tr, id);
+                        if (!kayitli || !AyniKayit(*kayitli, *Belge.OkunanSonKayit))
+                            throw EBelgeDegistirilmis(BelgeDegistirilmisMesaji());
+                    }
+                    if (olusturma.KullaniciKodu.isEmpty() && olusturma.Zaman.isEmpty())
+                        olusturma = KayitOlusturmaBilgisiAl(fDb, id, &tr);
+                    if (Belge.EskiBelge) Belge.EskiBelge(tr, id, baslik, satirlar);
+                    if (adimlar && adimlar->Kaydedilirken)
+                        eskiVar = IslemListesiKaydiniOku(fDb, &tr, id, eski);
+                    BelgeKayitlariniSil(tr, id);
+                }
+                // Nothing known of the creation (a new document, or rows lost earlier): this save creates it.
+                if (olusturma.KullaniciKodu.isEmpty() && olusturma.Zaman.isEmpty())
+                    olusturma = KayitOlusturmaBilgisiAl(fDb, 0);
+
+                baslik.ISLEM_ID = id;
+                baslik.ILK_OLUSTURMA = olusturma.Zaman;
+                baslik.ILK_OLUSTURMA_KULNO = olusturma.KullaniciKodu;
+                baslik.SON_OLUSTURMA = DateTimeUtils::Now();
+                baslik.SON_OLUSTURMA_KULNO = AktifKullaniciKodu();
+                if (efatura) {
+                    baslik.EFATURADIR = true;
+                    baslik.BELGE_NO = EFaturaNoCek(fDb, tr, Belge.EFaturaSerisi,
+                                                   baslik.TARIH.toQDate().year(), BeklemeSuresiMs, true);
+                } else if (noCekilsin) {
+                    baslik.BELGE_NO = BelgeNoCek(fDb, tr, baslik.ISLEM_KODU, id, BeklemeSuresiMs, true);
+                } else if (yeni && Belge.BelgeNoIlerlesin && !baslik.BELGE_NO.trimmed().isEmpty()) {
+                    TSorguKapsami::THavuzKapsami havuz(fHavuz);
+                    for (int i = 0; i < 100000 && BelgeNoVarMi(fDb, baslik.BELGE_NO, baslik.ISLEM_KODU, &tr);
+                         ++i)
+                        baslik.BELGE_NO = Donusumler::BelgeNoArttir(baslik.BELGE_NO, 1);
+                } else if (yeni && Belge.BelgeNoTekil && BelgeNoKullanilmis(tr, baslik)) {
+                    throw EBelgeNoKullanilmis(
+                        baslik.BELGE_NO +
+                        QStringLiteral("  Nolu Belge Daha Önceden Kayıt Edilmiştir. Aynı Numara "
+                                       "ile tekrar kayıt yapılamaz"));
+                }
+
+                if (!fYazici) fYazici = std::make_unique<TBelgeYazici>(fDb, tr);
+                TBelgeYazici& yazici = *fYazici;
+                yazici.YeniKayit(tr);
+                yazici.IslemListesiKaydiniYaz(baslik, Belge.OrjinalTutarKalsin);
+                // The stamp as the server keeps it: what the next save of this document compares.
                 if (Belge.OkunanSonKayit) {
                     TSorguKapsami::THavuzKapsami havuz(fHavuz);
-                    const std::optional<TDateTime> kayitli = SonKayitOku(fDb, tr, id);
-                    if (!kayitli || !AyniKayit(*kayitli, *Belge.OkunanSonKayit))
-                        throw EBelgeDegistirilmis(BelgeDegistirilmisMesaji());
+                    if (const std::optional<TDateTime> kayitli = SonKayitOku(fDb, tr, id))
+                        baslik.SON_OLUSTURMA = *kayitli;
                 }
-                if (olusturma.KullaniciKodu.isEmpty() && olusturma.Zaman.isEmpty())
-                    olusturma = KayitOlusturmaBilgisiAl(fDb, id, &tr);
-                if (Belge.EskiBelge) Belge.EskiBelge(tr, id, baslik, satirlar);
-                if (adimlar && adimlar->Kaydedilirken) eskiVar = IslemListesiKaydiniOku(fDb, &tr, id, eski);
-                BelgeKayitlariniSil(tr, id);
-            }
-            // Nothing known of the creation (a new document, or rows lost earlier): this save creates it.
-            if (olusturma.KullaniciKodu.isEmpty() && olusturma.Zaman.isEmpty())
-                olusturma = KayitOlusturmaBilgisiAl(fDb, 0);
-
-            baslik.ISLEM_ID = id;
-            baslik.ILK_OLUSTURMA = olusturma.Zaman;
-            baslik.ILK_OLUSTURMA_KULNO = olusturma.KullaniciKodu;
-            baslik.SON_OLUSTURMA = DateTimeUtils::Now();
-            baslik.SON_OLUSTURMA_KULNO = AktifKullaniciKodu();
-            if (efatura) {
-                baslik.EFATURADIR = true;
-                baslik.BELGE_NO = EFaturaNoCek(fDb, tr, Belge.EFaturaSerisi, baslik.TARIH.toQDate().year(),
-                                               BeklemeSuresiMs, true);
-            } else if (noCekilsin) {
-                baslik.BELGE_NO = BelgeNoCek(fDb, tr, baslik.ISLEM_KODU, id, BeklemeSuresiMs, true);
-            } else if (yeni && Belge.BelgeNoIlerlesin && !baslik.BELGE_NO.trimmed().isEmpty()) {
-                TSorguKapsami::THavuzKapsami havuz(fHavuz);
-                for (int i = 0; i < 100000 && BelgeNoVarMi(fDb, baslik.BELGE_NO, baslik.ISLEM_KODU, &tr); ++i)
-                    baslik.BELGE_NO = Donusumler::BelgeNoArttir(baslik.BELGE_NO, 1);
-            } else if (yeni && Belge.BelgeNoTekil && BelgeNoKullanilmis(tr, baslik)) {
-                throw EBelgeNoKullanilmis(
-                    baslik.BELGE_NO +
-                    QStringLiteral("  Nolu Belge Daha Önceden Kayıt Edilmiştir. Aynı Numara "
-                                   "ile tekrar kayıt yapılamaz"));
-            }
-
-            if (!fYazici) fYazici = std::make_unique<TBelgeYazici>(fDb, tr);
-            TBelgeYazici& yazici = *fYazici;
-            yazici.YeniKayit(tr);
-            yazici.IslemListesiKaydiniYaz(baslik, Belge.OrjinalTutarKalsin);
-            // The stamp as the server keeps it: what the next save of this document compares.
-            if (Belge.OkunanSonKayit) {
-                TSorguKapsami::THavuzKapsami havuz(fHavuz);
-                if (const std::optional<TDateTime> kayitli = SonKayitOku(fDb, tr, id))
-                    baslik.SON_OLUSTURMA = *kayitli;
-            }
-            for (TIslemKaydi satir : satirlar) {
-                satir.ISLEM_ID = id; // a document's lines carry its id, whatever the screen left in them
-                yazici.IslemKaydiniYaz(satir);
-            }
-            for (const TKambiyoKayitlari& k : Belge.YeniKambiyolar)
-                yazici.KambiyoKaydiniEkle(k);
-            for (const TKambiyoKayitlari& k : Belge.DegisenKambiyolar)
-                yazici.KambiyoKaydiYaz(k);
-            if (adimlar && adimlar->Kaydedilirken)
-                adimlar->Kaydedilirken(fDb, tr, eskiVar ? &eski : nullptr, baslik);
-            if (Belge.IcAdimlar) Belge.IcAdimlar(tr, id);
-            yazici.LogYaz(Belge.Kopya ? ltKopya : (yeni ? ltKayit : ltDegisti), uint8_t(baslik.ISLEM_KODU),
-                          Belge.LogAciklama, id, baslik.TARIH,
-                          Belge.LogBelgeNo.isEmpty() ? baslik.BELGE_NO : Belge.LogBelgeNo, baslik.TUTAR);
-            if (fYevmiye) {
-                TSorguKapsami::THavuzKapsami havuz(fHavuz);
-                fYevmiye->BelgeEntegrasyonuYap(fDb, tr, id);
-            }
-            tr.Commit();
+                for (TIslemKaydi satir : satirlar) {
+                    satir.ISLEM_ID = id; // a document's lines carry its id, whatever the screen left in them
+                    yazici.IslemKaydiniYaz(satir);
+                }
+                for (const TKambiyoKayitlari& k : Belge.YeniKambiyolar)
+                    yazici.KambiyoKaydiniEkle(k);
+                for (const TKambiyoKayitlari& k : Belge.DegisenKambiyolar)
+                    yazici.KambiyoKaydiYaz(k);
+                if (adimlar && adimlar->Kaydedilirken)
+                    adimlar->Kaydedilirken(fDb, tr, eskiVar ? &eski : nullptr, baslik);
+                if (Belge.IcAdimlar) Belge.IcAdimlar(tr, id);
+                yazici.LogYaz(Belge.Kopya ? ltKopya : (yeni ? ltKayit : ltDegisti),
+                              uint8_t(baslik.ISLEM_KODU), Belge.LogAciklama, id, baslik.TARIH,
+                              Belge.LogBelgeNo.isEmpty() ? baslik.BELGE_NO : Belge.LogBelgeNo, baslik.TUTAR);
+                if (fYevmiye) {
+                    TSorguKapsami::THavuzKapsami havuz(fHavuz);
+                    fYevmiye->BelgeEntegrasyonuYap(fDb, tr, id);
+                }
+                tr.Commit();
+            }))
             break;
-        } catch (const fb::FbError& e) {
-            if (tr.InTransaction()) tr.Rollback();
-            if (!KayitCakismasi(e)) throw;
-            if (sure.elapsed() > BeklemeSuresiMs) MesgulHatasi(e);
-        } catch (...) {
-            if (tr.InTransaction()) tr.Rollback();
-            throw;
-        }
     }
     // Only after the commit: the next workstation in line reads this save's rows.
     sira.Birak();
@@ -326,31 +339,25 @@ bool TBelgeZinciri::BelgeyiSil(int IslemID, const QString& LogAciklama,
     sure.start();
     for (;;) {
         fb::Transaction tr(&fDb);
-        try {
-            KayitIslemiBaslat(tr, BeklemeSuresiMs);
-            BaslikKilitle(tr, IslemID);
-            TIslemListesiKaydi baslik;
-            const bool vardi = IslemListesiKaydiniOku(fDb, &tr, IslemID, baslik);
-            if (vardi)
-                if (const TBelgeTuruAdimlari* adimlar = TurAdimlariBul(baslik.ISLEM_KODU);
-                    adimlar && adimlar->Silinirken)
-                    adimlar->Silinirken(fDb, tr, baslik);
-            if (vardi && IcAdimlar) IcAdimlar(tr, IslemID);
-            BelgeKayitlariniSil(tr, IslemID);
-            if (vardi)
-                LogYaz(fDb, tr, ltSilindi, uint8_t(baslik.ISLEM_KODU), LogAciklama, IslemID, baslik.TARIH,
-                       baslik.BELGE_NO, baslik.TUTAR);
-            tr.Commit();
-            sira.Birak();
+        bool vardi = false;
+        if (Dene(tr, sure, BeklemeSuresiMs, [&] {
+                KayitIslemiBaslat(tr, BeklemeSuresiMs);
+                BaslikKilitle(tr, IslemID);
+                TIslemListesiKaydi baslik;
+                vardi = IslemListesiKaydiniOku(fDb, &tr, IslemID, baslik);
+                if (vardi)
+                    if (const TBelgeTuruAdimlari* adimlar = TurAdimlariBul(baslik.ISLEM_KODU);
+                        adimlar && adimlar->Silinirken)
+                        adimlar->Silinirken(fDb, tr, baslik);
+                if (vardi && IcAdimlar) IcAdimlar(tr, IslemID);
+                BelgeKayitlariniSil(tr, IslemID);
+                if (vardi)
+                    LogYaz(fDb, tr, ltSilindi, uint8_t(baslik.ISLEM_KODU), LogAciklama, IslemID, baslik.TARIH,
+                           baslik.BELGE_NO, baslik.TUTAR);
+                tr.Commit();
+                sira.Birak();
+            }))
             return vardi;
-        } catch (const fb::FbError& e) {
-            if (tr.InTransaction()) tr.Rollback();
-            if (!KayitCakismasi(e)) throw;
-            if (sure.elapsed() > BeklemeSuresiMs) MesgulHatasi(e);
-        } catch (...) {
-            if (tr.InTransaction()) tr.Rollback();
-            throw;
-        }
     }
 }
 

@@ -37,6 +37,21 @@ double Kur(Currency c) {
     return c.toDouble();
 }
 
+// The special codes, dates and amounts of the document into a movement row or its header: both
+// keep them under the same columns.
+template <class K> void OzelAlanlariYaz(const TFaturaEkrani& b, K& k) {
+    QString* kodlar[] = {&k.OZEL_KOD,  &k.OZEL_KOD2, &k.OZEL_KOD3, &k.OZEL_KOD4, &k.OZEL_KOD5,
+                         &k.OZEL_KOD6, &k.OZEL_KOD7, &k.OZEL_KOD8, &k.OZEL_KOD9, &k.OZEL_KOD10};
+    for (int i = 0; i < 10; ++i)
+        *kodlar[i] = b.erOzelKod[size_t(i)];
+    k.OZELTARIH1 = b.erOzelTarih[0];
+    k.OZELTARIH2 = b.erOzelTarih[1];
+    k.OZELTARIH3 = b.erOzelTarih[2];
+    k.OZELTUTAR1 = b.erOzelTutar[0];
+    k.OZELTUTAR2 = b.erOzelTutar[1];
+    k.OZELTUTAR3 = b.erOzelTutar[2];
+}
+
 // The columns every movement row of the document shares (account, payment and line rows).
 void OrtakSutunlar(const TFaturaEkrani& b, const TFaturaDegiskenleri& tur, int IslemID, TIslemKaydi& r) {
     r.ISLEM_ID = IslemID;
@@ -56,16 +71,7 @@ void OrtakSutunlar(const TFaturaEkrani& b, const TFaturaDegiskenleri& tur, int I
     r.ORJINAL_DOVIZ = b.Hesap.Belge.aOrjinalDoviz;
     r.RAPOR_DOVIZ_CINSI = b.Hesap.Belge.aDovizCinsiRapor;
     r.RAPOR_DOVIZ_KURU = Kur(b.Hesap.Belge.aDovizKuruRapor);
-    QString* kodlar[] = {&r.OZEL_KOD,  &r.OZEL_KOD2, &r.OZEL_KOD3, &r.OZEL_KOD4, &r.OZEL_KOD5,
-                         &r.OZEL_KOD6, &r.OZEL_KOD7, &r.OZEL_KOD8, &r.OZEL_KOD9, &r.OZEL_KOD10};
-    for (int i = 0; i < 10; ++i)
-        *kodlar[i] = b.erOzelKod[size_t(i)];
-    r.OZELTARIH1 = b.erOzelTarih[0];
-    r.OZELTARIH2 = b.erOzelTarih[1];
-    r.OZELTARIH3 = b.erOzelTarih[2];
-    r.OZELTUTAR1 = b.erOzelTutar[0];
-    r.OZELTUTAR2 = b.erOzelTutar[1];
-    r.OZELTUTAR3 = b.erOzelTutar[2];
+    OzelAlanlariYaz(b, r);
     r.ENTEGRE_EDILSIN = EntegreEdilsin(b);
 }
 
@@ -122,16 +128,7 @@ void BaslikKaydiYaz(const TFaturaEkrani& b, const TFaturaDegiskenleri& tur, TIsl
     k.DOVIZ_KURU = Kur(d.aDovizKuru);
     k.RAPOR_DOVIZ_CINSI = d.aDovizCinsiRapor;
     k.RAPOR_DOVIZ_KURU = Kur(d.aDovizKuruRapor);
-    QString* kodlar[] = {&k.OZEL_KOD,  &k.OZEL_KOD2, &k.OZEL_KOD3, &k.OZEL_KOD4, &k.OZEL_KOD5,
-                         &k.OZEL_KOD6, &k.OZEL_KOD7, &k.OZEL_KOD8, &k.OZEL_KOD9, &k.OZEL_KOD10};
-    for (int i = 0; i < 10; ++i)
-        *kodlar[i] = b.erOzelKod[size_t(i)];
-    k.OZELTARIH1 = b.erOzelTarih[0];
-    k.OZELTARIH2 = b.erOzelTarih[1];
-    k.OZELTARIH3 = b.erOzelTarih[2];
-    k.OZELTUTAR1 = b.erOzelTutar[0];
-    k.OZELTUTAR2 = b.erOzelTutar[1];
-    k.OZELTUTAR3 = b.erOzelTutar[2];
+    OzelAlanlariYaz(b, k);
     k.ITHALATDOSYA = b.aIthalatDosya;
     k.IHRACATDOSYA = b.aIhracatDosya;
     k.GUMRUKBEYANNO = b.aGumrukBeyanNo;

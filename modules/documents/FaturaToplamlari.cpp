@@ -247,6 +247,16 @@ void TFaturaHesabi::toplamlariYayinla() {
     t.MiktarToplam = fMiktarToplam.toDouble();
 
     // The distributions, completed in the currency the document is not kept in.
+    const auto dovizliTamamla = [&](Currency& Matrah, Currency& Vergi, Currency& MatrahDoviz,
+                                    Currency& VergiDoviz) {
+        if (dovizli) {
+            Matrah = KurusaCevir(MatrahDoviz, K, bir);
+            Vergi = KurusaCevir(VergiDoviz, K, bir);
+        } else {
+            MatrahDoviz = KurusaCevir(Matrah, bir, K);
+            VergiDoviz = KurusaCevir(Vergi, bir, K);
+        }
+    };
     memKDVDagilimi.clear();
     for (const auto& [oran, b] : fKDVBirikimi) {
         TKDVDagilimSatiri r;
@@ -255,13 +265,7 @@ void TFaturaHesabi::toplamlariYayinla() {
         r.KDV = b.Vergi;
         r.Matrah_Doviz = b.MatrahDoviz;
         r.KDV_Doviz = b.VergiDoviz;
-        if (dovizli) {
-            r.Matrah = KurusaCevir(r.Matrah_Doviz, K, bir);
-            r.KDV = KurusaCevir(r.KDV_Doviz, K, bir);
-        } else {
-            r.Matrah_Doviz = KurusaCevir(r.Matrah, bir, K);
-            r.KDV_Doviz = KurusaCevir(r.KDV, bir, K);
-        }
+        dovizliTamamla(r.Matrah, r.KDV, r.Matrah_Doviz, r.KDV_Doviz);
         memKDVDagilimi.push_back(r);
     }
     memOTVDagilimi.clear();
@@ -273,13 +277,7 @@ void TFaturaHesabi::toplamlariYayinla() {
         r.OTV = b.Vergi;
         r.Matrah_Doviz = b.MatrahDoviz;
         r.OTV_Doviz = b.VergiDoviz;
-        if (dovizli) {
-            r.Matrah = KurusaCevir(r.Matrah_Doviz, K, bir);
-            r.OTV = KurusaCevir(r.OTV_Doviz, K, bir);
-        } else {
-            r.Matrah_Doviz = KurusaCevir(r.Matrah, bir, K);
-            r.OTV_Doviz = KurusaCevir(r.OTV, bir, K);
-        }
+        dovizliTamamla(r.Matrah, r.OTV, r.Matrah_Doviz, r.OTV_Doviz);
         memOTVDagilimi.push_back(r);
     }
     memMiktarDagilimi.clear();

@@ -8,6 +8,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/Ortak.h"
+#include "modules/documents/OrtakVeri.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
@@ -17,25 +18,24 @@
 
 namespace OrtakIslemler {
 
-namespace {
-
-// Opens a data set, its select kept first as the last SQL text (what the crash dialog shows).
-void sqlAc(fb::FbDataSet& Ds) {
+void VeriKumesiAc(fb::FbDataSet& Ds) {
     Kitaplik::Oturum().SonSQLMetni = Ds.SelectSQL;
     Ds.Open();
 }
 
-TOrtak& ortak() {
+TOrtak& OrtakVeri() {
     if (!Ortak) throw std::logic_error("the shared data module is not made yet");
     return *Ortak;
 }
+
+namespace {
 
 // Closes the data set, selects every column of the table's row with the key and opens it.
 void tekKayitAc(fb::FbDataSet& Ds, const QString& Tablo, const QString& Anahtar, const Variant& Deger) {
     if (Ds.Active()) Ds.Close();
     Ds.SelectSQL = QStringLiteral("SELECT * FROM %1 WHERE %2 = :ANAHTAR").arg(Tablo, Anahtar);
     Ds.ParamByName(QStringLiteral("ANAHTAR"))->SetAsVariant(Deger);
-    sqlAc(Ds);
+    VeriKumesiAc(Ds);
 }
 
 // The member table's columns for the report data sets: every column but the member's internet
@@ -66,7 +66,7 @@ void tekKayitAc(fb::FbDataSet& Ds, const char* Tablo, const char* Anahtar, const
 
 void RaporCariAc(const QString& CariKodu) {
     if (CariKodu.isEmpty()) return;
-    tekKayitAc(ortak().RaporCari, "CARI", "KODU", CariKodu);
+    tekKayitAc(OrtakVeri().RaporCari, "CARI", "KODU", CariKodu);
     Kitaplik::TCariKaydi kayit;
     const bool var = Kitaplik::CariKaydiOku(CariKodu, 0, kayit);
     // A report mailed from the preview goes to this account, and to no one else's.
@@ -75,75 +75,75 @@ void RaporCariAc(const QString& CariKodu) {
 }
 
 void RaporCari2Ac(const QString& CariKodu) {
-    tekKayitAc(ortak().RaporCari2, "CARI", "KODU", CariKodu);
+    tekKayitAc(OrtakVeri().RaporCari2, "CARI", "KODU", CariKodu);
 }
 
 void RaporBankaAc(const QString& BankaKodu) {
-    tekKayitAc(ortak().RaporBanka, "BANKALAR", "KODU", BankaKodu);
+    tekKayitAc(OrtakVeri().RaporBanka, "BANKALAR", "KODU", BankaKodu);
 }
 
 void RaporKasaAc(const QString& KasaKodu) {
-    tekKayitAc(ortak().RaporKasa, "KASA", "KASA_KODU", KasaKodu);
+    tekKayitAc(OrtakVeri().RaporKasa, "KASA", "KASA_KODU", KasaKodu);
 }
 
 void RaporGiderAc(const QString& GiderKodu) {
-    tekKayitAc(ortak().RaporGider, "GIDER", "KOD", GiderKodu);
+    tekKayitAc(OrtakVeri().RaporGider, "GIDER", "KOD", GiderKodu);
 }
 
 void RaporGelirAc(const QString& GelirKodu) {
-    tekKayitAc(ortak().RaporGelir, "GELIR", "KOD", GelirKodu);
+    tekKayitAc(OrtakVeri().RaporGelir, "GELIR", "KOD", GelirKodu);
 }
 
 void RaporServisAc(int ServisID) {
-    tekKayitAc(ortak().dsServis, QStringLiteral("TS_SERVIS"), QStringLiteral("ID"), Variant(ServisID));
+    tekKayitAc(OrtakVeri().dsServis, QStringLiteral("TS_SERVIS"), QStringLiteral("ID"), Variant(ServisID));
 }
 
 void RaporUrunAc(const QString& UrunKodu) {
-    tekKayitAc(ortak().dsUrunDetaylari, "TS_URUN", "URUN_KODU", UrunKodu);
+    tekKayitAc(OrtakVeri().dsUrunDetaylari, "TS_URUN", "URUN_KODU", UrunKodu);
 }
 
 void RaporUyeBilgileriAc(int UyeNo) {
-    fb::FbDataSet& d = ortak().RaporUyeBilgileri;
+    fb::FbDataSet& d = OrtakVeri().RaporUyeBilgileri;
     if (d.Active()) d.Close();
     d.SelectSQL = QStringLiteral("SELECT %1 FROM UYE WHERE UY_UYE_NO = :ANAHTAR").arg(uyeSutunlari(d));
     d.ParamByName(QStringLiteral("ANAHTAR"))->SetAsInteger(UyeNo);
-    sqlAc(d);
+    VeriKumesiAc(d);
 }
 
 void RaporAktifUyelerAc() {
-    fb::FbDataSet& d = ortak().RaporUyeBilgileri;
+    fb::FbDataSet& d = OrtakVeri().RaporUyeBilgileri;
     if (d.Active()) d.Close();
     d.SelectSQL = QStringLiteral("SELECT %1 FROM UYE WHERE UY_UYLIKTEN_CIKTI = 'H' ORDER BY UY_OZELKOD1, "
                                  "UY_OZELKOD2, NC_ADI, NC_SOYADI")
                       .arg(uyeSutunlari(d));
-    sqlAc(d);
+    VeriKumesiAc(d);
 }
 
 void RaporUyeHareketleriAc(int UyeNo) {
-    fb::FbDataSet& d = ortak().RaporUyeHareketleri;
+    fb::FbDataSet& d = OrtakVeri().RaporUyeHareketleri;
     if (d.Active()) d.Close();
     d.SelectSQL = QStringLiteral("SELECT * FROM ISLEMLER WHERE UYE_NO = :UYE_NO AND TABLO_KODU = 34 AND "
                                  "ISLEM_KODU <> 66 ORDER BY TARIH");
     d.ParamByName(QStringLiteral("UYE_NO"))->SetAsString(QString::number(UyeNo));
-    sqlAc(d);
+    VeriKumesiAc(d);
 }
 
 void RaporIslemListesiAc(int IslemID) {
-    TOrtak& o = ortak();
+    TOrtak& o = OrtakVeri();
     o.LookupVerileriniYenile(lbOzelKodlar); // new special codes print with their names
     fb::FbDataSet& d = o.RaporIslemListe;
     if (d.Active()) d.Close();
     d.ParamByName(QStringLiteral("ISLEMID"))->SetAsInteger(IslemID);
-    sqlAc(d);
+    VeriKumesiAc(d);
 }
 
 void RaporYevmiyeAc(int IslemID) {
-    TOrtak& o = ortak();
+    TOrtak& o = OrtakVeri();
     fb::FbDataSet& d = o.dsYevmiyeYazdir;
     if (d.Active()) d.Close();
     d.SelectSQL = QStringLiteral("SELECT * FROM MUHFISI WHERE ISLEM_ID = :ISLEM_ID ORDER BY ID");
     d.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
-    sqlAc(d);
+    VeriKumesiAc(d);
     TMemData& m = o.memYevmiyeKaydi;
     if (m.Active()) m.Close();
     m.Open();
@@ -171,14 +171,14 @@ void RaporYevmiyeAc(int IslemID) {
 
 void UyeHesapOzetiMetni(int UyeNo, TUyeBakiyeBilgileri& Bilgi) {
     Bilgi = {};
-    fb::FbDataSet& d = ortak().DataSetOrtak;
+    fb::FbDataSet& d = OrtakVeri().DataSetOrtak;
     if (d.Active()) d.Close();
     // A deleted document (kind 66) neither accrues nor pays.
     d.SelectSQL =
         QStringLiteral("SELECT BELGE_NO, KOD, ACIKLAMA, TARIH, BORC, ALACAK FROM ISLEMLER WHERE UYE_NO = "
                        ":UyeNo AND TABLO_KODU = 34 AND ISLEM_KODU <> 66 ORDER BY TARIH, ID");
     d.ParamByName(QStringLiteral("UyeNo"))->SetAsString(QString::number(UyeNo));
-    sqlAc(d);
+    VeriKumesiAc(d);
     const QString satirSonu = QStringLiteral("\r\n");
     for (d.First(); !d.Eof(); d.Next()) {
         const Currency borc = d.FieldByName(QStringLiteral("BORC"))->AsCurrency();
@@ -200,7 +200,7 @@ void UyeHesapOzetiMetni(int UyeNo, TUyeBakiyeBilgileri& Bilgi) {
 }
 
 void RaporUyeListesiDoldur(const QString& UyeListesi, bool NumarayaGore) {
-    TOrtak& o = ortak();
+    TOrtak& o = OrtakVeri();
     QList<int> numaralar;
     for (const QString& p : UyeListesi.mid(1).split(u',', Qt::SkipEmptyParts)) {
         bool tamam = false;
@@ -225,7 +225,7 @@ void RaporUyeListesiDoldur(const QString& UyeListesi, bool NumarayaGore) {
                                        "NC_SOYADI COLLATE PXW_TURK"));
     for (int i = 0; i < numaralar.size(); ++i)
         d.ParamByName(QStringLiteral("N%1").arg(i))->SetAsInteger(numaralar[i]);
-    sqlAc(d);
+    VeriKumesiAc(d);
 
     TMemData& m = o.memUyeBakiyeListesi;
     if (m.Active()) m.Close();
@@ -283,13 +283,13 @@ void RaporUyeListesiDoldur(const QString& UyeListesi, bool NumarayaGore) {
 }
 
 void IslemVeriKumeleriniKapat() {
-    TOrtak& o = ortak();
+    TOrtak& o = OrtakVeri();
     for (TDataSet* d : {static_cast<TDataSet*>(&o.dsIslem), static_cast<TDataSet*>(&o.dsIslemListesi)})
         if (d->Active()) d->Close();
 }
 
 void RaporVerileriniKapat() {
-    TOrtak& o = ortak();
+    TOrtak& o = OrtakVeri();
     TDataSet* kumeler[] = {&o.RaporIslem,        &o.RaporIslemListe, &o.RaporCari,  &o.RaporBanka,
                            &o.RaporKasa,         &o.RaporGrup,       &o.RaporGider, &o.RaporFirma,
                            &o.RaporGelir,        &o.RaporCari2,      &o.RaporKasa2, &o.RaporBanka2,

@@ -1957,17 +1957,17 @@ TEST(AnaPencere, DocumentScreenReachesTheStatementsAndTheRibbonTheConversionDial
                                                      "('EKS-C1', 'EKSTRE TİCARET') MATCHING (KODU)"));
     std::unique_ptr<TFatura> f(FaturaCerceveOlustur(nullptr, FaturaTurleri::ftSatis));
     // A new document takes the user's own "Entegre" choice read at the login.
-    EXPECT_EQ(f->aEntegre->ItemIndex(), a->DefaultEntegerAyari);
+    EXPECT_EQ(f->Alt.aEntegre->ItemIndex(), a->DefaultEntegerAyari);
     a->DefaultEntegerAyari = 1;
     f->FrameKontrol1KomutYeni();
-    EXPECT_EQ(f->aEntegre->ItemIndex(), 1);
+    EXPECT_EQ(f->Alt.aEntegre->ItemIndex(), 1);
     a->DefaultEntegerAyari = 0;
     f->FrameKontrol1KomutYeni();
-    EXPECT_EQ(f->aEntegre->ItemIndex(), 0);
-    f->aCariKodu_BH->SetEditText(QStringLiteral("EKS-C1"));
-    f->actCariHareketler->trigger();
+    EXPECT_EQ(f->Alt.aEntegre->ItemIndex(), 0);
+    f->Bas.aCariKodu_BH->SetEditText(QStringLiteral("EKS-C1"));
+    f->Komut.actCariHareketler->trigger();
     EXPECT_EQ(Cari_HareketlerOrnegi()->aCariKodu()->EditText().trimmed(), QStringLiteral("EKS-C1"));
-    f->actCariDetayliHareketler->trigger();
+    f->Komut.actCariDetayliHareketler->trigger();
     EXPECT_EQ(Cari_DetayliHareketlerOrnegi()->aCariKodu->EditText().trimmed(), QStringLiteral("EKS-C1"));
     f.reset();
 
@@ -2045,17 +2045,17 @@ TEST(AnaPencere, ListedenAcilanBelgeKomutlariylaGelirVeF2HerYerdenKaydeder) {
     auto kaydet = [&](QWidget* Odak) {
         const QString metin = QStringLiteral("YENI ACIKLAMA %1").arg(++n);
         // Typed into the field, as the user does; the focus then goes where F2 is pressed.
-        f->aAciklama->setFocus();
+        f->Bas.aAciklama->setFocus();
         QApplication::processEvents();
         QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Home);
         QTest::keyClick(TestSupport::odaktaki(), Qt::Key_End, Qt::ShiftModifier);
         QTest::keyClicks(TestSupport::odaktaki(), metin);
         b.O.Mesajlar.Cevaplar.push_back(Kitaplik::dgEvet); // saved over the stored document
-        if (Odak && Odak != f->aAciklama) Odak->setFocus();
+        if (Odak && Odak != f->Bas.aAciklama) Odak->setFocus();
         QApplication::processEvents();
         if (!Odak) { // a cell's editor
-            f->grFatura->setFocus();
-            f->grFatura->HucreyiAc(0, FaturaEkrani::SutunIndeksi(QStringLiteral("grAciklama")));
+            f->Kalemler.grFatura->setFocus();
+            f->Kalemler.grFatura->HucreyiAc(0, FaturaEkrani::SutunIndeksi(QStringLiteral("grAciklama")));
             QApplication::processEvents();
         }
         QTest::keyClick(TestSupport::odaktaki(), Qt::Key_F2);
@@ -2064,13 +2064,13 @@ TEST(AnaPencere, ListedenAcilanBelgeKomutlariylaGelirVeF2HerYerdenKaydeder) {
     };
     {
         SCOPED_TRACE("başlık alanı");
-        kaydet(f->aAciklama);
+        kaydet(f->Bas.aAciklama);
     }
     {
         SCOPED_TRACE("satırlar");
-        kaydet(f->grFatura);
+        kaydet(f->Kalemler.grFatura);
         for (QWidget* e :
-             f->grFatura->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+             f->Kalemler.grFatura->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             EXPECT_FALSE(e->property("satir").isValid() && e->isVisible()) << "F2 opened the cell's editor";
     }
     {
@@ -2107,8 +2107,8 @@ TEST(AnaPencere, HizliErisimleBelgeUstuneAcilanEkranKlavyeyiAlir) {
         QWidget* belge = AktifFrameKontrol()->Ekran();
         auto* f = belge->findChild<TFatura*>();
         ASSERT_TRUE(f);
-        (QLatin1String(yer) == QLatin1String("grFatura") ? static_cast<QWidget*>(f->grFatura)
-                                                         : static_cast<QWidget*>(f->aAciklama))
+        (QLatin1String(yer) == QLatin1String("grFatura") ? static_cast<QWidget*>(f->Kalemler.grFatura)
+                                                         : static_cast<QWidget*>(f->Bas.aAciklama))
             ->setFocus();
         QApplication::processEvents();
         QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Pause);
@@ -2202,19 +2202,20 @@ TEST(AnaPencere, BelgeSatirindaEscHucreyiBirakirBelgeKalir) {
     ASSERT_TRUE(a->SonFrameClass) << "Esc would have nowhere to go back to";
     auto* f = AktifFrameKontrol()->Ekran()->findChild<TFatura*>();
     ASSERT_TRUE(f);
-    f->grFatura->setFocus();
-    f->grFatura->YeniSatirEkle();
+    f->Kalemler.grFatura->setFocus();
+    f->Kalemler.grFatura->YeniSatirEkle();
     QApplication::processEvents();
     QWidget* hucre = QApplication::focusWidget();
-    ASSERT_TRUE(hucre && f->grFatura->viewport()->isAncestorOf(hucre));
-    const QModelIndex yer = f->grFatura->currentIndex();
+    ASSERT_TRUE(hucre && f->Kalemler.grFatura->viewport()->isAncestorOf(hucre));
+    const QModelIndex yer = f->Kalemler.grFatura->currentIndex();
     const QVariant once = yer.data(Qt::EditRole);
     QTest::keyClicks(hucre, QStringLiteral("7"));
     QTest::keyClick(hucre, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_EQ(a->GecerliFrameClass->SinifAdi, QStringLiteral("TFatura_Gelir"));
     EXPECT_TRUE(f->isVisible());
-    EXPECT_FALSE(f->grFatura->viewport()->isAncestorOf(QApplication::focusWidget())) << "the editor is open";
+    EXPECT_FALSE(f->Kalemler.grFatura->viewport()->isAncestorOf(QApplication::focusWidget()))
+        << "the editor is open";
     EXPECT_EQ(yer.data(Qt::EditRole), once);
     f->FrameKontrol1->SetModified(false); // the line it added is no change for the next test
 }

@@ -24,7 +24,7 @@ TFatura* Belge(FaturaTurleri::TFaturaFrameTipi Tip) {
     if (!ProgramAyarlari::AyarKaynagi()) ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
     auto* f = FaturaCerceveOlustur(nullptr, Tip);
     f->resize(1380, 860);
-    f->aDovizKuru->SetEditValue(1.0);
+    f->Bas.aDovizKuru->SetEditValue(1.0);
     return f;
 }
 
@@ -32,13 +32,13 @@ TFatura* Belge(FaturaTurleri::TFaturaFrameTipi Tip) {
 
 KAVLOR_SAMPLE("fatura-teklif-genel-sartlar") {
     TFatura* f = Belge(FaturaTurleri::ftTeklifVerilen);
-    f->aCariKodu_BH->SetEditValue(QStringLiteral("120.01.0007"));
-    f->aCariUnvani->SetCaption(QStringLiteral("ÇAĞLAYAN GIDA TİCARET LTD. ŞTİ."));
-    f->aFaturaNo->SetEditText(QStringLiteral("T2024000031"));
+    f->Bas.aCariKodu_BH->SetEditValue(QStringLiteral("120.01.0007"));
+    f->Bas.aCariUnvani->SetCaption(QStringLiteral("ÇAĞLAYAN GIDA TİCARET LTD. ŞTİ."));
+    f->Bas.aFaturaNo->SetEditText(QStringLiteral("T2024000031"));
     f->TabKontrol->setCurrentWidget(f->TabGenelSartlar);
-    f->aGenelSartlarSablonu->SetEditValue(QStringLiteral("GS-01"));
-    f->aGenelSartlarSablonuAdi->SetCaption(QStringLiteral("Standart satış şartları"));
-    f->aGenelSartlar->SetEditValue(QStringLiteral(
+    f->Ek.aGenelSartlarSablonu->SetEditValue(QStringLiteral("GS-01"));
+    f->Ek.aGenelSartlarSablonuAdi->SetCaption(QStringLiteral("Standart satış şartları"));
+    f->Ek.aGenelSartlar->SetEditValue(QStringLiteral(
         "1. Fiyatlarımıza KDV dahil değildir.\n2. Teslim fabrika çıkışlıdır; nakliye alıcıya aittir.\n"
         "3. Teklifimiz 15 gün geçerlidir."));
     return f;
@@ -46,21 +46,21 @@ KAVLOR_SAMPLE("fatura-teklif-genel-sartlar") {
 
 KAVLOR_SAMPLE("fatura-ithalat-ihracat") {
     TFatura* f = Belge(FaturaTurleri::ftAlis);
-    f->aCariKodu_BH->SetEditValue(QStringLiteral("320.01.0003"));
-    f->aCariUnvani->SetCaption(QStringLiteral("ŞANGHAY TEKSTİL İTHALAT A.Ş."));
-    f->aFaturaNo->SetEditText(QStringLiteral("IT-2024-0007"));
+    f->Bas.aCariKodu_BH->SetEditValue(QStringLiteral("320.01.0003"));
+    f->Bas.aCariUnvani->SetCaption(QStringLiteral("ŞANGHAY TEKSTİL İTHALAT A.Ş."));
+    f->Bas.aFaturaNo->SetEditText(QStringLiteral("IT-2024-0007"));
     f->AltGirisSekmeleri->setCurrentWidget(f->TabIthalatIhracat);
-    f->aIthalatDosya->SetEditValue(QStringLiteral("İTH-2024-014"));
-    f->aGumrukBeyanNo->SetEditValue(QStringLiteral("24340100IM012345"));
+    f->Ek.aIthalatDosya->SetEditValue(QStringLiteral("İTH-2024-014"));
+    f->Ek.aGumrukBeyanNo->SetEditValue(QStringLiteral("24340100IM012345"));
     return f;
 }
 
 KAVLOR_SAMPLE("fatura-uretim-recetesi") {
     TFatura* f = Belge(FaturaTurleri::ftUretimRecetesi);
-    f->aStokKod->SetEditValue(QStringLiteral("MAMUL-001"));
-    f->aStokAdi->SetCaption(QStringLiteral("Çalışma Masası 120 × 60"));
-    f->aUretimMiktari->SetEditValue(10);
-    f->aFaturaNo->SetEditText(QStringLiteral("R-0004"));
+    f->Bas.aStokKod->SetEditValue(QStringLiteral("MAMUL-001"));
+    f->Bas.aStokAdi->SetCaption(QStringLiteral("Çalışma Masası 120 × 60"));
+    f->Bas.aUretimMiktari->SetEditValue(10);
+    f->Bas.aFaturaNo->SetEditText(QStringLiteral("R-0004"));
     return f;
 }
 
@@ -97,9 +97,9 @@ KAVLOR_SAMPLE("ithalat-ihracat-detay") {
 
 KAVLOR_SAMPLE("fatura-genel-indirim") {
     TFatura* f = Belge(FaturaTurleri::ftSatis);
-    f->aCariKodu_BH->SetEditValue(QStringLiteral("120.01.0007"));
-    f->aCariUnvani->SetCaption(QStringLiteral("ÇAĞLAYAN GIDA TİCARET LTD. ŞTİ."));
-    f->aFaturaNo->SetEditText(QStringLiteral("A2024000112"));
+    f->Bas.aCariKodu_BH->SetEditValue(QStringLiteral("120.01.0007"));
+    f->Bas.aCariUnvani->SetCaption(QStringLiteral("ÇAĞLAYAN GIDA TİCARET LTD. ŞTİ."));
+    f->Bas.aFaturaNo->SetEditText(QStringLiteral("A2024000112"));
     f->SatirlariTemizle();
     for (const auto& [kod, ad, miktar, fiyat] :
          std::initializer_list<std::tuple<const char*, const char16_t*, double, double>>{
@@ -114,8 +114,8 @@ KAVLOR_SAMPLE("fatura-genel-indirim") {
         s.grKdvOran = Currency(10);
         f->Hesap.SatirHesapla(i, FaturaSatiri::grMiktar);
     }
-    f->grFaturaModel->Yenile();
+    f->Kalemler.grFaturaModel->Yenile();
     f->AltGirisSekmeleri->setCurrentWidget(f->TabGenelIndirim);
-    f->aISKtutar->SetEditValue(Currency(50));
+    f->Bas.aISKtutar->SetEditValue(Currency(50));
     return f;
 }

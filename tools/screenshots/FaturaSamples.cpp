@@ -19,14 +19,14 @@ KAVLOR_SAMPLE("fatura-satis-20-satir") {
     if (!ProgramAyarlari::AyarKaynagi()) ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
     auto* f = FaturaCerceveOlustur(nullptr, FaturaTurleri::ftSatis);
     f->resize(1380, 860);
-    f->aCariKodu_BH->SetEditValue(QStringLiteral("120.01.0007"));
-    f->aCariUnvani->SetCaption(QStringLiteral("ÇAĞLAYAN GIDA TİCARET LTD. ŞTİ."));
-    f->aAdresi->SetCaption(QStringLiteral("Atatürk Bulvarı No: 112 Çankaya / ANKARA"));
-    f->aFaturaNo->SetEditText(QStringLiteral("A2024000142"));
-    f->aAciklama->SetEditValue(QStringLiteral("Satış Ft. - ÇAĞLAYAN GIDA TİCARET LTD. ŞTİ."));
-    f->aDovizKuru->SetEditValue(1.0);
-    f->aDovizKuruRapor->SetEditValue(32.5);
-    f->aAciklama->SetEditValue(QStringLiteral("Satış Ft. - ÇAĞLAYAN GIDA TİCARET LTD. ŞTİ."));
+    f->Bas.aCariKodu_BH->SetEditValue(QStringLiteral("120.01.0007"));
+    f->Bas.aCariUnvani->SetCaption(QStringLiteral("ÇAĞLAYAN GIDA TİCARET LTD. ŞTİ."));
+    f->Bas.aAdresi->SetCaption(QStringLiteral("Atatürk Bulvarı No: 112 Çankaya / ANKARA"));
+    f->Bas.aFaturaNo->SetEditText(QStringLiteral("A2024000142"));
+    f->Bas.aAciklama->SetEditValue(QStringLiteral("Satış Ft. - ÇAĞLAYAN GIDA TİCARET LTD. ŞTİ."));
+    f->Bas.aDovizKuru->SetEditValue(1.0);
+    f->Bas.aDovizKuruRapor->SetEditValue(32.5);
+    f->Bas.aAciklama->SetEditValue(QStringLiteral("Satış Ft. - ÇAĞLAYAN GIDA TİCARET LTD. ŞTİ."));
     const QStringList adlar = {
         QStringLiteral("Türk Kahvesi 100 g"),   QStringLiteral("Çay Rize Filiz 1 kg"),
         QStringLiteral("Şeker Küp 1 kg"),       QStringLiteral("Zeytinyağı Sızma 1 lt"),
@@ -51,7 +51,7 @@ KAVLOR_SAMPLE("fatura-satis-20-satir") {
         h.grIskOran[0] = Currency(i % 3 == 0 ? 5 : 0);
         f->Hesap.SatirHesapla(s, FaturaSatiri::grMiktar);
     }
-    f->grFaturaModel->Yenile();
+    f->Kalemler.grFaturaModel->Yenile();
     f->SutunBasliklariniAyarla();
     return f;
 }

@@ -30,10 +30,10 @@ KAVLOR_SAMPLE("fatura-odeme-sekmesi") {
     AyarlarHazir();
     auto* f = FaturaCerceveOlustur(nullptr, FaturaTurleri::ftSatis);
     f->resize(1380, 860);
-    f->aCariKodu_BH->SetEditValue(QStringLiteral("120.01.0007"));
-    f->aCariUnvani->SetCaption(QStringLiteral("ÇAĞLAYAN GIDA TİCARET LTD. ŞTİ."));
-    f->aFaturaNo->SetEditText(QStringLiteral("A2024000143"));
-    f->aAciklama->SetEditValue(QStringLiteral("Satış Ft. - ÇAĞLAYAN GIDA TİCARET LTD. ŞTİ."));
+    f->Bas.aCariKodu_BH->SetEditValue(QStringLiteral("120.01.0007"));
+    f->Bas.aCariUnvani->SetCaption(QStringLiteral("ÇAĞLAYAN GIDA TİCARET LTD. ŞTİ."));
+    f->Bas.aFaturaNo->SetEditText(QStringLiteral("A2024000143"));
+    f->Bas.aAciklama->SetEditValue(QStringLiteral("Satış Ft. - ÇAĞLAYAN GIDA TİCARET LTD. ŞTİ."));
     f->SatirlariTemizle();
     const std::pair<const char16_t*, double> satirlar[] = {{u"Çay Rize Filiz 1 kg", 250},
                                                            {u"Türk Kahvesi 100 g", 45.5}};
@@ -48,17 +48,17 @@ KAVLOR_SAMPLE("fatura-odeme-sekmesi") {
         h.grKdvOran = Currency(10);
         f->Hesap.SatirHesapla(s, FaturaSatiri::grMiktar);
     }
-    f->grFaturaModel->Yenile();
+    f->Kalemler.grFaturaModel->Yenile();
     // Codes set as the defaults would set them; without a database nothing is looked up.
     f->fHesaplaniyor = true;
-    f->aKasaKodu->SetEditText(QStringLiteral("K01"));
-    f->aBankaKodu->SetEditText(QStringLiteral("POS-ZRT"));
-    f->aOdemeSekli->SetItemIndex(3);
+    f->Odeme.aKasaKodu->SetEditText(QStringLiteral("K01"));
+    f->Odeme.aBankaKodu->SetEditText(QStringLiteral("POS-ZRT"));
+    f->Odeme.aOdemeSekli->SetItemIndex(3);
     f->fHesaplaniyor = false;
-    f->aKasaAdi->SetCaption(QStringLiteral("MERKEZ KASA"));
-    f->aBankaAdi->SetCaption(QStringLiteral("ZİRAAT BANKASI POS"));
-    f->aKasaTutar->SetEditValue(Currency(300));
-    f->aBankaTutar->SetEditValue(Currency::fromDouble(900.2));
+    f->Odeme.aKasaAdi->SetCaption(QStringLiteral("MERKEZ KASA"));
+    f->Odeme.aBankaAdi->SetCaption(QStringLiteral("ZİRAAT BANKASI POS"));
+    f->Odeme.aKasaTutar->SetEditValue(Currency(300));
+    f->Odeme.aBankaTutar->SetEditValue(Currency::fromDouble(900.2));
     f->AltGirisSekmeleri->setCurrentWidget(f->TabOdeme);
     return f;
 }

@@ -98,6 +98,23 @@ template <class F> struct TFiltreSatiri {
     void (*Hazirla)(F&) = nullptr; // Uye: sets the member's editor up before its default is given
 };
 
+// A date-range row: its caption, its period (TvxTarihAraligiDonemi), the filter's first and last
+// dates, the print variable of its value and its flags.
+template <class F>
+constexpr TFiltreSatiri<F> TarihAraligiSatiri(const char16_t* Baslik, int Varsayilan, TDateTime F::*Baslangic,
+                                              TDateTime F::*Bitis, const char* Degisken = nullptr,
+                                              unsigned Bayraklar = 0) {
+    TFiltreSatiri<F> s;
+    s.Editor = aeTarih;
+    s.Baslik = Baslik;
+    s.Varsayilan = Varsayilan;
+    s.Bayraklar = Bayraklar;
+    s.Baslangic = Baslangic;
+    s.Bitis = Bitis;
+    s.Degisken = Degisken;
+    return s;
+}
+
 class TFiltreBandi {
 public:
     // The editors are made on Sahip and laid out on Yerlesim, after what it holds.

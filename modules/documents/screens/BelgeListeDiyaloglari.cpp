@@ -360,7 +360,7 @@ bool TBelgeDonusumleri_Sanal::Tamam() {
                                         Hucre(grBelgeDonusum, i, "BELGE_NO").toString().trimmed());
                 }
         const int n = f->DonusturAc(kaynak.BelgeTuru, kaynak.DonusumTuru);
-        if (n > 0 && !notlar.empty()) f->aNotlar1_GY->SetEditValue(Variant(DonusumNotu(notlar)));
+        if (n > 0 && !notlar.empty()) f->Ek.aNotlar1_GY->SetEditValue(Variant(DonusumNotu(notlar)));
     }
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
     setProperty("tag", 1);

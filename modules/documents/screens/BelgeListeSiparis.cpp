@@ -46,18 +46,10 @@ const QStringList& GorunumSutunlari() {
 // The filter bands: each criterion with the filter member it fills and the print variable showing it.
 using TSiparisFiltresi = TFiltreSatiri<TSiparisListesiFiltresi>;
 constexpr TSiparisFiltresi kSiparisFiltreleri[] = {
-    {.Editor = aeTarih,
-     .Baslik = u"Tarih Aralığı",
-     .Varsayilan = tadSonAltiAy,
-     .Baslangic = &TSiparisListesiFiltresi::Tarih1,
-     .Bitis = &TSiparisListesiFiltresi::Tarih2,
-     .Degisken = "TarihAraligi"},
-    {.Editor = aeTarih,
-     .Baslik = u"Teslim Tarihi",
-     .Varsayilan = tadTumKayitlar,
-     .Baslangic = &TSiparisListesiFiltresi::TeslimTarih1,
-     .Bitis = &TSiparisListesiFiltresi::TeslimTarih2,
-     .Degisken = "VadeAraligi"},
+    TarihAraligiSatiri(u"Tarih Aralığı", tadSonAltiAy, &TSiparisListesiFiltresi::Tarih1,
+                       &TSiparisListesiFiltresi::Tarih2, "TarihAraligi"),
+    TarihAraligiSatiri(u"Teslim Tarihi", tadTumKayitlar, &TSiparisListesiFiltresi::TeslimTarih1,
+                       &TSiparisListesiFiltresi::TeslimTarih2, "VadeAraligi"),
     {.Editor = aeSecim,
      .Baslik = u"Sipariş Durumu",
      .Varsayilan = 1,
@@ -68,46 +60,26 @@ constexpr TSiparisFiltresi kSiparisFiltreleri[] = {
 // The offer states map to the engine's values in the list's own rule.
 using TTeklifFiltresi = TFiltreSatiri<TTeklifListesiFiltresi>;
 constexpr TTeklifFiltresi kTeklifFiltreleri[] = {
-    {.Editor = aeTarih,
-     .Baslik = u"Tarih Aralığı",
-     .Varsayilan = tadSonAltiAy,
-     .Baslangic = &TTeklifListesiFiltresi::Tarih1,
-     .Bitis = &TTeklifListesiFiltresi::Tarih2,
-     .Degisken = "TarihAraligi"},
-    {.Editor = aeTarih,
-     .Baslik = u"Vade Aralığı",
-     .Varsayilan = tadTumKayitlar,
-     .Baslangic = &TTeklifListesiFiltresi::Vade1,
-     .Bitis = &TTeklifListesiFiltresi::Vade2,
-     .Degisken = "VadeAraligi"},
+    TarihAraligiSatiri(u"Tarih Aralığı", tadSonAltiAy, &TTeklifListesiFiltresi::Tarih1,
+                       &TTeklifListesiFiltresi::Tarih2, "TarihAraligi"),
+    TarihAraligiSatiri(u"Vade Aralığı", tadTumKayitlar, &TTeklifListesiFiltresi::Vade1,
+                       &TTeklifListesiFiltresi::Vade2, "VadeAraligi"),
     {.Editor = aeSecim, .Baslik = u"Teklif Durumu", .Secenekler = u"Tümü;Bekliyor;Onaylandı;Onaylanmadı"},
     {.Editor = aeSecim, .Baslik = u"Belge Durumu", .Secenekler = u"Bekliyor;Tümü;İşlemi Bitmiş"},
 };
 
 using TIrsaliyeFiltresi = TFiltreSatiri<TIrsaliyeListesiFiltresi>;
 constexpr TIrsaliyeFiltresi kIrsaliyeFiltreleri[] = {
-    {.Editor = aeTarih,
-     .Baslik = u"Tarih Aralığı",
-     .Varsayilan = tadSonUcAy,
-     .Baslangic = &TIrsaliyeListesiFiltresi::Tarih1,
-     .Bitis = &TIrsaliyeListesiFiltresi::Tarih2,
-     .Degisken = "TarihAraligi"},
-    {.Editor = aeTarih,
-     .Baslik = u"Vade Aralığı",
-     .Varsayilan = tadTumKayitlar,
-     .Baslangic = &TIrsaliyeListesiFiltresi::Vade1,
-     .Bitis = &TIrsaliyeListesiFiltresi::Vade2,
-     .Degisken = "VadeAraligi"},
+    TarihAraligiSatiri(u"Tarih Aralığı", tadSonUcAy, &TIrsaliyeListesiFiltresi::Tarih1,
+                       &TIrsaliyeListesiFiltresi::Tarih2, "TarihAraligi"),
+    TarihAraligiSatiri(u"Vade Aralığı", tadTumKayitlar, &TIrsaliyeListesiFiltresi::Vade1,
+                       &TIrsaliyeListesiFiltresi::Vade2, "VadeAraligi"),
 };
 
 // The delivery plan prints its dates as two variables of its own.
 using TSevkiyatSatiri = TFiltreSatiri<TSevkiyatFiltresi>;
 constexpr TSevkiyatSatiri kSevkiyatFiltreleri[] = {
-    {.Editor = aeTarih,
-     .Baslik = u"Tarih Aralığı",
-     .Varsayilan = tadSon30Gun,
-     .Baslangic = &TSevkiyatFiltresi::Tarih1,
-     .Bitis = &TSevkiyatFiltresi::Tarih2},
+    TarihAraligiSatiri(u"Tarih Aralığı", tadSon30Gun, &TSevkiyatFiltresi::Tarih1, &TSevkiyatFiltresi::Tarih2),
 };
 
 using TKalanSiparisSatiri = TFiltreSatiri<TKalanSiparisFiltresi>;
@@ -120,17 +92,10 @@ constexpr TKalanSiparisSatiri kKalanSiparisFiltreleri[] = {
      .Baslik = u"Sipariş No",
      .Degisince = fdYok,
      .Metin = &TKalanSiparisFiltresi::SiparisNo},
-    {.Editor = aeTarih,
-     .Baslik = u"Tarih Aralığı",
-     .Varsayilan = tadTumKayitlar,
-     .Baslangic = &TKalanSiparisFiltresi::Tarih1,
-     .Bitis = &TKalanSiparisFiltresi::Tarih2,
-     .Degisken = "TarihAraligi"},
-    {.Editor = aeTarih,
-     .Baslik = u"Teslim Tarihi",
-     .Varsayilan = tadTumKayitlar,
-     .Baslangic = &TKalanSiparisFiltresi::TeslimTarih1,
-     .Bitis = &TKalanSiparisFiltresi::TeslimTarih2},
+    TarihAraligiSatiri(u"Tarih Aralığı", tadTumKayitlar, &TKalanSiparisFiltresi::Tarih1,
+                       &TKalanSiparisFiltresi::Tarih2, "TarihAraligi"),
+    TarihAraligiSatiri(u"Teslim Tarihi", tadTumKayitlar, &TKalanSiparisFiltresi::TeslimTarih1,
+                       &TKalanSiparisFiltresi::TeslimTarih2),
     {.Editor = aeOnay,
      .Baslik = u"Tümünü Göster",
      .Ad = "aTumunuGoster",
@@ -345,11 +310,11 @@ public:
         Son = f;
         f->DonusturulecekIslemIDler = {Not.IslemID};
         if (f->DonusturAc(22, 3) <= 0) return false;
-        f->aCariKodu_BH->SetEditText(Not.CariKodu);
+        f->Bas.aCariKodu_BH->SetEditText(Not.CariKodu);
         f->aCariKodu_BHExit();
-        f->aAciklama->SetEditValue(Variant(Aciklama));
-        f->aTarih->SetEditValue(Variant(Tarih));
-        f->aFaturaNo->SetEditText(No);
+        f->Bas.aAciklama->SetEditValue(Variant(Aciklama));
+        f->Bas.aTarih->SetEditValue(Variant(Tarih));
+        f->Bas.aFaturaNo->SetEditText(No);
         if (!f->Kaydet(false, false)) return false; // no pop-up per document of the run
         Id = f->FrameKontrol1->IslemID;
         return Id > 0;

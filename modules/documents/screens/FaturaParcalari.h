@@ -9,22 +9,27 @@
 #include "core/db/KitaplikDepo.h"
 #include "core/db/KitaplikFinans.h"
 #include "modules/documents/FaturaEkrani.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/VxDateEdit.h"
 #include "ui/framework/YetkiKontrol.h"
 
+#include <array>
+
+class QAction;
+class QMenu;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
 class TFatura;
 class TdxLayoutControl;
 class TdxLayoutGroup;
 class TdxLayoutItem;
-namespace KodGirisi {
-class TvxKodEdit;
-}
-namespace MurvaExpress {
-class TvxCurrencyEdit;
-class TvxLabel;
-class TvxMemo;
-} // namespace MurvaExpress
 
 namespace FaturaEkrani {
+
+class TFaturaGrid;
+class TFaturaSatirModeli;
 
 // A setting reads as empty until the firm-year's settings are open (the main window makes its
 // screens before that).
@@ -32,6 +37,9 @@ bool AyarlarAcik();
 int AyarTamsayi(uint8_t No);
 // An e-invoice integrator is selected (setting 125 ENTEGRATOR).
 bool Entegrator();
+
+// An image combo of the texts, valued 0, 1, 2 ... in that order.
+MurvaExpress::TvxImageComboBox* SiraliSecenekler(std::initializer_list<const char16_t*> Ogeler);
 
 class TFaturaParcasi {
 public:
@@ -44,11 +52,15 @@ protected:
 };
 
 // The header: the account and its address, numbers, dates, warehouses, the recipe's product, the
-// descriptions and special fields, the offer's tabs, the posting and approval marks of the bottom
-// bar, and the frame's state the save reads (what it checks, whether the document changed).
+// description, the document discount, and the frame's state the save reads (what it checks, whether the
+// document changed).
 class TBaslikParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
+    // Its editors made and bound: the header's layout (Yerlesim) and the document discount's page
+    // the frame gives it.
+    void Kur();
+    void IndirimSekmesiKur(TdxLayoutControl* Sayfa);
     // The account's eight discount rates into the header's discount editors, without spreading
     // them (an empty value for 0).
     void IskontoAlaniYaz();
@@ -59,8 +71,6 @@ public:
     // Document discount: header rate editor n (0..7) or the amount editor changed; a line's
     // discount column n changed.
     void aIskOranPropertiesEditValueChanged(int n);
-    void aKurumIciNotPropertiesButtonClick();
-    void aSevkiyatSekliPropertiesButtonClick();
     void grIskOranPropertiesEditValueChanged(int n);
     // What a stored header carries beyond the document data: the reminder, the delivery account,
     // the offer's internal note and shipment kind, and the e-document fields.
@@ -95,10 +105,7 @@ public:
     void aIrsaliyeNoPropertiesEditValueChanged();
     void aVadeGunSayisiExit();
     void aSatisTuruPropertiesEditValueChanged();
-    // Header look-ups: the internal note and the shipment kind (group codes with their names),
-    // the sales representative (a code of the representatives, else the list).
-    void aKurumIciNotExit();
-    void aSevkiyatSekliExit();
+    // The sales representative: a code of the representatives, else the list.
     // The product of a production recipe: a stock card by its code, else the stock list.
     void aStokKodExit();
     void aStokKodPropertiesButtonClick();
@@ -107,12 +114,6 @@ public:
     void dxAnaItem2CaptionClick();
     void aPlasiyerKoduPropertiesButtonClick();
     void MukellefUyarisiGoster(bool Mukellef);
-    void aOncekiKayitClick();
-    void aSonrakiKayitClick();
-    // The bottom bar: the document's record history, its journal voucher, its stored files.
-    void aKayitGecmisiGosterClick();
-    void aYevmiyeKaydiClick();
-    void aDosyalarClick();
     // The next number of the kind proposed in the number field; the save moves it on when another
     // workstation stores it first (a number the user typed is refused instead).
     void BelgeNoOner(const QString& No);
@@ -122,6 +123,83 @@ public:
     // the due date counts from today); IlkKaynak: the first of the sources, whose currencies are
     // taken.
     void Oku(const TFaturaEkrani& Belge, bool Donusum, bool IlkKaynak);
+
+    // The warehouses as last left (a change renews the description), and the address code of the
+    // stored document, chosen again when its account's addresses are filled.
+    QString OncekiGirisDepo, OncekiCikisDepo;
+    QString KayitliAdresKodu;
+
+    // The header's editors: the account and its address, the recipe's product, the stock slip's
+    // kinds and warehouses, the document data, due date and warehouse, the offer, the currencies,
+    // the tracking fields and the description.
+    KodGirisi::TvxKodEdit* aCariKodu_BH = nullptr;
+    MurvaExpress::TvxLabel *aCariUnvani = nullptr, *aAdresi = nullptr, *aCariOzelKodlar = nullptr,
+                           *CerceveBaslik1 = nullptr;
+    TdxLayoutItem* LMUKELLEFUYARISI = nullptr; // "E-FATURA MÜKELLEFİ" under the account
+    QToolButton* fMukellefDugmesi = nullptr;   // the taxpayer query beside the account code
+    MurvaExpress::TvxComboBox* aAdresKodu = nullptr;
+    KodGirisi::TvxKodEdit* aTeslimCariKodu = nullptr;
+    MurvaExpress::TvxLabel* aTeslimCariAdi = nullptr;
+    KodGirisi::TvxKodEdit* aStokKod = nullptr;
+    MurvaExpress::TvxLabel* aStokAdi = nullptr;
+    MurvaExpress::TvxSpinEdit* aUretimMiktari = nullptr;
+    MurvaExpress::TvxImageComboBox *aStokGirisTuru = nullptr, *aStokCikisTuru = nullptr;
+    KodGirisi::TvxKodEdit *aDepoCikis = nullptr, *aDepoGiris = nullptr;
+    MurvaExpress::TvxLabel *aDepoCikisAdi = nullptr, *aDepoGirisAdi = nullptr;
+    MurvaExpress::TvxImageComboBox *aSatisTuru = nullptr, *aFaturaProfili = nullptr;
+    MurvaExpress::TvxDateEdit* aTarih = nullptr;
+    MurvaExpress::TvxButtonEdit* aFaturaNo = nullptr;
+    MurvaExpress::TvxDateEdit* aIrsaliyeTarihi = nullptr;
+    MurvaExpress::TvxMaskEdit* aSaat = nullptr;
+    MurvaExpress::TvxButtonEdit* aIrsaliyeNo = nullptr;
+    MurvaExpress::TvxDateEdit *aTeslimTarihi = nullptr, *aVadesi = nullptr;
+    MurvaExpress::TvxCurrencyEdit* aVadeGunSayisi = nullptr;
+    KodGirisi::TvxKodEdit* aDepo = nullptr;
+    MurvaExpress::TvxImageComboBox *aSonDurum = nullptr, *aOdemeKosulu = nullptr;
+    MurvaExpress::TvxDateEdit* aTerminTarihi = nullptr;
+    MurvaExpress::TvxSpinEdit* aGecerlilikGunu = nullptr;
+    MurvaExpress::TvxImageComboBox *aOrjinalDoviz = nullptr, *aDovizCinsi = nullptr,
+                                   *aDovizCinsiRapor = nullptr;
+    MurvaExpress::TvxSpinEdit *aDovizKuru = nullptr, *aDovizKuruRapor = nullptr;
+    MurvaExpress::TvxTextEdit* aTakipNo = nullptr;
+    KodGirisi::TvxKodEdit* aPlasiyerKodu = nullptr;
+    MurvaExpress::TvxDateEdit* aIslemTarihi = nullptr;
+    MurvaExpress::TvxImageComboBox* aHatirlat = nullptr;
+    MurvaExpress::TvxComboBox* aHatirlatmaZamani = nullptr;
+    MurvaExpress::TvxTextEdit* aAciklama = nullptr;
+    // The header's layout and the groups and items the per-kind layout shows and hides.
+    TdxLayoutControl* Yerlesim = nullptr;
+    TdxLayoutGroup *dsCariHesap = nullptr, *dxgStok = nullptr, *dxgFatura = nullptr, *LIRSALIYEGRUP = nullptr,
+                   *LVADE = nullptr, *LYTEKLIF2 = nullptr, *LDOVIZGRUP = nullptr, *DXGRAPORDOVIZ = nullptr,
+                   *lgOzelKodlar0 = nullptr, *LYTESLIMCARI = nullptr, *LYURETIM = nullptr,
+                   *LYSTOKGIRISCIKIS = nullptr, *LYVIRMAN = nullptr;
+    TdxLayoutItem *dxAnaItem26 = nullptr,
+                  *dxAnaItem2 = nullptr; // the captions of the account code and the recipe's product
+    TdxLayoutItem *LDEPO = nullptr, *LTESLIMTARIHI = nullptr, *LSATISTURU = nullptr, *LPROFIL = nullptr,
+                  *LTARIH = nullptr, *LFATURANO = nullptr, *LSTOKGIRIS = nullptr, *LSTOKCIKIS = nullptr,
+                  *LURETIMMIKTARI = nullptr;
+    // The document discount: rates 1 to 8 and the amount.
+    std::array<MurvaExpress::TvxCurrencyEdit*, 8> aIskOran{};
+    MurvaExpress::TvxCurrencyEdit* aISKtutar = nullptr;
+};
+
+// The notes and the offer's texts with their templates, and the lower tabs beside the discount:
+// the special fields, the import and export files with the customs number, the offer's internal
+// note, shipment kind and delivery place.
+class TEkAlanParcasi : public TFaturaParcasi {
+public:
+    using TFaturaParcasi::TFaturaParcasi;
+    // Its editors made and bound: the notes' and the offer texts' pages, and the lower tabs'
+    // pages the frame gives it.
+    void NotSekmeleriKur();
+    void OzelAlanlarKur(TdxLayoutControl* Sayfa);
+    void DosyaSekmesiKur(TdxLayoutControl* Sayfa);
+    void TeklifDetaylariKur(TdxLayoutControl* Sayfa);
+    // The internal note and the shipment kind: group codes with their names.
+    void aKurumIciNotExit();
+    void aSevkiyatSekliExit();
+    void aKurumIciNotPropertiesButtonClick();
+    void aSevkiyatSekliPropertiesButtonClick();
 
     // The offer tabs' templates: a code of its group kind, its name, and its text put into the tab.
     void aGenelSartlarSablonuExit();
@@ -142,10 +220,20 @@ public:
     void aIhracatDosyaPropertiesButtonClick();
     KodGirisi::TvxKodEdit *aIthalatDosya = nullptr, *aIhracatDosya = nullptr;
     Kitaplik::TIthalatIhracatKaydi IthalatKaydi, IhracatKaydi;
-    // The warehouses as last left (a change renews the description), and the address code of the
-    // stored document, chosen again when its account's addresses are filled.
-    QString OncekiGirisDepo, OncekiCikisDepo;
-    QString KayitliAdresKodu;
+
+    MurvaExpress::TvxMemo *aNotlar1_GY = nullptr, *aNotlar2_GY = nullptr, *aNotlar3_GY = nullptr;
+    MurvaExpress::TvxMemo *aGenelSartlar = nullptr, *aOdemeSartlari = nullptr, *aOzelAciklamalar = nullptr;
+    MurvaExpress::TvxTextEdit* aGumrukBeyanNo = nullptr;
+    KodGirisi::TvxKodEdit *aKurumIciNot = nullptr, *aSevkiyatSekli = nullptr;
+    MurvaExpress::TvxLabel *aKurumIciNotAdi = nullptr, *aSevkiyatSekliAdi = nullptr;
+    Kitaplik::TGrupKaydi SevkiyatSekli, KurumIciNot;
+    MurvaExpress::TvxTextEdit* aTeslimYeri = nullptr;
+    // The special fields: ten special codes, three dates, three amounts, with their layout rows in
+    // that order.
+    std::array<KodGirisi::TvxKodEdit*, 10> erOzelKod{};
+    std::array<MurvaExpress::TvxDateEdit*, 3> erOzelTarih{};
+    std::array<MurvaExpress::TvxCurrencyEdit*, 3> erOzelTutar{};
+    std::array<TdxLayoutItem*, 16> OzelAlanOgeleri{};
 
 private:
     // The three template fields alike: leaving the code, its list button, the group put in.
@@ -160,10 +248,33 @@ private:
     void DosyaListedenSec(int Tip);
 };
 
+// The bottom bar: the record's id and last saver, the posting and approval marks, the exchange
+// difference mark, the print count, the previous and next document of the kind, the document's
+// record history, its journal voucher and its stored files.
+class TAltCubukParcasi : public TFaturaParcasi {
+public:
+    using TFaturaParcasi::TFaturaParcasi;
+    // Its editors at the foot of the frame, bound to their handlers.
+    void Kur();
+    void aOncekiKayitClick();
+    void aSonrakiKayitClick();
+    void aKayitGecmisiGosterClick();
+    void aYevmiyeKaydiClick();
+    void aDosyalarClick();
+
+    MurvaExpress::TvxLabel *aKayitBilgi = nullptr, *aSonKayitEden = nullptr, *aYazdirmaSayisi = nullptr,
+                           *aYevmiyeKaydi = nullptr;
+    MurvaExpress::TvxImageComboBox *aEntegre = nullptr, *aOnayKontrol = nullptr;
+    MurvaExpress::TvxCheckBox* aKurFarki = nullptr;
+    QWidget *aOncekiKayit = nullptr, *aSonrakiKayit = nullptr, *aKayitGecmisi = nullptr, *aDosyalar = nullptr;
+};
+
 // The lines: the model's lines with their calculation, row ids and carried quantities.
 class TSatirParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
+    // The grid on the frame's model, its columns as the column table shows them.
+    void Kur();
     void HucreDugmesi(int Satir, int Sutun, const QString& Metin);
     void OzelKodSec(TGrupTuru Tur, const QString& Sutun, int Satir, const QString& Metin);
     void grBarkodPropertiesButtonClick(int Satir, const QString& Metin);
@@ -193,13 +304,22 @@ public:
     // The lines the save left in its record (it removes the empty ones) into the model and the
     // grid when their number differs; the totals follow. True when they were taken.
     bool SatirlariAl(const TFaturaEkrani& Belge);
+
+    TFaturaGrid* grFatura = nullptr;
+    TFaturaSatirModeli* grFaturaModel = nullptr;
 };
 
 // The totals tab and the VAT, ÖTV and quantity distributions, as the calculation left them.
 class TToplamParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
+    // The totals' tabs and their tables.
+    void Kur();
     void Goster() const;
+
+    QTabWidget* ToplamSekmeleri = nullptr;
+    QTableWidget *cxGrid2 = nullptr, *grKDVDagilimi = nullptr, *grOTVDagilimi = nullptr,
+                 *grMiktarDagilimi = nullptr;
 };
 
 // The payment tab (Frame_FaturaOdeme.cpp): the form, the cash box and the bank with their amounts.
@@ -208,7 +328,7 @@ public:
 class TOdemeParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
-    // The tab's editors into Sekme, bound to their handlers and to the frame's payment form.
+    // The tab's editors into Sekme (the form first), bound to their handlers.
     void Kur(TdxLayoutControl* Sekme);
     // The payment form chosen: its codes, its amounts and the groups it shows.
     void aOdemeSekliPropertiesChange();
@@ -228,6 +348,7 @@ public:
     // The stored document's payment (after the payment form is set).
     void Oku(const TFaturaEkrani& Belge);
 
+    MurvaExpress::TvxImageComboBox* aOdemeSekli = nullptr;
     KodGirisi::TvxKodEdit *aBankaKodu = nullptr, *aKasaKodu = nullptr;
     MurvaExpress::TvxLabel *aBankaAdi = nullptr, *aKasaAdi = nullptr;
     MurvaExpress::TvxCurrencyEdit *aBankaTutar = nullptr, *aKasaTutar = nullptr;
@@ -242,6 +363,8 @@ public:
 class TEBelgeParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
+    // The tab's editors on the frame's e-document page, bound to their handlers.
+    void Kur();
     void aEArsivOdemeSekliPropertiesEditValueChanged();
     void aEFaturaTipiPropertiesChange();
     void aFaturaProfiliPropertiesEditValueChanged();
@@ -251,6 +374,17 @@ public:
     void KDVIstisnaListesiDoldur();
     void OTVIstisnaListesiDoldur();
     void IhracKayitliSebepListesiDoldur();
+
+    MurvaExpress::TvxImageComboBox *aFaturaTuru = nullptr, *aEFaturaTipi = nullptr,
+                                   *aKDVIstisnaSebebi = nullptr, *aOTVIstisnaSebebi = nullptr,
+                                   *aIhracKayitliSebebi = nullptr, *aEArsivOdemeSekli = nullptr;
+    MurvaExpress::TvxTextEdit *aUUID = nullptr, *aSiparisNo = nullptr, *aDonemAciklama = nullptr,
+                              *aEArsivOdemeSekliDigerAciklamasi = nullptr, *aEArsivTasiyisiciUnvani = nullptr,
+                              *aEArsivTasiyiciTCNo = nullptr;
+    MurvaExpress::TvxComboBox* aEArsivOdemeAracisiKodu = nullptr;
+    MurvaExpress::TvxCheckBox* aEArsivIrsaliyeYerineGecer = nullptr;
+    MurvaExpress::TvxDateEdit *aSiparisTarihi = nullptr, *aFaturaDonem1 = nullptr, *aFaturaDonem2 = nullptr,
+                              *aEArsivOdemeTarihi = nullptr, *aEArsivGonderimTarihi = nullptr;
 };
 
 // The commands of the screen beyond the card's own (Frame_FaturaKomutlari.cpp, Frame_FaturaYazdir.cpp):
@@ -259,6 +393,8 @@ public:
 class TKomutParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
+    // The actions with their keys, the price menu of the lines and the number fields' menu.
+    void Kur();
     void FrameKontrol1KomutYazdirBitti();
     void FrameKontrol1RaporYazdir();
     void OI_EtiketBasimiGerceklestir();
@@ -275,6 +411,16 @@ public:
     // The user's right of the kind's screen, asked at run time; false with the notice when missing.
     bool BelgeYetkisiVar(YetkiKontrol::TYetkiTuru Tur) const;
     void KayitAlanlariniTemizle();
+
+    QAction *ActSiparistenAktar = nullptr, *actStok_Hareketleri_Cari = nullptr,
+            *actStok_Hareketleri_Stok = nullptr, *actCariHareketler = nullptr,
+            *actCariDetayliHareketler = nullptr, *actEFaturaOlustur = nullptr,
+            *actFiyatlariGuncelle = nullptr, *actBagliBelgeleriGoster = nullptr, *actExcelGonder = nullptr,
+            *actEtiketBasimi = nullptr, *actCariKodu_Mukellefmi = nullptr;
+    QMenu* PopFiyatBilgisi = nullptr;
+    // The number fields' menu: "Bu Belgeyi Çağır", the document of the typed number of this kind.
+    QMenu* popBelgeCagir = nullptr;
+    TcxCustomEdit* fBelgeCagiranAlan = nullptr; // the number field that opened popBelgeCagir
 };
 
 } // namespace FaturaEkrani

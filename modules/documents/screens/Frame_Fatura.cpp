@@ -581,7 +581,7 @@ protected:
                     if (qobject_cast<TcxCustomEdit*>(w)) editor = w;
             if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && ad == u"grBarkod") {
                 const QString giris = le->text();
-                const bool kabul = fFatura->SatirParcasi.BarkodDogrula(satir, giris);
+                const bool kabul = fFatura->Kalemler.BarkodDogrula(satir, giris);
                 if (!kabul) {
                     le->clear();
                     return true;
@@ -597,31 +597,31 @@ protected:
             const bool menu = k->key() == Qt::Key_F12 ||
                               (k->key() == Qt::Key_Space && k->modifiers() & Qt::ControlModifier);
             if (menu && ad == u"grBirimFiyat") {
-                fFatura->SatirParcasi.FiyatMenusunuGoster(le);
+                fFatura->Kalemler.FiyatMenusunuGoster(le);
                 return true;
             }
             if (menu && ad == u"grStokKodu") {
                 const QString kod = le->text();
                 emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-                fFatura->SatirParcasi.StokKoduDugmesi(satir, kod);
+                fFatura->Kalemler.StokKoduDugmesi(satir, kod);
                 return true;
             }
             if (fiyat && k->modifiers() == Qt::NoModifier &&
                 (k->key() == Qt::Key_F || k->key() == Qt::Key_S)) {
                 // "F": the account's prices; "S": the menu with the last prices.
                 if (k->key() == Qt::Key_S) {
-                    fFatura->SatirParcasi.FiyatMenusunuGoster(le);
+                    fFatura->Kalemler.FiyatMenusunuGoster(le);
                 } else {
                     emit closeEditor(le, QAbstractItemDelegate::NoHint);
-                    fFatura->SatirParcasi.FiyatListesiniAc(satir, true);
+                    fFatura->Kalemler.FiyatListesiniAc(satir, true);
                 }
                 return true;
             }
             if (fiyat && (k->key() == Qt::Key_N || k->key() == Qt::Key_B)) {
-                fFatura->SatirParcasi.FiyatKdvCevir(satir, sutun, SayiOku(le->text()), k->key() == Qt::Key_N);
-                le->setText(
-                    fFatura->grFaturaModel->data(fFatura->grFaturaModel->index(satir, sutun), Qt::EditRole)
-                        .toString());
+                fFatura->Kalemler.FiyatKdvCevir(satir, sutun, SayiOku(le->text()), k->key() == Qt::Key_N);
+                le->setText(fFatura->Kalemler.grFaturaModel
+                                ->data(fFatura->Kalemler.grFaturaModel->index(satir, sutun), Qt::EditRole)
+                                .toString());
                 return true;
             }
             // The rest is the kit editor's own.
@@ -643,7 +643,7 @@ private:
         e->Properties()->OnButtonClick = [self, e, Satir, Sutun](TcxCustomEdit*, int) {
             const QString metin = e->EditText();
             emit self->closeEditor(e, QAbstractItemDelegate::RevertModelCache);
-            self->fFatura->SatirParcasi.HucreDugmesi(Satir, Sutun, metin);
+            self->fFatura->Kalemler.HucreDugmesi(Satir, Sutun, metin);
         };
         QLineEdit* le = e->LineEdit();
         le->setProperty("satir", Satir);
@@ -837,6 +837,18 @@ void TFaturaGrid::focusOutEvent(QFocusEvent* e) {
 
 } // namespace FaturaEkrani
 
+namespace FaturaEkrani {
+
+TvxImageComboBox* SiraliSecenekler(std::initializer_list<const char16_t*> Ogeler) {
+    auto* k = new TvxImageComboBox;
+    int i = 0;
+    for (const char16_t* m : Ogeler)
+        k->Properties()->Add(QString::fromUtf16(m), Variant(i++));
+    return k;
+}
+
+} // namespace FaturaEkrani
+
 // ---- the frame -------------------------------------------------------------------------------------------
 
 using namespace FaturaEkrani;
@@ -864,14 +876,6 @@ TvxImageComboBox* Secenekler(std::initializer_list<std::pair<const char16_t*, Va
     return k;
 }
 
-TvxImageComboBox* Sirali(std::initializer_list<const char16_t*> Ogeler) {
-    auto* k = new TvxImageComboBox;
-    int i = 0;
-    for (const char16_t* m : Ogeler)
-        k->Properties()->Add(QString::fromUtf16(m), Variant(i++));
-    return k;
-}
-
 TvxDateEdit* TarihEditoru() {
     auto* e = new TvxDateEdit;
     e->Properties()->DisplayFormat = QStringLiteral("dd/MM/yyyy");
@@ -892,8 +896,8 @@ QTableWidget* Tablo(const QStringList& Basliklar) {
 }
 
 QString ProfilDegeri(const TFatura* f) {
-    return f->aFaturaProfili->EditValue().isNullOrEmpty() ? QString()
-                                                          : f->aFaturaProfili->EditValue().toString();
+    return f->Bas.aFaturaProfili->EditValue().isNullOrEmpty() ? QString()
+                                                              : f->Bas.aFaturaProfili->EditValue().toString();
 }
 
 } // namespace
@@ -915,46 +919,46 @@ TFatura::TFatura(QWidget* parent) : TOlcekliFrame(parent) {
         fOkuyucu = std::make_unique<FS::TVeritabaniSatirOkuyucu>(*Kitaplik::Oturum().FirmaVeritabani,
                                                                  &CariKaydi, TDateTime());
     Hesap.SetOkuyucu(fOkuyucu.get());
-    grFaturaModel = new TFaturaSatirModeli(this);
+    Kalemler.grFaturaModel = new TFaturaSatirModeli(this);
 
     auto* ana = new QVBoxLayout(this);
     ana->setContentsMargins(2, 2, 2, 2);
     ana->setSpacing(2);
-    BaslikKur();
-    ana->addWidget(Yerlesim, 0);
+    Bas.Kur();
+    ana->addWidget(Bas.Yerlesim, 0);
     SekmeleriKur();
     ana->addWidget(TabKontrol, 1);
-    AltCubuguKur();
-    AksiyonlariKur();
+    Alt.Kur();
+    Komut.Kur();
     KomutlariKur();
     // Validation names the field it refuses on.
     for (const auto& [ad, e] : std::initializer_list<std::pair<const char*, QWidget*>>{
-             {"aIrsaliyeNo", aIrsaliyeNo},
-             {"aIrsaliyeTarihi", aIrsaliyeTarihi},
-             {"aDepoCikis", aDepoCikis},
-             {"aDepoGiris", aDepoGiris},
-             {"aStokKod", aStokKod},
-             {"aStokGirisTuru", aStokGirisTuru},
-             {"aStokCikisTuru", aStokCikisTuru},
-             {"aOdemeSekli", aOdemeSekli},
-             {"aVadeGunSayisi", aVadeGunSayisi},
-             {"aFaturaProfili", aFaturaProfili},
-             {"aKDVIstisnaSebebi", aKDVIstisnaSebebi},
-             {"aEArsivOdemeTarihi", aEArsivOdemeTarihi},
-             {"aEArsivOdemeSekli", aEArsivOdemeSekli},
-             {"aEArsivOdemeSekliDigerAciklamasi", aEArsivOdemeSekliDigerAciklamasi},
-             {"aEArsivOdemeAracisiKodu", aEArsivOdemeAracisiKodu}})
+             {"aIrsaliyeNo", Bas.aIrsaliyeNo},
+             {"aIrsaliyeTarihi", Bas.aIrsaliyeTarihi},
+             {"aDepoCikis", Bas.aDepoCikis},
+             {"aDepoGiris", Bas.aDepoGiris},
+             {"aStokKod", Bas.aStokKod},
+             {"aStokGirisTuru", Bas.aStokGirisTuru},
+             {"aStokCikisTuru", Bas.aStokCikisTuru},
+             {"aOdemeSekli", Odeme.aOdemeSekli},
+             {"aVadeGunSayisi", Bas.aVadeGunSayisi},
+             {"aFaturaProfili", Bas.aFaturaProfili},
+             {"aKDVIstisnaSebebi", EBelge.aKDVIstisnaSebebi},
+             {"aEArsivOdemeTarihi", EBelge.aEArsivOdemeTarihi},
+             {"aEArsivOdemeSekli", EBelge.aEArsivOdemeSekli},
+             {"aEArsivOdemeSekliDigerAciklamasi", EBelge.aEArsivOdemeSekliDigerAciklamasi},
+             {"aEArsivOdemeAracisiKodu", EBelge.aEArsivOdemeAracisiKodu}})
         e->setObjectName(QLatin1String(ad));
 }
 
 TFatura::~TFatura() {
     // A cell still being typed in is stored now: later, while the widgets go, its editor would
     // hand its text to a screen whose lines are gone.
-    grFatura->DuzenlemeyiBitir();
+    Kalemler.grFatura->DuzenlemeyiBitir();
     // The grid and its model ask the screen for its lines: they let go of it while it is whole,
     // before the base's destructor takes the focus from the grid and deletes them.
-    grFatura->EkranBirakildi();
-    grFatura->setModel(nullptr);
+    Kalemler.grFatura->EkranBirakildi();
+    Kalemler.grFatura->setModel(nullptr);
     // A code field left now checks nothing: the account or code it holds is not looked up (nor a new
     // one offered) for a screen that is going.
     for (KodGirisi::TvxKodEdit* e : findChildren<KodGirisi::TvxKodEdit*>())
@@ -962,8 +966,90 @@ TFatura::~TFatura() {
     if (QWidget* odak = QApplication::focusWidget(); odak && isAncestorOf(odak)) odak->clearFocus();
 }
 
-void TFatura::BaslikKur() {
-    Yerlesim = new TdxLayoutControl(this);
+void TFatura::SekmeleriKur() {
+    TabKontrol = new QTabWidget(this);
+    TabKontrol->setObjectName(QStringLiteral("TabKontrol"));
+    TabStokKalemleri = new QWidget;
+    auto* l = new QVBoxLayout(TabStokKalemleri);
+    l->setContentsMargins(0, 0, 0, 0);
+    Kalemler.Kur();
+    auto* bolucu = new QSplitter(Qt::Vertical);
+    bolucu->addWidget(Kalemler.grFatura);
+    AltBolumuKur();
+    auto* alt = new QWidget;
+    auto* al = new QHBoxLayout(alt);
+    al->setContentsMargins(0, 0, 0, 0);
+    al->addWidget(AltGirisSekmeleri, 3);
+    al->addWidget(Dip.ToplamSekmeleri, 2);
+    bolucu->addWidget(alt);
+    bolucu->setStretchFactor(0, 4);
+    bolucu->setStretchFactor(1, 1);
+    bolucu->setSizes({560, 180});
+    l->addWidget(bolucu);
+
+    Ek.NotSekmeleriKur();
+
+    tabeFatura = new QWidget;
+    EBelge.Kur();
+
+    for (auto [sayfa, baslik] : std::initializer_list<std::pair<QWidget*, const char16_t*>>{
+             {TabStokKalemleri, u"&Stok Kalemleri"},
+             {TabDetaylar, u"&Notlar"},
+             {TabGenelSartlar, u"&Genel Şartlar"},
+             {TabOdemeSartlari, u"&Ödeme Şartları"},
+             {TabOzelAciklamalar, u"Özel &Açıklamalar"},
+             {tabeFatura, u"&E-Fatura/E-Arşiv"}}) {
+        TabKontrol->addTab(sayfa, QString::fromUtf16(baslik));
+        fSekmeler.push_back({TabKontrol, {sayfa, QString::fromUtf16(baslik)}});
+    }
+}
+
+void TFatura::AltBolumuKur() {
+    Dip.Kur();
+
+    AltGirisSekmeleri = new QTabWidget;
+    AltGirisSekmeleri->setObjectName(QStringLiteral("AltGirisSekmeleri"));
+    auto sayfa = [](TdxLayoutControl*& y) {
+        auto* w = new QWidget;
+        auto* l = new QHBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        y = new TdxLayoutControl(w);
+        l->addWidget(y);
+        return w;
+    };
+    TdxLayoutControl* y;
+    TabOdeme = sayfa(y);
+    Odeme.Kur(y);
+    TabGenelIndirim = sayfa(y);
+    Bas.IndirimSekmesiKur(y);
+    TabOzelAlanlar = sayfa(y);
+    Ek.OzelAlanlarKur(y);
+    TabIthalatIhracat = sayfa(y);
+    Ek.DosyaSekmesiKur(y);
+    TabTeklifDetaylari = sayfa(y);
+    Ek.TeklifDetaylariKur(y);
+    for (auto [s, baslik] : std::initializer_list<std::pair<QWidget*, const char16_t*>>{
+             {TabOdeme, u"Ö&deme"},
+             {TabGenelIndirim, u"Genel İndirim"},
+             {TabOzelAlanlar, u"Özel Alanla&r"},
+             {TabIthalatIhracat, u"İt&halat / İhracat"},
+             {TabTeklifDetaylari, u"Teklif Detayları"}}) {
+        AltGirisSekmeleri->addTab(s, QString::fromUtf16(baslik));
+        fSekmeler.push_back({AltGirisSekmeleri, {s, QString::fromUtf16(baslik)}});
+    }
+}
+
+bool TFatura::eventFilter(QObject* o, QEvent* e) {
+    if (o == Alt.aYevmiyeKaydi->Label() && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+        Alt.aYevmiyeKaydiClick();
+    return TOlcekliFrame::eventFilter(o, e);
+}
+
+// ---- the parts' editors ----------------------------------------------------------------------------
+
+void TBaslikParcasi::Kur() {
+    Yerlesim = new TdxLayoutControl(&f);
     Yerlesim->setObjectName(QStringLiteral("lyustbaslikbilgileri"));
     Yerlesim->BeginUpdate();
     auto* kok = Yerlesim->Items();
@@ -974,7 +1060,7 @@ void TFatura::BaslikKur() {
     aCariKodu_BH = new KodGirisi::TvxKodEdit;
     aCariKodu_BH->setObjectName(QStringLiteral("aCariKodu_BH"));
     dxAnaItem26 = dsCariHesap->CreateItem(QStringLiteral("Cari Hesap "), aCariKodu_BH);
-    dxAnaItem26->OnCaptionClick = [this](TdxLayoutItem*) { BaslikParcasi.dxAnaItem26CaptionClick(); };
+    dxAnaItem26->OnCaptionClick = [this](TdxLayoutItem*) { dxAnaItem26CaptionClick(); };
     // The taxpayer query's button beside the account code (its action is made with the others).
     fMukellefDugmesi = new QToolButton;
     fMukellefDugmesi->setFocusPolicy(Qt::NoFocus);
@@ -1005,18 +1091,16 @@ void TFatura::BaslikKur() {
     aStokAdi = new TvxLabel;
     aUretimMiktari = new TvxSpinEdit;
     dxAnaItem2 = LYURETIM->CreateItem(QStringLiteral("Stok Kodu "), aStokKod);
-    dxAnaItem2->OnCaptionClick = [this](TdxLayoutItem*) { BaslikParcasi.dxAnaItem2CaptionClick(); };
+    dxAnaItem2->OnCaptionClick = [this](TdxLayoutItem*) { dxAnaItem2CaptionClick(); };
     LYURETIM->CreateItem(QString(), aStokAdi);
     LURETIMMIKTARI = LYURETIM->CreateItem(QStringLiteral("Ürt. Miktar "), aUretimMiktari);
     aStokKod->setMinimumWidth(160); // a stock code is read whole, not scrolled
-    aStokKod->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aStokKodExit(); };
-    aStokKod->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        BaslikParcasi.aStokKodPropertiesButtonClick();
-    };
+    aStokKod->OnExit = [this](KodGirisi::TvxKodEdit*) { aStokKodExit(); };
+    aStokKod->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) { aStokKodPropertiesButtonClick(); };
     LYSTOKGIRISCIKIS = dxgStok->CreateGroup();
-    aStokGirisTuru = Sirali({u"Mal Sayım Fazlası", u"Hibe Olarak Alınan", u"Diğer Sebebler"});
+    aStokGirisTuru = SiraliSecenekler({u"Mal Sayım Fazlası", u"Hibe Olarak Alınan", u"Diğer Sebebler"});
     aStokCikisTuru =
-        Sirali({u"Mal Sayım Noksanı", u"Hibe Olarak Verilen", u"Hurda Çıkışı", u"Diğer Sebebler"});
+        SiraliSecenekler({u"Mal Sayım Noksanı", u"Hibe Olarak Verilen", u"Hurda Çıkışı", u"Diğer Sebebler"});
     LSTOKGIRIS = LYSTOKGIRISCIKIS->CreateItem(QStringLiteral("Giriş Türü "), aStokGirisTuru);
     LSTOKCIKIS = LYSTOKGIRISCIKIS->CreateItem(QStringLiteral("Çıkış Türü "), aStokCikisTuru);
     LYVIRMAN = dxgStok->CreateGroup();
@@ -1030,7 +1114,7 @@ void TFatura::BaslikKur() {
     LYVIRMAN->CreateItem(QString(), aDepoGirisAdi);
 
     dxgFatura = satir->CreateGroup(QStringLiteral("Fatura"));
-    aSatisTuru = Sirali({u"Yurtiçi", u"Y.Kasa", u"Yurtdışı"});
+    aSatisTuru = SiraliSecenekler({u"Yurtiçi", u"Y.Kasa", u"Yurtdışı"});
     LSATISTURU = dxgFatura->CreateItem(QStringLiteral("Satış Türü "), aSatisTuru);
     aFaturaProfili = new TvxImageComboBox;
     for (const FaturaTurleri::TEFaturaProfili& p : FaturaTurleri::EFaturaProfilleri())
@@ -1066,7 +1150,7 @@ void TFatura::BaslikKur() {
     LYTEKLIF2 = vade->CreateGroup(QStringLiteral("Teklif 1"));
     aSonDurum = Secenekler({{u"Beklemede", 1}, {u"Onaylandı", 2}, {u"Onaylanmadı", 3}});
     aTerminTarihi = TarihEditoru();
-    aOdemeKosulu = Sirali({u"Vadeli", u"Peşin"});
+    aOdemeKosulu = SiraliSecenekler({u"Vadeli", u"Peşin"});
     aGecerlilikGunu = new TvxSpinEdit;
     LYTEKLIF2->CreateItem(QStringLiteral("Teklif Durumu "), aSonDurum);
     LYTEKLIF2->CreateItem(QStringLiteral("Termin Tarihi "), aTerminTarihi);
@@ -1107,7 +1191,7 @@ void TFatura::BaslikKur() {
     lgOzelKodlar0->CreateItem(QStringLiteral("Takip No "), aTakipNo);
     lgOzelKodlar0->CreateItem(QStringLiteral("Plasiyer "), aPlasiyerKodu);
     lgOzelKodlar0->CreateItem(QStringLiteral("İşlem Tarihi "), aIslemTarihi);
-    aHatirlat = Sirali({u"Kapalı", u"Açık"});
+    aHatirlat = SiraliSecenekler({u"Kapalı", u"Açık"});
     aHatirlatmaZamani = new TvxComboBox;
     aHatirlatmaZamani->Properties()->Items = {QStringLiteral("Zamanında"),   QStringLiteral("15 Dk Önce"),
                                               QStringLiteral("30 Dk Önce"),  QStringLiteral("1 Saat Önce"),
@@ -1132,76 +1216,189 @@ void TFatura::BaslikKur() {
         w->setMinimumWidth(90);
     aCariKodu_BH->setMinimumWidth(140);
 
-    aCariKodu_BH->OnExit = [this](KodGirisi::TvxKodEdit*) { aCariKodu_BHExit(); };
+    aCariKodu_BH->OnExit = [this](KodGirisi::TvxKodEdit*) { f.aCariKodu_BHExit(); };
     aCariKodu_BH->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        BaslikParcasi.aCariKodu_BHPropertiesButtonClick();
+        aCariKodu_BHPropertiesButtonClick();
     };
-    Degisince(aCariKodu_BH, this, [this] { BaslikParcasi.aCariKodu_BHPropertiesEditValueChanged(); });
-    aTeslimCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) { aTeslimCariKoduExit(); };
+    Degisince(aCariKodu_BH, &f, [this] { aCariKodu_BHPropertiesEditValueChanged(); });
+    aTeslimCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) { f.aTeslimCariKoduExit(); };
     aTeslimCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aTeslimCariKoduPropertiesButtonClick();
+        f.aTeslimCariKoduPropertiesButtonClick();
     };
     aPlasiyerKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        BaslikParcasi.aPlasiyerKoduPropertiesButtonClick();
+        aPlasiyerKoduPropertiesButtonClick();
     };
     aPlasiyerKodu->Properties()->OnValidate = [this](TcxCustomEdit*, Variant& Deger, QString& Metin,
                                                      bool& Hata) {
-        Hata = !aPlasiyerKoduPropertiesValidate(Deger);
+        Hata = !f.aPlasiyerKoduPropertiesValidate(Deger);
         if (!Hata) Metin.clear();
     };
-    aDepo->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aDepoExit(); };
-    aDepoCikis->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aDepoCikisExit(); };
-    aDepoGiris->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aDepoGirisExit(); };
-    aDepo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        BaslikParcasi.aDepoPropertiesButtonClick();
-    };
+    aDepo->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoExit(); };
+    aDepoCikis->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoCikisExit(); };
+    aDepoGiris->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoGirisExit(); };
+    aDepo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) { aDepoPropertiesButtonClick(); };
     aDepoCikis->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        BaslikParcasi.aDepoCikisPropertiesButtonClick();
+        aDepoCikisPropertiesButtonClick();
     };
     aDepoGiris->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        BaslikParcasi.aDepoGirisPropertiesButtonClick();
+        aDepoGirisPropertiesButtonClick();
     };
     aFaturaNo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        aFaturaNoPropertiesButtonClick();
+        f.aFaturaNoPropertiesButtonClick();
     };
-    Degisince(aFaturaNo, this, [this] { BaslikParcasi.aFaturaNoPropertiesEditValueChanged(); });
+    Degisince(aFaturaNo, &f, [this] { aFaturaNoPropertiesEditValueChanged(); });
     aIrsaliyeNo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        BaslikParcasi.aIrsaliyeNoPropertiesButtonClick();
+        aIrsaliyeNoPropertiesButtonClick();
     };
-    Degisince(aIrsaliyeNo, this, [this] { BaslikParcasi.aIrsaliyeNoPropertiesEditValueChanged(); });
-    Degisince(aVadeGunSayisi, this, [this] { BaslikParcasi.aVadeGunSayisiExit(); });
-    Degisince(aDovizCinsi, this, [this] { BaslikParcasi.aDovizCinsiPropertiesEditValueChanged(); });
-    Degisince(aDovizCinsiRapor, this, [this] { BaslikParcasi.aDovizCinsiRaporPropertiesEditValueChanged(); });
-    Degisince(aOrjinalDoviz, this, [this] { BaslikParcasi.aOrjinalDovizPropertiesEditValueChanged(); });
-    Degisince(aDovizKuru, this, [this] { BaslikParcasi.aDovizKuruPropertiesEditValueChanged(); });
+    Degisince(aIrsaliyeNo, &f, [this] { aIrsaliyeNoPropertiesEditValueChanged(); });
+    Degisince(aVadeGunSayisi, &f, [this] { aVadeGunSayisiExit(); });
+    Degisince(aDovizCinsi, &f, [this] { aDovizCinsiPropertiesEditValueChanged(); });
+    Degisince(aDovizCinsiRapor, &f, [this] { aDovizCinsiRaporPropertiesEditValueChanged(); });
+    Degisince(aOrjinalDoviz, &f, [this] { aOrjinalDovizPropertiesEditValueChanged(); });
+    Degisince(aDovizKuru, &f, [this] { aDovizKuruPropertiesEditValueChanged(); });
     aDovizKuru->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        BaslikParcasi.aDovizKuruPropertiesButtonClick();
+        aDovizKuruPropertiesButtonClick();
     };
     aDovizKuruRapor->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        BaslikParcasi.aDovizKuruRaporPropertiesButtonClick();
+        aDovizKuruRaporPropertiesButtonClick();
     };
-    Degisince(aDovizKuruRapor, this, [this] {
-        if (!fHesaplaniyor) {
-            BelgeDovizleriniAl();
-            Hesap.AltToplamlariHesapla();
-            AltToplamlariGoster();
+    Degisince(aDovizKuruRapor, &f, [this] {
+        if (!f.fHesaplaniyor) {
+            f.BelgeDovizleriniAl();
+            f.Hesap.AltToplamlariHesapla();
+            f.AltToplamlariGoster();
         }
     });
-    Degisince(aTarih, this, [this] { BaslikParcasi.aTarihPropertiesEditValueChanged(); });
-    Degisince(aVadesi, this, [this] { BaslikParcasi.aVadesiPropertiesEditValueChanged(); });
-    Degisince(aIrsaliyeTarihi, this, [this] { BaslikParcasi.aIrsaliyeTarihiPropertiesEditValueChanged(); });
-    Degisince(aSatisTuru, this, [this] { BaslikParcasi.aSatisTuruPropertiesEditValueChanged(); });
-    Degisince(aFaturaProfili, this, [this] { EBelgeParcasi.aFaturaProfiliPropertiesEditValueChanged(); });
-    Degisince(aHatirlat, this, [this] { BaslikParcasi.aHatirlatPropertiesEditValueChanged(); });
+    Degisince(aTarih, &f, [this] { aTarihPropertiesEditValueChanged(); });
+    Degisince(aVadesi, &f, [this] { aVadesiPropertiesEditValueChanged(); });
+    Degisince(aIrsaliyeTarihi, &f, [this] { aIrsaliyeTarihiPropertiesEditValueChanged(); });
+    Degisince(aSatisTuru, &f, [this] { aSatisTuruPropertiesEditValueChanged(); });
+    Degisince(aFaturaProfili, &f, [this] { f.EBelge.aFaturaProfiliPropertiesEditValueChanged(); });
+    Degisince(aHatirlat, &f, [this] { aHatirlatPropertiesEditValueChanged(); });
 }
 
-void TFatura::SekmeleriKur() {
-    TabKontrol = new QTabWidget(this);
-    TabKontrol->setObjectName(QStringLiteral("TabKontrol"));
-    TabStokKalemleri = new QWidget;
-    auto* l = new QVBoxLayout(TabStokKalemleri);
-    l->setContentsMargins(0, 0, 0, 0);
-    grFatura = new TFaturaGrid(this);
+void TAltCubukParcasi::Kur() {
+    auto* cubuk = new QWidget(&f);
+    auto* l = new QHBoxLayout(cubuk);
+    l->setContentsMargins(2, 0, 2, 0);
+    auto dugme = [&](const QString& m) {
+        auto* b = new QPushButton(m);
+        b->setFocusPolicy(Qt::NoFocus);
+        l->addWidget(b);
+        return b;
+    };
+    aYevmiyeKaydi = new TvxLabel;
+    aYevmiyeKaydi->SetCaption(QStringLiteral("Yevmiye"));
+    aYevmiyeKaydi->setProperty("SabitMetin", true);
+    l->addWidget(aYevmiyeKaydi);
+    aKayitBilgi = new TvxLabel;
+    aKayitBilgi->SetCaption(QStringLiteral("ID: Yeni Kayıt"));
+    l->addWidget(aKayitBilgi);
+    aEntegre = SiraliSecenekler({u"Entegre Açık", u"Entegre Kapalı"});
+    aEntegre->setFixedWidth(140);
+    l->addWidget(aEntegre);
+    aSonKayitEden = new TvxLabel;
+    l->addWidget(aSonKayitEden);
+    aOncekiKayit = dugme(QStringLiteral("<"));
+    aSonrakiKayit = dugme(QStringLiteral(">"));
+    aKayitGecmisi = dugme(QStringLiteral("Kayıt Geçmişi"));
+    aDosyalar = dugme(QStringLiteral("Dosyalar"));
+    aKurFarki = new TvxCheckBox;
+    aKurFarki->Properties()->Caption = (QStringLiteral("Kur Farkı"));
+    l->addWidget(aKurFarki);
+    aOnayKontrol = SiraliSecenekler({u"Bekliyor", u"Kontrol Edildi", u"Onaylandı"});
+    aOnayKontrol->setFixedWidth(140);
+    l->addWidget(aOnayKontrol);
+    aYazdirmaSayisi = new TvxLabel;
+    l->addWidget(aYazdirmaSayisi);
+    l->addStretch();
+    QObject::connect(static_cast<QPushButton*>(aOncekiKayit), &QPushButton::clicked, &f,
+                     [this] { aOncekiKayitClick(); });
+    QObject::connect(static_cast<QPushButton*>(aSonrakiKayit), &QPushButton::clicked, &f,
+                     [this] { aSonrakiKayitClick(); });
+    QObject::connect(static_cast<QPushButton*>(aKayitGecmisi), &QPushButton::clicked, &f,
+                     [this] { aKayitGecmisiGosterClick(); });
+    QObject::connect(static_cast<QPushButton*>(aDosyalar), &QPushButton::clicked, &f,
+                     [this] { aDosyalarClick(); });
+    // The journal link opens the document's journal voucher.
+    aYevmiyeKaydi->Label()->setCursor(Qt::PointingHandCursor);
+    aYevmiyeKaydi->Label()->installEventFilter(&f);
+    f.layout()->addWidget(cubuk);
+}
+
+void TKomutParcasi::Kur() {
+    auto aksiyon = [this](const char* Ad, const QString& Baslik, const QString& Tus) {
+        auto* a = new QAction(Baslik, &f);
+        a->setObjectName(QLatin1String(Ad));
+        a->setProperty("Kategori", QStringLiteral("Diğer İşlemler"));
+        if (!Tus.isEmpty()) a->setShortcut(QKeySequence(Tus));
+        f.addAction(a);
+        return a;
+    };
+    // The command objects of these actions belong to the screen's commands; each only starts its own.
+    ActSiparistenAktar =
+        aksiyon("ActSiparistenAktar", QStringLiteral("Sipariş'den Aktar"), QStringLiteral("Alt+A"));
+    actStok_Hareketleri_Cari = aksiyon("actStok_Hareketleri_Cari", QStringLiteral("Stok Hareketleri (Cari)"),
+                                       QStringLiteral("Alt+C"));
+    actStok_Hareketleri_Stok =
+        aksiyon("actStok_Hareketleri_Stok", QStringLiteral("Stok Hareketleri"), QStringLiteral("Alt+S"));
+    actCariHareketler =
+        aksiyon("actCariHareketler", QStringLiteral("Cari Hesap Hareketleri"), QStringLiteral("Alt+H"));
+    actCariDetayliHareketler = aksiyon("actCariDetayliHareketler", QStringLiteral("Cari Detaylı Hareketler"),
+                                       QStringLiteral("Alt+D"));
+    actEFaturaOlustur =
+        aksiyon("actEFaturaOlustur", QStringLiteral("e-Fatura Oluştur"), QStringLiteral("Alt+E"));
+    actEFaturaOlustur->setVisible(false);
+    actFiyatlariGuncelle =
+        aksiyon("actFiyatlariGuncelle", QStringLiteral("Fiyatları Güncelle"), QStringLiteral("Alt+G"));
+    actFiyatlariGuncelle->setVisible(false);
+    actBagliBelgeleriGoster = aksiyon("actBagliBelgeleriGoster", QStringLiteral("Bağlı Belgeleri Göster"),
+                                      QStringLiteral("Alt+F11"));
+    actExcelGonder =
+        aksiyon("actExcelGonder", QStringLiteral("Satırları Excel Aktar"), QStringLiteral("Alt+X"));
+    actEtiketBasimi = aksiyon("actEtiketBasimi", QStringLiteral("Etiket &Bastır"), QStringLiteral("Alt+B"));
+    // The two commands of the e-invoice side; their keys work anywhere on the screen.
+    for (QAction* a : {actEFaturaOlustur, actEtiketBasimi})
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(actEFaturaOlustur, &QAction::triggered, &f, [this] { OI_eFaturaOlusturGerceklestir(); });
+    QObject::connect(actEtiketBasimi, &QAction::triggered, &f, [this] { OI_EtiketBasimiGerceklestir(); });
+    actCariKodu_Mukellefmi = aksiyon("actCariKodu_Mukellefmi", QStringLiteral("..."), QString());
+    actCariKodu_Mukellefmi->setToolTip(QStringLiteral(
+        "Seçtiğiniz cari hesabın E-Fatura mükellefi olup olmadığını entegratör portalından sorgular."));
+    f.Bas.fMukellefDugmesi->setDefaultAction(actCariKodu_Mukellefmi);
+    QObject::connect(actCariKodu_Mukellefmi, &QAction::triggered, &f,
+                     [this] { f.actCariKodu_MukellefmiExecute(); });
+    PopFiyatBilgisi = new QMenu(&f);
+    const auto odak = [this] { return f.Kalemler.grFatura->currentIndex().row(); };
+    QObject::connect(PopFiyatBilgisi->addAction(QStringLiteral("Cari Hesap Fiyatları")), &QAction::triggered,
+                     &f, [this, odak] { f.Kalemler.FiyatListesiniAc(odak(), true); });
+    QObject::connect(PopFiyatBilgisi->addAction(QStringLiteral("Stok Fiyatlar Listesi")), &QAction::triggered,
+                     &f, [this, odak] { f.Kalemler.FiyatListesiniAc(odak(), false); });
+    PopFiyatBilgisi->addSeparator();
+    // The last prices: kinds 2 to 5 of the stock's price by kind, into the focused line's unit price.
+    const QString sonFiyatlar[] = {
+        QStringLiteral("TL - Son Alış Fiyatı"), QStringLiteral("TL - Son Satış Fiyatı"),
+        QStringLiteral("Döviz - Son Alış Fiyatı"), QStringLiteral("Döviz - Son Satış Fiyatı")};
+    for (int i = 0; i < 4; ++i)
+        QObject::connect(PopFiyatBilgisi->addAction(sonFiyatlar[i]), &QAction::triggered, &f,
+                         [this, odak, i] { f.Kalemler.SonFiyatiYaz(odak(), 2 + i); });
+    // The number fields' menu: the document of the typed number opened in place of this one.
+    popBelgeCagir = new QMenu(&f);
+    QObject::connect(
+        popBelgeCagir->addAction(QStringLiteral("Bu Belgeyi Çağır (Ekrandaki fatura kapatılılır)")),
+        &QAction::triggered, &f, [this] { BuBelgeyiarEkrandakifaturakapatllr1Click(); });
+    for (TvxButtonEdit* e : {f.Bas.aFaturaNo, f.Bas.aIrsaliyeNo}) {
+        QLineEdit* l = e->LineEdit();
+        l->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(l, &QWidget::customContextMenuRequested, &f, [this, e, l](const QPoint& p) {
+            fBelgeCagiranAlan = e;
+            popBelgeCagir->exec(l->mapToGlobal(p));
+        });
+    }
+}
+
+void TSatirParcasi::Kur() {
+    grFatura = new TFaturaGrid(&f);
     grFatura->setModel(grFaturaModel);
     const auto& s = SutunTanimlari();
     for (size_t i = 0; i < s.size(); ++i)
@@ -1211,25 +1408,13 @@ void TFatura::SekmeleriKur() {
     grFatura->setColumnWidth(SutunIndeksi(QStringLiteral("grBirim")), 60);
     grFatura->setColumnWidth(SutunIndeksi(QStringLiteral("grMiktar")), 70);
     grFatura->setColumnWidth(SutunIndeksi(QStringLiteral("grStokAdi")), 190);
-    connect(grFatura, &QAbstractItemView::doubleClicked, this,
-            [this] { SatirParcasi.grFaturaCellDblClick(); });
-    auto* bolucu = new QSplitter(Qt::Vertical);
-    bolucu->addWidget(grFatura);
-    AltBolumuKur();
-    auto* alt = new QWidget;
-    auto* al = new QHBoxLayout(alt);
-    al->setContentsMargins(0, 0, 0, 0);
-    al->addWidget(AltGirisSekmeleri, 3);
-    al->addWidget(ToplamSekmeleri, 2);
-    bolucu->addWidget(alt);
-    bolucu->setStretchFactor(0, 4);
-    bolucu->setStretchFactor(1, 1);
-    bolucu->setSizes({560, 180});
-    l->addWidget(bolucu);
+    QObject::connect(grFatura, &QAbstractItemView::doubleClicked, &f, [this] { grFaturaCellDblClick(); });
+}
 
+void TEkAlanParcasi::NotSekmeleriKur() {
     auto memo = [] { return new TvxMemo; };
-    TabDetaylar = new QWidget;
-    auto* dl = new QVBoxLayout(TabDetaylar);
+    f.TabDetaylar = new QWidget;
+    auto* dl = new QVBoxLayout(f.TabDetaylar);
     aNotlar1_GY = memo();
     aNotlar2_GY = memo();
     aNotlar3_GY = memo();
@@ -1254,32 +1439,29 @@ void TFatura::SekmeleriKur() {
         wl->addWidget(m);
         return w;
     };
-    TabGenelSartlar =
+    f.TabGenelSartlar =
         sablon(aGenelSartlarSablonu, aGenelSartlarSablonuAdi, aGenelSartlar, "aGenelSartlarSablonu");
-    TabOdemeSartlari =
+    f.TabOdemeSartlari =
         sablon(aOdemeSartlariSablonu, aOdemeSartlariSablonuAdi, aOdemeSartlari, "aOdemeSartlariSablonu");
-    TabOzelAciklamalar =
+    f.TabOzelAciklamalar =
         sablon(aOzelAciklamaSablon, aOzelAciklamaSablonAdi, aOzelAciklamalar, "aOzelAciklamaSablon");
-    aGenelSartlarSablonu->OnExit = [this](KodGirisi::TvxKodEdit*) {
-        BaslikParcasi.aGenelSartlarSablonuExit();
-    };
-    aOdemeSartlariSablonu->OnExit = [this](KodGirisi::TvxKodEdit*) {
-        BaslikParcasi.aOdemeSartlariSablonuExit();
-    };
-    aOzelAciklamaSablon->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aOzelAciklamaSablonExit(); };
+    aGenelSartlarSablonu->OnExit = [this](KodGirisi::TvxKodEdit*) { aGenelSartlarSablonuExit(); };
+    aOdemeSartlariSablonu->OnExit = [this](KodGirisi::TvxKodEdit*) { aOdemeSartlariSablonuExit(); };
+    aOzelAciklamaSablon->OnExit = [this](KodGirisi::TvxKodEdit*) { aOzelAciklamaSablonExit(); };
     aGenelSartlarSablonu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        BaslikParcasi.aGenelSartlarSablonuPropertiesButtonClick();
+        aGenelSartlarSablonuPropertiesButtonClick();
     };
     aOdemeSartlariSablonu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        BaslikParcasi.aOdemeSartlariSablonuPropertiesButtonClick();
+        aOdemeSartlariSablonuPropertiesButtonClick();
     };
     aOzelAciklamaSablon->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        BaslikParcasi.aOzelAciklamaSablonPropertiesButtonClick();
+        aOzelAciklamaSablonPropertiesButtonClick();
     };
+}
 
-    tabeFatura = new QWidget;
-    auto* el = new QHBoxLayout(tabeFatura);
-    auto* ey = new TdxLayoutControl(tabeFatura);
+void TEBelgeParcasi::Kur() {
+    auto* el = new QHBoxLayout(f.tabeFatura);
+    auto* ey = new TdxLayoutControl(f.tabeFatura);
     el->addWidget(ey);
     ey->BeginUpdate();
     auto* eg = ey->Items()->CreateGroup(QString(), ldHorizontal);
@@ -1346,23 +1528,11 @@ void TFatura::SekmeleriKur() {
     aKDVIstisnaSebebi->setVisible(false);
     aOTVIstisnaSebebi->setVisible(false);
     aIhracKayitliSebebi->setVisible(false);
-    Degisince(aEFaturaTipi, this, [this] { EBelgeParcasi.aEFaturaTipiPropertiesChange(); });
-    Degisince(aEArsivOdemeSekli, this,
-              [this] { EBelgeParcasi.aEArsivOdemeSekliPropertiesEditValueChanged(); });
-
-    for (auto [sayfa, baslik] : std::initializer_list<std::pair<QWidget*, const char16_t*>>{
-             {TabStokKalemleri, u"&Stok Kalemleri"},
-             {TabDetaylar, u"&Notlar"},
-             {TabGenelSartlar, u"&Genel Şartlar"},
-             {TabOdemeSartlari, u"&Ödeme Şartları"},
-             {TabOzelAciklamalar, u"Özel &Açıklamalar"},
-             {tabeFatura, u"&E-Fatura/E-Arşiv"}}) {
-        TabKontrol->addTab(sayfa, QString::fromUtf16(baslik));
-        fSekmeler.push_back({TabKontrol, {sayfa, QString::fromUtf16(baslik)}});
-    }
+    Degisince(aEFaturaTipi, &f, [this] { aEFaturaTipiPropertiesChange(); });
+    Degisince(aEArsivOdemeSekli, &f, [this] { aEArsivOdemeSekliPropertiesEditValueChanged(); });
 }
 
-void TFatura::AltBolumuKur() {
+void TToplamParcasi::Kur() {
     ToplamSekmeleri = new QTabWidget;
     ToplamSekmeleri->setObjectName(QStringLiteral("ToplamSekmeleri"));
     cxGrid2 = Tablo(
@@ -1379,42 +1549,29 @@ void TFatura::AltBolumuKur() {
     ToplamSekmeleri->addTab(grKDVDagilimi, QStringLiteral("K.D.V."));
     ToplamSekmeleri->addTab(grOTVDagilimi, QStringLiteral("Ö.T.V."));
     ToplamSekmeleri->addTab(grMiktarDagilimi, QStringLiteral("Miktar Dağılımı"));
+}
 
-    AltGirisSekmeleri = new QTabWidget;
-    AltGirisSekmeleri->setObjectName(QStringLiteral("AltGirisSekmeleri"));
-    auto sayfa = [](TdxLayoutControl*& y) {
-        auto* w = new QWidget;
-        auto* l = new QHBoxLayout(w);
-        l->setContentsMargins(0, 0, 0, 0);
-        y = new TdxLayoutControl(w);
-        l->addWidget(y);
-        return w;
-    };
-    TdxLayoutControl* y;
-    TabOdeme = sayfa(y);
-    aOdemeSekli = Sirali({u"Açık Hesap", u"Banka/Kredi Kartı", u"Nakit Olarak", u"Çoklu Ödeme Şekli"});
-    y->Items()->CreateItem(QStringLiteral("Ödeme Şekli "), aOdemeSekli);
-    OdemeParcasi.Kur(y);
-    TabGenelIndirim = sayfa(y);
+void TBaslikParcasi::IndirimSekmesiKur(TdxLayoutControl* y) {
     // The eight chained rates side by side, under one caption.
     auto* gi = y->Items()->CreateGroup(QString(), ldHorizontal);
     for (int n = 0; n < 8; ++n) {
         aIskOran[size_t(n)] = new TvxCurrencyEdit;
         aIskOran[size_t(n)]->Properties()->MaxLength = 7;
         gi->CreateItem(n == 0 ? QStringLiteral("Genel İndirim Oranları % ") : QString(), aIskOran[size_t(n)]);
-        Degisince(aIskOran[size_t(n)], this,
-                  [this, n] { BaslikParcasi.aIskOranPropertiesEditValueChanged(n); });
+        Degisince(aIskOran[size_t(n)], &f, [this, n] { aIskOranPropertiesEditValueChanged(n); });
     }
     aISKtutar = new TvxCurrencyEdit;
     aISKtutar->Properties()->DisplayFormat = QStringLiteral(",0.00;-,0.00");
-    Degisince(aISKtutar, this, [this] { BaslikParcasi.aISKtutarPropertiesEditValueChanged(); });
+    Degisince(aISKtutar, &f, [this] { aISKtutarPropertiesEditValueChanged(); });
     y->Items()->CreateItem(QStringLiteral("Toplam İndirim Tutarı"), aISKtutar);
     auto* not_ = new TvxLabel;
     not_->SetCaption(QStringLiteral("Bu bölüme gireceğiniz bilgiler tüm stok kalemlerine uygulanacaktır"));
     not_->setProperty("SabitMetin", true);
     not_->setObjectName(QStringLiteral("GenelIndirimNotu"));
     y->Items()->CreateItem(QString(), not_);
-    TabOzelAlanlar = sayfa(y);
+}
+
+void TEkAlanParcasi::OzelAlanlarKur(TdxLayoutControl* y) {
     {
         auto* g = y->Items()->CreateGroup(QString(), ldHorizontal);
         auto* kodlar = g->CreateGroup();
@@ -1451,24 +1608,28 @@ void TFatura::AltBolumuKur() {
                 digerleri->CreateItem(QStringLiteral("Özel Tutar %1").arg(n + 1), erOzelTutar[n]);
         }
     }
-    TabIthalatIhracat = sayfa(y);
+}
+
+void TEkAlanParcasi::DosyaSekmesiKur(TdxLayoutControl* y) {
     aIthalatDosya = new KodGirisi::TvxKodEdit;
     aIthalatDosya->setObjectName(QStringLiteral("aIthalatDosya"));
     aIhracatDosya = new KodGirisi::TvxKodEdit;
     aIhracatDosya->setObjectName(QStringLiteral("aIhracatDosya"));
     aGumrukBeyanNo = new TvxTextEdit;
-    aIthalatDosya->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aIthalatDosyaExit(); };
-    aIhracatDosya->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aIhracatDosyaExit(); };
+    aIthalatDosya->OnExit = [this](KodGirisi::TvxKodEdit*) { aIthalatDosyaExit(); };
+    aIhracatDosya->OnExit = [this](KodGirisi::TvxKodEdit*) { aIhracatDosyaExit(); };
     aIthalatDosya->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        BaslikParcasi.aIthalatDosyaPropertiesButtonClick();
+        aIthalatDosyaPropertiesButtonClick();
     };
     aIhracatDosya->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        BaslikParcasi.aIhracatDosyaPropertiesButtonClick();
+        aIhracatDosyaPropertiesButtonClick();
     };
     y->Items()->CreateItem(QStringLiteral("İthalat Dosya"), aIthalatDosya);
     y->Items()->CreateItem(QStringLiteral("İhracat Dosya"), aIhracatDosya);
     y->Items()->CreateItem(QStringLiteral("Gümrük B.No "), aGumrukBeyanNo);
-    TabTeklifDetaylari = sayfa(y);
+}
+
+void TEkAlanParcasi::TeklifDetaylariKur(TdxLayoutControl* y) {
     aKurumIciNot = new KodGirisi::TvxKodEdit;
     aSevkiyatSekli = new KodGirisi::TvxKodEdit;
     aTeslimYeri = new TvxTextEdit;
@@ -1480,151 +1641,15 @@ void TFatura::AltBolumuKur() {
     auto* ss = y->Items()->CreateGroup(QString(), ldHorizontal);
     ss->CreateItem(QStringLiteral("Sevkiyat Şekli "), aSevkiyatSekli);
     ss->CreateItem(QString(), aSevkiyatSekliAdi);
-    aKurumIciNot->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aKurumIciNotExit(); };
-    aSevkiyatSekli->OnExit = [this](KodGirisi::TvxKodEdit*) { BaslikParcasi.aSevkiyatSekliExit(); };
+    aKurumIciNot->OnExit = [this](KodGirisi::TvxKodEdit*) { aKurumIciNotExit(); };
+    aSevkiyatSekli->OnExit = [this](KodGirisi::TvxKodEdit*) { aSevkiyatSekliExit(); };
     aKurumIciNot->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        BaslikParcasi.aKurumIciNotPropertiesButtonClick();
+        aKurumIciNotPropertiesButtonClick();
     };
     aSevkiyatSekli->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        BaslikParcasi.aSevkiyatSekliPropertiesButtonClick();
+        aSevkiyatSekliPropertiesButtonClick();
     };
     y->Items()->CreateItem(QStringLiteral("Teslim Yeri "), aTeslimYeri);
-    for (auto [s, baslik] : std::initializer_list<std::pair<QWidget*, const char16_t*>>{
-             {TabOdeme, u"Ö&deme"},
-             {TabGenelIndirim, u"Genel İndirim"},
-             {TabOzelAlanlar, u"Özel Alanla&r"},
-             {TabIthalatIhracat, u"İt&halat / İhracat"},
-             {TabTeklifDetaylari, u"Teklif Detayları"}}) {
-        AltGirisSekmeleri->addTab(s, QString::fromUtf16(baslik));
-        fSekmeler.push_back({AltGirisSekmeleri, {s, QString::fromUtf16(baslik)}});
-    }
-}
-
-void TFatura::AltCubuguKur() {
-    auto* cubuk = new QWidget(this);
-    auto* l = new QHBoxLayout(cubuk);
-    l->setContentsMargins(2, 0, 2, 0);
-    auto dugme = [&](const QString& m) {
-        auto* b = new QPushButton(m);
-        b->setFocusPolicy(Qt::NoFocus);
-        l->addWidget(b);
-        return b;
-    };
-    aYevmiyeKaydi = new TvxLabel;
-    aYevmiyeKaydi->SetCaption(QStringLiteral("Yevmiye"));
-    aYevmiyeKaydi->setProperty("SabitMetin", true);
-    l->addWidget(aYevmiyeKaydi);
-    aKayitBilgi = new TvxLabel;
-    aKayitBilgi->SetCaption(QStringLiteral("ID: Yeni Kayıt"));
-    l->addWidget(aKayitBilgi);
-    aEntegre = Sirali({u"Entegre Açık", u"Entegre Kapalı"});
-    aEntegre->setFixedWidth(140);
-    l->addWidget(aEntegre);
-    aSonKayitEden = new TvxLabel;
-    l->addWidget(aSonKayitEden);
-    aOncekiKayit = dugme(QStringLiteral("<"));
-    aSonrakiKayit = dugme(QStringLiteral(">"));
-    aKayitGecmisi = dugme(QStringLiteral("Kayıt Geçmişi"));
-    aDosyalar = dugme(QStringLiteral("Dosyalar"));
-    aKurFarki = new TvxCheckBox;
-    aKurFarki->Properties()->Caption = (QStringLiteral("Kur Farkı"));
-    l->addWidget(aKurFarki);
-    aOnayKontrol = Sirali({u"Bekliyor", u"Kontrol Edildi", u"Onaylandı"});
-    aOnayKontrol->setFixedWidth(140);
-    l->addWidget(aOnayKontrol);
-    aYazdirmaSayisi = new TvxLabel;
-    l->addWidget(aYazdirmaSayisi);
-    l->addStretch();
-    connect(static_cast<QPushButton*>(aOncekiKayit), &QPushButton::clicked, this,
-            [this] { BaslikParcasi.aOncekiKayitClick(); });
-    connect(static_cast<QPushButton*>(aSonrakiKayit), &QPushButton::clicked, this,
-            [this] { BaslikParcasi.aSonrakiKayitClick(); });
-    connect(static_cast<QPushButton*>(aKayitGecmisi), &QPushButton::clicked, this,
-            [this] { BaslikParcasi.aKayitGecmisiGosterClick(); });
-    connect(static_cast<QPushButton*>(aDosyalar), &QPushButton::clicked, this,
-            [this] { BaslikParcasi.aDosyalarClick(); });
-    // The journal link opens the document's journal voucher.
-    aYevmiyeKaydi->Label()->setCursor(Qt::PointingHandCursor);
-    aYevmiyeKaydi->Label()->installEventFilter(this);
-    layout()->addWidget(cubuk);
-}
-
-bool TFatura::eventFilter(QObject* o, QEvent* e) {
-    if (o == aYevmiyeKaydi->Label() && e->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
-        BaslikParcasi.aYevmiyeKaydiClick();
-    return TOlcekliFrame::eventFilter(o, e);
-}
-
-void TFatura::AksiyonlariKur() {
-    auto aksiyon = [this](const char* Ad, const QString& Baslik, const QString& Tus) {
-        auto* a = new QAction(Baslik, this);
-        a->setObjectName(QLatin1String(Ad));
-        a->setProperty("Kategori", QStringLiteral("Diğer İşlemler"));
-        if (!Tus.isEmpty()) a->setShortcut(QKeySequence(Tus));
-        addAction(a);
-        return a;
-    };
-    // The command objects of these actions belong to the screen's commands; each only starts its own.
-    ActSiparistenAktar =
-        aksiyon("ActSiparistenAktar", QStringLiteral("Sipariş'den Aktar"), QStringLiteral("Alt+A"));
-    actStok_Hareketleri_Cari = aksiyon("actStok_Hareketleri_Cari", QStringLiteral("Stok Hareketleri (Cari)"),
-                                       QStringLiteral("Alt+C"));
-    actStok_Hareketleri_Stok =
-        aksiyon("actStok_Hareketleri_Stok", QStringLiteral("Stok Hareketleri"), QStringLiteral("Alt+S"));
-    actCariHareketler =
-        aksiyon("actCariHareketler", QStringLiteral("Cari Hesap Hareketleri"), QStringLiteral("Alt+H"));
-    actCariDetayliHareketler = aksiyon("actCariDetayliHareketler", QStringLiteral("Cari Detaylı Hareketler"),
-                                       QStringLiteral("Alt+D"));
-    actEFaturaOlustur =
-        aksiyon("actEFaturaOlustur", QStringLiteral("e-Fatura Oluştur"), QStringLiteral("Alt+E"));
-    actEFaturaOlustur->setVisible(false);
-    actFiyatlariGuncelle =
-        aksiyon("actFiyatlariGuncelle", QStringLiteral("Fiyatları Güncelle"), QStringLiteral("Alt+G"));
-    actFiyatlariGuncelle->setVisible(false);
-    actBagliBelgeleriGoster = aksiyon("actBagliBelgeleriGoster", QStringLiteral("Bağlı Belgeleri Göster"),
-                                      QStringLiteral("Alt+F11"));
-    actExcelGonder =
-        aksiyon("actExcelGonder", QStringLiteral("Satırları Excel Aktar"), QStringLiteral("Alt+X"));
-    actEtiketBasimi = aksiyon("actEtiketBasimi", QStringLiteral("Etiket &Bastır"), QStringLiteral("Alt+B"));
-    // The two commands of the e-invoice side; their keys work anywhere on the screen.
-    for (QAction* a : {actEFaturaOlustur, actEtiketBasimi})
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(actEFaturaOlustur, &QAction::triggered, this,
-            [this] { KomutParcasi.OI_eFaturaOlusturGerceklestir(); });
-    connect(actEtiketBasimi, &QAction::triggered, this,
-            [this] { KomutParcasi.OI_EtiketBasimiGerceklestir(); });
-    actCariKodu_Mukellefmi = aksiyon("actCariKodu_Mukellefmi", QStringLiteral("..."), QString());
-    actCariKodu_Mukellefmi->setToolTip(QStringLiteral(
-        "Seçtiğiniz cari hesabın E-Fatura mükellefi olup olmadığını entegratör portalından sorgular."));
-    fMukellefDugmesi->setDefaultAction(actCariKodu_Mukellefmi);
-    connect(actCariKodu_Mukellefmi, &QAction::triggered, this, [this] { actCariKodu_MukellefmiExecute(); });
-    PopFiyatBilgisi = new QMenu(this);
-    const auto odak = [this] { return grFatura->currentIndex().row(); };
-    connect(PopFiyatBilgisi->addAction(QStringLiteral("Cari Hesap Fiyatları")), &QAction::triggered, this,
-            [this, odak] { SatirParcasi.FiyatListesiniAc(odak(), true); });
-    connect(PopFiyatBilgisi->addAction(QStringLiteral("Stok Fiyatlar Listesi")), &QAction::triggered, this,
-            [this, odak] { SatirParcasi.FiyatListesiniAc(odak(), false); });
-    PopFiyatBilgisi->addSeparator();
-    // The last prices: kinds 2 to 5 of the stock's price by kind, into the focused line's unit price.
-    const QString sonFiyatlar[] = {
-        QStringLiteral("TL - Son Alış Fiyatı"), QStringLiteral("TL - Son Satış Fiyatı"),
-        QStringLiteral("Döviz - Son Alış Fiyatı"), QStringLiteral("Döviz - Son Satış Fiyatı")};
-    for (int i = 0; i < 4; ++i)
-        connect(PopFiyatBilgisi->addAction(sonFiyatlar[i]), &QAction::triggered, this,
-                [this, odak, i] { SatirParcasi.SonFiyatiYaz(odak(), 2 + i); });
-    // The number fields' menu: the document of the typed number opened in place of this one.
-    popBelgeCagir = new QMenu(this);
-    connect(popBelgeCagir->addAction(QStringLiteral("Bu Belgeyi Çağır (Ekrandaki fatura kapatılılır)")),
-            &QAction::triggered, this, [this] { KomutParcasi.BuBelgeyiarEkrandakifaturakapatllr1Click(); });
-    for (TvxButtonEdit* e : {aFaturaNo, aIrsaliyeNo}) {
-        QLineEdit* l = e->LineEdit();
-        l->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(l, &QWidget::customContextMenuRequested, this, [this, e, l](const QPoint& p) {
-            fBelgeCagiranAlan = e;
-            popBelgeCagir->exec(l->mapToGlobal(p));
-        });
-    }
 }
 
 // ---- kind ----------------------------------------------------------------------------------------------
@@ -1644,10 +1669,10 @@ void TFatura::SetFrameTipi(TFaturaFrameTipi Tip) {
     const bool yazar = Yetkiler.contains(YetkiKontrol::ytDuzelt) ||
                        Yetkiler.contains(YetkiKontrol::ytKayit) ||
                        Yetkiler.contains(YetkiKontrol::ytTamYetki);
-    ActSiparistenAktar->setVisible(yazar && SiparistenAktarilir(Tip));
+    Komut.ActSiparistenAktar->setVisible(yazar && SiparistenAktarilir(Tip));
     if (!yazar) {
-        actEFaturaOlustur->setVisible(false);
-        actFiyatlariGuncelle->setVisible(false);
+        Komut.actEFaturaOlustur->setVisible(false);
+        Komut.actFiyatlariGuncelle->setVisible(false);
     }
 }
 
@@ -1692,7 +1717,7 @@ void TFatura::SekmeGoster(QTabWidget* Sekmeler, QWidget* Sayfa, bool Gorunur) {
 }
 
 void TFatura::IrsaliyeGrubunuAyarla(bool Gorunur, bool IrsaliyeBasliklari) {
-    LIRSALIYEGRUP->SetVisible(Gorunur);
+    Bas.LIRSALIYEGRUP->SetVisible(Gorunur);
     SekmeGoster(TabKontrol, TabDetaylar, TabKontrol->isTabVisible(TabKontrol->indexOf(TabDetaylar)));
     TabKontrol->setTabText(TabKontrol->indexOf(TabDetaylar),
                            IrsaliyeBasliklari ? QStringLiteral("İrsaliye Bilgisi ve Notlar")
@@ -1701,9 +1726,9 @@ void TFatura::IrsaliyeGrubunuAyarla(bool Gorunur, bool IrsaliyeBasliklari) {
 
 void TFatura::FrameKontrol1EkranAyarlariDegisti() {
     const auto t = fFrameTipi;
-    FrameKontrol1->AktifKontrol = aCariKodu_BH;
-    Yerlesim->BeginUpdate();
-    LYTESLIMCARI->SetVisible(false);
+    FrameKontrol1->AktifKontrol = Bas.aCariKodu_BH;
+    Bas.Yerlesim->BeginUpdate();
+    Bas.LYTESLIMCARI->SetVisible(false);
     SekmeGoster(TabKontrol, TabDetaylar, true);
     for (QWidget* w : {TabGenelSartlar, TabOdemeSartlari, TabOzelAciklamalar})
         SekmeGoster(TabKontrol, w, false);
@@ -1712,32 +1737,32 @@ void TFatura::FrameKontrol1EkranAyarlariDegisti() {
     SekmeGoster(AltGirisSekmeleri, TabIthalatIhracat, true);
     SekmeGoster(AltGirisSekmeleri, TabGenelIndirim, true);
     SekmeGoster(AltGirisSekmeleri, TabOzelAlanlar, OzelKodSatiriAyarla());
-    LTESLIMTARIHI->SetVisible(false);
-    LYTEKLIF2->SetVisible(false);
-    LYSTOKGIRISCIKIS->SetVisible(false);
-    LYVIRMAN->SetVisible(false);
-    LYURETIM->SetVisible(false);
-    dsCariHesap->SetVisible(true);
-    LVADE->SetVisible(true);
-    LDEPO->SetVisible(true);
-    LTARIH->SetVisible(true);
-    LFATURANO->SetVisible(true);
-    LTARIH->SetCaption(QStringLiteral("Fatura Tarihi "));
-    LFATURANO->SetCaption(QStringLiteral("Fatura No "));
+    Bas.LTESLIMTARIHI->SetVisible(false);
+    Bas.LYTEKLIF2->SetVisible(false);
+    Bas.LYSTOKGIRISCIKIS->SetVisible(false);
+    Bas.LYVIRMAN->SetVisible(false);
+    Bas.LYURETIM->SetVisible(false);
+    Bas.dsCariHesap->SetVisible(true);
+    Bas.LVADE->SetVisible(true);
+    Bas.LDEPO->SetVisible(true);
+    Bas.LTARIH->SetVisible(true);
+    Bas.LFATURANO->SetVisible(true);
+    Bas.LTARIH->SetCaption(QStringLiteral("Fatura Tarihi "));
+    Bas.LFATURANO->SetCaption(QStringLiteral("Fatura No "));
     OdemeSekliniKontrolEt = CariHesapGirisiKontrolEt = true;
-    actFiyatlariGuncelle->setVisible(false);
+    Komut.actFiyatlariGuncelle->setVisible(false);
     FrameKontrol1->Komutlar = {fkYeni, fkKayit, fkFarkliKayit, fkSil, fkYazdir, fkCikar};
-    LSATISTURU->SetVisible(t == ftSatis || t == ftAlistanIade || t == ftGelir);
-    LPROFIL->SetVisible(t == ftSatis || t == ftAlistanIade || t == ftGelir);
-    auto teslim = [&](uint8_t No) { LYTESLIMCARI->SetVisible(AyarEvet(No)); };
+    Bas.LSATISTURU->SetVisible(t == ftSatis || t == ftAlistanIade || t == ftGelir);
+    Bas.LPROFIL->SetVisible(t == ftSatis || t == ftAlistanIade || t == ftGelir);
+    auto teslim = [&](uint8_t No) { Bas.LYTESLIMCARI->SetVisible(AyarEvet(No)); };
     auto odemesiz = [&] {
         OdemeSekliniKontrolEt = false;
         SekmeGoster(AltGirisSekmeleri, TabOdeme, false);
     };
     auto stokFisi = [&] {
-        LTARIH->SetCaption(QStringLiteral("Tarih :"));
-        LFATURANO->SetCaption(QStringLiteral("Belge No : "));
-        dsCariHesap->SetVisible(false);
+        Bas.LTARIH->SetCaption(QStringLiteral("Tarih :"));
+        Bas.LFATURANO->SetCaption(QStringLiteral("Belge No : "));
+        Bas.dsCariHesap->SetVisible(false);
         odemesiz();
         SekmeGoster(AltGirisSekmeleri, TabIthalatIhracat, false);
         OdemeSekliniKontrolEt = CariHesapGirisiKontrolEt = false;
@@ -1771,17 +1796,17 @@ void TFatura::FrameKontrol1EkranAyarlariDegisti() {
     case ftSatisIrsaliyesi:
     case ftAlimIadeIrsaliyesi:
         FrameKontrol1->Komutlar += fkDigerIslemler;
-        LTARIH->SetVisible(false);
-        LFATURANO->SetVisible(false);
+        Bas.LTARIH->SetVisible(false);
+        Bas.LFATURANO->SetVisible(false);
         teslim(t == ftAlisIrsaliyesi || t == ftSatisIadeIrsaliyesi ? 40 : 42);
         odemesiz();
         IrsaliyeGrubunuAyarla(true, false);
         break;
     case ftSiparisAlinan:
     case ftSiparisVerilen:
-        LTARIH->SetCaption(QStringLiteral("Sipariş Tarihi :"));
-        LFATURANO->SetCaption(QStringLiteral("Sipariş No :"));
-        LTESLIMTARIHI->SetVisible(true);
+        Bas.LTARIH->SetCaption(QStringLiteral("Sipariş Tarihi :"));
+        Bas.LFATURANO->SetCaption(QStringLiteral("Sipariş No :"));
+        Bas.LTESLIMTARIHI->SetVisible(true);
         teslim(42);
         odemesiz();
         SekmeGoster(AltGirisSekmeleri, TabIthalatIhracat, false);
@@ -1793,10 +1818,10 @@ void TFatura::FrameKontrol1EkranAyarlariDegisti() {
         for (QWidget* w : {TabGenelSartlar, TabOdemeSartlari, TabOzelAciklamalar})
             SekmeGoster(TabKontrol, w, true);
         SekmeGoster(AltGirisSekmeleri, TabTeklifDetaylari, true);
-        LYTEKLIF2->SetVisible(true);
-        LTARIH->SetCaption(QStringLiteral("Teklif Tarihi :"));
-        LFATURANO->SetCaption(QStringLiteral("Teklif No : "));
-        LDEPO->SetVisible(false);
+        Bas.LYTEKLIF2->SetVisible(true);
+        Bas.LTARIH->SetCaption(QStringLiteral("Teklif Tarihi :"));
+        Bas.LFATURANO->SetCaption(QStringLiteral("Teklif No : "));
+        Bas.LDEPO->SetVisible(false);
         odemesiz();
         SekmeGoster(AltGirisSekmeleri, TabIthalatIhracat, false);
         IrsaliyeGrubunuAyarla(false, false);
@@ -1804,36 +1829,37 @@ void TFatura::FrameKontrol1EkranAyarlariDegisti() {
     case ftSairGiris:
     case ftSairCikis:
         stokFisi();
-        LYSTOKGIRISCIKIS->SetVisible(true);
-        LSTOKGIRIS->SetVisible(t == ftSairGiris);
-        LSTOKCIKIS->SetVisible(t == ftSairCikis);
-        FrameKontrol1->AktifKontrol = t == ftSairGiris ? aStokGirisTuru : aStokCikisTuru;
-        LVADE->SetVisible(false);
+        Bas.LYSTOKGIRISCIKIS->SetVisible(true);
+        Bas.LSTOKGIRIS->SetVisible(t == ftSairGiris);
+        Bas.LSTOKCIKIS->SetVisible(t == ftSairCikis);
+        FrameKontrol1->AktifKontrol = t == ftSairGiris ? Bas.aStokGirisTuru : Bas.aStokCikisTuru;
+        Bas.LVADE->SetVisible(false);
         IrsaliyeGrubunuAyarla(false, false);
         break;
     case ftDepoVirman:
         stokFisi();
-        LVADE->SetVisible(false);
-        FrameKontrol1->AktifKontrol = aTarih;
-        LYVIRMAN->SetVisible(true);
+        Bas.LVADE->SetVisible(false);
+        FrameKontrol1->AktifKontrol = Bas.aTarih;
+        Bas.LYVIRMAN->SetVisible(true);
         IrsaliyeGrubunuAyarla(false, false);
         break;
     case ftUretimRecetesi:
         stokFisi();
-        LYURETIM->SetVisible(true);
-        FrameKontrol1->AktifKontrol = aStokKod;
-        LTARIH->SetCaption(QStringLiteral("Tarih : "));
-        LFATURANO->SetCaption(QStringLiteral("Reçete No :"));
-        LVADE->SetVisible(false);
+        Bas.LYURETIM->SetVisible(true);
+        FrameKontrol1->AktifKontrol = Bas.aStokKod;
+        Bas.LTARIH->SetCaption(QStringLiteral("Tarih : "));
+        Bas.LFATURANO->SetCaption(QStringLiteral("Reçete No :"));
+        Bas.LVADE->SetVisible(false);
         SekmeGoster(AltGirisSekmeleri, TabGenelIndirim, false);
-        actFiyatlariGuncelle->setVisible(true);
+        Komut.actFiyatlariGuncelle->setVisible(true);
         IrsaliyeGrubunuAyarla(false, false);
         break;
     default:
         IrsaliyeGrubunuAyarla(false, false);
         break;
     }
-    dxgStok->SetVisible(LYURETIM->Visible() || LYSTOKGIRISCIKIS->Visible() || LYVIRMAN->Visible());
+    Bas.dxgStok->SetVisible(Bas.LYURETIM->Visible() || Bas.LYSTOKGIRISCIKIS->Visible() ||
+                            Bas.LYVIRMAN->Visible());
     SekmeGoster(TabKontrol, tabeFatura, EBelgeTuruMu(t));
     bool altGorunur = false;
     for (int i = 0; i < AltGirisSekmeleri->count(); ++i)
@@ -1847,7 +1873,7 @@ void TFatura::FrameKontrol1EkranAyarlariDegisti() {
     if (YetkiKontrol::YetkilerYuklendi() &&
         !YetkiKontrol::ModulEkranYetkileri(YetkiKontrol::mdTaksit, 0).contains(YetkiKontrol::ytErisim))
         FrameKontrol1->Komutlar -= fkTaksit;
-    Yerlesim->EndUpdate();
+    Bas.Yerlesim->EndUpdate();
 }
 
 bool TFatura::OzelKodSatiriAyarla() {
@@ -1866,33 +1892,33 @@ bool TFatura::OzelKodSatiriAyarla() {
             .trimmed();
     };
     bool gorunen = false;
-    for (size_t n = 0; n < erOzelKod.size(); ++n) {
+    for (size_t n = 0; n < Ek.erOzelKod.size(); ++n) {
         // Shown when the firm named it (its column not blank); captioned by its setting.
         const bool adli =
             !alanMetni(QStringLiteral("OZEL_KOD%1").arg(n + 1).toLatin1().constData()).isEmpty();
         const QString baslik = adli ? ayarMetni(basliklar[n]) : QString();
         const bool metin = ayarMetni(turler[n]) == u"metin";
-        auto& dugmeler = erOzelKod[n]->Properties()->Buttons;
+        auto& dugmeler = Ek.erOzelKod[n]->Properties()->Buttons;
         for (auto& d : dugmeler)
             d.Visible = !metin;
-        erOzelKod[n]->UpdateButtons();
-        OzelAlanOgeleri[n]->SetCaption(baslik);
-        OzelAlanOgeleri[n]->SetVisible(!baslik.isEmpty());
+        Ek.erOzelKod[n]->UpdateButtons();
+        Ek.OzelAlanOgeleri[n]->SetCaption(baslik);
+        Ek.OzelAlanOgeleri[n]->SetVisible(!baslik.isEmpty());
         gorunen = gorunen || !baslik.isEmpty();
         const int sutun = SutunIndeksi(QStringLiteral("grOzelKod%1").arg(n + 1));
-        grFaturaModel->Basliklar[sutun] = ayarMetni(basliklar[n]).isEmpty()
-                                              ? QStringLiteral("Özel Kod %1").arg(n + 1)
-                                              : ayarMetni(basliklar[n]);
+        Kalemler.grFaturaModel->Basliklar[sutun] = ayarMetni(basliklar[n]).isEmpty()
+                                                       ? QStringLiteral("Özel Kod %1").arg(n + 1)
+                                                       : ayarMetni(basliklar[n]);
     }
     static const char* const alanlar[] = {"OZELTARIH1ACIKLAMA", "OZELTARIH2ACIKLAMA", "OZELTARIH3ACIKLAMA",
                                           "OZELTUTAR1ACIKLAMA", "OZELTUTAR2ACIKLAMA", "OZELTUTAR3ACIKLAMA"};
     for (size_t n = 0; n < 6; ++n) {
         const QString baslik = alanMetni(alanlar[n]);
-        OzelAlanOgeleri[10 + n]->SetCaption(baslik);
-        OzelAlanOgeleri[10 + n]->SetVisible(!baslik.isEmpty());
+        Ek.OzelAlanOgeleri[10 + n]->SetCaption(baslik);
+        Ek.OzelAlanOgeleri[10 + n]->SetVisible(!baslik.isEmpty());
         gorunen = gorunen || !baslik.isEmpty();
     }
-    grFaturaModel->BaslikYenile();
+    Kalemler.grFaturaModel->BaslikYenile();
     return gorunen;
 }
 
@@ -1902,10 +1928,10 @@ void TFatura::FrameKontrol1Create() {
     const bool eFatura =
         !YetkiKontrol::YetkilerYuklendi() ||
         YetkiKontrol::ModulEkranYetkileri(YetkiKontrol::mdEFatura, 0).contains(YetkiKontrol::ytErisim);
-    actCariKodu_Mukellefmi->setVisible(eFatura && Entegrator());
-    fMukellefDugmesi->setVisible(actCariKodu_Mukellefmi->isVisible());
-    EBelgeParcasi.OTVIstisnaListesiDoldur();
-    ToplamSekmeleri->setCurrentIndex(0);
+    Komut.actCariKodu_Mukellefmi->setVisible(eFatura && Entegrator());
+    Bas.fMukellefDugmesi->setVisible(Komut.actCariKodu_Mukellefmi->isVisible());
+    EBelge.OTVIstisnaListesiDoldur();
+    Dip.ToplamSekmeleri->setCurrentIndex(0);
     DipIskontoGirildi = false;
     Hesap.AltToplamlariHesapla();
     SutunBasliklariniAyarla();
@@ -1925,87 +1951,87 @@ void TFatura::FrameKontrol1KomutYeni() {
     if (!DonusumdenAcildi) DonusturulecekIslemIDler.clear();
     // Labels of fixed text (the journal link, the notes) are no document data.
     for (TcxCustomEdit* e : findChildren<TcxCustomEdit*>())
-        if (e != aOrjinalDoviz && e != aDovizCinsi && e != aDovizCinsiRapor && e != aHatirlatmaZamani &&
-            !e->property("SabitMetin").toBool())
+        if (e != Bas.aOrjinalDoviz && e != Bas.aDovizCinsi && e != Bas.aDovizCinsiRapor &&
+            e != Bas.aHatirlatmaZamani && !e->property("SabitMetin").toBool())
             e->SetEditValue(Variant::null());
     CariKaydi = {};
     TeslimCariKaydi = {};
     Depo = DepoCikis = DepoGiris = {};
-    KomutParcasi.KayitAlanlariniTemizle();
+    Komut.KayitAlanlariniTemizle();
     StokKaydi = {};
     KayitliBelgeyiUnut();
     TabKontrol->setCurrentWidget(TabStokKalemleri);
-    ToplamSekmeleri->setCurrentIndex(0);
-    aDovizKuru->SetEditValue(1.0);
+    Dip.ToplamSekmeleri->setCurrentIndex(0);
+    Bas.aDovizKuru->SetEditValue(1.0);
     SatirlariTemizle();
     if (!DonusumdenAcildi) SatirEkle();
     FrameKontrol1->IslemID = -1;
     SiparisSevkiyatTuru.clear();
     SiparisOdemeSekli.clear();
-    aOdemeSekli->SetItemIndex(0);
-    aOnayKontrol->SetItemIndex(0);
-    aSaat->SetEditValue(QTime::currentTime().toString(QStringLiteral("hh:mm")));
-    aEntegre->SetItemIndex(OrtakIslemler::EkranGecisleri().VarsayilanEntegreAyari());
-    aIslemTarihi->SetDate(SistemTarihi());
-    aAdresKodu->setVisible(false);
+    Odeme.aOdemeSekli->SetItemIndex(0);
+    Alt.aOnayKontrol->SetItemIndex(0);
+    Bas.aSaat->SetEditValue(QTime::currentTime().toString(QStringLiteral("hh:mm")));
+    Alt.aEntegre->SetItemIndex(OrtakIslemler::EkranGecisleri().VarsayilanEntegreAyari());
+    Bas.aIslemTarihi->SetDate(SistemTarihi());
+    Bas.aAdresKodu->setVisible(false);
     DipIskontoGirildi = Hesap.DipIskontoGirildi = false;
     Hesap.aIskOran.fill(std::nullopt);
     Hesap.aISKtutar.reset();
-    BaslikParcasi.KayitliAdresKodu.clear(); // a new document has no stored address to choose
-    aHatirlat->SetItemIndex(0);
-    actCariKodu_Mukellefmi->setEnabled(false);
-    aEArsivOdemeSekliDigerAciklamasi->setVisible(false);
+    Bas.KayitliAdresKodu.clear(); // a new document has no stored address to choose
+    Bas.aHatirlat->SetItemIndex(0);
+    Komut.actCariKodu_Mukellefmi->setEnabled(false);
+    EBelge.aEArsivOdemeSekliDigerAciklamasi->setVisible(false);
     if (!AyarEvet(120) && AyarlarAcik() && Kitaplik::Oturum().FirmaVeritabani) {
         const int kod = BelgeTuru().IslemTurKodu;
         switch (OnerilenNumaraAlani(fFrameTipi)) {
         case naIrsaliyeNo:
-            MetinYaz(aIrsaliyeNo,
+            MetinYaz(Bas.aIrsaliyeNo,
                      OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(), kod, 1));
             break;
         case naBelgeNo:
             if (!(EBelgeProfiliMi() && Entegrator()))
-                BaslikParcasi.BelgeNoOner(
+                Bas.BelgeNoOner(
                     OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(), kod, 1));
             break;
         case naYok:
             break;
         }
     }
-    if (TeklifMi()) aSonDurum->SetItemIndex(0);
-    if (fFrameTipi == ftSairGiris) aStokGirisTuru->SetItemIndex(0);
-    if (fFrameTipi == ftSairCikis) aStokCikisTuru->SetItemIndex(0);
-    aEFaturaTipi->SetEditValue(fFrameTipi == ftSatistanIade ? QStringLiteral("IADE")
-                                                            : QStringLiteral("SATIS"));
-    aTarih->SetDate(SistemTarihi());
-    if (IrsaliyeMi()) aIrsaliyeTarihi->SetDate(SistemTarihi());
-    aOrjinalDoviz->SetItemIndex(0);
-    aDovizCinsi->SetItemIndex(0);
+    if (TeklifMi()) Bas.aSonDurum->SetItemIndex(0);
+    if (fFrameTipi == ftSairGiris) Bas.aStokGirisTuru->SetItemIndex(0);
+    if (fFrameTipi == ftSairCikis) Bas.aStokCikisTuru->SetItemIndex(0);
+    EBelge.aEFaturaTipi->SetEditValue(fFrameTipi == ftSatistanIade ? QStringLiteral("IADE")
+                                                                   : QStringLiteral("SATIS"));
+    Bas.aTarih->SetDate(SistemTarihi());
+    if (IrsaliyeMi()) Bas.aIrsaliyeTarihi->SetDate(SistemTarihi());
+    Bas.aOrjinalDoviz->SetItemIndex(0);
+    Bas.aDovizCinsi->SetItemIndex(0);
     fHesaplaniyor = false;
-    BaslikParcasi.KurlariGuncelle(true, false);
-    aDovizCinsiRapor->SetItemIndex(aDovizCinsiRapor->Properties()->IndexOfValue(AyarTamsayi(82)));
-    BaslikParcasi.KurlariGuncelle(false, true);
+    Bas.KurlariGuncelle(true, false);
+    Bas.aDovizCinsiRapor->SetItemIndex(Bas.aDovizCinsiRapor->Properties()->IndexOfValue(AyarTamsayi(82)));
+    Bas.KurlariGuncelle(false, true);
     OncekiCariHesap.clear();
-    aSatisTuru->SetItemIndex(0);
-    aSonKayitEden->setVisible(false);
-    aYazdirmaSayisi->setVisible(false);
+    Bas.aSatisTuru->SetItemIndex(0);
+    Alt.aSonKayitEden->setVisible(false);
+    Alt.aYazdirmaSayisi->setVisible(false);
     BelgeDovizleriniAl();
     Hesap.AltToplamlariHesapla();
     AltToplamlariGoster();
     FrameKontrol1->SetModified(false);
-    aKayitBilgi->SetCaption(QStringLiteral("ID:"));
+    Alt.aKayitBilgi->SetCaption(QStringLiteral("ID:"));
 }
 
 void TFatura::FrameKontrol1AciklamaDegisti() {
     if (EskiKayitAciliyor) return;
     const QString unvan = CariKaydi.Unvani.trimmed();
     const QString kisa = BelgeTuru().KisaAciklama;
-    aAciklama->SetEditValue(unvan.isEmpty() ? kisa : kisa + QStringLiteral(" - ") + unvan);
+    Bas.aAciklama->SetEditValue(unvan.isEmpty() ? kisa : kisa + QStringLiteral(" - ") + unvan);
 }
 
 void TFatura::SutunBasliklariniAyarla() {
-    const bool doviz = aOrjinalDoviz->ItemIndex() == 1;
+    const bool doviz = Bas.aOrjinalDoviz->ItemIndex() == 1;
     const QString ek =
-        doviz ? QStringLiteral(" ") + KavData::DovizKodu(Donusumler::VarTamsayi(aDovizCinsi->EditValue()))
+        doviz ? QStringLiteral(" ") + KavData::DovizKodu(Donusumler::VarTamsayi(Bas.aDovizCinsi->EditValue()))
               : QString();
     const std::pair<const char*, const char16_t*> tutarlar[] = {{"grBirimFiyat", u"Fiyat"},
                                                                 {"grBirimFiyatKDVDahil", u"Fiyat KDV Dahil"},
@@ -2020,17 +2046,20 @@ void TFatura::SutunBasliklariniAyarla() {
                                                                 {"grStopaj", u"Stopaj Tutar"},
                                                                 {"grOzelIslem", u"Öİ Vergisi"}};
     for (const auto& [ad, baslik] : tutarlar)
-        grFaturaModel->Basliklar[SutunIndeksi(QLatin1String(ad))] = QString::fromUtf16(baslik) + ek;
-    grFaturaModel->Basliklar[SutunIndeksi(QStringLiteral("grStokKodu"))] = SatirKoduBasligi(fFrameTipi);
-    grFaturaModel->Basliklar[SutunIndeksi(QStringLiteral("grStokAdi"))] = SatirAdiBasligi(fFrameTipi);
-    grFaturaModel->BaslikYenile();
+        Kalemler.grFaturaModel->Basliklar[SutunIndeksi(QLatin1String(ad))] = QString::fromUtf16(baslik) + ek;
+    Kalemler.grFaturaModel->Basliklar[SutunIndeksi(QStringLiteral("grStokKodu"))] =
+        SatirKoduBasligi(fFrameTipi);
+    Kalemler.grFaturaModel->Basliklar[SutunIndeksi(QStringLiteral("grStokAdi"))] =
+        SatirAdiBasligi(fFrameTipi);
+    Kalemler.grFaturaModel->BaslikYenile();
     // A column is at least as wide as its caption ("Genel Toplam USD" included).
-    const QFontMetrics fm(grFatura->horizontalHeader()->font());
-    for (int i = 0; i < grFaturaModel->columnCount(); ++i) {
+    const QFontMetrics fm(Kalemler.grFatura->horizontalHeader()->font());
+    for (int i = 0; i < Kalemler.grFaturaModel->columnCount(); ++i) {
         const int gereken =
-            fm.horizontalAdvance(grFaturaModel->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString()) +
+            fm.horizontalAdvance(
+                Kalemler.grFaturaModel->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString()) +
             14;
-        if (grFatura->columnWidth(i) < gereken) grFatura->setColumnWidth(i, gereken);
+        if (Kalemler.grFatura->columnWidth(i) < gereken) Kalemler.grFatura->setColumnWidth(i, gereken);
     }
     BelgeDovizleriniAl();
     Hesap.SatirDovizFiyatlariniGuncelle();
@@ -2041,99 +2070,100 @@ void TFatura::SutunBasliklariniAyarla() {
 // ---- header handlers -----------------------------------------------------------------------------------
 
 TDateTime TFatura::BelgeTarihi() const {
-    return aTarih->EditValue().isNullOrEmpty() ? TDateTime() : aTarih->Date();
+    return Bas.aTarih->EditValue().isNullOrEmpty() ? TDateTime() : Bas.aTarih->Date();
 }
 
 void TFatura::BelgeDovizleriniAl() {
     // Rates are real values (32,5 TL for a dollar is 32,5): taken as they stand.
-    Hesap.Belge.aOrjinalDoviz = std::max(0, aOrjinalDoviz->ItemIndex());
-    Hesap.Belge.aDovizCinsi = Donusumler::VarTamsayi(aDovizCinsi->EditValue());
-    Hesap.Belge.aDovizKuru =
-        Currency::fromDouble(aDovizKuru->Value().isNullOrEmpty() ? 0.0 : aDovizKuru->Value().toDouble());
-    Hesap.Belge.aDovizCinsiRapor = Donusumler::VarTamsayi(aDovizCinsiRapor->EditValue());
+    Hesap.Belge.aOrjinalDoviz = std::max(0, Bas.aOrjinalDoviz->ItemIndex());
+    Hesap.Belge.aDovizCinsi = Donusumler::VarTamsayi(Bas.aDovizCinsi->EditValue());
+    Hesap.Belge.aDovizKuru = Currency::fromDouble(
+        Bas.aDovizKuru->Value().isNullOrEmpty() ? 0.0 : Bas.aDovizKuru->Value().toDouble());
+    Hesap.Belge.aDovizCinsiRapor = Donusumler::VarTamsayi(Bas.aDovizCinsiRapor->EditValue());
     Hesap.Belge.aDovizKuruRapor = Currency::fromDouble(
-        aDovizKuruRapor->Value().isNullOrEmpty() ? 0.0 : aDovizKuruRapor->Value().toDouble());
+        Bas.aDovizKuruRapor->Value().isNullOrEmpty() ? 0.0 : Bas.aDovizKuruRapor->Value().toDouble());
     if (fOkuyucu) fOkuyucu->BelgeDegisti(&CariKaydi, BelgeTarihi());
 }
 
 void TFatura::aCariKodu_BHExit() {
-    const QString metin = aCariKodu_BH->EditText().trimmed();
+    const QString metin = Bas.aCariKodu_BH->EditText().trimmed();
     if (!metin.isEmpty()) {
         Kitaplik::TCariKaydi k;
         if (KodGirisi::CariKaydiBul(metin, k) >= 0) {
-            MetinYaz(aCariKodu_BH, k.Kodu);
+            MetinYaz(Bas.aCariKodu_BH, k.Kodu);
         } else {
             KodGirisi::TSecimIstegi istek;
             istek.Tur = KodGirisi::slCari;
             istek.AramaMetni = metin;
             QString kod;
             if (!KodGirisi::SecimListesiAc(istek, kod) || !Kitaplik::CariKaydiOku(kod, 0, k)) {
-                FrameKontrolunuOdakla(aCariKodu_BH);
+                FrameKontrolunuOdakla(Bas.aCariKodu_BH);
                 return;
             }
-            MetinYaz(aCariKodu_BH, k.Kodu);
+            MetinYaz(Bas.aCariKodu_BH, k.Kodu);
         }
         CariKaydi = k;
-        aCariUnvani->SetCaption(k.Unvani);
-        aAdresi->SetCaption((k.Adres1 + QStringLiteral(" ") + k.Adres2).trimmed());
-        BaslikParcasi.AdresKodlariniDoldur();
-        if (aVadeGunSayisi->Value().raw() <= 0)
-            aVadeGunSayisi->SetEditValue(Currency(k.KacGunVadeliCalisiliyor));
+        Bas.aCariUnvani->SetCaption(k.Unvani);
+        Bas.aAdresi->SetCaption((k.Adres1 + QStringLiteral(" ") + k.Adres2).trimmed());
+        Bas.AdresKodlariniDoldur();
+        if (Bas.aVadeGunSayisi->Value().raw() <= 0)
+            Bas.aVadeGunSayisi->SetEditValue(Currency(k.KacGunVadeliCalisiliyor));
         if (k.Kodu != OncekiCariHesap) {
-            aVadeGunSayisi->SetEditValue(Currency(k.KacGunVadeliCalisiliyor));
-            aOrjinalDoviz->SetItemIndex(k.ORJINAL_DOVIZ == 1 ? 1 : 0);
-            aDovizCinsi->SetItemIndex(std::max(0, aDovizCinsi->Properties()->IndexOfValue(k.DOVIZ_CINSI)));
-            MetinYaz(aPlasiyerKodu, k.PLASIYER);
-            aEntegre->SetItemIndex(
+            Bas.aVadeGunSayisi->SetEditValue(Currency(k.KacGunVadeliCalisiliyor));
+            Bas.aOrjinalDoviz->SetItemIndex(k.ORJINAL_DOVIZ == 1 ? 1 : 0);
+            Bas.aDovizCinsi->SetItemIndex(
+                std::max(0, Bas.aDovizCinsi->Properties()->IndexOfValue(k.DOVIZ_CINSI)));
+            MetinYaz(Bas.aPlasiyerKodu, k.PLASIYER);
+            Alt.aEntegre->SetItemIndex(
                 k.Entegre == u"F" ? 1 : OrtakIslemler::EkranGecisleri().VarsayilanEntegreAyari());
             const bool mukellef = k.eFaturaTabi == u"T";
             if (EBelgeTuruMu(fFrameTipi)) {
-                actCariKodu_Mukellefmi->setEnabled(!mukellef);
-                aFaturaProfili->SetEditValue(mukellef ? Variant(QStringLiteral("TICARIFATURA"))
-                                                      : Variant(QString()));
+                Komut.actCariKodu_Mukellefmi->setEnabled(!mukellef);
+                Bas.aFaturaProfili->SetEditValue(mukellef ? Variant(QStringLiteral("TICARIFATURA"))
+                                                          : Variant(QString()));
                 if (mukellef && FrameKontrol1->IslemID < 1) aFaturaNoPropertiesButtonClick();
             }
-            BaslikParcasi.MukellefUyarisiGoster(mukellef);
+            Bas.MukellefUyarisiGoster(mukellef);
             // An account whose VAT is withheld shows the withholding columns.
             if (!k.KDV_TEVKIFAT.trimmed().isEmpty())
                 for (const char* ad : {"grKDVTevOran", "grKDVTevTutar", "grTEVKIFATVergiKodu"})
-                    grFatura->setColumnHidden(SutunIndeksi(QLatin1String(ad)), false);
+                    Kalemler.grFatura->setColumnHidden(SutunIndeksi(QLatin1String(ad)), false);
             const QStringList kodlar = {k.OZEL_KOD1, k.OZEL_KOD2, k.OZEL_KOD3, k.OZEL_KOD4};
             bool dolu = false;
             for (const QString& o : kodlar)
                 dolu = dolu || !o.trimmed().isEmpty();
             const QString etiket = dolu ? kodlar.join(QStringLiteral(" | ")) : QString();
-            aCariOzelKodlar->SetCaption(etiket);
-            aCariOzelKodlar->setToolTip(etiket);
-            aCariOzelKodlar->setVisible(!etiket.trimmed().isEmpty());
+            Bas.aCariOzelKodlar->SetCaption(etiket);
+            Bas.aCariOzelKodlar->setToolTip(etiket);
+            Bas.aCariOzelKodlar->setVisible(!etiket.trimmed().isEmpty());
             FrameKontrol1AciklamaDegisti();
         }
-        if (aAciklama->EditText().isEmpty()) FrameKontrol1AciklamaDegisti();
-        BaslikParcasi.VadeHesapla();
+        if (Bas.aAciklama->EditText().isEmpty()) FrameKontrol1AciklamaDegisti();
+        Bas.VadeHesapla();
         OncekiCariHesap = k.Kodu;
     } else {
         CariKaydi = {};
-        actCariKodu_Mukellefmi->setEnabled(true);
-        aFaturaProfili->SetEditValue(QString());
-        BaslikParcasi.MukellefUyarisiGoster(false);
+        Komut.actCariKodu_Mukellefmi->setEnabled(true);
+        Bas.aFaturaProfili->SetEditValue(QString());
+        Bas.MukellefUyarisiGoster(false);
         OncekiCariHesap.clear();
-        aVadeGunSayisi->SetEditValue(Currency());
-        aOrjinalDoviz->SetItemIndex(0);
-        aDovizCinsi->SetItemIndex(0);
-        MetinYaz(aPlasiyerKodu, QString());
-        aEntegre->SetItemIndex(OrtakIslemler::EkranGecisleri().VarsayilanEntegreAyari());
+        Bas.aVadeGunSayisi->SetEditValue(Currency());
+        Bas.aOrjinalDoviz->SetItemIndex(0);
+        Bas.aDovizCinsi->SetItemIndex(0);
+        MetinYaz(Bas.aPlasiyerKodu, QString());
+        Alt.aEntegre->SetItemIndex(OrtakIslemler::EkranGecisleri().VarsayilanEntegreAyari());
         FrameKontrol1AciklamaDegisti();
-        aCariUnvani->SetCaption(QString());
-        aAdresi->SetCaption(QString());
-        aCariOzelKodlar->SetCaption(QString());
-        aCariOzelKodlar->setToolTip(QString());
-        aCariOzelKodlar->setVisible(false);
+        Bas.aCariUnvani->SetCaption(QString());
+        Bas.aAdresi->SetCaption(QString());
+        Bas.aCariOzelKodlar->SetCaption(QString());
+        Bas.aCariOzelKodlar->setToolTip(QString());
+        Bas.aCariOzelKodlar->setVisible(false);
     }
     // The account's discounts go to the header while no line holds anything, and into the only
     // line when it is still empty.
-    if (BaslikParcasi.SatirlarBos()) {
-        BaslikParcasi.IskontoAlaniYaz();
-        if (SatirSayisi() == 1) SatirParcasi.VarsayilanIskontolariYaz(0, true);
+    if (Bas.SatirlarBos()) {
+        Bas.IskontoAlaniYaz();
+        if (SatirSayisi() == 1) Kalemler.VarsayilanIskontolariYaz(0, true);
     }
     BelgeDovizleriniAl();
 }
@@ -2141,15 +2171,15 @@ void TFatura::aCariKodu_BHExit() {
 // The delivery account: checked as the account is (code, title or tax number, else its list), then
 // read by the code the field ends with.
 void TFatura::aTeslimCariKoduExit() {
-    KodGirisi::CariKoduKontrolEt(aTeslimCariKodu, aTeslimCariAdi, TeslimCariKaydi);
-    if (!Kitaplik::CariKaydiOku(aTeslimCariKodu->EditText().trimmed(), 0, TeslimCariKaydi)) {
+    KodGirisi::CariKoduKontrolEt(Bas.aTeslimCariKodu, Bas.aTeslimCariAdi, TeslimCariKaydi);
+    if (!Kitaplik::CariKaydiOku(Bas.aTeslimCariKodu->EditText().trimmed(), 0, TeslimCariKaydi)) {
         TeslimCariKaydi = {};
-        if (aTeslimCariKodu->EditText().trimmed().isEmpty()) aTeslimCariAdi->SetCaption(QString());
+        if (Bas.aTeslimCariKodu->EditText().trimmed().isEmpty()) Bas.aTeslimCariAdi->SetCaption(QString());
     }
 }
 
 void TFatura::aTeslimCariKoduPropertiesButtonClick() {
-    KodGirisi::CariKoduListedenSec(aTeslimCariKodu, aTeslimCariAdi, TeslimCariKaydi);
+    KodGirisi::CariKoduListedenSec(Bas.aTeslimCariKodu, Bas.aTeslimCariAdi, TeslimCariKaydi);
 }
 
 namespace {
@@ -2181,18 +2211,18 @@ void DepoOku(KodGirisi::TvxKodEdit* e, TvxLabel* Etiket, Kitaplik::TDepoKaydi& K
 void TFatura::KurDegisinceFiyatlariGuncelle() {
     BelgeDovizleriniAl();
     Hesap.KurDegisinceFiyatlariGuncelle(!BelgeTarihi().isEmpty());
-    grFaturaModel->Yenile();
+    Kalemler.grFaturaModel->Yenile();
     AltToplamlariGoster();
 }
 
 void TFatura::aFaturaNoPropertiesButtonClick() {
     if ((EBelgeProfiliMi() && Entegrator()) || !Kitaplik::Oturum().FirmaVeritabani) return;
     if (EBelgeTuruMu(fFrameTipi) && EBelgeProfiliMi()) {
-        MetinYaz(aFaturaNo, BaslikParcasi.EBelgeNoOner());
+        MetinYaz(Bas.aFaturaNo, Bas.EBelgeNoOner());
         return;
     }
-    BaslikParcasi.BelgeNoOner(OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(),
-                                                         BelgeTuru().IslemTurKodu, 1));
+    Bas.BelgeNoOner(OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(),
+                                               BelgeTuru().IslemTurKodu, 1));
 }
 
 namespace {
@@ -2243,13 +2273,13 @@ void TFatura::actCariKodu_MukellefmiExecute() {
         BelgeBaslikVerileri::CariEFaturaTabiYaz(*Kitaplik::Oturum().FirmaVeritabani, CariKaydi.Kodu, kayitli);
         CariKaydi.eFaturaTabi = kayitli ? QStringLiteral("T") : QStringLiteral("F");
     }
-    BaslikParcasi.MukellefUyarisiGoster(kayitli);
+    Bas.MukellefUyarisiGoster(kayitli);
 }
 
 // ---- opening ---------------------------------------------------------------------------------------------
 
 void TFatura::BaslikOku(const FaturaEkrani::TFaturaEkrani& Belge, bool Donusum, bool IlkKaynak) {
-    BaslikParcasi.Oku(Belge, Donusum, IlkKaynak);
+    Bas.Oku(Belge, Donusum, IlkKaynak);
 }
 
 void TFatura::KayitliBelgeyiUnut() {
@@ -2260,17 +2290,17 @@ void TFatura::KayitliBelgeyiUnut() {
 void TFatura::BelgeyiGoster(const FaturaEkrani::TFaturaEkrani& Belge) {
     BelgeModeli.IslemID = Belge.IslemID;
     BelgeModeli.OkunanSonKayit = Belge.OkunanSonKayit;
-    MetinYaz(aCariKodu_BH, Belge.aCariKodu);
-    BaslikParcasi.KayitliAdresKodu = Belge.aCariAdresKodu;
+    MetinYaz(Bas.aCariKodu_BH, Belge.aCariKodu);
+    Bas.KayitliAdresKodu = Belge.aCariAdresKodu;
     OncekiCariHesap.clear();
     aCariKodu_BHExit();
     BaslikOku(Belge, false, true);
     fHesaplaniyor = true;
-    aSatisTuru->SetItemIndex(Belge.aSatisTuru);
+    Bas.aSatisTuru->SetItemIndex(Belge.aSatisTuru);
     fHesaplaniyor = false;
     Hesap.Satirlar = Belge.Hesap.Satirlar;
     grFaturaSatirID = Belge.grFaturaSatirID;
-    grFaturaModel->Yenile();
+    Kalemler.grFaturaModel->Yenile();
 }
 
 void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
@@ -2288,7 +2318,7 @@ void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
     EskiKayitAciliyor = Hesap.EskiKayitAciliyor = true;
     DonusturulecekIslemIDler.clear();
     OnerilenBelgeNo.clear(); // a stored document's number is its own
-    grFatura->setUpdatesEnabled(false);
+    Kalemler.grFatura->setUpdatesEnabled(false);
     SatirlariTemizle();
     FrameKontrol1->IslemID = Islem_ID;
     if (Islem_ID < 0) {
@@ -2296,7 +2326,7 @@ void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
         FrameKontrol1->SetModified(false);
         FrameKontrol1KomutYeni();
         if (!CariKod.isEmpty()) {
-            MetinYaz(aCariKodu_BH, CariKod);
+            MetinYaz(Bas.aCariKodu_BH, CariKod);
             aCariKodu_BHExit();
         }
     } else if (Kitaplik::Oturum().FirmaVeritabani) {
@@ -2311,21 +2341,21 @@ void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
             FaturaEkrani::BaslikKaydiOku(bos, belge);
         }
         BelgeyiGoster(belge);
-        if (LDEPO->Visible()) BaslikParcasi.aDepoExit();
-        OncekiCariHesap = aCariKodu_BH->EditText();
+        if (Bas.LDEPO->Visible()) Bas.aDepoExit();
+        OncekiCariHesap = Bas.aCariKodu_BH->EditText();
     }
-    grFatura->setUpdatesEnabled(true);
+    Kalemler.grFatura->setUpdatesEnabled(true);
     DipIskontoGirildi = Hesap.DipIskontoGirildi = false;
     EskiKayitAciliyor = Hesap.EskiKayitAciliyor = false;
     SutunBasliklariniAyarla();
-    QWidget* odak = aCariKodu_BH;
-    if (fFrameTipi == ftUretimRecetesi) odak = aStokKod;
-    if (fFrameTipi == ftSairGiris) odak = aStokGirisTuru;
-    if (fFrameTipi == ftSairCikis) odak = aStokCikisTuru;
+    QWidget* odak = Bas.aCariKodu_BH;
+    if (fFrameTipi == ftUretimRecetesi) odak = Bas.aStokKod;
+    if (fFrameTipi == ftSairGiris) odak = Bas.aStokGirisTuru;
+    if (fFrameTipi == ftSairCikis) odak = Bas.aStokCikisTuru;
     FrameKontrolunuOdakla(odak);
-    aSonKayitEden->setVisible(Islem_ID >= 0);
-    aYazdirmaSayisi->setVisible(Islem_ID >= 0);
-    if (Islem_ID >= 0) aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(Islem_ID));
+    Alt.aSonKayitEden->setVisible(Islem_ID >= 0);
+    Alt.aYazdirmaSayisi->setVisible(Islem_ID >= 0);
+    if (Islem_ID >= 0) Alt.aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(Islem_ID));
     BelgeDovizleriniAl();
     Hesap.AltToplamlariHesapla();
     GenelIndirimOranlariniGuncelle();
@@ -2354,7 +2384,7 @@ int TFatura::DonusturAc(int DonusenIslemTurKodu, int TabloKoduAcilan) {
     FrameKontrol1KomutYeni();
     const std::vector<int32_t> kaynaklar = DonusturulecekIslemIDler;
     const int n = int(kaynaklar.size());
-    grFatura->setUpdatesEnabled(false);
+    Kalemler.grFatura->setUpdatesEnabled(false);
     for (int i = 0; i < n && Kitaplik::Oturum().FirmaVeritabani; ++i) {
         // The source's header as the document being made reads it; its lines below, by the
         // source's kind.
@@ -2364,22 +2394,22 @@ int TFatura::DonusturAc(int DonusenIslemTurKodu, int TabloKoduAcilan) {
         FaturaEkrani::TFaturaEkrani kaynak;
         kaynak.Tip = fFrameTipi;
         FaturaEkrani::BaslikKaydiOku(k, kaynak);
-        MetinYaz(aCariKodu_BH, kaynak.aCariKodu);
-        BaslikParcasi.KayitliAdresKodu = kaynak.aCariAdresKodu;
+        MetinYaz(Bas.aCariKodu_BH, kaynak.aCariKodu);
+        Bas.KayitliAdresKodu = kaynak.aCariAdresKodu;
         aCariKodu_BHExit();
         BaslikOku(kaynak, true, i == 0);
         // A sale abroad stays one; the sales kind's handler then sets the payment form.
-        aSatisTuru->LockChangeEvents(true);
-        aSatisTuru->SetItemIndex(kaynak.aSatisTuru == FaturaEkrani::stYurtdisi ? 2 : 0);
-        aSatisTuru->LockChangeEvents(false, false);
-        BaslikParcasi.aSatisTuruPropertiesEditValueChanged();
+        Bas.aSatisTuru->LockChangeEvents(true);
+        Bas.aSatisTuru->SetItemIndex(kaynak.aSatisTuru == FaturaEkrani::stYurtdisi ? 2 : 0);
+        Bas.aSatisTuru->LockChangeEvents(false, false);
+        Bas.aSatisTuruPropertiesEditValueChanged();
         SatirlariYukle(kaynaklar[size_t(i)]);
-        OncekiCariHesap = aCariKodu_BH->EditText();
+        OncekiCariHesap = Bas.aCariKodu_BH->EditText();
     }
-    grFatura->setUpdatesEnabled(true);
+    Kalemler.grFatura->setUpdatesEnabled(true);
     if (!(EBelgeProfiliMi() && Entegrator()) && Kitaplik::Oturum().FirmaVeritabani)
-        BaslikParcasi.BelgeNoOner(OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(),
-                                                             BelgeTuru().IslemTurKodu, 1));
+        Bas.BelgeNoOner(OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(),
+                                                   BelgeTuru().IslemTurKodu, 1));
     DonusumdenAcildi = Hesap.DonusumdenAcildi = false;
     FrameKontrol1->IslemID = -1;
     SutunBasliklariniAyarla();
@@ -2397,7 +2427,7 @@ void TFatura::SatirlariYukle(int Islem_ID) {
         Hesap.Satirlar.push_back(std::move(s.Hucre));
         grFaturaSatirID.push_back(s.grFaturaSatirID);
     }
-    grFaturaModel->Yenile();
+    Kalemler.grFaturaModel->Yenile();
 }
 
 // ---- lines ---------------------------------------------------------------------------------------------
@@ -2406,16 +2436,16 @@ void TFatura::SatirlariTemizle() {
     Hesap.Satirlar.clear();
     grFaturaSatirID.clear();
     grAktarilanMiktar.clear();
-    grFaturaModel->Yenile();
+    Kalemler.grFaturaModel->Yenile();
 }
 
 int TFatura::SatirEkle() {
     const int i = SatirSayisi();
-    grFaturaModel->EklemeBasla(i);
+    Kalemler.grFaturaModel->EklemeBasla(i);
     Hesap.Satirlar.emplace_back();
     grFaturaSatirID.push_back(0);
-    grFaturaModel->EklemeBitti();
-    SatirParcasi.VarsayilanIskontolariYaz(i, false);
+    Kalemler.grFaturaModel->EklemeBitti();
+    Kalemler.VarsayilanIskontolariYaz(i, false);
     return i;
 }
 
@@ -2433,19 +2463,19 @@ bool TFatura::HucreYaz(int Satir, int Sutun, const QVariant& Deger) {
     }
     if (ad == u"grStokKodu") {
         QString giris = metin.trimmed();
-        if (!SatirParcasi.StokKoduDogrula(Satir, giris)) return false;
+        if (!Kalemler.StokKoduDogrula(Satir, giris)) return false;
         FrameKontrol1->SetModified(true);
         return true;
     }
     if (ad == u"grBirim") return BirimDegistir(Satir, metin);
     if (ad == u"grDepo" || ad == u"grKDVTevOran" || ad.startsWith(u"grOzelKod")) {
-        if (!fHesaplaniyor && !SatirParcasi.KodHucresiDogrula(Satir, ad, metin)) return false;
+        if (!fHesaplaniyor && !Kalemler.KodHucresiDogrula(Satir, ad, metin)) return false;
         if (fHesaplaniyor) {
             if (QString* m = MetinHucresi(s, ad)) *m = metin.trimmed();
             if (ad == u"grDepo") s.grDepo = metin.trimmed();
             if (ad == u"grKDVTevOran") s.grKDVTevOran = metin.trimmed();
         }
-        grFaturaModel->SatirYenile(Satir);
+        Kalemler.grFaturaModel->SatirYenile(Satir);
         AltToplamlariGoster();
         FrameKontrol1->SetModified(true);
         return true;
@@ -2508,14 +2538,14 @@ bool TFatura::HucreYaz(int Satir, int Sutun, const QVariant& Deger) {
             for (int n = 0; n < 8; ++n)
                 if (ad == (n == 0 ? QStringLiteral("grIskOran") : QStringLiteral("grIskOran%1").arg(n + 1))) {
                     s.grIskOran[size_t(n)] = c;
-                    BaslikParcasi.grIskOranPropertiesEditValueChanged(n);
+                    Bas.grIskOranPropertiesEditValueChanged(n);
                 }
     }
     if (!fHesaplaniyor && t.Sutun != FS::grDiger) {
         BelgeDovizleriniAl();
         Hesap.SatirHesapla(Satir, t.Sutun);
     }
-    grFaturaModel->SatirYenile(Satir);
+    Kalemler.grFaturaModel->SatirYenile(Satir);
     AltToplamlariGoster();
     FrameKontrol1->SetModified(true);
     return true;
@@ -2536,7 +2566,7 @@ bool TFatura::TevkifatKoduAta(int Satir, const QString& Kod) {
 void TFatura::StokSatiriDoldur(int Satir, const Kitaplik::TStokKaydi& Stok) {
     if (Satir < 0 || Satir >= SatirSayisi() || !Kitaplik::Oturum().FirmaVeritabani) return;
     Doldurucu().StokSatiriDoldur(Stok.Stok_Kodu, false, false, Satir);
-    grFaturaModel->SatirYenile(Satir);
+    Kalemler.grFaturaModel->SatirYenile(Satir);
     AltToplamlariGoster();
 }
 
@@ -2544,7 +2574,7 @@ bool TFatura::BirimDegistir(int Satir, const QString& Ad) {
     if (fHesaplaniyor || Satir < 0 || Satir >= SatirSayisi()) return false;
     BelgeDovizleriniAl();
     const bool r = Hesap.BirimDegistir(Satir, Ad);
-    grFaturaModel->SatirYenile(Satir);
+    Kalemler.grFaturaModel->SatirYenile(Satir);
     AltToplamlariGoster();
     return r;
 }
@@ -2558,7 +2588,7 @@ UBLFaturaOlustur::TFaturaBilgisi TFatura::EFaturaBilgisi() {
 }
 
 void TFatura::AltToplamlariGoster() {
-    ToplamParcasi.Goster();
+    Dip.Goster();
 }
 
 // ---- line fills ----------------------------------------------------------------------------------------
@@ -2568,26 +2598,26 @@ SatirDoldurma::TSatirDoldurucu& TFatura::Doldurucu() {
         fDoldurucu =
             std::make_unique<SatirDoldurma::TSatirDoldurucu>(*Kitaplik::Oturum().FirmaVeritabani, Hesap);
         fDoldurucu->OdakSatiri = [this] {
-            const int r = grFatura->currentIndex().row();
+            const int r = Kalemler.grFatura->currentIndex().row();
             return r >= 0 ? r : SatirSayisi() - 1;
         };
         // A column the filled line uses is shown (never hidden again by a fill).
         fDoldurucu->OnSutunGoster = [this](TSatirSutunu Sutun) {
             const auto& s = SutunTanimlari();
             for (size_t i = 0; i < s.size(); ++i)
-                if (s[i].Sutun == Sutun) grFatura->setColumnHidden(int(i), false);
+                if (s[i].Sutun == Sutun) Kalemler.grFatura->setColumnHidden(int(i), false);
         };
     }
     // What the fills read of the header, as it stands now.
     SatirDoldurma::TSatirDoldurucu& d = *fDoldurucu;
     d.fFrameTipi = fFrameTipi;
-    d.aCariKodu_BH = aCariKodu_BH->EditText().trimmed();
-    d.aSatisTuru = std::max(0, aSatisTuru->ItemIndex());
+    d.aCariKodu_BH = Bas.aCariKodu_BH->EditText().trimmed();
+    d.aSatisTuru = std::max(0, Bas.aSatisTuru->ItemIndex());
     const auto tarih = [](TvxDateEdit* e) {
         return e->EditValue().isNullOrEmpty() ? TDateTime() : e->Date();
     };
-    d.Tarih = SatirDoldurma::FiyatTarihi(LTARIH->Visible(), tarih(aTarih), LIRSALIYEGRUP->Visible(),
-                                         tarih(aIrsaliyeTarihi));
+    d.Tarih = SatirDoldurma::FiyatTarihi(Bas.LTARIH->Visible(), tarih(Bas.aTarih),
+                                         Bas.LIRSALIYEGRUP->Visible(), tarih(Bas.aIrsaliyeTarihi));
     BelgeDovizleriniAl();
     return d;
 }
@@ -2595,13 +2625,13 @@ SatirDoldurma::TSatirDoldurucu& TFatura::Doldurucu() {
 // ---- saving --------------------------------------------------------------------------------------------
 
 FaturaEkrani::TFaturaEkrani TFatura::EkranBelgesi() {
-    grFatura->DuzenlemeyiBitir();
+    Kalemler.grFatura->DuzenlemeyiBitir();
     BelgeDovizleriniAl();
     FaturaEkrani::TFaturaEkrani b;
-    BaslikParcasi.Yaz(b);
-    EBelgeParcasi.Yaz(b);
-    SatirParcasi.Yaz(b);
-    OdemeParcasi.Yaz(b);
+    Bas.Yaz(b);
+    EBelge.Yaz(b);
+    Kalemler.Yaz(b);
+    Odeme.Yaz(b);
     return b;
 }
 
@@ -2612,14 +2642,15 @@ void TFatura::KontrolOdagi(const FaturaKontrolu::TKontrolSonucu& Sonuc) {
         TabKontrol->setCurrentWidget(TabStokKalemleri);
     if (Sonuc.OdakAlani == u"grid") {
         TabKontrol->setCurrentWidget(TabStokKalemleri);
-        grFatura->setFocus();
+        Kalemler.grFatura->setFocus();
         const int sutun = SutunIndeksi(Sonuc.OdakSutunu);
         if (Sonuc.OdakSatiri >= 0 && Sonuc.OdakSatiri < SatirSayisi())
-            grFatura->setCurrentIndex(grFaturaModel->index(Sonuc.OdakSatiri, std::max(0, sutun)));
+            Kalemler.grFatura->setCurrentIndex(
+                Kalemler.grFaturaModel->index(Sonuc.OdakSatiri, std::max(0, sutun)));
         return;
     }
     if (Sonuc.OdakAlani.isEmpty()) return;
-    QWidget* w = Sonuc.OdakAlani == u"aCariKodu" ? aCariKodu_BH : findChild<QWidget*>(Sonuc.OdakAlani);
+    QWidget* w = Sonuc.OdakAlani == u"aCariKodu" ? Bas.aCariKodu_BH : findChild<QWidget*>(Sonuc.OdakAlani);
     if (!w) return;
     // The field's tab page comes to the front first.
     for (const auto& [sekmeler, sayfa] : fSekmeler)
@@ -2635,7 +2666,7 @@ bool TFatura::Kaydet() {
 bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
     if (!Kitaplik::Oturum().FirmaVeritabani) return false;
     fb::Database& db = *Kitaplik::Oturum().FirmaVeritabani;
-    grFatura->DuzenlemeyiBitir();
+    Kalemler.grFatura->DuzenlemeyiBitir();
     FaturaEkrani::TFaturaEkrani belge = EkranBelgesi();
     // A copy is a new document: nothing stored is written over, so nothing to confirm.
     if (FarkliKaydet) belge.AktifEkranDegisti = false;
@@ -2661,7 +2692,7 @@ bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
         kaydedildi = kaydedici.Kaydet(belge, FarkliKaydet, false, cevaplar, sonuc);
         // The save took the empty lines (no quantity, no price) out: the grid follows, so that
         // what validation points at is the line on the screen.
-        SatirParcasi.SatirlariAl(belge);
+        Kalemler.SatirlariAl(belge);
         if (kaydedildi || sonuc.Kontrol.Sorular.empty()) break;
         FaturaKontrolu::SorulariSor(sonuc.Kontrol.Sorular, cevaplar, FaturaKontrolu::SoruyuSor);
     }
@@ -2670,12 +2701,12 @@ bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
         // What was typed stays; validation's own completions (a number asked for, the delivery
         // date) are kept with it.
         fHesaplaniyor = true;
-        if (aFaturaNo->EditText().trimmed().isEmpty() && !belge.aFaturaNo.isEmpty()) {
-            MetinYaz(aFaturaNo, belge.aFaturaNo);
+        if (Bas.aFaturaNo->EditText().trimmed().isEmpty() && !belge.aFaturaNo.isEmpty()) {
+            MetinYaz(Bas.aFaturaNo, belge.aFaturaNo);
             if (belge.BelgeNoProgramdan) OnerilenBelgeNo = belge.aFaturaNo;
         }
-        if (aTeslimTarihi->EditValue().isNullOrEmpty() && !belge.aTeslimTarihi.isEmpty())
-            aTeslimTarihi->SetDate(belge.aTeslimTarihi);
+        if (Bas.aTeslimTarihi->EditValue().isNullOrEmpty() && !belge.aTeslimTarihi.isEmpty())
+            Bas.aTeslimTarihi->SetDate(belge.aTeslimTarihi);
         fHesaplaniyor = false;
         KontrolOdagi(sonuc.Kontrol);
         return false;
@@ -2686,20 +2717,20 @@ bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
     QPointer<QWidget> odak = QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget())
                                  ? QApplication::focusWidget()
                                  : focusWidget();
-    const bool gridde = odak && (odak == grFatura || grFatura->isAncestorOf(odak));
-    const QModelIndex hucre = grFatura->currentIndex();
+    const bool gridde = odak && (odak == Kalemler.grFatura || Kalemler.grFatura->isAncestorOf(odak));
+    const QModelIndex hucre = Kalemler.grFatura->currentIndex();
     FrameKontrol1->SetModified(false);
     Ac(sonuc.IslemID, false, QString());
     if (gridde) {
-        grFatura->setFocus();
+        Kalemler.grFatura->setFocus();
         if (hucre.isValid() && hucre.row() < SatirSayisi())
-            grFatura->setCurrentIndex(grFaturaModel->index(hucre.row(), hucre.column()));
+            Kalemler.grFatura->setCurrentIndex(Kalemler.grFaturaModel->index(hucre.row(), hucre.column()));
     } else if (odak && odak->isVisible()) {
         FrameKontrolunuOdakla(odak);
     }
-    if (!belge.aFaturaNo.isEmpty() && aFaturaNo->EditText().trimmed().isEmpty()) {
+    if (!belge.aFaturaNo.isEmpty() && Bas.aFaturaNo->EditText().trimmed().isEmpty()) {
         fHesaplaniyor = true;
-        MetinYaz(aFaturaNo, belge.aFaturaNo);
+        MetinYaz(Bas.aFaturaNo, belge.aFaturaNo);
         fHesaplaniyor = false;
     }
     FrameKontrol1->SetModified(false);
@@ -2765,7 +2796,7 @@ bool TSatirParcasi::BarkodDogrula(int Satir, const QString& Giris) {
     // A picked stock without a barcode fills by its code.
     const bool r = f.Doldurucu().StokSatiriDoldur(barkod.isEmpty() ? k.Stok_Kodu : barkod, !barkod.isEmpty(),
                                                   false, Satir);
-    f.grFaturaModel->SatirYenile(Satir);
+    grFaturaModel->SatirYenile(Satir);
     f.AltToplamlariGoster();
     f.FrameKontrol1->SetModified(true);
     return r;
@@ -2783,18 +2814,19 @@ bool TSatirParcasi::FiyatListesiniAc(int Satir, bool CariHesap) {
     if (Satir < 0 || Satir >= f.SatirSayisi() || !Kitaplik::Oturum().FirmaVeritabani) return false;
     const bool r = CariHesap ? SatirDoldurma::CariHesapFiyatlari(f.Doldurucu(), Satir)
                              : SatirDoldurma::StokFiyatlarListesi(f.Doldurucu(), Satir);
-    f.grFaturaModel->SatirYenile(Satir);
+    grFaturaModel->SatirYenile(Satir);
     f.AltToplamlariGoster();
     if (r) f.FrameKontrol1->SetModified(true);
     return r;
 }
 
 void TSatirParcasi::FiyatMenusunuGoster(QWidget* Editor) {
-    QWidget* e = Editor ? Editor : f.grFatura->viewport();
-    const QPoint yer = Editor ? e->mapToGlobal(QPoint(0, e->height()))
-                              : f.grFatura->viewport()->mapToGlobal(
-                                    f.grFatura->visualRect(f.grFatura->currentIndex()).bottomLeft());
-    f.PopFiyatBilgisi->popup(yer);
+    QWidget* e = Editor ? Editor : grFatura->viewport();
+    const QPoint yer =
+        Editor
+            ? e->mapToGlobal(QPoint(0, e->height()))
+            : grFatura->viewport()->mapToGlobal(grFatura->visualRect(grFatura->currentIndex()).bottomLeft());
+    f.Komut.PopFiyatBilgisi->popup(yer);
 }
 
 bool TSatirParcasi::KodHucresiDogrula(int Satir, const QString& Sutun, const QString& Giris) {
@@ -2858,7 +2890,7 @@ void TSatirParcasi::SatirlarDegisti(int OncekiSayi, int SilinenSatir) {
             f.grFaturaSatirID.erase(f.grFaturaSatirID.begin() + SilinenSatir);
         f.grFaturaSatirID.resize(size_t(f.SatirSayisi()), 0);
     }
-    f.grFaturaModel->Yenile();
+    grFaturaModel->Yenile();
     f.AltToplamlariGoster();
 }
 
@@ -2868,7 +2900,7 @@ void TSatirParcasi::SonFiyatiYaz(int Satir, int FiyatTuru) {
     if (s.grStokKodu.trimmed().isEmpty()) return;
     s.grBirimFiyat = f.FiyatTuruneGoreFiyat(s.grStokKodu, FiyatTuru).toDouble();
     f.Hesap.SatirHesapla(Satir, FaturaSatiri::grBirimFiyat);
-    f.grFaturaModel->SatirYenile(Satir);
+    grFaturaModel->SatirYenile(Satir);
     f.AltToplamlariGoster();
     f.FrameKontrol1->SetModified(true);
 }
@@ -2888,11 +2920,11 @@ bool TSatirParcasi::StokKoduDogrula(int Satir, QString& Giris) {
         // A code that matched nothing is told, and stays in its cell's editor to be mended.
         Kitaplik::Bildir(SatirDoldurma::BulunamayanKodMetni(f.Doldurucu(), yazilan),
                          QStringLiteral("DİKKAT !"));
-        QTimer::singleShot(0, f.grFatura, [this, Satir, yazilan] {
+        QTimer::singleShot(0, grFatura, [this, Satir, yazilan] {
             if (Satir >= f.SatirSayisi()) return;
             const int sutun = SutunIndeksi(QStringLiteral("grStokKodu"));
-            f.grFatura->setFocus();
-            f.grFatura->HucreyiAc(Satir, sutun);
+            grFatura->setFocus();
+            grFatura->HucreyiAc(Satir, sutun);
             // The cell's editor takes the focus: its line edit carries the cell.
             if (auto* le = qobject_cast<QLineEdit*>(QApplication::focusWidget());
                 le && le->property("sutun").toInt() == sutun)
@@ -2912,12 +2944,12 @@ bool TSatirParcasi::StokKoduDugmesi(int Satir, const QString& Kod) {
     // The list was a window of its own and the cell's editor closed for it: the keyboard goes on to
     // the line's next cell after a choice, back to the code without one, never to the header.
     if (Satir < f.SatirSayisi()) {
-        f.grFatura->setFocus();
+        grFatura->setFocus();
         const int sutun = SutunIndeksi(QStringLiteral("grStokKodu"));
         if (r)
-            f.grFatura->SonrakiHucre(Satir, sutun);
+            grFatura->SonrakiHucre(Satir, sutun);
         else
-            f.grFatura->setCurrentIndex(f.grFaturaModel->index(Satir, sutun));
+            grFatura->setCurrentIndex(grFaturaModel->index(Satir, sutun));
     }
     return r;
 }
@@ -2927,7 +2959,7 @@ void TSatirParcasi::VarsayilanIskontolariYaz(int Satir, bool BossaSifir) {
     TSatirHucreleri& s = f.Hesap.Satirlar[size_t(Satir)];
     if (f.DipIskontoGirildi) {
         for (size_t n = 0; n < 8; ++n) {
-            const Variant v = f.aIskOran[n]->EditValue();
+            const Variant v = f.Bas.aIskOran[n]->EditValue();
             const Currency c = v.isNullOrEmpty() ? Currency() : v.toCurrency();
             if (c.raw() != 0)
                 s.grIskOran[n] = c;
@@ -2942,7 +2974,7 @@ void TSatirParcasi::VarsayilanIskontolariYaz(int Satir, bool BossaSifir) {
         for (size_t n = 0; n < 8; ++n)
             if (r[n].raw() != 0) s.grIskOran[n] = r[n];
     }
-    f.grFaturaModel->SatirYenile(Satir);
+    grFaturaModel->SatirYenile(Satir);
 }
 
 void TSatirParcasi::grFaturaCellDblClick() {
@@ -2960,46 +2992,46 @@ void TBaslikParcasi::AdresKodlariniDoldur() {
     if (Kitaplik::Oturum().FirmaVeritabani)
         kodlar = BelgeBaslikVerileri::CariAdresKodlari(*Kitaplik::Oturum().FirmaVeritabani, f.CariKaydi.Kodu,
                                                        false);
-    f.aAdresKodu->setVisible(!kodlar.isEmpty());
+    aAdresKodu->setVisible(!kodlar.isEmpty());
     if (kodlar.isEmpty()) return;
-    f.aAdresKodu->Properties()->Items = QStringList{QStringLiteral("Merkez")} + kodlar;
-    f.aAdresKodu->SetEditValue(KayitliAdresKodu.isEmpty() ? QStringLiteral("Merkez") : KayitliAdresKodu);
+    aAdresKodu->Properties()->Items = QStringList{QStringLiteral("Merkez")} + kodlar;
+    aAdresKodu->SetEditValue(KayitliAdresKodu.isEmpty() ? QStringLiteral("Merkez") : KayitliAdresKodu);
 }
 
 void TBaslikParcasi::aCariKodu_BHPropertiesButtonClick() {
-    KodGirisi::CariKoduListedenSec(f.aCariKodu_BH, f.aCariUnvani, f.CariKaydi, f.aAdresi);
+    KodGirisi::CariKoduListedenSec(aCariKodu_BH, aCariUnvani, f.CariKaydi, aAdresi);
 }
 
 void TBaslikParcasi::aCariKodu_BHPropertiesEditValueChanged() {
-    if (f.aCariKodu_BH->EditText().trimmed().isEmpty()) f.actCariKodu_Mukellefmi->setEnabled(false);
+    if (aCariKodu_BH->EditText().trimmed().isEmpty()) f.Komut.actCariKodu_Mukellefmi->setEnabled(false);
 }
 
 void TBaslikParcasi::aDepoCikisExit() {
-    DepoOku(f.aDepoCikis, f.aDepoCikisAdi, f.DepoCikis);
-    if (f.aDepoCikis->EditText() != OncekiCikisDepo) f.FrameKontrol1AciklamaDegisti();
-    OncekiCikisDepo = f.aDepoCikis->EditText();
+    DepoOku(aDepoCikis, aDepoCikisAdi, f.DepoCikis);
+    if (aDepoCikis->EditText() != OncekiCikisDepo) f.FrameKontrol1AciklamaDegisti();
+    OncekiCikisDepo = aDepoCikis->EditText();
 }
 
 void TBaslikParcasi::aDepoCikisPropertiesButtonClick() {
-    DepoListedenSec(f.aDepoCikis, f.aDepoCikisAdi, f.DepoCikis);
+    DepoListedenSec(aDepoCikis, aDepoCikisAdi, f.DepoCikis);
 }
 
 void TBaslikParcasi::aDepoExit() {
-    DepoOku(f.aDepo, nullptr, f.Depo);
+    DepoOku(aDepo, nullptr, f.Depo);
 }
 
 void TBaslikParcasi::aDepoGirisExit() {
-    DepoOku(f.aDepoGiris, f.aDepoGirisAdi, f.DepoGiris);
-    if (f.aDepoGiris->EditText() != OncekiGirisDepo) f.FrameKontrol1AciklamaDegisti();
-    OncekiGirisDepo = f.aDepoGiris->EditText();
+    DepoOku(aDepoGiris, aDepoGirisAdi, f.DepoGiris);
+    if (aDepoGiris->EditText() != OncekiGirisDepo) f.FrameKontrol1AciklamaDegisti();
+    OncekiGirisDepo = aDepoGiris->EditText();
 }
 
 void TBaslikParcasi::aDepoGirisPropertiesButtonClick() {
-    DepoListedenSec(f.aDepoGiris, f.aDepoGirisAdi, f.DepoGiris);
+    DepoListedenSec(aDepoGiris, aDepoGirisAdi, f.DepoGiris);
 }
 
 void TBaslikParcasi::aDepoPropertiesButtonClick() {
-    DepoListedenSec(f.aDepo, nullptr, f.Depo);
+    DepoListedenSec(aDepo, nullptr, f.Depo);
 }
 
 void TBaslikParcasi::KurlariGuncelle(bool DokumanKuru, bool RaporKuru) {
@@ -3009,22 +3041,22 @@ void TBaslikParcasi::KurlariGuncelle(bool DokumanKuru, bool RaporKuru) {
     f.fHesaplaniyor = true;
     // The rate lookup gives the rate itself; it is not scaled again.
     if (DokumanKuru)
-        f.aDovizKuru->SetEditValue(
-            IslemBaslik::DovizKuruBul(KavData::DovizKodu(Donusumler::VarTamsayi(f.aDovizCinsi->EditValue())),
+        aDovizKuru->SetEditValue(
+            IslemBaslik::DovizKuruBul(KavData::DovizKodu(Donusumler::VarTamsayi(aDovizCinsi->EditValue())),
                                       f.CariKaydi, tarih)
                 .toDouble());
     if (RaporKuru)
-        f.aDovizKuruRapor->SetEditValue(IslemBaslik::DovizKuruBul(KavData::DovizKodu(Donusumler::VarTamsayi(
-                                                                      f.aDovizCinsiRapor->EditValue())),
-                                                                  f.CariKaydi, tarih)
-                                            .toDouble());
+        aDovizKuruRapor->SetEditValue(
+            IslemBaslik::DovizKuruBul(
+                KavData::DovizKodu(Donusumler::VarTamsayi(aDovizCinsiRapor->EditValue())), f.CariKaydi, tarih)
+                .toDouble());
     f.fHesaplaniyor = false;
 }
 
 void TBaslikParcasi::aDovizCinsiPropertiesEditValueChanged() {
     if (f.fHesaplaniyor) return;
     KurlariGuncelle(true, false);
-    if (f.DXGRAPORDOVIZ->Visible() && f.aDovizKuruRapor->EditValue().isNullOrEmpty())
+    if (DXGRAPORDOVIZ->Visible() && aDovizKuruRapor->EditValue().isNullOrEmpty())
         KurlariGuncelle(false, true);
     f.SutunBasliklariniAyarla();
 }
@@ -3062,12 +3094,12 @@ void TBaslikParcasi::aOrjinalDovizPropertiesEditValueChanged() {
 }
 
 void TBaslikParcasi::VadeHesapla() {
-    if (f.aVadeGunSayisi->Value().raw() <= 0)
-        f.aVadeGunSayisi->SetEditValue(Currency(f.CariKaydi.KacGunVadeliCalisiliyor));
-    const int gun = int(f.aVadeGunSayisi->Value().toDouble());
+    if (aVadeGunSayisi->Value().raw() <= 0)
+        aVadeGunSayisi->SetEditValue(Currency(f.CariKaydi.KacGunVadeliCalisiliyor));
+    const int gun = int(aVadeGunSayisi->Value().toDouble());
     const bool eski = f.fHesaplaniyor;
     f.fHesaplaniyor = true;
-    f.aVadesi->SetDate(gun <= 0 ? f.BelgeTarihi() : TDateTime(double(f.BelgeTarihi()) + gun));
+    aVadesi->SetDate(gun <= 0 ? f.BelgeTarihi() : TDateTime(double(f.BelgeTarihi()) + gun));
     f.fHesaplaniyor = eski;
 }
 
@@ -3082,18 +3114,18 @@ void TBaslikParcasi::aVadesiPropertiesEditValueChanged() {
     if (f.fHesaplaniyor || f.EskiKayitAciliyor) return;
     const bool eski = f.fHesaplaniyor;
     f.fHesaplaniyor = true;
-    if (f.aVadesi->EditValue().isNullOrEmpty())
-        f.aVadeGunSayisi->SetEditValue(Currency());
+    if (aVadesi->EditValue().isNullOrEmpty())
+        aVadeGunSayisi->SetEditValue(Currency());
     else
-        f.aVadeGunSayisi->SetEditValue(
-            Currency(int(std::lround(double(f.aVadesi->Date()) - double(f.BelgeTarihi())))));
+        aVadeGunSayisi->SetEditValue(
+            Currency(int(std::lround(double(aVadesi->Date()) - double(f.BelgeTarihi())))));
     f.fHesaplaniyor = eski;
 }
 
 void TBaslikParcasi::aIrsaliyeTarihiPropertiesEditValueChanged() {
     if (f.fHesaplaniyor || f.EskiKayitAciliyor || !f.IrsaliyeMi()) return;
     f.fHesaplaniyor = true;
-    f.aTarih->SetDate(f.aIrsaliyeTarihi->Date());
+    aTarih->SetDate(aIrsaliyeTarihi->Date());
     f.fHesaplaniyor = false;
     VadeHesapla();
     KurlariGuncelle(true, true);
@@ -3102,7 +3134,7 @@ void TBaslikParcasi::aIrsaliyeTarihiPropertiesEditValueChanged() {
 
 void TBaslikParcasi::aFaturaNoPropertiesEditValueChanged() {
     if (f.fHesaplaniyor || f.EskiKayitAciliyor || !Kitaplik::Oturum().FirmaVeritabani) return;
-    const QString seri = f.aFaturaNo->EditText().trimmed();
+    const QString seri = aFaturaNo->EditText().trimmed();
     if (!SeriOnEkiMi(seri, 3)) return;
     if (f.fFrameTipi == ftAlis || f.fFrameTipi == ftSatistanIade || f.fFrameTipi == ftAlisIrsaliyesi ||
         f.fFrameTipi == ftSatisIadeIrsaliyesi || (f.EBelgeProfiliMi() && Entegrator()))
@@ -3110,7 +3142,7 @@ void TBaslikParcasi::aFaturaNoPropertiesEditValueChanged() {
     f.fHesaplaniyor = true;
     // An e-document is numbered in its own scheme, whatever series was typed.
     if (EBelgeTuruMu(f.fFrameTipi) && f.EBelgeProfiliMi())
-        MetinYaz(f.aFaturaNo, EBelgeNoOner());
+        MetinYaz(aFaturaNo, EBelgeNoOner());
     else
         BelgeNoOner(OrtakIslemler::OnEkliBelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, seri,
                                                      f.BelgeTuru().IslemTurKodu));
@@ -3120,7 +3152,7 @@ void TBaslikParcasi::aFaturaNoPropertiesEditValueChanged() {
 QString TBaslikParcasi::EBelgeNoOner() {
     // Series of the profile, the document's year and the sequence that runs on over every e-document.
     return EBelgeNumarasi::EBelgeNoUret(
-        ProfilDegeri(&f), TarihDegeri(f.aTarih).toQDate(),
+        ProfilDegeri(&f), TarihDegeri(aTarih).toQDate(),
         OrtakIslemler::EFaturaSiraNoUret(*Kitaplik::Oturum().FirmaVeritabani));
 }
 
@@ -3133,17 +3165,17 @@ void TBaslikParcasi::aIrsaliyeNoPropertiesButtonClick() {
                                                                              : 0;
     if (seri == 0) return;
     f.fHesaplaniyor = true;
-    MetinYaz(f.aIrsaliyeNo,
+    MetinYaz(aIrsaliyeNo,
              OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(), seri, 1));
     f.fHesaplaniyor = false;
 }
 
 void TBaslikParcasi::aIrsaliyeNoPropertiesEditValueChanged() {
     if (f.fHesaplaniyor || f.EskiKayitAciliyor || !Kitaplik::Oturum().FirmaVeritabani) return;
-    if (!SeriOnEkiMi(f.aIrsaliyeNo->EditText().trimmed(), 2)) return;
+    if (!SeriOnEkiMi(aIrsaliyeNo->EditText().trimmed(), 2)) return;
     f.fHesaplaniyor = true;
-    MetinYaz(f.aIrsaliyeNo, OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(),
-                                                       f.BelgeTuru().IslemTurKodu, 1));
+    MetinYaz(aIrsaliyeNo, OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(),
+                                                     f.BelgeTuru().IslemTurKodu, 1));
     f.fHesaplaniyor = false;
 }
 
@@ -3157,65 +3189,64 @@ void TBaslikParcasi::aVadeGunSayisiExit() {
 void TBaslikParcasi::aSatisTuruPropertiesEditValueChanged() {
     if (f.EskiKayitAciliyor || f.fHesaplaniyor) return;
     if (f.fFrameTipi != ftSatis && f.fFrameTipi != ftAlis && f.fFrameTipi != ftGelir) return;
-    if (f.aSatisTuru->ItemIndex() == 1) {
-        f.aOdemeSekli->SetItemIndex(2);
-        MetinYaz(f.aCariKodu_BH, QString());
+    if (aSatisTuru->ItemIndex() == 1) {
+        f.Odeme.aOdemeSekli->SetItemIndex(2);
+        MetinYaz(aCariKodu_BH, QString());
         f.aCariKodu_BHExit();
-        f.dsCariHesap->SetVisible(false);
+        dsCariHesap->SetVisible(false);
     } else {
-        f.aOdemeSekli->SetItemIndex(0);
-        f.dsCariHesap->SetVisible(true);
+        f.Odeme.aOdemeSekli->SetItemIndex(0);
+        dsCariHesap->SetVisible(true);
     }
 }
 
-void TBaslikParcasi::aKurumIciNotExit() {
-    KodGirisi::GrupKoduKontrolEt(f.aKurumIciNot, f.aKurumIciNotAdi, gtKurumIciNot, f.KurumIciNot);
-    f.KurumIciNot = {};
-    Kitaplik::GrupKaydiOku(Variant(f.aKurumIciNot->EditText().trimmed()), 1, gtKurumIciNot, f.KurumIciNot);
+void TEkAlanParcasi::aKurumIciNotExit() {
+    KodGirisi::GrupKoduKontrolEt(aKurumIciNot, aKurumIciNotAdi, gtKurumIciNot, KurumIciNot);
+    KurumIciNot = {};
+    Kitaplik::GrupKaydiOku(Variant(aKurumIciNot->EditText().trimmed()), 1, gtKurumIciNot, KurumIciNot);
 }
 
-void TBaslikParcasi::aSevkiyatSekliExit() {
-    KodGirisi::GrupKoduKontrolEt(f.aSevkiyatSekli, f.aSevkiyatSekliAdi, gtSevkiyatSekli, f.SevkiyatSekli);
-    f.SevkiyatSekli = {};
-    Kitaplik::GrupKaydiOku(Variant(f.aSevkiyatSekli->EditText().trimmed()), 1, gtSevkiyatSekli,
-                           f.SevkiyatSekli);
+void TEkAlanParcasi::aSevkiyatSekliExit() {
+    KodGirisi::GrupKoduKontrolEt(aSevkiyatSekli, aSevkiyatSekliAdi, gtSevkiyatSekli, SevkiyatSekli);
+    SevkiyatSekli = {};
+    Kitaplik::GrupKaydiOku(Variant(aSevkiyatSekli->EditText().trimmed()), 1, gtSevkiyatSekli, SevkiyatSekli);
 }
 
 void TBaslikParcasi::aStokKodExit() {
-    const QString kod = f.aStokKod->EditText().trimmed();
+    const QString kod = aStokKod->EditText().trimmed();
     if (kod.isEmpty()) {
         f.StokKaydi = {};
-        f.aStokAdi->SetCaption(QString());
+        aStokAdi->SetCaption(QString());
         return;
     }
     if (!Kitaplik::StokKaydiOku(kod, 0, f.StokKaydi)) {
         aStokKodPropertiesButtonClick();
         return;
     }
-    MetinYaz(f.aStokKod, f.StokKaydi.Stok_Kodu);
-    f.aStokAdi->SetCaption(f.StokKaydi.Stok_Adi);
-    if (f.aAciklama->EditText().trimmed().isEmpty()) f.FrameKontrol1AciklamaDegisti();
+    MetinYaz(aStokKod, f.StokKaydi.Stok_Kodu);
+    aStokAdi->SetCaption(f.StokKaydi.Stok_Adi);
+    if (aAciklama->EditText().trimmed().isEmpty()) f.FrameKontrol1AciklamaDegisti();
 }
 
 void TBaslikParcasi::aStokKodPropertiesButtonClick() {
     QString kod;
-    if (!OrtakIslemler::EkranGecisleri().StokListesindenSec(f.aStokKod->EditText().trimmed(), kod) ||
+    if (!OrtakIslemler::EkranGecisleri().StokListesindenSec(aStokKod->EditText().trimmed(), kod) ||
         !Kitaplik::StokKaydiOku(kod, 0, f.StokKaydi)) {
-        FrameKontrolunuOdakla(f.aStokKod);
+        FrameKontrolunuOdakla(aStokKod);
         return;
     }
-    MetinYaz(f.aStokKod, f.StokKaydi.Stok_Kodu);
-    f.aStokAdi->SetCaption(f.StokKaydi.Stok_Adi);
-    if (f.aAciklama->EditText().trimmed().isEmpty()) f.FrameKontrol1AciklamaDegisti();
+    MetinYaz(aStokKod, f.StokKaydi.Stok_Kodu);
+    aStokAdi->SetCaption(f.StokKaydi.Stok_Adi);
+    if (aAciklama->EditText().trimmed().isEmpty()) f.FrameKontrol1AciklamaDegisti();
 }
 
 void TBaslikParcasi::dxAnaItem26CaptionClick() {
-    KodGirisi::CariKoduIpucu(f.aCariKodu_BH);
+    KodGirisi::CariKoduIpucu(aCariKodu_BH);
 }
 
 void TBaslikParcasi::dxAnaItem2CaptionClick() {
     KodGirisi::IpucuBalonuGoster(
-        f.aStokKod,
+        aStokKod,
         QStringLiteral(
             "Üretimi yapılacak stok hesabını bu kutucuğa yazarak arayabilirsiniz. Stok hesabının adı "
             "içinde geçen bir kaç kelime yazmanız seçim yapmanızı kolaylaştıracaktır. Seçilecek stok "
@@ -3225,50 +3256,50 @@ void TBaslikParcasi::dxAnaItem2CaptionClick() {
 
 void TBaslikParcasi::aPlasiyerKoduPropertiesButtonClick() {
     QString kod;
-    if (ListedenSec(KodGirisi::slPlasiyer, 0, f.aPlasiyerKodu->EditText().trimmed(), kod))
-        MetinYaz(f.aPlasiyerKodu, kod);
-    FrameKontrolunuOdakla(f.aPlasiyerKodu);
+    if (ListedenSec(KodGirisi::slPlasiyer, 0, aPlasiyerKodu->EditText().trimmed(), kod))
+        MetinYaz(aPlasiyerKodu, kod);
+    FrameKontrolunuOdakla(aPlasiyerKodu);
 }
 
 // The account's e-invoice registration is told on the invoices only: a dispatch note, an order, an
 // offer or a stock slip is no e-invoice.
 void TBaslikParcasi::MukellefUyarisiGoster(bool Mukellef) {
-    f.LMUKELLEFUYARISI->SetVisible(Mukellef && f.FaturaMi());
+    LMUKELLEFUYARISI->SetVisible(Mukellef && f.FaturaMi());
 }
 
-void TBaslikParcasi::aOncekiKayitClick() {
+void TAltCubukParcasi::aOncekiKayitClick() {
     const int id = IslemBaslik::OncekiBelgeBul
                        ? IslemBaslik::OncekiBelgeBul(f.BelgeTuru().IslemTurKodu, f.FrameKontrol1->IslemID,
                                                      f.BelgeTarihi())
                        : 0;
     if (id > 0) {
         f.Ac(id, true, QString());
-        f.aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
+        aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
     }
 }
 
-void TBaslikParcasi::aSonrakiKayitClick() {
+void TAltCubukParcasi::aSonrakiKayitClick() {
     const int id = IslemBaslik::SonrakiBelgeBul
                        ? IslemBaslik::SonrakiBelgeBul(f.BelgeTuru().IslemTurKodu, f.FrameKontrol1->IslemID,
                                                       f.BelgeTarihi())
                        : 0;
     if (id > 0) {
         f.Ac(id, true, QString());
-        f.aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
+        aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
     }
 }
 
-void TBaslikParcasi::aKayitGecmisiGosterClick() {
+void TAltCubukParcasi::aKayitGecmisiGosterClick() {
     if (Kitaplik::Oturum().FirmaVeritabani)
         OrtakIslemler::LogBilgisiGoster_SanalOrnegi()->Execute(*Kitaplik::Oturum().FirmaVeritabani,
                                                                f.FrameKontrol1->IslemID);
 }
 
-void TBaslikParcasi::aYevmiyeKaydiClick() {
+void TAltCubukParcasi::aYevmiyeKaydiClick() {
     OrtakIslemler::YevmiyeGosterimi().YevmiyeKaydiGoster(f.FrameKontrol1->IslemID);
 }
 
-void TBaslikParcasi::aDosyalarClick() {
+void TAltCubukParcasi::aDosyalarClick() {
     if (f.FrameKontrol1->IslemID < 0) {
         Kitaplik::EkranArayuzu().MesajPenceresi(
             Variant(QStringLiteral("Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin "
@@ -3279,12 +3310,12 @@ void TBaslikParcasi::aDosyalarClick() {
         return;
     }
     OrtakIslemler::DosyaErisimi().DosyalariAc(f.FrameKontrol1->IslemID, f.BelgeTuru().IslemTurKodu,
-                                              f.aFaturaNo->EditText(), TarihDegeri(f.aTarih));
+                                              f.Bas.aFaturaNo->EditText(), TarihDegeri(f.Bas.aTarih));
 }
 
 void TBaslikParcasi::BelgeNoOner(const QString& No) {
-    MetinYaz(f.aFaturaNo, No);
-    f.OnerilenBelgeNo = f.aFaturaNo->EditText().trimmed();
+    MetinYaz(aFaturaNo, No);
+    f.OnerilenBelgeNo = aFaturaNo->EditText().trimmed();
 }
 
 } // namespace FaturaEkrani
@@ -3304,7 +3335,7 @@ void TKomutParcasi::OI_EtiketBasimiGerceklestir() {
 }
 
 void TKomutParcasi::OI_eFaturaOlusturGerceklestir() {
-    const QString no = f.aFaturaNo->EditText();
+    const QString no = f.Bas.aFaturaNo->EditText();
     const UBLFaturaOlustur::TFaturaBilgisi belge = f.EFaturaBilgisi();
     const auto mesaj = [](const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim,
                           const QStringList* Ayrinti = nullptr) {
@@ -3336,12 +3367,12 @@ void TKomutParcasi::OI_eFaturaOlusturGerceklestir() {
 }
 
 void TKomutParcasi::BuBelgeyiarEkrandakifaturakapatllr1Click() {
-    const TcxCustomEdit* alan = f.fBelgeCagiranAlan ? f.fBelgeCagiranAlan : f.aFaturaNo;
+    const TcxCustomEdit* alan = fBelgeCagiranAlan ? fBelgeCagiranAlan : f.Bas.aFaturaNo;
     const int id = Kitaplik::BelgeIslemIDBul(alan->EditText().trimmed(), f.BelgeTuru().IslemTurKodu);
     if (id <= 0) return;
     f.Ac(id, true, QString());
     f.FrameKontrol1->IslemID = id;
-    f.aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
+    f.Alt.aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
 }
 
 } // namespace FaturaEkrani

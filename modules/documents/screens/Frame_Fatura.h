@@ -145,6 +145,8 @@ class TFatura : public TOlcekliFrame {
     Q_OBJECT
     // The parts bind the frame's editors and state to the model.
     friend class FaturaEkrani::TBaslikParcasi;
+    friend class FaturaEkrani::TAltCubukParcasi;
+    friend class FaturaEkrani::TEkAlanParcasi;
     friend class FaturaEkrani::TSatirParcasi;
     friend class FaturaEkrani::TOdemeParcasi;
     friend class FaturaEkrani::TEBelgeParcasi;
@@ -226,12 +228,14 @@ public:
     // are this model's own.
     FaturaEkrani::TFaturaEkrani BelgeModeli;
     // The parts of the screen, each binding its editors to the model.
-    FaturaEkrani::TBaslikParcasi BaslikParcasi{*this};
-    FaturaEkrani::TSatirParcasi SatirParcasi{*this};
-    FaturaEkrani::TToplamParcasi ToplamParcasi{*this};
-    FaturaEkrani::TOdemeParcasi OdemeParcasi{*this};
-    FaturaEkrani::TEBelgeParcasi EBelgeParcasi{*this};
-    FaturaEkrani::TKomutParcasi KomutParcasi{*this};
+    FaturaEkrani::TBaslikParcasi Bas{*this};
+    FaturaEkrani::TAltCubukParcasi Alt{*this};
+    FaturaEkrani::TEkAlanParcasi Ek{*this};
+    FaturaEkrani::TSatirParcasi Kalemler{*this};
+    FaturaEkrani::TToplamParcasi Dip{*this};
+    FaturaEkrani::TOdemeParcasi Odeme{*this};
+    FaturaEkrani::TEBelgeParcasi EBelge{*this};
+    FaturaEkrani::TKomutParcasi Komut{*this};
     YetkiKontrol::TYetkiTurleri Yetkiler;
     bool DipIskontoGirildi = false;
     Kitaplik::TDepoKaydi DepoCikis, DepoGiris, Depo;
@@ -257,128 +261,21 @@ public:
 
     TFrameKontrol* FrameKontrol1;
 
-    // ---- header editors
-    KodGirisi::TvxKodEdit* aCariKodu_BH;
-    MurvaExpress::TvxLabel *aCariUnvani, *aAdresi, *aCariOzelKodlar, *CerceveBaslik1;
-    TdxLayoutItem* LMUKELLEFUYARISI = nullptr; // "E-FATURA MÜKELLEFİ" under the account
-    MurvaExpress::TvxComboBox* aAdresKodu;
-    KodGirisi::TvxKodEdit* aTeslimCariKodu;
-    MurvaExpress::TvxLabel* aTeslimCariAdi;
-    KodGirisi::TvxKodEdit* aStokKod;
-    MurvaExpress::TvxLabel* aStokAdi;
-    MurvaExpress::TvxSpinEdit* aUretimMiktari;
-    MurvaExpress::TvxImageComboBox *aStokGirisTuru, *aStokCikisTuru;
-    KodGirisi::TvxKodEdit *aDepoCikis, *aDepoGiris;
-    MurvaExpress::TvxLabel *aDepoCikisAdi, *aDepoGirisAdi;
-    MurvaExpress::TvxImageComboBox *aSatisTuru, *aFaturaProfili;
-    MurvaExpress::TvxDateEdit* aTarih;
-    MurvaExpress::TvxButtonEdit* aFaturaNo;
-    MurvaExpress::TvxDateEdit* aIrsaliyeTarihi;
-    MurvaExpress::TvxMaskEdit* aSaat;
-    MurvaExpress::TvxButtonEdit* aIrsaliyeNo;
-    MurvaExpress::TvxDateEdit *aTeslimTarihi, *aVadesi;
-    MurvaExpress::TvxCurrencyEdit* aVadeGunSayisi;
-    KodGirisi::TvxKodEdit* aDepo;
-    MurvaExpress::TvxImageComboBox *aSonDurum, *aOdemeKosulu;
-    MurvaExpress::TvxDateEdit* aTerminTarihi;
-    MurvaExpress::TvxSpinEdit* aGecerlilikGunu;
-    MurvaExpress::TvxImageComboBox *aOrjinalDoviz, *aDovizCinsi, *aDovizCinsiRapor;
-    MurvaExpress::TvxSpinEdit *aDovizKuru, *aDovizKuruRapor;
-    MurvaExpress::TvxTextEdit* aTakipNo;
-    KodGirisi::TvxKodEdit* aPlasiyerKodu;
-    MurvaExpress::TvxDateEdit* aIslemTarihi;
-    MurvaExpress::TvxImageComboBox* aHatirlat;
-    MurvaExpress::TvxComboBox* aHatirlatmaZamani;
-    MurvaExpress::TvxTextEdit* aAciklama;
-
-    // ---- tabs
+    // The editors are the parts' own (Bas, Alt, Ek, Kalemler, Dip, Odeme, EBelge, Komut); the frame keeps
+    // the pages they stand on.
     QTabWidget* TabKontrol;
     QWidget *TabStokKalemleri, *TabDetaylar, *TabGenelSartlar, *TabOdemeSartlari, *TabOzelAciklamalar,
         *tabeFatura;
-    MurvaExpress::TvxMemo *aNotlar1_GY, *aNotlar2_GY, *aNotlar3_GY;
-    MurvaExpress::TvxMemo *aGenelSartlar, *aOdemeSartlari, *aOzelAciklamalar;
-    // The offer tabs' templates: the header part's editors.
-    KodGirisi::TvxKodEdit *&aGenelSartlarSablonu = BaslikParcasi.aGenelSartlarSablonu,
-                          *&aOdemeSartlariSablonu = BaslikParcasi.aOdemeSartlariSablonu,
-                          *&aOzelAciklamaSablon = BaslikParcasi.aOzelAciklamaSablon;
-    MurvaExpress::TvxLabel *&aGenelSartlarSablonuAdi = BaslikParcasi.aGenelSartlarSablonuAdi,
-                           *&aOdemeSartlariSablonuAdi = BaslikParcasi.aOdemeSartlariSablonuAdi,
-                           *&aOzelAciklamaSablonAdi = BaslikParcasi.aOzelAciklamaSablonAdi;
-
-    // ---- e-document fields
-    MurvaExpress::TvxImageComboBox *aFaturaTuru, *aEFaturaTipi, *aKDVIstisnaSebebi, *aOTVIstisnaSebebi,
-        *aIhracKayitliSebebi, *aEArsivOdemeSekli;
-    MurvaExpress::TvxTextEdit *aUUID, *aSiparisNo, *aDonemAciklama, *aEArsivOdemeSekliDigerAciklamasi,
-        *aEArsivTasiyisiciUnvani, *aEArsivTasiyiciTCNo;
-    MurvaExpress::TvxComboBox* aEArsivOdemeAracisiKodu;
-    MurvaExpress::TvxCheckBox* aEArsivIrsaliyeYerineGecer;
-    MurvaExpress::TvxDateEdit *aSiparisTarihi, *aFaturaDonem1, *aFaturaDonem2, *aEArsivOdemeTarihi,
-        *aEArsivGonderimTarihi;
-
-    // ---- lines and lower area
-    FaturaEkrani::TFaturaGrid* grFatura;
-    FaturaEkrani::TFaturaSatirModeli* grFaturaModel;
-    QTabWidget *ToplamSekmeleri, *AltGirisSekmeleri;
-    QTableWidget *cxGrid2, *grKDVDagilimi, *grOTVDagilimi, *grMiktarDagilimi;
+    QTabWidget* AltGirisSekmeleri;
     QWidget *TabOdeme, *TabGenelIndirim, *TabOzelAlanlar, *TabIthalatIhracat, *TabTeklifDetaylari;
-    MurvaExpress::TvxImageComboBox* aOdemeSekli;
-    std::array<MurvaExpress::TvxCurrencyEdit*, 8> aIskOran; // aIskOran, aIskOran2 .. aIskOran8
-    MurvaExpress::TvxCurrencyEdit* aISKtutar;
-    // The import and export files: the header part's editors and records.
-    KodGirisi::TvxKodEdit *&aIthalatDosya = BaslikParcasi.aIthalatDosya,
-                          *&aIhracatDosya = BaslikParcasi.aIhracatDosya;
-    MurvaExpress::TvxTextEdit* aGumrukBeyanNo;
-    Kitaplik::TIthalatIhracatKaydi &IthalatKaydi = BaslikParcasi.IthalatKaydi,
-                                   &IhracatKaydi = BaslikParcasi.IhracatKaydi;
-    KodGirisi::TvxKodEdit *aKurumIciNot, *aSevkiyatSekli;
-    MurvaExpress::TvxLabel *aKurumIciNotAdi = nullptr, *aSevkiyatSekliAdi = nullptr;
-    // The special fields: ten special codes, three dates, three amounts (tab "Özel Alanlar").
-    std::array<KodGirisi::TvxKodEdit*, 10> erOzelKod{};
-    std::array<MurvaExpress::TvxDateEdit*, 3> erOzelTarih{};
-    std::array<MurvaExpress::TvxCurrencyEdit*, 3> erOzelTutar{};
-    std::array<TdxLayoutItem*, 16> OzelAlanOgeleri{}; // the rows above, in that order
     // Each special-code row from the settings: its caption, shown only when it has one, a free
     // text or a code of its group; the dates and amounts likewise. True when any row shows.
     bool OzelKodSatiriAyarla();
-    Kitaplik::TGrupKaydi SevkiyatSekli, KurumIciNot;
-    MurvaExpress::TvxTextEdit* aTeslimYeri;
-
-    // ---- bottom bar
-    MurvaExpress::TvxLabel *aKayitBilgi, *aSonKayitEden, *aYazdirmaSayisi, *aYevmiyeKaydi;
-    MurvaExpress::TvxImageComboBox *aEntegre, *aOnayKontrol;
-    MurvaExpress::TvxCheckBox* aKurFarki;
-    QWidget *aOncekiKayit, *aSonrakiKayit, *aKayitGecmisi, *aDosyalar;
-
-    // ---- actions
-    QAction *ActSiparistenAktar, *actStok_Hareketleri_Cari, *actStok_Hareketleri_Stok, *actCariHareketler,
-        *actCariDetayliHareketler, *actEFaturaOlustur, *actFiyatlariGuncelle, *actBagliBelgeleriGoster,
-        *actExcelGonder, *actEtiketBasimi, *actCariKodu_Mukellefmi;
-    QMenu* PopFiyatBilgisi;
-    // The number fields' menu: "Bu Belgeyi Çağır", the document of the typed number of this kind.
-    QMenu* popBelgeCagir = nullptr;
-
-    // Layout items the per-kind layout shows and hides.
-    TdxLayoutControl* Yerlesim;
-    TdxLayoutGroup *dsCariHesap, *dxgStok, *dxgFatura, *LIRSALIYEGRUP, *LVADE, *LYTEKLIF2, *LDOVIZGRUP,
-        *DXGRAPORDOVIZ, *lgOzelKodlar0, *LYTESLIMCARI, *LYURETIM, *LYSTOKGIRISCIKIS, *LYVIRMAN;
-    TdxLayoutItem *dxAnaItem26 = nullptr,
-                  *dxAnaItem2 = nullptr; // the captions of the account code and the recipe's product
-    TdxLayoutItem *LDEPO, *LTESLIMTARIHI, *LSATISTURU, *LPROFIL, *LTARIH, *LFATURANO, *LSTOKGIRIS,
-        *LSTOKCIKIS, *LURETIMMIKTARI;
-
-    // ---- payment tab: the part's editors (FaturaEkrani::TOdemeParcasi)
-    KodGirisi::TvxKodEdit *&aBankaKodu = OdemeParcasi.aBankaKodu, *&aKasaKodu = OdemeParcasi.aKasaKodu;
-    MurvaExpress::TvxLabel *&aBankaAdi = OdemeParcasi.aBankaAdi, *&aKasaAdi = OdemeParcasi.aKasaAdi;
-    MurvaExpress::TvxCurrencyEdit *&aBankaTutar = OdemeParcasi.aBankaTutar,
-                                  *&aKasaTutar = OdemeParcasi.aKasaTutar;
-    TdxLayoutGroup *&lyBankaGrup = OdemeParcasi.lyBankaGrup, *&lyKasaGrup = OdemeParcasi.lyKasaGrup,
-                   *&LYCOKLUODEME = OdemeParcasi.LYCOKLUODEME;
-    TdxLayoutItem *&LBANKATUTAR = OdemeParcasi.LBANKATUTAR, *&LKASATUTAR = OdemeParcasi.LKASATUTAR;
     // The header's currencies and rates into the calculation.
     void BelgeDovizleriniAl();
     // The payment part of the save's input: the form, the codes, the amounts with the totals they
     // make, and whether validation asks for them.
-    void OdemeBilgileriniDoldur(FaturaEkrani::TFaturaEkrani& Belge) const { OdemeParcasi.Doldur(Belge); }
+    void OdemeBilgileriniDoldur(FaturaEkrani::TFaturaEkrani& Belge) const { Odeme.Doldur(Belge); }
 
     // ---- commands (Frame_FaturaKomutlari.cpp)
     void KomutlariKur(); // the command component's handlers and the actions' handlers
@@ -430,11 +327,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void BaslikKur();
     void SekmeleriKur();
     void AltBolumuKur();
-    void AltCubuguKur();
-    void AksiyonlariKur();
     void BaslikOku(const FaturaEkrani::TFaturaEkrani& Belge, bool Donusum, bool IlkKaynak);
     // A stored document, as the engine loaded it, on the screen: the account, the header, the
     // lines with their row ids (the totals follow from them).
@@ -448,8 +342,6 @@ private:
     bool fYazdirildi = false; // the print command reached the report (or the e-archive PDF)
     std::unique_ptr<FaturaSatiri::TVeritabaniSatirOkuyucu> fOkuyucu;
     std::unique_ptr<SatirDoldurma::TSatirDoldurucu> fDoldurucu;
-    QToolButton* fMukellefDugmesi = nullptr;
-    TcxCustomEdit* fBelgeCagiranAlan = nullptr; // the number field that opened popBelgeCagir
     std::vector<std::pair<QTabWidget*, std::pair<QWidget*, QString>>> fSekmeler; // every page, its caption
 };
 

@@ -93,12 +93,12 @@ void TFatura::KomutlariKur() {
         FrameKontrol1KomutYazdirBasladi(Dur);
     };
     FrameKontrol1->OnRaporYazdir = [this](QObject*, TFrameRaporYazdirmaTuru) {
-        KomutParcasi.FrameKontrol1RaporYazdir();
+        Komut.FrameKontrol1RaporYazdir();
     };
     FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
         FrameKontrol1RaporDegiskenleriniDoldur();
     };
-    FrameKontrol1->OnKomutYazdirBitti = [this](QObject*) { KomutParcasi.FrameKontrol1KomutYazdirBitti(); };
+    FrameKontrol1->OnKomutYazdirBitti = [this](QObject*) { Komut.FrameKontrol1KomutYazdirBitti(); };
     // An action's failure (the database, a file) is told; it never leaves the event loop.
     auto bagla = [this](QAction* a, std::function<void()> Islem) {
         connect(a, &QAction::triggered, this, [Islem] {
@@ -111,25 +111,25 @@ void TFatura::KomutlariKur() {
             }
         });
     };
-    bagla(actBagliBelgeleriGoster, [this] { KomutParcasi.Islem_BagliBelgeleriGosterGerceklestir(); });
-    bagla(actCariHareketler, [this] { KomutParcasi.Islem_CariHareketlerGerceklestir(); });
-    bagla(actCariDetayliHareketler, [this] { KomutParcasi.Islem_CariDetayliHareketlerGerceklestir(); });
-    bagla(actStok_Hareketleri_Cari, [this] { KomutParcasi.Islem_Stok_Hareketleri_CariGerceklestir(); });
-    bagla(actStok_Hareketleri_Stok, [this] { KomutParcasi.Islem_Stok_Hareketleri_StokGerceklestir(); });
-    bagla(actExcelGonder, [this] { KomutParcasi.Islem_ExcelAktarGerceklestir(); });
-    bagla(actFiyatlariGuncelle, [this] { islem_Fiyatlari_GuncelleGerceklestir(); });
-    bagla(ActSiparistenAktar, [this] { Islem_SiparisSatirAktarGerceklestir(); });
+    bagla(Komut.actBagliBelgeleriGoster, [this] { Komut.Islem_BagliBelgeleriGosterGerceklestir(); });
+    bagla(Komut.actCariHareketler, [this] { Komut.Islem_CariHareketlerGerceklestir(); });
+    bagla(Komut.actCariDetayliHareketler, [this] { Komut.Islem_CariDetayliHareketlerGerceklestir(); });
+    bagla(Komut.actStok_Hareketleri_Cari, [this] { Komut.Islem_Stok_Hareketleri_CariGerceklestir(); });
+    bagla(Komut.actStok_Hareketleri_Stok, [this] { Komut.Islem_Stok_Hareketleri_StokGerceklestir(); });
+    bagla(Komut.actExcelGonder, [this] { Komut.Islem_ExcelAktarGerceklestir(); });
+    bagla(Komut.actFiyatlariGuncelle, [this] { islem_Fiyatlari_GuncelleGerceklestir(); });
+    bagla(Komut.ActSiparistenAktar, [this] { Islem_SiparisSatirAktarGerceklestir(); });
 }
 
 void TFatura::FrameKontrol1KomutCikar() {
-    const QModelIndex odak = grFatura->currentIndex();
+    const QModelIndex odak = Kalemler.grFatura->currentIndex();
     if (!odak.isValid() || odak.row() >= SatirSayisi()) return;
-    if (!KomutParcasi.BelgeYetkisiVar(YetkiKontrol::ytDuzelt)) return;
+    if (!Komut.BelgeYetkisiVar(YetkiKontrol::ytDuzelt)) return;
     if (Sor(QStringLiteral("Satır Silinecektir. onaylıyormusunuz"), QStringLiteral("SATIR SİLİNİYOR"),
             Kitaplik::dgEvet) != Kitaplik::dgEvet)
         return;
     std::set<int> satirlar{odak.row()};
-    for (const QModelIndex& i : grFatura->selectionModel()->selectedIndexes())
+    for (const QModelIndex& i : Kalemler.grFatura->selectionModel()->selectedIndexes())
         if (i.row() < SatirSayisi()) satirlar.insert(i.row());
     for (auto it = satirlar.rbegin(); it != satirlar.rend(); ++it) {
         Hesap.Satirlar.erase(Hesap.Satirlar.begin() + *it);
@@ -141,13 +141,13 @@ void TFatura::FrameKontrol1KomutCikar() {
     for (int n = 0; n < int(Hesap.aIskOran.size()); ++n)
         if (Hesap.aIskOran[size_t(n)]) Hesap.GenelIndirimOraniDegisti(n);
     Hesap.AltToplamlariHesapla();
-    grFaturaModel->Yenile();
+    Kalemler.grFaturaModel->Yenile();
     AltToplamlariGoster();
     FrameKontrol1->SetModified(true);
 }
 
 void TFatura::FrameKontrol1KomutKayit() {
-    if (!KomutParcasi.BelgeYetkisiVar(YetkiKontrol::ytKayit)) return;
+    if (!Komut.BelgeYetkisiVar(YetkiKontrol::ytKayit)) return;
     // Setting 44 KAYDET_YAZDIR: the print follows whatever the save did; its start check refuses
     // a document that is not saved or has changes. A new document (KAYDET_YENI) comes after it.
     OrtakIslemler::YeniKaydiBekleterek([this] {
@@ -157,7 +157,7 @@ void TFatura::FrameKontrol1KomutKayit() {
 }
 
 void TFatura::FrameKontrol1KomutFarkliKayit() {
-    if (!KomutParcasi.BelgeYetkisiVar(YetkiKontrol::ytKayit)) return;
+    if (!Komut.BelgeYetkisiVar(YetkiKontrol::ytKayit)) return;
     if (Sor(QStringLiteral("Ekrandaki bilgi farklı kaydedilcektir. Onaylıyormusunuz"),
             QStringLiteral("DİKKAT !!"), Kitaplik::dgEvet) != Kitaplik::dgEvet)
         return;
@@ -174,14 +174,14 @@ void TFatura::FrameKontrol1KomutTaksit() {
     Currency tutar;
     for (const auto& s : Hesap.Satirlar)
         tutar += s.grGenelToplam;
-    const Variant doviz = aDovizCinsi->EditValue(), orj = aOrjinalDoviz->EditValue(),
-                  kur = aDovizKuru->EditValue();
+    const Variant doviz = Bas.aDovizCinsi->EditValue(), orj = Bas.aOrjinalDoviz->EditValue(),
+                  kur = Bas.aDovizKuru->EditValue();
     try {
-        Taksitlendir_SanalOrnegi()->Execute(aCariKodu_BH->EditText().trimmed(), aCariUnvani->Caption(),
-                                            kur.isNullOrEmpty() ? 0 : kur.toDouble(),
-                                            doviz.isNullOrEmpty() ? 0 : doviz.toInt(),
-                                            orj.isNullOrEmpty() ? 0 : orj.toInt(), tutar,
-                                            aFaturaNo->EditText(), aTarih->Date(), FrameKontrol1->IslemID);
+        Taksitlendir_SanalOrnegi()->Execute(
+            Bas.aCariKodu_BH->EditText().trimmed(), Bas.aCariUnvani->Caption(),
+            kur.isNullOrEmpty() ? 0 : kur.toDouble(), doviz.isNullOrEmpty() ? 0 : doviz.toInt(),
+            orj.isNullOrEmpty() ? 0 : orj.toInt(), tutar, Bas.aFaturaNo->EditText(), Bas.aTarih->Date(),
+            FrameKontrol1->IslemID);
     } catch (const std::exception&) {
         // The dialog has told its own failures; nothing of it stops the document screen.
     }
@@ -189,7 +189,7 @@ void TFatura::FrameKontrol1KomutTaksit() {
 
 void TFatura::FrameKontrol1KomutSil() {
     if (!BelgeEkranYardimcilari::SilmeKontrol(FrameKontrol1)) return;
-    if (!KomutParcasi.BelgeYetkisiVar(YetkiKontrol::ytSil)) return;
+    if (!Komut.BelgeYetkisiVar(YetkiKontrol::ytSil)) return;
     if (!OrtakIslemler::SilmeOnayi()) return;
     fb::Database& db = Kitaplik::Ic::AnaVeritabaniGerekli();
     OrtakIslemler::SiliniyorGoster();
@@ -197,7 +197,7 @@ void TFatura::FrameKontrol1KomutSil() {
     try {
         SayacServisi::TSayacServisi sayac(&db);
         OrtakIslemler::TBelgeZinciri zincir(db, sayac);
-        silindi = zincir.BelgeyiSil(FrameKontrol1->IslemID, aAciklama->EditText());
+        silindi = zincir.BelgeyiSil(FrameKontrol1->IslemID, Bas.aAciklama->EditText());
     } catch (const std::exception& e) {
         // Nothing was deleted (the chain rolls back); another workstation may hold the document.
         OrtakIslemler::SilmeTamamlandi();
@@ -217,7 +217,7 @@ void TFatura::FrameKontrol1KomutSil() {
 Currency TFatura::FiyatTuruneGoreFiyat(const QString& StokKodu, int FiyatTuru) {
     using OrtakIslemler::TFiyatBilgisi;
     fb::Database& db = Kitaplik::Ic::AnaVeritabaniGerekli();
-    const TDateTime tarih = aTarih->Date();
+    const TDateTime tarih = Bas.aTarih->Date();
     TFiyatBilgisi f;
     // Currency prices go by the rate, at the document date, of the currency of the card read last.
     const auto kur = [&] {
@@ -262,8 +262,8 @@ Currency TFatura::FiyatTuruneGoreFiyat(const QString& StokKodu, int FiyatTuru) {
         break;
     }
     Currency r = Currency::fromDouble(fiyat);
-    if (aOrjinalDoviz->ItemIndex() != 0) {
-        const Variant v = aDovizKuru->EditValue();
+    if (Bas.aOrjinalDoviz->ItemIndex() != 0) {
+        const Variant v = Bas.aDovizKuru->EditValue();
         const Currency k = v.isNullOrEmpty() ? Currency() : v.toCurrency();
         if (k.raw() != 0) r = r / k;
     }
@@ -271,13 +271,13 @@ Currency TFatura::FiyatTuruneGoreFiyat(const QString& StokKodu, int FiyatTuru) {
 }
 
 void TFatura::islem_Fiyatlari_GuncelleGerceklestir() {
-    if (!KomutParcasi.BelgeYetkisiVar(YetkiKontrol::ytDuzelt)) return;
+    if (!Komut.BelgeYetkisiVar(YetkiKontrol::ytDuzelt)) return;
     fb::Database& db = Kitaplik::Ic::AnaVeritabaniGerekli();
     SatirDoldurma::TSatirDoldurucu doldurucu(db, Hesap);
     doldurucu.fFrameTipi = fFrameTipi;
-    doldurucu.aCariKodu_BH = aCariKodu_BH->EditText().trimmed();
-    const TDateTime tarih = SatirDoldurma::FiyatTarihi(LTARIH->Visible(), aTarih->Date(),
-                                                       LIRSALIYEGRUP->Visible(), aIrsaliyeTarihi->Date());
+    doldurucu.aCariKodu_BH = Bas.aCariKodu_BH->EditText().trimmed();
+    const TDateTime tarih = SatirDoldurma::FiyatTarihi(
+        Bas.LTARIH->Visible(), Bas.aTarih->Date(), Bas.LIRSALIYEGRUP->Visible(), Bas.aIrsaliyeTarihi->Date());
     {
         FaturaToplamlari::TFaturaHesabi::TTopluDegisiklik toplu(Hesap);
         for (int i = 0; i < SatirSayisi(); ++i) {
@@ -296,7 +296,7 @@ void TFatura::islem_Fiyatlari_GuncelleGerceklestir() {
             Hesap.SatirHesapla(i, FaturaSatiri::grSatirDovizFiyati);
         }
     }
-    grFaturaModel->Yenile();
+    Kalemler.grFaturaModel->Yenile();
     AltToplamlariGoster();
     FrameKontrol1->SetModified(true);
 }
@@ -306,7 +306,7 @@ void TFatura::Islem_SiparisSatirAktarGerceklestir() {
     const int kod = BelgeTuru().IslemTurKodu;
     const int tur = kod == 11 || kod == 21 || kod == 134 ? 18 : kod == 13 || kod == 22 || kod == 133 ? 17 : 0;
     if (tur == 0) return;
-    if (!KomutParcasi.BelgeYetkisiVar(YetkiKontrol::ytDuzelt)) return;
+    if (!Komut.BelgeYetkisiVar(YetkiKontrol::ytDuzelt)) return;
     for (int i = SatirSayisi() - 1; i >= 0; --i) {
         const auto& s = Hesap.Satirlar[size_t(i)];
         if (s.grMiktar != 0 || s.grBirimFiyat != 0) continue;
@@ -317,14 +317,14 @@ void TFatura::Islem_SiparisSatirAktarGerceklestir() {
     QList<int> onceden;
     for (int id : grFaturaSatirID)
         onceden << id;
-    const QString cari = aCariKodu_BH->EditText().trimmed();
+    const QString cari = Bas.aCariKodu_BH->EditText().trimmed();
     std::vector<FaturaEkrani::TSiparisKaydi> secilen;
     if (cari.isEmpty())
         Bildir(QStringLiteral("Lütfen Önce Cari Hesap Seçimi Yapınız."), QStringLiteral("DİKKAT !"));
     else if (SiparisSatirlariniSec(cari, tur, onceden, secilen))
         SecilenSiparisSatirlariniEkle(secilen);
     if (Hesap.Satirlar.empty()) SatirEkle();
-    grFaturaModel->Yenile();
+    Kalemler.grFaturaModel->Yenile();
     // The lines' prices follow the document's rate.
     KurDegisinceFiyatlariGuncelle();
 }
@@ -336,7 +336,7 @@ void TFatura::SecilenSiparisSatirlariniEkle(const std::vector<FaturaEkrani::TSip
         if (k.SatirID <= 0) continue;
         if (ilk) {
             ilk = false;
-            const Variant v = aVadeGunSayisi->EditValue();
+            const Variant v = Bas.aVadeGunSayisi->EditValue();
             const int gun = v.isNullOrEmpty() ? 0 : v.toInt();
             if (gun != k.VadeGun &&
                 Sor(QStringLiteral(
@@ -345,20 +345,20 @@ void TFatura::SecilenSiparisSatirlariniEkle(const std::vector<FaturaEkrani::TSip
                         .arg(gun)
                         .arg(k.VadeGun),
                     QStringLiteral("DİKKAT"), Kitaplik::dgHayir) == Kitaplik::dgEvet)
-                aVadeGunSayisi->SetEditValue(k.VadeGun);
+                Bas.aVadeGunSayisi->SetEditValue(k.VadeGun);
         }
         const int i = SatirEkle();
-        const Variant kurDegeri = aDovizKuru->EditValue();
+        const Variant kurDegeri = Bas.aDovizKuru->EditValue();
         double kur = kurDegeri.isNullOrEmpty() ? 0 : kurDegeri.toDouble();
         if (kur == 0) {
-            aDovizKuru->SetEditValue(1.0);
+            Bas.aDovizKuru->SetEditValue(1.0);
             kur = 1;
         }
-        const bool belgeDovizli = aOrjinalDoviz->ItemIndex() >= 1;
+        const bool belgeDovizli = Bas.aOrjinalDoviz->ItemIndex() >= 1;
         double fiyat;
         if (k.OrjinalDovizCinsi != 0) {
-            TDateTime tarih = aTarih->Date();
-            if (tarih.isEmpty()) tarih = aIrsaliyeTarihi->Date();
+            TDateTime tarih = Bas.aTarih->Date();
+            if (tarih.isEmpty()) tarih = Bas.aIrsaliyeTarihi->Date();
             if (tarih.isEmpty()) tarih = MurvaExpress::SistemTarihi();
             const auto siparisKuru = [&] {
                 return IslemBaslik::DovizKuruBul
@@ -366,7 +366,7 @@ void TFatura::SecilenSiparisSatirlariniEkle(const std::vector<FaturaEkrani::TSip
                                  .toDouble()
                            : 0.0;
             };
-            const Variant doviz = aDovizCinsi->EditValue();
+            const Variant doviz = Bas.aDovizCinsi->EditValue();
             if (!belgeDovizli)
                 fiyat = k.FiyatDoviz * siparisKuru();
             else if (!doviz.isNullOrEmpty() && doviz.toInt() == k.SiparisDovizCinsi)
@@ -399,7 +399,7 @@ void TFatura::SecilenSiparisSatirlariniEkle(const std::vector<FaturaEkrani::TSip
     for (int n = 0; n < int(Hesap.aIskOran.size()); ++n)
         if (Hesap.aIskOran[size_t(n)]) Hesap.GenelIndirimOraniDegisti(n);
     Hesap.AltToplamlariHesapla();
-    grFaturaModel->Yenile();
+    Kalemler.grFaturaModel->Yenile();
     AltToplamlariGoster();
     FrameKontrol1->SetModified(true);
 }
@@ -419,12 +419,12 @@ void TKomutParcasi::Islem_BagliBelgeleriGosterGerceklestir() {
 }
 
 void TKomutParcasi::Islem_CariDetayliHareketlerGerceklestir() {
-    OrtakIslemler::EkranGecisleri().CariDetayliHareketleriAc(f.aCariKodu_BH->EditText().trimmed());
+    OrtakIslemler::EkranGecisleri().CariDetayliHareketleriAc(f.Bas.aCariKodu_BH->EditText().trimmed());
 }
 
 // The statements belong to the accounts wing, above this one: the main window opens them.
 void TKomutParcasi::Islem_CariHareketlerGerceklestir() {
-    OrtakIslemler::EkranGecisleri().CariHareketleriAc(f.aCariKodu_BH->EditText().trimmed());
+    OrtakIslemler::EkranGecisleri().CariHareketleriAc(f.Bas.aCariKodu_BH->EditText().trimmed());
 }
 
 void TKomutParcasi::Islem_ExcelAktarGerceklestir() {
@@ -432,28 +432,29 @@ void TKomutParcasi::Islem_ExcelAktarGerceklestir() {
     // The lines as the grid shows them: its visible columns in their order, amounts as numbers.
     TcxGridTableView gorunum;
     QList<int> sutunlar;
-    const QHeaderView* baslik = f.grFatura->horizontalHeader();
+    const QHeaderView* baslik = f.Kalemler.grFatura->horizontalHeader();
     for (int v = 0; v < baslik->count(); ++v) {
         const int c = baslik->logicalIndex(v);
-        if (!f.grFatura->isColumnHidden(c)) sutunlar << c;
+        if (!f.Kalemler.grFatura->isColumnHidden(c)) sutunlar << c;
     }
     const auto metinMi = [this](int c) {
-        return f.grFaturaModel->data(f.grFaturaModel->index(0, c), Qt::TextAlignmentRole).toInt() &
+        return f.Kalemler.grFaturaModel->data(f.Kalemler.grFaturaModel->index(0, c), Qt::TextAlignmentRole)
+                   .toInt() &
                Qt::AlignLeft;
     };
     for (int c : sutunlar) {
         TcxGridColumn* s =
             gorunum.CreateColumn(QString::fromLatin1(FaturaEkrani::SutunTanimlari()[size_t(c)].Ad));
-        s->SetCaption(f.grFaturaModel->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+        s->SetCaption(f.Kalemler.grFaturaModel->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
         s->SetValueType(metinMi(c) ? QStringLiteral("String") : QStringLiteral("Float"));
     }
     gorunum.BeginUpdate();
     for (int r = 0; r < f.SatirSayisi(); ++r) {
         const int k = gorunum.AppendRecord();
         for (int i = 0; i < sutunlar.size(); ++i) {
-            const QModelIndex h = f.grFaturaModel->index(r, sutunlar[i]);
-            const QString metin = f.grFaturaModel->data(h, Qt::DisplayRole).toString();
-            const QVariant deger = f.grFaturaModel->data(h, Qt::EditRole);
+            const QModelIndex h = f.Kalemler.grFaturaModel->index(r, sutunlar[i]);
+            const QString metin = f.Kalemler.grFaturaModel->data(h, Qt::DisplayRole).toString();
+            const QVariant deger = f.Kalemler.grFaturaModel->data(h, Qt::EditRole);
             const bool sayi = !metinMi(sutunlar[i]) && deger.canConvert<double>() &&
                               deger.typeId() != QMetaType::QString &&
                               std::none_of(metin.begin(), metin.end(), [](QChar c) { return c.isLetter(); });
@@ -468,14 +469,14 @@ void TKomutParcasi::Islem_ExcelAktarGerceklestir() {
 }
 
 void TKomutParcasi::Islem_Stok_Hareketleri_CariGerceklestir() {
-    const int i = f.grFatura->currentIndex().row();
+    const int i = f.Kalemler.grFatura->currentIndex().row();
     if (i < 0 || i >= f.SatirSayisi()) return;
     OrtakIslemler::EkranGecisleri().StokHareketleriAc(f.Hesap.Satirlar[size_t(i)].grStokKodu,
-                                                      f.aCariKodu_BH->EditText().trimmed());
+                                                      f.Bas.aCariKodu_BH->EditText().trimmed());
 }
 
 void TKomutParcasi::Islem_Stok_Hareketleri_StokGerceklestir() {
-    const int i = f.grFatura->currentIndex().row();
+    const int i = f.Kalemler.grFatura->currentIndex().row();
     if (i < 0 || i >= f.SatirSayisi()) return;
     OrtakIslemler::EkranGecisleri().StokHareketleriAc(f.Hesap.Satirlar[size_t(i)].grStokKodu, QString());
 }
@@ -493,11 +494,11 @@ bool TKomutParcasi::BelgeYetkisiVar(YetkiKontrol::TYetkiTuru Tur) const {
 void TKomutParcasi::KayitAlanlariniTemizle() {
     f.DepoCikis = f.DepoGiris = f.Depo = {};
     f.StokKaydi = {};
-    f.IthalatKaydi = f.IhracatKaydi = {};
+    f.Ek.IthalatKaydi = f.Ek.IhracatKaydi = {};
     f.CariKaydi = {};
     f.TeslimCariKaydi = {};
-    f.OdemeParcasi.BankaKaydi = {};
-    f.OdemeParcasi.KasaKaydi = {};
+    f.Odeme.BankaKaydi = {};
+    f.Odeme.KasaKaydi = {};
     f.Hesap.AltToplamlar = {};
     f.KayitliBelgeyiUnut();
 }

@@ -32,7 +32,10 @@ Currency Tutar(const TvxCurrencyEdit* e) {
 
 void TOdemeParcasi::Kur(TdxLayoutControl* Sekme) {
     auto* kok = Sekme->Items();
-    f.aOdemeSekli->setObjectName(QStringLiteral("f.aOdemeSekli"));
+    aOdemeSekli =
+        SiraliSecenekler({u"Açık Hesap", u"Banka/Kredi Kartı", u"Nakit Olarak", u"Çoklu Ödeme Şekli"});
+    kok->CreateItem(QStringLiteral("Ödeme Şekli "), aOdemeSekli);
+    aOdemeSekli->setObjectName(QStringLiteral("aOdemeSekli"));
     LYCOKLUODEME = kok->CreateGroup(QString(), ldHorizontal);
     LYCOKLUODEME->SetName(QStringLiteral("LYCOKLUODEME"));
     LYCOKLUODEME->SetShowBorder(false);
@@ -69,7 +72,7 @@ void TOdemeParcasi::Kur(TdxLayoutControl* Sekme) {
     aKasaKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
         aKasaKoduPropertiesButtonClick();
     };
-    QObject::connect(f.aOdemeSekli, &TcxCustomEdit::editValueChanged, &f,
+    QObject::connect(aOdemeSekli, &TcxCustomEdit::editValueChanged, &f,
                      [this] { aOdemeSekliPropertiesChange(); });
     QObject::connect(aKasaTutar, &TcxCustomEdit::editValueChanged, &f,
                      [this] { aKasaTutarPropertiesChange(); });
@@ -79,7 +82,7 @@ void TOdemeParcasi::Kur(TdxLayoutControl* Sekme) {
 }
 
 void TOdemeParcasi::aOdemeSekliPropertiesChange() {
-    const int sekil = f.aOdemeSekli->ItemIndex();
+    const int sekil = aOdemeSekli->ItemIndex();
     const bool eski = f.fHesaplaniyor;
     f.fHesaplaniyor = true; // the amounts below are set as a whole; the totals follow once
     switch (sekil) {
@@ -176,7 +179,7 @@ void TOdemeParcasi::OdemeTutarlariniAl() {
 void TOdemeParcasi::Yaz(TFaturaEkrani& b) const {
     const bool sekme =
         f.TabOdeme && f.AltGirisSekmeleri->isTabVisible(f.AltGirisSekmeleri->indexOf(f.TabOdeme));
-    b.aOdemeSekli = sekme ? f.aOdemeSekli->ItemIndex() : osAcikHesap;
+    b.aOdemeSekli = sekme ? aOdemeSekli->ItemIndex() : osAcikHesap;
     // The tab's codes and amounts, when the kind shows it; an unchosen form stays unchosen for
     // validation to ask for.
     if (b.aOdemeSekli != osAcikHesap || sekme) {
@@ -187,7 +190,7 @@ void TOdemeParcasi::Yaz(TFaturaEkrani& b) const {
 }
 
 void TOdemeParcasi::Doldur(TFaturaEkrani& Belge) const {
-    Belge.aOdemeSekli = f.aOdemeSekli->ItemIndex() < 0 ? osAcikHesap : f.aOdemeSekli->ItemIndex();
+    Belge.aOdemeSekli = aOdemeSekli->ItemIndex() < 0 ? osAcikHesap : aOdemeSekli->ItemIndex();
     Belge.aBankaKodu = aBankaKodu->EditText().trimmed();
     Belge.aKasaKodu = aKasaKodu->EditText().trimmed();
     Belge.OdemeSekliniKontrolEt = f.OdemeSekliniKontrolEt;

@@ -124,7 +124,7 @@ void TSatirParcasi::HucreDugmesi(int Satir, int Sutun, const QString& Metin) {
         return;
     const QString ad = QLatin1String(SutunTanimlari()[size_t(Sutun)].Ad);
     if (ad == u"grStokKodu") {
-        f.SatirParcasi.StokKoduDugmesi(Satir, Metin.trimmed());
+        StokKoduDugmesi(Satir, Metin.trimmed());
         return;
     }
     if (ad == u"grBarkod")
@@ -135,7 +135,7 @@ void TSatirParcasi::HucreDugmesi(int Satir, int Sutun, const QString& Metin) {
         grKDVTevOranPropertiesButtonClick(Satir, Metin);
     else if (ad.startsWith(u"grOzelKod"))
         OzelKodSec(FaturaEkrani::OzelKodGrubu(ad), ad, Satir, Metin);
-    f.grFaturaModel->SatirYenile(Satir);
+    grFaturaModel->SatirYenile(Satir);
     f.AltToplamlariGoster();
 }
 

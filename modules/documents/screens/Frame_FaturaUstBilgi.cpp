@@ -45,7 +45,7 @@ void MetinYaz(TcxCustomEdit* e, const QString& Metin) {
 void TFatura::GenelIndirimOraniGuncelle(int n) {
     if (n < 0 || n > 7) return;
     Hesap.GenelIndirimOraniGuncelle(n);
-    KilitliYaz(aIskOran[size_t(n)], OranDegeri(Hesap.aIskOran[size_t(n)]));
+    KilitliYaz(Bas.aIskOran[size_t(n)], OranDegeri(Hesap.aIskOran[size_t(n)]));
 }
 
 void TFatura::GenelIndirimOranlariniGuncelle() {
@@ -70,8 +70,8 @@ void TBaslikParcasi::IskontoAlaniYaz() {
                                        f.CariKaydi.Iskonto_Orani5, f.CariKaydi.Iskonto_Orani6,
                                        f.CariKaydi.Iskonto_Orani7, f.CariKaydi.Iskonto_Orani8};
     for (size_t n = 0; n < 8; ++n) {
-        KilitliYaz(f.aIskOran[n], OranDegeri(r[n]));
-        f.Hesap.aIskOran[n] = EditorOrani(f.aIskOran[n]);
+        KilitliYaz(aIskOran[n], OranDegeri(r[n]));
+        f.Hesap.aIskOran[n] = EditorOrani(aIskOran[n]);
     }
 }
 
@@ -86,12 +86,12 @@ bool TBaslikParcasi::SatirlarBos() const {
 }
 
 void TBaslikParcasi::aHatirlatPropertiesEditValueChanged() {
-    if (f.aHatirlat->ItemIndex() == 1 && f.aHatirlatmaZamani->EditText().isEmpty())
-        f.aHatirlatmaZamani->SetEditValue(QStringLiteral("Zamanında"));
+    if (aHatirlat->ItemIndex() == 1 && aHatirlatmaZamani->EditText().isEmpty())
+        aHatirlatmaZamani->SetEditValue(QStringLiteral("Zamanında"));
 }
 
 void TBaslikParcasi::aISKtutarPropertiesEditValueChanged() {
-    f.Hesap.aISKtutar = EditorOrani(f.aISKtutar);
+    f.Hesap.aISKtutar = EditorOrani(aISKtutar);
     if (f.fHesaplaniyor || f.Hesap.fIskontoHesaplaniyor || f.EskiKayitAciliyor) return;
     f.BelgeDovizleriniAl();
     f.Hesap.GenelIndirimTutariDegisti();
@@ -100,9 +100,9 @@ void TBaslikParcasi::aISKtutarPropertiesEditValueChanged() {
         f.Hesap.fIskontoHesaplaniyor = true;
         const TScopeGuard bitir([this] { f.Hesap.fIskontoHesaplaniyor = false; });
         for (size_t n = 0; n < 8; ++n)
-            KilitliYaz(f.aIskOran[n], OranDegeri(f.Hesap.aIskOran[n]));
+            KilitliYaz(aIskOran[n], OranDegeri(f.Hesap.aIskOran[n]));
     }
-    f.grFaturaModel->Yenile();
+    f.Kalemler.grFaturaModel->Yenile();
     f.AltToplamlariGoster();
     f.FrameKontrol1->SetModified(true);
 }
@@ -110,27 +110,27 @@ void TBaslikParcasi::aISKtutarPropertiesEditValueChanged() {
 void TBaslikParcasi::aIskOranPropertiesEditValueChanged(int n) {
     if (n < 0 || n > 7) return;
     // The save reads the header's rates as they stand, spread or not.
-    f.Hesap.aIskOran[size_t(n)] = EditorOrani(f.aIskOran[size_t(n)]);
+    f.Hesap.aIskOran[size_t(n)] = EditorOrani(aIskOran[size_t(n)]);
     if (f.fHesaplaniyor || f.Hesap.fIskontoHesaplaniyor || f.EskiKayitAciliyor || f.DonusumdenAcildi) return;
     {
         f.Hesap.fIskontoHesaplaniyor = true;
         const TScopeGuard bitir([this] { f.Hesap.fIskontoHesaplaniyor = false; });
-        f.aISKtutar->SetEditValue(Variant::null());
+        aISKtutar->SetEditValue(Variant::null());
     }
     f.BelgeDovizleriniAl();
     f.Hesap.GenelIndirimOraniDegisti(n);
     f.DipIskontoGirildi = f.Hesap.DipIskontoGirildi;
-    f.grFaturaModel->Yenile();
+    f.Kalemler.grFaturaModel->Yenile();
     f.AltToplamlariGoster();
     f.FrameKontrol1->SetModified(true);
 }
 
-void TBaslikParcasi::aKurumIciNotPropertiesButtonClick() {
-    KodGirisi::GrupKoduListedenSec(f.aKurumIciNot, f.aKurumIciNotAdi, gtKurumIciNot, f.KurumIciNot);
+void TEkAlanParcasi::aKurumIciNotPropertiesButtonClick() {
+    KodGirisi::GrupKoduListedenSec(aKurumIciNot, aKurumIciNotAdi, gtKurumIciNot, KurumIciNot);
 }
 
-void TBaslikParcasi::aSevkiyatSekliPropertiesButtonClick() {
-    KodGirisi::GrupKoduListedenSec(f.aSevkiyatSekli, f.aSevkiyatSekliAdi, gtSevkiyatSekli, f.SevkiyatSekli);
+void TEkAlanParcasi::aSevkiyatSekliPropertiesButtonClick() {
+    KodGirisi::GrupKoduListedenSec(aSevkiyatSekli, aSevkiyatSekliAdi, gtSevkiyatSekli, SevkiyatSekli);
 }
 
 void TBaslikParcasi::grIskOranPropertiesEditValueChanged(int n) {
@@ -139,19 +139,19 @@ void TBaslikParcasi::grIskOranPropertiesEditValueChanged(int n) {
 }
 
 void TBaslikParcasi::EkBaslikAlanlariniOku(const FaturaEkrani::TFaturaEkrani& b, bool Donusum) {
-    f.aHatirlat->SetItemIndex(b.aHatirlatma ? 1 : 0);
-    f.aHatirlatmaZamani->SetEditValue(b.aHatirlatmaZamani.isEmpty() ? Variant::null()
-                                                                    : Variant(b.aHatirlatmaZamani));
-    MetinYaz(f.aTeslimCariKodu, b.aTeslimCariKodu);
+    aHatirlat->SetItemIndex(b.aHatirlatma ? 1 : 0);
+    aHatirlatmaZamani->SetEditValue(b.aHatirlatmaZamani.isEmpty() ? Variant::null()
+                                                                  : Variant(b.aHatirlatmaZamani));
+    MetinYaz(aTeslimCariKodu, b.aTeslimCariKodu);
     f.aTeslimCariKoduExit();
     if (f.TeklifMi()) {
-        MetinYaz(f.aKurumIciNot, b.aKurumIciNot);
-        MetinYaz(f.aSevkiyatSekli, b.aSevkiyatTuru);
-        f.BaslikParcasi.aKurumIciNotExit();
-        f.BaslikParcasi.aSevkiyatSekliExit();
+        MetinYaz(f.Ek.aKurumIciNot, b.aKurumIciNot);
+        MetinYaz(f.Ek.aSevkiyatSekli, b.aSevkiyatTuru);
+        f.Ek.aKurumIciNotExit();
+        f.Ek.aSevkiyatSekliExit();
     }
     // A conversion starts its e-document anew.
-    if (!Donusum) f.EBelgeParcasi.Oku(b);
+    if (!Donusum) f.EBelge.Oku(b);
 }
 
 } // namespace FaturaEkrani

@@ -89,7 +89,7 @@ void Doldur(TMemData& Tablo, const std::vector<QList<Variant>>& Satirlar) {
 
 void TFatura::FrameKontrol1KomutYazdirBasladi(bool& IslemeDevamEtme) {
     fYazdirildi = false;
-    if (!KomutParcasi.BelgeYetkisiVar(YetkiKontrol::ytYazdir) ||
+    if (!Komut.BelgeYetkisiVar(YetkiKontrol::ytYazdir) ||
         !BelgeEkranYardimcilari::YazdirmaKontrol(FrameKontrol1)) {
         IslemeDevamEtme = true;
         return;
@@ -97,7 +97,8 @@ void TFatura::FrameKontrol1KomutYazdirBasladi(bool& IslemeDevamEtme) {
     if (EArsivProfiliMi()) {
         // An e-archive invoice is never printed from a design: the integrator's PDF is printed, and
         // counts only when it was.
-        const QString uuid = aUUID->EditValue().isNullOrEmpty() ? QString() : aUUID->EditValue().toString();
+        const QString uuid =
+            EBelge.aUUID->EditValue().isNullOrEmpty() ? QString() : EBelge.aUUID->EditValue().toString();
         if (IEBelgeGorunumleri* g = EBelgeGorunumleri()) {
             const EntegratorBaglantisi::TBasitSonuc s = g->FaturaPDFIndirGoster(uuid, true);
             if (!s.Basarili)
@@ -128,8 +129,8 @@ void TFatura::FrameKontrol1RaporDegiskenleriniDoldur() {
         Hesap.AltToplamOku(satirlar.value(Ad, Ad), r, d, tl);
         return tl.raw() == 0 && d.raw() == 0;
     });
-    duzen.Doviz = aOrjinalDoviz->ItemIndex() == 1;
-    duzen.DovizAdi = KavData::DovizKodu(Donusumler::VarTamsayi(aDovizCinsi->EditValue()));
+    duzen.Doviz = Bas.aOrjinalDoviz->ItemIndex() == 1;
+    duzen.DovizAdi = KavData::DovizKodu(Donusumler::VarTamsayi(Bas.aDovizCinsi->EditValue()));
     BelgeBaskiTasarimi::VarsayilanTasarim(*rapor, duzen);
     const QString on = QStringLiteral("Fatura_Toplamları_\"%1\"");
     auto degisken = [&](const char* Ad, const Variant& Deger) {
@@ -145,7 +146,7 @@ void TFatura::FrameKontrol1RaporDegiskenleriniDoldur() {
     satir(QStringLiteral("Genel Toplam"), genelD, genelTL);
     degisken("Yalniz_TL", OrtakIslemler::TOrtak::YaziylaTL(genelTL));
     degisken("Yalniz_Doviz", OrtakIslemler::TOrtak::YaziylaIngilizce(
-                                 QLocale(QLocale::Turkish).toUpper(aDovizCinsi->EditText()), genelD));
+                                 QLocale(QLocale::Turkish).toUpper(Bas.aDovizCinsi->EditText()), genelD));
     Currency toplamD, toplamTL, indirimD, indirimTL;
     satir(QStringLiteral("Toplam Tutar"), toplamD, toplamTL);
     satir(QStringLiteral("İndirim"), indirimD, indirimTL);
@@ -193,10 +194,10 @@ void TKomutParcasi::FrameKontrol1KomutYazdirBitti() {
     if (id > 0 && Kitaplik::Oturum().FirmaVeritabani) {
         fb::Database& db = *Kitaplik::Oturum().FirmaVeritabani;
         const int sayi = OrtakIslemler::YazdirmaSayisiArttir(db, id);
-        OrtakIslemler::LogYaz(db, 3, uint8_t(f.BelgeTuru().IslemTurKodu), f.aAciklama->EditText(), id,
-                              f.aTarih->Date(), f.aFaturaNo->EditText(), f.Hesap.GenelToplamTutari());
-        f.aYazdirmaSayisi->SetCaption(QString::number(sayi));
-        f.aYazdirmaSayisi->setVisible(true);
+        OrtakIslemler::LogYaz(db, 3, uint8_t(f.BelgeTuru().IslemTurKodu), f.Bas.aAciklama->EditText(), id,
+                              f.Bas.aTarih->Date(), f.Bas.aFaturaNo->EditText(), f.Hesap.GenelToplamTutari());
+        f.Alt.aYazdirmaSayisi->SetCaption(QString::number(sayi));
+        f.Alt.aYazdirmaSayisi->setVisible(true);
     }
     if (AyarEvet(68)) f.FrameKontrol1KomutYeni();
 }
@@ -229,9 +230,9 @@ void TKomutParcasi::FrameKontrol1RaporYazdir() {
     TFaturaRaporKumeleri& kumeler = RaporKumeleri(&f);
     Doldur(kumeler.rpKDVDagilimi, kdvSekme);
     Doldur(kumeler.rpOTVDagilimi, otvSekme);
-    const QString cari = f.aCariKodu_BH->EditText().trimmed();
-    const QString teslim = f.aTeslimCariKodu->EditText().trimmed();
-    const QString adres = f.aAdresKodu->EditText().trimmed();
+    const QString cari = f.Bas.aCariKodu_BH->EditText().trimmed();
+    const QString teslim = f.Bas.aTeslimCariKodu->EditText().trimmed();
+    const QString adres = f.Bas.aAdresKodu->EditText().trimmed();
     OrtakIslemler::TeslimCariBilgileriDoldur(cari, adres);
     OrtakIslemler::RaporIslemListesiAc(id);
     Ortak->RaporFirmaAc();
@@ -239,9 +240,9 @@ void TKomutParcasi::FrameKontrol1RaporYazdir() {
     // On open account the previous balance is shown without this document; a paid one leaves the
     // balance as it was.
     Currency r, d, tl;
-    if (f.aOdemeSekli->ItemIndex() <= 0) f.Hesap.AltToplamOku(QStringLiteral("Genel Toplam"), r, d, tl);
-    OrtakIslemler::RaporCariBakiyeDoldur(cari, f.aOdemeSekli->ItemIndex() <= 0 ? tl : Currency(),
-                                         f.aOdemeSekli->ItemIndex() <= 0 ? d : Currency());
+    if (f.Odeme.aOdemeSekli->ItemIndex() <= 0) f.Hesap.AltToplamOku(QStringLiteral("Genel Toplam"), r, d, tl);
+    OrtakIslemler::RaporCariBakiyeDoldur(cari, f.Odeme.aOdemeSekli->ItemIndex() <= 0 ? tl : Currency(),
+                                         f.Odeme.aOdemeSekli->ItemIndex() <= 0 ? d : Currency());
     f.fYazdirildi = true;
 }
 

@@ -189,11 +189,11 @@ public:
         Son = f;
         f->DonusturulecekIslemIDler = {S.IslemID};
         if (f->DonusturAc(17, 22) <= 0) return false;
-        f->aCariKodu_BH->SetEditText(S.CariKodu);
+        f->Bas.aCariKodu_BH->SetEditText(S.CariKodu);
         f->aCariKodu_BHExit();
-        f->aAciklama->SetEditValue(Variant(Aciklama));
-        f->aTarih->SetEditValue(Variant(Tarih));
-        f->aFaturaNo->SetEditText(No);
+        f->Bas.aAciklama->SetEditValue(Variant(Aciklama));
+        f->Bas.aTarih->SetEditValue(Variant(Tarih));
+        f->Bas.aFaturaNo->SetEditText(No);
         if (!f->Kaydet(false, false)) return false; // no pop-up per document of the run
         Id = f->FrameKontrol1->IslemID;
         return Id > 0;

@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
         t.restart();
         f.FrameKontrol1->SetModified(false);
         f.Ac(1, false, QString());
-        f.grFatura->viewport()->repaint();
+        f.Kalemler.grFatura->viewport()->repaint();
         const double e = Ms(t);
         std::printf(
             "round %d: rows through the data layer %.1f ms, the screen opening the document %.1f ms\n", tur,

@@ -122,7 +122,7 @@ protected:
         EXPECT_EQ(fFatura->FrameKontrol1->IslemID, Id);
         fFatura->FrameKontrol1->Yazdir();
         EXPECT_EQ(fEkran.Al().join(u'\n'), QString());
-        EXPECT_EQ(fFatura->aYazdirmaSayisi->Caption(), QStringLiteral("1"));
+        EXPECT_EQ(fFatura->Alt.aYazdirmaSayisi->Caption(), QStringLiteral("1"));
         const QString pdf = fKlasor.filePath(QStringLiteral("belge-%1.pdf").arg(int(Tip)));
         EXPECT_TRUE(fOnizleme->DisaAktar(pdf, false));
         return PdfMetni(pdf);

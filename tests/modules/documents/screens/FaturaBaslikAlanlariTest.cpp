@@ -97,40 +97,40 @@ TEST_F(FaturaBaslikAlanlariTest, TeklifSablonlari) {
     TFatura& f = Ekran(ftTeklifVerilen);
     ASSERT_TRUE(f.TabKontrol->isTabVisible(f.TabKontrol->indexOf(f.TabGenelSartlar)));
     f.TabKontrol->setCurrentWidget(f.TabGenelSartlar);
-    Yaz(f.aGenelSartlarSablonu, QStringLiteral("GS1"));
-    EXPECT_EQ(f.aGenelSartlarSablonuAdi->Caption(), QStringLiteral("Standart şartlar"));
-    EXPECT_EQ(f.aGenelSartlar->EditText(), QStringLiteral("Teslim fabrika çıkışlıdır."));
+    Yaz(f.Ek.aGenelSartlarSablonu, QStringLiteral("GS1"));
+    EXPECT_EQ(f.Ek.aGenelSartlarSablonuAdi->Caption(), QStringLiteral("Standart şartlar"));
+    EXPECT_EQ(f.Ek.aGenelSartlar->EditText(), QStringLiteral("Teslim fabrika çıkışlıdır."));
     EXPECT_TRUE(fIstenen.isEmpty());
 
     // A code of another template kind is unknown here: the list of this kind opens, focused on
     // the field; cancelled, the name goes and the text stays.
     f.TabKontrol->setCurrentWidget(f.TabOdemeSartlari);
-    Yaz(f.aOdemeSartlariSablonu, QStringLiteral("GS1"));
+    Yaz(f.Ek.aOdemeSartlariSablonu, QStringLiteral("GS1"));
     EXPECT_EQ(fIstenen, QStringList{QStringLiteral("52:GS1")});
-    EXPECT_TRUE(Odakta(f.aOdemeSartlariSablonu));
-    EXPECT_TRUE(f.aOdemeSartlari->EditText().isEmpty());
+    EXPECT_TRUE(Odakta(f.Ek.aOdemeSartlariSablonu));
+    EXPECT_TRUE(f.Ek.aOdemeSartlari->EditText().isEmpty());
     // Chosen in the list: the chosen template is put in.
     fCevap = QStringLiteral("OS1");
-    Yaz(f.aOdemeSartlariSablonu, QStringLiteral("PES"));
-    EXPECT_EQ(f.aOdemeSartlariSablonu->EditText(), QStringLiteral("OS1"));
-    EXPECT_EQ(f.aOdemeSartlariSablonuAdi->Caption(), QStringLiteral("Peşin"));
-    EXPECT_EQ(f.aOdemeSartlari->EditText(), QStringLiteral("Sipariş ile birlikte peşin ödenir."));
+    Yaz(f.Ek.aOdemeSartlariSablonu, QStringLiteral("PES"));
+    EXPECT_EQ(f.Ek.aOdemeSartlariSablonu->EditText(), QStringLiteral("OS1"));
+    EXPECT_EQ(f.Ek.aOdemeSartlariSablonuAdi->Caption(), QStringLiteral("Peşin"));
+    EXPECT_EQ(f.Ek.aOdemeSartlari->EditText(), QStringLiteral("Sipariş ile birlikte peşin ödenir."));
 
     // The list button (Ctrl+Space) of the special notes, then the code emptied: only the name goes.
     f.TabKontrol->setCurrentWidget(f.TabOzelAciklamalar);
     fCevap = QStringLiteral("OA1");
-    f.aOzelAciklamaSablon->setFocus();
+    f.Ek.aOzelAciklamaSablon->setFocus();
     QApplication::processEvents();
     QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Space, Qt::ControlModifier);
     EXPECT_EQ(fIstenen.last(), QStringLiteral("53:"));
-    EXPECT_EQ(f.aOzelAciklamalar->EditText(), QStringLiteral("İki yıl garantilidir."));
-    Yaz(f.aOzelAciklamaSablon, QString());
-    EXPECT_TRUE(f.aOzelAciklamaSablonAdi->Caption().isEmpty());
-    EXPECT_EQ(f.aOzelAciklamalar->EditText(), QStringLiteral("İki yıl garantilidir."));
+    EXPECT_EQ(f.Ek.aOzelAciklamalar->EditText(), QStringLiteral("İki yıl garantilidir."));
+    Yaz(f.Ek.aOzelAciklamaSablon, QString());
+    EXPECT_TRUE(f.Ek.aOzelAciklamaSablonAdi->Caption().isEmpty());
+    EXPECT_EQ(f.Ek.aOzelAciklamalar->EditText(), QStringLiteral("İki yıl garantilidir."));
     fCevap.clear();
 
     // Saved with the offer and read back when it is opened.
-    Yaz(f.aCariKodu_BH, QStringLiteral("BA1"));
+    Yaz(f.Bas.aCariKodu_BH, QStringLiteral("BA1"));
     f.Hesap.Satirlar[0] = OrnekSatir(QStringLiteral("URUN1"), 1, 100, 18);
     f.Hesap.SatirHesapla(0, FaturaSatiri::grMiktar);
     f.FrameKontrol1->SetModified(true);
@@ -141,12 +141,12 @@ TEST_F(FaturaBaslikAlanlariTest, TeklifSablonlari) {
         QStringList{QStringLiteral(
             "Teslim fabrika çıkışlıdır.|Sipariş ile birlikte peşin ödenir.|İki yıl garantilidir.")});
     f.FrameKontrol1KomutYeni();
-    EXPECT_TRUE(f.aGenelSartlar->EditText().isEmpty());
-    EXPECT_TRUE(f.aGenelSartlarSablonuAdi->Caption().isEmpty());
+    EXPECT_TRUE(f.Ek.aGenelSartlar->EditText().isEmpty());
+    EXPECT_TRUE(f.Ek.aGenelSartlarSablonuAdi->Caption().isEmpty());
     f.Ac(id, false, QString());
-    EXPECT_EQ(f.aGenelSartlar->EditText(), QStringLiteral("Teslim fabrika çıkışlıdır."));
-    EXPECT_EQ(f.aOdemeSartlari->EditText(), QStringLiteral("Sipariş ile birlikte peşin ödenir."));
-    EXPECT_EQ(f.aOzelAciklamalar->EditText(), QStringLiteral("İki yıl garantilidir."));
+    EXPECT_EQ(f.Ek.aGenelSartlar->EditText(), QStringLiteral("Teslim fabrika çıkışlıdır."));
+    EXPECT_EQ(f.Ek.aOdemeSartlari->EditText(), QStringLiteral("Sipariş ile birlikte peşin ödenir."));
+    EXPECT_EQ(f.Ek.aOzelAciklamalar->EditText(), QStringLiteral("İki yıl garantilidir."));
 }
 
 // The file fields: a number of the field's kind is taken and clears the other field; another
@@ -164,39 +164,39 @@ TEST_F(FaturaBaslikAlanlariTest, IthalatVeIhracatDosyalari) {
     TScopeGuard geri([] { KodGirisi::SecimListesiAyarla(KodGirisi::slIthalatIhracat, nullptr); });
     TFatura& f = Ekran(ftSatis);
     f.AltGirisSekmeleri->setCurrentWidget(f.TabIthalatIhracat);
-    Yaz(f.aIthalatDosya, QStringLiteral("ITH-1"));
-    EXPECT_EQ(f.IthalatKaydi.ID, 93201);
-    EXPECT_EQ(f.IthalatKaydi.ACIKLAMA, QStringLiteral("Çin kumaşı"));
-    Yaz(f.aIhracatDosya, QStringLiteral("IHR-1"));
-    EXPECT_EQ(f.IhracatKaydi.ID, 93202);
-    EXPECT_TRUE(f.aIthalatDosya->EditText().isEmpty());
-    EXPECT_EQ(f.IthalatKaydi.ID, 0);
+    Yaz(f.Ek.aIthalatDosya, QStringLiteral("ITH-1"));
+    EXPECT_EQ(f.Ek.IthalatKaydi.ID, 93201);
+    EXPECT_EQ(f.Ek.IthalatKaydi.ACIKLAMA, QStringLiteral("Çin kumaşı"));
+    Yaz(f.Ek.aIhracatDosya, QStringLiteral("IHR-1"));
+    EXPECT_EQ(f.Ek.IhracatKaydi.ID, 93202);
+    EXPECT_TRUE(f.Ek.aIthalatDosya->EditText().isEmpty());
+    EXPECT_EQ(f.Ek.IthalatKaydi.ID, 0);
     EXPECT_TRUE(istenen.isEmpty());
 
     // An export file's number is no import file: the import list opens with it; cancelled, the
     // text stays and the field keeps the focus; the export file stays too.
-    Yaz(f.aIthalatDosya, QStringLiteral("IHR-1"));
+    Yaz(f.Ek.aIthalatDosya, QStringLiteral("IHR-1"));
     EXPECT_EQ(istenen, QStringList{QStringLiteral("0:IHR-1")});
-    EXPECT_EQ(f.aIthalatDosya->EditText(), QStringLiteral("IHR-1"));
-    EXPECT_TRUE(Odakta(f.aIthalatDosya));
-    EXPECT_EQ(f.aIhracatDosya->EditText(), QStringLiteral("IHR-1"));
+    EXPECT_EQ(f.Ek.aIthalatDosya->EditText(), QStringLiteral("IHR-1"));
+    EXPECT_TRUE(Odakta(f.Ek.aIthalatDosya));
+    EXPECT_EQ(f.Ek.aIhracatDosya->EditText(), QStringLiteral("IHR-1"));
     cevap = QStringLiteral("ITH-1");
-    Yaz(f.aIthalatDosya, QStringLiteral("ITH"));
+    Yaz(f.Ek.aIthalatDosya, QStringLiteral("ITH"));
     EXPECT_EQ(istenen.last(), QStringLiteral("0:ITH"));
-    EXPECT_EQ(f.aIthalatDosya->EditText(), QStringLiteral("ITH-1"));
-    EXPECT_TRUE(f.aIhracatDosya->EditText().isEmpty());
-    EXPECT_TRUE(Odakta(f.aIthalatDosya));
+    EXPECT_EQ(f.Ek.aIthalatDosya->EditText(), QStringLiteral("ITH-1"));
+    EXPECT_TRUE(f.Ek.aIhracatDosya->EditText().isEmpty());
+    EXPECT_TRUE(Odakta(f.Ek.aIthalatDosya));
     // The export field's list button (Ctrl+Space) asks for export files.
     cevap.clear();
-    f.aIhracatDosya->setFocus();
+    f.Ek.aIhracatDosya->setFocus();
     QApplication::processEvents();
     QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Space, Qt::ControlModifier);
     EXPECT_EQ(istenen.last(), QStringLiteral("1:"));
-    EXPECT_EQ(f.aIthalatDosya->EditText(), QStringLiteral("ITH-1"));
+    EXPECT_EQ(f.Ek.aIthalatDosya->EditText(), QStringLiteral("ITH-1"));
 
-    Yaz(f.aGumrukBeyanNo, QStringLiteral("GB-93"));
-    Yaz(f.aCariKodu_BH, QStringLiteral("BA1"));
-    f.aFaturaNo->SetEditValue(QStringLiteral("ID-93"));
+    Yaz(f.Ek.aGumrukBeyanNo, QStringLiteral("GB-93"));
+    Yaz(f.Bas.aCariKodu_BH, QStringLiteral("BA1"));
+    f.Bas.aFaturaNo->SetEditValue(QStringLiteral("ID-93"));
     f.Hesap.Satirlar[0] = OrnekSatir(QStringLiteral("URUN1"), 1, 100, 18);
     f.SatirEkle();
     f.Hesap.Satirlar[1] = OrnekSatir(QStringLiteral("HAM1"), 2, 10, 18);
@@ -216,11 +216,11 @@ TEST_F(FaturaBaslikAlanlariTest, IthalatVeIhracatDosyalari) {
                                  .arg(id)),
               (QStringList{QStringLiteral("URUN1|ITH-1|"), QStringLiteral("HAM1|ITH-1|")}));
     f.FrameKontrol1KomutYeni();
-    EXPECT_TRUE(f.aIthalatDosya->EditText().isEmpty());
-    EXPECT_EQ(f.IthalatKaydi.ID, 0);
+    EXPECT_TRUE(f.Ek.aIthalatDosya->EditText().isEmpty());
+    EXPECT_EQ(f.Ek.IthalatKaydi.ID, 0);
     f.Ac(id, false, QString());
-    EXPECT_EQ(f.aIthalatDosya->EditText(), QStringLiteral("ITH-1"));
-    EXPECT_EQ(f.aGumrukBeyanNo->EditText(), QStringLiteral("GB-93"));
+    EXPECT_EQ(f.Ek.aIthalatDosya->EditText(), QStringLiteral("ITH-1"));
+    EXPECT_EQ(f.Ek.aGumrukBeyanNo->EditText(), QStringLiteral("GB-93"));
 }
 
 // The recipe's product: a code reads with its name and the description; an unknown one opens the
@@ -240,28 +240,28 @@ TEST_F(FaturaBaslikAlanlariTest, UretimRecetesiUrunu) {
     TScopeGuard birak([] { OrtakIslemler::BelgeEkranlariAyarla(nullptr); });
 
     TFatura& f = Ekran(ftUretimRecetesi);
-    EXPECT_TRUE(Odakta(f.aStokKod) || f.FrameKontrol1->AktifKontrol == f.aStokKod);
-    f.aAciklama->SetEditValue(Variant::null());
-    Yaz(f.aStokKod, QStringLiteral("URUN1"));
-    EXPECT_EQ(f.aStokAdi->Caption(), QStringLiteral("MASA"));
+    EXPECT_TRUE(Odakta(f.Bas.aStokKod) || f.FrameKontrol1->AktifKontrol == f.Bas.aStokKod);
+    f.Bas.aAciklama->SetEditValue(Variant::null());
+    Yaz(f.Bas.aStokKod, QStringLiteral("URUN1"));
+    EXPECT_EQ(f.Bas.aStokAdi->Caption(), QStringLiteral("MASA"));
     EXPECT_EQ(f.StokKaydi.Stok_Kodu, QStringLiteral("URUN1"));
-    EXPECT_FALSE(f.aAciklama->EditText().isEmpty());
+    EXPECT_FALSE(f.Bas.aAciklama->EditText().isEmpty());
     EXPECT_TRUE(liste.Aranan.isEmpty());
 
-    Yaz(f.aStokKod, QStringLiteral("KERES"));
+    Yaz(f.Bas.aStokKod, QStringLiteral("KERES"));
     EXPECT_EQ(liste.Aranan, QStringList{QStringLiteral("KERES")});
-    EXPECT_TRUE(Odakta(f.aStokKod));
+    EXPECT_TRUE(Odakta(f.Bas.aStokKod));
     liste.Cevap = QStringLiteral("URUN1");
-    Yaz(f.aStokKod, QStringLiteral("MAS"));
-    EXPECT_EQ(f.aStokKod->EditText(), QStringLiteral("URUN1"));
-    EXPECT_EQ(f.aStokAdi->Caption(), QStringLiteral("MASA"));
-    Yaz(f.aStokKod, QString());
-    EXPECT_TRUE(f.aStokAdi->Caption().isEmpty());
+    Yaz(f.Bas.aStokKod, QStringLiteral("MAS"));
+    EXPECT_EQ(f.Bas.aStokKod->EditText(), QStringLiteral("URUN1"));
+    EXPECT_EQ(f.Bas.aStokAdi->Caption(), QStringLiteral("MASA"));
+    Yaz(f.Bas.aStokKod, QString());
+    EXPECT_TRUE(f.Bas.aStokAdi->Caption().isEmpty());
     liste.Cevap.clear();
 
-    Yaz(f.aStokKod, QStringLiteral("URUN1"));
-    Yaz(f.aUretimMiktari, QStringLiteral("12"));
-    f.aFaturaNo->SetEditValue(QStringLiteral("RC-93"));
+    Yaz(f.Bas.aStokKod, QStringLiteral("URUN1"));
+    Yaz(f.Bas.aUretimMiktari, QStringLiteral("12"));
+    f.Bas.aFaturaNo->SetEditValue(QStringLiteral("RC-93"));
     f.Hesap.Satirlar[0] = OrnekSatir(QStringLiteral("HAM1"), 3, 20, 18);
     f.Hesap.SatirHesapla(0, FaturaSatiri::grMiktar);
     f.FrameKontrol1->SetModified(true);
@@ -280,9 +280,9 @@ TEST_F(FaturaBaslikAlanlariTest, UretimRecetesiUrunu) {
     ASSERT_NE(h->Fatura, nullptr);
     EXPECT_EQ(h->Fatura->FrameTipi(), ftUretimRecetesi);
     h->Fatura->Ac(id, false, QString());
-    EXPECT_EQ(h->Fatura->aStokKod->EditText(), QStringLiteral("URUN1"));
-    EXPECT_EQ(h->Fatura->aStokAdi->Caption(), QStringLiteral("MASA"));
-    EXPECT_EQ(h->Fatura->aUretimMiktari->EditText(), QStringLiteral("12"));
+    EXPECT_EQ(h->Fatura->Bas.aStokKod->EditText(), QStringLiteral("URUN1"));
+    EXPECT_EQ(h->Fatura->Bas.aStokAdi->Caption(), QStringLiteral("MASA"));
+    EXPECT_EQ(h->Fatura->Bas.aUretimMiktari->EditText(), QStringLiteral("12"));
     EXPECT_EQ(h->Fatura->SatirSayisi(), 1);
     FrameleriSerbestBirak();
 }
@@ -302,18 +302,18 @@ TEST_F(FaturaBaslikAlanlariTest, BaslikBalonlari) {
     TScopeGuard geri([] { KodGirisi::IpucuBalonuKancasi = nullptr; });
 
     TFatura& f = Ekran(ftSatis);
-    ASSERT_NE(f.dxAnaItem26, nullptr);
-    EXPECT_EQ(f.dxAnaItem26->CaptionLabel()->text(), QStringLiteral("Cari Hesap "));
-    QTest::mouseClick(f.dxAnaItem26->CaptionLabel(), Qt::LeftButton);
-    EXPECT_EQ(kontrol, f.aCariKodu_BH);
+    ASSERT_NE(f.Bas.dxAnaItem26, nullptr);
+    EXPECT_EQ(f.Bas.dxAnaItem26->CaptionLabel()->text(), QStringLiteral("Cari Hesap "));
+    QTest::mouseClick(f.Bas.dxAnaItem26->CaptionLabel(), Qt::LeftButton);
+    EXPECT_EQ(kontrol, f.Bas.aCariKodu_BH);
     EXPECT_EQ(baslik, QStringLiteral("CARİ HESAP KODU"));
     EXPECT_EQ(metin, KodGirisi::CariKoduIpucuMetni());
     EXPECT_EQ(genislik, 500);
 
     TFatura& r = Ekran(ftUretimRecetesi);
-    ASSERT_TRUE(r.dxAnaItem2->CaptionLabel()->isVisible());
-    QTest::mouseClick(r.dxAnaItem2->CaptionLabel(), Qt::LeftButton);
-    EXPECT_EQ(kontrol, r.aStokKod);
+    ASSERT_TRUE(r.Bas.dxAnaItem2->CaptionLabel()->isVisible());
+    QTest::mouseClick(r.Bas.dxAnaItem2->CaptionLabel(), Qt::LeftButton);
+    EXPECT_EQ(kontrol, r.Bas.aStokKod);
     EXPECT_EQ(baslik, QStringLiteral("STOK KODU"));
     EXPECT_EQ(metin,
               QStringLiteral("Üretimi yapılacak stok hesabını bu kutucuğa yazarak arayabilirsiniz. Stok "
@@ -337,47 +337,47 @@ TEST_F(FaturaBaslikAlanlariTest, DepoAlanlari) {
     TScopeGuard geri([] { KodGirisi::SecimListesiAyarla(KodGirisi::slDepo, nullptr); });
 
     TFatura& f = Ekran(ftDepoVirman);
-    Yaz(f.aDepoCikis, QStringLiteral("D1"));
-    EXPECT_EQ(f.aDepoCikis->EditText(), QStringLiteral("D1"));
-    EXPECT_EQ(f.aDepoCikisAdi->Caption(), QStringLiteral("Merkez Depo"));
+    Yaz(f.Bas.aDepoCikis, QStringLiteral("D1"));
+    EXPECT_EQ(f.Bas.aDepoCikis->EditText(), QStringLiteral("D1"));
+    EXPECT_EQ(f.Bas.aDepoCikisAdi->Caption(), QStringLiteral("Merkez Depo"));
     EXPECT_EQ(f.DepoCikis.DepoKodu, QStringLiteral("D1"));
     EXPECT_EQ(acilan, 0);
 
-    Yaz(f.aDepoGiris, QStringLiteral("D9"));
+    Yaz(f.Bas.aDepoGiris, QStringLiteral("D9"));
     EXPECT_EQ(acilan, 1);
-    EXPECT_TRUE(Odakta(f.aDepoGiris));
-    EXPECT_EQ(f.aDepoGiris->EditText(), QStringLiteral("D9"));
-    EXPECT_TRUE(f.aDepoGirisAdi->Caption().isEmpty());
+    EXPECT_TRUE(Odakta(f.Bas.aDepoGiris));
+    EXPECT_EQ(f.Bas.aDepoGiris->EditText(), QStringLiteral("D9"));
+    EXPECT_TRUE(f.Bas.aDepoGirisAdi->Caption().isEmpty());
     cevap = QStringLiteral("D2");
-    Yaz(f.aDepoGiris, QStringLiteral("SUBE"));
+    Yaz(f.Bas.aDepoGiris, QStringLiteral("SUBE"));
     EXPECT_EQ(acilan, 2);
-    EXPECT_EQ(f.aDepoGiris->EditText(), QStringLiteral("D2"));
-    EXPECT_EQ(f.aDepoGirisAdi->Caption(), QStringLiteral("Şube Depo"));
+    EXPECT_EQ(f.Bas.aDepoGiris->EditText(), QStringLiteral("D2"));
+    EXPECT_EQ(f.Bas.aDepoGirisAdi->Caption(), QStringLiteral("Şube Depo"));
     EXPECT_EQ(f.DepoGiris.DepoKodu, QStringLiteral("D2"));
 
     // The source's list button (Ctrl+Space): the chosen warehouse replaces the one there.
-    f.aDepoCikis->setFocus();
+    f.Bas.aDepoCikis->setFocus();
     QApplication::processEvents();
     QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Space, Qt::ControlModifier);
     EXPECT_EQ(acilan, 3);
-    EXPECT_EQ(f.aDepoCikis->EditText(), QStringLiteral("D2"));
-    EXPECT_EQ(f.aDepoCikisAdi->Caption(), QStringLiteral("Şube Depo"));
+    EXPECT_EQ(f.Bas.aDepoCikis->EditText(), QStringLiteral("D2"));
+    EXPECT_EQ(f.Bas.aDepoCikisAdi->Caption(), QStringLiteral("Şube Depo"));
     EXPECT_EQ(f.DepoCikis.DepoKodu, QStringLiteral("D2"));
-    EXPECT_TRUE(Odakta(f.aDepoCikis));
+    EXPECT_TRUE(Odakta(f.Bas.aDepoCikis));
     // Cancelled from the button: the field keeps its warehouse and the focus.
     cevap.clear();
     QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Space, Qt::ControlModifier);
     EXPECT_EQ(acilan, 4);
-    EXPECT_EQ(f.aDepoCikis->EditText(), QStringLiteral("D2"));
-    EXPECT_TRUE(Odakta(f.aDepoCikis));
+    EXPECT_EQ(f.Bas.aDepoCikis->EditText(), QStringLiteral("D2"));
+    EXPECT_TRUE(Odakta(f.Bas.aDepoCikis));
 
     // The document's own warehouse on an invoice.
     TFatura& s = Ekran(ftSatis);
-    ASSERT_TRUE(s.LDEPO->ActuallyVisible());
+    ASSERT_TRUE(s.Bas.LDEPO->ActuallyVisible());
     cevap = QStringLiteral("D1");
-    Yaz(s.aDepo, QStringLiteral("YOK"));
+    Yaz(s.Bas.aDepo, QStringLiteral("YOK"));
     EXPECT_EQ(acilan, 5);
-    EXPECT_EQ(s.aDepo->EditText(), QStringLiteral("D1"));
+    EXPECT_EQ(s.Bas.aDepo->EditText(), QStringLiteral("D1"));
     EXPECT_EQ(s.Depo.DepoKodu, QStringLiteral("D1"));
 }
 
@@ -387,28 +387,30 @@ TEST_F(FaturaBaslikAlanlariTest, DepoAlanlari) {
 // letters there are replaced by the kind's next number.
 TEST_F(FaturaBaslikAlanlariTest, NumaraAlanlari) {
     TFatura& f = Ekran(ftSatis);
-    Yaz(f.aFaturaNo, QStringLiteral("ABCD"));
-    EXPECT_EQ(f.aFaturaNo->EditText(), QStringLiteral("ABCD"));
-    Yaz(f.aFaturaNo, QStringLiteral("A1"));
-    EXPECT_EQ(f.aFaturaNo->EditText(), QStringLiteral("A1"));
-    Yaz(f.aFaturaNo, QStringLiteral("k"));
-    EXPECT_EQ(f.aFaturaNo->EditText(),
+    Yaz(f.Bas.aFaturaNo, QStringLiteral("ABCD"));
+    EXPECT_EQ(f.Bas.aFaturaNo->EditText(), QStringLiteral("ABCD"));
+    Yaz(f.Bas.aFaturaNo, QStringLiteral("A1"));
+    EXPECT_EQ(f.Bas.aFaturaNo->EditText(), QStringLiteral("A1"));
+    Yaz(f.Bas.aFaturaNo, QStringLiteral("k"));
+    EXPECT_EQ(f.Bas.aFaturaNo->EditText(),
               OrtakIslemler::OnEkliBelgeNoUret(Db(), QStringLiteral("k"), ikSatisFaturasi));
-    EXPECT_TRUE(f.aFaturaNo->EditText().startsWith(u'K'));
+    EXPECT_TRUE(f.Bas.aFaturaNo->EditText().startsWith(u'K'));
 
-    f.aIrsaliyeNo->ClickButton(0);
-    EXPECT_EQ(f.aIrsaliyeNo->EditText(), OrtakIslemler::BelgeNoUret(Db(), QString(), ikSatisIrsaliyesi, 1));
-    EXPECT_FALSE(f.aIrsaliyeNo->EditText().isEmpty());
+    f.Bas.aIrsaliyeNo->ClickButton(0);
+    EXPECT_EQ(f.Bas.aIrsaliyeNo->EditText(),
+              OrtakIslemler::BelgeNoUret(Db(), QString(), ikSatisIrsaliyesi, 1));
+    EXPECT_FALSE(f.Bas.aIrsaliyeNo->EditText().isEmpty());
 
     TFatura& a = Ekran(ftAlis);
-    Yaz(a.aFaturaNo, QStringLiteral("K"));
-    EXPECT_EQ(a.aFaturaNo->EditText(), QStringLiteral("K"));
+    Yaz(a.Bas.aFaturaNo, QStringLiteral("K"));
+    EXPECT_EQ(a.Bas.aFaturaNo->EditText(), QStringLiteral("K"));
 
     TFatura& i = Ekran(ftSatisIrsaliyesi);
-    Yaz(i.aIrsaliyeNo, QStringLiteral("IR"));
-    EXPECT_EQ(i.aIrsaliyeNo->EditText(), OrtakIslemler::BelgeNoUret(Db(), QString(), ikSatisIrsaliyesi, 1));
-    Yaz(i.aIrsaliyeNo, QStringLiteral("IRS"));
-    EXPECT_EQ(i.aIrsaliyeNo->EditText(), QStringLiteral("IRS"));
+    Yaz(i.Bas.aIrsaliyeNo, QStringLiteral("IR"));
+    EXPECT_EQ(i.Bas.aIrsaliyeNo->EditText(),
+              OrtakIslemler::BelgeNoUret(Db(), QString(), ikSatisIrsaliyesi, 1));
+    Yaz(i.Bas.aIrsaliyeNo, QStringLiteral("IRS"));
+    EXPECT_EQ(i.Bas.aIrsaliyeNo->EditText(), QStringLiteral("IRS"));
 }
 
 // The account's list button, the delivery account, the due days and the rate buttons.
@@ -425,49 +427,49 @@ TEST_F(FaturaBaslikAlanlariTest, CariVadeVeKurAlanlari) {
 
     // The account's button (Ctrl+Space): the chosen account is read as leaving the field reads it.
     cevap = QStringLiteral("BA1");
-    f.aCariKodu_BH->setFocus();
+    f.Bas.aCariKodu_BH->setFocus();
     QApplication::processEvents();
     QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Space, Qt::ControlModifier);
     EXPECT_EQ(acilan, 1);
-    EXPECT_EQ(f.aCariKodu_BH->EditText(), QStringLiteral("BA1"));
+    EXPECT_EQ(f.Bas.aCariKodu_BH->EditText(), QStringLiteral("BA1"));
     EXPECT_EQ(f.CariKaydi.Kodu, QStringLiteral("BA1"));
-    EXPECT_EQ(f.aCariUnvani->Caption(), QStringLiteral("TEKLİF MÜŞTERİSİ"));
+    EXPECT_EQ(f.Bas.aCariUnvani->Caption(), QStringLiteral("TEKLİF MÜŞTERİSİ"));
     EXPECT_EQ(f.OncekiCariHesap, QStringLiteral("BA1"));
-    EXPECT_TRUE(f.aAciklama->EditText().endsWith(QStringLiteral("TEKLİF MÜŞTERİSİ")));
+    EXPECT_TRUE(f.Bas.aAciklama->EditText().endsWith(QStringLiteral("TEKLİF MÜŞTERİSİ")));
 
     // The delivery account: by its code, else its list; a cancel leaves no delivery account.
-    f.aTeslimCariKodu->SetEditValue(QStringLiteral("BA1"));
+    f.Bas.aTeslimCariKodu->SetEditValue(QStringLiteral("BA1"));
     f.aTeslimCariKoduExit();
     EXPECT_EQ(f.TeslimCariKaydi.Kodu, QStringLiteral("BA1"));
-    EXPECT_EQ(f.aTeslimCariAdi->Caption(), QStringLiteral("TEKLİF MÜŞTERİSİ"));
+    EXPECT_EQ(f.Bas.aTeslimCariAdi->Caption(), QStringLiteral("TEKLİF MÜŞTERİSİ"));
     cevap.clear();
-    f.aTeslimCariKodu->SetEditValue(QStringLiteral("YOK"));
+    f.Bas.aTeslimCariKodu->SetEditValue(QStringLiteral("YOK"));
     f.aTeslimCariKoduExit();
     EXPECT_EQ(acilan, 2);
     EXPECT_TRUE(f.TeslimCariKaydi.Kodu.isEmpty());
-    EXPECT_TRUE(f.aTeslimCariAdi->Caption().isEmpty());
+    EXPECT_TRUE(f.Bas.aTeslimCariAdi->Caption().isEmpty());
     cevap = QStringLiteral("BA1");
     f.aTeslimCariKoduPropertiesButtonClick();
-    EXPECT_EQ(f.aTeslimCariKodu->EditText(), QStringLiteral("BA1"));
+    EXPECT_EQ(f.Bas.aTeslimCariKodu->EditText(), QStringLiteral("BA1"));
     EXPECT_EQ(f.TeslimCariKaydi.Kodu, QStringLiteral("BA1"));
 
     // Due days typed: the due date follows from the document date.
-    f.aTarih->SetDate(EncodeDate(2024, 3, 1));
-    Yaz(f.aVadeGunSayisi, QStringLiteral("30"));
-    EXPECT_EQ(double(f.aVadesi->Date()), double(EncodeDate(2024, 3, 31)));
+    f.Bas.aTarih->SetDate(EncodeDate(2024, 3, 1));
+    Yaz(f.Bas.aVadeGunSayisi, QStringLiteral("30"));
+    EXPECT_EQ(double(f.Bas.aVadesi->Date()), double(EncodeDate(2024, 3, 31)));
 
     // The rate buttons look the rate up again (a rate typed over it is replaced).
     IslemBaslik::DovizKuruBul = [](const QString& Doviz, const Kitaplik::TCariKaydi&, TDateTime) {
         return Doviz == u"TL" ? Currency(1) : Currency::fromDouble(32.5);
     };
-    f.aDovizCinsi->SetItemIndex(1);
-    f.aDovizKuru->SetEditValue(30.0);
-    f.aDovizKuru->ClickButton(0);
-    EXPECT_DOUBLE_EQ(f.aDovizKuru->EditValue().toDouble(), 32.5);
-    f.aDovizCinsiRapor->SetItemIndex(1);
-    f.aDovizKuruRapor->SetEditValue(1.0);
-    f.aDovizKuruRapor->ClickButton(0);
-    EXPECT_DOUBLE_EQ(f.aDovizKuruRapor->EditValue().toDouble(), 32.5);
+    f.Bas.aDovizCinsi->SetItemIndex(1);
+    f.Bas.aDovizKuru->SetEditValue(30.0);
+    f.Bas.aDovizKuru->ClickButton(0);
+    EXPECT_DOUBLE_EQ(f.Bas.aDovizKuru->EditValue().toDouble(), 32.5);
+    f.Bas.aDovizCinsiRapor->SetItemIndex(1);
+    f.Bas.aDovizKuruRapor->SetEditValue(1.0);
+    f.Bas.aDovizKuruRapor->ClickButton(0);
+    EXPECT_DOUBLE_EQ(f.Bas.aDovizKuruRapor->EditValue().toDouble(), 32.5);
 }
 
 // The bottom bar: the files of an unsaved document are refused with the notice; a stored one opens
@@ -490,14 +492,14 @@ TEST_F(FaturaBaslikAlanlariTest, AltCubuk) {
     TFatura& f = Ekran(ftSatis);
     // A new document clears the document's fields, not the fixed texts of the screen.
     f.FrameKontrol1KomutYeni();
-    EXPECT_EQ(f.aYevmiyeKaydi->Caption(), QStringLiteral("Yevmiye"));
-    EXPECT_EQ(f.CerceveBaslik1->Caption(), QStringLiteral("E-FATURA MÜKELLEFİ"));
+    EXPECT_EQ(f.Alt.aYevmiyeKaydi->Caption(), QStringLiteral("Yevmiye"));
+    EXPECT_EQ(f.Bas.CerceveBaslik1->Caption(), QStringLiteral("E-FATURA MÜKELLEFİ"));
     auto* not_ = f.findChild<MurvaExpress::TvxLabel*>(QStringLiteral("GenelIndirimNotu"));
     ASSERT_NE(not_, nullptr);
     EXPECT_EQ(not_->Caption(),
               QStringLiteral("Bu bölüme gireceğiniz bilgiler tüm stok kalemlerine uygulanacaktır"));
     fMesajlar.Al();
-    static_cast<QPushButton*>(f.aDosyalar)->click();
+    static_cast<QPushButton*>(f.Alt.aDosyalar)->click();
     EXPECT_EQ(fMesajlar.Al(),
               QStringList{
                   QStringLiteral("BELGE KAYITLI DEĞİL | Belgeye ait dosyaları görüntülemek veya eklemek için "
@@ -506,10 +508,10 @@ TEST_F(FaturaBaslikAlanlariTest, AltCubuk) {
     EXPECT_TRUE(ekranlar.Acilan.isEmpty());
 
     f.FrameKontrol1->IslemID = 77;
-    f.aFaturaNo->SetEditValue(QStringLiteral("SF-77"));
-    f.aTarih->SetDate(EncodeDate(2024, 3, 8));
-    static_cast<QPushButton*>(f.aDosyalar)->click();
-    QTest::mouseClick(f.aYevmiyeKaydi->Label(), Qt::LeftButton);
+    f.Bas.aFaturaNo->SetEditValue(QStringLiteral("SF-77"));
+    f.Bas.aTarih->SetDate(EncodeDate(2024, 3, 8));
+    static_cast<QPushButton*>(f.Alt.aDosyalar)->click();
+    QTest::mouseClick(f.Alt.aYevmiyeKaydi->Label(), Qt::LeftButton);
     EXPECT_EQ(ekranlar.Acilan,
               (QStringList{QStringLiteral("dosyalar 77 13 SF-77 2024-03-08"), QStringLiteral("yevmiye 77")}));
     EXPECT_TRUE(fMesajlar.Al().isEmpty());
@@ -519,8 +521,8 @@ TEST_F(FaturaBaslikAlanlariTest, AltCubuk) {
 // opened in place of the one on the screen; a number not stored changes nothing.
 TEST_F(FaturaBaslikAlanlariTest, BelgeyiNumarasindanCagir) {
     TFatura& f = Ekran(ftSatis);
-    Yaz(f.aCariKodu_BH, QStringLiteral("BA1"));
-    f.aFaturaNo->SetEditValue(QStringLiteral("CAGIR-1"));
+    Yaz(f.Bas.aCariKodu_BH, QStringLiteral("BA1"));
+    f.Bas.aFaturaNo->SetEditValue(QStringLiteral("CAGIR-1"));
     f.Hesap.Satirlar[0] = OrnekSatir(QStringLiteral("URUN1"), 2, 50, 18);
     f.Hesap.SatirHesapla(0, FaturaSatiri::grMiktar);
     f.FrameKontrol1->SetModified(true);
@@ -528,14 +530,14 @@ TEST_F(FaturaBaslikAlanlariTest, BelgeyiNumarasindanCagir) {
     const int id = f.FrameKontrol1->IslemID;
     f.FrameKontrol1KomutYeni();
     ASSERT_LT(f.FrameKontrol1->IslemID, 0);
-    ASSERT_EQ(f.popBelgeCagir->actions().size(), 1);
-    QAction* cagir = f.popBelgeCagir->actions()[0];
+    ASSERT_EQ(f.Komut.popBelgeCagir->actions().size(), 1);
+    QAction* cagir = f.Komut.popBelgeCagir->actions()[0];
     EXPECT_EQ(cagir->text(), QStringLiteral("Bu Belgeyi Çağır (Ekrandaki fatura kapatılılır)"));
 
-    f.aFaturaNo->SetEditValue(QStringLiteral("YOK-1"));
+    f.Bas.aFaturaNo->SetEditValue(QStringLiteral("YOK-1"));
     cagir->trigger();
     EXPECT_LT(f.FrameKontrol1->IslemID, 0);
-    f.aFaturaNo->SetEditValue(QStringLiteral("CAGIR-1"));
+    f.Bas.aFaturaNo->SetEditValue(QStringLiteral("CAGIR-1"));
     // Opening shows the busy cursor with its text, and takes it down at the end.
     struct TKumSaatleri final : TKayitliEkran {
         QStringList Kayit;
@@ -548,8 +550,8 @@ TEST_F(FaturaBaslikAlanlariTest, BelgeyiNumarasindanCagir) {
     Kitaplik::EkranArayuzunuAyarla(&fMesajlar);
     EXPECT_EQ(kum.Kayit, (QStringList{QStringLiteral("Belge Açılıyor..."), QStringLiteral("kapandı")}));
     EXPECT_EQ(f.FrameKontrol1->IslemID, id);
-    EXPECT_EQ(f.aKayitBilgi->Caption(), QStringLiteral("ID: %1").arg(id));
-    EXPECT_EQ(f.aCariKodu_BH->EditText(), QStringLiteral("BA1"));
+    EXPECT_EQ(f.Alt.aKayitBilgi->Caption(), QStringLiteral("ID: %1").arg(id));
+    EXPECT_EQ(f.Bas.aCariKodu_BH->EditText(), QStringLiteral("BA1"));
     ASSERT_EQ(f.SatirSayisi(), 1);
     EXPECT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("URUN1"));
 }
@@ -566,12 +568,13 @@ TEST_F(FaturaBaslikAlanlariTest, SatirinGizliSutunlari) {
     s.grTEVKIFATVergiKodu = QStringLiteral("601");
     s.grIthalatDosyaNo = QStringLiteral("ITH-1");
     s.grFaturaTESLIMTARIHI = EncodeDate(2024, 3, 15);
-    f.grFaturaModel->Yenile();
+    f.Kalemler.grFaturaModel->Yenile();
     const auto hucre = [&](const char* Ad) {
         const int c = FaturaEkrani::SutunIndeksi(QLatin1String(Ad));
         EXPECT_GE(c, 0) << Ad;
-        EXPECT_TRUE(f.grFatura->isColumnHidden(c)) << Ad;
-        return f.grFaturaModel->data(f.grFaturaModel->index(0, c), Qt::DisplayRole).toString();
+        EXPECT_TRUE(f.Kalemler.grFatura->isColumnHidden(c)) << Ad;
+        return f.Kalemler.grFaturaModel->data(f.Kalemler.grFaturaModel->index(0, c), Qt::DisplayRole)
+            .toString();
     };
     EXPECT_EQ(hucre("gr1Birim"), QStringLiteral("ADET"));
     EXPECT_EQ(hucre("gr2Birim"), QStringLiteral("KOLİ"));
@@ -582,7 +585,7 @@ TEST_F(FaturaBaslikAlanlariTest, SatirinGizliSutunlari) {
     EXPECT_EQ(hucre("grTEVKIFATVergiKodu"), QStringLiteral("601"));
     EXPECT_EQ(hucre("grIthalatDosyaNo"), QStringLiteral("ITH-1"));
     EXPECT_EQ(hucre("grFaturaTESLIMTARIHI"), QStringLiteral("15.03.2024"));
-    EXPECT_EQ(f.grFaturaModel
+    EXPECT_EQ(f.Kalemler.grFaturaModel
                   ->headerData(FaturaEkrani::SutunIndeksi(QStringLiteral("grOZELILETISIMVergiKodu")),
                                Qt::Horizontal, Qt::DisplayRole)
                   .toString(),
@@ -626,9 +629,10 @@ TEST_F(FaturaBaslikAlanlariTest, SatirinListeSutunlari) {
     s.grFaturaTESLIM_SEKLI = QStringLiteral("FOB");
     s.grFaturaGONDERIM_SEKLI = QStringLiteral("3");
     s.grFaturaSatirIslemTipi = 5;
-    f.grFaturaModel->Yenile();
+    f.Kalemler.grFaturaModel->Yenile();
     const auto goster = [&](const char* Ad) {
-        return f.grFaturaModel->data(f.grFaturaModel->index(0, sutun(Ad)), Qt::DisplayRole).toString();
+        return f.Kalemler.grFaturaModel->data(f.Kalemler.grFaturaModel->index(0, sutun(Ad)), Qt::DisplayRole)
+            .toString();
     };
     EXPECT_EQ(goster("grFaturaTESLIM_SEKLI"), QStringLiteral("FOB - FREE ON BOARD (Güvertede Teslim)"));
     EXPECT_EQ(goster("grFaturaGONDERIM_SEKLI"), QStringLiteral("3 - Kara Yolu"));
@@ -643,9 +647,9 @@ TEST_F(FaturaBaslikAlanlariTest, SatirinListeSutunlari) {
     } secimler[] = {{"grFaturaSatirIslemTipi", 3}, {"grFiyatTipi", 1}, {"grSatirDovizCinsi", 2}};
     for (const auto& c : secimler) {
         SCOPED_TRACE(c.Ad);
-        f.grFatura->setColumnHidden(sutun(c.Ad), false);
+        f.Kalemler.grFatura->setColumnHidden(sutun(c.Ad), false);
         QApplication::processEvents(); // the column laid out before its cell opens
-        f.grFatura->HucreyiAc(0, sutun(c.Ad));
+        f.Kalemler.grFatura->HucreyiAc(0, sutun(c.Ad));
         QApplication::processEvents();
         QWidget* o = TestSupport::odaktaki();
         auto* e = o ? qobject_cast<TcxImageComboBox*>(o->parentWidget()) : nullptr;
@@ -661,16 +665,19 @@ TEST_F(FaturaBaslikAlanlariTest, SatirinListeSutunlari) {
     EXPECT_EQ(ilk.grFiyatTipi, 1);
     EXPECT_EQ(ilk.grSatirDovizCinsi, 2);
     // A list of texts takes its item's value through the model as the editor hands it over.
-    EXPECT_TRUE(f.grFaturaModel->setData(f.grFaturaModel->index(0, sutun("grFaturaKABIN_CINSI")),
-                                         QStringLiteral("PK"), Qt::EditRole));
+    EXPECT_TRUE(
+        f.Kalemler.grFaturaModel->setData(f.Kalemler.grFaturaModel->index(0, sutun("grFaturaKABIN_CINSI")),
+                                          QStringLiteral("PK"), Qt::EditRole));
     EXPECT_EQ(f.Hesap.Satirlar[0].grFaturaKABIN_CINSI, QStringLiteral("PK"));
 
     // The text and number cells of the export columns keep what was typed.
-    EXPECT_TRUE(f.grFaturaModel->setData(f.grFaturaModel->index(0, sutun("grFaturaKABIN_MARKASI")),
-                                         QStringLiteral("ACME-1"), Qt::EditRole));
-    EXPECT_TRUE(f.grFaturaModel->setData(f.grFaturaModel->index(0, sutun("grFaturaKABIN_ADEDI")),
-                                         QStringLiteral("3"), Qt::EditRole));
-    EXPECT_FALSE(f.grFaturaModel->setData(f.grFaturaModel->index(0, sutun("grFaturaKABIN_ADEDI")),
+    EXPECT_TRUE(
+        f.Kalemler.grFaturaModel->setData(f.Kalemler.grFaturaModel->index(0, sutun("grFaturaKABIN_MARKASI")),
+                                          QStringLiteral("ACME-1"), Qt::EditRole));
+    EXPECT_TRUE(f.Kalemler.grFaturaModel->setData(
+        f.Kalemler.grFaturaModel->index(0, sutun("grFaturaKABIN_ADEDI")), QStringLiteral("3"), Qt::EditRole));
+    EXPECT_FALSE(
+        f.Kalemler.grFaturaModel->setData(f.Kalemler.grFaturaModel->index(0, sutun("grFaturaKABIN_ADEDI")),
                                           QStringLiteral("üç"), Qt::EditRole));
     EXPECT_EQ(f.Hesap.Satirlar[0].grFaturaKABIN_MARKASI, QStringLiteral("ACME-1"));
     EXPECT_EQ(f.Hesap.Satirlar[0].grFaturaKABIN_ADEDI, 3);
@@ -680,13 +687,13 @@ TEST_F(FaturaBaslikAlanlariTest, SatirinListeSutunlari) {
 TEST_F(FaturaBaslikAlanlariTest, SatirinTeslimTarihi) {
     TFatura& f = Ekran(ftSatis);
     const int c = FaturaEkrani::SutunIndeksi(QStringLiteral("grFaturaTESLIMTARIHI"));
-    EXPECT_TRUE(f.grFaturaModel->flags(f.grFaturaModel->index(0, c)) & Qt::ItemIsEditable);
-    f.grFatura->setColumnHidden(c, false);
+    EXPECT_TRUE(f.Kalemler.grFaturaModel->flags(f.Kalemler.grFaturaModel->index(0, c)) & Qt::ItemIsEditable);
+    f.Kalemler.grFatura->setColumnHidden(c, false);
     QApplication::processEvents();
     const auto yaz = [&](const QString& Metin) {
-        f.grFatura->HucreyiAc(0, c);
+        f.Kalemler.grFatura->HucreyiAc(0, c);
         QApplication::processEvents();
-        ASSERT_NE(f.grFatura->viewport()->findChild<TcxDateEdit*>(), nullptr);
+        ASSERT_NE(f.Kalemler.grFatura->viewport()->findChild<TcxDateEdit*>(), nullptr);
         QWidget* e = TestSupport::odaktaki();
         QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
         if (Metin.isEmpty())
@@ -698,8 +705,9 @@ TEST_F(FaturaBaslikAlanlariTest, SatirinTeslimTarihi) {
     };
     yaz(QStringLiteral("20.03.2024"));
     EXPECT_EQ(double(f.Hesap.Satirlar[0].grFaturaTESLIMTARIHI), double(EncodeDate(2024, 3, 20)));
-    EXPECT_EQ(f.grFaturaModel->data(f.grFaturaModel->index(0, c), Qt::DisplayRole).toString(),
-              QStringLiteral("20.03.2024"));
+    EXPECT_EQ(
+        f.Kalemler.grFaturaModel->data(f.Kalemler.grFaturaModel->index(0, c), Qt::DisplayRole).toString(),
+        QStringLiteral("20.03.2024"));
     yaz(QString());
     EXPECT_TRUE(f.Hesap.Satirlar[0].grFaturaTESLIMTARIHI.isEmpty());
 }
@@ -708,32 +716,34 @@ TEST_F(FaturaBaslikAlanlariTest, SatirinTeslimTarihi) {
 // a cell runs the screen's edit command.
 TEST_F(FaturaBaslikAlanlariTest, YeniSatirVeCiftTiklama) {
     TFatura& f = Ekran(ftSatis);
-    QPushButton* yeni = f.grFatura->YeniSatirSatiri();
+    QPushButton* yeni = f.Kalemler.grFatura->YeniSatirSatiri();
     ASSERT_NE(yeni, nullptr);
     EXPECT_EQ(yeni->text(), QStringLiteral("Yeni Satır Eklemek İçin Buraya Tıklayınız"));
     EXPECT_TRUE(yeni->isVisible());
-    const QHeaderView* baslik = f.grFatura->horizontalHeader();
+    const QHeaderView* baslik = f.Kalemler.grFatura->horizontalHeader();
     EXPECT_EQ(yeni->geometry().top(), baslik->geometry().bottom() + 1);
-    EXPECT_EQ(f.grFatura->viewport()->geometry().top(), yeni->geometry().bottom() + 1);
+    EXPECT_EQ(f.Kalemler.grFatura->viewport()->geometry().top(), yeni->geometry().bottom() + 1);
     if (const QByteArray klasor = qgetenv("KAVLOR_EKRAN_KLASORU"); !klasor.isEmpty())
-        f.grFatura->grab().save(QString::fromLocal8Bit(klasor) + QStringLiteral("/SatirGridi.png"));
+        f.Kalemler.grFatura->grab().save(QString::fromLocal8Bit(klasor) + QStringLiteral("/SatirGridi.png"));
 
     const int once = f.SatirSayisi();
     QTest::mouseClick(yeni, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(f.SatirSayisi(), once + 1);
-    EXPECT_EQ(f.grFatura->currentIndex().row(), once);
-    EXPECT_EQ(f.grFatura->currentIndex().column(), FaturaEkrani::SutunIndeksi(QStringLiteral("grStokKodu")));
-    EXPECT_NE(f.grFatura->viewport()->findChild<QLineEdit*>(), nullptr) << "the code cell is open";
-    f.grFatura->DuzenlemeyiBitir();
+    EXPECT_EQ(f.Kalemler.grFatura->currentIndex().row(), once);
+    EXPECT_EQ(f.Kalemler.grFatura->currentIndex().column(),
+              FaturaEkrani::SutunIndeksi(QStringLiteral("grStokKodu")));
+    EXPECT_NE(f.Kalemler.grFatura->viewport()->findChild<QLineEdit*>(), nullptr) << "the code cell is open";
+    f.Kalemler.grFatura->DuzenlemeyiBitir();
 
     int duzenle = 0;
     f.FrameKontrol1->OnKomutDuzenle = [&](QObject*) { ++duzenle; };
-    const QModelIndex i = f.grFaturaModel->index(0, FaturaEkrani::SutunIndeksi(QStringLiteral("grStokAdi")));
+    const QModelIndex i =
+        f.Kalemler.grFaturaModel->index(0, FaturaEkrani::SutunIndeksi(QStringLiteral("grStokAdi")));
     // As the user's double click arrives: a click, then the double click.
-    const QPoint yer = f.grFatura->visualRect(i).center();
-    QTest::mouseClick(f.grFatura->viewport(), Qt::LeftButton, {}, yer);
-    QTest::mouseDClick(f.grFatura->viewport(), Qt::LeftButton, {}, yer);
+    const QPoint yer = f.Kalemler.grFatura->visualRect(i).center();
+    QTest::mouseClick(f.Kalemler.grFatura->viewport(), Qt::LeftButton, {}, yer);
+    QTest::mouseDClick(f.Kalemler.grFatura->viewport(), Qt::LeftButton, {}, yer);
     QApplication::processEvents();
     EXPECT_EQ(duzenle, 1);
 }

@@ -27,7 +27,7 @@ protected:
 // question about the quantity is asked of the line it belongs to (refused: nothing is saved).
 TEST_F(FaturaBelgeModeliTest, BosSatirSilininceAktarilanMiktarSatiriniIzler) {
     TFatura& f = Ekran(ftSatis);
-    f.aCariKodu_BH->SetEditValue(Variant(QStringLiteral("BMC")));
+    f.Bas.aCariKodu_BH->SetEditValue(Variant(QStringLiteral("BMC")));
     f.aCariKodu_BHExit();
     f.SatirlariTemizle();
     FaturaSatiri::TSatirHucreleri s = OrnekSatir(QStringLiteral("BM1"), 8, 10, 20, QStringLiteral("KALEM"));
@@ -35,7 +35,7 @@ TEST_F(FaturaBelgeModeliTest, BosSatirSilininceAktarilanMiktarSatiriniIzler) {
     f.grFaturaSatirID = {0, 0};
     f.grAktarilanMiktar = {0, 5};
     f.Hesap.SatirHesapla(1, FaturaSatiri::grMiktar);
-    f.grFaturaModel->Yenile();
+    f.Kalemler.grFaturaModel->Yenile();
     f.FrameKontrol1->SetModified(true);
     fMesajlar.Cevap = Kitaplik::dgHayir;
     const int once = Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")).toInt();

@@ -144,19 +144,19 @@ protected:
     // The shape typed on a new screen and saved; its id.
     int Kaydet(const TSekil& Sekil, const QString& No) {
         TFatura& f = Ekran(Sekil.Tip);
-        f.aCariKodu_BH->SetEditValue(Variant(QString::fromUtf16(Sekil.Cari)));
+        f.Bas.aCariKodu_BH->SetEditValue(Variant(QString::fromUtf16(Sekil.Cari)));
         f.aCariKodu_BHExit();
-        f.aFaturaProfili->SetEditValue(QString::fromUtf16(Sekil.Profil));
-        f.aEFaturaTipi->SetEditValue(QString::fromUtf16(Sekil.Tipi));
-        f.aFaturaNo->SetEditValue(Variant(No));
-        f.aSaat->SetEditValue(QStringLiteral("14:25"));
+        f.Bas.aFaturaProfili->SetEditValue(QString::fromUtf16(Sekil.Profil));
+        f.EBelge.aEFaturaTipi->SetEditValue(QString::fromUtf16(Sekil.Tipi));
+        f.Bas.aFaturaNo->SetEditValue(Variant(No));
+        f.Bas.aSaat->SetEditValue(QStringLiteral("14:25"));
         f.SatirlariTemizle();
         f.Hesap.Satirlar = {Satir(2, 150)};
         f.grFaturaSatirID.assign(1, 0);
         if (Sekil.Yaz) Sekil.Yaz(f);
         for (int i = 0; i < f.SatirSayisi(); ++i)
             f.Hesap.SatirHesapla(i, FaturaSatiri::grMiktar);
-        f.grFaturaModel->Yenile();
+        f.Kalemler.grFaturaModel->Yenile();
         f.AltToplamlariGoster();
         f.FrameKontrol1->SetModified(true);
         fMesajlar.Cevap = Kitaplik::dgEvet;
@@ -188,13 +188,13 @@ TEST_F(FaturaEFaturaEsitligiTest, EkrandakiVeKayitliBelgeninFaturasiAyni) {
          u"<cbc:Percent>70</cbc:Percent>"},
         {"istisna", ftSatis, u"EEV", u"TEMELFATURA", u"ISTISNA",
          [](TFatura& f) {
-             f.aKDVIstisnaSebebi->SetEditValue(QStringLiteral("350"));
+             f.EBelge.aKDVIstisnaSebebi->SetEditValue(QStringLiteral("350"));
              f.Hesap.Satirlar[0].grKdvOran = Currency(0);
          },
          u"350 - İstisna Diğer"},
         {"ihracat", ftSatis, u"EED", u"IHRACAT", u"ISTISNA",
          [](TFatura& f) {
-             f.aKDVIstisnaSebebi->SetEditValue(QStringLiteral("301"));
+             f.EBelge.aKDVIstisnaSebebi->SetEditValue(QStringLiteral("301"));
              f.Hesap.Satirlar[0].grKdvOran = Currency(0);
              auto& s = f.Hesap.Satirlar[0];
              s.grFaturaGTIP = QStringLiteral("940360100000");
@@ -211,20 +211,20 @@ TEST_F(FaturaEFaturaEsitligiTest, EkrandakiVeKayitliBelgeninFaturasiAyni) {
          u"HAMBURG"},
         {"kişi, vade ve sipariş", ftSatis, u"EEK", u"TEMELFATURA", u"SATIS",
          [](TFatura& f) {
-             f.aVadesi->SetDate(DateTimeUtils::EncodeDate(2024, 4, 9));
-             f.aSiparisNo->SetEditValue(QStringLiteral("SP-77"));
-             f.aSiparisTarihi->SetDate(DateTimeUtils::EncodeDate(2024, 3, 1));
-             f.aNotlar1_GY->SetEditValue(QStringLiteral("Teslim depodan."));
-             f.aNotlar2_GY->SetEditValue(QStringLiteral("İkinci not"));
+             f.Bas.aVadesi->SetDate(DateTimeUtils::EncodeDate(2024, 4, 9));
+             f.EBelge.aSiparisNo->SetEditValue(QStringLiteral("SP-77"));
+             f.EBelge.aSiparisTarihi->SetDate(DateTimeUtils::EncodeDate(2024, 3, 1));
+             f.Ek.aNotlar1_GY->SetEditValue(QStringLiteral("Teslim depodan."));
+             f.Ek.aNotlar2_GY->SetEditValue(QStringLiteral("İkinci not"));
          },
          u"<cbc:FamilyName>Kaya</cbc:FamilyName>"},
         {"iade", ftAlistanIade, u"EEV", u"TEMELFATURA", u"IADE",
          [](TFatura& f) { f.DonusturulecekIslemIDler = {95401}; }, u"ESI2024000000005"},
         {"döviz", ftSatis, u"EEV", u"TICARIFATURA", u"SATIS",
          [](TFatura& f) {
-             f.aOrjinalDoviz->SetItemIndex(1);
-             f.aDovizCinsi->SetItemIndex(f.aDovizCinsi->Properties()->IndexOfValue(1));
-             f.aDovizKuru->SetEditValue(Currency::fromDouble(32.5));
+             f.Bas.aOrjinalDoviz->SetItemIndex(1);
+             f.Bas.aDovizCinsi->SetItemIndex(f.Bas.aDovizCinsi->Properties()->IndexOfValue(1));
+             f.Bas.aDovizKuru->SetEditValue(Currency::fromDouble(32.5));
          },
          u"<cbc:DocumentCurrencyCode>USD</cbc:DocumentCurrencyCode>"},
     };
@@ -235,7 +235,7 @@ TEST_F(FaturaEFaturaEsitligiTest, EkrandakiVeKayitliBelgeninFaturasiAyni) {
         const int id = Kaydet(s, no);
         ASSERT_GT(id, 0);
         TFatura& f = *fFatura;
-        const QString uuid = f.aUUID->EditText().trimmed();
+        const QString uuid = f.EBelge.aUUID->EditText().trimmed();
         ASSERT_FALSE(uuid.isEmpty());
         const QString taslak =
             Deger(Db(), QStringLiteral("SELECT XML FROM EFATURA WHERE UUID = '%1'").arg(uuid));
@@ -251,8 +251,8 @@ TEST_F(FaturaEFaturaEsitligiTest, EkrandakiVeKayitliBelgeninFaturasiAyni) {
             EXPECT_TRUE(motor.contains(QString::fromUtf16(s.Icerir))) << motor.toStdString();
         }
         // The due date is noted as its field shows it.
-        if (!f.aVadesi->EditText().isEmpty()) {
-            EXPECT_TRUE(motor.contains(QStringLiteral("Vadesi : ") + f.aVadesi->EditText()));
+        if (!f.Bas.aVadesi->EditText().isEmpty()) {
+            EXPECT_TRUE(motor.contains(QStringLiteral("Vadesi : ") + f.Bas.aVadesi->EditText()));
         }
         EXPECT_EQ(Karsilastir(taslak, motor), "");
         EXPECT_EQ(Karsilastir(ekran, motor), "");

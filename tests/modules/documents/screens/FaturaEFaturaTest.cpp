@@ -92,14 +92,14 @@ protected:
     TFatura& Belge(const QString& Cari, std::vector<FaturaSatiri::TSatirHucreleri> Satirlar,
                    FaturaTurleri::TFaturaFrameTipi Tip = ftSatis) {
         TFatura& f = Ekran(Tip);
-        f.aCariKodu_BH->SetEditValue(Variant(Cari));
+        f.Bas.aCariKodu_BH->SetEditValue(Variant(Cari));
         f.aCariKodu_BHExit();
         f.SatirlariTemizle();
         f.Hesap.Satirlar = std::move(Satirlar);
         f.grFaturaSatirID.assign(f.Hesap.Satirlar.size(), 0);
         for (int i = 0; i < int(f.Hesap.Satirlar.size()); ++i)
             f.Hesap.SatirHesapla(i, FaturaSatiri::grMiktar);
-        f.grFaturaModel->Yenile();
+        f.Kalemler.grFaturaModel->Yenile();
         f.AltToplamlariGoster();
         return f;
     }
@@ -165,7 +165,7 @@ TEST_F(FaturaEFaturaTest, TevkifatAdlariVeToplamlar) {
     auto s = Satir(1, 2000);
     s.grTEVKIFATVergiKodu = QStringLiteral("613");
     TFatura& f = Belge(QStringLiteral("EFV"), {s});
-    f.aEFaturaTipi->SetEditValue(QStringLiteral("TEVKIFAT"));
+    f.EBelge.aEFaturaTipi->SetEditValue(QStringLiteral("TEVKIFAT"));
     ASSERT_TRUE(f.TevkifatKoduAta(0, QStringLiteral("9/10")));
     f.Hesap.AltToplamlariHesapla();
     ASSERT_EQ(f.Hesap.Satirlar[0].grKDVTevTutar, Currency(360));
@@ -188,8 +188,8 @@ TEST_F(FaturaEFaturaTest, TevkifatAdlariVeToplamlar) {
 // return finds it by the conversion's mark.
 TEST_F(FaturaEFaturaTest, IadeFaturasiReferansi) {
     TFatura& f = Belge(QStringLiteral("EFV"), {Satir(1, 100)}, ftAlistanIade);
-    f.aFaturaProfili->SetEditValue(QStringLiteral("TEMELFATURA"));
-    f.aEFaturaTipi->SetEditValue(QStringLiteral("IADE"));
+    f.Bas.aFaturaProfili->SetEditValue(QStringLiteral("TEMELFATURA"));
+    f.EBelge.aEFaturaTipi->SetEditValue(QStringLiteral("IADE"));
     f.DonusturulecekIslemIDler = {95302, 95301};
     QString x = Xml(f);
     EXPECT_EQ(Sec(x, "/inv:Invoice/cac:BillingReference/cac:InvoiceDocumentReference/cbc:ID"),
@@ -203,7 +203,7 @@ TEST_F(FaturaEFaturaTest, IadeFaturasiReferansi) {
     x = Xml(f);
     EXPECT_EQ(Sec(x, "/inv:Invoice/cac:BillingReference/cac:InvoiceDocumentReference/cbc:ID"),
               "XYZ2024000000012");
-    f.aEFaturaTipi->SetEditValue(QStringLiteral("SATIS"));
+    f.EBelge.aEFaturaTipi->SetEditValue(QStringLiteral("SATIS"));
     EXPECT_EQ(Sec(Xml(f), "count(//cac:BillingReference)"), "0");
     f.FrameKontrol1->IslemID = 0;
     Calistir(Db(),
@@ -213,14 +213,14 @@ TEST_F(FaturaEFaturaTest, IadeFaturasiReferansi) {
 // The export buyer and a passenger invoice's intermediary are in the countries the card names.
 TEST_F(FaturaEFaturaTest, IhracatAlicisininUlkesi) {
     TFatura& f = Belge(QStringLiteral("EFD"), {Satir(1, 100)});
-    f.aFaturaProfili->SetEditValue(QStringLiteral("IHRACAT"));
+    f.Bas.aFaturaProfili->SetEditValue(QStringLiteral("IHRACAT"));
     const QString x = Xml(f);
     EXPECT_EQ(Sec(x, "/inv:Invoice/cac:BuyerCustomerParty/cac:Party/cac:PostalAddress/cac:Country/cbc:Name"),
               "ALMANYA");
     EXPECT_EQ(
         Sec(x, "/inv:Invoice/cac:AccountingSupplierParty/cac:Party/cac:PostalAddress/cac:Country/cbc:Name"),
         "TÜRKİYE");
-    f.aFaturaProfili->SetEditValue(QStringLiteral("YOLCUBERABERFATURA"));
+    f.Bas.aFaturaProfili->SetEditValue(QStringLiteral("YOLCUBERABERFATURA"));
     EXPECT_EQ(Sec(Xml(f), "/inv:Invoice/cac:TaxRepresentativeParty/cac:PostalAddress/cac:Country/cbc:Name"),
               "ALMANYA");
 }
@@ -235,26 +235,26 @@ TEST_F(FaturaEFaturaTest, EBelgeNumarasiOnerilir) {
              {QStringLiteral("INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, TARIH, BELGE_NO, EFATURADIR) "
                              "VALUES (95310, 13, '2023-12-30', 'KVL2023000000042', 'T')")});
     TFatura& f = Belge(QStringLiteral("EFV"), {Satir(1, 100)});
-    f.aTarih->SetDate(DateTimeUtils::EncodeDate(2024, 3, 5));
-    f.aFaturaProfili->SetEditValue(QStringLiteral("TICARIFATURA"));
+    f.Bas.aTarih->SetDate(DateTimeUtils::EncodeDate(2024, 3, 5));
+    f.Bas.aFaturaProfili->SetEditValue(QStringLiteral("TICARIFATURA"));
     f.aFaturaNoPropertiesButtonClick();
-    EXPECT_EQ(f.aFaturaNo->EditText(), QStringLiteral("KVL2024000000043"));
+    EXPECT_EQ(f.Bas.aFaturaNo->EditText(), QStringLiteral("KVL2024000000043"));
     // A typed series on an e-document is numbered the same way.
-    f.aFaturaNo->SetEditValue(Variant(QStringLiteral("ab")));
-    EXPECT_EQ(f.aFaturaNo->EditText(), QStringLiteral("KVL2024000000043"));
-    f.aFaturaProfili->SetEditValue(QStringLiteral("EARSIV_KAGIT"));
+    f.Bas.aFaturaNo->SetEditValue(Variant(QStringLiteral("ab")));
+    EXPECT_EQ(f.Bas.aFaturaNo->EditText(), QStringLiteral("KVL2024000000043"));
+    f.Bas.aFaturaProfili->SetEditValue(QStringLiteral("EARSIV_KAGIT"));
     f.aFaturaNoPropertiesButtonClick();
-    EXPECT_EQ(f.aFaturaNo->EditText(), QStringLiteral("EAR2024000000043"));
-    f.aFaturaProfili->SetEditValue(Variant(QString()));
+    EXPECT_EQ(f.Bas.aFaturaNo->EditText(), QStringLiteral("EAR2024000000043"));
+    f.Bas.aFaturaProfili->SetEditValue(Variant(QString()));
     f.aFaturaNoPropertiesButtonClick();
-    EXPECT_NE(f.aFaturaNo->EditText(), QStringLiteral("KVL2024000000043"));
+    EXPECT_NE(f.Bas.aFaturaNo->EditText(), QStringLiteral("KVL2024000000043"));
     Calistir(Db(), {QStringLiteral("DELETE FROM ISLEMLISTE WHERE ISLEM_ID = 95310")});
 }
 
 // A person's first and family names come without the blank between them.
 TEST_F(FaturaEFaturaTest, KisiAdiSoyadi) {
     TFatura& f = Belge(QStringLiteral("EFK"), {Satir(1, 100)});
-    f.aFaturaProfili->SetEditValue(QStringLiteral("TEMELFATURA"));
+    f.Bas.aFaturaProfili->SetEditValue(QStringLiteral("TEMELFATURA"));
     const QString x = Xml(f);
     EXPECT_EQ(Sec(x, "/inv:Invoice/cac:AccountingCustomerParty/cac:Party/cac:Person/cbc:FirstName"),
               "Ali Veli");

@@ -14,7 +14,7 @@ class FaturaEkraniKapanis : public TFaturaEkraniTesti {};
 TEST_F(FaturaEkraniKapanis, TheScreenGoesWithItsGridFocusedOrEditing) {
     for (const bool duzenleniyor : {false, true}) {
         TFatura& f = Ekran();
-        QTableView* grid = f.grFatura;
+        QTableView* grid = f.Kalemler.grFatura;
         ASSERT_NE(grid, nullptr);
         grid->setFocus();
         QApplication::processEvents();
@@ -30,9 +30,9 @@ TEST_F(FaturaEkraniKapanis, TheScreenGoesWithItsGridFocusedOrEditing) {
 // screen that is going (no look-up, no offer of a new account).
 TEST_F(FaturaEkraniKapanis, TheAccountFieldIsNotCheckedWhileTheScreenGoes) {
     TFatura& f = Ekran();
-    f.aCariKodu_BH->setFocus();
+    f.Bas.aCariKodu_BH->setFocus();
     QApplication::processEvents();
-    f.aCariKodu_BH->SetEditValue(Variant(QStringLiteral("YOK-0001")));
+    f.Bas.aCariKodu_BH->SetEditValue(Variant(QStringLiteral("YOK-0001")));
     fMesajlar.Al();
     fFatura.reset();
     QApplication::processEvents();

@@ -31,9 +31,9 @@ inline void EditoreYaz(QWidget* Editor, const QString& Metin) {
 
 // Opens a cell of the lines grid (its column shown first), types Metin and presses Enter.
 inline void HucreyeYaz(TFatura& Fatura, int Satir, const char* Ad, const QString& Metin) {
-    Fatura.grFatura->setColumnHidden(Sutun(Ad), false);
-    Fatura.grFatura->setFocus();
-    Fatura.grFatura->HucreyiAc(Satir, Sutun(Ad));
+    Fatura.Kalemler.grFatura->setColumnHidden(Sutun(Ad), false);
+    Fatura.Kalemler.grFatura->setFocus();
+    Fatura.Kalemler.grFatura->HucreyiAc(Satir, Sutun(Ad));
     QApplication::processEvents();
     QWidget* e = TestSupport::odaktaki();
     ASSERT_NE(e, nullptr);

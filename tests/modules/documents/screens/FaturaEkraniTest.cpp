@@ -145,7 +145,8 @@ protected:
     // Types Metin into the cell and presses Enter, as the user does.
     void Yaz(int Satir, const char* Ad, const QString& Metin) { HucreyeYaz(*fFatura, Satir, Ad, Metin); }
     QString Hucre(int Satir, const char* Ad) const {
-        return fFatura->grFaturaModel->data(fFatura->grFaturaModel->index(Satir, Sutun(Ad)), Qt::DisplayRole)
+        return fFatura->Kalemler.grFaturaModel
+            ->data(fFatura->Kalemler.grFaturaModel->index(Satir, Sutun(Ad)), Qt::DisplayRole)
             .toString();
     }
     QStringList Tablo(QTableWidget* t) const {
@@ -206,7 +207,7 @@ TEST_F(FaturaEkraniTest, ZincirIskontoKlavyeden) {
     EXPECT_EQ(Hucre(0, "grAraToplam"), QStringLiteral("24,30"));
     // Enter left the last typed cell for the next one the user types in.
     // (the hidden discounts 3 to 8 are passed over).
-    EXPECT_EQ(f.grFatura->currentIndex().column(), Sutun("grIskTutar"));
+    EXPECT_EQ(f.Kalemler.grFatura->currentIndex().column(), Sutun("grIskTutar"));
 }
 
 // A line's amount cells left without a change (Tab through them, Enter on them) change nothing: the
@@ -225,9 +226,9 @@ TEST_F(FaturaEkraniTest, DegismeyenTutarHucresiSatiriBozmaz) {
     for (const char* ad : {"grAraToplam", "grToplam", "grIskTutar", "grKdvTutar", "grGenelToplam"}) {
         SCOPED_TRACE(ad);
         for (const Qt::Key tus : {Qt::Key_Tab, Qt::Key_Return}) {
-            f.grFatura->setColumnHidden(Sutun(ad), false);
-            f.grFatura->setFocus();
-            f.grFatura->HucreyiAc(0, Sutun(ad));
+            f.Kalemler.grFatura->setColumnHidden(Sutun(ad), false);
+            f.Kalemler.grFatura->setFocus();
+            f.Kalemler.grFatura->HucreyiAc(0, Sutun(ad));
             QApplication::processEvents();
             ASSERT_NE(QApplication::focusWidget(), nullptr);
             QTest::keyClick(TestSupport::odaktaki(), tus);
@@ -242,14 +243,14 @@ TEST_F(FaturaEkraniTest, DegismeyenTutarHucresiSatiriBozmaz) {
     EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 18);
     EXPECT_EQ(Hucre(0, "grAraToplam"), QStringLiteral("48,60"));
     // A cell left for another control while its editor is open.
-    f.grFatura->HucreyiAc(0, Sutun("grAraToplam"));
+    f.Kalemler.grFatura->HucreyiAc(0, Sutun("grAraToplam"));
     QApplication::processEvents();
-    f.aCariKodu_BH->setFocus();
+    f.Bas.aCariKodu_BH->setFocus();
     QApplication::processEvents();
-    f.grFatura->setFocus();
-    f.grFatura->HucreyiAc(0, Sutun("grBirim"));
+    f.Kalemler.grFatura->setFocus();
+    f.Kalemler.grFatura->HucreyiAc(0, Sutun("grBirim"));
     QApplication::processEvents();
-    f.grFatura->DuzenlemeyiBitir();
+    f.Kalemler.grFatura->DuzenlemeyiBitir();
     QApplication::processEvents();
     EXPECT_EQ(Hucre(0, "grAraToplam"), QStringLiteral("48,60"));
     EXPECT_TRUE(uyarilar.filter(QStringLiteral("does not belong to this view")).isEmpty())
@@ -266,19 +267,19 @@ TEST_F(FaturaEkraniTest, IskontoluVeOzelKodluCariSecilir) {
                              "VALUES ('M53', 'İNDİRİMLİ AŞ', 5, 3, 'K3')")});
     TFatura& f = Ekran();
     TBekci bekci("cari hesap seçimi", std::chrono::seconds(20));
-    f.aCariKodu_BH->setFocus();
+    f.Bas.aCariKodu_BH->setFocus();
     QApplication::processEvents();
     QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral("M53"));
     QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(f.CariKaydi.Kodu, QStringLiteral("M53"));
-    EXPECT_EQ(f.aCariOzelKodlar->Caption(), QStringLiteral(" |  | K3 | "));
+    EXPECT_EQ(f.Bas.aCariOzelKodlar->Caption(), QStringLiteral(" |  | K3 | "));
     ASSERT_EQ(f.SatirSayisi(), 1);
     EXPECT_EQ(f.Hesap.Satirlar[0].grIskOran[0], Currency(5));
     EXPECT_EQ(f.Hesap.Satirlar[0].grIskOran[1], Currency(3));
     // A document discount typed in the header goes to the next new line instead.
     f.AltGirisSekmeleri->setCurrentWidget(f.TabGenelIndirim);
-    f.aIskOran[0]->setFocus();
+    f.Bas.aIskOran[0]->setFocus();
     QApplication::processEvents();
     // (the header shows the account's first discount: typed over)
     QTest::keyClick(TestSupport::odaktaki(), Qt::Key_A, Qt::ControlModifier);
@@ -301,8 +302,8 @@ TEST_F(FaturaEkraniTest, BarkodVeMiktarGirisi) {
     EXPECT_EQ(f.Hesap.Satirlar[0].grStokAdi, QStringLiteral("ÇAY 1 KG"));
     EXPECT_TRUE(f.Hesap.Satirlar[0].grBarkod.isEmpty());
     // The next line's barcode cell is open for the next scan.
-    EXPECT_EQ(f.grFatura->currentIndex().row(), 1);
-    EXPECT_EQ(f.grFatura->currentIndex().column(), Sutun("grBarkod"));
+    EXPECT_EQ(f.Kalemler.grFatura->currentIndex().row(), 1);
+    EXPECT_EQ(f.Kalemler.grFatura->currentIndex().column(), Sutun("grBarkod"));
     QWidget* e = TestSupport::odaktaki();
     ASSERT_NE(e, nullptr);
     QTest::keyClicks(e, QStringLiteral("12"));
@@ -322,11 +323,11 @@ TEST_F(FaturaEkraniTest, KdvSekmesiVeBirimDegisimi) {
     Yaz(0, "grBarkod", QStringLiteral("86900001"));
     QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral("86900002"));
     QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Return);
-    EXPECT_EQ(Tablo(f.grKDVDagilimi), (QStringList{QStringLiteral("8|10,00|0,80|10,00|0,80"),
-                                                   QStringLiteral("18|150,00|27,00|150,00|27,00")}));
+    EXPECT_EQ(Tablo(f.Dip.grKDVDagilimi), (QStringList{QStringLiteral("8|10,00|0,80|10,00|0,80"),
+                                                       QStringLiteral("18|150,00|27,00|150,00|27,00")}));
     // The totals show the three fixed rows and the ones with an amount.
     QStringList adlar;
-    for (const QString& s : Tablo(f.cxGrid2))
+    for (const QString& s : Tablo(f.Dip.cxGrid2))
         adlar << s.section(u'|', 0, 0);
     EXPECT_EQ(adlar, (QStringList{QStringLiteral("Toplam Tutar"), QStringLiteral("Ara Toplam"),
                                   QStringLiteral("K.D.V."), QStringLiteral("Genel Toplam")}));
@@ -336,7 +337,7 @@ TEST_F(FaturaEkraniTest, KdvSekmesiVeBirimDegisimi) {
     EXPECT_EQ(f.Hesap.Satirlar[0].grMiktar, 1);
     EXPECT_EQ(Hucre(0, "grAraToplam"), QStringLiteral("120,00"));
     // The cell's combo offers the line's own units; the first one chosen there takes the price back.
-    f.grFatura->HucreyiAc(0, Sutun("grBirim"));
+    f.Kalemler.grFatura->HucreyiAc(0, Sutun("grBirim"));
     QApplication::processEvents();
     QWidget* o = TestSupport::odaktaki();
     auto* combo = o ? qobject_cast<TcxComboBox*>(o->parentWidget()) : nullptr;
@@ -356,14 +357,14 @@ TEST_F(FaturaEkraniTest, KdvSekmesiVeBirimDegisimi) {
     EXPECT_EQ(f.Hesap.Satirlar[0].grBirimNo, 0);
     EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 120);
     if (const QByteArray klasor = qgetenv("KAVLOR_EKRAN_KLASORU"); !klasor.isEmpty()) {
-        f.grFatura->HucreyiAc(0, Sutun("grBirim"));
+        f.Kalemler.grFatura->HucreyiAc(0, Sutun("grBirim"));
         QApplication::processEvents();
         auto* e = qobject_cast<TcxComboBox*>(QApplication::focusWidget()->parentWidget());
         ASSERT_NE(e, nullptr);
         e->DropDown();
         QApplication::processEvents();
         const QString yer = QString::fromLocal8Bit(klasor);
-        f.grFatura->grab().save(yer + QStringLiteral("/SatirBirimCombosu.png"));
+        f.Kalemler.grFatura->grab().save(yer + QStringLiteral("/SatirBirimCombosu.png"));
         if (e->PopupWindow()) e->PopupWindow()->grab().save(yer + QStringLiteral("/SatirBirimListesi.png"));
         e->CloseUp(false);
     }
@@ -393,10 +394,10 @@ TEST_F(FaturaEkraniTest, SatirHucresininAcilirListesi) {
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(testing::Message() << d.Ad << " " << int(d.Acis) << " " << d.Tikla);
-        f.grFatura->setColumnHidden(Sutun(d.Ad), false);
+        f.Kalemler.grFatura->setColumnHidden(Sutun(d.Ad), false);
         QApplication::processEvents();
-        f.grFatura->setFocus();
-        f.grFatura->HucreyiAc(0, Sutun(d.Ad));
+        f.Kalemler.grFatura->setFocus();
+        f.Kalemler.grFatura->HucreyiAc(0, Sutun(d.Ad));
         QApplication::processEvents();
         QWidget* ic = TestSupport::odaktaki();
         ASSERT_NE(ic, nullptr);
@@ -451,16 +452,16 @@ TEST_F(FaturaEkraniTest, SatirHucresininAcilirListesi) {
 TEST_F(FaturaEkraniTest, DovizliBelgeYerelVeRaporToplami) {
     TFatura& f = Ekran();
     // Leaving the empty account field resets the currencies: the user is in the lines first.
-    f.grFatura->setFocus();
+    f.Kalemler.grFatura->setFocus();
     QApplication::processEvents();
-    f.aOrjinalDoviz->SetItemIndex(1);
-    f.aDovizCinsi->SetItemIndex(
-        f.aDovizCinsi->Properties()->IndexOfValue(KavData::DovizCinsiNo(QStringLiteral("EUR"))));
-    f.aDovizCinsiRapor->SetItemIndex(
-        f.aDovizCinsiRapor->Properties()->IndexOfValue(KavData::DovizCinsiNo(QStringLiteral("USD"))));
+    f.Bas.aOrjinalDoviz->SetItemIndex(1);
+    f.Bas.aDovizCinsi->SetItemIndex(
+        f.Bas.aDovizCinsi->Properties()->IndexOfValue(KavData::DovizCinsiNo(QStringLiteral("EUR"))));
+    f.Bas.aDovizCinsiRapor->SetItemIndex(
+        f.Bas.aDovizCinsiRapor->Properties()->IndexOfValue(KavData::DovizCinsiNo(QStringLiteral("USD"))));
     QApplication::processEvents();
     // The rates are used as they are: 30 TL for a euro, 28 for a dollar.
-    EXPECT_EQ(f.aOrjinalDoviz->ItemIndex(), 1);
+    EXPECT_EQ(f.Bas.aOrjinalDoviz->ItemIndex(), 1);
     EXPECT_EQ(f.Hesap.Belge.aOrjinalDoviz, 1);
     EXPECT_EQ(f.Hesap.Belge.aDovizKuru, Currency(30));
     EXPECT_EQ(f.Hesap.Belge.aDovizKuruRapor, Currency(28));
@@ -468,10 +469,11 @@ TEST_F(FaturaEkraniTest, DovizliBelgeYerelVeRaporToplami) {
     Yaz(0, "grMiktar", QStringLiteral("1"));
     Yaz(0, "grBirimFiyat", QStringLiteral("100"));
     QString genel;
-    for (const QString& s : Tablo(f.cxGrid2))
+    for (const QString& s : Tablo(f.Dip.cxGrid2))
         if (s.startsWith(QStringLiteral("Genel Toplam"))) genel = s;
     EXPECT_EQ(genel, QStringLiteral("Genel Toplam|126,43|118,00|3.540,00"));
-    EXPECT_EQ(f.grFaturaModel->headerData(Sutun("grGenelToplam"), Qt::Horizontal, Qt::DisplayRole).toString(),
+    EXPECT_EQ(f.Kalemler.grFaturaModel->headerData(Sutun("grGenelToplam"), Qt::Horizontal, Qt::DisplayRole)
+                  .toString(),
               QStringLiteral("Genel Toplam EUR"));
 }
 
@@ -498,8 +500,8 @@ TEST_F(FaturaEkraniTest, KayitliBelgelerSatirSirasiyla) {
         EXPECT_EQ(f.Hesap.Satirlar[0].grMiktar, (taban + 1) % 7 + 1);
         EXPECT_EQ(f.Hesap.Satirlar[0].grBirim, QStringLiteral("ADET"));
         EXPECT_EQ(Hucre(0, "grBirimFiyat"), QStringLiteral("10,00"));
-        EXPECT_EQ(f.aFaturaNo->EditText(), QStringLiteral("B%1").arg(d.IslemID));
-        EXPECT_EQ(f.aCariKodu_BH->EditText(), QStringLiteral("M1"));
+        EXPECT_EQ(f.Bas.aFaturaNo->EditText(), QStringLiteral("B%1").arg(d.IslemID));
+        EXPECT_EQ(f.Bas.aCariKodu_BH->EditText(), QStringLiteral("M1"));
         EXPECT_FALSE(f.IptalEdilmis);
         EXPECT_FALSE(f.FrameKontrol1->GetModified());
     }
@@ -528,14 +530,14 @@ TEST_F(FaturaEkraniTest, KlavyedenYazilanFaturaKaydedilir) {
     Calistir(Db(), {QStringLiteral("INSERT INTO CARI (KODU, UNVANI) VALUES ('M72', 'KAYIT TİCARET')")});
     TFatura& f = Ekran();
     TBekci bekci("faturanın kaydı");
-    f.aCariKodu_BH->setFocus();
+    f.Bas.aCariKodu_BH->setFocus();
     QApplication::processEvents();
     QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral("M72"));
     QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Tab);
     Yaz(0, "grBarkod", QStringLiteral("86900001"));
     QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral("86900002"));
     QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Return);
-    const QString no = f.aFaturaNo->EditText();
+    const QString no = f.Bas.aFaturaNo->EditText();
     ASSERT_FALSE(no.isEmpty());
     ASSERT_TRUE(f.FrameKontrol1->GetModified());
     f.FrameKontrol1->Kaydet(false);
@@ -559,8 +561,8 @@ TEST_F(FaturaEkraniTest, KlavyedenYazilanFaturaKaydedilir) {
     OrtakIslemler::CariDevirBakiyesi(Db(), QStringLiteral("M72"), -1, cari, TDateTime(), TDateTime());
     EXPECT_EQ(cari.BorcToplami, Currency::fromDouble(187.8));
     // The screen holds the stored document now.
-    EXPECT_EQ(f.aFaturaNo->EditText(), no);
-    EXPECT_EQ(f.aKayitBilgi->Caption(), QStringLiteral("ID: %1").arg(id));
+    EXPECT_EQ(f.Bas.aFaturaNo->EditText(), no);
+    EXPECT_EQ(f.Alt.aKayitBilgi->Caption(), QStringLiteral("ID: %1").arg(id));
     EXPECT_EQ(f.SatirSayisi(), 2);
     EXPECT_FALSE(f.FrameKontrol1->GetModified());
     // Saved again: the same document, the same row ids, still one voucher.
@@ -599,15 +601,15 @@ TEST_F(FaturaEkraniTest, YenidenKayittanSonraOdakYerinde) {
         OrtakIslemler::YevmiyeServisiAyarla(nullptr);
     });
     TFatura& f = Ekran();
-    f.aCariKodu_BH->SetEditValue(QStringLiteral("M1"));
+    f.Bas.aCariKodu_BH->SetEditValue(QStringLiteral("M1"));
     f.aCariKodu_BHExit();
     Yaz(0, "grBarkod", QStringLiteral("86900001"));
     ASSERT_TRUE(f.Kaydet());
     Kitaplik::EkranArayuzunuAyarla(&mesajlar);
     QApplication::setActiveWindow(&f);
     Yaz(0, "grMiktar", QStringLiteral("4"));
-    f.grFatura->setFocus();
-    f.grFatura->setCurrentIndex(f.grFaturaModel->index(0, Sutun("grMiktar")));
+    f.Kalemler.grFatura->setFocus();
+    f.Kalemler.grFatura->setCurrentIndex(f.Kalemler.grFaturaModel->index(0, Sutun("grMiktar")));
     QApplication::processEvents();
     mesajlar.Kutular.clear();
     f.FrameKontrol1->Kaydet(false);
@@ -617,8 +619,9 @@ TEST_F(FaturaEkraniTest, YenidenKayittanSonraOdakYerinde) {
     QApplication::processEvents();
     QWidget* odak = TestSupport::odaktaki();
     ASSERT_NE(odak, nullptr);
-    EXPECT_FALSE(odak == f.aCariKodu_BH || f.aCariKodu_BH->isAncestorOf(odak));
-    EXPECT_TRUE(odak == f.grFatura || f.grFatura->isAncestorOf(odak)) << odak->metaObject()->className();
+    EXPECT_FALSE(odak == f.Bas.aCariKodu_BH || f.Bas.aCariKodu_BH->isAncestorOf(odak));
+    EXPECT_TRUE(odak == f.Kalemler.grFatura || f.Kalemler.grFatura->isAncestorOf(odak))
+        << odak->metaObject()->className();
 }
 
 // Saving a document without a line asks first (a document of no value); the answer "Hayır" leaves
@@ -628,7 +631,7 @@ TEST_F(FaturaEkraniTest, SatirsizBelgeSorulur) {
     Kitaplik::EkranArayuzunuAyarla(&mesajlar);
     TScopeGuard birak([] { Kitaplik::EkranArayuzunuAyarla(nullptr); });
     TFatura& f = Ekran();
-    f.aCariKodu_BH->SetEditValue(QStringLiteral("M1"));
+    f.Bas.aCariKodu_BH->SetEditValue(QStringLiteral("M1"));
     f.aCariKodu_BHExit();
     const int once = Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")).toInt();
     mesajlar.Kutular.clear();
@@ -654,10 +657,10 @@ TEST_F(FaturaEkraniTest, OnerilenNumaraAlinmissaSonrakiyleKaydedilir) {
     });
     Calistir(Db(), {QStringLiteral("INSERT INTO CARI (KODU, UNVANI) VALUES ('M74', 'NUMARA TİCARET')")});
     TFatura& f = Ekran();
-    f.aCariKodu_BH->SetEditValue(QStringLiteral("M74"));
+    f.Bas.aCariKodu_BH->SetEditValue(QStringLiteral("M74"));
     f.aCariKodu_BHExit();
     Yaz(0, "grBarkod", QStringLiteral("86900001"));
-    const QString no = f.aFaturaNo->EditText().trimmed();
+    const QString no = f.Bas.aFaturaNo->EditText().trimmed();
     ASSERT_FALSE(no.isEmpty());
     const QString sonraki = Donusumler::BelgeNoArttir(no, 1);
     auto baskasiKaydeder = [&](const QString& BelgeNo, int Id) {
@@ -681,7 +684,7 @@ TEST_F(FaturaEkraniTest, OnerilenNumaraAlinmissaSonrakiyleKaydedilir) {
     const int id = f.FrameKontrol1->IslemID;
     EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT BELGE_NO FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id)),
               verilen);
-    EXPECT_EQ(f.aFaturaNo->EditText().trimmed(), verilen);
+    EXPECT_EQ(f.Bas.aFaturaNo->EditText().trimmed(), verilen);
     EXPECT_TRUE(mesajlar.Al().contains(
         QStringLiteral("BELGE NUMARASI DEĞİŞTİ | %1 numarası siz kaydederken başka bir kullanıcı tarafından "
                        "kullanıldı. Belge %2 numarası ile kaydedildi.")
@@ -703,14 +706,14 @@ TEST_F(FaturaEkraniTest, ReddedilenKayitOdaklarVeSaklar) {
     EXPECT_TRUE(mesajlar.Kutular.first().startsWith(QStringLiteral("EKSİK BİLGİ !")))
         << mesajlar.Kutular.first().toStdString();
     QWidget* odak = TestSupport::odaktaki();
-    EXPECT_TRUE(odak == f.aCariKodu_BH || f.aCariKodu_BH->isAncestorOf(odak));
+    EXPECT_TRUE(odak == f.Bas.aCariKodu_BH || f.Bas.aCariKodu_BH->isAncestorOf(odak));
     EXPECT_EQ(f.FrameKontrol1->IslemID, -1);
     EXPECT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("S2"));
     EXPECT_TRUE(f.FrameKontrol1->GetModified());
     // A line without a code: the grid's code cell of that line gets the focus.
-    f.aCariKodu_BH->SetEditValue(QStringLiteral("M1"));
+    f.Bas.aCariKodu_BH->SetEditValue(QStringLiteral("M1"));
     f.aCariKodu_BHExit();
-    f.aFaturaNo->SetEditValue(QStringLiteral("RK-72"));
+    f.Bas.aFaturaNo->SetEditValue(QStringLiteral("RK-72"));
     const int i = f.SatirEkle();
     Yaz(i, "grMiktar", QStringLiteral("2"));
     Yaz(i, "grBirimFiyat", QStringLiteral("5"));
@@ -721,8 +724,8 @@ TEST_F(FaturaEkraniTest, ReddedilenKayitOdaklarVeSaklar) {
     EXPECT_TRUE(mesajlar.Kutular.first().startsWith(QStringLiteral("KAYIT YAPILAMADI | Stok/Gider kodu")))
         << mesajlar.Kutular.first().toStdString();
     EXPECT_EQ(f.TabKontrol->currentWidget(), f.TabStokKalemleri);
-    EXPECT_EQ(f.grFatura->currentIndex().row(), i);
-    EXPECT_EQ(f.grFatura->currentIndex().column(), Sutun("grStokKodu"));
+    EXPECT_EQ(f.Kalemler.grFatura->currentIndex().row(), i);
+    EXPECT_EQ(f.Kalemler.grFatura->currentIndex().column(), Sutun("grStokKodu"));
     EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")).toInt(), once);
 }
 
@@ -749,11 +752,12 @@ TEST_F(FaturaEkraniTest, BulunamayanSatirKoduSoylenirVeKalir) {
         EXPECT_EQ(mesajlar.Kutular, QStringList{QString::fromUtf8(d.Mesaj)});
         // The line's code and name columns are captioned by the kind of line.
         const auto baslik = [&](const char* Ad) {
-            return f.grFaturaModel->headerData(Sutun(Ad), Qt::Horizontal, Qt::DisplayRole).toString();
+            return f.Kalemler.grFaturaModel->headerData(Sutun(Ad), Qt::Horizontal, Qt::DisplayRole)
+                .toString();
         };
         EXPECT_EQ(baslik("grStokKodu").section(u' ', 0, 0), baslik("grStokAdi").section(u' ', 0, 0));
         EXPECT_TRUE(f.Hesap.Satirlar[0].grStokKodu.isEmpty());
-        EXPECT_EQ(f.grFatura->currentIndex().column(), Sutun("grStokKodu"));
+        EXPECT_EQ(f.Kalemler.grFatura->currentIndex().column(), Sutun("grStokKodu"));
         auto* le = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         ASSERT_NE(le, nullptr) << "the code cell's editor is open again";
         EXPECT_EQ(le->text(), QStringLiteral("xq-9"));
@@ -785,8 +789,8 @@ TEST_F(FaturaEkraniTest, GelirListesindenSonraOdakSatirda) {
     TScopeGuard geri([] { KodGirisi::SecimListesiAyarla(KodGirisi::slGelir, nullptr); });
     TFatura& f = Ekran(ftGelir);
     f.activateWindow();
-    f.grFatura->setFocus();
-    f.grFatura->HucreyiAc(0, Sutun("grStokKodu"));
+    f.Kalemler.grFatura->setFocus();
+    f.Kalemler.grFatura->HucreyiAc(0, Sutun("grStokKodu"));
     QApplication::processEvents();
     QTest::keyClick(TestSupport::odaktaki(), Qt::Key_F12);
     QApplication::processEvents();
@@ -797,14 +801,15 @@ TEST_F(FaturaEkraniTest, GelirListesindenSonraOdakSatirda) {
     QApplication::processEvents();
     QWidget* odak = TestSupport::odaktaki();
     ASSERT_NE(odak, nullptr);
-    EXPECT_TRUE(odak == f.grFatura || f.grFatura->isAncestorOf(odak)) << odak->metaObject()->className();
-    EXPECT_EQ(f.grFatura->currentIndex().row(), 0);
-    EXPECT_GT(f.grFatura->currentIndex().column(), Sutun("grStokKodu"));
+    EXPECT_TRUE(odak == f.Kalemler.grFatura || f.Kalemler.grFatura->isAncestorOf(odak))
+        << odak->metaObject()->className();
+    EXPECT_EQ(f.Kalemler.grFatura->currentIndex().row(), 0);
+    EXPECT_GT(f.Kalemler.grFatura->currentIndex().column(), Sutun("grStokKodu"));
     // What is typed next goes into that cell.
     QTest::keyClicks(odak, QStringLiteral("3"));
     QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_TRUE(f.aCariKodu_BH->EditText().isEmpty());
+    EXPECT_TRUE(f.Bas.aCariKodu_BH->EditText().isEmpty());
 }
 
 // The save holds the document's date to the entry rules: outside the working year, or on and before the
@@ -833,18 +838,18 @@ TEST_F(FaturaEkraniTest, TarihKurallariKaydiReddeder) {
         degerler.KilitTarihi = d.KilitTarihi;
         mesajlar.Kutular.clear();
         TFatura& f = Ekran();
-        f.aCariKodu_BH->SetEditValue(QStringLiteral("M1"));
+        f.Bas.aCariKodu_BH->SetEditValue(QStringLiteral("M1"));
         f.aCariKodu_BHExit();
-        f.aFaturaNo->SetEditValue(QStringLiteral("TK-72"));
+        f.Bas.aFaturaNo->SetEditValue(QStringLiteral("TK-72"));
         Yaz(0, "grBarkod", QStringLiteral("86900001"));
-        f.aTarih->SetDate(d.Tarih);
+        f.Bas.aTarih->SetDate(d.Tarih);
         const int once = Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")).toInt();
         EXPECT_FALSE(f.Kaydet());
         EXPECT_EQ(mesajlar.Kutular, QStringList{QString::fromUtf16(d.Uyari)});
         EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")).toInt(), once);
         EXPECT_EQ(f.FrameKontrol1->IslemID, -1);
         QWidget* odak = TestSupport::odaktaki();
-        EXPECT_TRUE(odak == f.aTarih || f.aTarih->isAncestorOf(odak));
+        EXPECT_TRUE(odak == f.Bas.aTarih || f.Bas.aTarih->isAncestorOf(odak));
     }
 }
 
@@ -861,13 +866,13 @@ TEST_F(FaturaEkraniTest, BasarisizKayitEkraniKorur) {
         OrtakIslemler::YevmiyeServisiAyarla(nullptr);
     });
     TFatura& f = Ekran();
-    f.aCariKodu_BH->setFocus();
+    f.Bas.aCariKodu_BH->setFocus();
     QApplication::processEvents();
     QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral("M1"));
     QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Tab);
     Yaz(0, "grBarkod", QStringLiteral("86900001"));
-    f.aFaturaNo->SetEditValue(QStringLiteral("BK-72"));
-    const QString no = f.aFaturaNo->EditText();
+    f.Bas.aFaturaNo->SetEditValue(QStringLiteral("BK-72"));
+    const QString no = f.Bas.aFaturaNo->EditText();
     const int once = Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")).toInt();
     EXPECT_FALSE(f.Kaydet());
     EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")).toInt(), once);
@@ -875,8 +880,8 @@ TEST_F(FaturaEkraniTest, BasarisizKayitEkraniKorur) {
     EXPECT_TRUE(mesajlar.Kutular.last().startsWith(QStringLiteral("KAYIT YAPILAMADI !")))
         << mesajlar.Kutular.join(u'\n').toStdString();
     EXPECT_EQ(f.FrameKontrol1->IslemID, -1);
-    EXPECT_EQ(f.aFaturaNo->EditText(), no);
-    EXPECT_EQ(f.aCariKodu_BH->EditText(), QStringLiteral("M1"));
+    EXPECT_EQ(f.Bas.aFaturaNo->EditText(), no);
+    EXPECT_EQ(f.Bas.aCariKodu_BH->EditText(), QStringLiteral("M1"));
     EXPECT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("S1"));
     EXPECT_TRUE(f.FrameKontrol1->GetModified());
 }
@@ -886,16 +891,16 @@ TEST_F(FaturaEkraniTest, BasarisizKayitEkraniKorur) {
 TEST_F(FaturaEkraniTest, OdaktakiAlanaYazilanKalir) {
     Belge(9501, 13, tkstok, {{95011, QStringLiteral("S1")}});
     TFatura& f = Ekran();
-    f.aCariKodu_BH->setFocus();
+    f.Bas.aCariKodu_BH->setFocus();
     QApplication::processEvents();
     f.FrameKontrol1->SetModified(false);
     f.Ac(9501, false, QString());
-    f.grFatura->setFocus();
+    f.Kalemler.grFatura->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(f.aCariKodu_BH->EditText(), QStringLiteral("M1"));
+    EXPECT_EQ(f.Bas.aCariKodu_BH->EditText(), QStringLiteral("M1"));
     EXPECT_EQ(f.CariKaydi.Kodu, QStringLiteral("M1"));
     EXPECT_EQ(f.EkranBelgesi().aCariKodu, QStringLiteral("M1"));
-    EXPECT_EQ(f.aFaturaNo->EditText(), QStringLiteral("B9501"));
+    EXPECT_EQ(f.Bas.aFaturaNo->EditText(), QStringLiteral("B9501"));
 }
 
 // "F" in a price cell opens the stock's prices with the document's account; the price chosen
@@ -903,7 +908,7 @@ TEST_F(FaturaEkraniTest, OdaktakiAlanaYazilanKalir) {
 TEST_F(FaturaEkraniTest, FiyatHucresindeFHesapFiyatlari) {
     Calistir(Db(), {QStringLiteral("UPDATE STOK_FIYATLAR SET FIYATI = 150 WHERE STOK_KODU = 'S2'")});
     TFatura& f = Ekran();
-    f.aCariKodu_BH->SetEditValue(QStringLiteral("M1"));
+    f.Bas.aCariKodu_BH->SetEditValue(QStringLiteral("M1"));
     f.aCariKodu_BHExit();
     Yaz(0, "grBarkod", QStringLiteral("86900002"));
     Calistir(Db(), {QStringLiteral("UPDATE STOK_FIYATLAR SET FIYATI = 140 WHERE STOK_KODU = 'S2'")});
@@ -911,8 +916,8 @@ TEST_F(FaturaEkraniTest, FiyatHucresindeFHesapFiyatlari) {
     TStok_FiyatBilgisi_Sorgula* d = Stok_FiyatBilgisi_SorgulaOrnegi();
     bool acildi = false;
     QString cari;
-    f.grFatura->setFocus();
-    f.grFatura->HucreyiAc(0, Sutun("grBirimFiyat"));
+    f.Kalemler.grFatura->setFocus();
+    f.Kalemler.grFatura->HucreyiAc(0, Sutun("grBirimFiyat"));
     QApplication::processEvents();
     QTimer::singleShot(0, [&] {
         if (!QTest::qWaitFor([d] { return d->isVisible(); }, 2000)) return;
@@ -932,9 +937,9 @@ TEST_F(FaturaEkraniTest, FiyatHucresindeFHesapFiyatlari) {
     EXPECT_EQ(Hucre(0, "grAraToplam"), QStringLiteral("140,00"));
     // "N" turns the typed VAT-inclusive price into the net one, "B" back (VAT 18 %).
     f.activateWindow();
-    f.grFatura->setFocus();
+    f.Kalemler.grFatura->setFocus();
     QApplication::processEvents();
-    f.grFatura->HucreyiAc(0, Sutun("grBirimFiyat"));
+    f.Kalemler.grFatura->HucreyiAc(0, Sutun("grBirimFiyat"));
     QApplication::processEvents();
     auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(e, nullptr);
@@ -1049,17 +1054,18 @@ TEST_F(FaturaEkraniTest, KodHucrelerininDugmeleri) {
     TFatura& f = Ekran();
     // Types Metin into the cell and presses its button.
     auto dugme = [&](int Satir, const char* Ad, const QString& Metin) {
-        f.grFatura->setColumnHidden(Sutun(Ad), false);
-        f.grFatura->setFocus();
-        f.grFatura->HucreyiAc(Satir, Sutun(Ad));
+        f.Kalemler.grFatura->setColumnHidden(Sutun(Ad), false);
+        f.Kalemler.grFatura->setFocus();
+        f.Kalemler.grFatura->HucreyiAc(Satir, Sutun(Ad));
         QApplication::processEvents();
         QWidget* o = TestSupport::odaktaki();
         auto* e = o ? qobject_cast<TcxButtonEdit*>(o->parentWidget()) : nullptr;
         ASSERT_NE(e, nullptr) << Ad;
         QTest::keyClicks(o, Metin);
         if (const QByteArray klasor = qgetenv("KAVLOR_EKRAN_KLASORU"); !klasor.isEmpty())
-            f.grFatura->grab().save(QString::fromLocal8Bit(klasor) + QStringLiteral("/SatirKodDugmesi_") +
-                                    QLatin1String(Ad) + QStringLiteral(".png"));
+            f.Kalemler.grFatura->grab().save(QString::fromLocal8Bit(klasor) +
+                                             QStringLiteral("/SatirKodDugmesi_") + QLatin1String(Ad) +
+                                             QStringLiteral(".png"));
         ASSERT_NE(e->ButtonAction(0), nullptr);
         e->ButtonAction(0)->trigger();
         QApplication::processEvents();
@@ -1116,8 +1122,8 @@ TEST_F(FaturaEkraniTest, KodListesiPlasiyerVeIstisnaSebepleri) {
         KodGirisi::SecimListesiAyarla(KodGirisi::slPlasiyer, nullptr);
     });
     TFatura& f = Ekran();
-    f.grFatura->setFocus();
-    f.grFatura->HucreyiAc(0, Sutun("grStokKodu"));
+    f.Kalemler.grFatura->setFocus();
+    f.Kalemler.grFatura->HucreyiAc(0, Sutun("grStokKodu"));
     QApplication::processEvents();
     QTest::keyClick(TestSupport::odaktaki(), Qt::Key_F12);
     QApplication::processEvents();
@@ -1133,8 +1139,8 @@ TEST_F(FaturaEkraniTest, KodListesiPlasiyerVeIstisnaSebepleri) {
     EXPECT_TRUE(f.aPlasiyerKoduPropertiesValidate(v));
     EXPECT_EQ(v.toString(), QStringLiteral("P72"));
 
-    f.aEFaturaTipi->SetEditValue(QStringLiteral("ISTISNA"));
-    const auto& ogeler = f.aKDVIstisnaSebebi->Properties()->Items;
+    f.EBelge.aEFaturaTipi->SetEditValue(QStringLiteral("ISTISNA"));
+    const auto& ogeler = f.EBelge.aKDVIstisnaSebebi->Properties()->Items;
     ASSERT_EQ(ogeler.size(), 66);
     EXPECT_EQ(ogeler[1].Description, QStringLiteral("201 - 17/1 Kültür ve eğitim amacı taşıyan işlemler"));
     EXPECT_EQ(ogeler[2].Description, QStringLiteral("202"));
@@ -1171,7 +1177,7 @@ TEST_F(FaturaEkraniTest, MukellefSorgusu) {
     Calistir(Db(), {QStringLiteral("INSERT INTO CARI (KODU, UNVANI, VERGI_NO_TCNO, EFATURA_TABI) VALUES "
                                    "('M73', 'SORGU AŞ', '1234567890', 'F')")});
     TFatura& f = Ekran();
-    f.aCariKodu_BH->SetEditText(QStringLiteral("M73"));
+    f.Bas.aCariKodu_BH->SetEditText(QStringLiteral("M73"));
     f.aCariKodu_BHExit();
     const QString tabi = QStringLiteral("SELECT EFATURA_TABI FROM CARI WHERE KODU = 'M73'");
     // Without the firm's own number nothing is asked.
@@ -1186,11 +1192,11 @@ TEST_F(FaturaEkraniTest, MukellefSorgusu) {
     entegrator.Cevap = 1;
     f.actCariKodu_MukellefmiExecute();
     EXPECT_EQ(Deger(Db(), tabi), QStringLiteral("T"));
-    EXPECT_FALSE(f.CerceveBaslik1->isHidden());
+    EXPECT_FALSE(f.Bas.CerceveBaslik1->isHidden());
     entegrator.Cevap = 0;
     f.actCariKodu_MukellefmiExecute();
     EXPECT_EQ(Deger(Db(), tabi), QStringLiteral("F"));
-    EXPECT_TRUE(f.CerceveBaslik1->isHidden());
+    EXPECT_TRUE(f.Bas.CerceveBaslik1->isHidden());
     EXPECT_EQ(entegrator.Sorulan, QStringList(3, QStringLiteral("1234567890")));
     ASSERT_EQ(mesajlar.Kutular.size(), 3);
     EXPECT_TRUE(mesajlar.Kutular[0].startsWith(QStringLiteral("DİKKAT ! | Sorgulama yapılamadı.")));
@@ -1237,20 +1243,20 @@ TEST_F(FaturaEkraniTest, EtiketVeEFaturaDosyasiKomutlari) {
     });
     TFatura& f = Ekran();
     Yaz(0, "grBarkod", QStringLiteral("86900002"));
-    f.grFatura->setFocus();
-    QTest::keyClick(f.grFatura, Qt::Key_B, Qt::AltModifier);
+    f.Kalemler.grFatura->setFocus();
+    QTest::keyClick(f.Kalemler.grFatura, Qt::Key_B, Qt::AltModifier);
     EXPECT_EQ(mesajlar.Kutular, QStringList{QStringLiteral("DİKKAT ! | Önce kayıt işlemi yapınız.")});
     EXPECT_TRUE(etiketler.Acilan.isEmpty());
     Belge(9401, 13, tkstok, {{94011, QStringLiteral("S1")}});
     f.FrameKontrol1->SetModified(false);
     f.Ac(9401, false, QString());
-    f.actEtiketBasimi->trigger();
+    f.Komut.actEtiketBasimi->trigger();
     EXPECT_EQ(etiketler.Acilan, QList<int>{9401});
 
     TFatura& e = Ekran();
     Yaz(0, "grBarkod", QStringLiteral("86900002"));
-    e.aFaturaNo->SetEditText(QStringLiteral("ABC 2024 000000007"));
-    e.aTarih->SetDate(EncodeDate(2024, 3, 5));
+    e.Bas.aFaturaNo->SetEditText(QStringLiteral("ABC 2024 000000007"));
+    e.Bas.aTarih->SetDate(EncodeDate(2024, 3, 5));
     QTemporaryDir klasor;
     QString onerilen;
     e.EFaturaDosyasiSor = [&](const QString& Ad) {
@@ -1258,7 +1264,7 @@ TEST_F(FaturaEkraniTest, EtiketVeEFaturaDosyasiKomutlari) {
         return klasor.filePath(Ad);
     };
     mesajlar.Kutular.clear();
-    e.actEFaturaOlustur->trigger();
+    e.Komut.actEFaturaOlustur->trigger();
     EXPECT_EQ(onerilen, QStringLiteral("E-Fatura_2024-03-05_ABC2024000000007.xml"));
     EXPECT_TRUE(QFile::exists(klasor.filePath(onerilen))) << mesajlar.Kutular.join(u'\n').toStdString();
     QFile gorunum(klasor.filePath(QStringLiteral("E-Fatura_2024-03-05_ABC2024000000007_Görüntüle.xml")));
@@ -1270,7 +1276,7 @@ TEST_F(FaturaEkraniTest, EtiketVeEFaturaDosyasiKomutlari) {
     // Cancelled: nothing more is written.
     QFile::remove(klasor.filePath(onerilen));
     e.EFaturaDosyasiSor = [](const QString&) { return QString(); };
-    e.actEFaturaOlustur->trigger();
+    e.Komut.actEFaturaOlustur->trigger();
     EXPECT_FALSE(QFile::exists(klasor.filePath(onerilen)));
 }
 
@@ -1287,15 +1293,16 @@ TEST_F(FaturaEkraniTest, OzelAlanlarAyarlardan) {
     EXPECT_TRUE(f.AltGirisSekmeleri->isTabVisible(f.AltGirisSekmeleri->indexOf(f.TabOzelAlanlar)));
     QList<int> gorunen;
     for (int i = 0; i < 16; ++i)
-        if (f.OzelAlanOgeleri[size_t(i)]->Visible()) gorunen << i;
+        if (f.Ek.OzelAlanOgeleri[size_t(i)]->Visible()) gorunen << i;
     EXPECT_EQ(gorunen, (QList<int>{2, 11}));
-    EXPECT_EQ(f.OzelAlanOgeleri[2]->Caption(), QStringLiteral("Bölge"));
-    EXPECT_EQ(f.grFaturaModel->headerData(Sutun("grOzelKod3"), Qt::Horizontal, Qt::DisplayRole).toString(),
-              QStringLiteral("Bölge"));
-    f.erOzelKod[2]->SetEditText(QStringLiteral("Kuzey"));
-    f.erOzelKod[2]->OnExit(f.erOzelKod[2]); // free text: no list
+    EXPECT_EQ(f.Ek.OzelAlanOgeleri[2]->Caption(), QStringLiteral("Bölge"));
+    EXPECT_EQ(
+        f.Kalemler.grFaturaModel->headerData(Sutun("grOzelKod3"), Qt::Horizontal, Qt::DisplayRole).toString(),
+        QStringLiteral("Bölge"));
+    f.Ek.erOzelKod[2]->SetEditText(QStringLiteral("Kuzey"));
+    f.Ek.erOzelKod[2]->OnExit(f.Ek.erOzelKod[2]); // free text: no list
     EXPECT_TRUE(fAcilanListeler.isEmpty());
-    f.erOzelTarih[1]->SetDate(EncodeDate(2024, 3, 12));
+    f.Ek.erOzelTarih[1]->SetDate(EncodeDate(2024, 3, 12));
     const auto b = f.EkranBelgesi();
     EXPECT_EQ(b.erOzelKod[2], QStringLiteral("Kuzey"));
     EXPECT_EQ(double(b.erOzelTarih[1]), double(EncodeDate(2024, 3, 12)));
@@ -1320,10 +1327,10 @@ TEST_F(FaturaEkraniTest, UcSiparistenBirFatura) {
                                      QStringLiteral("S2:%1").arg(93012 % 7 + 1),
                                      QStringLiteral("S2:%1").arg(93021 % 7 + 1),
                                      QStringLiteral("S1:%1").arg(93031 % 7 + 1)}));
-    EXPECT_EQ(f.aDovizCinsi->EditValue().toInt(), usd);
-    EXPECT_EQ(double(f.aTarih->Date()), double(EncodeDate(2024, 3, 10)));
+    EXPECT_EQ(f.Bas.aDovizCinsi->EditValue().toInt(), usd);
+    EXPECT_EQ(double(f.Bas.aTarih->Date()), double(EncodeDate(2024, 3, 10)));
     EXPECT_EQ(f.FrameKontrol1->IslemID, -1);
-    EXPECT_FALSE(f.aFaturaNo->EditText().isEmpty());
+    EXPECT_FALSE(f.Bas.aFaturaNo->EditText().isEmpty());
     EXPECT_FALSE(f.DonusumdenAcildi);
 }
 
@@ -1349,14 +1356,14 @@ TEST_F(FaturaEkraniTest, HostlarVeTurDuzeni) {
 
     // The order transfer is offered only where lines come from orders; a transfer hides the account.
     TFatura& f = Ekran(ftSatis);
-    EXPECT_TRUE(f.ActSiparistenAktar->isVisible());
-    EXPECT_EQ(f.aEFaturaTipi->EditValue().toString(), QStringLiteral("SATIS"));
-    EXPECT_FALSE(f.aFaturaNo->EditText().isEmpty());
+    EXPECT_TRUE(f.Komut.ActSiparistenAktar->isVisible());
+    EXPECT_EQ(f.EBelge.aEFaturaTipi->EditValue().toString(), QStringLiteral("SATIS"));
+    EXPECT_FALSE(f.Bas.aFaturaNo->EditText().isEmpty());
     TFatura& v = Ekran(ftDepoVirman);
-    EXPECT_FALSE(v.ActSiparistenAktar->isVisible());
-    EXPECT_FALSE(v.dsCariHesap->Visible());
+    EXPECT_FALSE(v.Komut.ActSiparistenAktar->isVisible());
+    EXPECT_FALSE(v.Bas.dsCariHesap->Visible());
     TFatura& a = Ekran(ftAlis);
-    EXPECT_TRUE(a.aFaturaNo->EditText().isEmpty());
+    EXPECT_TRUE(a.Bas.aFaturaNo->EditText().isEmpty());
 }
 
 // The main window makes the sales invoice's screen before the firm-year's settings are open.
@@ -1386,29 +1393,29 @@ TEST_F(FaturaEkraniTest, ProfilVeEBelgeAlanlari) {
                             TDurum{"EARSIV_MAIL", "SATIS", "", true, false, false, true},
                             TDurum{"", "SATIS", "", true, false, false, false}}) {
         SCOPED_TRACE(d.Profil);
-        f.aFaturaProfili->SetEditValue(QString::fromLatin1(d.Profil));
-        EXPECT_EQ(f.aEFaturaTipi->EditValue().toString(), QLatin1String(d.Tip));
-        EXPECT_EQ(f.aKDVIstisnaSebebi->EditValue().isNullOrEmpty()
+        f.Bas.aFaturaProfili->SetEditValue(QString::fromLatin1(d.Profil));
+        EXPECT_EQ(f.EBelge.aEFaturaTipi->EditValue().toString(), QLatin1String(d.Tip));
+        EXPECT_EQ(f.EBelge.aKDVIstisnaSebebi->EditValue().isNullOrEmpty()
                       ? QString()
-                      : f.aKDVIstisnaSebebi->EditValue().toString(),
+                      : f.EBelge.aKDVIstisnaSebebi->EditValue().toString(),
                   QLatin1String(d.Istisna));
-        EXPECT_EQ(f.aEFaturaTipi->isEnabled(), d.TipAcik);
-        EXPECT_EQ(!f.grFatura->isColumnHidden(Sutun("grFaturaGTIP")), d.IhracatSutunlari);
+        EXPECT_EQ(f.EBelge.aEFaturaTipi->isEnabled(), d.TipAcik);
+        EXPECT_EQ(!f.Kalemler.grFatura->isColumnHidden(Sutun("grFaturaGTIP")), d.IhracatSutunlari);
         EXPECT_EQ(f.EFaturaProfiliMi(), d.EFatura);
         EXPECT_EQ(f.EArsivProfiliMi(), d.EArsiv);
         EXPECT_EQ(f.EBelgeProfiliMi(), d.EFatura || d.EArsiv);
         // No integrator: the number field stays as it is.
-        EXPECT_TRUE(f.aFaturaNo->isEnabled());
+        EXPECT_TRUE(f.Bas.aFaturaNo->isEnabled());
     }
-    f.aEArsivOdemeSekli->SetEditValue(QStringLiteral("97"));
-    f.aEArsivOdemeSekliDigerAciklamasi->SetEditValue(QStringLiteral("Çek"));
-    EXPECT_FALSE(f.aEArsivOdemeSekliDigerAciklamasi->isHidden());
-    f.aEArsivOdemeSekli->SetEditValue(QStringLiteral("48"));
-    EXPECT_TRUE(f.aEArsivOdemeSekliDigerAciklamasi->isHidden());
-    EXPECT_TRUE(f.aEArsivOdemeSekliDigerAciklamasi->EditValue().isNullOrEmpty());
-    f.aEFaturaTipi->SetEditValue(QStringLiteral("IHRACKAYITLI"));
-    EXPECT_EQ(f.aIhracKayitliSebebi->Properties()->Items.size(), 4);
-    EXPECT_EQ(f.aOTVIstisnaSebebi->Properties()->Items.size(), 9);
+    f.EBelge.aEArsivOdemeSekli->SetEditValue(QStringLiteral("97"));
+    f.EBelge.aEArsivOdemeSekliDigerAciklamasi->SetEditValue(QStringLiteral("Çek"));
+    EXPECT_FALSE(f.EBelge.aEArsivOdemeSekliDigerAciklamasi->isHidden());
+    f.EBelge.aEArsivOdemeSekli->SetEditValue(QStringLiteral("48"));
+    EXPECT_TRUE(f.EBelge.aEArsivOdemeSekliDigerAciklamasi->isHidden());
+    EXPECT_TRUE(f.EBelge.aEArsivOdemeSekliDigerAciklamasi->EditValue().isNullOrEmpty());
+    f.EBelge.aEFaturaTipi->SetEditValue(QStringLiteral("IHRACKAYITLI"));
+    EXPECT_EQ(f.EBelge.aIhracKayitliSebebi->Properties()->Items.size(), 4);
+    EXPECT_EQ(f.EBelge.aOTVIstisnaSebebi->Properties()->Items.size(), 9);
 }
 
 } // namespace
@@ -1416,7 +1423,7 @@ TEST_F(FaturaEkraniTest, ProfilVeEBelgeAlanlari) {
 // The user picks the lines' columns in the kit's chooser, the program's own columns left out.
 TEST_F(FaturaEkraniTest, SutunSecici) {
     TFatura& f = Ekran();
-    TFaturaGrid* g = f.grFatura;
+    TFaturaGrid* g = f.Kalemler.grFatura;
     QWidget* secici = g->ShowColumnChooser();
     ASSERT_NE(secici, nullptr);
     auto* liste = secici->findChild<QListWidget*>();
@@ -1464,16 +1471,16 @@ TEST_F(FaturaEkraniTest, OnlyTheInvoicesTellTheAccountsEInvoiceRegistration) {
          {ftSatis, ftSatisIrsaliyesi, ftTeklifVerilen, ftSiparisAlinan, ftSairGiris, ftSairCikis}) {
         SCOPED_TRACE(int(tip));
         TFatura& f = Ekran(tip);
-        EXPECT_TRUE(f.CerceveBaslik1->isHidden()) << "no account yet";
-        f.aCariKodu_BH->SetEditText(QStringLiteral("EFT1"));
+        EXPECT_TRUE(f.Bas.CerceveBaslik1->isHidden()) << "no account yet";
+        f.Bas.aCariKodu_BH->SetEditText(QStringLiteral("EFT1"));
         f.aCariKodu_BHExit();
         QApplication::processEvents();
         EXPECT_EQ(f.CariKaydi.Kodu, QStringLiteral("EFT1"));
-        EXPECT_EQ(f.CerceveBaslik1->isVisible(), tip == ftSatis);
+        EXPECT_EQ(f.Bas.CerceveBaslik1->isVisible(), tip == ftSatis);
         // Laying the head out again (an item shown elsewhere) keeps it as it is.
-        f.Yerlesim->BeginUpdate();
-        f.Yerlesim->EndUpdate();
-        f.LTESLIMTARIHI->SetVisible(!f.LTESLIMTARIHI->Visible());
-        EXPECT_EQ(f.CerceveBaslik1->isVisible(), tip == ftSatis);
+        f.Bas.Yerlesim->BeginUpdate();
+        f.Bas.Yerlesim->EndUpdate();
+        f.Bas.LTESLIMTARIHI->SetVisible(!f.Bas.LTESLIMTARIHI->Visible());
+        EXPECT_EQ(f.Bas.CerceveBaslik1->isVisible(), tip == ftSatis);
     }
 }

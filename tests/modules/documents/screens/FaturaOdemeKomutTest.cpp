@@ -174,13 +174,13 @@ protected:
 // payment the tab gives the save writes the settling account row and the cash row.
 TEST_F(FaturaOdemeKomutTest, NakitOdemeKaydaUlasir) {
     TFatura& f = Ekran();
-    Adim(f.aOdemeSekli, 2);
-    ASSERT_EQ(f.aOdemeSekli->ItemIndex(), int(osNakit));
-    EXPECT_EQ(f.aKasaKodu->EditText(), QStringLiteral("FOK1"));
-    EXPECT_EQ(f.aKasaAdi->Caption(), QStringLiteral("MERKEZ KASA"));
-    EXPECT_TRUE(f.lyKasaGrup->Visible());
-    EXPECT_FALSE(f.LKASATUTAR->Visible()) << "a single payment covers the whole document";
-    EXPECT_FALSE(f.lyBankaGrup->Visible());
+    Adim(f.Odeme.aOdemeSekli, 2);
+    ASSERT_EQ(f.Odeme.aOdemeSekli->ItemIndex(), int(osNakit));
+    EXPECT_EQ(f.Odeme.aKasaKodu->EditText(), QStringLiteral("FOK1"));
+    EXPECT_EQ(f.Odeme.aKasaAdi->Caption(), QStringLiteral("MERKEZ KASA"));
+    EXPECT_TRUE(f.Odeme.lyKasaGrup->Visible());
+    EXPECT_FALSE(f.Odeme.LKASATUTAR->Visible()) << "a single payment covers the whole document";
+    EXPECT_FALSE(f.Odeme.lyBankaGrup->Visible());
 
     TFaturaEkrani b = NakitSatis(QStringLiteral("FON-0001"), QStringLiteral("FOC1"));
     b.aOdemeSekli = osAcikHesap;
@@ -215,12 +215,12 @@ TEST_F(FaturaOdemeKomutTest, NakitFaturaEkrandanKaydedilir) {
     Calistir(Db(), {QStringLiteral("UPDATE OR INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, SATISKDVORAN) "
                                    "VALUES ('FKS18', 'Çay Bardağı', 'ADET', '18') MATCHING (STOK_KODU)")});
     TFatura& f = Ekran();
-    Tuslar(f.aCariKodu_BH, QStringLiteral("FOC1"));
+    Tuslar(f.Bas.aCariKodu_BH, QStringLiteral("FOC1"));
     auto hucre = [&](int Satir, const char* Ad, const QString& Metin) {
         const int c = SutunIndeksi(QLatin1String(Ad));
-        f.grFatura->setColumnHidden(c, false);
-        f.grFatura->setFocus();
-        f.grFatura->HucreyiAc(Satir, c);
+        f.Kalemler.grFatura->setColumnHidden(c, false);
+        f.Kalemler.grFatura->setFocus();
+        f.Kalemler.grFatura->HucreyiAc(Satir, c);
         QApplication::processEvents();
         QWidget* e = TestSupport::odaktaki();
         ASSERT_NE(e, nullptr);
@@ -233,10 +233,10 @@ TEST_F(FaturaOdemeKomutTest, NakitFaturaEkrandanKaydedilir) {
     hucre(0, "grMiktar", QStringLiteral("2"));
     hucre(0, "grBirimFiyat", QStringLiteral("50"));
     ASSERT_EQ(f.Hesap.GenelToplamTutari(), Currency(118));
-    Adim(f.aOdemeSekli, 2);
-    ASSERT_EQ(f.aOdemeSekli->ItemIndex(), int(osNakit));
-    Tuslar(f.aKasaKodu, QStringLiteral("FOK1"));
-    const QString no = f.aFaturaNo->EditText();
+    Adim(f.Odeme.aOdemeSekli, 2);
+    ASSERT_EQ(f.Odeme.aOdemeSekli->ItemIndex(), int(osNakit));
+    Tuslar(f.Odeme.aKasaKodu, QStringLiteral("FOK1"));
+    const QString no = f.Bas.aFaturaNo->EditText();
     ASSERT_FALSE(no.isEmpty());
     fEkran.Al();
     f.FrameKontrol1->Kayit();
@@ -258,7 +258,7 @@ TEST_F(FaturaOdemeKomutTest, NakitFaturaEkrandanKaydedilir) {
         "FKS18|2|100");
 
     fEkran.Cevap = Kitaplik::dgEvet;
-    f.aFaturaNo->SetEditText(no + QStringLiteral("-2"));
+    f.Bas.aFaturaNo->SetEditText(no + QStringLiteral("-2"));
     f.FrameKontrol1->FarkliKayit();
     const int ikinci = f.FrameKontrol1->IslemID;
     ASSERT_GT(ikinci, 0) << Mesajlar();
@@ -275,14 +275,14 @@ TEST_F(FaturaOdemeKomutTest, NakitFaturaEkrandanKaydedilir) {
 // clear what they do not use.
 TEST_F(FaturaOdemeKomutTest, OdemeSekilleriAlanlari) {
     TFatura& f = Ekran();
-    Adim(f.aOdemeSekli, 3);
-    ASSERT_EQ(f.aOdemeSekli->ItemIndex(), int(osCoklu));
-    EXPECT_EQ(f.aKasaKodu->EditText(), QStringLiteral("FOK1"));
-    EXPECT_EQ(f.aBankaKodu->EditText(), QStringLiteral("FOB1"));
-    EXPECT_TRUE(f.LKASATUTAR->Visible());
-    EXPECT_TRUE(f.LBANKATUTAR->Visible());
-    EXPECT_TRUE(f.LYCOKLUODEME->Visible());
-    Tuslar(f.aKasaTutar, QStringLiteral("50"));
+    Adim(f.Odeme.aOdemeSekli, 3);
+    ASSERT_EQ(f.Odeme.aOdemeSekli->ItemIndex(), int(osCoklu));
+    EXPECT_EQ(f.Odeme.aKasaKodu->EditText(), QStringLiteral("FOK1"));
+    EXPECT_EQ(f.Odeme.aBankaKodu->EditText(), QStringLiteral("FOB1"));
+    EXPECT_TRUE(f.Odeme.LKASATUTAR->Visible());
+    EXPECT_TRUE(f.Odeme.LBANKATUTAR->Visible());
+    EXPECT_TRUE(f.Odeme.LYCOKLUODEME->Visible());
+    Tuslar(f.Odeme.aKasaTutar, QStringLiteral("50"));
     EXPECT_EQ(f.Hesap.aKasaTutar, Currency(50));
     TFaturaEkrani b = NakitSatis(QStringLiteral("FON-0002"), QStringLiteral("FOC1"));
     f.OdemeBilgileriniDoldur(b);
@@ -295,16 +295,16 @@ TEST_F(FaturaOdemeKomutTest, OdemeSekilleriAlanlari) {
     EXPECT_EQ(satirlar[1].TABLO_KODU, int(tkKasa));
 
     // "Nakit Olarak" from the multiple form: the bank code goes, both amounts are 0.
-    Adim(f.aOdemeSekli, -1);
-    ASSERT_EQ(f.aOdemeSekli->ItemIndex(), int(osNakit));
-    EXPECT_TRUE(f.aBankaKodu->EditText().isEmpty());
-    EXPECT_EQ(f.aKasaKodu->EditText(), QStringLiteral("FOK1"));
+    Adim(f.Odeme.aOdemeSekli, -1);
+    ASSERT_EQ(f.Odeme.aOdemeSekli->ItemIndex(), int(osNakit));
+    EXPECT_TRUE(f.Odeme.aBankaKodu->EditText().isEmpty());
+    EXPECT_EQ(f.Odeme.aKasaKodu->EditText(), QStringLiteral("FOK1"));
     EXPECT_EQ(f.Hesap.aKasaTutar, Currency());
     EXPECT_EQ(f.Hesap.aBankaTutar, Currency());
     // Open account: nothing of the payment is left.
-    f.aOdemeSekli->SetItemIndex(osAcikHesap);
-    EXPECT_TRUE(f.aKasaKodu->EditText().isEmpty());
-    EXPECT_FALSE(f.LYCOKLUODEME->Visible());
+    f.Odeme.aOdemeSekli->SetItemIndex(osAcikHesap);
+    EXPECT_TRUE(f.Odeme.aKasaKodu->EditText().isEmpty());
+    EXPECT_FALSE(f.Odeme.LYCOKLUODEME->Visible());
     f.OdemeBilgileriniDoldur(b);
     EXPECT_EQ(b.aOdemeSekli, int(osAcikHesap));
     EXPECT_TRUE(b.aKasaKodu.isEmpty());
@@ -326,9 +326,9 @@ TEST_F(FaturaOdemeKomutTest, KayitliBelgeninOdemesi) {
     ASSERT_TRUE(k.Kaydet(b, false, false));
     TFatura& f = Ekran();
     f.Ac(b.IslemID, false, QString());
-    EXPECT_EQ(f.aOdemeSekli->ItemIndex(), int(osCoklu));
-    EXPECT_EQ(f.aKasaKodu->EditText(), QStringLiteral("FOK1"));
-    EXPECT_EQ(f.aBankaAdi->Caption(), QStringLiteral("ZİRAAT POS"));
+    EXPECT_EQ(f.Odeme.aOdemeSekli->ItemIndex(), int(osCoklu));
+    EXPECT_EQ(f.Odeme.aKasaKodu->EditText(), QStringLiteral("FOK1"));
+    EXPECT_EQ(f.Odeme.aBankaAdi->Caption(), QStringLiteral("ZİRAAT POS"));
     EXPECT_EQ(f.Hesap.aKasaTutar, Currency(18));
     EXPECT_EQ(f.Hesap.aBankaTutar, Currency(100));
     EXPECT_FALSE(f.FrameKontrol1->GetModified());
@@ -399,17 +399,17 @@ TEST_F(FaturaOdemeKomutTest, YazdirmaOnizlemeVeSayac) {
     const int id = KayitliFatura(QStringLiteral("FOY-0001"));
     TFatura& f = Ekran();
     // Unsaved: refused with its message, nothing counted, the typed document stays.
-    f.aAciklama->SetEditText(QStringLiteral("yazılmadı"));
+    f.Bas.aAciklama->SetEditText(QStringLiteral("yazılmadı"));
     f.FrameKontrol1->Yazdir();
     EXPECT_EQ(Mesajlar(), "DİKKAT ! | KAYIT EDİLMEMİŞ! Yazdırma işlemi yapamazsınız.");
-    EXPECT_EQ(f.aAciklama->EditText(), QStringLiteral("yazılmadı"));
+    EXPECT_EQ(f.Bas.aAciklama->EditText(), QStringLiteral("yazılmadı"));
 
     Ayarlar().Degerler.remove(QStringLiteral("YAZDIRYENI"));
     f.Ac(id, false, QString());
     ASSERT_EQ(f.FrameKontrol1->IslemID, id);
     f.FrameKontrol1->Yazdir();
     EXPECT_EQ(Mesajlar(), "");
-    EXPECT_EQ(f.aYazdirmaSayisi->Caption(), QStringLiteral("1"));
+    EXPECT_EQ(f.Alt.aYazdirmaSayisi->Caption(), QStringLiteral("1"));
     const QStringList metinler = SayfaMetinleri(onizleme->AktifRapor()->prepared());
     EXPECT_TRUE(metinler.join(u'\n').contains(QStringLiteral("Satış Faturası: YüzOnSekiz TL")))
         << metinler.join(u'\n').toStdString();
@@ -433,7 +433,7 @@ TEST_F(FaturaOdemeKomutTest, YazdirmaOnizlemeVeSayac) {
     EXPECT_NE(onizleme->AktifRapor()->dataSets().find(QStringLiteral("KDV Dağılımı")), nullptr);
     EXPECT_NE(onizleme->AktifRapor()->dataSets().find(QStringLiteral("Stok Bilgileri")), nullptr);
     f.FrameKontrol1->Yazdir();
-    EXPECT_EQ(f.aYazdirmaSayisi->Caption(), QStringLiteral("2"));
+    EXPECT_EQ(f.Alt.aYazdirmaSayisi->Caption(), QStringLiteral("2"));
     EXPECT_EQ(
         Deger(Db(), QStringLiteral("SELECT YAZDIRMA_SAYISI FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id)),
         QStringLiteral("2"));
@@ -443,7 +443,7 @@ TEST_F(FaturaOdemeKomutTest, YazdirmaOnizlemeVeSayac) {
         QStringLiteral("2"));
 
     // Changed and not saved: refused, the count stays.
-    f.aAciklama->setFocus();
+    f.Bas.aAciklama->setFocus();
     QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral(" ek"));
     f.FrameKontrol1->Yazdir();
     EXPECT_EQ(Mesajlar(), "DİKKAT ! | DEĞİŞTİRİLMİŞ KAYIT! Yazdırma işlemi yapamazsınız. Önce Kayıt Ediniz.");
@@ -509,7 +509,7 @@ TEST_F(FaturaOdemeKomutTest, YetkisizKomutlarReddedilir) {
         reddedildi("Yazdir");
         yol == 0 ? f.FrameKontrol1->Taksit() : f.FrameKontrol1KomutTaksit();
         reddedildi("Taksit");
-        f.grFatura->setCurrentIndex(f.grFaturaModel->index(0, 0));
+        f.Kalemler.grFatura->setCurrentIndex(f.Kalemler.grFaturaModel->index(0, 0));
         yol == 0 ? f.FrameKontrol1->Cikar() : f.FrameKontrol1KomutCikar();
         reddedildi("Cikar");
     }
@@ -522,10 +522,10 @@ TEST_F(FaturaOdemeKomutTest, YetkisizKomutlarReddedilir) {
     TScopeGuard geri([] { OrtakIslemler::DisaAktarmaDosyasiSec = nullptr; });
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    f.grFatura->setFocus();
+    f.Kalemler.grFatura->setFocus();
     QTest::keyClick(TestSupport::odaktaki(), Qt::Key_X, Qt::AltModifier);
     reddedildi("Excel (tuş)");
-    f.actExcelGonder->trigger();
+    f.Komut.actExcelGonder->trigger();
     reddedildi("Excel (menü)");
     f.islem_Fiyatlari_GuncelleGerceklestir();
     reddedildi("Fiyatları Güncelle");
@@ -553,10 +553,10 @@ TEST_F(FaturaOdemeKomutTest, SatirCikarFarkliKaydetVeSil) {
     EXPECT_EQ(Mesajlar(), "DİKKAT !! | Ekrandaki bilgi farklı kaydedilcektir. Onaylıyormusunuz");
     EXPECT_TRUE(farkli);
     // No focused line: nothing asked.
-    f.grFatura->setCurrentIndex({});
+    f.Kalemler.grFatura->setCurrentIndex({});
     f.FrameKontrol1->Cikar();
     EXPECT_TRUE(fEkran.Al().isEmpty());
-    f.grFatura->setCurrentIndex(f.grFaturaModel->index(0, 0));
+    f.Kalemler.grFatura->setCurrentIndex(f.Kalemler.grFaturaModel->index(0, 0));
     fEkran.Cevap = Kitaplik::dgHayir;
     f.FrameKontrol1->Cikar();
     EXPECT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("FKS18"));
@@ -585,10 +585,10 @@ TEST_F(FaturaOdemeKomutTest, SatirlarExceleAktarilir) {
     TFatura& f = Ekran();
     f.Hesap.Satirlar[0] = OrnekSatir(QStringLiteral("FKS18"), 2, 100, 18, QStringLiteral("Çay Bardağı"));
     f.Hesap.SatirHesapla(0, FaturaSatiri::grMiktar);
-    f.grFaturaModel->Yenile();
+    f.Kalemler.grFaturaModel->Yenile();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    f.grFatura->setFocus();
+    f.Kalemler.grFatura->setFocus();
     QTest::keyClick(TestSupport::odaktaki(), Qt::Key_X, Qt::AltModifier);
     ASSERT_TRUE(QFileInfo::exists(dosya));
     const XlsxOkuyucu::TCalismaSayfasi sayfa = XlsxOkuyucu::IlkSayfayiOku(dosya);
@@ -611,7 +611,7 @@ TEST_F(FaturaOdemeKomutTest, FiyatlariGuncelle) {
                                    "TARIH, GIREN_MIKTAR, BIRIM_FIYAT) VALUES (97001, 97001, 11, 3, 'FOP1', "
                                    "'2024-02-20', 1, 42)")});
     TFatura& f = Ekran(ftUretimRecetesi);
-    ASSERT_TRUE(f.actFiyatlariGuncelle->isVisible());
+    ASSERT_TRUE(f.Komut.actFiyatlariGuncelle->isVisible());
     f.Hesap.Satirlar[0] = OrnekSatir(QStringLiteral("FOP1"), 2, 10, 18);
     f.Hesap.Satirlar[0].grFiyatTipi = 2;
     f.SatirEkle();
@@ -621,7 +621,7 @@ TEST_F(FaturaOdemeKomutTest, FiyatlariGuncelle) {
     EXPECT_EQ(f.FiyatTuruneGoreFiyat(QStringLiteral("FOP1"), 2), Currency(42));
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    f.grFatura->setFocus();
+    f.Kalemler.grFatura->setFocus();
     QTest::keyClick(TestSupport::odaktaki(), Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 42);
     EXPECT_EQ(f.Hesap.Satirlar[1].grBirimFiyat, 7);
@@ -653,27 +653,27 @@ TEST_F(FaturaOdemeKomutTest, BaskaIstasyondaKaydedilenBelgeninUzerineYazilmaz) {
         ASSERT_TRUE(k.Kaydet(b, false, false, &sonuc)) << sonuc.Hata.toStdString();
         fEkran.Al();
     }
-    f.aAciklama->setFocus();
+    f.Bas.aAciklama->setFocus();
     QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral(" bu ekran"));
-    const QString yazilan = f.aAciklama->EditText();
+    const QString yazilan = f.Bas.aAciklama->EditText();
     fEkran.Cevap = Kitaplik::dgEvet; // "ESKİ KAYIT DEĞİŞTİRİLİYOR"
     EXPECT_FALSE(f.Kaydet(false, true));
     const QStringList m = fEkran.Al();
     ASSERT_FALSE(m.isEmpty());
     EXPECT_EQ(m.last(), QStringLiteral("KAYIT YAPILAMADI ! | ") + OrtakIslemler::BelgeDegistirilmisMesaji());
-    EXPECT_EQ(f.aAciklama->EditText(), yazilan);
+    EXPECT_EQ(f.Bas.aAciklama->EditText(), yazilan);
     EXPECT_EQ(f.FrameKontrol1->IslemID, id);
     EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT ACIKLAMA FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id)),
               QStringLiteral("öteki istasyon"));
     f.FrameKontrol1->SetModified(false);
     f.Ac(id, false, QString());
-    EXPECT_EQ(f.aAciklama->EditText(), QStringLiteral("öteki istasyon"));
-    f.aAciklama->setFocus();
+    EXPECT_EQ(f.Bas.aAciklama->EditText(), QStringLiteral("öteki istasyon"));
+    f.Bas.aAciklama->setFocus();
     QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral(" 2"));
     EXPECT_TRUE(f.Kaydet(false, false));
     EXPECT_TRUE(f.Kaydet(false, false)); // and again, over its own save
-    EXPECT_EQ(f.aSonKayitEden->Caption(), QStringLiteral("Son Kayıt Eden: Ahmet Yılmaz"));
-    EXPECT_TRUE(f.aSonKayitEden->isVisible());
+    EXPECT_EQ(f.Alt.aSonKayitEden->Caption(), QStringLiteral("Son Kayıt Eden: Ahmet Yılmaz"));
+    EXPECT_TRUE(f.Alt.aSonKayitEden->isVisible());
     fEkran.Cevap = Kitaplik::dgTanimsiz;
     fEkran.Al();
     EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT ACIKLAMA FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id)),
@@ -686,14 +686,14 @@ TEST_F(FaturaOdemeKomutTest, DegisenKayitliBelgeYeniBelgedeSorulur) {
     const int id = KayitliFatura(QStringLiteral("FOD-0001"));
     TFatura& f = Ekran();
     f.Ac(id, false, QString());
-    f.aAciklama->setFocus();
+    f.Bas.aAciklama->setFocus();
     QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral(" ek bilgi"));
     fEkran.Cevap = Kitaplik::dgHayir;
     f.FrameKontrol1->Yeni();
     EXPECT_EQ(Mesajlar(),
               "KAYIT EDİLMEMİŞ | Ekrandaki bilgiyi kayıt etmediniz. Yinede devam etmek istiyormusunuz");
     EXPECT_EQ(f.FrameKontrol1->IslemID, id);
-    EXPECT_TRUE(f.aAciklama->EditText().endsWith(QStringLiteral(" ek bilgi")));
+    EXPECT_TRUE(f.Bas.aAciklama->EditText().endsWith(QStringLiteral(" ek bilgi")));
     f.Ac(id, false, QString()); // asks again (answered Hayır: stays)
     fEkran.Cevap = Kitaplik::dgEvet;
     f.Ac(id, false, QString());
@@ -772,7 +772,7 @@ TEST_F(FaturaOdemeKomutTest, EArsivPdfVeKaydetYazdir) {
     ASSERT_EQ(basilan.load(cikti), QPdfDocument::Error::None);
     EXPECT_EQ(basilan.pageCount(), 1);
     EXPECT_NEAR(basilan.pagePointSize(0).width(), 595, 1) << "on A4";
-    EXPECT_EQ(f.aYazdirmaSayisi->Caption(), QStringLiteral("1"));
+    EXPECT_EQ(f.Alt.aYazdirmaSayisi->Caption(), QStringLiteral("1"));
 
     QFile::remove(cikti);
     sunucu.Yanit("GetEArchiveInvoice", cevap("<ServiceResult>Error</ServiceResult><ServiceResultDescription>"
@@ -780,7 +780,7 @@ TEST_F(FaturaOdemeKomutTest, EArsivPdfVeKaydetYazdir) {
     f.FrameKontrol1->Yazdir();
     EXPECT_EQ(Mesajlar(), "DİKKAT ! | Belge bulunamadı");
     EXPECT_FALSE(QFile::exists(cikti));
-    EXPECT_EQ(f.aYazdirmaSayisi->Caption(), QStringLiteral("1")) << "nothing printed, nothing counted";
+    EXPECT_EQ(f.Alt.aYazdirmaSayisi->Caption(), QStringLiteral("1")) << "nothing printed, nothing counted";
 
     Ayarlar().Degerler[QStringLiteral("KAYDET_YAZDIR")] = true;
     TFatura& y = Ekran();
@@ -883,7 +883,7 @@ TEST_F(FaturaOdemeKomutTest, DigerIslemlerAcicilari) {
     QStringList acilan;
     TEkstreAcici ekstre(acilan);
     TFatura& f = Ekran();
-    f.actBagliBelgeleriGoster->trigger();
+    f.Komut.actBagliBelgeleriGoster->trigger();
     EXPECT_EQ(Mesajlar(), "DİKKAT ! | Sadece kayıtlı işlemlerde bağlı belgeler görüntülenebilir. Öncelikle "
                           "kayıt işlemi yapınız.");
     // A dispatch note turned into the invoice: the invoice's linked documents list it.
@@ -893,7 +893,7 @@ TEST_F(FaturaOdemeKomutTest, DigerIslemlerAcicilari) {
                                    "'2024-03-01')")
                         .arg(id)});
     f.Ac(id, false, QString());
-    f.grFatura->setCurrentIndex(f.grFaturaModel->index(0, 0));
+    f.Kalemler.grFatura->setCurrentIndex(f.Kalemler.grFaturaModel->index(0, 0));
     QStringList bagli;
     bool goruldu = false;
     TestSupport::modalIcinde([&] {
@@ -905,17 +905,17 @@ TEST_F(FaturaOdemeKomutTest, DigerIslemlerAcicilari) {
             bagli << g->Value(i, no->Index()).toString().trimmed();
         d->reject();
     });
-    f.actBagliBelgeleriGoster->trigger();
+    f.Komut.actBagliBelgeleriGoster->trigger();
     EXPECT_TRUE(goruldu);
     EXPECT_EQ(bagli, QStringList{QStringLiteral("FOB-I1")});
-    for (QAction* a : {f.actCariHareketler, f.actCariDetayliHareketler, f.actStok_Hareketleri_Cari,
-                       f.actStok_Hareketleri_Stok})
+    for (QAction* a : {f.Komut.actCariHareketler, f.Komut.actCariDetayliHareketler,
+                       f.Komut.actStok_Hareketleri_Cari, f.Komut.actStok_Hareketleri_Stok})
         a->trigger();
     EXPECT_EQ(acilan, (QStringList{QStringLiteral("cari FOC1"), QStringLiteral("detaylı FOC1"),
                                    QStringLiteral("stok FKS18/FOC1"), QStringLiteral("stok FKS18/")}));
     // An opener's failure is told and goes no further.
     ekstre.Hata = true;
-    EXPECT_NO_THROW(f.actCariHareketler->trigger());
+    EXPECT_NO_THROW(f.Komut.actCariHareketler->trigger());
     EXPECT_EQ(Mesajlar(), "HATA | Ekstre açılamadı.");
 }
 
@@ -939,12 +939,12 @@ TEST_F(FaturaOdemeKomutTest, SiparistenAktar) {
     Ekran(ftSiparisAlinan).Islem_SiparisSatirAktarGerceklestir();
     EXPECT_TRUE(turler.isEmpty());
     TFatura& f = Ekran();
-    f.ActSiparistenAktar->trigger();
+    f.Komut.ActSiparistenAktar->trigger();
     EXPECT_EQ(Mesajlar(), "DİKKAT ! | Lütfen Önce Cari Hesap Seçimi Yapınız.");
     EXPECT_TRUE(turler.isEmpty());
-    f.aCariKodu_BH->SetEditText(QStringLiteral("FOC1"));
+    f.Bas.aCariKodu_BH->SetEditText(QStringLiteral("FOC1"));
     secimiGor();
-    f.ActSiparistenAktar->trigger();
+    f.Komut.ActSiparistenAktar->trigger();
     EXPECT_EQ(turler, QList<int>{17});
 
     FaturaEkrani::TSiparisKaydi k;
@@ -965,11 +965,11 @@ TEST_F(FaturaOdemeKomutTest, SiparistenAktar) {
     EXPECT_EQ(Mesajlar(),
               "DİKKAT | Ekranda 0 gün vade değeri girilmiş olduğu halde, seçmiş olduğunuz siparişa "
               "ait vade 30 günlüktür.\r\rSeçimtiğiniz siparişin vadesini kullanmak ister misiniz ?");
-    EXPECT_EQ(f.aVadeGunSayisi->EditValue().toInt(), 30);
+    EXPECT_EQ(f.Bas.aVadeGunSayisi->EditValue().toInt(), 30);
     ASSERT_EQ(f.SatirSayisi(), 3) << "the two order lines came after the empty line";
-    f.grFatura->setCurrentIndex(f.grFaturaModel->index(1, 0));
+    f.Kalemler.grFatura->setCurrentIndex(f.Kalemler.grFaturaModel->index(1, 0));
     secimiGor();
-    f.ActSiparistenAktar->trigger(); // the empty line goes
+    f.Komut.ActSiparistenAktar->trigger(); // the empty line goes
     ASSERT_EQ(f.SatirSayisi(), 2);
     const auto& s = f.Hesap.Satirlar[0];
     EXPECT_EQ(s.grStokAdi, QStringLiteral("Sipariş Malı"));
@@ -984,7 +984,7 @@ TEST_F(FaturaOdemeKomutTest, SiparistenAktar) {
     EXPECT_EQ(f.Hesap.Satirlar[1].grAraToplam, Currency()) << "a line of nothing left is not calculated";
     // Taken again: the picker hears of the lines already carried over.
     secimiGor();
-    f.ActSiparistenAktar->trigger();
+    f.Komut.ActSiparistenAktar->trigger();
     EXPECT_EQ(onceden.last(), (QStringList{QStringLiteral("555"), QStringLiteral("556")}));
 }
 
@@ -1005,7 +1005,7 @@ TEST_F(FaturaOdemeKomutTest, SiparistenAktarSeciciIle) {
     const int siparisSatiri = o.grFaturaSatirID[0];
     ASSERT_GT(siparisSatiri, 0);
     TFatura& f = Ekran();
-    f.aCariKodu_BH->SetEditText(QStringLiteral("FOC1"));
+    f.Bas.aCariKodu_BH->SetEditText(QStringLiteral("FOC1"));
     int sunulan = -1;
     TestSupport::modalIcinde([&] {
         TSiparisler_Secim_Listesi_Sanal* d = Siparisler_Secim_Listesi_SanalOrnegi();
@@ -1013,7 +1013,7 @@ TEST_F(FaturaOdemeKomutTest, SiparistenAktarSeciciIle) {
         d->Aktar(true);
     });
     fEkran.Cevap = Kitaplik::dgHayir;
-    f.ActSiparistenAktar->trigger();
+    f.Komut.ActSiparistenAktar->trigger();
     EXPECT_EQ(sunulan, 1);
     ASSERT_EQ(f.SatirSayisi(), 1);
     EXPECT_EQ(f.grFaturaSatirID[0], siparisSatiri);
@@ -1031,9 +1031,9 @@ TEST_F(FaturaOdemeKomutTest, SonFiyatMenusu) {
     f.Hesap.Satirlar[0].grStokKodu = QStringLiteral("FKS18");
     f.Hesap.Satirlar[0].grMiktar = 2;
     f.Hesap.Satirlar[0].grBirimFiyat = 7;
-    f.grFatura->setCurrentIndex(f.grFaturaModel->index(0, 0));
+    f.Kalemler.grFatura->setCurrentIndex(f.Kalemler.grFaturaModel->index(0, 0));
     auto menu = [&](const QString& Ad) {
-        for (QAction* a : f.PopFiyatBilgisi->actions())
+        for (QAction* a : f.Komut.PopFiyatBilgisi->actions())
             if (a->text() == Ad) return a->trigger(), true;
         return false;
     };

@@ -80,7 +80,7 @@ protected:
         f.grFaturaSatirID = {0, 0};
         for (int i = 0; i < 2; ++i)
             f.Hesap.SatirHesapla(i, FaturaSatiri::grMiktar);
-        f.grFaturaModel->Yenile();
+        f.Kalemler.grFaturaModel->Yenile();
     }
     QString SatirOranlari(int n) const {
         QStringList r;
@@ -97,24 +97,24 @@ protected:
 // of every line and empties the amount; a document being filled by a conversion ignores it.
 TEST_F(FaturaUstBilgiTest, GenelIndirimOranVeTutar) {
     TFatura& f = Ekran();
-    MetinYaz(f.aCariKodu_BH, QStringLiteral("UB2"));
+    MetinYaz(f.Bas.aCariKodu_BH, QStringLiteral("UB2"));
     f.aCariKodu_BHExit();
     IkiSatir();
     f.AltGirisSekmeleri->setCurrentWidget(f.TabGenelIndirim);
 
-    Yaz(f.aIskOran[1], QStringLiteral("3"));
+    Yaz(f.Bas.aIskOran[1], QStringLiteral("3"));
     EXPECT_EQ(SatirOranlari(1), QStringLiteral("3 3"));
-    Yaz(f.aISKtutar, QStringLiteral("10"));
+    Yaz(f.Bas.aISKtutar, QStringLiteral("10"));
     EXPECT_EQ(SatirOranlari(0), QStringLiteral("5 5"));
     EXPECT_EQ(SatirOranlari(1), QStringLiteral("0 0"));
-    EXPECT_EQ(f.aIskOran[0]->Value(), Currency(5));
-    EXPECT_TRUE(f.aIskOran[1]->EditValue().isNullOrEmpty());
+    EXPECT_EQ(f.Bas.aIskOran[0]->Value(), Currency(5));
+    EXPECT_TRUE(f.Bas.aIskOran[1]->EditValue().isNullOrEmpty());
     Currency r, d, tl;
     f.Hesap.AltToplamOku(QStringLiteral("İndirim"), r, d, tl);
     EXPECT_EQ(tl, Currency(10));
 
     // Saved with its amount, and shown again with the lines' rate when opened.
-    MetinYaz(f.aFaturaNo, QStringLiteral("UBG1"));
+    MetinYaz(f.Bas.aFaturaNo, QStringLiteral("UBG1"));
     f.FrameKontrol1->SetModified(true);
     ASSERT_TRUE(f.Kaydet()) << fMesajlar.Kutular.join(u'\n').toStdString();
     const int id = f.FrameKontrol1->IslemID;
@@ -123,23 +123,23 @@ TEST_F(FaturaUstBilgiTest, GenelIndirimOranVeTutar) {
                                  .arg(id)),
               QStringList{QStringLiteral("10|5")});
     f.FrameKontrol1KomutYeni();
-    EXPECT_TRUE(f.aISKtutar->EditValue().isNullOrEmpty());
+    EXPECT_TRUE(f.Bas.aISKtutar->EditValue().isNullOrEmpty());
     EXPECT_FALSE(f.Hesap.aISKtutar);
     f.Ac(id, false, QString());
-    EXPECT_EQ(f.aISKtutar->Value(), Currency(10));
-    EXPECT_EQ(f.aIskOran[0]->Value(), Currency(5));
+    EXPECT_EQ(f.Bas.aISKtutar->Value(), Currency(10));
+    EXPECT_EQ(f.Bas.aIskOran[0]->Value(), Currency(5));
     EXPECT_EQ(SatirOranlari(0), QStringLiteral("5 5"));
 
     // Typing 10 in the third rate: every line's third discount, the amount emptied.
-    Yaz(f.aIskOran[2], QStringLiteral("10"));
+    Yaz(f.Bas.aIskOran[2], QStringLiteral("10"));
     EXPECT_EQ(SatirOranlari(2), QStringLiteral("10 10"));
-    EXPECT_TRUE(f.aISKtutar->EditValue().isNullOrEmpty());
+    EXPECT_TRUE(f.Bas.aISKtutar->EditValue().isNullOrEmpty());
     EXPECT_FALSE(f.Hesap.aISKtutar);
     EXPECT_TRUE(f.DipIskontoGirildi);
 
     // While the screen is filled from source documents a rate is not spread.
     f.DonusumdenAcildi = f.Hesap.DonusumdenAcildi = true;
-    Yaz(f.aIskOran[3], QStringLiteral("7"));
+    Yaz(f.Bas.aIskOran[3], QStringLiteral("7"));
     EXPECT_EQ(SatirOranlari(3), QStringLiteral("0 0"));
     f.DonusumdenAcildi = f.Hesap.DonusumdenAcildi = false;
 }
@@ -152,12 +152,12 @@ TEST_F(FaturaUstBilgiTest, SatirIskontolariBaslikta) {
     f.SatirEkle();
     HucreYaz(0, "grIskOran", QStringLiteral("10"));
     HucreYaz(2, "grIskOran", QStringLiteral("20"));
-    EXPECT_EQ(f.aIskOran[0]->Value(), Currency(15));
+    EXPECT_EQ(f.Bas.aIskOran[0]->Value(), Currency(15));
     EXPECT_EQ(SatirOranlari(0), QStringLiteral("10 0 20"));
     EXPECT_FALSE(f.DipIskontoGirildi);
     HucreYaz(0, "grIskOran", QStringLiteral("0"));
     HucreYaz(2, "grIskOran", QStringLiteral("0"));
-    EXPECT_TRUE(f.aIskOran[0]->EditValue().isNullOrEmpty());
+    EXPECT_TRUE(f.Bas.aIskOran[0]->EditValue().isNullOrEmpty());
 }
 
 // Leaving the account: found by its code, its title or its tax number, without a list; the
@@ -169,14 +169,14 @@ TEST_F(FaturaUstBilgiTest, CariHesapVeIskontolari) {
         SCOPED_TRACE(metin);
         f.FrameKontrol1->SetModified(false);
         f.FrameKontrol1KomutYeni();
-        MetinYaz(f.aCariKodu_BH, QString::fromUtf8(metin));
+        MetinYaz(f.Bas.aCariKodu_BH, QString::fromUtf8(metin));
         f.aCariKodu_BHExit();
-        EXPECT_EQ(f.aCariKodu_BH->EditText(), QStringLiteral("UB1"));
+        EXPECT_EQ(f.Bas.aCariKodu_BH->EditText(), QStringLiteral("UB1"));
         EXPECT_EQ(f.CariKaydi.Kodu, QStringLiteral("UB1"));
         EXPECT_TRUE(fAcilanListeler.isEmpty());
-        EXPECT_EQ(f.aIskOran[0]->Value(), Currency(5));
-        EXPECT_EQ(f.aIskOran[2]->Value(), Currency::fromDouble(2.5));
-        EXPECT_TRUE(f.aIskOran[1]->EditValue().isNullOrEmpty());
+        EXPECT_EQ(f.Bas.aIskOran[0]->Value(), Currency(5));
+        EXPECT_EQ(f.Bas.aIskOran[2]->Value(), Currency::fromDouble(2.5));
+        EXPECT_TRUE(f.Bas.aIskOran[1]->EditValue().isNullOrEmpty());
         EXPECT_FALSE(f.DipIskontoGirildi);
         ASSERT_EQ(f.SatirSayisi(), 1);
         EXPECT_EQ(f.Hesap.Satirlar[0].grIskOran[0], Currency(5));
@@ -186,19 +186,19 @@ TEST_F(FaturaUstBilgiTest, CariHesapVeIskontolari) {
     f.FrameKontrol1->SetModified(false);
     f.FrameKontrol1KomutYeni();
     IkiSatir();
-    Yaz(f.aCariKodu_BH, QStringLiteral("UB1"));
-    EXPECT_TRUE(f.aIskOran[0]->EditValue().isNullOrEmpty());
+    Yaz(f.Bas.aCariKodu_BH, QStringLiteral("UB1"));
+    EXPECT_TRUE(f.Bas.aIskOran[0]->EditValue().isNullOrEmpty());
     EXPECT_EQ(SatirOranlari(0), QStringLiteral("0 0"));
 
     // An account whose VAT is withheld shows the withholding columns; one kept out of the ledger
     // turns the posting off, and emptying the field gives the default back.
-    EXPECT_TRUE(f.grFatura->isColumnHidden(Sutun("grKDVTevOran")));
-    Yaz(f.aCariKodu_BH, QStringLiteral("UB3"));
+    EXPECT_TRUE(f.Kalemler.grFatura->isColumnHidden(Sutun("grKDVTevOran")));
+    Yaz(f.Bas.aCariKodu_BH, QStringLiteral("UB3"));
     for (const char* ad : {"grKDVTevOran", "grKDVTevTutar", "grTEVKIFATVergiKodu"})
-        EXPECT_FALSE(f.grFatura->isColumnHidden(Sutun(ad))) << ad;
-    EXPECT_EQ(f.aEntegre->ItemIndex(), 1);
-    Yaz(f.aCariKodu_BH, QString());
-    EXPECT_EQ(f.aEntegre->ItemIndex(), 0);
+        EXPECT_FALSE(f.Kalemler.grFatura->isColumnHidden(Sutun(ad))) << ad;
+    EXPECT_EQ(f.Alt.aEntegre->ItemIndex(), 1);
+    Yaz(f.Bas.aCariKodu_BH, QString());
+    EXPECT_EQ(f.Alt.aEntegre->ItemIndex(), 0);
     EXPECT_TRUE(f.CariKaydi.Kodu.isEmpty());
 }
 
@@ -212,16 +212,17 @@ TEST_F(FaturaUstBilgiTest, ToplamGridleri) {
     f.AltToplamlariGoster();
     // The ÖTV tab names a line's ÖTV list by its text; a line without one has the empty code.
     QStringList kodlar;
-    for (int i = 0; i < f.grOTVDagilimi->rowCount(); ++i)
-        kodlar << f.grOTVDagilimi->item(i, 0)->text();
+    for (int i = 0; i < f.Dip.grOTVDagilimi->rowCount(); ++i)
+        kodlar << f.Dip.grOTVDagilimi->item(i, 0)->text();
     EXPECT_EQ(kodlar, (QStringList{QString(), QStringLiteral("ÖTV 1. LİSTE")}));
     QStringList basliklar;
-    for (int c = 0; c < f.cxGrid2->columnCount(); ++c)
-        basliklar << f.cxGrid2->horizontalHeaderItem(c)->text();
+    for (int c = 0; c < f.Dip.cxGrid2->columnCount(); ++c)
+        basliklar << f.Dip.cxGrid2->horizontalHeaderItem(c)->text();
     EXPECT_EQ(basliklar, (QStringList{QString(), QStringLiteral("RAP. DÖVİZ"), QStringLiteral("DÖVİZ"),
                                       QStringLiteral("YEREL PARA")}));
-    for (QTableWidget* t : {f.cxGrid2, f.grKDVDagilimi, f.grOTVDagilimi, f.grMiktarDagilimi}) {
-        f.ToplamSekmeleri->setCurrentWidget(t);
+    for (QTableWidget* t :
+         {f.Dip.cxGrid2, f.Dip.grKDVDagilimi, f.Dip.grOTVDagilimi, f.Dip.grMiktarDagilimi}) {
+        f.Dip.ToplamSekmeleri->setCurrentWidget(t);
         QApplication::processEvents();
         ASSERT_GT(t->rowCount(), 0);
         const QRect hucre = t->visualItemRect(t->item(0, 0));
@@ -236,55 +237,55 @@ TEST_F(FaturaUstBilgiTest, ToplamGridleri) {
 // shipment kind.
 TEST_F(FaturaUstBilgiTest, KayittanEkAlanlar) {
     TFatura& f = Ekran();
-    MetinYaz(f.aCariKodu_BH, QStringLiteral("UB2"));
+    MetinYaz(f.Bas.aCariKodu_BH, QStringLiteral("UB2"));
     f.aCariKodu_BHExit();
     IkiSatir();
-    f.aHatirlat->SetItemIndex(1);
-    f.aHatirlatmaZamani->SetEditValue(QStringLiteral("1 Gün Önce"));
-    MetinYaz(f.aTeslimCariKodu, QStringLiteral("UB2"));
+    f.Bas.aHatirlat->SetItemIndex(1);
+    f.Bas.aHatirlatmaZamani->SetEditValue(QStringLiteral("1 Gün Önce"));
+    MetinYaz(f.Bas.aTeslimCariKodu, QStringLiteral("UB2"));
     f.aTeslimCariKoduExit();
-    f.aFaturaTuru->SetEditValue(QStringLiteral("true"));
-    f.aFaturaDonem1->SetDate(EncodeDate(2024, 2, 1));
-    f.aFaturaDonem2->SetDate(EncodeDate(2024, 2, 29));
-    MetinYaz(f.aDonemAciklama, QStringLiteral("Şubat"));
-    f.aSiparisTarihi->SetDate(EncodeDate(2024, 3, 1));
-    MetinYaz(f.aSiparisNo, QStringLiteral("SP-7"));
-    f.aEArsivOdemeSekli->SetEditValue(QStringLiteral("97"));
-    MetinYaz(f.aEArsivOdemeSekliDigerAciklamasi, QStringLiteral("Çek ile"));
-    f.aEFaturaTipi->SetEditValue(QStringLiteral("ISTISNA"));
-    f.aKDVIstisnaSebebi->SetEditValue(QStringLiteral("350"));
-    f.aOTVIstisnaSebebi->SetEditValue(QStringLiteral("106"));
-    f.aEArsivGonderimTarihi->SetDate(EncodeDate(2024, 3, 11));
-    MetinYaz(f.aEArsivTasiyiciTCNo, QStringLiteral("1234567890"));
-    MetinYaz(f.aEArsivTasiyisiciUnvani, QStringLiteral("HIZLI KARGO"));
-    f.aEArsivOdemeTarihi->SetDate(EncodeDate(2024, 3, 12));
-    f.aEArsivIrsaliyeYerineGecer->SetChecked(true);
-    MetinYaz(f.aFaturaNo, QStringLiteral("UBK1"));
+    f.EBelge.aFaturaTuru->SetEditValue(QStringLiteral("true"));
+    f.EBelge.aFaturaDonem1->SetDate(EncodeDate(2024, 2, 1));
+    f.EBelge.aFaturaDonem2->SetDate(EncodeDate(2024, 2, 29));
+    MetinYaz(f.EBelge.aDonemAciklama, QStringLiteral("Şubat"));
+    f.EBelge.aSiparisTarihi->SetDate(EncodeDate(2024, 3, 1));
+    MetinYaz(f.EBelge.aSiparisNo, QStringLiteral("SP-7"));
+    f.EBelge.aEArsivOdemeSekli->SetEditValue(QStringLiteral("97"));
+    MetinYaz(f.EBelge.aEArsivOdemeSekliDigerAciklamasi, QStringLiteral("Çek ile"));
+    f.EBelge.aEFaturaTipi->SetEditValue(QStringLiteral("ISTISNA"));
+    f.EBelge.aKDVIstisnaSebebi->SetEditValue(QStringLiteral("350"));
+    f.EBelge.aOTVIstisnaSebebi->SetEditValue(QStringLiteral("106"));
+    f.EBelge.aEArsivGonderimTarihi->SetDate(EncodeDate(2024, 3, 11));
+    MetinYaz(f.EBelge.aEArsivTasiyiciTCNo, QStringLiteral("1234567890"));
+    MetinYaz(f.EBelge.aEArsivTasiyisiciUnvani, QStringLiteral("HIZLI KARGO"));
+    f.EBelge.aEArsivOdemeTarihi->SetDate(EncodeDate(2024, 3, 12));
+    f.EBelge.aEArsivIrsaliyeYerineGecer->SetChecked(true);
+    MetinYaz(f.Bas.aFaturaNo, QStringLiteral("UBK1"));
     f.FrameKontrol1->SetModified(true);
     ASSERT_TRUE(f.Kaydet()) << fMesajlar.Kutular.join(u'\n').toStdString();
     const int id = f.FrameKontrol1->IslemID;
     f.FrameKontrol1KomutYeni();
     f.Ac(id, false, QString());
-    EXPECT_EQ(f.aHatirlat->ItemIndex(), 1);
-    EXPECT_EQ(f.aHatirlatmaZamani->EditText(), QStringLiteral("1 Gün Önce"));
-    EXPECT_EQ(f.aTeslimCariKodu->EditText(), QStringLiteral("UB2"));
+    EXPECT_EQ(f.Bas.aHatirlat->ItemIndex(), 1);
+    EXPECT_EQ(f.Bas.aHatirlatmaZamani->EditText(), QStringLiteral("1 Gün Önce"));
+    EXPECT_EQ(f.Bas.aTeslimCariKodu->EditText(), QStringLiteral("UB2"));
     EXPECT_EQ(f.TeslimCariKaydi.Kodu, QStringLiteral("UB2"));
-    EXPECT_EQ(f.aTeslimCariAdi->Caption(), QStringLiteral("TESLİM ALAN AŞ"));
-    EXPECT_EQ(Deger(f.aFaturaTuru), QStringLiteral("true"));
-    EXPECT_EQ(double(f.aFaturaDonem1->Date()), double(EncodeDate(2024, 2, 1)));
-    EXPECT_EQ(double(f.aFaturaDonem2->Date()), double(EncodeDate(2024, 2, 29)));
-    EXPECT_EQ(f.aDonemAciklama->EditText(), QStringLiteral("Şubat"));
-    EXPECT_EQ(double(f.aSiparisTarihi->Date()), double(EncodeDate(2024, 3, 1)));
-    EXPECT_EQ(f.aSiparisNo->EditText(), QStringLiteral("SP-7"));
-    EXPECT_EQ(Deger(f.aEArsivOdemeSekli), QStringLiteral("97"));
-    EXPECT_EQ(f.aEArsivOdemeSekliDigerAciklamasi->EditText(), QStringLiteral("Çek ile"));
-    EXPECT_EQ(Deger(f.aKDVIstisnaSebebi), QStringLiteral("350"));
-    EXPECT_EQ(Deger(f.aOTVIstisnaSebebi), QStringLiteral("106"));
-    EXPECT_EQ(double(f.aEArsivGonderimTarihi->Date()), double(EncodeDate(2024, 3, 11)));
-    EXPECT_EQ(f.aEArsivTasiyiciTCNo->EditText(), QStringLiteral("1234567890"));
-    EXPECT_EQ(f.aEArsivTasiyisiciUnvani->EditText(), QStringLiteral("HIZLI KARGO"));
-    EXPECT_EQ(double(f.aEArsivOdemeTarihi->Date()), double(EncodeDate(2024, 3, 12)));
-    EXPECT_TRUE(f.aEArsivIrsaliyeYerineGecer->Checked());
+    EXPECT_EQ(f.Bas.aTeslimCariAdi->Caption(), QStringLiteral("TESLİM ALAN AŞ"));
+    EXPECT_EQ(Deger(f.EBelge.aFaturaTuru), QStringLiteral("true"));
+    EXPECT_EQ(double(f.EBelge.aFaturaDonem1->Date()), double(EncodeDate(2024, 2, 1)));
+    EXPECT_EQ(double(f.EBelge.aFaturaDonem2->Date()), double(EncodeDate(2024, 2, 29)));
+    EXPECT_EQ(f.EBelge.aDonemAciklama->EditText(), QStringLiteral("Şubat"));
+    EXPECT_EQ(double(f.EBelge.aSiparisTarihi->Date()), double(EncodeDate(2024, 3, 1)));
+    EXPECT_EQ(f.EBelge.aSiparisNo->EditText(), QStringLiteral("SP-7"));
+    EXPECT_EQ(Deger(f.EBelge.aEArsivOdemeSekli), QStringLiteral("97"));
+    EXPECT_EQ(f.EBelge.aEArsivOdemeSekliDigerAciklamasi->EditText(), QStringLiteral("Çek ile"));
+    EXPECT_EQ(Deger(f.EBelge.aKDVIstisnaSebebi), QStringLiteral("350"));
+    EXPECT_EQ(Deger(f.EBelge.aOTVIstisnaSebebi), QStringLiteral("106"));
+    EXPECT_EQ(double(f.EBelge.aEArsivGonderimTarihi->Date()), double(EncodeDate(2024, 3, 11)));
+    EXPECT_EQ(f.EBelge.aEArsivTasiyiciTCNo->EditText(), QStringLiteral("1234567890"));
+    EXPECT_EQ(f.EBelge.aEArsivTasiyisiciUnvani->EditText(), QStringLiteral("HIZLI KARGO"));
+    EXPECT_EQ(double(f.EBelge.aEArsivOdemeTarihi->Date()), double(EncodeDate(2024, 3, 12)));
+    EXPECT_TRUE(f.EBelge.aEArsivIrsaliyeYerineGecer->Checked());
     // Saved again unchanged (the overwrite confirmed), the header keeps them.
     fMesajlar.Cevap = Kitaplik::dgEvet;
     f.FrameKontrol1->SetModified(true);
@@ -298,40 +299,40 @@ TEST_F(FaturaUstBilgiTest, KayittanEkAlanlar) {
 
     // The address stored with a document is chosen when it is opened, not on the next new one.
     f.FrameKontrol1KomutYeni();
-    MetinYaz(f.aCariKodu_BH, QStringLiteral("UB1"));
+    MetinYaz(f.Bas.aCariKodu_BH, QStringLiteral("UB1"));
     f.aCariKodu_BHExit();
     IkiSatir();
-    ASSERT_FALSE(f.aAdresKodu->isHidden());
-    f.aAdresKodu->SetEditValue(QStringLiteral("Şube"));
-    MetinYaz(f.aFaturaNo, QStringLiteral("UBK2"));
+    ASSERT_FALSE(f.Bas.aAdresKodu->isHidden());
+    f.Bas.aAdresKodu->SetEditValue(QStringLiteral("Şube"));
+    MetinYaz(f.Bas.aFaturaNo, QStringLiteral("UBK2"));
     f.FrameKontrol1->SetModified(true);
     ASSERT_TRUE(f.Kaydet()) << fMesajlar.Kutular.join(u'\n').toStdString();
     const int adresli = f.FrameKontrol1->IslemID;
     f.Ac(adresli, false, QString());
-    EXPECT_EQ(f.aAdresKodu->EditText(), QStringLiteral("Şube"));
+    EXPECT_EQ(f.Bas.aAdresKodu->EditText(), QStringLiteral("Şube"));
     f.FrameKontrol1KomutYeni();
-    MetinYaz(f.aCariKodu_BH, QStringLiteral("UB1"));
+    MetinYaz(f.Bas.aCariKodu_BH, QStringLiteral("UB1"));
     f.aCariKodu_BHExit();
-    EXPECT_EQ(f.aAdresKodu->EditText(), QStringLiteral("Merkez"));
+    EXPECT_EQ(f.Bas.aAdresKodu->EditText(), QStringLiteral("Merkez"));
 
     // An offer: its internal note and shipment kind, with their names.
     TFatura& t = Ekran(ftTeklifVerilen);
-    MetinYaz(t.aCariKodu_BH, QStringLiteral("UB2"));
+    MetinYaz(t.Bas.aCariKodu_BH, QStringLiteral("UB2"));
     t.aCariKodu_BHExit();
     IkiSatir();
-    MetinYaz(t.aKurumIciNot, QStringLiteral("KN1"));
-    MetinYaz(t.aSevkiyatSekli, QStringLiteral("SS1"));
-    MetinYaz(t.aFaturaNo, QStringLiteral("UBT1"));
+    MetinYaz(t.Ek.aKurumIciNot, QStringLiteral("KN1"));
+    MetinYaz(t.Ek.aSevkiyatSekli, QStringLiteral("SS1"));
+    MetinYaz(t.Bas.aFaturaNo, QStringLiteral("UBT1"));
     t.FrameKontrol1->SetModified(true);
     ASSERT_TRUE(t.Kaydet()) << fMesajlar.Kutular.join(u'\n').toStdString();
     const int teklif = t.FrameKontrol1->IslemID;
     t.FrameKontrol1KomutYeni();
     t.Ac(teklif, false, QString());
-    EXPECT_EQ(t.aKurumIciNot->EditText(), QStringLiteral("KN1"));
-    EXPECT_EQ(t.aKurumIciNotAdi->Caption(), QStringLiteral("Muhasebe takibi"));
-    EXPECT_EQ(t.aSevkiyatSekli->EditText(), QStringLiteral("SS1"));
-    EXPECT_EQ(t.aSevkiyatSekliAdi->Caption(), QStringLiteral("Kargo"));
-    EXPECT_EQ(t.KurumIciNot.GrupKodu, QStringLiteral("KN1"));
+    EXPECT_EQ(t.Ek.aKurumIciNot->EditText(), QStringLiteral("KN1"));
+    EXPECT_EQ(t.Ek.aKurumIciNotAdi->Caption(), QStringLiteral("Muhasebe takibi"));
+    EXPECT_EQ(t.Ek.aSevkiyatSekli->EditText(), QStringLiteral("SS1"));
+    EXPECT_EQ(t.Ek.aSevkiyatSekliAdi->Caption(), QStringLiteral("Kargo"));
+    EXPECT_EQ(t.Ek.KurumIciNot.GrupKodu, QStringLiteral("KN1"));
     EXPECT_TRUE(fAcilanListeler.isEmpty());
 }
 
@@ -353,10 +354,10 @@ TEST_F(FaturaUstBilgiTest, DonusumBaslikAlanlari) {
     TFatura& f = Ekran(ftSatis);
     f.DonusturulecekIslemIDler = {110901};
     ASSERT_EQ(f.DonusturAc(siparis.IslemTurKodu, tkSiparis), 1);
-    EXPECT_EQ(f.aSatisTuru->ItemIndex(), 2);
-    EXPECT_EQ(f.aAdresKodu->EditText(), QStringLiteral("Şube"));
+    EXPECT_EQ(f.Bas.aSatisTuru->ItemIndex(), 2);
+    EXPECT_EQ(f.Bas.aAdresKodu->EditText(), QStringLiteral("Şube"));
     EXPECT_EQ(f.TeslimCariKaydi.Kodu, QStringLiteral("UB2"));
-    EXPECT_TRUE(f.aSiparisNo->EditText().isEmpty());
+    EXPECT_TRUE(f.EBelge.aSiparisNo->EditText().isEmpty());
     ASSERT_EQ(f.SatirSayisi(), 1);
     EXPECT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("UBS1"));
 }

@@ -96,14 +96,15 @@ QStringList Goruntu(TFatura& f, bool Kimlik = true) {
         r << QStringLiteral("satirid=") + ids.join(u'|');
     }
     // Every cell of the lines grid as it shows, then the totals and the VAT distribution.
-    QAbstractItemModel* m = f.grFaturaModel;
+    QAbstractItemModel* m = f.Kalemler.grFaturaModel;
     for (int i = 0; i < m->rowCount(); ++i) {
         QStringList s;
         for (int j = 0; j < m->columnCount(); ++j)
             s << m->data(m->index(i, j)).toString();
         r << QStringLiteral("satir%1=").arg(i) + s.join(u'|');
     }
-    r << QStringLiteral("toplam=") + Tablo(f.cxGrid2) << QStringLiteral("kdv=") + Tablo(f.grKDVDagilimi);
+    r << QStringLiteral("toplam=") + Tablo(f.Dip.cxGrid2)
+      << QStringLiteral("kdv=") + Tablo(f.Dip.grKDVDagilimi);
     return r;
 }
 
@@ -158,20 +159,20 @@ TEST_F(FaturaYenidenAcmaTest, KaydedilenBelgeAyniAcilirVeAyniKaydedilir) {
         {"satış", ftSatis, u"YA000001", nullptr},
         {"döviz", ftSatis, u"YA000002",
          [](TFatura& f) {
-             f.aOrjinalDoviz->SetItemIndex(1);
-             f.aDovizCinsi->SetItemIndex(f.aDovizCinsi->Properties()->IndexOfValue(1));
-             f.aDovizKuru->SetEditValue(Currency::fromDouble(32.5));
+             f.Bas.aOrjinalDoviz->SetItemIndex(1);
+             f.Bas.aDovizCinsi->SetItemIndex(f.Bas.aDovizCinsi->Properties()->IndexOfValue(1));
+             f.Bas.aDovizKuru->SetEditValue(Currency::fromDouble(32.5));
          }},
         {"teklif", ftTeklifVerilen, u"YA000003",
          [](TFatura& f) {
-             f.aOdemeKosulu->SetItemIndex(1);
-             f.aGecerlilikGunu->SetEditValue(15);
-             f.aGenelSartlar->SetEditValue(QStringLiteral("Fiyatlar KDV hariçtir."));
-             f.aTerminTarihi->SetDate(EncodeDate(2024, 3, 25));
-             f.aTeslimYeri->SetEditValue(QStringLiteral("Merkez depo"));
+             f.Bas.aOdemeKosulu->SetItemIndex(1);
+             f.Bas.aGecerlilikGunu->SetEditValue(15);
+             f.Ek.aGenelSartlar->SetEditValue(QStringLiteral("Fiyatlar KDV hariçtir."));
+             f.Bas.aTerminTarihi->SetDate(EncodeDate(2024, 3, 25));
+             f.Ek.aTeslimYeri->SetEditValue(QStringLiteral("Merkez depo"));
              // An offer keeps its general terms and special notes where the notes are kept.
-             f.aNotlar1_GY->SetEditValue(QStringLiteral("Fiyatlar KDV hariçtir."));
-             f.aNotlar3_GY->SetEditValue(Variant::null());
+             f.Ek.aNotlar1_GY->SetEditValue(QStringLiteral("Fiyatlar KDV hariçtir."));
+             f.Ek.aNotlar3_GY->SetEditValue(Variant::null());
          }},
     };
     for (const TDurum& d : durumlar) {
@@ -182,18 +183,18 @@ TEST_F(FaturaYenidenAcmaTest, KaydedilenBelgeAyniAcilirVeAyniKaydedilir) {
 
 void FaturaYenidenAcmaTest::Ac(const TDurum& d) {
     TFatura& f = Ekran(d.Tip);
-    f.aCariKodu_BH->SetEditValue(Variant(QStringLiteral("YAC")));
+    f.Bas.aCariKodu_BH->SetEditValue(Variant(QStringLiteral("YAC")));
     f.aCariKodu_BHExit();
-    f.aFaturaNo->SetEditValue(Variant(QString::fromUtf16(d.No)));
-    f.aIrsaliyeNo->SetEditValue(Variant(QStringLiteral("IR-7")));
-    f.aSaat->SetEditValue(QStringLiteral("09:40"));
-    f.aVadesi->SetDate(EncodeDate(2024, 4, 9));
-    f.aAciklama->SetEditValue(QStringLiteral("Yeniden açılacak belge"));
-    f.aNotlar1_GY->SetEditValue(QStringLiteral("Birinci not"));
-    f.aNotlar3_GY->SetEditValue(QStringLiteral("Üçüncü not"));
-    f.aTakipNo->SetEditValue(QStringLiteral("TK-3"));
-    f.erOzelTarih[0]->SetDate(EncodeDate(2024, 3, 15));
-    f.erOzelTutar[0]->SetEditValue(Currency::fromDouble(42.5));
+    f.Bas.aFaturaNo->SetEditValue(Variant(QString::fromUtf16(d.No)));
+    f.Bas.aIrsaliyeNo->SetEditValue(Variant(QStringLiteral("IR-7")));
+    f.Bas.aSaat->SetEditValue(QStringLiteral("09:40"));
+    f.Bas.aVadesi->SetDate(EncodeDate(2024, 4, 9));
+    f.Bas.aAciklama->SetEditValue(QStringLiteral("Yeniden açılacak belge"));
+    f.Ek.aNotlar1_GY->SetEditValue(QStringLiteral("Birinci not"));
+    f.Ek.aNotlar3_GY->SetEditValue(QStringLiteral("Üçüncü not"));
+    f.Bas.aTakipNo->SetEditValue(QStringLiteral("TK-3"));
+    f.Ek.erOzelTarih[0]->SetDate(EncodeDate(2024, 3, 15));
+    f.Ek.erOzelTutar[0]->SetEditValue(Currency::fromDouble(42.5));
     if (d.Yaz) d.Yaz(f);
     f.SatirlariTemizle();
     f.Hesap.Satirlar = {OrnekSatir(QStringLiteral("YA1"), 3, 40, 20, QStringLiteral("DEFTER")),
@@ -203,9 +204,9 @@ void FaturaYenidenAcmaTest::Ac(const TDurum& d) {
     f.grFaturaSatirID = {0, 0};
     for (int i = 0; i < f.SatirSayisi(); ++i)
         f.Hesap.SatirHesapla(i, FaturaSatiri::grMiktar);
-    f.grFaturaModel->Yenile();
+    f.Kalemler.grFaturaModel->Yenile();
     // A document discount of 5 %, spread over both lines.
-    f.aIskOran[0]->SetEditValue(Currency(5));
+    f.Bas.aIskOran[0]->SetEditValue(Currency(5));
     f.AltToplamlariGoster();
     f.FrameKontrol1->SetModified(true);
     const QStringList yazilan = Goruntu(f, false);
@@ -225,8 +226,8 @@ void FaturaYenidenAcmaTest::Ac(const TDurum& d) {
         return l;
     };
     EXPECT_EQ(M(yazilanlar(Goruntu(f, false))), M(yazilanlar(yazilan)));
-    EXPECT_EQ(T(f.aTarih->Date()), QStringLiteral("2024-03-10"));
-    EXPECT_EQ(T(f.aVadesi->Date()), QStringLiteral("2024-04-09"));
+    EXPECT_EQ(T(f.Bas.aTarih->Date()), QStringLiteral("2024-03-10"));
+    EXPECT_EQ(T(f.Bas.aVadesi->Date()), QStringLiteral("2024-04-09"));
     ASSERT_EQ(f.SatirSayisi(), 2);
     QStringList satirlar;
     for (const auto& s : f.Hesap.Satirlar)
@@ -252,7 +253,7 @@ void FaturaYenidenAcmaTest::Ac(const TDurum& d) {
     g.Ac(id, false, QString());
     EXPECT_EQ(M(Goruntu(g)), M(kayittan));
     EXPECT_FALSE(g.FrameKontrol1->GetModified());
-    EXPECT_EQ(g.aCariUnvani->Caption(), QStringLiteral("YENİDEN AÇAN LTD"));
+    EXPECT_EQ(g.Bas.aCariUnvani->Caption(), QStringLiteral("YENİDEN AÇAN LTD"));
 
     // Saved back unchanged: the same rows, the same ids.
     g.FrameKontrol1->SetModified(true);

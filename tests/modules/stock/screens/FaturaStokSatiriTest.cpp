@@ -70,8 +70,8 @@ protected:
         TStokTesti::TearDown();
     }
     QString Hucre(int Satir, const char* Ad) const {
-        return fFatura->grFaturaModel
-            ->data(fFatura->grFaturaModel->index(Satir, BelgeTest::Sutun(Ad)), Qt::DisplayRole)
+        return fFatura->Kalemler.grFaturaModel
+            ->data(fFatura->Kalemler.grFaturaModel->index(Satir, BelgeTest::Sutun(Ad)), Qt::DisplayRole)
             .toString();
     }
     std::unique_ptr<TFatura> fFatura;
@@ -87,7 +87,7 @@ TEST_F(FaturaStokSatiri, ListedenSecilenStokSatiraGelirKaydedilirSonFiyatlardaGo
     f.activateWindow();
     QApplication::processEvents();
 
-    f.aCariKodu_BH->setFocus();
+    f.Bas.aCariKodu_BH->setFocus();
     QApplication::processEvents();
     QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral("M1"));
     QTest::keyClick(TestSupport::odaktaki(), Qt::Key_Tab);
@@ -98,8 +98,8 @@ TEST_F(FaturaStokSatiri, ListedenSecilenStokSatiraGelirKaydedilirSonFiyatlardaGo
     TStok_ListeHizli_Sanal* liste = Stok_ListeHizli_SanalOrnegi();
     int gorunen = -1;
     QString ilk;
-    f.grFatura->setFocus();
-    f.grFatura->HucreyiAc(0, BelgeTest::Sutun("grStokKodu"));
+    f.Kalemler.grFatura->setFocus();
+    f.Kalemler.grFatura->HucreyiAc(0, BelgeTest::Sutun("grStokKodu"));
     QApplication::processEvents();
     QTest::keyClicks(TestSupport::odaktaki(), QStringLiteral("lamba"));
     TestSupport::modalIcinde([&] {
