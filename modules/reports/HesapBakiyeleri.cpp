@@ -67,12 +67,13 @@ void BakiyeleriYaz(TSatir& S, const TToplamlar& T) {
     }
 }
 
+bool BakiyeTuruKalir(Currency Bakiye, bool Borc, bool Alacak, bool Bakiyesiz) {
+    return Bakiye > Currency() ? Borc : Bakiye < Currency() ? Alacak : Bakiyesiz;
+}
+
 bool Kalir(const TSatir& S, const TKosullar& K) {
     if (K.IslemGormemis) return S.ORJINAL_BORC_TOPLAMI + S.ORJINAL_ALACAK_TOPLAMI == Currency();
-    if (!K.Borc && S.ORJINAL_BAKIYE > Currency()) return false;
-    if (!K.Alacak && S.ORJINAL_BAKIYE < Currency()) return false;
-    if (!K.Bakiyesiz && S.ORJINAL_BAKIYE == Currency()) return false;
-    return true;
+    return BakiyeTuruKalir(S.ORJINAL_BAKIYE, K.Borc, K.Alacak, K.Bakiyesiz);
 }
 
 std::vector<TSatir> Hazirla(fb::Database& Db, const TKosullar& K) {

@@ -1,6 +1,7 @@
 #include "modules/reports/MutabakatMektubu.h"
 
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/reports/HesapBakiyeleri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -69,8 +70,7 @@ std::vector<TSatir> Hazirla(fb::Database& Db, const TKosullar& K) {
                        : b < Currency() ? QStringLiteral("Alacak")
                                         : QStringLiteral("Bakiyesiz");
         s.Bakiye = b < Currency() ? -b : b;
-        const bool al = b > Currency() ? K.Borc : b < Currency() ? K.Alacak : K.Bakiyesiz;
-        if (al) r.push_back(s);
+        if (HesapBakiyeleri::BakiyeTuruKalir(b, K.Borc, K.Alacak, K.Bakiyesiz)) r.push_back(s);
         q.Next();
     }
     q.Close();
