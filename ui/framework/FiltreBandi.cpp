@@ -36,6 +36,8 @@ template QWidget* TFiltreBandi::UyeEditoru(TvxDateEdit*&);
 template QWidget* TFiltreBandi::UyeEditoru(QSpinBox*&);
 template QWidget* TFiltreBandi::UyeEditoru(QDoubleSpinBox*&);
 template QWidget* TFiltreBandi::UyeEditoru(QLabel*&);
+template QWidget* TFiltreBandi::UyeEditoru(TcxDateEdit*&);
+template QWidget* TFiltreBandi::UyeEditoru(TcxComboBox*&);
 
 QWidget* TFiltreBandi::TurEditoru(QWidget* sahip, const TSatir& s, bool Satirda) {
     switch (s.Editor) {
