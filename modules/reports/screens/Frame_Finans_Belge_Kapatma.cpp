@@ -91,28 +91,20 @@ bool Sor(const QString& Metin, const QString& Baslik, bool VarsayilanEvet) {
 // A screen operation in "Diğer İşlemler" run through its command object with the busy text.
 QAction* Islem(QWidget* Ekran, const char* Ad, const QString& Baslik, const QString& Kisayol,
                const QString& Mesgul, std::function<void()> Gerceklestir) {
-    auto* islem = new MurvaExpress::TOzelIslem(Ekran);
-    islem->setObjectName(QString::fromLatin1(Ad).replace(QLatin1String("act"), QLatin1String("Islem")));
-    islem->SetForm(Ekran);
-    auto* a = new QAction(Baslik, Ekran);
-    a->setObjectName(QString::fromLatin1(Ad));
-    a->setProperty("Category", QStringLiteral("Diğer İşlemler"));
-    if (!Kisayol.isEmpty()) a->setShortcut(QKeySequence(Kisayol));
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    Ekran->addAction(a);
-    islem->SetAksiyon(a);
-    islem->OnGerceklestir = [Mesgul, Gerceklestir = std::move(Gerceklestir)] {
-        if (!Mesgul.isEmpty()) Kitaplik::EkranArayuzu().KumSaati(true, Mesgul, false);
-        try {
-            Gerceklestir();
-        } catch (...) {
-            if (!Mesgul.isEmpty()) Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
-            throw;
-        }
-        if (!Mesgul.isEmpty()) Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
-    };
-    QObject::connect(a, &QAction::triggered, islem, [islem] { islem->Baslat(); });
-    return a;
+    return MurvaExpress::OzelKomut(Ekran, Ad, Baslik, Kisayol, QStringLiteral("Diğer İşlemler"),
+                                   [Mesgul, Gerceklestir = std::move(Gerceklestir)] {
+                                       if (!Mesgul.isEmpty())
+                                           Kitaplik::EkranArayuzu().KumSaati(true, Mesgul, false);
+                                       try {
+                                           Gerceklestir();
+                                       } catch (...) {
+                                           if (!Mesgul.isEmpty())
+                                               Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+                                           throw;
+                                       }
+                                       if (!Mesgul.isEmpty())
+                                           Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+                                   });
 }
 
 // A total of the ticked rows: read-only, to the right.
