@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDoubleSpinBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -24,68 +23,115 @@
 
 using namespace RaporCercevesi;
 
+namespace {
+
+void FaizKutusu(QDoubleSpinBox* S) {
+    S->setRange(0, 9999.99);
+    S->setDecimals(2);
+}
+
+} // namespace
+
 TFinans_Ayrintili_Tahsilat_Listesi::TFinans_Ayrintili_Tahsilat_Listesi(QWidget* Parent)
     : TRaporCercevesi(QStringLiteral("AYRINTILI TAHSİLAT LİSTESİ"),
                       QStringLiteral("Ayrıntılı Cari Hesap Listesi"), TFrameKomutlari{fkHazirla, fkYazdir},
                       Parent) {
     setObjectName(QStringLiteral("TFinans_Ayrintili_Tahsilat_Listesi"));
-    QFormLayout* cari = FiltreGrubu(QStringLiteral("CARİ HESAP"));
-    aCariKodu = new KodGirisi::TvxKodEdit(this);
-    aUnvan = new TcxLabel(this);
-    aHesapTipi = new QComboBox(this);
-    for (const AcikKalemler::THesapTipiSecenegi& s : AcikKalemler::HesapTipiSecenekleri())
-        aHesapTipi->addItem(QString::fromUtf16(s.Baslik), s.Deger);
-    aKapananKayitlarGoster = new QCheckBox(QStringLiteral("Kapanan Kayıtlar"), this);
-    aKapatmaBilgi = new QLabel(QStringLiteral("KAPANMAMIŞ KAYITLAR VAR"), this);
-    aKapatmaBilgi->setStyleSheet(QStringLiteral("color: white; background: #c0392b; padding: 2px;"));
-    aKapatmaBilgi->setVisible(false);
-    cari->addRow(QStringLiteral("Cari Kodu"), aCariKodu);
-    cari->addRow(aUnvan);
-    cari->addRow(QStringLiteral("Hesap Tipi"), aHesapTipi);
-    cari->addRow(aKapananKayitlarGoster);
-    cari->addRow(aKapatmaBilgi);
-    QFormLayout* aralik = FiltreGrubu(QStringLiteral("TARİH ARALIKLARI"));
-    aTarihAraligi = new MurvaExpress::TvxTarihAraligi(this);
-    aVadeAraligi = new MurvaExpress::TvxTarihAraligi(this);
-    aTarihAraligi->SetDonem(MurvaExpress::tadTumKayitlar);
-    aVadeAraligi->SetDonem(MurvaExpress::tadTumKayitlar);
-    aralik->addRow(QStringLiteral("Tarih"), aTarihAraligi);
-    aralik->addRow(QStringLiteral("Vade"), aVadeAraligi);
-    QFormLayout* hesap = FiltreGrubu(QStringLiteral("HESAPLAMA DEĞERLERİ"));
-    aHesapTarihi = new MurvaExpress::TvxDateEdit(this);
-    aHesapTarihi->SetDate(TDateTime::fromQDate(QDate::currentDate()));
-    aYillikGunSayisi = new QSpinBox(this);
-    aYillikGunSayisi->setRange(1, 999);
-    aYillikGunSayisi->setValue(365);
-    aYillikFaizOrani = new QDoubleSpinBox(this);
-    aAylikFaiz = new QDoubleSpinBox(this);
-    for (QDoubleSpinBox* s : {aYillikFaizOrani, aAylikFaiz}) {
-        s->setRange(0, 9999.99);
-        s->setDecimals(2);
-    }
-    aYillikFaizOrani->setValue(OrtalamaVade::YillikFaizAyari().toDouble());
-    aSadeceGecmisDonemFaiz = new QCheckBox(QStringLiteral("Sadece vadesi geçenler için hesaplansın"), this);
-    aSadeceGecmisDonemFaiz->setChecked(true);
-    hesap->addRow(QStringLiteral("Hesap Tarihi :"), aHesapTarihi);
-    hesap->addRow(QStringLiteral("Gün :"), aYillikGunSayisi);
-    hesap->addRow(QStringLiteral("Yıllık Faiz :"), aYillikFaizOrani);
-    hesap->addRow(QStringLiteral("Aylık Faiz :"), aAylikFaiz);
-    hesap->addRow(aSadeceGecmisDonemFaiz);
-    const QString gruplar[4] = {QStringLiteral("Genel Ortalama"), QStringLiteral("Vadesi Geçmiş Ortalama"),
-                                QStringLiteral("Vadesi Gelmemiş Ortalama"),
-                                QStringLiteral("Seçilen Kayıtların Ortalama")};
-    for (int g = 0; g < 4; ++g) {
-        QFormLayout* f = FiltreGrubu(gruplar[g]);
-        const QString basliklar[3] = {QStringLiteral("Vade :"), QStringLiteral("Gün :"),
-                                      QStringLiteral("Tutar :")};
-        for (int i = 0; i < 3; ++i) {
-            aOzet[g][i] = new QLineEdit(this);
-            aOzet[g][i]->setReadOnly(true);
-            f->addRow(basliklar[i], aOzet[g][i]);
-        }
-    }
-
     using T = TFinans_Ayrintili_Tahsilat_Listesi;
+    const auto ozet = [](QWidget* Sahip) -> QWidget* {
+        auto* e = new QLineEdit(Sahip);
+        e->setReadOnly(true);
+        return e;
+    };
+    static const TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aCariKodu, .Grup = u"CARİ HESAP", .Baslik = u"Cari Kodu", .Degisince = fdYok},
+        {.Uye = &T::aUnvan, .Grup = u"CARİ HESAP", .Degisince = fdYok},
+        {.Uye = &T::aHesapTipi,
+         .Grup = u"CARİ HESAP",
+         .Baslik = u"Hesap Tipi",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 for (const AcikKalemler::THesapTipiSecenegi& s : AcikKalemler::HesapTipiSecenekleri())
+                     e.aHesapTipi->addItem(QString::fromUtf16(s.Baslik), s.Deger);
+             }},
+        {.Uye = &T::aKapananKayitlarGoster,
+         .Grup = u"CARİ HESAP",
+         .Baslik = u"Kapanan Kayıtlar",
+         .Degisince = fdYok},
+        {.Uye = &T::aKapatmaBilgi,
+         .Grup = u"CARİ HESAP",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 e.aKapatmaBilgi->setText(QStringLiteral("KAPANMAMIŞ KAYITLAR VAR"));
+                 e.aKapatmaBilgi->setStyleSheet(
+                     QStringLiteral("color: white; background: #c0392b; padding: 2px;"));
+                 e.aKapatmaBilgi->setVisible(false);
+             }},
+        {.Uye = &T::aTarihAraligi,
+         .Grup = u"TARİH ARALIKLARI",
+         .Baslik = u"Tarih",
+         .Varsayilan = MurvaExpress::tadTumKayitlar,
+         .Degisince = fdYok},
+        {.Uye = &T::aVadeAraligi,
+         .Grup = u"TARİH ARALIKLARI",
+         .Baslik = u"Vade",
+         .Varsayilan = MurvaExpress::tadTumKayitlar,
+         .Degisince = fdYok},
+        {.Uye = &T::aHesapTarihi,
+         .Grup = u"HESAPLAMA DEĞERLERİ",
+         .Baslik = u"Hesap Tarihi :",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aHesapTarihi->SetDate(TDateTime::fromQDate(QDate::currentDate())); }},
+        {.Uye = &T::aYillikGunSayisi,
+         .Grup = u"HESAPLAMA DEĞERLERİ",
+         .Baslik = u"Gün :",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 e.aYillikGunSayisi->setRange(1, 999);
+                 e.aYillikGunSayisi->setValue(365);
+             }},
+        {.Uye = &T::aYillikFaizOrani,
+         .Grup = u"HESAPLAMA DEĞERLERİ",
+         .Baslik = u"Yıllık Faiz :",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 FaizKutusu(e.aYillikFaizOrani);
+                 e.aYillikFaizOrani->setValue(OrtalamaVade::YillikFaizAyari().toDouble());
+             }},
+        {.Uye = &T::aAylikFaiz,
+         .Grup = u"HESAPLAMA DEĞERLERİ",
+         .Baslik = u"Aylık Faiz :",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { FaizKutusu(e.aAylikFaiz); }},
+        {.Uye = &T::aSadeceGecmisDonemFaiz,
+         .Grup = u"HESAPLAMA DEĞERLERİ",
+         .Baslik = u"Sadece vadesi geçenler için hesaplansın",
+         .Varsayilan = 1,
+         .Degisince = fdYok},
+        // The four summaries: due date, days and amount each.
+        {.Grup = u"Genel Ortalama", .Baslik = u"Vade :", .Degisince = fdYok, .Olustur = ozet},
+        {.Grup = u"Genel Ortalama", .Baslik = u"Gün :", .Degisince = fdYok, .Olustur = ozet},
+        {.Grup = u"Genel Ortalama", .Baslik = u"Tutar :", .Degisince = fdYok, .Olustur = ozet},
+        {.Grup = u"Vadesi Geçmiş Ortalama", .Baslik = u"Vade :", .Degisince = fdYok, .Olustur = ozet},
+        {.Grup = u"Vadesi Geçmiş Ortalama", .Baslik = u"Gün :", .Degisince = fdYok, .Olustur = ozet},
+        {.Grup = u"Vadesi Geçmiş Ortalama", .Baslik = u"Tutar :", .Degisince = fdYok, .Olustur = ozet},
+        {.Grup = u"Vadesi Gelmemiş Ortalama", .Baslik = u"Vade :", .Degisince = fdYok, .Olustur = ozet},
+        {.Grup = u"Vadesi Gelmemiş Ortalama", .Baslik = u"Gün :", .Degisince = fdYok, .Olustur = ozet},
+        {.Grup = u"Vadesi Gelmemiş Ortalama", .Baslik = u"Tutar :", .Degisince = fdYok, .Olustur = ozet},
+        {.Grup = u"Seçilen Kayıtların Ortalama", .Baslik = u"Vade :", .Degisince = fdYok, .Olustur = ozet},
+        {.Grup = u"Seçilen Kayıtların Ortalama", .Baslik = u"Gün :", .Degisince = fdYok, .Olustur = ozet},
+        {.Grup = u"Seçilen Kayıtların Ortalama", .Baslik = u"Tutar :", .Degisince = fdYok, .Olustur = ozet},
+    };
+    FiltreBandiKur(*this, kKriterler);
+    constexpr int kIlkOzet = 12;
+    for (int g = 0; g < 4; ++g)
+        for (int i = 0; i < 3; ++i)
+            aOzet[g][i] = FiltreEditoru<QLineEdit>(kKriterler[kIlkOzet + 3 * g + i]);
+
     using S = MurvaExpress::TUyeSutunu<T>;
     static constexpr const char* kPara = ",0.00;-,0.00";
     static constexpr S kSutunlar[] = {
