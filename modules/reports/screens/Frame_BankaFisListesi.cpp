@@ -14,7 +14,6 @@
 #include "ui/framework/VxTarihAraligi.h"
 
 #include <QDate>
-#include <QFormLayout>
 #include <QHBoxLayout>
 
 using namespace CariRaporEkranlari;
@@ -25,33 +24,36 @@ QString TarihMetin(TDateTime T) {
     return T.isEmpty() ? QString() : T.toQDate().toString(QStringLiteral("d/M/yyyy"));
 }
 
+// The periods of the slips' date ranges: the recent days and months, no working period.
+MurvaExpress::TvxTarihAraligiDonemleri Donemler() {
+    using namespace MurvaExpress;
+    return {
+        tadTumKayitlar, tadCalisilanAyaKadar, tadBuguneKadar, tadCalisilanYil, tadOzelTarih, tadAylar,
+        tadBugun,       tadSon7Gun,           tadSon15Gun,    tadSon30Gun,     tadSonUcAy,   tadSonAltiAy};
+}
+
 } // namespace
 
 TBanka_FisListesi::TBanka_FisListesi(QWidget* Parent)
     : TCariRaporCercevesi(QStringLiteral("BANKA FİŞ LİSTESİ"), QStringLiteral("Banka Fiş Listesi"),
                           TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
     setObjectName(QStringLiteral("TBanka_FisListesi"));
-    QFormLayout* cari = FiltreGrubu(QStringLiteral("Cari Hesap"));
-    aCariKodu = new KodGirisi::TvxKodEdit(this);
-    aUnvan = new TcxLabel(this);
-    cari->addRow(QStringLiteral("Cari Hesap"), aCariKodu);
-    cari->addRow(aUnvan);
-    using namespace MurvaExpress;
-    const TvxTarihAraligiDonemleri donemler = {
-        tadTumKayitlar, tadCalisilanAyaKadar, tadBuguneKadar, tadCalisilanYil, tadOzelTarih, tadAylar,
-        tadBugun,       tadSon7Gun,           tadSon15Gun,    tadSon30Gun,     tadSonUcAy,   tadSonAltiAy};
-    const auto aralik = [this, &donemler](const QString& Baslik, const char* Ad,
-                                          TvxTarihAraligiDonemi Donem) {
-        auto* a = new TvxTarihAraligi(this);
-        a->setObjectName(QLatin1String(Ad));
-        a->SetDonemler(donemler);
-        a->SetDonem(Donem);
-        a->OnChange = [this](TvxTarihAraligi*) { Temizle(); };
-        FiltreGrubu(Baslik)->addRow(a);
-        return a;
+    using T = TBanka_FisListesi;
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aCariKodu, .Grup = u"Cari Hesap", .Baslik = u"Cari Hesap", .Degisince = fdYok},
+        {.Uye = &T::aUnvan, .Grup = u"Cari Hesap", .Degisince = fdYok},
+        {.Uye = &T::aTarihAraligi,
+         .Grup = u"Tarih Aralığı",
+         .Ad = "aTarihAraligi",
+         .Varsayilan = MurvaExpress::tadSonUcAy,
+         .Hazirla = [](T& e) { e.aTarihAraligi->SetDonemler(Donemler()); }},
+        {.Uye = &T::aVadeAraligi,
+         .Grup = u"Vade Aralığı",
+         .Ad = "aVadeAraligi",
+         .Varsayilan = MurvaExpress::tadTumKayitlar,
+         .Hazirla = [](T& e) { e.aVadeAraligi->SetDonemler(Donemler()); }},
     };
-    aTarihAraligi = aralik(QStringLiteral("Tarih Aralığı"), "aTarihAraligi", tadSonUcAy);
-    aVadeAraligi = aralik(QStringLiteral("Vade Aralığı"), "aVadeAraligi", tadTumKayitlar);
+    FiltreBandiKur(*this, kKriterler);
     FrameKontrol1->OnDonemDegisti = [this](QObject*) { aTarihAraligi->CalismaDoneminiGuncelle(); };
     FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodBasliklariniYaz(); };
 
