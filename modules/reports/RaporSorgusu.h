@@ -31,6 +31,7 @@ public:
     void Tarih(const char* Ad, const QDate& Deger) {
         fQ.ParamByName(QLatin1String(Ad))->SetAsDate(TDateTime::fromQDate(Deger));
     }
+    void Tarih(const char* Ad, TDateTime Deger) { fQ.ParamByName(QLatin1String(Ad))->SetAsDate(Deger); }
     void Metin(const char* Ad, const QString& Deger) {
         fQ.ParamByName(QLatin1String(Ad))->SetAsString(Deger);
     }
