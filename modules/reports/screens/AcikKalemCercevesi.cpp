@@ -105,12 +105,7 @@ OrtalamaVade::TKosullar TAcikKalemCercevesi::Kosullar() const {
 void TAcikKalemCercevesi::SatirlariYaz(
     const OrtalamaVade::TSonuc& Sonuc,
     const std::function<void(int Satir, const OrtalamaVade::TSatir& Kalem)>& Ekle) {
-    Grid()->BeginUpdate();
-    Temizle();
-    int n = 0;
-    for (const OrtalamaVade::TSatir& k : Sonuc.Satirlar) {
-        const int r = SatirEkle();
-        Yaz(r, fSn, Variant(QString::number(++n) + u'.'));
+    SatirlariDoldur(Sonuc.Satirlar, fSn, [this, &Ekle](int r, const OrtalamaVade::TSatir& k) {
         Yaz(r, fID, Variant(k.ID));
         Yaz(r, fIslemID, Variant(k.ISLEM_ID));
         Yaz(r, fIslemKodu, Variant(k.ISLEM_KODU));
@@ -124,8 +119,7 @@ void TAcikKalemCercevesi::SatirlariYaz(
         Yaz(r, fKalan, Variant(k.KALAN_TUTAR));
         Yaz(r, fBakiye, Variant(k.BAKIYE));
         Ekle(r, k);
-    }
-    Grid()->EndUpdate();
+    });
 }
 
 void TAcikKalemCercevesi::OrtalamayiGoster(const OrtalamaVade::TSonuc& Sonuc) {

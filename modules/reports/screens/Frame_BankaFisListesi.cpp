@@ -196,13 +196,8 @@ void TBanka_FisListesi::Hazirla() {
         Kitaplik::Oturum().YonetimVeritabani
             ? OrtakIslemler::KullaniciAdlari(*Kitaplik::Oturum().YonetimVeritabani)
             : QHash<QString, QString>();
-    Grid()->BeginUpdate();
-    Temizle();
-    int n = 0;
     const auto para = [](Currency c) { return Variant(c); };
-    for (const BankaFisListesi::TSatir& s : satirlar) {
-        const int r = SatirEkle();
-        Yaz(r, fSn, Variant(QString::number(++n) + u'.'));
+    SatirlariDoldur(satirlar, fSn, [&](int r, const BankaFisListesi::TSatir& s) {
         Yaz(r, fID, Variant(s.ID));
         Yaz(r, fIslemID, Variant(s.ISLEM_ID));
         Yaz(r, fIslemKoduNo, Variant(s.ISLEM_KODU));
@@ -244,8 +239,7 @@ void TBanka_FisListesi::Hazirla() {
             Yaz(r, fOzelKod[i], Variant(s.OZEL_KOD[i]));
             Yaz(r, fOzelKodAdi[i], Variant(s.OZEL_KOD_ADI[i]));
         }
-    }
-    Grid()->EndUpdate();
+    });
     if (odak >= 0 && odak < Grid()->RecordCount()) Grid()->SetFocusedRecordIndex(odak);
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }

@@ -225,19 +225,14 @@ void TCari_HesapBakiyeler::Hazirla() {
     }
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Liste Hazırlanıyor"), false);
     fSatirlar = HesapBakiyeleri::Hazirla(Veritabani(), k);
-    Grid()->BeginUpdate();
-    Temizle();
-    int n = 0;
-    for (const HesapBakiyeleri::TSatir& s : fSatirlar) {
-        const int r = SatirEkle();
-        Yaz(r, fSn, Variant(QString::number(++n) + u'.'));
+    SatirlariDoldur(fSatirlar, fSn, [this](int r, const HesapBakiyeleri::TSatir& s) {
         Yaz(r, fKodu, Variant(s.KODU));
         Yaz(r, fUnvani, Variant(s.UNVANI));
         QString tip;
         SabitKodListeleri::HesapTipiMetni(s.HESAP_TIPI, tip);
         Yaz(r, fHesapTipi, Variant(tip));
         Yaz(r, fDoviz, Variant(DovizKoduMetni(s.DOVIZ_CINSI)));
-        if (!s.Hareketli) continue;
+        if (!s.Hareketli) return;
         Yaz(r, fBorcT, Para(s.ORJINAL_BORC_TOPLAMI));
         Yaz(r, fAlacakT, Para(s.ORJINAL_ALACAK_TOPLAMI));
         Yaz(r, fBorcB, Para(s.ORJINAL_BORC_BAKIYE));
@@ -254,8 +249,7 @@ void TCari_HesapBakiyeler::Hazirla() {
         Yaz(r, fDBorcB, Para(s.DOVIZ_BORC_BAKIYE));
         Yaz(r, fDAlacakB, Para(s.DOVIZ_ALACAK_BAKIYE));
         Yaz(r, fDBakiye, Para(s.DOVIZ_BAKIYE));
-    }
-    Grid()->EndUpdate();
+    });
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }
 

@@ -273,12 +273,7 @@ void TFinans_Ayrintili_Tahsilat_Listesi::AcikBelgeleriListele() {
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor.."), false);
     const AyrintiliTahsilat::TSonuc s = AyrintiliTahsilat::Listele(Veritabani(), Kosullar());
     fSatirlar = s.Satirlar;
-    Grid()->BeginUpdate();
-    Temizle();
-    int n = 0;
-    for (const AyrintiliTahsilat::TSatir& k : s.Satirlar) {
-        const int r = SatirEkle();
-        Yaz(r, fSn, Variant(QString::number(++n) + u'.'));
+    SatirlariDoldur(s.Satirlar, fSn, [this](int r, const AyrintiliTahsilat::TSatir& k) {
         Yaz(r, fID, Variant(k.ID));
         Yaz(r, fIslemID, Variant(k.ISLEM_ID));
         Yaz(r, fIslemKodu, Variant(k.ISLEM_KODU));
@@ -293,8 +288,7 @@ void TFinans_Ayrintili_Tahsilat_Listesi::AcikBelgeleriListele() {
         Yaz(r, fOdenen, Variant(k.KAPANAN_TUTAR));
         Yaz(r, fKalan, Variant(k.KALAN_TUTAR));
         Yaz(r, fBakiye, Variant(k.BAKIYE));
-    }
-    Grid()->EndUpdate();
+    });
     aKapatmaBilgi->setVisible(s.KapanmamisKayitVar);
     OzetYaz(0, s.Genel);
     OzetYaz(1, s.Gecmis);
