@@ -18,6 +18,21 @@
 
 using namespace RaporCercevesi;
 
+namespace AcikKalemEkrani {
+
+void HesapTipleriniDoldur(QComboBox* Liste) {
+    for (const AcikKalemler::THesapTipiSecenegi& s : AcikKalemler::HesapTipiSecenekleri())
+        Liste->addItem(QString::fromUtf16(s.Baslik), s.Deger);
+}
+
+void KapatmaUyarisiKur(QLabel* Uyari) {
+    Uyari->setText(QStringLiteral("KAPANMAMIŞ KAYITLAR VAR"));
+    Uyari->setStyleSheet(QStringLiteral("color: white; background: #c0392b; padding: 2px;"));
+    Uyari->setVisible(false);
+}
+
+} // namespace AcikKalemEkrani
+
 TAcikKalemCercevesi::TAcikKalemCercevesi(const QString& Baslik, const QString& RaporAdi,
                                          const TFrameKomutlari& Komutlar, OrtalamaVade::TFaizYontemi Yontem,
                                          QWidget* Parent)
@@ -30,21 +45,11 @@ TAcikKalemCercevesi::TAcikKalemCercevesi(const QString& Baslik, const QString& R
          .Grup = u"Cari Hesap",
          .Baslik = u"Hesap Tipi",
          .Degisince = fdYok,
-         .Hazirla =
-             [](T& e) {
-                 for (const AcikKalemler::THesapTipiSecenegi& s : AcikKalemler::HesapTipiSecenekleri())
-                     e.aHesapTipi->addItem(QString::fromUtf16(s.Baslik), s.Deger);
-             }},
+         .Hazirla = [](T& e) { AcikKalemEkrani::HesapTipleriniDoldur(e.aHesapTipi); }},
         {.Uye = &T::aKapatmaBilgi,
          .Grup = u"Cari Hesap",
          .Degisince = fdYok,
-         .Hazirla =
-             [](T& e) {
-                 e.aKapatmaBilgi->setText(QStringLiteral("KAPANMAMIŞ KAYITLAR VAR"));
-                 e.aKapatmaBilgi->setStyleSheet(
-                     QStringLiteral("color: white; background: #c0392b; padding: 2px;"));
-                 e.aKapatmaBilgi->setVisible(false);
-             }},
+         .Hazirla = [](T& e) { AcikKalemEkrani::KapatmaUyarisiKur(e.aKapatmaBilgi); }},
     };
     FiltreBandiKur(*this, kCari);
     SatirAc = [this] {

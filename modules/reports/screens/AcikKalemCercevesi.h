@@ -25,6 +25,46 @@ namespace MurvaExpress {
 class TvxDateEdit;
 }
 
+namespace AcikKalemEkrani {
+// The account types of the open items, each with its value.
+void HesapTipleriniDoldur(QComboBox* Liste);
+// The warning "KAPANMAMIŞ KAYITLAR VAR" of payments left unclosed, hidden until they are found.
+void KapatmaUyarisiKur(QLabel* Uyari);
+
+using TSutun = MurvaExpress::TListeSutunu;
+// The columns of the open items; a screen lists them in its order, hidden where it says.
+constexpr TSutun Gizli(TSutun Sutun) {
+    Sutun.Gorunur = false;
+    return Sutun;
+}
+inline constexpr TSutun kSn = {.Alan = "SN", .Baslik = u"Sn", .Gorunur = false};
+inline constexpr TSutun kID = {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false};
+inline constexpr TSutun kIslemID = {
+    .Alan = "ISLEM_ID", .Baslik = u"İŞLEM ID", .Tur = "Integer", .Gorunur = false};
+inline constexpr TSutun kIslemKodu = {
+    .Alan = "ISLEM_KODU_NO", .Baslik = u"İŞLEM KODU", .Tur = "Integer", .Gorunur = false};
+inline constexpr TSutun kTarih = {.Alan = "TARIH", .Baslik = u"İşlem Tarihi", .Tur = "Date"};
+inline constexpr TSutun kTur = {.Alan = "ISLEM_KODU", .Baslik = u"İşlem Türü"};
+inline constexpr TSutun kBelgeNo = {.Alan = "BELGE_NO", .Baslik = u"Belge No"};
+inline constexpr TSutun kVade = {.Alan = "VADE", .Baslik = u"Vade Tarihi", .Tur = "Date"};
+// An amount column summed in the footer.
+constexpr TSutun Tutar(const char* Alan, const char16_t* Baslik, const char* ToplamBicimi) {
+    return {.Alan = Alan,
+            .Baslik = Baslik,
+            .Tur = "Currency",
+            .Bicim = ",0.00;-,0.00",
+            .Toplam = skSum,
+            .ToplamBicimi = ToplamBicimi};
+}
+inline constexpr const char* kTL = ",0.00 ₺;-,0.00 ₺";
+inline constexpr TSutun kFaiz = Tutar("FAIZ", u"Faiz", ",0.00;-,0.00");
+inline constexpr TSutun kTutar = Tutar("TUTAR", u"Bele Tutarı", kTL);
+inline constexpr TSutun kOdenen = Tutar("KAPANAN_TUTAR", u"Ödenen Tutar", kTL);
+inline constexpr TSutun kKalan = Tutar("KALAN_TUTAR", u"Kalan Tutar", kTL);
+inline constexpr TSutun kBakiye = {
+    .Alan = "BAKIYE", .Baslik = u"Bakiye", .Tur = "Currency", .Bicim = ",0.00;-,0.00"};
+} // namespace AcikKalemEkrani
+
 class TAcikKalemCercevesi : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
@@ -49,48 +89,6 @@ protected:
     TAcikKalemCercevesi(const QString& Baslik, const QString& RaporAdi, const TFrameKomutlari& Komutlar,
                         OrtalamaVade::TFaizYontemi Yontem, QWidget* Parent);
 
-    // The columns of the open items; a screen lists them in its order, hidden where it says.
-    using TSutun = MurvaExpress::TListeSutunu;
-    static constexpr TSutun Gizli(TSutun Sutun) {
-        Sutun.Gorunur = false;
-        return Sutun;
-    }
-    static constexpr TSutun kSn = {.Alan = "SN", .Baslik = u"Sn", .Gorunur = false};
-    static constexpr TSutun kID = {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false};
-    static constexpr TSutun kIslemID = {
-        .Alan = "ISLEM_ID", .Baslik = u"İŞLEM ID", .Tur = "Integer", .Gorunur = false};
-    static constexpr TSutun kIslemKodu = {
-        .Alan = "ISLEM_KODU_NO", .Baslik = u"İŞLEM KODU", .Tur = "Integer", .Gorunur = false};
-    static constexpr TSutun kTarih = {.Alan = "TARIH", .Baslik = u"İşlem Tarihi", .Tur = "Date"};
-    static constexpr TSutun kTur = {.Alan = "ISLEM_KODU", .Baslik = u"İşlem Türü"};
-    static constexpr TSutun kBelgeNo = {.Alan = "BELGE_NO", .Baslik = u"Belge No"};
-    static constexpr TSutun kVade = {.Alan = "VADE", .Baslik = u"Vade Tarihi", .Tur = "Date"};
-    static constexpr TSutun kFaiz = {.Alan = "FAIZ",
-                                     .Baslik = u"Faiz",
-                                     .Tur = "Currency",
-                                     .Bicim = ",0.00;-,0.00",
-                                     .Toplam = skSum,
-                                     .ToplamBicimi = ",0.00;-,0.00"};
-    static constexpr TSutun kTutar = {.Alan = "TUTAR",
-                                      .Baslik = u"Bele Tutarı",
-                                      .Tur = "Currency",
-                                      .Bicim = ",0.00;-,0.00",
-                                      .Toplam = skSum,
-                                      .ToplamBicimi = ",0.00 ₺;-,0.00 ₺"};
-    static constexpr TSutun kOdenen = {.Alan = "KAPANAN_TUTAR",
-                                       .Baslik = u"Ödenen Tutar",
-                                       .Tur = "Currency",
-                                       .Bicim = ",0.00;-,0.00",
-                                       .Toplam = skSum,
-                                       .ToplamBicimi = ",0.00 ₺;-,0.00 ₺"};
-    static constexpr TSutun kKalan = {.Alan = "KALAN_TUTAR",
-                                      .Baslik = u"Kalan Tutar",
-                                      .Tur = "Currency",
-                                      .Bicim = ",0.00;-,0.00",
-                                      .Toplam = skSum,
-                                      .ToplamBicimi = ",0.00 ₺;-,0.00 ₺"};
-    static constexpr TSutun kBakiye = {
-        .Alan = "BAKIYE", .Baslik = u"Bakiye", .Tur = "Currency", .Bicim = ",0.00;-,0.00"};
     TcxGridColumn *fSn = nullptr, *fID = nullptr, *fIslemID = nullptr, *fIslemKodu = nullptr,
                   *fTarih = nullptr, *fTur = nullptr, *fBelgeNo = nullptr, *fVade = nullptr, *fGun = nullptr,
                   *fFaiz = nullptr, *fTutar = nullptr, *fOdenen = nullptr, *fKalan = nullptr,

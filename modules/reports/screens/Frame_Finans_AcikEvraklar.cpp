@@ -14,6 +14,7 @@
 #include <cmath>
 
 using namespace RaporCercevesi;
+using namespace AcikKalemEkrani;
 
 TFinans_AcikEvraklar::TFinans_AcikEvraklar(QWidget* Parent)
     : TAcikKalemCercevesi(QStringLiteral("ÖDENMEMİŞ AÇIK EVRAKLAR RAPORU"),

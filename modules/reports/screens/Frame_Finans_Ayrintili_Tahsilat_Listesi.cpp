@@ -4,6 +4,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/reports/OrtalamaVade.h"
+#include "modules/reports/screens/AcikKalemCercevesi.h"
 #include "modules/reports/screens/ListeBaskisi.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -50,11 +51,7 @@ TFinans_Ayrintili_Tahsilat_Listesi::TFinans_Ayrintili_Tahsilat_Listesi(QWidget* 
          .Grup = u"CARİ HESAP",
          .Baslik = u"Hesap Tipi",
          .Degisince = fdYok,
-         .Hazirla =
-             [](T& e) {
-                 for (const AcikKalemler::THesapTipiSecenegi& s : AcikKalemler::HesapTipiSecenekleri())
-                     e.aHesapTipi->addItem(QString::fromUtf16(s.Baslik), s.Deger);
-             }},
+         .Hazirla = [](T& e) { AcikKalemEkrani::HesapTipleriniDoldur(e.aHesapTipi); }},
         {.Uye = &T::aKapananKayitlarGoster,
          .Grup = u"CARİ HESAP",
          .Baslik = u"Kapanan Kayıtlar",
@@ -62,13 +59,7 @@ TFinans_Ayrintili_Tahsilat_Listesi::TFinans_Ayrintili_Tahsilat_Listesi(QWidget* 
         {.Uye = &T::aKapatmaBilgi,
          .Grup = u"CARİ HESAP",
          .Degisince = fdYok,
-         .Hazirla =
-             [](T& e) {
-                 e.aKapatmaBilgi->setText(QStringLiteral("KAPANMAMIŞ KAYITLAR VAR"));
-                 e.aKapatmaBilgi->setStyleSheet(
-                     QStringLiteral("color: white; background: #c0392b; padding: 2px;"));
-                 e.aKapatmaBilgi->setVisible(false);
-             }},
+         .Hazirla = [](T& e) { AcikKalemEkrani::KapatmaUyarisiKur(e.aKapatmaBilgi); }},
         {.Uye = &T::aTarihAraligi,
          .Grup = u"TARİH ARALIKLARI",
          .Baslik = u"Tarih",
@@ -133,50 +124,23 @@ TFinans_Ayrintili_Tahsilat_Listesi::TFinans_Ayrintili_Tahsilat_Listesi(QWidget* 
             aOzet[g][i] = FiltreEditoru<QLineEdit>(kKriterler[kIlkOzet + 3 * g + i]);
 
     using S = MurvaExpress::TUyeSutunu<T>;
-    static constexpr const char* kPara = ",0.00;-,0.00";
+    using namespace AcikKalemEkrani;
     static constexpr S kSutunlar[] = {
         {&T::fSn, {.Alan = "SN", .Baslik = u"Sn"}},
-        {&T::fID, {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false}},
-        {&T::fIslemID, {.Alan = "ISLEM_ID", .Baslik = u"İŞLEM ID", .Tur = "Integer", .Gorunur = false}},
-        {&T::fIslemKodu,
-         {.Alan = "ISLEM_KODU_NO", .Baslik = u"İŞLEM KODU", .Tur = "Integer", .Gorunur = false}},
+        {&T::fID, kID},
+        {&T::fIslemID, kIslemID},
+        {&T::fIslemKodu, kIslemKodu},
         {&T::fSec, {.Alan = "SEC", .Baslik = u"Seç", .Tur = "Boolean"}},
-        {&T::fVade, {.Alan = "VADE", .Baslik = u"Vade Tarihi", .Tur = "Date"}},
-        {&T::fTarih, {.Alan = "TARIH", .Baslik = u"İşlem Tarihi", .Tur = "Date"}},
-        {&T::fBelgeNo, {.Alan = "BELGE_NO", .Baslik = u"Belge No"}},
-        {&T::fTur, {.Alan = "ISLEM_KODU", .Baslik = u"İşlem Türü"}},
+        {&T::fVade, kVade},
+        {&T::fTarih, kTarih},
+        {&T::fBelgeNo, kBelgeNo},
+        {&T::fTur, kTur},
         {&T::fGun, {.Alan = "GUN_SAYISI", .Baslik = u"Gün", .Tur = "Integer"}},
-        {&T::fFaiz,
-         {.Alan = "FAIZ",
-          .Baslik = u"Faiz",
-          .Tur = "Currency",
-          .Bicim = kPara,
-          .Toplam = skSum,
-          .ToplamBicimi = kPara}},
-        {&T::fTutar,
-         {.Alan = "TUTAR",
-          .Baslik = u"Bele Tutarı",
-          .Tur = "Currency",
-          .Gorunur = false,
-          .Bicim = kPara,
-          .Toplam = skSum,
-          .ToplamBicimi = ",0.00 ₺;-,0.00 ₺"}},
-        {&T::fOdenen,
-         {.Alan = "KAPANAN_TUTAR",
-          .Baslik = u"Ödenen Tutar",
-          .Tur = "Currency",
-          .Gorunur = false,
-          .Bicim = kPara,
-          .Toplam = skSum,
-          .ToplamBicimi = ",0.00 ₺;-,0.00 ₺"}},
-        {&T::fKalan,
-         {.Alan = "KALAN_TUTAR",
-          .Baslik = u"Kalan Tutar",
-          .Tur = "Currency",
-          .Bicim = kPara,
-          .Toplam = skSum,
-          .ToplamBicimi = ",0.00 ₺;-,0.00 ₺"}},
-        {&T::fBakiye, {.Alan = "BAKIYE", .Baslik = u"Bakiye", .Tur = "Currency", .Bicim = kPara}},
+        {&T::fFaiz, kFaiz},
+        {&T::fTutar, Gizli(kTutar)},
+        {&T::fOdenen, Gizli(kOdenen)},
+        {&T::fKalan, kKalan},
+        {&T::fBakiye, kBakiye},
     };
     SutunlariKur(*this, kSutunlar);
     Grid()->SetEditing(true);

@@ -6,6 +6,7 @@
 #include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/reports/FaizHesaplari.h"
+#include "modules/reports/screens/AcikKalemCercevesi.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FiltreBandi.h"
@@ -154,11 +155,7 @@ TFinans_Belge_Kapatma::TFinans_Belge_Kapatma(QWidget* Parent) : TOlcekliFrame(Pa
          .Baslik = u"Hesap Tipi",
          .Ad = "aHesapTipi",
          .Degisince = fdYok,
-         .Hazirla =
-             [](T& e) {
-                 for (const THesapTipiSecenegi& s : HesapTipiSecenekleri())
-                     e.aHesapTipi->addItem(QString::fromUtf16(s.Baslik), s.Deger);
-             }},
+         .Hazirla = [](T& e) { AcikKalemEkrani::HesapTipleriniDoldur(e.aHesapTipi); }},
         {.Uye = &T::aKapananKayitlarGoster,
          .Grup = u"Seçenekler",
          .Baslik = u"Kapanan Kayıtları Göster",

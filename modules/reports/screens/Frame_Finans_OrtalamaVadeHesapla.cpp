@@ -28,6 +28,7 @@
 #include <cmath>
 
 using namespace CariRaporEkranlari;
+using namespace AcikKalemEkrani;
 
 namespace {
 
