@@ -4,7 +4,9 @@
 // editors and the result fields, the open items' columns, the annual and monthly rates that follow
 // each other, the criteria the engine reads and the rows and results it hands back. A screen lays
 // its own calculation and result groups out (their captions and order), lists the columns in its
-// order and keeps its own rules: what a change does, what it prints.
+// order and keeps its own rules: what a change does, what it prints. The account-type list, the
+// warning and the columns serve the other open-items screens too (the detailed collection list,
+// the document closing).
 #include "core/db/KitaplikCari.h"
 #include "modules/reports/OrtalamaVade.h"
 #include "ui/framework/RaporCercevesi.h"

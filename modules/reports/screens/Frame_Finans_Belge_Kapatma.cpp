@@ -46,7 +46,7 @@ constexpr MurvaExpress::TUyeSutunu<S> kIslemSutunlari[] = {
     {&S::Sn, {.Alan = "SN", .Baslik = u"Sn.", .Turler = kOdemeler}},
     {&S::Sec, {.Alan = "SEC", .Baslik = u"Seç", .Tur = "Boolean", .Duzenlenir = true, .Turler = kOdemeler}},
     {&S::ID, {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false}},
-    {&S::IslemID, {.Alan = "ISLEM_ID", .Baslik = u"ISLEM ID", .Tur = "Integer", .Gorunur = false}},
+    {&S::IslemID, {.Alan = "ISLEM_ID", .Baslik = u"İŞLEM ID", .Tur = "Integer", .Gorunur = false}},
     {&S::Sec, {.Alan = "SEC", .Baslik = u"Seç", .Tur = "Boolean", .Duzenlenir = true, .Turler = kBelgeler}},
     {&S::Tarih, {.Alan = "TARIH", .Baslik = u"Tarih", .Tur = "Date"}},
     {&S::BelgeNo, {.Alan = "BELGE_NO", .Baslik = u"Belge No"}},
@@ -76,7 +76,7 @@ constexpr MurvaExpress::TUyeSutunu<S> kIslemSutunlari[] = {
       .Toplam = skSum,
       .ToplamBicimi = kParaBicimi}},
     {&S::Kapanan, {.Alan = "KAPANAN", .Baslik = u"KAPANAN", .Tur = "Integer", .Gorunur = false}},
-    {&S::IslemKodu, {.Alan = "ISLEM_KODU_NO", .Baslik = u"ISLEM KODU", .Tur = "Integer", .Gorunur = false}},
+    {&S::IslemKodu, {.Alan = "ISLEM_KODU_NO", .Baslik = u"İŞLEM KODU", .Tur = "Integer", .Gorunur = false}},
 };
 
 fb::Database& Veritabani() {

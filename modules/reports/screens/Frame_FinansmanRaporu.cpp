@@ -3,6 +3,7 @@
 #include "core/db/KitaplikCari.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "modules/reports/screens/AcilisHazirligi.h"
+#include "modules/reports/screens/RaporTablosu.h"
 #include "platform/report/DataSets.h"
 #include "platform/report/ReportObjects.h"
 #include "platform/types/FormatFloat.h"
@@ -268,19 +269,10 @@ Currency Toplami(const std::vector<TSatir>& L) {
 struct TFinans_FinasmanRaporu::TRaporVeriSetleri {
     report::UserDataSet Tahsilat, Odemeler;
     explicit TRaporVeriSetleri(const TListeler& L) {
-        const auto kur = [](report::UserDataSet& V, const char* Ad, const QString& KullaniciAdi,
-                            const std::vector<TSatir>& Satirlar) {
-            V.Name = QLatin1String(Ad);
-            V.UserName = KullaniciAdi;
-            V.Fields = kRaporAlanlari;
-            V.OnCheckEOF = [&V, &Satirlar] { return V.RecNo >= int(Satirlar.size()); };
-            V.OnGetValue = [&Satirlar](const QString& Alan, int Satir) -> QVariant {
-                if (Satir < 0 || Satir >= int(Satirlar.size())) return {};
-                return RaporAlani(Satirlar[size_t(Satir)], int(kRaporAlanlari.indexOf(Alan)), Satir);
-            };
-        };
-        kur(Tahsilat, "memTahsilat", QStringLiteral("Tahsilat"), L.Tahsilatlar);
-        kur(Odemeler, "memOdeme", QStringLiteral("Ödemeler"), L.Odemeler);
+        KayitVeriSeti<TSatir>(Tahsilat, QStringLiteral("memTahsilat"), QStringLiteral("Tahsilat"),
+                              kRaporAlanlari, L.Tahsilatlar, RaporAlani);
+        KayitVeriSeti<TSatir>(Odemeler, QStringLiteral("memOdeme"), QStringLiteral("Ödemeler"),
+                              kRaporAlanlari, L.Odemeler, RaporAlani);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "core/lib/TarihAraliklari.h"
 #include "modules/finance/screens/Frame_GelirGiderHareketleri.h"
 #include "modules/reports/screens/AcilisHazirligi.h"
+#include "modules/reports/screens/RaporTablosu.h"
 #include "platform/report/DataSets.h"
 #include "platform/report/ReportObjects.h"
 #include "platform/ui/Editors.h"
@@ -300,22 +301,13 @@ struct TGelir_Gider_Karsilastirma::TRaporVeriSetleri {
             }
             return {};
         };
-        const auto satirlar = [](report::UserDataSet& V, const char* Ad, const QString& KullaniciAdi,
-                                 const std::vector<TRaporSatiri>& L) {
-            V.Name = QLatin1String(Ad);
-            V.UserName = KullaniciAdi;
-            V.Fields = kSatirAlanlari;
-            V.OnCheckEOF = [&V, &L] { return V.RecNo >= int(L.size()); };
-            V.OnGetValue = [&L](const QString& Alan, int Satir) -> QVariant {
-                if (Satir < 0 || Satir >= int(L.size())) return {};
-                const TRaporSatiri& s = L[size_t(Satir)];
-                if (Alan == kSatirAlanlari[0]) return s.HESAPADI;
-                if (Alan == kSatirAlanlari[1]) return s.BAKIYE.toDouble();
-                return {};
-            };
+        const auto satir = [](const TRaporSatiri& S, int Alan, int) -> QVariant {
+            return Alan == 0 ? QVariant(S.HESAPADI) : Alan == 1 ? QVariant(S.BAKIYE.toDouble()) : QVariant();
         };
-        satirlar(Gelirler, "memGelir", kGelirler, E.fGelirler);
-        satirlar(Giderler, "memGider", kGiderler, E.fGiderler);
+        KayitVeriSeti<TRaporSatiri>(Gelirler, QStringLiteral("memGelir"), kGelirler, kSatirAlanlari,
+                                    E.fGelirler, satir);
+        KayitVeriSeti<TRaporSatiri>(Giderler, QStringLiteral("memGider"), kGiderler, kSatirAlanlari,
+                                    E.fGiderler, satir);
     }
 };
 
