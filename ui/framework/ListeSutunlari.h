@@ -40,6 +40,7 @@ struct TSutunKurulumu {
     QString Onek = {};    // the columns' names: Onek + field (null: the view's name; "": the field alone)
     int EnAzGenislik = 0; // > 0: an undeclared width is the caption's, at least this
     int Tur = -1;         // >= 0: the screen's kind; the rows of other kinds are not made
+    bool NumarayaGore = false; // numbered runs: each number's columns together (KOD, OZEL_KOD, KOD2, …)
 };
 
 // Whether the row is made on a screen of the kind (Tur < 0: every row).
@@ -60,8 +61,8 @@ struct TNumaraliSutunlar {
     const char* IlkAlan = nullptr; // the first one's field, where it carries no number
 };
 
-// Makes the runs on the view in order, each column after the one before, and returns them in
-// the same order.
+// Makes the runs on the view in order, each column after the one before (or, by the set-up, the
+// first of every run, then the second of every run …), and returns them in the order made.
 QList<TcxGridColumn*> NumaraliSutunlariKur(TcxGridTableView* View,
                                            std::span<const TNumaraliSutunlar> Sutunlar,
                                            const TSutunKurulumu& Kurulum = {});

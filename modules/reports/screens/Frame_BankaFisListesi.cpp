@@ -120,15 +120,18 @@ TBanka_FisListesi::TBanka_FisListesi(QWidget* Parent)
         {&T::fDegistiren, {.Alan = "SON_OLUSTURMA_KULNO", .Baslik = u"Değiştiren", .Gorunur = false}},
     };
     SutunlariKur(*this, kSutunlar);
+    // The four extra codes, special codes and their names, number by number; the first carry no number.
+    static constexpr MurvaExpress::TNumaraliSutunlar kKodlar[] = {
+        {{.Alan = "KOD%1", .Baslik = u"Ek Kod %1", .Gorunur = false}, 4, "KOD"},
+        {{.Alan = "OZEL_KOD%1", .Baslik = u"Özel Kod %1", .Gorunur = false}, 4, "OZEL_KOD"},
+        {{.Alan = "OZEL_KOD%1_ADI", .Baslik = u"Özel Kod %1 Adı", .Gorunur = false}, 4, "OZEL_KOD_ADI"},
+    };
+    const QList<TcxGridColumn*> kodlar = MurvaExpress::NumaraliSutunlariKur(
+        Grid(), kKodlar, {.Onek = QStringLiteral(""), .NumarayaGore = true});
     for (int i = 0; i < 4; ++i) {
-        const QString n = QString::number(i + 1), ek = i == 0 ? QString() : n;
-        fEkKod[i] =
-            Sutun(QStringLiteral("KOD") + ek, QStringLiteral("Ek Kod ") + n, QStringLiteral("String"), false);
-        fOzelKod[i] = Sutun(QStringLiteral("OZEL_KOD") + ek, QStringLiteral("Özel Kod ") + n,
-                            QStringLiteral("String"), false);
-        fOzelKodAdi[i] =
-            Sutun(QStringLiteral("OZEL_KOD") + ek + QStringLiteral("_ADI"),
-                  QStringLiteral("Özel Kod ") + n + QStringLiteral(" Adı"), QStringLiteral("String"), false);
+        fEkKod[i] = kodlar[3 * i];
+        fOzelKod[i] = kodlar[3 * i + 1];
+        fOzelKodAdi[i] = kodlar[3 * i + 2];
     }
     OzelKodBasliklariniYaz();
 
