@@ -20,6 +20,12 @@ Currency Mutlak(Currency C) {
     return C < Currency() ? -C : C;
 }
 
+// The balance on its side: a debit balance above 0, a credit balance (as a positive amount) at 0 or below.
+void Ayir(Currency Bakiye, Currency& Borc, Currency& Alacak) {
+    Borc = Bakiye > Currency() ? Bakiye : Currency();
+    Alacak = Bakiye > Currency() ? Currency() : Mutlak(Bakiye);
+}
+
 QString Metin(fb::Field* F) {
     return F->IsNull() ? QString() : F->AsString().trimmed();
 }
@@ -39,40 +45,27 @@ void BakiyeleriYaz(TSatir& S, const TToplamlar& T) {
     S.BORC_TOPLAMI = T.Borc;
     S.ALACAK_TOPLAMI = T.Alacak;
     S.YEREL_BAKIYE = T.Borc - T.Alacak;
-    S.BORC_BAKIYE = S.ALACAK_BAKIYE = Currency();
-    if (S.YEREL_BAKIYE <= Currency())
-        S.ALACAK_BAKIYE = Mutlak(S.YEREL_BAKIYE);
-    else
-        S.BORC_BAKIYE = S.YEREL_BAKIYE;
+    Ayir(S.YEREL_BAKIYE, S.BORC_BAKIYE, S.ALACAK_BAKIYE);
     S.DOVIZ_BORC_TOPLAMI = T.DovizBorc;
     S.DOVIZ_ALACAK_TOPLAMI = T.DovizAlacak;
     S.DOVIZ_BAKIYE = T.DovizBorc - T.DovizAlacak;
-    S.DOVIZ_BORC_BAKIYE = S.DOVIZ_ALACAK_BAKIYE = Currency();
-    if (S.DOVIZ_BAKIYE <= Currency())
-        S.DOVIZ_ALACAK_BAKIYE = Mutlak(S.DOVIZ_BAKIYE);
-    else
-        S.DOVIZ_BORC_BAKIYE = S.DOVIZ_BAKIYE;
+    Ayir(S.DOVIZ_BAKIYE, S.DOVIZ_BORC_BAKIYE, S.DOVIZ_ALACAK_BAKIYE);
     // The account's own currency: local for DOVIZ_CINSI below 1.
     const bool yerel = S.DOVIZ_CINSI < 1;
     S.ORJINAL_BORC_TOPLAMI = yerel ? S.BORC_TOPLAMI : S.DOVIZ_BORC_TOPLAMI;
     S.ORJINAL_ALACAK_TOPLAMI = yerel ? S.ALACAK_TOPLAMI : S.DOVIZ_ALACAK_TOPLAMI;
     S.ORJINAL_BAKIYE = yerel ? S.YEREL_BAKIYE : S.DOVIZ_BAKIYE;
-    S.ORJINAL_BORC_BAKIYE = S.ORJINAL_ALACAK_BAKIYE = Currency();
-    if (S.ORJINAL_BAKIYE <= Currency()) {
-        S.BAKIYE_TIPI = QStringLiteral("A");
-        S.ORJINAL_ALACAK_BAKIYE = Mutlak(S.ORJINAL_BAKIYE);
-    } else {
-        S.BAKIYE_TIPI = QStringLiteral("B");
-        S.ORJINAL_BORC_BAKIYE = S.ORJINAL_BAKIYE;
-    }
+    Ayir(S.ORJINAL_BAKIYE, S.ORJINAL_BORC_BAKIYE, S.ORJINAL_ALACAK_BAKIYE);
+    S.BAKIYE_TIPI = S.ORJINAL_BAKIYE > Currency() ? QStringLiteral("B") : QStringLiteral("A");
+}
+
+bool BakiyeTuruKalir(Currency Bakiye, bool Borc, bool Alacak, bool Bakiyesiz) {
+    return Bakiye > Currency() ? Borc : Bakiye < Currency() ? Alacak : Bakiyesiz;
 }
 
 bool Kalir(const TSatir& S, const TKosullar& K) {
     if (K.IslemGormemis) return S.ORJINAL_BORC_TOPLAMI + S.ORJINAL_ALACAK_TOPLAMI == Currency();
-    if (!K.Borc && S.ORJINAL_BAKIYE > Currency()) return false;
-    if (!K.Alacak && S.ORJINAL_BAKIYE < Currency()) return false;
-    if (!K.Bakiyesiz && S.ORJINAL_BAKIYE == Currency()) return false;
-    return true;
+    return BakiyeTuruKalir(S.ORJINAL_BAKIYE, K.Borc, K.Alacak, K.Bakiyesiz);
 }
 
 std::vector<TSatir> Hazirla(fb::Database& Db, const TKosullar& K) {

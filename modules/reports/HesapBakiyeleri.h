@@ -45,6 +45,8 @@ struct TToplamlar {
 };
 // Fills the computed cells of the row from its sums.
 void BakiyeleriYaz(TSatir& S, const TToplamlar& T);
+// Whether a balance of its kind (debit above 0, credit below, none at 0) is asked for.
+bool BakiyeTuruKalir(Currency Bakiye, bool Borc, bool Alacak, bool Bakiyesiz);
 // Whether the row stays under the balance options.
 bool Kalir(const TSatir& S, const TKosullar& K);
 

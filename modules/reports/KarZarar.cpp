@@ -1,9 +1,6 @@
 #include "modules/reports/KarZarar.h"
 
-#include "platform/firebird/Database.h"
-#include "platform/firebird/SqlValue.h"
-#include "platform/firebird/Statement.h"
-#include "platform/firebird/Transaction.h"
+#include "modules/reports/RaporSorgusu.h"
 #include "platform/types/FormatSettings.h"
 
 #include <QDate>
@@ -157,40 +154,35 @@ TDonemToplamlari DonemToplamlari(fb::Database& Db, TDateTime Tarih1, TDateTime T
     // The expense and income accounts' period totals and the invoices' VAT in one grouped pass:
     // expense rows (table 6) by their debit, income rows (table 7) by their credit, the VAT of the
     // purchase, sales, expense and income invoices' rows not carried into another document.
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral(
-        "SELECT TABLO_KODU, ISLEM_KODU, SUM(BORC), SUM(ALACAK), "
-        "SUM(IIF(COALESCE(ENTEGRE_ID, 0) <= 0, KDV_TUTAR, 0)) FROM ISLEMLER "
-        "WHERE ISLEM_KODU <> 66 AND TARIH >= :pTarih1 AND TARIH <= :pTarih2 "
-        "AND (TABLO_KODU IN (6, 7) OR ISLEM_KODU IN (11, 13, 23, 24)) GROUP BY TABLO_KODU, ISLEM_KODU"));
-    q.ParamByName(QStringLiteral("pTarih1"))->SetAsDate(Tarih1);
-    q.ParamByName(QStringLiteral("pTarih2"))->SetAsDate(Tarih2);
-    const auto para = [&q](int i) { return q.Fields(i)->IsNull() ? Currency() : q.Fields(i)->AsCurrency(); };
+    RaporSorgusu::TOkuma q(
+        Db,
+        QStringLiteral("SELECT TABLO_KODU, ISLEM_KODU, SUM(BORC), SUM(ALACAK), "
+                       "SUM(IIF(COALESCE(ENTEGRE_ID, 0) <= 0, KDV_TUTAR, 0)) FROM ISLEMLER "
+                       "WHERE ISLEM_KODU <> 66 AND TARIH >= :pTarih1 AND TARIH <= :pTarih2 "
+                       "AND (TABLO_KODU IN (6, 7) OR ISLEM_KODU IN (11, 13, 23, 24)) GROUP BY TABLO_KODU, "
+                       "ISLEM_KODU"));
+    q.Tarih("pTarih1", Tarih1);
+    q.Tarih("pTarih2", Tarih2);
     TDonemToplamlari d;
-    for (q.ExecQuery(); !q.Eof(); q.Next()) {
-        const int tablo = q.Fields(0)->IsNull() ? 0 : q.Fields(0)->AsInteger();
-        if (tablo == 6) d.Gider += para(2);
-        if (tablo == 7) d.Gelir += para(3);
-        switch (q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger()) {
+    for (q.Ac(); !q.Bitti(); q.Sonraki()) {
+        const int tablo = q.Sayi(0);
+        if (tablo == 6) d.Gider += q.Para(2);
+        if (tablo == 7) d.Gelir += q.Para(3);
+        switch (q.Sayi(1)) {
         case 11:
-            d.KdvAlis += para(4);
+            d.KdvAlis += q.Para(4);
             break;
         case 23:
-            d.KdvGider += para(4);
+            d.KdvGider += q.Para(4);
             break;
         case 24:
-            d.KdvGelir += para(4);
+            d.KdvGelir += q.Para(4);
             break;
         case 13:
-            d.KdvSatis += para(4);
+            d.KdvSatis += q.Para(4);
             break;
         }
     }
-    q.Close();
-    tr.Commit();
     return d;
 }
 

@@ -2,6 +2,8 @@
 
 #include "modules/reports/RaporSorgusu.h"
 
+#include <functional>
+
 namespace KarsilastirmaliDurumRaporu {
 
 namespace {
@@ -18,19 +20,29 @@ Currency KasaBakiyesi(fb::Database& Db, const QDate& Tarih) {
     return q.Bitti() ? Currency() : q.Para(0);
 }
 
-void BankaBakiyeleri(fb::Database& Db, const QDate& Tarih, TDurum& D) {
+// The balance up to the date of every account of the table (its rows of TabloKodu, the integrated
+// ones left out) with its account type; a zero balance is passed over.
+void Bakiyeler(fb::Database& Db, const QDate& Tarih, const char* Tablo, const char* KodAlani, int TabloKodu,
+               const std::function<void(int HesapTipi, Currency Bakiye)>& Ekle) {
     RaporSorgusu::TOkuma q(
-        Db, QStringLiteral("SELECT B.KODU, B.HESAP_TIPI, SUM(COALESCE(I.BORC,0))-SUM(COALESCE(I.ALACAK,0)) "
-                           "FROM ISLEMLER I JOIN BANKALAR B ON B.KODU=I.BANKA_KOD WHERE I.TABLO_KODU=5 AND "
+        Db, QStringLiteral("SELECT H.KODU, H.HESAP_TIPI, SUM(COALESCE(I.BORC,0))-SUM(COALESCE(I.ALACAK,0)) "
+                           "FROM ISLEMLER I JOIN %1 H ON H.KODU=I.%2 WHERE I.TABLO_KODU=%3 AND "
                            "I.TARIH<=:TARIH AND I.ISLEM_KODU<>:SILINDI AND COALESCE(I.ENTEGRE_ID,0)<=0 "
-                           "GROUP BY B.KODU, B.HESAP_TIPI"));
+                           "GROUP BY H.KODU, H.HESAP_TIPI")
+                .arg(QLatin1String(Tablo), QLatin1String(KodAlani))
+                .arg(TabloKodu));
     q.Tarih("TARIH", Tarih);
     q.Tamsayi("SILINDI", ikSilindi);
     q.Ac();
     for (; !q.Bitti(); q.Sonraki()) {
         const Currency b = q.Para(2);
-        if (b == Currency()) continue;
-        switch (q.Sayi(1)) {
+        if (b != Currency()) Ekle(q.Sayi(1), b);
+    }
+}
+
+void BankaBakiyeleri(fb::Database& Db, const QDate& Tarih, TDurum& D) {
+    Bakiyeler(Db, Tarih, "BANKALAR", "BANKA_KOD", 5, [&D](int Tip, Currency b) {
+        switch (Tip) {
         case 0:
             D.Vadesiz += b;
             break;
@@ -55,45 +67,20 @@ void BankaBakiyeleri(fb::Database& Db, const QDate& Tarih, TDurum& D) {
         default:
             break;
         }
-    }
+    });
 }
 
 void CariBakiyeleri(fb::Database& Db, const QDate& Tarih, TDurum& D) {
-    RaporSorgusu::TOkuma q(
-        Db, QStringLiteral("SELECT C.KODU, C.HESAP_TIPI, SUM(COALESCE(I.BORC,0))-SUM(COALESCE(I.ALACAK,0)) "
-                           "FROM ISLEMLER I JOIN CARI C ON C.KODU=I.CARI_KOD WHERE I.TABLO_KODU=1 AND "
-                           "I.TARIH<=:TARIH AND I.ISLEM_KODU<>:SILINDI AND COALESCE(I.ENTEGRE_ID,0)<=0 "
-                           "GROUP BY C.KODU, C.HESAP_TIPI"));
-    q.Tarih("TARIH", Tarih);
-    q.Tamsayi("SILINDI", ikSilindi);
-    q.Ac();
-    for (; !q.Bitti(); q.Sonraki()) {
-        const Currency b = q.Para(2);
-        if (b == Currency()) continue;
+    Bakiyeler(Db, Tarih, "CARI", "CARI_KOD", 1, [&D](int Tip, Currency b) {
         const bool alacak = b > Currency();
-        switch (q.Sayi(1)) {
-        case 0:
-            (alacak ? D.MusteriAlacak : D.MusteriBorc) += b;
-            break;
-        case 1:
-            (alacak ? D.SaticiAlacak : D.SaticiBorc) += b;
-            break;
-        case 2:
-            (alacak ? D.MusteriAlacak : D.SaticiBorc) += b;
-            break;
-        case 3:
-            (alacak ? D.OrtakAlacak : D.OrtakBorc) += b;
-            break;
-        case 4:
-            (alacak ? D.PersonelAlacak : D.PersonelBorc) += b;
-            break;
-        case 5:
-            (alacak ? D.DigerAlacak : D.DigerBorc) += b;
-            break;
-        default:
-            break; // potential, former and doubtful accounts are in no row
-        }
-    }
+        // An account of both sides is a customer while owed, a supplier while owing.
+        const std::pair<Currency*, Currency*> taraflar[] = {
+            {&D.MusteriAlacak, &D.MusteriBorc},   {&D.SaticiAlacak, &D.SaticiBorc},
+            {&D.MusteriAlacak, &D.SaticiBorc},    {&D.OrtakAlacak, &D.OrtakBorc},
+            {&D.PersonelAlacak, &D.PersonelBorc}, {&D.DigerAlacak, &D.DigerBorc}};
+        if (Tip >= 0 && Tip < 6) // potential, former and doubtful accounts are in no row
+            *(alacak ? taraflar[Tip].first : taraflar[Tip].second) += b;
+    });
 }
 
 } // namespace

@@ -73,30 +73,25 @@ TDefter Hesapla(fb::Database& Db, const QString& KasaKodu, TDateTime Tarih) {
     });
     BakiyeleriHesapla(d.Ozet);
 
-    KasaSorgusu::TKasaSorgusu g(
-        QStringLiteral("SELECT TARIH, ISLEM_KODU, ACIKLAMA, BORC, DOVIZLI_BORC, ISLEM_ID FROM ISLEMLER"));
-    g.Kosul(QStringLiteral("BORC > 0"));
-    g.Kasa(KasaKodu);
-    GunKosulu(g, Tarih);
-    g.Sonra(QStringLiteral("ORDER BY TARIH, ISLEM_ID"));
-    g.Calistir(Db, [&](fb::Statement& q) {
-        THareket h = Satir(q);
-        h.Borc = Para(q, 3);
-        h.BorcDoviz = Para(q, 4);
-        d.Girisler.push_back(h);
-    });
-    KasaSorgusu::TKasaSorgusu c(
-        QStringLiteral("SELECT TARIH, ISLEM_KODU, ACIKLAMA, ALACAK, DOVIZLI_ALACAK, ISLEM_ID FROM ISLEMLER"));
-    c.Kosul(QStringLiteral("ALACAK > 0"));
-    c.Kasa(KasaKodu);
-    GunKosulu(c, Tarih);
-    c.Sonra(QStringLiteral("ORDER BY TARIH, ISLEM_ID"));
-    c.Calistir(Db, [&](fb::Statement& q) {
-        THareket h = Satir(q);
-        h.Alacak = Para(q, 3);
-        h.AlacakDoviz = Para(q, 4);
-        d.Cikislar.push_back(h);
-    });
+    // The day's entries by their debit, its exits by their credit, each in date order.
+    const auto hareketler = [&](const char* Tutar, std::vector<THareket>& Hedef, bool Giris) {
+        const QString alan = QLatin1String(Tutar);
+        KasaSorgusu::TKasaSorgusu h(
+            QStringLiteral("SELECT TARIH, ISLEM_KODU, ACIKLAMA, %1, DOVIZLI_%1, ISLEM_ID FROM ISLEMLER")
+                .arg(alan));
+        h.Kosul(alan + QStringLiteral(" > 0"));
+        h.Kasa(KasaKodu);
+        GunKosulu(h, Tarih);
+        h.Sonra(QStringLiteral("ORDER BY TARIH, ISLEM_ID"));
+        h.Calistir(Db, [&](fb::Statement& q) {
+            THareket k = Satir(q);
+            (Giris ? k.Borc : k.Alacak) = Para(q, 3);
+            (Giris ? k.BorcDoviz : k.AlacakDoviz) = Para(q, 4);
+            Hedef.push_back(k);
+        });
+    };
+    hareketler("BORC", d.Girisler, true);
+    hareketler("ALACAK", d.Cikislar, false);
     return d;
 }
 

@@ -1,10 +1,8 @@
 #include "modules/reports/MutabakatMektubu.h"
 
 #include "core/lib/Numaralandirmalar.h"
-#include "platform/firebird/Database.h"
-#include "platform/firebird/SqlValue.h"
-#include "platform/firebird/Statement.h"
-#include "platform/firebird/Transaction.h"
+#include "modules/reports/HesapBakiyeleri.h"
+#include "modules/reports/RaporSorgusu.h"
 
 #include <QDate>
 #include <cmath>
@@ -14,10 +12,6 @@ namespace MutabakatMektubu {
 namespace {
 
 constexpr int ikSilindi = 66;
-
-QString Metin(fb::Field* F) {
-    return F->IsNull() ? QString() : F->AsString().trimmed();
-}
 
 } // namespace
 
@@ -33,48 +27,37 @@ std::vector<TSatir> Hazirla(fb::Database& Db, const TKosullar& K) {
     // An upper bound keeps the codes up to it and those that begin with it; none keeps every code.
     const QString ust =
         QStringLiteral("(CAST(:KOD2 AS VARCHAR(30)) IS NULL OR %1 <= :KOD2 OR %1 STARTING WITH :KOD2)");
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral(
-                 "SELECT C.KODU, C.UNVANI, C.ADI_SOYADI, C.DOVIZ_CINSI, C.GRUP_KODU, C.FIRMA_YETKILISI, "
-                 "B.BAKIYE, B.BAKIYE_DOVIZ FROM CARI C LEFT JOIN (SELECT CARI_KOD, SUM(COALESCE(BORC, "
-                 "0)) - SUM(COALESCE(ALACAK, 0)) AS BAKIYE, SUM(COALESCE(DOVIZLI_BORC, 0)) - "
-                 "SUM(COALESCE(DOVIZLI_ALACAK, 0)) AS BAKIYE_DOVIZ FROM ISLEMLER WHERE TARIH <= "
-                 ":BAKIYETARIHI AND TABLO_KODU = :TABLO_KODU AND ISLEM_KODU <> :IKSILINDI AND CARI_KOD "
-                 ">= :KOD1 AND ") +
-             ust.arg(QStringLiteral("CARI_KOD")) +
-             QStringLiteral(" GROUP BY CARI_KOD) B ON B.CARI_KOD = C.KODU WHERE C.KODU >= :KOD1 AND ") +
-             ust.arg(QStringLiteral("C.KODU")) + QStringLiteral(" ORDER BY C.UNVANI"));
-    q.ParamByName(QStringLiteral("BAKIYETARIHI"))->SetAsDate(K.Tarih);
-    q.ParamByName(QStringLiteral("TABLO_KODU"))->SetAsInteger(1);
-    q.ParamByName(QStringLiteral("IKSILINDI"))->SetAsInteger(ikSilindi);
-    q.ParamByName(QStringLiteral("KOD1"))->SetAsString(kod1);
-    if (kod2.isEmpty())
-        q.ParamByName(QStringLiteral("KOD2"))->Clear();
-    else
-        q.ParamByName(QStringLiteral("KOD2"))->SetAsString(kod2);
-    q.ExecQuery();
-    while (!q.Eof()) {
+    RaporSorgusu::TOkuma q(
+        Db, QStringLiteral(
+                "SELECT C.KODU, C.UNVANI, C.ADI_SOYADI, C.DOVIZ_CINSI, C.GRUP_KODU, C.FIRMA_YETKILISI, "
+                "B.BAKIYE, B.BAKIYE_DOVIZ FROM CARI C LEFT JOIN (SELECT CARI_KOD, SUM(COALESCE(BORC, "
+                "0)) - SUM(COALESCE(ALACAK, 0)) AS BAKIYE, SUM(COALESCE(DOVIZLI_BORC, 0)) - "
+                "SUM(COALESCE(DOVIZLI_ALACAK, 0)) AS BAKIYE_DOVIZ FROM ISLEMLER WHERE TARIH <= "
+                ":BAKIYETARIHI AND TABLO_KODU = :TABLO_KODU AND ISLEM_KODU <> :IKSILINDI AND CARI_KOD "
+                ">= :KOD1 AND ") +
+                ust.arg(QStringLiteral("CARI_KOD")) +
+                QStringLiteral(" GROUP BY CARI_KOD) B ON B.CARI_KOD = C.KODU WHERE C.KODU >= :KOD1 AND ") +
+                ust.arg(QStringLiteral("C.KODU")) + QStringLiteral(" ORDER BY C.UNVANI"));
+    q.Tarih("BAKIYETARIHI", K.Tarih);
+    q.Tamsayi("TABLO_KODU", 1);
+    q.Tamsayi("IKSILINDI", ikSilindi);
+    q.Metin("KOD1", kod1);
+    q.IstegeBagliMetin("KOD2", kod2);
+    q.Ac();
+    for (; !q.Bitti(); q.Sonraki()) {
         TSatir s;
-        s.Kodu = Metin(q.Fields(0));
-        s.Unvani = (Metin(q.Fields(1)) + u' ' + Metin(q.Fields(2))).trimmed();
-        s.DovizCinsi = q.Fields(3)->IsNull() ? 0 : q.Fields(3)->AsInteger();
-        s.GrupKodu = Metin(q.Fields(4));
-        s.FirmaYetkilisi = Metin(q.Fields(5));
-        fb::Field* f = q.Fields(s.DovizCinsi > 0 ? 7 : 6);
-        const Currency b = f->IsNull() ? Currency() : f->AsCurrency();
+        s.Kodu = q.Metin(0);
+        s.Unvani = (q.Metin(1) + u' ' + q.Metin(2)).trimmed();
+        s.DovizCinsi = q.Sayi(3);
+        s.GrupKodu = q.Metin(4);
+        s.FirmaYetkilisi = q.Metin(5);
+        const Currency b = q.Para(s.DovizCinsi > 0 ? 7 : 6);
         s.BakiyeTipi = b > Currency()   ? QStringLiteral("Borç")
                        : b < Currency() ? QStringLiteral("Alacak")
                                         : QStringLiteral("Bakiyesiz");
         s.Bakiye = b < Currency() ? -b : b;
-        const bool al = b > Currency() ? K.Borc : b < Currency() ? K.Alacak : K.Bakiyesiz;
-        if (al) r.push_back(s);
-        q.Next();
+        if (HesapBakiyeleri::BakiyeTuruKalir(b, K.Borc, K.Alacak, K.Bakiyesiz)) r.push_back(s);
     }
-    q.Close();
-    tr.Commit();
     return r;
 }
 

@@ -3,10 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/documents/VadeHesaplari.h"
-#include "platform/firebird/Database.h"
-#include "platform/firebird/SqlValue.h"
-#include "platform/firebird/Statement.h"
-#include "platform/firebird/Transaction.h"
+#include "modules/reports/RaporSorgusu.h"
 
 #include <QDate>
 #include <cmath>
@@ -26,52 +23,43 @@ TDateTime Bugun() {
 // The document rows of the side without their links, latest due date first.
 std::vector<TAcikKalem> Belgeler(fb::Database& Db, const QString& Kod, int HesapYonu) {
     std::vector<TAcikKalem> r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral(
-        "SELECT I.ID, I.ISLEM_ID, I.TARIH, I.VADE, I.BELGE_NO, I.ISLEM_KODU, CASE :HESAPYONU WHEN 1 THEN "
-        "I.BORC WHEN 2 THEN I.ALACAK END AS TUTAR FROM ISLEMLER I WHERE I.TABLO_KODU = 1 AND I.ISLEM_KODU <> "
-        ":SILINDI AND I.CARI_KOD = :CARIKODU AND CASE :HESAPYONU WHEN 1 THEN I.BORC WHEN 2 THEN I.ALACAK END "
-        "> 0 ORDER BY I.VADE DESC, I.BELGE_NO, I.ID"));
-    q.ParamByName(QStringLiteral("HESAPYONU"))->SetAsInteger(HesapYonu);
-    q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(ikSilindi);
-    q.ParamByName(QStringLiteral("CARIKODU"))->SetAsString(Kod);
-    q.ExecQuery();
-    while (!q.Eof()) {
+    RaporSorgusu::TOkuma q(
+        Db,
+        QStringLiteral(
+            "SELECT I.ID, I.ISLEM_ID, I.TARIH, I.VADE, I.BELGE_NO, I.ISLEM_KODU, CASE :HESAPYONU WHEN 1 THEN "
+            "I.BORC WHEN 2 THEN I.ALACAK END AS TUTAR FROM ISLEMLER I WHERE I.TABLO_KODU = 1 AND "
+            "I.ISLEM_KODU "
+            "<> :SILINDI AND I.CARI_KOD = :CARIKODU AND CASE :HESAPYONU WHEN 1 THEN I.BORC WHEN 2 THEN "
+            "I.ALACAK END > 0 ORDER BY I.VADE DESC, I.BELGE_NO, I.ID"));
+    q.Tamsayi("HESAPYONU", HesapYonu);
+    q.Tamsayi("SILINDI", ikSilindi);
+    q.Metin("CARIKODU", Kod);
+    q.Ac();
+    const auto gun = [&q](int i) { return q.Bos(i) ? TDateTime() : TDateTime(std::floor(q.Zaman(i).value)); };
+    for (; !q.Bitti(); q.Sonraki()) {
         TAcikKalem k;
-        k.ID = q.Fields(0)->AsInteger();
-        k.ISLEM_ID = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger();
-        k.TARIH = q.Fields(2)->IsNull() ? TDateTime() : TDateTime(std::floor(q.Fields(2)->AsDate().value));
-        k.VADE = q.Fields(3)->IsNull() ? TDateTime() : TDateTime(std::floor(q.Fields(3)->AsDate().value));
-        k.BELGE_NO = q.Fields(4)->IsNull() ? QString() : q.Fields(4)->AsString().trimmed();
-        k.ISLEM_KODU = q.Fields(5)->IsNull() ? 0 : q.Fields(5)->AsInteger();
-        k.TUTAR = q.Fields(6)->IsNull() ? Currency() : q.Fields(6)->AsCurrency();
+        k.ID = q.Sayi(0);
+        k.ISLEM_ID = q.Sayi(1);
+        k.TARIH = gun(2);
+        k.VADE = gun(3);
+        k.BELGE_NO = q.Metin(4);
+        k.ISLEM_KODU = q.Sayi(5);
+        k.TUTAR = q.Para(6);
         r.push_back(k);
-        q.Next();
     }
-    q.Close();
-    tr.Commit();
     return r;
 }
 
 } // namespace
 
 Currency CariBakiyesi(fb::Database& Db, const QString& CariKodu) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT SUM(COALESCE(BORC, 0)) - SUM(COALESCE(ALACAK, 0)) FROM ISLEMLER WHERE "
-                            "TABLO_KODU = 1 AND ISLEM_KODU <> :SILINDI AND CARI_KOD = :CARIKODU"));
-    q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(ikSilindi);
-    q.ParamByName(QStringLiteral("CARIKODU"))->SetAsString(CariKodu.trimmed());
-    q.ExecQuery();
-    const Currency r = q.Eof() || q.Fields(0)->IsNull() ? Currency() : q.Fields(0)->AsCurrency();
-    q.Close();
-    tr.Commit();
-    return r;
+    RaporSorgusu::TOkuma q(
+        Db, QStringLiteral("SELECT SUM(COALESCE(BORC, 0)) - SUM(COALESCE(ALACAK, 0)) FROM ISLEMLER "
+                           "WHERE TABLO_KODU = 1 AND ISLEM_KODU <> :SILINDI AND CARI_KOD = :CARIKODU"));
+    q.Tamsayi("SILINDI", ikSilindi);
+    q.Metin("CARIKODU", CariKodu.trimmed());
+    q.Ac();
+    return q.Bitti() ? Currency() : q.Para(0);
 }
 
 std::vector<TAcikKalem> BakiyeyiDagit(const std::vector<TAcikKalem>& VadeAzalan, Currency Bakiye) {

@@ -31,6 +31,23 @@ public:
     void Tarih(const char* Ad, const QDate& Deger) {
         fQ.ParamByName(QLatin1String(Ad))->SetAsDate(TDateTime::fromQDate(Deger));
     }
+    void Tarih(const char* Ad, TDateTime Deger) { fQ.ParamByName(QLatin1String(Ad))->SetAsDate(Deger); }
+    void Metin(const char* Ad, const QString& Deger) {
+        fQ.ParamByName(QLatin1String(Ad))->SetAsString(Deger);
+    }
+    // A criterion left empty is NULL: the statement asks "OR CAST(:X AS …) IS NULL".
+    void IstegeBagliTarih(const char* Ad, TDateTime Deger) {
+        if (Deger.isEmpty())
+            fQ.ParamByName(QLatin1String(Ad))->Clear();
+        else
+            fQ.ParamByName(QLatin1String(Ad))->SetAsDate(Deger);
+    }
+    void IstegeBagliMetin(const char* Ad, const QString& Deger) {
+        if (Deger.isEmpty())
+            fQ.ParamByName(QLatin1String(Ad))->Clear();
+        else
+            Metin(Ad, Deger);
+    }
     void Ac() { fQ.ExecQuery(); }
     bool Bitti() { return fQ.Eof(); }
     void Sonraki() { fQ.Next(); }
@@ -39,6 +56,8 @@ public:
     int Sayi(int i) { return fQ.Fields(i)->IsNull() ? 0 : fQ.Fields(i)->AsInteger(); }
     Currency Para(int i) { return fQ.Fields(i)->IsNull() ? Currency() : fQ.Fields(i)->AsCurrency(); }
     QDate Gun(int i) { return fQ.Fields(i)->IsNull() ? QDate() : fQ.Fields(i)->AsDate().toQDate(); }
+    TDateTime Zaman(int i) { return fQ.Fields(i)->IsNull() ? TDateTime() : fQ.Fields(i)->AsDateTime(); }
+    double Ondalik(int i) { return fQ.Fields(i)->IsNull() ? 0 : fQ.Fields(i)->AsDouble(); }
     QTime Saat(int i) { return fQ.Fields(i)->IsNull() ? QTime() : fQ.Fields(i)->AsTime().toQTime(); }
     bool Bos(int i) { return fQ.Fields(i)->IsNull(); }
 

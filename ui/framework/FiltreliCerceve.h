@@ -67,6 +67,19 @@ public:
                          const QString& Bicim = QString(), int Bant = -1);
     // Empties the grid (a filter changed).
     void Temizle();
+    // Fills the grid anew, a row per item of Liste numbered "1.", "2." … in Sira; Ekle(row, item)
+    // writes the rest of the row.
+    template <class L, class E> void SatirlariDoldur(const L& Liste, TcxGridColumn* Sira, E&& Ekle) {
+        fGrid->BeginUpdate();
+        Temizle();
+        int n = 0;
+        for (const auto& s : Liste) {
+            const int r = SatirEkle();
+            Yaz(r, Sira, Variant(QString::number(++n) + u'.'));
+            Ekle(r, s);
+        }
+        fGrid->EndUpdate();
+    }
     int SatirEkle();
     void Yaz(int Satir, TcxGridColumn* Sutun, const Variant& Deger);
     // The focused record's value of the column; Null when there is none.

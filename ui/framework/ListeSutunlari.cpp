@@ -47,24 +47,34 @@ QList<TcxGridColumn*> NumaraliSutunlariKur(TcxGridTableView* View,
     const auto numarali = [](const QString& Metin, int No) {
         return Metin.contains(QLatin1String("%1")) ? Metin.arg(No) : Metin;
     };
+    // The columns in the order they are made: run by run, or number by number.
+    std::vector<std::pair<const TNumaraliSutunlar*, int>> sira;
+    int enCok = 0;
+    for (const TNumaraliSutunlar& n : Sutunlar)
+        enCok = std::max(enCok, n.Sayi);
+    if (Kurulum.NumarayaGore) {
+        for (int i = 1; i <= enCok; ++i)
+            for (const TNumaraliSutunlar& n : Sutunlar)
+                if (i <= n.Sayi) sira.push_back({&n, i});
+    } else {
+        for (const TNumaraliSutunlar& n : Sutunlar)
+            for (int i = 1; i <= n.Sayi; ++i)
+                sira.push_back({&n, i});
+    }
     std::vector<QByteArray> alanlar;
     std::vector<QString> basliklar;
+    for (const auto& [n, i] : sira) {
+        alanlar.push_back(i == 1 && n->IlkAlan ? QByteArray(n->IlkAlan)
+                                               : numarali(QString::fromLatin1(n->Sutun.Alan), i).toLatin1());
+        basliklar.push_back(numarali(QString::fromUtf16(n->Sutun.Baslik), i));
+    }
     QList<TListeSutunu> tanimlar;
-    for (const TNumaraliSutunlar& n : Sutunlar)
-        for (int i = 1; i <= n.Sayi; ++i) {
-            alanlar.push_back(i == 1 && n.IlkAlan
-                                  ? QByteArray(n.IlkAlan)
-                                  : numarali(QString::fromLatin1(n.Sutun.Alan), i).toLatin1());
-            basliklar.push_back(numarali(QString::fromUtf16(n.Sutun.Baslik), i));
-        }
-    size_t k = 0;
-    for (const TNumaraliSutunlar& n : Sutunlar)
-        for (int i = 1; i <= n.Sayi; ++i, ++k) {
-            TListeSutunu s = n.Sutun;
-            s.Alan = alanlar[k].constData();
-            s.Baslik = reinterpret_cast<const char16_t*>(basliklar[k].utf16());
-            tanimlar << s;
-        }
+    for (size_t k = 0; k < sira.size(); ++k) {
+        TListeSutunu s = sira[k].first->Sutun;
+        s.Alan = alanlar[k].constData();
+        s.Baslik = reinterpret_cast<const char16_t*>(basliklar[k].utf16());
+        tanimlar << s;
+    }
     return SutunlariKur(View, tanimlar, Kurulum);
 }
 

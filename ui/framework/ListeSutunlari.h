@@ -43,6 +43,7 @@ struct TSutunKurulumu {
     // false: a declared width is kept as declared, below its caption's too (a view that spreads its
     // columns over its own width, where the widths are shares)
     bool BaslikSigsin = true;
+    bool NumarayaGore = false; // numbered runs: each number's columns together (KOD, OZEL_KOD, KOD2, …)
 };
 
 // Whether the row is made on a screen of the kind (Tur < 0: every row).
@@ -63,8 +64,8 @@ struct TNumaraliSutunlar {
     const char* IlkAlan = nullptr; // the first one's field, where it carries no number
 };
 
-// Makes the runs on the view in order, each column after the one before, and returns them in
-// the same order.
+// Makes the runs on the view in order, each column after the one before (or, by the set-up, the
+// first of every run, then the second of every run …), and returns them in the order made.
 QList<TcxGridColumn*> NumaraliSutunlariKur(TcxGridTableView* View,
                                            std::span<const TNumaraliSutunlar> Sutunlar,
                                            const TSutunKurulumu& Kurulum = {});

@@ -302,6 +302,23 @@ TOzelIslem::TOzelIslem(QObject* Owner) : TIslem(kkBaslat, Owner) {
     setObjectName(QString());
 }
 
+QAction* OzelKomut(QWidget* Ekran, const char* Ad, const QString& Baslik, const QString& Kisayol,
+                   const QString& Kategori, std::function<void()> Gerceklestir) {
+    auto* islem = new TOzelIslem(Ekran);
+    islem->setObjectName(QString::fromLatin1(Ad).replace(QLatin1String("act"), QLatin1String("Islem")));
+    islem->SetForm(Ekran);
+    auto* a = new QAction(Baslik, Ekran);
+    a->setObjectName(QString::fromLatin1(Ad));
+    a->setProperty("Category", Kategori);
+    if (!Kisayol.isEmpty()) a->setShortcut(QKeySequence(Kisayol));
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    Ekran->addAction(a);
+    islem->SetAksiyon(a);
+    islem->OnGerceklestir = std::move(Gerceklestir);
+    QObject::connect(a, &QAction::triggered, islem, [islem] { islem->Baslat(); });
+    return a;
+}
+
 TIslemler::TIslemler(QObject* Owner) : QObject(Owner) {
 #define KV_X(ad) fIslemler[size_t(kk##ad)] = new TIslem##ad(this);
     KV_ISLEMLER(KV_X)

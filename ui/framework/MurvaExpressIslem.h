@@ -167,6 +167,12 @@ private:
     QPointer<QAction> fAksiyon;
 };
 
+// A screen's command of its own in the command menu's Kategori: an action named Ad on the screen
+// (its shortcut, where one is given, while the screen has the focus), run through a free-standing
+// command object named after it ("actX" → "IslemX"). Returns the action.
+QAction* OzelKomut(QWidget* Ekran, const char* Ad, const QString& Baslik, const QString& Kisayol,
+                   const QString& Kategori, std::function<void()> Gerceklestir);
+
 // The 34 command objects of a form, one per kind, in stored order.
 class TIslemler : public QObject {
     Q_OBJECT

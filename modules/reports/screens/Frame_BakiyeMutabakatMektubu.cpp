@@ -5,12 +5,10 @@
 #include "modules/reports/screens/MektupGonderimi.h"
 
 #include "core/lib/KitaplikEkranArayuzu.h"
-#include "platform/report/DataSets.h"
 #include "platform/report/ReportObjects.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
-#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpressIslem.h"
 #include "ui/framework/VxDateEdit.h"
@@ -18,7 +16,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDate>
-#include <QHBoxLayout>
 
 using namespace CariRaporEkranlari;
 using MutabakatMektubu::TMektup;
@@ -26,72 +23,29 @@ using MutabakatMektubu::TMektup;
 namespace {
 
 const QString kVeriSeti = QStringLiteral("Mutabakat");
-const QStringList kAlanlar = {"Kodu",       "Unvani",         "DovizCinsi", "Bakiye",
-                              "BakiyeTipi", "FirmaYetkilisi", "GrupAdi",    "FirmaAdresi"};
 
 QString Baslik(bool Ihtar) {
     return Ihtar ? QStringLiteral("Cari Hesap İhtar Mektubu") : QStringLiteral("Cari Mutabakat Mektubu");
 }
 
-// The data set "Mutabakat" over the letter records.
-class TMektupVeriSeti : public report::UserDataSet {
-public:
-    explicit TMektupVeriSeti(std::vector<TMektup> Satirlar) : fSatirlar(std::move(Satirlar)) {
-        Name = QStringLiteral("memRapor");
-        UserName = kVeriSeti;
-        Fields = kAlanlar;
-        OnCheckEOF = [this] { return RecNo >= int(fSatirlar.size()); };
-        OnGetValue = [this](const QString& Alan, int Satir) -> QVariant {
-            if (Satir < 0 || Satir >= int(fSatirlar.size())) return {};
-            const TMektup& m = fSatirlar[size_t(Satir)];
-            switch (kAlanlar.indexOf(Alan)) {
-            case 0:
-                return m.Kodu;
-            case 1:
-                return m.Unvani;
-            case 2:
-                return m.DovizCinsi;
-            case 3:
-                return m.Bakiye.toDouble();
-            case 4:
-                return m.BakiyeTipi;
-            case 5:
-                return m.FirmaYetkilisi;
-            case 6:
-                return m.GrupAdi;
-            case 7:
-                return m.FirmaAdresi;
-            default:
-                return {};
-            }
-        };
-    }
-
-private:
-    std::vector<TMektup> fSatirlar;
-};
-
-report::TextView* Metin(report::Band* Bant, const QString& Ad, const QString& Yazi, double Ust,
-                        double Yukseklik) {
-    // Every text of the letter is taller than a line, so it wraps.
-    return report::addText(Bant, Ad, Yazi, 0, Ust, 180, Yukseklik);
+// The letters of the kind dated Tarih: their data set "Mutabakat" one record an account.
+MektupGonderimi::TMektupTuru MektupTuru(bool Ihtar, const QString& Tarih) {
+    return {.Baslik = Baslik(Ihtar),
+            .VeriAdi = QStringLiteral("memRapor"),
+            .VeriSeti = kVeriSeti,
+            .Alanlar = {"Kodu", "Unvani", "DovizCinsi", "Bakiye", "BakiyeTipi", "FirmaYetkilisi", "GrupAdi",
+                        "FirmaAdresi"},
+            .Tasarla =
+                [Ihtar](FrxCxReport::TfrxcxReport& Rapor) {
+                    MutabakatMektubuRaporu::VarsayilanTasarim(Rapor, Ihtar);
+                },
+            .Degiskenler = {{QStringLiteral("RaporAdi"), Variant(QStringLiteral("MUTABAKAT MEKTUBU"))},
+                            {QStringLiteral("MutabakatTarihi"), Variant(Tarih)}}};
 }
 
-QAction* Islem(QWidget* Ekran, const char* Ad, const QString& Baslik, const QString& Kisayol,
-               std::function<void()> Gerceklestir) {
-    auto* islem = new MurvaExpress::TOzelIslem(Ekran);
-    islem->setObjectName(QString::fromLatin1(Ad).replace(QLatin1String("act"), QLatin1String("Islem")));
-    islem->SetForm(Ekran);
-    auto* a = new QAction(Baslik, Ekran);
-    a->setObjectName(QString::fromLatin1(Ad));
-    a->setProperty("Category", QStringLiteral("Diğer İşlemler"));
-    if (!Kisayol.isEmpty()) a->setShortcut(QKeySequence(Kisayol));
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    Ekran->addAction(a);
-    islem->SetAksiyon(a);
-    islem->OnGerceklestir = std::move(Gerceklestir);
-    QObject::connect(a, &QAction::triggered, islem, [islem] { islem->Baslat(); });
-    return a;
+QVariantList Kayit(const TMektup& m) {
+    return {m.Kodu,       m.Unvani,         m.DovizCinsi, m.Bakiye.toDouble(),
+            m.BakiyeTipi, m.FirmaYetkilisi, m.GrupAdi,    m.FirmaAdresi};
 }
 
 } // namespace
@@ -99,29 +53,25 @@ QAction* Islem(QWidget* Ekran, const char* Ad, const QString& Baslik, const QStr
 namespace MutabakatMektubuRaporu {
 
 void VarsayilanTasarim(FrxCxReport::TfrxcxReport& Rapor, bool Ihtar) {
-    if (Rapor.pageCount() > 0) return;
-    report::ReportPage* p = Rapor.addPage(QStringLiteral("Page1"));
     const auto alan = [](const char* Ad) {
         return QStringLiteral("[%1.\"%2\"]").arg(kVeriSeti, QLatin1String(Ad));
     };
-    report::Band* veri = p->addBand(report::BandKind::MasterData, QStringLiteral("MasterData1"));
-    veri->DataSetName = kVeriSeti;
-    veri->StartNewPage = true;
-    Metin(veri, QStringLiteral("mTarih"), QStringLiteral("[MutabakatTarihi]"), 0, 6);
-    Metin(veri, QStringLiteral("mUnvan"), alan("Unvani") + QStringLiteral(" (") + alan("Kodu") + u')', 10, 6);
-    Metin(veri, QStringLiteral("mAdres"), alan("FirmaAdresi"), 16, 10);
-    Metin(veri, QStringLiteral("mBaslik"),
-          Ihtar ? QStringLiteral("İHTAR MEKTUBU") : QStringLiteral("MUTABAKAT MEKTUBU"), 30, 6);
-    Metin(veri, QStringLiteral("mHitap"), alan("FirmaYetkilisi") + u',', 40, 6);
-    Metin(veri, QStringLiteral("mMetin"),
+    MektupGonderimi::VarsayilanTasarim(
+        Rapor, kVeriSeti,
+        {{"mTarih", QStringLiteral("[MutabakatTarihi]"), 0, 6},
+         {"mUnvan", alan("Unvani") + QStringLiteral(" (") + alan("Kodu") + u')', 10, 6},
+         {"mAdres", alan("FirmaAdresi"), 16, 10},
+         {"mBaslik", Ihtar ? QStringLiteral("İHTAR MEKTUBU") : QStringLiteral("MUTABAKAT MEKTUBU"), 30, 6},
+         {"mHitap", alan("FirmaYetkilisi") + u',', 40, 6},
+         {"mMetin",
           (Ihtar ? QStringLiteral("Firmamızdaki cari hesabınızın [MutabakatTarihi] tarihindeki ")
                  : QStringLiteral("Firmamızdaki cari hesabınız [MutabakatTarihi] tarihi itibarıyla ")) +
               alan("Bakiye") + u' ' + alan("DovizCinsi") + u' ' + alan("BakiyeTipi") +
               (Ihtar ? QStringLiteral(" bakiyesinin en kısa sürede ödenmesini rica ederiz.")
                      : QStringLiteral(
                            " bakiye vermektedir. Mutabık olup olmadığınızı bildirmenizi rica ederiz.")),
-          48, 20);
-    veri->Height = 70;
+          48, 20}},
+        70);
 }
 
 } // namespace MutabakatMektubuRaporu
@@ -135,9 +85,17 @@ TFinnas_BakiyeMutabakatMektubu::TFinnas_BakiyeMutabakatMektubu(QWidget* Parent)
         {.Uye = &T::aTarih,
          .Grup = u"MUTABAKAT TARİHİ",
          .Hazirla = [](T& e) { e.aTarih->SetDate(TDateTime::fromQDate(QDate::currentDate())); }},
-        {.Uye = &T::aCariKodu1, .Grup = u"CARİ HESAP ARALIĞI", .Baslik = u"Başlangıç", .Degisince = fdYok},
+        {.Uye = &T::aCariKodu1,
+         .Grup = u"CARİ HESAP ARALIĞI",
+         .Baslik = u"Başlangıç",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.CariSecimiBagla(e.aCariKodu1, e.aUnvan1); }},
         {.Uye = &T::aUnvan1, .Grup = u"CARİ HESAP ARALIĞI", .Degisince = fdYok},
-        {.Uye = &T::aCariKodu2, .Grup = u"CARİ HESAP ARALIĞI", .Baslik = u"Bitiş", .Degisince = fdYok},
+        {.Uye = &T::aCariKodu2,
+         .Grup = u"CARİ HESAP ARALIĞI",
+         .Baslik = u"Bitiş",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.CariSecimiBagla(e.aCariKodu2, e.aUnvan2); }},
         {.Uye = &T::aUnvan2, .Grup = u"CARİ HESAP ARALIĞI", .Degisince = fdYok},
         {.Uye = &T::aBorcBakiyesi,
          .Grup = u"LİSTELEME SEÇENEKLERİ",
@@ -154,20 +112,11 @@ TFinnas_BakiyeMutabakatMektubu::TFinnas_BakiyeMutabakatMektubu(QWidget* Parent)
          .Degisince = fdYok},
     };
     FiltreBandiKur(*this, kKriterler);
-    for (auto [kod, unvan] : {std::pair{aCariKodu1, aUnvan1}, std::pair{aCariKodu2, aUnvan2}}) {
-        kod->Properties()->OnButtonClick = [kod, unvan](TcxCustomEdit*, int) {
-            Kitaplik::TCariKaydi k;
-            KodGirisi::CariKoduListedenSec(kod, unvan, k);
-        };
-        kod->Properties()->OnChange = [this](TcxCustomEdit*) { Temizle(); };
-    }
+    // Leaving the start code fills an empty end code with it.
     aCariKodu1->OnExit = [this](KodGirisi::TvxKodEdit*) {
         KodGirisi::CariKoduKontrolEt(aCariKodu1, aUnvan1, {});
         if (aCariKodu2->EditText().trimmed().isEmpty() && !aCariKodu1->EditText().trimmed().isEmpty())
             aCariKodu2->SetEditValue(Variant(aCariKodu1->EditText().trimmed()));
-    };
-    aCariKodu2->OnExit = [this](KodGirisi::TvxKodEdit*) {
-        KodGirisi::CariKoduKontrolEt(aCariKodu2, aUnvan2, {});
     };
 
     using S = MurvaExpress::TUyeSutunu<T>;
@@ -193,13 +142,15 @@ TFinnas_BakiyeMutabakatMektubu::TFinnas_BakiyeMutabakatMektubu(QWidget* Parent)
         Grid()->EndUpdate();
     });
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
-    actMutabakatMektubu = Islem(this, "actMutabakatMektubu", QStringLiteral("Mutabakat Mektubu"),
-                                QStringLiteral("F6"), [this] { MektupYazdir(false); });
-    actIhtarMektubu = Islem(this, "actIhtarMektubu", QStringLiteral("İhtar Mektubu"), QStringLiteral("F7"),
-                            [this] { MektupYazdir(true); });
-    actEPostaGonder =
-        Islem(this, "actEPostaGonder", QStringLiteral("Mutabakat Mektuplarını E-Posta ile Gönder"), QString(),
-              [this] { MektuplariGonder(false); });
+    const QString diger = QStringLiteral("Diğer İşlemler");
+    actMutabakatMektubu =
+        MurvaExpress::OzelKomut(this, "actMutabakatMektubu", QStringLiteral("Mutabakat Mektubu"),
+                                QStringLiteral("F6"), diger, [this] { MektupYazdir(false); });
+    actIhtarMektubu = MurvaExpress::OzelKomut(this, "actIhtarMektubu", QStringLiteral("İhtar Mektubu"),
+                                              QStringLiteral("F7"), diger, [this] { MektupYazdir(true); });
+    actEPostaGonder = MurvaExpress::OzelKomut(this, "actEPostaGonder",
+                                              QStringLiteral("Mutabakat Mektuplarını E-Posta ile Gönder"),
+                                              QString(), diger, [this] { MektuplariGonder(false); });
     YardimVideosuEylemi(this, FrameKontrol1->Baslik)
         ->setProperty("Category", QStringLiteral("Diğer İşlemler"));
     ListeBaskisi::Bagla(*this, {});
@@ -267,43 +218,25 @@ std::vector<TMektup> TFinnas_BakiyeMutabakatMektubu::SeciliHesaplar() const {
 }
 
 void TFinnas_BakiyeMutabakatMektubu::MektupYazdir(bool Ihtar) {
-    auto satirlar = SeciliHesaplar();
+    const auto satirlar = SeciliHesaplar();
     if (satirlar.empty()) {
         Uyari(QStringLiteral("Listeden kayıt seçiniz."));
         return;
     }
-    auto veri = std::make_shared<TMektupVeriSeti>(std::move(satirlar));
-    const QString tarih = MutabakatMektubu::TarihMetni(aTarih->Date());
-    FrxPreview::RaporYazdir(
-        [veri, tarih, Ihtar] {
-            FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
-            if (!r) return;
-            MutabakatMektubuRaporu::VarsayilanTasarim(*r, Ihtar);
-            r->DataSetBagla(veri.get(), QStringLiteral("MasterData1"));
-            r->Degisken(QStringLiteral("RaporAdi"), Variant(QStringLiteral("MUTABAKAT MEKTUBU")));
-            r->Degisken(QStringLiteral("MutabakatTarihi"), Variant(tarih));
-        },
-        FrxPreview::rptProgram, Baslik(Ihtar) + QStringLiteral(".fr3"), Baslik(Ihtar), nullptr, nullptr,
-        fryYazdir);
+    std::vector<QVariantList> kayitlar;
+    for (const TMektup& m : satirlar)
+        kayitlar.push_back(Kayit(m));
+    MektupGonderimi::Yazdir(MektupTuru(Ihtar, MutabakatMektubu::TarihMetni(aTarih->Date())),
+                            std::move(kayitlar));
 }
 
 int TFinnas_BakiyeMutabakatMektubu::MektuplariGonder(bool Ihtar) {
-    const auto satirlar = SeciliHesaplar();
-    if (satirlar.empty()) {
-        Uyari(QStringLiteral("Listeden kayıt seçiniz."));
-        return 0;
-    }
-    const QString tarih = MutabakatMektubu::TarihMetni(aTarih->Date());
     std::vector<MektupGonderimi::THesap> hesaplar;
-    for (const TMektup& m : satirlar)
+    std::vector<QVariantList> kayitlar;
+    for (const TMektup& m : SeciliHesaplar()) {
         hesaplar.push_back({m.Kodu, m.Unvani});
-    std::unique_ptr<TMektupVeriSeti> veri;
-    return MektupGonderimi::Gonder(
-        Baslik(Ihtar), hesaplar, [&](FrxCxReport::TfrxcxReport& Rapor, size_t Sira) {
-            veri = std::make_unique<TMektupVeriSeti>(std::vector<TMektup>{satirlar[Sira]});
-            MutabakatMektubuRaporu::VarsayilanTasarim(Rapor, Ihtar);
-            Rapor.DataSetBagla(veri.get(), QStringLiteral("MasterData1"));
-            Rapor.Degisken(QStringLiteral("RaporAdi"), Variant(QStringLiteral("MUTABAKAT MEKTUBU")));
-            Rapor.Degisken(QStringLiteral("MutabakatTarihi"), Variant(tarih));
-        });
+        kayitlar.push_back(Kayit(m));
+    }
+    return MektupGonderimi::Gonder(MektupTuru(Ihtar, MutabakatMektubu::TarihMetni(aTarih->Date())), hesaplar,
+                                   kayitlar);
 }

@@ -14,7 +14,6 @@
 #include "ui/framework/VxTarihAraligi.h"
 
 #include <QDate>
-#include <QFormLayout>
 #include <QHBoxLayout>
 
 using namespace CariRaporEkranlari;
@@ -25,33 +24,36 @@ QString TarihMetin(TDateTime T) {
     return T.isEmpty() ? QString() : T.toQDate().toString(QStringLiteral("d/M/yyyy"));
 }
 
+// The periods of the slips' date ranges: the recent days and months, no working period.
+MurvaExpress::TvxTarihAraligiDonemleri Donemler() {
+    using namespace MurvaExpress;
+    return {
+        tadTumKayitlar, tadCalisilanAyaKadar, tadBuguneKadar, tadCalisilanYil, tadOzelTarih, tadAylar,
+        tadBugun,       tadSon7Gun,           tadSon15Gun,    tadSon30Gun,     tadSonUcAy,   tadSonAltiAy};
+}
+
 } // namespace
 
 TBanka_FisListesi::TBanka_FisListesi(QWidget* Parent)
     : TCariRaporCercevesi(QStringLiteral("BANKA FİŞ LİSTESİ"), QStringLiteral("Banka Fiş Listesi"),
                           TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
     setObjectName(QStringLiteral("TBanka_FisListesi"));
-    QFormLayout* cari = FiltreGrubu(QStringLiteral("Cari Hesap"));
-    aCariKodu = new KodGirisi::TvxKodEdit(this);
-    aUnvan = new TcxLabel(this);
-    cari->addRow(QStringLiteral("Cari Hesap"), aCariKodu);
-    cari->addRow(aUnvan);
-    using namespace MurvaExpress;
-    const TvxTarihAraligiDonemleri donemler = {
-        tadTumKayitlar, tadCalisilanAyaKadar, tadBuguneKadar, tadCalisilanYil, tadOzelTarih, tadAylar,
-        tadBugun,       tadSon7Gun,           tadSon15Gun,    tadSon30Gun,     tadSonUcAy,   tadSonAltiAy};
-    const auto aralik = [this, &donemler](const QString& Baslik, const char* Ad,
-                                          TvxTarihAraligiDonemi Donem) {
-        auto* a = new TvxTarihAraligi(this);
-        a->setObjectName(QLatin1String(Ad));
-        a->SetDonemler(donemler);
-        a->SetDonem(Donem);
-        a->OnChange = [this](TvxTarihAraligi*) { Temizle(); };
-        FiltreGrubu(Baslik)->addRow(a);
-        return a;
+    using T = TBanka_FisListesi;
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aCariKodu, .Grup = u"Cari Hesap", .Baslik = u"Cari Hesap", .Degisince = fdYok},
+        {.Uye = &T::aUnvan, .Grup = u"Cari Hesap", .Degisince = fdYok},
+        {.Uye = &T::aTarihAraligi,
+         .Grup = u"Tarih Aralığı",
+         .Ad = "aTarihAraligi",
+         .Varsayilan = MurvaExpress::tadSonUcAy,
+         .Hazirla = [](T& e) { e.aTarihAraligi->SetDonemler(Donemler()); }},
+        {.Uye = &T::aVadeAraligi,
+         .Grup = u"Vade Aralığı",
+         .Ad = "aVadeAraligi",
+         .Varsayilan = MurvaExpress::tadTumKayitlar,
+         .Hazirla = [](T& e) { e.aVadeAraligi->SetDonemler(Donemler()); }},
     };
-    aTarihAraligi = aralik(QStringLiteral("Tarih Aralığı"), "aTarihAraligi", tadSonUcAy);
-    aVadeAraligi = aralik(QStringLiteral("Vade Aralığı"), "aVadeAraligi", tadTumKayitlar);
+    FiltreBandiKur(*this, kKriterler);
     FrameKontrol1->OnDonemDegisti = [this](QObject*) { aTarihAraligi->CalismaDoneminiGuncelle(); };
     FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodBasliklariniYaz(); };
 
@@ -118,15 +120,18 @@ TBanka_FisListesi::TBanka_FisListesi(QWidget* Parent)
         {&T::fDegistiren, {.Alan = "SON_OLUSTURMA_KULNO", .Baslik = u"Değiştiren", .Gorunur = false}},
     };
     SutunlariKur(*this, kSutunlar);
+    // The four extra codes, special codes and their names, number by number; the first carry no number.
+    static constexpr MurvaExpress::TNumaraliSutunlar kKodlar[] = {
+        {{.Alan = "KOD%1", .Baslik = u"Ek Kod %1", .Gorunur = false}, 4, "KOD"},
+        {{.Alan = "OZEL_KOD%1", .Baslik = u"Özel Kod %1", .Gorunur = false}, 4, "OZEL_KOD"},
+        {{.Alan = "OZEL_KOD%1_ADI", .Baslik = u"Özel Kod %1 Adı", .Gorunur = false}, 4, "OZEL_KOD_ADI"},
+    };
+    const QList<TcxGridColumn*> kodlar = MurvaExpress::NumaraliSutunlariKur(
+        Grid(), kKodlar, {.Onek = QStringLiteral(""), .NumarayaGore = true});
     for (int i = 0; i < 4; ++i) {
-        const QString n = QString::number(i + 1), ek = i == 0 ? QString() : n;
-        fEkKod[i] =
-            Sutun(QStringLiteral("KOD") + ek, QStringLiteral("Ek Kod ") + n, QStringLiteral("String"), false);
-        fOzelKod[i] = Sutun(QStringLiteral("OZEL_KOD") + ek, QStringLiteral("Özel Kod ") + n,
-                            QStringLiteral("String"), false);
-        fOzelKodAdi[i] =
-            Sutun(QStringLiteral("OZEL_KOD") + ek + QStringLiteral("_ADI"),
-                  QStringLiteral("Özel Kod ") + n + QStringLiteral(" Adı"), QStringLiteral("String"), false);
+        fEkKod[i] = kodlar[3 * i];
+        fOzelKod[i] = kodlar[3 * i + 1];
+        fOzelKodAdi[i] = kodlar[3 * i + 2];
     }
     OzelKodBasliklariniYaz();
 
@@ -194,13 +199,8 @@ void TBanka_FisListesi::Hazirla() {
         Kitaplik::Oturum().YonetimVeritabani
             ? OrtakIslemler::KullaniciAdlari(*Kitaplik::Oturum().YonetimVeritabani)
             : QHash<QString, QString>();
-    Grid()->BeginUpdate();
-    Temizle();
-    int n = 0;
     const auto para = [](Currency c) { return Variant(c); };
-    for (const BankaFisListesi::TSatir& s : satirlar) {
-        const int r = SatirEkle();
-        Yaz(r, fSn, Variant(QString::number(++n) + u'.'));
+    SatirlariDoldur(satirlar, fSn, [&](int r, const BankaFisListesi::TSatir& s) {
         Yaz(r, fID, Variant(s.ID));
         Yaz(r, fIslemID, Variant(s.ISLEM_ID));
         Yaz(r, fIslemKoduNo, Variant(s.ISLEM_KODU));
@@ -242,8 +242,7 @@ void TBanka_FisListesi::Hazirla() {
             Yaz(r, fOzelKod[i], Variant(s.OZEL_KOD[i]));
             Yaz(r, fOzelKodAdi[i], Variant(s.OZEL_KOD_ADI[i]));
         }
-    }
-    Grid()->EndUpdate();
+    });
     if (odak >= 0 && odak < Grid()->RecordCount()) Grid()->SetFocusedRecordIndex(odak);
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }

@@ -20,6 +20,7 @@
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KavDataListeleri.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QAction>
@@ -67,6 +68,44 @@ TcxImageComboBoxProperties& UlkeListesi() {
     }();
     return p;
 }
+
+// The purchases' and the sales' lists, each its kind of the table.
+constexpr unsigned kBa = MurvaExpress::SutunTurleri(FormBaBs::flBa),
+                   kBs = MurvaExpress::SutunTurleri(FormBaBs::flBs);
+constexpr MurvaExpress::TListeSutunu kListeSutunlari[] = {
+    {.Alan = "SN", .Baslik = u"Sn.", .Genislik = 120},
+    {.Alan = "GRUPLAMA", .Baslik = u"GRUPLAMA", .Gorunur = false, .Genislik = 120},
+    {.Alan = "KODU", .Baslik = u"Cari Kodu", .Gorunur = false, .Genislik = 120},
+    {.Alan = "UNVAN", .Baslik = u"Firma Unvanı", .Genislik = 240},
+    {.Alan = "VKNNO", .Baslik = u"Vergi Tc Kimlik No", .Genislik = 120},
+    {.Alan = "ULKE",
+     .Baslik = u"Ülke",
+     .Tur = "Integer",
+     .Genislik = 120,
+     .Hazirla = [](TcxGridColumn* c) { KavData::ListeSutunu(c, UlkeListesi()); }},
+    {.Alan = "CEPTEL1", .Baslik = u"Cep Telefonu", .Gorunur = false, .Genislik = 120},
+    {.Alan = "CEPTEL2", .Baslik = u"Cep Telefonu 2", .Gorunur = false, .Genislik = 120},
+    {.Alan = "ISTEL1", .Baslik = u"İş Telefonu", .Genislik = 120},
+    {.Alan = "ISTEL2", .Baslik = u"İş Telefonu 2", .Gorunur = false, .Genislik = 120},
+    {.Alan = "FAKS1", .Baslik = u"Faks No 1", .Gorunur = false, .Genislik = 120},
+    {.Alan = "FAKS2", .Baslik = u"Faks No 2", .Gorunur = false, .Genislik = 120},
+    {.Alan = "FIRMA_YETKILI", .Baslik = u"Firma Yetkilisi", .Gorunur = false, .Genislik = 120},
+    {.Alan = "MUHASEBE_YETKILI", .Baslik = u"Muhasebe Yetkilisi", .Genislik = 120},
+    {.Alan = "BASAYI", .Baslik = u"Alış Belge Sayısı", .Tur = "Integer", .Genislik = 120, .Turler = kBa},
+    {.Alan = "BSSAYI", .Baslik = u"Satış Belge Sayısı", .Tur = "Integer", .Genislik = 120, .Turler = kBs},
+    {.Alan = "BA",
+     .Baslik = u"Alış Belge Tutarı (KDV Hariç)",
+     .Tur = "Currency",
+     .Genislik = 120,
+     .Bicim = "0,00;-0,00",
+     .Turler = kBa},
+    {.Alan = "BS",
+     .Baslik = u"Satış Belge Tutarı KDV Hariç",
+     .Tur = "Currency",
+     .Genislik = 120,
+     .Bicim = "0,00;-0,00",
+     .Turler = kBs},
+};
 
 QString AyYil(TDateTime T) {
     if (T.isEmpty()) return QString();
@@ -250,44 +289,7 @@ TcxGridTableView* TCari_FormBaBsMutabakat::KurGrid(FormBaBs::TListe Liste) {
     g->setObjectName(ba ? QStringLiteral("grListeBA") : QStringLiteral("grListeBS"));
     g->SetShowFooter(true);
     g->SetEditing(false);
-    struct TSutun {
-        const char* Alan;
-        QString Baslik, Tur;
-        bool Gorunur;
-    };
-    const QString S = QStringLiteral("String"), I = QStringLiteral("Integer"), C = QStringLiteral("Currency");
-    const TSutun sutunlar[] = {
-        {"SN", QStringLiteral("Sn."), S, true},
-        {"GRUPLAMA", QStringLiteral("GRUPLAMA"), S, false},
-        {"KODU", QStringLiteral("Cari Kodu"), S, false},
-        {"UNVAN", QStringLiteral("Firma Unvanı"), S, true},
-        {"VKNNO", QStringLiteral("Vergi Tc Kimlik No"), S, true},
-        {"ULKE", QStringLiteral("Ülke"), I, true},
-        {"CEPTEL1", QStringLiteral("Cep Telefonu"), S, false},
-        {"CEPTEL2", QStringLiteral("Cep Telefonu 2"), S, false},
-        {"ISTEL1", QStringLiteral("İş Telefonu"), S, true},
-        {"ISTEL2", QStringLiteral("İş Telefonu 2"), S, false},
-        {"FAKS1", QStringLiteral("Faks No 1"), S, false},
-        {"FAKS2", QStringLiteral("Faks No 2"), S, false},
-        {"FIRMA_YETKILI", QStringLiteral("Firma Yetkilisi"), S, false},
-        {"MUHASEBE_YETKILI", QStringLiteral("Muhasebe Yetkilisi"), S, true},
-        {ba ? "BASAYI" : "BSSAYI",
-         ba ? QStringLiteral("Alış Belge Sayısı") : QStringLiteral("Satış Belge Sayısı"), I, true},
-        {ba ? "BA" : "BS",
-         ba ? QStringLiteral("Alış Belge Tutarı (KDV Hariç)")
-            : QStringLiteral("Satış Belge Tutarı KDV Hariç"),
-         C, true},
-    };
-    for (const TSutun& s : sutunlar) {
-        TcxGridColumn* c = g->CreateColumn(g->objectName() + QString::fromLatin1(s.Alan));
-        c->SetCaption(s.Baslik);
-        c->SetValueType(s.Tur);
-        c->SetVisible(s.Gorunur);
-        c->SetReadOnly(true);
-        c->SetWidth(std::max(qstrcmp(s.Alan, "UNVAN") == 0 ? 240 : 120, c->CaptionWidth()));
-        if (s.Tur == C) c->SetDisplayFormat(QStringLiteral("0,00;-0,00"));
-        if (qstrcmp(s.Alan, "ULKE") == 0) KavData::ListeSutunu(c, UlkeListesi());
-    }
+    MurvaExpress::SutunlariKur(g, kListeSutunlari, {.Tur = Liste});
     g->AddFooterSummary(g->Columns(g->ColumnCount() - 1), skSum, QStringLiteral(",0;-,0"));
     if (ba) g->AddFooterSummary(g->Columns(3), skCount, QStringLiteral("# Adet"));
     g->OnDblClick = [this](TcxGridTableView*) { FrameKontrol1->Detaylar(); };

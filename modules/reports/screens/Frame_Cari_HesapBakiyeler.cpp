@@ -30,62 +30,31 @@ using HesapBakiyeleri::TMektupSatiri;
 namespace {
 
 const QString kVeriSeti = QStringLiteral("Mutabakat Mektubu");
-const QStringList kAlanlar = {"UNVANI",     "MUHASEBE_YETKILISI", "ALACAKBAKIYE", "BORCBAKIYE",
-                              "BAKIYETIPI", "BAKIYETL",           "BAKIYEDOVIZ",  "BAKIYECARIDOVIZ",
-                              "DOVIZCINSI", "BAKIYEMETNI"};
 
-class TMektupVeriSeti : public report::UserDataSet {
-public:
-    explicit TMektupVeriSeti(std::vector<TMektupSatiri> Satirlar) : fSatirlar(std::move(Satirlar)) {
-        Name = QStringLiteral("memMutabakatMektubu");
-        UserName = kVeriSeti;
-        Fields = kAlanlar;
-        OnCheckEOF = [this] { return RecNo >= int(fSatirlar.size()); };
-        OnGetValue = [this](const QString& Alan, int Satir) -> QVariant {
-            if (Satir < 0 || Satir >= int(fSatirlar.size())) return {};
-            const TMektupSatiri& m = fSatirlar[size_t(Satir)];
-            switch (kAlanlar.indexOf(Alan)) {
-            case 0:
-                return m.UNVANI;
-            case 1:
-                return m.MUHASEBE_YETKILISI;
-            case 4:
-                return m.BAKIYETIPI;
-            case 5:
-                return m.BAKIYETL.toDouble();
-            case 6:
-                return m.BAKIYEDOVIZ.toDouble();
-            case 7:
-                return m.BAKIYECARIDOVIZ.toDouble();
-            case 8:
-                return m.DOVIZCINSI;
-            case 9:
-                return m.BAKIYEMETNI;
-            default:
-                return {}; // the two balance fields are left empty
-            }
-        };
-    }
+// The letters dated Tarih: their data set "Mutabakat Mektubu" one record an account; the two
+// balance fields are left empty.
+MektupGonderimi::TMektupTuru MektupTuru(const QString& Tarih) {
+    return {
+        .Baslik = QStringLiteral("Mutabakat Mektubu"),
+        .VeriAdi = QStringLiteral("memMutabakatMektubu"),
+        .VeriSeti = kVeriSeti,
+        .Alanlar = {"UNVANI", "MUHASEBE_YETKILISI", "ALACAKBAKIYE", "BORCBAKIYE", "BAKIYETIPI", "BAKIYETL",
+                    "BAKIYEDOVIZ", "BAKIYECARIDOVIZ", "DOVIZCINSI", "BAKIYEMETNI"},
+        .Tasarla = [](FrxCxReport::TfrxcxReport& Rapor) { BakiyeMektubuRaporu::VarsayilanTasarim(Rapor); },
+        .Degiskenler = {{QStringLiteral("Tarih"), Variant(Tarih)}}};
+}
 
-private:
-    std::vector<TMektupSatiri> fSatirlar;
-};
-
-QAction* Islem(QWidget* Ekran, const char* Ad, const QString& Baslik, const QString& Kisayol,
-               std::function<void()> Gerceklestir) {
-    auto* islem = new MurvaExpress::TOzelIslem(Ekran);
-    islem->setObjectName(QString::fromLatin1(Ad).replace(QLatin1String("act"), QLatin1String("Islem")));
-    islem->SetForm(Ekran);
-    auto* a = new QAction(Baslik, Ekran);
-    a->setObjectName(QString::fromLatin1(Ad));
-    a->setProperty("Category", QStringLiteral("Diğer İşlemler"));
-    if (!Kisayol.isEmpty()) a->setShortcut(QKeySequence(Kisayol));
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    Ekran->addAction(a);
-    islem->SetAksiyon(a);
-    islem->OnGerceklestir = std::move(Gerceklestir);
-    QObject::connect(a, &QAction::triggered, islem, [islem] { islem->Baslat(); });
-    return a;
+QVariantList Kayit(const TMektupSatiri& m) {
+    return {m.UNVANI,
+            m.MUHASEBE_YETKILISI,
+            QVariant(),
+            QVariant(),
+            m.BAKIYETIPI,
+            m.BAKIYETL.toDouble(),
+            m.BAKIYEDOVIZ.toDouble(),
+            m.BAKIYECARIDOVIZ.toDouble(),
+            m.DOVIZCINSI,
+            m.BAKIYEMETNI};
 }
 
 Variant Para(Currency C) {
@@ -97,21 +66,14 @@ Variant Para(Currency C) {
 namespace BakiyeMektubuRaporu {
 
 void VarsayilanTasarim(FrxCxReport::TfrxcxReport& Rapor) {
-    if (Rapor.pageCount() > 0) return;
-    report::ReportPage* p = Rapor.addPage(QStringLiteral("Page1"));
     const auto alan = [](const char* Ad) { return report::fieldText(kVeriSeti, QLatin1String(Ad)); };
-    report::Band* veri = p->addBand(report::BandKind::MasterData, QStringLiteral("MasterData1"));
-    veri->DataSetName = kVeriSeti;
-    veri->StartNewPage = true;
-    const auto metin = [veri](const QString& Ad, const QString& Yazi, double Ust, double Yukseklik) {
-        report::addText(veri, Ad, Yazi, 0, Ust, 180, Yukseklik); // taller than a line: wraps
-    };
-    metin(QStringLiteral("mTarih"), QStringLiteral("[Tarih]"), 0, 6);
-    metin(QStringLiteral("mUnvan"), alan("UNVANI"), 10, 6);
-    metin(QStringLiteral("mYetkili"), alan("MUHASEBE_YETKILISI"), 16, 6);
-    metin(QStringLiteral("mBaslik"), QStringLiteral("MUTABAKAT MEKTUBU"), 28, 6);
-    metin(QStringLiteral("mMetin"), alan("BAKIYEMETNI"), 38, 20);
-    veri->Height = 60;
+    MektupGonderimi::VarsayilanTasarim(Rapor, kVeriSeti,
+                                       {{"mTarih", QStringLiteral("[Tarih]"), 0, 6},
+                                        {"mUnvan", alan("UNVANI"), 10, 6},
+                                        {"mYetkili", alan("MUHASEBE_YETKILISI"), 16, 6},
+                                        {"mBaslik", QStringLiteral("MUTABAKAT MEKTUBU"), 28, 6},
+                                        {"mMetin", alan("BAKIYEMETNI"), 38, 20}},
+                                       60);
 }
 
 } // namespace BakiyeMektubuRaporu
@@ -219,11 +181,12 @@ TCari_HesapBakiyeler::TCari_HesapBakiyeler(QWidget* Parent)
         if (degiskenler) degiskenler(Gonderen);
         PostaAlicilariniAyarla();
     };
-    actMutabakat = Islem(this, "actMutabakat", QStringLiteral("Mutabakat Mektubu"), QStringLiteral("Alt+M"),
-                         [this] { MutabakatYazdir(); });
-    actMutabakatGonder =
-        Islem(this, "actMutabakatGonder", QStringLiteral("Mutabakat Mektubunu E-Posta ile Gönder"), QString(),
-              [this] { MutabakatGonder(); });
+    const QString diger = QStringLiteral("Diğer İşlemler");
+    actMutabakat = MurvaExpress::OzelKomut(this, "actMutabakat", QStringLiteral("Mutabakat Mektubu"),
+                                           QStringLiteral("Alt+M"), diger, [this] { MutabakatYazdir(); });
+    actMutabakatGonder = MurvaExpress::OzelKomut(this, "actMutabakatGonder",
+                                                 QStringLiteral("Mutabakat Mektubunu E-Posta ile Gönder"),
+                                                 QString(), diger, [this] { MutabakatGonder(); });
     YardimVideosuEylemi(this, FrameKontrol1->Baslik)
         ->setProperty("Category", QStringLiteral("Diğer İşlemler"));
     RaporAcilisi::AcilistaHazirla(FrameKontrol1);
@@ -262,19 +225,14 @@ void TCari_HesapBakiyeler::Hazirla() {
     }
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Liste Hazırlanıyor"), false);
     fSatirlar = HesapBakiyeleri::Hazirla(Veritabani(), k);
-    Grid()->BeginUpdate();
-    Temizle();
-    int n = 0;
-    for (const HesapBakiyeleri::TSatir& s : fSatirlar) {
-        const int r = SatirEkle();
-        Yaz(r, fSn, Variant(QString::number(++n) + u'.'));
+    SatirlariDoldur(fSatirlar, fSn, [this](int r, const HesapBakiyeleri::TSatir& s) {
         Yaz(r, fKodu, Variant(s.KODU));
         Yaz(r, fUnvani, Variant(s.UNVANI));
         QString tip;
         SabitKodListeleri::HesapTipiMetni(s.HESAP_TIPI, tip);
         Yaz(r, fHesapTipi, Variant(tip));
         Yaz(r, fDoviz, Variant(DovizKoduMetni(s.DOVIZ_CINSI)));
-        if (!s.Hareketli) continue;
+        if (!s.Hareketli) return;
         Yaz(r, fBorcT, Para(s.ORJINAL_BORC_TOPLAMI));
         Yaz(r, fAlacakT, Para(s.ORJINAL_ALACAK_TOPLAMI));
         Yaz(r, fBorcB, Para(s.ORJINAL_BORC_BAKIYE));
@@ -291,8 +249,7 @@ void TCari_HesapBakiyeler::Hazirla() {
         Yaz(r, fDBorcB, Para(s.DOVIZ_BORC_BAKIYE));
         Yaz(r, fDAlacakB, Para(s.DOVIZ_ALACAK_BAKIYE));
         Yaz(r, fDBakiye, Para(s.DOVIZ_BAKIYE));
-    }
-    Grid()->EndUpdate();
+    });
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }
 
@@ -317,36 +274,18 @@ std::vector<TMektupSatiri> TCari_HesapBakiyeler::MektupSatirlari() const {
 }
 
 void TCari_HesapBakiyeler::MutabakatYazdir() {
-    auto veri = std::make_shared<TMektupVeriSeti>(MektupSatirlari());
-    const QString tarih = aBakiyeTarihi->Text();
-    FrxPreview::RaporYazdir(
-        [veri, tarih] {
-            FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
-            if (!r) return;
-            BakiyeMektubuRaporu::VarsayilanTasarim(*r);
-            r->DataSetBagla(veri.get(), QStringLiteral("MasterData1"));
-            r->Degisken(QStringLiteral("Tarih"), Variant(tarih));
-        },
-        FrxPreview::rptProgram, QStringLiteral("Mutabakat Mektubu.fr3"), QStringLiteral("Mutabakat Mektubu"),
-        nullptr, nullptr, fryYazdir);
+    std::vector<QVariantList> kayitlar;
+    for (const TMektupSatiri& m : MektupSatirlari())
+        kayitlar.push_back(Kayit(m));
+    MektupGonderimi::Yazdir(MektupTuru(aBakiyeTarihi->Text()), std::move(kayitlar));
 }
 
 int TCari_HesapBakiyeler::MutabakatGonder() {
-    const std::vector<TMektupSatiri> satirlar = MektupSatirlari();
-    if (satirlar.empty()) {
-        Uyari(QStringLiteral("Listeden kayıt seçiniz."));
-        return 0;
-    }
     std::vector<MektupGonderimi::THesap> hesaplar;
-    for (const TMektupSatiri& m : satirlar)
+    std::vector<QVariantList> kayitlar;
+    for (const TMektupSatiri& m : MektupSatirlari()) {
         hesaplar.push_back({m.KODU, m.UNVANI});
-    const QString tarih = aBakiyeTarihi->Text();
-    std::unique_ptr<TMektupVeriSeti> veri;
-    return MektupGonderimi::Gonder(
-        QStringLiteral("Mutabakat Mektubu"), hesaplar, [&](FrxCxReport::TfrxcxReport& Rapor, size_t Sira) {
-            veri = std::make_unique<TMektupVeriSeti>(std::vector<TMektupSatiri>{satirlar[Sira]});
-            BakiyeMektubuRaporu::VarsayilanTasarim(Rapor);
-            Rapor.DataSetBagla(veri.get(), QStringLiteral("MasterData1"));
-            Rapor.Degisken(QStringLiteral("Tarih"), Variant(tarih));
-        });
+        kayitlar.push_back(Kayit(m));
+    }
+    return MektupGonderimi::Gonder(MektupTuru(aBakiyeTarihi->Text()), hesaplar, kayitlar);
 }

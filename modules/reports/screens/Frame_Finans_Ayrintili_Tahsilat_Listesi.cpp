@@ -4,6 +4,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/reports/OrtalamaVade.h"
+#include "modules/reports/screens/AcikKalemCercevesi.h"
 #include "modules/reports/screens/ListeBaskisi.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -15,7 +16,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDoubleSpinBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -24,113 +24,123 @@
 
 using namespace RaporCercevesi;
 
+namespace {
+
+void FaizKutusu(QDoubleSpinBox* S) {
+    S->setRange(0, 9999.99);
+    S->setDecimals(2);
+}
+
+} // namespace
+
 TFinans_Ayrintili_Tahsilat_Listesi::TFinans_Ayrintili_Tahsilat_Listesi(QWidget* Parent)
     : TRaporCercevesi(QStringLiteral("AYRINTILI TAHSİLAT LİSTESİ"),
                       QStringLiteral("Ayrıntılı Cari Hesap Listesi"), TFrameKomutlari{fkHazirla, fkYazdir},
                       Parent) {
     setObjectName(QStringLiteral("TFinans_Ayrintili_Tahsilat_Listesi"));
-    QFormLayout* cari = FiltreGrubu(QStringLiteral("CARİ HESAP"));
-    aCariKodu = new KodGirisi::TvxKodEdit(this);
-    aUnvan = new TcxLabel(this);
-    aHesapTipi = new QComboBox(this);
-    for (const AcikKalemler::THesapTipiSecenegi& s : AcikKalemler::HesapTipiSecenekleri())
-        aHesapTipi->addItem(QString::fromUtf16(s.Baslik), s.Deger);
-    aKapananKayitlarGoster = new QCheckBox(QStringLiteral("Kapanan Kayıtlar"), this);
-    aKapatmaBilgi = new QLabel(QStringLiteral("KAPANMAMIŞ KAYITLAR VAR"), this);
-    aKapatmaBilgi->setStyleSheet(QStringLiteral("color: white; background: #c0392b; padding: 2px;"));
-    aKapatmaBilgi->setVisible(false);
-    cari->addRow(QStringLiteral("Cari Kodu"), aCariKodu);
-    cari->addRow(aUnvan);
-    cari->addRow(QStringLiteral("Hesap Tipi"), aHesapTipi);
-    cari->addRow(aKapananKayitlarGoster);
-    cari->addRow(aKapatmaBilgi);
-    QFormLayout* aralik = FiltreGrubu(QStringLiteral("TARİH ARALIKLARI"));
-    aTarihAraligi = new MurvaExpress::TvxTarihAraligi(this);
-    aVadeAraligi = new MurvaExpress::TvxTarihAraligi(this);
-    aTarihAraligi->SetDonem(MurvaExpress::tadTumKayitlar);
-    aVadeAraligi->SetDonem(MurvaExpress::tadTumKayitlar);
-    aralik->addRow(QStringLiteral("Tarih"), aTarihAraligi);
-    aralik->addRow(QStringLiteral("Vade"), aVadeAraligi);
-    QFormLayout* hesap = FiltreGrubu(QStringLiteral("HESAPLAMA DEĞERLERİ"));
-    aHesapTarihi = new MurvaExpress::TvxDateEdit(this);
-    aHesapTarihi->SetDate(TDateTime::fromQDate(QDate::currentDate()));
-    aYillikGunSayisi = new QSpinBox(this);
-    aYillikGunSayisi->setRange(1, 999);
-    aYillikGunSayisi->setValue(365);
-    aYillikFaizOrani = new QDoubleSpinBox(this);
-    aAylikFaiz = new QDoubleSpinBox(this);
-    for (QDoubleSpinBox* s : {aYillikFaizOrani, aAylikFaiz}) {
-        s->setRange(0, 9999.99);
-        s->setDecimals(2);
-    }
-    aYillikFaizOrani->setValue(OrtalamaVade::YillikFaizAyari().toDouble());
-    aSadeceGecmisDonemFaiz = new QCheckBox(QStringLiteral("Sadece vadesi geçenler için hesaplansın"), this);
-    aSadeceGecmisDonemFaiz->setChecked(true);
-    hesap->addRow(QStringLiteral("Hesap Tarihi :"), aHesapTarihi);
-    hesap->addRow(QStringLiteral("Gün :"), aYillikGunSayisi);
-    hesap->addRow(QStringLiteral("Yıllık Faiz :"), aYillikFaizOrani);
-    hesap->addRow(QStringLiteral("Aylık Faiz :"), aAylikFaiz);
-    hesap->addRow(aSadeceGecmisDonemFaiz);
-    const QString gruplar[4] = {QStringLiteral("Genel Ortalama"), QStringLiteral("Vadesi Geçmiş Ortalama"),
-                                QStringLiteral("Vadesi Gelmemiş Ortalama"),
-                                QStringLiteral("Seçilen Kayıtların Ortalama")};
-    for (int g = 0; g < 4; ++g) {
-        QFormLayout* f = FiltreGrubu(gruplar[g]);
-        const QString basliklar[3] = {QStringLiteral("Vade :"), QStringLiteral("Gün :"),
-                                      QStringLiteral("Tutar :")};
-        for (int i = 0; i < 3; ++i) {
-            aOzet[g][i] = new QLineEdit(this);
-            aOzet[g][i]->setReadOnly(true);
-            f->addRow(basliklar[i], aOzet[g][i]);
-        }
-    }
-
     using T = TFinans_Ayrintili_Tahsilat_Listesi;
+    const auto ozet = [](QWidget* Sahip) -> QWidget* {
+        auto* e = new QLineEdit(Sahip);
+        e->setReadOnly(true);
+        return e;
+    };
+    static const TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aCariKodu, .Grup = u"CARİ HESAP", .Baslik = u"Cari Kodu", .Degisince = fdYok},
+        {.Uye = &T::aUnvan, .Grup = u"CARİ HESAP", .Degisince = fdYok},
+        {.Uye = &T::aHesapTipi,
+         .Grup = u"CARİ HESAP",
+         .Baslik = u"Hesap Tipi",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { AcikKalemEkrani::HesapTipleriniDoldur(e.aHesapTipi); }},
+        {.Uye = &T::aKapananKayitlarGoster,
+         .Grup = u"CARİ HESAP",
+         .Baslik = u"Kapanan Kayıtlar",
+         .Degisince = fdYok},
+        {.Uye = &T::aKapatmaBilgi,
+         .Grup = u"CARİ HESAP",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { AcikKalemEkrani::KapatmaUyarisiKur(e.aKapatmaBilgi); }},
+        {.Uye = &T::aTarihAraligi,
+         .Grup = u"TARİH ARALIKLARI",
+         .Baslik = u"Tarih",
+         .Varsayilan = MurvaExpress::tadTumKayitlar,
+         .Degisince = fdYok},
+        {.Uye = &T::aVadeAraligi,
+         .Grup = u"TARİH ARALIKLARI",
+         .Baslik = u"Vade",
+         .Varsayilan = MurvaExpress::tadTumKayitlar,
+         .Degisince = fdYok},
+        {.Uye = &T::aHesapTarihi,
+         .Grup = u"HESAPLAMA DEĞERLERİ",
+         .Baslik = u"Hesap Tarihi :",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aHesapTarihi->SetDate(TDateTime::fromQDate(QDate::currentDate())); }},
+        {.Uye = &T::aYillikGunSayisi,
+         .Grup = u"HESAPLAMA DEĞERLERİ",
+         .Baslik = u"Gün :",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 e.aYillikGunSayisi->setRange(1, 999);
+                 e.aYillikGunSayisi->setValue(365);
+             }},
+        {.Uye = &T::aYillikFaizOrani,
+         .Grup = u"HESAPLAMA DEĞERLERİ",
+         .Baslik = u"Yıllık Faiz :",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 FaizKutusu(e.aYillikFaizOrani);
+                 e.aYillikFaizOrani->setValue(OrtalamaVade::YillikFaizAyari().toDouble());
+             }},
+        {.Uye = &T::aAylikFaiz,
+         .Grup = u"HESAPLAMA DEĞERLERİ",
+         .Baslik = u"Aylık Faiz :",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { FaizKutusu(e.aAylikFaiz); }},
+        {.Uye = &T::aSadeceGecmisDonemFaiz,
+         .Grup = u"HESAPLAMA DEĞERLERİ",
+         .Baslik = u"Sadece vadesi geçenler için hesaplansın",
+         .Varsayilan = 1,
+         .Degisince = fdYok},
+        // The four summaries: due date, days and amount each.
+        {.Grup = u"Genel Ortalama", .Baslik = u"Vade :", .Degisince = fdYok, .Olustur = ozet},
+        {.Grup = u"Genel Ortalama", .Baslik = u"Gün :", .Degisince = fdYok, .Olustur = ozet},
+        {.Grup = u"Genel Ortalama", .Baslik = u"Tutar :", .Degisince = fdYok, .Olustur = ozet},
+        {.Grup = u"Vadesi Geçmiş Ortalama", .Baslik = u"Vade :", .Degisince = fdYok, .Olustur = ozet},
+        {.Grup = u"Vadesi Geçmiş Ortalama", .Baslik = u"Gün :", .Degisince = fdYok, .Olustur = ozet},
+        {.Grup = u"Vadesi Geçmiş Ortalama", .Baslik = u"Tutar :", .Degisince = fdYok, .Olustur = ozet},
+        {.Grup = u"Vadesi Gelmemiş Ortalama", .Baslik = u"Vade :", .Degisince = fdYok, .Olustur = ozet},
+        {.Grup = u"Vadesi Gelmemiş Ortalama", .Baslik = u"Gün :", .Degisince = fdYok, .Olustur = ozet},
+        {.Grup = u"Vadesi Gelmemiş Ortalama", .Baslik = u"Tutar :", .Degisince = fdYok, .Olustur = ozet},
+        {.Grup = u"Seçilen Kayıtların Ortalama", .Baslik = u"Vade :", .Degisince = fdYok, .Olustur = ozet},
+        {.Grup = u"Seçilen Kayıtların Ortalama", .Baslik = u"Gün :", .Degisince = fdYok, .Olustur = ozet},
+        {.Grup = u"Seçilen Kayıtların Ortalama", .Baslik = u"Tutar :", .Degisince = fdYok, .Olustur = ozet},
+    };
+    FiltreBandiKur(*this, kKriterler);
+    constexpr int kIlkOzet = 12;
+    for (int g = 0; g < 4; ++g)
+        for (int i = 0; i < 3; ++i)
+            aOzet[g][i] = FiltreEditoru<QLineEdit>(kKriterler[kIlkOzet + 3 * g + i]);
+
     using S = MurvaExpress::TUyeSutunu<T>;
-    static constexpr const char* kPara = ",0.00;-,0.00";
+    using namespace AcikKalemEkrani;
     static constexpr S kSutunlar[] = {
         {&T::fSn, {.Alan = "SN", .Baslik = u"Sn"}},
-        {&T::fID, {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false}},
-        {&T::fIslemID, {.Alan = "ISLEM_ID", .Baslik = u"İŞLEM ID", .Tur = "Integer", .Gorunur = false}},
-        {&T::fIslemKodu,
-         {.Alan = "ISLEM_KODU_NO", .Baslik = u"İŞLEM KODU", .Tur = "Integer", .Gorunur = false}},
+        {&T::fID, kID},
+        {&T::fIslemID, kIslemID},
+        {&T::fIslemKodu, kIslemKodu},
         {&T::fSec, {.Alan = "SEC", .Baslik = u"Seç", .Tur = "Boolean"}},
-        {&T::fVade, {.Alan = "VADE", .Baslik = u"Vade Tarihi", .Tur = "Date"}},
-        {&T::fTarih, {.Alan = "TARIH", .Baslik = u"İşlem Tarihi", .Tur = "Date"}},
-        {&T::fBelgeNo, {.Alan = "BELGE_NO", .Baslik = u"Belge No"}},
-        {&T::fTur, {.Alan = "ISLEM_KODU", .Baslik = u"İşlem Türü"}},
+        {&T::fVade, kVade},
+        {&T::fTarih, kTarih},
+        {&T::fBelgeNo, kBelgeNo},
+        {&T::fTur, kTur},
         {&T::fGun, {.Alan = "GUN_SAYISI", .Baslik = u"Gün", .Tur = "Integer"}},
-        {&T::fFaiz,
-         {.Alan = "FAIZ",
-          .Baslik = u"Faiz",
-          .Tur = "Currency",
-          .Bicim = kPara,
-          .Toplam = skSum,
-          .ToplamBicimi = kPara}},
-        {&T::fTutar,
-         {.Alan = "TUTAR",
-          .Baslik = u"Bele Tutarı",
-          .Tur = "Currency",
-          .Gorunur = false,
-          .Bicim = kPara,
-          .Toplam = skSum,
-          .ToplamBicimi = ",0.00 ₺;-,0.00 ₺"}},
-        {&T::fOdenen,
-         {.Alan = "KAPANAN_TUTAR",
-          .Baslik = u"Ödenen Tutar",
-          .Tur = "Currency",
-          .Gorunur = false,
-          .Bicim = kPara,
-          .Toplam = skSum,
-          .ToplamBicimi = ",0.00 ₺;-,0.00 ₺"}},
-        {&T::fKalan,
-         {.Alan = "KALAN_TUTAR",
-          .Baslik = u"Kalan Tutar",
-          .Tur = "Currency",
-          .Bicim = kPara,
-          .Toplam = skSum,
-          .ToplamBicimi = ",0.00 ₺;-,0.00 ₺"}},
-        {&T::fBakiye, {.Alan = "BAKIYE", .Baslik = u"Bakiye", .Tur = "Currency", .Bicim = kPara}},
+        {&T::fFaiz, kFaiz},
+        {&T::fTutar, Gizli(kTutar)},
+        {&T::fOdenen, Gizli(kOdenen)},
+        {&T::fKalan, kKalan},
+        {&T::fBakiye, kBakiye},
     };
     SutunlariKur(*this, kSutunlar);
     Grid()->SetEditing(true);
@@ -227,12 +237,7 @@ void TFinans_Ayrintili_Tahsilat_Listesi::AcikBelgeleriListele() {
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor.."), false);
     const AyrintiliTahsilat::TSonuc s = AyrintiliTahsilat::Listele(Veritabani(), Kosullar());
     fSatirlar = s.Satirlar;
-    Grid()->BeginUpdate();
-    Temizle();
-    int n = 0;
-    for (const AyrintiliTahsilat::TSatir& k : s.Satirlar) {
-        const int r = SatirEkle();
-        Yaz(r, fSn, Variant(QString::number(++n) + u'.'));
+    SatirlariDoldur(s.Satirlar, fSn, [this](int r, const AyrintiliTahsilat::TSatir& k) {
         Yaz(r, fID, Variant(k.ID));
         Yaz(r, fIslemID, Variant(k.ISLEM_ID));
         Yaz(r, fIslemKodu, Variant(k.ISLEM_KODU));
@@ -247,8 +252,7 @@ void TFinans_Ayrintili_Tahsilat_Listesi::AcikBelgeleriListele() {
         Yaz(r, fOdenen, Variant(k.KAPANAN_TUTAR));
         Yaz(r, fKalan, Variant(k.KALAN_TUTAR));
         Yaz(r, fBakiye, Variant(k.BAKIYE));
-    }
-    Grid()->EndUpdate();
+    });
     aKapatmaBilgi->setVisible(s.KapanmamisKayitVar);
     OzetYaz(0, s.Genel);
     OzetYaz(1, s.Gecmis);

@@ -89,12 +89,7 @@ void TFinans_BakiyeRiskAnalizi::Hazirla() {
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Rapor Hazırlanıyor...."), false);
     const int odak = OdaktakiSatir();
     const auto satirlar = RiskAnalizi::Hazirla(Veritabani());
-    Grid()->BeginUpdate();
-    Temizle();
-    int n = 0;
-    for (const RiskAnalizi::TSatir& s : satirlar) {
-        const int r = SatirEkle();
-        Yaz(r, fSn, Variant(QString::number(++n) + u'.'));
+    SatirlariDoldur(satirlar, fSn, [this](int r, const RiskAnalizi::TSatir& s) {
         Yaz(r, fKodu, Variant(s.CARI_KODU));
         Yaz(r, fUnvani, Variant(s.CARI_UNVANI));
         Yaz(r, fLimit, Variant(s.RISK_LIMITI));
@@ -105,8 +100,7 @@ void TFinans_BakiyeRiskAnalizi::Hazirla() {
         Yaz(r, fToplam, Variant(s.TOPLAMRISK));
         Yaz(r, fOran, Variant(s.RISK_ORANI));
         Yaz(r, fDurum, Variant(s.DURUM));
-    }
-    Grid()->EndUpdate();
+    });
     if (odak >= 0 && odak < Grid()->RecordCount()) Grid()->SetFocusedRecordIndex(odak);
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }

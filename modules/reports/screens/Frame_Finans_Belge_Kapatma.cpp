@@ -6,9 +6,12 @@
 #include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/reports/FaizHesaplari.h"
+#include "modules/reports/screens/AcikKalemCercevesi.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpressIslem.h"
 
 #include <QAction>
@@ -30,7 +33,51 @@ using namespace AcikKalemler;
 namespace {
 
 const QString kEkranAdi = QStringLiteral("TFinans_Belge_Kapatma");
-const QString kParaBicimi = QStringLiteral(",0.00;-,0.00");
+
+// The two grids, as the kinds of their columns: the payments tick after the row number, the
+// documents after the ids.
+enum TIslemGridi { tBelge, tOdeme };
+using S = TFinans_Belge_Kapatma::TSutunlar;
+constexpr unsigned kBelgeler = MurvaExpress::SutunTurleri(tBelge),
+                   kOdemeler = MurvaExpress::SutunTurleri(tOdeme);
+constexpr const char* kParaBicimi = ",0.00;-,0.00";
+constexpr MurvaExpress::TUyeSutunu<S> kIslemSutunlari[] = {
+    {&S::Sn, {.Alan = "SN", .Baslik = u"Sn", .Turler = kBelgeler}},
+    {&S::Sn, {.Alan = "SN", .Baslik = u"Sn.", .Turler = kOdemeler}},
+    {&S::Sec, {.Alan = "SEC", .Baslik = u"Seç", .Tur = "Boolean", .Duzenlenir = true, .Turler = kOdemeler}},
+    {&S::ID, {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false}},
+    {&S::IslemID, {.Alan = "ISLEM_ID", .Baslik = u"İŞLEM ID", .Tur = "Integer", .Gorunur = false}},
+    {&S::Sec, {.Alan = "SEC", .Baslik = u"Seç", .Tur = "Boolean", .Duzenlenir = true, .Turler = kBelgeler}},
+    {&S::Tarih, {.Alan = "TARIH", .Baslik = u"Tarih", .Tur = "Date"}},
+    {&S::BelgeNo, {.Alan = "BELGE_NO", .Baslik = u"Belge No"}},
+    {&S::Tur, {.Alan = "ISLEM_KODU", .Baslik = u"İşlem Türü"}},
+    {&S::Vade, {.Alan = "VADE", .Baslik = u"Vade", .Tur = "Date"}},
+    {&S::Tutar,
+     {.Alan = "TUTAR",
+      .Baslik = u"Bele Tutarı",
+      .Tur = "Currency",
+      .Bicim = kParaBicimi,
+      .Toplam = skSum,
+      .ToplamBicimi = kParaBicimi,
+      .Turler = kBelgeler}},
+    {&S::Tutar,
+     {.Alan = "TUTAR",
+      .Baslik = u"Belge Tutarı",
+      .Tur = "Currency",
+      .Bicim = kParaBicimi,
+      .Toplam = skSum,
+      .ToplamBicimi = kParaBicimi,
+      .Turler = kOdemeler}},
+    {&S::Kalan,
+     {.Alan = "KALAN_TUTAR",
+      .Baslik = u"Kalan Tutar",
+      .Tur = "Currency",
+      .Bicim = kParaBicimi,
+      .Toplam = skSum,
+      .ToplamBicimi = kParaBicimi}},
+    {&S::Kapanan, {.Alan = "KAPANAN", .Baslik = u"KAPANAN", .Tur = "Integer", .Gorunur = false}},
+    {&S::IslemKodu, {.Alan = "ISLEM_KODU_NO", .Baslik = u"İŞLEM KODU", .Tur = "Integer", .Gorunur = false}},
+};
 
 fb::Database& Veritabani() {
     return *Kitaplik::Oturum().FirmaVeritabani;
@@ -45,28 +92,26 @@ bool Sor(const QString& Metin, const QString& Baslik, bool VarsayilanEvet) {
 // A screen operation in "Diğer İşlemler" run through its command object with the busy text.
 QAction* Islem(QWidget* Ekran, const char* Ad, const QString& Baslik, const QString& Kisayol,
                const QString& Mesgul, std::function<void()> Gerceklestir) {
-    auto* islem = new MurvaExpress::TOzelIslem(Ekran);
-    islem->setObjectName(QString::fromLatin1(Ad).replace(QLatin1String("act"), QLatin1String("Islem")));
-    islem->SetForm(Ekran);
-    auto* a = new QAction(Baslik, Ekran);
-    a->setObjectName(QString::fromLatin1(Ad));
-    a->setProperty("Category", QStringLiteral("Diğer İşlemler"));
-    if (!Kisayol.isEmpty()) a->setShortcut(QKeySequence(Kisayol));
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    Ekran->addAction(a);
-    islem->SetAksiyon(a);
-    islem->OnGerceklestir = [Mesgul, Gerceklestir = std::move(Gerceklestir)] {
-        if (!Mesgul.isEmpty()) Kitaplik::EkranArayuzu().KumSaati(true, Mesgul, false);
-        try {
-            Gerceklestir();
-        } catch (...) {
-            if (!Mesgul.isEmpty()) Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
-            throw;
-        }
-        if (!Mesgul.isEmpty()) Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
-    };
-    QObject::connect(a, &QAction::triggered, islem, [islem] { islem->Baslat(); });
-    return a;
+    return MurvaExpress::OzelKomut(Ekran, Ad, Baslik, Kisayol, QStringLiteral("Diğer İşlemler"),
+                                   [Mesgul, Gerceklestir = std::move(Gerceklestir)] {
+                                       if (!Mesgul.isEmpty())
+                                           Kitaplik::EkranArayuzu().KumSaati(true, Mesgul, false);
+                                       try {
+                                           Gerceklestir();
+                                       } catch (...) {
+                                           if (!Mesgul.isEmpty())
+                                               Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+                                           throw;
+                                       }
+                                       if (!Mesgul.isEmpty())
+                                           Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+                                   });
+}
+
+// A total of the ticked rows: read-only, to the right.
+void TutarAlani(QLineEdit* E) {
+    E->setReadOnly(true);
+    E->setAlignment(Qt::AlignRight);
 }
 
 QString TarihMetni(double Gun) {
@@ -95,45 +140,55 @@ TFinans_Belge_Kapatma::TFinans_Belge_Kapatma(QWidget* Parent) : TOlcekliFrame(Pa
 
     auto* dikey = new QVBoxLayout(this);
     auto* ust = new QHBoxLayout;
-    auto* cari = new QGroupBox(QStringLiteral("Cari Hesap"), this);
-    auto* cariForm = new QFormLayout(cari);
-    aCariKodu = new KodGirisi::TvxKodEdit(cari);
-    aCariKodu->setObjectName(QStringLiteral("aCariKodu"));
-    aUnvan = new TcxLabel(cari);
-    aHesapTipi = new QComboBox(cari);
-    aHesapTipi->setObjectName(QStringLiteral("aHesapTipi"));
-    for (const THesapTipiSecenegi& s : HesapTipiSecenekleri())
-        aHesapTipi->addItem(QString::fromUtf16(s.Baslik), s.Deger);
-    cariForm->addRow(QStringLiteral("Cari Kodu"), aCariKodu);
-    cariForm->addRow(aUnvan);
-    cariForm->addRow(QStringLiteral("Hesap Tipi"), aHesapTipi);
-    ust->addWidget(cari);
-    auto* secenek = new QGroupBox(QStringLiteral("Seçenekler"), this);
-    auto* secenekForm = new QFormLayout(secenek);
-    aKapananKayitlarGoster = new QCheckBox(QStringLiteral("Kapanan Kayıtları Göster"), secenek);
-    aFiltre = new QComboBox(secenek);
-    aFiltre->addItems(
-        {QStringLiteral("Yok"), QStringLiteral("Ödemeleri Filtrele"), QStringLiteral("Belgeleri Filtrele")});
-    secenekForm->addRow(aKapananKayitlarGoster);
-    secenekForm->addRow(QStringLiteral("Filtre "), aFiltre);
-    ust->addWidget(secenek);
-    const auto toplamGrubu = [this, ust](const QString& Baslik, const QString& VadeBasligi, QLineEdit*& Vade,
-                                         QLineEdit*& Tutar) {
-        auto* g = new QGroupBox(Baslik, this);
-        auto* f = new QFormLayout(g);
-        Vade = new QLineEdit(g);
-        Tutar = new QLineEdit(g);
-        Vade->setReadOnly(true);
-        Tutar->setReadOnly(true);
-        Tutar->setAlignment(Qt::AlignRight);
-        f->addRow(VadeBasligi, Vade);
-        f->addRow(QStringLiteral("Toplam Tutarı :"), Tutar);
-        ust->addWidget(g);
+    // The criteria and the totals of the ticked rows, in a row of groups over the grids.
+    using T = TFinans_Belge_Kapatma;
+    using MurvaExpress::fdYok;
+    static constexpr MurvaExpress::TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aCariKodu,
+         .Grup = u"Cari Hesap",
+         .Baslik = u"Cari Kodu",
+         .Ad = "aCariKodu",
+         .Degisince = fdYok},
+        {.Uye = &T::aUnvan, .Grup = u"Cari Hesap", .Degisince = fdYok},
+        {.Uye = &T::aHesapTipi,
+         .Grup = u"Cari Hesap",
+         .Baslik = u"Hesap Tipi",
+         .Ad = "aHesapTipi",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { AcikKalemEkrani::HesapTipleriniDoldur(e.aHesapTipi); }},
+        {.Uye = &T::aKapananKayitlarGoster,
+         .Grup = u"Seçenekler",
+         .Baslik = u"Kapanan Kayıtları Göster",
+         .Degisince = fdYok},
+        {.Uye = &T::aFiltre,
+         .Grup = u"Seçenekler",
+         .Baslik = u"Filtre ",
+         .Secenekler = u"Yok;Ödemeleri Filtrele;Belgeleri Filtrele",
+         .Degisince = fdYok},
+        {.Uye = &T::aAcikBelgelerOrtalamaVade,
+         .Grup = u"Seçilen Açık Belgelerin",
+         .Baslik = u"Ortalama Vadesi :",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aAcikBelgelerOrtalamaVade->setReadOnly(true); }},
+        {.Uye = &T::aAcikBelgelerSecilenTutar,
+         .Grup = u"Seçilen Açık Belgelerin",
+         .Baslik = u"Toplam Tutarı :",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { TutarAlani(e.aAcikBelgelerSecilenTutar); }},
+        {.Uye = &T::aOdemelerOrtalamaVade,
+         .Grup = u"Seçilen Ödemelerin / Tahsilatların",
+         .Baslik = u"Ortalama Vadesi",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aOdemelerOrtalamaVade->setReadOnly(true); }},
+        {.Uye = &T::aOdemelerSecilenTutar,
+         .Grup = u"Seçilen Ödemelerin / Tahsilatların",
+         .Baslik = u"Toplam Tutarı :",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { TutarAlani(e.aOdemelerSecilenTutar); }},
     };
-    toplamGrubu(QStringLiteral("Seçilen Açık Belgelerin"), QStringLiteral("Ortalama Vadesi :"),
-                aAcikBelgelerOrtalamaVade, aAcikBelgelerSecilenTutar);
-    toplamGrubu(QStringLiteral("Seçilen Ödemelerin / Tahsilatların"), QStringLiteral("Ortalama Vadesi"),
-                aOdemelerOrtalamaVade, aOdemelerSecilenTutar);
+    // Nothing of the band is asked again: every criterion is read from its member.
+    MurvaExpress::TFiltreBandi(this, ust).Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kKriterler),
+                                              this);
     ust->addStretch(1);
     dikey->addLayout(ust);
     auto* gridler = new QHBoxLayout;
@@ -214,34 +269,7 @@ TcxGridTableView* TFinans_Belge_Kapatma::GridKur(const QString& Ad, TSutunlar& S
     g->setObjectName(Ad);
     g->SetShowFooter(true);
     g->SetEditing(true);
-    const auto sutun = [g, &Ad](const char* Alan, const QString& Baslik, const char* Tur,
-                                bool Gorunur = true) {
-        TcxGridColumn* c = g->CreateColumn(Ad + QString::fromLatin1(Alan));
-        c->SetCaption(Baslik);
-        c->SetValueType(QString::fromLatin1(Tur));
-        c->SetVisible(Gorunur);
-        c->SetReadOnly(true);
-        return c;
-    };
-    S.Sn = sutun("SN", Odemeler ? QStringLiteral("Sn.") : QStringLiteral("Sn"), "String");
-    if (Odemeler) S.Sec = sutun("SEC", QStringLiteral("Seç"), "Boolean");
-    S.ID = sutun("ID", QStringLiteral("ID"), "Integer", false);
-    S.IslemID = sutun("ISLEM_ID", QStringLiteral("ISLEM ID"), "Integer", false);
-    if (!Odemeler) S.Sec = sutun("SEC", QStringLiteral("Seç"), "Boolean");
-    S.Sec->SetReadOnly(false);
-    S.Tarih = sutun("TARIH", QStringLiteral("Tarih"), "Date");
-    S.BelgeNo = sutun("BELGE_NO", QStringLiteral("Belge No"), "String");
-    S.Tur = sutun("ISLEM_KODU", QStringLiteral("İşlem Türü"), "String");
-    S.Vade = sutun("VADE", QStringLiteral("Vade"), "Date");
-    S.Tutar =
-        sutun("TUTAR", Odemeler ? QStringLiteral("Belge Tutarı") : QStringLiteral("Bele Tutarı"), "Currency");
-    S.Kalan = sutun("KALAN_TUTAR", QStringLiteral("Kalan Tutar"), "Currency");
-    S.Kapanan = sutun("KAPANAN", QStringLiteral("KAPANAN"), "Integer", false);
-    S.IslemKodu = sutun("ISLEM_KODU_NO", QStringLiteral("ISLEM KODU"), "Integer", false);
-    for (TcxGridColumn* c : {S.Tutar, S.Kalan})
-        c->SetDisplayFormat(kParaBicimi);
-    g->AddFooterSummary(S.Tutar, skSum, kParaBicimi);
-    g->AddFooterSummary(S.Kalan, skSum, kParaBicimi);
+    MurvaExpress::SutunlariKur(S, g, kIslemSutunlari, {.Onek = Ad, .Tur = Odemeler ? tOdeme : tBelge});
     // A tick posts at once: the totals and the commands follow it.
     g->OnEditValueChanged = [this, g](TcxGridTableView*, TcxGridColumn*) {
         if (g == grAcikBelgeler)

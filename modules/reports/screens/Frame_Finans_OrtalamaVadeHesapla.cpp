@@ -1,9 +1,8 @@
 #include "modules/reports/screens/Frame_Finans_OrtalamaVadeHesapla.h"
 
 #include "core/lib/KitaplikEkranArayuzu.h"
-#include "core/lib/Numaralandirmalar.h"
+#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/common/Ortak.h"
-#include "modules/documents/screens/BelgeAcici.h"
 #include "modules/reports/screens/ListeBaskisi.h"
 #include "modules/reports/screens/RaporTablosu.h"
 #include "platform/report/ReportObjects.h"
@@ -16,7 +15,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDate>
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -25,22 +23,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <cmath>
 
 using namespace CariRaporEkranlari;
+using namespace AcikKalemEkrani;
 
 namespace {
-
-QString Para(Currency Tutar) {
-    return QLocale(QLocale::Turkish, QLocale::Turkey).toString(Tutar.toDouble(), 'f', 2);
-}
-
-QString Tarih(double Gun) {
-    return Gun == 0 ? QString() : TDateTime(std::floor(Gun)).toQDate().toString(QStringLiteral("dd.MM.yyyy"));
-}
 
 QLineEdit* SonucAlani(QWidget* Sahip) {
     auto* e = new QLineEdit(Sahip);
@@ -67,102 +57,53 @@ TDateTime Bugun() {
 } // namespace
 
 TFinans_OrtalamaVadeHesapla::TFinans_OrtalamaVadeHesapla(QWidget* Parent)
-    : TCariRaporCercevesi(QStringLiteral("ORTALAMA VADE HESAPLAMA"),
+    : TAcikKalemCercevesi(QStringLiteral("ORTALAMA VADE HESAPLAMA"),
                           QStringLiteral("Adat Ortalama Vade Hesaplama"), TFrameKomutlari{fkYeni, fkYazdir},
-                          Parent) {
+                          OrtalamaVade::fyAdat, Parent) {
     setObjectName(QStringLiteral("TFinans_OrtalamaVadeHesapla"));
-    QFormLayout* cari = FiltreGrubu(QStringLiteral("Cari Hesap"));
-    aCariKodu = new KodGirisi::TvxKodEdit(this);
-    aUnvan = new TcxLabel(this);
-    aHesapTipi = new QComboBox(this);
-    for (const AcikKalemler::THesapTipiSecenegi& s : AcikKalemler::HesapTipiSecenekleri())
-        aHesapTipi->addItem(QString::fromUtf16(s.Baslik), s.Deger);
-    aKapatmaBilgi = new QLabel(QStringLiteral("KAPANMAMIŞ KAYITLAR VAR"), this);
-    aKapatmaBilgi->setStyleSheet(QStringLiteral("color: white; background: #c0392b; padding: 2px;"));
-    aKapatmaBilgi->setVisible(false);
-    cari->addRow(QStringLiteral("Cari Kodu"), aCariKodu);
-    cari->addRow(aUnvan);
-    cari->addRow(QStringLiteral("Hesap Tipi"), aHesapTipi);
-    cari->addRow(aKapatmaBilgi);
-
-    QFormLayout* hesap = FiltreGrubu(QStringLiteral("Hesaplama"));
-    aCariBakiyeyeGoreHesapla = new QCheckBox(QStringLiteral("Otomatik Kapatma İşlemi Yap"), this);
-    aYillikGunSayisi = new QSpinBox(this);
-    aYillikGunSayisi->setRange(1, 999);
-    aYillikFaizOrani = new QDoubleSpinBox(this);
-    aAylikFaiz = new QDoubleSpinBox(this);
-    for (QDoubleSpinBox* s : {aYillikFaizOrani, aAylikFaiz}) {
-        s->setRange(0, 9999.99); // at most 7 characters
-        s->setDecimals(2);
-    }
-    aHesapTarihi = new MurvaExpress::TvxDateEdit(this);
-    hesap->addRow(aCariBakiyeyeGoreHesapla);
-    hesap->addRow(QStringLiteral("Yıllık Gün"), aYillikGunSayisi);
-    hesap->addRow(QStringLiteral("Yıllık Faiz %"), aYillikFaizOrani);
-    hesap->addRow(QStringLiteral("Aylık Faiz  %"), aAylikFaiz);
-    hesap->addRow(QStringLiteral("Hesap Tarihi"), aHesapTarihi);
-
-    QFormLayout* bilgi = FiltreGrubu(QStringLiteral("Sonuç"));
-    aOrtalamaVade = SonucAlani(this);
-    aOrtalamaGun = SonucAlani(this);
-    aHesapBakiyesi = SonucAlani(this);
-    aHesaplananVadeFarki = SonucAlani(this);
-    aGenelBakiye = SonucAlani(this);
-    bilgi->addRow(QStringLiteral("Ortalama Vade "), aOrtalamaVade);
-    bilgi->addRow(QStringLiteral("Ortalama Gün"), aOrtalamaGun);
-    bilgi->addRow(QStringLiteral("Hesap Bakiyesi"), aHesapBakiyesi);
-    bilgi->addRow(QStringLiteral("Hesaplanan Vade Farkı :"), aHesaplananVadeFarki);
-    bilgi->addRow(QStringLiteral("Vade Farkı + Bakiye :"), aGenelBakiye);
-
     using T = TFinans_OrtalamaVadeHesapla;
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aCariBakiyeyeGoreHesapla,
+         .Grup = u"Hesaplama",
+         .Baslik = u"Otomatik Kapatma İşlemi Yap",
+         .Degisince = fdYok},
+        {.Uye = &T::aYillikGunSayisi, .Grup = u"Hesaplama", .Baslik = u"Yıllık Gün", .Degisince = fdYok},
+        {.Uye = &T::aYillikFaizOrani, .Grup = u"Hesaplama", .Baslik = u"Yıllık Faiz %", .Degisince = fdYok},
+        {.Uye = &T::aAylikFaiz, .Grup = u"Hesaplama", .Baslik = u"Aylık Faiz  %", .Degisince = fdYok},
+        {.Uye = &T::aHesapTarihi, .Grup = u"Hesaplama", .Baslik = u"Hesap Tarihi", .Degisince = fdYok},
+        {.Uye = &T::aOrtalamaVade, .Grup = u"Sonuç", .Baslik = u"Ortalama Vade ", .Degisince = fdYok},
+        {.Uye = &T::aOrtalamaGun, .Grup = u"Sonuç", .Baslik = u"Ortalama Gün", .Degisince = fdYok},
+        {.Uye = &T::aHesapBakiyesi, .Grup = u"Sonuç", .Baslik = u"Hesap Bakiyesi", .Degisince = fdYok},
+        {.Uye = &T::aHesaplananVadeFarki,
+         .Grup = u"Sonuç",
+         .Baslik = u"Hesaplanan Vade Farkı :",
+         .Degisince = fdYok},
+        {.Uye = &T::aGenelBakiye, .Grup = u"Sonuç", .Baslik = u"Vade Farkı + Bakiye :", .Degisince = fdYok},
+    };
+    FiltreBandiKur(*this, kKriterler);
+    HesaplamaAlanlariniKur([this] { AcikBelgeleriListele(); });
+    const auto form = [](QWidget* Alan) {
+        return qobject_cast<QFormLayout*>(Alan->parentWidget()->layout());
+    };
+    QFormLayout* hesap = form(aYillikGunSayisi);
+    QFormLayout* bilgi = form(aOrtalamaVade);
+
     using S = MurvaExpress::TUyeSutunu<T>;
     static constexpr S kSutunlar[] = {
-        {&T::fSn, {.Alan = "SN", .Baslik = u"Sn", .Gorunur = false}},
-        {&T::fID, {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false}},
-        {&T::fIslemID, {.Alan = "ISLEM_ID", .Baslik = u"İŞLEM ID", .Tur = "Integer", .Gorunur = false}},
-        {&T::fIslemKodu,
-         {.Alan = "ISLEM_KODU_NO", .Baslik = u"İŞLEM KODU", .Tur = "Integer", .Gorunur = false}},
-        {&T::fVade, {.Alan = "VADE", .Baslik = u"Vade Tarihi", .Tur = "Date"}},
-        {&T::fTarih, {.Alan = "TARIH", .Baslik = u"İşlem Tarihi", .Tur = "Date", .Gorunur = false}},
-        {&T::fBelgeNo, {.Alan = "BELGE_NO", .Baslik = u"Belge No"}},
-        {&T::fTur, {.Alan = "ISLEM_KODU", .Baslik = u"İşlem Türü"}},
+        {&T::fSn, kSn},
+        {&T::fID, kID},
+        {&T::fIslemID, kIslemID},
+        {&T::fIslemKodu, kIslemKodu},
+        {&T::fVade, kVade},
+        {&T::fTarih, Gizli(kTarih)},
+        {&T::fBelgeNo, kBelgeNo},
+        {&T::fTur, kTur},
         {&T::fGun, {.Alan = "GUN_SAYISI", .Baslik = u"Gün", .Tur = "Currency", .Bicim = ",0;-,0"}},
-        {&T::fFaiz,
-         {.Alan = "FAIZ",
-          .Baslik = u"Faiz",
-          .Tur = "Currency",
-          .Bicim = ",0.00;-,0.00",
-          .Toplam = skSum,
-          .ToplamBicimi = ",0.00;-,0.00"}},
-        {&T::fTutar,
-         {.Alan = "TUTAR",
-          .Baslik = u"Bele Tutarı",
-          .Tur = "Currency",
-          .Gorunur = false,
-          .Bicim = ",0.00;-,0.00",
-          .Toplam = skSum,
-          .ToplamBicimi = ",0.00 ₺;-,0.00 ₺"}},
-        {&T::fOdenen,
-         {.Alan = "KAPANAN_TUTAR",
-          .Baslik = u"Ödenen Tutar",
-          .Tur = "Currency",
-          .Gorunur = false,
-          .Bicim = ",0.00;-,0.00",
-          .Toplam = skSum,
-          .ToplamBicimi = ",0.00 ₺;-,0.00 ₺"}},
-        {&T::fKalan,
-         {.Alan = "KALAN_TUTAR",
-          .Baslik = u"Kalan Tutar",
-          .Tur = "Currency",
-          .Bicim = ",0.00;-,0.00",
-          .Toplam = skSum,
-          .ToplamBicimi = ",0.00 ₺;-,0.00 ₺"}},
-        {&T::fBakiye,
-         {.Alan = "BAKIYE",
-          .Baslik = u"Bakiye",
-          .Tur = "Currency",
-          .Gorunur = false,
-          .Bicim = ",0.00;-,0.00"}},
+        {&T::fFaiz, kFaiz},
+        {&T::fTutar, Gizli(kTutar)},
+        {&T::fOdenen, Gizli(kOdenen)},
+        {&T::fKalan, kKalan},
+        {&T::fBakiye, Gizli(kBakiye)},
         {&T::fDurum, {.Alan = "VADE_DURUMU", .Baslik = u"Vade Durumu"}},
     };
     SutunlariKur(*this, kSutunlar);
@@ -176,24 +117,23 @@ TFinans_OrtalamaVadeHesapla::TFinans_OrtalamaVadeHesapla(QWidget* Parent)
     grCekSenet->setObjectName(QStringLiteral("grCekSenet"));
     grCekSenet->SetShowFooter(true);
     grCekSenet->SetEditing(true);
-    const auto odemeSutunu = [this](const char* Ad, const QString& Baslik, const QString& Tur) {
-        TcxGridColumn* c = grCekSenet->CreateColumn(QString::fromLatin1(Ad));
-        c->SetCaption(Baslik);
-        c->SetValueType(Tur);
-        return c;
+    static constexpr S kOdemeler[] = {
+        {&T::fOdSn, {.Alan = "SN", .Baslik = u"Sn."}},
+        {&T::fOdGun, {.Alan = "GUN", .Baslik = u"Gün", .Tur = "Integer", .Duzenlenir = true}},
+        {&T::fOdVade, {.Alan = "VADE", .Baslik = u"Vade", .Tur = "Date", .Duzenlenir = true}},
+        {&T::fOdTutar,
+         {.Alan = "TUTAR",
+          .Baslik = u"Tutar",
+          .Tur = "Currency",
+          .Toplam = skSum,
+          .ToplamBicimi = ",0.00;-,0.00",
+          .Duzenlenir = true}},
     };
-    fOdSn = odemeSutunu("SN", QStringLiteral("Sn."), QStringLiteral("String"));
-    fOdSn->SetReadOnly(true);
-    fOdGun = odemeSutunu("GUN", QStringLiteral("Gün"), QStringLiteral("Integer"));
-    fOdVade = odemeSutunu("VADE", QStringLiteral("Vade"), QStringLiteral("Date"));
-    fOdTutar = odemeSutunu("TUTAR", QStringLiteral("Tutar"), QStringLiteral("Currency"));
-    grCekSenet->AddFooterSummary(fOdTutar, skSum, ParaBicimi);
+    MurvaExpress::SutunlariKur(*this, grCekSenet, kOdemeler, {.Onek = QStringLiteral("")});
     yatay->addWidget(grCekSenet, 2);
     auto* ozet = new QFormLayout;
-    aCekSenetOrtVade = SonucAlani(odemeler);
-    aOdenenTutar = SonucAlani(odemeler);
-    aKalanTutar = SonucAlani(odemeler);
-    aKalanVadeFarki = SonucAlani(odemeler);
+    for (QLineEdit** e : {&aCekSenetOrtVade, &aOdenenTutar, &aKalanTutar, &aKalanVadeFarki})
+        *e = SonucAlani(odemeler);
     ozet->addRow(QStringLiteral("Ödemeler Ort. Vade :"), aCekSenetOrtVade);
     ozet->addRow(QStringLiteral("Ödenen Tutar :"), aOdenenTutar);
     ozet->addRow(QStringLiteral("Kalan Bakiye :"), aKalanTutar);
@@ -250,9 +190,6 @@ TFinans_OrtalamaVadeHesapla::TFinans_OrtalamaVadeHesapla(QWidget* Parent)
                                           static_cast<report::ReportDataSet*>(memOdemeler)})
             if (!r->dataSets().find(ds->UserName)) r->dataSets().add(ds);
     };
-    SatirAc = [this] {
-        BelgeAcici::SatirBelgesiniAc(Odaktaki(fIslemID).toInt(), Odaktaki(fIslemKodu).toInt(), Grid());
-    };
     RaporDegiskenleri = [this] {
         QMap<QString, Variant> v;
         const auto yaz = [&v](const char* Ad, const QString& Metin) {
@@ -308,31 +245,12 @@ TFinans_OrtalamaVadeHesapla::TFinans_OrtalamaVadeHesapla(QWidget* Parent)
             EkraniTemizle();
         HesapTipiniAl();
     };
-    connect(aYillikFaizOrani, &QDoubleSpinBox::valueChanged, this, [this](double d) {
-        if (fHesaplaniyor) return;
-        fHesaplaniyor = true;
-        aAylikFaiz->setValue(d / 12);
-        fHesaplaniyor = false;
-        AcikBelgeleriListele();
-    });
-    connect(aAylikFaiz, &QDoubleSpinBox::valueChanged, this, [this](double d) {
-        if (fHesaplaniyor) return;
-        fHesaplaniyor = true;
-        aYillikFaizOrani->setValue(d * 12);
-        fHesaplaniyor = false;
-        AcikBelgeleriListele();
-    });
     connect(aCariBakiyeyeGoreHesapla, &QCheckBox::toggled, this, [this] { AcikBelgeleriListele(); });
     aHesapTarihi->Properties()->OnChange = [this](TcxCustomEdit*) { OdemeleriHesapla(); };
     grCekSenet->OnEditValueChanged = [this](TcxGridTableView*, TcxGridColumn* c) {
         OdemeHucresiDegisti(grCekSenet->FocusedRecordIndex(), c);
     };
     EkraniTemizle();
-}
-
-void TFinans_OrtalamaVadeHesapla::HesapTipiniAl() {
-    const int i = aHesapTipi->findData(CariKaydi.HesapTipi);
-    if (i >= 0) aHesapTipi->setCurrentIndex(i);
 }
 
 void TFinans_OrtalamaVadeHesapla::CariHesapAl(const QString& Kod) {
@@ -349,15 +267,8 @@ void TFinans_OrtalamaVadeHesapla::CariHesapAl(const QString& Kod) {
 }
 
 OrtalamaVade::TKosullar TFinans_OrtalamaVadeHesapla::Kosullar() const {
-    OrtalamaVade::TKosullar k;
-    k.CariKodu = aCariKodu->EditText();
-    k.HesapTipi = aHesapTipi->currentData().toInt();
-    k.Otomatik = aCariBakiyeyeGoreHesapla->isChecked();
-    k.HesapTarihi = aHesapTarihi->Date();
+    OrtalamaVade::TKosullar k = TAcikKalemCercevesi::Kosullar();
     k.OdemelerOrtVade = ceksenetOrtalamVade;
-    k.YillikFaizOrani = Currency::fromDouble(aYillikFaizOrani->value());
-    k.YillikGunSayisi = aYillikGunSayisi->value();
-    k.Yontem = OrtalamaVade::fyAdat;
     return k;
 }
 
@@ -431,13 +342,8 @@ void TFinans_OrtalamaVadeHesapla::OdemeleriHesapla() {
 
 void TFinans_OrtalamaVadeHesapla::EkraniTemizle() {
     fHesaplaniyor = true;
-    aCariKodu->SetEditValue(Variant::null());
-    aUnvan->SetCaption(QString());
-    CariKaydi = Kitaplik::TCariKaydi();
-    aHesapTarihi->SetDate(Bugun());
-    aYillikFaizOrani->setValue(OrtalamaVade::YillikFaizAyari().toDouble());
+    KriterleriSifirla();
     aAylikFaiz->setValue(aYillikFaizOrani->value() / 12);
-    aYillikGunSayisi->setValue(365);
     if (ceksenetOrtalamVade.isEmpty()) ceksenetOrtalamVade = aHesapTarihi->Date();
     Temizle();
     grCekSenet->SetRecordCount(0);
@@ -455,38 +361,17 @@ void TFinans_OrtalamaVadeHesapla::AcikBelgeleriListele() {
     OrtalamaVade::TSonuc s;
     if (k.Otomatik || !k.CariKodu.trimmed().isEmpty())
         s = OrtalamaVade::AcikBelgeleriListele(Veritabani(), k);
-    Grid()->BeginUpdate();
-    Temizle();
-    int n = 0;
-    for (const OrtalamaVade::TSatir& r : s.Satirlar) {
-        const int i = SatirEkle();
-        Yaz(i, fSn, Variant(QString::number(++n) + u'.'));
-        Yaz(i, fID, Variant(r.ID));
-        Yaz(i, fIslemID, Variant(r.ISLEM_ID));
-        Yaz(i, fIslemKodu, Variant(r.ISLEM_KODU));
-        Yaz(i, fVade, r.VADE.isEmpty() ? Variant::null() : Variant(r.VADE));
-        Yaz(i, fTarih, r.TARIH.isEmpty() ? Variant::null() : Variant(r.TARIH));
-        Yaz(i, fBelgeNo, Variant(r.BELGE_NO));
-        Yaz(i, fTur, Variant(IslemKoduMetni(TIslemKodlari(r.ISLEM_KODU))));
+    SatirlariYaz(s, [this](int i, const OrtalamaVade::TSatir& r) {
         Yaz(i, fGun, Variant(r.GUN_SAYISI));
-        Yaz(i, fFaiz, r.FAIZ == Currency() ? Variant::null() : Variant(r.FAIZ));
-        Yaz(i, fTutar, Variant(r.TUTAR));
-        Yaz(i, fOdenen, Variant(r.KAPANAN_TUTAR));
-        Yaz(i, fKalan, Variant(r.KALAN_TUTAR));
-        Yaz(i, fBakiye, Variant(r.BAKIYE));
         Yaz(i, fDurum, Variant(r.VadeDurumu));
-    }
-    Grid()->EndUpdate();
+    });
     aKapatmaBilgi->setVisible(!k.Otomatik && s.KapanmamisKayitVar);
-    aOrtalamaVade->setText(Tarih(s.OrtalamaVade));
-    aOrtalamaGun->setText(QString::number(s.OrtalamaGun));
+    OrtalamayiGoster(s);
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
     if (!s.Satirlar.empty()) {
         fHesapBakiyesi = s.HesapBakiyesi;
         fVadeFarki = s.VadeFarki;
-        aHesapBakiyesi->setText(Para(s.HesapBakiyesi));
-        aHesaplananVadeFarki->setText(Para(s.VadeFarki));
-        aGenelBakiye->setText(Para(s.GenelBakiye));
+        BakiyeyiGoster(s);
     }
     const bool h = fHesaplaniyor;
     fHesaplaniyor = true; // the summary follows the new balance without listing again
@@ -546,7 +431,7 @@ bool TFinans_OrtalamaVadeHesapla::eventFilter(QObject* Nesne, QEvent* Olay) {
             return true; // the caption's group shows no balloon of its own for it
         }
     }
-    return TCariRaporCercevesi::eventFilter(Nesne, Olay);
+    return TAcikKalemCercevesi::eventFilter(Nesne, Olay);
 }
 
 void TFinans_OrtalamaVadeHesapla::OdemelerBandiEkle(FrxCxReport::TfrxcxReport& Rapor) {

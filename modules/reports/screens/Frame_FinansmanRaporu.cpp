@@ -3,6 +3,7 @@
 #include "core/db/KitaplikCari.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "modules/reports/screens/AcilisHazirligi.h"
+#include "modules/reports/screens/RaporTablosu.h"
 #include "platform/report/DataSets.h"
 #include "platform/report/ReportObjects.h"
 #include "platform/types/FormatFloat.h"
@@ -65,47 +66,64 @@ TcxCurrencyEdit* Para(QWidget* Sahip, int Ondalik) {
     return e;
 }
 
+// The two lists, as the kinds of their columns.
+enum TListe { lTahsilat, lOdeme };
+
+constexpr MurvaExpress::TListeSutunu kListeSutunlari[] = {
+    {.Alan = "GRUP",
+     .Baslik = u"Tahsilat Tipi",
+     .Tur = "Integer",
+     .Genislik = 130,
+     .Turler = MurvaExpress::SutunTurleri(lTahsilat)},
+    {.Alan = "GRUP",
+     .Baslik = u"Ödeme Tipi",
+     .Tur = "Integer",
+     .Genislik = 130,
+     .Turler = MurvaExpress::SutunTurleri(lOdeme)},
+    {.Alan = "VADESI", .Baslik = u"Vadesi", .Tur = "Date", .Genislik = 100},
+    {.Alan = "ACIKLAMA", .Baslik = u"Açıklama", .Genislik = 240},
+    {.Alan = "DOVIZ_CINSI",
+     .Baslik = u"Döviz Cinsi",
+     .Tur = "Integer",
+     .Genislik = 100,
+     .Hazirla = KavData::DovizCinsiSutunu},
+    {.Alan = "TUTAR",
+     .Baslik = u"Tutar (Yerel Para)",
+     .Tur = "Currency",
+     .Genislik = 100,
+     .Bicim = ",0.00;-,0.00",
+     .Toplam = skSum,
+     .ToplamBicimi = ",0.00;-,0.00"},
+    {.Alan = "ISLEM_ID", .Baslik = u"İşlem ID", .Tur = "Integer", .Gorunur = false, .Genislik = 100},
+    {.Alan = "ISLEM_KODU", .Baslik = u"İşlem Kodu", .Tur = "Integer", .Gorunur = false, .Genislik = 100},
+    {.Alan = "KAMBIYO_ID", .Baslik = u"Kambiyo ID", .Tur = "Integer", .Gorunur = false, .Genislik = 100},
+    {.Alan = "TARIH", .Baslik = u"Belge Tarihi", .Tur = "Date", .Gorunur = false, .Genislik = 100},
+    {.Alan = "CARI_KOD", .Baslik = u"Cari Hesap", .Gorunur = false, .Genislik = 100},
+    {.Alan = "BELGE_NO", .Baslik = u"Belge No", .Gorunur = false, .Genislik = 100},
+    {.Alan = "DOVIZ_TUTAR",
+     .Baslik = u"Döviz Tutarı",
+     .Tur = "Currency",
+     .Gorunur = false,
+     .Genislik = 100,
+     .Bicim = ",0.00;-,0.00",
+     .Toplam = skSum,
+     .ToplamBicimi = ",0.00;-,0.00"},
+    {.Alan = "DOVIZ_KURU",
+     .Baslik = u"Döviz Kuru",
+     .Tur = "Currency",
+     .Gorunur = false,
+     .Genislik = 100,
+     .Bicim = ",0.0000;-,0.0000"},
+    {.Alan = "ISLEM_TIPI",
+     .Baslik = u"İşlem Tipi",
+     .Tur = "Integer",
+     .Gorunur = false,
+     .Turler = MurvaExpress::SutunTurleri(lTahsilat)},
+};
+
 void Sutunlar(TcxGridTableView* G, bool Tahsilat) {
-    struct {
-        const char* Ad;
-        const char16_t* Baslik;
-        const char* Tur;
-        bool Gorunur;
-        const char* Bicim;
-    } const s[] = {
-        {"GRUP", Tahsilat ? u"Tahsilat Tipi" : u"Ödeme Tipi", "Integer", true, ""},
-        {"VADESI", u"Vadesi", "Date", true, ""},
-        {"ACIKLAMA", u"Açıklama", "String", true, ""},
-        {"DOVIZ_CINSI", u"Döviz Cinsi", "Integer", true, ""},
-        {"TUTAR", u"Tutar (Yerel Para)", "Currency", true, ",0.00;-,0.00"},
-        {"ISLEM_ID", u"İşlem ID", "Integer", false, ""},
-        {"ISLEM_KODU", u"İşlem Kodu", "Integer", false, ""},
-        {"KAMBIYO_ID", u"Kambiyo ID", "Integer", false, ""},
-        {"TARIH", u"Belge Tarihi", "Date", false, ""},
-        {"CARI_KOD", u"Cari Hesap", "String", false, ""},
-        {"BELGE_NO", u"Belge No", "String", false, ""},
-        {"DOVIZ_TUTAR", u"Döviz Tutarı", "Currency", false, ",0.00;-,0.00"},
-        {"DOVIZ_KURU", u"Döviz Kuru", "Currency", false, ",0.0000;-,0.0000"},
-    };
-    for (const auto& c : s) {
-        TcxGridColumn* k = G->CreateColumn(QLatin1String(c.Ad));
-        k->SetCaption(QString::fromUtf16(c.Baslik));
-        k->SetValueType(QLatin1String(c.Tur));
-        k->SetVisible(c.Gorunur);
-        if (*c.Bicim) k->SetDisplayFormat(QLatin1String(c.Bicim));
-        if (QLatin1String(c.Ad) == QLatin1String("DOVIZ_CINSI")) KavData::DovizCinsiSutunu(k);
-        const QLatin1String ad(c.Ad);
-        k->SetWidth(std::max(ad == QLatin1String("ACIKLAMA") ? 240
-                             : ad == QLatin1String("GRUP")   ? 130
-                                                             : 100,
-                             k->CaptionWidth()));
-    }
-    if (Tahsilat) {
-        TcxGridColumn* k = G->CreateColumn(QStringLiteral("ISLEM_TIPI"));
-        k->SetCaption(QStringLiteral("İşlem Tipi"));
-        k->SetValueType(QStringLiteral("Integer"));
-        k->SetVisible(false);
-    }
+    MurvaExpress::SutunlariKur(G, kListeSutunlari,
+                               {.Onek = QStringLiteral(""), .Tur = Tahsilat ? lTahsilat : lOdeme});
     // The group column holds the group code, so the groups follow the codes, and shows its text.
     TcxGridColumn* grup = G->ColumnByName(QStringLiteral("GRUP"));
     grup->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -120,12 +138,8 @@ void Sutunlar(TcxGridTableView* G, bool Tahsilat) {
     G->IncSearch = true;
     G->IncSearchItem = G->ColumnByName(QStringLiteral("ACIKLAMA"));
     G->SetEditing(false);
-    G->SetShowFooter(true);
-    for (const char* a : {"TUTAR", "DOVIZ_TUTAR"}) {
-        TcxGridColumn* k = G->ColumnByName(QLatin1String(a));
-        G->AddFooterSummary(k, skSum, QStringLiteral(",0.00;-,0.00"));
-        G->AddGroupSummary(k, skSum, QStringLiteral(",0.00;-,0.00"));
-    }
+    for (const char* a : {"TUTAR", "DOVIZ_TUTAR"})
+        G->AddGroupSummary(G->ColumnByName(QLatin1String(a)), skSum, QStringLiteral(",0.00;-,0.00"));
 }
 
 // The report fields of both lists, under their own names, then the record number.
@@ -255,19 +269,10 @@ Currency Toplami(const std::vector<TSatir>& L) {
 struct TFinans_FinasmanRaporu::TRaporVeriSetleri {
     report::UserDataSet Tahsilat, Odemeler;
     explicit TRaporVeriSetleri(const TListeler& L) {
-        const auto kur = [](report::UserDataSet& V, const char* Ad, const QString& KullaniciAdi,
-                            const std::vector<TSatir>& Satirlar) {
-            V.Name = QLatin1String(Ad);
-            V.UserName = KullaniciAdi;
-            V.Fields = kRaporAlanlari;
-            V.OnCheckEOF = [&V, &Satirlar] { return V.RecNo >= int(Satirlar.size()); };
-            V.OnGetValue = [&Satirlar](const QString& Alan, int Satir) -> QVariant {
-                if (Satir < 0 || Satir >= int(Satirlar.size())) return {};
-                return RaporAlani(Satirlar[size_t(Satir)], int(kRaporAlanlari.indexOf(Alan)), Satir);
-            };
-        };
-        kur(Tahsilat, "memTahsilat", QStringLiteral("Tahsilat"), L.Tahsilatlar);
-        kur(Odemeler, "memOdeme", QStringLiteral("Ödemeler"), L.Odemeler);
+        KayitVeriSeti<TSatir>(Tahsilat, QStringLiteral("memTahsilat"), QStringLiteral("Tahsilat"),
+                              kRaporAlanlari, L.Tahsilatlar, RaporAlani);
+        KayitVeriSeti<TSatir>(Odemeler, QStringLiteral("memOdeme"), QStringLiteral("Ödemeler"),
+                              kRaporAlanlari, L.Odemeler, RaporAlani);
     }
 };
 
@@ -477,17 +482,23 @@ TFinans_FinasmanRaporu::TFinans_FinasmanRaporu(QWidget* Parent)
                           Parent),
       fVeriSetleri(std::make_unique<TRaporVeriSetleri>(fListeler)) {
     setObjectName(QLatin1String(kEkran));
-    QFormLayout* f = FiltreGrubu(QString());
-    aTarih1 = new TcxDateEdit(this);
-    aTarih1->setObjectName(QStringLiteral("aTarih1"));
-    aTarih1->SetDate(TDateTime::fromQDate(QDate::currentDate()));
-    aTarih2 = new TcxDateEdit(this);
-    aTarih2->setObjectName(QStringLiteral("aTarih2"));
-    aTarih2->SetDate(TDateTime::fromQDate(QDate::currentDate().addMonths(1)));
-    auto* ts = new QHBoxLayout;
-    ts->addWidget(aTarih1);
-    ts->addWidget(aTarih2);
-    f->addRow(ts);
+    // The due date range, from today to a month on.
+    using T = TFinans_FinasmanRaporu;
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aTarih1,
+         .Grup = u"",
+         .Ad = "aTarih1",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aTarih1->SetDate(TDateTime::fromQDate(QDate::currentDate())); }},
+        {.Uye = &T::aTarih2,
+         .Grup = u"",
+         .Ad = "aTarih2",
+         .Bayraklar = fbYanina,
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) { e.aTarih2->SetDate(TDateTime::fromQDate(QDate::currentDate().addMonths(1))); }},
+    };
+    FiltreBandiKur(*this, kKriterler);
 
     grTahsilat = Grid();
     grTahsilat->setObjectName(QStringLiteral("grTahsilat"));

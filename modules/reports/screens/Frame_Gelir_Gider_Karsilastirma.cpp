@@ -6,6 +6,7 @@
 #include "core/lib/TarihAraliklari.h"
 #include "modules/finance/screens/Frame_GelirGiderHareketleri.h"
 #include "modules/reports/screens/AcilisHazirligi.h"
+#include "modules/reports/screens/RaporTablosu.h"
 #include "platform/report/DataSets.h"
 #include "platform/report/ReportObjects.h"
 #include "platform/ui/Editors.h"
@@ -36,41 +37,40 @@ QDate Gun(const TDateTime& t) {
     return t.isEmpty() ? QDate() : t.toQDate();
 }
 
+// The two sides' grids, as the kinds of their columns.
+enum TYan { tGelir, tGider };
+
 // The columns both grids share, in order; the name and the balance are shown.
+constexpr MurvaExpress::TListeSutunu kTarafSutunlari[] = {
+    {.Alan = "ID", .Baslik = u"Kayıt No", .Tur = "Integer", .Gorunur = false},
+    {.Alan = "DURUM", .Baslik = u"Durum", .Gorunur = false},
+    {.Alan = "KOD", .Baslik = u"Hesap Kodu", .Gorunur = false},
+    {.Alan = "GRUP_KODU", .Baslik = u"Grup Kodu", .Gorunur = false},
+    {.Alan = "ADI",
+     .Baslik = u"Gelir Hesabı Adı",
+     .Genislik = 320,
+     .Turler = MurvaExpress::SutunTurleri(tGelir)},
+    {.Alan = "ADI",
+     .Baslik = u"Gider Hesabı Adı",
+     .Genislik = 320,
+     .Turler = MurvaExpress::SutunTurleri(tGider)},
+    {.Alan = "BAKIYE", .Baslik = u"Bakiye", .Tur = "Currency", .Bicim = ",0.00;-,0.00"},
+    {.Alan = "BIRIM", .Baslik = u"Birim", .Gorunur = false},
+    {.Alan = "MUHASEBE_KODU", .Baslik = u"Muhasebe Kodu", .Gorunur = false},
+    {.Alan = "KDV_ORAN", .Baslik = u"KDV Oranı", .Gorunur = false},
+    {.Alan = "KDV_HES", .Baslik = u"Kdv Hesap Kodu", .Gorunur = false},
+    {.Alan = "KDV_DAHIL", .Baslik = u"KDV Dahil", .Gorunur = false},
+    {.Alan = "OTVORAN", .Baslik = u"ÖTV Oranı", .Gorunur = false},
+    {.Alan = "MUHASEBE_OTV", .Baslik = u"Muhasebe ÖTV Hes.", .Gorunur = false},
+    {.Alan = "STOPAJORAN", .Baslik = u"Stopaj Oranı", .Gorunur = false},
+    {.Alan = "MUHASEBE_STOPAJ", .Baslik = u"Muhasabe Stopaj Hes.", .Gorunur = false},
+    {.Alan = "MUHASEBE_ITHALAT", .Baslik = u"Muhasebe İthalat Hes.", .Gorunur = false},
+    {.Alan = "MUHASEBE_OZISLEM", .Baslik = u"Muhasebe Ö.İletişim Hs.", .Gorunur = false},
+};
+
 void TarafSutunlari(TcxGridTableView* G, bool Gelir) {
-    struct {
-        const char* Ad;
-        const char16_t* Baslik;
-        const char* Tur;
-        bool Gorunur;
-    } const sutunlar[] = {
-        {"ID", u"Kayıt No", "Integer", false},
-        {"DURUM", u"Durum", "String", false},
-        {"KOD", u"Hesap Kodu", "String", false},
-        {"GRUP_KODU", u"Grup Kodu", "String", false},
-        {"ADI", Gelir ? u"Gelir Hesabı Adı" : u"Gider Hesabı Adı", "String", true},
-        {"BAKIYE", u"Bakiye", "Currency", true},
-        {"BIRIM", u"Birim", "String", false},
-        {"MUHASEBE_KODU", u"Muhasebe Kodu", "String", false},
-        {"KDV_ORAN", u"KDV Oranı", "String", false},
-        {"KDV_HES", u"Kdv Hesap Kodu", "String", false},
-        {"KDV_DAHIL", u"KDV Dahil", "String", false},
-        {"OTVORAN", u"ÖTV Oranı", "String", false},
-        {"MUHASEBE_OTV", u"Muhasebe ÖTV Hes.", "String", false},
-        {"STOPAJORAN", u"Stopaj Oranı", "String", false},
-        {"MUHASEBE_STOPAJ", u"Muhasabe Stopaj Hes.", "String", false},
-        {"MUHASEBE_ITHALAT", u"Muhasebe İthalat Hes.", "String", false},
-        {"MUHASEBE_OZISLEM", u"Muhasebe Ö.İletişim Hs.", "String", false},
-    };
-    for (const auto& s : sutunlar) {
-        TcxGridColumn* c = G->CreateColumn(QLatin1String(s.Ad));
-        c->SetCaption(QString::fromUtf16(s.Baslik));
-        c->SetValueType(QLatin1String(s.Tur));
-        c->SetVisible(s.Gorunur);
-        if (QLatin1String(s.Ad) == QLatin1String("BAKIYE"))
-            c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
-        if (QLatin1String(s.Ad) == QLatin1String("ADI")) c->SetWidth(320);
-    }
+    MurvaExpress::SutunlariKur(G, kTarafSutunlari,
+                               {.Onek = QStringLiteral(""), .Tur = Gelir ? tGelir : tGider});
     G->SetEditing(false);
     G->AllowSorting = false;
     G->AllowGrouping = false;
@@ -161,29 +161,32 @@ TGelir_Gider_Karsilastirma::TGelir_Gider_Karsilastirma(QWidget* Parent)
                       TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent),
       fVeriSetleri(std::make_unique<TRaporVeriSetleri>(*this)) {
     setObjectName(QStringLiteral("TGelir_Gider_Karsilastirma"));
-    QFormLayout* durum = FiltreGrubu(QStringLiteral("Hesap Durumu"));
-    aDurum = new QComboBox(this);
-    aDurum->setObjectName(QStringLiteral("aDurum"));
-    aDurum->addItems(
-        {QStringLiteral("Aktif Hesaplar"), QStringLiteral("Kullanılmayan Hesaplar"), QStringLiteral("Tümü")});
-    aIslemGormemis = new QCheckBox(QStringLiteral("İşlem Görmemiş Hesaplar"), this);
-    aIslemGormemis->setObjectName(QStringLiteral("aIslemGormemis"));
-    aIslemGormemis->setChecked(true);
-    durum->addRow(aDurum);
-    durum->addRow(aIslemGormemis);
-    QFormLayout* tarih = FiltreGrubu(QStringLiteral("Bakiye Tarih Aralığı"));
-    aTarih = new TcxComboBox(this);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aTarih->setMinimumWidth(150);
-    aTarih1 = new TcxDateEdit(this);
-    aTarih1->setObjectName(QStringLiteral("aTarih1"));
-    aTarih2 = new TcxDateEdit(this);
-    aTarih2->setObjectName(QStringLiteral("aTarih2"));
-    auto* ts = new QHBoxLayout;
-    ts->addWidget(aTarih1);
-    ts->addWidget(aTarih2);
-    tarih->addRow(aTarih);
-    tarih->addRow(ts);
+    using T = TGelir_Gider_Karsilastirma;
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aDurum,
+         .Grup = u"Hesap Durumu",
+         .Ad = "aDurum",
+         .Secenekler = u"Aktif Hesaplar;Kullanılmayan Hesaplar;Tümü",
+         .Degisince = fdYok},
+        {.Uye = &T::aIslemGormemis,
+         .Grup = u"Hesap Durumu",
+         .Baslik = u"İşlem Görmemiş Hesaplar",
+         .Ad = "aIslemGormemis",
+         .Varsayilan = 1,
+         .Degisince = fdYok},
+        {.Uye = &T::aTarih,
+         .Grup = u"Bakiye Tarih Aralığı",
+         .Ad = "aTarih",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aTarih->setMinimumWidth(150); }},
+        {.Uye = &T::aTarih1, .Grup = u"Bakiye Tarih Aralığı", .Ad = "aTarih1", .Degisince = fdYok},
+        {.Uye = &T::aTarih2,
+         .Grup = u"Bakiye Tarih Aralığı",
+         .Ad = "aTarih2",
+         .Bayraklar = fbYanina,
+         .Degisince = fdYok},
+    };
+    FiltreBandiKur(*this, kKriterler);
 
     // The base's grid is the income side; the expense side stands beside it, each with its totals.
     grGelir = Grid();
@@ -298,22 +301,13 @@ struct TGelir_Gider_Karsilastirma::TRaporVeriSetleri {
             }
             return {};
         };
-        const auto satirlar = [](report::UserDataSet& V, const char* Ad, const QString& KullaniciAdi,
-                                 const std::vector<TRaporSatiri>& L) {
-            V.Name = QLatin1String(Ad);
-            V.UserName = KullaniciAdi;
-            V.Fields = kSatirAlanlari;
-            V.OnCheckEOF = [&V, &L] { return V.RecNo >= int(L.size()); };
-            V.OnGetValue = [&L](const QString& Alan, int Satir) -> QVariant {
-                if (Satir < 0 || Satir >= int(L.size())) return {};
-                const TRaporSatiri& s = L[size_t(Satir)];
-                if (Alan == kSatirAlanlari[0]) return s.HESAPADI;
-                if (Alan == kSatirAlanlari[1]) return s.BAKIYE.toDouble();
-                return {};
-            };
+        const auto satir = [](const TRaporSatiri& S, int Alan, int) -> QVariant {
+            return Alan == 0 ? QVariant(S.HESAPADI) : Alan == 1 ? QVariant(S.BAKIYE.toDouble()) : QVariant();
         };
-        satirlar(Gelirler, "memGelir", kGelirler, E.fGelirler);
-        satirlar(Giderler, "memGider", kGiderler, E.fGiderler);
+        KayitVeriSeti<TRaporSatiri>(Gelirler, QStringLiteral("memGelir"), kGelirler, kSatirAlanlari,
+                                    E.fGelirler, satir);
+        KayitVeriSeti<TRaporSatiri>(Giderler, QStringLiteral("memGider"), kGiderler, kSatirAlanlari,
+                                    E.fGiderler, satir);
     }
 };
 

@@ -40,27 +40,46 @@ TFinans_Genel_Durum_Raporu::TFinans_Genel_Durum_Raporu(QWidget* Parent)
     };
     FiltreBandiKur(*this, kKriterler);
 
-    const int sol = Grid()->AddBand(QStringLiteral("MECUTLAR"));
-    const int sag = Grid()->AddBand(QStringLiteral("BORÇLAR"));
-    // A zero amount leaves its cell empty.
-    const QString para = QStringLiteral(",0.00;-,0.00;''");
-    const auto sutunlar = [&](const char* Onek, int Bant, TcxGridColumn*& A, TcxGridColumn*& T,
-                              TcxGridColumn*& D) {
-        const QString o = QLatin1String(Onek);
-        A = Sutun(o + QStringLiteral("_ACIKLAMA"), QStringLiteral("Açıklama"), QStringLiteral("String"), true,
-                  QString(), Bant);
-        T = Sutun(o + QStringLiteral("_TUTAR"), QStringLiteral("Tutar"), QStringLiteral("Currency"), true,
-                  para, Bant);
-        D = Sutun(o + QStringLiteral("_DOVIZ"), QStringLiteral("Döviz Tutar"), QStringLiteral("Currency"),
-                  false, para, Bant);
-        A->SetWidth(300);
-        T->SetWidth(130);
-        D->SetWidth(130);
+    // The assets' band and the debts' band, each its description, amount and currency amount.
+    Grid()->AddBand(QStringLiteral("MECUTLAR"));
+    Grid()->AddBand(QStringLiteral("BORÇLAR"));
+    static constexpr const char* kPara = ",0.00;-,0.00;''"; // a zero amount leaves its cell empty
+    static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
+        {&T::grSolAciklama, {.Alan = "SOL_ACIKLAMA", .Baslik = u"Açıklama", .Genislik = 300, .Bant = 0}},
+        {&T::grSolTutar,
+         {.Alan = "SOL_TUTAR",
+          .Baslik = u"Tutar",
+          .Tur = "Currency",
+          .Genislik = 130,
+          .Bicim = kPara,
+          .Bant = 0}},
+        {&T::grSolDoviz,
+         {.Alan = "SOL_DOVIZ",
+          .Baslik = u"Döviz Tutar",
+          .Tur = "Currency",
+          .Gorunur = false,
+          .Genislik = 130,
+          .Bicim = kPara,
+          .Bant = 0}},
+        {&T::grSagAciklama, {.Alan = "SAG_ACIKLAMA", .Baslik = u"Açıklama", .Genislik = 300, .Bant = 1}},
+        {&T::grSagTutar,
+         {.Alan = "SAG_TUTAR",
+          .Baslik = u"Tutar",
+          .Tur = "Currency",
+          .Genislik = 130,
+          .Bicim = kPara,
+          .Bant = 1}},
+        {&T::grSagDoviz,
+         {.Alan = "SAG_DOVIZ",
+          .Baslik = u"Döviz Tutar",
+          .Tur = "Currency",
+          .Gorunur = false,
+          .Genislik = 130,
+          .Bicim = kPara,
+          .Bant = 1}},
+        {&T::grListeSeviye, {.Alan = "SEVIYE", .Baslik = u"Seviye", .Tur = "Integer", .Gorunur = false}},
     };
-    sutunlar("SOL", sol, grSolAciklama, grSolTutar, grSolDoviz);
-    sutunlar("SAG", sag, grSagAciklama, grSagTutar, grSagDoviz);
-    grListeSeviye =
-        Sutun(QStringLiteral("SEVIYE"), QStringLiteral("Seviye"), QStringLiteral("Integer"), false);
+    SutunlariKur(*this, kSutunlar);
     Grid()->AllowSorting = false;
     Grid()->AllowGrouping = false;
     Grid()->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& Hucre, bool&) {

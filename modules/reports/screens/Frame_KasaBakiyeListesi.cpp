@@ -15,7 +15,6 @@
 #include <QAction>
 #include <QDate>
 #include <QFont>
-#include <QFormLayout>
 #include <QHash>
 #include <QLocale>
 #include <QPainter>
@@ -46,17 +45,26 @@ TKasa_Gunluk_Bakiyeler::TKasa_Gunluk_Bakiyeler(QWidget* Parent)
                           QStringLiteral("Kasa Bakiyeler Listesi"),
                           TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
     setObjectName(QStringLiteral("TKasa_Gunluk_Bakiyeler"));
-    Kasa = new KasaRaporAlani::TKasaAlani(this);
-    FiltreGrubu(QStringLiteral("Kasa Hesabı "))->addRow(Kasa);
-    aTarihAraligi = new TvxTarihAraligi(this);
-    aTarihAraligi->setObjectName(QStringLiteral("aTarihAraligi"));
-    aTarihAraligi->SetDonemler({tadTumKayitlar, tadCalisilanAyaKadar, tadBuguneKadar, tadCalisilanYil,
-                                tadOzelTarih, tadAylar, tadSon7Gun, tadSon15Gun, tadSon30Gun, tadSonUcAy,
-                                tadSonAltiAy});
-    aTarihAraligi->SetDonem(tadSonUcAy);
-    FiltreGrubu(QStringLiteral("Tarih Aralığı"))->addRow(aTarihAraligi);
-
     using T = TKasa_Gunluk_Bakiyeler;
+    static constexpr TFiltreSatiri<T> kKriterler[] = {
+        {.Grup = u"Kasa Hesabı ",
+         .Degisince = fdYok,
+         .Olustur = [](QWidget* Sahip) -> QWidget* { return new KasaRaporAlani::TKasaAlani(Sahip); }},
+        {.Uye = &T::aTarihAraligi,
+         .Grup = u"Tarih Aralığı",
+         .Ad = "aTarihAraligi",
+         .Varsayilan = tadSonUcAy,
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 e.aTarihAraligi->SetDonemler({tadTumKayitlar, tadCalisilanAyaKadar, tadBuguneKadar,
+                                               tadCalisilanYil, tadOzelTarih, tadAylar, tadSon7Gun,
+                                               tadSon15Gun, tadSon30Gun, tadSonUcAy, tadSonAltiAy});
+             }},
+    };
+    FiltreBandiKur(*this, kKriterler);
+    Kasa = FiltreEditoru<KasaRaporAlani::TKasaAlani>(kKriterler[0]);
+
     using S = MurvaExpress::TUyeSutunu<T>;
     static constexpr const char* kPara = ",0.00;-,0.00";
     static constexpr const char* kDoviz = ",0.00 ;-,0.00";

@@ -176,7 +176,9 @@ TKasa_Defteri::TKasa_Defteri(QWidget* Parent)
         g->SetEditing(false);
         g->SetShowFooter(true);
         g->AllowGrouping = false;
-        const MurvaExpress::TListeSutunu giris[] = {
+        // The two sides differ by their amounts: the entries' debit, the exits' credit.
+        constexpr unsigned giris = MurvaExpress::SutunTurleri(1), cikis = MurvaExpress::SutunTurleri(0);
+        static constexpr MurvaExpress::TListeSutunu kSutunlar[] = {
             {.Alan = "TARIH", .Baslik = u"Tarih", .Tur = "DateTime", .Genislik = 80},
             {.Alan = "ISLEM_KODU", .Baslik = u"İşlem Türü", .Tur = "Integer", .Genislik = 120},
             {.Alan = "ACIKLAMA", .Baslik = u"Açıklama", .Genislik = 180},
@@ -184,38 +186,33 @@ TKasa_Defteri::TKasa_Defteri(QWidget* Parent)
              .Baslik = u"Giren Tutar (Döviz)",
              .Tur = "Currency",
              .Genislik = 110,
-             .Bicim = kPara},
+             .Bicim = kPara,
+             .Turler = giris},
             {.Alan = "BORC",
              .Baslik = u"Giren Tutar",
              .Tur = "Currency",
              .Genislik = 110,
              .Bicim = kPara,
              .Toplam = skSum,
-             .ToplamBicimi = kPara},
-            {.Alan = "ISLEM_ID", .Baslik = u"ISLEM_ID", .Tur = "Integer", .Gorunur = false},
-        };
-        const MurvaExpress::TListeSutunu cikis[] = {
-            {.Alan = "TARIH", .Baslik = u"Tarih", .Tur = "DateTime", .Genislik = 80},
-            {.Alan = "ISLEM_KODU", .Baslik = u"İşlem Türü", .Tur = "Integer", .Genislik = 120},
-            {.Alan = "ACIKLAMA", .Baslik = u"Açıklama", .Genislik = 180},
+             .ToplamBicimi = kPara,
+             .Turler = giris},
             {.Alan = "DOVIZLI_ALACAK",
              .Baslik = u"Çıkan Tutar (Döviz)",
              .Tur = "Currency",
              .Genislik = 110,
-             .Bicim = kPara},
+             .Bicim = kPara,
+             .Turler = cikis},
             {.Alan = "ALACAK",
              .Baslik = u"Çıkan Tutar",
              .Tur = "Currency",
              .Genislik = 110,
              .Bicim = kPara,
              .Toplam = skSum,
-             .ToplamBicimi = kPara},
+             .ToplamBicimi = kPara,
+             .Turler = cikis},
             {.Alan = "ISLEM_ID", .Baslik = u"ISLEM_ID", .Tur = "Integer", .Gorunur = false},
         };
-        MurvaExpress::SutunlariKur(g,
-                                   Giris ? std::span<const MurvaExpress::TListeSutunu>(giris)
-                                         : std::span<const MurvaExpress::TListeSutunu>(cikis),
-                                   {.Onek = QStringLiteral(""), .EnAzGenislik = 0});
+        MurvaExpress::SutunlariKur(g, kSutunlar, {.Onek = QStringLiteral(""), .Tur = Giris ? 1 : 0});
         // "İşlem Türü": the stored number shown as the kind's name.
         g->Columns(1)->OnGetDisplayText = [g](TcxGridColumn* c, int Kayit, QString& Metin) {
             const Variant v = g->Value(Kayit, c->Index());

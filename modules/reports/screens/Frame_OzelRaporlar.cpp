@@ -8,7 +8,6 @@
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxTarihAraligi.h"
 
-#include <QFormLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,11 +21,62 @@ TOzelRaporlar::TOzelRaporlar(QWidget* Parent)
     // Every automatic print option: print, send, e-mail and direct print of the grid.
     FrameKontrol1->YazdirmaAyarlari.OtomatikEPosta = true;
     FrameKontrol1->YazdirmaAyarlari.OtomatikDirektYazdir = true;
-    QFormLayout* cari = FiltreGrubu(QStringLiteral("Cari Hesap"));
-    aCariKodu = new KodGirisi::TvxKodEdit(this);
-    aUnvan = new TcxLabel(this);
-    cari->addRow(QStringLiteral("Cari Kodu"), aCariKodu);
-    cari->addRow(aUnvan);
+    using T = TOzelRaporlar;
+    const auto kod = [](QWidget* Sahip) -> QWidget* {
+        auto* e = new KodGirisi::TvxKodEdit(Sahip);
+        e->Properties()->MaxLength = 20;
+        return e;
+    };
+    const auto etiket = [](QWidget* Sahip) -> QWidget* { return new TcxLabel(Sahip); };
+    static constexpr const char16_t* kOzel = u"ÖZEL KODLAR";
+    static constexpr const char16_t* kRapor = u"Rapor Listesi";
+    static const TFiltreSatiri<T> kKriterler[] = {
+        {.Uye = &T::aCariKodu, .Grup = u"Cari Hesap", .Baslik = u"Cari Kodu", .Degisince = fdYok},
+        {.Uye = &T::aUnvan, .Grup = u"Cari Hesap", .Degisince = fdYok},
+        {.Uye = &T::aTarihAraligi,
+         .Grup = u"Tarih Aralığı",
+         .Varsayilan = MurvaExpress::tadTumKayitlar,
+         .Degisince = fdYok},
+        {.Uye = &T::aVadeAraligi,
+         .Grup = u"Vade Aralığı",
+         .Varsayilan = MurvaExpress::tadTumKayitlar,
+         .Degisince = fdYok},
+        {.Grup = kOzel, .Baslik = u"Özel Kod 1 :", .Degisince = fdYok, .Olustur = kod},
+        {.Grup = kOzel, .Degisince = fdYok, .Olustur = etiket},
+        {.Grup = kOzel, .Baslik = u"Özel Kod 2 :", .Degisince = fdYok, .Olustur = kod},
+        {.Grup = kOzel, .Degisince = fdYok, .Olustur = etiket},
+        {.Grup = kOzel, .Baslik = u"Özel Kod 3 :", .Degisince = fdYok, .Olustur = kod},
+        {.Grup = kOzel, .Degisince = fdYok, .Olustur = etiket},
+        {.Grup = kOzel, .Baslik = u"Özel Kod 4 :", .Degisince = fdYok, .Olustur = kod},
+        {.Grup = kOzel, .Degisince = fdYok, .Olustur = etiket},
+        {.Grup = kRapor,
+         .Degisince = fdYok,
+         .Olustur = [](QWidget* Sahip) -> QWidget* {
+             auto* l = new QListWidget(Sahip);
+             for (const OzelRaporlar::TRapor& r : OzelRaporlar::Raporlar()) {
+                 auto* oge = new QListWidgetItem(QString::fromUtf16(r.Baslik), l);
+                 oge->setData(Qt::UserRole, r.Durum);
+             }
+             l->setMaximumHeight(80);
+             return l;
+         }},
+        {.Grup = kRapor,
+         .Degisince = fdYok,
+         .Olustur = [](QWidget* Sahip) -> QWidget* {
+             auto* b = new QPushButton(QStringLiteral("Sorgu Cümlesi  - Değiştir"), Sahip);
+             b->setFlat(true);
+             return b;
+         }},
+        {.Grup = kRapor,
+         .Degisince = fdYok,
+         .Olustur = [](QWidget* Sahip) -> QWidget* {
+             auto* t = new QPlainTextEdit(Sahip);
+             t->setEnabled(false);
+             t->setMaximumHeight(80);
+             return t;
+         }},
+    };
+    FiltreBandiKur(*this, kKriterler);
     aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
         KodGirisi::CariKoduKontrolEt(aCariKodu, aUnvan, {});
     };
@@ -34,42 +84,20 @@ TOzelRaporlar::TOzelRaporlar(QWidget* Parent)
         Kitaplik::TCariKaydi k;
         KodGirisi::CariKoduListedenSec(aCariKodu, aUnvan, k);
     };
-    aTarihAraligi = new MurvaExpress::TvxTarihAraligi(this);
-    aTarihAraligi->SetDonem(MurvaExpress::tadTumKayitlar);
-    aVadeAraligi = new MurvaExpress::TvxTarihAraligi(this);
-    aVadeAraligi->SetDonem(MurvaExpress::tadTumKayitlar);
-    FiltreGrubu(QStringLiteral("Tarih Aralığı"))->addRow(aTarihAraligi);
-    FiltreGrubu(QStringLiteral("Vade Aralığı"))->addRow(aVadeAraligi);
-    QFormLayout* ozel = FiltreGrubu(QStringLiteral("ÖZEL KODLAR"));
     const TGrupTuru turler[4] = {gtOzelKod, gtOzelKod2, gtOzelKod3, gtOzelKod4};
     for (int i = 0; i < 4; ++i) {
-        auto* e = new KodGirisi::TvxKodEdit(this);
-        auto* ad = new TcxLabel(this);
-        e->Properties()->MaxLength = 20;
+        auto* e = FiltreEditoru<KodGirisi::TvxKodEdit>(kKriterler[4 + 2 * i]);
+        auto* ad = FiltreEditoru<TcxLabel>(kKriterler[5 + 2 * i]);
         const TGrupTuru tur = turler[i];
         e->OnExit = [e, ad, tur](KodGirisi::TvxKodEdit*) { KodGirisi::GrupKoduKontrolEt(e, ad, tur, {}); };
         e->Properties()->OnButtonClick = [e, ad, tur](TcxCustomEdit*, int) {
             KodGirisi::GrupKoduListedenSec(e, ad, tur, {});
         };
-        ozel->addRow(QStringLiteral("Özel Kod %1 :").arg(i + 1), e);
-        ozel->addRow(ad);
         aOzelKod[i] = e;
     }
-    QFormLayout* rapor = FiltreGrubu(QStringLiteral("Rapor Listesi"));
-    aRaporlistesi = new QListWidget(this);
-    for (const OzelRaporlar::TRapor& r : OzelRaporlar::Raporlar()) {
-        auto* oge = new QListWidgetItem(QString::fromUtf16(r.Baslik), aRaporlistesi);
-        oge->setData(Qt::UserRole, r.Durum);
-    }
-    aRaporlistesi->setMaximumHeight(80);
-    rapor->addRow(aRaporlistesi);
-    cxLabel1 = new QPushButton(QStringLiteral("Sorgu Cümlesi  - Değiştir"), this);
-    cxLabel1->setFlat(true);
-    aSorgu_GY = new QPlainTextEdit(this);
-    aSorgu_GY->setEnabled(false);
-    aSorgu_GY->setMaximumHeight(80);
-    rapor->addRow(cxLabel1);
-    rapor->addRow(aSorgu_GY);
+    aRaporlistesi = FiltreEditoru<QListWidget>(kKriterler[12]);
+    cxLabel1 = FiltreEditoru<QPushButton>(kKriterler[13]);
+    aSorgu_GY = FiltreEditoru<QPlainTextEdit>(kKriterler[14]);
     connect(aRaporlistesi, &QListWidget::itemClicked, this, [this] { RaporSecildi(); });
     connect(cxLabel1, &QPushButton::clicked, this, [this] { SorguyuAc(); });
     FrameKontrol1->OnKomutHazirla = [this](QObject*) {
@@ -128,13 +156,10 @@ void TOzelRaporlar::OzelRaporCalistir() {
     try {
         const OzelRaporlar::TSonuc s =
             OzelRaporlar::Calistir(Veritabani(), aSorgu_GY->toPlainText(), Filtreler());
+        // The statement's own columns, named as it names them.
         QList<TcxGridColumn*> sutunlar;
-        for (const QString& ad : s.Sutunlar) {
-            TcxGridColumn* c = g->CreateColumn(QStringLiteral("grListe") + ad);
-            c->SetCaption(ad);
-            c->SetReadOnly(true);
-            sutunlar << c;
-        }
+        for (const QString& ad : s.Sutunlar)
+            sutunlar << Sutun(QStringLiteral("grListe") + ad, ad, QString());
         for (const QList<Variant>& satir : s.Satirlar) {
             const int r = SatirEkle();
             for (int i = 0; i < satir.size() && i < sutunlar.size(); ++i)

@@ -151,12 +151,7 @@ void TTaksit_Listesi::Hazirla() {
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
     const int odak = OdaktakiSatir();
     const std::vector<TaksitListesi::TSatir> satirlar = TaksitListesi::Listele(Veritabani(), k);
-    Grid()->BeginUpdate();
-    Temizle();
-    int n = 0;
-    for (const TaksitListesi::TSatir& s : satirlar) {
-        const int r = SatirEkle();
-        Yaz(r, fSn, Variant(QString::number(++n) + u'.'));
+    SatirlariDoldur(satirlar, fSn, [this](int r, const TaksitListesi::TSatir& s) {
         Yaz(r, fID, Variant(s.ID));
         Yaz(r, fIslemID, Variant(s.ISLEM_ID));
         Yaz(r, fIslemKodu, Variant(s.ISLEM_KODU));
@@ -170,8 +165,7 @@ void TTaksit_Listesi::Hazirla() {
         Yaz(r, fDoviz, Variant(DovizKoduMetni(s.ORJINAL_DOVIZ_CINSI)));
         Yaz(r, fBorc, Variant(s.BORC));
         Yaz(r, fDovizliBorc, Variant(s.DOVIZLI_BORC));
-    }
-    Grid()->EndUpdate();
+    });
     if (odak >= 0 && odak < Grid()->RecordCount()) Grid()->SetFocusedRecordIndex(odak);
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }

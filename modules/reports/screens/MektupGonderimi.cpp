@@ -1,13 +1,17 @@
 #include "modules/reports/screens/MektupGonderimi.h"
 
 #include "core/db/KitaplikCari.h"
+#include "modules/reports/screens/RaporTablosu.h"
 #include "platform/os/TempFolder.h"
 #include "platform/report/PdfExport.h"
+#include "platform/report/ReportObjects.h"
 #include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/RaporAktar.h"
 #include "ui/framework/RaporCercevesi.h"
 
 #include <QFile>
+#include <memory>
 
 namespace MektupGonderimi {
 
@@ -67,6 +71,58 @@ int Gonder(const QString& Baslik, const std::vector<THesap>& Hesaplar,
         mesaj += QStringLiteral("\nGönderilemeyen hesaplar: ") + hatali.join(QStringLiteral(", "));
     RaporCercevesi::Uyari(mesaj, QStringLiteral("BİLGİ"));
     return gonderilen;
+}
+
+void VarsayilanTasarim(FrxCxReport::TfrxcxReport& Rapor, const QString& VeriSeti,
+                       const QList<TMektupMetni>& Metinler, double Yukseklik) {
+    if (Rapor.pageCount() > 0) return;
+    report::ReportPage* p = Rapor.addPage(QStringLiteral("Page1"));
+    report::Band* veri = p->addBand(report::BandKind::MasterData, QStringLiteral("MasterData1"));
+    veri->DataSetName = VeriSeti;
+    veri->StartNewPage = true;
+    for (const TMektupMetni& m : Metinler)
+        report::addText(veri, QString::fromLatin1(m.Ad), m.Yazi, 0, m.Ust, 180, m.Yukseklik);
+    veri->Height = Yukseklik;
+}
+
+namespace {
+
+// The letters' report: its layout, the rows' data set on its band, its variables.
+void Hazirla(FrxCxReport::TfrxcxReport& Rapor, const TMektupTuru& Tur, TRaporTablosu* Veri) {
+    if (Tur.Tasarla) Tur.Tasarla(Rapor);
+    Rapor.DataSetBagla(Veri, QStringLiteral("MasterData1"));
+    for (auto it = Tur.Degiskenler.constBegin(); it != Tur.Degiskenler.constEnd(); ++it)
+        Rapor.Degisken(it.key(), it.value());
+}
+
+std::unique_ptr<TRaporTablosu> Tablo(const TMektupTuru& Tur, std::vector<QVariantList> Satirlar) {
+    auto t = std::make_unique<TRaporTablosu>(Tur.VeriAdi, Tur.VeriSeti, Tur.Alanlar);
+    t->Satirlar = std::move(Satirlar);
+    return t;
+}
+
+} // namespace
+
+void Yazdir(const TMektupTuru& Tur, std::vector<QVariantList> Satirlar) {
+    std::shared_ptr<TRaporTablosu> veri = Tablo(Tur, std::move(Satirlar));
+    FrxPreview::RaporYazdir(
+        [veri, Tur] {
+            if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) Hazirla(*r, Tur, veri.get());
+        },
+        FrxPreview::rptProgram, Tur.Baslik + QStringLiteral(".fr3"), Tur.Baslik, nullptr, nullptr, fryYazdir);
+}
+
+int Gonder(const TMektupTuru& Tur, const std::vector<THesap>& Hesaplar,
+           const std::vector<QVariantList>& Satirlar) {
+    if (Hesaplar.empty()) {
+        RaporCercevesi::Uyari(QStringLiteral("Listeden kayıt seçiniz."));
+        return 0;
+    }
+    std::unique_ptr<TRaporTablosu> veri;
+    return Gonder(Tur.Baslik, Hesaplar, [&](FrxCxReport::TfrxcxReport& Rapor, size_t Sira) {
+        veri = Tablo(Tur, {Satirlar[Sira]});
+        Hazirla(Rapor, Tur, veri.get());
+    });
 }
 
 } // namespace MektupGonderimi

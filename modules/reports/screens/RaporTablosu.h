@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <vector>
 
 class TRaporTablosu : public report::UserDataSet {
@@ -19,3 +20,20 @@ public:
     // A grid cell as the report reads it: null stays null, dates are dates, numbers numbers.
     static QVariant Hucre(const Variant& V);
 };
+
+// A report data set over records the screen keeps, read as the report walks them: Deger gives the
+// record's value of the field at that place of Alanlar (its row number beside it).
+template <class K>
+void KayitVeriSeti(report::UserDataSet& V, const QString& Ad, const QString& KullaniciAdi,
+                   const QStringList& Alanlar, const std::vector<K>& Kayitlar,
+                   std::function<QVariant(const K&, int Alan, int Satir)> Deger) {
+    V.Name = Ad;
+    V.UserName = KullaniciAdi;
+    V.Fields = Alanlar;
+    V.OnCheckEOF = [&V, &Kayitlar] { return V.RecNo >= int(Kayitlar.size()); };
+    V.OnGetValue = [&Kayitlar, Alanlar, Deger = std::move(Deger)](const QString& Alan,
+                                                                  int Satir) -> QVariant {
+        if (Satir < 0 || Satir >= int(Kayitlar.size())) return {};
+        return Deger(Kayitlar[size_t(Satir)], int(Alanlar.indexOf(Alan)), Satir);
+    };
+}

@@ -51,6 +51,23 @@ TEST(SutunGenislikleri, ACaptionWiderThanItsColumnWidensItUnlessTheSharesAreKept
     }
 }
 
+// Number by number: each number's columns stand together, a shorter run dropping out after its last.
+TEST(NumaraliSutunlar, NumberByNumberKeepsEachNumbersColumnsTogether) {
+    TcxGridTableView v;
+    static const TNumaraliSutunlar kSutunlar[] = {
+        {{.Alan = "KOD%1", .Baslik = u"Ek Kod %1"}, 3, "KOD"},
+        {{.Alan = "OZEL_KOD%1_ADI", .Baslik = u"Özel Kod %1 Adı"}, 2, "OZEL_KOD_ADI"},
+    };
+    QStringList adlar;
+    for (TcxGridColumn* c :
+         NumaraliSutunlariKur(&v, kSutunlar, {.Onek = QStringLiteral(""), .NumarayaGore = true}))
+        adlar << c->Name() + u'=' + c->Caption();
+    EXPECT_EQ(adlar, (QStringList{"KOD=Ek Kod 1", "OZEL_KOD_ADI=Özel Kod 1 Adı", "KOD2=Ek Kod 2",
+                                  "OZEL_KOD2_ADI=Özel Kod 2 Adı", "KOD3=Ek Kod 3"}));
+    for (int i = 0; i < v.ColumnCount(); ++i)
+        EXPECT_EQ(v.Columns(i)->Name() + u'=' + v.Columns(i)->Caption(), adlar[i]) << "made in that order";
+}
+
 // A screen of several kinds keeps one table: a row of other kinds is not made, the footer sums only
 // the columns made, and a frame's member of a row left out stays as it was while the next member
 // gets its own column.
