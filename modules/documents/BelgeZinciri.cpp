@@ -470,6 +470,10 @@ void KayitTamamlandi(bool Goster) {
     }
 }
 
+void KayitYapilamadi() {
+    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+}
+
 void YeniKaydiBekleterek(const std::function<void()>& Is) {
     const auto bitir = [] {
         if (--gYeniKayitBekletme == 0 && std::exchange(gYeniKayitBekliyor, false))

@@ -187,6 +187,9 @@ void KayitEdiliyorGoster();
 // With KAYDET_YENI "Evet" the active screen's new-record command runs afterwards
 // (EkranGecisleri().YeniKayitKomutu), or at the end of YeniKaydiBekleterek when it runs in one.
 void KayitTamamlandi(bool Goster);
+// A save that failed or was refused: the busy cursor ends; no new record follows (what was typed
+// stays on the screen to be mended).
+void KayitYapilamadi();
 // Runs Is (a save and the print that follows it with KAYDET_YAZDIR) with the new record of a
 // finished save held back until Is is done, so that the print finds the saved document on the
 // screen and not an empty new one. The held-back new record starts after Is, also when Is throws

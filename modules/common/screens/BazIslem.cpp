@@ -483,11 +483,11 @@ TKayitSonucu TBazIslem::KaydiYaz(const TKartDegerleri&, bool Kopya) {
     try {
         kaydedildi = Kaydet(Kopya);
     } catch (...) {
-        KayitTamamlandi(false);
+        KayitYapilamadi();
         throw;
     }
     if (!kaydedildi) {
-        KayitTamamlandi(false);
+        KayitYapilamadi();
         return TKayitSonucu::Vazgecildi();
     }
     return TKayitSonucu::Kaydedildi(IslemID);

@@ -485,7 +485,7 @@ bool TBanka_Fisi_Sanal::FisiKaydet() {
     try {
         IslemID = TBelgeZinciri(*Db(), sayac).BelgeKaydet(belge);
     } catch (...) {
-        KayitTamamlandi(false);
+        KayitYapilamadi();
         throw;
     }
     YevmiyeKontrol(*Db(), IslemID);

@@ -182,7 +182,7 @@ bool TTaksit_Detay_Sanal::Kontrol() {
     try {
         IslemID = TBelgeZinciri(*Db(), sayac).BelgeKaydet(belge);
     } catch (...) {
-        KayitTamamlandi(false);
+        KayitYapilamadi();
         throw;
     }
     KayitTamamlandi(true);

@@ -15,6 +15,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikOturum.h"
 #include "modules/common/DovizKurlari.h"
+#include "modules/documents/EkranGecisArayuzu.h"
 #include "modules/finance/Taksitler.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/Editors.h"
@@ -33,6 +34,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTimer>
 #include <functional>
@@ -256,6 +258,48 @@ TEST_F(DekontEkrani, KasaLimitiniAsanNakitIslemSorulur) {
             << Mesaj.Mesajlar.join(u'\n').toStdString();
         EXPECT_EQ(f->IslemID > 0, d.Kaydedilir) << Mesaj.Mesajlar.join(u'\n').toStdString();
     }
+}
+
+// With "a new record after saving" on, a stored voucher makes way for a new one; one the database
+// refused (a rule of its own, here a trigger) is not cleared by it: what was typed stays to be
+// mended, and the busy cursor ends.
+TEST_F(DekontEkrani, AVoucherNotStoredStaysOnTheScreenWithANewRecordAfterSaving) {
+    Ayarlar().Degerler.insert(QStringLiteral("KASA_ISLEM_SINIRI"), Variant(Currency(8000)));
+    Ayarlar().Degerler.insert(QStringLiteral("KAYDET_YENI"), Variant(QStringLiteral("Evet")));
+    struct TYeniKayit final : OrtakIslemler::TEkranGecisArayuzu {
+        int Sayi = 0;
+        void YeniKayitKomutu() override { ++Sayi; }
+    } yeniKayit;
+    OrtakIslemler::EkranGecisleriAyarla(&yeniKayit);
+    const auto geri = qScopeGuard([this] {
+        OrtakIslemler::EkranGecisleriAyarla(nullptr);
+        Ayarlar().Degerler.remove(QStringLiteral("KAYDET_YENI"));
+    });
+    TBazIslemGenel_CariNakitTahsilat f;
+    Doldur(f, "10000");
+    KodGir(f.aKasaKodu, "K1");
+    Mesaj.Cevaplar = {Kitaplik::dgEvet};
+    f.KomutCalistir(kkKayit);
+    ASSERT_GT(f.IslemID, 0);
+    EXPECT_EQ(yeniKayit.Sayi, 1);
+    Calistir(Db(), {"CREATE EXCEPTION DEKONT_REDDI 'Bu belge numarası kullanılamaz.'",
+                    "CREATE TRIGGER DEKONT_REDDI FOR ISLEMLISTE BEFORE INSERT AS BEGIN IF (NEW.BELGE_NO = "
+                    "'RET-1') THEN EXCEPTION DEKONT_REDDI; END"});
+    const auto kaldir = qScopeGuard([this] {
+        Calistir(Db(), {"DROP TRIGGER DEKONT_REDDI", "DROP EXCEPTION DEKONT_REDDI"});
+    });
+    TBazIslemGenel_CariNakitTahsilat g;
+    Doldur(g, "9000");
+    KodGir(g.aKasaKodu, "K1");
+    g.aBelgeNo->SetEditValue(Variant(QStringLiteral("RET-1")));
+    Mesaj.Mesajlar.clear();
+    Mesaj.Cevaplar = {Kitaplik::dgEvet};
+    g.KomutCalistir(kkKayit);
+    EXPECT_EQ(g.IslemID, -1) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")), QStringLiteral("1"));
+    EXPECT_EQ(yeniKayit.Sayi, 1) << "a new record wiped the voucher the database refused: "
+                                 << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_FALSE(Mesaj.KumSaatiAcik);
 }
 
 TEST_F(DekontEkrani, VirmanAlanVeVerenHesapVeAyniHesapReddi) {
