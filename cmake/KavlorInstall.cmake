@@ -43,12 +43,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "firebird3.0-server-core (>= 3.0), qt6-translations-l10n")
 # Nor the libraries the program loads at their first use instead of at its start (HTTP, barcodes, QR
-# codes, spreadsheets, zip files, XML signatures, smart cards, Qt PDF and Qt Network, libcrypto for
+# codes, spreadsheets, zip files, XML signatures, XSLT style sheets, smart cards, Qt PDF and Qt Network, libcrypto for
 # hashes, keys, certificates and the secret store; Qt Charts with Qt OpenGL and OpenGL Widgets through the
 # chart module and Qt Print Support through the print module, whose own needs dpkg-shlibdeps reads as
 # well).
 string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libcurl4, libzint2.11, libqrencode4, libxlsxwriter4, libzip4, "
-       "libxmlsec1 (>= 1.2.33), libxmlsec1-openssl (>= 1.2.33), libp11-3, libqt6pdf6 (>= 6.4), "
+       "libxmlsec1 (>= 1.2.33), libxmlsec1-openssl (>= 1.2.33), libxslt1.1, libp11-3, libqt6pdf6 (>= 6.4), "
        "libqt6network6 (>= 6.4), libssl3 (>= 3.0.0), libqt6charts6 (>= 6.4), libqt6opengl6 (>= 6.4), "
        "libqt6openglwidgets6 (>= 6.4), libqt6printsupport6 (>= 6.4)")
 include(CPack)

@@ -578,12 +578,16 @@ void Adim135(TAdim& a) {
 void Adim168(TAdim& a) {
     // Each line gets the header that matches its six columns; where several headers match, the
     // last one read (the highest ID) wins, as when the headers are visited one by one. One pass
-    // over the lines through the header index instead of one scan of the lines per header.
+    // over the lines, each finding its headers through the header-number index alone: the date,
+    // kind, document-number and account indexes hold a range that grows with the headers (one kind
+    // or day covers thousands), and ANDed into the look-up they made every line's cost grow with
+    // the table. The other columns are compared on the rows found; `OR 1 = 0` keeps a text
+    // comparison exactly as it is (its collation and NULLs) while no index is taken for it.
     a.Durum(QStringLiteral("İŞLEMLER Tablosu Güncelleniyor."));
-    const QString eslesen =
-        QStringLiteral("FROM ISLEMLISTE H WHERE H.ISLEM_ID = ISLEMLER.ISLEM_ID AND H.TARIH = ISLEMLER.TARIH "
-                       "AND H.BELGE_NO = ISLEMLER.BELGE_NO "
-                       "AND H.ISLEM_KODU = ISLEMLER.ISLEM_KODU AND H.CARI_KOD = ISLEMLER.CARI_KOD");
+    const QString eslesen = QStringLiteral(
+        "FROM ISLEMLISTE H WHERE H.ISLEM_ID = ISLEMLER.ISLEM_ID AND H.TARIH + 0 = ISLEMLER.TARIH "
+        "AND (H.BELGE_NO = ISLEMLER.BELGE_NO OR 1 = 0) "
+        "AND H.ISLEM_KODU + 0 = ISLEMLER.ISLEM_KODU AND (H.CARI_KOD = ISLEMLER.CARI_KOD OR 1 = 0)");
     a.Sql(
         QStringLiteral("UPDATE ISLEMLER SET ISLEMLISTE_ID = (SELECT MAX(H.ID) %1) WHERE EXISTS (SELECT 1 %1)")
             .arg(eslesen));

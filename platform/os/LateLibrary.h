@@ -1,11 +1,12 @@
 #pragma once
 // A shared library loaded at the first call of one of its functions instead of at the program's start,
-// for the C libraries that no start window uses (barcodes, spreadsheets, zip files, XML signatures,
-// smart cards), or only when it has secrets to read (libcrypto). The program is not linked against such a
-// library: a file of the floor that uses it defines each function it calls, with the library's own
-// declaration, as a call through OS_LATE_FUNCTION. A new call of such a library fails to link until its line
-// is added there. Only for libraries without C++ static objects: those of a library loaded late are destroyed
-// at exit before the program's own, which may still hold its handles (the Firebird client stays linked).
+// for the C libraries that no start window uses (barcodes, spreadsheets, zip files, XML signatures, XSLT
+// style sheets, smart cards), or only when it has secrets to read (libcrypto). The program is not linked
+// against such a library: a file of the floor that uses it defines each function it calls, with the library's
+// own declaration, as a call through OS_LATE_FUNCTION. A new call of such a library fails to link until its
+// line is added there. Only for libraries without C++ static objects: those of a library loaded late are
+// destroyed at exit before the program's own, which may still hold its handles (the Firebird client stays
+// linked).
 #include <atomic>
 #include <mutex>
 

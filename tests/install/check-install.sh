@@ -123,7 +123,7 @@ deb)
   # The libraries loaded at their first use, which ldd does not show.
   closure=$(depends_closure "$depends")
   for lib in libcurl.so.4 libzint.so.2.11 libqrencode.so.4 libxlsxwriter.so.4 libzip.so.4 libxmlsec1.so.1 \
-    libxmlsec1-openssl.so.1 libp11.so.3 libQt6Pdf.so.6 libQt6Network.so.6 libcrypto.so.3 libQt6Charts.so.6 \
+    libxmlsec1-openssl.so.1 libxslt.so.1 libp11.so.3 libQt6Pdf.so.6 libQt6Network.so.6 libcrypto.so.3 libQt6Charts.so.6 \
     libQt6OpenGL.so.6 libQt6OpenGLWidgets.so.6 libQt6PrintSupport.so.6 libQt6WebEngineWidgets.so.6 \
     libQt6WebEngineCore.so.6; do
     path=$(ldconfig -p | awk -v l="$lib" '$1 == l && !p {print $NF; p = 1}')
