@@ -20,6 +20,7 @@
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -311,44 +312,29 @@ bool AyniFiyatlar(const std::vector<TFiyatTanimi>& a, const std::vector<TFiyatTa
     return true;
 }
 
-struct TFiyatSutunu {
-    const char* Ad;
-    const char16_t* Baslik;
-    const char* Tur;
-    bool Gorunur;
-};
-constexpr TFiyatSutunu kFiyatSutunlari[] = {
-    {"Oncelik", u"Öncelik", "String", true},
+// clang-format off
+const MurvaExpress::TListeSutunu kFiyatSutunlari[] = {
+    {"Oncelik", u"Öncelik"},
     {"ID", u"ID", "Integer", false},
     {"STOK_KODU", u"STOK KODU", "String", false},
-    {"FIYAT_TIPI", u"Fiyat Tipi", "String", true},
-    {"FIYATI", u"Fiyatı", "Float", true},
-    {"DOVIZ_CINSI", u"Döviz Cinsi", "String", true},
-    {"FIYAT_GRUBU", u"Fiyat Grubu", "String", true},
-    {"BASLANGIC_TARIHI", u"Başlangıç", "DateTime", true},
-    {"BITIS_TARIHI", u"Bitiş", "DateTime", true},
-    {"HESAPLAMA_YONTEMI", u"Hesap Yöntemi", "String", true},
-    {"KAR_ORANI", u"Kar Oranı", "Currency", true},
-    {"AKTIF", u"Aktif", "Boolean", true},
+    {"FIYAT_TIPI", u"Fiyat Tipi"},
+    {.Alan = "FIYATI", .Baslik = u"Fiyatı", .Tur = "Float", .Bicim = ",0.00######"},
+    {"DOVIZ_CINSI", u"Döviz Cinsi"},
+    {"FIYAT_GRUBU", u"Fiyat Grubu"},
+    {.Alan = "BASLANGIC_TARIHI", .Baslik = u"Başlangıç", .Tur = "DateTime", .Bicim = "dd/MM/yyyy"},
+    {.Alan = "BITIS_TARIHI", .Baslik = u"Bitiş", .Tur = "DateTime", .Bicim = "dd/MM/yyyy"},
+    {"HESAPLAMA_YONTEMI", u"Hesap Yöntemi"},
+    {.Alan = "KAR_ORANI", .Baslik = u"Kar Oranı", .Tur = "Currency", .Bicim = ",0.##"},
+    {"AKTIF", u"Aktif", "Boolean"},
     {"ACIKLAMA", u"Açıklama", "String", false},
 };
+// clang-format on
 
 TcxGridTableView* FiyatGridi(QWidget* Sahip) {
     auto* g = new TcxGridTableView(Sahip);
     g->setObjectName(QStringLiteral("grFiyatlar"));
-    for (const TFiyatSutunu& s : kFiyatSutunlari) {
-        TcxGridColumn* c = g->CreateColumn(QStringLiteral("grFiyatlar") + QString::fromLatin1(s.Ad));
-        c->SetCaption(QString::fromUtf16(s.Baslik));
-        c->SetValueType(QString::fromLatin1(s.Tur));
-        c->SetVisible(s.Gorunur);
-        c->SetReadOnly(true);
-    }
+    MurvaExpress::SutunlariKur(g, kFiyatSutunlari);
     g->SetEditing(false);
-    g->ColumnByName(QStringLiteral("grFiyatlarFIYATI"))->SetDisplayFormat(QStringLiteral(",0.00######"));
-    g->ColumnByName(QStringLiteral("grFiyatlarKAR_ORANI"))->SetDisplayFormat(QStringLiteral(",0.##"));
-    g->ColumnByName(QStringLiteral("grFiyatlarBASLANGIC_TARIHI"))
-        ->SetDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    g->ColumnByName(QStringLiteral("grFiyatlarBITIS_TARIHI"))->SetDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     // The priority follows the row's place.
     g->Columns(0)->OnGetDisplayText = [g](TcxGridColumn*, int Kayit, QString& Metin) {
         for (int r = 0; r < g->RowCount(); ++r)

@@ -10,6 +10,7 @@
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/KavDataListeleri.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpressEditors.h"
 
 #include <QComboBox>
@@ -27,31 +28,27 @@ using StokFiyatlari::TFiyatListesiSatiri;
 
 namespace {
 
-struct TSutun {
-    const char* Ad;
-    const char16_t* Baslik;
-    const char* Tur;
-    bool Gorunur;
-};
-constexpr TSutun kSutunlar[] = {
-    {"Sn", u"Sn.", "String", true},
-    {"FIYAT_TIPI", u"Fiyat Tipi", "String", true},
-    {"BASLANGIC_TARIHI", u"Başlangıç Tarihi", "DateTime", true},
-    {"BITIS_TARIHI", u"Bitiş Tarihi", "DateTime", true},
-    {"FIYAT_GRUBU", u"Fiyat Grubu", "String", true},
-    {"STOK_ADI", u"Stok Adı", "String", true},
-    {"BIRIM", u"Birim", "String", true},
-    {"KDV_DAHIL", u"KDV Dahil", "String", true},
-    {"FIYATI", u"Fiyatı", "Float", true},
-    {"DOVIZ_CINSI", u"Döviz Cinsi", "String", true},
-    {"AKTIF", u"Aktif", "Boolean", true},
-    {"ACIKLAMA", u"Açıklama", "String", true},
+// clang-format off
+const MurvaExpress::TListeSutunu kSutunlar[] = {
+    {"Sn", u"Sn."},
+    {"FIYAT_TIPI", u"Fiyat Tipi"},
+    {"BASLANGIC_TARIHI", u"Başlangıç Tarihi", "DateTime"},
+    {"BITIS_TARIHI", u"Bitiş Tarihi", "DateTime"},
+    {"FIYAT_GRUBU", u"Fiyat Grubu"},
+    {.Alan = "STOK_ADI", .Baslik = u"Stok Adı", .Toplam = skCount, .ToplamBicimi = "0 Adet"},
+    {"BIRIM", u"Birim"},
+    {"KDV_DAHIL", u"KDV Dahil"},
+    {.Alan = "FIYATI", .Baslik = u"Fiyatı", .Tur = "Float", .Bicim = ",0.00####"},
+    {"DOVIZ_CINSI", u"Döviz Cinsi"},
+    {"AKTIF", u"Aktif", "Boolean"},
+    {"ACIKLAMA", u"Açıklama"},
     {"ID", u"ID", "Integer", false},
     {"STOK_KODU", u"Stok Kodu", "String", false},
     {"STOK_KOD_FIRMA", u"Firma Stok Kodu", "String", false},
     {"HESAPLAMA_YONTEMI", u"Hesaplama Yöntemi", "Integer", false},
     {"KAR_ORANI", u"Kar Oranı %", "Currency", false},
 };
+// clang-format on
 
 Variant TarihDegeri(TDateTime t) {
     return t.isEmpty() ? Variant::null() : Variant(t);
@@ -137,16 +134,8 @@ TStok_FiyatGuncelleme::TStok_FiyatGuncelleme(QWidget* parent)
 
     grFiyatlar = new TcxGridTableView(this);
     grFiyatlar->setObjectName(QStringLiteral("grFiyatlar"));
-    for (const TSutun& s : kSutunlar) {
-        TcxGridColumn* c = grFiyatlar->CreateColumn(QStringLiteral("grFiyatlar") + QString::fromLatin1(s.Ad));
-        c->SetCaption(QString::fromUtf16(s.Baslik));
-        c->SetValueType(QString::fromLatin1(s.Tur));
-        c->SetVisible(s.Gorunur);
-        c->SetReadOnly(true);
-    }
+    MurvaExpress::SutunlariKur(grFiyatlar, kSutunlar);
     grFiyatlar->SetEditing(false);
-    grFiyatlar->ColumnByName(QStringLiteral("grFiyatlarFIYATI"))
-        ->SetDisplayFormat(QStringLiteral(",0.00####"));
     grFiyatlar->Columns(0)->OnGetDisplayText = [this](TcxGridColumn*, int Kayit, QString& Metin) {
         for (int r = 0; r < grFiyatlar->RowCount(); ++r)
             if (grFiyatlar->RowRecordIndex(r) == Kayit) {
@@ -155,8 +144,6 @@ TStok_FiyatGuncelleme::TStok_FiyatGuncelleme(QWidget* parent)
             }
         Metin.clear();
     };
-    grFiyatlar->AddFooterSummary(grFiyatlar->Columns(5), skCount, QStringLiteral("0 Adet"));
-    grFiyatlar->SetShowFooter(true);
 
     auto* ana = new QVBoxLayout(this);
     ana->addLayout(ust);

@@ -208,6 +208,25 @@ const TListeSutunu kIrsaliyeSutunlari[] = {
     {"ISLEM_ID", u"İşlem No", ""}};
 // clang-format on
 
+// The summary: the period, then the quantities and the amounts in their bands, summed in the
+// footer but for the balances, whose footer cells the screen writes.
+constexpr int kBosBant = 0, kMiktarBandi = 1, kTutarBandi = 2;
+// clang-format off
+const TListeSutunu kOzetSutunlari[] = {
+    {.Alan = "", .Baslik = u"Dönem", .Tur = "", .Bant = kBosBant},
+    {.Alan = "", .Baslik = u"Giren", .Tur = "", .Bicim = kMiktarBicimiMetni, .Toplam = skSum, .ToplamBicimi = kMiktarBicimiMetni, .Bant = kMiktarBandi},
+    {.Alan = "", .Baslik = u"Çıkan", .Tur = "", .Bicim = kMiktarBicimiMetni, .Toplam = skSum, .ToplamBicimi = kMiktarBicimiMetni, .Bant = kMiktarBandi},
+    {.Alan = "", .Baslik = u"Kalan", .Tur = "", .Bicim = kMiktarBicimiMetni, .ToplamBicimi = kMiktarBicimiMetni, .Altlik = true, .Bant = kMiktarBandi},
+    {.Alan = "", .Baslik = u"Giren Tutar", .Tur = "", .Bicim = kParaBicimiMetni, .Toplam = skSum, .ToplamBicimi = kParaBicimiMetni, .Bant = kTutarBandi},
+    {.Alan = "", .Baslik = u"Çıkan Tutar", .Tur = "", .Bicim = kParaBicimiMetni, .Toplam = skSum, .ToplamBicimi = kParaBicimiMetni, .Bant = kTutarBandi},
+    {.Alan = "", .Baslik = u"Tutar Bakiye", .Tur = "", .Bicim = kParaBicimiMetni, .ToplamBicimi = kParaBicimiMetni, .Altlik = true, .Bant = kTutarBandi}};
+// The analysis, grouped by its hidden first column.
+const TListeSutunu kAnalizSutunlari[] = {
+    {"", u"Grup", "", false}, {"", u"No.", ""}, {.Alan = "", .Baslik = u"Bilgi", .Tur = "", .Genislik = 200}, {"", u"Tarih", "DateTime"},
+    {.Alan = "", .Baslik = u"Miktar", .Tur = "", .Bicim = kMiktarBicimiMetni}, {.Alan = "", .Baslik = u"Tutar", .Tur = "", .Bicim = kParaBicimiMetni},
+    {.Alan = "", .Baslik = u"Açıklamalar", .Tur = "", .Genislik = 300}};
+// clang-format on
+
 TcxGridTableView* YanGrid(QWidget* Sahip, const QString& Ad, std::span<const TListeSutunu> Sutunlar) {
     auto* g = new TcxGridTableView(Sahip);
     g->setObjectName(Ad);
@@ -411,25 +430,11 @@ TStok_Hareketler::TStok_Hareketler(QWidget* parent)
 
     grOzet = new TcxGridTableView(cxGrid1);
     grOzet->setObjectName(QStringLiteral("grOzet"));
-    const int bos = grOzet->AddBand(QStringLiteral(" ")),
-              miktar = grOzet->AddBand(QStringLiteral("MİKTARLAR")),
-              tutar = grOzet->AddBand(QStringLiteral("TUTARLAR"));
-    const std::pair<const char16_t*, int> ozetSutunlari[] = {
-        {u"Dönem", bos},         {u"Giren", miktar},      {u"Çıkan", miktar},      {u"Kalan", miktar},
-        {u"Giren Tutar", tutar}, {u"Çıkan Tutar", tutar}, {u"Tutar Bakiye", tutar}};
-    for (const auto& [baslik, bant] : ozetSutunlari) {
-        TcxGridColumn* c = grOzet->CreateColumn();
-        c->SetCaption(QString::fromUtf16(baslik));
-        c->SetBandIndex(bant);
-        c->SetReadOnly(true);
-        if (bant == miktar) c->SetDisplayFormat(kMiktarBicimi);
-        if (bant == tutar) c->SetDisplayFormat(kParaBicimi);
-    }
+    grOzet->AddBand(QStringLiteral(" "));
+    grOzet->AddBand(QStringLiteral("MİKTARLAR"));
+    grOzet->AddBand(QStringLiteral("TUTARLAR"));
+    MurvaExpress::SutunlariKur(grOzet, kOzetSutunlari, {.Onek = QStringLiteral("")});
     grOzet->SetEditing(false);
-    grOzet->SetShowFooter(true);
-    for (int c = 1; c <= 6; ++c)
-        grOzet->AddFooterSummary(grOzet->Columns(c), c == 3 || c == 6 ? skNone : skSum,
-                                 c <= 3 ? kMiktarBicimi : kParaBicimi);
     cxGrid1->addTab(grOzet, QStringLiteral("Hesap &Özeti"));
 
     grGrafik = new TdxChartControl(cxGrid1);
@@ -438,18 +443,8 @@ TStok_Hareketler::TStok_Hareketler(QWidget* parent)
 
     grAnaliz = new TcxGridTableView(cxGrid1);
     grAnaliz->setObjectName(QStringLiteral("grAnaliz"));
-    for (const char16_t* b : {u"Grup", u"No.", u"Bilgi", u"Tarih", u"Miktar", u"Tutar", u"Açıklamalar"}) {
-        TcxGridColumn* c = grAnaliz->CreateColumn();
-        c->SetCaption(QString::fromUtf16(b));
-        c->SetReadOnly(true);
-    }
-    grAnaliz->Columns(3)->SetValueType(QStringLiteral("DateTime"));
-    grAnaliz->Columns(4)->SetDisplayFormat(kMiktarBicimi);
-    grAnaliz->Columns(5)->SetDisplayFormat(kParaBicimi);
-    grAnaliz->Columns(2)->SetWidth(200);
-    grAnaliz->Columns(6)->SetWidth(300);
+    MurvaExpress::SutunlariKur(grAnaliz, kAnalizSutunlari, {.Onek = QStringLiteral("")});
     grAnaliz->Columns(0)->SetGroupIndex(0);
-    grAnaliz->Columns(0)->SetVisible(false);
     grAnaliz->SetEditing(false);
     cxGrid1->addTab(grAnaliz, QStringLiteral("&Analiz"));
 

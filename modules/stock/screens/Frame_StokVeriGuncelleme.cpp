@@ -8,6 +8,7 @@
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,28 +25,25 @@ using namespace StokFiyatDosyasi;
 
 namespace {
 
-struct TSutun {
-    const char* Ad;
-    const char16_t* Baslik;
-    const char* Tur;
-};
-constexpr TSutun kSutunlar[] = {
+// clang-format off
+const MurvaExpress::TListeSutunu kSutunlar[] = {
     {"SiraNo", u"Sıra No", "Integer"},
-    {"StokKodu", u"Stok Kodu", "String"},
-    {"StokAdi", u"Stok Adı", "String"},
-    {"Aciklama", u"Açıklama", "String"},
+    {.Alan = "StokKodu", .Baslik = u"Stok Kodu", .Toplam = skCount, .ToplamBicimi = "0 Adet"},
+    {"StokAdi", u"Stok Adı"},
+    {"Aciklama", u"Açıklama"},
     {"Baslangic", u"Başlangıç Tarihi", "DateTime"},
     {"Bitis", u"Bitiş Tarihi", "DateTime"},
-    {"FiyatGrubu", u"Fiyat Grubu", "String"},
-    {"FiyatTipi", u"Fiyat Tipi", "String"},
-    {"DovizCinsi", u"Döviz Cinsi", "String"},
-    {"Yontem", u"Hesaplama Yöntemi", "String"},
+    {"FiyatGrubu", u"Fiyat Grubu"},
+    {"FiyatTipi", u"Fiyat Tipi"},
+    {"DovizCinsi", u"Döviz Cinsi"},
+    {"Yontem", u"Hesaplama Yöntemi"},
     {"KarOrani", u"Kar Oranı", "Currency"},
-    {"Fiyati", u"Fiyatı", "Float"},
+    {.Alan = "Fiyati", .Baslik = u"Fiyatı", .Tur = "Float", .Bicim = ",0.00######"},
     {"Aktif", u"Aktif", "Boolean"},
-    {"GercekStokKodu", u"Gerçek Stok Kodu", "String"},
-    {"Durum", u"Durum", "String"},
+    {"GercekStokKodu", u"Gerçek Stok Kodu"},
+    {"Durum", u"Durum"},
 };
+// clang-format on
 
 Variant TarihDegeri(TDateTime t) {
     return t.isEmpty() ? Variant::null() : Variant(t);
@@ -137,17 +135,8 @@ TStok_VeriGuncelleme::TStok_VeriGuncelleme(QWidget* parent)
 
     grSatirlar = new TcxGridTableView(this);
     grSatirlar->setObjectName(QStringLiteral("grSatirlar"));
-    for (const TSutun& c : kSutunlar) {
-        TcxGridColumn* k = grSatirlar->CreateColumn(QStringLiteral("grSatirlar") + QString::fromLatin1(c.Ad));
-        k->SetCaption(QString::fromUtf16(c.Baslik));
-        k->SetValueType(QString::fromLatin1(c.Tur));
-        k->SetReadOnly(true);
-    }
+    MurvaExpress::SutunlariKur(grSatirlar, kSutunlar);
     grSatirlar->SetEditing(false);
-    grSatirlar->ColumnByName(QStringLiteral("grSatirlarFiyati"))
-        ->SetDisplayFormat(QStringLiteral(",0.00######"));
-    grSatirlar->AddFooterSummary(grSatirlar->Columns(1), skCount, QStringLiteral("0 Adet"));
-    grSatirlar->SetShowFooter(true);
 
     auto* ana = new QVBoxLayout(this);
     ana->addLayout(ust);
