@@ -34,6 +34,8 @@ class QLineEdit;
 class QSpinBox;
 class QWidget;
 class TcxButtonEdit;
+class TcxComboBox;
+class TcxDateEdit;
 class TcxImageComboBox;
 class TcxLabel;
 namespace KodGirisi {
@@ -42,6 +44,7 @@ class TvxKodEdit;
 
 namespace MurvaExpress {
 
+class TvxCurrencyEdit;
 class TvxDateEdit;
 class TvxTarihAraligi;
 
@@ -61,10 +64,11 @@ inline constexpr int VarsayilanYok = INT_MIN;
 
 // The screen's member a row's editor is handed to (none: the band keeps the editor itself).
 template <class F>
-using TFiltreUyesi = std::variant<std::monostate, QComboBox * F::*, QCheckBox * F::*, QLineEdit * F::*,
-                                  TcxLabel * F::*, TcxButtonEdit * F::*, TcxImageComboBox * F::*,
-                                  KodGirisi::TvxKodEdit * F::*, TvxTarihAraligi * F::*, TvxDateEdit * F::*,
-                                  QSpinBox * F::*, QDoubleSpinBox * F::*, QLabel * F::*>;
+using TFiltreUyesi =
+    std::variant<std::monostate, QComboBox * F::*, QCheckBox * F::*, QLineEdit * F::*, TcxLabel * F::*,
+                 TcxButtonEdit * F::*, TcxImageComboBox * F::*, KodGirisi::TvxKodEdit * F::*,
+                 TvxTarihAraligi * F::*, TvxDateEdit * F::*, QSpinBox * F::*, QDoubleSpinBox * F::*,
+                 QLabel * F::*, TcxComboBox * F::*, TcxDateEdit * F::*, TvxCurrencyEdit * F::*>;
 
 // F is the class whose members the row fills: the engine's filter (its values, by Doldur) or the
 // screen (its editors, as the band makes them).
