@@ -8,6 +8,7 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/BazKartFormu.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/ListeSutunlari.h"
@@ -50,6 +51,39 @@ const MurvaExpress::TListeSutunu kSutunlar[] = {
 };
 // clang-format on
 
+using MurvaExpress::fdYok;
+using TFiltre = MurvaExpress::TFiltreSatiri<TStok_FiyatGuncelleme>;
+using E = TStok_FiyatGuncelleme;
+
+void DurumlariDoldur(E& Ekran) {
+    Ekran.aDurum->addItem(QStringLiteral("Tüm Fiyatlar"), QString());
+    Ekran.aDurum->addItem(QStringLiteral("Aktif Fiyatlar"), QStringLiteral("T"));
+    Ekran.aDurum->addItem(QStringLiteral("Pasif Fiyatlar"), QStringLiteral("F"));
+    Ekran.aDurum->setCurrentIndex(1);
+}
+void OranHazirla(E& Ekran) {
+    Ekran.aOran->Properties()->DisplayFormat = QStringLiteral(",0.00");
+    Ekran.aOran->Properties()->MaxValue = 99;
+}
+void TutarHazirla(E& Ekran) {
+    Ekran.aTutar->Properties()->DisplayFormat = QStringLiteral(",0.00##");
+    Ekran.aTutar->Properties()->DecimalPlaces = 4;
+}
+
+// The prices chosen (group, state, dates) and how they change; the list is prepared on its command.
+// clang-format off
+const TFiltre kFiltreler[] = {
+    {.Uye = &E::aFiyatGrubu, .Grup = u"Seçenekler", .Baslik = u"Fiyat Grubu ", .Ad = "aFiyatGrubu", .Uzunluk = 30, .Degisince = fdYok},
+    {.Uye = &E::aDurum, .Grup = u"Seçenekler", .Baslik = u"Durum ", .Ad = "aDurum", .Degisince = fdYok, .Hazirla = &DurumlariDoldur},
+    {.Uye = &E::aTarih1, .Grup = u"Tarih Aralığı", .Baslik = u"Başlangıç", .Ad = "aTarih1", .Degisince = fdYok},
+    {.Uye = &E::aTarih2, .Grup = u"Tarih Aralığı", .Baslik = u"Bitiş", .Ad = "aTarih2", .Degisince = fdYok},
+    {.Uye = &E::aGuncellemeTipi, .Grup = u"FİYAT GÜNCELLEME DEĞERLERİ", .Baslik = u"Hesaplama Yöntemi :", .Ad = "aGuncellemeTipi", .Secenekler = u"Oran;Tutar", .Degisince = fdYok},
+    {.Uye = &E::aHesaplamaTipi, .Grup = u"FİYAT GÜNCELLEME DEĞERLERİ", .Baslik = u"İşlem Tipi :", .Ad = "aHesaplamaTipi", .Secenekler = u"Arttır;Azalt;Değiştir", .Degisince = fdYok},
+    {.Uye = &E::aOran, .Grup = u"FİYAT GÜNCELLEME DEĞERLERİ", .Baslik = u"Oran :", .Ad = "aOran", .Degisince = fdYok, .Hazirla = &OranHazirla},
+    {.Uye = &E::aTutar, .Grup = u"FİYAT GÜNCELLEME DEĞERLERİ", .Baslik = u"Tutar :", .Ad = "aTutar", .Degisince = fdYok, .Hazirla = &TutarHazirla},
+};
+// clang-format on
+
 Variant TarihDegeri(TDateTime t) {
     return t.isEmpty() ? Variant::null() : Variant(t);
 }
@@ -84,52 +118,7 @@ TStok_FiyatGuncelleme::TStok_FiyatGuncelleme(QWidget* parent)
     sf->addWidget(sec);
     ust->addWidget(stok);
 
-    auto* secenek = new QGroupBox(QStringLiteral("Seçenekler"), this);
-    auto* so = new QFormLayout(secenek);
-    aFiyatGrubu = new QLineEdit(secenek);
-    aFiyatGrubu->setObjectName(QStringLiteral("aFiyatGrubu"));
-    aFiyatGrubu->setMaxLength(30);
-    aDurum = new QComboBox(secenek);
-    aDurum->setObjectName(QStringLiteral("aDurum"));
-    aDurum->addItem(QStringLiteral("Tüm Fiyatlar"), QString());
-    aDurum->addItem(QStringLiteral("Aktif Fiyatlar"), QStringLiteral("T"));
-    aDurum->addItem(QStringLiteral("Pasif Fiyatlar"), QStringLiteral("F"));
-    aDurum->setCurrentIndex(1);
-    so->addRow(QStringLiteral("Fiyat Grubu "), aFiyatGrubu);
-    so->addRow(QStringLiteral("Durum "), aDurum);
-    ust->addWidget(secenek);
-
-    auto* tarih = new QGroupBox(QStringLiteral("Tarih Aralığı"), this);
-    auto* tf = new QFormLayout(tarih);
-    aTarih1 = new TcxDateEdit(tarih);
-    aTarih1->setObjectName(QStringLiteral("aTarih1"));
-    aTarih2 = new TcxDateEdit(tarih);
-    aTarih2->setObjectName(QStringLiteral("aTarih2"));
-    tf->addRow(QStringLiteral("Başlangıç"), aTarih1);
-    tf->addRow(QStringLiteral("Bitiş"), aTarih2);
-    ust->addWidget(tarih);
-
-    auto* deger = new QGroupBox(QStringLiteral("FİYAT GÜNCELLEME DEĞERLERİ"), this);
-    auto* df = new QFormLayout(deger);
-    aGuncellemeTipi = new QComboBox(deger);
-    aGuncellemeTipi->setObjectName(QStringLiteral("aGuncellemeTipi"));
-    aGuncellemeTipi->addItems({QStringLiteral("Oran"), QStringLiteral("Tutar")});
-    aHesaplamaTipi = new QComboBox(deger);
-    aHesaplamaTipi->setObjectName(QStringLiteral("aHesaplamaTipi"));
-    aHesaplamaTipi->addItems({QStringLiteral("Arttır"), QStringLiteral("Azalt"), QStringLiteral("Değiştir")});
-    aOran = new TvxCurrencyEdit(deger);
-    aOran->setObjectName(QStringLiteral("aOran"));
-    aOran->Properties()->DisplayFormat = QStringLiteral(",0.00");
-    aOran->Properties()->MaxValue = 99;
-    aTutar = new TvxCurrencyEdit(deger);
-    aTutar->setObjectName(QStringLiteral("aTutar"));
-    aTutar->Properties()->DisplayFormat = QStringLiteral(",0.00##");
-    aTutar->Properties()->DecimalPlaces = 4;
-    df->addRow(QStringLiteral("Hesaplama Yöntemi :"), aGuncellemeTipi);
-    df->addRow(QStringLiteral("İşlem Tipi :"), aHesaplamaTipi);
-    df->addRow(QStringLiteral("Oran :"), aOran);
-    df->addRow(QStringLiteral("Tutar :"), aTutar);
-    ust->addWidget(deger);
+    MurvaExpress::TFiltreBandi(this, ust).Kur(std::span<const TFiltre>(kFiltreler), this);
     connect(aGuncellemeTipi, &QComboBox::currentIndexChanged, this, [this] { TipDegisti(); });
 
     grFiyatlar = new TcxGridTableView(this);

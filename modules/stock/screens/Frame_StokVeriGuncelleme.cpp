@@ -6,6 +6,7 @@
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ListeSutunlari.h"
@@ -42,6 +43,19 @@ const MurvaExpress::TListeSutunu kSutunlar[] = {
     {"Aktif", u"Aktif", "Boolean"},
     {"GercekStokKodu", u"Gerçek Stok Kodu"},
     {"Durum", u"Durum"},
+};
+// clang-format on
+
+using TSecenek = MurvaExpress::TFiltreSatiri<TStok_VeriGuncelleme>;
+// How the rows find their cards, and whether the file's first line is a heading: it is only when the
+// user says so, a file of data alone keeps its first row.
+// clang-format off
+const TSecenek kSecenekler[] = {
+    {.Uye = &TStok_VeriGuncelleme::aEslestirme, .Grup = u"Seçenekler", .Baslik = u"Eşleştirme Alani", .Ad = "aEslestirme",
+     .Secenekler = u"Stok Kodu;Özel Stok Kodu 1;Özel Stok Kodu 2;Özel Stok Kodu 3;Özel Stok Kodu 4;Özel Stok Kodu 5;Özel Stok Kodu 6;Barkod",
+     .Degisince = MurvaExpress::fdYok},
+    {.Uye = &TStok_VeriGuncelleme::aIlkSatirBaslik, .Grup = u"Seçenekler", .Baslik = u"İlk satır başlık satırıdır", .Ad = "aIlkSatirBaslik",
+     .Varsayilan = 1, .Degisince = MurvaExpress::fdYok},
 };
 // clang-format on
 
@@ -117,21 +131,7 @@ TStok_VeriGuncelleme::TStok_VeriGuncelleme(QWidget* parent)
     df->addRow(QStringLiteral("Dosya Seçiniz :"), d);
     ust->addWidget(dosyalar, 1);
 
-    auto* secenek = new QGroupBox(QStringLiteral("Seçenekler"), this);
-    auto* sf = new QFormLayout(secenek);
-    aEslestirme = new QComboBox(secenek);
-    aEslestirme->setObjectName(QStringLiteral("aEslestirme"));
-    aEslestirme->addItem(QStringLiteral("Stok Kodu"));
-    for (int i = 1; i <= 6; ++i)
-        aEslestirme->addItem(QStringLiteral("Özel Stok Kodu %1").arg(i));
-    aEslestirme->addItem(QStringLiteral("Barkod"));
-    sf->addRow(QStringLiteral("Eşleştirme Alani"), aEslestirme);
-    // The first line is a heading only when the user says so: a file of data alone keeps its first row.
-    aIlkSatirBaslik = new QCheckBox(QStringLiteral("İlk satır başlık satırıdır"), secenek);
-    aIlkSatirBaslik->setObjectName(QStringLiteral("aIlkSatirBaslik"));
-    aIlkSatirBaslik->setChecked(true);
-    sf->addRow(aIlkSatirBaslik);
-    ust->addWidget(secenek);
+    MurvaExpress::TFiltreBandi(this, ust).Kur(std::span<const TSecenek>(kSecenekler), this);
 
     grSatirlar = new TcxGridTableView(this);
     grSatirlar->setObjectName(QStringLiteral("grSatirlar"));
