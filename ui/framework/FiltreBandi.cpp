@@ -125,7 +125,9 @@ QWidget* TFiltreBandi::Yerlestir(const void* Anahtar, const TSatir& s, QWidget* 
         if (!s.Olustur) Ayarla(e, s);
         if (s.Ad) e->setObjectName(QString::fromLatin1(s.Ad));
         if (!((s.Bayraklar & fbYanina) && Yanina(form, e))) {
-            if (kutu || baslik.isEmpty())
+            if (!kutu && baslik.isEmpty() && (s.Bayraklar & fbEtiketsiz))
+                form->addRow(QString(), e);
+            else if (kutu || baslik.isEmpty())
                 form->addRow(e);
             else
                 form->addRow(baslik, e);

@@ -57,6 +57,7 @@ enum TFiltreBayragi : unsigned {
     fbGizli = 2,       // hidden until the screen shows it
     fbYanina = 4,      // a line of a group: to the right of the line before it (a range's end)
     fbBaslikSolda = 8, // a check box of a group: its caption is the line's label, not its own text
+    fbEtiketsiz = 16,  // a line of a group without a caption: under the editors, not across the labels
 };
 
 // A row without a default: the editor keeps what it was made with (or what Hazirla gave it).
