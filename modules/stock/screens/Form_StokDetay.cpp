@@ -264,27 +264,6 @@ const QStringList& Birimler() {
     return b;
 }
 
-QString AyarMetni(uint8_t No, const QString& Varsayilan) {
-    Variant v;
-    try {
-        ProgramAyarlari::AyarDegeriOku(No, v);
-    } catch (...) {
-        return Varsayilan;
-    }
-    const QString m = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
-    return m.isEmpty() ? Varsayilan : m;
-}
-
-double KdvOrani() {
-    Variant v;
-    try {
-        ProgramAyarlari::AyarDegeriOku(136, v);
-    } catch (...) {
-        return 0;
-    }
-    return v.isNullOrEmpty() ? 0 : v.toDouble();
-}
-
 QString FiyatTipiMetni(int Tip) {
     return Tip == 0 ? QStringLiteral("Alış") : QStringLiteral("Satış");
 }
@@ -421,7 +400,7 @@ TStok_Detay_Sanal::TStok_Detay_Sanal(QWidget* parent)
             YanEtiketi(Layout(), Alanlar().Oge(alan), QStringLiteral("aOzelKod%1Adi").arg(i + 1));
         // The firm's own names of the special fields.
         Alanlar().Oge(alan)->SetCaption(
-            AyarMetni(uint8_t(60 + i), QStringLiteral("Stok Özel Kod (%1)").arg(i + 1)) +
+            StokEkranlari::AyarMetni(uint8_t(60 + i), QStringLiteral("Stok Özel Kod (%1)").arg(i + 1)) +
             QStringLiteral(" :"));
     }
     // Leaving a group code that names no group opens the group list.
@@ -690,7 +669,8 @@ void TStok_Detay_Sanal::Yukle(int Kayit_ID) {
             Kitaplik::Bildir(QStringLiteral("Ulaşmak istediğiniz kayıt veritabanında bulunamadı."),
                              QStringLiteral("DİKKAT !"));
     }
-    if (!bulundu) fKart = db ? StokKarti::YeniStokKarti(*db, KdvOrani()) : StokKarti::TStokKarti();
+    if (!bulundu)
+        fKart = db ? StokKarti::YeniStokKarti(*db, StokEkranlari::KdvOrani()) : StokKarti::TStokKarti();
     fYuklenenFiyatlar = fKart.Fiyatlar;
     EditorleriYaz();
     fFiyatListesi->Doldur();

@@ -7,6 +7,7 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/TarihAraliklari.h"
 #include "modules/documents/screens/BelgeAcici.h"
+#include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/ui/ChartControl.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -255,16 +256,6 @@ TColor Renk(const QColor& c) {
     return TColor(c.red()) | (TColor(c.green()) << 8) | (TColor(c.blue()) << 16);
 }
 
-QString AyarMetni(uint8_t No) {
-    try {
-        Variant v;
-        ProgramAyarlari::AyarDegeriOku(No, v);
-        return v.isNullOrEmpty() ? QString() : v.toString().trimmed();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
 } // namespace
 
 TStok_Hareketler::TStok_Hareketler(QWidget* parent)
@@ -496,7 +487,7 @@ void TStok_Hareketler::showEvent(QShowEvent* e) {
 
 void TStok_Hareketler::AyarBasliklariniUygula() {
     const auto baslik = [this](int Sutun, uint8_t Ayar, const QString& On = QString()) {
-        const QString m = AyarMetni(Ayar);
+        const QString m = StokEkranlari::AyarMetni(Ayar);
         // A caption that names the account already ("Cari Özel Kod (1)") takes no second prefix.
         grHareketler->Columns(Sutun)->SetCaption(m.isEmpty()
                                                      ? QString::fromUtf16(kSutunlar[Sutun].Baslik)

@@ -3,7 +3,6 @@
 #include "core/db/MurvaField.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
-#include "core/lib/ProgramAyarlari.h"
 #include "modules/common/LogYazici.h"
 #include "modules/documents/GridBakiyeleri.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
@@ -12,6 +11,7 @@
 #include "modules/stock/screens/Form_StokDetay.h"
 #include "modules/stock/screens/Form_StokFiyatListesi.h"
 #include "modules/stock/screens/Frame_StokHareketleri.h"
+#include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
@@ -127,17 +127,6 @@ const TListeSutunu kSutunlar[] = {
     {"MUHASEBE_ITHALAT", u"İthalat Kodu", "String", false},
 };
 // clang-format on
-
-QString AyarMetni(uint8_t No, const QString& Varsayilan) {
-    Variant v;
-    try {
-        ProgramAyarlari::AyarDegeriOku(No, v);
-    } catch (...) {
-        return Varsayilan;
-    }
-    const QString m = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
-    return m.isEmpty() ? Varsayilan : m;
-}
 
 const char16_t* const kTipler[] = {u"Ticari Mal", u"Sabit Kıymet", u"Gider",
                                    u"Hizmet",     u"Hammadde",     u"Yardımcı Madde"};
@@ -351,7 +340,8 @@ void TStok_Liste::SatiriYaz(int r) {
 void TStok_Liste::OzelBasliklariYaz() {
     // The firm's own names of the special codes, dates and amounts.
     for (int i = 0; i < 4; ++i) {
-        const QString ad = AyarMetni(uint8_t(60 + i), QStringLiteral("Özel Kod %1").arg(i + 1));
+        const QString ad =
+            StokEkranlari::AyarMetni(uint8_t(60 + i), QStringLiteral("Özel Kod %1").arg(i + 1));
         if (TcxGridColumn* c = grListe->ColumnByName(QStringLiteral("grListeOZEL_KOD%1").arg(i + 1)))
             c->SetCaption(ad + QStringLiteral(" Kodu"));
         if (TcxGridColumn* c =
@@ -360,9 +350,11 @@ void TStok_Liste::OzelBasliklariYaz() {
     }
     for (int i = 0; i < 2; ++i) {
         if (TcxGridColumn* c = grListe->ColumnByName(QStringLiteral("grListeOZEL_TARIH%1").arg(i + 1)))
-            c->SetCaption(AyarMetni(uint8_t(64 + i), QStringLiteral("OZEL TARIH%1").arg(i + 1)));
+            c->SetCaption(
+                StokEkranlari::AyarMetni(uint8_t(64 + i), QStringLiteral("OZEL TARIH%1").arg(i + 1)));
         if (TcxGridColumn* c = grListe->ColumnByName(QStringLiteral("grListeOZEL_TUTAR%1").arg(i + 1)))
-            c->SetCaption(AyarMetni(uint8_t(66 + i), QStringLiteral("OZEL TUTAR%1").arg(i + 1)));
+            c->SetCaption(
+                StokEkranlari::AyarMetni(uint8_t(66 + i), QStringLiteral("OZEL TUTAR%1").arg(i + 1)));
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
-#include "core/lib/ProgramAyarlari.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
+#include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FiltreBandi.h"
@@ -68,16 +68,6 @@ QString YontemMetni(int Y) {
                                   QStringLiteral("Ort. Alış + Kar Oranı"),
                                   QStringLiteral("Sabit Fiyat + Kar Oranı")};
     return Y >= 0 && Y < m.size() ? m[Y] : QString();
-}
-
-double KdvOrani() {
-    Variant v;
-    try {
-        ProgramAyarlari::AyarDegeriOku(136, v);
-    } catch (...) {
-        return 0;
-    }
-    return v.isNullOrEmpty() ? 0 : v.toDouble();
 }
 
 } // namespace
@@ -229,10 +219,11 @@ bool TStok_VeriGuncelleme::Kaydet() {
         ekran.IslemDurumuBitir();
         ekran.KumSaati(false, QString(), false);
     });
-    const int sonuc = DosyayiKaydet(*db, fSatirlar, KdvOrani(), [&ekran](int Sira, int, const QString& Ad) {
-        ekran.IslemDurumuIlerlet(true, Ad, Sira);
-        return Kitaplik::Oturum().Komutlar.IslemDevamEtsin;
-    });
+    const int sonuc =
+        DosyayiKaydet(*db, fSatirlar, StokEkranlari::KdvOrani(), [&ekran](int Sira, int, const QString& Ad) {
+            ekran.IslemDurumuIlerlet(true, Ad, Sira);
+            return Kitaplik::Oturum().Komutlar.IslemDevamEtsin;
+        });
     if (sonuc < 0) {
         Kitaplik::Bildir(QStringLiteral("İşlem iptal edildi. Hiçbir fiyat kaydedilmedi."),
                          QStringLiteral("İPTAL"));

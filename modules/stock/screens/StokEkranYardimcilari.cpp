@@ -2,6 +2,7 @@
 
 #include "core/db/KitaplikDepo.h"
 #include "core/db/KitaplikFinans.h"
+#include "core/lib/ProgramAyarlari.h"
 #include "modules/common/ListeDolduruculari.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/KodGirisi.h"
@@ -28,6 +29,27 @@ private:
 };
 
 } // namespace
+
+QString AyarMetni(uint8_t No, const QString& Varsayilan) {
+    Variant v;
+    try {
+        ProgramAyarlari::AyarDegeriOku(No, v);
+    } catch (...) {
+        return Varsayilan;
+    }
+    const QString m = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
+    return m.isEmpty() ? Varsayilan : m;
+}
+
+double KdvOrani() {
+    Variant v;
+    try {
+        ProgramAyarlari::AyarDegeriOku(136, v);
+    } catch (...) {
+        return 0;
+    }
+    return v.isNullOrEmpty() ? 0 : v.toDouble();
+}
 
 bool GrupSec(TcxCustomTextEdit* Editor, TGrupTuru Tur) {
     KodGirisi::TSecimIstegi istek;

@@ -1,15 +1,22 @@
 #pragma once
-// Small pieces the stock screens share: the group picker of a code editor that keeps the typed
-// text when cancelled, whether a group code exists, and the picture lists of the tax codes.
+// Small pieces the stock screens share: a setting's text and the VAT rate of a new card, the group picker of
+// a code editor that keeps the typed text when cancelled, whether a group code exists, and the picture lists
+// of the tax codes.
 #include "core/lib/Numaralandirmalar.h"
 
 #include <QString>
+#include <cstdint>
 
 class TcxButtonEdit;
 class TcxCustomTextEdit;
 class TcxImageComboBox;
 
 namespace StokEkranlari {
+
+// A program setting's text, trimmed; Varsayilan where it is empty or cannot be read.
+QString AyarMetni(uint8_t No, const QString& Varsayilan = QString());
+// The VAT rate a new card starts with (setting 136; 0 where it is empty or cannot be read).
+double KdvOrani();
 
 // The group list of the kind, searched with the editor's text; a choice replaces the text.
 // True when a group was chosen.
