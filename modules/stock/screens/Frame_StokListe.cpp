@@ -7,6 +7,7 @@
 #include "modules/documents/GridBakiyeleri.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/documents/screens/GridVeriYardimcilari.h"
+#include "modules/stock/StokKarti.h"
 #include "modules/stock/screens/Form_EtiketBasimi.h"
 #include "modules/stock/screens/Form_StokDetay.h"
 #include "modules/stock/screens/Form_StokFiyatListesi.h"
@@ -416,7 +417,7 @@ void TStok_Liste::Sil() {
     fb::Database& db = *Kitaplik::Oturum().FirmaVeritabani;
     if (secilen.size() == 1) {
         const TListeSatiri& x = fSatirlar[size_t(secilen[0])];
-        if (HareketGormus(db, x.STOK_KODU)) {
+        if (StokKarti::StokHareketiVar(db, x.STOK_KODU)) {
             Kitaplik::Bildir(
                 u'"' + x.STOK_KODU +
                     QStringLiteral("\" Kodlu Stok Kartı işlem görmüştür.\rÖncelikle bu Stok Kartına ait "
