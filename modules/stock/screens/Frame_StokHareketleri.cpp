@@ -11,8 +11,6 @@
 #include "platform/ui/ChartControl.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
-#include "ui/framework/FrxCxReport.h"
-#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
@@ -275,13 +273,7 @@ TStok_Hareketler::TStok_Hareketler(QWidget* parent)
         if (auto* g = qobject_cast<TcxGridTableView*>(cxGrid1->currentWidget()))
             FrameKontrol1->YazdirmaAyarlari.cxControl = g->Site();
     };
-    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
-        FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
-        if (!r) return;
-        const QMap<QString, Variant> v = RaporDegiskenleri();
-        for (auto i = v.cbegin(); i != v.cend(); ++i)
-            r->Degisken(i.key(), i.value());
-    };
+    StokEkranlari::RaporDegiskenleriniBagla(FrameKontrol1, [this] { return RaporDegiskenleri(); });
 
     // ---- filters
     auto* filtre = new QGroupBox(this);

@@ -2,10 +2,9 @@
 
 #include "core/lib/KitaplikOturum.h"
 #include "modules/stock/screens/Frame_StokHareketleri.h"
+#include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
-#include "ui/framework/FrxCxReport.h"
-#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ListeSutunlari.h"
@@ -62,13 +61,7 @@ TStok_BazindaAylikRapor::TStok_BazindaAylikRapor(bool Satis, QWidget* parent)
             fSatis ? QStringLiteral("Stok Bazında Satış Raporu") : QStringLiteral("Stok Bazında Alış Raporu");
         FrameKontrol1->YazdirmaAyarlari.cxControl = grListe->Site();
     };
-    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
-        FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
-        if (!r) return;
-        const QMap<QString, Variant> v = RaporDegiskenleri();
-        for (auto i = v.cbegin(); i != v.cend(); ++i)
-            r->Degisken(i.key(), i.value());
-    };
+    StokEkranlari::RaporDegiskenleriniBagla(FrameKontrol1, [this] { return RaporDegiskenleri(); });
 
     grListe = new TcxGridTableView(this);
     grListe->setObjectName(QStringLiteral("grListe"));

@@ -5,7 +5,10 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/common/ListeDolduruculari.h"
 #include "platform/ui/Editors.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaFrames.h"
 
 #include <QLineEdit>
 
@@ -39,6 +42,16 @@ QString AyarMetni(uint8_t No, const QString& Varsayilan) {
     }
     const QString m = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
     return m.isEmpty() ? Varsayilan : m;
+}
+
+void RaporDegiskenleriniBagla(TFrameKontrol* Kontrol, std::function<QMap<QString, Variant>()> Degiskenler) {
+    Kontrol->OnRaporDegiskenleriniDoldur = [Degiskenler = std::move(Degiskenler)](QObject*) {
+        FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
+        if (!r) return;
+        const QMap<QString, Variant> v = Degiskenler();
+        for (auto i = v.cbegin(); i != v.cend(); ++i)
+            r->Degisken(i.key(), i.value());
+    };
 }
 
 double KdvOrani() {

@@ -1,12 +1,16 @@
 #pragma once
-// Small pieces the stock screens share: a setting's text and the VAT rate of a new card, the group picker of
-// a code editor that keeps the typed text when cancelled, whether a group code exists, and the picture lists
-// of the tax codes.
+// Small pieces the stock screens share: a setting's text and the VAT rate of a new card, the print's
+// variables, the group picker of a code editor that keeps the typed text when cancelled, whether a
+// group code exists, and the picture lists of the tax codes.
 #include "core/lib/Numaralandirmalar.h"
+#include "platform/types/Variant.h"
 
+#include <QMap>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
+class TFrameKontrol;
 class TcxButtonEdit;
 class TcxCustomTextEdit;
 class TcxImageComboBox;
@@ -17,6 +21,9 @@ namespace StokEkranlari {
 QString AyarMetni(uint8_t No, const QString& Varsayilan = QString());
 // The VAT rate a new card starts with (setting 136; 0 where it is empty or cannot be read).
 double KdvOrani();
+
+// The print's variables, asked of the screen as each print starts, into the report being printed.
+void RaporDegiskenleriniBagla(TFrameKontrol* Kontrol, std::function<QMap<QString, Variant>()> Degiskenler);
 
 // The group list of the kind, searched with the editor's text; a choice replaces the text.
 // True when a group was chosen.
