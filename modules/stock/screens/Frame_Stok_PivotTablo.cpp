@@ -6,6 +6,7 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/PivotGrid.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
@@ -347,12 +348,9 @@ void TStok_PivotTablo::OzetSayfasiniAyarla(report::ComponentPrinterLink& Link) {
 }
 
 QMap<QString, Variant> TStok_PivotTablo::RaporDegiskenleri() const {
-    const auto gun = [](TDateTime t) {
-        return t.isEmpty() ? QString() : t.toQDate().toString(QStringLiteral("dd.MM.yyyy"));
-    };
     QMap<QString, Variant> v;
     v.insert(QStringLiteral("TarihAraligi"),
-             Variant(gun(aTarih1->Date()) + QStringLiteral("  ") + gun(aTarih2->Date())));
+             Variant(MurvaExpress::TFiltreBandi::AralikMetni(aTarih1->Date(), aTarih2->Date())));
     v.insert(QStringLiteral("StokTipi"), Variant(aStokTipi->EditText()));
     v.insert(QStringLiteral("DegerlemeFiyati"), Variant(aDegerlemeFiyati->EditText()));
     v.insert(QStringLiteral("RaporAdi"), Variant(QStringLiteral("STOK ÖZET RAPORU")));

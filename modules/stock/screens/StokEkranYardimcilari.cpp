@@ -54,6 +54,16 @@ void RaporDegiskenleriniBagla(TFrameKontrol* Kontrol, std::function<QMap<QString
     };
 }
 
+bool GosterilinceHazirla() {
+    Variant v;
+    try {
+        if (ProgramAyarlari::AyarKaynagi()) ProgramAyarlari::AyarDegeriOku(117, v);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return !v.isNullOrEmpty() && v.toBool();
+}
+
 double KdvOrani() {
     Variant v;
     try {

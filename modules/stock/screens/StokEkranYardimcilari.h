@@ -22,6 +22,8 @@ QString AyarMetni(uint8_t No, const QString& Varsayilan = QString());
 // The VAT rate a new card starts with (setting 136; 0 where it is empty or cannot be read).
 double KdvOrani();
 
+// Setting 117: a report prepares itself as soon as it is first shown (false where it cannot be read).
+bool GosterilinceHazirla();
 // The print's variables, asked of the screen as each print starts, into the report being printed.
 void RaporDegiskenleriniBagla(TFrameKontrol* Kontrol, std::function<QMap<QString, Variant>()> Degiskenler);
 
