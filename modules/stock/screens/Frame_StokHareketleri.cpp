@@ -293,17 +293,7 @@ TStok_Hareketler::TStok_Hareketler(QWidget* parent)
     aStokAdi = new TcxLabel(filtre);
     aStokAdi->setObjectName(QStringLiteral("aStokAdi"));
     aStokAdi->setMinimumWidth(240);
-    aTarih = new TcxComboBox(filtre);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aTarih->setMinimumWidth(150);
-    aTarih1 = new TcxDateEdit(filtre);
-    aTarih1->setObjectName(QStringLiteral("aTarih1"));
-    aTarih2 = new TcxDateEdit(filtre);
-    aTarih2->setObjectName(QStringLiteral("aTarih2"));
-    for (TcxDateEdit* t : {aTarih1, aTarih2}) {
-        t->Properties()->DisplayFormat = QStringLiteral("dd/mm/yyyy");
-        t->setMinimumWidth(110);
-    }
+    StokEkranlari::TarihSecimiYap(filtre, aTarih, aTarih1, aTarih2);
     aRenkliGoster = new QCheckBox(QStringLiteral("Giriş/Çıkış Renklendir"), filtre);
     aRenkliGoster->setObjectName(QStringLiteral("aRenkliGoster"));
     f->addWidget(new QLabel(QStringLiteral("Stok Kodu"), filtre), 0, 0);
@@ -447,11 +437,7 @@ TStok_Hareketler::TStok_Hareketler(QWidget* parent)
             if (!fHesaplaniyor && grHareketler->ArrangeCount() != fSonDuzen) KalanlariHesapla();
         });
 
-    TarihAraligiListesi::TarihAraligiListesiDoldur({aTarih});
-    connect(aTarih, &TcxCustomEdit::editValueChanged, this,
-            [this] { TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2); });
-    aTarih->SetItemIndex(0);
-    TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
+    StokEkranlari::TarihSecimiBagla(this, aTarih, aTarih1, aTarih2);
     // Another working year: preset 1, the dates moved into the new year.
     FrameKontrol1->OnDonemDegisti = [this](QObject*) {
         aTarih->SetItemIndex(1);

@@ -9,6 +9,7 @@
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaFrames.h"
+#include "ui/framework/TarihAraligiListesi.h"
 
 #include <QLineEdit>
 
@@ -42,6 +43,29 @@ QString AyarMetni(uint8_t No, const QString& Varsayilan) {
     }
     const QString m = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
     return m.isEmpty() ? Varsayilan : m;
+}
+
+void TarihSecimiYap(QWidget* Sahip, TcxComboBox*& Tarih, TcxDateEdit*& Tarih1, TcxDateEdit*& Tarih2) {
+    Tarih = new TcxComboBox(Sahip);
+    Tarih->setObjectName(QStringLiteral("aTarih"));
+    Tarih->setMinimumWidth(150);
+    Tarih1 = new TcxDateEdit(Sahip);
+    Tarih1->setObjectName(QStringLiteral("aTarih1"));
+    Tarih2 = new TcxDateEdit(Sahip);
+    Tarih2->setObjectName(QStringLiteral("aTarih2"));
+    for (TcxDateEdit* t : {Tarih1, Tarih2}) {
+        t->Properties()->DisplayFormat = QStringLiteral("dd/mm/yyyy");
+        t->setMinimumWidth(110);
+    }
+}
+
+void TarihSecimiBagla(QObject* Baglam, TcxComboBox* Tarih, TcxDateEdit* Tarih1, TcxDateEdit* Tarih2) {
+    TarihAraligiListesi::TarihAraligiListesiDoldur({Tarih});
+    QObject::connect(Tarih, &TcxCustomEdit::editValueChanged, Baglam, [Tarih, Tarih1, Tarih2] {
+        TarihAraligiListesi::TarihAraligiDoldur(Tarih, Tarih1, Tarih2);
+    });
+    Tarih->SetItemIndex(0);
+    TarihAraligiListesi::TarihAraligiDoldur(Tarih, Tarih1, Tarih2);
 }
 
 void RaporDegiskenleriniBagla(TFrameKontrol* Kontrol, std::function<QMap<QString, Variant>()> Degiskenler) {
