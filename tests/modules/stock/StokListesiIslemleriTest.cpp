@@ -1,8 +1,8 @@
 // The stock list's rows and its operations on many cards, on a firm-year with saved documents:
 // book quantities at a date, deleting only the cards without movements (with their prices), and
 // the bulk group and accounting-code changes, each all or nothing.
-#include "modules/stock/StokKarti.h"
 #include "modules/stock/StokListesiIslemleri.h"
+#include "modules/stock/StokKarti.h"
 #include "tests/modules/stock/StokOrtami.h"
 
 using namespace StokListesiIslemleri;
