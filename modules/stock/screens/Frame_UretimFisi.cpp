@@ -22,6 +22,7 @@
 #include "modules/stock/belgeler/UretimPlanlama.h"
 #include "modules/stock/screens/Form_StokSatirEkle.h"
 #include "modules/stock/screens/Form_UretimReceteListe.h"
+#include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/data/MemData.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/BazKartFormu.h"
@@ -178,20 +179,7 @@ TUretim_Fisi::TUretim_Fisi(QWidget* Parent)
          .Degisince = MurvaExpress::fdYok,
          .Hazirla =
              [](E& Ekran) {
-                 TcxButtonEdit* kod = Ekran.aStokKod;
-                 kod->Properties()->CharCase = ecUpperCase;
-                 kod->Properties()->OnButtonClick = [&Ekran, kod](TcxCustomEdit*, int) {
-                     KodGirisi::TSecimIstegi istek;
-                     istek.Tur = KodGirisi::slStok;
-                     istek.AramaMetni = kod->Text();
-                     QString secilen;
-                     if (KodGirisi::SecimListesiAc(istek, secilen)) {
-                         kod->SetEditValue(Variant(secilen));
-                         Ekran.UrunDegisti();
-                     }
-                 };
-                 QObject::connect(kod->LineEdit(), &QLineEdit::editingFinished, &Ekran,
-                                  [&Ekran] { Ekran.UrunDegisti(); });
+                 StokEkranlari::UrunSecimiKur(Ekran.aStokKod, &Ekran, [&Ekran] { Ekran.UrunDegisti(); });
              }},
         {.Uye = &E::aStokAdi,
          .Grup = u"Üretilecek Ürün",

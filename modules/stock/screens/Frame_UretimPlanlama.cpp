@@ -1,6 +1,7 @@
 #include "modules/stock/screens/Frame_UretimPlanlama.h"
 
 #include "modules/stock/screens/Form_UretimReceteListe.h"
+#include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/types/FormatSettings.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/FiltreBandi.h"
@@ -21,20 +22,7 @@ using E = TUretim_Planlama;
 using MurvaExpress::fdYok;
 
 void UrunHazirla(E& Ekran) {
-    TcxButtonEdit* urun = Ekran.aUretilecekUrun;
-    urun->Properties()->CharCase = ecUpperCase;
-    urun->Properties()->OnButtonClick = [&Ekran, urun](TcxCustomEdit*, int) {
-        KodGirisi::TSecimIstegi istek;
-        istek.Tur = KodGirisi::slStok;
-        istek.AramaMetni = urun->Text();
-        QString kod;
-        if (KodGirisi::SecimListesiAc(istek, kod)) {
-            urun->SetEditValue(Variant(kod));
-            Ekran.UrunDegisti();
-        }
-    };
-    QObject::connect(urun->LineEdit(), &QLineEdit::editingFinished, &Ekran,
-                     [&Ekran] { Ekran.UrunDegisti(); });
+    StokEkranlari::UrunSecimiKur(Ekran.aUretilecekUrun, &Ekran, [&Ekran] { Ekran.UrunDegisti(); });
 }
 
 void ReceteHazirla(E& Ekran) {

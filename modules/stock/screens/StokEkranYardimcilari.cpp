@@ -68,6 +68,21 @@ void TarihSecimiBagla(QObject* Baglam, TcxComboBox* Tarih, TcxDateEdit* Tarih1, 
     TarihAraligiListesi::TarihAraligiDoldur(Tarih, Tarih1, Tarih2);
 }
 
+void UrunSecimiKur(TcxButtonEdit* Kod, QObject* Baglam, std::function<void()> Degisti) {
+    Kod->Properties()->CharCase = ecUpperCase;
+    Kod->Properties()->OnButtonClick = [Kod, Degisti](TcxCustomEdit*, int) {
+        KodGirisi::TSecimIstegi istek;
+        istek.Tur = KodGirisi::slStok;
+        istek.AramaMetni = Kod->Text();
+        QString kod;
+        if (KodGirisi::SecimListesiAc(istek, kod)) {
+            Kod->SetEditValue(Variant(kod));
+            Degisti();
+        }
+    };
+    QObject::connect(Kod->LineEdit(), &QLineEdit::editingFinished, Baglam, Degisti);
+}
+
 void RaporDegiskenleriniBagla(TFrameKontrol* Kontrol, std::function<QMap<QString, Variant>()> Degiskenler) {
     Kontrol->OnRaporDegiskenleriniDoldur = [Degiskenler = std::move(Degiskenler)](QObject*) {
         FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();

@@ -32,6 +32,9 @@ bool GosterilinceHazirla();
 void TarihSecimiYap(QWidget* Sahip, TcxComboBox*& Tarih, TcxDateEdit*& Tarih1, TcxDateEdit*& Tarih2);
 // The periods into the list, its choice writing the two days, the first period chosen.
 void TarihSecimiBagla(QObject* Baglam, TcxComboBox* Tarih, TcxDateEdit* Tarih1, TcxDateEdit* Tarih2);
+// A product code editor: upper case, its button opening the stock list with its text; a product
+// picked or typed runs Degisti.
+void UrunSecimiKur(TcxButtonEdit* Kod, QObject* Baglam, std::function<void()> Degisti);
 // The print's variables, asked of the screen as each print starts, into the report being printed.
 void RaporDegiskenleriniBagla(TFrameKontrol* Kontrol, std::function<QMap<QString, Variant>()> Degiskenler);
 
