@@ -103,27 +103,7 @@ std::vector<TFiyatListesiSatiri> GuncellemeListesiOku(fb::Database& Db, const TF
              kFiltreler + QStringLiteral(" ORDER BY S.STOK_ADI, F.ID"));
     filtreleriYaz(s, Filtre);
     for (s.ExecQuery(); !s.Eof(); s.Next()) {
-        TFiyatListesiSatiri l;
-        l.Tanim.ID = Tamsayi(s, QStringLiteral("ID"));
-        l.Tanim.STOK_KODU = Metin(s, QStringLiteral("STOK_KODU"));
-        l.Tanim.FIYAT_TIPI = Tamsayi(s, QStringLiteral("FIYAT_TIPI"));
-        l.Tanim.FIYATI = Ondalik(s, QStringLiteral("FIYATI"));
-        l.Tanim.DOVIZ_CINSI = Tamsayi(s, QStringLiteral("DOVIZ_CINSI"));
-        l.Tanim.FIYAT_GRUBU = Metin(s, QStringLiteral("FIYAT_GRUBU"));
-        l.Tanim.BASLANGIC_TARIHI = Tarih(s, QStringLiteral("BASLANGIC_TARIHI"));
-        l.Tanim.BITIS_TARIHI = Tarih(s, QStringLiteral("BITIS_TARIHI"));
-        l.Tanim.HESAPLAMA_YONTEMI = Tamsayi(s, QStringLiteral("HESAPLAMA_YONTEMI"));
-        l.Tanim.KAR_ORANI = Para(s, QStringLiteral("KAR_ORANI"));
-        l.Tanim.AKTIF = Metin(s, QStringLiteral("AKTIF")) == QLatin1String("T");
-        l.Tanim.ACIKLAMA = Metin(s, QStringLiteral("ACIKLAMA"));
-        l.STOKID = Tamsayi(s, QStringLiteral("STOKID"));
-        l.STOK_KODU = l.Tanim.STOK_KODU;
-        l.STOK_ADI = Metin(s, QStringLiteral("STOK_ADI"));
-        l.BIRIM = Metin(s, QStringLiteral("BIRIM"));
-        l.STOK_KOD_FIRMA = Metin(s, QStringLiteral("STOK_KOD_FIRMA"));
-        const QString kd = Metin(s, QStringLiteral("KDV_DAHIL"));
-        l.KdvDahil = !kd.isEmpty() && kd != QLatin1String("F");
-        r.push_back(std::move(l));
+        r.push_back(StokFiyatlari::FiyatListesiSatiriOku(s, QStringLiteral("STOK_KODU")));
     }
     s.Close();
     k.Bitir();

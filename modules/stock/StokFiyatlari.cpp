@@ -190,6 +190,22 @@ TStokFiyati StokFiyati(fb::Database& Db, const QString& StokKodu, int32_t FiyatT
 
 // ---- the price list --------------------------------------------------------------------------------
 
+TFiyatListesiSatiri FiyatListesiSatiriOku(fb::Statement& s, const QString& StokKoduAlani) {
+    TFiyatListesiSatiri l;
+    if (!s.FieldByName(QStringLiteral("ID"))->IsNull())
+        l.Tanim = tanimOku(s);
+    else
+        l.Tanim.ID = -1;
+    l.STOKID = Tamsayi(s, QStringLiteral("STOKID"));
+    l.STOK_KODU = Metin(s, StokKoduAlani);
+    l.STOK_ADI = Metin(s, QStringLiteral("STOK_ADI"));
+    l.BIRIM = Metin(s, QStringLiteral("BIRIM"));
+    l.STOK_KOD_FIRMA = Metin(s, QStringLiteral("STOK_KOD_FIRMA"));
+    const QString kd = Metin(s, QStringLiteral("KDV_DAHIL"));
+    l.KdvDahil = !kd.isEmpty() && kd != QLatin1String("F");
+    return l;
+}
+
 std::vector<TFiyatListesiSatiri> FiyatListesiOku(fb::Database& Db, const TFiyatFiltresi& F,
                                                  bool TanimsizKartlar) {
     std::vector<TFiyatListesiSatiri> r;
@@ -214,19 +230,7 @@ std::vector<TFiyatListesiSatiri> FiyatListesiOku(fb::Database& Db, const TFiyatF
     TarihYaz(s, QStringLiteral("BITIS"), F.Bitis);
     P(s, QStringLiteral("TANIMSIZ"))->SetAsInteger(TanimsizKartlar ? 1 : 0);
     for (s.ExecQuery(); !s.Eof(); s.Next()) {
-        TFiyatListesiSatiri l;
-        if (!s.FieldByName(QStringLiteral("ID"))->IsNull())
-            l.Tanim = tanimOku(s);
-        else
-            l.Tanim.ID = -1;
-        l.STOKID = Tamsayi(s, QStringLiteral("STOKID"));
-        l.STOK_KODU = Metin(s, QStringLiteral("STOKKODU"));
-        l.STOK_ADI = Metin(s, QStringLiteral("STOK_ADI"));
-        l.BIRIM = Metin(s, QStringLiteral("BIRIM"));
-        l.STOK_KOD_FIRMA = Metin(s, QStringLiteral("STOK_KOD_FIRMA"));
-        const QString kd = Metin(s, QStringLiteral("KDV_DAHIL"));
-        l.KdvDahil = !kd.isEmpty() && kd != QLatin1String("F");
-        r.push_back(std::move(l));
+        r.push_back(FiyatListesiSatiriOku(s, QStringLiteral("STOKKODU")));
     }
     s.Close();
     k.Bitir();

@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace fb {
+class Statement;
 class Database;
 class Transaction;
 } // namespace fb
@@ -100,6 +101,11 @@ struct TFiyatListesiSatiri {
     QString STOK_KODU, STOK_ADI, BIRIM, STOK_KOD_FIRMA;
     bool KdvDahil = false;
 };
+
+// A row of a statement over the definitions (F.*) and their cards (STOKID, STOK_ADI, BIRIM, KDV_DAHIL,
+// STOK_KOD_FIRMA): the definition (ID -1 where the row has none) and the card's columns, its code
+// read from the field StokKoduAlani.
+TFiyatListesiSatiri FiyatListesiSatiriOku(fb::Statement& S, const QString& StokKoduAlani);
 
 // The price list screen: every active card by name with its definitions that pass the filters;
 // TanimsizKartlar keeps the cards without one.

@@ -157,18 +157,6 @@ std::optional<TListeSatiri> ListeSatiriOku(fb::Database& Db, const QStringList& 
     return std::move(r.front());
 }
 
-bool HareketGormus(fb::Database& Db, const QString& StokKodu) {
-    TIslemKapsami k(Db, nullptr, false);
-    fb::Statement s(&Db, &k.Tr());
-    s.SetSQL(QStringLiteral("SELECT FIRST 1 1 FROM ISLEMLER WHERE STOK_KOD = :KOD"));
-    P(s, QStringLiteral("KOD"))->SetAsString(StokKodu.trimmed());
-    s.ExecQuery();
-    const bool var = !s.Eof();
-    s.Close();
-    k.Bitir();
-    return var;
-}
-
 QStringList StoklariSil(fb::Database& Db, const std::vector<int>& IDler, const TSilmeKaydi& Kayit) {
     QStringList silinen;
     TIslemKapsami k(Db, nullptr, true);

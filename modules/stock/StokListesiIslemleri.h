@@ -53,9 +53,6 @@ std::optional<TListeSatiri> ListeSatiriOku(fb::Database& Db, TDateTime Tarih, in
 std::optional<TListeSatiri> ListeSatiriOku(fb::Database& Db, const QStringList& Sorgu, TDateTime Tarih,
                                            int ID);
 
-// True when a movement row names the code.
-bool HareketGormus(fb::Database& Db, const QString& StokKodu);
-
 // Writes the history row of a deleted card in the delete's transaction (the screen gives the
 // program's log writer).
 using TSilmeKaydi = std::function<void(fb::Transaction& Tr, const QString& StokKodu, const QString& StokAdi)>;

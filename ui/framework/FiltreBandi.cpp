@@ -2,6 +2,7 @@
 
 #include "platform/ui/Editors.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxDateEdit.h"
 #include "ui/framework/VxTarihAraligi.h"
 
@@ -41,6 +42,7 @@ template QWidget* TFiltreBandi::UyeEditoru(TcxComboBox*&);
 template QWidget* TFiltreBandi::UyeEditoru(TcxDateEdit*&);
 template QWidget* TFiltreBandi::UyeEditoru(QDateEdit*&);
 template QWidget* TFiltreBandi::UyeEditoru(QTimeEdit*&);
+template QWidget* TFiltreBandi::UyeEditoru(TvxCurrencyEdit*&);
 
 QWidget* TFiltreBandi::TurEditoru(QWidget* sahip, const TSatir& s, bool Satirda) {
     switch (s.Editor) {

@@ -46,6 +46,7 @@ class TvxKodEdit;
 
 namespace MurvaExpress {
 
+class TvxCurrencyEdit;
 class TvxDateEdit;
 class TvxTarihAraligi;
 
@@ -70,7 +71,8 @@ using TFiltreUyesi =
     std::variant<std::monostate, QComboBox * F::*, QCheckBox * F::*, QLineEdit * F::*, TcxLabel * F::*,
                  TcxButtonEdit * F::*, TcxImageComboBox * F::*, KodGirisi::TvxKodEdit * F::*,
                  TvxTarihAraligi * F::*, TvxDateEdit * F::*, QSpinBox * F::*, QDoubleSpinBox * F::*,
-                 QLabel * F::*, TcxComboBox * F::*, TcxDateEdit * F::*, QDateEdit * F::*, QTimeEdit * F::*>;
+                 QLabel * F::*, TcxComboBox * F::*, TcxDateEdit * F::*, QDateEdit * F::*, QTimeEdit * F::*,
+                 TvxCurrencyEdit * F::*>;
 
 // F is the class whose members the row fills: the engine's filter (its values, by Doldur) or the
 // screen (its editors, as the band makes them).

@@ -517,6 +517,41 @@ std::vector<TVergiSatiri> KdvDagilimi(const TUretimFisi& Fis) {
 std::vector<TVergiSatiri> OtvDagilimi(const TUretimFisi& Fis) {
     return Dagilim(Fis, true);
 }
+namespace {
+
+using OrtakIslemler::TIslemListesiKaydi;
+
+// The header's columns of one money's totals, in the order of TTutarlar's amounts.
+using TToplamSutunu = Currency TIslemListesiKaydi::*;
+using TToplamSutunlari = TToplamSutunu[9];
+constexpr TToplamSutunlari kYerelToplamlar = {
+    &TIslemListesiKaydi::TOPLAM,       &TIslemListesiKaydi::ISKONTO_TUTAR, &TIslemListesiKaydi::BRUT_TUTAR,
+    &TIslemListesiKaydi::OTV,          &TIslemListesiKaydi::STOPAJ,        &TIslemListesiKaydi::KDV_TUTAR,
+    &TIslemListesiKaydi::KDV_TEVKIFAT, &TIslemListesiKaydi::OZEL_ILETISIM, &TIslemListesiKaydi::TUTAR};
+constexpr TToplamSutunlari kDovizToplamlari = {&TIslemListesiKaydi::DOVIZ_TOPLAM,
+                                               &TIslemListesiKaydi::DOVIZ_ISKONTO_TUTAR,
+                                               &TIslemListesiKaydi::TUTAR2,
+                                               &TIslemListesiKaydi::DOVIZ_OTV,
+                                               &TIslemListesiKaydi::DOVIZ_STOPAJ,
+                                               &TIslemListesiKaydi::KDV_DOVIZ_TUTAR,
+                                               &TIslemListesiKaydi::DOVIZ_KDV_TEVKIFAT,
+                                               &TIslemListesiKaydi::DOVIZ_OZEL_ILETISIM,
+                                               &TIslemListesiKaydi::DOVIZ_TUTAR};
+constexpr TToplamSutunlari kRaporToplamlari = {
+    &TIslemListesiKaydi::RAPOR_DOVIZ_TOPLAM,     &TIslemListesiKaydi::RAPOR_DOVIZ_ISKONTO,
+    &TIslemListesiKaydi::RAPOR_DOVIZ_BRUT_TUTAR, &TIslemListesiKaydi::RAPOR_DOVIZ_OTV,
+    &TIslemListesiKaydi::RAPOR_DOVIZ_STOPAJ,     &TIslemListesiKaydi::RAPOR_DOVIZ_KDV_TUTAR,
+    &TIslemListesiKaydi::RAPOR_DOVIZ_KDV_TEV,    &TIslemListesiKaydi::RAPOR_DOVIZ_OZEL_ILETISIM,
+    &TIslemListesiKaydi::RAPOR_DOVIZ_TUTAR};
+
+void ToplamlariYaz(TIslemListesiKaydi& Baslik, const TToplamSutunlari& Sutunlar, const TTutarlar& T) {
+    const Currency Tutarlar[9] = {T.Toplam, T.Indirim,     T.AraToplam,    T.Otv,        T.Stopaj,
+                                  T.Kdv,    T.KdvTevkifat, T.OzelIletisim, T.GenelToplam};
+    for (size_t i = 0; i < 9; ++i)
+        Baslik.*Sutunlar[i] = Tutarlar[i];
+}
+
+} // namespace
 
 int Kaydet(OrtakIslemler::TBelgeZinciri& Zincir, TUretimFisi& Fis) {
     using namespace OrtakIslemler;
@@ -550,33 +585,9 @@ int Kaydet(OrtakIslemler::TBelgeZinciri& Zincir, TUretimFisi& Fis) {
     h.NOT1 = Fis.Not1;
     h.NOT2 = Fis.Not2;
     h.NOT3 = Fis.Not3;
-    h.TOPLAM = t.Y.Toplam;
-    h.ISKONTO_TUTAR = t.Y.Indirim;
-    h.BRUT_TUTAR = t.Y.AraToplam;
-    h.OTV = t.Y.Otv;
-    h.STOPAJ = t.Y.Stopaj;
-    h.KDV_TUTAR = t.Y.Kdv;
-    h.KDV_TEVKIFAT = t.Y.KdvTevkifat;
-    h.OZEL_ILETISIM = t.Y.OzelIletisim;
-    h.TUTAR = t.Y.GenelToplam;
-    h.DOVIZ_TOPLAM = t.D.Toplam;
-    h.DOVIZ_ISKONTO_TUTAR = t.D.Indirim;
-    h.TUTAR2 = t.D.AraToplam;
-    h.DOVIZ_OTV = t.D.Otv;
-    h.DOVIZ_STOPAJ = t.D.Stopaj;
-    h.KDV_DOVIZ_TUTAR = t.D.Kdv;
-    h.DOVIZ_KDV_TEVKIFAT = t.D.KdvTevkifat;
-    h.DOVIZ_OZEL_ILETISIM = t.D.OzelIletisim;
-    h.DOVIZ_TUTAR = t.D.GenelToplam;
-    h.RAPOR_DOVIZ_TOPLAM = t.R.Toplam;
-    h.RAPOR_DOVIZ_ISKONTO = t.R.Indirim;
-    h.RAPOR_DOVIZ_BRUT_TUTAR = t.R.AraToplam;
-    h.RAPOR_DOVIZ_OTV = t.R.Otv;
-    h.RAPOR_DOVIZ_STOPAJ = t.R.Stopaj;
-    h.RAPOR_DOVIZ_KDV_TUTAR = t.R.Kdv;
-    h.RAPOR_DOVIZ_KDV_TEV = t.R.KdvTevkifat;
-    h.RAPOR_DOVIZ_OZEL_ILETISIM = t.R.OzelIletisim;
-    h.RAPOR_DOVIZ_TUTAR = t.R.GenelToplam;
+    ToplamlariYaz(h, kYerelToplamlar, t.Y);
+    ToplamlariYaz(h, kDovizToplamlari, t.D);
+    ToplamlariYaz(h, kRaporToplamlari, t.R);
     h.ENTEGRE_EDILSIN = entegre;
     // What every row of the slip carries of its header.
     const auto ortak = [&](TIslemKaydi& r) {

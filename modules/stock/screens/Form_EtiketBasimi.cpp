@@ -6,6 +6,7 @@
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/ListeSutunlari.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -20,23 +21,19 @@ namespace {
 
 enum TSutun { sUrunKodu, sUrunAdi, sBarkod, sSezonYili, sModel, sSeriNo, sFiyat, sDovizCinsi, sEtiketSayisi };
 
-struct TSutunTanimi {
-    const char* Ad;
-    const char16_t* Baslik;
-    const char* Tur;
-    bool Duzenlenir;
+// clang-format off
+const MurvaExpress::TListeSutunu kSutunlar[] = {
+    {.Alan = "URUNKODU", .Baslik = u"ÜRÜN KODU", .Genislik = 100},
+    {.Alan = "URUNADI", .Baslik = u"ÜRÜN ADI", .Genislik = 200},
+    {.Alan = "BARKOD", .Baslik = u"BARKOD", .Genislik = 120},
+    {.Alan = "SEZONYIL", .Baslik = u"SEZON YILI", .Genislik = 85},
+    {"MODEL", u"MODEL"},
+    {"SERINO", u"SERİ NO"},
+    {.Alan = "FIYAT", .Baslik = u"FİYAT", .Tur = "Currency", .Bicim = ",0.00;-,0.00", .Duzenlenir = true},
+    {.Alan = "DOVIZ_CINSI", .Baslik = u"DÖVİZ CİNSİ", .Genislik = 95, .Duzenlenir = true},
+    {.Alan = "ETIKET_SAYISI", .Baslik = u"BASILACAK ETİKET SAYISI", .Tur = "Float", .Genislik = 170, .Bicim = ",0.00;-,0.00", .Duzenlenir = true},
 };
-const TSutunTanimi kSutunlar[] = {
-    {"URUNKODU", u"ÜRÜN KODU", "String", false},
-    {"URUNADI", u"ÜRÜN ADI", "String", false},
-    {"BARKOD", u"BARKOD", "String", false},
-    {"SEZONYIL", u"SEZON YILI", "String", false},
-    {"MODEL", u"MODEL", "String", false},
-    {"SERINO", u"SERİ NO", "String", false},
-    {"FIYAT", u"FİYAT", "Currency", true},
-    {"DOVIZ_CINSI", u"DÖVİZ CİNSİ", "String", true},
-    {"ETIKET_SAYISI", u"BASILACAK ETİKET SAYISI", "Float", true},
-};
+// clang-format on
 
 Variant Metin(const QString& s) {
     return s.isEmpty() ? Variant::null() : Variant(s);
@@ -83,20 +80,7 @@ TEtiketBasimi_Sanal::TEtiketBasimi_Sanal(QWidget* parent) : QDialog(parent) {
     auto* ana = new QVBoxLayout(this);
     grListe = new TcxGridTableView(this);
     grListe->setObjectName(QStringLiteral("grListe"));
-    for (const TSutunTanimi& s : kSutunlar) {
-        TcxGridColumn* c = grListe->CreateColumn(QStringLiteral("grListe") + QString::fromLatin1(s.Ad));
-        c->SetCaption(QString::fromUtf16(s.Baslik));
-        c->SetValueType(QString::fromLatin1(s.Tur));
-        c->SetReadOnly(!s.Duzenlenir);
-        if (QLatin1String(s.Tur) != QLatin1String("String"))
-            c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
-    }
-    grListe->Columns(sUrunKodu)->SetWidth(100);
-    grListe->Columns(sUrunAdi)->SetWidth(200);
-    grListe->Columns(sBarkod)->SetWidth(120);
-    grListe->Columns(sSezonYili)->SetWidth(85);
-    grListe->Columns(sDovizCinsi)->SetWidth(95);
-    grListe->Columns(sEtiketSayisi)->SetWidth(170);
+    MurvaExpress::SutunlariKur(grListe, kSutunlar);
     grListe->SetEditing(true);
     ana->addWidget(grListe, 1);
     auto* alt = new QHBoxLayout;

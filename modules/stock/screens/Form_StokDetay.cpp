@@ -20,6 +20,7 @@
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -263,27 +264,6 @@ const QStringList& Birimler() {
     return b;
 }
 
-QString AyarMetni(uint8_t No, const QString& Varsayilan) {
-    Variant v;
-    try {
-        ProgramAyarlari::AyarDegeriOku(No, v);
-    } catch (...) {
-        return Varsayilan;
-    }
-    const QString m = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
-    return m.isEmpty() ? Varsayilan : m;
-}
-
-double KdvOrani() {
-    Variant v;
-    try {
-        ProgramAyarlari::AyarDegeriOku(136, v);
-    } catch (...) {
-        return 0;
-    }
-    return v.isNullOrEmpty() ? 0 : v.toDouble();
-}
-
 QString FiyatTipiMetni(int Tip) {
     return Tip == 0 ? QStringLiteral("Alış") : QStringLiteral("Satış");
 }
@@ -311,44 +291,29 @@ bool AyniFiyatlar(const std::vector<TFiyatTanimi>& a, const std::vector<TFiyatTa
     return true;
 }
 
-struct TFiyatSutunu {
-    const char* Ad;
-    const char16_t* Baslik;
-    const char* Tur;
-    bool Gorunur;
-};
-constexpr TFiyatSutunu kFiyatSutunlari[] = {
-    {"Oncelik", u"Öncelik", "String", true},
+// clang-format off
+const MurvaExpress::TListeSutunu kFiyatSutunlari[] = {
+    {"Oncelik", u"Öncelik"},
     {"ID", u"ID", "Integer", false},
     {"STOK_KODU", u"STOK KODU", "String", false},
-    {"FIYAT_TIPI", u"Fiyat Tipi", "String", true},
-    {"FIYATI", u"Fiyatı", "Float", true},
-    {"DOVIZ_CINSI", u"Döviz Cinsi", "String", true},
-    {"FIYAT_GRUBU", u"Fiyat Grubu", "String", true},
-    {"BASLANGIC_TARIHI", u"Başlangıç", "DateTime", true},
-    {"BITIS_TARIHI", u"Bitiş", "DateTime", true},
-    {"HESAPLAMA_YONTEMI", u"Hesap Yöntemi", "String", true},
-    {"KAR_ORANI", u"Kar Oranı", "Currency", true},
-    {"AKTIF", u"Aktif", "Boolean", true},
+    {"FIYAT_TIPI", u"Fiyat Tipi"},
+    {.Alan = "FIYATI", .Baslik = u"Fiyatı", .Tur = "Float", .Bicim = ",0.00######"},
+    {"DOVIZ_CINSI", u"Döviz Cinsi"},
+    {"FIYAT_GRUBU", u"Fiyat Grubu"},
+    {.Alan = "BASLANGIC_TARIHI", .Baslik = u"Başlangıç", .Tur = "DateTime", .Bicim = "dd/MM/yyyy"},
+    {.Alan = "BITIS_TARIHI", .Baslik = u"Bitiş", .Tur = "DateTime", .Bicim = "dd/MM/yyyy"},
+    {"HESAPLAMA_YONTEMI", u"Hesap Yöntemi"},
+    {.Alan = "KAR_ORANI", .Baslik = u"Kar Oranı", .Tur = "Currency", .Bicim = ",0.##"},
+    {"AKTIF", u"Aktif", "Boolean"},
     {"ACIKLAMA", u"Açıklama", "String", false},
 };
+// clang-format on
 
 TcxGridTableView* FiyatGridi(QWidget* Sahip) {
     auto* g = new TcxGridTableView(Sahip);
     g->setObjectName(QStringLiteral("grFiyatlar"));
-    for (const TFiyatSutunu& s : kFiyatSutunlari) {
-        TcxGridColumn* c = g->CreateColumn(QStringLiteral("grFiyatlar") + QString::fromLatin1(s.Ad));
-        c->SetCaption(QString::fromUtf16(s.Baslik));
-        c->SetValueType(QString::fromLatin1(s.Tur));
-        c->SetVisible(s.Gorunur);
-        c->SetReadOnly(true);
-    }
+    MurvaExpress::SutunlariKur(g, kFiyatSutunlari);
     g->SetEditing(false);
-    g->ColumnByName(QStringLiteral("grFiyatlarFIYATI"))->SetDisplayFormat(QStringLiteral(",0.00######"));
-    g->ColumnByName(QStringLiteral("grFiyatlarKAR_ORANI"))->SetDisplayFormat(QStringLiteral(",0.##"));
-    g->ColumnByName(QStringLiteral("grFiyatlarBASLANGIC_TARIHI"))
-        ->SetDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    g->ColumnByName(QStringLiteral("grFiyatlarBITIS_TARIHI"))->SetDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     // The priority follows the row's place.
     g->Columns(0)->OnGetDisplayText = [g](TcxGridColumn*, int Kayit, QString& Metin) {
         for (int r = 0; r < g->RowCount(); ++r)
@@ -435,7 +400,7 @@ TStok_Detay_Sanal::TStok_Detay_Sanal(QWidget* parent)
             YanEtiketi(Layout(), Alanlar().Oge(alan), QStringLiteral("aOzelKod%1Adi").arg(i + 1));
         // The firm's own names of the special fields.
         Alanlar().Oge(alan)->SetCaption(
-            AyarMetni(uint8_t(60 + i), QStringLiteral("Stok Özel Kod (%1)").arg(i + 1)) +
+            StokEkranlari::AyarMetni(uint8_t(60 + i), QStringLiteral("Stok Özel Kod (%1)").arg(i + 1)) +
             QStringLiteral(" :"));
     }
     // Leaving a group code that names no group opens the group list.
@@ -704,7 +669,8 @@ void TStok_Detay_Sanal::Yukle(int Kayit_ID) {
             Kitaplik::Bildir(QStringLiteral("Ulaşmak istediğiniz kayıt veritabanında bulunamadı."),
                              QStringLiteral("DİKKAT !"));
     }
-    if (!bulundu) fKart = db ? StokKarti::YeniStokKarti(*db, KdvOrani()) : StokKarti::TStokKarti();
+    if (!bulundu)
+        fKart = db ? StokKarti::YeniStokKarti(*db, StokEkranlari::KdvOrani()) : StokKarti::TStokKarti();
     fYuklenenFiyatlar = fKart.Fiyatlar;
     EditorleriYaz();
     fFiyatListesi->Doldur();

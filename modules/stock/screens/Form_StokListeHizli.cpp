@@ -2,10 +2,10 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikOturum.h"
-#include "core/lib/ProgramAyarlari.h"
 #include "modules/stock/StokKarti.h"
 #include "modules/stock/StokListesi.h"
 #include "modules/stock/screens/Form_StokDetay.h"
+#include "modules/stock/screens/StokEkranYardimcilari.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -48,17 +48,6 @@ constexpr TListeSutunu kSutunlar[] = {
 };
 // clang-format on
 
-QString AyarMetni(uint8_t No, const QString& Varsayilan) {
-    Variant v;
-    try {
-        ProgramAyarlari::AyarDegeriOku(No, v);
-    } catch (...) {
-        return Varsayilan;
-    }
-    const QString m = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
-    return m.isEmpty() ? Varsayilan : m;
-}
-
 } // namespace
 
 int StokKoduGenisligi(const QWidget* Kontrol) {
@@ -76,7 +65,8 @@ TStok_ListeHizli_Sanal::TStok_ListeHizli_Sanal(QWidget* parent) : TBazListeFormu
     if (TcxGridColumn* c = SutunBul(QStringLiteral("STOK_KODU"))) c->SetWidth(StokKoduGenisligi(this));
     for (int i = 1; i <= 4; ++i)
         if (TcxGridColumn* c = SutunBul(QStringLiteral("OZEL_KOD_ACIKLAMA_%1").arg(i)))
-            c->SetCaption(AyarMetni(uint8_t(59 + i), QStringLiteral("Stok Özel Kod (%1)").arg(i)));
+            c->SetCaption(
+                StokEkranlari::AyarMetni(uint8_t(59 + i), QStringLiteral("Stok Özel Kod (%1)").arg(i)));
 
     fBaslik = new QLabel(this);
     fBaslik->setObjectName(QStringLiteral("lblBaslik"));

@@ -10,6 +10,7 @@
 #include "modules/stock/StokSonFiyatlari.h"
 #include "platform/types/FormatFloat.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/ListeSutunlari.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,43 +22,34 @@
 
 namespace {
 
-struct TSutun {
-    const char* Ad;
-    const char16_t* Baslik;
-    const char* Tur;
-    bool Gorunur;
-};
-constexpr TSutun kSonSutunlar[] = {
-    {"TARIH", u"Tarih", "DateTime", true},
-    {"ISLEM_KODU", u"İşlem Türü", "String", true},
-    {"CARI_KOD", u"Firma", "String", true},
-    {"GIREN_MIKTAR", u"Giren Miktar", "Float", true},
-    {"BORC", u"Alış Tutarı", "Float", false},
-    {"CIKAN_MIKTAR", u"Çıkış Miktar", "Float", true},
-    {"ALACAK", u"Satış Tutarı", "Float", false},
-    {"BIRIM_FIYAT", u"FİYATI", "Float", true},
-    {"BIRIM_FIYAT_DOVIZ", u"FİYATI (Döviz)", "Float", true},
-};
-constexpr TSutun kCariSutunlar[] = {
-    {"TARIH", u"Tarih", "DateTime", true},
-    {"ISLEM_KODU", u"İşlem Türü", "String", true},
-    {"GIREN_MIKTAR", u"Giren Miktar", "Float", true},
-    {"CIKAN_MIKTAR", u"Çıkan Miktar", "Float", true},
-    {"BIRIM_FIYAT", u"Fiyatı", "Float", true},
-    {"BIRIM_FIYAT_DOVIZ", u"Fiyatı (Döviz)", "Float", true},
-};
+constexpr const char* kMiktarBicimi = ",0.00###";
 
-template <size_t N> TcxGridTableView* Grid(QWidget* Sahip, const char* Ad, const TSutun (&Sutunlar)[N]) {
+// clang-format off
+const MurvaExpress::TListeSutunu kSonSutunlar[] = {
+    {"TARIH", u"Tarih", "DateTime"},
+    {"ISLEM_KODU", u"İşlem Türü"},
+    {"CARI_KOD", u"Firma"},
+    {.Alan = "GIREN_MIKTAR", .Baslik = u"Giren Miktar", .Tur = "Float", .Bicim = kMiktarBicimi},
+    {.Alan = "BORC", .Baslik = u"Alış Tutarı", .Tur = "Float", .Gorunur = false, .Bicim = kMiktarBicimi},
+    {.Alan = "CIKAN_MIKTAR", .Baslik = u"Çıkış Miktar", .Tur = "Float", .Bicim = kMiktarBicimi},
+    {.Alan = "ALACAK", .Baslik = u"Satış Tutarı", .Tur = "Float", .Gorunur = false, .Bicim = kMiktarBicimi},
+    {.Alan = "BIRIM_FIYAT", .Baslik = u"FİYATI", .Tur = "Float", .Bicim = kMiktarBicimi},
+    {.Alan = "BIRIM_FIYAT_DOVIZ", .Baslik = u"FİYATI (Döviz)", .Tur = "Float", .Bicim = kMiktarBicimi},
+};
+const MurvaExpress::TListeSutunu kCariSutunlar[] = {
+    {"TARIH", u"Tarih", "DateTime"},
+    {"ISLEM_KODU", u"İşlem Türü"},
+    {.Alan = "GIREN_MIKTAR", .Baslik = u"Giren Miktar", .Tur = "Float", .Bicim = kMiktarBicimi},
+    {.Alan = "CIKAN_MIKTAR", .Baslik = u"Çıkan Miktar", .Tur = "Float", .Bicim = kMiktarBicimi},
+    {.Alan = "BIRIM_FIYAT", .Baslik = u"Fiyatı", .Tur = "Float", .Bicim = kMiktarBicimi},
+    {.Alan = "BIRIM_FIYAT_DOVIZ", .Baslik = u"Fiyatı (Döviz)", .Tur = "Float", .Bicim = kMiktarBicimi},
+};
+// clang-format on
+
+TcxGridTableView* Grid(QWidget* Sahip, const char* Ad, std::span<const MurvaExpress::TListeSutunu> Sutunlar) {
     auto* g = new TcxGridTableView(Sahip);
     g->setObjectName(QString::fromLatin1(Ad));
-    for (const TSutun& s : Sutunlar) {
-        TcxGridColumn* c = g->CreateColumn(QString::fromLatin1(Ad) + QString::fromLatin1(s.Ad));
-        c->SetCaption(QString::fromUtf16(s.Baslik));
-        c->SetValueType(QString::fromLatin1(s.Tur));
-        c->SetVisible(s.Gorunur);
-        c->SetReadOnly(true);
-        if (QLatin1String(s.Tur) == u"Float") c->SetDisplayFormat(QStringLiteral(",0.00###"));
-    }
+    MurvaExpress::SutunlariKur(g, Sutunlar);
     g->SetEditing(false);
     return g;
 }

@@ -3,6 +3,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "modules/stock/belgeler/UretimReceteleri.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/ListeSutunlari.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -10,18 +11,16 @@
 
 namespace {
 
-struct TSutun {
-    const char* Ad;
-    const char16_t* Baslik;
-    const char* Tur;
+// The document number and the quantity the user may show.
+// clang-format off
+const MurvaExpress::TListeSutunu kSutunlar[] = {
+    {"ISLEM_ID", u"Kayıt No", "Integer"}, {"KOD", u"Stok Kodu"},
+    {"TARIH", u"Tarih", "DateTime"},      {"ACIKLAMA", u"Açıklama"},
+    {.Alan = "BRUT_TUTAR", .Baslik = u"Tutar", .Tur = "Float", .Bicim = "#,##0.00 TL"},
+    {.Alan = "KDV_TUTAR", .Baslik = u"KDV", .Tur = "Float", .Bicim = "#,##0.00 TL"},
+    {"BELGE_NO", u"Belge No", "String", false},  {"KOD2", u"Üretim Miktarı", "String", false},
 };
-constexpr TSutun kSutunlar[] = {
-    {"ISLEM_ID", u"Kayıt No", "Integer"}, {"KOD", u"Stok Kodu", "String"},
-    {"TARIH", u"Tarih", "DateTime"},      {"ACIKLAMA", u"Açıklama", "String"},
-    {"BRUT_TUTAR", u"Tutar", "Float"},    {"KDV_TUTAR", u"KDV", "Float"},
-    {"BELGE_NO", u"Belge No", "String"},  {"KOD2", u"Üretim Miktarı", "String"},
-};
-constexpr int kGorunenSutun = 6; // the document number and the quantity the user may show
+// clang-format on
 
 } // namespace
 
@@ -31,16 +30,7 @@ TUretim_Recete_Liste_Hizli_Sanal::TUretim_Recete_Liste_Hizli_Sanal(QWidget* pare
     setModal(true);
     fGrid = new TcxGridTableView(this);
     fGrid->setObjectName(QStringLiteral("grUretimReceteListesi"));
-    for (int i = 0; i < int(std::size(kSutunlar)); ++i) {
-        const TSutun& s = kSutunlar[i];
-        TcxGridColumn* c =
-            fGrid->CreateColumn(QStringLiteral("grUretimReceteListesi") + QString::fromLatin1(s.Ad));
-        c->SetCaption(QString::fromUtf16(s.Baslik));
-        c->SetValueType(QString::fromLatin1(s.Tur));
-        c->SetReadOnly(true);
-        c->SetVisible(i < kGorunenSutun);
-        if (QLatin1String(s.Tur) == u"Float") c->SetDisplayFormat(QStringLiteral("#,##0.00 TL"));
-    }
+    MurvaExpress::SutunlariKur(fGrid, kSutunlar);
     fGrid->SetEditing(false);
     fGrid->OnDblClick = [this](TcxGridTableView*) { TamamBasildi(); };
     fGrid->OnKeyDown = [this](TcxGridTableView*, int Key, Qt::KeyboardModifiers, bool& Handled) {

@@ -2,13 +2,12 @@
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
-#include "core/lib/ProgramAyarlari.h"
 #include "core/lib/TarihAraliklari.h"
 #include "modules/stock/screens/Frame_StokHareketleri.h"
+#include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
-#include "ui/framework/FrxCxReport.h"
-#include "ui/framework/FrxPreview.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ListeSutunlari.h"
@@ -213,13 +212,7 @@ TStok_Envanter_Ortalama::TStok_Envanter_Ortalama(QWidget* parent)
         FrameKontrol1->RaporAdi = kRaporAdi;
         FrameKontrol1->YazdirmaAyarlari.cxControl = grListe->Site();
     };
-    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
-        FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
-        if (!r) return;
-        const QMap<QString, Variant> v = RaporDegiskenleri();
-        for (auto i = v.cbegin(); i != v.cend(); ++i)
-            r->Degisken(i.key(), i.value());
-    };
+    StokEkranlari::RaporDegiskenleriniBagla(FrameKontrol1, [this] { return RaporDegiskenleri(); });
 
     // ---- filters
     auto* ust = new QWidget(this);
@@ -394,13 +387,7 @@ void TStok_Envanter_Ortalama::showEvent(QShowEvent* e) {
     if (!fTasarimYuklendi) {
         GridTasariminiIlkGosterimdeYukle(grListe, fTasarimYuklendi, true);
         // Setting 117: prepare as soon as the screen is shown.
-        Variant v;
-        try {
-            if (ProgramAyarlari::AyarKaynagi()) ProgramAyarlari::AyarDegeriOku(117, v);
-        } catch (const std::exception&) {
-            v = Variant::null();
-        }
-        if (!v.isNullOrEmpty() && v.toBool())
+        if (StokEkranlari::GosterilinceHazirla())
             QMetaObject::invokeMethod(
                 this, [this] { Hazirla(); }, Qt::QueuedConnection);
     }
@@ -502,12 +489,9 @@ void TStok_Envanter_Ortalama::HareketleriAc() {
 }
 
 QMap<QString, Variant> TStok_Envanter_Ortalama::RaporDegiskenleri() const {
-    const auto gun = [](TDateTime t) {
-        return t.isEmpty() ? QString() : t.toQDate().toString(QStringLiteral("dd.MM.yyyy"));
-    };
     QMap<QString, Variant> v;
     v.insert(QStringLiteral("TarihAraligi"),
-             Variant(gun(aTarih1->Date()) + QStringLiteral("  ") + gun(aTarih2->Date())));
+             Variant(MurvaExpress::TFiltreBandi::AralikMetni(aTarih1->Date(), aTarih2->Date())));
     v.insert(QStringLiteral("StokTipi"), Variant(aStokTipi->EditText()));
     v.insert(QStringLiteral("MaliyetYontemi"), Variant(aMaliyetYontemi->EditText()));
     v.insert(QStringLiteral("DegerlemeFiyati"), Variant(aDegerlemeFiyati->EditText()));

@@ -9,7 +9,6 @@
 #include "ui/framework/VxTarihAraligi.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 
 using namespace RaporCercevesi;
 using namespace IthalatIhracatListeleri;
@@ -20,6 +19,26 @@ namespace {
 constexpr const char* para = ",0.00;-,0.00";
 const QString kSutunOnEki = QStringLiteral("grIhracatListesi");
 
+using MurvaExpress::fbYanina;
+using MurvaExpress::fdYok;
+using TFiltre = MurvaExpress::TFiltreSatiri<TIhracatListesi>;
+
+void DurumlariDoldur(TIhracatListesi& Ekran) {
+    Ekran.aDurumu->addItem(QStringLiteral("Tümü"), QString());
+    Ekran.aDurumu->addItem(QStringLiteral("Açık"), QStringLiteral("T"));
+    Ekran.aDurumu->addItem(QStringLiteral("Kapalı"), QStringLiteral("F"));
+}
+
+// The band changes nothing in the list by itself: the list is prepared again on its command.
+// clang-format off
+const TFiltre kFiltreler[] = {
+    {.Uye = &TIhracatListesi::aTarihAraligi, .Grup = u"Açılış Tarihi", .Ad = "aTarihAraligi", .Varsayilan = MurvaExpress::tadCalisilanYil, .Degisince = fdYok},
+    {.Uye = &TIhracatListesi::aDurumu, .Grup = u"Durumu :", .Ad = "aDurumu", .Degisince = fdYok, .Hazirla = &DurumlariDoldur},
+    {.Uye = &TIhracatListesi::aCariKodu, .Grup = u"Cari Hesap", .Ad = "aCariKodu", .Degisince = fdYok},
+    {.Uye = &TIhracatListesi::aUnvan, .Grup = u"Cari Hesap", .Ad = "aUnvan", .Bayraklar = fbYanina, .Degisince = fdYok, .Hazirla = &CariFiltresiHazirla<TIhracatListesi>},
+};
+// clang-format on
+
 } // namespace
 
 TIhracatListesi::TIhracatListesi(QWidget* Parent)
@@ -28,17 +47,7 @@ TIhracatListesi::TIhracatListesi(QWidget* Parent)
                       Parent) {
     setObjectName(QStringLiteral("IhracatListesi"));
     Grid()->setObjectName(QStringLiteral("grIhracatListesi"));
-    aTarihAraligi = new MurvaExpress::TvxTarihAraligi(this);
-    aTarihAraligi->setObjectName(QStringLiteral("aTarihAraligi"));
-    aTarihAraligi->SetDonem(MurvaExpress::tadCalisilanYil);
-    FiltreGrubu(QStringLiteral("Açılış Tarihi"))->addRow(aTarihAraligi);
-    aDurumu = new QComboBox(this);
-    aDurumu->setObjectName(QStringLiteral("aDurumu"));
-    aDurumu->addItem(QStringLiteral("Tümü"), QString());
-    aDurumu->addItem(QStringLiteral("Açık"), QStringLiteral("T"));
-    aDurumu->addItem(QStringLiteral("Kapalı"), QStringLiteral("F"));
-    FiltreGrubu(QStringLiteral("Durumu :"))->addRow(aDurumu);
-    FiltreGrubu(QStringLiteral("Cari Hesap"))->addRow(CariFiltresi(this, aCariKodu, aUnvan));
+    FiltreBandiKur(*this, kFiltreler);
 
     static constexpr MurvaExpress::TListeSutunu kSutunlar[] = {
         {.Alan = "grIhracatListesiSNo", .Baslik = u"Sn.", .Toplam = skCount, .ToplamBicimi = "0"},

@@ -14,6 +14,7 @@
 #include "platform/types/Exception.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KartServisleri.h"
@@ -23,7 +24,6 @@
 #include "ui/framework/TarihAraligiListesi.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -77,7 +77,29 @@ void Bildir(const QString& Metin, const QString& Baslik) {
                                             Kitaplik::dgTamam, nullptr);
 }
 
+using MurvaExpress::fbYanina;
+using MurvaExpress::fdYok;
+using TFiltre = MurvaExpress::TFiltreSatiri<TIthalatListesi>;
+
+void TarihSecimiHazirla(TIthalatListesi& Ekran) {
+    Ekran.aTarih->setMinimumWidth(150);
+}
+void DurumlariDoldur(TIthalatListesi& Ekran) {
+    Ekran.aDurum->addItems({QStringLiteral("Açık"), QStringLiteral("Kapalı"), QStringLiteral("Tümü")});
+}
+
+// The opening dates (a period and its two days side by side), the state and the account; the list is
+// prepared again on its command only.
 // clang-format off
+const TFiltre kFiltreler[] = {
+    {.Uye = &TIthalatListesi::aTarih, .Grup = u"Açılış Tarihi", .Ad = "aTarih", .Degisince = fdYok, .Hazirla = &TarihSecimiHazirla},
+    {.Uye = &TIthalatListesi::aTarih1, .Grup = u"Açılış Tarihi", .Ad = "aTarih1", .Degisince = fdYok},
+    {.Uye = &TIthalatListesi::aTarih2, .Grup = u"Açılış Tarihi", .Ad = "aTarih2", .Bayraklar = fbYanina, .Degisince = fdYok},
+    {.Uye = &TIthalatListesi::aDurum, .Grup = u"", .Baslik = u"Durum :", .Ad = "aDurum", .Varsayilan = 2, .Degisince = fdYok, .Hazirla = &DurumlariDoldur},
+    {.Uye = &TIthalatListesi::aCariKodu, .Grup = u"", .Baslik = u"Cari Hesap : ", .Ad = "aCariKodu", .Degisince = fdYok},
+    {.Uye = &TIthalatListesi::aUnvan, .Grup = u"", .Ad = "aUnvan", .Bayraklar = fbYanina, .Degisince = fdYok, .Hazirla = &CariFiltresiHazirla<TIthalatListesi>},
+};
+
 constexpr TListeSutunu kDosyaSutunlari[] = {
     {.Alan = "grIthalatListesiSNo", .Baslik = u"Sn.", .Toplam = skCount, .ToplamBicimi = "0"},
     {.Alan = "grIthalatListesiID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false},
@@ -149,30 +171,7 @@ TIthalatListesi::TIthalatListesi(QWidget* Parent) : TOlcekliFrame(Parent) {
     // The filters.
     auto* ust = new QHBoxLayout;
     dikey->addLayout(ust);
-    auto* tarih = new QGroupBox(QStringLiteral("Açılış Tarihi"), this);
-    auto* tf = new QFormLayout(tarih);
-    aTarih = new TcxComboBox(this);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aTarih->setMinimumWidth(150);
-    aTarih1 = new TcxDateEdit(this);
-    aTarih1->setObjectName(QStringLiteral("aTarih1"));
-    aTarih2 = new TcxDateEdit(this);
-    aTarih2->setObjectName(QStringLiteral("aTarih2"));
-    auto* ts = new QHBoxLayout;
-    ts->addWidget(aTarih1);
-    ts->addWidget(aTarih2);
-    tf->addRow(aTarih);
-    tf->addRow(ts);
-    ust->addWidget(tarih);
-    auto* secenek = new QGroupBox(this);
-    auto* sf = new QFormLayout(secenek);
-    aDurum = new QComboBox(this);
-    aDurum->setObjectName(QStringLiteral("aDurum"));
-    aDurum->addItems({QStringLiteral("Açık"), QStringLiteral("Kapalı"), QStringLiteral("Tümü")});
-    aDurum->setCurrentIndex(2);
-    sf->addRow(QStringLiteral("Durum :"), aDurum);
-    sf->addRow(QStringLiteral("Cari Hesap : "), CariFiltresi(this, aCariKodu, aUnvan));
-    ust->addWidget(secenek);
+    MurvaExpress::TFiltreBandi(this, ust).Kur(std::span<const TFiltre>(kFiltreler), this);
     auto* baslik = new QGroupBox(QStringLiteral("AÇIKLAMA"), this);
     auto* bf = new QVBoxLayout(baslik);
     aBaslik = new TcxLabel(this);

@@ -8,8 +8,10 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/BazKartFormu.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/KavDataListeleri.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpressEditors.h"
 
 #include <QComboBox>
@@ -27,31 +29,60 @@ using StokFiyatlari::TFiyatListesiSatiri;
 
 namespace {
 
-struct TSutun {
-    const char* Ad;
-    const char16_t* Baslik;
-    const char* Tur;
-    bool Gorunur;
-};
-constexpr TSutun kSutunlar[] = {
-    {"Sn", u"Sn.", "String", true},
-    {"FIYAT_TIPI", u"Fiyat Tipi", "String", true},
-    {"BASLANGIC_TARIHI", u"Başlangıç Tarihi", "DateTime", true},
-    {"BITIS_TARIHI", u"Bitiş Tarihi", "DateTime", true},
-    {"FIYAT_GRUBU", u"Fiyat Grubu", "String", true},
-    {"STOK_ADI", u"Stok Adı", "String", true},
-    {"BIRIM", u"Birim", "String", true},
-    {"KDV_DAHIL", u"KDV Dahil", "String", true},
-    {"FIYATI", u"Fiyatı", "Float", true},
-    {"DOVIZ_CINSI", u"Döviz Cinsi", "String", true},
-    {"AKTIF", u"Aktif", "Boolean", true},
-    {"ACIKLAMA", u"Açıklama", "String", true},
+// clang-format off
+const MurvaExpress::TListeSutunu kSutunlar[] = {
+    {"Sn", u"Sn."},
+    {"FIYAT_TIPI", u"Fiyat Tipi"},
+    {"BASLANGIC_TARIHI", u"Başlangıç Tarihi", "DateTime"},
+    {"BITIS_TARIHI", u"Bitiş Tarihi", "DateTime"},
+    {"FIYAT_GRUBU", u"Fiyat Grubu"},
+    {.Alan = "STOK_ADI", .Baslik = u"Stok Adı", .Toplam = skCount, .ToplamBicimi = "0 Adet"},
+    {"BIRIM", u"Birim"},
+    {"KDV_DAHIL", u"KDV Dahil"},
+    {.Alan = "FIYATI", .Baslik = u"Fiyatı", .Tur = "Float", .Bicim = ",0.00####"},
+    {"DOVIZ_CINSI", u"Döviz Cinsi"},
+    {"AKTIF", u"Aktif", "Boolean"},
+    {"ACIKLAMA", u"Açıklama"},
     {"ID", u"ID", "Integer", false},
     {"STOK_KODU", u"Stok Kodu", "String", false},
     {"STOK_KOD_FIRMA", u"Firma Stok Kodu", "String", false},
     {"HESAPLAMA_YONTEMI", u"Hesaplama Yöntemi", "Integer", false},
     {"KAR_ORANI", u"Kar Oranı %", "Currency", false},
 };
+// clang-format on
+
+using MurvaExpress::fdYok;
+using TFiltre = MurvaExpress::TFiltreSatiri<TStok_FiyatGuncelleme>;
+using E = TStok_FiyatGuncelleme;
+
+void DurumlariDoldur(E& Ekran) {
+    Ekran.aDurum->addItem(QStringLiteral("Tüm Fiyatlar"), QString());
+    Ekran.aDurum->addItem(QStringLiteral("Aktif Fiyatlar"), QStringLiteral("T"));
+    Ekran.aDurum->addItem(QStringLiteral("Pasif Fiyatlar"), QStringLiteral("F"));
+    Ekran.aDurum->setCurrentIndex(1);
+}
+void OranHazirla(E& Ekran) {
+    Ekran.aOran->Properties()->DisplayFormat = QStringLiteral(",0.00");
+    Ekran.aOran->Properties()->MaxValue = 99;
+}
+void TutarHazirla(E& Ekran) {
+    Ekran.aTutar->Properties()->DisplayFormat = QStringLiteral(",0.00##");
+    Ekran.aTutar->Properties()->DecimalPlaces = 4;
+}
+
+// The prices chosen (group, state, dates) and how they change; the list is prepared on its command.
+// clang-format off
+const TFiltre kFiltreler[] = {
+    {.Uye = &E::aFiyatGrubu, .Grup = u"Seçenekler", .Baslik = u"Fiyat Grubu ", .Ad = "aFiyatGrubu", .Uzunluk = 30, .Degisince = fdYok},
+    {.Uye = &E::aDurum, .Grup = u"Seçenekler", .Baslik = u"Durum ", .Ad = "aDurum", .Degisince = fdYok, .Hazirla = &DurumlariDoldur},
+    {.Uye = &E::aTarih1, .Grup = u"Tarih Aralığı", .Baslik = u"Başlangıç", .Ad = "aTarih1", .Degisince = fdYok},
+    {.Uye = &E::aTarih2, .Grup = u"Tarih Aralığı", .Baslik = u"Bitiş", .Ad = "aTarih2", .Degisince = fdYok},
+    {.Uye = &E::aGuncellemeTipi, .Grup = u"FİYAT GÜNCELLEME DEĞERLERİ", .Baslik = u"Hesaplama Yöntemi :", .Ad = "aGuncellemeTipi", .Secenekler = u"Oran;Tutar", .Degisince = fdYok},
+    {.Uye = &E::aHesaplamaTipi, .Grup = u"FİYAT GÜNCELLEME DEĞERLERİ", .Baslik = u"İşlem Tipi :", .Ad = "aHesaplamaTipi", .Secenekler = u"Arttır;Azalt;Değiştir", .Degisince = fdYok},
+    {.Uye = &E::aOran, .Grup = u"FİYAT GÜNCELLEME DEĞERLERİ", .Baslik = u"Oran :", .Ad = "aOran", .Degisince = fdYok, .Hazirla = &OranHazirla},
+    {.Uye = &E::aTutar, .Grup = u"FİYAT GÜNCELLEME DEĞERLERİ", .Baslik = u"Tutar :", .Ad = "aTutar", .Degisince = fdYok, .Hazirla = &TutarHazirla},
+};
+// clang-format on
 
 Variant TarihDegeri(TDateTime t) {
     return t.isEmpty() ? Variant::null() : Variant(t);
@@ -87,66 +118,13 @@ TStok_FiyatGuncelleme::TStok_FiyatGuncelleme(QWidget* parent)
     sf->addWidget(sec);
     ust->addWidget(stok);
 
-    auto* secenek = new QGroupBox(QStringLiteral("Seçenekler"), this);
-    auto* so = new QFormLayout(secenek);
-    aFiyatGrubu = new QLineEdit(secenek);
-    aFiyatGrubu->setObjectName(QStringLiteral("aFiyatGrubu"));
-    aFiyatGrubu->setMaxLength(30);
-    aDurum = new QComboBox(secenek);
-    aDurum->setObjectName(QStringLiteral("aDurum"));
-    aDurum->addItem(QStringLiteral("Tüm Fiyatlar"), QString());
-    aDurum->addItem(QStringLiteral("Aktif Fiyatlar"), QStringLiteral("T"));
-    aDurum->addItem(QStringLiteral("Pasif Fiyatlar"), QStringLiteral("F"));
-    aDurum->setCurrentIndex(1);
-    so->addRow(QStringLiteral("Fiyat Grubu "), aFiyatGrubu);
-    so->addRow(QStringLiteral("Durum "), aDurum);
-    ust->addWidget(secenek);
-
-    auto* tarih = new QGroupBox(QStringLiteral("Tarih Aralığı"), this);
-    auto* tf = new QFormLayout(tarih);
-    aTarih1 = new TcxDateEdit(tarih);
-    aTarih1->setObjectName(QStringLiteral("aTarih1"));
-    aTarih2 = new TcxDateEdit(tarih);
-    aTarih2->setObjectName(QStringLiteral("aTarih2"));
-    tf->addRow(QStringLiteral("Başlangıç"), aTarih1);
-    tf->addRow(QStringLiteral("Bitiş"), aTarih2);
-    ust->addWidget(tarih);
-
-    auto* deger = new QGroupBox(QStringLiteral("FİYAT GÜNCELLEME DEĞERLERİ"), this);
-    auto* df = new QFormLayout(deger);
-    aGuncellemeTipi = new QComboBox(deger);
-    aGuncellemeTipi->setObjectName(QStringLiteral("aGuncellemeTipi"));
-    aGuncellemeTipi->addItems({QStringLiteral("Oran"), QStringLiteral("Tutar")});
-    aHesaplamaTipi = new QComboBox(deger);
-    aHesaplamaTipi->setObjectName(QStringLiteral("aHesaplamaTipi"));
-    aHesaplamaTipi->addItems({QStringLiteral("Arttır"), QStringLiteral("Azalt"), QStringLiteral("Değiştir")});
-    aOran = new TvxCurrencyEdit(deger);
-    aOran->setObjectName(QStringLiteral("aOran"));
-    aOran->Properties()->DisplayFormat = QStringLiteral(",0.00");
-    aOran->Properties()->MaxValue = 99;
-    aTutar = new TvxCurrencyEdit(deger);
-    aTutar->setObjectName(QStringLiteral("aTutar"));
-    aTutar->Properties()->DisplayFormat = QStringLiteral(",0.00##");
-    aTutar->Properties()->DecimalPlaces = 4;
-    df->addRow(QStringLiteral("Hesaplama Yöntemi :"), aGuncellemeTipi);
-    df->addRow(QStringLiteral("İşlem Tipi :"), aHesaplamaTipi);
-    df->addRow(QStringLiteral("Oran :"), aOran);
-    df->addRow(QStringLiteral("Tutar :"), aTutar);
-    ust->addWidget(deger);
+    MurvaExpress::TFiltreBandi(this, ust).Kur(std::span<const TFiltre>(kFiltreler), this);
     connect(aGuncellemeTipi, &QComboBox::currentIndexChanged, this, [this] { TipDegisti(); });
 
     grFiyatlar = new TcxGridTableView(this);
     grFiyatlar->setObjectName(QStringLiteral("grFiyatlar"));
-    for (const TSutun& s : kSutunlar) {
-        TcxGridColumn* c = grFiyatlar->CreateColumn(QStringLiteral("grFiyatlar") + QString::fromLatin1(s.Ad));
-        c->SetCaption(QString::fromUtf16(s.Baslik));
-        c->SetValueType(QString::fromLatin1(s.Tur));
-        c->SetVisible(s.Gorunur);
-        c->SetReadOnly(true);
-    }
+    MurvaExpress::SutunlariKur(grFiyatlar, kSutunlar);
     grFiyatlar->SetEditing(false);
-    grFiyatlar->ColumnByName(QStringLiteral("grFiyatlarFIYATI"))
-        ->SetDisplayFormat(QStringLiteral(",0.00####"));
     grFiyatlar->Columns(0)->OnGetDisplayText = [this](TcxGridColumn*, int Kayit, QString& Metin) {
         for (int r = 0; r < grFiyatlar->RowCount(); ++r)
             if (grFiyatlar->RowRecordIndex(r) == Kayit) {
@@ -155,8 +133,6 @@ TStok_FiyatGuncelleme::TStok_FiyatGuncelleme(QWidget* parent)
             }
         Metin.clear();
     };
-    grFiyatlar->AddFooterSummary(grFiyatlar->Columns(5), skCount, QStringLiteral("0 Adet"));
-    grFiyatlar->SetShowFooter(true);
 
     auto* ana = new QVBoxLayout(this);
     ana->addLayout(ust);

@@ -7,11 +7,10 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/TarihAraliklari.h"
 #include "modules/documents/screens/BelgeAcici.h"
+#include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/ui/ChartControl.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
-#include "ui/framework/FrxCxReport.h"
-#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
@@ -208,6 +207,25 @@ const TListeSutunu kIrsaliyeSutunlari[] = {
     {"ISLEM_ID", u"İşlem No", ""}};
 // clang-format on
 
+// The summary: the period, then the quantities and the amounts in their bands, summed in the
+// footer but for the balances, whose footer cells the screen writes.
+constexpr int kBosBant = 0, kMiktarBandi = 1, kTutarBandi = 2;
+// clang-format off
+const TListeSutunu kOzetSutunlari[] = {
+    {.Alan = "", .Baslik = u"Dönem", .Tur = "", .Bant = kBosBant},
+    {.Alan = "", .Baslik = u"Giren", .Tur = "", .Bicim = kMiktarBicimiMetni, .Toplam = skSum, .ToplamBicimi = kMiktarBicimiMetni, .Bant = kMiktarBandi},
+    {.Alan = "", .Baslik = u"Çıkan", .Tur = "", .Bicim = kMiktarBicimiMetni, .Toplam = skSum, .ToplamBicimi = kMiktarBicimiMetni, .Bant = kMiktarBandi},
+    {.Alan = "", .Baslik = u"Kalan", .Tur = "", .Bicim = kMiktarBicimiMetni, .ToplamBicimi = kMiktarBicimiMetni, .Altlik = true, .Bant = kMiktarBandi},
+    {.Alan = "", .Baslik = u"Giren Tutar", .Tur = "", .Bicim = kParaBicimiMetni, .Toplam = skSum, .ToplamBicimi = kParaBicimiMetni, .Bant = kTutarBandi},
+    {.Alan = "", .Baslik = u"Çıkan Tutar", .Tur = "", .Bicim = kParaBicimiMetni, .Toplam = skSum, .ToplamBicimi = kParaBicimiMetni, .Bant = kTutarBandi},
+    {.Alan = "", .Baslik = u"Tutar Bakiye", .Tur = "", .Bicim = kParaBicimiMetni, .ToplamBicimi = kParaBicimiMetni, .Altlik = true, .Bant = kTutarBandi}};
+// The analysis, grouped by its hidden first column.
+const TListeSutunu kAnalizSutunlari[] = {
+    {"", u"Grup", "", false}, {"", u"No.", ""}, {.Alan = "", .Baslik = u"Bilgi", .Tur = "", .Genislik = 200}, {"", u"Tarih", "DateTime"},
+    {.Alan = "", .Baslik = u"Miktar", .Tur = "", .Bicim = kMiktarBicimiMetni}, {.Alan = "", .Baslik = u"Tutar", .Tur = "", .Bicim = kParaBicimiMetni},
+    {.Alan = "", .Baslik = u"Açıklamalar", .Tur = "", .Genislik = 300}};
+// clang-format on
+
 TcxGridTableView* YanGrid(QWidget* Sahip, const QString& Ad, std::span<const TListeSutunu> Sutunlar) {
     auto* g = new TcxGridTableView(Sahip);
     g->setObjectName(Ad);
@@ -236,16 +254,6 @@ TColor Renk(const QColor& c) {
     return TColor(c.red()) | (TColor(c.green()) << 8) | (TColor(c.blue()) << 16);
 }
 
-QString AyarMetni(uint8_t No) {
-    try {
-        Variant v;
-        ProgramAyarlari::AyarDegeriOku(No, v);
-        return v.isNullOrEmpty() ? QString() : v.toString().trimmed();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
 } // namespace
 
 TStok_Hareketler::TStok_Hareketler(QWidget* parent)
@@ -265,13 +273,7 @@ TStok_Hareketler::TStok_Hareketler(QWidget* parent)
         if (auto* g = qobject_cast<TcxGridTableView*>(cxGrid1->currentWidget()))
             FrameKontrol1->YazdirmaAyarlari.cxControl = g->Site();
     };
-    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
-        FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
-        if (!r) return;
-        const QMap<QString, Variant> v = RaporDegiskenleri();
-        for (auto i = v.cbegin(); i != v.cend(); ++i)
-            r->Degisken(i.key(), i.value());
-    };
+    StokEkranlari::RaporDegiskenleriniBagla(FrameKontrol1, [this] { return RaporDegiskenleri(); });
 
     // ---- filters
     auto* filtre = new QGroupBox(this);
@@ -291,17 +293,7 @@ TStok_Hareketler::TStok_Hareketler(QWidget* parent)
     aStokAdi = new TcxLabel(filtre);
     aStokAdi->setObjectName(QStringLiteral("aStokAdi"));
     aStokAdi->setMinimumWidth(240);
-    aTarih = new TcxComboBox(filtre);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aTarih->setMinimumWidth(150);
-    aTarih1 = new TcxDateEdit(filtre);
-    aTarih1->setObjectName(QStringLiteral("aTarih1"));
-    aTarih2 = new TcxDateEdit(filtre);
-    aTarih2->setObjectName(QStringLiteral("aTarih2"));
-    for (TcxDateEdit* t : {aTarih1, aTarih2}) {
-        t->Properties()->DisplayFormat = QStringLiteral("dd/mm/yyyy");
-        t->setMinimumWidth(110);
-    }
+    StokEkranlari::TarihSecimiYap(filtre, aTarih, aTarih1, aTarih2);
     aRenkliGoster = new QCheckBox(QStringLiteral("Giriş/Çıkış Renklendir"), filtre);
     aRenkliGoster->setObjectName(QStringLiteral("aRenkliGoster"));
     f->addWidget(new QLabel(QStringLiteral("Stok Kodu"), filtre), 0, 0);
@@ -411,25 +403,11 @@ TStok_Hareketler::TStok_Hareketler(QWidget* parent)
 
     grOzet = new TcxGridTableView(cxGrid1);
     grOzet->setObjectName(QStringLiteral("grOzet"));
-    const int bos = grOzet->AddBand(QStringLiteral(" ")),
-              miktar = grOzet->AddBand(QStringLiteral("MİKTARLAR")),
-              tutar = grOzet->AddBand(QStringLiteral("TUTARLAR"));
-    const std::pair<const char16_t*, int> ozetSutunlari[] = {
-        {u"Dönem", bos},         {u"Giren", miktar},      {u"Çıkan", miktar},      {u"Kalan", miktar},
-        {u"Giren Tutar", tutar}, {u"Çıkan Tutar", tutar}, {u"Tutar Bakiye", tutar}};
-    for (const auto& [baslik, bant] : ozetSutunlari) {
-        TcxGridColumn* c = grOzet->CreateColumn();
-        c->SetCaption(QString::fromUtf16(baslik));
-        c->SetBandIndex(bant);
-        c->SetReadOnly(true);
-        if (bant == miktar) c->SetDisplayFormat(kMiktarBicimi);
-        if (bant == tutar) c->SetDisplayFormat(kParaBicimi);
-    }
+    grOzet->AddBand(QStringLiteral(" "));
+    grOzet->AddBand(QStringLiteral("MİKTARLAR"));
+    grOzet->AddBand(QStringLiteral("TUTARLAR"));
+    MurvaExpress::SutunlariKur(grOzet, kOzetSutunlari, {.Onek = QStringLiteral("")});
     grOzet->SetEditing(false);
-    grOzet->SetShowFooter(true);
-    for (int c = 1; c <= 6; ++c)
-        grOzet->AddFooterSummary(grOzet->Columns(c), c == 3 || c == 6 ? skNone : skSum,
-                                 c <= 3 ? kMiktarBicimi : kParaBicimi);
     cxGrid1->addTab(grOzet, QStringLiteral("Hesap &Özeti"));
 
     grGrafik = new TdxChartControl(cxGrid1);
@@ -438,18 +416,8 @@ TStok_Hareketler::TStok_Hareketler(QWidget* parent)
 
     grAnaliz = new TcxGridTableView(cxGrid1);
     grAnaliz->setObjectName(QStringLiteral("grAnaliz"));
-    for (const char16_t* b : {u"Grup", u"No.", u"Bilgi", u"Tarih", u"Miktar", u"Tutar", u"Açıklamalar"}) {
-        TcxGridColumn* c = grAnaliz->CreateColumn();
-        c->SetCaption(QString::fromUtf16(b));
-        c->SetReadOnly(true);
-    }
-    grAnaliz->Columns(3)->SetValueType(QStringLiteral("DateTime"));
-    grAnaliz->Columns(4)->SetDisplayFormat(kMiktarBicimi);
-    grAnaliz->Columns(5)->SetDisplayFormat(kParaBicimi);
-    grAnaliz->Columns(2)->SetWidth(200);
-    grAnaliz->Columns(6)->SetWidth(300);
+    MurvaExpress::SutunlariKur(grAnaliz, kAnalizSutunlari, {.Onek = QStringLiteral("")});
     grAnaliz->Columns(0)->SetGroupIndex(0);
-    grAnaliz->Columns(0)->SetVisible(false);
     grAnaliz->SetEditing(false);
     cxGrid1->addTab(grAnaliz, QStringLiteral("&Analiz"));
 
@@ -469,11 +437,7 @@ TStok_Hareketler::TStok_Hareketler(QWidget* parent)
             if (!fHesaplaniyor && grHareketler->ArrangeCount() != fSonDuzen) KalanlariHesapla();
         });
 
-    TarihAraligiListesi::TarihAraligiListesiDoldur({aTarih});
-    connect(aTarih, &TcxCustomEdit::editValueChanged, this,
-            [this] { TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2); });
-    aTarih->SetItemIndex(0);
-    TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
+    StokEkranlari::TarihSecimiBagla(this, aTarih, aTarih1, aTarih2);
     // Another working year: preset 1, the dates moved into the new year.
     FrameKontrol1->OnDonemDegisti = [this](QObject*) {
         aTarih->SetItemIndex(1);
@@ -501,7 +465,7 @@ void TStok_Hareketler::showEvent(QShowEvent* e) {
 
 void TStok_Hareketler::AyarBasliklariniUygula() {
     const auto baslik = [this](int Sutun, uint8_t Ayar, const QString& On = QString()) {
-        const QString m = AyarMetni(Ayar);
+        const QString m = StokEkranlari::AyarMetni(Ayar);
         // A caption that names the account already ("Cari Özel Kod (1)") takes no second prefix.
         grHareketler->Columns(Sutun)->SetCaption(m.isEmpty()
                                                      ? QString::fromUtf16(kSutunlar[Sutun].Baslik)

@@ -3,19 +3,18 @@
 #include "core/db/MurvaField.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
-#include "core/lib/ProgramAyarlari.h"
 #include "modules/common/LogYazici.h"
 #include "modules/documents/GridBakiyeleri.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/documents/screens/GridVeriYardimcilari.h"
+#include "modules/stock/StokKarti.h"
 #include "modules/stock/screens/Form_EtiketBasimi.h"
 #include "modules/stock/screens/Form_StokDetay.h"
 #include "modules/stock/screens/Form_StokFiyatListesi.h"
 #include "modules/stock/screens/Frame_StokHareketleri.h"
+#include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
-#include "ui/framework/FrxCxReport.h"
-#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ListeSutunlari.h"
@@ -128,17 +127,6 @@ const TListeSutunu kSutunlar[] = {
 };
 // clang-format on
 
-QString AyarMetni(uint8_t No, const QString& Varsayilan) {
-    Variant v;
-    try {
-        ProgramAyarlari::AyarDegeriOku(No, v);
-    } catch (...) {
-        return Varsayilan;
-    }
-    const QString m = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
-    return m.isEmpty() ? Varsayilan : m;
-}
-
 const char16_t* const kTipler[] = {u"Ticari Mal", u"Sabit Kıymet", u"Gider",
                                    u"Hizmet",     u"Hammadde",     u"Yardımcı Madde"};
 
@@ -168,13 +156,7 @@ TStok_Liste::TStok_Liste(QWidget* parent) : TOlcekliFrame(parent), FrameKontrol1
         FrameKontrol1->RaporAdi = QStringLiteral("Stoklar Listesi");
         FrameKontrol1->YazdirmaAyarlari.cxControl = grListe->Site();
     };
-    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
-        FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
-        if (!r) return;
-        const QMap<QString, Variant> v = RaporDegiskenleri();
-        for (auto i = v.cbegin(); i != v.cend(); ++i)
-            r->Degisken(i.key(), i.value());
-    };
+    StokEkranlari::RaporDegiskenleriniBagla(FrameKontrol1, [this] { return RaporDegiskenleri(); });
 
     auto* ust = new QWidget(this);
     auto* u = new QHBoxLayout(ust);
@@ -351,7 +333,8 @@ void TStok_Liste::SatiriYaz(int r) {
 void TStok_Liste::OzelBasliklariYaz() {
     // The firm's own names of the special codes, dates and amounts.
     for (int i = 0; i < 4; ++i) {
-        const QString ad = AyarMetni(uint8_t(60 + i), QStringLiteral("Özel Kod %1").arg(i + 1));
+        const QString ad =
+            StokEkranlari::AyarMetni(uint8_t(60 + i), QStringLiteral("Özel Kod %1").arg(i + 1));
         if (TcxGridColumn* c = grListe->ColumnByName(QStringLiteral("grListeOZEL_KOD%1").arg(i + 1)))
             c->SetCaption(ad + QStringLiteral(" Kodu"));
         if (TcxGridColumn* c =
@@ -360,9 +343,11 @@ void TStok_Liste::OzelBasliklariYaz() {
     }
     for (int i = 0; i < 2; ++i) {
         if (TcxGridColumn* c = grListe->ColumnByName(QStringLiteral("grListeOZEL_TARIH%1").arg(i + 1)))
-            c->SetCaption(AyarMetni(uint8_t(64 + i), QStringLiteral("OZEL TARIH%1").arg(i + 1)));
+            c->SetCaption(
+                StokEkranlari::AyarMetni(uint8_t(64 + i), QStringLiteral("OZEL TARIH%1").arg(i + 1)));
         if (TcxGridColumn* c = grListe->ColumnByName(QStringLiteral("grListeOZEL_TUTAR%1").arg(i + 1)))
-            c->SetCaption(AyarMetni(uint8_t(66 + i), QStringLiteral("OZEL TUTAR%1").arg(i + 1)));
+            c->SetCaption(
+                StokEkranlari::AyarMetni(uint8_t(66 + i), QStringLiteral("OZEL TUTAR%1").arg(i + 1)));
     }
 }
 
@@ -424,7 +409,7 @@ void TStok_Liste::Sil() {
     fb::Database& db = *Kitaplik::Oturum().FirmaVeritabani;
     if (secilen.size() == 1) {
         const TListeSatiri& x = fSatirlar[size_t(secilen[0])];
-        if (HareketGormus(db, x.STOK_KODU)) {
+        if (StokKarti::StokHareketiVar(db, x.STOK_KODU)) {
             Kitaplik::Bildir(
                 u'"' + x.STOK_KODU +
                     QStringLiteral("\" Kodlu Stok Kartı işlem görmüştür.\rÖncelikle bu Stok Kartına ait "

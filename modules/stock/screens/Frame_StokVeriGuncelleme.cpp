@@ -2,12 +2,14 @@
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
-#include "core/lib/ProgramAyarlari.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
+#include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,28 +26,38 @@ using namespace StokFiyatDosyasi;
 
 namespace {
 
-struct TSutun {
-    const char* Ad;
-    const char16_t* Baslik;
-    const char* Tur;
-};
-constexpr TSutun kSutunlar[] = {
+// clang-format off
+const MurvaExpress::TListeSutunu kSutunlar[] = {
     {"SiraNo", u"Sıra No", "Integer"},
-    {"StokKodu", u"Stok Kodu", "String"},
-    {"StokAdi", u"Stok Adı", "String"},
-    {"Aciklama", u"Açıklama", "String"},
+    {.Alan = "StokKodu", .Baslik = u"Stok Kodu", .Toplam = skCount, .ToplamBicimi = "0 Adet"},
+    {"StokAdi", u"Stok Adı"},
+    {"Aciklama", u"Açıklama"},
     {"Baslangic", u"Başlangıç Tarihi", "DateTime"},
     {"Bitis", u"Bitiş Tarihi", "DateTime"},
-    {"FiyatGrubu", u"Fiyat Grubu", "String"},
-    {"FiyatTipi", u"Fiyat Tipi", "String"},
-    {"DovizCinsi", u"Döviz Cinsi", "String"},
-    {"Yontem", u"Hesaplama Yöntemi", "String"},
+    {"FiyatGrubu", u"Fiyat Grubu"},
+    {"FiyatTipi", u"Fiyat Tipi"},
+    {"DovizCinsi", u"Döviz Cinsi"},
+    {"Yontem", u"Hesaplama Yöntemi"},
     {"KarOrani", u"Kar Oranı", "Currency"},
-    {"Fiyati", u"Fiyatı", "Float"},
+    {.Alan = "Fiyati", .Baslik = u"Fiyatı", .Tur = "Float", .Bicim = ",0.00######"},
     {"Aktif", u"Aktif", "Boolean"},
-    {"GercekStokKodu", u"Gerçek Stok Kodu", "String"},
-    {"Durum", u"Durum", "String"},
+    {"GercekStokKodu", u"Gerçek Stok Kodu"},
+    {"Durum", u"Durum"},
 };
+// clang-format on
+
+using TSecenek = MurvaExpress::TFiltreSatiri<TStok_VeriGuncelleme>;
+// How the rows find their cards, and whether the file's first line is a heading: it is only when the
+// user says so, a file of data alone keeps its first row.
+// clang-format off
+const TSecenek kSecenekler[] = {
+    {.Uye = &TStok_VeriGuncelleme::aEslestirme, .Grup = u"Seçenekler", .Baslik = u"Eşleştirme Alani", .Ad = "aEslestirme",
+     .Secenekler = u"Stok Kodu;Özel Stok Kodu 1;Özel Stok Kodu 2;Özel Stok Kodu 3;Özel Stok Kodu 4;Özel Stok Kodu 5;Özel Stok Kodu 6;Barkod",
+     .Degisince = MurvaExpress::fdYok},
+    {.Uye = &TStok_VeriGuncelleme::aIlkSatirBaslik, .Grup = u"Seçenekler", .Baslik = u"İlk satır başlık satırıdır", .Ad = "aIlkSatirBaslik",
+     .Varsayilan = 1, .Degisince = MurvaExpress::fdYok},
+};
+// clang-format on
 
 Variant TarihDegeri(TDateTime t) {
     return t.isEmpty() ? Variant::null() : Variant(t);
@@ -56,16 +68,6 @@ QString YontemMetni(int Y) {
                                   QStringLiteral("Ort. Alış + Kar Oranı"),
                                   QStringLiteral("Sabit Fiyat + Kar Oranı")};
     return Y >= 0 && Y < m.size() ? m[Y] : QString();
-}
-
-double KdvOrani() {
-    Variant v;
-    try {
-        ProgramAyarlari::AyarDegeriOku(136, v);
-    } catch (...) {
-        return 0;
-    }
-    return v.isNullOrEmpty() ? 0 : v.toDouble();
 }
 
 } // namespace
@@ -119,35 +121,12 @@ TStok_VeriGuncelleme::TStok_VeriGuncelleme(QWidget* parent)
     df->addRow(QStringLiteral("Dosya Seçiniz :"), d);
     ust->addWidget(dosyalar, 1);
 
-    auto* secenek = new QGroupBox(QStringLiteral("Seçenekler"), this);
-    auto* sf = new QFormLayout(secenek);
-    aEslestirme = new QComboBox(secenek);
-    aEslestirme->setObjectName(QStringLiteral("aEslestirme"));
-    aEslestirme->addItem(QStringLiteral("Stok Kodu"));
-    for (int i = 1; i <= 6; ++i)
-        aEslestirme->addItem(QStringLiteral("Özel Stok Kodu %1").arg(i));
-    aEslestirme->addItem(QStringLiteral("Barkod"));
-    sf->addRow(QStringLiteral("Eşleştirme Alani"), aEslestirme);
-    // The first line is a heading only when the user says so: a file of data alone keeps its first row.
-    aIlkSatirBaslik = new QCheckBox(QStringLiteral("İlk satır başlık satırıdır"), secenek);
-    aIlkSatirBaslik->setObjectName(QStringLiteral("aIlkSatirBaslik"));
-    aIlkSatirBaslik->setChecked(true);
-    sf->addRow(aIlkSatirBaslik);
-    ust->addWidget(secenek);
+    MurvaExpress::TFiltreBandi(this, ust).Kur(std::span<const TSecenek>(kSecenekler), this);
 
     grSatirlar = new TcxGridTableView(this);
     grSatirlar->setObjectName(QStringLiteral("grSatirlar"));
-    for (const TSutun& c : kSutunlar) {
-        TcxGridColumn* k = grSatirlar->CreateColumn(QStringLiteral("grSatirlar") + QString::fromLatin1(c.Ad));
-        k->SetCaption(QString::fromUtf16(c.Baslik));
-        k->SetValueType(QString::fromLatin1(c.Tur));
-        k->SetReadOnly(true);
-    }
+    MurvaExpress::SutunlariKur(grSatirlar, kSutunlar);
     grSatirlar->SetEditing(false);
-    grSatirlar->ColumnByName(QStringLiteral("grSatirlarFiyati"))
-        ->SetDisplayFormat(QStringLiteral(",0.00######"));
-    grSatirlar->AddFooterSummary(grSatirlar->Columns(1), skCount, QStringLiteral("0 Adet"));
-    grSatirlar->SetShowFooter(true);
 
     auto* ana = new QVBoxLayout(this);
     ana->addLayout(ust);
@@ -240,10 +219,11 @@ bool TStok_VeriGuncelleme::Kaydet() {
         ekran.IslemDurumuBitir();
         ekran.KumSaati(false, QString(), false);
     });
-    const int sonuc = DosyayiKaydet(*db, fSatirlar, KdvOrani(), [&ekran](int Sira, int, const QString& Ad) {
-        ekran.IslemDurumuIlerlet(true, Ad, Sira);
-        return Kitaplik::Oturum().Komutlar.IslemDevamEtsin;
-    });
+    const int sonuc =
+        DosyayiKaydet(*db, fSatirlar, StokEkranlari::KdvOrani(), [&ekran](int Sira, int, const QString& Ad) {
+            ekran.IslemDurumuIlerlet(true, Ad, Sira);
+            return Kitaplik::Oturum().Komutlar.IslemDevamEtsin;
+        });
     if (sonuc < 0) {
         Kitaplik::Bildir(QStringLiteral("İşlem iptal edildi. Hiçbir fiyat kaydedilmedi."),
                          QStringLiteral("İPTAL"));

@@ -2,16 +2,17 @@
 
 #include "core/lib/KitaplikOturum.h"
 #include "modules/stock/screens/Frame_StokHareketleri.h"
+#include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
-#include "ui/framework/FrxCxReport.h"
-#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/cxGridUtils.h"
 
 #include <QTableView>
 #include <QVBoxLayout>
+#include <vector>
 
 using namespace StokRaporlari;
 using namespace MurvaExpress;
@@ -22,8 +23,8 @@ const char16_t* const kAylar[12] = {u"OCAK",   u"ŞUBAT",   u"MART",  u"NİSAN",
                                     u"TEMMUZ", u"AĞUSTOS", u"EYLÜL", u"EKİM",  u"KASIM", u"ARALIK"};
 const char* const kAyAlanlari[12] = {"OCAK",   "SUBAT",   "MART",  "NISAN", "MAYIS", "HAZIRAN",
                                      "TEMMUZ", "AGUSTOS", "EYLUL", "EKIM",  "KASIM", "ARALIK"};
-const QString kMiktarBicimi = QStringLiteral(",0.00####;-,0.00####;''");
-const QString kTutarBicimi = QStringLiteral(",0.00;-,0.00;''");
+constexpr const char* kMiktarBicimi = ",0.00####;-,0.00####;''";
+constexpr const char* kTutarBicimi = ",0.00;-,0.00;''";
 
 } // namespace
 
@@ -60,48 +61,53 @@ TStok_BazindaAylikRapor::TStok_BazindaAylikRapor(bool Satis, QWidget* parent)
             fSatis ? QStringLiteral("Stok Bazında Satış Raporu") : QStringLiteral("Stok Bazında Alış Raporu");
         FrameKontrol1->YazdirmaAyarlari.cxControl = grListe->Site();
     };
-    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
-        FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
-        if (!r) return;
-        const QMap<QString, Variant> v = RaporDegiskenleri();
-        for (auto i = v.cbegin(); i != v.cend(); ++i)
-            r->Degisken(i.key(), i.value());
-    };
+    StokEkranlari::RaporDegiskenleriniBagla(FrameKontrol1, [this] { return RaporDegiskenleri(); });
 
     grListe = new TcxGridTableView(this);
     grListe->setObjectName(QStringLiteral("grListe"));
-    const int stok = grListe->AddBand(QStringLiteral("STOK"));
-    const auto sutun = [this](const QString& Ad, const QString& Baslik, int Bant, const QString& Tur) {
-        TcxGridColumn* c = grListe->CreateColumn(QStringLiteral("grListe") + Ad);
-        c->SetCaption(Baslik);
-        c->SetBandIndex(Bant);
-        c->SetReadOnly(true);
-        c->SetValueType(Tur);
-        return c;
-    };
-    sutun(QStringLiteral("STOK_KODU"), QStringLiteral("Stok Kodu"), stok, QStringLiteral("String"))
-        ->SetWidth(110);
-    sutun(QStringLiteral("STOK_ADI"), QStringLiteral("Stok Adı"), stok, QStringLiteral("String"))
-        ->SetWidth(200);
+    // The stock's band, then a band of each month: its quantity, amount and foreign amount,
+    // summed in the footer, the first two also in each group.
+    grListe->AddBand(QStringLiteral("STOK"));
+    for (const char16_t* ay : kAylar)
+        grListe->AddBand(QString::fromUtf16(ay));
+    std::vector<QByteArray> alanlar;
+    for (const char* ay : kAyAlanlari)
+        for (const char* tur : {"_MIKTAR", "_TUTAR", "_DOVIZ_TUTAR"})
+            alanlar.push_back(QByteArray(ay) + tur);
+    QList<MurvaExpress::TListeSutunu> sutunlar = {
+        {.Alan = "STOK_KODU", .Baslik = u"Stok Kodu", .Genislik = 110, .Bant = 0},
+        {.Alan = "STOK_ADI", .Baslik = u"Stok Adı", .Genislik = 200, .Bant = 0}};
     for (int a = 0; a < 12; ++a) {
-        const int bant = grListe->AddBand(QString::fromUtf16(kAylar[a]));
-        const QString ad = QString::fromLatin1(kAyAlanlari[a]);
-        TcxGridColumn* m =
-            sutun(ad + QStringLiteral("_MIKTAR"), QStringLiteral("Miktar"), bant, QStringLiteral("Float"));
-        m->SetDisplayFormat(kMiktarBicimi);
-        m->SetVisible(false);
-        TcxGridColumn* t =
-            sutun(ad + QStringLiteral("_TUTAR"), QStringLiteral("Tutar"), bant, QStringLiteral("Currency"));
-        t->SetDisplayFormat(kTutarBicimi);
-        TcxGridColumn* d = sutun(ad + QStringLiteral("_DOVIZ_TUTAR"), QStringLiteral("Döviz Tutar"), bant,
-                                 QStringLiteral("Currency"));
-        d->SetDisplayFormat(kTutarBicimi);
-        d->SetVisible(false);
-        grListe->AddFooterSummary(m, skSum, kMiktarBicimi);
-        grListe->AddFooterSummary(t, skSum, kTutarBicimi);
-        grListe->AddFooterSummary(d, skSum, kTutarBicimi);
-        grListe->AddGroupSummary(m, skSum, kMiktarBicimi);
-        grListe->AddGroupSummary(t, skSum, kTutarBicimi);
+        const int bant = a + 1;
+        const size_t i = size_t(a) * 3;
+        sutunlar << MurvaExpress::TListeSutunu{.Alan = alanlar[i].constData(),
+                                               .Baslik = u"Miktar",
+                                               .Tur = "Float",
+                                               .Gorunur = false,
+                                               .Bicim = kMiktarBicimi,
+                                               .Toplam = skSum,
+                                               .ToplamBicimi = kMiktarBicimi,
+                                               .Bant = bant}
+                 << MurvaExpress::TListeSutunu{.Alan = alanlar[i + 1].constData(),
+                                               .Baslik = u"Tutar",
+                                               .Tur = "Currency",
+                                               .Bicim = kTutarBicimi,
+                                               .Toplam = skSum,
+                                               .ToplamBicimi = kTutarBicimi,
+                                               .Bant = bant}
+                 << MurvaExpress::TListeSutunu{.Alan = alanlar[i + 2].constData(),
+                                               .Baslik = u"Döviz Tutar",
+                                               .Tur = "Currency",
+                                               .Gorunur = false,
+                                               .Bicim = kTutarBicimi,
+                                               .Toplam = skSum,
+                                               .ToplamBicimi = kTutarBicimi,
+                                               .Bant = bant};
+    }
+    const QList<TcxGridColumn*> kurulan = MurvaExpress::SutunlariKur(grListe, sutunlar);
+    for (int a = 0; a < 12; ++a) {
+        grListe->AddGroupSummary(kurulan[2 + a * 3], skSum, QString::fromLatin1(kMiktarBicimi));
+        grListe->AddGroupSummary(kurulan[3 + a * 3], skSum, QString::fromLatin1(kTutarBicimi));
     }
     grListe->SetEditing(false);
     grListe->SetShowFooter(true);

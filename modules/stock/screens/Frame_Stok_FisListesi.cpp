@@ -1,8 +1,8 @@
 #include "modules/stock/screens/Frame_Stok_FisListesi.h"
 
 #include "core/lib/Numaralandirmalar.h"
-#include "core/lib/ProgramAyarlari.h"
 #include "modules/documents/screens/BelgeAcici.h"
+#include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/types/FormatSettings.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxTarihAraligi.h"
@@ -101,13 +101,7 @@ void TStok_FisListesi::showEvent(QShowEvent* e) {
     if (fGosterildi) return;
     fGosterildi = true;
     // Setting 117: prepared as soon as the screen is first shown.
-    Variant v;
-    try {
-        if (ProgramAyarlari::AyarKaynagi()) ProgramAyarlari::AyarDegeriOku(117, v);
-    } catch (const std::exception&) {
-        v = Variant::null();
-    }
-    if (!v.isNullOrEmpty() && v.toBool())
+    if (StokEkranlari::GosterilinceHazirla())
         QMetaObject::invokeMethod(
             this, [this] { FrameKontrol1->Hazirla(); }, Qt::QueuedConnection);
 }

@@ -2,10 +2,12 @@
 
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/TarihAraliklari.h"
+#include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/report/ui/ComponentPrinter.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/PivotGrid.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
@@ -163,17 +165,7 @@ TStok_PivotTablo::TStok_PivotTablo(QWidget* parent)
 
     auto* filtre = new QGroupBox(this);
     auto* f = new QGridLayout(filtre);
-    aTarih = new TcxComboBox(filtre);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aTarih->setMinimumWidth(150);
-    aTarih1 = new TcxDateEdit(filtre);
-    aTarih1->setObjectName(QStringLiteral("aTarih1"));
-    aTarih2 = new TcxDateEdit(filtre);
-    aTarih2->setObjectName(QStringLiteral("aTarih2"));
-    for (TcxDateEdit* t : {aTarih1, aTarih2}) {
-        t->Properties()->DisplayFormat = QStringLiteral("dd/mm/yyyy");
-        t->setMinimumWidth(110);
-    }
+    StokEkranlari::TarihSecimiYap(filtre, aTarih, aTarih1, aTarih2);
     aStokKod = new KodGirisi::TvxKodEdit(filtre);
     aStokKod->setObjectName(QStringLiteral("aStokKod"));
     aStokKod->KarakterTipi = ktBuyuk;
@@ -265,11 +257,7 @@ TStok_PivotTablo::TStok_PivotTablo(QWidget* parent)
     grListe->SetShowFooter(true);
     Sayfalar->addTab(grListe, QStringLiteral("Liste"));
 
-    TarihAraligiListesi::TarihAraligiListesiDoldur({aTarih});
-    connect(aTarih, &TcxCustomEdit::editValueChanged, this,
-            [this] { TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2); });
-    aTarih->SetItemIndex(0);
-    TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
+    StokEkranlari::TarihSecimiBagla(this, aTarih, aTarih1, aTarih2);
     FrameKontrol1->AktifKontrol = aStokKod;
 
     auto* ana = new QVBoxLayout(this);
@@ -347,12 +335,9 @@ void TStok_PivotTablo::OzetSayfasiniAyarla(report::ComponentPrinterLink& Link) {
 }
 
 QMap<QString, Variant> TStok_PivotTablo::RaporDegiskenleri() const {
-    const auto gun = [](TDateTime t) {
-        return t.isEmpty() ? QString() : t.toQDate().toString(QStringLiteral("dd.MM.yyyy"));
-    };
     QMap<QString, Variant> v;
     v.insert(QStringLiteral("TarihAraligi"),
-             Variant(gun(aTarih1->Date()) + QStringLiteral("  ") + gun(aTarih2->Date())));
+             Variant(MurvaExpress::TFiltreBandi::AralikMetni(aTarih1->Date(), aTarih2->Date())));
     v.insert(QStringLiteral("StokTipi"), Variant(aStokTipi->EditText()));
     v.insert(QStringLiteral("DegerlemeFiyati"), Variant(aDegerlemeFiyati->EditText()));
     v.insert(QStringLiteral("RaporAdi"), Variant(QStringLiteral("STOK ÖZET RAPORU")));

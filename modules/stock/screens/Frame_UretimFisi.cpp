@@ -22,11 +22,13 @@
 #include "modules/stock/belgeler/UretimPlanlama.h"
 #include "modules/stock/screens/Form_StokSatirEkle.h"
 #include "modules/stock/screens/Form_UretimReceteListe.h"
+#include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/data/MemData.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/EkranOgeleri.h"
 #include "ui/framework/EkranYardimcilari.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxDateEdit.h"
@@ -167,69 +169,83 @@ TUretim_Fisi::TUretim_Fisi(QWidget* Parent)
           EkranBasligi, UretimFisi::RaporAdi,
           TFrameKomutlari{fkYeni, fkKayit, fkSil, fkYazdir, fkEkle, fkCikar, fkDuzenle, fkDovizAl}, Parent) {
     setObjectName(QStringLiteral("Uretim_Fisi"));
-    QFormLayout* urun = FiltreGrubu(QStringLiteral("Üretilecek Ürün"));
-    aStokKod = new TcxButtonEdit(this);
-    aStokKod->setObjectName(QStringLiteral("aStokKod"));
-    aStokKod->Properties()->CharCase = ecUpperCase;
-    aStokKod->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        KodGirisi::TSecimIstegi istek;
-        istek.Tur = KodGirisi::slStok;
-        istek.AramaMetni = aStokKod->Text();
-        QString kod;
-        if (KodGirisi::SecimListesiAc(istek, kod)) {
-            aStokKod->SetEditValue(Variant(kod));
-            UrunDegisti();
-        }
+    // The product, its recipe and the warehouse it goes into.
+    using E = TUretim_Fisi;
+    static constexpr MurvaExpress::TFiltreSatiri<E> kUrun[] = {
+        {.Uye = &E::aStokKod,
+         .Grup = u"Üretilecek Ürün",
+         .Baslik = u"Üretilecek Ürün :",
+         .Ad = "aStokKod",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla =
+             [](E& Ekran) {
+                 StokEkranlari::UrunSecimiKur(Ekran.aStokKod, &Ekran, [&Ekran] { Ekran.UrunDegisti(); });
+             }},
+        {.Uye = &E::aStokAdi,
+         .Grup = u"Üretilecek Ürün",
+         .Baslik = u"Ürün Adı :",
+         .Ad = "aStokAdi",
+         .Degisince = MurvaExpress::fdYok},
+        {.Uye = &E::aUretimRecetisi,
+         .Grup = u"Üretilecek Ürün",
+         .Baslik = u"Reçete :",
+         .Ad = "aUretimRecetisi",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla =
+             [](E& Ekran) {
+                 TcxButtonEdit* recete = Ekran.aUretimRecetisi;
+                 recete->Properties()->OnButtonClick = [&Ekran, recete](TcxCustomEdit*, int) {
+                     const QString kod = Ekran.aStokKod->Text().trimmed();
+                     if (kod.isEmpty()) {
+                         Uyari(UretimPlanlama::UrunSecilmedi, QStringLiteral("DİKKAT"));
+                         MurvaExpress::GuvenliOdaklan(Ekran.aStokKod);
+                         return;
+                     }
+                     TUretim_Recete_Liste_Hizli_Sanal* d = Uretim_Recete_Liste_Hizli_SanalOrnegi();
+                     if (!d->Execute(kod)) return;
+                     recete->SetEditValue(Variant(d->UretimReceteno));
+                     Ekran.ReceteDegisti();
+                 };
+                 QObject::connect(recete->LineEdit(), &QLineEdit::editingFinished, &Ekran,
+                                  [&Ekran] { Ekran.ReceteDegisti(); });
+             }},
+        {.Uye = &E::aDepo,
+         .Grup = u"Üretilecek Ürün",
+         .Baslik = u"Depo :",
+         .Ad = "aDepo",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla =
+             [](E& Ekran) {
+                 TcxButtonEdit* depo = Ekran.aDepo;
+                 depo->Properties()->CharCase = ecUpperCase;
+                 depo->Properties()->OnButtonClick = [depo](TcxCustomEdit*, int) {
+                     KodGirisi::TSecimIstegi istek;
+                     istek.Tur = KodGirisi::slDepo;
+                     QString kod;
+                     if (KodGirisi::SecimListesiAc(istek, kod))
+                         depo->SetEditValue(Variant(kod));
+                     else
+                         MurvaExpress::GuvenliOdaklan(depo);
+                 };
+                 // A typed warehouse is shown as stored; an unknown one opens the picker.
+                 QObject::connect(depo->LineEdit(), &QLineEdit::editingFinished, &Ekran, [&Ekran, depo] {
+                     const QString metin = depo->Text().trimmed();
+                     if (metin.isEmpty() || Ekran.fKilitli) return;
+                     const QString kod = DepoKoduBul(Veritabani(), metin);
+                     if (!kod.isEmpty()) {
+                         if (kod != metin) depo->SetEditValue(Variant(kod));
+                         return;
+                     }
+                     KodGirisi::TSecimIstegi istek;
+                     istek.Tur = KodGirisi::slDepo;
+                     istek.AramaMetni = metin;
+                     QString secilen;
+                     depo->SetEditValue(KodGirisi::SecimListesiAc(istek, secilen) ? Variant(secilen)
+                                                                                  : Variant::null());
+                 });
+             }},
     };
-    connect(aStokKod->LineEdit(), &QLineEdit::editingFinished, this, [this] { UrunDegisti(); });
-    aStokAdi = new QLabel(this);
-    aStokAdi->setObjectName(QStringLiteral("aStokAdi"));
-    urun->addRow(QStringLiteral("Üretilecek Ürün :"), aStokKod);
-    urun->addRow(QStringLiteral("Ürün Adı :"), aStokAdi);
-    aUretimRecetisi = new TcxButtonEdit(this);
-    aUretimRecetisi->setObjectName(QStringLiteral("aUretimRecetisi"));
-    aUretimRecetisi->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        const QString kod = aStokKod->Text().trimmed();
-        if (kod.isEmpty()) {
-            Uyari(UretimPlanlama::UrunSecilmedi, QStringLiteral("DİKKAT"));
-            MurvaExpress::GuvenliOdaklan(aStokKod);
-            return;
-        }
-        TUretim_Recete_Liste_Hizli_Sanal* d = Uretim_Recete_Liste_Hizli_SanalOrnegi();
-        if (!d->Execute(kod)) return;
-        aUretimRecetisi->SetEditValue(Variant(d->UretimReceteno));
-        ReceteDegisti();
-    };
-    connect(aUretimRecetisi->LineEdit(), &QLineEdit::editingFinished, this, [this] { ReceteDegisti(); });
-    urun->addRow(QStringLiteral("Reçete :"), aUretimRecetisi);
-    aDepo = new TcxButtonEdit(this);
-    aDepo->setObjectName(QStringLiteral("aDepo"));
-    aDepo->Properties()->CharCase = ecUpperCase;
-    aDepo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        KodGirisi::TSecimIstegi istek;
-        istek.Tur = KodGirisi::slDepo;
-        QString kod;
-        if (KodGirisi::SecimListesiAc(istek, kod))
-            aDepo->SetEditValue(Variant(kod));
-        else
-            MurvaExpress::GuvenliOdaklan(aDepo);
-    };
-    // A typed warehouse is shown as stored; an unknown one opens the picker.
-    connect(aDepo->LineEdit(), &QLineEdit::editingFinished, this, [this] {
-        const QString metin = aDepo->Text().trimmed();
-        if (metin.isEmpty() || fKilitli) return;
-        const QString kod = DepoKoduBul(Veritabani(), metin);
-        if (!kod.isEmpty()) {
-            if (kod != metin) aDepo->SetEditValue(Variant(kod));
-            return;
-        }
-        KodGirisi::TSecimIstegi istek;
-        istek.Tur = KodGirisi::slDepo;
-        istek.AramaMetni = metin;
-        QString secilen;
-        aDepo->SetEditValue(KodGirisi::SecimListesiAc(istek, secilen) ? Variant(secilen) : Variant::null());
-    });
-    urun->addRow(QStringLiteral("Depo :"), aDepo);
+    FiltreBandiKur(*this, kUrun);
 
     QFormLayout* miktar = FiltreGrubu(QStringLiteral("Üretim Miktarı"));
     aUretimMiktari = MiktarKutusu(this, "aUretimMiktari");

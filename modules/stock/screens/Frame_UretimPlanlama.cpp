@@ -1,14 +1,15 @@
 #include "modules/stock/screens/Frame_UretimPlanlama.h"
 
 #include "modules/stock/screens/Form_UretimReceteListe.h"
+#include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/types/FormatSettings.h"
 #include "platform/ui/Editors.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QDoubleSpinBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -17,65 +18,72 @@ using namespace UretimPlanlama;
 
 namespace {
 
-QDoubleSpinBox* MiktarKutusu(QWidget* Sahip) {
-    auto* k = new QDoubleSpinBox(Sahip);
+using E = TUretim_Planlama;
+using MurvaExpress::fdYok;
+
+void UrunHazirla(E& Ekran) {
+    StokEkranlari::UrunSecimiKur(Ekran.aUretilecekUrun, &Ekran, [&Ekran] { Ekran.UrunDegisti(); });
+}
+
+void ReceteHazirla(E& Ekran) {
+    TcxButtonEdit* recete = Ekran.aUretimRecetisi;
+    recete->Properties()->OnButtonClick = [&Ekran, recete](TcxCustomEdit*, int) {
+        const QString urun = Ekran.aUretilecekUrun->Text().trimmed();
+        if (urun.isEmpty()) {
+            Uyari(UrunSecilmedi, QStringLiteral("DİKKAT"));
+            Ekran.aUretilecekUrun->setFocus();
+            return;
+        }
+        TUretim_Recete_Liste_Hizli_Sanal* d = Uretim_Recete_Liste_Hizli_SanalOrnegi();
+        if (!d->Execute(urun)) return;
+        recete->SetEditValue(Variant(d->UretimReceteno));
+        Ekran.ReceteDegisti();
+    };
+    QObject::connect(recete->LineEdit(), &QLineEdit::editingFinished, &Ekran,
+                     [&Ekran] { Ekran.ReceteDegisti(); });
+}
+
+void MiktarKutusu(QDoubleSpinBox* k) {
     k->setDecimals(10);
     k->setRange(0, 1e12);
-    return k;
 }
+void CarpanHazirla(E& Ekran) {
+    MiktarKutusu(Ekran.aCarpan);
+    QObject::connect(Ekran.aCarpan, &QDoubleSpinBox::valueChanged, &Ekran,
+                     [&Ekran] { Ekran.CarpanDegisti(); });
+}
+void MiktarHazirla(E& Ekran) {
+    MiktarKutusu(Ekran.aUretimMiktari);
+    QObject::connect(Ekran.aUretimMiktari, &QDoubleSpinBox::valueChanged, &Ekran,
+                     [&Ekran] { Ekran.MiktarDegisti(); });
+}
+void BazMiktarHazirla(E& Ekran) {
+    MiktarKutusu(Ekran.aBazUretimMiktari);
+    Ekran.aBazUretimMiktari->setEnabled(false);
+}
+
+// The product and its recipe, each with its title under it, the quantity planned (the multiplier, the
+// quantity and the recipe's own quantity shown under it) and the date the prices are read on; each
+// editor's change is followed by the screen itself.
+// clang-format off
+constexpr MurvaExpress::TFiltreSatiri<E> kFiltreler[] = {
+    {.Uye = &E::aUretilecekUrun, .Grup = u"Üretilecek Ürün", .Degisince = fdYok, .Hazirla = &UrunHazirla},
+    {.Uye = &E::aStokAdi, .Grup = u"Üretilecek Ürün", .Degisince = fdYok},
+    {.Uye = &E::aUretimRecetisi, .Grup = u"Reçete Bilgileri", .Degisince = fdYok, .Hazirla = &ReceteHazirla},
+    {.Uye = &E::aReceteAciklama, .Grup = u"Reçete Bilgileri", .Degisince = fdYok},
+    {.Uye = &E::aCarpan, .Grup = u"Planlanan Üretim Miktarı", .Baslik = u"Çarpan ", .Degisince = fdYok, .Hazirla = &CarpanHazirla},
+    {.Uye = &E::aUretimMiktari, .Grup = u"Planlanan Üretim Miktarı", .Baslik = u"Üretilecek Miktar", .Degisince = fdYok, .Hazirla = &MiktarHazirla},
+    {.Uye = &E::aBazUretimMiktari, .Grup = u"Planlanan Üretim Miktarı", .Bayraklar = MurvaExpress::fbBosEtiket, .Degisince = fdYok, .Hazirla = &BazMiktarHazirla},
+    {.Uye = &E::aHesapTarihi, .Grup = u"Hesap Tarihi", .Degisince = fdYok},
+};
+// clang-format on
 
 } // namespace
 
 TUretim_Planlama::TUretim_Planlama(QWidget* Parent)
     : TRaporCercevesi(EkranBasligi, RaporAdi, TFrameKomutlari{fkYeni, fkYazdir}, Parent) {
     setObjectName(QStringLiteral("Uretim_Planlama"));
-    QFormLayout* urun = FiltreGrubu(QStringLiteral("Üretilecek Ürün"));
-    aUretilecekUrun = new TcxButtonEdit(this);
-    aUretilecekUrun->Properties()->CharCase = ecUpperCase;
-    aUretilecekUrun->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        KodGirisi::TSecimIstegi istek;
-        istek.Tur = KodGirisi::slStok;
-        istek.AramaMetni = aUretilecekUrun->Text();
-        QString kod;
-        if (KodGirisi::SecimListesiAc(istek, kod)) {
-            aUretilecekUrun->SetEditValue(Variant(kod));
-            UrunDegisti();
-        }
-    };
-    connect(aUretilecekUrun->LineEdit(), &QLineEdit::editingFinished, this, [this] { UrunDegisti(); });
-    aStokAdi = new QLabel(this);
-    urun->addRow(aUretilecekUrun);
-    urun->addRow(aStokAdi);
-    QFormLayout* recete = FiltreGrubu(QStringLiteral("Reçete Bilgileri"));
-    aUretimRecetisi = new TcxButtonEdit(this);
-    aUretimRecetisi->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        const QString urun = aUretilecekUrun->Text().trimmed();
-        if (urun.isEmpty()) {
-            Uyari(UrunSecilmedi, QStringLiteral("DİKKAT"));
-            aUretilecekUrun->setFocus();
-            return;
-        }
-        TUretim_Recete_Liste_Hizli_Sanal* d = Uretim_Recete_Liste_Hizli_SanalOrnegi();
-        if (!d->Execute(urun)) return;
-        aUretimRecetisi->SetEditValue(Variant(d->UretimReceteno));
-        ReceteDegisti();
-    };
-    connect(aUretimRecetisi->LineEdit(), &QLineEdit::editingFinished, this, [this] { ReceteDegisti(); });
-    aReceteAciklama = new QLabel(this);
-    recete->addRow(aUretimRecetisi);
-    recete->addRow(aReceteAciklama);
-    QFormLayout* miktar = FiltreGrubu(QStringLiteral("Planlanan Üretim Miktarı"));
-    aCarpan = MiktarKutusu(this);
-    aUretimMiktari = MiktarKutusu(this);
-    aBazUretimMiktari = MiktarKutusu(this);
-    aBazUretimMiktari->setEnabled(false);
-    miktar->addRow(QStringLiteral("Çarpan "), aCarpan);
-    miktar->addRow(QStringLiteral("Üretilecek Miktar"), aUretimMiktari);
-    miktar->addRow(QString(), aBazUretimMiktari);
-    connect(aCarpan, &QDoubleSpinBox::valueChanged, this, [this] { CarpanDegisti(); });
-    connect(aUretimMiktari, &QDoubleSpinBox::valueChanged, this, [this] { MiktarDegisti(); });
-    aHesapTarihi = new MurvaExpress::TvxDateEdit(this);
-    FiltreGrubu(QStringLiteral("Hesap Tarihi"))->addRow(aHesapTarihi);
+    FiltreBandiKur(*this, kFiltreler);
 
     using T = TUretim_Planlama;
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {

@@ -12,30 +12,18 @@
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 
-#include <QHBoxLayout>
-
 namespace IthalatIhracatListeEkrani {
 
-QHBoxLayout* CariFiltresi(QWidget* Sahip, KodGirisi::TvxKodEdit*& Kod, TcxLabel*& Unvan) {
-    Kod = new KodGirisi::TvxKodEdit(Sahip);
-    Kod->setObjectName(QStringLiteral("aCariKodu"));
-    Unvan = new TcxLabel(Sahip);
-    Unvan->setObjectName(QStringLiteral("aUnvan"));
+void CariFiltresiKur(KodGirisi::TvxKodEdit* Kod, TcxLabel* Unvan) {
     Unvan->setMinimumWidth(220);
-    KodGirisi::TvxKodEdit* kod = Kod;
-    TcxLabel* unvan = Unvan;
-    Kod->OnExit = [kod, unvan](KodGirisi::TvxKodEdit*) {
+    Kod->OnExit = [Kod, Unvan](KodGirisi::TvxKodEdit*) {
         Kitaplik::TCariKaydi k;
-        KodGirisi::CariKoduKontrolEt(kod, unvan, k);
+        KodGirisi::CariKoduKontrolEt(Kod, Unvan, k);
     };
-    Kod->Properties()->OnButtonClick = [kod, unvan](TcxCustomEdit*, int) {
+    Kod->Properties()->OnButtonClick = [Kod, Unvan](TcxCustomEdit*, int) {
         Kitaplik::TCariKaydi k;
-        KodGirisi::CariKoduListedenSec(kod, unvan, k);
+        KodGirisi::CariKoduListedenSec(Kod, Unvan, k);
     };
-    auto* satir = new QHBoxLayout;
-    satir->addWidget(Kod);
-    satir->addWidget(Unvan);
-    return satir;
 }
 
 bool FiltreCarisi(const KodGirisi::TvxKodEdit* Kod, Kitaplik::TCariKaydi& Cari) {

@@ -10,7 +10,6 @@
 #include <QString>
 #include <vector>
 
-class QHBoxLayout;
 class QWidget;
 class TcxGridColumn;
 class TcxGridTableView;
@@ -29,9 +28,13 @@ namespace IthalatIhracatListeEkrani {
 
 using IthalatIhracatListeleri::TDosyaSatiri;
 
-// The account filter: the code editor "aCariKodu" (checked on leaving it, its list button opening
-// the account list) and its title "aUnvan" side by side, in the row returned.
-QHBoxLayout* CariFiltresi(QWidget* Sahip, KodGirisi::TvxKodEdit*& Kod, TcxLabel*& Unvan);
+// The account filter: the code editor (checked on leaving it, its list button opening the account
+// list) and its title beside it, set up once the screen's band has made them.
+void CariFiltresiKur(KodGirisi::TvxKodEdit* Kod, TcxLabel* Unvan);
+// The same as a band row's set-up, for a screen whose members are aCariKodu and aUnvan.
+template <class F> void CariFiltresiHazirla(F& Ekran) {
+    CariFiltresiKur(Ekran.aCariKodu, Ekran.aUnvan);
+}
 // The account filtered on; false when the editor is empty or names no account.
 bool FiltreCarisi(const KodGirisi::TvxKodEdit* Kod, Kitaplik::TCariKaydi& Cari);
 

@@ -2,9 +2,14 @@
 
 #include "core/db/KitaplikDepo.h"
 #include "core/db/KitaplikFinans.h"
+#include "core/lib/ProgramAyarlari.h"
 #include "modules/common/ListeDolduruculari.h"
 #include "platform/ui/Editors.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaFrames.h"
+#include "ui/framework/TarihAraligiListesi.h"
 
 #include <QLineEdit>
 
@@ -28,6 +33,85 @@ private:
 };
 
 } // namespace
+
+QString AyarMetni(uint8_t No, const QString& Varsayilan) {
+    Variant v;
+    try {
+        ProgramAyarlari::AyarDegeriOku(No, v);
+    } catch (...) {
+        return Varsayilan;
+    }
+    const QString m = v.isNullOrEmpty() ? QString() : v.toString().trimmed();
+    return m.isEmpty() ? Varsayilan : m;
+}
+
+void TarihSecimiYap(QWidget* Sahip, TcxComboBox*& Tarih, TcxDateEdit*& Tarih1, TcxDateEdit*& Tarih2) {
+    Tarih = new TcxComboBox(Sahip);
+    Tarih->setObjectName(QStringLiteral("aTarih"));
+    Tarih->setMinimumWidth(150);
+    Tarih1 = new TcxDateEdit(Sahip);
+    Tarih1->setObjectName(QStringLiteral("aTarih1"));
+    Tarih2 = new TcxDateEdit(Sahip);
+    Tarih2->setObjectName(QStringLiteral("aTarih2"));
+    for (TcxDateEdit* t : {Tarih1, Tarih2}) {
+        t->Properties()->DisplayFormat = QStringLiteral("dd/mm/yyyy");
+        t->setMinimumWidth(110);
+    }
+}
+
+void TarihSecimiBagla(QObject* Baglam, TcxComboBox* Tarih, TcxDateEdit* Tarih1, TcxDateEdit* Tarih2) {
+    TarihAraligiListesi::TarihAraligiListesiDoldur({Tarih});
+    QObject::connect(Tarih, &TcxCustomEdit::editValueChanged, Baglam, [Tarih, Tarih1, Tarih2] {
+        TarihAraligiListesi::TarihAraligiDoldur(Tarih, Tarih1, Tarih2);
+    });
+    Tarih->SetItemIndex(0);
+    TarihAraligiListesi::TarihAraligiDoldur(Tarih, Tarih1, Tarih2);
+}
+
+void UrunSecimiKur(TcxButtonEdit* Kod, QObject* Baglam, std::function<void()> Degisti) {
+    Kod->Properties()->CharCase = ecUpperCase;
+    Kod->Properties()->OnButtonClick = [Kod, Degisti](TcxCustomEdit*, int) {
+        KodGirisi::TSecimIstegi istek;
+        istek.Tur = KodGirisi::slStok;
+        istek.AramaMetni = Kod->Text();
+        QString kod;
+        if (KodGirisi::SecimListesiAc(istek, kod)) {
+            Kod->SetEditValue(Variant(kod));
+            Degisti();
+        }
+    };
+    QObject::connect(Kod->LineEdit(), &QLineEdit::editingFinished, Baglam, Degisti);
+}
+
+void RaporDegiskenleriniBagla(TFrameKontrol* Kontrol, std::function<QMap<QString, Variant>()> Degiskenler) {
+    Kontrol->OnRaporDegiskenleriniDoldur = [Degiskenler = std::move(Degiskenler)](QObject*) {
+        FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
+        if (!r) return;
+        const QMap<QString, Variant> v = Degiskenler();
+        for (auto i = v.cbegin(); i != v.cend(); ++i)
+            r->Degisken(i.key(), i.value());
+    };
+}
+
+bool GosterilinceHazirla() {
+    Variant v;
+    try {
+        if (ProgramAyarlari::AyarKaynagi()) ProgramAyarlari::AyarDegeriOku(117, v);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return !v.isNullOrEmpty() && v.toBool();
+}
+
+double KdvOrani() {
+    Variant v;
+    try {
+        ProgramAyarlari::AyarDegeriOku(136, v);
+    } catch (...) {
+        return 0;
+    }
+    return v.isNullOrEmpty() ? 0 : v.toDouble();
+}
 
 bool GrupSec(TcxCustomTextEdit* Editor, TGrupTuru Tur) {
     KodGirisi::TSecimIstegi istek;

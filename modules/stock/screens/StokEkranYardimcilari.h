@@ -1,15 +1,42 @@
 #pragma once
-// Small pieces the stock screens share: the group picker of a code editor that keeps the typed
+// Small pieces the stock screens share: a setting's text and the VAT rate of a new card, the period
+// list of a report's filter, the print's variables, the group picker of a code editor that keeps the typed
 // text when cancelled, whether a group code exists, and the picture lists of the tax codes.
 #include "core/lib/Numaralandirmalar.h"
+#include "platform/types/Variant.h"
 
+#include <QMap>
 #include <QString>
+#include <cstdint>
+#include <functional>
 
+class TFrameKontrol;
+class QObject;
+class QWidget;
 class TcxButtonEdit;
+class TcxComboBox;
+class TcxDateEdit;
 class TcxCustomTextEdit;
 class TcxImageComboBox;
 
 namespace StokEkranlari {
+
+// A program setting's text, trimmed; Varsayilan where it is empty or cannot be read.
+QString AyarMetni(uint8_t No, const QString& Varsayilan = QString());
+// The VAT rate a new card starts with (setting 136; 0 where it is empty or cannot be read).
+double KdvOrani();
+
+// Setting 117: a report prepares itself as soon as it is first shown (false where it cannot be read).
+bool GosterilinceHazirla();
+// The period list "aTarih" and its two days "aTarih1", "aTarih2" of a report's filter, made on Sahip.
+void TarihSecimiYap(QWidget* Sahip, TcxComboBox*& Tarih, TcxDateEdit*& Tarih1, TcxDateEdit*& Tarih2);
+// The periods into the list, its choice writing the two days, the first period chosen.
+void TarihSecimiBagla(QObject* Baglam, TcxComboBox* Tarih, TcxDateEdit* Tarih1, TcxDateEdit* Tarih2);
+// A product code editor: upper case, its button opening the stock list with its text; a product
+// picked or typed runs Degisti.
+void UrunSecimiKur(TcxButtonEdit* Kod, QObject* Baglam, std::function<void()> Degisti);
+// The print's variables, asked of the screen as each print starts, into the report being printed.
+void RaporDegiskenleriniBagla(TFrameKontrol* Kontrol, std::function<QMap<QString, Variant>()> Degiskenler);
 
 // The group list of the kind, searched with the editor's text; a choice replaces the text.
 // True when a group was chosen.

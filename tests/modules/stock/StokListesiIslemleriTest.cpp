@@ -2,6 +2,7 @@
 // book quantities at a date, deleting only the cards without movements (with their prices), and
 // the bulk group and accounting-code changes, each all or nothing.
 #include "modules/stock/StokListesiIslemleri.h"
+#include "modules/stock/StokKarti.h"
 #include "tests/modules/stock/StokOrtami.h"
 
 using namespace StokListesiIslemleri;
@@ -63,8 +64,8 @@ TEST_F(StokListesiIslemleriTest, HareketsizKartlarFiyatlariylaSilinir) {
     EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM STOK_FIYATLAR WHERE STOK_KODU = 'KAŞIK'"),
               QStringLiteral("0"));
     EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM STOK_FIYATLAR WHERE STOK_KODU = 'ÇAY'"), QStringLiteral("1"));
-    EXPECT_TRUE(HareketGormus(Db(), QStringLiteral("ÇAY")));
-    EXPECT_FALSE(HareketGormus(Db(), QStringLiteral("ESKİ")));
+    EXPECT_TRUE(StokKarti::StokHareketiVar(Db(), QStringLiteral("ÇAY")));
+    EXPECT_FALSE(StokKarti::StokHareketiVar(Db(), QStringLiteral("ESKİ")));
 
     // A history writer that fails leaves every card in place.
     EXPECT_ANY_THROW(StoklariSil(Db(), {Id("ESKİ")}, [](fb::Transaction&, const QString&, const QString&) {

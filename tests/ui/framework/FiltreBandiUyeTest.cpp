@@ -1,6 +1,6 @@
 // Rows that hand their editors to the screen's members: each editor of its member's type, set up by
-// its row before its default, laid out side by side or with its caption as the label where the row
-// says so, and a change followed only where the row asks.
+// its row before its default, laid out side by side, under the editors or with its caption as the label
+// where the row says so, and a change followed only where the row asks.
 #include "ui/framework/FiltreBandi.h"
 #include "ui/framework/VxDateEdit.h"
 
@@ -21,7 +21,7 @@ namespace {
 
 struct TEkran : QWidget {
     QComboBox* aTip = nullptr;
-    QLineEdit* aNot = nullptr;
+    QLineEdit *aNot = nullptr, *aAlt = nullptr;
     TvxDateEdit *aBas = nullptr, *aSon = nullptr;
     QCheckBox *aSifirla = nullptr, *aTumu = nullptr;
 };
@@ -39,6 +39,7 @@ constexpr TFiltreSatiri<TEkran> kSatirlar[] = {
              e.aTip->addItem(QStringLiteral("Yedi"), 7);
          }},
     {.Uye = &TEkran::aNot, .Grup = u"Seçenekler", .Baslik = u"Not", .Uzunluk = 5},
+    {.Uye = &TEkran::aAlt, .Grup = u"Seçenekler", .Bayraklar = fbBosEtiket, .Degisince = fdYok},
     {.Uye = &TEkran::aBas, .Grup = u"Vade", .Baslik = u"Vade", .Degisince = fdYok},
     {.Uye = &TEkran::aSon, .Grup = u"Vade", .Bayraklar = fbYanina, .Degisince = fdYok},
     {.Uye = &TEkran::aSifirla,
@@ -66,6 +67,11 @@ TEST(FiltreBandiUyeleri, MembersReceiveTheirEditorsSetUpAndPlacedAsTheRowsSay) {
     EXPECT_EQ(ekran.aNot->maxLength(), 5);
 
     ASSERT_EQ(yerlesim->count(), 2);
+    auto* secenekler = static_cast<QFormLayout*>(yerlesim->itemAt(0)->widget()->layout());
+    ASSERT_EQ(secenekler->rowCount(), 3);
+    EXPECT_EQ(secenekler->itemAt(2, QFormLayout::FieldRole)->widget(), ekran.aAlt)
+        << "a line without a caption stands under the editors";
+    EXPECT_EQ(secenekler->itemAt(2, QFormLayout::LabelRole), nullptr);
     auto* vade = qobject_cast<QGroupBox*>(yerlesim->itemAt(1)->widget());
     ASSERT_NE(vade, nullptr);
     auto* form = static_cast<QFormLayout*>(vade->layout());
