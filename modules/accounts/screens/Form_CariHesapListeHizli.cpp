@@ -6,6 +6,7 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/accounts/screens/Form_CariHesapDetayHizli.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -47,36 +48,29 @@ enum TSutun {
     sDOVIZ_CINSI
 };
 
-struct TSutunTanimi {
-    const char* Ad;
-    const char16_t* Baslik;
-    const char* Tur;
-    bool Gorunur;
-};
-
-const TSutunTanimi kSutunlar[] = {
-    {"grListeID", u"Kayıt No", "Integer", false},
-    {"grListeKODU", u"Kodu", "String", true},
-    {"grListeUNVANI", u"Unvanı", "String", true},
-    {"grListeGRUP_KODU", u"Grup Adı", "String", true},
-    {"grListeHESAP_TIPI", u"Hesap Tipi", "String", true},
-    {"grListeADRES1", u"Adres 1", "String", false},
-    {"grListeADRES2", u"Adres 2", "String", false},
-    {"grListeADRES_ILILCE", u"İl-İlçe", "String", false},
-    {"grListeFIRMA_YETKILISI", u"Firma Yetkilisi", "String", false},
-    {"grListeMUHASEBE_YETKILISI", u"Muhasebe Yetkilisi", "String", false},
-    {"grListeIS_TELEFONU1", u"İş Telefonu", "String", false},
-    {"grListeCEP_TELEFONU1", u"Cep Telefonu", "String", false},
-    {"grListeOZEL_KOD1", u"Özel Kod 1", "String", true},
-    {"grListeOZEL_KOD2", u"Özel Kod 2", "String", true},
-    {"grListeOZEL_KOD3", u"Özel Kod 3", "String", false},
-    {"grListeOZEL_KOD4", u"Özel Kod 4", "String", false},
-    {"grListeOZEL_TARIH1", u"Özel Tarih 1", "DateTime", false},
-    {"grListeOZEL_TARIH2", u"Özel Tarih 2", "DateTime", false},
-    {"grListeOZEL_TUTAR1", u"Özel Tutar 1", "Currency", false},
-    {"grListeOZEL_TUTAR2", u"Özel Tutar 2", "Currency", false},
-    {"grListeORJINAL_DOVIZ", u"Orjinal Döviz", "String", false},
-    {"grListeDOVIZ_CINSI", u"Döviz Cinsi", "String", false},
+const MurvaExpress::TListeSutunu kSutunlar[] = {
+    {"ID", u"Kayıt No", "Integer", false},
+    {.Alan = "KODU", .Baslik = u"Kodu", .Toplam = skCount, .ToplamBicimi = "# Adet"},
+    {.Alan = "UNVANI", .Baslik = u"Unvanı", .Genislik = 320},
+    {"GRUP_KODU", u"Grup Adı", "String", true},
+    {"HESAP_TIPI", u"Hesap Tipi", "String", true},
+    {"ADRES1", u"Adres 1", "String", false},
+    {"ADRES2", u"Adres 2", "String", false},
+    {"ADRES_ILILCE", u"İl-İlçe", "String", false},
+    {"FIRMA_YETKILISI", u"Firma Yetkilisi", "String", false},
+    {"MUHASEBE_YETKILISI", u"Muhasebe Yetkilisi", "String", false},
+    {"IS_TELEFONU1", u"İş Telefonu", "String", false},
+    {"CEP_TELEFONU1", u"Cep Telefonu", "String", false},
+    {"OZEL_KOD1", u"Özel Kod 1", "String", true},
+    {"OZEL_KOD2", u"Özel Kod 2", "String", true},
+    {"OZEL_KOD3", u"Özel Kod 3", "String", false},
+    {"OZEL_KOD4", u"Özel Kod 4", "String", false},
+    {"OZEL_TARIH1", u"Özel Tarih 1", "DateTime", false},
+    {"OZEL_TARIH2", u"Özel Tarih 2", "DateTime", false},
+    {.Alan = "OZEL_TUTAR1", .Baslik = u"Özel Tutar 1", .Tur = "Currency", .Gorunur = false, .Bicim = ",0.00"},
+    {.Alan = "OZEL_TUTAR2", .Baslik = u"Özel Tutar 2", .Tur = "Currency", .Gorunur = false, .Bicim = ",0.00"},
+    {"ORJINAL_DOVIZ", u"Orjinal Döviz", "String", false},
+    {"DOVIZ_CINSI", u"Döviz Cinsi", "String", false},
 };
 
 using namespace YetkiKontrol;
@@ -129,19 +123,8 @@ TCari_ListeHizli_Sanal::TCari_ListeHizli_Sanal(QWidget* parent) : QDialog(parent
 
     fGrid = new TcxGridTableView(this);
     fGrid->setObjectName(QStringLiteral("grListe"));
-    for (const TSutunTanimi& t : kSutunlar) {
-        TcxGridColumn* c = fGrid->CreateColumn(QString::fromLatin1(t.Ad));
-        c->SetCaption(QString::fromUtf16(t.Baslik));
-        c->SetValueType(QString::fromLatin1(t.Tur));
-        c->SetVisible(t.Gorunur);
-        c->SetReadOnly(true);
-    }
-    fGrid->Columns(sUNVANI)->SetWidth(320);
-    fGrid->Columns(sOZEL_TUTAR1)->SetDisplayFormat(QStringLiteral(",0.00"));
-    fGrid->Columns(sOZEL_TUTAR2)->SetDisplayFormat(QStringLiteral(",0.00"));
+    MurvaExpress::SutunlariKur(fGrid, kSutunlar, {.BaslikSigsin = false});
     fGrid->SetEditing(false);
-    fGrid->AddFooterSummary(fGrid->Columns(sKODU), skCount, QStringLiteral("# Adet"));
-    fGrid->SetShowFooter(true);
     fGrid->OnFocusedRecordChanged = [this](TcxGridTableView*, int, int) { DetayGoster(); };
     fGrid->OnDblClick = [this](TcxGridTableView*) { Sec(); };
     fGrid->OnKeyDown = [this](TcxGridTableView*, int Tus, Qt::KeyboardModifiers, bool& Islendi) {

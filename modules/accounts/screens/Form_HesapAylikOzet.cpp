@@ -6,6 +6,7 @@
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/ListeSutunlari.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -69,24 +70,41 @@ THesapAylikOzet::THesapAylikOzet(QWidget* parent) : QDialog(parent) {
     fSekmeler->setObjectName(QStringLiteral("cxGrid1"));
     fGrid = new TcxGridTableView(fSekmeler);
     fGrid->setObjectName(QStringLiteral("grListe"));
-    static const char* const kAdlar[9] = {"grListeDonem",
-                                          "grListeBorc",
-                                          "grListeAlacak",
-                                          "grListeBorcBakiye",
-                                          "grListeAlacakBakiye",
-                                          "grListeBorcDoviz",
-                                          "grListeAlacakDoviz",
-                                          "grListeBorcBakiyeDoviz",
-                                          "grListeAlacakBakiyeDoviz"};
-    for (int i = 0; i < 9; ++i) {
-        TcxGridColumn* c = fGrid->CreateColumn(QString::fromLatin1(kAdlar[i]));
-        c->SetCaption(QString::fromUtf16(Sutunlar[i].Baslik));
-        c->SetReadOnly(true);
-        if (i > 0) {
-            c->SetValueType(QStringLiteral("Currency"));
-            c->SetDisplayFormat(ParaBicimi);
-        }
-    }
+    // The fields and captions are the summary's own; the screen adds the kinds and the footers: the
+    // count of months, the sums of the movements, the balances written after each fill.
+    static const QByteArray bicim = ParaBicimi.toUtf8();
+    static const QByteArray toplam = ToplamEtiketi.toUtf8();
+    const auto hareket = [](TSutun Sutun) {
+        return MurvaExpress::TListeSutunu{.Alan = Sutunlar[Sutun].Ad,
+                                          .Baslik = Sutunlar[Sutun].Baslik,
+                                          .Tur = "Currency",
+                                          .Bicim = bicim.constData(),
+                                          .Toplam = skSum,
+                                          .ToplamBicimi = bicim.constData()};
+    };
+    const auto bakiye = [](TSutun Sutun) {
+        return MurvaExpress::TListeSutunu{.Alan = Sutunlar[Sutun].Ad,
+                                          .Baslik = Sutunlar[Sutun].Baslik,
+                                          .Tur = "Currency",
+                                          .Bicim = bicim.constData(),
+                                          .Altlik = true};
+    };
+    const MurvaExpress::TListeSutunu kSutunlar[] = {
+        {.Alan = Sutunlar[sDonem].Ad,
+         .Baslik = Sutunlar[sDonem].Baslik,
+         .Tur = "",
+         .Toplam = skCount,
+         .ToplamBicimi = toplam.constData()},
+        hareket(sBorc),
+        hareket(sAlacak),
+        bakiye(sBorcBakiye),
+        bakiye(sAlacakBakiye),
+        hareket(sBorcDoviz),
+        hareket(sAlacakDoviz),
+        bakiye(sBorcBakiyeDoviz),
+        bakiye(sAlacakBakiyeDoviz),
+    };
+    MurvaExpress::SutunlariKur(fGrid, kSutunlar, {.Onek = QStringLiteral("")});
     QString bant;
     for (int i = 0; i < 9; ++i)
         if (QString::fromUtf16(Sutunlar[i].Bant) != bant) {
@@ -96,12 +114,6 @@ THesapAylikOzet::THesapAylikOzet(QWidget* parent) : QDialog(parent) {
                 fGrid->Columns(j)->SetBandIndex(b);
         }
     fGrid->SetEditing(false);
-    fGrid->AddFooterSummary(fGrid->Columns(sDonem), skCount, ToplamEtiketi);
-    for (int c : {int(sBorc), int(sAlacak), int(sBorcDoviz), int(sAlacakDoviz)})
-        fGrid->AddFooterSummary(fGrid->Columns(c), skSum, ParaBicimi);
-    for (int c : {int(sBorcBakiye), int(sAlacakBakiye), int(sBorcBakiyeDoviz), int(sAlacakBakiyeDoviz)})
-        fGrid->AddFooterSummary(fGrid->Columns(c), skNone, QString());
-    fGrid->SetShowFooter(true);
     fSekmeler->addTab(fGrid, TabloSekmesi);
 
     fGrafik = new TdxChartControl(fSekmeler);

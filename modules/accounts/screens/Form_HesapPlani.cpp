@@ -4,6 +4,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "modules/accounts/screens/Form_HesapPlaniEkle.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/RaporCercevesi.h"
 
 #include <QApplication>
@@ -29,15 +30,12 @@ TGenel_HesapPlani_Sanal::TGenel_HesapPlani_Sanal(QWidget* parent) : QDialog(pare
     auto* ana = new QVBoxLayout(this);
     fGrid = new TcxGridTableView(this);
     fGrid->setObjectName(QStringLiteral("grHesapPlani"));
-    TcxGridColumn* ad = fGrid->CreateColumn(QStringLiteral("grHesapPlaniHESAPADI"));
-    ad->SetCaption(QStringLiteral("HESAP ADI"));
-    ad->SetWidth(520);
-    TcxGridColumn* kod = fGrid->CreateColumn(QStringLiteral("grHesapPlaniKOD"));
-    kod->SetCaption(QStringLiteral("Hesap Kodu"));
-    kod->SetVisible(false);
-    TcxGridColumn* adi = fGrid->CreateColumn(QStringLiteral("grHesapPlaniADI"));
-    adi->SetCaption(QStringLiteral("Hesap Adı"));
-    adi->SetVisible(false);
+    static const MurvaExpress::TListeSutunu kSutunlar[] = {
+        {.Alan = "HESAPADI", .Baslik = u"HESAP ADI", .Tur = "", .Genislik = 520, .Duzenlenir = true},
+        {.Alan = "KOD", .Baslik = u"Hesap Kodu", .Tur = "", .Gorunur = false, .Duzenlenir = true},
+        {.Alan = "ADI", .Baslik = u"Hesap Adı", .Tur = "", .Gorunur = false, .Duzenlenir = true},
+    };
+    TcxGridColumn* ad = MurvaExpress::SutunlariKur(fGrid, kSutunlar, {.BaslikSigsin = false}).first();
     fGrid->IncSearch = true;
     fGrid->IncSearchItem = ad;
     fGrid->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& c, bool&) {
