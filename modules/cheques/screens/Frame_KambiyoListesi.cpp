@@ -346,9 +346,9 @@ TKambiyoListeEkrani::TKambiyoListeEkrani(int KambiyoTuru, QWidget* Parent)
 
     grAylikOzetListe = new TcxGridTableView(this);
     grAylikOzetListe->setObjectName(QStringLiteral("grAylikOzetListe"));
-    TcxGridColumn* donem = grAylikOzetListe->CreateColumn(QStringLiteral("grAylikOzetListeDONEM"));
-    donem->SetCaption(QStringLiteral("Dönem"));
-    donem->SetReadOnly(true);
+    // The period is every summary's; the columns of the states follow, as many as the kind has.
+    static constexpr MurvaExpress::TListeSutunu kDonem[] = {{.Alan = "DONEM", .Baslik = u"Dönem", .Tur = ""}};
+    MurvaExpress::SutunlariKur(grAylikOzetListe, kDonem);
     for (int d : OzetDurumlariTuru(KambiyoTuru)) {
         const auto para = [&](const QString& Ad, const QString& Baslik, bool Gorunur) {
             TcxGridColumn* c = grAylikOzetListe->CreateColumn(Ad);
