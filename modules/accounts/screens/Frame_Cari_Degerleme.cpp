@@ -35,37 +35,66 @@ TCari_Degerleme::TCari_Degerleme(QWidget* Parent)
                           TFrameKomutlari{fkYeni, fkKayit, fkSil, fkYazdir, fkBul}, Parent) {
     FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = false;
     FrameKontrol1->IslemKodu = CariDegerleme::ikCariDegerleme;
-    QFormLayout* bilgi = FiltreGrubu(QStringLiteral("Değerleme"));
-    aTarih = new MurvaExpress::TvxDateEdit(this);
-    aBelgeNo = new QLineEdit(this);
-    aBelgeNo->setMaxLength(15);
-    aDovizCinsi = new MurvaExpress::TvxImageComboBox(this);
-    aDovizCinsi->setObjectName(QStringLiteral("aDovizCinsi"));
+    // The valuation's heading and its accounts: the editors are the screen's, a change of one
+    // leaves the grid as it is.
+    using T = TCari_Degerleme;
+    using TSatir = MurvaExpress::TFiltreSatiri<T>;
+    static const TSatir kBilgiler[] = {
+        {.Uye = &T::aTarih, .Grup = u"Değerleme", .Baslik = u"Tarih", .Degisince = MurvaExpress::fdYok},
+        {.Uye = &T::aBelgeNo,
+         .Grup = u"Değerleme",
+         .Baslik = u"Belge No",
+         .Uzunluk = 15,
+         .Degisince = MurvaExpress::fdYok},
+        {.Grup = u"Değerleme",
+         .Baslik = u"Döviz Cinsi",
+         .Ad = "aDovizCinsi",
+         .Degisince = MurvaExpress::fdYok,
+         .Olustur = [](QWidget* Sahip) -> QWidget* { return new MurvaExpress::TvxImageComboBox(Sahip); }},
+        {.Uye = &T::aDovizKuru,
+         .Grup = u"Değerleme",
+         .Baslik = u"Değerleme Kuru ",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla =
+             [](T& E) {
+                 E.aDovizKuru->setDecimals(8);
+                 E.aDovizKuru->setRange(0, 1e9);
+                 E.aDovizKuru->setToolTip(
+                     QStringLiteral("Döviz Kurunu, kur tablosundaki kayıtlara göre günceller."));
+             }},
+        {.Uye = &T::aEntegre,
+         .Grup = u"Değerleme",
+         .Baslik = u"Entegre",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla =
+             [](T& E) {
+                 E.aEntegre->addItems({QStringLiteral("Evet"), QStringLiteral("Hayır")});
+             }},
+        {.Uye = &T::aGiderKodu,
+         .Grup = u"Hesaplar",
+         .Baslik = u"Gider Hesabı",
+         .Degisince = MurvaExpress::fdYok},
+        {.Uye = &T::aGiderAdi, .Grup = u"Hesaplar", .Degisince = MurvaExpress::fdYok},
+        {.Uye = &T::aGelirKodu,
+         .Grup = u"Hesaplar",
+         .Baslik = u"Gelir Hesabı",
+         .Degisince = MurvaExpress::fdYok},
+        {.Uye = &T::aGelirAdi, .Grup = u"Hesaplar", .Degisince = MurvaExpress::fdYok},
+        {.Uye = &T::aAciklama, .Grup = u"Hesaplar", .Baslik = u"Açıklama", .Degisince = MurvaExpress::fdYok},
+        {.Uye = &T::aKayitBilgi, .Grup = u"Hesaplar", .Degisince = MurvaExpress::fdYok},
+        {.Grup = u"ÖNEMLİ AÇIKLAMA",
+         .Degisince = MurvaExpress::fdYok,
+         .Olustur = [](QWidget* Sahip) -> QWidget* {
+             auto* l = new QLabel(OnemliAciklama, Sahip);
+             l->setWordWrap(true);
+             return l;
+         }},
+    };
+    FiltreBandiKur(*this, kBilgiler);
+    aDovizCinsi = FiltreEditoru<TcxImageComboBox>(kBilgiler[2]);
     KavData::DovizCinsiKutusuDoldur(aDovizCinsi, false);
-    aDovizKuru = new QDoubleSpinBox(this);
-    aDovizKuru->setDecimals(8);
-    aDovizKuru->setRange(0, 1e9);
-    aDovizKuru->setToolTip(QStringLiteral("Döviz Kurunu, kur tablosundaki kayıtlara göre günceller."));
-    aEntegre = new QComboBox(this);
-    aEntegre->addItems({QStringLiteral("Evet"), QStringLiteral("Hayır")});
-    bilgi->addRow(QStringLiteral("Tarih"), aTarih);
-    bilgi->addRow(QStringLiteral("Belge No"), aBelgeNo);
-    bilgi->addRow(QStringLiteral("Döviz Cinsi"), aDovizCinsi);
-    bilgi->addRow(QStringLiteral("Değerleme Kuru "), aDovizKuru);
-    bilgi->addRow(QStringLiteral("Entegre"), aEntegre);
-    QFormLayout* hesap = FiltreGrubu(QStringLiteral("Hesaplar"));
-    aGiderKodu = new KodGirisi::TvxKodEdit(this);
-    aGelirKodu = new KodGirisi::TvxKodEdit(this);
-    aGiderAdi = new TcxLabel(this);
-    aGelirAdi = new TcxLabel(this);
-    aAciklama = new QLineEdit(this);
-    aKayitBilgi = new TcxLabel(this);
-    hesap->addRow(QStringLiteral("Gider Hesabı"), aGiderKodu);
-    hesap->addRow(aGiderAdi);
-    hesap->addRow(QStringLiteral("Gelir Hesabı"), aGelirKodu);
-    hesap->addRow(aGelirAdi);
-    hesap->addRow(QStringLiteral("Açıklama"), aAciklama);
-    hesap->addRow(aKayitBilgi);
+    // Under the accounts, the stored document's buttons.
+    auto* hesap = qobject_cast<QFormLayout*>(aKayitBilgi->parentWidget()->layout());
     // The document's files, voucher and history: each needs a stored document.
     auto* dugmeler = new QHBoxLayout;
     auto dugme = [&](const QString& Baslik, const QString& Mesaj_, std::function<void(int)> Isi) {
@@ -99,9 +128,6 @@ TCari_Degerleme::TCari_Degerleme(QWidget* Parent)
                          "olarak oluşmaktadır."),
           [](int ID) { OrtakIslemler::LogBilgisiGoster_SanalOrnegi()->Execute(ID); });
     hesap->addRow(dugmeler);
-    auto* not_ = new QLabel(OnemliAciklama, this);
-    not_->setWordWrap(true);
-    FiltreGrubu(QStringLiteral("ÖNEMLİ AÇIKLAMA"))->addRow(not_);
     aGelirKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
         KodGirisi::GelirKoduKontrolEt(aGelirKodu, aGelirAdi, {}, 1);
     };
@@ -127,7 +153,6 @@ TCari_Degerleme::TCari_Degerleme(QWidget* Parent)
         if (EklemeYapildi) oiKurFarkiHesaplaGerceklestir();
     });
 
-    using T = TCari_Degerleme;
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
         {&T::fSira, {.Alan = "grSira", .Baslik = u"Sıra"}},
         {&T::fKod, {.Alan = "grCariKodu", .Baslik = u"Cari Kodu"}},
