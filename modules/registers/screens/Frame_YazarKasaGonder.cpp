@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <algorithm>
 
 using namespace YazarKasaIslemleri;
 using MurvaExpress::SutunlariKur;
