@@ -34,12 +34,12 @@ constexpr const char* kToplam = ",0.00 ₺;-,0.00 ₺";
 // clang-format off
 constexpr TListeSutunu kSutunlar[] = {
     {"ID", u"ID", "", false},
-    {"TARIH", u"TARIH", "Date", true, false, 0, "dd.MM.yyyy"},
+    {"TARIH", u"TARİH", "Date", true, false, 0, "dd.MM.yyyy"},
     {"BELGE_NO", u"BELGE NO", ""},
     {"ISLEM_ID", u"İŞLEM ID", "", false},
     {.Alan = "ISLEM_KODU", .Baslik = u"İŞLEM KODU", .Tur = "", .Hazirla = IslemKoduSutunu},
-    {"ACIKLAMA", u"ACIKLAMA", ""},
-    {"BORC", u"BORC", "Currency", true, false, 0, kTutar, skSum, kToplam},
+    {"ACIKLAMA", u"AÇIKLAMA", ""},
+    {"BORC", u"BORÇ", "Currency", true, false, 0, kTutar, skSum, kToplam},
     {"ALACAK", u"ALACAK", "Currency", true, false, 0, kTutar, skSum, kToplam},
     {"TABLO_KODU", u"TABLO KODU", "", false},
 };
