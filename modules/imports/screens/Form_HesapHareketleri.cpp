@@ -4,6 +4,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/ListeSutunlari.h"
 
 #include <QDate>
 #include <QDialogButtonBox>
@@ -16,8 +17,33 @@
 
 namespace {
 
-const QStringList kSutunlar = {"ID",       "TARIH", "BELGE_NO", "ISLEM_ID",  "ISLEM_KODU",
-                               "ACIKLAMA", "BORC",  "ALACAK",   "TABLO_KODU"};
+using MurvaExpress::SutunlariKur;
+using MurvaExpress::TListeSutunu;
+
+void IslemKoduSutunu(TcxGridColumn* c) {
+    c->OnGetDisplayText = [](TcxGridColumn*, int, QString& t) {
+        bool ok = false;
+        const int n = t.trimmed().toInt(&ok);
+        t = ok ? IslemKoduMetni(TIslemKodlari(n)) : QString();
+    };
+}
+
+constexpr const char* kTutar = ",0.00 ₺;-,0.00 ₺;''";
+constexpr const char* kToplam = ",0.00 ₺;-,0.00 ₺";
+// In the order of a movement's values.
+// clang-format off
+constexpr TListeSutunu kSutunlar[] = {
+    {"ID", u"ID", "", false},
+    {"TARIH", u"TARİH", "Date", true, false, 0, "dd.MM.yyyy"},
+    {"BELGE_NO", u"BELGE NO", ""},
+    {"ISLEM_ID", u"İŞLEM ID", "", false},
+    {.Alan = "ISLEM_KODU", .Baslik = u"İŞLEM KODU", .Tur = "", .Hazirla = IslemKoduSutunu},
+    {"ACIKLAMA", u"AÇIKLAMA", ""},
+    {"BORC", u"BORÇ", "Currency", true, false, 0, kTutar, skSum, kToplam},
+    {"ALACAK", u"ALACAK", "Currency", true, false, 0, kTutar, skSum, kToplam},
+    {"TABLO_KODU", u"TABLO KODU", "", false},
+};
+// clang-format on
 
 } // namespace
 
@@ -52,28 +78,11 @@ THesapHareketleri::THesapHareketleri(QWidget* Parent) : QDialog(Parent) {
     grListe = new TcxGridTableView(this);
     grListe->setObjectName(QStringLiteral("grListe"));
     grListe->SetShowGroupByBox(false);
-    const QStringList basliklar = {"ID",       "TARIH", "BELGE NO", "İŞLEM ID",  "İŞLEM KODU",
-                                   "ACIKLAMA", "BORC",  "ALACAK",   "TABLO KODU"};
-    for (int i = 0; i < kSutunlar.size(); ++i)
-        grListe->CreateColumn(kSutunlar[i])->SetCaption(basliklar[i]);
-    for (const char* a : {"ID", "ISLEM_ID", "TABLO_KODU"})
-        grListe->ColumnByName(QString::fromLatin1(a))->SetVisible(false);
-    grListe->ColumnByName(QStringLiteral("TARIH"))->SetValueType(QStringLiteral("Date"));
-    grListe->ColumnByName(QStringLiteral("TARIH"))->SetDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    for (const char* a : {"BORC", "ALACAK"}) {
-        TcxGridColumn* c = grListe->ColumnByName(QString::fromLatin1(a));
-        c->SetValueType(QStringLiteral("Currency"));
-        c->SetDisplayFormat(QStringLiteral(",0.00 ₺;-,0.00 ₺;''"));
-        grListe->AddFooterSummary(c, skSum, QStringLiteral(",0.00 ₺;-,0.00 ₺"));
-    }
+    // A movement is shown only: its document opens from the list.
+    SutunlariKur(grListe, kSutunlar, {.Onek = QStringLiteral("")});
+    // The count after the two sums.
     grListe->AddFooterSummary(grListe->ColumnByName(QStringLiteral("ACIKLAMA")), skCount,
                               QStringLiteral("# Adet"));
-    grListe->ColumnByName(QStringLiteral("ISLEM_KODU"))->OnGetDisplayText = [](TcxGridColumn*, int,
-                                                                               QString& t) {
-        bool ok = false;
-        const int n = t.trimmed().toInt(&ok);
-        t = ok ? IslemKoduMetni(TIslemKodlari(n)) : QString();
-    };
     grListe->SetShowFooter(true);
     grListe->SetColumnAutoWidth(true);
     grListe->IncSearch = true;

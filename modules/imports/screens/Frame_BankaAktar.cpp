@@ -18,6 +18,7 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpressIslem.h"
 #include "ui/framework/VxDateEdit.h"
 #include "ui/framework/VxTarihAraligi.h"
@@ -111,33 +112,45 @@ QAction* Komut(QWidget* Ekran, const char* Ad, const QString& Baslik, const QStr
                                    std::move(Gerceklestir));
 }
 
-// The lines' columns in their order, with their captions; the hidden ones are not shown.
-struct TSatirSutunu {
-    const char* Ad;
-    const char16_t* Baslik;
-    bool Gizli;
-};
-const TSatirSutunu kSatirSutunlari[] = {
-    {"NO", u"No.", true},
-    {"TARIH", u"TARİH", false},
-    {"HESAP_KODU", u"HESAP KODU", false},
-    {"HESAP_ADI", u"HESAP ADI", false},
-    {"ISLEM_TIPI", u"İşlem Tipi", false},
-    {"ACIKLAMA", u"AÇIKLAMA", false},
-    {"BORC", u"Giren", false},
-    {"ALACAK", u"Çıkan", false},
-    {"DEKONT_NO", u"Dekont No", false},
-    {"GERCEK_ACIKLAMA", u"Satır Açıklaması", true},
-    {"KUR", u"KUR", false},
-    {"VADE", u"Vade", true},
-    {"KAMBIYO_NO", u"Kabiyo No.", true},
-    {"DOVIZ_DEGERI", u"Döviz Değeri", false},
-    {"BENZER_KAYIT", u"Benzer Kayıt", false},
+void IslemTipiSutunu(TcxGridColumn* c) {
+    c->OnGetDisplayText = [](TcxGridColumn*, int, QString& t) {
+        bool ok = false;
+        const int n = t.toInt(&ok);
+        if (ok) t = n == ikBos ? QString() : IslemKoduMetni(TIslemKodlari(n));
+    };
+}
+
+constexpr const char* kTutar = ",0.00;-,0.00;''";
+constexpr const char* kToplam = ",0.00;-,0.00";
+// The lines' columns in their order. The account's name, the kind and the similar-movement mark
+// follow the other cells; the description opens an editor too, where its words are selected for a
+// new rule.
+// clang-format off
+constexpr MurvaExpress::TListeSutunu kSatirSutunlari[] = {
+    {"NO", u"No.", "", false},
+    {.Alan = "TARIH", .Baslik = u"TARİH", .Tur = "Date", .Bicim = "dd/MM/yyyy", .Duzenlenir = true},
+    {.Alan = "HESAP_KODU", .Baslik = u"HESAP KODU", .Tur = "", .Duzenlenir = true},
+    {"HESAP_ADI", u"HESAP ADI", ""},
+    {.Alan = "ISLEM_TIPI", .Baslik = u"İşlem Tipi", .Tur = "", .Hazirla = IslemTipiSutunu},
+    {.Alan = "ACIKLAMA", .Baslik = u"AÇIKLAMA", .Tur = "", .Toplam = skCount, .ToplamBicimi = "# Adet",
+     .Duzenlenir = true},
+    {.Alan = "BORC", .Baslik = u"Giren", .Tur = "Currency", .Bicim = kTutar, .Toplam = skSum,
+     .ToplamBicimi = kToplam, .Duzenlenir = true},
+    {.Alan = "ALACAK", .Baslik = u"Çıkan", .Tur = "Currency", .Bicim = kTutar, .Toplam = skSum,
+     .ToplamBicimi = kToplam, .Duzenlenir = true},
+    {.Alan = "DEKONT_NO", .Baslik = u"Dekont No", .Tur = "", .Duzenlenir = true},
+    {"GERCEK_ACIKLAMA", u"Satır Açıklaması", "", false},
+    {.Alan = "KUR", .Baslik = u"KUR", .Tur = "Float", .Bicim = ",0.00000000;-,0.00000000", .Duzenlenir = true},
+    {"VADE", u"Vade", "", false},
+    {"KAMBIYO_NO", u"Kabiyo No.", "", false},
+    {.Alan = "DOVIZ_DEGERI", .Baslik = u"Döviz Değeri", .Tur = "Currency", .Bicim = kTutar, .Duzenlenir = true},
+    {"BENZER_KAYIT", u"Benzer Kayıt", ""},
     // The movement a line was found to be: its row and its document.
-    {"BENZER_KAYIT_ID", u"BENZER KAYIT ID", true},
-    {"BENZER_KAYIT_FISNO", u"FİŞ NO", true},
-    {"BELGE_KIMLIK_NO", u"Belge Kimlik", true},
+    {"BENZER_KAYIT_ID", u"BENZER KAYIT ID", "Integer", false},
+    {"BENZER_KAYIT_FISNO", u"FİŞ NO", "Integer", false},
+    {"BELGE_KIMLIK_NO", u"Belge Kimlik", "", false},
 };
+// clang-format on
 
 } // namespace
 
@@ -290,18 +303,7 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
     grListe = new TcxGridTableView(s3);
     grListe->setObjectName(QStringLiteral("grListe"));
     grListe->SetShowGroupByBox(false);
-    for (const TSatirSutunu& t : kSatirSutunlari) {
-        const QString ad = QString::fromLatin1(t.Ad);
-        TcxGridColumn* c = grListe->CreateColumn(ad);
-        c->SetCaption(QString::fromUtf16(t.Baslik));
-        c->SetVisible(!t.Gizli);
-        // The account's name, the kind and the similar-movement mark follow the other cells; the
-        // description opens an editor too, where its words are selected for a new rule.
-        c->SetReadOnly(t.Gizli || ad == QLatin1String("HESAP_ADI") || ad == QLatin1String("ISLEM_TIPI") ||
-                       ad == QLatin1String("BENZER_KAYIT"));
-    }
-    grListe->ColumnByName(QStringLiteral("TARIH"))->SetValueType(QStringLiteral("Date"));
-    grListe->ColumnByName(QStringLiteral("TARIH"))->SetDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    MurvaExpress::SutunlariKur(grListe, kSatirSutunlari, {.Onek = QStringLiteral("")});
     fTarihEditoru = std::make_unique<TcxDateEditProperties>();
     fTarihEditoru->DisplayFormat = fTarihEditoru->EditFormat = QStringLiteral("dd/mm/yyyy");
     grListe->ColumnByName(QStringLiteral("TARIH"))->SetProperties(fTarihEditoru.get());
@@ -315,28 +317,9 @@ TBanka_ExcelAktar::TBanka_ExcelAktar() {
     grListe->ColumnByName(QStringLiteral("HESAP_KODU"))->SetProperties(fHesapEditoru.get());
     fTutarEditoru = std::make_unique<TcxCurrencyEditProperties>();
     fTutarEditoru->DisplayFormat = QStringLiteral(",0.00;-,0.00;''");
-    for (const char* a : {"BORC", "ALACAK", "DOVIZ_DEGERI"}) {
-        grListe->ColumnByName(QString::fromLatin1(a))->SetValueType(QStringLiteral("Currency"));
-        grListe->ColumnByName(QString::fromLatin1(a))->SetDisplayFormat(QStringLiteral(",0.00;-,0.00;''"));
+    for (const char* a : {"BORC", "ALACAK", "DOVIZ_DEGERI"})
         grListe->ColumnByName(QString::fromLatin1(a))->SetProperties(fTutarEditoru.get());
-    }
-    grListe->ColumnByName(QStringLiteral("KUR"))->SetValueType(QStringLiteral("Float"));
-    grListe->ColumnByName(QStringLiteral("KUR"))
-        ->SetDisplayFormat(QStringLiteral(",0.00000000;-,0.00000000"));
-    for (const char* a : {"BENZER_KAYIT_ID", "BENZER_KAYIT_FISNO"})
-        grListe->ColumnByName(QString::fromLatin1(a))->SetValueType(QStringLiteral("Integer"));
-    grListe->ColumnByName(QStringLiteral("ISLEM_TIPI"))->OnGetDisplayText = [](TcxGridColumn*, int,
-                                                                               QString& t) {
-        bool ok = false;
-        const int n = t.toInt(&ok);
-        if (ok) t = n == ikBos ? QString() : IslemKoduMetni(TIslemKodlari(n));
-    };
     grListe->ColumnByName(QStringLiteral("ACIKLAMA"))->SetSortOrder(soAscending);
-    grListe->AddFooterSummary(grListe->ColumnByName(QStringLiteral("ACIKLAMA")), skCount,
-                              QStringLiteral("# Adet"));
-    for (const char* a : {"BORC", "ALACAK"})
-        grListe->AddFooterSummary(grListe->ColumnByName(QString::fromLatin1(a)), skSum,
-                                  QStringLiteral(",0.00;-,0.00"));
     grListe->SetShowFooter(true);
     grListe->SetMultiSelect(true);
     grListe->SetEditing(true);
@@ -709,7 +692,7 @@ void TBanka_ExcelAktar::SatiriYaz(int r) {
                          Variant::null()};
     static_assert(std::size(d) == std::size(kSatirSutunlari));
     for (size_t c = 0; c < std::size(d); ++c)
-        grListe->SetValue(r, grListe->ColumnByName(QString::fromLatin1(kSatirSutunlari[c].Ad))->Index(),
+        grListe->SetValue(r, grListe->ColumnByName(QString::fromLatin1(kSatirSutunlari[c].Alan))->Index(),
                           d[c]);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressIslem.h"
 #include "ui/framework/VxDateEdit.h"
@@ -121,6 +122,13 @@ void SutunTurleri(TcxGridTableView* g, const QStringList& Para, const QStringLis
         g->ColumnByName(a)->SetValueType(QStringLiteral("Date"));
         g->ColumnByName(a)->SetDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     }
+}
+
+// The row's place in the file's order.
+void SiraSutunu(TcxGridColumn* c) {
+    c->OnGetDisplayText = [](TcxGridColumn*, int Kayit, QString& t) {
+        t = QString::number(Kayit + 1) + u'.';
+    };
 }
 
 Variant TarihDegeri(TDateTime t) {
@@ -463,19 +471,22 @@ void TExcelVeriAktarma::GridiKur(TSayfa& S, const QString& SiraBasligi, bool Dur
                                               : QStringLiteral("grHesapPlani"));
     S.Grid->SetShowGroupByBox(false);
     S.Grid->SetEditing(false);
-    const auto sutun = [&](const QString& Ad, const QString& Baslik) {
-        TcxGridColumn* c = S.Grid->CreateColumn(Ad);
-        c->SetCaption(Baslik);
-        c->SetReadOnly(true);
-        return c;
-    };
-    sutun(QStringLiteral("SIRA"), SiraBasligi)->OnGetDisplayText = [](TcxGridColumn*, int Kayit, QString& t) {
-        t = QString::number(Kayit + 1) + u'.';
-    };
-    if (DurumSutunu) sutun(QStringLiteral("DURUM"), QStringLiteral("Durum"));
-    sutun(QStringLiteral("CARI_KODU"), QStringLiteral("Kodu"));
-    for (const auto& [ad, baslik] : Sutunlar)
-        sutun(ad, baslik);
+    // The row number, the state and the code lead; the page's own columns follow.
+    std::vector<QByteArray> alanlar;
+    alanlar.reserve(Sutunlar.size());
+    QList<MurvaExpress::TListeSutunu> tanimlar;
+    tanimlar << MurvaExpress::TListeSutunu{.Alan = "SIRA",
+                                           .Baslik = reinterpret_cast<const char16_t*>(SiraBasligi.utf16()),
+                                           .Tur = "",
+                                           .Hazirla = SiraSutunu};
+    if (DurumSutunu) tanimlar << MurvaExpress::TListeSutunu{"DURUM", u"Durum", ""};
+    tanimlar << MurvaExpress::TListeSutunu{"CARI_KODU", u"Kodu", ""};
+    for (const auto& [ad, baslik] : Sutunlar) {
+        alanlar.push_back(ad.toLatin1());
+        tanimlar << MurvaExpress::TListeSutunu{alanlar.back().constData(),
+                                               reinterpret_cast<const char16_t*>(baslik.utf16()), ""};
+    }
+    MurvaExpress::SutunlariKur(S.Grid, tanimlar, {.Onek = QStringLiteral("")});
     S.Sayfa->layout()->addWidget(S.Grid);
 }
 

@@ -7,6 +7,7 @@
 #include "modules/imports/AktarimOrtak.h"
 #include "platform/firebird/Database.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QComboBox>
@@ -20,24 +21,14 @@
 #include <QVBoxLayout>
 
 using namespace MusavirEntegrasyonu;
+using MurvaExpress::SutunlariKur;
+using MurvaExpress::TListeSutunu;
 
 namespace {
 
 int CalismaYili() {
     const int y = Kitaplik::Oturum().FirmaYili.CalismaYili;
     return y > 0 ? y : QDate::currentDate().year();
-}
-
-TcxGridTableView* Grid(QWidget* Sahip, const char* Ad, const QList<std::pair<QString, QString>>& Sutunlar) {
-    auto* g = new TcxGridTableView(Sahip);
-    g->setObjectName(QString::fromLatin1(Ad));
-    g->SetShowGroupByBox(false);
-    g->SetEditing(false);
-    for (const auto& [ad, baslik] : Sutunlar) {
-        TcxGridColumn* c = g->CreateColumn(ad);
-        c->SetCaption(baslik);
-    }
-    return g;
 }
 
 void TurMetni(TcxGridColumn* c) {
@@ -51,6 +42,42 @@ void TurMetni(TcxGridColumn* c) {
 void Para(TcxGridColumn* c) {
     c->SetValueType(QStringLiteral("Currency"));
     c->SetDisplayFormat(QStringLiteral("#,##0.00"));
+}
+
+// clang-format off
+constexpr TListeSutunu kDefterSutunlari[] = {
+    {"ID", u"Kayıt No", "", false},
+    {"TABLO_KODU", u"Tablo Kodu", "", false},
+    {"ISLEM_ID", u"İşlem No", "", false},
+    {.Alan = "ISLEM_KODU", .Baslik = u"İşlem Türü", .Tur = "", .Hazirla = TurMetni},
+    {"TARIH", u"Tarih", "Date"},
+    {"BELGE_NO", u"Belge No", ""},
+    {"TCKIMLIKNO", u"Tc Kimlik No", ""},
+    {"MUHASEBE_KODU", u"Muhasebe Kodu", ""},
+    {"HESAP_ADI", u"Hesap Adı", ""},
+    {"ACIKLAMA", u"Açıklama", ""},
+    {.Alan = "BORC", .Baslik = u"Borç", .Hazirla = Para},
+    {.Alan = "ALACAK", .Baslik = u"Alacak", .Hazirla = Para},
+};
+constexpr TListeSutunu kHataSutunlari[] = {
+    {"ISLEM_ID", u"İşlem No", ""},
+    {.Alan = "ISLEM_KODU", .Baslik = u"İşlem Türü", .Tur = "", .Hazirla = TurMetni},
+    {"TARIH", u"Tarih", "Date"},
+    {"BELGE_NO", u"Belge No", ""},
+    {.Alan = "BORCTOPLAMI", .Baslik = u"Borç Toplamı", .Hazirla = Para},
+    {.Alan = "ALACAKTOPLAMI", .Baslik = u"Alacak Toplamı", .Hazirla = Para},
+    {.Alan = "FARK", .Baslik = u"Fark", .Hazirla = Para},
+};
+// clang-format on
+
+template <size_t N>
+TcxGridTableView* Grid(QWidget* Sahip, const char* Ad, const TListeSutunu (&Sutunlar)[N]) {
+    auto* g = new TcxGridTableView(Sahip);
+    g->setObjectName(QString::fromLatin1(Ad));
+    g->SetShowGroupByBox(false);
+    g->SetEditing(false);
+    SutunlariKur(g, Sutunlar, {.Onek = QStringLiteral("")});
+    return g;
 }
 
 } // namespace
@@ -81,37 +108,8 @@ TYevmiye_Goruntu::TYevmiye_Goruntu() {
     ust->addStretch(1);
     lay->addLayout(ust);
     Sayfalar = new QTabWidget(this);
-    grYevDefter = Grid(Sayfalar, "grYevDefter",
-                       {{"ID", "Kayıt No"},
-                        {"TABLO_KODU", "Tablo Kodu"},
-                        {"ISLEM_ID", "İşlem No"},
-                        {"ISLEM_KODU", "İşlem Türü"},
-                        {"TARIH", "Tarih"},
-                        {"BELGE_NO", "Belge No"},
-                        {"TCKIMLIKNO", "Tc Kimlik No"},
-                        {"MUHASEBE_KODU", "Muhasebe Kodu"},
-                        {"HESAP_ADI", "Hesap Adı"},
-                        {"ACIKLAMA", "Açıklama"},
-                        {"BORC", "Borç"},
-                        {"ALACAK", "Alacak"}});
-    for (const char* a : {"ID", "TABLO_KODU", "ISLEM_ID"})
-        grYevDefter->ColumnByName(QString::fromLatin1(a))->SetVisible(false);
-    TurMetni(grYevDefter->ColumnByName(QStringLiteral("ISLEM_KODU")));
-    Para(grYevDefter->ColumnByName(QStringLiteral("BORC")));
-    Para(grYevDefter->ColumnByName(QStringLiteral("ALACAK")));
-    grYevDefter->ColumnByName(QStringLiteral("TARIH"))->SetValueType(QStringLiteral("Date"));
-    grYevHatalar = Grid(Sayfalar, "grYevHatalar",
-                        {{"ISLEM_ID", "İşlem No"},
-                         {"ISLEM_KODU", "İşlem Türü"},
-                         {"TARIH", "Tarih"},
-                         {"BELGE_NO", "Belge No"},
-                         {"BORCTOPLAMI", "Borç Toplamı"},
-                         {"ALACAKTOPLAMI", "Alacak Toplamı"},
-                         {"FARK", "Fark"}});
-    TurMetni(grYevHatalar->ColumnByName(QStringLiteral("ISLEM_KODU")));
-    for (const char* a : {"BORCTOPLAMI", "ALACAKTOPLAMI", "FARK"})
-        Para(grYevHatalar->ColumnByName(QString::fromLatin1(a)));
-    grYevHatalar->ColumnByName(QStringLiteral("TARIH"))->SetValueType(QStringLiteral("Date"));
+    grYevDefter = Grid(Sayfalar, "grYevDefter", kDefterSutunlari);
+    grYevHatalar = Grid(Sayfalar, "grYevHatalar", kHataSutunlari);
     Sayfalar->addTab(grYevDefter, QStringLiteral("Kontrol Raporu"));
     Sayfalar->addTab(grYevHatalar, QStringLiteral("Hatalı Kayıtlar"));
     lay->addWidget(Sayfalar, 1);

@@ -6,6 +6,7 @@
 #include "platform/types/FormatDateTime.h"
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/TurkishCollation.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/cxGridUtils.h"
 
 #include <QComboBox>
@@ -54,6 +55,17 @@ private:
 };
 
 enum { gsGonderen, gsMesaj, gsZaman, gsAlici, gsKendi };
+
+// The history's columns in the order of gsGonderen … gsKendi; a row's own mark colours it only.
+// clang-format off
+constexpr MurvaExpress::TListeSutunu kGecmisSutunlari[] = {
+    {"", u"Gönderen", "String", true, false, 120},
+    {"", u"Mesaj", "String", true, false, 280},
+    {"", u"Zaman", "DateTime", true, false, 120},
+    {"", u"Alıcı", "String", true, false, 120},
+    {"", u"Kendi", "Boolean", false, false, 120},
+};
+// clang-format on
 
 } // namespace
 
@@ -113,15 +125,8 @@ TIletiDetay_Sanal::TIletiDetay_Sanal(fb::Database* Db, fb::Database* Yonetim, QW
     fGecmis->setObjectName(QStringLiteral("grGecmis"));
     fGecmis->SetShowGroupByBox(false);
     fGecmis->SetEditing(false);
-    const char16_t* basliklar[] = {u"Gönderen", u"Mesaj", u"Zaman", u"Alıcı", u"Kendi"};
-    for (int i = 0; i <= gsKendi; ++i) {
-        TcxGridColumn* c = fGecmis->CreateColumn();
-        c->SetCaption(QString::fromUtf16(basliklar[i]));
-        c->SetValueType(i == gsZaman ? QStringLiteral("DateTime")
-                                     : (i == gsKendi ? QStringLiteral("Boolean") : QStringLiteral("String")));
-        c->SetWidth(i == gsMesaj ? 280 : 120);
-        c->SetVisible(i != gsKendi);
-    }
+    MurvaExpress::SutunlariKur(fGecmis, kGecmisSutunlari,
+                               {.Onek = QStringLiteral(""), .BaslikSigsin = false});
     fGecmis->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& Hucre, bool&) {
         if (!Hucre.Selected && Hucre.RecordIndex >= 0 && fGecmis->Value(Hucre.RecordIndex, gsKendi).toBool())
             Hucre.TextColor = KendiRengi();

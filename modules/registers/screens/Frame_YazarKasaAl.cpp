@@ -13,6 +13,7 @@
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/EkranYardimcilari.h"
 #include "ui/framework/KavDataListeleri.h"
+#include "ui/framework/ListeSutunlari.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -22,6 +23,8 @@
 #include <QVBoxLayout>
 
 using namespace YazarKasaSatislari;
+using MurvaExpress::SutunlariKur;
+using MurvaExpress::TListeSutunu;
 
 namespace {
 
@@ -29,40 +32,20 @@ fb::Database* Vt() {
     return Kitaplik::Oturum().FirmaVeritabani;
 }
 
-enum TSutunNo {
-    snSira,
-    snBarkod,
-    snStokKodu,
-    snStokAdi,
-    snAciklama,
-    snMiktar,
-    snBirim,
-    snFiyat,
-    snAraToplam,
-    snKdvTutar,
-    snGenelToplam,
-    snKdvOran
-};
-
-struct TSutun {
-    const char* Ad;
-    const char16_t* Baslik;
-    const char* Tur;
-    bool Gorunur;
-};
+constexpr const char* kPara = ",0.00;-,0.00";
 // clang-format off
-constexpr TSutun kSutunlar[] = {
+constexpr TListeSutunu kSutunlar[] = {
     {"grSira", u"Sıra", "Integer", true},
-    {"grBarkod", u"Barkod", "String", true},
+    {"grBarkod", u"Barkod", "String", true, false, 130},
     {"grStokKodu", u"Stok Kodu", "String", true},
-    {"grStokAdi", u"Stok Adı", "String", true},
+    {"grStokAdi", u"Stok Adı", "String", true, false, 220},
     {"grAciklama", u"EK Açıklama", "String", false},
-    {"grMiktar", u"Miktar", "Float", true},
+    {"grMiktar", u"Miktar", "Float", true, false, 100, "0.0000"},
     {"grBirim", u"Birim", "String", true},
-    {"grBirimFiyat", u"Fiyat", "Float", true},
-    {"grAraToplam", u"Ara Toplam", "Currency", true},
-    {"grKdvTutar", u"KDV Tutarı", "Currency", true},
-    {"grGenelToplam", u"Genel Toplam", "Currency", true},
+    {"grBirimFiyat", u"Fiyat", "Float", true, false, 100},
+    {"grAraToplam", u"Ara Toplam", "Currency", true, false, 100, kPara, skSum, kPara},
+    {"grKdvTutar", u"KDV Tutarı", "Currency", true, false, 100, kPara, skSum, kPara},
+    {"grGenelToplam", u"Genel Toplam", "Currency", true, false, 100, kPara, skSum, kPara},
     {"grKdvOran", u"Oran KDV", "Float", false},
 };
 // clang-format on
@@ -93,37 +76,22 @@ TYazarKasa_Al::TYazarKasa_Al(QWidget* parent) : TOlcekliFrame(parent) {
     fGrid->SetEditing(false);
     fGrid->SetShowFooter(true);
     d->addWidget(fGrid, 1);
-    for (const TSutun& s : kSutunlar) {
-        TcxGridColumn* c = fGrid->CreateColumn(QLatin1String(s.Ad));
-        c->SetCaption(QString::fromUtf16(s.Baslik));
-        c->SetValueType(QLatin1String(s.Tur));
-        c->SetVisible(s.Gorunur);
-        c->SetReadOnly(true);
-        fSutunlar << c;
-    }
-    fSutunlar[snStokAdi]->SetWidth(220);
-    fSutunlar[snBarkod]->SetWidth(130);
-    for (int i : {snMiktar, snFiyat, snAraToplam, snKdvTutar, snGenelToplam})
-        fSutunlar[i]->SetWidth(100);
+    fSutunlar = SutunlariKur(fGrid, kSutunlar, {.Onek = QStringLiteral(""), .BaslikSigsin = false});
     // The stored columns a fetch leaves empty, hidden until the user shows them.
-    const QString para = QStringLiteral(",0.00;-,0.00");
+    QList<TListeSutunu> ekler;
     for (const TEkSutun& e : EkSutunlar()) {
-        TcxGridColumn* c = fGrid->CreateColumn(QLatin1String(e.Sutun));
-        c->SetCaption(QString::fromUtf16(e.Baslik));
-        c->SetValueType(QLatin1String(e.Tur));
-        c->SetVisible(false);
-        c->SetReadOnly(true);
-        if (QLatin1String(e.Tur) == QLatin1String("Currency")) c->SetDisplayFormat(para);
-        if (e.Toplam) fGrid->AddFooterSummary(c, skSum, para);
-        fEkSutunlar << c;
+        const bool para = QLatin1String(e.Tur) == QLatin1String("Currency");
+        ekler << TListeSutunu{.Alan = e.Sutun,
+                              .Baslik = e.Baslik,
+                              .Tur = e.Tur,
+                              .Gorunur = false,
+                              .Bicim = para ? kPara : nullptr,
+                              .Toplam = e.Toplam ? skSum : skNone,
+                              .ToplamBicimi = e.Toplam ? kPara : nullptr};
     }
+    fEkSutunlar = SutunlariKur(fGrid, ekler, {.Onek = QStringLiteral(""), .BaslikSigsin = false});
     KavData::BelgeParaSutunu(fGrid->ColumnByName(QStringLiteral("grOrjinalDoviz")));
     KavData::DovizCinsiSutunu(fGrid->ColumnByName(QStringLiteral("grDovizCinsi")));
-    fSutunlar[snMiktar]->SetDisplayFormat(QStringLiteral("0.0000"));
-    for (int i : {snAraToplam, snKdvTutar, snGenelToplam}) {
-        fSutunlar[i]->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
-        fGrid->AddFooterSummary(fSutunlar[i], skSum, QStringLiteral(",0.00;-,0.00"));
-    }
     auto* alt = new QHBoxLayout;
     aYevmiyeKaydi = new QLabel(QStringLiteral("<a href=\"#\">Yevmiye Kaydı Göster</a>"), this);
     aYevmiyeKaydi->setObjectName(QStringLiteral("aYevmiyeKaydi"));

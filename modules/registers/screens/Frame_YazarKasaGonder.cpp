@@ -6,6 +6,7 @@
 #include "modules/registers/screens/YazarKasaKodAlani.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/ListeSutunlari.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -13,9 +14,10 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <algorithm>
 
 using namespace YazarKasaIslemleri;
+using MurvaExpress::SutunlariKur;
+using MurvaExpress::TListeSutunu;
 
 namespace {
 
@@ -23,22 +25,16 @@ fb::Database* Vt() {
     return Kitaplik::Oturum().FirmaVeritabani;
 }
 
-struct TSutun {
-    const char* Ad;
-    const char16_t* Baslik;
-    const char* Tur;
-    bool Gorunur;
-};
 // clang-format off
-constexpr TSutun kSutunlar[] = {
+constexpr TListeSutunu kSutunlar[] = {
     {"SiraNo", u"S.n.", "Integer", true},
-    {"BARKOD", u"Barkod", "String", true},
-    {"STOK_ADI", u"Ürün Adı", "String", true},
+    {"BARKOD", u"Barkod", "String", true, false, 130},
+    {"STOK_ADI", u"Ürün Adı", "String", true, false, 240},
     {"BIRIM", u"Birim", "String", true},
-    {"DEPARTMAN", u"Departman Kodu", "Integer", true},
-    {"FIYAT_GUNCELLEME", u"Son Fiyat Güncelleme Tarihi", "DateTime", true},
-    {"TL_PAR_SATIS_FIYATI", u"Perakende Satış Fiyatı", "Currency", true},
-    {"KALAN_MIKTAR", u"Kalan Miktar", "Float", true},
+    {"DEPARTMAN", u"Departman Kodu", "Integer", true, false, 140},
+    {"FIYAT_GUNCELLEME", u"Son Fiyat Güncelleme Tarihi", "DateTime", true, false, 140},
+    {"TL_PAR_SATIS_FIYATI", u"Perakende Satış Fiyatı", "Currency", true, false, 140},
+    {"KALAN_MIKTAR", u"Kalan Miktar", "Float", true, false, 140, "0.0000"},
     {"STOK_KODU", u"Kodu", "String", false},
     {"GRUP_KODU", u"Grup Kodu", "String", false},
     {"ALISKDVORAN", u"Alış KDV Oranı", "Float", false},
@@ -74,19 +70,7 @@ TYazarKasa_Gonder::TYazarKasa_Gonder(QWidget* parent) : TOlcekliFrame(parent) {
     fGrid->SetEditing(false);
     fGrid->SetShowFilterRow(true);
     d->addWidget(fGrid, 1);
-    for (const TSutun& s : kSutunlar) {
-        TcxGridColumn* c = fGrid->CreateColumn(QStringLiteral("grYazarKasaGonder") + QLatin1String(s.Ad));
-        c->SetCaption(QString::fromUtf16(s.Baslik));
-        c->SetValueType(QLatin1String(s.Tur));
-        c->SetVisible(s.Gorunur);
-        c->SetReadOnly(true);
-        fSutunlar << c;
-    }
-    fSutunlar[7]->SetDisplayFormat(QStringLiteral("0.0000"));
-    fSutunlar[2]->SetWidth(240);
-    fSutunlar[1]->SetWidth(130);
-    for (int i : {4, 5, 6, 7})
-        fSutunlar[i]->SetWidth(std::max(140, fSutunlar[i]->CaptionWidth()));
+    fSutunlar = SutunlariKur(fGrid, kSutunlar);
     fBarkod = fSutunlar[1];
     fAd = fSutunlar[2];
     fDepartman = fSutunlar[4];

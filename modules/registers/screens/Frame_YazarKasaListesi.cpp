@@ -6,8 +6,12 @@
 #include "modules/registers/YazarKasaTanimlari.h"
 #include "modules/registers/screens/Form_YazarKasa.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/ListeSutunlari.h"
 
 #include <QVBoxLayout>
+
+using MurvaExpress::SutunlariKur;
+using MurvaExpress::TListeSutunu;
 
 namespace {
 
@@ -15,18 +19,12 @@ fb::Database* Vt() {
     return Kitaplik::Oturum().FirmaVeritabani;
 }
 
-struct TSutun {
-    const char* Alan;
-    const char16_t* Baslik;
-    const char* Tur;
-    bool Gorunur;
-};
 // clang-format off
-constexpr TSutun kSutunlar[] = {
+constexpr TListeSutunu kSutunlar[] = {
     {"ID", u"ID", "Integer", false},
-    {"KOD", u"Yazar Kasa Kodu", "String", true},
-    {"ADI", u"Yazar Kasa Adı", "String", true},
-    {"MODEL", u"Yazar Kasa Modeli", "Integer", true},
+    {"KOD", u"Yazar Kasa Kodu", "String", true, false, 120},
+    {"ADI", u"Yazar Kasa Adı", "String", true, false, 240},
+    {"MODEL", u"Yazar Kasa Modeli", "Integer", true, false, 200},
     {"ILETISIM_PORTU", u"İletişim Portu", "String", false},
     {"ILETISIM_HIZI", u"İletişim Hızı", "Integer", false},
     {"PAKET_BEKLEME_SURESI", u"Paket Bekleme Süresi", "Integer", false},
@@ -51,21 +49,11 @@ TYazarKasa_Listesi::TYazarKasa_Listesi(QWidget* parent) : TOlcekliFrame(parent) 
     fGrid->SetShowFilterRow(true);
     fGrid->SetFilterRowInfoText(QStringLiteral("Arama Yapmak İçin Tıklayanız"));
     d->addWidget(fGrid, 1);
-    for (const TSutun& s : kSutunlar) {
-        TcxGridColumn* c = fGrid->CreateColumn(QStringLiteral("grYazarKasa") + QLatin1String(s.Alan));
-        c->SetCaption(QString::fromUtf16(s.Baslik));
-        c->SetValueType(QLatin1String(s.Tur));
-        c->SetVisible(s.Gorunur);
-        c->SetReadOnly(true);
-        fDigerleri << c;
-    }
+    fDigerleri = SutunlariKur(fGrid, kSutunlar, {.BaslikSigsin = false});
     fID = fDigerleri[0];
     fKod = fDigerleri[1];
     fAd = fDigerleri[2];
     fModel = fDigerleri[3];
-    fKod->SetWidth(120);
-    fAd->SetWidth(240);
-    fModel->SetWidth(200);
     fModel->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
         bool ok = false;
         const int m = Metin.trimmed().toInt(&ok);

@@ -243,6 +243,8 @@ TEST(BankaAktarKomutlari, TheLinesGetTheirAccountsByF9AndByARuleMadeFromTheSelec
         EXPECT_EQ(h->grListe->FooterSummaryValue(0).toCurrency(), Currency::fromDouble(850));
         EXPECT_EQ(h->grListe->FooterSummaryValue(1).toCurrency(), Currency::fromDouble(40));
         EXPECT_EQ(h->grListe->FooterSummaryValue(2).toInt(), 3);
+        for (int i = 0; i < h->grListe->ColumnCount(); ++i)
+            EXPECT_TRUE(h->grListe->Columns(i)->ReadOnly()) << "a shown movement takes no typing";
         h->grab().save(QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("hesap-hareketleri.png")));
         listelendi = true;
         h->findChild<QPushButton*>(QStringLiteral("btnKapat"))->click();
