@@ -127,7 +127,7 @@ QWidget* TFiltreBandi::Yerlestir(const void* Anahtar, const TSatir& s, QWidget* 
         }
         if (!s.Olustur) Ayarla(e, s);
         if (s.Ad) e->setObjectName(QString::fromLatin1(s.Ad));
-        if (!((s.Bayraklar & fbYanina) && Yanina(form, e))) {
+        if (!((s.Bayraklar & fbYanina) && Yanina(form, e, s.Bayraklar & fbGenis ? 1 : 0))) {
             if (s.Bayraklar & fbBosEtiket)
                 form->addRow(QString(), e);
             else if (kutu || baslik.isEmpty())
@@ -155,7 +155,7 @@ QWidget* TFiltreBandi::Yerlestir(const void* Anahtar, const TSatir& s, QWidget* 
     return e;
 }
 
-bool TFiltreBandi::Yanina(QFormLayout* f, QWidget* Editor) {
+bool TFiltreBandi::Yanina(QFormLayout* f, QWidget* Editor, int Uzama) {
     if (f->rowCount() == 0) return false;
     // The line before becomes a line of editors side by side, under its own caption.
     const int r = f->rowCount() - 1;
@@ -181,7 +181,7 @@ bool TFiltreBandi::Yanina(QFormLayout* f, QWidget* Editor) {
             f->addRow(yatay);
     }
     if (!yatay) return false;
-    yatay->addWidget(Editor);
+    yatay->addWidget(Editor, Uzama);
     return true;
 }
 

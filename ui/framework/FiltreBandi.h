@@ -60,6 +60,7 @@ enum TFiltreBayragi : unsigned {
     fbYanina = 4,      // a line of a group: to the right of the line before it (a range's end)
     fbBaslikSolda = 8, // a check box of a group: its caption is the line's label, not its own text
     fbBosEtiket = 16,  // a line of a group without a caption: an empty label beside it, as a form's line
+    fbGenis = 32,      // with fbYanina: takes the room the line leaves (a code's name beside the code)
 };
 
 // A row without a default: the editor keeps what it was made with (or what Hazirla gave it).
@@ -204,7 +205,7 @@ private:
     QWidget* TurEditoru(QWidget* Sahip, const TSatir& Satir, bool Satirda);
     void Ayarla(QWidget* Editor, const TSatir& Satir);
     // Editor to the right of the form's last line; false where there is none to stand by.
-    static bool Yanina(QFormLayout* Form, QWidget* Editor);
+    static bool Yanina(QFormLayout* Form, QWidget* Editor, int Uzama);
     void Degisti(TFiltreDegisimi Ne);
     QWidget* fSahip;
     QLayout* fYerlesim;

@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFormLayout>
 #include <QStyle>
 
 using namespace RaporCercevesi;
@@ -48,25 +47,41 @@ TBanka_MutabakatlarListesi::TBanka_MutabakatlarListesi(QWidget* Parent)
                       QStringLiteral("Banka Mutabakatlar Listesi"),
                       TFrameKomutlari{fkHazirla, fkDetaylar, fkYazdir, fkBul}, Parent) {
     setObjectName(QStringLiteral("Banka_MutabakatlarListesi"));
-    QFormLayout* f = FiltreGrubu(QStringLiteral("SEÇENEKLER"));
-    aDurum = new TcxImageComboBox(this);
-    aDurum->setObjectName(QStringLiteral("aDurum"));
-    aDurum->Properties()->Add(QStringLiteral("Tümü"), Variant(QString()));
-    aDurum->Properties()->Add(QStringLiteral("Aktif Hesaplar"), Variant(QStringLiteral("F")));
-    aDurum->Properties()->Add(QStringLiteral("Kullanılmayanlar"), Variant(QStringLiteral("T")));
-    aDurum->SetEditValue(Variant(QStringLiteral("F")));
-    f->addRow(QStringLiteral("Hesap Durumu"), aDurum);
-    aHesapTipi = new TcxImageComboBox(this);
-    aHesapTipi->setObjectName(QStringLiteral("aHesapTipi"));
-    KavData::BankaHesapTuruKutusuDoldur(aHesapTipi, true);
-    aHesapTipi->SetEditValue(aHesapTipi->Properties()->Items.value(0).Value);
-    f->addRow(QStringLiteral("Hesap Tipi"), aHesapTipi);
-    aBankaAdi = new KodGirisi::TvxKodEdit(this);
-    aBankaAdi->setObjectName(QStringLiteral("aBankaAdi"));
-    f->addRow(QStringLiteral("Banka Adı"), aBankaAdi);
+    using C = TBanka_MutabakatlarListesi;
+    using MurvaExpress::TFiltreSatiri;
+    static constexpr TFiltreSatiri<C> kKriterler[] = {
+        {.Uye = &C::aDurum,
+         .Grup = u"SEÇENEKLER",
+         .Baslik = u"Hesap Durumu",
+         .Ad = "aDurum",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla =
+             [](C& e) {
+                 e.aDurum->Properties()->Add(QStringLiteral("Tümü"), Variant(QString()));
+                 e.aDurum->Properties()->Add(QStringLiteral("Aktif Hesaplar"), Variant(QStringLiteral("F")));
+                 e.aDurum->Properties()->Add(QStringLiteral("Kullanılmayanlar"),
+                                             Variant(QStringLiteral("T")));
+                 e.aDurum->SetEditValue(Variant(QStringLiteral("F")));
+             }},
+        {.Uye = &C::aHesapTipi,
+         .Grup = u"SEÇENEKLER",
+         .Baslik = u"Hesap Tipi",
+         .Ad = "aHesapTipi",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla =
+             [](C& e) {
+                 KavData::BankaHesapTuruKutusuDoldur(e.aHesapTipi, true);
+                 e.aHesapTipi->SetEditValue(e.aHesapTipi->Properties()->Items.value(0).Value);
+             }},
+        {.Uye = &C::aBankaAdi,
+         .Grup = u"SEÇENEKLER",
+         .Baslik = u"Banka Adı",
+         .Ad = "aBankaAdi",
+         .Degisince = MurvaExpress::fdYok},
+    };
+    FiltreBandiKur(*this, kKriterler);
 
     // The accounts grouped by bank, with a mark for each month's reconciliation.
-    using C = TBanka_MutabakatlarListesi;
     using MurvaExpress::TListeSutunu;
     static constexpr auto ay = [](const char* Alan, const char16_t* Baslik) {
         return TListeSutunu{.Alan = Alan, .Baslik = Baslik, .Tur = "Integer"};

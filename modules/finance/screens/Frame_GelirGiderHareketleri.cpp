@@ -15,8 +15,7 @@
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/TarihAraligiListesi.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
+#include <array>
 
 using namespace RaporCercevesi;
 using namespace GelirGiderListeleri;
@@ -144,39 +143,58 @@ TGelirGiderHareketleri::TGelirGiderHareketleri(THesapTuru Tur, QWidget* Parent)
     const bool gelir = Tur == htGelir;
     setObjectName(gelir ? QStringLiteral("Gelir_Hesap_Hareketleri")
                         : QStringLiteral("Gider_Hesap_Hareketleri"));
-    auto kodAlani = [this](QFormLayout* f, const QString& Ad, const QString& EtiketAdi, TcxLabel*& Etiket) {
-        auto* satir = new QHBoxLayout;
-        auto* e = new KodGirisi::TvxKodEdit(this);
-        e->setObjectName(Ad);
-        e->setMinimumWidth(120);
-        Etiket = new TcxLabel(this);
-        Etiket->setObjectName(EtiketAdi);
-        Etiket->setMinimumWidth(220);
-        satir->addWidget(e);
-        satir->addWidget(Etiket, 1);
-        f->addRow(satir);
-        return e;
+    using T = TGelirGiderHareketleri;
+    using MurvaExpress::fbYanina;
+    using MurvaExpress::fdYok;
+    using MurvaExpress::TFiltreSatiri;
+    // The account's code with its name beside it, the customer's the same, and the period with its
+    // first and last days.
+    static constexpr auto kriterler = [](const char16_t* Hesap, const char* KodAdi, const char* EtiketAdi) {
+        return std::array<TFiltreSatiri<T>, 7>{{
+            {.Uye = &T::aHesapKod,
+             .Grup = Hesap,
+             .Ad = KodAdi,
+             .Degisince = fdYok,
+             .Hazirla = [](T& e) { e.aHesapKod->setMinimumWidth(120); }},
+            {.Uye = &T::aHesapAdi,
+             .Grup = Hesap,
+             .Ad = EtiketAdi,
+             .Bayraklar = fbYanina | MurvaExpress::fbGenis,
+             .Degisince = fdYok,
+             .Hazirla = [](T& e) { e.aHesapAdi->setMinimumWidth(220); }},
+            {.Uye = &T::aCariKodu,
+             .Grup = u"Cari Hesap",
+             .Ad = "aCariKodu",
+             .Degisince = fdYok,
+             .Hazirla = [](T& e) { e.aCariKodu->setMinimumWidth(120); }},
+            {.Uye = &T::aUnvan,
+             .Grup = u"Cari Hesap",
+             .Ad = "aUnvan",
+             .Bayraklar = fbYanina | MurvaExpress::fbGenis,
+             .Degisince = fdYok,
+             .Hazirla = [](T& e) { e.aUnvan->setMinimumWidth(220); }},
+            {.Uye = &T::aTarih,
+             .Grup = u"Tarih Aralığı",
+             .Ad = "aTarih",
+             .Degisince = fdYok,
+             .Hazirla = [](T& e) { e.aTarih->setMinimumWidth(150); }},
+            {.Uye = &T::aTarih1,
+             .Grup = u"Tarih Aralığı",
+             .Ad = "aTarih1",
+             .Bayraklar = fbYanina,
+             .Degisince = fdYok,
+             .Hazirla = [](T& e) { e.aTarih1->setMinimumWidth(110); }},
+            {.Uye = &T::aTarih2,
+             .Grup = u"Tarih Aralığı",
+             .Ad = "aTarih2",
+             .Bayraklar = fbYanina,
+             .Degisince = fdYok,
+             .Hazirla = [](T& e) { e.aTarih2->setMinimumWidth(110); }},
+        }};
     };
-    aHesapKod = kodAlani(FiltreGrubu(gelir ? QStringLiteral("Gelir Hesabı") : QStringLiteral("Gider Hesabı")),
-                         gelir ? QStringLiteral("aGelirKod") : QStringLiteral("aGiderKod"),
-                         gelir ? QStringLiteral("aGelirAdi") : QStringLiteral("aGiderAdi"), aHesapAdi);
-    aCariKodu = kodAlani(FiltreGrubu(QStringLiteral("Cari Hesap")), QStringLiteral("aCariKodu"),
-                         QStringLiteral("aUnvan"), aUnvan);
-    QFormLayout* tarih = FiltreGrubu(QStringLiteral("Tarih Aralığı"));
-    auto* ts = new QHBoxLayout;
-    aTarih = new TcxComboBox(this);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aTarih->setMinimumWidth(150);
-    aTarih1 = new TcxDateEdit(this);
-    aTarih1->setObjectName(QStringLiteral("aTarih1"));
-    aTarih2 = new TcxDateEdit(this);
-    aTarih2->setObjectName(QStringLiteral("aTarih2"));
-    aTarih1->setMinimumWidth(110);
-    aTarih2->setMinimumWidth(110);
-    ts->addWidget(aTarih);
-    ts->addWidget(aTarih1);
-    ts->addWidget(aTarih2);
-    tarih->addRow(ts);
+    static constexpr auto kGelir = kriterler(u"Gelir Hesabı", "aGelirKod", "aGelirAdi");
+    static constexpr auto kGider = kriterler(u"Gider Hesabı", "aGiderKod", "aGiderAdi");
+    Bant().Kur<T>(gelir ? kGelir : kGider, this);
 
     MurvaExpress::SutunlariKur(*this, Grid(), kSutunlar, {.Tur = Tur});
     for (int i = 0; i < 4; ++i)

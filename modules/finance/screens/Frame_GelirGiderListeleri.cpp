@@ -21,10 +21,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFont>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <array>
 
 using namespace RaporCercevesi;
 using namespace GelirGiderListeleri;
@@ -51,31 +50,39 @@ TGelirGiderListesiEkrani::TGelirGiderListesiEkrani(THesapTuru Tur, QWidget* Pare
       fTur(Tur) {
     const bool gelir = Tur == htGelir;
     setObjectName(gelir ? QStringLiteral("Gelir_Hesap_Listesi") : QStringLiteral("GiderListe"));
-    QFormLayout* durum = FiltreGrubu(QStringLiteral("HESAP DURUMU"));
-    aDurum = new QComboBox(this);
-    aDurum->setObjectName(QStringLiteral("aDurum"));
-    aDurum->addItems(
-        {QStringLiteral("Aktif Hesaplar"), QStringLiteral("Kullanılmayan Hesaplar"), QStringLiteral("Tümü")});
-    aIslemGormemis = new QCheckBox(QStringLiteral("İşlem Görmemiş Hesaplar"), this);
-    aIslemGormemis->setObjectName(QStringLiteral("aIslemGormemis"));
-    aIslemGormemis->setChecked(true);
-    durum->addRow(aDurum);
-    durum->addRow(aIslemGormemis);
-    QFormLayout* tarih = FiltreGrubu(gelir ? QStringLiteral("BAKİYE TARİHİ") : QStringLiteral("TARİH"));
-    aTarih = new TcxComboBox(this);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aTarih->setMinimumWidth(150);
-    aTarih1 = new TcxDateEdit(this);
-    aTarih1->setObjectName(QStringLiteral("aTarih1"));
-    aTarih2 = new TcxDateEdit(this);
-    aTarih2->setObjectName(QStringLiteral("aTarih2"));
-    auto* ts = new QHBoxLayout;
-    ts->addWidget(aTarih1);
-    ts->addWidget(aTarih2);
-    tarih->addRow(aTarih);
-    tarih->addRow(ts);
-
     using T = TGelirGiderListesiEkrani;
+    using MurvaExpress::TFiltreSatiri;
+    // The accounts' state, and the date of the balances: a period with its first and last days.
+    static constexpr auto kriterler = [](const char16_t* Tarih) {
+        return std::array<TFiltreSatiri<T>, 5>{{
+            {.Uye = &T::aDurum,
+             .Grup = u"HESAP DURUMU",
+             .Ad = "aDurum",
+             .Secenekler = u"Aktif Hesaplar;Kullanılmayan Hesaplar;Tümü",
+             .Degisince = MurvaExpress::fdYok},
+            {.Uye = &T::aIslemGormemis,
+             .Grup = u"HESAP DURUMU",
+             .Baslik = u"İşlem Görmemiş Hesaplar",
+             .Ad = "aIslemGormemis",
+             .Varsayilan = 1,
+             .Degisince = MurvaExpress::fdYok},
+            {.Uye = &T::aTarih,
+             .Grup = Tarih,
+             .Ad = "aTarih",
+             .Degisince = MurvaExpress::fdYok,
+             .Hazirla = [](T& e) { e.aTarih->setMinimumWidth(150); }},
+            {.Uye = &T::aTarih1, .Grup = Tarih, .Ad = "aTarih1", .Degisince = MurvaExpress::fdYok},
+            {.Uye = &T::aTarih2,
+             .Grup = Tarih,
+             .Ad = "aTarih2",
+             .Bayraklar = MurvaExpress::fbYanina,
+             .Degisince = MurvaExpress::fdYok},
+        }};
+    };
+    static constexpr auto kGelir = kriterler(u"BAKİYE TARİHİ");
+    static constexpr auto kGider = kriterler(u"TARİH");
+    Bant().Kur<T>(gelir ? kGelir : kGider, this);
+
     using MurvaExpress::SutunTurleri;
     constexpr const char* para = ",0.00;-,0.00"; // the report frames' money format
     // clang-format off

@@ -97,4 +97,27 @@ TEST(FiltreBandiUyeleri, MembersReceiveTheirEditorsSetUpAndPlacedAsTheRowsSay) {
     EXPECT_EQ(degisimler, (QList<TFiltreDegisimi>{fdTemizle, fdTemizle}));
 }
 
+// A name beside its code takes the room the line leaves; the code and an end date keep their own.
+TEST(FiltreBandiUyeleri, OnlyAWideLineBesideTheOneBeforeStretches) {
+    static constexpr TFiltreSatiri<TEkran> kKod[] = {
+        {.Uye = &TEkran::aNot, .Grup = u"Hesap", .Degisince = fdYok},
+        {.Uye = &TEkran::aAlt, .Grup = u"Hesap", .Bayraklar = fbYanina | fbGenis, .Degisince = fdYok},
+        {.Uye = &TEkran::aBas, .Grup = u"Hesap", .Degisince = fdYok},
+        {.Uye = &TEkran::aSon, .Grup = u"Hesap", .Bayraklar = fbYanina, .Degisince = fdYok},
+    };
+    TEkran ekran;
+    auto* yerlesim = new QHBoxLayout(&ekran);
+    TFiltreBandi bant(&ekran, yerlesim);
+    bant.Kur(std::span<const TFiltreSatiri<TEkran>>(kKod), &ekran);
+    auto* form = static_cast<QFormLayout*>(yerlesim->itemAt(0)->widget()->layout());
+    ASSERT_EQ(form->rowCount(), 2);
+    for (const auto& [satir, uzama] : {std::pair{0, 1}, std::pair{1, 0}}) {
+        auto* yan = qobject_cast<QBoxLayout*>(form->itemAt(satir, QFormLayout::SpanningRole)->layout());
+        ASSERT_NE(yan, nullptr) << satir;
+        ASSERT_EQ(yan->count(), 2) << satir;
+        EXPECT_EQ(yan->stretch(0), 0) << satir;
+        EXPECT_EQ(yan->stretch(1), uzama) << satir;
+    }
+}
+
 } // namespace
