@@ -13,7 +13,9 @@ QList<TcxGridColumn*> SutunlariKur(TcxGridTableView* View, std::span<const TList
     sutunlar.reserve(qsizetype(Sutunlar.size()));
     for (const TListeSutunu& s : Sutunlar) {
         if (!TurunSutunu(s, Kurulum.Tur)) continue;
-        TcxGridColumn* c = View->CreateColumn(onek + QString::fromLatin1(s.Alan));
+        TcxGridColumn* c =
+            View->CreateColumn(onek + QString::fromLatin1(s.Alan) +
+                               (Kurulum.SirayaGoreAd ? QString::number(sutunlar.size()) : QString()));
         c->SetCaption(QString::fromUtf16(s.Baslik));
         if (s.Tur && *s.Tur) c->SetValueType(QString::fromLatin1(s.Tur));
         if (s.Bicim) c->SetDisplayFormat(QString::fromUtf8(s.Bicim));

@@ -44,6 +44,9 @@ struct TSutunKurulumu {
     // columns over its own width, where the widths are shares)
     bool BaslikSigsin = true;
     bool NumarayaGore = false; // numbered runs: each number's columns together (KOD, OZEL_KOD, KOD2, …)
+    // the columns named by their place among those made, from 0: Onek + field + 0, 1, … (a view over a
+    // model whose columns are known by their place)
+    bool SirayaGoreAd = false;
 };
 
 // Whether the row is made on a screen of the kind (Tur < 0: every row).

@@ -10,6 +10,7 @@
 #include "modules/documents/screens/Frame_FaturaHostlari.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpressEditors.h"
 
 #include <QCheckBox>
@@ -25,25 +26,18 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <span>
 
 using namespace BelgeListeleri;
 using namespace MurvaExpress;
 
 namespace {
 
-TcxGridTableView*
-GridKur(QWidget* Sahip, const QString& Ad,
-        std::initializer_list<std::tuple<const char*, const char16_t*, const char*, bool>> Sutunlar) {
+TcxGridTableView* GridKur(QWidget* Sahip, const QString& Ad, std::initializer_list<TListeSutunu> Sutunlar) {
     auto* g = new TcxGridTableView(Sahip);
     g->setObjectName(Ad);
     g->SetEditing(false);
-    for (const auto& [alan, baslik, tur, gorunur] : Sutunlar) {
-        TcxGridColumn* c = g->CreateColumn(Ad + QString::fromLatin1(alan));
-        c->SetCaption(QString::fromUtf16(baslik));
-        c->SetValueType(QString::fromLatin1(tur));
-        c->SetVisible(gorunur);
-        c->SetReadOnly(true);
-    }
+    SutunlariKur(g, std::span<const TListeSutunu>(Sutunlar.begin(), Sutunlar.size()));
     return g;
 }
 
@@ -200,22 +194,21 @@ TBelgeDonusumleri_Sanal::TBelgeDonusumleri_Sanal(QWidget* parent) : QDialog(pare
     ust->addWidget(lyGrup);
     ana->addLayout(ust);
     grBelgeDonusum = GridKur(this, QStringLiteral("grBelgeDonusum"),
-                             {{"gdCheck", u"Seç", "Boolean", true},
+                             {{.Alan = "gdCheck", .Baslik = u"Seç", .Tur = "Boolean", .Duzenlenir = true},
                               {"TARIH", u"TARİH", "DateTime", true},
                               {"BELGE_NO", u"BELGE NO", "String", true},
                               {"VADE", u"VADE", "DateTime", true},
                               {"ACIKLAMA", u"AÇIKLAMA", "String", true},
                               {"IRSALIYE_TARIH", u"İRSALİYE TARİHİ", "DateTime", true},
                               {"IRSALIYE_NO", u"İRSALİYE NO", "String", true},
-                              {"TUTAR", u"TUTAR", "Currency", true},
+                              {.Alan = "TUTAR",
+                               .Baslik = u"TUTAR",
+                               .Tur = "Currency",
+                               .Toplam = skSum,
+                               .ToplamBicimi = ",0.00;-,0.00"},
                               {"ISLEM_ID", u"ISLEM_ID", "Integer", false},
                               {"ISLEM_KODU", u"ISLEM_KODU", "Integer", false}});
     grBelgeDonusum->SetEditing(true);
-    if (TcxGridColumn* c = grBelgeDonusum->ColumnByName(QStringLiteral("grBelgeDonusumgdCheck")))
-        c->SetReadOnly(false);
-    grBelgeDonusum->AddFooterSummary(grBelgeDonusum->ColumnByName(QStringLiteral("grBelgeDonusumTUTAR")),
-                                     skSum, QStringLiteral(",0.00;-,0.00"));
-    grBelgeDonusum->SetShowFooter(true);
     ana->addWidget(grBelgeDonusum, 1);
     auto* alt = new QHBoxLayout;
     alt->addStretch();

@@ -6,6 +6,7 @@
 #include "modules/common/DovizKurlari.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpressKit.h"
 
 #include <QHBoxLayout>
@@ -61,6 +62,39 @@ void Daire(QPainter& t, const QPointF& Merkez, qreal Yaricap, const QColor& Renk
     t.setBrush(Renk);
     t.drawEllipse(Merkez, Yaricap, Yaricap);
 }
+
+void SolaYasli(TcxGridColumn* c) {
+    c->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+void SagaYasli(TcxGridColumn* c) {
+    c->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// The panel's columns, named after their fields; the first is the currency's code.
+const MurvaExpress::TListeSutunu kSutunlar[] = {
+    {.Alan = "sDovizSimge", .Baslik = u"Kod", .Tur = "Integer", .Hazirla = SolaYasli},
+    {.Alan = "sDovizAdi", .Baslik = u"Döviz Adı"},
+    {.Alan = "sDovizAlis",
+     .Baslik = u"Döviz Alış",
+     .Tur = "Currency",
+     .Bicim = KurBicimi,
+     .Hazirla = SagaYasli},
+    {.Alan = "sDovizSatis",
+     .Baslik = u"Döviz Satış",
+     .Tur = "Currency",
+     .Bicim = KurBicimi,
+     .Hazirla = SagaYasli},
+    {.Alan = "sDovizAlisEfektif",
+     .Baslik = u"Efektif Alış",
+     .Tur = "Currency",
+     .Bicim = KurBicimi,
+     .Hazirla = SagaYasli},
+    {.Alan = "sDovizSatisEfektif",
+     .Baslik = u"Efektif Satış",
+     .Tur = "Currency",
+     .Bicim = KurBicimi,
+     .Hazirla = SagaYasli},
+};
 
 } // namespace
 
@@ -285,28 +319,11 @@ TDovizKurlariPaneli::TDovizKurlariPaneli(QWidget* Parent) : QWidget(Parent) {
     cxDoviz->SetEditing(false);
     cxDoviz->SetShowGroupByBox(false);
     cxDoviz->SetColumnAutoWidth(true);
-    const auto sutun = [this](const char* Ad, const QString& Baslik, const char* Tip) {
-        TcxGridColumn* c = cxDoviz->CreateColumn(QLatin1String(Ad));
-        c->SetCaption(Baslik);
-        c->SetValueType(QLatin1String(Tip));
-        c->SetReadOnly(true);
-        return c;
-    };
-    TcxGridColumn* kod = sutun("sDovizSimge", QStringLiteral("Kod"), "Integer");
-    kod->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    TcxGridColumn* kod = MurvaExpress::SutunlariKur(cxDoviz, kSutunlar, {.Onek = QStringLiteral("")}).front();
     kod->OnGetDisplayText = [this](TcxGridColumn* s, int Kayit, QString& Metin) {
         const Variant v = cxDoviz->Value(Kayit, s->Index());
         if (v.isOrdinal()) Metin = DovizKoduMetni(v.toInt());
     };
-    sutun("sDovizAdi", QStringLiteral("Döviz Adı"), "String");
-    for (const auto& [ad, baslik] : {std::pair{"sDovizAlis", u"Döviz Alış"},
-                                     {"sDovizSatis", u"Döviz Satış"},
-                                     {"sDovizAlisEfektif", u"Efektif Alış"},
-                                     {"sDovizSatisEfektif", u"Efektif Satış"}}) {
-        TcxGridColumn* c = sutun(ad, QString::fromUtf16(baslik), "Currency");
-        c->SetDisplayFormat(QLatin1String(KurBicimi));
-        c->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
     // The panel's columns stay as they are: nobody chooses, moves or hides them.
     cxDoviz->SetColumnsQuickCustomization(false);
     cxDoviz->OnCustomDrawCell = [this](TcxGridTableView* Sender, TcxGridCellDrawInfo& Hucre, bool& Bitti) {

@@ -3,6 +3,7 @@
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/ListeSutunlari.h"
 
 #include <QEventLoop>
 #include <QHBoxLayout>
@@ -30,26 +31,19 @@ enum TLogSutunu {
     sTutar
 };
 
-struct TSutunTanimi {
-    const char* Ad;
-    const char* Baslik;
-    const char* Tur;
-    bool Gorunur;
-};
-
-const TSutunTanimi Sutunlar[] = {
-    {"grLogSn", "Sn.", "String", true},
-    {"grLogID", "ID", "Integer", false},
-    {"grLogISLEM_TIPI", "İşlem Tipi", "String", true},
-    {"grLogZAMAN", "Zaman", "DateTime", true},
-    {"grLogKULLANICI_NO", "Kullanıcı No", "String", false},
-    {"grLogKULLANICI_ADI", "Kullanıcı Adı", "String", true},
-    {"grLogBELGE_TIPI", "Belge Tipi", "String", true},
-    {"grLogISLEM_ID", "İşlem ID", "Integer", false},
-    {"grLogTARIH", "Tarih", "DateTime", true},
-    {"grLogBELGENO", "Belge No", "String", true},
-    {"grLogACIKLAMA", "Açıklama", "String", true},
-    {"grLogTUTAR", "Tutar", "Currency", true},
+const MurvaExpress::TListeSutunu Sutunlar[] = {
+    {.Alan = "Sn", .Baslik = u"Sn.", .Tur = "String", .Toplam = skCount, .ToplamBicimi = "#"},
+    {"ID", u"ID", "Integer", false},
+    {"ISLEM_TIPI", u"İşlem Tipi", "String", true},
+    {"ZAMAN", u"Zaman", "DateTime", true},
+    {"KULLANICI_NO", u"Kullanıcı No", "String", false},
+    {"KULLANICI_ADI", u"Kullanıcı Adı", "String", true},
+    {"BELGE_TIPI", u"Belge Tipi", "String", true},
+    {"ISLEM_ID", u"İşlem ID", "Integer", false},
+    {"TARIH", u"Tarih", "DateTime", true},
+    {"BELGENO", u"Belge No", "String", true},
+    {"ACIKLAMA", u"Açıklama", "String", true},
+    {"TUTAR", u"Tutar", "Currency", true},
 };
 
 QString BelgeTipiMetni(int BelgeTipi) {
@@ -70,13 +64,7 @@ TLogBilgisiGoster_Sanal::TLogBilgisiGoster_Sanal(QWidget* parent) : TOlcekliForm
 
     fGrid = new TcxGridTableView(this);
     fGrid->setObjectName(QStringLiteral("grLog"));
-    for (const TSutunTanimi& t : Sutunlar) {
-        TcxGridColumn* c = fGrid->CreateColumn(QString::fromLatin1(t.Ad));
-        c->SetCaption(QString::fromUtf8(t.Baslik));
-        c->SetValueType(QString::fromLatin1(t.Tur));
-        c->SetVisible(t.Gorunur);
-        c->SetReadOnly(true);
-    }
+    MurvaExpress::SutunlariKur(fGrid, Sutunlar);
     // The row number follows the order on the screen, whatever the sorting or filter.
     fGrid->Columns(sSiraNo)->OnGetDisplayText = [this](TcxGridColumn*, int Kayit, QString& Metin) {
         for (int r = 0; r < fGrid->RowCount(); ++r)
@@ -91,8 +79,6 @@ TLogBilgisiGoster_Sanal::TLogBilgisiGoster_Sanal(QWidget* parent) : TOlcekliForm
     fGrid->SetShowFilterRow(true);
     fGrid->SetFilterRowInfoText(QStringLiteral("Arama Yapmak İçin Tıklayınız.."));
     fGrid->IncSearch = true;
-    fGrid->AddFooterSummary(fGrid->Columns(sSiraNo), skCount, QStringLiteral("#"));
-    fGrid->SetShowFooter(true);
 
     fTamam = new QPushButton(QStringLiteral("&Tamam"), this);
     fTamam->setObjectName(QStringLiteral("btnTamam"));

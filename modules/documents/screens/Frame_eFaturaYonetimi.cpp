@@ -15,6 +15,7 @@
 #include "platform/ui/ChartControl.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KartServisleri.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/VxTarihAraligi.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -44,20 +45,54 @@ QString S(const char16_t* s) {
     return QString::fromUtf16(s);
 }
 
-// The columns of a list, in order.
+constexpr unsigned kGelen = MurvaExpress::SutunTurleri(TFatura_eFaturaYonetimi::tabGelenKutusu);
+constexpr unsigned kGiden = MurvaExpress::SutunTurleri(TFatura_eFaturaYonetimi::tabGidenKutusu,
+                                                       TFatura_eFaturaYonetimi::tabEArsivGidenKutusu);
+constexpr unsigned kTaslak = MurvaExpress::SutunTurleri(TFatura_eFaturaYonetimi::tabTaslaklar,
+                                                        TFatura_eFaturaYonetimi::tabImzalananlar,
+                                                        TFatura_eFaturaYonetimi::tabEArsivTaslaklar);
+
+// The columns of the lists, in order, with the pages that have them (the model reads a column by its
+// caption; the grid's columns are named by their place).
+const MurvaExpress::TListeSutunu kSutunlar[] = {
+    {.Alan = "Sutun",
+     .Baslik = u"Seç",
+     .Tur = "Boolean",
+     .Genislik = 40,
+     .Duzenlenir = true,
+     .Turler = kTaslak},
+    {.Alan = "Sutun", .Baslik = u"Kimlik (ID)", .Tur = "Integer", .Genislik = 110},
+    {.Alan = "Sutun", .Baslik = u"UUID", .Genislik = 250},
+    {.Alan = "Sutun",
+     .Baslik = u"Maliyeden Entegratöre Geliş Tarihi",
+     .Genislik = 110,
+     .Turler = kGelen | kGiden},
+    {.Alan = "Sutun", .Baslik = u"Gönderim Durumu", .Genislik = 110, .Turler = kGelen | kGiden},
+    {.Alan = "Sutun", .Baslik = u"Unvan", .Genislik = 180},
+    {.Alan = "Sutun", .Baslik = u"T.C. / Vergi No.", .Genislik = 110},
+    {.Alan = "Sutun", .Baslik = u"Fatura Profili", .Genislik = 110},
+    {.Alan = "Sutun", .Baslik = u"Fatura Tipi", .Genislik = 110},
+    {.Alan = "Sutun", .Baslik = u"Fatura No.", .Genislik = 110},
+    {.Alan = "Sutun", .Baslik = u"Tarih", .Genislik = 110},
+    {.Alan = "Sutun", .Baslik = u"Saat", .Genislik = 110},
+    {.Alan = "Sutun", .Baslik = u"Son Ödeme Tarihi", .Genislik = 110},
+    {.Alan = "Sutun", .Baslik = u"Para Birimi", .Genislik = 110},
+    {.Alan = "Sutun", .Baslik = u"Fatura Toplamı", .Genislik = 110},
+    {.Alan = "Sutun",
+     .Baslik = u"Seç",
+     .Tur = "Boolean",
+     .Genislik = 40,
+     .Duzenlenir = true,
+     .Turler = kGiden},
+    {.Alan = "Sutun", .Baslik = u"XML", .Genislik = 40},
+    {.Alan = "Sutun", .Baslik = u"Durum", .Genislik = 110, .Turler = kGelen},
+};
+
+// The columns of a page, in order.
 QStringList Sutunlar(TFatura_eFaturaYonetimi::TSayfa s) {
-    using F = TFatura_eFaturaYonetimi;
-    const bool gelen = s == F::tabGelenKutusu, giden = s == F::tabGidenKutusu || s == F::tabEArsivGidenKutusu;
     QStringList c;
-    if (!gelen && !giden) c << S(u"Seç");
-    c << S(u"Kimlik (ID)") << S(u"UUID");
-    if (gelen || giden) c << S(u"Maliyeden Entegratöre Geliş Tarihi") << S(u"Gönderim Durumu");
-    c << S(u"Unvan") << S(u"T.C. / Vergi No.") << S(u"Fatura Profili") << S(u"Fatura Tipi")
-      << S(u"Fatura No.") << S(u"Tarih") << S(u"Saat") << S(u"Son Ödeme Tarihi") << S(u"Para Birimi")
-      << S(u"Fatura Toplamı");
-    if (giden) c << S(u"Seç");
-    c << S(u"XML");
-    if (gelen) c << S(u"Durum");
+    for (const MurvaExpress::TListeSutunu& k : kSutunlar)
+        if (MurvaExpress::TurunSutunu(k, int(s))) c << QString::fromUtf16(k.Baslik);
     return c;
 }
 
@@ -381,19 +416,7 @@ TFatura_eFaturaYonetimi::TFatura_eFaturaYonetimi(const TEntegratorAdresleri& Adr
                                             "tvGidenKutusu", "tvEArsivTaslaklar", "tvEArsivGidenKutusu"};
         g->setObjectName(QString::fromLatin1(adlar[i]));
         g->BeginUpdate();
-        const QStringList sutunlar = Sutunlar(TSayfa(i));
-        for (int c = 0; c < sutunlar.size(); ++c) {
-            TcxGridColumn* k = g->CreateColumn(g->objectName() + QStringLiteral("Sutun%1").arg(c));
-            k->SetCaption(sutunlar[c]);
-            k->SetValueType(c == m->SecSutunu()             ? QStringLiteral("Boolean")
-                            : sutunlar[c] == u"Kimlik (ID)" ? QStringLiteral("Integer")
-                                                            : QStringLiteral("String"));
-            k->SetReadOnly(c != m->SecSutunu());
-            k->SetWidth(c == m->SecSutunu() || sutunlar[c] == u"XML" ? 40
-                        : sutunlar[c] == u"UUID"                     ? 250
-                        : sutunlar[c] == u"Unvan"                    ? 180
-                                                                     : 110);
-        }
+        MurvaExpress::SutunlariKur(g, kSutunlar, {.Tur = i, .BaslikSigsin = false, .SirayaGoreAd = true});
         g->EndUpdate();
         // The pictures of the XML column and the inbox states, and a new received invoice in colour.
         g->OnCustomDrawCell = [m, i](TcxGridTableView*, TcxGridCellDrawInfo& h, bool& Bitti) {

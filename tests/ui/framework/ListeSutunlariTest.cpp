@@ -137,3 +137,30 @@ TEST(TurluSutunlar, OnlyTheRowsOfTheScreensKindAreMade) {
     EXPECT_EQ(NumaraliSutunlariKur(&n, kNumarali, {.Tur = tGelir}).size(), 1);
     EXPECT_EQ(NumaraliSutunlariKur(&n, kNumarali, {.Tur = tGider}).size(), 3);
 }
+
+// A view over a model knows its columns by their place: the names count the columns made for the
+// kind, without a gap where another kind's row stands.
+TEST(TurluSutunlar, NamesByPlaceCountOnlyTheKindsColumns) {
+    enum { tTaslak, tGiden };
+    static const TListeSutunu kSutunlar[] = {
+        {.Alan = "Sutun", .Baslik = u"Seç", .Tur = "Boolean", .Turler = SutunTurleri(tTaslak)},
+        {.Alan = "Sutun", .Baslik = u"UUID"},
+        {.Alan = "Sutun", .Baslik = u"Seç", .Tur = "Boolean", .Turler = SutunTurleri(tGiden)},
+        {.Alan = "Sutun", .Baslik = u"XML"},
+    };
+    const struct {
+        int Tur;
+        QStringList Adlar;
+    } durumlar[] = {
+        {tTaslak, {"tvSutun0=Seç", "tvSutun1=UUID", "tvSutun2=XML"}},
+        {tGiden, {"tvSutun0=UUID", "tvSutun1=Seç", "tvSutun2=XML"}},
+    };
+    for (const auto& d : durumlar) {
+        TcxGridTableView v;
+        v.setObjectName(QStringLiteral("tv"));
+        QStringList adlar;
+        for (TcxGridColumn* c : SutunlariKur(&v, kSutunlar, {.Tur = d.Tur, .SirayaGoreAd = true}))
+            adlar << c->Name() + u'=' + c->Caption();
+        EXPECT_EQ(adlar, d.Adlar) << d.Tur;
+    }
+}
