@@ -60,6 +60,9 @@ enum TFiltreBayragi : unsigned {
     fbYanina = 4,      // a line of a group: to the right of the line before it (a range's end)
     fbBaslikSolda = 8, // a check box of a group: its caption is the line's label, not its own text
     fbBosEtiket = 16,  // a line of a group without a caption: an empty label beside it, as a form's line
+    // a line of a group: in the field of the line before, whose editor stood alone and now stands in
+    // the label column (a check box beside a check box)
+    fbYanAlana = 32,
 };
 
 // A row without a default: the editor keeps what it was made with (or what Hazirla gave it).
@@ -205,6 +208,9 @@ private:
     void Ayarla(QWidget* Editor, const TSatir& Satir);
     // Editor to the right of the form's last line; false where there is none to stand by.
     static bool Yanina(QFormLayout* Form, QWidget* Editor);
+    // Editor in the field of the form's last line, that line's lone editor put in its label column;
+    // false where the last line is not one lone editor.
+    static bool YanAlana(QFormLayout* Form, QWidget* Editor);
     void Degisti(TFiltreDegisimi Ne);
     QWidget* fSahip;
     QLayout* fYerlesim;
