@@ -127,7 +127,8 @@ QWidget* TFiltreBandi::Yerlestir(const void* Anahtar, const TSatir& s, QWidget* 
         }
         if (!s.Olustur) Ayarla(e, s);
         if (s.Ad) e->setObjectName(QString::fromLatin1(s.Ad));
-        if (!((s.Bayraklar & fbYanina) && Yanina(form, e, s.Bayraklar & fbGenis ? 1 : 0))) {
+        if (!((s.Bayraklar & fbYanina) && Yanina(form, e, s.Bayraklar & fbGenis ? 1 : 0)) &&
+            !((s.Bayraklar & fbYanAlana) && YanAlana(form, e))) {
             if (s.Bayraklar & fbBosEtiket)
                 form->addRow(QString(), e);
             else if (kutu || baslik.isEmpty())
@@ -182,6 +183,18 @@ bool TFiltreBandi::Yanina(QFormLayout* f, QWidget* Editor, int Uzama) {
     }
     if (!yatay) return false;
     yatay->addWidget(Editor, Uzama);
+    return true;
+}
+
+bool TFiltreBandi::YanAlana(QFormLayout* f, QWidget* Editor) {
+    if (f->rowCount() == 0) return false;
+    const int r = f->rowCount() - 1;
+    QLayoutItem* tek = f->itemAt(r, QFormLayout::SpanningRole);
+    if (!tek || !tek->widget()) return false;
+    const QFormLayout::TakeRowResult satir = f->takeRow(r);
+    QWidget* ilk = satir.fieldItem->widget();
+    delete satir.fieldItem;
+    f->addRow(ilk, Editor);
     return true;
 }
 

@@ -61,6 +61,9 @@ enum TFiltreBayragi : unsigned {
     fbBaslikSolda = 8, // a check box of a group: its caption is the line's label, not its own text
     fbBosEtiket = 16,  // a line of a group without a caption: an empty label beside it, as a form's line
     fbGenis = 32,      // with fbYanina: takes the room the line leaves (a code's name beside the code)
+    // a line of a group: in the field of the line before, whose editor stood alone and now stands in
+    // the label column (a check box beside a check box)
+    fbYanAlana = 64,
 };
 
 // A row without a default: the editor keeps what it was made with (or what Hazirla gave it).
@@ -206,6 +209,9 @@ private:
     void Ayarla(QWidget* Editor, const TSatir& Satir);
     // Editor to the right of the form's last line; false where there is none to stand by.
     static bool Yanina(QFormLayout* Form, QWidget* Editor, int Uzama);
+    // Editor in the field of the form's last line, that line's lone editor put in its label column;
+    // false where the last line is not one lone editor.
+    static bool YanAlana(QFormLayout* Form, QWidget* Editor);
     void Degisti(TFiltreDegisimi Ne);
     QWidget* fSahip;
     QLayout* fYerlesim;

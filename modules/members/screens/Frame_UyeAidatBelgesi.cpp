@@ -119,31 +119,37 @@ TUyeAidatBelgesi::TUyeAidatBelgesi(int IslemKodu, QWidget* Parent)
     fKayitNo->setObjectName(QStringLiteral("aKayitNo"));
     f->addRow(QString(), fKayitNo);
     // The member panel, read-only.
-    QFormLayout* panel = FiltreGrubu(QStringLiteral("ÜYE BİLGİLERİ"));
-    const auto panelAlani = [this](const char* Ad) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QString::fromLatin1(Ad));
-        return l;
+    using F = TUyeAidatBelgesi;
+    using MurvaExpress::TFiltreSatiri;
+    static constexpr const char16_t* kPanel = u"ÜYE BİLGİLERİ";
+    static constexpr TFiltreSatiri<F> kResim = {.Uye = &F::fResim,
+                                                .Grup = kPanel,
+                                                .Baslik = u"Resim",
+                                                .Ad = "imgResim",
+                                                .Degisince = MurvaExpress::fdYok,
+                                                .Hazirla = [](F& e) {
+                                                    e.fResim->setFixedSize(96, 120);
+                                                    e.fResim->setScaledContents(true);
+                                                }};
+    const auto panelSatiri = [](QLabel* F::*Uye, const char16_t* Baslik, const char* Ad) {
+        return TFiltreSatiri<F>{
+            .Uye = Uye, .Grup = kPanel, .Baslik = Baslik, .Ad = Ad, .Degisince = MurvaExpress::fdYok};
     };
-    fPanelUyeNo = panelAlani("lblUyeNo");
-    fPanelGrubu = panelAlani("lblGrubu");
-    fPanelAdiSoyadi = panelAlani("lblAdiSoyadi");
-    fPanelBabaAdi = panelAlani("lblBabaAdi");
-    fResim = panelAlani("imgResim");
-    fResim->setFixedSize(96, 120);
-    fResim->setScaledContents(true);
-    if (tahsilat) {
-        panel->addRow(QStringLiteral("Adı Soyadı"), fPanelAdiSoyadi);
-        panel->addRow(QStringLiteral("Üyelik Grubu"), fPanelGrubu);
-        panel->addRow(QStringLiteral("Baba Adı"), fPanelBabaAdi);
-        panel->addRow(QStringLiteral("Üye No"), fPanelUyeNo);
-    } else {
-        panel->addRow(QStringLiteral("Üye No"), fPanelUyeNo);
-        panel->addRow(QStringLiteral("Grubu"), fPanelGrubu);
-        panel->addRow(QStringLiteral("Adı Soyadı"), fPanelAdiSoyadi);
-        panel->addRow(QStringLiteral("Baba Adı"), fPanelBabaAdi);
-    }
-    panel->addRow(QStringLiteral("Resim"), fResim);
+    static const TFiltreSatiri<F> kTahsilatPaneli[] = {
+        panelSatiri(&F::fPanelAdiSoyadi, u"Adı Soyadı", "lblAdiSoyadi"),
+        panelSatiri(&F::fPanelGrubu, u"Üyelik Grubu", "lblGrubu"),
+        panelSatiri(&F::fPanelBabaAdi, u"Baba Adı", "lblBabaAdi"),
+        panelSatiri(&F::fPanelUyeNo, u"Üye No", "lblUyeNo"),
+        kResim,
+    };
+    static const TFiltreSatiri<F> kTahakkukPaneli[] = {
+        panelSatiri(&F::fPanelUyeNo, u"Üye No", "lblUyeNo"),
+        panelSatiri(&F::fPanelGrubu, u"Grubu", "lblGrubu"),
+        panelSatiri(&F::fPanelAdiSoyadi, u"Adı Soyadı", "lblAdiSoyadi"),
+        panelSatiri(&F::fPanelBabaAdi, u"Baba Adı", "lblBabaAdi"),
+        kResim,
+    };
+    FiltreBandiKur(*this, tahsilat ? kTahsilatPaneli : kTahakkukPaneli);
     // The document of the kind before or after this one by date.
     auto* onceki = new QPushButton(QStringLiteral("<"), this);
     onceki->setObjectName(QStringLiteral("btnOncekiKayit"));

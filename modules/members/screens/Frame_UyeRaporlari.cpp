@@ -305,22 +305,45 @@ TUye_OdenmemisAidatlar::TUye_OdenmemisAidatlar(QWidget* Parent)
                     QStringLiteral("Üye Ödenmemiş Aidatlar Raporu"),
                     TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
     setObjectName(QStringLiteral("Uye_OdenmemisAidatlar"));
-    QFormLayout* k = FiltreGrubu(QStringLiteral("Hesaplama Kriterleri"));
-    aHesapTarihi = TarihAlani(this, "aHesapTarihi");
-    aHesapTarihi->SetDate(DateTimeUtils::Date());
-    aGunSayisi = new QSpinBox(this);
-    aGunSayisi->setObjectName(QStringLiteral("aGunSayisi"));
-    aGunSayisi->setRange(1, 999);
-    aGunSayisi->setValue(365);
-    aFaizOrani = new MurvaExpress::TvxCurrencyEdit(this);
-    aFaizOrani->setObjectName(QStringLiteral("aFaizOrani"));
-    aBorcBakiyesi = new QCheckBox(QStringLiteral("Borç Bakiyesi"), this);
-    aBorcBakiyesi->setChecked(true);
-    aAlacakBakiyesi = new QCheckBox(QStringLiteral("Alacak Bakiyesi"), this);
-    k->addRow(QStringLiteral("Hesap Tarihi :"), aHesapTarihi);
-    k->addRow(QStringLiteral("Yıllık Gün Sayısı :"), aGunSayisi);
-    k->addRow(QStringLiteral("Yıllık Faiz Oranı :"), aFaizOrani);
-    k->addRow(aBorcBakiyesi, aAlacakBakiyesi);
+    using O = TUye_OdenmemisAidatlar;
+    using MurvaExpress::fdYok;
+    static constexpr const char16_t* kKriter = u"Hesaplama Kriterleri";
+    static constexpr MurvaExpress::TFiltreSatiri<O> kKriterler[] = {
+        {.Uye = &O::aHesapTarihi,
+         .Grup = kKriter,
+         .Baslik = u"Hesap Tarihi :",
+         .Ad = "aHesapTarihi",
+         .Degisince = fdYok,
+         .Hazirla = [](O& e) { e.aHesapTarihi->SetDate(DateTimeUtils::Date()); }},
+        {.Uye = &O::aGunSayisi,
+         .Grup = kKriter,
+         .Baslik = u"Yıllık Gün Sayısı :",
+         .Ad = "aGunSayisi",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](O& e) {
+                 e.aGunSayisi->setRange(1, 999);
+                 e.aGunSayisi->setValue(365);
+             }},
+        // The member holds the base editor: the row makes the kit's own, handed over below.
+        {.Grup = kKriter,
+         .Baslik = u"Yıllık Faiz Oranı :",
+         .Ad = "aFaizOrani",
+         .Degisince = fdYok,
+         .Olustur = [](QWidget* Sahip) -> QWidget* { return new MurvaExpress::TvxCurrencyEdit(Sahip); }},
+        {.Uye = &O::aBorcBakiyesi,
+         .Grup = kKriter,
+         .Baslik = u"Borç Bakiyesi",
+         .Varsayilan = 1,
+         .Degisince = fdYok},
+        {.Uye = &O::aAlacakBakiyesi,
+         .Grup = kKriter,
+         .Baslik = u"Alacak Bakiyesi",
+         .Bayraklar = MurvaExpress::fbYanAlana,
+         .Degisince = fdYok},
+    };
+    FiltreBandiKur(*this, kKriterler);
+    aFaizOrani = FiltreEditoru<MurvaExpress::TvxCurrencyEdit>(kKriterler[2]);
     // The member field empties itself when its picker is left without a member.
     static const MurvaExpress::TFiltreSatiri<TUye_OdenmemisAidatlar> kUyeHesabi[] = {
         {.Grup = u"Üye Hesabı",

@@ -20,6 +20,7 @@
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -33,6 +34,7 @@
 #include <QTableView>
 #include <QUuid>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace MurvaExpress;
 namespace ts = TeknikServis;
@@ -117,6 +119,8 @@ const TSatirSutunu kSutunlar[] = {
 constexpr const char* kToplananlar[] = {"grToplam",    "grIskTutar", "grKdvTutar", "grGenelToplam",
                                         "grAraToplam", "grOTVTutar", "grStopaj",   "grKDVTevTutar",
                                         "grOzelIslem", "grMiktar"};
+
+constexpr const char* kSatirBicimi = ",0.00;-,0.00";
 
 double VarSayi(const Variant& v) {
     return v.isNullOrEmpty() ? 0.0 : v.toDouble();
@@ -312,20 +316,23 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     grFatura->AllowSorting = false;
     grFatura->AllowGrouping = false;
     grFatura->AllowFiltering = false;
+    QList<TListeSutunu> satirlar;
     for (const TSatirSutunu& s : kSutunlar) {
-        TcxGridColumn* c = grFatura->CreateColumn(QLatin1String(s.Ad));
-        c->SetCaption(QString::fromUtf16(s.Baslik));
-        c->SetVisible(s.Gorunur);
-        c->SetReadOnly(!s.Yazilir);
-        if (s.Sayi || s.Iskonto >= 0) {
-            c->SetValueType(QStringLiteral("Float"));
-            if (s.Alan != ts::saMiktar && s.Sayi != &S::KdvOran && s.Iskonto < 0)
-                c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
-        }
+        const bool sayi = s.Sayi || s.Iskonto >= 0;
+        const bool toplanir =
+            std::ranges::any_of(kToplananlar, [&](const char* a) { return qstrcmp(a, s.Ad) == 0; });
+        satirlar << TListeSutunu{
+            .Alan = s.Ad,
+            .Baslik = s.Baslik,
+            .Tur = sayi ? "Float" : "",
+            .Gorunur = s.Gorunur,
+            .Bicim = sayi && s.Alan != ts::saMiktar && s.Sayi != &S::KdvOran && s.Iskonto < 0 ? kSatirBicimi
+                                                                                              : nullptr,
+            .Toplam = toplanir ? skSum : skNone,
+            .ToplamBicimi = kSatirBicimi,
+            .Duzenlenir = s.Yazilir};
     }
-    for (const char* a : kToplananlar)
-        grFatura->AddFooterSummary(grFatura->ColumnByName(QLatin1String(a)), skSum,
-                                   QStringLiteral(",0.00;-,0.00"));
+    SutunlariKur(grFatura, satirlar, {.Onek = QStringLiteral("")});
     grFatura->ColumnByName(QStringLiteral("grSira"))->OnGetDisplayText =
         [](TcxGridColumn* c, int k, QString& m) { BelgeEkranYardimcilari::SatirNoGetir(c, k, m); };
     grFatura->OnEditValueChanged = [this](TcxGridTableView*, TcxGridColumn* c) { SatirDegisti(c); };

@@ -21,6 +21,7 @@
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/EkranYardimcilari.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxDateEdit.h"
@@ -49,6 +50,7 @@ fb::Database* Veritabani() {
 }
 
 const QString kParaBicimi = QStringLiteral(",0.00;-,0.00");
+constexpr const char* kParaBicimi8 = ",0.00;-,0.00";
 
 // The lines grid's columns, in grid order.
 enum TSutunNo {
@@ -519,16 +521,20 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
     grSiparis->SetShowFooter(true);
     grSiparis->SetEditing(true);
     grSiparis->SetMultiSelect(true);
+    QList<MurvaExpress::TListeSutunu> satirlar;
     for (const TSutunTanimi& t : kSutunlar) {
-        TcxGridColumn* c = grSiparis->CreateColumn(QString::fromLatin1(t.Ad));
-        c->SetCaption(QString::fromUtf16(t.Baslik));
-        c->SetValueType(QString::fromLatin1(t.Tur));
-        c->SetVisible(t.Gorunur);
-        c->SetReadOnly(!t.Duzenlenir);
-        if (QLatin1String(t.Tur) == QLatin1String("Currency")) c->SetDisplayFormat(kParaBicimi);
-        if (t.Toplam) grSiparis->AddFooterSummary(c, skSum, kParaBicimi);
-        fSutunlar.push_back(c);
+        const bool para = QLatin1String(t.Tur) == QLatin1String("Currency");
+        satirlar << MurvaExpress::TListeSutunu{.Alan = t.Ad,
+                                               .Baslik = t.Baslik,
+                                               .Tur = t.Tur,
+                                               .Gorunur = t.Gorunur,
+                                               .Bicim = para ? kParaBicimi8 : nullptr,
+                                               .Toplam = t.Toplam ? skSum : skNone,
+                                               .ToplamBicimi = kParaBicimi8,
+                                               .Duzenlenir = t.Duzenlenir};
     }
+    for (TcxGridColumn* c : MurvaExpress::SutunlariKur(grSiparis, satirlar, {.Onek = QStringLiteral("")}))
+        fSutunlar.push_back(c);
     for (TcxGridColumn* c : fSutunlar)
         c->SetWidth(std::max(70, fontMetrics().horizontalAdvance(c->Caption()) + 16));
     fSutunlar[cStokAdi]->SetWidth(220);
@@ -550,33 +556,28 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
     grSiparisListesi->SetShowFooter(true);
     grSiparisListesi->SetEditing(false);
     grSiparisListesi->SetMultiSelect(true);
-    const auto gs = [this](const char* Ad, const char16_t* Baslik, const char* Tur, bool Gorunur = true) {
-        TcxGridColumn* c = grSiparisListesi->CreateColumn(QString::fromLatin1(Ad));
-        c->SetCaption(QString::fromUtf16(Baslik));
-        c->SetValueType(QString::fromLatin1(Tur));
-        c->SetVisible(Gorunur);
-        c->SetReadOnly(true);
-        if (QLatin1String(Tur) == QLatin1String("Currency")) c->SetDisplayFormat(QStringLiteral("#,##0.00"));
-        return c;
+    using F = TTeleMarketSiparis;
+    static constexpr const char* para = "#,##0.00";
+    // clang-format off
+    static constexpr MurvaExpress::TUyeSutunu<F> kGecmisSutunlari[] = {
+        {&F::fgSn, {.Alan = "Sn", .Baslik = u"Sn.", .Toplam = skCount}},
+        {&F::fgTarih, {.Alan = "TARIH", .Baslik = u"Tarih", .Tur = "Date"}},
+        {&F::fgMusteri, {.Alan = "MUSTERI", .Baslik = u"Müşteri"}},
+        {&F::fgCep, {.Alan = "CEP", .Baslik = u"Cep Telefonu"}},
+        {&F::fgNo, {.Alan = "BELGE_NO", .Baslik = u"Sipariş No"}},
+        {&F::fgSevkiyat, {.Alan = "SEVKIYAT_TURU", .Baslik = u"Sevkiyat Türü"}},
+        {&F::fgOdeme, {.Alan = "ODEME_SEKLI", .Baslik = u"Ödeme Şekli"}},
+        {&F::fgFatura, {.Alan = "DURUM", .Baslik = u"Fatura Durumu"}},
+        {&F::fgTutar, {.Alan = "TUTAR", .Baslik = u"Sipariş Tutarı", .Tur = "Currency", .Bicim = para, .Toplam = skSum, .ToplamBicimi = para}},
+        {&F::fgDurum, {.Alan = "SIPARIS_SON_DURUM", .Baslik = u"Sipariş Son Durum"}},
+        {&F::fgAciklama, {.Alan = "ACIKLAMA", .Baslik = u"Açıklama", .Gorunur = false}},
+        {&F::fgVade, {.Alan = "VADE", .Baslik = u"Vadesi", .Tur = "Date", .Gorunur = false}},
+        {&F::fgTakip, {.Alan = "TAKIP_KODU", .Baslik = u"Takip Kodu", .Gorunur = false}},
+        {&F::fgDoviz, {.Alan = "DOVIZ_TUTAR", .Baslik = u"Tutar (Döviz)", .Tur = "Currency", .Gorunur = false, .Bicim = para, .Toplam = skSum, .ToplamBicimi = para}},
+        {&F::fgIslemID, {.Alan = "ISLEM_ID", .Baslik = u"ISLEM_ID", .Tur = "Integer", .Gorunur = false}},
     };
-    fgSn = gs("grSiparisListesiSn", u"Sn.", "String");
-    fgTarih = gs("grSiparisListesiTARIH", u"Tarih", "Date");
-    fgMusteri = gs("grSiparisListesiMUSTERI", u"Müşteri", "String");
-    fgCep = gs("grSiparisListesiCEP", u"Cep Telefonu", "String");
-    fgNo = gs("grSiparisListesiBELGE_NO", u"Sipariş No", "String");
-    fgSevkiyat = gs("grSiparisListesiSEVKIYAT_TURU", u"Sevkiyat Türü", "String");
-    fgOdeme = gs("grSiparisListesiODEME_SEKLI", u"Ödeme Şekli", "String");
-    fgFatura = gs("grSiparisListesiDURUM", u"Fatura Durumu", "String");
-    fgTutar = gs("grSiparisListesiTUTAR", u"Sipariş Tutarı", "Currency");
-    fgDurum = gs("grSiparisListesiSIPARIS_SON_DURUM", u"Sipariş Son Durum", "String");
-    fgAciklama = gs("grSiparisListesiACIKLAMA", u"Açıklama", "String", false);
-    fgVade = gs("grSiparisListesiVADE", u"Vadesi", "Date", false);
-    fgTakip = gs("grSiparisListesiTAKIP_KODU", u"Takip Kodu", "String", false);
-    fgDoviz = gs("grSiparisListesiDOVIZ_TUTAR", u"Tutar (Döviz)", "Currency", false);
-    fgIslemID = gs("grSiparisListesiISLEM_ID", u"ISLEM_ID", "Integer", false);
-    grSiparisListesi->AddFooterSummary(fgTutar, skSum, QStringLiteral("#,##0.00"));
-    grSiparisListesi->AddFooterSummary(fgDoviz, skSum, QStringLiteral("#,##0.00"));
-    grSiparisListesi->AddFooterSummary(fgSn, skCount);
+    // clang-format on
+    MurvaExpress::SutunlariKur(*this, grSiparisListesi, kGecmisSutunlari);
     gv->addWidget(grSiparisListesi);
     Sekmeler->addTab(TabSiparisGecmis, QStringLiteral("&Önceki Siparişler"));
     dikey->addWidget(Sekmeler, 1);

@@ -120,4 +120,40 @@ TEST(FiltreBandiUyeleri, OnlyAWideLineBesideTheOneBeforeStretches) {
     }
 }
 
+struct TBakiyeEkrani : QWidget {
+    QCheckBox *aBorc = nullptr, *aAlacak = nullptr, *aYalniz = nullptr;
+    QLineEdit* aNot = nullptr;
+};
+
+// Only a lone editor gives up its line: beside a captioned line the row stands on a line of its own.
+constexpr TFiltreSatiri<TBakiyeEkrani> kBakiyeSatirlari[] = {
+    {.Uye = &TBakiyeEkrani::aBorc, .Grup = u"Bakiye", .Baslik = u"Borç", .Varsayilan = 1, .Degisince = fdYok},
+    {.Uye = &TBakiyeEkrani::aAlacak,
+     .Grup = u"Bakiye",
+     .Baslik = u"Alacak",
+     .Bayraklar = fbYanAlana,
+     .Degisince = fdYok},
+    {.Uye = &TBakiyeEkrani::aNot, .Grup = u"Bakiye", .Baslik = u"Not", .Degisince = fdYok},
+    {.Uye = &TBakiyeEkrani::aYalniz,
+     .Grup = u"Bakiye",
+     .Baslik = u"Yalnız",
+     .Bayraklar = fbYanAlana,
+     .Degisince = fdYok},
+};
+
+TEST(FiltreBandiUyeleri, ALoneEditorMovesToTheLabelColumnForTheNextOneBesideIt) {
+    TBakiyeEkrani ekran;
+    auto* yerlesim = new QHBoxLayout(&ekran);
+    TFiltreBandi bant(&ekran, yerlesim);
+    bant.Kur(std::span<const TFiltreSatiri<TBakiyeEkrani>>(kBakiyeSatirlari), &ekran);
+    auto* form = static_cast<QFormLayout*>(yerlesim->itemAt(0)->widget()->layout());
+    ASSERT_EQ(form->rowCount(), 3);
+    EXPECT_EQ(form->itemAt(0, QFormLayout::LabelRole)->widget(), ekran.aBorc);
+    EXPECT_EQ(form->itemAt(0, QFormLayout::FieldRole)->widget(), ekran.aAlacak);
+    EXPECT_TRUE(ekran.aBorc->isChecked());
+    EXPECT_EQ(ekran.aAlacak->text(), QStringLiteral("Alacak"));
+    EXPECT_EQ(form->itemAt(1, QFormLayout::FieldRole)->widget(), ekran.aNot);
+    EXPECT_EQ(form->itemAt(2, QFormLayout::SpanningRole)->widget(), ekran.aYalniz);
+}
+
 } // namespace
