@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace MurvaExpress {
@@ -43,6 +44,7 @@ template QWidget* TFiltreBandi::UyeEditoru(TcxDateEdit*&);
 template QWidget* TFiltreBandi::UyeEditoru(QDateEdit*&);
 template QWidget* TFiltreBandi::UyeEditoru(QTimeEdit*&);
 template QWidget* TFiltreBandi::UyeEditoru(TvxCurrencyEdit*&);
+template QWidget* TFiltreBandi::UyeEditoru(QToolButton*&);
 
 QWidget* TFiltreBandi::TurEditoru(QWidget* sahip, const TSatir& s, bool Satirda) {
     switch (s.Editor) {
@@ -127,7 +129,8 @@ QWidget* TFiltreBandi::Yerlestir(const void* Anahtar, const TSatir& s, QWidget* 
         }
         if (!s.Olustur) Ayarla(e, s);
         if (s.Ad) e->setObjectName(QString::fromLatin1(s.Ad));
-        if (!((s.Bayraklar & fbYanina) && Yanina(form, e, s.Bayraklar & fbGenis ? 1 : 0)) &&
+        const bool esit = s.Bayraklar & fbEsit;
+        if (!((s.Bayraklar & fbYanina) && Yanina(form, e, s.Bayraklar & (fbGenis | fbEsit) ? 1 : 0, esit)) &&
             !((s.Bayraklar & fbYanAlana) && YanAlana(form, e))) {
             if (s.Bayraklar & fbBosEtiket)
                 form->addRow(QString(), e);
@@ -156,7 +159,7 @@ QWidget* TFiltreBandi::Yerlestir(const void* Anahtar, const TSatir& s, QWidget* 
     return e;
 }
 
-bool TFiltreBandi::Yanina(QFormLayout* f, QWidget* Editor, int Uzama) {
+bool TFiltreBandi::Yanina(QFormLayout* f, QWidget* Editor, int Uzama, bool Esit) {
     if (f->rowCount() == 0) return false;
     // The line before becomes a line of editors side by side, under its own caption.
     const int r = f->rowCount() - 1;
@@ -175,7 +178,7 @@ bool TFiltreBandi::Yanina(QFormLayout* f, QWidget* Editor, int Uzama) {
             delete satir.labelItem;
         }
         yatay = new QHBoxLayout;
-        yatay->addWidget(ilk);
+        yatay->addWidget(ilk, Esit ? 1 : 0);
         if (etiketli)
             f->addRow(onceki, yatay);
         else

@@ -34,6 +34,7 @@ class QLayout;
 class QLineEdit;
 class QSpinBox;
 class QTimeEdit;
+class QToolButton;
 class QWidget;
 class TcxButtonEdit;
 class TcxComboBox;
@@ -64,6 +65,7 @@ enum TFiltreBayragi : unsigned {
     // a line of a group: in the field of the line before, whose editor stood alone and now stands in
     // the label column (a check box beside a check box)
     fbYanAlana = 64,
+    fbEsit = 128, // with fbYanina: the line's editors share its room evenly (two quantities side by side)
 };
 
 // A row without a default: the editor keeps what it was made with (or what Hazirla gave it).
@@ -76,7 +78,7 @@ using TFiltreUyesi =
                  TcxButtonEdit * F::*, TcxImageComboBox * F::*, KodGirisi::TvxKodEdit * F::*,
                  TvxTarihAraligi * F::*, TvxDateEdit * F::*, QSpinBox * F::*, QDoubleSpinBox * F::*,
                  QLabel * F::*, TcxComboBox * F::*, TcxDateEdit * F::*, QDateEdit * F::*, QTimeEdit * F::*,
-                 TvxCurrencyEdit * F::*>;
+                 TvxCurrencyEdit * F::*, QToolButton * F::*>;
 
 // F is the class whose members the row fills: the engine's filter (its values, by Doldur) or the
 // screen (its editors, as the band makes them).
@@ -169,6 +171,9 @@ public:
         }
     }
 
+    // The lines of the group go on Form (a page of the screen's own) in place of a group box's.
+    void GrupFormu(const QString& Grup, QFormLayout* Form) { fGruplar.insert(Grup, Form); }
+
     // The date ranges in order; each back on its declared period.
     const QList<TvxTarihAraligi*>& TarihAraliklari() const { return fTarihAraliklari; }
     void TarihleriSifirla();
@@ -207,8 +212,9 @@ private:
     template <class E> QWidget* UyeEditoru(E*& Editor);
     QWidget* TurEditoru(QWidget* Sahip, const TSatir& Satir, bool Satirda);
     void Ayarla(QWidget* Editor, const TSatir& Satir);
-    // Editor to the right of the form's last line; false where there is none to stand by.
-    static bool Yanina(QFormLayout* Form, QWidget* Editor, int Uzama);
+    // Editor to the right of the form's last line (Esit: the line's editors stretched alike); false
+    // where there is none to stand by.
+    static bool Yanina(QFormLayout* Form, QWidget* Editor, int Uzama, bool Esit);
     // Editor in the field of the form's last line, that line's lone editor put in its label column;
     // false where the last line is not one lone editor.
     static bool YanAlana(QFormLayout* Form, QWidget* Editor);

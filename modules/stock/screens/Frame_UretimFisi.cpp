@@ -53,12 +53,20 @@ using namespace UretimFisi;
 
 namespace {
 
-QDoubleSpinBox* MiktarKutusu(QWidget* Sahip, const char* Ad, int Basamak = 10) {
-    auto* k = new QDoubleSpinBox(Sahip);
-    k->setObjectName(QString::fromLatin1(Ad));
+void MiktarKutusu(QDoubleSpinBox* k, int Basamak = 10) {
     k->setDecimals(Basamak);
     k->setRange(0, 1e12);
-    return k;
+}
+
+void DovizCinsleri(QComboBox* c) {
+    for (int i = 0; i < 20; ++i)
+        c->addItem(DovizKoduMetni(i));
+}
+
+QWidget* NotKutusu(QWidget* Sahip) {
+    auto* n = new QPlainTextEdit(Sahip);
+    n->setMaximumHeight(48);
+    return n;
 }
 
 QString TurkceBuyuk(const QString& s) {
@@ -162,6 +170,13 @@ void SatirDialogaAktar(TStok_SatirEkle_Sanal& d, const TUretimSatiri& s) {
     d.Hesaplaniyor = false;
 }
 
+// A button to the slip before (Sonraki false) or after this one by date.
+void GezinmeDugmesi(TUretim_Fisi& Ekran, QToolButton* Dugme, bool Sonraki) {
+    Dugme->setArrowType(Sonraki ? Qt::RightArrow : Qt::LeftArrow);
+    Dugme->setToolTip(Sonraki ? QStringLiteral("Sonraki Kayıt") : QStringLiteral("Önceki Kayıt"));
+    QObject::connect(Dugme, &QToolButton::clicked, &Ekran, [&Ekran, Sonraki] { Ekran.Gezin(Sonraki); });
+}
+
 } // namespace
 
 TUretim_Fisi::TUretim_Fisi(QWidget* Parent)
@@ -247,95 +262,147 @@ TUretim_Fisi::TUretim_Fisi(QWidget* Parent)
     };
     FiltreBandiKur(*this, kUrun);
 
-    QFormLayout* miktar = FiltreGrubu(QStringLiteral("Üretim Miktarı"));
-    aUretimMiktari = MiktarKutusu(this, "aUretimMiktari");
-    aBazUretimMiktari = MiktarKutusu(this, "aBazUretimMiktari");
-    aBazUretimMiktari->setEnabled(false);
-    aCarpan = MiktarKutusu(this, "aCarpan");
+    // The produced quantity, the slip's own data and, on pages, its money, special codes and notes.
+    static constexpr MurvaExpress::TFiltreSatiri<E> kFis[] = {
+        {.Uye = &E::aCarpan,
+         .Grup = u"Üretim Miktarı",
+         .Baslik = u"Üretilen Çarpanı :",
+         .Ad = "aCarpan",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla = [](E& Ekran) { MiktarKutusu(Ekran.aCarpan); }},
+        {.Uye = &E::aUretimMiktari,
+         .Grup = u"Üretim Miktarı",
+         .Baslik = u"Üretilen Miktar :",
+         .Ad = "aUretimMiktari",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla = [](E& Ekran) { MiktarKutusu(Ekran.aUretimMiktari); }},
+        {.Uye = &E::aBazUretimMiktari,
+         .Grup = u"Üretim Miktarı",
+         .Ad = "aBazUretimMiktari",
+         .Bayraklar = MurvaExpress::fbYanina | MurvaExpress::fbEsit,
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla =
+             [](E& Ekran) {
+                 MiktarKutusu(Ekran.aBazUretimMiktari);
+                 Ekran.aBazUretimMiktari->setEnabled(false);
+             }},
+        {.Uye = &E::aBirimMaliyet,
+         .Grup = u"Üretim Miktarı",
+         .Baslik = u"Birim Maliyet :",
+         .Ad = "aBirimMaliyet",
+         .Degisince = MurvaExpress::fdYok},
+        {.Uye = &E::aAciklama,
+         .Grup = u"Üretim Miktarı",
+         .Baslik = u"Açıklama :",
+         .Ad = "aAciklama",
+         .Degisince = MurvaExpress::fdYok},
+        {.Uye = &E::aTarih,
+         .Grup = u"Fiş Bilgileri",
+         .Baslik = u"Üretim Tarihi :",
+         .Ad = "aTarih",
+         .Degisince = MurvaExpress::fdYok},
+        {.Uye = &E::aIslemTarihi,
+         .Grup = u"Fiş Bilgileri",
+         .Baslik = u"İşlem Tarihi :",
+         .Ad = "aIslemTarihi",
+         .Degisince = MurvaExpress::fdYok},
+        {.Uye = &E::aBelgeNo,
+         .Grup = u"Fiş Bilgileri",
+         .Baslik = u"Belge No :",
+         .Ad = "aBelgeNo",
+         .Degisince = MurvaExpress::fdYok},
+        {.Uye = &E::aEntegre,
+         .Grup = u"Fiş Bilgileri",
+         .Baslik = u"Entegre :",
+         .Ad = "aEntegre",
+         .Secenekler = u"Evet;Hayır",
+         .Degisince = MurvaExpress::fdYok},
+        // The record's number between the buttons to the slips before and after it by date.
+        {.Uye = &E::aOncekiKayit,
+         .Grup = u"Fiş Bilgileri",
+         .Ad = "aOncekiKayit",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla = [](E& Ekran) { GezinmeDugmesi(Ekran, Ekran.aOncekiKayit, false); }},
+        {.Uye = &E::aKayitBilgi,
+         .Grup = u"Fiş Bilgileri",
+         .Ad = "aKayitBilgi",
+         .Bayraklar = MurvaExpress::fbYanina | MurvaExpress::fbGenis,
+         .Degisince = MurvaExpress::fdYok},
+        {.Uye = &E::aSonrakiKayit,
+         .Grup = u"Fiş Bilgileri",
+         .Ad = "aSonrakiKayit",
+         .Bayraklar = MurvaExpress::fbYanina,
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla = [](E& Ekran) { GezinmeDugmesi(Ekran, Ekran.aSonrakiKayit, true); }},
+        {.Uye = &E::aSonKayitEden,
+         .Grup = u"Fiş Bilgileri",
+         .Ad = "aSonKayitEden",
+         .Degisince = MurvaExpress::fdYok},
+        {.Uye = &E::aYevmiyeKaydi,
+         .Grup = u"Fiş Bilgileri",
+         .Ad = "aYevmiyeKaydi",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla =
+             [](E& Ekran) {
+                 Ekran.aYevmiyeKaydi->setText(QStringLiteral("<a href=\"#\">Yevmiye Kaydı Göster</a>"));
+                 QObject::connect(Ekran.aYevmiyeKaydi, &QLabel::linkActivated, &Ekran, [&Ekran] {
+                     if (Ekran.fFis.IslemID > 0)
+                         OrtakIslemler::YevmiyeGosterimi().YevmiyeKaydiGoster(Ekran.fFis.IslemID);
+                 });
+             }},
+        {.Grup = u"",
+         .Ad = "Sayfalar",
+         .Degisince = MurvaExpress::fdYok,
+         .Olustur = [](QWidget* Sahip) -> QWidget* { return new QTabWidget(Sahip); }},
+    };
+    FiltreBandiKur(*this, kFis);
+    // Tab goes from the produced quantity to its multiplier.
+    QWidget::setTabOrder(aBazUretimMiktari, aCarpan);
     connect(aCarpan, &QDoubleSpinBox::valueChanged, this, [this] {
         // A multiplier above 0 makes the produced quantity that many recipes.
         if (!fKilitli && aCarpan->value() > 0)
             aUretimMiktari->setValue(aBazUretimMiktari->value() * aCarpan->value());
     });
-    miktar->addRow(QStringLiteral("Üretilen Çarpanı :"), aCarpan);
     connect(aUretimMiktari, &QDoubleSpinBox::valueChanged, this, [this] { MiktarDegisti(); });
-    auto* miktarlar = new QHBoxLayout;
-    miktarlar->addWidget(aUretimMiktari, 1);
-    miktarlar->addWidget(aBazUretimMiktari, 1);
-    miktar->addRow(QStringLiteral("Üretilen Miktar :"), miktarlar);
-    aBirimMaliyet = new QLabel(this);
-    aBirimMaliyet->setObjectName(QStringLiteral("aBirimMaliyet"));
-    miktar->addRow(QStringLiteral("Birim Maliyet :"), aBirimMaliyet);
-    aAciklama = new QLineEdit(this);
-    aAciklama->setObjectName(QStringLiteral("aAciklama"));
-    miktar->addRow(QStringLiteral("Açıklama :"), aAciklama);
 
-    QFormLayout* belge = FiltreGrubu(QStringLiteral("Fiş Bilgileri"));
-    aTarih = new MurvaExpress::TvxDateEdit(this);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aIslemTarihi = new MurvaExpress::TvxDateEdit(this);
-    aIslemTarihi->setObjectName(QStringLiteral("aIslemTarihi"));
-    aBelgeNo = new QLineEdit(this);
-    aBelgeNo->setObjectName(QStringLiteral("aBelgeNo"));
-    belge->addRow(QStringLiteral("Üretim Tarihi :"), aTarih);
-    belge->addRow(QStringLiteral("İşlem Tarihi :"), aIslemTarihi);
-    belge->addRow(QStringLiteral("Belge No :"), aBelgeNo);
-    aEntegre = new QComboBox(this);
-    aEntegre->setObjectName(QStringLiteral("aEntegre"));
-    aEntegre->addItems({QStringLiteral("Evet"), QStringLiteral("Hayır")});
-    belge->addRow(QStringLiteral("Entegre :"), aEntegre);
-    aKayitBilgi = new QLabel(this);
-    aKayitBilgi->setObjectName(QStringLiteral("aKayitBilgi"));
-    auto* onceki = new QToolButton(this);
-    onceki->setObjectName(QStringLiteral("aOncekiKayit"));
-    onceki->setArrowType(Qt::LeftArrow);
-    onceki->setToolTip(QStringLiteral("Önceki Kayıt"));
-    connect(onceki, &QToolButton::clicked, this, [this] { Gezin(false); });
-    auto* sonraki = new QToolButton(this);
-    sonraki->setObjectName(QStringLiteral("aSonrakiKayit"));
-    sonraki->setArrowType(Qt::RightArrow);
-    sonraki->setToolTip(QStringLiteral("Sonraki Kayıt"));
-    connect(sonraki, &QToolButton::clicked, this, [this] { Gezin(true); });
-    auto* gezinme = new QHBoxLayout;
-    gezinme->addWidget(onceki);
-    gezinme->addWidget(aKayitBilgi, 1);
-    gezinme->addWidget(sonraki);
-    belge->addRow(gezinme);
-    aSonKayitEden = new QLabel(this);
-    aSonKayitEden->setObjectName(QStringLiteral("aSonKayitEden"));
-    aYevmiyeKaydi = new QLabel(QStringLiteral("<a href=\"#\">Yevmiye Kaydı Göster</a>"), this);
-    aYevmiyeKaydi->setObjectName(QStringLiteral("aYevmiyeKaydi"));
-    connect(aYevmiyeKaydi, &QLabel::linkActivated, this, [this] {
-        if (fFis.IslemID > 0) OrtakIslemler::YevmiyeGosterimi().YevmiyeKaydiGoster(fFis.IslemID);
-    });
-    belge->addRow(aSonKayitEden);
-    belge->addRow(aYevmiyeKaydi);
-
-    // The slip's money, special codes and notes on pages of their own.
-    QFormLayout* diger = FiltreGrubu(QString());
-    auto* sayfalar = new QTabWidget(this);
-    sayfalar->setObjectName(QStringLiteral("Sayfalar"));
-    diger->addRow(sayfalar);
+    auto* sayfalar = FiltreEditoru<QTabWidget>(kFis[std::size(kFis) - 1]);
+    static constexpr MurvaExpress::TFiltreSatiri<E> kDoviz[] = {
+        {.Uye = &E::aOrjinalDoviz,
+         .Grup = u"Döviz",
+         .Baslik = u"Orjinal Belge :",
+         .Ad = "aOrjinalDoviz",
+         .Secenekler = u"Yerel Para;Döviz",
+         .Degisince = MurvaExpress::fdYok},
+        {.Uye = &E::aDovizCinsi,
+         .Grup = u"Döviz",
+         .Baslik = u"Döviz Cinsi :",
+         .Ad = "aDovizCinsi",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla = [](E& Ekran) { DovizCinsleri(Ekran.aDovizCinsi); }},
+        {.Uye = &E::aDovizKuru,
+         .Grup = u"Döviz",
+         .Baslik = u"Kur :",
+         .Ad = "aDovizKuru",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla = [](E& Ekran) { MiktarKutusu(Ekran.aDovizKuru, 8); }},
+        {.Uye = &E::aDovizCinsiRapor,
+         .Grup = u"Döviz",
+         .Baslik = u"RP Döviz Cinsi :",
+         .Ad = "aDovizCinsiRapor",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla = [](E& Ekran) { DovizCinsleri(Ekran.aDovizCinsiRapor); }},
+        {.Uye = &E::aDovizKuruRapor,
+         .Grup = u"Döviz",
+         .Baslik = u"RP Kur :",
+         .Ad = "aDovizKuruRapor",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla = [](E& Ekran) { MiktarKutusu(Ekran.aDovizKuruRapor, 8); }},
+    };
     auto* doviz = new QWidget(sayfalar);
-    auto* df = new QFormLayout(doviz);
-    aOrjinalDoviz = new QComboBox(doviz);
-    aOrjinalDoviz->setObjectName(QStringLiteral("aOrjinalDoviz"));
-    aOrjinalDoviz->addItems({QStringLiteral("Yerel Para"), QStringLiteral("Döviz")});
-    aDovizCinsi = new QComboBox(doviz);
-    aDovizCinsi->setObjectName(QStringLiteral("aDovizCinsi"));
-    aDovizCinsiRapor = new QComboBox(doviz);
-    aDovizCinsiRapor->setObjectName(QStringLiteral("aDovizCinsiRapor"));
-    for (int i = 0; i < 20; ++i) {
-        aDovizCinsi->addItem(DovizKoduMetni(i));
-        aDovizCinsiRapor->addItem(DovizKoduMetni(i));
-    }
-    aDovizKuru = MiktarKutusu(doviz, "aDovizKuru", 8);
-    aDovizKuruRapor = MiktarKutusu(doviz, "aDovizKuruRapor", 8);
-    df->addRow(QStringLiteral("Orjinal Belge :"), aOrjinalDoviz);
-    df->addRow(QStringLiteral("Döviz Cinsi :"), aDovizCinsi);
-    df->addRow(QStringLiteral("Kur :"), aDovizKuru);
-    df->addRow(QStringLiteral("RP Döviz Cinsi :"), aDovizCinsiRapor);
-    df->addRow(QStringLiteral("RP Kur :"), aDovizKuruRapor);
+    Bant().GrupFormu(QStringLiteral("Döviz"), new QFormLayout(doviz));
+    FiltreBandiKur(*this, kDoviz);
+    // Tab goes through both currencies, then through both rates.
+    QWidget::setTabOrder(aDovizCinsiRapor, aDovizKuru);
     sayfalar->addTab(doviz, QStringLiteral("&Döviz"));
     connect(aOrjinalDoviz, &QComboBox::currentIndexChanged, this, [this] {
         if (fKilitli) return;
@@ -386,20 +453,22 @@ TUretim_Fisi::TUretim_Fisi(QWidget* Parent)
     }
     sayfalar->addTab(ozel, QStringLiteral("Özel &Kodlar"));
 
+    static constexpr MurvaExpress::TFiltreSatiri<E> kDetay[] = {
+        {.Uye = &E::aTakipNo,
+         .Grup = u"Detaylar",
+         .Baslik = u"Takip No :",
+         .Ad = "aTakipNo",
+         .Uzunluk = 15,
+         .Degisince = MurvaExpress::fdYok},
+        {.Grup = u"Detaylar", .Baslik = u"Notlar :", .Ad = "aNot1", .Olustur = NotKutusu},
+        {.Grup = u"Detaylar", .Baslik = u"Notlar 2 :", .Ad = "aNot2", .Olustur = NotKutusu},
+        {.Grup = u"Detaylar", .Baslik = u"Notlar 3 :", .Ad = "aNot3", .Olustur = NotKutusu},
+    };
     auto* detay = new QWidget(sayfalar);
-    auto* dv = new QFormLayout(detay);
-    aTakipNo = new QLineEdit(detay);
-    aTakipNo->setObjectName(QStringLiteral("aTakipNo"));
-    aTakipNo->setMaxLength(15);
-    dv->addRow(QStringLiteral("Takip No :"), aTakipNo);
-    const QString notBasliklari[3] = {QStringLiteral("Notlar :"), QStringLiteral("Notlar 2 :"),
-                                      QStringLiteral("Notlar 3 :")};
-    for (size_t i = 0; i < 3; ++i) {
-        aNot[i] = new QPlainTextEdit(detay);
-        aNot[i]->setObjectName(QStringLiteral("aNot%1").arg(i + 1));
-        aNot[i]->setMaximumHeight(48);
-        dv->addRow(notBasliklari[i], aNot[i]);
-    }
+    Bant().GrupFormu(QStringLiteral("Detaylar"), new QFormLayout(detay));
+    FiltreBandiKur(*this, kDetay);
+    for (size_t i = 0; i < aNot.size(); ++i)
+        aNot[i] = FiltreEditoru<QPlainTextEdit>(kDetay[i + 1]);
     sayfalar->addTab(detay, QStringLiteral("&Detaylar"));
 
     using T = TUretim_Fisi;

@@ -21,6 +21,7 @@ class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QToolButton;
 namespace MurvaExpress {
 class TvxDateEdit;
 }
@@ -43,7 +44,8 @@ public:
     QComboBox *aOrjinalDoviz = nullptr, *aDovizCinsi = nullptr, *aDovizCinsiRapor = nullptr,
               *aEntegre = nullptr;
     QDoubleSpinBox *aDovizKuru = nullptr, *aDovizKuruRapor = nullptr;
-    std::array<KodGirisi::TvxKodEdit*, 10> aOzelKod{}; // aOzelKod1 .. aOzelKod10
+    QToolButton *aOncekiKayit = nullptr, *aSonrakiKayit = nullptr; // the slips before and after by date
+    std::array<KodGirisi::TvxKodEdit*, 10> aOzelKod{};             // aOzelKod1 .. aOzelKod10
     std::array<TcxLabel*, 10> aOzelKodAdi{};
     std::array<QPlainTextEdit*, 3> aNot{}; // "Notlar", "Notlar 2", "Notlar 3"
     // The totals per money: "Toplam", "İndirim", "Ek Vergiler", "Kesintiler", "K.D.V.", "G.Toplam"

@@ -120,6 +120,34 @@ TEST(FiltreBandiUyeleri, OnlyAWideLineBesideTheOneBeforeStretches) {
     }
 }
 
+// Two quantities side by side share the line alike; the lines of a group the screen lays out itself
+// (a page) go on its form, and no group box of the band's is made for them.
+TEST(FiltreBandiUyeleri, LinesOnTheScreensOwnFormAndSharingTheirRoom) {
+    static constexpr TFiltreSatiri<TEkran> kSayfa[] = {
+        {.Uye = &TEkran::aNot, .Grup = u"Sayfa", .Baslik = u"Miktar", .Degisince = fdYok},
+        {.Uye = &TEkran::aAlt, .Grup = u"Sayfa", .Bayraklar = fbYanina | fbEsit, .Degisince = fdYok},
+    };
+    TEkran ekran;
+    auto* yerlesim = new QHBoxLayout(&ekran);
+    auto* sayfa = new QWidget(&ekran);
+    auto* form = new QFormLayout(sayfa);
+    TFiltreBandi bant(&ekran, yerlesim);
+    bant.GrupFormu(QStringLiteral("Sayfa"), form);
+    bant.Kur(std::span<const TFiltreSatiri<TEkran>>(kSayfa), &ekran);
+    EXPECT_EQ(yerlesim->count(), 0);
+    ASSERT_EQ(form->rowCount(), 1);
+    EXPECT_EQ(static_cast<QLabel*>(form->itemAt(0, QFormLayout::LabelRole)->widget())->text(),
+              QStringLiteral("Miktar"));
+    auto* yan = qobject_cast<QBoxLayout*>(form->itemAt(0, QFormLayout::FieldRole)->layout());
+    ASSERT_NE(yan, nullptr);
+    ASSERT_EQ(yan->count(), 2);
+    EXPECT_EQ(yan->itemAt(0)->widget(), ekran.aNot);
+    EXPECT_EQ(yan->itemAt(1)->widget(), ekran.aAlt);
+    EXPECT_EQ(yan->stretch(0), 1);
+    EXPECT_EQ(yan->stretch(1), 1);
+    EXPECT_EQ(ekran.aAlt->parentWidget(), sayfa);
+}
+
 struct TBakiyeEkrani : QWidget {
     QCheckBox *aBorc = nullptr, *aAlacak = nullptr, *aYalniz = nullptr;
     QLineEdit* aNot = nullptr;
