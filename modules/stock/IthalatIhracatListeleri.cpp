@@ -1,5 +1,6 @@
 #include "modules/stock/IthalatIhracatListeleri.h"
 
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -20,6 +21,11 @@ TDateTime Gun(fb::Field* f) {
 Currency Para(fb::Field* f) {
     return f->IsNull() ? Currency() : f->AsCurrency();
 }
+// The first and last dates of a list, where it has them.
+void TarihleriBagla(fb::Statement& q, TDateTime Tarih1, TDateTime Tarih2) {
+    if (!Tarih1.isEmpty()) q.ParamByName(QStringLiteral("T1"))->SetAsDate(Tarih1);
+    if (!Tarih2.isEmpty()) q.ParamByName(QStringLiteral("T2"))->SetAsDate(Tarih2);
+}
 
 } // namespace
 
@@ -37,18 +43,15 @@ std::vector<TDosyaSatiri> DosyaListesi(fb::Database& Db, int Tip, TDurumFiltresi
     if (!Tarih1.isEmpty()) sql += QStringLiteral(" AND D.TARIH_ACILIS >= :T1");
     if (!Tarih2.isEmpty()) sql += QStringLiteral(" AND D.TARIH_ACILIS <= :T2");
     sql += QStringLiteral(" ORDER BY D.TARIH_ACILIS DESC, D.ID DESC");
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
     std::vector<TDosyaSatiri> r;
-    {
-        fb::Statement q(&Db, &tr);
-        q.SetSQL(sql);
-        q.ParamByName(QStringLiteral("TIP"))->SetAsInteger(Tip);
-        if (!CariKodu.isEmpty()) q.ParamByName(QStringLiteral("CARI"))->SetAsString(CariKodu);
-        if (!Tarih1.isEmpty()) q.ParamByName(QStringLiteral("T1"))->SetAsDate(Tarih1);
-        if (!Tarih2.isEmpty()) q.ParamByName(QStringLiteral("T2"))->SetAsDate(Tarih2);
-        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+    OrtakIslemler::SatirlariOku(
+        Db, sql,
+        [&](fb::Statement& q) {
+            q.ParamByName(QStringLiteral("TIP"))->SetAsInteger(Tip);
+            if (!CariKodu.isEmpty()) q.ParamByName(QStringLiteral("CARI"))->SetAsString(CariKodu);
+            TarihleriBagla(q, Tarih1, Tarih2);
+        },
+        [&](fb::Statement& q) {
             TDosyaSatiri d;
             d.ID = q.Fields(0)->AsInteger();
             d.Tip = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger();
@@ -76,10 +79,7 @@ std::vector<TDosyaSatiri> DosyaListesi(fb::Database& Db, int Tip, TDurumFiltresi
             d.MasrafTutari = Para(q.Fields(22));
             d.DovizMasrafTutari = Para(q.Fields(23));
             r.push_back(d);
-        }
-        q.Close();
-    }
-    tr.Commit();
+        });
     return r;
 }
 
@@ -104,17 +104,14 @@ std::vector<THareketSatiri> DosyaHareketleri(fb::Database& Db, int Tip, const QS
     std::vector<THareketSatiri> r;
     // An import list needs its file.
     if (no.isEmpty() && Tip != 1) return r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    {
-        fb::Statement q(&Db, &tr);
-        q.SetSQL(sql);
-        if (!no.isEmpty()) q.ParamByName(QStringLiteral("NO"))->SetAsString(no);
-        if (!Tarih1.isEmpty()) q.ParamByName(QStringLiteral("T1"))->SetAsDate(Tarih1);
-        if (!Tarih2.isEmpty()) q.ParamByName(QStringLiteral("T2"))->SetAsDate(Tarih2);
-        const auto sayi = [](fb::Field* f) { return f->IsNull() ? 0.0 : f->AsDouble(); };
-        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+    const auto sayi = [](fb::Field* f) { return f->IsNull() ? 0.0 : f->AsDouble(); };
+    OrtakIslemler::SatirlariOku(
+        Db, sql,
+        [&](fb::Statement& q) {
+            if (!no.isEmpty()) q.ParamByName(QStringLiteral("NO"))->SetAsString(no);
+            TarihleriBagla(q, Tarih1, Tarih2);
+        },
+        [&](fb::Statement& q) {
             THareketSatiri h;
             h.IslemID = q.Fields(0)->AsInteger();
             h.IslemKodu = q.Fields(1)->AsInteger();
@@ -136,26 +133,19 @@ std::vector<THareketSatiri> DosyaHareketleri(fb::Database& Db, int Tip, const QS
             h.StokAdi = Metin(q.Fields(17));
             h.GiderAdi = Metin(q.Fields(18));
             r.push_back(h);
-        }
-        q.Close();
-    }
-    tr.Commit();
+        });
     return r;
 }
 
 std::vector<TYevmiyeSatiri> KapatmaYevmiyesi(fb::Database& Db, int KapamaID) {
     std::vector<TYevmiyeSatiri> r;
     if (KapamaID < 1) return r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    {
-        fb::Statement q(&Db, &tr);
-        q.SetSQL(QStringLiteral(
-            "SELECT HESAP_KODU, TARIH, BELGE_NO, TCKIMLIK, ACIKLAMA, BORC, ALACAK FROM MUHFISI "
-            "WHERE ISLEM_ID = :ID ORDER BY ALACAK, HESAP_KODU"));
-        q.ParamByName(QStringLiteral("ID"))->SetAsInteger(KapamaID);
-        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+    OrtakIslemler::SatirlariOku(
+        Db,
+        QStringLiteral("SELECT HESAP_KODU, TARIH, BELGE_NO, TCKIMLIK, ACIKLAMA, BORC, ALACAK FROM MUHFISI "
+                       "WHERE ISLEM_ID = :ID ORDER BY ALACAK, HESAP_KODU"),
+        [&](fb::Statement& q) { q.ParamByName(QStringLiteral("ID"))->SetAsInteger(KapamaID); },
+        [&](fb::Statement& q) {
             TYevmiyeSatiri s;
             s.Alacak = Para(q.Fields(6));
             s.HesapKodu = (s.Alacak != Currency() ? QStringLiteral("    ") : QString()) + Metin(q.Fields(0));
@@ -165,10 +155,7 @@ std::vector<TYevmiyeSatiri> KapatmaYevmiyesi(fb::Database& Db, int KapamaID) {
             s.Aciklama = Metin(q.Fields(4));
             s.Borc = Para(q.Fields(5));
             r.push_back(s);
-        }
-        q.Close();
-    }
-    tr.Commit();
+        });
     return r;
 }
 

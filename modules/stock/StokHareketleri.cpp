@@ -506,50 +506,50 @@ std::vector<TAnalizSatiri> Analiz(fb::Database& Db, const QString& StokKodu) {
     const QString stok = StokKodu.trimmed();
     std::vector<TAnalizSatiri> r;
     const QString alis = QStringLiteral("(11, 21, 55)"), satis = QStringLiteral("(13, 22, 55)");
-    // One row from the first line of a query over the stock's lines of the kinds.
-    const auto satir = [&](const char* No, int Grup, const char16_t* Bilgi, const QString& Turler,
-                           const QString& MiktarAlani, const QString& TutarAlani, const QString& Sira,
-                           const QString& Ayirac) {
+    // One row of the analysis: read by Oku from the first line of Sql (its :STOKKOD the stock), where
+    // there is one.
+    const auto ekle = [&](const char* No, int Grup, const char16_t* Bilgi, const QString& Sql,
+                          const std::function<void(TAnalizSatiri&, fb::Statement&)>& Oku) {
         TAnalizSatiri a;
         a.No = QString::fromLatin1(No);
         a.Grup = Grup;
         a.Bilgi = QString::fromUtf16(Bilgi);
-        TSorgu s(Db, o.Tr,
-                 QStringLiteral("SELECT FIRST 1 I.TARIH, I.") + MiktarAlani + QStringLiteral(", I.") +
-                     TutarAlani +
-                     QStringLiteral(", I.ISLEM_KODU, C.UNVANI FROM ISLEMLER I LEFT JOIN CARI C ON C.KODU = "
-                                    "I.CARI_KOD WHERE I.STOK_KOD = :STOKKOD AND I.TABLO_KODU = 3 AND "
-                                    "I.ISLEM_KODU IN ") +
-                     Turler + QStringLiteral(" ORDER BY ") + Sira + QStringLiteral(", I.ID"));
+        TSorgu s(Db, o.Tr, Sql);
         fb::Statement& q = s.Deger(QStringLiteral("STOKKOD"), Variant(stok)).Ac();
-        if (!q.Eof()) {
-            a.Tarih = Gun(q.Fields(0));
-            a.Miktar = Sayi(q.Fields(1));
-            a.Tutar = Sayi(q.Fields(2));
-            a.Aciklamalar = IslemKoduUzunMetni(Tamsayi(q.Fields(3))) + Ayirac + Metin(q.Fields(4));
-        }
+        if (!q.Eof()) Oku(a, q);
         q.Close();
         r.push_back(a);
     };
+    // The first line of a query over the stock's lines of the kinds.
+    const auto satir = [&](const char* No, int Grup, const char16_t* Bilgi, const QString& Turler,
+                           const QString& MiktarAlani, const QString& TutarAlani, const QString& Sira,
+                           const QString& Ayirac) {
+        ekle(No, Grup, Bilgi,
+             QStringLiteral("SELECT FIRST 1 I.TARIH, I.") + MiktarAlani + QStringLiteral(", I.") +
+                 TutarAlani +
+                 QStringLiteral(", I.ISLEM_KODU, C.UNVANI FROM ISLEMLER I LEFT JOIN CARI C ON C.KODU = "
+                                "I.CARI_KOD WHERE I.STOK_KOD = :STOKKOD AND I.TABLO_KODU = 3 AND "
+                                "I.ISLEM_KODU IN ") +
+                 Turler + QStringLiteral(" ORDER BY ") + Sira + QStringLiteral(", I.ID"),
+             [&Ayirac](TAnalizSatiri& a, fb::Statement& q) {
+                 a.Tarih = Gun(q.Fields(0));
+                 a.Miktar = Sayi(q.Fields(1));
+                 a.Tutar = Sayi(q.Fields(2));
+                 a.Aciklamalar = IslemKoduUzunMetni(Tamsayi(q.Fields(3))) + Ayirac + Metin(q.Fields(4));
+             });
+    };
     const auto ortalama = [&](const char* No, int Grup, const char16_t* Bilgi, const QString& Turler,
                               const QString& Tutar, const QString& Miktar) {
-        TAnalizSatiri a;
-        a.No = QString::fromLatin1(No);
-        a.Grup = Grup;
-        a.Bilgi = QString::fromUtf16(Bilgi);
-        TSorgu s(Db, o.Tr,
-                 QStringLiteral("SELECT COALESCE(SUM(") + Tutar + QStringLiteral("), 0), COALESCE(SUM(") +
-                     Miktar +
-                     QStringLiteral("), 0) FROM ISLEMLER WHERE STOK_KOD = :STOKKOD AND TABLO_KODU = 3 AND "
-                                    "ISLEM_KODU IN ") +
-                     Turler);
-        fb::Statement& q = s.Deger(QStringLiteral("STOKKOD"), Variant(stok)).Ac();
-        if (!q.Eof()) {
-            const double t = Sayi(q.Fields(0)), m = Sayi(q.Fields(1));
-            if (t > 0 || m > 0) a.Tutar = t / double(SifirsaBir(m));
-        }
-        q.Close();
-        r.push_back(a);
+        ekle(No, Grup, Bilgi,
+             QStringLiteral("SELECT COALESCE(SUM(") + Tutar + QStringLiteral("), 0), COALESCE(SUM(") +
+                 Miktar +
+                 QStringLiteral("), 0) FROM ISLEMLER WHERE STOK_KOD = :STOKKOD AND TABLO_KODU = 3 AND "
+                                "ISLEM_KODU IN ") +
+                 Turler,
+             [](TAnalizSatiri& a, fb::Statement& q) {
+                 const double t = Sayi(q.Fields(0)), m = Sayi(q.Fields(1));
+                 if (t > 0 || m > 0) a.Tutar = t / double(SifirsaBir(m));
+             });
     };
     const QString tire = QStringLiteral(" - "), kisa = QStringLiteral("-");
     const QString gm = QStringLiteral("GIREN_MIKTAR"), cm = QStringLiteral("CIKAN_MIKTAR"),
@@ -572,28 +572,20 @@ std::vector<TAnalizSatiri> Analiz(fb::Database& Db, const QString& StokKodu) {
     satir("12.", 3, u"En Düşük Satış Miktarı", QStringLiteral("(13, 22)"), cm, alacak,
           QStringLiteral("I.CIKAN_MIKTAR"), kisa);
     // The inventory at the last purchase price.
-    TAnalizSatiri e;
-    e.No = QStringLiteral("13.");
-    e.Grup = 4;
-    e.Bilgi = QStringLiteral("Envanter Değeri");
-    TSorgu s(
-        Db, o.Tr,
-        QStringLiteral(
-            "SELECT FIRST 1 (SELECT COALESCE(SUM(K.GIREN_MIKTAR), 0) - COALESCE(SUM(K.CIKAN_MIKTAR), 0) "
-            "FROM ISLEMLER K WHERE K.STOK_KOD = :STOKKOD AND K.TABLO_KODU = 3 AND K.ISLEM_KODU IN (11, 13, "
-            "21, 22)) AS KALAN, I.BIRIM_FIYAT, MAX(I.TARIH) FROM ISLEMLER I WHERE I.STOK_KOD = :STOKKOD "
-            "AND I.TABLO_KODU = 3 AND I.ISLEM_KODU IN (11, 21, 55) AND I.TARIH = (SELECT MAX(L.TARIH) FROM "
-            "ISLEMLER L WHERE L.STOK_KOD = :STOKKOD AND L.TABLO_KODU = 3 AND L.ISLEM_KODU IN (11, 21, 55)) "
-            "GROUP BY I.STOK_KOD, I.BIRIM_FIYAT"));
-    fb::Statement& q = s.Deger(QStringLiteral("STOKKOD"), Variant(stok)).Ac();
-    if (!q.Eof()) {
-        e.Miktar = Sayi(q.Fields(0));
-        e.Tutar = e.Miktar * Sayi(q.Fields(1));
-        e.Tarih = Gun(q.Fields(2));
-        e.Aciklamalar = QStringLiteral("Son Alış Fiyatına Göre");
-    }
-    q.Close();
-    r.push_back(e);
+    ekle("13.", 4, u"Envanter Değeri",
+         QStringLiteral(
+             "SELECT FIRST 1 (SELECT COALESCE(SUM(K.GIREN_MIKTAR), 0) - COALESCE(SUM(K.CIKAN_MIKTAR), 0) "
+             "FROM ISLEMLER K WHERE K.STOK_KOD = :STOKKOD AND K.TABLO_KODU = 3 AND K.ISLEM_KODU IN (11, 13, "
+             "21, 22)) AS KALAN, I.BIRIM_FIYAT, MAX(I.TARIH) FROM ISLEMLER I WHERE I.STOK_KOD = :STOKKOD "
+             "AND I.TABLO_KODU = 3 AND I.ISLEM_KODU IN (11, 21, 55) AND I.TARIH = (SELECT MAX(L.TARIH) FROM "
+             "ISLEMLER L WHERE L.STOK_KOD = :STOKKOD AND L.TABLO_KODU = 3 AND L.ISLEM_KODU IN (11, 21, 55)) "
+             "GROUP BY I.STOK_KOD, I.BIRIM_FIYAT"),
+         [](TAnalizSatiri& a, fb::Statement& q) {
+             a.Miktar = Sayi(q.Fields(0));
+             a.Tutar = a.Miktar * Sayi(q.Fields(1));
+             a.Tarih = Gun(q.Fields(2));
+             a.Aciklamalar = QStringLiteral("Son Alış Fiyatına Göre");
+         });
     return r;
 }
 

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QStringList>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace Envanter {
@@ -221,28 +222,17 @@ Currency SecilenMaliyet(TStokDegerlemeYontemi y, const TYontemSonucu& Basit, con
 }
 
 Currency KapanisDegeri(TEnvanterDegerelme e, const TTaraf& t, Currency Kalan, Currency Maliyet) {
-    switch (e) {
-    case endDegerlemeYontemi: {
+    if (e == endDegerlemeYontemi) {
         Currency d = t.alisTutari - Maliyet;
         if (Kalan != Currency() && d == Currency()) d = Kalan * t.satisSon;
         return d;
     }
-    case endAlisFiyatiSon:
-        return Kalan * t.alisSon;
-    case endAlisFiyatiEnYuksek:
-        return Kalan * t.alisEnYuksek;
-    case endAlisFiyatiEnDusuk:
-        return Kalan * t.alisEnDusuk;
-    case endSatisFiyatiSon:
-        return Kalan * t.satisSon;
-    case endSatisFiyatiEnYuksek:
-        return Kalan * t.satisEnYuksek;
-    case endSatisFiyatiEnDusuk:
-        return Kalan * t.satisEnDusuk;
-    case endKayitliAlisFiyati:
-        return Kalan * t.kayitliAlis;
-    }
-    return Currency();
+    // The remaining quantity at the price of the valuation, by its number from endAlisFiyatiSon.
+    static constexpr Currency TTaraf::*kFiyatlar[] = {
+        &TTaraf::alisSon,       &TTaraf::alisEnYuksek, &TTaraf::alisEnDusuk, &TTaraf::satisSon,
+        &TTaraf::satisEnYuksek, &TTaraf::satisEnDusuk, &TTaraf::kayitliAlis};
+    const int i = int(e) - int(endAlisFiyatiSon);
+    return i >= 0 && i < int(std::size(kFiyatlar)) ? Kalan * (t.*kFiyatlar[i]) : Currency();
 }
 
 QString KodListesi(const std::vector<int>& Kodlar) {
