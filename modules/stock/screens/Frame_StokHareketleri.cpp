@@ -309,26 +309,8 @@ TStok_Hareketler::TStok_Hareketler(QWidget* parent)
     f->addWidget(aRenkliGoster, 1, 4, 1, 3);
     f->setColumnStretch(2, 1);
 
-    aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
-        KodGirisi::CariKoduKontrolEt(aCariKodu, aUnvan, CariKaydi);
-        if (aCariKodu->EditText().trimmed().isEmpty() ||
-            !Kitaplik::CariKaydiOku(aCariKodu->EditText(), 0, CariKaydi))
-            CariKaydi = {};
-    };
-    aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        KodGirisi::CariKoduListedenSec(aCariKodu, aUnvan, CariKaydi);
-        if (!Kitaplik::CariKaydiOku(aCariKodu->EditText(), 0, CariKaydi)) CariKaydi = {};
-    };
-    aStokKod->OnExit = [this](KodGirisi::TvxKodEdit*) {
-        KodGirisi::StokKoduKontrolEt(aStokKod, aStokAdi, StokKaydi);
-        if (aStokKod->EditText().trimmed().isEmpty() ||
-            !Kitaplik::StokKaydiOku(Variant(aStokKod->EditText().trimmed()), 0, StokKaydi))
-            StokKaydi = {};
-    };
-    aStokKod->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        KodGirisi::StokKoduListedenSec(aStokKod, aStokAdi, StokKaydi);
-        if (!Kitaplik::StokKaydiOku(Variant(aStokKod->EditText().trimmed()), 0, StokKaydi)) StokKaydi = {};
-    };
+    StokEkranlari::CariKoduBagla(aCariKodu, aUnvan, CariKaydi, true);
+    StokEkranlari::StokKoduBagla(aStokKod, aStokAdi, StokKaydi, true);
 
     // ---- the grid and its tabs
     cxGrid1 = new QTabWidget(this);

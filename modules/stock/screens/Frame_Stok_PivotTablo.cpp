@@ -214,24 +214,8 @@ TStok_PivotTablo::TStok_PivotTablo(QWidget* parent)
     f->addWidget(secenek, 0, 4, 3, 1);
     f->setColumnStretch(5, 1);
 
-    aStokKod->OnExit = [this](KodGirisi::TvxKodEdit*) {
-        KodGirisi::StokKoduKontrolEt(aStokKod, aStokAdi, StokKaydi);
-        if (aStokKod->EditText().trimmed().isEmpty() ||
-            !Kitaplik::StokKaydiOku(Variant(aStokKod->EditText().trimmed()), 0, StokKaydi))
-            StokKaydi = {};
-    };
-    aStokKod->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        KodGirisi::StokKoduListedenSec(aStokKod, aStokAdi, StokKaydi);
-    };
-    aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
-        KodGirisi::CariKoduKontrolEt(aCariKodu, aUnvan, CariKaydi);
-        if (aCariKodu->EditText().trimmed().isEmpty() ||
-            !Kitaplik::CariKaydiOku(aCariKodu->EditText(), 0, CariKaydi))
-            CariKaydi = {};
-    };
-    aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        KodGirisi::CariKoduListedenSec(aCariKodu, aUnvan, CariKaydi);
-    };
+    StokEkranlari::StokKoduBagla(aStokKod, aStokAdi, StokKaydi, false);
+    StokEkranlari::CariKoduBagla(aCariKodu, aUnvan, CariKaydi, false);
 
     Sayfalar = new QTabWidget(this);
     Sayfalar->setObjectName(QStringLiteral("Sayfalar"));

@@ -1,7 +1,9 @@
 #include "modules/stock/screens/StokEkranYardimcilari.h"
 
+#include "core/db/KitaplikCari.h"
 #include "core/db/KitaplikDepo.h"
 #include "core/db/KitaplikFinans.h"
+#include "core/db/KitaplikStok.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/common/ListeDolduruculari.h"
 #include "platform/ui/Editors.h"
@@ -179,6 +181,32 @@ void DosyaNoEditoruKur(TcxButtonEdit* Editor, int Tip) {
     Editor->Properties()->OnButtonClick = [Editor, Tip](TcxCustomEdit*, int) { DosyaSec(Editor, Tip); };
     QObject::connect(Editor->LineEdit(), &QLineEdit::editingFinished, Editor,
                      [Editor, Tip] { DosyaNoCoz(Editor, Tip); });
+}
+
+void StokKoduBagla(KodGirisi::TvxKodEdit* Kod, TcxLabel* Ad, Kitaplik::TStokKaydi& Kayit, bool SecinceOku) {
+    Kod->OnExit = [Kod, Ad, &Kayit](KodGirisi::TvxKodEdit*) {
+        KodGirisi::StokKoduKontrolEt(Kod, Ad, Kayit);
+        if (Kod->EditText().trimmed().isEmpty() ||
+            !Kitaplik::StokKaydiOku(Variant(Kod->EditText().trimmed()), 0, Kayit))
+            Kayit = {};
+    };
+    Kod->Properties()->OnButtonClick = [Kod, Ad, &Kayit, SecinceOku](TcxCustomEdit*, int) {
+        KodGirisi::StokKoduListedenSec(Kod, Ad, Kayit);
+        if (SecinceOku && !Kitaplik::StokKaydiOku(Variant(Kod->EditText().trimmed()), 0, Kayit)) Kayit = {};
+    };
+}
+
+void CariKoduBagla(KodGirisi::TvxKodEdit* Kod, TcxLabel* Unvan, Kitaplik::TCariKaydi& Kayit,
+                   bool SecinceOku) {
+    Kod->OnExit = [Kod, Unvan, &Kayit](KodGirisi::TvxKodEdit*) {
+        KodGirisi::CariKoduKontrolEt(Kod, Unvan, Kayit);
+        if (Kod->EditText().trimmed().isEmpty() || !Kitaplik::CariKaydiOku(Kod->EditText(), 0, Kayit))
+            Kayit = {};
+    };
+    Kod->Properties()->OnButtonClick = [Kod, Unvan, &Kayit, SecinceOku](TcxCustomEdit*, int) {
+        KodGirisi::CariKoduListedenSec(Kod, Unvan, Kayit);
+        if (SecinceOku && !Kitaplik::CariKaydiOku(Kod->EditText(), 0, Kayit)) Kayit = {};
+    };
 }
 
 } // namespace StokEkranlari

@@ -18,6 +18,14 @@ class TcxComboBox;
 class TcxDateEdit;
 class TcxCustomTextEdit;
 class TcxImageComboBox;
+class TcxLabel;
+namespace KodGirisi {
+class TvxKodEdit;
+}
+namespace Kitaplik {
+struct TCariKaydi;
+struct TStokKaydi;
+} // namespace Kitaplik
 
 namespace StokEkranlari {
 
@@ -53,5 +61,11 @@ void TevkifatListesiDoldur(TcxImageComboBox* Kutu);
 void DosyaNoEditoruKur(TcxButtonEdit* Editor, int Tip);
 // The editor's leave step on its own (what leaving the editor runs).
 void DosyaNoCoz(TcxButtonEdit* Editor, int Tip);
+
+// A stock or current-account code editor of a filter: leaving it checks the code, shows its name on
+// Ad and reads its card into Kayit (emptied where the code is empty or no card has it); its button
+// picks from the list, the card read again after the pick where SecinceOku.
+void StokKoduBagla(KodGirisi::TvxKodEdit* Kod, TcxLabel* Ad, Kitaplik::TStokKaydi& Kayit, bool SecinceOku);
+void CariKoduBagla(KodGirisi::TvxKodEdit* Kod, TcxLabel* Unvan, Kitaplik::TCariKaydi& Kayit, bool SecinceOku);
 
 } // namespace StokEkranlari
