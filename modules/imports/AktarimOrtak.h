@@ -212,6 +212,25 @@ private:
     std::vector<TSatirHatasi>& fHatalar;
 };
 
+// The rows of a card import checked as every card import checks them: a new card's code (empty, too
+// wide, twice in the file) and its name (AdHatasi(row, code): the fault, empty where there is none), an
+// existing card's code where cards are updated, then Mevcut(row, code) for its own checks.
+template <class S, class FAd, class FMevcut>
+void KartlariDenetle(TKodDenetimi& Kodlar, const std::vector<S>& Satirlar, bool MevcutlariGuncelle,
+                     FAd AdHatasi, FMevcut Mevcut) {
+    for (const S& s : Satirlar) {
+        const QString kod = s.Kod.trimmed();
+        if (s.Yeni()) {
+            if (!Kodlar.YeniKod(s.SatirNo, kod)) continue;
+            if (const QString hata = AdHatasi(s, kod); !hata.isEmpty()) Kodlar.Hata(s.SatirNo, hata);
+            Kodlar.YeniKodTekrari(s.SatirNo, kod);
+        } else if (MevcutlariGuncelle) {
+            Kodlar.MevcutKod(s.SatirNo, kod);
+            Mevcut(s, kod);
+        }
+    }
+}
+
 struct TKartAktarimAyarlari {
     int CalismaYili = 0;
     bool MevcutlariGuncelle = false;

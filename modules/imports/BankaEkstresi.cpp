@@ -4,6 +4,7 @@
 #include "core/schema/SayacServisi.h"
 #include "import/DosyadanAktarim.h"
 #include "import/XlsxOkuyucu.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -180,18 +181,15 @@ int IslemTipiBelirle(const QString& HesapKodu, bool Giren) {
 
 std::vector<TEslestirmeKurali> Kurallar(fb::Database& Db) {
     std::vector<TEslestirmeKurali> r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT ID, ARANAN_ACIKLAMA, HARIC_TUTULAN, GERCEK_ACIKLAMA, HESAP_KODU FROM "
-                            "AKTARIM_TANIMLARI"));
-    q.ExecQuery();
-    for (; !q.Eof(); q.Next())
-        r.push_back({q.Fields(0)->AsInteger(), q.Fields(1)->IsNull() ? QString() : q.Fields(1)->AsString(),
-                     MetinAlani(q, 2), MetinAlani(q, 3), MetinAlani(q, 4)});
-    q.Close();
-    tr.Commit();
+    OrtakIslemler::SatirlariOku(
+        Db,
+        QStringLiteral("SELECT ID, ARANAN_ACIKLAMA, HARIC_TUTULAN, GERCEK_ACIKLAMA, HESAP_KODU FROM "
+                       "AKTARIM_TANIMLARI"),
+        {}, [&r](fb::Statement& q) {
+            r.push_back({q.Fields(0)->AsInteger(),
+                         q.Fields(1)->IsNull() ? QString() : q.Fields(1)->AsString(), MetinAlani(q, 2),
+                         MetinAlani(q, 3), MetinAlani(q, 4)});
+        });
     return r;
 }
 

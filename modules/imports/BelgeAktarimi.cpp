@@ -5,6 +5,7 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/common/Numaralama.h"
+#include "modules/common/OzelKodAlanlari.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -13,6 +14,7 @@
 
 #include <QMultiHash>
 #include <QSet>
+#include <array>
 
 namespace BelgeAktarimi {
 
@@ -299,6 +301,23 @@ int HesaplariKontrolEt(fb::Database& Db, std::vector<TBelgeSatiri>& Satirlar, bo
     return yapilan;
 }
 
+namespace {
+
+// The row's special amounts, dates and codes into the document's header or its line.
+template <class K> void OzelAlanlariYaz(K& k, const TBelgeSatiri& s) {
+    k.OZELTUTAR1 = s.OzelTutar[0];
+    k.OZELTUTAR2 = s.OzelTutar[1];
+    k.OZELTUTAR3 = s.OzelTutar[2];
+    k.OZELTARIH1 = s.OzelTarih[0];
+    k.OZELTARIH2 = s.OzelTarih[1];
+    k.OZELTARIH3 = s.OzelTarih[2];
+    const std::array<QString*, 10> kodlar = OrtakIslemler::OzelKodAlanlari(k);
+    for (size_t i = 0; i < kodlar.size(); ++i)
+        *kodlar[i] = s.OzelKod[i];
+}
+
+} // namespace
+
 void Hesapla(TBelgeSatiri& s) {
     const Extended oran = Extended(s.StokKdvOrani);
     if (s.GenelToplam > Currency()) {
@@ -348,16 +367,7 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
         h.ENTEGRE_EDILSIN = QStringLiteral("E");
         h.DURUM = -1;
         h.SIPARIS_SON_DURUM = 0;
-        h.OZELTUTAR1 = s.OzelTutar[0];
-        h.OZELTUTAR2 = s.OzelTutar[1];
-        h.OZELTUTAR3 = s.OzelTutar[2];
-        h.OZELTARIH1 = s.OzelTarih[0];
-        h.OZELTARIH2 = s.OzelTarih[1];
-        h.OZELTARIH3 = s.OzelTarih[2];
-        QString* kodlar[] = {&h.OZEL_KOD,  &h.OZEL_KOD2, &h.OZEL_KOD3, &h.OZEL_KOD4, &h.OZEL_KOD5,
-                             &h.OZEL_KOD6, &h.OZEL_KOD7, &h.OZEL_KOD8, &h.OZEL_KOD9, &h.OZEL_KOD10};
-        for (int k = 0; k < 10; ++k)
-            *kodlar[k] = s.OzelKod[k];
+        OzelAlanlariYaz(h, s);
         TIslemKaydi r;
         IslemKaydiTemizle(r);
         r.ISLEM_KODU = ikAlinanSiparis;
@@ -374,16 +384,7 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
         r.KDV_ORAN = Currency::fromDouble(s.StokKdvOrani);
         r.CARI_KOD = h.CARI_KOD;
         r.ENTEGRE_EDILSIN = QStringLiteral("E");
-        r.OZELTUTAR1 = s.OzelTutar[0];
-        r.OZELTUTAR2 = s.OzelTutar[1];
-        r.OZELTUTAR3 = s.OzelTutar[2];
-        r.OZELTARIH1 = s.OzelTarih[0];
-        r.OZELTARIH2 = s.OzelTarih[1];
-        r.OZELTARIH3 = s.OzelTarih[2];
-        QString* satirKodlari[] = {&r.OZEL_KOD,  &r.OZEL_KOD2, &r.OZEL_KOD3, &r.OZEL_KOD4, &r.OZEL_KOD5,
-                                   &r.OZEL_KOD6, &r.OZEL_KOD7, &r.OZEL_KOD8, &r.OZEL_KOD9, &r.OZEL_KOD10};
-        for (int k = 0; k < 10; ++k)
-            *satirKodlari[k] = s.OzelKod[k];
+        OzelAlanlariYaz(r, s);
         TIslemKaydi cari = r, stok = r;
         cari.TABLO_KODU = 19;
         cari.BORC = cari.DOVIZLI_BORC = s.GenelToplam;

@@ -263,18 +263,15 @@ std::vector<TSatirHatasi> Denetle(fb::Database& Db, const std::vector<TCariSatir
     std::vector<TSatirHatasi> r;
     TKodDenetimi kodlar(Db, QStringLiteral("CARI"), QStringLiteral("KODU"), QStringLiteral("cari"),
                         KodGenisligi, r);
-    for (const TCariSatiri& s : Satirlar) {
-        const QString kod = s.Kod.trimmed();
-        if (s.Yeni()) {
-            if (!kodlar.YeniKod(s.SatirNo, kod)) continue;
-            if (s.Alanlar.value(QStringLiteral("UNVANI")).toString().trimmed().isEmpty() &&
-                s.Alanlar.value(QStringLiteral("ADI_SOYADI")).toString().trimmed().isEmpty())
-                kodlar.Hata(s.SatirNo, QStringLiteral("\"%1\" cari kodunun ünvanı boş.").arg(kod));
-            kodlar.YeniKodTekrari(s.SatirNo, kod);
-        } else if (Ayarlar.MevcutlariGuncelle) {
-            kodlar.MevcutKod(s.SatirNo, kod);
-        }
-    }
+    KartlariDenetle(
+        kodlar, Satirlar, Ayarlar.MevcutlariGuncelle,
+        [](const TCariSatiri& s, const QString& Kod) {
+            return s.Alanlar.value(QStringLiteral("UNVANI")).toString().trimmed().isEmpty() &&
+                           s.Alanlar.value(QStringLiteral("ADI_SOYADI")).toString().trimmed().isEmpty()
+                       ? QStringLiteral("\"%1\" cari kodunun ünvanı boş.").arg(Kod)
+                       : QString();
+        },
+        [](const TCariSatiri&, const QString&) {});
     return r;
 }
 

@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "import/legacy/Dosya2Kavlor.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/imports/AktarimOrtak.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -129,43 +130,39 @@ std::vector<TKontrolSatiri> KontrolRaporu(fb::Database& Db, int Yil, int Ay) {
     TDateTime bas, son;
     Aralik(Yil, Ay, bas, son);
     std::vector<TKontrolSatiri> r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral(
-        "SELECT * FROM ISLEMLER WHERE ISLEM_KODU NOT IN (55, 17, 15, 21, 57, 20, 19, 22, 59, 64, "
-        "63, 18, 16) AND TARIH >= :T1 AND TARIH <= :T2 ORDER BY TARIH, ISLEM_ID, IIF(BORC > 0, 0, 1)"));
-    q.ParamByName(QStringLiteral("T1"))->SetAsDate(bas);
-    q.ParamByName(QStringLiteral("T2"))->SetAsDate(son);
-    q.ExecQuery();
-    for (; !q.Eof(); q.Next())
-        r.push_back({T(q, "ID"), T(q, "ISLEM_ID"), T(q, "ISLEM_KODU"), T(q, "TABLO_KODU"), D(q, "TARIH"),
-                     M(q, "BELGE_NO"), M(q, "TCKIMLIKNO"), M(q, "MUHASEBE_KODU"), M(q, "HESAP_ADI"),
-                     M(q, "ACIKLAMA"), P(q, "BORC"), P(q, "ALACAK")});
-    q.Close();
-    tr.Commit();
+    OrtakIslemler::SatirlariOku(
+        Db,
+        QStringLiteral(
+            "SELECT * FROM ISLEMLER WHERE ISLEM_KODU NOT IN (55, 17, 15, 21, 57, 20, 19, 22, 59, 64, "
+            "63, 18, 16) AND TARIH >= :T1 AND TARIH <= :T2 ORDER BY TARIH, ISLEM_ID, IIF(BORC > 0, 0, 1)"),
+        [&](fb::Statement& q) {
+            q.ParamByName(QStringLiteral("T1"))->SetAsDate(bas);
+            q.ParamByName(QStringLiteral("T2"))->SetAsDate(son);
+        },
+        [&r](fb::Statement& q) {
+            r.push_back({T(q, "ID"), T(q, "ISLEM_ID"), T(q, "ISLEM_KODU"), T(q, "TABLO_KODU"), D(q, "TARIH"),
+                         M(q, "BELGE_NO"), M(q, "TCKIMLIKNO"), M(q, "MUHASEBE_KODU"), M(q, "HESAP_ADI"),
+                         M(q, "ACIKLAMA"), P(q, "BORC"), P(q, "ALACAK")});
+        });
     return r;
 }
 
 std::vector<THataliBelge> HataliKayitlar(fb::Database& Db) {
     std::vector<THataliBelge> r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral(
-        "SELECT ISLEM_ID, ISLEM_KODU, TARIH, BELGE_NO, SUM(ROUND(BORC, 2)) AS BORCTOPLAMI, SUM(ROUND(ALACAK, "
-        "2)) AS "
-        "ALACAKTOPLAMI, ROUND(SUM(ROUND(BORC, 2)) - SUM(ROUND(ALACAK, 2)), 2) AS FARK FROM ISLEMLER GROUP BY "
-        "ISLEM_ID, "
-        "ISLEM_KODU, TARIH, BELGE_NO HAVING ROUND(SUM(ROUND(BORC, 2)) - SUM(ROUND(ALACAK, 2)), 2) <> 0"));
-    q.ExecQuery();
-    for (; !q.Eof(); q.Next())
-        r.push_back({T(q, "ISLEM_ID"), T(q, "ISLEM_KODU"), D(q, "TARIH"), M(q, "BELGE_NO"),
-                     P(q, "BORCTOPLAMI"), P(q, "ALACAKTOPLAMI"), P(q, "FARK")});
-    q.Close();
-    tr.Commit();
+    OrtakIslemler::SatirlariOku(
+        Db,
+        QStringLiteral(
+            "SELECT ISLEM_ID, ISLEM_KODU, TARIH, BELGE_NO, SUM(ROUND(BORC, 2)) AS BORCTOPLAMI, "
+            "SUM(ROUND(ALACAK, "
+            "2)) AS "
+            "ALACAKTOPLAMI, ROUND(SUM(ROUND(BORC, 2)) - SUM(ROUND(ALACAK, 2)), 2) AS FARK FROM ISLEMLER "
+            "GROUP BY "
+            "ISLEM_ID, "
+            "ISLEM_KODU, TARIH, BELGE_NO HAVING ROUND(SUM(ROUND(BORC, 2)) - SUM(ROUND(ALACAK, 2)), 2) <> 0"),
+        {}, [&r](fb::Statement& q) {
+            r.push_back({T(q, "ISLEM_ID"), T(q, "ISLEM_KODU"), D(q, "TARIH"), M(q, "BELGE_NO"),
+                         P(q, "BORCTOPLAMI"), P(q, "ALACAKTOPLAMI"), P(q, "FARK")});
+        });
     return r;
 }
 

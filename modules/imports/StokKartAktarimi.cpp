@@ -407,27 +407,23 @@ std::vector<TSatirHatasi> Denetle(fb::Database& Db, const std::vector<TStokSatir
     fb::Transaction tr(&Db);
     tr.TRParams = fb::Transaction::ReadParams();
     tr.StartTransaction();
-    for (const TStokSatiri& s : Satirlar) {
-        const QString kod = s.Kod.trimmed();
-        const auto hata = [&](const QString& m) { kodlar.Hata(s.SatirNo, m); };
-        if (s.Yeni()) {
-            if (!kodlar.YeniKod(s.SatirNo, kod)) continue;
-            if (s.Alanlar.value(QStringLiteral("STOK_ADI")).toString().trimmed().isEmpty())
-                hata(QStringLiteral("\"%1\" stok kodunun adı boş.").arg(kod));
-            kodlar.YeniKodTekrari(s.SatirNo, kod);
-        } else if (Ayarlar.MevcutlariGuncelle) {
-            kodlar.MevcutKod(s.SatirNo, kod);
-            if (acilisSecili) {
-                const QMap<int, bool> belgeler = AcilisBelgeleri(Db, tr, kod, 0);
-                for (auto it = belgeler.begin(); it != belgeler.end(); ++it)
-                    if (it.value())
-                        hata(QStringLiteral(
-                                 "\"%1\" stokunun açılışı başka stoklarla aynı açılış fişinde; açılışı "
-                                 "fişinden düzeltiniz.")
-                                 .arg(kod));
-            }
-        }
-    }
+    KartlariDenetle(
+        kodlar, Satirlar, Ayarlar.MevcutlariGuncelle,
+        [](const TStokSatiri& s, const QString& Kod) {
+            return s.Alanlar.value(QStringLiteral("STOK_ADI")).toString().trimmed().isEmpty()
+                       ? QStringLiteral("\"%1\" stok kodunun adı boş.").arg(Kod)
+                       : QString();
+        },
+        [&](const TStokSatiri& s, const QString& Kod) {
+            if (!acilisSecili) return;
+            const QMap<int, bool> belgeler = AcilisBelgeleri(Db, tr, Kod, 0);
+            for (auto it = belgeler.begin(); it != belgeler.end(); ++it)
+                if (it.value())
+                    kodlar.Hata(s.SatirNo,
+                                QStringLiteral("\"%1\" stokunun açılışı başka stoklarla aynı açılış "
+                                               "fişinde; açılışı fişinden düzeltiniz.")
+                                    .arg(Kod));
+        });
     tr.Commit();
     return r;
 }

@@ -5,6 +5,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/schema/OrtakIslemler.h"
 #include "modules/common/DovizKurlari.h"
+#include "modules/common/OzelKodAlanlari.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/SonFiyatlar.h"
 #include "modules/stock/StokFiyatlari.h"
@@ -15,6 +16,7 @@
 #include "platform/firebird/Transaction.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace UretimFisi {
@@ -578,8 +580,7 @@ int Kaydet(OrtakIslemler::TBelgeZinciri& Zincir, TUretimFisi& Fis) {
     h.DOVIZ_KURU = Fis.DovizKuru;
     h.RAPOR_DOVIZ_CINSI = Fis.RaporDovizCinsi;
     h.RAPOR_DOVIZ_KURU = Fis.RaporDovizKuru;
-    QString* ozel[10] = {&h.OZEL_KOD,  &h.OZEL_KOD2, &h.OZEL_KOD3, &h.OZEL_KOD4, &h.OZEL_KOD5,
-                         &h.OZEL_KOD6, &h.OZEL_KOD7, &h.OZEL_KOD8, &h.OZEL_KOD9, &h.OZEL_KOD10};
+    const std::array<QString*, 10> ozel = OrtakIslemler::OzelKodAlanlari(h);
     for (size_t i = 0; i < 10; ++i)
         *ozel[i] = Fis.OzelKod[i].trimmed();
     h.NOT1 = Fis.Not1;
@@ -597,8 +598,7 @@ int Kaydet(OrtakIslemler::TBelgeZinciri& Zincir, TUretimFisi& Fis) {
         r.TARIH = h.TARIH;
         r.TARIH_ISLEM = h.TARIH_ISLEM;
         r.ACIKLAMA = Fis.Aciklama;
-        QString* o[10] = {&r.OZEL_KOD,  &r.OZEL_KOD2, &r.OZEL_KOD3, &r.OZEL_KOD4, &r.OZEL_KOD5,
-                          &r.OZEL_KOD6, &r.OZEL_KOD7, &r.OZEL_KOD8, &r.OZEL_KOD9, &r.OZEL_KOD10};
+        const std::array<QString*, 10> o = OrtakIslemler::OzelKodAlanlari(r);
         for (size_t i = 0; i < 10; ++i)
             *o[i] = *ozel[i];
         r.ORJINAL_DOVIZ = Fis.OrjinalDoviz;

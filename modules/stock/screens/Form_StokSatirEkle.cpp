@@ -46,6 +46,29 @@ double Sayi(const QLineEdit* e) {
 Currency Para(const QLineEdit* e) {
     return Currency::fromDouble(Sayi(e));
 }
+
+// The line's values as its editors hold them.
+StokSatirHesabi::TSatirDegerleri Degerler(const TStok_SatirEkle_Sanal& d) {
+    StokSatirHesabi::TSatirDegerleri s;
+    s.aMiktar = Sayi(d.aMiktar);
+    s.aFiyat = Sayi(d.aFiyat);
+    s.aToplam = Para(d.aToplam);
+    for (size_t i = 0; i < 8; ++i)
+        s.aIskOran[i] = Para(d.aIskOran[i]);
+    s.aISKtutar = Para(d.aISKtutar);
+    s.aAraToplam = Para(d.aAraToplam);
+    s.aOTVoran = Para(d.aOTVoran);
+    s.aOTVtutar = Para(d.aOTVtutar);
+    s.aKDVoran = Para(d.aKDVoran);
+    s.aKDVTutar = Para(d.aKDVTutar);
+    s.aKdvTevkifatTutari = Para(d.aKdvTevkifatTutari);
+    s.aStopajOran = Para(d.aStopajOran);
+    s.aStopajTutar = Para(d.aStopajTutar);
+    s.aOzelIslemV = Para(d.aOzelIslemV);
+    s.aGToplam = Para(d.aGToplam);
+    return s;
+}
+
 // Money with two places, prices and quantities with up to eight, rates without trailing zeros.
 QString ParaMetni(Currency c) {
     return QLocale(QLocale::Turkish).toString(c.toDouble(), 'f', 2);
@@ -403,23 +426,7 @@ void TStok_SatirEkle_Sanal::EditorleriTemizle() {
 void TStok_SatirEkle_Sanal::AlanlariHesapla(const QString& AlanAdi) {
     if (Hesaplaniyor) return;
     Hesaplaniyor = true;
-    StokSatirHesabi::TSatirDegerleri s;
-    s.aMiktar = Sayi(aMiktar);
-    s.aFiyat = Sayi(aFiyat);
-    s.aToplam = Para(aToplam);
-    for (int i = 0; i < 8; ++i)
-        s.aIskOran[size_t(i)] = Para(aIskOran[size_t(i)]);
-    s.aISKtutar = Para(aISKtutar);
-    s.aAraToplam = Para(aAraToplam);
-    s.aOTVoran = Para(aOTVoran);
-    s.aOTVtutar = Para(aOTVtutar);
-    s.aKDVoran = Para(aKDVoran);
-    s.aKDVTutar = Para(aKDVTutar);
-    s.aKdvTevkifatTutari = Para(aKdvTevkifatTutari);
-    s.aStopajOran = Para(aStopajOran);
-    s.aStopajTutar = Para(aStopajTutar);
-    s.aOzelIslemV = Para(aOzelIslemV);
-    s.aGToplam = Para(aGToplam);
+    StokSatirHesabi::TSatirDegerleri s = Degerler(*this);
     // Every recomputation of the VAT recomputes the withholding from its code.
     const auto tevkifat = [this, onceki = s.aKdvTevkifatTutari](Currency Kdv) {
         return TevkifatTutari(Kdv, onceki);
@@ -553,14 +560,7 @@ void TStok_SatirEkle_Sanal::Tamam() {
     for (QLineEdit* r : aIskOran)
         if (!IskontoOraniGecerli(r)) return r->setFocus();
     if (!SatirKontrolEt()) return;
-    StokSatirHesabi::TSatirDegerleri s;
-    s.aGToplam = Para(aGToplam);
-    s.aStopajTutar = Para(aStopajTutar);
-    s.aKdvTevkifatTutari = Para(aKdvTevkifatTutari);
-    s.aAraToplam = Para(aAraToplam);
-    s.aKDVTutar = Para(aKDVTutar);
-    s.aOTVtutar = Para(aOTVtutar);
-    s.aOzelIslemV = Para(aOzelIslemV);
+    StokSatirHesabi::TSatirDegerleri s = Degerler(*this);
     const StokSatirHesabi::TToplamKontrolu k = StokSatirHesabi::ToplamlariKontrolEt(s);
     if (!k.Tutarli()) {
         if (!Kitaplik::Sor(StokSatirHesabi::ToplamFarkiSorusu(k), QStringLiteral("TOPLAMLARDA HATA"),
