@@ -24,41 +24,23 @@ const QString kKullanimSql = QStringLiteral("SELECT FIRST 1 1 FROM ISLEMLER WHER
 } // namespace
 
 TDepoSilmeSonucu DepoSil(fb::Database& Db, int ID, QString* Kod) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = {QStringLiteral("write"), QStringLiteral("concurrency"), QStringLiteral("wait"),
-                   QStringLiteral("lock_timeout=30")};
-    tr.StartTransaction();
-    try {
-        QString kod;
-        {
-            fb::Statement q(&Db, &tr);
+    QString kod;
+    return TDepoSilmeSonucu(KartSilme::KartSil(
+        Db,
+        [&](fb::Transaction& Tr) {
+            fb::Statement q(&Db, &Tr);
             q.SetSQL(QStringLiteral("SELECT DEPO_KODU FROM DEPO WHERE ID = :ID WITH LOCK"));
             q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
             q.ExecQuery();
-            if (q.Eof()) {
-                q.Close();
-                tr.Rollback();
-                return dsBulunamadi;
-            }
-            kod = q.Fields(0)->IsNull() ? QString() : q.Fields(0)->AsString();
+            const bool var = !q.Eof();
+            if (var) kod = q.Fields(0)->IsNull() ? QString() : q.Fields(0)->AsString();
             q.Close();
-        }
-        if (Kod) *Kod = kod;
-        if (SatirVar(Db, tr, kKullanimSql, kod)) {
-            tr.Rollback();
-            return dsKullaniliyor;
-        }
-        fb::Statement sil(&Db, &tr);
-        sil.SetSQL(QStringLiteral("DELETE FROM DEPO WHERE ID = :ID"));
-        sil.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
-        sil.ExecQuery();
-        sil.Close();
-        tr.Commit();
-        return dsSilindi;
-    } catch (...) {
-        if (tr.Active()) tr.Rollback();
-        throw;
-    }
+            if (var && Kod) *Kod = kod;
+            return var;
+        },
+        [&](fb::Transaction& Tr) { return SatirVar(Db, Tr, kKullanimSql, kod); },
+        QStringLiteral("DELETE FROM DEPO WHERE ID = :ID"),
+        [ID](fb::Statement& q) { q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID); }));
 }
 
 bool DepoKoduVar(fb::Database& Db, const QString& Kod) {

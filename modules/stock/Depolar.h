@@ -1,6 +1,8 @@
 #pragma once
 // The warehouses (DEPO) as the warehouse screens keep them: whether a code is taken, and the
 // deletion of a warehouse that no movement names.
+#include "modules/stock/KartSilme.h"
+
 #include <QString>
 
 namespace fb {
@@ -10,9 +12,9 @@ class Database;
 namespace Depolar {
 
 enum TDepoSilmeSonucu {
-    dsSilindi,      // the row is gone
-    dsKullaniliyor, // a movement row names its code: nothing deleted
-    dsBulunamadi,   // no such row (another user deleted it)
+    dsSilindi = KartSilme::ksSilindi,           // the row is gone
+    dsKullaniliyor = KartSilme::ksKullaniliyor, // a movement row names its code: nothing deleted
+    dsBulunamadi = KartSilme::ksBulunamadi,     // no such row (another user deleted it)
 };
 
 // Deletes the warehouse of the id unless a movement row (of any document, a deleted one too)

@@ -148,42 +148,21 @@ bool DosyaKullaniliyor(fb::Database& Db, const QString& DosyaNo, int Tip) {
 }
 
 TDosyaSilmeSonucu DosyaSil(fb::Database& Db, const QString& DosyaNo, int Tip) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = {QStringLiteral("write"), QStringLiteral("concurrency"), QStringLiteral("wait"),
-                   QStringLiteral("lock_timeout=30")};
-    tr.StartTransaction();
-    try {
-        bool var = false;
-        {
-            fb::Statement q(&Db, &tr);
+    return TDosyaSilmeSonucu(KartSilme::KartSil(
+        Db,
+        [&](fb::Transaction& Tr) {
+            fb::Statement q(&Db, &Tr);
             q.SetSQL(QStringLiteral("SELECT ID FROM ITHALAT_IHRACAT WHERE DOSYA_NO = :NO WITH LOCK"));
             q.ParamByName(QStringLiteral("NO"))->SetAsString(DosyaNo);
-            q.ExecQuery();
-            while (!q.Eof()) {
+            bool var = false;
+            for (q.ExecQuery(); !q.Eof(); q.Next())
                 var = true;
-                q.Next();
-            }
             q.Close();
-        }
-        if (!var) {
-            tr.Rollback();
-            return dsBulunamadi;
-        }
-        if (Kullaniliyor(Db, tr, DosyaNo, Tip)) {
-            tr.Rollback();
-            return dsKullaniliyor;
-        }
-        fb::Statement sil(&Db, &tr);
-        sil.SetSQL(QStringLiteral("DELETE FROM ITHALAT_IHRACAT WHERE DOSYA_NO = :NO"));
-        sil.ParamByName(QStringLiteral("NO"))->SetAsString(DosyaNo);
-        sil.ExecQuery();
-        sil.Close();
-        tr.Commit();
-        return dsSilindi;
-    } catch (...) {
-        if (tr.Active()) tr.Rollback();
-        throw;
-    }
+            return var;
+        },
+        [&](fb::Transaction& Tr) { return Kullaniliyor(Db, Tr, DosyaNo, Tip); },
+        QStringLiteral("DELETE FROM ITHALAT_IHRACAT WHERE DOSYA_NO = :NO"),
+        [&DosyaNo](fb::Statement& q) { q.ParamByName(QStringLiteral("NO"))->SetAsString(DosyaNo); }));
 }
 
 QStringList AcikDosyalarSorgusu(bool Aranan) {

@@ -2,6 +2,7 @@
 // The import and export files (ITHALAT_IHRACAT) as their card and picker keep them: a file
 // written from the card, whether a file number is taken, whether a document line carries a file's
 // number, and the deletion of a file that no line carries.
+#include "modules/stock/KartSilme.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 
@@ -15,9 +16,9 @@ class Database;
 namespace IthalatIhracatDosyalari {
 
 enum TDosyaSilmeSonucu {
-    dsSilindi,      // the file's row is gone
-    dsKullaniliyor, // a document line carries its number: nothing deleted
-    dsBulunamadi,   // no such file (another user deleted it)
+    dsSilindi = KartSilme::ksSilindi,           // the file's row is gone
+    dsKullaniliyor = KartSilme::ksKullaniliyor, // a document line carries its number: nothing deleted
+    dsBulunamadi = KartSilme::ksBulunamadi,     // no such file (another user deleted it)
 };
 
 // One file as its card gives it. A new file (ID below 0) is stored open whatever DURUM says.
