@@ -179,19 +179,12 @@ TAktarimSonucu DisaAktar(fb::Database& Db, const QString& Klasor, const QString&
 
     // The accounts' titles, numbers and tax offices.
     QHash<QString, TCariBilgi> cariler;
-    {
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-        fb::Statement q(&Db, &tr);
-        q.SetSQL(QStringLiteral("SELECT KODU, UNVANI, VERGI_NO_TCNO, VERGI_DAIRESI FROM CARI"));
-        q.ExecQuery();
-        for (; !q.Eof(); q.Next())
+    OrtakIslemler::SatirlariOku(
+        Db, QStringLiteral("SELECT KODU, UNVANI, VERGI_NO_TCNO, VERGI_DAIRESI FROM CARI"), {},
+        [&cariler](fb::Statement& q) {
             cariler.insert(M(q, "KODU"), {M(q, "UNVANI").left(75), M(q, "VERGI_NO_TCNO").left(11),
                                           M(q, "VERGI_DAIRESI").left(25)});
-        q.Close();
-        tr.Commit();
-    }
+        });
     TDateTime bas, son;
     Aralik(Yil, Ay, bas, son);
 
@@ -229,21 +222,18 @@ TAktarimSonucu DisaAktar(fb::Database& Db, const QString& Klasor, const QString&
     t.Yarat(1);
     t.Kapat();
     t.Ac2(1, yeni, 66);
-    {
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-        fb::Statement q(&Db, &tr);
-        q.SetSQL(QStringLiteral(
-            "SELECT * FROM ISLEMLER WHERE TARIH >= :T1 AND TARIH <= :T2 ORDER BY TARIH, BELGE_NO, "
-            "IIF(BORC > 0, 0, 1)"));
-        q.ParamByName(QStringLiteral("T1"))->SetAsDate(bas);
-        q.ParamByName(QStringLiteral("T2"))->SetAsDate(son);
-        q.ExecQuery();
-        for (; !q.Eof(); q.Next()) {
-            if (Donusumler::BuyukHarfTR(M(q, "ENTEGRE_EDILSIN")).startsWith(u'H')) continue;
+    OrtakIslemler::SatirlariOku(
+        Db,
+        QStringLiteral("SELECT * FROM ISLEMLER WHERE TARIH >= :T1 AND TARIH <= :T2 ORDER BY TARIH, BELGE_NO, "
+                       "IIF(BORC > 0, 0, 1)"),
+        [&](fb::Statement& q) {
+            q.ParamByName(QStringLiteral("T1"))->SetAsDate(bas);
+            q.ParamByName(QStringLiteral("T2"))->SetAsDate(son);
+        },
+        [&](fb::Statement& q) {
+            if (Donusumler::BuyukHarfTR(M(q, "ENTEGRE_EDILSIN")).startsWith(u'H')) return;
             const int tur = T(q, "ISLEM_KODU");
-            if (!IslemEntegreEdilir(tur)) continue;
+            if (!IslemEntegreEdilir(tur)) return;
             const QString hesap = M(q, "MUHASEBE_KODU");
             const TDateTime tarih = D(q, "TARIH");
             if (!HesapKoduGecerli(hesap))
@@ -269,10 +259,7 @@ TAktarimSonucu DisaAktar(fb::Database& Db, const QString& Klasor, const QString&
             t.VeriKoy(QString(), 12, Variant(tur));
             t.Kaydet();
             ++sonuc.Yazilan;
-        }
-        q.Close();
-        tr.Commit();
-    }
+        });
     t.Kapat();
     return sonuc;
 }
