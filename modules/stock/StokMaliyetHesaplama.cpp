@@ -120,6 +120,17 @@ struct TStokYurumesi {
         }
     }
 
+    // A sale's cost out of the last-in and the first-in layers, in local and document money.
+    void SatisMaliyetiEkle(TFifoLifoHafizaTablosu& Lifo, TFifoLifoHafizaTablosu& Fifo, Currency Miktar,
+                           Currency TTaraf::*LifoMaliyeti, Currency TTaraf::*FifoMaliyeti) {
+        const TFifoLifoHafizaTablosuSonucu l = Lifo.Lifo(Miktar);
+        tl.*LifoMaliyeti += l.SatisMaliyet;
+        dv.*LifoMaliyeti += l.DovizSatisMaliyeti;
+        const TFifoLifoHafizaTablosuSonucu f = Fifo.Fifo(Miktar);
+        tl.*FifoMaliyeti += f.SatisMaliyet;
+        dv.*FifoMaliyeti += f.DovizSatisMaliyeti;
+    }
+
     void DevirSatiri(const TStokHareketi& h, TStokDegerlemeYontemi y) {
         if (h.HAREKETTIPI == 0) {
             ++dbAdet;
@@ -140,12 +151,7 @@ struct TStokYurumesi {
             dbKalan -= h.MIKTAR;
             tl.dbHareketliDeger -= h.MIKTAR * tl.dbHareketliFiyat;
             dv.dbHareketliDeger -= h.MIKTAR * dv.dbHareketliFiyat;
-            const TFifoLifoHafizaTablosuSonucu l = dbLifo.Lifo(h.MIKTAR);
-            tl.dbLifo += l.SatisMaliyet;
-            dv.dbLifo += l.DovizSatisMaliyeti;
-            const TFifoLifoHafizaTablosuSonucu f = dbFifo.Fifo(h.MIKTAR);
-            tl.dbFifo += f.SatisMaliyet;
-            dv.dbFifo += f.DovizSatisMaliyeti;
+            SatisMaliyetiEkle(dbLifo, dbFifo, h.MIKTAR, &TTaraf::dbLifo, &TTaraf::dbFifo);
             tl.satisSon = h.FIYAT;
             dv.satisSon = h.DOVIZ_FIYAT;
         }
@@ -179,12 +185,7 @@ struct TStokYurumesi {
                 t->hareketliMaliyet += m;
                 SatisFiyatiIzle(*t, fiyat);
             }
-            const TFifoLifoHafizaTablosuSonucu l = lifo.Lifo(h.MIKTAR);
-            tl.lifo += l.SatisMaliyet;
-            dv.lifo += l.DovizSatisMaliyeti;
-            const TFifoLifoHafizaTablosuSonucu f = fifo.Fifo(h.MIKTAR);
-            tl.fifo += f.SatisMaliyet;
-            dv.fifo += f.DovizSatisMaliyeti;
+            SatisMaliyetiEkle(lifo, fifo, h.MIKTAR, &TTaraf::lifo, &TTaraf::fifo);
         }
     }
 };
