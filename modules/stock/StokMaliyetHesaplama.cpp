@@ -247,6 +247,21 @@ QString KodListesi(const std::vector<int>& Kodlar) {
 
 } // namespace
 
+namespace {
+
+// What is still to be taken out of one layer, at the layer's prices, as far as the layer holds.
+template <class Katman> void KatmandanAl(Katman& s, Currency& Kalan, TFifoLifoHafizaTablosuSonucu& r) {
+    const Currency al = s.Miktar < Kalan ? s.Miktar : Kalan;
+    if (al > Currency()) {
+        r.SatisMaliyet += al * s.Fiyat;
+        r.DovizSatisMaliyeti += al * s.FiyatDoviz;
+        s.Miktar -= al;
+        Kalan -= al;
+    }
+}
+
+} // namespace
+
 void TFifoLifoHafizaTablosu::Ekle(Currency Miktar, Currency Fiyati, Currency FiyatiDoviz) {
     fList.push_back({Miktar, Fiyati, FiyatiDoviz});
 }
@@ -256,13 +271,7 @@ TFifoLifoHafizaTablosuSonucu TFifoLifoHafizaTablosu::Fifo(Currency SatisMiktari)
     Currency kalan = SatisMiktari;
     while (kalan > Currency() && fIlkDolu < fList.size()) {
         TSatir& s = fList[fIlkDolu];
-        const Currency al = s.Miktar < kalan ? s.Miktar : kalan;
-        if (al > Currency()) {
-            r.SatisMaliyet += al * s.Fiyat;
-            r.DovizSatisMaliyeti += al * s.FiyatDoviz;
-            s.Miktar -= al;
-            kalan -= al;
-        }
+        KatmandanAl(s, kalan, r);
         if (s.Miktar <= Currency()) ++fIlkDolu;
     }
     return r;
@@ -275,13 +284,7 @@ TFifoLifoHafizaTablosuSonucu TFifoLifoHafizaTablosu::Lifo(Currency SatisMiktari)
     // a layer that holds something.
     while (kalan > Currency() && fList.size() > fIlkDolu) {
         TSatir& s = fList.back();
-        const Currency al = s.Miktar < kalan ? s.Miktar : kalan;
-        if (al > Currency()) {
-            r.SatisMaliyet += al * s.Fiyat;
-            r.DovizSatisMaliyeti += al * s.FiyatDoviz;
-            s.Miktar -= al;
-            kalan -= al;
-        }
+        KatmandanAl(s, kalan, r);
         if (s.Miktar <= Currency()) fList.pop_back();
     }
     return r;
