@@ -193,8 +193,12 @@ static void fillDpb(const Database& db, api::Xpb& dpb) {
     // name, and a refusal is the server's own.
     if (!Database::IsLocalPath(db.DBName))
         dpb.str(isc_dpb_config, QByteArrayLiteral("Providers=Remote"));
-    else if (db.CachePages > 0)
-        dpb.str(isc_dpb_config, "DefaultDbCachePages=" + QByteArray::number(db.CachePages));
+    else {
+        QByteArray ayar = db.EngineSettings;
+        if (db.CachePages > 0)
+            ayar.prepend("DefaultDbCachePages=" + QByteArray::number(db.CachePages) + '\n');
+        if (!ayar.isEmpty()) dpb.str(isc_dpb_config, ayar);
+    }
     // Names (users, roles) and texts of the DPB are UTF-8.
     dpb.tag(isc_dpb_utf8_filename);
 }

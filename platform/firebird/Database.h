@@ -59,6 +59,9 @@ public:
     // little by a smaller one: 256, the engine's own choice where each connection has a process of
     // its own. A server's databases keep the server's setting.
     int CachePages = 256;
+    // Further engine settings for a database file opened on this machine, one `Name = value` a
+    // line (the first attachment to the file in the process decides); empty: none.
+    QByteArray EngineSettings;
 
     void Open();
     void Close(); // ends (rolls back) open transactions, frees statements, detaches

@@ -195,5 +195,7 @@ TEST(FirmaYiliSunucuDosyasi, AFileThatIsNotADatabaseIsLeftAsItIs) {
         QFile f(dosya);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), icerik);
+        f.close();
+        QFile::remove(dosya);
     }
 }

@@ -46,13 +46,18 @@ std::unique_ptr<fb::Database> Hazirla(const QString& yol, int satir) {
     db->DBName = yol;
     db->UserName = QStringLiteral("SYSDBA");
     db->Password = qEnvironmentVariable("KAVLOR_FB_ADMIN_PASSWORD");
+    // The engine's background collector would clean up a step's old row versions at a moment of its
+    // own, in whichever step then runs; collected by the statement that meets them, each step's
+    // time is the same at every run.
+    db->EngineSettings = QByteArrayLiteral("GCPolicy = cooperative");
     db->CreateDatabase();
-    // Both sizes without forced writes and with a larger page cache, so the disk of the machine
-    // (shared with other work) does not drown the growth the run is measuring.
+    // Both sizes without forced writes and with a page cache that holds the larger database whole,
+    // so the disk of the machine (shared with other work) does not drown the growth the run is
+    // measuring.
     db->Close();
     QProcess::execute(QStringLiteral("gfix"),
                       {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-buffers"),
-                       QStringLiteral("32768"), yol, QStringLiteral("-user"), QStringLiteral("SYSDBA")});
+                       QStringLiteral("65536"), yol, QStringLiteral("-user"), QStringLiteral("SYSDBA")});
     db->Open();
     static TFirebirdDatabaseDesigner tasarim;
     if (tasarim.Count() == 0)
