@@ -8,7 +8,9 @@
 #include "modules/cheques/KambiyoGirisi.h"
 #include "modules/cheques/KambiyoHareketleri.h"
 #include "modules/cheques/KambiyoKurallari.h"
+#include "modules/cheques/KambiyoRaporlari.h"
 #include "modules/common/LogYazici.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/Ajanda.h"
 #include "modules/documents/BelgeYazici.h"
 #include "modules/documents/KayitSirasi.h"
@@ -300,46 +302,31 @@ std::optional<TBordroHatasi> Dogrula(const TBordro& B) {
     const bool banka = !B.BankaKod.trimmed().isEmpty();
     const bool avukat = !B.AvukatKod.trimmed().isEmpty();
     const bool kasa = !B.KasaKod.trimmed().isEmpty();
-    switch (B.IslemKodu) {
-    case 25:
-    case 26:
-    case 27:
-    case 49:
-    case 92:
-    case 37:
-    case 38:
-    case 39:
-    case 50:
-    case 93:
-    case 34:
-    case 35:
-    case 46:
-    case 47:
+    // The account the slip's print names as its other side; three slips need another: the opening
+    // slip of the firm's cheques a bank, a protested note's collection a cash box, and the payment of
+    // a note given the bank or the cash box it is paid from.
+    KambiyoRaporlari::TBordroKarsiHesabi gereken = KambiyoRaporlari::BordroKarsiHesabi(B.IslemKodu, B.AltTur);
+    if (B.IslemKodu == 70)
+        gereken = KambiyoRaporlari::bkBanka;
+    else if (B.IslemKodu == 40 && B.AltTur == 3)
+        gereken = KambiyoRaporlari::bkKasa;
+    else if (B.IslemKodu == 48)
+        gereken = B.AltTur == 1 ? KambiyoRaporlari::bkBanka : KambiyoRaporlari::bkKasa;
+    switch (gereken) {
+    case KambiyoRaporlari::bkCari:
         if (!cari) return eksik(u"Cari Hesap");
         break;
-    case 30:
-    case 33:
-    case 42:
-    case 45:
-    case 70:
+    case KambiyoRaporlari::bkBanka:
         if (!banka) return eksik(u"Banka Hesabı");
         break;
-    case 31:
-    case 32:
-    case 43:
-    case 44:
+    case KambiyoRaporlari::bkAvukat:
         if (!avukat) return eksik(u"Avukat Hesabı");
         break;
-    case 28:
-    case 40:
-        if ((B.AltTur == 0 || B.AltTur == 3) && !kasa) return eksik(u"Kasa Hesabı");
-        if (B.AltTur == 4 && !avukat) return eksik(u"Avukat Hesabı");
-        if ((B.AltTur == 1 || B.AltTur == 2) && !banka) return eksik(u"Banka Hesabı");
+    case KambiyoRaporlari::bkKasa:
+        if (!kasa) return eksik(u"Kasa Hesabı");
         break;
-    case 36:
-    case 48:
-        if (B.AltTur == 1 && !banka) return eksik(u"Banka Hesabı");
-        if (B.AltTur != 1 && !kasa) return eksik(u"Kasa Hesabı");
+    case KambiyoRaporlari::bkKasaVeBanka:
+    case KambiyoRaporlari::bkYok:
         break;
     }
     if (B.Tarih.isEmpty()) return eksik(u"Tarih");
@@ -1144,6 +1131,23 @@ TSecimSorgusu SecimSorgusu(int OrjinalBelge, int DovizCinsi, int SonDurumu, int 
     r.Sql = QStringLiteral("SELECT * FROM KAMBIYO WHERE ") + k.join(QStringLiteral(" AND ")) +
             QStringLiteral(" ORDER BY VADESI");
     return r;
+}
+
+void SorguyuBagla(fb::Statement& St, const TSecimSorgusu& Sorgu) {
+    for (const auto& [ad, deger] : Sorgu.Parametreler) {
+        if (deger.typeId() == QMetaType::Int)
+            St.ParamByName(ad)->SetAsInteger(deger.toInt());
+        else if (deger.typeId() == QMetaType::QDate)
+            St.ParamByName(ad)->SetAsDate(TDateTime::fromQDate(deger.toDate()));
+        else
+            St.ParamByName(ad)->SetAsString(deger.toString());
+    }
+}
+
+void SorguSatirlariniOku(fb::Database& Db, const TSecimSorgusu& Sorgu,
+                         const std::function<void(fb::Statement&)>& Satir) {
+    OrtakIslemler::SatirlariOku(
+        Db, Sorgu.Sql, [&Sorgu](fb::Statement& St) { SorguyuBagla(St, Sorgu); }, Satir);
 }
 
 std::optional<TSecimSorgusu> BordroSecimSorgusu(const TBordro& B) {

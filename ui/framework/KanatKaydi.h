@@ -14,17 +14,17 @@ namespace ModulKaydi {
 // A block of the rights the program lists first, at its place Yer (see YetkileriEkle).
 struct TBasYetkiBlogu {
     int Yer;
-    std::span<const TYetkiTanimi> Yetkiler;
+    std::span<const TYetkiTanimi> Yetkiler{};
 };
 
 // What a wing adds to the registry: its commands, its rights, its module-menu entries, its blocks
 // among the first rights and its shared codes (any of them empty).
 struct TKanatTanimi {
-    std::span<const TRibbonKomutTanimi> Komutlar;
-    std::span<const TYetkiTanimi> Yetkiler;
-    std::span<const TMenuSatiri> MenuSatirlari;
-    std::span<const TBasYetkiBlogu> BasYetkileri;
-    std::span<const TOrtakKod> OrtakKodlar;
+    std::span<const TRibbonKomutTanimi> Komutlar{};
+    std::span<const TYetkiTanimi> Yetkiler{};
+    std::span<const TMenuSatiri> MenuSatirlari{};
+    std::span<const TBasYetkiBlogu> BasYetkileri{};
+    std::span<const TOrtakKod> OrtakKodlar{};
 };
 void KanadiEkle(const TKanatTanimi& Kanat);
 
