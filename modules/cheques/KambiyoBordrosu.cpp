@@ -534,6 +534,24 @@ void BelgeyiKur(const TBordro& B, TBelgeKaydi& Belge) {
         Belge.Satirlar.push_back(r);
     }
 
+    // What a document's row carries of the document: its number, due date, currency and rates, and
+    // its own exchange difference.
+    const auto belgeAlanlari = [&](TIslemKaydi& r, const TBordroSatiri& s) {
+        r.VADE = s.Vadesi;
+        if (alinanCek) r.EKLEMEZAMANI = s.EklemeZamani;
+        r.KAMBIYO_ID = s.KayitNo;
+        r.DOVIZ_CINSI = s.DovizCinsi;
+        r.ORJINAL_DOVIZ = s.OrjinalBelge;
+        r.DOVIZ_KURU = B.DovizKuru;
+        if (alinanCek) {
+            r.RAPOR_DOVIZ_CINSI = B.RaporDovizCinsi;
+            r.RAPOR_DOVIZ_KURU = B.RaporDovizKuru;
+        }
+        if (s.KurFarki > Currency())
+            r.KUR_FARKI_GELIR = s.KurFarki;
+        else if (s.KurFarki < Currency())
+            r.KUR_FARKI_GIDER = s.KurFarki;
+    };
     const TSatirKodlari kodlar = SatirKodlari(B);
     const auto hesapKodlari = [&](TIslemKaydi& r, int Kod) {
         if (Kod == 2) r.KASA_KOD = B.KasaKod;
@@ -551,20 +569,7 @@ void BelgeyiKur(const TBordro& B, TBelgeKaydi& Belge) {
             hesapKodlari(r, ParaHesabi(B));
         if (!alinan && !odeme && r.TABLO_KODU == BelgeSatirKodu(B.IslemKodu)) r.BANKA_KOD = B.BankaKod;
         r.ACIKLAMA = SatirAciklamasi(B, s);
-        r.VADE = s.Vadesi;
-        if (alinanCek) r.EKLEMEZAMANI = s.EklemeZamani;
-        r.KAMBIYO_ID = s.KayitNo;
-        r.DOVIZ_CINSI = s.DovizCinsi;
-        r.ORJINAL_DOVIZ = s.OrjinalBelge;
-        r.DOVIZ_KURU = B.DovizKuru;
-        if (alinanCek) {
-            r.RAPOR_DOVIZ_CINSI = B.RaporDovizCinsi;
-            r.RAPOR_DOVIZ_KURU = B.RaporDovizKuru;
-        }
-        if (s.KurFarki > Currency())
-            r.KUR_FARKI_GELIR = s.KurFarki;
-        else if (s.KurFarki < Currency())
-            r.KUR_FARKI_GIDER = s.KurFarki;
+        belgeAlanlari(r, s);
         const int yon = Borc ? kodlar.KfBorc : kodlar.KfAlacak;
         const Currency yerel = Kurus(s.Tutar + s.KurFarki * yon);
         const Currency dovizli = Kurus(s.TutarDoviz);
@@ -599,20 +604,7 @@ void BelgeyiKur(const TBordro& B, TBelgeKaydi& Belge) {
                                    QStringLiteral("/Tahsilden İadesi");
             r.ALACAK = Kurus(s.Tutar);
             r.DOVIZLI_ALACAK = Kurus(s.TutarDoviz);
-            r.KAMBIYO_ID = s.KayitNo;
-            r.VADE = s.Vadesi;
-            if (alinanCek) r.EKLEMEZAMANI = s.EklemeZamani;
-            r.DOVIZ_CINSI = s.DovizCinsi;
-            r.ORJINAL_DOVIZ = s.OrjinalBelge;
-            r.DOVIZ_KURU = B.DovizKuru;
-            if (alinanCek) {
-                r.RAPOR_DOVIZ_CINSI = B.RaporDovizCinsi;
-                r.RAPOR_DOVIZ_KURU = B.RaporDovizKuru;
-            }
-            if (s.KurFarki > Currency())
-                r.KUR_FARKI_GELIR = s.KurFarki;
-            else if (s.KurFarki < Currency())
-                r.KUR_FARKI_GIDER = s.KurFarki;
+            belgeAlanlari(r, s);
             Belge.Satirlar.push_back(r);
         }
     Belge.LogAciklama = B.Aciklama;
