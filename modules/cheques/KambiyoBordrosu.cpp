@@ -797,6 +797,33 @@ TBordroKaydi::TBordroKaydi(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
 
 TBordroKaydi::~TBordroKaydi() = default;
 
+namespace {
+
+// A message for each line whose document moved on after the slip.
+QStringList SonrakiHareketler(fb::Database& Db, fb::Transaction* Tr, const TBordro& B) {
+    QStringList r;
+    for (const TBordroSatiri& s : B.Satirlar)
+        if (s.KayitNo >= 1 && !SonHareketMi(Db, Tr, B, s)) r << SonrakiHareketMesaji(s);
+    return r;
+}
+
+// Takes a document off the slip: one the slip made goes with its agenda entry, another is put back
+// as it was before the slip.
+void BelgeyiCikar(fb::Database& Db, fb::Transaction& Tr, const TBordro& B, int KayitNo,
+                  bool BordroSiliniyor) {
+    if (Olusturan(B.IslemKodu)) {
+        KambiyoSil(Db, Tr, KayitNo);
+        AjandaKaydiniSil(Db, KayitNo, akKambiyo, &Tr);
+        return;
+    }
+    TKambiyoKayitlari k;
+    if (!KambiyoKaydiniOku(Db, &Tr, KayitNo, k)) return;
+    GeriAl(B, k, BordroSiliniyor);
+    KambiyoYaz(Db, Tr, k, false);
+}
+
+} // namespace
+
 int TBordroKaydi::Kaydet(TBordro& B) {
     return Yaz(B, {}, false);
 }
@@ -910,17 +937,8 @@ int TBordroKaydi::Yaz(TBordro& B, const std::vector<TBordroSatiri>& Cikarilanlar
         // The document statements stay prepared from one document to the next, and between saves.
         TSorguKapsami::THavuzKapsami havuz(fHavuz);
         b.IslemID = IslemID;
-        for (const TBordroSatiri& s : Cikarilanlar) {
-            if (olusturan) {
-                KambiyoSil(fDb, Tr, s.KayitNo);
-                AjandaKaydiniSil(fDb, s.KayitNo, akKambiyo, &Tr);
-                continue;
-            }
-            TKambiyoKayitlari k;
-            if (!KambiyoKaydiniOku(fDb, &Tr, s.KayitNo, k)) continue;
-            GeriAl(b, k, false);
-            KambiyoYaz(fDb, Tr, k, false);
-        }
+        for (const TBordroSatiri& s : Cikarilanlar)
+            BelgeyiCikar(fDb, Tr, b, s.KayitNo, false);
         const TBordroHesaplari hesaplar{b.CariKod, b.BankaKod, b.AvukatKod};
         if (!olusturan)
             for (const TBordroSatiri& s : b.Satirlar)
@@ -971,15 +989,11 @@ int TBordroKaydi::Yaz(TBordro& B, const std::vector<TBordroSatiri>& Cikarilanlar
 }
 
 QStringList TBordroKaydi::SilmeEngelleri(const TBordro& B) {
-    QStringList r;
-    if (B.IslemID < 1) return r;
-    for (const TBordroSatiri& s : B.Satirlar)
-        if (s.KayitNo >= 1 && !SonHareketMi(fDb, nullptr, B, s)) r << SonrakiHareketMesaji(s);
-    return r;
+    if (B.IslemID < 1) return {};
+    return SonrakiHareketler(fDb, nullptr, B);
 }
 
 void TBordroKaydi::Sil(const TBordro& B, bool Kontrolsuz) {
-    const bool olusturan = Olusturan(B.IslemKodu);
     TKayitSirasi sira(fDb, BeklemeSuresiMs);
     if (B.IslemID >= 1) sira.BelgeSirasiAl(B.IslemID);
     Currency toplam;
@@ -992,24 +1006,12 @@ void TBordroKaydi::Sil(const TBordro& B, bool Kontrolsuz) {
         try {
             KayitIslemiBaslat(tr, BeklemeSuresiMs);
             if (!Kontrolsuz && B.IslemID >= 1) {
-                QStringList engeller;
-                for (const TBordroSatiri& s : B.Satirlar)
-                    if (s.KayitNo >= 1 && !SonHareketMi(fDb, &tr, B, s)) engeller << SonrakiHareketMesaji(s);
+                const QStringList engeller = SonrakiHareketler(fDb, &tr, B);
                 if (!engeller.isEmpty()) throw Exception(engeller.join(u'\n'));
             }
             if (B.IslemID >= 1) fZincir.BelgeKayitlariniSil(tr, B.IslemID);
-            for (const TBordroSatiri& s : B.Satirlar) {
-                if (s.KayitNo < 1) continue;
-                if (olusturan) {
-                    KambiyoSil(fDb, tr, s.KayitNo);
-                    AjandaKaydiniSil(fDb, s.KayitNo, akKambiyo, &tr);
-                    continue;
-                }
-                TKambiyoKayitlari k;
-                if (!KambiyoKaydiniOku(fDb, &tr, s.KayitNo, k)) continue;
-                GeriAl(B, k, true);
-                KambiyoYaz(fDb, tr, k, false);
-            }
+            for (const TBordroSatiri& s : B.Satirlar)
+                if (s.KayitNo >= 1) BelgeyiCikar(fDb, tr, B, s.KayitNo, true);
             LogYaz(fDb, tr, ltSilindi, uint8_t(B.IslemKodu), B.Aciklama, B.IslemID, B.Tarih, B.BelgeNo,
                    Kurus(toplam));
             tr.Commit();
