@@ -7,8 +7,6 @@
 
 #include <span>
 
-class TFrameKontrol;
-
 namespace ModulKaydi {
 
 // A block of the rights the program lists first, at its place Yer (see YetkileriEkle).
