@@ -51,28 +51,12 @@ TSecimSorgusu BordroSorgusu(const TBordroSuzgeci& S) {
 }
 
 std::vector<OrtakIslemler::TIslemListesiKaydi> Bordrolar(fb::Database& Db, const TBordroSuzgeci& S) {
-    const TSecimSorgusu sorgu = BordroSorgusu(S);
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(sorgu.Sql);
-    for (const auto& [ad, deger] : sorgu.Parametreler) {
-        if (deger.typeId() == QMetaType::QDate)
-            q.ParamByName(ad)->SetAsDate(TDateTime::fromQDate(deger.toDate()));
-        else
-            q.ParamByName(ad)->SetAsString(deger.toString());
-    }
-    q.ExecQuery();
     std::vector<OrtakIslemler::TIslemListesiKaydi> r;
-    while (!q.Eof()) {
+    KambiyoBordrosu::SorguSatirlariniOku(Db, BordroSorgusu(S), [&r](fb::Statement& q) {
         OrtakIslemler::TIslemListesiKaydi k;
         OrtakIslemler::SatiriKaydaOku(q, OrtakIslemler::IslemListesiAlanlari(), k);
         r.push_back(std::move(k));
-        q.Next();
-    }
-    q.Close();
-    tr.Commit();
+    });
     return r;
 }
 

@@ -8,7 +8,9 @@
 #include "modules/cheques/KambiyoGirisi.h"
 #include "modules/cheques/KambiyoHareketleri.h"
 #include "modules/cheques/KambiyoKurallari.h"
+#include "modules/cheques/KambiyoRaporlari.h"
 #include "modules/common/LogYazici.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/Ajanda.h"
 #include "modules/documents/BelgeYazici.h"
 #include "modules/documents/KayitSirasi.h"
@@ -300,46 +302,31 @@ std::optional<TBordroHatasi> Dogrula(const TBordro& B) {
     const bool banka = !B.BankaKod.trimmed().isEmpty();
     const bool avukat = !B.AvukatKod.trimmed().isEmpty();
     const bool kasa = !B.KasaKod.trimmed().isEmpty();
-    switch (B.IslemKodu) {
-    case 25:
-    case 26:
-    case 27:
-    case 49:
-    case 92:
-    case 37:
-    case 38:
-    case 39:
-    case 50:
-    case 93:
-    case 34:
-    case 35:
-    case 46:
-    case 47:
+    // The account the slip's print names as its other side; three slips need another: the opening
+    // slip of the firm's cheques a bank, a protested note's collection a cash box, and the payment of
+    // a note given the bank or the cash box it is paid from.
+    KambiyoRaporlari::TBordroKarsiHesabi gereken = KambiyoRaporlari::BordroKarsiHesabi(B.IslemKodu, B.AltTur);
+    if (B.IslemKodu == 70)
+        gereken = KambiyoRaporlari::bkBanka;
+    else if (B.IslemKodu == 40 && B.AltTur == 3)
+        gereken = KambiyoRaporlari::bkKasa;
+    else if (B.IslemKodu == 48)
+        gereken = B.AltTur == 1 ? KambiyoRaporlari::bkBanka : KambiyoRaporlari::bkKasa;
+    switch (gereken) {
+    case KambiyoRaporlari::bkCari:
         if (!cari) return eksik(u"Cari Hesap");
         break;
-    case 30:
-    case 33:
-    case 42:
-    case 45:
-    case 70:
+    case KambiyoRaporlari::bkBanka:
         if (!banka) return eksik(u"Banka Hesabı");
         break;
-    case 31:
-    case 32:
-    case 43:
-    case 44:
+    case KambiyoRaporlari::bkAvukat:
         if (!avukat) return eksik(u"Avukat Hesabı");
         break;
-    case 28:
-    case 40:
-        if ((B.AltTur == 0 || B.AltTur == 3) && !kasa) return eksik(u"Kasa Hesabı");
-        if (B.AltTur == 4 && !avukat) return eksik(u"Avukat Hesabı");
-        if ((B.AltTur == 1 || B.AltTur == 2) && !banka) return eksik(u"Banka Hesabı");
+    case KambiyoRaporlari::bkKasa:
+        if (!kasa) return eksik(u"Kasa Hesabı");
         break;
-    case 36:
-    case 48:
-        if (B.AltTur == 1 && !banka) return eksik(u"Banka Hesabı");
-        if (B.AltTur != 1 && !kasa) return eksik(u"Kasa Hesabı");
+    case KambiyoRaporlari::bkKasaVeBanka:
+    case KambiyoRaporlari::bkYok:
         break;
     }
     if (B.Tarih.isEmpty()) return eksik(u"Tarih");
@@ -547,6 +534,24 @@ void BelgeyiKur(const TBordro& B, TBelgeKaydi& Belge) {
         Belge.Satirlar.push_back(r);
     }
 
+    // What a document's row carries of the document: its number, due date, currency and rates, and
+    // its own exchange difference.
+    const auto belgeAlanlari = [&](TIslemKaydi& r, const TBordroSatiri& s) {
+        r.VADE = s.Vadesi;
+        if (alinanCek) r.EKLEMEZAMANI = s.EklemeZamani;
+        r.KAMBIYO_ID = s.KayitNo;
+        r.DOVIZ_CINSI = s.DovizCinsi;
+        r.ORJINAL_DOVIZ = s.OrjinalBelge;
+        r.DOVIZ_KURU = B.DovizKuru;
+        if (alinanCek) {
+            r.RAPOR_DOVIZ_CINSI = B.RaporDovizCinsi;
+            r.RAPOR_DOVIZ_KURU = B.RaporDovizKuru;
+        }
+        if (s.KurFarki > Currency())
+            r.KUR_FARKI_GELIR = s.KurFarki;
+        else if (s.KurFarki < Currency())
+            r.KUR_FARKI_GIDER = s.KurFarki;
+    };
     const TSatirKodlari kodlar = SatirKodlari(B);
     const auto hesapKodlari = [&](TIslemKaydi& r, int Kod) {
         if (Kod == 2) r.KASA_KOD = B.KasaKod;
@@ -564,20 +569,7 @@ void BelgeyiKur(const TBordro& B, TBelgeKaydi& Belge) {
             hesapKodlari(r, ParaHesabi(B));
         if (!alinan && !odeme && r.TABLO_KODU == BelgeSatirKodu(B.IslemKodu)) r.BANKA_KOD = B.BankaKod;
         r.ACIKLAMA = SatirAciklamasi(B, s);
-        r.VADE = s.Vadesi;
-        if (alinanCek) r.EKLEMEZAMANI = s.EklemeZamani;
-        r.KAMBIYO_ID = s.KayitNo;
-        r.DOVIZ_CINSI = s.DovizCinsi;
-        r.ORJINAL_DOVIZ = s.OrjinalBelge;
-        r.DOVIZ_KURU = B.DovizKuru;
-        if (alinanCek) {
-            r.RAPOR_DOVIZ_CINSI = B.RaporDovizCinsi;
-            r.RAPOR_DOVIZ_KURU = B.RaporDovizKuru;
-        }
-        if (s.KurFarki > Currency())
-            r.KUR_FARKI_GELIR = s.KurFarki;
-        else if (s.KurFarki < Currency())
-            r.KUR_FARKI_GIDER = s.KurFarki;
+        belgeAlanlari(r, s);
         const int yon = Borc ? kodlar.KfBorc : kodlar.KfAlacak;
         const Currency yerel = Kurus(s.Tutar + s.KurFarki * yon);
         const Currency dovizli = Kurus(s.TutarDoviz);
@@ -612,20 +604,7 @@ void BelgeyiKur(const TBordro& B, TBelgeKaydi& Belge) {
                                    QStringLiteral("/Tahsilden İadesi");
             r.ALACAK = Kurus(s.Tutar);
             r.DOVIZLI_ALACAK = Kurus(s.TutarDoviz);
-            r.KAMBIYO_ID = s.KayitNo;
-            r.VADE = s.Vadesi;
-            if (alinanCek) r.EKLEMEZAMANI = s.EklemeZamani;
-            r.DOVIZ_CINSI = s.DovizCinsi;
-            r.ORJINAL_DOVIZ = s.OrjinalBelge;
-            r.DOVIZ_KURU = B.DovizKuru;
-            if (alinanCek) {
-                r.RAPOR_DOVIZ_CINSI = B.RaporDovizCinsi;
-                r.RAPOR_DOVIZ_KURU = B.RaporDovizKuru;
-            }
-            if (s.KurFarki > Currency())
-                r.KUR_FARKI_GELIR = s.KurFarki;
-            else if (s.KurFarki < Currency())
-                r.KUR_FARKI_GIDER = s.KurFarki;
+            belgeAlanlari(r, s);
             Belge.Satirlar.push_back(r);
         }
     Belge.LogAciklama = B.Aciklama;
@@ -818,6 +797,33 @@ TBordroKaydi::TBordroKaydi(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
 
 TBordroKaydi::~TBordroKaydi() = default;
 
+namespace {
+
+// A message for each line whose document moved on after the slip.
+QStringList SonrakiHareketler(fb::Database& Db, fb::Transaction* Tr, const TBordro& B) {
+    QStringList r;
+    for (const TBordroSatiri& s : B.Satirlar)
+        if (s.KayitNo >= 1 && !SonHareketMi(Db, Tr, B, s)) r << SonrakiHareketMesaji(s);
+    return r;
+}
+
+// Takes a document off the slip: one the slip made goes with its agenda entry, another is put back
+// as it was before the slip.
+void BelgeyiCikar(fb::Database& Db, fb::Transaction& Tr, const TBordro& B, int KayitNo,
+                  bool BordroSiliniyor) {
+    if (Olusturan(B.IslemKodu)) {
+        KambiyoSil(Db, Tr, KayitNo);
+        AjandaKaydiniSil(Db, KayitNo, akKambiyo, &Tr);
+        return;
+    }
+    TKambiyoKayitlari k;
+    if (!KambiyoKaydiniOku(Db, &Tr, KayitNo, k)) return;
+    GeriAl(B, k, BordroSiliniyor);
+    KambiyoYaz(Db, Tr, k, false);
+}
+
+} // namespace
+
 int TBordroKaydi::Kaydet(TBordro& B) {
     return Yaz(B, {}, false);
 }
@@ -931,17 +937,8 @@ int TBordroKaydi::Yaz(TBordro& B, const std::vector<TBordroSatiri>& Cikarilanlar
         // The document statements stay prepared from one document to the next, and between saves.
         TSorguKapsami::THavuzKapsami havuz(fHavuz);
         b.IslemID = IslemID;
-        for (const TBordroSatiri& s : Cikarilanlar) {
-            if (olusturan) {
-                KambiyoSil(fDb, Tr, s.KayitNo);
-                AjandaKaydiniSil(fDb, s.KayitNo, akKambiyo, &Tr);
-                continue;
-            }
-            TKambiyoKayitlari k;
-            if (!KambiyoKaydiniOku(fDb, &Tr, s.KayitNo, k)) continue;
-            GeriAl(b, k, false);
-            KambiyoYaz(fDb, Tr, k, false);
-        }
+        for (const TBordroSatiri& s : Cikarilanlar)
+            BelgeyiCikar(fDb, Tr, b, s.KayitNo, false);
         const TBordroHesaplari hesaplar{b.CariKod, b.BankaKod, b.AvukatKod};
         if (!olusturan)
             for (const TBordroSatiri& s : b.Satirlar)
@@ -992,15 +989,11 @@ int TBordroKaydi::Yaz(TBordro& B, const std::vector<TBordroSatiri>& Cikarilanlar
 }
 
 QStringList TBordroKaydi::SilmeEngelleri(const TBordro& B) {
-    QStringList r;
-    if (B.IslemID < 1) return r;
-    for (const TBordroSatiri& s : B.Satirlar)
-        if (s.KayitNo >= 1 && !SonHareketMi(fDb, nullptr, B, s)) r << SonrakiHareketMesaji(s);
-    return r;
+    if (B.IslemID < 1) return {};
+    return SonrakiHareketler(fDb, nullptr, B);
 }
 
 void TBordroKaydi::Sil(const TBordro& B, bool Kontrolsuz) {
-    const bool olusturan = Olusturan(B.IslemKodu);
     TKayitSirasi sira(fDb, BeklemeSuresiMs);
     if (B.IslemID >= 1) sira.BelgeSirasiAl(B.IslemID);
     Currency toplam;
@@ -1013,24 +1006,12 @@ void TBordroKaydi::Sil(const TBordro& B, bool Kontrolsuz) {
         try {
             KayitIslemiBaslat(tr, BeklemeSuresiMs);
             if (!Kontrolsuz && B.IslemID >= 1) {
-                QStringList engeller;
-                for (const TBordroSatiri& s : B.Satirlar)
-                    if (s.KayitNo >= 1 && !SonHareketMi(fDb, &tr, B, s)) engeller << SonrakiHareketMesaji(s);
+                const QStringList engeller = SonrakiHareketler(fDb, &tr, B);
                 if (!engeller.isEmpty()) throw Exception(engeller.join(u'\n'));
             }
             if (B.IslemID >= 1) fZincir.BelgeKayitlariniSil(tr, B.IslemID);
-            for (const TBordroSatiri& s : B.Satirlar) {
-                if (s.KayitNo < 1) continue;
-                if (olusturan) {
-                    KambiyoSil(fDb, tr, s.KayitNo);
-                    AjandaKaydiniSil(fDb, s.KayitNo, akKambiyo, &tr);
-                    continue;
-                }
-                TKambiyoKayitlari k;
-                if (!KambiyoKaydiniOku(fDb, &tr, s.KayitNo, k)) continue;
-                GeriAl(B, k, true);
-                KambiyoYaz(fDb, tr, k, false);
-            }
+            for (const TBordroSatiri& s : B.Satirlar)
+                if (s.KayitNo >= 1) BelgeyiCikar(fDb, tr, B, s.KayitNo, true);
             LogYaz(fDb, tr, ltSilindi, uint8_t(B.IslemKodu), B.Aciklama, B.IslemID, B.Tarih, B.BelgeNo,
                    Kurus(toplam));
             tr.Commit();
@@ -1144,6 +1125,23 @@ TSecimSorgusu SecimSorgusu(int OrjinalBelge, int DovizCinsi, int SonDurumu, int 
     r.Sql = QStringLiteral("SELECT * FROM KAMBIYO WHERE ") + k.join(QStringLiteral(" AND ")) +
             QStringLiteral(" ORDER BY VADESI");
     return r;
+}
+
+void SorguyuBagla(fb::Statement& St, const TSecimSorgusu& Sorgu) {
+    for (const auto& [ad, deger] : Sorgu.Parametreler) {
+        if (deger.typeId() == QMetaType::Int)
+            St.ParamByName(ad)->SetAsInteger(deger.toInt());
+        else if (deger.typeId() == QMetaType::QDate)
+            St.ParamByName(ad)->SetAsDate(TDateTime::fromQDate(deger.toDate()));
+        else
+            St.ParamByName(ad)->SetAsString(deger.toString());
+    }
+}
+
+void SorguSatirlariniOku(fb::Database& Db, const TSecimSorgusu& Sorgu,
+                         const std::function<void(fb::Statement&)>& Satir) {
+    OrtakIslemler::SatirlariOku(
+        Db, Sorgu.Sql, [&Sorgu](fb::Statement& St) { SorguyuBagla(St, Sorgu); }, Satir);
 }
 
 std::optional<TSecimSorgusu> BordroSecimSorgusu(const TBordro& B) {

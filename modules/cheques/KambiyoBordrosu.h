@@ -14,11 +14,13 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace fb {
 class Database;
+class Statement;
 class Transaction;
 } // namespace fb
 
@@ -213,6 +215,11 @@ TSecimSorgusu SecimSorgusu(int OrjinalBelge, int DovizCinsi, int SonDurumu, int 
                            const QString& IadeKod, int Durum2 = -1);
 // The picker's query for a moving slip: the state its kind takes and the account filter it names.
 std::optional<TSecimSorgusu> BordroSecimSorgusu(const TBordro& B);
+// Binds the query's parameters to St: whole numbers, days and texts.
+void SorguyuBagla(fb::Statement& St, const TSecimSorgusu& Sorgu);
+// Hands every row of the query to Satir, in one read transaction of its own.
+void SorguSatirlariniOku(fb::Database& Db, const TSecimSorgusu& Sorgu,
+                         const std::function<void(fb::Statement&)>& Satir);
 
 // ---- serial entry -----------------------------------------------------------------------------------
 enum class TPeriyod { Yok, Aylik, Gunluk, Yillik };

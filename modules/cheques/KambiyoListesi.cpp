@@ -45,17 +45,6 @@ QStringList OrtakKriterler(const TListeSuzgeci& S, TSecimSorgusu& R) {
     return k;
 }
 
-void Bagla(fb::Statement& Q, const TSecimSorgusu& Sorgu) {
-    for (const auto& [ad, deger] : Sorgu.Parametreler) {
-        if (deger.typeId() == QMetaType::Int)
-            Q.ParamByName(ad)->SetAsInteger(deger.toInt());
-        else if (deger.typeId() == QMetaType::QDate)
-            Q.ParamByName(ad)->SetAsDate(TDateTime::fromQDate(deger.toDate()));
-        else
-            Q.ParamByName(ad)->SetAsString(deger.toString());
-    }
-}
-
 } // namespace
 
 std::vector<int> KutuDurumlari(TDurumKutusu Kutu, int KambiyoTuru) {
@@ -154,15 +143,8 @@ std::optional<int> OzetSutunu(int Durum, int KambiyoTuru) {
 
 std::vector<TAylikOzetSatiri> AylikOzet(fb::Database& Db, const TListeSuzgeci& S) {
     const TSecimSorgusu sorgu = OzetSorgusu(S);
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(sorgu.Sql);
-    Bagla(q, sorgu);
-    q.ExecQuery();
     std::vector<TAylikOzetSatiri> r;
-    while (!q.Eof()) {
+    KambiyoBordrosu::SorguSatirlariniOku(Db, sorgu, [&](fb::Statement& q) {
         const int yil = q.Fields(0)->AsInteger(), ay = q.Fields(1)->AsInteger();
         const QString donem = QString::number(yil) + u'-' + Donusumler::AyAdi(ay, false);
         TAylikOzetSatiri* satir = nullptr;
@@ -178,31 +160,18 @@ std::vector<TAylikOzetSatiri> AylikOzet(fb::Database& Db, const TListeSuzgeci& S
             d.Tutar += q.Fields(4)->AsCurrency();
             d.Doviz += q.Fields(5)->AsCurrency();
         }
-        q.Next();
-    }
-    q.Close();
-    tr.Commit();
+    });
     return r;
 }
 
 std::vector<OrtakIslemler::TKambiyoKayitlari> Belgeler(fb::Database& Db, const TListeSuzgeci& S) {
     const TSecimSorgusu sorgu = ListeSorgusu(S);
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(sorgu.Sql);
-    Bagla(q, sorgu);
-    q.ExecQuery();
     std::vector<OrtakIslemler::TKambiyoKayitlari> r;
-    while (!q.Eof()) {
+    KambiyoBordrosu::SorguSatirlariniOku(Db, sorgu, [&r](fb::Statement& q) {
         OrtakIslemler::TKambiyoKayitlari k;
         OrtakIslemler::SatiriKaydaOku(q, OrtakIslemler::KambiyoAlanlari(), k);
         r.push_back(std::move(k));
-        q.Next();
-    }
-    q.Close();
-    tr.Commit();
+    });
     return r;
 }
 

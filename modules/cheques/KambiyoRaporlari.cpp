@@ -17,34 +17,6 @@ using KambiyoBordrosu::TSecimSorgusu;
 
 namespace {
 
-void Bagla(fb::Statement& Q, const TSecimSorgusu& Sorgu) {
-    for (const auto& [ad, deger] : Sorgu.Parametreler) {
-        if (deger.typeId() == QMetaType::Int)
-            Q.ParamByName(ad)->SetAsInteger(deger.toInt());
-        else if (deger.typeId() == QMetaType::QDate)
-            Q.ParamByName(ad)->SetAsDate(TDateTime::fromQDate(deger.toDate()));
-        else
-            Q.ParamByName(ad)->SetAsString(deger.toString());
-    }
-}
-
-// Runs the query in a read transaction and hands every row to Oku.
-template <class F> void Oku(fb::Database& Db, const TSecimSorgusu& Sorgu, F&& Satir) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(Sorgu.Sql);
-    Bagla(q, Sorgu);
-    q.ExecQuery();
-    while (!q.Eof()) {
-        Satir(q);
-        q.Next();
-    }
-    q.Close();
-    tr.Commit();
-}
-
 int Gun(TDateTime T) {
     return int(std::floor(T.value));
 }
@@ -127,7 +99,7 @@ TReeskontSatiri ReeskontSatiri(const OrtakIslemler::TKambiyoKayitlari& Belge, co
 std::vector<TReeskontSatiri> ReeskontRaporu(fb::Database& Db, const TReeskontKriteri& K) {
     std::vector<TReeskontSatiri> r;
     if (ReeskontKambiyoTuru(K.EvrakTuru) < 0) return r;
-    Oku(Db, ReeskontSorgusu(K), [&](fb::Statement& Q) {
+    KambiyoBordrosu::SorguSatirlariniOku(Db, ReeskontSorgusu(K), [&](fb::Statement& Q) {
         OrtakIslemler::TKambiyoKayitlari k;
         OrtakIslemler::SatiriKaydaOku(Q, OrtakIslemler::KambiyoAlanlari(), k);
         r.push_back(ReeskontSatiri(k, K));
@@ -220,7 +192,7 @@ TSecimSorgusu DurumRaporuSorgusu(const TDurumKriteri& K) {
 std::vector<TDurumSatiri> DurumRaporu(fb::Database& Db, const TDurumKriteri& K) {
     std::vector<TDurumSatiri> r;
     const QString durumu = K.Durumu.trimmed();
-    Oku(Db, DurumRaporuSorgusu(K), [&](fb::Statement& Q) {
+    KambiyoBordrosu::SorguSatirlariniOku(Db, DurumRaporuSorgusu(K), [&](fb::Statement& Q) {
         const QString bulunan = HareketSonrasiDurum(Q.Fields(18)->AsInteger(), Q.Fields(19)->AsString());
         if (!durumu.isEmpty() && bulunan != durumu) return;
         TDurumSatiri s;

@@ -1,5 +1,6 @@
 #include "modules/cheques/KambiyoSecimleri.h"
 
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -44,23 +45,15 @@ bool Gecerli(fb::Database& Db, TSecimListesi Liste, const QString& Metin) {
 
 QList<QStringList> Satirlar(fb::Database& Db, TSecimListesi Liste) {
     const TListeTanimi& t = Tanim(Liste);
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                 .arg(QLatin1String(t.Sutunlar), QLatin1String(t.Tablo), QLatin1String(t.Sutun)));
-    q.ExecQuery();
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                            .arg(QLatin1String(t.Sutunlar), QLatin1String(t.Tablo), QLatin1String(t.Sutun));
     QList<QStringList> r;
-    while (!q.Eof()) {
+    OrtakIslemler::SatirlariOku(Db, sql, {}, [&r](fb::Statement& q) {
         QStringList s;
         for (int i = 0; i < q.FieldCount(); ++i)
             s << q.Fields(i)->AsString().trimmed();
         r << s;
-        q.Next();
-    }
-    q.Close();
-    tr.Commit();
+    });
     return r;
 }
 

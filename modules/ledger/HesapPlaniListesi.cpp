@@ -1,6 +1,7 @@
 #include "modules/ledger/HesapPlaniListesi.h"
 
 #include "core/lib/MurvaCevirmeler.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/ledger/HesapKodlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -12,6 +13,12 @@
 namespace HesapPlaniListesi {
 
 namespace {
+
+// A row of "SELECT ID, KOD, ADI FROM HESAPPLANI".
+THesapSatiri HesapSatiri(fb::Statement& q) {
+    return {q.Fields(0)->AsInteger(), q.Fields(1)->IsNull() ? QString() : q.Fields(1)->AsString(),
+            q.Fields(2)->IsNull() ? QString() : q.Fields(2)->AsString()};
+}
 
 bool Var(fb::Database& Db, const QString& Sql, const QString& Kod) {
     fb::Transaction tr(&Db);
@@ -65,25 +72,13 @@ QList<THesapSatiri> HesapPlaniListele(fb::Database& Db, const QString& Aranan,
                                       bool KullaniciGirisiYapildi) {
     QList<THesapSatiri> l;
     const QString metin = MurvaCevirmeler::MetniBuyut(Aranan.trimmed());
-    {
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-        fb::Statement q(&Db, &tr);
-        QString sql = QStringLiteral("SELECT ID, KOD, ADI FROM HESAPPLANI");
-        if (!metin.isEmpty())
-            sql += QStringLiteral(" WHERE UPPER(KOD) CONTAINING :pKOD OR UPPER(ADI) CONTAINING :pKOD");
-        q.SetSQL(sql);
+    QString sql = QStringLiteral("SELECT ID, KOD, ADI FROM HESAPPLANI");
+    if (!metin.isEmpty())
+        sql += QStringLiteral(" WHERE UPPER(KOD) CONTAINING :pKOD OR UPPER(ADI) CONTAINING :pKOD");
+    const auto bagla = [&metin](fb::Statement& q) {
         if (!metin.isEmpty()) q.ParamByName(QStringLiteral("pKOD"))->SetAsString(metin);
-        q.ExecQuery();
-        while (!q.Eof()) {
-            l.append({q.Fields(0)->AsInteger(), q.Fields(1)->IsNull() ? QString() : q.Fields(1)->AsString(),
-                      q.Fields(2)->IsNull() ? QString() : q.Fields(2)->AsString()});
-            q.Next();
-        }
-        q.Close();
-        tr.Commit();
-    }
+    };
+    OrtakIslemler::SatirlariOku(Db, sql, bagla, [&l](fb::Statement& q) { l.append(HesapSatiri(q)); });
     // A blank sorts before every digit, so each account stands right above its sub-accounts.
     std::stable_sort(l.begin(), l.end(), [](const THesapSatiri& a, const THesapSatiri& b) {
         return HesapKodlari::HesapKoduOnce(a.Kod.trimmed(), b.Kod.trimmed());
@@ -210,17 +205,8 @@ TSilmeSonucu SilmeEngeli(fb::Database& Db, const QString& Kod) {
 
 QList<THesapSatiri> TumHesaplar(fb::Database& Db) {
     QList<THesapSatiri> l;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT ID, KOD, ADI FROM HESAPPLANI ORDER BY KOD"));
-    q.ExecQuery();
-    for (; !q.Eof(); q.Next())
-        l.append({q.Fields(0)->AsInteger(), q.Fields(1)->IsNull() ? QString() : q.Fields(1)->AsString(),
-                  q.Fields(2)->IsNull() ? QString() : q.Fields(2)->AsString()});
-    q.Close();
-    tr.Commit();
+    OrtakIslemler::SatirlariOku(Db, QStringLiteral("SELECT ID, KOD, ADI FROM HESAPPLANI ORDER BY KOD"), {},
+                                [&l](fb::Statement& q) { l.append(HesapSatiri(q)); });
     return l;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "modules/common/SorguKapsami.h"
+#include "modules/ledger/DefterAlanlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -11,29 +12,7 @@
 
 namespace MuhasebeFisleri {
 
-namespace {
-
-QString Metin(fb::Statement& St, const char* Ad) {
-    fb::Field* f = St.FieldByName(QString::fromLatin1(Ad));
-    return f && !f->IsNull() ? f->AsString() : QString();
-}
-std::optional<Currency> BosPara(fb::Statement& St, const char* Ad) {
-    fb::Field* f = St.FieldByName(QString::fromLatin1(Ad));
-    if (!f || f->IsNull()) return std::nullopt;
-    return f->AsCurrency();
-}
-int Tamsayi(fb::Statement& St, const char* Ad) {
-    fb::Field* f = St.FieldByName(QString::fromLatin1(Ad));
-    return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-TDateTime Tarih(fb::Statement& St, const char* Ad) {
-    fb::Field* f = St.FieldByName(QString::fromLatin1(Ad));
-    return f && !f->IsNull() ? f->AsDateTime() : TDateTime();
-}
-
-using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
-
-} // namespace
+using namespace DefterAlanlari;
 
 QString KDVTuru(int IslemTuru) {
     switch (IslemTuru) {
@@ -81,17 +60,15 @@ QString FisSorgusu(const TFisListesiSecenekleri& s) {
 
 std::vector<TFisSatiri> Fisler(fb::Database& Db, const TFisListesiSecenekleri& s) {
     std::vector<TFisSatiri> r;
-    TOkuma o(Db);
-    fb::Statement& q = o.Q;
-    q.SetSQL(FisSorgusu(s));
-    if (Donusumler::TarihDoluMu(s.Tarih1)) q.ParamByName(QStringLiteral("TARIH1"))->SetAsDate(s.Tarih1);
-    if (Donusumler::TarihDoluMu(s.Tarih2)) q.ParamByName(QStringLiteral("TARIH2"))->SetAsDate(s.Tarih2);
-    if (!s.KullaniciOnayi.isEmpty())
-        q.ParamByName(QStringLiteral("KULLONAYI"))->SetAsString(s.KullaniciOnayi);
-    if (s.KDVliKayitlar) q.ParamByName(QStringLiteral("KDVTUTAR"))->SetAsCurrency(Currency());
-    if (!s.KDVTuru.isEmpty()) q.ParamByName(QStringLiteral("KDVTURU"))->SetAsString(s.KDVTuru);
-    q.ExecQuery();
-    for (; !q.Eof(); q.Next()) {
+    const auto bagla = [&s](fb::Statement& q) {
+        if (Donusumler::TarihDoluMu(s.Tarih1)) q.ParamByName(QStringLiteral("TARIH1"))->SetAsDate(s.Tarih1);
+        if (Donusumler::TarihDoluMu(s.Tarih2)) q.ParamByName(QStringLiteral("TARIH2"))->SetAsDate(s.Tarih2);
+        if (!s.KullaniciOnayi.isEmpty())
+            q.ParamByName(QStringLiteral("KULLONAYI"))->SetAsString(s.KullaniciOnayi);
+        if (s.KDVliKayitlar) q.ParamByName(QStringLiteral("KDVTUTAR"))->SetAsCurrency(Currency());
+        if (!s.KDVTuru.isEmpty()) q.ParamByName(QStringLiteral("KDVTURU"))->SetAsString(s.KDVTuru);
+    };
+    OrtakIslemler::SatirlariOku(Db, FisSorgusu(s), bagla, [&r](fb::Statement& q) {
         TFisSatiri& f = r.emplace_back();
         f.IslemID = Tamsayi(q, "ISLEM_ID");
         f.KullaniciOnayi = Metin(q, "KULLANICI_ONAYI");
@@ -110,8 +87,7 @@ std::vector<TFisSatiri> Fisler(fb::Database& Db, const TFisListesiSecenekleri& s
         f.HataDurumu = Metin(q, "HATA_DURUMU");
         f.Borc = BosPara(q, "BORC");
         f.Alacak = BosPara(q, "ALACAK");
-    }
-    q.Close();
+    });
     return r;
 }
 
@@ -126,11 +102,7 @@ QString OlusmamisSorgusu() {
 
 std::vector<TOlusmamisSatir> OlusmamisIslemler(fb::Database& Db) {
     std::vector<TOlusmamisSatir> r;
-    TOkuma o(Db);
-    fb::Statement& q = o.Q;
-    q.SetSQL(OlusmamisSorgusu());
-    q.ExecQuery();
-    for (; !q.Eof(); q.Next()) {
+    OrtakIslemler::SatirlariOku(Db, OlusmamisSorgusu(), {}, [&r](fb::Statement& q) {
         TOlusmamisSatir& s = r.emplace_back();
         s.IslemID = Tamsayi(q, "ISLEM_ID");
         s.IslemKodu = Tamsayi(q, "ISLEM_KODU");
@@ -139,8 +111,7 @@ std::vector<TOlusmamisSatir> OlusmamisIslemler(fb::Database& Db) {
         s.EntegreEdilsin = Metin(q, "ENTEGRE_EDILSIN");
         s.Aciklama = Metin(q, "ACIKLAMA");
         s.Tutar = BosPara(q, "TUTAR").value_or(Currency());
-    }
-    q.Close();
+    });
     return r;
 }
 

@@ -1,7 +1,9 @@
 #include "modules/ledger/YevmiyeKaydi.h"
 
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/KayitSirasi.h"
+#include "modules/ledger/DefterAlanlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/SqlValue.h"
@@ -12,30 +14,11 @@
 
 namespace YevmiyeKaydi {
 
+using namespace DefterAlanlari;
+
 namespace {
 
 constexpr int AciklamaGenisligi = 73;
-
-QString Metin(fb::Statement& St, const char* Ad) {
-    fb::Field* f = St.FieldByName(QString::fromLatin1(Ad));
-    return f && !f->IsNull() ? f->AsString() : QString();
-}
-Currency Para(fb::Statement& St, const char* Ad) {
-    fb::Field* f = St.FieldByName(QString::fromLatin1(Ad));
-    return f && !f->IsNull() ? f->AsCurrency() : Currency();
-}
-double Ondalik(fb::Statement& St, const char* Ad) {
-    fb::Field* f = St.FieldByName(QString::fromLatin1(Ad));
-    return f && !f->IsNull() ? f->AsDouble() : 0.0;
-}
-int Tamsayi(fb::Statement& St, const char* Ad) {
-    fb::Field* f = St.FieldByName(QString::fromLatin1(Ad));
-    return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-TDateTime Tarih(fb::Statement& St, const char* Ad) {
-    fb::Field* f = St.FieldByName(QString::fromLatin1(Ad));
-    return f && !f->IsNull() ? f->AsDateTime() : TDateTime();
-}
 
 void ParaYaz(fb::Statement& St, const char* Ad, Currency Deger) {
     fb::SqlVar* p = St.ParamByName(QString::fromLatin1(Ad));
@@ -99,14 +82,10 @@ QString SatirSorgusu() {
 
 std::vector<TYevmiyeKaydiSatiri> SatirlariOku(fb::Database& Db, int IslemID) {
     std::vector<TYevmiyeKaydiSatiri> r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(SatirSorgusu());
-    q.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
-    q.ExecQuery();
-    for (; !q.Eof(); q.Next()) {
+    const auto bagla = [IslemID](fb::Statement& q) {
+        q.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
+    };
+    OrtakIslemler::SatirlariOku(Db, SatirSorgusu(), bagla, [&r](fb::Statement& q) {
         TYevmiyeKaydiSatiri& s = r.emplace_back();
         s.ID = Tamsayi(q, "ID");
         s.IslemID = Tamsayi(q, "ISLEM_ID");
@@ -130,9 +109,7 @@ std::vector<TYevmiyeKaydiSatiri> SatirlariOku(fb::Database& Db, int IslemID) {
         s.VadeTarihi = Tarih(q, "VADE_TARIHI");
         s.KambiyoNo = Metin(q, "KAMBIYO_NO");
         s.StokKodu = Metin(q, "STOK_KODU");
-    }
-    q.Close();
-    tr.Commit();
+    });
     return r;
 }
 

@@ -20,6 +20,7 @@
 #include "modules/accounts/screens/Frame_Hareketler.h"
 #include "modules/accounts/screens/GelirGiderEkranlari.h"
 #include "ui/framework/BazKartFormu.h"
+#include "ui/framework/KanatKaydi.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
@@ -124,6 +125,9 @@ constexpr TYetkiTanimi kBasYetkileri13[] = {
 };
 // clang-format on
 
+constexpr ModulKaydi::TBasYetkiBlogu kBasYetkileri[] = {
+    {1, kBasYetkileri01}, {5, kBasYetkileri05}, {8, kBasYetkileri08}, {13, kBasYetkileri13}};
+
 } // namespace
 
 void CariEkranlariniKaydet() {
@@ -141,19 +145,10 @@ void CariEkranlariniKaydet() {
 
 void CariRaporEkranlariniKaydet() {
     // The current-account slips and reports of the work area.
-    EkranSinifiEkle(FrameSinifi<TCari_HesapAcilisFisi>());
-    EkranSinifiEkle(FrameSinifi<TCari_Degerleme>());
-    EkranSinifiEkle(FrameSinifi<TCari_GrupHareketleri>());
-    EkranSinifiEkle(FrameSinifi<TCari_AlisOdemeRaporu>());
-    EkranSinifiEkle(FrameSinifi<TCari_Hareket_TCVKN>());
-    EkranSinifiEkle(FrameSinifi<TCari_HareketGormeyenCariler>());
-    EkranSinifiEkle(FrameSinifi<TCari_SonSatisTarihleri>());
-    EkranSinifiEkle(FrameSinifi<TCari_Teminatlar>());
-    EkranSinifiEkle(FrameSinifi<TFatura_Cari_Bazli_Satislar>());
-    EkranSinifiEkle(FrameSinifi<TDosya_Yonetimi_Listesi>());
-    EkranSinifiEkle(FrameSinifi<THukukDosyasi>());
-    EkranSinifiEkle(FrameSinifi<THukukDosyalariListesi>());
-    EkranSinifiEkle(FrameSinifi<TCRMMusteriYonetimi>());
+    EkranSiniflariEkle<TCari_HesapAcilisFisi, TCari_Degerleme, TCari_GrupHareketleri, TCari_AlisOdemeRaporu,
+                       TCari_Hareket_TCVKN, TCari_HareketGormeyenCariler, TCari_SonSatisTarihleri,
+                       TCari_Teminatlar, TFatura_Cari_Bazli_Satislar, TDosya_Yonetimi_Listesi, THukukDosyasi,
+                       THukukDosyalariListesi, TCRMMusteriYonetimi>();
     // A row of the law-file list opens its file on the law-file screen.
     THukukDosyalariListesi::DosyaAc = [](int ID) {
         const TFrameSinifi& sinif = FrameSinifi<THukukDosyasi>();
@@ -165,13 +160,10 @@ void CariRaporEkranlariniKaydet() {
 }
 
 void CariModulunuKaydet() {
-    KomutlariEkle(kKomutlar);
-    YetkileriEkle(kYetkiler);
-    ModulKaydi::MenuSatirlariEkle(kMenuSatirlari);
-    ModulKaydi::YetkileriEkle(kBasYetkileri01, 1);
-    ModulKaydi::YetkileriEkle(kBasYetkileri05, 5);
-    ModulKaydi::YetkileriEkle(kBasYetkileri08, 8);
-    ModulKaydi::YetkileriEkle(kBasYetkileri13, 13);
+    ModulKaydi::KanadiEkle({.Komutlar = kKomutlar,
+                            .Yetkiler = kYetkiler,
+                            .MenuSatirlari = kMenuSatirlari,
+                            .BasYetkileri = kBasYetkileri});
     CariEkranlariniKaydet();
     CariRaporEkranlariniKaydet();
     // The group fields of every card and document pick from the wing's group list.
@@ -202,6 +194,5 @@ void CariModulunuKaydet() {
                                       Kod = l->HesapKodu;
                                       return true;
                                   });
-    EkranSinifiEkle(FrameSinifi<TCari_Listesi>());
-    EkranSinifiEkle(FrameSinifi<TCari_DetayliHareketler>());
+    EkranSiniflariEkle<TCari_Listesi, TCari_DetayliHareketler>();
 }

@@ -59,20 +59,11 @@ private:
     void TutarlariAc();
 };
 
-class TAlinanCek_Ekle_Sanal : public TKambiyoEkleFormu {
+// The received documents' dialogs take the slip date last.
+class TAlinanKambiyoEkleFormu : public TKambiyoEkleFormu {
     Q_OBJECT
 public:
-    explicit TAlinanCek_Ekle_Sanal(QWidget* Parent = nullptr) : TKambiyoEkleFormu(0, Parent) {}
-    bool Execute(bool yeni, const QString& CariHesapKodu, int BelgeParaBirimi, int DovizCinsi,
-                 Currency DovizKuru, bool Acilis, bool FormuGoster, TDateTime BelgeTarihi) {
-        return Hazirla(yeni, CariHesapKodu, BelgeParaBirimi, DovizCinsi, DovizKuru, Acilis, FormuGoster,
-                       BelgeTarihi);
-    }
-};
-class TAlinanSenet_Ekle_Sanal : public TKambiyoEkleFormu {
-    Q_OBJECT
-public:
-    explicit TAlinanSenet_Ekle_Sanal(QWidget* Parent = nullptr) : TKambiyoEkleFormu(2, Parent) {}
+    using TKambiyoEkleFormu::TKambiyoEkleFormu;
     bool Execute(bool yeni, const QString& CariHesapKodu, int BelgeParaBirimi, int DovizCinsi,
                  Currency DovizKuru, bool Acilis, bool FormuGoster, TDateTime BelgeTarihi) {
         return Hazirla(yeni, CariHesapKodu, BelgeParaBirimi, DovizCinsi, DovizKuru, Acilis, FormuGoster,
@@ -80,25 +71,35 @@ public:
     }
 };
 // The issued documents' dialogs take the slip date second.
-class TVerilenCek_Ekle_Sanal : public TKambiyoEkleFormu {
+class TVerilenKambiyoEkleFormu : public TKambiyoEkleFormu {
     Q_OBJECT
 public:
-    explicit TVerilenCek_Ekle_Sanal(QWidget* Parent = nullptr) : TKambiyoEkleFormu(1, Parent) {}
+    using TKambiyoEkleFormu::TKambiyoEkleFormu;
     bool Execute(bool yeni, TDateTime BelgeTarihi, const QString& CariHesapKodu, int BelgeParaBirimi,
                  int DovizCinsi, Currency DovizKuru, bool Acilis, bool FormuGoster) {
         return Hazirla(yeni, CariHesapKodu, BelgeParaBirimi, DovizCinsi, DovizKuru, Acilis, FormuGoster,
                        BelgeTarihi);
     }
 };
-class TVerilenSenet_Ekle_Sanal : public TKambiyoEkleFormu {
+class TAlinanCek_Ekle_Sanal : public TAlinanKambiyoEkleFormu {
     Q_OBJECT
 public:
-    explicit TVerilenSenet_Ekle_Sanal(QWidget* Parent = nullptr) : TKambiyoEkleFormu(3, Parent) {}
-    bool Execute(bool yeni, TDateTime BelgeTarihi, const QString& CariHesapKodu, int BelgeParaBirimi,
-                 int DovizCinsi, Currency DovizKuru, bool Acilis, bool FormuGoster) {
-        return Hazirla(yeni, CariHesapKodu, BelgeParaBirimi, DovizCinsi, DovizKuru, Acilis, FormuGoster,
-                       BelgeTarihi);
-    }
+    explicit TAlinanCek_Ekle_Sanal(QWidget* Parent = nullptr) : TAlinanKambiyoEkleFormu(0, Parent) {}
+};
+class TAlinanSenet_Ekle_Sanal : public TAlinanKambiyoEkleFormu {
+    Q_OBJECT
+public:
+    explicit TAlinanSenet_Ekle_Sanal(QWidget* Parent = nullptr) : TAlinanKambiyoEkleFormu(2, Parent) {}
+};
+class TVerilenCek_Ekle_Sanal : public TVerilenKambiyoEkleFormu {
+    Q_OBJECT
+public:
+    explicit TVerilenCek_Ekle_Sanal(QWidget* Parent = nullptr) : TVerilenKambiyoEkleFormu(1, Parent) {}
+};
+class TVerilenSenet_Ekle_Sanal : public TVerilenKambiyoEkleFormu {
+    Q_OBJECT
+public:
+    explicit TVerilenSenet_Ekle_Sanal(QWidget* Parent = nullptr) : TVerilenKambiyoEkleFormu(3, Parent) {}
 };
 
 TAlinanCek_Ekle_Sanal* AlinanCek_Ekle_SanalOrnegi();

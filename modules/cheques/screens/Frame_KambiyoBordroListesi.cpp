@@ -13,6 +13,7 @@
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/ModulKaydi.h"
+#include "ui/framework/NumaraliSatirlar.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QCheckBox>
@@ -182,28 +183,24 @@ bool TKambiyoBordroListeEkrani::Hazirla() {
     }
     TAdBellegi unvan = CariUnvanlari();
     const int odak = grListe->FocusedRecordIndex();
-    grListe->SetRecordCount(0);
-    int n = 0;
-    for (const OrtakIslemler::TIslemListesiKaydi& b : bordrolar) {
-        const int r = grListe->AppendRecord();
-        const auto yaz = [&](TcxGridColumn* c, const Variant& V) { grListe->SetValue(r, c->Index(), V); };
-        yaz(grSN, Variant(QStringLiteral("%1.").arg(++n)));
-        yaz(grIslemID, Variant(b.ISLEM_ID));
-        yaz(grBelgeNo, Variant(b.BELGE_NO));
-        yaz(grTarih, b.TARIH.isEmpty() ? Variant::null() : Variant(b.TARIH.value));
-        yaz(grIslemKodu, Variant(IslemKoduMetni(TIslemKodlari(b.ISLEM_KODU))));
-        yaz(grIslemKodu2,
-            fSenet ? Variant(IslemKoduMetni(TIslemKodlari(b.ISLEM_KODU2))) : Variant(b.ISLEM_KODU2));
-        yaz(grOrjinalDoviz,
-            Variant(b.ORJINAL_DOVIZ == 1 ? QStringLiteral("Döviz") : QStringLiteral("Yerel Para")));
-        yaz(grDovizCinsi, Variant(DovizKoduMetni(b.DOVIZ_CINSI)));
-        yaz(grVade, b.VADE.isEmpty() ? Variant::null() : Variant(b.VADE.value));
-        yaz(grCari, Variant(unvan(b.CARI_KOD)));
-        yaz(grTutar, Variant(b.TUTAR));
-        yaz(grDovizTutar, Variant(b.DOVIZ_TUTAR));
-        yaz(grAciklama, Variant(b.ACIKLAMA));
-        yaz(grAcilacakKod, Variant(b.ISLEM_KODU == 66 ? b.ISLEM_KODU2 : b.ISLEM_KODU));
-    }
+    NumaraliSatirlariDoldur(
+        grListe, bordrolar, grSN, [&](const auto& yaz, const OrtakIslemler::TIslemListesiKaydi& b) {
+            yaz(grIslemID, Variant(b.ISLEM_ID));
+            yaz(grBelgeNo, Variant(b.BELGE_NO));
+            yaz(grTarih, b.TARIH.isEmpty() ? Variant::null() : Variant(b.TARIH.value));
+            yaz(grIslemKodu, Variant(IslemKoduMetni(TIslemKodlari(b.ISLEM_KODU))));
+            yaz(grIslemKodu2,
+                fSenet ? Variant(IslemKoduMetni(TIslemKodlari(b.ISLEM_KODU2))) : Variant(b.ISLEM_KODU2));
+            yaz(grOrjinalDoviz,
+                Variant(b.ORJINAL_DOVIZ == 1 ? QStringLiteral("Döviz") : QStringLiteral("Yerel Para")));
+            yaz(grDovizCinsi, Variant(DovizKoduMetni(b.DOVIZ_CINSI)));
+            yaz(grVade, b.VADE.isEmpty() ? Variant::null() : Variant(b.VADE.value));
+            yaz(grCari, Variant(unvan(b.CARI_KOD)));
+            yaz(grTutar, Variant(b.TUTAR));
+            yaz(grDovizTutar, Variant(b.DOVIZ_TUTAR));
+            yaz(grAciklama, Variant(b.ACIKLAMA));
+            yaz(grAcilacakKod, Variant(b.ISLEM_KODU == 66 ? b.ISLEM_KODU2 : b.ISLEM_KODU));
+        });
     if (grListe->RecordCount() > 0)
         grListe->SetFocusedRecordIndex(std::clamp(odak, 0, grListe->RecordCount() - 1));
     return true;

@@ -264,14 +264,23 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     aOrjinalDoviz = new QComboBox(this);
     aOrjinalDoviz->setObjectName(QStringLiteral("aOrjinalDoviz"));
     aOrjinalDoviz->addItems({QStringLiteral("Yerel Para"), QStringLiteral("Döviz")});
-    aDovizCinsi = new QComboBox(this);
-    aDovizCinsi->setObjectName(QStringLiteral("aDovizCinsi"));
-    for (int i = 0; i < 20; ++i)
-        aDovizCinsi->addItem(DovizKoduMetni(i));
-    aDovizKuru = new QDoubleSpinBox(this);
-    aDovizKuru->setObjectName(QStringLiteral("aDovizKuru"));
-    aDovizKuru->setDecimals(8);
-    aDovizKuru->setRange(0, 1e9);
+    // The slip's currency and rate, and the report's: a currency of the twenty, a rate to eight places.
+    const auto dovizCinsi = [this](const char* Ad) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(QLatin1String(Ad));
+        for (int i = 0; i < 20; ++i)
+            c->addItem(DovizKoduMetni(i));
+        return c;
+    };
+    const auto dovizKuru = [this](const char* Ad) {
+        auto* k = new QDoubleSpinBox(this);
+        k->setObjectName(QLatin1String(Ad));
+        k->setDecimals(8);
+        k->setRange(0, 1e9);
+        return k;
+    };
+    aDovizCinsi = dovizCinsi("aDovizCinsi");
+    aDovizKuru = dovizKuru("aDovizKuru");
 
     aHatirlat = new QCheckBox(QStringLiteral("Hatırlat"), this);
     aHatirlat->setObjectName(QStringLiteral("aHatirlat"));
@@ -282,14 +291,8 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     connect(aHatirlat, &QCheckBox::toggled, this, [this](bool Acik) {
         if (Acik && aHatirlatmaZamani->currentIndex() < 0) aHatirlatmaZamani->setCurrentIndex(0);
     });
-    aDovizCinsiRapor = new QComboBox(this);
-    aDovizCinsiRapor->setObjectName(QStringLiteral("aDovizCinsiRapor"));
-    for (int i = 0; i < 20; ++i)
-        aDovizCinsiRapor->addItem(DovizKoduMetni(i));
-    aDovizKuruRapor = new QDoubleSpinBox(this);
-    aDovizKuruRapor->setObjectName(QStringLiteral("aDovizKuruRapor"));
-    aDovizKuruRapor->setDecimals(8);
-    aDovizKuruRapor->setRange(0, 1e9);
+    aDovizCinsiRapor = dovizCinsi("aDovizCinsiRapor");
+    aDovizKuruRapor = dovizKuru("aDovizKuruRapor");
     // A changed report currency or date refills the report rate.
     connect(aDovizCinsiRapor, &QComboBox::currentIndexChanged, this, [this] { RaporKuruAl(); });
     connect(aTarih, &TcxCustomEdit::editValueChanged, this, [this] { RaporKuruAl(); });

@@ -24,6 +24,7 @@
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/ModulKaydi.h"
+#include "ui/framework/NumaraliSatirlar.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QAction>
@@ -437,42 +438,38 @@ void TKambiyoListeEkrani::ListeyiHazirla(const TListeSuzgeci& S) {
             return ad;
         });
     const auto grup = [&gruplar](int Sira, const QString& Kod) { return gruplar[size_t(Sira)](Kod); };
-    grListe->SetRecordCount(0);
-    int n = 0;
-    for (const OrtakIslemler::TKambiyoKayitlari& k : belgeler) {
-        const int r = grListe->AppendRecord();
-        const auto yaz = [&](TcxGridColumn* c, const Variant& V) { grListe->SetValue(r, c->Index(), V); };
-        yaz(grSN, Variant(QStringLiteral("%1.").arg(++n)));
-        yaz(grID, Variant(k.ID));
-        yaz(grBelgeNo, Variant(k.BELGE_NO));
-        yaz(grVadesi, k.VADESI.isEmpty() ? Variant::null() : Variant(k.VADESI.value));
-        yaz(grSonDurum, Variant(DurumMetni(fKambiyoTuru, k.SONDURUM)));
-        yaz(grCari, Variant(unvan(k.CARI_KOD)));
-        yaz(grBanka, Variant(k.BANKA));
-        yaz(grSube, Variant(k.SUBE));
-        yaz(grOdeyecek, Variant(k.ODEYECEK_UNVAN));
-        yaz(grDovizCinsi, Variant(DovizKoduMetni(k.DOVIZ_CINSI)));
-        yaz(grDovizTutar, Variant(k.DOVIZ_TUTAR));
-        yaz(grTutar, Variant(k.TUTAR));
-        yaz(grNotlar, Variant(k.NOTLAR));
-        yaz(grKesideci, Variant(k.KESIDECI));
-        yaz(grAlindigiTarih,
-            k.TARIH_ILK_ISLEM.isEmpty() ? Variant::null() : Variant(k.TARIH_ILK_ISLEM.value));
-        yaz(grSonIslemTarihi,
-            k.TARIH_SON_ISLEM.isEmpty() ? Variant::null() : Variant(k.TARIH_SON_ISLEM.value));
-        yaz(grCiroCari, Variant(unvan(k.CIRO_KOD)));
-        yaz(grBankaHesabi, Variant(banka(k.BANKA_KOD)));
-        yaz(grKasaHesabi, Variant(kasa(k.KASA_KOD)));
-        yaz(grKesideYeri, Variant(k.KESIDE_YERI));
-        yaz(grCiroEden, Variant(k.CIRO_EDEN));
-        yaz(grHesapNo, Variant(k.HESAP_NO));
-        yaz(grOrjinalBelge,
-            Variant(k.ORJINAL_BELGE == 1 ? QStringLiteral("Döviz") : QStringLiteral("Yerel Para")));
-        const QString ozel[] = {k.OZEL_KOD1, k.OZEL_KOD2, k.OZEL_KOD3, k.OZEL_KOD4};
-        for (int i = 0; i < 4; ++i)
-            yaz(grOzelKod[size_t(i)], Variant(grup(i, ozel[i])));
-        yaz(grEntegre, Variant(k.ENTEGRE_EDILSIN));
-    }
+    NumaraliSatirlariDoldur(
+        grListe, belgeler, grSN, [&](const auto& yaz, const OrtakIslemler::TKambiyoKayitlari& k) {
+            yaz(grID, Variant(k.ID));
+            yaz(grBelgeNo, Variant(k.BELGE_NO));
+            yaz(grVadesi, k.VADESI.isEmpty() ? Variant::null() : Variant(k.VADESI.value));
+            yaz(grSonDurum, Variant(DurumMetni(fKambiyoTuru, k.SONDURUM)));
+            yaz(grCari, Variant(unvan(k.CARI_KOD)));
+            yaz(grBanka, Variant(k.BANKA));
+            yaz(grSube, Variant(k.SUBE));
+            yaz(grOdeyecek, Variant(k.ODEYECEK_UNVAN));
+            yaz(grDovizCinsi, Variant(DovizKoduMetni(k.DOVIZ_CINSI)));
+            yaz(grDovizTutar, Variant(k.DOVIZ_TUTAR));
+            yaz(grTutar, Variant(k.TUTAR));
+            yaz(grNotlar, Variant(k.NOTLAR));
+            yaz(grKesideci, Variant(k.KESIDECI));
+            yaz(grAlindigiTarih,
+                k.TARIH_ILK_ISLEM.isEmpty() ? Variant::null() : Variant(k.TARIH_ILK_ISLEM.value));
+            yaz(grSonIslemTarihi,
+                k.TARIH_SON_ISLEM.isEmpty() ? Variant::null() : Variant(k.TARIH_SON_ISLEM.value));
+            yaz(grCiroCari, Variant(unvan(k.CIRO_KOD)));
+            yaz(grBankaHesabi, Variant(banka(k.BANKA_KOD)));
+            yaz(grKasaHesabi, Variant(kasa(k.KASA_KOD)));
+            yaz(grKesideYeri, Variant(k.KESIDE_YERI));
+            yaz(grCiroEden, Variant(k.CIRO_EDEN));
+            yaz(grHesapNo, Variant(k.HESAP_NO));
+            yaz(grOrjinalBelge,
+                Variant(k.ORJINAL_BELGE == 1 ? QStringLiteral("Döviz") : QStringLiteral("Yerel Para")));
+            const QString ozel[] = {k.OZEL_KOD1, k.OZEL_KOD2, k.OZEL_KOD3, k.OZEL_KOD4};
+            for (int i = 0; i < 4; ++i)
+                yaz(grOzelKod[size_t(i)], Variant(grup(i, ozel[i])));
+            yaz(grEntegre, Variant(k.ENTEGRE_EDILSIN));
+        });
     if (grListe->RecordCount() > 0)
         grListe->SetFocusedRecordIndex(std::clamp(odak, 0, grListe->RecordCount() - 1));
 }

@@ -16,6 +16,7 @@
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/ModulKaydi.h"
+#include "ui/framework/NumaraliSatirlar.h"
 #include "ui/framework/VxDateEdit.h"
 #include "ui/framework/VxTarihAraligi.h"
 
@@ -244,12 +245,7 @@ bool TReeskont_Raporu::Hazirla() {
     }
     const int odak = grReeskont->FocusedRecordIndex();
     TUnvanlar unvan;
-    grReeskont->SetRecordCount(0);
-    int n = 0;
-    for (const TReeskontSatiri& s : satirlar) {
-        const int r = grReeskont->AppendRecord();
-        const auto yaz = [&](TcxGridColumn* c, const Variant& V) { grReeskont->SetValue(r, c->Index(), V); };
-        yaz(grSN, Variant(QStringLiteral("%1.").arg(++n)));
+    NumaraliSatirlariDoldur(grReeskont, satirlar, grSN, [&](const auto& yaz, const TReeskontSatiri& s) {
         yaz(grKambiyoNo, Variant(s.KambiyoNo));
         yaz(grCariKodu, Variant(s.CariKodu));
         yaz(grCariUnvan, Variant(unvan(s.CariKodu)));
@@ -264,7 +260,7 @@ bool TReeskont_Raporu::Hazirla() {
         yaz(grTutarDoviz, Variant(s.TutarDoviz));
         yaz(grReeskontDoviz, Variant(s.ReeskontDoviz));
         yaz(grTutarDovizGuncel, Variant(s.TutarDovizGuncel));
-    }
+    });
     if (grReeskont->RecordCount() > 0)
         grReeskont->SetFocusedRecordIndex(std::clamp(odak, 0, grReeskont->RecordCount() - 1));
     Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
@@ -432,11 +428,7 @@ bool TAlinanCek_DurumRaporu::Hazirla() {
         HataBildir(e);
         return false;
     }
-    int n = 0;
-    for (const TDurumSatiri& s : satirlar) {
-        const int r = grListe->AppendRecord();
-        const auto yaz = [&](TcxGridColumn* c, const Variant& V) { grListe->SetValue(r, c->Index(), V); };
-        yaz(grListeNo, Variant(QStringLiteral("%1.").arg(++n)));
+    NumaraliSatirlariDoldur(grListe, satirlar, grListeNo, [&](const auto& yaz, const TDurumSatiri& s) {
         yaz(grListeID, Variant(s.ID));
         yaz(grListeBELGE_NO, Variant(s.BelgeNo));
         yaz(grListeKESIDECI, Variant(s.Kesideci));
@@ -459,7 +451,7 @@ bool TAlinanCek_DurumRaporu::Hazirla() {
         yaz(grListeDOVIZ_TUTAR, Variant(s.DovizTutar));
         yaz(grListeTUTAR, Variant(s.Tutar));
         yaz(grListeNOTLAR, Variant(s.Notlar));
-    }
+    });
     for (const TDovizToplami& t : DovizToplamlari(satirlar)) {
         const int r = grDovizToplamlari->AppendRecord();
         grDovizToplamlari->SetValue(r, 0, Variant(DovizKoduMetni(t.DovizCinsi)));

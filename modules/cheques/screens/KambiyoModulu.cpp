@@ -5,8 +5,8 @@
 #include "modules/cheques/screens/Frame_KambiyoBordrosu.h"
 #include "modules/cheques/screens/Frame_KambiyoListesi.h"
 #include "modules/cheques/screens/Frame_KambiyoRaporlari.h"
-#include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/BazKartFormu.h"
+#include "ui/framework/KanatKaydi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
 
@@ -155,9 +155,7 @@ constexpr TMenuSatiri kMenuSatirlari[] = {
 } // namespace
 
 void KambiyoModulunuKaydet() {
-    KomutlariEkle(kKomutlar);
-    YetkileriEkle(kYetkiler);
-    ModulKaydi::MenuSatirlariEkle(kMenuSatirlari);
+    ModulKaydi::KanadiEkle({.Komutlar = kKomutlar, .Yetkiler = kYetkiler, .MenuSatirlari = kMenuSatirlari});
     KambiyoBordroEkranlariniKaydet();
     KambiyoListeEkranlariniKaydet();
     KambiyoBordroListeleriniKaydet();
@@ -167,17 +165,7 @@ void KambiyoModulunuKaydet() {
 namespace KambiyoEkranlari {
 
 void YeniBordroAc(const QString& SinifAdi, const QString& CariKodu) {
-    const TFrameSinifi* sinif = ModulKaydi::EkranSinifiBul(SinifAdi);
-    if (!sinif) return;
-    auto* ekran = qobject_cast<TKambiyoBordroEkrani*>(FrameOrnegi(sinif));
-    if (!ekran) return;
-    if (TAnaPencereArayuzu* a = AnaPencere()) {
-        a->FrameGoster(ekran->FrameKontrol1, true);
-        if (AktifFrameKontrol() != ekran->FrameKontrol1) return; // refused there (no right to the screen)
-    } else {
-        FrameEkranindaGoster(sinif, true, true, false);
-    }
-    ekran->Ac(-1, CariKodu);
+    if (auto* ekran = ModulKaydi::CalismaAlanindaAc<TKambiyoBordroEkrani>(SinifAdi)) ekran->Ac(-1, CariKodu);
 }
 
 void DosyaListesiAc(int KayitNo, const QString& BelgeNo, TDateTime Vadesi, const QString& CariKod) {

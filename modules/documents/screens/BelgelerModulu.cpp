@@ -13,6 +13,7 @@
 #include "modules/documents/screens/Frame_HesapKoduDegistir.h"
 #include "modules/documents/screens/Frame_TumIslemler.h"
 #include "modules/documents/screens/Frame_eFaturaYonetimi.h"
+#include "ui/framework/KanatKaydi.h"
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/ModulKaydi.h"
 
@@ -315,19 +316,20 @@ constexpr TYetkiTanimi kBasYetkileri15[] = {
 };
 // clang-format on
 
+constexpr ModulKaydi::TBasYetkiBlogu kBasYetkileri[] = {{15, kBasYetkileri15}};
+
 } // namespace
 
 void BelgelerModulunuKaydet() {
-    ModulKaydi::KomutlariEkle(kKomutlar);
-    ModulKaydi::YetkileriEkle(kYetkiler);
-    ModulKaydi::MenuSatirlariEkle(kMenuSatirlari);
-    ModulKaydi::YetkileriEkle(kBasYetkileri15, 15);
+    ModulKaydi::KanadiEkle({.Komutlar = kKomutlar,
+                            .Yetkiler = kYetkiler,
+                            .MenuSatirlari = kMenuSatirlari,
+                            .BasYetkileri = kBasYetkileri});
     static TBelgeKartServisleri servisler;
     MurvaExpress::KartServisleriAyarla(&servisler);
     FaturaHostlariniKaydet();
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Hesap_Kodu_Degistir>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Tum_Islemler_Liste>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TFatura_eFaturaYonetimi>());
+    ModulKaydi::EkranSiniflariEkle<TYonetim_Hesap_Kodu_Degistir, TYonetim_Tum_Islemler_Liste,
+                                   TFatura_eFaturaYonetimi>();
     BelgeListeleriniKaydet();
     // A saved e-document offers the send dialog, which sends through the firm's integrator.
     static TEntegratorGondericisi gonderici(

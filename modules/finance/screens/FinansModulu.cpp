@@ -26,7 +26,7 @@
 #include "modules/finance/screens/Frame_TahsilatMakbuzu.h"
 #include "modules/finance/screens/Frame_TaksitTahsilati.h"
 #include "modules/finance/screens/Frame_VergiBenzeriOdeme.h"
-#include "ui/framework/AnaPencereArayuzu.h"
+#include "ui/framework/KanatKaydi.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/KomutIsleyicileri.h"
@@ -211,19 +211,20 @@ constexpr TYetkiTanimi kBasYetkileri16[] = {
 
 constexpr TOrtakKod kOrtakKodlar[] = {{3010, mdCari, 6}, {3011, mdCari, 6}};
 
+constexpr ModulKaydi::TBasYetkiBlogu kBasYetkileri[] = {
+    {2, kBasYetkileri02}, {6, kBasYetkileri06}, {16, kBasYetkileri16}};
+
 } // namespace
 
 void FinansModulunuKaydet() {
     // What the vouchers do to other rows inside their own save and delete, on every route.
     Dekontlar::BelgeAdimlariniKaydet();
     KrediHesaplama::BelgeAdimlariniKaydet();
-    ModulKaydi::KomutlariEkle(kKomutlar);
-    ModulKaydi::YetkileriEkle(kYetkiler);
-    ModulKaydi::MenuSatirlariEkle(kMenuSatirlari);
-    ModulKaydi::YetkileriEkle(kBasYetkileri02, 2);
-    ModulKaydi::YetkileriEkle(kBasYetkileri06, 6);
-    ModulKaydi::YetkileriEkle(kBasYetkileri16, 16);
-    ModulKaydi::OrtakKodlariEkle(kOrtakKodlar);
+    ModulKaydi::KanadiEkle({.Komutlar = kKomutlar,
+                            .Yetkiler = kYetkiler,
+                            .MenuSatirlari = kMenuSatirlari,
+                            .BasYetkileri = kBasYetkileri,
+                            .OrtakKodlar = kOrtakKodlar});
     // An instalment opened from a list's row shows its modal detail form.
     BelgeAcici::DiyalogAciciAyarla(QStringLiteral("TTaksit_Detay_Sanal"), [](int IslemID) {
         TTaksit_Detay_Sanal* d = Taksit_Detay_SanalOrnegi();
@@ -235,16 +236,14 @@ void FinansModulunuKaydet() {
     // The cash-box list opened by "Kasa &Listesi".
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TKasa_Liste>());
     // The bank-account statement and list opened by "Banka &Hareketleri" and "Banka Hesap &Listesi".
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBanka_Hareketler>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBanka_Liste>());
+    ModulKaydi::EkranSiniflariEkle<TBanka_Hareketler, TBanka_Liste>();
     // The bank logos and account-kind pictures of the pickers and lists, drawn when a list first asks
     // for them (drawing their letters would read the fonts before the start window's first paint).
     KavData::BankaResimleriDoldurucusuAyarla(&BankaResimleri::ResimleriDoldur);
     // The cash-box statement opened by "Kasa &Hareketleri" and the cash list's details.
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TKasa_Hareketleri>());
     // The opening balances of the bank accounts and of the cash boxes.
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBanka_AcilisFisi>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TKasa_AcilisFisi>());
+    ModulKaydi::EkranSiniflariEkle<TBanka_AcilisFisi, TKasa_AcilisFisi>();
     // "Banka &Fişi": the bank slip's quick entries, the account chosen on the slip itself.
     KomutIsleyicileri::KomutIsleyicisiEkle(QStringLiteral("ActBanka_Fisi"),
                                            [](KomutIsleyicileri::TAnaPencere&) {
@@ -267,58 +266,30 @@ void FinansModulunuKaydet() {
         return !Kod.isEmpty();
     });
     // The vouchers.
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_CariBorcDekontu>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_CariAlacakDekontu>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_CariVirman>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_CariNakitOdeme>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_CariNakitTahsilat>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_CariHareketGirisi>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_KasaVirman>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_KasaGelir>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_KasaGider>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaNakitYatan>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaCekilen>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaGelenHavale>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaGidenHavale>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaGelirFisi>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaGiderFisi>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaVirman>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_BankaKredi>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_VergiBenzeriOdemeKasa>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_VergiBenzeriBanka>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_TaksitTahsilatiKasa>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_TaksitTahsilatiBanka>());
+    ModulKaydi::EkranSiniflariEkle<
+        TBazIslemGenel_CariBorcDekontu, TBazIslemGenel_CariAlacakDekontu, TBazIslemGenel_CariVirman,
+        TBazIslemGenel_CariNakitOdeme, TBazIslemGenel_CariNakitTahsilat, TBazIslemGenel_CariHareketGirisi,
+        TBazIslemGenel_KasaVirman, TBazIslemGenel_KasaGelir, TBazIslemGenel_KasaGider,
+        TBazIslemGenel_BankaNakitYatan, TBazIslemGenel_BankaCekilen, TBazIslemGenel_BankaGelenHavale,
+        TBazIslemGenel_BankaGidenHavale, TBazIslemGenel_BankaGelirFisi, TBazIslemGenel_BankaGiderFisi,
+        TBazIslemGenel_BankaVirman, TBazIslemGenel_BankaKredi, TBazIslemGenel_VergiBenzeriOdemeKasa,
+        TBazIslemGenel_VergiBenzeriBanka, TBazIslemGenel_TaksitTahsilatiKasa,
+        TBazIslemGenel_TaksitTahsilatiBanka>();
     // The expense slip, its lists of income and expense accounts and their movements.
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TGiderFisi>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TGelir_Hesap_Listesi>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TGiderListe>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TGelir_Hesap_Hareketleri>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TGider_Hesap_Hareketleri>());
+    ModulKaydi::EkranSiniflariEkle<TGiderFisi, TGelir_Hesap_Listesi, TGiderListe, TGelir_Hesap_Hareketleri,
+                                   TGider_Hesap_Hareketleri>();
     // The collection receipt, reached through the document opener.
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TTahsilat_Makbuzu>());
     // The currency valuations (also opened by the document opener), the loan plan with its
     // accounts list, and the bank reconciliations list.
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBanka_Degerleme>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TKasa_Degerleme>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBanka_Kredi_Hesaplama>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBanka_Kredi_Hesaplari_Listesi>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBanka_MutabakatlarListesi>());
+    ModulKaydi::EkranSiniflariEkle<TBanka_Degerleme, TKasa_Degerleme, TBanka_Kredi_Hesaplama,
+                                   TBanka_Kredi_Hesaplari_Listesi, TBanka_MutabakatlarListesi>();
 }
 
 namespace FinansEkranlari {
 
 void YeniDekontAc(const QString& SinifAdi, const QString& CariKodu) {
-    const TFrameSinifi* sinif = ModulKaydi::EkranSinifiBul(SinifAdi);
-    if (!sinif) return;
-    auto* ekran = qobject_cast<TBazIslemGenel*>(FrameOrnegi(sinif));
-    if (!ekran) return;
-    if (TAnaPencereArayuzu* a = AnaPencere()) {
-        a->FrameGoster(ekran->FrameKontrol1, true);
-        if (AktifFrameKontrol() != ekran->FrameKontrol1) return; // refused there (no right to the screen)
-    } else {
-        FrameEkranindaGoster(sinif, true, true, false);
-    }
-    ekran->YeniAc(CariKodu);
+    if (auto* ekran = ModulKaydi::CalismaAlanindaAc<TBazIslemGenel>(SinifAdi)) ekran->YeniAc(CariKodu);
 }
 
 } // namespace FinansEkranlari

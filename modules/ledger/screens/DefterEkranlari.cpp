@@ -106,6 +106,18 @@ void IsaretliSatiriBoya(TcxGridCellDrawInfo& Hucre, TcxGridColumn* Sec) {
     Hucre.BrushColor = OrtaRenk(zemin, QColor(128, 255, 128));
 }
 
+TFrameKontrol* RaporKontrolu(QWidget* Ekran, const QString& Baslik, const QString& RaporAdi) {
+    auto* k = new TFrameKontrol(Ekran);
+    k->setObjectName(QStringLiteral("FrameKontrol1"));
+    k->Baslik = Baslik;
+    k->RaporAdi = RaporAdi;
+    k->Komutlar = {fkHazirla, fkYazdir, fkBul};
+    k->AktifKontroluHatirla = true;
+    k->YazdirmaAyarlari.OtomatikYazdir = true;
+    k->YazdirmaAyarlari.OtomatikGonder = true;
+    return k;
+}
+
 void FirmaVeriSetiniBagla(FrxCxReport::TfrxcxReport& Rapor) {
     OrtakIslemler::TOrtak* o = OrtakIslemler::Ortak;
     if (!o) return;

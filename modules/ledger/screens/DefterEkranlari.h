@@ -12,6 +12,7 @@
 
 class QAction;
 class QWidget;
+class TFrameKontrol;
 class TcxGridColumn;
 class TcxGridTableView;
 struct TcxGridCellDrawInfo;
@@ -62,6 +63,10 @@ void IsaretliSatiriBoya(TcxGridCellDrawInfo& Hucre, TcxGridColumn* Sec);
 QColor OrtaRenk(const QColor& A, const QColor& B);
 // Paints the cell itself with its colours in a bold font (Buyut points larger) and sets Bitti.
 void KalinYaz(TcxGridCellDrawInfo& Hucre, bool& Bitti, double Buyut = 0);
+
+// The command component of a report book: its caption and report name; prepare, print and find; the
+// active control remembered; printed and sent on without asking.
+TFrameKontrol* RaporKontrolu(QWidget* Ekran, const QString& Baslik, const QString& RaporAdi);
 
 // The firm's data set ("Firma Bilgileri") opened and bound to the report beside those bound already.
 void FirmaVeriSetiniBagla(FrxCxReport::TfrxcxReport& Rapor);

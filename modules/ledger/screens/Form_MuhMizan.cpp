@@ -87,14 +87,7 @@ public:
 
 TMuhMizan::TMuhMizan(QWidget* parent) : TOlcekliFrame(parent) {
     setObjectName(QStringLiteral("MuhMizan"));
-    FrameKontrol1 = new TFrameKontrol(this);
-    FrameKontrol1->setObjectName(QStringLiteral("FrameKontrol1"));
-    FrameKontrol1->Baslik = QStringLiteral("MİZAN");
-    FrameKontrol1->RaporAdi = QStringLiteral("Mizan");
-    FrameKontrol1->Komutlar = {fkHazirla, fkYazdir, fkBul};
-    FrameKontrol1->AktifKontroluHatirla = true;
-    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;
-    FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = true;
+    FrameKontrol1 = RaporKontrolu(this, QStringLiteral("MİZAN"), QStringLiteral("Mizan"));
 
     auto* ana = new QVBoxLayout(this);
     auto* bant = new QHBoxLayout;

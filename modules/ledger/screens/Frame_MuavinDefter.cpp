@@ -31,14 +31,7 @@ constexpr const char* Ekran = "TMuavinDefter";
 
 TMuavinDefter::TMuavinDefter(QWidget* parent) : TOlcekliFrame(parent) {
     setObjectName(QStringLiteral("MuavinDefter"));
-    FrameKontrol1 = new TFrameKontrol(this);
-    FrameKontrol1->setObjectName(QStringLiteral("FrameKontrol1"));
-    FrameKontrol1->Baslik = QStringLiteral("MUAVİN DEFTER");
-    FrameKontrol1->RaporAdi = QStringLiteral("Muavin Defter");
-    FrameKontrol1->Komutlar = {fkHazirla, fkYazdir, fkBul};
-    FrameKontrol1->AktifKontroluHatirla = true;
-    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;
-    FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = true;
+    FrameKontrol1 = RaporKontrolu(this, QStringLiteral("MUAVİN DEFTER"), QStringLiteral("Muavin Defter"));
 
     auto* ana = new QVBoxLayout(this);
     auto* bant = new QHBoxLayout;

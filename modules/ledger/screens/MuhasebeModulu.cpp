@@ -5,6 +5,7 @@
 #include "modules/ledger/screens/Frame_MuavinDefter.h"
 #include "modules/ledger/screens/Frame_MuhasebeFisleri.h"
 #include "modules/ledger/screens/Frame_YevmiyeDefteri.h"
+#include "ui/framework/KanatKaydi.h"
 #include "ui/framework/ModulKaydi.h"
 
 namespace {
@@ -53,12 +54,7 @@ constexpr TMenuSatiri kMenuSatirlari[] = {
 } // namespace
 
 void MuhasebeModulunuKaydet() {
-    ModulKaydi::KomutlariEkle(kKomutlar);
-    ModulKaydi::YetkileriEkle(kYetkiler);
-    ModulKaydi::MenuSatirlariEkle(kMenuSatirlari);
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TMuhasebe_Fisleri>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TYevmiye_Defteri>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TMuavinDefter>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TMuhMizan>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<THesapPlaniKavlor>());
+    ModulKaydi::KanadiEkle({.Komutlar = kKomutlar, .Yetkiler = kYetkiler, .MenuSatirlari = kMenuSatirlari});
+    ModulKaydi::EkranSiniflariEkle<TMuhasebe_Fisleri, TYevmiye_Defteri, TMuavinDefter, TMuhMizan,
+                                   THesapPlaniKavlor>();
 }

@@ -10,6 +10,7 @@
 #include "modules/members/screens/Frame_UyeResmiDefterler.h"
 #include "modules/members/screens/Frame_UyeSms.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/KanatKaydi.h"
 #include "ui/framework/KomutIsleyicileri.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
@@ -109,27 +110,12 @@ constexpr TMenuSatiri kMenuSatirlari[] = {
 } // namespace
 
 void UyelerModulunuKaydet() {
-    KomutlariEkle(kKomutlar);
-    YetkileriEkle(kYetkiler);
-    ModulKaydi::MenuSatirlariEkle(kMenuSatirlari);
-    EkranSinifiEkle(FrameSinifi<TUye_Listesi>());
-    EkranSinifiEkle(FrameSinifi<TUye_Tahakkuk_Girisi>());
-    EkranSinifiEkle(FrameSinifi<TUye_Tahsilat_Aidat>());
-    EkranSinifiEkle(FrameSinifi<TUye_Tahakkuk_Toplu>());
-    EkranSinifiEkle(FrameSinifi<TUye_Hareketler>());
-    EkranSinifiEkle(FrameSinifi<TUye_Tahakkuk_Liste>());
-    EkranSinifiEkle(FrameSinifi<TUye_Tahsilat_Liste>());
-    EkranSinifiEkle(FrameSinifi<TUye_OdenmemisAidatlar>());
-    EkranSinifiEkle(FrameSinifi<TUye_Defter_Isletme>());
-    EkranSinifiEkle(FrameSinifi<TUye_KursListesi>());
-    EkranSinifiEkle(FrameSinifi<TUye_Defter_Karar>());
-    EkranSinifiEkle(FrameSinifi<TUye_Defter_AlindiKayit>());
-    EkranSinifiEkle(FrameSinifi<TUye_Defter_UyeKayit>());
-    EkranSinifiEkle(FrameSinifi<TUyeFaaliyetListesi>());
-    EkranSinifiEkle(FrameSinifi<TUyeFaaliyetDetayListe>());
-    EkranSinifiEkle(FrameSinifi<TUye_SMSraporu>());
-    EkranSinifiEkle(FrameSinifi<TUye_Defter_EvrakKayit>());
-    EkranSinifiEkle(FrameSinifi<TUye_Defter_Demirbas>());
+    ModulKaydi::KanadiEkle({.Komutlar = kKomutlar, .Yetkiler = kYetkiler, .MenuSatirlari = kMenuSatirlari});
+    EkranSiniflariEkle<TUye_Listesi, TUye_Tahakkuk_Girisi, TUye_Tahsilat_Aidat, TUye_Tahakkuk_Toplu,
+                       TUye_Hareketler, TUye_Tahakkuk_Liste, TUye_Tahsilat_Liste, TUye_OdenmemisAidatlar,
+                       TUye_Defter_Isletme, TUye_KursListesi, TUye_Defter_Karar, TUye_Defter_AlindiKayit,
+                       TUye_Defter_UyeKayit, TUyeFaaliyetListesi, TUyeFaaliyetDetayListe, TUye_SMSraporu,
+                       TUye_Defter_EvrakKayit, TUye_Defter_Demirbas>();
     using KomutIsleyicileri::TAnaPencere;
     KomutIsleyicileri::KomutIsleyicisiEkle(QStringLiteral("ActUye_ResimPanosu"), [](TAnaPencere&) {
         AktifUyeleriYazdir(QStringLiteral("Üye Panosu.fr3"), QStringLiteral("ÜYE PANOSU"));

@@ -6,6 +6,7 @@
 #include "modules/registers/screens/Frame_YazarKasaAl.h"
 #include "modules/registers/screens/Frame_YazarKasaGonder.h"
 #include "modules/registers/screens/Frame_YazarKasaListesi.h"
+#include "ui/framework/KanatKaydi.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/KomutIsleyicileri.h"
 #include "ui/framework/ModulKaydi.h"
@@ -44,16 +45,15 @@ constexpr TYetkiTanimi kBasYetkileri11[] = {
 };
 // clang-format on
 
+constexpr ModulKaydi::TBasYetkiBlogu kBasYetkileri[] = {{11, kBasYetkileri11}};
+
 } // namespace
 
 void YazarKasaModulunuKaydet() {
-    ModulKaydi::KomutlariEkle(kKomutlar);
-    ModulKaydi::MenuSatirlariEkle(kMenuSatirlari);
-    ModulKaydi::YetkileriEkle(kBasYetkileri11, 11);
+    ModulKaydi::KanadiEkle(
+        {.Komutlar = kKomutlar, .MenuSatirlari = kMenuSatirlari, .BasYetkileri = kBasYetkileri});
     // The register list, the product upload and the sales fetch, in the work area.
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TYazarKasa_Listesi>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TYazarKasa_Gonder>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TYazarKasa_Al>());
+    ModulKaydi::EkranSiniflariEkle<TYazarKasa_Listesi, TYazarKasa_Gonder, TYazarKasa_Al>();
     // Every register code field picks from the register picker.
     KodGirisi::SecimListesiAyarla(KodGirisi::slYazarKasa, [](const KodGirisi::TSecimIstegi&, QString& Kod) {
         TYazarKasa_Listesi_Hizli_Sanal* l = YazarKasa_Listesi_Hizli_SanalOrnegi();

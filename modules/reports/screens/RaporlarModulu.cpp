@@ -19,6 +19,7 @@
 #include "modules/reports/screens/Frame_Kasa_Defteri.h"
 #include "modules/reports/screens/Frame_OzelRaporlar.h"
 #include "modules/reports/screens/Frame_Taksit_Listesi.h"
+#include "ui/framework/KanatKaydi.h"
 #include "ui/framework/ModulKaydi.h"
 
 namespace {
@@ -76,23 +77,11 @@ constexpr TYetkiTanimi kYetkiler[] = {
 void RaporlarModulunuKaydet() {
     KomutlariEkle(kKomutlar);
     YetkileriEkle(kYetkiler);
-    EkranSinifiEkle(FrameSinifi<TFinans_Belge_Kapatma>());
-    EkranSinifiEkle(FrameSinifi<TFinans_AcikEvraklar>());
-    EkranSinifiEkle(FrameSinifi<TFinans_BakiyeYaslandirma>());
-    EkranSinifiEkle(FrameSinifi<TFinnas_BakiyeMutabakatMektubu>());
-    EkranSinifiEkle(FrameSinifi<TOzelRaporlar>());
-    EkranSinifiEkle(FrameSinifi<TCari_HesapBakiyeler>());
-    EkranSinifiEkle(FrameSinifi<TFinans_Ayrintili_Tahsilat_Listesi>());
-    EkranSinifiEkle(FrameSinifi<TFinans_BakiyeRiskAnalizi>());
-    EkranSinifiEkle(FrameSinifi<TFinans_Kar_Zarar_Durumu>());
-    EkranSinifiEkle(FrameSinifi<TKasa_Defteri>());
-    EkranSinifiEkle(FrameSinifi<TKasa_Gunluk_Bakiyeler>());
-    EkranSinifiEkle(FrameSinifi<TFinans_OrtalamaVadeHesapla>());
-    EkranSinifiEkle(FrameSinifi<TCari_FormBaBsMutabakat>());
-    EkranSinifiEkle(FrameSinifi<TTaksit_Listesi>());
-    EkranSinifiEkle(FrameSinifi<TBanka_FisListesi>());
-    EkranSinifiEkle(FrameSinifi<TFinans_DurumRaporu>());
-    EkranSinifiEkle(FrameSinifi<TFinans_Genel_Durum_Raporu>());
-    EkranSinifiEkle(FrameSinifi<TGelir_Gider_Karsilastirma>());
-    EkranSinifiEkle(FrameSinifi<TFinans_FinasmanRaporu>());
+    EkranSiniflariEkle<TFinans_Belge_Kapatma, TFinans_AcikEvraklar, TFinans_BakiyeYaslandirma,
+                       TFinnas_BakiyeMutabakatMektubu, TOzelRaporlar, TCari_HesapBakiyeler,
+                       TFinans_Ayrintili_Tahsilat_Listesi, TFinans_BakiyeRiskAnalizi,
+                       TFinans_Kar_Zarar_Durumu, TKasa_Defteri, TKasa_Gunluk_Bakiyeler,
+                       TFinans_OrtalamaVadeHesapla, TCari_FormBaBsMutabakat, TTaksit_Listesi,
+                       TBanka_FisListesi, TFinans_DurumRaporu, TFinans_Genel_Durum_Raporu,
+                       TGelir_Gider_Karsilastirma, TFinans_FinasmanRaporu>();
 }

@@ -9,6 +9,7 @@
 #include "modules/service/screens/MusteriNotlariEkrani.h"
 #include "modules/service/screens/SiparisRaporlariEkranlari.h"
 #include "modules/service/screens/TelefonSiparisListesiEkrani.h"
+#include "ui/framework/KanatKaydi.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/KomutIsleyicileri.h"
 #include "ui/framework/ModulKaydi.h"
@@ -67,18 +68,12 @@ constexpr TYetkiTanimi kTeknikServisYetkileri[] = {
 
 // The technical service's screens, commands, rights and the serviced-product picker.
 void TeknikServisModulunuKaydet() {
-    KomutlariEkle(kTeknikServisKomutlari);
-    YetkileriEkle(kTeknikServisYetkileri);
-    EkranSinifiEkle(FrameSinifi<TTeknikServis_KabulFormu>());
-    EkranSinifiEkle(FrameSinifi<TTeknikServis_Liste>());
-    EkranSinifiEkle(FrameSinifi<TTeknikServisServistekiUrunler>());
-    EkranSinifiEkle(FrameSinifi<TTeknikServisHazirBekleyenler>());
-    EkranSinifiEkle(FrameSinifi<TTeknikServisTeslimEdilenUrunler>());
-    EkranSinifiEkle(FrameSinifi<TTeknikServisCagriFormu>());
-    EkranSinifiEkle(FrameSinifi<TTeknikServisBekleyenCagrilar>());
-    EkranSinifiEkle(FrameSinifi<TTeknikServisTumCagrilarListesi>());
-    EkranSinifiEkle(FrameSinifi<TTeknikServisUzakYardimFormu>());
-    EkranSinifiEkle(FrameSinifi<TTeknikServisUzakYardimListesi>());
+    ModulKaydi::KanadiEkle({.Komutlar = kTeknikServisKomutlari, .Yetkiler = kTeknikServisYetkileri});
+    EkranSiniflariEkle<TTeknikServis_KabulFormu, TTeknikServis_Liste, TTeknikServisServistekiUrunler,
+                       TTeknikServisHazirBekleyenler, TTeknikServisTeslimEdilenUrunler,
+                       TTeknikServisCagriFormu, TTeknikServisBekleyenCagrilar,
+                       TTeknikServisTumCagrilarListesi, TTeknikServisUzakYardimFormu,
+                       TTeknikServisUzakYardimListesi>();
     KodGirisi::SecimListesiAyarla(
         KodGirisi::slServisUrun, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
             TTeknikServis_Urun_Liste_Sanal* liste = TeknikServis_Urun_Liste_SanalOrnegi();
@@ -136,22 +131,19 @@ constexpr TYetkiTanimi kBasYetkileri14[] = {
 };
 // clang-format on
 
+constexpr ModulKaydi::TBasYetkiBlogu kBasYetkileri[] = {
+    {10, kBasYetkileri10}, {12, kBasYetkileri12}, {14, kBasYetkileri14}};
+
 } // namespace
 
 void ServisModulunuKaydet() {
-    ModulKaydi::KomutlariEkle(kKomutlar);
-    ModulKaydi::YetkileriEkle(kYetkiler);
-    ModulKaydi::MenuSatirlariEkle(kMenuSatirlari);
-    ModulKaydi::YetkileriEkle(kBasYetkileri10, 10);
-    ModulKaydi::YetkileriEkle(kBasYetkileri12, 12);
-    ModulKaydi::YetkileriEkle(kBasYetkileri14, 14);
+    ModulKaydi::KanadiEkle({.Komutlar = kKomutlar,
+                            .Yetkiler = kYetkiler,
+                            .MenuSatirlari = kMenuSatirlari,
+                            .BasYetkileri = kBasYetkileri});
     // The telephone order entry, its list, call notes and dispatch reports.
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TTeleMarketSiparis>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TTeleMarketSiparisListesi>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TTeleMarketGorusmeNotlari>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TTeleMarketKargoGonderim>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TTeleMarketDepoCikis>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TTeleMarketOzetRapor>());
+    ModulKaydi::EkranSiniflariEkle<TTeleMarketSiparis, TTeleMarketSiparisListesi, TTeleMarketGorusmeNotlari,
+                                   TTeleMarketKargoGonderim, TTeleMarketDepoCikis, TTeleMarketOzetRapor>();
     // The agenda (its right is the shell's row 1022 of TAjanda), opened by "Ajanda".
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TAjanda>());
     // Entries written by the documents, or by other workstations, show as soon as they are committed.

@@ -23,6 +23,7 @@
 #include "modules/stock/screens/Frame_UretimFisi.h"
 #include "modules/stock/screens/Frame_UretimListeleri.h"
 #include "modules/stock/screens/Frame_UretimPlanlama.h"
+#include "ui/framework/KanatKaydi.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/KomutIsleyicileri.h"
 #include "ui/framework/ModulKaydi.h"
@@ -126,9 +127,7 @@ constexpr TMenuSatiri kMenuSatirlari[] = {
 } // namespace
 
 void StokModulunuKaydet() {
-    ModulKaydi::KomutlariEkle(kKomutlar);
-    ModulKaydi::YetkileriEkle(kYetkiler);
-    ModulKaydi::MenuSatirlariEkle(kMenuSatirlari);
+    ModulKaydi::KanadiEkle({.Komutlar = kKomutlar, .Yetkiler = kYetkiler, .MenuSatirlari = kMenuSatirlari});
     // "Fiyat Sorgula": the stock price information dialog, with no stock chosen yet.
     KomutIsleyicileri::KomutIsleyicisiEkle(
         QStringLiteral("actStok_FiyatSorgula"), [](KomutIsleyicileri::TAnaPencere&) {
@@ -136,28 +135,14 @@ void StokModulunuKaydet() {
         });
     // The movement statement opened by "Stok &Hareketleri" and by the screens that show a stock's
     // movements.
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_Hareketler>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_Envanter_Ortalama>());
+    ModulKaydi::EkranSiniflariEkle<TStok_Hareketler, TStok_Envanter_Ortalama>();
     ModulKaydi::EkranSinifiEkle(Stok_BazindaAlisSatisRaporuSinifi());
     ModulKaydi::EkranSinifiEkle(Stok_BazindaAlisRaporuSinifi());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_EksikStoklarListesi>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_PivotTablo>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_Liste>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_FiyatGuncelleme>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_Fiyat_Listesi>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_VeriGuncelleme>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_AcilisFisi>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_EnvanterSayimi>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_FisListesi>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TUretim_Fisi>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TIthalatHareketler>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TIhracatHareketler>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TIhracatYukKDVRaporu>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TIthalatListesi>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TIhracatListesi>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TUretim_Fisi_Liste>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TUretim_Recete_Liste>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TUretim_Planlama>());
+    ModulKaydi::EkranSiniflariEkle<
+        TStok_EksikStoklarListesi, TStok_PivotTablo, TStok_Liste, TStok_FiyatGuncelleme, TStok_Fiyat_Listesi,
+        TStok_VeriGuncelleme, TStok_AcilisFisi, TStok_EnvanterSayimi, TStok_FisListesi, TUretim_Fisi,
+        TIthalatHareketler, TIhracatHareketler, TIhracatYukKDVRaporu, TIthalatListesi, TIhracatListesi,
+        TUretim_Fisi_Liste, TUretim_Recete_Liste, TUretim_Planlama>();
     // The import and export file fields of every screen pick from the wing's file list.
     KodGirisi::SecimListesiAyarla(
         KodGirisi::slIthalatIhracat, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {

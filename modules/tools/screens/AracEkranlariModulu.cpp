@@ -7,6 +7,7 @@
 #include "modules/tools/screens/Frame_Belgelerim.h"
 #include "modules/tools/screens/Frame_Internet_Sekmesi.h"
 #include "modules/tools/screens/Frame_Yazicilar.h"
+#include "ui/framework/KanatKaydi.h"
 #include "ui/framework/KomutIsleyicileri.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -68,8 +69,7 @@ void GuncellemeCalistir(KomutIsleyicileri::TAnaPencere& Ana, int UygulamaMenusun
 
 void AracEkranlariniKaydet() {
     // The documents folder and the printers of this computer.
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBelgelerim>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TYazicilar>());
+    ModulKaydi::EkranSiniflariEkle<TBelgelerim, TYazicilar>();
     ModulKaydi::KomutlariEkle(AracKomutlari);
     ModulKaydi::YetkileriEkle(AracYetkileri);
     using namespace KomutIsleyicileri;

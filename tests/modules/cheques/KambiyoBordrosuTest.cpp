@@ -101,6 +101,10 @@ TEST(KambiyoBordrosu, ValidationStopsAtTheFirstMissingField) {
         {28, [](TBordro& b) { b.AltTur = 2; }, "Banka Hesabı"},
         {40, [](TBordro& b) { b.AltTur = 4; }, "Avukat Hesabı"},
         {36, [](TBordro& b) { b.AltTur = 1; }, "Banka Hesabı"},
+        {70, [](TBordro&) {}, "Banka Hesabı"},
+        {40, [](TBordro& b) { b.AltTur = 3; }, "Kasa Hesabı"},
+        {48, [](TBordro&) {}, "Kasa Hesabı"},
+        {48, [](TBordro& b) { b.AltTur = 1; }, "Banka Hesabı"},
         {26, [](TBordro& b) { b.Tarih = {}; }, "Tarih"},
         {26, [](TBordro& b) { b.BelgeNo.clear(); }, "Belge No"},
     };
