@@ -35,6 +35,7 @@ public:
     void Metin(const char* Ad, const QString& Deger) {
         fQ.ParamByName(QLatin1String(Ad))->SetAsString(Deger);
     }
+    void Para(const char* Ad, Currency Deger) { fQ.ParamByName(QLatin1String(Ad))->SetAsCurrency(Deger); }
     // A criterion left empty is NULL: the statement asks "OR CAST(:X AS …) IS NULL".
     void IstegeBagliTarih(const char* Ad, TDateTime Deger) {
         if (Deger.isEmpty())

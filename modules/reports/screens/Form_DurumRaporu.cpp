@@ -117,7 +117,7 @@ void TFinans_DurumRaporu::Hazirla() {
     const TRapor r = KarsilastirmaliDurumRaporu::Hazirla(Veritabani(), aDonem1->Date().toQDate(),
                                                          aDonem2->Date().toQDate());
     // A zero amount, and a change without a base, show as an empty cell.
-    const auto deger = [](Currency c) { return c == Currency() ? Variant::null() : Variant(c); };
+    const auto deger = TutarHucresi;
     const auto yaz = [&](int Satir, const TTutar& t, TcxGridColumn* D1, TcxGridColumn* D2, TcxGridColumn* F,
                          TcxGridColumn* Dg) {
         Yaz(Satir, D1, deger(t.Donem1));

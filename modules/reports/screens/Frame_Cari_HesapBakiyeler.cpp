@@ -26,6 +26,7 @@
 
 using namespace CariRaporEkranlari;
 using HesapBakiyeleri::TMektupSatiri;
+using RaporCercevesi::TutarHucresi;
 
 namespace {
 
@@ -55,10 +56,6 @@ QVariantList Kayit(const TMektupSatiri& m) {
             m.BAKIYECARIDOVIZ.toDouble(),
             m.DOVIZCINSI,
             m.BAKIYEMETNI};
-}
-
-Variant Para(Currency C) {
-    return C == Currency() ? Variant::null() : Variant(C);
 }
 
 } // namespace
@@ -233,22 +230,22 @@ void TCari_HesapBakiyeler::Hazirla() {
         Yaz(r, fHesapTipi, Variant(tip));
         Yaz(r, fDoviz, Variant(DovizKoduMetni(s.DOVIZ_CINSI)));
         if (!s.Hareketli) return;
-        Yaz(r, fBorcT, Para(s.ORJINAL_BORC_TOPLAMI));
-        Yaz(r, fAlacakT, Para(s.ORJINAL_ALACAK_TOPLAMI));
-        Yaz(r, fBorcB, Para(s.ORJINAL_BORC_BAKIYE));
-        Yaz(r, fAlacakB, Para(s.ORJINAL_ALACAK_BAKIYE));
-        Yaz(r, fBakiye, Para(s.ORJINAL_BAKIYE));
+        Yaz(r, fBorcT, TutarHucresi(s.ORJINAL_BORC_TOPLAMI));
+        Yaz(r, fAlacakT, TutarHucresi(s.ORJINAL_ALACAK_TOPLAMI));
+        Yaz(r, fBorcB, TutarHucresi(s.ORJINAL_BORC_BAKIYE));
+        Yaz(r, fAlacakB, TutarHucresi(s.ORJINAL_ALACAK_BAKIYE));
+        Yaz(r, fBakiye, TutarHucresi(s.ORJINAL_BAKIYE));
         Yaz(r, fTipi, Variant(s.BAKIYE_TIPI));
-        Yaz(r, fYBorcT, Para(s.BORC_TOPLAMI));
-        Yaz(r, fYAlacakT, Para(s.ALACAK_TOPLAMI));
-        Yaz(r, fYBorcB, Para(s.BORC_BAKIYE));
-        Yaz(r, fYAlacakB, Para(s.ALACAK_BAKIYE));
-        Yaz(r, fYBakiye, Para(s.YEREL_BAKIYE));
-        Yaz(r, fDBorcT, Para(s.DOVIZ_BORC_TOPLAMI));
-        Yaz(r, fDAlacakT, Para(s.DOVIZ_ALACAK_TOPLAMI));
-        Yaz(r, fDBorcB, Para(s.DOVIZ_BORC_BAKIYE));
-        Yaz(r, fDAlacakB, Para(s.DOVIZ_ALACAK_BAKIYE));
-        Yaz(r, fDBakiye, Para(s.DOVIZ_BAKIYE));
+        Yaz(r, fYBorcT, TutarHucresi(s.BORC_TOPLAMI));
+        Yaz(r, fYAlacakT, TutarHucresi(s.ALACAK_TOPLAMI));
+        Yaz(r, fYBorcB, TutarHucresi(s.BORC_BAKIYE));
+        Yaz(r, fYAlacakB, TutarHucresi(s.ALACAK_BAKIYE));
+        Yaz(r, fYBakiye, TutarHucresi(s.YEREL_BAKIYE));
+        Yaz(r, fDBorcT, TutarHucresi(s.DOVIZ_BORC_TOPLAMI));
+        Yaz(r, fDAlacakT, TutarHucresi(s.DOVIZ_ALACAK_TOPLAMI));
+        Yaz(r, fDBorcB, TutarHucresi(s.DOVIZ_BORC_BAKIYE));
+        Yaz(r, fDAlacakB, TutarHucresi(s.DOVIZ_ALACAK_BAKIYE));
+        Yaz(r, fDBakiye, TutarHucresi(s.DOVIZ_BAKIYE));
     });
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }

@@ -330,12 +330,12 @@ void TFinans_OrtalamaVadeHesapla::OdemeleriHesapla() {
         odemeler.push_back({v.isNullOrEmpty() ? TDateTime() : v.toDateTime(), t.toCurrency()});
     }
     const OrtalamaVade::TOdemeOzeti o = OrtalamaVade::OdemeleriHesapla(odemeler, fHesapBakiyesi, fVadeFarki);
-    aOdenenTutar->setText(Para(o.OdenenTutar));
-    aKalanTutar->setText(Para(o.KalanBakiye));
-    aKalanVadeFarki->setText(Para(o.KalanVadeFarki));
+    aOdenenTutar->setText(ParaMetni(o.OdenenTutar));
+    aKalanTutar->setText(ParaMetni(o.KalanBakiye));
+    aKalanVadeFarki->setText(ParaMetni(o.KalanVadeFarki));
     const bool degisti = o.OrtalamaVade.value != ceksenetOrtalamVade.value;
     ceksenetOrtalamVade = o.OrtalamaVade;
-    aCekSenetOrtVade->setText(Tarih(o.OrtalamaVade.value));
+    aCekSenetOrtVade->setText(GunTarihi(o.OrtalamaVade.value));
     // A new average due date of the payments is the new reference date of the interest.
     if (degisti && !fHesaplaniyor) AcikBelgeleriListele();
 }
