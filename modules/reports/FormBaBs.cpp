@@ -5,7 +5,6 @@
 namespace FormBaBs {
 
 std::vector<TSatir> Listele(fb::Database& Db, TListe Liste, const TKosullar& K) {
-    std::vector<TSatir> r;
     // Sales side: sales, purchase return and income invoices; purchase side: purchase, sales return
     // and expense invoices.
     const QLatin1String satis("13, 12, 24"), alis("11, 14, 23");
@@ -34,7 +33,7 @@ std::vector<TSatir> Listele(fb::Database& Db, TListe Liste, const TKosullar& K) 
     q.IstegeBagliTarih("TARIH2", K.Tarih2);
     q.IstegeBagliMetin("ENTEGRE", K.Entegre);
     q.Para("LIMIT", K.Limit);
-    for (q.Ac(); !q.Bitti(); q.Sonraki()) {
+    return q.Satirlar([](RaporSorgusu::TOkuma& q) {
         TSatir s;
         s.GRUPLAMA = q.Metin(0);
         s.KODU = q.Metin(1);
@@ -51,9 +50,8 @@ std::vector<TSatir> Listele(fb::Database& Db, TListe Liste, const TKosullar& K) 
         s.MUHASEBE_YETKILI = q.Metin(12);
         s.Sayi = q.Sayi(13);
         s.Tutar = q.Para(14);
-        r.push_back(s);
-    }
-    return r;
+        return s;
+    });
 }
 
 TMutabakat MutabakatKaydi(const TSatir& Satir, TListe Aktif, const std::vector<TSatir>& Diger) {

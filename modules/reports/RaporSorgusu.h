@@ -11,6 +11,8 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <type_traits>
+#include <vector>
 
 namespace RaporSorgusu {
 
@@ -52,6 +54,18 @@ public:
     void Ac() { fQ.ExecQuery(); }
     bool Bitti() { return fQ.Eof(); }
     void Sonraki() { fQ.Next(); }
+    // Opens the statement and hands back every row as Oku reads it.
+    template <class F> auto Satirlar(F&& Oku) {
+        std::vector<std::invoke_result_t<F&, TOkuma&>> r;
+        for (Ac(); !Bitti(); Sonraki())
+            r.push_back(Oku(*this));
+        return r;
+    }
+    // Opens the statement: the first row's first money field, zero without a row.
+    Currency IlkTutar() {
+        Ac();
+        return Bitti() ? Currency() : Para(0);
+    }
 
     QString Metin(int i) { return fQ.Fields(i)->IsNull() ? QString() : fQ.Fields(i)->AsString().trimmed(); }
     int Sayi(int i) { return fQ.Fields(i)->IsNull() ? 0 : fQ.Fields(i)->AsInteger(); }
