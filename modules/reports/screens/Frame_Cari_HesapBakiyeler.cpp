@@ -4,8 +4,8 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/SabitKodListeleri.h"
-#include "modules/accounts/screens/Frame_Hareketler.h"
 #include "modules/reports/screens/AcilisHazirligi.h"
+#include "modules/reports/screens/CariEkstresi.h"
 #include "modules/reports/screens/ListeBaskisi.h"
 #include "modules/reports/screens/MektupGonderimi.h"
 #include "platform/report/DataSets.h"
@@ -157,12 +157,7 @@ TCari_HesapBakiyeler::TCari_HesapBakiyeler(QWidget* Parent)
         AltToplam(c);
     Grid()->SetMultiSelect(true);
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
-    const auto ekstre = [this] {
-        const QString kod = Odaktaki(fKodu).toString().trimmed();
-        if (!kod.isEmpty()) Cari_HareketlerOrnegi()->Ac(kod);
-    };
-    FrameKontrol1->OnKomutDetaylar = [ekstre](QObject*) { ekstre(); };
-    SatirAc = ekstre;
+    CariEkstresi::Bagla(*this, fKodu);
     RaporDegiskenleri = [this] {
         QMap<QString, Variant> v;
         v.insert(QStringLiteral("Durum"), Variant(aDurum->currentText()));

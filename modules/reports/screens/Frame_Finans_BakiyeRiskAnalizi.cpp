@@ -1,8 +1,8 @@
 #include "modules/reports/screens/Frame_Finans_BakiyeRiskAnalizi.h"
 
 #include "core/lib/KitaplikEkranArayuzu.h"
-#include "modules/accounts/screens/Frame_Hareketler.h"
 #include "modules/reports/screens/AcilisHazirligi.h"
+#include "modules/reports/screens/CariEkstresi.h"
 #include "modules/reports/screens/ListeBaskisi.h"
 #include "platform/ui/GridTableView.h"
 
@@ -69,12 +69,7 @@ TFinans_BakiyeRiskAnalizi::TFinans_BakiyeRiskAnalizi(QWidget* Parent)
     SutunlariKur(*this, kSutunlar);
     FrameKontrol1->AktifKontrol = Grid();
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
-    const auto ekstre = [this] {
-        const QString kod = Odaktaki(fKodu).toString().trimmed();
-        if (!kod.isEmpty()) Cari_HareketlerOrnegi()->Ac(kod);
-    };
-    FrameKontrol1->OnKomutDetaylar = [ekstre](QObject*) { ekstre(); };
-    SatirAc = ekstre;
+    CariEkstresi::Bagla(*this, fKodu);
     RaporDegiskenleri = [] {
         return QMap<QString, Variant>{
             {QStringLiteral("RaporAdi"), Variant(QStringLiteral("CARİ RİSK ANALİZ RAPORU"))}};

@@ -9,6 +9,7 @@
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/KumSaatiKapsami.h"
 #include "ui/framework/VxDateEdit.h"
 #include "ui/framework/VxTarihAraligi.h"
 
@@ -173,16 +174,9 @@ TKasa_Gunluk_Bakiyeler::TKasa_Gunluk_Bakiyeler(QWidget* Parent)
 }
 
 void TKasa_Gunluk_Bakiyeler::GunlukBakiyeleriHazirla() {
-    auto& ekran = Kitaplik::EkranArayuzu();
-    ekran.KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
-    std::vector<GunlukKasaBakiyeleri::TSatir> satirlar;
-    try {
-        satirlar = GunlukKasaBakiyeleri::Hazirla(Veritabani(), Kasa->Kod(), aTarihAraligi->GetBaslangic(),
-                                                 aTarihAraligi->GetBitis());
-    } catch (...) {
-        ekran.KumSaati(false, QString(), false);
-        throw;
-    }
+    const TKumSaatiKapsami kumSaati(QStringLiteral("Hazırlanıyor..."));
+    const std::vector<GunlukKasaBakiyeleri::TSatir> satirlar = GunlukKasaBakiyeleri::Hazirla(
+        Veritabani(), Kasa->Kod(), aTarihAraligi->GetBaslangic(), aTarihAraligi->GetBitis());
     fKasaAdlari.clear(); // the names as they stand now
     Grid()->BeginUpdate();
     Temizle();
@@ -201,7 +195,6 @@ void TKasa_Gunluk_Bakiyeler::GunlukBakiyeleriHazirla() {
     }
     Grid()->EndUpdate();
     YuruyenBakiyeleriHesapla();
-    ekran.KumSaati(false, QString(), false);
 }
 
 void TKasa_Gunluk_Bakiyeler::YuruyenBakiyeleriHesapla() {
