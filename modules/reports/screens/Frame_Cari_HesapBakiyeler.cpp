@@ -16,6 +16,7 @@
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/KumSaatiKapsami.h"
 #include "ui/framework/MurvaExpressIslem.h"
 #include "ui/framework/VxDateEdit.h"
 
@@ -215,7 +216,7 @@ void TCari_HesapBakiyeler::Hazirla() {
         Uyari(HesapBakiyeleri::SecenekUyarisi);
         return;
     }
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Liste Hazırlanıyor"), false);
+    const MurvaExpress::TKumSaatiKapsami kumSaati(QStringLiteral("Liste Hazırlanıyor"));
     fSatirlar = HesapBakiyeleri::Hazirla(Veritabani(), k);
     SatirlariDoldur(fSatirlar, fSn, [this](int r, const HesapBakiyeleri::TSatir& s) {
         Yaz(r, fKodu, Variant(s.KODU));
@@ -242,7 +243,6 @@ void TCari_HesapBakiyeler::Hazirla() {
         Yaz(r, fDAlacakB, TutarHucresi(s.DOVIZ_ALACAK_BAKIYE));
         Yaz(r, fDBakiye, TutarHucresi(s.DOVIZ_BAKIYE));
     });
-    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }
 
 QStringList TCari_HesapBakiyeler::Kodlar() const {

@@ -4,6 +4,7 @@
 #include "modules/reports/screens/ListeBaskisi.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/KumSaatiKapsami.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QCheckBox>
@@ -127,7 +128,7 @@ void TFinans_AcikEvraklar::EkraniTemizle() {
 }
 
 void TFinans_AcikEvraklar::AcikBelgeleriListele() {
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor.."), false);
+    const MurvaExpress::TKumSaatiKapsami kumSaati(QStringLiteral("Hazırlanıyor.."));
     const OrtalamaVade::TSonuc s = OrtalamaVade::AcikBelgeleriListele(Veritabani(), Kosullar());
     SatirlariYaz(s, [this](int r, const OrtalamaVade::TSatir& k) {
         Yaz(r, fGun, Variant(int(std::lround(k.GUN_SAYISI.toDouble()))));
@@ -135,7 +136,6 @@ void TFinans_AcikEvraklar::AcikBelgeleriListele() {
     aKapatmaBilgi->setVisible(s.KapanmamisKayitVar);
     OrtalamayiGoster(s);
     BakiyeyiGoster(s);
-    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }
 
 TFinans_AcikEvraklar* Finans_AcikEvraklarOrnegi() {

@@ -9,6 +9,7 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/KumSaatiKapsami.h"
 #include "ui/framework/VxDateEdit.h"
 #include "ui/framework/VxTarihAraligi.h"
 
@@ -213,7 +214,7 @@ void TFinans_Ayrintili_Tahsilat_Listesi::OzetYaz(int Grup, const AyrintiliTahsil
 }
 
 void TFinans_Ayrintili_Tahsilat_Listesi::AcikBelgeleriListele() {
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor.."), false);
+    const MurvaExpress::TKumSaatiKapsami kumSaati(QStringLiteral("Hazırlanıyor.."));
     const AyrintiliTahsilat::TSonuc s = AyrintiliTahsilat::Listele(Veritabani(), Kosullar());
     fSatirlar = s.Satirlar;
     SatirlariDoldur(s.Satirlar, fSn, [this](int r, const AyrintiliTahsilat::TSatir& k) {
@@ -237,7 +238,6 @@ void TFinans_Ayrintili_Tahsilat_Listesi::AcikBelgeleriListele() {
     OzetYaz(1, s.Gecmis);
     OzetYaz(2, s.Gelmemis);
     SecilenleriHesapla();
-    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }
 
 void TFinans_Ayrintili_Tahsilat_Listesi::SecilenleriHesapla() {

@@ -5,6 +5,7 @@
 #include "modules/reports/screens/CariEkstresi.h"
 #include "modules/reports/screens/ListeBaskisi.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/KumSaatiKapsami.h"
 
 using namespace CariRaporEkranlari;
 
@@ -81,7 +82,7 @@ TFinans_BakiyeRiskAnalizi::TFinans_BakiyeRiskAnalizi(QWidget* Parent)
 }
 
 void TFinans_BakiyeRiskAnalizi::Hazirla() {
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Rapor Hazırlanıyor...."), false);
+    const MurvaExpress::TKumSaatiKapsami kumSaati(QStringLiteral("Rapor Hazırlanıyor...."));
     const int odak = OdaktakiSatir();
     const auto satirlar = RiskAnalizi::Hazirla(Veritabani());
     SatirlariDoldur(satirlar, fSn, [this](int r, const RiskAnalizi::TSatir& s) {
@@ -97,5 +98,4 @@ void TFinans_BakiyeRiskAnalizi::Hazirla() {
         Yaz(r, fDurum, Variant(s.DURUM));
     });
     if (odak >= 0 && odak < Grid()->RecordCount()) Grid()->SetFocusedRecordIndex(odak);
-    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }
