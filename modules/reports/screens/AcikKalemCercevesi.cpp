@@ -79,6 +79,11 @@ TAcikKalemCercevesi::TAcikKalemCercevesi(const QString& Baslik, const QString& R
          .Grup = u"Cari Hesap",
          .Degisince = fdYok,
          .Hazirla = [](T& e) { AcikKalemEkrani::KapatmaUyarisiKur(e.aKapatmaBilgi); }},
+        // The calculation group begins with the automatic closing; the screen adds the rest.
+        {.Uye = &T::aCariBakiyeyeGoreHesapla,
+         .Grup = u"Hesaplama",
+         .Baslik = u"Otomatik Kapatma İşlemi Yap",
+         .Degisince = fdYok},
     };
     FiltreBandiKur(*this, kCari);
     SatirAc = [this] {

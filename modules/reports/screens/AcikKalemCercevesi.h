@@ -97,7 +97,7 @@ public:
 
 protected:
     // The account's group is made first: its code, title, account type and the warning of
-    // payments left unclosed.
+    // payments left unclosed; then the calculation group ("Hesaplama") with the automatic closing.
     TAcikKalemCercevesi(const QString& Baslik, const QString& RaporAdi, const TFrameKomutlari& Komutlar,
                         OrtalamaVade::TFaizYontemi Yontem, QWidget* Parent);
 

@@ -24,10 +24,6 @@ TFinans_AcikEvraklar::TFinans_AcikEvraklar(QWidget* Parent)
     setObjectName(QStringLiteral("TFinans_AcikEvraklar"));
     using T = TFinans_AcikEvraklar;
     static constexpr TFiltreSatiri<T> kKriterler[] = {
-        {.Uye = &T::aCariBakiyeyeGoreHesapla,
-         .Grup = u"Hesaplama",
-         .Baslik = u"Otomatik Kapatma İşlemi Yap",
-         .Degisince = fdYok},
         {.Uye = &T::aYillikFaizOrani,
          .Grup = u"Hesaplama",
          .Baslik = u"Yıllık Faiz Oranı :",

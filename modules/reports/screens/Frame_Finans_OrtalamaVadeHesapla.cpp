@@ -63,10 +63,6 @@ TFinans_OrtalamaVadeHesapla::TFinans_OrtalamaVadeHesapla(QWidget* Parent)
     setObjectName(QStringLiteral("TFinans_OrtalamaVadeHesapla"));
     using T = TFinans_OrtalamaVadeHesapla;
     static constexpr TFiltreSatiri<T> kKriterler[] = {
-        {.Uye = &T::aCariBakiyeyeGoreHesapla,
-         .Grup = u"Hesaplama",
-         .Baslik = u"Otomatik Kapatma İşlemi Yap",
-         .Degisince = fdYok},
         {.Uye = &T::aYillikGunSayisi, .Grup = u"Hesaplama", .Baslik = u"Yıllık Gün", .Degisince = fdYok},
         {.Uye = &T::aYillikFaizOrani, .Grup = u"Hesaplama", .Baslik = u"Yıllık Faiz %", .Degisince = fdYok},
         {.Uye = &T::aAylikFaiz, .Grup = u"Hesaplama", .Baslik = u"Aylık Faiz  %", .Degisince = fdYok},
