@@ -1,6 +1,7 @@
 #include "modules/common/Bakiyeler.h"
 
 #include "core/lib/KitaplikCalismaDegerleri.h"
+#include "modules/common/KosulluSorgu.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -18,50 +19,8 @@ namespace OrtakIslemler {
 namespace {
 
 // One aggregate query: conditions are added with their parameter, then each row is handed over.
-class TToplamSorgusu {
-public:
-    explicit TToplamSorgusu(QString Sql) : fSql(std::move(Sql)) {}
-    void Kosul(const QString& Metin) { fKosullar << Metin; }
-    void Param(const QString& Ad, std::variant<QString, int, TDateTime> Deger) {
-        fParametreler << qMakePair(Ad, Deger);
-    }
-    void Sonra(const QString& Metin) { fSon = Metin; }
-    void Calistir(fb::Database& Db, const std::function<void(fb::Statement&)>& Satir) {
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-        fb::Statement q(&Db, &tr);
-        QString sql = fSql;
-        if (!fKosullar.isEmpty()) sql += QStringLiteral(" WHERE ") + fKosullar.join(QStringLiteral(" AND "));
-        q.SetSQL(sql + u' ' + fSon);
-        for (const auto& [ad, deger] : fParametreler) {
-            fb::Param* p = q.ParamByName(ad);
-            if (!p) continue;
-            if (const QString* s = std::get_if<QString>(&deger))
-                p->SetAsString(*s);
-            else if (const int* i = std::get_if<int>(&deger))
-                p->SetAsInteger(*i);
-            else
-                p->SetAsDate(std::get<TDateTime>(deger));
-        }
-        q.ExecQuery();
-        while (!q.Eof()) {
-            Satir(q);
-            q.Next();
-        }
-        q.Close();
-        tr.Commit();
-    }
+using TToplamSorgusu = TKosulluSorgu;
 
-private:
-    QString fSql, fSon;
-    QStringList fKosullar;
-    QList<QPair<QString, std::variant<QString, int, TDateTime>>> fParametreler;
-};
-
-Currency Para(fb::Statement& q, int i) {
-    return q.Fields(i)->IsNull() ? Currency() : q.Fields(i)->AsCurrency();
-}
 double Sayi(fb::Statement& q, int i) {
     return q.Fields(i)->IsNull() ? 0.0 : q.Fields(i)->AsDouble();
 }

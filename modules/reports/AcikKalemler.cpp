@@ -1,5 +1,6 @@
 #include "modules/reports/AcikKalemler.h"
 
+#include "modules/reports/RaporSorgusu.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -17,43 +18,17 @@ constexpr int ikSilindi = 66;
 // The side amount of a movement row: BORC for side 1, ALACAK for side 2, else null.
 const QLatin1String YanTutari("CASE :HESAPYONU WHEN 1 THEN I.BORC WHEN 2 THEN I.ALACAK END");
 
-TDateTime Tarih(fb::Field* F) {
-    return F->IsNull() ? TDateTime() : TDateTime(std::floor(F->AsDate().value));
+// A day's date of the row, empty for Null.
+TDateTime Tarih(RaporSorgusu::TOkuma& q, int i) {
+    return q.Bos(i) ? TDateTime() : TDateTime(std::floor(q.Zaman(i).value));
 }
-
-Currency Para(fb::Field* F) {
-    return F->IsNull() ? Currency() : F->AsCurrency();
-}
-
-class TOkuma {
-public:
-    explicit TOkuma(fb::Database& Db) : fTr(&Db) {
-        fTr.TRParams = fb::Transaction::ReadParams();
-        fTr.StartTransaction();
-    }
-    ~TOkuma() {
-        if (fTr.InTransaction()) fTr.Rollback();
-    }
-    fb::Transaction& Tr() { return fTr; }
-    void Bitir() { fTr.Commit(); }
-
-private:
-    fb::Transaction fTr;
-};
 
 std::vector<int> Tamsayilar(fb::Database& Db, const QString& Sql, int Deger) {
     std::vector<int> r;
-    TOkuma o(Db);
-    fb::Statement q(&Db, &o.Tr());
-    q.SetSQL(Sql);
-    q.ParamByName(QStringLiteral("DEGER"))->SetAsInteger(Deger);
-    q.ExecQuery();
-    while (!q.Eof()) {
-        if (!q.Fields(0)->IsNull()) r.push_back(q.Fields(0)->AsInteger());
-        q.Next();
-    }
-    q.Close();
-    o.Bitir();
+    RaporSorgusu::TOkuma q(Db, Sql);
+    q.Tamsayi("DEGER", Deger);
+    for (q.Ac(); !q.Bitti(); q.Sonraki())
+        if (!q.Bos(0)) r.push_back(q.Sayi(0));
     return r;
 }
 
@@ -110,9 +85,8 @@ namespace {
 void Listele(fb::Database& Db, const QString& Kod, int HesapYonu, bool Odemeler, bool Kapananlar,
              const std::function<void(const QString& CariKodu, const TAcikKalem& Kalem)>& Satir) {
     const QLatin1String bag = Odemeler ? QLatin1String("KAPATAN_ISLEM_ID") : QLatin1String("ISLEM_ID");
-    TOkuma o(Db);
-    fb::Statement q(&Db, &o.Tr());
-    q.SetSQL(
+    RaporSorgusu::TOkuma q(
+        Db,
         QStringLiteral(
             "SELECT ID, ISLEM_ID, TARIH, VADE, BELGE_NO, ISLEM_KODU, TUTAR, KAPANAN_TUTAR, "
             "TUTAR - COALESCE(KAPANAN_TUTAR, 0) AS KALAN_TUTAR, CARI_KOD FROM (SELECT I.ID, I.ISLEM_ID, "
@@ -124,36 +98,29 @@ void Listele(fb::Database& Db, const QString& Kod, int HesapYonu, bool Odemeler,
                  Kod.isEmpty() ? QLatin1String("AND I.CARI_KOD IS NOT NULL")
                                : QLatin1String("AND I.CARI_KOD = :CARIKODU"),
                  Kod.isEmpty() ? QLatin1String("CARI_KOD, ") : QLatin1String("")));
-    q.ParamByName(QStringLiteral("HESAPYONU"))->SetAsInteger(HesapYonu);
-    q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(ikSilindi);
-    if (!Kod.isEmpty()) q.ParamByName(QStringLiteral("CARIKODU"))->SetAsString(Kod);
+    q.Tamsayi("HESAPYONU", HesapYonu);
+    q.Tamsayi("SILINDI", ikSilindi);
+    if (!Kod.isEmpty()) q.Metin("CARIKODU", Kod);
     if (Kapananlar)
-        q.ParamByName(QStringLiteral("KALANTUTAR"))->Clear();
+        q.Temizle("KALANTUTAR");
     else
-        q.ParamByName(QStringLiteral("KALANTUTAR"))->SetAsCurrency(Currency());
-    q.ExecQuery();
+        q.Para("KALANTUTAR", Currency());
     QString kod = Kod;
-    while (!q.Eof()) {
+    for (q.Ac(); !q.Bitti(); q.Sonraki()) {
         TAcikKalem k;
-        k.ID = q.Fields(0)->AsInteger();
-        k.ISLEM_ID = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger();
-        k.TARIH = Tarih(q.Fields(2));
-        k.VADE = Tarih(q.Fields(3));
-        k.BELGE_NO = q.Fields(4)->IsNull() ? QString() : q.Fields(4)->AsString().trimmed();
-        k.ISLEM_KODU = q.Fields(5)->IsNull() ? 0 : q.Fields(5)->AsInteger();
-        k.TUTAR = Para(q.Fields(6));
-        k.KapananVar = !q.Fields(7)->IsNull();
-        k.KAPANAN_TUTAR = Para(q.Fields(7));
-        k.KALAN_TUTAR = Para(q.Fields(8));
-        if (Kod.isEmpty()) {
-            const QString c = q.Fields(9)->AsString().trimmed();
-            if (c != kod) kod = c;
-        }
+        k.ID = q.Sayi(0);
+        k.ISLEM_ID = q.Sayi(1);
+        k.TARIH = Tarih(q, 2);
+        k.VADE = Tarih(q, 3);
+        k.BELGE_NO = q.Metin(4);
+        k.ISLEM_KODU = q.Sayi(5);
+        k.TUTAR = q.Para(6);
+        k.KapananVar = !q.Bos(7);
+        k.KAPANAN_TUTAR = q.Para(7);
+        k.KALAN_TUTAR = q.Para(8);
+        if (Kod.isEmpty()) kod = q.Metin(9);
         Satir(kod, k);
-        q.Next();
     }
-    q.Close();
-    o.Bitir();
 }
 
 } // namespace
@@ -176,20 +143,16 @@ void TumHesaplar(fb::Database& Db, int HesapYonu, bool Odemeler, bool Kapananlar
 bool KapanmamisKayitVarMi(fb::Database& Db, int OdemeYonu, const QString& CariKodu) {
     const QString kod = CariKodu.trimmed();
     if (kod.isEmpty()) return false;
-    TOkuma o(Db);
-    fb::Statement q(&Db, &o.Tr());
-    q.SetSQL(QStringLiteral("SELECT FIRST 1 I.ID FROM ISLEMLER I WHERE I.TABLO_KODU = 1 AND I.ISLEM_KODU <> "
-                            ":SILINDI AND I.CARI_KOD = :CARIKODU AND %1 > 0 AND %1 - COALESCE((SELECT "
-                            "SUM(K.TUTAR) FROM CARI_KAPATMA K WHERE K.KAPATAN_ISLEM_ID = I.ID), 0) > 0")
-                 .arg(YanTutari));
-    q.ParamByName(QStringLiteral("HESAPYONU"))->SetAsInteger(OdemeYonu);
-    q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(ikSilindi);
-    q.ParamByName(QStringLiteral("CARIKODU"))->SetAsString(kod);
-    q.ExecQuery();
-    const bool r = !q.Eof();
-    q.Close();
-    o.Bitir();
-    return r;
+    RaporSorgusu::TOkuma q(
+        Db, QStringLiteral("SELECT FIRST 1 I.ID FROM ISLEMLER I WHERE I.TABLO_KODU = 1 AND I.ISLEM_KODU <> "
+                           ":SILINDI AND I.CARI_KOD = :CARIKODU AND %1 > 0 AND %1 - COALESCE((SELECT "
+                           "SUM(K.TUTAR) FROM CARI_KAPATMA K WHERE K.KAPATAN_ISLEM_ID = I.ID), 0) > 0")
+                .arg(YanTutari));
+    q.Tamsayi("HESAPYONU", OdemeYonu);
+    q.Tamsayi("SILINDI", ikSilindi);
+    q.Metin("CARIKODU", kod);
+    q.Ac();
+    return !q.Bitti();
 }
 
 std::vector<TKapatma> SecimiEslestir(const std::vector<TSecim>& Belgeler,
@@ -248,19 +211,10 @@ int YetimKapatmalariTemizle(fb::Database& Db) {
 }
 
 std::vector<int> DuzeltilecekBelgeler(fb::Database& Db) {
-    std::vector<int> r;
-    TOkuma o(Db);
-    fb::Statement q(&Db, &o.Tr());
-    q.SetSQL(QStringLiteral("SELECT DISTINCT K.ISLEM_ID FROM CARI_KAPATMA K LEFT JOIN ISLEMLER I ON I.ID = "
-                            "K.KAPATAN_ISLEM_ID WHERE K.ISLEM_ID > 0 AND I.ID IS NULL ORDER BY K.ISLEM_ID"));
-    q.ExecQuery();
-    while (!q.Eof()) {
-        r.push_back(q.Fields(0)->AsInteger());
-        q.Next();
-    }
-    q.Close();
-    o.Bitir();
-    return r;
+    RaporSorgusu::TOkuma q(
+        Db, QStringLiteral("SELECT DISTINCT K.ISLEM_ID FROM CARI_KAPATMA K LEFT JOIN ISLEMLER I ON I.ID = "
+                           "K.KAPATAN_ISLEM_ID WHERE K.ISLEM_ID > 0 AND I.ID IS NULL ORDER BY K.ISLEM_ID"));
+    return q.Satirlar([](RaporSorgusu::TOkuma& q) { return q.Sayi(0); });
 }
 
 int KayitlariDuzelt(fb::Database& Db, const std::vector<int>& BelgeIdleri) {

@@ -1,10 +1,7 @@
 #include "modules/reports/BakiyeYaslandirma.h"
 
 #include "modules/reports/FaizHesaplari.h"
-#include "platform/firebird/Database.h"
-#include "platform/firebird/SqlValue.h"
-#include "platform/firebird/Statement.h"
-#include "platform/firebird/Transaction.h"
+#include "modules/reports/RaporSorgusu.h"
 
 #include <QDate>
 #include <QHash>
@@ -15,10 +12,6 @@ namespace BakiyeYaslandirma {
 namespace {
 
 constexpr int ikSilindi = 66;
-
-QString Metin(fb::Field* F) {
-    return F->IsNull() ? QString() : F->AsString().trimmed();
-}
 
 struct THareket {
     TDateTime Vade; // the date when the row has no due date
@@ -59,39 +52,30 @@ std::vector<TSatir> Hazirla(fb::Database& Db, const TKosullar& K,
         std::floor(K.Tarih.isEmpty() ? TDateTime::fromQDate(QDate::currentDate()).value : K.Tarih.value));
     std::vector<TSatir> r;
     QHash<QString, int> sira;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    {
-        fb::Statement q(&Db, &tr);
-        QString sql = QStringLiteral("SELECT KODU, UNVANI, IS_TELEFONU1, CEP_TELEFONU1 FROM CARI");
-        if (K.Durum == hdAktif) sql += QStringLiteral(" WHERE (PASIF = 'F') OR (PASIF IS NULL)");
-        if (K.Durum == hdKullanilmayan) sql += QStringLiteral(" WHERE PASIF = 'T'");
-        q.SetSQL(sql);
-        q.ExecQuery();
-        while (!q.Eof()) {
-            TSatir s;
-            s.CARI_KODU = Metin(q.Fields(0));
-            s.CARI_UNVANI = Metin(q.Fields(1));
-            s.TELEFON = Metin(q.Fields(2));
-            s.CEPTELEFONU = Metin(q.Fields(3));
-            s.BAKIYE_TIPI = QStringLiteral("Bakiyesiz");
-            sira.insert(s.CARI_KODU, int(r.size()));
-            r.push_back(s);
-            q.Next();
-        }
-        q.Close();
-    }
+    QString sql = QStringLiteral("SELECT KODU, UNVANI, IS_TELEFONU1, CEP_TELEFONU1 FROM CARI");
+    if (K.Durum == hdAktif) sql += QStringLiteral(" WHERE (PASIF = 'F') OR (PASIF IS NULL)");
+    if (K.Durum == hdKullanilmayan) sql += QStringLiteral(" WHERE PASIF = 'T'");
+    RaporSorgusu::TOkuma c(Db, sql);
+    r = c.Satirlar([](RaporSorgusu::TOkuma& c) {
+        TSatir s;
+        s.CARI_KODU = c.Metin(0);
+        s.CARI_UNVANI = c.Metin(1);
+        s.TELEFON = c.Metin(2);
+        s.CEPTELEFONU = c.Metin(3);
+        s.BAKIYE_TIPI = QStringLiteral("Bakiyesiz");
+        return s;
+    });
+    for (size_t i = 0; i < r.size(); ++i)
+        sira.insert(r[i].CARI_KODU, int(i));
     // Every account's rows up to D in one pass, an account's rows together and latest due first;
-    // the balance is the sum of the same rows.
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(
-        QStringLiteral("SELECT CARI_KOD, COALESCE(VADE, TARIH), COALESCE(BORC, 0), COALESCE(ALACAK, 0) "
-                       "FROM ISLEMLER WHERE TABLO_KODU = 1 AND TARIH <= :TARIH AND ISLEM_KODU <> :SILINDI "
-                       "ORDER BY CARI_KOD, VADE DESC NULLS LAST"));
-    q.ParamByName(QStringLiteral("TARIH"))->SetAsDate(d);
-    q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(ikSilindi);
-    q.ExecQuery();
+    // the balance is the sum of the same rows (in the accounts' snapshot).
+    RaporSorgusu::TOkuma q(
+        c, QStringLiteral("SELECT CARI_KOD, COALESCE(VADE, TARIH), COALESCE(BORC, 0), COALESCE(ALACAK, 0) "
+                          "FROM ISLEMLER WHERE TABLO_KODU = 1 AND TARIH <= :TARIH AND ISLEM_KODU <> :SILINDI "
+                          "ORDER BY CARI_KOD, VADE DESC NULLS LAST"));
+    q.Tarih("TARIH", d);
+    q.Tamsayi("SILINDI", ikSilindi);
+    q.Ac();
     QString kod;
     std::vector<THareket> hareketler;
     int yapilan = 0;
@@ -103,19 +87,15 @@ std::vector<TSatir> Hazirla(fb::Database& Db, const TKosullar& K,
         }
         hareketler.clear();
     };
-    while (!q.Eof()) {
-        const QString k = Metin(q.Fields(0));
+    for (; !q.Bitti(); q.Sonraki()) {
+        const QString k = q.Metin(0);
         if (k != kod) {
             if (!hareketler.empty()) bitir();
             kod = k;
         }
-        hareketler.push_back({TDateTime(std::floor(q.Fields(1)->AsDate().value)), q.Fields(2)->AsCurrency(),
-                              q.Fields(3)->AsCurrency()});
-        q.Next();
+        hareketler.push_back({TDateTime(std::floor(q.Zaman(1).value)), q.Para(2), q.Para(3)});
     }
     if (!hareketler.empty()) bitir();
-    q.Close();
-    tr.Commit();
     if (Ilerleme) Ilerleme(int(r.size()), int(r.size()));
     return r;
 }

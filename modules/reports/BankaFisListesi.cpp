@@ -17,7 +17,6 @@ bool ListelenenTur(int IslemKodu) {
 }
 
 std::vector<TSatir> Listele(fb::Database& Db, const TKosullar& K) {
-    std::vector<TSatir> r;
     RaporSorgusu::TOkuma q(
         Db,
         QStringLiteral(
@@ -53,8 +52,7 @@ std::vector<TSatir> Listele(fb::Database& Db, const TKosullar& K) {
     q.IstegeBagliTarih("PTARIH2", K.Tarih2);
     q.IstegeBagliTarih("PVADE1", K.Vade1);
     q.IstegeBagliTarih("PVADE2", K.Vade2);
-    q.Ac();
-    for (; !q.Bitti(); q.Sonraki()) {
+    return q.Satirlar([](RaporSorgusu::TOkuma& q) {
         TSatir s;
         s.ID = q.Sayi(0);
         s.ISLEM_ID = q.Sayi(1);
@@ -93,9 +91,8 @@ std::vector<TSatir> Listele(fb::Database& Db, const TKosullar& K) {
         s.ILK_OLUSTURMA_KULNO = q.Metin(41);
         s.SON_OLUSTURMA = q.Zaman(42);
         s.SON_OLUSTURMA_KULNO = q.Metin(43);
-        r.push_back(s);
-    }
-    return r;
+        return s;
+    });
 }
 
 } // namespace BankaFisListesi

@@ -1,33 +1,18 @@
 #include "modules/reports/FormBaBs.h"
 
-#include "platform/firebird/Database.h"
-#include "platform/firebird/SqlValue.h"
-#include "platform/firebird/Statement.h"
-#include "platform/firebird/Transaction.h"
+#include "modules/reports/RaporSorgusu.h"
 
 namespace FormBaBs {
 
-namespace {
-
-QString Metin(fb::Field* F) {
-    return F->IsNull() ? QString() : F->AsString().trimmed();
-}
-
-} // namespace
-
 std::vector<TSatir> Listele(fb::Database& Db, TListe Liste, const TKosullar& K) {
-    std::vector<TSatir> r;
     // Sales side: sales, purchase return and income invoices; purchase side: purchase, sales return
     // and expense invoices.
     const QLatin1String satis("13, 12, 24"), alis("11, 14, 23");
     const QLatin1String taraf = Liste == flBs ? satis : alis;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
     // The invoices are summed per account and integration flag first, the accounts' cards joined to
     // those sums; the other side's kinds would only add empty sums, which never reach a limit.
-    q.SetSQL(
+    RaporSorgusu::TOkuma q(
+        Db,
         QStringLiteral(
             "SELECT GRUPLAMA, MAX(KODU), MAX(VKNNO), MAX(ULKE), MAX(UNVAN), MAX(CEPTEL1), MAX(CEPTEL2), "
             "MAX(ISTEL1), MAX(ISTEL2), MAX(FAKS1), MAX(FAKS2), MAX(FIRMA_YETKILI), MAX(MUHASEBE_YETKILI), "
@@ -43,44 +28,30 @@ std::vector<TSatir> Listele(fb::Database& Db, TListe Liste, const TKosullar& K) 
             "CAST(:ENTEGRE AS VARCHAR(1)) IS NULL) GROUP BY L.CARI_KOD, L.ENTEGRE_EDILSIN) G LEFT JOIN CARI "
             "C ON C.KODU = G.CARI_KOD) GROUP BY GRUPLAMA HAVING SUM(TUTAR) >= :LIMIT ORDER BY MAX(UNVAN)")
             .arg(taraf));
-    q.ParamByName(QStringLiteral("YABANCI"))
-        ->SetAsString(Liste == flBa ? QStringLiteral("1111111111") : QStringLiteral("2222222222"));
-    for (const auto& [ad, t] :
-         {std::pair{QStringLiteral("TARIH1"), K.Tarih1}, std::pair{QStringLiteral("TARIH2"), K.Tarih2}}) {
-        if (t.isEmpty())
-            q.ParamByName(ad)->Clear();
-        else
-            q.ParamByName(ad)->SetAsDate(t);
-    }
-    if (K.Entegre.isEmpty())
-        q.ParamByName(QStringLiteral("ENTEGRE"))->Clear();
-    else
-        q.ParamByName(QStringLiteral("ENTEGRE"))->SetAsString(K.Entegre);
-    q.ParamByName(QStringLiteral("LIMIT"))->SetAsCurrency(K.Limit);
-    q.ExecQuery();
-    while (!q.Eof()) {
+    q.Metin("YABANCI", Liste == flBa ? QStringLiteral("1111111111") : QStringLiteral("2222222222"));
+    q.IstegeBagliTarih("TARIH1", K.Tarih1);
+    q.IstegeBagliTarih("TARIH2", K.Tarih2);
+    q.IstegeBagliMetin("ENTEGRE", K.Entegre);
+    q.Para("LIMIT", K.Limit);
+    return q.Satirlar([](RaporSorgusu::TOkuma& q) {
         TSatir s;
-        s.GRUPLAMA = Metin(q.Fields(0));
-        s.KODU = Metin(q.Fields(1));
-        s.VKNNO = Metin(q.Fields(2));
-        s.ULKE = q.Fields(3)->IsNull() ? 0 : q.Fields(3)->AsInteger();
-        s.UNVAN = Metin(q.Fields(4));
-        s.CEPTEL1 = Metin(q.Fields(5));
-        s.CEPTEL2 = Metin(q.Fields(6));
-        s.ISTEL1 = Metin(q.Fields(7));
-        s.ISTEL2 = Metin(q.Fields(8));
-        s.FAKS1 = Metin(q.Fields(9));
-        s.FAKS2 = Metin(q.Fields(10));
-        s.FIRMA_YETKILI = Metin(q.Fields(11));
-        s.MUHASEBE_YETKILI = Metin(q.Fields(12));
-        s.Sayi = q.Fields(13)->IsNull() ? 0 : q.Fields(13)->AsInteger();
-        s.Tutar = q.Fields(14)->IsNull() ? Currency() : q.Fields(14)->AsCurrency();
-        r.push_back(s);
-        q.Next();
-    }
-    q.Close();
-    tr.Commit();
-    return r;
+        s.GRUPLAMA = q.Metin(0);
+        s.KODU = q.Metin(1);
+        s.VKNNO = q.Metin(2);
+        s.ULKE = q.Sayi(3);
+        s.UNVAN = q.Metin(4);
+        s.CEPTEL1 = q.Metin(5);
+        s.CEPTEL2 = q.Metin(6);
+        s.ISTEL1 = q.Metin(7);
+        s.ISTEL2 = q.Metin(8);
+        s.FAKS1 = q.Metin(9);
+        s.FAKS2 = q.Metin(10);
+        s.FIRMA_YETKILI = q.Metin(11);
+        s.MUHASEBE_YETKILI = q.Metin(12);
+        s.Sayi = q.Sayi(13);
+        s.Tutar = q.Para(14);
+        return s;
+    });
 }
 
 TMutabakat MutabakatKaydi(const TSatir& Satir, TListe Aktif, const std::vector<TSatir>& Diger) {

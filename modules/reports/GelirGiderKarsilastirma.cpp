@@ -28,9 +28,7 @@ std::vector<TSatir> Kartlar(fb::Database& Db, const QString& Tablo, int Durum) {
         sql += QStringLiteral(" WHERE PASIF='T'");
     sql += QStringLiteral(" ORDER BY KOD");
     RaporSorgusu::TOkuma q(Db, sql);
-    q.Ac();
-    std::vector<TSatir> r;
-    for (; !q.Bitti(); q.Sonraki()) {
+    return q.Satirlar([](RaporSorgusu::TOkuma& q) {
         TSatir s;
         s.ID = q.Sayi(0);
         s.KOD = q.Metin(1);
@@ -48,9 +46,8 @@ std::vector<TSatir> Kartlar(fb::Database& Db, const QString& Tablo, int Durum) {
         s.MUHASEBE_OZISLEM = q.Metin(13);
         s.Pasif = Dogru(q.Metin(14));
         s.KdvDahil = Dogru(q.Metin(15));
-        r.push_back(s);
-    }
-    return r;
+        return s;
+    });
 }
 
 // Adds each code's balance of the period to its row; returns the total of every code.

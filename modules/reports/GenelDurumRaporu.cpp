@@ -18,14 +18,19 @@ const QString kBakiye = QStringLiteral(
 const QString kFiltre =
     QStringLiteral("I.TARIH<=:TARIH AND I.ISLEM_KODU<>:SILINDI AND COALESCE(I.ENTEGRE_ID,0)<=0");
 
+// The balances of the rows (kBakiye under kFiltre) by the date.
+void BakiyeleriAc(RaporSorgusu::TOkuma& q, const QDate& D) {
+    q.Tarih("TARIH", D);
+    q.Tamsayi("SILINDI", ikSilindi);
+    q.Ac();
+}
+
 void KasaVeBankalar(fb::Database& Db, const QDate& D, TTutarlar& T) {
     {
         RaporSorgusu::TOkuma q(
             Db,
             QStringLiteral("SELECT %1 FROM ISLEMLER I WHERE I.TABLO_KODU=2 AND %2").arg(kBakiye, kFiltre));
-        q.Tarih("TARIH", D);
-        q.Tamsayi("SILINDI", ikSilindi);
-        q.Ac();
+        BakiyeleriAc(q, D);
         if (!q.Bitti()) T[kKasa] = {q.Para(0), q.Para(1)};
         T[kHazirDegerler] += T[kKasa];
     }
@@ -33,9 +38,7 @@ void KasaVeBankalar(fb::Database& Db, const QDate& D, TTutarlar& T) {
                                               "B.KODU=I.BANKA_KOD WHERE I.TABLO_KODU=5 AND %2 GROUP BY "
                                               "B.HESAP_TIPI")
                                    .arg(kBakiye, kFiltre));
-    q.Tarih("TARIH", D);
-    q.Tamsayi("SILINDI", ikSilindi);
-    q.Ac();
+    BakiyeleriAc(q, D);
     for (; !q.Bitti(); q.Sonraki()) {
         if (q.Bos(0)) continue;
         const TCift c{q.Para(1), q.Para(2)};
@@ -120,9 +123,7 @@ void Cariler(fb::Database& Db, const QDate& D, TTutarlar& T) {
                                           "C.KODU=I.CARI_KOD WHERE I.TABLO_KODU=1 AND %2 GROUP BY C.KODU, "
                                           "C.HESAP_TIPI")
                                .arg(kBakiye, kFiltre));
-    q.Tarih("TARIH", D);
-    q.Tamsayi("SILINDI", ikSilindi);
-    q.Ac();
+    BakiyeleriAc(q, D);
     static const TKalem kalemler[] = {kMusteriAlacak, kSaticiAvans,  kPersonelAlacak, kOrtakAlacak,
                                       kDigerAlacak,   kMusteriAvans, kSaticiBorc,     kPersonelBorc,
                                       kOrtakBorc,     kDigerBorc,    kSupheliAlacak};

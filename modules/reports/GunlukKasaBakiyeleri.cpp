@@ -9,13 +9,7 @@
 
 namespace GunlukKasaBakiyeleri {
 
-namespace {
-
-Currency Para(fb::Statement& q, int i) {
-    return q.Fields(i)->IsNull() ? Currency() : q.Fields(i)->AsCurrency();
-}
-
-} // namespace
+using OrtakIslemler::Para;
 
 std::vector<TSatir> Hazirla(fb::Database& Db, const QString& KasaKodu, TDateTime Tarih1, TDateTime Tarih2) {
     std::vector<TSatir> r;
@@ -24,8 +18,7 @@ std::vector<TSatir> Hazirla(fb::Database& Db, const QString& KasaKodu, TDateTime
             QStringLiteral("SELECT KASA_KOD, SUM(BORC) AS B, SUM(ALACAK) AS A, SUM(DOVIZLI_BORC) AS BD, "
                            "SUM(DOVIZLI_ALACAK) AS AD FROM ISLEMLER"));
         s.Kasa(KasaKodu);
-        s.Kosul(QStringLiteral("TARIH < :pTarih1"));
-        s.Param(QStringLiteral("pTarih1"), Tarih1);
+        s.Oncesi(Tarih1);
         s.Sonra(QStringLiteral("GROUP BY KASA_KOD"));
         TSatir d;
         d.Devir = true;

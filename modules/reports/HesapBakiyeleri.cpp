@@ -2,10 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
-#include "platform/firebird/Database.h"
-#include "platform/firebird/SqlValue.h"
-#include "platform/firebird/Statement.h"
-#include "platform/firebird/Transaction.h"
+#include "modules/reports/RaporSorgusu.h"
 
 #include <QHash>
 #include <QLocale>
@@ -26,12 +23,8 @@ void Ayir(Currency Bakiye, Currency& Borc, Currency& Alacak) {
     Alacak = Bakiye > Currency() ? Currency() : Mutlak(Bakiye);
 }
 
-QString Metin(fb::Field* F) {
-    return F->IsNull() ? QString() : F->AsString().trimmed();
-}
-
-Currency Para(fb::Field* F) {
-    return F->IsNull() ? Currency() : Donusumler::TutarYuvarlaCurrency(F->AsCurrency());
+Currency Para(RaporSorgusu::TOkuma& q, int i) {
+    return Donusumler::TutarYuvarlaCurrency(q.Para(i));
 }
 
 } // namespace
@@ -74,64 +67,42 @@ std::vector<TSatir> Hazirla(fb::Database& Db, const TKosullar& K) {
     const TDateTime tarih = K.Tarih.isEmpty()
                                 ? DateTimeUtils::EncodeDate(K.CalismaYili > 0 ? K.CalismaYili : 1899, 12, 31)
                                 : K.Tarih;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    {
-        fb::Statement q(&Db, &tr);
-        q.SetSQL(QStringLiteral(
-            "SELECT ID, KODU, UNVANI, MUHASEBE_YETKILISI, EPOSTA, HESAP_TIPI, DOVIZ_CINSI, "
-            "ORJINAL_DOVIZ FROM CARI WHERE (KODU = :KODU OR CAST(:KODU AS VARCHAR(30)) IS "
-            "NULL) AND (PASIF = :PASIF OR CAST(:PASIF AS VARCHAR(1)) IS NULL) ORDER BY UNVANI"));
-        if (kod.isEmpty())
-            q.ParamByName(QStringLiteral("KODU"))->Clear();
-        else
-            q.ParamByName(QStringLiteral("KODU"))->SetAsString(kod);
-        if (K.Pasif.isEmpty())
-            q.ParamByName(QStringLiteral("PASIF"))->Clear();
-        else
-            q.ParamByName(QStringLiteral("PASIF"))->SetAsString(K.Pasif);
-        q.ExecQuery();
-        while (!q.Eof()) {
-            TSatir s;
-            s.ID = q.Fields(0)->AsInteger();
-            s.KODU = Metin(q.Fields(1));
-            s.UNVANI = Metin(q.Fields(2));
-            s.MUHASEBE_YETKILISI = Metin(q.Fields(3));
-            s.EPOSTA = Metin(q.Fields(4));
-            s.HESAP_TIPI = q.Fields(5)->IsNull() ? 0 : q.Fields(5)->AsInteger();
-            s.DOVIZ_CINSI = q.Fields(6)->IsNull() ? 0 : q.Fields(6)->AsInteger();
-            s.ORJINAL_DOVIZ = q.Fields(7)->IsNull() ? 0 : q.Fields(7)->AsInteger();
-            r.push_back(s);
-            q.Next();
-        }
-        q.Close();
-    }
     QHash<QString, TToplamlar> toplamlar;
     {
-        fb::Statement q(&Db, &tr);
-        q.SetSQL(QStringLiteral("SELECT CARI_KOD, SUM(COALESCE(BORC, 0)), SUM(COALESCE(ALACAK, 0)), "
-                                "SUM(COALESCE(DOVIZLI_BORC, 0)), "
-                                "SUM(COALESCE(DOVIZLI_ALACAK, 0)) FROM ISLEMLER WHERE CARI_KOD IS NOT NULL "
-                                "AND TARIH <= :TARIH AND "
-                                "(CARI_KOD = :CARIKODU OR CAST(:CARIKODU AS VARCHAR(30)) IS NULL) AND "
-                                "TABLO_KODU = 1 AND ISLEM_KODU "
-                                "<> :SILINDI GROUP BY CARI_KOD"));
-        q.ParamByName(QStringLiteral("TARIH"))->SetAsDate(tarih);
-        if (kod.isEmpty())
-            q.ParamByName(QStringLiteral("CARIKODU"))->Clear();
-        else
-            q.ParamByName(QStringLiteral("CARIKODU"))->SetAsString(kod);
-        q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(ikSilindi);
-        q.ExecQuery();
-        while (!q.Eof()) {
-            toplamlar.insert(Metin(q.Fields(0)),
-                             {Para(q.Fields(1)), Para(q.Fields(2)), Para(q.Fields(3)), Para(q.Fields(4))});
-            q.Next();
-        }
-        q.Close();
+        // The accounts and their totals in one snapshot.
+        RaporSorgusu::TOkuma q(
+            Db, QStringLiteral(
+                    "SELECT ID, KODU, UNVANI, MUHASEBE_YETKILISI, EPOSTA, HESAP_TIPI, DOVIZ_CINSI, "
+                    "ORJINAL_DOVIZ FROM CARI WHERE (KODU = :KODU OR CAST(:KODU AS VARCHAR(30)) IS "
+                    "NULL) AND (PASIF = :PASIF OR CAST(:PASIF AS VARCHAR(1)) IS NULL) ORDER BY UNVANI"));
+        q.IstegeBagliMetin("KODU", kod);
+        q.IstegeBagliMetin("PASIF", K.Pasif);
+        r = q.Satirlar([](RaporSorgusu::TOkuma& q) {
+            TSatir s;
+            s.ID = q.Sayi(0);
+            s.KODU = q.Metin(1);
+            s.UNVANI = q.Metin(2);
+            s.MUHASEBE_YETKILISI = q.Metin(3);
+            s.EPOSTA = q.Metin(4);
+            s.HESAP_TIPI = q.Sayi(5);
+            s.DOVIZ_CINSI = q.Sayi(6);
+            s.ORJINAL_DOVIZ = q.Sayi(7);
+            return s;
+        });
+        RaporSorgusu::TOkuma t(
+            q, QStringLiteral("SELECT CARI_KOD, SUM(COALESCE(BORC, 0)), SUM(COALESCE(ALACAK, 0)), "
+                              "SUM(COALESCE(DOVIZLI_BORC, 0)), "
+                              "SUM(COALESCE(DOVIZLI_ALACAK, 0)) FROM ISLEMLER WHERE CARI_KOD IS NOT NULL "
+                              "AND TARIH <= :TARIH AND "
+                              "(CARI_KOD = :CARIKODU OR CAST(:CARIKODU AS VARCHAR(30)) IS NULL) AND "
+                              "TABLO_KODU = 1 AND ISLEM_KODU "
+                              "<> :SILINDI GROUP BY CARI_KOD"));
+        t.Tarih("TARIH", tarih);
+        t.IstegeBagliMetin("CARIKODU", kod);
+        t.Tamsayi("SILINDI", ikSilindi);
+        for (t.Ac(); !t.Bitti(); t.Sonraki())
+            toplamlar.insert(t.Metin(0), {Para(t, 1), Para(t, 2), Para(t, 3), Para(t, 4)});
     }
-    tr.Commit();
     std::vector<TSatir> kalan;
     for (TSatir& s : r) {
         const auto i = toplamlar.constFind(s.KODU);

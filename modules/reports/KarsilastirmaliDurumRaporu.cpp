@@ -16,8 +16,7 @@ Currency KasaBakiyesi(fb::Database& Db, const QDate& Tarih) {
                                               "ISLEM_KODU<>:SILINDI"));
     q.Tarih("TARIH", Tarih);
     q.Tamsayi("SILINDI", ikSilindi);
-    q.Ac();
-    return q.Bitti() ? Currency() : q.Para(0);
+    return q.IlkTutar();
 }
 
 // The balance up to the date of every account of the table (its rows of TabloKodu, the integrated

@@ -11,9 +11,7 @@ namespace KasaDefteri {
 
 namespace {
 
-Currency Para(fb::Statement& q, int i) {
-    return q.Fields(i)->IsNull() ? Currency() : q.Fields(i)->AsCurrency();
-}
+using OrtakIslemler::Para;
 
 TDateTime Gun(TDateTime t) {
     return TDateTime(std::floor(t.value));
@@ -54,8 +52,7 @@ TDefter Hesapla(fb::Database& Db, const QString& KasaKodu, TDateTime Tarih) {
             "SELECT SUM(BORC) AS B, SUM(ALACAK) AS A, SUM(DOVIZLI_BORC) AS BD, SUM(DOVIZLI_ALACAK) AS AD "
             "FROM ISLEMLER"));
         s.Kasa(KasaKodu);
-        s.Kosul(QStringLiteral("TARIH < :pTarih1"));
-        s.Param(QStringLiteral("pTarih1"), Gun(Tarih));
+        s.Oncesi(Gun(Tarih));
         s.Calistir(Db, [&](fb::Statement& q) {
             d.Ozet.OncekiDonemDevir.Yerel += Para(q, 0) - Para(q, 1);
             d.Ozet.OncekiDonemDevir.Doviz += Para(q, 2) - Para(q, 3);

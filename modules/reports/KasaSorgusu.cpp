@@ -1,13 +1,8 @@
 #include "modules/reports/KasaSorgusu.h"
 
-#include "platform/firebird/Database.h"
-#include "platform/firebird/SqlValue.h"
-#include "platform/firebird/Statement.h"
-#include "platform/firebird/Transaction.h"
-
 namespace KasaSorgusu {
 
-TKasaSorgusu::TKasaSorgusu(QString Sql) : fSql(std::move(Sql)) {
+TKasaSorgusu::TKasaSorgusu(QString Sql) : TKosulluSorgu(std::move(Sql)) {
     // Constants, not parameters: the engine reads a constant once when the statement is prepared.
     fKosullar << QStringLiteral("TABLO_KODU = 2") << QStringLiteral("ISLEM_KODU <> 66");
 }
@@ -32,33 +27,9 @@ void TKasaSorgusu::Aralik(TDateTime Tarih1, TDateTime Tarih2) {
     }
 }
 
-QString TKasaSorgusu::Metin() const {
-    QString sql = fSql + QStringLiteral(" WHERE ") + fKosullar.join(QStringLiteral(" AND "));
-    if (!fSon.isEmpty()) sql += u' ' + fSon;
-    return sql;
-}
-
-void TKasaSorgusu::Calistir(fb::Database& Db, const std::function<void(fb::Statement&)>& Satir) const {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(Metin());
-    for (const auto& [ad, deger] : fParametreler) {
-        fb::Param* p = q.ParamByName(ad);
-        if (!p) continue;
-        if (const QString* s = std::get_if<QString>(&deger))
-            p->SetAsString(*s);
-        else
-            p->SetAsDate(std::get<TDateTime>(deger));
-    }
-    q.ExecQuery();
-    while (!q.Eof()) {
-        Satir(q);
-        q.Next();
-    }
-    q.Close();
-    tr.Commit();
+void TKasaSorgusu::Oncesi(TDateTime Tarih) {
+    Kosul(QStringLiteral("TARIH < :pTarih1"));
+    Param(QStringLiteral("pTarih1"), Tarih);
 }
 
 } // namespace KasaSorgusu

@@ -22,7 +22,6 @@ TDateTime Bugun() {
 
 // The document rows of the side without their links, latest due date first.
 std::vector<TAcikKalem> Belgeler(fb::Database& Db, const QString& Kod, int HesapYonu) {
-    std::vector<TAcikKalem> r;
     RaporSorgusu::TOkuma q(
         Db,
         QStringLiteral(
@@ -34,9 +33,10 @@ std::vector<TAcikKalem> Belgeler(fb::Database& Db, const QString& Kod, int Hesap
     q.Tamsayi("HESAPYONU", HesapYonu);
     q.Tamsayi("SILINDI", ikSilindi);
     q.Metin("CARIKODU", Kod);
-    q.Ac();
-    const auto gun = [&q](int i) { return q.Bos(i) ? TDateTime() : TDateTime(std::floor(q.Zaman(i).value)); };
-    for (; !q.Bitti(); q.Sonraki()) {
+    return q.Satirlar([](RaporSorgusu::TOkuma& q) {
+        const auto gun = [&q](int i) {
+            return q.Bos(i) ? TDateTime() : TDateTime(std::floor(q.Zaman(i).value));
+        };
         TAcikKalem k;
         k.ID = q.Sayi(0);
         k.ISLEM_ID = q.Sayi(1);
@@ -45,9 +45,8 @@ std::vector<TAcikKalem> Belgeler(fb::Database& Db, const QString& Kod, int Hesap
         k.BELGE_NO = q.Metin(4);
         k.ISLEM_KODU = q.Sayi(5);
         k.TUTAR = q.Para(6);
-        r.push_back(k);
-    }
-    return r;
+        return k;
+    });
 }
 
 } // namespace
@@ -58,8 +57,7 @@ Currency CariBakiyesi(fb::Database& Db, const QString& CariKodu) {
                            "WHERE TABLO_KODU = 1 AND ISLEM_KODU <> :SILINDI AND CARI_KOD = :CARIKODU"));
     q.Tamsayi("SILINDI", ikSilindi);
     q.Metin("CARIKODU", CariKodu.trimmed());
-    q.Ac();
-    return q.Bitti() ? Currency() : q.Para(0);
+    return q.IlkTutar();
 }
 
 std::vector<TAcikKalem> BakiyeyiDagit(const std::vector<TAcikKalem>& VadeAzalan, Currency Bakiye) {

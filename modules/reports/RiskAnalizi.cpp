@@ -22,7 +22,6 @@ void Hesapla(TSatir& S) {
 }
 
 std::vector<TSatir> Hazirla(fb::Database& Db) {
-    std::vector<TSatir> r;
     RaporSorgusu::TOkuma q(
         Db,
         QStringLiteral(
@@ -44,8 +43,7 @@ std::vector<TSatir> Hazirla(fb::Database& Db) {
             "SUM(TUTAR) AS FATURALANMAMIS FROM ISLEMLISTE WHERE ISLEM_KODU = 22 AND COALESCE(ENTEGRE_ID, 0) "
             "<= 0 "
             "GROUP BY CARI_KOD) F ON F.CARI_KOD = C.KODU"));
-    q.Ac();
-    for (; !q.Bitti(); q.Sonraki()) {
+    return q.Satirlar([](RaporSorgusu::TOkuma& q) {
         TSatir s;
         s.CARI_KODU = q.Metin(0);
         s.CARI_UNVANI = q.Metin(1);
@@ -55,9 +53,8 @@ std::vector<TSatir> Hazirla(fb::Database& Db) {
         s.KARSILIKSIZ = q.Para(5);
         s.IRSALIYE = q.Para(6);
         Hesapla(s);
-        r.push_back(s);
-    }
-    return r;
+        return s;
+    });
 }
 
 } // namespace RiskAnalizi

@@ -16,7 +16,6 @@ QString DurumMetni(const QString& Kod) {
 }
 
 std::vector<TSatir> Listele(fb::Database& Db, const TKosullar& K) {
-    std::vector<TSatir> r;
     RaporSorgusu::TOkuma q(
         Db,
         QStringLiteral(
@@ -40,8 +39,7 @@ std::vector<TSatir> Listele(fb::Database& Db, const TKosullar& K) {
     q.IstegeBagliTarih("TARIH2", K.Tarih2);
     q.IstegeBagliTarih("VADE1", K.Vade1);
     q.IstegeBagliTarih("VADE2", K.Vade2);
-    q.Ac();
-    for (; !q.Bitti(); q.Sonraki()) {
+    return q.Satirlar([](RaporSorgusu::TOkuma& q) {
         TSatir s;
         s.ID = q.Sayi(0);
         s.ISLEM_ID = q.Sayi(1);
@@ -58,9 +56,8 @@ std::vector<TSatir> Listele(fb::Database& Db, const TKosullar& K) {
         s.ORJINAL_DOVIZ_CINSI = q.Sayi(11);
         s.BORC = q.Para(12);
         s.DOVIZLI_BORC = q.Para(13);
-        r.push_back(s);
-    }
-    return r;
+        return s;
+    });
 }
 
 } // namespace TaksitListesi

@@ -52,6 +52,10 @@ QColor OrtaRenk(const QColor& A, const QColor& B) {
     return QColor((A.red() + B.red()) / 2, (A.green() + B.green()) / 2, (A.blue() + B.blue()) / 2);
 }
 
+Variant TutarHucresi(Currency Tutar) {
+    return Tutar == Currency() ? Variant::null() : Variant(Tutar);
+}
+
 TRaporCercevesi::TRaporCercevesi(const QString& Baslik, const QString& RaporAdi,
                                  const TFrameKomutlari& Komutlar, QWidget* Parent)
     : TFiltreliCerceve({.Baslikli = false, .Bantli = true, .OtomatikGonder = true, .EnterAcar = true}, Baslik,

@@ -47,6 +47,9 @@ bool Yetkili(YetkiKontrol::TYetkiTuru Tur, const QString& Ekran);
 // A colour halfway between two (upper accounts of the charts are drawn halfway to red or blue).
 QColor OrtaRenk(const QColor& A, const QColor& B);
 
+// An amount as a report cell holds it: zero is an empty cell.
+Variant TutarHucresi(Currency Tutar);
+
 // The currency and document-currency columns of the kit's lists.
 using KavData::BelgeParaSutunu;
 using KavData::DovizCinsiSutunu;

@@ -31,6 +31,35 @@ void KapatmaUyarisiKur(QLabel* Uyari) {
     Uyari->setVisible(false);
 }
 
+void FaizKutusu(QDoubleSpinBox* Kutu) {
+    Kutu->setRange(0, 9999.99);
+    Kutu->setDecimals(2);
+}
+
+void FaizleriBagla(QObject* Sahip, QDoubleSpinBox* Yillik, QDoubleSpinBox* Aylik, bool& Hesaplaniyor,
+                   std::function<void()> Degisti) {
+    const auto izle = [&](QDoubleSpinBox* Kaynak, QDoubleSpinBox* Hedef, bool Ayliga) {
+        QObject::connect(Kaynak, &QDoubleSpinBox::valueChanged, Sahip,
+                         [&Hesaplaniyor, Degisti, Hedef, Ayliga](double d) {
+                             if (Hesaplaniyor) return;
+                             Hesaplaniyor = true;
+                             Hedef->setValue(Ayliga ? d / 12 : d * 12);
+                             Hesaplaniyor = false;
+                             if (Degisti) Degisti();
+                         });
+    };
+    izle(Yillik, Aylik, true);
+    izle(Aylik, Yillik, false);
+}
+
+QString ParaMetni(Currency Tutar) {
+    return QLocale(QLocale::Turkish, QLocale::Turkey).toString(Tutar.toDouble(), 'f', 2);
+}
+
+QString GunTarihi(double Gun) {
+    return Gun == 0 ? QString() : TDateTime(std::floor(Gun)).toQDate().toString(QStringLiteral("dd.MM.yyyy"));
+}
+
 } // namespace AcikKalemEkrani
 
 TAcikKalemCercevesi::TAcikKalemCercevesi(const QString& Baslik, const QString& RaporAdi,
@@ -50,6 +79,11 @@ TAcikKalemCercevesi::TAcikKalemCercevesi(const QString& Baslik, const QString& R
          .Grup = u"Cari Hesap",
          .Degisince = fdYok,
          .Hazirla = [](T& e) { AcikKalemEkrani::KapatmaUyarisiKur(e.aKapatmaBilgi); }},
+        // The calculation group begins with the automatic closing; the screen adds the rest.
+        {.Uye = &T::aCariBakiyeyeGoreHesapla,
+         .Grup = u"Hesaplama",
+         .Baslik = u"Otomatik Kapatma İşlemi Yap",
+         .Degisince = fdYok},
     };
     FiltreBandiKur(*this, kCari);
     SatirAc = [this] {
@@ -59,26 +93,13 @@ TAcikKalemCercevesi::TAcikKalemCercevesi(const QString& Baslik, const QString& R
 
 void TAcikKalemCercevesi::HesaplamaAlanlariniKur(std::function<void()> FaizDegisti) {
     aYillikGunSayisi->setRange(1, 999);
-    for (QDoubleSpinBox* s : {aYillikFaizOrani, aAylikFaiz}) {
-        s->setRange(0, 9999.99); // at most 7 characters
-        s->setDecimals(2);
-    }
+    for (QDoubleSpinBox* s : {aYillikFaizOrani, aAylikFaiz})
+        AcikKalemEkrani::FaizKutusu(s);
     for (QLineEdit* e : {aHesapBakiyesi, aHesaplananVadeFarki, aGenelBakiye, aOrtalamaVade, aOrtalamaGun}) {
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignRight);
     }
-    // Each rate follows the other; the one the user typed is the one that runs.
-    const auto izle = [this, FaizDegisti](QDoubleSpinBox* Kaynak, QDoubleSpinBox* Hedef, bool Aylik) {
-        connect(Kaynak, &QDoubleSpinBox::valueChanged, this, [this, FaizDegisti, Hedef, Aylik](double d) {
-            if (fHesaplaniyor) return;
-            fHesaplaniyor = true;
-            Hedef->setValue(Aylik ? d / 12 : d * 12);
-            fHesaplaniyor = false;
-            FaizDegisti();
-        });
-    };
-    izle(aYillikFaizOrani, aAylikFaiz, true);
-    izle(aAylikFaiz, aYillikFaizOrani, false);
+    AcikKalemEkrani::FaizleriBagla(this, aYillikFaizOrani, aAylikFaiz, fHesaplaniyor, std::move(FaizDegisti));
 }
 
 void TAcikKalemCercevesi::HesapTipiniAl() {
@@ -118,7 +139,7 @@ void TAcikKalemCercevesi::SatirlariYaz(
         Yaz(r, fTur, Variant(IslemKoduMetni(TIslemKodlari(k.ISLEM_KODU))));
         Yaz(r, fBelgeNo, Variant(k.BELGE_NO));
         Yaz(r, fVade, k.VADE.isEmpty() ? Variant::null() : Variant(k.VADE));
-        Yaz(r, fFaiz, k.FAIZ == Currency() ? Variant::null() : Variant(k.FAIZ));
+        Yaz(r, fFaiz, TutarHucresi(k.FAIZ));
         Yaz(r, fTutar, Variant(k.TUTAR));
         Yaz(r, fOdenen, Variant(k.KAPANAN_TUTAR));
         Yaz(r, fKalan, Variant(k.KALAN_TUTAR));
@@ -128,20 +149,12 @@ void TAcikKalemCercevesi::SatirlariYaz(
 }
 
 void TAcikKalemCercevesi::OrtalamayiGoster(const OrtalamaVade::TSonuc& Sonuc) {
-    aOrtalamaVade->setText(Tarih(Sonuc.OrtalamaVade));
+    aOrtalamaVade->setText(AcikKalemEkrani::GunTarihi(Sonuc.OrtalamaVade));
     aOrtalamaGun->setText(QString::number(Sonuc.OrtalamaGun));
 }
 
 void TAcikKalemCercevesi::BakiyeyiGoster(const OrtalamaVade::TSonuc& Sonuc) {
-    aHesapBakiyesi->setText(Para(Sonuc.HesapBakiyesi));
-    aHesaplananVadeFarki->setText(Para(Sonuc.VadeFarki));
-    aGenelBakiye->setText(Para(Sonuc.GenelBakiye));
-}
-
-QString TAcikKalemCercevesi::Para(Currency Tutar) {
-    return QLocale(QLocale::Turkish, QLocale::Turkey).toString(Tutar.toDouble(), 'f', 2);
-}
-
-QString TAcikKalemCercevesi::Tarih(double Gun) {
-    return Gun == 0 ? QString() : TDateTime(std::floor(Gun)).toQDate().toString(QStringLiteral("dd.MM.yyyy"));
+    aHesapBakiyesi->setText(AcikKalemEkrani::ParaMetni(Sonuc.HesapBakiyesi));
+    aHesaplananVadeFarki->setText(AcikKalemEkrani::ParaMetni(Sonuc.VadeFarki));
+    aGenelBakiye->setText(AcikKalemEkrani::ParaMetni(Sonuc.GenelBakiye));
 }

@@ -32,6 +32,16 @@ namespace AcikKalemEkrani {
 void HesapTipleriniDoldur(QComboBox* Liste);
 // The warning "KAPANMAMIŞ KAYITLAR VAR" of payments left unclosed, hidden until they are found.
 void KapatmaUyarisiKur(QLabel* Uyari);
+// A rate from 0 to 9999.99 (at most 7 characters) with two decimals.
+void FaizKutusu(QDoubleSpinBox* Kutu);
+// The annual and monthly rates follow each other, the monthly a twelfth of the annual; the one the
+// user typed is the one that runs: Hesaplaniyor is held while the other follows, and Degisti (when
+// given) runs after. Nothing follows while Hesaplaniyor is already held.
+void FaizleriBagla(QObject* Sahip, QDoubleSpinBox* Yillik, QDoubleSpinBox* Aylik, bool& Hesaplaniyor,
+                   std::function<void()> Degisti = {});
+// Money as the result fields show it, a day number as a date (none for 0).
+QString ParaMetni(Currency Tutar);
+QString GunTarihi(double Gun);
 
 using TSutun = MurvaExpress::TListeSutunu;
 // The columns of the open items; a screen lists them in its order, hidden where it says.
@@ -87,7 +97,7 @@ public:
 
 protected:
     // The account's group is made first: its code, title, account type and the warning of
-    // payments left unclosed.
+    // payments left unclosed; then the calculation group ("Hesaplama") with the automatic closing.
     TAcikKalemCercevesi(const QString& Baslik, const QString& RaporAdi, const TFrameKomutlari& Komutlar,
                         OrtalamaVade::TFaizYontemi Yontem, QWidget* Parent);
 
@@ -108,10 +118,6 @@ protected:
                       const std::function<void(int Satir, const OrtalamaVade::TSatir& Kalem)>& Ekle);
     void OrtalamayiGoster(const OrtalamaVade::TSonuc& Sonuc);
     void BakiyeyiGoster(const OrtalamaVade::TSonuc& Sonuc);
-    // Money as the result fields show it, a day number as a date (none for 0).
-    static QString Para(Currency Tutar);
-    static QString Tarih(double Gun);
-
     bool fHesaplaniyor = false;
 
 private:

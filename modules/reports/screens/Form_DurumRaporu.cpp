@@ -4,6 +4,7 @@
 #include "modules/reports/KarsilastirmaliDurumRaporu.h"
 #include "platform/types/FormatSettings.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/KumSaatiKapsami.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/VxDateEdit.h"
@@ -113,11 +114,11 @@ void TFinans_DurumRaporu::BasliklariYaz() {
 }
 
 void TFinans_DurumRaporu::Hazirla() {
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Rapor Hazırlanıyor..."), false);
+    const MurvaExpress::TKumSaatiKapsami kumSaati(QStringLiteral("Rapor Hazırlanıyor..."));
     const TRapor r = KarsilastirmaliDurumRaporu::Hazirla(Veritabani(), aDonem1->Date().toQDate(),
                                                          aDonem2->Date().toQDate());
     // A zero amount, and a change without a base, show as an empty cell.
-    const auto deger = [](Currency c) { return c == Currency() ? Variant::null() : Variant(c); };
+    const auto deger = TutarHucresi;
     const auto yaz = [&](int Satir, const TTutar& t, TcxGridColumn* D1, TcxGridColumn* D2, TcxGridColumn* F,
                          TcxGridColumn* Dg) {
         Yaz(Satir, D1, deger(t.Donem1));
@@ -131,5 +132,4 @@ void TFinans_DurumRaporu::Hazirla() {
     for (int i = 0; i < KaynakDolu; ++i)
         yaz(i, r.Kaynaklar[size_t(i)], grKaynakDonem1, grKaynakDonem2, grKaynakFark, grKaynakDegisim);
     Grid()->EndUpdate();
-    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }

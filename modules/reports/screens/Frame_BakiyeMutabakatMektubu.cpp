@@ -3,6 +3,7 @@
 #include "modules/reports/screens/AcilisHazirligi.h"
 #include "modules/reports/screens/ListeBaskisi.h"
 #include "modules/reports/screens/MektupGonderimi.h"
+#include "ui/framework/KumSaatiKapsami.h"
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/report/ReportObjects.h"
@@ -168,7 +169,7 @@ void TFinnas_BakiyeMutabakatMektubu::Hazirla() {
     }
     if (aTarih->Date().isEmpty())
         aTarih->SetDate(DateTimeUtils::EncodeDate(QDate::currentDate().year(), 12, 31));
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Bakiyeler Hazırlanıyor..."), false);
+    const MurvaExpress::TKumSaatiKapsami kumSaati(QStringLiteral("Bakiyeler Hazırlanıyor..."));
     MutabakatMektubu::TKosullar k;
     k.Tarih = aTarih->Date();
     k.Kod1 = kod1;
@@ -191,7 +192,6 @@ void TFinnas_BakiyeMutabakatMektubu::Hazirla() {
         Yaz(r, fTipi, Variant(s.BakiyeTipi));
     }
     Grid()->EndUpdate();
-    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }
 
 std::vector<TMektup> TFinnas_BakiyeMutabakatMektubu::SeciliHesaplar() const {

@@ -11,6 +11,7 @@
 #include "platform/ui/Editors.h"
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/KumSaatiKapsami.h"
 #include "ui/framework/VxTarihAraligi.h"
 
 #include <QDate>
@@ -191,7 +192,7 @@ BankaFisListesi::TKosullar TBanka_FisListesi::Kosullar() const {
 }
 
 void TBanka_FisListesi::Hazirla() {
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
+    const MurvaExpress::TKumSaatiKapsami kumSaati(QStringLiteral("Hazırlanıyor..."));
     const int odak = OdaktakiSatir();
     const std::vector<BankaFisListesi::TSatir> satirlar = BankaFisListesi::Listele(Veritabani(), Kosullar());
     // Who made and who changed a slip show as the users' names.
@@ -244,7 +245,6 @@ void TBanka_FisListesi::Hazirla() {
         }
     });
     if (odak >= 0 && odak < Grid()->RecordCount()) Grid()->SetFocusedRecordIndex(odak);
-    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }
 
 QMap<QString, Variant> TBanka_FisListesi::Degiskenler() const {

@@ -20,6 +20,7 @@
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KavDataListeleri.h"
+#include "ui/framework/KumSaatiKapsami.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/VxDateEdit.h"
 
@@ -351,7 +352,7 @@ void TCari_FormBaBsMutabakat::Doldur(TcxGridTableView* g, const std::vector<Form
 void TCari_FormBaBsMutabakat::Hazirla() {
     const TDateTime t1 = aTarih1->Date(), t2 = aTarih2->Date();
     if (!t1.isEmpty() && !t2.isEmpty() && !TarihAraliklari::TarihAraligiKontrol(t1, t2)) return;
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
+    const MurvaExpress::TKumSaatiKapsami kumSaati(QStringLiteral("Hazırlanıyor..."));
     FormBaBs::TKosullar k;
     k.Tarih1 = t1;
     k.Tarih2 = t2;
@@ -363,7 +364,6 @@ void TCari_FormBaBsMutabakat::Hazirla() {
     Doldur(grListeBA, fBa);
     Doldur(grListeBS, fBs);
     BasliklariYaz();
-    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }
 
 FormBaBs::TMutabakat TCari_FormBaBsMutabakat::FormBaBsKaydiHazirla() const {

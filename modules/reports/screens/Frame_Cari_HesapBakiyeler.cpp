@@ -4,8 +4,8 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/SabitKodListeleri.h"
-#include "modules/accounts/screens/Frame_Hareketler.h"
 #include "modules/reports/screens/AcilisHazirligi.h"
+#include "modules/reports/screens/CariEkstresi.h"
 #include "modules/reports/screens/ListeBaskisi.h"
 #include "modules/reports/screens/MektupGonderimi.h"
 #include "platform/report/DataSets.h"
@@ -16,6 +16,7 @@
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/KumSaatiKapsami.h"
 #include "ui/framework/MurvaExpressIslem.h"
 #include "ui/framework/VxDateEdit.h"
 
@@ -26,6 +27,7 @@
 
 using namespace CariRaporEkranlari;
 using HesapBakiyeleri::TMektupSatiri;
+using RaporCercevesi::TutarHucresi;
 
 namespace {
 
@@ -55,10 +57,6 @@ QVariantList Kayit(const TMektupSatiri& m) {
             m.BAKIYECARIDOVIZ.toDouble(),
             m.DOVIZCINSI,
             m.BAKIYEMETNI};
-}
-
-Variant Para(Currency C) {
-    return C == Currency() ? Variant::null() : Variant(C);
 }
 
 } // namespace
@@ -160,12 +158,7 @@ TCari_HesapBakiyeler::TCari_HesapBakiyeler(QWidget* Parent)
         AltToplam(c);
     Grid()->SetMultiSelect(true);
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
-    const auto ekstre = [this] {
-        const QString kod = Odaktaki(fKodu).toString().trimmed();
-        if (!kod.isEmpty()) Cari_HareketlerOrnegi()->Ac(kod);
-    };
-    FrameKontrol1->OnKomutDetaylar = [ekstre](QObject*) { ekstre(); };
-    SatirAc = ekstre;
+    CariEkstresi::Bagla(*this, fKodu);
     RaporDegiskenleri = [this] {
         QMap<QString, Variant> v;
         v.insert(QStringLiteral("Durum"), Variant(aDurum->currentText()));
@@ -223,7 +216,7 @@ void TCari_HesapBakiyeler::Hazirla() {
         Uyari(HesapBakiyeleri::SecenekUyarisi);
         return;
     }
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Liste Hazırlanıyor"), false);
+    const MurvaExpress::TKumSaatiKapsami kumSaati(QStringLiteral("Liste Hazırlanıyor"));
     fSatirlar = HesapBakiyeleri::Hazirla(Veritabani(), k);
     SatirlariDoldur(fSatirlar, fSn, [this](int r, const HesapBakiyeleri::TSatir& s) {
         Yaz(r, fKodu, Variant(s.KODU));
@@ -233,24 +226,23 @@ void TCari_HesapBakiyeler::Hazirla() {
         Yaz(r, fHesapTipi, Variant(tip));
         Yaz(r, fDoviz, Variant(DovizKoduMetni(s.DOVIZ_CINSI)));
         if (!s.Hareketli) return;
-        Yaz(r, fBorcT, Para(s.ORJINAL_BORC_TOPLAMI));
-        Yaz(r, fAlacakT, Para(s.ORJINAL_ALACAK_TOPLAMI));
-        Yaz(r, fBorcB, Para(s.ORJINAL_BORC_BAKIYE));
-        Yaz(r, fAlacakB, Para(s.ORJINAL_ALACAK_BAKIYE));
-        Yaz(r, fBakiye, Para(s.ORJINAL_BAKIYE));
+        Yaz(r, fBorcT, TutarHucresi(s.ORJINAL_BORC_TOPLAMI));
+        Yaz(r, fAlacakT, TutarHucresi(s.ORJINAL_ALACAK_TOPLAMI));
+        Yaz(r, fBorcB, TutarHucresi(s.ORJINAL_BORC_BAKIYE));
+        Yaz(r, fAlacakB, TutarHucresi(s.ORJINAL_ALACAK_BAKIYE));
+        Yaz(r, fBakiye, TutarHucresi(s.ORJINAL_BAKIYE));
         Yaz(r, fTipi, Variant(s.BAKIYE_TIPI));
-        Yaz(r, fYBorcT, Para(s.BORC_TOPLAMI));
-        Yaz(r, fYAlacakT, Para(s.ALACAK_TOPLAMI));
-        Yaz(r, fYBorcB, Para(s.BORC_BAKIYE));
-        Yaz(r, fYAlacakB, Para(s.ALACAK_BAKIYE));
-        Yaz(r, fYBakiye, Para(s.YEREL_BAKIYE));
-        Yaz(r, fDBorcT, Para(s.DOVIZ_BORC_TOPLAMI));
-        Yaz(r, fDAlacakT, Para(s.DOVIZ_ALACAK_TOPLAMI));
-        Yaz(r, fDBorcB, Para(s.DOVIZ_BORC_BAKIYE));
-        Yaz(r, fDAlacakB, Para(s.DOVIZ_ALACAK_BAKIYE));
-        Yaz(r, fDBakiye, Para(s.DOVIZ_BAKIYE));
+        Yaz(r, fYBorcT, TutarHucresi(s.BORC_TOPLAMI));
+        Yaz(r, fYAlacakT, TutarHucresi(s.ALACAK_TOPLAMI));
+        Yaz(r, fYBorcB, TutarHucresi(s.BORC_BAKIYE));
+        Yaz(r, fYAlacakB, TutarHucresi(s.ALACAK_BAKIYE));
+        Yaz(r, fYBakiye, TutarHucresi(s.YEREL_BAKIYE));
+        Yaz(r, fDBorcT, TutarHucresi(s.DOVIZ_BORC_TOPLAMI));
+        Yaz(r, fDAlacakT, TutarHucresi(s.DOVIZ_ALACAK_TOPLAMI));
+        Yaz(r, fDBorcB, TutarHucresi(s.DOVIZ_BORC_BAKIYE));
+        Yaz(r, fDAlacakB, TutarHucresi(s.DOVIZ_ALACAK_BAKIYE));
+        Yaz(r, fDBakiye, TutarHucresi(s.DOVIZ_BAKIYE));
     });
-    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }
 
 QStringList TCari_HesapBakiyeler::Kodlar() const {

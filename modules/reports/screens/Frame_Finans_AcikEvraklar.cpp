@@ -4,6 +4,7 @@
 #include "modules/reports/screens/ListeBaskisi.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/KumSaatiKapsami.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QCheckBox>
@@ -23,10 +24,6 @@ TFinans_AcikEvraklar::TFinans_AcikEvraklar(QWidget* Parent)
     setObjectName(QStringLiteral("TFinans_AcikEvraklar"));
     using T = TFinans_AcikEvraklar;
     static constexpr TFiltreSatiri<T> kKriterler[] = {
-        {.Uye = &T::aCariBakiyeyeGoreHesapla,
-         .Grup = u"Hesaplama",
-         .Baslik = u"Otomatik Kapatma İşlemi Yap",
-         .Degisince = fdYok},
         {.Uye = &T::aYillikFaizOrani,
          .Grup = u"Hesaplama",
          .Baslik = u"Yıllık Faiz Oranı :",
@@ -127,7 +124,7 @@ void TFinans_AcikEvraklar::EkraniTemizle() {
 }
 
 void TFinans_AcikEvraklar::AcikBelgeleriListele() {
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor.."), false);
+    const MurvaExpress::TKumSaatiKapsami kumSaati(QStringLiteral("Hazırlanıyor.."));
     const OrtalamaVade::TSonuc s = OrtalamaVade::AcikBelgeleriListele(Veritabani(), Kosullar());
     SatirlariYaz(s, [this](int r, const OrtalamaVade::TSatir& k) {
         Yaz(r, fGun, Variant(int(std::lround(k.GUN_SAYISI.toDouble()))));
@@ -135,7 +132,6 @@ void TFinans_AcikEvraklar::AcikBelgeleriListele() {
     aKapatmaBilgi->setVisible(s.KapanmamisKayitVar);
     OrtalamayiGoster(s);
     BakiyeyiGoster(s);
-    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }
 
 TFinans_AcikEvraklar* Finans_AcikEvraklarOrnegi() {

@@ -9,6 +9,7 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/KumSaatiKapsami.h"
 #include "ui/framework/VxDateEdit.h"
 #include "ui/framework/VxTarihAraligi.h"
 
@@ -24,14 +25,7 @@
 
 using namespace RaporCercevesi;
 
-namespace {
-
-void FaizKutusu(QDoubleSpinBox* S) {
-    S->setRange(0, 9999.99);
-    S->setDecimals(2);
-}
-
-} // namespace
+using AcikKalemEkrani::FaizKutusu;
 
 TFinans_Ayrintili_Tahsilat_Listesi::TFinans_Ayrintili_Tahsilat_Listesi(QWidget* Parent)
     : TRaporCercevesi(QStringLiteral("AYRINTILI TAHSİLAT LİSTESİ"),
@@ -193,18 +187,7 @@ TFinans_Ayrintili_Tahsilat_Listesi::TFinans_Ayrintili_Tahsilat_Listesi(QWidget* 
         Kitaplik::TCariKaydi k;
         if (KodGirisi::CariKoduListedenSec(aCariKodu, aUnvan, k)) aCariKodu->OnExit(aCariKodu);
     };
-    connect(aYillikFaizOrani, &QDoubleSpinBox::valueChanged, this, [this](double d) {
-        if (fHesaplaniyor) return;
-        fHesaplaniyor = true;
-        aAylikFaiz->setValue(d / 12);
-        fHesaplaniyor = false;
-    });
-    connect(aAylikFaiz, &QDoubleSpinBox::valueChanged, this, [this](double d) {
-        if (fHesaplaniyor) return;
-        fHesaplaniyor = true;
-        aYillikFaizOrani->setValue(d * 12);
-        fHesaplaniyor = false;
-    });
+    AcikKalemEkrani::FaizleriBagla(this, aYillikFaizOrani, aAylikFaiz, fHesaplaniyor);
     aYillikFaizOrani->valueChanged(aYillikFaizOrani->value());
 }
 
@@ -225,16 +208,13 @@ AyrintiliTahsilat::TKosullar TFinans_Ayrintili_Tahsilat_Listesi::Kosullar() cons
 }
 
 void TFinans_Ayrintili_Tahsilat_Listesi::OzetYaz(int Grup, const AyrintiliTahsilat::TOzet& Ozet) {
-    aOzet[Grup][0]->setText(
-        Ozet.Vade == 0 ? QString()
-                       : TDateTime(std::floor(Ozet.Vade)).toQDate().toString(QStringLiteral("dd.MM.yyyy")));
+    aOzet[Grup][0]->setText(AcikKalemEkrani::GunTarihi(Ozet.Vade));
     aOzet[Grup][1]->setText(QString::number(Ozet.Gun));
-    aOzet[Grup][2]->setText(
-        QLocale(QLocale::Turkish, QLocale::Turkey).toString(Ozet.Tutar.toDouble(), 'f', 2));
+    aOzet[Grup][2]->setText(AcikKalemEkrani::ParaMetni(Ozet.Tutar));
 }
 
 void TFinans_Ayrintili_Tahsilat_Listesi::AcikBelgeleriListele() {
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor.."), false);
+    const MurvaExpress::TKumSaatiKapsami kumSaati(QStringLiteral("Hazırlanıyor.."));
     const AyrintiliTahsilat::TSonuc s = AyrintiliTahsilat::Listele(Veritabani(), Kosullar());
     fSatirlar = s.Satirlar;
     SatirlariDoldur(s.Satirlar, fSn, [this](int r, const AyrintiliTahsilat::TSatir& k) {
@@ -247,7 +227,7 @@ void TFinans_Ayrintili_Tahsilat_Listesi::AcikBelgeleriListele() {
         Yaz(r, fBelgeNo, Variant(k.BELGE_NO));
         Yaz(r, fTur, Variant(IslemKoduMetni(TIslemKodlari(k.ISLEM_KODU))));
         Yaz(r, fGun, k.GunVar ? Variant(k.GUN_SAYISI) : Variant::null());
-        Yaz(r, fFaiz, k.FAIZ == Currency() ? Variant::null() : Variant(k.FAIZ));
+        Yaz(r, fFaiz, TutarHucresi(k.FAIZ));
         Yaz(r, fTutar, Variant(k.TUTAR));
         Yaz(r, fOdenen, Variant(k.KAPANAN_TUTAR));
         Yaz(r, fKalan, Variant(k.KALAN_TUTAR));
@@ -258,7 +238,6 @@ void TFinans_Ayrintili_Tahsilat_Listesi::AcikBelgeleriListele() {
     OzetYaz(1, s.Gecmis);
     OzetYaz(2, s.Gelmemis);
     SecilenleriHesapla();
-    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }
 
 void TFinans_Ayrintili_Tahsilat_Listesi::SecilenleriHesapla() {

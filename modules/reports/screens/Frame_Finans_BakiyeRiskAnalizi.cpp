@@ -1,10 +1,11 @@
 #include "modules/reports/screens/Frame_Finans_BakiyeRiskAnalizi.h"
 
 #include "core/lib/KitaplikEkranArayuzu.h"
-#include "modules/accounts/screens/Frame_Hareketler.h"
 #include "modules/reports/screens/AcilisHazirligi.h"
+#include "modules/reports/screens/CariEkstresi.h"
 #include "modules/reports/screens/ListeBaskisi.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/KumSaatiKapsami.h"
 
 using namespace CariRaporEkranlari;
 
@@ -69,12 +70,7 @@ TFinans_BakiyeRiskAnalizi::TFinans_BakiyeRiskAnalizi(QWidget* Parent)
     SutunlariKur(*this, kSutunlar);
     FrameKontrol1->AktifKontrol = Grid();
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
-    const auto ekstre = [this] {
-        const QString kod = Odaktaki(fKodu).toString().trimmed();
-        if (!kod.isEmpty()) Cari_HareketlerOrnegi()->Ac(kod);
-    };
-    FrameKontrol1->OnKomutDetaylar = [ekstre](QObject*) { ekstre(); };
-    SatirAc = ekstre;
+    CariEkstresi::Bagla(*this, fKodu);
     RaporDegiskenleri = [] {
         return QMap<QString, Variant>{
             {QStringLiteral("RaporAdi"), Variant(QStringLiteral("CARİ RİSK ANALİZ RAPORU"))}};
@@ -86,7 +82,7 @@ TFinans_BakiyeRiskAnalizi::TFinans_BakiyeRiskAnalizi(QWidget* Parent)
 }
 
 void TFinans_BakiyeRiskAnalizi::Hazirla() {
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Rapor Hazırlanıyor...."), false);
+    const MurvaExpress::TKumSaatiKapsami kumSaati(QStringLiteral("Rapor Hazırlanıyor...."));
     const int odak = OdaktakiSatir();
     const auto satirlar = RiskAnalizi::Hazirla(Veritabani());
     SatirlariDoldur(satirlar, fSn, [this](int r, const RiskAnalizi::TSatir& s) {
@@ -102,5 +98,4 @@ void TFinans_BakiyeRiskAnalizi::Hazirla() {
         Yaz(r, fDurum, Variant(s.DURUM));
     });
     if (odak >= 0 && odak < Grid()->RecordCount()) Grid()->SetFocusedRecordIndex(odak);
-    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }

@@ -34,7 +34,7 @@ TFinans_BakiyeYaslandirma::TFinans_BakiyeYaslandirma(QWidget* Parent)
          .Degisince = fdYok,
          .Hazirla =
              [](T& e) {
-                 e.aYillikFaizOrani->setRange(0, 9999.99);
+                 AcikKalemEkrani::FaizKutusu(e.aYillikFaizOrani);
                  e.aYillikFaizOrani->setPrefix(QStringLiteral("%"));
              }},
         {.Uye = &T::aYillikGunSayisi,

@@ -63,10 +63,6 @@ TFinans_OrtalamaVadeHesapla::TFinans_OrtalamaVadeHesapla(QWidget* Parent)
     setObjectName(QStringLiteral("TFinans_OrtalamaVadeHesapla"));
     using T = TFinans_OrtalamaVadeHesapla;
     static constexpr TFiltreSatiri<T> kKriterler[] = {
-        {.Uye = &T::aCariBakiyeyeGoreHesapla,
-         .Grup = u"Hesaplama",
-         .Baslik = u"Otomatik Kapatma İşlemi Yap",
-         .Degisince = fdYok},
         {.Uye = &T::aYillikGunSayisi, .Grup = u"Hesaplama", .Baslik = u"Yıllık Gün", .Degisince = fdYok},
         {.Uye = &T::aYillikFaizOrani, .Grup = u"Hesaplama", .Baslik = u"Yıllık Faiz %", .Degisince = fdYok},
         {.Uye = &T::aAylikFaiz, .Grup = u"Hesaplama", .Baslik = u"Aylık Faiz  %", .Degisince = fdYok},
@@ -330,12 +326,12 @@ void TFinans_OrtalamaVadeHesapla::OdemeleriHesapla() {
         odemeler.push_back({v.isNullOrEmpty() ? TDateTime() : v.toDateTime(), t.toCurrency()});
     }
     const OrtalamaVade::TOdemeOzeti o = OrtalamaVade::OdemeleriHesapla(odemeler, fHesapBakiyesi, fVadeFarki);
-    aOdenenTutar->setText(Para(o.OdenenTutar));
-    aKalanTutar->setText(Para(o.KalanBakiye));
-    aKalanVadeFarki->setText(Para(o.KalanVadeFarki));
+    aOdenenTutar->setText(ParaMetni(o.OdenenTutar));
+    aKalanTutar->setText(ParaMetni(o.KalanBakiye));
+    aKalanVadeFarki->setText(ParaMetni(o.KalanVadeFarki));
     const bool degisti = o.OrtalamaVade.value != ceksenetOrtalamVade.value;
     ceksenetOrtalamVade = o.OrtalamaVade;
-    aCekSenetOrtVade->setText(Tarih(o.OrtalamaVade.value));
+    aCekSenetOrtVade->setText(GunTarihi(o.OrtalamaVade.value));
     // A new average due date of the payments is the new reference date of the interest.
     if (degisti && !fHesaplaniyor) AcikBelgeleriListele();
 }

@@ -13,6 +13,7 @@
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/KumSaatiKapsami.h"
 #include "ui/framework/MurvaFrames.h"
 
 #include <QAction>
@@ -639,17 +640,11 @@ void TFinans_FinasmanRaporu::Doldur(bool Tahsilat) {
 }
 
 void TFinans_FinasmanRaporu::Hazirla() {
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Rapor Hazırlanıyor..."), false);
-    try {
-        fListeler = FinansmanRaporu::Hazirla(Veritabani(), Gun(aTarih1->Date()), Gun(aTarih2->Date()));
-    } catch (...) {
-        Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
-        throw;
-    }
+    const MurvaExpress::TKumSaatiKapsami kumSaati(QStringLiteral("Rapor Hazırlanıyor..."));
+    fListeler = FinansmanRaporu::Hazirla(Veritabani(), Gun(aTarih1->Date()), Gun(aTarih2->Date()));
     fUnvanlar.clear();
     Doldur(true);
     Doldur(false);
-    Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
 }
 
 void TFinans_FinasmanRaporu::Ekle() {

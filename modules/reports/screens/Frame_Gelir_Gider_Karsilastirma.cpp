@@ -14,6 +14,7 @@
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KartServisleri.h"
+#include "ui/framework/KumSaatiKapsami.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/TarihAraligiListesi.h"
 
@@ -404,19 +405,14 @@ void TGelir_Gider_Karsilastirma::Hazirla() {
         TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
     }
     if (!TarihAraliklari::TarihAraligiKontrol(aTarih1->Date(), aTarih2->Date())) return;
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
+    const MurvaExpress::TKumSaatiKapsami kumSaati(QStringLiteral("Hazırlanıyor..."));
     TKosullar k;
     k.Durum = std::max(0, aDurum->currentIndex());
     k.IslemGormemis = aIslemGormemis->isChecked();
     k.Tarih1 = Gun(aTarih1->Date());
     k.Tarih2 = Gun(aTarih2->Date());
     const int odak = grGelir->FocusedRecordIndex();
-    try {
-        fSonuc = GelirGiderKarsilastirma::Hazirla(Veritabani(), k);
-    } catch (...) {
-        Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
-        throw;
-    }
+    fSonuc = GelirGiderKarsilastirma::Hazirla(Veritabani(), k);
     Doldur(grGider, fSonuc.Gider);
     Doldur(grGelir, fSonuc.Gelir);
     aGelirToplami->SetValue(fSonuc.Gelir.Toplam);
@@ -426,7 +422,6 @@ void TGelir_Gider_Karsilastirma::Hazirla() {
     aGenelToplamGelir->SetValue(fSonuc.GenelToplamGelir);
     aGenelToplamGider->SetValue(fSonuc.GenelToplamGider);
     if (odak >= 0 && odak < grGelir->RecordCount()) grGelir->SetFocusedRecordIndex(odak);
-    Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
 }
 
 void TGelir_Gider_Karsilastirma::HesabiAc(bool Gelir) {

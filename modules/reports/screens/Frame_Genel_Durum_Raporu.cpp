@@ -5,6 +5,7 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KavDataListeleri.h"
+#include "ui/framework/KumSaatiKapsami.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/VxDateEdit.h"
 
@@ -110,7 +111,7 @@ void TFinans_Genel_Durum_Raporu::TutarSutunlari() {
 
 void TFinans_Genel_Durum_Raporu::Hazirla() {
     if (aTarih2->Date().toQDate().isNull()) aTarih2->SetDate(TDateTime::fromQDate(QDate::currentDate()));
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
+    const MurvaExpress::TKumSaatiKapsami kumSaati(QStringLiteral("Hazırlanıyor..."));
     const std::vector<TSatir> satirlar =
         GenelDurumRaporu::Satirlar(GenelDurumRaporu::Hesapla(Veritabani(), aTarih2->Date().toQDate()));
     Grid()->BeginUpdate();
@@ -126,5 +127,4 @@ void TFinans_Genel_Durum_Raporu::Hazirla() {
         Yaz(r, grListeSeviye, Variant(s.Seviye));
     }
     Grid()->EndUpdate();
-    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }

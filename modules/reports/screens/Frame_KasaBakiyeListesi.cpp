@@ -9,6 +9,7 @@
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/KumSaatiKapsami.h"
 #include "ui/framework/VxDateEdit.h"
 #include "ui/framework/VxTarihAraligi.h"
 
@@ -20,14 +21,11 @@
 #include <QPainter>
 
 using namespace CariRaporEkranlari;
+using RaporCercevesi::TutarHucresi;
 
 using namespace MurvaExpress;
 
 namespace {
-
-Variant Para(Currency c) {
-    return c == Currency() ? Variant::null() : Variant(c);
-}
 
 Currency Tutar(const Variant& v) {
     return v.isNullOrEmpty() ? Currency() : v.toCurrency();
@@ -176,16 +174,9 @@ TKasa_Gunluk_Bakiyeler::TKasa_Gunluk_Bakiyeler(QWidget* Parent)
 }
 
 void TKasa_Gunluk_Bakiyeler::GunlukBakiyeleriHazirla() {
-    auto& ekran = Kitaplik::EkranArayuzu();
-    ekran.KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
-    std::vector<GunlukKasaBakiyeleri::TSatir> satirlar;
-    try {
-        satirlar = GunlukKasaBakiyeleri::Hazirla(Veritabani(), Kasa->Kod(), aTarihAraligi->GetBaslangic(),
-                                                 aTarihAraligi->GetBitis());
-    } catch (...) {
-        ekran.KumSaati(false, QString(), false);
-        throw;
-    }
+    const TKumSaatiKapsami kumSaati(QStringLiteral("Hazırlanıyor..."));
+    const std::vector<GunlukKasaBakiyeleri::TSatir> satirlar = GunlukKasaBakiyeleri::Hazirla(
+        Veritabani(), Kasa->Kod(), aTarihAraligi->GetBaslangic(), aTarihAraligi->GetBitis());
     fKasaAdlari.clear(); // the names as they stand now
     Grid()->BeginUpdate();
     Temizle();
@@ -197,14 +188,13 @@ void TKasa_Gunluk_Bakiyeler::GunlukBakiyeleriHazirla() {
         else
             Yaz(r, grKasaBakiyeListesiKasaKodu, Variant(s.KasaKod));
         // A 0 amount leaves its cell empty.
-        Yaz(r, grKasaBakiyeListesiBorc, Para(s.Borc));
-        Yaz(r, grKasaBakiyeListesiAlacak, Para(s.Alacak));
-        Yaz(r, grKasaBakiyeListesiBorcDoviz, Para(s.BorcDoviz));
-        Yaz(r, grKasaBakiyeListesiAlacakDoviz, Para(s.AlacakDoviz));
+        Yaz(r, grKasaBakiyeListesiBorc, TutarHucresi(s.Borc));
+        Yaz(r, grKasaBakiyeListesiAlacak, TutarHucresi(s.Alacak));
+        Yaz(r, grKasaBakiyeListesiBorcDoviz, TutarHucresi(s.BorcDoviz));
+        Yaz(r, grKasaBakiyeListesiAlacakDoviz, TutarHucresi(s.AlacakDoviz));
     }
     Grid()->EndUpdate();
     YuruyenBakiyeleriHesapla();
-    ekran.KumSaati(false, QString(), false);
 }
 
 void TKasa_Gunluk_Bakiyeler::YuruyenBakiyeleriHesapla() {
@@ -231,10 +221,10 @@ void TKasa_Gunluk_Bakiyeler::YuruyenBakiyeleriHesapla() {
     for (size_t i = 0; i < kayitlar.size(); ++i) {
         const int k = kayitlar[i];
         g->SetValue(k, grKasaBakiyeListesiColumn1->Index(), Variant(int(i) + 1));
-        g->SetValue(k, grKasaBakiyeListesiBorcBakiye->Index(), Para(b[i].Borc));
-        g->SetValue(k, grKasaBakiyeListesiAlacakBakiye->Index(), Para(b[i].Alacak));
-        g->SetValue(k, grKasaBakiyeListesiBorcBakiyeDoviz->Index(), Para(b[i].BorcDoviz));
-        g->SetValue(k, grKasaBakiyeListesiAlacakBakiyeDoviz->Index(), Para(b[i].AlacakDoviz));
+        g->SetValue(k, grKasaBakiyeListesiBorcBakiye->Index(), TutarHucresi(b[i].Borc));
+        g->SetValue(k, grKasaBakiyeListesiAlacakBakiye->Index(), TutarHucresi(b[i].Alacak));
+        g->SetValue(k, grKasaBakiyeListesiBorcBakiyeDoviz->Index(), TutarHucresi(b[i].BorcDoviz));
+        g->SetValue(k, grKasaBakiyeListesiAlacakBakiyeDoviz->Index(), TutarHucresi(b[i].AlacakDoviz));
     }
     g->EndUpdate();
     hesaplaniyor = false;

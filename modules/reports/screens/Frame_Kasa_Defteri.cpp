@@ -12,6 +12,7 @@
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/KumSaatiKapsami.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/TarihAraligiListesi.h"
 
@@ -300,17 +301,10 @@ TKasa_Defteri::TKasa_Defteri(QWidget* Parent)
             TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
         }
         if (!TarihAraligiListesi::TarihAraligiKontrol(aTarih1->Date(), aTarih2->Date())) return;
-        auto& ekran = Kitaplik::EkranArayuzu();
-        ekran.KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
+        const MurvaExpress::TKumSaatiKapsami kumSaati(QStringLiteral("Hazırlanıyor..."));
         const int odak = grCikislar->FocusedRecordIndex();
-        try {
-            KasaDefteriniHesapla();
-        } catch (...) {
-            ekran.KumSaati(false, QString(), false);
-            throw;
-        }
+        KasaDefteriniHesapla();
         if (odak >= 0 && odak < grCikislar->RecordCount()) grCikislar->SetFocusedRecordIndex(odak);
-        ekran.KumSaati(false, QString(), false);
     };
     FrameKontrol1->OnKomutBul = [this](QObject*) {
         (grGirisler->FocusedRecordIndex() > 0 ? grGirisler : grCikislar)->ShowFindPanel();

@@ -9,6 +9,7 @@
 #include "platform/ui/Editors.h"
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/KumSaatiKapsami.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxDateEdit.h"
 
@@ -148,7 +149,7 @@ void TTaksit_Listesi::Hazirla() {
     const TaksitListesi::TKosullar k = Kosullar();
     for (const auto& [ilk, son] : {std::pair{k.Tarih1, k.Tarih2}, std::pair{k.Vade1, k.Vade2}})
         if (!ilk.isEmpty() && !son.isEmpty() && !TarihAraliklari::TarihAraligiKontrol(ilk, son)) return;
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
+    const MurvaExpress::TKumSaatiKapsami kumSaati(QStringLiteral("Hazırlanıyor..."));
     const int odak = OdaktakiSatir();
     const std::vector<TaksitListesi::TSatir> satirlar = TaksitListesi::Listele(Veritabani(), k);
     SatirlariDoldur(satirlar, fSn, [this](int r, const TaksitListesi::TSatir& s) {
@@ -167,7 +168,6 @@ void TTaksit_Listesi::Hazirla() {
         Yaz(r, fDovizliBorc, Variant(s.DOVIZLI_BORC));
     });
     if (odak >= 0 && odak < Grid()->RecordCount()) Grid()->SetFocusedRecordIndex(odak);
-    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }
 
 void TTaksit_Listesi::PlanAc(int IslemID) {

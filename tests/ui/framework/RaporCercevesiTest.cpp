@@ -1,10 +1,12 @@
 // The report frame's declared filter band: groups made on first mention in order, each criterion's
 // editor handed to its member with its caption, items, default and name, and a change of a
-// criterion that says so emptying the grid; and a declared column that is typed into.
+// criterion that says so emptying the grid; a declared column that is typed into; and the busy
+// cursor of a report's preparation taken down when it fails.
 #include "ui/framework/RaporCercevesi.h"
 
 #include "platform/ui/Editors.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/KumSaatiKapsami.h"
 #include "ui/framework/VxDateEdit.h"
 #include "ui/framework/VxTarihAraligi.h"
 
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace RaporCercevesi;
 
@@ -137,4 +140,38 @@ TEST(RaporCercevesi, ADeclaredColumnIsReadOnlyUnlessTypedInto) {
     TOrnekRapor r;
     EXPECT_TRUE(r.Grid()->ColumnByName(QStringLiteral("KODU"))->ReadOnly());
     EXPECT_FALSE(r.Grid()->ColumnByName(QStringLiteral("ACIKLAMA"))->ReadOnly());
+}
+
+namespace {
+
+struct TKumSaatiSayaci final : Kitaplik::TEkranArayuzu {
+    QStringList Seviyeler; // the descriptions of the levels on show
+    void KumSaati(bool Ac, const QString& Aciklama, bool) override {
+        if (Ac)
+            Seviyeler << Aciklama;
+        else if (!Seviyeler.isEmpty())
+            Seviyeler.removeLast();
+    }
+};
+
+} // namespace
+
+TEST(RaporCercevesi, TheBusyCursorOfAPreparationIsTakenDownWhenItEndsOrFails) {
+    TKumSaatiSayaci sayac;
+    Kitaplik::TEkranArayuzu* const onceki =
+        Kitaplik::EkranArayuzuKurulu() ? &Kitaplik::EkranArayuzu() : nullptr;
+    Kitaplik::EkranArayuzunuAyarla(&sayac);
+    {
+        const MurvaExpress::TKumSaatiKapsami dis(QStringLiteral("Hazırlanıyor..."));
+        try {
+            const MurvaExpress::TKumSaatiKapsami ic(QStringLiteral("Liste Hazırlanıyor"));
+            EXPECT_EQ(sayac.Seviyeler,
+                      QStringList({QStringLiteral("Hazırlanıyor..."), QStringLiteral("Liste Hazırlanıyor")}));
+            throw std::runtime_error("sorgu hatası");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(sayac.Seviyeler, QStringList{QStringLiteral("Hazırlanıyor...")});
+    }
+    EXPECT_TRUE(sayac.Seviyeler.isEmpty());
+    Kitaplik::EkranArayuzunuAyarla(onceki);
 }

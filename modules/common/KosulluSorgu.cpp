@@ -1,0 +1,46 @@
+#include "modules/common/KosulluSorgu.h"
+
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
+namespace OrtakIslemler {
+
+QString TKosulluSorgu::Metin() const {
+    QString sql = fSql;
+    if (!fKosullar.isEmpty()) sql += QStringLiteral(" WHERE ") + fKosullar.join(QStringLiteral(" AND "));
+    if (!fSon.isEmpty()) sql += u' ' + fSon;
+    return sql;
+}
+
+void TKosulluSorgu::Calistir(fb::Database& Db, const std::function<void(fb::Statement&)>& Satir) const {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(Metin());
+    for (const auto& [ad, deger] : fParametreler) {
+        fb::Param* p = q.ParamByName(ad);
+        if (!p) continue;
+        if (const QString* s = std::get_if<QString>(&deger))
+            p->SetAsString(*s);
+        else if (const int* i = std::get_if<int>(&deger))
+            p->SetAsInteger(*i);
+        else
+            p->SetAsDate(std::get<TDateTime>(deger));
+    }
+    q.ExecQuery();
+    while (!q.Eof()) {
+        Satir(q);
+        q.Next();
+    }
+    q.Close();
+    tr.Commit();
+}
+
+Currency Para(fb::Statement& q, int i) {
+    return q.Fields(i)->IsNull() ? Currency() : q.Fields(i)->AsCurrency();
+}
+
+} // namespace OrtakIslemler
