@@ -190,18 +190,38 @@ TIslemListesiFiltresi IslemFiltresi(const TFiltreliListeFormu& L, int IslemKodu,
 
 // ---- one row per document ---------------------------------------------------------------------------
 
-TBazIslemListe::TBazIslemListe(const TIslemListesiTanimi& Tanim, QWidget* parent)
-    : TBelgeListeFormu(QStringLiteral("grListe"), QStringLiteral("İŞLEM LİSTELERİ"), parent), fTanim(Tanim) {
-    EkranAdiniVer(QString::fromLatin1(Tanim.Ad));
-    FiltreBandiKur(std::span<const TIslemFiltresi>(&kAdresSatiri, 1));
+TIslemListesiTabani::TIslemListesiTabani(const QString& Baslik, QWidget* parent)
+    : TBelgeListeFormu(QStringLiteral("grListe"), Baslik, parent) {}
+
+void TIslemListesiTabani::IslemBandiKur(const TIslemFiltresi& Adres,
+                                        std::span<const TIslemFiltresi> Secenekler) {
+    FiltreBandiKur(std::span<const TIslemFiltresi>(&Adres, 1));
     FiltreBandiKur(std::span<const TIslemFiltresi>(kTarihSatirlari));
-    FiltreBandiKur(std::span<const TIslemFiltresi>(kIslemListesiSecenekleri));
-    aAdresKodu = FiltreEditoru<QComboBox>(kAdresSatiri);
+    FiltreBandiKur(Secenekler);
+    aAdresKodu = FiltreEditoru<QComboBox>(Adres);
     aTarihAraligi = FiltreEditoru<TvxTarihAraligi>(kTarihSatirlari[0]);
     aVadeAraligi = FiltreEditoru<TvxTarihAraligi>(kTarihSatirlari[1]);
     aIslemTarihi = FiltreEditoru<TvxTarihAraligi>(kTarihSatirlari[2]);
+    aIptalleriGoster = FiltreEditoru<QCheckBox>(Secenekler.back());
+}
+
+void TIslemListesiTabani::CariVeTarihleriSifirla() {
+    CariKaydi = Kitaplik::TCariKaydi();
+    aCariKodu->SetEditText(QString());
+    aCariUnvani->SetCaption(QString());
+    Bant().TarihleriSifirla();
+}
+
+void TIslemListesiTabani::Ayarla(int Kod, const QString& PencereBasligi) {
+    IslemKodu = Kod;
+    setWindowTitle(PencereBasligi);
+}
+
+TBazIslemListe::TBazIslemListe(const TIslemListesiTanimi& Tanim, QWidget* parent)
+    : TIslemListesiTabani(QStringLiteral("İŞLEM LİSTELERİ"), parent), fTanim(Tanim) {
+    EkranAdiniVer(QString::fromLatin1(Tanim.Ad));
+    IslemBandiKur(kAdresSatiri, kIslemListesiSecenekleri);
     aRenkliGoster = FiltreEditoru<QCheckBox>(kIslemListesiSecenekleri[0]);
-    aIptalleriGoster = FiltreEditoru<QCheckBox>(kIslemListesiSecenekleri[1]);
     auto onceki = aCariKodu->OnExit;
     aCariKodu->OnExit = [this, onceki](KodGirisi::TvxKodEdit* e) {
         onceki(e);
@@ -260,21 +280,13 @@ void TBazIslemListe::IslemYap(TBazIslemTipi IslemTipi, bool& Onay) {
         return;
     }
     aAdresKodu->setVisible(false);
-    CariKaydi = Kitaplik::TCariKaydi();
-    aCariKodu->SetEditText(QString());
-    aCariUnvani->SetCaption(QString());
     EskiCariKodu.clear();
-    Bant().TarihleriSifirla();
+    CariVeTarihleriSifirla();
 }
 
 void TBazIslemListe::Video() {
     if (!VideoSayfasi.isEmpty())
         OrtakIslemler::YardimVideosuAdresiniAc(OrtakIslemler::YardimVideosuAdresi(VideoSayfasi));
-}
-
-void TBazIslemListe::Ayarla(int Kod, const QString& PencereBasligi) {
-    IslemKodu = Kod;
-    setWindowTitle(PencereBasligi);
 }
 
 BelgeListeleri::TIslemListesiFiltresi TBazIslemListe::Filtre() const {
@@ -487,17 +499,10 @@ const QStringList& IslemlerSutunlari() {
 } // namespace
 
 TBazIslemDetayli::TBazIslemDetayli(const TIslemDetayliTanimi& Tanim, QWidget* parent)
-    : TBelgeListeFormu(QStringLiteral("grListe"), QString::fromUtf16(Tanim.Baslik), parent),
-      TabloKodu(Tanim.TabloKodu), fKod(Tanim.IslemKodu), fBaslik(QString::fromUtf16(Tanim.Baslik)) {
+    : TIslemListesiTabani(QString::fromUtf16(Tanim.Baslik), parent), TabloKodu(Tanim.TabloKodu),
+      fKod(Tanim.IslemKodu), fBaslik(QString::fromUtf16(Tanim.Baslik)) {
     EkranAdiniVer(QString::fromLatin1(Tanim.Ad));
-    FiltreBandiKur(std::span<const TIslemFiltresi>(&kDetayliAdresSatiri, 1));
-    FiltreBandiKur(std::span<const TIslemFiltresi>(kTarihSatirlari));
-    FiltreBandiKur(std::span<const TIslemFiltresi>(kIslemDetayliSecenegi));
-    aAdresKodu = FiltreEditoru<QComboBox>(kDetayliAdresSatiri);
-    aTarihAraligi = FiltreEditoru<TvxTarihAraligi>(kTarihSatirlari[0]);
-    aVadeAraligi = FiltreEditoru<TvxTarihAraligi>(kTarihSatirlari[1]);
-    aIslemTarihi = FiltreEditoru<TvxTarihAraligi>(kTarihSatirlari[2]);
-    aIptalleriGoster = FiltreEditoru<QCheckBox>(kIslemDetayliSecenegi[0]);
+    IslemBandiKur(kDetayliAdresSatiri, kIslemDetayliSecenegi);
     BelgeSutunlari({{.Alan = "Sn", .Baslik = u"Sn", .Tur = "Integer", .Etiket = 3},
                     {"TARIH", u"Tarih", "DateTime"},
                     {"ISLEM_KODU", u"İşlem Türü", "Integer"},
@@ -538,15 +543,7 @@ void TBazIslemDetayli::IslemYap(TBazIslemTipi IslemTipi, bool& Onay) {
         Ayarla(fKod, fBaslik);
         return;
     }
-    CariKaydi = Kitaplik::TCariKaydi();
-    aCariKodu->SetEditText(QString());
-    aCariUnvani->SetCaption(QString());
-    Bant().TarihleriSifirla();
-}
-
-void TBazIslemDetayli::Ayarla(int Kod, const QString& PencereBasligi) {
-    IslemKodu = Kod;
-    setWindowTitle(PencereBasligi);
+    CariVeTarihleriSifirla();
 }
 
 // ---- the invoice list of a family -------------------------------------------------------------------
