@@ -101,6 +101,12 @@ QString TarihMetni(const Variant& v) {
 QString TutarMetni(const Variant& v) {
     return QLocale(QLocale::Turkish).toString(v.isNullOrEmpty() ? 0.0 : v.toDouble(), 'f', 2);
 }
+// The focused document as the cancel questions name it: "date - number Tarih ve Nolu amount".
+QString OdakBelgeMetni(const TBazListeFormu& L, const char* TutarAlani) {
+    return TarihMetni(L.OdakDegeri(QStringLiteral("TARIH"))) + QStringLiteral(" - ") +
+           L.OdakDegeri(QStringLiteral("BELGE_NO")).toString().trimmed() + QStringLiteral(" Tarih ve Nolu ") +
+           TutarMetni(L.OdakDegeri(QString::fromLatin1(TutarAlani)));
+}
 
 // The series colours by the first letter of the document number (Turkish upper case).
 QColor SeriRengiBul(const QString& BelgeNo) {
@@ -323,10 +329,7 @@ void TBazIslemListe::IptalEt() {
     if (tur == 66) return;
     // The right is checked when the command runs, not only by showing the button.
     if (!BelgeYetkisi(YetkiKontrol::ytDuzelt, tur)) return;
-    if (!Onayla(TarihMetni(OdakDegeri(QStringLiteral("TARIH"))) + QStringLiteral(" - ") +
-                    OdakDegeri(QStringLiteral("BELGE_NO")).toString().trimmed() +
-                    QStringLiteral(" Tarih ve Nolu ") +
-                    TutarMetni(OdakDegeri(QStringLiteral("ORJINAL_GENEL_TOPLAM"))) +
+    if (!Onayla(OdakBelgeMetni(*this, "ORJINAL_GENEL_TOPLAM") +
                     QStringLiteral(" Meblağlı Belgeyi İPTAL edilecek onaylıyormusuzun"),
                 QStringLiteral("BELGE İPTAL EDİLECEK")))
         return;
@@ -352,10 +355,7 @@ void TBazIslemListe::IptalVazgec() {
         return;
     }
     if (!BelgeYetkisi(YetkiKontrol::ytDuzelt, OdakTuru())) return;
-    if (!Onayla(TarihMetni(OdakDegeri(QStringLiteral("TARIH"))) + QStringLiteral(" - ") +
-                    OdakDegeri(QStringLiteral("BELGE_NO")).toString().trimmed() +
-                    QStringLiteral(" Tarih ve Nolu ") +
-                    TutarMetni(OdakDegeri(QStringLiteral("ORJINAL_GENEL_TOPLAM"))) +
+    if (!Onayla(OdakBelgeMetni(*this, "ORJINAL_GENEL_TOPLAM") +
                     QStringLiteral(" Meblağlı Belgenin İPTAL işleminden vazgeçilecektir. Onaylıyor musuzun"),
                 QStringLiteral("İPTALDEN VAZGEÇ")))
         return;
@@ -839,9 +839,7 @@ void TFaturaListe::IptalEt(bool FisiSil) {
     const int tur = OdakDegeri(QStringLiteral("ISLEM_KODU")).toInt();
     if (tur == 66) return;
     if (!BelgeYetkisi(YetkiKontrol::ytDuzelt, tur)) return;
-    const QString bas = TarihMetni(OdakDegeri(QStringLiteral("TARIH"))) + QStringLiteral(" - ") +
-                        OdakDegeri(QStringLiteral("BELGE_NO")).toString().trimmed() +
-                        QStringLiteral(" Tarih ve Nolu ") + TutarMetni(OdakDegeri(QStringLiteral("TUTAR")));
+    const QString bas = OdakBelgeMetni(*this, "TUTAR");
     if (!Onayla(bas + (FisiSil
                            ? QStringLiteral(" Meblağlı Belge İPTAL edilecek onaylıyormusuzun")
                            : QStringLiteral(
