@@ -101,6 +101,19 @@ QString TarihMetni(const Variant& v) {
 QString TutarMetni(const Variant& v) {
     return QLocale(QLocale::Turkish).toString(v.isNullOrEmpty() ? 0.0 : v.toDouble(), 'f', 2);
 }
+const QString kIptalVazgecUyarisi = QStringLiteral("Bu Kayıt İPTAL kayıt değildir. İptalden Vazgeçme "
+                                                   "işlemini sadece İPTAL edilmiş kayıt seçili iken yapılır");
+
+// Takes the focused document out of its cancellation and prepares the list again.
+void IptaliGeriAl(TFiltreliListeFormu& L) {
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("İşlem Geri Alınıyor..."), false);
+    BelgeListeleri::IptalVazgec(*Kitaplik::Oturum().FirmaVeritabani,
+                                L.OdakDegeri(QStringLiteral("ISLEM_ID")).toInt(),
+                                OrtakIslemler::YevmiyeServisi());
+    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+    L.ListeyiHazirla();
+}
+
 // The focused document as the cancel questions name it: "date - number Tarih ve Nolu amount".
 QString OdakBelgeMetni(const TBazListeFormu& L, const char* TutarAlani) {
     return TarihMetni(L.OdakDegeri(QStringLiteral("TARIH"))) + QStringLiteral(" - ") +
@@ -345,24 +358,12 @@ void TBazIslemListe::IptalEt() {
 }
 
 void TBazIslemListe::IptalVazgec() {
-    if (OdakKaydi() < 0 || !Kitaplik::Oturum().FirmaVeritabani) return;
-    const int id = OdakDegeri(QStringLiteral("ISLEM_ID")).toInt();
-    if (OdakDegeri(QStringLiteral("ISLEM_KODU")).toInt() != 66) {
-        Uyar(QStringLiteral(
-                 "Bu Kayıt İPTAL kayıt değildir. İptalden Vazgeçme işlemini sadece İPTAL edilmiş kayıt "
-                 "seçili iken yapılır"),
-             QStringLiteral("UYARI"));
-        return;
-    }
-    if (!BelgeYetkisi(YetkiKontrol::ytDuzelt, OdakTuru())) return;
+    if (!IptalEdilmisOdakta(kIptalVazgecUyarisi, YetkiKontrol::ytDuzelt)) return;
     if (!Onayla(OdakBelgeMetni(*this, "ORJINAL_GENEL_TOPLAM") +
                     QStringLiteral(" Meblağlı Belgenin İPTAL işleminden vazgeçilecektir. Onaylıyor musuzun"),
                 QStringLiteral("İPTALDEN VAZGEÇ")))
         return;
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("İşlem Geri Alınıyor..."), false);
-    BelgeListeleri::IptalVazgec(*Kitaplik::Oturum().FirmaVeritabani, id, OrtakIslemler::YevmiyeServisi());
-    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
-    ListeyiHazirla();
+    IptaliGeriAl(*this);
 }
 
 namespace {
@@ -854,36 +855,19 @@ void TFaturaListe::IptalEt(bool FisiSil) {
 }
 
 void TFaturaListe::IptalVazgec() {
-    if (OdakKaydi() < 0 || !Kitaplik::Oturum().FirmaVeritabani) return;
-    if (OdakDegeri(QStringLiteral("ISLEM_KODU")).toInt() != 66) {
-        Uyar(QStringLiteral(
-                 "Bu Kayıt İPTAL kayıt değildir. İptalden Vazgeçme işlemini sadece İPTAL edilmiş kayıt "
-                 "seçili iken yapılır"),
-             QStringLiteral("UYARI"));
-        return;
-    }
-    if (!BelgeYetkisi(YetkiKontrol::ytDuzelt, OdakTuru())) return;
+    if (!IptalEdilmisOdakta(kIptalVazgecUyarisi, YetkiKontrol::ytDuzelt)) return;
     if (!Onayla(QStringLiteral("SEÇİLİ İŞLEM GERİ ALINACAKTIR..."),
                 QStringLiteral("İPTAL İŞLEMİNDEN VAZGEÇME")))
         return;
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("İşlem Geri Alınıyor..."), false);
-    BelgeListeleri::IptalVazgec(*Kitaplik::Oturum().FirmaVeritabani,
-                                OdakDegeri(QStringLiteral("ISLEM_ID")).toInt(),
-                                OrtakIslemler::YevmiyeServisi());
-    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
-    ListeyiHazirla();
+    IptaliGeriAl(*this);
 }
 
 bool TFaturaListe::IptalEdilmisiSil() {
-    if (OdakKaydi() < 0 || !Kitaplik::Oturum().FirmaVeritabani) return false;
-    if (OdakDegeri(QStringLiteral("ISLEM_KODU")).toInt() != 66) {
-        Uyar(QStringLiteral(
-                 "Bu Kayıt İPTAL kayıt değildir. İptal İşlemini Tamamen Silme Sadece İPTAL edilmiş kayıt "
-                 "seçili iken yapılır"),
-             QStringLiteral("UYARI"));
+    if (!IptalEdilmisOdakta(
+            QStringLiteral("Bu Kayıt İPTAL kayıt değildir. İptal İşlemini Tamamen Silme Sadece "
+                           "İPTAL edilmiş kayıt seçili iken yapılır"),
+            YetkiKontrol::ytSil))
         return false;
-    }
-    if (!BelgeYetkisi(YetkiKontrol::ytSil, OdakTuru())) return false;
     const int id = OdakDegeri(QStringLiteral("ISLEM_ID")).toInt();
     if (!OrtakIslemler::SilmeOnayi() || id <= 0) return false;
     SayacServisi::TSayacServisi sayac(Kitaplik::Oturum().FirmaVeritabani);
