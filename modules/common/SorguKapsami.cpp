@@ -101,4 +101,11 @@ void TSorguKapsami::Bitir() {
     if (fKendi && fKendi->InTransaction()) fKendi->Commit();
 }
 
+std::unique_ptr<fb::Statement> YeniKomut(fb::Database& Db, fb::Transaction& Tr, const QString& Sql) {
+    auto st = std::make_unique<fb::Statement>(&Db, &Tr);
+    st->SetSQL(Sql);
+    Kitaplik::Oturum().SonSQLMetni = Sql;
+    return st;
+}
+
 } // namespace OrtakIslemler

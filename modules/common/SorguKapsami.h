@@ -77,4 +77,7 @@ private:
 void SatirlariOku(fb::Database& Db, const QString& Sql, const std::function<void(fb::Statement&)>& Bagla,
                   const std::function<void(fb::Statement&)>& Satir);
 
+// A statement of Sql bound to the transaction, the text recorded as the data layer's last SQL text.
+std::unique_ptr<fb::Statement> YeniKomut(fb::Database& Db, fb::Transaction& Tr, const QString& Sql);
+
 } // namespace OrtakIslemler

@@ -38,12 +38,7 @@ public:
     TAjandaIslemi(const TAjandaIslemi&) = delete;
     TAjandaIslemi& operator=(const TAjandaIslemi&) = delete;
 
-    std::unique_ptr<fb::Statement> Komut(const QString& Sql) {
-        auto st = std::make_unique<fb::Statement>(&fDb, fTr);
-        st->SetSQL(Sql);
-        Kitaplik::Oturum().SonSQLMetni = Sql;
-        return st;
-    }
+    std::unique_ptr<fb::Statement> Komut(const QString& Sql) { return YeniKomut(fDb, *fTr, Sql); }
     void Bitir() {
         if (fKendi) fKendi->Commit();
     }

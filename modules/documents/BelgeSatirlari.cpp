@@ -42,6 +42,22 @@ QString Sorgu(bool Virman) {
              Virman ? QStringLiteral(" AND I.CIKAN_MIKTAR > 0") : QString());
 }
 
+// The line's amounts read as they are from the document currency's columns or the local ones.
+struct TSatirTutari {
+    Currency FaturaSatiri::TSatirHucreleri::*Hucre;
+    Currency TIslemKaydi::*Yerel;
+    Currency TIslemKaydi::*Doviz;
+};
+using H = FaturaSatiri::TSatirHucreleri;
+constexpr TSatirTutari kSatirTutarlari[] = {
+    {&H::grIskTutar, &TIslemKaydi::ISKONTO_TUTAR, &TIslemKaydi::DOVIZ_ISKONTO_TUTAR},
+    {&H::grOTVTutar, &TIslemKaydi::OTV_TUTAR, &TIslemKaydi::DOVIZ_OTV_TUTAR},
+    {&H::grKDVTevTutar, &TIslemKaydi::KDV_TEVKIFAT, &TIslemKaydi::DOVIZ_KDV_TEVKIFAT},
+    {&H::grStopaj, &TIslemKaydi::STOPAJ_TUTAR, &TIslemKaydi::DOVIZ_STOPAJ_TUTAR},
+    {&H::grKdvTutar, &TIslemKaydi::KDV_TUTAR, &TIslemKaydi::DOVIZ_KDV_TUTAR},
+    {&H::grOzelIslem, &TIslemKaydi::OZISLEM, &TIslemKaydi::DOVIZ_OZISLEM},
+};
+
 QString Metin(fb::Statement& St, const char* Alan) {
     fb::Field* f = St.FieldByName(QString::fromLatin1(Alan));
     return f && !f->IsNull() ? f->AsString().trimmed() : QString();
@@ -121,29 +137,19 @@ void Doldur(const TIslemKaydi& r, fb::Statement& St, TFaturaFrameTipi Tip, TYukl
         s.grBirimFiyatKDVDahil =
             Currency::fromDouble(SekizBasamak(s.grBirimFiyat + r.DOVIZ_KDV_TUTAR.toDouble() / miktar));
         s.grToplam = r.DOVIZ_TOPLAM;
-        s.grIskTutar = r.DOVIZ_ISKONTO_TUTAR;
         s.grAraToplam = doviz;
-        s.grOTVTutar = r.DOVIZ_OTV_TUTAR;
         s.grOTVBirimFiyati = r.DOVIZ_OTVBIRIMFIYAT.toDouble();
-        s.grKDVTevTutar = r.DOVIZ_KDV_TEVKIFAT;
-        s.grStopaj = r.DOVIZ_STOPAJ_TUTAR;
-        s.grKdvTutar = r.DOVIZ_KDV_TUTAR;
-        s.grOzelIslem = r.DOVIZ_OZISLEM;
         s.grGenelToplam = r.DOVIZ_GENEL_TOPLAM;
     } else {
         s.grBirimFiyat = r.BIRIM_NO != 0 ? r.BIRIM_FIYAT2 : r.BIRIM_FIYAT;
         s.grBirimFiyatKDVDahil = Currency::fromDouble(s.grBirimFiyat + r.KDV_TUTAR.toDouble() / miktar);
         s.grToplam = r.TOPLAM.raw() <= 0 ? yerel : r.TOPLAM;
-        s.grIskTutar = r.ISKONTO_TUTAR;
         s.grAraToplam = yerel;
-        s.grOTVTutar = r.OTV_TUTAR;
         s.grOTVBirimFiyati = r.OTVBIRIMFIYAT.toDouble();
-        s.grKDVTevTutar = r.KDV_TEVKIFAT;
-        s.grStopaj = r.STOPAJ_TUTAR;
-        s.grKdvTutar = r.KDV_TUTAR;
-        s.grOzelIslem = r.OZISLEM;
         s.grGenelToplam = r.GENEL_TOPLAM.raw() <= 0 ? yerel : r.GENEL_TOPLAM;
     }
+    for (const TSatirTutari& t : kSatirTutarlari)
+        s.*t.Hucre = r.ORJINAL_DOVIZ != 0 ? r.*t.Doviz : r.*t.Yerel;
     s.grFaturaKABIN_ADEDI = r.KABIN_ADEDI;
     s.grFaturaKABIN_NUMARASI = r.KABIN_NUMARASI;
     s.grFaturaGTIP = r.GTIP;

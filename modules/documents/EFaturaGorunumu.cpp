@@ -1,8 +1,8 @@
 #include "modules/documents/EFaturaGorunumu.h"
 
 #include "core/db/VeriKatmani.h"
-#include "core/lib/KitaplikOturum.h"
 #include "einvoice/integration/EFaturaGorunumleri.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -17,13 +17,6 @@
 namespace OrtakIslemler {
 
 namespace {
-
-std::unique_ptr<fb::Statement> Komut(fb::Database& Db, fb::Transaction& Tr, const QString& Sql) {
-    auto st = std::make_unique<fb::Statement>(&Db, &Tr);
-    st->SetSQL(Sql);
-    Kitaplik::Oturum().SonSQLMetni = Sql;
-    return st;
-}
 
 QString GorunumKlasoru() {
     try {
@@ -46,9 +39,10 @@ bool FaturaXMLGoster(fb::Database& Db, const QString& UUID, bool EArsiv, const T
         fb::Transaction tr(&Db);
         tr.TRParams = fb::Transaction::ReadParams();
         tr.StartTransaction();
-        auto q = Komut(Db, tr,
-                       QStringLiteral("SELECT FIRST 1 ID, XML FROM EFATURA WHERE UUID IN (:BUYUK, :KUCUK) "
-                                      "ORDER BY ID"));
+        auto q =
+            YeniKomut(Db, tr,
+                      QStringLiteral("SELECT FIRST 1 ID, XML FROM EFATURA WHERE UUID IN (:BUYUK, :KUCUK) "
+                                     "ORDER BY ID"));
         q->ParamByName(QStringLiteral("BUYUK"))->SetAsString(anahtar.toUpper());
         q->ParamByName(QStringLiteral("KUCUK"))->SetAsString(anahtar.toLower());
         q->ExecQuery();
@@ -76,7 +70,7 @@ bool FaturaXMLGoster(fb::Database& Db, const QString& UUID, bool EArsiv, const T
         fb::Transaction tr(&Db);
         tr.TRParams = fb::Transaction::WriteParams();
         tr.StartTransaction();
-        auto w = Komut(
+        auto w = YeniKomut(
             Db, tr,
             QStringLiteral("UPDATE EFATURA SET FATURA_DURUMU = 0 WHERE ID = :ID AND FATURA_DURUMU = 1"));
         w->ParamByName(QStringLiteral("ID"))->SetAsInteger(id);

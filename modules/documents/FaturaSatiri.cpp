@@ -93,6 +93,26 @@ double satirKuru(const TBelgeDovizleri& Belge, TSatirHesapOkuyucu* Okuyucu, cons
     return kur(k);
 }
 
+// The amounts of a line with their local, document-currency and report-currency images.
+using B = TSatirBilgisi;
+struct TSatirTutari {
+    Currency B::*Tutar;
+    Currency B::*Yerel;
+    Currency B::*Doviz;
+    Currency B::*Rapor;
+};
+constexpr TSatirTutari kSatirTutarlari[] = {
+    {&B::Toplam, &B::YToplam, &B::DToplam, &B::RToplam},
+    {&B::Indirim, &B::YIndirim, &B::DIndirim, &B::RIndirim},
+    {&B::AraToplam, &B::YAraToplam, &B::DAraToplam, &B::RAraToplam},
+    {&B::OTV, &B::YOTV, &B::DOTV, &B::ROTV},
+    {&B::Stopaj, &B::YStopaj, &B::DStopaj, &B::RStopaj},
+    {&B::BedelsizToplam, &B::YBedelsizToplam, &B::DBedelsizToplam, &B::RBedelsizToplam},
+    {&B::KDV, &B::YKDV, &B::DKDV, &B::RKDV},
+    {&B::KDVTevkifat, &B::YKDVTevkifat, &B::DKDVTevkifat, &B::RKDVTevkifat},
+    {&B::OzelIletisim, &B::YOzelIletisim, &B::DOzelIletisim, &B::ROzelIletisim},
+};
+
 } // namespace
 
 TSatirSutunu IskontoSutunu(int n) {
@@ -417,58 +437,32 @@ void SatirTutarlariOku(const TSatirHucreleri& s, const TBelgeDovizleri& Belge, T
     b.DovizKuruRapor = RK;
     const Currency bir(1);
 
-    if (Belge.aOrjinalDoviz != 0) {
+    // An amount is written in the document's currency; its local image is converted at the rate (or
+    // is the amount), its document-currency image is the amount (or is converted back), and its
+    // report-currency image is converted from the local one.
+    const bool dovizli = Belge.aOrjinalDoviz != 0;
+    for (const TSatirTutari& t : kSatirTutarlari) {
+        const Currency x = b.*t.Tutar;
+        b.*t.Yerel = dovizli ? KurusaCevir(x, K, bir) : x;
+        b.*t.Doviz = dovizli ? x : KurusaCevir(x, bir, K);
+        b.*t.Rapor = KurusaCevir(b.*t.Yerel, bir, RK);
+    }
+    if (dovizli) {
         b.YBirimFiyat = b.BirimFiyat * K.toDouble();
         b.YBirimFiyat2 = b.BirimFiyat2 * K.toDouble();
-        b.YToplam = KurusaCevir(b.Toplam, K, bir);
-        b.YIndirim = KurusaCevir(b.Indirim, K, bir);
-        b.YAraToplam = KurusaCevir(b.AraToplam, K, bir);
-        b.YOTV = KurusaCevir(b.OTV, K, bir);
-        b.YStopaj = KurusaCevir(b.Stopaj, K, bir);
-        b.YBedelsizToplam = KurusaCevir(b.BedelsizToplam, K, bir);
-        b.YKDV = KurusaCevir(b.KDV, K, bir);
-        b.YKDVTevkifat = KurusaCevir(b.KDVTevkifat, K, bir);
-        b.YOzelIletisim = KurusaCevir(b.OzelIletisim, K, bir);
         b.YOTVBirimFiyati =
             b.OTVBirimFiyati == 0 ? 0 : Donusumler::HassasYuvarla(b.OTVBirimFiyati * K.toDouble());
         b.DBirimFiyat = b.BirimFiyat;
         b.DBirimFiyat2 = b.BirimFiyat2;
         b.DOTVBirimFiyati = b.OTVBirimFiyati;
-        b.DToplam = b.Toplam;
-        b.DIndirim = b.Indirim;
-        b.DAraToplam = b.AraToplam;
-        b.DOTV = b.OTV;
-        b.DStopaj = b.Stopaj;
-        b.DBedelsizToplam = b.BedelsizToplam;
-        b.DKDV = b.KDV;
-        b.DKDVTevkifat = b.KDVTevkifat;
-        b.DOzelIletisim = b.OzelIletisim;
         b.DGenelToplam = b.GenelToplam;
     } else {
         b.YBirimFiyat = b.BirimFiyat;
         b.YBirimFiyat2 = b.BirimFiyat2;
         b.YOTVBirimFiyati = b.OTVBirimFiyati;
-        b.YToplam = b.Toplam;
-        b.YIndirim = b.Indirim;
-        b.YAraToplam = b.AraToplam;
-        b.YOTV = b.OTV;
-        b.YStopaj = b.Stopaj;
-        b.YBedelsizToplam = b.BedelsizToplam;
-        b.YKDV = b.KDV;
-        b.YKDVTevkifat = b.KDVTevkifat;
-        b.YOzelIletisim = b.OzelIletisim;
         b.DOTVBirimFiyati = b.YOTVBirimFiyati / K.toDouble();
         b.DBirimFiyat = b.BirimFiyat / K.toDouble();
         b.DBirimFiyat2 = b.BirimFiyat2 / K.toDouble();
-        b.DToplam = KurusaCevir(b.Toplam, bir, K);
-        b.DIndirim = KurusaCevir(b.Indirim, bir, K);
-        b.DAraToplam = KurusaCevir(b.AraToplam, bir, K);
-        b.DOTV = KurusaCevir(b.OTV, bir, K);
-        b.DStopaj = KurusaCevir(b.Stopaj, bir, K);
-        b.DBedelsizToplam = KurusaCevir(b.BedelsizToplam, bir, K);
-        b.DKDV = KurusaCevir(b.KDV, bir, K);
-        b.DKDVTevkifat = KurusaCevir(b.KDVTevkifat, bir, K);
-        b.DOzelIletisim = KurusaCevir(b.OzelIletisim, bir, K);
         b.DGenelToplam = b.DAraToplam + b.DKDV + b.DOTV + b.DOzelIletisim - (b.DKDVTevkifat + b.DStopaj);
     }
     b.YGenelToplam = Kurus(b.YAraToplam + b.YKDV + b.YOTV + b.YOzelIletisim - (b.YKDVTevkifat + b.YStopaj));
@@ -476,20 +470,12 @@ void SatirTutarlariOku(const TSatirHucreleri& s, const TBelgeDovizleri& Belge, T
     b.ROTVBirimFiyati = b.YOTVBirimFiyati / RK.toDouble();
     b.RBirimFiyat = b.YBirimFiyat / RK.toDouble();
     b.RBirimFiyat2 = b.YBirimFiyat2 / RK.toDouble();
-    b.RToplam = KurusaCevir(b.YToplam, bir, RK);
-    b.RIndirim = KurusaCevir(b.YIndirim, bir, RK);
-    b.RAraToplam = KurusaCevir(b.YAraToplam, bir, RK);
-    b.ROTV = KurusaCevir(b.YOTV, bir, RK);
-    b.RStopaj = KurusaCevir(b.YStopaj, bir, RK);
-    b.RBedelsizToplam = KurusaCevir(b.YBedelsizToplam, bir, RK);
-    b.RKDV = KurusaCevir(b.YKDV, bir, RK);
-    b.RKDVTevkifat = KurusaCevir(b.YKDVTevkifat, bir, RK);
-    b.ROzelIletisim = KurusaCevir(b.YOzelIletisim, bir, RK);
     b.RGenelToplam = b.RAraToplam + b.RKDV + b.ROTV + b.ROzelIletisim - (b.RKDVTevkifat + b.RStopaj);
     if (Belge.RaporKuruYok()) {
         b.ROTVBirimFiyati = b.RBirimFiyat = b.RBirimFiyat2 = 0;
-        b.RToplam = b.RIndirim = b.RAraToplam = b.ROTV = b.RStopaj = b.RBedelsizToplam = b.RKDV =
-            b.RKDVTevkifat = b.ROzelIletisim = b.RGenelToplam = Currency();
+        for (const TSatirTutari& t : kSatirTutarlari)
+            b.*t.Rapor = Currency();
+        b.RGenelToplam = Currency();
     }
 }
 

@@ -23,6 +23,22 @@ Currency sifirsaBir(Currency k) {
     return k.raw() == 0 ? Currency(1) : k;
 }
 
+// Adds a line's base and tax to the row of its rate, made at the end when the rate is new.
+void VergiToplaminaEkle(std::vector<TVergiToplamSatiri>& Toplamlar, Currency Oran, Currency Matrah,
+                        Currency Tutar, Currency MatrahDoviz, Currency TutarDoviz) {
+    auto it = std::find_if(Toplamlar.begin(), Toplamlar.end(),
+                           [&](const TVergiToplamSatiri& r) { return r.Oran == Oran; });
+    if (it == Toplamlar.end()) {
+        TVergiToplamSatiri yeni;
+        yeni.Oran = Oran;
+        it = Toplamlar.insert(it, yeni);
+    }
+    it->Matrah += Matrah;
+    it->Tutar += Tutar;
+    it->TutarDoviz += TutarDoviz;
+    it->MatrahDoviz += MatrahDoviz;
+}
+
 } // namespace
 
 TFaturaHesabi::TFaturaHesabi(TSatirHesapOkuyucu* Okuyucu) : fOkuyucu(Okuyucu) {
@@ -376,41 +392,32 @@ void TFaturaHesabi::KDVToplamlariHazirla() {
     TSatirBilgisi b;
     for (const TSatirHucreleri& s : Satirlar) {
         FaturaSatiri::SatirTutarlariOku(s, Belge, b);
-        auto it = std::find_if(memKDVToplam.begin(), memKDVToplam.end(),
-                               [&](const TVergiToplamSatiri& r) { return r.Oran == b.KDVOrani; });
-        if (it == memKDVToplam.end()) {
-            TVergiToplamSatiri yeni;
-            yeni.Oran = b.KDVOrani;
-            it = memKDVToplam.insert(it, yeni);
-        }
-        it->Matrah += b.YAraToplam;
-        it->Tutar += b.YKDV;
-        it->TutarDoviz += b.DKDV;
-        it->MatrahDoviz += b.DAraToplam;
+        VergiToplaminaEkle(memKDVToplam, b.KDVOrani, b.YAraToplam, b.YKDV, b.DAraToplam, b.DKDV);
     }
     memKDVOranDagilimi.clear();
-    for (const TVergiToplamSatiri& r : memKDVToplam) {
-        TKDVOranDagilimSatiri d;
-        if (r.Oran == Currency(1)) {
-            d.Matrah1 = r.Matrah;
-            d.KDV1 = r.Tutar;
-            d.DovizMatrah1 = r.MatrahDoviz;
-            d.DovizKDV1 = r.TutarDoviz;
-        } else if (r.Oran == Currency(8)) {
-            d.Matrah8 = r.Matrah;
-            d.KDV8 = r.Tutar;
-            d.DovizMatrah8 = r.MatrahDoviz;
-            d.DovizKDV8 = r.TutarDoviz;
-        } else if (r.Oran == Currency(18)) {
-            d.Matrah18 = r.Matrah;
-            d.KDV18 = r.Tutar;
-            d.DovizMatrah18 = r.MatrahDoviz;
-            d.DovizKDV18 = r.TutarDoviz;
-        } else {
-            continue;
-        }
-        memKDVOranDagilimi.push_back(d);
-    }
+    // The four fields of each rate the table has.
+    using D = TKDVOranDagilimSatiri;
+    static constexpr struct {
+        int Oran;
+        Currency D::*Matrah;
+        Currency D::*KDV;
+        Currency D::*DovizMatrah;
+        Currency D::*DovizKDV;
+    } kOranAlanlari[] = {
+        {1, &D::Matrah1, &D::KDV1, &D::DovizMatrah1, &D::DovizKDV1},
+        {8, &D::Matrah8, &D::KDV8, &D::DovizMatrah8, &D::DovizKDV8},
+        {18, &D::Matrah18, &D::KDV18, &D::DovizMatrah18, &D::DovizKDV18},
+    };
+    for (const TVergiToplamSatiri& r : memKDVToplam)
+        for (const auto& a : kOranAlanlari)
+            if (r.Oran == Currency(a.Oran)) {
+                D d;
+                d.*a.Matrah = r.Matrah;
+                d.*a.KDV = r.Tutar;
+                d.*a.DovizMatrah = r.MatrahDoviz;
+                d.*a.DovizKDV = r.TutarDoviz;
+                memKDVOranDagilimi.push_back(d);
+            }
 }
 
 void TFaturaHesabi::OTVToplamlariHazirla() {
@@ -419,17 +426,7 @@ void TFaturaHesabi::OTVToplamlariHazirla() {
     for (const TSatirHucreleri& s : Satirlar) {
         FaturaSatiri::SatirTutarlariOku(s, Belge, b);
         if (!(b.OTVOrani > Currency())) continue;
-        auto it = std::find_if(memOTVToplam.begin(), memOTVToplam.end(),
-                               [&](const TVergiToplamSatiri& r) { return r.Oran == b.OTVOrani; });
-        if (it == memOTVToplam.end()) {
-            TVergiToplamSatiri yeni;
-            yeni.Oran = b.OTVOrani;
-            it = memOTVToplam.insert(it, yeni);
-        }
-        it->Matrah += b.YAraToplam;
-        it->Tutar += b.YOTV;
-        it->TutarDoviz += b.DOTV;
-        it->MatrahDoviz += b.DAraToplam;
+        VergiToplaminaEkle(memOTVToplam, b.OTVOrani, b.YAraToplam, b.YOTV, b.DAraToplam, b.DOTV);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "modules/documents/TaslakGonderimi.h"
 
 #include "core/db/VeriKatmani.h"
-#include "core/lib/KitaplikOturum.h"
 #include "einvoice/integration/EFaturaKutusu.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/EFaturaPostaKutusu.h"
 #include "platform/firebird/Database.h"
@@ -15,13 +15,6 @@ namespace OrtakIslemler {
 using EntegratorBaglantisi::TBasitSonuc;
 
 namespace {
-
-std::unique_ptr<fb::Statement> Komut(fb::Database& Db, fb::Transaction& Tr, const QString& Sql) {
-    auto st = std::make_unique<fb::Statement>(&Db, &Tr);
-    st->SetSQL(Sql);
-    Kitaplik::Oturum().SonSQLMetni = Sql;
-    return st;
-}
 
 QString Metin(fb::Statement& q, const char* Ad) {
     return q.FieldByName(QString::fromLatin1(Ad))->AsString().trimmed();
@@ -37,7 +30,7 @@ TTaslakFatura TaslakFaturaOku(fb::Database& Db, const QString& UUID) {
     tr.TRParams = fb::Transaction::ReadParams();
     tr.StartTransaction();
     {
-        auto q = Komut(
+        auto q = YeniKomut(
             Db, tr,
             QStringLiteral("SELECT FIRST 1 ID, FATURA_TURU, TC_VERGI_NO, UNVAN, FATURA_NO, FATURA_PROFILI, "
                            "XML FROM EFATURA WHERE UUID = :UUID AND COALESCE(FATURA_YAPISI, 0) = 0 "
@@ -57,7 +50,7 @@ TTaslakFatura TaslakFaturaOku(fb::Database& Db, const QString& UUID) {
         q->Close();
     }
     if (t.Var && t.FaturaTuru == 1) {
-        auto q = Komut(
+        auto q = YeniKomut(
             Db, tr,
             QStringLiteral("SELECT FIRST 1 L.EFATURAPROFILI, L.ODEME_BANKA_KODU, L.ODEME_KOSULLARI, "
                            "L.EARSIV_GONDERIM_TARIHI, L.EARSIV_TASIYICI_VERGITC, "
@@ -101,7 +94,7 @@ TBasitSonuc TaslakFaturaGonder(EntegratorBaglantisi::TEntegrasyon& Entegrasyon, 
 void FaturaNoIslemeYaz(fb::Database& Db, fb::Transaction& Tr, const QString& UUID, const QString& FaturaNo) {
     int islemID = 0;
     {
-        auto q = Komut(
+        auto q = YeniKomut(
             Db, Tr, QStringLiteral("SELECT FIRST 1 ISLEM_ID FROM ISLEMLISTE WHERE UUID = :UUID ORDER BY ID"));
         q->ParamByName(QStringLiteral("UUID"))->SetAsString(AnahtarUUID(UUID));
         q->ExecQuery();
@@ -110,9 +103,9 @@ void FaturaNoIslemeYaz(fb::Database& Db, fb::Transaction& Tr, const QString& UUI
     }
     if (islemID == 0 || FaturaNo.trimmed().isEmpty()) return;
     for (const char* tablo : {"ISLEMLISTE", "ISLEMLER"}) {
-        auto w = Komut(Db, Tr,
-                       QStringLiteral("UPDATE %1 SET BELGE_NO = :BELGE_NO WHERE ISLEM_ID = :ISLEM_ID")
-                           .arg(QLatin1String(tablo)));
+        auto w = YeniKomut(Db, Tr,
+                           QStringLiteral("UPDATE %1 SET BELGE_NO = :BELGE_NO WHERE ISLEM_ID = :ISLEM_ID")
+                               .arg(QLatin1String(tablo)));
         w->ParamByName(QStringLiteral("BELGE_NO"))->SetAsString(FaturaNo);
         w->ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(islemID);
         w->ExecQuery();
@@ -122,8 +115,8 @@ void FaturaNoIslemeYaz(fb::Database& Db, fb::Transaction& Tr, const QString& UUI
 namespace {
 
 int IslemIDBul(fb::Database& Db, fb::Transaction& Tr, const QString& UUID) {
-    auto q = Komut(Db, Tr,
-                   QStringLiteral("SELECT FIRST 1 ISLEM_ID FROM ISLEMLISTE WHERE UUID = :UUID ORDER BY ID"));
+    auto q = YeniKomut(
+        Db, Tr, QStringLiteral("SELECT FIRST 1 ISLEM_ID FROM ISLEMLISTE WHERE UUID = :UUID ORDER BY ID"));
     q->ParamByName(QStringLiteral("UUID"))->SetAsString(AnahtarUUID(UUID));
     q->ExecQuery();
     const int id = q->Eof() ? 0 : q->Fields(0)->AsInteger();
@@ -154,7 +147,7 @@ void GonderimSonucunuYaz(fb::Database& Db, const TTaslakFatura& t, const TBasitS
         QString sql = QStringLiteral("UPDATE EFATURA SET FATURA_YAPISI = 2");
         if (!no.isEmpty()) sql += QStringLiteral(", FATURA_NO = :FATURA_NO");
         if (!t.SonKopya.isEmpty()) sql += QStringLiteral(", XML = :XML");
-        auto w = Komut(Db, tr, sql + QStringLiteral(" WHERE ID = :ID"));
+        auto w = YeniKomut(Db, tr, sql + QStringLiteral(" WHERE ID = :ID"));
         if (!no.isEmpty()) w->ParamByName(QStringLiteral("FATURA_NO"))->SetAsString(no);
         if (!t.SonKopya.isEmpty()) w->ParamByName(QStringLiteral("XML"))->SetAsString(t.SonKopya);
         w->ParamByName(QStringLiteral("ID"))->SetAsInteger(t.ID);
@@ -169,7 +162,7 @@ void GonderimSonucunuYaz(fb::Database& Db, const TTaslakFatura& t, const TBasitS
         fb::Transaction tr(&Db);
         tr.TRParams = fb::Transaction::WriteParams();
         tr.StartTransaction();
-        auto w = Komut(Db, tr, QStringLiteral("UPDATE EFATURA SET FATURA_YAPISI = 2 WHERE ID = :ID"));
+        auto w = YeniKomut(Db, tr, QStringLiteral("UPDATE EFATURA SET FATURA_YAPISI = 2 WHERE ID = :ID"));
         w->ParamByName(QStringLiteral("ID"))->SetAsInteger(t.ID);
         w->ExecQuery();
         w->Close();

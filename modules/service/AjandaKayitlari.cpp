@@ -1,6 +1,7 @@
 #include "modules/service/AjandaKayitlari.h"
 
 #include "core/lib/KitaplikOturum.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/Ajanda.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -30,10 +31,7 @@ struct TIslem {
         if (Tr.InTransaction()) Tr.Rollback();
     }
     std::unique_ptr<fb::Statement> Komut(const QString& Sql) {
-        auto st = std::make_unique<fb::Statement>(&fDb, &Tr);
-        st->SetSQL(Sql);
-        Kitaplik::Oturum().SonSQLMetni = Sql;
-        return st;
+        return OrtakIslemler::YeniKomut(fDb, Tr, Sql);
     }
     fb::Transaction Tr;
 

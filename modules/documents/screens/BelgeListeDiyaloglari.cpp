@@ -527,6 +527,24 @@ TFatura_TopluFaturalandirma_Sanal* Fatura_TopluFaturalandirma_SanalOrnegi() {
     return d;
 }
 
+bool TSatisFaturasiHedefi::FaturaKes(const BelgeListeleri::TTopluFaturaSatiri& Kaynak,
+                                     const QString& Aciklama, TDateTime Tarih, const QString& No, int& Id) {
+    TFaturaHostu* h = FaturaHostuOrnegi(FaturaTurleri::ftSatis);
+    if (!h || !h->Fatura) return false;
+    TFatura* f = h->Fatura;
+    Son = f;
+    f->DonusturulecekIslemIDler = {Kaynak.IslemID};
+    if (f->DonusturAc(fKaynakTuru, fTabloKodu) <= 0) return false;
+    f->Bas.aCariKodu_BH->SetEditText(Kaynak.CariKodu);
+    f->aCariKodu_BHExit();
+    f->Bas.aAciklama->SetEditValue(Variant(Aciklama));
+    f->Bas.aTarih->SetEditValue(Variant(Tarih));
+    f->Bas.aFaturaNo->SetEditText(No);
+    if (!f->Kaydet(false, false)) return false; // no pop-up per document of the run
+    Id = f->FrameKontrol1->IslemID;
+    return Id > 0;
+}
+
 // ---- quick sale -----------------------------------------------------------------------------------------
 
 TFatura_HizliSatisEkrani_Sanal::TFatura_HizliSatisEkrani_Sanal(QWidget* parent) : QDialog(parent) {

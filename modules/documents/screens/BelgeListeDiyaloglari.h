@@ -108,6 +108,21 @@ public:
 };
 TFatura_TopluFaturalandirma_Sanal* Fatura_TopluFaturalandirma_SanalOrnegi();
 
+// The bulk invoicing on the sales-invoice screen: each source document converted (from its kind to
+// the line table of the new document) into a new sales invoice with the run's account,
+// description, date and number, saved without a pop-up per document.
+class TSatisFaturasiHedefi : public BelgeListeleri::ITopluFaturaHedefi {
+public:
+    TSatisFaturasiHedefi(int KaynakTuru, int TabloKodu) : fKaynakTuru(KaynakTuru), fTabloKodu(TabloKodu) {}
+    bool FaturaKes(const BelgeListeleri::TTopluFaturaSatiri& Kaynak, const QString& Aciklama, TDateTime Tarih,
+                   const QString& No, int& Id) override;
+    // The screen of the last invoice begun; nullptr before the first.
+    TFatura* Son = nullptr;
+
+private:
+    int fKaynakTuru, fTabloKodu;
+};
+
 // ---- quick sale -----------------------------------------------------------------------------------------
 enum TGirismodu { gmBarkod, gmMiktar };
 class TFatura_HizliSatisEkrani_Sanal : public QDialog {

@@ -101,6 +101,25 @@ QString TarihMetni(const Variant& v) {
 QString TutarMetni(const Variant& v) {
     return QLocale(QLocale::Turkish).toString(v.isNullOrEmpty() ? 0.0 : v.toDouble(), 'f', 2);
 }
+const QString kIptalVazgecUyarisi = QStringLiteral("Bu Kayıt İPTAL kayıt değildir. İptalden Vazgeçme "
+                                                   "işlemini sadece İPTAL edilmiş kayıt seçili iken yapılır");
+
+// Takes the focused document out of its cancellation and prepares the list again.
+void IptaliGeriAl(TFiltreliListeFormu& L) {
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("İşlem Geri Alınıyor..."), false);
+    BelgeListeleri::IptalVazgec(*Kitaplik::Oturum().FirmaVeritabani,
+                                L.OdakDegeri(QStringLiteral("ISLEM_ID")).toInt(),
+                                OrtakIslemler::YevmiyeServisi());
+    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+    L.ListeyiHazirla();
+}
+
+// The focused document as the cancel questions name it: "date - number Tarih ve Nolu amount".
+QString OdakBelgeMetni(const TBazListeFormu& L, const char* TutarAlani) {
+    return TarihMetni(L.OdakDegeri(QStringLiteral("TARIH"))) + QStringLiteral(" - ") +
+           L.OdakDegeri(QStringLiteral("BELGE_NO")).toString().trimmed() + QStringLiteral(" Tarih ve Nolu ") +
+           TutarMetni(L.OdakDegeri(QString::fromLatin1(TutarAlani)));
+}
 
 // The series colours by the first letter of the document number (Turkish upper case).
 QColor SeriRengiBul(const QString& BelgeNo) {
@@ -190,18 +209,38 @@ TIslemListesiFiltresi IslemFiltresi(const TFiltreliListeFormu& L, int IslemKodu,
 
 // ---- one row per document ---------------------------------------------------------------------------
 
-TBazIslemListe::TBazIslemListe(const TIslemListesiTanimi& Tanim, QWidget* parent)
-    : TBelgeListeFormu(QStringLiteral("grListe"), QStringLiteral("İŞLEM LİSTELERİ"), parent), fTanim(Tanim) {
-    EkranAdiniVer(QString::fromLatin1(Tanim.Ad));
-    FiltreBandiKur(std::span<const TIslemFiltresi>(&kAdresSatiri, 1));
+TIslemListesiTabani::TIslemListesiTabani(const QString& Baslik, QWidget* parent)
+    : TBelgeListeFormu(QStringLiteral("grListe"), Baslik, parent) {}
+
+void TIslemListesiTabani::IslemBandiKur(const TIslemFiltresi& Adres,
+                                        std::span<const TIslemFiltresi> Secenekler) {
+    FiltreBandiKur(std::span<const TIslemFiltresi>(&Adres, 1));
     FiltreBandiKur(std::span<const TIslemFiltresi>(kTarihSatirlari));
-    FiltreBandiKur(std::span<const TIslemFiltresi>(kIslemListesiSecenekleri));
-    aAdresKodu = FiltreEditoru<QComboBox>(kAdresSatiri);
+    FiltreBandiKur(Secenekler);
+    aAdresKodu = FiltreEditoru<QComboBox>(Adres);
     aTarihAraligi = FiltreEditoru<TvxTarihAraligi>(kTarihSatirlari[0]);
     aVadeAraligi = FiltreEditoru<TvxTarihAraligi>(kTarihSatirlari[1]);
     aIslemTarihi = FiltreEditoru<TvxTarihAraligi>(kTarihSatirlari[2]);
+    aIptalleriGoster = FiltreEditoru<QCheckBox>(Secenekler.back());
+}
+
+void TIslemListesiTabani::CariVeTarihleriSifirla() {
+    CariKaydi = Kitaplik::TCariKaydi();
+    aCariKodu->SetEditText(QString());
+    aCariUnvani->SetCaption(QString());
+    Bant().TarihleriSifirla();
+}
+
+void TIslemListesiTabani::Ayarla(int Kod, const QString& PencereBasligi) {
+    IslemKodu = Kod;
+    setWindowTitle(PencereBasligi);
+}
+
+TBazIslemListe::TBazIslemListe(const TIslemListesiTanimi& Tanim, QWidget* parent)
+    : TIslemListesiTabani(QStringLiteral("İŞLEM LİSTELERİ"), parent), fTanim(Tanim) {
+    EkranAdiniVer(QString::fromLatin1(Tanim.Ad));
+    IslemBandiKur(kAdresSatiri, kIslemListesiSecenekleri);
     aRenkliGoster = FiltreEditoru<QCheckBox>(kIslemListesiSecenekleri[0]);
-    aIptalleriGoster = FiltreEditoru<QCheckBox>(kIslemListesiSecenekleri[1]);
     auto onceki = aCariKodu->OnExit;
     aCariKodu->OnExit = [this, onceki](KodGirisi::TvxKodEdit* e) {
         onceki(e);
@@ -260,21 +299,13 @@ void TBazIslemListe::IslemYap(TBazIslemTipi IslemTipi, bool& Onay) {
         return;
     }
     aAdresKodu->setVisible(false);
-    CariKaydi = Kitaplik::TCariKaydi();
-    aCariKodu->SetEditText(QString());
-    aCariUnvani->SetCaption(QString());
     EskiCariKodu.clear();
-    Bant().TarihleriSifirla();
+    CariVeTarihleriSifirla();
 }
 
 void TBazIslemListe::Video() {
     if (!VideoSayfasi.isEmpty())
         OrtakIslemler::YardimVideosuAdresiniAc(OrtakIslemler::YardimVideosuAdresi(VideoSayfasi));
-}
-
-void TBazIslemListe::Ayarla(int Kod, const QString& PencereBasligi) {
-    IslemKodu = Kod;
-    setWindowTitle(PencereBasligi);
 }
 
 BelgeListeleri::TIslemListesiFiltresi TBazIslemListe::Filtre() const {
@@ -311,10 +342,7 @@ void TBazIslemListe::IptalEt() {
     if (tur == 66) return;
     // The right is checked when the command runs, not only by showing the button.
     if (!BelgeYetkisi(YetkiKontrol::ytDuzelt, tur)) return;
-    if (!Onayla(TarihMetni(OdakDegeri(QStringLiteral("TARIH"))) + QStringLiteral(" - ") +
-                    OdakDegeri(QStringLiteral("BELGE_NO")).toString().trimmed() +
-                    QStringLiteral(" Tarih ve Nolu ") +
-                    TutarMetni(OdakDegeri(QStringLiteral("ORJINAL_GENEL_TOPLAM"))) +
+    if (!Onayla(OdakBelgeMetni(*this, "ORJINAL_GENEL_TOPLAM") +
                     QStringLiteral(" Meblağlı Belgeyi İPTAL edilecek onaylıyormusuzun"),
                 QStringLiteral("BELGE İPTAL EDİLECEK")))
         return;
@@ -330,27 +358,12 @@ void TBazIslemListe::IptalEt() {
 }
 
 void TBazIslemListe::IptalVazgec() {
-    if (OdakKaydi() < 0 || !Kitaplik::Oturum().FirmaVeritabani) return;
-    const int id = OdakDegeri(QStringLiteral("ISLEM_ID")).toInt();
-    if (OdakDegeri(QStringLiteral("ISLEM_KODU")).toInt() != 66) {
-        Uyar(QStringLiteral(
-                 "Bu Kayıt İPTAL kayıt değildir. İptalden Vazgeçme işlemini sadece İPTAL edilmiş kayıt "
-                 "seçili iken yapılır"),
-             QStringLiteral("UYARI"));
-        return;
-    }
-    if (!BelgeYetkisi(YetkiKontrol::ytDuzelt, OdakTuru())) return;
-    if (!Onayla(TarihMetni(OdakDegeri(QStringLiteral("TARIH"))) + QStringLiteral(" - ") +
-                    OdakDegeri(QStringLiteral("BELGE_NO")).toString().trimmed() +
-                    QStringLiteral(" Tarih ve Nolu ") +
-                    TutarMetni(OdakDegeri(QStringLiteral("ORJINAL_GENEL_TOPLAM"))) +
+    if (!IptalEdilmisOdakta(kIptalVazgecUyarisi, YetkiKontrol::ytDuzelt)) return;
+    if (!Onayla(OdakBelgeMetni(*this, "ORJINAL_GENEL_TOPLAM") +
                     QStringLiteral(" Meblağlı Belgenin İPTAL işleminden vazgeçilecektir. Onaylıyor musuzun"),
                 QStringLiteral("İPTALDEN VAZGEÇ")))
         return;
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("İşlem Geri Alınıyor..."), false);
-    BelgeListeleri::IptalVazgec(*Kitaplik::Oturum().FirmaVeritabani, id, OrtakIslemler::YevmiyeServisi());
-    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
-    ListeyiHazirla();
+    IptaliGeriAl(*this);
 }
 
 namespace {
@@ -487,17 +500,10 @@ const QStringList& IslemlerSutunlari() {
 } // namespace
 
 TBazIslemDetayli::TBazIslemDetayli(const TIslemDetayliTanimi& Tanim, QWidget* parent)
-    : TBelgeListeFormu(QStringLiteral("grListe"), QString::fromUtf16(Tanim.Baslik), parent),
-      TabloKodu(Tanim.TabloKodu), fKod(Tanim.IslemKodu), fBaslik(QString::fromUtf16(Tanim.Baslik)) {
+    : TIslemListesiTabani(QString::fromUtf16(Tanim.Baslik), parent), TabloKodu(Tanim.TabloKodu),
+      fKod(Tanim.IslemKodu), fBaslik(QString::fromUtf16(Tanim.Baslik)) {
     EkranAdiniVer(QString::fromLatin1(Tanim.Ad));
-    FiltreBandiKur(std::span<const TIslemFiltresi>(&kDetayliAdresSatiri, 1));
-    FiltreBandiKur(std::span<const TIslemFiltresi>(kTarihSatirlari));
-    FiltreBandiKur(std::span<const TIslemFiltresi>(kIslemDetayliSecenegi));
-    aAdresKodu = FiltreEditoru<QComboBox>(kDetayliAdresSatiri);
-    aTarihAraligi = FiltreEditoru<TvxTarihAraligi>(kTarihSatirlari[0]);
-    aVadeAraligi = FiltreEditoru<TvxTarihAraligi>(kTarihSatirlari[1]);
-    aIslemTarihi = FiltreEditoru<TvxTarihAraligi>(kTarihSatirlari[2]);
-    aIptalleriGoster = FiltreEditoru<QCheckBox>(kIslemDetayliSecenegi[0]);
+    IslemBandiKur(kDetayliAdresSatiri, kIslemDetayliSecenegi);
     BelgeSutunlari({{.Alan = "Sn", .Baslik = u"Sn", .Tur = "Integer", .Etiket = 3},
                     {"TARIH", u"Tarih", "DateTime"},
                     {"ISLEM_KODU", u"İşlem Türü", "Integer"},
@@ -538,15 +544,7 @@ void TBazIslemDetayli::IslemYap(TBazIslemTipi IslemTipi, bool& Onay) {
         Ayarla(fKod, fBaslik);
         return;
     }
-    CariKaydi = Kitaplik::TCariKaydi();
-    aCariKodu->SetEditText(QString());
-    aCariUnvani->SetCaption(QString());
-    Bant().TarihleriSifirla();
-}
-
-void TBazIslemDetayli::Ayarla(int Kod, const QString& PencereBasligi) {
-    IslemKodu = Kod;
-    setWindowTitle(PencereBasligi);
+    CariVeTarihleriSifirla();
 }
 
 // ---- the invoice list of a family -------------------------------------------------------------------
@@ -842,9 +840,7 @@ void TFaturaListe::IptalEt(bool FisiSil) {
     const int tur = OdakDegeri(QStringLiteral("ISLEM_KODU")).toInt();
     if (tur == 66) return;
     if (!BelgeYetkisi(YetkiKontrol::ytDuzelt, tur)) return;
-    const QString bas = TarihMetni(OdakDegeri(QStringLiteral("TARIH"))) + QStringLiteral(" - ") +
-                        OdakDegeri(QStringLiteral("BELGE_NO")).toString().trimmed() +
-                        QStringLiteral(" Tarih ve Nolu ") + TutarMetni(OdakDegeri(QStringLiteral("TUTAR")));
+    const QString bas = OdakBelgeMetni(*this, "TUTAR");
     if (!Onayla(bas + (FisiSil
                            ? QStringLiteral(" Meblağlı Belge İPTAL edilecek onaylıyormusuzun")
                            : QStringLiteral(
@@ -859,36 +855,19 @@ void TFaturaListe::IptalEt(bool FisiSil) {
 }
 
 void TFaturaListe::IptalVazgec() {
-    if (OdakKaydi() < 0 || !Kitaplik::Oturum().FirmaVeritabani) return;
-    if (OdakDegeri(QStringLiteral("ISLEM_KODU")).toInt() != 66) {
-        Uyar(QStringLiteral(
-                 "Bu Kayıt İPTAL kayıt değildir. İptalden Vazgeçme işlemini sadece İPTAL edilmiş kayıt "
-                 "seçili iken yapılır"),
-             QStringLiteral("UYARI"));
-        return;
-    }
-    if (!BelgeYetkisi(YetkiKontrol::ytDuzelt, OdakTuru())) return;
+    if (!IptalEdilmisOdakta(kIptalVazgecUyarisi, YetkiKontrol::ytDuzelt)) return;
     if (!Onayla(QStringLiteral("SEÇİLİ İŞLEM GERİ ALINACAKTIR..."),
                 QStringLiteral("İPTAL İŞLEMİNDEN VAZGEÇME")))
         return;
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("İşlem Geri Alınıyor..."), false);
-    BelgeListeleri::IptalVazgec(*Kitaplik::Oturum().FirmaVeritabani,
-                                OdakDegeri(QStringLiteral("ISLEM_ID")).toInt(),
-                                OrtakIslemler::YevmiyeServisi());
-    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
-    ListeyiHazirla();
+    IptaliGeriAl(*this);
 }
 
 bool TFaturaListe::IptalEdilmisiSil() {
-    if (OdakKaydi() < 0 || !Kitaplik::Oturum().FirmaVeritabani) return false;
-    if (OdakDegeri(QStringLiteral("ISLEM_KODU")).toInt() != 66) {
-        Uyar(QStringLiteral(
-                 "Bu Kayıt İPTAL kayıt değildir. İptal İşlemini Tamamen Silme Sadece İPTAL edilmiş kayıt "
-                 "seçili iken yapılır"),
-             QStringLiteral("UYARI"));
+    if (!IptalEdilmisOdakta(
+            QStringLiteral("Bu Kayıt İPTAL kayıt değildir. İptal İşlemini Tamamen Silme Sadece "
+                           "İPTAL edilmiş kayıt seçili iken yapılır"),
+            YetkiKontrol::ytSil))
         return false;
-    }
-    if (!BelgeYetkisi(YetkiKontrol::ytSil, OdakTuru())) return false;
     const int id = OdakDegeri(QStringLiteral("ISLEM_ID")).toInt();
     if (!OrtakIslemler::SilmeOnayi() || id <= 0) return false;
     SayacServisi::TSayacServisi sayac(Kitaplik::Oturum().FirmaVeritabani);

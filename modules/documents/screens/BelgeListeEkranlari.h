@@ -23,16 +23,33 @@ struct TIslemListesiTanimi {
     const char16_t* Video;
 };
 
-class TBazIslemListe : public TBelgeListeFormu {
+// What the lists of one kind share, by document or by stock line: the kind, the band of the branch,
+// the three date ranges and the options ending in "İptalleri Göster".
+class TIslemListesiTabani : public TBelgeListeFormu {
     Q_OBJECT
 public:
-    explicit TBazIslemListe(const TIslemListesiTanimi& Tanim, QWidget* parent = nullptr);
-    virtual void IslemYap(TBazIslemTipi IslemTipi, bool& Onay);
+    using TIslemFiltresi = MurvaExpress::TFiltreSatiri<BelgeListeleri::TIslemListesiFiltresi>;
+
     void Ayarla(int IslemKodu, const QString& PencereBasligi);
     int IslemKodu = -1;
     MurvaExpress::TvxTarihAraligi *aTarihAraligi, *aVadeAraligi, *aIslemTarihi;
     QComboBox* aAdresKodu;
-    QCheckBox *aRenkliGoster, *aIptalleriGoster;
+    QCheckBox* aIptalleriGoster;
+
+protected:
+    TIslemListesiTabani(const QString& Baslik, QWidget* parent);
+    // Puts the branch row, the date rows and the options on the band and takes their editors.
+    void IslemBandiKur(const TIslemFiltresi& Adres, std::span<const TIslemFiltresi> Secenekler);
+    // The account and the dates back as a new list has them.
+    void CariVeTarihleriSifirla();
+};
+
+class TBazIslemListe : public TIslemListesiTabani {
+    Q_OBJECT
+public:
+    explicit TBazIslemListe(const TIslemListesiTanimi& Tanim, QWidget* parent = nullptr);
+    virtual void IslemYap(TBazIslemTipi IslemTipi, bool& Onay);
+    QCheckBox* aRenkliGoster;
     QString EskiCariKodu;
     YetkiKontrol::TYetkiTurleri Yetkiler;
     // "Belgeyi İptal Et" and "İptal İşleminden Vazgeç" on the focused row.
@@ -63,17 +80,12 @@ struct TIslemDetayliTanimi {
     const char16_t* Baslik;
 };
 
-class TBazIslemDetayli : public TBelgeListeFormu {
+class TBazIslemDetayli : public TIslemListesiTabani {
     Q_OBJECT
 public:
     explicit TBazIslemDetayli(const TIslemDetayliTanimi& Tanim, QWidget* parent = nullptr);
     virtual void IslemYap(TBazIslemTipi IslemTipi, bool& Onay);
-    void Ayarla(int IslemKodu, const QString& PencereBasligi);
-    int IslemKodu = -1;
     int TabloKodu = 3;
-    MurvaExpress::TvxTarihAraligi *aTarihAraligi, *aVadeAraligi, *aIslemTarihi;
-    QComboBox* aAdresKodu;
-    QCheckBox* aIptalleriGoster;
 
 private:
     int fKod;

@@ -297,33 +297,6 @@ void TTeklifListesi::BagliBelgeyiAc() {
 
 // ---- dispatch notes -------------------------------------------------------------------------------------
 
-namespace {
-
-// The sales-invoice screen made from one note and saved as a new document.
-class TEkranFaturaHedefi : public ITopluFaturaHedefi {
-public:
-    bool FaturaKes(const TTopluFaturaSatiri& Not, const QString& Aciklama, TDateTime Tarih, const QString& No,
-                   int& Id) override {
-        TFaturaHostu* h = FaturaHostuOrnegi(FaturaTurleri::ftSatis);
-        if (!h || !h->Fatura) return false;
-        TFatura* f = h->Fatura;
-        Son = f;
-        f->DonusturulecekIslemIDler = {Not.IslemID};
-        if (f->DonusturAc(22, 3) <= 0) return false;
-        f->Bas.aCariKodu_BH->SetEditText(Not.CariKodu);
-        f->aCariKodu_BHExit();
-        f->Bas.aAciklama->SetEditValue(Variant(Aciklama));
-        f->Bas.aTarih->SetEditValue(Variant(Tarih));
-        f->Bas.aFaturaNo->SetEditText(No);
-        if (!f->Kaydet(false, false)) return false; // no pop-up per document of the run
-        Id = f->FrameKontrol1->IslemID;
-        return Id > 0;
-    }
-    TFatura* Son = nullptr;
-};
-
-} // namespace
-
 TIrsaliyeListesi::TIrsaliyeListesi(bool S, QWidget* parent)
     : TBelgeListeFormu(QStringLiteral("grListe"),
                        S ? QStringLiteral("SATIŞ İRSALİYELERİ") : QStringLiteral("ALIŞ İRSALİYELERİ"),
@@ -414,7 +387,7 @@ void TIrsaliyeListesi::TopluFaturalandir() {
     }
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Toplu Fatura Kesim İşlemi Gerçekleştiriliyor .."),
                                       false);
-    TEkranFaturaHedefi ekran;
+    TSatisFaturasiHedefi ekran(22, tkstok);
     ITopluFaturaHedefi* hedef = TopluFaturaHedefi ? TopluFaturaHedefi() : &ekran;
     const TTopluFaturaSonucu s =
         BelgeListeleri::TopluFaturalandir(*Kitaplik::Oturum().FirmaVeritabani, notlar, secenek->FaturaNo,

@@ -1,5 +1,6 @@
 #include "modules/documents/screens/BelgeListeTabani.h"
 
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/common/ListeDolduruculari.h"
 #include "modules/documents/FaturaTurleri.h"
@@ -71,6 +72,15 @@ void OzelKodSutunBasliklari(TcxGridTableView* Gorunum) {
 void TBelgeListeFormu::BelgeSutunlari(const std::vector<TListeSutunu>& Goster, const QStringList& Diger) {
     SutunlariKur(Goster, Diger);
     TBelgeListeFormu::OzelKodSutunlariniAyarla();
+}
+
+bool TBelgeListeFormu::IptalEdilmisOdakta(const QString& Uyari, YetkiKontrol::TYetkiTuru Yetki) const {
+    if (OdakKaydi() < 0 || !Kitaplik::Oturum().FirmaVeritabani) return false;
+    if (OdakDegeri(QStringLiteral("ISLEM_KODU")).toInt() != 66) {
+        Uyar(Uyari, QStringLiteral("UYARI"));
+        return false;
+    }
+    return BelgeYetkisi(Yetki, OdakTuru());
 }
 
 bool TBelgeListeFormu::BelgeYetkisi(YetkiKontrol::TYetkiTuru Yetki, int IslemKodu) {

@@ -31,6 +31,9 @@ public:
 protected:
     void SatirAcildi() override;
     void SorguyuDaralt(QStringList& SQL) override;
+    // Whether the focused row is a cancelled document (Uyari shown when it is not) and the command
+    // has the right Yetki on the document's former kind.
+    bool IptalEdilmisOdakta(const QString& Uyari, YetkiKontrol::TYetkiTuru Yetki) const;
 };
 
 // The special columns of a grid view captioned from the settings: the view's name followed by

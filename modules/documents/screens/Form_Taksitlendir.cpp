@@ -80,6 +80,11 @@ TTaksitlendir_Sanal::TTaksitlendir_Sanal(QWidget* parent) : TOlcekliForm(parent,
     auto* belge = new QGroupBox(QStringLiteral("Belge Bilgileri"));
     auto* b = new QGridLayout(belge);
     auto etiket = [](const QString& m) { return new QLabel(m); };
+    // A caption with its editor beside it, the editor over Genislik columns.
+    auto satir = [&](QGridLayout* g, const QString& m, QWidget* e, int r, int c, int Genislik = 1) {
+        g->addWidget(etiket(m), r, c);
+        g->addWidget(e, r, c + 1, 1, Genislik);
+    };
     aCariKodu = new TvxTextEdit;
     aCariKodu->SetReadOnly(true);
     aUnvan = new TvxLabel;
@@ -93,25 +98,16 @@ TTaksitlendir_Sanal::TTaksitlendir_Sanal(QWidget* parent) : TOlcekliForm(parent,
     aTakipKodu = new TvxTextEdit;
     KavData::BelgeParaTuruKutusuDoldur(aOrjinalDoviz);
     KavData::DovizCinsiKutusuDoldur(aDovizCinsi, false);
-    b->addWidget(etiket(QStringLiteral("Cari Hesap Unvanı :")), 0, 0);
-    b->addWidget(aCariKodu, 0, 1);
+    satir(b, QStringLiteral("Cari Hesap Unvanı :"), aCariKodu, 0, 0);
     b->addWidget(aUnvan, 0, 2, 1, 3);
-    b->addWidget(etiket(QStringLiteral("Belge No :")), 1, 0);
-    b->addWidget(aBelgeNo, 1, 1);
-    b->addWidget(etiket(QStringLiteral("Toplam Tutarı :")), 1, 2);
-    b->addWidget(aBelgeTutari, 1, 3);
-    b->addWidget(etiket(QStringLiteral("Belge Tarihi :")), 2, 0);
-    b->addWidget(aBelgeTarihi, 2, 1);
-    b->addWidget(etiket(QStringLiteral("Orjinal Belge")), 2, 2);
-    b->addWidget(aOrjinalDoviz, 2, 3);
-    b->addWidget(etiket(QStringLiteral("Döviz Cinsi")), 3, 0);
-    b->addWidget(aDovizCinsi, 3, 1);
-    b->addWidget(etiket(QStringLiteral("Döviz Kuru")), 3, 2);
-    b->addWidget(aDovizKuru, 3, 3);
-    b->addWidget(etiket(QStringLiteral("Açıklama")), 4, 0);
-    b->addWidget(aAciklama, 4, 1, 1, 3);
-    b->addWidget(etiket(QStringLiteral("Takip Kodu :")), 5, 0);
-    b->addWidget(aTakipKodu, 5, 1);
+    satir(b, QStringLiteral("Belge No :"), aBelgeNo, 1, 0);
+    satir(b, QStringLiteral("Toplam Tutarı :"), aBelgeTutari, 1, 2);
+    satir(b, QStringLiteral("Belge Tarihi :"), aBelgeTarihi, 2, 0);
+    satir(b, QStringLiteral("Orjinal Belge"), aOrjinalDoviz, 2, 2);
+    satir(b, QStringLiteral("Döviz Cinsi"), aDovizCinsi, 3, 0);
+    satir(b, QStringLiteral("Döviz Kuru"), aDovizKuru, 3, 2);
+    satir(b, QStringLiteral("Açıklama"), aAciklama, 4, 0, 3);
+    satir(b, QStringLiteral("Takip Kodu :"), aTakipKodu, 5, 0);
     ana->addWidget(belge);
 
     auto* taksit = new QGroupBox(QStringLiteral("Taksit Bilgileri"));
@@ -127,22 +123,15 @@ TTaksitlendir_Sanal::TTaksitlendir_Sanal(QWidget* parent) : TOlcekliForm(parent,
     aIlkTaksitTarihi = new TvxDateEdit;
     aKusurat = Sirali({u"Eşit Olarak Uygula", u"İlk Taksite Uygula", u"Son Taksite Uygula"});
     lGunPeryodu = etiket(QStringLiteral("Gün Sayısı :"));
-    t->addWidget(etiket(QStringLiteral("Peşinat Tutarı :")), 0, 0);
-    t->addWidget(aPesinatTutari, 0, 1);
-    t->addWidget(etiket(QStringLiteral("Peşinat Tarihi :")), 0, 2);
-    t->addWidget(aPesinatTarihi, 0, 3);
-    t->addWidget(etiket(QStringLiteral("Toplam Faiz Oranı :")), 1, 0);
-    t->addWidget(aAylikFaizOrani, 1, 1);
-    t->addWidget(etiket(QStringLiteral("Taksit Periyodu :")), 1, 2);
-    t->addWidget(aTaksitPeryodu, 1, 3);
+    satir(t, QStringLiteral("Peşinat Tutarı :"), aPesinatTutari, 0, 0);
+    satir(t, QStringLiteral("Peşinat Tarihi :"), aPesinatTarihi, 0, 2);
+    satir(t, QStringLiteral("Toplam Faiz Oranı :"), aAylikFaizOrani, 1, 0);
+    satir(t, QStringLiteral("Taksit Periyodu :"), aTaksitPeryodu, 1, 2);
     t->addWidget(lGunPeryodu, 1, 4);
     t->addWidget(aGunPeryodu, 1, 5);
-    t->addWidget(etiket(QStringLiteral("Taksit Sayısı :")), 2, 0);
-    t->addWidget(aTaksitSayisi, 2, 1);
-    t->addWidget(etiket(QStringLiteral("İlk Taksit Tarihi :")), 2, 2);
-    t->addWidget(aIlkTaksitTarihi, 2, 3);
-    t->addWidget(etiket(QStringLiteral("Küsürat Dağılımı :")), 3, 0);
-    t->addWidget(aKusurat, 3, 1);
+    satir(t, QStringLiteral("Taksit Sayısı :"), aTaksitSayisi, 2, 0);
+    satir(t, QStringLiteral("İlk Taksit Tarihi :"), aIlkTaksitTarihi, 2, 2);
+    satir(t, QStringLiteral("Küsürat Dağılımı :"), aKusurat, 3, 0);
     ana->addWidget(taksit);
 
     auto* tabloKutusu = new QGroupBox(

@@ -239,6 +239,29 @@ int32_t* TamsayiHucresi(G& s, const QString& ad) {
     if (ad == u"grFaturaKABIN_NUMARASI") return &s.grFaturaKABIN_NUMARASI;
     return nullptr;
 }
+// The money and rate cells typed into: a rate shows blank at nought and without trailing zeros.
+struct TParaHucresi {
+    const char16_t* Ad;
+    Currency G::*Uye;
+    bool Oran;
+};
+constexpr TParaHucresi kParaHucreleri[] = {
+    {u"grToplam", &G::grToplam, false},
+    {u"grIskTutar", &G::grIskTutar, false},
+    {u"grAraToplam", &G::grAraToplam, false},
+    {u"grOTVoran", &G::grOTVoran, true},
+    {u"grOTVTutar", &G::grOTVTutar, false},
+    {u"grStopajOran", &G::grStopajOran, true},
+    {u"grStopaj", &G::grStopaj, false},
+    {u"grKdvTutar", &G::grKdvTutar, false},
+    {u"grOzelIslem", &G::grOzelIslem, false},
+    {u"grGenelToplam", &G::grGenelToplam, false},
+};
+const TParaHucresi* ParaHucresi(const QString& ad) {
+    for (const TParaHucresi& h : kParaHucreleri)
+        if (ad == h.Ad) return &h;
+    return nullptr;
+}
 // clang-format on
 
 // The editors of the columns that choose from a list or take a date, by column name.
@@ -397,24 +420,15 @@ QVariant TFaturaSatirModeli::data(const QModelIndex& i, int Rol) const {
     if (ad == u"grBirimFiyat")
         return duzen ? QVariant(s.grBirimFiyat)
                      : QVariant(s.grBirimFiyat ? Fiyat(s.grBirimFiyat) : QString());
-    if (ad == u"grToplam") return para(s.grToplam);
+    if (const TParaHucresi* h = ParaHucresi(ad)) return h->Oran ? oran(s.*h->Uye) : para(s.*h->Uye);
     for (int n = 0; n < 8; ++n)
         if (ad == (n == 0 ? QStringLiteral("grIskOran") : QStringLiteral("grIskOran%1").arg(n + 1)))
             return oran(s.grIskOran[size_t(n)]);
-    if (ad == u"grIskTutar") return para(s.grIskTutar);
-    if (ad == u"grAraToplam") return para(s.grAraToplam);
-    if (ad == u"grOTVoran") return oran(s.grOTVoran);
     if (ad == u"grOTVBirimFiyati")
         return duzen ? QVariant(s.grOTVBirimFiyati) : QVariant(Sayi8(s.grOTVBirimFiyati));
-    if (ad == u"grOTVTutar") return para(s.grOTVTutar);
     if (ad == u"grKDVTevOran") return s.grKDVTevOran;
     if (ad == u"grKDVTevTutar") return para(s.grKDVTevTutar);
-    if (ad == u"grStopajOran") return oran(s.grStopajOran);
-    if (ad == u"grStopaj") return para(s.grStopaj);
     if (ad == u"grKdvOran") return oran(s.grKdvOran);
-    if (ad == u"grKdvTutar") return para(s.grKdvTutar);
-    if (ad == u"grOzelIslem") return para(s.grOzelIslem);
-    if (ad == u"grGenelToplam") return para(s.grGenelToplam);
     if (ad == u"grGenisAciklama") return s.grGenisAciklama;
     if (ad == u"grDepo") return s.grDepo;
     if (ad == u"grBirimFiyatKDVDahil") return para(s.grBirimFiyatKDVDahil);
@@ -2514,26 +2528,8 @@ bool TFatura::HucreYaz(int Satir, int Sutun, const QVariant& Deger) {
         s.grOTVBirimFiyati = d;
     else {
         const Currency c = Currency::fromDouble(d);
-        if (ad == u"grToplam")
-            s.grToplam = c;
-        else if (ad == u"grIskTutar")
-            s.grIskTutar = c;
-        else if (ad == u"grAraToplam")
-            s.grAraToplam = c;
-        else if (ad == u"grOTVoran")
-            s.grOTVoran = c;
-        else if (ad == u"grOTVTutar")
-            s.grOTVTutar = c;
-        else if (ad == u"grStopajOran")
-            s.grStopajOran = c;
-        else if (ad == u"grStopaj")
-            s.grStopaj = c;
-        else if (ad == u"grKdvTutar")
-            s.grKdvTutar = c;
-        else if (ad == u"grOzelIslem")
-            s.grOzelIslem = c;
-        else if (ad == u"grGenelToplam")
-            s.grGenelToplam = c;
+        if (const TParaHucresi* h = ParaHucresi(ad))
+            s.*h->Uye = c;
         else
             for (int n = 0; n < 8; ++n)
                 if (ad == (n == 0 ? QStringLiteral("grIskOran") : QStringLiteral("grIskOran%1").arg(n + 1))) {

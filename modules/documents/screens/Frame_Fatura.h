@@ -220,6 +220,9 @@ public:
     static bool DugmeliSutun(const QString& Sutun);
     void StokSatiriDoldur(int Satir, const Kitaplik::TStokKaydi& Stok);
     void AltToplamlariGoster();
+    // After lines came or went: the document's discount rates over the lines again, the totals and
+    // the grid anew, the document changed.
+    void SatirlarDegisti();
 
     // ---- state (names as the program keeps them)
     // The document the screen edits: its lines with their calculation and totals, the lines' row

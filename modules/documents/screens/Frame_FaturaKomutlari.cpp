@@ -137,7 +137,10 @@ void TFatura::FrameKontrol1KomutCikar() {
         if (*it < int(grAktarilanMiktar.size())) grAktarilanMiktar.erase(grAktarilanMiktar.begin() + *it);
     }
     if (Hesap.Satirlar.empty()) SatirEkle();
-    // The document's discount rates go to the remaining lines again.
+    SatirlarDegisti();
+}
+
+void TFatura::SatirlarDegisti() {
     for (int n = 0; n < int(Hesap.aIskOran.size()); ++n)
         if (Hesap.aIskOran[size_t(n)]) Hesap.GenelIndirimOraniDegisti(n);
     Hesap.AltToplamlariHesapla();
@@ -396,12 +399,7 @@ void TFatura::SecilenSiparisSatirlariniEkle(const std::vector<FaturaEkrani::TSip
         eklendi = true;
     }
     if (!eklendi) return;
-    for (int n = 0; n < int(Hesap.aIskOran.size()); ++n)
-        if (Hesap.aIskOran[size_t(n)]) Hesap.GenelIndirimOraniDegisti(n);
-    Hesap.AltToplamlariHesapla();
-    Kalemler.grFaturaModel->Yenile();
-    AltToplamlariGoster();
-    FrameKontrol1->SetModified(true);
+    SatirlarDegisti();
 }
 
 // ---- the commands part ------------------------------------------------------------------------------------

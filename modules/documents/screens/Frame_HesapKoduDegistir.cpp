@@ -74,14 +74,7 @@ TYonetim_Hesap_Kodu_Degistir::TYonetim_Hesap_Kodu_Degistir() {
     lay->addWidget(dikkat);
     lay->addStretch();
 
-    connect(fHesapTipi, &QComboBox::currentIndexChanged, this, [this] {
-        fKaynak->clear();
-        fHedef->clear();
-        fKaynakAdi->clear();
-        fHedefAdi->clear();
-        fKaynakKaydi.reset();
-        fHedefKaydi.reset();
-    });
+    connect(fHesapTipi, &QComboBox::currentIndexChanged, this, [this] { KodlariTemizle(); });
     connect(fKaynak, &QLineEdit::editingFinished, this, [this] { KaynakCikis(); });
     connect(fHedef, &QLineEdit::editingFinished, this, [this] { HedefCikis(); });
     connect(kaynakDugme, &QToolButton::clicked, this, [this] { Sec(fKaynak, fKaynakAdi, fKaynakKaydi); });
@@ -139,13 +132,17 @@ void TYonetim_Hesap_Kodu_Degistir::HedefCikis() {
     KodCikis(fHedef, fHedefAdi, fHedefKaydi);
 }
 
-void TYonetim_Hesap_Kodu_Degistir::Yeni() {
+void TYonetim_Hesap_Kodu_Degistir::KodlariTemizle() {
     fKaynak->clear();
     fHedef->clear();
     fKaynakAdi->clear();
     fHedefAdi->clear();
     fKaynakKaydi.reset();
     fHedefKaydi.reset();
+}
+
+void TYonetim_Hesap_Kodu_Degistir::Yeni() {
+    KodlariTemizle();
     fKaynak->setFocus();
 }
 

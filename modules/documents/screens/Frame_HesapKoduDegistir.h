@@ -37,6 +37,8 @@ public:
     std::function<bool(int Tip, QString& Kod)> HesapSec;
 
 private:
+    // Both codes, their names and their records empty.
+    void KodlariTemizle();
     void KodCikis(QLineEdit* Alan, QLabel* Ad, std::optional<HesapTransferi::THesapBilgisi>& Kayit);
     void Sec(QLineEdit* Alan, QLabel* Ad, std::optional<HesapTransferi::THesapBilgisi>& Kayit);
     bool ListedenSec(int Tip, QString& Kod);

@@ -549,6 +549,17 @@ bool TFatura_eFaturaYonetimi::SoruSor(const QString& Baslik, const QString& Meti
                                          Ayrinti.isEmpty() ? nullptr : &Ayrinti) == Kitaplik::dgEvet;
 }
 
+bool TFatura_eFaturaYonetimi::GonderimeDevam(const QString& FaturaNo, const QString& Hata,
+                                             bool Yeniden) const {
+    return SoruSor(S(u"DİKKAT !"),
+                   FaturaNo + (Yeniden
+                                   ? S(u" numaralı fatura aşağıdaki sebepten yeniden gönderilemedi. Diğer "
+                                       u"faturaları göndermeye devam etmek istiyor musunuz ?")
+                                   : S(u" numaralı fatura aşağıdaki sebepten gönderilemedi. Diğer faturaları "
+                                       u"göndermeye devam etmek istiyor musunuz ?")),
+                   Hata.split(u'\n'));
+}
+
 TKutuOrtami TFatura_eFaturaYonetimi::Ortam() {
     fEntegrasyon->AyarlariAl(Ayarlar());
     return TKutuOrtami{Db(), *fEntegrasyon, *fArayuz};
@@ -760,12 +771,7 @@ void TFatura_eFaturaYonetimi::ImzalilariGonder() {
         o.Arayuz.Ag(
             [&] { r = EFaturaGonderimi::EFaturaGonder(o.Entegrasyon, belge, u, vkn, unvan, sec, true); });
         if (!r.Basarili) {
-            if (!SoruSor(
-                    S(u"DİKKAT !"),
-                    no + S(u" numaralı fatura aşağıdaki sebepten gönderilemedi. Diğer faturaları göndermeye "
-                           u"devam etmek istiyor musunuz ?"),
-                    r.HataMesaji.split(u'\n')))
-                break;
+            if (!GonderimeDevam(no, r.HataMesaji)) break;
             continue;
         }
         // With an integrator the row moves to the outbox; a file written by hand keeps it, marked.
@@ -794,13 +800,7 @@ void TFatura_eFaturaYonetimi::TaslaklariGonder(bool EArsiv) {
         } else {
             r.HataMesaji = S(u"Taslak faturanın UBL belgesi kayıtlı değil.");
         }
-        if (!r.Basarili &&
-            !SoruSor(S(u"DİKKAT !"),
-                     t.FaturaNo +
-                         S(u" numaralı fatura aşağıdaki sebepten gönderilemedi. Diğer faturaları göndermeye "
-                           u"devam etmek istiyor musunuz ?"),
-                     r.HataMesaji.split(u'\n')))
-            break;
+        if (!r.Basarili && !GonderimeDevam(t.FaturaNo, r.HataMesaji)) break;
     }
     ListeyiYenile(sayfa);
     ListeyiYenile(EArsiv ? tabEArsivGidenKutusu : tabGidenKutusu);
@@ -814,13 +814,7 @@ void TFatura_eFaturaYonetimi::YenidenGonder() {
         if (!isaretli.contains(s.UUID) || Donusumler::KucukHarfTR(s.GonderimDurumu) != u"hata") continue;
         TBasitSonuc r;
         o.Arayuz.Ag([&] { r = EFaturaKutusu::EFaturaYenidenGonder(o.Entegrasyon, s.UUID, true); });
-        if (!r.Basarili &&
-            !SoruSor(S(u"DİKKAT !"),
-                     s.FaturaNo +
-                         S(u" numaralı fatura aşağıdaki sebepten yeniden gönderilemedi. Diğer faturaları "
-                           u"göndermeye devam etmek istiyor musunuz ?"),
-                     r.HataMesaji.split(u'\n')))
-            break;
+        if (!r.Basarili && !GonderimeDevam(s.FaturaNo, r.HataMesaji, true)) break;
     }
     QThread::msleep(500);
     ListeyiYenile(tabGidenKutusu);

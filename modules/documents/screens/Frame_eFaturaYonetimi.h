@@ -117,6 +117,9 @@ private:
     void OzetGrafigiDoldur();
     void MesajGoster(const QString& Baslik, const QString& Metin, const QStringList& Ayrinti = {}) const;
     bool SoruSor(const QString& Baslik, const QString& Metin, const QStringList& Ayrinti = {}) const;
+    // After an invoice that could not be sent (again): whether to go on with the others, the
+    // reasons shown line by line.
+    bool GonderimeDevam(const QString& FaturaNo, const QString& Hata, bool Yeniden = false) const;
     OrtakIslemler::TKutuOrtami Ortam();
 
     void TaslaklariImzala();

@@ -179,25 +179,9 @@ TcxImageComboBoxProperties& FaturaDurumlari() {
 }
 
 // The sales-invoice screen made from one order and saved as a new document.
-class TEkranFaturaHedefi : public BelgeListeleri::ITopluFaturaHedefi {
+class TEkranFaturaHedefi : public TSatisFaturasiHedefi {
 public:
-    bool FaturaKes(const BelgeListeleri::TTopluFaturaSatiri& S, const QString& Aciklama, TDateTime Tarih,
-                   const QString& No, int& Id) override {
-        TFaturaHostu* h = FaturaHostuOrnegi(FaturaTurleri::ftSatis);
-        if (!h || !h->Fatura) return false;
-        TFatura* f = h->Fatura;
-        Son = f;
-        f->DonusturulecekIslemIDler = {S.IslemID};
-        if (f->DonusturAc(17, 22) <= 0) return false;
-        f->Bas.aCariKodu_BH->SetEditText(S.CariKodu);
-        f->aCariKodu_BHExit();
-        f->Bas.aAciklama->SetEditValue(Variant(Aciklama));
-        f->Bas.aTarih->SetEditValue(Variant(Tarih));
-        f->Bas.aFaturaNo->SetEditText(No);
-        if (!f->Kaydet(false, false)) return false; // no pop-up per document of the run
-        Id = f->FrameKontrol1->IslemID;
-        return Id > 0;
-    }
+    TEkranFaturaHedefi() : TSatisFaturasiHedefi(17, 22) {}
     // The new invoice printed on the design "Satış Faturası" without a preview, with the customer's
     // balance before and after it.
     void Yazdir(int Id, const BelgeListeleri::TTopluFaturaSatiri& S) override {
@@ -214,7 +198,6 @@ public:
     void Ilerle(int Sira, const QString& Metin) override {
         Kitaplik::EkranArayuzu().IslemDurumuIlerlet(true, Metin, Sira);
     }
-    TFatura* Son = nullptr;
 };
 
 // The box layout that holds the widget, searched through the nested ones, with its place there.

@@ -402,6 +402,60 @@ TEST_F(FaturaSatiriTest, EveryViewAddsUp) {
     EXPECT_EQ(b.YGenelToplam, P("1.01"));
 }
 
+// Every amount of a line has its three views: in a document of another currency the local one at
+// the rate and the document's as it stands, in a local document the other way round; the report's
+// from the local one, none without a report rate.
+TEST_F(FaturaSatiriTest, EachAmountHasItsThreeViews) {
+    TSatirHucreleri s = Satir(4, 2);
+    s.grFaturaSatirIslemTipi = 1; // free of charge: 8.00 at the price, 0.04 charged
+    s.grToplam = P("4.40");
+    s.grIskTutar = P("0.40");
+    s.grAraToplam = P("0.04");
+    s.grOTVTutar = P("0.80");
+    s.grStopaj = P("1.20");
+    s.grKdvTutar = P("1.60");
+    s.grKDVTevTutar = P("2");
+    s.grOzelIslem = P("2.40");
+    using B = TSatirBilgisi;
+    // The amount twice, as it is, halved and quartered.
+    const struct {
+        Currency B::*Y;
+        Currency B::*D;
+        Currency B::*R;
+        const char *Iki, *Bir, *Yarim, *Ceyrek;
+    } tutarlar[] = {
+        {&B::YToplam, &B::DToplam, &B::RToplam, "8.80", "4.40", "2.20", "1.10"},
+        {&B::YIndirim, &B::DIndirim, &B::RIndirim, "0.80", "0.40", "0.20", "0.10"},
+        {&B::YAraToplam, &B::DAraToplam, &B::RAraToplam, "0.08", "0.04", "0.02", "0.01"},
+        {&B::YOTV, &B::DOTV, &B::ROTV, "1.60", "0.80", "0.40", "0.20"},
+        {&B::YStopaj, &B::DStopaj, &B::RStopaj, "2.40", "1.20", "0.60", "0.30"},
+        {&B::YKDV, &B::DKDV, &B::RKDV, "3.20", "1.60", "0.80", "0.40"},
+        {&B::YKDVTevkifat, &B::DKDVTevkifat, &B::RKDVTevkifat, "4", "2", "1", "0.50"},
+        {&B::YOzelIletisim, &B::DOzelIletisim, &B::ROzelIletisim, "4.80", "2.40", "1.20", "0.60"},
+        {&B::YBedelsizToplam, &B::DBedelsizToplam, &B::RBedelsizToplam, "15.92", "7.96", "3.98", "1.99"},
+    };
+    fBelge.aDovizKuru = P("2");
+    fBelge.aDovizCinsiRapor = EUR;
+    for (const bool dovizli : {true, false}) {
+        fBelge.aOrjinalDoviz = dovizli ? 1 : 0;
+        fBelge.aDovizCinsi = dovizli ? USD : 0;
+        fBelge.aDovizKuruRapor = P("4");
+        TSatirBilgisi b;
+        SatirTutarlariOku(s, fBelge, b);
+        for (const auto& t : tutarlar) {
+            SCOPED_TRACE(std::string(t.Bir) + (dovizli ? " in USD" : " in TL"));
+            EXPECT_EQ(b.*t.Y, P(dovizli ? t.Iki : t.Bir));
+            EXPECT_EQ(b.*t.D, P(dovizli ? t.Bir : t.Yarim));
+            EXPECT_EQ(b.*t.R, P(dovizli ? t.Yarim : t.Ceyrek));
+        }
+        fBelge.aDovizKuruRapor = Currency();
+        SatirTutarlariOku(s, fBelge, b);
+        for (const auto& t : tutarlar)
+            EXPECT_EQ(b.*t.R, Currency()) << t.Bir;
+        EXPECT_EQ(b.RGenelToplam, Currency());
+    }
+}
+
 TEST_F(FaturaSatiriTest, TheRecordCarriesTheLinesTexts) {
     TSatirHucreleri s = Satir(1, 1);
     s.grStokKodu = QStringLiteral("STK-1");
