@@ -361,10 +361,7 @@ void TBanka_Kredi_Hesaplama::RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor) {
     for (int i = 0; i < g->RowCount(); ++i) {
         const int k = g->RowRecordIndex(i);
         if (k < 0) continue;
-        const auto para = [&](TcxGridColumn* c) {
-            const Variant v = g->Value(k, c->Index());
-            return v.isNullOrEmpty() ? Currency() : v.toCurrency();
-        };
+        const auto para = [&](TcxGridColumn* c) { return HucreTutari(k, c); };
         for (int t = 0; t < 5; ++t)
             toplam[t] += para(tutarlar[t]);
         const Variant no = g->Value(k, grListeTAKSIT_NO->Index());
@@ -375,10 +372,7 @@ void TBanka_Kredi_Hesaplama::RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor) {
                                     para(grListeBSMV).toDouble(), para(grListeKALANBORC).toDouble(),
                                     g->DisplayText(k, grListeDURUM->Index())});
     }
-    FinansBaskilari::RaporuHazirla(Rapor, *fBaski, FinansBaskilari::KrediPlaniTasarimi);
-    const QMap<QString, Variant> d = RaporDegiskenleri();
-    for (auto it = d.constBegin(); it != d.constEnd(); ++it)
-        Rapor.Degisken(it.key(), it.value());
+    FinansBaskilari::RaporuHazirla(Rapor, *fBaski, FinansBaskilari::KrediPlaniTasarimi, RaporDegiskenleri());
     const char* const adlar[5] = {"ToplamTaksit", "ToplamAnaPara", "ToplamFaiz", "ToplamKKDF", "ToplamBSMV"};
     for (int t = 0; t < 5; ++t)
         Rapor.Degisken(QLatin1String(adlar[t]), Variant(toplam[t].toDouble()));
@@ -417,10 +411,6 @@ std::vector<TTaksitSatiri> TBanka_Kredi_Hesaplama::Plan() const {
     std::vector<TTaksitSatiri> r;
     TcxGridTableView* g = Grid();
     const auto deger = [&](int k, TcxGridColumn* c) { return g->Value(k, c->Index()); };
-    const auto para = [&](int k, TcxGridColumn* c) {
-        const Variant v = deger(k, c);
-        return v.isNullOrEmpty() ? Currency() : v.toCurrency();
-    };
     const auto tam = [&](int k, TcxGridColumn* c, int Bos) {
         const Variant v = deger(k, c);
         return v.isNullOrEmpty() ? Bos : v.toInt();
@@ -430,12 +420,12 @@ std::vector<TTaksitSatiri> TBanka_Kredi_Hesaplama::Plan() const {
         s.TaksitNo = tam(k, grListeTAKSIT_NO, 0);
         const Variant t = deger(k, grListeODEME_TARIHI);
         s.OdemeTarihi = t.isNullOrEmpty() ? TDateTime() : t.toDateTime();
-        s.Taksit = para(k, grListeTAKSIT);
-        s.AnaPara = para(k, grListeANAPARA);
-        s.Faiz = para(k, grListeFAIZ);
-        s.KKDF = para(k, grListeKKDF);
-        s.BSMV = para(k, grListeBSMV);
-        s.KalanBorc = para(k, grListeKALANBORC);
+        s.Taksit = HucreTutari(k, grListeTAKSIT);
+        s.AnaPara = HucreTutari(k, grListeANAPARA);
+        s.Faiz = HucreTutari(k, grListeFAIZ);
+        s.KKDF = HucreTutari(k, grListeKKDF);
+        s.BSMV = HucreTutari(k, grListeBSMV);
+        s.KalanBorc = HucreTutari(k, grListeKALANBORC);
         s.Durum = tam(k, grListeDURUM, tdOdenecek);
         s.OdemeIslemID = tam(k, grListeODEME_ISLEM_ID, 0);
         s.KrediKulIslemID = tam(k, grListeKREDI_ISLEM_ID, 0);
@@ -471,17 +461,10 @@ void TBanka_Kredi_Hesaplama::PlaniBosalt() {
 void TBanka_Kredi_Hesaplama::KurAl(TcxImageComboBox* Doviz, TcxSpinEdit* Kur) {
     const int cins = Doviz->EditValue().isNullOrEmpty() ? 0 : Doviz->EditValue().toInt();
     const TDateTime t = aKullanildigiTarih->Date();
-    double kur = 1;
-    if (cins > 0 && Kitaplik::Oturum().FirmaVeritabani) {
-        try {
-            kur = DovizKuruVarsayilan(Veritabani(), KavData::DovizKodu(cins),
-                                      t.isEmpty() ? QDate::currentDate() : t.toQDate())
-                      .toDouble();
-        } catch (...) {
-            kur = 0; // no rate known: the user types it
-        }
-    }
-    Kur->SetValue(Variant(kur));
+    const bool yerel = cins <= 0 || !Kitaplik::Oturum().FirmaVeritabani;
+    Kur->SetValue(Variant(
+        yerel ? 1.0
+              : OnerilenKur(Veritabani(), KavData::DovizKodu(cins), t.isEmpty() ? QDate() : t.toQDate())));
 }
 
 void TBanka_Kredi_Hesaplama::Goster(const TKrediGirdisi& G) {

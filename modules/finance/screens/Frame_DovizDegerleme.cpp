@@ -302,10 +302,7 @@ void TDovizDegerlemeFisi::RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor) {
     for (int i = 0; i < g->RowCount(); ++i) {
         const int k = g->RowRecordIndex(i);
         if (k < 0) continue;
-        const auto para = [&](TcxGridColumn* c) {
-            const Variant v = g->Value(k, c->Index());
-            return v.isNullOrEmpty() ? Currency() : v.toCurrency();
-        };
+        const auto para = [&](TcxGridColumn* c) { return HucreTutari(k, c); };
         gelir += para(grKurFarkiGeliri);
         gider += para(grKurFarkiGideri);
         fBaski->Satirlar.push_back({g->DisplayText(k, grKod->Index()), g->DisplayText(k, fAdi->Index()),
@@ -313,10 +310,8 @@ void TDovizDegerlemeFisi::RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor) {
                                     para(grBakiyeDoviz).toDouble(), para(grKurFarkiGeliri).toDouble(),
                                     para(grKurFarkiGideri).toDouble()});
     }
-    FinansBaskilari::RaporuHazirla(Rapor, *fBaski, FinansBaskilari::KasaDegerlemeTasarimi);
-    const QMap<QString, Variant> d = RaporDegiskenleri();
-    for (auto it = d.constBegin(); it != d.constEnd(); ++it)
-        Rapor.Degisken(it.key(), it.value());
+    FinansBaskilari::RaporuHazirla(Rapor, *fBaski, FinansBaskilari::KasaDegerlemeTasarimi,
+                                   RaporDegiskenleri());
     Rapor.Degisken(QStringLiteral("ToplamKurFarkiGeliri"), Variant(gelir.toDouble()));
     Rapor.Degisken(QStringLiteral("ToplamKurFarkiGideri"), Variant(gider.toDouble()));
 }
@@ -434,16 +429,9 @@ void TDovizDegerlemeFisi::KurAl() {
     // Also reached through the currency's and the date's change before a firm is open.
     if (!Kitaplik::Oturum().FirmaVeritabani) return;
     const TDegerlemeGirdisi g = Girdi();
-    double kur = 0;
-    if (g.DovizCinsi > 0) {
-        try {
-            kur = DovizKuruVarsayilan(Veritabani(), KavData::DovizKodu(g.DovizCinsi),
-                                      g.Tarih.isEmpty() ? QDate::currentDate() : g.Tarih.toQDate())
-                      .toDouble();
-        } catch (...) {
-            kur = 0; // no rate known: the user types it
-        }
-    }
+    const double kur = g.DovizCinsi > 0 ? OnerilenKur(Veritabani(), KavData::DovizKodu(g.DovizCinsi),
+                                                      g.Tarih.isEmpty() ? QDate() : g.Tarih.toQDate())
+                                        : 0;
     aDovizKuru->SetValue(kur > 0 ? Variant(kur) : Variant::null());
 }
 

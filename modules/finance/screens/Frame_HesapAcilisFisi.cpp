@@ -162,12 +162,7 @@ QDate THesapAcilisFisi::Tarih() const {
 
 TKurBul THesapAcilisFisi::KurBul() const {
     return [this](int Doviz, const QDate& Gun) {
-        const QDate g = Gun.isValid() ? Gun : QDate::currentDate();
-        try {
-            return OrtakIslemler::DovizKuruVarsayilan(Veritabani(), KavData::DovizKodu(Doviz), g).toDouble();
-        } catch (...) {
-            return 0.0; // no rate: the user types it
-        }
+        return OrtakIslemler::OnerilenKur(Veritabani(), KavData::DovizKodu(Doviz), Gun);
     };
 }
 
