@@ -13,6 +13,7 @@
 #include "modules/finance/screens/Form_BankaListeHizliDetay.h"
 #include "modules/finance/screens/Form_Bankalar.h"
 #include "modules/finance/screens/Frame_BankaHareketler.h"
+#include "modules/finance/screens/HesapHareketGridi.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
@@ -26,8 +27,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -116,17 +115,8 @@ TBanka_Liste::TBanka_Liste(QWidget* parent) : TOlcekliFrame(parent), FrameKontro
     FrameKontrol1->Komutlar =
         TFrameKomutlari{fkHazirla, fkSil, fkYazdir, fkDetaylar, fkBul, fkEkle, fkDuzenle};
     auto* dikey = new QVBoxLayout(this);
-    auto* secenek = new QGroupBox(QStringLiteral("SEÇENEKLER"), this);
-    auto* f = new QFormLayout(secenek);
-    aTarih2 = new TcxDateEdit(this);
-    aTarih2->setObjectName(QStringLiteral("aTarih2"));
-    aTarih2->SetDate(TDateTime::fromQDate(QDate::currentDate()));
-    aDurum = new QComboBox(this);
-    aDurum->setObjectName(QStringLiteral("aDurum"));
-    aDurum->addItem(QStringLiteral("Tümü"), QString());
-    aDurum->addItem(QStringLiteral("Aktif Hesaplar"), QStringLiteral("F"));
-    aDurum->addItem(QStringLiteral("Kullanılmayanlar"), QStringLiteral("T"));
-    aDurum->setCurrentIndex(1);
+    QFormLayout* f = HesapHareketGridi::SecenekGrubu(this, dikey, QStringLiteral("Aktif Hesaplar"),
+                                                     QStringLiteral("Kullanılmayanlar"), aTarih2, aDurum);
     aHesapTipi = new QComboBox(this);
     aHesapTipi->setObjectName(QStringLiteral("aHesapTipi"));
     aHesapTipi->addItem(QStringLiteral("Tümü"), -1);
@@ -134,14 +124,8 @@ TBanka_Liste::TBanka_Liste(QWidget* parent) : TOlcekliFrame(parent), FrameKontro
         aHesapTipi->addItem(BankaHesapTuruMetni(i), i);
     aBankaAdi = new KodGirisi::TvxKodEdit(this);
     aBankaAdi->setObjectName(QStringLiteral("aBankaAdi"));
-    f->addRow(QStringLiteral("Bakiye Tarihi :"), aTarih2);
-    f->addRow(QStringLiteral("Hesap Durumu"), aDurum);
     f->addRow(QStringLiteral("Hesap Tipi"), aHesapTipi);
     f->addRow(QStringLiteral("Banka Adı"), aBankaAdi);
-    auto* ust = new QHBoxLayout;
-    ust->addWidget(secenek);
-    ust->addStretch(1);
-    dikey->addLayout(ust);
     grListe = new TcxGridTableView(this);
     grListe->setObjectName(kOnek);
     grListe->SetEditing(false);

@@ -14,6 +14,8 @@
 #include "ui/framework/MurvaFrames.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QSet>
@@ -219,6 +221,28 @@ void SatirBelgesiniAc(TcxGridTableView* g, const QString& Onek) {
     const int kod = g->Value(k, g->ColumnByName(Onek + QStringLiteral("IslemTurKodu"))->Index()).toInt();
     if (id < 1) return; // the carried-forward row has no document
     BelgeAcici::SatirBelgesiniAc(id, kod, g);
+}
+
+QFormLayout* SecenekGrubu(QWidget* Sahip, QBoxLayout* Dikey, const QString& Aktif,
+                          const QString& Kullanilmayan, TcxDateEdit*& Tarih, QComboBox*& Durum) {
+    auto* secenek = new QGroupBox(QStringLiteral("SEÇENEKLER"), Sahip);
+    auto* f = new QFormLayout(secenek);
+    Tarih = new TcxDateEdit(Sahip);
+    Tarih->setObjectName(QStringLiteral("aTarih2"));
+    Tarih->SetDate(TDateTime::fromQDate(QDate::currentDate()));
+    Durum = new QComboBox(Sahip);
+    Durum->setObjectName(QStringLiteral("aDurum"));
+    Durum->addItem(QStringLiteral("Tümü"), QString());
+    Durum->addItem(Aktif, QStringLiteral("F"));
+    Durum->addItem(Kullanilmayan, QStringLiteral("T"));
+    Durum->setCurrentIndex(1);
+    f->addRow(QStringLiteral("Bakiye Tarihi :"), Tarih);
+    f->addRow(QStringLiteral("Hesap Durumu"), Durum);
+    auto* ust = new QHBoxLayout;
+    ust->addWidget(secenek);
+    ust->addStretch(1);
+    Dikey->addLayout(ust);
+    return f;
 }
 
 } // namespace HesapHareketGridi

@@ -11,6 +11,8 @@
 #include <functional>
 
 class QBoxLayout;
+class QComboBox;
+class QFormLayout;
 class QWidget;
 class TFrameKontrol;
 class TcxComboBox;
@@ -77,5 +79,10 @@ void HesapsizSor(TFrameKontrol& Kontrol, KodGirisi::TvxKodEdit* Kod, const QStri
 void Hazirlarken(TcxGridTableView* Gorunum, const std::function<void()>& Doldur);
 // The focused movement's document (the carried-forward row has none).
 void SatirBelgesiniAc(TcxGridTableView* Gorunum, const QString& Onek);
+
+// The bank and cash lists' "SEÇENEKLER" on Dikey, left of a stretch: the balance day (today) and the
+// account state (all, Aktif, Kullanilmayan; Aktif chosen). The list adds its further lines to the form.
+QFormLayout* SecenekGrubu(QWidget* Sahip, QBoxLayout* Dikey, const QString& Aktif,
+                          const QString& Kullanilmayan, TcxDateEdit*& Tarih, QComboBox*& Durum);
 
 } // namespace HesapHareketGridi
