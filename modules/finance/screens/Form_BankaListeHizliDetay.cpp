@@ -81,10 +81,6 @@ constexpr std::pair<const char*, int> kOzelBasliklar[] = {
     {"OZEL_TARIH1", 73}, {"OZEL_TARIH2", 74}, {"OZEL_TUTAR1", 75}, {"OZEL_TUTAR2", 76},
 };
 
-QString Metin(const TcxCustomEdit* e) {
-    return e ? Donusumler::VarMetin(e->EditValue()).trimmed() : QString();
-}
-
 // A caption setting's text; empty when the settings cannot be read.
 QString AyarMetni(int No) {
     if (!ProgramAyarlari::AyarKaynagi()) return {};
@@ -101,8 +97,14 @@ fb::Database* Db() {
     return Kitaplik::Oturum().FirmaVeritabani;
 }
 
-constexpr THesapKartiTuru kBankaKarti{"KODU", u"Kodu", u"banka hesabı", &BankaHesaplari::BankaTanimi,
-                                      &OrtakIslemler::SonrakiBankaKodu};
+constexpr THesapKartiTuru kBankaKarti{"KODU",
+                                      u"Kodu",
+                                      u"banka hesabı",
+                                      &BankaHesaplari::BankaTanimi,
+                                      &OrtakIslemler::SonrakiBankaKodu,
+                                      "BANKA_ADI",
+                                      ikBankaKarti,
+                                      u"TBanka_Liste"};
 
 } // namespace
 
@@ -111,10 +113,6 @@ TBanka_KartiDetay::TBanka_KartiDetay(QWidget* parent)
     setObjectName(QStringLiteral("Banka_KartiDetay"));
     setWindowTitle(QStringLiteral("BANKA HESABI DETAY"));
     AlanlariKur(kAlanlar, QString());
-    KayitTuru = ikBankaKarti;
-    KodAlani = QStringLiteral("KODU");
-    AdAlani = QStringLiteral("BANKA_ADI");
-    SetYetkiEkranAdi(QStringLiteral("TBanka_Liste"));
 
     KavData::BankaHesapTuruKutusuDoldur(static_cast<TcxImageComboBox*>(Editor("HESAP_TIPI")), false);
     KavData::BelgeParaTuruKutusuDoldur(static_cast<TcxImageComboBox*>(Editor("ORJINAL_DOVIZ")));

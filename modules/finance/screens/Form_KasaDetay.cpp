@@ -37,16 +37,13 @@ constexpr TAlanTanimi kAlanlar[] = {
 };
 // clang-format on
 
-QString Metin(const TcxCustomEdit* e) {
-    return e ? Donusumler::VarMetin(e->EditValue()).trimmed() : QString();
-}
-
 fb::Database* Db() {
     return Kitaplik::Oturum().FirmaVeritabani;
 }
 
-constexpr THesapKartiTuru kKasaKarti{"KASA_KODU", u"Kasa Kodu", u"kasa hesabı", &Kasalar::KasaTanimi,
-                                     &OrtakIslemler::SonrakiKasaKodu};
+constexpr THesapKartiTuru kKasaKarti{
+    "KASA_KODU", u"Kasa Kodu", u"kasa hesabı", &Kasalar::KasaTanimi, &OrtakIslemler::SonrakiKasaKodu,
+    "KASA_ADI",  ikKasaKarti,  u"TKasa_Liste"};
 
 } // namespace
 
@@ -55,10 +52,6 @@ TKasa_Detay_Sanal::TKasa_Detay_Sanal(QWidget* parent)
     setObjectName(QStringLiteral("Kasa_Detay_Sanal"));
     setWindowTitle(QStringLiteral("KASA HESABI DETAY"));
     AlanlariKur(kAlanlar, QString());
-    KayitTuru = ikKasaKarti;
-    KodAlani = QStringLiteral("KASA_KODU");
-    AdAlani = QStringLiteral("KASA_ADI");
-    SetYetkiEkranAdi(QStringLiteral("TKasa_Liste"));
     KavData::DovizCinsiKutusuDoldur(static_cast<TcxImageComboBox*>(Editor("PARA_BIRIMI")), false);
     Editor("MUHASEBE_KODU")
         ->setToolTip(QStringLiteral("FORMÜL REHBERİ\n") + Kitaplik::MuhasebeKoduSablonYardimi(6));

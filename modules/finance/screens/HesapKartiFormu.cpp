@@ -10,16 +10,17 @@
 
 using namespace MurvaExpress;
 
-namespace {
-
-QString Metin(const TcxCustomEdit* e) {
-    return e ? Donusumler::VarMetin(e->EditValue()).trimmed() : QString();
+THesapKartiFormu::THesapKartiFormu(const QString& Tablo, const THesapKartiTuru& Tur, QWidget* parent)
+    : TBazKartFormu(Tablo, QStringLiteral("ID"), parent), fTur(Tur) {
+    KayitTuru = Tur.KayitTuru;
+    KodAlani = QLatin1String(Tur.KodAlani);
+    AdAlani = QLatin1String(Tur.AdAlani);
+    SetYetkiEkranAdi(QString::fromUtf16(Tur.YetkiEkrani));
 }
 
-} // namespace
-
-THesapKartiFormu::THesapKartiFormu(const QString& Tablo, const THesapKartiTuru& Tur, QWidget* parent)
-    : TBazKartFormu(Tablo, QStringLiteral("ID"), parent), fTur(Tur) {}
+QString THesapKartiFormu::Metin(const TcxCustomEdit* e) {
+    return e ? Donusumler::VarMetin(e->EditValue()).trimmed() : QString();
+}
 
 TcxCustomEdit* THesapKartiFormu::Editor(const char* Alan) const {
     return const_cast<THesapKartiFormu*>(this)->Alanlar().Editor(QLatin1String(Alan));
