@@ -5,6 +5,7 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/accounts/screens/Form_HesapAylikOzet.h"
 #include "modules/accounts/screens/Form_Mutabakatlar.h"
+#include "modules/finance/BankaHesaplari.h"
 #include "modules/finance/screens/Form_Bankalar.h"
 #include "modules/finance/screens/Frame_BankaHareketler.h"
 #include "ui/framework/KodGirisi.h"
@@ -247,7 +248,7 @@ void TBanka_MutabakatlarListesi::Mutabakat() {
 
 void TBanka_MutabakatlarListesi::BankaAdiKontrol() {
     const QString ad = aBankaAdi->Text().trimmed();
-    if (ad.isEmpty() || BankaAdiVar(Veritabani(), ad)) return;
+    if (ad.isEmpty() || BankaHesaplari::BankaAdiVar(Veritabani(), ad)) return;
     aBankaAdi->setFocus();
     TBankalar_SecimListesi* l = Bankalar_SecimListesiOrnegi();
     if (l->Execute(ad)) aBankaAdi->SetEditValue(Variant(l->BankaKisaAdi));

@@ -1,7 +1,7 @@
 #include "modules/finance/screens/Frame_Banka_KrediHesaplariListesi.h"
 
 #include "core/lib/KitaplikEkranArayuzu.h"
-#include "modules/finance/BankaMutabakatlari.h"
+#include "modules/finance/BankaHesaplari.h"
 #include "modules/finance/KrediHesaplari.h"
 #include "modules/finance/screens/Form_Bankalar.h"
 #include "modules/finance/screens/Frame_Banka_Kredi_Hesaplama.h"
@@ -226,7 +226,7 @@ void TBanka_Kredi_Hesaplari_Listesi::HesaplamaTablosunuAc() {
 
 void TBanka_Kredi_Hesaplari_Listesi::BankaAdiKontrol() {
     const QString ad = aBankaAdi->Text().trimmed();
-    if (ad.isEmpty() || BankaMutabakatlari::BankaAdiVar(Veritabani(), ad)) return;
+    if (ad.isEmpty() || BankaHesaplari::BankaAdiVar(Veritabani(), ad)) return;
     aBankaAdi->setFocus();
     TBankalar_SecimListesi* l = Bankalar_SecimListesiOrnegi();
     if (l->Execute(ad)) aBankaAdi->SetEditValue(Variant(l->BankaKisaAdi));
