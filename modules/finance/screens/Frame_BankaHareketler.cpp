@@ -235,7 +235,7 @@ TBanka_Hareketler::TBanka_Hareketler(QWidget* parent)
     FrameKontrol1->OnDonemDegisti = [this](QObject*) {
         aTarih->SetItemIndex(1);
         TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
-        HesapHareketGridi::TarihleriYilaTasi(aTarih1, aTarih2);
+        TarihAraligiListesi::CalismaYilinaTasi(nullptr, aTarih1, aTarih2);
     };
 }
 

@@ -144,11 +144,7 @@ TGelirGiderListesiEkrani::TGelirGiderListesiEkrani(THesapTuru Tur, QWidget* Pare
     FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
     FrameKontrol1->OnKomutDetaylar = [this](QObject*) { Detaylar(); };
     FrameKontrol1->OnDonemDegisti = [this](QObject*) {
-        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
-        if (yil <= 0) return;
-        aTarih->SetItemIndex(1); // "Çalışılan Yıl"
-        for (TcxDateEdit* t : {aTarih1, aTarih2})
-            if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
+        TarihAraligiListesi::CalismaYilinaTasi(aTarih, aTarih1, aTarih2);
     };
     RaporDegiskenleri = [this] {
         QMap<QString, Variant> v;

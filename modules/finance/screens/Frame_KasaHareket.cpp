@@ -174,7 +174,7 @@ TKasa_Hareketleri::TKasa_Hareketleri(QWidget* parent)
     };
     FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodBasliklari(); };
     FrameKontrol1->OnDonemDegisti = [this](QObject*) {
-        HesapHareketGridi::TarihleriYilaTasi(aTarih1, aTarih2);
+        TarihAraligiListesi::CalismaYilinaTasi(nullptr, aTarih1, aTarih2);
     };
 }
 

@@ -75,13 +75,6 @@ QStringList OzelKodBasliklari() {
     return r;
 }
 
-void TarihleriYilaTasi(TcxDateEdit* Tarih1, TcxDateEdit* Tarih2) {
-    const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
-    if (yil <= 0) return;
-    for (TcxDateEdit* t : {Tarih1, Tarih2})
-        if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
-}
-
 namespace {
 
 QSet<TcxGridTableView*>& Hesaplananlar() {

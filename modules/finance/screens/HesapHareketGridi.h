@@ -48,8 +48,6 @@ void HareketHucreleriniYaz(TcxGridTableView* Gorunum, int Satir, const HesapHare
 QDate Gunu(const TDateTime& Tarih);
 // The captions of the ten special codes from the screen settings; an empty one keeps its column's.
 QStringList OzelKodBasliklari();
-// Another working year opened: the range's dates moved into it (an empty one stays empty).
-void TarihleriYilaTasi(TcxDateEdit* Tarih1, TcxDateEdit* Tarih2);
 
 // Groups expanded, then one pass over the shown data rows; safe to call from the view's own
 // arrangement (a nested call does nothing).
