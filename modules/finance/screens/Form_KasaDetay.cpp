@@ -6,7 +6,6 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
-#include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "modules/common/Numaralama.h"
 #include "modules/finance/Kasalar.h"
 #include "platform/ui/EditBase.h"
@@ -62,24 +61,9 @@ TKasa_Detay_Sanal::TKasa_Detay_Sanal(QWidget* parent)
         e->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) { GrupKoduKontrol(true); };
     if (auto* l = Editor("GRUP_KODU")->findChild<QLineEdit*>()) l->installEventFilter(this);
 
-    // The ledger row picks from the chart of accounts; a template is typed, not picked.
-    if (auto* e = qobject_cast<TcxCustomTextEdit*>(Editor("MUHASEBE_KODU")))
-        e->Properties()->OnButtonClick = [e](TcxCustomEdit*, int) {
-            if (e->ReadOnly()) return;
-            // A pick given up keeps the code the card holds.
-            const Variant onceki = e->EditValue();
-            Kitaplik::THesapPlaniKaydi k;
-            if (!KodGirisi::HesapKoduListedenSec(e, nullptr, k)) e->SetEditValue(onceki);
-        };
-
-    fFarkli = Dugme(QStringLiteral("btnFarkliKaydet"), QStringLiteral("&Farklı Kaydet"),
-                    [this] { FarkliKaydet(); });
-    fDosyalar = Dugme(QStringLiteral("btnDosyalar"), QStringLiteral("&Dosyalar"), [this] {
-        Dosya_Yonetimi_ListeHizli_SanalOrnegi()->Execute(
-            -1, ikKasaKarti, Editor("KASA_KODU")->EditText().trimmed(), TDateTime(), QStringLiteral("KASA"));
-    });
-    fKodDegistir =
-        Dugme(QStringLiteral("btnKodDegistir"), QStringLiteral("&Kod Değiştir"), [this] { KodDegistir(); });
+    MuhasebeKoduSecimi({"MUHASEBE_KODU"});
+    fDosyalar = KartDugmeleri(QStringLiteral("btnDosyalar"), QStringLiteral("&Dosyalar"),
+                              QStringLiteral("KASA"), QStringLiteral("&Kod Değiştir"));
     TamamIptalDugmeleri(QStringLiteral("&Kaydet"));
     resize(460, 300);
 }
