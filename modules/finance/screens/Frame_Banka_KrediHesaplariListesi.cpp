@@ -18,16 +18,6 @@ using namespace KrediHesaplama;
 
 namespace {
 
-TcxImageComboBoxProperties& Durumlar() {
-    static TcxImageComboBoxProperties p = [] {
-        TcxImageComboBoxProperties l;
-        for (int d : {tdOdenecek, tdOdendi, tdKismenOdendi})
-            l.Add(TaksitDurumuMetni(d), Variant(d));
-        return l;
-    }();
-    return p;
-}
-
 // The instalments of the focused loan; every amount but the remaining debt sums in the footer.
 // clang-format off
 constexpr const char* kParaBicimi = ",0.00;-,0.00"; // the report frames' money format
@@ -44,7 +34,7 @@ constexpr MurvaExpress::TListeSutunu kTaksitSutunlari[] = {
     {.Alan = "KKDF", .Baslik = u"KKDF", .Tur = "Currency", .Bicim = kParaBicimi, .Toplam = skSum, .ToplamBicimi = kParaBicimi},
     {.Alan = "BSMV", .Baslik = u"BSMV", .Tur = "Currency", .Bicim = kParaBicimi, .Toplam = skSum, .ToplamBicimi = kParaBicimi},
     {.Alan = "KALAN_BORC", .Baslik = u"KALAN BORÇ", .Tur = "Currency", .Bicim = kParaBicimi},
-    {.Alan = "DURUM", .Baslik = u"DURUM", .Tur = "Integer", .Hazirla = [](TcxGridColumn* c) { KavData::ListeSutunu(c, Durumlar()); }},
+    {.Alan = "DURUM", .Baslik = u"DURUM", .Tur = "Integer", .Hazirla = TaksitDurumuSutunu},
     {.Alan = "ODEME_ISLEM_ID", .Baslik = u"ÖDEME İŞLEM ID", .Tur = "Integer"},
     {.Alan = "KREDI_KUL_ISLEM_ID", .Baslik = u"KREDİ KUL İŞLEM ID", .Tur = "Integer"},
 };

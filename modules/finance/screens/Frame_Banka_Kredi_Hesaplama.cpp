@@ -51,10 +51,6 @@ void KurKutusu(TcxSpinEdit* e) {
 
 constexpr const char16_t* kKurIpucu = u"Döviz Kurunu, kur tablosundaki kayıtlara göre günceller.";
 
-void DurumSutunu(TcxGridColumn* Sutun) {
-    KavData::ListeSutunu(Sutun, Durumlar());
-}
-
 // The payment plan: the instalment's parts summed in the footer, the remaining debt and its state.
 using C = TBanka_Kredi_Hesaplama;
 constexpr const char* kParaBicimi = ",0.00;-,0.00";
@@ -86,7 +82,11 @@ const MurvaExpress::TUyeSutunu<C> kSutunlar[] = {
     {&C::grListeBSMV, Tutar("BSMV", u"BSMV")},
     {&C::grListeKALANBORC, Tutar("KALANBORC", u"KALAN BORÇ", false)},
     {&C::grListeDURUM,
-     {.Alan = "DURUM", .Baslik = u"DURUM", .Tur = "Integer", .Genislik = kGenislik, .Hazirla = DurumSutunu}},
+     {.Alan = "DURUM",
+      .Baslik = u"DURUM",
+      .Tur = "Integer",
+      .Genislik = kGenislik,
+      .Hazirla = TaksitDurumuSutunu}},
     {&C::grListeODEME_ISLEM_ID,
      {.Alan = "ODEME_ISLEM_ID", .Baslik = u"ÖDEME İŞLEM ID", .Tur = "Integer", .Genislik = kGenislik}},
     {&C::grListeKREDI_ISLEM_ID,
@@ -618,6 +618,10 @@ void TBanka_Kredi_Hesaplama::Ac(int Islem_ID) {
     aSonKayitEden->setText(QStringLiteral("Kaydeden : ") + KullaniciAdiSoyadi(kaydeden));
     fEskiKayitAciliyor = false;
     FrameKontrol1->SetModified(false);
+}
+
+void TaksitDurumuSutunu(TcxGridColumn* Sutun) {
+    KavData::ListeSutunu(Sutun, Durumlar());
 }
 
 TBanka_Kredi_Hesaplama* Banka_Kredi_HesaplamaOrnegi() {
