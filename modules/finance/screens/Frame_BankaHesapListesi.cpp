@@ -16,6 +16,7 @@
 #include "modules/finance/screens/HesapHareketGridi.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/EkranYardimcilari.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KartServisleri.h"
@@ -24,7 +25,6 @@
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/YetkiKontrol.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -204,18 +204,10 @@ TBanka_Liste::TBanka_Liste(QWidget* parent) : TOlcekliFrame(parent), FrameKontro
         Detaylar();
         Islendi = true;
     };
-    auto eylem = [this](const QString& Baslik, const char* Ad, QKeySequence Kisayol, auto Is) {
-        auto* a = new QAction(Baslik, this);
-        a->setObjectName(QLatin1String(Ad));
-        a->setShortcut(Kisayol);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(a, &QAction::triggered, this, Is);
-        addAction(a);
-    };
-    eylem(QStringLiteral("Hesap Özeti"), "Act_HesapOzeti", QKeySequence(Qt::ALT | Qt::Key_H),
-          [this] { HesapOzeti(); });
-    eylem(QStringLiteral("Mutabakat"), "Act_Mutabakat", QKeySequence(Qt::ALT | Qt::Key_M),
-          [this] { Mutabakat(); });
+    EkranEylemi(this, "Act_HesapOzeti", QStringLiteral("Hesap Özeti"), QKeySequence(Qt::ALT | Qt::Key_H),
+                [this] { HesapOzeti(); });
+    EkranEylemi(this, "Act_Mutabakat", QStringLiteral("Mutabakat"), QKeySequence(Qt::ALT | Qt::Key_M),
+                [this] { Mutabakat(); });
     connect(aTarih2, &TcxCustomEdit::editValueChanged, this, [this] { Temizle(); });
     connect(aDurum, &QComboBox::currentIndexChanged, this, [this] { Temizle(); });
     connect(aHesapTipi, &QComboBox::currentIndexChanged, this, [this] { Temizle(); });

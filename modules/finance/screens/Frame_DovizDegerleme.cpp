@@ -18,7 +18,6 @@
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/VxDateEdit.h"
 
-#include <QAction>
 #include <QLabel>
 #include <array>
 
@@ -240,12 +239,8 @@ TDovizDegerlemeFisi::TDovizDegerlemeFisi(THesapTuru Tur, QWidget* Parent)
         KodGirisi::GelirKoduListedenSec(aGelirKodu, aGelirAdi, {});
     };
     if (!banka) {
-        auto* hesapla = new QAction(QStringLiteral("Kur Farklarını Hesapla"), this);
-        hesapla->setObjectName(QStringLiteral("actHesapla"));
-        hesapla->setShortcut(QKeySequence(Qt::ALT | Qt::Key_H));
-        hesapla->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(hesapla, &QAction::triggered, this, [this] { Hesapla(); });
-        addAction(hesapla);
+        EkranEylemi(this, "actHesapla", QStringLiteral("Kur Farklarını Hesapla"),
+                    QKeySequence(Qt::ALT | Qt::Key_H), [this] { Hesapla(); });
         connect(aDovizCinsi, &TcxCustomEdit::editValueChanged, this, [this] {
             if (!fEskiKayitAciliyor) KurAl();
         });

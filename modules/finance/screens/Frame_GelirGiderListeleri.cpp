@@ -13,10 +13,10 @@
 #include "platform/report/ui/PreviewWidget.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/EkranYardimcilari.h"
 #include "ui/framework/GridYazdir.h"
 #include "ui/framework/TarihAraligiListesi.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -179,12 +179,8 @@ TGelirGiderListesiEkrani::TGelirGiderListesiEkrani(THesapTuru Tur, QWidget* Pare
             onizleme.exec();
         };
     }
-    auto* ozet = new QAction(QStringLiteral("Hesap Özeti"), this);
-    ozet->setObjectName(QStringLiteral("Act_HesapOzeti"));
-    ozet->setShortcut(QKeySequence(Qt::ALT | Qt::Key_H));
-    ozet->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(ozet, &QAction::triggered, this, [this] { HesapOzeti(); });
-    addAction(ozet);
+    EkranEylemi(this, "Act_HesapOzeti", QStringLiteral("Hesap Özeti"), QKeySequence(Qt::ALT | Qt::Key_H),
+                [this] { HesapOzeti(); });
     Variant oto;
     try {
         ProgramAyarlari::AyarDegeriOku(117, oto);

@@ -8,6 +8,7 @@
 #include "modules/finance/screens/HesapHareketGridi.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/EkranYardimcilari.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KavDataListeleri.h"
@@ -15,7 +16,6 @@
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/TarihAraligiListesi.h"
 
-#include <QAction>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTableView>
@@ -151,11 +151,7 @@ TKasa_Hareketleri::TKasa_Hareketleri(QWidget* parent)
         BelgeyiAc();
         Islendi = true;
     };
-    auto* ac = new QAction(QStringLiteral("İşlemi Aç"), this);
-    ac->setObjectName(QStringLiteral("Act_IslemiAc"));
-    ac->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(ac, &QAction::triggered, this, [this] { BelgeyiAc(); });
-    addAction(ac);
+    EkranEylemi(this, "Act_IslemiAc", QStringLiteral("İşlemi Aç"), QKeySequence(), [this] { BelgeyiAc(); });
 
     FrameKontrol1->AktifKontrol = aKasa;
     HesapHareketGridi::HesapsizSor(*FrameKontrol1, aKasa,

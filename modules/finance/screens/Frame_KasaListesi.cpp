@@ -11,6 +11,7 @@
 #include "modules/finance/screens/HesapHareketGridi.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/EkranYardimcilari.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KartServisleri.h"
@@ -18,7 +19,6 @@
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/YetkiKontrol.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -90,12 +90,8 @@ TKasa_Liste::TKasa_Liste(QWidget* parent) : TOlcekliFrame(parent) {
         r->Degisken(QStringLiteral("RaporAdi"), Variant(QStringLiteral("KASA LİSTESİ")));
     };
     fGrid->OnDblClick = [this](TcxGridTableView*) { Duzenle(); };
-    auto* ozet = new QAction(QStringLiteral("Hesap Özeti"), this);
-    ozet->setObjectName(QStringLiteral("Act_HesapOzeti"));
-    ozet->setShortcut(QKeySequence(Qt::ALT | Qt::Key_H));
-    ozet->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(ozet, &QAction::triggered, this, [this] { HesapOzeti(); });
-    addAction(ozet);
+    EkranEylemi(this, "Act_HesapOzeti", QStringLiteral("Hesap Özeti"), QKeySequence(Qt::ALT | Qt::Key_H),
+                [this] { HesapOzeti(); });
     connect(aTarih2, &TcxCustomEdit::editValueChanged, this, [this] { Hazirla(); });
     connect(aDurum, &QComboBox::currentIndexChanged, this, [this] { Hazirla(); });
 }
