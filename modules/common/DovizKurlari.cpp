@@ -824,6 +824,14 @@ Currency DovizKuruVarsayilan(fb::Database& Db, const QString& DovizKodu, const Q
     return k;
 }
 
+double OnerilenKur(fb::Database& Db, const QString& DovizKodu, const QDate& Gun) {
+    try {
+        return DovizKuruVarsayilan(Db, DovizKodu, Gun.isValid() ? Gun : QDate::currentDate()).toDouble();
+    } catch (...) {
+        return 0;
+    }
+}
+
 Currency CariDovizKuruBul(fb::Database& Db, const QString& CariKodu, const QDate& Tarih) {
     int kurTuru = -1, dovizCinsi = 0;
     {

@@ -191,6 +191,9 @@ Currency CariDovizKuru(fb::Database& Db, const QString& DovizKodu, const Kitapli
 Currency CariDovizKuruBul(fb::Database& Db, const QString& CariKodu, const QDate& Tarih);
 Currency DovizKuruTureGore(fb::Database& Db, const QString& DovizKodu, int KurTuru, const QDate& Tarih);
 Currency DovizKuruVarsayilan(fb::Database& Db, const QString& DovizKodu, const QDate& Tarih);
+// The default rate a screen offers for the currency on the day (today where no day is given); 0
+// where none can be had, for the user to type.
+double OnerilenKur(fb::Database& Db, const QString& DovizKodu, const QDate& Gun);
 
 struct TRaporDovizBilgisi {
     int DovizKodu = 0;

@@ -119,19 +119,4 @@ std::vector<THesapSatiri> Listele(fb::Database& Db, const TFiltre& Filtre, int Y
     return r;
 }
 
-bool BankaAdiVar(fb::Database& Db, const QString& KisaAdi) {
-    if (KisaAdi.trimmed().isEmpty()) return false;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT FIRST 1 1 FROM BANKA_LISTE WHERE BANKA_KISAADI = :AD"));
-    q.ParamByName(QStringLiteral("AD"))->SetAsString(KisaAdi.trimmed());
-    q.ExecQuery();
-    const bool var = !q.Eof();
-    q.Close();
-    tr.Commit();
-    return var;
-}
-
 } // namespace BankaMutabakatlari

@@ -39,7 +39,4 @@ int AyDurumu(bool SatirVar, int DurumToplami, Currency Fark);
 // the year.
 std::vector<THesapSatiri> Listele(fb::Database& Db, const TFiltre& Filtre, int Yil);
 
-// Whether a short name is one of the bank list's (BANKA_LISTE).
-bool BankaAdiVar(fb::Database& Db, const QString& KisaAdi);
-
 } // namespace BankaMutabakatlari

@@ -9,6 +9,7 @@
 #include "platform/firebird/Transaction.h"
 
 #include <QHash>
+#include <array>
 
 namespace GiderFisi {
 
@@ -22,6 +23,12 @@ Currency Kurus(Currency c) {
 
 QDate Gun(TDateTime t) {
     return t.isEmpty() ? QDate() : t.toQDate();
+}
+
+// The ten special codes of a header or a line, in order.
+template <class K> auto OzelKodlar(K& k) {
+    return std::array{&k.OZEL_KOD,  &k.OZEL_KOD2, &k.OZEL_KOD3, &k.OZEL_KOD4, &k.OZEL_KOD5,
+                      &k.OZEL_KOD6, &k.OZEL_KOD7, &k.OZEL_KOD8, &k.OZEL_KOD9, &k.OZEL_KOD10};
 }
 
 } // namespace
@@ -142,8 +149,7 @@ void BelgeyiKur(const TFisBasligi& B, const QList<TGiderSatiri>& Girilen, TBelge
     h.OZELTARIH2 = B.OzelTarih2;
     h.OZELTUTAR1 = B.OzelTutar1;
     h.OZELTUTAR2 = B.OzelTutar2;
-    QString* kodlar[10] = {&h.OZEL_KOD,  &h.OZEL_KOD2, &h.OZEL_KOD3, &h.OZEL_KOD4, &h.OZEL_KOD5,
-                           &h.OZEL_KOD6, &h.OZEL_KOD7, &h.OZEL_KOD8, &h.OZEL_KOD9, &h.OZEL_KOD10};
+    const auto kodlar = OzelKodlar(h);
     for (int i = 0; i < 10; ++i)
         *kodlar[i] = B.OzelKod[i].trimmed();
     h.ENTEGRE_EDILSIN = entegre;
@@ -169,8 +175,7 @@ void BelgeyiKur(const TFisBasligi& B, const QList<TGiderSatiri>& Girilen, TBelge
         k.OZELTARIH2 = h.OZELTARIH2;
         k.OZELTUTAR1 = h.OZELTUTAR1;
         k.OZELTUTAR2 = h.OZELTUTAR2;
-        QString* sk[10] = {&k.OZEL_KOD,  &k.OZEL_KOD2, &k.OZEL_KOD3, &k.OZEL_KOD4, &k.OZEL_KOD5,
-                           &k.OZEL_KOD6, &k.OZEL_KOD7, &k.OZEL_KOD8, &k.OZEL_KOD9, &k.OZEL_KOD10};
+        const auto sk = OzelKodlar(k);
         for (int i = 0; i < 10; ++i)
             *sk[i] = *kodlar[i];
         k.ENTEGRE_EDILSIN = entegre;
@@ -222,8 +227,7 @@ bool Yukle(fb::Database& Db, int IslemID, TFis& Fis) {
     b.OzelTarih2 = h.OZELTARIH2;
     b.OzelTutar1 = h.OZELTUTAR1;
     b.OzelTutar2 = h.OZELTUTAR2;
-    const QString* kodlar[10] = {&h.OZEL_KOD,  &h.OZEL_KOD2, &h.OZEL_KOD3, &h.OZEL_KOD4, &h.OZEL_KOD5,
-                                 &h.OZEL_KOD6, &h.OZEL_KOD7, &h.OZEL_KOD8, &h.OZEL_KOD9, &h.OZEL_KOD10};
+    const auto kodlar = OzelKodlar(h);
     for (int i = 0; i < 10; ++i)
         b.OzelKod[i] = kodlar[i]->trimmed();
     b.Entegre = h.ENTEGRE_EDILSIN.trimmed() != QStringLiteral("H");

@@ -161,26 +161,33 @@ QString TransferCoz(const QByteArray& Veri) {
     return s;
 }
 
+namespace {
+
+// Each model's plug-in and the file its transfers go through.
+struct TModelDosyalari {
+    TYazarkasaModeli Model;
+    const char* Eklenti;
+    const char* Transfer;
+};
+constexpr TModelDosyalari kModelDosyalari[] = {
+    {ykmHuginAlphaER425TX, "HuginAlpha.so", "HuginAlpha.txt"},
+    {ykmFacitER495T, "Facit495.so", "Facit495.txt"},
+};
+
+QString ModelDosyasi(TYazarkasaModeli Model, const char* TModelDosyalari::*Dosya) {
+    for (const TModelDosyalari& d : kModelDosyalari)
+        if (d.Model == Model) return QString::fromLatin1(d.*Dosya);
+    return {};
+}
+
+} // namespace
+
 QString EklentiDosyasi(TYazarkasaModeli Model) {
-    switch (Model) {
-    case ykmHuginAlphaER425TX:
-        return QStringLiteral("HuginAlpha.so");
-    case ykmFacitER495T:
-        return QStringLiteral("Facit495.so");
-    default:
-        return {};
-    }
+    return ModelDosyasi(Model, &TModelDosyalari::Eklenti);
 }
 
 QString TransferDosyasi(TYazarkasaModeli Model) {
-    switch (Model) {
-    case ykmHuginAlphaER425TX:
-        return QStringLiteral("HuginAlpha.txt");
-    case ykmFacitER495T:
-        return QStringLiteral("Facit495.txt");
-    default:
-        return {};
-    }
+    return ModelDosyasi(Model, &TModelDosyalari::Transfer);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/cxGridUtils.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QTableView>
@@ -208,4 +209,15 @@ void KayitsizEkranSonrasi(TFrameKontrol* Kontrol, bool EkraniGoster, bool Yenile
             QCoreApplication::sendEvent(e, &cikis);
         }
     }
+}
+
+QAction* EkranEylemi(QWidget* Ekran, const char* Ad, const QString& Baslik, const QKeySequence& Kisayol,
+                     std::function<void()> Is) {
+    auto* a = new QAction(Baslik, Ekran);
+    a->setObjectName(QLatin1String(Ad));
+    if (!Kisayol.isEmpty()) a->setShortcut(Kisayol);
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(a, &QAction::triggered, Ekran, std::move(Is));
+    Ekran->addAction(a);
+    return a;
 }

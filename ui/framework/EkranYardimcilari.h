@@ -4,8 +4,11 @@
 // record is loaded over unsaved changes.
 #include "platform/types/DateTime.h"
 
+#include <QKeySequence>
 #include <array>
+#include <functional>
 
+class QAction;
 class QWidget;
 class TcxDateEdit;
 class TcxGrid;
@@ -39,3 +42,8 @@ void VadeTarihiKontrol(bool& Tamam, TDateTime Tarih, TDateTime VadeTarihi);
 bool KayitsizEkranKontrol(TFrameKontrol* Kontrol, bool EkraniGoster);
 // After the record was loaded.
 void KayitsizEkranSonrasi(TFrameKontrol* Kontrol, bool EkraniGoster, bool Yenile);
+
+// An action of the screen named Ad under Baslik, run by its shortcut (where one is given) while the
+// screen has the focus.
+QAction* EkranEylemi(QWidget* Ekran, const char* Ad, const QString& Baslik, const QKeySequence& Kisayol,
+                     std::function<void()> Is);

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -45,8 +46,12 @@ template QWidget* TFiltreBandi::UyeEditoru(QDateEdit*&);
 template QWidget* TFiltreBandi::UyeEditoru(QTimeEdit*&);
 template QWidget* TFiltreBandi::UyeEditoru(TvxCurrencyEdit*&);
 template QWidget* TFiltreBandi::UyeEditoru(QToolButton*&);
+template QWidget* TFiltreBandi::UyeEditoru(TcxTextEdit*&);
+template QWidget* TFiltreBandi::UyeEditoru(TcxCurrencyEdit*&);
+template QWidget* TFiltreBandi::UyeEditoru(TcxSpinEdit*&);
 
 QWidget* TFiltreBandi::TurEditoru(QWidget* sahip, const TSatir& s, bool Satirda) {
+    if (s.Dugme) return new QPushButton(sahip);
     switch (s.Editor) {
     case aeTarih: {
         if (Satirda) return new TvxDateEdit(sahip); // one date of a form
@@ -105,13 +110,22 @@ void TFiltreBandi::Ayarla(QWidget* Editor, const TSatir& s) {
         fDonemler << int(t->GetDonem());
     } else if (auto* d = qobject_cast<TvxDateEdit*>(Editor)) {
         if (izle) d->Properties()->OnChange = [degisti](TcxCustomEdit*) { degisti(); };
+    } else if (auto* b = qobject_cast<QPushButton*>(Editor)) {
+        b->setText(s.Baslik ? QString::fromUtf16(s.Baslik) : QString());
+        b->setFlat(s.Bayraklar & fbDuz);
     }
 }
 
+void TFiltreBandi::Tiklaninca(QWidget* Dugme, std::function<void()> Is) {
+    if (auto* b = qobject_cast<QPushButton*>(Dugme))
+        QObject::connect(b, &QPushButton::clicked, fSahip, std::move(Is));
+}
+
 QWidget* TFiltreBandi::Yerlestir(const void* Anahtar, const TSatir& s, QWidget* e) {
-    // A check box the band makes carries its caption, unless the line's label shows it.
-    const bool kutu = (e ? qobject_cast<QCheckBox*>(e) != nullptr : s.Editor == aeOnay && !s.Olustur) &&
-                      !(s.Bayraklar & fbBaslikSolda);
+    // A check box or a button the band makes carries its caption, unless the line's label shows it.
+    const bool kutu =
+        (e ? qobject_cast<QCheckBox*>(e) != nullptr : (s.Editor == aeOnay || s.Dugme) && !s.Olustur) &&
+        !(s.Bayraklar & fbBaslikSolda);
     const QString baslik = s.Baslik ? QString::fromUtf16(s.Baslik) : QString();
     if (s.Grup) {
         // A line of the group's form, the group made on its first line.
@@ -128,7 +142,7 @@ QWidget* TFiltreBandi::Yerlestir(const void* Anahtar, const TSatir& s, QWidget* 
             e = s.Olustur ? s.Olustur(sahip) : TurEditoru(sahip, s, true);
         }
         if (!s.Olustur) Ayarla(e, s);
-        if (s.Ad) e->setObjectName(QString::fromLatin1(s.Ad));
+        Adlandir(e, s);
         const bool esit = s.Bayraklar & fbEsit;
         if (!((s.Bayraklar & fbYanina) && Yanina(form, e, s.Bayraklar & (fbGenis | fbEsit) ? 1 : 0, esit)) &&
             !((s.Bayraklar & fbYanAlana) && YanAlana(form, e))) {
@@ -148,7 +162,7 @@ QWidget* TFiltreBandi::Yerlestir(const void* Anahtar, const TSatir& s, QWidget* 
             e = s.Olustur ? s.Olustur(sahip) : TurEditoru(sahip, s, false);
         }
         if (!s.Olustur) Ayarla(e, s);
-        if (s.Ad) e->setObjectName(QString::fromLatin1(s.Ad));
+        Adlandir(e, s);
         if (grup) (new QVBoxLayout(grup))->addWidget(e);
         QWidget* oge = grup ? static_cast<QWidget*>(grup) : e;
         if (s.Bayraklar & fbGizli) oge->setVisible(false);
@@ -157,6 +171,12 @@ QWidget* TFiltreBandi::Yerlestir(const void* Anahtar, const TSatir& s, QWidget* 
     if (Anahtar) fEditorler.insert(Anahtar, e);
     if (s.Degisken) fDegiskenler.append({QString::fromLatin1(s.Degisken), e});
     return e;
+}
+
+void TFiltreBandi::Adlandir(QWidget* Editor, const TSatir& s) {
+    if (s.Ad) Editor->setObjectName(QString::fromLatin1(s.Ad));
+    if (s.Ipucu) Editor->setToolTip(QString::fromUtf16(s.Ipucu));
+    if (s.Genislik > 0) Editor->setFixedWidth(s.Genislik);
 }
 
 bool TFiltreBandi::Yanina(QFormLayout* f, QWidget* Editor, int Uzama, bool Esit) {

@@ -32,15 +32,19 @@ class QFormLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 class QTimeEdit;
 class QToolButton;
 class QWidget;
 class TcxButtonEdit;
 class TcxComboBox;
+class TcxCurrencyEdit;
 class TcxDateEdit;
 class TcxImageComboBox;
 class TcxLabel;
+class TcxSpinEdit;
+class TcxTextEdit;
 namespace KodGirisi {
 class TvxKodEdit;
 }
@@ -66,6 +70,7 @@ enum TFiltreBayragi : unsigned {
     // the label column (a check box beside a check box)
     fbYanAlana = 64,
     fbEsit = 128, // with fbYanina: the line's editors share its room evenly (two quantities side by side)
+    fbDuz = 256, // a button without its frame, as a link
 };
 
 // A row without a default: the editor keeps what it was made with (or what Hazirla gave it).
@@ -78,7 +83,8 @@ using TFiltreUyesi =
                  TcxButtonEdit * F::*, TcxImageComboBox * F::*, KodGirisi::TvxKodEdit * F::*,
                  TvxTarihAraligi * F::*, TvxDateEdit * F::*, QSpinBox * F::*, QDoubleSpinBox * F::*,
                  QLabel * F::*, TcxComboBox * F::*, TcxDateEdit * F::*, QDateEdit * F::*, QTimeEdit * F::*,
-                 TvxCurrencyEdit * F::*, QToolButton * F::*>;
+                 TvxCurrencyEdit * F::*, QToolButton * F::*, TcxTextEdit * F::*, TcxCurrencyEdit * F::*,
+                 TcxSpinEdit * F::*>;
 
 // F is the class whose members the row fills: the engine's filter (its values, by Doldur) or the
 // screen (its editors, as the band makes them).
@@ -104,6 +110,10 @@ template <class F> struct TFiltreSatiri {
     const char* Degisken = nullptr;                // the print variable of its value
     QWidget* (*Olustur)(QWidget* Sahip) = nullptr; // an editor of the wing's own in place of Editor's
     void (*Hazirla)(F&) = nullptr; // Uye: sets the member's editor up before its default is given
+    // A button of its caption in place of Editor's (Uye none): what a click does on the screen.
+    void (*Tiklaninca)(F&) = nullptr;
+    const char16_t* Ipucu = nullptr; // the editor's tool tip
+    int Genislik = 0;                // > 0: the editor's fixed width in pixels
 };
 
 // A date-range row: its caption, its period (TvxTarihAraligiDonemi), the filter's first and last
@@ -148,11 +158,13 @@ public:
                 Satir.Uye);
             if (Satir.Hazirla) Satir.Hazirla(*Ekran);
         }
-        return Yerlestir(Anahtar,
-                         {Satir.Editor, Satir.Grup, Satir.Baslik, Satir.Ad, Satir.Varsayilan,
-                          Satir.Secenekler, Satir.Uzunluk, Satir.Bayraklar, Satir.Degisince, Satir.Degisken,
-                          Satir.Olustur},
-                         e);
+        e = Yerlestir(Anahtar,
+                      {Satir.Editor, Satir.Grup, Satir.Baslik, Satir.Ad, Satir.Varsayilan, Satir.Secenekler,
+                       Satir.Uzunluk, Satir.Bayraklar, Satir.Degisince, Satir.Degisken, Satir.Olustur,
+                       Satir.Tiklaninca != nullptr, Satir.Ipucu, Satir.Genislik},
+                      e);
+        if (Satir.Tiklaninca && Ekran) Tiklaninca(e, [Is = Satir.Tiklaninca, Ekran] { Is(*Ekran); });
+        return e;
     }
     // The editor of a row, of its kind (nullptr for a row the band did not make).
     template <class E, class F> E* Editor(const TFiltreSatiri<F>& Satir) const {
@@ -205,13 +217,20 @@ private:
         TFiltreDegisimi Degisince;
         const char* Degisken;
         QWidget* (*Olustur)(QWidget*);
+        bool Dugme;
+        const char16_t* Ipucu;
+        int Genislik;
     };
+    // A button row's click.
+    void Tiklaninca(QWidget* Dugme, std::function<void()> Is);
     // The row's editor (Editor: a member's, already made) set up, named and placed.
     QWidget* Yerlestir(const void* Anahtar, const TSatir& Satir, QWidget* Editor);
     // A member's editor of its type, made on the band's owner.
     template <class E> QWidget* UyeEditoru(E*& Editor);
     QWidget* TurEditoru(QWidget* Sahip, const TSatir& Satir, bool Satirda);
     void Ayarla(QWidget* Editor, const TSatir& Satir);
+    // Its name, tool tip and fixed width, whoever made it.
+    static void Adlandir(QWidget* Editor, const TSatir& Satir);
     // Editor to the right of the form's last line (Esit: the line's editors stretched alike); false
     // where there is none to stand by.
     static bool Yanina(QFormLayout* Form, QWidget* Editor, int Uzama, bool Esit);

@@ -114,4 +114,9 @@ Variant TFiltreliCerceve::Odaktaki(TcxGridColumn* Sutun) const {
     return r < 0 ? Variant::null() : fGrid->Value(r, Sutun->Index());
 }
 
+Currency TFiltreliCerceve::HucreTutari(int Kayit, TcxGridColumn* Sutun) const {
+    const Variant v = fGrid->Value(Kayit, Sutun->Index());
+    return v.isNullOrEmpty() ? Currency() : v.toCurrency();
+}
+
 } // namespace MurvaExpress

@@ -85,6 +85,8 @@ public:
     // The focused record's value of the column; Null when there is none.
     Variant Odaktaki(TcxGridColumn* Sutun) const;
     int OdaktakiSatir() const;
+    // The record's money in the column; 0 where the cell is empty.
+    Currency HucreTutari(int Kayit, TcxGridColumn* Sutun) const;
     // The report variables the print gets.
     std::function<QMap<QString, Variant>()> RaporDegiskenleri;
     // A double click (or, where the frame says so, Enter) on a row.

@@ -1,5 +1,7 @@
 #include "ui/framework/TarihAraligiListesi.h"
 
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/KitaplikYardimcilari.h"
 #include "platform/ui/Editors.h"
 
 #include <QComboBox>
@@ -44,6 +46,14 @@ QDateEdit* TarihAlani(QWidget* Ust) {
 }
 
 } // namespace
+
+void CalismaYilinaTasi(TcxComboBox* Liste, TcxDateEdit* IlkTarih, TcxDateEdit* SonTarih) {
+    const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
+    if (yil <= 0) return;
+    if (Liste) Liste->SetItemIndex(1); // "Çalışılan Yıl"
+    for (TcxDateEdit* t : {IlkTarih, SonTarih})
+        if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
+}
 
 TTarihAraligiKutusu TarihAraligiKutusu(QWidget* Ust) {
     TTarihAraligiKutusu k;

@@ -21,6 +21,9 @@ using TarihAraliklari::TarihAraligiKontrol;
 void TarihAraligiListesiDoldur(std::initializer_list<TcxComboBox*> Listeler);
 // The two editors from the combo's item; a separator or no item changes nothing.
 void TarihAraligiDoldur(TcxComboBox* Liste, TcxDateEdit* IlkTarih, TcxDateEdit* SonTarih);
+// Another working year opened: the combo (where there is one) on "Çalışılan Yıl" and the two dates
+// moved into that year (an empty one stays empty); nothing while no working year is open.
+void CalismaYilinaTasi(TcxComboBox* Liste, TcxDateEdit* IlkTarih, TcxDateEdit* SonTarih);
 
 // A "Tarih Aralığı" box of plain widgets for a screen's criteria: the period combo ("aTarih", no period
 // chosen yet) and the two dates ("aTarih1", "aTarih2", empty until set); choosing a period puts it into

@@ -160,9 +160,11 @@ void KasaDegerlemeTasarimi(FrxCxReport::TfrxcxReport& Rapor) {
 }
 
 void RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor, TTabloVeriSeti& Veri,
-                   void (*Tasarim)(FrxCxReport::TfrxcxReport&)) {
+                   void (*Tasarim)(FrxCxReport::TfrxcxReport&), const QMap<QString, Variant>& Degiskenler) {
     if (Rapor.pageCount() == 0) Tasarim(Rapor);
     Rapor.DataSetBagla(&Veri, QStringLiteral("MasterData1"));
+    for (auto it = Degiskenler.constBegin(); it != Degiskenler.constEnd(); ++it)
+        Rapor.Degisken(it.key(), it.value());
 }
 
 void BaskiyiBagla(TFrameKontrol& Kontrol, std::function<void(FrxCxReport::TfrxcxReport&)> Hazirla,

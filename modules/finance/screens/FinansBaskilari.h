@@ -3,7 +3,9 @@
 // ("Kasa Degerleme Fişi"): the report table over the rows as the screen's grid shows them, and the
 // design used while the firm has none of its own.
 #include "platform/report/DataSets.h"
+#include "platform/types/Variant.h"
 
+#include <QMap>
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
@@ -37,9 +39,10 @@ inline const QString KasaDegerlemeTablosu = QStringLiteral("Kasa Degerleme");
 const QStringList& KasaDegerlemeAlanlari(); // KASA_KODU, KASAADI, DOVIZ_CINSI … KUR_FARKI_GIDER
 void KasaDegerlemeTasarimi(FrxCxReport::TfrxcxReport& Rapor);
 
-// Builds the design when the report has none, binds the table to it.
+// Builds the design when the report has none, binds the table to it and gives it the screen's
+// variables.
 void RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor, TTabloVeriSeti& Veri,
-                   void (*Tasarim)(FrxCxReport::TfrxcxReport&));
+                   void (*Tasarim)(FrxCxReport::TfrxcxReport&), const QMap<QString, Variant>& Degiskenler);
 
 // The frame's print command prints the program's design Dosya under Baslik, the report filled by
 // Hazirla first; the grid is not printed on its own.

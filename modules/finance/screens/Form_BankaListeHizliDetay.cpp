@@ -7,7 +7,6 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
-#include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "modules/common/Numaralama.h"
 #include "modules/finance/BankaHesaplari.h"
 #include "modules/finance/screens/Form_Bankalar.h"
@@ -81,10 +80,6 @@ constexpr std::pair<const char*, int> kOzelBasliklar[] = {
     {"OZEL_TARIH1", 73}, {"OZEL_TARIH2", 74}, {"OZEL_TUTAR1", 75}, {"OZEL_TUTAR2", 76},
 };
 
-QString Metin(const TcxCustomEdit* e) {
-    return e ? Donusumler::VarMetin(e->EditValue()).trimmed() : QString();
-}
-
 // A caption setting's text; empty when the settings cannot be read.
 QString AyarMetni(int No) {
     if (!ProgramAyarlari::AyarKaynagi()) return {};
@@ -101,8 +96,14 @@ fb::Database* Db() {
     return Kitaplik::Oturum().FirmaVeritabani;
 }
 
-constexpr THesapKartiTuru kBankaKarti{"KODU", u"Kodu", u"banka hesabı", &BankaHesaplari::BankaTanimi,
-                                      &OrtakIslemler::SonrakiBankaKodu};
+constexpr THesapKartiTuru kBankaKarti{"KODU",
+                                      u"Kodu",
+                                      u"banka hesabı",
+                                      &BankaHesaplari::BankaTanimi,
+                                      &OrtakIslemler::SonrakiBankaKodu,
+                                      "BANKA_ADI",
+                                      ikBankaKarti,
+                                      u"TBanka_Liste"};
 
 } // namespace
 
@@ -111,10 +112,6 @@ TBanka_KartiDetay::TBanka_KartiDetay(QWidget* parent)
     setObjectName(QStringLiteral("Banka_KartiDetay"));
     setWindowTitle(QStringLiteral("BANKA HESABI DETAY"));
     AlanlariKur(kAlanlar, QString());
-    KayitTuru = ikBankaKarti;
-    KodAlani = QStringLiteral("KODU");
-    AdAlani = QStringLiteral("BANKA_ADI");
-    SetYetkiEkranAdi(QStringLiteral("TBanka_Liste"));
 
     KavData::BankaHesapTuruKutusuDoldur(static_cast<TcxImageComboBox*>(Editor("HESAP_TIPI")), false);
     KavData::BelgeParaTuruKutusuDoldur(static_cast<TcxImageComboBox*>(Editor("ORJINAL_DOVIZ")));
@@ -155,25 +152,9 @@ TBanka_KartiDetay::TBanka_KartiDetay(QWidget* parent)
         buton(kOzelKodlar[i],
               [this, i] { GrupSec(kOzelKodlar[i], gtBankaOzelKod1 + i, true, fOzelAdlar[i]); });
     buton("HESAP_NO_IBAN", {});
-    // The ledger rows pick from the chart of accounts; a template is typed, not picked.
-    for (const char* a : {"MUHASEBE_KODU", "MUHASEBE_VERCEK"})
-        if (auto* e = qobject_cast<TcxCustomTextEdit*>(Editor(a)))
-            e->Properties()->OnButtonClick = [e](TcxCustomEdit*, int) {
-                if (e->ReadOnly()) return;
-                // A pick given up keeps the code the card holds.
-                const Variant onceki = e->EditValue();
-                Kitaplik::THesapPlaniKaydi k;
-                if (!KodGirisi::HesapKoduListedenSec(e, nullptr, k)) e->SetEditValue(onceki);
-            };
-
-    fFarkli = Dugme(QStringLiteral("btnFarkliKaydet"), QStringLiteral("&Farklı Kaydet"),
-                    [this] { FarkliKaydet(); });
-    fBelgeler = Dugme(QStringLiteral("btnBelgeler"), QStringLiteral("&Belgeler"), [this] {
-        Dosya_Yonetimi_ListeHizli_SanalOrnegi()->Execute(
-            -1, ikBankaKarti, Editor("KODU")->EditText().trimmed(), TDateTime(), QStringLiteral("BANKA"));
-    });
-    fKodDegistir = Dugme(QStringLiteral("btnKodDegistir"), QStringLiteral("Hesap Kodu &Değiştir"),
-                         [this] { KodDegistir(); });
+    MuhasebeKoduSecimi({"MUHASEBE_KODU", "MUHASEBE_VERCEK"});
+    fBelgeler = KartDugmeleri(QStringLiteral("btnBelgeler"), QStringLiteral("&Belgeler"),
+                              QStringLiteral("BANKA"), QStringLiteral("Hesap Kodu &Değiştir"));
     TamamIptalDugmeleri();
     resize(620, 560);
 }

@@ -5,12 +5,13 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/accounts/screens/Form_HesapAylikOzet.h"
 #include "modules/accounts/screens/Form_Mutabakatlar.h"
+#include "modules/finance/BankaHesaplari.h"
 #include "modules/finance/screens/Form_Bankalar.h"
 #include "modules/finance/screens/Frame_BankaHareketler.h"
+#include "ui/framework/EkranYardimcilari.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ListeSutunlari.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QStyle>
 
@@ -154,17 +155,9 @@ TBanka_MutabakatlarListesi::TBanka_MutabakatlarListesi(QWidget* Parent)
         if (l->Execute(aBankaAdi->Text().trimmed())) aBankaAdi->SetEditValue(Variant(l->BankaKisaAdi));
     };
 
-    auto eylem = [this](const QString& Baslik, const char* Ad, const QKeySequence& Kisayol, auto Is) {
-        auto* a = new QAction(Baslik, this);
-        a->setObjectName(QString::fromLatin1(Ad));
-        a->setShortcut(Kisayol);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(a, &QAction::triggered, this, Is);
-        addAction(a);
-    };
-    eylem(QStringLiteral("Hesap Özeti"), "actHesapOzeti", QKeySequence(Qt::ALT | Qt::Key_H),
-          [this] { HesapOzeti(); });
-    eylem(QStringLiteral("Mutabakat"), "actMutabakat", QKeySequence(), [this] { Mutabakat(); });
+    EkranEylemi(this, "actHesapOzeti", QStringLiteral("Hesap Özeti"), QKeySequence(Qt::ALT | Qt::Key_H),
+                [this] { HesapOzeti(); });
+    EkranEylemi(this, "actMutabakat", QStringLiteral("Mutabakat"), QKeySequence(), [this] { Mutabakat(); });
     SatirAc = [this] { Mutabakat(); };
     FrameKontrol1->AktifKontrol = aDurum;
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
@@ -247,7 +240,7 @@ void TBanka_MutabakatlarListesi::Mutabakat() {
 
 void TBanka_MutabakatlarListesi::BankaAdiKontrol() {
     const QString ad = aBankaAdi->Text().trimmed();
-    if (ad.isEmpty() || BankaAdiVar(Veritabani(), ad)) return;
+    if (ad.isEmpty() || BankaHesaplari::BankaAdiVar(Veritabani(), ad)) return;
     aBankaAdi->setFocus();
     TBankalar_SecimListesi* l = Bankalar_SecimListesiOrnegi();
     if (l->Execute(ad)) aBankaAdi->SetEditValue(Variant(l->BankaKisaAdi));

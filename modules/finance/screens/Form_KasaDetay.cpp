@@ -6,7 +6,6 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
-#include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "modules/common/Numaralama.h"
 #include "modules/finance/Kasalar.h"
 #include "platform/ui/EditBase.h"
@@ -37,16 +36,13 @@ constexpr TAlanTanimi kAlanlar[] = {
 };
 // clang-format on
 
-QString Metin(const TcxCustomEdit* e) {
-    return e ? Donusumler::VarMetin(e->EditValue()).trimmed() : QString();
-}
-
 fb::Database* Db() {
     return Kitaplik::Oturum().FirmaVeritabani;
 }
 
-constexpr THesapKartiTuru kKasaKarti{"KASA_KODU", u"Kasa Kodu", u"kasa hesabı", &Kasalar::KasaTanimi,
-                                     &OrtakIslemler::SonrakiKasaKodu};
+constexpr THesapKartiTuru kKasaKarti{
+    "KASA_KODU", u"Kasa Kodu", u"kasa hesabı", &Kasalar::KasaTanimi, &OrtakIslemler::SonrakiKasaKodu,
+    "KASA_ADI",  ikKasaKarti,  u"TKasa_Liste"};
 
 } // namespace
 
@@ -55,10 +51,6 @@ TKasa_Detay_Sanal::TKasa_Detay_Sanal(QWidget* parent)
     setObjectName(QStringLiteral("Kasa_Detay_Sanal"));
     setWindowTitle(QStringLiteral("KASA HESABI DETAY"));
     AlanlariKur(kAlanlar, QString());
-    KayitTuru = ikKasaKarti;
-    KodAlani = QStringLiteral("KASA_KODU");
-    AdAlani = QStringLiteral("KASA_ADI");
-    SetYetkiEkranAdi(QStringLiteral("TKasa_Liste"));
     KavData::DovizCinsiKutusuDoldur(static_cast<TcxImageComboBox*>(Editor("PARA_BIRIMI")), false);
     Editor("MUHASEBE_KODU")
         ->setToolTip(QStringLiteral("FORMÜL REHBERİ\n") + Kitaplik::MuhasebeKoduSablonYardimi(6));
@@ -69,24 +61,9 @@ TKasa_Detay_Sanal::TKasa_Detay_Sanal(QWidget* parent)
         e->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) { GrupKoduKontrol(true); };
     if (auto* l = Editor("GRUP_KODU")->findChild<QLineEdit*>()) l->installEventFilter(this);
 
-    // The ledger row picks from the chart of accounts; a template is typed, not picked.
-    if (auto* e = qobject_cast<TcxCustomTextEdit*>(Editor("MUHASEBE_KODU")))
-        e->Properties()->OnButtonClick = [e](TcxCustomEdit*, int) {
-            if (e->ReadOnly()) return;
-            // A pick given up keeps the code the card holds.
-            const Variant onceki = e->EditValue();
-            Kitaplik::THesapPlaniKaydi k;
-            if (!KodGirisi::HesapKoduListedenSec(e, nullptr, k)) e->SetEditValue(onceki);
-        };
-
-    fFarkli = Dugme(QStringLiteral("btnFarkliKaydet"), QStringLiteral("&Farklı Kaydet"),
-                    [this] { FarkliKaydet(); });
-    fDosyalar = Dugme(QStringLiteral("btnDosyalar"), QStringLiteral("&Dosyalar"), [this] {
-        Dosya_Yonetimi_ListeHizli_SanalOrnegi()->Execute(
-            -1, ikKasaKarti, Editor("KASA_KODU")->EditText().trimmed(), TDateTime(), QStringLiteral("KASA"));
-    });
-    fKodDegistir =
-        Dugme(QStringLiteral("btnKodDegistir"), QStringLiteral("&Kod Değiştir"), [this] { KodDegistir(); });
+    MuhasebeKoduSecimi({"MUHASEBE_KODU"});
+    fDosyalar = KartDugmeleri(QStringLiteral("btnDosyalar"), QStringLiteral("&Dosyalar"),
+                              QStringLiteral("KASA"), QStringLiteral("&Kod Değiştir"));
     TamamIptalDugmeleri(QStringLiteral("&Kaydet"));
     resize(460, 300);
 }

@@ -7,7 +7,6 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/TarihAraliklari.h"
 #include "modules/cheques/screens/Form_CekHareketleri.h"
-#include "modules/documents/screens/BelgeAcici.h"
 #include "modules/finance/screens/Form_BankaFisi.h"
 #include "modules/finance/screens/HesapHareketGridi.h"
 #include "platform/ui/Editors.h"
@@ -19,7 +18,6 @@
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/TarihAraligiListesi.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -125,37 +123,14 @@ TBanka_Hareketler::TBanka_Hareketler(QWidget* parent)
     auto* ana = new QVBoxLayout(this);
     ana->setContentsMargins(6, 6, 6, 6);
     auto* ust = new QHBoxLayout;
-    auto* banka = new QGroupBox(QStringLiteral("Banka Hesabı"), this);
-    auto* bl = new QHBoxLayout(banka);
-    aBankaKod = new KodGirisi::TvxKodEdit(banka);
-    aBankaKod->setObjectName(QStringLiteral("aBankaKod"));
-    aBankaKod->setMinimumWidth(120);
-    aBankaAdi = new TcxLabel(banka);
-    aBankaAdi->setObjectName(QStringLiteral("aBankaAdi"));
-    aBankaAdi->setMinimumWidth(240);
-    bl->addWidget(aBankaKod);
-    bl->addWidget(aBankaAdi, 1);
-    ust->addWidget(banka, 2);
-    const auto aralik = [&](const QString& Baslik, const char* Ad, TcxComboBox*& Liste, TcxDateEdit*& T1,
-                            TcxDateEdit*& T2) {
-        auto* g = new QGroupBox(Baslik, this);
-        auto* l = new QHBoxLayout(g);
-        Liste = new TcxComboBox(g);
-        Liste->setObjectName(QString::fromLatin1(Ad));
-        Liste->setMinimumWidth(150);
-        T1 = new TcxDateEdit(g);
-        T2 = new TcxDateEdit(g);
-        T1->setObjectName(QString::fromLatin1(Ad) + u'1');
-        T2->setObjectName(QString::fromLatin1(Ad) + u'2');
-        for (TcxDateEdit* t : {T1, T2})
-            t->setMinimumWidth(110);
-        l->addWidget(Liste);
-        l->addWidget(T1);
-        l->addWidget(T2);
-        ust->addWidget(g);
-    };
-    aralik(QStringLiteral("Tarih Aralığı"), "aTarih", aTarih, aTarih1, aTarih2);
-    aralik(QStringLiteral("Vade Aralığı"), "aVade", aVade, aVade1, aVade2);
+    HesapHareketGridi::HesapGrubu(this, ust, QStringLiteral("Banka Hesabı"), "aBankaKod", "aBankaAdi",
+                                  aBankaKod, aBankaAdi);
+    HesapHareketGridi::AralikGrubu(this, ust, QStringLiteral("Tarih Aralığı"), QStringLiteral("aTarih"),
+                                   QStringLiteral("aTarih1"), QStringLiteral("aTarih2"), 110, aTarih, aTarih1,
+                                   aTarih2);
+    HesapHareketGridi::AralikGrubu(this, ust, QStringLiteral("Vade Aralığı"), QStringLiteral("aVade"),
+                                   QStringLiteral("aVade1"), QStringLiteral("aVade2"), 110, aVade, aVade1,
+                                   aVade2);
     ana->addLayout(ust);
 
     cxGrid1 = new QTabWidget(this);
@@ -231,16 +206,8 @@ TBanka_Hareketler::TBanka_Hareketler(QWidget* parent)
     HesapHareketGridi::IsaretlileriBoya(grBankaHareketleri,
                                         grBankaHareketleri->ColumnByName(QStringLiteral("gcIsaretle")));
     FrameKontrol1->AktifKontrol = aBankaKod;
-    FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool& Dur) {
-        if (!aBankaKod->EditText().trimmed().isEmpty()) return;
-        if (Kitaplik::EkranArayuzu().MesajPenceresi(
-                Variant(QStringLiteral("Banka seçmeden devam etmek istediğinize emin misiniz ?")),
-                QStringLiteral("Uyarı"), Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir},
-                Kitaplik::dgHayir, nullptr) != Kitaplik::dgEvet) {
-            aBankaKod->setFocus();
-            Dur = true;
-        }
-    };
+    HesapHareketGridi::HesapsizSor(*FrameKontrol1, aBankaKod,
+                                   QStringLiteral("Banka seçmeden devam etmek istediğinize emin misiniz ?"));
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
     FrameKontrol1->OnKomutEkle = [this](QObject*) { Ekle(); };
     FrameKontrol1->OnKomutBul = [this](QObject*) {
@@ -268,7 +235,7 @@ TBanka_Hareketler::TBanka_Hareketler(QWidget* parent)
     FrameKontrol1->OnDonemDegisti = [this](QObject*) {
         aTarih->SetItemIndex(1);
         TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
-        HesapHareketGridi::TarihleriYilaTasi(aTarih1, aTarih2);
+        TarihAraligiListesi::CalismaYilinaTasi(nullptr, aTarih1, aTarih2);
     };
 }
 
@@ -310,18 +277,10 @@ bool TBanka_Hareketler::Hazirla() {
     s.Tarih2 = HesapHareketGridi::Gunu(aTarih2->Date());
     s.Vade1 = HesapHareketGridi::Gunu(aVade1->Date());
     s.Vade2 = HesapHareketGridi::Gunu(aVade2->Date());
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
-    const int odak = grBankaHareketleri->FocusedRecordIndex();
-    try {
+    HesapHareketGridi::Hazirlarken(grBankaHareketleri, [&] {
         HareketleriDoldur(s);
         KambiyolariDoldur(s);
-    } catch (...) {
-        Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
-        throw;
-    }
-    if (odak >= 0 && odak < grBankaHareketleri->RecordCount())
-        grBankaHareketleri->SetFocusedRecordIndex(odak);
-    Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
+    });
     // A cheque or note tab shows only while it has rows.
     for (int i = 0; i < 5; ++i)
         cxGrid1->setTabVisible(i + 1, Kambiyolar[i]->RecordCount() > 0);
@@ -394,13 +353,7 @@ void TBanka_Hareketler::KambiyolariDoldur(const TSecim& Secim) {
 }
 
 void TBanka_Hareketler::BelgeyiAc() {
-    TcxGridTableView* g = grBankaHareketleri;
-    const int k = g->FocusedRecordIndex();
-    if (k < 0) return;
-    const int id = g->Value(k, g->ColumnByName(kOnek + QStringLiteral("IslemID"))->Index()).toInt();
-    const int kod = g->Value(k, g->ColumnByName(kOnek + QStringLiteral("IslemTurKodu"))->Index()).toInt();
-    if (id < 1) return; // the carried-forward row has no document
-    BelgeAcici::SatirBelgesiniAc(id, kod, g);
+    HesapHareketGridi::SatirBelgesiniAc(grBankaHareketleri, kOnek);
 }
 
 void TBanka_Hareketler::Ekle() {

@@ -13,8 +13,10 @@
 #include "modules/finance/screens/Form_BankaListeHizliDetay.h"
 #include "modules/finance/screens/Form_Bankalar.h"
 #include "modules/finance/screens/Frame_BankaHareketler.h"
+#include "modules/finance/screens/HesapHareketGridi.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/EkranYardimcilari.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KartServisleri.h"
@@ -23,11 +25,8 @@
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/YetkiKontrol.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -116,17 +115,8 @@ TBanka_Liste::TBanka_Liste(QWidget* parent) : TOlcekliFrame(parent), FrameKontro
     FrameKontrol1->Komutlar =
         TFrameKomutlari{fkHazirla, fkSil, fkYazdir, fkDetaylar, fkBul, fkEkle, fkDuzenle};
     auto* dikey = new QVBoxLayout(this);
-    auto* secenek = new QGroupBox(QStringLiteral("SEÇENEKLER"), this);
-    auto* f = new QFormLayout(secenek);
-    aTarih2 = new TcxDateEdit(this);
-    aTarih2->setObjectName(QStringLiteral("aTarih2"));
-    aTarih2->SetDate(TDateTime::fromQDate(QDate::currentDate()));
-    aDurum = new QComboBox(this);
-    aDurum->setObjectName(QStringLiteral("aDurum"));
-    aDurum->addItem(QStringLiteral("Tümü"), QString());
-    aDurum->addItem(QStringLiteral("Aktif Hesaplar"), QStringLiteral("F"));
-    aDurum->addItem(QStringLiteral("Kullanılmayanlar"), QStringLiteral("T"));
-    aDurum->setCurrentIndex(1);
+    QFormLayout* f = HesapHareketGridi::SecenekGrubu(this, dikey, QStringLiteral("Aktif Hesaplar"),
+                                                     QStringLiteral("Kullanılmayanlar"), aTarih2, aDurum);
     aHesapTipi = new QComboBox(this);
     aHesapTipi->setObjectName(QStringLiteral("aHesapTipi"));
     aHesapTipi->addItem(QStringLiteral("Tümü"), -1);
@@ -134,14 +124,8 @@ TBanka_Liste::TBanka_Liste(QWidget* parent) : TOlcekliFrame(parent), FrameKontro
         aHesapTipi->addItem(BankaHesapTuruMetni(i), i);
     aBankaAdi = new KodGirisi::TvxKodEdit(this);
     aBankaAdi->setObjectName(QStringLiteral("aBankaAdi"));
-    f->addRow(QStringLiteral("Bakiye Tarihi :"), aTarih2);
-    f->addRow(QStringLiteral("Hesap Durumu"), aDurum);
     f->addRow(QStringLiteral("Hesap Tipi"), aHesapTipi);
     f->addRow(QStringLiteral("Banka Adı"), aBankaAdi);
-    auto* ust = new QHBoxLayout;
-    ust->addWidget(secenek);
-    ust->addStretch(1);
-    dikey->addLayout(ust);
     grListe = new TcxGridTableView(this);
     grListe->setObjectName(kOnek);
     grListe->SetEditing(false);
@@ -220,18 +204,10 @@ TBanka_Liste::TBanka_Liste(QWidget* parent) : TOlcekliFrame(parent), FrameKontro
         Detaylar();
         Islendi = true;
     };
-    auto eylem = [this](const QString& Baslik, const char* Ad, QKeySequence Kisayol, auto Is) {
-        auto* a = new QAction(Baslik, this);
-        a->setObjectName(QLatin1String(Ad));
-        a->setShortcut(Kisayol);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(a, &QAction::triggered, this, Is);
-        addAction(a);
-    };
-    eylem(QStringLiteral("Hesap Özeti"), "Act_HesapOzeti", QKeySequence(Qt::ALT | Qt::Key_H),
-          [this] { HesapOzeti(); });
-    eylem(QStringLiteral("Mutabakat"), "Act_Mutabakat", QKeySequence(Qt::ALT | Qt::Key_M),
-          [this] { Mutabakat(); });
+    EkranEylemi(this, "Act_HesapOzeti", QStringLiteral("Hesap Özeti"), QKeySequence(Qt::ALT | Qt::Key_H),
+                [this] { HesapOzeti(); });
+    EkranEylemi(this, "Act_Mutabakat", QStringLiteral("Mutabakat"), QKeySequence(Qt::ALT | Qt::Key_M),
+                [this] { Mutabakat(); });
     connect(aTarih2, &TcxCustomEdit::editValueChanged, this, [this] { Temizle(); });
     connect(aDurum, &QComboBox::currentIndexChanged, this, [this] { Temizle(); });
     connect(aHesapTipi, &QComboBox::currentIndexChanged, this, [this] { Temizle(); });

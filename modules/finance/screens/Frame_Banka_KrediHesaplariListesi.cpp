@@ -1,7 +1,7 @@
 #include "modules/finance/screens/Frame_Banka_KrediHesaplariListesi.h"
 
 #include "core/lib/KitaplikEkranArayuzu.h"
-#include "modules/finance/BankaMutabakatlari.h"
+#include "modules/finance/BankaHesaplari.h"
 #include "modules/finance/KrediHesaplari.h"
 #include "modules/finance/screens/Form_Bankalar.h"
 #include "modules/finance/screens/Frame_Banka_Kredi_Hesaplama.h"
@@ -17,16 +17,6 @@ using namespace RaporCercevesi;
 using namespace KrediHesaplama;
 
 namespace {
-
-TcxImageComboBoxProperties& Durumlar() {
-    static TcxImageComboBoxProperties p = [] {
-        TcxImageComboBoxProperties l;
-        for (int d : {tdOdenecek, tdOdendi, tdKismenOdendi})
-            l.Add(TaksitDurumuMetni(d), Variant(d));
-        return l;
-    }();
-    return p;
-}
 
 // The instalments of the focused loan; every amount but the remaining debt sums in the footer.
 // clang-format off
@@ -44,7 +34,7 @@ constexpr MurvaExpress::TListeSutunu kTaksitSutunlari[] = {
     {.Alan = "KKDF", .Baslik = u"KKDF", .Tur = "Currency", .Bicim = kParaBicimi, .Toplam = skSum, .ToplamBicimi = kParaBicimi},
     {.Alan = "BSMV", .Baslik = u"BSMV", .Tur = "Currency", .Bicim = kParaBicimi, .Toplam = skSum, .ToplamBicimi = kParaBicimi},
     {.Alan = "KALAN_BORC", .Baslik = u"KALAN BORÇ", .Tur = "Currency", .Bicim = kParaBicimi},
-    {.Alan = "DURUM", .Baslik = u"DURUM", .Tur = "Integer", .Hazirla = [](TcxGridColumn* c) { KavData::ListeSutunu(c, Durumlar()); }},
+    {.Alan = "DURUM", .Baslik = u"DURUM", .Tur = "Integer", .Hazirla = TaksitDurumuSutunu},
     {.Alan = "ODEME_ISLEM_ID", .Baslik = u"ÖDEME İŞLEM ID", .Tur = "Integer"},
     {.Alan = "KREDI_KUL_ISLEM_ID", .Baslik = u"KREDİ KUL İŞLEM ID", .Tur = "Integer"},
 };
@@ -226,7 +216,7 @@ void TBanka_Kredi_Hesaplari_Listesi::HesaplamaTablosunuAc() {
 
 void TBanka_Kredi_Hesaplari_Listesi::BankaAdiKontrol() {
     const QString ad = aBankaAdi->Text().trimmed();
-    if (ad.isEmpty() || BankaMutabakatlari::BankaAdiVar(Veritabani(), ad)) return;
+    if (ad.isEmpty() || BankaHesaplari::BankaAdiVar(Veritabani(), ad)) return;
     aBankaAdi->setFocus();
     TBankalar_SecimListesi* l = Bankalar_SecimListesiOrnegi();
     if (l->Execute(ad)) aBankaAdi->SetEditValue(Variant(l->BankaKisaAdi));

@@ -18,10 +18,7 @@
 #include "ui/framework/VxDateEdit.h"
 
 #include <QAction>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 
 using namespace RaporCercevesi;
 using namespace KrediHesaplama;
@@ -45,36 +42,55 @@ TcxImageComboBoxProperties& Durumlar() {
     return p;
 }
 
-void DurumSutunu(TcxGridColumn* Sutun) {
-    KavData::ListeSutunu(Sutun, Durumlar());
+// A rate: four places typed, up to six shown.
+void KurKutusu(TcxSpinEdit* e) {
+    e->Properties()->ValueType = vtFloat;
+    e->Properties()->Increment = 0.0001;
+    e->Properties()->DisplayFormat = QStringLiteral(",0.######");
 }
+
+constexpr const char16_t* kKurIpucu = u"Döviz Kurunu, kur tablosundaki kayıtlara göre günceller.";
 
 // The payment plan: the instalment's parts summed in the footer, the remaining debt and its state.
 using C = TBanka_Kredi_Hesaplama;
 constexpr const char* kParaBicimi = ",0.00;-,0.00";
+constexpr int kGenislik = 110;
 
 constexpr MurvaExpress::TListeSutunu Tutar(const char* Alan, const char16_t* Baslik, bool Toplam = true) {
     return {.Alan = Alan,
             .Baslik = Baslik,
             .Tur = "Currency",
+            .Genislik = kGenislik,
             .Bicim = kParaBicimi,
             .Toplam = Toplam ? skSum : skNone,
             .ToplamBicimi = Toplam ? kParaBicimi : nullptr};
 }
 
 const MurvaExpress::TUyeSutunu<C> kSutunlar[] = {
-    {&C::grListeTAKSIT_NO, {.Alan = "TAKSIT_NO", .Baslik = u"TAKSİT NO", .Tur = "Integer"}},
+    {&C::grListeTAKSIT_NO,
+     {.Alan = "TAKSIT_NO", .Baslik = u"TAKSİT NO", .Tur = "Integer", .Genislik = kGenislik}},
     {&C::grListeODEME_TARIHI,
-     {.Alan = "ODEME_TARIHI", .Baslik = u"ÖDEME TARİHİ", .Tur = "Date", .Bicim = "dd/mm/yyyy dddd"}},
+     {.Alan = "ODEME_TARIHI",
+      .Baslik = u"ÖDEME TARİHİ",
+      .Tur = "Date",
+      .Genislik = 180,
+      .Bicim = "dd/mm/yyyy dddd"}},
     {&C::grListeTAKSIT, Tutar("TAKSIT", u"TAKSİT TUTARI")},
     {&C::grListeANAPARA, Tutar("ANAPARA", u"ANA PARA")},
     {&C::grListeFAIZ, Tutar("FAIZ", u"FAİZ")},
     {&C::grListeKKDF, Tutar("KKDF", u"KKDF")},
     {&C::grListeBSMV, Tutar("BSMV", u"BSMV")},
     {&C::grListeKALANBORC, Tutar("KALANBORC", u"KALAN BORÇ", false)},
-    {&C::grListeDURUM, {.Alan = "DURUM", .Baslik = u"DURUM", .Tur = "Integer", .Hazirla = DurumSutunu}},
-    {&C::grListeODEME_ISLEM_ID, {.Alan = "ODEME_ISLEM_ID", .Baslik = u"ÖDEME İŞLEM ID", .Tur = "Integer"}},
-    {&C::grListeKREDI_ISLEM_ID, {.Alan = "KREDI_ISLEM_ID", .Baslik = u"KREDİ İŞLEM ID", .Tur = "Integer"}},
+    {&C::grListeDURUM,
+     {.Alan = "DURUM",
+      .Baslik = u"DURUM",
+      .Tur = "Integer",
+      .Genislik = kGenislik,
+      .Hazirla = TaksitDurumuSutunu}},
+    {&C::grListeODEME_ISLEM_ID,
+     {.Alan = "ODEME_ISLEM_ID", .Baslik = u"ÖDEME İŞLEM ID", .Tur = "Integer", .Genislik = kGenislik}},
+    {&C::grListeKREDI_ISLEM_ID,
+     {.Alan = "KREDI_ISLEM_ID", .Baslik = u"KREDİ İŞLEM ID", .Tur = "Integer", .Genislik = kGenislik}},
 };
 
 } // namespace
@@ -84,156 +100,185 @@ TBanka_Kredi_Hesaplama::TBanka_Kredi_Hesaplama(QWidget* Parent)
                       TFrameKomutlari{fkYeni, fkKayit, fkSil, fkYazdir}, Parent) {
     setObjectName(QStringLiteral("Banka_Kredi_Hesaplama"));
     FrameKontrol1->IslemKodu = ikBankaKrediHesaplama;
-    const auto para = [this](const char* Ad, int Basamak) {
-        auto* e = new TcxCurrencyEdit(this);
-        e->setObjectName(QString::fromLatin1(Ad));
-        e->Properties()->DecimalPlaces = Basamak;
-        if (Basamak > 2) e->Properties()->DisplayFormat = QStringLiteral(",0.00##;-,0.00##");
-        return e;
+    using T = TBanka_Kredi_Hesaplama;
+    using MurvaExpress::fbGenis;
+    using MurvaExpress::TFiltreSatiri;
+    // The loan's inputs in four groups; a bank account's code with its name beside it, a currency
+    // with its rate and the button that reads the rate from the rate table.
+    static constexpr TFiltreSatiri<T> kSatirlar[] = {
+        {.Uye = &T::aKrediTutari,
+         .Grup = u"Kredi Bilgileri",
+         .Baslik = u"Kredi Tutarı",
+         .Ad = "aKrediTutari",
+         .Degisince = fdYok},
+        {.Uye = &T::aFaizOrani,
+         .Grup = u"Kredi Bilgileri",
+         .Baslik = u"Faiz Oranı (Aylık)",
+         .Ad = "aFaizOrani",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 // The monthly rate in percent, to the four places the loan header keeps of it.
+                 e.aFaizOrani->Properties()->DecimalPlaces = 4;
+                 e.aFaizOrani->Properties()->DisplayFormat = QStringLiteral("%,0.00######");
+             }},
+        {.Uye = &T::aTaksitSayisi,
+         .Grup = u"Kredi Bilgileri",
+         .Baslik = u"Taksit Sayısı",
+         .Ad = "aTaksitSayisi",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aTaksitSayisi->Properties()->MaxValue = 600; }},
+        {.Uye = &T::aKullanildigiTarih,
+         .Grup = u"Kredi Bilgileri",
+         .Baslik = u"Kullanıldığı Tarih",
+         .Ad = "aKullanildigiTarih",
+         .Degisince = fdYok},
+        {.Uye = &T::aAciklama,
+         .Grup = u"Kredi Bilgileri",
+         .Baslik = u"Açıklama",
+         .Ad = "aAciklama",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aAciklama->setMinimumWidth(220); }},
+        {.Uye = &T::aKrediTuru,
+         .Grup = u"Kredi Türü ve Vergiler",
+         .Baslik = u"Kredi Türü",
+         .Ad = "aKrediTuru",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 for (int t : {ktIhtiyac, ktKonut, ktTasit, ktKobi})
+                     e.aKrediTuru->Properties()->Add(KrediTuruMetni(t), Variant(t));
+             }},
+        {.Uye = &T::aKKDFOrani,
+         .Grup = u"Kredi Türü ve Vergiler",
+         .Baslik = u"KKDF Oranı",
+         .Ad = "aKKDFOrani",
+         .Degisince = fdYok},
+        {.Uye = &T::aBSMVOrani,
+         .Grup = u"Kredi Türü ve Vergiler",
+         .Baslik = u"BSMV Oranı",
+         .Ad = "aBSMVOrani",
+         .Degisince = fdYok},
+        {.Uye = &T::aKrediNo,
+         .Grup = u"Kredi Türü ve Vergiler",
+         .Baslik = u"Kredi No ",
+         .Ad = "aKrediNo",
+         .Degisince = fdYok},
+        {.Uye = &T::aMevduatBankaKodu,
+         .Grup = u"Hesaplar ve Döviz",
+         .Baslik = u"Mevduat Hesabı",
+         .Ad = "aMevduatBankaKodu",
+         .Degisince = fdYok},
+        {.Uye = &T::aMevduatBankaAdi,
+         .Grup = u"Hesaplar ve Döviz",
+         .Ad = "aMevduatBankaAdi",
+         .Bayraklar = fbYanina | fbGenis,
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aMevduatBankaAdi->setMinimumWidth(160); }},
+        {.Uye = &T::aKrediBankaKodu,
+         .Grup = u"Hesaplar ve Döviz",
+         .Baslik = u"Kredi Hesabı",
+         .Ad = "aKrediBankaKodu",
+         .Degisince = fdYok},
+        {.Uye = &T::aKrediBankaAdi,
+         .Grup = u"Hesaplar ve Döviz",
+         .Ad = "aKrediBankaAdi",
+         .Bayraklar = fbYanina | fbGenis,
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aKrediBankaAdi->setMinimumWidth(160); }},
+        {.Uye = &T::aOrjinalDoviz,
+         .Grup = u"Hesaplar ve Döviz",
+         .Baslik = u"Para Birimi",
+         .Ad = "aOrjinalDoviz",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { KavData::BelgeParaTuruKutusuDoldur(e.aOrjinalDoviz); }},
+        {.Uye = &T::aDovizCinsi,
+         .Grup = u"Hesaplar ve Döviz",
+         .Baslik = u"Belge Dövizi",
+         .Ad = "aDovizCinsi",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { KavData::DovizCinsiKutusuDoldur(e.aDovizCinsi, false); }},
+        {.Uye = &T::aDovizKuru,
+         .Grup = u"Hesaplar ve Döviz",
+         .Ad = "aDovizKuru",
+         .Bayraklar = fbYanina,
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { KurKutusu(e.aDovizKuru); }},
+        {.Grup = u"Hesaplar ve Döviz",
+         .Baslik = u"...",
+         .Ad = "aDovizKuruAl",
+         .Bayraklar = fbYanina,
+         .Tiklaninca = [](T& e) { e.KurAl(e.aDovizCinsi, e.aDovizKuru); },
+         .Ipucu = kKurIpucu,
+         .Genislik = 28},
+        {.Uye = &T::aDovizCinsiRapor,
+         .Grup = u"Hesaplar ve Döviz",
+         .Baslik = u"Rapor Döviz",
+         .Ad = "aDovizCinsiRapor",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { KavData::DovizCinsiKutusuDoldur(e.aDovizCinsiRapor, false); }},
+        {.Uye = &T::aDovizKuruRapor,
+         .Grup = u"Hesaplar ve Döviz",
+         .Ad = "aDovizKuruRapor",
+         .Bayraklar = fbYanina,
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { KurKutusu(e.aDovizKuruRapor); }},
+        {.Grup = u"Hesaplar ve Döviz",
+         .Baslik = u"...",
+         .Ad = "aDovizKuruRaporAl",
+         .Bayraklar = fbYanina,
+         .Tiklaninca = [](T& e) { e.KurAl(e.aDovizCinsiRapor, e.aDovizKuruRapor); },
+         .Ipucu = kKurIpucu,
+         .Genislik = 28},
+        {.Uye = &T::aKayitBilgi, .Grup = u"Diğer İşlemler", .Ad = "aKayitBilgi", .Degisince = fdYok},
+        {.Uye = &T::aSonKayitEden, .Grup = u"Diğer İşlemler", .Ad = "aSonKayitEden", .Degisince = fdYok},
+        {.Grup = u"Diğer İşlemler",
+         .Baslik = u"Kredi Taksit Hesaplama",
+         .Ad = "btnKrediTaksitHesaplama",
+         .Tiklaninca = [](T& e) { e.TaksitHesapla(); }},
+        {.Grup = u"Diğer İşlemler",
+         .Baslik = u"Kredi Kullanım Kaydı Oluştur",
+         .Ad = "btnKrediKullanimKaydi",
+         .Tiklaninca = [](T& e) { e.KrediKullanimKaydiOlustur(); }},
+        {.Grup = u"Diğer İşlemler",
+         .Baslik = u"Kayıt Geçmişi",
+         .Ad = "btnKayitGecmisi",
+         .Tiklaninca =
+             [](T& e) {
+                 if (e.IslemID < 1) {
+                     Bildir(
+                         QStringLiteral("Belgeye ait kayıt geçmişisinin görüntülemek için öncelikle belgenin "
+                                        "kayıtlı olması gerekmektedir. Kayıt/Silme/Düzeltme gibi işlemlerden "
+                                        "sonra kayıt geçmişi otomatik olarak oluşmaktadır."),
+                         QStringLiteral("BELGE KAYITLI DEĞİL"), Kitaplik::mrTamam1);
+                     return;
+                 }
+                 static QPointer<TLogBilgisiGoster_Sanal> log;
+                 if (!log) log = new TLogBilgisiGoster_Sanal;
+                 log->Execute(Veritabani(), e.IslemID);
+             },
+         .Ipucu = u"İşleme Ait Kayıt Geçmişi Görüntüler"},
+        {.Grup = u"Diğer İşlemler",
+         .Baslik = u"Ekler",
+         .Ad = "btnEkler",
+         .Tiklaninca =
+             [](T& e) {
+                 if (e.IslemID < 1) {
+                     Bildir(QStringLiteral(
+                                "Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin "
+                                "kayıtlı olması gerekmektedir. Kayıt işleminden sonra dosya yönetimini "
+                                "açınız"),
+                            QStringLiteral("BELGE KAYITLI DEĞİL"), Kitaplik::mrTamam1);
+                     return;
+                 }
+                 Dosya_Yonetimi_ListeHizli_SanalOrnegi()->Execute(e.IslemID, e.FrameKontrol1->IslemKodu,
+                                                                  QString(), e.aKullanildigiTarih->Date(),
+                                                                  e.aKrediNo->Text());
+             }},
     };
-    const auto kur = [this](const char* Ad) {
-        auto* e = new TcxSpinEdit(this);
-        e->setObjectName(QString::fromLatin1(Ad));
-        e->Properties()->ValueType = vtFloat;
-        e->Properties()->Increment = 0.0001;
-        e->Properties()->DisplayFormat = QStringLiteral(",0.######");
-        return e;
-    };
-    const auto kutu = [this](const char* Ad) {
-        auto* e = new TcxImageComboBox(this);
-        e->setObjectName(QString::fromLatin1(Ad));
-        return e;
-    };
+    FiltreBandiKur(*this, kSatirlar);
 
-    QFormLayout* kredi = FiltreGrubu(QStringLiteral("Kredi Bilgileri"));
-    aKrediTutari = para("aKrediTutari", 2);
-    kredi->addRow(QStringLiteral("Kredi Tutarı"), aKrediTutari);
-    aFaizOrani = para("aFaizOrani", 4);
-    // The monthly rate in percent, to the four places the loan header keeps of it.
-    aFaizOrani->Properties()->DisplayFormat = QStringLiteral("%,0.00######");
-    kredi->addRow(QStringLiteral("Faiz Oranı (Aylık)"), aFaizOrani);
-    aTaksitSayisi = new TcxSpinEdit(this);
-    aTaksitSayisi->setObjectName(QStringLiteral("aTaksitSayisi"));
-    aTaksitSayisi->Properties()->MinValue = 0;
-    aTaksitSayisi->Properties()->MaxValue = 600;
-    kredi->addRow(QStringLiteral("Taksit Sayısı"), aTaksitSayisi);
-    aKullanildigiTarih = new MurvaExpress::TvxDateEdit(this);
-    aKullanildigiTarih->setObjectName(QStringLiteral("aKullanildigiTarih"));
-    kredi->addRow(QStringLiteral("Kullanıldığı Tarih"), aKullanildigiTarih);
-    aAciklama = new TcxTextEdit(this);
-    aAciklama->setObjectName(QStringLiteral("aAciklama"));
-    aAciklama->setMinimumWidth(220);
-    kredi->addRow(QStringLiteral("Açıklama"), aAciklama);
-
-    QFormLayout* vergi = FiltreGrubu(QStringLiteral("Kredi Türü ve Vergiler"));
-    aKrediTuru = kutu("aKrediTuru");
-    for (int t : {ktIhtiyac, ktKonut, ktTasit, ktKobi})
-        aKrediTuru->Properties()->Add(KrediTuruMetni(t), Variant(t));
-    vergi->addRow(QStringLiteral("Kredi Türü"), aKrediTuru);
-    aKKDFOrani = para("aKKDFOrani", 2);
-    vergi->addRow(QStringLiteral("KKDF Oranı"), aKKDFOrani);
-    aBSMVOrani = para("aBSMVOrani", 2);
-    vergi->addRow(QStringLiteral("BSMV Oranı"), aBSMVOrani);
-    aKrediNo = new TcxTextEdit(this);
-    aKrediNo->setObjectName(QStringLiteral("aKrediNo"));
-    vergi->addRow(QStringLiteral("Kredi No "), aKrediNo);
-
-    QFormLayout* hesap = FiltreGrubu(QStringLiteral("Hesaplar ve Döviz"));
-    const auto banka = [&](const QString& Baslik, const char* Ad, const char* EtiketAdi,
-                           KodGirisi::TvxKodEdit*& Kod, TcxLabel*& Etiket) {
-        auto* satir = new QWidget(this);
-        auto* l = new QHBoxLayout(satir);
-        l->setContentsMargins(0, 0, 0, 0);
-        Kod = new KodGirisi::TvxKodEdit(satir);
-        Kod->setObjectName(QString::fromLatin1(Ad));
-        Etiket = new TcxLabel(satir);
-        Etiket->setObjectName(QString::fromLatin1(EtiketAdi));
-        Etiket->setMinimumWidth(160);
-        l->addWidget(Kod);
-        l->addWidget(Etiket, 1);
-        hesap->addRow(Baslik, satir);
-    };
-    banka(QStringLiteral("Mevduat Hesabı"), "aMevduatBankaKodu", "aMevduatBankaAdi", aMevduatBankaKodu,
-          aMevduatBankaAdi);
-    banka(QStringLiteral("Kredi Hesabı"), "aKrediBankaKodu", "aKrediBankaAdi", aKrediBankaKodu,
-          aKrediBankaAdi);
-    aOrjinalDoviz = kutu("aOrjinalDoviz");
-    KavData::BelgeParaTuruKutusuDoldur(aOrjinalDoviz);
-    hesap->addRow(QStringLiteral("Para Birimi"), aOrjinalDoviz);
-    const auto dovizSatiri = [&](const QString& Baslik, TcxImageComboBox* Doviz, TcxSpinEdit* Kur) {
-        auto* satir = new QWidget(this);
-        auto* l = new QHBoxLayout(satir);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(Doviz);
-        l->addWidget(Kur);
-        auto* d = new QPushButton(QStringLiteral("..."), satir);
-        d->setObjectName(Kur->objectName() + QStringLiteral("Al"));
-        d->setToolTip(QStringLiteral("Döviz Kurunu, kur tablosundaki kayıtlara göre günceller."));
-        d->setFixedWidth(28);
-        l->addWidget(d);
-        connect(d, &QPushButton::clicked, this, [this, Doviz, Kur] { KurAl(Doviz, Kur); });
-        hesap->addRow(Baslik, satir);
-    };
-    aDovizCinsi = kutu("aDovizCinsi");
-    KavData::DovizCinsiKutusuDoldur(aDovizCinsi, false);
-    aDovizKuru = kur("aDovizKuru");
-    dovizSatiri(QStringLiteral("Belge Dövizi"), aDovizCinsi, aDovizKuru);
-    aDovizCinsiRapor = kutu("aDovizCinsiRapor");
-    KavData::DovizCinsiKutusuDoldur(aDovizCinsiRapor, false);
-    aDovizKuruRapor = kur("aDovizKuruRapor");
-    dovizSatiri(QStringLiteral("Rapor Döviz"), aDovizCinsiRapor, aDovizKuruRapor);
-
-    QFormLayout* bilgi = FiltreGrubu(QStringLiteral("Diğer İşlemler"));
-    aKayitBilgi = new QLabel(this);
-    aKayitBilgi->setObjectName(QStringLiteral("aKayitBilgi"));
-    bilgi->addRow(aKayitBilgi);
-    aSonKayitEden = new QLabel(this);
-    aSonKayitEden->setObjectName(QStringLiteral("aSonKayitEden"));
-    bilgi->addRow(aSonKayitEden);
-    const auto dugme = [&](const QString& Baslik, const char* Ad, const QString& Ipucu, auto Is) {
-        auto* d = new QPushButton(Baslik, this);
-        d->setObjectName(QString::fromLatin1(Ad));
-        d->setToolTip(Ipucu);
-        connect(d, &QPushButton::clicked, this, Is);
-        bilgi->addRow(d);
-        return d;
-    };
-    dugme(QStringLiteral("Kredi Taksit Hesaplama"), "btnKrediTaksitHesaplama", QString(),
-          [this] { TaksitHesapla(); });
-    dugme(QStringLiteral("Kredi Kullanım Kaydı Oluştur"), "btnKrediKullanimKaydi", QString(),
-          [this] { KrediKullanimKaydiOlustur(); });
-    dugme(
-        QStringLiteral("Kayıt Geçmişi"), "btnKayitGecmisi",
-        QStringLiteral("İşleme Ait Kayıt Geçmişi Görüntüler"), [this] {
-            if (IslemID < 1) {
-                Bildir(
-                    QStringLiteral(
-                        "Belgeye ait kayıt geçmişisinin görüntülemek için öncelikle belgenin kayıtlı olması "
-                        "gerekmektedir. Kayıt/Silme/Düzeltme gibi işlemlerden sonra kayıt geçmişi otomatik "
-                        "olarak oluşmaktadır."),
-                    QStringLiteral("BELGE KAYITLI DEĞİL"), Kitaplik::mrTamam1);
-                return;
-            }
-            static QPointer<TLogBilgisiGoster_Sanal> log;
-            if (!log) log = new TLogBilgisiGoster_Sanal;
-            log->Execute(Veritabani(), IslemID);
-        });
-    dugme(QStringLiteral("Ekler"), "btnEkler", QString(), [this] {
-        if (IslemID < 1) {
-            Bildir(QStringLiteral(
-                       "Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin kayıtlı "
-                       "olması gerekmektedir. Kayıt işleminden sonra dosya yönetimini açınız"),
-                   QStringLiteral("BELGE KAYITLI DEĞİL"), Kitaplik::mrTamam1);
-            return;
-        }
-        Dosya_Yonetimi_ListeHizli_SanalOrnegi()->Execute(IslemID, FrameKontrol1->IslemKodu, QString(),
-                                                         aKullanildigiTarih->Date(), aKrediNo->Text());
-    });
-
-    MurvaExpress::SutunlariKur(*this, Grid(), kSutunlar);
-    for (int i = 0; i < Grid()->ColumnCount(); ++i)
-        Grid()->Columns(i)->SetWidth(110);
-    grListeODEME_TARIHI->SetWidth(180);
+    MurvaExpress::SutunlariKur(*this, Grid(), kSutunlar, {.BaslikSigsin = false});
 
     // A changed input empties the plan: a plan on the screen always belongs to the inputs shown.
     for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{aKrediTutari, aFaizOrani, aTaksitSayisi,
@@ -316,10 +361,7 @@ void TBanka_Kredi_Hesaplama::RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor) {
     for (int i = 0; i < g->RowCount(); ++i) {
         const int k = g->RowRecordIndex(i);
         if (k < 0) continue;
-        const auto para = [&](TcxGridColumn* c) {
-            const Variant v = g->Value(k, c->Index());
-            return v.isNullOrEmpty() ? Currency() : v.toCurrency();
-        };
+        const auto para = [&](TcxGridColumn* c) { return HucreTutari(k, c); };
         for (int t = 0; t < 5; ++t)
             toplam[t] += para(tutarlar[t]);
         const Variant no = g->Value(k, grListeTAKSIT_NO->Index());
@@ -330,10 +372,7 @@ void TBanka_Kredi_Hesaplama::RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor) {
                                     para(grListeBSMV).toDouble(), para(grListeKALANBORC).toDouble(),
                                     g->DisplayText(k, grListeDURUM->Index())});
     }
-    FinansBaskilari::RaporuHazirla(Rapor, *fBaski, FinansBaskilari::KrediPlaniTasarimi);
-    const QMap<QString, Variant> d = RaporDegiskenleri();
-    for (auto it = d.constBegin(); it != d.constEnd(); ++it)
-        Rapor.Degisken(it.key(), it.value());
+    FinansBaskilari::RaporuHazirla(Rapor, *fBaski, FinansBaskilari::KrediPlaniTasarimi, RaporDegiskenleri());
     const char* const adlar[5] = {"ToplamTaksit", "ToplamAnaPara", "ToplamFaiz", "ToplamKKDF", "ToplamBSMV"};
     for (int t = 0; t < 5; ++t)
         Rapor.Degisken(QLatin1String(adlar[t]), Variant(toplam[t].toDouble()));
@@ -372,10 +411,6 @@ std::vector<TTaksitSatiri> TBanka_Kredi_Hesaplama::Plan() const {
     std::vector<TTaksitSatiri> r;
     TcxGridTableView* g = Grid();
     const auto deger = [&](int k, TcxGridColumn* c) { return g->Value(k, c->Index()); };
-    const auto para = [&](int k, TcxGridColumn* c) {
-        const Variant v = deger(k, c);
-        return v.isNullOrEmpty() ? Currency() : v.toCurrency();
-    };
     const auto tam = [&](int k, TcxGridColumn* c, int Bos) {
         const Variant v = deger(k, c);
         return v.isNullOrEmpty() ? Bos : v.toInt();
@@ -385,12 +420,12 @@ std::vector<TTaksitSatiri> TBanka_Kredi_Hesaplama::Plan() const {
         s.TaksitNo = tam(k, grListeTAKSIT_NO, 0);
         const Variant t = deger(k, grListeODEME_TARIHI);
         s.OdemeTarihi = t.isNullOrEmpty() ? TDateTime() : t.toDateTime();
-        s.Taksit = para(k, grListeTAKSIT);
-        s.AnaPara = para(k, grListeANAPARA);
-        s.Faiz = para(k, grListeFAIZ);
-        s.KKDF = para(k, grListeKKDF);
-        s.BSMV = para(k, grListeBSMV);
-        s.KalanBorc = para(k, grListeKALANBORC);
+        s.Taksit = HucreTutari(k, grListeTAKSIT);
+        s.AnaPara = HucreTutari(k, grListeANAPARA);
+        s.Faiz = HucreTutari(k, grListeFAIZ);
+        s.KKDF = HucreTutari(k, grListeKKDF);
+        s.BSMV = HucreTutari(k, grListeBSMV);
+        s.KalanBorc = HucreTutari(k, grListeKALANBORC);
         s.Durum = tam(k, grListeDURUM, tdOdenecek);
         s.OdemeIslemID = tam(k, grListeODEME_ISLEM_ID, 0);
         s.KrediKulIslemID = tam(k, grListeKREDI_ISLEM_ID, 0);
@@ -426,17 +461,10 @@ void TBanka_Kredi_Hesaplama::PlaniBosalt() {
 void TBanka_Kredi_Hesaplama::KurAl(TcxImageComboBox* Doviz, TcxSpinEdit* Kur) {
     const int cins = Doviz->EditValue().isNullOrEmpty() ? 0 : Doviz->EditValue().toInt();
     const TDateTime t = aKullanildigiTarih->Date();
-    double kur = 1;
-    if (cins > 0 && Kitaplik::Oturum().FirmaVeritabani) {
-        try {
-            kur = DovizKuruVarsayilan(Veritabani(), KavData::DovizKodu(cins),
-                                      t.isEmpty() ? QDate::currentDate() : t.toQDate())
-                      .toDouble();
-        } catch (...) {
-            kur = 0; // no rate known: the user types it
-        }
-    }
-    Kur->SetValue(Variant(kur));
+    const bool yerel = cins <= 0 || !Kitaplik::Oturum().FirmaVeritabani;
+    Kur->SetValue(Variant(
+        yerel ? 1.0
+              : OnerilenKur(Veritabani(), KavData::DovizKodu(cins), t.isEmpty() ? QDate() : t.toQDate())));
 }
 
 void TBanka_Kredi_Hesaplama::Goster(const TKrediGirdisi& G) {
@@ -590,6 +618,10 @@ void TBanka_Kredi_Hesaplama::Ac(int Islem_ID) {
     aSonKayitEden->setText(QStringLiteral("Kaydeden : ") + KullaniciAdiSoyadi(kaydeden));
     fEskiKayitAciliyor = false;
     FrameKontrol1->SetModified(false);
+}
+
+void TaksitDurumuSutunu(TcxGridColumn* Sutun) {
+    KavData::ListeSutunu(Sutun, Durumlar());
 }
 
 TBanka_Kredi_Hesaplama* Banka_Kredi_HesaplamaOrnegi() {

@@ -69,3 +69,5 @@ private:
 };
 
 TBanka_Kredi_Hesaplama* Banka_Kredi_HesaplamaOrnegi();
+// An instalment state column: the state's text in its cells.
+void TaksitDurumuSutunu(TcxGridColumn* Sutun);

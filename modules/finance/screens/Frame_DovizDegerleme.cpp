@@ -18,12 +18,8 @@
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/VxDateEdit.h"
 
-#include <QAction>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <array>
 
 using namespace CariRaporEkranlari;
 using namespace DovizDegerleme;
@@ -53,118 +49,167 @@ TDovizDegerlemeFisi::TDovizDegerlemeFisi(THesapTuru Tur, QWidget* Parent)
     FrameKontrol1->IslemKodu = IslemKodu(Tur);
     FrameKontrol1->AciklamaOnEki = VarsayilanAciklama(Tur);
 
-    QFormLayout* belge = FiltreGrubu(QStringLiteral("Belge"));
-    aTarih = new MurvaExpress::TvxDateEdit(this);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    belge->addRow(QStringLiteral("Tarih"), aTarih);
-    aBelgeNo = new TcxTextEdit(this);
-    aBelgeNo->setObjectName(QStringLiteral("aBelgeNo"));
-    belge->addRow(QStringLiteral("Belge No"), aBelgeNo);
-    aAciklama = new TcxTextEdit(this);
-    aAciklama->setObjectName(QStringLiteral("aAciklama"));
-    aAciklama->setMinimumWidth(240);
-    belge->addRow(QStringLiteral("Açıklama"), aAciklama);
-    aEntegre = new TcxImageComboBox(this);
-    aEntegre->setObjectName(QStringLiteral("aEntegre"));
-    aEntegre->Properties()->Add(QStringLiteral("Evet"), Variant(0));
-    aEntegre->Properties()->Add(QStringLiteral("Hayır"), Variant(1));
-    belge->addRow(QStringLiteral("Entegre :"), aEntegre);
-
-    QFormLayout* doviz = FiltreGrubu(QStringLiteral("Değerleme"));
-    aDovizCinsi = new TcxImageComboBox(this);
-    aDovizCinsi->setObjectName(QStringLiteral("aDovizCinsi"));
-    KavData::DovizCinsiKutusuDoldur(aDovizCinsi, false);
-    doviz->addRow(QStringLiteral("Döviz Cinsi"), aDovizCinsi);
-    aDovizKuru = new TcxSpinEdit(this);
-    aDovizKuru->setObjectName(QStringLiteral("aDovizKuru"));
-    aDovizKuru->Properties()->ValueType = vtFloat;
-    aDovizKuru->Properties()->Increment = 0.0001;
-    aDovizKuru->Properties()->DisplayFormat = QStringLiteral(",0.########;-,0.########");
-    doviz->addRow(banka ? QStringLiteral("Kur") : QStringLiteral("Değerleme Kuru"), aDovizKuru);
-    const auto kod = [&](const QString& Baslik, const char* Ad, const char* EtiketAdi,
-                         KodGirisi::TvxKodEdit*& Kod, TcxLabel*& Etiket) {
-        auto* satir = new QWidget(this);
-        auto* l = new QHBoxLayout(satir);
-        l->setContentsMargins(0, 0, 0, 0);
-        Kod = new KodGirisi::TvxKodEdit(satir);
-        Kod->setObjectName(QString::fromLatin1(Ad));
-        Etiket = new TcxLabel(satir);
-        Etiket->setObjectName(QString::fromLatin1(EtiketAdi));
-        Etiket->setMinimumWidth(160);
-        l->addWidget(Kod);
-        l->addWidget(Etiket, 1);
-        doviz->addRow(Baslik, satir);
+    using T = TDovizDegerlemeFisi;
+    using MurvaExpress::fbGenis;
+    using MurvaExpress::TFiltreSatiri;
+    // The document, then the valuation: the currency and its rate, the expense and the income
+    // account for the losses and the gains, each code with its name beside it; the record's id
+    // and its voucher last. The bank's rate is "Kur", its voucher button "Yevmiye Kaydı Göster".
+    static constexpr auto satirlar = [](const char16_t* KurBasligi, const char16_t* YevmiyeBasligi) {
+        return std::array<TFiltreSatiri<T>, 12>{{
+            {.Uye = &T::aTarih, .Grup = u"Belge", .Baslik = u"Tarih", .Ad = "aTarih", .Degisince = fdYok},
+            {.Uye = &T::aBelgeNo,
+             .Grup = u"Belge",
+             .Baslik = u"Belge No",
+             .Ad = "aBelgeNo",
+             .Degisince = fdYok},
+            {.Uye = &T::aAciklama,
+             .Grup = u"Belge",
+             .Baslik = u"Açıklama",
+             .Ad = "aAciklama",
+             .Degisince = fdYok,
+             .Hazirla = [](T& e) { e.aAciklama->setMinimumWidth(240); }},
+            {.Uye = &T::aEntegre,
+             .Grup = u"Belge",
+             .Baslik = u"Entegre :",
+             .Ad = "aEntegre",
+             .Degisince = fdYok,
+             .Hazirla =
+                 [](T& e) {
+                     e.aEntegre->Properties()->Add(QStringLiteral("Evet"), Variant(0));
+                     e.aEntegre->Properties()->Add(QStringLiteral("Hayır"), Variant(1));
+                 }},
+            {.Uye = &T::aDovizCinsi,
+             .Grup = u"Değerleme",
+             .Baslik = u"Döviz Cinsi",
+             .Ad = "aDovizCinsi",
+             .Degisince = fdYok,
+             .Hazirla = [](T& e) { KavData::DovizCinsiKutusuDoldur(e.aDovizCinsi, false); }},
+            {.Uye = &T::aDovizKuru,
+             .Grup = u"Değerleme",
+             .Baslik = KurBasligi,
+             .Ad = "aDovizKuru",
+             .Degisince = fdYok,
+             .Hazirla =
+                 [](T& e) {
+                     e.aDovizKuru->Properties()->ValueType = vtFloat;
+                     e.aDovizKuru->Properties()->Increment = 0.0001;
+                     e.aDovizKuru->Properties()->DisplayFormat = QStringLiteral(",0.########;-,0.########");
+                 }},
+            {.Uye = &T::aGiderKodu,
+             .Grup = u"Değerleme",
+             .Baslik = u"Gider Hesabı",
+             .Ad = "aGiderKodu",
+             .Degisince = fdYok},
+            {.Uye = &T::aGiderAdi,
+             .Grup = u"Değerleme",
+             .Ad = "aGiderAdi",
+             .Bayraklar = fbYanina | fbGenis,
+             .Degisince = fdYok,
+             .Hazirla = [](T& e) { e.aGiderAdi->setMinimumWidth(160); }},
+            {.Uye = &T::aGelirKodu,
+             .Grup = u"Değerleme",
+             .Baslik = u"Gelir Hesabı",
+             .Ad = "aGelirKodu",
+             .Degisince = fdYok},
+            {.Uye = &T::aGelirAdi,
+             .Grup = u"Değerleme",
+             .Ad = "aGelirAdi",
+             .Bayraklar = fbYanina | fbGenis,
+             .Degisince = fdYok,
+             .Hazirla = [](T& e) { e.aGelirAdi->setMinimumWidth(160); }},
+            {.Uye = &T::aKayitBilgi, .Grup = u"", .Ad = "aKayitBilgi", .Degisince = fdYok},
+            {.Grup = u"",
+             .Baslik = YevmiyeBasligi,
+             .Ad = "aYevmiyeKaydi",
+             .Bayraklar = MurvaExpress::fbDuz,
+             .Tiklaninca =
+                 [](T& e) {
+                     if (e.FrameKontrol1->IslemID > 0)
+                         YevmiyeGosterimi().YevmiyeKaydiGoster(e.FrameKontrol1->IslemID);
+                 }},
+        }};
     };
-    kod(QStringLiteral("Gider Hesabı"), "aGiderKodu", "aGiderAdi", aGiderKodu, aGiderAdi);
-    kod(QStringLiteral("Gelir Hesabı"), "aGelirKodu", "aGelirAdi", aGelirKodu, aGelirAdi);
-
-    QFormLayout* bilgi = FiltreGrubu(QString());
-    aKayitBilgi = new QLabel(this);
-    aKayitBilgi->setObjectName(QStringLiteral("aKayitBilgi"));
-    bilgi->addRow(aKayitBilgi);
-    auto* yevmiye = new QPushButton(
-        banka ? QStringLiteral("Yevmiye Kaydı Göster") : QStringLiteral("Yevmiye Kaydı"), this);
-    yevmiye->setObjectName(QStringLiteral("aYevmiyeKaydi"));
-    yevmiye->setFlat(true);
-    connect(yevmiye, &QPushButton::clicked, this, [this] {
-        if (FrameKontrol1->IslemID > 0) YevmiyeGosterimi().YevmiyeKaydiGoster(FrameKontrol1->IslemID);
-    });
-    bilgi->addRow(yevmiye);
-    if (!banka) {
-        aSonKayitEden = new QLabel(QStringLiteral("Son Kayıt Eden : "), this);
-        aSonKayitEden->setObjectName(QStringLiteral("aSonKayitEden"));
-        bilgi->addRow(aSonKayitEden);
-        const auto dugme = [&](const QString& Baslik, const char* Ad, auto Is) {
-            auto* d = new QPushButton(Baslik, this);
-            d->setObjectName(QString::fromLatin1(Ad));
-            connect(d, &QPushButton::clicked, this, Is);
-            bilgi->addRow(d);
-        };
-        dugme(QStringLiteral("Önceki Kayıt"), "btnOncekiKayit", [this] {
-            const int id =
-                OncekiBelgeAc(Veritabani(), IslemKodu(fTur), FrameKontrol1->IslemID, aTarih->Date());
-            if (id > 0) Ac(id);
-        });
-        dugme(QStringLiteral("Sonraki Kayıt"), "btnSonrakiKayit", [this] {
-            const int id =
-                SonrakiBelgeAc(Veritabani(), IslemKodu(fTur), FrameKontrol1->IslemID, aTarih->Date());
-            if (id > 0) Ac(id);
-        });
-        dugme(QStringLiteral("Dosyalar"), "btnDosyalar", [this] {
-            if (FrameKontrol1->IslemID < 0) {
-                Kutu(QStringLiteral(
-                         "Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin kayıtlı "
-                         "olması gerekmektedir. Kayıt işleminden sonra dosya yönetimini açınız"),
-                     QStringLiteral("BELGE KAYITLI DEĞİL"), Kitaplik::mrTamam1);
-                return;
-            }
-            Dosya_Yonetimi_ListeHizli_SanalOrnegi()->Execute(FrameKontrol1->IslemID, IslemKodu(fTur),
-                                                             QString(), aTarih->Date(), aBelgeNo->Text());
-        });
-    }
-
+    static constexpr auto kBanka = satirlar(u"Kur", u"Yevmiye Kaydı Göster");
+    static constexpr auto kKasa = satirlar(u"Değerleme Kuru", u"Yevmiye Kaydı");
+    // The cash slip's last group goes on with who saved it last and its own buttons.
+    static constexpr TFiltreSatiri<T> kKasaSonu[] = {
+        {.Uye = &T::aSonKayitEden,
+         .Grup = u"",
+         .Ad = "aSonKayitEden",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aSonKayitEden->setText(QStringLiteral("Son Kayıt Eden : ")); }},
+        {.Grup = u"",
+         .Baslik = u"Önceki Kayıt",
+         .Ad = "btnOncekiKayit",
+         .Tiklaninca =
+             [](T& e) {
+                 const int id = OncekiBelgeAc(Veritabani(), IslemKodu(e.fTur), e.FrameKontrol1->IslemID,
+                                              e.aTarih->Date());
+                 if (id > 0) e.Ac(id);
+             }},
+        {.Grup = u"",
+         .Baslik = u"Sonraki Kayıt",
+         .Ad = "btnSonrakiKayit",
+         .Tiklaninca =
+             [](T& e) {
+                 const int id = SonrakiBelgeAc(Veritabani(), IslemKodu(e.fTur), e.FrameKontrol1->IslemID,
+                                               e.aTarih->Date());
+                 if (id > 0) e.Ac(id);
+             }},
+        {.Grup = u"",
+         .Baslik = u"Dosyalar",
+         .Ad = "btnDosyalar",
+         .Tiklaninca =
+             [](T& e) {
+                 if (e.FrameKontrol1->IslemID < 0) {
+                     Kutu(QStringLiteral(
+                              "Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin "
+                              "kayıtlı olması gerekmektedir. Kayıt işleminden sonra dosya yönetimini "
+                              "açınız"),
+                          QStringLiteral("BELGE KAYITLI DEĞİL"), Kitaplik::mrTamam1);
+                     return;
+                 }
+                 Dosya_Yonetimi_ListeHizli_SanalOrnegi()->Execute(e.FrameKontrol1->IslemID, IslemKodu(e.fTur),
+                                                                  QString(), e.aTarih->Date(),
+                                                                  e.aBelgeNo->Text());
+             }},
+    };
+    Bant().Kur<T>(banka ? kBanka : kKasa, this);
+    if (!banka) FiltreBandiKur(*this, kKasaSonu);
     // The bank's list has its branch and account number.
     using C = TDovizDegerlemeFisi;
     using MurvaExpress::SutunTurleri;
-    constexpr unsigned kBanka = SutunTurleri(dtBanka), kKasa = SutunTurleri(dtKasa);
+    constexpr unsigned kBankaT = SutunTurleri(dtBanka), kKasaT = SutunTurleri(dtKasa);
+    constexpr int kG = 115;
     constexpr const char* kPara = ",0.00;-,0.00";
     static const MurvaExpress::TUyeSutunu<C> kSutunlar[] = {
-        {&C::fSira, {.Alan = "Sira", .Baslik = u"Sıra", .Tur = "Integer"}},
-        {&C::grKod, {.Alan = "BankaKodu", .Baslik = u"Banka Kodu", .Turler = kBanka}},
-        {&C::grKod, {.Alan = "KasaKodu", .Baslik = u"Kasa Kodu", .Turler = kKasa}},
-        {&C::fAdi, {.Alan = "BankaAdi", .Baslik = u"Banka Adı", .Turler = kBanka}},
-        {&C::fAdi, {.Alan = "KasaAdi", .Baslik = u"Kasa Adı", .Turler = kKasa}},
-        {&C::fSube, {.Alan = "Sube", .Baslik = u"Şubesi", .Turler = kBanka}},
-        {&C::fHesapNo, {.Alan = "HesapNo", .Baslik = u"Hesap No", .Turler = kBanka}},
+        {&C::fSira, {.Alan = "Sira", .Baslik = u"Sıra", .Tur = "Integer", .Genislik = 50}},
+        {&C::grKod, {.Alan = "BankaKodu", .Baslik = u"Banka Kodu", .Genislik = kG, .Turler = kBankaT}},
+        {&C::grKod, {.Alan = "KasaKodu", .Baslik = u"Kasa Kodu", .Genislik = kG, .Turler = kKasaT}},
+        {&C::fAdi, {.Alan = "BankaAdi", .Baslik = u"Banka Adı", .Genislik = 200, .Turler = kBankaT}},
+        {&C::fAdi, {.Alan = "KasaAdi", .Baslik = u"Kasa Adı", .Genislik = 200, .Turler = kKasaT}},
+        {&C::fSube, {.Alan = "Sube", .Baslik = u"Şubesi", .Genislik = kG, .Turler = kBankaT}},
+        {&C::fHesapNo, {.Alan = "HesapNo", .Baslik = u"Hesap No", .Genislik = kG, .Turler = kBankaT}},
         {&C::fPara,
-         {.Alan = "ParaBirimi", .Baslik = u"Para Birimi", .Tur = "Integer", .Hazirla = DovizCinsiSutunu}},
-        {&C::grBakiye, {.Alan = "Bakiye", .Baslik = u"Bakiye", .Tur = "Currency", .Bicim = kPara}},
+         {.Alan = "ParaBirimi",
+          .Baslik = u"Para Birimi",
+          .Tur = "Integer",
+          .Genislik = kG,
+          .Hazirla = DovizCinsiSutunu}},
+        {&C::grBakiye,
+         {.Alan = "Bakiye", .Baslik = u"Bakiye", .Tur = "Currency", .Genislik = kG, .Bicim = kPara}},
         {&C::grBakiyeDoviz,
-         {.Alan = "BakiyeDoviz", .Baslik = u"Bakiye Döviz", .Tur = "Currency", .Bicim = kPara}},
+         {.Alan = "BakiyeDoviz",
+          .Baslik = u"Bakiye Döviz",
+          .Tur = "Currency",
+          .Genislik = kG,
+          .Bicim = kPara}},
         {&C::grKurFarkiGeliri,
          {.Alan = "KurFarkiGeliri",
           .Baslik = u"Kur Farkı Geliri",
           .Tur = "Currency",
+          .Genislik = kG,
           .Bicim = kPara,
           .Toplam = skSum,
           .ToplamBicimi = kPara}},
@@ -172,15 +217,13 @@ TDovizDegerlemeFisi::TDovizDegerlemeFisi(THesapTuru Tur, QWidget* Parent)
          {.Alan = "KurFarkiGideri",
           .Baslik = u"Kur Farkı Gideri",
           .Tur = "Currency",
+          .Genislik = kG,
           .Bicim = kPara,
           .Toplam = skSum,
           .ToplamBicimi = kPara}},
     };
-    MurvaExpress::SutunlariKur(*this, Grid(), kSutunlar, {.Onek = QStringLiteral("gr"), .Tur = Tur});
-    for (int i = 0; i < Grid()->ColumnCount(); ++i)
-        Grid()->Columns(i)->SetWidth(115);
-    fSira->SetWidth(50);
-    fAdi->SetWidth(200);
+    MurvaExpress::SutunlariKur(*this, Grid(), kSutunlar,
+                               {.Onek = QStringLiteral("gr"), .Tur = Tur, .BaslikSigsin = false});
 
     aGiderKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
         KodGirisi::GiderKoduKontrolEt(aGiderKodu, aGiderAdi, {});
@@ -196,12 +239,8 @@ TDovizDegerlemeFisi::TDovizDegerlemeFisi(THesapTuru Tur, QWidget* Parent)
         KodGirisi::GelirKoduListedenSec(aGelirKodu, aGelirAdi, {});
     };
     if (!banka) {
-        auto* hesapla = new QAction(QStringLiteral("Kur Farklarını Hesapla"), this);
-        hesapla->setObjectName(QStringLiteral("actHesapla"));
-        hesapla->setShortcut(QKeySequence(Qt::ALT | Qt::Key_H));
-        hesapla->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(hesapla, &QAction::triggered, this, [this] { Hesapla(); });
-        addAction(hesapla);
+        EkranEylemi(this, "actHesapla", QStringLiteral("Kur Farklarını Hesapla"),
+                    QKeySequence(Qt::ALT | Qt::Key_H), [this] { Hesapla(); });
         connect(aDovizCinsi, &TcxCustomEdit::editValueChanged, this, [this] {
             if (!fEskiKayitAciliyor) KurAl();
         });
@@ -258,10 +297,7 @@ void TDovizDegerlemeFisi::RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor) {
     for (int i = 0; i < g->RowCount(); ++i) {
         const int k = g->RowRecordIndex(i);
         if (k < 0) continue;
-        const auto para = [&](TcxGridColumn* c) {
-            const Variant v = g->Value(k, c->Index());
-            return v.isNullOrEmpty() ? Currency() : v.toCurrency();
-        };
+        const auto para = [&](TcxGridColumn* c) { return HucreTutari(k, c); };
         gelir += para(grKurFarkiGeliri);
         gider += para(grKurFarkiGideri);
         fBaski->Satirlar.push_back({g->DisplayText(k, grKod->Index()), g->DisplayText(k, fAdi->Index()),
@@ -269,10 +305,8 @@ void TDovizDegerlemeFisi::RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor) {
                                     para(grBakiyeDoviz).toDouble(), para(grKurFarkiGeliri).toDouble(),
                                     para(grKurFarkiGideri).toDouble()});
     }
-    FinansBaskilari::RaporuHazirla(Rapor, *fBaski, FinansBaskilari::KasaDegerlemeTasarimi);
-    const QMap<QString, Variant> d = RaporDegiskenleri();
-    for (auto it = d.constBegin(); it != d.constEnd(); ++it)
-        Rapor.Degisken(it.key(), it.value());
+    FinansBaskilari::RaporuHazirla(Rapor, *fBaski, FinansBaskilari::KasaDegerlemeTasarimi,
+                                   RaporDegiskenleri());
     Rapor.Degisken(QStringLiteral("ToplamKurFarkiGeliri"), Variant(gelir.toDouble()));
     Rapor.Degisken(QStringLiteral("ToplamKurFarkiGideri"), Variant(gider.toDouble()));
 }
@@ -390,16 +424,9 @@ void TDovizDegerlemeFisi::KurAl() {
     // Also reached through the currency's and the date's change before a firm is open.
     if (!Kitaplik::Oturum().FirmaVeritabani) return;
     const TDegerlemeGirdisi g = Girdi();
-    double kur = 0;
-    if (g.DovizCinsi > 0) {
-        try {
-            kur = DovizKuruVarsayilan(Veritabani(), KavData::DovizKodu(g.DovizCinsi),
-                                      g.Tarih.isEmpty() ? QDate::currentDate() : g.Tarih.toQDate())
-                      .toDouble();
-        } catch (...) {
-            kur = 0; // no rate known: the user types it
-        }
-    }
+    const double kur = g.DovizCinsi > 0 ? OnerilenKur(Veritabani(), KavData::DovizKodu(g.DovizCinsi),
+                                                      g.Tarih.isEmpty() ? QDate() : g.Tarih.toQDate())
+                                        : 0;
     aDovizKuru->SetValue(kur > 0 ? Variant(kur) : Variant::null());
 }
 

@@ -227,11 +227,7 @@ TGelirGiderHareketleri::TGelirGiderHareketleri(THesapTuru Tur, QWidget* Parent)
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
     FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodBasliklari(); };
     FrameKontrol1->OnDonemDegisti = [this](QObject*) {
-        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
-        if (yil <= 0) return;
-        aTarih->SetItemIndex(1); // "Çalışılan Yıl"
-        for (TcxDateEdit* t : {aTarih1, aTarih2})
-            if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
+        TarihAraligiListesi::CalismaYilinaTasi(aTarih, aTarih1, aTarih2);
     };
     RaporDegiskenleri = [this] {
         const bool gelir = fTur == htGelir;

@@ -13,10 +13,10 @@
 #include "platform/report/ui/PreviewWidget.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/EkranYardimcilari.h"
 #include "ui/framework/GridYazdir.h"
 #include "ui/framework/TarihAraligiListesi.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -144,11 +144,7 @@ TGelirGiderListesiEkrani::TGelirGiderListesiEkrani(THesapTuru Tur, QWidget* Pare
     FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
     FrameKontrol1->OnKomutDetaylar = [this](QObject*) { Detaylar(); };
     FrameKontrol1->OnDonemDegisti = [this](QObject*) {
-        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
-        if (yil <= 0) return;
-        aTarih->SetItemIndex(1); // "Çalışılan Yıl"
-        for (TcxDateEdit* t : {aTarih1, aTarih2})
-            if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
+        TarihAraligiListesi::CalismaYilinaTasi(aTarih, aTarih1, aTarih2);
     };
     RaporDegiskenleri = [this] {
         QMap<QString, Variant> v;
@@ -183,12 +179,8 @@ TGelirGiderListesiEkrani::TGelirGiderListesiEkrani(THesapTuru Tur, QWidget* Pare
             onizleme.exec();
         };
     }
-    auto* ozet = new QAction(QStringLiteral("Hesap Özeti"), this);
-    ozet->setObjectName(QStringLiteral("Act_HesapOzeti"));
-    ozet->setShortcut(QKeySequence(Qt::ALT | Qt::Key_H));
-    ozet->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(ozet, &QAction::triggered, this, [this] { HesapOzeti(); });
-    addAction(ozet);
+    EkranEylemi(this, "Act_HesapOzeti", QStringLiteral("Hesap Özeti"), QKeySequence(Qt::ALT | Qt::Key_H),
+                [this] { HesapOzeti(); });
     Variant oto;
     try {
         ProgramAyarlari::AyarDegeriOku(117, oto);

@@ -7,12 +7,12 @@
 #include "modules/finance/screens/Form_BankaListeHizliDetay.h"
 #include "modules/finance/screens/Form_KasaDetay.h"
 #include "platform/ui/Editors.h"
+#include "ui/framework/EkranYardimcilari.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxDateEdit.h"
 
-#include <QAction>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -136,12 +136,8 @@ THesapAcilisFisi::THesapAcilisFisi(THesapTuru Tur, QWidget* Parent)
         if (auto* yerlesim = qobject_cast<QVBoxLayout*>(layout()))
             yerlesim->addWidget(sifirla, 0, Qt::AlignLeft);
     } else {
-        auto* sifirla = new QAction(QStringLiteral("Bakiyeleri Sıfırla"), this);
-        sifirla->setObjectName(QStringLiteral("Act_BakiyeleriSifirla"));
-        sifirla->setShortcut(QKeySequence(Qt::ALT | Qt::Key_0));
-        sifirla->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(sifirla, &QAction::triggered, this, [this] { BakiyeleriSifirla(); });
-        addAction(sifirla);
+        EkranEylemi(this, "Act_BakiyeleriSifirla", QStringLiteral("Bakiyeleri Sıfırla"),
+                    QKeySequence(Qt::ALT | Qt::Key_0), [this] { BakiyeleriSifirla(); });
     }
     if (!banka)
         RaporDegiskenleri = [this] {
@@ -162,12 +158,7 @@ QDate THesapAcilisFisi::Tarih() const {
 
 TKurBul THesapAcilisFisi::KurBul() const {
     return [this](int Doviz, const QDate& Gun) {
-        const QDate g = Gun.isValid() ? Gun : QDate::currentDate();
-        try {
-            return OrtakIslemler::DovizKuruVarsayilan(Veritabani(), KavData::DovizKodu(Doviz), g).toDouble();
-        } catch (...) {
-            return 0.0; // no rate: the user types it
-        }
+        return OrtakIslemler::OnerilenKur(Veritabani(), KavData::DovizKodu(Doviz), Gun);
     };
 }
 

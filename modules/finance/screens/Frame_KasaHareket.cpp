@@ -1,15 +1,14 @@
 #include "modules/finance/screens/Frame_KasaHareket.h"
 
-#include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/KitaplikYardimcilari.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/TarihAraliklari.h"
-#include "modules/documents/screens/BelgeAcici.h"
 #include "modules/finance/screens/HesapHareketGridi.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/EkranYardimcilari.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KavDataListeleri.h"
@@ -17,8 +16,6 @@
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/TarihAraligiListesi.h"
 
-#include <QAction>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTableView>
@@ -108,30 +105,11 @@ TKasa_Hareketleri::TKasa_Hareketleri(QWidget* parent)
     auto* ana = new QVBoxLayout(this);
     ana->setContentsMargins(6, 6, 6, 6);
     auto* ust = new QHBoxLayout;
-    auto* kasa = new QGroupBox(QStringLiteral("Kasa Hesabı "), this);
-    auto* kl = new QHBoxLayout(kasa);
-    aKasa = new KodGirisi::TvxKodEdit(kasa);
-    aKasa->setObjectName(QStringLiteral("aKasa"));
-    aKasa->setMinimumWidth(120);
-    aKasaAdi = new TcxLabel(kasa);
-    aKasaAdi->setObjectName(QStringLiteral("aKasaAdi"));
-    aKasaAdi->setMinimumWidth(240);
-    kl->addWidget(aKasa);
-    kl->addWidget(aKasaAdi, 1);
-    ust->addWidget(kasa, 2);
-    auto* tarih = new QGroupBox(QStringLiteral("Tarih Aralığı"), this);
-    auto* tl = new QHBoxLayout(tarih);
-    aTarihAraligi = new TcxComboBox(tarih);
-    aTarihAraligi->setObjectName(QStringLiteral("aTarihAraligi"));
-    aTarihAraligi->setMinimumWidth(150);
-    aTarih1 = new TcxDateEdit(tarih);
-    aTarih2 = new TcxDateEdit(tarih);
-    aTarih1->setObjectName(QStringLiteral("aTarih1"));
-    aTarih2->setObjectName(QStringLiteral("aTarih2"));
-    tl->addWidget(aTarihAraligi);
-    tl->addWidget(aTarih1);
-    tl->addWidget(aTarih2);
-    ust->addWidget(tarih);
+    HesapHareketGridi::HesapGrubu(this, ust, QStringLiteral("Kasa Hesabı "), "aKasa", "aKasaAdi", aKasa,
+                                  aKasaAdi);
+    HesapHareketGridi::AralikGrubu(this, ust, QStringLiteral("Tarih Aralığı"),
+                                   QStringLiteral("aTarihAraligi"), QStringLiteral("aTarih1"),
+                                   QStringLiteral("aTarih2"), 0, aTarihAraligi, aTarih1, aTarih2);
     ana->addLayout(ust);
 
     grKasaHareket = new TcxGridTableView(this);
@@ -173,23 +151,11 @@ TKasa_Hareketleri::TKasa_Hareketleri(QWidget* parent)
         BelgeyiAc();
         Islendi = true;
     };
-    auto* ac = new QAction(QStringLiteral("İşlemi Aç"), this);
-    ac->setObjectName(QStringLiteral("Act_IslemiAc"));
-    ac->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(ac, &QAction::triggered, this, [this] { BelgeyiAc(); });
-    addAction(ac);
+    EkranEylemi(this, "Act_IslemiAc", QStringLiteral("İşlemi Aç"), QKeySequence(), [this] { BelgeyiAc(); });
 
     FrameKontrol1->AktifKontrol = aKasa;
-    FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool& Dur) {
-        if (!aKasa->EditText().trimmed().isEmpty()) return;
-        if (Kitaplik::EkranArayuzu().MesajPenceresi(
-                Variant(QStringLiteral("Kasa seçmeden devam etmek istediğinize emin misiniz ?")),
-                QStringLiteral("Uyarı"), Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir},
-                Kitaplik::dgHayir, nullptr) != Kitaplik::dgEvet) {
-            aKasa->setFocus();
-            Dur = true;
-        }
-    };
+    HesapHareketGridi::HesapsizSor(*FrameKontrol1, aKasa,
+                                   QStringLiteral("Kasa seçmeden devam etmek istediğinize emin misiniz ?"));
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
     FrameKontrol1->OnKomutBul = [this](QObject*) { grKasaHareket->ShowFindPanel(); };
     FrameKontrol1->YazdirmaAyarlari.cxControl = grKasaHareket->Site();
@@ -204,7 +170,7 @@ TKasa_Hareketleri::TKasa_Hareketleri(QWidget* parent)
     };
     FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodBasliklari(); };
     FrameKontrol1->OnDonemDegisti = [this](QObject*) {
-        HesapHareketGridi::TarihleriYilaTasi(aTarih1, aTarih2);
+        TarihAraligiListesi::CalismaYilinaTasi(nullptr, aTarih1, aTarih2);
     };
 }
 
@@ -226,16 +192,7 @@ bool TKasa_Hareketleri::Hazirla() {
     s.Kod = aKasa->EditText().trimmed();
     s.Tarih1 = HesapHareketGridi::Gunu(aTarih1->Date());
     s.Tarih2 = HesapHareketGridi::Gunu(aTarih2->Date());
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
-    const int odak = grKasaHareket->FocusedRecordIndex();
-    try {
-        Doldur(Hareketler(*Db(), htKasa, s));
-    } catch (...) {
-        Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
-        throw;
-    }
-    if (odak >= 0 && odak < grKasaHareket->RecordCount()) grKasaHareket->SetFocusedRecordIndex(odak);
-    Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
+    HesapHareketGridi::Hazirlarken(grKasaHareket, [&] { Doldur(Hareketler(*Db(), htKasa, s)); });
     return true;
 }
 
@@ -268,13 +225,7 @@ void TKasa_Hareketleri::Doldur(const QList<THareketSatiri>& Satirlar) {
 }
 
 void TKasa_Hareketleri::BelgeyiAc() {
-    TcxGridTableView* g = grKasaHareket;
-    const int k = g->FocusedRecordIndex();
-    if (k < 0) return;
-    const int id = g->Value(k, g->ColumnByName(kOnek + QStringLiteral("IslemID"))->Index()).toInt();
-    const int kod = g->Value(k, g->ColumnByName(kOnek + QStringLiteral("IslemTurKodu"))->Index()).toInt();
-    if (id < 1) return; // the carried-forward row has no document
-    BelgeAcici::SatirBelgesiniAc(id, kod, g);
+    HesapHareketGridi::SatirBelgesiniAc(grKasaHareket, kOnek);
 }
 
 void TKasa_Hareketleri::Ac(const QString& KasaKodu) {

@@ -8,8 +8,10 @@
 #include "modules/accounts/screens/Form_HesapAylikOzet.h"
 #include "modules/finance/screens/Form_KasaDetay.h"
 #include "modules/finance/screens/Frame_KasaHareket.h"
+#include "modules/finance/screens/HesapHareketGridi.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/EkranYardimcilari.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KartServisleri.h"
@@ -17,11 +19,7 @@
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/YetkiKontrol.h"
 
-#include <QAction>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -46,23 +44,8 @@ TKasa_Liste::TKasa_Liste(QWidget* parent) : TOlcekliFrame(parent) {
     FrameKontrol1->Komutlar =
         TFrameKomutlari{fkHazirla, fkSil, fkYazdir, fkDetaylar, fkBul, fkEkle, fkDuzenle};
     auto* dikey = new QVBoxLayout(this);
-    auto* secenek = new QGroupBox(QStringLiteral("SEÇENEKLER"), this);
-    auto* f = new QFormLayout(secenek);
-    aTarih2 = new TcxDateEdit(this);
-    aTarih2->setObjectName(QStringLiteral("aTarih2"));
-    aTarih2->SetDate(TDateTime::fromQDate(QDate::currentDate()));
-    aDurum = new QComboBox(this);
-    aDurum->setObjectName(QStringLiteral("aDurum"));
-    aDurum->addItem(QStringLiteral("Tümü"), QString());
-    aDurum->addItem(QStringLiteral("Aktif"), QStringLiteral("F"));
-    aDurum->addItem(QStringLiteral("Kullanılmayan"), QStringLiteral("T"));
-    aDurum->setCurrentIndex(1);
-    f->addRow(QStringLiteral("Bakiye Tarihi :"), aTarih2);
-    f->addRow(QStringLiteral("Hesap Durumu"), aDurum);
-    auto* ust = new QHBoxLayout;
-    ust->addWidget(secenek);
-    ust->addStretch(1);
-    dikey->addLayout(ust);
+    HesapHareketGridi::SecenekGrubu(this, dikey, QStringLiteral("Aktif"), QStringLiteral("Kullanılmayan"),
+                                    aTarih2, aDurum);
     fGrid = new TcxGridTableView(this);
     fGrid->setObjectName(QStringLiteral("grListe"));
     fGrid->SetEditing(false);
@@ -107,12 +90,8 @@ TKasa_Liste::TKasa_Liste(QWidget* parent) : TOlcekliFrame(parent) {
         r->Degisken(QStringLiteral("RaporAdi"), Variant(QStringLiteral("KASA LİSTESİ")));
     };
     fGrid->OnDblClick = [this](TcxGridTableView*) { Duzenle(); };
-    auto* ozet = new QAction(QStringLiteral("Hesap Özeti"), this);
-    ozet->setObjectName(QStringLiteral("Act_HesapOzeti"));
-    ozet->setShortcut(QKeySequence(Qt::ALT | Qt::Key_H));
-    ozet->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(ozet, &QAction::triggered, this, [this] { HesapOzeti(); });
-    addAction(ozet);
+    EkranEylemi(this, "Act_HesapOzeti", QStringLiteral("Hesap Özeti"), QKeySequence(Qt::ALT | Qt::Key_H),
+                [this] { HesapOzeti(); });
     connect(aTarih2, &TcxCustomEdit::editValueChanged, this, [this] { Hazirla(); });
     connect(aDurum, &QComboBox::currentIndexChanged, this, [this] { Hazirla(); });
 }

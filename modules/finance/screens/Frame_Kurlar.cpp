@@ -7,12 +7,12 @@
 #include "platform/firebird/Database.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/EkranYardimcilari.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/ListeSutunlari.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -161,12 +161,8 @@ TKurlar::TKurlar(QWidget* parent) : TOlcekliFrame(parent) {
         fOzel[i] = sutunlar[10 + i];
     OzelBasliklariniAyarla();
 
-    auto* f8 = new QAction(QStringLiteral("Toplu Kurları İndir"), this);
-    f8->setObjectName(QStringLiteral("actTopluKurlariIndir"));
-    f8->setShortcut(QKeySequence(Qt::Key_F8));
-    f8->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(f8);
-    connect(f8, &QAction::triggered, this, [this] { TopluKurlariIndir(); });
+    EkranEylemi(this, "actTopluKurlariIndir", QStringLiteral("Toplu Kurları İndir"), QKeySequence(Qt::Key_F8),
+                [this] { TopluKurlariIndir(); });
     connect(btnTopluIndir, &QPushButton::clicked, this, [this] { TopluKurlariIndir(); });
     connect(btnIptal, &QPushButton::clicked, this, [this] { TopluIndirmeyiIptalEt(); });
     connect(aTarih, &TcxCustomEdit::editValueChanged, this, [this] { Yukle(); });

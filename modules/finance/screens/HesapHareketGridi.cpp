@@ -1,14 +1,23 @@
 #include "modules/finance/screens/HesapHareketGridi.h"
 
+#include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/KitaplikYardimcilari.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "modules/documents/screens/BelgeAcici.h"
 #include "platform/types/Variant.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
+#include "ui/framework/MurvaFrames.h"
 
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QSet>
 
 namespace HesapHareketGridi {
@@ -64,13 +73,6 @@ QStringList OzelKodBasliklari() {
         r << (v.isNullOrEmpty() ? QString() : v.toString().trimmed());
     }
     return r;
-}
-
-void TarihleriYilaTasi(TcxDateEdit* Tarih1, TcxDateEdit* Tarih2) {
-    const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
-    if (yil <= 0) return;
-    for (TcxDateEdit* t : {Tarih1, Tarih2})
-        if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
 }
 
 namespace {
@@ -142,6 +144,98 @@ void IsaretlileriBoya(TcxGridTableView* g, TcxGridColumn* Isaret) {
             return;
         Hucre.BrushColor = IsaretliZemin(Hucre.BrushColor);
     };
+}
+
+void HesapGrubu(QWidget* Sahip, QBoxLayout* Ust, const QString& Baslik, const char* KodAdi,
+                const char* EtiketAdi, KodGirisi::TvxKodEdit*& Kod, TcxLabel*& Etiket) {
+    auto* g = new QGroupBox(Baslik, Sahip);
+    auto* l = new QHBoxLayout(g);
+    Kod = new KodGirisi::TvxKodEdit(g);
+    Kod->setObjectName(QString::fromLatin1(KodAdi));
+    Kod->setMinimumWidth(120);
+    Etiket = new TcxLabel(g);
+    Etiket->setObjectName(QString::fromLatin1(EtiketAdi));
+    Etiket->setMinimumWidth(240);
+    l->addWidget(Kod);
+    l->addWidget(Etiket, 1);
+    Ust->addWidget(g, 2);
+}
+
+void AralikGrubu(QWidget* Sahip, QBoxLayout* Ust, const QString& Baslik, const QString& ListeAdi,
+                 const QString& Ad1, const QString& Ad2, int TarihGenisligi, TcxComboBox*& Liste,
+                 TcxDateEdit*& Tarih1, TcxDateEdit*& Tarih2) {
+    auto* g = new QGroupBox(Baslik, Sahip);
+    auto* l = new QHBoxLayout(g);
+    Liste = new TcxComboBox(g);
+    Liste->setObjectName(ListeAdi);
+    Liste->setMinimumWidth(150);
+    Tarih1 = new TcxDateEdit(g);
+    Tarih2 = new TcxDateEdit(g);
+    Tarih1->setObjectName(Ad1);
+    Tarih2->setObjectName(Ad2);
+    if (TarihGenisligi > 0)
+        for (TcxDateEdit* t : {Tarih1, Tarih2})
+            t->setMinimumWidth(TarihGenisligi);
+    l->addWidget(Liste);
+    l->addWidget(Tarih1);
+    l->addWidget(Tarih2);
+    Ust->addWidget(g);
+}
+
+void HesapsizSor(TFrameKontrol& Kontrol, KodGirisi::TvxKodEdit* Kod, const QString& Soru) {
+    Kontrol.OnKomutHazirlaBasladi = [Kod, Soru](QObject*, bool& Dur) {
+        if (!Kod->EditText().trimmed().isEmpty()) return;
+        if (Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Soru), QStringLiteral("Uyarı"), Kitaplik::mrSoru,
+                                                    {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir,
+                                                    nullptr) != Kitaplik::dgEvet) {
+            Kod->setFocus();
+            Dur = true;
+        }
+    };
+}
+
+void Hazirlarken(TcxGridTableView* g, const std::function<void()>& Doldur) {
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
+    const int odak = g->FocusedRecordIndex();
+    try {
+        Doldur();
+    } catch (...) {
+        Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
+        throw;
+    }
+    if (odak >= 0 && odak < g->RecordCount()) g->SetFocusedRecordIndex(odak);
+    Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
+}
+
+void SatirBelgesiniAc(TcxGridTableView* g, const QString& Onek) {
+    const int k = g->FocusedRecordIndex();
+    if (k < 0) return;
+    const int id = g->Value(k, g->ColumnByName(Onek + QStringLiteral("IslemID"))->Index()).toInt();
+    const int kod = g->Value(k, g->ColumnByName(Onek + QStringLiteral("IslemTurKodu"))->Index()).toInt();
+    if (id < 1) return; // the carried-forward row has no document
+    BelgeAcici::SatirBelgesiniAc(id, kod, g);
+}
+
+QFormLayout* SecenekGrubu(QWidget* Sahip, QBoxLayout* Dikey, const QString& Aktif,
+                          const QString& Kullanilmayan, TcxDateEdit*& Tarih, QComboBox*& Durum) {
+    auto* secenek = new QGroupBox(QStringLiteral("SEÇENEKLER"), Sahip);
+    auto* f = new QFormLayout(secenek);
+    Tarih = new TcxDateEdit(Sahip);
+    Tarih->setObjectName(QStringLiteral("aTarih2"));
+    Tarih->SetDate(TDateTime::fromQDate(QDate::currentDate()));
+    Durum = new QComboBox(Sahip);
+    Durum->setObjectName(QStringLiteral("aDurum"));
+    Durum->addItem(QStringLiteral("Tümü"), QString());
+    Durum->addItem(Aktif, QStringLiteral("F"));
+    Durum->addItem(Kullanilmayan, QStringLiteral("T"));
+    Durum->setCurrentIndex(1);
+    f->addRow(QStringLiteral("Bakiye Tarihi :"), Tarih);
+    f->addRow(QStringLiteral("Hesap Durumu"), Durum);
+    auto* ust = new QHBoxLayout;
+    ust->addWidget(secenek);
+    ust->addStretch(1);
+    Dikey->addLayout(ust);
+    return f;
 }
 
 } // namespace HesapHareketGridi

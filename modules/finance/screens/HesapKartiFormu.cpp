@@ -2,7 +2,9 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikOturum.h"
+#include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "platform/ui/EditBase.h"
+#include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
 
@@ -10,16 +12,40 @@
 
 using namespace MurvaExpress;
 
-namespace {
+THesapKartiFormu::THesapKartiFormu(const QString& Tablo, const THesapKartiTuru& Tur, QWidget* parent)
+    : TBazKartFormu(Tablo, QStringLiteral("ID"), parent), fTur(Tur) {
+    KayitTuru = Tur.KayitTuru;
+    KodAlani = QLatin1String(Tur.KodAlani);
+    AdAlani = QLatin1String(Tur.AdAlani);
+    SetYetkiEkranAdi(QString::fromUtf16(Tur.YetkiEkrani));
+}
 
-QString Metin(const TcxCustomEdit* e) {
+QString THesapKartiFormu::Metin(const TcxCustomEdit* e) {
     return e ? Donusumler::VarMetin(e->EditValue()).trimmed() : QString();
 }
 
-} // namespace
+void THesapKartiFormu::MuhasebeKoduSecimi(std::initializer_list<const char*> Alanlar) {
+    for (const char* a : Alanlar)
+        if (auto* e = qobject_cast<TcxCustomTextEdit*>(Editor(a)))
+            e->Properties()->OnButtonClick = [e](TcxCustomEdit*, int) {
+                if (e->ReadOnly()) return;
+                const Variant onceki = e->EditValue();
+                Kitaplik::THesapPlaniKaydi k;
+                if (!KodGirisi::HesapKoduListedenSec(e, nullptr, k)) e->SetEditValue(onceki);
+            };
+}
 
-THesapKartiFormu::THesapKartiFormu(const QString& Tablo, const THesapKartiTuru& Tur, QWidget* parent)
-    : TBazKartFormu(Tablo, QStringLiteral("ID"), parent), fTur(Tur) {}
+QPushButton* THesapKartiFormu::KartDugmeleri(const QString& Ad, const QString& Baslik,
+                                             const QString& DosyaTuru, const QString& KodDegistirBasligi) {
+    fFarkli = Dugme(QStringLiteral("btnFarkliKaydet"), QStringLiteral("&Farklı Kaydet"),
+                    [this] { FarkliKaydet(); });
+    QPushButton* dosyalar = Dugme(Ad, Baslik, [this, DosyaTuru] {
+        Dosya_Yonetimi_ListeHizli_SanalOrnegi()->Execute(
+            -1, KayitTuru, Editor(fTur.KodAlani)->EditText().trimmed(), TDateTime(), DosyaTuru);
+    });
+    fKodDegistir = Dugme(QStringLiteral("btnKodDegistir"), KodDegistirBasligi, [this] { KodDegistir(); });
+    return dosyalar;
+}
 
 TcxCustomEdit* THesapKartiFormu::Editor(const char* Alan) const {
     return const_cast<THesapKartiFormu*>(this)->Alanlar().Editor(QLatin1String(Alan));

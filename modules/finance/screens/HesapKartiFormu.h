@@ -5,19 +5,25 @@
 #include "modules/finance/HesapKartlari.h"
 #include "ui/framework/BazKartFormu.h"
 
+#include <initializer_list>
+
 class QPushButton;
 namespace fb {
 class Database;
 }
 
 // The account's kind on its card: the code's column and caption, the kind as the refusals name it
-// ("banka hesabı"), its rows, and its next free code.
+// ("banka hesabı"), its rows, its next free code, the name's column, the kind its history is
+// written under and the screen whose rights it follows.
 struct THesapKartiTuru {
     const char* KodAlani;
     const char16_t* KodBasligi;
     const char16_t* HesapAdi;
     const HesapKartlari::TKartTanimi& (*Tanim)();
     QString (*SonrakiKod)(fb::Database& Db, int Adim);
+    const char* AdAlani;
+    uint8_t KayitTuru;
+    const char16_t* YetkiEkrani;
 };
 
 class THesapKartiFormu : public MurvaExpress::TBazKartFormu {
@@ -35,6 +41,15 @@ public:
 
 protected:
     THesapKartiFormu(const QString& Tablo, const THesapKartiTuru& Tur, QWidget* parent);
+    // An editor's text trimmed; empty for none.
+    static QString Metin(const TcxCustomEdit* e);
+    // The ledger fields pick from the chart of accounts on their button (a read-only one does not;
+    // a pick given up keeps the code the card holds); a template is typed, not picked.
+    void MuhasebeKoduSecimi(std::initializer_list<const char*> Alanlar);
+    // The card's buttons: "&Farklı Kaydet", the account's files (the button Ad under Baslik, the
+    // files kept under DosyaTuru) and the code's change under KodDegistirBasligi. Returns the files'.
+    QPushButton* KartDugmeleri(const QString& Ad, const QString& Baslik, const QString& DosyaTuru,
+                               const QString& KodDegistirBasligi);
     // Once the fields are made: the new code's field under the code.
     void YeniKodAlaniniKur();
     // A record loaded: no copy pending, the new code's field emptied and hidden.

@@ -302,3 +302,20 @@ TEST(SanalYazarKasa, TeraziBarkoduGramlariKiloOlarakSayar) {
 }
 
 } // namespace
+
+// Each model names its own plug-in and transfer file; the virtual register and an unknown model none.
+TEST(YazarKasaModelDosyalari, HerModelinKendiDosyalari) {
+    const struct {
+        TYazarkasaModeli Model;
+        const char *Eklenti, *Transfer;
+    } kDurumlar[] = {
+        {ykmHuginAlphaER425TX, "HuginAlpha.so", "HuginAlpha.txt"},
+        {ykmFacitER495T, "Facit495.so", "Facit495.txt"},
+        {ykmSanalYazarKasa, "", ""},
+        {TYazarkasaModeli(9), "", ""},
+    };
+    for (const auto& d : kDurumlar) {
+        EXPECT_EQ(EklentiDosyasi(d.Model), QLatin1String(d.Eklenti)) << int(d.Model);
+        EXPECT_EQ(TransferDosyasi(d.Model), QLatin1String(d.Transfer)) << int(d.Model);
+    }
+}

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -185,3 +186,55 @@ TEST(FiltreBandiUyeleri, ALoneEditorMovesToTheLabelColumnForTheNextOneBesideIt) 
 }
 
 } // namespace
+
+// A button row carries its caption, runs the screen's routine on a click, and may stand beside the
+// editors of the line before at a fixed width with a tool tip; a flat one is drawn as a link.
+TEST(FiltreBandiUyeleri, ButtonRowsRunTheScreensRoutineWhereTheyStand) {
+    struct TDugmeliEkran : TEkran {
+        int Kur = 0, Hesap = 0;
+    };
+    static constexpr TFiltreSatiri<TDugmeliEkran> kDugmeler[] = {
+        {.Uye = &TDugmeliEkran::aNot, .Grup = u"Döviz", .Baslik = u"Kur", .Degisince = fdYok},
+        {.Grup = u"Döviz",
+         .Baslik = u"...",
+         .Ad = "aKurAl",
+         .Bayraklar = fbYanina,
+         .Tiklaninca = [](TDugmeliEkran& e) { ++e.Kur; },
+         .Ipucu = u"Kuru getirir.",
+         .Genislik = 28},
+        {.Grup = u"Döviz",
+         .Baslik = u"Hesapla",
+         .Ad = "aHesapla",
+         .Bayraklar = fbDuz,
+         .Tiklaninca = [](TDugmeliEkran& e) { ++e.Hesap; }},
+    };
+    TDugmeliEkran ekran;
+    auto* yerlesim = new QHBoxLayout(&ekran);
+    TFiltreBandi bant(&ekran, yerlesim);
+    bant.Kur(std::span<const TFiltreSatiri<TDugmeliEkran>>(kDugmeler), &ekran);
+
+    auto* form = static_cast<QFormLayout*>(yerlesim->itemAt(0)->widget()->layout());
+    ASSERT_EQ(form->rowCount(), 2);
+    QLayout* yan = form->itemAt(0, QFormLayout::FieldRole)->layout();
+    ASSERT_NE(yan, nullptr);
+    ASSERT_EQ(yan->count(), 2);
+    auto* kur = qobject_cast<QPushButton*>(yan->itemAt(1)->widget());
+    ASSERT_NE(kur, nullptr);
+    EXPECT_EQ(bant.Editor<QPushButton>(kDugmeler[1]), kur);
+    EXPECT_EQ(kur->objectName(), QStringLiteral("aKurAl"));
+    EXPECT_EQ(kur->text(), QStringLiteral("..."));
+    EXPECT_EQ(kur->toolTip(), QStringLiteral("Kuru getirir."));
+    EXPECT_EQ(kur->minimumWidth(), 28);
+    EXPECT_EQ(kur->maximumWidth(), 28);
+    EXPECT_FALSE(kur->isFlat());
+    auto* hesapla = qobject_cast<QPushButton*>(form->itemAt(1, QFormLayout::SpanningRole)->widget());
+    ASSERT_NE(hesapla, nullptr) << "a button carries its caption: no label beside it";
+    EXPECT_EQ(hesapla->text(), QStringLiteral("Hesapla"));
+    EXPECT_TRUE(hesapla->isFlat());
+
+    kur->click();
+    kur->click();
+    hesapla->click();
+    EXPECT_EQ(ekran.Kur, 2);
+    EXPECT_EQ(ekran.Hesap, 1);
+}

@@ -1,6 +1,7 @@
 // The period combo on its two date editors: the items it is filled with, the dates a choice puts
 // into the editors for the working year, and a separator leaving them as they were.
 #include "ui/framework/TarihAraligiListesi.h"
+#include "core/lib/KitaplikOturum.h"
 #include "platform/ui/Editors.h"
 
 #include <gtest/gtest.h>
@@ -36,4 +37,29 @@ TEST(TarihAraligiListesiTest, DoldurVeSec) {
     EXPECT_TRUE(son.Date().isEmpty());
     MurvaExpress::CalisilanYil = 0;
     MurvaExpress::SistemZamaniKancasi = nullptr;
+}
+
+// Another working year: the combo goes to "Çalışılan Yıl" and a set date keeps its day and month in
+// the new year (29 February becoming the 28th), an empty one stays empty; without a year nothing moves.
+TEST(TarihAraligiListesiTest, CalismaYilinaTasi) {
+    const int onceki = Kitaplik::Oturum().FirmaYili.CalismaYili;
+    TcxComboBox a;
+    TarihAraligiListesiDoldur({&a});
+    a.SetItemIndex(5);
+    TcxDateEdit ilk, son;
+    ilk.SetDate(EncodeDate(2024, 2, 29));
+    Kitaplik::Oturum().FirmaYili.CalismaYili = 0;
+    CalismaYilinaTasi(&a, &ilk, &son);
+    EXPECT_EQ(a.ItemIndex(), 5);
+    EXPECT_EQ(double(ilk.Date()), double(EncodeDate(2024, 2, 29)));
+
+    Kitaplik::Oturum().FirmaYili.CalismaYili = 2025;
+    CalismaYilinaTasi(&a, &ilk, &son);
+    EXPECT_EQ(a.ItemIndex(), 1);
+    EXPECT_EQ(double(ilk.Date()), double(EncodeDate(2025, 2, 28)));
+    EXPECT_TRUE(son.Date().isEmpty());
+    ilk.SetDate(EncodeDate(2024, 7, 9));
+    CalismaYilinaTasi(nullptr, &ilk, &son);
+    EXPECT_EQ(double(ilk.Date()), double(EncodeDate(2025, 7, 9)));
+    Kitaplik::Oturum().FirmaYili.CalismaYili = onceki;
 }
