@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -43,6 +44,7 @@ template QWidget* TFiltreBandi::UyeEditoru(TcxDateEdit*&);
 template QWidget* TFiltreBandi::UyeEditoru(QDateEdit*&);
 template QWidget* TFiltreBandi::UyeEditoru(QTimeEdit*&);
 template QWidget* TFiltreBandi::UyeEditoru(TvxCurrencyEdit*&);
+template QWidget* TFiltreBandi::UyeEditoru(QPushButton*&);
 
 QWidget* TFiltreBandi::TurEditoru(QWidget* sahip, const TSatir& s, bool Satirda) {
     switch (s.Editor) {
@@ -90,6 +92,8 @@ void TFiltreBandi::Ayarla(QWidget* Editor, const TSatir& s) {
         if (!(s.Bayraklar & fbBaslikSolda)) c->setText(s.Baslik ? QString::fromUtf16(s.Baslik) : QString());
         if (varsayilan) c->setChecked(s.Varsayilan != 0);
         if (izle) QObject::connect(c, &QCheckBox::toggled, fSahip, degisti);
+    } else if (auto* b = qobject_cast<QPushButton*>(Editor)) {
+        b->setText(s.Baslik ? QString::fromUtf16(s.Baslik) : QString());
     } else if (auto* l = qobject_cast<QLineEdit*>(Editor)) {
         if (s.Uzunluk > 0) l->setMaxLength(s.Uzunluk);
         if (izle) QObject::connect(l, &QLineEdit::textChanged, fSahip, degisti);
@@ -107,9 +111,11 @@ void TFiltreBandi::Ayarla(QWidget* Editor, const TSatir& s) {
 }
 
 QWidget* TFiltreBandi::Yerlestir(const void* Anahtar, const TSatir& s, QWidget* e) {
-    // A check box the band makes carries its caption, unless the line's label shows it.
-    const bool kutu = (e ? qobject_cast<QCheckBox*>(e) != nullptr : s.Editor == aeOnay && !s.Olustur) &&
-                      !(s.Bayraklar & fbBaslikSolda);
+    // A check box the band makes carries its caption, unless the line's label shows it; a button
+    // carries its caption always.
+    const bool kutu = ((e ? qobject_cast<QCheckBox*>(e) != nullptr : s.Editor == aeOnay && !s.Olustur) &&
+                       !(s.Bayraklar & fbBaslikSolda)) ||
+                      qobject_cast<QPushButton*>(e) != nullptr;
     const QString baslik = s.Baslik ? QString::fromUtf16(s.Baslik) : QString();
     if (s.Grup) {
         // A line of the group's form, the group made on its first line.
@@ -127,7 +133,8 @@ QWidget* TFiltreBandi::Yerlestir(const void* Anahtar, const TSatir& s, QWidget* 
         }
         if (!s.Olustur) Ayarla(e, s);
         if (s.Ad) e->setObjectName(QString::fromLatin1(s.Ad));
-        if (!((s.Bayraklar & fbYanina) && Yanina(form, e, s.Bayraklar & fbGenis ? 1 : 0)) &&
+        if (!((s.Bayraklar & fbYanina) &&
+              Yanina(form, e, s.Bayraklar & fbGenis ? 1 : 0, s.Bayraklar & fbSonaBosluk)) &&
             !((s.Bayraklar & fbYanAlana) && YanAlana(form, e))) {
             if (s.Bayraklar & fbBosEtiket)
                 form->addRow(QString(), e);
@@ -156,7 +163,7 @@ QWidget* TFiltreBandi::Yerlestir(const void* Anahtar, const TSatir& s, QWidget* 
     return e;
 }
 
-bool TFiltreBandi::Yanina(QFormLayout* f, QWidget* Editor, int Uzama) {
+bool TFiltreBandi::Yanina(QFormLayout* f, QWidget* Editor, int Uzama, bool Bosluk) {
     if (f->rowCount() == 0) return false;
     // The line before becomes a line of editors side by side, under its own caption.
     const int r = f->rowCount() - 1;
@@ -166,6 +173,8 @@ bool TFiltreBandi::Yanina(QFormLayout* f, QWidget* Editor, int Uzama) {
     if (!yatay && alan && alan->widget()) {
         QLayoutItem* etiket = f->itemAt(r, QFormLayout::LabelRole);
         const bool etiketli = etiket != nullptr;
+        // A line with an empty label beside it keeps its place in the field column.
+        const bool alanda = f->itemAt(r, QFormLayout::SpanningRole) == nullptr;
         const QString onceki = etiketli ? static_cast<QLabel*>(etiket->widget())->text() : QString();
         const QFormLayout::TakeRowResult satir = f->takeRow(r);
         QWidget* ilk = satir.fieldItem->widget();
@@ -176,13 +185,14 @@ bool TFiltreBandi::Yanina(QFormLayout* f, QWidget* Editor, int Uzama) {
         }
         yatay = new QHBoxLayout;
         yatay->addWidget(ilk);
-        if (etiketli)
+        if (etiketli || alanda)
             f->addRow(onceki, yatay);
         else
             f->addRow(yatay);
     }
     if (!yatay) return false;
     yatay->addWidget(Editor, Uzama);
+    if (Bosluk) yatay->addStretch(1);
     return true;
 }
 

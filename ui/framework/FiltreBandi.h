@@ -32,6 +32,7 @@ class QFormLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 class QTimeEdit;
 class QWidget;
@@ -64,6 +65,7 @@ enum TFiltreBayragi : unsigned {
     // a line of a group: in the field of the line before, whose editor stood alone and now stands in
     // the label column (a check box beside a check box)
     fbYanAlana = 64,
+    fbSonaBosluk = 128, // with fbYanina: the room the line leaves stays empty after it
 };
 
 // A row without a default: the editor keeps what it was made with (or what Hazirla gave it).
@@ -76,7 +78,7 @@ using TFiltreUyesi =
                  TcxButtonEdit * F::*, TcxImageComboBox * F::*, KodGirisi::TvxKodEdit * F::*,
                  TvxTarihAraligi * F::*, TvxDateEdit * F::*, QSpinBox * F::*, QDoubleSpinBox * F::*,
                  QLabel * F::*, TcxComboBox * F::*, TcxDateEdit * F::*, QDateEdit * F::*, QTimeEdit * F::*,
-                 TvxCurrencyEdit * F::*>;
+                 TvxCurrencyEdit * F::*, QPushButton * F::*>;
 
 // F is the class whose members the row fills: the engine's filter (its values, by Doldur) or the
 // screen (its editors, as the band makes them).
@@ -207,8 +209,9 @@ private:
     template <class E> QWidget* UyeEditoru(E*& Editor);
     QWidget* TurEditoru(QWidget* Sahip, const TSatir& Satir, bool Satirda);
     void Ayarla(QWidget* Editor, const TSatir& Satir);
-    // Editor to the right of the form's last line; false where there is none to stand by.
-    static bool Yanina(QFormLayout* Form, QWidget* Editor, int Uzama);
+    // Editor to the right of the form's last line (Bosluk: the room left empty after it); false where
+    // there is none to stand by.
+    static bool Yanina(QFormLayout* Form, QWidget* Editor, int Uzama, bool Bosluk);
     // Editor in the field of the form's last line, that line's lone editor put in its label column;
     // false where the last line is not one lone editor.
     static bool YanAlana(QFormLayout* Form, QWidget* Editor);
