@@ -114,26 +114,9 @@ TTeknikServisCagriTabani::TTeknikServisCagriTabani(ts::TServisTuru Tur, QWidget*
     }
     sol->addStretch(1);
 
-    aCariKodu_BH->OnExit = [this](KodGirisi::TvxKodEdit* e) {
-        CariKaydi = Kitaplik::TCariKaydi();
-        if (e->EditText().trimmed().isEmpty()) {
-            aCariUnvani->SetCaption(QString());
-            aAdresi->SetCaption(QString());
-        } else {
-            KodGirisi::CariKoduKontrolEt(e, aCariUnvani, CariKaydi, aAdresi);
-            Kitaplik::CariKaydiOku(e->EditText().trimmed(), 0, CariKaydi);
-        }
-        OncekiCariHesap = e->EditText().trimmed();
-    };
-    aCariKodu_BH->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        KodGirisi::CariKoduListedenSec(aCariKodu_BH, aCariUnvani, CariKaydi, aAdresi);
-    };
-    aTeknisyen->OnExit = [this](KodGirisi::TvxKodEdit* e) {
-        KodGirisi::GrupKoduKontrolEt(e, aTeknisyenAdi, gtTsTeknisyen, Kitaplik::TGrupKaydi());
-    };
-    aTeknisyen->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        KodGirisi::GrupKoduListedenSec(aTeknisyen, aTeknisyenAdi, gtTsTeknisyen, Kitaplik::TGrupKaydi());
-    };
+    CariAlaniBagla(aCariKodu_BH, aCariUnvani, aAdresi, CariKaydi,
+                   [this](const QString& Kod) { OncekiCariHesap = Kod; });
+    GrupAlaniBagla(aTeknisyen, aTeknisyenAdi, gtTsTeknisyen);
 
     FrameKontrol1->OnKomutYeni = [this](QObject*) { YeniKayit(); };
     FrameKontrol1->OnKomutKayit = [this](QObject*) {

@@ -371,40 +371,19 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     Sayfalar->addTab(TeslimatSayfasi, QStringLiteral("Teslimat"));
 
     // ---- events
-    aCariKodu_BH->OnExit = [this](KodGirisi::TvxKodEdit* e) {
-        CariKaydi = Kitaplik::TCariKaydi();
-        const QString kod = e->EditText().trimmed();
-        if (!kod.isEmpty()) {
-            KodGirisi::CariKoduKontrolEt(e, aCariUnvani, CariKaydi, aAdresi);
-            Kitaplik::CariKaydiOku(e->EditText().trimmed(), 0, CariKaydi);
-        } else {
-            aCariUnvani->SetCaption(QString());
-            aAdresi->SetCaption(QString());
-        }
-        const QString yeni = e->EditText().trimmed();
-        if (yeni != OncekiCariHesap) AciklamaDegisti();
-        OncekiCariHesap = yeni;
-    };
-    aCariKodu_BH->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        KodGirisi::CariKoduListedenSec(aCariKodu_BH, aCariUnvani, CariKaydi, aAdresi);
-    };
+    CariAlaniBagla(aCariKodu_BH, aCariUnvani, aAdresi, CariKaydi, [this](const QString& Kod) {
+        if (Kod != OncekiCariHesap) AciklamaDegisti();
+        OncekiCariHesap = Kod;
+    });
     connect(aIslemTuru, &TcxCustomEdit::editValueChanged, this, [this] { AciklamaDegisti(); });
-    const auto grupEditoru = [](KodGirisi::TvxKodEdit* e, TvxLabel* l, TGrupTuru Tur) {
-        e->OnExit = [l, Tur](KodGirisi::TvxKodEdit* k) {
-            KodGirisi::GrupKoduKontrolEt(k, l, Tur, Kitaplik::TGrupKaydi());
-        };
-        e->Properties()->OnButtonClick = [e, l, Tur](TcxCustomEdit*, int) {
-            KodGirisi::GrupKoduListedenSec(e, l, Tur, Kitaplik::TGrupKaydi());
-        };
-    };
-    grupEditoru(aSonDurum, aSonDurumAdi, gtTsSonDurum);
-    grupEditoru(aServisYeri, aServisYeriAdi, gtTsServisYeri);
-    grupEditoru(aTeknisyen, aTeknisyenAdi, gtTsTeknisyen);
-    grupEditoru(aTeslimYeri, aTeslimYeriAdi, gtTsTeslimYeri);
-    grupEditoru(aNeAsamada, aNeAsamadaAdi, gtTsNeAsamada);
+    GrupAlaniBagla(aSonDurum, aSonDurumAdi, gtTsSonDurum);
+    GrupAlaniBagla(aServisYeri, aServisYeriAdi, gtTsServisYeri);
+    GrupAlaniBagla(aTeknisyen, aTeknisyenAdi, gtTsTeknisyen);
+    GrupAlaniBagla(aTeslimYeri, aTeslimYeriAdi, gtTsTeslimYeri);
+    GrupAlaniBagla(aNeAsamada, aNeAsamadaAdi, gtTsNeAsamada);
     const TGrupTuru ozelTurler[] = {gtOzelKod, gtOzelKod2, gtOzelKod3, gtOzelKod4};
     for (size_t i = 0; i < 4; ++i)
-        grupEditoru(aOzelKod[i], aOzelKodAdi[i], ozelTurler[i]);
+        GrupAlaniBagla(aOzelKod[i], aOzelKodAdi[i], ozelTurler[i]);
     aYapilanIslemTuru->OnExit = [this](KodGirisi::TvxKodEdit* e) {
         if (e->EditText().trimmed().isEmpty())
             aYapilanIslemTuruAdi->SetCaption(QString());

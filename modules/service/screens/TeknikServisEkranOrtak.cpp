@@ -9,6 +9,7 @@
 #include "platform/ui/Editors.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/KodGirisi.h"
 
 #include <QHBoxLayout>
 #include <QTime>
@@ -48,6 +49,33 @@ bool EvetMi(uint8_t Ayar) {
 void KayitBilgisiYaz(TcxLabel* Etiket, int ID) {
     Etiket->SetCaption(ID > 0 ? QStringLiteral("Kayıt No: ") + QString::number(ID)
                               : QStringLiteral("Kayıt No: Yeni Kayıt"));
+}
+
+void CariAlaniBagla(KodGirisi::TvxKodEdit* Kod, TcxLabel* Unvan, TcxLabel* Adres, Kitaplik::TCariKaydi& Kayit,
+                    std::function<void(const QString& Kod)> Okundu) {
+    Kod->OnExit = [Unvan, Adres, &Kayit, Okundu = std::move(Okundu)](KodGirisi::TvxKodEdit* e) {
+        Kayit = Kitaplik::TCariKaydi();
+        if (e->EditText().trimmed().isEmpty()) {
+            Unvan->SetCaption(QString());
+            Adres->SetCaption(QString());
+        } else {
+            KodGirisi::CariKoduKontrolEt(e, Unvan, Kayit, Adres);
+            Kitaplik::CariKaydiOku(e->EditText().trimmed(), 0, Kayit);
+        }
+        if (Okundu) Okundu(e->EditText().trimmed());
+    };
+    Kod->Properties()->OnButtonClick = [Kod, Unvan, Adres, &Kayit](TcxCustomEdit*, int) {
+        KodGirisi::CariKoduListedenSec(Kod, Unvan, Kayit, Adres);
+    };
+}
+
+void GrupAlaniBagla(KodGirisi::TvxKodEdit* Kod, TcxLabel* Ad, TGrupTuru Tur) {
+    Kod->OnExit = [Ad, Tur](KodGirisi::TvxKodEdit* e) {
+        KodGirisi::GrupKoduKontrolEt(e, Ad, Tur, Kitaplik::TGrupKaydi());
+    };
+    Kod->Properties()->OnButtonClick = [Kod, Ad, Tur](TcxCustomEdit*, int) {
+        KodGirisi::GrupKoduListedenSec(Kod, Ad, Tur, Kitaplik::TGrupKaydi());
+    };
 }
 
 bool KumSaatiyleKaydet(const std::function<void()>& Kaydet) {

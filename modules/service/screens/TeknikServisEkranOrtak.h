@@ -2,6 +2,8 @@
 // What the technical-service forms share: the open firm-year, their warnings and the clock, named
 // editors and two editors on one line, the settings they read as "Evet", the record-number line,
 // saving and deleting a record under the hourglass, and the data of the form's print.
+#include "core/db/KitaplikCari.h"
+#include "core/lib/Numaralandirmalar.h"
 #include "modules/service/screens/TeknikServisBaskiTasarimi.h"
 
 #include <QString>
@@ -10,6 +12,9 @@
 
 class QWidget;
 class TcxLabel;
+namespace KodGirisi {
+class TvxKodEdit;
+}
 namespace fb {
 class Database;
 }
@@ -35,6 +40,13 @@ QWidget* Yanyana(QWidget* Sol, QWidget* Sag);
 bool EvetMi(uint8_t Ayar);
 // "Kayıt No: <id>", or "Kayıt No: Yeni Kayıt" for a record not stored yet.
 void KayitBilgisiYaz(TcxLabel* Etiket, int ID);
+
+// The account code field: leaving it reads the account into Kayit with its title and address beside
+// it (an empty code clears them), then hands the code to Okundu; its button picks from the list.
+void CariAlaniBagla(KodGirisi::TvxKodEdit* Kod, TcxLabel* Unvan, TcxLabel* Adres, Kitaplik::TCariKaydi& Kayit,
+                    std::function<void(const QString& Kod)> Okundu);
+// A group code field of that kind: leaving it names the group beside it; its button picks from the list.
+void GrupAlaniBagla(KodGirisi::TvxKodEdit* Kod, TcxLabel* Ad, TGrupTuru Tur);
 
 // Runs Kaydet under the hourglass; a failure is shown ("KAYIT YAPILAMADI !") and gives false.
 bool KumSaatiyleKaydet(const std::function<void()>& Kaydet);
