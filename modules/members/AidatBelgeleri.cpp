@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/LogYazici.h"
 #include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeZinciri.h"
@@ -19,23 +20,7 @@ namespace AidatBelgeleri {
 namespace {
 
 using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
-
-QString Alan(fb::Statement& q, const char* Ad) {
-    fb::Field* f = q.FieldByName(QString::fromLatin1(Ad));
-    return f && !f->IsNull() ? f->AsString().trimmed() : QString();
-}
-Currency Para(fb::Statement& q, const char* Ad) {
-    fb::Field* f = q.FieldByName(QString::fromLatin1(Ad));
-    return f && !f->IsNull() ? f->AsCurrency() : Currency();
-}
-TDateTime Gun(fb::Statement& q, const char* Ad) {
-    fb::Field* f = q.FieldByName(QString::fromLatin1(Ad));
-    return f && !f->IsNull() ? TDateTime(std::floor(f->AsDateTime().value)) : TDateTime();
-}
-int Sayi(fb::Statement& q, const char* Ad) {
-    fb::Field* f = q.FieldByName(QString::fromLatin1(Ad));
-    return f && !f->IsNull() ? f->AsInteger() : 0;
-}
+using namespace AlanOkuma;
 
 TUyeBilgisi UyeBul(fb::Database& Db, const char* Kosul, const Variant& Deger) {
     TUyeBilgisi u;
@@ -46,14 +31,14 @@ TUyeBilgisi UyeBul(fb::Database& Db, const char* Kosul, const Variant& Deger) {
     o.Q.ParamByName(QStringLiteral("DEGER"))->SetAsVariant(Deger);
     o.Q.ExecQuery();
     if (!o.Q.Eof()) {
-        u.ID = Sayi(o.Q, "ID");
-        u.UyeNo = Sayi(o.Q, "UY_UYE_NO");
-        u.TcKimlik = Alan(o.Q, "NC_TCKIMLIK");
-        u.Adi = Alan(o.Q, "NC_ADI");
-        u.Soyadi = Alan(o.Q, "NC_SOYADI");
-        u.BabaAdi = Alan(o.Q, "NC_BABA_ADI");
-        u.UyelikGrubu = Alan(o.Q, "UY_UYELIK_GRUBU");
-        u.MuhasebeKodu = Alan(o.Q, "MUHASEBE_KODU");
+        u.ID = TamSayi(o.Q, "ID");
+        u.UyeNo = TamSayi(o.Q, "UY_UYE_NO");
+        u.TcKimlik = Metin(o.Q, "NC_TCKIMLIK");
+        u.Adi = Metin(o.Q, "NC_ADI");
+        u.Soyadi = Metin(o.Q, "NC_SOYADI");
+        u.BabaAdi = Metin(o.Q, "NC_BABA_ADI");
+        u.UyelikGrubu = Metin(o.Q, "UY_UYELIK_GRUBU");
+        u.MuhasebeKodu = Metin(o.Q, "MUHASEBE_KODU");
     }
     return u;
 }
@@ -68,8 +53,8 @@ TKasa KasaOku(fb::Database& Db, const QString& Kod) {
     o.Q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
     o.Q.ExecQuery();
     if (!o.Q.Eof()) {
-        k.Adi = Alan(o.Q, "KASA_ADI");
-        k.MuhasebeKodu = Alan(o.Q, "MUHASEBE_KODU");
+        k.Adi = Metin(o.Q, "KASA_ADI");
+        k.MuhasebeKodu = Metin(o.Q, "MUHASEBE_KODU");
     }
     return k;
 }
@@ -249,17 +234,17 @@ TAidatBelgesi Oku(fb::Database& Db, int IslemID) {
     o.Q.ExecQuery();
     if (o.Q.Eof()) return b;
     b.IslemID = IslemID;
-    b.IslemKodu = Sayi(o.Q, "ISLEM_KODU");
-    b.UyeNo = Donusumler::MetniTamsayiyaCevir(Alan(o.Q, "UYE_NO"));
+    b.IslemKodu = TamSayi(o.Q, "ISLEM_KODU");
+    b.UyeNo = Donusumler::MetniTamsayiyaCevir(Metin(o.Q, "UYE_NO"));
     b.Tarih = Gun(o.Q, "TARIH");
     b.Vade = Gun(o.Q, "VADE");
-    b.BelgeNo = Alan(o.Q, "BELGE_NO");
-    b.Aciklama = Alan(o.Q, "ACIKLAMA");
-    b.Donem = Alan(o.Q, "KOD");
-    b.KasaKod = Alan(o.Q, "KASA_KOD");
-    b.GelirKod = Alan(o.Q, "GELIR_KOD");
+    b.BelgeNo = Metin(o.Q, "BELGE_NO");
+    b.Aciklama = Metin(o.Q, "ACIKLAMA");
+    b.Donem = Metin(o.Q, "KOD");
+    b.KasaKod = Metin(o.Q, "KASA_KOD");
+    b.GelirKod = Metin(o.Q, "GELIR_KOD");
     b.Tutar = Para(o.Q, "TUTAR");
-    b.SonKaydeden = Alan(o.Q, "SON_OLUSTURMA_KULNO");
+    b.SonKaydeden = Metin(o.Q, "SON_OLUSTURMA_KULNO");
     return b;
 }
 
@@ -328,15 +313,15 @@ std::vector<THareket> Hareketler(fb::Database& Db, const THareketSuzgeci& f,
     o.Q.ExecQuery();
     while (!o.Q.Eof()) {
         THareket h;
-        h.IslemID = Sayi(o.Q, "ISLEM_ID");
-        h.IslemKodu = Sayi(o.Q, "ISLEM_KODU");
-        h.UyeNo = Donusumler::MetniTamsayiyaCevir(Alan(o.Q, "UYE_NO"));
+        h.IslemID = TamSayi(o.Q, "ISLEM_ID");
+        h.IslemKodu = TamSayi(o.Q, "ISLEM_KODU");
+        h.UyeNo = Donusumler::MetniTamsayiyaCevir(Metin(o.Q, "UYE_NO"));
         h.IslemTurAdi = IslemKoduMetni(TIslemKodlari(h.IslemKodu));
         h.Tarih = Gun(o.Q, "TARIH");
         h.Vade = Gun(o.Q, "VADE");
-        h.BelgeNo = Alan(o.Q, "BELGE_NO");
-        h.Aciklama = Alan(o.Q, "ACIKLAMA");
-        h.Donem = Alan(o.Q, "KOD");
+        h.BelgeNo = Metin(o.Q, "BELGE_NO");
+        h.Aciklama = Metin(o.Q, "ACIKLAMA");
+        h.Donem = Metin(o.Q, "KOD");
         h.Borc = Para(o.Q, "BORC");
         h.Alacak = Para(o.Q, "ALACAK");
         r.push_back(h);
@@ -392,9 +377,9 @@ TAcilisBakiyesi AcilisBakiyesiOku(fb::Database& Db, int UyeNo) {
     a.IslemID = id;
     if (!o.Q.Eof()) {
         a.Tarih = Gun(o.Q, "TARIH");
-        a.BakiyeTipi = Alan(o.Q, "KOD").isEmpty() ? -1 : Donusumler::MetniTamsayiyaCevir(Alan(o.Q, "KOD"));
+        a.BakiyeTipi = Metin(o.Q, "KOD").isEmpty() ? -1 : Donusumler::MetniTamsayiyaCevir(Metin(o.Q, "KOD"));
         a.Tutar = Para(o.Q, "TUTAR");
-        a.DovizCinsi = Sayi(o.Q, "DOVIZ_CINSI");
+        a.DovizCinsi = TamSayi(o.Q, "DOVIZ_CINSI");
         a.DovizTutar = Para(o.Q, "DOVIZ_TUTAR");
     }
     return a;

@@ -2,6 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -15,6 +16,9 @@
 namespace UyeDefterleri {
 
 namespace {
+
+using AlanOkuma::Gun;
+using AlanOkuma::Para;
 
 using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
 
@@ -43,13 +47,6 @@ bool AltHesapVar(fb::Database& Db, const QString& Kod) {
     o.Q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod.trimmed() + u' ');
     o.Q.ExecQuery();
     return !o.Q.Eof();
-}
-
-TDateTime Gun(fb::Field* f) {
-    return f->IsNull() ? TDateTime() : TDateTime(std::floor(f->AsDateTime().value));
-}
-Currency Para(fb::Field* f) {
-    return f->IsNull() ? Currency() : f->AsCurrency();
 }
 
 void TarihSuzgeci(QString& Sql, TDateTime Bas, TDateTime Bit) {

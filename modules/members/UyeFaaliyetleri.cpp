@@ -2,6 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/LogYazici.h"
 #include "modules/common/SorguKapsami.h"
 #include "modules/members/UyeSatirSilme.h"
@@ -18,23 +19,10 @@ namespace UyeFaaliyetleri {
 
 namespace {
 
+using namespace AlanOkuma;
+
 TDateTime Gun(TDateTime T) {
     return TDateTime(std::floor(T.value));
-}
-
-TDateTime Zaman(fb::Field* F) {
-    return F->IsNull() ? TDateTime() : F->AsDateTime();
-}
-
-Currency Para(fb::Field* F) {
-    return F->IsNull() ? Currency() : F->AsCurrency();
-}
-
-void Zamanla(fb::Param* P, TDateTime T) {
-    if (T.isEmpty())
-        P->SetAsVariant(Variant::null());
-    else
-        P->SetAsDateTime(T);
 }
 
 TFaaliyetKaydi FaaliyetSatiri(fb::Statement& q) {
@@ -160,8 +148,8 @@ int Kaydet(fb::Database& Db, TFaaliyetKaydi& k) {
             p("KONUSU")->SetAsString(k.Konusu.trimmed().left(70));
             p("DETAYLARI")->SetAsString(k.Detaylari);
             p("ORGANIZATOR")->SetAsString(k.Organizator.trimmed().left(25));
-            Zamanla(p("BASLAMA"), k.Baslama);
-            Zamanla(p("BITIS"), k.Bitis);
+            ZamanYaz(p("BASLAMA"), k.Baslama);
+            ZamanYaz(p("BITIS"), k.Bitis);
             p("GRUP")->SetAsString(k.KatilacakGrup.trimmed().left(20));
             p("BUTCE")->SetAsCurrency(k.Butcesi);
         },

@@ -2,6 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/AlanOkuma.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -13,11 +14,9 @@ namespace UyeKayitDefteri {
 
 namespace {
 
-constexpr int kIptal = 66;
+using AlanOkuma::Gun;
 
-TDateTime Gun(fb::Field* F) {
-    return F->IsNull() ? TDateTime() : TDateTime(std::floor(F->AsDateTime().value));
-}
+constexpr int kIptal = 66;
 
 QString Kodlu(const QStringList& Metinler, fb::Field* F) {
     if (F->IsNull()) return {};

@@ -39,6 +39,14 @@ public:
         }
         return r;
     }
+    // Runs the statement's query and appends every row it gives to Satirlar.
+    static void HepsiniEkle(fb::Statement& q, std::vector<UyeKarti::TSatir>& Satirlar) {
+        q.ExecQuery();
+        const TSatirOkuyucu okuyucu(q);
+        for (; !q.Eof(); q.Next())
+            Satirlar.push_back(okuyucu.Oku(q));
+        q.Close();
+    }
 
 private:
     UyeKarti::TSatir fSablon;
@@ -120,11 +128,7 @@ std::vector<UyeKarti::TSatir> Uyeler(fb::Database& Db, TUyeSekmesi Sekme, bool R
     tr.StartTransaction();
     fb::Statement q(&Db, &tr);
     q.SetSQL(sql);
-    q.ExecQuery();
-    const TSatirOkuyucu okuyucu(q);
-    for (; !q.Eof(); q.Next())
-        r.push_back(okuyucu.Oku(q));
-    q.Close();
+    TSatirOkuyucu::HepsiniEkle(q, r);
     tr.Commit();
     return r;
 }
@@ -224,11 +228,7 @@ std::vector<UyeKarti::TSatir> PostaEtiketleri(fb::Database& Db, const QList<int>
                      .arg(yer.join(QStringLiteral(", "))));
         for (int i = 0; i < n; ++i)
             q.ParamByName(QStringLiteral("I%1").arg(i))->SetAsInteger(IDler.at(bas + i));
-        q.ExecQuery();
-        const TSatirOkuyucu okuyucu(q);
-        for (; !q.Eof(); q.Next())
-            r.push_back(okuyucu.Oku(q));
-        q.Close();
+        TSatirOkuyucu::HepsiniEkle(q, r);
     }
     tr.Commit();
     if (IDler.size() > kDilim)

@@ -2,6 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/LogYazici.h"
 #include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
@@ -17,18 +18,7 @@ namespace ServisUrunleri {
 
 namespace {
 
-QString Metin(fb::Field* F) {
-    return F->IsNull() ? QString() : F->AsString().trimmed();
-}
-TDateTime Zaman(fb::Field* F) {
-    return F->IsNull() ? TDateTime() : F->AsDateTime();
-}
-void Zamanla(fb::Param* P, TDateTime T) {
-    if (T.isEmpty())
-        P->SetAsVariant(Variant::null());
-    else
-        P->SetAsDateTime(T);
-}
+using namespace AlanOkuma;
 
 using OrtakIslemler::SatirlariOku;
 
@@ -119,10 +109,10 @@ int Kaydet(fb::Database& Db, fb::Transaction& Tr, TUrunKarti& k) {
     p("SERI_NO")->SetAsString(k.SERI_NO.trimmed().left(80));
     p("ACIKLAMA")->SetAsString(k.ACIKLAMA.trimmed().left(100));
     p("AKSESUAR")->SetAsString(k.AKSESUAR);
-    Zamanla(p("ALIS_TARIHI"), k.ALIS_TARIHI);
+    ZamanYaz(p("ALIS_TARIHI"), k.ALIS_TARIHI);
     p("ALINAN_YER")->SetAsString(k.ALINAN_YER.trimmed().left(50));
-    Zamanla(p("GARANTI_BASLANGIC"), k.GARANTI_BASLANGIC);
-    Zamanla(p("GARANTI_BITIS"), k.GARANTI_BITIS);
+    ZamanYaz(p("GARANTI_BASLANGIC"), k.GARANTI_BASLANGIC);
+    ZamanYaz(p("GARANTI_BITIS"), k.GARANTI_BITIS);
     if (!yeni) p("ID")->SetAsInteger(k.ID);
     st.ExecQuery();
     const int id = st.Fields(0)->IsNull() ? 0 : st.Fields(0)->AsInteger();

@@ -3,9 +3,11 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/DovizKurlari.h"
 #include "modules/common/LogYazici.h"
 #include "modules/common/Ortak.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/SonFiyatlar.h"
 #include "modules/service/ServisUrunleri.h"
 #include "modules/stock/StokFiyatlari.h"
@@ -22,52 +24,14 @@ namespace TeknikServis {
 
 namespace {
 
+using namespace AlanOkuma;
+using OrtakIslemler::SatirlariOku;
+
 double R(double x) {
     return Donusumler::TutarYuvarla(x);
 }
 double S(double x) {
     return x == 0 ? 1 : x;
-}
-
-TDateTime Zaman(fb::Field* F) {
-    return F->IsNull() ? TDateTime() : F->AsDateTime();
-}
-Currency Para(fb::Field* F) {
-    return F->IsNull() ? Currency() : F->AsCurrency();
-}
-double Sayi(fb::Field* F) {
-    return F->IsNull() ? 0.0 : F->AsDouble();
-}
-QString Metin(fb::Field* F) {
-    return F->IsNull() ? QString() : F->AsString().trimmed();
-}
-int TamSayi(fb::Field* F, int Bos = 0) {
-    return F->IsNull() ? Bos : F->AsInteger();
-}
-
-void Zamanla(fb::Param* P, TDateTime T) {
-    if (T.isEmpty())
-        P->SetAsVariant(Variant::null());
-    else
-        P->SetAsDateTime(T);
-}
-
-// Runs a read in its own transaction, handing each row to Satir.
-void Oku(fb::Database& Db, const QString& Sql, const std::function<void(fb::Statement&)>& Parametreler,
-         const std::function<void(fb::Statement&)>& Satir) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(Sql);
-    if (Parametreler) Parametreler(q);
-    q.ExecQuery();
-    while (!q.Eof()) {
-        Satir(q);
-        q.Next();
-    }
-    q.Close();
-    tr.Commit();
 }
 
 // ---- the columns of a record, each with how it is read and written --------------------------
@@ -222,7 +186,7 @@ void ParametreYaz(fb::Param* P, const TSutun& s, const Variant& v) {
         P->SetAsString(v.toString());
         break;
     case tTarih:
-        Zamanla(P, v.toDateTime());
+        ZamanYaz(P, v.toDateTime());
         break;
     case tPara:
         P->SetAsCurrency(v.toCurrency());
@@ -243,7 +207,7 @@ bool Yazilir(const TSutun& s, int Tur) {
 void SatirYaz(fb::Statement& st, const TServisKaydi& k, const TServisSatiri& s) {
     const auto p = [&st](const char* Ad) { return st.ParamByName(QString::fromLatin1(Ad)); };
     p("KOD")->SetAsString(QString::number(k.ID));
-    Zamanla(p("TARIH"), k.TARIH);
+    ZamanYaz(p("TARIH"), k.TARIH);
     p("BELGE_NO")->SetAsString(k.BELGE_NO.left(20));
     p("CARI_KOD")->SetAsString(k.CARI_KOD.left(20));
     p("STOK_KOD")->SetAsString(s.StokKodu.trimmed());
@@ -305,7 +269,7 @@ struct TStokKarti {
 
 std::optional<TStokKarti> StokKartiOku(fb::Database& Db, const QString& Kod) {
     std::optional<TStokKarti> r;
-    Oku(
+    SatirlariOku(
         Db, QStringLiteral("SELECT FIRST 1 * FROM STOK WHERE STOK_KODU = :KOD ORDER BY ID"),
         [&](fb::Statement& q) { q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod.trimmed()); },
         [&](fb::Statement& q) {
@@ -316,11 +280,11 @@ std::optional<TStokKarti> StokKartiOku(fb::Database& Db, const QString& Kod) {
             k.Barkod = Metin(f("BARKOD"));
             k.Birim = Metin(f("BIRIM"));
             k.FirmaKodu = Metin(f("STOK_KOD_FIRMA"));
-            k.OTVOran = Sayi(f("OTVORAN"));
-            k.OTVBirim = Sayi(f("OTVBIRIMFIYAT"));
-            k.StopajOran = Sayi(f("STOPAJORAN"));
-            k.SatisKdv = Sayi(f("SATISKDVORAN"));
-            k.AlisKdv = Sayi(f("ALISKDVORAN"));
+            k.OTVOran = Ondalik(f("OTVORAN"));
+            k.OTVBirim = Ondalik(f("OTVBIRIMFIYAT"));
+            k.StopajOran = Ondalik(f("STOPAJORAN"));
+            k.SatisKdv = Ondalik(f("SATISKDVORAN"));
+            k.AlisKdv = Ondalik(f("ALISKDVORAN"));
             k.KdvDahil = Metin(f("KDV_DAHIL")) == u"T";
             k.OTVKodu = Metin(f("OTV_VERGI_KODU"));
             k.StopajKodu = Metin(f("STOPAJ_VERGI_KODU"));
@@ -334,11 +298,11 @@ std::optional<TStokKarti> StokKartiOku(fb::Database& Db, const QString& Kod) {
 
 QStringList Farkli(fb::Database& Db, const char* Sutun) {
     QStringList r;
-    Oku(Db, QStringLiteral("SELECT DISTINCT %1 FROM TS_URUN").arg(QLatin1String(Sutun)), nullptr,
-        [&](fb::Statement& q) {
-            const QString s = Metin(q.Fields(0));
-            if (!s.isEmpty()) r << s;
-        });
+    SatirlariOku(Db, QStringLiteral("SELECT DISTINCT %1 FROM TS_URUN").arg(QLatin1String(Sutun)), nullptr,
+                 [&](fb::Statement& q) {
+                     const QString s = Metin(q.Fields(0));
+                     if (!s.isEmpty()) r << s;
+                 });
     return r;
 }
 
@@ -396,11 +360,11 @@ double KdvDahil(double Fiyat, double Oran) {
 double TevkifatPayi(fb::Database& Db, const QString& GrupKodu) {
     if (GrupKodu.trimmed().isEmpty()) return 0;
     double pay = 0;
-    Oku(
+    SatirlariOku(
         Db,
         QStringLiteral("SELECT FIRST 1 CARPAN, BOLEN FROM GRUPLAR WHERE GRUP_TURU = 12 AND GRUP_KODU = :KOD"),
         [&](fb::Statement& q) { q.ParamByName(QStringLiteral("KOD"))->SetAsString(GrupKodu.trimmed()); },
-        [&](fb::Statement& q) { pay = Sayi(q.Fields(0)) / S(Sayi(q.Fields(1))); });
+        [&](fb::Statement& q) { pay = Ondalik(q.Fields(0)) / S(Ondalik(q.Fields(1))); });
     return pay;
 }
 
@@ -546,7 +510,7 @@ void SatirHesapla(TServisSatiri& s, TSatirAlani c, double Pay) {
 
 QString CariFiyatGrubu(fb::Database& Db, const QString& CariKodu) {
     QString g;
-    Oku(
+    SatirlariOku(
         Db, QStringLiteral("SELECT FIRST 1 FIYAT_GRUBU FROM CARI WHERE KODU = :KOD"),
         [&](fb::Statement& q) { q.ParamByName(QStringLiteral("KOD"))->SetAsString(CariKodu.trimmed()); },
         [&](fb::Statement& q) { g = Metin(q.Fields(0)); });
@@ -604,7 +568,7 @@ double FiyatKaynaginaGoreFiyat(fb::Database& Db, const QString& StokKodu, int Ka
         const double fiyat =
             f[Kaynak == fkSonAlisDoviz ? TFiyatBilgisi::fbAlisDoviz : TFiyatBilgisi::fbSatisDoviz];
         int doviz = 0;
-        Oku(
+        SatirlariOku(
             Db, QStringLiteral("SELECT FIRST 1 DOVIZ_CINSI FROM STOK WHERE STOK_KODU = :KOD ORDER BY ID"),
             [&](fb::Statement& q) { q.ParamByName(QStringLiteral("KOD"))->SetAsString(kod); },
             [&](fb::Statement& q) { doviz = TamSayi(q.Fields(0)); });
@@ -654,7 +618,7 @@ bool StokSatiraYaz(fb::Database& Db, TServisSatiri& s, const QString& StokKodu, 
 std::optional<TServisKaydi> Oku(fb::Database& Db, int ID) {
     std::optional<TServisKaydi> r;
     if (ID < 1) return r;
-    Oku(
+    SatirlariOku(
         Db, QStringLiteral("SELECT * FROM TS_SERVIS WHERE ID = :ID"),
         [&](fb::Statement& q) { q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID); },
         [&](fb::Statement& q) { r = KayitSatiri(q); });
@@ -663,7 +627,7 @@ std::optional<TServisKaydi> Oku(fb::Database& Db, int ID) {
 
 std::vector<TServisSatiri> SatirlariOku(fb::Database& Db, int ID) {
     std::vector<TServisSatiri> r;
-    Oku(
+    SatirlariOku(
         Db,
         QStringLiteral("SELECT I.*, S.STOK_KODU AS KART_KODU, S.STOK_ADI AS KART_ADI, S.BIRIM AS KART_BIRIM, "
                        "S.BARKOD AS KART_BARKOD, S.STOK_KOD_FIRMA AS KART_FIRMA FROM ISLEMLER I JOIN STOK S "
@@ -678,29 +642,29 @@ std::vector<TServisSatiri> SatirlariOku(fb::Database& Db, int ID) {
             s.Birim = Metin(f("KART_BIRIM"));
             s.Barkod = Metin(f("KART_BARKOD"));
             s.FirmaStokKodu = Metin(f("KART_FIRMA"));
-            s.Miktar = Sayi(f("MIKTAR2"));
-            s.DovizFiyati = Sayi(f("SATIR_DOVIZ_FIYAT"));
+            s.Miktar = Ondalik(f("MIKTAR2"));
+            s.DovizFiyati = Ondalik(f("SATIR_DOVIZ_FIYAT"));
             s.DovizCinsi = TamSayi(f("SATIR_DOVIZ"));
-            s.DovizKuru = f("DOVIZ_KURU")->IsNull() ? 1 : Sayi(f("DOVIZ_KURU"));
-            s.Fiyat = Sayi(f("BIRIM_FIYAT"));
+            s.DovizKuru = f("DOVIZ_KURU")->IsNull() ? 1 : Ondalik(f("DOVIZ_KURU"));
+            s.Fiyat = Ondalik(f("BIRIM_FIYAT"));
             s.Toplam = Para(f("TOPLAM")).toDouble();
             for (int i = 0; i < 8; ++i)
-                s.IskOran[size_t(i)] = Sayi(q.FieldByName(
+                s.IskOran[size_t(i)] = Ondalik(q.FieldByName(
                     i == 0 ? QStringLiteral("ISKONTO_ORAN") : QStringLiteral("ISKONTO_ORAN_%1").arg(i + 1)));
             s.IskTutar = Para(f("ISKONTO_TUTAR")).toDouble();
             s.AraToplam = Para(f("ALACAK")).toDouble();
-            s.OTVOran = Sayi(f("OTV_ORAN"));
-            s.OTVBirimFiyati = Sayi(f("OTVBIRIMFIYAT"));
+            s.OTVOran = Ondalik(f("OTV_ORAN"));
+            s.OTVBirimFiyati = Ondalik(f("OTVBIRIMFIYAT"));
             s.OTVTutar = Para(f("OTV_TUTAR")).toDouble();
             s.TevkifatKodu = Metin(f("KDV_TEVKIFAT_ORAN"));
             s.TevkifatTutar = Para(f("KDV_TEVKIFAT")).toDouble();
-            s.StopajOran = Sayi(f("STOPAJ_ORAN"));
+            s.StopajOran = Ondalik(f("STOPAJ_ORAN"));
             s.Stopaj = Para(f("STOPAJ_TUTAR")).toDouble();
-            s.KdvOran = Sayi(f("KDV_ORAN"));
+            s.KdvOran = Ondalik(f("KDV_ORAN"));
             s.KdvTutar = Para(f("KDV_TUTAR")).toDouble();
             s.OzelIslem = Para(f("OZISLEM")).toDouble();
             s.GenelToplam = Para(f("GENEL_TOPLAM")).toDouble();
-            s.FiyatKdvDahil = Sayi(f("BIRIM_FIYAT2"));
+            s.FiyatKdvDahil = Ondalik(f("BIRIM_FIYAT2"));
             s.BirimNo = TamSayi(f("BIRIM_NO"));
             s.OTVVergiTuru = Metin(f("OTV_VERGI_KODU"));
             s.StopajVergiKodu = Metin(f("STOPAJ_VERGI_KODU"));

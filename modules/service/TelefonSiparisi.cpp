@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikMuhasebeKodu.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/Numaralama.h"
 #include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeKayitlari.h"
@@ -23,27 +24,8 @@ namespace TelefonSiparisi {
 namespace {
 
 using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
+using namespace AlanOkuma;
 
-QString Metin(fb::Statement& q, const char* Ad) {
-    fb::Field* f = q.FieldByName(QString::fromLatin1(Ad));
-    return f && !f->IsNull() ? f->AsString().trimmed() : QString();
-}
-int Sayi(fb::Statement& q, const char* Ad) {
-    fb::Field* f = q.FieldByName(QString::fromLatin1(Ad));
-    return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-double Ondalik(fb::Statement& q, const char* Ad) {
-    fb::Field* f = q.FieldByName(QString::fromLatin1(Ad));
-    return f && !f->IsNull() ? f->AsDouble() : 0.0;
-}
-Currency Para(fb::Statement& q, const char* Ad) {
-    fb::Field* f = q.FieldByName(QString::fromLatin1(Ad));
-    return f && !f->IsNull() ? f->AsCurrency() : Currency();
-}
-TDateTime Gun(fb::Statement& q, const char* Ad) {
-    fb::Field* f = q.FieldByName(QString::fromLatin1(Ad));
-    return f && !f->IsNull() ? TDateTime(std::floor(f->AsDateTime().value)) : TDateTime();
-}
 Currency R2(Currency c) {
     return Donusumler::TutarYuvarlaCurrency(c);
 }
@@ -262,7 +244,7 @@ TMusteriKaydi MusteriOku(fb::Database& Db, const QString& Kodu) {
     o.Q.ParamByName(QStringLiteral("KODU"))->SetAsString(Kodu);
     o.Q.ExecQuery();
     if (o.Q.Eof()) return k;
-    k.ID = Sayi(o.Q, "ID");
+    k.ID = TamSayi(o.Q, "ID");
     k.Bant.Kodu = Metin(o.Q, "KODU");
     k.Bant.Unvani = Metin(o.Q, "UNVANI");
     k.Bant.AdiSoyadi = Metin(o.Q, "ADI_SOYADI");
@@ -273,9 +255,9 @@ TMusteriKaydi MusteriOku(fb::Database& Db, const QString& Kodu) {
     k.Bant.VergiNo = Metin(o.Q, "VERGI_NO_TCNO");
     k.Bant.IsTelefonu = Metin(o.Q, "IS_TELEFONU1");
     k.CepTelefonu = Metin(o.Q, "CEP_TELEFONU1");
-    k.VadeGunSayisi = Sayi(o.Q, "VADE_GUN_SAYISI");
+    k.VadeGunSayisi = TamSayi(o.Q, "VADE_GUN_SAYISI");
     k.RiskLimiti = Para(o.Q, "RISK_LIMITI");
-    k.LimitUyarisi = Sayi(o.Q, "LIMIT_UYARISI");
+    k.LimitUyarisi = TamSayi(o.Q, "LIMIT_UYARISI");
     return k;
 }
 
@@ -378,7 +360,7 @@ void MusteriKaydiYaz(fb::Database& Db, fb::Transaction& Tr, const TMusteri& m) {
         q.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM CARI WHERE KODU = :KODU ORDER BY ID"));
         q.ParamByName(QStringLiteral("KODU"))->SetAsString(m.Kodu);
         q.ExecQuery();
-        if (!q.Eof()) id = Sayi(q, "ID");
+        if (!q.Eof()) id = TamSayi(q, "ID");
         q.Close();
     }
     const bool telefon = TelefonNumarasiMi(m.Kodu);
@@ -559,8 +541,8 @@ std::vector<TGecmisSiparis> OncekiSiparisler(fb::Database& Db, const QString& Ca
     o.Q.ExecQuery();
     while (!o.Q.Eof()) {
         TGecmisSiparis g;
-        g.IslemID = Sayi(o.Q, "ISLEM_ID");
-        g.IslemKodu = Sayi(o.Q, "ISLEM_KODU");
+        g.IslemID = TamSayi(o.Q, "ISLEM_ID");
+        g.IslemKodu = TamSayi(o.Q, "ISLEM_KODU");
         g.Tarih = Gun(o.Q, "TARIH");
         g.Vade = Gun(o.Q, "VADE");
         g.CariKod = Metin(o.Q, "CARI_KOD");
@@ -571,8 +553,8 @@ std::vector<TGecmisSiparis> OncekiSiparisler(fb::Database& Db, const QString& Ca
         g.OdemeSekli = Metin(o.Q, "ODEME_SEKLI");
         g.Aciklama = Metin(o.Q, "ACIKLAMA");
         g.TakipKodu = Metin(o.Q, "TAKIP_KODU");
-        g.Durum = o.Q.FieldByName(QStringLiteral("DURUM"))->IsNull() ? -1 : Sayi(o.Q, "DURUM");
-        g.SonDurum = Sayi(o.Q, "SIPARIS_SON_DURUM");
+        g.Durum = o.Q.FieldByName(QStringLiteral("DURUM"))->IsNull() ? -1 : TamSayi(o.Q, "DURUM");
+        g.SonDurum = TamSayi(o.Q, "SIPARIS_SON_DURUM");
         g.Tutar = Para(o.Q, "TUTAR");
         g.DovizTutar = Para(o.Q, "DOVIZ_TUTAR");
         r.push_back(g);

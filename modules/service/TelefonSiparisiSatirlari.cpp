@@ -79,36 +79,34 @@ void IlkOranaYaz(TSiparisSatiri& s, Currency Isk, Currency Tutar) {
 
 } // namespace
 
-void YereldenDovize(TSiparisSatiri& s) {
+namespace {
+
+// Every amount of one side from the other's at the rate, the price too.
+void Aktar(TSiparisSatiri& s, bool Dovize) {
     const double r = Kur(s);
-    s.DovizFiyat = s.Fiyat / r;
+    if (Dovize)
+        s.DovizFiyat = s.Fiyat / r;
+    else
+        s.Fiyat = s.DovizFiyat * r;
     const TTaraf y = Yerel(s), d = Doviz(s);
-    for (auto [yu, du] : {std::pair{y.Tutar, d.Tutar},
-                          {y.IskTutar, d.IskTutar},
-                          {y.AraToplam, d.AraToplam},
-                          {y.OtvTutar, d.OtvTutar},
-                          {y.KdvTevkifat, d.KdvTevkifat},
-                          {y.Stopaj, d.Stopaj},
-                          {y.OzelIslem, d.OzelIslem},
-                          {y.KdvTutar, d.KdvTutar},
-                          {y.GenelToplam, d.GenelToplam}})
-        *du = R2(D(*yu) / r);
+    for (Currency* TTaraf::*u :
+         {&TTaraf::Tutar, &TTaraf::IskTutar, &TTaraf::AraToplam, &TTaraf::OtvTutar, &TTaraf::KdvTevkifat,
+          &TTaraf::Stopaj, &TTaraf::OzelIslem, &TTaraf::KdvTutar, &TTaraf::GenelToplam}) {
+        if (Dovize)
+            *(d.*u) = R2(D(*(y.*u)) / r);
+        else
+            *(y.*u) = R2(D(*(d.*u)) * r);
+    }
+}
+
+} // namespace
+
+void YereldenDovize(TSiparisSatiri& s) {
+    Aktar(s, true);
 }
 
 void DovizdenYerele(TSiparisSatiri& s) {
-    const double r = Kur(s);
-    s.Fiyat = s.DovizFiyat * r;
-    const TTaraf y = Yerel(s), d = Doviz(s);
-    for (auto [yu, du] : {std::pair{y.Tutar, d.Tutar},
-                          {y.IskTutar, d.IskTutar},
-                          {y.AraToplam, d.AraToplam},
-                          {y.OtvTutar, d.OtvTutar},
-                          {y.KdvTevkifat, d.KdvTevkifat},
-                          {y.Stopaj, d.Stopaj},
-                          {y.OzelIslem, d.OzelIslem},
-                          {y.KdvTutar, d.KdvTutar},
-                          {y.GenelToplam, d.GenelToplam}})
-        *yu = R2(D(*du) * r);
+    Aktar(s, false);
 }
 
 double FiyataGeriDon(Currency Odenecek, double KdvOran, double IlkIskontoOran, double Miktar) {
@@ -120,138 +118,86 @@ double FiyataGeriDon(Currency Odenecek, double KdvOran, double IlkIskontoOran, d
 }
 
 void SiparisSatirHesapla(TSiparisSatiri& s, TSatirSutunu Sutun, bool DovizBelge) {
-    const TTaraf y = Yerel(s), d = Doviz(s);
+    // A currency cell works as its local twin does, on the currency side; so does the quantity of a
+    // currency order.
+    static constexpr TSatirSutunu kYerelIkizi[] = {sFiyat,  sTutar,    sIskTutar,  sOtvTutar,
+                                                   sStopaj, sKdvTutar, sOzelIslem, sGenelToplam};
+    const bool doviz = Sutun >= sDovizFiyat || (Sutun == sMiktar && DovizBelge);
+    const TTaraf y = Yerel(s), d = Doviz(s), t = doviz ? d : y;
+    const auto digerine = [&s, doviz] { Aktar(s, !doviz); };
     // The discounts of both sides, then the taxes of the side that was typed, then the other side from it.
-    const auto yereldenHepsi = [&] {
+    const auto hepsi = [&] {
         Iskonto(s, y);
         Iskonto(s, d);
-        Vergiler(s, y);
-        YereldenDovize(s);
+        Vergiler(s, t);
+        digerine();
     };
-    const auto dovizdenHepsi = [&] {
-        Iskonto(s, y);
-        Iskonto(s, d);
-        Vergiler(s, d);
-        DovizdenYerele(s);
-    };
-    switch (Sutun) {
-    case sMiktar:
-        if (DovizBelge) {
-            s.DovizTutar = R2(s.DovizFiyat * s.Miktar);
-            dovizdenHepsi();
-        } else {
-            s.Tutar = R2(s.Fiyat * s.Miktar);
-            yereldenHepsi();
-        }
-        return;
+    switch (Sutun >= sDovizFiyat ? kYerelIkizi[Sutun - sDovizFiyat] : Sutun) {
     case sFiyat:
         Q1(s);
-        s.Tutar = R2(s.Fiyat * s.Miktar);
-        yereldenHepsi();
+        [[fallthrough]];
+    case sMiktar:
+        *t.Tutar = R2(*t.Fiyat * s.Miktar);
+        hepsi();
         return;
     case sTutar:
         Q1(s);
-        s.Fiyat = D(R2(D(s.Tutar) / s.Miktar));
-        yereldenHepsi();
+        *t.Fiyat = D(R2(D(*t.Tutar) / s.Miktar));
+        hepsi();
         return;
     case sIskOran1:
     case sIskOran2:
     case sIskOran3:
     case sIskOran4:
-        yereldenHepsi();
+        hepsi();
         return;
     case sIskTutar:
-        IlkOranaYaz(s, s.IskTutar, s.Tutar);
-        Vergiler(s, y);
-        YereldenDovize(s);
+        IlkOranaYaz(s, *t.IskTutar, *t.Tutar);
+        Vergiler(s, t);
+        digerine();
         return;
     case sOtvOran:
-        Otv(s, y);
-        Kdv(s, y);
-        Genel(y);
-        YereldenDovize(s);
+        Otv(s, t);
+        Kdv(s, t);
+        Genel(t);
+        digerine();
         return;
     case sOtvTutar:
-        s.OtvOran = D(s.OtvTutar) / Bolen(D(s.AraToplam)) * 100;
-        Kdv(s, y);
-        Genel(y);
-        YereldenDovize(s);
+        s.OtvOran = D(*t.OtvTutar) / Bolen(D(*t.AraToplam)) * 100;
+        Kdv(s, t);
+        Genel(t);
+        digerine();
         return;
     case sStopajOran:
-        StopajHesapla(s, y);
-        Genel(y);
-        YereldenDovize(s);
+        StopajHesapla(s, t);
+        Genel(t);
+        digerine();
         return;
     case sStopaj:
-        s.StopajOran = D(s.Stopaj) / Bolen(D(s.AraToplam)) * 100;
-        Kdv(s, y);
-        Genel(y);
-        YereldenDovize(s);
+        s.StopajOran = D(*t.Stopaj) / Bolen(D(*t.AraToplam)) * 100;
+        Kdv(s, t);
+        Genel(t);
+        digerine();
         return;
     case sKdvTutar:
     case sOzelIslem:
-        Genel(y);
-        YereldenDovize(s);
+        Genel(t);
+        digerine();
         return;
-    case sGenelToplam: {
+    case sGenelToplam:
         Q1(s);
-        s.Fiyat = FiyataGeriDon(s.GenelToplam, s.KdvOran, s.IskOran[0], s.Miktar);
-        s.Tutar = R2(s.Fiyat * s.Miktar);
+        *t.Fiyat = FiyataGeriDon(*t.GenelToplam, s.KdvOran, s.IskOran[0], s.Miktar);
+        *t.Tutar = R2(*t.Fiyat * s.Miktar);
         Iskonto(s, y);
         Iskonto(s, d);
         // The typed payable amount stays.
-        AraToplam(y);
-        Otv(s, y);
-        Kdv(s, y);
-        StopajHesapla(s, y);
-        YereldenDovize(s);
+        AraToplam(t);
+        Otv(s, t);
+        Kdv(s, t);
+        StopajHesapla(s, t);
+        digerine();
         return;
-    }
-    case sDovizFiyat:
-        Q1(s);
-        s.DovizTutar = R2(s.DovizFiyat * s.Miktar);
-        dovizdenHepsi();
-        return;
-    case sDovizTutar:
-        Q1(s);
-        s.DovizFiyat = D(R2(D(s.DovizTutar) / s.Miktar));
-        dovizdenHepsi();
-        return;
-    case sDovizIskTutar:
-        IlkOranaYaz(s, s.DovizIskTutar, s.DovizTutar);
-        Vergiler(s, d);
-        DovizdenYerele(s);
-        return;
-    case sDovizOtvTutar:
-        s.OtvOran = D(s.DovizOtvTutar) / Bolen(D(s.DovizAraToplam)) * 100;
-        Kdv(s, d);
-        Genel(d);
-        DovizdenYerele(s);
-        return;
-    case sDovizStopaj:
-        s.StopajOran = D(s.DovizStopaj) / Bolen(D(s.DovizAraToplam)) * 100;
-        Kdv(s, d);
-        Genel(d);
-        DovizdenYerele(s);
-        return;
-    case sDovizKdvTutar:
-    case sDovizOzelIslem:
-        Genel(d);
-        DovizdenYerele(s);
-        return;
-    case sDovizGenelToplam:
-        Q1(s);
-        s.DovizFiyat = FiyataGeriDon(s.DovizGenelToplam, s.KdvOran, s.IskOran[0], s.Miktar);
-        s.DovizTutar = R2(s.DovizFiyat * s.Miktar);
-        Iskonto(s, y);
-        Iskonto(s, d);
-        AraToplam(d);
-        Otv(s, d);
-        Kdv(s, d);
-        StopajHesapla(s, d);
-        DovizdenYerele(s);
-        return;
-    case sDiger:
+    default:
         return;
     }
 }

@@ -49,6 +49,7 @@ template QWidget* TFiltreBandi::UyeEditoru(QToolButton*&);
 template QWidget* TFiltreBandi::UyeEditoru(TcxTextEdit*&);
 template QWidget* TFiltreBandi::UyeEditoru(TcxCurrencyEdit*&);
 template QWidget* TFiltreBandi::UyeEditoru(TcxSpinEdit*&);
+template QWidget* TFiltreBandi::UyeEditoru(QPushButton*&);
 
 QWidget* TFiltreBandi::TurEditoru(QWidget* sahip, const TSatir& s, bool Satirda) {
     if (s.Dugme) return new QPushButton(sahip);
@@ -97,6 +98,8 @@ void TFiltreBandi::Ayarla(QWidget* Editor, const TSatir& s) {
         if (!(s.Bayraklar & fbBaslikSolda)) c->setText(s.Baslik ? QString::fromUtf16(s.Baslik) : QString());
         if (varsayilan) c->setChecked(s.Varsayilan != 0);
         if (izle) QObject::connect(c, &QCheckBox::toggled, fSahip, degisti);
+    } else if (auto* b = qobject_cast<QPushButton*>(Editor)) {
+        b->setText(s.Baslik ? QString::fromUtf16(s.Baslik) : QString());
     } else if (auto* l = qobject_cast<QLineEdit*>(Editor)) {
         if (s.Uzunluk > 0) l->setMaxLength(s.Uzunluk);
         if (izle) QObject::connect(l, &QLineEdit::textChanged, fSahip, degisti);
@@ -122,10 +125,12 @@ void TFiltreBandi::Tiklaninca(QWidget* Dugme, std::function<void()> Is) {
 }
 
 QWidget* TFiltreBandi::Yerlestir(const void* Anahtar, const TSatir& s, QWidget* e) {
-    // A check box or a button the band makes carries its caption, unless the line's label shows it.
+    // A check box or a button the band makes carries its caption, unless the line's label shows it; a
+    // button member carries its caption always.
     const bool kutu =
-        (e ? qobject_cast<QCheckBox*>(e) != nullptr : (s.Editor == aeOnay || s.Dugme) && !s.Olustur) &&
-        !(s.Bayraklar & fbBaslikSolda);
+        ((e ? qobject_cast<QCheckBox*>(e) != nullptr : (s.Editor == aeOnay || s.Dugme) && !s.Olustur) &&
+         !(s.Bayraklar & fbBaslikSolda)) ||
+        qobject_cast<QPushButton*>(e) != nullptr;
     const QString baslik = s.Baslik ? QString::fromUtf16(s.Baslik) : QString();
     if (s.Grup) {
         // A line of the group's form, the group made on its first line.
@@ -144,7 +149,8 @@ QWidget* TFiltreBandi::Yerlestir(const void* Anahtar, const TSatir& s, QWidget* 
         if (!s.Olustur) Ayarla(e, s);
         Adlandir(e, s);
         const bool esit = s.Bayraklar & fbEsit;
-        if (!((s.Bayraklar & fbYanina) && Yanina(form, e, s.Bayraklar & (fbGenis | fbEsit) ? 1 : 0, esit)) &&
+        if (!((s.Bayraklar & fbYanina) && Yanina(form, e, s.Bayraklar & (fbGenis | fbEsit) ? 1 : 0, esit,
+                                                 s.Bayraklar & fbSonaBosluk)) &&
             !((s.Bayraklar & fbYanAlana) && YanAlana(form, e))) {
             if (s.Bayraklar & fbBosEtiket)
                 form->addRow(QString(), e);
@@ -179,7 +185,7 @@ void TFiltreBandi::Adlandir(QWidget* Editor, const TSatir& s) {
     if (s.Genislik > 0) Editor->setFixedWidth(s.Genislik);
 }
 
-bool TFiltreBandi::Yanina(QFormLayout* f, QWidget* Editor, int Uzama, bool Esit) {
+bool TFiltreBandi::Yanina(QFormLayout* f, QWidget* Editor, int Uzama, bool Esit, bool Bosluk) {
     if (f->rowCount() == 0) return false;
     // The line before becomes a line of editors side by side, under its own caption.
     const int r = f->rowCount() - 1;
@@ -189,6 +195,8 @@ bool TFiltreBandi::Yanina(QFormLayout* f, QWidget* Editor, int Uzama, bool Esit)
     if (!yatay && alan && alan->widget()) {
         QLayoutItem* etiket = f->itemAt(r, QFormLayout::LabelRole);
         const bool etiketli = etiket != nullptr;
+        // A line with an empty label beside it keeps its place in the field column.
+        const bool alanda = f->itemAt(r, QFormLayout::SpanningRole) == nullptr;
         const QString onceki = etiketli ? static_cast<QLabel*>(etiket->widget())->text() : QString();
         const QFormLayout::TakeRowResult satir = f->takeRow(r);
         QWidget* ilk = satir.fieldItem->widget();
@@ -199,13 +207,14 @@ bool TFiltreBandi::Yanina(QFormLayout* f, QWidget* Editor, int Uzama, bool Esit)
         }
         yatay = new QHBoxLayout;
         yatay->addWidget(ilk, Esit ? 1 : 0);
-        if (etiketli)
+        if (etiketli || alanda)
             f->addRow(onceki, yatay);
         else
             f->addRow(yatay);
     }
     if (!yatay) return false;
     yatay->addWidget(Editor, Uzama);
+    if (Bosluk) yatay->addStretch(1);
     return true;
 }
 

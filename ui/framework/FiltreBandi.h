@@ -71,6 +71,7 @@ enum TFiltreBayragi : unsigned {
     fbYanAlana = 64,
     fbEsit = 128, // with fbYanina: the line's editors share its room evenly (two quantities side by side)
     fbDuz = 256, // a button without its frame, as a link
+    fbSonaBosluk = 512, // with fbYanina: the room the line leaves stays empty after it
 };
 
 // A row without a default: the editor keeps what it was made with (or what Hazirla gave it).
@@ -84,7 +85,7 @@ using TFiltreUyesi =
                  TvxTarihAraligi * F::*, TvxDateEdit * F::*, QSpinBox * F::*, QDoubleSpinBox * F::*,
                  QLabel * F::*, TcxComboBox * F::*, TcxDateEdit * F::*, QDateEdit * F::*, QTimeEdit * F::*,
                  TvxCurrencyEdit * F::*, QToolButton * F::*, TcxTextEdit * F::*, TcxCurrencyEdit * F::*,
-                 TcxSpinEdit * F::*>;
+                 TcxSpinEdit * F::*, QPushButton * F::*>;
 
 // F is the class whose members the row fills: the engine's filter (its values, by Doldur) or the
 // screen (its editors, as the band makes them).
@@ -231,9 +232,9 @@ private:
     void Ayarla(QWidget* Editor, const TSatir& Satir);
     // Its name, tool tip and fixed width, whoever made it.
     static void Adlandir(QWidget* Editor, const TSatir& Satir);
-    // Editor to the right of the form's last line (Esit: the line's editors stretched alike); false
-    // where there is none to stand by.
-    static bool Yanina(QFormLayout* Form, QWidget* Editor, int Uzama, bool Esit);
+    // Editor to the right of the form's last line (Esit: the line's editors stretched alike; Bosluk: the
+    // room left empty after it); false where there is none to stand by.
+    static bool Yanina(QFormLayout* Form, QWidget* Editor, int Uzama, bool Esit, bool Bosluk);
     // Editor in the field of the form's last line, that line's lone editor put in its label column;
     // false where the last line is not one lone editor.
     static bool YanAlana(QFormLayout* Form, QWidget* Editor);

@@ -294,14 +294,7 @@ TcxGridTableView* ListeGridi(QWidget* Sahip, const char* Ad,
     MurvaExpress::SutunlariKur(g, Sutunlar);
     g->SetEditing(false);
     // The row number follows the row's place on the screen.
-    g->Columns(0)->OnGetDisplayText = [g](TcxGridColumn*, int Kayit, QString& Metin) {
-        for (int r = 0; r < g->RowCount(); ++r)
-            if (g->RowRecordIndex(r) == Kayit) {
-                Metin = QString::number(r + 1) + u'.';
-                return;
-            }
-        Metin.clear();
-    };
+    MurvaExpress::SiraNumarasiGoster(g, g->Columns(0));
     return g;
 }
 

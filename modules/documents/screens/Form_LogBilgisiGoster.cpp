@@ -66,14 +66,7 @@ TLogBilgisiGoster_Sanal::TLogBilgisiGoster_Sanal(QWidget* parent) : TOlcekliForm
     fGrid->setObjectName(QStringLiteral("grLog"));
     MurvaExpress::SutunlariKur(fGrid, Sutunlar);
     // The row number follows the order on the screen, whatever the sorting or filter.
-    fGrid->Columns(sSiraNo)->OnGetDisplayText = [this](TcxGridColumn*, int Kayit, QString& Metin) {
-        for (int r = 0; r < fGrid->RowCount(); ++r)
-            if (fGrid->RowRecordIndex(r) == Kayit) {
-                Metin = QString::number(r + 1) + u'.';
-                return;
-            }
-        Metin.clear();
-    };
+    MurvaExpress::SiraNumarasiGoster(fGrid, fGrid->Columns(sSiraNo));
     fGrid->SetEditing(false);
     fGrid->SetShowGroupByBox(false);
     fGrid->SetShowFilterRow(true);

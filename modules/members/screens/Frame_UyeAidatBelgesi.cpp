@@ -29,13 +29,33 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <span>
+#include <vector>
 
 using namespace UyeEkranlari;
 using namespace AidatBelgeleri;
 
 namespace {
 
+using MurvaExpress::TFiltreSatiri;
 using ProgramAyarlari::AyarEvet;
+
+// A line of one of the screen's groups, its editor the screen's member, a change of it nothing.
+template <class F>
+TFiltreSatiri<F> Satir(const char16_t* Grup, MurvaExpress::TFiltreUyesi<F> Uye, const char16_t* Baslik,
+                       const char* Ad, unsigned Bayraklar = 0, void (*Hazirla)(F&) = nullptr,
+                       int Uzunluk = 0) {
+    TFiltreSatiri<F> s;
+    s.Uye = Uye;
+    s.Grup = Grup;
+    s.Baslik = Baslik;
+    s.Ad = Ad;
+    s.Uzunluk = Uzunluk;
+    s.Bayraklar = Bayraklar;
+    s.Degisince = MurvaExpress::fdYok;
+    s.Hazirla = Hazirla;
+    return s;
+}
 
 } // namespace
 
@@ -51,34 +71,15 @@ TUyeAidatBelgesi::TUyeAidatBelgesi(int IslemKodu, QWidget* Parent)
     const bool tahsilat = IslemKodu == ikAlindiBelgesi;
     setObjectName(tahsilat ? QStringLiteral("Uye_Tahsilat_Aidat") : QStringLiteral("Uye_Tahakkuk_Girisi"));
     fBelge.IslemKodu = IslemKodu;
-    QFormLayout* f =
-        FiltreGrubu(tahsilat ? QStringLiteral("T A H S İ L A T") : QStringLiteral("T A H A K K U K"));
-    fUye = new TUyeAlani(this, tahsilat);
-    f->addRow(QStringLiteral("T.C. Kimlik"), fUye);
-    fTarih = new MurvaExpress::TvxDateEdit(this);
-    fTarih->setObjectName(QStringLiteral("aTarih"));
-    f->addRow(QStringLiteral("Tarih"), fTarih);
-    fBelgeNo = new QLineEdit(this);
-    fBelgeNo->setObjectName(QStringLiteral("aBelgeNo"));
-    f->addRow(QStringLiteral("Belge no"), fBelgeNo);
-    fAciklama = new QLineEdit(this);
-    fAciklama->setObjectName(QStringLiteral("aAciklama"));
-    f->addRow(QStringLiteral("Açıklama"), fAciklama);
-    // Code fields with their pickers and the name of what they name beside them.
-    const auto kodAlani = [this, f](const QString& Baslik, const char* Ad, TcxLabel*& Etiket) {
-        auto* e = new KodGirisi::TvxKodEdit(this);
-        e->setObjectName(QString::fromLatin1(Ad));
-        Etiket = new TcxLabel(this);
-        Etiket->setObjectName(QString::fromLatin1(Ad) + QStringLiteral("Adi"));
-        auto* h = new QHBoxLayout;
-        h->addWidget(e);
-        h->addWidget(Etiket, 1);
-        f->addRow(Baslik, h);
-        return e;
-    };
+    // The document's fields, the member panel and the navigation line, in that order.
+    using F = TUyeAidatBelgesi;
+    using MurvaExpress::TFiltreSatiri;
+    static const std::vector<TFiltreSatiri<F>> kTahsilat = GirisSatirlari(true),
+                                               kTahakkuk = GirisSatirlari(false);
+    const std::vector<TFiltreSatiri<F>>& kGiris = tahsilat ? kTahsilat : kTahakkuk;
+    Bant().Kur(std::span<const TFiltreSatiri<F>>(kGiris), this);
+    fUye = FiltreEditoru<TUyeAlani>(kGiris.front());
     if (tahsilat) {
-        fKasa = kodAlani(QStringLiteral("Kasa Hesabı"), "aKasa", fKasaAdi);
-        fGelir = kodAlani(QStringLiteral("Gelir Hesabı"), "aGelir", fGelirAdi);
         fKasa->OnExit = [this](KodGirisi::TvxKodEdit*) {
             KodGirisi::KasaKoduKontrolEt(fKasa, fKasaAdi, Kitaplik::TKasaKaydi());
         };
@@ -92,12 +93,7 @@ TUyeAidatBelgesi::TUyeAidatBelgesi(int IslemKodu, QWidget* Parent)
             KodGirisi::GelirKoduListedenSec(fGelir, fGelirAdi, {});
         };
     } else {
-        fVade = new MurvaExpress::TvxDateEdit(this);
-        fVade->setObjectName(QStringLiteral("aVade"));
-        f->addRow(QStringLiteral("Vadesi"), fVade);
         // The period: a group of the member periods, picked from their list when it is not one.
-        fDonem = kodAlani(QStringLiteral("Dönem / Tür"), "aDonem", fDonemAdi);
-        fDonem->Properties()->MaxLength = 20;
         fDonem->OnExit = [this](KodGirisi::TvxKodEdit*) {
             KodGirisi::GrupKoduKontrolEt(fDonem, fDonemAdi, gtUyeDonem, {});
         };
@@ -108,79 +104,15 @@ TUyeAidatBelgesi::TUyeAidatBelgesi(int IslemKodu, QWidget* Parent)
             if (fVade->Date().isEmpty()) fVade->SetDate(fTarih->Date());
         });
     }
-    fTutar = new MurvaExpress::TvxCurrencyEdit(this);
-    fTutar->setObjectName(QStringLiteral("aTutar"));
-    fTutar->Properties()->DisplayFormat = ParaBicimi;
-    fBakiye = new QLabel(this);
-    fBakiye->setObjectName(QStringLiteral("aBakiye"));
-    f->addRow(QStringLiteral("TUTAR"), fTutar);
-    f->addRow(QString(), fBakiye);
-    fKayitNo = new QLabel(QStringLiteral("Kayıt No: Yeni Kayıt"), this);
-    fKayitNo->setObjectName(QStringLiteral("aKayitNo"));
-    f->addRow(QString(), fKayitNo);
-    // The member panel, read-only.
-    using F = TUyeAidatBelgesi;
-    using MurvaExpress::TFiltreSatiri;
-    static constexpr const char16_t* kPanel = u"ÜYE BİLGİLERİ";
-    static constexpr TFiltreSatiri<F> kResim = {.Uye = &F::fResim,
-                                                .Grup = kPanel,
-                                                .Baslik = u"Resim",
-                                                .Ad = "imgResim",
-                                                .Degisince = MurvaExpress::fdYok,
-                                                .Hazirla = [](F& e) {
-                                                    e.fResim->setFixedSize(96, 120);
-                                                    e.fResim->setScaledContents(true);
-                                                }};
-    const auto panelSatiri = [](QLabel* F::*Uye, const char16_t* Baslik, const char* Ad) {
-        return TFiltreSatiri<F>{
-            .Uye = Uye, .Grup = kPanel, .Baslik = Baslik, .Ad = Ad, .Degisince = MurvaExpress::fdYok};
-    };
-    static const TFiltreSatiri<F> kTahsilatPaneli[] = {
-        panelSatiri(&F::fPanelAdiSoyadi, u"Adı Soyadı", "lblAdiSoyadi"),
-        panelSatiri(&F::fPanelGrubu, u"Üyelik Grubu", "lblGrubu"),
-        panelSatiri(&F::fPanelBabaAdi, u"Baba Adı", "lblBabaAdi"),
-        panelSatiri(&F::fPanelUyeNo, u"Üye No", "lblUyeNo"),
-        kResim,
-    };
-    static const TFiltreSatiri<F> kTahakkukPaneli[] = {
-        panelSatiri(&F::fPanelUyeNo, u"Üye No", "lblUyeNo"),
-        panelSatiri(&F::fPanelGrubu, u"Grubu", "lblGrubu"),
-        panelSatiri(&F::fPanelAdiSoyadi, u"Adı Soyadı", "lblAdiSoyadi"),
-        panelSatiri(&F::fPanelBabaAdi, u"Baba Adı", "lblBabaAdi"),
-        kResim,
-    };
-    FiltreBandiKur(*this, tahsilat ? kTahsilatPaneli : kTahakkukPaneli);
-    // The document of the kind before or after this one by date.
-    auto* onceki = new QPushButton(QStringLiteral("<"), this);
-    onceki->setObjectName(QStringLiteral("btnOncekiKayit"));
-    onceki->setToolTip(QStringLiteral("Önceki Kayıt"));
-    auto* sonraki = new QPushButton(QStringLiteral(">"), this);
-    sonraki->setObjectName(QStringLiteral("btnSonrakiKayit"));
-    sonraki->setToolTip(QStringLiteral("Sonraki Kayıt"));
-    // The stored document's journal voucher and history.
-    auto* yevmiye = new QPushButton(QStringLiteral("Yevmiye Kaydı Göster"), this);
-    yevmiye->setObjectName(QStringLiteral("btnYevmiye"));
-    auto* gecmis = new QPushButton(QStringLiteral("Kayıt Geçmişi"), this);
-    gecmis->setObjectName(QStringLiteral("btnKayitGecmisi"));
-    fSonKayitEden = new QLabel(QStringLiteral("Son Kayıt Eden : "), this);
-    fSonKayitEden->setObjectName(QStringLiteral("lblSonKayitEden"));
-    auto* gezinme = new QHBoxLayout;
-    gezinme->addWidget(onceki);
-    gezinme->addWidget(sonraki);
-    gezinme->addWidget(yevmiye);
-    gezinme->addWidget(gecmis);
-    gezinme->addWidget(fSonKayitEden);
-    gezinme->addStretch(1);
-    f->addRow(QString(), gezinme);
-    connect(yevmiye, &QPushButton::clicked, this, [this] {
+    connect(fYevmiye, &QPushButton::clicked, this, [this] {
         if (fBelge.IslemID > 0) OrtakIslemler::YevmiyeGosterimi().YevmiyeKaydiGoster(fBelge.IslemID);
     });
-    connect(gecmis, &QPushButton::clicked, this, [this] {
+    connect(fGecmis, &QPushButton::clicked, this, [this] {
         if (fBelge.IslemID > 0 && Veritabani())
             OrtakIslemler::LogBilgisiGoster_SanalOrnegi()->Execute(*Veritabani(), fBelge.IslemID);
     });
-    connect(onceki, &QPushButton::clicked, this, [this] { Gezin(false); });
-    connect(sonraki, &QPushButton::clicked, this, [this] { Gezin(true); });
+    connect(fOnceki, &QPushButton::clicked, this, [this] { Gezin(false); });
+    connect(fSonraki, &QPushButton::clicked, this, [this] { Gezin(true); });
     fUye->OnUyeDegisti = [this, tahsilat] {
         if (!fYukleniyor && fUye->Uye().Bulundu())
             fAciklama->setText(tahsilat ? TahsilatAciklamasi(fUye->Uye()) : TahakkukAciklamasi(fUye->Uye()));
@@ -259,6 +191,72 @@ TUyeAidatBelgesi::TUyeAidatBelgesi(int IslemKodu, QWidget* Parent)
              Variant(tahsilat ? QStringLiteral("ALINDI BELGESİ") : QStringLiteral("ÜYE AİDAT TAHAKKUKU"))}};
     };
     Yeni();
+}
+
+std::vector<MurvaExpress::TFiltreSatiri<TUyeAidatBelgesi>> TUyeAidatBelgesi::GirisSatirlari(bool Tahsilat) {
+    using F = TUyeAidatBelgesi;
+    using MurvaExpress::fbBosEtiket, MurvaExpress::fbGenis, MurvaExpress::fbSonaBosluk,
+        MurvaExpress::fbYanina;
+    const char16_t* g = Tahsilat ? u"T A H S İ L A T" : u"T A H A K K U K";
+    TFiltreSatiri<F> uye;
+    uye.Grup = g;
+    uye.Baslik = u"T.C. Kimlik";
+    uye.Degisince = MurvaExpress::fdYok;
+    uye.Olustur = Tahsilat ? +[](QWidget* s) -> QWidget* { return new TUyeAlani(s, true); }
+                           : +[](QWidget* s) -> QWidget* { return new TUyeAlani(s, false); };
+    std::vector<TFiltreSatiri<F>> r = {
+        uye,
+        Satir<F>(g, &F::fTarih, u"Tarih", "aTarih"),
+        Satir<F>(g, &F::fBelgeNo, u"Belge no", "aBelgeNo"),
+        Satir<F>(g, &F::fAciklama, u"Açıklama", "aAciklama"),
+    };
+    // Code fields with their pickers and the name of what they name beside them.
+    if (Tahsilat)
+        r.insert(r.end(), {Satir<F>(g, &F::fKasa, u"Kasa Hesabı", "aKasa"),
+                           Satir<F>(g, &F::fKasaAdi, nullptr, "aKasaAdi", fbYanina | fbGenis),
+                           Satir<F>(g, &F::fGelir, u"Gelir Hesabı", "aGelir"),
+                           Satir<F>(g, &F::fGelirAdi, nullptr, "aGelirAdi", fbYanina | fbGenis)});
+    else
+        r.insert(r.end(), {Satir<F>(g, &F::fVade, u"Vadesi", "aVade"),
+                           Satir<F>(g, &F::fDonem, u"Dönem / Tür", "aDonem", 0, nullptr, 20),
+                           Satir<F>(g, &F::fDonemAdi, nullptr, "aDonemAdi", fbYanina | fbGenis)});
+    r.insert(r.end(), {Satir<F>(g, &F::fTutar, u"TUTAR", "aTutar", 0,
+                                [](F& e) { e.fTutar->Properties()->DisplayFormat = ParaBicimi; }),
+                       Satir<F>(g, &F::fBakiye, nullptr, "aBakiye", fbBosEtiket),
+                       Satir<F>(g, &F::fKayitNo, nullptr, "aKayitNo", fbBosEtiket,
+                                [](F& e) { e.fKayitNo->setText(QStringLiteral("Kayıt No: Yeni Kayıt")); })});
+    // The member panel, read-only.
+    static constexpr const char16_t* p = u"ÜYE BİLGİLERİ";
+    if (Tahsilat)
+        r.insert(r.end(), {Satir<F>(p, &F::fPanelAdiSoyadi, u"Adı Soyadı", "lblAdiSoyadi"),
+                           Satir<F>(p, &F::fPanelGrubu, u"Üyelik Grubu", "lblGrubu"),
+                           Satir<F>(p, &F::fPanelBabaAdi, u"Baba Adı", "lblBabaAdi"),
+                           Satir<F>(p, &F::fPanelUyeNo, u"Üye No", "lblUyeNo")});
+    else
+        r.insert(r.end(), {Satir<F>(p, &F::fPanelUyeNo, u"Üye No", "lblUyeNo"),
+                           Satir<F>(p, &F::fPanelGrubu, u"Grubu", "lblGrubu"),
+                           Satir<F>(p, &F::fPanelAdiSoyadi, u"Adı Soyadı", "lblAdiSoyadi"),
+                           Satir<F>(p, &F::fPanelBabaAdi, u"Baba Adı", "lblBabaAdi")});
+    r.push_back(Satir<F>(p, &F::fResim, u"Resim", "imgResim", 0, [](F& e) {
+        e.fResim->setFixedSize(96, 120);
+        e.fResim->setScaledContents(true);
+    }));
+    // The document of the kind before or after this one by date; the stored document's journal voucher
+    // and history.
+    r.insert(r.end(),
+             {Satir<F>(g, &F::fOnceki, u"<", "btnOncekiKayit", fbBosEtiket,
+                       [](F& e) { e.fOnceki->setToolTip(QStringLiteral("Önceki Kayıt")); }),
+              Satir<F>(g, &F::fSonraki, u">", "btnSonrakiKayit", fbYanina,
+                       [](F& e) { e.fSonraki->setToolTip(QStringLiteral("Sonraki Kayıt")); }),
+              Satir<F>(g, &F::fYevmiye, u"Yevmiye Kaydı Göster", "btnYevmiye", fbYanina),
+              Satir<F>(g, &F::fGecmis, u"Kayıt Geçmişi", "btnKayitGecmisi", fbYanina),
+              Satir<F>(g, &F::fSonKayitEden, nullptr, "lblSonKayitEden", fbYanina | fbSonaBosluk,
+                       [](F& e) { e.fSonKayitEden->setText(QStringLiteral("Son Kayıt Eden : ")); })});
+    return r;
+}
+
+TcxCurrencyEdit* TUyeAidatBelgesi::aTutar() const {
+    return fTutar;
 }
 
 void TUyeAidatBelgesi::Yeni() {

@@ -5,15 +5,19 @@
 #include "modules/members/AidatBelgeleri.h"
 #include "modules/members/screens/UyeCercevesi.h"
 
+#include <vector>
+
 class QLineEdit;
+class QPushButton;
 class TcxCurrencyEdit;
 class TcxLabel;
 namespace KodGirisi {
 class TvxKodEdit;
 }
 namespace MurvaExpress {
+class TvxCurrencyEdit;
 class TvxDateEdit;
-}
+} // namespace MurvaExpress
 
 namespace FrxCxReport {
 class TfrxcxReport;
@@ -55,7 +59,7 @@ public:
     KodGirisi::TvxKodEdit* aGelir() const { return fGelir; }
     TcxLabel* aKasaAdi() const { return fKasaAdi; }
     TcxLabel* aGelirAdi() const { return fGelirAdi; }
-    TcxCurrencyEdit* aTutar() const { return fTutar; }
+    TcxCurrencyEdit* aTutar() const;
     QLabel* aBakiye() const { return fBakiye; }
     // The "ÜYE BİLGİLERİ" panel of the member shown (the last one found when the field is emptied).
     QLabel* aPanelUyeNo() const { return fPanelUyeNo; }
@@ -68,6 +72,8 @@ public:
     const AidatBelgeleri::TUyeBilgisi& GosterilenUye() const { return fGosterilenUye; }
 
 private:
+    // The lines of the document's group, the member panel and the navigation, for one kind.
+    static std::vector<MurvaExpress::TFiltreSatiri<TUyeAidatBelgesi>> GirisSatirlari(bool Tahsilat);
     // The member of the field, else the last one the field found (the field emptied); the panel
     // and the account lines follow it.
     void UyeyiGoster();
@@ -83,8 +89,9 @@ private:
     QLineEdit *fBelgeNo, *fAciklama;
     KodGirisi::TvxKodEdit *fDonem = nullptr, *fKasa = nullptr, *fGelir = nullptr;
     TcxLabel *fDonemAdi = nullptr, *fKasaAdi = nullptr, *fGelirAdi = nullptr;
-    TcxCurrencyEdit* fTutar;
+    MurvaExpress::TvxCurrencyEdit* fTutar;
     QLabel *fBakiye, *fKayitNo, *fSonKayitEden;
+    QPushButton *fOnceki, *fSonraki, *fYevmiye, *fGecmis;
     QLabel *fPanelUyeNo, *fPanelGrubu, *fPanelAdiSoyadi, *fPanelBabaAdi, *fResim;
     TcxGridColumn *fSiraS, *fTur, *fTarihS, *fVadeS, *fBelgeS, *fAciklamaS, *fBorc, *fAlacak, *fBakiyeS,
         *fIslemIDS, *fIslemKoduS;

@@ -466,18 +466,54 @@ TUye_Tahakkuk_Toplu::TUye_Tahakkuk_Toplu(QWidget* Parent)
                     Parent) {
     setObjectName(QStringLiteral("Uye_Tahakkuk_Toplu"));
     Grid()->hide();
-    QFormLayout* f = FiltreGrubu(QStringLiteral("TOPLU TAHAKKUK"));
-    aTarih = TarihAlani(this, "aTarih");
-    aTarih->SetDate(DateTimeUtils::Date());
+    using T = TUye_Tahakkuk_Toplu;
+    using MurvaExpress::fdYok;
+    static constexpr const char16_t* g = u"TOPLU TAHAKKUK";
     // The period: a group of the member periods, picked from their list when it is not one; an
     // empty description takes its name.
-    aDonem = new KodGirisi::TvxKodEdit(this);
-    aDonem->setObjectName(QStringLiteral("aDonem"));
-    aDonem->Properties()->MaxLength = 20;
-    aDonemAdi = new TcxLabel(this);
-    aDonemAdi->setObjectName(QStringLiteral("aDonemAdi"));
-    aAciklama = new QLineEdit(this);
-    aAciklama->setObjectName(QStringLiteral("aAciklama"));
+    static const MurvaExpress::TFiltreSatiri<T> kSatirlar[] = {
+        {.Uye = &T::aTarih,
+         .Grup = g,
+         .Baslik = u"Tarih",
+         .Ad = "aTarih",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aTarih->SetDate(DateTimeUtils::Date()); }},
+        {.Uye = &T::aDonem, .Grup = g, .Baslik = u"Dönem", .Ad = "aDonem", .Uzunluk = 20, .Degisince = fdYok},
+        {.Uye = &T::aDonemAdi,
+         .Grup = g,
+         .Ad = "aDonemAdi",
+         .Bayraklar = MurvaExpress::fbYanina | MurvaExpress::fbGenis,
+         .Degisince = fdYok},
+        {.Uye = &T::aAciklama, .Grup = g, .Baslik = u"Açıklama", .Ad = "aAciklama", .Degisince = fdYok},
+        {.Uye = &T::aTur,
+         .Grup = g,
+         .Baslik = u"Tahakkuk Türü",
+         .Ad = "aTur",
+         .Secenekler = u"Üye Kartından;Sabit Tutar",
+         .Degisince = fdYok},
+        {.Uye = &T::aCarpan,
+         .Grup = g,
+         .Baslik = u"Tahakkuk Yapılacak Çarpan",
+         .Ad = "aCarpan",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 e.aCarpan->setRange(0, 12);
+                 e.aCarpan->setValue(1);
+             }},
+        {.Uye = &T::aSabitTutar,
+         .Grup = g,
+         .Baslik = u"Sabit Tutar :",
+         .Ad = "aSabitTutar",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aSabitTutar->Properties()->DisplayFormat = ParaBicimi; }},
+        {.Uye = &T::aIlerleme,
+         .Grup = g,
+         .Ad = "aIlerleme",
+         .Bayraklar = MurvaExpress::fbBosEtiket | MurvaExpress::fbGizli,
+         .Degisince = fdYok},
+    };
+    FiltreBandiKur(*this, kSatirlar);
     const auto donemAdi = [this] {
         if (aAciklama->text().isEmpty() && !aDonem->EditText().trimmed().isEmpty())
             aAciklama->setText(aDonemAdi->Caption());
@@ -490,29 +526,7 @@ TUye_Tahakkuk_Toplu::TUye_Tahakkuk_Toplu(QWidget* Parent)
         KodGirisi::GrupKoduListedenSec(aDonem, aDonemAdi, gtUyeDonem, {});
         donemAdi();
     };
-    auto* donem = new QHBoxLayout;
-    donem->addWidget(aDonem);
-    donem->addWidget(aDonemAdi, 1);
-    aTur = new QComboBox(this);
-    aTur->setObjectName(QStringLiteral("aTur"));
-    aTur->addItems({QStringLiteral("Üye Kartından"), QStringLiteral("Sabit Tutar")});
-    aCarpan = new QSpinBox(this);
-    aCarpan->setObjectName(QStringLiteral("aCarpan"));
-    aCarpan->setRange(0, 12);
-    aCarpan->setValue(1);
-    aSabitTutar = new MurvaExpress::TvxCurrencyEdit(this);
-    aSabitTutar->setObjectName(QStringLiteral("aSabitTutar"));
-    aSabitTutar->Properties()->DisplayFormat = ParaBicimi;
-    aIlerleme = new QLabel(this);
-    aIlerleme->setObjectName(QStringLiteral("aIlerleme"));
-    aIlerleme->hide();
-    f->addRow(QStringLiteral("Tarih"), aTarih);
-    f->addRow(QStringLiteral("Dönem"), donem);
-    f->addRow(QStringLiteral("Açıklama"), aAciklama);
-    f->addRow(QStringLiteral("Tahakkuk Türü"), aTur);
-    f->addRow(QStringLiteral("Tahakkuk Yapılacak Çarpan"), aCarpan);
-    f->addRow(QStringLiteral("Sabit Tutar :"), aSabitTutar);
-    f->addRow(QString(), aIlerleme);
+    auto* f = qobject_cast<QFormLayout*>(aTur->parentWidget()->layout());
     const auto tur = [this, f] {
         const bool sabit = aTur->currentIndex() == 1;
         if (sabit)

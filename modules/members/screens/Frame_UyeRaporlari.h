@@ -15,8 +15,9 @@ namespace KodGirisi {
 class TvxKodEdit;
 }
 namespace MurvaExpress {
+class TvxCurrencyEdit;
 class TvxDateEdit;
-}
+} // namespace MurvaExpress
 
 // "ÜYE HESAP HAREKETLERİ": one member's or every member's movements with a carried-forward row.
 class TUye_Hareketler : public UyeEkranlari::TUyeCercevesi {
@@ -99,7 +100,7 @@ public:
     QLineEdit* aAciklama;
     QComboBox* aTur;
     QSpinBox* aCarpan;
-    TcxCurrencyEdit* aSabitTutar;
+    MurvaExpress::TvxCurrencyEdit* aSabitTutar;
     QLabel* aIlerleme;
 };
 

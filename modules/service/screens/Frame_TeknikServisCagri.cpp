@@ -7,7 +7,7 @@
 #include "modules/common/Numaralama.h"
 #include "modules/common/Ortak.h"
 #include "modules/documents/RaporAcicilari.h"
-#include "modules/service/screens/TeknikServisBaskiTasarimi.h"
+#include "modules/service/screens/TeknikServisEkranOrtak.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/BelgeEkranYardimcilari.h"
 #include "ui/framework/FrxCxReport.h"
@@ -24,36 +24,7 @@
 using namespace MurvaExpress;
 namespace ts = TeknikServis;
 
-namespace {
-
-fb::Database* Db() {
-    return Kitaplik::Oturum().FirmaVeritabani;
-}
-
-void Uyar(const QString& Metin, const QString& Baslik = QStringLiteral("DİKKAT !")) {
-    Kitaplik::Bildir(Metin, Baslik);
-}
-
-QString Saat() {
-    return QTime::currentTime().toString(QStringLiteral("hh:mm"));
-}
-
-template <class E> E* Editor(QWidget* Sahip, const char* Ad) {
-    auto* e = new E(Sahip);
-    e->setObjectName(QLatin1String(Ad));
-    return e;
-}
-
-QWidget* Yanyana(QWidget* Sol, QWidget* Sag) {
-    auto* w = new QWidget;
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(Sol);
-    h->addWidget(Sag, 1);
-    return w;
-}
-
-} // namespace
+using namespace TeknikServisEkranOrtak;
 
 TTeknikServisCagriTabani::TTeknikServisCagriTabani(ts::TServisTuru Tur, QWidget* parent)
     : TOlcekliFrame(parent), fTur(Tur) {
@@ -143,26 +114,9 @@ TTeknikServisCagriTabani::TTeknikServisCagriTabani(ts::TServisTuru Tur, QWidget*
     }
     sol->addStretch(1);
 
-    aCariKodu_BH->OnExit = [this](KodGirisi::TvxKodEdit* e) {
-        CariKaydi = Kitaplik::TCariKaydi();
-        if (e->EditText().trimmed().isEmpty()) {
-            aCariUnvani->SetCaption(QString());
-            aAdresi->SetCaption(QString());
-        } else {
-            KodGirisi::CariKoduKontrolEt(e, aCariUnvani, CariKaydi, aAdresi);
-            Kitaplik::CariKaydiOku(e->EditText().trimmed(), 0, CariKaydi);
-        }
-        OncekiCariHesap = e->EditText().trimmed();
-    };
-    aCariKodu_BH->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        KodGirisi::CariKoduListedenSec(aCariKodu_BH, aCariUnvani, CariKaydi, aAdresi);
-    };
-    aTeknisyen->OnExit = [this](KodGirisi::TvxKodEdit* e) {
-        KodGirisi::GrupKoduKontrolEt(e, aTeknisyenAdi, gtTsTeknisyen, Kitaplik::TGrupKaydi());
-    };
-    aTeknisyen->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        KodGirisi::GrupKoduListedenSec(aTeknisyen, aTeknisyenAdi, gtTsTeknisyen, Kitaplik::TGrupKaydi());
-    };
+    CariAlaniBagla(aCariKodu_BH, aCariUnvani, aAdresi, CariKaydi,
+                   [this](const QString& Kod) { OncekiCariHesap = Kod; });
+    GrupAlaniBagla(aTeknisyen, aTeknisyenAdi, gtTsTeknisyen);
 
     FrameKontrol1->OnKomutYeni = [this](QObject*) { YeniKayit(); };
     FrameKontrol1->OnKomutKayit = [this](QObject*) {
@@ -175,21 +129,11 @@ TTeknikServisCagriTabani::TTeknikServisCagriTabani(ts::TServisTuru Tur, QWidget*
     };
     FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
         OrtakIslemler::RaporServisAc(ID);
-        FrxPreview::PostaAlicilariTemizle();
-        if (!aCariKodu_BH->EditText().trimmed().isEmpty())
-            OrtakIslemler::RaporCariAc(aCariKodu_BH->EditText().trimmed());
-        FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
-        if (!r) return;
-        r->Degisken(QStringLiteral("RaporAdi"),
-                    Variant(fTur == ts::stCagri ? QStringLiteral("SERVİS TALEP ÇAĞRISI")
-                                                : QStringLiteral("UZAKTAN YARDIM FORMU")));
-        if (OrtakIslemler::TOrtak* o = OrtakIslemler::Ortak) {
-            o->RaporFirmaAc();
-            TeknikServisBaskiTasarimi::RaporVerileriniBagla(*r, o->Rapor.dataSets().list());
-        }
-        TeknikServisBaskiTasarimi::VarsayilanTasarim(*r, fTur == ts::stCagri
-                                                             ? TeknikServisBaskiTasarimi::sfCagri
-                                                             : TeknikServisBaskiTasarimi::sfUzakYardim);
+        RaporuDoldur(aCariKodu_BH->EditText().trimmed(),
+                     fTur == ts::stCagri ? QStringLiteral("SERVİS TALEP ÇAĞRISI")
+                                         : QStringLiteral("UZAKTAN YARDIM FORMU"),
+                     fTur == ts::stCagri ? TeknikServisBaskiTasarimi::sfCagri
+                                         : TeknikServisBaskiTasarimi::sfUzakYardim);
     };
     FrameKontrol1->OnKomutYazdirBitti = [this](QObject*) {
         if (EvetMi(68)) YeniKayit();
@@ -197,18 +141,6 @@ TTeknikServisCagriTabani::TTeknikServisCagriTabani(ts::TServisTuru Tur, QWidget*
     OnCreate = [this](QObject*) {
         if (FrameKontrol1->IslemID < 1) YeniKayit();
     };
-}
-
-bool TTeknikServisCagriTabani::EvetMi(uint8_t Ayar) const {
-    if (!ProgramAyarlari::AyarKaynagi()) return false;
-    Variant v;
-    AyarDegeriOku(Ayar, v);
-    return !v.isNullOrEmpty() && v.toString() == u"Evet";
-}
-
-void TTeknikServisCagriTabani::KayitBilgisiYaz() {
-    aKayitBilgisi->SetCaption(ID > 0 ? QStringLiteral("Kayıt No: ") + QString::number(ID)
-                                     : QStringLiteral("Kayıt No: Yeni Kayıt"));
 }
 
 void TTeknikServisCagriTabani::YeniKayit() {
@@ -227,7 +159,7 @@ void TTeknikServisCagriTabani::YeniKayit() {
     }
     ID = -1;
     OncekiCariHesap.clear();
-    KayitBilgisiYaz();
+    KayitBilgisiYaz(aKayitBilgisi, ID);
     FrameKontrolunuOdakla(aCariKodu_BH);
     FrameKontrol1->SetModified(false);
 }
@@ -264,7 +196,7 @@ void TTeknikServisCagriTabani::Ac(int Kayit_ID) {
         }
     }
     if (FrameEkrani()) FrameEkranindaGoster(&Sinif(), true, true, true);
-    KayitBilgisiYaz();
+    KayitBilgisiYaz(aKayitBilgisi, ID);
     EskiKayitAciliyor = false;
     FrameKontrol1->SetModified(false);
 }
@@ -313,33 +245,16 @@ bool TTeknikServisCagriTabani::Kaydet() {
         k.TESLIM_ALAN = aTeslimAlan->EditText().trimmed();
         k.TESLIM_NOTLARI = aTeslimNotlari_GY->EditText();
     }
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Kaydediliyor..."), false);
-    try {
-        ID = ts::Kaydet(*Db(), k);
-    } catch (const std::exception& e) {
-        Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
-        Uyar(QString::fromUtf8(e.what()), QStringLiteral("KAYIT YAPILAMADI !"));
-        return false;
-    }
-    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+    if (!KumSaatiyleKaydet([&] { ID = ts::Kaydet(*Db(), k); })) return false;
     fKayit = k;
     FrameKontrol1->IslemID = ID;
-    KayitBilgisiYaz();
+    KayitBilgisiYaz(aKayitBilgisi, ID);
     FrameKontrol1->SetModified(false);
     return true;
 }
 
 void TTeknikServisCagriTabani::Sil() {
-    if (ID < 0 || !Db()) return;
-    if (Kitaplik::EkranArayuzu().MesajPenceresi(
-            Variant(QStringLiteral("Ekrandaki Kayıt Silinecektir. Onaylıyormusunuz ?")),
-            QStringLiteral("SİLME ONAYI"), Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir},
-            Kitaplik::dgHayir, nullptr) != Kitaplik::dgEvet)
-        return;
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Siliniyor..."), false);
-    ts::Sil(*Db(), ID);
-    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
-    YeniKayit();
+    if (KaydiSil(ID)) YeniKayit();
 }
 
 TTeknikServisCagriFormu::TTeknikServisCagriFormu(QWidget* parent)

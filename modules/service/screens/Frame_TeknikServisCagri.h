@@ -52,8 +52,6 @@ protected:
 
 private:
     bool Kontrol();
-    void KayitBilgisiYaz();
-    bool EvetMi(uint8_t Ayar) const;
 
     TeknikServis::TServisTuru fTur;
     int ID = -1;

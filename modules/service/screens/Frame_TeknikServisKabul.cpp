@@ -11,7 +11,7 @@
 #include "modules/documents/RaporAcicilari.h"
 #include "modules/documents/screens/Form_StokFiyatBilgisiSorgula.h"
 #include "modules/service/ServisUrunleri.h"
-#include "modules/service/screens/TeknikServisBaskiTasarimi.h"
+#include "modules/service/screens/TeknikServisEkranOrtak.h"
 #include "modules/stock/screens/Form_StokListeHizli.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -38,20 +38,9 @@
 
 using namespace MurvaExpress;
 namespace ts = TeknikServis;
+using namespace TeknikServisEkranOrtak;
 
 namespace {
-
-fb::Database* Db() {
-    return Kitaplik::Oturum().FirmaVeritabani;
-}
-
-void Uyar(const QString& Metin, const QString& Baslik = QStringLiteral("DİKKAT !")) {
-    Kitaplik::Bildir(Metin, Baslik);
-}
-
-QString Saat() {
-    return QTime::currentTime().toString(QStringLiteral("hh:mm"));
-}
 
 TDateTime Bugun() {
     return TDateTime::fromQDate(QDate::currentDate());
@@ -126,38 +115,11 @@ double VarSayi(const Variant& v) {
     return v.isNullOrEmpty() ? 0.0 : v.toDouble();
 }
 
-KodGirisi::TvxKodEdit* KodEditoru(QWidget* Sahip, const char* Ad) {
-    auto* e = new KodGirisi::TvxKodEdit(Sahip);
-    e->setObjectName(QLatin1String(Ad));
-    return e;
-}
-
-TvxLabel* Etiket(QWidget* Sahip, const char* Ad) {
-    auto* l = new TvxLabel(Sahip);
-    l->setObjectName(QLatin1String(Ad));
-    return l;
-}
-
-template <class E> E* Editor(QWidget* Sahip, const char* Ad) {
-    auto* e = new E(Sahip);
-    e->setObjectName(QLatin1String(Ad));
-    return e;
-}
-
 TcxComboBox* Liste(QWidget* Sahip, const char* Ad, const QStringList& Ogeler, bool SaltOkunur) {
     auto* c = Editor<TcxComboBox>(Sahip, Ad);
     c->Properties()->Items = Ogeler;
     if (SaltOkunur) c->Properties()->DropDownListStyle = lsFixedList;
     return c;
-}
-
-QWidget* Yanyana(QWidget* Sol, QWidget* Sag) {
-    auto* w = new QWidget;
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(Sol);
-    h->addWidget(Sag, 1);
-    return w;
 }
 
 } // namespace
@@ -175,7 +137,7 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = true;
 
     auto* ana = new QVBoxLayout(this);
-    aKayitBilgisi = Etiket(this, "aKayitBilgisi");
+    aKayitBilgisi = Editor<TvxLabel>(this, "aKayitBilgisi");
     ana->addWidget(aKayitBilgisi);
     Sayfalar = new QTabWidget(this);
     Sayfalar->setObjectName(QStringLiteral("Sayfalar"));
@@ -196,10 +158,10 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     fisYer->addLayout(solSutun, 1);
     fisYer->addLayout(sagSutun, 1);
     QFormLayout* f = grup(fis, solSutun, QStringLiteral("MÜŞTERİ BİLGİLERİ"));
-    aCariKodu_BH = KodEditoru(fis, "aCariKodu_BH");
+    aCariKodu_BH = Editor<KodGirisi::TvxKodEdit>(fis, "aCariKodu_BH");
     FrameKontrol1->AktifKontrol = aCariKodu_BH;
-    aCariUnvani = Etiket(fis, "aCariUnvani");
-    aAdresi = Etiket(fis, "aAdresi");
+    aCariUnvani = Editor<TvxLabel>(fis, "aCariUnvani");
+    aAdresi = Editor<TvxLabel>(fis, "aAdresi");
     f->addRow(QStringLiteral("Cari Hesap"), aCariKodu_BH);
     f->addRow(QStringLiteral("Unvanı "), aCariUnvani);
     f->addRow(QStringLiteral("Adresi "), aAdresi);
@@ -209,8 +171,8 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     aBelgeNo->SetReadOnly(true);
     aIslemTuru = Liste(fis, "aIslemTuru", ts::IslemTurleri(), true);
     aIslemTuru->SetReadOnly(true);
-    aSonDurum = KodEditoru(fis, "aSonDurum");
-    aSonDurumAdi = Etiket(fis, "aSonDurumAdi");
+    aSonDurum = Editor<KodGirisi::TvxKodEdit>(fis, "aSonDurum");
+    aSonDurumAdi = Editor<TvxLabel>(fis, "aSonDurumAdi");
     aAciklama = Editor<TcxTextEdit>(fis, "aAciklama");
     aAciklama->Properties()->MaxLength = 80;
     aTarih = Editor<TcxDateEdit>(fis, "aTarih");
@@ -238,11 +200,11 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
         c->Properties()->MaxLength = 50;
     for (TcxTextEdit* t : {aKabulSaati, aTeslimEdilecekSaat})
         t->Properties()->MaxLength = 5;
-    aUrunKodu = KodEditoru(fis, "aUrunKodu");
-    aServisYeri = KodEditoru(fis, "aServisYeri");
-    aServisYeriAdi = Etiket(fis, "aServisYeriAdi");
-    aTeknisyen = KodEditoru(fis, "aTeknisyen");
-    aTeknisyenAdi = Etiket(fis, "aTeknisyenAdi");
+    aUrunKodu = Editor<KodGirisi::TvxKodEdit>(fis, "aUrunKodu");
+    aServisYeri = Editor<KodGirisi::TvxKodEdit>(fis, "aServisYeri");
+    aServisYeriAdi = Editor<TvxLabel>(fis, "aServisYeriAdi");
+    aTeknisyen = Editor<KodGirisi::TvxKodEdit>(fis, "aTeknisyen");
+    aTeknisyenAdi = Editor<TvxLabel>(fis, "aTeknisyenAdi");
     f->addRow(QStringLiteral("Seri No "), aUrunSeriNo);
     f->addRow(QStringLiteral("Ürün Adı"), aUrunAdi);
     f->addRow(QStringLiteral("Markası "), aUrunMarkasi);
@@ -268,8 +230,8 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     f = grup(fis, solSutun, QStringLiteral("ÖZEL ALANLAR"));
     for (int i = 0; i < 4; ++i) {
         const QByteArray ad = i == 0 ? QByteArray("aOzelKod") : "aOzelKod" + QByteArray::number(i + 1);
-        aOzelKod[size_t(i)] = KodEditoru(fis, ad.constData());
-        aOzelKodAdi[size_t(i)] = Etiket(fis, (ad + "Adi").constData());
+        aOzelKod[size_t(i)] = Editor<KodGirisi::TvxKodEdit>(fis, ad.constData());
+        aOzelKodAdi[size_t(i)] = Editor<TvxLabel>(fis, (ad + "Adi").constData());
         f->addRow(QStringLiteral("Özel Kod %1 :").arg(i + 1),
                   Yanyana(aOzelKod[size_t(i)], aOzelKodAdi[size_t(i)]));
     }
@@ -278,8 +240,8 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     aTutar->Properties()->DisplayFormat = QStringLiteral(",0.00;-,0.00");
     aTakipNo = Editor<TcxTextEdit>(fis, "aTakipNo");
     aTakipNo->Properties()->MaxLength = 15;
-    aTeslimYeri = KodEditoru(fis, "aTeslimYeri");
-    aTeslimYeriAdi = Etiket(fis, "aTeslimYeriAdi");
+    aTeslimYeri = Editor<KodGirisi::TvxKodEdit>(fis, "aTeslimYeri");
+    aTeslimYeriAdi = Editor<TvxLabel>(fis, "aTeslimYeriAdi");
     f->addRow(QStringLiteral("Tahmini Ücret"), aTutar);
     f->addRow(QStringLiteral("Takip No :"), aTakipNo);
     f->addRow(QStringLiteral("Teslim Yeri :"), Yanyana(aTeslimYeri, aTeslimYeriAdi));
@@ -290,10 +252,10 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     // ---- "&Yapılan İşlemler"
     auto* yapilan = new QWidget(Sayfalar);
     auto* yf = new QFormLayout(yapilan);
-    aNeAsamada = KodEditoru(yapilan, "aNeAsamada");
-    aNeAsamadaAdi = Etiket(yapilan, "aNeAsamadaAdi");
-    aYapilanIslemTuru = KodEditoru(yapilan, "aYapilanIslemTuru");
-    aYapilanIslemTuruAdi = Etiket(yapilan, "aYapilanIslemTuruAdi");
+    aNeAsamada = Editor<KodGirisi::TvxKodEdit>(yapilan, "aNeAsamada");
+    aNeAsamadaAdi = Editor<TvxLabel>(yapilan, "aNeAsamadaAdi");
+    aYapilanIslemTuru = Editor<KodGirisi::TvxKodEdit>(yapilan, "aYapilanIslemTuru");
+    aYapilanIslemTuruAdi = Editor<TvxLabel>(yapilan, "aYapilanIslemTuruAdi");
     aYapilanIslem_GY = Editor<TcxMemo>(yapilan, "aYapilanIslem_GY");
     aTeslimeHazir = Liste(yapilan, "aTeslimeHazir", {QStringLiteral("Hayır"), QStringLiteral("Evet")}, true);
     aBeklenenParcalar_GY = Editor<TcxMemo>(yapilan, "aBeklenenParcalar_GY");
@@ -409,40 +371,19 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     Sayfalar->addTab(TeslimatSayfasi, QStringLiteral("Teslimat"));
 
     // ---- events
-    aCariKodu_BH->OnExit = [this](KodGirisi::TvxKodEdit* e) {
-        CariKaydi = Kitaplik::TCariKaydi();
-        const QString kod = e->EditText().trimmed();
-        if (!kod.isEmpty()) {
-            KodGirisi::CariKoduKontrolEt(e, aCariUnvani, CariKaydi, aAdresi);
-            Kitaplik::CariKaydiOku(e->EditText().trimmed(), 0, CariKaydi);
-        } else {
-            aCariUnvani->SetCaption(QString());
-            aAdresi->SetCaption(QString());
-        }
-        const QString yeni = e->EditText().trimmed();
-        if (yeni != OncekiCariHesap) AciklamaDegisti();
-        OncekiCariHesap = yeni;
-    };
-    aCariKodu_BH->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        KodGirisi::CariKoduListedenSec(aCariKodu_BH, aCariUnvani, CariKaydi, aAdresi);
-    };
+    CariAlaniBagla(aCariKodu_BH, aCariUnvani, aAdresi, CariKaydi, [this](const QString& Kod) {
+        if (Kod != OncekiCariHesap) AciklamaDegisti();
+        OncekiCariHesap = Kod;
+    });
     connect(aIslemTuru, &TcxCustomEdit::editValueChanged, this, [this] { AciklamaDegisti(); });
-    const auto grupEditoru = [](KodGirisi::TvxKodEdit* e, TvxLabel* l, TGrupTuru Tur) {
-        e->OnExit = [l, Tur](KodGirisi::TvxKodEdit* k) {
-            KodGirisi::GrupKoduKontrolEt(k, l, Tur, Kitaplik::TGrupKaydi());
-        };
-        e->Properties()->OnButtonClick = [e, l, Tur](TcxCustomEdit*, int) {
-            KodGirisi::GrupKoduListedenSec(e, l, Tur, Kitaplik::TGrupKaydi());
-        };
-    };
-    grupEditoru(aSonDurum, aSonDurumAdi, gtTsSonDurum);
-    grupEditoru(aServisYeri, aServisYeriAdi, gtTsServisYeri);
-    grupEditoru(aTeknisyen, aTeknisyenAdi, gtTsTeknisyen);
-    grupEditoru(aTeslimYeri, aTeslimYeriAdi, gtTsTeslimYeri);
-    grupEditoru(aNeAsamada, aNeAsamadaAdi, gtTsNeAsamada);
+    GrupAlaniBagla(aSonDurum, aSonDurumAdi, gtTsSonDurum);
+    GrupAlaniBagla(aServisYeri, aServisYeriAdi, gtTsServisYeri);
+    GrupAlaniBagla(aTeknisyen, aTeknisyenAdi, gtTsTeknisyen);
+    GrupAlaniBagla(aTeslimYeri, aTeslimYeriAdi, gtTsTeslimYeri);
+    GrupAlaniBagla(aNeAsamada, aNeAsamadaAdi, gtTsNeAsamada);
     const TGrupTuru ozelTurler[] = {gtOzelKod, gtOzelKod2, gtOzelKod3, gtOzelKod4};
     for (size_t i = 0; i < 4; ++i)
-        grupEditoru(aOzelKod[i], aOzelKodAdi[i], ozelTurler[i]);
+        GrupAlaniBagla(aOzelKod[i], aOzelKodAdi[i], ozelTurler[i]);
     aYapilanIslemTuru->OnExit = [this](KodGirisi::TvxKodEdit* e) {
         if (e->EditText().trimmed().isEmpty())
             aYapilanIslemTuruAdi->SetCaption(QString());
@@ -481,17 +422,8 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
         OrtakIslemler::RaporServisAc(ID);
         OrtakIslemler::RaporUrunAc(aUrunKodu->EditText().trimmed());
         ts::RaporServisSatirlariAc(ID);
-        FrxPreview::PostaAlicilariTemizle();
-        if (!aCariKodu_BH->EditText().trimmed().isEmpty())
-            OrtakIslemler::RaporCariAc(aCariKodu_BH->EditText().trimmed());
-        FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
-        if (!r) return;
-        r->Degisken(QStringLiteral("RaporAdi"), Variant(QStringLiteral("TEKNİK SERVİS RAPORU")));
-        if (OrtakIslemler::TOrtak* o = OrtakIslemler::Ortak) {
-            o->RaporFirmaAc();
-            TeknikServisBaskiTasarimi::RaporVerileriniBagla(*r, o->Rapor.dataSets().list());
-        }
-        TeknikServisBaskiTasarimi::VarsayilanTasarim(*r, TeknikServisBaskiTasarimi::sfServisRaporu);
+        RaporuDoldur(aCariKodu_BH->EditText().trimmed(), QStringLiteral("TEKNİK SERVİS RAPORU"),
+                     TeknikServisBaskiTasarimi::sfServisRaporu);
     };
     FrameKontrol1->OnKomutYazdirBitti = [this](QObject*) {
         if (EvetMi(68)) YeniServisKaydi();
@@ -517,13 +449,6 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     };
 }
 
-bool TTeknikServis_KabulFormu::EvetMi(uint8_t Ayar) const {
-    if (!ProgramAyarlari::AyarKaynagi()) return false;
-    Variant v;
-    AyarDegeriOku(Ayar, v);
-    return !v.isNullOrEmpty() && v.toString() == u"Evet";
-}
-
 void TTeknikServis_KabulFormu::FormuTemizle() {
     for (TcxCustomEdit* e : findChildren<TcxCustomEdit*>()) {
         if (qobject_cast<TcxLabel*>(e) == aKayitBilgisi) continue;
@@ -531,11 +456,6 @@ void TTeknikServis_KabulFormu::FormuTemizle() {
     }
     grFatura->SetRecordCount(0);
     CariKaydi = Kitaplik::TCariKaydi();
-}
-
-void TTeknikServis_KabulFormu::KayitBilgisiYaz() {
-    aKayitBilgisi->SetCaption(ID > 0 ? QStringLiteral("Kayıt No: ") + QString::number(ID)
-                                     : QStringLiteral("Kayıt No: Yeni Kayıt"));
 }
 
 void TTeknikServis_KabulFormu::YeniServisKaydi() {
@@ -553,7 +473,7 @@ void TTeknikServis_KabulFormu::YeniServisKaydi() {
     aTeslimeHazir->SetItemIndex(0);
     ID = -1;
     OncekiCariHesap.clear();
-    KayitBilgisiYaz();
+    KayitBilgisiYaz(aKayitBilgisi, ID);
     FrameKontrolunuOdakla(aCariKodu_BH);
     FrameKontrol1->SetModified(false);
 }
@@ -612,7 +532,7 @@ void TTeknikServis_KabulFormu::Ac(int Kayit_ID) {
         }
     }
     if (FrameEkrani()) FrameEkranindaGoster(&FrameSinifi<TTeknikServis_KabulFormu>(), true, true, true);
-    KayitBilgisiYaz();
+    KayitBilgisiYaz(aKayitBilgisi, ID);
     if (ID > 0 && Db()) SatirlariYukle(ts::SatirlariOku(*Db(), ID));
     EskiKayitAciliyor = false;
     FrameKontrol1->SetModified(false);
@@ -752,35 +672,21 @@ bool TTeknikServis_KabulFormu::Kaydet() {
         u.AKSESUAR = aUrunAksesuarlari->EditText();
         yeniKart = u;
     }
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Kaydediliyor..."), false);
-    try {
-        ID = ts::Kaydet(*Db(), k, Satirlar(), yeniKart ? &*yeniKart : nullptr);
-        if (yeniKart) aUrunKodu->SetEditValue(Variant(k.URUN_KODU));
-    } catch (const std::exception& e) {
-        Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
-        Uyar(QString::fromUtf8(e.what()), QStringLiteral("KAYIT YAPILAMADI !"));
+    if (!KumSaatiyleKaydet([&] {
+            ID = ts::Kaydet(*Db(), k, Satirlar(), yeniKart ? &*yeniKart : nullptr);
+            if (yeniKart) aUrunKodu->SetEditValue(Variant(k.URUN_KODU));
+        }))
         return false;
-    }
-    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
     FrameKontrol1->IslemID = ID;
     OncekiCariHesap = k.CARI_KOD;
-    KayitBilgisiYaz();
+    KayitBilgisiYaz(aKayitBilgisi, ID);
     FrameKontrol1->SetModified(false);
     if (EvetMi(44)) FrameKontrol1->Yazdir();
     return true;
 }
 
 void TTeknikServis_KabulFormu::Sil() {
-    if (ID < 0 || !Db()) return;
-    if (Kitaplik::EkranArayuzu().MesajPenceresi(
-            Variant(QStringLiteral("Ekrandaki Kayıt Silinecektir. Onaylıyormusunuz ?")),
-            QStringLiteral("SİLME ONAYI"), Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir},
-            Kitaplik::dgHayir, nullptr) != Kitaplik::dgEvet)
-        return;
-    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Siliniyor..."), false);
-    ts::Sil(*Db(), ID);
-    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
-    YeniServisKaydi();
+    if (KaydiSil(ID)) YeniServisKaydi();
 }
 
 // ---- lines -----------------------------------------------------------------------------------

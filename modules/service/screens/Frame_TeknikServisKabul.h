@@ -104,12 +104,10 @@ private:
     void UrunListeleriniDoldur();
     void FormuTemizle();
     TeknikServis::TServisKaydi FormdanKayit() const;
-    void KayitBilgisiYaz();
     void SatirDegisti(TcxGridColumn* Sutun);
     TeknikServis::TServisSatiri SatirOku(int Kayit) const;
     void SatirYaz(int Kayit, const TeknikServis::TServisSatiri& S);
     void BosSatirEkle();
-    bool EvetMi(uint8_t Ayar) const;
 
     QFormLayout* fSikayetFormu = nullptr;
     int ID = -1;

@@ -39,6 +39,23 @@ QString Gun(TDateTime t) {
     return t.isEmpty() ? QString() : t.toQDate().toString(QStringLiteral("dd.MM.yyyy"));
 }
 
+// Fills the list anew, a record per row, Yaz(yaz, row) writing its cells by field through
+// yaz(field, value); the focused record stays where the list still reaches it.
+template <class L, class Y> void ListeyiDoldur(TcxGridTableView* g, const L& Satirlar, Y&& Yaz) {
+    const int odak = g->FocusedRecordIndex();
+    g->BeginUpdate();
+    g->SetRecordCount(0);
+    for (const auto& s : Satirlar) {
+        const int r = g->AppendRecord();
+        const auto yaz = [g, r](const char* Alan, const Variant& Deger) {
+            g->SetValue(r, g->ColumnByName(QStringLiteral("grListe") + QLatin1String(Alan))->Index(), Deger);
+        };
+        Yaz(yaz, s);
+    }
+    g->EndUpdate();
+    if (odak >= 0 && odak < g->RecordCount()) g->SetFocusedRecordIndex(odak);
+}
+
 TcxGridTableView* Grid(QWidget* Ust, const QString& Ad, std::span<const TListeSutunu> Sutunlar) {
     auto* g = new TcxGridTableView(Ust);
     g->setObjectName(Ad);
@@ -235,38 +252,26 @@ TTeleMarketKargoGonderim::TTeleMarketKargoGonderim(QWidget* parent)
 
 void TTeleMarketKargoGonderim::Doldur() {
     fSatirlar = KargoGonderimRaporu(*Kitaplik::Oturum().FirmaVeritabani, Donem());
-    TcxGridTableView* g = grListe;
-    const auto c = [g](const char* Alan) {
-        return g->ColumnByName(QStringLiteral("grListe") + QLatin1String(Alan))->Index();
-    };
-    const int odak = g->FocusedRecordIndex();
-    g->BeginUpdate();
-    g->SetRecordCount(0);
-    for (const TKargoSatiri& s : fSatirlar) {
-        const int r = g->AppendRecord();
-        g->SetValue(r, c("TARIH"), Tarih(s.TARIH));
-        g->SetValue(r, c("SIPARIS_NO"), Variant(s.SIPARIS_NO));
-        g->SetValue(r, c("SEVKIYAT_YERI"),
-                    Variant(s.SEVKIYAT_YERI_ADI.isEmpty() ? s.SEVKIYAT_YERI : s.SEVKIYAT_YERI_ADI));
-        g->SetValue(r, c("TAKIP_NO"), Variant(s.TAKIP_NO));
-        g->SetValue(r, c("ALICI_ADI"), Variant(s.ALICI_ADI));
-        g->SetValue(r, c("PAKET_ICERIGI"), Variant(s.PAKET_ICERIGI));
-        g->SetValue(r, c("MAL_BEDELI"), Variant(s.MAL_BEDELI));
-        g->SetValue(r, c("ADRES"), Variant(s.ADRES));
-        g->SetValue(r, c("ILCE"), Variant(s.ILCE));
-        g->SetValue(r, c("IL"), Variant(s.IL));
-        g->SetValue(r, c("TELEFON"), Variant(s.TELEFON));
-        g->SetValue(r, c("ODEME_SEKLI"),
-                    Variant(s.ODEME_SEKLI_ADI.isEmpty() ? s.ODEME_SEKLI : s.ODEME_SEKLI_ADI));
+    ListeyiDoldur(grListe, fSatirlar, [](const auto& yaz, const TKargoSatiri& s) {
+        yaz("TARIH", Tarih(s.TARIH));
+        yaz("SIPARIS_NO", Variant(s.SIPARIS_NO));
+        yaz("SEVKIYAT_YERI", Variant(s.SEVKIYAT_YERI_ADI.isEmpty() ? s.SEVKIYAT_YERI : s.SEVKIYAT_YERI_ADI));
+        yaz("TAKIP_NO", Variant(s.TAKIP_NO));
+        yaz("ALICI_ADI", Variant(s.ALICI_ADI));
+        yaz("PAKET_ICERIGI", Variant(s.PAKET_ICERIGI));
+        yaz("MAL_BEDELI", Variant(s.MAL_BEDELI));
+        yaz("ADRES", Variant(s.ADRES));
+        yaz("ILCE", Variant(s.ILCE));
+        yaz("IL", Variant(s.IL));
+        yaz("TELEFON", Variant(s.TELEFON));
+        yaz("ODEME_SEKLI", Variant(s.ODEME_SEKLI_ADI.isEmpty() ? s.ODEME_SEKLI : s.ODEME_SEKLI_ADI));
         static const char* const kKod[4] = {"OZELKOD1", "OZELKOD2", "OZELKOD3", "OZELKOD4"};
         static const char* const kAcik[4] = {"OZELKOD1ACIK", "OZELKOD2ACIK", "OZELKOD3ACIK", "OZELKOD4ACIK"};
         for (size_t i = 0; i < 4; ++i) {
-            g->SetValue(r, c(kKod[i]), Variant(s.OZELKOD[i]));
-            g->SetValue(r, c(kAcik[i]), Variant(s.OZELKOD_ACIK[i]));
+            yaz(kKod[i], Variant(s.OZELKOD[i]));
+            yaz(kAcik[i], Variant(s.OZELKOD_ACIK[i]));
         }
-    }
-    g->EndUpdate();
-    if (odak >= 0 && odak < g->RecordCount()) g->SetFocusedRecordIndex(odak);
+    });
 }
 
 // ---- warehouse exit -------------------------------------------------------------------------------------
@@ -287,23 +292,12 @@ TTeleMarketDepoCikis::TTeleMarketDepoCikis(QWidget* parent)
 void TTeleMarketDepoCikis::Doldur() {
     const std::vector<TDepoCikisSatiri> satirlar =
         DepoCikisRaporu(*Kitaplik::Oturum().FirmaVeritabani, Donem());
-    TcxGridTableView* g = grListe;
-    const auto c = [g](const char* Alan) {
-        return g->ColumnByName(QStringLiteral("grListe") + QLatin1String(Alan))->Index();
-    };
-    const int odak = g->FocusedRecordIndex();
-    g->BeginUpdate();
-    g->SetRecordCount(0);
-    for (const TDepoCikisSatiri& s : satirlar) {
-        const int r = g->AppendRecord();
-        g->SetValue(r, c("SEVKIYAT_TURU"),
-                    Variant(s.SEVKIYAT_ADI.isEmpty() ? s.SEVKIYAT_TURU : s.SEVKIYAT_ADI));
-        g->SetValue(r, c("STOK_KOD"), Variant(s.STOK_KOD));
-        g->SetValue(r, c("STOK_ADI"), Variant(s.STOK_ADI));
-        g->SetValue(r, c("MIKTAR"), Variant(s.MIKTAR));
-    }
-    g->EndUpdate();
-    if (odak >= 0 && odak < g->RecordCount()) g->SetFocusedRecordIndex(odak);
+    ListeyiDoldur(grListe, satirlar, [](const auto& yaz, const TDepoCikisSatiri& s) {
+        yaz("SEVKIYAT_TURU", Variant(s.SEVKIYAT_ADI.isEmpty() ? s.SEVKIYAT_TURU : s.SEVKIYAT_ADI));
+        yaz("STOK_KOD", Variant(s.STOK_KOD));
+        yaz("STOK_ADI", Variant(s.STOK_ADI));
+        yaz("MIKTAR", Variant(s.MIKTAR));
+    });
 }
 
 // ---- summary --------------------------------------------------------------------------------------------

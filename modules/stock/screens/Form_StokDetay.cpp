@@ -315,14 +315,7 @@ TcxGridTableView* FiyatGridi(QWidget* Sahip) {
     MurvaExpress::SutunlariKur(g, kFiyatSutunlari);
     g->SetEditing(false);
     // The priority follows the row's place.
-    g->Columns(0)->OnGetDisplayText = [g](TcxGridColumn*, int Kayit, QString& Metin) {
-        for (int r = 0; r < g->RowCount(); ++r)
-            if (g->RowRecordIndex(r) == Kayit) {
-                Metin = QString::number(r + 1) + u'.';
-                return;
-            }
-        Metin.clear();
-    };
+    MurvaExpress::SiraNumarasiGoster(g, g->Columns(0));
     return g;
 }
 

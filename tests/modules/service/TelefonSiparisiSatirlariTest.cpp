@@ -110,6 +110,64 @@ TEST(TelefonSiparisiSatirHesabi, TarafArasiKur) {
     EXPECT_DOUBLE_EQ(y.DovizFiyat, 100);
 }
 
+// The line with its local and currency sides swapped.
+TSiparisSatiri Ayna(TSiparisSatiri s) {
+    std::swap(s.Fiyat, s.DovizFiyat);
+    for (auto [y, d] : {std::pair{&s.Tutar, &s.DovizTutar},
+                        {&s.IskTutar, &s.DovizIskTutar},
+                        {&s.AraToplam, &s.DovizAraToplam},
+                        {&s.KdvTutar, &s.DovizKdvTutar},
+                        {&s.KdvTevkifat, &s.DovizKdvTevkifat},
+                        {&s.OtvTutar, &s.DovizOtvTutar},
+                        {&s.OzelIslem, &s.DovizOzelIslem},
+                        {&s.Stopaj, &s.DovizStopaj},
+                        {&s.GenelToplam, &s.DovizGenelToplam}})
+        std::swap(*y, *d);
+    return s;
+}
+
+TEST(TelefonSiparisiSatirHesabi, ACurrencyCellWorksAsItsLocalTwinOnTheCurrencySide) {
+    // At rate 1 the two sides mirror each other: a currency cell typed on the mirrored line gives the
+    // mirror of what its local twin gives.
+    TSiparisSatiri s = Satir(120, 3, {10, 5}, 18, 5, 2);
+    s.Tutar = P(300);
+    s.IskTutar = P(40);
+    s.AraToplam = P(260);
+    s.OtvTutar = P(26);
+    s.Stopaj = P(13);
+    s.KdvTutar = P(50);
+    s.OzelIslem = P(7);
+    s.GenelToplam = P(500);
+    s.DovizFiyat = 80;
+    s.DovizTutar = P(240);
+    s.DovizIskTutar = P(12);
+    s.DovizAraToplam = P(228);
+    s.DovizOtvTutar = P(11);
+    s.DovizStopaj = P(4);
+    s.DovizKdvTutar = P(30);
+    s.DovizOzelIslem = P(3);
+    s.DovizGenelToplam = P(270);
+    for (const auto& [yerel, doviz] : {std::pair{sFiyat, sDovizFiyat},
+                                       {sTutar, sDovizTutar},
+                                       {sIskTutar, sDovizIskTutar},
+                                       {sOtvTutar, sDovizOtvTutar},
+                                       {sStopaj, sDovizStopaj},
+                                       {sKdvTutar, sDovizKdvTutar},
+                                       {sOzelIslem, sDovizOzelIslem},
+                                       {sGenelToplam, sDovizGenelToplam}}) {
+        SCOPED_TRACE(int(yerel));
+        TSiparisSatiri y = s, d = Ayna(s);
+        SiparisSatirHesapla(y, yerel, false);
+        SiparisSatirHesapla(d, doviz, false);
+        EXPECT_EQ(Ayna(d), y);
+    }
+    // The quantity of a currency order is the currency side's.
+    TSiparisSatiri y = s, d = Ayna(s);
+    SiparisSatirHesapla(y, sMiktar, false);
+    SiparisSatirHesapla(d, sMiktar, true);
+    EXPECT_EQ(Ayna(d), y);
+}
+
 TEST(TelefonSiparisiSatirHesabi, StokSatiraGelir) {
     TStokBilgisi dahil{QStringLiteral("S1"), QStringLiteral("Çay"), QStringLiteral("ADET"), 18, true, 118, 0};
     TSiparisSatiri s;

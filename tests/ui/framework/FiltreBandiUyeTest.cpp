@@ -185,6 +185,39 @@ TEST(FiltreBandiUyeleri, ALoneEditorMovesToTheLabelColumnForTheNextOneBesideIt) 
     EXPECT_EQ(form->itemAt(2, QFormLayout::SpanningRole)->widget(), ekran.aYalniz);
 }
 
+struct TGezinmeEkrani : QWidget {
+    QPushButton *aOnceki = nullptr, *aSonraki = nullptr;
+    QLabel* aKim = nullptr;
+};
+
+// Buttons carry their captions; a line under an empty label keeps the field column when others
+// stand beside it, and the last can leave the room after it empty.
+TEST(FiltreBandiUyeleri, AButtonLineUnderAnEmptyLabelStaysInTheFieldColumn) {
+    using E = TGezinmeEkrani;
+    static constexpr TFiltreSatiri<E> kGezinme[] = {
+        {.Uye = &E::aOnceki, .Grup = u"Belge", .Baslik = u"<", .Bayraklar = fbBosEtiket, .Degisince = fdYok},
+        {.Uye = &E::aSonraki, .Grup = u"Belge", .Baslik = u">", .Bayraklar = fbYanina, .Degisince = fdYok},
+        {.Uye = &E::aKim, .Grup = u"Belge", .Bayraklar = fbYanina | fbSonaBosluk, .Degisince = fdYok},
+    };
+    E ekran;
+    auto* yerlesim = new QHBoxLayout(&ekran);
+    TFiltreBandi bant(&ekran, yerlesim);
+    bant.Kur(std::span<const TFiltreSatiri<E>>(kGezinme), &ekran);
+    auto* form = static_cast<QFormLayout*>(yerlesim->itemAt(0)->widget()->layout());
+    ASSERT_EQ(form->rowCount(), 1);
+    EXPECT_EQ(form->itemAt(0, QFormLayout::LabelRole), nullptr);
+    EXPECT_EQ(form->itemAt(0, QFormLayout::SpanningRole), nullptr);
+    auto* yan = qobject_cast<QBoxLayout*>(form->itemAt(0, QFormLayout::FieldRole)->layout());
+    ASSERT_NE(yan, nullptr);
+    ASSERT_EQ(yan->count(), 4);
+    EXPECT_EQ(yan->itemAt(0)->widget(), ekran.aOnceki);
+    EXPECT_EQ(yan->itemAt(2)->widget(), ekran.aKim);
+    EXPECT_EQ(yan->stretch(2), 0);
+    EXPECT_NE(yan->itemAt(3)->spacerItem(), nullptr);
+    EXPECT_EQ(ekran.aOnceki->text(), QStringLiteral("<"));
+    EXPECT_EQ(ekran.aSonraki->text(), QStringLiteral(">"));
+}
+
 } // namespace
 
 // A button row carries its caption, runs the screen's routine on a click, and may stand beside the

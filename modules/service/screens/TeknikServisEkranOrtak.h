@@ -1,0 +1,61 @@
+#pragma once
+// What the technical-service forms share: the open firm-year, their warnings and the clock, named
+// editors and two editors on one line, the settings they read as "Evet", the record-number line,
+// saving and deleting a record under the hourglass, and the data of the form's print.
+#include "core/db/KitaplikCari.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "modules/service/screens/TeknikServisBaskiTasarimi.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class QWidget;
+class TcxLabel;
+namespace KodGirisi {
+class TvxKodEdit;
+}
+namespace fb {
+class Database;
+}
+
+namespace TeknikServisEkranOrtak {
+
+// The open firm-year database (none before a firm-year is open).
+fb::Database* Db();
+void Uyar(const QString& Metin, const QString& Baslik = QStringLiteral("DİKKAT !"));
+// The time now as "hh:mm".
+QString Saat();
+
+// An editor of that kind on Sahip, named Ad.
+template <class E> E* Editor(QWidget* Sahip, const char* Ad) {
+    auto* e = new E(Sahip);
+    e->setObjectName(QLatin1String(Ad));
+    return e;
+}
+// Sol and Sag on one line, Sag taking the room left.
+QWidget* Yanyana(QWidget* Sol, QWidget* Sag);
+
+// The numbered setting reads "Evet" (false while no settings are open).
+bool EvetMi(uint8_t Ayar);
+// "Kayıt No: <id>", or "Kayıt No: Yeni Kayıt" for a record not stored yet.
+void KayitBilgisiYaz(TcxLabel* Etiket, int ID);
+
+// The account code field: leaving it reads the account into Kayit with its title and address beside
+// it (an empty code clears them), then hands the code to Okundu; its button picks from the list.
+void CariAlaniBagla(KodGirisi::TvxKodEdit* Kod, TcxLabel* Unvan, TcxLabel* Adres, Kitaplik::TCariKaydi& Kayit,
+                    std::function<void(const QString& Kod)> Okundu);
+// A group code field of that kind: leaving it names the group beside it; its button picks from the list.
+void GrupAlaniBagla(KodGirisi::TvxKodEdit* Kod, TcxLabel* Ad, TGrupTuru Tur);
+
+// Runs Kaydet under the hourglass; a failure is shown ("KAYIT YAPILAMADI !") and gives false.
+bool KumSaatiyleKaydet(const std::function<void()>& Kaydet);
+// Asks, then deletes the stored record; false where there is none or the user declines.
+bool KaydiSil(int ID);
+
+// The print's data once the record's own sets are open: the account, the title, the firm and the
+// form's built-in design.
+void RaporuDoldur(const QString& CariKodu, const QString& RaporAdi,
+                  TeknikServisBaskiTasarimi::TServisFormu Form);
+
+} // namespace TeknikServisEkranOrtak
