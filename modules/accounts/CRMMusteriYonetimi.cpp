@@ -2,6 +2,7 @@
 
 #include "core/lib/Cevirmeler.h"
 #include "core/lib/Donusumler.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -20,12 +21,7 @@ namespace {
 
 constexpr int ikSilindi = 66;
 
-Currency Para(fb::Field* f) {
-    return f->IsNull() ? Currency() : f->AsCurrency();
-}
-QString Metin(fb::Field* f) {
-    return f->IsNull() ? QString() : f->AsString();
-}
+using namespace AlanOkuma;
 
 using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
 
@@ -65,8 +61,7 @@ std::vector<TYetkili> YetkilileriListele(fb::Database& Db, const QString& CariKo
     std::vector<TYetkili> r;
     for (; !q.Eof(); q.Next())
         r.push_back({Metin(q.Fields(0)), Metin(q.Fields(1)), Metin(q.Fields(2)), Metin(q.Fields(3)),
-                     Metin(q.Fields(4)), Metin(q.Fields(5)),
-                     q.Fields(6)->IsNull() ? 0 : q.Fields(6)->AsInteger()});
+                     Metin(q.Fields(4)), Metin(q.Fields(5)), Tamsayi(q.Fields(6))});
     q.Close();
     return r;
 }
@@ -118,7 +113,7 @@ std::vector<TGrupBakiyeSatiri> GrupBakiyeleriniHazirla(fb::Database& Db, const Q
         TGrupBakiyeSatiri s;
         s.HesapKodu = Metin(q.Fields(0));
         s.HesapAdi = Metin(q.Fields(1));
-        s.DovizCinsi = q.Fields(2)->IsNull() ? 0 : q.Fields(2)->AsInteger();
+        s.DovizCinsi = Tamsayi(q.Fields(2));
         s.Bakiye = s.DovizCinsi != 0 ? Para(q.Fields(4)) : Para(q.Fields(3));
         const Extended b = s.Bakiye.toDouble();
         if (s.DovizCinsi == DovizCinsi)
@@ -165,7 +160,7 @@ std::vector<TUrunSatiri> UrunleriHazirla(fb::Database& Db, bool Alinan, const QS
         TUrunSatiri s;
         s.StokKodu = Metin(q.Fields(0));
         s.HizmetKodu = Metin(q.Fields(1));
-        s.Miktar = q.Fields(2)->IsNull() ? 0 : q.Fields(2)->AsDouble();
+        s.Miktar = Ondalik(q.Fields(2));
         s.Tutar = Para(q.Fields(3));
         s.KdvTutari = Para(q.Fields(4));
         s.GenelToplam = Para(q.Fields(5));

@@ -110,6 +110,10 @@ TEkstre EkstreHazirla(fb::Database& Db, const TEkstreFiltresi& Filtre,
 
 // The description of the carried-forward row.
 QString DevirAciklamasi(TDateTime Tarih1);
+// The carried-forward row of the sums before Tarih1, the first row: on the side the local amounts
+// leave, the currency difference going with it.
+TEkstreSatiri DevirSatiri(TDateTime Tarih1, Currency Borc, Currency Alacak, Currency BorcDoviz,
+                          Currency AlacakDoviz);
 
 // Running balances over the rows shown, in the shown order (indexes into Satirlar); rows not
 // shown get no balance. A hidden carried-forward row does not count.

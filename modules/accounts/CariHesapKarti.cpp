@@ -4,8 +4,10 @@
 #include "core/lib/KitaplikMuhasebeKodu.h"
 #include "core/lib/KitaplikYardimcilari.h"
 #include "modules/accounts/CariKoduDegisimi.h"
+#include "modules/common/IlkSatir.h"
 #include "modules/common/LogYazici.h"
 #include "modules/common/Numaralama.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/KayitSirasi.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -15,6 +17,8 @@
 #include <cmath>
 
 namespace CariHesapKarti {
+
+using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
 
 const TDegerMetni HesapTipleri[9] = {{0, u"ALICI"},        {1, u"SATICI"},   {2, u"ALICI / SATICI"},
                                      {3, u"ORTAK"},        {4, u"PERSONEL"}, {6, u"POTANSİYEL"},
@@ -418,19 +422,12 @@ void YeniKartHazirla(fb::Database& Db, TCariKarti& Kart) {
 }
 
 QStringList FaaliyetSektorleri(fb::Database& Db) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(
-        QStringLiteral("SELECT DISTINCT FAALIYET_SEKTORU FROM CARI WHERE FAALIYET_SEKTORU IS NOT NULL AND "
-                       "FAALIYET_SEKTORU <> '' ORDER BY 1"));
-    q.ExecQuery();
     QStringList r;
-    for (; !q.Eof(); q.Next())
-        r << q.Fields(0)->AsString();
-    q.Close();
-    tr.Commit();
+    OrtakIslemler::SatirlariOku(
+        Db,
+        QStringLiteral("SELECT DISTINCT FAALIYET_SEKTORU FROM CARI WHERE FAALIYET_SEKTORU IS NOT NULL AND "
+                       "FAALIYET_SEKTORU <> '' ORDER BY 1"),
+        {}, [&](fb::Statement& q) { r << q.Fields(0)->AsString(); });
     return r;
 }
 
@@ -451,21 +448,15 @@ TKayitEngeli KayitYapilabilir(fb::Database& Db, const TCariKarti& Kart) {
         return eksik(QStringLiteral("Cari Hesap Unvanı"), "UNVANI");
     // Every card that will insert a row is checked, also one opened with an id that matched nothing.
     if (Kart.Yeni()) {
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
+        TOkuma o(Db);
         const QString kod = KayitKodu(Kart);
-        const bool var = KodKullaniliyor(Db, tr, kod);
-        tr.Commit();
+        const bool var = KodKullaniliyor(Db, o.Tr, kod);
         if (var)
             return {QStringLiteral("KAYIT YAPILAMADI !"), KodKullanildiMesaji(kod), QStringLiteral("KODU")};
     }
     if (const QString yeni = BekleyenKodDegisimi(Kart); !yeni.isEmpty()) {
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-        const bool var = KodKullaniliyor(Db, tr, yeni);
-        tr.Commit();
+        TOkuma o(Db);
+        const bool var = KodKullaniliyor(Db, o.Tr, yeni);
         if (var) return {QStringLiteral("KAYIT YAPILAMADI !"), KodKullanildiMesaji(yeni), YeniKodAlani};
     }
     return {};
@@ -570,18 +561,12 @@ int KartiKaydet(fb::Database& Db, TCariKarti& Kart, int BeklemeSuresiMs) {
 }
 
 bool AdresKoduVar(fb::Database& Db, const QString& CariKodu, const QString& AdresKodu) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT FIRST 1 1 FROM CARI_ADRES WHERE ADRES_KODU = :K AND CARI_KODU = :C"));
-    q.ParamByName(QStringLiteral("K"))->SetAsString(AdresKodu);
-    q.ParamByName(QStringLiteral("C"))->SetAsString(CariKodu);
-    q.ExecQuery();
-    const bool var = !q.Eof();
-    q.Close();
-    tr.Commit();
-    return var;
+    return OrtakIslemler::IlkSatiriOku(
+        Db, QStringLiteral("SELECT FIRST 1 1 FROM CARI_ADRES WHERE ADRES_KODU = :K AND CARI_KODU = :C"),
+        [&](fb::Statement& q) {
+            q.ParamByName(QStringLiteral("K"))->SetAsString(AdresKodu);
+            q.ParamByName(QStringLiteral("C"))->SetAsString(CariKodu);
+        });
 }
 
 QString AdresSilmeSorusu(const TCariAdresi& Adres) {

@@ -1,6 +1,8 @@
 #include "modules/accounts/HukukDosyalari.h"
 
 #include "core/schema/SayacServisi.h"
+#include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/Ajanda.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
@@ -15,20 +17,11 @@
 
 namespace HukukDosyalari {
 
+using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
+
 namespace {
 
-Currency Para(fb::Field* f) {
-    return f->IsNull() ? Currency() : f->AsCurrency();
-}
-QString Metin(fb::Field* f) {
-    return f->IsNull() ? QString() : f->AsString();
-}
-TDateTime Gun(fb::Field* f) {
-    return f->IsNull() ? TDateTime() : TDateTime(std::floor(f->AsDate().value));
-}
-int Sayi(fb::Field* f) {
-    return f->IsNull() ? 0 : f->AsInteger();
-}
+using namespace AlanOkuma;
 void Tarih(fb::Param* p, TDateTime t) {
     if (t.isEmpty())
         p->Clear();
@@ -53,13 +46,13 @@ const char* const kDosyaAlanlari =
     "SON_KARAR_OZETI, SONUC";
 
 void DosyaAlanlariniOku(fb::Statement& q, int i, THukukDosyasiKaydi& k) {
-    k.IslemID = Sayi(q.Fields(i++));
+    k.IslemID = Tamsayi(q.Fields(i++));
     k.CariKodu = Metin(q.Fields(i++));
     k.AvukatimizCariKod = Metin(q.Fields(i++));
-    k.DosyaTuru = Sayi(q.Fields(i++));
-    k.Durum = Sayi(q.Fields(i++));
-    k.Davaci = Sayi(q.Fields(i++));
-    k.EsasNoYil = Sayi(q.Fields(i++));
+    k.DosyaTuru = Tamsayi(q.Fields(i++));
+    k.Durum = Tamsayi(q.Fields(i++));
+    k.Davaci = Tamsayi(q.Fields(i++));
+    k.EsasNoYil = Tamsayi(q.Fields(i++));
     k.EsasNoNo = Metin(q.Fields(i++));
     k.Konusu = Metin(q.Fields(i++));
     k.Aciklamalar = Metin(q.Fields(i++));
@@ -75,7 +68,7 @@ void DosyaAlanlariniOku(fb::Statement& q, int i, THukukDosyasiKaydi& k) {
     k.SonKararTarihi = Gun(q.Fields(i++));
     k.SonKararNumarasi = Metin(q.Fields(i++));
     k.SonKararOzeti = Metin(q.Fields(i++));
-    k.Sonuc = Sayi(q.Fields(i++));
+    k.Sonuc = Tamsayi(q.Fields(i++));
 }
 
 QString SaatMetni(TDateTime Saat) {
@@ -109,9 +102,9 @@ std::vector<THukukOlayi> Olaylar(fb::Database& Db, fb::Transaction& Tr, const QS
     std::vector<THukukOlayi> r;
     for (; !q.Eof(); q.Next()) {
         THukukOlayi o;
-        o.ID = Sayi(q.Fields(0));
-        o.IslemID = Sayi(q.Fields(1));
-        o.OlayTuru = Sayi(q.Fields(2));
+        o.ID = Tamsayi(q.Fields(0));
+        o.IslemID = Tamsayi(q.Fields(1));
+        o.OlayTuru = Tamsayi(q.Fields(2));
         o.Tarih = Gun(q.Fields(3));
         o.Aciklamalar = Metin(q.Fields(4));
         o.VadeTarihi = Gun(q.Fields(5));
@@ -255,10 +248,8 @@ int DosyaKaydet(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, THukukDosy
 }
 
 bool DosyaOku(fb::Database& Db, int ID, THukukDosyasiKaydi& Kayit) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    TOkuma o(Db);
+    fb::Statement q(&Db, &o.Tr);
     q.SetSQL(QStringLiteral("SELECT ID, %1 FROM CARI_HUKUK_DOSYA WHERE ID = :ID")
                  .arg(QLatin1String(kDosyaAlanlari)));
     q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
@@ -270,7 +261,6 @@ bool DosyaOku(fb::Database& Db, int ID, THukukDosyasiKaydi& Kayit) {
         DosyaAlanlariniOku(q, 1, Kayit);
     }
     q.Close();
-    tr.Commit();
     return var;
 }
 
@@ -311,12 +301,8 @@ QString GelenAciklama(const THukukDosyasiKaydi& Kayit) {
 }
 
 std::vector<THukukOlayi> OlaylariListele(fb::Database& Db, int IslemID) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    std::vector<THukukOlayi> r = Olaylar(Db, tr, QStringLiteral("ISLEM_ID = :DEGER"), IslemID);
-    tr.Commit();
-    return r;
+    TOkuma o(Db);
+    return Olaylar(Db, o.Tr, QStringLiteral("ISLEM_ID = :DEGER"), IslemID);
 }
 
 int OlayKaydet(fb::Database& Db, THukukOlayi& Olay, const QString& KonuBasligi_,
@@ -415,10 +401,8 @@ std::vector<THukukListeSatiri> HukukDosyalariListesi(fb::Database& Db, const THu
     QStringList alanlar;
     for (const QString& a : QString::fromLatin1(kDosyaAlanlari).split(QStringLiteral(", ")))
         alanlar << QStringLiteral("H.") + a;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    TOkuma o(Db);
+    fb::Statement q(&Db, &o.Tr);
     q.SetSQL(QStringLiteral(
                  "SELECT C.UNVANI, AVK.UNVANI, COALESCE(CAST(H.ESASNO_YIL AS VARCHAR(11)), '') || '/' || "
                  "COALESCE(H.ESASNO_NO, ''), H.ID, %1 FROM CARI_HUKUK_DOSYA H LEFT JOIN CARI C ON "
@@ -441,7 +425,6 @@ std::vector<THukukListeSatiri> HukukDosyalariListesi(fb::Database& Db, const THu
         r.push_back(s);
     }
     q.Close();
-    tr.Commit();
     return r;
 }
 
