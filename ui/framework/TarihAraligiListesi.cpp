@@ -1,5 +1,7 @@
 #include "ui/framework/TarihAraligiListesi.h"
 
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/KitaplikYardimcilari.h"
 #include "platform/ui/Editors.h"
 
 #include <QComboBox>
@@ -72,6 +74,15 @@ void TarihAraligiUygula(const QComboBox* Aralik, QDateEdit* Ilk, QDateEdit* Son)
         return;
     Ilk->setDate(ilk.isEmpty() ? Ilk->minimumDate() : ilk.toQDate());
     Son->setDate(son.isEmpty() ? Son->minimumDate() : son.toQDate());
+}
+
+void CalismaYilinaTasi(TcxComboBox* Liste, TcxDateEdit* IlkTarih, TcxDateEdit* SonTarih) {
+    Liste->SetItemIndex(1);
+    TarihAraligiDoldur(Liste, IlkTarih, SonTarih);
+    const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
+    if (yil <= 0) return;
+    for (TcxDateEdit* t : {IlkTarih, SonTarih})
+        if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
 }
 
 } // namespace TarihAraligiListesi

@@ -23,6 +23,7 @@
 #include "platform/ui/Editors.h"
 
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/EkranYetkileri.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KavDataListeleri.h"
@@ -30,6 +31,7 @@
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/SiraNumarasi.h"
 #include "ui/framework/YetkiKontrol.h"
 #include <memory>
 #include <vector>
@@ -236,11 +238,6 @@ constexpr TRiskAlani kRiskAlanlari[] = {
 
 using namespace YetkiKontrol;
 
-TYetkiTurleri Yetkiler(const QString& Ekran) {
-    if (!YetkilerYuklendi()) return {ytTamYetki, ytErisim, ytKayit, ytSil, ytYazdir, ytDuzelt};
-    return EkranYetkileri(Ekran);
-}
-
 using Kitaplik::Bildir;
 
 using Kitaplik::Sor;
@@ -293,15 +290,7 @@ TcxGridTableView* ListeGridi(QWidget* Sahip, const char* Ad,
     g->setObjectName(QString::fromLatin1(Ad));
     MurvaExpress::SutunlariKur(g, Sutunlar);
     g->SetEditing(false);
-    // The row number follows the row's place on the screen.
-    g->Columns(0)->OnGetDisplayText = [g](TcxGridColumn*, int Kayit, QString& Metin) {
-        for (int r = 0; r < g->RowCount(); ++r)
-            if (g->RowRecordIndex(r) == Kayit) {
-                Metin = QString::number(r + 1) + u'.';
-                return;
-            }
-        Metin.clear();
-    };
+    MurvaExpress::SiraNumarasiGoster(g);
     return g;
 }
 
@@ -686,7 +675,7 @@ void TCari_HesapKarti::Yukle(int Kayit_ID) {
 }
 
 void TCari_HesapKarti::Goster() {
-    const TYetkiTurleri y = Yetkiler(QStringLiteral("TCari_HizliListesiDetay"));
+    const TYetkiTurleri y = KullaniciEkranYetkileri(QStringLiteral("TCari_HizliListesiDetay"));
     const bool duzelt = y.contains(ytDuzelt);
     TamamDugmesi()->setVisible(duzelt);
     if (TdxLayoutItem* o = Layout()->FindItem(fYeniKod)) o->SetVisible(false);

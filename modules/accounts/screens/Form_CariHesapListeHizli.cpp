@@ -6,6 +6,7 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/accounts/screens/Form_CariHesapDetayHizli.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/EkranYetkileri.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -74,12 +75,6 @@ const MurvaExpress::TListeSutunu kSutunlar[] = {
 };
 
 using namespace YetkiKontrol;
-
-// The user's rights on a screen; everyone's while no user logged in.
-TYetkiTurleri Yetkiler(const QString& Ekran) {
-    if (!YetkilerYuklendi()) return {ytTamYetki, ytErisim, ytKayit, ytSil, ytYazdir, ytDuzelt};
-    return EkranYetkileri(Ekran);
-}
 
 using Kitaplik::Bildir;
 
@@ -269,17 +264,17 @@ void TCari_ListeHizli_Sanal::Ara(bool Sinirli, const QString& Metin) {
 }
 
 bool TCari_ListeHizli_Sanal::Execute(const QString& Aranan) {
-    if (!Yetkiler(YetkiEkrani).contains(ytErisim)) {
+    if (!KullaniciEkranYetkileri(YetkiEkrani).contains(ytErisim)) {
         Bildir(QStringLiteral(
                    "Uluşmaya Çalıştığınız Ekranı Görme Yetkiniz yok. Lütfen Yöneticinize Başvurunuz."),
                QStringLiteral("YETKI İHLALİ"));
         return false;
     }
-    const TYetkiTurleri y = Yetkiler(YetkiEkrani);
+    const TYetkiTurleri y = KullaniciEkranYetkileri(YetkiEkrani);
     Dugme(QStringLiteral("btnEkle"))->setVisible(y.contains(ytKayit));
     Dugme(QStringLiteral("btnDuzelt"))->setVisible(y.contains(ytKayit));
     Dugme(QStringLiteral("btnSil"))->setVisible(y.contains(ytSil));
-    fDetay->setVisible(Yetkiler(DetayYetkiEkrani).contains(ytErisim));
+    fDetay->setVisible(KullaniciEkranYetkileri(DetayYetkiEkrani).contains(ytErisim));
 
     fArananKelime = Aranan;
     CariKodu.clear();

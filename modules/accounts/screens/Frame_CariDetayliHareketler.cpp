@@ -231,14 +231,8 @@ TCari_DetayliHareketler::TCari_DetayliHareketler(QWidget* parent)
                              fIcerik.Hareketler[size_t(r)].IslemTurKodu);
     };
 
-    // Another working year: the period "Çalışılan Yıl", the dates moved into the new year.
     FrameKontrol1->OnDonemDegisti = [this](QObject*) {
-        aTarih->SetItemIndex(1);
-        TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
-        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
-        if (yil <= 0) return;
-        for (TcxDateEdit* t : {aTarih1, aTarih2})
-            if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
+        TarihAraligiListesi::CalismaYilinaTasi(aTarih, aTarih1, aTarih2);
     };
     FrameKontrol1->AktifKontrol = aCariKodu;
     FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool& Dur) {

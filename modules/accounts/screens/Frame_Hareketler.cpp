@@ -18,6 +18,7 @@
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/MurvaExpressIslem.h"
+#include "ui/framework/SiraNumarasi.h"
 #include "ui/framework/VxTarihAraligi.h"
 #include "ui/framework/cxGridUtils.h"
 
@@ -707,12 +708,7 @@ void TCari_Hareketler::SekmeyiYaz(TSekme Sekme) {
 }
 
 std::vector<int> TCari_Hareketler::GorunenSira() const {
-    std::vector<int> sira;
-    sira.reserve(size_t(fGrid->RowCount()));
-    for (int r = 0; r < fGrid->RowCount(); ++r)
-        if (const int k = fGrid->RowRecordIndex(r); k >= 0 && k < int(fEkstre.Satirlar.size()))
-            sira.push_back(k);
-    return sira;
+    return MurvaExpress::GorunenKayitlar(fGrid, int(fEkstre.Satirlar.size()));
 }
 
 void TCari_Hareketler::BakiyeleriHesapla() {

@@ -1,9 +1,11 @@
 // The period combo on its two date editors: the items it is filled with, the dates a choice puts
 // into the editors for the working year, and a separator leaving them as they were.
 #include "ui/framework/TarihAraligiListesi.h"
+#include "core/lib/KitaplikOturum.h"
 #include "platform/ui/Editors.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace TarihAraligiListesi;
 using DateTimeUtils::EncodeDate;
@@ -36,4 +38,24 @@ TEST(TarihAraligiListesiTest, DoldurVeSec) {
     EXPECT_TRUE(son.Date().isEmpty());
     MurvaExpress::CalisilanYil = 0;
     MurvaExpress::SistemZamaniKancasi = nullptr;
+}
+
+// Another working year: the combo goes to "Çalışılan Yıl" and its dates move into the session's
+// year; before a firm-year is open they stay as the combo put them.
+TEST(TarihAraligiListesiTest, CalismaYilinaTasi) {
+    TcxComboBox a;
+    TarihAraligiListesiDoldur({&a});
+    TcxDateEdit ilk, son;
+    MurvaExpress::CalisilanYil = 2023;
+    const int onceki = Kitaplik::Oturum().FirmaYili.CalismaYili;
+    for (const auto& [yil, beklenen] : {std::pair{2024, 2024}, std::pair{0, 2023}}) {
+        Kitaplik::Oturum().FirmaYili.CalismaYili = yil;
+        a.SetItemIndex(5);
+        CalismaYilinaTasi(&a, &ilk, &son);
+        EXPECT_EQ(a.ItemIndex(), 1);
+        EXPECT_EQ(double(ilk.Date()), double(EncodeDate(beklenen, 1, 1))) << yil;
+        EXPECT_EQ(double(son.Date()), double(EncodeDate(beklenen, 12, 31))) << yil;
+    }
+    Kitaplik::Oturum().FirmaYili.CalismaYili = onceki;
+    MurvaExpress::CalisilanYil = 0;
 }
