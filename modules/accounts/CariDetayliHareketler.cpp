@@ -1,5 +1,6 @@
 #include "modules/accounts/CariDetayliHareketler.h"
 
+#include "core/lib/Cevirmeler.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/AlanOkuma.h"
 #include "modules/common/SorguKapsami.h"
@@ -27,9 +28,7 @@ constexpr int ikSilindi = 66;
 constexpr int ikAlisFaturasi = 11, ikAlisIadeFaturasi = 12, ikSatisFaturasi = 13, ikSatistanIadeFaturasi = 14;
 
 using namespace AlanOkuma;
-double SifirsaBir(double x) {
-    return x == 0 ? 1 : x;
-}
+using Cevirmeler::SifirsaBir;
 double DortHane(double x) {
     return std::round(x * 10000.0) / 10000.0;
 }

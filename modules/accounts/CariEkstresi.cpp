@@ -1,6 +1,7 @@
 #include "modules/accounts/CariEkstresi.h"
 
 #include "core/db/KitaplikCari.h"
+#include "core/lib/Cevirmeler.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
@@ -45,9 +46,7 @@ TKosullar OrtakKosullar(const TEkstreFiltresi& F) {
     return k;
 }
 
-double SifirsaBir(double x) {
-    return x == 0 ? 1 : x;
-}
+using Cevirmeler::SifirsaBir;
 
 QString IsaretliMetin(Currency v) {
     if (v == Currency()) return QString();
@@ -158,6 +157,28 @@ QString DevirAciklamasi(TDateTime Tarih1) {
            QStringLiteral(" Tarihli Devir Bakiyesi");
 }
 
+void HareketAlanlariniOku(fb::Statement& q, TEkstreSatiri& s) {
+    s.IslemID = Tamsayi(q.Fields(0));
+    s.Tarih = Gun(q.Fields(1));
+    s.IslemTurKodu = Tamsayi(q.Fields(2));
+    s.CariKod = Metin(q.Fields(3));
+    s.CariAdresKodu = Metin(q.Fields(4));
+    s.Vadesi = Gun(q.Fields(5));
+    s.BelgeNo = Metin(q.Fields(6));
+    s.Aciklama = Metin(q.Fields(7));
+    s.Borc = Para(q.Fields(8));
+    s.Alacak = Para(q.Fields(9));
+    s.BorcDoviz = Para(q.Fields(10));
+    s.AlacakDoviz = Para(q.Fields(11));
+    s.DovizCinsi = Tamsayi(q.Fields(12));
+    s.OrjinalBelge = Tamsayi(q.Fields(13));
+}
+
+double SatirKuru(const TEkstreSatiri& s) {
+    return s.Borc > Currency() ? s.Borc.toDouble() / SifirsaBir(s.BorcDoviz.toDouble())
+                               : s.Alacak.toDouble() / SifirsaBir(s.AlacakDoviz.toDouble());
+}
+
 TEkstreSatiri DevirSatiri(TDateTime Tarih1, Currency Borc, Currency Alacak, Currency BorcDoviz,
                           Currency AlacakDoviz) {
     TEkstreSatiri s;
@@ -212,24 +233,11 @@ TEkstre EkstreHazirla(fb::Database& Db, const TEkstreFiltresi& Filtre,
     while (!q.Eof()) {
         TEkstreSatiri s;
         s.SiraNo = int(e.Satirlar.size()) + 1;
-        s.IslemID = Tamsayi(q.Fields(0));
-        s.Tarih = Gun(q.Fields(1));
-        s.IslemTurKodu = Tamsayi(q.Fields(2));
+        HareketAlanlariniOku(q, s);
         auto ad = turAdlari.constFind(s.IslemTurKodu);
         if (ad == turAdlari.constEnd())
             ad = turAdlari.insert(s.IslemTurKodu, IslemKoduMetni(TIslemKodlari(s.IslemTurKodu)));
         s.IslemTurAdi = *ad; // one shared text per kind
-        s.CariKod = Metin(q.Fields(3));
-        s.CariAdresKodu = Metin(q.Fields(4));
-        s.Vadesi = Gun(q.Fields(5));
-        s.BelgeNo = Metin(q.Fields(6));
-        s.Aciklama = Metin(q.Fields(7));
-        s.Borc = Para(q.Fields(8));
-        s.Alacak = Para(q.Fields(9));
-        s.BorcDoviz = Para(q.Fields(10));
-        s.AlacakDoviz = Para(q.Fields(11));
-        s.DovizCinsi = Tamsayi(q.Fields(12));
-        s.OrjinalBelge = Tamsayi(q.Fields(13));
         for (int i = 0; i < 10; ++i)
             s.OzelKod[i] = Metin(q.Fields(14 + i));
         for (int i = 0; i < 3; ++i) {
@@ -238,8 +246,7 @@ TEkstre EkstreHazirla(fb::Database& Db, const TEkstreFiltresi& Filtre,
         }
         s.IslemTarihi = Gun(q.Fields(30));
         s.Entegre = Metin(q.Fields(31));
-        s.DovizKuru = s.Borc > Currency() ? s.Borc.toDouble() / SifirsaBir(s.BorcDoviz.toDouble())
-                                          : s.Alacak.toDouble() / SifirsaBir(s.AlacakDoviz.toDouble());
+        s.DovizKuru = SatirKuru(s);
         e.Satirlar.push_back(std::move(s));
         if (IptalEdildi && IptalEdildi()) {
             e.Iptal = true;

@@ -703,21 +703,8 @@ CariEkstresi::TEkstre VergiNoHareketleri(fb::Database& Db, const TTCVKNFiltresi&
     for (; !q.Eof(); q.Next()) {
         TEkstreSatiri s;
         s.SiraNo = int(e.Satirlar.size()) + 1;
-        s.IslemID = Tamsayi(q.Fields(0));
-        s.Tarih = Gun(q.Fields(1));
-        s.IslemTurKodu = Tamsayi(q.Fields(2));
+        HareketAlanlariniOku(q, s);
         s.IslemTurAdi = IslemKoduMetni(TIslemKodlari(s.IslemTurKodu));
-        s.CariKod = Metin(q.Fields(3));
-        s.CariAdresKodu = Metin(q.Fields(4));
-        s.Vadesi = Gun(q.Fields(5));
-        s.BelgeNo = Metin(q.Fields(6));
-        s.Aciklama = Metin(q.Fields(7));
-        s.Borc = Para(q.Fields(8));
-        s.Alacak = Para(q.Fields(9));
-        s.BorcDoviz = Para(q.Fields(10));
-        s.AlacakDoviz = Para(q.Fields(11));
-        s.DovizCinsi = Tamsayi(q.Fields(12));
-        s.OrjinalBelge = Tamsayi(q.Fields(13));
         s.IslemTarihi = Gun(q.Fields(14));
         s.Entegre = Metin(q.Fields(15));
         for (int i = 0; i < 10; ++i) {
@@ -728,8 +715,7 @@ CariEkstresi::TEkstre VergiNoHareketleri(fb::Database& Db, const TTCVKNFiltresi&
             s.OzelTarih[i] = Gun(q.Fields(36 + i));
             s.OzelTutar[i] = Ondalik(q.Fields(39 + i));
         }
-        s.DovizKuru = s.Borc > Currency() ? s.Borc.toDouble() / SifirsaBir(s.BorcDoviz.toDouble())
-                                          : s.Alacak.toDouble() / SifirsaBir(s.AlacakDoviz.toDouble());
+        s.DovizKuru = SatirKuru(s);
         e.Satirlar.push_back(s);
         if (IptalEdildi && IptalEdildi()) {
             e.Iptal = true;

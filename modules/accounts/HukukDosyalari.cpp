@@ -45,6 +45,19 @@ const char* const kDosyaAlanlari =
     "AVUKAT_EPOSTA, TUTAR, AVUKATLIK_UCRETI, MASRAF_TOPLAMI, SON_KARAR_TARIHI, SON_KARAR_NUMARASI, "
     "SON_KARAR_OZETI, SONUC";
 
+// The statement that writes a row of Tablo's Alanlar (", " between them): its update by :ID, or its
+// insert returning the new ID.
+QString YazmaSql(const QString& Tablo, const QString& Alanlar, bool Guncelle) {
+    const QStringList alanlar = Alanlar.split(QStringLiteral(", "));
+    if (!Guncelle)
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (:%3) RETURNING ID")
+            .arg(Tablo, Alanlar, alanlar.join(QStringLiteral(", :")));
+    QStringList atama;
+    for (const QString& a : alanlar)
+        atama << a + QStringLiteral(" = :") + a;
+    return QStringLiteral("UPDATE %1 SET %2 WHERE ID = :ID").arg(Tablo, atama.join(QStringLiteral(", ")));
+}
+
 void DosyaAlanlariniOku(fb::Statement& q, int i, THukukDosyasiKaydi& k) {
     k.IslemID = Tamsayi(q.Fields(i++));
     k.CariKodu = Metin(q.Fields(i++));
@@ -196,18 +209,8 @@ int DosyaKaydet(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, THukukDosy
     if (k.IslemID < 1) k.IslemID = Sayac.Yeni_Islem_ID();
     TYazma y(Db);
     fb::Statement q(&Db, &y.Tr);
-    const QString alanlar = QString::fromLatin1(kDosyaAlanlari);
-    if (k.ID > 0) {
-        QStringList atama;
-        for (const QString& a : alanlar.split(QStringLiteral(", ")))
-            atama << a + QStringLiteral(" = :") + a;
-        q.SetSQL(QStringLiteral("UPDATE CARI_HUKUK_DOSYA SET %1 WHERE ID = :ID")
-                     .arg(atama.join(QStringLiteral(", "))));
-        q.ParamByName(QStringLiteral("ID"))->SetAsInteger(k.ID);
-    } else {
-        q.SetSQL(QStringLiteral("INSERT INTO CARI_HUKUK_DOSYA (%1) VALUES (:%2) RETURNING ID")
-                     .arg(alanlar, alanlar.split(QStringLiteral(", ")).join(QStringLiteral(", :"))));
-    }
+    q.SetSQL(YazmaSql(QStringLiteral("CARI_HUKUK_DOSYA"), QString::fromLatin1(kDosyaAlanlari), k.ID > 0));
+    if (k.ID > 0) q.ParamByName(QStringLiteral("ID"))->SetAsInteger(k.ID);
     auto p = [&](const char* a) { return q.ParamByName(QString::fromLatin1(a)); };
     p("ISLEM_ID")->SetAsInteger(k.IslemID);
     p("CARI_KODU")->SetAsString(k.CariKodu.trimmed());
@@ -318,17 +321,8 @@ int OlayKaydet(fb::Database& Db, THukukOlayi& Olay, const QString& KonuBasligi_,
     const QString alanlar =
         QStringLiteral("ISLEM_ID, OLAY_TURU, TARIH, ACIKLAMALAR, VADE_TARIHI, VADE_SAATI, "
                        "HATIRLATMA, HATIRLATMA_ZAMANI, OLAY_YERI, ILGILI_KISI, TUTAR");
-    if (Olay.ID > 0) {
-        QStringList atama;
-        for (const QString& a : alanlar.split(QStringLiteral(", ")))
-            atama << a + QStringLiteral(" = :") + a;
-        q.SetSQL(QStringLiteral("UPDATE CARI_HUKUK_OLAYLAR SET %1 WHERE ID = :ID")
-                     .arg(atama.join(QStringLiteral(", "))));
-        q.ParamByName(QStringLiteral("ID"))->SetAsInteger(Olay.ID);
-    } else {
-        q.SetSQL(QStringLiteral("INSERT INTO CARI_HUKUK_OLAYLAR (%1) VALUES (:%2) RETURNING ID")
-                     .arg(alanlar, alanlar.split(QStringLiteral(", ")).join(QStringLiteral(", :"))));
-    }
+    q.SetSQL(YazmaSql(QStringLiteral("CARI_HUKUK_OLAYLAR"), alanlar, Olay.ID > 0));
+    if (Olay.ID > 0) q.ParamByName(QStringLiteral("ID"))->SetAsInteger(Olay.ID);
     auto p = [&](const char* a) { return q.ParamByName(QString::fromLatin1(a)); };
     p("ISLEM_ID")->SetAsInteger(Olay.IslemID);
     p("OLAY_TURU")->SetAsInteger(Olay.OlayTuru);
