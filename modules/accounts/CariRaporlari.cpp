@@ -226,10 +226,7 @@ std::vector<TGrupHareketSatiri> GrupHareketleriniDoldur(fb::Database& Db,
     k.Ekle(QStringLiteral("(TABLO_KODU = 3 AND ISLEM_KODU IN (11, 12, 13, 14) OR TABLO_KODU = 1)"));
     k.Ekle(QStringLiteral("ISLEM_KODU <> :SILINDI"), QStringLiteral("SILINDI"), Variant(ikSilindi));
     k.Ekle(grubun, QStringLiteral("GRUP"), Variant(grup));
-    if (!Filtre.Tarih1.isEmpty())
-        k.Ekle(QStringLiteral("TARIH >= :TARIH1"), QStringLiteral("TARIH1"), Variant(Filtre.Tarih1));
-    if (!Filtre.Tarih2.isEmpty())
-        k.Ekle(QStringLiteral("TARIH <= :TARIH2"), QStringLiteral("TARIH2"), Variant(Filtre.Tarih2));
+    k.Tarihler(QStringLiteral("TARIH"), QStringLiteral("TARIH"), Filtre.Tarih1, Filtre.Tarih2);
     fb::Statement q(&Db, &o.Tr);
     q.SetSQL(
         QStringLiteral(
@@ -804,10 +801,7 @@ std::vector<TTeminatSatiri> Teminatlar(fb::Database& Db, const TTeminatFiltresi&
     if (!Filtre.CariKodu.trimmed().isEmpty())
         k.Ekle(QStringLiteral("T.CARI_KODU = :CARIKODU"), QStringLiteral("CARIKODU"),
                Variant(Filtre.CariKodu.trimmed()));
-    if (!Filtre.Tarih1.isEmpty())
-        k.Ekle(QStringLiteral("T.VADE_TARIHI >= :TAR1"), QStringLiteral("TAR1"), Variant(Filtre.Tarih1));
-    if (!Filtre.Tarih2.isEmpty())
-        k.Ekle(QStringLiteral("T.VADE_TARIHI <= :TAR2"), QStringLiteral("TAR2"), Variant(Filtre.Tarih2));
+    k.Tarihler(QStringLiteral("T.VADE_TARIHI"), QStringLiteral("TAR"), Filtre.Tarih1, Filtre.Tarih2);
     if (!Filtre.Durum.isEmpty() && Filtre.Durum != QStringLiteral("Tümü"))
         k.Ekle(QStringLiteral("T.DURUM = :DURUM"), QStringLiteral("DURUM"), Variant(Filtre.Durum));
     if (Filtre.IslemTipi >= 0)
@@ -845,8 +839,7 @@ std::vector<TTeminatSatiri> Teminatlar(fb::Database& Db, const TTeminatFiltresi&
 std::vector<TCariSatisSatiri> CariBazliSatislar(fb::Database& Db, TDateTime Tarih1, TDateTime Tarih2) {
     TKosullar k;
     k.Ekle(QStringLiteral("ISLEM_KODU = 13"));
-    if (!Tarih1.isEmpty()) k.Ekle(QStringLiteral("TARIH >= :TAR1"), QStringLiteral("TAR1"), Variant(Tarih1));
-    if (!Tarih2.isEmpty()) k.Ekle(QStringLiteral("TARIH <= :TAR2"), QStringLiteral("TAR2"), Variant(Tarih2));
+    k.Tarihler(QStringLiteral("TARIH"), QStringLiteral("TAR"), Tarih1, Tarih2);
     TOkuma o(Db);
     fb::Statement q(&Db, &o.Tr);
     q.SetSQL(QStringLiteral("SELECT CARI_KOD, CARI_KOD_UNVANI, ORJINAL_DOVIZ_CINSI, COUNT(CARI_KOD), "
