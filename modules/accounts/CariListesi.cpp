@@ -2,6 +2,7 @@
 
 #include "modules/common/AlanOkuma.h"
 #include "modules/common/SorguKapsami.h"
+#include "modules/common/SorguKosullari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -193,30 +194,31 @@ std::vector<TCariSatiri> ListeHazirla(fb::Database& Db, const TListeSecenekleri&
             grupKatil(QStringLiteral("OZEL%1").arg(i + 1), QStringLiteral("OZEL_KOD%1").arg(i + 1), 24 + i,
                       QStringLiteral("OZELACIK%1").arg(i + 1));
 
-    QStringList kosullar;
-    if (S.Durum == drAktif) kosullar << QStringLiteral("COALESCE(CARI.PASIF, '') <> :pDurum1");
-    if (S.Durum == drKullanilmayan) kosullar << QStringLiteral("CARI.PASIF = :pDurum3");
+    OrtakIslemler::TSorguKosullari k;
+    if (S.Durum == drAktif)
+        k.Ekle(QStringLiteral("COALESCE(CARI.PASIF, '') <> :pDurum1"), QStringLiteral("pDurum1"),
+               Variant(QStringLiteral("T")));
+    if (S.Durum == drKullanilmayan)
+        k.Ekle(QStringLiteral("CARI.PASIF = :pDurum3"), QStringLiteral("pDurum3"),
+               Variant(QStringLiteral("T")));
     if (!S.GrupKodlari.isEmpty()) {
         QStringList yer;
-        for (int i = 0; i < S.GrupKodlari.size(); ++i)
+        for (int i = 0; i < S.GrupKodlari.size(); ++i) {
             yer << QStringLiteral(":pGrup%1").arg(i);
-        kosullar << QStringLiteral("CARI.GRUP_KODU IN (%1)").arg(yer.join(QStringLiteral(", ")));
+            k.Degerler << qMakePair(QStringLiteral("pGrup%1").arg(i), Variant(S.GrupKodlari[i]));
+        }
+        k.Ekle(QStringLiteral("CARI.GRUP_KODU IN (%1)").arg(yer.join(QStringLiteral(", "))));
     }
-    QString sql = QStringLiteral("SELECT ") + alanlar.join(QStringLiteral(", ")) +
-                  QStringLiteral(" FROM CARI") + katilim;
-    if (!kosullar.isEmpty()) sql += QStringLiteral(" WHERE ") + kosullar.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY CARI.UNVANI COLLATE PXW_TURK, CARI.ID");
+    const QString sql = QStringLiteral("SELECT ") + alanlar.join(QStringLiteral(", ")) +
+                        QStringLiteral(" FROM CARI") + katilim + k.Where() +
+                        QStringLiteral(" ORDER BY CARI.UNVANI COLLATE PXW_TURK, CARI.ID");
 
     TOkuma o(Db);
     std::vector<TCariSatiri> satirlar;
     {
         fb::Statement q(&Db, &o.Tr);
         q.SetSQL(sql);
-        if (S.Durum == drAktif) q.ParamByName(QStringLiteral("pDurum1"))->SetAsString(QStringLiteral("T"));
-        if (S.Durum == drKullanilmayan)
-            q.ParamByName(QStringLiteral("pDurum3"))->SetAsString(QStringLiteral("T"));
-        for (int i = 0; i < S.GrupKodlari.size(); ++i)
-            q.ParamByName(QStringLiteral("pGrup%1").arg(i))->SetAsString(S.GrupKodlari[i]);
+        k.Yaz(q);
         q.ExecQuery();
         while (!q.Eof()) {
             TCariSatiri s;

@@ -3,6 +3,7 @@
 #include "core/schema/SayacServisi.h"
 #include "modules/common/AlanOkuma.h"
 #include "modules/common/SorguKapsami.h"
+#include "modules/common/SorguKosullari.h"
 #include "modules/documents/Ajanda.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
@@ -388,10 +389,13 @@ bool OlaySil(fb::Database& Db, int OlayID, const QString& KonuBasligi_, const QS
 }
 
 std::vector<THukukListeSatiri> HukukDosyalariListesi(fb::Database& Db, const THukukListeFiltresi& Filtre) {
-    QStringList k;
-    if (Filtre.Davaci >= 0) k << QStringLiteral("H.DAVACI = :DAVACI");
-    if (Filtre.Durum >= 0) k << QStringLiteral("H.DURUM = :DURUM");
-    if (Filtre.Sonuc >= 0) k << QStringLiteral("H.SONUC = :SONUC");
+    OrtakIslemler::TSorguKosullari k;
+    if (Filtre.Davaci >= 0)
+        k.Ekle(QStringLiteral("H.DAVACI = :DAVACI"), QStringLiteral("DAVACI"), Variant(Filtre.Davaci));
+    if (Filtre.Durum >= 0)
+        k.Ekle(QStringLiteral("H.DURUM = :DURUM"), QStringLiteral("DURUM"), Variant(Filtre.Durum));
+    if (Filtre.Sonuc >= 0)
+        k.Ekle(QStringLiteral("H.SONUC = :SONUC"), QStringLiteral("SONUC"), Variant(Filtre.Sonuc));
     QStringList alanlar;
     for (const QString& a : QString::fromLatin1(kDosyaAlanlari).split(QStringLiteral(", ")))
         alanlar << QStringLiteral("H.") + a;
@@ -402,11 +406,8 @@ std::vector<THukukListeSatiri> HukukDosyalariListesi(fb::Database& Db, const THu
                  "COALESCE(H.ESASNO_NO, ''), H.ID, %1 FROM CARI_HUKUK_DOSYA H LEFT JOIN CARI C ON "
                  "C.KODU = H.CARI_KODU LEFT JOIN CARI AVK ON AVK.KODU = H.AVUKATIMIZ_CARIKOD%2 ORDER "
                  "BY H.ID")
-                 .arg(alanlar.join(QStringLiteral(", ")),
-                      k.isEmpty() ? QString() : QStringLiteral(" WHERE ") + k.join(QStringLiteral(" AND "))));
-    if (Filtre.Davaci >= 0) q.ParamByName(QStringLiteral("DAVACI"))->SetAsInteger(Filtre.Davaci);
-    if (Filtre.Durum >= 0) q.ParamByName(QStringLiteral("DURUM"))->SetAsInteger(Filtre.Durum);
-    if (Filtre.Sonuc >= 0) q.ParamByName(QStringLiteral("SONUC"))->SetAsInteger(Filtre.Sonuc);
+                 .arg(alanlar.join(QStringLiteral(", ")), k.Where()));
+    k.Yaz(q);
     q.ExecQuery();
     std::vector<THukukListeSatiri> r;
     for (; !q.Eof(); q.Next()) {
