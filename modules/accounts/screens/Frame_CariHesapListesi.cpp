@@ -275,32 +275,24 @@ TCari_Listesi::TCari_Listesi(QWidget* parent)
             l->installEventFilter(this);
         }
     fYenidenNumaralama = yeniden;
-    auto* detayli = new QAction(QStringLiteral("Detaylı Hareketler"), this);
-    detayli->setObjectName(QStringLiteral("act_DetayliHareketler"));
-    detayli->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
-    detayli->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(detayli, &QAction::triggered, this, [this] { DetayliHareketler(); });
-    addAction(detayli);
-    PopupMenu1->addAction(detayli);
-    auto* ozet = new QAction(QStringLiteral("Hesap Özeti"), this);
-    ozet->setObjectName(QStringLiteral("Act_HesapOzeti"));
-    ozet->setShortcut(QKeySequence(Qt::ALT | Qt::Key_H));
-    ozet->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(ozet, &QAction::triggered, this, [this] { HesapOzeti(); });
-    addAction(ozet);
-    PopupMenu1->addAction(ozet);
-    auto* posta = new QAction(QStringLiteral("Posta Etiket Yazdır"), this);
-    posta->setObjectName(QStringLiteral("act_PostaEtiketYazdir"));
-    connect(posta, &QAction::triggered, this, [this] { PostaEtiketYazdir(); });
-    addAction(posta);
-    PopupMenu1->addAction(posta);
-    auto* mutabakat = new QAction(QStringLiteral("Mutabakat"), this);
-    mutabakat->setObjectName(QStringLiteral("actMutabakat"));
-    mutabakat->setShortcut(QKeySequence(Qt::ALT | Qt::Key_M));
-    mutabakat->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(mutabakat, &QAction::triggered, this, [this] { Mutabakat(); });
-    addAction(mutabakat);
-    PopupMenu1->addAction(mutabakat);
+    // The list's own commands, in its menu; a shortcut (when given) works within the list.
+    const auto islem = [this](const char* Ad, const char16_t* Baslik, QKeyCombination Tus,
+                              void (TCari_Listesi::*Yap)()) {
+        auto* a = new QAction(QString::fromUtf16(Baslik), this);
+        a->setObjectName(QString::fromLatin1(Ad));
+        if (Tus != QKeyCombination()) {
+            a->setShortcut(QKeySequence(Tus));
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        }
+        connect(a, &QAction::triggered, this, [this, Yap] { (this->*Yap)(); });
+        addAction(a);
+        PopupMenu1->addAction(a);
+    };
+    islem("act_DetayliHareketler", u"Detaylı Hareketler", Qt::ALT | Qt::Key_D,
+          &TCari_Listesi::DetayliHareketler);
+    islem("Act_HesapOzeti", u"Hesap Özeti", Qt::ALT | Qt::Key_H, &TCari_Listesi::HesapOzeti);
+    islem("act_PostaEtiketYazdir", u"Posta Etiket Yazdır", {}, &TCari_Listesi::PostaEtiketYazdir);
+    islem("actMutabakat", u"Mutabakat", Qt::ALT | Qt::Key_M, &TCari_Listesi::Mutabakat);
     // The two help videos, each under its own name in the session settings.
     for (const auto& [ad, baslik] : {std::pair{"actVideo", u"Yardım Videosu (Cari Kart)"},
                                      std::pair{"actVideoListe", u"Yardım Videosu (Cari Liste)"}}) {
