@@ -1,6 +1,7 @@
 #include "modules/accounts/CariEkstreSekmeleri.h"
 
 #include "modules/cheques/KambiyoKurallari.h"
+#include "modules/common/HucreDegeri.h"
 #include "modules/common/SorguKapsami.h"
 #include "modules/common/SorguKosullari.h"
 #include "platform/firebird/Database.h"
@@ -64,9 +65,7 @@ TSekmeVerisi IslemListesi(fb::Database& Db, fb::Transaction& Tr, const TSekmeFil
                k);
 }
 
-Variant Tarih(TDateTime t) {
-    return t.isEmpty() ? Variant::null() : Variant(t);
-}
+using HucreDegeri::Tarih;
 
 TSekmeVerisi Siparisler(fb::Database& Db, fb::Transaction& Tr, const TSekmeFiltresi& F, bool Alinan) {
     const QString miktar = Alinan ? QStringLiteral("CIKAN_MIKTAR") : QStringLiteral("GIREN_MIKTAR");

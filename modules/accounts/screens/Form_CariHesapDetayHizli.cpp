@@ -16,6 +16,7 @@
 #include "modules/accounts/screens/Form_Plasiyer_Listesi.h"
 #include "modules/accounts/screens/Form_VergiDairesi.h"
 #include "modules/accounts/screens/Form_ililce.h"
+#include "modules/common/HucreDegeri.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
 #include "modules/documents/EFaturaOnKosullari.h"
 #include "platform/report/DataSets.h"
@@ -242,10 +243,6 @@ using Kitaplik::Bildir;
 
 using Kitaplik::Sor;
 
-Variant TarihDegeri(TDateTime t) {
-    return t.isEmpty() ? Variant::null() : Variant(t);
-}
-
 // The lists' grids, in grid order, the row number "Sn." first.
 constexpr MurvaExpress::TListeSutunu AdresSutunlari[] = {
     {.Alan = "Sn", .Baslik = u"Sn.", .Tur = "", .Alansiz = true},
@@ -459,11 +456,11 @@ TCari_HesapKarti::TCari_HesapKarti(QWidget* parent)
                                           t.TEMINAT_TURU,
                                           t.BELGE_NO,
                                           Variant(t.TEMINAT_TUTARI),
-                                          TarihDegeri(t.ALIS_TARIHI),
-                                          TarihDegeri(t.VADE_TARIHI),
+                                          HucreDegeri::Tarih(t.ALIS_TARIHI),
+                                          HucreDegeri::Tarih(t.VADE_TARIHI),
                                           t.DURUM,
                                           t.ACIKLAMALAR,
-                                          TarihDegeri(t.SONISLEMTARIHI)};
+                                          HucreDegeri::Tarih(t.SONISLEMTARIHI)};
                 },
             .Duzenle =
                 [](TCariTeminati& t, bool Yeni) {

@@ -5,6 +5,7 @@
 #include "core/lib/OrtakBelgeIslemleri.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/accounts/screens/Form_CariHesapDetayHizli.h"
+#include "modules/common/HucreDegeri.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/EkranYetkileri.h"
 #include "ui/framework/ListeSutunlari.h"
@@ -79,10 +80,6 @@ using namespace YetkiKontrol;
 using Kitaplik::Bildir;
 
 using Kitaplik::Sor;
-
-Variant TarihDegeri(TDateTime t) {
-    return t.isEmpty() ? Variant::null() : Variant(t);
-}
 
 QLabel* Etiket(QWidget* Sahip, const char* Ad) {
     auto* l = new QLabel(Sahip);
@@ -217,8 +214,8 @@ void TCari_ListeHizli_Sanal::SatirYaz(int r, const TCariSatiri& s) {
     fGrid->SetValue(r, sCEP_TELEFONU1, Variant(s.CEP_TELEFONU1));
     for (int i = 0; i < 4; ++i)
         fGrid->SetValue(r, sOZEL_KOD1 + i, Variant(s.OZEL_KOD[i]));
-    fGrid->SetValue(r, sOZEL_TARIH1, TarihDegeri(s.OZEL_TARIH1));
-    fGrid->SetValue(r, sOZEL_TARIH2, TarihDegeri(s.OZEL_TARIH2));
+    fGrid->SetValue(r, sOZEL_TARIH1, HucreDegeri::Tarih(s.OZEL_TARIH1));
+    fGrid->SetValue(r, sOZEL_TARIH2, HucreDegeri::Tarih(s.OZEL_TARIH2));
     fGrid->SetValue(r, sOZEL_TUTAR1, Variant(s.OZEL_TUTAR1));
     fGrid->SetValue(r, sOZEL_TUTAR2, Variant(s.OZEL_TUTAR2));
     fGrid->SetValue(r, sORJINAL_DOVIZ,

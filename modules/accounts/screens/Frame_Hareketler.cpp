@@ -8,6 +8,7 @@
 #include "core/lib/TarihAraliklari.h"
 #include "modules/accounts/CariEkranlariArayuzu.h"
 #include "modules/accounts/screens/CariEkstreRaporu.h"
+#include "modules/common/HucreDegeri.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
@@ -85,15 +86,9 @@ enum TSutun {
     sKoyu
 };
 
-Variant Tarih(TDateTime t) {
-    return t.isEmpty() ? Variant::null() : Variant(t);
-}
-Variant Para(Currency c) {
-    return c == Currency() ? Variant::null() : Variant(c);
-}
-Variant Metin(const QString& s) {
-    return s.isEmpty() ? Variant::null() : Variant(s);
-}
+using HucreDegeri::Metin;
+using HucreDegeri::Para;
+using HucreDegeri::Tarih;
 
 QString YanGorunumAdi(TSekme s) {
     switch (s) {
