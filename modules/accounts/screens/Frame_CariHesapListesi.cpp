@@ -22,6 +22,7 @@
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/GridGorunumleri.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -316,13 +317,8 @@ TCari_Listesi::TCari_Listesi(QWidget* parent)
     connect(aTarih2, &TcxCustomEdit::editValueChanged, this, [this] { GridiTemizle(); });
 
     // Named views: the grid's layout kept in a file of the user's configuration folder.
-    aGorunum->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(aGorunum, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        QMenu m;
-        m.addAction(QStringLiteral("Görünümü Kaydet"), this, [this] { GorunumuKaydet(); });
-        m.exec(aGorunum->mapToGlobal(p));
-    });
-    connect(aGorunum, &TcxCustomEdit::editValueChanged, this, [this] { GorunumuYukle(); });
+    GridGorunumleri::SecimiBagla(
+        this, aGorunum, [this] { GorunumuKaydet(); }, [this] { GorunumuYukle(); });
 
     FrameKontrol1->AktifKontrol = aDurum;
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
@@ -411,10 +407,7 @@ QString TCari_Listesi::GorunumDosyasi() const {
 }
 
 void TCari_Listesi::GorunumuKaydet() {
-    const QString yol = GorunumDosyasi();
-    QDir().mkpath(QFileInfo(yol).absolutePath());
-    QFile f(yol);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(grListe->StoreToText().toUtf8());
+    GridGorunumleri::Yaz(grListe, GorunumDosyasi());
 }
 
 void TCari_Listesi::GorunumuYukle() {
@@ -422,8 +415,7 @@ void TCari_Listesi::GorunumuYukle() {
         if (!fVarsayilanGorunum.isEmpty()) grListe->RestoreFromText(fVarsayilanGorunum);
         return;
     }
-    QFile f(GorunumDosyasi());
-    if (f.open(QIODevice::ReadOnly)) grListe->RestoreFromText(QString::fromUtf8(f.readAll()));
+    GridGorunumleri::Oku(grListe, GorunumDosyasi());
 }
 
 bool TCari_Listesi::Yetkili(int YetkiTuru) {
