@@ -4,6 +4,7 @@
 #include "core/lib/KitaplikMuhasebeKodu.h"
 #include "core/lib/KitaplikYardimcilari.h"
 #include "modules/accounts/CariKoduDegisimi.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/IlkSatir.h"
 #include "modules/common/LogYazici.h"
 #include "modules/common/Numaralama.h"
@@ -13,8 +14,6 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
-
-#include <cmath>
 
 namespace CariHesapKarti {
 
@@ -106,22 +105,21 @@ bool DogruMu(const QString& s) {
 
 // A stored value as the card holds it.
 Variant Oku(const TAlanTanimi& a, fb::Field* f) {
-    const bool bos = f->IsNull();
     switch (a.Tur) {
     case atMetin:
-        return Variant(bos ? QString() : f->AsString());
+        return Variant(AlanOkuma::Metin(f));
     case atTF:
-        return Variant(bos ? QString() : f->AsString().trimmed());
+        return Variant(AlanOkuma::KirpikMetin(f));
     case atTamsayi:
-        return Variant(bos ? 0 : f->AsInteger());
+        return Variant(AlanOkuma::Tamsayi(f));
     case atOndalik:
-        return Variant(bos ? 0.0 : f->AsDouble());
+        return Variant(AlanOkuma::Ondalik(f));
     case atPara:
-        return Variant(bos ? Currency() : f->AsCurrency());
+        return Variant(AlanOkuma::Para(f));
     case atTarih:
-        return Variant(bos ? TDateTime() : TDateTime(std::floor(f->AsDate().value)));
+        return Variant(AlanOkuma::Gun(f));
     case atMantiksal:
-        return Variant(!bos && DogruMu(f->AsString()));
+        return Variant(!f->IsNull() && DogruMu(f->AsString()));
     }
     return Variant();
 }
@@ -143,17 +141,15 @@ void SatirlariOku(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, con
     q.Close();
 }
 
+// A field of the row by its name.
 QString M(fb::Statement& q, const char* Alan) {
-    fb::Field* f = q.FieldByName(QLatin1String(Alan));
-    return f->IsNull() ? QString() : f->AsString();
+    return AlanOkuma::Metin(q.FieldByName(QLatin1String(Alan)));
 }
 int T(fb::Statement& q, const char* Alan) {
-    fb::Field* f = q.FieldByName(QLatin1String(Alan));
-    return f->IsNull() ? 0 : f->AsInteger();
+    return AlanOkuma::Tamsayi(q.FieldByName(QLatin1String(Alan)));
 }
 TDateTime Tr(fb::Statement& q, const char* Alan) {
-    fb::Field* f = q.FieldByName(QLatin1String(Alan));
-    return f->IsNull() ? TDateTime() : TDateTime(std::floor(f->AsDate().value));
+    return AlanOkuma::Gun(q.FieldByName(QLatin1String(Alan)));
 }
 
 void IliskiliKayitlariYukle(fb::Database& Db, fb::Transaction& Tr_, TCariKarti& Kart) {
@@ -173,15 +169,14 @@ void IliskiliKayitlariYukle(fb::Database& Db, fb::Transaction& Tr_, TCariKarti& 
                                               M(q, "VERGITCNO"), M(q, "YETKILI1"), M(q, "YETKILI2"),
                                               M(q, "TELEFON"), M(q, "CEP_TELEFONU")});
                  });
-    SatirlariOku(Db, Tr_,
-                 QStringLiteral("SELECT * FROM CARI_TEMINAT WHERE CARI_KODU = :CARI_KODU ORDER BY ID"),
-                 Kart.AcilanCariKodu, [&](fb::Statement& q) {
-                     fb::Field* tutar = q.FieldByName(QStringLiteral("TEMINAT_TUTARI"));
-                     Kart.Teminatlar.push_back({T(q, "ISLEM_TIPI"), M(q, "TEMINAT_TURU"), M(q, "BELGE_NO"),
-                                                tutar->IsNull() ? Currency() : tutar->AsCurrency(),
-                                                Tr(q, "ALIS_TARIHI"), Tr(q, "VADE_TARIHI"), M(q, "DURUM"),
-                                                M(q, "ACIKLAMALAR"), Tr(q, "SONISLEMTARIHI")});
-                 });
+    SatirlariOku(
+        Db, Tr_, QStringLiteral("SELECT * FROM CARI_TEMINAT WHERE CARI_KODU = :CARI_KODU ORDER BY ID"),
+        Kart.AcilanCariKodu, [&](fb::Statement& q) {
+            Kart.Teminatlar.push_back({T(q, "ISLEM_TIPI"), M(q, "TEMINAT_TURU"), M(q, "BELGE_NO"),
+                                       AlanOkuma::Para(q.FieldByName(QStringLiteral("TEMINAT_TUTARI"))),
+                                       Tr(q, "ALIS_TARIHI"), Tr(q, "VADE_TARIHI"), M(q, "DURUM"),
+                                       M(q, "ACIKLAMALAR"), Tr(q, "SONISLEMTARIHI")});
+        });
 }
 
 // Sets a parameter from the card's value by the writers' rules.
