@@ -2,7 +2,9 @@
 
 #include "core/lib/Cevirmeler.h"
 #include "core/lib/Donusumler.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/SorguKapsami.h"
+#include "modules/common/SorguKosullari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -20,30 +22,23 @@ namespace {
 
 constexpr int ikSilindi = 66;
 
-Currency Para(fb::Field* f) {
-    return f->IsNull() ? Currency() : f->AsCurrency();
-}
-QString Metin(fb::Field* f) {
-    return f->IsNull() ? QString() : f->AsString();
-}
+using namespace AlanOkuma;
 
 using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
+using TKosullar = OrtakIslemler::TSorguKosullari;
 
 // Invoice-line sums by kind (11-14) in the period, of one account or of all.
 QHash<int, Currency> FaturaToplamlari(fb::Database& Db, fb::Transaction& Tr, const QString& CariKodu,
                                       TDateTime Tarih1, TDateTime Tarih2) {
-    QString sql =
-        QStringLiteral("SELECT ISLEM_KODU, COALESCE(SUM(GENEL_TOPLAM), 0) FROM ISLEMLER WHERE ISLEM_KODU "
-                       "IN (11, 12, 13, 14) AND TABLO_KODU = 3");
-    if (!Tarih1.isEmpty()) sql += QStringLiteral(" AND TARIH >= :TAR1");
-    if (!Tarih2.isEmpty()) sql += QStringLiteral(" AND TARIH <= :TAR2");
-    if (!CariKodu.isNull()) sql += QStringLiteral(" AND CARI_KOD = :CARIKOD");
-    sql += QStringLiteral(" GROUP BY ISLEM_KODU");
+    TKosullar k;
+    k.Ekle(QStringLiteral("ISLEM_KODU IN (11, 12, 13, 14) AND TABLO_KODU = 3"));
+    k.Tarihler(QStringLiteral("TARIH"), QStringLiteral("TAR"), Tarih1, Tarih2);
+    if (!CariKodu.isNull())
+        k.Ekle(QStringLiteral("CARI_KOD = :CARIKOD"), QStringLiteral("CARIKOD"), Variant(CariKodu));
     fb::Statement q(&Db, &Tr);
-    q.SetSQL(sql);
-    if (!Tarih1.isEmpty()) q.ParamByName(QStringLiteral("TAR1"))->SetAsDate(Tarih1);
-    if (!Tarih2.isEmpty()) q.ParamByName(QStringLiteral("TAR2"))->SetAsDate(Tarih2);
-    if (!CariKodu.isNull()) q.ParamByName(QStringLiteral("CARIKOD"))->SetAsString(CariKodu);
+    q.SetSQL(QStringLiteral("SELECT ISLEM_KODU, COALESCE(SUM(GENEL_TOPLAM), 0) FROM ISLEMLER") + k.Where() +
+             QStringLiteral(" GROUP BY ISLEM_KODU"));
+    k.Yaz(q);
     q.ExecQuery();
     QHash<int, Currency> r;
     for (; !q.Eof(); q.Next())
@@ -65,8 +60,7 @@ std::vector<TYetkili> YetkilileriListele(fb::Database& Db, const QString& CariKo
     std::vector<TYetkili> r;
     for (; !q.Eof(); q.Next())
         r.push_back({Metin(q.Fields(0)), Metin(q.Fields(1)), Metin(q.Fields(2)), Metin(q.Fields(3)),
-                     Metin(q.Fields(4)), Metin(q.Fields(5)),
-                     q.Fields(6)->IsNull() ? 0 : q.Fields(6)->AsInteger()});
+                     Metin(q.Fields(4)), Metin(q.Fields(5)), Tamsayi(q.Fields(6))});
     q.Close();
     return r;
 }
@@ -118,7 +112,7 @@ std::vector<TGrupBakiyeSatiri> GrupBakiyeleriniHazirla(fb::Database& Db, const Q
         TGrupBakiyeSatiri s;
         s.HesapKodu = Metin(q.Fields(0));
         s.HesapAdi = Metin(q.Fields(1));
-        s.DovizCinsi = q.Fields(2)->IsNull() ? 0 : q.Fields(2)->AsInteger();
+        s.DovizCinsi = Tamsayi(q.Fields(2));
         s.Bakiye = s.DovizCinsi != 0 ? Para(q.Fields(4)) : Para(q.Fields(3));
         const Extended b = s.Bakiye.toDouble();
         if (s.DovizCinsi == DovizCinsi)
@@ -139,33 +133,30 @@ std::vector<TUrunSatiri> UrunleriHazirla(fb::Database& Db, bool Alinan, const QS
     const QString tutar = Alinan ? QStringLiteral("BORC") : QStringLiteral("ALACAK");
     const QString hizmet = Alinan ? QStringLiteral("GELIR_GIDER_KOD") : QStringLiteral("GELIR_KOD");
     const int ikinci = Alinan ? 6 : 7;
-    QString sql =
-        QStringLiteral("SELECT STOK_KOD, %1, SUM(%2), SUM(%3), SUM(KDV_TUTAR), SUM(GENEL_TOPLAM) FROM "
-                       "ISLEMLER WHERE (TABLO_KODU = 3 OR TABLO_KODU = %4 OR (TABLO_KODU = 31 AND "
-                       "ENTEGRE_ID <= 0)) AND (ENTEGRE_ID <= 0 OR ENTEGRE_ID IS NULL) AND ISLEM_KODU <> "
-                       ":SILINDI")
-            .arg(hizmet, miktar, tutar)
-            .arg(ikinci);
-    if (!CariKodu.trimmed().isEmpty()) sql += QStringLiteral(" AND CARI_KOD = :CARIKOD");
-    if (!Tarih1.isEmpty()) sql += QStringLiteral(" AND TARIH >= :TAR1");
-    if (!Tarih2.isEmpty()) sql += QStringLiteral(" AND TARIH <= :TAR2");
-    sql +=
-        QStringLiteral(" GROUP BY STOK_KOD, %1 HAVING SUM(%2) > 0 ORDER BY STOK_KOD, %1").arg(hizmet, miktar);
+    TKosullar k;
+    k.Ekle(QStringLiteral("(TABLO_KODU = 3 OR TABLO_KODU = %1 OR (TABLO_KODU = 31 AND ENTEGRE_ID <= 0)) AND "
+                          "(ENTEGRE_ID <= 0 OR ENTEGRE_ID IS NULL) AND ISLEM_KODU <> :SILINDI")
+               .arg(ikinci),
+           QStringLiteral("SILINDI"), Variant(ikSilindi));
+    if (!CariKodu.trimmed().isEmpty())
+        k.Ekle(QStringLiteral("CARI_KOD = :CARIKOD"), QStringLiteral("CARIKOD"), Variant(CariKodu.trimmed()));
+    k.Tarihler(QStringLiteral("TARIH"), QStringLiteral("TAR"), Tarih1, Tarih2);
     TOkuma o(Db);
     fb::Statement q(&Db, &o.Tr);
-    q.SetSQL(sql);
-    q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(ikSilindi);
-    if (!CariKodu.trimmed().isEmpty())
-        q.ParamByName(QStringLiteral("CARIKOD"))->SetAsString(CariKodu.trimmed());
-    if (!Tarih1.isEmpty()) q.ParamByName(QStringLiteral("TAR1"))->SetAsDate(Tarih1);
-    if (!Tarih2.isEmpty()) q.ParamByName(QStringLiteral("TAR2"))->SetAsDate(Tarih2);
+    q.SetSQL(QStringLiteral("SELECT STOK_KOD, %1, SUM(%2), SUM(%3), SUM(KDV_TUTAR), SUM(GENEL_TOPLAM) FROM "
+                            "ISLEMLER")
+                 .arg(hizmet, miktar, tutar) +
+             k.Where() +
+             QStringLiteral(" GROUP BY STOK_KOD, %1 HAVING SUM(%2) > 0 ORDER BY STOK_KOD, %1")
+                 .arg(hizmet, miktar));
+    k.Yaz(q);
     q.ExecQuery();
     std::vector<TUrunSatiri> r;
     for (; !q.Eof(); q.Next()) {
         TUrunSatiri s;
         s.StokKodu = Metin(q.Fields(0));
         s.HizmetKodu = Metin(q.Fields(1));
-        s.Miktar = q.Fields(2)->IsNull() ? 0 : q.Fields(2)->AsDouble();
+        s.Miktar = Ondalik(q.Fields(2));
         s.Tutar = Para(q.Fields(3));
         s.KdvTutari = Para(q.Fields(4));
         s.GenelToplam = Para(q.Fields(5));

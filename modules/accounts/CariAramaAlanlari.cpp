@@ -1,5 +1,7 @@
 #include "modules/accounts/CariAramaAlanlari.h"
 
+#include "modules/common/AlanOkuma.h"
+#include "modules/common/IlkSatir.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -28,19 +30,7 @@ const TAramaAlani Alanlar[] = {
 };
 // clang-format on
 
-void Oku(fb::Database& Db, const QString& Sql, const std::function<void(fb::Statement&)>& Param,
-         const std::function<void(fb::Statement&)>& Satir) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(Sql);
-    Param(q);
-    q.ExecQuery();
-    if (!q.Eof()) Satir(q);
-    q.Close();
-    tr.Commit();
-}
+using OrtakIslemler::IlkSatiriOku;
 
 } // namespace
 
@@ -56,15 +46,10 @@ bool AlanGecerli(fb::Database& Db, const QString& Alan, const QString& Metin) {
     QString sql = QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE %2 = :METIN")
                       .arg(QLatin1String(a->Tablo), QLatin1String(a->Sutun));
     if (a->GrupTuru >= 0) sql += QStringLiteral(" AND GRUP_TURU = :GRUP_TURU");
-    bool var = false;
-    Oku(
-        Db, sql,
-        [&](fb::Statement& q) {
-            q.ParamByName(QStringLiteral("METIN"))->SetAsString(Metin);
-            if (a->GrupTuru >= 0) q.ParamByName(QStringLiteral("GRUP_TURU"))->SetAsInteger(a->GrupTuru);
-        },
-        [&](fb::Statement&) { var = true; });
-    return var;
+    return IlkSatiriOku(Db, sql, [&](fb::Statement& q) {
+        q.ParamByName(QStringLiteral("METIN"))->SetAsString(Metin);
+        if (a->GrupTuru >= 0) q.ParamByName(QStringLiteral("GRUP_TURU"))->SetAsInteger(a->GrupTuru);
+    });
 }
 
 QString AramaMetni(const QString& Alan, const QString& Metin) {
@@ -74,12 +59,8 @@ QString AramaMetni(const QString& Alan, const QString& Metin) {
 
 bool PlasiyerGecerli(fb::Database& Db, const QString& Kodu) {
     if (Kodu.isEmpty()) return true;
-    bool var = false;
-    Oku(
-        Db, QStringLiteral("SELECT FIRST 1 1 FROM PLASIYER WHERE KODU = :KODU"),
-        [&](fb::Statement& q) { q.ParamByName(QStringLiteral("KODU"))->SetAsString(Kodu); },
-        [&](fb::Statement&) { var = true; });
-    return var;
+    return IlkSatiriOku(Db, QStringLiteral("SELECT FIRST 1 1 FROM PLASIYER WHERE KODU = :KODU"),
+                        [&](fb::Statement& q) { q.ParamByName(QStringLiteral("KODU"))->SetAsString(Kodu); });
 }
 
 TGrupSonucu OzelKodKontrol(fb::Database& Db, int GrupTuru, const QString& Metin) {
@@ -89,7 +70,7 @@ TGrupSonucu OzelKodKontrol(fb::Database& Db, int GrupTuru, const QString& Metin)
         r.Bulundu = true;
         return r;
     }
-    Oku(
+    IlkSatiriOku(
         Db,
         QStringLiteral(
             "SELECT FIRST 1 GRUP_KODU, GRUP_ADI FROM GRUPLAR WHERE GRUP_KODU = :KODU AND GRUP_TURU = :TUR"),
@@ -100,7 +81,7 @@ TGrupSonucu OzelKodKontrol(fb::Database& Db, int GrupTuru, const QString& Metin)
         [&](fb::Statement& q) {
             r.Bulundu = true;
             r.Kodu = q.Fields(0)->AsString();
-            r.Adi = q.Fields(1)->IsNull() ? QString() : q.Fields(1)->AsString();
+            r.Adi = AlanOkuma::Metin(q.Fields(1));
         });
     return r;
 }

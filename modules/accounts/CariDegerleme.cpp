@@ -3,7 +3,9 @@
 #include "core/lib/Cevirmeler.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/LogYazici.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -15,6 +17,8 @@
 
 namespace CariDegerleme {
 
+using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
+
 using Cevirmeler::SifirsaBir;
 using Donusumler::TutarYuvarlaCurrency;
 
@@ -22,12 +26,7 @@ namespace {
 
 constexpr int ikSilindi = 66;
 
-Currency Para(fb::Field* f) {
-    return f->IsNull() ? Currency() : f->AsCurrency();
-}
-QString Metin(fb::Field* f) {
-    return f->IsNull() ? QString() : f->AsString();
-}
+using namespace AlanOkuma;
 
 // The account's title and currency; false when there is no such account.
 bool CariOku(fb::Database& Db, fb::Transaction& Tr, const QString& Kod, QString& Unvan, int& Doviz) {
@@ -38,7 +37,7 @@ bool CariOku(fb::Database& Db, fb::Transaction& Tr, const QString& Kod, QString&
     const bool var = !q.Eof();
     if (var) {
         Unvan = Metin(q.Fields(0));
-        Doviz = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger();
+        Doviz = Tamsayi(q.Fields(1));
     }
     q.Close();
     return var;
@@ -92,10 +91,8 @@ void FarkHesapla(TDegerlemeSatiri& Satir, double Kur) {
 
 std::vector<TDegerlemeSatiri> KurFarkiHesapla(fb::Database& Db, const TDegerlemeBasligi& Baslik) {
     std::vector<TDegerlemeSatiri> satirlar;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    TOkuma o(Db);
+    fb::Statement q(&Db, &o.Tr);
     q.SetSQL(QStringLiteral("SELECT I.CARI_KOD, SUM(COALESCE(I.BORC, 0)) - SUM(COALESCE(I.ALACAK, 0)), "
                             "SUM(COALESCE(I.DOVIZLI_BORC, 0)) - SUM(COALESCE(I.DOVIZLI_ALACAK, 0)) "
                             "FROM ISLEMLER I JOIN CARI C ON C.KODU = I.CARI_KOD "
@@ -117,8 +114,7 @@ std::vector<TDegerlemeSatiri> KurFarkiHesapla(fb::Database& Db, const TDegerleme
     }
     q.Close();
     for (TDegerlemeSatiri& s : satirlar)
-        CariOku(Db, tr, s.CariKodu, s.CariAdi, s.ParaBirimi);
-    tr.Commit();
+        CariOku(Db, o.Tr, s.CariKodu, s.CariAdi, s.ParaBirimi);
     return satirlar;
 }
 
@@ -187,10 +183,8 @@ bool DegerlemeYukle(fb::Database& Db, int IslemID, TDegerlemeBasligi& Baslik,
     Satirlar.clear();
     TIslemListesiKaydi h;
     std::vector<TIslemKaydi> rows;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    const bool var = BelgeyiYukle(Db, IslemID, h, rows, &tr) && h.ISLEM_ID == IslemID;
+    TOkuma o(Db);
+    const bool var = BelgeyiYukle(Db, IslemID, h, rows, &o.Tr) && h.ISLEM_ID == IslemID;
     if (var) {
         Baslik = {};
         Baslik.IslemID = IslemID;
@@ -208,14 +202,13 @@ bool DegerlemeYukle(fb::Database& Db, int IslemID, TDegerlemeBasligi& Baslik,
             s.CariKodu = r.CARI_KOD;
             s.KurFarkiGeliri = r.BORC;
             s.KurFarkiGideri = r.ALACAK;
-            if (!CariOku(Db, tr, r.CARI_KOD, s.CariAdi, s.ParaBirimi)) {
+            if (!CariOku(Db, o.Tr, r.CARI_KOD, s.CariAdi, s.ParaBirimi)) {
                 s.HesapBulunamadi = true;
                 if (Bulunamayanlar) *Bulunamayanlar << r.CARI_KOD;
             }
             Satirlar.push_back(s);
         }
     }
-    tr.Commit();
     return var;
 }
 

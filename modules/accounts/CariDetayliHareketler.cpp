@@ -1,6 +1,10 @@
 #include "modules/accounts/CariDetayliHareketler.h"
 
+#include "core/lib/Cevirmeler.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
+#include "modules/common/SorguKosullari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -16,29 +20,15 @@
 
 namespace CariDetayliHareketler {
 
+using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
+
 namespace {
 
 constexpr int ikSilindi = 66;
 constexpr int ikAlisFaturasi = 11, ikAlisIadeFaturasi = 12, ikSatisFaturasi = 13, ikSatistanIadeFaturasi = 14;
 
-Currency Para(fb::Field* f) {
-    return f->IsNull() ? Currency() : f->AsCurrency();
-}
-double Sayi(fb::Field* f) {
-    return f->IsNull() ? 0.0 : f->AsDouble();
-}
-int Tamsayi(fb::Field* f) {
-    return f->IsNull() ? 0 : f->AsInteger();
-}
-TDateTime Gun(fb::Field* f) {
-    return f->IsNull() ? TDateTime() : TDateTime(std::floor(f->AsDate().value));
-}
-QString Metin(fb::Field* f) {
-    return f->IsNull() ? QString() : f->AsString().trimmed();
-}
-double SifirsaBir(double x) {
-    return x == 0 ? 1 : x;
-}
+using namespace AlanOkuma;
+using Cevirmeler::SifirsaBir;
 double DortHane(double x) {
     return std::round(x * 10000.0) / 10000.0;
 }
@@ -46,38 +36,11 @@ QString TarihMetni(TDateTime t) {
     return t.isEmpty() ? QString() : t.toQDate().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-// Conditions joined by AND with their bound values.
-struct TKosullar {
-    QStringList Metinler;
-    QList<QPair<QString, Variant>> Degerler;
-    void Ekle(const QString& Kosul, const QString& Ad, const Variant& Deger) {
-        Metinler << Kosul;
-        Degerler << qMakePair(Ad, Deger);
-    }
-    QString Where() const { return QStringLiteral(" WHERE ") + Metinler.join(QStringLiteral(" AND ")); }
-    void Yaz(fb::Statement& q) const {
-        for (const auto& [ad, deger] : Degerler) {
-            fb::Param* p = q.ParamByName(ad);
-            if (deger.isDate())
-                p->SetAsDate(deger.toDateTime());
-            else if (deger.isText())
-                p->SetAsString(deger.toString());
-            else
-                p->SetAsInteger(deger.toInt());
-        }
-    }
-};
+using TKosullar = OrtakIslemler::TSorguKosullari;
 
 void TarihKosullari(TKosullar& k, const QString& Onek, const TFiltre& F, bool Vade) {
-    if (!F.Tarih1.isEmpty())
-        k.Ekle(Onek + QStringLiteral("TARIH >= :pTarih1"), QStringLiteral("pTarih1"), Variant(F.Tarih1));
-    if (!F.Tarih2.isEmpty())
-        k.Ekle(Onek + QStringLiteral("TARIH <= :pTarih2"), QStringLiteral("pTarih2"), Variant(F.Tarih2));
-    if (!Vade) return;
-    if (!F.Vade1.isEmpty())
-        k.Ekle(Onek + QStringLiteral("VADE >= :pVade1"), QStringLiteral("pVade1"), Variant(F.Vade1));
-    if (!F.Vade2.isEmpty())
-        k.Ekle(Onek + QStringLiteral("VADE <= :pVade2"), QStringLiteral("pVade2"), Variant(F.Vade2));
+    k.Tarihler(Onek + QStringLiteral("TARIH"), QStringLiteral("pTarih"), F.Tarih1, F.Tarih2);
+    if (Vade) k.Tarihler(Onek + QStringLiteral("VADE"), QStringLiteral("pVade"), F.Vade1, F.Vade2);
 }
 
 struct TDevirToplami {
@@ -132,14 +95,12 @@ QString DevirAciklamasi(TDateTime Tarih1) {
 std::vector<TAyrintiliSatir> AyrintiliHazirla(fb::Database& Db, const TFiltre& Filtre) {
     std::vector<TAyrintiliSatir> r;
     const QString kod = Filtre.CariKodu.trimmed();
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    const TDevirToplami d = DevirOku(Db, tr, Filtre, false);
+    TOkuma o(Db);
+    const TDevirToplami d = DevirOku(Db, o.Tr, Filtre, false);
     // The document maturities, read once and looked up per row.
     QHash<int, TDateTime> vadeler;
     {
-        fb::Statement q(&Db, &tr);
+        fb::Statement q(&Db, &o.Tr);
         q.SetSQL(QStringLiteral("SELECT ISLEM_ID, VADE FROM ISLEMLISTE WHERE CARI_KOD = :CARIKODU"));
         q.ParamByName(QStringLiteral("CARIKODU"))->SetAsString(kod);
         q.ExecQuery();
@@ -172,7 +133,7 @@ std::vector<TAyrintiliSatir> AyrintiliHazirla(fb::Database& Db, const TFiltre& F
     k.Ekle(QStringLiteral("I.ISLEM_KODU <> :pSilindi"), QStringLiteral("pSilindi"), Variant(ikSilindi));
     k.Ekle(QStringLiteral("I.CARI_KOD = :pCariKodu"), QStringLiteral("pCariKodu"), Variant(kod));
     TarihKosullari(k, QStringLiteral("I."), Filtre, false);
-    fb::Statement q(&Db, &tr);
+    fb::Statement q(&Db, &o.Tr);
     q.SetSQL(
         QStringLiteral(
             "SELECT I.TABLO_KODU, I.ISLEM_KODU, I.KOD2, I.TARIH, I.BELGE_NO, I.ISLEM_ID, I.STOK_KOD, "
@@ -192,7 +153,7 @@ std::vector<TAyrintiliSatir> AyrintiliHazirla(fb::Database& Db, const TFiltre& F
         const int tablo = Tamsayi(q.Fields(0));
         const int islem = Tamsayi(q.Fields(1));
         // A cash invoice's payment row stands as a plain movement beside its stock lines.
-        const bool pesin = tablo == 1 && Metin(q.Fields(2)) == QStringLiteral("PeşinFatura");
+        const bool pesin = tablo == 1 && KirpikMetin(q.Fields(2)) == QStringLiteral("PeşinFatura");
         const int tur = pesin ? 0 : islem;
         const bool giren = tur == ikSatistanIadeFaturasi || tur == ikAlisFaturasi;
         const bool cikan = tur == ikSatisFaturasi || tur == ikAlisIadeFaturasi;
@@ -200,16 +161,16 @@ std::vector<TAyrintiliSatir> AyrintiliHazirla(fb::Database& Db, const TFiltre& F
             TAyrintiliSatir s;
             s.TabloKodu = tablo;
             s.Tarih = Gun(q.Fields(3));
-            s.BelgeNo = Metin(q.Fields(4));
+            s.BelgeNo = KirpikMetin(q.Fields(4));
             s.IslemTipi = islem;
             s.IslemID = Tamsayi(q.Fields(5));
             s.Vade = vadeler.value(s.IslemID);
-            s.StokKodu = Metin(q.Fields(6));
-            s.StokAdi = Metin(q.Fields(7));
-            s.EkAciklama = Metin(q.Fields(8));
-            s.Aciklama = Metin(q.Fields(9));
+            s.StokKodu = KirpikMetin(q.Fields(6));
+            s.StokAdi = KirpikMetin(q.Fields(7));
+            s.EkAciklama = KirpikMetin(q.Fields(8));
+            s.Aciklama = KirpikMetin(q.Fields(9));
             s.Fiyat = Para(q.Fields(10));
-            s.FiyatDoviz = Sayi(q.Fields(11));
+            s.FiyatDoviz = Ondalik(q.Fields(11));
             s.KDV = Para(q.Fields(12));
             s.KDVDoviz = Para(q.Fields(13));
             s.BrutTutar = Para(q.Fields(14));
@@ -218,14 +179,14 @@ std::vector<TAyrintiliSatir> AyrintiliHazirla(fb::Database& Db, const TFiltre& F
             s.IndirimTutarDoviz = Para(q.Fields(17));
             s.DovizCinsi = Tamsayi(q.Fields(18));
             s.OrjinalDoviz = Tamsayi(q.Fields(19));
-            s.DovizKuru = Sayi(q.Fields(20));
-            s.Birim = Metin(q.Fields(21));
+            s.DovizKuru = Ondalik(q.Fields(20));
+            s.Birim = KirpikMetin(q.Fields(21));
             for (int i = 0; i < 10; ++i)
-                s.OzelKod[i] = Metin(q.Fields(30 + i));
+                s.OzelKod[i] = KirpikMetin(q.Fields(30 + i));
             s.UrunTutar = s.BrutTutar - s.IndirimTutar;
             s.UrunTutarDoviz = s.BrutTutarDoviz - s.IndirimTutarDoviz;
             if (giren || cikan) {
-                s.Miktar = Sayi(q.Fields(giren ? 22 : 23));
+                s.Miktar = Ondalik(q.Fields(giren ? 22 : 23));
                 (giren ? s.Alacak : s.Borc) = Para(q.Fields(24));
                 (giren ? s.AlacakDoviz : s.BorcDoviz) = Para(q.Fields(25));
                 s.FiyatDahil = DortHane((s.UrunTutar + s.KDV).toDouble() / SifirsaBir(s.Miktar));
@@ -242,7 +203,6 @@ std::vector<TAyrintiliSatir> AyrintiliHazirla(fb::Database& Db, const TFiltre& F
         q.Next();
     }
     q.Close();
-    tr.Commit();
     std::vector<int> sira(r.size());
     for (size_t i = 0; i < r.size(); ++i)
         sira[i] = int(i);
@@ -266,16 +226,14 @@ void AyrintiliBakiyeHesapla(std::vector<TAyrintiliSatir>& Satirlar, const std::v
 TIcerikDetayli IcerikDetayliHazirla(fb::Database& Db, const TFiltre& Filtre, const QString& CariUnvani) {
     TIcerikDetayli r;
     const QString kod = Filtre.CariKodu.trimmed();
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
+    TOkuma o(Db);
     const QString tarihAraligi = Filtre.Tarih1.isEmpty() && Filtre.Tarih2.isEmpty()
                                      ? QString()
                                      : TarihMetni(Filtre.Tarih1) + u'-' + TarihMetni(Filtre.Tarih2);
     const QString vadeAraligi = Filtre.Vade1.isEmpty() && Filtre.Vade2.isEmpty()
                                     ? QString()
                                     : TarihMetni(Filtre.Vade1) + u'-' + TarihMetni(Filtre.Vade2);
-    const TDevirToplami d = DevirOku(Db, tr, Filtre, true);
+    const TDevirToplami d = DevirOku(Db, o.Tr, Filtre, true);
     if (d.Var) {
         THareketSatiri s;
         s.Devir = true;
@@ -301,7 +259,7 @@ TIcerikDetayli IcerikDetayliHazirla(fb::Database& Db, const TFiltre& Filtre, con
         if (Filtre.OrjinalDoviz >= 0)
             k.Ekle(QStringLiteral("I.ORJINAL_DOVIZ = :pOrjinalDoviz"), QStringLiteral("pOrjinalDoviz"),
                    Variant(Filtre.OrjinalDoviz));
-        fb::Statement q(&Db, &tr);
+        fb::Statement q(&Db, &o.Tr);
         q.SetSQL(
             QStringLiteral("SELECT I.ISLEM_ID, I.ISLEM_KODU, I.TARIH, I.CARI_KOD, I.VADE, I.BELGE_NO, "
                            "I.ACIKLAMA, I.BORC, I.ALACAK, I.DOVIZLI_BORC, I.DOVIZLI_ALACAK, I.DOVIZ_CINSI, "
@@ -323,10 +281,10 @@ TIcerikDetayli IcerikDetayliHazirla(fb::Database& Db, const TFiltre& Filtre, con
                 ad = turAdlari.insert(s.IslemTurKodu, IslemKoduMetni(TIslemKodlari(s.IslemTurKodu)));
             s.IslemTurAdi = *ad;
             s.Tarih = Gun(q.Fields(2));
-            s.CariKod = Metin(q.Fields(3));
+            s.CariKod = KirpikMetin(q.Fields(3));
             s.Vadesi = Gun(q.Fields(4));
-            s.BelgeNo = Metin(q.Fields(5));
-            s.Aciklama = Metin(q.Fields(6));
+            s.BelgeNo = KirpikMetin(q.Fields(5));
+            s.Aciklama = KirpikMetin(q.Fields(6));
             s.Borc = Para(q.Fields(7));
             s.Alacak = Para(q.Fields(8));
             s.BorcDoviz = Para(q.Fields(9));
@@ -334,8 +292,8 @@ TIcerikDetayli IcerikDetayliHazirla(fb::Database& Db, const TFiltre& Filtre, con
             s.DovizCinsi = Tamsayi(q.Fields(11));
             s.OrjinalBelge = Tamsayi(q.Fields(12));
             for (int i = 0; i < 4; ++i)
-                s.OzelKod[i] = Metin(q.Fields(13 + i));
-            s.Entegre = Metin(q.Fields(17));
+                s.OzelKod[i] = KirpikMetin(q.Fields(13 + i));
+            s.Entegre = KirpikMetin(q.Fields(17));
             r.Hareketler.push_back(std::move(s));
             q.Next();
         }
@@ -348,7 +306,7 @@ TIcerikDetayli IcerikDetayliHazirla(fb::Database& Db, const TFiltre& Filtre, con
                Variant(ikSilindi));
         k.Ekle(QStringLiteral("I.CARI_KOD = :pCariKodu"), QStringLiteral("pCariKodu"), Variant(kod));
         TarihKosullari(k, QStringLiteral("I."), Filtre, true);
-        fb::Statement q(&Db, &tr);
+        fb::Statement q(&Db, &o.Tr);
         q.SetSQL(QStringLiteral(
                      "SELECT I.ISLEM_ID, I.STOK_KOD, S.STOK_ADI, I.GIREN_MIKTAR, I.CIKAN_MIKTAR, "
                      "I.BIRIM_FIYAT, I.KDV_TUTAR, I.BORC, I.ALACAK, I.STOK_EK_ACIKLAMA, "
@@ -360,23 +318,22 @@ TIcerikDetayli IcerikDetayliHazirla(fb::Database& Db, const TFiltre& Filtre, con
         while (!q.Eof()) {
             TDetaySatiri s;
             s.IslemID = Tamsayi(q.Fields(0));
-            s.Aciklama = Metin(q.Fields(1)) + u' ' + Metin(q.Fields(2));
-            s.Miktar = Sayi(q.Fields(3)) + Sayi(q.Fields(4));
+            s.Aciklama = KirpikMetin(q.Fields(1)) + u' ' + KirpikMetin(q.Fields(2));
+            s.Miktar = Ondalik(q.Fields(3)) + Ondalik(q.Fields(4));
             s.BirimFiyat = Para(q.Fields(5));
             s.KDV = Para(q.Fields(6));
             s.Tutar = Para(q.Fields(7)) + Para(q.Fields(8));
-            s.EkAciklama = Metin(q.Fields(9));
+            s.EkAciklama = KirpikMetin(q.Fields(9));
             s.BirimFiyatDoviz = Para(q.Fields(10));
             s.TutarDoviz = Para(q.Fields(11)) + Para(q.Fields(12));
             s.KDVDoviz = Para(q.Fields(13));
             s.DovizCinsi = DovizKoduMetni(Tamsayi(q.Fields(14)));
-            s.Birim = Metin(q.Fields(15));
+            s.Birim = KirpikMetin(q.Fields(15));
             r.Detaylar.push_back(std::move(s));
             q.Next();
         }
         q.Close();
     }
-    tr.Commit();
     YuruyenBakiyeHesapla(r.Hareketler);
     return r;
 }

@@ -1,5 +1,9 @@
 #include "modules/accounts/CariEkstreSekmeleri.h"
 
+#include "modules/cheques/KambiyoKurallari.h"
+#include "modules/common/HucreDegeri.h"
+#include "modules/common/SorguKapsami.h"
+#include "modules/common/SorguKosullari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -12,30 +16,11 @@
 
 namespace CariEkstreSekmeleri {
 
+using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
+
 namespace {
 
-struct TKosullar {
-    QStringList Metinler;
-    QList<QPair<QString, Variant>> Degerler;
-    void Ekle(const QString& Kosul, const QString& Ad, const Variant& Deger) {
-        Metinler << Kosul;
-        Degerler << qMakePair(Ad, Deger);
-    }
-    void Tarihler(const QString& Alan, const QString& On, TDateTime Bas, TDateTime Son) {
-        if (!Bas.isEmpty()) Ekle(Alan + QStringLiteral(" >= :") + On + u'1', On + u'1', Variant(Bas));
-        if (!Son.isEmpty()) Ekle(Alan + QStringLiteral(" <= :") + On + u'2', On + u'2', Variant(Son));
-    }
-    QString Where() const { return QStringLiteral(" WHERE ") + Metinler.join(QStringLiteral(" AND ")); }
-    void Yaz(fb::Statement& q) const {
-        for (const auto& [ad, deger] : Degerler) {
-            fb::Param* p = q.ParamByName(ad);
-            if (deger.isDate())
-                p->SetAsDate(deger.toDateTime());
-            else
-                p->SetAsString(deger.toString());
-        }
-    }
-};
+using TKosullar = OrtakIslemler::TSorguKosullari;
 
 TKosullar HesapKosulu(const TSekmeFiltresi& F, const QString& Alan = QStringLiteral("CARI_KOD")) {
     TKosullar k;
@@ -80,9 +65,7 @@ TSekmeVerisi IslemListesi(fb::Database& Db, fb::Transaction& Tr, const TSekmeFil
                k);
 }
 
-Variant Tarih(TDateTime t) {
-    return t.isEmpty() ? Variant::null() : Variant(t);
-}
+using HucreDegeri::Tarih;
 
 TSekmeVerisi Siparisler(fb::Database& Db, fb::Transaction& Tr, const TSekmeFiltresi& F, bool Alinan) {
     const QString miktar = Alinan ? QStringLiteral("CIKAN_MIKTAR") : QStringLiteral("GIREN_MIKTAR");
@@ -215,24 +198,17 @@ Variant TSekmeVerisi::Deger(size_t Satir, const QString& Alan) const {
 }
 
 TSekmeVerisi SekmeHazirla(fb::Database& Db, TSekme Sekme, const TSekmeFiltresi& Filtre) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    TSekmeVerisi v = Hazirla(Db, tr, Sekme, Filtre);
-    tr.Commit();
-    return v;
+    TOkuma o(Db);
+    return Hazirla(Db, o.Tr, Sekme, Filtre);
 }
 
 TSekmeler SekmeleriHazirla(fb::Database& Db, const TSekmeFiltresi& Filtre,
                            const std::vector<CariEkstresi::TEkstreSatiri>* Hareketler) {
     TSekmeler s;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
+    TOkuma o(Db);
     for (int i = 0; i < SekmeSayisi; ++i)
-        s.Veri[i] = i == skOzet && Hareketler ? HareketlerdenOzet(Db, tr, Filtre, *Hareketler)
-                                              : Hazirla(Db, tr, TSekme(i), Filtre);
-    tr.Commit();
+        s.Veri[i] = i == skOzet && Hareketler ? HareketlerdenOzet(Db, o.Tr, Filtre, *Hareketler)
+                                              : Hazirla(Db, o.Tr, TSekme(i), Filtre);
     return s;
 }
 
@@ -303,24 +279,7 @@ QString KambiyoTuruMetni(int Tur) {
 }
 
 QString KambiyoDurumuMetni(int Durum) {
-    static const char16_t* const k[17] = {u"Portföyde",
-                                          u"Ciro Edildi",
-                                          u"Tahsilde",
-                                          u"Teminatta",
-                                          u"Karşılıksız",
-                                          u"Avukatta",
-                                          u"İade Edildi",
-                                          u"Bankadan İade Alındı",
-                                          u"Tahsil Edildi",
-                                          u"Şüpheli",
-                                          u"Ödenecek",
-                                          u"Ödendi",
-                                          u"Çek İade Alındı",
-                                          u"Protestolu",
-                                          u"Senet İade Alındı",
-                                          u"Ciroden İade Alındı",
-                                          u"İade Edildi (Karşılıksız)"};
-    return Durum >= 0 && Durum < 17 ? QString::fromUtf16(k[Durum]) : QString::number(Durum);
+    return KambiyoKurallari::DurumSeciciMetni(Durum, false);
 }
 
 int KambiyoSatirKodu(int Tur) {

@@ -1,10 +1,14 @@
 #include "modules/accounts/CariEkstresi.h"
 
 #include "core/db/KitaplikCari.h"
+#include "core/lib/Cevirmeler.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/DovizKurlari.h"
+#include "modules/common/SorguKapsami.h"
+#include "modules/common/SorguKosullari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -18,41 +22,15 @@
 
 namespace CariEkstresi {
 
+using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
+
 namespace {
 
 constexpr int ikSilindi = 66;
 
-Currency Para(fb::Field* f) {
-    return f->IsNull() ? Currency() : f->AsCurrency();
-}
-TDateTime Gun(fb::Field* f) {
-    return f->IsNull() ? TDateTime() : TDateTime(std::floor(f->AsDate().value));
-}
-QString Metin(fb::Field* f) {
-    return f->IsNull() ? QString() : f->AsString();
-}
+using namespace AlanOkuma;
 
-// The conditions shared by the carried-forward sums and the movements; every value a parameter.
-struct TKosullar {
-    QStringList Metinler;
-    QList<QPair<QString, Variant>> Degerler;
-    void Ekle(const QString& Kosul, const QString& Ad, const Variant& Deger) {
-        Metinler << Kosul;
-        Degerler << qMakePair(Ad, Deger);
-    }
-    QString Where() const { return QStringLiteral(" WHERE ") + Metinler.join(QStringLiteral(" AND ")); }
-    void Yaz(fb::Statement& q) const {
-        for (const auto& [ad, deger] : Degerler) {
-            fb::Param* p = q.ParamByName(ad);
-            if (deger.isDate())
-                p->SetAsDate(deger.toDateTime());
-            else if (deger.isText())
-                p->SetAsString(deger.toString());
-            else
-                p->SetAsInteger(deger.toInt());
-        }
-    }
-};
+using TKosullar = OrtakIslemler::TSorguKosullari;
 
 TKosullar OrtakKosullar(const TEkstreFiltresi& F) {
     TKosullar k;
@@ -68,9 +46,7 @@ TKosullar OrtakKosullar(const TEkstreFiltresi& F) {
     return k;
 }
 
-double SifirsaBir(double x) {
-    return x == 0 ? 1 : x;
-}
+using Cevirmeler::SifirsaBir;
 
 QString IsaretliMetin(Currency v) {
     if (v == Currency()) return QString();
@@ -181,53 +157,69 @@ QString DevirAciklamasi(TDateTime Tarih1) {
            QStringLiteral(" Tarihli Devir Bakiyesi");
 }
 
+void HareketAlanlariniOku(fb::Statement& q, TEkstreSatiri& s) {
+    s.IslemID = Tamsayi(q.Fields(0));
+    s.Tarih = Gun(q.Fields(1));
+    s.IslemTurKodu = Tamsayi(q.Fields(2));
+    s.CariKod = Metin(q.Fields(3));
+    s.CariAdresKodu = Metin(q.Fields(4));
+    s.Vadesi = Gun(q.Fields(5));
+    s.BelgeNo = Metin(q.Fields(6));
+    s.Aciklama = Metin(q.Fields(7));
+    s.Borc = Para(q.Fields(8));
+    s.Alacak = Para(q.Fields(9));
+    s.BorcDoviz = Para(q.Fields(10));
+    s.AlacakDoviz = Para(q.Fields(11));
+    s.DovizCinsi = Tamsayi(q.Fields(12));
+    s.OrjinalBelge = Tamsayi(q.Fields(13));
+}
+
+double SatirKuru(const TEkstreSatiri& s) {
+    return s.Borc > Currency() ? s.Borc.toDouble() / SifirsaBir(s.BorcDoviz.toDouble())
+                               : s.Alacak.toDouble() / SifirsaBir(s.AlacakDoviz.toDouble());
+}
+
+TEkstreSatiri DevirSatiri(TDateTime Tarih1, Currency Borc, Currency Alacak, Currency BorcDoviz,
+                          Currency AlacakDoviz) {
+    TEkstreSatiri s;
+    s.Devir = true;
+    s.SiraNo = 1;
+    s.Tarih = Tarih1;
+    s.Aciklama = DevirAciklamasi(Tarih1);
+    if (Borc > Alacak) {
+        s.Borc = Borc - Alacak;
+        s.BorcDoviz = BorcDoviz - AlacakDoviz;
+    } else {
+        s.Alacak = Alacak - Borc;
+        s.AlacakDoviz = AlacakDoviz - BorcDoviz;
+    }
+    return s;
+}
+
 TEkstre EkstreHazirla(fb::Database& Db, const TEkstreFiltresi& Filtre,
                       const std::function<bool()>& IptalEdildi) {
     TEkstre e;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
+    TOkuma o(Db);
     // The carried-forward sums: only with a period start; the maturity range does not apply.
     if (!Filtre.Tarih1.isEmpty()) {
         TKosullar k = OrtakKosullar(Filtre);
         k.Ekle(QStringLiteral("TARIH < :TARIH1"), QStringLiteral("TARIH1"), Variant(Filtre.Tarih1));
-        fb::Statement q(&Db, &tr);
+        fb::Statement q(&Db, &o.Tr);
         q.SetSQL(QStringLiteral(
                      "SELECT COUNT(TABLO_KODU) AS TK, COUNT(TARIH) AS T, SUM(BORC) AS B, SUM(ALACAK) AS A, "
                      "SUM(DOVIZLI_BORC) AS BD, SUM(DOVIZLI_ALACAK) AS AD, CARI_KOD FROM ISLEMLER") +
                  k.Where() + QStringLiteral(" GROUP BY CARI_KOD"));
         k.Yaz(q);
         q.ExecQuery();
-        if (!q.Eof()) {
-            const Currency b = Para(q.Fields(2)), a = Para(q.Fields(3)), bd = Para(q.Fields(4)),
-                           ad = Para(q.Fields(5));
-            TEkstreSatiri s;
-            s.Devir = true;
-            s.Tarih = Filtre.Tarih1;
-            s.Aciklama = DevirAciklamasi(Filtre.Tarih1);
-            // The side follows the local amounts; the currency difference goes with it.
-            if (b > a) {
-                s.Borc = b - a;
-                s.BorcDoviz = bd - ad;
-            } else {
-                s.Alacak = a - b;
-                s.AlacakDoviz = ad - bd;
-            }
-            s.SiraNo = 1;
-            e.Satirlar.push_back(s);
-        }
+        if (!q.Eof())
+            e.Satirlar.push_back(DevirSatiri(Filtre.Tarih1, Para(q.Fields(2)), Para(q.Fields(3)),
+                                             Para(q.Fields(4)), Para(q.Fields(5))));
         q.Close();
     }
     TKosullar k = OrtakKosullar(Filtre);
-    if (!Filtre.Tarih1.isEmpty())
-        k.Ekle(QStringLiteral("TARIH >= :TARIH1"), QStringLiteral("TARIH1"), Variant(Filtre.Tarih1));
-    if (!Filtre.Tarih2.isEmpty())
-        k.Ekle(QStringLiteral("TARIH <= :TARIH2"), QStringLiteral("TARIH2"), Variant(Filtre.Tarih2));
-    if (!Filtre.Vade1.isEmpty())
-        k.Ekle(QStringLiteral("VADE >= :VADE1"), QStringLiteral("VADE1"), Variant(Filtre.Vade1));
-    if (!Filtre.Vade2.isEmpty())
-        k.Ekle(QStringLiteral("VADE <= :VADE2"), QStringLiteral("VADE2"), Variant(Filtre.Vade2));
-    fb::Statement q(&Db, &tr);
+    k.Tarihler(QStringLiteral("TARIH"), QStringLiteral("TARIH"), Filtre.Tarih1, Filtre.Tarih2);
+    k.Tarihler(QStringLiteral("VADE"), QStringLiteral("VADE"), Filtre.Vade1, Filtre.Vade2);
+    fb::Statement q(&Db, &o.Tr);
     q.SetSQL(QStringLiteral(
                  "SELECT ISLEM_ID, TARIH, ISLEM_KODU, CARI_KOD, CARI_ADRES_KODU, VADE, BELGE_NO, ACIKLAMA, "
                  "BORC, ALACAK, DOVIZLI_BORC, DOVIZLI_ALACAK, DOVIZ_CINSI, ORJINAL_DOVIZ, OZEL_KOD, "
@@ -241,34 +233,20 @@ TEkstre EkstreHazirla(fb::Database& Db, const TEkstreFiltresi& Filtre,
     while (!q.Eof()) {
         TEkstreSatiri s;
         s.SiraNo = int(e.Satirlar.size()) + 1;
-        s.IslemID = q.Fields(0)->IsNull() ? 0 : q.Fields(0)->AsInteger();
-        s.Tarih = Gun(q.Fields(1));
-        s.IslemTurKodu = q.Fields(2)->IsNull() ? 0 : q.Fields(2)->AsInteger();
+        HareketAlanlariniOku(q, s);
         auto ad = turAdlari.constFind(s.IslemTurKodu);
         if (ad == turAdlari.constEnd())
             ad = turAdlari.insert(s.IslemTurKodu, IslemKoduMetni(TIslemKodlari(s.IslemTurKodu)));
         s.IslemTurAdi = *ad; // one shared text per kind
-        s.CariKod = Metin(q.Fields(3));
-        s.CariAdresKodu = Metin(q.Fields(4));
-        s.Vadesi = Gun(q.Fields(5));
-        s.BelgeNo = Metin(q.Fields(6));
-        s.Aciklama = Metin(q.Fields(7));
-        s.Borc = Para(q.Fields(8));
-        s.Alacak = Para(q.Fields(9));
-        s.BorcDoviz = Para(q.Fields(10));
-        s.AlacakDoviz = Para(q.Fields(11));
-        s.DovizCinsi = q.Fields(12)->IsNull() ? 0 : q.Fields(12)->AsInteger();
-        s.OrjinalBelge = q.Fields(13)->IsNull() ? 0 : q.Fields(13)->AsInteger();
         for (int i = 0; i < 10; ++i)
             s.OzelKod[i] = Metin(q.Fields(14 + i));
         for (int i = 0; i < 3; ++i) {
             s.OzelTarih[i] = Gun(q.Fields(24 + i));
-            s.OzelTutar[i] = q.Fields(27 + i)->IsNull() ? 0.0 : q.Fields(27 + i)->AsDouble();
+            s.OzelTutar[i] = Ondalik(q.Fields(27 + i));
         }
         s.IslemTarihi = Gun(q.Fields(30));
         s.Entegre = Metin(q.Fields(31));
-        s.DovizKuru = s.Borc > Currency() ? s.Borc.toDouble() / SifirsaBir(s.BorcDoviz.toDouble())
-                                          : s.Alacak.toDouble() / SifirsaBir(s.AlacakDoviz.toDouble());
+        s.DovizKuru = SatirKuru(s);
         e.Satirlar.push_back(std::move(s));
         if (IptalEdildi && IptalEdildi()) {
             e.Iptal = true;
@@ -277,7 +255,6 @@ TEkstre EkstreHazirla(fb::Database& Db, const TEkstreFiltresi& Filtre,
         q.Next();
     }
     q.Close();
-    tr.Commit();
     if (!e.Iptal) BakiyeleriHesapla(e.Satirlar, YuklemeSirasi(e.Satirlar));
     return e;
 }

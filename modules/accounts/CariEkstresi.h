@@ -17,8 +17,9 @@
 #include <vector>
 
 namespace fb {
+class Statement;
 class Database;
-}
+} // namespace fb
 namespace Kitaplik {
 struct TCariKaydi;
 }
@@ -110,6 +111,16 @@ TEkstre EkstreHazirla(fb::Database& Db, const TEkstreFiltresi& Filtre,
 
 // The description of the carried-forward row.
 QString DevirAciklamasi(TDateTime Tarih1);
+// The carried-forward row of the sums before Tarih1, the first row: on the side the local amounts
+// leave, the currency difference going with it.
+TEkstreSatiri DevirSatiri(TDateTime Tarih1, Currency Borc, Currency Alacak, Currency BorcDoviz,
+                          Currency AlacakDoviz);
+// A movement's first columns, in this order: ISLEM_ID, TARIH, ISLEM_KODU, CARI_KOD, CARI_ADRES_KODU,
+// VADE, BELGE_NO, ACIKLAMA, BORC, ALACAK, DOVIZLI_BORC, DOVIZLI_ALACAK, DOVIZ_CINSI, ORJINAL_DOVIZ
+// (the kind's name is the caller's).
+void HareketAlanlariniOku(fb::Statement& q, TEkstreSatiri& s);
+// The row's rate: its local amount over its currency amount, on the debit side when it has a debit.
+double SatirKuru(const TEkstreSatiri& s);
 
 // Running balances over the rows shown, in the shown order (indexes into Satirlar); rows not
 // shown get no balance. A hidden carried-forward row does not count.

@@ -4,17 +4,20 @@
 #include "core/lib/KitaplikMuhasebeKodu.h"
 #include "core/lib/KitaplikYardimcilari.h"
 #include "modules/accounts/CariKoduDegisimi.h"
+#include "modules/common/AlanOkuma.h"
+#include "modules/common/IlkSatir.h"
 #include "modules/common/LogYazici.h"
 #include "modules/common/Numaralama.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/KayitSirasi.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
-#include <cmath>
-
 namespace CariHesapKarti {
+
+using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
 
 const TDegerMetni HesapTipleri[9] = {{0, u"ALICI"},        {1, u"SATICI"},   {2, u"ALICI / SATICI"},
                                      {3, u"ORTAK"},        {4, u"PERSONEL"}, {6, u"POTANSİYEL"},
@@ -102,22 +105,21 @@ bool DogruMu(const QString& s) {
 
 // A stored value as the card holds it.
 Variant Oku(const TAlanTanimi& a, fb::Field* f) {
-    const bool bos = f->IsNull();
     switch (a.Tur) {
     case atMetin:
-        return Variant(bos ? QString() : f->AsString());
+        return Variant(AlanOkuma::Metin(f));
     case atTF:
-        return Variant(bos ? QString() : f->AsString().trimmed());
+        return Variant(AlanOkuma::KirpikMetin(f));
     case atTamsayi:
-        return Variant(bos ? 0 : f->AsInteger());
+        return Variant(AlanOkuma::Tamsayi(f));
     case atOndalik:
-        return Variant(bos ? 0.0 : f->AsDouble());
+        return Variant(AlanOkuma::Ondalik(f));
     case atPara:
-        return Variant(bos ? Currency() : f->AsCurrency());
+        return Variant(AlanOkuma::Para(f));
     case atTarih:
-        return Variant(bos ? TDateTime() : TDateTime(std::floor(f->AsDate().value)));
+        return Variant(AlanOkuma::Gun(f));
     case atMantiksal:
-        return Variant(!bos && DogruMu(f->AsString()));
+        return Variant(!f->IsNull() && DogruMu(f->AsString()));
     }
     return Variant();
 }
@@ -139,17 +141,15 @@ void SatirlariOku(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, con
     q.Close();
 }
 
+// A field of the row by its name.
 QString M(fb::Statement& q, const char* Alan) {
-    fb::Field* f = q.FieldByName(QLatin1String(Alan));
-    return f->IsNull() ? QString() : f->AsString();
+    return AlanOkuma::Metin(q.FieldByName(QLatin1String(Alan)));
 }
 int T(fb::Statement& q, const char* Alan) {
-    fb::Field* f = q.FieldByName(QLatin1String(Alan));
-    return f->IsNull() ? 0 : f->AsInteger();
+    return AlanOkuma::Tamsayi(q.FieldByName(QLatin1String(Alan)));
 }
 TDateTime Tr(fb::Statement& q, const char* Alan) {
-    fb::Field* f = q.FieldByName(QLatin1String(Alan));
-    return f->IsNull() ? TDateTime() : TDateTime(std::floor(f->AsDate().value));
+    return AlanOkuma::Gun(q.FieldByName(QLatin1String(Alan)));
 }
 
 void IliskiliKayitlariYukle(fb::Database& Db, fb::Transaction& Tr_, TCariKarti& Kart) {
@@ -169,15 +169,14 @@ void IliskiliKayitlariYukle(fb::Database& Db, fb::Transaction& Tr_, TCariKarti& 
                                               M(q, "VERGITCNO"), M(q, "YETKILI1"), M(q, "YETKILI2"),
                                               M(q, "TELEFON"), M(q, "CEP_TELEFONU")});
                  });
-    SatirlariOku(Db, Tr_,
-                 QStringLiteral("SELECT * FROM CARI_TEMINAT WHERE CARI_KODU = :CARI_KODU ORDER BY ID"),
-                 Kart.AcilanCariKodu, [&](fb::Statement& q) {
-                     fb::Field* tutar = q.FieldByName(QStringLiteral("TEMINAT_TUTARI"));
-                     Kart.Teminatlar.push_back({T(q, "ISLEM_TIPI"), M(q, "TEMINAT_TURU"), M(q, "BELGE_NO"),
-                                                tutar->IsNull() ? Currency() : tutar->AsCurrency(),
-                                                Tr(q, "ALIS_TARIHI"), Tr(q, "VADE_TARIHI"), M(q, "DURUM"),
-                                                M(q, "ACIKLAMALAR"), Tr(q, "SONISLEMTARIHI")});
-                 });
+    SatirlariOku(
+        Db, Tr_, QStringLiteral("SELECT * FROM CARI_TEMINAT WHERE CARI_KODU = :CARI_KODU ORDER BY ID"),
+        Kart.AcilanCariKodu, [&](fb::Statement& q) {
+            Kart.Teminatlar.push_back({T(q, "ISLEM_TIPI"), M(q, "TEMINAT_TURU"), M(q, "BELGE_NO"),
+                                       AlanOkuma::Para(q.FieldByName(QStringLiteral("TEMINAT_TUTARI"))),
+                                       Tr(q, "ALIS_TARIHI"), Tr(q, "VADE_TARIHI"), M(q, "DURUM"),
+                                       M(q, "ACIKLAMALAR"), Tr(q, "SONISLEMTARIHI")});
+        });
 }
 
 // Sets a parameter from the card's value by the writers' rules.
@@ -418,19 +417,12 @@ void YeniKartHazirla(fb::Database& Db, TCariKarti& Kart) {
 }
 
 QStringList FaaliyetSektorleri(fb::Database& Db) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(
-        QStringLiteral("SELECT DISTINCT FAALIYET_SEKTORU FROM CARI WHERE FAALIYET_SEKTORU IS NOT NULL AND "
-                       "FAALIYET_SEKTORU <> '' ORDER BY 1"));
-    q.ExecQuery();
     QStringList r;
-    for (; !q.Eof(); q.Next())
-        r << q.Fields(0)->AsString();
-    q.Close();
-    tr.Commit();
+    OrtakIslemler::SatirlariOku(
+        Db,
+        QStringLiteral("SELECT DISTINCT FAALIYET_SEKTORU FROM CARI WHERE FAALIYET_SEKTORU IS NOT NULL AND "
+                       "FAALIYET_SEKTORU <> '' ORDER BY 1"),
+        {}, [&](fb::Statement& q) { r << q.Fields(0)->AsString(); });
     return r;
 }
 
@@ -451,21 +443,15 @@ TKayitEngeli KayitYapilabilir(fb::Database& Db, const TCariKarti& Kart) {
         return eksik(QStringLiteral("Cari Hesap Unvanı"), "UNVANI");
     // Every card that will insert a row is checked, also one opened with an id that matched nothing.
     if (Kart.Yeni()) {
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
+        TOkuma o(Db);
         const QString kod = KayitKodu(Kart);
-        const bool var = KodKullaniliyor(Db, tr, kod);
-        tr.Commit();
+        const bool var = KodKullaniliyor(Db, o.Tr, kod);
         if (var)
             return {QStringLiteral("KAYIT YAPILAMADI !"), KodKullanildiMesaji(kod), QStringLiteral("KODU")};
     }
     if (const QString yeni = BekleyenKodDegisimi(Kart); !yeni.isEmpty()) {
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-        const bool var = KodKullaniliyor(Db, tr, yeni);
-        tr.Commit();
+        TOkuma o(Db);
+        const bool var = KodKullaniliyor(Db, o.Tr, yeni);
         if (var) return {QStringLiteral("KAYIT YAPILAMADI !"), KodKullanildiMesaji(yeni), YeniKodAlani};
     }
     return {};
@@ -570,18 +556,12 @@ int KartiKaydet(fb::Database& Db, TCariKarti& Kart, int BeklemeSuresiMs) {
 }
 
 bool AdresKoduVar(fb::Database& Db, const QString& CariKodu, const QString& AdresKodu) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT FIRST 1 1 FROM CARI_ADRES WHERE ADRES_KODU = :K AND CARI_KODU = :C"));
-    q.ParamByName(QStringLiteral("K"))->SetAsString(AdresKodu);
-    q.ParamByName(QStringLiteral("C"))->SetAsString(CariKodu);
-    q.ExecQuery();
-    const bool var = !q.Eof();
-    q.Close();
-    tr.Commit();
-    return var;
+    return OrtakIslemler::IlkSatiriOku(
+        Db, QStringLiteral("SELECT FIRST 1 1 FROM CARI_ADRES WHERE ADRES_KODU = :K AND CARI_KODU = :C"),
+        [&](fb::Statement& q) {
+            q.ParamByName(QStringLiteral("K"))->SetAsString(AdresKodu);
+            q.ParamByName(QStringLiteral("C"))->SetAsString(CariKodu);
+        });
 }
 
 QString AdresSilmeSorusu(const TCariAdresi& Adres) {

@@ -1,7 +1,10 @@
 #include "modules/accounts/CariHizliListe.h"
 
 #include "core/lib/Donusumler.h"
+#include "modules/common/AlanOkuma.h"
+#include "modules/common/IlkSatir.h"
 #include "modules/common/LogYazici.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -11,22 +14,13 @@
 
 namespace CariHizliListe {
 
+using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
+
 namespace {
 
 constexpr int ikCariKarti = 97;
 
-QString Metin(fb::Field* f) {
-    return f->IsNull() ? QString() : f->AsString();
-}
-Currency Para(fb::Field* f) {
-    return f->IsNull() ? Currency() : f->AsCurrency();
-}
-TDateTime Gun(fb::Field* f) {
-    return f->IsNull() ? TDateTime() : TDateTime(std::floor(f->AsDate().value));
-}
-int Tamsayi(fb::Field* f) {
-    return f->IsNull() ? 0 : f->AsInteger();
-}
+using namespace AlanOkuma;
 
 } // namespace
 
@@ -40,9 +34,7 @@ QString HesapTipiMetni(int HesapTipi) {
 
 std::vector<TCariSatiri> Ara(fb::Database& Db, const QString& Aranan, int Sinir) {
     const QString metin = Aranan.trimmed();
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
+    TOkuma o(Db);
     QString sql = QStringLiteral("SELECT ");
     if (Sinir > 0) sql += QStringLiteral("FIRST %1 ").arg(Sinir);
     sql += QStringLiteral(
@@ -59,7 +51,7 @@ std::vector<TCariSatiri> Ara(fb::Database& Db, const QString& Aranan, int Sinir)
             "OR C.ILGILI_KISI1 CONTAINING :A20 OR C.ILGILI_KISI2 CONTAINING :A20 "
             "OR C.CEP_TELEFONU1 CONTAINING :A20)");
     sql += QStringLiteral(" ORDER BY C.UNVANI COLLATE PXW_TURK");
-    fb::Statement q(&Db, &tr);
+    fb::Statement q(&Db, &o.Tr);
     q.SetSQL(sql);
     if (!metin.isEmpty()) {
         // The firm's collation folds the letter case, but only of the text it holds: the parameter
@@ -99,28 +91,21 @@ std::vector<TCariSatiri> Ara(fb::Database& Db, const QString& Aranan, int Sinir)
         q.Next();
     }
     q.Close();
-    tr.Commit();
     return sonuc;
 }
 
 TBakiye Bakiyesi(fb::Database& Db, const QString& Kod) {
     TBakiye b;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(
+    OrtakIslemler::IlkSatiriOku(
+        Db,
         QStringLiteral("SELECT SUM(BORC), SUM(ALACAK), SUM(DOVIZLI_BORC), SUM(DOVIZLI_ALACAK) FROM ISLEMLER "
-                       "WHERE CARI_KOD = :KOD AND ISLEM_KODU <> 66 AND TABLO_KODU = 1"));
-    q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod.trimmed());
-    q.ExecQuery();
-    if (!q.Eof()) {
-        const auto arti = [](Currency c) { return c > Currency() ? c : Currency(); };
-        b.Bakiye = arti(Para(q.Fields(0))) - arti(Para(q.Fields(1)));
-        b.DovizBakiye = arti(Para(q.Fields(2))) - arti(Para(q.Fields(3)));
-    }
-    q.Close();
-    tr.Commit();
+                       "WHERE CARI_KOD = :KOD AND ISLEM_KODU <> 66 AND TABLO_KODU = 1"),
+        [&](fb::Statement& q) { q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod.trimmed()); },
+        [&](fb::Statement& q) {
+            const auto arti = [](Currency c) { return c > Currency() ? c : Currency(); };
+            b.Bakiye = arti(Para(q.Fields(0))) - arti(Para(q.Fields(1)));
+            b.DovizBakiye = arti(Para(q.Fields(2))) - arti(Para(q.Fields(3)));
+        });
     return b;
 }
 
@@ -165,12 +150,8 @@ TSilmeSonucu Engel(fb::Database& Db, fb::Transaction& Tr, const QString& Kod) {
 } // namespace
 
 TSilmeSonucu SilmeEngeli(fb::Database& Db, const QString& Kod) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    const TSilmeSonucu s = Engel(Db, tr, Kod);
-    tr.Commit();
-    return s;
+    TOkuma o(Db);
+    return Engel(Db, o.Tr, Kod);
 }
 
 TSilmeSonucu CariSil(fb::Database& Db, int ID, const QString& Kod, const QString& Unvan) {

@@ -4,6 +4,7 @@
 #include "core/lib/DonusumlerAdres.h"
 #include "core/lib/KitaplikMuhasebeKodu.h"
 #include "modules/common/LogYazici.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/HesapPlaniEkleri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -13,6 +14,8 @@
 #include <cmath>
 
 namespace CariListeIslemleri {
+
+using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
 
 namespace {
 
@@ -54,12 +57,8 @@ bool CariVar(fb::Database& Db, fb::Transaction& Tr, const QString& Kod) {
 }
 
 template <class F> bool Oku(fb::Database& Db, F&& Is) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    const bool r = Is(tr);
-    tr.Commit();
-    return r;
+    TOkuma o(Db);
+    return Is(o.Tr);
 }
 
 const char* const DetayTablolari[] = {"CARI_ADRES", "CARI_TEMINAT", "CARI_YETKILILER", "CARI_GORUSME",

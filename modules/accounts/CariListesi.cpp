@@ -1,5 +1,8 @@
 #include "modules/accounts/CariListesi.h"
 
+#include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
+#include "modules/common/SorguKosullari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -9,6 +12,8 @@
 #include <cmath>
 
 namespace CariListesi {
+
+using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
 
 namespace {
 
@@ -53,18 +58,7 @@ const QStringList TemelAlanlar = {
     "LIMIT_UYARISI",
 };
 
-QString Metin(fb::Field* f) {
-    return f->IsNull() ? QString() : f->AsString().trimmed();
-}
-int Tamsayi(fb::Field* f) {
-    return f->IsNull() ? 0 : f->AsInteger();
-}
-Currency Para(fb::Field* f) {
-    return f->IsNull() ? Currency() : f->AsCurrency();
-}
-TDateTime Gun(fb::Field* f) {
-    return f->IsNull() ? TDateTime() : TDateTime(std::floor(f->AsDate().value));
-}
+using namespace AlanOkuma;
 Variant Deger(fb::Field* f) {
     if (f->IsNull()) return Variant::null();
     if (f->Info().IsText()) return Variant(f->AsString().trimmed());
@@ -89,7 +83,7 @@ QHash<QString, TSonHareket> SonHareketler(fb::Database& Db, fb::Transaction& Tr,
     q.ParamByName(QStringLiteral("IKSILINDI"))->SetAsInteger(ikSilindi);
     q.ExecQuery();
     while (!q.Eof()) {
-        const QString kod = Metin(q.Fields(0));
+        const QString kod = KirpikMetin(q.Fields(0));
         if (!r.contains(kod)) r.insert(kod, {Gun(q.Fields(2)), Para(q.Fields(1))});
         q.Next();
     }
@@ -106,7 +100,7 @@ QHash<QString, TBakiye> BakiyeleriOku(fb::Database& Db, fb::Transaction& Tr, TDa
     q.ParamByName(QStringLiteral("IKSILINDI"))->SetAsInteger(ikSilindi);
     q.ExecQuery();
     while (!q.Eof()) {
-        r.insert(Metin(q.Fields(0)), {Para(q.Fields(1)), Para(q.Fields(2))});
+        r.insert(KirpikMetin(q.Fields(0)), {Para(q.Fields(1)), Para(q.Fields(2))});
         q.Next();
     }
     q.Close();
@@ -149,12 +143,8 @@ QString BakiyeSorgusu() {
 }
 
 QHash<QString, TBakiye> Bakiyeler(fb::Database& Db, TDateTime Tarih) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    QHash<QString, TBakiye> r = BakiyeleriOku(Db, tr, Tarih);
-    tr.Commit();
-    return r;
+    TOkuma o(Db);
+    return BakiyeleriOku(Db, o.Tr, Tarih);
 }
 
 TDateTime BakiyeTarihi(const TListeSecenekleri& S) {
@@ -204,55 +194,54 @@ std::vector<TCariSatiri> ListeHazirla(fb::Database& Db, const TListeSecenekleri&
             grupKatil(QStringLiteral("OZEL%1").arg(i + 1), QStringLiteral("OZEL_KOD%1").arg(i + 1), 24 + i,
                       QStringLiteral("OZELACIK%1").arg(i + 1));
 
-    QStringList kosullar;
-    if (S.Durum == drAktif) kosullar << QStringLiteral("COALESCE(CARI.PASIF, '') <> :pDurum1");
-    if (S.Durum == drKullanilmayan) kosullar << QStringLiteral("CARI.PASIF = :pDurum3");
+    OrtakIslemler::TSorguKosullari k;
+    if (S.Durum == drAktif)
+        k.Ekle(QStringLiteral("COALESCE(CARI.PASIF, '') <> :pDurum1"), QStringLiteral("pDurum1"),
+               Variant(QStringLiteral("T")));
+    if (S.Durum == drKullanilmayan)
+        k.Ekle(QStringLiteral("CARI.PASIF = :pDurum3"), QStringLiteral("pDurum3"),
+               Variant(QStringLiteral("T")));
     if (!S.GrupKodlari.isEmpty()) {
         QStringList yer;
-        for (int i = 0; i < S.GrupKodlari.size(); ++i)
+        for (int i = 0; i < S.GrupKodlari.size(); ++i) {
             yer << QStringLiteral(":pGrup%1").arg(i);
-        kosullar << QStringLiteral("CARI.GRUP_KODU IN (%1)").arg(yer.join(QStringLiteral(", ")));
+            k.Degerler << qMakePair(QStringLiteral("pGrup%1").arg(i), Variant(S.GrupKodlari[i]));
+        }
+        k.Ekle(QStringLiteral("CARI.GRUP_KODU IN (%1)").arg(yer.join(QStringLiteral(", "))));
     }
-    QString sql = QStringLiteral("SELECT ") + alanlar.join(QStringLiteral(", ")) +
-                  QStringLiteral(" FROM CARI") + katilim;
-    if (!kosullar.isEmpty()) sql += QStringLiteral(" WHERE ") + kosullar.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY CARI.UNVANI COLLATE PXW_TURK, CARI.ID");
+    const QString sql = QStringLiteral("SELECT ") + alanlar.join(QStringLiteral(", ")) +
+                        QStringLiteral(" FROM CARI") + katilim + k.Where() +
+                        QStringLiteral(" ORDER BY CARI.UNVANI COLLATE PXW_TURK, CARI.ID");
 
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
+    TOkuma o(Db);
     std::vector<TCariSatiri> satirlar;
     {
-        fb::Statement q(&Db, &tr);
+        fb::Statement q(&Db, &o.Tr);
         q.SetSQL(sql);
-        if (S.Durum == drAktif) q.ParamByName(QStringLiteral("pDurum1"))->SetAsString(QStringLiteral("T"));
-        if (S.Durum == drKullanilmayan)
-            q.ParamByName(QStringLiteral("pDurum3"))->SetAsString(QStringLiteral("T"));
-        for (int i = 0; i < S.GrupKodlari.size(); ++i)
-            q.ParamByName(QStringLiteral("pGrup%1").arg(i))->SetAsString(S.GrupKodlari[i]);
+        k.Yaz(q);
         q.ExecQuery();
         while (!q.Eof()) {
             TCariSatiri s;
             s.ID = Tamsayi(q.Fields(0));
-            s.Kodu = Metin(q.Fields(1));
-            s.Unvani = Metin(q.Fields(2));
+            s.Kodu = KirpikMetin(q.Fields(1));
+            s.Unvani = KirpikMetin(q.Fields(2));
             s.HesapTipi = Tamsayi(q.Fields(3));
-            s.CepTelefonu1 = Metin(q.Fields(4));
-            s.IsTelefonu1 = Metin(q.Fields(5));
+            s.CepTelefonu1 = KirpikMetin(q.Fields(4));
+            s.IsTelefonu1 = KirpikMetin(q.Fields(5));
             s.DovizCinsi = Tamsayi(q.Fields(6));
             s.OrjinalDoviz = Tamsayi(q.Fields(7));
-            s.Pasif = Metin(q.Fields(8));
-            s.GrupKodu = Metin(q.Fields(9));
-            s.Bolgesi = Metin(q.Fields(10));
-            s.MuhasebeKodu = Metin(q.Fields(11));
-            s.IliskiliCariKodu = Metin(q.Fields(12));
+            s.Pasif = KirpikMetin(q.Fields(8));
+            s.GrupKodu = KirpikMetin(q.Fields(9));
+            s.Bolgesi = KirpikMetin(q.Fields(10));
+            s.MuhasebeKodu = KirpikMetin(q.Fields(11));
+            s.IliskiliCariKodu = KirpikMetin(q.Fields(12));
             for (int i = 0; i < 4; ++i)
-                s.OzelKod[i] = Metin(q.Fields(13 + i));
-            s.LimitUyarisi = Metin(q.Fields(17));
+                s.OzelKod[i] = KirpikMetin(q.Fields(13 + i));
+            s.LimitUyarisi = KirpikMetin(q.Fields(17));
             for (int i = 0; i < ekler.size(); ++i)
                 s.EkAlanlar.insert(ekler[i], Deger(q.Fields(int(TemelAlanlar.size()) + i)));
             for (int i = 0; i < katilimAlanlari.size(); ++i) {
-                const QString deger = Metin(q.Fields(ilkKatilim + i));
+                const QString deger = KirpikMetin(q.Fields(ilkKatilim + i));
                 const QString& ad = katilimAlanlari[i];
                 if (ad == QLatin1String("ILISUNVAN"))
                     s.IliskiliUnvan = deger;
@@ -269,7 +258,7 @@ std::vector<TCariSatiri> ListeHazirla(fb::Database& Db, const TListeSecenekleri&
         q.Close();
     }
     if (S.BakiyelerGorunur || BakiyeSecenegiVar(S)) {
-        const QHash<QString, TBakiye> b = BakiyeleriOku(Db, tr, BakiyeTarihi(S));
+        const QHash<QString, TBakiye> b = BakiyeleriOku(Db, o.Tr, BakiyeTarihi(S));
         for (TCariSatiri& s : satirlar) {
             const auto it = b.constFind(s.Kodu);
             if (it == b.constEnd()) continue;
@@ -284,8 +273,8 @@ std::vector<TCariSatiri> ListeHazirla(fb::Database& Db, const TListeSecenekleri&
         satirlar.swap(kalan);
     }
     if (S.SonHareketler) {
-        const QHash<QString, TSonHareket> borc = SonHareketler(Db, tr, "BORC");
-        const QHash<QString, TSonHareket> alacak = SonHareketler(Db, tr, "ALACAK");
+        const QHash<QString, TSonHareket> borc = SonHareketler(Db, o.Tr, "BORC");
+        const QHash<QString, TSonHareket> alacak = SonHareketler(Db, o.Tr, "ALACAK");
         for (TCariSatiri& s : satirlar) {
             if (const auto it = borc.constFind(s.Kodu); it != borc.constEnd()) {
                 s.SonBorcTarihi = it->Tarih;
@@ -297,7 +286,6 @@ std::vector<TCariSatiri> ListeHazirla(fb::Database& Db, const TListeSecenekleri&
             }
         }
     }
-    tr.Commit();
     return satirlar;
 }
 
@@ -348,9 +336,7 @@ QString GorunumDosyasi(const QString& Klasor, const QString& FrameAdi, const QSt
 std::vector<QHash<QString, Variant>> PostaEtiketleri(fb::Database& Db, const QList<int>& IDler) {
     std::vector<QHash<QString, Variant>> r;
     if (IDler.isEmpty()) return r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
+    TOkuma o(Db);
     // In slices, so that no statement gets more parameters than the server takes; each slice in
     // title order by the database's collation, the slices merged by the accounts' place in it.
     constexpr int kDilim = 500;
@@ -360,7 +346,7 @@ std::vector<QHash<QString, Variant>> PostaEtiketleri(fb::Database& Db, const QLi
         QStringList yer;
         for (int i = 0; i < n; ++i)
             yer << QStringLiteral("?");
-        fb::Statement q(&Db, &tr);
+        fb::Statement q(&Db, &o.Tr);
         q.SetSQL(QStringLiteral("SELECT * FROM CARI WHERE ID IN (%1) ORDER BY UNVANI COLLATE PXW_TURK, ID")
                      .arg(yer.join(QStringLiteral(", "))));
         for (int i = 0; i < n; ++i)
@@ -377,7 +363,7 @@ std::vector<QHash<QString, Variant>> PostaEtiketleri(fb::Database& Db, const QLi
     }
     if (IDler.size() > kDilim) {
         QHash<int, int> yer;
-        fb::Statement q(&Db, &tr);
+        fb::Statement q(&Db, &o.Tr);
         q.SetSQL(QStringLiteral("SELECT ID FROM CARI ORDER BY UNVANI COLLATE PXW_TURK, ID"));
         q.ExecQuery();
         for (int i = 0; !q.Eof(); q.Next(), ++i)
@@ -387,7 +373,6 @@ std::vector<QHash<QString, Variant>> PostaEtiketleri(fb::Database& Db, const QLi
             return yer.value(a.first) < yer.value(b.first);
         });
     }
-    tr.Commit();
     for (auto& [_, s] : sirali)
         r.push_back(std::move(s));
     return r;

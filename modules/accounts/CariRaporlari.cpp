@@ -4,7 +4,9 @@
 #include "core/lib/Cevirmeler.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/SorguKapsami.h"
+#include "modules/common/SorguKosullari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -25,49 +27,10 @@ namespace {
 
 constexpr int ikSilindi = 66;
 
-Currency Para(fb::Field* f) {
-    return f->IsNull() ? Currency() : f->AsCurrency();
-}
-QString Metin(fb::Field* f) {
-    return f->IsNull() ? QString() : f->AsString();
-}
-TDateTime Gun(fb::Field* f) {
-    return f->IsNull() ? TDateTime() : TDateTime(std::floor(f->AsDate().value));
-}
-int Sayi(fb::Field* f) {
-    return f->IsNull() ? 0 : f->AsInteger();
-}
-double Ondalik(fb::Field* f) {
-    return f->IsNull() ? 0.0 : f->AsDouble();
-}
+using namespace AlanOkuma;
+using TKosullar = OrtakIslemler::TSorguKosullari;
 
 using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
-
-// Conditions with their bound values.
-struct TKosullar {
-    QStringList Metinler;
-    QList<QPair<QString, Variant>> Degerler;
-    void Ekle(const QString& Kosul) { Metinler << Kosul; }
-    void Ekle(const QString& Kosul, const QString& Ad, const Variant& Deger) {
-        Metinler << Kosul;
-        Degerler << qMakePair(Ad, Deger);
-    }
-    QString Where() const {
-        return Metinler.isEmpty() ? QString()
-                                  : QStringLiteral(" WHERE ") + Metinler.join(QStringLiteral(" AND "));
-    }
-    void Yaz(fb::Statement& q) const {
-        for (const auto& [ad, deger] : Degerler) {
-            fb::Param* p = q.ParamByName(ad);
-            if (deger.isDate())
-                p->SetAsDate(deger.toDateTime());
-            else if (deger.isText())
-                p->SetAsString(deger.toString());
-            else
-                p->SetAsInteger(deger.toInt());
-        }
-    }
-};
 
 QString DovizMetni(int Doviz) {
     return Doviz > 0 ? DovizKoduMetni(Doviz) : QStringLiteral("TL");
@@ -158,7 +121,7 @@ TGrupToplamlari GrupHesaplariniHazirla(fb::Database& Db, const TGrupHareketFiltr
         q.ParamByName(QStringLiteral("GRUP"))->SetAsString(grup);
         q.ExecQuery();
         for (; !q.Eof(); q.Next())
-            hesaplar.push_back({Metin(q.Fields(0)), Sayi(q.Fields(1)), Sayi(q.Fields(2))});
+            hesaplar.push_back({Metin(q.Fields(0)), Tamsayi(q.Fields(1)), Tamsayi(q.Fields(2))});
         q.Close();
     }
     Bakiyeler.CariBakiyeleriniHazirla(Db, son);
@@ -210,8 +173,8 @@ std::vector<TGrupHareketSatiri> GrupHareketleriniDoldur(fb::Database& Db,
             THesap h;
             const QString kod = Metin(q.Fields(0));
             h.Unvani = Metin(q.Fields(1));
-            h.Dovizli = Sayi(q.Fields(3)) != 0;
-            h.Doviz = h.Dovizli ? Sayi(q.Fields(2)) : 0;
+            h.Dovizli = Tamsayi(q.Fields(3)) != 0;
+            h.Doviz = h.Dovizli ? Tamsayi(q.Fields(2)) : 0;
             h.Adi = kod + QStringLiteral("- ") + h.Unvani + QStringLiteral(" -(") + DovizMetni(h.Doviz) +
                     QStringLiteral(") Tel: ") + Metin(q.Fields(4)) + QLatin1Char('-') + Metin(q.Fields(5));
             for (int i = 0; i < 4; ++i)
@@ -263,10 +226,7 @@ std::vector<TGrupHareketSatiri> GrupHareketleriniDoldur(fb::Database& Db,
     k.Ekle(QStringLiteral("(TABLO_KODU = 3 AND ISLEM_KODU IN (11, 12, 13, 14) OR TABLO_KODU = 1)"));
     k.Ekle(QStringLiteral("ISLEM_KODU <> :SILINDI"), QStringLiteral("SILINDI"), Variant(ikSilindi));
     k.Ekle(grubun, QStringLiteral("GRUP"), Variant(grup));
-    if (!Filtre.Tarih1.isEmpty())
-        k.Ekle(QStringLiteral("TARIH >= :TARIH1"), QStringLiteral("TARIH1"), Variant(Filtre.Tarih1));
-    if (!Filtre.Tarih2.isEmpty())
-        k.Ekle(QStringLiteral("TARIH <= :TARIH2"), QStringLiteral("TARIH2"), Variant(Filtre.Tarih2));
+    k.Tarihler(QStringLiteral("TARIH"), QStringLiteral("TARIH"), Filtre.Tarih1, Filtre.Tarih2);
     fb::Statement q(&Db, &o.Tr);
     q.SetSQL(
         QStringLiteral(
@@ -280,14 +240,14 @@ std::vector<TGrupHareketSatiri> GrupHareketleriniDoldur(fb::Database& Db,
     k.Yaz(q);
     q.ExecQuery();
     for (; !q.Eof(); q.Next()) {
-        const int tablo = Sayi(q.Fields(1)), tur = Sayi(q.Fields(2));
+        const int tablo = Tamsayi(q.Fields(1)), tur = Tamsayi(q.Fields(2));
         const bool fatura = tur >= 11 && tur <= 14;
         if (!(tablo == 3 || (tablo == 1 && !fatura) || Metin(q.Fields(26)) == QStringLiteral("PeşinFatura")))
             continue;
         const QString kod = Metin(q.Fields(3));
         const THesap h = hesaplar.value(kod);
         TGrupHareketSatiri s;
-        s.IslemID = Sayi(q.Fields(0));
+        s.IslemID = Tamsayi(q.Fields(0));
         s.TabloKodu = tablo;
         s.IslemTipi = tur;
         s.HesapKodu = kod;
@@ -597,7 +557,7 @@ std::vector<TAlisOdemeSatiri> AlisOdemeRaporu(fb::Database& Db, const TAlisOdeme
                 t = &toplamlar[kod];
                 onceki = kod;
             }
-            const int islem = Sayi(q.Fields(1)), tablo = Sayi(q.Fields(2));
+            const int islem = Tamsayi(q.Fields(1)), tablo = Tamsayi(q.Fields(2));
             const Currency borc = Para(q.Fields(3)), alacak = Para(q.Fields(4)), kdv = Para(q.Fields(5));
             if (tablo == 1) {
                 const bool icindeVar = !q.Fields(3)->IsNull() || !q.Fields(4)->IsNull();
@@ -634,7 +594,7 @@ std::vector<TAlisOdemeSatiri> AlisOdemeRaporu(fb::Database& Db, const TAlisOdeme
     const TToplam bos;
     for (; !q.Eof(); q.Next()) {
         TAlisOdemeSatiri s;
-        s.ID = Sayi(q.Fields(0));
+        s.ID = Tamsayi(q.Fields(0));
         s.Kodu = Metin(q.Fields(1));
         const auto bulunan = toplamlar.constFind(s.Kodu);
         const TToplam& t = bulunan == toplamlar.constEnd() ? bos : *bulunan;
@@ -649,7 +609,7 @@ std::vector<TAlisOdemeSatiri> AlisOdemeRaporu(fb::Database& Db, const TAlisOdeme
         s.Unvani = Metin(q.Fields(2));
         s.GrupKodu = Metin(q.Fields(3));
         s.GrupAdi = Metin(q.Fields(4));
-        s.DovizCinsi = Sayi(q.Fields(5));
+        s.DovizCinsi = Tamsayi(q.Fields(5));
         for (int i = 0; i < 4; ++i) {
             s.OzelKod[i] = Metin(q.Fields(6 + i));
             s.OzelKodAdi[i] = Metin(q.Fields(10 + i));
@@ -703,37 +663,17 @@ CariEkstresi::TEkstre VergiNoHareketleri(fb::Database& Db, const TTCVKNFiltresi&
         q.ParamByName(QStringLiteral("TARIH1"))->SetAsDate(Filtre.Tarih1);
         q.ParamByName(QStringLiteral("VKN"))->SetAsString(no);
         q.ExecQuery();
-        if (!q.Eof() && q.Fields(0)->AsInteger() > 0) {
-            const Currency b = Para(q.Fields(1)), a = Para(q.Fields(2)), bd = Para(q.Fields(3)),
-                           ad = Para(q.Fields(4));
-            TEkstreSatiri s;
-            s.Devir = true;
-            s.SiraNo = 1;
-            s.Tarih = Filtre.Tarih1;
-            s.Aciklama = DevirAciklamasi(Filtre.Tarih1);
-            if (a < b) {
-                s.Borc = b - a;
-                s.BorcDoviz = bd - ad;
-            } else {
-                s.Alacak = a - b;
-                s.AlacakDoviz = ad - bd;
-            }
-            e.Satirlar.push_back(s);
-        }
+        if (!q.Eof() && q.Fields(0)->AsInteger() > 0)
+            e.Satirlar.push_back(DevirSatiri(Filtre.Tarih1, Para(q.Fields(1)), Para(q.Fields(2)),
+                                             Para(q.Fields(3)), Para(q.Fields(4))));
         q.Close();
     }
     TKosullar k;
     k.Ekle(QStringLiteral("TABLO_KODU = 1"));
     k.Ekle(QStringLiteral("ISLEM_KODU <> :SILINDI"), QStringLiteral("SILINDI"), Variant(ikSilindi));
     k.Ekle(hesaplar, QStringLiteral("VKN"), Variant(no));
-    if (!Filtre.Tarih1.isEmpty())
-        k.Ekle(QStringLiteral("TARIH >= :TARIH1"), QStringLiteral("TARIH1"), Variant(Filtre.Tarih1));
-    if (!Filtre.Tarih2.isEmpty())
-        k.Ekle(QStringLiteral("TARIH <= :TARIH2"), QStringLiteral("TARIH2"), Variant(Filtre.Tarih2));
-    if (!Filtre.Vade1.isEmpty())
-        k.Ekle(QStringLiteral("VADE >= :VADE1"), QStringLiteral("VADE1"), Variant(Filtre.Vade1));
-    if (!Filtre.Vade2.isEmpty())
-        k.Ekle(QStringLiteral("VADE <= :VADE2"), QStringLiteral("VADE2"), Variant(Filtre.Vade2));
+    k.Tarihler(QStringLiteral("TARIH"), QStringLiteral("TARIH"), Filtre.Tarih1, Filtre.Tarih2);
+    k.Tarihler(QStringLiteral("VADE"), QStringLiteral("VADE"), Filtre.Vade1, Filtre.Vade2);
     // The special codes of the row and their names, by the group kind of each code (one name a
     // code, the first by ID should a kind hold a code twice).
     static const int ozelKodTurleri[10] = {10, 13, 14, 15, 56, 57, 58, 59, 60, 61};
@@ -760,21 +700,8 @@ CariEkstresi::TEkstre VergiNoHareketleri(fb::Database& Db, const TTCVKNFiltresi&
     for (; !q.Eof(); q.Next()) {
         TEkstreSatiri s;
         s.SiraNo = int(e.Satirlar.size()) + 1;
-        s.IslemID = Sayi(q.Fields(0));
-        s.Tarih = Gun(q.Fields(1));
-        s.IslemTurKodu = Sayi(q.Fields(2));
+        HareketAlanlariniOku(q, s);
         s.IslemTurAdi = IslemKoduMetni(TIslemKodlari(s.IslemTurKodu));
-        s.CariKod = Metin(q.Fields(3));
-        s.CariAdresKodu = Metin(q.Fields(4));
-        s.Vadesi = Gun(q.Fields(5));
-        s.BelgeNo = Metin(q.Fields(6));
-        s.Aciklama = Metin(q.Fields(7));
-        s.Borc = Para(q.Fields(8));
-        s.Alacak = Para(q.Fields(9));
-        s.BorcDoviz = Para(q.Fields(10));
-        s.AlacakDoviz = Para(q.Fields(11));
-        s.DovizCinsi = Sayi(q.Fields(12));
-        s.OrjinalBelge = Sayi(q.Fields(13));
         s.IslemTarihi = Gun(q.Fields(14));
         s.Entegre = Metin(q.Fields(15));
         for (int i = 0; i < 10; ++i) {
@@ -783,10 +710,9 @@ CariEkstresi::TEkstre VergiNoHareketleri(fb::Database& Db, const TTCVKNFiltresi&
         }
         for (int i = 0; i < 3; ++i) {
             s.OzelTarih[i] = Gun(q.Fields(36 + i));
-            s.OzelTutar[i] = q.Fields(39 + i)->IsNull() ? 0.0 : q.Fields(39 + i)->AsDouble();
+            s.OzelTutar[i] = Ondalik(q.Fields(39 + i));
         }
-        s.DovizKuru = s.Borc > Currency() ? s.Borc.toDouble() / SifirsaBir(s.BorcDoviz.toDouble())
-                                          : s.Alacak.toDouble() / SifirsaBir(s.AlacakDoviz.toDouble());
+        s.DovizKuru = SatirKuru(s);
         e.Satirlar.push_back(s);
         if (IptalEdildi && IptalEdildi()) {
             e.Iptal = true;
@@ -833,10 +759,10 @@ std::vector<TSonTarihSatiri> SonTarihler(fb::Database& Db, const QString& Durum,
     const QDate bugun = Bugun.toQDate();
     for (; !q.Eof(); q.Next()) {
         TSonTarihSatiri s;
-        s.ID = Sayi(q.Fields(0));
+        s.ID = Tamsayi(q.Fields(0));
         s.Kodu = Metin(q.Fields(1));
         s.Unvani = Metin(q.Fields(2));
-        s.HesapTipi = Sayi(q.Fields(3));
+        s.HesapTipi = Tamsayi(q.Fields(3));
         s.IsTelefonu1 = Metin(q.Fields(4));
         s.CepTelefonu1 = Metin(q.Fields(5));
         s.SonTarih = Gun(q.Fields(6));
@@ -875,10 +801,7 @@ std::vector<TTeminatSatiri> Teminatlar(fb::Database& Db, const TTeminatFiltresi&
     if (!Filtre.CariKodu.trimmed().isEmpty())
         k.Ekle(QStringLiteral("T.CARI_KODU = :CARIKODU"), QStringLiteral("CARIKODU"),
                Variant(Filtre.CariKodu.trimmed()));
-    if (!Filtre.Tarih1.isEmpty())
-        k.Ekle(QStringLiteral("T.VADE_TARIHI >= :TAR1"), QStringLiteral("TAR1"), Variant(Filtre.Tarih1));
-    if (!Filtre.Tarih2.isEmpty())
-        k.Ekle(QStringLiteral("T.VADE_TARIHI <= :TAR2"), QStringLiteral("TAR2"), Variant(Filtre.Tarih2));
+    k.Tarihler(QStringLiteral("T.VADE_TARIHI"), QStringLiteral("TAR"), Filtre.Tarih1, Filtre.Tarih2);
     if (!Filtre.Durum.isEmpty() && Filtre.Durum != QStringLiteral("Tümü"))
         k.Ekle(QStringLiteral("T.DURUM = :DURUM"), QStringLiteral("DURUM"), Variant(Filtre.Durum));
     if (Filtre.IslemTipi >= 0)
@@ -895,10 +818,10 @@ std::vector<TTeminatSatiri> Teminatlar(fb::Database& Db, const TTeminatFiltresi&
     std::vector<TTeminatSatiri> r;
     for (; !q.Eof(); q.Next()) {
         TTeminatSatiri s;
-        s.ID = Sayi(q.Fields(0));
+        s.ID = Tamsayi(q.Fields(0));
         s.CariKodu = Metin(q.Fields(1));
         s.Unvani = Metin(q.Fields(2));
-        s.IslemTipi = Sayi(q.Fields(3));
+        s.IslemTipi = Tamsayi(q.Fields(3));
         s.TeminatTuru = Metin(q.Fields(4));
         s.BelgeNo = Metin(q.Fields(5));
         s.AlisTarihi = Gun(q.Fields(6));
@@ -916,8 +839,7 @@ std::vector<TTeminatSatiri> Teminatlar(fb::Database& Db, const TTeminatFiltresi&
 std::vector<TCariSatisSatiri> CariBazliSatislar(fb::Database& Db, TDateTime Tarih1, TDateTime Tarih2) {
     TKosullar k;
     k.Ekle(QStringLiteral("ISLEM_KODU = 13"));
-    if (!Tarih1.isEmpty()) k.Ekle(QStringLiteral("TARIH >= :TAR1"), QStringLiteral("TAR1"), Variant(Tarih1));
-    if (!Tarih2.isEmpty()) k.Ekle(QStringLiteral("TARIH <= :TAR2"), QStringLiteral("TAR2"), Variant(Tarih2));
+    k.Tarihler(QStringLiteral("TARIH"), QStringLiteral("TAR"), Tarih1, Tarih2);
     TOkuma o(Db);
     fb::Statement q(&Db, &o.Tr);
     q.SetSQL(QStringLiteral("SELECT CARI_KOD, CARI_KOD_UNVANI, ORJINAL_DOVIZ_CINSI, COUNT(CARI_KOD), "
@@ -935,8 +857,8 @@ std::vector<TCariSatisSatiri> CariBazliSatislar(fb::Database& Db, TDateTime Tari
         TCariSatisSatiri s;
         s.CariKod = Metin(q.Fields(0));
         s.Unvani = Metin(q.Fields(1));
-        s.DovizCinsi = Sayi(q.Fields(2));
-        s.Adet = Sayi(q.Fields(3));
+        s.DovizCinsi = Tamsayi(q.Fields(2));
+        s.Adet = Tamsayi(q.Fields(3));
         s.BrutTutar = Para(q.Fields(4));
         s.IskontoTutar = Para(q.Fields(5));
         s.AraToplam = Para(q.Fields(6));

@@ -31,30 +31,27 @@ TRiskAnalizi RiskAnaliziniHesapla(fb::Database& Db, const QString& CariKodu, Cur
         return kambiyo(kod, QString(), Tur, Durum, Vade1, Vade2);
     };
 
+    // The risk of one kind of received paper: its first state (bounced cheques, protested notes),
+    // the states every paper shares, those past due and the total.
+    const auto alinanRiski = [&](int Tur, int IlkDurum, Currency& Ilk, Currency& Avukatta, Currency& Tahsilde,
+                                 Currency& Teminat, Currency& Portfoyde, Currency& Ciro,
+                                 Currency& VadesiGecmis, Currency& Toplam) {
+        Ilk = alinan(Tur, IlkDurum, yok, yok);
+        Avukatta = alinan(Tur, kdAvukatta, yok, yok);
+        Tahsilde = alinan(Tur, kdTahsilde, bugun, yok);
+        Teminat = alinan(Tur, kdTeminatta, bugun, yok);
+        Portfoyde = alinan(Tur, kdPortfoyde, bugun, yok);
+        Ciro = alinan(Tur, kdCiro, bugun, yok);
+        VadesiGecmis = alinan(Tur, kdPortfoyde, yok, dun) + alinan(Tur, kdTahsilde, yok, dun) +
+                       alinan(Tur, kdTeminatta, yok, dun);
+        Toplam = Ilk + Avukatta + Tahsilde + Teminat + Portfoyde + Ciro + VadesiGecmis;
+    };
     // 1. Received cheques.
-    r.AC_KARSILIKSIZ = alinan(ktAlinanCek, kdKarsiliksiz, yok, yok);
-    r.AC_AVUKATDA = alinan(ktAlinanCek, kdAvukatta, yok, yok);
-    r.AC_TAHSILDE = alinan(ktAlinanCek, kdTahsilde, bugun, yok);
-    r.AC_TEMINAT = alinan(ktAlinanCek, kdTeminatta, bugun, yok);
-    r.AC_PORTFOYDE = alinan(ktAlinanCek, kdPortfoyde, bugun, yok);
-    r.AC_CIRO_EDILMIS = alinan(ktAlinanCek, kdCiro, bugun, yok);
-    r.AC_VADESI_GECMIS = alinan(ktAlinanCek, kdPortfoyde, yok, dun) +
-                         alinan(ktAlinanCek, kdTahsilde, yok, dun) +
-                         alinan(ktAlinanCek, kdTeminatta, yok, dun);
-    r.AC_RISK_TOPLAMI = r.AC_KARSILIKSIZ + r.AC_AVUKATDA + r.AC_TAHSILDE + r.AC_TEMINAT + r.AC_PORTFOYDE +
-                        r.AC_CIRO_EDILMIS + r.AC_VADESI_GECMIS;
+    alinanRiski(ktAlinanCek, kdKarsiliksiz, r.AC_KARSILIKSIZ, r.AC_AVUKATDA, r.AC_TAHSILDE, r.AC_TEMINAT,
+                r.AC_PORTFOYDE, r.AC_CIRO_EDILMIS, r.AC_VADESI_GECMIS, r.AC_RISK_TOPLAMI);
     // 2. Received notes: protested in place of bounced.
-    r.AS_PROTESTO = alinan(ktAlinanSenet, kdProtestolu, yok, yok);
-    r.AS_AVUKATDA = alinan(ktAlinanSenet, kdAvukatta, yok, yok);
-    r.AS_TAHSILDE = alinan(ktAlinanSenet, kdTahsilde, bugun, yok);
-    r.AS_TEMINAT = alinan(ktAlinanSenet, kdTeminatta, bugun, yok);
-    r.AS_PORTFOYDE = alinan(ktAlinanSenet, kdPortfoyde, bugun, yok);
-    r.AS_CIRO_EDILMIS = alinan(ktAlinanSenet, kdCiro, bugun, yok);
-    r.AS_VADESI_GECMIS = alinan(ktAlinanSenet, kdPortfoyde, yok, dun) +
-                         alinan(ktAlinanSenet, kdTahsilde, yok, dun) +
-                         alinan(ktAlinanSenet, kdTeminatta, yok, dun);
-    r.AS_RISK_TOPLAMI = r.AS_PROTESTO + r.AS_AVUKATDA + r.AS_TAHSILDE + r.AS_TEMINAT + r.AS_PORTFOYDE +
-                        r.AS_CIRO_EDILMIS + r.AS_VADESI_GECMIS;
+    alinanRiski(ktAlinanSenet, kdProtestolu, r.AS_PROTESTO, r.AS_AVUKATDA, r.AS_TAHSILDE, r.AS_TEMINAT,
+                r.AS_PORTFOYDE, r.AS_CIRO_EDILMIS, r.AS_VADESI_GECMIS, r.AS_RISK_TOPLAMI);
     // 3.
     r.CEK_SENET_RISK = r.AC_RISK_TOPLAMI + r.AS_RISK_TOPLAMI;
     // 4. Payable papers: issued ones to pay, and received ones endorsed to the account, not yet due.

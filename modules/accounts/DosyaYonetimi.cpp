@@ -1,7 +1,11 @@
 #include "modules/accounts/DosyaYonetimi.h"
 
 #include "core/lib/KitaplikYardimcilari.h"
+#include "modules/common/AlanOkuma.h"
+#include "modules/common/IlkSatir.h"
 #include "modules/common/LogYazici.h"
+#include "modules/common/SorguKapsami.h"
+#include "modules/common/SorguKosullari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -26,9 +30,7 @@ const QString kSutunlar =
     QStringLiteral("ID, DOSYA_BOYUTU, DOSYA_ADI, DOSYA_UZANTISI, EKLEME_TARIHI, ACIKLAMA, "
                    "BELGE_TARIHI, BELGE_NO, GRUP_KODU, OZEL_KOD, ISLEM_TURU, ISLEM_ID, KOD");
 
-QString Metin(fb::SqlVar* v) {
-    return v->IsNull() ? QString() : v->AsString();
-}
+using AlanOkuma::Metin;
 
 TDosyaKaydi SatirOku(fb::Statement& q) {
     TDosyaKaydi k;
@@ -76,57 +78,37 @@ const QSet<QString>& CalisanTurler() {
 } // namespace
 
 QList<TDosyaKaydi> DosyalariListele(fb::Database& Db, const TDosyaSahibi& Sahibi) {
-    QStringList kosul;
-    if (Sahibi.IslemID > 0) kosul << QStringLiteral("ISLEM_ID = :ISLEM_ID");
-    if (!Sahibi.Kod.isEmpty()) kosul << QStringLiteral("KOD = :KOD");
-    if (Sahibi.IslemTuru >= 0) kosul << QStringLiteral("ISLEM_TURU = :ISLEM_TURU");
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT %1 FROM DOSYALAR").arg(kSutunlar) +
-             (kosul.isEmpty() ? QString() : QStringLiteral(" WHERE ") + kosul.join(QStringLiteral(" AND "))) +
-             QStringLiteral(" ORDER BY ID"));
-    if (Sahibi.IslemID > 0) q.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(Sahibi.IslemID);
-    if (!Sahibi.Kod.isEmpty()) q.ParamByName(QStringLiteral("KOD"))->SetAsString(Sahibi.Kod);
-    if (Sahibi.IslemTuru >= 0) q.ParamByName(QStringLiteral("ISLEM_TURU"))->SetAsInteger(Sahibi.IslemTuru);
-    q.ExecQuery();
+    OrtakIslemler::TSorguKosullari k;
+    if (Sahibi.IslemID > 0)
+        k.Ekle(QStringLiteral("ISLEM_ID = :ISLEM_ID"), QStringLiteral("ISLEM_ID"), Variant(Sahibi.IslemID));
+    if (!Sahibi.Kod.isEmpty())
+        k.Ekle(QStringLiteral("KOD = :KOD"), QStringLiteral("KOD"), Variant(Sahibi.Kod));
+    if (Sahibi.IslemTuru >= 0)
+        k.Ekle(QStringLiteral("ISLEM_TURU = :ISLEM_TURU"), QStringLiteral("ISLEM_TURU"),
+               Variant(Sahibi.IslemTuru));
     QList<TDosyaKaydi> l;
-    while (!q.Eof()) {
-        l << SatirOku(q);
-        q.Next();
-    }
-    q.Close();
-    tr.Commit();
+    OrtakIslemler::SatirlariOku(
+        Db,
+        QStringLiteral("SELECT %1 FROM DOSYALAR").arg(kSutunlar) + k.Where() + QStringLiteral(" ORDER BY ID"),
+        [&](fb::Statement& q) { k.Yaz(q); }, [&](fb::Statement& q) { l << SatirOku(q); });
     return l;
 }
 
 bool DosyaOku(fb::Database& Db, int ID, TDosyaKaydi& Kayit) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT %1 FROM DOSYALAR WHERE ID = :ID").arg(kSutunlar));
-    q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
-    q.ExecQuery();
-    const bool var = !q.Eof();
-    if (var) Kayit = SatirOku(q);
-    q.Close();
-    tr.Commit();
-    return var;
+    return OrtakIslemler::IlkSatiriOku(
+        Db, QStringLiteral("SELECT %1 FROM DOSYALAR WHERE ID = :ID").arg(kSutunlar),
+        [&](fb::Statement& q) { q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID); },
+        [&](fb::Statement& q) { Kayit = SatirOku(q); });
 }
 
 QByteArray DosyaIcerigi(fb::Database& Db, int ID) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT DOSYA FROM DOSYALAR WHERE ID = :ID"));
-    q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
-    q.ExecQuery();
-    const QByteArray b = q.Eof() || q.Fields(0)->IsNull() ? QByteArray() : q.Fields(0)->AsBytes();
-    q.Close();
-    tr.Commit();
+    QByteArray b;
+    OrtakIslemler::IlkSatiriOku(
+        Db, QStringLiteral("SELECT DOSYA FROM DOSYALAR WHERE ID = :ID"),
+        [&](fb::Statement& q) { q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID); },
+        [&](fb::Statement& q) {
+            if (!q.Fields(0)->IsNull()) b = q.Fields(0)->AsBytes();
+        });
     return b;
 }
 

@@ -1,5 +1,7 @@
 #include "modules/accounts/GelirGiderHesaplari.h"
 
+#include "modules/common/AlanOkuma.h"
+#include "modules/common/IlkSatir.h"
 #include "modules/ledger/HesapKodlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -26,18 +28,10 @@ QString Ad(const char* s) {
 
 // True when the statement (with :KOD and :KOD_ALT bound as the caller wants) returns a row.
 bool Var(fb::Database& Db, const QString& Sql, const QString& Kod, const QString& Alt = {}) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(Sql);
-    q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
-    if (!Alt.isEmpty()) q.ParamByName(QStringLiteral("KOD_ALT"))->SetAsString(Alt);
-    q.ExecQuery();
-    const bool var = !q.Eof();
-    q.Close();
-    tr.Commit();
-    return var;
+    return OrtakIslemler::IlkSatiriOku(Db, Sql, [&](fb::Statement& q) {
+        q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
+        if (!Alt.isEmpty()) q.ParamByName(QStringLiteral("KOD_ALT"))->SetAsString(Alt);
+    });
 }
 
 } // namespace
@@ -61,26 +55,23 @@ TBakiye HesapBakiyesi(fb::Database& Db, THesapTablosu Tablo, const QString& Kod,
     const TTabloTanimi& t = Tanim(Tablo);
     const QString kod = Kod.trimmed();
     TBakiye b;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT SUM(BORC), SUM(ALACAK), SUM(DOVIZLI_BORC), SUM(DOVIZLI_ALACAK) "
-                            "FROM ISLEMLER WHERE TARIH BETWEEN :T1 AND :T2 AND TABLO_KODU = :TABLO "
-                            "AND ISLEM_KODU <> 66 AND ") +
-             HesapKodlari::HesapVeAltHesaplariKosulu(Ad(t.HareketKolonu), QStringLiteral("KOD")));
-    q.ParamByName(QStringLiteral("T1"))->SetAsDate(DateTimeUtils::EncodeDate(Yil, 1, 1));
-    q.ParamByName(QStringLiteral("T2"))->SetAsDate(DateTimeUtils::EncodeDate(Yil, 12, 31));
-    q.ParamByName(QStringLiteral("TABLO"))->SetAsInteger(t.TabloKodu);
-    q.ParamByName(QStringLiteral("KOD"))->SetAsString(kod);
-    q.ParamByName(QStringLiteral("KOD_ALT"))->SetAsString(HesapKodlari::AltHesapOneki(kod));
-    q.ExecQuery();
-    if (!q.Eof()) {
-        auto deger = [&](int i) { return q.Fields(i)->IsNull() ? Currency() : q.Fields(i)->AsCurrency(); };
-        b = {deger(0), deger(1), deger(2), deger(3)};
-    }
-    q.Close();
-    tr.Commit();
+    OrtakIslemler::IlkSatiriOku(
+        Db,
+        QStringLiteral("SELECT SUM(BORC), SUM(ALACAK), SUM(DOVIZLI_BORC), SUM(DOVIZLI_ALACAK) "
+                       "FROM ISLEMLER WHERE TARIH BETWEEN :T1 AND :T2 AND TABLO_KODU = :TABLO "
+                       "AND ISLEM_KODU <> 66 AND ") +
+            HesapKodlari::HesapVeAltHesaplariKosulu(Ad(t.HareketKolonu), QStringLiteral("KOD")),
+        [&](fb::Statement& q) {
+            q.ParamByName(QStringLiteral("T1"))->SetAsDate(DateTimeUtils::EncodeDate(Yil, 1, 1));
+            q.ParamByName(QStringLiteral("T2"))->SetAsDate(DateTimeUtils::EncodeDate(Yil, 12, 31));
+            q.ParamByName(QStringLiteral("TABLO"))->SetAsInteger(t.TabloKodu);
+            q.ParamByName(QStringLiteral("KOD"))->SetAsString(kod);
+            q.ParamByName(QStringLiteral("KOD_ALT"))->SetAsString(HesapKodlari::AltHesapOneki(kod));
+        },
+        [&](fb::Statement& q) {
+            using AlanOkuma::Para;
+            b = {Para(q.Fields(0)), Para(q.Fields(1)), Para(q.Fields(2)), Para(q.Fields(3))};
+        });
     return b;
 }
 

@@ -2,7 +2,10 @@
 
 #include "core/lib/MurvaCevirmeler.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "modules/common/AlanOkuma.h"
+#include "modules/common/IlkSatir.h"
 #include "modules/common/LogYazici.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -109,9 +112,7 @@ const TTurTanimi* Tur(int GrupTuru) {
     return GrupTuru >= 0 && GrupTuru < GrupTuruSayisi ? &kTurler[GrupTuru] : nullptr;
 }
 
-QString Metin(fb::SqlVar* v) {
-    return v->IsNull() ? QString() : v->AsString();
-}
+using namespace AlanOkuma;
 
 bool SablonTuru(int t) {
     return t == gtSablonGenelSartlar || t == gtSablonOdemeSartlari || t == gtSablonOzelAciklamalar;
@@ -133,8 +134,8 @@ TGrupKaydi SatirOku(fb::Statement& q) {
     k.GrupKodu = Metin(q.Fields(2));
     k.GrupAdi = Metin(q.Fields(3));
     k.MuhasebeKodu = Metin(q.Fields(4));
-    k.Carpan = q.Fields(5)->IsNull() ? 0 : q.Fields(5)->AsInteger();
-    k.Bolen = q.Fields(6)->IsNull() ? 0 : q.Fields(6)->AsInteger();
+    k.Carpan = Tamsayi(q.Fields(5));
+    k.Bolen = Tamsayi(q.Fields(6));
     k.Sablon = Metin(q.Fields(7));
     for (size_t i = 0; i < HesapSatirlari.size(); ++i)
         k.Hesaplar[i] = Metin(q.Fields(int(8 + i)));
@@ -322,40 +323,25 @@ TKayitDurumu GrupKaydet(fb::Database& Db, TGrupKaydi& Kayit, const QString& Eski
 QList<TGrupKaydi> GruplariOku(fb::Database& Db, int GrupTuru, const QString& Aranan) {
     QList<TGrupKaydi> l;
     const QString metin = MurvaCevirmeler::MetniBuyut(Aranan.trimmed());
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
     QString sql = QStringLiteral("SELECT %1 FROM GRUPLAR WHERE GRUP_TURU = :TUR").arg(Sutunlar());
     if (!metin.isEmpty())
         sql += QStringLiteral(
             " AND (UPPER(GRUP_KODU) CONTAINING :ARANAN OR UPPER(GRUP_ADI) CONTAINING :ARANAN)");
-    q.SetSQL(sql + QStringLiteral(" ORDER BY GRUP_KODU"));
-    q.ParamByName(QStringLiteral("TUR"))->SetAsInteger(GrupTuru);
-    if (!metin.isEmpty()) q.ParamByName(QStringLiteral("ARANAN"))->SetAsString(metin);
-    q.ExecQuery();
-    while (!q.Eof()) {
-        l << SatirOku(q);
-        q.Next();
-    }
-    q.Close();
-    tr.Commit();
+    OrtakIslemler::SatirlariOku(
+        Db, sql + QStringLiteral(" ORDER BY GRUP_KODU"),
+        [&](fb::Statement& q) {
+            q.ParamByName(QStringLiteral("TUR"))->SetAsInteger(GrupTuru);
+            if (!metin.isEmpty()) q.ParamByName(QStringLiteral("ARANAN"))->SetAsString(metin);
+        },
+        [&](fb::Statement& q) { l << SatirOku(q); });
     return l;
 }
 
 bool GrupOku(fb::Database& Db, int ID, TGrupKaydi& Kayit) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT %1 FROM GRUPLAR WHERE ID = :ID").arg(Sutunlar()));
-    q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
-    q.ExecQuery();
-    const bool var = !q.Eof();
-    if (var) Kayit = SatirOku(q);
-    q.Close();
-    tr.Commit();
-    return var;
+    return OrtakIslemler::IlkSatiriOku(
+        Db, QStringLiteral("SELECT %1 FROM GRUPLAR WHERE ID = :ID").arg(Sutunlar()),
+        [&](fb::Statement& q) { q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID); },
+        [&](fb::Statement& q) { Kayit = SatirOku(q); });
 }
 
 void GrupSil(fb::Database& Db, int ID) {

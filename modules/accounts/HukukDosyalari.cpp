@@ -1,6 +1,9 @@
 #include "modules/accounts/HukukDosyalari.h"
 
 #include "core/schema/SayacServisi.h"
+#include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
+#include "modules/common/SorguKosullari.h"
 #include "modules/documents/Ajanda.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
@@ -15,20 +18,11 @@
 
 namespace HukukDosyalari {
 
+using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
+
 namespace {
 
-Currency Para(fb::Field* f) {
-    return f->IsNull() ? Currency() : f->AsCurrency();
-}
-QString Metin(fb::Field* f) {
-    return f->IsNull() ? QString() : f->AsString();
-}
-TDateTime Gun(fb::Field* f) {
-    return f->IsNull() ? TDateTime() : TDateTime(std::floor(f->AsDate().value));
-}
-int Sayi(fb::Field* f) {
-    return f->IsNull() ? 0 : f->AsInteger();
-}
+using namespace AlanOkuma;
 void Tarih(fb::Param* p, TDateTime t) {
     if (t.isEmpty())
         p->Clear();
@@ -52,14 +46,27 @@ const char* const kDosyaAlanlari =
     "AVUKAT_EPOSTA, TUTAR, AVUKATLIK_UCRETI, MASRAF_TOPLAMI, SON_KARAR_TARIHI, SON_KARAR_NUMARASI, "
     "SON_KARAR_OZETI, SONUC";
 
+// The statement that writes a row of Tablo's Alanlar (", " between them): its update by :ID, or its
+// insert returning the new ID.
+QString YazmaSql(const QString& Tablo, const QString& Alanlar, bool Guncelle) {
+    const QStringList alanlar = Alanlar.split(QStringLiteral(", "));
+    if (!Guncelle)
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (:%3) RETURNING ID")
+            .arg(Tablo, Alanlar, alanlar.join(QStringLiteral(", :")));
+    QStringList atama;
+    for (const QString& a : alanlar)
+        atama << a + QStringLiteral(" = :") + a;
+    return QStringLiteral("UPDATE %1 SET %2 WHERE ID = :ID").arg(Tablo, atama.join(QStringLiteral(", ")));
+}
+
 void DosyaAlanlariniOku(fb::Statement& q, int i, THukukDosyasiKaydi& k) {
-    k.IslemID = Sayi(q.Fields(i++));
+    k.IslemID = Tamsayi(q.Fields(i++));
     k.CariKodu = Metin(q.Fields(i++));
     k.AvukatimizCariKod = Metin(q.Fields(i++));
-    k.DosyaTuru = Sayi(q.Fields(i++));
-    k.Durum = Sayi(q.Fields(i++));
-    k.Davaci = Sayi(q.Fields(i++));
-    k.EsasNoYil = Sayi(q.Fields(i++));
+    k.DosyaTuru = Tamsayi(q.Fields(i++));
+    k.Durum = Tamsayi(q.Fields(i++));
+    k.Davaci = Tamsayi(q.Fields(i++));
+    k.EsasNoYil = Tamsayi(q.Fields(i++));
     k.EsasNoNo = Metin(q.Fields(i++));
     k.Konusu = Metin(q.Fields(i++));
     k.Aciklamalar = Metin(q.Fields(i++));
@@ -75,7 +82,7 @@ void DosyaAlanlariniOku(fb::Statement& q, int i, THukukDosyasiKaydi& k) {
     k.SonKararTarihi = Gun(q.Fields(i++));
     k.SonKararNumarasi = Metin(q.Fields(i++));
     k.SonKararOzeti = Metin(q.Fields(i++));
-    k.Sonuc = Sayi(q.Fields(i++));
+    k.Sonuc = Tamsayi(q.Fields(i++));
 }
 
 QString SaatMetni(TDateTime Saat) {
@@ -109,9 +116,9 @@ std::vector<THukukOlayi> Olaylar(fb::Database& Db, fb::Transaction& Tr, const QS
     std::vector<THukukOlayi> r;
     for (; !q.Eof(); q.Next()) {
         THukukOlayi o;
-        o.ID = Sayi(q.Fields(0));
-        o.IslemID = Sayi(q.Fields(1));
-        o.OlayTuru = Sayi(q.Fields(2));
+        o.ID = Tamsayi(q.Fields(0));
+        o.IslemID = Tamsayi(q.Fields(1));
+        o.OlayTuru = Tamsayi(q.Fields(2));
         o.Tarih = Gun(q.Fields(3));
         o.Aciklamalar = Metin(q.Fields(4));
         o.VadeTarihi = Gun(q.Fields(5));
@@ -203,18 +210,8 @@ int DosyaKaydet(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, THukukDosy
     if (k.IslemID < 1) k.IslemID = Sayac.Yeni_Islem_ID();
     TYazma y(Db);
     fb::Statement q(&Db, &y.Tr);
-    const QString alanlar = QString::fromLatin1(kDosyaAlanlari);
-    if (k.ID > 0) {
-        QStringList atama;
-        for (const QString& a : alanlar.split(QStringLiteral(", ")))
-            atama << a + QStringLiteral(" = :") + a;
-        q.SetSQL(QStringLiteral("UPDATE CARI_HUKUK_DOSYA SET %1 WHERE ID = :ID")
-                     .arg(atama.join(QStringLiteral(", "))));
-        q.ParamByName(QStringLiteral("ID"))->SetAsInteger(k.ID);
-    } else {
-        q.SetSQL(QStringLiteral("INSERT INTO CARI_HUKUK_DOSYA (%1) VALUES (:%2) RETURNING ID")
-                     .arg(alanlar, alanlar.split(QStringLiteral(", ")).join(QStringLiteral(", :"))));
-    }
+    q.SetSQL(YazmaSql(QStringLiteral("CARI_HUKUK_DOSYA"), QString::fromLatin1(kDosyaAlanlari), k.ID > 0));
+    if (k.ID > 0) q.ParamByName(QStringLiteral("ID"))->SetAsInteger(k.ID);
     auto p = [&](const char* a) { return q.ParamByName(QString::fromLatin1(a)); };
     p("ISLEM_ID")->SetAsInteger(k.IslemID);
     p("CARI_KODU")->SetAsString(k.CariKodu.trimmed());
@@ -255,10 +252,8 @@ int DosyaKaydet(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, THukukDosy
 }
 
 bool DosyaOku(fb::Database& Db, int ID, THukukDosyasiKaydi& Kayit) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    TOkuma o(Db);
+    fb::Statement q(&Db, &o.Tr);
     q.SetSQL(QStringLiteral("SELECT ID, %1 FROM CARI_HUKUK_DOSYA WHERE ID = :ID")
                  .arg(QLatin1String(kDosyaAlanlari)));
     q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
@@ -270,7 +265,6 @@ bool DosyaOku(fb::Database& Db, int ID, THukukDosyasiKaydi& Kayit) {
         DosyaAlanlariniOku(q, 1, Kayit);
     }
     q.Close();
-    tr.Commit();
     return var;
 }
 
@@ -311,12 +305,8 @@ QString GelenAciklama(const THukukDosyasiKaydi& Kayit) {
 }
 
 std::vector<THukukOlayi> OlaylariListele(fb::Database& Db, int IslemID) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    std::vector<THukukOlayi> r = Olaylar(Db, tr, QStringLiteral("ISLEM_ID = :DEGER"), IslemID);
-    tr.Commit();
-    return r;
+    TOkuma o(Db);
+    return Olaylar(Db, o.Tr, QStringLiteral("ISLEM_ID = :DEGER"), IslemID);
 }
 
 int OlayKaydet(fb::Database& Db, THukukOlayi& Olay, const QString& KonuBasligi_,
@@ -332,17 +322,8 @@ int OlayKaydet(fb::Database& Db, THukukOlayi& Olay, const QString& KonuBasligi_,
     const QString alanlar =
         QStringLiteral("ISLEM_ID, OLAY_TURU, TARIH, ACIKLAMALAR, VADE_TARIHI, VADE_SAATI, "
                        "HATIRLATMA, HATIRLATMA_ZAMANI, OLAY_YERI, ILGILI_KISI, TUTAR");
-    if (Olay.ID > 0) {
-        QStringList atama;
-        for (const QString& a : alanlar.split(QStringLiteral(", ")))
-            atama << a + QStringLiteral(" = :") + a;
-        q.SetSQL(QStringLiteral("UPDATE CARI_HUKUK_OLAYLAR SET %1 WHERE ID = :ID")
-                     .arg(atama.join(QStringLiteral(", "))));
-        q.ParamByName(QStringLiteral("ID"))->SetAsInteger(Olay.ID);
-    } else {
-        q.SetSQL(QStringLiteral("INSERT INTO CARI_HUKUK_OLAYLAR (%1) VALUES (:%2) RETURNING ID")
-                     .arg(alanlar, alanlar.split(QStringLiteral(", ")).join(QStringLiteral(", :"))));
-    }
+    q.SetSQL(YazmaSql(QStringLiteral("CARI_HUKUK_OLAYLAR"), alanlar, Olay.ID > 0));
+    if (Olay.ID > 0) q.ParamByName(QStringLiteral("ID"))->SetAsInteger(Olay.ID);
     auto p = [&](const char* a) { return q.ParamByName(QString::fromLatin1(a)); };
     p("ISLEM_ID")->SetAsInteger(Olay.IslemID);
     p("OLAY_TURU")->SetAsInteger(Olay.OlayTuru);
@@ -408,27 +389,25 @@ bool OlaySil(fb::Database& Db, int OlayID, const QString& KonuBasligi_, const QS
 }
 
 std::vector<THukukListeSatiri> HukukDosyalariListesi(fb::Database& Db, const THukukListeFiltresi& Filtre) {
-    QStringList k;
-    if (Filtre.Davaci >= 0) k << QStringLiteral("H.DAVACI = :DAVACI");
-    if (Filtre.Durum >= 0) k << QStringLiteral("H.DURUM = :DURUM");
-    if (Filtre.Sonuc >= 0) k << QStringLiteral("H.SONUC = :SONUC");
+    OrtakIslemler::TSorguKosullari k;
+    if (Filtre.Davaci >= 0)
+        k.Ekle(QStringLiteral("H.DAVACI = :DAVACI"), QStringLiteral("DAVACI"), Variant(Filtre.Davaci));
+    if (Filtre.Durum >= 0)
+        k.Ekle(QStringLiteral("H.DURUM = :DURUM"), QStringLiteral("DURUM"), Variant(Filtre.Durum));
+    if (Filtre.Sonuc >= 0)
+        k.Ekle(QStringLiteral("H.SONUC = :SONUC"), QStringLiteral("SONUC"), Variant(Filtre.Sonuc));
     QStringList alanlar;
     for (const QString& a : QString::fromLatin1(kDosyaAlanlari).split(QStringLiteral(", ")))
         alanlar << QStringLiteral("H.") + a;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    TOkuma o(Db);
+    fb::Statement q(&Db, &o.Tr);
     q.SetSQL(QStringLiteral(
                  "SELECT C.UNVANI, AVK.UNVANI, COALESCE(CAST(H.ESASNO_YIL AS VARCHAR(11)), '') || '/' || "
                  "COALESCE(H.ESASNO_NO, ''), H.ID, %1 FROM CARI_HUKUK_DOSYA H LEFT JOIN CARI C ON "
                  "C.KODU = H.CARI_KODU LEFT JOIN CARI AVK ON AVK.KODU = H.AVUKATIMIZ_CARIKOD%2 ORDER "
                  "BY H.ID")
-                 .arg(alanlar.join(QStringLiteral(", ")),
-                      k.isEmpty() ? QString() : QStringLiteral(" WHERE ") + k.join(QStringLiteral(" AND "))));
-    if (Filtre.Davaci >= 0) q.ParamByName(QStringLiteral("DAVACI"))->SetAsInteger(Filtre.Davaci);
-    if (Filtre.Durum >= 0) q.ParamByName(QStringLiteral("DURUM"))->SetAsInteger(Filtre.Durum);
-    if (Filtre.Sonuc >= 0) q.ParamByName(QStringLiteral("SONUC"))->SetAsInteger(Filtre.Sonuc);
+                 .arg(alanlar.join(QStringLiteral(", ")), k.Where()));
+    k.Yaz(q);
     q.ExecQuery();
     std::vector<THukukListeSatiri> r;
     for (; !q.Eof(); q.Next()) {
@@ -441,7 +420,6 @@ std::vector<THukukListeSatiri> HukukDosyalariListesi(fb::Database& Db, const THu
         r.push_back(s);
     }
     q.Close();
-    tr.Commit();
     return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/lib/MurvaCevirmeler.h"
 #include "modules/common/LogYazici.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -9,6 +10,8 @@
 #include "platform/types/Currency.h"
 
 namespace IlceVergiDaireleri {
+
+using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
 
 namespace {
 
@@ -45,12 +48,8 @@ void VergiDairesiSil(fb::Database& Db, int ID) {
 
 namespace {
 bool Okuyarak(fb::Database& Db, const QString& Sql, const QString& Deger) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    const bool var = Var(Db, tr, Sql, Deger);
-    tr.Commit();
-    return var;
+    TOkuma o(Db);
+    return Var(Db, o.Tr, Sql, Deger);
 }
 } // namespace
 

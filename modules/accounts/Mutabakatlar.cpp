@@ -1,5 +1,7 @@
 #include "modules/accounts/Mutabakatlar.h"
 
+#include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -8,6 +10,8 @@
 #include <cmath>
 
 namespace Mutabakatlar {
+
+using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
 
 namespace {
 
@@ -55,12 +59,8 @@ std::vector<TDateTime> AySonlari(int Yil) {
 }
 
 Currency HesapBakiyesi(fb::Database& Db, const QString& Kod, int HesapTipi, TDateTime Tarih) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    const Currency r = BakiyeOku(Db, tr, Kod, HesapTipi, Tarih);
-    tr.Commit();
-    return r;
+    TOkuma o(Db);
+    return BakiyeOku(Db, o.Tr, Kod, HesapTipi, Tarih);
 }
 
 std::vector<TMutabakatSatiri> MutabakatlariYukle(fb::Database& Db, const QString& Kod, int HesapTipi,
@@ -71,10 +71,8 @@ std::vector<TMutabakatSatiri> MutabakatlariYukle(fb::Database& Db, const QString
         s.Tarih = t;
         r.push_back(s);
     }
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    TOkuma o(Db);
+    fb::Statement q(&Db, &o.Tr);
     q.SetSQL(
         QStringLiteral("SELECT TARIH, TUTAR, DURUM, ACIKLAMA FROM MUTABAKAT WHERE HESAP_TIPI = :HESAPTIPI "
                        "AND KOD = :KOD AND (TARIH >= :TARIH1 AND TARIH <= :TARIH2) ORDER BY TARIH, ID"));
@@ -87,12 +85,12 @@ std::vector<TMutabakatSatiri> MutabakatlariYukle(fb::Database& Db, const QString
         const TDateTime t(std::floor(q.Fields(0)->AsDate().value));
         for (TMutabakatSatiri& s : r) {
             if (s.Tarih.value != t.value) continue;
-            s.Tutar = q.Fields(1)->IsNull() ? Currency() : q.Fields(1)->AsCurrency();
+            s.Tutar = AlanOkuma::Para(q.Fields(1));
             s.Durum = q.Fields(2)->IsNull() ? mdGirilmedi : q.Fields(2)->AsInteger();
-            s.Aciklama = q.Fields(3)->IsNull() ? QString() : q.Fields(3)->AsString().trimmed();
+            s.Aciklama = AlanOkuma::KirpikMetin(q.Fields(3));
             if (HesapTipi == mhCari || HesapTipi == mhBanka) {
                 s.BakiyeVar = true;
-                s.Bakiye = BakiyeOku(Db, tr, Kod, HesapTipi, t);
+                s.Bakiye = BakiyeOku(Db, o.Tr, Kod, HesapTipi, t);
                 s.Fark = s.Bakiye - s.Tutar;
             }
             break;
@@ -100,7 +98,6 @@ std::vector<TMutabakatSatiri> MutabakatlariYukle(fb::Database& Db, const QString
         q.Next();
     }
     q.Close();
-    tr.Commit();
     return r;
 }
 

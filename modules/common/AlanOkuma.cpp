@@ -10,8 +10,8 @@ namespace AlanOkuma {
 
 namespace {
 
-bool Dolu(const fb::Field* F) {
-    return F && !F->IsNull();
+bool Dolu(const fb::SqlVar* f) {
+    return f && !f->IsNull();
 }
 fb::Field* Bul(fb::Statement& Q, const char* Ad) {
     return Q.FieldByName(QString::fromLatin1(Ad));
@@ -19,27 +19,30 @@ fb::Field* Bul(fb::Statement& Q, const char* Ad) {
 
 } // namespace
 
-QString Metin(const fb::Field* F) {
-    return Dolu(F) ? F->AsString().trimmed() : QString();
+QString Metin(const fb::SqlVar* f) {
+    return Dolu(f) ? f->AsString() : QString();
 }
-Currency Para(const fb::Field* F) {
-    return Dolu(F) ? F->AsCurrency() : Currency();
+QString KirpikMetin(const fb::SqlVar* f) {
+    return Dolu(f) ? f->AsString().trimmed() : QString();
 }
-double Ondalik(const fb::Field* F) {
-    return Dolu(F) ? F->AsDouble() : 0.0;
+Currency Para(const fb::SqlVar* f) {
+    return Dolu(f) ? f->AsCurrency() : Currency();
 }
-int TamSayi(const fb::Field* F, int Bos) {
-    return Dolu(F) ? F->AsInteger() : Bos;
+int Tamsayi(const fb::SqlVar* f, int Bos) {
+    return Dolu(f) ? f->AsInteger() : Bos;
 }
-TDateTime Zaman(const fb::Field* F) {
-    return Dolu(F) ? F->AsDateTime() : TDateTime();
+double Ondalik(const fb::SqlVar* f) {
+    return Dolu(f) ? f->AsDouble() : 0.0;
 }
-TDateTime Gun(const fb::Field* F) {
-    return Dolu(F) ? TDateTime(std::floor(F->AsDateTime().value)) : TDateTime();
+TDateTime Zaman(const fb::SqlVar* f) {
+    return Dolu(f) ? f->AsDateTime() : TDateTime();
+}
+TDateTime Gun(const fb::SqlVar* f) {
+    return Dolu(f) ? TDateTime(std::floor(f->AsDateTime().value)) : TDateTime();
 }
 
-QString Metin(fb::Statement& Q, const char* Ad) {
-    return Metin(Bul(Q, Ad));
+QString KirpikMetin(fb::Statement& Q, const char* Ad) {
+    return KirpikMetin(Bul(Q, Ad));
 }
 Currency Para(fb::Statement& Q, const char* Ad) {
     return Para(Bul(Q, Ad));
@@ -47,8 +50,8 @@ Currency Para(fb::Statement& Q, const char* Ad) {
 double Ondalik(fb::Statement& Q, const char* Ad) {
     return Ondalik(Bul(Q, Ad));
 }
-int TamSayi(fb::Statement& Q, const char* Ad, int Bos) {
-    return TamSayi(Bul(Q, Ad), Bos);
+int Tamsayi(fb::Statement& Q, const char* Ad, int Bos) {
+    return Tamsayi(Bul(Q, Ad), Bos);
 }
 TDateTime Gun(fb::Statement& Q, const char* Ad) {
     return Gun(Bul(Q, Ad));

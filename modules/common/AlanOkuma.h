@@ -1,31 +1,33 @@
 #pragma once
-// Null-safe reads of a row's fields and writes of dates into parameters, as the engines read and
-// write their rows: a null (or missing) field reads as the empty value of its kind.
+// A result column's value as the engines read it: empty, 0 or an empty date when it is null (or, read
+// by its name, when the row has no such column); and a date written into a parameter, an empty one
+// as null.
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 
 #include <QString>
 
 namespace fb {
-class Field;
 class Param;
+class SqlVar;
 class Statement;
 } // namespace fb
 
 namespace AlanOkuma {
 
-QString Metin(const fb::Field* F); // trimmed
-Currency Para(const fb::Field* F);
-double Ondalik(const fb::Field* F);
-int TamSayi(const fb::Field* F, int Bos = 0);
-TDateTime Zaman(const fb::Field* F); // the date with its time
-TDateTime Gun(const fb::Field* F);   // the day alone
+QString Metin(const fb::SqlVar* f);
+QString KirpikMetin(const fb::SqlVar* f); // without its surrounding spaces
+Currency Para(const fb::SqlVar* f);
+int Tamsayi(const fb::SqlVar* f, int Bos = 0);
+double Ondalik(const fb::SqlVar* f);
+TDateTime Zaman(const fb::SqlVar* f); // the date with its time
+TDateTime Gun(const fb::SqlVar* f);   // the date without its time
 
-// The same, by the field's name in the statement's row.
-QString Metin(fb::Statement& Q, const char* Ad);
+// The same, by the column's name in the statement's row.
+QString KirpikMetin(fb::Statement& Q, const char* Ad);
 Currency Para(fb::Statement& Q, const char* Ad);
 double Ondalik(fb::Statement& Q, const char* Ad);
-int TamSayi(fb::Statement& Q, const char* Ad, int Bos = 0);
+int Tamsayi(fb::Statement& Q, const char* Ad, int Bos = 0);
 TDateTime Gun(fb::Statement& Q, const char* Ad);
 
 // A date with its time, an empty one as null.

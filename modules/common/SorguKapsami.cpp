@@ -1,6 +1,7 @@
 #include "modules/common/SorguKapsami.h"
 
 #include "core/lib/KitaplikOturum.h"
+#include "modules/common/IlkSatir.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
@@ -54,16 +55,33 @@ TSorguKapsami::TOkuma::~TOkuma() {
     if (Tr.InTransaction()) Tr.Commit();
 }
 
-void SatirlariOku(fb::Database& Db, const QString& Sql, const std::function<void(fb::Statement&)>& Bagla,
-                  const std::function<void(fb::Statement&)>& Satir) {
-    TSorguKapsami::TOkuma o(Db);
+namespace {
+// Sql in the reading's statement, with the parameters Bagla sets (when given), run.
+void OkumayiCalistir(TSorguKapsami::TOkuma& o, const QString& Sql,
+                     const std::function<void(fb::Statement&)>& Bagla) {
     o.Q.SetSQL(Sql);
     if (Bagla) Bagla(o.Q);
     o.Q.ExecQuery();
+}
+} // namespace
+
+void SatirlariOku(fb::Database& Db, const QString& Sql, const std::function<void(fb::Statement&)>& Bagla,
+                  const std::function<void(fb::Statement&)>& Satir) {
+    TSorguKapsami::TOkuma o(Db);
+    OkumayiCalistir(o, Sql, Bagla);
     while (!o.Q.Eof()) {
         Satir(o.Q);
         o.Q.Next();
     }
+}
+
+bool IlkSatiriOku(fb::Database& Db, const QString& Sql, const std::function<void(fb::Statement&)>& Bagla,
+                  const std::function<void(fb::Statement&)>& Satir) {
+    TSorguKapsami::TOkuma o(Db);
+    OkumayiCalistir(o, Sql, Bagla);
+    if (o.Q.Eof()) return false;
+    if (Satir) Satir(o.Q);
+    return true;
 }
 
 TSorguKapsami::TSorguKapsami(fb::Database& Db, fb::Transaction* Tr, const QString& Sql) {

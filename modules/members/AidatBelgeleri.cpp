@@ -31,14 +31,14 @@ TUyeBilgisi UyeBul(fb::Database& Db, const char* Kosul, const Variant& Deger) {
     o.Q.ParamByName(QStringLiteral("DEGER"))->SetAsVariant(Deger);
     o.Q.ExecQuery();
     if (!o.Q.Eof()) {
-        u.ID = TamSayi(o.Q, "ID");
-        u.UyeNo = TamSayi(o.Q, "UY_UYE_NO");
-        u.TcKimlik = Metin(o.Q, "NC_TCKIMLIK");
-        u.Adi = Metin(o.Q, "NC_ADI");
-        u.Soyadi = Metin(o.Q, "NC_SOYADI");
-        u.BabaAdi = Metin(o.Q, "NC_BABA_ADI");
-        u.UyelikGrubu = Metin(o.Q, "UY_UYELIK_GRUBU");
-        u.MuhasebeKodu = Metin(o.Q, "MUHASEBE_KODU");
+        u.ID = Tamsayi(o.Q, "ID");
+        u.UyeNo = Tamsayi(o.Q, "UY_UYE_NO");
+        u.TcKimlik = KirpikMetin(o.Q, "NC_TCKIMLIK");
+        u.Adi = KirpikMetin(o.Q, "NC_ADI");
+        u.Soyadi = KirpikMetin(o.Q, "NC_SOYADI");
+        u.BabaAdi = KirpikMetin(o.Q, "NC_BABA_ADI");
+        u.UyelikGrubu = KirpikMetin(o.Q, "UY_UYELIK_GRUBU");
+        u.MuhasebeKodu = KirpikMetin(o.Q, "MUHASEBE_KODU");
     }
     return u;
 }
@@ -53,8 +53,8 @@ TKasa KasaOku(fb::Database& Db, const QString& Kod) {
     o.Q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
     o.Q.ExecQuery();
     if (!o.Q.Eof()) {
-        k.Adi = Metin(o.Q, "KASA_ADI");
-        k.MuhasebeKodu = Metin(o.Q, "MUHASEBE_KODU");
+        k.Adi = KirpikMetin(o.Q, "KASA_ADI");
+        k.MuhasebeKodu = KirpikMetin(o.Q, "MUHASEBE_KODU");
     }
     return k;
 }
@@ -234,17 +234,17 @@ TAidatBelgesi Oku(fb::Database& Db, int IslemID) {
     o.Q.ExecQuery();
     if (o.Q.Eof()) return b;
     b.IslemID = IslemID;
-    b.IslemKodu = TamSayi(o.Q, "ISLEM_KODU");
-    b.UyeNo = Donusumler::MetniTamsayiyaCevir(Metin(o.Q, "UYE_NO"));
+    b.IslemKodu = Tamsayi(o.Q, "ISLEM_KODU");
+    b.UyeNo = Donusumler::MetniTamsayiyaCevir(KirpikMetin(o.Q, "UYE_NO"));
     b.Tarih = Gun(o.Q, "TARIH");
     b.Vade = Gun(o.Q, "VADE");
-    b.BelgeNo = Metin(o.Q, "BELGE_NO");
-    b.Aciklama = Metin(o.Q, "ACIKLAMA");
-    b.Donem = Metin(o.Q, "KOD");
-    b.KasaKod = Metin(o.Q, "KASA_KOD");
-    b.GelirKod = Metin(o.Q, "GELIR_KOD");
+    b.BelgeNo = KirpikMetin(o.Q, "BELGE_NO");
+    b.Aciklama = KirpikMetin(o.Q, "ACIKLAMA");
+    b.Donem = KirpikMetin(o.Q, "KOD");
+    b.KasaKod = KirpikMetin(o.Q, "KASA_KOD");
+    b.GelirKod = KirpikMetin(o.Q, "GELIR_KOD");
     b.Tutar = Para(o.Q, "TUTAR");
-    b.SonKaydeden = Metin(o.Q, "SON_OLUSTURMA_KULNO");
+    b.SonKaydeden = KirpikMetin(o.Q, "SON_OLUSTURMA_KULNO");
     return b;
 }
 
@@ -313,15 +313,15 @@ std::vector<THareket> Hareketler(fb::Database& Db, const THareketSuzgeci& f,
     o.Q.ExecQuery();
     while (!o.Q.Eof()) {
         THareket h;
-        h.IslemID = TamSayi(o.Q, "ISLEM_ID");
-        h.IslemKodu = TamSayi(o.Q, "ISLEM_KODU");
-        h.UyeNo = Donusumler::MetniTamsayiyaCevir(Metin(o.Q, "UYE_NO"));
+        h.IslemID = Tamsayi(o.Q, "ISLEM_ID");
+        h.IslemKodu = Tamsayi(o.Q, "ISLEM_KODU");
+        h.UyeNo = Donusumler::MetniTamsayiyaCevir(KirpikMetin(o.Q, "UYE_NO"));
         h.IslemTurAdi = IslemKoduMetni(TIslemKodlari(h.IslemKodu));
         h.Tarih = Gun(o.Q, "TARIH");
         h.Vade = Gun(o.Q, "VADE");
-        h.BelgeNo = Metin(o.Q, "BELGE_NO");
-        h.Aciklama = Metin(o.Q, "ACIKLAMA");
-        h.Donem = Metin(o.Q, "KOD");
+        h.BelgeNo = KirpikMetin(o.Q, "BELGE_NO");
+        h.Aciklama = KirpikMetin(o.Q, "ACIKLAMA");
+        h.Donem = KirpikMetin(o.Q, "KOD");
         h.Borc = Para(o.Q, "BORC");
         h.Alacak = Para(o.Q, "ALACAK");
         r.push_back(h);
@@ -377,9 +377,9 @@ TAcilisBakiyesi AcilisBakiyesiOku(fb::Database& Db, int UyeNo) {
     a.IslemID = id;
     if (!o.Q.Eof()) {
         a.Tarih = Gun(o.Q, "TARIH");
-        a.BakiyeTipi = Metin(o.Q, "KOD").isEmpty() ? -1 : Donusumler::MetniTamsayiyaCevir(Metin(o.Q, "KOD"));
+        a.BakiyeTipi = KirpikMetin(o.Q, "KOD").isEmpty() ? -1 : Donusumler::MetniTamsayiyaCevir(KirpikMetin(o.Q, "KOD"));
         a.Tutar = Para(o.Q, "TUTAR");
-        a.DovizCinsi = TamSayi(o.Q, "DOVIZ_CINSI");
+        a.DovizCinsi = Tamsayi(o.Q, "DOVIZ_CINSI");
         a.DovizTutar = Para(o.Q, "DOVIZ_TUTAR");
     }
     return a;

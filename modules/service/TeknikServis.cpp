@@ -133,41 +133,41 @@ TServisKaydi KayitSatiri(fb::Statement& q) {
     const auto f = [&q](const char* Ad) { return q.FieldByName(QString::fromLatin1(Ad)); };
     TServisKaydi k;
     k.ID = f("ID")->AsInteger();
-    k.CARI_KOD = Metin(f("CARI_KOD"));
-    k.ISLEM_TURU = TamSayi(f("ISLEM_TURU"));
-    k.URUN_KODU = Metin(f("URUN_KODU"));
-    k.BELGE_NO = Metin(f("BELGE_NO"));
+    k.CARI_KOD = KirpikMetin(f("CARI_KOD"));
+    k.ISLEM_TURU = Tamsayi(f("ISLEM_TURU"));
+    k.URUN_KODU = KirpikMetin(f("URUN_KODU"));
+    k.BELGE_NO = KirpikMetin(f("BELGE_NO"));
     k.TARIH = Zaman(f("TARIH"));
-    k.SAAT = Metin(f("SAAT"));
+    k.SAAT = KirpikMetin(f("SAAT"));
     k.TESLIM_EDILCEK_TARIH = Zaman(f("TESLIM_EDILCEK_TARIH"));
-    k.TESLIM_EDILECEK_SAAT = Metin(f("TESLIM_EDILECEK_SAAT"));
-    k.TEKNISYEN = Metin(f("TEKNISYEN"));
+    k.TESLIM_EDILECEK_SAAT = KirpikMetin(f("TESLIM_EDILECEK_SAAT"));
+    k.TEKNISYEN = KirpikMetin(f("TEKNISYEN"));
     k.TAHMINI_TUTAR = Para(f("TAHMINI_TUTAR"));
-    k.ACIKLAMA = Metin(f("ACIKLAMA"));
-    k.ONEMLI_BILGI_VARMI = Metin(f("ONEMLI_BILGI_VARMI"));
+    k.ACIKLAMA = KirpikMetin(f("ACIKLAMA"));
+    k.ONEMLI_BILGI_VARMI = KirpikMetin(f("ONEMLI_BILGI_VARMI"));
     k.ONEMLI_BILGI_DETAY = f("ONEMLI_BILGI_DETAY")->AsString();
-    k.TAKIP_NO = Metin(f("TAKIP_NO"));
+    k.TAKIP_NO = KirpikMetin(f("TAKIP_NO"));
     k.NET_UCRET = Para(f("NET_UCRET"));
-    k.SERVIS_YERI = Metin(f("SERVIS_YERI"));
-    k.TESLIM_YERI = Metin(f("TESLIM_YERI"));
-    k.SON_DURUMU = Metin(f("SON_DURUMU"));
+    k.SERVIS_YERI = KirpikMetin(f("SERVIS_YERI"));
+    k.TESLIM_YERI = KirpikMetin(f("TESLIM_YERI"));
+    k.SON_DURUMU = KirpikMetin(f("SON_DURUMU"));
     k.SIKAYETLER = f("SIKAYETLER")->AsString();
     k.ARIZA_TESPITI = f("ARIZA_TESPITI")->AsString();
     k.YAPILAN_ISLEM = f("YAPILAN_ISLEM")->AsString();
-    k.NE_ASAMADA = Metin(f("NE_ASAMADA"));
-    k.YAPILAN_ISLEM_TURU = Metin(f("YAPILAN_ISLEM_TURU"));
+    k.NE_ASAMADA = KirpikMetin(f("NE_ASAMADA"));
+    k.YAPILAN_ISLEM_TURU = KirpikMetin(f("YAPILAN_ISLEM_TURU"));
     k.BEKLENEN_PARCA = f("BEKLENEN_PARCA")->AsString();
-    k.TESLIME_HAZIR = Metin(f("TESLIME_HAZIR")) == u"T";
+    k.TESLIME_HAZIR = KirpikMetin(f("TESLIME_HAZIR")) == u"T";
     k.KULLANILAN_MALZEME = f("KULLANILAN_MALZEME")->AsString();
-    k.GORUSULEN_KISI = Metin(f("GORUSULEN_KISI"));
+    k.GORUSULEN_KISI = KirpikMetin(f("GORUSULEN_KISI"));
     k.GORUSME_NOTLARI = f("GORUSME_NOTLARI")->AsString();
     for (int i = 0; i < 4; ++i)
-        k.OZEL_KOD[size_t(i)] = Metin(q.FieldByName(QStringLiteral("OZEL_KOD%1").arg(i + 1)));
+        k.OZEL_KOD[size_t(i)] = KirpikMetin(q.FieldByName(QStringLiteral("OZEL_KOD%1").arg(i + 1)));
     k.TESLIM_TARIHI = Zaman(f("TESLIM_TARIHI"));
-    k.TESLIM_SAATI = Metin(f("TESLIM_SAATI"));
-    k.TESLIM_SEKLI = TamSayi(f("TESLIM_SEKLI"), -1);
-    k.TESLIM_ALAN = Metin(f("TESLIM_ALAN"));
-    k.TESLIM_EDEN = Metin(f("TESLIM_EDEN"));
+    k.TESLIM_SAATI = KirpikMetin(f("TESLIM_SAATI"));
+    k.TESLIM_SEKLI = Tamsayi(f("TESLIM_SEKLI"), -1);
+    k.TESLIM_ALAN = KirpikMetin(f("TESLIM_ALAN"));
+    k.TESLIM_EDEN = KirpikMetin(f("TESLIM_EDEN"));
     k.TESLIM_NOTLARI = f("TESLIM_NOTLARI")->AsString();
     return k;
 }
@@ -275,22 +275,22 @@ std::optional<TStokKarti> StokKartiOku(fb::Database& Db, const QString& Kod) {
         [&](fb::Statement& q) {
             const auto f = [&q](const char* Ad) { return q.FieldByName(QString::fromLatin1(Ad)); };
             TStokKarti k;
-            k.Kodu = Metin(f("STOK_KODU"));
-            k.Adi = Metin(f("STOK_ADI"));
-            k.Barkod = Metin(f("BARKOD"));
-            k.Birim = Metin(f("BIRIM"));
-            k.FirmaKodu = Metin(f("STOK_KOD_FIRMA"));
+            k.Kodu = KirpikMetin(f("STOK_KODU"));
+            k.Adi = KirpikMetin(f("STOK_ADI"));
+            k.Barkod = KirpikMetin(f("BARKOD"));
+            k.Birim = KirpikMetin(f("BIRIM"));
+            k.FirmaKodu = KirpikMetin(f("STOK_KOD_FIRMA"));
             k.OTVOran = Ondalik(f("OTVORAN"));
             k.OTVBirim = Ondalik(f("OTVBIRIMFIYAT"));
             k.StopajOran = Ondalik(f("STOPAJORAN"));
             k.SatisKdv = Ondalik(f("SATISKDVORAN"));
             k.AlisKdv = Ondalik(f("ALISKDVORAN"));
-            k.KdvDahil = Metin(f("KDV_DAHIL")) == u"T";
-            k.OTVKodu = Metin(f("OTV_VERGI_KODU"));
-            k.StopajKodu = Metin(f("STOPAJ_VERGI_KODU"));
-            k.OzelIletisimKodu = Metin(f("OZELILETISIM_VERGI_KODU"));
-            k.TevkifatKodu = Metin(f("TEVKIFAT_KODU"));
-            k.OzelMatrah = Metin(f("OZEL_MATRAH_NEDENI"));
+            k.KdvDahil = KirpikMetin(f("KDV_DAHIL")) == u"T";
+            k.OTVKodu = KirpikMetin(f("OTV_VERGI_KODU"));
+            k.StopajKodu = KirpikMetin(f("STOPAJ_VERGI_KODU"));
+            k.OzelIletisimKodu = KirpikMetin(f("OZELILETISIM_VERGI_KODU"));
+            k.TevkifatKodu = KirpikMetin(f("TEVKIFAT_KODU"));
+            k.OzelMatrah = KirpikMetin(f("OZEL_MATRAH_NEDENI"));
             r = k;
         });
     return r;
@@ -300,7 +300,7 @@ QStringList Farkli(fb::Database& Db, const char* Sutun) {
     QStringList r;
     SatirlariOku(Db, QStringLiteral("SELECT DISTINCT %1 FROM TS_URUN").arg(QLatin1String(Sutun)), nullptr,
                  [&](fb::Statement& q) {
-                     const QString s = Metin(q.Fields(0));
+                     const QString s = KirpikMetin(q.Fields(0));
                      if (!s.isEmpty()) r << s;
                  });
     return r;
@@ -513,7 +513,7 @@ QString CariFiyatGrubu(fb::Database& Db, const QString& CariKodu) {
     SatirlariOku(
         Db, QStringLiteral("SELECT FIRST 1 FIYAT_GRUBU FROM CARI WHERE KODU = :KOD"),
         [&](fb::Statement& q) { q.ParamByName(QStringLiteral("KOD"))->SetAsString(CariKodu.trimmed()); },
-        [&](fb::Statement& q) { g = Metin(q.Fields(0)); });
+        [&](fb::Statement& q) { g = KirpikMetin(q.Fields(0)); });
     return g;
 }
 
@@ -571,7 +571,7 @@ double FiyatKaynaginaGoreFiyat(fb::Database& Db, const QString& StokKodu, int Ka
         SatirlariOku(
             Db, QStringLiteral("SELECT FIRST 1 DOVIZ_CINSI FROM STOK WHERE STOK_KODU = :KOD ORDER BY ID"),
             [&](fb::Statement& q) { q.ParamByName(QStringLiteral("KOD"))->SetAsString(kod); },
-            [&](fb::Statement& q) { doviz = TamSayi(q.Fields(0)); });
+            [&](fb::Statement& q) { doviz = Tamsayi(q.Fields(0)); });
         return fiyat * GunlukKur(Db, doviz, Tarih);
     }
     default:
@@ -637,14 +637,14 @@ std::vector<TServisSatiri> SatirlariOku(fb::Database& Db, int ID) {
         [&](fb::Statement& q) {
             const auto f = [&q](const char* Ad) { return q.FieldByName(QString::fromLatin1(Ad)); };
             TServisSatiri s;
-            s.StokKodu = Metin(f("KART_KODU"));
-            s.StokAdi = Metin(f("KART_ADI"));
-            s.Birim = Metin(f("KART_BIRIM"));
-            s.Barkod = Metin(f("KART_BARKOD"));
-            s.FirmaStokKodu = Metin(f("KART_FIRMA"));
+            s.StokKodu = KirpikMetin(f("KART_KODU"));
+            s.StokAdi = KirpikMetin(f("KART_ADI"));
+            s.Birim = KirpikMetin(f("KART_BIRIM"));
+            s.Barkod = KirpikMetin(f("KART_BARKOD"));
+            s.FirmaStokKodu = KirpikMetin(f("KART_FIRMA"));
             s.Miktar = Ondalik(f("MIKTAR2"));
             s.DovizFiyati = Ondalik(f("SATIR_DOVIZ_FIYAT"));
-            s.DovizCinsi = TamSayi(f("SATIR_DOVIZ"));
+            s.DovizCinsi = Tamsayi(f("SATIR_DOVIZ"));
             s.DovizKuru = f("DOVIZ_KURU")->IsNull() ? 1 : Ondalik(f("DOVIZ_KURU"));
             s.Fiyat = Ondalik(f("BIRIM_FIYAT"));
             s.Toplam = Para(f("TOPLAM")).toDouble();
@@ -656,7 +656,7 @@ std::vector<TServisSatiri> SatirlariOku(fb::Database& Db, int ID) {
             s.OTVOran = Ondalik(f("OTV_ORAN"));
             s.OTVBirimFiyati = Ondalik(f("OTVBIRIMFIYAT"));
             s.OTVTutar = Para(f("OTV_TUTAR")).toDouble();
-            s.TevkifatKodu = Metin(f("KDV_TEVKIFAT_ORAN"));
+            s.TevkifatKodu = KirpikMetin(f("KDV_TEVKIFAT_ORAN"));
             s.TevkifatTutar = Para(f("KDV_TEVKIFAT")).toDouble();
             s.StopajOran = Ondalik(f("STOPAJ_ORAN"));
             s.Stopaj = Para(f("STOPAJ_TUTAR")).toDouble();
@@ -665,12 +665,12 @@ std::vector<TServisSatiri> SatirlariOku(fb::Database& Db, int ID) {
             s.OzelIslem = Para(f("OZISLEM")).toDouble();
             s.GenelToplam = Para(f("GENEL_TOPLAM")).toDouble();
             s.FiyatKdvDahil = Ondalik(f("BIRIM_FIYAT2"));
-            s.BirimNo = TamSayi(f("BIRIM_NO"));
-            s.OTVVergiTuru = Metin(f("OTV_VERGI_KODU"));
-            s.StopajVergiKodu = Metin(f("STOPAJ_VERGI_KODU"));
-            s.OzelIletisimVergiKodu = Metin(f("OZEL_ILETISIM_VERGI_KODU"));
-            s.TevkifatVergiKodu = Metin(f("TEVKIFAT_KODU"));
-            s.OzelMatrahNedeni = Metin(f("OZEL_MATRAH_NEDENI"));
+            s.BirimNo = Tamsayi(f("BIRIM_NO"));
+            s.OTVVergiTuru = KirpikMetin(f("OTV_VERGI_KODU"));
+            s.StopajVergiKodu = KirpikMetin(f("STOPAJ_VERGI_KODU"));
+            s.OzelIletisimVergiKodu = KirpikMetin(f("OZEL_ILETISIM_VERGI_KODU"));
+            s.TevkifatVergiKodu = KirpikMetin(f("TEVKIFAT_KODU"));
+            s.OzelMatrahNedeni = KirpikMetin(f("OZEL_MATRAH_NEDENI"));
             r.push_back(s);
         });
     return r;

@@ -139,8 +139,8 @@ void StokAdiBirimi(fb::Database& Db, fb::Transaction& Tr, TSiparisSatiri& l) {
     q.ParamByName(QStringLiteral("KOD"))->SetAsString(l.StokKodu);
     q.ExecQuery();
     if (!q.Eof()) {
-        l.StokAdi = Metin(q, "STOK_ADI");
-        l.Birim = Metin(q, "BIRIM");
+        l.StokAdi = KirpikMetin(q, "STOK_ADI");
+        l.Birim = KirpikMetin(q, "BIRIM");
     }
     q.Close();
 }
@@ -244,20 +244,20 @@ TMusteriKaydi MusteriOku(fb::Database& Db, const QString& Kodu) {
     o.Q.ParamByName(QStringLiteral("KODU"))->SetAsString(Kodu);
     o.Q.ExecQuery();
     if (o.Q.Eof()) return k;
-    k.ID = TamSayi(o.Q, "ID");
-    k.Bant.Kodu = Metin(o.Q, "KODU");
-    k.Bant.Unvani = Metin(o.Q, "UNVANI");
-    k.Bant.AdiSoyadi = Metin(o.Q, "ADI_SOYADI");
-    k.Bant.Adres1 = Metin(o.Q, "ADRES1");
-    k.Bant.Adres2 = Metin(o.Q, "ADRES2");
-    k.Bant.AdresIlilce = Metin(o.Q, "ADRES_ILILCE");
-    k.Bant.VergiDairesi = Metin(o.Q, "VERGI_DAIRESI");
-    k.Bant.VergiNo = Metin(o.Q, "VERGI_NO_TCNO");
-    k.Bant.IsTelefonu = Metin(o.Q, "IS_TELEFONU1");
-    k.CepTelefonu = Metin(o.Q, "CEP_TELEFONU1");
-    k.VadeGunSayisi = TamSayi(o.Q, "VADE_GUN_SAYISI");
+    k.ID = Tamsayi(o.Q, "ID");
+    k.Bant.Kodu = KirpikMetin(o.Q, "KODU");
+    k.Bant.Unvani = KirpikMetin(o.Q, "UNVANI");
+    k.Bant.AdiSoyadi = KirpikMetin(o.Q, "ADI_SOYADI");
+    k.Bant.Adres1 = KirpikMetin(o.Q, "ADRES1");
+    k.Bant.Adres2 = KirpikMetin(o.Q, "ADRES2");
+    k.Bant.AdresIlilce = KirpikMetin(o.Q, "ADRES_ILILCE");
+    k.Bant.VergiDairesi = KirpikMetin(o.Q, "VERGI_DAIRESI");
+    k.Bant.VergiNo = KirpikMetin(o.Q, "VERGI_NO_TCNO");
+    k.Bant.IsTelefonu = KirpikMetin(o.Q, "IS_TELEFONU1");
+    k.CepTelefonu = KirpikMetin(o.Q, "CEP_TELEFONU1");
+    k.VadeGunSayisi = Tamsayi(o.Q, "VADE_GUN_SAYISI");
     k.RiskLimiti = Para(o.Q, "RISK_LIMITI");
-    k.LimitUyarisi = TamSayi(o.Q, "LIMIT_UYARISI");
+    k.LimitUyarisi = Tamsayi(o.Q, "LIMIT_UYARISI");
     return k;
 }
 
@@ -271,11 +271,11 @@ std::optional<TStokBilgisi> StokOku(fb::Database& Db, const QString& Kodu) {
     o.Q.ExecQuery();
     if (o.Q.Eof()) return std::nullopt;
     TStokBilgisi s;
-    s.Kodu = Metin(o.Q, "STOK_KODU");
-    s.Adi = Metin(o.Q, "STOK_ADI");
-    s.Birim = Metin(o.Q, "BIRIM");
+    s.Kodu = KirpikMetin(o.Q, "STOK_KODU");
+    s.Adi = KirpikMetin(o.Q, "STOK_ADI");
+    s.Birim = KirpikMetin(o.Q, "BIRIM");
     s.SatisKdvOran = Ondalik(o.Q, "SATISKDVORAN");
-    s.KdvDahil = Metin(o.Q, "KDV_DAHIL") == QLatin1String("T");
+    s.KdvDahil = KirpikMetin(o.Q, "KDV_DAHIL") == QLatin1String("T");
     s.PerakendeFiyat = Ondalik(o.Q, "TL_PAR_SATIS_FIYATI");
     s.PerakendeFiyatDoviz = Ondalik(o.Q, "DOVIZ_PER_SATIS_FIYATI");
     return s;
@@ -360,7 +360,7 @@ void MusteriKaydiYaz(fb::Database& Db, fb::Transaction& Tr, const TMusteri& m) {
         q.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM CARI WHERE KODU = :KODU ORDER BY ID"));
         q.ParamByName(QStringLiteral("KODU"))->SetAsString(m.Kodu);
         q.ExecQuery();
-        if (!q.Eof()) id = TamSayi(q, "ID");
+        if (!q.Eof()) id = Tamsayi(q, "ID");
         q.Close();
     }
     const bool telefon = TelefonNumarasiMi(m.Kodu);
@@ -541,20 +541,20 @@ std::vector<TGecmisSiparis> OncekiSiparisler(fb::Database& Db, const QString& Ca
     o.Q.ExecQuery();
     while (!o.Q.Eof()) {
         TGecmisSiparis g;
-        g.IslemID = TamSayi(o.Q, "ISLEM_ID");
-        g.IslemKodu = TamSayi(o.Q, "ISLEM_KODU");
+        g.IslemID = Tamsayi(o.Q, "ISLEM_ID");
+        g.IslemKodu = Tamsayi(o.Q, "ISLEM_KODU");
         g.Tarih = Gun(o.Q, "TARIH");
         g.Vade = Gun(o.Q, "VADE");
-        g.CariKod = Metin(o.Q, "CARI_KOD");
-        g.Unvani = Metin(o.Q, "UNVANI");
-        g.CepTelefonu = Metin(o.Q, "CEP");
-        g.SiparisNo = Metin(o.Q, "BELGE_NO");
-        g.SevkiyatTuru = Metin(o.Q, "SEVKIYAT_TURU");
-        g.OdemeSekli = Metin(o.Q, "ODEME_SEKLI");
-        g.Aciklama = Metin(o.Q, "ACIKLAMA");
-        g.TakipKodu = Metin(o.Q, "TAKIP_KODU");
-        g.Durum = o.Q.FieldByName(QStringLiteral("DURUM"))->IsNull() ? -1 : TamSayi(o.Q, "DURUM");
-        g.SonDurum = TamSayi(o.Q, "SIPARIS_SON_DURUM");
+        g.CariKod = KirpikMetin(o.Q, "CARI_KOD");
+        g.Unvani = KirpikMetin(o.Q, "UNVANI");
+        g.CepTelefonu = KirpikMetin(o.Q, "CEP");
+        g.SiparisNo = KirpikMetin(o.Q, "BELGE_NO");
+        g.SevkiyatTuru = KirpikMetin(o.Q, "SEVKIYAT_TURU");
+        g.OdemeSekli = KirpikMetin(o.Q, "ODEME_SEKLI");
+        g.Aciklama = KirpikMetin(o.Q, "ACIKLAMA");
+        g.TakipKodu = KirpikMetin(o.Q, "TAKIP_KODU");
+        g.Durum = o.Q.FieldByName(QStringLiteral("DURUM"))->IsNull() ? -1 : Tamsayi(o.Q, "DURUM");
+        g.SonDurum = Tamsayi(o.Q, "SIPARIS_SON_DURUM");
         g.Tutar = Para(o.Q, "TUTAR");
         g.DovizTutar = Para(o.Q, "DOVIZ_TUTAR");
         r.push_back(g);

@@ -100,6 +100,7 @@ void TFiltreBandi::Ayarla(QWidget* Editor, const TSatir& s) {
         if (izle) QObject::connect(c, &QCheckBox::toggled, fSahip, degisti);
     } else if (auto* b = qobject_cast<QPushButton*>(Editor)) {
         b->setText(s.Baslik ? QString::fromUtf16(s.Baslik) : QString());
+        b->setFlat(s.Bayraklar & fbDuz);
     } else if (auto* l = qobject_cast<QLineEdit*>(Editor)) {
         if (s.Uzunluk > 0) l->setMaxLength(s.Uzunluk);
         if (izle) QObject::connect(l, &QLineEdit::textChanged, fSahip, degisti);
@@ -113,9 +114,6 @@ void TFiltreBandi::Ayarla(QWidget* Editor, const TSatir& s) {
         fDonemler << int(t->GetDonem());
     } else if (auto* d = qobject_cast<TvxDateEdit*>(Editor)) {
         if (izle) d->Properties()->OnChange = [degisti](TcxCustomEdit*) { degisti(); };
-    } else if (auto* b = qobject_cast<QPushButton*>(Editor)) {
-        b->setText(s.Baslik ? QString::fromUtf16(s.Baslik) : QString());
-        b->setFlat(s.Bayraklar & fbDuz);
     }
 }
 

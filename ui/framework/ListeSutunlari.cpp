@@ -80,15 +80,4 @@ QList<TcxGridColumn*> NumaraliSutunlariKur(TcxGridTableView* View,
     return SutunlariKur(View, tanimlar, Kurulum);
 }
 
-void SiraNumarasiGoster(TcxGridTableView* View, TcxGridColumn* Sutun) {
-    Sutun->OnGetDisplayText = [View](TcxGridColumn*, int Kayit, QString& Metin) {
-        for (int r = 0; r < View->RowCount(); ++r)
-            if (View->RowRecordIndex(r) == Kayit) {
-                Metin = QString::number(r + 1) + u'.';
-                return;
-            }
-        Metin.clear();
-    };
-}
-
 } // namespace MurvaExpress

@@ -98,7 +98,5 @@ QList<TcxGridColumn*> SutunlariKur(F& Cerceve, TcxGridTableView* View, const TUy
     return sutunlar;
 }
 
-// The column shows each row's place on the screen ("1.", "2." …), whatever the sorting or filter.
-void SiraNumarasiGoster(TcxGridTableView* View, TcxGridColumn* Sutun);
 
 } // namespace MurvaExpress

@@ -84,4 +84,13 @@ void TarihAraligiUygula(const QComboBox* Aralik, QDateEdit* Ilk, QDateEdit* Son)
     Son->setDate(son.isEmpty() ? Son->minimumDate() : son.toQDate());
 }
 
+void CalismaYiliAraligi(TcxComboBox* Liste, TcxDateEdit* IlkTarih, TcxDateEdit* SonTarih) {
+    Liste->SetItemIndex(1);
+    TarihAraligiDoldur(Liste, IlkTarih, SonTarih);
+    const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
+    if (yil <= 0) return;
+    for (TcxDateEdit* t : {IlkTarih, SonTarih})
+        if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
+}
+
 } // namespace TarihAraligiListesi

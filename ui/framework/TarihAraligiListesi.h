@@ -37,4 +37,8 @@ TTarihAraligiKutusu TarihAraligiKutusu(QWidget* Ust);
 // The combo's period into the two dates (no period or a separator: nothing changes).
 void TarihAraligiUygula(const QComboBox* Aralik, QDateEdit* Ilk, QDateEdit* Son);
 
+// Another working year opened: the combo on "Çalışılan Yıl", its dates in the editors, and the dates
+// moved into the working year (none before a firm-year is open).
+void CalismaYiliAraligi(TcxComboBox* Liste, TcxDateEdit* IlkTarih, TcxDateEdit* SonTarih);
+
 } // namespace TarihAraligiListesi

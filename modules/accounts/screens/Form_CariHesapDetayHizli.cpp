@@ -16,6 +16,7 @@
 #include "modules/accounts/screens/Form_Plasiyer_Listesi.h"
 #include "modules/accounts/screens/Form_VergiDairesi.h"
 #include "modules/accounts/screens/Form_ililce.h"
+#include "modules/common/HucreDegeri.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
 #include "modules/documents/EFaturaOnKosullari.h"
 #include "platform/report/DataSets.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Editors.h"
 
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/EkranYetkileri.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KavDataListeleri.h"
@@ -30,6 +32,7 @@
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/SiraNumarasi.h"
 #include "ui/framework/YetkiKontrol.h"
 #include <memory>
 #include <vector>
@@ -236,18 +239,9 @@ constexpr TRiskAlani kRiskAlanlari[] = {
 
 using namespace YetkiKontrol;
 
-TYetkiTurleri Yetkiler(const QString& Ekran) {
-    if (!YetkilerYuklendi()) return {ytTamYetki, ytErisim, ytKayit, ytSil, ytYazdir, ytDuzelt};
-    return EkranYetkileri(Ekran);
-}
-
 using Kitaplik::Bildir;
 
 using Kitaplik::Sor;
-
-Variant TarihDegeri(TDateTime t) {
-    return t.isEmpty() ? Variant::null() : Variant(t);
-}
 
 // The lists' grids, in grid order, the row number "Sn." first.
 constexpr MurvaExpress::TListeSutunu AdresSutunlari[] = {
@@ -293,8 +287,7 @@ TcxGridTableView* ListeGridi(QWidget* Sahip, const char* Ad,
     g->setObjectName(QString::fromLatin1(Ad));
     MurvaExpress::SutunlariKur(g, Sutunlar);
     g->SetEditing(false);
-    // The row number follows the row's place on the screen.
-    MurvaExpress::SiraNumarasiGoster(g, g->Columns(0));
+    MurvaExpress::SiraNumarasiGoster(g);
     return g;
 }
 
@@ -463,11 +456,11 @@ TCari_HesapKarti::TCari_HesapKarti(QWidget* parent)
                                           t.TEMINAT_TURU,
                                           t.BELGE_NO,
                                           Variant(t.TEMINAT_TUTARI),
-                                          TarihDegeri(t.ALIS_TARIHI),
-                                          TarihDegeri(t.VADE_TARIHI),
+                                          HucreDegeri::Tarih(t.ALIS_TARIHI),
+                                          HucreDegeri::Tarih(t.VADE_TARIHI),
                                           t.DURUM,
                                           t.ACIKLAMALAR,
-                                          TarihDegeri(t.SONISLEMTARIHI)};
+                                          HucreDegeri::Tarih(t.SONISLEMTARIHI)};
                 },
             .Duzenle =
                 [](TCariTeminati& t, bool Yeni) {
@@ -679,7 +672,7 @@ void TCari_HesapKarti::Yukle(int Kayit_ID) {
 }
 
 void TCari_HesapKarti::Goster() {
-    const TYetkiTurleri y = Yetkiler(QStringLiteral("TCari_HizliListesiDetay"));
+    const TYetkiTurleri y = KullaniciEkranYetkileri(QStringLiteral("TCari_HizliListesiDetay"));
     const bool duzelt = y.contains(ytDuzelt);
     TamamDugmesi()->setVisible(duzelt);
     if (TdxLayoutItem* o = Layout()->FindItem(fYeniKod)) o->SetVisible(false);

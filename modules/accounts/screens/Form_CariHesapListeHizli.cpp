@@ -5,7 +5,9 @@
 #include "core/lib/OrtakBelgeIslemleri.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/accounts/screens/Form_CariHesapDetayHizli.h"
+#include "modules/common/HucreDegeri.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/EkranYetkileri.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -75,19 +77,9 @@ const MurvaExpress::TListeSutunu kSutunlar[] = {
 
 using namespace YetkiKontrol;
 
-// The user's rights on a screen; everyone's while no user logged in.
-TYetkiTurleri Yetkiler(const QString& Ekran) {
-    if (!YetkilerYuklendi()) return {ytTamYetki, ytErisim, ytKayit, ytSil, ytYazdir, ytDuzelt};
-    return EkranYetkileri(Ekran);
-}
-
 using Kitaplik::Bildir;
 
 using Kitaplik::Sor;
-
-Variant TarihDegeri(TDateTime t) {
-    return t.isEmpty() ? Variant::null() : Variant(t);
-}
 
 QLabel* Etiket(QWidget* Sahip, const char* Ad) {
     auto* l = new QLabel(Sahip);
@@ -222,8 +214,8 @@ void TCari_ListeHizli_Sanal::SatirYaz(int r, const TCariSatiri& s) {
     fGrid->SetValue(r, sCEP_TELEFONU1, Variant(s.CEP_TELEFONU1));
     for (int i = 0; i < 4; ++i)
         fGrid->SetValue(r, sOZEL_KOD1 + i, Variant(s.OZEL_KOD[i]));
-    fGrid->SetValue(r, sOZEL_TARIH1, TarihDegeri(s.OZEL_TARIH1));
-    fGrid->SetValue(r, sOZEL_TARIH2, TarihDegeri(s.OZEL_TARIH2));
+    fGrid->SetValue(r, sOZEL_TARIH1, HucreDegeri::Tarih(s.OZEL_TARIH1));
+    fGrid->SetValue(r, sOZEL_TARIH2, HucreDegeri::Tarih(s.OZEL_TARIH2));
     fGrid->SetValue(r, sOZEL_TUTAR1, Variant(s.OZEL_TUTAR1));
     fGrid->SetValue(r, sOZEL_TUTAR2, Variant(s.OZEL_TUTAR2));
     fGrid->SetValue(r, sORJINAL_DOVIZ,
@@ -269,17 +261,17 @@ void TCari_ListeHizli_Sanal::Ara(bool Sinirli, const QString& Metin) {
 }
 
 bool TCari_ListeHizli_Sanal::Execute(const QString& Aranan) {
-    if (!Yetkiler(YetkiEkrani).contains(ytErisim)) {
+    if (!KullaniciEkranYetkileri(YetkiEkrani).contains(ytErisim)) {
         Bildir(QStringLiteral(
                    "Uluşmaya Çalıştığınız Ekranı Görme Yetkiniz yok. Lütfen Yöneticinize Başvurunuz."),
                QStringLiteral("YETKI İHLALİ"));
         return false;
     }
-    const TYetkiTurleri y = Yetkiler(YetkiEkrani);
+    const TYetkiTurleri y = KullaniciEkranYetkileri(YetkiEkrani);
     Dugme(QStringLiteral("btnEkle"))->setVisible(y.contains(ytKayit));
     Dugme(QStringLiteral("btnDuzelt"))->setVisible(y.contains(ytKayit));
     Dugme(QStringLiteral("btnSil"))->setVisible(y.contains(ytSil));
-    fDetay->setVisible(Yetkiler(DetayYetkiEkrani).contains(ytErisim));
+    fDetay->setVisible(KullaniciEkranYetkileri(DetayYetkiEkrani).contains(ytErisim));
 
     fArananKelime = Aranan;
     CariKodu.clear();

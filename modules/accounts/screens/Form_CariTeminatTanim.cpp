@@ -1,6 +1,7 @@
 #include "modules/accounts/screens/Form_CariTeminatTanim.h"
 
 #include "core/lib/Donusumler.h"
+#include "modules/common/HucreDegeri.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxDateEdit.h"
 
@@ -14,9 +15,6 @@ namespace {
 TDateTime Tarih(TcxCustomEdit* e) {
     const Variant v = e->EditValue();
     return v.isNullOrEmpty() ? TDateTime() : v.toDateTime();
-}
-Variant TarihDegeri(TDateTime t) {
-    return t.isEmpty() ? Variant::null() : Variant(t);
 }
 TcxCustomEdit* TarihEditoru() {
     auto* e = new TvxDateEdit;
@@ -88,11 +86,11 @@ void TCari_TeminatTanim_Sanal::TeminatYaz(const TCariTeminati& t) {
     Editor(QStringLiteral("aTeminatTuru"))->SetEditValue(Variant(t.TEMINAT_TURU));
     Editor(QStringLiteral("aBelgeNo"))->SetEditValue(Variant(t.BELGE_NO));
     Editor(QStringLiteral("aTeminatTutari"))->SetEditValue(Variant(t.TEMINAT_TUTARI));
-    Editor(QStringLiteral("aIslemTarihi"))->SetEditValue(TarihDegeri(t.ALIS_TARIHI));
-    Editor(QStringLiteral("aVadesi"))->SetEditValue(TarihDegeri(t.VADE_TARIHI));
+    Editor(QStringLiteral("aIslemTarihi"))->SetEditValue(HucreDegeri::Tarih(t.ALIS_TARIHI));
+    Editor(QStringLiteral("aVadesi"))->SetEditValue(HucreDegeri::Tarih(t.VADE_TARIHI));
     Editor(QStringLiteral("aSonDurum"))->SetEditValue(Variant(t.DURUM));
     Editor(QStringLiteral("aAciklamalar"))->SetEditValue(Variant(t.ACIKLAMALAR));
-    Editor(QStringLiteral("aSonIslemTarihi"))->SetEditValue(TarihDegeri(t.SONISLEMTARIHI));
+    Editor(QStringLiteral("aSonIslemTarihi"))->SetEditValue(HucreDegeri::Tarih(t.SONISLEMTARIHI));
 }
 
 TCari_TeminatTanim_Sanal* Cari_TeminatTanim_SanalOrnegi() {

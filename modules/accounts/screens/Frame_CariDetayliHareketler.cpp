@@ -8,6 +8,7 @@
 #include "core/lib/OrtakBelgeIslemleri.h"
 #include "core/lib/TarihAraliklari.h"
 #include "modules/accounts/screens/CariRaporCercevesi.h"
+#include "modules/common/HucreDegeri.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "platform/report/DataSets.h"
 #include "platform/ui/Editors.h"
@@ -91,12 +92,7 @@ constexpr MurvaExpress::TListeSutunu kDetay[] = {
 };
 // clang-format on
 
-Variant Para(Currency c) {
-    return c == Currency() ? Variant::null() : Variant(c);
-}
-Variant Gun(TDateTime t) {
-    return t.isEmpty() ? Variant::null() : Variant(t);
-}
+using HucreDegeri::Para;
 
 } // namespace
 
@@ -231,14 +227,8 @@ TCari_DetayliHareketler::TCari_DetayliHareketler(QWidget* parent)
                              fIcerik.Hareketler[size_t(r)].IslemTurKodu);
     };
 
-    // Another working year: the period "Çalışılan Yıl", the dates moved into the new year.
     FrameKontrol1->OnDonemDegisti = [this](QObject*) {
-        aTarih->SetItemIndex(1);
-        TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
-        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
-        if (yil <= 0) return;
-        for (TcxDateEdit* t : {aTarih1, aTarih2})
-            if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
+        TarihAraligiListesi::CalismaYiliAraligi(aTarih, aTarih1, aTarih2);
     };
     FrameKontrol1->AktifKontrol = aCariKodu;
     FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool& Dur) {
@@ -346,8 +336,8 @@ void TCari_DetayliHareketler::AyrintiliDoldur() {
         const TAyrintiliSatir& s = fAyrintili[size_t(i)];
         const Variant degerler[] = {
             Variant(QString::number(i + 1) + u'.'),
-            Gun(s.Tarih),
-            Gun(s.Vade),
+            HucreDegeri::Tarih(s.Tarih),
+            HucreDegeri::Tarih(s.Vade),
             Variant(s.BelgeNo),
             Variant(s.IslemTipi < 0 ? QString() : IslemKoduMetni(TIslemKodlari(s.IslemTipi))),
             Variant(s.Aciklama),
@@ -389,7 +379,7 @@ void TCari_DetayliHareketler::IcerikDetayliDoldur() {
     for (int i = 0; i < int(fIcerik.Hareketler.size()); ++i) {
         const THareketSatiri& s = fIcerik.Hareketler[size_t(i)];
         const Variant degerler[] = {Variant(s.IslemID),
-                                    Gun(s.Tarih),
+                                    HucreDegeri::Tarih(s.Tarih),
                                     Variant(s.IslemTurAdi),
                                     Variant(s.BelgeNo),
                                     Variant(s.Aciklama),

@@ -22,6 +22,7 @@
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/GridGorunumleri.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -275,32 +276,24 @@ TCari_Listesi::TCari_Listesi(QWidget* parent)
             l->installEventFilter(this);
         }
     fYenidenNumaralama = yeniden;
-    auto* detayli = new QAction(QStringLiteral("Detaylı Hareketler"), this);
-    detayli->setObjectName(QStringLiteral("act_DetayliHareketler"));
-    detayli->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
-    detayli->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(detayli, &QAction::triggered, this, [this] { DetayliHareketler(); });
-    addAction(detayli);
-    PopupMenu1->addAction(detayli);
-    auto* ozet = new QAction(QStringLiteral("Hesap Özeti"), this);
-    ozet->setObjectName(QStringLiteral("Act_HesapOzeti"));
-    ozet->setShortcut(QKeySequence(Qt::ALT | Qt::Key_H));
-    ozet->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(ozet, &QAction::triggered, this, [this] { HesapOzeti(); });
-    addAction(ozet);
-    PopupMenu1->addAction(ozet);
-    auto* posta = new QAction(QStringLiteral("Posta Etiket Yazdır"), this);
-    posta->setObjectName(QStringLiteral("act_PostaEtiketYazdir"));
-    connect(posta, &QAction::triggered, this, [this] { PostaEtiketYazdir(); });
-    addAction(posta);
-    PopupMenu1->addAction(posta);
-    auto* mutabakat = new QAction(QStringLiteral("Mutabakat"), this);
-    mutabakat->setObjectName(QStringLiteral("actMutabakat"));
-    mutabakat->setShortcut(QKeySequence(Qt::ALT | Qt::Key_M));
-    mutabakat->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(mutabakat, &QAction::triggered, this, [this] { Mutabakat(); });
-    addAction(mutabakat);
-    PopupMenu1->addAction(mutabakat);
+    // The list's own commands, in its menu; a shortcut (when given) works within the list.
+    const auto islem = [this](const char* Ad, const char16_t* Baslik, QKeyCombination Tus,
+                              void (TCari_Listesi::*Yap)()) {
+        auto* a = new QAction(QString::fromUtf16(Baslik), this);
+        a->setObjectName(QString::fromLatin1(Ad));
+        if (Tus != QKeyCombination()) {
+            a->setShortcut(QKeySequence(Tus));
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        }
+        connect(a, &QAction::triggered, this, [this, Yap] { (this->*Yap)(); });
+        addAction(a);
+        PopupMenu1->addAction(a);
+    };
+    islem("act_DetayliHareketler", u"Detaylı Hareketler", Qt::ALT | Qt::Key_D,
+          &TCari_Listesi::DetayliHareketler);
+    islem("Act_HesapOzeti", u"Hesap Özeti", Qt::ALT | Qt::Key_H, &TCari_Listesi::HesapOzeti);
+    islem("act_PostaEtiketYazdir", u"Posta Etiket Yazdır", {}, &TCari_Listesi::PostaEtiketYazdir);
+    islem("actMutabakat", u"Mutabakat", Qt::ALT | Qt::Key_M, &TCari_Listesi::Mutabakat);
     // The two help videos, each under its own name in the session settings.
     for (const auto& [ad, baslik] : {std::pair{"actVideo", u"Yardım Videosu (Cari Kart)"},
                                      std::pair{"actVideoListe", u"Yardım Videosu (Cari Liste)"}}) {
@@ -324,13 +317,8 @@ TCari_Listesi::TCari_Listesi(QWidget* parent)
     connect(aTarih2, &TcxCustomEdit::editValueChanged, this, [this] { GridiTemizle(); });
 
     // Named views: the grid's layout kept in a file of the user's configuration folder.
-    aGorunum->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(aGorunum, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        QMenu m;
-        m.addAction(QStringLiteral("Görünümü Kaydet"), this, [this] { GorunumuKaydet(); });
-        m.exec(aGorunum->mapToGlobal(p));
-    });
-    connect(aGorunum, &TcxCustomEdit::editValueChanged, this, [this] { GorunumuYukle(); });
+    GridGorunumleri::SecimiBagla(
+        this, aGorunum, [this] { GorunumuKaydet(); }, [this] { GorunumuYukle(); });
 
     FrameKontrol1->AktifKontrol = aDurum;
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
@@ -419,10 +407,7 @@ QString TCari_Listesi::GorunumDosyasi() const {
 }
 
 void TCari_Listesi::GorunumuKaydet() {
-    const QString yol = GorunumDosyasi();
-    QDir().mkpath(QFileInfo(yol).absolutePath());
-    QFile f(yol);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(grListe->StoreToText().toUtf8());
+    GridGorunumleri::Yaz(grListe, GorunumDosyasi());
 }
 
 void TCari_Listesi::GorunumuYukle() {
@@ -430,8 +415,7 @@ void TCari_Listesi::GorunumuYukle() {
         if (!fVarsayilanGorunum.isEmpty()) grListe->RestoreFromText(fVarsayilanGorunum);
         return;
     }
-    QFile f(GorunumDosyasi());
-    if (f.open(QIODevice::ReadOnly)) grListe->RestoreFromText(QString::fromUtf8(f.readAll()));
+    GridGorunumleri::Oku(grListe, GorunumDosyasi());
 }
 
 bool TCari_Listesi::Yetkili(int YetkiTuru) {

@@ -8,6 +8,7 @@
 #include "core/lib/TarihAraliklari.h"
 #include "modules/accounts/CariEkranlariArayuzu.h"
 #include "modules/accounts/screens/CariEkstreRaporu.h"
+#include "modules/common/HucreDegeri.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
@@ -18,6 +19,7 @@
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/MurvaExpressIslem.h"
+#include "ui/framework/SiraNumarasi.h"
 #include "ui/framework/VxTarihAraligi.h"
 #include "ui/framework/cxGridUtils.h"
 
@@ -84,15 +86,9 @@ enum TSutun {
     sKoyu
 };
 
-Variant Tarih(TDateTime t) {
-    return t.isEmpty() ? Variant::null() : Variant(t);
-}
-Variant Para(Currency c) {
-    return c == Currency() ? Variant::null() : Variant(c);
-}
-Variant Metin(const QString& s) {
-    return s.isEmpty() ? Variant::null() : Variant(s);
-}
+using HucreDegeri::Metin;
+using HucreDegeri::Para;
+using HucreDegeri::Tarih;
 
 QString YanGorunumAdi(TSekme s) {
     switch (s) {
@@ -707,12 +703,7 @@ void TCari_Hareketler::SekmeyiYaz(TSekme Sekme) {
 }
 
 std::vector<int> TCari_Hareketler::GorunenSira() const {
-    std::vector<int> sira;
-    sira.reserve(size_t(fGrid->RowCount()));
-    for (int r = 0; r < fGrid->RowCount(); ++r)
-        if (const int k = fGrid->RowRecordIndex(r); k >= 0 && k < int(fEkstre.Satirlar.size()))
-            sira.push_back(k);
-    return sira;
+    return MurvaExpress::GorunenKayitlar(fGrid, int(fEkstre.Satirlar.size()));
 }
 
 void TCari_Hareketler::BakiyeleriHesapla() {

@@ -4,6 +4,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/ListeSutunlari.h"
+#include "ui/framework/SiraNumarasi.h"
 
 #include <QEventLoop>
 #include <QHBoxLayout>
@@ -66,7 +67,7 @@ TLogBilgisiGoster_Sanal::TLogBilgisiGoster_Sanal(QWidget* parent) : TOlcekliForm
     fGrid->setObjectName(QStringLiteral("grLog"));
     MurvaExpress::SutunlariKur(fGrid, Sutunlar);
     // The row number follows the order on the screen, whatever the sorting or filter.
-    MurvaExpress::SiraNumarasiGoster(fGrid, fGrid->Columns(sSiraNo));
+    MurvaExpress::SiraNumarasiGoster(fGrid, sSiraNo);
     fGrid->SetEditing(false);
     fGrid->SetShowGroupByBox(false);
     fGrid->SetShowFilterRow(true);

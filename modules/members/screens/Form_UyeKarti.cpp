@@ -23,6 +23,7 @@
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
+#include "ui/framework/SiraNumarasi.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QApplication>
@@ -263,7 +264,7 @@ TcxGridTableView* GridYap(QWidget* Sahip, const QString& Ad, std::span<const TLi
     MurvaExpress::SutunlariKur(g, kSira, {.Onek = Ad});
     MurvaExpress::SutunlariKur(g, Sutunlar, {.Onek = Ad});
     g->SetEditing(false);
-    MurvaExpress::SiraNumarasiGoster(g, g->Columns(0));
+    MurvaExpress::SiraNumarasiGoster(g);
     return g;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/GridGorunumleri.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
 
@@ -271,13 +272,8 @@ TUye_Listesi::TUye_Listesi(QWidget* Parent)
     addAction(posta);
 
     connect(Sayfalar, &QTabBar::currentChanged, this, [this] { Hazirla(); });
-    aGorunum->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(aGorunum, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        QMenu m;
-        m.addAction(QStringLiteral("Görünümü Kaydet"), this, [this] { GorunumuKaydet(); });
-        m.exec(aGorunum->mapToGlobal(p));
-    });
-    connect(aGorunum, &TcxCustomEdit::editValueChanged, this, [this] { GorunumuYukle(); });
+    GridGorunumleri::SecimiBagla(
+        this, aGorunum, [this] { GorunumuKaydet(); }, [this] { GorunumuYukle(); });
 
     FrameKontrol1->AktifKontrol = g;
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
@@ -528,10 +524,7 @@ QString TUye_Listesi::GorunumDosyasi() const {
 }
 
 void TUye_Listesi::GorunumuKaydet() {
-    const QString yol = GorunumDosyasi();
-    QDir().mkpath(QFileInfo(yol).absolutePath());
-    QFile f(yol);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(Grid()->StoreToText().toUtf8());
+    GridGorunumleri::Yaz(Grid(), GorunumDosyasi());
 }
 
 void TUye_Listesi::GorunumuYukle() {
@@ -540,8 +533,7 @@ void TUye_Listesi::GorunumuYukle() {
         if (!fVarsayilanGorunum.isEmpty()) Grid()->RestoreFromText(fVarsayilanGorunum);
         return;
     }
-    QFile f(GorunumDosyasi());
-    if (f.open(QIODevice::ReadOnly)) Grid()->RestoreFromText(QString::fromUtf8(f.readAll()));
+    GridGorunumleri::Oku(Grid(), GorunumDosyasi());
 }
 
 bool TUye_Listesi::eventFilter(QObject* o, QEvent* e) {

@@ -22,6 +22,7 @@
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/SiraNumarasi.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QApplication>
@@ -314,8 +315,7 @@ TcxGridTableView* FiyatGridi(QWidget* Sahip) {
     g->setObjectName(QStringLiteral("grFiyatlar"));
     MurvaExpress::SutunlariKur(g, kFiyatSutunlari);
     g->SetEditing(false);
-    // The priority follows the row's place.
-    MurvaExpress::SiraNumarasiGoster(g, g->Columns(0));
+    MurvaExpress::SiraNumarasiGoster(g); // the priority follows the row's place
     return g;
 }
 

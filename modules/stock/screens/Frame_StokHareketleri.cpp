@@ -17,6 +17,7 @@
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/SiraNumarasi.h"
 #include "ui/framework/TarihAraligiListesi.h"
 #include "ui/framework/cxGridUtils.h"
 
@@ -420,14 +421,8 @@ TStok_Hareketler::TStok_Hareketler(QWidget* parent)
         });
 
     StokEkranlari::TarihSecimiBagla(this, aTarih, aTarih1, aTarih2);
-    // Another working year: preset 1, the dates moved into the new year.
     FrameKontrol1->OnDonemDegisti = [this](QObject*) {
-        aTarih->SetItemIndex(1);
-        TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
-        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
-        if (yil <= 0) return;
-        for (TcxDateEdit* t : {aTarih1, aTarih2})
-            if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
+        TarihAraligiListesi::CalismaYiliAraligi(aTarih, aTarih1, aTarih2);
     };
     FrameKontrol1->AktifKontrol = aStokKod;
     FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { AyarBasliklariniUygula(); };
@@ -610,12 +605,7 @@ void TStok_Hareketler::HareketleriGoster(std::vector<THareketSatiri> Satirlar) {
 }
 
 std::vector<int> TStok_Hareketler::GorunenSira() const {
-    std::vector<int> sira;
-    sira.reserve(size_t(grHareketler->RowCount()));
-    for (int r = 0; r < grHareketler->RowCount(); ++r)
-        if (const int k = grHareketler->RowRecordIndex(r); k >= 0 && k < int(fSatirlar.size()))
-            sira.push_back(k);
-    return sira;
+    return MurvaExpress::GorunenKayitlar(grHareketler, int(fSatirlar.size()));
 }
 
 void TStok_Hareketler::KalanlariHesapla() {

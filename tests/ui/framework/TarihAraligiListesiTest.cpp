@@ -5,6 +5,7 @@
 #include "platform/ui/Editors.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace TarihAraligiListesi;
 using DateTimeUtils::EncodeDate;
@@ -62,4 +63,24 @@ TEST(TarihAraligiListesiTest, CalismaYilinaTasi) {
     CalismaYilinaTasi(nullptr, &ilk, &son);
     EXPECT_EQ(double(ilk.Date()), double(EncodeDate(2025, 7, 9)));
     Kitaplik::Oturum().FirmaYili.CalismaYili = onceki;
+}
+
+// Another working year: the combo goes to "Çalışılan Yıl" and its dates move into the session's
+// year; before a firm-year is open they stay as the combo put them.
+TEST(TarihAraligiListesiTest, CalismaYiliAraligi) {
+    TcxComboBox a;
+    TarihAraligiListesiDoldur({&a});
+    TcxDateEdit ilk, son;
+    MurvaExpress::CalisilanYil = 2023;
+    const int onceki = Kitaplik::Oturum().FirmaYili.CalismaYili;
+    for (const auto& [yil, beklenen] : {std::pair{2024, 2024}, std::pair{0, 2023}}) {
+        Kitaplik::Oturum().FirmaYili.CalismaYili = yil;
+        a.SetItemIndex(5);
+        CalismaYiliAraligi(&a, &ilk, &son);
+        EXPECT_EQ(a.ItemIndex(), 1);
+        EXPECT_EQ(double(ilk.Date()), double(EncodeDate(beklenen, 1, 1))) << yil;
+        EXPECT_EQ(double(son.Date()), double(EncodeDate(beklenen, 12, 31))) << yil;
+    }
+    Kitaplik::Oturum().FirmaYili.CalismaYili = onceki;
+    MurvaExpress::CalisilanYil = 0;
 }
