@@ -42,6 +42,28 @@ QList<TcxGridColumn*> SutunlariKur(TcxGridTableView* View, std::span<const TList
     return sutunlar;
 }
 
+QList<TcxTreeListColumn*> SutunlariKur(TcxTreeList* Agac, std::span<const TListeSutunu> Sutunlar,
+                                       const TSutunKurulumu& Kurulum) {
+    const QString onek = Kurulum.Onek.isNull() ? Agac->objectName() : Kurulum.Onek;
+    QList<TcxTreeListColumn*> sutunlar;
+    sutunlar.reserve(qsizetype(Sutunlar.size()));
+    for (const TListeSutunu& s : Sutunlar) {
+        if (!TurunSutunu(s, Kurulum.Tur)) continue;
+        TcxTreeListColumn* c =
+            Agac->CreateColumn(onek + QString::fromLatin1(s.Alan) +
+                               (Kurulum.SirayaGoreAd ? QString::number(sutunlar.size()) : QString()));
+        c->SetCaption(QString::fromUtf16(s.Baslik));
+        if (s.Tur && *s.Tur) c->SetValueType(QString::fromLatin1(s.Tur));
+        if (s.Bicim) c->SetDisplayFormat(QString::fromUtf8(s.Bicim));
+        c->SetVisible(s.Gorunur);
+        c->ReadOnly = !s.Duzenlenir;
+        if (s.Genislik > 0) c->SetWidth(s.Genislik);
+        if (s.Etiket) c->Tag = s.Etiket;
+        sutunlar << c;
+    }
+    return sutunlar;
+}
+
 QList<TcxGridColumn*> NumaraliSutunlariKur(TcxGridTableView* View,
                                            std::span<const TNumaraliSutunlar> Sutunlar,
                                            const TSutunKurulumu& Kurulum) {
