@@ -7,6 +7,7 @@
 #include "core/lib/TurkceYazim.h"
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/TurkishCollation.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -42,6 +43,16 @@ void EnYakinEkranaGit(TcxGridTableView& Liste) {
     if (enIyi >= 0) Liste.SetFocusedRecordIndex(Liste.FilteredRecordIndex(enIyi));
 }
 
+// The list's columns: the kind, the picture, the name shown, the screen and the command; the rows'
+// values go by these places. Their values keep the view's own types and its editing.
+constexpr MurvaExpress::TListeSutunu kHizliErisimSutunlari[] = {
+    {.Alan = "TIP", .Baslik = u"Ekran Adı", .Tur = "", .Gorunur = false, .Duzenlenir = true},
+    {.Alan = "Simge", .Baslik = u"Ekran Adı", .Tur = "", .Gorunur = false, .Duzenlenir = true},
+    {.Alan = "Ad", .Baslik = u"Ekran Adı", .Tur = "", .Duzenlenir = true},
+    {.Alan = "Kod", .Baslik = u"Ekran Adı", .Tur = "", .Gorunur = false, .Duzenlenir = true},
+    {.Alan = "Aksiyon", .Baslik = u"Ekran Adı", .Tur = "", .Gorunur = false, .Duzenlenir = true},
+};
+
 } // namespace
 
 TAnaHizliErisim::TAnaHizliErisim(TAna& Ana, QWidget* Komutlar) : fAna(Ana), fKomutlar(Komutlar) {
@@ -62,12 +73,7 @@ TAnaHizliErisim::TAnaHizliErisim(TAna& Ana, QWidget* Komutlar) : fAna(Ana), fKom
     fListe = new TcxGridTableView;
     fListe->setObjectName(QStringLiteral("grHizliErisim"));
     fListe->BeginUpdate(); // its columns laid out once
-    for (const char* ad : {"grHizliErisimTIP", "grHizliErisimSimge", "grHizliErisimAd", "grHizliErisimKod",
-                           "grHizliErisimAksiyon"}) {
-        TcxGridColumn* c = fListe->CreateColumn(QString::fromLatin1(ad));
-        c->SetCaption(QStringLiteral("Ekran Adı"));
-        c->SetVisible(QLatin1String(ad) == QLatin1String("grHizliErisimAd"));
-    }
+    MurvaExpress::SutunlariKur(fListe, kHizliErisimSutunlari);
     fListe->SetShowHeader(false);
     fListe->SetColumnAutoWidth(true);
     fListe->IncSearch = true;

@@ -151,6 +151,10 @@ constexpr TListeSutunu kOzetSutunlari[] = {
     {"KAYNAK_TUTAR", u"Tutar", "Currency", true, false, 120, nullptr, skNone, nullptr, false, 1},
 };
 
+// The release notes: each version with its lines under it.
+constexpr TListeSutunu kGuncellemeSutunlari[] = {
+    {.Alan = "Bilgi", .Baslik = u"Güncelleme", .Tur = "", .Genislik = 360}};
+
 // The cheques and notes falling due; the row's id and kind last (the double click reads them).
 constexpr TListeSutunu kKambiyoSutunlari[] = {
     {"KAMBIYO_TURU_METNI", u"Kambiyo Türü", "String", true, false, 130},
@@ -287,9 +291,7 @@ QWidget* THosgeldin::KolayMenuSayfasi() {
     nl->addWidget(nb);
     fGuncellemeler = new TcxTreeList(notlar);
     fGuncellemeler->setObjectName(QStringLiteral("lstGuncellemeler"));
-    TcxTreeListColumn* bilgi = fGuncellemeler->CreateColumn(QStringLiteral("Bilgi"));
-    bilgi->SetCaption(QStringLiteral("Güncelleme"));
-    bilgi->SetWidth(360);
+    MurvaExpress::SutunlariKur(fGuncellemeler, kGuncellemeSutunlari, {.Onek = QStringLiteral("")});
     nl->addWidget(fGuncellemeler, 1);
     auto* tumu = new QPushButton(QStringLiteral("Tüm güncelleme bilgileri için tıklayınız."), notlar);
     tumu->setObjectName(QStringLiteral("btnTumGuncellemeler"));

@@ -455,7 +455,7 @@ void TvxRestDataSet::DegisiklikleriUygula(bool) {
     DisableControls();
     const auto bitir = [&] {
         EnableControls();
-        if (AfterScroll && Active()) AfterScroll(this);
+        if (Events().AfterScroll && Active()) Events().AfterScroll(this);
     };
     try {
         Gonder();

@@ -572,7 +572,7 @@ void TMurvaDataSet::GirdiVerisiniYaz(ZIZBuffer& e, const char* kayit) {
 void TMurvaDataSet::IndeksDizisiniKur() {
     QElapsedTimer saat;
     saat.start();
-    if (Filtered) FiltreyiCoz();
+    if (Filtered) fFiltre.Coz(Filter);
     IndeksAlanlariniHazirla();
     fIndexArray.clear();
     fHavuz.clear();

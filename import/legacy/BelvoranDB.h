@@ -244,6 +244,29 @@ private:
     size_t fKapasite = 0;
 };
 
+// The filter of a table: its text parsed into a tree of comparisons, and the tree evaluated on a
+// record's bytes with the table's fields and its case option.
+class TMurvaFiltre {
+public:
+    explicit TMurvaFiltre(TMurvaDataSet& ds) : fDs(ds) {}
+    // The text parsed anew (empty or blank: no condition); EConvertError for a constant that a
+    // numeric field cannot read.
+    void Coz(const QString& metin);
+    const TKarsilastirmaBilgisi& Kok() const { return fKok; }
+    bool Uygun(const char* kayit) const { return Uygun(fKok, kayit); }
+
+private:
+    void Coz(const QString& metin, TKarsilastirmaBilgisi& k, bool kok);
+    void KarsilastirmaDoldur(TKarsilastirmaBilgisi& k, const QString& metin) const;
+    void SabitleriHazirla(TKarsilastirmaBilgisi& k) const;
+    QByteArray AlanMetni(int alanIndeksi, const char* kayit) const;
+    bool Uygun(const TKarsilastirmaBilgisi& k, const char* kayit) const;
+    bool KosulDegerlendir(const TKarsilastirmaBilgisi& k, const char* kayit) const;
+
+    TMurvaDataSet& fDs;
+    TKarsilastirmaBilgisi fKok;
+};
+
 class TMurvaDataSet {
 public:
     explicit TMurvaDataSet(QString ad = QStringLiteral("MurvaTable"));
@@ -342,13 +365,14 @@ public:
 
     // Whether a record's bytes pass the filter and the filter hook.
     bool RecordFilter(const char* kayit);
-    const TKarsilastirmaBilgisi& FiltreKoku() const { return fKarsilastirmaBilgisi; }
+    const TKarsilastirmaBilgisi& FiltreKoku() const { return fFiltre.Kok(); }
     const std::vector<ZIZBuffer>& IndexArray() const { return fIndexArray; }
     int RecordSize() const { return fRecSize; }
     int64_t DataStart() const { return fDataStartOffset; }
 
 protected:
     friend class TTMField;
+    friend class TMurvaFiltre;
     const char* AktifTampon() const;
     char* YazilacakTampon();
     int64_t SayacOku(int alanIndeksi);
@@ -374,13 +398,6 @@ private:
     const char* GirdiVerisi(const ZIZBuffer& e) const { return fHavuz.data() + e.DataOfs; }
     void GirdiVerisiniYaz(ZIZBuffer& e, const char* kayit);
     void KayitYukle();
-    void FiltreyiCoz();
-    void FiltreCoz(const QString& metin, TKarsilastirmaBilgisi& k, bool kok);
-    void KarsilastirmaDoldur(TKarsilastirmaBilgisi& k, const QString& metin);
-    void SabitleriHazirla(TKarsilastirmaBilgisi& k);
-    QByteArray AlanMetni(int alanIndeksi, const char* kayit) const;
-    bool FiltreUygunMu(const TKarsilastirmaBilgisi& k, const char* kayit) const;
-    bool KosulDegerlendir(const TKarsilastirmaBilgisi& k, const char* kayit) const;
     void KilitleriYenile();
 
     QString fAd;
@@ -410,7 +427,7 @@ private:
     std::vector<ZIZBuffer> fIndexArray;
     THavuz fHavuz;
     std::vector<QByteArray> fAnahtarlar;
-    TKarsilastirmaBilgisi fKarsilastirmaBilgisi;
+    TMurvaFiltre fFiltre{*this};
     int64_t fCur = -1;
     bool fEof = true;
     bool fBof = true;

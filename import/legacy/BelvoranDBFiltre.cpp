@@ -118,7 +118,7 @@ int KucukKarsilastir(const QByteArray& a, const QByteArray& b) {
 
 } // namespace
 
-void TMurvaDataSet::KarsilastirmaDoldur(TKarsilastirmaBilgisi& k, const QString& metin) {
+void TMurvaFiltre::KarsilastirmaDoldur(TKarsilastirmaBilgisi& k, const QString& metin) const {
     k.Sorgu = metin;
     k.Islem = opYok;
     k.AlanNo1 = k.AlanNo2 = -1;
@@ -157,12 +157,12 @@ void TMurvaDataSet::KarsilastirmaDoldur(TKarsilastirmaBilgisi& k, const QString&
     const QString sol = metin.left(yer).trimmed();
     const QString sagMetin = metin.mid(sag).trimmed();
     const auto taraf = [&](const QString& s, int32_t& alanNo, QByteArray& deger) {
-        if (TTMField* f = FindField(s)) {
+        if (TTMField* f = fDs.FindField(s)) {
             alanNo = f->FieldNo() - 1;
             return;
         }
         QByteArray b = AnsiKodla(s);
-        if (FiltreHarfDuyarsiz) b = TurkceKucukHarf(b);
+        if (fDs.FiltreHarfDuyarsiz) b = TurkceKucukHarf(b);
         if (b.size() >= 2 && (b.front() == '\'' || b.front() == '"') && b.back() == b.front())
             b = b.mid(1, b.size() - 2);
         deger = b;
@@ -173,17 +173,17 @@ void TMurvaDataSet::KarsilastirmaDoldur(TKarsilastirmaBilgisi& k, const QString&
 
 // A constant against a numeric field is read as a number once, before the scan; only leaves
 // count (a node with children takes its value from them alone).
-void TMurvaDataSet::SabitleriHazirla(TKarsilastirmaBilgisi& k) {
+void TMurvaFiltre::SabitleriHazirla(TKarsilastirmaBilgisi& k) const {
     for (TKarsilastirmaBilgisi& c : k.Kosullar)
         SabitleriHazirla(c);
     if (!k.Kosullar.empty() || k.Islem == opYok) return;
-    if (k.AlanNo1 >= 0 && k.AlanNo2 < 0 && SayiAlani(FieldDefs[k.AlanNo1].Tip))
-        k.Sayi2 = SabitSayi(k.Deger2, FieldDefs[k.AlanNo1]);
-    if (k.AlanNo2 >= 0 && k.AlanNo1 < 0 && SayiAlani(FieldDefs[k.AlanNo2].Tip))
-        k.Sayi1 = SabitSayi(k.Deger1, FieldDefs[k.AlanNo2]);
+    if (k.AlanNo1 >= 0 && k.AlanNo2 < 0 && SayiAlani(fDs.FieldDefs[k.AlanNo1].Tip))
+        k.Sayi2 = SabitSayi(k.Deger2, fDs.FieldDefs[k.AlanNo1]);
+    if (k.AlanNo2 >= 0 && k.AlanNo1 < 0 && SayiAlani(fDs.FieldDefs[k.AlanNo2].Tip))
+        k.Sayi1 = SabitSayi(k.Deger1, fDs.FieldDefs[k.AlanNo2]);
 }
 
-void TMurvaDataSet::FiltreCoz(const QString& metin, TKarsilastirmaBilgisi& k, bool kok) {
+void TMurvaFiltre::Coz(const QString& metin, TKarsilastirmaBilgisi& k, bool kok) {
     if (kok) {
         k = TKarsilastirmaBilgisi();
         KarsilastirmaDoldur(k, metin);
@@ -195,7 +195,7 @@ void TMurvaDataSet::FiltreCoz(const QString& metin, TKarsilastirmaBilgisi& k, bo
         TKarsilastirmaBilgisi c;
         c.Op = j;
         KarsilastirmaDoldur(c, parca);
-        if (coz) FiltreCoz(parca, c, false);
+        if (coz) Coz(parca, c, false);
         k.Kosullar.push_back(std::move(c));
     };
     for (int i = 0; i < metin.size();) {
@@ -240,38 +240,39 @@ void TMurvaDataSet::FiltreCoz(const QString& metin, TKarsilastirmaBilgisi& k, bo
     }
 }
 
-void TMurvaDataSet::FiltreyiCoz() {
-    fKarsilastirmaBilgisi = TKarsilastirmaBilgisi();
-    if (!Filter.trimmed().isEmpty()) {
-        FiltreCoz(Filter, fKarsilastirmaBilgisi, true);
-        SabitleriHazirla(fKarsilastirmaBilgisi);
+void TMurvaFiltre::Coz(const QString& metin) {
+    fKok = TKarsilastirmaBilgisi();
+    if (!metin.trimmed().isEmpty()) {
+        Coz(metin, fKok, true);
+        SabitleriHazirla(fKok);
     }
 }
 
-QByteArray TMurvaDataSet::AlanMetni(int alanIndeksi, const char* kayit) const {
-    const TAlanTanimi& t = FieldDefs[alanIndeksi];
-    const char* x = kayit + fFieldOffsets[size_t(alanIndeksi)];
+QByteArray TMurvaFiltre::AlanMetni(int alanIndeksi, const char* kayit) const {
+    const TAlanTanimi& t = fDs.FieldDefs[alanIndeksi];
+    const char* x = kayit + fDs.fFieldOffsets[size_t(alanIndeksi)];
     const int w = AlanTanimVeriBoyu(t);
     if (t.Tip == ftMemo || t.Tip == ftFmtMemo) {
         const uint32_t konum = Al<uint32_t>(x);
         const uint32_t uzunluk = Al<uint32_t>(x + 8);
-        if (uzunluk == 0 || !fBlobStream.Acik() || int64_t(konum) + uzunluk > fBlobStream.Boyut()) return {};
+        if (uzunluk == 0 || !fDs.fBlobStream.Acik() || int64_t(konum) + uzunluk > fDs.fBlobStream.Boyut())
+            return {};
         QByteArray b(int(uzunluk), Qt::Uninitialized);
-        fBlobStream.Oku(konum, b.data(), uzunluk);
+        fDs.fBlobStream.Oku(konum, b.data(), uzunluk);
         return b;
     }
     return QByteArray(x, int(qstrnlen(x, size_t(w))));
 }
 
-bool TMurvaDataSet::KosulDegerlendir(const TKarsilastirmaBilgisi& k, const char* kayit) const {
+bool TMurvaFiltre::KosulDegerlendir(const TKarsilastirmaBilgisi& k, const char* kayit) const {
     if (k.Islem == opYok) return true;
     int r;
-    const bool sayi1 = k.AlanNo1 >= 0 && SayiAlani(FieldDefs[k.AlanNo1].Tip);
-    const bool sayi2 = k.AlanNo2 >= 0 && SayiAlani(FieldDefs[k.AlanNo2].Tip);
+    const bool sayi1 = k.AlanNo1 >= 0 && SayiAlani(fDs.FieldDefs[k.AlanNo1].Tip);
+    const bool sayi2 = k.AlanNo2 >= 0 && SayiAlani(fDs.FieldDefs[k.AlanNo2].Tip);
     if (sayi1 || sayi2) {
         const auto deger = [&](int32_t no, double sabit) {
             if (no < 0) return sabit;
-            const TAlanTanimi& t = FieldDefs[no];
+            const TAlanTanimi& t = fDs.FieldDefs[no];
             if (!SayiAlani(t.Tip)) {
                 const QString s = AnsiCoz(AlanMetni(no, kayit));
                 double d = 0;
@@ -280,17 +281,17 @@ bool TMurvaDataSet::KosulDegerlendir(const TKarsilastirmaBilgisi& k, const char*
                         QStringLiteral("'%1' geçerli bir sayı değil ('%2' alanı).").arg(s, t.Ad));
                 return d;
             }
-            return SayiDegeri(t, AlanTanimVeriBoyu(t), kayit + fFieldOffsets[size_t(no)]);
+            return SayiDegeri(t, AlanTanimVeriBoyu(t), kayit + fDs.fFieldOffsets[size_t(no)]);
         };
         const double a = deger(k.AlanNo1, k.Sayi1);
         const double b = deger(k.AlanNo2, k.Sayi2);
         r = (a > b) - (a < b);
     } else {
-        const bool kucuk = FiltreHarfDuyarsiz;
+        const bool kucuk = fDs.FiltreHarfDuyarsiz;
         const auto duzMetin = [&](int32_t no, const char*& p, int& n) {
-            const TAlanTanimi& t = FieldDefs[no];
+            const TAlanTanimi& t = fDs.FieldDefs[no];
             if (t.Tip != ftString) return false;
-            p = kayit + fFieldOffsets[size_t(no)];
+            p = kayit + fDs.fFieldOffsets[size_t(no)];
             n = int(qstrnlen(p, size_t(t.Boyut + 1)));
             return true;
         };
@@ -333,22 +334,22 @@ bool TMurvaDataSet::KosulDegerlendir(const TKarsilastirmaBilgisi& k, const char*
     }
 }
 
-bool TMurvaDataSet::FiltreUygunMu(const TKarsilastirmaBilgisi& k, const char* kayit) const {
+bool TMurvaFiltre::Uygun(const TKarsilastirmaBilgisi& k, const char* kayit) const {
     if (k.Kosullar.empty()) return KosulDegerlendir(k, kayit);
-    bool sonuc = FiltreUygunMu(k.Kosullar.front(), kayit);
+    bool sonuc = Uygun(k.Kosullar.front(), kayit);
     for (size_t i = 1; i < k.Kosullar.size(); ++i) {
         const TKarsilastirmaBilgisi& c = k.Kosullar[i];
         if (c.Op == kopAnd)
-            sonuc = sonuc && FiltreUygunMu(c, kayit);
+            sonuc = sonuc && Uygun(c, kayit);
         else
-            sonuc = sonuc || FiltreUygunMu(c, kayit);
+            sonuc = sonuc || Uygun(c, kayit);
     }
     return sonuc;
 }
 
 bool TMurvaDataSet::RecordFilter(const char* kayit) {
     bool sonuc = true;
-    if (Filtered) sonuc = FiltreUygunMu(fKarsilastirmaBilgisi, kayit);
+    if (Filtered) sonuc = fFiltre.Uygun(kayit);
     if (sonuc && OnFilterRecord) {
         fFiltreTampon = kayit;
         try {

@@ -187,7 +187,7 @@ TOrtak::TOrtak(VeriTasarimi::TVeriTAsarimi* FirmaYili, fb::Database* Yonetim, QO
     RaporKumesiYayinla(RaporIslemListe, QStringLiteral("İşlem Listesi Tablosu"));
     for (const char* ad : {"TAM_ADRES", "VERGI_DAIRESI_BILGISI", "TAM_UNVANI"})
         RaporCari.AddField(QString::fromLatin1(ad), ftString, 400, fkCalculated);
-    RaporCari.OnCalcFields = [this](TDataSet* d) { RaporCariCalcFields(d); };
+    RaporCari.Events().OnCalcFields = [this](TDataSet* d) { RaporCariCalcFields(d); };
 
     MemTablolariniTanimla();
 }
@@ -376,7 +376,7 @@ void TOrtak::MemTablolariniTanimla() {
     for (const char* a : {"TUTARDEVIR", "MIKTARALISTOPLAM", "TUTARALISTOPLAM", "MIKTARKALAN", "TUTARKALAN",
                           "TUTARMALIYET", "TUTARKAR"})
         e.AddField(QString::fromLatin1(a), ftCurrency, 0, fkCalculated);
-    e.OnCalcFields = [this](TDataSet* d) { memEnvanter_Silinip_AtilacakCalcFields(d); };
+    e.Events().OnCalcFields = [this](TDataSet* d) { memEnvanter_Silinip_AtilacakCalcFields(d); };
     ListeDoldurucularininBagla();
 }
 

@@ -270,7 +270,7 @@ int TFields::IndexOf(const TField* f) const {
 }
 
 // Rows fetched on a worker: a row buffer of their own, joined to the data set on its thread.
-struct TDataSet::TWorkerBuffer {
+struct TDataSetWorkerBuffer {
     TFieldDefs defs;
     TRecordLayout layout;
     TRowArena arena;
@@ -280,6 +280,13 @@ struct TDataSet::TWorkerBuffer {
     bool ended = false; // the cursor gave its last row
     std::atomic<std::thread::id> worker{};
     bool onWorker() const { return worker.load() == std::this_thread::get_id(); }
+    // Empty rows of the layout, written through the buffer's own writer.
+    void start(const TRecordLayout& rowLayout) {
+        layout = rowLayout;
+        arena.reset(rowLayout.rowSize);
+        writer.fLayout = &layout;
+        writer.fPool = &pool;
+    }
 };
 
 // =============================================================================================
@@ -291,8 +298,8 @@ TDataSet::~TDataSet() {
     if (fForward) fForward->fFace = nullptr;
     if (fFace) fFace->SetForwardTarget(nullptr);
     // The links forget this data set and say so to their views.
-    const std::vector<TDataLink*> links = std::move(fLinks);
-    fLinks.clear();
+    const std::vector<TDataLink*> links = std::move(fLinks.List);
+    fLinks.List.clear();
     for (TDataLink* l : links) {
         l->fDataSet = nullptr;
         l->ActiveChanged();
@@ -307,32 +314,32 @@ void TDataSet::SetForwardTarget(TDataSet* target) {
         if (target->fFace) target->fFace->SetForwardTarget(nullptr);
         target->fFace = this;
     }
-    for (TDataLink* l : std::vector<TDataLink*>(fLinks))
-        if (std::find(fLinks.begin(), fLinks.end(), l) != fLinks.end()) l->ActiveChanged();
+    for (TDataLink* l : std::vector<TDataLink*>(fLinks.List))
+        if (std::find(fLinks.List.begin(), fLinks.List.end(), l) != fLinks.List.end()) l->ActiveChanged();
 }
 
 TFieldDefs& TDataSet::FieldDefs() {
     if (fForward) return fForward->FieldDefs();
     // The worker of an open describes the columns into its own buffer.
     if (fOpening && fOpening->onWorker()) return fOpening->defs;
-    return fFieldDefs;
+    return fFieldStore.Defs;
 }
 
-void TDataSet::fire(TDataSetNotifyEvent TDataSet::*e) {
+void TDataSet::fire(TDataSetNotifyEvent TDataSetEvents::*e) {
     for (TDataSet* d = this; d; d = d->fFace)
-        if (d->*e) (d->*e)(d);
+        if (d->fEvents.*e) (d->fEvents.*e)(d);
 }
 
 void TDataSet::fireFilterRecord(bool& accept) {
     for (TDataSet* d = this; d && accept; d = d->fFace)
-        if (d->OnFilterRecord) d->OnFilterRecord(d, accept);
+        if (d->fEvents.OnFilterRecord) d->fEvents.OnFilterRecord(d, accept);
 }
 
 template <typename F> void TDataSet::forEachLink(const F& tell) {
     for (TDataSet* d = this; d; d = d->fFace) {
-        const std::vector<TDataLink*> links = d->fLinks; // a link may leave while it is told
+        const std::vector<TDataLink*> links = d->fLinks.List; // a link may leave while it is told
         for (TDataLink* l : links)
-            if (std::find(d->fLinks.begin(), d->fLinks.end(), l) != d->fLinks.end()) tell(l);
+            if (std::find(d->fLinks.List.begin(), d->fLinks.List.end(), l) != d->fLinks.List.end()) tell(l);
     }
 }
 
@@ -357,88 +364,84 @@ TField* TDataSet::AddField(const QString& name, TFieldType type, int size, TFiel
     if (FindField(name)) throw EDatabaseError(DuplicateField.arg(name));
     auto f = std::make_unique<TField>(this, name, type, size, kind);
     TField* p = f.get();
-    fOwnedFields.push_back(std::move(f));
-    fFields.fList.push_back(p);
+    fFieldStore.Owned.push_back(std::move(f));
+    fFieldStore.List.fList.push_back(p);
     return p;
 }
 
 void TDataSet::RemoveField(TField* field) {
     if (fForward) return fForward->RemoveField(field);
     CheckInactive();
-    fFields.fList.erase(std::remove(fFields.fList.begin(), fFields.fList.end(), field), fFields.fList.end());
-    fOwnedFields.erase(std::remove_if(fOwnedFields.begin(), fOwnedFields.end(),
-                                      [&](const auto& p) { return p.get() == field; }),
-                       fOwnedFields.end());
+    fFieldStore.List.fList.erase(
+        std::remove(fFieldStore.List.fList.begin(), fFieldStore.List.fList.end(), field),
+        fFieldStore.List.fList.end());
+    fFieldStore.Owned.erase(std::remove_if(fFieldStore.Owned.begin(), fFieldStore.Owned.end(),
+                                           [&](const auto& p) { return p.get() == field; }),
+                            fFieldStore.Owned.end());
 }
 
 void TDataSet::buildLayout() {
     std::vector<TSlot> columns;
-    columns.reserve(size_t(fFieldDefs.Count()));
-    for (int i = 0; i < fFieldDefs.Count(); ++i)
-        columns.push_back(slotFor(fFieldDefs[i]));
-    fLayout.build(columns);
+    columns.reserve(size_t(fFieldStore.Defs.Count()));
+    for (int i = 0; i < fFieldStore.Defs.Count(); ++i)
+        columns.push_back(slotFor(fFieldStore.Defs[i]));
+    fRows.Layout.build(columns);
     resetBuffer();
-    fWriter.fLayout = &fLayout;
-    fWriter.fPool = &fPool;
+    fRows.Writer.fLayout = &fRows.Layout;
+    fRows.Writer.fPool = &fRows.Pool;
 }
 
 void TDataSet::resetBuffer() {
-    fArena.reset(fLayout.rowSize);
-    fPool.clear();
-    fAlive.clear();
-    fOrder.clear();
-    fView.clear();
-    ++fGeneration;
-    fCur = -1;
-    fBof = fEof = true;
+    fRows.Arena.reset(fRows.Layout.rowSize);
+    fRows.Pool.clear();
+    fRows.Alive.clear();
+    fRows.Order.clear();
+    fFilter.View.clear();
+    ++fRows.Generation;
+    fPos.Current = -1;
+    fPos.Bof = fPos.Eof = true;
 }
 
 void TDataSet::createFields() {
     bool persistentData = false;
-    for (TField* f : fFields.fList)
+    for (TField* f : fFieldStore.List.fList)
         if (f->fKind == fkData) persistentData = true;
-    fNoPersistentFields = !persistentData;
+    fFieldStore.NoPersistent = !persistentData;
     if (!persistentData) {
         // Default fields, one per column, made for this opening only; calculated and lookup
         // fields made in code stay after them.
         std::vector<TField*> made;
-        for (int i = 0; i < fFieldDefs.Count(); ++i) {
-            const TFieldDef& d = fFieldDefs[i];
+        for (int i = 0; i < fFieldStore.Defs.Count(); ++i) {
+            const TFieldDef& d = fFieldStore.Defs[i];
             auto f = std::make_unique<TField>(this, d.Name, d.DataType, d.Size, fkData);
             f->fPrecision = d.Precision;
             f->fScale = d.Scale;
             f->fRequired = d.Required;
             f->fReadOnly = d.ReadOnly;
             made.push_back(f.get());
-            fOwnedFields.push_back(std::move(f));
+            fFieldStore.Owned.push_back(std::move(f));
         }
-        fFields.fList.insert(fFields.fList.begin(), made.begin(), made.end());
+        fFieldStore.List.fList.insert(fFieldStore.List.fList.begin(), made.begin(), made.end());
     }
 }
 
 void TDataSet::bindFields() {
-    fCalcFields.clear();
-    for (TField* f : fFields.fList) {
+    fFieldStore.Calculated.clear();
+    for (TField* f : fFieldStore.List.fList) {
         f->fCol = -1;
         f->fCalc = -1;
         if (f->fKind == fkData) {
-            const int col = fFieldDefs.IndexOf(f->FieldName());
+            const int col = fFieldStore.Defs.IndexOf(f->FieldName());
             if (col < 0) throw EDatabaseError(FieldNotFound.arg(f->FieldName()));
             f->fCol = col;
-            if (!fNoPersistentFields && f->fDataType == ftUnknown) f->fDataType = fFieldDefs[col].DataType;
+            if (!fFieldStore.NoPersistent && f->fDataType == ftUnknown)
+                f->fDataType = fFieldStore.Defs[col].DataType;
         } else {
-            f->fCalc = int(fCalcFields.size());
-            fCalcFields.push_back(f);
+            f->fCalc = int(fFieldStore.Calculated.size());
+            fFieldStore.Calculated.push_back(f);
         }
     }
-    fCalcValues.assign(fCalcFields.size(), Variant::null());
-}
-
-void TDataSet::startWorkerBuffer(TWorkerBuffer& b, const TRecordLayout& layout) {
-    b.layout = layout;
-    b.arena.reset(layout.rowSize);
-    b.writer.fLayout = &b.layout;
-    b.writer.fPool = &b.pool;
+    fFieldStore.CalcValues.assign(fFieldStore.Calculated.size(), Variant::null());
 }
 
 void TDataSet::Open() {
@@ -449,15 +452,15 @@ void TDataSet::Open() {
     {
         fInOpen = true;
         TScopeGuard opened([this] { fInOpen = false; });
-        fire(&TDataSet::BeforeOpen);
+        fire(&TDataSetEvents::BeforeOpen);
         openOrUndo([&] {
             InternalOpen();
             buildLayout();
             createFields();
             bindFields();
-            fCanFetch = true;
-            fAllFetched = false;
-            if (fFiltered) rebuildView();
+            fRows.CanFetch = true;
+            fRows.AllFetched = false;
+            if (fFilter.Active) rebuildView();
             fetchMore();
         });
     }
@@ -468,9 +471,9 @@ void TDataSet::OpenOnWorker(const TWorkerRun& runOnWorker) {
     if (fForward) return fForward->OpenOnWorker(runOnWorker);
     if (Active()) return;
     if (fOpening || fInOpen) throw EDatabaseError(DataSetBusy);
-    fire(&TDataSet::BeforeOpen);
-    TWorkerBuffer b;
-    b.defs.Assign(fFieldDefs); // a memory data set brings its definitions
+    fire(&TDataSetEvents::BeforeOpen);
+    TDataSetWorkerBuffer b;
+    b.defs.Assign(fFieldStore.Defs); // a memory data set brings its definitions
     const int want = PacketRecords > 0 ? PacketRecords : -1;
     openOrUndo([&] {
         {
@@ -484,28 +487,28 @@ void TDataSet::OpenOnWorker(const TWorkerRun& runOnWorker) {
                     columns.push_back(slotFor(b.defs[i]));
                 TRecordLayout l;
                 l.build(columns);
-                startWorkerBuffer(b, l);
+                b.start(l);
                 const int n = InternalFetch(want);
                 b.ended = n <= 0 || want < 0;
             });
         }
         // Back on this thread: the rows become the data set's.
-        fFieldDefs = std::move(b.defs);
-        fLayout = b.layout;
-        fArena = std::move(b.arena);
-        fPool = std::move(b.pool);
-        fWriter.fLayout = &fLayout;
-        fWriter.fPool = &fPool;
-        fAlive.assign(b.rows, 1);
-        fOrder.resize(b.rows);
-        std::iota(fOrder.begin(), fOrder.end(), 0u);
-        fView.clear();
-        ++fGeneration;
+        fFieldStore.Defs = std::move(b.defs);
+        fRows.Layout = b.layout;
+        fRows.Arena = std::move(b.arena);
+        fRows.Pool = std::move(b.pool);
+        fRows.Writer.fLayout = &fRows.Layout;
+        fRows.Writer.fPool = &fRows.Pool;
+        fRows.Alive.assign(b.rows, 1);
+        fRows.Order.resize(b.rows);
+        std::iota(fRows.Order.begin(), fRows.Order.end(), 0u);
+        fFilter.View.clear();
+        ++fRows.Generation;
         createFields();
         bindFields();
-        fCanFetch = true;
-        fAllFetched = b.ended;
-        if (fFiltered) rebuildView();
+        fRows.CanFetch = true;
+        fRows.AllFetched = b.ended;
+        if (fFilter.Active) rebuildView();
     });
     finishOpen();
 }
@@ -513,11 +516,11 @@ void TDataSet::OpenOnWorker(const TWorkerRun& runOnWorker) {
 void TDataSet::FetchAllOnWorker(const TWorkerRun& runOnWorker) {
     if (fForward) return fForward->FetchAllOnWorker(runOnWorker);
     CheckActive();
-    if (fAllFetched || !fCanFetch) return;
+    if (fRows.AllFetched || !fRows.CanFetch) return;
     if (fOpening) throw EDatabaseError(DataSetBusy);
     CheckBrowseMode();
-    TWorkerBuffer b;
-    startWorkerBuffer(b, fLayout);
+    TDataSetWorkerBuffer b;
+    b.start(fRows.Layout);
     {
         fOpening = &b;
         // A failed fetch keeps the rows that arrived before the error.
@@ -530,29 +533,29 @@ void TDataSet::FetchAllOnWorker(const TWorkerRun& runOnWorker) {
             InternalFetch(-1);
         });
     }
-    fAllFetched = true;
+    fRows.AllFetched = true;
 }
 
-void TDataSet::takeWorkerRows(TWorkerBuffer& b) {
+void TDataSet::takeWorkerRows(TDataSetWorkerBuffer& b) {
     const int before = int(visible().size());
     for (uint32_t i = 0; i < b.rows; ++i) {
-        const uint32_t id = fArena.add();
-        uint8_t* row = fArena.row(id);
-        std::memcpy(row, b.arena.row(i), fLayout.rowSize);
-        for (size_t c = 0; c < fLayout.cols.size(); ++c) {
-            const TSlot& slot = fLayout.cols[c];
+        const uint32_t id = fRows.Arena.add();
+        uint8_t* row = fRows.Arena.row(id);
+        std::memcpy(row, b.arena.row(i), fRows.Layout.rowSize);
+        for (size_t c = 0; c < fRows.Layout.cols.size(); ++c) {
+            const TSlot& slot = fRows.Layout.cols[c];
             if ((slot.kind != TSlotKind::Text && slot.kind != TSlotKind::Bytes) ||
-                fLayout.isNull(row, int(c)))
+                fRows.Layout.isNull(row, int(c)))
                 continue;
             TVarRef r;
             std::memcpy(&r, row + slot.offset, sizeof r);
             if (r.deferred() || r.length == 0) continue; // a deferred value is its token: kept as copied
-            const TVarRef moved = fPool.add(b.pool.data(r), qsizetype(r.length));
+            const TVarRef moved = fRows.Pool.add(b.pool.data(r), qsizetype(r.length));
             std::memcpy(row + slot.offset, &moved, sizeof moved);
         }
-        fAlive.push_back(1);
-        fOrder.push_back(id);
-        if (fFiltered && passesFilter(id)) fView.push_back(id);
+        fRows.Alive.push_back(1);
+        fRows.Order.push_back(id);
+        if (fFilter.Active && passesFilter(id)) fFilter.View.push_back(id);
     }
     const int added = int(visible().size()) - before;
     if (added > 0) DataEvent(deRowsInserted, before, added);
@@ -567,63 +570,63 @@ void TDataSet::openOrUndo(const std::function<void()>& steps) {
         } catch (...) {
         }
         // Drop the default fields made for this opening.
-        if (fNoPersistentFields) {
+        if (fFieldStore.NoPersistent) {
             std::vector<TField*> keep;
-            for (TField* f : fFields.fList)
+            for (TField* f : fFieldStore.List.fList)
                 if (f->fKind != fkData) keep.push_back(f);
-            fOwnedFields.erase(std::remove_if(fOwnedFields.begin(), fOwnedFields.end(),
-                                              [](const auto& p) { return p->fKind == fkData; }),
-                               fOwnedFields.end());
-            fFields.fList = keep;
+            fFieldStore.Owned.erase(std::remove_if(fFieldStore.Owned.begin(), fFieldStore.Owned.end(),
+                                                   [](const auto& p) { return p->fKind == fkData; }),
+                                    fFieldStore.Owned.end());
+            fFieldStore.List.fList = keep;
         }
         resetBuffer();
-        fCanFetch = false;
-        fAllFetched = true;
+        fRows.CanFetch = false;
+        fRows.AllFetched = true;
         throw;
     }
 }
 
 void TDataSet::finishOpen() {
-    fModified = false;
+    fEditing.Modified = false;
     setState(dsBrowse);
     const auto& v = visible();
-    fCur = v.empty() ? -1 : 0;
-    fBof = true;
-    fEof = v.empty();
+    fPos.Current = v.empty() ? -1 : 0;
+    fPos.Bof = true;
+    fPos.Eof = v.empty();
     calculateFields();
-    fire(&TDataSet::AfterOpen);
-    if (!IsEmpty()) fire(&TDataSet::AfterScroll);
+    fire(&TDataSetEvents::AfterOpen);
+    if (!IsEmpty()) fire(&TDataSetEvents::AfterScroll);
 }
 
 void TDataSet::Close() {
     if (fForward) return fForward->Close();
     if (fOpening) throw EDatabaseError(DataSetBusy);
     if (!Active()) return;
-    fire(&TDataSet::BeforeClose);
+    fire(&TDataSetEvents::BeforeClose);
     std::exception_ptr err;
     try {
         InternalClose();
     } catch (...) {
         err = std::current_exception();
     }
-    fEdit.reset();
-    fModified = false;
+    fEditing.Record.reset();
+    fEditing.Modified = false;
     resetBuffer();
-    fCanFetch = false;
-    fAllFetched = true;
-    if (fNoPersistentFields) {
+    fRows.CanFetch = false;
+    fRows.AllFetched = true;
+    if (fFieldStore.NoPersistent) {
         std::vector<TField*> keep;
-        for (TField* f : fFields.fList)
+        for (TField* f : fFieldStore.List.fList)
             if (f->fKind != fkData) keep.push_back(f);
-        fFields.fList = keep;
-        fOwnedFields.erase(std::remove_if(fOwnedFields.begin(), fOwnedFields.end(),
-                                          [](const auto& p) { return p->fKind == fkData; }),
-                           fOwnedFields.end());
+        fFieldStore.List.fList = keep;
+        fFieldStore.Owned.erase(std::remove_if(fFieldStore.Owned.begin(), fFieldStore.Owned.end(),
+                                               [](const auto& p) { return p->fKind == fkData; }),
+                                fFieldStore.Owned.end());
     }
-    for (Variant& c : fCalcValues)
+    for (Variant& c : fFieldStore.CalcValues)
         c = Variant::null();
     setState(dsInactive);
-    fire(&TDataSet::AfterClose);
+    fire(&TDataSetEvents::AfterClose);
     if (err) std::rethrow_exception(err);
 }
 
@@ -643,12 +646,12 @@ TRowWriter& TDataSet::BeginRow() {
         fOpening->writer.fRow = row;
         return fOpening->writer;
     }
-    const uint32_t id = fArena.add();
-    uint8_t* row = fArena.row(id);
-    fLayout.clearRow(row);
-    fWriter.fRow = row;
-    fAlive.push_back(0);
-    return fWriter;
+    const uint32_t id = fRows.Arena.add();
+    uint8_t* row = fRows.Arena.row(id);
+    fRows.Layout.clearRow(row);
+    fRows.Writer.fRow = row;
+    fRows.Alive.push_back(0);
+    return fRows.Writer;
 }
 
 void TDataSet::EndRow() {
@@ -656,26 +659,26 @@ void TDataSet::EndRow() {
         ++fOpening->rows;
         return;
     }
-    const uint32_t id = uint32_t(fAlive.size() - 1);
-    fAlive[id] = 1;
-    fOrder.push_back(id);
-    if (fFiltered && passesFilter(id)) fView.push_back(id);
+    const uint32_t id = uint32_t(fRows.Alive.size() - 1);
+    fRows.Alive[id] = 1;
+    fRows.Order.push_back(id);
+    if (fFilter.Active && passesFilter(id)) fFilter.View.push_back(id);
 }
 
 bool TDataSet::fetchMore(int) {
     // While a worker reads the cursor, this thread waits for its rows.
-    if (fAllFetched || !fCanFetch || fOpening) return false;
+    if (fRows.AllFetched || !fRows.CanFetch || fOpening) return false;
     const int before = int(visible().size());
     const int want = PacketRecords > 0 ? PacketRecords : -1;
     const int n = InternalFetch(want);
-    if (n <= 0 || want < 0) fAllFetched = true;
+    if (n <= 0 || want < 0) fRows.AllFetched = true;
     const int added = int(visible().size()) - before;
     if (added > 0 && fState != dsInactive) DataEvent(deRowsInserted, before, added);
     return n > 0;
 }
 
 bool TDataSet::ensureIndex(int index) {
-    while (index >= int(visible().size()) && !fAllFetched && !fOpening)
+    while (index >= int(visible().size()) && !fRows.AllFetched && !fOpening)
         fetchMore();
     return index >= 0 && index < int(visible().size());
 }
@@ -683,19 +686,19 @@ bool TDataSet::ensureIndex(int index) {
 void TDataSet::FetchAll() {
     if (fForward) return fForward->FetchAll();
     CheckActive();
-    if (fAllFetched) return;
+    if (fRows.AllFetched) return;
     if (fOpening) throw EDatabaseError(DataSetBusy);
     const int before = int(visible().size());
     {
         // Fetch silently, then tell the links once.
         const int saved = PacketRecords;
         PacketRecords = -1;
-        ++fDisableCount;
+        ++fLinks.DisableCount;
         TScopeGuard restore([&] {
-            --fDisableCount;
+            --fLinks.DisableCount;
             PacketRecords = saved;
         });
-        while (!fAllFetched)
+        while (!fRows.AllFetched)
             fetchMore();
     }
     const int added = int(visible().size()) - before;
@@ -706,10 +709,10 @@ void TDataSet::StoreRow(const std::vector<Variant>& byColumn) {
     if (fOpening) throw EDatabaseError(DataSetBusy); // converts through the fields: not on a worker
     // Convert first, so that a failing value leaves no half row behind.
     std::vector<Variant> conv(byColumn.size());
-    for (size_t c = 0; c < byColumn.size() && c < fLayout.cols.size(); ++c) {
+    for (size_t c = 0; c < byColumn.size() && c < fRows.Layout.cols.size(); ++c) {
         const Variant& v = byColumn[c];
         TField* f = nullptr;
-        for (TField* x : fFields.fList)
+        for (TField* x : fFieldStore.List.fList)
             if (x->fCol == int(c)) {
                 f = x;
                 break;
@@ -718,15 +721,15 @@ void TDataSet::StoreRow(const std::vector<Variant>& byColumn) {
     }
     auto scratch = std::make_unique<TEditRecord>();
     loadEdit(*scratch, nullptr);
-    for (size_t c = 0; c < conv.size() && c < fLayout.cols.size(); ++c)
+    for (size_t c = 0; c < conv.size() && c < fRows.Layout.cols.size(); ++c)
         writeEdit(*scratch, int(c), conv[c]);
-    const uint32_t id = fArena.add();
-    fLayout.clearRow(fArena.row(id));
-    fAlive.push_back(0);
-    std::swap(fEdit, scratch);
-    fEdit->rowId = UINT32_MAX;
+    const uint32_t id = fRows.Arena.add();
+    fRows.Layout.clearRow(fRows.Arena.row(id));
+    fRows.Alive.push_back(0);
+    std::swap(fEditing.Record, scratch);
+    fEditing.Record->rowId = UINT32_MAX;
     commitEdit(id);
-    std::swap(fEdit, scratch);
+    std::swap(fEditing.Record, scratch);
     EndRow();
 }
 
@@ -738,42 +741,43 @@ bool TDataSet::FetchPacket() {
 
 void TDataSet::ResetFetch() {
     resetBuffer();
-    fAllFetched = false;
-    fCanFetch = true;
+    fRows.AllFetched = false;
+    fRows.CanFetch = true;
     if (Active()) DataEvent(deDataSetChange);
 }
 
 void TDataSet::ClearRows() {
     resetBuffer();
-    fAllFetched = true;
+    fRows.AllFetched = true;
 }
 
 size_t TDataSet::BufferBytes() const {
     if (fForward) return fForward->BufferBytes();
-    return fArena.bytesUsed() + fPool.bytesUsed() + fAlive.capacity() + fOrder.capacity() * sizeof(uint32_t) +
-           fView.capacity() * sizeof(uint32_t);
+    return fRows.Arena.bytesUsed() + fRows.Pool.bytesUsed() + fRows.Alive.capacity() +
+           fRows.Order.capacity() * sizeof(uint32_t) + fFilter.View.capacity() * sizeof(uint32_t);
 }
 
 // =============================================================================================
 // Reading and writing columns
 
 TDataSet::ActiveRow TDataSet::activeRow() const {
-    if (fPeekRow >= 0) return {fArena.row(uint32_t(fPeekRow)), nullptr};
-    if (fPeekRow == -2) return {};
-    if (fPeekEdit) return {nullptr, fEdit.get()};
-    if ((fState == dsEdit || fState == dsInsert) && fEdit) return {nullptr, fEdit.get()};
+    if (fPeek.Row >= 0) return {fRows.Arena.row(uint32_t(fPeek.Row)), nullptr};
+    if (fPeek.Row == -2) return {};
+    if (fPeek.Edit) return {nullptr, fEditing.Record.get()};
+    if ((fState == dsEdit || fState == dsInsert) && fEditing.Record) return {nullptr, fEditing.Record.get()};
     const auto& v = visible();
-    if (fCur >= 0 && fCur < int(v.size())) return {fArena.row(v[size_t(fCur)]), nullptr};
+    if (fPos.Current >= 0 && fPos.Current < int(v.size()))
+        return {fRows.Arena.row(v[size_t(fPos.Current)]), nullptr};
     return {};
 }
 
 Variant TDataSet::readColumn(const uint8_t* row, const TEditRecord* edit, int col) const {
     const uint8_t* bytes = edit ? edit->bytes.data() : row;
-    if (!bytes || col < 0 || col >= int(fLayout.cols.size()) || fLayout.isNull(bytes, col))
+    if (!bytes || col < 0 || col >= int(fRows.Layout.cols.size()) || fRows.Layout.isNull(bytes, col))
         return Variant::null();
-    const TSlot& s = fLayout.cols[size_t(col)];
+    const TSlot& s = fRows.Layout.cols[size_t(col)];
     const uint8_t* p = bytes + s.offset;
-    const TFieldType type = fFieldDefs[col].DataType;
+    const TFieldType type = fFieldStore.Defs[col].DataType;
     switch (s.kind) {
     case TSlotKind::Bool:
         return Variant(*p != 0);
@@ -833,75 +837,75 @@ Variant TDataSet::readColumn(const uint8_t* row, const TEditRecord* edit, int co
                 const QByteArray& b = edit->vars[size_t(col)];
                 return s.kind == TSlotKind::Text ? Variant(QString::fromUtf8(b)) : Variant(b);
             }
-            return readColumn(fArena.row(edit->rowId), nullptr, col);
+            return readColumn(fRows.Arena.row(edit->rowId), nullptr, col);
         }
         const TVarRef r = varRef(bytes, col);
         if (s.kind == TSlotKind::Text)
-            return Variant(r.length ? QString::fromUtf8(fPool.data(r), r.length) : QStringLiteral(""));
-        return Variant(r.length ? QByteArray(fPool.data(r), r.length) : QByteArray(""));
+            return Variant(r.length ? QString::fromUtf8(fRows.Pool.data(r), r.length) : QStringLiteral(""));
+        return Variant(r.length ? QByteArray(fRows.Pool.data(r), r.length) : QByteArray(""));
     }
     }
     return Variant::null();
 }
 
 Variant TDataSet::readField(const TField* f) const {
-    if (f->fCalc >= 0) return fCalcValues[size_t(f->fCalc)];
+    if (f->fCalc >= 0) return fFieldStore.CalcValues[size_t(f->fCalc)];
     if (f->fCol < 0) return Variant::null();
     const ActiveRow a = activeRow();
     return readColumn(a.row, a.edit, f->fCol);
 }
 
 bool TDataSet::fieldIsNull(const TField* f) const {
-    if (f->fCalc >= 0) return fCalcValues[size_t(f->fCalc)].isNullOrEmpty();
+    if (f->fCalc >= 0) return fFieldStore.CalcValues[size_t(f->fCalc)].isNullOrEmpty();
     if (f->fCol < 0) return true;
     const ActiveRow a = activeRow();
     const uint8_t* bytes = a.edit ? a.edit->bytes.data() : a.row;
-    return !bytes || fLayout.isNull(bytes, f->fCol);
+    return !bytes || fRows.Layout.isNull(bytes, f->fCol);
 }
 
 TVarRef TDataSet::varRef(const uint8_t* row, int col) const {
-    const uint32_t offset = fLayout.cols[size_t(col)].offset;
+    const uint32_t offset = fRows.Layout.cols[size_t(col)].offset;
     TVarRef r;
     std::memcpy(&r, row + offset, sizeof r);
     if (!r.deferred()) return r;
     // Reading the content in is no change of the data set: the row and the pool are ours.
     auto* self = const_cast<TDataSet*>(this);
     const QByteArray b = self->InternalReadDeferred(col, r.token());
-    r = self->fPool.add(b.constData(), b.size());
+    r = self->fRows.Pool.add(b.constData(), b.size());
     std::memcpy(const_cast<uint8_t*>(row) + offset, &r, sizeof r);
     return r;
 }
 
 void TDataSet::ReadDeferredValues() {
     std::vector<int> cols;
-    for (size_t c = 0; c < fLayout.cols.size(); ++c)
-        if (fLayout.cols[c].kind == TSlotKind::Text || fLayout.cols[c].kind == TSlotKind::Bytes)
+    for (size_t c = 0; c < fRows.Layout.cols.size(); ++c)
+        if (fRows.Layout.cols[c].kind == TSlotKind::Text || fRows.Layout.cols[c].kind == TSlotKind::Bytes)
             cols.push_back(int(c));
     if (cols.empty()) return;
-    for (uint32_t id = 0; id < fArena.count(); ++id) {
-        if (!fAlive[id]) continue;
-        const uint8_t* row = fArena.row(id);
+    for (uint32_t id = 0; id < fRows.Arena.count(); ++id) {
+        if (!fRows.Alive[id]) continue;
+        const uint8_t* row = fRows.Arena.row(id);
         for (int c : cols)
-            if (!fLayout.isNull(row, c)) varRef(row, c);
+            if (!fRows.Layout.isNull(row, c)) varRef(row, c);
     }
 }
 
 QByteArray TDataSet::InternalReadDeferred(int col, uint64_t) {
-    throw EDatabaseError(DeferredNotReadable.arg(fFieldDefs[col].Name));
+    throw EDatabaseError(DeferredNotReadable.arg(fFieldStore.Defs[col].Name));
 }
 
 void TDataSet::loadEdit(TEditRecord& e, const uint8_t* row, bool readDeferred) {
-    e.bytes.assign(fLayout.rowSize, 0);
-    e.vars.assign(fLayout.cols.size(), QByteArray());
-    e.changed.assign(fLayout.cols.size(), 0);
+    e.bytes.assign(fRows.Layout.rowSize, 0);
+    e.vars.assign(fRows.Layout.cols.size(), QByteArray());
+    e.changed.assign(fRows.Layout.cols.size(), 0);
     if (!row) {
-        fLayout.clearRow(e.bytes.data());
+        fRows.Layout.clearRow(e.bytes.data());
         return;
     }
-    std::memcpy(e.bytes.data(), row, fLayout.rowSize);
-    for (size_t c = 0; c < fLayout.cols.size(); ++c) {
-        const TSlot& s = fLayout.cols[c];
-        if ((s.kind == TSlotKind::Text || s.kind == TSlotKind::Bytes) && !fLayout.isNull(row, int(c))) {
+    std::memcpy(e.bytes.data(), row, fRows.Layout.rowSize);
+    for (size_t c = 0; c < fRows.Layout.cols.size(); ++c) {
+        const TSlot& s = fRows.Layout.cols[c];
+        if ((s.kind == TSlotKind::Text || s.kind == TSlotKind::Bytes) && !fRows.Layout.isNull(row, int(c))) {
             TVarRef r;
             std::memcpy(&r, row + s.offset, sizeof r);
             if (r.deferred()) {
@@ -910,7 +914,7 @@ void TDataSet::loadEdit(TEditRecord& e, const uint8_t* row, bool readDeferred) {
                 std::memcpy(e.bytes.data() + s.offset, &r, sizeof r);
             }
             // The pool never moves while the row lives: no copy of large values at Edit.
-            e.vars[c] = r.length ? QByteArray::fromRawData(fPool.data(r), r.length) : QByteArray("");
+            e.vars[c] = r.length ? QByteArray::fromRawData(fRows.Pool.data(r), r.length) : QByteArray("");
         }
     }
 }
@@ -919,11 +923,11 @@ void TDataSet::writeEdit(TEditRecord& e, int col, const Variant& v) {
     uint8_t* row = e.bytes.data();
     e.changed[size_t(col)] = 1;
     if (v.isNullOrEmpty()) {
-        fLayout.setNull(row, col, true);
+        fRows.Layout.setNull(row, col, true);
         e.vars[size_t(col)] = QByteArray();
         return;
     }
-    const TSlot& s = fLayout.cols[size_t(col)];
+    const TSlot& s = fRows.Layout.cols[size_t(col)];
     uint8_t* p = row + s.offset;
     switch (s.kind) {
     case TSlotKind::Bool:
@@ -978,41 +982,41 @@ void TDataSet::writeEdit(TEditRecord& e, int col, const Variant& v) {
         e.vars[size_t(col)] = v.toBytes();
         break;
     }
-    fLayout.setNull(row, col, false);
+    fRows.Layout.setNull(row, col, false);
 }
 
 void TDataSet::commitEdit(uint32_t rowId) {
-    uint8_t* row = fArena.row(rowId);
-    const TEditRecord& e = *fEdit;
-    for (size_t c = 0; c < fLayout.cols.size(); ++c) {
-        const TSlot& s = fLayout.cols[c];
+    uint8_t* row = fRows.Arena.row(rowId);
+    const TEditRecord& e = *fEditing.Record;
+    for (size_t c = 0; c < fRows.Layout.cols.size(); ++c) {
+        const TSlot& s = fRows.Layout.cols[c];
         const int col = int(c);
-        const bool null = fLayout.isNull(e.bytes.data(), col);
+        const bool null = fRows.Layout.isNull(e.bytes.data(), col);
         if (s.kind == TSlotKind::Text || s.kind == TSlotKind::Bytes) {
             // Unchanged values keep their place in the pool.
             if (!e.changed[c] && e.rowId == rowId) continue;
             if (null) {
-                fLayout.setNull(row, col, true);
+                fRows.Layout.setNull(row, col, true);
             } else {
                 const QByteArray& b = e.vars[c];
-                TVarRef r = fPool.add(b.constData(), b.size());
+                TVarRef r = fRows.Pool.add(b.constData(), b.size());
                 std::memcpy(row + s.offset, &r, sizeof r);
-                fLayout.setNull(row, col, false);
+                fRows.Layout.setNull(row, col, false);
             }
         } else {
             std::memcpy(row + s.offset, e.bytes.data() + s.offset, TRecordLayout::slotSize(s.kind));
-            fLayout.setNull(row, col, null);
+            fRows.Layout.setNull(row, col, null);
         }
     }
 }
 
 void TDataSet::writeField(TField* f, const Variant& v) {
     if (f->fCalc >= 0) {
-        fCalcValues[size_t(f->fCalc)] = v;
+        fFieldStore.CalcValues[size_t(f->fCalc)] = v;
         return;
     }
-    writeEdit(*fEdit, f->fCol, v);
-    fModified = true;
+    writeEdit(*fEditing.Record, f->fCol, v);
+    fEditing.Modified = true;
 }
 
 // =============================================================================================
@@ -1024,7 +1028,7 @@ void TDataSet::setState(TDataSetState s) {
     if (prev != s) DataEvent(deUpdateState, intptr_t(prev));
 }
 
-void TDataSet::runOperation(const std::function<void()>& op, TDataSetErrorEvent TDataSet::*onError) {
+void TDataSet::runOperation(const std::function<void()>& op, TDataSetErrorEvent TDataSetEvents::*onError) {
     for (;;) {
         try {
             op();
@@ -1034,7 +1038,7 @@ void TDataSet::runOperation(const std::function<void()>& op, TDataSetErrorEvent 
         } catch (const Exception& e) {
             TDataAction action = daFail;
             for (TDataSet* d = this; d && action == daFail; d = d->fFace)
-                if (d->*onError) (d->*onError)(d, e, action);
+                if (d->fEvents.*onError) (d->fEvents.*onError)(d, e, action);
             if (action == daFail) throw;
             if (action == daAbort) throw EAbort();
         }
@@ -1042,31 +1046,31 @@ void TDataSet::runOperation(const std::function<void()>& op, TDataSetErrorEvent 
 }
 
 void TDataSet::checkRequired() {
-    for (TField* f : fFields.fList)
+    for (TField* f : fFieldStore.List.fList)
         if (f->fKind == fkData && f->fRequired && !f->fReadOnly && f->fDataType != ftAutoInc && f->IsNull())
             throw EDatabaseError(FieldRequired.arg(f->DisplayLabel()));
 }
 
 void TDataSet::calculateFields() {
-    if (fCalcFields.empty()) return;
+    if (fFieldStore.Calculated.empty()) return;
     const TDataSetState saved = fState;
     const bool editing = saved == dsEdit || saved == dsInsert;
     const ActiveRow a = activeRow();
     const bool hasRow = a.row || a.edit;
-    for (Variant& c : fCalcValues)
+    for (Variant& c : fFieldStore.CalcValues)
         c = Variant::null();
     if (!hasRow) return;
-    const int64_t savedPeek = fPeekRow;
-    const bool savedPeekEdit = fPeekEdit;
+    const int64_t savedPeek = fPeek.Row;
+    const bool savedPeekEdit = fPeek.Edit;
     // Keep reading the same record while the state says dsCalcFields.
     if (a.edit)
-        fPeekEdit = true;
-    else if (fPeekRow < 0) {
+        fPeek.Edit = true;
+    else if (fPeek.Row < 0) {
         const auto& v = visible();
-        fPeekRow = v[size_t(fCur)];
+        fPeek.Row = v[size_t(fPos.Current)];
     }
     fState = dsCalcFields;
-    fInCalc = true;
+    fPeek.InCalc = true;
     struct Restore {
         TDataSet* d;
         TDataSetState s;
@@ -1074,13 +1078,13 @@ void TDataSet::calculateFields() {
         bool pe;
         ~Restore() {
             d->fState = s;
-            d->fPeekRow = p;
-            d->fPeekEdit = pe;
-            d->fInCalc = false;
+            d->fPeek.Row = p;
+            d->fPeek.Edit = pe;
+            d->fPeek.InCalc = false;
         }
     } restore{this, saved, savedPeek, savedPeekEdit};
     (void)editing;
-    for (TField* f : fCalcFields) {
+    for (TField* f : fFieldStore.Calculated) {
         if (f->fKind != fkLookup || !f->LookupDataSet || !f->LookupDataSet->Active()) continue;
         const QStringList keys = splitNames(f->KeyFields);
         QList<Variant> vals;
@@ -1091,10 +1095,10 @@ void TDataSet::calculateFields() {
             vals << v;
         }
         if (anyNull) continue;
-        fCalcValues[size_t(f->fCalc)] = f->LookupDataSet->Lookup(
+        fFieldStore.CalcValues[size_t(f->fCalc)] = f->LookupDataSet->Lookup(
             f->LookupKeyFields, vals.size() == 1 ? vals[0] : Variant(vals), f->LookupResultField);
     }
-    fire(&TDataSet::OnCalcFields);
+    fire(&TDataSetEvents::OnCalcFields);
 }
 
 void TDataSet::DataEvent(TDataEvent event, intptr_t info, int count) {
@@ -1102,7 +1106,7 @@ void TDataSet::DataEvent(TDataEvent event, intptr_t info, int count) {
 }
 
 void TDataSet::notifyLinks(TDataEvent event, intptr_t info, int count) {
-    if (fDisableCount > 0 && event != deUpdateRecord) return;
+    if (fLinks.DisableCount > 0 && event != deUpdateRecord) return;
     forEachLink([&](TDataLink* l) {
         switch (event) {
         case deFieldChange:
@@ -1155,15 +1159,15 @@ void TDataSet::notifyLinks(TDataEvent event, intptr_t info, int count) {
 
 void TDataSet::DisableControls() {
     if (fForward) return fForward->DisableControls();
-    if (fDisableCount == 0) fPendingActiveChange = Active();
-    ++fDisableCount;
+    if (fLinks.DisableCount == 0) fLinks.PendingActiveChange = Active();
+    ++fLinks.DisableCount;
 }
 
 void TDataSet::EnableControls() {
     if (fForward) return fForward->EnableControls();
-    if (fDisableCount == 0) return;
-    if (--fDisableCount > 0) return;
-    const bool wasActive = fPendingActiveChange;
+    if (fLinks.DisableCount == 0) return;
+    if (--fLinks.DisableCount > 0) return;
+    const bool wasActive = fLinks.PendingActiveChange;
     if (wasActive != Active()) {
         forEachLink([](TDataLink* l) { l->ActiveChanged(); });
     } else if (Active()) {
@@ -1177,8 +1181,8 @@ void TDataSet::EnableControls() {
 int TDataSet::RecNo() const {
     if (fForward) return fForward->RecNo();
     if (fState == dsInsert) return -1;
-    if (fCur < 0) return 0;
-    return fCur + 1;
+    if (fPos.Current < 0) return 0;
+    return fPos.Current + 1;
 }
 
 int TDataSet::RecordCount() const {
@@ -1190,18 +1194,18 @@ bool TDataSet::IsEmpty() const {
     if (fForward) return fForward->IsEmpty();
     if (!Active()) return true;
     if (fState == dsInsert) return false;
-    if (visible().empty() && !fAllFetched) const_cast<TDataSet*>(this)->ensureIndex(0);
+    if (visible().empty() && !fRows.AllFetched) const_cast<TDataSet*>(this)->ensureIndex(0);
     return visible().empty();
 }
 
 void TDataSet::doScroll(const std::function<void()>& move) {
     CheckBrowseMode();
-    fire(&TDataSet::BeforeScroll);
-    const int before = fCur;
+    fire(&TDataSetEvents::BeforeScroll);
+    const int before = fPos.Current;
     move();
     calculateFields();
-    DataEvent(deDataSetScroll, fCur - before);
-    fire(&TDataSet::AfterScroll);
+    DataEvent(deDataSetScroll, fPos.Current - before);
+    fire(&TDataSetEvents::AfterScroll);
 }
 
 void TDataSet::First() {
@@ -1209,9 +1213,9 @@ void TDataSet::First() {
     CheckActive();
     doScroll([&] {
         const bool any = ensureIndex(0);
-        fCur = any ? 0 : -1;
-        fBof = true;
-        fEof = !any;
+        fPos.Current = any ? 0 : -1;
+        fPos.Bof = true;
+        fPos.Eof = !any;
     });
 }
 
@@ -1221,9 +1225,9 @@ void TDataSet::Last() {
     doScroll([&] {
         FetchAll();
         const int n = int(visible().size());
-        fCur = n - 1;
-        fEof = true;
-        fBof = n == 0;
+        fPos.Current = n - 1;
+        fPos.Eof = true;
+        fPos.Bof = n == 0;
     });
 }
 
@@ -1233,32 +1237,32 @@ int TDataSet::MoveBy(int distance) {
     int moved = 0;
     doScroll([&] {
         if (distance == 0) return;
-        if (distance > 0 && !fEof) {
-            const int target = fCur + distance;
+        if (distance > 0 && !fPos.Eof) {
+            const int target = fPos.Current + distance;
             if (ensureIndex(target)) {
-                moved = target - fCur;
-                fCur = target;
-                fBof = false;
-                fEof = false;
+                moved = target - fPos.Current;
+                fPos.Current = target;
+                fPos.Bof = false;
+                fPos.Eof = false;
             } else {
                 const int last = int(visible().size()) - 1;
-                moved = last - fCur;
-                fCur = last;
-                fEof = true;
-                fBof = last < 0;
+                moved = last - fPos.Current;
+                fPos.Current = last;
+                fPos.Eof = true;
+                fPos.Bof = last < 0;
             }
-        } else if (distance < 0 && !fBof) {
-            const int target = fCur + distance;
+        } else if (distance < 0 && !fPos.Bof) {
+            const int target = fPos.Current + distance;
             if (target >= 0) {
-                moved = target - fCur;
-                fCur = target;
-                fBof = false;
-                fEof = false;
+                moved = target - fPos.Current;
+                fPos.Current = target;
+                fPos.Bof = false;
+                fPos.Eof = false;
             } else {
-                moved = -fCur;
-                fCur = visible().empty() ? -1 : 0;
-                fBof = true;
-                fEof = visible().empty();
+                moved = -fPos.Current;
+                fPos.Current = visible().empty() ? -1 : 0;
+                fPos.Bof = true;
+                fPos.Eof = visible().empty();
             }
         }
     });
@@ -1278,10 +1282,10 @@ void TDataSet::SetRecNo(int recNo) {
     if (fForward) return fForward->SetRecNo(recNo);
     CheckActive();
     CheckBrowseMode();
-    if (recNo < 1 || recNo == fCur + 1 || !ensureIndex(recNo - 1)) return;
+    if (recNo < 1 || recNo == fPos.Current + 1 || !ensureIndex(recNo - 1)) return;
     doScroll([&] {
-        fCur = recNo - 1;
-        fBof = fEof = false;
+        fPos.Current = recNo - 1;
+        fPos.Bof = fPos.Eof = false;
     });
 }
 
@@ -1300,7 +1304,7 @@ void TDataSet::CheckBrowseMode() {
     DataEvent(deCheckBrowseMode);
     if (fState == dsEdit || fState == dsInsert) {
         UpdateRecord();
-        if (fModified)
+        if (fEditing.Modified)
             Post();
         else
             Cancel();
@@ -1317,59 +1321,59 @@ void TDataSet::Edit() {
     }
     CheckBrowseMode();
     if (!CanModify()) throw EDatabaseError(ReadOnlyDataSet);
-    if (fCur < 0 || fCur >= int(visible().size())) throw EDatabaseError(RecordNotFound);
-    fire(&TDataSet::BeforeEdit);
-    const uint32_t id = visible()[size_t(fCur)];
+    if (fPos.Current < 0 || fPos.Current >= int(visible().size())) throw EDatabaseError(RecordNotFound);
+    fire(&TDataSetEvents::BeforeEdit);
+    const uint32_t id = visible()[size_t(fPos.Current)];
     runOperation(
         [&] {
             TRecordValues v;
             v.fDataSet = this;
-            v.fRow = fArena.row(id);
+            v.fRow = fRows.Arena.row(id);
             InternalEdit(v);
         },
-        &TDataSet::OnEditError);
+        &TDataSetEvents::OnEditError);
     auto edit = std::make_unique<TEditRecord>();
-    loadEdit(*edit, fArena.row(id)); // reads deferred values: the edit may outlive their source
+    loadEdit(*edit, fRows.Arena.row(id)); // reads deferred values: the edit may outlive their source
     edit->rowId = id;
-    fEdit = std::move(edit);
-    fModified = false;
+    fEditing.Record = std::move(edit);
+    fEditing.Modified = false;
     setState(dsEdit);
     calculateFields();
     DataEvent(deRecordChange);
-    fire(&TDataSet::AfterEdit);
+    fire(&TDataSetEvents::AfterEdit);
 }
 
 void TDataSet::beginInsertAppend(bool append) {
     CheckActive();
     CheckBrowseMode();
     if (!CanModify()) throw EDatabaseError(ReadOnlyDataSet);
-    fire(&TDataSet::BeforeInsert);
-    fire(&TDataSet::BeforeScroll);
-    fSavedCur = fCur;
-    fInsertIndex = append || fCur < 0 ? -1 : fCur;
-    fEdit = std::make_unique<TEditRecord>();
-    loadEdit(*fEdit, nullptr);
-    fModified = false;
+    fire(&TDataSetEvents::BeforeInsert);
+    fire(&TDataSetEvents::BeforeScroll);
+    fEditing.SavedCurrent = fPos.Current;
+    fEditing.InsertIndex = append || fPos.Current < 0 ? -1 : fPos.Current;
+    fEditing.Record = std::make_unique<TEditRecord>();
+    loadEdit(*fEditing.Record, nullptr);
+    fEditing.Modified = false;
     setState(dsInsert);
     try {
         TRecordValues v;
         v.fDataSet = this;
-        v.fEdit = fEdit.get();
+        v.fEdit = fEditing.Record.get();
         InternalInitRecord(v);
-        std::fill(fEdit->changed.begin(), fEdit->changed.end(), uint8_t(0));
-        if (OnNewRecord) OnNewRecord(this);
+        std::fill(fEditing.Record->changed.begin(), fEditing.Record->changed.end(), uint8_t(0));
+        if (fEvents.OnNewRecord) fEvents.OnNewRecord(this);
     } catch (...) {
-        fEdit.reset();
-        fCur = fSavedCur;
+        fEditing.Record.reset();
+        fPos.Current = fEditing.SavedCurrent;
         setState(dsBrowse);
         calculateFields();
         throw;
     }
-    fModified = false;
+    fEditing.Modified = false;
     calculateFields();
     DataEvent(deRecordChange);
-    fire(&TDataSet::AfterInsert);
-    fire(&TDataSet::AfterScroll);
+    fire(&TDataSetEvents::AfterInsert);
+    fire(&TDataSetEvents::AfterScroll);
 }
 
 void TDataSet::Append() {
@@ -1386,88 +1390,88 @@ void TDataSet::Post() {
     CheckActive();
     UpdateRecord(); // raises when not editing
     DataEvent(deCheckBrowseMode);
-    fire(&TDataSet::BeforePost);
+    fire(&TDataSetEvents::BeforePost);
     const bool inserting = fState == dsInsert;
     runOperation(
         [&] {
             checkRequired();
             TRecordValues oldV;
             oldV.fDataSet = this;
-            if (!inserting) oldV.fRow = fArena.row(fEdit->rowId);
+            if (!inserting) oldV.fRow = fRows.Arena.row(fEditing.Record->rowId);
             TRecordValues newV;
             newV.fDataSet = this;
-            newV.fEdit = fEdit.get();
+            newV.fEdit = fEditing.Record.get();
             InternalPost(inserting ? ukInsert : ukModify, oldV, newV);
         },
-        &TDataSet::OnPostError);
+        &TDataSetEvents::OnPostError);
 
     // The back-end has it: the buffer takes it over.
     int index;
     uint32_t id;
     if (inserting) {
-        id = fArena.add();
-        fLayout.clearRow(fArena.row(id));
-        fAlive.push_back(1);
+        id = fRows.Arena.add();
+        fRows.Layout.clearRow(fRows.Arena.row(id));
+        fRows.Alive.push_back(1);
         commitEdit(id);
         const auto& vis = visible();
-        const bool atEnd = fInsertIndex < 0 || fInsertIndex >= int(vis.size());
-        DataEvent(deRowsAboutToBeInserted, atEnd ? int(vis.size()) : fInsertIndex, 1);
+        const bool atEnd = fEditing.InsertIndex < 0 || fEditing.InsertIndex >= int(vis.size());
+        DataEvent(deRowsAboutToBeInserted, atEnd ? int(vis.size()) : fEditing.InsertIndex, 1);
         if (atEnd) {
-            fOrder.push_back(id);
-            if (fFiltered) fView.push_back(id);
+            fRows.Order.push_back(id);
+            if (fFilter.Active) fFilter.View.push_back(id);
             index = int(visible().size()) - 1;
         } else {
-            index = fInsertIndex;
-            const uint32_t before = vis[size_t(fInsertIndex)];
-            auto it = std::find(fOrder.begin(), fOrder.end(), before);
-            fOrder.insert(it, id);
-            if (fFiltered) fView.insert(fView.begin() + fInsertIndex, id);
+            index = fEditing.InsertIndex;
+            const uint32_t before = vis[size_t(fEditing.InsertIndex)];
+            auto it = std::find(fRows.Order.begin(), fRows.Order.end(), before);
+            fRows.Order.insert(it, id);
+            if (fFilter.Active) fFilter.View.insert(fFilter.View.begin() + fEditing.InsertIndex, id);
         }
     } else {
-        id = fEdit->rowId;
+        id = fEditing.Record->rowId;
         commitEdit(id);
-        index = fCur;
+        index = fPos.Current;
     }
-    fEdit.reset();
-    fModified = false;
-    fCur = index;
-    fBof = fEof = false;
+    fEditing.Record.reset();
+    fEditing.Modified = false;
+    fPos.Current = index;
+    fPos.Bof = fPos.Eof = false;
     setState(dsBrowse);
     if (inserting)
         DataEvent(deRowsInserted, index, 1);
     else
         DataEvent(deRowChanged, index);
-    if (fFiltered && !passesFilter(id)) dropRowFromView(index);
+    if (fFilter.Active && !passesFilter(id)) dropRowFromView(index);
     calculateFields();
-    fire(&TDataSet::AfterPost);
+    fire(&TDataSetEvents::AfterPost);
 }
 
 void TDataSet::dropRowFromView(int visIndex) {
     DataEvent(deRowsAboutToBeRemoved, visIndex, 1);
-    fView.erase(fView.begin() + visIndex);
+    fFilter.View.erase(fFilter.View.begin() + visIndex);
     DataEvent(deRowsRemoved, visIndex, 1);
     const int n = int(visible().size());
-    if (fCur >= n) fCur = n - 1;
-    fEof = n == 0;
-    fBof = n == 0;
+    if (fPos.Current >= n) fPos.Current = n - 1;
+    fPos.Eof = n == 0;
+    fPos.Bof = n == 0;
 }
 
 void TDataSet::Cancel() {
     if (fForward) return fForward->Cancel();
     if (fState != dsEdit && fState != dsInsert) return;
     DataEvent(deCheckBrowseMode);
-    fire(&TDataSet::BeforeCancel);
+    fire(&TDataSetEvents::BeforeCancel);
     const bool inserting = fState == dsInsert;
-    fEdit.reset();
-    fModified = false;
+    fEditing.Record.reset();
+    fEditing.Modified = false;
     if (inserting) {
-        fCur = fSavedCur;
-        if (fCur >= int(visible().size())) fCur = int(visible().size()) - 1;
+        fPos.Current = fEditing.SavedCurrent;
+        if (fPos.Current >= int(visible().size())) fPos.Current = int(visible().size()) - 1;
     }
     setState(dsBrowse);
     calculateFields();
     DataEvent(deRecordChange);
-    fire(&TDataSet::AfterCancel);
+    fire(&TDataSetEvents::AfterCancel);
 }
 
 void TDataSet::Delete() {
@@ -1479,92 +1483,92 @@ void TDataSet::Delete() {
     }
     if (IsEmpty()) throw EDatabaseError(DataSetEmpty);
     if (!CanModify()) throw EDatabaseError(ReadOnlyDataSet);
-    if (fCur < 0 || fCur >= int(visible().size())) throw EDatabaseError(RecordNotFound);
+    if (fPos.Current < 0 || fPos.Current >= int(visible().size())) throw EDatabaseError(RecordNotFound);
     DataEvent(deCheckBrowseMode);
-    fire(&TDataSet::BeforeDelete);
-    fire(&TDataSet::BeforeScroll);
-    const int index = fCur;
+    fire(&TDataSetEvents::BeforeDelete);
+    fire(&TDataSetEvents::BeforeScroll);
+    const int index = fPos.Current;
     const uint32_t id = visible()[size_t(index)];
     runOperation(
         [&] {
             TRecordValues v;
             v.fDataSet = this;
-            v.fRow = fArena.row(id);
+            v.fRow = fRows.Arena.row(id);
             InternalDelete(v);
         },
-        &TDataSet::OnDeleteError);
-    fEdit.reset();
-    fModified = false;
+        &TDataSetEvents::OnDeleteError);
+    fEditing.Record.reset();
+    fEditing.Modified = false;
     DataEvent(deRowsAboutToBeRemoved, index, 1);
-    fAlive[id] = 0;
+    fRows.Alive[id] = 0;
     const bool wasLast = index == int(visible().size()) - 1;
-    fOrder.erase(std::find(fOrder.begin(), fOrder.end(), id));
-    if (fFiltered) fView.erase(fView.begin() + index);
+    fRows.Order.erase(std::find(fRows.Order.begin(), fRows.Order.end(), id));
+    if (fFilter.Active) fFilter.View.erase(fFilter.View.begin() + index);
     setState(dsBrowse);
     DataEvent(deRowsRemoved, index, 1);
     // Stand on the row that followed; at the end on the new last row with Eof set.
     const bool more = ensureIndex(index);
     const int n = int(visible().size());
     if (more) {
-        fCur = index;
-        fEof = false;
+        fPos.Current = index;
+        fPos.Eof = false;
     } else {
-        fCur = n - 1;
-        fEof = wasLast || n == 0;
+        fPos.Current = n - 1;
+        fPos.Eof = wasLast || n == 0;
     }
-    fBof = n == 0;
+    fPos.Bof = n == 0;
     calculateFields();
-    fire(&TDataSet::AfterDelete);
-    fire(&TDataSet::AfterScroll);
+    fire(&TDataSetEvents::AfterDelete);
+    fire(&TDataSetEvents::AfterScroll);
 }
 
 void TDataSet::Refresh() {
     if (fForward) return fForward->Refresh();
     if (fOpening) throw EDatabaseError(DataSetBusy);
     CheckBrowseMode();
-    fire(&TDataSet::BeforeRefresh);
-    const int rec = fCur;
-    const uint64_t gen = fGeneration;
+    fire(&TDataSetEvents::BeforeRefresh);
+    const int rec = fPos.Current;
+    const uint64_t gen = fRows.Generation;
     InternalRefresh();
-    if (gen != fGeneration) {
+    if (gen != fRows.Generation) {
         // The back-end started over: go back to the same position.
         ensureIndex(std::max(rec, 0));
         const int n = int(visible().size());
-        fCur = n == 0 ? -1 : std::min(std::max(rec, 0), n - 1);
-        fBof = fCur <= 0;
-        fEof = n == 0;
+        fPos.Current = n == 0 ? -1 : std::min(std::max(rec, 0), n - 1);
+        fPos.Bof = fPos.Current <= 0;
+        fPos.Eof = n == 0;
         DataEvent(deDataSetChange);
     }
     calculateFields();
-    fire(&TDataSet::AfterRefresh);
+    fire(&TDataSetEvents::AfterRefresh);
 }
 
 void TDataSet::InternalRefresh() {
     const auto& v = visible();
-    if (fCur < 0 || fCur >= int(v.size())) return;
-    const uint32_t id = v[size_t(fCur)];
+    if (fPos.Current < 0 || fPos.Current >= int(v.size())) return;
+    const uint32_t id = v[size_t(fPos.Current)];
     auto scratch = std::make_unique<TEditRecord>();
-    loadEdit(*scratch, fArena.row(id), false); // a refresh must not need the old contents
+    loadEdit(*scratch, fRows.Arena.row(id), false); // a refresh must not need the old contents
     scratch->rowId = id;
     TRecordValues values;
     values.fDataSet = this;
     values.fEdit = scratch.get();
     if (!InternalRefreshRecord(values)) {
-        const int index = fCur;
+        const int index = fPos.Current;
         DataEvent(deRowsAboutToBeRemoved, index, 1);
-        fAlive[id] = 0;
-        fOrder.erase(std::find(fOrder.begin(), fOrder.end(), id));
-        if (fFiltered) fView.erase(fView.begin() + index);
+        fRows.Alive[id] = 0;
+        fRows.Order.erase(std::find(fRows.Order.begin(), fRows.Order.end(), id));
+        if (fFilter.Active) fFilter.View.erase(fFilter.View.begin() + index);
         DataEvent(deRowsRemoved, index, 1);
         const int n = int(visible().size());
-        if (fCur >= n) fCur = n - 1;
-        fEof = n == 0;
+        if (fPos.Current >= n) fPos.Current = n - 1;
+        fPos.Eof = n == 0;
         return;
     }
-    std::swap(fEdit, scratch);
+    std::swap(fEditing.Record, scratch);
     commitEdit(id);
-    std::swap(fEdit, scratch);
-    DataEvent(deRowChanged, fCur);
+    std::swap(fEditing.Record, scratch);
+    DataEvent(deRowChanged, fPos.Current);
 }
 
 void TDataSet::InternalPost(TUpdateKind, const TRecordValues&, TRecordValues&) {}
@@ -1578,9 +1582,9 @@ void TDataSet::InternalEdit(const TRecordValues&) {}
 void TDataSet::ClearFields() {
     if (fForward) return fForward->ClearFields();
     if (fState != dsEdit && fState != dsInsert) throw EDatabaseError(NotEditing);
-    for (TField* f : fFields.fList)
-        if (f->fKind == fkData && !f->fReadOnly) writeEdit(*fEdit, f->fCol, Variant::null());
-    fModified = true;
+    for (TField* f : fFieldStore.List.fList)
+        if (f->fKind == fkData && !f->fReadOnly) writeEdit(*fEditing.Record, f->fCol, Variant::null());
+    fEditing.Modified = true;
     calculateFields();
     DataEvent(deRecordChange);
 }
@@ -1588,8 +1592,8 @@ void TDataSet::ClearFields() {
 void TDataSet::AppendRecord(const QList<Variant>& values) {
     if (fForward) return fForward->AppendRecord(values);
     Append();
-    for (int i = 0; i < values.size() && i < fFields.Count(); ++i) {
-        TField* f = fFields[i];
+    for (int i = 0; i < values.size() && i < fFieldStore.List.Count(); ++i) {
+        TField* f = fFieldStore.List[i];
         if (!values[i].isEmpty() && f->fKind == fkData) f->SetAsVariant(values[i]);
     }
     Post();
@@ -1598,8 +1602,8 @@ void TDataSet::AppendRecord(const QList<Variant>& values) {
 void TDataSet::InsertRecord(const QList<Variant>& values) {
     if (fForward) return fForward->InsertRecord(values);
     Insert();
-    for (int i = 0; i < values.size() && i < fFields.Count(); ++i) {
-        TField* f = fFields[i];
+    for (int i = 0; i < values.size() && i < fFieldStore.List.Count(); ++i) {
+        TField* f = fFieldStore.List[i];
         if (!values[i].isEmpty() && f->fKind == fkData) f->SetAsVariant(values[i]);
     }
     Post();
@@ -1669,8 +1673,8 @@ int TDataSet::findRow(const QList<TField*>& fields, const QList<Variant>& values
         bool match = true;
         for (int i = 0; i < fields.size() && match; ++i) {
             TField* f = fields[i];
-            const Variant v =
-                f->fCalc >= 0 ? fCalcValues[size_t(f->fCalc)] : readColumn(fArena.row(id), nullptr, f->fCol);
+            const Variant v = f->fCalc >= 0 ? fFieldStore.CalcValues[size_t(f->fCalc)]
+                                            : readColumn(fRows.Arena.row(id), nullptr, f->fCol);
             const Variant& k = keys[i];
             if (k.isNullOrEmpty() || v.isNullOrEmpty()) {
                 match = k.isNullOrEmpty() && v.isNullOrEmpty();
@@ -1705,15 +1709,15 @@ bool TDataSet::Locate(const QString& keyFields, const Variant& keyValues, TLocat
     CheckBrowseMode();
     const QList<TField*> fs = fieldList(keyFields);
     const QList<Variant> keys = keyList(int(fs.size()), keyValues);
-    fire(&TDataSet::BeforeScroll);
+    fire(&TDataSetEvents::BeforeScroll);
     const int r = findRow(fs, keys, options);
     if (r < 0) return false;
-    const int before = fCur;
-    fCur = r;
-    fBof = fEof = false;
+    const int before = fPos.Current;
+    fPos.Current = r;
+    fPos.Bof = fPos.Eof = false;
     calculateFields();
-    DataEvent(deDataSetScroll, fCur - before);
-    fire(&TDataSet::AfterScroll);
+    DataEvent(deDataSetScroll, fPos.Current - before);
+    fire(&TDataSetEvents::AfterScroll);
     return true;
 }
 
@@ -1736,47 +1740,48 @@ Variant TDataSet::Lookup(const QString& keyFields, const Variant& keyValues, con
 // =============================================================================================
 // Bookmarks
 
-TBookmark TDataSet::GetBookmark() const {
-    if (fForward) return fForward->GetBookmark();
+TBookmark TDataSetBookmarks::Get() const {
+    const TDataSet& d = *fDs.finalTarget();
     TBookmark b;
-    if (!Active() || fState == dsInsert) return b;
-    const auto& v = visible();
-    if (fCur < 0 || fCur >= int(v.size())) return b;
-    b.fRow = v[size_t(fCur)];
-    b.fOwner = fGeneration;
+    if (!d.Active() || d.fState == dsInsert) return b;
+    const auto& v = d.visible();
+    if (d.fPos.Current < 0 || d.fPos.Current >= int(v.size())) return b;
+    b.fRow = v[size_t(d.fPos.Current)];
+    b.fOwner = d.fRows.Generation;
     return b;
 }
 
-bool TDataSet::BookmarkValid(const TBookmark& bm) const {
-    if (fForward) return fForward->BookmarkValid(bm);
-    return Active() && !bm.isNull() && bm.fOwner == fGeneration && bm.fRow < fAlive.size() &&
-           fAlive[bm.fRow] && visibleIndexOf(bm.fRow) >= 0;
+bool TDataSetBookmarks::Valid(const TBookmark& bm) const {
+    const TDataSet& d = *fDs.finalTarget();
+    return d.Active() && !bm.isNull() && bm.fOwner == d.fRows.Generation && bm.fRow < d.fRows.Alive.size() &&
+           d.fRows.Alive[bm.fRow] && d.visibleIndexOf(bm.fRow) >= 0;
 }
 
 int TDataSet::visibleIndexOf(uint32_t rowId) const {
     const auto& v = visible();
-    if (fCur >= 0 && fCur < int(v.size()) && v[size_t(fCur)] == rowId) return fCur;
+    if (fPos.Current >= 0 && fPos.Current < int(v.size()) && v[size_t(fPos.Current)] == rowId)
+        return fPos.Current;
     auto it = std::find(v.begin(), v.end(), rowId);
     return it == v.end() ? -1 : int(it - v.begin());
 }
 
-void TDataSet::GotoBookmark(const TBookmark& bm) {
-    if (fForward) return fForward->GotoBookmark(bm);
-    CheckBrowseMode();
-    if (!BookmarkValid(bm)) throw EDatabaseError(RecordNotFound);
-    const int idx = visibleIndexOf(bm.fRow);
-    doScroll([&] {
-        fCur = idx;
-        fBof = fEof = false;
+void TDataSetBookmarks::GoTo(const TBookmark& bm) const {
+    TDataSet& d = *fDs.finalTarget();
+    d.CheckBrowseMode();
+    if (!Valid(bm)) throw EDatabaseError(RecordNotFound);
+    const int idx = d.visibleIndexOf(bm.fRow);
+    d.doScroll([&] {
+        d.fPos.Current = idx;
+        d.fPos.Bof = d.fPos.Eof = false;
     });
 }
 
-int TDataSet::CompareBookmarks(const TBookmark& a, const TBookmark& b) const {
-    if (fForward) return fForward->CompareBookmarks(a, b);
+int TDataSetBookmarks::Compare(const TBookmark& a, const TBookmark& b) const {
     if (a.isNull() || b.isNull()) return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
     if (a.fRow == b.fRow) return 0;
-    const int ia = int(std::find(fOrder.begin(), fOrder.end(), a.fRow) - fOrder.begin());
-    const int ib = int(std::find(fOrder.begin(), fOrder.end(), b.fRow) - fOrder.begin());
+    const std::vector<uint32_t>& order = fDs.finalTarget()->fRows.Order;
+    const int ia = int(std::find(order.begin(), order.end(), a.fRow) - order.begin());
+    const int ib = int(std::find(order.begin(), order.end(), b.fRow) - order.begin());
     return ia < ib ? -1 : (ia > ib ? 1 : 0);
 }
 
@@ -1787,9 +1792,9 @@ void TDataSet::SetFilter(const QString& text) {
     if (fForward) return fForward->SetFilter(text);
     std::unique_ptr<TFilterExpression> e;
     if (!text.trimmed().isEmpty()) e = std::make_unique<TFilterExpression>(text);
-    fFilterExpr = std::move(e);
-    fFilterText = text;
-    if (Active() && fFiltered) {
+    fFilter.Expression = std::move(e);
+    fFilter.Text = text;
+    if (Active() && fFilter.Active) {
         CheckBrowseMode();
         rebuildView();
         DataEvent(deDataSetChange);
@@ -1799,9 +1804,9 @@ void TDataSet::SetFilter(const QString& text) {
 
 void TDataSet::SetFiltered(bool v) {
     if (fForward) return fForward->SetFiltered(v);
-    if (v == fFiltered) return;
+    if (v == fFilter.Active) return;
     if (Active()) CheckBrowseMode();
-    fFiltered = v;
+    fFilter.Active = v;
     if (Active()) {
         rebuildView();
         DataEvent(deDataSetChange);
@@ -1811,8 +1816,8 @@ void TDataSet::SetFiltered(bool v) {
 
 void TDataSet::SetFilterOptions(TFilterOptions v) {
     if (fForward) return fForward->SetFilterOptions(v);
-    fFilterOptions = v;
-    if (Active() && fFiltered) {
+    fFilter.Options = v;
+    if (Active() && fFilter.Active) {
         CheckBrowseMode();
         rebuildView();
         DataEvent(deDataSetChange);
@@ -1823,11 +1828,11 @@ void TDataSet::SetFilterOptions(TFilterOptions v) {
 bool TDataSet::passesFilter(uint32_t rowId) {
     bool handler = false;
     for (TDataSet* d = this; d && !handler; d = d->fFace)
-        handler = bool(d->OnFilterRecord);
-    if (!fFilterExpr && !handler) return true;
+        handler = bool(d->fEvents.OnFilterRecord);
+    if (!fFilter.Expression && !handler) return true;
     const TDataSetState saved = fState;
-    const int64_t savedPeek = fPeekRow;
-    const bool savedPeekEdit = fPeekEdit;
+    const int64_t savedPeek = fPeek.Row;
+    const bool savedPeekEdit = fPeek.Edit;
     std::vector<Variant> savedCalc;
     struct Restore {
         TDataSet* d;
@@ -1837,33 +1842,33 @@ bool TDataSet::passesFilter(uint32_t rowId) {
         std::vector<Variant>* calc;
         ~Restore() {
             d->fState = s;
-            d->fPeekRow = p;
-            d->fPeekEdit = pe;
-            if (!calc->empty()) d->fCalcValues = *calc;
+            d->fPeek.Row = p;
+            d->fPeek.Edit = pe;
+            if (!calc->empty()) d->fFieldStore.CalcValues = *calc;
         }
     } restore{this, saved, savedPeek, savedPeekEdit, &savedCalc};
-    fPeekRow = rowId;
-    fPeekEdit = false;
-    if (!fCalcFields.empty()) {
-        savedCalc = fCalcValues;
+    fPeek.Row = rowId;
+    fPeek.Edit = false;
+    if (!fFieldStore.Calculated.empty()) {
+        savedCalc = fFieldStore.CalcValues;
         calculateFields();
     }
     fState = dsFilter;
     bool accept = true;
-    if (fFilterExpr) {
-        accept = fFilterExpr->evaluate([&](const QString& name) { return FieldByName(name)->AsVariant(); },
-                                       fFilterOptions.contains(foCaseInsensitive),
-                                       !fFilterOptions.contains(foNoPartialCompare));
+    if (fFilter.Expression) {
+        accept = fFilter.Expression->evaluate(
+            [&](const QString& name) { return FieldByName(name)->AsVariant(); },
+            fFilter.Options.contains(foCaseInsensitive), !fFilter.Options.contains(foNoPartialCompare));
     }
     fireFilterRecord(accept);
     return accept;
 }
 
 void TDataSet::rebuildView() {
-    fView.clear();
-    if (!fFiltered) return;
-    for (uint32_t id : fOrder)
-        if (passesFilter(id)) fView.push_back(id);
+    fFilter.View.clear();
+    if (!fFilter.Active) return;
+    for (uint32_t id : fRows.Order)
+        if (passesFilter(id)) fFilter.View.push_back(id);
 }
 
 // =============================================================================================
@@ -1871,11 +1876,11 @@ void TDataSet::rebuildView() {
 
 int TDataSet::CompareColumn(uint32_t rowA, uint32_t rowB, int col, bool caseInsensitive,
                             const std::function<int(const QString&, const QString&)>& textCompare) const {
-    const uint8_t* a = fArena.row(rowA);
-    const uint8_t* b = fArena.row(rowB);
-    const bool na = fLayout.isNull(a, col), nb = fLayout.isNull(b, col);
+    const uint8_t* a = fRows.Arena.row(rowA);
+    const uint8_t* b = fRows.Arena.row(rowB);
+    const bool na = fRows.Layout.isNull(a, col), nb = fRows.Layout.isNull(b, col);
     if (na || nb) return na == nb ? 0 : (na ? -1 : 1);
-    const TSlot& s = fLayout.cols[size_t(col)];
+    const TSlot& s = fRows.Layout.cols[size_t(col)];
     const uint8_t* pa = a + s.offset;
     const uint8_t* pb = b + s.offset;
     auto cmp = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
@@ -1915,13 +1920,13 @@ int TDataSet::CompareColumn(uint32_t rowA, uint32_t rowB, int col, bool caseInse
         const TVarRef x = varRef(a, col);
         const TVarRef y = varRef(b, col);
         if (s.kind == TSlotKind::Text && (textCompare || caseInsensitive)) {
-            const QString sx = QString::fromUtf8(x.length ? fPool.data(x) : "", x.length);
-            const QString sy = QString::fromUtf8(y.length ? fPool.data(y) : "", y.length);
+            const QString sx = QString::fromUtf8(x.length ? fRows.Pool.data(x) : "", x.length);
+            const QString sy = QString::fromUtf8(y.length ? fRows.Pool.data(y) : "", y.length);
             if (textCompare) return cmp(textCompare(sx, sy), 0);
             return cmp(TextCaseFold(sx).compare(TextCaseFold(sy)), 0);
         }
         // UTF-8 byte order is the order of the code points.
-        const int c = std::memcmp(x.length ? fPool.data(x) : "", y.length ? fPool.data(y) : "",
+        const int c = std::memcmp(x.length ? fRows.Pool.data(x) : "", y.length ? fRows.Pool.data(y) : "",
                                   std::min(x.length, y.length));
         return c != 0 ? cmp(c, 0) : cmp(x.length, y.length);
     }
@@ -1932,15 +1937,15 @@ int TDataSet::CompareColumn(uint32_t rowA, uint32_t rowB, int col, bool caseInse
 void TDataSet::SortByColumns(const std::vector<int>& cols, const std::vector<bool>& descending,
                              const std::vector<bool>& caseInsensitive,
                              const std::function<int(const QString&, const QString&)>& textCompare) {
-    const TBookmark bm = GetBookmark();
+    const TBookmark bm = Bookmarks().Get();
     // Deferred values are read first: a comparison that throws would leave the order half sorted.
     for (int c : cols) {
-        const TSlotKind k = fLayout.cols[size_t(c)].kind;
+        const TSlotKind k = fRows.Layout.cols[size_t(c)].kind;
         if (k != TSlotKind::Text && k != TSlotKind::Bytes) continue;
-        for (uint32_t id : fOrder)
-            if (!fLayout.isNull(fArena.row(id), c)) varRef(fArena.row(id), c);
+        for (uint32_t id : fRows.Order)
+            if (!fRows.Layout.isNull(fRows.Arena.row(id), c)) varRef(fRows.Arena.row(id), c);
     }
-    std::stable_sort(fOrder.begin(), fOrder.end(), [&](uint32_t a, uint32_t b) {
+    std::stable_sort(fRows.Order.begin(), fRows.Order.end(), [&](uint32_t a, uint32_t b) {
         for (size_t i = 0; i < cols.size(); ++i) {
             int c =
                 CompareColumn(a, b, cols[i], i < caseInsensitive.size() && caseInsensitive[i], textCompare);
@@ -1950,21 +1955,21 @@ void TDataSet::SortByColumns(const std::vector<int>& cols, const std::vector<boo
         return false;
     });
     rebuildView();
-    if (!bm.isNull()) fCur = visibleIndexOf(bm.fRow);
+    if (!bm.isNull()) fPos.Current = visibleIndexOf(bm.fRow);
     DataEvent(deDataSetChange);
 }
 
 void TDataSet::SortRows(const std::function<bool(const TRecordValues&, const TRecordValues&)>& less) {
-    const TBookmark bm = GetBookmark();
-    std::stable_sort(fOrder.begin(), fOrder.end(), [&](uint32_t a, uint32_t b) {
+    const TBookmark bm = Bookmarks().Get();
+    std::stable_sort(fRows.Order.begin(), fRows.Order.end(), [&](uint32_t a, uint32_t b) {
         TRecordValues va, vb;
         va.fDataSet = vb.fDataSet = this;
-        va.fRow = fArena.row(a);
-        vb.fRow = fArena.row(b);
+        va.fRow = fRows.Arena.row(a);
+        vb.fRow = fRows.Arena.row(b);
         return less(va, vb);
     });
     rebuildView();
-    if (!bm.isNull()) fCur = visibleIndexOf(bm.fRow);
+    if (!bm.isNull()) fPos.Current = visibleIndexOf(bm.fRow);
     DataEvent(deDataSetChange);
 }
 
@@ -1972,38 +1977,38 @@ void TDataSet::SortRows(const std::function<bool(const TRecordValues&, const TRe
 // Reading other rows
 
 TDataSet::TRowScope::TRowScope(TDataSet* presented, int index)
-    : fDs(presented->finalTarget()), fSavedPeek(fDs->fPeekRow), fSavedPeekEdit(fDs->fPeekEdit) {
+    : fDs(presented->finalTarget()), fSavedPeek(fDs->fPeek.Row), fSavedPeekEdit(fDs->fPeek.Edit) {
     TDataSet* ds = fDs;
     const auto& v = ds->visible();
-    const bool editingThis = (ds->fState == dsEdit && index == ds->fCur);
+    const bool editingThis = (ds->fState == dsEdit && index == ds->fPos.Current);
     if (editingThis) {
-        ds->fPeekRow = -1;
-        ds->fPeekEdit = true;
+        ds->fPeek.Row = -1;
+        ds->fPeek.Edit = true;
     } else if (index >= 0 && index < int(v.size())) {
-        ds->fPeekRow = v[size_t(index)];
-        ds->fPeekEdit = false;
+        ds->fPeek.Row = v[size_t(index)];
+        ds->fPeek.Edit = false;
     } else {
-        ds->fPeekRow = -2;
-        ds->fPeekEdit = false;
+        ds->fPeek.Row = -2;
+        ds->fPeek.Edit = false;
     }
-    if (!ds->fCalcFields.empty()) {
-        fSavedCalc = ds->fCalcValues;
+    if (!ds->fFieldStore.Calculated.empty()) {
+        fSavedCalc = ds->fFieldStore.CalcValues;
         try {
             ds->calculateFields();
         } catch (...) {
             // The destructor does not run for a failed constructor: put everything back here.
-            ds->fPeekRow = fSavedPeek;
-            ds->fPeekEdit = fSavedPeekEdit;
-            ds->fCalcValues = fSavedCalc;
+            ds->fPeek.Row = fSavedPeek;
+            ds->fPeek.Edit = fSavedPeekEdit;
+            ds->fFieldStore.CalcValues = fSavedCalc;
             throw;
         }
     }
 }
 
 TDataSet::TRowScope::~TRowScope() {
-    fDs->fPeekRow = fSavedPeek;
-    fDs->fPeekEdit = fSavedPeekEdit;
-    if (!fDs->fCalcFields.empty()) fDs->fCalcValues = fSavedCalc;
+    fDs->fPeek.Row = fSavedPeek;
+    fDs->fPeek.Edit = fSavedPeekEdit;
+    if (!fDs->fFieldStore.Calculated.empty()) fDs->fFieldStore.CalcValues = fSavedCalc;
 }
 
 // =============================================================================================
@@ -2063,18 +2068,18 @@ std::unique_ptr<QIODevice> TDataSet::CreateBlobStream(TField* field, TBlobStream
 // TRecordValues
 
 int TRecordValues::Count() const {
-    return fDataSet->fFieldDefs.Count();
+    return fDataSet->fFieldStore.Defs.Count();
 }
 const TFieldDef& TRecordValues::Def(int col) const {
-    return fDataSet->fFieldDefs[col];
+    return fDataSet->fFieldStore.Defs[col];
 }
 int TRecordValues::IndexOf(const QString& name) const {
-    return fDataSet->fFieldDefs.IndexOf(name);
+    return fDataSet->fFieldStore.Defs.IndexOf(name);
 }
 
 bool TRecordValues::IsNull(int col) const {
     const uint8_t* bytes = fEdit ? fEdit->bytes.data() : fRow;
-    return !bytes || fDataSet->fLayout.isNull(bytes, col);
+    return !bytes || fDataSet->fRows.Layout.isNull(bytes, col);
 }
 
 Variant TRecordValues::Value(int col) const {
@@ -2106,11 +2111,11 @@ TDataLink::~TDataLink() {
 void TDataLink::SetDataSet(TDataSet* ds) {
     if (ds == fDataSet) return;
     if (fDataSet) {
-        auto& l = fDataSet->fLinks;
+        auto& l = fDataSet->fLinks.List;
         l.erase(std::remove(l.begin(), l.end(), this), l.end());
     }
     fDataSet = ds;
-    if (ds) ds->fLinks.push_back(this);
+    if (ds) ds->fLinks.List.push_back(this);
     ActiveChanged();
 }
 

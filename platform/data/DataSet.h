@@ -162,6 +162,7 @@ public:
 
 private:
     friend class TDataSet;
+    friend class TDataSetBookmarks;
     static constexpr uint32_t None = UINT32_MAX;
     uint32_t fRow = None;
     uint64_t fOwner = 0; // the buffer generation it belongs to
@@ -459,6 +460,104 @@ using TFilterRecordEvent = std::function<void(TDataSet*, bool& accept)>;
 
 struct TEditRecord;
 
+// The parts of a data set's state, each kept together: its fields, its row buffer, its position,
+// the record being edited, the row read in place of the current one, its filter and its links.
+
+// The events of a data set, in the documented order (see each operation). A data set presenting
+// another one hears the target's events with itself as the sender.
+struct TDataSetEvents {
+    TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
+    TDataSetNotifyEvent BeforeInsert, AfterInsert, BeforeEdit, AfterEdit;
+    TDataSetNotifyEvent BeforePost, AfterPost, BeforeCancel, AfterCancel;
+    TDataSetNotifyEvent BeforeDelete, AfterDelete, BeforeScroll, AfterScroll;
+    TDataSetNotifyEvent BeforeRefresh, AfterRefresh;
+    TDataSetNotifyEvent OnNewRecord, OnCalcFields;
+    TFilterRecordEvent OnFilterRecord;
+    TDataSetErrorEvent OnPostError, OnDeleteError, OnEditError;
+};
+
+// The field definitions and the fields: persistent ones made in code, default ones made at Open,
+// and the calculated ones with their values for the current record.
+struct TDataSetFieldStore {
+    TFieldDefs Defs;
+    TFields List;
+    std::vector<std::unique_ptr<TField>> Owned;
+    std::vector<TField*> Calculated;
+    std::vector<Variant> CalcValues;
+    bool NoPersistent = true;
+};
+
+// The row buffer: the rows' layout, their bytes and variable-length values, the row being fetched,
+// which rows live and their order, and how far the fetching has come.
+struct TDataSetRows {
+    TRecordLayout Layout;
+    TRowArena Arena;
+    TVarPool Pool;
+    TRowWriter Writer;
+    std::vector<uint8_t> Alive;  // per stored row: 1 while it exists
+    std::vector<uint32_t> Order; // every live row, in order
+    uint64_t Generation = 0;     // bookmarks of an earlier buffer are not this one's
+    bool AllFetched = true;
+    bool CanFetch = false;
+};
+
+// The current record among the visible rows and the ends reached.
+struct TDataSetPosition {
+    int Current = -1;
+    bool Bof = true;
+    bool Eof = true;
+};
+
+// The record being edited or inserted.
+struct TDataSetEditing {
+    bool Modified = false;
+    std::unique_ptr<TEditRecord> Record;
+    int InsertIndex = -1;  // visible index where an inserted row goes; -1: at the end
+    int SavedCurrent = -1; // position to go back to when an insert is cancelled
+};
+
+// Reading another row than the current one (filter, calculation, row scope).
+struct TDataSetPeek {
+    int64_t Row = -1;
+    bool Edit = false;
+    bool InCalc = false;
+};
+
+// The filter: its text, whether it applies, its options, the parsed expression and the rows that
+// pass it while it applies.
+struct TDataSetFilter {
+    QString Text;
+    bool Active = false;
+    TFilterOptions Options;
+    std::unique_ptr<TFilterExpression> Expression;
+    std::vector<uint32_t> View;
+};
+
+// The links following the data set, and the controls' disabling.
+struct TDataSetLinks {
+    std::vector<TDataLink*> List;
+    int DisableCount = 0;
+    bool PendingActiveChange = false;
+};
+
+// A data set's bookmarks (Bookmarks()): the current record's identity taken, checked, compared and
+// gone back to. A data set presenting another one answers with the target's.
+class TDataSetBookmarks {
+public:
+    explicit TDataSetBookmarks(TDataSet& ds) : fDs(ds) {}
+    TBookmark Get() const;                // null while inserting or with no current record
+    void GoTo(const TBookmark& bm) const; // EDatabaseError when it is no longer valid
+    bool Valid(const TBookmark& bm) const;
+    int Compare(const TBookmark& a, const TBookmark& b) const; // -1, 0, 1 by position
+    static void Free(TBookmark& bm) { bm = TBookmark(); }
+
+private:
+    TDataSet& fDs;
+};
+
+// The rows an open or a fetch on a worker gathers before they join the data set.
+struct TDataSetWorkerBuffer;
+
 class TDataSet {
 public:
     TDataSet();
@@ -471,9 +570,9 @@ public:
 
     // --- fields
     TFieldDefs& FieldDefs();
-    const TFieldDefs& FieldDefs() const { return fForward ? fForward->FieldDefs() : fFieldDefs; }
-    TFields& Fields() { return fForward ? fForward->Fields() : fFields; }
-    const TFields& Fields() const { return fForward ? fForward->Fields() : fFields; }
+    const TFieldDefs& FieldDefs() const { return fForward ? fForward->FieldDefs() : fFieldStore.Defs; }
+    TFields& Fields() { return fForward ? fForward->Fields() : fFieldStore.List; }
+    const TFields& Fields() const { return fForward ? fForward->Fields() : fFieldStore.List; }
     int FieldCount() const { return Fields().Count(); }
     TField* FindField(const QString& name) const { return Fields().FindField(name); }
     TField* FieldByName(const QString& name) const { return Fields().FieldByName(name); }
@@ -493,7 +592,7 @@ public:
     bool Active() const { return State() != dsInactive; }
     virtual void SetActive(bool v) { v ? Open() : Close(); }
     TDataSetState State() const { return fForward ? fForward->State() : fState; }
-    bool Modified() const { return fForward ? fForward->Modified() : fModified; }
+    bool Modified() const { return fForward ? fForward->Modified() : fEditing.Modified; }
     bool ReadOnly = false;
     virtual bool CanModify() const;
     bool AutoCalcFields = true;
@@ -504,8 +603,8 @@ public:
     void Next();
     void Prior();
     int MoveBy(int distance);
-    bool Eof() const { return fForward ? fForward->Eof() : fEof; }
-    bool Bof() const { return fForward ? fForward->Bof() : fBof; }
+    bool Eof() const { return fForward ? fForward->Eof() : fPos.Eof; }
+    bool Bof() const { return fForward ? fForward->Bof() : fPos.Bof; }
     virtual int RecNo() const; // 1-based; 0 when empty; -1 while inserting
     void SetRecNo(int recNo);
     int RecordCount() const; // the rows fetched so far that pass the filter
@@ -514,7 +613,7 @@ public:
     int PacketRecords = 100;
     virtual void FetchAll();
     bool FetchPacket(); // the next PacketRecords rows, without moving; false at the end
-    bool AllFetched() const { return fForward ? fForward->AllFetched() : fAllFetched; }
+    bool AllFetched() const { return fForward ? fForward->AllFetched() : fRows.AllFetched; }
 
     // --- the slow part on a worker: RunOnWorker(work) runs work on another thread and returns
     // when it has finished (rethrowing its error). Only the back-end's statement and the fetching
@@ -533,13 +632,7 @@ public:
     Variant Lookup(const QString& keyFields, const Variant& keyValues, const QString& resultFields);
 
     // --- bookmarks
-    TBookmark GetBookmark() const;
-    TBookmark Bookmark() const { return GetBookmark(); }
-    void GotoBookmark(const TBookmark& bm); // EDatabaseError when it is no longer valid
-    void SetBookmark(const TBookmark& bm) { GotoBookmark(bm); }
-    bool BookmarkValid(const TBookmark& bm) const;
-    int CompareBookmarks(const TBookmark& a, const TBookmark& b) const; // -1, 0, 1 by position
-    void FreeBookmark(TBookmark& bm) const { bm = TBookmark(); }
+    TDataSetBookmarks Bookmarks() { return TDataSetBookmarks(*this); }
 
     // --- editing
     void Append();
@@ -556,17 +649,19 @@ public:
 
     // --- filters: an expression on field names (=, <>, <, >, <=, >=, AND, OR, NOT, LIKE with
     // '*' and '%' wildcards, IS [NOT] NULL, parentheses, 'texts', numbers) and OnFilterRecord.
-    QString Filter() const { return fForward ? fForward->Filter() : fFilterText; }
+    QString Filter() const { return fForward ? fForward->Filter() : fFilter.Text; }
     void SetFilter(const QString& text); // EDatabaseError for a malformed expression
-    bool Filtered() const { return fForward ? fForward->Filtered() : fFiltered; }
+    bool Filtered() const { return fForward ? fForward->Filtered() : fFilter.Active; }
     void SetFiltered(bool v);
-    TFilterOptions FilterOptions() const { return fForward ? fForward->FilterOptions() : fFilterOptions; }
+    TFilterOptions FilterOptions() const { return fForward ? fForward->FilterOptions() : fFilter.Options; }
     void SetFilterOptions(TFilterOptions v);
 
     // --- controls
     void DisableControls();
     void EnableControls(); // at the last call the links re-read everything
-    bool ControlsDisabled() const { return fForward ? fForward->ControlsDisabled() : fDisableCount > 0; }
+    bool ControlsDisabled() const {
+        return fForward ? fForward->ControlsDisabled() : fLinks.DisableCount > 0;
+    }
 
     // --- blob streams: a copy to read, or a stream that writes the field when it is closed or
     // destroyed (the data set must then be in edit or insert mode).
@@ -588,17 +683,11 @@ public:
         std::vector<Variant> fSavedCalc;
     };
     // 0-based visible index of the current record, -1 none
-    int CurrentIndex() const { return fForward ? fForward->CurrentIndex() : fCur; }
+    int CurrentIndex() const { return fForward ? fForward->CurrentIndex() : fPos.Current; }
 
     // --- events, in the documented order (see each operation)
-    TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
-    TDataSetNotifyEvent BeforeInsert, AfterInsert, BeforeEdit, AfterEdit;
-    TDataSetNotifyEvent BeforePost, AfterPost, BeforeCancel, AfterCancel;
-    TDataSetNotifyEvent BeforeDelete, AfterDelete, BeforeScroll, AfterScroll;
-    TDataSetNotifyEvent BeforeRefresh, AfterRefresh;
-    TDataSetNotifyEvent OnNewRecord, OnCalcFields;
-    TFilterRecordEvent OnFilterRecord;
-    TDataSetErrorEvent OnPostError, OnDeleteError, OnEditError;
+    TDataSetEvents& Events() { return fEvents; }
+    const TDataSetEvents& Events() const { return fEvents; }
 
     // --- checks with the platform's texts
     void CheckActive() const;   // "closed data set"
@@ -661,7 +750,7 @@ protected:
     // Raw comparison of one column of two stored rows, without boxing (sorting).
     int CompareColumn(uint32_t rowA, uint32_t rowB, int col, bool caseInsensitive,
                       const std::function<int(const QString&, const QString&)>& textCompare) const;
-    const std::vector<uint32_t>& OrderedRows() const { return fOrder; }
+    const std::vector<uint32_t>& OrderedRows() const { return fRows.Order; }
     void SortByColumns(const std::vector<int>& cols, const std::vector<bool>& descending,
                        const std::vector<bool>& caseInsensitive,
                        const std::function<int(const QString&, const QString&)>& textCompare);
@@ -673,6 +762,8 @@ private:
     friend class TRecordValues;
     friend class TDataLink;
     friend class TRowScope;
+    friend class TDataSetBookmarks;
+    friend struct TDataSetWorkerBuffer;
 
     struct ActiveRow {
         const uint8_t* row = nullptr;
@@ -690,7 +781,7 @@ private:
     void loadEdit(TEditRecord& e, const uint8_t* row, bool readDeferred = true);
     TVarRef varRef(const uint8_t* row, int col) const; // reads a deferred value into the pool first
 
-    const std::vector<uint32_t>& visible() const { return fFiltered ? fView : fOrder; }
+    const std::vector<uint32_t>& visible() const { return fFilter.Active ? fFilter.View : fRows.Order; }
     bool fetchMore(int minCount = -1);
     bool ensureIndex(int index); // fetches until the visible index exists
     bool passesFilter(uint32_t rowId);
@@ -702,7 +793,7 @@ private:
     void buildLayout();
     void resetBuffer();
     void setState(TDataSetState s);
-    void runOperation(const std::function<void()>& op, TDataSetErrorEvent TDataSet::*onError);
+    void runOperation(const std::function<void()>& op, TDataSetErrorEvent TDataSetEvents::*onError);
     void checkRequired();
     void beginInsertAppend(bool append);
     void notifyLinks(TDataEvent event, intptr_t info, int count);
@@ -711,58 +802,25 @@ private:
     int visibleIndexOf(uint32_t rowId) const;
     void dropRowFromView(int visIndex);
     // The event on this data set and on the data sets presenting it, each as its own sender.
-    void fire(TDataSetNotifyEvent TDataSet::*e);
+    void fire(TDataSetNotifyEvent TDataSetEvents::*e);
     void fireFilterRecord(bool& accept);
     template <typename F> void forEachLink(const F& tell);
     TDataSet* finalTarget() { return fForward ? fForward->finalTarget() : this; }
-    struct TWorkerBuffer;
-    void takeWorkerRows(TWorkerBuffer& b);
-    static void startWorkerBuffer(TWorkerBuffer& b, const TRecordLayout& layout);
+    void takeWorkerRows(TDataSetWorkerBuffer& b);
     void openOrUndo(const std::function<void()>& steps);
     void finishOpen();
 
-    TFieldDefs fFieldDefs;
-    TFields fFields;
-    std::vector<std::unique_ptr<TField>> fOwnedFields;
-    std::vector<TField*> fCalcFields;
-    std::vector<Variant> fCalcValues;
-
+    TDataSetEvents fEvents;
+    TDataSetFieldStore fFieldStore;
     TDataSetState fState = dsInactive;
-    TRecordLayout fLayout;
-    TRowArena fArena;
-    TVarPool fPool;
-    TRowWriter fWriter;
-    std::vector<uint8_t> fAlive;  // per stored row: 1 while it exists
-    std::vector<uint32_t> fOrder; // every live row, in order
-    std::vector<uint32_t> fView;  // the rows that pass the filter, while filtered
-    uint64_t fGeneration = 0;
-    bool fAllFetched = true;
-    bool fCanFetch = false;
-
-    int fCur = -1;
-    bool fBof = true;
-    bool fEof = true;
-    bool fModified = false;
-    std::unique_ptr<TEditRecord> fEdit;
-    int fInsertIndex = -1; // visible index where an inserted row goes; -1: at the end
-    int fSavedCur = -1;    // position to go back to when an insert is cancelled
-
-    // reading another row than the current one (filter, calculation, row scope)
-    int64_t fPeekRow = -1;
-    bool fPeekEdit = false;
-    bool fInCalc = false;
-
-    QString fFilterText;
-    bool fFiltered = false;
-    TFilterOptions fFilterOptions;
-    std::unique_ptr<TFilterExpression> fFilterExpr;
-
-    std::vector<TDataLink*> fLinks;
-    TDataSet* fForward = nullptr;      // the data set presented as this one
-    TDataSet* fFace = nullptr;         // the data set presenting this one
-    TWorkerBuffer* fOpening = nullptr; // rows being fetched on a worker go here
+    TDataSetRows fRows;
+    TDataSetPosition fPos;
+    TDataSetEditing fEditing;
+    TDataSetPeek fPeek;
+    TDataSetFilter fFilter;
+    TDataSetLinks fLinks;
+    TDataSet* fForward = nullptr;             // the data set presented as this one
+    TDataSet* fFace = nullptr;                // the data set presenting this one
+    TDataSetWorkerBuffer* fOpening = nullptr; // rows being fetched on a worker go here
     bool fInOpen = false;
-    int fDisableCount = 0;
-    bool fPendingActiveChange = false;
-    bool fNoPersistentFields = true;
 };

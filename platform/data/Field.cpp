@@ -90,11 +90,11 @@ bool textToBool(const QString& s, bool& v) {
 
 bool TDataSet::readScaled(const TField* f, int64_t& raw, int& scale) const {
     if (f->fCol < 0) return false;
-    const TSlot& s = fLayout.cols[size_t(f->fCol)];
+    const TSlot& s = fRows.Layout.cols[size_t(f->fCol)];
     if (s.kind != TSlotKind::Scaled) return false;
     const ActiveRow a = activeRow();
     const uint8_t* bytes = a.edit ? a.edit->bytes.data() : a.row;
-    if (!bytes || fLayout.isNull(bytes, f->fCol)) return false;
+    if (!bytes || fRows.Layout.isNull(bytes, f->fCol)) return false;
     std::memcpy(&raw, bytes + s.offset, 8);
     scale = s.scale;
     return true;
@@ -110,11 +110,11 @@ TField::TField(TDataSet* dataSet, const QString& name, TFieldType type, int size
 TField::~TField() = default;
 
 int TField::Index() const {
-    return fDataSet->fFields.IndexOf(this);
+    return fDataSet->fFieldStore.List.IndexOf(this);
 }
 
 void TField::SetIndex(int index) {
-    auto& l = fDataSet->fFields.fList;
+    auto& l = fDataSet->fFieldStore.List.fList;
     const int cur = Index();
     if (cur < 0) return;
     index = std::clamp(index, 0, int(l.size()) - 1);
@@ -364,8 +364,8 @@ Variant TField::OldValue() const {
     TDataSet* ds = fDataSet;
     if (fKind != fkData) return AsVariant();
     if (ds->fState == dsInsert) return Variant::null();
-    if (ds->fState == dsEdit && ds->fEdit && ds->fEdit->rowId != UINT32_MAX)
-        return ds->readColumn(ds->fArena.row(ds->fEdit->rowId), nullptr, fCol);
+    if (ds->fState == dsEdit && ds->fEditing.Record && ds->fEditing.Record->rowId != UINT32_MAX)
+        return ds->readColumn(ds->fRows.Arena.row(ds->fEditing.Record->rowId), nullptr, fCol);
     return AsVariant();
 }
 
@@ -416,7 +416,7 @@ void TField::checkWritable() const {
     TDataSet* ds = fDataSet;
     ds->CheckActive();
     if (fKind != fkData) {
-        if (ds->fState != dsCalcFields && !ds->fInCalc) throw EDatabaseError(NotEditing);
+        if (ds->fState != dsCalcFields && !ds->fPeek.InCalc) throw EDatabaseError(NotEditing);
         return;
     }
     if (ds->fState != dsEdit && ds->fState != dsInsert) throw EDatabaseError(NotEditing);
@@ -562,13 +562,13 @@ void TField::store(const Variant& v) {
         try {
             OnValidate(this);
         } catch (...) {
-            if (fKind == fkData) ds->writeEdit(*ds->fEdit, fCol, old);
+            if (fKind == fkData) ds->writeEdit(*ds->fEditing.Record, fCol, old);
             throw;
         }
     }
     if (OnChange) OnChange(this);
-    if (fKind == fkData && ds->AutoCalcFields && !ds->fCalcFields.empty()) ds->calculateFields();
-    if (!ds->fInCalc) ds->DataEvent(deFieldChange, reinterpret_cast<intptr_t>(this));
+    if (fKind == fkData && ds->AutoCalcFields && !ds->fFieldStore.Calculated.empty()) ds->calculateFields();
+    if (!ds->fPeek.InCalc) ds->DataEvent(deFieldChange, reinterpret_cast<intptr_t>(this));
 }
 
 void TField::SetAsVariant(const Variant& v) {

@@ -85,7 +85,7 @@ void TMemData::LoadFromDataSet(TDataSet* source, bool copyStructure) {
             EnableControls();
             source->EnableControls();
         });
-        const TBookmark bm = source->GetBookmark();
+        const TBookmark bm = source->Bookmarks().Get();
         source->First();
         std::vector<Variant> row(size_t(FieldDefs().Count()));
         while (!source->Eof()) {
@@ -96,7 +96,7 @@ void TMemData::LoadFromDataSet(TDataSet* source, bool copyStructure) {
             StoreRow(row);
             source->Next();
         }
-        if (source->BookmarkValid(bm)) source->GotoBookmark(bm);
+        if (source->Bookmarks().Valid(bm)) source->Bookmarks().GoTo(bm);
     }
     First();
 }

@@ -134,6 +134,7 @@ public:
 
 private:
     friend class TDataSet;
+    friend struct TDataSetWorkerBuffer;
     void setVar(int col, const char* data, qsizetype length);
     const TRecordLayout* fLayout = nullptr;
     TVarPool* fPool = nullptr;

@@ -78,9 +78,9 @@ QString TcxGridTableView::StoreToText() const {
         cols.append(o);
     }
     root[QStringLiteral("columns")] = cols;
-    root[QStringLiteral("footer")] = SummariesToJson(fFooterItems);
-    root[QStringLiteral("groupSummary")] = SummariesToJson(fGroupItems);
-    root[QStringLiteral("showFooter")] = fShowFooter;
+    root[QStringLiteral("footer")] = SummariesToJson(fSummaries.Footer);
+    root[QStringLiteral("groupSummary")] = SummariesToJson(fSummaries.Group);
+    root[QStringLiteral("showFooter")] = fOptions.ShowFooter;
     return GridLayoutText::ToText(root);
 }
 
@@ -181,12 +181,12 @@ bool TcxGridTableView::RestoreFromText(const QString& text, QString* error) {
     d->GroupCols.clear();
     for (const TPlan* p : grouped)
         d->GroupCols.push_back(p->Column);
-    fFooterItems = footer;
-    fGroupItems = groups;
+    fSummaries.Footer = footer;
+    fSummaries.Group = groups;
     if (root.value(QStringLiteral("showFooter")).isBool())
         SetShowFooter(root.value(QStringLiteral("showFooter")).toBool());
-    SetShowGroupByBox(fShowGroupByBox);
-    fDirty = true;
+    SetShowGroupByBox(fOptions.ShowGroupByBox);
+    fUpdate.Dirty = true;
     EndUpdate();
     if (error) error->clear();
     return true;

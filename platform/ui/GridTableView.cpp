@@ -228,7 +228,7 @@ public:
         return {};
     }
     bool canFetchMore(const QModelIndex& p) const override {
-        return !p.isValid() && Identity && fView->fUpdateCount == 0 && fView->SourceCanFetchMore();
+        return !p.isValid() && Identity && fView->fUpdate.Count == 0 && fView->SourceCanFetchMore();
     }
     void fetchMore(const QModelIndex& p) override {
         if (!p.isValid() && Identity) fView->SourceFetchMore();
@@ -279,8 +279,9 @@ public:
         const int top = BandHeight() + CaptionHeight();
         const int h = FilterHeight();
         auto& edits = fView->d->FilterEdits;
-        QTableView* fixedTable =
-            fView->fFixedTable && fView->fFixedTable->isVisible() ? fView->fFixedTable : nullptr;
+        QTableView* fixedTable = fView->fSites.FixedTable && fView->fSites.FixedTable->isVisible()
+                                     ? fView->fSites.FixedTable
+                                     : nullptr;
         for (size_t i = 0; i < edits.size(); ++i) {
             QLineEdit* e = edits[i];
             const int li = int(i);
@@ -992,7 +993,7 @@ void TcxGridColumn::SetGroupIndex(int v) {
     if (it != g.end()) g.erase(it);
     if (v >= 0) g.insert(g.begin() + std::min<long>(v, long(g.size())), this);
     fView->SourceChanged();
-    if (fView->fGroupByBox) fView->SetShowGroupByBox(fView->fShowGroupByBox);
+    if (fView->fSites.GroupByBox) fView->SetShowGroupByBox(fView->fOptions.ShowGroupByBox);
 }
 
 void TcxGridColumn::ApplyBestFit() {
@@ -1026,45 +1027,46 @@ void TcxGridColumn::ApplyBestFit() {
 // The view.
 
 TcxGridTableView::TcxGridTableView(QWidget* parent) : QWidget(parent), d(std::make_unique<Impl>()) {
+    fOptions.NoDataText = DefaultNoDataToDisplayInfoText();
     d->Memory = new TcxGridMemoryModel(this);
     d->Model = new TcxGridViewModel(this);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
-    fGroupByBox = new QLabel(this);
-    fGroupByBox->setContentsMargins(6, 4, 6, 4);
-    fGroupByBox->setBackgroundRole(QPalette::Dark);
-    fGroupByBox->setForegroundRole(QPalette::BrightText);
-    fGroupByBox->setAutoFillBackground(true);
-    fGroupByBox->hide();
-    fFindPanel = new TcxFindPanel(this);
-    fTable = new TcxGridSite(this, this);
-    d->Header = new TcxGridHeader(this, fTable);
-    fTable->setHorizontalHeader(d->Header);
-    fTable->setModel(d->Model);
-    fTable->setItemDelegate(new TcxGridDelegate(this));
-    fTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    fTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    fTable->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                            QAbstractItemView::AnyKeyPressed);
-    fTable->verticalHeader()->hide();
-    fTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    fTable->verticalHeader()->setDefaultSectionSize(fTable->fontMetrics().height() + 6);
-    fTable->setWordWrap(false);
-    fTable->setAlternatingRowColors(false);
-    fTable->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    fTable->installEventFilter(this);
-    fTable->viewport()->installEventFilter(this);
+    fSites.GroupByBox = new QLabel(this);
+    fSites.GroupByBox->setContentsMargins(6, 4, 6, 4);
+    fSites.GroupByBox->setBackgroundRole(QPalette::Dark);
+    fSites.GroupByBox->setForegroundRole(QPalette::BrightText);
+    fSites.GroupByBox->setAutoFillBackground(true);
+    fSites.GroupByBox->hide();
+    fSites.FindPanel = new TcxFindPanel(this);
+    fSites.Table = new TcxGridSite(this, this);
+    d->Header = new TcxGridHeader(this, fSites.Table);
+    fSites.Table->setHorizontalHeader(d->Header);
+    fSites.Table->setModel(d->Model);
+    fSites.Table->setItemDelegate(new TcxGridDelegate(this));
+    fSites.Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    fSites.Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    fSites.Table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                  QAbstractItemView::AnyKeyPressed);
+    fSites.Table->verticalHeader()->hide();
+    fSites.Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    fSites.Table->verticalHeader()->setDefaultSectionSize(fSites.Table->fontMetrics().height() + 6);
+    fSites.Table->setWordWrap(false);
+    fSites.Table->setAlternatingRowColors(false);
+    fSites.Table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    fSites.Table->installEventFilter(this);
+    fSites.Table->viewport()->installEventFilter(this);
     d->Footer = new TcxGridFooter(this);
     d->Footer->hide();
-    lay->addWidget(fGroupByBox);
-    lay->addWidget(fFindPanel);
-    lay->addWidget(fTable, 1);
+    lay->addWidget(fSites.GroupByBox);
+    lay->addWidget(fSites.FindPanel);
+    lay->addWidget(fSites.Table, 1);
     lay->addWidget(d->Footer);
-    setFocusProxy(fTable);
+    setFocusProxy(fSites.Table);
 
-    connect(fFindPanel, &TcxFindPanel::Applied, this, [this](const QString&) {
-        d->Query = fFindPanel->Query();
+    connect(fSites.FindPanel, &TcxFindPanel::Applied, this, [this](const QString&) {
+        d->Query = fSites.FindPanel->Query();
         SourceChanged();
     });
     connect(d->Header, &QHeaderView::sectionClicked, this, &TcxGridTableView::handleSectionClicked);
@@ -1076,7 +1078,7 @@ TcxGridTableView::TcxGridTableView(QWidget* parent) : QWidget(parent), d(std::ma
         m->popup(d->Header->mapToGlobal(p));
     });
     connect(d->Header, &QHeaderView::sectionResized, this, [this](int li, int, int size) {
-        if (!fSyncing && li < ColumnCount()) {
+        if (!fFocus.Syncing && li < ColumnCount()) {
             TcxGridColumn* c = Columns(li);
             if (size < c->fMinWidth) {
                 // the user dragged below the minimum: the section springs back to it
@@ -1085,7 +1087,7 @@ TcxGridTableView::TcxGridTableView(QWidget* parent) : QWidget(parent), d(std::ma
             }
             c->fWidth = size;
             d->WidthSet.insert(c);
-            if (fColumnAutoWidth) QTimer::singleShot(0, this, [this] { rebuildHeader(); });
+            if (fOptions.ColumnAutoWidth) QTimer::singleShot(0, this, [this] { rebuildHeader(); });
         }
         // A rebuild sets every section and lays the boxes out once after the last.
         if (d->HeaderRebuilding) return;
@@ -1093,7 +1095,7 @@ TcxGridTableView::TcxGridTableView(QWidget* parent) : QWidget(parent), d(std::ma
         d->Footer->update();
     });
     connect(d->Header, &QHeaderView::sectionMoved, this, [this](int, int, int) {
-        if (fSyncing) return;
+        if (fFocus.Syncing) return;
         // The user dragged a column: the visual order of the visible columns follows the header.
         std::vector<TcxGridColumn*> order;
         for (int v = 0; v < d->Header->count(); ++v)
@@ -1102,16 +1104,16 @@ TcxGridTableView::TcxGridTableView(QWidget* parent) : QWidget(parent), d(std::ma
         d->Header->LayoutFilterEdits();
         d->Footer->update();
     });
-    connect(fTable->horizontalScrollBar(), &QScrollBar::valueChanged, d->Footer,
+    connect(fSites.Table->horizontalScrollBar(), &QScrollBar::valueChanged, d->Footer,
             qOverload<>(&QWidget::update));
     connect(d->Model, &QAbstractItemModel::modelReset, this, [this] { d->SelectedValid = false; });
     connect(d->Model, &QAbstractItemModel::rowsInserted, this, [this] { d->SelectedValid = false; });
     connect(d->Model, &QAbstractItemModel::rowsRemoved, this, [this] { d->SelectedValid = false; });
-    connect(fTable->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(fSites.Table->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TcxGridTableView::handleCurrentChanged);
-    connect(fTable->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    connect(fSites.Table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         d->SelectedValid = false;
-        if (fSyncing) return;
+        if (fFocus.Syncing) return;
         if (OnSelectionChanged) OnSelectionChanged(this);
         emit SelectionChanged();
     });
@@ -1127,12 +1129,12 @@ TcxGridTableView::~TcxGridTableView() {
     // The parts go before the columns and the private state they read.
     disconnect(qApp, nullptr, this, nullptr);
     disconnect(d->Memory, nullptr, this, nullptr);
-    fTable->removeEventFilter(this);
-    fTable->viewport()->removeEventFilter(this);
-    delete fFixedTable;
-    fFixedTable = nullptr;
-    delete fTable;
-    fTable = nullptr;
+    fSites.Table->removeEventFilter(this);
+    fSites.Table->viewport()->removeEventFilter(this);
+    delete fSites.FixedTable;
+    fSites.FixedTable = nullptr;
+    delete fSites.Table;
+    fSites.Table = nullptr;
     delete d->Footer;
     d->Footer = nullptr;
 }
@@ -1148,32 +1150,34 @@ void TcxGridTableView::attachSource() {
     connect(src, &QAbstractItemModel::layoutChanged, this, &TcxGridTableView::SourceChanged);
     connect(src, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
         if (d->Arranging) return;
-        if (d->Model->Identity && fUpdateCount == 0 && !fDirty && first == d->Model->IdentityCount)
+        if (d->Model->Identity && fUpdate.Count == 0 && !fUpdate.Dirty && first == d->Model->IdentityCount)
             d->Model->SourceInserted(first, last);
         else
             SourceChanged();
         // A record appended or inserted in the data set is its current one.
-        if (SourceCurrentRecord() >= 0 && fUpdateCount == 0) SyncFocusToRecord(SourceCurrentRecord());
+        if (SourceCurrentRecord() >= 0 && fUpdate.Count == 0) SyncFocusToRecord(SourceCurrentRecord());
     });
     connect(src, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this](const QModelIndex&, int first, int last) {
                 if (d->Arranging) return;
-                if (d->Model->Identity && fUpdateCount == 0 && !fDirty && last < d->Model->IdentityCount) {
+                if (d->Model->Identity && fUpdate.Count == 0 && !fUpdate.Dirty &&
+                    last < d->Model->IdentityCount) {
                     d->Model->SourceRemoved(first, last);
                 }
             });
     connect(src, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int, int) {
         if (d->Arranging) return;
-        if (!d->Model->Identity || fUpdateCount > 0 || fDirty || d->Model->IdentityCount != RecordCount())
+        if (!d->Model->Identity || fUpdate.Count > 0 || fUpdate.Dirty ||
+            d->Model->IdentityCount != RecordCount())
             SourceChanged();
-        if (SourceCurrentRecord() >= 0 && fUpdateCount == 0) SyncFocusToRecord(SourceCurrentRecord());
+        if (SourceCurrentRecord() >= 0 && fUpdate.Count == 0) SyncFocusToRecord(SourceCurrentRecord());
         d->FooterValid = false;
         d->Footer->update();
     });
     connect(src, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a, const QModelIndex& b) {
         d->FooterValid = false;
-        if (fUpdateCount > 0) {
-            fDirty = true;
+        if (fUpdate.Count > 0) {
+            fUpdate.Dirty = true;
             return;
         }
         if (d->Model->Identity) {
@@ -1217,7 +1221,7 @@ TcxGridColumn* TcxGridTableView::CreateColumn(const QString& name) {
     d->FilterTexts.emplace_back();
     auto* e = new QLineEdit(d->Header->viewport());
     e->setFrame(false);
-    e->setPlaceholderText(fFilterInfoText);
+    e->setPlaceholderText(fOptions.FilterInfoText);
     e->hide();
     const int ci = int(fColumns.size()) - 1;
     connect(e, &QLineEdit::textEdited, this, [this, e, ci] {
@@ -1265,9 +1269,9 @@ void TcxGridTableView::ClearColumns() {
     for (QLineEdit* e : d->FilterEdits)
         delete e;
     d->FilterEdits.clear();
-    fFooterItems.clear();
-    fGroupItems.clear();
-    fFocusedColumn = nullptr;
+    fSummaries.Footer.clear();
+    fSummaries.Group.clear();
+    fFocus.Column = nullptr;
     d->Model->BeginReset();
     fColumns.clear();
     d->WidthSet.clear();
@@ -1275,7 +1279,7 @@ void TcxGridTableView::ClearColumns() {
     d->Model->IdentityCount = 0;
     d->Model->EndReset();
     d->Memory->SetColumns(0);
-    fDirty = true;
+    fUpdate.Dirty = true;
     EndUpdate();
 }
 
@@ -1310,7 +1314,7 @@ void TcxGridTableView::SetBandVisible(int index, bool visible) {
 int TcxGridTableView::AddBand(const QString& caption) {
     fBands.push_back({caption, true, {}});
     d->Header->updateGeometry();
-    fTable->updateGeometry();
+    fSites.Table->updateGeometry();
     rebuildHeader();
     return int(fBands.size()) - 1;
 }
@@ -1355,11 +1359,11 @@ Variant TcxGridTableView::Value(int recordIndex, int itemIndex) const {
 void TcxGridTableView::SetValue(int recordIndex, int itemIndex, const Variant& value) {
     if (recordIndex < 0 || recordIndex >= RecordCount() || itemIndex < 0 || itemIndex >= ColumnCount())
         return;
-    if (fUpdateCount > 0) {
+    if (fUpdate.Count > 0) {
         // The end of the update bracket arranges (resets) the rows anyway: no signal per cell.
         d->Memory->SetCell(recordIndex, itemIndex, value, false);
         d->FooterValid = false;
-        fDirty = true;
+        fUpdate.Dirty = true;
         return;
     }
     d->Memory->SetCell(recordIndex, itemIndex, value);
@@ -1419,8 +1423,8 @@ QString TcxGridTableView::GroupRowText(int rowIndex) const {
     QString t =
         c->fCaption + QStringLiteral(" : ") + DisplayText(d->Model->Records[size_t(gr.Begin)], gr.Column);
     QStringList sums;
-    for (size_t i = 0; i < fGroupItems.size(); ++i) {
-        const auto& it = fGroupItems[i];
+    for (size_t i = 0; i < fSummaries.Group.size(); ++i) {
+        const auto& it = fSummaries.Group[i];
         const Variant v = g < int(d->GroupValues.size()) ? d->GroupValues[size_t(g)][i] : Variant::null();
         QString label;
         switch (it.Kind) {
@@ -1485,9 +1489,9 @@ void TcxGridTableView::SetRowExpanded(int rowIndex, bool expanded) {
         d->Model->ExpandedKeys.insert(gr.Key);
     else
         d->Model->ExpandedKeys.erase(gr.Key);
-    const int keepRecord = fFocusedRecord;
-    const int col = fTable->currentIndex().column();
-    fSyncing = true;
+    const int keepRecord = fFocus.Record;
+    const int col = fSites.Table->currentIndex().column();
+    fFocus.Syncing = true;
     d->Model->BeginReset();
     d->Model->Flatten();
     d->Model->EndReset();
@@ -1498,10 +1502,10 @@ void TcxGridTableView::SetRowExpanded(int rowIndex, bool expanded) {
         for (int r = 0; r < RowCount(); ++r)
             if (d->Model->GroupOfRow(r) == g) row = r;
     }
-    fTable->selectionModel()->setCurrentIndex(d->Model->index(row, GorunurSutun(fTable, col)),
-                                              QItemSelectionModel::ClearAndSelect |
-                                                  QItemSelectionModel::Rows);
-    fSyncing = false;
+    fSites.Table->selectionModel()->setCurrentIndex(d->Model->index(row, GorunurSutun(fSites.Table, col)),
+                                                    QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+    fFocus.Syncing = false;
     handleCurrentChanged();
 }
 
@@ -1511,7 +1515,7 @@ void TcxGridTableView::FullExpand() {
         g.Expanded = true;
         d->Model->ExpandedKeys.insert(g.Key);
     }
-    fDirty = true;
+    fUpdate.Dirty = true;
     EndUpdate();
 }
 
@@ -1520,7 +1524,7 @@ void TcxGridTableView::FullCollapse() {
     for (auto& g : d->Model->Groups)
         g.Expanded = false;
     d->Model->ExpandedKeys.clear();
-    fDirty = true;
+    fUpdate.Dirty = true;
     EndUpdate();
 }
 
@@ -1547,20 +1551,20 @@ void TcxGridTableView::ClearSorting() {
 void TcxGridTableView::ClearGrouping() {
     d->GroupCols.clear();
     SourceChanged();
-    SetShowGroupByBox(fShowGroupByBox);
+    SetShowGroupByBox(fOptions.ShowGroupByBox);
 }
 
 // ---- focus and selection ------------------------------------------------------------------------
 
 int TcxGridTableView::FocusedRecordIndex() const {
-    return fFocusedRecord;
+    return fFocus.Record;
 }
 
 void TcxGridTableView::SetFocusedRecordIndex(int recordIndex) {
-    if (fUpdateCount > 0) {
+    if (fUpdate.Count > 0) {
         // The rows are arranged at the bracket's end; the focus goes there then.
         d->PendingFocus = recordIndex;
-        fDirty = true;
+        fUpdate.Dirty = true;
         return;
     }
     int row = d->Model->RowOf(recordIndex);
@@ -1583,48 +1587,49 @@ void TcxGridTableView::SetFocusedRecordIndex(int recordIndex) {
 }
 
 int TcxGridTableView::FocusedRowIndex() const {
-    return fTable->currentIndex().row();
+    return fSites.Table->currentIndex().row();
 }
 
 void TcxGridTableView::SetFocusedRowIndex(int rowIndex) {
     if (rowIndex < 0 || rowIndex >= RowCount()) {
-        fTable->selectionModel()->clearCurrentIndex();
+        fSites.Table->selectionModel()->clearCurrentIndex();
         return;
     }
-    const int col =
-        GorunurSutun(fTable, fFocusedColumn ? fFocusedColumn->Index() : fTable->currentIndex().column());
+    const int col = GorunurSutun(fSites.Table, fFocus.Column ? fFocus.Column->Index()
+                                                             : fSites.Table->currentIndex().column());
     const QModelIndex idx = d->Model->index(rowIndex, col);
-    fTable->selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect |
-                                                       QItemSelectionModel::Rows);
-    fTable->scrollTo(idx);
+    fSites.Table->selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect |
+                                                             QItemSelectionModel::Rows);
+    fSites.Table->scrollTo(idx);
 }
 
 TcxGridColumn* TcxGridTableView::FocusedColumn() const {
-    return fFocusedColumn;
+    return fFocus.Column;
 }
 
 void TcxGridTableView::SetFocusedColumn(TcxGridColumn* column) {
     if (!column) return;
-    const int row = std::max(0, fTable->currentIndex().row());
+    const int row = std::max(0, fSites.Table->currentIndex().row());
     if (RowCount() == 0) {
-        fFocusedColumn = column;
+        fFocus.Column = column;
         return;
     }
-    fTable->selectionModel()->setCurrentIndex(d->Model->index(row, column->Index()),
-                                              QItemSelectionModel::ClearAndSelect |
-                                                  QItemSelectionModel::Rows);
+    fSites.Table->selectionModel()->setCurrentIndex(d->Model->index(row, column->Index()),
+                                                    QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
 }
 
 void TcxGridTableView::SetMultiSelect(bool v) {
-    fMultiSelect = v;
-    fTable->setSelectionMode(v ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    fOptions.MultiSelect = v;
+    fSites.Table->setSelectionMode(v ? QAbstractItemView::ExtendedSelection
+                                     : QAbstractItemView::SingleSelection);
 }
 
 int TcxGridTableView::SelectedRecordCount() const {
     if (!d->SelectedValid) {
         // Read once per change of the selection: screens walk the selected records by index.
         std::vector<int> rows;
-        for (const QModelIndex& i : fTable->selectionModel()->selectedRows())
+        for (const QModelIndex& i : fSites.Table->selectionModel()->selectedRows())
             if (d->Model->RecordOfRow(i.row()) >= 0) rows.push_back(i.row());
         std::sort(rows.begin(), rows.end());
         d->Selected.clear();
@@ -1641,35 +1646,35 @@ int TcxGridTableView::SelectedRecordIndex(int index) const {
 }
 
 void TcxGridTableView::SelectAll() {
-    if (fMultiSelect) fTable->selectAll();
+    if (fOptions.MultiSelect) fSites.Table->selectAll();
 }
 
 void TcxGridTableView::ClearSelection() {
-    fTable->clearSelection();
+    fSites.Table->clearSelection();
 }
 
 void TcxGridTableView::handleCurrentChanged() {
-    if (fSyncing) return;
-    const QModelIndex cur = fTable->currentIndex();
+    if (fFocus.Syncing) return;
+    const QModelIndex cur = fSites.Table->currentIndex();
     const int rec = d->Model->RecordOfRow(cur.row());
     TcxGridColumn* col =
-        cur.isValid() && cur.column() < ColumnCount() ? Columns(cur.column()) : fFocusedColumn;
-    if (col != fFocusedColumn) {
-        TcxGridColumn* prev = fFocusedColumn;
-        fFocusedColumn = col;
+        cur.isValid() && cur.column() < ColumnCount() ? Columns(cur.column()) : fFocus.Column;
+    if (col != fFocus.Column) {
+        TcxGridColumn* prev = fFocus.Column;
+        fFocus.Column = col;
         if (OnFocusedItemChanged) OnFocusedItemChanged(this, prev, col);
         emit FocusedItemChanged();
     }
-    if (rec == fFocusedRecord || (!cur.isValid() && RowCount() > 0)) return;
-    const int prev = fFocusedRecord;
-    fFocusedRecord = rec;
+    if (rec == fFocus.Record || (!cur.isValid() && RowCount() > 0)) return;
+    const int prev = fFocus.Record;
+    fFocus.Record = rec;
     if (rec >= 0) {
         try {
             FocusedRecordMoved(rec);
         } catch (const Exception& e) {
             // The data set refused to move (a record it could not post): the focus stays with it
             // and the screen is told why.
-            fFocusedRecord = prev;
+            fFocus.Record = prev;
             QMetaObject::invokeMethod(
                 this, [this, prev] { SyncFocusToRecord(prev); }, Qt::QueuedConnection);
             if (OnDataError)
@@ -1686,55 +1691,56 @@ void TcxGridTableView::handleCurrentChanged() {
 void TcxGridTableView::SyncFocusToRecord(int record) {
     // A record the rows do not know yet arrives with the model's next change; a record being
     // inserted (no index yet) leaves the focus where it is.
-    if (record < 0 || fSyncing || d->Arranging || fUpdateCount > 0 || record >= RecordCount() ||
+    if (record < 0 || fFocus.Syncing || d->Arranging || fUpdate.Count > 0 || record >= RecordCount() ||
         (d->Model->Identity && record >= d->Model->IdentityCount))
         return;
-    if (record == fFocusedRecord && d->Model->RowOf(record) == fTable->currentIndex().row()) return;
-    fSyncing = true;
-    const int prev = fFocusedRecord;
+    if (record == fFocus.Record && d->Model->RowOf(record) == fSites.Table->currentIndex().row()) return;
+    fFocus.Syncing = true;
+    const int prev = fFocus.Record;
     SetFocusedRecordIndex(record);
-    fSyncing = false;
-    fFocusedRecord = d->Model->RowOf(record) >= 0 ? record : -1;
-    if (prev != fFocusedRecord) {
-        if (OnFocusedRecordChanged) OnFocusedRecordChanged(this, prev, fFocusedRecord);
-        emit FocusedRecordChanged(prev, fFocusedRecord);
+    fFocus.Syncing = false;
+    fFocus.Record = d->Model->RowOf(record) >= 0 ? record : -1;
+    if (prev != fFocus.Record) {
+        if (OnFocusedRecordChanged) OnFocusedRecordChanged(this, prev, fFocus.Record);
+        emit FocusedRecordChanged(prev, fFocus.Record);
     }
 }
 
 // ---- summaries -----------------------------------------------------------------------------------
 
 void TcxGridTableView::AddFooterSummary(TcxGridColumn* column, TcxSummaryKind kind, const QString& format) {
-    fFooterItems.push_back({column, kind, format});
+    fSummaries.Footer.push_back({column, kind, format});
     d->FooterValid = false;
-    SetShowFooter(fShowFooter);
+    SetShowFooter(fOptions.ShowFooter);
 }
 
 void TcxGridTableView::AddGroupSummary(TcxGridColumn* column, TcxSummaryKind kind, const QString& format) {
-    fGroupItems.push_back({column, kind, format});
+    fSummaries.Group.push_back({column, kind, format});
     SourceChanged();
 }
 
 void TcxGridTableView::ClearSummaries() {
-    fFooterItems.clear();
-    fGroupItems.clear();
+    fSummaries.Footer.clear();
+    fSummaries.Group.clear();
     d->FooterValid = false;
     SourceChanged();
-    SetShowFooter(fShowFooter);
+    SetShowFooter(fOptions.ShowFooter);
 }
 
 Variant TcxGridTableView::FooterSummaryValue(int itemIndex) const {
-    if (itemIndex < 0 || itemIndex >= int(fFooterItems.size())) return Variant::null();
+    if (itemIndex < 0 || itemIndex >= int(fSummaries.Footer.size())) return Variant::null();
     if (!d->FooterValid) {
         d->FooterValues.clear();
         std::vector<TGridSummaryAccumulator> acc;
-        for (const auto& it : fFooterItems)
+        for (const auto& it : fSummaries.Footer)
             acc.emplace_back(it.Kind, GridValueKind(ColumnValueType(it.Column)));
         const int n = FilteredRecordCount();
         for (int i = 0; i < n; ++i) {
             const int rec = FilteredRecordIndex(i);
-            for (size_t k = 0; k < fFooterItems.size(); ++k)
-                acc[k].Add(fFooterItems[k].Kind == skCount ? Variant(1)
-                                                           : Value(rec, fFooterItems[k].Column->Index()));
+            for (size_t k = 0; k < fSummaries.Footer.size(); ++k)
+                acc[k].Add(fSummaries.Footer[k].Kind == skCount
+                               ? Variant(1)
+                               : Value(rec, fSummaries.Footer[k].Column->Index()));
         }
         for (const auto& a : acc)
             d->FooterValues.push_back(a.Result());
@@ -1745,7 +1751,7 @@ Variant TcxGridTableView::FooterSummaryValue(int itemIndex) const {
 
 QString TcxGridTableView::FooterSummaryText(int itemIndex) const {
     const Variant v = FooterSummaryValue(itemIndex);
-    const auto& it = fFooterItems.at(size_t(itemIndex));
+    const auto& it = fSummaries.Footer.at(size_t(itemIndex));
     if (it.Kind == skCount) return GridFormatValue(v, TGridValueKind::Integer, it.Format);
     const QString fmt = it.Format.isEmpty() ? it.Column->fDisplayFormat : it.Format;
     return GridFormatValue(v, GridValueKind(ColumnValueType(it.Column), v), fmt);
@@ -1753,7 +1759,8 @@ QString TcxGridTableView::FooterSummaryText(int itemIndex) const {
 
 Variant TcxGridTableView::GroupSummaryValue(int groupRowIndex, int itemIndex) const {
     const int g = d->Model->GroupOfRow(groupRowIndex);
-    if (g < 0 || g >= int(d->GroupValues.size()) || itemIndex < 0 || itemIndex >= int(fGroupItems.size()))
+    if (g < 0 || g >= int(d->GroupValues.size()) || itemIndex < 0 ||
+        itemIndex >= int(fSummaries.Group.size()))
         return Variant::null();
     return d->GroupValues[size_t(g)][size_t(itemIndex)];
 }
@@ -1761,7 +1768,7 @@ Variant TcxGridTableView::GroupSummaryValue(int groupRowIndex, int itemIndex) co
 // ---- options -------------------------------------------------------------------------------------
 
 void TcxGridTableView::SetShowFooter(bool v) {
-    fShowFooter = v;
+    fOptions.ShowFooter = v;
     d->Footer->setVisible(v);
     d->Footer->updateGeometry();
     d->Footer->update();
@@ -1777,14 +1784,14 @@ void TcxGridTableView::SetShowHeader(bool v) {
 }
 
 void TcxGridTableView::SetShowGroupByBox(bool v) {
-    fShowGroupByBox = v;
+    fOptions.ShowGroupByBox = v;
     QStringList names;
     for (TcxGridColumn* c : d->GroupCols)
         names << QStringLiteral("[ %1 ]").arg(c->fCaption);
-    fGroupByBox->setText(names.isEmpty()
-                             ? QStringLiteral("Gruplamak istediğiniz sütun başlığını buraya sürükleyiniz")
-                             : names.join(QStringLiteral("  ›  ")));
-    fGroupByBox->setVisible(v);
+    fSites.GroupByBox->setText(
+        names.isEmpty() ? QStringLiteral("Gruplamak istediğiniz sütun başlığını buraya sürükleyiniz")
+                        : names.join(QStringLiteral("  ›  ")));
+    fSites.GroupByBox->setVisible(v);
 }
 
 bool TcxGridTableView::ShowFilterRow() const {
@@ -1795,9 +1802,9 @@ void TcxGridTableView::SetShowFilterRow(bool v) {
     d->ShowFilterRow = v;
     d->Header->resize(d->Header->width(), d->Header->sizeHint().height());
     d->Header->updateGeometry();
-    fTable->updateGeometry();
+    fSites.Table->updateGeometry();
     // The header's height changed: the table lays its margins out again.
-    fTable->setModel(fTable->model());
+    fSites.Table->setModel(fSites.Table->model());
     rebuildHeader();
     d->Header->LayoutFilterEdits();
 }
@@ -1807,13 +1814,13 @@ QString TcxGridTableView::DefaultNoDataToDisplayInfoText() {
 }
 
 void TcxGridTableView::SetNoDataToDisplayInfoText(const QString& v) {
-    if (fNoDataText == v) return;
-    fNoDataText = v;
-    fTable->viewport()->update();
+    if (fOptions.NoDataText == v) return;
+    fOptions.NoDataText = v;
+    fSites.Table->viewport()->update();
 }
 
 void TcxGridTableView::SetFilterRowInfoText(const QString& v) {
-    fFilterInfoText = v;
+    fOptions.FilterInfoText = v;
     for (QLineEdit* e : d->FilterEdits)
         e->setPlaceholderText(v);
 }
@@ -1825,7 +1832,7 @@ QString TcxGridTableView::FilterCaption() const {
             const QString t = d->FilterTexts[size_t(c->Index())].trimmed();
             if (!t.isEmpty()) parts << QStringLiteral("%1 içinde '%2'").arg(c->fCaption, t);
         }
-    if (!d->Query.IsEmpty()) parts << QStringLiteral("Arama '%1'").arg(fFindPanel->Text().trimmed());
+    if (!d->Query.IsEmpty()) parts << QStringLiteral("Arama '%1'").arg(fSites.FindPanel->Text().trimmed());
     return parts.join(QStringLiteral(" ve "));
 }
 
@@ -1842,27 +1849,27 @@ void TcxGridTableView::SetFilterRowText(TcxGridColumn* column, const QString& te
 }
 
 void TcxGridTableView::SetEditing(bool v) {
-    fEditing = v;
-    fTable->viewport()->update();
+    fOptions.Editing = v;
+    fSites.Table->viewport()->update();
 }
 
 // ---- find panel -----------------------------------------------------------------------------------
 
 QString TcxGridTableView::FindText() const {
-    return fFindPanel->Text();
+    return fSites.FindPanel->Text();
 }
 
 void TcxGridTableView::SetFindText(const QString& text) {
-    fFindPanel->SetText(text);
+    fSites.FindPanel->SetText(text);
 }
 
 void TcxGridTableView::ShowFindPanel() {
-    fFindPanel->ShowAndFocus();
+    fSites.FindPanel->ShowAndFocus();
 }
 
 bool TcxGridTableView::HideFindPanel() {
-    const bool was = fFindPanel->Close();
-    if (was) fTable->setFocus(Qt::OtherFocusReason);
+    const bool was = fSites.FindPanel->Close();
+    if (was) fSites.Table->setFocus(Qt::OtherFocusReason);
     return was;
 }
 
@@ -1880,21 +1887,21 @@ void TcxGridTableView::ClearMasterFilter() {
 // ---- update bracket ---------------------------------------------------------------------------------
 
 void TcxGridTableView::BeginUpdate() {
-    if (fUpdateCount++ == 0) fTable->setUpdatesEnabled(false);
+    if (fUpdate.Count++ == 0) fSites.Table->setUpdatesEnabled(false);
 }
 
 void TcxGridTableView::EndUpdate() {
-    if (fUpdateCount == 0) return;
-    if (--fUpdateCount > 0) return;
-    if (fDirty) arrange();
-    fTable->setUpdatesEnabled(true);
+    if (fUpdate.Count == 0) return;
+    if (--fUpdate.Count > 0) return;
+    if (fUpdate.Dirty) arrange();
+    fSites.Table->setUpdatesEnabled(true);
     d->Footer->update();
 }
 
 void TcxGridTableView::SourceChanged() {
     d->FooterValid = false;
-    if (fUpdateCount > 0) {
-        fDirty = true;
+    if (fUpdate.Count > 0) {
+        fUpdate.Dirty = true;
         return;
     }
     arrange();
@@ -1907,31 +1914,31 @@ void TcxGridTableView::columnsChanged() {
 
 void TcxGridTableView::columnChanged(TcxGridColumn* c, bool rearrange) {
     (void)c;
-    if (fUpdateCount > 0) {
+    if (fUpdate.Count > 0) {
         // The update's end arranges the rows and sets the header up from the columns, once.
-        fDirty = true;
+        fUpdate.Dirty = true;
         return;
     }
     if (rearrange)
         SourceChanged();
     else {
         rebuildHeader();
-        fTable->viewport()->update();
+        fSites.Table->viewport()->update();
         d->Model->headerDataChanged(Qt::Horizontal, 0, std::max(0, ColumnCount() - 1));
     }
     d->Footer->update();
 }
 
 void TcxGridTableView::rebuildHeader() {
-    if (fUpdateCount > 0) {
-        fDirty = true;
+    if (fUpdate.Count > 0) {
+        fUpdate.Dirty = true;
         return;
     }
     for (const auto& c : fColumns)
         if (!d->WidthSet.count(c.get())) c->fWidth = std::max(c->fMinWidth, NaturalWidth(c.get()));
     TcxGridHeader* h = d->Header;
     if (h->count() != ColumnCount()) return;
-    fSyncing = true;
+    fFocus.Syncing = true;
     d->HeaderRebuilding = true;
     for (size_t v = 0; v < d->Order.size(); ++v) {
         const int li = d->Order[v]->Index();
@@ -1946,7 +1953,7 @@ void TcxGridTableView::rebuildHeader() {
         if (c->fVisible && h->sectionSize(li) != w) h->resizeSection(li, w);
     }
     d->HeaderRebuilding = false;
-    fSyncing = false;
+    fFocus.Syncing = false;
     h->LayoutFilterEdits();
     h->viewport()->update();
     d->Footer->update();
@@ -1957,8 +1964,8 @@ std::vector<int> TcxGridTableView::shownWidths() const {
     std::vector<int> w;
     for (const auto& c : fColumns)
         w.push_back(c->fWidth);
-    if (!fColumnAutoWidth) return w;
-    int avail = fTable->viewport()->width();
+    if (!fOptions.ColumnAutoWidth) return w;
+    int avail = fSites.Table->viewport()->width();
     std::vector<TcxGridColumn*> shown;
     for (TcxGridColumn* c : d->Order)
         if (c->fVisible) shown.push_back(c);
@@ -2001,14 +2008,14 @@ std::vector<int> TcxGridTableView::shownWidths() const {
 }
 
 void TcxGridTableView::SetColumnAutoWidth(bool v) {
-    if (fColumnAutoWidth == v) return;
-    fColumnAutoWidth = v;
+    if (fOptions.ColumnAutoWidth == v) return;
+    fOptions.ColumnAutoWidth = v;
     rebuildHeader();
 }
 
 void TcxGridTableView::SetStyleSheet(TcxGridTableViewStyleSheet* v) {
     fStyleSheet = v;
-    fTable->viewport()->update();
+    fSites.Table->viewport()->update();
 }
 
 TcxStyle TcxGridTableView::RowStyle(int rowIndex, bool selected) const {
@@ -2018,7 +2025,7 @@ TcxStyle TcxGridTableView::RowStyle(int rowIndex, bool selected) const {
         return fStyleSheet->Styles.*which;
     };
     if (selected) {
-        const bool active = fTable->hasFocus() || (fFixedTable && fFixedTable->hasFocus());
+        const bool active = fSites.Table->hasFocus() || (fSites.FixedTable && fSites.FixedTable->hasFocus());
         return pick(active ? &TcxGridTableViewStyles::Selection : &TcxGridTableViewStyles::Inactive);
     }
     // data rows are counted from the top of the view, group rows between them included
@@ -2027,7 +2034,7 @@ TcxStyle TcxGridTableView::RowStyle(int rowIndex, bool selected) const {
 }
 
 void TcxGridTableView::SetFooterSummaryValue(int itemIndex, const Variant& value) {
-    if (itemIndex < 0 || itemIndex >= int(fFooterItems.size())) return;
+    if (itemIndex < 0 || itemIndex >= int(fSummaries.Footer.size())) return;
     FooterSummaryValue(itemIndex); // the other items keep their computed values
     d->FooterValues[size_t(itemIndex)] = value;
     d->Footer->update();
@@ -2040,42 +2047,43 @@ void TcxGridTableView::updateFixedView() {
     for (TcxGridColumn* c : d->Order)
         if (c->fVisible && c->fFixed) fixed.push_back(c);
     if (fixed.empty()) {
-        if (fFixedTable) fFixedTable->hide();
+        if (fSites.FixedTable) fSites.FixedTable->hide();
         return;
     }
-    if (!fFixedTable) {
-        fFixedTable = new QTableView(fTable);
-        auto* fixedHeader = new TcxGridHeader(this, fFixedTable);
+    if (!fSites.FixedTable) {
+        fSites.FixedTable = new QTableView(fSites.Table);
+        auto* fixedHeader = new TcxGridHeader(this, fSites.FixedTable);
         fixedHeader->FixedPart = true;
         fixedHeader->setSectionsMovable(false);
-        fFixedTable->setHorizontalHeader(fixedHeader);
-        fFixedTable->setModel(d->Model);
-        fFixedTable->setSelectionModel(fTable->selectionModel());
-        fFixedTable->setItemDelegate(fTable->itemDelegate());
-        fFixedTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-        fFixedTable->setFocusPolicy(Qt::NoFocus);
-        fFixedTable->verticalHeader()->hide();
-        fFixedTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        fFixedTable->verticalHeader()->setDefaultSectionSize(fTable->verticalHeader()->defaultSectionSize());
-        fFixedTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        fFixedTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        fFixedTable->setFrameShape(QFrame::NoFrame);
-        fFixedTable->setWordWrap(false);
-        fFixedTable->setStyleSheet(QString());
-        connect(fTable->verticalScrollBar(), &QScrollBar::valueChanged, fFixedTable->verticalScrollBar(),
-                &QScrollBar::setValue);
-        connect(fFixedTable->verticalScrollBar(), &QScrollBar::valueChanged, fTable->verticalScrollBar(),
-                &QScrollBar::setValue);
-        fFixedTable->viewport()->installEventFilter(this);
+        fSites.FixedTable->setHorizontalHeader(fixedHeader);
+        fSites.FixedTable->setModel(d->Model);
+        fSites.FixedTable->setSelectionModel(fSites.Table->selectionModel());
+        fSites.FixedTable->setItemDelegate(fSites.Table->itemDelegate());
+        fSites.FixedTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+        fSites.FixedTable->setFocusPolicy(Qt::NoFocus);
+        fSites.FixedTable->verticalHeader()->hide();
+        fSites.FixedTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        fSites.FixedTable->verticalHeader()->setDefaultSectionSize(
+            fSites.Table->verticalHeader()->defaultSectionSize());
+        fSites.FixedTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        fSites.FixedTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        fSites.FixedTable->setFrameShape(QFrame::NoFrame);
+        fSites.FixedTable->setWordWrap(false);
+        fSites.FixedTable->setStyleSheet(QString());
+        connect(fSites.Table->verticalScrollBar(), &QScrollBar::valueChanged,
+                fSites.FixedTable->verticalScrollBar(), &QScrollBar::setValue);
+        connect(fSites.FixedTable->verticalScrollBar(), &QScrollBar::valueChanged,
+                fSites.Table->verticalScrollBar(), &QScrollBar::setValue);
+        fSites.FixedTable->viewport()->installEventFilter(this);
     }
     int width = 0;
-    QHeaderView* fh = fFixedTable->horizontalHeader();
+    QHeaderView* fh = fSites.FixedTable->horizontalHeader();
     for (int li = 0; li < ColumnCount(); ++li) {
         TcxGridColumn* c = Columns(li);
         const bool show = c->fVisible && c->fFixed;
-        fFixedTable->setColumnHidden(li, !show);
+        fSites.FixedTable->setColumnHidden(li, !show);
         if (show) {
-            fFixedTable->setColumnWidth(li, c->fWidth);
+            fSites.FixedTable->setColumnWidth(li, c->fWidth);
             width += c->fWidth;
         }
     }
@@ -2084,32 +2092,32 @@ void TcxGridTableView::updateFixedView() {
         if (from != int(v)) fh->moveSection(from, int(v));
     }
     // The fixed columns come first in the body too.
-    fSyncing = true;
+    fFocus.Syncing = true;
     QHeaderView* h = d->Header;
     for (size_t v = 0; v < fixed.size(); ++v) {
         const int from = h->visualIndex(fixed[v]->Index());
         if (from != int(v)) h->moveSection(from, int(v));
     }
-    fSyncing = false;
-    const int top = fTable->frameWidth();
-    fFixedTable->horizontalHeader()->setFixedHeight(d->Header->height());
-    fFixedTable->setGeometry(top, top, width, fTable->viewport()->height() + d->Header->height());
-    fFixedTable->show();
+    fFocus.Syncing = false;
+    const int top = fSites.Table->frameWidth();
+    fSites.FixedTable->horizontalHeader()->setFixedHeight(d->Header->height());
+    fSites.FixedTable->setGeometry(top, top, width, fSites.Table->viewport()->height() + d->Header->height());
+    fSites.FixedTable->show();
     d->Header->LayoutFilterEdits();
 }
 
 // ---- arranging the rows: filter, sort, groups, summaries -----------------------------------------------
 
 void TcxGridTableView::arrange() {
-    fDirty = false;
-    ++fArrangeCount;
+    fUpdate.Dirty = false;
+    ++fUpdate.ArrangeCount;
     TcxGridViewModel* m = d->Model;
     const bool anyFilterRow =
         d->ShowFilterRow && std::any_of(d->FilterTexts.begin(), d->FilterTexts.end(),
                                         [](const QString& t) { return !t.trimmed().isEmpty(); });
     const bool needFilter = !d->Query.IsEmpty() || anyFilterRow || d->MasterOn;
     const bool needSort = !d->SortCols.empty() || !d->GroupCols.empty();
-    int keepRecord = fFocusedRecord;
+    int keepRecord = fFocus.Record;
     if (d->PendingFocus >= 0) keepRecord = d->PendingFocus;
     d->PendingFocus = -1;
     if (BoundView()) {
@@ -2117,7 +2125,7 @@ void TcxGridTableView::arrange() {
         TDataSet* ds = static_cast<TcxGridDBTableView*>(this)->DataSet();
         if (ds && ds->Active()) keepRecord = ds->CurrentIndex();
     }
-    const int keepColumn = fTable->currentIndex().column();
+    const int keepColumn = fSites.Table->currentIndex().column();
     if (needFilter || needSort) {
         // Sorting, grouping and finding cover every record, not only the fetched ones.
         d->Arranging = true;
@@ -2130,11 +2138,11 @@ void TcxGridTableView::arrange() {
         d->Arranging = false;
     }
     std::vector<int> keepSelected;
-    if (fMultiSelect)
-        for (const QModelIndex& i : fTable->selectionModel()->selectedRows())
+    if (fOptions.MultiSelect)
+        for (const QModelIndex& i : fSites.Table->selectionModel()->selectedRows())
             if (m->RecordOfRow(i.row()) >= 0) keepSelected.push_back(m->RecordOfRow(i.row()));
 
-    fSyncing = true;
+    fFocus.Syncing = true;
     d->SelectedValid = false;
     m->BeginReset();
     m->Groups.clear();
@@ -2249,18 +2257,18 @@ void TcxGridTableView::arrange() {
                     };
                 build(0, 0, int(m->Records.size()), -1, QString());
                 // Group summaries, once per arrangement.
-                if (!fGroupItems.empty()) {
+                if (!fSummaries.Group.empty()) {
                     d->GroupValues.resize(m->Groups.size());
                     for (size_t g = 0; g < m->Groups.size(); ++g) {
                         std::vector<TGridSummaryAccumulator> acc;
-                        for (const auto& it : fGroupItems)
+                        for (const auto& it : fSummaries.Group)
                             acc.emplace_back(it.Kind, GridValueKind(ColumnValueType(it.Column)));
                         for (int p = m->Groups[g].Begin; p < m->Groups[g].End; ++p) {
                             const int rec = m->Records[size_t(p)];
-                            for (size_t k = 0; k < fGroupItems.size(); ++k)
-                                acc[k].Add(fGroupItems[k].Kind == skCount
+                            for (size_t k = 0; k < fSummaries.Group.size(); ++k)
+                                acc[k].Add(fSummaries.Group[k].Kind == skCount
                                                ? Variant(1)
-                                               : Value(rec, fGroupItems[k].Column->Index()));
+                                               : Value(rec, fSummaries.Group[k].Column->Index()));
                         }
                         for (const auto& a : acc)
                             d->GroupValues[g].push_back(a.Result());
@@ -2271,11 +2279,11 @@ void TcxGridTableView::arrange() {
         m->Flatten();
     }
     m->EndReset();
-    fSyncing = false;
+    fFocus.Syncing = false;
     rebuildHeader();
 
     // The focus stays on its record when it is still shown; else the first row takes it.
-    fSyncing = true;
+    fFocus.Syncing = true;
     int row = m->RowOf(keepRecord);
     if (row < 0 && keepRecord >= 0 && !m->Groups.empty()) {
         // A record in a collapsed group: its outermost closed group row takes the focus.
@@ -2287,26 +2295,26 @@ void TcxGridTableView::arrange() {
         for (int r = 0; closed >= 0 && r < m->RowTotal(); ++r)
             if (m->GroupOfRow(r) == closed) row = r;
     }
-    fSyncing = false;
+    fFocus.Syncing = false;
     if (row < 0 && RowCount() > 0) row = 0;
     if (row >= 0) {
-        fSyncing = true;
-        const int col = keepColumn >= 0 ? keepColumn : (fFocusedColumn ? fFocusedColumn->Index() : 0);
-        fTable->selectionModel()->setCurrentIndex(m->index(row, GorunurSutun(fTable, col)),
-                                                  QItemSelectionModel::ClearAndSelect |
-                                                      QItemSelectionModel::Rows);
+        fFocus.Syncing = true;
+        const int col = keepColumn >= 0 ? keepColumn : (fFocus.Column ? fFocus.Column->Index() : 0);
+        fSites.Table->selectionModel()->setCurrentIndex(m->index(row, GorunurSutun(fSites.Table, col)),
+                                                        QItemSelectionModel::ClearAndSelect |
+                                                            QItemSelectionModel::Rows);
         for (int rec : keepSelected) {
             const int r = m->RowOf(rec);
             if (r >= 0 && r != row)
-                fTable->selectionModel()->select(m->index(r, 0),
-                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                fSites.Table->selectionModel()->select(m->index(r, 0), QItemSelectionModel::Select |
+                                                                           QItemSelectionModel::Rows);
         }
-        fSyncing = false;
+        fFocus.Syncing = false;
     }
-    if (m->RecordOfRow(row) != fFocusedRecord || row < 0) {
+    if (m->RecordOfRow(row) != fFocus.Record || row < 0) {
         if (row < 0) {
-            const int prev = fFocusedRecord;
-            fFocusedRecord = -1;
+            const int prev = fFocus.Record;
+            fFocus.Record = -1;
             if (prev != -1) {
                 if (OnFocusedRecordChanged) OnFocusedRecordChanged(this, prev, -1);
                 emit FocusedRecordChanged(prev, -1);
@@ -2350,21 +2358,21 @@ QMenu* TcxGridTableView::CreateHeaderMenu(TcxGridColumn* column, QWidget* parent
         else
             m->addAction(QStringLiteral("Gruplamadan Çıkar"), this, [column] { column->SetGroupIndex(-1); });
         m->addAction(QStringLiteral("Gruplama Kutusu"), this, [this] {
-             SetShowGroupByBox(!fShowGroupByBox);
+             SetShowGroupByBox(!fOptions.ShowGroupByBox);
          })->setCheckable(true);
-        m->actions().last()->setChecked(fShowGroupByBox);
+        m->actions().last()->setChecked(fOptions.ShowGroupByBox);
         m->addSeparator();
     }
     if (column) {
         m->addAction(QStringLiteral("En Uygun Genişlik"), this, [column] { column->ApplyBestFit(); });
-        if (fQuickCustomization)
+        if (fOptions.QuickCustomization)
             m->addAction(QStringLiteral("Bu Sütunu Gizle"), this, [column] {
                  column->SetVisible(false);
              })->setEnabled(column->Visible() && VisibleColumnCount() > 1);
     }
-    if (fQuickCustomization)
+    if (fOptions.QuickCustomization)
         m->addAction(QStringLiteral("Sütun Seçici"), this, [this] { ShowColumnChooser(); });
-    if (fQuickCustomization && BandCount() > 0) {
+    if (fOptions.QuickCustomization && BandCount() > 0) {
         QMenu* bantlar = m->addMenu(QStringLiteral("Bantlar"));
         for (int i = 0; i < BandCount(); ++i) {
             QAction* a = bantlar->addAction(fBands[size_t(i)].Caption, this,
@@ -2383,16 +2391,16 @@ QMenu* TcxGridTableView::CreateHeaderMenu(TcxGridColumn* column, QWidget* parent
         filter->setChecked(ShowFilterRow());
     }
     QAction* footer =
-        m->addAction(QStringLiteral("Alt Bilgi"), this, [this] { SetShowFooter(!fShowFooter); });
+        m->addAction(QStringLiteral("Alt Bilgi"), this, [this] { SetShowFooter(!fOptions.ShowFooter); });
     footer->setCheckable(true);
-    footer->setChecked(fShowFooter);
+    footer->setChecked(fOptions.ShowFooter);
     return m;
 }
 
 // ---- quick column customisation ----------------------------------------------------------------
 
 void TcxGridTableView::SetColumnsQuickCustomization(bool v) {
-    fQuickCustomization = v;
+    fOptions.QuickCustomization = v;
     d->Header->setSectionsMovable(v);
     if (!v && d->Chooser) d->Chooser->close();
 }
@@ -2444,7 +2452,7 @@ QWidget* ShowColumnChooserWindow(QWidget* Owner, QPointer<QWidget>& Window,
 }
 
 QWidget* TcxGridTableView::ShowColumnChooser() {
-    if (!fQuickCustomization) return nullptr;
+    if (!fOptions.QuickCustomization) return nullptr;
     // In the view's order, hidden columns where they were.
     std::vector<TcxColumnChooserItem> items;
     for (TcxGridColumn* c : d->Order)
@@ -2487,33 +2495,34 @@ bool TcxGridTableView::handleKey(QKeyEvent* e) {
         ShowFindPanel();
         return true;
     }
-    if (key == Qt::Key_Escape && fFindPanel->isVisible()) {
+    if (key == Qt::Key_Escape && fSites.FindPanel->isVisible()) {
         HideFindPanel();
         return true;
     }
     bool handled = false;
     if (OnKeyDown) OnKeyDown(this, key, mods, handled);
     if (handled) return true;
-    const int row = fTable->currentIndex().row();
-    if (IncSearch && IncSearchItem && (!fEditing || IncSearchItem->ReadOnly())) {
+    const int row = fSites.Table->currentIndex().row();
+    if (IncSearch && IncSearchItem && (!fOptions.Editing || IncSearchItem->ReadOnly())) {
         const QString typed = e->text();
         const bool letter =
             !typed.isEmpty() && typed.at(0).isPrint() && !(mods & (Qt::ControlModifier | Qt::AltModifier));
-        if (letter || (key == Qt::Key_Backspace && !fIncText.isEmpty())) {
-            const QString wanted = letter ? fIncText + typed : fIncText.left(fIncText.size() - 1);
+        if (letter || (key == Qt::Key_Backspace && !fFocus.IncText.isEmpty())) {
+            const QString wanted =
+                letter ? fFocus.IncText + typed : fFocus.IncText.left(fFocus.IncText.size() - 1);
             const QString folded = TurkishCollation::Fold(wanted);
             for (int r = 0; r < RowCount(); ++r) {
                 const int rec = RowRecordIndex(r);
                 if (rec < 0) continue;
                 if (TurkishCollation::Fold(DisplayText(rec, IncSearchItem->Index())).startsWith(folded)) {
-                    fIncText = wanted;
+                    fFocus.IncText = wanted;
                     SetFocusedRowIndex(r);
                     break;
                 }
             }
             return true; // a letter that finds nothing is swallowed, not typed into a cell
         }
-        fIncText.clear();
+        fFocus.IncText.clear();
     }
     const int g = d->Model->GroupOfRow(row);
     if (g >= 0) {
@@ -2533,7 +2542,7 @@ bool TcxGridTableView::handleKey(QKeyEvent* e) {
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && GoToNextCellOnEnter && row >= 0) {
         // The next visible column to the right; past the last one, the first of the next row.
-        const int cur = fTable->currentIndex().column();
+        const int cur = fSites.Table->currentIndex().column();
         std::vector<int> visible;
         for (int v = 0; v < d->Header->count(); ++v) {
             const int li = d->Header->logicalIndex(v);
@@ -2549,33 +2558,35 @@ bool TcxGridTableView::handleKey(QKeyEvent* e) {
         } else {
             nextCol = *(it + 1);
         }
-        fTable->selectionModel()->setCurrentIndex(d->Model->index(nextRow, nextCol),
-                                                  QItemSelectionModel::ClearAndSelect |
-                                                      QItemSelectionModel::Rows);
-        fTable->scrollTo(d->Model->index(nextRow, nextCol));
+        fSites.Table->selectionModel()->setCurrentIndex(d->Model->index(nextRow, nextCol),
+                                                        QItemSelectionModel::ClearAndSelect |
+                                                            QItemSelectionModel::Rows);
+        fSites.Table->scrollTo(d->Model->index(nextRow, nextCol));
         return true;
     }
     return false;
 }
 
 bool TcxGridTableView::eventFilter(QObject* o, QEvent* e) {
-    if (o == fTable && e->type() == QEvent::KeyPress) {
+    if (o == fSites.Table && e->type() == QEvent::KeyPress) {
         if (handleKey(static_cast<QKeyEvent*>(e))) return true;
     }
-    if (o == fTable && e->type() == QEvent::ShortcutOverride) {
+    if (o == fSites.Table && e->type() == QEvent::ShortcutOverride) {
         auto* k = static_cast<QKeyEvent*>(e);
         if ((k->key() == Qt::Key_F && (k->modifiers() & Qt::ControlModifier)) ||
-            (k->key() == Qt::Key_Escape && fFindPanel->isVisible())) {
+            (k->key() == Qt::Key_Escape && fSites.FindPanel->isVisible())) {
             e->accept();
             return true;
         }
     }
-    if (fFixedTable && o == fFixedTable->viewport() && e->type() == QEvent::Wheel) {
-        QApplication::sendEvent(fTable->viewport(), e);
+    if (fSites.FixedTable && o == fSites.FixedTable->viewport() && e->type() == QEvent::Wheel) {
+        QApplication::sendEvent(fSites.Table->viewport(), e);
         return true;
     }
-    if (o == fTable->viewport() && e->type() == QEvent::Resize && fColumnAutoWidth) rebuildHeader();
-    if (o == fTable->viewport() && e->type() == QEvent::Resize && fFixedTable && fFixedTable->isVisible())
+    if (o == fSites.Table->viewport() && e->type() == QEvent::Resize && fOptions.ColumnAutoWidth)
+        rebuildHeader();
+    if (o == fSites.Table->viewport() && e->type() == QEvent::Resize && fSites.FixedTable &&
+        fSites.FixedTable->isVisible())
         QTimer::singleShot(0, this, &TcxGridTableView::updateFixedView);
     return QWidget::eventFilter(o, e);
 }

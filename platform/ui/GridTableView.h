@@ -195,6 +195,43 @@ struct TcxGridBand {
     std::vector<int> HiddenColumns; // the columns shown when the band was hidden (they come back)
 };
 
+// The parts of a table view's own state, each kept together: its summary items, the widgets it
+// is made of, the options the user sees, its update bracket and its focus.
+struct TcxGridSummaries {
+    std::vector<TcxGridSummaryItem> Footer, Group;
+};
+
+struct TcxGridTableViewSites {
+    QTableView* Table = nullptr;
+    QTableView* FixedTable = nullptr; // the fixed columns at the left, over the table
+    TcxFindPanel* FindPanel = nullptr;
+    QLabel* GroupByBox = nullptr;
+};
+
+struct TcxGridTableViewOptions {
+    bool ShowFooter = false;
+    bool ColumnAutoWidth = false;
+    bool ShowGroupByBox = false;
+    bool MultiSelect = false;
+    bool Editing = true;
+    bool QuickCustomization = true;
+    QString FilterInfoText;
+    QString NoDataText; // the view's default, set when it is made
+};
+
+struct TcxGridUpdateLock {
+    int Count = 0;
+    bool Dirty = false;   // something to arrange when the bracket closes
+    int ArrangeCount = 0; // how many times the rows were arranged
+};
+
+struct TcxGridFocus {
+    int Record = -1;
+    TcxGridColumn* Column = nullptr;
+    bool Syncing = false;
+    QString IncText; // the incremental search's text typed so far
+};
+
 class TcxGridTableView : public QWidget {
     Q_OBJECT
 public:
@@ -258,7 +295,7 @@ public:
     void SetFocusedRowIndex(int rowIndex);
     TcxGridColumn* FocusedColumn() const;
     void SetFocusedColumn(TcxGridColumn* column);
-    bool MultiSelect() const { return fMultiSelect; }
+    bool MultiSelect() const { return fOptions.MultiSelect; }
     void SetMultiSelect(bool v);
     int SelectedRecordCount() const;
     int SelectedRecordIndex(int index) const; // in view order
@@ -269,8 +306,8 @@ public:
     void AddFooterSummary(TcxGridColumn* column, TcxSummaryKind kind, const QString& format = {});
     void AddGroupSummary(TcxGridColumn* column, TcxSummaryKind kind, const QString& format = {});
     void ClearSummaries();
-    const std::vector<TcxGridSummaryItem>& FooterSummaryItems() const { return fFooterItems; }
-    const std::vector<TcxGridSummaryItem>& GroupSummaryItems() const { return fGroupItems; }
+    const std::vector<TcxGridSummaryItem>& FooterSummaryItems() const { return fSummaries.Footer; }
+    const std::vector<TcxGridSummaryItem>& GroupSummaryItems() const { return fSummaries.Group; }
     // Over the filtered records: Currency for money columns (summed exactly), Double for other
     // numbers, an integer for counts; Null when there is nothing to take.
     Variant FooterSummaryValue(int itemIndex) const;
@@ -280,25 +317,25 @@ public:
     Variant GroupSummaryValue(int groupRowIndex, int itemIndex) const;
 
     // ---- options
-    bool ShowFooter() const { return fShowFooter; }
+    bool ShowFooter() const { return fOptions.ShowFooter; }
     void SetShowFooter(bool v);
     // Automatic column widths: the visible columns share the whole width in the ratio of their
     // widths, none below its minimum.
-    bool ColumnAutoWidth() const { return fColumnAutoWidth; }
+    bool ColumnAutoWidth() const { return fOptions.ColumnAutoWidth; }
     void SetColumnAutoWidth(bool v);
     bool ShowHeader() const;
     void SetShowHeader(bool v);
-    bool ShowGroupByBox() const { return fShowGroupByBox; }
+    bool ShowGroupByBox() const { return fOptions.ShowGroupByBox; }
     void SetShowGroupByBox(bool v);
     bool ShowFilterRow() const;
     void SetShowFilterRow(bool v);
-    QString FilterRowInfoText() const { return fFilterInfoText; }
+    QString FilterRowInfoText() const { return fOptions.FilterInfoText; }
     void SetFilterRowInfoText(const QString& v);
     QString FilterRowText(TcxGridColumn* column) const;
     // The text painted in the middle of the rows' area while the view shows no row (none filled,
     // or none left by the filter); empty paints nothing. Every view starts with the kit's text.
     static QString DefaultNoDataToDisplayInfoText();
-    QString NoDataToDisplayInfoText() const { return fNoDataText; }
+    QString NoDataToDisplayInfoText() const { return fOptions.NoDataText; }
     void SetNoDataToDisplayInfoText(const QString& v);
     // The filter in words, for printed lists ("Şehir içinde 'ANK' ve ..."); empty without one.
     QString FilterCaption() const;
@@ -306,7 +343,7 @@ public:
     // Quick column customisation by the user: the column chooser ("Sütun Seçici"), hiding a
     // column from its header's menu and moving columns by their headers. On by default; off, the
     // columns stay as the program arranges them (layouts and code still change them).
-    bool ColumnsQuickCustomization() const { return fQuickCustomization; }
+    bool ColumnsQuickCustomization() const { return fOptions.QuickCustomization; }
     void SetColumnsQuickCustomization(bool v);
     // The column chooser: every column with a tick for its visibility; nullptr while the
     // customisation is off. The last visible column cannot be unticked.
@@ -318,7 +355,7 @@ public:
     bool AllowSorting = true;
     bool AllowGrouping = true;
     bool AllowFiltering = true;
-    bool Editing() const { return fEditing; }
+    bool Editing() const { return fOptions.Editing; }
     void SetEditing(bool v);
     // Enter moves to the next cell (and from the last cell of a row to the next row).
     bool GoToNextCellOnEnter = false;
@@ -328,11 +365,11 @@ public:
     // begins with what was typed (Turkish case); Backspace takes a letter back, moving clears it.
     bool IncSearch = false;
     TcxGridColumn* IncSearchItem = nullptr;
-    QString IncSearchText() const { return fIncText; }
+    QString IncSearchText() const { return fFocus.IncText; }
     QString Name() const { return objectName(); }
 
     // ---- the find panel (Ctrl+F opens it, Esc closes it)
-    TcxFindPanel* FindPanel() const { return fFindPanel; }
+    TcxFindPanel* FindPanel() const { return fSites.FindPanel; }
     QString FindText() const;
     void SetFindText(const QString& text);
     void ShowFindPanel();
@@ -345,7 +382,7 @@ public:
     // ---- update bracket: changes inside are arranged and painted once at the last EndUpdate
     void BeginUpdate();
     void EndUpdate();
-    bool IsUpdateLocked() const { return fUpdateCount > 0; }
+    bool IsUpdateLocked() const { return fUpdate.Count > 0; }
 
     // ---- layout as text: columns (order, width, visibility, captions stay), sort, grouping,
     // summaries and filter row. A text that cannot be read leaves the view as it was; the
@@ -366,9 +403,9 @@ public:
     TcxStyle RowStyle(int rowIndex, bool selected) const;
 
     // ---- the parts, for printers, editors and tests
-    QTableView* Site() const { return fTable; }
+    QTableView* Site() const { return fSites.Table; }
     QAbstractItemModel* ViewModel() const;
-    int ArrangeCount() const { return fArrangeCount; } // how often rows were arranged
+    int ArrangeCount() const { return fUpdate.ArrangeCount; } // how often rows were arranged
 
     // ---- events
     std::function<void(TcxGridTableView* Sender, int PrevRecord, int FocusedRecord)> OnFocusedRecordChanged;
@@ -437,27 +474,12 @@ private:
 
     std::vector<std::unique_ptr<TcxGridColumn>> fColumns;
     std::vector<TcxGridBand> fBands;
-    std::vector<TcxGridSummaryItem> fFooterItems, fGroupItems;
-    QTableView* fTable = nullptr;
-    QTableView* fFixedTable = nullptr;
-    TcxFindPanel* fFindPanel = nullptr;
-    QLabel* fGroupByBox = nullptr;
-    bool fShowFooter = false;
-    bool fColumnAutoWidth = false;
+    TcxGridSummaries fSummaries;
+    TcxGridTableViewSites fSites;
+    TcxGridTableViewOptions fOptions;
+    TcxGridUpdateLock fUpdate;
+    TcxGridFocus fFocus;
     TcxGridTableViewStyleSheet* fStyleSheet = nullptr;
-    bool fShowGroupByBox = false;
-    bool fMultiSelect = false;
-    bool fEditing = true;
-    bool fQuickCustomization = true;
-    QString fFilterInfoText;
-    QString fNoDataText = DefaultNoDataToDisplayInfoText();
-    int fUpdateCount = 0;
-    bool fDirty = false;
-    int fArrangeCount = 0;
-    int fFocusedRecord = -1;
-    TcxGridColumn* fFocusedColumn = nullptr;
-    bool fSyncing = false;
-    QString fIncText;
 };
 
 // A view bound to a data set: one column per field by default (CreateAllColumns), or columns

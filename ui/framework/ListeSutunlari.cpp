@@ -6,20 +6,37 @@
 
 namespace MurvaExpress {
 
+namespace {
+
+// The columns' names begin so: the set-up's prefix, or the view's own name.
+QString Onek(const QWidget* View, const TSutunKurulumu& Kurulum) {
+    return Kurulum.Onek.isNull() ? View->objectName() : Kurulum.Onek;
+}
+
+// A grid's or a tree's column made for the row: named, captioned, typed, formatted and shown as
+// declared; the rest is the view's own. Sira: how many columns were made before it.
+template <class V>
+auto YeniSutun(V* View, const QString& Onek, const TListeSutunu& s, const TSutunKurulumu& Kurulum,
+               qsizetype Sira) {
+    auto* c = View->CreateColumn(Onek + QString::fromLatin1(s.Alan) +
+                                 (Kurulum.SirayaGoreAd ? QString::number(Sira) : QString()));
+    c->SetCaption(QString::fromUtf16(s.Baslik));
+    if (s.Tur && *s.Tur) c->SetValueType(QString::fromLatin1(s.Tur));
+    if (s.Bicim) c->SetDisplayFormat(QString::fromUtf8(s.Bicim));
+    c->SetVisible(s.Gorunur);
+    return c;
+}
+
+} // namespace
+
 QList<TcxGridColumn*> SutunlariKur(TcxGridTableView* View, std::span<const TListeSutunu> Sutunlar,
                                    const TSutunKurulumu& Kurulum) {
-    const QString onek = Kurulum.Onek.isNull() ? View->objectName() : Kurulum.Onek;
+    const QString onek = Onek(View, Kurulum);
     QList<TcxGridColumn*> sutunlar;
     sutunlar.reserve(qsizetype(Sutunlar.size()));
     for (const TListeSutunu& s : Sutunlar) {
         if (!TurunSutunu(s, Kurulum.Tur)) continue;
-        TcxGridColumn* c =
-            View->CreateColumn(onek + QString::fromLatin1(s.Alan) +
-                               (Kurulum.SirayaGoreAd ? QString::number(sutunlar.size()) : QString()));
-        c->SetCaption(QString::fromUtf16(s.Baslik));
-        if (s.Tur && *s.Tur) c->SetValueType(QString::fromLatin1(s.Tur));
-        if (s.Bicim) c->SetDisplayFormat(QString::fromUtf8(s.Bicim));
-        c->SetVisible(s.Gorunur);
+        TcxGridColumn* c = YeniSutun(View, onek, s, Kurulum, sutunlar.size());
         c->SetReadOnly(!s.Duzenlenir);
         // Set once here: measuring every row after a fill would cost as much as the fill. A declared
         // width is never narrower than the caption with the room of its sort mark: the caption is
@@ -37,6 +54,22 @@ QList<TcxGridColumn*> SutunlariKur(TcxGridTableView* View, std::span<const TList
         }
         if (s.Etiket) c->Tag = s.Etiket;
         if (s.Hazirla) s.Hazirla(c);
+        sutunlar << c;
+    }
+    return sutunlar;
+}
+
+QList<TcxTreeListColumn*> SutunlariKur(TcxTreeList* Agac, std::span<const TListeSutunu> Sutunlar,
+                                       const TSutunKurulumu& Kurulum) {
+    const QString onek = Onek(Agac, Kurulum);
+    QList<TcxTreeListColumn*> sutunlar;
+    sutunlar.reserve(qsizetype(Sutunlar.size()));
+    for (const TListeSutunu& s : Sutunlar) {
+        if (!TurunSutunu(s, Kurulum.Tur)) continue;
+        TcxTreeListColumn* c = YeniSutun(Agac, onek, s, Kurulum, sutunlar.size());
+        c->ReadOnly = !s.Duzenlenir;
+        if (s.Genislik > 0) c->SetWidth(s.Genislik);
+        if (s.Etiket) c->Tag = s.Etiket;
         sutunlar << c;
     }
     return sutunlar;

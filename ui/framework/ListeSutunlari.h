@@ -6,6 +6,7 @@
 // unless declared otherwise. A screen of several kinds (income or expense, bank or cash) keeps one
 // table: a row may name the kinds that have it.
 #include "platform/ui/GridTableView.h"
+#include "platform/ui/TreeList.h"
 
 #include <QList>
 #include <QString>
@@ -58,6 +59,12 @@ constexpr bool TurunSutunu(const TListeSutunu& Sutun, int Tur) {
 // and returns them in the same order.
 QList<TcxGridColumn*> SutunlariKur(TcxGridTableView* View, std::span<const TListeSutunu> Sutunlar,
                                    const TSutunKurulumu& Kurulum = {});
+
+// A tree list's columns from the same rows, in order: name (the prefix, null: the tree's name, and the
+// field), caption, value type, visibility, width as declared, display format, tag and typing. Footers,
+// bands and setup routines are the grid's own: a tree's row declares none.
+QList<TcxTreeListColumn*> SutunlariKur(TcxTreeList* Agac, std::span<const TListeSutunu> Sutunlar,
+                                       const TSutunKurulumu& Kurulum = {});
 
 // A run of numbered columns declared once ("Özel Kod 1" to "Özel Kod 10"): the field and the caption
 // hold %1 for the number, counted from 1; the rest is every column's.

@@ -426,7 +426,7 @@ void TvxBazVeriBaglantisi::SetFiltre(bool Value) {
 
 void TvxBazVeriBaglantisi::SetOnFiltrele(const TFilterRecordEvent& Value) {
     fOnFiltrele = Value;
-    if (Value) fDBTablo->OnFilterRecord = Value;
+    if (Value) fDBTablo->Events().OnFilterRecord = Value;
 }
 
 void TvxBazVeriBaglantisi::SetAutoCommit(bool Value) {

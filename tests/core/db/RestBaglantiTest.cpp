@@ -329,7 +329,7 @@ TEST_F(RestTest, ApplyingChanges) {
     QJsonObject cevap{{QStringLiteral("hata"), false}};
     sunucu.Yanit(QStringLiteral("Sorgu_DegisiklikleriUygula"), [&](const auto&) { return cevap; });
     int kaydirma = 0;
-    ds.AfterScroll = [&](TDataSet*) { ++kaydirma; };
+    ds.Events().AfterScroll = [&](TDataSet*) { ++kaydirma; };
     ds.Open();
     EXPECT_EQ(kaydirma, 1);
 

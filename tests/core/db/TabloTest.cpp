@@ -394,7 +394,7 @@ TEST_F(TabloTest, DuzVeriKumesiOlarakArkaUcuGorur) {
     EXPECT_EQ(t.GercekDataSet()->State(), dsInsert);
     d->Cancel();
     int cagri = 0;
-    d->AfterScroll = [&](TDataSet* ds) { cagri += ds == &t; };
+    d->Events().AfterScroll = [&](TDataSet* ds) { cagri += ds == &t; };
     d->First();
     EXPECT_EQ(cagri, 1) << "the back-end's events reach the table's handlers with the table";
 
@@ -452,7 +452,7 @@ TEST_F(TabloTest, IsciIleAcilanTabloModeleAnaIsParcacigindanBildirir) {
     QObject::connect(&model, &QAbstractItemModel::dataChanged, kaydet);
     QObject::connect(&model, &QAbstractItemModel::rowsRemoved, kaydet);
     int acildi = 0;
-    t.AfterOpen = [&](TDataSet* ds) { acildi += ds == &t && QThread::currentThread() == pencere; };
+    t.Events().AfterOpen = [&](TDataSet* ds) { acildi += ds == &t && QThread::currentThread() == pencere; };
     // The window thread keeps working meanwhile and reads the grid.
     QTimer okuyucu;
     QObject::connect(&okuyucu, &QTimer::timeout, [&] {

@@ -16,25 +16,25 @@ struct EventLog {
     QStringList seen;
     void attach(TDataSet& ds) {
         auto rec = [this](const char* name) { return [this, name](TDataSet*) { seen << name; }; };
-        ds.BeforeOpen = rec("BeforeOpen");
-        ds.AfterOpen = rec("AfterOpen");
-        ds.BeforeClose = rec("BeforeClose");
-        ds.AfterClose = rec("AfterClose");
-        ds.BeforeInsert = rec("BeforeInsert");
-        ds.AfterInsert = rec("AfterInsert");
-        ds.BeforeEdit = rec("BeforeEdit");
-        ds.AfterEdit = rec("AfterEdit");
-        ds.BeforePost = rec("BeforePost");
-        ds.AfterPost = rec("AfterPost");
-        ds.BeforeCancel = rec("BeforeCancel");
-        ds.AfterCancel = rec("AfterCancel");
-        ds.BeforeDelete = rec("BeforeDelete");
-        ds.AfterDelete = rec("AfterDelete");
-        ds.BeforeScroll = rec("BeforeScroll");
-        ds.AfterScroll = rec("AfterScroll");
-        ds.BeforeRefresh = rec("BeforeRefresh");
-        ds.AfterRefresh = rec("AfterRefresh");
-        ds.OnNewRecord = rec("OnNewRecord");
+        ds.Events().BeforeOpen = rec("BeforeOpen");
+        ds.Events().AfterOpen = rec("AfterOpen");
+        ds.Events().BeforeClose = rec("BeforeClose");
+        ds.Events().AfterClose = rec("AfterClose");
+        ds.Events().BeforeInsert = rec("BeforeInsert");
+        ds.Events().AfterInsert = rec("AfterInsert");
+        ds.Events().BeforeEdit = rec("BeforeEdit");
+        ds.Events().AfterEdit = rec("AfterEdit");
+        ds.Events().BeforePost = rec("BeforePost");
+        ds.Events().AfterPost = rec("AfterPost");
+        ds.Events().BeforeCancel = rec("BeforeCancel");
+        ds.Events().AfterCancel = rec("AfterCancel");
+        ds.Events().BeforeDelete = rec("BeforeDelete");
+        ds.Events().AfterDelete = rec("AfterDelete");
+        ds.Events().BeforeScroll = rec("BeforeScroll");
+        ds.Events().AfterScroll = rec("AfterScroll");
+        ds.Events().BeforeRefresh = rec("BeforeRefresh");
+        ds.Events().AfterRefresh = rec("AfterRefresh");
+        ds.Events().OnNewRecord = rec("OnNewRecord");
     }
 };
 
@@ -71,11 +71,11 @@ TMemData* newPeople(TMemData& m) {
 
 QList<int> column(TDataSet& ds, const QString& field) {
     QList<int> out;
-    const TBookmark bm = ds.GetBookmark();
+    const TBookmark bm = ds.Bookmarks().Get();
     ds.DisableControls();
     for (ds.First(); !ds.Eof(); ds.Next())
         out << ds.FieldByName(field)->AsInteger();
-    if (ds.BookmarkValid(bm)) ds.GotoBookmark(bm);
+    if (ds.Bookmarks().Valid(bm)) ds.Bookmarks().GoTo(bm);
     ds.EnableControls();
     return out;
 }
@@ -160,7 +160,7 @@ TEST(DataSetEvents, FailedPostKeepsEditStateAndValues) {
     d.FieldByName("AD")->SetAsString(u"Değişti"_qs);
     d.FailPost = [] { throw Exception(u"violation of PRIMARY or UNIQUE KEY constraint"_qs); };
     bool afterPost = false;
-    d.AfterPost = [&](TDataSet*) { afterPost = true; };
+    d.Events().AfterPost = [&](TDataSet*) { afterPost = true; };
     try {
         d.Post();
         FAIL() << "Post must rethrow the back-end's error";
@@ -177,7 +177,7 @@ TEST(DataSetEvents, FailedPostKeepsEditStateAndValues) {
     d.FailPost = [&] {
         if (++attempts == 1) throw Exception("kilit çakışması");
     };
-    d.OnPostError = [](TDataSet*, const Exception&, TDataAction& a) { a = daRetry; };
+    d.Events().OnPostError = [](TDataSet*, const Exception&, TDataAction& a) { a = daRetry; };
     d.Post();
     EXPECT_EQ(attempts, 2);
     EXPECT_EQ(d.State(), dsBrowse);
@@ -188,7 +188,7 @@ TEST(DataSetEvents, FailedPostKeepsEditStateAndValues) {
     d.Edit();
     d.FieldByName("AD")->SetAsString("z");
     d.FailPost = [] { throw Exception("hata"); };
-    d.OnPostError = [](TDataSet*, const Exception&, TDataAction& a) { a = daAbort; };
+    d.Events().OnPostError = [](TDataSet*, const Exception&, TDataAction& a) { a = daAbort; };
     EXPECT_THROW(d.Post(), EAbort);
     EXPECT_EQ(d.State(), dsEdit);
 }
@@ -200,9 +200,9 @@ TEST(DataSetEvents, FailedDeleteKeepsTheRow) {
     d.Next();
     d.FailDelete = [] { throw Exception(u"FOREIGN KEY"_qs); };
     bool afterDelete = false;
-    d.AfterDelete = [&](TDataSet*) { afterDelete = true; };
+    d.Events().AfterDelete = [&](TDataSet*) { afterDelete = true; };
     QString seen;
-    d.OnDeleteError = [&](TDataSet*, const Exception& e, TDataAction&) { seen = e.message(); };
+    d.Events().OnDeleteError = [&](TDataSet*, const Exception& e, TDataAction&) { seen = e.message(); };
     EXPECT_THROW(d.Delete(), Exception);
     EXPECT_EQ(seen, u"FOREIGN KEY"_qs);
     EXPECT_FALSE(afterDelete);
@@ -406,7 +406,7 @@ TEST(DataSetFields, CalculatedAndLookupFields) {
     plaka->LookupDataSet = &cities;
     plaka->LookupKeyFields = "SEHIR";
     plaka->LookupResultField = "PLAKA";
-    m.OnCalcFields = [](TDataSet* ds) {
+    m.Events().OnCalcFields = [](TDataSet* ds) {
         ds->FieldByName("ETIKET")->SetAsString(ds->FieldByName("AD")->AsString() + "/" +
                                                ds->FieldByName("KOD")->AsString());
     };
@@ -453,22 +453,22 @@ TEST(DataSetSearch, LocateLookupAndBookmarks) {
 
     m.First();
     m.Next();
-    TBookmark b2 = m.GetBookmark();
+    TBookmark b2 = m.Bookmarks().Get();
     m.Last();
-    TBookmark bLast = m.GetBookmark();
-    EXPECT_LT(m.CompareBookmarks(b2, bLast), 0);
-    EXPECT_EQ(m.CompareBookmarks(bLast, b2), 1);
-    EXPECT_EQ(m.CompareBookmarks(b2, b2), 0);
-    m.GotoBookmark(b2);
+    TBookmark bLast = m.Bookmarks().Get();
+    EXPECT_LT(m.Bookmarks().Compare(b2, bLast), 0);
+    EXPECT_EQ(m.Bookmarks().Compare(bLast, b2), 1);
+    EXPECT_EQ(m.Bookmarks().Compare(b2, b2), 0);
+    m.Bookmarks().GoTo(b2);
     EXPECT_EQ(m.FieldByName("AD")->AsString(), "Mehmet");
     m.SortOn("KOD"); // a bookmark survives sorting
-    EXPECT_TRUE(m.BookmarkValid(b2));
-    m.GotoBookmark(bLast);
+    EXPECT_TRUE(m.Bookmarks().Valid(b2));
+    m.Bookmarks().GoTo(bLast);
     EXPECT_EQ(m.FieldByName("KOD")->AsInteger(), 4);
     m.Delete();
-    EXPECT_FALSE(m.BookmarkValid(bLast));
-    EXPECT_THROW(m.GotoBookmark(bLast), EDatabaseError);
-    m.FreeBookmark(b2);
+    EXPECT_FALSE(m.Bookmarks().Valid(bLast));
+    EXPECT_THROW(m.Bookmarks().GoTo(bLast), EDatabaseError);
+    TDataSetBookmarks::Free(b2);
     EXPECT_TRUE(b2.isNull());
 }
 
@@ -512,7 +512,7 @@ TEST(DataSetSearch, FilterExpressions) {
 
     // OnFilterRecord on its own, and a posted row that leaves the filter.
     m.SetFilter("");
-    m.OnFilterRecord = [](TDataSet* ds, bool& accept) {
+    m.Events().OnFilterRecord = [](TDataSet* ds, bool& accept) {
         accept = ds->FieldByName("KOD")->AsInteger() % 2 == 1;
     };
     m.SetFiltered(true);

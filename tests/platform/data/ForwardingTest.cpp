@@ -69,8 +69,8 @@ TEST(Forwarding, PlainDataSetSeesTheTarget) {
     TLinkLog link;
     link.SetDataSet(d);
     QStringList events;
-    d->AfterScroll = [&](TDataSet* s) { events << (s == &face ? "face" : "other"); };
-    back.AfterScroll = [&](TDataSet* s) { events << (s == &back ? "back" : "other"); };
+    d->Events().AfterScroll = [&](TDataSet* s) { events << (s == &face ? "face" : "other"); };
+    back.Events().AfterScroll = [&](TDataSet* s) { events << (s == &back ? "back" : "other"); };
 
     d->Open();
     EXPECT_TRUE(d->Active());
@@ -103,7 +103,7 @@ TEST(Forwarding, PlainDataSetSeesTheTarget) {
     // An error event on the face answers the target's failure.
     back.FailDelete = [] { throw EDatabaseError(QStringLiteral("silinemez")); };
     TDataSet* sender = nullptr;
-    d->OnDeleteError = [&](TDataSet* s, const Exception&, TDataAction& a) {
+    d->Events().OnDeleteError = [&](TDataSet* s, const Exception&, TDataAction& a) {
         sender = s;
         a = daAbort;
     };
@@ -173,7 +173,7 @@ TEST(Forwarding, WorkerOpenAndFetchTellTheModelOnItsThread) {
     QObject::connect(&model, &QAbstractItemModel::dataChanged, onThread);
     QObject::connect(&model, &QAbstractItemModel::layoutChanged, onThread);
     int afterOpen = 0;
-    face.AfterOpen = [&](TDataSet*) { afterOpen += QThread::currentThread() == gui; };
+    face.Events().AfterOpen = [&](TDataSet*) { afterOpen += QThread::currentThread() == gui; };
 
     // While the worker runs, this thread re-enters the model and the data set.
     int reads = 0, refused = 0;

@@ -689,7 +689,9 @@ TEST_F(DataSetGrid, FocusedRecordIsTheCurrentRecord) {
     EXPECT_EQ(view.Site()->currentIndex().row(), view.ViewModel()->rowCount() - 1 - 3); // C001: 4th of 7
 
     // A record the data set will not leave keeps the focus, and the screen hears why.
-    ds.BeforeScroll = [](TDataSet*) { throw EDatabaseError(QStringLiteral("Kayıt kaydedilemedi.")); };
+    ds.Events().BeforeScroll = [](TDataSet*) {
+        throw EDatabaseError(QStringLiteral("Kayıt kaydedilemedi."));
+    };
     QString told;
     view.OnDataError = [&](TcxGridTableView*, const Exception& e) { told = e.message(); };
     const int row = view.Site()->currentIndex().row();
@@ -698,7 +700,7 @@ TEST_F(DataSetGrid, FocusedRecordIsTheCurrentRecord) {
     EXPECT_EQ(ds.FieldByName(QStringLiteral("KODU"))->AsString(), QStringLiteral("C001"));
     EXPECT_EQ(view.FocusedRecordIndex(), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.Site()->currentIndex().row() == row; }, 5000));
-    ds.BeforeScroll = nullptr;
+    ds.Events().BeforeScroll = nullptr;
 }
 
 TEST_F(DataSetGrid, ReadsThroughTheDataSetAndFollowsItsChanges) {

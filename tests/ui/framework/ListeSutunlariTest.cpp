@@ -164,3 +164,38 @@ TEST(TurluSutunlar, NamesByPlaceCountOnlyTheKindsColumns) {
         EXPECT_EQ(adlar, d.Adlar) << d.Tur;
     }
 }
+
+// A tree list takes the same rows: named after the tree, the declared width as it stands, read-only
+// unless typed into, and only the rows of the tree's kind.
+TEST(AgacSutunlari, TheTreesColumnsFromTheRowsOfItsKind) {
+    TcxTreeList t;
+    t.setObjectName(QStringLiteral("lstNot"));
+    static const TListeSutunu kSutunlar[] = {
+        {.Alan = "BASLIK", .Baslik = u"Başlık Metni", .Tur = "", .Genislik = 20},
+        {.Alan = "TUTAR",
+         .Baslik = u"Tutar",
+         .Tur = "Currency",
+         .Gorunur = false,
+         .Bicim = ",0.00",
+         .Etiket = 3,
+         .Duzenlenir = true},
+        {.Alan = "YALNIZ_IKI", .Baslik = u"İki", .Turler = SutunTurleri(2)},
+    };
+    const QList<TcxTreeListColumn*> s = SutunlariKur(&t, kSutunlar, {.Tur = 1});
+    ASSERT_EQ(s.size(), 2);
+    ASSERT_EQ(t.ColumnCount(), 2);
+    EXPECT_EQ(s[0]->Name(), QStringLiteral("lstNotBASLIK"));
+    EXPECT_EQ(s[0]->Caption(), QStringLiteral("Başlık Metni"));
+    EXPECT_EQ(s[0]->Width(), 20);
+    EXPECT_TRUE(s[0]->ValueType().isEmpty());
+    EXPECT_TRUE(s[0]->ReadOnly);
+    EXPECT_TRUE(s[0]->Visible());
+    EXPECT_EQ(s[1]->Index(), 1);
+    EXPECT_EQ(s[1]->ValueType(), QStringLiteral("Currency"));
+    EXPECT_EQ(s[1]->DisplayFormat(), QStringLiteral(",0.00"));
+    EXPECT_FALSE(s[1]->Visible());
+    EXPECT_FALSE(s[1]->ReadOnly);
+    EXPECT_EQ(s[1]->Tag, 3);
+    EXPECT_EQ(SutunlariKur(&t, kSutunlar, {.Onek = QStringLiteral("")})[2]->Name(),
+              QStringLiteral("YALNIZ_IKI"));
+}
