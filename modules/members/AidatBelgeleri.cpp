@@ -377,7 +377,8 @@ TAcilisBakiyesi AcilisBakiyesiOku(fb::Database& Db, int UyeNo) {
     a.IslemID = id;
     if (!o.Q.Eof()) {
         a.Tarih = Gun(o.Q, "TARIH");
-        a.BakiyeTipi = KirpikMetin(o.Q, "KOD").isEmpty() ? -1 : Donusumler::MetniTamsayiyaCevir(KirpikMetin(o.Q, "KOD"));
+        a.BakiyeTipi =
+            KirpikMetin(o.Q, "KOD").isEmpty() ? -1 : Donusumler::MetniTamsayiyaCevir(KirpikMetin(o.Q, "KOD"));
         a.Tutar = Para(o.Q, "TUTAR");
         a.DovizCinsi = Tamsayi(o.Q, "DOVIZ_CINSI");
         a.DovizTutar = Para(o.Q, "DOVIZ_TUTAR");

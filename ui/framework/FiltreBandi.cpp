@@ -147,8 +147,8 @@ QWidget* TFiltreBandi::Yerlestir(const void* Anahtar, const TSatir& s, QWidget* 
         if (!s.Olustur) Ayarla(e, s);
         Adlandir(e, s);
         const bool esit = s.Bayraklar & fbEsit;
-        if (!((s.Bayraklar & fbYanina) && Yanina(form, e, s.Bayraklar & (fbGenis | fbEsit) ? 1 : 0, esit,
-                                                 s.Bayraklar & fbSonaBosluk)) &&
+        if (!((s.Bayraklar & fbYanina) &&
+              Yanina(form, e, s.Bayraklar & (fbGenis | fbEsit) ? 1 : 0, esit, s.Bayraklar & fbSonaBosluk)) &&
             !((s.Bayraklar & fbYanAlana) && YanAlana(form, e))) {
             if (s.Bayraklar & fbBosEtiket)
                 form->addRow(QString(), e);

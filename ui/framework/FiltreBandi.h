@@ -70,7 +70,7 @@ enum TFiltreBayragi : unsigned {
     // the label column (a check box beside a check box)
     fbYanAlana = 64,
     fbEsit = 128, // with fbYanina: the line's editors share its room evenly (two quantities side by side)
-    fbDuz = 256, // a button without its frame, as a link
+    fbDuz = 256,  // a button without its frame, as a link
     fbSonaBosluk = 512, // with fbYanina: the room the line leaves stays empty after it
 };
 

@@ -105,5 +105,4 @@ QList<TcxGridColumn*> SutunlariKur(F& Cerceve, TcxGridTableView* View, const TUy
     return sutunlar;
 }
 
-
 } // namespace MurvaExpress
