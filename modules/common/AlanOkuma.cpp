@@ -41,11 +41,19 @@ TDateTime Gun(const fb::SqlVar* f) {
     return Dolu(f) ? TDateTime(std::floor(f->AsDateTime().value)) : TDateTime();
 }
 
+QString Metin(fb::Statement& Q, const char* Ad) {
+    return Metin(Bul(Q, Ad));
+}
 QString KirpikMetin(fb::Statement& Q, const char* Ad) {
     return KirpikMetin(Bul(Q, Ad));
 }
 Currency Para(fb::Statement& Q, const char* Ad) {
     return Para(Bul(Q, Ad));
+}
+std::optional<Currency> BosPara(fb::Statement& Q, const char* Ad) {
+    const fb::Field* f = Bul(Q, Ad);
+    if (!Dolu(f)) return std::nullopt;
+    return f->AsCurrency();
 }
 double Ondalik(fb::Statement& Q, const char* Ad) {
     return Ondalik(Bul(Q, Ad));
@@ -53,8 +61,15 @@ double Ondalik(fb::Statement& Q, const char* Ad) {
 int Tamsayi(fb::Statement& Q, const char* Ad, int Bos) {
     return Tamsayi(Bul(Q, Ad), Bos);
 }
+TDateTime Zaman(fb::Statement& Q, const char* Ad) {
+    return Zaman(Bul(Q, Ad));
+}
 TDateTime Gun(fb::Statement& Q, const char* Ad) {
     return Gun(Bul(Q, Ad));
+}
+QDate Takvim(fb::Statement& Q, const char* Ad) {
+    const fb::Field* f = Bul(Q, Ad);
+    return Dolu(f) ? f->AsDateTime().toQDate() : QDate();
 }
 
 void ZamanYaz(fb::Param* P, TDateTime T) {
