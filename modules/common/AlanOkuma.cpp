@@ -41,6 +41,10 @@ TDateTime Gun(const fb::SqlVar* f) {
     return Dolu(f) ? TDateTime(std::floor(f->AsDateTime().value)) : TDateTime();
 }
 
+QDate Takvim(const fb::SqlVar* f) {
+    return Dolu(f) ? f->AsDateTime().toQDate() : QDate();
+}
+
 QString Metin(fb::Statement& Q, const char* Ad) {
     return Metin(Bul(Q, Ad));
 }
@@ -68,8 +72,7 @@ TDateTime Gun(fb::Statement& Q, const char* Ad) {
     return Gun(Bul(Q, Ad));
 }
 QDate Takvim(fb::Statement& Q, const char* Ad) {
-    const fb::Field* f = Bul(Q, Ad);
-    return Dolu(f) ? f->AsDateTime().toQDate() : QDate();
+    return Takvim(Bul(Q, Ad));
 }
 
 void ZamanYaz(fb::Param* P, TDateTime T) {

@@ -25,6 +25,7 @@ int Tamsayi(const fb::SqlVar* f, int Bos = 0);
 double Ondalik(const fb::SqlVar* f);
 TDateTime Zaman(const fb::SqlVar* f); // the date with its time
 TDateTime Gun(const fb::SqlVar* f);   // the date without its time
+QDate Takvim(const fb::SqlVar* f);    // the day, an invalid QDate when null
 
 // The same, by the column's name in the statement's row.
 QString Metin(fb::Statement& Q, const char* Ad);
