@@ -3,6 +3,7 @@
 #include "core/lib/Cevirmeler.h"
 #include "core/lib/Donusumler.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -18,6 +19,7 @@ using Cevirmeler::SifirsaBir;
 using Donusumler::TutarYuvarlaCurrency;
 
 using namespace AcilisFisiOrtak;
+using namespace AlanOkuma;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/DonusumlerAdres.h"
 #include "core/lib/KitaplikMuhasebeKodu.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/LogYazici.h"
 #include "modules/common/SorguKapsami.h"
 #include "modules/documents/HesapPlaniEkleri.h"
@@ -248,12 +249,11 @@ int OlmayanMuhasebeKodlariniOlustur(fb::Database& Db, const QList<int>& IDler, c
             oku.ExecQuery();
             QString kodu;
             if (!oku.Eof()) {
-                const auto metin = [&](int k) {
-                    return oku.Fields(k)->IsNull() ? QString() : oku.Fields(k)->AsString().trimmed();
-                };
-                kodu = metin(0);
-                const QString unvan = metin(1), grup = metin(3), muhasebe = metin(4);
-                const int tip = oku.Fields(2)->IsNull() ? 0 : oku.Fields(2)->AsInteger();
+                using namespace AlanOkuma;
+                kodu = KirpikMetin(oku.Fields(0));
+                const QString unvan = KirpikMetin(oku.Fields(1)), grup = KirpikMetin(oku.Fields(3)),
+                              muhasebe = KirpikMetin(oku.Fields(4));
+                const int tip = Tamsayi(oku.Fields(2));
                 oku.Close();
                 const QString ana = AnaHesap(tip);
                 if (muhasebe.isEmpty() && !ana.isEmpty()) {

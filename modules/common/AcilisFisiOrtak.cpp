@@ -1,27 +1,14 @@
 #include "modules/common/AcilisFisiOrtak.h"
 
 #include "core/lib/Cevirmeler.h"
+#include "modules/common/AlanOkuma.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
 #include <QSet>
-#include <cmath>
 
 namespace AcilisFisiOrtak {
-
-QString Metin(fb::Field* f) {
-    return f->IsNull() ? QString() : f->AsString();
-}
-Currency Para(fb::Field* f) {
-    return f->IsNull() ? Currency() : f->AsCurrency();
-}
-int Tamsayi(fb::Field* f) {
-    return f->IsNull() ? 0 : f->AsInteger();
-}
-TDateTime Gun(fb::Field* f) {
-    return f->IsNull() ? TDateTime() : TDateTime(std::floor(f->AsDate().value));
-}
 
 void AcilislariOku(fb::Database& Db, const TAcilisOkumasi& Okuma) {
     fb::Transaction tr(&Db);
@@ -35,7 +22,7 @@ void AcilislariOku(fb::Database& Db, const TAcilisOkumasi& Okuma) {
         q.ExecQuery();
         QSet<QString> okunan;
         for (; !q.Eof(); q.Next()) {
-            QString kod = Metin(q.Fields(0));
+            QString kod = AlanOkuma::Metin(q.Fields(0));
             if (Okuma.KodKirp) kod = kod.trimmed();
             if (okunan.contains(kod)) continue; // the first opening of the card
             okunan.insert(kod);

@@ -11,7 +11,6 @@
 
 namespace fb {
 class Database;
-class Field;
 class Statement;
 } // namespace fb
 
@@ -19,12 +18,6 @@ namespace AcilisFisiOrtak {
 
 // The kind of an opening document.
 constexpr int ikAcilisDegeri = 55;
-
-// A field's value, empty or 0 when it is null; a date without its time.
-QString Metin(fb::Field* f);
-Currency Para(fb::Field* f);
-int Tamsayi(fb::Field* f);
-TDateTime Gun(fb::Field* f);
 
 // What a slip reads, in one read transaction: first AcilisSql, the grouped rows of the opening
 // documents with the card's code first (its :KOD the kind of the openings, its :TABLO the row code

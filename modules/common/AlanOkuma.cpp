@@ -41,11 +41,23 @@ TDateTime Gun(const fb::SqlVar* f) {
     return Dolu(f) ? TDateTime(std::floor(f->AsDateTime().value)) : TDateTime();
 }
 
+QDate Takvim(const fb::SqlVar* f) {
+    return Dolu(f) ? f->AsDateTime().toQDate() : QDate();
+}
+
+QString Metin(fb::Statement& Q, const char* Ad) {
+    return Metin(Bul(Q, Ad));
+}
 QString KirpikMetin(fb::Statement& Q, const char* Ad) {
     return KirpikMetin(Bul(Q, Ad));
 }
 Currency Para(fb::Statement& Q, const char* Ad) {
     return Para(Bul(Q, Ad));
+}
+std::optional<Currency> BosPara(fb::Statement& Q, const char* Ad) {
+    const fb::Field* f = Bul(Q, Ad);
+    if (!Dolu(f)) return std::nullopt;
+    return f->AsCurrency();
 }
 double Ondalik(fb::Statement& Q, const char* Ad) {
     return Ondalik(Bul(Q, Ad));
@@ -53,8 +65,14 @@ double Ondalik(fb::Statement& Q, const char* Ad) {
 int Tamsayi(fb::Statement& Q, const char* Ad, int Bos) {
     return Tamsayi(Bul(Q, Ad), Bos);
 }
+TDateTime Zaman(fb::Statement& Q, const char* Ad) {
+    return Zaman(Bul(Q, Ad));
+}
 TDateTime Gun(fb::Statement& Q, const char* Ad) {
     return Gun(Bul(Q, Ad));
+}
+QDate Takvim(fb::Statement& Q, const char* Ad) {
+    return Takvim(Bul(Q, Ad));
 }
 
 void ZamanYaz(fb::Param* P, TDateTime T) {

@@ -5,7 +5,10 @@
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 
+#include <QDate>
 #include <QString>
+
+#include <optional>
 
 namespace fb {
 class Param;
@@ -22,13 +25,18 @@ int Tamsayi(const fb::SqlVar* f, int Bos = 0);
 double Ondalik(const fb::SqlVar* f);
 TDateTime Zaman(const fb::SqlVar* f); // the date with its time
 TDateTime Gun(const fb::SqlVar* f);   // the date without its time
+QDate Takvim(const fb::SqlVar* f);    // the day, an invalid QDate when null
 
 // The same, by the column's name in the statement's row.
+QString Metin(fb::Statement& Q, const char* Ad);
 QString KirpikMetin(fb::Statement& Q, const char* Ad);
 Currency Para(fb::Statement& Q, const char* Ad);
+std::optional<Currency> BosPara(fb::Statement& Q, const char* Ad); // no amount when null
 double Ondalik(fb::Statement& Q, const char* Ad);
 int Tamsayi(fb::Statement& Q, const char* Ad, int Bos = 0);
+TDateTime Zaman(fb::Statement& Q, const char* Ad);
 TDateTime Gun(fb::Statement& Q, const char* Ad);
+QDate Takvim(fb::Statement& Q, const char* Ad); // the day, an invalid QDate when null
 
 // A date with its time, an empty one as null.
 void ZamanYaz(fb::Param* P, TDateTime T);

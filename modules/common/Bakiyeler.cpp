@@ -1,6 +1,7 @@
 #include "modules/common/Bakiyeler.h"
 
 #include "core/lib/KitaplikCalismaDegerleri.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/KosulluSorgu.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -22,7 +23,7 @@ namespace {
 using TToplamSorgusu = TKosulluSorgu;
 
 double Sayi(fb::Statement& q, int i) {
-    return q.Fields(i)->IsNull() ? 0.0 : q.Fields(i)->AsDouble();
+    return AlanOkuma::Ondalik(q.Fields(i));
 }
 double BirseBol(double Pay, double Payda) {
     return Payda == 0 ? Pay : Pay / Payda;

@@ -1,6 +1,7 @@
 #include "modules/common/LogYazici.h"
 
 #include "core/db/VeriKatmani.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -94,21 +95,19 @@ std::vector<TLogSatiri> LogSatirlariniOku(TSorguKapsami& q) {
     q.Calistir();
     fb::Statement& st = q.St();
     auto f = [&](const char* ad) { return st.FieldByName(QString::fromLatin1(ad)); };
-    auto tamsayi = [&](const char* ad) { return f(ad)->IsNull() ? 0 : f(ad)->AsInteger(); };
-    auto tarih = [&](const char* ad) { return f(ad)->IsNull() ? TDateTime() : f(ad)->AsDateTime(); };
     while (!st.Eof()) {
         TLogSatiri s;
-        s.ID = tamsayi("ID");
-        s.ISLEM_TIPI = tamsayi("ISLEM_TIPI");
-        s.ZAMAN = tarih("ZAMAN");
+        s.ID = AlanOkuma::Tamsayi(st, "ID");
+        s.ISLEM_TIPI = AlanOkuma::Tamsayi(st, "ISLEM_TIPI");
+        s.ZAMAN = AlanOkuma::Zaman(st, "ZAMAN");
         s.KULLANICI_NO = f("KULLANICI_NO")->AsString();
         s.KULLANICI_ADI = f("KULLANICI_ADI")->AsString();
-        s.BELGE_TIPI = tamsayi("BELGE_TIPI");
-        s.ISLEM_ID = tamsayi("ISLEM_ID");
-        s.TARIH = tarih("TARIH");
+        s.BELGE_TIPI = AlanOkuma::Tamsayi(st, "BELGE_TIPI");
+        s.ISLEM_ID = AlanOkuma::Tamsayi(st, "ISLEM_ID");
+        s.TARIH = AlanOkuma::Zaman(st, "TARIH");
         s.BELGENO = f("BELGENO")->AsString();
         s.ACIKLAMA = f("ACIKLAMA")->AsString();
-        s.TUTAR = f("TUTAR")->IsNull() ? Currency() : f("TUTAR")->AsCurrency();
+        s.TUTAR = AlanOkuma::Para(st, "TUTAR");
         r.push_back(std::move(s));
         st.Next();
     }

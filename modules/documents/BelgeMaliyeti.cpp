@@ -1,5 +1,6 @@
 #include "modules/documents/BelgeMaliyeti.h"
 
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/SorguKapsami.h"
 
 #include "platform/firebird/Database.h"
@@ -13,16 +14,6 @@
 namespace OrtakIslemler {
 
 namespace {
-
-Currency Para(fb::Statement& St, const char* Alan) {
-    fb::Field* f = St.FieldByName(QString::fromLatin1(Alan));
-    return f->IsNull() ? Currency() : f->AsCurrency();
-}
-
-double Ondalik(fb::Statement& St, const char* Alan) {
-    fb::Field* f = St.FieldByName(QString::fromLatin1(Alan));
-    return f->IsNull() ? 0.0 : f->AsDouble();
-}
 
 // The statement of BirimMaliyet, prepared once for a document's lines.
 QString BirimMaliyetSQL() {
@@ -43,9 +34,9 @@ double BirimMaliyet(fb::Statement& St, const QString& StokKodu, TDateTime SonTar
     St.ExecQuery();
     double birim = 0;
     if (!St.Eof()) {
-        double miktar = Ondalik(St, "GIREN_MIKTAR");
+        double miktar = AlanOkuma::Ondalik(St, "GIREN_MIKTAR");
         if (miktar == 0) miktar = 1;
-        birim = (Para(St, "BORC") + Para(St, "BORC_ILAVE")).toDouble() / miktar;
+        birim = (AlanOkuma::Para(St, "BORC") + AlanOkuma::Para(St, "BORC_ILAVE")).toDouble() / miktar;
     }
     St.Close();
     return birim;
@@ -92,16 +83,16 @@ TBelgeMaliyeti Hesapla(fb::Database& Db, fb::Transaction& Tr, int IslemID, TDate
         const int kod = st.FieldByName(QStringLiteral("ISLEM_KODU"))->AsInteger();
         const QString stok = st.FieldByName(QStringLiteral("STOK_KOD"))->AsString().trimmed();
         if (kod == 12 || kod == 13) {
-            const double cikan = Ondalik(st, "CIKAN_MIKTAR");
+            const double cikan = AlanOkuma::Ondalik(st, "CIKAN_MIKTAR");
             const double birim = BirimMaliyet(maliyet, stok, TDateTime(double(BelgeTarihi) + 7));
             m.Maliyet += Currency::fromDouble(cikan * birim);
             m.Miktar += cikan;
-            m.Gelir += Para(st, "ALACAK") + Para(st, "ALACAK_ILAVE");
+            m.Gelir += AlanOkuma::Para(st, "ALACAK") + AlanOkuma::Para(st, "ALACAK_ILAVE");
             m.KarZarar = m.Gelir - m.Maliyet;
             m.KarYuzdesi = m.Maliyet == Currency() ? Currency(100) : m.KarZarar * Currency(100) / m.Maliyet;
             icerik << stok;
         } else if (kod == 11 || kod == 14) {
-            m.Miktar += Ondalik(st, "GIREN_MIKTAR");
+            m.Miktar += AlanOkuma::Ondalik(st, "GIREN_MIKTAR");
             icerik << stok;
         }
     }

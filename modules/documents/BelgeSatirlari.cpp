@@ -1,6 +1,7 @@
 #include "modules/documents/BelgeSatirlari.h"
 
 #include "core/db/KitaplikFinans.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/documents/BelgeKayitlari.h"
 #include "modules/documents/BelgeYazici.h"
 #include "platform/firebird/Statement.h"
@@ -58,16 +59,6 @@ constexpr TSatirTutari kSatirTutarlari[] = {
     {&H::grOzelIslem, &TIslemKaydi::OZISLEM, &TIslemKaydi::DOVIZ_OZISLEM},
 };
 
-QString Metin(fb::Statement& St, const char* Alan) {
-    fb::Field* f = St.FieldByName(QString::fromLatin1(Alan));
-    return f && !f->IsNull() ? f->AsString().trimmed() : QString();
-}
-
-double Sayi(fb::Statement& St, const char* Alan) {
-    fb::Field* f = St.FieldByName(QString::fromLatin1(Alan));
-    return f && !f->IsNull() ? f->AsDouble() : 0.0;
-}
-
 void Doldur(const TIslemKaydi& r, fb::Statement& St, TFaturaFrameTipi Tip, TYuklenenSatir& y) {
     FaturaSatiri::TSatirHucreleri& s = y.Hucre;
     const bool giris = BelgeTuruBilgileri(Tip).KayitTipi == ktGiris;
@@ -94,14 +85,15 @@ void Doldur(const TIslemKaydi& r, fb::Statement& St, TFaturaFrameTipi Tip, TYukl
         }
     } else {
         s.grStokKodu = r.STOK_KOD;
-        s.grStokAdi = Metin(St, "S_STOK_ADI");
-        s.grBarkod = Metin(St, "S_BARKOD");
-        ilkBirim = Metin(St, "S_BIRIM");
-        s.grBirimAdi[1] = Metin(St, "S_BIRIM2");
-        s.grBirimAdi[2] = Metin(St, "S_BIRIM3");
-        s.grBirimAdi[3] = Metin(St, "S_BIRIM4");
-        s.grBirimAdi[4] = Metin(St, "S_BIRIM5");
-        s.grBirimCarpan = {Sayi(St, "S_KAC2"), Sayi(St, "S_KAC3"), Sayi(St, "S_KAC4"), Sayi(St, "S_KAC5")};
+        s.grStokAdi = AlanOkuma::KirpikMetin(St, "S_STOK_ADI");
+        s.grBarkod = AlanOkuma::KirpikMetin(St, "S_BARKOD");
+        ilkBirim = AlanOkuma::KirpikMetin(St, "S_BIRIM");
+        s.grBirimAdi[1] = AlanOkuma::KirpikMetin(St, "S_BIRIM2");
+        s.grBirimAdi[2] = AlanOkuma::KirpikMetin(St, "S_BIRIM3");
+        s.grBirimAdi[3] = AlanOkuma::KirpikMetin(St, "S_BIRIM4");
+        s.grBirimAdi[4] = AlanOkuma::KirpikMetin(St, "S_BIRIM5");
+        s.grBirimCarpan = {AlanOkuma::Ondalik(St, "S_KAC2"), AlanOkuma::Ondalik(St, "S_KAC3"),
+                           AlanOkuma::Ondalik(St, "S_KAC4"), AlanOkuma::Ondalik(St, "S_KAC5")};
     }
     s.grBirimAdi[0] = ilkBirim;
     s.grBirimNo = std::clamp(r.BIRIM_NO, 0, 4);

@@ -7,6 +7,7 @@
 #include "core/lib/KitaplikMesajlari.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/LogYazici.h"
 #include "modules/common/Numaralama.h"
 #include "modules/documents/BelgeYazici.h"
@@ -79,17 +80,13 @@ TKayitOlusturmaBilgisi KayitOlusturmaBilgisiAl(fb::Database& Db, int IslemID, fb
     q.St().ParamByName(QStringLiteral("pIslemID"))->SetAsInteger(IslemID);
     q.Calistir();
     if (!q.St().Eof()) {
-        auto metin = [&](int i) {
-            return q.St().Fields(i)->IsNull() ? QString() : q.St().Fields(i)->AsString();
-        };
-        auto zaman = [&](int i) {
-            return q.St().Fields(i)->IsNull() ? TDateTime() : q.St().Fields(i)->AsDateTime();
-        };
+        using namespace AlanOkuma;
+        fb::Statement& s = q.St();
         // Headers stored before the creation columns were filled name only their last saver.
-        if (!metin(3).isEmpty())
-            r = {metin(3), zaman(2)};
+        if (!Metin(s.Fields(3)).isEmpty())
+            r = {Metin(s.Fields(3)), Zaman(s.Fields(2))};
         else
-            r = {metin(0), zaman(1)};
+            r = {Metin(s.Fields(0)), Zaman(s.Fields(1))};
     }
     q.Bitir();
     return r;

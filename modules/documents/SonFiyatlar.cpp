@@ -2,6 +2,7 @@
 
 #include "core/db/KitaplikStok.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/Bakiyeler.h"
 #include "modules/common/DovizKurlari.h"
 #include "modules/documents/BelgeYazici.h"
@@ -219,14 +220,10 @@ Currency SonFiyatDovizli(fb::Database& Db, const QString& StokKodu, bool DovizCi
     Currency yerel, doviz;
     int orjinal = 0, satirDovizi = 0;
     if (!q.St().Eof()) {
-        auto para = [&](int i) {
-            return q.St().Fields(i)->IsNull() ? Currency() : q.St().Fields(i)->AsCurrency();
-        };
-        auto sayi = [&](int i) { return q.St().Fields(i)->IsNull() ? 0 : q.St().Fields(i)->AsInteger(); };
-        yerel = para(0);
-        doviz = para(1);
-        orjinal = sayi(2);
-        satirDovizi = sayi(3);
+        yerel = AlanOkuma::Para(q.St().Fields(0));
+        doviz = AlanOkuma::Para(q.St().Fields(1));
+        orjinal = AlanOkuma::Tamsayi(q.St().Fields(2));
+        satirDovizi = AlanOkuma::Tamsayi(q.St().Fields(3));
     }
     q.Bitir();
     if (orjinal == 0) return DovizCinsinden ? yerel / Bolen(Db, DovizCinsi, Tarih) : yerel;

@@ -1,6 +1,7 @@
 #include "modules/documents/StokFiyatBilgisi.h"
 
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/documents/BelgeYazici.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -8,27 +9,6 @@
 #include <QStringList>
 
 namespace StokFiyatBilgisi {
-
-namespace {
-
-double Ondalik(fb::Statement& St, const char* Alan) {
-    fb::Field* f = St.FieldByName(QString::fromLatin1(Alan));
-    return f && !f->IsNull() ? f->AsDouble() : 0;
-}
-int32_t Tamsayi(fb::Statement& St, const char* Alan) {
-    fb::Field* f = St.FieldByName(QString::fromLatin1(Alan));
-    return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-QString Metin(fb::Statement& St, const char* Alan) {
-    fb::Field* f = St.FieldByName(QString::fromLatin1(Alan));
-    return f && !f->IsNull() ? f->AsString().trimmed() : QString();
-}
-TDateTime Tarih(fb::Statement& St, const char* Alan) {
-    fb::Field* f = St.FieldByName(QString::fromLatin1(Alan));
-    return f && !f->IsNull() ? f->AsDate() : TDateTime();
-}
-
-} // namespace
 
 std::vector<TTarihselFiyat> TarihselFiyatlariOku(fb::Database& Db, const QString& StokKodu) {
     std::vector<TTarihselFiyat> r;
@@ -40,19 +20,19 @@ std::vector<TTarihselFiyat> TarihselFiyatlariOku(fb::Database& Db, const QString
     q.Calistir();
     for (fb::Statement& s = q.St(); !s.Eof(); s.Next()) {
         TTarihselFiyat f;
-        f.ID = Tamsayi(s, "ID");
-        f.STOK_KODU = Metin(s, "STOK_KODU");
-        f.FIYAT_TIPI = Tamsayi(s, "FIYAT_TIPI");
-        f.FIYATI = Ondalik(s, "FIYATI");
-        f.DOVIZ_CINSI = Tamsayi(s, "DOVIZ_CINSI");
-        f.FIYAT_GRUBU = Metin(s, "FIYAT_GRUBU");
-        f.BASLANGIC_TARIHI = Tarih(s, "BASLANGIC_TARIHI");
-        f.BITIS_TARIHI = Tarih(s, "BITIS_TARIHI");
-        f.HESAPLAMA_YONTEMI = Tamsayi(s, "HESAPLAMA_YONTEMI");
+        f.ID = AlanOkuma::Tamsayi(s, "ID");
+        f.STOK_KODU = AlanOkuma::KirpikMetin(s, "STOK_KODU");
+        f.FIYAT_TIPI = AlanOkuma::Tamsayi(s, "FIYAT_TIPI");
+        f.FIYATI = AlanOkuma::Ondalik(s, "FIYATI");
+        f.DOVIZ_CINSI = AlanOkuma::Tamsayi(s, "DOVIZ_CINSI");
+        f.FIYAT_GRUBU = AlanOkuma::KirpikMetin(s, "FIYAT_GRUBU");
+        f.BASLANGIC_TARIHI = AlanOkuma::Zaman(s, "BASLANGIC_TARIHI");
+        f.BITIS_TARIHI = AlanOkuma::Zaman(s, "BITIS_TARIHI");
+        f.HESAPLAMA_YONTEMI = AlanOkuma::Tamsayi(s, "HESAPLAMA_YONTEMI");
         fb::Field* kar = s.FieldByName(QStringLiteral("KAR_ORANI"));
         f.KAR_ORANI = kar && !kar->IsNull() ? kar->AsCurrency() : Currency();
-        f.AKTIF = Metin(s, "AKTIF") == QLatin1String("T");
-        f.ACIKLAMA = Metin(s, "ACIKLAMA");
+        f.AKTIF = AlanOkuma::KirpikMetin(s, "AKTIF") == QLatin1String("T");
+        f.ACIKLAMA = AlanOkuma::KirpikMetin(s, "ACIKLAMA");
         r.push_back(std::move(f));
     }
     q.Bitir();
@@ -125,18 +105,20 @@ std::vector<TSonIslemSatiri> SonIslemleriOku(fb::Database& Db, TSonIslemTuru Tur
     q.Calistir();
     for (; !s.Eof(); s.Next()) {
         TSonIslemSatiri k;
-        k.Tarih = Tarih(s, "TARIH");
-        k.IslemKodu = Tamsayi(s, "ISLEM_KODU");
-        k.Firma = Metin(s, "UNVANI");
-        const double giren = Ondalik(s, "GIREN_MIKTAR"), cikan = Ondalik(s, "CIKAN_MIKTAR");
+        k.Tarih = AlanOkuma::Zaman(s, "TARIH");
+        k.IslemKodu = AlanOkuma::Tamsayi(s, "ISLEM_KODU");
+        k.Firma = AlanOkuma::KirpikMetin(s, "UNVANI");
+        const double giren = AlanOkuma::Ondalik(s, "GIREN_MIKTAR"),
+                     cikan = AlanOkuma::Ondalik(s, "CIKAN_MIKTAR");
         k.Miktar = cari ? giren + cikan : Tur == siSonAlislar ? giren : cikan;
-        k.Fiyati = Ondalik(s, "BIRIM_FIYAT");
-        k.FiyatiDoviz = Ondalik(s, "BIRIM_FIYAT_DOVIZ");
-        k.DovizCinsi = Tamsayi(s, "DOVIZ_CINSI");
+        k.Fiyati = AlanOkuma::Ondalik(s, "BIRIM_FIYAT");
+        k.FiyatiDoviz = AlanOkuma::Ondalik(s, "BIRIM_FIYAT_DOVIZ");
+        k.DovizCinsi = AlanOkuma::Tamsayi(s, "DOVIZ_CINSI");
         const double q1 = k.Miktar == 0 ? 1 : k.Miktar;
-        k.FiyatKdvDahil = Currency::fromDouble(Ondalik(s, "KDV_TUTAR") / q1 + Ondalik(s, "BIRIM_FIYAT2"));
-        k.FiyatDovizKdvDahil =
-            Currency::fromDouble(Ondalik(s, "DOVIZ_KDV_TUTAR") / q1 + Ondalik(s, "BIRIM_FIYAT_DOVIZ2"));
+        k.FiyatKdvDahil = Currency::fromDouble(AlanOkuma::Ondalik(s, "KDV_TUTAR") / q1 +
+                                               AlanOkuma::Ondalik(s, "BIRIM_FIYAT2"));
+        k.FiyatDovizKdvDahil = Currency::fromDouble(AlanOkuma::Ondalik(s, "DOVIZ_KDV_TUTAR") / q1 +
+                                                    AlanOkuma::Ondalik(s, "BIRIM_FIYAT_DOVIZ2"));
         r.push_back(std::move(k));
     }
     q.Bitir();

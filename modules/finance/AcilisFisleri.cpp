@@ -1,6 +1,7 @@
 #include "modules/finance/AcilisFisleri.h"
 
 #include "core/lib/Donusumler.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/stock/belgeler/StokBelgeKaydi.h"
 #include "platform/firebird/Database.h"
@@ -33,6 +34,7 @@ struct TKayitli {
 
 TYukleme Yukle(fb::Database& Db, THesapTuru Tur, const QDate& AcilisTarihi, const TKurBul& KurBul) {
     using namespace AcilisFisiOrtak;
+    using namespace AlanOkuma;
     const bool banka = Tur == afBanka;
     TYukleme r;
     r.AcilisTarihi = AcilisTarihi;

@@ -1,5 +1,6 @@
 #include "modules/finance/BankaHesapListesi.h"
 
+#include "modules/common/AlanOkuma.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -83,67 +84,51 @@ QList<TBankaSatiri> Listele(fb::Database& Db, const TFiltre& Filtre) {
     else
         q.ParamByName(QStringLiteral("BANKAADI"))->SetAsString(Filtre.BankaAdi);
     q.ExecQuery();
-    auto alan = [&](const char* a) { return q.FieldByName(QLatin1String(a)); };
-    auto metin = [&](const char* a) {
-        fb::Field* f = alan(a);
-        return !f || f->IsNull() ? QString() : f->AsString().trimmed();
-    };
-    auto tamsayi = [&](const char* a) {
-        fb::Field* f = alan(a);
-        return !f || f->IsNull() ? 0 : f->AsInteger();
-    };
-    auto para = [&](const char* a) {
-        fb::Field* f = alan(a);
-        return !f || f->IsNull() ? Currency() : f->AsCurrency();
-    };
-    auto tarih = [&](const char* a) {
-        fb::Field* f = alan(a);
-        return !f || f->IsNull() ? QDate() : f->AsDate().toQDate();
-    };
+    using namespace AlanOkuma;
     QList<TBankaSatiri> r;
     while (!q.Eof()) {
         TBankaSatiri s;
-        s.ID = tamsayi("ID");
-        s.HesapTipi = tamsayi("HESAP_TIPI");
-        s.ParaBirimi = tamsayi("PARA_BIRIMI");
-        s.OrjinalDoviz = tamsayi("ORJINAL_DOVIZ");
-        s.Kodu = metin("KODU");
-        s.BankaAdi = metin("BANKA_ADI");
-        s.Rumuz = metin("RUMUZ");
-        s.HesapNoIban = metin("HESAP_NO_IBAN");
-        s.SubeKoduAdi = metin("SUBE_KODU_ADI");
-        s.GrupKodu = metin("GRUP_KODU");
-        s.GrupAdi = metin("GRUP_ADI");
-        s.MusteriTemsilcisi = metin("MUSTERI_TEMSILCISI");
-        s.Telefon1 = metin("TELEFON1");
-        s.Telefon2 = metin("TELEFON2");
-        s.Faks1 = metin("FAKS1");
-        s.Faks2 = metin("FAKS2");
-        s.MuhasebeKodu = metin("MUHASEBE_KODU");
-        s.MuhasebeVerCek = metin("MUHASEBE_VERCEK");
-        s.MusteriNo = metin("MUSTERI_NO");
-        s.Iban = metin("IBAN");
-        s.KartAdi = metin("KART_ADI");
-        s.KrediTipi = metin("KREDI_TIPI");
-        s.Pasif = metin("PASIF");
+        s.ID = Tamsayi(q, "ID");
+        s.HesapTipi = Tamsayi(q, "HESAP_TIPI");
+        s.ParaBirimi = Tamsayi(q, "PARA_BIRIMI");
+        s.OrjinalDoviz = Tamsayi(q, "ORJINAL_DOVIZ");
+        s.Kodu = KirpikMetin(q, "KODU");
+        s.BankaAdi = KirpikMetin(q, "BANKA_ADI");
+        s.Rumuz = KirpikMetin(q, "RUMUZ");
+        s.HesapNoIban = KirpikMetin(q, "HESAP_NO_IBAN");
+        s.SubeKoduAdi = KirpikMetin(q, "SUBE_KODU_ADI");
+        s.GrupKodu = KirpikMetin(q, "GRUP_KODU");
+        s.GrupAdi = KirpikMetin(q, "GRUP_ADI");
+        s.MusteriTemsilcisi = KirpikMetin(q, "MUSTERI_TEMSILCISI");
+        s.Telefon1 = KirpikMetin(q, "TELEFON1");
+        s.Telefon2 = KirpikMetin(q, "TELEFON2");
+        s.Faks1 = KirpikMetin(q, "FAKS1");
+        s.Faks2 = KirpikMetin(q, "FAKS2");
+        s.MuhasebeKodu = KirpikMetin(q, "MUHASEBE_KODU");
+        s.MuhasebeVerCek = KirpikMetin(q, "MUHASEBE_VERCEK");
+        s.MusteriNo = KirpikMetin(q, "MUSTERI_NO");
+        s.Iban = KirpikMetin(q, "IBAN");
+        s.KartAdi = KirpikMetin(q, "KART_ADI");
+        s.KrediTipi = KirpikMetin(q, "KREDI_TIPI");
+        s.Pasif = KirpikMetin(q, "PASIF");
         static const char* const kOzel[4] = {"OZEL_KOD1", "OZEL_KOD2", "OZEL_KOD3", "OZEL_KOD4"};
         static const char* const kOzelAdi[4] = {"OZEL_KOD1_ADI", "OZEL_KOD2_ADI", "OZEL_KOD3_ADI",
                                                 "OZEL_KOD4_ADI"};
         for (int i = 0; i < 4; ++i) {
-            s.OzelKod[i] = metin(kOzel[i]);
-            s.OzelKodAdi[i] = metin(kOzelAdi[i]);
+            s.OzelKod[i] = KirpikMetin(q, kOzel[i]);
+            s.OzelKodAdi[i] = KirpikMetin(q, kOzelAdi[i]);
         }
-        s.OzelTarih1 = tarih("OZEL_TARIH1");
-        s.OzelTarih2 = tarih("OZEL_TARIH2");
-        s.AcilisTarihi = tarih("ACILIS_TARIHI");
-        s.KapanisTarihi = tarih("KAPANIS_TARIHI");
-        s.OzelTutar1 = para("OZEL_TUTAR1");
-        s.OzelTutar2 = para("OZEL_TUTAR2");
-        s.KrediLimitiNakit = para("KREDI_LIMITI_NAKIT");
-        s.KrediLimitiMektup = para("KREDI_LIMITI_MEKTUP");
-        s.CekSenetDepoLimiti = para("CEK_SENET_DEPO_LIMITI");
-        s.HesapKesimGunu = tamsayi("HESAP_KESIM_GUNU");
-        s.SonOdemeGunu = tamsayi("SON_ODEME_GUNU");
+        s.OzelTarih1 = Takvim(q, "OZEL_TARIH1");
+        s.OzelTarih2 = Takvim(q, "OZEL_TARIH2");
+        s.AcilisTarihi = Takvim(q, "ACILIS_TARIHI");
+        s.KapanisTarihi = Takvim(q, "KAPANIS_TARIHI");
+        s.OzelTutar1 = Para(q, "OZEL_TUTAR1");
+        s.OzelTutar2 = Para(q, "OZEL_TUTAR2");
+        s.KrediLimitiNakit = Para(q, "KREDI_LIMITI_NAKIT");
+        s.KrediLimitiMektup = Para(q, "KREDI_LIMITI_MEKTUP");
+        s.CekSenetDepoLimiti = Para(q, "CEK_SENET_DEPO_LIMITI");
+        s.HesapKesimGunu = Tamsayi(q, "HESAP_KESIM_GUNU");
+        s.SonOdemeGunu = Tamsayi(q, "SON_ODEME_GUNU");
         const auto b = bakiyeler.constFind(s.Kodu);
         s.HareketVar = b != bakiyeler.constEnd();
         if (s.HareketVar) {

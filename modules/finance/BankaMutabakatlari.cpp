@@ -1,6 +1,6 @@
 #include "modules/finance/BankaMutabakatlari.h"
 
-#include "modules/finance/AlanDegerleri.h"
+#include "modules/common/AlanOkuma.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -11,7 +11,7 @@
 
 namespace BankaMutabakatlari {
 
-using namespace FinansAlanlari;
+using namespace AlanOkuma;
 
 namespace {
 
@@ -78,17 +78,17 @@ std::vector<THesapSatiri> Listele(fb::Database& Db, const TFiltre& Filtre, int Y
     QHash<QString, QList<int>> satirNo;
     for (; !q.Eof(); q.Next()) {
         THesapSatiri s;
-        s.ID = TamSayi(q, "ID");
-        s.Kodu = Metin(q, "KODU");
-        s.BankaAdi = Metin(q, "BANKA_ADI");
-        s.Rumuz = Metin(q, "RUMUZ");
-        s.HesapNoIban = Metin(q, "HESAP_NO_IBAN");
-        s.SubeKoduAdi = Metin(q, "SUBE_KODU_ADI");
-        s.GrupKodu = Metin(q, "GRUP_KODU");
-        s.Pasif = Metin(q, "PASIF");
-        s.HesapTipi = TamSayi(q, "HESAP_TIPI");
-        s.ParaBirimi = TamSayi(q, "PARA_BIRIMI");
-        s.OrjinalDoviz = TamSayi(q, "ORJINAL_DOVIZ");
+        s.ID = Tamsayi(q, "ID");
+        s.Kodu = KirpikMetin(q, "KODU");
+        s.BankaAdi = KirpikMetin(q, "BANKA_ADI");
+        s.Rumuz = KirpikMetin(q, "RUMUZ");
+        s.HesapNoIban = KirpikMetin(q, "HESAP_NO_IBAN");
+        s.SubeKoduAdi = KirpikMetin(q, "SUBE_KODU_ADI");
+        s.GrupKodu = KirpikMetin(q, "GRUP_KODU");
+        s.Pasif = KirpikMetin(q, "PASIF");
+        s.HesapTipi = Tamsayi(q, "HESAP_TIPI");
+        s.ParaBirimi = Tamsayi(q, "PARA_BIRIMI");
+        s.OrjinalDoviz = Tamsayi(q, "ORJINAL_DOVIZ");
         satirNo[s.Kodu].append(int(r.size()));
         r.push_back(s);
     }
@@ -106,12 +106,12 @@ std::vector<THesapSatiri> Listele(fb::Database& Db, const TFiltre& Filtre, int Y
     }
     d.ExecQuery();
     for (; !d.Eof(); d.Next()) {
-        const int ay = TamSayi(d, "AY");
+        const int ay = Tamsayi(d, "AY");
         if (ay < 1 || ay > 12) continue;
         const auto* f = d.FieldByName(QStringLiteral("FARK"));
         const Currency fark = f->IsNull() ? Currency() : f->AsCurrency();
-        const int durum = AyDurumu(true, TamSayi(d, "DURUM"), fark);
-        for (int i : satirNo.value(Metin(d, "HESAP_KODU")))
+        const int durum = AyDurumu(true, Tamsayi(d, "DURUM"), fark);
+        for (int i : satirNo.value(KirpikMetin(d, "HESAP_KODU")))
             r[size_t(i)].Aylar[size_t(ay - 1)] = durum;
     }
     d.Close();

@@ -2,7 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
-#include "modules/finance/AlanDegerleri.h"
+#include "modules/common/AlanOkuma.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -10,7 +10,7 @@
 
 namespace DovizDegerleme {
 
-using namespace FinansAlanlari;
+using namespace AlanOkuma;
 
 using namespace OrtakIslemler;
 
@@ -82,11 +82,11 @@ std::vector<TDegerlemeSatiri> Hesapla(fb::Database& Db, THesapTuru Tur, const TD
     q.ExecQuery();
     for (; !q.Eof(); q.Next()) {
         TDegerlemeSatiri s;
-        s.Kod = Metin(q, "KOD");
-        s.Adi = Metin(q, "ADI");
+        s.Kod = KirpikMetin(q, "KOD");
+        s.Adi = KirpikMetin(q, "ADI");
         if (Tur == dtBanka) {
-            s.Sube = Metin(q, "SUBE");
-            s.HesapNo = Metin(q, "HESAP_NO");
+            s.Sube = KirpikMetin(q, "SUBE");
+            s.HesapNo = KirpikMetin(q, "HESAP_NO");
         }
         const auto* pb = q.FieldByName(QStringLiteral("PARA_BIRIMI"));
         s.ParaBirimi = pb->IsNull() ? 0 : pb->AsInteger();
@@ -204,10 +204,10 @@ bool Yukle(fb::Database& Db, THesapTuru Tur, int IslemID, TDegerlemeGirdisi& G,
         if (!q.Eof()) {
             TDegerlemeSatiri d;
             d.Kod = kod;
-            d.Adi = Metin(q, "ADI");
+            d.Adi = KirpikMetin(q, "ADI");
             if (banka) {
-                d.Sube = Metin(q, "SUBE");
-                d.HesapNo = Metin(q, "HESAP_NO");
+                d.Sube = KirpikMetin(q, "SUBE");
+                d.HesapNo = KirpikMetin(q, "HESAP_NO");
             }
             const auto* pb = q.FieldByName(QStringLiteral("PARA_BIRIMI"));
             d.ParaBirimi = pb->IsNull() ? 0 : pb->AsInteger();

@@ -1,6 +1,6 @@
 #include "modules/finance/GelirGiderHareketleri.h"
 
-#include "modules/finance/AlanDegerleri.h"
+#include "modules/common/AlanOkuma.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -9,7 +9,7 @@
 
 namespace GelirGiderHareketleri {
 
-using namespace FinansAlanlari;
+using namespace AlanOkuma;
 
 using namespace GelirGiderListeleri;
 
@@ -60,40 +60,40 @@ QList<THareket> Hareketler(fb::Database& Db, THesapTuru Tur, const TSecim& Secim
     QList<THareket> r;
     while (!q.Eof()) {
         THareket h;
-        h.IslemID = TamSayi(q, "ISLEM_ID");
-        h.IslemKodu = TamSayi(q, "ISLEM_KODU");
-        h.TabloKodu = TamSayi(q, "TABLO_KODU");
+        h.IslemID = Tamsayi(q, "ISLEM_ID");
+        h.IslemKodu = Tamsayi(q, "ISLEM_KODU");
+        h.TabloKodu = Tamsayi(q, "TABLO_KODU");
         fb::Field* t = q.FieldByName(QStringLiteral("TARIH"));
         h.Tarih = t->IsNull() ? QDate() : t->AsDate().toQDate();
-        h.BelgeNo = Metin(q, "BELGE_NO");
-        h.HesapKodu = Metin(q, "HESAP");
-        h.Aciklama = Metin(q, "ACIKLAMA");
-        h.EkAciklama = Metin(q, "STOK_EK_ACIKLAMA");
-        h.GenisAciklama = Metin(q, "GENIS_ACIKLAMA");
-        h.Depo = Metin(q, "DEPO_KOD");
-        h.TakipKodu = Metin(q, "TAKIP_KODU");
-        h.CariKod = Metin(q, "CARI_KOD");
-        h.CariUnvani = Metin(q, "CARI_UNVANI");
-        h.HesapAdi = Metin(q, "HESAP_ADI");
-        h.MuhasebeKodu = Metin(q, "HESAP_MUHASEBE");
-        h.Entegre = Metin(q, "ENTEGRE_EDILSIN");
-        h.Miktar = Sayi(q, gelir ? "CIKAN_MIKTAR" : "GIREN_MIKTAR");
-        h.GirenMiktar = Sayi(q, "GIREN_MIKTAR");
-        h.BirimFiyat = Sayi(q, "BIRIM_FIYAT");
+        h.BelgeNo = KirpikMetin(q, "BELGE_NO");
+        h.HesapKodu = KirpikMetin(q, "HESAP");
+        h.Aciklama = KirpikMetin(q, "ACIKLAMA");
+        h.EkAciklama = KirpikMetin(q, "STOK_EK_ACIKLAMA");
+        h.GenisAciklama = KirpikMetin(q, "GENIS_ACIKLAMA");
+        h.Depo = KirpikMetin(q, "DEPO_KOD");
+        h.TakipKodu = KirpikMetin(q, "TAKIP_KODU");
+        h.CariKod = KirpikMetin(q, "CARI_KOD");
+        h.CariUnvani = KirpikMetin(q, "CARI_UNVANI");
+        h.HesapAdi = KirpikMetin(q, "HESAP_ADI");
+        h.MuhasebeKodu = KirpikMetin(q, "HESAP_MUHASEBE");
+        h.Entegre = KirpikMetin(q, "ENTEGRE_EDILSIN");
+        h.Miktar = Ondalik(q, gelir ? "CIKAN_MIKTAR" : "GIREN_MIKTAR");
+        h.GirenMiktar = Ondalik(q, "GIREN_MIKTAR");
+        h.BirimFiyat = Ondalik(q, "BIRIM_FIYAT");
         h.Tutar = Para(q, gelir ? "ALACAK" : "BORC");
         h.Kdv = Para(q, "KDV_TUTAR");
         h.GenelToplam = h.Tutar + h.Kdv;
         if (!gelir) {
-            h.DovizCinsi = TamSayi(q, "DOVIZ_CINSI");
-            h.DovizKuru = Sayi(q, "DOVIZ_KURU");
+            h.DovizCinsi = Tamsayi(q, "DOVIZ_CINSI");
+            h.DovizKuru = Ondalik(q, "DOVIZ_KURU");
             h.DovizTutar = Para(q, "DOVIZLI_BORC");
             h.DovizKdv = Para(q, "DOVIZ_KDV_TUTAR");
             h.DovizGenelToplam = h.DovizTutar + h.DovizKdv;
         }
-        h.OzelKod[0] = Metin(q, "OZEL_KOD");
-        h.OzelKod[1] = Metin(q, "OZEL_KOD2");
-        h.OzelKod[2] = Metin(q, "OZEL_KOD3");
-        h.OzelKod[3] = Metin(q, "OZEL_KOD4");
+        h.OzelKod[0] = KirpikMetin(q, "OZEL_KOD");
+        h.OzelKod[1] = KirpikMetin(q, "OZEL_KOD2");
+        h.OzelKod[2] = KirpikMetin(q, "OZEL_KOD3");
+        h.OzelKod[3] = KirpikMetin(q, "OZEL_KOD4");
         r << h;
         q.Next();
     }

@@ -1,6 +1,6 @@
 #include "modules/finance/GelirGiderListeleri.h"
 
-#include "modules/finance/AlanDegerleri.h"
+#include "modules/common/AlanOkuma.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -11,7 +11,7 @@
 
 namespace GelirGiderListeleri {
 
-using namespace FinansAlanlari;
+using namespace AlanOkuma;
 
 namespace {
 
@@ -73,21 +73,21 @@ TListe ListeHazirla(fb::Database& Db, THesapTuru Tur, const TListeSecimi& Secim)
         while (!q.Eof()) {
             THesapSatiri s;
             s.ID = q.FieldByName(QStringLiteral("ID"))->AsInteger();
-            s.Kod = Metin(q, "KOD");
-            s.Adi = Metin(q, "ADI");
+            s.Kod = KirpikMetin(q, "KOD");
+            s.Adi = KirpikMetin(q, "ADI");
             s.GorunenAd = GorunenAd(s.Kod, s.Adi);
-            const QString pasif = Metin(q, "PASIF");
+            const QString pasif = KirpikMetin(q, "PASIF");
             s.Pasif = !(pasif.isEmpty() || pasif == QStringLiteral("F"));
-            const QString dahil = Metin(q, "KDV_DAHIL");
+            const QString dahil = KirpikMetin(q, "KDV_DAHIL");
             s.KdvDahil = !(dahil.isEmpty() || dahil == QStringLiteral("F"));
-            s.GrupKodu = Metin(q, "GRUP_KODU");
-            s.Birim = Metin(q, "BIRIM");
-            s.MuhasebeKodu = Metin(q, "MUHASEBE_KODU");
-            s.KdvHesap = Metin(q, "KDV_HES");
-            s.MuhasebeOtv = Metin(q, "MUHASEBE_OTV");
-            s.MuhasebeStopaj = Metin(q, "MUHASEBE_STOPAJ");
-            s.MuhasebeIthalat = Metin(q, "MUHASEBE_ITHALAT");
-            s.MuhasebeOzIletisim = Metin(q, "MUHASEBE_OZISLEM");
+            s.GrupKodu = KirpikMetin(q, "GRUP_KODU");
+            s.Birim = KirpikMetin(q, "BIRIM");
+            s.MuhasebeKodu = KirpikMetin(q, "MUHASEBE_KODU");
+            s.KdvHesap = KirpikMetin(q, "KDV_HES");
+            s.MuhasebeOtv = KirpikMetin(q, "MUHASEBE_OTV");
+            s.MuhasebeStopaj = KirpikMetin(q, "MUHASEBE_STOPAJ");
+            s.MuhasebeIthalat = KirpikMetin(q, "MUHASEBE_ITHALAT");
+            s.MuhasebeOzIletisim = KirpikMetin(q, "MUHASEBE_OZISLEM");
             s.KdvOrani = Para(q, "KDV_ORAN");
             s.OtvOrani = Para(q, "OTVORAN");
             s.StopajOrani = Para(q, "STOPAJORAN");
@@ -136,7 +136,7 @@ TListe ListeHazirla(fb::Database& Db, THesapTuru Tur, const TListeSecimi& Secim)
             t.DovizKdv = Para(q, "DOVIZ_KDV");
             t.DovizKdvDahil = t.Doviz + t.DovizKdv;
             r.Toplam += t;
-            if (auto i = sira.constFind(Metin(q, "HESAP")); i != sira.constEnd()) {
+            if (auto i = sira.constFind(KirpikMetin(q, "HESAP")); i != sira.constEnd()) {
                 r.Satirlar[*i].Tutar += t;
                 r.Satirlar[*i].Hareketli = true;
             }
@@ -177,7 +177,7 @@ bool HesapAdiOku(fb::Database& Db, THesapTuru Tur, const QString& Kod, QString& 
     q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod.trimmed());
     q.ExecQuery();
     const bool var = !q.Eof();
-    if (var) Adi = Metin(q, "ADI");
+    if (var) Adi = KirpikMetin(q, "ADI");
     q.Close();
     tr.Commit();
     return var;

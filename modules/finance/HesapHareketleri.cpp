@@ -1,6 +1,7 @@
 #include "modules/finance/HesapHareketleri.h"
 
 #include "core/lib/Donusumler.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -244,30 +245,27 @@ QList<THareketSatiri> Hareketler(fb::Database& Db, THesapTuru Tur, const TSecim&
         fb::Field* f[29];
         for (int i = 0; i < 29; ++i)
             f[i] = o.Q.Fields(i);
-        const auto metin = [&f](int i) { return f[i]->IsNull() ? QString() : f[i]->AsString().trimmed(); };
-        const auto tamsayi = [&f](int i) { return f[i]->IsNull() ? 0 : f[i]->AsInteger(); };
-        const auto para = [&f](int i) { return f[i]->IsNull() ? Currency() : f[i]->AsCurrency(); };
-        const auto tarih = [&f](int i) { return f[i]->IsNull() ? QDate() : f[i]->AsDate().toQDate(); };
+        using namespace AlanOkuma;
         while (!o.Q.Eof()) {
             THareketSatiri& s = r.emplace_back();
-            s.IslemID = tamsayi(0);
-            s.IslemKodu = tamsayi(1);
-            s.Tarih = tarih(2);
-            s.Vade = tarih(3);
-            s.BelgeNo = metin(4);
-            s.Aciklama = metin(5);
-            s.CariKod = metin(6);
-            s.BankaKod = metin(7);
-            s.KasaKod = metin(8);
-            s.GelirGiderKod = metin(9);
-            s.GelirKod = metin(10);
-            s.Entegre = metin(11);
-            s.Tutar.Borc = para(12);
-            s.Tutar.Alacak = para(13);
-            s.Tutar.DovizBorc = para(14);
-            s.Tutar.DovizAlacak = para(15);
-            s.DovizCinsi = tamsayi(16);
-            s.OrjinalDoviz = tamsayi(18);
+            s.IslemID = Tamsayi(f[0]);
+            s.IslemKodu = Tamsayi(f[1]);
+            s.Tarih = Takvim(f[2]);
+            s.Vade = Takvim(f[3]);
+            s.BelgeNo = KirpikMetin(f[4]);
+            s.Aciklama = KirpikMetin(f[5]);
+            s.CariKod = KirpikMetin(f[6]);
+            s.BankaKod = KirpikMetin(f[7]);
+            s.KasaKod = KirpikMetin(f[8]);
+            s.GelirGiderKod = KirpikMetin(f[9]);
+            s.GelirKod = KirpikMetin(f[10]);
+            s.Entegre = KirpikMetin(f[11]);
+            s.Tutar.Borc = Para(f[12]);
+            s.Tutar.Alacak = Para(f[13]);
+            s.Tutar.DovizBorc = Para(f[14]);
+            s.Tutar.DovizAlacak = Para(f[15]);
+            s.DovizCinsi = Tamsayi(f[16]);
+            s.OrjinalDoviz = Tamsayi(f[18]);
             if (banka) {
                 s.Tutar.Borc = Yuvarla(s.Tutar.Borc);
                 s.Tutar.Alacak = Yuvarla(s.Tutar.Alacak);
@@ -283,7 +281,7 @@ QList<THareketSatiri> Hareketler(fb::Database& Db, THesapTuru Tur, const TSecim&
                 s.DovizKuru = f[17]->IsNull() ? 0 : f[17]->AsDouble();
             }
             for (int i = 0; i < 10; ++i)
-                s.OzelKod[i] = metin(19 + i);
+                s.OzelKod[i] = KirpikMetin(f[19 + i]);
             BosHucreler(s);
             o.Q.Next();
         }

@@ -1,5 +1,6 @@
 #include "modules/finance/Kasalar.h"
 
+#include "modules/common/AlanOkuma.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -61,21 +62,16 @@ QList<TKasaSatiri> KasaListesi(fb::Database& Db, const QDate& BakiyeTarihi, cons
     else
         q.ParamByName(QStringLiteral("PASIF"))->SetAsString(Pasif);
     q.ExecQuery();
-    auto metin = [&](const char* a) {
-        fb::Field* f = q.FieldByName(QLatin1String(a));
-        return !f || f->IsNull() ? QString() : f->AsString().trimmed();
-    };
     while (!q.Eof()) {
         TKasaSatiri s;
         s.ID = q.FieldByName(QStringLiteral("ID"))->AsInteger();
-        s.Kodu = metin("KASA_KODU");
-        s.Adi = metin("KASA_ADI");
-        s.GrupKodu = metin("GRUP_KODU");
-        s.GrupAdi = metin("GRUP_ADI");
-        s.MuhasebeKodu = metin("MUHASEBE_KODU");
-        s.Pasif = metin("PASIF");
-        fb::Field* p = q.FieldByName(QStringLiteral("PARA_BIRIMI"));
-        s.ParaBirimi = p->IsNull() ? 0 : p->AsInteger();
+        s.Kodu = AlanOkuma::KirpikMetin(q, "KASA_KODU");
+        s.Adi = AlanOkuma::KirpikMetin(q, "KASA_ADI");
+        s.GrupKodu = AlanOkuma::KirpikMetin(q, "GRUP_KODU");
+        s.GrupAdi = AlanOkuma::KirpikMetin(q, "GRUP_ADI");
+        s.MuhasebeKodu = AlanOkuma::KirpikMetin(q, "MUHASEBE_KODU");
+        s.Pasif = AlanOkuma::KirpikMetin(q, "PASIF");
+        s.ParaBirimi = AlanOkuma::Tamsayi(q, "PARA_BIRIMI");
         fb::Field* t = q.FieldByName(QStringLiteral("TUTAR"));
         s.HareketVar = !t->IsNull();
         if (s.HareketVar) s.Tutar = t->AsCurrency();

@@ -2,7 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
-#include "modules/finance/AlanDegerleri.h"
+#include "modules/common/AlanOkuma.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -12,7 +12,7 @@
 
 namespace KrediHesaplama {
 
-using namespace FinansAlanlari;
+using namespace AlanOkuma;
 
 using namespace OrtakIslemler;
 
@@ -47,7 +47,7 @@ int KullanimIdOku(fb::Database& Db, fb::Transaction& Tr, int IslemID) {
                        "L.ISLEM_ID = K.KREDI_KUL_ISLEM_ID AND L.ISLEM_KODU = 10)"));
     q.ParamByName(QStringLiteral("ID"))->SetAsInteger(IslemID);
     q.ExecQuery();
-    const int r = q.Eof() ? 0 : TamSayi(q, "KREDI_KUL_ISLEM_ID");
+    const int r = q.Eof() ? 0 : Tamsayi(q, "KREDI_KUL_ISLEM_ID");
     q.Close();
     return r;
 }
@@ -361,11 +361,11 @@ void BelgeAdimlariniKaydet() {
 
 TTaksitSatiri TaksitSatiriOku(fb::Statement& q) {
     TTaksitSatiri s;
-    s.ID = TamSayi(q, "ID");
-    s.IslemNo = TamSayi(q, "ISLEM_NO");
-    s.KrediKodu = Metin(q, "KREDI_KODU");
-    s.MevduatKodu = Metin(q, "MEVDUAT_KODU");
-    s.TaksitNo = TamSayi(q, "TAKSIT_NO");
+    s.ID = Tamsayi(q, "ID");
+    s.IslemNo = Tamsayi(q, "ISLEM_NO");
+    s.KrediKodu = KirpikMetin(q, "KREDI_KODU");
+    s.MevduatKodu = KirpikMetin(q, "MEVDUAT_KODU");
+    s.TaksitNo = Tamsayi(q, "TAKSIT_NO");
     s.OdemeTarihi = Zaman(q, "ODEME_TARIHI");
     s.Taksit = Para(q, "TAKSIT_TUTARI");
     s.AnaPara = Para(q, "ANA_PARA");
@@ -373,9 +373,9 @@ TTaksitSatiri TaksitSatiriOku(fb::Statement& q) {
     s.KKDF = Para(q, "KKDF");
     s.BSMV = Para(q, "BSMV");
     s.KalanBorc = Para(q, "KALAN_BORC");
-    s.Durum = TamSayi(q, "DURUM");
-    s.OdemeIslemID = TamSayi(q, "ODEME_ISLEM_ID");
-    s.KrediKulIslemID = TamSayi(q, "KREDI_KUL_ISLEM_ID");
+    s.Durum = Tamsayi(q, "DURUM");
+    s.OdemeIslemID = Tamsayi(q, "ODEME_ISLEM_ID");
+    s.KrediKulIslemID = Tamsayi(q, "KREDI_KUL_ISLEM_ID");
     return s;
 }
 

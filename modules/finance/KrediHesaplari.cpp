@@ -1,6 +1,6 @@
 #include "modules/finance/KrediHesaplari.h"
 
-#include "modules/finance/AlanDegerleri.h"
+#include "modules/common/AlanOkuma.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -8,7 +8,7 @@
 
 namespace KrediHesaplari {
 
-using namespace FinansAlanlari;
+using namespace AlanOkuma;
 
 std::vector<THesapSatiri> Hesaplar(fb::Database& Db, TDateTime BakiyeTarihi, const QString& Pasif,
                                    const QString& BankaAdi) {
@@ -39,11 +39,11 @@ std::vector<THesapSatiri> Hesaplar(fb::Database& Db, TDateTime BakiyeTarihi, con
     q.ExecQuery();
     for (; !q.Eof(); q.Next()) {
         THesapSatiri s;
-        s.Kodu = Metin(q, "KODU");
-        s.BankaAdi = Metin(q, "BANKA_ADI");
-        s.Rumuz = Metin(q, "RUMUZ");
-        s.ParaBirimi = TamSayi(q, "PARA_BIRIMI");
-        s.HesapTipi = TamSayi(q, "HESAP_TIPI");
+        s.Kodu = KirpikMetin(q, "KODU");
+        s.BankaAdi = KirpikMetin(q, "BANKA_ADI");
+        s.Rumuz = KirpikMetin(q, "RUMUZ");
+        s.ParaBirimi = Tamsayi(q, "PARA_BIRIMI");
+        s.HesapTipi = Tamsayi(q, "HESAP_TIPI");
         s.Bakiye = Para(q, "BAKIYE");
         r.push_back(s);
     }

@@ -1,6 +1,6 @@
 #include "modules/finance/KurTablosu.h"
 
-#include "modules/finance/AlanDegerleri.h"
+#include "modules/common/AlanOkuma.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -9,7 +9,7 @@
 
 namespace KurTablosu {
 
-using namespace FinansAlanlari;
+using namespace AlanOkuma;
 
 namespace {
 
@@ -91,8 +91,8 @@ TOkumaSonucu KurlariOku(fb::Database& Db, const QDate& Tarih, QList<TKurSatiri>&
         const QString kod = q.FieldByName(QStringLiteral("DOVIZ_CINSI"))->AsString().trimmed();
         for (TKurSatiri& s : Satirlar) {
             if (s.Kod.compare(kod, Qt::CaseInsensitive) != 0) continue;
-            s.Tarih = Gun(q, "TARIH");
-            s.YayimTarihi = Gun(q, "YAYIM_TARIHI");
+            s.Tarih = Takvim(q, "TARIH");
+            s.YayimTarihi = Takvim(q, "YAYIM_TARIHI");
             s.Alis = Para(q, "TCMB_DOVIZ_ALIS");
             s.Satis = Para(q, "TCMB_DOVIZ_SATIS");
             s.EfektifAlis = Para(q, "TCMB_EFEKTIF_ALIS");

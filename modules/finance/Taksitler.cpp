@@ -2,7 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
-#include "modules/finance/AlanDegerleri.h"
+#include "modules/common/AlanOkuma.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -12,7 +12,7 @@
 
 namespace Taksitler {
 
-using namespace FinansAlanlari;
+using namespace AlanOkuma;
 
 using namespace OrtakIslemler;
 
@@ -21,11 +21,11 @@ namespace {
 TAcikTaksit SatirOku(fb::Statement& q) {
     TAcikTaksit t;
     t.IslemID = q.FieldByName(QStringLiteral("ISLEM_ID"))->AsInteger();
-    t.CariKodu = Metin(q, "CARI_KOD");
-    t.TaksitNo = Metin(q, "KOD2");
-    t.BelgeNo = Metin(q, "BELGE_NO");
-    t.Aciklama = Metin(q, "ACIKLAMA");
-    t.TakipKodu = Metin(q, "TAKIP_KODU");
+    t.CariKodu = KirpikMetin(q, "CARI_KOD");
+    t.TaksitNo = KirpikMetin(q, "KOD2");
+    t.BelgeNo = KirpikMetin(q, "BELGE_NO");
+    t.Aciklama = KirpikMetin(q, "ACIKLAMA");
+    t.TakipKodu = KirpikMetin(q, "TAKIP_KODU");
     t.BelgeTarihi = Zaman(q, "TARIH");
     t.Vade = Zaman(q, "VADE");
     const auto* borc = q.FieldByName(QStringLiteral("BORC"));
@@ -188,7 +188,7 @@ bool OdendiMi(fb::Database& Db, int IslemID) {
         "SELECT FIRST 1 KOD FROM ISLEMLER WHERE ISLEM_ID = :ID AND ISLEM_KODU = 59 AND TABLO_KODU = 33"));
     q.ParamByName(QStringLiteral("ID"))->SetAsInteger(IslemID);
     q.ExecQuery();
-    const bool odendi = !q.Eof() && Metin(q, "KOD") == QLatin1String("1");
+    const bool odendi = !q.Eof() && KirpikMetin(q, "KOD") == QLatin1String("1");
     q.Close();
     tr.Commit();
     return odendi;
@@ -231,7 +231,7 @@ void BelgeAdimlariniKaydet() {
         q.ParamByName(QStringLiteral("TAKSIT"))->SetAsString(QString::number(Eski.ISLEM_ID));
         q.ExecQuery();
         if (q.Eof()) return;
-        const QString no = Metin(q, "BELGE_NO");
+        const QString no = KirpikMetin(q, "BELGE_NO");
         const TDateTime tarih = Zaman(q, "TARIH");
         q.Close();
         throw Exception(

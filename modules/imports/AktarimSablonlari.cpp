@@ -1,6 +1,7 @@
 #include "modules/imports/AktarimSablonlari.h"
 
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/LogYazici.h"
 #include "modules/imports/AktarimOrtak.h"
 #include "modules/imports/BelgeAktarimi.h"
@@ -21,16 +22,6 @@ namespace {
 
 QString HucreAdi(int i) {
     return QStringLiteral("E%1D").arg(i, 2, 10, QChar(u'0'));
-}
-
-QString MetinAlani(fb::Statement& q, const char* Ad) {
-    fb::Field* f = q.FieldByName(QString::fromLatin1(Ad));
-    return f && !f->IsNull() ? f->AsString().trimmed() : QString();
-}
-
-int SayiAlani(fb::Statement& q, const char* Ad) {
-    fb::Field* f = q.FieldByName(QString::fromLatin1(Ad));
-    return f && !f->IsNull() ? f->AsInteger() : 0;
 }
 
 bool KodVar(fb::Database& Db, fb::Transaction& Tr, const QString& Kod, int IslemTuru) {
@@ -94,8 +85,9 @@ std::vector<TSablonSatiri> Liste(fb::Database& Db, int IslemTuru) {
     q.ParamByName(QStringLiteral("TUR"))->SetAsInteger(IslemTuru);
     q.ExecQuery();
     for (; !q.Eof(); q.Next())
-        r.push_back({SayiAlani(q, "ID"), MetinAlani(q, "KODU"), MetinAlani(q, "SABLON_ADI"),
-                     SayiAlani(q, "DOSYA_TURU"), MetinAlani(q, "DOSYA_KONUM")});
+        r.push_back({AlanOkuma::Tamsayi(q, "ID"), AlanOkuma::KirpikMetin(q, "KODU"),
+                     AlanOkuma::KirpikMetin(q, "SABLON_ADI"), AlanOkuma::Tamsayi(q, "DOSYA_TURU"),
+                     AlanOkuma::KirpikMetin(q, "DOSYA_KONUM")});
     q.Close();
     tr.Commit();
     return r;
@@ -112,14 +104,14 @@ bool Oku(fb::Database& Db, int ID, Kitaplik::TSablonKaydi& Kayit) {
     q.ExecQuery();
     const bool var = !q.Eof();
     if (var) {
-        Kayit.ID = SayiAlani(q, "ID");
-        Kayit.KODU = MetinAlani(q, "KODU");
-        Kayit.ISLEM_TURU = SayiAlani(q, "ISLEM_TURU");
-        Kayit.SABLON_ADI = MetinAlani(q, "SABLON_ADI");
-        Kayit.DOSYA_TURU = SayiAlani(q, "DOSYA_TURU");
-        Kayit.DOSYA_KONUM = MetinAlani(q, "DOSYA_KONUM");
+        Kayit.ID = AlanOkuma::Tamsayi(q, "ID");
+        Kayit.KODU = AlanOkuma::KirpikMetin(q, "KODU");
+        Kayit.ISLEM_TURU = AlanOkuma::Tamsayi(q, "ISLEM_TURU");
+        Kayit.SABLON_ADI = AlanOkuma::KirpikMetin(q, "SABLON_ADI");
+        Kayit.DOSYA_TURU = AlanOkuma::Tamsayi(q, "DOSYA_TURU");
+        Kayit.DOSYA_KONUM = AlanOkuma::KirpikMetin(q, "DOSYA_KONUM");
         for (int i = 1; i <= 50; ++i)
-            Kayit.SutunDegerleri[size_t(i)] = MetinAlani(q, HucreAdi(i).toLatin1().constData());
+            Kayit.SutunDegerleri[size_t(i)] = AlanOkuma::KirpikMetin(q, HucreAdi(i).toLatin1().constData());
     }
     q.Close();
     tr.Commit();

@@ -4,6 +4,7 @@
 #include "core/schema/SayacServisi.h"
 #include "import/DosyadanAktarim.h"
 #include "import/XlsxOkuyucu.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
@@ -26,7 +27,7 @@ using namespace AktarimOrtak;
 namespace {
 
 QString MetinAlani(fb::Statement& q, int i) {
-    return q.Fields(i)->IsNull() ? QString() : q.Fields(i)->AsString().trimmed();
+    return AlanOkuma::KirpikMetin(q.Fields(i));
 }
 
 Currency HucreTutari(const Variant& v, QChar Ayrac) {

@@ -4,6 +4,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/Numaralama.h"
 #include "modules/common/OzelKodAlanlari.h"
 #include "modules/documents/BelgeZinciri.h"
@@ -179,9 +180,7 @@ int HesaplariKontrolEt(fb::Database& Db, std::vector<TBelgeSatiri>& Satirlar, bo
             QStringLiteral("SELECT STOK_KODU, STOK_ADI, SATISKDVORAN, STOK_KOD_FIRMA, STOK_KOD_FIRMA2, "
                            "STOK_KOD_FIRMA3, STOK_KOD_FIRMA4, STOK_KOD_FIRMA5, STOK_KOD_FIRMA6 FROM STOK"));
         q.ExecQuery();
-        const auto m = [&](int i) {
-            return q.Fields(i)->IsNull() ? QString() : q.Fields(i)->AsString().trimmed();
-        };
+        const auto m = [&](int i) { return AlanOkuma::KirpikMetin(q.Fields(i)); };
         for (; !q.Eof(); q.Next()) {
             const int no = int(stoklar.size());
             stoklar.push_back({m(0), m(1), m(2)});

@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "import/legacy/Dosya2Kavlor.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/SorguKapsami.h"
 #include "modules/imports/AktarimOrtak.h"
 #include "platform/firebird/Database.h"
@@ -26,23 +27,6 @@ namespace {
 struct TCariBilgi {
     QString Unvan, TC, VergiDairesi;
 };
-
-QString M(fb::Statement& q, const char* Ad) {
-    fb::Field* f = q.FieldByName(QString::fromLatin1(Ad));
-    return f && !f->IsNull() ? f->AsString().trimmed() : QString();
-}
-int T(fb::Statement& q, const char* Ad) {
-    fb::Field* f = q.FieldByName(QString::fromLatin1(Ad));
-    return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-Currency P(fb::Statement& q, const char* Ad) {
-    fb::Field* f = q.FieldByName(QString::fromLatin1(Ad));
-    return f && !f->IsNull() ? f->AsCurrency() : Currency();
-}
-TDateTime D(fb::Statement& q, const char* Ad) {
-    fb::Field* f = q.FieldByName(QString::fromLatin1(Ad));
-    return f && !f->IsNull() ? f->AsDate() : TDateTime();
-}
 
 void Aralik(int Yil, int Ay, TDateTime& Bas, TDateTime& Son) {
     const QDate b(Yil, Ay, 1);
@@ -140,9 +124,12 @@ std::vector<TKontrolSatiri> KontrolRaporu(fb::Database& Db, int Yil, int Ay) {
             q.ParamByName(QStringLiteral("T2"))->SetAsDate(son);
         },
         [&r](fb::Statement& q) {
-            r.push_back({T(q, "ID"), T(q, "ISLEM_ID"), T(q, "ISLEM_KODU"), T(q, "TABLO_KODU"), D(q, "TARIH"),
-                         M(q, "BELGE_NO"), M(q, "TCKIMLIKNO"), M(q, "MUHASEBE_KODU"), M(q, "HESAP_ADI"),
-                         M(q, "ACIKLAMA"), P(q, "BORC"), P(q, "ALACAK")});
+            r.push_back({AlanOkuma::Tamsayi(q, "ID"), AlanOkuma::Tamsayi(q, "ISLEM_ID"),
+                         AlanOkuma::Tamsayi(q, "ISLEM_KODU"), AlanOkuma::Tamsayi(q, "TABLO_KODU"),
+                         AlanOkuma::Zaman(q, "TARIH"), AlanOkuma::KirpikMetin(q, "BELGE_NO"),
+                         AlanOkuma::KirpikMetin(q, "TCKIMLIKNO"), AlanOkuma::KirpikMetin(q, "MUHASEBE_KODU"),
+                         AlanOkuma::KirpikMetin(q, "HESAP_ADI"), AlanOkuma::KirpikMetin(q, "ACIKLAMA"),
+                         AlanOkuma::Para(q, "BORC"), AlanOkuma::Para(q, "ALACAK")});
         });
     return r;
 }
@@ -160,8 +147,10 @@ std::vector<THataliBelge> HataliKayitlar(fb::Database& Db) {
             "ISLEM_ID, "
             "ISLEM_KODU, TARIH, BELGE_NO HAVING ROUND(SUM(ROUND(BORC, 2)) - SUM(ROUND(ALACAK, 2)), 2) <> 0"),
         {}, [&r](fb::Statement& q) {
-            r.push_back({T(q, "ISLEM_ID"), T(q, "ISLEM_KODU"), D(q, "TARIH"), M(q, "BELGE_NO"),
-                         P(q, "BORCTOPLAMI"), P(q, "ALACAKTOPLAMI"), P(q, "FARK")});
+            r.push_back({AlanOkuma::Tamsayi(q, "ISLEM_ID"), AlanOkuma::Tamsayi(q, "ISLEM_KODU"),
+                         AlanOkuma::Zaman(q, "TARIH"), AlanOkuma::KirpikMetin(q, "BELGE_NO"),
+                         AlanOkuma::Para(q, "BORCTOPLAMI"), AlanOkuma::Para(q, "ALACAKTOPLAMI"),
+                         AlanOkuma::Para(q, "FARK")});
         });
     return r;
 }
@@ -179,12 +168,14 @@ TAktarimSonucu DisaAktar(fb::Database& Db, const QString& Klasor, const QString&
 
     // The accounts' titles, numbers and tax offices.
     QHash<QString, TCariBilgi> cariler;
-    OrtakIslemler::SatirlariOku(
-        Db, QStringLiteral("SELECT KODU, UNVANI, VERGI_NO_TCNO, VERGI_DAIRESI FROM CARI"), {},
-        [&cariler](fb::Statement& q) {
-            cariler.insert(M(q, "KODU"), {M(q, "UNVANI").left(75), M(q, "VERGI_NO_TCNO").left(11),
-                                          M(q, "VERGI_DAIRESI").left(25)});
-        });
+    OrtakIslemler::SatirlariOku(Db,
+                                QStringLiteral("SELECT KODU, UNVANI, VERGI_NO_TCNO, VERGI_DAIRESI FROM CARI"),
+                                {}, [&cariler](fb::Statement& q) {
+                                    cariler.insert(AlanOkuma::KirpikMetin(q, "KODU"),
+                                                   {AlanOkuma::KirpikMetin(q, "UNVANI").left(75),
+                                                    AlanOkuma::KirpikMetin(q, "VERGI_NO_TCNO").left(11),
+                                                    AlanOkuma::KirpikMetin(q, "VERGI_DAIRESI").left(25)});
+                                });
     TDateTime bas, son;
     Aralik(Yil, Ay, bas, son);
 
@@ -231,29 +222,31 @@ TAktarimSonucu DisaAktar(fb::Database& Db, const QString& Klasor, const QString&
             q.ParamByName(QStringLiteral("T2"))->SetAsDate(son);
         },
         [&](fb::Statement& q) {
-            if (Donusumler::BuyukHarfTR(M(q, "ENTEGRE_EDILSIN")).startsWith(u'H')) return;
-            const int tur = T(q, "ISLEM_KODU");
+            if (Donusumler::BuyukHarfTR(AlanOkuma::KirpikMetin(q, "ENTEGRE_EDILSIN")).startsWith(u'H'))
+                return;
+            const int tur = AlanOkuma::Tamsayi(q, "ISLEM_KODU");
             if (!IslemEntegreEdilir(tur)) return;
-            const QString hesap = M(q, "MUHASEBE_KODU");
-            const TDateTime tarih = D(q, "TARIH");
+            const QString hesap = AlanOkuma::KirpikMetin(q, "MUHASEBE_KODU");
+            const TDateTime tarih = AlanOkuma::Zaman(q, "TARIH");
             if (!HesapKoduGecerli(hesap))
                 sonuc.Uyarilar << QStringLiteral(
                                       "%1 - %2 Tarih ve Nolu %3 İşleminde Hesap Kodu Hatası Vardır Lütfen "
                                       "Düzeltme İşlemini Yapınız. Hatalı Hesap Kodu:%4")
                                       .arg(tarih.toQDate().toString(QStringLiteral("dd.MM.yyyy")),
-                                           M(q, "BELGE_NO"), IslemKoduMetni(TIslemKodlari(tur)), hesap);
-            const TCariBilgi c = cariler.value(M(q, "CARI_KOD"));
+                                           AlanOkuma::KirpikMetin(q, "BELGE_NO"),
+                                           IslemKoduMetni(TIslemKodlari(tur)), hesap);
+            const TCariBilgi c = cariler.value(AlanOkuma::KirpikMetin(q, "CARI_KOD"));
             t.Ekle();
             t.VeriKoy(QString(), 1, Variant(hesap.left(20)));
-            t.VeriKoy(QString(), 2, Variant(M(q, "HESAP_ADI").left(60)));
+            t.VeriKoy(QString(), 2, Variant(AlanOkuma::KirpikMetin(q, "HESAP_ADI").left(60)));
             t.VeriKoy(QString(), 3, Variant(tarih));
-            t.VeriKoy(QString(), 4, Variant(M(q, "BELGE_NO").left(20)));
+            t.VeriKoy(QString(), 4, Variant(AlanOkuma::KirpikMetin(q, "BELGE_NO").left(20)));
             t.VeriKoy(QString(), 5, Variant(c.TC));
             t.VeriKoy(QString(), 6, Variant(c.Unvan.left(35)));
             t.VeriKoy(QString(), 7, Variant(VergiDairesiKisalt(c.VergiDairesi).left(25)));
-            t.VeriKoy(QString(), 8, Variant(M(q, "ACIKLAMA").left(35)));
-            t.SetPara(9, P(q, "BORC").toDouble());
-            t.SetPara(10, P(q, "ALACAK").toDouble());
+            t.VeriKoy(QString(), 8, Variant(AlanOkuma::KirpikMetin(q, "ACIKLAMA").left(35)));
+            t.SetPara(9, AlanOkuma::Para(q, "BORC").toDouble());
+            t.SetPara(10, AlanOkuma::Para(q, "ALACAK").toDouble());
             fb::Field* oran = q.FieldByName(QStringLiteral("KDV_ORAN"));
             t.VeriKoy(QString(), 11, Variant(KdvKodu(tur, oran && !oran->IsNull() ? oran->AsDouble() : 0)));
             t.VeriKoy(QString(), 12, Variant(tur));

@@ -1,6 +1,7 @@
 #include "modules/ledger/MuavinDefter.h"
 
 #include "core/lib/Donusumler.h"
+#include "modules/common/AlanOkuma.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -123,19 +124,18 @@ TMuavinDefteri Hazirla(fb::Database& Db, const TMuavinSecenekleri& Secenekler) {
     fb::Field* f[9];
     for (int i = 0; i < 9; ++i)
         f[i] = q.Fields(i);
-    const auto metin = [](fb::Field* a) { return a->IsNull() ? QString() : a->AsString(); };
-    const auto para = [](fb::Field* a) { return a->IsNull() ? Currency() : a->AsCurrency(); };
+    using namespace AlanOkuma;
     for (; !q.Eof(); q.Next()) {
         TMuavinSatiri& s = d.Satirlar.emplace_back();
         if (!f[0]->IsNull()) s.Tarih = f[0]->AsDateTime();
-        s.HesapKodu = metin(f[1]);
-        s.IslemTuru = f[2]->IsNull() ? 0 : f[2]->AsInteger();
-        s.BelgeNo = metin(f[3]);
-        s.Aciklama = metin(f[4]);
-        s.Borc = para(f[5]);
-        s.Alacak = para(f[6]);
-        s.IslemID = f[7]->IsNull() ? 0 : f[7]->AsInteger();
-        s.KullaniciOnayi = metin(f[8]);
+        s.HesapKodu = Metin(f[1]);
+        s.IslemTuru = Tamsayi(f[2]);
+        s.BelgeNo = Metin(f[3]);
+        s.Aciklama = Metin(f[4]);
+        s.Borc = Para(f[5]);
+        s.Alacak = Para(f[6]);
+        s.IslemID = Tamsayi(f[7]);
+        s.KullaniciOnayi = Metin(f[8]);
     }
     q.Close();
     tr.Commit();

@@ -1,8 +1,8 @@
 #include "modules/ledger/MuhasebeFisleri.h"
 
 #include "core/lib/Donusumler.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/SorguKapsami.h"
-#include "modules/ledger/DefterAlanlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -12,7 +12,7 @@
 
 namespace MuhasebeFisleri {
 
-using namespace DefterAlanlari;
+using namespace AlanOkuma;
 
 QString KDVTuru(int IslemTuru) {
     switch (IslemTuru) {
@@ -74,7 +74,7 @@ std::vector<TFisSatiri> Fisler(fb::Database& Db, const TFisListesiSecenekleri& s
         f.KullaniciOnayi = Metin(q, "KULLANICI_ONAYI");
         f.EntegreEdildi = Metin(q, "ENTEGRE_EDILDI");
         f.Degisti = Metin(q, "DEGISTI");
-        f.Tarih = Tarih(q, "TARIH");
+        f.Tarih = Zaman(q, "TARIH");
         f.IslemTuru = Tamsayi(q, "ISLEM_TURU");
         f.BelgeNo = Metin(q, "BELGE_NO");
         f.Unvani = Metin(q, "UNVANI");
@@ -106,7 +106,7 @@ std::vector<TOlusmamisSatir> OlusmamisIslemler(fb::Database& Db) {
         TOlusmamisSatir& s = r.emplace_back();
         s.IslemID = Tamsayi(q, "ISLEM_ID");
         s.IslemKodu = Tamsayi(q, "ISLEM_KODU");
-        s.Tarih = Tarih(q, "TARIH");
+        s.Tarih = Zaman(q, "TARIH");
         s.BelgeNo = Metin(q, "BELGE_NO");
         s.EntegreEdilsin = Metin(q, "ENTEGRE_EDILSIN");
         s.Aciklama = Metin(q, "ACIKLAMA");

@@ -1,9 +1,9 @@
 #include "modules/ledger/YevmiyeKaydi.h"
 
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/KayitSirasi.h"
-#include "modules/ledger/DefterAlanlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/SqlValue.h"
@@ -14,7 +14,7 @@
 
 namespace YevmiyeKaydi {
 
-using namespace DefterAlanlari;
+using namespace AlanOkuma;
 
 namespace {
 
@@ -92,8 +92,8 @@ std::vector<TYevmiyeKaydiSatiri> SatirlariOku(fb::Database& Db, int IslemID) {
         s.HesapKodu = Metin(q, "HESAP_KODU");
         s.HesapAdi = Metin(q, "ADI");
         s.IslemTuru = Tamsayi(q, "ISLEM_TURU");
-        s.Tarih = Tarih(q, "TARIH");
-        s.BelgeTarihi = Tarih(q, "BELGE_TARIHI");
+        s.Tarih = Zaman(q, "TARIH");
+        s.BelgeTarihi = Zaman(q, "BELGE_TARIHI");
         s.BelgeNo = Metin(q, "BELGE_NO");
         s.TCKimlik = Metin(q, "TCKIMLIK");
         s.Aciklama = Metin(q, "ACIKLAMA");
@@ -106,7 +106,7 @@ std::vector<TYevmiyeKaydiSatiri> SatirlariOku(fb::Database& Db, int IslemID) {
         s.DovizMiktar = Ondalik(q, "DOVIZ_MIKTAR");
         s.DovizMiktarBorc = Ondalik(q, "DOVIZ_MIKTAR_BORC");
         s.DovizMiktarAlacak = Ondalik(q, "DOVIZ_MIKTAR_ALACAK");
-        s.VadeTarihi = Tarih(q, "VADE_TARIHI");
+        s.VadeTarihi = Zaman(q, "VADE_TARIHI");
         s.KambiyoNo = Metin(q, "KAMBIYO_NO");
         s.StokKodu = Metin(q, "STOK_KODU");
     });

@@ -1,5 +1,6 @@
 #include "modules/ledger/YevmiyeOnarimi.h"
 
+#include "modules/common/AlanOkuma.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
 #include "platform/firebird/Database.h"
@@ -33,13 +34,7 @@ bool Evet(fb::Field* f) {
     return !f->IsNull() && f->AsString().trimmed().toUpper() == QLatin1String("T");
 }
 
-QDate Tarih(fb::Field* f) {
-    return f->IsNull() ? QDate() : f->AsDateTime().toQDate();
-}
-
-int Tamsayi(fb::Field* f) {
-    return f->IsNull() ? 0 : f->AsInteger();
-}
+using AlanOkuma::Tamsayi;
 
 // Kinds that never carry a voucher.
 const char* const kFissizTurler = "55, 17, 15, 21, 57, 20, 19, 22, 59, 64, 63, 18, 16";
@@ -183,7 +178,7 @@ QList<TYevmiyeSatiri> YevmiyeSatirlari(fb::Database& Db, const QDate& Tarih1, co
         y.IslemTuru = Tamsayi(s.Fields(2));
         y.HesapKodu = s.Fields(3)->AsString();
         y.HesapAdi = s.Fields(4)->AsString();
-        y.Tarih = Tarih(s.Fields(5));
+        y.Tarih = AlanOkuma::Takvim(s.Fields(5));
         y.BelgeNo = s.Fields(6)->AsString();
         y.TCKimlik = s.Fields(7)->AsString();
         y.Aciklama = s.Fields(8)->AsString();
@@ -215,7 +210,7 @@ QList<TKaydiOlmayan> KaydiOlmayanlar(fb::Database& Db, const QDate& Tarih1, cons
         TKaydiOlmayan k;
         k.IslemID = Tamsayi(s.Fields(0));
         k.IslemKodu = Tamsayi(s.Fields(1));
-        k.Tarih = Tarih(s.Fields(2));
+        k.Tarih = AlanOkuma::Takvim(s.Fields(2));
         k.BelgeNo = s.Fields(3)->AsString();
         k.EntegreEdilsin = s.Fields(4)->AsString();
         k.Aciklama = s.Fields(5)->AsString();

@@ -1,6 +1,7 @@
 #include "modules/members/AidatListeleri.h"
 
 #include "core/lib/Donusumler.h"
+#include "modules/common/AlanOkuma.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -52,24 +53,22 @@ std::vector<TListeSatiri> Liste(fb::Database& Db, int IslemKodu, const TListeSuz
         if (!f.Bitis.isEmpty()) q.ParamByName(QStringLiteral("BIT"))->SetAsDate(f.Bitis);
     }
     q.ExecQuery();
-    const auto metin = [&q](int i) {
-        return q.Fields(i)->IsNull() ? QString() : q.Fields(i)->AsString().trimmed();
-    };
     while (!q.Eof()) {
         TListeSatiri s;
         s.IslemID = q.Fields(0)->AsInteger();
         s.IslemKodu = q.Fields(1)->AsInteger();
-        s.UyeNo = Donusumler::MetniTamsayiyaCevir(metin(2));
+        s.UyeNo = Donusumler::MetniTamsayiyaCevir(AlanOkuma::KirpikMetin(q.Fields(2)));
         s.Tarih =
             q.Fields(3)->IsNull() ? TDateTime() : TDateTime(std::floor(q.Fields(3)->AsDateTime().value));
-        s.BelgeNo = metin(4);
-        s.Aciklama = IslemKodu == 60 ? metin(5).left(60) : metin(5);
-        s.Donem = metin(6);
+        s.BelgeNo = AlanOkuma::KirpikMetin(q.Fields(4));
+        s.Aciklama = IslemKodu == 60 ? AlanOkuma::KirpikMetin(q.Fields(5)).left(60)
+                                     : AlanOkuma::KirpikMetin(q.Fields(5));
+        s.Donem = AlanOkuma::KirpikMetin(q.Fields(6));
         s.Tutar = q.Fields(7)->IsNull() ? Currency() : q.Fields(7)->AsCurrency();
-        s.TcKimlik = metin(8);
-        s.Adi = metin(9);
-        s.Soyadi = metin(10);
-        s.TahsilatYeri = metin(11);
+        s.TcKimlik = AlanOkuma::KirpikMetin(q.Fields(8));
+        s.Adi = AlanOkuma::KirpikMetin(q.Fields(9));
+        s.Soyadi = AlanOkuma::KirpikMetin(q.Fields(10));
+        s.TahsilatYeri = AlanOkuma::KirpikMetin(q.Fields(11));
         s.BelgeNoSayi = Sayi(s.BelgeNo);
         s.MakbuzNo = MakbuzDefteri(s.BelgeNoSayi);
         bool al = true;

@@ -2,6 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/Numaralama.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
@@ -24,16 +25,6 @@ Currency Dort(double v) {
     return Currency::fromDouble(v);
 }
 
-QString Metin(fb::Statement& q, const char* Alan) {
-    auto* f = q.FieldByName(QLatin1String(Alan));
-    return f->IsNull() ? QString() : f->AsString().trimmed();
-}
-
-double Sayi(fb::Statement& q, const char* Alan) {
-    auto* f = q.FieldByName(QLatin1String(Alan));
-    return f->IsNull() ? 0.0 : f->AsDouble();
-}
-
 struct TYazarKasa {
     bool Var = false;
     QString Adi, KasaKod;
@@ -50,8 +41,8 @@ TYazarKasa YazarKasaOku(fb::Database& Db, const QString& Kod) {
     q.ExecQuery();
     if (!q.Eof()) {
         y.Var = true;
-        y.Adi = Metin(q, "ADI");
-        y.KasaKod = Metin(q, "KASA_KOD");
+        y.Adi = AlanOkuma::KirpikMetin(q, "ADI");
+        y.KasaKod = AlanOkuma::KirpikMetin(q, "KASA_KOD");
     }
     q.Close();
     tr.Commit();
@@ -109,15 +100,15 @@ std::vector<TStokFiyati> StokFiyatlari(fb::Database& Db) {
     q.ExecQuery();
     while (!q.Eof()) {
         TStokFiyati s;
-        s.ID = int(Sayi(q, "ID"));
-        s.StokKodu = Metin(q, "STOK_KODU").left(20);
-        s.Barkod = Metin(q, "BARKOD").left(20);
-        s.StokAdi = Metin(q, "STOK_ADI").left(50);
-        s.Birim = Metin(q, "BIRIM").left(10);
-        const double oran = Sayi(q, "SATISKDVORAN");
+        s.ID = int(AlanOkuma::Ondalik(q, "ID"));
+        s.StokKodu = AlanOkuma::KirpikMetin(q, "STOK_KODU").left(20);
+        s.Barkod = AlanOkuma::KirpikMetin(q, "BARKOD").left(20);
+        s.StokAdi = AlanOkuma::KirpikMetin(q, "STOK_ADI").left(50);
+        s.Birim = AlanOkuma::KirpikMetin(q, "BIRIM").left(10);
+        const double oran = AlanOkuma::Ondalik(q, "SATISKDVORAN");
         s.KdvOrani = Dort(oran);
-        double fiyat = Sayi(q, "TL_PAR_SATIS_FIYATI");
-        if (Metin(q, "KDV_DAHIL") == QLatin1String("T")) {
+        double fiyat = AlanOkuma::Ondalik(q, "TL_PAR_SATIS_FIYATI");
+        if (AlanOkuma::KirpikMetin(q, "KDV_DAHIL") == QLatin1String("T")) {
             const double bolen = 1 + oran / 100;
             fiyat /= bolen == 0 ? 1 : bolen;
         }

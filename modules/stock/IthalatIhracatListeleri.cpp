@@ -1,5 +1,6 @@
 #include "modules/stock/IthalatIhracatListeleri.h"
 
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -12,15 +13,10 @@ namespace IthalatIhracatListeleri {
 
 namespace {
 
-QString Metin(fb::Field* f) {
-    return f->IsNull() ? QString() : f->AsString().trimmed();
-}
-TDateTime Gun(fb::Field* f) {
-    return f->IsNull() ? TDateTime() : TDateTime(std::floor(f->AsDate().value));
-}
-Currency Para(fb::Field* f) {
-    return f->IsNull() ? Currency() : f->AsCurrency();
-}
+using AlanOkuma::Gun;
+using AlanOkuma::KirpikMetin;
+using AlanOkuma::Ondalik;
+using AlanOkuma::Para;
 // The first and last dates of a list, where it has them.
 void TarihleriBagla(fb::Statement& q, TDateTime Tarih1, TDateTime Tarih2) {
     if (!Tarih1.isEmpty()) q.ParamByName(QStringLiteral("T1"))->SetAsDate(Tarih1);
@@ -55,25 +51,24 @@ std::vector<TDosyaSatiri> DosyaListesi(fb::Database& Db, int Tip, TDurumFiltresi
             TDosyaSatiri d;
             d.ID = q.Fields(0)->AsInteger();
             d.Tip = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger();
-            d.DosyaNo = Metin(q.Fields(2));
+            d.DosyaNo = KirpikMetin(q.Fields(2));
             d.TarihAcilis = Gun(q.Fields(3));
             d.TarihKapanis = Gun(q.Fields(4));
-            d.CariKodu = Metin(q.Fields(5));
-            d.Aciklama = Metin(q.Fields(6));
-            d.Durum = Metin(q.Fields(7));
+            d.CariKodu = KirpikMetin(q.Fields(5));
+            d.Aciklama = KirpikMetin(q.Fields(6));
+            d.Durum = KirpikMetin(q.Fields(7));
             d.KapamaID = q.Fields(8)->IsNull() ? 0 : q.Fields(8)->AsInteger();
-            d.IadeIslemTuru = Metin(q.Fields(9));
-            d.Unvan = Metin(q.Fields(10));
-            d.BeyanTescilNo = Metin(q.Fields(11));
-            d.FaturaNo = Metin(q.Fields(12));
-            d.TeslimSekli = Metin(q.Fields(13));
-            d.GumrukMudurlugu = Metin(q.Fields(14));
+            d.IadeIslemTuru = KirpikMetin(q.Fields(9));
+            d.Unvan = KirpikMetin(q.Fields(10));
+            d.BeyanTescilNo = KirpikMetin(q.Fields(11));
+            d.FaturaNo = KirpikMetin(q.Fields(12));
+            d.TeslimSekli = KirpikMetin(q.Fields(13));
+            d.GumrukMudurlugu = KirpikMetin(q.Fields(14));
             d.FaturaTarihi = Gun(q.Fields(15));
             d.DovizCinsi = q.Fields(16)->IsNull() ? 0 : q.Fields(16)->AsInteger();
-            const auto sayi = [](fb::Field* f) { return f->IsNull() ? 0.0 : f->AsDouble(); };
-            d.NetAgirlik = sayi(q.Fields(17));
-            d.BrutAgirlik = sayi(q.Fields(18));
-            d.DovizKuru = sayi(q.Fields(19));
+            d.NetAgirlik = Ondalik(q.Fields(17));
+            d.BrutAgirlik = Ondalik(q.Fields(18));
+            d.DovizKuru = Ondalik(q.Fields(19));
             d.DovizTutar = Para(q.Fields(20));
             d.TlTutar = Para(q.Fields(21));
             d.MasrafTutari = Para(q.Fields(22));
@@ -104,7 +99,6 @@ std::vector<THareketSatiri> DosyaHareketleri(fb::Database& Db, int Tip, const QS
     std::vector<THareketSatiri> r;
     // An import list needs its file.
     if (no.isEmpty() && Tip != 1) return r;
-    const auto sayi = [](fb::Field* f) { return f->IsNull() ? 0.0 : f->AsDouble(); };
     OrtakIslemler::SatirlariOku(
         Db, sql,
         [&](fb::Statement& q) {
@@ -116,22 +110,22 @@ std::vector<THareketSatiri> DosyaHareketleri(fb::Database& Db, int Tip, const QS
             h.IslemID = q.Fields(0)->AsInteger();
             h.IslemKodu = q.Fields(1)->AsInteger();
             h.Tarih = Gun(q.Fields(2));
-            h.BelgeNo = Metin(q.Fields(3));
-            h.DosyaNo = Metin(q.Fields(4));
-            h.StokKodu = Metin(q.Fields(5));
-            h.GiderKodu = Metin(q.Fields(6));
-            h.Aciklama = Metin(q.Fields(7));
-            h.EkAciklama = Metin(q.Fields(8));
-            h.Miktar = sayi(q.Fields(9));
-            h.BirimFiyat = sayi(q.Fields(10));
-            h.BirimFiyatDoviz = sayi(q.Fields(11));
+            h.BelgeNo = KirpikMetin(q.Fields(3));
+            h.DosyaNo = KirpikMetin(q.Fields(4));
+            h.StokKodu = KirpikMetin(q.Fields(5));
+            h.GiderKodu = KirpikMetin(q.Fields(6));
+            h.Aciklama = KirpikMetin(q.Fields(7));
+            h.EkAciklama = KirpikMetin(q.Fields(8));
+            h.Miktar = Ondalik(q.Fields(9));
+            h.BirimFiyat = Ondalik(q.Fields(10));
+            h.BirimFiyatDoviz = Ondalik(q.Fields(11));
             h.DovizCinsi = q.Fields(12)->IsNull() ? 0 : q.Fields(12)->AsInteger();
             h.Tutar = Para(q.Fields(13));
             h.KdvTutar = Para(q.Fields(14));
             h.DovizTutar = Para(q.Fields(15));
             h.DovizKdvTutar = Para(q.Fields(16));
-            h.StokAdi = Metin(q.Fields(17));
-            h.GiderAdi = Metin(q.Fields(18));
+            h.StokAdi = KirpikMetin(q.Fields(17));
+            h.GiderAdi = KirpikMetin(q.Fields(18));
             r.push_back(h);
         });
     return r;
@@ -148,11 +142,12 @@ std::vector<TYevmiyeSatiri> KapatmaYevmiyesi(fb::Database& Db, int KapamaID) {
         [&](fb::Statement& q) {
             TYevmiyeSatiri s;
             s.Alacak = Para(q.Fields(6));
-            s.HesapKodu = (s.Alacak != Currency() ? QStringLiteral("    ") : QString()) + Metin(q.Fields(0));
+            s.HesapKodu =
+                (s.Alacak != Currency() ? QStringLiteral("    ") : QString()) + KirpikMetin(q.Fields(0));
             s.Tarih = Gun(q.Fields(1));
-            s.BelgeNo = Metin(q.Fields(2));
-            s.TcKimlik = Metin(q.Fields(3));
-            s.Aciklama = Metin(q.Fields(4));
+            s.BelgeNo = KirpikMetin(q.Fields(2));
+            s.TcKimlik = KirpikMetin(q.Fields(3));
+            s.Aciklama = KirpikMetin(q.Fields(4));
             s.Borc = Para(q.Fields(5));
             r.push_back(s);
         });

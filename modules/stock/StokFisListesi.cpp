@@ -1,6 +1,7 @@
 #include "modules/stock/StokFisListesi.h"
 
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/AlanOkuma.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
@@ -12,18 +13,10 @@ namespace StokFisListesi {
 
 namespace {
 
-QString Metin(fb::Field* f) {
-    return f->IsNull() ? QString() : f->AsString();
-}
-Currency Para(fb::Field* f) {
-    return f->IsNull() ? Currency() : f->AsCurrency();
-}
-int Tam(fb::Field* f) {
-    return f->IsNull() ? 0 : f->AsInteger();
-}
-TDateTime Zaman(fb::Field* f) {
-    return f->IsNull() ? TDateTime() : f->AsDateTime();
-}
+using AlanOkuma::Metin;
+using AlanOkuma::Para;
+using AlanOkuma::Tamsayi;
+using AlanOkuma::Zaman;
 
 // The names of the header's first four special codes, each from the groups of its own kind.
 QString OzelKodAdlari() {
@@ -82,9 +75,9 @@ std::vector<TStokFisi> BelgeListesi(fb::Database& Db, const std::vector<int>& Tu
         q.ExecQuery();
         for (; !q.Eof(); q.Next()) {
             TStokFisi f;
-            f.ID = Tam(q.Fields(0));
-            f.IslemID = Tam(q.Fields(1));
-            f.IslemKodu = Tam(q.Fields(2));
+            f.ID = Tamsayi(q.Fields(0));
+            f.IslemID = Tamsayi(q.Fields(1));
+            f.IslemKodu = Tamsayi(q.Fields(2));
             f.Tarih = Zaman(q.Fields(3));
             f.Vade = Zaman(q.Fields(4));
             f.BelgeNo = Metin(q.Fields(5));
@@ -98,8 +91,8 @@ std::vector<TStokFisi> BelgeListesi(fb::Database& Db, const std::vector<int>& Tu
             f.Tutar = Para(q.Fields(13));
             f.IskontoTutar = Para(q.Fields(14));
             f.DovizTutar = Para(q.Fields(15));
-            f.DovizCinsi = Tam(q.Fields(16));
-            f.OrjinalDoviz = Tam(q.Fields(17));
+            f.DovizCinsi = Tamsayi(q.Fields(16));
+            f.OrjinalDoviz = Tamsayi(q.Fields(17));
             f.Olusturma = Zaman(q.Fields(18));
             f.Olusturan = Metin(q.Fields(19));
             f.Degistirme = Zaman(q.Fields(20));

@@ -2,6 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -28,21 +29,11 @@ double Yuvarla(double x, int Basamak) {
     return std::round(x * k) / k;
 }
 
-Currency Para(fb::Field* f) {
-    return !f || f->IsNull() ? Currency() : f->AsCurrency();
-}
-double Sayi(fb::Field* f) {
-    return !f || f->IsNull() ? 0 : f->AsDouble();
-}
-int Tamsayi(fb::Field* f) {
-    return !f || f->IsNull() ? 0 : f->AsInteger();
-}
-TDateTime Gun(fb::Field* f) {
-    return !f || f->IsNull() ? TDateTime() : TDateTime(std::floor(f->AsDate().value));
-}
-QString Metin(fb::Field* f) {
-    return !f || f->IsNull() ? QString() : f->AsString().trimmed();
-}
+using AlanOkuma::Gun;
+using AlanOkuma::KirpikMetin;
+using AlanOkuma::Ondalik;
+using AlanOkuma::Para;
+using AlanOkuma::Tamsayi;
 
 // One read statement with its values bound by name.
 class TSorgu {
@@ -120,7 +111,7 @@ TSonAlisFiyati SonAlisFiyati(fb::Database& Db, fb::Transaction& Tr, const QStrin
     fb::Statement& q = s.Deger(QStringLiteral("STOKKODU"), Variant(StokKodu))
                            .Deger(QStringLiteral("TARIH"), Variant(Tarih))
                            .Ac();
-    if (!q.Eof()) r.Fiyat = Sayi(q.Fields(0));
+    if (!q.Eof()) r.Fiyat = Ondalik(q.Fields(0));
     q.Close();
     TSorgu d(Db, Tr,
              QStringLiteral("SELECT DOVIZLI_BORC, GIREN_MIKTAR FROM ISLEMLER WHERE ") + kosul +
@@ -130,7 +121,7 @@ TSonAlisFiyati SonAlisFiyati(fb::Database& Db, fb::Transaction& Tr, const QStrin
                             .Deger(QStringLiteral("TARIH"), Variant(Tarih))
                             .Ac();
     if (!qd.Eof()) {
-        const double miktar = qd.Fields(1)->IsNull() ? 1 : Sayi(qd.Fields(1));
+        const double miktar = qd.Fields(1)->IsNull() ? 1 : Ondalik(qd.Fields(1));
         r.DovizFiyat = Para(qd.Fields(0)).toDouble() / double(SifirsaBir(miktar));
     }
     qd.Close();
@@ -150,7 +141,7 @@ double DevirMiktari(fb::Database& Db, fb::Transaction& Tr, const QString& StokKo
                            .Deger(QStringLiteral("pTabloKodu1"), Variant(kStokSatiri))
                            .Deger(QStringLiteral("pTabloKodu2"), Variant(kIrsaliyeSatiri))
                            .Ac();
-    const double r = q.Eof() ? 0 : Sayi(q.Fields(0));
+    const double r = q.Eof() ? 0 : Ondalik(q.Fields(0));
     q.Close();
     return r;
 }
@@ -230,15 +221,15 @@ std::vector<THareketSatiri> HareketleriHazirla(fb::Database& Db, const TFiltre& 
               &h.DepoKod,       &h.DepoAdi,         &h.CariKod,        &h.CariUnvani,     &h.CariGrupKodu,
               &h.CariTelefonu,  &h.CariCepTelefonu, &h.CariOzelKod[0], &h.CariOzelKod[1], &h.CariOzelKod[2],
               &h.CariOzelKod[3]})
-            *m = Metin(f());
-        h.GirenMiktar = Sayi(f());
-        h.CikanMiktar = Sayi(f());
+            *m = KirpikMetin(f());
+        h.GirenMiktar = Ondalik(f());
+        h.CikanMiktar = Ondalik(f());
         for (Currency* c : {&h.Borc, &h.BorcIlave, &h.Alacak, &h.AlacakIlave, &h.KdvTutar, &h.StopajTutar,
                             &h.OzIslem, &h.GenelToplam})
             *c = Para(f());
         h.OrjinalDoviz = Tamsayi(f());
         h.DovizCinsi = Tamsayi(f());
-        h.BirimFiyatDoviz = Sayi(f());
+        h.BirimFiyatDoviz = Ondalik(f());
         const Currency borcDoviz = Para(f()), borcDovizIlave = Para(f()), alacakDoviz = Para(f()),
                        alacakDovizIlave = Para(f());
         h.BorcDoviz = borcDoviz;
@@ -246,14 +237,14 @@ std::vector<THareketSatiri> HareketleriHazirla(fb::Database& Db, const TFiltre& 
         for (Currency* c : {&h.DovizKdvTutar, &h.DovizOzIslem, &h.DovizStopajTutar, &h.DovizGenelToplam})
             *c = Para(f());
         for (QString& k : h.OzelKod)
-            k = Metin(f());
+            k = KirpikMetin(f());
         for (QString& k : h.OzelKodAdi)
-            k = Metin(f());
+            k = KirpikMetin(f());
         for (TDateTime& t : h.OzelTarih)
             t = Gun(f());
         for (double& t : h.OzelTutar)
-            t = Sayi(f());
-        h.Entegre = Metin(f());
+            t = Ondalik(f());
+        h.Entegre = KirpikMetin(f());
         h.BirimFiyat = BirimFiyatHesapla(h.BorcToplami(), h.AlacakToplami(), h.GirenMiktar, h.CikanMiktar);
         h.BirimFiyatKdvDahil = KdvDahilBirimFiyatHesapla(h.KdvTutar, h.BorcToplami(), h.AlacakToplami(),
                                                          h.GirenMiktar, h.CikanMiktar);
@@ -338,7 +329,7 @@ double GercekStok(fb::Database& Db, fb::Transaction& Tr, const QString& StokKodu
                             "ISLEMLER WHERE STOK_KOD = :STOKKOD AND (TABLO_KODU = 3 OR (TABLO_KODU = 31 AND "
                             "ENTEGRE_ID <= 0)) AND ISLEM_KODU <> 66"));
     fb::Statement& q = s.Deger(QStringLiteral("STOKKOD"), Variant(StokKodu)).Ac();
-    const double r = q.Eof() ? 0 : Sayi(q.Fields(0));
+    const double r = q.Eof() ? 0 : Ondalik(q.Fields(0));
     q.Close();
     return r;
 }
@@ -462,8 +453,8 @@ std::vector<TAylikSatir> AylikOzet(fb::Database& Db, const QString& StokKodu, in
         if (ay >= 1 && ay <= 12 && r[size_t(ay)].Bos) {
             TAylikSatir& m = r[size_t(ay)];
             m.Bos = false;
-            m.Giren = Sayi(qs.Fields(3));
-            m.Cikan = Sayi(qs.Fields(4));
+            m.Giren = Ondalik(qs.Fields(3));
+            m.Cikan = Ondalik(qs.Fields(4));
             m.GirenTutar = Para(qs.Fields(6));
             m.CikanTutar = Para(qs.Fields(7));
         }
@@ -533,9 +524,9 @@ std::vector<TAnalizSatiri> Analiz(fb::Database& Db, const QString& StokKodu) {
                  Turler + QStringLiteral(" ORDER BY ") + Sira + QStringLiteral(", I.ID"),
              [&Ayirac](TAnalizSatiri& a, fb::Statement& q) {
                  a.Tarih = Gun(q.Fields(0));
-                 a.Miktar = Sayi(q.Fields(1));
-                 a.Tutar = Sayi(q.Fields(2));
-                 a.Aciklamalar = IslemKoduUzunMetni(Tamsayi(q.Fields(3))) + Ayirac + Metin(q.Fields(4));
+                 a.Miktar = Ondalik(q.Fields(1));
+                 a.Tutar = Ondalik(q.Fields(2));
+                 a.Aciklamalar = IslemKoduUzunMetni(Tamsayi(q.Fields(3))) + Ayirac + KirpikMetin(q.Fields(4));
              });
     };
     const auto ortalama = [&](const char* No, int Grup, const char16_t* Bilgi, const QString& Turler,
@@ -547,7 +538,7 @@ std::vector<TAnalizSatiri> Analiz(fb::Database& Db, const QString& StokKodu) {
                                 "ISLEM_KODU IN ") +
                  Turler,
              [](TAnalizSatiri& a, fb::Statement& q) {
-                 const double t = Sayi(q.Fields(0)), m = Sayi(q.Fields(1));
+                 const double t = Ondalik(q.Fields(0)), m = Ondalik(q.Fields(1));
                  if (t > 0 || m > 0) a.Tutar = t / double(SifirsaBir(m));
              });
     };
@@ -581,8 +572,8 @@ std::vector<TAnalizSatiri> Analiz(fb::Database& Db, const QString& StokKodu) {
              "ISLEMLER L WHERE L.STOK_KOD = :STOKKOD AND L.TABLO_KODU = 3 AND L.ISLEM_KODU IN (11, 21, 55)) "
              "GROUP BY I.STOK_KOD, I.BIRIM_FIYAT"),
          [](TAnalizSatiri& a, fb::Statement& q) {
-             a.Miktar = Sayi(q.Fields(0));
-             a.Tutar = a.Miktar * Sayi(q.Fields(1));
+             a.Miktar = Ondalik(q.Fields(0));
+             a.Tutar = a.Miktar * Ondalik(q.Fields(1));
              a.Tarih = Gun(q.Fields(2));
              a.Aciklamalar = QStringLiteral("Son Alış Fiyatına Göre");
          });

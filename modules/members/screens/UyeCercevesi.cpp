@@ -49,12 +49,7 @@ void DonemAraligiBagla(TUyeCercevesi& c, TcxComboBox* Donem, MurvaExpress::TvxDa
     QObject::connect(Donem, &TcxCustomEdit::editValueChanged, &c,
                      [=] { TarihAraligiListesi::TarihAraligiDoldur(Donem, Bas, Son); });
     c.FrameKontrol1->OnDonemDegisti = [=](QObject*) {
-        Donem->SetItemIndex(1); // "Çalışılan Yıl"
-        TarihAraligiListesi::TarihAraligiDoldur(Donem, Bas, Son);
-        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
-        if (yil <= 0) return;
-        for (MurvaExpress::TvxDateEdit* t : {Bas, Son})
-            if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
+        TarihAraligiListesi::CalismaYiliAraligi(Donem, Bas, Son);
     };
 }
 

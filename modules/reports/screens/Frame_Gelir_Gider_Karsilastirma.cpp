@@ -250,11 +250,7 @@ TGelir_Gider_Karsilastirma::TGelir_Gider_Karsilastirma(QWidget* Parent)
         (grGider->FocusedRecordIndex() > 0 ? grGider : grGelir)->ShowFindPanel();
     };
     FrameKontrol1->OnDonemDegisti = [this](QObject*) {
-        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
-        if (yil <= 0) return;
-        aTarih->SetItemIndex(1); // "Çalışılan Yıl"
-        for (TcxDateEdit* t : {aTarih1, aTarih2})
-            if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
+        TarihAraligiListesi::CalismaYilinaTasi(aTarih, aTarih1, aTarih2);
     };
     // The print reads the three data sets of its own; the grids are not printed as pictures.
     FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = false;

@@ -28,7 +28,6 @@ using namespace SiparisRaporlari;
 namespace {
 
 constexpr int kBugun = 21;
-constexpr int kCalisilanYil = 1;
 constexpr const char* kPara = ",0.00;-,0.00";
 
 Variant Tarih(TDateTime t) {
@@ -178,12 +177,7 @@ TSiparisRaporCercevesi::TSiparisRaporCercevesi(const QString& Baslik, const QStr
             r->Degisken(i.key(), i.value());
     };
     FrameKontrol1->OnDonemDegisti = [this](QObject*) {
-        aTarih->SetItemIndex(kCalisilanYil);
-        TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
-        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
-        if (yil <= 0) return;
-        for (TcxDateEdit* t : {aTarih1, aTarih2})
-            if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
+        TarihAraligiListesi::CalismaYiliAraligi(aTarih, aTarih1, aTarih2);
     };
 
     auto* ust = new QHBoxLayout;

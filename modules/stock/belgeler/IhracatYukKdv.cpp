@@ -1,6 +1,7 @@
 #include "modules/stock/belgeler/IhracatYukKdv.h"
 
 #include "core/lib/DonusumlerAdres.h"
+#include "modules/common/AlanOkuma.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -19,12 +20,8 @@ namespace IhracatYukKdv {
 
 namespace {
 
-QString Metin(fb::Field* f) {
-    return f->IsNull() ? QString() : f->AsString().trimmed();
-}
-Currency Para(fb::Field* f) {
-    return f->IsNull() ? Currency() : f->AsCurrency();
-}
+using AlanOkuma::KirpikMetin;
+using AlanOkuma::Para;
 
 // One row of a card by its code; empty texts when there is none.
 QStringList KartOku(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, const QString& Kod,
@@ -39,7 +36,7 @@ QStringList KartOku(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, c
     q.ExecQuery();
     if (!q.Eof())
         for (int i = 0; i < Sutun; ++i)
-            r[i] = Metin(q.Fields(i));
+            r[i] = KirpikMetin(q.Fields(i));
     q.Close();
     return r;
 }
@@ -77,7 +74,7 @@ std::vector<TYukKdvSatiri> YukKdvListesi(fb::Database& Db, const QString& DosyaN
             QStringLiteral("SELECT IADE_ISLEM_TURU FROM ITHALAT_IHRACAT WHERE DOSYA_NO = :NO AND TIP = 1"));
         q.ParamByName(QStringLiteral("NO"))->SetAsString(DosyaNo);
         q.ExecQuery();
-        if (!q.Eof()) islemTuru = Metin(q.Fields(0)).left(5);
+        if (!q.Eof()) islemTuru = KirpikMetin(q.Fields(0)).left(5);
         q.Close();
     }
     std::vector<TYukKdvSatiri> r;
@@ -98,13 +95,13 @@ std::vector<TYukKdvSatiri> YukKdvListesi(fb::Database& Db, const QString& DosyaN
         // Each line's own look-ups: one not found leaves its values empty.
         const QStringList cari =
             KartOku(Db, tr, QStringLiteral("SELECT UNVANI, VERGI_NO_TCNO FROM CARI WHERE KODU = :KOD"),
-                    Metin(q.Fields(7)), 2);
+                    KirpikMetin(q.Fields(7)), 2);
         const QStringList mal =
             kod == 11
                 ? KartOku(Db, tr, QStringLiteral("SELECT STOK_ADI, BIRIM FROM STOK WHERE STOK_KODU = :KOD"),
-                          Metin(q.Fields(8)), 2)
+                          KirpikMetin(q.Fields(8)), 2)
                 : KartOku(Db, tr, QStringLiteral("SELECT ADI, BIRIM FROM GIDER WHERE KOD = :KOD"),
-                          Metin(q.Fields(9)), 2);
+                          KirpikMetin(q.Fields(9)), 2);
         const auto var = belgeler.constFind(id);
         if (var != belgeler.constEnd()) {
             TYukKdvSatiri& s = r[*var];
@@ -120,7 +117,7 @@ std::vector<TYukKdvSatiri> YukKdvListesi(fb::Database& Db, const QString& DosyaN
         s.IslemKodu2 = q.Fields(2)->IsNull() ? 0 : q.Fields(2)->AsInteger();
         s.Tarih = q.Fields(3)->IsNull() ? TDateTime() : TDateTime(std::floor(q.Fields(3)->AsDate().value));
         Donusumler::TBelgeNo no;
-        Donusumler::BelgeNoAyristir(Metin(q.Fields(4)), no);
+        Donusumler::BelgeNoAyristir(KirpikMetin(q.Fields(4)), no);
         s.FtSeri = no.Seri.left(5);
         s.FtSiraNo = no.HaneSayisi > 0 ? QString::number(qint64(no.Sira)) : QString();
         s.SaticiUnvani = cari[0].left(75);
@@ -137,7 +134,7 @@ std::vector<TYukKdvSatiri> YukKdvListesi(fb::Database& Db, const QString& DosyaN
             b.ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
             b.ExecQuery();
             if (!b.Eof()) {
-                s.GgbNo = Metin(b.Fields(0)).left(40);
+                s.GgbNo = KirpikMetin(b.Fields(0)).left(40);
                 s.FtMatrah = Para(b.Fields(1));
                 s.FtKdv = Para(b.Fields(2));
             }

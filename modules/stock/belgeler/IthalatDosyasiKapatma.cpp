@@ -1,6 +1,7 @@
 #include "modules/stock/belgeler/IthalatDosyasiKapatma.h"
 
 #include "core/schema/SayacServisi.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
 #include "modules/ledger/HesapKodlari.h"
@@ -25,15 +26,10 @@ namespace {
 constexpr int ikSilindi = 66;
 constexpr int AciklamaGenisligi = 73, BelgeNoGenisligi = 16, TCKimlikGenisligi = 11;
 
-QString Metin(fb::Field* f) {
-    return f->IsNull() ? QString() : f->AsString().trimmed();
-}
-double Sayi(fb::Field* f) {
-    return f->IsNull() ? 0.0 : f->AsDouble();
-}
-Currency Para(fb::Field* f) {
-    return f->IsNull() ? Currency() : f->AsCurrency();
-}
+using AlanOkuma::KirpikMetin;
+using AlanOkuma::Ondalik;
+using AlanOkuma::Para;
+using AlanOkuma::Tamsayi;
 
 // A template as the settings give it, its built-in default while none are loaded.
 QString SablonMetni(THesapKoduSablonu S) {
@@ -52,31 +48,30 @@ std::vector<TDosyaHareketi> HareketleriOku(fb::Database& Db, fb::Transaction& Tr
         "I.ISLEM_KODU <> :SILINDI ORDER BY I.ID"));
     q.ParamByName(QStringLiteral("NO"))->SetAsString(DosyaNo);
     q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(ikSilindi);
-    const auto tam = [](fb::Field* f) { return f->IsNull() ? 0 : f->AsInteger(); };
     std::vector<TDosyaHareketi> r;
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
         TDosyaHareketi h;
         h.ID = q.Fields(0)->AsInteger();
         h.TabloKodu = q.Fields(1)->AsInteger();
-        h.BelgeNo = Metin(q.Fields(2));
-        h.StokKodu = Metin(q.Fields(3));
-        h.GiderKodu = Metin(q.Fields(4));
-        h.CariKodu = Metin(q.Fields(5));
-        h.Miktar = Sayi(q.Fields(6));
+        h.BelgeNo = KirpikMetin(q.Fields(2));
+        h.StokKodu = KirpikMetin(q.Fields(3));
+        h.GiderKodu = KirpikMetin(q.Fields(4));
+        h.CariKodu = KirpikMetin(q.Fields(5));
+        h.Miktar = Ondalik(q.Fields(6));
         h.Borc = Para(q.Fields(7));
         h.DovizliBorc = Para(q.Fields(8));
-        h.IslemID = tam(q.Fields(9));
-        h.IslemListeID = tam(q.Fields(10));
-        h.IslemKodu = tam(q.Fields(11));
-        h.OrjinalDoviz = tam(q.Fields(12));
-        h.DovizCinsi = tam(q.Fields(13));
-        h.BirimFiyat = Sayi(q.Fields(14));
-        h.BirimFiyatDoviz = Sayi(q.Fields(15));
-        h.DovizKuru = Sayi(q.Fields(16));
+        h.IslemID = Tamsayi(q.Fields(9));
+        h.IslemListeID = Tamsayi(q.Fields(10));
+        h.IslemKodu = Tamsayi(q.Fields(11));
+        h.OrjinalDoviz = Tamsayi(q.Fields(12));
+        h.DovizCinsi = Tamsayi(q.Fields(13));
+        h.BirimFiyat = Ondalik(q.Fields(14));
+        h.BirimFiyatDoviz = Ondalik(q.Fields(15));
+        h.DovizKuru = Ondalik(q.Fields(16));
         h.GenelToplam = Para(q.Fields(17));
         h.DovizGenelToplam = Para(q.Fields(18));
-        h.StokAdi = Metin(q.Fields(19));
-        h.GiderAdi = Metin(q.Fields(20));
+        h.StokAdi = KirpikMetin(q.Fields(19));
+        h.GiderAdi = KirpikMetin(q.Fields(20));
         r.push_back(h);
     }
     q.Close();
@@ -103,7 +98,7 @@ public:
         q->ExecQuery();
         if (!q->Eof())
             for (int k = 0; k < Sutun; ++k)
-                r[k] = Metin(q->Fields(k));
+                r[k] = KirpikMetin(q->Fields(k));
         q->Close();
         fOnbellek.insert(anahtar, r);
         return r;
@@ -179,7 +174,7 @@ TDosya DosyaKilitle(fb::Database& Db, fb::Transaction& Tr, const QString& DosyaN
     TDosya d;
     if (!q.Eof()) {
         d.ID = q.Fields(0)->AsInteger();
-        d.Durum = Metin(q.Fields(1));
+        d.Durum = KirpikMetin(q.Fields(1));
         d.KapamaID = q.Fields(2)->IsNull() ? 0 : q.Fields(2)->AsInteger();
     }
     q.Close();
@@ -195,7 +190,7 @@ bool DosyaKapaliMi(fb::Database& Db, const QString& DosyaNo) {
     q.SetSQL(QStringLiteral("SELECT DURUM FROM ITHALAT_IHRACAT WHERE DOSYA_NO = :NO AND TIP = 0"));
     q.ParamByName(QStringLiteral("NO"))->SetAsString(DosyaNo);
     q.ExecQuery();
-    const bool kapali = q.Eof() || Metin(q.Fields(0)) == QLatin1String("F");
+    const bool kapali = q.Eof() || KirpikMetin(q.Fields(0)) == QLatin1String("F");
     q.Close();
     tr.Commit();
     return kapali;

@@ -2,6 +2,7 @@
 
 #include "core/lib/Cevirmeler.h"
 #include "core/lib/Donusumler.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/documents/BelgeKayitlari.h"
 #include "modules/stock/belgeler/StokBelgeKaydi.h"
 #include "platform/firebird/Database.h"
@@ -17,12 +18,10 @@ using Cevirmeler::SifirsaBir;
 using Donusumler::TutarYuvarlaCurrency;
 
 using namespace AcilisFisiOrtak;
+using namespace AlanOkuma;
 
 namespace {
 
-double Sayi(fb::Field* f) {
-    return f->IsNull() ? 0.0 : f->AsDouble();
-}
 // A cell as the save reads it: fixed point with four decimals.
 Currency Dort(double x) {
     return Currency::fromDouble(x);
@@ -53,7 +52,7 @@ std::vector<TAcilisSatiri> AcilisListesiHazirla(fb::Database& Db, TDateTime& Aci
                      a.IslemID = Tamsayi(q.Fields(1));
                      a.Tarih = Gun(q.Fields(2));
                      a.Depo = Metin(q.Fields(3));
-                     a.Giren = Sayi(q.Fields(4));
+                     a.Giren = Ondalik(q.Fields(4));
                      a.Borc = Para(q.Fields(5));
                      a.BorcDoviz = Para(q.Fields(6));
                      acilislar.insert(Kod, a);

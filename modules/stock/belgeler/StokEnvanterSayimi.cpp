@@ -1,6 +1,7 @@
 #include "modules/stock/belgeler/StokEnvanterSayimi.h"
 
 #include "core/lib/Donusumler.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/documents/BelgeKayitlari.h"
 #include "modules/stock/belgeler/StokBelgeKaydi.h"
 #include "platform/firebird/Database.h"
@@ -21,12 +22,8 @@ namespace {
 
 constexpr int ikSilindi = 66;
 
-QString Metin(fb::Field* f) {
-    return f->IsNull() ? QString() : f->AsString();
-}
-double Sayi(fb::Field* f) {
-    return f->IsNull() ? 0.0 : f->AsDouble();
-}
+using AlanOkuma::Metin;
+using AlanOkuma::Ondalik;
 
 // Runs a select in Tr, or in a read transaction of its own.
 template <class F>
@@ -111,7 +108,7 @@ QHash<QString, TKitapVeFiyat> KitapVeFiyatlar(fb::Database& Db, TDateTime Tarih,
                 satir.insert(kod, id);
             }
             // kept as money, four decimals
-            r.insert(kod, {Sayi(q.Fields(1)), Currency::fromDouble(Sayi(q.Fields(2))).toDouble()});
+            r.insert(kod, {Ondalik(q.Fields(1)), Currency::fromDouble(Ondalik(q.Fields(2))).toDouble()});
         });
     return r;
 }
@@ -158,7 +155,7 @@ QMap<QString, double> KalanMiktarlar(fb::Database& Db, TDateTime Tarih, fb::Tran
             q.ParamByName(QStringLiteral("pTabloKodu2"))->SetAsInteger(31);
             q.ParamByName(QStringLiteral("pSilindi"))->SetAsInteger(ikSilindi);
         },
-        [&](fb::Statement& q) { r.insert(Metin(q.Fields(0)), Sayi(q.Fields(1))); });
+        [&](fb::Statement& q) { r.insert(Metin(q.Fields(0)), Ondalik(q.Fields(1))); });
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/schema/OrtakIslemler.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/DovizKurlari.h"
 #include "modules/common/OzelKodAlanlari.h"
 #include "modules/documents/BelgeZinciri.h"
@@ -35,12 +36,8 @@ double Sayi(const QString& s) {
 Currency Para(double x) {
     return TutarYuvarlaCurrency(Extended(x));
 }
-QString Metin(fb::Field* f) {
-    return f->IsNull() ? QString() : f->AsString().trimmed();
-}
-double Ondalik(fb::Field* f) {
-    return f->IsNull() ? 0 : f->AsDouble();
-}
+using AlanOkuma::KirpikMetin;
+using AlanOkuma::Ondalik;
 
 // What the slip reads of a stock card.
 struct TKart {
@@ -63,11 +60,11 @@ std::optional<TKart> KartOku(fb::Database& Db, const QString& Kod) {
     std::optional<TKart> k;
     if (!q.Eof()) {
         k.emplace();
-        k->Kodu = Metin(q.Fields(0));
-        k->Adi = Metin(q.Fields(1));
-        k->Birim = Metin(q.Fields(2));
-        k->Barkod = Metin(q.Fields(3));
-        k->KdvDahil = Metin(q.Fields(4)) == QLatin1String("T");
+        k->Kodu = KirpikMetin(q.Fields(0));
+        k->Adi = KirpikMetin(q.Fields(1));
+        k->Birim = KirpikMetin(q.Fields(2));
+        k->Barkod = KirpikMetin(q.Fields(3));
+        k->KdvDahil = KirpikMetin(q.Fields(4)) == QLatin1String("T");
         k->AlisKdv = Ondalik(q.Fields(5));
         k->SatisKdv = Ondalik(q.Fields(6));
         k->DovizCinsi = q.Fields(7)->IsNull() ? 0 : q.Fields(7)->AsInteger();
@@ -443,7 +440,7 @@ bool SatirTevkifatAta(fb::Database& Db, TUretimSatiri& s, const QString& GrupKod
     const bool var = !q.Eof();
     if (var) {
         s.GirilenKdv.reset();
-        s.KdvTevkifatOrani = Metin(q.Fields(0));
+        s.KdvTevkifatOrani = KirpikMetin(q.Fields(0));
         s.TevkifatCarpan = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger();
         const int bolen = q.Fields(2)->IsNull() ? 0 : q.Fields(2)->AsInteger();
         s.TevkifatBolen = bolen == 0 ? 1 : bolen;
@@ -462,7 +459,7 @@ QString DepoKoduBul(fb::Database& Db, const QString& Kod) {
     q.SetSQL(QStringLiteral("SELECT FIRST 1 DEPO_KODU FROM DEPO WHERE UPPER(DEPO_KODU) = :KOD"));
     q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod.trimmed().toUpper());
     q.ExecQuery();
-    const QString r = q.Eof() ? QString() : Metin(q.Fields(0));
+    const QString r = q.Eof() ? QString() : KirpikMetin(q.Fields(0));
     q.Close();
     tr.Commit();
     return r;

@@ -2,6 +2,7 @@
 
 #include "core/lib/Cevirmeler.h"
 #include "core/lib/Donusumler.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/SonFiyatlar.h"
 #include "modules/stock/StokFiyatlari.h"
@@ -15,9 +16,7 @@ namespace UretimPlanlama {
 
 namespace {
 
-QString Metin(fb::Field* f) {
-    return f->IsNull() ? QString() : f->AsString().trimmed();
-}
+using AlanOkuma::KirpikMetin;
 
 struct TKart {
     QString Adi, Birim;
@@ -35,9 +34,9 @@ TKart KartOku(fb::Database& Db, const QString& Kod) {
     q.ExecQuery();
     TKart k;
     if (!q.Eof()) {
-        k.Adi = Metin(q.Fields(0));
-        k.Birim = Metin(q.Fields(1));
-        k.KdvDahil = Metin(q.Fields(2)) == QLatin1String("T");
+        k.Adi = KirpikMetin(q.Fields(0));
+        k.Birim = KirpikMetin(q.Fields(1));
+        k.KdvDahil = KirpikMetin(q.Fields(2)) == QLatin1String("T");
         k.AlisKdv = q.Fields(3)->IsNull() ? 0 : q.Fields(3)->AsDouble();
         k.SatisKdv = q.Fields(4)->IsNull() ? 0 : q.Fields(4)->AsDouble();
     }

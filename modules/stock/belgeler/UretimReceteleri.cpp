@@ -1,5 +1,6 @@
 #include "modules/stock/belgeler/UretimReceteleri.h"
 
+#include "modules/common/AlanOkuma.h"
 #include "modules/stock/belgeler/UretimPlanlama.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -9,9 +10,7 @@
 namespace UretimReceteleri {
 
 namespace {
-QString Metin(fb::Field* f) {
-    return f->IsNull() ? QString() : f->AsString().trimmed();
-}
+using AlanOkuma::KirpikMetin;
 Currency Para(fb::Field* f) {
     return f->IsNull() ? Currency() : Currency::fromDouble(f->AsDouble());
 }
@@ -32,10 +31,10 @@ std::vector<TReceteBasligi> UrunReceteleri(fb::Database& Db, const QString& Urun
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
         TReceteBasligi b;
         b.ISLEM_ID = q.Fields(0)->IsNull() ? 0 : q.Fields(0)->AsInteger();
-        b.KOD = Metin(q.Fields(1));
-        b.BELGE_NO = Metin(q.Fields(2));
-        b.ACIKLAMA = Metin(q.Fields(3));
-        b.KOD2 = Metin(q.Fields(4));
+        b.KOD = KirpikMetin(q.Fields(1));
+        b.BELGE_NO = KirpikMetin(q.Fields(2));
+        b.ACIKLAMA = KirpikMetin(q.Fields(3));
+        b.KOD2 = KirpikMetin(q.Fields(4));
         if (!q.Fields(5)->IsNull()) b.TARIH = q.Fields(5)->AsDateTime();
         b.BRUT_TUTAR = Para(q.Fields(6));
         b.KDV_TUTAR = Para(q.Fields(7));
