@@ -5,6 +5,7 @@
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
 
+#include <initializer_list>
 #include <span>
 
 namespace ModulKaydi {
@@ -29,6 +30,11 @@ void KanadiEkle(const TKanatTanimi& Kanat);
 // Adds the screen classes in the order given.
 template <class... TEkran> void EkranSiniflariEkle() {
     (EkranSinifiEkle(FrameSinifi<TEkran>()), ...);
+}
+// Adds the screens in the order given: classes (FrameSinifi) and rows (EkranSatiri) alike.
+inline void EkranSiniflariEkle(std::initializer_list<TFrameSinifi> Siniflar) {
+    for (const TFrameSinifi& s : Siniflar)
+        EkranSinifiEkle(s);
 }
 
 // Shows the screen in the main window's work area, which checks the user's right to it, or, with

@@ -236,6 +236,16 @@ template <class T> const TFrameSinifi& FrameSinifi() {
     static const TFrameSinifi s{QString::fromLatin1(T::staticMetaObject.className()), [] { return new T; }};
     return s;
 }
+// A row of a screen kind: the name it is known by, and its factory making the shared class TEkran
+// with the row's values. The screen made goes by the row's name (EkranAdi) wherever it is shown.
+template <class TEkran, class... TDeger> TFrameSinifi EkranSatiri(const char* SinifAdi, TDeger... Degerler) {
+    const QString ad = QString::fromLatin1(SinifAdi);
+    return {ad, [ad, Degerler...]() -> QWidget* {
+                auto* e = new TEkran(Degerler...);
+                EkranAdiVer(e, ad);
+                return e;
+            }};
+}
 
 // The host panel (the main window's work area); the screens shown in it are freed with it.
 QWidget* FrameEkrani();

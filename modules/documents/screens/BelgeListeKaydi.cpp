@@ -12,16 +12,6 @@ void BelgeListeleriniKaydet() {
         FrameSinifiKaydet(*IslemListesiSinifi(QString::fromLatin1(t.Ad)));
     for (const TFrameSinifi& s : FaturaListesiSatirlari())
         FrameSinifiKaydet(s);
-    FrameSinifiKaydet(FrameSinifi<TSiparis_Alinan_Liste>());
-    FrameSinifiKaydet(FrameSinifi<TSiparis_Verilen_Liste>());
-    FrameSinifiKaydet(FrameSinifi<TTeklif_Alinan_Liste>());
-    FrameSinifiKaydet(FrameSinifi<TTeklif_Verilen_Liste>());
-    FrameSinifiKaydet(FrameSinifi<TIrsaliye_Liste_Satis>());
-    FrameSinifiKaydet(FrameSinifi<TIrsaliye_Liste_Alis>());
-    FrameSinifiKaydet(FrameSinifi<TSevkiyat_Listesi>());
-    FrameSinifiKaydet(FrameSinifi<TSevkiyat_Listesi_Ozet>());
-    FrameSinifiKaydet(FrameSinifi<TSiparis_Alinan_Detayli_Liste>());
-    FrameSinifiKaydet(FrameSinifi<TVerilen_Siparis_Liste_Detayli>());
-    FrameSinifiKaydet(FrameSinifi<TSiparis_AlinanOzet>());
-    FrameSinifiKaydet(FrameSinifi<TVerilen_Siparis_Ozet>());
+    for (const TFrameSinifi& s : SonrakiAsamaListeleri())
+        FrameSinifiKaydet(s);
 }

@@ -187,13 +187,20 @@ bool TSiparisListesi::Donustur() {
                                                    {OdakDegeri(QStringLiteral("ISLEM_ID")).toInt()}, 0);
 }
 
+namespace {
+// The remaining-order lines of the received or the given orders.
+const TFrameSinifi* KalanSiparisSatiri(bool Alinan) {
+    const QLatin1String ad(Alinan ? "TSiparis_Alinan_Detayli_Liste" : "TVerilen_Siparis_Liste_Detayli");
+    for (const TFrameSinifi& s : SonrakiAsamaListeleri())
+        if (s.SinifAdi == ad) return &s;
+    return nullptr;
+}
+} // namespace
+
 void TSiparisListesi::KalanSiparisler() {
     if (OdakKaydi() < 0) return;
     const QString no = OdakDegeri(QStringLiteral("BELGE_NO")).toString().trimmed();
-    if (Alinan)
-        Siparis_Alinan_Detayli_ListeOrnegi()->Ac(no);
-    else
-        Verilen_Siparis_Liste_DetayliOrnegi()->Ac(no);
+    if (auto* l = qobject_cast<TKalanSiparisListesi*>(FrameOrnegi(KalanSiparisSatiri(Alinan)))) l->Ac(no);
 }
 
 void TSiparisListesi::BagliBelgeleriGoster() {
@@ -605,10 +612,7 @@ TKalanSiparisListesi::TKalanSiparisListesi(bool A, QWidget* parent)
 void TKalanSiparisListesi::Ac(const QString& SiparisNo) {
     aSiparisNo->setText(SiparisNo);
     ListeyiHazirla();
-    if (Alinan)
-        FrameEkranindaGoster(&FrameSinifi<TSiparis_Alinan_Detayli_Liste>(), true, true, false);
-    else
-        FrameEkranindaGoster(&FrameSinifi<TVerilen_Siparis_Liste_Detayli>(), true, true, false);
+    FrameEkranindaGoster(KalanSiparisSatiri(Alinan), true, true, false);
 }
 
 TSiparisOzetListesi::TSiparisOzetListesi(bool A, QWidget* parent)
@@ -641,18 +645,20 @@ TSiparisOzetListesi::TSiparisOzetListesi(bool A, QWidget* parent)
     resize(900, 600);
 }
 
-#define KV_ORNEK(Sinif, Getir)                                                                               \
-    Sinif* Getir() {                                                                                         \
-        return static_cast<Sinif*>(FrameOrnegi(&FrameSinifi<Sinif>()));                                      \
-    }
-KV_ORNEK(TSiparis_Alinan_Liste, Siparis_Alinan_ListeOrnegi)
-KV_ORNEK(TSiparis_Verilen_Liste, Siparis_Verilen_ListeOrnegi)
-KV_ORNEK(TTeklif_Alinan_Liste, Teklif_Alinan_ListeOrnegi)
-KV_ORNEK(TTeklif_Verilen_Liste, Teklif_Verilen_ListeOrnegi)
-KV_ORNEK(TIrsaliye_Liste_Satis, Irsaliye_Liste_SatisOrnegi)
-KV_ORNEK(TIrsaliye_Liste_Alis, Irsaliye_Liste_AlisOrnegi)
-KV_ORNEK(TSiparis_Alinan_Detayli_Liste, Siparis_Alinan_Detayli_ListeOrnegi)
-KV_ORNEK(TVerilen_Siparis_Liste_Detayli, Verilen_Siparis_Liste_DetayliOrnegi)
-KV_ORNEK(TSiparis_AlinanOzet, Siparis_AlinanOzetOrnegi)
-KV_ORNEK(TVerilen_Siparis_Ozet, Verilen_Siparis_OzetOrnegi)
-#undef KV_ORNEK
+std::span<const TFrameSinifi> SonrakiAsamaListeleri() {
+    static const TFrameSinifi satirlar[] = {
+        EkranSatiri<TSiparisListesi>("TSiparis_Alinan_Liste", true),
+        EkranSatiri<TSiparisListesi>("TSiparis_Verilen_Liste", false),
+        EkranSatiri<TTeklifListesi>("TTeklif_Alinan_Liste", true),
+        EkranSatiri<TTeklifListesi>("TTeklif_Verilen_Liste", false),
+        EkranSatiri<TIrsaliyeListesi>("TIrsaliye_Liste_Satis", true),
+        EkranSatiri<TIrsaliyeListesi>("TIrsaliye_Liste_Alis", false),
+        EkranSatiri<TSevkiyatListesiTabani>("TSevkiyat_Listesi", false),
+        EkranSatiri<TSevkiyatListesiTabani>("TSevkiyat_Listesi_Ozet", true),
+        EkranSatiri<TKalanSiparisListesi>("TSiparis_Alinan_Detayli_Liste", true),
+        EkranSatiri<TKalanSiparisListesi>("TVerilen_Siparis_Liste_Detayli", false),
+        EkranSatiri<TSiparisOzetListesi>("TSiparis_AlinanOzet", true),
+        EkranSatiri<TSiparisOzetListesi>("TVerilen_Siparis_Ozet", false),
+    };
+    return satirlar;
+}

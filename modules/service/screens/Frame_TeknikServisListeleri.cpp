@@ -399,24 +399,32 @@ void TTeknikServisListeTabani::SatirAcildi() {
     Duzenle();
 }
 
-TTeknikServis_Liste::TTeknikServis_Liste(QWidget* parent)
-    : TTeknikServisListeTabani(ts::ltTumIsler, QStringLiteral("TEKNİK SERVİS ÜRÜNLER LİSTESİ"),
-                               QStringLiteral("Sersisteki Ürünler Listesi"), parent) {}
-TTeknikServisServistekiUrunler::TTeknikServisServistekiUrunler(QWidget* parent)
-    : TTeknikServisListeTabani(ts::ltServistekiler, QStringLiteral("SERVİSTEKİ ÜRÜNLER"),
-                               QStringLiteral("Sersisteki Ürünler Listesi"), parent) {}
-TTeknikServisHazirBekleyenler::TTeknikServisHazirBekleyenler(QWidget* parent)
-    : TTeknikServisListeTabani(ts::ltHazirBekleyenler, QStringLiteral("TESLİME HAZIR ÜRÜNLER LİSTESİ"),
-                               QStringLiteral("Sersisteki Ürünler Listesi"), parent) {}
-TTeknikServisTeslimEdilenUrunler::TTeknikServisTeslimEdilenUrunler(QWidget* parent)
-    : TTeknikServisListeTabani(ts::ltTeslimEdilenler, QStringLiteral("TESLİM EDİLEN ÜRÜNLER LİSTESİ"),
-                               QStringLiteral("Sersisteki Ürünler Listesi"), parent) {}
-TTeknikServisBekleyenCagrilar::TTeknikServisBekleyenCagrilar(QWidget* parent)
-    : TTeknikServisListeTabani(ts::ltBekleyenCagrilar, QStringLiteral("BEKLEYEN ÇAĞRILAR"),
-                               QStringLiteral("Teknik Servis Bekleyen Çağrılar"), parent) {}
-TTeknikServisTumCagrilarListesi::TTeknikServisTumCagrilarListesi(QWidget* parent)
-    : TTeknikServisListeTabani(ts::ltTumCagrilar, QStringLiteral("TÜM ÇAĞRILAR LİSTESİ"),
-                               QStringLiteral("Teknik Servis Tüm Çağrılar"), parent) {}
-TTeknikServisUzakYardimListesi::TTeknikServisUzakYardimListesi(QWidget* parent)
-    : TTeknikServisListeTabani(ts::ltUzakYardimlar, QStringLiteral("UZAKTAN YARDIMLAR LİSTESİ"),
-                               QStringLiteral("Teknik Servis Uzak Yardım Listesi"), parent) {}
+TFrameSinifi TeknikServisListesi(ts::TListeTuru Tur) {
+    const auto satir = [Tur](const char* Ad, const QString& Baslik, const QString& RaporAdi) {
+        return EkranSatiri<TTeknikServisListeTabani>(Ad, Tur, Baslik, RaporAdi);
+    };
+    switch (Tur) {
+    case ts::ltTumIsler:
+        return satir("TTeknikServis_Liste", QStringLiteral("TEKNİK SERVİS ÜRÜNLER LİSTESİ"),
+                     QStringLiteral("Sersisteki Ürünler Listesi"));
+    case ts::ltServistekiler:
+        return satir("TTeknikServisServistekiUrunler", QStringLiteral("SERVİSTEKİ ÜRÜNLER"),
+                     QStringLiteral("Sersisteki Ürünler Listesi"));
+    case ts::ltHazirBekleyenler:
+        return satir("TTeknikServisHazirBekleyenler", QStringLiteral("TESLİME HAZIR ÜRÜNLER LİSTESİ"),
+                     QStringLiteral("Sersisteki Ürünler Listesi"));
+    case ts::ltTeslimEdilenler:
+        return satir("TTeknikServisTeslimEdilenUrunler", QStringLiteral("TESLİM EDİLEN ÜRÜNLER LİSTESİ"),
+                     QStringLiteral("Sersisteki Ürünler Listesi"));
+    case ts::ltBekleyenCagrilar:
+        return satir("TTeknikServisBekleyenCagrilar", QStringLiteral("BEKLEYEN ÇAĞRILAR"),
+                     QStringLiteral("Teknik Servis Bekleyen Çağrılar"));
+    case ts::ltTumCagrilar:
+        return satir("TTeknikServisTumCagrilarListesi", QStringLiteral("TÜM ÇAĞRILAR LİSTESİ"),
+                     QStringLiteral("Teknik Servis Tüm Çağrılar"));
+    case ts::ltUzakYardimlar:
+        break;
+    }
+    return satir("TTeknikServisUzakYardimListesi", QStringLiteral("UZAKTAN YARDIMLAR LİSTESİ"),
+                 QStringLiteral("Teknik Servis Uzak Yardım Listesi"));
+}

@@ -4,6 +4,7 @@
 // statement from the filters, prints the grid and opens the focused record in the form of its kind.
 #include "modules/documents/screens/BelgeListeTabani.h"
 #include "modules/service/TeknikServis.h"
+#include "ui/framework/MurvaFrames.h"
 
 #include <memory>
 
@@ -15,7 +16,7 @@ class TTeknikServisListeTabani : public TBelgeListeFormu {
     Q_OBJECT
 public:
     TTeknikServisListeTabani(TeknikServis::TListeTuru Tur, const QString& Baslik, const QString& RaporAdi,
-                             QWidget* parent);
+                             QWidget* parent = nullptr);
     TeknikServis::TListeTuru Tur() const { return fTur; }
     // The filters as set now.
     TeknikServis::TListeFiltresi Filtre() const;
@@ -39,44 +40,6 @@ private:
     std::shared_ptr<TeknikServisBaskiTasarimi::TListeTasarimi> fListeTasarimi;
 };
 
-class TTeknikServis_Liste : public TTeknikServisListeTabani {
-    Q_OBJECT
-public:
-    explicit TTeknikServis_Liste(QWidget* parent = nullptr);
-};
-
-class TTeknikServisServistekiUrunler : public TTeknikServisListeTabani {
-    Q_OBJECT
-public:
-    explicit TTeknikServisServistekiUrunler(QWidget* parent = nullptr);
-};
-
-class TTeknikServisHazirBekleyenler : public TTeknikServisListeTabani {
-    Q_OBJECT
-public:
-    explicit TTeknikServisHazirBekleyenler(QWidget* parent = nullptr);
-};
-
-class TTeknikServisTeslimEdilenUrunler : public TTeknikServisListeTabani {
-    Q_OBJECT
-public:
-    explicit TTeknikServisTeslimEdilenUrunler(QWidget* parent = nullptr);
-};
-
-class TTeknikServisBekleyenCagrilar : public TTeknikServisListeTabani {
-    Q_OBJECT
-public:
-    explicit TTeknikServisBekleyenCagrilar(QWidget* parent = nullptr);
-};
-
-class TTeknikServisTumCagrilarListesi : public TTeknikServisListeTabani {
-    Q_OBJECT
-public:
-    explicit TTeknikServisTumCagrilarListesi(QWidget* parent = nullptr);
-};
-
-class TTeknikServisUzakYardimListesi : public TTeknikServisListeTabani {
-    Q_OBJECT
-public:
-    explicit TTeknikServisUzakYardimListesi(QWidget* parent = nullptr);
-};
+// The list of that kind under the name the rights, the menus, quick access and stored layouts know
+// it by (TTeknikServis_Liste, TTeknikServisServistekiUrunler, ...).
+TFrameSinifi TeknikServisListesi(TeknikServis::TListeTuru Tur);

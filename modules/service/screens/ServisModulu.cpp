@@ -69,11 +69,12 @@ constexpr TYetkiTanimi kTeknikServisYetkileri[] = {
 // The technical service's screens, commands, rights and the serviced-product picker.
 void TeknikServisModulunuKaydet() {
     ModulKaydi::KanadiEkle({.Komutlar = kTeknikServisKomutlari, .Yetkiler = kTeknikServisYetkileri});
-    EkranSiniflariEkle<TTeknikServis_KabulFormu, TTeknikServis_Liste, TTeknikServisServistekiUrunler,
-                       TTeknikServisHazirBekleyenler, TTeknikServisTeslimEdilenUrunler,
-                       TTeknikServisCagriFormu, TTeknikServisBekleyenCagrilar,
-                       TTeknikServisTumCagrilarListesi, TTeknikServisUzakYardimFormu,
-                       TTeknikServisUzakYardimListesi>();
+    using namespace TeknikServis;
+    EkranSiniflariEkle({FrameSinifi<TTeknikServis_KabulFormu>(), TeknikServisListesi(ltTumIsler),
+                        TeknikServisListesi(ltServistekiler), TeknikServisListesi(ltHazirBekleyenler),
+                        TeknikServisListesi(ltTeslimEdilenler), FrameSinifi<TTeknikServisCagriFormu>(),
+                        TeknikServisListesi(ltBekleyenCagrilar), TeknikServisListesi(ltTumCagrilar),
+                        FrameSinifi<TTeknikServisUzakYardimFormu>(), TeknikServisListesi(ltUzakYardimlar)});
     KodGirisi::SecimListesiAyarla(
         KodGirisi::slServisUrun, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
             TTeknikServis_Urun_Liste_Sanal* liste = TeknikServis_Urun_Liste_SanalOrnegi();

@@ -124,6 +124,18 @@ public:
     TIcFrame* Ic;
 };
 
+// A screen kind whose rows differ only by their kind.
+class TTurluEkran : public TOlcekliFrame {
+    Q_OBJECT
+public:
+    TTurluEkran(int T, const QString& Baslik) : Tur(T) {
+        setWindowTitle(Baslik);
+        Kontrol = new TFrameKontrol(this);
+    }
+    const int Tur;
+    TFrameKontrol* Kontrol;
+};
+
 namespace {
 
 class FrameKontrolTest : public ::testing::Test {
@@ -304,6 +316,32 @@ TEST_F(FrameKontrolTest, AScreenWithoutComponentIsKeptOnceAndFreedWithTheHost) {
     EXPECT_EQ(TEkranA::Sayac + TBilgiEkrani::Sayac, 0);
     EXPECT_EQ(AktifFrameKontrol(), nullptr);
     FrameEkraniAyarla(&Pencere);
+}
+
+// Two rows of one screen kind are two screens of their own, each going by its row's name: kept
+// once per row, and showing one hides the other.
+TEST_F(FrameKontrolTest, RowsOfOneKindAreScreensOfTheirOwn) {
+    const TFrameSinifi bir = EkranSatiri<TTurluEkran>("TBirinciListe", 1, QStringLiteral("BİRİNCİ"));
+    const TFrameSinifi iki = EkranSatiri<TTurluEkran>("TIkinciListe", 2, QStringLiteral("İKİNCİ"));
+    auto* a = qobject_cast<TTurluEkran*>(FrameOrnegi(&bir));
+    auto* b = qobject_cast<TTurluEkran*>(FrameOrnegi(&iki));
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(FrameOrnegi(&bir), a);
+    EXPECT_EQ(FrameBul(&iki), b);
+    EXPECT_EQ(std::pair(a->Tur, a->windowTitle()), std::pair(1, QStringLiteral("BİRİNCİ")));
+    EXPECT_EQ(std::pair(b->Tur, b->windowTitle()), std::pair(2, QStringLiteral("İKİNCİ")));
+    EXPECT_EQ(EkranAdi(a), QStringLiteral("TBirinciListe"));
+    EXPECT_EQ(EkranAdi(b), QStringLiteral("TIkinciListe"));
+    FrameEkranindaGoster(&bir, true, true, false);
+    FrameEkranindaGoster(&iki, true, true, false);
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_EQ(AktifFrameKontrol(), b->Kontrol);
+    // Made by the row alone, outside the host, the screen still goes by the row's name.
+    std::unique_ptr<QWidget> kendi(iki.Olustur());
+    EXPECT_EQ(EkranAdi(kendi.get()), QStringLiteral("TIkinciListe"));
+    EXPECT_EQ(FrameBul(&iki), b);
 }
 
 // A screen of the class made outside the host (on its own, or put into another window) is neither

@@ -253,7 +253,7 @@ int main(int argc, char** argv) {
     g->SetFilterRowText(unvan, QString());
 
     // 3. The remaining order lines of every account.
-    TSiparis_Alinan_Detayli_Liste kalan;
+    TKalanSiparisListesi kalan(true);
     // By hand: each line's delivery read through the line-identity index, the stock of each item
     // summed once and joined to the lines.
     const QString elleSorgu = QStringLiteral(

@@ -311,7 +311,7 @@ TEST_F(BelgeListeEkranlari, BulkInvoicingFromTheDispatchNoteListSavesOneInvoiceP
         ASSERT_TRUE(fKaydedici->Kaydet(b, false, false));
         notlar.push_back(b.IslemID);
     }
-    TIrsaliye_Liste_Satis l;
+    TIrsaliyeListesi l(true);
     if (l.aCariKodu) l.aCariKodu->SetEditText(QStringLiteral("EKT-C1"));
     l.ListeyiHazirla();
     l.Grid()->SelectAll();
@@ -447,7 +447,7 @@ TEST_F(BelgeListeEkranlari, SpecialCodeColumnsTakeTheFirmsCaptionsWhenMadeAndWhe
     EXPECT_EQ(Baslik(f.grAyrintili, "OzelKod6"), QStringLiteral("Proje"));
     EXPECT_EQ(Baslik(f.grAyrintili, "OzelTarih2"), QStringLiteral("Sevk Tarihi"));
     // The order lists name a code's description after the code.
-    TSiparis_Alinan_Liste s;
+    TSiparisListesi s(true);
     EXPECT_EQ(Baslik(s.Grid(), "OZEL_KOD"), QStringLiteral("Şube"));
     EXPECT_EQ(Baslik(s.Grid(), "OZEL_KOD_ACIKLAMA"), QStringLiteral("Şube Açıklama"));
     EXPECT_EQ(Baslik(s.Grid(), "OZEL_KOD6_ACIKLAMA"), QStringLiteral("Proje Açıklama"));
@@ -570,7 +570,7 @@ TEST_F(BelgeListeEkranlari, OfferListsShowTheStateAndLeadToTheConvertedDocument)
     siparis.DonusturulecekIslemIDler = {donusen.IslemID};
     ASSERT_TRUE(fKaydedici->Kaydet(siparis, false, false, &s)) << s.Hata.toStdString();
 
-    TTeklif_Verilen_Liste l;
+    TTeklifListesi l(false);
     const auto hazirla = [&](int BelgeDurumu) {
         l.aBelgeDurumu->setCurrentIndex(BelgeDurumu);
         EXPECT_TRUE(l.ListeyiHazirla());
@@ -604,7 +604,7 @@ TEST_F(BelgeListeEkranlari, TheSalesNoteListSortsTheNumberWithTheDate) {
     const auto sutun = [](TBelgeListeFormu& L, const char* Ad) {
         return L.Grid()->ColumnByName(L.Grid()->objectName() + QString::fromLatin1(Ad));
     };
-    TIrsaliye_Liste_Satis l;
+    TIrsaliyeListesi l(true);
     TcxGridColumn *tarih = sutun(l, "TARIH"), *no = sutun(l, "BELGE_NO"), *tur = sutun(l, "ISLEM_KODU"),
                   *cari = sutun(l, "CARI_KOD_UNVANI");
     const auto sira = [&] {
@@ -631,7 +631,7 @@ TEST_F(BelgeListeEkranlari, TheSalesNoteListSortsTheNumberWithTheDate) {
     QCoreApplication::processEvents();
     EXPECT_EQ(sira(), QStringList({"BELGE_NO-"}));
     // The purchase list sorts its columns independently.
-    TIrsaliye_Liste_Alis a;
+    TIrsaliyeListesi a(false);
     sutun(a, "TARIH")->SetSortOrder(soAscending);
     QCoreApplication::processEvents();
     EXPECT_EQ(sutun(a, "BELGE_NO")->SortOrder(), soNone);

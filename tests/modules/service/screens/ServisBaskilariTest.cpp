@@ -399,8 +399,8 @@ protected:
         VeriTasarimi::VarsayilanVeriTasarimi = fEskiTasarim;
         ServisBaskilari::TearDown();
     }
-    template <class T> T* Liste() {
-        auto* l = new T;
+    TTeknikServisListeTabani* Liste(TeknikServis::TListeTuru Tur) {
+        auto* l = qobject_cast<TTeknikServisListeTabani*>(TeknikServisListesi(Tur).Olustur());
         fListeler << l;
         l->resize(1300, 800);
         l->show();
@@ -431,31 +431,31 @@ TEST_F(ServisListeBaskilari, HerListeKendiBasligiVeSatirlariylaBasilir) {
         const char* Baslik;
         QStringList Var, Yok;
     } durumlar[] = {
-        {[this] { return Liste<TTeknikServis_Liste>(); },
+        {[this] { return Liste(TeknikServis::ltTumIsler); },
          "TEKNİK SERVİS ÜRÜNLER LİSTESİ",
          {"SRV-01", "HZR-02", "TSL-03", "CGR-04", "UZK-06", "Lazer Yazıcı", "06.03.2024"},
          {}},
-        {[this] { return Liste<TTeknikServisServistekiUrunler>(); },
+        {[this] { return Liste(TeknikServis::ltServistekiler); },
          "SERVİSTEKİ ÜRÜNLER LİSTESİ",
          {"SRV-01", "Deniz Bilgisayar Ltd.", "450,00"},
          {"HZR-02", "TSL-03", "CGR-04", "UZK-06"}},
-        {[this] { return Liste<TTeknikServisHazirBekleyenler>(); },
+        {[this] { return Liste(TeknikServis::ltHazirBekleyenler); },
          "TESLİME HAZIR ÜRÜNLER LİSTESİ",
          {"HZR-02", "Kaya Büro"},
          {"SRV-01", "TSL-03", "CGR-04"}},
-        {[this] { return Liste<TTeknikServisTeslimEdilenUrunler>(); },
+        {[this] { return Liste(TeknikServis::ltTeslimEdilenler); },
          "TESLİM EDİLEN ÜRÜNLER LİSTESİ",
          {"TSL-03", "06.03.2024", "CGR-05"},
          {"SRV-01", "HZR-02", "CGR-04"}},
-        {[this] { return Liste<TTeknikServisBekleyenCagrilar>(); },
+        {[this] { return Liste(TeknikServis::ltBekleyenCagrilar); },
          "BEKLEYEN ÇAĞRILAR LİSTESİ",
          {"Zeynep Hanım", "Ağ kurulumu"},
          {"Ali Bey", "Selin Hanım", "Lazer Yazıcı"}},
-        {[this] { return Liste<TTeknikServisTumCagrilarListesi>(); },
+        {[this] { return Liste(TeknikServis::ltTumCagrilar); },
          "TÜM ÇAĞRILAR LİSTESİ",
          {"Zeynep Hanım", "Ali Bey", "09.03.2024"},
          {"Selin Hanım"}},
-        {[this] { return Liste<TTeknikServisUzakYardimListesi>(); },
+        {[this] { return Liste(TeknikServis::ltUzakYardimlar); },
          "UZAKTAN YARDIMLAR LİSTESİ",
          {"Selin Hanım", "E-posta ayarı"},
          {"Zeynep Hanım", "Ali Bey"}},
@@ -494,7 +494,7 @@ struct TAlicilar final : MurvaDB::TKayitIslemleriArayuzu {
 // account's e-mail address goes to the preview's recipients.
 TEST_F(ServisListeBaskilari, DoluFiltrelerBaslikAltindaBasilir) {
     TAlicilar alicilar;
-    auto* l = Liste<TTeknikServis_Liste>();
+    auto* l = Liste(TeknikServis::ltTumIsler);
     l->aAlinan->SetDonem(MurvaExpress::tadOzelTarih);
     l->aAlinan->SetBaslangic(TDateTime::fromQDate(QDate(2024, 2, 1)));
     l->aAlinan->SetBitis(TDateTime::fromQDate(QDate(2024, 3, 31)));
@@ -532,7 +532,7 @@ TEST_F(ServisListeBaskilari, KayitliListeTasarimiDegiskenlerleBasilir) {
         ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
         dosya.write(r.saveToXml());
     }
-    auto* l = Liste<TTeknikServisTumCagrilarListesi>();
+    auto* l = Liste(TeknikServis::ltTumCagrilar);
     l->aAlinan->SetDonem(MurvaExpress::tadOzelTarih);
     l->aAlinan->SetBaslangic(TDateTime::fromQDate(QDate(2024, 3, 1)));
     l->aAlinan->SetBitis(TDateTime::fromQDate(QDate(2024, 3, 31)));
@@ -546,7 +546,7 @@ TEST_F(ServisListeBaskilari, KayitliListeTasarimiDegiskenlerleBasilir) {
 
 // Preparing again finds the focused record by its id.
 TEST_F(ServisListeBaskilari, YenidenHazirlamaOdaklanilanKaydiKorur) {
-    auto* l = Liste<TTeknikServis_Liste>();
+    auto* l = Liste(TeknikServis::ltTumIsler);
     ASSERT_TRUE(l->ListeyiHazirla());
     ASSERT_EQ(l->Grid()->RecordCount(), 6);
     l->Grid()->SetFocusedRecordIndex(2);

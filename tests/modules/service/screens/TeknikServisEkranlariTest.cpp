@@ -89,8 +89,8 @@ protected:
         TServisTesti::TearDown();
     }
     // A list of its own for the test.
-    template <class T> T* Goster() {
-        auto* e = new T;
+    TTeknikServisListeTabani* Goster(TeknikServis::TListeTuru Tur) {
+        auto* e = qobject_cast<TTeknikServisListeTabani*>(TeknikServisListesi(Tur).Olustur());
         fEkranlar << e;
         e->resize(1200, 760);
         e->show();
@@ -186,8 +186,8 @@ TEST_F(TeknikServisEkranlari, KabulIkiSatirlaKaydedilirHazirOlunceListeDegisirSi
                     .arg(id)),
               (QStringList{QStringLiteral("PARCA1|1|100|118"), QStringLiteral("ISCILIK|2|100|236")}));
 
-    auto* serviste = Goster<TTeknikServisServistekiUrunler>();
-    auto* hazir = Goster<TTeknikServisHazirBekleyenler>();
+    auto* serviste = Goster(TeknikServis::ltServistekiler);
+    auto* hazir = Goster(TeknikServis::ltHazirBekleyenler);
     ASSERT_TRUE(serviste->ListeyiHazirla());
     ASSERT_TRUE(hazir->ListeyiHazirla());
     EXPECT_EQ(serviste->Grid()->RecordCount(), 1);
@@ -390,7 +390,7 @@ TEST_F(TeknikServisEkranlari, CagriFormuBulunamayanKaydaUyarirKaydedilmeyeniYazd
     // Clearing the closing date reopens the call.
     c->aTeslimTarihi->SetDate(TDateTime());
     ASSERT_TRUE(c->Kaydet());
-    auto* bekleyen = Goster<TTeknikServisBekleyenCagrilar>();
+    auto* bekleyen = Goster(TeknikServis::ltBekleyenCagrilar);
     ASSERT_TRUE(bekleyen->ListeyiHazirla());
     EXPECT_EQ(bekleyen->Grid()->RecordCount(), 1);
     if (qEnvironmentVariableIsSet("KV_EKRAN_RESMI")) {
