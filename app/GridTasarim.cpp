@@ -143,10 +143,10 @@ void TGridTasarimlari::OrjinalTasarimaDon(TcxGridTableView* View) {
 void GridStilleriniAyarla(TcxGridTableView* View) {
     if (!View || !MurvaExpress::GridStilTable) return;
     const TcxGridTableViewStyles& s = MurvaExpress::GridStilTable->Styles;
-    View->Styles.ContentEven = s.ContentEven;
-    View->Styles.ContentOdd = s.ContentOdd;
-    View->Styles.Inactive = s.Inactive;
-    View->Styles.Selection = s.Selection;
+    View->Looks().Styles.ContentEven = s.ContentEven;
+    View->Looks().Styles.ContentOdd = s.ContentOdd;
+    View->Looks().Styles.Inactive = s.Inactive;
+    View->Looks().Styles.Selection = s.Selection;
     View->update();
 }
 

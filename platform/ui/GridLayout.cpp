@@ -78,8 +78,8 @@ QString TcxGridTableView::StoreToText() const {
         cols.append(o);
     }
     root[QStringLiteral("columns")] = cols;
-    root[QStringLiteral("footer")] = SummariesToJson(fSummaries.Footer);
-    root[QStringLiteral("groupSummary")] = SummariesToJson(fSummaries.Group);
+    root[QStringLiteral("footer")] = SummariesToJson(fSummaries.fFooter);
+    root[QStringLiteral("groupSummary")] = SummariesToJson(fSummaries.fGroup);
     root[QStringLiteral("showFooter")] = fOptions.ShowFooter;
     return GridLayoutText::ToText(root);
 }
@@ -181,8 +181,8 @@ bool TcxGridTableView::RestoreFromText(const QString& text, QString* error) {
     d->GroupCols.clear();
     for (const TPlan* p : grouped)
         d->GroupCols.push_back(p->Column);
-    fSummaries.Footer = footer;
-    fSummaries.Group = groups;
+    fSummaries.fFooter = footer;
+    fSummaries.fGroup = groups;
     if (root.value(QStringLiteral("showFooter")).isBool())
         SetShowFooter(root.value(QStringLiteral("showFooter")).toBool());
     SetShowGroupByBox(fOptions.ShowGroupByBox);

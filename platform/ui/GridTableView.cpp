@@ -408,7 +408,7 @@ protected:
             p.setFont(f);
             p.setPen(palette().color(current ? QPalette::HighlightedText : QPalette::Text));
             p.drawText(rect.adjusted(indent + 20, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                       fView->GroupRowText(r));
+                       fView->fGroups.GroupRowText(r));
         }
     }
     // The view's text for no rows, in the middle of the rows' area, in the disabled text colour.
@@ -464,7 +464,7 @@ public:
         if (fView->d->Model->GroupOfRow(index.row()) >= 0) return; // the site paints it
         QStyleOptionViewItem styled = option;
         const bool sel = option.state & QStyle::State_Selected;
-        const TcxStyle look = fView->RowStyle(index.row(), sel);
+        const TcxStyle look = fView->fLooks.RowStyle(index.row(), sel);
         if (!look.IsEmpty()) {
             if (sel) {
                 if (look.Color.isValid()) styled.palette.setColor(QPalette::Highlight, look.Color);
@@ -724,7 +724,7 @@ protected:
                 p.drawRect(r.adjusted(0, 0, -1, -1));
                 p.setPen(palette().color(QPalette::ButtonText));
                 p.drawText(r.adjusted(3, 0, -3, 0), int(fView->Columns(c)->Alignment() | Qt::AlignVCenter),
-                           fView->FooterSummaryText(int(i)));
+                           fView->fSummaries.FooterSummaryText(int(i)));
                 ++line;
             }
         }
@@ -1019,7 +1019,7 @@ void TcxGridColumn::ApplyBestFit() {
     const QFontMetrics bf(bold);
     for (int i = 0; i < int(fView->FooterSummaryItems().size()); ++i)
         if (fView->FooterSummaryItems()[size_t(i)].Column == this)
-            w = std::max(w, bf.horizontalAdvance(fView->FooterSummaryText(i)) + 14);
+            w = std::max(w, bf.horizontalAdvance(fView->fSummaries.FooterSummaryText(i)) + 14);
     SetWidth(w);
 }
 
@@ -1269,8 +1269,8 @@ void TcxGridTableView::ClearColumns() {
     for (QLineEdit* e : d->FilterEdits)
         delete e;
     d->FilterEdits.clear();
-    fSummaries.Footer.clear();
-    fSummaries.Group.clear();
+    fSummaries.fFooter.clear();
+    fSummaries.fGroup.clear();
     fFocus.Column = nullptr;
     d->Model->BeginReset();
     fColumns.clear();
@@ -1403,28 +1403,31 @@ int TcxGridTableView::FilteredRecordIndex(int index) const {
 int TcxGridTableView::RowCount() const {
     return d->Model->RowTotal();
 }
-bool TcxGridTableView::IsGroupRow(int rowIndex) const {
-    return d->Model->GroupOfRow(rowIndex) >= 0;
+bool TcxGridGroups::IsGroupRow(int rowIndex) const {
+    return fView->d->Model->GroupOfRow(rowIndex) >= 0;
 }
 int TcxGridTableView::RowRecordIndex(int rowIndex) const {
     return d->Model->RecordOfRow(rowIndex);
 }
 
-int TcxGridTableView::RowLevel(int rowIndex) const {
+int TcxGridGroups::RowLevel(int rowIndex) const {
+    const auto& d = fView->d;
     const int g = d->Model->GroupOfRow(rowIndex);
     return g >= 0 ? d->Model->Groups[size_t(g)].Level : int(d->GroupCols.size());
 }
 
-QString TcxGridTableView::GroupRowText(int rowIndex) const {
+QString TcxGridGroups::GroupRowText(int rowIndex) const {
+    const auto& d = fView->d;
     const int g = d->Model->GroupOfRow(rowIndex);
     if (g < 0) return QString();
     const auto& gr = d->Model->Groups[size_t(g)];
-    TcxGridColumn* c = Columns(gr.Column);
-    QString t =
-        c->fCaption + QStringLiteral(" : ") + DisplayText(d->Model->Records[size_t(gr.Begin)], gr.Column);
+    TcxGridColumn* c = fView->Columns(gr.Column);
+    QString t = c->Caption() + QStringLiteral(" : ") +
+                fView->DisplayText(d->Model->Records[size_t(gr.Begin)], gr.Column);
     QStringList sums;
-    for (size_t i = 0; i < fSummaries.Group.size(); ++i) {
-        const auto& it = fSummaries.Group[i];
+    const auto& items = fView->fSummaries.GroupSummaryItems();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const auto& it = items[i];
         const Variant v = g < int(d->GroupValues.size()) ? d->GroupValues[size_t(g)][i] : Variant::null();
         QString label;
         switch (it.Kind) {
@@ -1446,18 +1449,20 @@ QString TcxGridTableView::GroupRowText(int rowIndex) const {
         default:
             continue;
         }
-        const QString fmt = it.Format.isEmpty() && it.Kind != skCount ? it.Column->fDisplayFormat : it.Format;
-        const TGridValueKind kind =
-            it.Kind == skCount ? TGridValueKind::Integer : GridValueKind(ColumnValueType(it.Column), v);
+        const QString fmt =
+            it.Format.isEmpty() && it.Kind != skCount ? it.Column->DisplayFormat() : it.Format;
+        const TGridValueKind kind = it.Kind == skCount ? TGridValueKind::Integer
+                                                       : GridValueKind(fView->ColumnValueType(it.Column), v);
         QString text = GridFormatValue(v, kind, fmt);
-        if (it.Kind != skCount && it.Column) label += u' ' + it.Column->fCaption;
+        if (it.Kind != skCount && it.Column) label += u' ' + it.Column->Caption();
         sums << label + QStringLiteral(": ") + text;
     }
     if (!sums.isEmpty()) t += QStringLiteral("   (") + sums.join(QStringLiteral("; ")) + u')';
     return t;
 }
 
-bool TcxGridTableView::RowExpanded(int rowIndex) const {
+bool TcxGridGroups::RowExpanded(int rowIndex) const {
+    const auto& d = fView->d;
     const int g = d->Model->GroupOfRow(rowIndex);
     return g >= 0 && d->Model->Groups[size_t(g)].Expanded;
 }
@@ -1519,20 +1524,20 @@ void TcxGridTableView::FullExpand() {
     EndUpdate();
 }
 
-void TcxGridTableView::FullCollapse() {
-    BeginUpdate();
-    for (auto& g : d->Model->Groups)
+void TcxGridGroups::FullCollapse() {
+    fView->BeginUpdate();
+    for (auto& g : fView->d->Model->Groups)
         g.Expanded = false;
-    d->Model->ExpandedKeys.clear();
-    fUpdate.Dirty = true;
-    EndUpdate();
+    fView->d->Model->ExpandedKeys.clear();
+    fView->fUpdate.Dirty = true;
+    fView->EndUpdate();
 }
 
-int TcxGridTableView::GroupedColumnCount() const {
-    return int(d->GroupCols.size());
+int TcxGridGroups::GroupedColumnCount() const {
+    return int(fView->d->GroupCols.size());
 }
-TcxGridColumn* TcxGridTableView::GroupedColumns(int index) const {
-    return d->GroupCols.at(size_t(index));
+TcxGridColumn* TcxGridGroups::GroupedColumns(int index) const {
+    return fView->d->GroupCols.at(size_t(index));
 }
 int TcxGridTableView::SortedColumnCount() const {
     return int(d->SortCols.size());
@@ -1548,10 +1553,10 @@ void TcxGridTableView::ClearSorting() {
     SourceChanged();
 }
 
-void TcxGridTableView::ClearGrouping() {
-    d->GroupCols.clear();
-    SourceChanged();
-    SetShowGroupByBox(fOptions.ShowGroupByBox);
+void TcxGridGroups::ClearGrouping() {
+    fView->d->GroupCols.clear();
+    fView->SourceChanged();
+    fView->SetShowGroupByBox(fView->fOptions.ShowGroupByBox);
 }
 
 // ---- focus and selection ------------------------------------------------------------------------
@@ -1709,38 +1714,38 @@ void TcxGridTableView::SyncFocusToRecord(int record) {
 // ---- summaries -----------------------------------------------------------------------------------
 
 void TcxGridTableView::AddFooterSummary(TcxGridColumn* column, TcxSummaryKind kind, const QString& format) {
-    fSummaries.Footer.push_back({column, kind, format});
+    fSummaries.fFooter.push_back({column, kind, format});
     d->FooterValid = false;
     SetShowFooter(fOptions.ShowFooter);
 }
 
 void TcxGridTableView::AddGroupSummary(TcxGridColumn* column, TcxSummaryKind kind, const QString& format) {
-    fSummaries.Group.push_back({column, kind, format});
+    fSummaries.fGroup.push_back({column, kind, format});
     SourceChanged();
 }
 
-void TcxGridTableView::ClearSummaries() {
-    fSummaries.Footer.clear();
-    fSummaries.Group.clear();
-    d->FooterValid = false;
-    SourceChanged();
-    SetShowFooter(fOptions.ShowFooter);
+void TcxGridSummaries::ClearSummaries() {
+    fFooter.clear();
+    fGroup.clear();
+    fView->d->FooterValid = false;
+    fView->SourceChanged();
+    fView->SetShowFooter(fView->fOptions.ShowFooter);
 }
 
 Variant TcxGridTableView::FooterSummaryValue(int itemIndex) const {
-    if (itemIndex < 0 || itemIndex >= int(fSummaries.Footer.size())) return Variant::null();
+    if (itemIndex < 0 || itemIndex >= int(fSummaries.fFooter.size())) return Variant::null();
     if (!d->FooterValid) {
         d->FooterValues.clear();
         std::vector<TGridSummaryAccumulator> acc;
-        for (const auto& it : fSummaries.Footer)
+        for (const auto& it : fSummaries.fFooter)
             acc.emplace_back(it.Kind, GridValueKind(ColumnValueType(it.Column)));
         const int n = FilteredRecordCount();
         for (int i = 0; i < n; ++i) {
             const int rec = FilteredRecordIndex(i);
-            for (size_t k = 0; k < fSummaries.Footer.size(); ++k)
-                acc[k].Add(fSummaries.Footer[k].Kind == skCount
+            for (size_t k = 0; k < fSummaries.fFooter.size(); ++k)
+                acc[k].Add(fSummaries.fFooter[k].Kind == skCount
                                ? Variant(1)
-                               : Value(rec, fSummaries.Footer[k].Column->Index()));
+                               : Value(rec, fSummaries.fFooter[k].Column->Index()));
         }
         for (const auto& a : acc)
             d->FooterValues.push_back(a.Result());
@@ -1749,18 +1754,18 @@ Variant TcxGridTableView::FooterSummaryValue(int itemIndex) const {
     return d->FooterValues[size_t(itemIndex)];
 }
 
-QString TcxGridTableView::FooterSummaryText(int itemIndex) const {
-    const Variant v = FooterSummaryValue(itemIndex);
-    const auto& it = fSummaries.Footer.at(size_t(itemIndex));
+QString TcxGridSummaries::FooterSummaryText(int itemIndex) const {
+    const Variant v = fView->FooterSummaryValue(itemIndex);
+    const auto& it = fFooter.at(size_t(itemIndex));
     if (it.Kind == skCount) return GridFormatValue(v, TGridValueKind::Integer, it.Format);
-    const QString fmt = it.Format.isEmpty() ? it.Column->fDisplayFormat : it.Format;
-    return GridFormatValue(v, GridValueKind(ColumnValueType(it.Column), v), fmt);
+    const QString fmt = it.Format.isEmpty() ? it.Column->DisplayFormat() : it.Format;
+    return GridFormatValue(v, GridValueKind(fView->ColumnValueType(it.Column), v), fmt);
 }
 
-Variant TcxGridTableView::GroupSummaryValue(int groupRowIndex, int itemIndex) const {
+Variant TcxGridSummaries::GroupSummaryValue(int groupRowIndex, int itemIndex) const {
+    const auto& d = fView->d;
     const int g = d->Model->GroupOfRow(groupRowIndex);
-    if (g < 0 || g >= int(d->GroupValues.size()) || itemIndex < 0 ||
-        itemIndex >= int(fSummaries.Group.size()))
+    if (g < 0 || g >= int(d->GroupValues.size()) || itemIndex < 0 || itemIndex >= int(fGroup.size()))
         return Variant::null();
     return d->GroupValues[size_t(g)][size_t(itemIndex)];
 }
@@ -1929,6 +1934,59 @@ void TcxGridTableView::columnChanged(TcxGridColumn* c, bool rearrange) {
     d->Footer->update();
 }
 
+namespace {
+
+// The widths the columns are shown with (by column index): their own, or with automatic widths the
+// visible columns sharing `avail` in the ratio of their widths, none below its minimum.
+std::vector<int> ShownWidths(const std::vector<std::unique_ptr<TcxGridColumn>>& columns,
+                             const std::vector<TcxGridColumn*>& order, bool autoWidth, int avail) {
+    std::vector<int> w;
+    for (const auto& c : columns)
+        w.push_back(c->Width());
+    if (!autoWidth) return w;
+    std::vector<TcxGridColumn*> shown;
+    for (TcxGridColumn* c : order)
+        if (c->Visible()) shown.push_back(c);
+    if (shown.empty() || avail <= 0) return w;
+    // Columns whose share falls below their minimum keep the minimum; the rest share what is left.
+    std::vector<bool> atMin(shown.size(), false);
+    for (bool again = true; again;) {
+        again = false;
+        long long rest = 0;
+        int left = avail;
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (atMin[i])
+                left -= shown[i]->MinWidth();
+            else
+                rest += std::max(1, shown[i]->Width());
+        for (size_t i = 0; i < shown.size() && rest > 0; ++i)
+            if (!atMin[i] &&
+                (long long)std::max(1, shown[i]->Width()) * std::max(0, left) / rest < shown[i]->MinWidth()) {
+                atMin[i] = true;
+                again = true;
+            }
+        if (again) continue;
+        int used = 0;
+        size_t lastFree = shown.size();
+        for (size_t i = 0; i < shown.size(); ++i) {
+            int share = shown[i]->MinWidth();
+            if (!atMin[i]) {
+                share =
+                    int((long long)std::max(1, shown[i]->Width()) * std::max(0, left) / std::max(1LL, rest));
+                share = std::max(share, shown[i]->MinWidth());
+                lastFree = i;
+            }
+            w[size_t(shown[i]->Index())] = share;
+            used += share;
+        }
+        // the rounding remainder goes to the last column that is not held at its minimum
+        if (lastFree < shown.size() && used < avail) w[size_t(shown[lastFree]->Index())] += avail - used;
+    }
+    return w;
+}
+
+} // namespace
+
 void TcxGridTableView::rebuildHeader() {
     if (fUpdate.Count > 0) {
         fUpdate.Dirty = true;
@@ -1945,7 +2003,8 @@ void TcxGridTableView::rebuildHeader() {
         const int from = h->visualIndex(li);
         if (from != int(v)) h->moveSection(from, int(v));
     }
-    const std::vector<int> widths = shownWidths();
+    const std::vector<int> widths =
+        ShownWidths(fColumns, d->Order, fOptions.ColumnAutoWidth, fSites.Table->viewport()->width());
     for (const auto& c : fColumns) {
         const int li = c->Index();
         h->setSectionHidden(li, !c->fVisible);
@@ -1960,72 +2019,26 @@ void TcxGridTableView::rebuildHeader() {
     updateFixedView();
 }
 
-std::vector<int> TcxGridTableView::shownWidths() const {
-    std::vector<int> w;
-    for (const auto& c : fColumns)
-        w.push_back(c->fWidth);
-    if (!fOptions.ColumnAutoWidth) return w;
-    int avail = fSites.Table->viewport()->width();
-    std::vector<TcxGridColumn*> shown;
-    for (TcxGridColumn* c : d->Order)
-        if (c->fVisible) shown.push_back(c);
-    if (shown.empty() || avail <= 0) return w;
-    // Columns whose share falls below their minimum keep the minimum; the rest share what is left.
-    std::vector<bool> atMin(shown.size(), false);
-    for (bool again = true; again;) {
-        again = false;
-        long long rest = 0;
-        int left = avail;
-        for (size_t i = 0; i < shown.size(); ++i)
-            if (atMin[i])
-                left -= shown[i]->fMinWidth;
-            else
-                rest += std::max(1, shown[i]->fWidth);
-        for (size_t i = 0; i < shown.size() && rest > 0; ++i)
-            if (!atMin[i] &&
-                (long long)std::max(1, shown[i]->fWidth) * std::max(0, left) / rest < shown[i]->fMinWidth) {
-                atMin[i] = true;
-                again = true;
-            }
-        if (again) continue;
-        int used = 0;
-        size_t lastFree = shown.size();
-        for (size_t i = 0; i < shown.size(); ++i) {
-            int share = shown[i]->fMinWidth;
-            if (!atMin[i]) {
-                share =
-                    int((long long)std::max(1, shown[i]->fWidth) * std::max(0, left) / std::max(1LL, rest));
-                share = std::max(share, shown[i]->fMinWidth);
-                lastFree = i;
-            }
-            w[size_t(shown[i]->Index())] = share;
-            used += share;
-        }
-        // the rounding remainder goes to the last column that is not held at its minimum
-        if (lastFree < shown.size() && used < avail) w[size_t(shown[lastFree]->Index())] += avail - used;
-    }
-    return w;
-}
-
 void TcxGridTableView::SetColumnAutoWidth(bool v) {
     if (fOptions.ColumnAutoWidth == v) return;
     fOptions.ColumnAutoWidth = v;
     rebuildHeader();
 }
 
-void TcxGridTableView::SetStyleSheet(TcxGridTableViewStyleSheet* v) {
+void TcxGridLooks::SetStyleSheet(TcxGridTableViewStyleSheet* v) {
     fStyleSheet = v;
-    fSites.Table->viewport()->update();
+    fView->fSites.Table->viewport()->update();
 }
 
-TcxStyle TcxGridTableView::RowStyle(int rowIndex, bool selected) const {
+TcxStyle TcxGridLooks::RowStyle(int rowIndex, bool selected) const {
+    const auto& sites = fView->fSites;
     auto pick = [&](TcxStyle TcxGridTableViewStyles::*which) {
         const TcxStyle& own = Styles.*which;
         if (!own.IsEmpty() || !fStyleSheet) return own;
         return fStyleSheet->Styles.*which;
     };
     if (selected) {
-        const bool active = fSites.Table->hasFocus() || (fSites.FixedTable && fSites.FixedTable->hasFocus());
+        const bool active = sites.Table->hasFocus() || (sites.FixedTable && sites.FixedTable->hasFocus());
         return pick(active ? &TcxGridTableViewStyles::Selection : &TcxGridTableViewStyles::Inactive);
     }
     // data rows are counted from the top of the view, group rows between them included
@@ -2034,7 +2047,7 @@ TcxStyle TcxGridTableView::RowStyle(int rowIndex, bool selected) const {
 }
 
 void TcxGridTableView::SetFooterSummaryValue(int itemIndex, const Variant& value) {
-    if (itemIndex < 0 || itemIndex >= int(fSummaries.Footer.size())) return;
+    if (itemIndex < 0 || itemIndex >= int(fSummaries.fFooter.size())) return;
     FooterSummaryValue(itemIndex); // the other items keep their computed values
     d->FooterValues[size_t(itemIndex)] = value;
     d->Footer->update();
@@ -2247,7 +2260,7 @@ void TcxGridTableView::arrange() {
                             g.End = j;
                             g.Parent = parent;
                             g.Key = path + QChar(0x1F) + key.Text(first);
-                            g.Expanded = AlwaysExpandGroups || m->ExpandedKeys.count(g.Key) > 0;
+                            g.Expanded = fGroups.AlwaysExpandGroups || m->ExpandedKeys.count(g.Key) > 0;
                             const int gi = int(m->Groups.size());
                             m->Groups.push_back(g);
                             if (parent >= 0) m->Groups[size_t(parent)].Children.push_back(gi);
@@ -2257,18 +2270,18 @@ void TcxGridTableView::arrange() {
                     };
                 build(0, 0, int(m->Records.size()), -1, QString());
                 // Group summaries, once per arrangement.
-                if (!fSummaries.Group.empty()) {
+                if (!fSummaries.fGroup.empty()) {
                     d->GroupValues.resize(m->Groups.size());
                     for (size_t g = 0; g < m->Groups.size(); ++g) {
                         std::vector<TGridSummaryAccumulator> acc;
-                        for (const auto& it : fSummaries.Group)
+                        for (const auto& it : fSummaries.fGroup)
                             acc.emplace_back(it.Kind, GridValueKind(ColumnValueType(it.Column)));
                         for (int p = m->Groups[g].Begin; p < m->Groups[g].End; ++p) {
                             const int rec = m->Records[size_t(p)];
-                            for (size_t k = 0; k < fSummaries.Group.size(); ++k)
-                                acc[k].Add(fSummaries.Group[k].Kind == skCount
+                            for (size_t k = 0; k < fSummaries.fGroup.size(); ++k)
+                                acc[k].Add(fSummaries.fGroup[k].Kind == skCount
                                                ? Variant(1)
-                                               : Value(rec, fSummaries.Group[k].Column->Index()));
+                                               : Value(rec, fSummaries.fGroup[k].Column->Index()));
                         }
                         for (const auto& a : acc)
                             d->GroupValues[g].push_back(a.Result());
@@ -2354,7 +2367,7 @@ QMenu* TcxGridTableView::CreateHeaderMenu(TcxGridColumn* column, QWidget* parent
     if (column && AllowGrouping && (column->AllowGrouping || column->GroupIndex() >= 0)) {
         if (column->GroupIndex() < 0)
             m->addAction(QStringLiteral("Bu Sütuna Göre Grupla"), this,
-                         [this, column] { column->SetGroupIndex(GroupedColumnCount()); });
+                         [this, column] { column->SetGroupIndex(fGroups.GroupedColumnCount()); });
         else
             m->addAction(QStringLiteral("Gruplamadan Çıkar"), this, [column] { column->SetGroupIndex(-1); });
         m->addAction(QStringLiteral("Gruplama Kutusu"), this, [this] {

@@ -195,10 +195,61 @@ struct TcxGridBand {
     std::vector<int> HiddenColumns; // the columns shown when the band was hidden (they come back)
 };
 
-// The parts of a table view's own state, each kept together: its summary items, the widgets it
-// is made of, the options the user sees, its update bracket and its focus.
-struct TcxGridSummaries {
-    std::vector<TcxGridSummaryItem> Footer, Group;
+// The parts of a table view, each with its own state: its summary items, its group rows, its
+// looks, the widgets it is made of, the options the user sees, its update bracket and its focus.
+// A part answers for its view, reached through the view's accessor (Summaries(), Groups(),
+// Looks()).
+class TcxGridSummaries {
+public:
+    // Takes every footer and group summary item away.
+    void ClearSummaries();
+    const std::vector<TcxGridSummaryItem>& GroupSummaryItems() const { return fGroup; }
+    QString FooterSummaryText(int itemIndex) const;
+    // The value of a group summary item in a group row; Null for a data row.
+    Variant GroupSummaryValue(int groupRowIndex, int itemIndex) const;
+
+private:
+    friend class TcxGridTableView;
+    explicit TcxGridSummaries(TcxGridTableView* view) : fView(view) {}
+    TcxGridTableView* fView;
+    std::vector<TcxGridSummaryItem> fFooter, fGroup;
+};
+
+// The group rows of a view: what a row is, its text and its state, and the grouped columns.
+class TcxGridGroups {
+public:
+    bool IsGroupRow(int rowIndex) const;
+    int RowLevel(int rowIndex) const; // group depth of a group row; group count of a record
+    QString GroupRowText(int rowIndex) const;
+    bool RowExpanded(int rowIndex) const;
+    void FullCollapse();
+    int GroupedColumnCount() const;
+    TcxGridColumn* GroupedColumns(int index) const;
+    void ClearGrouping();
+    // Every group row stands expanded whenever the rows are arranged.
+    bool AlwaysExpandGroups = false;
+
+private:
+    friend class TcxGridTableView;
+    explicit TcxGridGroups(TcxGridTableView* view) : fView(view) {}
+    TcxGridTableView* fView;
+};
+
+// The looks of a view's rows: its own styles, the shared sheet behind them, and the look a row
+// is painted with.
+class TcxGridLooks {
+public:
+    TcxGridTableViewStyles Styles;
+    TcxGridTableViewStyleSheet* StyleSheet() const { return fStyleSheet; } // not owned
+    void SetStyleSheet(TcxGridTableViewStyleSheet* v);
+    // The look a data row (view row index) is painted with.
+    TcxStyle RowStyle(int rowIndex, bool selected) const;
+
+private:
+    friend class TcxGridTableView;
+    explicit TcxGridLooks(TcxGridTableView* view) : fView(view) {}
+    TcxGridTableView* fView;
+    TcxGridTableViewStyleSheet* fStyleSheet = nullptr;
 };
 
 struct TcxGridTableViewSites {
@@ -273,20 +324,15 @@ public:
     int FilteredRecordIndex(int index) const;
     // Rows: group rows and the records of expanded groups.
     int RowCount() const;
-    bool IsGroupRow(int rowIndex) const;
     int RowRecordIndex(int rowIndex) const; // -1 for a group row
-    int RowLevel(int rowIndex) const;       // group depth of a group row; group count of a record
-    QString GroupRowText(int rowIndex) const;
-    bool RowExpanded(int rowIndex) const;
     void SetRowExpanded(int rowIndex, bool expanded);
     void FullExpand();
-    void FullCollapse();
-    int GroupedColumnCount() const;
-    TcxGridColumn* GroupedColumns(int index) const;
     int SortedColumnCount() const;
     TcxGridColumn* SortedColumns(int index) const;
     void ClearSorting();
-    void ClearGrouping();
+    // The group rows and the grouped columns.
+    TcxGridGroups& Groups() { return fGroups; }
+    const TcxGridGroups& Groups() const { return fGroups; }
 
     // ---- focus and selection
     int FocusedRecordIndex() const; // -1 for none (or a group row)
@@ -305,16 +351,15 @@ public:
     // ---- summaries
     void AddFooterSummary(TcxGridColumn* column, TcxSummaryKind kind, const QString& format = {});
     void AddGroupSummary(TcxGridColumn* column, TcxSummaryKind kind, const QString& format = {});
-    void ClearSummaries();
-    const std::vector<TcxGridSummaryItem>& FooterSummaryItems() const { return fSummaries.Footer; }
-    const std::vector<TcxGridSummaryItem>& GroupSummaryItems() const { return fSummaries.Group; }
+    const std::vector<TcxGridSummaryItem>& FooterSummaryItems() const { return fSummaries.fFooter; }
     // Over the filtered records: Currency for money columns (summed exactly), Double for other
     // numbers, an integer for counts; Null when there is nothing to take.
     Variant FooterSummaryValue(int itemIndex) const;
     // Sets a footer value by hand; it stands until the rows, the filter or the summaries change.
     void SetFooterSummaryValue(int itemIndex, const Variant& value);
-    QString FooterSummaryText(int itemIndex) const;
-    Variant GroupSummaryValue(int groupRowIndex, int itemIndex) const;
+    // Clearing, texts and group values of the summary items.
+    TcxGridSummaries& Summaries() { return fSummaries; }
+    const TcxGridSummaries& Summaries() const { return fSummaries; }
 
     // ---- options
     bool ShowFooter() const { return fOptions.ShowFooter; }
@@ -360,7 +405,6 @@ public:
     // Enter moves to the next cell (and from the last cell of a row to the next row).
     bool GoToNextCellOnEnter = false;
     bool FocusCellOnCycle = true;
-    bool AlwaysExpandGroups = false;
     // Typing in a view that is not being edited moves to the first row whose IncSearchItem text
     // begins with what was typed (Turkish case); Backspace takes a letter back, moving clears it.
     bool IncSearch = false;
@@ -395,12 +439,9 @@ public:
     // The column header's menu (sorting, grouping, widths, the panels); its owner frees it.
     class QMenu* CreateHeaderMenu(TcxGridColumn* column, QWidget* parent = nullptr);
 
-    // ---- looks
-    TcxGridTableViewStyles Styles;
-    TcxGridTableViewStyleSheet* StyleSheet() const { return fStyleSheet; } // not owned
-    void SetStyleSheet(TcxGridTableViewStyleSheet* v);
-    // The look a data row (view row index) is painted with.
-    TcxStyle RowStyle(int rowIndex, bool selected) const;
+    // ---- looks: the row styles, the style sheet and the look of a row
+    TcxGridLooks& Looks() { return fLooks; }
+    const TcxGridLooks& Looks() const { return fLooks; }
 
     // ---- the parts, for printers, editors and tests
     QTableView* Site() const { return fSites.Table; }
@@ -460,12 +501,14 @@ private:
     friend class TcxGridHeader;
     friend class TcxGridSite;
     friend class TcxGridDelegate;
+    friend class TcxGridSummaries;
+    friend class TcxGridGroups;
+    friend class TcxGridLooks;
     class Impl;
     std::unique_ptr<Impl> d;
 
     void columnChanged(TcxGridColumn* c, bool arrange);
     void rebuildHeader();
-    std::vector<int> shownWidths() const; // by column index
     void arrange();
     void handleSectionClicked(int section);
     void handleCurrentChanged();
@@ -474,12 +517,13 @@ private:
 
     std::vector<std::unique_ptr<TcxGridColumn>> fColumns;
     std::vector<TcxGridBand> fBands;
-    TcxGridSummaries fSummaries;
+    TcxGridSummaries fSummaries{this};
+    TcxGridGroups fGroups{this};
+    TcxGridLooks fLooks{this};
     TcxGridTableViewSites fSites;
     TcxGridTableViewOptions fOptions;
     TcxGridUpdateLock fUpdate;
     TcxGridFocus fFocus;
-    TcxGridTableViewStyleSheet* fStyleSheet = nullptr;
 };
 
 // A view bound to a data set: one column per field by default (CreateAllColumns), or columns

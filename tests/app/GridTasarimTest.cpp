@@ -274,11 +274,11 @@ TEST_F(GridTasarimTesti, TheMainWindowsRowLooksAreSetOnlyWhenAsked) {
     TcxGridTableViewStyleSheet* onceki = MurvaExpress::GridStilTable;
     MurvaExpress::GridStilTable = &ana;
     fTasarimlar->GridTasarimYukle(e.View, true);
-    EXPECT_TRUE(e.View->Styles.IsEmpty()) << "the screens' own call leaves the looks";
+    EXPECT_TRUE(e.View->Looks().Styles.IsEmpty()) << "the screens' own call leaves the looks";
     fTasarimlar->GridTasarimYukle(e.View, false, true);
-    EXPECT_EQ(e.View->Styles.ContentOdd.Color, QColor(230, 240, 250));
-    EXPECT_EQ(e.View->Styles.Selection.Color, QColor(0, 80, 160));
-    EXPECT_EQ(e.View->Styles.Inactive.Color, QColor(200, 200, 200));
+    EXPECT_EQ(e.View->Looks().Styles.ContentOdd.Color, QColor(230, 240, 250));
+    EXPECT_EQ(e.View->Looks().Styles.Selection.Color, QColor(0, 80, 160));
+    EXPECT_EQ(e.View->Looks().Styles.Inactive.Color, QColor(200, 200, 200));
     MurvaExpress::GridStilTable = onceki;
     GridStilleriniAyarla(nullptr);
 }

@@ -212,8 +212,8 @@ TEST_F(YevmiyeOnarmaIslemleri, YevmiyeSatirlariOnaySecimineVeTarihlereGoreListel
     fEkran->Hazirla();
     EXPECT_EQ(g->RecordCount(), satirlar - 1) << "the line of April is outside, the one without date inside";
     EXPECT_GT(g->RowCount(), g->RecordCount()) << "a group row per voucher";
-    EXPECT_TRUE(g->GroupRowText(0).startsWith(QStringLiteral("Madde : %1").arg(onayli)))
-        << g->GroupRowText(0).toStdString();
+    EXPECT_TRUE(g->Groups().GroupRowText(0).startsWith(QStringLiteral("Madde : %1").arg(onayli)))
+        << g->Groups().GroupRowText(0).toStdString();
     const int kod = fEkran->SatirSutunu(QStringLiteral("HESAP_KODU")),
               ad = fEkran->SatirSutunu(QStringLiteral("HESAP_ADI"));
     QHash<QString, QString> plan;

@@ -103,7 +103,7 @@ KAVLOR_SAMPLE("grid-cari-listesi") {
     // the program's row looks: light stripes on odd rows
     static TcxGridTableViewStyleSheet cizgili{QStringLiteral("Çizgili"), {}};
     cizgili.Styles.ContentOdd.Color = QColor(0xEE, 0xF3, 0xFA);
-    v->SetStyleSheet(&cizgili);
+    v->Looks().SetStyleSheet(&cizgili);
     w->resize(820, 340);
     return w;
 }

@@ -195,8 +195,8 @@ void TcxGridFrPrinter::veriSetiniKur(TcxGridTableView* v) {
     for (int i = 0; i < v->VisibleColumnCount(); ++i)
         fSutunlar.append(v->VisibleColumns(i));
     fGruplar.clear();
-    for (int i = 0; i < v->GroupedColumnCount(); ++i)
-        fGruplar.append(v->GroupedColumns(i));
+    for (int i = 0; i < v->Groups().GroupedColumnCount(); ++i)
+        fGruplar.append(v->Groups().GroupedColumns(i));
     QStringList alanlar;
     for (int i = 0; i < fSutunlar.size(); ++i)
         alanlar.append(QString::number(i));

@@ -167,10 +167,11 @@ void FormGorunumuUygula(QWidget* Form) {
     if (!Form) return;
     LayoutlariGuncellemeBaslat(Form);
     for (TcxGridTableView* v : Form->findChildren<TcxGridTableView*>()) {
-        if (v->StyleSheet() || !v->Styles.IsEmpty()) continue; // a view with looks of its own keeps them
+        if (v->Looks().StyleSheet() || !v->Looks().Styles.IsEmpty())
+            continue; // a view with looks of its own keeps them
         TcxGridTableViewStyleSheet* sayfa =
             qobject_cast<TcxGridBandedTableView*>(v) ? GridStilTableBanded : GridStilTable;
-        if (sayfa) v->SetStyleSheet(sayfa);
+        if (sayfa) v->Looks().SetStyleSheet(sayfa);
     }
     LayoutlariGuncellemeBitir(Form);
 }

@@ -464,7 +464,7 @@ void GridYuruyenBakiye(TcxGridColumn* TutarSutunu, TcxGridColumn* BakiyeSutunu) 
     if (!TutarSutunu || !BakiyeSutunu || !TutarSutunu->GridView()) return;
     TcxGridTableView* v = TutarSutunu->GridView();
     if (v->RecordCount() == 0) return;
-    if (v->GroupedColumnCount() > 0) v->FullExpand();
+    if (v->Groups().GroupedColumnCount() > 0) v->FullExpand();
     // The rows in display order, read before the bracket holds back re-arranging.
     QList<int> kayitlar;
     for (int r = 0; r < v->RowCount(); ++r)

@@ -46,7 +46,7 @@ QByteArray MetinYaz(TcxGridTableView* View, const TAktarilan& a) {
         satir.clear();
         const int k = View->RowRecordIndex(r);
         if (k < 0) {
-            satir << View->GroupRowText(r);
+            satir << View->Groups().GroupRowText(r);
         } else {
             for (TcxGridColumn* s : a.Sutunlar)
                 satir << Hucre(View, k, s).replace(u'\t', u' ').replace(u'\n', u' ').remove(u'\r');
@@ -68,7 +68,7 @@ QByteArray HtmlYaz(TcxGridTableView* View, const TAktarilan& a) {
         const int k = View->RowRecordIndex(r);
         if (k < 0) {
             out += QStringLiteral("<tr><td colspan=\"%1\"><b>").arg(a.Sutunlar.size()) +
-                   View->GroupRowText(r).toHtmlEscaped() + QStringLiteral("</b></td></tr>\n");
+                   View->Groups().GroupRowText(r).toHtmlEscaped() + QStringLiteral("</b></td></tr>\n");
             continue;
         }
         out += QStringLiteral("<tr>");
@@ -102,8 +102,8 @@ QByteArray XmlYaz(TcxGridTableView* View, const TAktarilan& a) {
         const int k = View->RowRecordIndex(r);
         if (k < 0) {
             w.writeStartElement(QStringLiteral("Grup"));
-            w.writeAttribute(QStringLiteral("Duzey"), QString::number(View->RowLevel(r)));
-            w.writeCharacters(View->GroupRowText(r));
+            w.writeAttribute(QStringLiteral("Duzey"), QString::number(View->Groups().RowLevel(r)));
+            w.writeCharacters(View->Groups().GroupRowText(r));
             w.writeEndElement();
             continue;
         }
@@ -138,7 +138,7 @@ void ExcelYaz(TcxGridTableView* View, const TAktarilan& a, const QString& Dosya)
     for (int r = 0; r < View->RowCount(); ++r, ++satir) {
         const int k = View->RowRecordIndex(r);
         if (k < 0) {
-            worksheet_write_string(ws, satir, 0, View->GroupRowText(r).toUtf8().constData(), baslik);
+            worksheet_write_string(ws, satir, 0, View->Groups().GroupRowText(r).toUtf8().constData(), baslik);
             continue;
         }
         for (int c = 0; c < a.Sutunlar.size(); ++c) {

@@ -709,7 +709,7 @@ std::vector<int> TCari_Hareketler::GorunenSira() const {
 void TCari_Hareketler::BakiyeleriHesapla() {
     if (fHesaplaniyor) return;
     fHesaplaniyor = true;
-    if (fGrid->GroupedColumnCount() > 0) fGrid->FullExpand();
+    if (fGrid->Groups().GroupedColumnCount() > 0) fGrid->FullExpand();
     const std::vector<int> sira = GorunenSira();
     CariEkstresi::BakiyeleriHesapla(fEkstre.Satirlar, sira);
     // Values depending on the order cannot be filtered on.

@@ -24,7 +24,7 @@ void Yaz(TcxGridTableView* v, int Kayit, TcxGridColumn* Sutun, const Variant& De
 // they are shown (read before the bracket holds back re-arranging), one update bracket.
 template <typename F> void Bakiyeler(TcxGridTableView* v, F Satir) {
     if (!v) return;
-    if (v->GroupedColumnCount() > 0) v->FullExpand();
+    if (v->Groups().GroupedColumnCount() > 0) v->FullExpand();
     QList<int> kayitlar;
     for (int r = 0; r < v->RowCount(); ++r)
         if (const int k = v->RowRecordIndex(r); k >= 0) kayitlar.append(k);

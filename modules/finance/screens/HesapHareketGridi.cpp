@@ -102,7 +102,7 @@ TSutunlar SutunlariBul(TcxGridTableView* g, const QString& Onek) {
 void BakiyeleriHesapla(TcxGridTableView* g, const TSutunlar& s) {
     if (Hesaplananlar().contains(g)) return;
     Hesaplananlar().insert(g);
-    if (g->GroupedColumnCount() > 0) g->FullExpand();
+    if (g->Groups().GroupedColumnCount() > 0) g->FullExpand();
     QList<int> kayitlar;
     QList<HesapHareketleri::TTutarlar> tutarlar;
     for (int r = 0; r < g->RowCount(); ++r) {

@@ -134,7 +134,7 @@ void Sutunlar(TcxGridTableView* G, bool Tahsilat) {
         if (sayi) Metin = Tahsilat ? TahsilatGrubuMetni(kod) : OdemeGrubuMetni(kod);
     };
     grup->SetGroupIndex(0);
-    G->AlwaysExpandGroups = true;
+    G->Groups().AlwaysExpandGroups = true;
     G->SetNoDataToDisplayInfoText(QStringLiteral("Kayıtlı Veri Yok"));
     G->IncSearch = true;
     G->IncSearchItem = G->ColumnByName(QStringLiteral("ACIKLAMA"));

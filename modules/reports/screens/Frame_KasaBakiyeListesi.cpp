@@ -202,7 +202,7 @@ void TKasa_Gunluk_Bakiyeler::YuruyenBakiyeleriHesapla() {
     if (hesaplaniyor) return;
     hesaplaniyor = true;
     TcxGridTableView* g = Grid();
-    if (g->GroupedColumnCount() > 0) g->FullExpand();
+    if (g->Groups().GroupedColumnCount() > 0) g->FullExpand();
     std::vector<int> kayitlar;
     std::vector<GunlukKasaBakiyeleri::TSatir> satirlar;
     for (int r = 0; r < g->RowCount(); ++r) {

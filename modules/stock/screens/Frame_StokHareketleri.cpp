@@ -611,7 +611,7 @@ std::vector<int> TStok_Hareketler::GorunenSira() const {
 void TStok_Hareketler::KalanlariHesapla() {
     if (fHesaplaniyor) return;
     fHesaplaniyor = true;
-    if (grHareketler->GroupedColumnCount() > 0) grHareketler->FullExpand();
+    if (grHareketler->Groups().GroupedColumnCount() > 0) grHareketler->FullExpand();
     const std::vector<int> sira = GorunenSira();
     KalanMiktarlariHesapla(fSatirlar, sira);
     // Values depending on the order cannot be filtered on.

@@ -212,7 +212,7 @@ TEST_F(DurumEkrani, ForecastListsStandInGroupsOfTheirCodeWithGroupSums) {
     e.FrameKontrol1->Hazirla();
     TcxGridTableView* g = e.grTahsilat;
     ASSERT_EQ(g->RecordCount(), 5);
-    EXPECT_EQ(g->GroupedColumnCount(), 1);
+    EXPECT_EQ(g->Groups().GroupedColumnCount(), 1);
     // Group rows in the order of the codes (no group, cash 1, credit 11, other 99), each with its
     // text and the sum of its amounts; every group is open.
     struct {
@@ -223,19 +223,20 @@ TEST_F(DurumEkrani, ForecastListsStandInGroupsOfTheirCodeWithGroupSums) {
         {u"", 3, 1}, {u"Kasa Mevcudu", 500, 1}, {u"Kredi Kullanımı", 25, 1}, {u"Diğer", 80, 2}};
     int satir = 0;
     for (const auto& b : beklenen) {
-        ASSERT_TRUE(g->IsGroupRow(satir)) << satir;
-        const QString metin = g->GroupRowText(satir);
+        ASSERT_TRUE(g->Groups().IsGroupRow(satir)) << satir;
+        const QString metin = g->Groups().GroupRowText(satir);
         EXPECT_TRUE(metin.startsWith(QStringLiteral("Tahsilat Tipi : ") + QString::fromUtf16(b.Metin)))
             << metin.toStdString();
-        EXPECT_EQ(g->GroupSummaryValue(satir, 0).toCurrency(), Currency(b.Toplam)) << metin.toStdString();
+        EXPECT_EQ(g->Summaries().GroupSummaryValue(satir, 0).toCurrency(), Currency(b.Toplam))
+            << metin.toStdString();
         for (int i = 1; i <= b.Kayit; ++i)
-            EXPECT_FALSE(g->IsGroupRow(satir + i)) << metin.toStdString();
+            EXPECT_FALSE(g->Groups().IsGroupRow(satir + i)) << metin.toStdString();
         satir += 1 + b.Kayit;
     }
     EXPECT_EQ(g->RowCount(), satir);
     Bak(&e, "finansman_raporu");
-    EXPECT_TRUE(e.grOdeme->IsGroupRow(0));
-    EXPECT_TRUE(e.grOdeme->GroupRowText(0).startsWith(QStringLiteral("Ödeme Tipi : Banka Borcu")));
+    EXPECT_TRUE(e.grOdeme->Groups().IsGroupRow(0));
+    EXPECT_TRUE(e.grOdeme->Groups().GroupRowText(0).startsWith(QStringLiteral("Ödeme Tipi : Banka Borcu")));
 
     // Editing through a group row does nothing; a manual row's record under its group opens it.
     g->SetFocusedRowIndex(0);

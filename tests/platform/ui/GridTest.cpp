@@ -72,7 +72,7 @@ struct UnboundGrid : ::testing::Test {
     QStringList shown(int column) const {
         QStringList r;
         for (int i = 0; i < view.RowCount(); ++i)
-            if (!view.IsGroupRow(i)) r << view.DisplayText(view.RowRecordIndex(i), column);
+            if (!view.Groups().IsGroupRow(i)) r << view.DisplayText(view.RowRecordIndex(i), column);
         return r;
     }
     QPoint headerPoint(TcxGridColumn* c) const {
@@ -167,31 +167,31 @@ TEST_F(UnboundGrid, GroupRowsWithExactGroupAndFooterSums) {
     // Groups collapsed, in Turkish order; values that differ in case are groups of their own.
     QStringList groups;
     for (int r = 0; r < view.RowCount(); ++r)
-        groups << view.GroupRowText(r).section(QStringLiteral("   ("), 0, 0);
+        groups << view.Groups().GroupRowText(r).section(QStringLiteral("   ("), 0, 0);
     EXPECT_EQ(groups, (QStringList{"Şehir : ankara", "Şehir : Ankara", "Şehir : Bursa", "Şehir : İstanbul",
                                    "Şehir : İzmir"}));
     // The İstanbul group: 1.234.567,89 + 0,20 exactly.
     int istanbul = -1;
     for (int r = 0; r < view.RowCount(); ++r)
-        if (view.GroupRowText(r).startsWith(QStringLiteral("Şehir : İstanbul"))) istanbul = r;
+        if (view.Groups().GroupRowText(r).startsWith(QStringLiteral("Şehir : İstanbul"))) istanbul = r;
     ASSERT_GE(istanbul, 0);
-    const Variant sum = view.GroupSummaryValue(istanbul, 0);
+    const Variant sum = view.Summaries().GroupSummaryValue(istanbul, 0);
     EXPECT_EQ(sum.type(), varCurrency);
     EXPECT_EQ(sum.toCurrency(), Currency::fromRaw(12345678900 + 2000));
-    EXPECT_EQ(view.GroupSummaryValue(istanbul, 1).toInt(), 2);
-    EXPECT_TRUE(view.GroupRowText(istanbul).contains(QStringLiteral("Toplam Bakiye: 1.234.568,09")));
+    EXPECT_EQ(view.Summaries().GroupSummaryValue(istanbul, 1).toInt(), 2);
+    EXPECT_TRUE(view.Groups().GroupRowText(istanbul).contains(QStringLiteral("Toplam Bakiye: 1.234.568,09")));
     // Keys open and close a group row; a click on its sign too.
     view.Site()->setFocus();
     view.SetFocusedRowIndex(istanbul);
     QTest::keyClick(view.Site(), Qt::Key_Right);
-    EXPECT_TRUE(view.RowExpanded(istanbul));
+    EXPECT_TRUE(view.Groups().RowExpanded(istanbul));
     EXPECT_EQ(view.RowCount(), 7);
     EXPECT_EQ(view.RowRecordIndex(istanbul + 1), 0);
     QTest::keyClick(view.Site(), Qt::Key_Left);
-    EXPECT_FALSE(view.RowExpanded(istanbul));
+    EXPECT_FALSE(view.Groups().RowExpanded(istanbul));
     QTest::mouseClick(view.Site()->viewport(), Qt::LeftButton, {},
                       QPoint(8, view.Site()->rowViewportPosition(istanbul) + 4));
-    EXPECT_TRUE(view.RowExpanded(istanbul));
+    EXPECT_TRUE(view.Groups().RowExpanded(istanbul));
     // Footer: exact money over every record.
     Currency total;
     for (const TFirm& f : kFirms)
@@ -200,7 +200,7 @@ TEST_F(UnboundGrid, GroupRowsWithExactGroupAndFooterSums) {
     EXPECT_EQ(view.FooterSummaryValue(0).toCurrency(), total);
     EXPECT_EQ(view.FooterSummaryValue(1).toCurrency(), total / Currency(7));
     EXPECT_EQ(view.FooterSummaryValue(2).toInt(), 7);
-    EXPECT_EQ(view.FooterSummaryText(0), QStringLiteral("1.234.569,59"));
+    EXPECT_EQ(view.Summaries().FooterSummaryText(0), QStringLiteral("1.234.569,59"));
 }
 
 TEST_F(UnboundGrid, FooterMoneyStaysExactWhereDoublesDrift) {
@@ -436,8 +436,8 @@ TEST(GridColumnsInAnUpdate, EndAsTheSameHeaderAsColumnsSetUpOneByOne) {
     kur(toplu, true);
     EXPECT_EQ(baslik(toplu), baslik(tek));
     EXPECT_EQ(toplu.RowCount(), 3);
-    EXPECT_EQ(toplu.FooterSummaryText(0), tek.FooterSummaryText(0));
-    EXPECT_FALSE(toplu.FooterSummaryText(0).isEmpty());
+    EXPECT_EQ(toplu.Summaries().FooterSummaryText(0), tek.Summaries().FooterSummaryText(0));
+    EXPECT_FALSE(toplu.Summaries().FooterSummaryText(0).isEmpty());
     for (TcxGridTableView* v : {&tek, &toplu}) {
         const auto [k, b] = kutular(*v);
         EXPECT_EQ(k, b) << "a filter box under each shown column";
@@ -470,9 +470,9 @@ TEST_F(UnboundGrid, LayoutStoredAndRestoredLosslessly) {
     const QString stored = view.StoreToText();
 
     // Another look, then back.
-    view.ClearGrouping();
+    view.Groups().ClearGrouping();
     view.ClearSorting();
-    view.ClearSummaries();
+    view.Summaries().ClearSummaries();
     sehir->SetVisible(true);
     kod->SetVisibleIndex(3);
     kod->SetWidth(40);
@@ -486,7 +486,7 @@ TEST_F(UnboundGrid, LayoutStoredAndRestoredLosslessly) {
     EXPECT_FALSE(view.Site()->horizontalHeader()->isSectionHidden(kod->Index()));
     EXPECT_TRUE(view.Site()->horizontalHeader()->isSectionHidden(sehir->Index()));
     EXPECT_EQ(view.Site()->horizontalHeader()->sectionSize(kod->Index()), 91);
-    EXPECT_EQ(view.GroupedColumnCount(), 1);
+    EXPECT_EQ(view.Groups().GroupedColumnCount(), 1);
     EXPECT_EQ(view.SortedColumns(0), unvan);
     // Through a stream as well.
     QBuffer buf;
@@ -543,7 +543,7 @@ TEST_F(UnboundGrid, HeaderMenuGroupsAndSorts) {
     ASSERT_TRUE(act(unvan, QStringLiteral("Azalan Sırala")));
     EXPECT_EQ(unvan->SortOrder(), soDescending);
     ASSERT_TRUE(act(sehir, QStringLiteral("Gruplamadan Çıkar")));
-    EXPECT_EQ(view.GroupedColumnCount(), 0);
+    EXPECT_EQ(view.Groups().GroupedColumnCount(), 0);
     EXPECT_EQ(shown(1).first(), QStringLiteral("İlker Yapı"));
     ASSERT_TRUE(act(nullptr, QStringLiteral("Filtre Satırı")));
     EXPECT_TRUE(view.ShowFilterRow());
@@ -841,7 +841,7 @@ TEST(GridSortKeys, MixedKindsOrderAsTheComparison) {
     auto shown = [&] {
         std::vector<int> r;
         for (int i = 0; i < view.RowCount(); ++i)
-            if (!view.IsGroupRow(i)) r.push_back(view.RowRecordIndex(i));
+            if (!view.Groups().IsGroupRow(i)) r.push_back(view.RowRecordIndex(i));
         return r;
     };
     c->SetSortOrder(soAscending);
@@ -855,7 +855,7 @@ TEST(GridSortKeys, MixedKindsOrderAsTheComparison) {
 
     // Grouped: one group per distinct value in the same order, the equal records together.
     c->SetSortOrder(soAscending);
-    view.AlwaysExpandGroups = true;
+    view.Groups().AlwaysExpandGroups = true;
     c->SetGroupIndex(0);
     int groups = 0;
     for (size_t i = 0; i < expected.size(); ++i)
@@ -887,7 +887,7 @@ TEST(GridSortKeys, TurkishTextOrderPinned) {
     auto shown = [&] {
         QStringList r;
         for (int i = 0; i < view.RowCount(); ++i)
-            if (!view.IsGroupRow(i)) {
+            if (!view.Groups().IsGroupRow(i)) {
                 const int rec = view.RowRecordIndex(i);
                 r << (rec == int(words.size()) ? QStringLiteral("<null>")
                                                : words[rec] + u'#' + QString::number(rec));
@@ -915,7 +915,7 @@ TEST(GridSortKeys, TurkishTextOrderPinned) {
     EXPECT_EQ(shown(), descending) << shown().join(u'|').toStdString();
     // Grouped: the same order, one group per distinct text (the two "Irmak" together).
     c->SetSortOrder(soAscending);
-    view.AlwaysExpandGroups = true;
+    view.Groups().AlwaysExpandGroups = true;
     c->SetGroupIndex(0);
     EXPECT_EQ(shown(), ascending);
     EXPECT_EQ(view.RowCount(), int(ascending.size()) * 2 - 1);
@@ -969,7 +969,7 @@ TEST(GridSortKeys, ManyRowsOrderAsTheComparison) {
     auto shown = [&] {
         std::vector<int> r;
         for (int i = 0; i < view.RowCount(); ++i)
-            if (!view.IsGroupRow(i)) r.push_back(view.RowRecordIndex(i));
+            if (!view.Groups().IsGroupRow(i)) r.push_back(view.RowRecordIndex(i));
         return r;
     };
     ad->SetSortOrder(soAscending);
@@ -987,7 +987,7 @@ TEST(GridSortKeys, ManyRowsOrderAsTheComparison) {
     // each group row before its records and naming their value.
     view.ClearSorting();
     ad->SetSortOrder(soDescending);
-    view.AlwaysExpandGroups = true;
+    view.Groups().AlwaysExpandGroups = true;
     grup->SetGroupIndex(0);
     const std::vector<int> e = expected({{0, false}, {1, true}});
     EXPECT_EQ(shown(), e);
@@ -997,9 +997,9 @@ TEST(GridSortKeys, ManyRowsOrderAsTheComparison) {
     ASSERT_EQ(view.RowCount(), n + groups);
     QString group;
     for (int i = 0; i < view.RowCount(); ++i) {
-        if (view.IsGroupRow(i)) {
-            ASSERT_NE(view.GroupRowText(i), group);
-            group = view.GroupRowText(i);
+        if (view.Groups().IsGroupRow(i)) {
+            ASSERT_NE(view.Groups().GroupRowText(i), group);
+            group = view.Groups().GroupRowText(i);
         } else {
             EXPECT_EQ(group, QStringLiteral("GRUP : ") + view.DisplayText(view.RowRecordIndex(i), 0)) << i;
         }
@@ -1023,7 +1023,7 @@ TEST(GridSortKeys, ManyRowsOrderAsTheComparison) {
     }
     std::vector<int> got;
     for (int i = 0; i < view.RowCount(); ++i)
-        got.push_back(view.IsGroupRow(i) ? -1 - view.RowLevel(i) : view.RowRecordIndex(i));
+        got.push_back(view.Groups().IsGroupRow(i) ? -1 - view.Groups().RowLevel(i) : view.RowRecordIndex(i));
     EXPECT_EQ(got, rows);
 }
 

@@ -105,7 +105,7 @@ TEST_F(BazListeFormu, TarihAraligiKriterVeAltToplam) {
     EXPECT_TRUE(Belgeler(l).isEmpty());
     l.Baglanti()->Parametre(QStringLiteral("ARANAN_ONAY"))->SetAsBoolean(false);
     ASSERT_TRUE(l.Hazirla());
-    EXPECT_EQ(l.Grid()->FooterSummaryText(0), QStringLiteral("600,75"));
+    EXPECT_EQ(l.Grid()->Summaries().FooterSummaryText(0), QStringLiteral("600,75"));
 
     // What is shown is what is exported and printed.
     l.Grid()->SetFilterRowText(l.Grid()->ColumnByName(QStringLiteral("grBelgeBELGE_NO")),
@@ -436,7 +436,7 @@ TEST(ListeSutunlari, BildirimdenSutunlar) {
     v.SetRecordCount(2);
     v.SetValue(0, 2, Variant(Currency::fromDouble(1.5)));
     v.SetValue(1, 2, Variant(Currency::fromDouble(2)));
-    EXPECT_EQ(v.FooterSummaryText(1), QStringLiteral("3,50"));
+    EXPECT_EQ(v.Summaries().FooterSummaryText(1), QStringLiteral("3,50"));
 }
 
 // A declared width is the column's unless its caption needs more: the caption is read whole, with

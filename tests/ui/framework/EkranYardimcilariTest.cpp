@@ -180,7 +180,7 @@ TEST(EkranYardimcilari, FocusedRowKeptAcrossRefresh) {
         v->SetValue(k, 1, k);
     }
     sehir->SetGroupIndex(0);
-    v->FullCollapse();
+    v->Groups().FullCollapse();
     w.show();
     w.activateWindow();
     (void)QTest::qWaitForWindowActive(&w);

@@ -301,7 +301,7 @@ TEST(GridYazdir, NumbersPrintThroughTheFormatTheGridShowsThemWith) {
         for (const report::PreparedItem& i : r.prepared().pages[0].items)
             if (i.objectName == QLatin1String("Toplam1") && i.kind == report::ItemKind::Text) toplam = &i;
         ASSERT_TRUE(toplam) << ad.toStdString();
-        EXPECT_EQ(toplam->text, view.FooterSummaryText(0)) << ad.toStdString();
+        EXPECT_EQ(toplam->text, view.Summaries().FooterSummaryText(0)) << ad.toStdString();
     }
 }
 

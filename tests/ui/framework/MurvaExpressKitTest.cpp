@@ -123,18 +123,18 @@ TEST(MurvaExpressKit, BracketsAndScaling) {
     duz.Styles.ContentOdd.Color = QColor(0xF2, 0xF6, 0xFC);
     auto* yalin = new TcxGridTableView(&w);
     auto* kendi = new TcxGridTableView(&w);
-    kendi->Styles.Selection.Color = Qt::darkGreen;
+    kendi->Looks().Styles.Selection.Color = Qt::darkGreen;
     auto* bant = new TcxGridBandedTableView(&w);
     GridStilTable = &duz;
     GridStilTableBanded = &bantli;
     FormGorunumuUygula(&w);
     GridStilTable = GridStilTableBanded = nullptr;
-    EXPECT_EQ(yalin->StyleSheet(), &duz);
-    EXPECT_EQ(kendi->StyleSheet(), nullptr);
-    EXPECT_EQ(bant->StyleSheet(), &bantli);
-    EXPECT_EQ(yalin->RowStyle(1, false).Color, QColor(0xF2, 0xF6, 0xFC));
-    EXPECT_TRUE(yalin->RowStyle(0, false).IsEmpty());
-    EXPECT_EQ(kendi->RowStyle(0, false).Color, QColor()) << "own looks win, the sheet is not used";
+    EXPECT_EQ(yalin->Looks().StyleSheet(), &duz);
+    EXPECT_EQ(kendi->Looks().StyleSheet(), nullptr);
+    EXPECT_EQ(bant->Looks().StyleSheet(), &bantli);
+    EXPECT_EQ(yalin->Looks().RowStyle(1, false).Color, QColor(0xF2, 0xF6, 0xFC));
+    EXPECT_TRUE(yalin->Looks().RowStyle(0, false).IsEmpty());
+    EXPECT_EQ(kendi->Looks().RowStyle(0, false).Color, QColor()) << "own looks win, the sheet is not used";
 
     TcxGridTableView v;
     TcxGridColumn* c = v.CreateColumn();

@@ -119,7 +119,7 @@ TGrupSure GrupVeSiralama(int n) {
         sehir->SetGroupIndex(0);
         (void)v.grab();
         grupla.push_back(ms(t));
-        v.ClearGrouping();
+        v.Groups().ClearGrouping();
         (void)v.grab();
     }
     std::sort(sirala.begin(), sirala.end());

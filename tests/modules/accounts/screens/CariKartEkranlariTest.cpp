@@ -971,7 +971,7 @@ TEST_F(CariKartEkranlari, TheOrderTabsAreBandedViewsWithQuantitiesThatHideZeroAn
         const auto& items = g->FooterSummaryItems();
         for (int i = 0; i < int(items.size()); ++i)
             if (items[size_t(i)].Column == g->ColumnByName(g->objectName() + Alan))
-                return g->FooterSummaryText(i);
+                return g->Summaries().FooterSummaryText(i);
         return QStringLiteral("yok");
     };
     auto* alinan =

@@ -325,7 +325,7 @@ TEST_F(CariListeEkranlari, DetayliHareketlerIkiGorunumuHazirlar) {
     // The carried-forward row, two stock lines for the invoice, the credit.
     ASSERT_EQ(e.grAyrintili->RecordCount(), 4);
     EXPECT_EQ(e.Ayrintili().back().Bakiye, Currency(200));
-    EXPECT_EQ(e.grAyrintili->FooterSummaryText(4).trimmed(), QStringLiteral("200,00 (B)"));
+    EXPECT_EQ(e.grAyrintili->Summaries().FooterSummaryText(4).trimmed(), QStringLiteral("200,00 (B)"));
     e.Sayfalar->setCurrentIndex(1);
     ASSERT_TRUE(e.Hazirla());
     EXPECT_EQ(e.grHareket->RecordCount(), 3);

@@ -468,12 +468,13 @@ TEST_F(CariRaporEkranlari, TaxNumberReportShowsTheSpecialDatesAmountsAndTheCurre
     const auto& items = g->FooterSummaryItems();
     QString navlun;
     for (int i = 0; i < int(items.size()); ++i)
-        if (items[size_t(i)].Column == sutun("grCariHareketOzelTutar2")) navlun = g->FooterSummaryText(i);
+        if (items[size_t(i)].Column == sutun("grCariHareketOzelTutar2"))
+            navlun = g->Summaries().FooterSummaryText(i);
     EXPECT_EQ(navlun, "12,75");
     // The closing balances: 50 carried, 3,000 debit, 10 credit; 100 in the currency on the debit side.
     const auto alt = [&](const char* Ad) {
         for (int i = 0; i < int(items.size()); ++i)
-            if (items[size_t(i)].Column == sutun(Ad)) return g->FooterSummaryText(i);
+            if (items[size_t(i)].Column == sutun(Ad)) return g->Summaries().FooterSummaryText(i);
         return QStringLiteral("yok");
     };
     EXPECT_EQ(alt("grCariHareketBakiye"), "3.040,00");

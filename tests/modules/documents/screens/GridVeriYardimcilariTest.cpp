@@ -91,7 +91,7 @@ TEST(GridVeriYardimcilari, AGroupedSortedViewGetsItsBalancesInDisplayOrderAcross
     e.Ekle("02", "Kasa", P(20000), Variant());
     e.Tarih->SetSortOrder(soAscending);
     e.Grup->SetGroupIndex(0);
-    e.v.FullCollapse();
+    e.v.Groups().FullCollapse();
     GridBorcAlacakBakiyesi(&e.v, e.Borc, e.Alacak, false, e.Tur, e.Bakiye);
     EXPECT_EQ(e.Gorunen(e.Tarih), QStringList({"01", "04", "02", "03"})) << "every group expanded";
     EXPECT_EQ(e.Gorunen(e.Bakiye), QStringList({"1", "0,5", "2,5", "5,5"}));

@@ -67,7 +67,7 @@ TEST_F(LogBilgisi, BelgeninGecmisiEnYenisiBasta) {
     const bool sonuc = Goster(9001, [&](TLogBilgisiGoster_Sanal* f) {
         TcxGridTableView* g = f->grLog();
         ilk = Gorunen(g);
-        EXPECT_EQ(g->FooterSummaryText(0), "3");
+        EXPECT_EQ(g->Summaries().FooterSummaryText(0), "3");
         // The filter row narrows the list; the numbers follow what is shown.
         g->SetFilterRowText(g->Columns(2), QStringLiteral("Kayıt"));
         EXPECT_EQ(Gorunen(g).join(u'\n').toStdString(),

@@ -81,7 +81,7 @@ TEST_F(DepoEkranlari, EnterIleYazilanYeniDepoListedeSirasindaYerAlir) {
     // Turkish order, letter case aside: A01, b01, C01; the new row is the focused one.
     EXPECT_EQ(Kodlar(), (QStringList{"A01", "b01", "C01"}));
     EXPECT_EQ(Liste->OdakDegeri(QStringLiteral("DEPO_KODU")).toString(), QStringLiteral("b01"));
-    EXPECT_EQ(Liste->Grid()->FooterSummaryText(0), QStringLiteral("3 Adet Kayıt"));
+    EXPECT_EQ(Liste->Grid()->Summaries().FooterSummaryText(0), QStringLiteral("3 Adet Kayıt"));
     EXPECT_EQ(Say(QStringLiteral("LOG"),
                   QStringLiteral("ISLEM_TIPI = 0 AND BELGE_TIPI = 104 AND BELGENO = 'b01' AND "
                                  "ACIKLAMA = 'Büyük Depo' AND ISLEM_ID = 0 AND TARIH IS NULL")),

@@ -64,7 +64,7 @@ protected:
     QString Alt(TcxGridTableView* g, const QString& Baslik) {
         const auto& items = g->FooterSummaryItems();
         for (int i = 0; i < int(items.size()); ++i)
-            if (items[size_t(i)].Column->Caption() == Baslik) return g->FooterSummaryText(i);
+            if (items[size_t(i)].Column->Caption() == Baslik) return g->Summaries().FooterSummaryText(i);
         return QStringLiteral("<yok>");
     }
 

@@ -51,7 +51,7 @@ protected:
         const auto& items = g->FooterSummaryItems();
         for (int i = 0; i < int(items.size()); ++i)
             if (items[size_t(i)].Column->Name() == QStringLiteral("grListe") + Ad)
-                return g->FooterSummaryText(i);
+                return g->Summaries().FooterSummaryText(i);
         return QStringLiteral("<yok>");
     }
     int fYil = 0;
