@@ -1,5 +1,6 @@
 #include "modules/common/KosulluSorgu.h"
 
+#include "modules/common/AlanOkuma.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -40,7 +41,7 @@ void TKosulluSorgu::Calistir(fb::Database& Db, const std::function<void(fb::Stat
 }
 
 Currency Para(fb::Statement& q, int i) {
-    return q.Fields(i)->IsNull() ? Currency() : q.Fields(i)->AsCurrency();
+    return AlanOkuma::Para(q.Fields(i));
 }
 
 } // namespace OrtakIslemler
