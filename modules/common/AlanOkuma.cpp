@@ -44,6 +44,9 @@ TDateTime Gun(const fb::SqlVar* f) {
 QDate Takvim(const fb::SqlVar* f) {
     return Dolu(f) ? f->AsDateTime().toQDate() : QDate();
 }
+Variant Deger(const fb::SqlVar* f) {
+    return Dolu(f) ? f->AsVariant() : Variant::null();
+}
 
 QString Metin(fb::Statement& Q, const char* Ad) {
     return Metin(Bul(Q, Ad));
@@ -73,6 +76,9 @@ TDateTime Gun(fb::Statement& Q, const char* Ad) {
 }
 QDate Takvim(fb::Statement& Q, const char* Ad) {
     return Takvim(Bul(Q, Ad));
+}
+Variant Deger(fb::Statement& Q, const char* Ad) {
+    return Deger(Bul(Q, Ad));
 }
 
 void ZamanYaz(fb::Param* P, TDateTime T) {

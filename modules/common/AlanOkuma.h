@@ -4,6 +4,7 @@
 // as null.
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
+#include "platform/types/Variant.h"
 
 #include <QDate>
 #include <QString>
@@ -26,6 +27,7 @@ double Ondalik(const fb::SqlVar* f);
 TDateTime Zaman(const fb::SqlVar* f); // the date with its time
 TDateTime Gun(const fb::SqlVar* f);   // the date without its time
 QDate Takvim(const fb::SqlVar* f);    // the day, an invalid QDate when null
+Variant Deger(const fb::SqlVar* f);   // the value as its column's kind, a null Variant when null
 
 // The same, by the column's name in the statement's row.
 QString Metin(fb::Statement& Q, const char* Ad);
@@ -37,6 +39,7 @@ int Tamsayi(fb::Statement& Q, const char* Ad, int Bos = 0);
 TDateTime Zaman(fb::Statement& Q, const char* Ad);
 TDateTime Gun(fb::Statement& Q, const char* Ad);
 QDate Takvim(fb::Statement& Q, const char* Ad); // the day, an invalid QDate when null
+Variant Deger(fb::Statement& Q, const char* Ad);
 
 // A date with its time, an empty one as null.
 void ZamanYaz(fb::Param* P, TDateTime T);

@@ -7,6 +7,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/OrtakIslemler.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/KayitIslemi.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
@@ -791,7 +792,7 @@ Currency DovizKuruBul(fb::Database& Db, const QString& DovizKodu, int KurTuru, c
     q.ParamByName(QStringLiteral("pTarih"))->SetAsDate(TDateTime::fromQDate(Tarih));
     q.ParamByName(QStringLiteral("pCinsi"))->SetAsString(DovizKodu);
     q.ExecQuery();
-    const Currency k = q.Eof() || q.Fields(0)->IsNull() ? Currency() : q.Fields(0)->AsCurrency();
+    const Currency k = q.Eof() ? Currency() : AlanOkuma::Para(q.Fields(0));
     q.Close();
     tr.Commit();
     return k;
@@ -843,8 +844,8 @@ Currency CariDovizKuruBul(fb::Database& Db, const QString& CariKodu, const QDate
         q.ParamByName(QStringLiteral("pKodu"))->SetAsString(CariKodu);
         q.ExecQuery();
         if (!q.Eof()) {
-            kurTuru = q.Fields(1)->IsNull() ? -1 : q.Fields(1)->AsInteger();
-            dovizCinsi = q.Fields(2)->IsNull() ? 0 : q.Fields(2)->AsInteger();
+            kurTuru = AlanOkuma::Tamsayi(q.Fields(1), -1);
+            dovizCinsi = AlanOkuma::Tamsayi(q.Fields(2));
         }
         q.Close();
         tr.Commit();

@@ -1,5 +1,6 @@
 #include "modules/common/KullaniciAdlari.h"
 
+#include "modules/common/AlanOkuma.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -26,10 +27,10 @@ QHash<QString, QString> Oku(fb::Database& Yonetim, const QString* KullaniciKodu)
     if (KullaniciKodu) q.ParamByName(QStringLiteral("KOD"))->SetAsString(*KullaniciKodu);
     q.ExecQuery();
     for (; !q.Eof(); q.Next()) {
-        const QString kod = q.Fields(0)->IsNull() ? QString() : q.Fields(0)->AsString().trimmed();
+        const QString kod = AlanOkuma::KirpikMetin(q.Fields(0));
         if (gorulen.contains(kod)) continue;
         gorulen.insert(kod);
-        const QString ad = q.Fields(1)->IsNull() ? QString() : q.Fields(1)->AsString().trimmed();
+        const QString ad = AlanOkuma::KirpikMetin(q.Fields(1));
         if (!ad.isEmpty()) r.insert(kod, ad);
     }
     q.Close();

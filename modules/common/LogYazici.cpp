@@ -146,7 +146,7 @@ int YazdirmaSayisiOku(fb::Database& Db, int IslemID) {
                     QStringLiteral("SELECT YAZDIRMA_SAYISI FROM ISLEMLISTE WHERE ISLEM_ID = :pIslemID"));
     q.St().ParamByName(QStringLiteral("pIslemID"))->SetAsInteger(IslemID);
     q.Calistir();
-    const int sayi = !q.St().Eof() && !q.St().Fields(0)->IsNull() ? q.St().Fields(0)->AsInteger() : 0;
+    const int sayi = q.St().Eof() ? 0 : AlanOkuma::Tamsayi(q.St().Fields(0));
     q.Bitir();
     return sayi;
 }

@@ -5,6 +5,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/OrtakIslemler.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/SorguKapsami.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/SqlValue.h"
@@ -35,7 +36,7 @@ QString SiraMetni(Extended Sira, int Hane) {
 // The first column of the first row, or the empty text.
 QString IlkDeger(TSorguKapsami& q) {
     q.Calistir();
-    const QString r = q.St().Eof() || q.St().Fields(0)->IsNull() ? QString() : q.St().Fields(0)->AsString();
+    const QString r = q.St().Eof() ? QString() : AlanOkuma::Metin(q.St().Fields(0));
     q.Bitir();
     return r;
 }
@@ -60,7 +61,7 @@ QString SonBelgeNoTarihSirasi(fb::Database& Db, fb::Transaction* Tr, int Kod) {
     QString secilen, secilenAnahtar;
     bool ilk = true;
     while (!q.St().Eof()) {
-        const QString no = q.St().Fields(0)->IsNull() ? QString() : q.St().Fields(0)->AsString();
+        const QString no = AlanOkuma::Metin(q.St().Fields(0));
         Donusumler::TBelgeNo b;
         Donusumler::BelgeNoAyristir(no, b);
         const QString anahtar = b.Seri + u' ' + SiraMetni(b.Sira, 8);
@@ -145,7 +146,7 @@ QString OnEkliBelgeNoUret(fb::Database& Db, const QString& Seri, int IslemKodu, 
     q.St().ParamByName(QStringLiteral("S3"))->SetAsString(seri + u'-');
     q.Calistir();
     const bool bulundu = !q.St().Eof();
-    const QString no = bulundu && !q.St().Fields(0)->IsNull() ? q.St().Fields(0)->AsString() : QString();
+    const QString no = bulundu ? AlanOkuma::Metin(q.St().Fields(0)) : QString();
     q.Bitir();
     Donusumler::TBelgeNo b;
     Donusumler::BelgeNoAyristir(Donusumler::BelgeNoArttir(bulundu ? no : seri, 1), b);
@@ -162,7 +163,7 @@ QString EFaturaSiraNoUret(fb::Database& Db, fb::Transaction* Tr) {
     q.St().ParamByName(QStringLiteral("ISLEM_KODU"))->SetAsInteger(int(ikSatisFaturasi));
     q.Calistir();
     const bool bulundu = !q.St().Eof();
-    const QString no = bulundu && !q.St().Fields(0)->IsNull() ? q.St().Fields(0)->AsString() : QString();
+    const QString no = bulundu ? AlanOkuma::Metin(q.St().Fields(0)) : QString();
     q.Bitir();
     if (!bulundu) return QStringLiteral("000000001");
     Donusumler::TBelgeNo b;

@@ -1,6 +1,7 @@
 #include "modules/ledger/HesapPlaniListesi.h"
 
 #include "core/lib/MurvaCevirmeler.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/SorguKapsami.h"
 #include "modules/ledger/HesapKodlari.h"
 #include "platform/firebird/Database.h"
@@ -16,8 +17,7 @@ namespace {
 
 // A row of "SELECT ID, KOD, ADI FROM HESAPPLANI".
 THesapSatiri HesapSatiri(fb::Statement& q) {
-    return {q.Fields(0)->AsInteger(), q.Fields(1)->IsNull() ? QString() : q.Fields(1)->AsString(),
-            q.Fields(2)->IsNull() ? QString() : q.Fields(2)->AsString()};
+    return {q.Fields(0)->AsInteger(), AlanOkuma::Metin(q.Fields(1)), AlanOkuma::Metin(q.Fields(2))};
 }
 
 bool Var(fb::Database& Db, const QString& Sql, const QString& Kod) {
@@ -153,7 +153,7 @@ bool HesapAdiOku(fb::Database& Db, const QString& Tablo, const QString& Kod, QSt
     q.Params(0)->SetAsString(Kod);
     q.ExecQuery();
     const bool var = !q.Eof();
-    if (var) Adi = q.Fields(0)->IsNull() ? QString() : q.Fields(0)->AsString().trimmed();
+    if (var) Adi = AlanOkuma::KirpikMetin(q.Fields(0));
     q.Close();
     tr.Commit();
     return var;

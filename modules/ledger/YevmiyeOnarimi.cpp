@@ -71,9 +71,9 @@ QList<TFisDurumu> FisleriDenetle(fb::Database& Db, const QDate& Tarih1, const QD
             if (Evet(s.Fields(11))) continue;
             TFisDurumu f;
             f.ID = s.Fields(0)->AsInteger();
-            f.IslemID = s.Fields(1)->IsNull() ? 0 : s.Fields(1)->AsInteger();
-            f.IslemTuru = s.Fields(2)->IsNull() ? 0 : s.Fields(2)->AsInteger();
-            f.Tarih = s.Fields(3)->IsNull() ? QDate() : s.Fields(3)->AsDateTime().toQDate();
+            f.IslemID = Tamsayi(s.Fields(1));
+            f.IslemTuru = Tamsayi(s.Fields(2));
+            f.Tarih = AlanOkuma::Takvim(s.Fields(3));
             f.Aciklama = s.Fields(4)->AsString();
             f.BelgeNo = s.Fields(5)->AsString();
             f.Entegre = Evet(s.Fields(6));

@@ -1,6 +1,7 @@
 #include "modules/reports/GunlukKasaBakiyeleri.h"
 
 #include "core/lib/Donusumler.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/reports/KasaSorgusu.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -46,7 +47,7 @@ std::vector<TSatir> Hazirla(fb::Database& Db, const QString& KasaKodu, TDateTime
     s.Calistir(Db, [&](fb::Statement& q) {
         TSatir g;
         g.Tarih = q.Fields(0)->AsDate();
-        g.KasaKod = q.Fields(1)->IsNull() ? QString() : q.Fields(1)->AsString().trimmed();
+        g.KasaKod = AlanOkuma::KirpikMetin(q.Fields(1));
         g.Borc = Para(q, 2);
         g.Alacak = Para(q, 3);
         g.BorcDoviz = Para(q, 4);

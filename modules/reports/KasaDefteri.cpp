@@ -1,5 +1,6 @@
 #include "modules/reports/KasaDefteri.h"
 
+#include "modules/common/AlanOkuma.h"
 #include "modules/reports/KasaSorgusu.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -27,9 +28,9 @@ void GunKosulu(KasaSorgusu::TKasaSorgusu& s, TDateTime Tarih) {
 THareket Satir(fb::Statement& q) {
     THareket h;
     h.Tarih = q.Fields(0)->AsDate();
-    h.IslemKodu = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger();
-    h.Aciklama = q.Fields(2)->IsNull() ? QString() : q.Fields(2)->AsString();
-    h.IslemID = q.Fields(5)->IsNull() ? 0 : q.Fields(5)->AsInteger();
+    h.IslemKodu = AlanOkuma::Tamsayi(q.Fields(1));
+    h.Aciklama = AlanOkuma::Metin(q.Fields(2));
+    h.IslemID = AlanOkuma::Tamsayi(q.Fields(5));
     return h;
 }
 
