@@ -3,6 +3,7 @@
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/documents/BelgeKayitlari.h"
 #include "modules/documents/BelgeYazici.h"
 #include "platform/firebird/SqlValue.h"
@@ -61,7 +62,7 @@ TAnaSatir SatiriOku(fb::Statement& k) {
     TAnaSatir r;
     for (int i = 0; i < k.FieldCount(); ++i) {
         fb::Field* f = k.Fields(i);
-        r.insert(f->Name(), f->IsNull() ? Variant::null() : f->AsVariant());
+        r.insert(f->Name(), AlanOkuma::Deger(f));
     }
     return r;
 }
@@ -476,27 +477,27 @@ void TYevmiyeIslemDetay::Doldur(int32_t IslemID, const TYevmiyeKaynakBaslik* Bas
         s.Kasa.ParaBirimi = I(kasa, "PARA_BIRIMI");
         s.Kasa.MUHASEBEKODU = KasaHesapKodunuCoz(n, M(kasa, "MUHASEBE_KODU"), sablon(HK_KASA));
 
+        // Expense and income accounts: name, group, VAT rate and, for a line of a foreign trade file,
+        // the import account.
+        const auto gelirGider = [&](auto& Hesap, const TAnaSatir& Kart, int Grup, const QString& Dosya,
+                                    THesapKoduSablonu Ithalat) {
+            Hesap.ADI = M(Kart, "ADI");
+            Hesap.GRUP_KODU = M(Kart, "GRUP_KODU");
+            Hesap.GRUP_ADI = M(Ana.Grup(Grup, Hesap.GRUP_KODU), "GRUP_ADI");
+            Hesap.KDV_ORAN = P(Kart, "KDV_ORAN");
+            if (!Dosya.isEmpty())
+                Hesap.MUHASEBE_ITHALAT = CariHesapKodunuCoz(n, M(Kart, "MUHASEBE_ITHALAT"), sablon(Ithalat));
+        };
+
         // Expense account.
-        s.Gider.ADI = M(gider, "ADI");
-        s.Gider.GRUP_KODU = M(gider, "GRUP_KODU");
-        s.Gider.GRUP_ADI = M(Ana.Grup(gtGider, s.Gider.GRUP_KODU), "GRUP_ADI");
-        s.Gider.KDV_ORAN = P(gider, "KDV_ORAN");
-        if (!i.ITHALATDOSYA.isEmpty())
-            s.Gider.MUHASEBE_ITHALAT =
-                CariHesapKodunuCoz(n, M(gider, "MUHASEBE_ITHALAT"), sablon(HK_GIDER_ITHALAT));
+        gelirGider(s.Gider, gider, gtGider, i.ITHALATDOSYA, HK_GIDER_ITHALAT);
         s.Gider.MUHASEBE_KODU = GiderHesapKodunuCoz(n, M(gider, "MUHASEBE_KODU"), sablon(HK_GIDER));
         s.Gider.KDV_HES = GiderHesapKodunuCoz(n, M(gider, "KDV_HES"), sablon(HK_STOK_INDIRILECEK_KDV));
         s.Gider.MUHASEBE_STOPAJ = GiderHesapKodunuCoz(n, M(gider, "MUHASEBE_STOPAJ"), sablon(HK_STOK_STOPAJ));
         s.Gider.MUHASEBE_OZISLEM = GiderHesapKodunuCoz(n, M(gider, "MUHASEBE_OZISLEM"), sablon(HK_STOK_OIV));
 
         // Income account.
-        s.Gelir.ADI = M(gelir, "ADI");
-        s.Gelir.GRUP_KODU = M(gelir, "GRUP_KODU");
-        s.Gelir.GRUP_ADI = M(Ana.Grup(gtGelir, s.Gelir.GRUP_KODU), "GRUP_ADI");
-        s.Gelir.KDV_ORAN = P(gelir, "KDV_ORAN");
-        if (!i.IHRACATDOSYA.isEmpty())
-            s.Gelir.MUHASEBE_ITHALAT =
-                CariHesapKodunuCoz(n, M(gelir, "MUHASEBE_ITHALAT"), sablon(HK_GELIR_ITHALAT));
+        gelirGider(s.Gelir, gelir, gtGelir, i.IHRACATDOSYA, HK_GELIR_ITHALAT);
         s.Gelir.MUHASEBE_KODU = GelirHesapKodunuCoz(n, M(gelir, "MUHASEBE_KODU"), sablon(HK_GELIR));
         s.Gelir.KDV_HES = GelirHesapKodunuCoz(n, M(gelir, "KDV_HES"), sablon(HK_STOK_HESAPLANAN_KDV));
         s.Gelir.MUHASEBE_OTV = GelirHesapKodunuCoz(n, M(gelir, "MUHASEBE_OTV"), QString());
