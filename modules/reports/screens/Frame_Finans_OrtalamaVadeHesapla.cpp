@@ -7,6 +7,7 @@
 #include "modules/reports/screens/RaporTablosu.h"
 #include "platform/report/ReportObjects.h"
 #include "platform/ui/Editors.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
@@ -32,11 +33,22 @@ using namespace AcikKalemEkrani;
 
 namespace {
 
-QLineEdit* SonucAlani(QWidget* Sahip) {
-    auto* e = new QLineEdit(Sahip);
+// A result field: read only, right-aligned.
+void SonucAlani(QLineEdit* e) {
     e->setReadOnly(true);
     e->setAlignment(Qt::AlignRight);
-    return e;
+}
+
+// The warning under the payments' summary.
+QWidget* OdemeNotu(QWidget* Sahip) {
+    auto* l = new QLabel(
+        QStringLiteral("NOT: Ödenecek Tarihe göre faiz ve gün hesaplaması yapılmaktadır. Aşağıdaki tabloya "
+                       "planlanan ödemeler girildikçe hesaplama otomatik yeniden yapılacaktır. Kapanmamış "
+                       "kayıt olması durumunda açık belgeler cari hesap bakiyesi ile eşit olmayacaktır."),
+        Sahip);
+    l->setWordWrap(true);
+    l->setStyleSheet(QStringLiteral("color: #c0392b;"));
+    return l;
 }
 
 // The typed text as a whole number, leniently: its digits with a leading minus; 0 without digits.
@@ -128,21 +140,19 @@ TFinans_OrtalamaVadeHesapla::TFinans_OrtalamaVadeHesapla(QWidget* Parent)
     MurvaExpress::SutunlariKur(*this, grCekSenet, kOdemeler, {.Onek = QStringLiteral("")});
     yatay->addWidget(grCekSenet, 2);
     auto* ozet = new QFormLayout;
-    for (QLineEdit** e : {&aCekSenetOrtVade, &aOdenenTutar, &aKalanTutar, &aKalanVadeFarki})
-        *e = SonucAlani(odemeler);
-    ozet->addRow(QStringLiteral("Ödemeler Ort. Vade :"), aCekSenetOrtVade);
-    ozet->addRow(QStringLiteral("Ödenen Tutar :"), aOdenenTutar);
-    ozet->addRow(QStringLiteral("Kalan Bakiye :"), aKalanTutar);
-    ozet->addRow(QStringLiteral("Kalan Vade Farkı :"), aKalanVadeFarki);
-    auto* not_ = new QLabel(
-        QStringLiteral("NOT: Ödenecek Tarihe göre faiz ve gün hesaplaması yapılmaktadır. Aşağıdaki tabloya "
-                       "planlanan ödemeler girildikçe hesaplama otomatik yeniden yapılacaktır. Kapanmamış "
-                       "kayıt olması durumunda açık belgeler cari hesap bakiyesi ile eşit olmayacaktır."),
-        odemeler);
-    not_->setWordWrap(true);
-    not_->setStyleSheet(QStringLiteral("color: #c0392b;"));
-    ozet->addRow(not_);
     yatay->addLayout(ozet, 1);
+    static constexpr TFiltreSatiri<T> kOzet[] = {
+        {.Uye = &T::aCekSenetOrtVade, .Grup = u"Özet", .Baslik = u"Ödemeler Ort. Vade :", .Degisince = fdYok},
+        {.Uye = &T::aOdenenTutar, .Grup = u"Özet", .Baslik = u"Ödenen Tutar :", .Degisince = fdYok},
+        {.Uye = &T::aKalanTutar, .Grup = u"Özet", .Baslik = u"Kalan Bakiye :", .Degisince = fdYok},
+        {.Uye = &T::aKalanVadeFarki, .Grup = u"Özet", .Baslik = u"Kalan Vade Farkı :", .Degisince = fdYok},
+        {.Grup = u"Özet", .Degisince = fdYok, .Olustur = OdemeNotu},
+    };
+    MurvaExpress::TFiltreBandi ozetBandi(odemeler, yatay);
+    ozetBandi.GrupFormu(QStringLiteral("Özet"), ozet);
+    ozetBandi.Kur<T>(kOzet, this);
+    for (QLineEdit* e : {aCekSenetOrtVade, aOdenenTutar, aKalanTutar, aKalanVadeFarki})
+        SonucAlani(e);
     if (auto* dikey = qobject_cast<QVBoxLayout*>(layout())) dikey->addWidget(odemeler);
 
     const auto islem = [this](const QString& Baslik, const char* Ad, QKeyCombination Tus) {

@@ -9,6 +9,7 @@
 #include "platform/types/FormatFloat.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KavDataListeleri.h"
@@ -59,12 +60,14 @@ void GrupListesi(QComboBox* K, const std::vector<std::pair<int, QString>>& L) {
         K->addItem(ad, kod);
 }
 
-TcxCurrencyEdit* Para(QWidget* Sahip, int Ondalik) {
-    auto* e = new TcxCurrencyEdit(Sahip);
+void Para(TcxCurrencyEdit* e, int Ondalik) {
     e->Properties()->DecimalPlaces = Ondalik;
     e->Properties()->DisplayFormat =
         Ondalik == 4 ? QStringLiteral(",0.0000;-,0.0000") : QStringLiteral(",0.00;-,0.00");
-    return e;
+}
+
+QWidget* SaatAlani(QWidget* Sahip) {
+    return new TcxTimeEdit(Sahip);
 }
 
 // The two lists, as the kinds of their columns.
@@ -280,51 +283,48 @@ struct TFinans_FinasmanRaporu::TRaporVeriSetleri {
 TFinansmanRaporu_Ekle_Sanal::TFinansmanRaporu_Ekle_Sanal(QWidget* Parent) : QDialog(Parent) {
     setObjectName(QStringLiteral("TFinansmanRaporu_Ekle_Sanal"));
     setWindowTitle(QStringLiteral("TAHSİLAT - ÖDEME GİRİŞİ"));
-    auto* f = new QFormLayout;
-    fForm = f;
-    aIslemTipi = new QComboBox(this);
+    using T = TFinansmanRaporu_Ekle_Sanal;
+    static constexpr TFiltreSatiri<T> kAlanlar[] = {
+        {.Uye = &T::aIslemTipi, .Grup = u"Belge", .Baslik = u"İşlem Tipi", .Degisince = fdYok},
+        {.Uye = &T::aTahsilatGrubu, .Grup = u"Belge", .Baslik = u"Tahsilat Grubu", .Degisince = fdYok},
+        {.Uye = &T::aOdemeGrubu, .Grup = u"Belge", .Baslik = u"Ödeme Grubu", .Degisince = fdYok},
+        {.Uye = &T::aTarih, .Grup = u"Belge", .Baslik = u"Tarih", .Degisince = fdYok},
+        {.Uye = &T::aVadesi, .Grup = u"Belge", .Baslik = u"Vadesi", .Degisince = fdYok},
+        {.Grup = u"Belge", .Baslik = u"Saat", .Degisince = fdYok, .Olustur = SaatAlani},
+        {.Uye = &T::aCariKod,
+         .Grup = u"Belge",
+         .Baslik = u"Cari Hesap",
+         .Ad = "aCariKod",
+         .Uzunluk = 30,
+         .Degisince = fdYok},
+        {.Uye = &T::aCariUnvan,
+         .Grup = u"Belge",
+         .Ad = "aCariUnvan",
+         .Bayraklar = MurvaExpress::fbBosEtiket,
+         .Degisince = fdYok},
+        {.Uye = &T::aBelgeNo, .Grup = u"Belge", .Baslik = u"Belge No", .Uzunluk = 30, .Degisince = fdYok},
+        {.Uye = &T::aAciklama, .Grup = u"Belge", .Baslik = u"Açıklama", .Uzunluk = 100, .Degisince = fdYok},
+        {.Uye = &T::aTutar, .Grup = u"Yerel Para", .Baslik = u"Tutar ", .Degisince = fdYok},
+        {.Uye = &T::aDovizCinsi, .Grup = u"Döviz", .Baslik = u"Döviz Cinsi", .Degisince = fdYok},
+        {.Uye = &T::aDovizKuru, .Grup = u"Döviz", .Baslik = u"Döviz Kuru", .Degisince = fdYok},
+        {.Uye = &T::aDovizTutar, .Grup = u"Döviz", .Baslik = u"Döviz Tutarı", .Degisince = fdYok},
+    };
+    auto* v = new QVBoxLayout(this);
+    fForm = new QFormLayout;
+    v->addLayout(fForm);
+    MurvaExpress::TFiltreBandi bant(this, v);
+    bant.GrupFormu(QStringLiteral("Belge"), fForm);
+    bant.Kur<T>(kAlanlar, this);
+    aSaat = bant.Editor<TcxTimeEdit>(kAlanlar[5]);
     aIslemTipi->addItem(QStringLiteral("Tahsilat"), int(itTahsilat));
     aIslemTipi->addItem(QStringLiteral("Ödeme"), int(itOdeme));
-    aTahsilatGrubu = new QComboBox(this);
     GrupListesi(aTahsilatGrubu, TahsilatGruplari());
-    aOdemeGrubu = new QComboBox(this);
     GrupListesi(aOdemeGrubu, OdemeGruplari());
-    aTarih = new TcxDateEdit(this);
-    aVadesi = new TcxDateEdit(this);
-    aSaat = new TcxTimeEdit(this);
-    aCariKod = new KodGirisi::TvxKodEdit(this);
-    aCariKod->setObjectName(QStringLiteral("aCariKod"));
-    aCariKod->Properties()->MaxLength = 30;
-    aCariUnvan = new TcxLabel(this);
-    aCariUnvan->setObjectName(QStringLiteral("aCariUnvan"));
-    aBelgeNo = new QLineEdit(this);
-    aBelgeNo->setMaxLength(30);
-    aAciklama = new QLineEdit(this);
-    aAciklama->setMaxLength(100);
-    aTutar = Para(this, 2);
-    aDovizCinsi = new QComboBox(this);
+    Para(aTutar, 2);
     for (int i = 0; i < 20; ++i)
         aDovizCinsi->addItem(KavData::DovizKodu(i), i);
-    aDovizKuru = Para(this, 4);
-    aDovizTutar = Para(this, 2);
-    f->addRow(QStringLiteral("İşlem Tipi"), aIslemTipi);
-    f->addRow(QStringLiteral("Tahsilat Grubu"), aTahsilatGrubu);
-    f->addRow(QStringLiteral("Ödeme Grubu"), aOdemeGrubu);
-    f->addRow(QStringLiteral("Tarih"), aTarih);
-    f->addRow(QStringLiteral("Vadesi"), aVadesi);
-    f->addRow(QStringLiteral("Saat"), aSaat);
-    f->addRow(QStringLiteral("Cari Hesap"), aCariKod);
-    f->addRow(QString(), aCariUnvan);
-    f->addRow(QStringLiteral("Belge No"), aBelgeNo);
-    f->addRow(QStringLiteral("Açıklama"), aAciklama);
-    auto* yerel = new QGroupBox(QStringLiteral("Yerel Para"), this);
-    auto* fy = new QFormLayout(yerel);
-    fy->addRow(QStringLiteral("Tutar "), aTutar);
-    auto* doviz = new QGroupBox(QStringLiteral("Döviz"), this);
-    auto* fd = new QFormLayout(doviz);
-    fd->addRow(QStringLiteral("Döviz Cinsi"), aDovizCinsi);
-    fd->addRow(QStringLiteral("Döviz Kuru"), aDovizKuru);
-    fd->addRow(QStringLiteral("Döviz Tutarı"), aDovizTutar);
+    Para(aDovizKuru, 4);
+    Para(aDovizTutar, 2);
     btnKaydet = new QPushButton(QStringLiteral("Kaydet"), this);
     btnSil = new QPushButton(QStringLiteral("Sil"), this);
     btnIptal = new QPushButton(QStringLiteral("İptal"), this);
@@ -333,10 +333,6 @@ TFinansmanRaporu_Ekle_Sanal::TFinansmanRaporu_Ekle_Sanal(QWidget* Parent) : QDia
     d->addWidget(btnKaydet);
     d->addWidget(btnSil);
     d->addWidget(btnIptal);
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(f);
-    v->addWidget(yerel);
-    v->addWidget(doviz);
     v->addLayout(d);
     connect(aIslemTipi, &QComboBox::currentIndexChanged, this, [this] { GruplariGoster(); });
     connect(btnKaydet, &QPushButton::clicked, this, [this] {
