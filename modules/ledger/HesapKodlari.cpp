@@ -14,6 +14,25 @@ namespace HesapKodlari {
 
 namespace {
 constexpr long TekrarlananDeger = 335544349; // duplicate value in a unique index
+
+// The check both charts make, Var asking whether a code exists and Ekle adding one.
+template <class V, class E>
+bool KoduKontrolEt(const QString& Kod, const QString& Adi, bool UstHesaplariOlustur,
+                   const QString& UstHesapAdi, V Var, E Ekle) {
+    if (Kod.trimmed().isEmpty()) return false;
+    const QString ad = Adi.trimmed().isEmpty() ? TanimsizHesapAdi() : Adi;
+    const QString ustAd = UstHesapAdi.trimmed().isEmpty() ? TanimsizHesapAdi() : UstHesapAdi;
+    if (Var(Kod)) return false;
+    if (UstHesaplariOlustur) {
+        bool ilk = true;
+        for (QString ust = UstHesapKodu(Kod); !ust.isEmpty(); ust = UstHesapKodu(ust)) {
+            if (Var(ust)) break;
+            if (!Ekle(ust, ilk ? ustAd : TanimsizHesapAdi())) break;
+            ilk = false;
+        }
+    }
+    return Ekle(Kod, ad);
+}
 } // namespace
 
 QString TanimsizHesapAdi() {
@@ -72,19 +91,7 @@ bool HesapPlaninaEkle(const QString& Kod, const QString& Adi) {
 
 bool HesapKodlariniKontrolEt(const QString& Kod, const QString& Adi, bool UstHesaplariOlustur,
                              const QString& UstHesapAdi) {
-    if (Kod.trimmed().isEmpty()) return false;
-    const QString ad = Adi.trimmed().isEmpty() ? TanimsizHesapAdi() : Adi;
-    const QString ustAd = UstHesapAdi.trimmed().isEmpty() ? TanimsizHesapAdi() : UstHesapAdi;
-    if (HesapVarMi(Kod)) return false;
-    if (UstHesaplariOlustur) {
-        bool ilk = true;
-        for (QString ust = UstHesapKodu(Kod); !ust.isEmpty(); ust = UstHesapKodu(ust)) {
-            if (HesapVarMi(ust)) break;
-            if (!HesapPlaninaEkle(ust, ilk ? ustAd : TanimsizHesapAdi())) break;
-            ilk = false;
-        }
-    }
-    return HesapPlaninaEkle(Kod, ad);
+    return KoduKontrolEt(Kod, Adi, UstHesaplariOlustur, UstHesapAdi, HesapVarMi, HesapPlaninaEkle);
 }
 
 bool THesapPlani::Var(const QString& Kod) {
@@ -129,19 +136,9 @@ bool THesapPlani::Ekle(const QString& Kod, const QString& Adi) {
 
 bool THesapPlani::KontrolEt(const QString& Kod, const QString& Adi, bool UstHesaplariOlustur,
                             const QString& UstHesapAdi) {
-    if (Kod.trimmed().isEmpty()) return false;
-    const QString ad = Adi.trimmed().isEmpty() ? TanimsizHesapAdi() : Adi;
-    const QString ustAd = UstHesapAdi.trimmed().isEmpty() ? TanimsizHesapAdi() : UstHesapAdi;
-    if (Var(Kod)) return false;
-    if (UstHesaplariOlustur) {
-        bool ilk = true;
-        for (QString ust = UstHesapKodu(Kod); !ust.isEmpty(); ust = UstHesapKodu(ust)) {
-            if (Var(ust)) break;
-            if (!Ekle(ust, ilk ? ustAd : TanimsizHesapAdi())) break;
-            ilk = false;
-        }
-    }
-    return Ekle(Kod, ad);
+    return KoduKontrolEt(
+        Kod, Adi, UstHesaplariOlustur, UstHesapAdi, [this](const QString& K) { return Var(K); },
+        [this](const QString& K, const QString& A) { return Ekle(K, A); });
 }
 
 } // namespace HesapKodlari
