@@ -187,8 +187,7 @@ std::vector<TEslestirmeKurali> Kurallar(fb::Database& Db) {
         QStringLiteral("SELECT ID, ARANAN_ACIKLAMA, HARIC_TUTULAN, GERCEK_ACIKLAMA, HESAP_KODU FROM "
                        "AKTARIM_TANIMLARI"),
         {}, [&r](fb::Statement& q) {
-            r.push_back({q.Fields(0)->AsInteger(),
-                         q.Fields(1)->IsNull() ? QString() : q.Fields(1)->AsString(), MetinAlani(q, 2),
+            r.push_back({q.Fields(0)->AsInteger(), AlanOkuma::Metin(q.Fields(1)), MetinAlani(q, 2),
                          MetinAlani(q, 3), MetinAlani(q, 4)});
         });
     return r;
@@ -244,7 +243,7 @@ int KuralKaydet(fb::Database& Db, TEslestirmeKurali& K) {
         st.ParamByName(QStringLiteral("G"))->SetAsString(K.GercekAciklama.left(70));
         st.ParamByName(QStringLiteral("K"))->SetAsString(K.HesapKodu.trimmed().left(30));
         st.ExecQuery();
-        K.ID = st.Fields(0)->IsNull() ? 0 : st.Fields(0)->AsInteger();
+        K.ID = AlanOkuma::Tamsayi(st.Fields(0));
         st.Close();
         tr.Commit();
     } catch (...) {
@@ -357,13 +356,13 @@ std::vector<TBankaHareketi> BankaHareketleri(fb::Database& Db, const QString& Ba
     for (; !q.Eof(); q.Next()) {
         TBankaHareketi h;
         h.ID = q.Fields(0)->AsInteger();
-        h.Tarih = q.Fields(1)->IsNull() ? TDateTime() : q.Fields(1)->AsDate();
+        h.Tarih = AlanOkuma::Zaman(q.Fields(1));
         h.BelgeNo = MetinAlani(q, 2);
         h.IslemID = q.Fields(3)->AsInteger();
         h.IslemKodu = q.Fields(4)->AsInteger();
         h.Aciklama = MetinAlani(q, 5);
-        h.Borc = q.Fields(6)->IsNull() ? Currency() : q.Fields(6)->AsCurrency();
-        h.Alacak = q.Fields(7)->IsNull() ? Currency() : q.Fields(7)->AsCurrency();
+        h.Borc = AlanOkuma::Para(q.Fields(6));
+        h.Alacak = AlanOkuma::Para(q.Fields(7));
         h.TabloKodu = q.Fields(8)->AsInteger();
         r.push_back(h);
     }

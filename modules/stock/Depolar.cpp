@@ -1,5 +1,6 @@
 #include "modules/stock/Depolar.h"
 
+#include "modules/common/AlanOkuma.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -33,7 +34,7 @@ TDepoSilmeSonucu DepoSil(fb::Database& Db, int ID, QString* Kod) {
             q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
             q.ExecQuery();
             const bool var = !q.Eof();
-            if (var) kod = q.Fields(0)->IsNull() ? QString() : q.Fields(0)->AsString();
+            if (var) kod = AlanOkuma::Metin(q.Fields(0));
             q.Close();
             if (var && Kod) *Kod = kod;
             return var;

@@ -3,6 +3,7 @@
 #include "core/db/KitaplikStok.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/SorguKapsami.h"
 #include "modules/stock/StokFiyatlari.h"
 #include "platform/data/DataSet.h"
@@ -100,8 +101,7 @@ std::vector<std::pair<QString, double>> BelgeSatirlari(fb::Database& Db, int Isl
     q.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
     q.ExecQuery();
     while (!q.Eof()) {
-        r.emplace_back(q.Fields(0)->IsNull() ? QString() : q.Fields(0)->AsString().trimmed(),
-                       q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsDouble());
+        r.emplace_back(AlanOkuma::KirpikMetin(q.Fields(0)), AlanOkuma::Ondalik(q.Fields(1)));
         q.Next();
     }
     q.Close();

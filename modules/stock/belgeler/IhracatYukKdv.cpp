@@ -90,7 +90,7 @@ std::vector<TYukKdvSatiri> YukKdvListesi(fb::Database& Db, const QString& DosyaN
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
         const int id = q.Fields(0)->AsInteger();
         const int kod = q.Fields(1)->AsInteger();
-        const Currency miktar = Currency::fromDouble(q.Fields(5)->IsNull() ? 0 : q.Fields(5)->AsDouble());
+        const Currency miktar = Currency::fromDouble(AlanOkuma::Ondalik(q.Fields(5)));
         const Currency kdv = Para(q.Fields(6));
         // Each line's own look-ups: one not found leaves its values empty.
         const QStringList cari =
@@ -114,8 +114,8 @@ std::vector<TYukKdvSatiri> YukKdvListesi(fb::Database& Db, const QString& DosyaN
         TYukKdvSatiri s;
         s.IslemID = id;
         s.IslemKodu = kod;
-        s.IslemKodu2 = q.Fields(2)->IsNull() ? 0 : q.Fields(2)->AsInteger();
-        s.Tarih = q.Fields(3)->IsNull() ? TDateTime() : TDateTime(std::floor(q.Fields(3)->AsDate().value));
+        s.IslemKodu2 = AlanOkuma::Tamsayi(q.Fields(2));
+        s.Tarih = AlanOkuma::Gun(q.Fields(3));
         Donusumler::TBelgeNo no;
         Donusumler::BelgeNoAyristir(KirpikMetin(q.Fields(4)), no);
         s.FtSeri = no.Seri.left(5);

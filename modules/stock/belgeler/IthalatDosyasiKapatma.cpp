@@ -175,7 +175,7 @@ TDosya DosyaKilitle(fb::Database& Db, fb::Transaction& Tr, const QString& DosyaN
     if (!q.Eof()) {
         d.ID = q.Fields(0)->AsInteger();
         d.Durum = KirpikMetin(q.Fields(1));
-        d.KapamaID = q.Fields(2)->IsNull() ? 0 : q.Fields(2)->AsInteger();
+        d.KapamaID = Tamsayi(q.Fields(2));
     }
     q.Close();
     return d;

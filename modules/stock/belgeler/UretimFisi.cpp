@@ -38,6 +38,7 @@ Currency Para(double x) {
 }
 using AlanOkuma::KirpikMetin;
 using AlanOkuma::Ondalik;
+using AlanOkuma::Tamsayi;
 
 // What the slip reads of a stock card.
 struct TKart {
@@ -67,7 +68,7 @@ std::optional<TKart> KartOku(fb::Database& Db, const QString& Kod) {
         k->KdvDahil = KirpikMetin(q.Fields(4)) == QLatin1String("T");
         k->AlisKdv = Ondalik(q.Fields(5));
         k->SatisKdv = Ondalik(q.Fields(6));
-        k->DovizCinsi = q.Fields(7)->IsNull() ? 0 : q.Fields(7)->AsInteger();
+        k->DovizCinsi = Tamsayi(q.Fields(7));
     }
     q.Close();
     tr.Commit();
@@ -441,8 +442,8 @@ bool SatirTevkifatAta(fb::Database& Db, TUretimSatiri& s, const QString& GrupKod
     if (var) {
         s.GirilenKdv.reset();
         s.KdvTevkifatOrani = KirpikMetin(q.Fields(0));
-        s.TevkifatCarpan = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger();
-        const int bolen = q.Fields(2)->IsNull() ? 0 : q.Fields(2)->AsInteger();
+        s.TevkifatCarpan = Tamsayi(q.Fields(1));
+        const int bolen = Tamsayi(q.Fields(2));
         s.TevkifatBolen = bolen == 0 ? 1 : bolen;
     }
     q.Close();

@@ -37,8 +37,8 @@ TKart KartOku(fb::Database& Db, const QString& Kod) {
         k.Adi = KirpikMetin(q.Fields(0));
         k.Birim = KirpikMetin(q.Fields(1));
         k.KdvDahil = KirpikMetin(q.Fields(2)) == QLatin1String("T");
-        k.AlisKdv = q.Fields(3)->IsNull() ? 0 : q.Fields(3)->AsDouble();
-        k.SatisKdv = q.Fields(4)->IsNull() ? 0 : q.Fields(4)->AsDouble();
+        k.AlisKdv = AlanOkuma::Ondalik(q.Fields(3));
+        k.SatisKdv = AlanOkuma::Ondalik(q.Fields(4));
     }
     q.Close();
     tr.Commit();

@@ -12,7 +12,7 @@ namespace UretimReceteleri {
 namespace {
 using AlanOkuma::KirpikMetin;
 Currency Para(fb::Field* f) {
-    return f->IsNull() ? Currency() : Currency::fromDouble(f->AsDouble());
+    return Currency::fromDouble(AlanOkuma::Ondalik(f));
 }
 } // namespace
 
@@ -30,7 +30,7 @@ std::vector<TReceteBasligi> UrunReceteleri(fb::Database& Db, const QString& Urun
     q.ParamByName(QStringLiteral("TUR"))->SetAsInteger(UretimPlanlama::ikUretimRecetesi);
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
         TReceteBasligi b;
-        b.ISLEM_ID = q.Fields(0)->IsNull() ? 0 : q.Fields(0)->AsInteger();
+        b.ISLEM_ID = AlanOkuma::Tamsayi(q.Fields(0));
         b.KOD = KirpikMetin(q.Fields(1));
         b.BELGE_NO = KirpikMetin(q.Fields(2));
         b.ACIKLAMA = KirpikMetin(q.Fields(3));
