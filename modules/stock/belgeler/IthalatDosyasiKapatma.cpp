@@ -2,6 +2,8 @@
 
 #include "core/schema/SayacServisi.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/IlkSatir.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
 #include "modules/ledger/HesapKodlari.h"
@@ -183,28 +185,19 @@ TDosya DosyaKilitle(fb::Database& Db, fb::Transaction& Tr, const QString& DosyaN
 
 // The file's state as committed.
 bool DosyaKapaliMi(fb::Database& Db, const QString& DosyaNo) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT DURUM FROM ITHALAT_IHRACAT WHERE DOSYA_NO = :NO AND TIP = 0"));
-    q.ParamByName(QStringLiteral("NO"))->SetAsString(DosyaNo);
-    q.ExecQuery();
-    const bool kapali = q.Eof() || KirpikMetin(q.Fields(0)) == QLatin1String("F");
-    q.Close();
-    tr.Commit();
+    bool kapali = true;
+    OrtakIslemler::IlkSatiriOku(
+        Db, QStringLiteral("SELECT DURUM FROM ITHALAT_IHRACAT WHERE DOSYA_NO = :NO AND TIP = 0"),
+        [&](fb::Statement& q) { q.ParamByName(QStringLiteral("NO"))->SetAsString(DosyaNo); },
+        [&](fb::Statement& q) { kapali = KirpikMetin(q.Fields(0)) == QLatin1String("F"); });
     return kapali;
 }
 
 } // namespace
 
 std::vector<TDosyaHareketi> DosyaHareketleri(fb::Database& Db, const QString& DosyaNo) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    std::vector<TDosyaHareketi> r = HareketleriOku(Db, tr, DosyaNo);
-    tr.Commit();
-    return r;
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    return HareketleriOku(Db, o.Tr, DosyaNo);
 }
 
 void MaliyetleriDagit(const std::vector<TDosyaHareketi>& Masraflar, std::vector<TAnaUrun>& AnaUrunler,
