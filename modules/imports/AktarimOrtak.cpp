@@ -94,6 +94,11 @@ QString OtomatikKod(const QString& Baslangic, int Kayit) {
     return Donusumler::BelgeNoArttir(Baslangic.isEmpty() ? QStringLiteral("000001") : Baslangic, Kayit - 1);
 }
 
+QString KartKodu(const QList<Variant>& d, int Kayit, const TKartYuklemesi& Ayarlar) {
+    const QString okunan = Metin(d, 0);
+    return Ayarlar.KodOtomatik || okunan.isEmpty() ? OtomatikKod(Ayarlar.Baslangic, Kayit) : okunan.left(30);
+}
+
 TDateTime AcilisTarihi(int CalismaYili) {
     return TDateTime::fromQDate(QDate(CalismaYili, 1, 1));
 }
@@ -219,13 +224,13 @@ void TTopluYazim::Bitir() {
     fAdet = 0;
 }
 
-void KartKaydiYaz(fb::Database& Db, fb::Transaction& Tr, const QString& Tablo, const QString& Anahtar,
-                  const QString& Kod, bool Yeni, const QList<QPair<TAlanTanimi, Variant>>& Alanlar,
-                  TTopluYazim* Toplu) {
+void KartKaydiYaz(fb::Database& Db, fb::Transaction& Tr, const TKartTablosu& Tablo, const QString& Kod,
+                  bool Yeni, const QList<QPair<TAlanTanimi, Variant>>& Alanlar, TTopluYazim* Toplu) {
     QStringList adlar;
     for (const auto& a : Alanlar)
         adlar << QString::fromLatin1(a.first.Alan);
-    const QString sql = Yeni ? EklemeSQL(Tablo, adlar) : GuncellemeSQL(Tablo, adlar, Anahtar);
+    const QString sql =
+        Yeni ? EklemeSQL(Tablo.Tablo, adlar) : GuncellemeSQL(Tablo.Tablo, adlar, Tablo.Anahtar);
     std::unique_ptr<fb::Statement> kendi;
     if (!Toplu) {
         kendi = std::make_unique<fb::Statement>(&Db, &Tr);
@@ -239,9 +244,9 @@ void KartKaydiYaz(fb::Database& Db, fb::Transaction& Tr, const QString& Tablo, c
     st.Close();
 }
 
-TKodDenetimi::TKodDenetimi(fb::Database& Db, const QString& Tablo, const QString& Sutun, const QString& Tur,
-                           int Genislik, std::vector<TSatirHatasi>& Hatalar)
-    : fMevcut(KodSayilari(Db, Tablo, Sutun)), fTur(Tur), fGenislik(Genislik), fHatalar(Hatalar) {}
+TKodDenetimi::TKodDenetimi(fb::Database& Db, const TKartTablosu& Tablo, std::vector<TSatirHatasi>& Hatalar)
+    : fMevcut(KodSayilari(Db, Tablo.Tablo, Tablo.Anahtar)), fTur(Tablo.Tur), fGenislik(Tablo.KodGenisligi),
+      fHatalar(Hatalar) {}
 
 bool TKodDenetimi::YeniKod(int SatirNo, const QString& Kod) {
     if (Kod.isEmpty()) {
