@@ -33,6 +33,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <array>
 #include <span>
 
 using namespace StokHareketleri;
@@ -186,20 +187,20 @@ const TListeSutunu kSutunlar[SutunSayisi] = {
 const TListeSutunu kDepoSutunlari[] = {
     {"STOK_KOD", u"Stok Kodu", ""}, {"STOK_ADI", u"Stok Adı", ""}, {"DEPO_KOD", u"Depo Kodu", ""}, {"DEPO_ADI", u"Depo Adı", ""},
     {"GIREN_MIKTAR", u"Giren Miktar", ""}, {"CIKAN_MIKTAR", u"Çıkan Miktar", ""}, {"KALAN_MIKTAR", u"Kalan Miktar", ""}};
-const TListeSutunu kAlinanSutunlari[] = {
-    {"ID", u"Satır No", ""}, {"ISLEM_ID", u"İşlem No", ""}, {"ISLEM_KODU", u"İşlem Türü", ""}, {"BELGE_NO", u"Sipariş No", ""},
-    {"TARIH", u"Tarih", ""}, {"CARI_KOD", u"Cari Kodu", ""}, {"UNVANI", u"Cari Unvanı", ""}, {"STOK_ADI", u"Stok Adı", ""},
-    {"BIRIM_FIYAT", u"Birim Fiyat", ""}, {"TUTAR", u"Tutar", ""}, {"DOVIZ_CINSI", u"Döviz Cinsi", ""},
-    {"BIRIM_FIYAT_DOVIZ", u"Döviz Birim Fiyat", ""}, {"DOVIZ_TUTAR", u"Döviz Tutar", ""},
-    {"SIPARIS_MIKTARI", u"Sipariş Miktarı", ""}, {"SEVK_EDILEN", u"Sevk Edilen", ""}, {"KALAN_MIKTAR", u"Kalan Miktar", ""},
-    {"GERCEK_STOK", u"Gerçek Stok", ""}, {"IHTIYAC_MIKTARI", u"Sevk İçin Gereken", ""}};
-const TListeSutunu kVerilenSutunlari[] = {
-    {"ID", u"Satır No", ""}, {"ISLEM_ID", u"İşlem No", ""}, {"ISLEM_KODU", u"İşlem Türü", ""}, {"BELGE_NO", u"Sipariş No", ""},
-    {"TARIH", u"Tarih", ""}, {"CARI_KOD", u"Cari Kodu", ""}, {"UNVANI", u"Cari Unvanı", ""}, {"STOK_ADI", u"Stok Adı", ""},
-    {"BIRIM_FIYAT", u"Birim Fiyat", ""}, {"TUTAR", u"Tutar", ""}, {"DOVIZ_CINSI", u"Döviz Cinsi", ""},
-    {"BIRIM_FIYAT_DOVIZ", u"Döviz Birim Fiyat", ""}, {"DOVIZ_TUTAR", u"Döviz Tutar", ""},
-    {"SIPARIS_MIKTARI", u"Sipariş Miktarı", ""}, {"SEVK_EDILEN", u"Teslim Alınan", ""}, {"KALAN_MIKTAR", u"Kalan Miktar", ""},
-    {"GERCEK_STOK", u"Gerçek Stok", ""}, {"TESLIM_SONRASI_STOK", u"Teslim Sonrası Stok", ""}};
+// The open orders' lines, received and given alike but for what the delivered quantity is called
+// and the last column.
+constexpr std::array<TListeSutunu, 18> SiparisSutunlari(const char16_t* Sevk, TListeSutunu Son) {
+    return {{
+        {"ID", u"Satır No", ""}, {"ISLEM_ID", u"İşlem No", ""}, {"ISLEM_KODU", u"İşlem Türü", ""}, {"BELGE_NO", u"Sipariş No", ""},
+        {"TARIH", u"Tarih", ""}, {"CARI_KOD", u"Cari Kodu", ""}, {"UNVANI", u"Cari Unvanı", ""}, {"STOK_ADI", u"Stok Adı", ""},
+        {"BIRIM_FIYAT", u"Birim Fiyat", ""}, {"TUTAR", u"Tutar", ""}, {"DOVIZ_CINSI", u"Döviz Cinsi", ""},
+        {"BIRIM_FIYAT_DOVIZ", u"Döviz Birim Fiyat", ""}, {"DOVIZ_TUTAR", u"Döviz Tutar", ""},
+        {"SIPARIS_MIKTARI", u"Sipariş Miktarı", ""}, {"SEVK_EDILEN", Sevk, ""}, {"KALAN_MIKTAR", u"Kalan Miktar", ""},
+        {"GERCEK_STOK", u"Gerçek Stok", ""}, Son}};
+}
+constexpr auto kAlinanSutunlari = SiparisSutunlari(u"Sevk Edilen", {"IHTIYAC_MIKTARI", u"Sevk İçin Gereken", ""});
+constexpr auto kVerilenSutunlari =
+    SiparisSutunlari(u"Teslim Alınan", {"TESLIM_SONRASI_STOK", u"Teslim Sonrası Stok", ""});
 const TListeSutunu kIrsaliyeSutunlari[] = {
     {"TARIH", u"Tarih", ""}, {"BELGE_NO", u"Belge No", ""}, {"ISLEM_KODU", u"İşlem Türü", ""}, {"CARI_KOD", u"Cari Kodu", ""},
     {"CARI_KOD_UNVANI", u"Cari Unvanı", ""}, {"STOK_KOD", u"Stok Kodu", ""}, {"STOK_ADI", u"Stok Adı", ""},
