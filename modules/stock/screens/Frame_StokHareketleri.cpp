@@ -6,6 +6,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/TarihAraliklari.h"
+#include "modules/common/HucreDegeri.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/ui/ChartControl.h"
@@ -236,15 +237,8 @@ TcxGridTableView* YanGrid(QWidget* Sahip, const QString& Ad, std::span<const TLi
     return g;
 }
 
-Variant Metin(const QString& s) {
-    return s.isEmpty() ? Variant::null() : Variant(s);
-}
-Variant Gun(TDateTime t) {
-    return t.isEmpty() ? Variant::null() : Variant(t);
-}
-Variant Para(Currency c) {
-    return c == Currency() ? Variant::null() : Variant(c);
-}
+using HucreDegeri::Metin;
+using HucreDegeri::Para;
 Variant Sayi(double d) {
     return d == 0 ? Variant::null() : Variant(d);
 }
@@ -536,7 +530,7 @@ void TStok_Hareketler::HareketleriYaz() {
     for (size_t r = 0; r < fSatirlar.size(); ++r) {
         const THareketSatiri& s = fSatirlar[r];
         const int k = int(r);
-        yaz(k, sTarih, Gun(s.Tarih));
+        yaz(k, sTarih, HucreDegeri::Tarih(s.Tarih));
         yaz(k, sAciklama, Metin(s.Aciklama));
         yaz(k, sStokKodu, Metin(s.StokKod));
         yaz(k, sGirenMiktar, Sayi(s.GirenMiktar));
@@ -550,7 +544,7 @@ void TStok_Hareketler::HareketleriYaz() {
         yaz(k, sBorcDoviz, Para(s.BorcDoviz));
         yaz(k, sAlacakDoviz, Para(s.AlacakDoviz));
         if (s.Devir) continue;
-        yaz(k, sVade, Gun(s.Vade));
+        yaz(k, sVade, HucreDegeri::Tarih(s.Vade));
         yaz(k, sStokAdi, Metin(s.StokAdi));
         yaz(k, sBirim, Metin(s.Birim));
         yaz(k, sStokGrupKodu, Metin(s.StokGrupKodu));
@@ -589,7 +583,7 @@ void TStok_Hareketler::HareketleriYaz() {
         for (int i = 0; i < 10; ++i)
             yaz(k, sOzelKod1 + i, Metin(s.OzelKodAdi[i].isEmpty() ? s.OzelKod[i] : s.OzelKodAdi[i]));
         for (int i = 0; i < 3; ++i) {
-            yaz(k, sOzelTarih1 + i, Gun(s.OzelTarih[i]));
+            yaz(k, sOzelTarih1 + i, HucreDegeri::Tarih(s.OzelTarih[i]));
             yaz(k, sOzelTutar1 + i, Sayi(s.OzelTutar[i]));
         }
         yaz(k, sEntegre, Metin(s.Entegre));
@@ -761,7 +755,7 @@ void TStok_Hareketler::AnalizYaz() {
         grAnaliz->SetValue(k, 0, Variant(AnalizGrubuMetni(a[r].Grup)));
         grAnaliz->SetValue(k, 1, Variant(a[r].No));
         grAnaliz->SetValue(k, 2, Variant(a[r].Bilgi));
-        grAnaliz->SetValue(k, 3, Gun(a[r].Tarih));
+        grAnaliz->SetValue(k, 3, HucreDegeri::Tarih(a[r].Tarih));
         grAnaliz->SetValue(k, 4, Variant(a[r].Miktar));
         grAnaliz->SetValue(k, 5, Variant(a[r].Tutar));
         grAnaliz->SetValue(k, 6, Metin(a[r].Aciklamalar));

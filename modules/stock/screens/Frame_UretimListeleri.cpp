@@ -2,6 +2,7 @@
 
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "modules/common/HucreDegeri.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/documents/screens/BelgeListeTabani.h"
 #include "platform/types/FormatSettings.h"
@@ -125,7 +126,7 @@ void TUretimBelgeListesi::Hazirla() {
         Yaz(r, fSNo, Variant(QString::number(r + 1) + QLatin1Char('.')));
         Yaz(r, fID, Variant(f.ID));
         Yaz(r, fIslemID, Variant(f.IslemID));
-        Yaz(r, fTarih, f.Tarih.isEmpty() ? Variant::null() : Variant(f.Tarih));
+        Yaz(r, fTarih, HucreDegeri::Tarih(f.Tarih));
         Yaz(r, fTur, Variant(IslemKoduMetni(TIslemKodlari(f.IslemKodu))));
         Yaz(r, fBelgeNo, Variant(f.BelgeNo));
         Yaz(r, fKod, Variant(f.Kod));
