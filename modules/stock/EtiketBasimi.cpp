@@ -4,6 +4,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/HucreDegeri.h"
 #include "modules/common/SorguKapsami.h"
 #include "modules/stock/StokFiyatlari.h"
 #include "platform/data/DataSet.h"
@@ -154,7 +155,7 @@ void BarkodTablosunuTanimla(TMemData& Tablo) {
 }
 
 void BarkodKaydiYaz(TMemData& Tablo, const Kitaplik::TStokKaydi& s, const TEtiketSatiri& Satir) {
-    const auto m = [](const QString& v) { return v.isEmpty() ? Variant::null() : Variant(v); };
+    const auto m = &HucreDegeri::Metin;
     Tablo.AppendRecord({m(s.Barkod),
                         m(s.Stok_Kodu),
                         m(s.Stok_Adi),

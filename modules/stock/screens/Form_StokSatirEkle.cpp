@@ -13,6 +13,7 @@
 #include "modules/stock/StokSatirHesabi.h"
 #include "modules/stock/belgeler/StokSatirEkleme.h"
 #include "modules/stock/screens/Form_StokSonFiyatlar.h"
+#include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "ui/framework/FiltreBandi.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -71,9 +72,7 @@ StokSatirHesabi::TSatirDegerleri Degerler(const TStok_SatirEkle_Sanal& d) {
 }
 
 // Money with two places, prices and quantities with up to eight, rates without trailing zeros.
-QString ParaMetni(Currency c) {
-    return QLocale(QLocale::Turkish).toString(c.toDouble(), 'f', 2);
-}
+using StokEkranlari::ParaMetni;
 QString SayiMetni(double v) {
     QString s = QLocale(QLocale::Turkish).toString(v, 'f', 8);
     const QChar ayrac = QLocale(QLocale::Turkish).decimalPoint().at(0);

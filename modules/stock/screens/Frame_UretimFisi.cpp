@@ -85,9 +85,7 @@ Variant Ayar(uint8_t No) {
 }
 using ProgramAyarlari::AyarEvet;
 
-QString Para(Currency c) {
-    return QLocale(QLocale::Turkish).toString(c.toDouble(), 'f', 2);
-}
+using StokEkranlari::ParaMetni;
 
 const QString kYazdirmaUyarisi = QStringLiteral("Yazdırma işlemi için önce kayıt yapınız...");
 const QString kSatirSilinecek = QStringLiteral("Seçili Satırlar Silenecektir. Onaylıyormusunuz.");
@@ -1196,9 +1194,9 @@ void TUretim_Fisi::ToplamlariGoster() {
         const Currency degerler[6] = {
             p.Toplam, p.Indirim, p.Otv + p.OzelIletisim, p.Stopaj + p.KdvTevkifat, p.Kdv, p.GenelToplam};
         for (size_t s = 0; s < 6; ++s)
-            aToplamlar[g][s]->setText(Para(degerler[s]) + QLatin1Char(' ') + kodlar[g]);
+            aToplamlar[g][s]->setText(ParaMetni(degerler[s]) + QLatin1Char(' ') + kodlar[g]);
     }
-    aBirimMaliyet->setText(Para(BirimMaliyet(fFis)));
+    aBirimMaliyet->setText(ParaMetni(BirimMaliyet(fFis)));
 }
 
 void TUretim_Fisi::FisiOku() {

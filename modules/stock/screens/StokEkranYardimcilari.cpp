@@ -13,7 +13,9 @@
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/TarihAraligiListesi.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QLocale>
 
 namespace StokEkranlari {
 
@@ -207,6 +209,17 @@ void CariKoduBagla(KodGirisi::TvxKodEdit* Kod, TcxLabel* Unvan, Kitaplik::TCariK
         KodGirisi::CariKoduListedenSec(Kod, Unvan, Kayit);
         if (SecinceOku && !Kitaplik::CariKaydiOku(Kod->EditText(), 0, Kayit)) Kayit = {};
     };
+}
+
+QAction* Eylem(QWidget* Sahip, const QString& Ad, const QString& Metin) {
+    auto* a = new QAction(Metin, Sahip);
+    a->setObjectName(Ad);
+    Sahip->addAction(a);
+    return a;
+}
+
+QString ParaMetni(Currency c) {
+    return QLocale(QLocale::Turkish).toString(c.toDouble(), 'f', 2);
 }
 
 } // namespace StokEkranlari

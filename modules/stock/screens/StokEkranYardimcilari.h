@@ -3,6 +3,7 @@
 // list of a report's filter, the print's variables, the group picker of a code editor that keeps the typed
 // text when cancelled, whether a group code exists, and the picture lists of the tax codes.
 #include "core/lib/Numaralandirmalar.h"
+#include "platform/types/Currency.h"
 #include "platform/types/Variant.h"
 
 #include <QMap>
@@ -11,6 +12,7 @@
 #include <functional>
 
 class TFrameKontrol;
+class QAction;
 class QObject;
 class QWidget;
 class TcxButtonEdit;
@@ -67,5 +69,10 @@ void DosyaNoCoz(TcxButtonEdit* Editor, int Tip);
 // picks from the list, the card read again after the pick where SecinceOku.
 void StokKoduBagla(KodGirisi::TvxKodEdit* Kod, TcxLabel* Ad, Kitaplik::TStokKaydi& Kayit, bool SecinceOku);
 void CariKoduBagla(KodGirisi::TvxKodEdit* Kod, TcxLabel* Unvan, Kitaplik::TCariKaydi& Kayit, bool SecinceOku);
+
+// An action Ad of the screen with its caption, among the screen's own actions.
+QAction* Eylem(QWidget* Sahip, const QString& Ad, const QString& Metin);
+// An amount as a text box shows it: Turkish, two places.
+QString ParaMetni(Currency c);
 
 } // namespace StokEkranlari
