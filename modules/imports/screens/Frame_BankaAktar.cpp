@@ -54,9 +54,7 @@ namespace {
 
 const QString kEkranAdi = QStringLiteral("TBanka_ExcelAktar");
 
-fb::Database& Veritabani() {
-    return *Kitaplik::Oturum().FirmaVeritabani;
-}
+using AktarimEkranlari::Veritabani;
 
 void Uyar(const QString& Metin) {
     Kitaplik::Bildir(Metin, QStringLiteral("DİKKAT !"));

@@ -47,14 +47,8 @@ const QString kBosKart =
     QStringLiteral("Önce Hazırla düğmesine basarak ekrana verilerin gelmesini sağlayınız.");
 const QString kBosDosya = QStringLiteral("Önce dosya yükleme işlemi yapınız.");
 
-fb::Database& Veritabani() {
-    return *Kitaplik::Oturum().FirmaVeritabani;
-}
-
-int CalismaYili() {
-    const int y = Kitaplik::Oturum().FirmaYili.CalismaYili;
-    return y > 0 ? y : QDate::currentDate().year();
-}
+using AktarimEkranlari::CalismaYili;
+using AktarimEkranlari::Veritabani;
 
 QString TurAdi(AktarimOrtak::TAlanTuru Tur) {
     switch (Tur) {
