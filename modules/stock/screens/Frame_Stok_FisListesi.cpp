@@ -75,8 +75,7 @@ TStok_FisListesi::TStok_FisListesi(QWidget* Parent)
         {&T::fDegistiren, {.Alan = "grListeSON_OLUSTURMA_KULNO", .Baslik = u"Değiştiren", .Gorunur = false}},
     };
     // Each column as wide as its caption, the name wider.
-    for (TcxGridColumn* c : SutunlariKur(*this, kSutunlar))
-        c->SetWidth(std::max(90, fontMetrics().horizontalAdvance(c->Caption()) + 24));
+    StokEkranlari::BasligaGoreGenislet(this, SutunlariKur(*this, kSutunlar));
     fAciklama->SetWidth(300);
     fBelgeNo->SetWidth(130);
     AltToplam(fSNo, skCount, QStringLiteral("0"));

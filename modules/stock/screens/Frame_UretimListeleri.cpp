@@ -5,6 +5,7 @@
 #include "modules/common/HucreDegeri.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/documents/screens/BelgeListeTabani.h"
+#include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/types/FormatSettings.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxTarihAraligi.h"
@@ -87,8 +88,7 @@ TUretimBelgeListesi::TUretimBelgeListesi(bool Recete, QWidget* Parent)
     const QList<TcxGridColumn*> ozel = NumaraliSutunlariKur(kOzelKodlar);
     for (int i = 0; i < 4 && i < ozel.size(); ++i)
         fOzelKod[i] = ozel[i];
-    for (TcxGridColumn* c : sutunlar + ozel)
-        c->SetWidth(std::max(90, fontMetrics().horizontalAdvance(c->Caption()) + 24));
+    StokEkranlari::BasligaGoreGenislet(this, sutunlar + ozel);
     fAciklama->SetWidth(260);
     fUrun->SetWidth(200);
     // The slip list names the product in its description; the recipe list shows the product.

@@ -7,6 +7,7 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/common/ListeDolduruculari.h"
 #include "platform/ui/Editors.h"
+#include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QLocale>
+#include <algorithm>
 
 namespace StokEkranlari {
 
@@ -220,6 +222,11 @@ QAction* Eylem(QWidget* Sahip, const QString& Ad, const QString& Metin) {
 
 QString ParaMetni(Currency c) {
     return QLocale(QLocale::Turkish).toString(c.toDouble(), 'f', 2);
+}
+
+void BasligaGoreGenislet(const QWidget* Ekran, const QList<TcxGridColumn*>& Sutunlar, int EnAz) {
+    for (TcxGridColumn* c : Sutunlar)
+        c->SetWidth(std::max(EnAz, Ekran->fontMetrics().horizontalAdvance(c->Caption()) + 24));
 }
 
 } // namespace StokEkranlari

@@ -6,6 +6,7 @@
 #include "platform/types/Currency.h"
 #include "platform/types/Variant.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <cstdint>
@@ -17,6 +18,7 @@ class QObject;
 class QWidget;
 class TcxButtonEdit;
 class TcxComboBox;
+class TcxGridColumn;
 class TcxDateEdit;
 class TcxCustomTextEdit;
 class TcxImageComboBox;
@@ -74,5 +76,7 @@ void CariKoduBagla(KodGirisi::TvxKodEdit* Kod, TcxLabel* Unvan, Kitaplik::TCariK
 QAction* Eylem(QWidget* Sahip, const QString& Ad, const QString& Metin);
 // An amount as a text box shows it: Turkish, two places.
 QString ParaMetni(Currency c);
+// Each column as wide as its caption in the screen's font with a margin, at least EnAz pixels.
+void BasligaGoreGenislet(const QWidget* Ekran, const QList<TcxGridColumn*>& Sutunlar, int EnAz = 90);
 
 } // namespace StokEkranlari
