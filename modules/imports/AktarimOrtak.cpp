@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/DonusumlerAdres.h"
 #include "import/DosyadanAktarim.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -157,21 +158,14 @@ QString GuncellemeSQL(const QString& Tablo, const QStringList& Alanlar, const QS
 
 QMap<QString, int> KodSayilari(fb::Database& Db, const QString& Tablo, const QString& Sutun) {
     QMap<QString, int> r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT %1 FROM %2").arg(Sutun, Tablo));
-    q.ExecQuery();
-    for (; !q.Eof(); q.Next()) {
-        if (q.Fields(0)->IsNull()) continue;
-        QString k = q.Fields(0)->AsString();
-        while (k.endsWith(u' '))
-            k.chop(1);
-        ++r[k];
-    }
-    q.Close();
-    tr.Commit();
+    OrtakIslemler::SatirlariOku(Db, QStringLiteral("SELECT %1 FROM %2").arg(Sutun, Tablo), {},
+                                [&r](fb::Statement& q) {
+                                    if (q.Fields(0)->IsNull()) return;
+                                    QString k = q.Fields(0)->AsString();
+                                    while (k.endsWith(u' '))
+                                        k.chop(1);
+                                    ++r[k];
+                                });
     return r;
 }
 
