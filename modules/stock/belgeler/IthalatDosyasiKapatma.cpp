@@ -8,6 +8,7 @@
 #include "modules/ledger/BelgeEntegrasyonu.h"
 #include "modules/ledger/HesapKodlari.h"
 #include "modules/ledger/HesapKoduSablonlari.h"
+#include "modules/stock/belgeler/KartSatirlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/SqlValue.h"
@@ -80,38 +81,7 @@ std::vector<TDosyaHareketi> HareketleriOku(fb::Database& Db, fb::Transaction& Tr
     return r;
 }
 
-// One card's row by its code (empty values when there is none), read once per code with a
-// statement per table prepared once.
-class TKartlar {
-public:
-    TKartlar(fb::Database& Db, fb::Transaction& Tr) : fDb(Db), fTr(Tr) {}
-    QStringList Oku(const QString& Tablo, const QString& Sql, const QString& Kod, int Sutun) {
-        const QString anahtar = Tablo + u'\x1f' + Kod;
-        if (const auto i = fOnbellek.constFind(anahtar); i != fOnbellek.constEnd()) return *i;
-        QStringList r;
-        for (int k = 0; k < Sutun; ++k)
-            r << QString();
-        std::unique_ptr<fb::Statement>& q = fKomutlar[Tablo];
-        if (!q) {
-            q = std::make_unique<fb::Statement>(&fDb, &fTr);
-            q->SetSQL(Sql);
-        }
-        q->ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
-        q->ExecQuery();
-        if (!q->Eof())
-            for (int k = 0; k < Sutun; ++k)
-                r[k] = KirpikMetin(q->Fields(k));
-        q->Close();
-        fOnbellek.insert(anahtar, r);
-        return r;
-    }
-
-private:
-    fb::Database& fDb;
-    fb::Transaction& fTr;
-    QHash<QString, QStringList> fOnbellek;
-    std::map<QString, std::unique_ptr<fb::Statement>> fKomutlar;
-};
+using TKartlar = StokBelgeKartlari::TKartSatirlari;
 
 struct TKodlar {
     QString Borc, Alacak, TcKimlik;
