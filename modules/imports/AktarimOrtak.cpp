@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/DonusumlerAdres.h"
 #include "import/DosyadanAktarim.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -94,6 +95,11 @@ QString OtomatikKod(const QString& Baslangic, int Kayit) {
     return Donusumler::BelgeNoArttir(Baslangic.isEmpty() ? QStringLiteral("000001") : Baslangic, Kayit - 1);
 }
 
+QString KartKodu(const QList<Variant>& d, int Kayit, const TKartYuklemesi& Ayarlar) {
+    const QString okunan = Metin(d, 0);
+    return Ayarlar.KodOtomatik || okunan.isEmpty() ? OtomatikKod(Ayarlar.Baslangic, Kayit) : okunan.left(30);
+}
+
 TDateTime AcilisTarihi(int CalismaYili) {
     return TDateTime::fromQDate(QDate(CalismaYili, 1, 1));
 }
@@ -152,21 +158,14 @@ QString GuncellemeSQL(const QString& Tablo, const QStringList& Alanlar, const QS
 
 QMap<QString, int> KodSayilari(fb::Database& Db, const QString& Tablo, const QString& Sutun) {
     QMap<QString, int> r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT %1 FROM %2").arg(Sutun, Tablo));
-    q.ExecQuery();
-    for (; !q.Eof(); q.Next()) {
-        if (q.Fields(0)->IsNull()) continue;
-        QString k = q.Fields(0)->AsString();
-        while (k.endsWith(u' '))
-            k.chop(1);
-        ++r[k];
-    }
-    q.Close();
-    tr.Commit();
+    OrtakIslemler::SatirlariOku(Db, QStringLiteral("SELECT %1 FROM %2").arg(Sutun, Tablo), {},
+                                [&r](fb::Statement& q) {
+                                    if (q.Fields(0)->IsNull()) return;
+                                    QString k = q.Fields(0)->AsString();
+                                    while (k.endsWith(u' '))
+                                        k.chop(1);
+                                    ++r[k];
+                                });
     return r;
 }
 
@@ -219,13 +218,13 @@ void TTopluYazim::Bitir() {
     fAdet = 0;
 }
 
-void KartKaydiYaz(fb::Database& Db, fb::Transaction& Tr, const QString& Tablo, const QString& Anahtar,
-                  const QString& Kod, bool Yeni, const QList<QPair<TAlanTanimi, Variant>>& Alanlar,
-                  TTopluYazim* Toplu) {
+void KartKaydiYaz(fb::Database& Db, fb::Transaction& Tr, const TKartTablosu& Tablo, const QString& Kod,
+                  bool Yeni, const QList<QPair<TAlanTanimi, Variant>>& Alanlar, TTopluYazim* Toplu) {
     QStringList adlar;
     for (const auto& a : Alanlar)
         adlar << QString::fromLatin1(a.first.Alan);
-    const QString sql = Yeni ? EklemeSQL(Tablo, adlar) : GuncellemeSQL(Tablo, adlar, Anahtar);
+    const QString sql =
+        Yeni ? EklemeSQL(Tablo.Tablo, adlar) : GuncellemeSQL(Tablo.Tablo, adlar, Tablo.Anahtar);
     std::unique_ptr<fb::Statement> kendi;
     if (!Toplu) {
         kendi = std::make_unique<fb::Statement>(&Db, &Tr);
@@ -239,9 +238,9 @@ void KartKaydiYaz(fb::Database& Db, fb::Transaction& Tr, const QString& Tablo, c
     st.Close();
 }
 
-TKodDenetimi::TKodDenetimi(fb::Database& Db, const QString& Tablo, const QString& Sutun, const QString& Tur,
-                           int Genislik, std::vector<TSatirHatasi>& Hatalar)
-    : fMevcut(KodSayilari(Db, Tablo, Sutun)), fTur(Tur), fGenislik(Genislik), fHatalar(Hatalar) {}
+TKodDenetimi::TKodDenetimi(fb::Database& Db, const TKartTablosu& Tablo, std::vector<TSatirHatasi>& Hatalar)
+    : fMevcut(KodSayilari(Db, Tablo.Tablo, Tablo.Anahtar)), fTur(Tablo.Tur), fGenislik(Tablo.KodGenisligi),
+      fHatalar(Hatalar) {}
 
 bool TKodDenetimi::YeniKod(int SatirNo, const QString& Kod) {
     if (Kod.isEmpty()) {

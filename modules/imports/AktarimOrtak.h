@@ -122,11 +122,17 @@ private:
     int fParti, fAdet = 0;
 };
 
-// One card's row of Tablo: inserted when new, else updated by its code in Anahtar; the columns with
-// their values, in order. Inside a batch the statement stays prepared from one card to the next.
-void KartKaydiYaz(fb::Database& Db, fb::Transaction& Tr, const QString& Tablo, const QString& Anahtar,
-                  const QString& Kod, bool Yeni, const QList<QPair<TAlanTanimi, Variant>>& Alanlar,
-                  TTopluYazim* Toplu);
+// The card table of a card import: the table, its code column, the card named in the texts ("cari",
+// "stok") and the width of its code.
+struct TKartTablosu {
+    QString Tablo, Anahtar, Tur;
+    int KodGenisligi = 0;
+};
+
+// One card's row of the table: inserted when new, else updated by its code; the columns with their
+// values, in order. Inside a batch the statement stays prepared from one card to the next.
+void KartKaydiYaz(fb::Database& Db, fb::Transaction& Tr, const TKartTablosu& Tablo, const QString& Kod,
+                  bool Yeni, const QList<QPair<TAlanTanimi, Variant>>& Alanlar, TTopluYazim* Toplu);
 
 // ---- a card import's rows ------------------------------------------------------------------------
 inline const QString DurumMevcut = QStringLiteral("Bu Kod Tanımlı");
@@ -153,14 +159,18 @@ struct TKartYuklemesi {
     QString Baslangic; // the first made code; empty: "000001"
 };
 
+// The code of a card file's row (its first value; Kayit its place in the load): the made one when
+// the codes are made or the row has none, else the row's own cut to 30 characters.
+QString KartKodu(const QList<Variant>& d, int Kayit, const TKartYuklemesi& Ayarlar);
+
 // Every row of the file, the header dropped, each made by Cevir (from its values and its place in
-// the load) with its line and its status against the codes of Tablo.Sutun stored now.
+// the load) with its line and its status against the codes of the card table stored now.
 template <class TSatir, class TAyar>
-std::vector<TSatir> KartDosyasiOku(fb::Database& Db, const QString& Tablo, const QString& Sutun,
+std::vector<TSatir> KartDosyasiOku(fb::Database& Db, const TKartTablosu& Tablo,
                                    const Kitaplik::TSablonKaydi& Sablon, const QString& DosyaAdi,
                                    const TAyar& Ayarlar,
                                    TSatir (*Cevir)(const QList<Variant>&, int, const TAyar&)) {
-    const QMap<QString, int> mevcut = KodSayilari(Db, Tablo, Sutun);
+    const QMap<QString, int> mevcut = KodSayilari(Db, Tablo.Tablo, Tablo.Anahtar);
     const std::vector<QList<Variant>> satirlar = DosyaSatirlari(Sablon, DosyaAdi);
     std::vector<TSatir> r;
     for (int i = 0; i < int(satirlar.size()); ++i) {
@@ -190,14 +200,13 @@ std::vector<TSatir> SatirlariOku(const Kitaplik::TSablonKaydi& Sablon, const QSt
     return r;
 }
 
-// The checks of the codes every card import makes before it writes, its card named by Tur ("cari",
-// "stok") in the texts: a new card's code empty or wider than Genislik (YeniKod), found twice in
+// The checks of the codes every card import makes before it writes, its card named by the table's
+// Tur in the texts: a new card's code empty or wider than the table's code (YeniKod), found twice in
 // the file or stored since the file was read (YeniKodTekrari), and an existing code that several
 // cards hold while the cards are updated (MevcutKod).
 class TKodDenetimi {
 public:
-    TKodDenetimi(fb::Database& Db, const QString& Tablo, const QString& Sutun, const QString& Tur,
-                 int Genislik, std::vector<TSatirHatasi>& Hatalar);
+    TKodDenetimi(fb::Database& Db, const TKartTablosu& Tablo, std::vector<TSatirHatasi>& Hatalar);
     // False when the code is empty: nothing more is checked on the row.
     bool YeniKod(int SatirNo, const QString& Kod);
     void YeniKodTekrari(int SatirNo, const QString& Kod);
@@ -212,23 +221,28 @@ private:
     std::vector<TSatirHatasi>& fHatalar;
 };
 
-// The rows of a card import checked as every card import checks them: a new card's code (empty, too
-// wide, twice in the file) and its name (AdHatasi(row, code): the fault, empty where there is none), an
-// existing card's code where cards are updated, then Mevcut(row, code) for its own checks.
+// The faults of a card import's rows, as every card import checks them against the codes of its
+// table stored now: a new card's code (empty, too wide, twice in the file) and its name
+// (AdHatasi(row, code): the fault, empty where there is none), an existing card's code where cards
+// are updated, then Mevcut(checks, row, code) for its own checks.
 template <class S, class FAd, class FMevcut>
-void KartlariDenetle(TKodDenetimi& Kodlar, const std::vector<S>& Satirlar, bool MevcutlariGuncelle,
-                     FAd AdHatasi, FMevcut Mevcut) {
+std::vector<TSatirHatasi> KartlariDenetle(fb::Database& Db, const TKartTablosu& Tablo,
+                                          const std::vector<S>& Satirlar, bool MevcutlariGuncelle,
+                                          FAd AdHatasi, FMevcut Mevcut) {
+    std::vector<TSatirHatasi> r;
+    TKodDenetimi kodlar(Db, Tablo, r);
     for (const S& s : Satirlar) {
         const QString kod = s.Kod.trimmed();
         if (s.Yeni()) {
-            if (!Kodlar.YeniKod(s.SatirNo, kod)) continue;
-            if (const QString hata = AdHatasi(s, kod); !hata.isEmpty()) Kodlar.Hata(s.SatirNo, hata);
-            Kodlar.YeniKodTekrari(s.SatirNo, kod);
+            if (!kodlar.YeniKod(s.SatirNo, kod)) continue;
+            if (const QString hata = AdHatasi(s, kod); !hata.isEmpty()) kodlar.Hata(s.SatirNo, hata);
+            kodlar.YeniKodTekrari(s.SatirNo, kod);
         } else if (MevcutlariGuncelle) {
-            Kodlar.MevcutKod(s.SatirNo, kod);
-            Mevcut(s, kod);
+            kodlar.MevcutKod(s.SatirNo, kod);
+            Mevcut(kodlar, s, kod);
         }
     }
+    return r;
 }
 
 struct TKartAktarimAyarlari {
@@ -263,24 +277,27 @@ TKartAktarimSonucu KartlariYaz(fb::Database& Db, OrtakIslemler::TBelgeZinciri& Z
                                const std::function<bool(int Sira, TKartYazimi& Yazim)>& Kart);
 
 // What a card import's rows write beyond the shared rules: the columns of the opening, whether a
-// row comes with an opening, its opening document, the card's own row, and the removal of an
-// existing card's former openings (YeniIslemID the new one's) when its opening is written again.
+// row comes with an opening, its opening document of the date, the columns of the card's row with
+// their values (every one for a new card, else the chosen ones), and the removal of an existing
+// card's former openings (YeniIslemID the new one's) when its opening is written again.
 template <class TSatir> struct TKartKurali {
     QStringList AcilisAlanlari;
     std::function<bool(const TSatir&)> AcilisVar;
-    std::function<OrtakIslemler::TBelgeKaydi(const TSatir&, const QString& Kod)> Acilis;
-    std::function<void(fb::Transaction& Tr, const TSatir&, bool Yeni, TTopluYazim* Toplu)> Kart;
+    std::function<OrtakIslemler::TBelgeKaydi(const TSatir&, const QString& Kod, TDateTime Tarih)> Acilis;
+    std::function<QList<QPair<TAlanTanimi, Variant>>(const TSatir&, bool Yeni, const QSet<QString>& Secili)>
+        Alanlar;
     std::function<void(fb::Transaction& Tr, const QString& Kod, int YeniIslemID)> EskiAcilislariSil;
 };
 
-// The rows of a card import: a new card is written, an existing one when the cards are updated;
-// the opening of a new card, and of an existing one when one of the opening's columns is chosen,
-// is written again.
+// The rows of a card import into its table: a new card is written, an existing one when the cards
+// are updated; the opening (of 1 January of the working year) of a new card, and of an existing one
+// when one of the opening's columns is chosen, is written again.
 template <class TSatir>
 TKartAktarimSonucu KartSatirlariniYaz(fb::Database& Db, OrtakIslemler::TBelgeZinciri& Zincir,
-                                      const std::vector<TSatir>& Satirlar,
+                                      const TKartTablosu& Tablo, const std::vector<TSatir>& Satirlar,
                                       const TKartAktarimAyarlari& Ayarlar, const TIlerleme& Ilerleme,
                                       const TKartKurali<TSatir>& Kural) {
+    const TDateTime tarih = AcilisTarihi(Ayarlar.CalismaYili);
     bool acilisSecili = false;
     for (const QString& a : Kural.AcilisAlanlari)
         acilisSecili = acilisSecili || Ayarlar.GuncellenecekAlanlar.contains(a);
@@ -292,10 +309,11 @@ TKartAktarimSonucu KartSatirlariniYaz(fb::Database& Db, OrtakIslemler::TBelgeZin
         const bool acilisDegisir = yeni || acilisSecili;
         y.Yeni = yeni;
         y.AcilisYazilir = acilisDegisir && Kural.AcilisVar(s);
-        y.Acilis = [&Kural, &s, kod] { return Kural.Acilis(s, kod); };
-        y.KartAdimlari = [&Kural, &s, kod, yeni, acilisDegisir](fb::Transaction& Tr, int YeniIslemID,
-                                                                TTopluYazim* Toplu) {
-            Kural.Kart(Tr, s, yeni, Toplu);
+        y.Acilis = [&Kural, &s, kod, tarih] { return Kural.Acilis(s, kod, tarih); };
+        y.KartAdimlari = [&Db, &Tablo, &Ayarlar, &Kural, &s, kod, yeni,
+                          acilisDegisir](fb::Transaction& Tr, int YeniIslemID, TTopluYazim* Toplu) {
+            KartKaydiYaz(Db, Tr, Tablo, kod, yeni, Kural.Alanlar(s, yeni, Ayarlar.GuncellenecekAlanlar),
+                         Toplu);
             if (!yeni && acilisDegisir) Kural.EskiAcilislariSil(Tr, kod, YeniIslemID);
         };
         return true;

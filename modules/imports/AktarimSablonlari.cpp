@@ -2,7 +2,9 @@
 
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/IlkSatir.h"
 #include "modules/common/LogYazici.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/imports/AktarimOrtak.h"
 #include "modules/imports/BelgeAktarimi.h"
 #include "modules/imports/CariHareketAktarimi.h"
@@ -76,46 +78,35 @@ const QStringList& DosyaTurleri() {
 
 std::vector<TSablonSatiri> Liste(fb::Database& Db, int IslemTuru) {
     std::vector<TSablonSatiri> r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT ID, KODU, SABLON_ADI, DOSYA_TURU, DOSYA_KONUM FROM AKTARIMSABLONLARI "
-                            "WHERE ISLEM_TURU = :TUR ORDER BY KODU"));
-    q.ParamByName(QStringLiteral("TUR"))->SetAsInteger(IslemTuru);
-    q.ExecQuery();
-    for (; !q.Eof(); q.Next())
-        r.push_back({AlanOkuma::Tamsayi(q, "ID"), AlanOkuma::KirpikMetin(q, "KODU"),
-                     AlanOkuma::KirpikMetin(q, "SABLON_ADI"), AlanOkuma::Tamsayi(q, "DOSYA_TURU"),
-                     AlanOkuma::KirpikMetin(q, "DOSYA_KONUM")});
-    q.Close();
-    tr.Commit();
+    OrtakIslemler::SatirlariOku(
+        Db,
+        QStringLiteral("SELECT ID, KODU, SABLON_ADI, DOSYA_TURU, DOSYA_KONUM FROM AKTARIMSABLONLARI "
+                       "WHERE ISLEM_TURU = :TUR ORDER BY KODU"),
+        [IslemTuru](fb::Statement& q) { q.ParamByName(QStringLiteral("TUR"))->SetAsInteger(IslemTuru); },
+        [&r](fb::Statement& q) {
+            r.push_back({AlanOkuma::Tamsayi(q, "ID"), AlanOkuma::KirpikMetin(q, "KODU"),
+                         AlanOkuma::KirpikMetin(q, "SABLON_ADI"), AlanOkuma::Tamsayi(q, "DOSYA_TURU"),
+                         AlanOkuma::KirpikMetin(q, "DOSYA_KONUM")});
+        });
     return r;
 }
 
 bool Oku(fb::Database& Db, int ID, Kitaplik::TSablonKaydi& Kayit) {
     Kayit = Kitaplik::TSablonKaydi();
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT * FROM AKTARIMSABLONLARI WHERE ID = :ID"));
-    q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
-    q.ExecQuery();
-    const bool var = !q.Eof();
-    if (var) {
-        Kayit.ID = AlanOkuma::Tamsayi(q, "ID");
-        Kayit.KODU = AlanOkuma::KirpikMetin(q, "KODU");
-        Kayit.ISLEM_TURU = AlanOkuma::Tamsayi(q, "ISLEM_TURU");
-        Kayit.SABLON_ADI = AlanOkuma::KirpikMetin(q, "SABLON_ADI");
-        Kayit.DOSYA_TURU = AlanOkuma::Tamsayi(q, "DOSYA_TURU");
-        Kayit.DOSYA_KONUM = AlanOkuma::KirpikMetin(q, "DOSYA_KONUM");
-        for (int i = 1; i <= 50; ++i)
-            Kayit.SutunDegerleri[size_t(i)] = AlanOkuma::KirpikMetin(q, HucreAdi(i).toLatin1().constData());
-    }
-    q.Close();
-    tr.Commit();
-    return var;
+    return OrtakIslemler::IlkSatiriOku(
+        Db, QStringLiteral("SELECT * FROM AKTARIMSABLONLARI WHERE ID = :ID"),
+        [ID](fb::Statement& q) { q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID); },
+        [&Kayit](fb::Statement& q) {
+            Kayit.ID = AlanOkuma::Tamsayi(q, "ID");
+            Kayit.KODU = AlanOkuma::KirpikMetin(q, "KODU");
+            Kayit.ISLEM_TURU = AlanOkuma::Tamsayi(q, "ISLEM_TURU");
+            Kayit.SABLON_ADI = AlanOkuma::KirpikMetin(q, "SABLON_ADI");
+            Kayit.DOSYA_TURU = AlanOkuma::Tamsayi(q, "DOSYA_TURU");
+            Kayit.DOSYA_KONUM = AlanOkuma::KirpikMetin(q, "DOSYA_KONUM");
+            for (int i = 1; i <= 50; ++i)
+                Kayit.SutunDegerleri[size_t(i)] =
+                    AlanOkuma::KirpikMetin(q, HucreAdi(i).toLatin1().constData());
+        });
 }
 
 TKayitEngeli KayitYapilabilir(fb::Database& Db, const Kitaplik::TSablonKaydi& Kayit) {
@@ -129,11 +120,10 @@ TKayitEngeli KayitYapilabilir(fb::Database& Db, const Kitaplik::TSablonKaydi& Ka
     if (Kayit.DOSYA_TURU < 0 || Kayit.DOSYA_TURU >= DosyaTurleri().size())
         return eksik("DOSYA_TURU", QStringLiteral("Dosya Türü"));
     if (Kayit.ID < 1) {
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-        const bool var = KodVar(Db, tr, Kayit.KODU.trimmed(), Kayit.ISLEM_TURU);
-        tr.Commit();
+        const bool var = [&] {
+            OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+            return KodVar(Db, o.Tr, Kayit.KODU.trimmed(), Kayit.ISLEM_TURU);
+        }();
         if (var) return {QStringLiteral("KODU"), KodKullanilmisMesaji(Kayit.KODU.trimmed())};
     }
     return {};

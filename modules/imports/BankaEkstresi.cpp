@@ -5,6 +5,7 @@
 #include "import/DosyadanAktarim.h"
 #include "import/XlsxOkuyucu.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/IlkSatir.h"
 #include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
@@ -135,11 +136,9 @@ void DekontNolariniTamamla(std::vector<TEkstreSatiri>& Satirlar) {
 
 std::vector<THesapKodu> HesapKodlari(fb::Database& Db, const QString& BankaKodu) {
     std::vector<THesapKodu> r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
     const auto oku = [&](const QString& Tip, const QString& OnEk, const QString& Sql, bool Banka) {
-        fb::Statement q(&Db, &tr);
+        fb::Statement q(&Db, &okuma.Tr);
         q.SetSQL(Sql);
         if (Banka) q.ParamByName(QStringLiteral("BANKA"))->SetAsString(BankaKodu);
         q.ExecQuery();
@@ -166,7 +165,6 @@ std::vector<THesapKodu> HesapKodlari(fb::Database& Db, const QString& BankaKodu)
         QStringLiteral("SELECT KOD, ADI FROM GELIR WHERE COALESCE(PASIF, 'F') = 'F' ORDER BY ADI"), false);
     oku(QStringLiteral("GİDER"), QStringLiteral("GİD."),
         QStringLiteral("SELECT KOD, ADI FROM GIDER WHERE COALESCE(PASIF, 'F') = 'F' ORDER BY ADI"), false);
-    tr.Commit();
     return r;
 }
 
@@ -187,8 +185,7 @@ std::vector<TEslestirmeKurali> Kurallar(fb::Database& Db) {
         QStringLiteral("SELECT ID, ARANAN_ACIKLAMA, HARIC_TUTULAN, GERCEK_ACIKLAMA, HESAP_KODU FROM "
                        "AKTARIM_TANIMLARI"),
         {}, [&r](fb::Statement& q) {
-            r.push_back({q.Fields(0)->AsInteger(),
-                         q.Fields(1)->IsNull() ? QString() : q.Fields(1)->AsString(), MetinAlani(q, 2),
+            r.push_back({q.Fields(0)->AsInteger(), AlanOkuma::Metin(q.Fields(1)), MetinAlani(q, 2),
                          MetinAlani(q, 3), MetinAlani(q, 4)});
         });
     return r;
@@ -244,7 +241,7 @@ int KuralKaydet(fb::Database& Db, TEslestirmeKurali& K) {
         st.ParamByName(QStringLiteral("G"))->SetAsString(K.GercekAciklama.left(70));
         st.ParamByName(QStringLiteral("K"))->SetAsString(K.HesapKodu.trimmed().left(30));
         st.ExecQuery();
-        K.ID = st.Fields(0)->IsNull() ? 0 : st.Fields(0)->AsInteger();
+        K.ID = AlanOkuma::Tamsayi(st.Fields(0));
         st.Close();
         tr.Commit();
     } catch (...) {
@@ -291,16 +288,11 @@ bool HesapKoduTanimli(fb::Database& Db, const QString& HesapKodu) {
     for (const auto& t : turler) {
         if (!kod.startsWith(QString::fromUtf16(t.OnEk))) continue;
         if (kod.size() <= 4) return false;
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-        fb::Statement q(&Db, &tr);
-        q.SetSQL(QString::fromLatin1(t.Sql));
-        q.ParamByName(QStringLiteral("KOD"))->SetAsString(kod.mid(4));
-        q.ExecQuery();
-        const bool var = !q.Eof() && q.Fields(0)->AsInteger() > 0;
-        q.Close();
-        tr.Commit();
+        bool var = false;
+        OrtakIslemler::IlkSatiriOku(
+            Db, QString::fromLatin1(t.Sql),
+            [&kod](fb::Statement& q) { q.ParamByName(QStringLiteral("KOD"))->SetAsString(kod.mid(4)); },
+            [&var](fb::Statement& q) { var = q.Fields(0)->AsInteger() > 0; });
         return var;
     }
     return false;
@@ -342,33 +334,30 @@ std::vector<TSatirHatasi> SatirlariDenetle(fb::Database& Db, const std::vector<T
 std::vector<TBankaHareketi> BankaHareketleri(fb::Database& Db, const QString& BankaKodu, TDateTime Tarih1,
                                              TDateTime Tarih2) {
     std::vector<TBankaHareketi> r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral(
-        "SELECT ID, TARIH, BELGE_NO, ISLEM_ID, ISLEM_KODU, ACIKLAMA, BORC, ALACAK, TABLO_KODU FROM "
-        "ISLEMLER WHERE TARIH BETWEEN :TAR1 AND :TAR2 AND BANKA_KOD = :BANKAKOD AND TABLO_KODU = 5 "
-        "ORDER BY TARIH, ID"));
-    q.ParamByName(QStringLiteral("TAR1"))->SetAsDate(Tarih1);
-    q.ParamByName(QStringLiteral("TAR2"))->SetAsDate(Tarih2);
-    q.ParamByName(QStringLiteral("BANKAKOD"))->SetAsString(BankaKodu);
-    q.ExecQuery();
-    for (; !q.Eof(); q.Next()) {
-        TBankaHareketi h;
-        h.ID = q.Fields(0)->AsInteger();
-        h.Tarih = q.Fields(1)->IsNull() ? TDateTime() : q.Fields(1)->AsDate();
-        h.BelgeNo = MetinAlani(q, 2);
-        h.IslemID = q.Fields(3)->AsInteger();
-        h.IslemKodu = q.Fields(4)->AsInteger();
-        h.Aciklama = MetinAlani(q, 5);
-        h.Borc = q.Fields(6)->IsNull() ? Currency() : q.Fields(6)->AsCurrency();
-        h.Alacak = q.Fields(7)->IsNull() ? Currency() : q.Fields(7)->AsCurrency();
-        h.TabloKodu = q.Fields(8)->AsInteger();
-        r.push_back(h);
-    }
-    q.Close();
-    tr.Commit();
+    OrtakIslemler::SatirlariOku(
+        Db,
+        QStringLiteral(
+            "SELECT ID, TARIH, BELGE_NO, ISLEM_ID, ISLEM_KODU, ACIKLAMA, BORC, ALACAK, TABLO_KODU FROM "
+            "ISLEMLER WHERE TARIH BETWEEN :TAR1 AND :TAR2 AND BANKA_KOD = :BANKAKOD AND TABLO_KODU = 5 "
+            "ORDER BY TARIH, ID"),
+        [&](fb::Statement& q) {
+            q.ParamByName(QStringLiteral("TAR1"))->SetAsDate(Tarih1);
+            q.ParamByName(QStringLiteral("TAR2"))->SetAsDate(Tarih2);
+            q.ParamByName(QStringLiteral("BANKAKOD"))->SetAsString(BankaKodu);
+        },
+        [&r](fb::Statement& q) {
+            TBankaHareketi h;
+            h.ID = q.Fields(0)->AsInteger();
+            h.Tarih = AlanOkuma::Zaman(q.Fields(1));
+            h.BelgeNo = MetinAlani(q, 2);
+            h.IslemID = q.Fields(3)->AsInteger();
+            h.IslemKodu = q.Fields(4)->AsInteger();
+            h.Aciklama = MetinAlani(q, 5);
+            h.Borc = AlanOkuma::Para(q.Fields(6));
+            h.Alacak = AlanOkuma::Para(q.Fields(7));
+            h.TabloKodu = q.Fields(8)->AsInteger();
+            r.push_back(h);
+        });
     return r;
 }
 

@@ -7,6 +7,7 @@
 #include "modules/common/AlanOkuma.h"
 #include "modules/common/Numaralama.h"
 #include "modules/common/OzelKodAlanlari.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -170,12 +171,10 @@ int HesaplariKontrolEt(fb::Database& Db, std::vector<TBelgeSatiri>& Satirlar, bo
     std::vector<TKart> stoklar, cariler;
     QMultiHash<QString, int> stokKodlari, stokAdlari, cariKodlari, cariUnvanlari;
     {
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
+        OrtakIslemler::TSorguKapsami::TOkuma o(Db);
         QStringList adlar, oranlar;
         QStringList ekler[6];
-        fb::Statement q(&Db, &tr);
+        fb::Statement& q = o.Q;
         q.SetSQL(
             QStringLiteral("SELECT STOK_KODU, STOK_ADI, SATISKDVORAN, STOK_KOD_FIRMA, STOK_KOD_FIRMA2, "
                            "STOK_KOD_FIRMA3, STOK_KOD_FIRMA4, STOK_KOD_FIRMA5, STOK_KOD_FIRMA6 FROM STOK"));
@@ -200,8 +199,6 @@ int HesaplariKontrolEt(fb::Database& Db, std::vector<TBelgeSatiri>& Satirlar, bo
             if (!m(0).isEmpty()) cariKodlari.insert(m(0), no);
             if (!m(1).isEmpty()) cariUnvanlari.insert(m(1), no);
         }
-        q.Close();
-        tr.Commit();
     }
     const auto tekKart = [](const QMultiHash<QString, int>& A, const QString& a,
                             const QMultiHash<QString, int>& B, const QString& b) {

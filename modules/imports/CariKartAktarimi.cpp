@@ -35,6 +35,8 @@ const std::vector<TAlanTanimi>& KartAlanTanimlari() {
     return t;
 }
 
+const TKartTablosu kKartlar{QStringLiteral("CARI"), QStringLiteral("KODU"), QStringLiteral("cari"),
+                            KodGenisligi};
 const TAlanTanimi kKodu{"KODU", atMetin, KodGenisligi};
 const TAlanTanimi kPasif{"PASIF", atMetin, 1};
 const TAlanTanimi kFaturaUnvani{"FATURA_UNVANI", atMetin, 105};
@@ -208,8 +210,7 @@ int BakiyeTipiBul(const QString& Metin) {
 
 TCariSatiri SatirCevir(const QList<Variant>& d, int Kayit, const TYuklemeAyarlari& Ayarlar) {
     TCariSatiri s;
-    const QString okunan = Metin(d, 0);
-    s.Kod = Ayarlar.KodOtomatik || okunan.isEmpty() ? OtomatikKod(Ayarlar.Baslangic, Kayit) : okunan.left(30);
+    s.Kod = KartKodu(d, Kayit, Ayarlar);
     auto& a = s.Alanlar;
     const auto metin = [&](const char* Alan, int i, int n) {
         a.insert(QString::fromLatin1(Alan), Variant(Metin(d, i, n)));
@@ -254,25 +255,20 @@ TCariSatiri SatirCevir(const QList<Variant>& d, int Kayit, const TYuklemeAyarlar
 
 std::vector<TCariSatiri> DosyaOku(fb::Database& Db, const Kitaplik::TSablonKaydi& Sablon,
                                   const QString& DosyaAdi, const TYuklemeAyarlari& Ayarlar) {
-    return KartDosyasiOku(Db, QStringLiteral("CARI"), QStringLiteral("KODU"), Sablon, DosyaAdi, Ayarlar,
-                          &SatirCevir);
+    return KartDosyasiOku(Db, kKartlar, Sablon, DosyaAdi, Ayarlar, &SatirCevir);
 }
 
 std::vector<TSatirHatasi> Denetle(fb::Database& Db, const std::vector<TCariSatiri>& Satirlar,
                                   const TAktarimAyarlari& Ayarlar) {
-    std::vector<TSatirHatasi> r;
-    TKodDenetimi kodlar(Db, QStringLiteral("CARI"), QStringLiteral("KODU"), QStringLiteral("cari"),
-                        KodGenisligi, r);
-    KartlariDenetle(
-        kodlar, Satirlar, Ayarlar.MevcutlariGuncelle,
+    return KartlariDenetle(
+        Db, kKartlar, Satirlar, Ayarlar.MevcutlariGuncelle,
         [](const TCariSatiri& s, const QString& Kod) {
             return s.Alanlar.value(QStringLiteral("UNVANI")).toString().trimmed().isEmpty() &&
                            s.Alanlar.value(QStringLiteral("ADI_SOYADI")).toString().trimmed().isEmpty()
                        ? QStringLiteral("\"%1\" cari kodunun ünvanı boş.").arg(Kod)
                        : QString();
         },
-        [](const TCariSatiri&, const QString&) {});
-    return r;
+        [](TKodDenetimi&, const TCariSatiri&, const QString&) {});
 }
 
 TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
@@ -281,22 +277,18 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
     using namespace OrtakIslemler;
     // Openings carry no journal voucher.
     TBelgeZinciri zincir(Db, Sayac, nullptr);
-    const TDateTime tarih = AcilisTarihi(Ayarlar.CalismaYili);
     TKartKurali<TCariSatiri> kural;
     kural.AcilisAlanlari = {QStringLiteral("BAKIYE"), QStringLiteral("BAKIYE_TIPI")};
     kural.AcilisVar = [](const TCariSatiri& s) { return s.Bakiye > Currency(); };
-    kural.Acilis = [tarih](const TCariSatiri& s, const QString& Kod) {
-        return AcilisBelgesi(Kod, s.Bakiye, s.BakiyeTipi, tarih);
+    kural.Acilis = [](const TCariSatiri& s, const QString& Kod, TDateTime Tarih) {
+        return AcilisBelgesi(Kod, s.Bakiye, s.BakiyeTipi, Tarih);
     };
-    kural.Kart = [&Db, &Ayarlar](fb::Transaction& Tr, const TCariSatiri& s, bool Yeni, TTopluYazim* Toplu) {
-        KartKaydiYaz(Db, Tr, QStringLiteral("CARI"), QStringLiteral("KODU"), s.Kod.trimmed(), Yeni,
-                     YazilacakAlanlar(s, Yeni, Ayarlar.GuncellenecekAlanlar), Toplu);
-    };
+    kural.Alanlar = &YazilacakAlanlar;
     kural.EskiAcilislariSil = [&Db, &zincir](fb::Transaction& Tr, const QString& Kod, int YeniIslemID) {
         for (int id : CariAcilisFisi::AcilisBelgeleri(Db, Tr, Kod, YeniIslemID))
             zincir.BelgeKayitlariniSil(Tr, id);
     };
-    return KartSatirlariniYaz(Db, zincir, Satirlar, Ayarlar, Ilerleme, kural);
+    return KartSatirlariniYaz(Db, zincir, kKartlar, Satirlar, Ayarlar, Ilerleme, kural);
 }
 
 } // namespace CariKartAktarimi

@@ -248,7 +248,7 @@ TAktarimSonucu DisaAktar(fb::Database& Db, const QString& Klasor, const QString&
             t.SetPara(9, AlanOkuma::Para(q, "BORC").toDouble());
             t.SetPara(10, AlanOkuma::Para(q, "ALACAK").toDouble());
             fb::Field* oran = q.FieldByName(QStringLiteral("KDV_ORAN"));
-            t.VeriKoy(QString(), 11, Variant(KdvKodu(tur, oran && !oran->IsNull() ? oran->AsDouble() : 0)));
+            t.VeriKoy(QString(), 11, Variant(KdvKodu(tur, AlanOkuma::Ondalik(oran))));
             t.VeriKoy(QString(), 12, Variant(tur));
             t.Kaydet();
             ++sonuc.Yazilan;

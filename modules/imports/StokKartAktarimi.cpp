@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/common/AcilisFisiOrtak.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -69,6 +70,8 @@ const std::vector<TAlanTanimi>& KartAlanTanimlari() {
     return t;
 }
 
+const TKartTablosu kKartlar{QStringLiteral("STOK"), QStringLiteral("STOK_KODU"), QStringLiteral("stok"),
+                            KodGenisligi};
 const TAlanTanimi kKodu{"STOK_KODU", atMetin, KodGenisligi};
 const TAlanTanimi kPasif{"PASIF", atMetin, 1};
 
@@ -338,8 +341,7 @@ const std::vector<TSutun>& Sutunlar() {
 
 TStokSatiri SatirCevir(const QList<Variant>& d, int Kayit, const TYuklemeAyarlari& Ayarlar) {
     TStokSatiri s;
-    const QString okunan = Metin(d, 0);
-    s.Kod = Ayarlar.KodOtomatik || okunan.isEmpty() ? OtomatikKod(Ayarlar.Baslangic, Kayit) : okunan.left(30);
+    s.Kod = KartKodu(d, Kayit, Ayarlar);
     auto& a = s.Alanlar;
     const auto metin = [&](const char* Alan, int i, int n) {
         a.insert(QString::fromLatin1(Alan), Variant(Metin(d, i, n)));
@@ -392,30 +394,24 @@ TStokSatiri SatirCevir(const QList<Variant>& d, int Kayit, const TYuklemeAyarlar
 
 std::vector<TStokSatiri> DosyaOku(fb::Database& Db, const Kitaplik::TSablonKaydi& Sablon,
                                   const QString& DosyaAdi, const TYuklemeAyarlari& Ayarlar) {
-    return KartDosyasiOku(Db, QStringLiteral("STOK"), QStringLiteral("STOK_KODU"), Sablon, DosyaAdi, Ayarlar,
-                          &SatirCevir);
+    return KartDosyasiOku(Db, kKartlar, Sablon, DosyaAdi, Ayarlar, &SatirCevir);
 }
 
 std::vector<TSatirHatasi> Denetle(fb::Database& Db, const std::vector<TStokSatiri>& Satirlar,
                                   const TAktarimAyarlari& Ayarlar) {
-    std::vector<TSatirHatasi> r;
-    TKodDenetimi kodlar(Db, QStringLiteral("STOK"), QStringLiteral("STOK_KODU"), QStringLiteral("stok"),
-                        KodGenisligi, r);
     const bool acilisSecili = Ayarlar.GuncellenecekAlanlar.contains(QStringLiteral("ENVANTER_MIKTARI")) ||
                               Ayarlar.GuncellenecekAlanlar.contains(QStringLiteral("ENVANTER_TUTARI"));
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    KartlariDenetle(
-        kodlar, Satirlar, Ayarlar.MevcutlariGuncelle,
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    return KartlariDenetle(
+        Db, kKartlar, Satirlar, Ayarlar.MevcutlariGuncelle,
         [](const TStokSatiri& s, const QString& Kod) {
             return s.Alanlar.value(QStringLiteral("STOK_ADI")).toString().trimmed().isEmpty()
                        ? QStringLiteral("\"%1\" stok kodunun adı boş.").arg(Kod)
                        : QString();
         },
-        [&](const TStokSatiri& s, const QString& Kod) {
+        [&](TKodDenetimi& kodlar, const TStokSatiri& s, const QString& Kod) {
             if (!acilisSecili) return;
-            const QMap<int, bool> belgeler = AcilisBelgeleri(Db, tr, Kod, 0);
+            const QMap<int, bool> belgeler = AcilisBelgeleri(Db, okuma.Tr, Kod, 0);
             for (auto it = belgeler.begin(); it != belgeler.end(); ++it)
                 if (it.value())
                     kodlar.Hata(s.SatirNo,
@@ -423,8 +419,6 @@ std::vector<TSatirHatasi> Denetle(fb::Database& Db, const std::vector<TStokSatir
                                                "fişinde; açılışı fişinden düzeltiniz.")
                                     .arg(Kod));
         });
-    tr.Commit();
-    return r;
 }
 
 TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
@@ -432,17 +426,13 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
                      const TIlerleme& Ilerleme) {
     using namespace OrtakIslemler;
     TBelgeZinciri zincir(Db, Sayac, nullptr);
-    const TDateTime tarih = AcilisTarihi(Ayarlar.CalismaYili);
     TKartKurali<TStokSatiri> kural;
     kural.AcilisAlanlari = {QStringLiteral("ENVANTER_MIKTARI"), QStringLiteral("ENVANTER_TUTARI")};
     kural.AcilisVar = [](const TStokSatiri& s) { return s.Miktar > 0 || s.Tutar > Currency(); };
-    kural.Acilis = [tarih](const TStokSatiri& s, const QString& Kod) {
-        return AcilisBelgesi(Kod, s.Tutar, s.Miktar, tarih);
+    kural.Acilis = [](const TStokSatiri& s, const QString& Kod, TDateTime Tarih) {
+        return AcilisBelgesi(Kod, s.Tutar, s.Miktar, Tarih);
     };
-    kural.Kart = [&Db, &Ayarlar](fb::Transaction& Tr, const TStokSatiri& s, bool Yeni, TTopluYazim* Toplu) {
-        KartKaydiYaz(Db, Tr, QStringLiteral("STOK"), QStringLiteral("STOK_KODU"), s.Kod.trimmed(), Yeni,
-                     YazilacakAlanlar(s, Yeni, Ayarlar.GuncellenecekAlanlar), Toplu);
-    };
+    kural.Alanlar = &YazilacakAlanlar;
     kural.EskiAcilislariSil = [&Db, &zincir](fb::Transaction& Tr, const QString& Kod, int YeniIslemID) {
         const QMap<int, bool> eski = AcilisBelgeleri(Db, Tr, Kod, YeniIslemID);
         for (auto it = eski.begin(); it != eski.end(); ++it) {
@@ -452,7 +442,7 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
             zincir.BelgeKayitlariniSil(Tr, it.key());
         }
     };
-    return KartSatirlariniYaz(Db, zincir, Satirlar, Ayarlar, Ilerleme, kural);
+    return KartSatirlariniYaz(Db, zincir, kKartlar, Satirlar, Ayarlar, Ilerleme, kural);
 }
 
 } // namespace StokKartAktarimi

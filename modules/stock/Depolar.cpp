@@ -1,5 +1,7 @@
 #include "modules/stock/Depolar.h"
 
+#include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -33,7 +35,7 @@ TDepoSilmeSonucu DepoSil(fb::Database& Db, int ID, QString* Kod) {
             q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
             q.ExecQuery();
             const bool var = !q.Eof();
-            if (var) kod = q.Fields(0)->IsNull() ? QString() : q.Fields(0)->AsString();
+            if (var) kod = AlanOkuma::Metin(q.Fields(0));
             q.Close();
             if (var && Kod) *Kod = kod;
             return var;
@@ -44,22 +46,13 @@ TDepoSilmeSonucu DepoSil(fb::Database& Db, int ID, QString* Kod) {
 }
 
 bool DepoKoduVar(fb::Database& Db, const QString& Kod) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    const bool var =
-        SatirVar(Db, tr, QStringLiteral("SELECT FIRST 1 1 FROM DEPO WHERE DEPO_KODU = :KOD"), Kod);
-    tr.Commit();
-    return var;
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    return SatirVar(Db, o.Tr, QStringLiteral("SELECT FIRST 1 1 FROM DEPO WHERE DEPO_KODU = :KOD"), Kod);
 }
 
 bool DepoKullaniliyor(fb::Database& Db, const QString& Kod) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    const bool var = SatirVar(Db, tr, kKullanimSql, Kod);
-    tr.Commit();
-    return var;
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    return SatirVar(Db, o.Tr, kKullanimSql, Kod);
 }
 
 } // namespace Depolar

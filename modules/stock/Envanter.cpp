@@ -3,6 +3,7 @@
 #include "core/db/VeriKatmani.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikOturum.h"
+#include "modules/common/AlanOkuma.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -163,12 +164,12 @@ TStokFiyatlari TStok_Envanter::BirimFiyatlariBul(const QString& StokKodu) {
                 r.*s.Doviz = Fiyat(q, s.DovizSutun);
                 oranlar[i].Oran = Sayi(Fiyat(q, s.OranSutun));
                 fb::Field* tip = q.FieldByName(QString::fromLatin1(s.TipSutun));
-                oranlar[i].Tip = tip->IsNull() ? 0 : tip->AsInteger();
+                oranlar[i].Tip = AlanOkuma::Tamsayi(tip);
             }
             kdvDahil = Donusumler::VarMantiksal(q.FieldByName(QStringLiteral("KDV_DAHIL"))->AsVariant());
             for (auto [ad, oran] : {std::pair{"ALISKDVORAN", &alisKdv}, {"SATISKDVORAN", &satisKdv}}) {
                 fb::Field* f = q.FieldByName(QString::fromLatin1(ad));
-                *oran = f->IsNull() ? 0 : Extended(f->AsDouble());
+                *oran = Extended(AlanOkuma::Ondalik(f));
             }
         }
         q.Close();

@@ -3,6 +3,8 @@
 #include "core/db/KitaplikStok.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/AlanOkuma.h"
+#include "modules/common/HucreDegeri.h"
 #include "modules/common/SorguKapsami.h"
 #include "modules/stock/StokFiyatlari.h"
 #include "platform/data/DataSet.h"
@@ -100,8 +102,7 @@ std::vector<std::pair<QString, double>> BelgeSatirlari(fb::Database& Db, int Isl
     q.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
     q.ExecQuery();
     while (!q.Eof()) {
-        r.emplace_back(q.Fields(0)->IsNull() ? QString() : q.Fields(0)->AsString().trimmed(),
-                       q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsDouble());
+        r.emplace_back(AlanOkuma::KirpikMetin(q.Fields(0)), AlanOkuma::Ondalik(q.Fields(1)));
         q.Next();
     }
     q.Close();
@@ -154,7 +155,7 @@ void BarkodTablosunuTanimla(TMemData& Tablo) {
 }
 
 void BarkodKaydiYaz(TMemData& Tablo, const Kitaplik::TStokKaydi& s, const TEtiketSatiri& Satir) {
-    const auto m = [](const QString& v) { return v.isEmpty() ? Variant::null() : Variant(v); };
+    const auto m = &HucreDegeri::Metin;
     Tablo.AppendRecord({m(s.Barkod),
                         m(s.Stok_Kodu),
                         m(s.Stok_Adi),

@@ -1,5 +1,6 @@
 #include "modules/stock/IthalatIhracatDosyalari.h"
 
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -126,12 +127,8 @@ TDosyaKayitSonucu DosyaKaydet(fb::Database& Db, TDosyaKarti& Kart) {
 }
 
 bool DosyaNoVar(fb::Database& Db, const QString& DosyaNo) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    const bool var = NoVar(Db, tr, DosyaNo);
-    tr.Commit();
-    return var;
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    return NoVar(Db, o.Tr, DosyaNo);
 }
 
 QString DosyaSutunu(int Tip) {
@@ -139,12 +136,8 @@ QString DosyaSutunu(int Tip) {
 }
 
 bool DosyaKullaniliyor(fb::Database& Db, const QString& DosyaNo, int Tip) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    const bool var = Kullaniliyor(Db, tr, DosyaNo, Tip);
-    tr.Commit();
-    return var;
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    return Kullaniliyor(Db, o.Tr, DosyaNo, Tip);
 }
 
 TDosyaSilmeSonucu DosyaSil(fb::Database& Db, const QString& DosyaNo, int Tip) {

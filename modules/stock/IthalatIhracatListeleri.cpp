@@ -17,6 +17,7 @@ using AlanOkuma::Gun;
 using AlanOkuma::KirpikMetin;
 using AlanOkuma::Ondalik;
 using AlanOkuma::Para;
+using AlanOkuma::Tamsayi;
 // The first and last dates of a list, where it has them.
 void TarihleriBagla(fb::Statement& q, TDateTime Tarih1, TDateTime Tarih2) {
     if (!Tarih1.isEmpty()) q.ParamByName(QStringLiteral("T1"))->SetAsDate(Tarih1);
@@ -50,14 +51,14 @@ std::vector<TDosyaSatiri> DosyaListesi(fb::Database& Db, int Tip, TDurumFiltresi
         [&](fb::Statement& q) {
             TDosyaSatiri d;
             d.ID = q.Fields(0)->AsInteger();
-            d.Tip = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger();
+            d.Tip = Tamsayi(q.Fields(1));
             d.DosyaNo = KirpikMetin(q.Fields(2));
             d.TarihAcilis = Gun(q.Fields(3));
             d.TarihKapanis = Gun(q.Fields(4));
             d.CariKodu = KirpikMetin(q.Fields(5));
             d.Aciklama = KirpikMetin(q.Fields(6));
             d.Durum = KirpikMetin(q.Fields(7));
-            d.KapamaID = q.Fields(8)->IsNull() ? 0 : q.Fields(8)->AsInteger();
+            d.KapamaID = Tamsayi(q.Fields(8));
             d.IadeIslemTuru = KirpikMetin(q.Fields(9));
             d.Unvan = KirpikMetin(q.Fields(10));
             d.BeyanTescilNo = KirpikMetin(q.Fields(11));
@@ -65,7 +66,7 @@ std::vector<TDosyaSatiri> DosyaListesi(fb::Database& Db, int Tip, TDurumFiltresi
             d.TeslimSekli = KirpikMetin(q.Fields(13));
             d.GumrukMudurlugu = KirpikMetin(q.Fields(14));
             d.FaturaTarihi = Gun(q.Fields(15));
-            d.DovizCinsi = q.Fields(16)->IsNull() ? 0 : q.Fields(16)->AsInteger();
+            d.DovizCinsi = Tamsayi(q.Fields(16));
             d.NetAgirlik = Ondalik(q.Fields(17));
             d.BrutAgirlik = Ondalik(q.Fields(18));
             d.DovizKuru = Ondalik(q.Fields(19));
@@ -119,7 +120,7 @@ std::vector<THareketSatiri> DosyaHareketleri(fb::Database& Db, int Tip, const QS
             h.Miktar = Ondalik(q.Fields(9));
             h.BirimFiyat = Ondalik(q.Fields(10));
             h.BirimFiyatDoviz = Ondalik(q.Fields(11));
-            h.DovizCinsi = q.Fields(12)->IsNull() ? 0 : q.Fields(12)->AsInteger();
+            h.DovizCinsi = Tamsayi(q.Fields(12));
             h.Tutar = Para(q.Fields(13));
             h.KdvTutar = Para(q.Fields(14));
             h.DovizTutar = Para(q.Fields(15));

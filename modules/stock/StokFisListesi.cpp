@@ -2,6 +2,7 @@
 
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
@@ -59,21 +60,18 @@ std::vector<TStokFisi> BelgeListesi(fb::Database& Db, const std::vector<int>& Tu
     if (!Tarih1.isEmpty()) sql += QStringLiteral(" AND L.TARIH >= :pTarih1");
     if (!Tarih2.isEmpty()) sql += QStringLiteral(" AND L.TARIH <= :pTarih2");
     sql += QStringLiteral(" ORDER BY L.TARIH DESC, L.ISLEM_ID DESC");
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
     std::vector<TStokFisi> r;
-    {
-        fb::Statement q(&Db, &tr);
-        q.SetSQL(sql);
-        for (size_t i = 0; i < Turler.size(); ++i)
-            q.ParamByName(QStringLiteral("pIslemKodu%1").arg(i + 1))->SetAsInteger(Turler[i]);
-        if (!Tarih1.isEmpty())
-            q.ParamByName(QStringLiteral("pTarih1"))->SetAsDateTime(DateTimeUtils::DateOf(Tarih1));
-        if (!Tarih2.isEmpty())
-            q.ParamByName(QStringLiteral("pTarih2"))->SetAsDateTime(DateTimeUtils::DateOf(Tarih2));
-        q.ExecQuery();
-        for (; !q.Eof(); q.Next()) {
+    OrtakIslemler::SatirlariOku(
+        Db, sql,
+        [&](fb::Statement& q) {
+            for (size_t i = 0; i < Turler.size(); ++i)
+                q.ParamByName(QStringLiteral("pIslemKodu%1").arg(i + 1))->SetAsInteger(Turler[i]);
+            if (!Tarih1.isEmpty())
+                q.ParamByName(QStringLiteral("pTarih1"))->SetAsDateTime(DateTimeUtils::DateOf(Tarih1));
+            if (!Tarih2.isEmpty())
+                q.ParamByName(QStringLiteral("pTarih2"))->SetAsDateTime(DateTimeUtils::DateOf(Tarih2));
+        },
+        [&r](fb::Statement& q) {
             TStokFisi f;
             f.ID = Tamsayi(q.Fields(0));
             f.IslemID = Tamsayi(q.Fields(1));
@@ -107,10 +105,7 @@ std::vector<TStokFisi> BelgeListesi(fb::Database& Db, const std::vector<int>& Tu
                 f.OzelKodAdi[k] = Metin(q.Fields(31 + k));
             }
             r.push_back(f);
-        }
-        q.Close();
-    }
-    tr.Commit();
+        });
     return r;
 }
 

@@ -1,5 +1,6 @@
 #include "modules/stock/StokFiyatlari.h"
 
+#include "modules/common/AlanOkuma.h"
 #include "modules/stock/StokAlanlari.h"
 #include "platform/types/Exception.h"
 
@@ -177,8 +178,8 @@ TStokFiyati TStokFiyatSorgusu::Bul(const QString& StokKodu, int32_t FiyatTipi, i
         d->Tarih->SetAsDate(Tarih);
     d->St.ExecQuery();
     TStokFiyati r;
-    r.Fiyat = d->Fiyat->IsNull() ? 0 : d->Fiyat->AsDouble();
-    r.ParaBirimi = d->ParaBirimi->IsNull() ? 0 : std::max(0, d->ParaBirimi->AsInteger());
+    r.Fiyat = AlanOkuma::Ondalik(d->Fiyat);
+    r.ParaBirimi = std::max(0, AlanOkuma::Tamsayi(d->ParaBirimi));
     return r;
 }
 

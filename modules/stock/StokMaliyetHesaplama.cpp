@@ -1,5 +1,6 @@
 #include "modules/stock/StokMaliyetHesaplama.h"
 
+#include "modules/common/AlanOkuma.h"
 #include "modules/stock/StokAlanlari.h"
 
 #include <QHash>
@@ -391,10 +392,10 @@ bool TStokMaliyetHesaplama::Hazirla(fb::Database& Db, const TMaliyetFiltresi& f,
                 h.STOK_KOD = oncekiKod;
             else
                 h.STOK_KOD = oncekiKod = std::move(k2);
-            h.TARIH = tarih->IsNull() ? TDateTime() : tarih->AsDate();
-            h.TUTAR = tutar->IsNull() ? Currency() : tutar->AsCurrency();
-            h.DOVIZ_TUTAR = dovizTutar->IsNull() ? Currency() : dovizTutar->AsCurrency();
-            h.MIKTAR = miktar->IsNull() ? Currency() : Currency::fromDouble(miktar->AsDouble());
+            h.TARIH = AlanOkuma::Zaman(tarih);
+            h.TUTAR = AlanOkuma::Para(tutar);
+            h.DOVIZ_TUTAR = AlanOkuma::Para(dovizTutar);
+            h.MIKTAR = Currency::fromDouble(AlanOkuma::Ondalik(miktar));
             h.HAREKETTIPI = tip->AsInteger();
             h.FIYAT = Bol(h.TUTAR, h.MIKTAR);
             h.DOVIZ_FIYAT = Bol(h.DOVIZ_TUTAR, h.MIKTAR);

@@ -1,8 +1,10 @@
 #include "modules/imports/screens/AktarimKomutlari.h"
 
+#include "core/lib/KitaplikOturum.h"
 #include "ui/framework/MurvaExpressIslem.h"
 
 #include <QAction>
+#include <QDate>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QStyle>
@@ -40,6 +42,15 @@ QLineEdit* DosyaAdiEditoru(QWidget* Sahip, const QString& Baslik, const QString&
         if (!d.isEmpty()) e->setText(d);
     });
     return e;
+}
+
+fb::Database& Veritabani() {
+    return *Kitaplik::Oturum().FirmaVeritabani;
+}
+
+int CalismaYili() {
+    const int y = Kitaplik::Oturum().FirmaYili.CalismaYili;
+    return y > 0 ? y : QDate::currentDate().year();
 }
 
 } // namespace AktarimEkranlari

@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
+#include "modules/imports/screens/AktarimKomutlari.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -15,9 +16,7 @@
 #include <QVBoxLayout>
 
 namespace {
-fb::Database& Veritabani() {
-    return *Kitaplik::Oturum().FirmaVeritabani;
-}
+using AktarimEkranlari::Veritabani;
 } // namespace
 
 TAktarimEslestirme::TAktarimEslestirme(QWidget* Parent) : QDialog(Parent) {

@@ -3,6 +3,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "modules/imports/AktarimOrtak.h"
+#include "modules/imports/screens/AktarimKomutlari.h"
 #include "modules/imports/screens/CalismaSayfasiGorunumu.h"
 
 #include <QComboBox>
@@ -37,9 +38,7 @@ public:
     }
 };
 
-fb::Database& Veritabani() {
-    return *Kitaplik::Oturum().FirmaVeritabani;
-}
+using AktarimEkranlari::Veritabani;
 
 } // namespace
 

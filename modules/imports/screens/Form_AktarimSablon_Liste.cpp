@@ -2,6 +2,7 @@
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
+#include "modules/imports/screens/AktarimKomutlari.h"
 #include "modules/imports/screens/Form_AktarimSablon_Detay.h"
 #include "ui/framework/KodGirisi.h"
 
@@ -16,9 +17,7 @@
 #include <QVBoxLayout>
 
 namespace {
-fb::Database& Veritabani() {
-    return *Kitaplik::Oturum().FirmaVeritabani;
-}
+using AktarimEkranlari::Veritabani;
 } // namespace
 
 TGenel_AktarimSablon_Liste::TGenel_AktarimSablon_Liste(QWidget* Parent) : QDialog(Parent) {

@@ -8,6 +8,7 @@
 #include "import/DosyadanAktarim.h"
 #include "import/XlsxOkuyucu.h"
 #include "modules/common/DovizKurlari.h"
+#include "modules/common/HucreDegeri.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/imports/screens/AktarimKomutlari.h"
@@ -53,9 +54,7 @@ namespace {
 
 const QString kEkranAdi = QStringLiteral("TBanka_ExcelAktar");
 
-fb::Database& Veritabani() {
-    return *Kitaplik::Oturum().FirmaVeritabani;
-}
+using AktarimEkranlari::Veritabani;
 
 void Uyar(const QString& Metin) {
     Kitaplik::Bildir(Metin, QStringLiteral("DİKKAT !"));
@@ -669,7 +668,7 @@ void TBanka_ExcelAktar::SatiriYaz(int r) {
         return QString();
     };
     // An amount of 0 is an empty cell (shown so too), so that typing into it starts afresh.
-    const auto para = [](Currency c) { return c == Currency() ? Variant::null() : Variant(c); };
+    using HucreDegeri::Para;
     const auto benzer = [&s](int Deger) { return s.Benzer ? Variant(Deger) : Variant::null(); };
     // In the order of the columns; No., Vade, Kabiyo No. and Belge Kimlik stay empty.
     const Variant d[] = {Variant::null(),
@@ -678,14 +677,14 @@ void TBanka_ExcelAktar::SatiriYaz(int r) {
                          Variant(ad(s.HesapKodu)),
                          Variant(s.IslemKodu),
                          Variant(s.Aciklama),
-                         para(s.Giren),
-                         para(s.Cikan),
+                         Para(s.Giren),
+                         Para(s.Cikan),
                          Variant(s.DekontNo),
                          Variant(s.GercekAciklama),
                          Variant(s.Kur),
                          Variant::null(),
                          Variant::null(),
-                         para(s.DovizDegeri),
+                         Para(s.DovizDegeri),
                          Variant(s.Benzer ? QStringLiteral("VAR") : QString()),
                          benzer(s.BenzerKayitID),
                          benzer(s.BenzerFisNo),

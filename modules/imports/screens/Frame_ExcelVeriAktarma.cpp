@@ -11,6 +11,7 @@
 #include "platform/firebird/Database.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
@@ -46,14 +47,8 @@ const QString kBosKart =
     QStringLiteral("Önce Hazırla düğmesine basarak ekrana verilerin gelmesini sağlayınız.");
 const QString kBosDosya = QStringLiteral("Önce dosya yükleme işlemi yapınız.");
 
-fb::Database& Veritabani() {
-    return *Kitaplik::Oturum().FirmaVeritabani;
-}
-
-int CalismaYili() {
-    const int y = Kitaplik::Oturum().FirmaYili.CalismaYili;
-    return y > 0 ? y : QDate::currentDate().year();
-}
+using AktarimEkranlari::CalismaYili;
+using AktarimEkranlari::Veritabani;
 
 QString TurAdi(AktarimOrtak::TAlanTuru Tur) {
     switch (Tur) {
@@ -135,6 +130,21 @@ Variant TarihDegeri(TDateTime t) {
     return AktarimOrtak::TarihDolu(t) ? Variant(t) : Variant();
 }
 
+using MurvaExpress::fbGenis;
+using MurvaExpress::fbYanina;
+using MurvaExpress::fdYok;
+using MurvaExpress::TFiltreSatiri;
+using E = TExcelVeriAktarma;
+
+// The rows of one group (all of the first row's) on a form of the screen's own, their editors made
+// on Sahip.
+template <class F, size_t N>
+void FormaKur(QWidget* Sahip, QFormLayout* Form, F& Ekran, const TFiltreSatiri<F> (&Satirlar)[N]) {
+    MurvaExpress::TFiltreBandi bant(Sahip, Form);
+    bant.GrupFormu(QString::fromUtf16(Satirlar[0].Grup), Form);
+    bant.Kur(std::span<const TFiltreSatiri<F>>(Satirlar), &Ekran);
+}
+
 } // namespace
 
 TExcelVeriAktarma::TExcelVeriAktarma() {
@@ -172,18 +182,27 @@ TExcelVeriAktarma::TExcelVeriAktarma() {
         s.Sayfa->setObjectName(QStringLiteral("TabCari"));
         auto* secenek = s.Sayfa->findChild<QGroupBox*>(QStringLiteral("Secenekler"));
         auto* f = static_cast<QFormLayout*>(secenek->layout());
-        aCariKoduOtomatik = new QCheckBox(QStringLiteral("Cari Kodu Otomatik"), secenek);
-        aCariKoduOtomatik->setObjectName(QStringLiteral("aCariKoduOtomatik"));
-        aBaslangicCari = new QLineEdit(secenek);
-        aBaslangicCari->setObjectName(QStringLiteral("aBaslangicCari"));
-        aMevcutCariGuncelle = new QCheckBox(QStringLiteral("Mevcut Carileri Güncelle"), secenek);
-        aMevcutCariGuncelle->setObjectName(QStringLiteral("aMevcutCariGuncelle"));
-        aMevcutCariGuncelle->setToolTip(QStringLiteral(
-            "DİKKAT ! : Sadece ekranda görünen sütunlara ait bilgiler güncellenir. Alan değerleri boş "
-            "olan sütunları açık bırakırsanız bu boş değerler mevcut cari hesaplara yazılacaktır."));
-        f->addRow(aCariKoduOtomatik);
-        f->addRow(QStringLiteral("Başlangıç No"), aBaslangicCari);
-        f->addRow(aMevcutCariGuncelle);
+        static constexpr TFiltreSatiri<E> kSecenekler[] = {
+            {.Uye = &E::aCariKoduOtomatik,
+             .Grup = u"Seçenekler",
+             .Baslik = u"Cari Kodu Otomatik",
+             .Ad = "aCariKoduOtomatik",
+             .Degisince = fdYok},
+            {.Uye = &E::aBaslangicCari,
+             .Grup = u"Seçenekler",
+             .Baslik = u"Başlangıç No",
+             .Ad = "aBaslangicCari",
+             .Degisince = fdYok},
+            {.Uye = &E::aMevcutCariGuncelle,
+             .Grup = u"Seçenekler",
+             .Baslik = u"Mevcut Carileri Güncelle",
+             .Ad = "aMevcutCariGuncelle",
+             .Degisince = fdYok,
+             .Ipucu =
+                 u"DİKKAT ! : Sadece ekranda görünen sütunlara ait bilgiler güncellenir. Alan değerleri boş "
+                 u"olan sütunları açık bırakırsanız bu boş değerler mevcut cari hesaplara yazılacaktır."},
+        };
+        FormaKur(secenek, f, *this, kSecenekler);
         const auto goster = [this, f] { f->setRowVisible(aBaslangicCari, aCariKoduOtomatik->isChecked()); };
         connect(aCariKoduOtomatik, &QCheckBox::toggled, this, goster);
         goster();
@@ -205,36 +224,55 @@ TExcelVeriAktarma::TExcelVeriAktarma() {
         s.Sayfa->setObjectName(QStringLiteral("TabStok"));
         auto* secenek = s.Sayfa->findChild<QGroupBox*>(QStringLiteral("Secenekler"));
         auto* f = static_cast<QFormLayout*>(secenek->layout());
-        aStokKoduOtomatik = new QCheckBox(QStringLiteral("Otomatik Oluştur"), secenek);
-        aStokKoduOtomatik->setObjectName(QStringLiteral("aStokKoduOtomatik"));
-        aBaslangic = new QLineEdit(secenek);
-        aBaslangic->setObjectName(QStringLiteral("aBaslangic"));
-        aMevcutStokGuncelle = new QCheckBox(QStringLiteral("Mevcut Stokları Güncelle"), secenek);
-        aMevcutStokGuncelle->setObjectName(QStringLiteral("aMevcutStokGuncelle"));
-        aMevcutStokGuncelle->setToolTip(QStringLiteral(
-            "DİKKAT ! : Sadece ekranda görünen sütunlara ait bilgiler güncellenir. Alan değerleri boş "
-            "olan sütunları açık bırakırsanız bu boş değerler mevcut stoklara yazılacaktır."));
-        const auto oran = [&](const char* Ad) {
-            auto* k = new QDoubleSpinBox(secenek);
-            k->setObjectName(QString::fromLatin1(Ad));
+        static constexpr auto oran = [](QDoubleSpinBox* k) {
             k->setRange(0, 100);
             k->setDecimals(2);
-            return k;
         };
-        aAlisKDVOrani = oran("aAlisKDVOrani");
-        aSatisKDVOrani = oran("aSatisKDVOrani");
-        aBirim = new QComboBox(secenek);
-        aBirim->setObjectName(QStringLiteral("aBirim"));
-        aBirim->setEditable(true);
-        aBirim->addItems(StokKartAktarimi::Birimler());
-        aBirim->lineEdit()->setMaxLength(13);
-        aBirim->setToolTip(QStringLiteral("Aradığınız Değer Listede Yoksa Direk Kutucuğa Yazınız..."));
-        f->addRow(aStokKoduOtomatik);
-        f->addRow(QStringLiteral("Başlangıç Kodu"), aBaslangic);
-        f->addRow(aMevcutStokGuncelle);
-        f->addRow(QStringLiteral("Alış KDV Oranı"), aAlisKDVOrani);
-        f->addRow(QStringLiteral("Satış KDV Oranı"), aSatisKDVOrani);
-        f->addRow(QStringLiteral("Birim"), aBirim);
+        static constexpr TFiltreSatiri<E> kSecenekler[] = {
+            {.Uye = &E::aStokKoduOtomatik,
+             .Grup = u"Seçenekler",
+             .Baslik = u"Otomatik Oluştur",
+             .Ad = "aStokKoduOtomatik",
+             .Degisince = fdYok},
+            {.Uye = &E::aBaslangic,
+             .Grup = u"Seçenekler",
+             .Baslik = u"Başlangıç Kodu",
+             .Ad = "aBaslangic",
+             .Degisince = fdYok},
+            {.Uye = &E::aMevcutStokGuncelle,
+             .Grup = u"Seçenekler",
+             .Baslik = u"Mevcut Stokları Güncelle",
+             .Ad = "aMevcutStokGuncelle",
+             .Degisince = fdYok,
+             .Ipucu =
+                 u"DİKKAT ! : Sadece ekranda görünen sütunlara ait bilgiler güncellenir. Alan değerleri boş "
+                 u"olan sütunları açık bırakırsanız bu boş değerler mevcut stoklara yazılacaktır."},
+            {.Uye = &E::aAlisKDVOrani,
+             .Grup = u"Seçenekler",
+             .Baslik = u"Alış KDV Oranı",
+             .Ad = "aAlisKDVOrani",
+             .Degisince = fdYok,
+             .Hazirla = [](E& e) { oran(e.aAlisKDVOrani); }},
+            {.Uye = &E::aSatisKDVOrani,
+             .Grup = u"Seçenekler",
+             .Baslik = u"Satış KDV Oranı",
+             .Ad = "aSatisKDVOrani",
+             .Degisince = fdYok,
+             .Hazirla = [](E& e) { oran(e.aSatisKDVOrani); }},
+            {.Uye = &E::aBirim,
+             .Grup = u"Seçenekler",
+             .Baslik = u"Birim",
+             .Ad = "aBirim",
+             .Degisince = fdYok,
+             .Hazirla =
+                 [](E& e) {
+                     e.aBirim->setEditable(true);
+                     e.aBirim->addItems(StokKartAktarimi::Birimler());
+                     e.aBirim->lineEdit()->setMaxLength(13);
+                 },
+             .Ipucu = u"Aradığınız Değer Listede Yoksa Direk Kutucuğa Yazınız..."},
+        };
+        FormaKur(secenek, f, *this, kSecenekler);
         const auto goster = [this, f] { f->setRowVisible(aBaslangic, aStokKoduOtomatik->isChecked()); };
         connect(aStokKoduOtomatik, &QCheckBox::toggled, this, goster);
         goster();
@@ -289,29 +327,50 @@ TExcelVeriAktarma::TExcelVeriAktarma() {
         s.Sayfa->setObjectName(QStringLiteral("tabCekveSenet"));
         auto* secenek = s.Sayfa->findChild<QGroupBox*>(QStringLiteral("Secenekler"));
         auto* f = static_cast<QFormLayout*>(secenek->layout());
-        aKambiyoTipi = new QComboBox(secenek);
-        aKambiyoTipi->setObjectName(QStringLiteral("aKambiyoTipi"));
-        aKambiyoTipi->addItems(CekSenetAktarimi::KambiyoTipleri());
-        aAcilisTarihi = new MurvaExpress::TvxDateEdit(secenek);
-        aAcilisTarihi->setObjectName(QStringLiteral("aAcilisTarihi"));
-        f->addRow(QStringLiteral("Kambiyo Tipi"), aKambiyoTipi);
-        f->addRow(QStringLiteral("Açılış Tarihi"), aAcilisTarihi);
+        static constexpr TFiltreSatiri<E> kSecenekler[] = {
+            {.Uye = &E::aKambiyoTipi,
+             .Grup = u"Seçenekler",
+             .Baslik = u"Kambiyo Tipi",
+             .Ad = "aKambiyoTipi",
+             .Degisince = fdYok,
+             .Hazirla = [](E& e) { e.aKambiyoTipi->addItems(CekSenetAktarimi::KambiyoTipleri()); }},
+            {.Uye = &E::aAcilisTarihi,
+             .Grup = u"Seçenekler",
+             .Baslik = u"Açılış Tarihi",
+             .Ad = "aAcilisTarihi",
+             .Degisince = fdYok},
+        };
+        FormaKur(secenek, f, *this, kSecenekler);
         auto* doviz = new QGroupBox(QStringLiteral("Döviz Seçenekleri"), s.Sayfa);
-        auto* df = new QFormLayout(doviz);
-        aOrjinalDoviz = new QComboBox(doviz);
-        aOrjinalDoviz->setObjectName(QStringLiteral("aOrjinalDoviz"));
-        aOrjinalDoviz->addItems({QStringLiteral("Yerel Para"), QStringLiteral("Döviz")});
-        aDovizCinsi = new QComboBox(doviz);
-        aDovizCinsi->setObjectName(QStringLiteral("aDovizCinsi"));
-        for (int i = 0; i < DovizCinsiAdedi; ++i)
-            aDovizCinsi->addItem(DovizKoduMetni(i), i);
-        aDovizKuru = new QDoubleSpinBox(doviz);
-        aDovizKuru->setObjectName(QStringLiteral("aDovizKuru"));
-        aDovizKuru->setDecimals(8);
-        aDovizKuru->setRange(0, 1e9);
-        df->addRow(QStringLiteral("Orjinal Belge"), aOrjinalDoviz);
-        df->addRow(QStringLiteral("Döviz Cinsi"), aDovizCinsi);
-        df->addRow(QStringLiteral("Döviz Kuru"), aDovizKuru);
+        static constexpr TFiltreSatiri<E> kDoviz[] = {
+            {.Uye = &E::aOrjinalDoviz,
+             .Grup = u"Döviz Seçenekleri",
+             .Baslik = u"Orjinal Belge",
+             .Ad = "aOrjinalDoviz",
+             .Secenekler = u"Yerel Para;Döviz",
+             .Degisince = fdYok},
+            {.Uye = &E::aDovizCinsi,
+             .Grup = u"Döviz Seçenekleri",
+             .Baslik = u"Döviz Cinsi",
+             .Ad = "aDovizCinsi",
+             .Degisince = fdYok,
+             .Hazirla =
+                 [](E& e) {
+                     for (int i = 0; i < DovizCinsiAdedi; ++i)
+                         e.aDovizCinsi->addItem(DovizKoduMetni(i), i);
+                 }},
+            {.Uye = &E::aDovizKuru,
+             .Grup = u"Döviz Seçenekleri",
+             .Baslik = u"Döviz Kuru",
+             .Ad = "aDovizKuru",
+             .Degisince = fdYok,
+             .Hazirla =
+                 [](E& e) {
+                     e.aDovizKuru->setDecimals(8);
+                     e.aDovizKuru->setRange(0, 1e9);
+                 }},
+        };
+        FormaKur(doviz, new QFormLayout(doviz), *this, kDoviz);
         static_cast<QHBoxLayout*>(s.Sayfa->layout()->itemAt(0)->layout())->addWidget(doviz, 1);
         connect(aDovizCinsi, &QComboBox::currentIndexChanged, this, [this] { DovizCinsiDegisti(); });
         GridiKur(s, QStringLiteral("S.No."), false,
@@ -332,14 +391,23 @@ TExcelVeriAktarma::TExcelVeriAktarma() {
         auto* secenek = s.Sayfa->findChild<QGroupBox*>(QStringLiteral("Secenekler"));
         secenek->show();
         static_cast<QHBoxLayout*>(s.Sayfa->layout()->itemAt(0)->layout())->addWidget(secenek, 1);
-        auto* f = static_cast<QFormLayout*>(secenek->layout());
-        aBelgeTuru = new QComboBox(secenek);
-        aBelgeTuru->setObjectName(QStringLiteral("aBelgeTuru"));
-        aBelgeTuru->addItem(BelgeAktarimi::BelgeTuruMetni, BelgeAktarimi::ikAlinanSiparis);
-        aHesapKoduVergiTCNo = new QCheckBox(QStringLiteral("Hesap Kodu Vergi TC No"), secenek);
-        aHesapKoduVergiTCNo->setObjectName(QStringLiteral("aHesapKoduVergiTCNo"));
-        f->addRow(QStringLiteral("Belge Türü"), aBelgeTuru);
-        f->addRow(aHesapKoduVergiTCNo);
+        static constexpr TFiltreSatiri<E> kSecenekler[] = {
+            {.Uye = &E::aBelgeTuru,
+             .Grup = u"Seçenekler",
+             .Baslik = u"Belge Türü",
+             .Ad = "aBelgeTuru",
+             .Degisince = fdYok,
+             .Hazirla =
+                 [](E& e) {
+                     e.aBelgeTuru->addItem(BelgeAktarimi::BelgeTuruMetni, BelgeAktarimi::ikAlinanSiparis);
+                 }},
+            {.Uye = &E::aHesapKoduVergiTCNo,
+             .Grup = u"Seçenekler",
+             .Baslik = u"Hesap Kodu Vergi TC No",
+             .Ad = "aHesapKoduVergiTCNo",
+             .Degisince = fdYok},
+        };
+        FormaKur(secenek, static_cast<QFormLayout*>(secenek->layout()), *this, kSecenekler);
         QStringList basliklar;
         for (const char16_t* b : {u"TARİH",
                                   u"BELGE NO",
@@ -421,27 +489,38 @@ TExcelVeriAktarma::TSayfa& TExcelVeriAktarma::SayfaEkle(int Deger, int IslemTuru
     auto* lay = new QVBoxLayout(s->Sayfa);
     auto* ust = new QHBoxLayout;
     auto* grup = new QGroupBox(QStringLiteral("Şablon ve Dosya Seçiniz"), s->Sayfa);
-    auto* f = new QFormLayout(grup);
-    s->aSablonKodu = new KodGirisi::TvxKodEdit(grup);
-    s->aSablonKodu->setObjectName(QStringLiteral("aSablonKodu"));
-    s->aSablonKodu->KarakterTipi = MurvaExpress::ktBuyuk;
-    s->aSablonAdi = new TcxLabel(grup);
-    s->aSablonAdi->setObjectName(QStringLiteral("aSablonAdi"));
-    auto* sablon = new QHBoxLayout;
-    sablon->addWidget(s->aSablonKodu);
-    sablon->addWidget(s->aSablonAdi, 1);
-    f->addRow(QStringLiteral("Şablon"), sablon);
-    s->aDosyaAdi = new TcxButtonEdit(grup);
-    s->aDosyaAdi->setObjectName(QStringLiteral("aDosyaAdi"));
-    f->addRow(Deger == stHesapPlani ? QStringLiteral("Dosya Adı") : QStringLiteral("Dosya"), s->aDosyaAdi);
+    const TFiltreSatiri<TSayfa> kaynak[] = {
+        {.Uye = &TSayfa::aSablonKodu,
+         .Grup = u"Kaynak",
+         .Baslik = u"Şablon",
+         .Ad = "aSablonKodu",
+         .Degisince = fdYok,
+         .Hazirla = [](TSayfa& p) { p.aSablonKodu->KarakterTipi = MurvaExpress::ktBuyuk; }},
+        {.Uye = &TSayfa::aSablonAdi,
+         .Grup = u"Kaynak",
+         .Ad = "aSablonAdi",
+         .Bayraklar = fbYanina | fbGenis,
+         .Degisince = fdYok},
+        {.Uye = &TSayfa::aDosyaAdi,
+         .Grup = u"Kaynak",
+         .Baslik = Deger == stHesapPlani ? u"Dosya Adı" : u"Dosya",
+         .Ad = "aDosyaAdi",
+         .Degisince = fdYok},
+    };
+    FormaKur(grup, new QFormLayout(grup), *s, kaynak);
     ust->addWidget(grup, 2);
     auto* secenek = new QGroupBox(QStringLiteral("Seçenekler"), s->Sayfa);
     secenek->setObjectName(QStringLiteral("Secenekler"));
     auto* sf = new QFormLayout(secenek);
     if (BaslikKutusu) {
-        s->aIlkSatirBaslik = new QCheckBox(QStringLiteral("İlk Satır Başlık"), secenek);
-        s->aIlkSatirBaslik->setObjectName(QStringLiteral("aIlkSatirBaslik"));
-        sf->addRow(s->aIlkSatirBaslik);
+        static constexpr TFiltreSatiri<TSayfa> kBaslik[] = {
+            {.Uye = &TSayfa::aIlkSatirBaslik,
+             .Grup = u"Seçenekler",
+             .Baslik = u"İlk Satır Başlık",
+             .Ad = "aIlkSatirBaslik",
+             .Degisince = fdYok},
+        };
+        FormaKur(secenek, sf, *s, kBaslik);
         ust->addWidget(secenek, 1);
     } else {
         secenek->hide();

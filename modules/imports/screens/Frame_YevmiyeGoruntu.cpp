@@ -5,6 +5,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/imports/AktarimOrtak.h"
+#include "modules/imports/screens/AktarimKomutlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/ListeSutunlari.h"
@@ -26,10 +27,7 @@ using MurvaExpress::TListeSutunu;
 
 namespace {
 
-int CalismaYili() {
-    const int y = Kitaplik::Oturum().FirmaYili.CalismaYili;
-    return y > 0 ? y : QDate::currentDate().year();
-}
+using AktarimEkranlari::CalismaYili;
 
 void TurMetni(TcxGridColumn* c) {
     c->OnGetDisplayText = [](TcxGridColumn*, int, QString& t) {

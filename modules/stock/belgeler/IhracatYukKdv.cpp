@@ -2,6 +2,8 @@
 
 #include "core/lib/DonusumlerAdres.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
+#include "modules/stock/belgeler/KartSatirlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -22,24 +24,6 @@ namespace {
 
 using AlanOkuma::KirpikMetin;
 using AlanOkuma::Para;
-
-// One row of a card by its code; empty texts when there is none.
-QStringList KartOku(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, const QString& Kod,
-                    int Sutun) {
-    QStringList r;
-    for (int i = 0; i < Sutun; ++i)
-        r << QString();
-    if (Kod.isEmpty()) return r;
-    fb::Statement q(&Db, &Tr);
-    q.SetSQL(Sql);
-    q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
-    q.ExecQuery();
-    if (!q.Eof())
-        for (int i = 0; i < Sutun; ++i)
-            r[i] = KirpikMetin(q.Fields(i));
-    q.Close();
-    return r;
-}
 
 QString MiktarMetni(Currency Miktar) {
     return QString::number(Miktar.toDouble(), 'f', 4).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
@@ -64,9 +48,8 @@ QStringList Basliklar() {
 }
 
 std::vector<TYukKdvSatiri> YukKdvListesi(fb::Database& Db, const QString& DosyaNo) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TOkuma okuma(Db);
+    fb::Transaction& tr = okuma.Tr;
     QString islemTuru;
     {
         fb::Statement q(&Db, &tr);
@@ -79,6 +62,11 @@ std::vector<TYukKdvSatiri> YukKdvListesi(fb::Database& Db, const QString& DosyaN
     }
     std::vector<TYukKdvSatiri> r;
     QHash<int, size_t> belgeler;
+    // A line's card by its code; empty texts for an empty code or where there is none.
+    StokBelgeKartlari::TKartSatirlari kartlar(Db, tr);
+    const auto kart = [&kartlar](const QString& Tablo, const QString& Sql, const QString& Kod) {
+        return Kod.isEmpty() ? QStringList{QString(), QString()} : kartlar.Oku(Tablo, Sql, Kod, 2);
+    };
     fb::Statement q(&Db, &tr);
     q.SetSQL(
         QStringLiteral("SELECT ISLEM_ID, ISLEM_KODU, ISLEM_KODU2, TARIH, BELGE_NO, GIREN_MIKTAR, KDV_TUTAR, "
@@ -90,18 +78,20 @@ std::vector<TYukKdvSatiri> YukKdvListesi(fb::Database& Db, const QString& DosyaN
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
         const int id = q.Fields(0)->AsInteger();
         const int kod = q.Fields(1)->AsInteger();
-        const Currency miktar = Currency::fromDouble(q.Fields(5)->IsNull() ? 0 : q.Fields(5)->AsDouble());
+        const Currency miktar = Currency::fromDouble(AlanOkuma::Ondalik(q.Fields(5)));
         const Currency kdv = Para(q.Fields(6));
         // Each line's own look-ups: one not found leaves its values empty.
         const QStringList cari =
-            KartOku(Db, tr, QStringLiteral("SELECT UNVANI, VERGI_NO_TCNO FROM CARI WHERE KODU = :KOD"),
-                    KirpikMetin(q.Fields(7)), 2);
+            kart(QStringLiteral("CARI"),
+                 QStringLiteral("SELECT UNVANI, VERGI_NO_TCNO FROM CARI WHERE KODU = :KOD"),
+                 KirpikMetin(q.Fields(7)));
         const QStringList mal =
-            kod == 11
-                ? KartOku(Db, tr, QStringLiteral("SELECT STOK_ADI, BIRIM FROM STOK WHERE STOK_KODU = :KOD"),
-                          KirpikMetin(q.Fields(8)), 2)
-                : KartOku(Db, tr, QStringLiteral("SELECT ADI, BIRIM FROM GIDER WHERE KOD = :KOD"),
-                          KirpikMetin(q.Fields(9)), 2);
+            kod == 11 ? kart(QStringLiteral("STOK"),
+                             QStringLiteral("SELECT STOK_ADI, BIRIM FROM STOK WHERE STOK_KODU = :KOD"),
+                             KirpikMetin(q.Fields(8)))
+                      : kart(QStringLiteral("GIDER"),
+                             QStringLiteral("SELECT ADI, BIRIM FROM GIDER WHERE KOD = :KOD"),
+                             KirpikMetin(q.Fields(9)));
         const auto var = belgeler.constFind(id);
         if (var != belgeler.constEnd()) {
             TYukKdvSatiri& s = r[*var];
@@ -114,8 +104,8 @@ std::vector<TYukKdvSatiri> YukKdvListesi(fb::Database& Db, const QString& DosyaN
         TYukKdvSatiri s;
         s.IslemID = id;
         s.IslemKodu = kod;
-        s.IslemKodu2 = q.Fields(2)->IsNull() ? 0 : q.Fields(2)->AsInteger();
-        s.Tarih = q.Fields(3)->IsNull() ? TDateTime() : TDateTime(std::floor(q.Fields(3)->AsDate().value));
+        s.IslemKodu2 = AlanOkuma::Tamsayi(q.Fields(2));
+        s.Tarih = AlanOkuma::Gun(q.Fields(3));
         Donusumler::TBelgeNo no;
         Donusumler::BelgeNoAyristir(KirpikMetin(q.Fields(4)), no);
         s.FtSeri = no.Seri.left(5);
@@ -144,7 +134,6 @@ std::vector<TYukKdvSatiri> YukKdvListesi(fb::Database& Db, const QString& DosyaN
         r.push_back(s);
     }
     q.Close();
-    tr.Commit();
     return r;
 }
 

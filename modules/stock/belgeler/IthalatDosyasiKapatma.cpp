@@ -2,10 +2,13 @@
 
 #include "core/schema/SayacServisi.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/IlkSatir.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
 #include "modules/ledger/HesapKodlari.h"
 #include "modules/ledger/HesapKoduSablonlari.h"
+#include "modules/stock/belgeler/KartSatirlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/SqlValue.h"
@@ -78,38 +81,7 @@ std::vector<TDosyaHareketi> HareketleriOku(fb::Database& Db, fb::Transaction& Tr
     return r;
 }
 
-// One card's row by its code (empty values when there is none), read once per code with a
-// statement per table prepared once.
-class TKartlar {
-public:
-    TKartlar(fb::Database& Db, fb::Transaction& Tr) : fDb(Db), fTr(Tr) {}
-    QStringList Oku(const QString& Tablo, const QString& Sql, const QString& Kod, int Sutun) {
-        const QString anahtar = Tablo + u'\x1f' + Kod;
-        if (const auto i = fOnbellek.constFind(anahtar); i != fOnbellek.constEnd()) return *i;
-        QStringList r;
-        for (int k = 0; k < Sutun; ++k)
-            r << QString();
-        std::unique_ptr<fb::Statement>& q = fKomutlar[Tablo];
-        if (!q) {
-            q = std::make_unique<fb::Statement>(&fDb, &fTr);
-            q->SetSQL(Sql);
-        }
-        q->ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
-        q->ExecQuery();
-        if (!q->Eof())
-            for (int k = 0; k < Sutun; ++k)
-                r[k] = KirpikMetin(q->Fields(k));
-        q->Close();
-        fOnbellek.insert(anahtar, r);
-        return r;
-    }
-
-private:
-    fb::Database& fDb;
-    fb::Transaction& fTr;
-    QHash<QString, QStringList> fOnbellek;
-    std::map<QString, std::unique_ptr<fb::Statement>> fKomutlar;
-};
+using TKartlar = StokBelgeKartlari::TKartSatirlari;
 
 struct TKodlar {
     QString Borc, Alacak, TcKimlik;
@@ -175,7 +147,7 @@ TDosya DosyaKilitle(fb::Database& Db, fb::Transaction& Tr, const QString& DosyaN
     if (!q.Eof()) {
         d.ID = q.Fields(0)->AsInteger();
         d.Durum = KirpikMetin(q.Fields(1));
-        d.KapamaID = q.Fields(2)->IsNull() ? 0 : q.Fields(2)->AsInteger();
+        d.KapamaID = Tamsayi(q.Fields(2));
     }
     q.Close();
     return d;
@@ -183,28 +155,19 @@ TDosya DosyaKilitle(fb::Database& Db, fb::Transaction& Tr, const QString& DosyaN
 
 // The file's state as committed.
 bool DosyaKapaliMi(fb::Database& Db, const QString& DosyaNo) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT DURUM FROM ITHALAT_IHRACAT WHERE DOSYA_NO = :NO AND TIP = 0"));
-    q.ParamByName(QStringLiteral("NO"))->SetAsString(DosyaNo);
-    q.ExecQuery();
-    const bool kapali = q.Eof() || KirpikMetin(q.Fields(0)) == QLatin1String("F");
-    q.Close();
-    tr.Commit();
+    bool kapali = true;
+    OrtakIslemler::IlkSatiriOku(
+        Db, QStringLiteral("SELECT DURUM FROM ITHALAT_IHRACAT WHERE DOSYA_NO = :NO AND TIP = 0"),
+        [&](fb::Statement& q) { q.ParamByName(QStringLiteral("NO"))->SetAsString(DosyaNo); },
+        [&](fb::Statement& q) { kapali = KirpikMetin(q.Fields(0)) == QLatin1String("F"); });
     return kapali;
 }
 
 } // namespace
 
 std::vector<TDosyaHareketi> DosyaHareketleri(fb::Database& Db, const QString& DosyaNo) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    std::vector<TDosyaHareketi> r = HareketleriOku(Db, tr, DosyaNo);
-    tr.Commit();
-    return r;
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    return HareketleriOku(Db, o.Tr, DosyaNo);
 }
 
 void MaliyetleriDagit(const std::vector<TDosyaHareketi>& Masraflar, std::vector<TAnaUrun>& AnaUrunler,

@@ -102,7 +102,7 @@ QHash<QString, TKitapVeFiyat> KitapVeFiyatlar(fb::Database& Db, TDateTime Tarih,
         [&](fb::Statement& q) {
             const QString kod = Metin(q.Fields(0));
             if (son) {
-                const int id = q.Fields(3)->IsNull() ? 0 : q.Fields(3)->AsInteger();
+                const int id = AlanOkuma::Tamsayi(q.Fields(3));
                 const auto o = satir.constFind(kod);
                 if (o != satir.constEnd() && *o >= id) return;
                 satir.insert(kod, id);
@@ -182,7 +182,7 @@ std::vector<TSayimSatiri> SayimListesiHazirla(fb::Database& Db, const TSayimSece
             s.ID = q.Fields(0)->AsInteger();
             s.StokKodu = Metin(q.Fields(1));
             s.StokAdi = Metin(q.Fields(2));
-            s.StokTuru = q.Fields(3)->IsNull() ? 0 : q.Fields(3)->AsInteger();
+            s.StokTuru = AlanOkuma::Tamsayi(q.Fields(3));
             s.Birim = Metin(q.Fields(4));
             s.Barkod = Metin(q.Fields(5));
             const TKitapVeFiyat k = kitap.value(s.StokKodu);

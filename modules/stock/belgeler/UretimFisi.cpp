@@ -6,6 +6,7 @@
 #include "core/schema/OrtakIslemler.h"
 #include "modules/common/AlanOkuma.h"
 #include "modules/common/DovizKurlari.h"
+#include "modules/common/IlkSatir.h"
 #include "modules/common/OzelKodAlanlari.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/SonFiyatlar.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 
 namespace UretimFisi {
@@ -37,41 +39,12 @@ Currency Para(double x) {
     return TutarYuvarlaCurrency(Extended(x));
 }
 using AlanOkuma::KirpikMetin;
-using AlanOkuma::Ondalik;
+using AlanOkuma::Tamsayi;
 
-// What the slip reads of a stock card.
-struct TKart {
-    QString Kodu, Adi, Birim, Barkod;
-    bool KdvDahil = false;
-    double AlisKdv = 0, SatisKdv = 0;
-    int DovizCinsi = 0;
-};
+using TKart = UretimPlanlama::TStokKarti;
 std::optional<TKart> KartOku(fb::Database& Db, const QString& Kod) {
     if (Kod.trimmed().isEmpty()) return std::nullopt;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(
-        QStringLiteral("SELECT STOK_KODU, STOK_ADI, BIRIM, BARKOD, KDV_DAHIL, ALISKDVORAN, SATISKDVORAN, "
-                       "DOVIZ_CINSI FROM STOK WHERE STOK_KODU = :KOD"));
-    q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod.trimmed());
-    q.ExecQuery();
-    std::optional<TKart> k;
-    if (!q.Eof()) {
-        k.emplace();
-        k->Kodu = KirpikMetin(q.Fields(0));
-        k->Adi = KirpikMetin(q.Fields(1));
-        k->Birim = KirpikMetin(q.Fields(2));
-        k->Barkod = KirpikMetin(q.Fields(3));
-        k->KdvDahil = KirpikMetin(q.Fields(4)) == QLatin1String("T");
-        k->AlisKdv = Ondalik(q.Fields(5));
-        k->SatisKdv = Ondalik(q.Fields(6));
-        k->DovizCinsi = q.Fields(7)->IsNull() ? 0 : q.Fields(7)->AsInteger();
-    }
-    q.Close();
-    tr.Commit();
-    return k;
+    return UretimPlanlama::StokKartiOku(Db, Kod.trimmed());
 }
 
 void KartBilgileri(TUretimSatiri& s, const TKart& k) {
@@ -96,20 +69,19 @@ TTutarlar Girilen(const TUretimSatiri& s) {
     return t;
 }
 
+// The money amounts of a line, in the order the header's total columns follow.
+constexpr Currency TTutarlar::*kTutarlar[] = {
+    &TTutarlar::Toplam,      &TTutarlar::Indirim,      &TTutarlar::AraToplam,
+    &TTutarlar::Otv,         &TTutarlar::Stopaj,       &TTutarlar::Kdv,
+    &TTutarlar::KdvTevkifat, &TTutarlar::OzelIletisim, &TTutarlar::GenelToplam};
+constexpr size_t kTutarSayisi = std::size(kTutarlar);
+
 // Every amount of t converted by f and rounded to two places; the grand total too unless told.
 template <class F> TTutarlar Cevir(const TTutarlar& t, F f) {
     TTutarlar r;
     r.BirimFiyat = f(t.BirimFiyat);
-    const auto p = [&f](Currency c) { return Para(f(c.toDouble())); };
-    r.Toplam = p(t.Toplam);
-    r.Indirim = p(t.Indirim);
-    r.AraToplam = p(t.AraToplam);
-    r.Otv = p(t.Otv);
-    r.Stopaj = p(t.Stopaj);
-    r.Kdv = p(t.Kdv);
-    r.KdvTevkifat = p(t.KdvTevkifat);
-    r.OzelIletisim = p(t.OzelIletisim);
-    r.GenelToplam = p(t.GenelToplam);
+    for (Currency TTutarlar::*a : kTutarlar)
+        r.*a = Para(f((t.*a).toDouble()));
     return r;
 }
 
@@ -118,15 +90,8 @@ Currency GenelToplamHesabi(const TTutarlar& t) {
 }
 
 void Ekle(TTutarlar& Toplam, const TTutarlar& t) {
-    Toplam.Toplam += t.Toplam;
-    Toplam.Indirim += t.Indirim;
-    Toplam.AraToplam += t.AraToplam;
-    Toplam.Otv += t.Otv;
-    Toplam.Stopaj += t.Stopaj;
-    Toplam.Kdv += t.Kdv;
-    Toplam.KdvTevkifat += t.KdvTevkifat;
-    Toplam.OzelIletisim += t.OzelIletisim;
-    Toplam.GenelToplam += t.GenelToplam;
+    for (Currency TTutarlar::*a : kTutarlar)
+        Toplam.*a += t.*a;
 }
 
 // The last purchase price of the stock in local money (any account).
@@ -428,40 +393,30 @@ bool SatirTevkifatAta(fb::Database& Db, TUretimSatiri& s, const QString& GrupKod
         s.GirilenKdv.reset();
         return true;
     }
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral(
-        "SELECT GRUP_KODU, CARPAN, BOLEN FROM GRUPLAR WHERE GRUP_TURU = :TUR AND UPPER(GRUP_KODU) = :KOD"));
-    q.ParamByName(QStringLiteral("TUR"))->SetAsInteger(gtKdvTevkifat);
-    q.ParamByName(QStringLiteral("KOD"))->SetAsString(kod.toUpper());
-    q.ExecQuery();
-    const bool var = !q.Eof();
-    if (var) {
-        s.GirilenKdv.reset();
-        s.KdvTevkifatOrani = KirpikMetin(q.Fields(0));
-        s.TevkifatCarpan = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger();
-        const int bolen = q.Fields(2)->IsNull() ? 0 : q.Fields(2)->AsInteger();
-        s.TevkifatBolen = bolen == 0 ? 1 : bolen;
-    }
-    q.Close();
-    tr.Commit();
-    return var;
+    return OrtakIslemler::IlkSatiriOku(
+        Db,
+        QStringLiteral("SELECT GRUP_KODU, CARPAN, BOLEN FROM GRUPLAR WHERE GRUP_TURU = :TUR AND "
+                       "UPPER(GRUP_KODU) = :KOD"),
+        [&](fb::Statement& q) {
+            q.ParamByName(QStringLiteral("TUR"))->SetAsInteger(gtKdvTevkifat);
+            q.ParamByName(QStringLiteral("KOD"))->SetAsString(kod.toUpper());
+        },
+        [&](fb::Statement& q) {
+            s.GirilenKdv.reset();
+            s.KdvTevkifatOrani = KirpikMetin(q.Fields(0));
+            s.TevkifatCarpan = Tamsayi(q.Fields(1));
+            const int bolen = Tamsayi(q.Fields(2));
+            s.TevkifatBolen = bolen == 0 ? 1 : bolen;
+        });
 }
 
 QString DepoKoduBul(fb::Database& Db, const QString& Kod) {
     if (Kod.trimmed().isEmpty()) return {};
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT FIRST 1 DEPO_KODU FROM DEPO WHERE UPPER(DEPO_KODU) = :KOD"));
-    q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod.trimmed().toUpper());
-    q.ExecQuery();
-    const QString r = q.Eof() ? QString() : KirpikMetin(q.Fields(0));
-    q.Close();
-    tr.Commit();
+    QString r;
+    OrtakIslemler::IlkSatiriOku(
+        Db, QStringLiteral("SELECT FIRST 1 DEPO_KODU FROM DEPO WHERE UPPER(DEPO_KODU) = :KOD"),
+        [&](fb::Statement& q) { q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod.trimmed().toUpper()); },
+        [&](fb::Statement& q) { r = KirpikMetin(q.Fields(0)); });
     return r;
 }
 
@@ -520,9 +475,9 @@ namespace {
 
 using OrtakIslemler::TIslemListesiKaydi;
 
-// The header's columns of one money's totals, in the order of TTutarlar's amounts.
+// The header's columns of one money's totals, in the order of kTutarlar.
 using TToplamSutunu = Currency TIslemListesiKaydi::*;
-using TToplamSutunlari = TToplamSutunu[9];
+using TToplamSutunlari = TToplamSutunu[kTutarSayisi];
 constexpr TToplamSutunlari kYerelToplamlar = {
     &TIslemListesiKaydi::TOPLAM,       &TIslemListesiKaydi::ISKONTO_TUTAR, &TIslemListesiKaydi::BRUT_TUTAR,
     &TIslemListesiKaydi::OTV,          &TIslemListesiKaydi::STOPAJ,        &TIslemListesiKaydi::KDV_TUTAR,
@@ -544,10 +499,8 @@ constexpr TToplamSutunlari kRaporToplamlari = {
     &TIslemListesiKaydi::RAPOR_DOVIZ_TUTAR};
 
 void ToplamlariYaz(TIslemListesiKaydi& Baslik, const TToplamSutunlari& Sutunlar, const TTutarlar& T) {
-    const Currency Tutarlar[9] = {T.Toplam, T.Indirim,     T.AraToplam,    T.Otv,        T.Stopaj,
-                                  T.Kdv,    T.KdvTevkifat, T.OzelIletisim, T.GenelToplam};
-    for (size_t i = 0; i < 9; ++i)
-        Baslik.*Sutunlar[i] = Tutarlar[i];
+    for (size_t i = 0; i < kTutarSayisi; ++i)
+        Baslik.*Sutunlar[i] = T.*kTutarlar[i];
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/lib/Cevirmeler.h"
 #include "core/lib/Donusumler.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/IlkSatir.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/SonFiyatlar.h"
 #include "modules/stock/StokFiyatlari.h"
@@ -18,34 +19,33 @@ namespace {
 
 using AlanOkuma::KirpikMetin;
 
-struct TKart {
-    QString Adi, Birim;
-    bool KdvDahil = false;
-    double AlisKdv = 0, SatisKdv = 0;
-};
-TKart KartOku(fb::Database& Db, const QString& Kod) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral("SELECT STOK_ADI, BIRIM, KDV_DAHIL, ALISKDVORAN, SATISKDVORAN FROM STOK WHERE "
-                            "STOK_KODU = :KOD"));
-    q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
-    q.ExecQuery();
-    TKart k;
-    if (!q.Eof()) {
-        k.Adi = KirpikMetin(q.Fields(0));
-        k.Birim = KirpikMetin(q.Fields(1));
-        k.KdvDahil = KirpikMetin(q.Fields(2)) == QLatin1String("T");
-        k.AlisKdv = q.Fields(3)->IsNull() ? 0 : q.Fields(3)->AsDouble();
-        k.SatisKdv = q.Fields(4)->IsNull() ? 0 : q.Fields(4)->AsDouble();
-    }
-    q.Close();
-    tr.Commit();
-    return k;
+// A card's values, empty ones when there is none.
+TStokKarti KartOku(fb::Database& Db, const QString& Kod) {
+    return StokKartiOku(Db, Kod).value_or(TStokKarti());
 }
 
 } // namespace
+
+std::optional<TStokKarti> StokKartiOku(fb::Database& Db, const QString& Kod) {
+    std::optional<TStokKarti> k;
+    OrtakIslemler::IlkSatiriOku(
+        Db,
+        QStringLiteral("SELECT STOK_KODU, STOK_ADI, BIRIM, BARKOD, KDV_DAHIL, ALISKDVORAN, SATISKDVORAN, "
+                       "DOVIZ_CINSI FROM STOK WHERE STOK_KODU = :KOD"),
+        [&](fb::Statement& q) { q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod); },
+        [&](fb::Statement& q) {
+            k.emplace();
+            k->Kodu = KirpikMetin(q.Fields(0));
+            k->Adi = KirpikMetin(q.Fields(1));
+            k->Birim = KirpikMetin(q.Fields(2));
+            k->Barkod = KirpikMetin(q.Fields(3));
+            k->KdvDahil = KirpikMetin(q.Fields(4)) == QLatin1String("T");
+            k->AlisKdv = AlanOkuma::Ondalik(q.Fields(5));
+            k->SatisKdv = AlanOkuma::Ondalik(q.Fields(6));
+            k->DovizCinsi = AlanOkuma::Tamsayi(q.Fields(7));
+        });
+    return k;
+}
 
 QString StokAdi(fb::Database& Db, const QString& Kod) {
     return KartOku(Db, Kod).Adi;
@@ -61,21 +61,16 @@ QString ReceteBulunamadi(const QString& Urun, const QString& ReceteNo) {
 }
 
 bool ReceteVar(fb::Database& Db, const QString& Urun, int ReceteID) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral(
-        "SELECT FIRST 1 ID FROM ISLEMLISTE WHERE KOD = :KOD AND ISLEM_KODU = :TUR AND ISLEM_ID "
-        "= :ID"));
-    q.ParamByName(QStringLiteral("KOD"))->SetAsString(Urun);
-    q.ParamByName(QStringLiteral("TUR"))->SetAsInteger(ikUretimRecetesi);
-    q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ReceteID);
-    q.ExecQuery();
-    const bool var = !q.Eof();
-    q.Close();
-    tr.Commit();
-    return var;
+    return OrtakIslemler::IlkSatiriOku(
+        Db,
+        QStringLiteral(
+            "SELECT FIRST 1 ID FROM ISLEMLISTE WHERE KOD = :KOD AND ISLEM_KODU = :TUR AND ISLEM_ID "
+            "= :ID"),
+        [&](fb::Statement& q) {
+            q.ParamByName(QStringLiteral("KOD"))->SetAsString(Urun);
+            q.ParamByName(QStringLiteral("TUR"))->SetAsInteger(ikUretimRecetesi);
+            q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ReceteID);
+        });
 }
 
 TRecete ReceteYukle(fb::Database& Db, int ReceteID) {
@@ -93,7 +88,7 @@ TRecete ReceteYukle(fb::Database& Db, int ReceteID) {
         p.ReceteMiktari = p.GerekliMiktar = s.GIREN_MIKTAR;
         p.BirimFiyat = s.BIRIM_FIYAT;
         p.FiyatTipi = s.FIYAT_TIPI;
-        const TKart k = KartOku(Db, s.STOK_KOD);
+        const TStokKarti k = KartOku(Db, s.STOK_KOD);
         p.StokAdi = k.Adi;
         p.Birim = k.Birim;
         SatirOlcekle(p, r.BazMiktar, r.BazMiktar);
@@ -121,7 +116,7 @@ void FiyatlariGuncelle(fb::Database& Db, std::vector<TPlanSatiri>& Satirlar, TDa
         bool yeni = false;
         if (s.FiyatTipi == ftStokFiyatlari) {
             const StokFiyatlari::TStokFiyati f = fiyat.Bul(s.StokKodu, 0, 0, Variant::null(), Tarih);
-            const TKart k = KartOku(Db, s.StokKodu);
+            const TStokKarti k = KartOku(Db, s.StokKodu);
             s.BirimFiyat = k.KdvDahil ? f.Fiyat / (1 + k.AlisKdv / 100) : f.Fiyat;
             yeni = true;
         } else if (s.FiyatTipi == ftSonAlis) {

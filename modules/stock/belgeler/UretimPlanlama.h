@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace fb {
@@ -36,6 +37,15 @@ struct TPlanSatiri {
     double EksikMiktar = 0;
 };
 
+// What production reads of a stock card.
+struct TStokKarti {
+    QString Kodu, Adi, Birim, Barkod;
+    bool KdvDahil = false;
+    double AlisKdv = 0, SatisKdv = 0;
+    int DovizCinsi = 0;
+};
+// The card of the code as it is given; none when there is no such card.
+std::optional<TStokKarti> StokKartiOku(fb::Database& Db, const QString& Kod);
 // The stock card's name; empty when there is none.
 QString StokAdi(fb::Database& Db, const QString& Kod);
 // The text refusing a recipe number that is not one of the product's recipes.

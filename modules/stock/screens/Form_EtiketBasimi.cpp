@@ -1,6 +1,7 @@
 #include "modules/stock/screens/Form_EtiketBasimi.h"
 
 #include "core/lib/KitaplikOturum.h"
+#include "modules/common/HucreDegeri.h"
 #include "platform/report/DataSetAdapter.h"
 #include "platform/report/ReportObjects.h"
 #include "platform/ui/GridTableView.h"
@@ -35,9 +36,7 @@ const MurvaExpress::TListeSutunu kSutunlar[] = {
 };
 // clang-format on
 
-Variant Metin(const QString& s) {
-    return s.isEmpty() ? Variant::null() : Variant(s);
-}
+using HucreDegeri::Metin;
 
 report::TextView* Yazi(report::Band* Bant, const QString& Ad, const QString& Metin_, double Sol, double Ust,
                        double Genislik, bool Kalin = false) {

@@ -8,6 +8,7 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
+#include "modules/common/HucreDegeri.h"
 #include "modules/common/ListeDolduruculari.h"
 #include "modules/common/Ortak.h"
 #include "modules/stock/screens/Form_StokFiyatTanimi.h"
@@ -274,10 +275,6 @@ QString YontemMetni(int Y) {
     return Y >= 0 && Y < m.size() ? m[Y] : QString();
 }
 
-Variant TarihDegeri(TDateTime t) {
-    return t.isEmpty() ? Variant::null() : Variant(t);
-}
-
 bool AyniFiyatlar(const std::vector<TFiyatTanimi>& a, const std::vector<TFiyatTanimi>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -506,8 +503,8 @@ TStok_Detay_Sanal::TStok_Detay_Sanal(QWidget* parent)
                                           Variant(f.FIYATI),
                                           Variant(KavData::DovizKodu(f.DOVIZ_CINSI)),
                                           Variant(f.FIYAT_GRUBU),
-                                          TarihDegeri(f.BASLANGIC_TARIHI),
-                                          TarihDegeri(f.BITIS_TARIHI),
+                                          HucreDegeri::Tarih(f.BASLANGIC_TARIHI),
+                                          HucreDegeri::Tarih(f.BITIS_TARIHI),
                                           Variant(YontemMetni(f.HESAPLAMA_YONTEMI)),
                                           Variant(f.KAR_ORANI),
                                           Variant(f.AKTIF),

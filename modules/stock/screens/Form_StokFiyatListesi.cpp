@@ -3,6 +3,7 @@
 #include "core/db/KitaplikStok.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
+#include "modules/common/HucreDegeri.h"
 #include "modules/stock/screens/Form_StokFiyatTanimi.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KavDataListeleri.h"
@@ -42,10 +43,6 @@ QString YontemMetni(int Y) {
         QStringLiteral("Sabit Fiyat"), QStringLiteral("Son Alış Fiyatı + Kar Oranı"),
         QStringLiteral("Ortalama Alış + Kar Oranı"), QStringLiteral("Sabit Fiyat + Kar Oranı")};
     return Y >= 0 && Y < m.size() ? m[Y] : QString();
-}
-
-Variant TarihDegeri(TDateTime t) {
-    return t.isEmpty() ? Variant::null() : Variant(t);
 }
 
 QPushButton* Dugme(QDialog* d, QHBoxLayout* l, const char* Ad, const QString& Metin) {
@@ -143,8 +140,8 @@ void TStok_Fiyat_Listesi_Sanal::Doldur(int KonumID) {
         if (t.ID == KonumID) konum = i;
         const QList<Variant> h = {Variant(t.ID),
                                   Variant(t.STOK_KODU),
-                                  TarihDegeri(t.BASLANGIC_TARIHI),
-                                  TarihDegeri(t.BITIS_TARIHI),
+                                  HucreDegeri::Tarih(t.BASLANGIC_TARIHI),
+                                  HucreDegeri::Tarih(t.BITIS_TARIHI),
                                   Variant(StokFiyatTipiMetni(t.FIYAT_TIPI)),
                                   Variant(t.FIYATI),
                                   Variant(KavData::DovizKodu(t.DOVIZ_CINSI)),

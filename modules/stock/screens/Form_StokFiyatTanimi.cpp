@@ -3,6 +3,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
+#include "modules/common/HucreDegeri.h"
 #include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/EditBase.h"
@@ -34,10 +35,6 @@ constexpr TAlanTanimi kAlanlar[] = {
     {.Alan = "ACIKLAMA", .Baslik = u"Açıklama :", .EditorAdi = "aAciklama"},
 };
 // clang-format on
-
-Variant TarihDegeri(TDateTime t) {
-    return t.isEmpty() ? Variant::null() : Variant(t);
-}
 
 } // namespace
 
@@ -97,8 +94,8 @@ void TStok_Fiyat_Tanimi_Sanal::Yukle(const TFiyatTanimi& T) {
         if (a == u"FIYAT_TIPI") return Variant(T.FIYAT_TIPI);
         if (a == u"FIYATI") return Variant(T.FIYATI);
         if (a == u"DOVIZ_CINSI") return Variant(T.DOVIZ_CINSI);
-        if (a == u"BASLANGIC_TARIHI") return TarihDegeri(T.BASLANGIC_TARIHI);
-        if (a == u"BITIS_TARIHI") return TarihDegeri(T.BITIS_TARIHI);
+        if (a == u"BASLANGIC_TARIHI") return HucreDegeri::Tarih(T.BASLANGIC_TARIHI);
+        if (a == u"BITIS_TARIHI") return HucreDegeri::Tarih(T.BITIS_TARIHI);
         if (a == u"FIYAT_GRUBU") return Variant(T.FIYAT_GRUBU);
         if (a == u"HESAPLAMA_YONTEMI") return Variant(T.HESAPLAMA_YONTEMI);
         if (a == u"KAR_ORANI") return Variant(T.KAR_ORANI);

@@ -13,6 +13,8 @@
 #include "modules/stock/StokSatirHesabi.h"
 #include "modules/stock/belgeler/StokSatirEkleme.h"
 #include "modules/stock/screens/Form_StokSonFiyatlar.h"
+#include "modules/stock/screens/StokEkranYardimcilari.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -70,9 +72,7 @@ StokSatirHesabi::TSatirDegerleri Degerler(const TStok_SatirEkle_Sanal& d) {
 }
 
 // Money with two places, prices and quantities with up to eight, rates without trailing zeros.
-QString ParaMetni(Currency c) {
-    return QLocale(QLocale::Turkish).toString(c.toDouble(), 'f', 2);
-}
+using StokEkranlari::ParaMetni;
 QString SayiMetni(double v) {
     QString s = QLocale(QLocale::Turkish).toString(v, 'f', 8);
     const QChar ayrac = QLocale(QLocale::Turkish).decimalPoint().at(0);
@@ -105,13 +105,65 @@ TStok_SatirEkle_Sanal::TStok_SatirEkle_Sanal(QWidget* parent) : QDialog(parent) 
     setWindowTitle(QStringLiteral("SATIR EKLE"));
     setModal(true);
 
-    aStokKodu = Editor(this, "aStokKodu");
-    aStokAdi = new QLabel(this);
-    aStokAdi->setObjectName(QStringLiteral("aStokAdi"));
-    aEkAciklama = Editor(this, "aEkAciklama", 100);
-    aMiktar = Editor(this, "aMiktar");
-    aBirim = new QLabel(this);
-    aBirim->setObjectName(QStringLiteral("aBirim"));
+    // The code's lines: the code with its name, the description, the quantity with its unit; then
+    // (after the amounts' editors) the warehouse with its name and the import and export files.
+    using E = TStok_SatirEkle_Sanal;
+    using MurvaExpress::fbGenis;
+    using MurvaExpress::fbYanina;
+    using MurvaExpress::fdYok;
+    static constexpr MurvaExpress::TFiltreSatiri<E> kKodSatirlari[] = {
+        {.Uye = &E::aStokKodu, .Grup = u"Kod", .Baslik = u"Stok Kodu", .Ad = "aStokKodu", .Degisince = fdYok},
+        {.Uye = &E::aStokAdi,
+         .Grup = u"Kod",
+         .Ad = "aStokAdi",
+         .Bayraklar = fbYanina | fbGenis,
+         .Degisince = fdYok},
+        {.Uye = &E::aEkAciklama,
+         .Grup = u"Kod",
+         .Baslik = u"Ek Açıklama",
+         .Ad = "aEkAciklama",
+         .Uzunluk = 100,
+         .Degisince = fdYok},
+        {.Uye = &E::aMiktar, .Grup = u"Kod", .Baslik = u"Miktar", .Ad = "aMiktar", .Degisince = fdYok},
+        {.Uye = &E::aBirim,
+         .Grup = u"Kod",
+         .Ad = "aBirim",
+         .Bayraklar = fbYanina,
+         .Degisince = fdYok,
+         .Hazirla = [](E& d) { d.aBirim->setMinimumWidth(60); }},
+    };
+    static constexpr MurvaExpress::TFiltreSatiri<E> kDepoSatirlari[] = {
+        {.Uye = &E::aDepoListesi,
+         .Grup = u"Kod",
+         .Baslik = u"Depo",
+         .Ad = "aDepoListesi",
+         .Degisince = fdYok},
+        {.Uye = &E::aDepoAdi,
+         .Grup = u"Kod",
+         .Ad = "aDepoAdi",
+         .Bayraklar = fbYanina | fbGenis,
+         .Degisince = fdYok},
+    };
+    static constexpr MurvaExpress::TFiltreSatiri<E> kDosyaSatirlari[] = {
+        {.Uye = &E::aIthalatDosya,
+         .Grup = u"Kod",
+         .Baslik = u"İthalat Dosyası",
+         .Ad = "aIthalatDosya",
+         .Degisince = fdYok},
+        {.Uye = &E::aIhracatDosya,
+         .Grup = u"Kod",
+         .Baslik = u"İhracat Dosyası",
+         .Ad = "aIhracatDosya",
+         .Degisince = fdYok},
+    };
+    auto* kod = new QFormLayout;
+    fKodAlanlari = kod;
+    MurvaExpress::TFiltreBandi bant(this, kod);
+    bant.GrupFormu(QStringLiteral("Kod"), kod);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<E>>(kKodSatirlari), this);
+    // The code's caption follows the kind of the document.
+    fKodBasligi = static_cast<QLabel*>(kod->itemAt(0, QFormLayout::LabelRole)->widget());
+
     aFiyat = Editor(this, "aFiyat");
     aFiyat->setToolTip(QStringLiteral("Yazılan fiyatın kdv hariç fiyatını bulmak için CTRL+D basınız"));
     aToplam = Editor(this, "aToplam");
@@ -135,34 +187,11 @@ TStok_SatirEkle_Sanal::TStok_SatirEkle_Sanal(QWidget* parent) : QDialog(parent) 
     aKDVoran->setFocusPolicy(Qt::NoFocus);
     aKDVTutar = Editor(this, "aKDVTutar");
     aGToplam = Editor(this, "aGToplam");
-    aDepoListesi = Editor(this, "aDepoListesi");
-    aDepoAdi = new QLabel(this);
-    aDepoAdi->setObjectName(QStringLiteral("aDepoAdi"));
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<E>>(kDepoSatirlari), this);
     aGenisAciklama_GY = new QPlainTextEdit(this);
     aGenisAciklama_GY->setObjectName(QStringLiteral("aGenisAciklama_GY"));
     aGenisAciklama_GY->setTabChangesFocus(true);
-    aIthalatDosya = Editor(this, "aIthalatDosya");
-    aIhracatDosya = Editor(this, "aIhracatDosya");
-
-    auto* kod = new QFormLayout;
-    fKodAlanlari = kod;
-    auto* kodSatiri = new QHBoxLayout;
-    kodSatiri->addWidget(aStokKodu);
-    kodSatiri->addWidget(aStokAdi, 1);
-    fKodBasligi = new QLabel(QStringLiteral("Stok Kodu"), this);
-    kod->addRow(fKodBasligi, kodSatiri);
-    kod->addRow(QStringLiteral("Ek Açıklama"), aEkAciklama);
-    auto* miktarSatiri = new QHBoxLayout;
-    miktarSatiri->addWidget(aMiktar);
-    miktarSatiri->addWidget(aBirim);
-    aBirim->setMinimumWidth(60);
-    kod->addRow(QStringLiteral("Miktar"), miktarSatiri);
-    auto* depoSatiri = new QHBoxLayout;
-    depoSatiri->addWidget(aDepoListesi);
-    depoSatiri->addWidget(aDepoAdi, 1);
-    kod->addRow(QStringLiteral("Depo"), depoSatiri);
-    kod->addRow(QStringLiteral("İthalat Dosyası"), aIthalatDosya);
-    kod->addRow(QStringLiteral("İhracat Dosyası"), aIhracatDosya);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<E>>(kDosyaSatirlari), this);
 
     // the price group: prices, amounts, discounts, taxes and the total
     auto* fiyatlar = new QGroupBox(this);

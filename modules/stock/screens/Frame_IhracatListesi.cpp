@@ -3,6 +3,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "modules/stock/screens/Frame_IthalatIhracatHareketleri.h"
 #include "modules/stock/screens/IthalatIhracatListeOrtak.h"
+#include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
@@ -123,9 +124,11 @@ TIhracatListesi::TIhracatListesi(QWidget* Parent)
          .Toplam = skSum,
          .ToplamBicimi = para},
     };
-    for (TcxGridColumn* c : SutunlariKur(kSutunlar))
-        if (c->Name() != kSutunOnEki + QLatin1String("UNVANI"))
-            c->SetWidth(std::max(80, fontMetrics().horizontalAdvance(c->Caption()) + 24));
+    // Each column as wide as its caption, the account's title as declared.
+    QList<TcxGridColumn*> sutunlar = SutunlariKur(kSutunlar);
+    sutunlar.removeIf(
+        [](const TcxGridColumn* c) { return c->Name() == kSutunOnEki + QLatin1String("UNVANI"); });
+    StokEkranlari::BasligaGoreGenislet(this, sutunlar, 80);
 
     FrameKontrol1->AktifKontrol = aTarihAraligi;
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };

@@ -1,6 +1,7 @@
 #include "modules/stock/screens/Frame_IhracatYukKDVRaporu.h"
 
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "modules/common/HucreDegeri.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/ui/Editors.h"
@@ -90,7 +91,7 @@ bool TIhracatYukKDVRaporu::Hazirla() {
     for (const TYukKdvSatiri& s : fSatirlar) {
         const int r = SatirEkle();
         const Variant degerler[] = {Variant(r + 1),
-                                    s.Tarih.isEmpty() ? Variant::null() : Variant(s.Tarih),
+                                    HucreDegeri::Tarih(s.Tarih),
                                     Variant(s.FtSeri),
                                     Variant(s.FtSiraNo),
                                     Variant(s.SaticiUnvani),

@@ -2,6 +2,7 @@
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/HucreDegeri.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/types/FormatSettings.h"
@@ -137,7 +138,7 @@ bool TDosyaHareketleriCercevesi::Hazirla() {
         const int r = SatirEkle();
         Yaz(r, fSNo, Variant(QString::number(r + 1) + QLatin1Char('.')));
         Yaz(r, fIslemID, Variant(h.IslemID));
-        Yaz(r, fTarih, h.Tarih.isEmpty() ? Variant::null() : Variant(h.Tarih));
+        Yaz(r, fTarih, HucreDegeri::Tarih(h.Tarih));
         Yaz(r, fBelgeNo, Variant(h.BelgeNo));
         Yaz(r, fDosyaNo, Variant(h.DosyaNo));
         Yaz(r, fTur, Variant(IslemKoduMetni(TIslemKodlari(h.IslemKodu))));

@@ -9,6 +9,7 @@
 #include "core/schema/OrtakIslemler.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/common/DovizKurlari.h"
+#include "modules/common/HucreDegeri.h"
 #include "modules/stock/screens/Frame_IthalatIhracatHareketleri.h"
 #include "modules/stock/screens/IthalatIhracatListeOrtak.h"
 #include "platform/types/Exception.h"
@@ -468,7 +469,7 @@ void TIthalatListesi::YevmiyeKaydiniGoster() {
     for (const TYevmiyeSatiri& s : satirlar) {
         const int r = g->AppendRecord();
         g->SetValue(r, Sutun(g, "grYevmiyeHESAP_KODU"), Variant(s.HesapKodu));
-        g->SetValue(r, Sutun(g, "grYevmiyeTARIH"), Tarih(s.Tarih));
+        g->SetValue(r, Sutun(g, "grYevmiyeTARIH"), HucreDegeri::Tarih(s.Tarih));
         g->SetValue(r, Sutun(g, "grYevmiyeBELGE_NO"), Variant(s.BelgeNo));
         g->SetValue(r, Sutun(g, "grYevmiyeTCKIMLIK"), Variant(s.TcKimlik));
         g->SetValue(r, Sutun(g, "grYevmiyeACIKLAMA"), Variant(s.Aciklama));

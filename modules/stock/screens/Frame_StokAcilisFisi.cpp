@@ -7,6 +7,7 @@
 #include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/stock/screens/Form_DepoListesi.h"
 #include "modules/stock/screens/Form_StokDetay.h"
+#include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxDateEdit.h"
@@ -103,8 +104,7 @@ TStok_AcilisFisi::TStok_AcilisFisi(QWidget* Parent) : TAcilisFisiCercevesi(Ekran
         {&T::fDegisti, {.Alan = "grListeDegisti", .Baslik = u"Değişti", .Tur = "Boolean"}},
     };
     // Each column as wide as its caption, the name wider.
-    for (TcxGridColumn* c : SutunlariKur(*this, kSutunlar))
-        c->SetWidth(std::max(90, fontMetrics().horizontalAdvance(c->Caption()) + 24));
+    StokEkranlari::BasligaGoreGenislet(this, SutunlariKur(*this, kSutunlar));
     fAd->SetWidth(240);
     for (TcxGridColumn* c : {grListeMIKTAR, grListeBIRIMFIYAT, grListeBIRIMFIYATDOVIZ, grListeDEPOKODU})
         c->SetReadOnly(false);

@@ -4,6 +4,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
+#include "modules/common/HucreDegeri.h"
 #include "modules/stock/screens/Form_StokListeHizli.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -83,10 +84,6 @@ const TFiltre kFiltreler[] = {
     {.Uye = &E::aTutar, .Grup = u"FİYAT GÜNCELLEME DEĞERLERİ", .Baslik = u"Tutar :", .Ad = "aTutar", .Degisince = fdYok, .Hazirla = &TutarHazirla},
 };
 // clang-format on
-
-Variant TarihDegeri(TDateTime t) {
-    return t.isEmpty() ? Variant::null() : Variant(t);
-}
 
 } // namespace
 
@@ -171,8 +168,8 @@ void TStok_FiyatGuncelleme::Hazirla() {
         const QList<Variant> h = {
             Variant(),
             Variant(s.Tanim.FIYAT_TIPI == 0 ? QStringLiteral("Alış") : QStringLiteral("Satış")),
-            TarihDegeri(s.Tanim.BASLANGIC_TARIHI),
-            TarihDegeri(s.Tanim.BITIS_TARIHI),
+            HucreDegeri::Tarih(s.Tanim.BASLANGIC_TARIHI),
+            HucreDegeri::Tarih(s.Tanim.BITIS_TARIHI),
             Variant(s.Tanim.FIYAT_GRUBU),
             Variant(s.STOK_ADI),
             Variant(s.BIRIM),

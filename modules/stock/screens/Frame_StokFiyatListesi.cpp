@@ -3,6 +3,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/HucreDegeri.h"
 #include "modules/stock/screens/Form_StokDetay.h"
 #include "modules/stock/screens/Form_StokFiyatListesi.h"
 #include "modules/stock/screens/Form_StokFiyatTanimi.h"
@@ -81,16 +82,7 @@ const TListeSutunu kSutunlar[] = {
 const char16_t* const kYontemler[] = {u"Sabit Fiyat", u"Son Alış Fiyatı + Kar Oranı",
                                       u"Ortalama Alış + Kar Oranı", u"Sabit Fiyat + Kar Oranı"};
 
-QAction* Eylem(QWidget* Sahip, const QString& Ad, const QString& Metin) {
-    auto* a = new QAction(Metin, Sahip);
-    a->setObjectName(Ad);
-    Sahip->addAction(a);
-    return a;
-}
-
-Variant TarihDegeri(TDateTime t) {
-    return t.isEmpty() ? Variant::null() : Variant(t);
-}
+using StokEkranlari::Eylem;
 
 // A typed group that does not exist opens the group list; cancelled, the text stays (and matches
 // no row).
@@ -277,8 +269,8 @@ void TStok_Fiyat_Listesi::HazirlaIsi() {
         grListe->SetValue(r, sID, Variant(f.ID));
         grListe->SetValue(r, sTip,
                           Variant(f.FIYAT_TIPI == 0 ? QStringLiteral("Alış") : QStringLiteral("Satış")));
-        grListe->SetValue(r, sBaslangic, TarihDegeri(f.BASLANGIC_TARIHI));
-        grListe->SetValue(r, sBitis, TarihDegeri(f.BITIS_TARIHI));
+        grListe->SetValue(r, sBaslangic, HucreDegeri::Tarih(f.BASLANGIC_TARIHI));
+        grListe->SetValue(r, sBitis, HucreDegeri::Tarih(f.BITIS_TARIHI));
         grListe->SetValue(r, sGrup, Variant(f.FIYAT_GRUBU));
         grListe->SetValue(r, sFiyat, Variant(f.FIYATI));
         grListe->SetValue(r, sDoviz, Variant(KavData::DovizKodu(f.DOVIZ_CINSI)));

@@ -6,6 +6,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/TarihAraliklari.h"
+#include "modules/common/HucreDegeri.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/ui/ChartControl.h"
@@ -33,6 +34,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <array>
 #include <span>
 
 using namespace StokHareketleri;
@@ -186,20 +188,20 @@ const TListeSutunu kSutunlar[SutunSayisi] = {
 const TListeSutunu kDepoSutunlari[] = {
     {"STOK_KOD", u"Stok Kodu", ""}, {"STOK_ADI", u"Stok Adı", ""}, {"DEPO_KOD", u"Depo Kodu", ""}, {"DEPO_ADI", u"Depo Adı", ""},
     {"GIREN_MIKTAR", u"Giren Miktar", ""}, {"CIKAN_MIKTAR", u"Çıkan Miktar", ""}, {"KALAN_MIKTAR", u"Kalan Miktar", ""}};
-const TListeSutunu kAlinanSutunlari[] = {
-    {"ID", u"Satır No", ""}, {"ISLEM_ID", u"İşlem No", ""}, {"ISLEM_KODU", u"İşlem Türü", ""}, {"BELGE_NO", u"Sipariş No", ""},
-    {"TARIH", u"Tarih", ""}, {"CARI_KOD", u"Cari Kodu", ""}, {"UNVANI", u"Cari Unvanı", ""}, {"STOK_ADI", u"Stok Adı", ""},
-    {"BIRIM_FIYAT", u"Birim Fiyat", ""}, {"TUTAR", u"Tutar", ""}, {"DOVIZ_CINSI", u"Döviz Cinsi", ""},
-    {"BIRIM_FIYAT_DOVIZ", u"Döviz Birim Fiyat", ""}, {"DOVIZ_TUTAR", u"Döviz Tutar", ""},
-    {"SIPARIS_MIKTARI", u"Sipariş Miktarı", ""}, {"SEVK_EDILEN", u"Sevk Edilen", ""}, {"KALAN_MIKTAR", u"Kalan Miktar", ""},
-    {"GERCEK_STOK", u"Gerçek Stok", ""}, {"IHTIYAC_MIKTARI", u"Sevk İçin Gereken", ""}};
-const TListeSutunu kVerilenSutunlari[] = {
-    {"ID", u"Satır No", ""}, {"ISLEM_ID", u"İşlem No", ""}, {"ISLEM_KODU", u"İşlem Türü", ""}, {"BELGE_NO", u"Sipariş No", ""},
-    {"TARIH", u"Tarih", ""}, {"CARI_KOD", u"Cari Kodu", ""}, {"UNVANI", u"Cari Unvanı", ""}, {"STOK_ADI", u"Stok Adı", ""},
-    {"BIRIM_FIYAT", u"Birim Fiyat", ""}, {"TUTAR", u"Tutar", ""}, {"DOVIZ_CINSI", u"Döviz Cinsi", ""},
-    {"BIRIM_FIYAT_DOVIZ", u"Döviz Birim Fiyat", ""}, {"DOVIZ_TUTAR", u"Döviz Tutar", ""},
-    {"SIPARIS_MIKTARI", u"Sipariş Miktarı", ""}, {"SEVK_EDILEN", u"Teslim Alınan", ""}, {"KALAN_MIKTAR", u"Kalan Miktar", ""},
-    {"GERCEK_STOK", u"Gerçek Stok", ""}, {"TESLIM_SONRASI_STOK", u"Teslim Sonrası Stok", ""}};
+// The open orders' lines, received and given alike but for what the delivered quantity is called
+// and the last column.
+constexpr std::array<TListeSutunu, 18> SiparisSutunlari(const char16_t* Sevk, TListeSutunu Son) {
+    return {{
+        {"ID", u"Satır No", ""}, {"ISLEM_ID", u"İşlem No", ""}, {"ISLEM_KODU", u"İşlem Türü", ""}, {"BELGE_NO", u"Sipariş No", ""},
+        {"TARIH", u"Tarih", ""}, {"CARI_KOD", u"Cari Kodu", ""}, {"UNVANI", u"Cari Unvanı", ""}, {"STOK_ADI", u"Stok Adı", ""},
+        {"BIRIM_FIYAT", u"Birim Fiyat", ""}, {"TUTAR", u"Tutar", ""}, {"DOVIZ_CINSI", u"Döviz Cinsi", ""},
+        {"BIRIM_FIYAT_DOVIZ", u"Döviz Birim Fiyat", ""}, {"DOVIZ_TUTAR", u"Döviz Tutar", ""},
+        {"SIPARIS_MIKTARI", u"Sipariş Miktarı", ""}, {"SEVK_EDILEN", Sevk, ""}, {"KALAN_MIKTAR", u"Kalan Miktar", ""},
+        {"GERCEK_STOK", u"Gerçek Stok", ""}, Son}};
+}
+constexpr auto kAlinanSutunlari = SiparisSutunlari(u"Sevk Edilen", {"IHTIYAC_MIKTARI", u"Sevk İçin Gereken", ""});
+constexpr auto kVerilenSutunlari =
+    SiparisSutunlari(u"Teslim Alınan", {"TESLIM_SONRASI_STOK", u"Teslim Sonrası Stok", ""});
 const TListeSutunu kIrsaliyeSutunlari[] = {
     {"TARIH", u"Tarih", ""}, {"BELGE_NO", u"Belge No", ""}, {"ISLEM_KODU", u"İşlem Türü", ""}, {"CARI_KOD", u"Cari Kodu", ""},
     {"CARI_KOD_UNVANI", u"Cari Unvanı", ""}, {"STOK_KOD", u"Stok Kodu", ""}, {"STOK_ADI", u"Stok Adı", ""},
@@ -235,15 +237,8 @@ TcxGridTableView* YanGrid(QWidget* Sahip, const QString& Ad, std::span<const TLi
     return g;
 }
 
-Variant Metin(const QString& s) {
-    return s.isEmpty() ? Variant::null() : Variant(s);
-}
-Variant Gun(TDateTime t) {
-    return t.isEmpty() ? Variant::null() : Variant(t);
-}
-Variant Para(Currency c) {
-    return c == Currency() ? Variant::null() : Variant(c);
-}
+using HucreDegeri::Metin;
+using HucreDegeri::Para;
 Variant Sayi(double d) {
     return d == 0 ? Variant::null() : Variant(d);
 }
@@ -535,7 +530,7 @@ void TStok_Hareketler::HareketleriYaz() {
     for (size_t r = 0; r < fSatirlar.size(); ++r) {
         const THareketSatiri& s = fSatirlar[r];
         const int k = int(r);
-        yaz(k, sTarih, Gun(s.Tarih));
+        yaz(k, sTarih, HucreDegeri::Tarih(s.Tarih));
         yaz(k, sAciklama, Metin(s.Aciklama));
         yaz(k, sStokKodu, Metin(s.StokKod));
         yaz(k, sGirenMiktar, Sayi(s.GirenMiktar));
@@ -549,7 +544,7 @@ void TStok_Hareketler::HareketleriYaz() {
         yaz(k, sBorcDoviz, Para(s.BorcDoviz));
         yaz(k, sAlacakDoviz, Para(s.AlacakDoviz));
         if (s.Devir) continue;
-        yaz(k, sVade, Gun(s.Vade));
+        yaz(k, sVade, HucreDegeri::Tarih(s.Vade));
         yaz(k, sStokAdi, Metin(s.StokAdi));
         yaz(k, sBirim, Metin(s.Birim));
         yaz(k, sStokGrupKodu, Metin(s.StokGrupKodu));
@@ -588,7 +583,7 @@ void TStok_Hareketler::HareketleriYaz() {
         for (int i = 0; i < 10; ++i)
             yaz(k, sOzelKod1 + i, Metin(s.OzelKodAdi[i].isEmpty() ? s.OzelKod[i] : s.OzelKodAdi[i]));
         for (int i = 0; i < 3; ++i) {
-            yaz(k, sOzelTarih1 + i, Gun(s.OzelTarih[i]));
+            yaz(k, sOzelTarih1 + i, HucreDegeri::Tarih(s.OzelTarih[i]));
             yaz(k, sOzelTutar1 + i, Sayi(s.OzelTutar[i]));
         }
         yaz(k, sEntegre, Metin(s.Entegre));
@@ -760,7 +755,7 @@ void TStok_Hareketler::AnalizYaz() {
         grAnaliz->SetValue(k, 0, Variant(AnalizGrubuMetni(a[r].Grup)));
         grAnaliz->SetValue(k, 1, Variant(a[r].No));
         grAnaliz->SetValue(k, 2, Variant(a[r].Bilgi));
-        grAnaliz->SetValue(k, 3, Gun(a[r].Tarih));
+        grAnaliz->SetValue(k, 3, HucreDegeri::Tarih(a[r].Tarih));
         grAnaliz->SetValue(k, 4, Variant(a[r].Miktar));
         grAnaliz->SetValue(k, 5, Variant(a[r].Tutar));
         grAnaliz->SetValue(k, 6, Metin(a[r].Aciklamalar));

@@ -130,12 +130,7 @@ const TListeSutunu kSutunlar[] = {
 const char16_t* const kTipler[] = {u"Ticari Mal", u"Sabit Kıymet", u"Gider",
                                    u"Hizmet",     u"Hammadde",     u"Yardımcı Madde"};
 
-QAction* Eylem(QWidget* Sahip, const QString& Ad, const QString& Metin) {
-    auto* a = new QAction(Metin, Sahip);
-    a->setObjectName(Ad);
-    Sahip->addAction(a);
-    return a;
-}
+using StokEkranlari::Eylem;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
+#include "modules/common/HucreDegeri.h"
 #include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
@@ -58,10 +59,6 @@ const TSecenek kSecenekler[] = {
      .Varsayilan = 1, .Degisince = MurvaExpress::fdYok},
 };
 // clang-format on
-
-Variant TarihDegeri(TDateTime t) {
-    return t.isEmpty() ? Variant::null() : Variant(t);
-}
 
 QString YontemMetni(int Y) {
     static const QStringList m = {QStringLiteral("Sabit"), QStringLiteral("Son Alış + Kar Oranı"),
@@ -190,8 +187,8 @@ void TStok_VeriGuncelleme::Goster() {
             Variant(s.StokKodu),
             Variant(s.StokAdi),
             Variant(s.Aciklama),
-            TarihDegeri(s.Baslangic),
-            TarihDegeri(s.Bitis),
+            HucreDegeri::Tarih(s.Baslangic),
+            HucreDegeri::Tarih(s.Bitis),
             Variant(s.FiyatGrubu),
             Variant(s.FiyatTipi == 0 ? QStringLiteral("Alış") : QStringLiteral("Satış")),
             Variant(KavData::DovizKodu(s.DovizCinsi)),

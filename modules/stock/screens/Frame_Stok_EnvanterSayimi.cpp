@@ -6,6 +6,7 @@
 #include "modules/stock/StokKarti.h"
 #include "modules/stock/screens/Form_StokDetay.h"
 #include "modules/stock/screens/Frame_StokHareketleri.h"
+#include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
@@ -116,8 +117,7 @@ TStok_EnvanterSayimi::TStok_EnvanterSayimi(QWidget* Parent)
           .Bicim = ",0.00##;-,0.00##"}},
     };
     // Each column as wide as its caption, the name wider.
-    for (TcxGridColumn* c : SutunlariKur(*this, kSutunlar))
-        c->SetWidth(std::max(90, fontMetrics().horizontalAdvance(c->Caption()) + 24));
+    StokEkranlari::BasligaGoreGenislet(this, SutunlariKur(*this, kSutunlar));
     grStokAdi->SetWidth(240);
     grSonMiktar->SetReadOnly(false);
     AltToplam(grGirisTutar);

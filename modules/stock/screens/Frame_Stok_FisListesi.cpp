@@ -1,6 +1,7 @@
 #include "modules/stock/screens/Frame_Stok_FisListesi.h"
 
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/HucreDegeri.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/types/FormatSettings.h"
@@ -74,8 +75,7 @@ TStok_FisListesi::TStok_FisListesi(QWidget* Parent)
         {&T::fDegistiren, {.Alan = "grListeSON_OLUSTURMA_KULNO", .Baslik = u"Değiştiren", .Gorunur = false}},
     };
     // Each column as wide as its caption, the name wider.
-    for (TcxGridColumn* c : SutunlariKur(*this, kSutunlar))
-        c->SetWidth(std::max(90, fontMetrics().horizontalAdvance(c->Caption()) + 24));
+    StokEkranlari::BasligaGoreGenislet(this, SutunlariKur(*this, kSutunlar));
     fAciklama->SetWidth(300);
     fBelgeNo->SetWidth(130);
     AltToplam(fSNo, skCount, QStringLiteral("0"));
@@ -113,9 +113,9 @@ void TStok_FisListesi::Hazirla() {
     Temizle();
     for (const TStokFisi& f : fFisler) {
         const int r = SatirEkle();
-        const auto tarih = [](TDateTime t) { return t.isEmpty() ? Variant::null() : Variant(t); };
+        using HucreDegeri::Tarih;
         Yaz(r, fSNo, Variant(QString::number(r + 1) + QLatin1Char('.')));
-        Yaz(r, fTarih, tarih(f.Tarih));
+        Yaz(r, fTarih, Tarih(f.Tarih));
         Yaz(r, fTur, Variant(IslemKoduMetni(TIslemKodlari(f.IslemKodu))));
         Yaz(r, fBelgeNo, Variant(f.BelgeNo));
         Yaz(r, fAciklama, Variant(f.Aciklama));
@@ -124,7 +124,7 @@ void TStok_FisListesi::Hazirla() {
         Yaz(r, fTutar, Variant(f.Tutar));
         Yaz(r, fID, Variant(f.ID));
         Yaz(r, fIslemID, Variant(f.IslemID));
-        Yaz(r, fVade, tarih(f.Vade));
+        Yaz(r, fVade, Tarih(f.Vade));
         Yaz(r, fCari, Variant(f.CariKodu));
         Yaz(r, fIskonto, Variant(f.IskontoTutar));
         Yaz(r, fOrjinal,
@@ -134,9 +134,9 @@ void TStok_FisListesi::Hazirla() {
         Yaz(r, fTakip, Variant(f.TakipKodu));
         Yaz(r, fDepo, Variant(f.DepoKodu));
         Yaz(r, fNot, Variant(f.Notlar));
-        Yaz(r, fOlusturma, tarih(f.Olusturma));
+        Yaz(r, fOlusturma, Tarih(f.Olusturma));
         Yaz(r, fOlusturan, Variant(f.Olusturan));
-        Yaz(r, fDegistirme, tarih(f.Degistirme));
+        Yaz(r, fDegistirme, Tarih(f.Degistirme));
         Yaz(r, fDegistiren, Variant(f.Degistiren));
     }
     Grid()->EndUpdate();

@@ -9,6 +9,7 @@
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/common/DovizKurlari.h"
+#include "modules/common/HucreDegeri.h"
 #include "modules/common/Numaralama.h"
 #include "modules/common/Ortak.h"
 #include "modules/documents/BelgeGezinme.h"
@@ -84,9 +85,7 @@ Variant Ayar(uint8_t No) {
 }
 using ProgramAyarlari::AyarEvet;
 
-QString Para(Currency c) {
-    return QLocale(QLocale::Turkish).toString(c.toDouble(), 'f', 2);
-}
+using StokEkranlari::ParaMetni;
 
 const QString kYazdirmaUyarisi = QStringLiteral("Yazdırma işlemi için önce kayıt yapınız...");
 const QString kSatirSilinecek = QStringLiteral("Seçili Satırlar Silenecektir. Onaylıyormusunuz.");
@@ -1137,13 +1136,13 @@ void TUretim_Fisi::SatirCikar() {
 
 void TUretim_Fisi::SatiriYaz(int r) {
     const TUretimSatiri& s = fFis.Satirlar[size_t(r)];
-    const auto metin = [](const QString& m) { return m.isEmpty() ? Variant::null() : Variant(m); };
-    Yaz(r, grStokKodu, metin(s.StokKodu));
-    Yaz(r, grBarkod, metin(s.Barkod));
-    Yaz(r, grStokAdi, metin(s.StokAdi));
-    Yaz(r, grAciklama, metin(s.EkAciklama));
+    using HucreDegeri::Metin;
+    Yaz(r, grStokKodu, Metin(s.StokKodu));
+    Yaz(r, grBarkod, Metin(s.Barkod));
+    Yaz(r, grStokAdi, Metin(s.StokAdi));
+    Yaz(r, grAciklama, Metin(s.EkAciklama));
     Yaz(r, grMiktar, Variant(s.Miktar));
-    Yaz(r, grBirim, metin(s.Birim));
+    Yaz(r, grBirim, Metin(s.Birim));
     Yaz(r, grBirimFiyat, Variant(s.BirimFiyat));
     Yaz(r, grToplam, Variant(s.Toplam()));
     Yaz(r, grIskOran, Variant(s.IndirimOran1));
@@ -1154,7 +1153,7 @@ void TUretim_Fisi::SatiriYaz(int r) {
     Yaz(r, grAraToplam, Variant(s.AraToplam()));
     Yaz(r, grOTVoran, Variant(s.OtvOrani));
     Yaz(r, grOTVTutar, Variant(s.Otv()));
-    Yaz(r, grKDVTevOran, metin(s.KdvTevkifatOrani));
+    Yaz(r, grKDVTevOran, Metin(s.KdvTevkifatOrani));
     Yaz(r, grKDVTevTutar, Variant(s.KdvTevkifat()));
     Yaz(r, grStopajOran, Variant(s.StopajOrani));
     Yaz(r, grStopaj, Variant(s.Stopaj()));
@@ -1162,8 +1161,8 @@ void TUretim_Fisi::SatiriYaz(int r) {
     Yaz(r, grKdvTutar, Variant(s.Kdv()));
     Yaz(r, grOzelIslem, Variant(s.OzelIletisim));
     Yaz(r, grGenelToplam, Variant(s.GenelToplam()));
-    Yaz(r, grGenisAciklama, metin(s.GenisAciklama));
-    Yaz(r, grDepo, metin(s.DepoKodu));
+    Yaz(r, grGenisAciklama, Metin(s.GenisAciklama));
+    Yaz(r, grDepo, Metin(s.DepoKodu));
     Yaz(r, grGirdiMiktari, s.ReceteMiktari == 0 ? Variant::null() : Variant(s.ReceteMiktari));
     Yaz(r, grBirimFiyatDoviz, s.BirimFiyatDoviz == 0 ? Variant::null() : Variant(s.BirimFiyatDoviz));
     Yaz(r, grUretimFisiFiyatTipi,
@@ -1195,9 +1194,9 @@ void TUretim_Fisi::ToplamlariGoster() {
         const Currency degerler[6] = {
             p.Toplam, p.Indirim, p.Otv + p.OzelIletisim, p.Stopaj + p.KdvTevkifat, p.Kdv, p.GenelToplam};
         for (size_t s = 0; s < 6; ++s)
-            aToplamlar[g][s]->setText(Para(degerler[s]) + QLatin1Char(' ') + kodlar[g]);
+            aToplamlar[g][s]->setText(ParaMetni(degerler[s]) + QLatin1Char(' ') + kodlar[g]);
     }
-    aBirimMaliyet->setText(Para(BirimMaliyet(fFis)));
+    aBirimMaliyet->setText(ParaMetni(BirimMaliyet(fFis)));
 }
 
 void TUretim_Fisi::FisiOku() {

@@ -2,8 +2,10 @@
 
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "modules/common/HucreDegeri.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/documents/screens/BelgeListeTabani.h"
+#include "modules/stock/screens/StokEkranYardimcilari.h"
 #include "platform/types/FormatSettings.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxTarihAraligi.h"
@@ -86,8 +88,7 @@ TUretimBelgeListesi::TUretimBelgeListesi(bool Recete, QWidget* Parent)
     const QList<TcxGridColumn*> ozel = NumaraliSutunlariKur(kOzelKodlar);
     for (int i = 0; i < 4 && i < ozel.size(); ++i)
         fOzelKod[i] = ozel[i];
-    for (TcxGridColumn* c : sutunlar + ozel)
-        c->SetWidth(std::max(90, fontMetrics().horizontalAdvance(c->Caption()) + 24));
+    StokEkranlari::BasligaGoreGenislet(this, sutunlar + ozel);
     fAciklama->SetWidth(260);
     fUrun->SetWidth(200);
     // The slip list names the product in its description; the recipe list shows the product.
@@ -125,7 +126,7 @@ void TUretimBelgeListesi::Hazirla() {
         Yaz(r, fSNo, Variant(QString::number(r + 1) + QLatin1Char('.')));
         Yaz(r, fID, Variant(f.ID));
         Yaz(r, fIslemID, Variant(f.IslemID));
-        Yaz(r, fTarih, f.Tarih.isEmpty() ? Variant::null() : Variant(f.Tarih));
+        Yaz(r, fTarih, HucreDegeri::Tarih(f.Tarih));
         Yaz(r, fTur, Variant(IslemKoduMetni(TIslemKodlari(f.IslemKodu))));
         Yaz(r, fBelgeNo, Variant(f.BelgeNo));
         Yaz(r, fKod, Variant(f.Kod));

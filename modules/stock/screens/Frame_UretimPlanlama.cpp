@@ -122,8 +122,7 @@ TUretim_Planlama::TUretim_Planlama(QWidget* Parent)
           .Tur = "Float",
           .Bicim = ",0.0#######;-,0.0#######;''"}},
     };
-    for (TcxGridColumn* c : SutunlariKur(*this, kSutunlar))
-        c->SetWidth(std::max(90, fontMetrics().horizontalAdvance(c->Caption()) + 24));
+    StokEkranlari::BasligaGoreGenislet(this, SutunlariKur(*this, kSutunlar));
     fAd->SetWidth(220);
     AltToplam(fMaliyet);
     FrameKontrol1->OnKomutYeni = [this](QObject*) { Yeni(); };

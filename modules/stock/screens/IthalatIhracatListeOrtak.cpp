@@ -4,6 +4,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
+#include "modules/common/HucreDegeri.h"
 #include "modules/stock/IthalatIhracatDosyalari.h"
 #include "modules/stock/screens/Form_IthalatIhracatDetay.h"
 #include "platform/types/FormatSettings.h"
@@ -59,14 +60,14 @@ void DosyalariYaz(TcxGridTableView* Grid, const QString& Onek, const std::vector
         yaz("ID", Variant(d.ID));
         yaz("TIP", Variant(d.Tip));
         yaz("DOSYA_NO", Variant(d.DosyaNo));
-        yaz("TARIH_ACILIS", Tarih(d.TarihAcilis));
-        yaz("TARIH_KAPANIS", Tarih(d.TarihKapanis));
+        yaz("TARIH_ACILIS", HucreDegeri::Tarih(d.TarihAcilis));
+        yaz("TARIH_KAPANIS", HucreDegeri::Tarih(d.TarihKapanis));
         yaz("CARI_KOD", Variant(d.CariKodu));
         yaz("UNVANI", Variant(d.Unvan));
         yaz("ACIKLAMA", Variant(d.Aciklama));
         yaz("KAPAMA_ID", Variant(d.KapamaID));
         yaz("IADE_ISLEM_TURU", Variant(d.IadeIslemTuru));
-        yaz("FATURA_TARIHI", Tarih(d.FaturaTarihi));
+        yaz("FATURA_TARIHI", HucreDegeri::Tarih(d.FaturaTarihi));
         yaz("BEYAN_TESCIL_NO", Variant(d.BeyanTescilNo));
         yaz("NET_AGIRLIK", Variant(d.NetAgirlik));
         yaz("BRUT_AGIRLIK", Variant(d.BrutAgirlik));
@@ -101,10 +102,6 @@ void DurumSutunu(TcxGridColumn* Sutun) {
     Sutun->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
         Metin = Metin.trimmed() == QLatin1String("F") ? QStringLiteral("Kapalı") : QStringLiteral("Açık");
     };
-}
-
-Variant Tarih(TDateTime t) {
-    return t.isEmpty() ? Variant::null() : Variant(t);
 }
 
 QMap<QString, Variant> RaporDegiskenleri(TDateTime Tarih1, TDateTime Tarih2, const QString& Durum,

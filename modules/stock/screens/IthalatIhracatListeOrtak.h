@@ -51,8 +51,6 @@ void DosyaOdakla(const std::vector<TDosyaSatiri>& Dosyalar, TcxGridTableView* Gr
 
 // The state column: "Kapalı" for a closed file ("F"), "Açık" otherwise.
 void DurumSutunu(TcxGridColumn* Sutun);
-// A date's cell value: Null when empty.
-Variant Tarih(TDateTime t);
 
 // The print's variables: the opening date range, the state shown, the filtered account's title
 // and the report's name.

@@ -7,13 +7,17 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/common/ListeDolduruculari.h"
 #include "platform/ui/Editors.h"
+#include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/TarihAraligiListesi.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QLocale>
+#include <algorithm>
 
 namespace StokEkranlari {
 
@@ -207,6 +211,22 @@ void CariKoduBagla(KodGirisi::TvxKodEdit* Kod, TcxLabel* Unvan, Kitaplik::TCariK
         KodGirisi::CariKoduListedenSec(Kod, Unvan, Kayit);
         if (SecinceOku && !Kitaplik::CariKaydiOku(Kod->EditText(), 0, Kayit)) Kayit = {};
     };
+}
+
+QAction* Eylem(QWidget* Sahip, const QString& Ad, const QString& Metin) {
+    auto* a = new QAction(Metin, Sahip);
+    a->setObjectName(Ad);
+    Sahip->addAction(a);
+    return a;
+}
+
+QString ParaMetni(Currency c) {
+    return QLocale(QLocale::Turkish).toString(c.toDouble(), 'f', 2);
+}
+
+void BasligaGoreGenislet(const QWidget* Ekran, const QList<TcxGridColumn*>& Sutunlar, int EnAz) {
+    for (TcxGridColumn* c : Sutunlar)
+        c->SetWidth(std::max(EnAz, Ekran->fontMetrics().horizontalAdvance(c->Caption()) + 24));
 }
 
 } // namespace StokEkranlari

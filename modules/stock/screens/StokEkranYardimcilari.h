@@ -3,18 +3,22 @@
 // list of a report's filter, the print's variables, the group picker of a code editor that keeps the typed
 // text when cancelled, whether a group code exists, and the picture lists of the tax codes.
 #include "core/lib/Numaralandirmalar.h"
+#include "platform/types/Currency.h"
 #include "platform/types/Variant.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <cstdint>
 #include <functional>
 
 class TFrameKontrol;
+class QAction;
 class QObject;
 class QWidget;
 class TcxButtonEdit;
 class TcxComboBox;
+class TcxGridColumn;
 class TcxDateEdit;
 class TcxCustomTextEdit;
 class TcxImageComboBox;
@@ -67,5 +71,12 @@ void DosyaNoCoz(TcxButtonEdit* Editor, int Tip);
 // picks from the list, the card read again after the pick where SecinceOku.
 void StokKoduBagla(KodGirisi::TvxKodEdit* Kod, TcxLabel* Ad, Kitaplik::TStokKaydi& Kayit, bool SecinceOku);
 void CariKoduBagla(KodGirisi::TvxKodEdit* Kod, TcxLabel* Unvan, Kitaplik::TCariKaydi& Kayit, bool SecinceOku);
+
+// An action Ad of the screen with its caption, among the screen's own actions.
+QAction* Eylem(QWidget* Sahip, const QString& Ad, const QString& Metin);
+// An amount as a text box shows it: Turkish, two places.
+QString ParaMetni(Currency c);
+// Each column as wide as its caption in the screen's font with a margin, at least EnAz pixels.
+void BasligaGoreGenislet(const QWidget* Ekran, const QList<TcxGridColumn*>& Sutunlar, int EnAz = 90);
 
 } // namespace StokEkranlari

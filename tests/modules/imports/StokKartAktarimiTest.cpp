@@ -95,6 +95,30 @@ TEST_F(StokKartAktarimiTest, AnUpdateWithTheInventoryHiddenLeavesTheOpeningAlone
     EXPECT_TRUE(Acilis(QStringLiteral("U-1")).isEmpty());
 }
 
+// An existing card whose opening shares its slip with other stocks: its opening cannot be written
+// again, while its other columns can be.
+TEST_F(StokKartAktarimiTest, AnOpeningSharedWithOtherStocksIsNotReplaced) {
+    TAktarimAyarlari ayar;
+    ayar.CalismaYili = 2025;
+    Aktar(Db(), Sayac(),
+          Oku("ortak.csv",
+              Satir({{1, "O-1"}, {3, "Bir"}, {11, "5"}}) + Satir({{1, "O-2"}, {3, "İki"}, {11, "3"}})),
+          ayar);
+    BelgeTest::Calistir(Db(),
+                        {QStringLiteral("UPDATE ISLEMLER SET ISLEM_ID = (SELECT MIN(ISLEM_ID) FROM ISLEMLER "
+                                        "WHERE ISLEM_KODU = 55 AND STOK_KOD = 'O-1') WHERE ISLEM_KODU = 55 "
+                                        "AND STOK_KOD = 'O-2'")});
+    const auto satirlar = Oku("ortak-guncel.csv", Satir({{1, "O-1"}, {3, "Bir"}, {11, "7"}}));
+    ASSERT_EQ(satirlar[0].Durum, DurumMevcut);
+    ayar.MevcutlariGuncelle = true;
+    ayar.GuncellenecekAlanlar = {QStringLiteral("STOK_ADI")};
+    EXPECT_TRUE(Denetle(Db(), satirlar, ayar).empty());
+    ayar.GuncellenecekAlanlar = {QStringLiteral("STOK_ADI"), QStringLiteral("ENVANTER_MIKTARI")};
+    EXPECT_EQ(AktarimOrtak::HataMetinleri(Denetle(Db(), satirlar, ayar)),
+              QStringList({"1. satır: \"O-1\" stokunun açılışı başka stoklarla aynı açılış fişinde; açılışı "
+                           "fişinden düzeltiniz."}));
+}
+
 TEST_F(StokKartAktarimiTest, NewCardsWithoutNameOrTwiceInTheFileAreReported) {
     const auto satirlar = Oku("hata.csv", Satir({{1, "H-1"}, {3, "Bir"}}) + Satir({{1, "H-1"}, {3, "İki"}}) +
                                               Satir({{1, "H-2"}}));
