@@ -1,5 +1,6 @@
 #include "modules/registers/YazarKasaTanimlari.h"
 
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -12,18 +13,12 @@ QStringList ListeSorgusu() {
 }
 
 std::vector<Kitaplik::TYazarKasaKaydi> YazarKasalar(fb::Database& Db) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(ListeSorgusu().join(u' '));
-    q.ExecQuery();
     std::vector<Kitaplik::TYazarKasaKaydi> r;
-    auto metin = [&q](const char* Ad) {
-        return q.FieldByName(QString::fromLatin1(Ad))->AsString().trimmed();
-    };
-    auto sayi = [&q](const char* Ad) { return q.FieldByName(QString::fromLatin1(Ad))->AsInteger(); };
-    while (!q.Eof()) {
+    OrtakIslemler::SatirlariOku(Db, ListeSorgusu().join(u' '), {}, [&r](fb::Statement& q) {
+        auto metin = [&q](const char* Ad) {
+            return q.FieldByName(QString::fromLatin1(Ad))->AsString().trimmed();
+        };
+        auto sayi = [&q](const char* Ad) { return q.FieldByName(QString::fromLatin1(Ad))->AsInteger(); };
         Kitaplik::TYazarKasaKaydi k;
         k.ID = sayi("ID");
         k.KOD = metin("KOD");
@@ -39,10 +34,7 @@ std::vector<Kitaplik::TYazarKasaKaydi> YazarKasalar(fb::Database& Db) {
         k.STOP_BIT = sayi("STOP_BIT");
         k.DATA_BIT = sayi("DATA_BIT");
         r.push_back(k);
-        q.Next();
-    }
-    q.Close();
-    tr.Commit();
+    });
     return r;
 }
 
