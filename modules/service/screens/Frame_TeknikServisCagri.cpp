@@ -202,16 +202,7 @@ void TTeknikServisCagriTabani::Ac(int Kayit_ID) {
 }
 
 bool TTeknikServisCagriTabani::Kontrol() {
-    if (aCariKodu_BH->EditText().trimmed().isEmpty()) {
-        Uyar(QStringLiteral("Cari hesap seçiniz."));
-        FrameKontrolunuOdakla(aCariKodu_BH);
-        return false;
-    }
-    if (aTarih->Date().isEmpty()) {
-        Uyar(QStringLiteral("Tarih değerini doldurunuz."));
-        FrameKontrolunuOdakla(aTarih);
-        return false;
-    }
+    if (!GirisleriAl(this, aCariKodu_BH, aTarih)) return false;
     if (aTeslimEdilecekTarih && aTeslimEdilecekTarih->Date().isEmpty()) {
         Uyar(QStringLiteral("Planlama Tarih değerini doldurunuz."));
         FrameKontrolunuOdakla(aTeslimEdilecekTarih);
@@ -221,10 +212,7 @@ bool TTeknikServisCagriTabani::Kontrol() {
 }
 
 bool TTeknikServisCagriTabani::Kaydet() {
-    if (!Db()) return false;
-    for (TcxCustomEdit* e : findChildren<TcxCustomEdit*>())
-        e->PostEditValue();
-    if (!Kontrol()) return false;
+    if (!Db() || !Kontrol()) return false;
     ts::TServisKaydi k = fKayit;
     k.ID = ID;
     k.ISLEM_TURU = fTur;

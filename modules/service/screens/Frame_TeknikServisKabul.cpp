@@ -644,19 +644,7 @@ ts::TServisKaydi TTeknikServis_KabulFormu::FormdanKayit() const {
 }
 
 bool TTeknikServis_KabulFormu::Kaydet() {
-    if (!Db()) return false;
-    for (TcxCustomEdit* e : findChildren<TcxCustomEdit*>())
-        e->PostEditValue();
-    if (aCariKodu_BH->EditText().trimmed().isEmpty()) {
-        Uyar(QStringLiteral("Cari hesap seçiniz."));
-        FrameKontrolunuOdakla(aCariKodu_BH);
-        return false;
-    }
-    if (aTarih->Date().isEmpty()) {
-        Uyar(QStringLiteral("Tarih değerini doldurunuz."));
-        FrameKontrolunuOdakla(aTarih);
-        return false;
-    }
+    if (!Db() || !GirisleriAl(this, aCariKodu_BH, aTarih)) return false;
     ts::TServisKaydi k = FormdanKayit();
     // Typed product fields without a code make the device's card, owned by the record's account.
     std::optional<ServisUrunleri::TUrunKarti> yeniKart;

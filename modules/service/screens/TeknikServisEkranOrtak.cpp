@@ -10,6 +10,7 @@
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaFrames.h"
 
 #include <QHBoxLayout>
 #include <QTime>
@@ -76,6 +77,22 @@ void GrupAlaniBagla(KodGirisi::TvxKodEdit* Kod, TcxLabel* Ad, TGrupTuru Tur) {
     Kod->Properties()->OnButtonClick = [Kod, Ad, Tur](TcxCustomEdit*, int) {
         KodGirisi::GrupKoduListedenSec(Kod, Ad, Tur, Kitaplik::TGrupKaydi());
     };
+}
+
+bool GirisleriAl(QWidget* Form, KodGirisi::TvxKodEdit* CariKodu, TcxDateEdit* Tarih) {
+    for (TcxCustomEdit* e : Form->findChildren<TcxCustomEdit*>())
+        e->PostEditValue();
+    if (CariKodu->EditText().trimmed().isEmpty()) {
+        Uyar(QStringLiteral("Cari hesap seçiniz."));
+        FrameKontrolunuOdakla(CariKodu);
+        return false;
+    }
+    if (Tarih->Date().isEmpty()) {
+        Uyar(QStringLiteral("Tarih değerini doldurunuz."));
+        FrameKontrolunuOdakla(Tarih);
+        return false;
+    }
+    return true;
 }
 
 bool KumSaatiyleKaydet(const std::function<void()>& Kaydet) {

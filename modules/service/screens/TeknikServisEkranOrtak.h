@@ -11,6 +11,7 @@
 #include <functional>
 
 class QWidget;
+class TcxDateEdit;
 class TcxLabel;
 namespace KodGirisi {
 class TvxKodEdit;
@@ -47,6 +48,10 @@ void CariAlaniBagla(KodGirisi::TvxKodEdit* Kod, TcxLabel* Unvan, TcxLabel* Adres
                     std::function<void(const QString& Kod)> Okundu);
 // A group code field of that kind: leaving it names the group beside it; its button picks from the list.
 void GrupAlaniBagla(KodGirisi::TvxKodEdit* Kod, TcxLabel* Ad, TGrupTuru Tur);
+
+// Before a save: every editor of the form takes its typed value, then the account and the date every
+// record needs are wanted; a missing one is told, focused and gives false.
+bool GirisleriAl(QWidget* Form, KodGirisi::TvxKodEdit* CariKodu, TcxDateEdit* Tarih);
 
 // Runs Kaydet under the hourglass; a failure is shown ("KAYIT YAPILAMADI !") and gives false.
 bool KumSaatiyleKaydet(const std::function<void()>& Kaydet);
