@@ -196,15 +196,8 @@ void TUye_Hareketler::Hazirla() {
     Temizle();
     for (const AidatBelgeleri::THareket& h : AidatBelgeleri::Hareketler(*Veritabani(), f)) {
         const int r = SatirEkle();
-        Yaz(r, fIslemID, h.IslemID);
-        Yaz(r, fIslemKodu, h.IslemKodu);
-        Yaz(r, fTarih, GunHucresi(h.Tarih));
-        Yaz(r, fTur, h.IslemTurAdi);
-        Yaz(r, fVade, GunHucresi(h.Vade));
-        Yaz(r, fBelge, h.BelgeNo);
-        Yaz(r, fAciklama, h.Aciklama);
-        Yaz(r, fBorc, ParaHucresi(h.Borc));
-        Yaz(r, fAlacak, ParaHucresi(h.Alacak));
+        HareketYaz(*this, r, {fIslemID, fIslemKodu, fTarih, fTur, fVade, fBelge, fAciklama, fBorc, fAlacak},
+                   h);
         if (h.Bakiye > Currency()) Yaz(r, fBorcBakiye, Variant(h.Bakiye));
         if (h.Bakiye < Currency()) Yaz(r, fAlacakBakiye, Variant(Currency() - h.Bakiye));
     }

@@ -627,15 +627,8 @@ void TUye_Defter_UyeKayit::SayfaGoster(int n) {
     for (const UyeKayitDefteri::THareket& h : s.Hareketler) {
         const int r = SatirEkle();
         Yaz(r, fSira, QString::number(++sira) + QLatin1Char('.'));
-        Yaz(r, fIslemID, h.IslemID);
-        Yaz(r, fIslemKodu, h.IslemKodu);
-        Yaz(r, fTarih, GunHucresi(h.Tarih));
-        Yaz(r, fTur, h.IslemTurAdi);
-        Yaz(r, fVade, GunHucresi(h.Vade));
-        Yaz(r, fBelge, h.BelgeNo);
-        Yaz(r, fAciklama, h.Aciklama);
-        Yaz(r, fBorc, ParaHucresi(h.Borc));
-        Yaz(r, fAlacak, ParaHucresi(h.Alacak));
+        HareketYaz(*this, r, {fIslemID, fIslemKodu, fTarih, fTur, fVade, fBelge, fAciklama, fBorc, fAlacak},
+                   h);
         Yaz(r, fBorcBakiye, ParaHucresi(h.BorcBakiye));
         Yaz(r, fAlacakBakiye, ParaHucresi(h.AlacakBakiye));
     }

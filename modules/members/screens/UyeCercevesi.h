@@ -118,6 +118,23 @@ struct TKayitKomutlari {
 };
 void KayitKomutlariniBagla(TUyeCercevesi& Cerceve, const TKayitKomutlari& Komutlar);
 
+// The columns of an account movement that the movements list and the member register's page both
+// show, and the movement's cells written into them (its dates as days, zero amounts empty).
+struct THareketSutunlari {
+    TcxGridColumn *IslemID, *IslemKodu, *Tarih, *Tur, *Vade, *Belge, *Aciklama, *Borc, *Alacak;
+};
+template <class H> void HareketYaz(TUyeCercevesi& Cerceve, int r, const THareketSutunlari& S, const H& h) {
+    Cerceve.Yaz(r, S.IslemID, h.IslemID);
+    Cerceve.Yaz(r, S.IslemKodu, h.IslemKodu);
+    Cerceve.Yaz(r, S.Tarih, GunHucresi(h.Tarih));
+    Cerceve.Yaz(r, S.Tur, h.IslemTurAdi);
+    Cerceve.Yaz(r, S.Vade, GunHucresi(h.Vade));
+    Cerceve.Yaz(r, S.Belge, h.BelgeNo);
+    Cerceve.Yaz(r, S.Aciklama, h.Aciklama);
+    Cerceve.Yaz(r, S.Borc, ParaHucresi(h.Borc));
+    Cerceve.Yaz(r, S.Alacak, ParaHucresi(h.Alacak));
+}
+
 // Lists the records anew, each row written by Yaz, the focus kept on the record of the same ID
 // (the column IDs).
 template <class K>
