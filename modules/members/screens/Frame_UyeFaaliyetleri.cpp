@@ -10,7 +10,6 @@
 #include "platform/ui/Editors.h"
 #include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/BazKartFormu.h"
-#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxDateEdit.h"
@@ -42,22 +41,6 @@ QDialogButtonBox* Dugmeler(QDialog* D, const std::function<void()>& Kaydet) {
     QObject::connect(k, &QPushButton::clicked, D, Kaydet);
     QObject::connect(i, &QPushButton::clicked, D, &QDialog::reject);
     return d;
-}
-
-// A dialog's lines, declared as the rows of a band whose one group is the dialog's form.
-constexpr const char16_t* kForm = u"FORM";
-
-template <class T>
-MurvaExpress::TFiltreBandi FormuKur(T& Diyalog, QFormLayout* Form,
-                                    std::span<const MurvaExpress::TFiltreSatiri<T>> Satirlar) {
-    MurvaExpress::TFiltreBandi b(&Diyalog, Form);
-    b.GrupFormu(QString::fromUtf16(kForm), Form);
-    b.Kur(Satirlar, &Diyalog);
-    return b;
-}
-
-QWidget* DetayAlani(QWidget* Sahip) {
-    return NotAlani(Sahip, "");
 }
 
 int OdakID(TcxGridTableView* G) {
@@ -95,30 +78,30 @@ TUyeFaaliyetDetay_Sanal::TUyeFaaliyetDetay_Sanal() {
     using MurvaExpress::fdYok;
     static const MurvaExpress::TFiltreSatiri<T> kAlanlar[] = {
         {.Uye = &T::aKodu,
-         .Grup = kForm,
+         .Grup = kDiyalogFormu,
          .Baslik = u"Kodu :",
          .Ad = "aKodu",
          .Uzunluk = 20,
          .Degisince = fdYok},
         {.Uye = &T::aKonu,
-         .Grup = kForm,
+         .Grup = kDiyalogFormu,
          .Baslik = u"Faaliyet Konusu :",
          .Ad = "aKonu",
          .Uzunluk = 70,
          .Degisince = fdYok},
-        {.Grup = kForm,
+        {.Grup = kDiyalogFormu,
          .Baslik = u"Faaliyet Detayları :",
          .Ad = "aDetaylar_GY",
          .Degisince = fdYok,
-         .Olustur = DetayAlani},
+         .Olustur = NotAlaniOlustur},
         {.Uye = &T::aOrganizator,
-         .Grup = kForm,
+         .Grup = kDiyalogFormu,
          .Baslik = u"Organizatör :",
          .Ad = "aOrganizator",
          .Uzunluk = 25,
          .Degisince = fdYok},
         {.Uye = &T::aUyelikGrubu,
-         .Grup = kForm,
+         .Grup = kDiyalogFormu,
          .Baslik = u"Katılacak Grup",
          .Ad = "aUyelikGrubu",
          .Degisince = fdYok,
@@ -130,16 +113,20 @@ TUyeFaaliyetDetay_Sanal::TUyeFaaliyetDetay_Sanal() {
                  e.aUyelikGrubu->lineEdit()->setMaxLength(20);
              }},
         {.Uye = &T::aButcesi,
-         .Grup = kForm,
+         .Grup = kDiyalogFormu,
          .Baslik = u"Tahmini Bütçesi :",
          .Ad = "aButcesi",
          .Degisince = fdYok},
         {.Uye = &T::aBaslama,
-         .Grup = kForm,
+         .Grup = kDiyalogFormu,
          .Baslik = u"Başlama Zamanı :",
          .Ad = "aBaslama",
          .Degisince = fdYok},
-        {.Uye = &T::aBitis, .Grup = kForm, .Baslik = u"Bitiş Zamanı :", .Ad = "aBitis", .Degisince = fdYok},
+        {.Uye = &T::aBitis,
+         .Grup = kDiyalogFormu,
+         .Baslik = u"Bitiş Zamanı :",
+         .Ad = "aBitis",
+         .Degisince = fdYok},
     };
     const MurvaExpress::TFiltreBandi b =
         FormuKur(*this, f, std::span<const MurvaExpress::TFiltreSatiri<T>>(kAlanlar));
@@ -274,42 +261,42 @@ TUyeFaaliyetDetayGiris_Sanal::TUyeFaaliyetDetayGiris_Sanal() {
     using MurvaExpress::fdYok;
     static const MurvaExpress::TFiltreSatiri<T> kAlanlar[] = {
         {.Uye = &T::aFaaliyetKodu,
-         .Grup = kForm,
+         .Grup = kDiyalogFormu,
          .Baslik = u"Faaliyet Kodu :",
          .Ad = "aFaaliyetKodu",
          .Uzunluk = 20,
          .Degisince = fdYok},
         {.Uye = &T::aFaaliyetAdi,
-         .Grup = kForm,
+         .Grup = kDiyalogFormu,
          .Ad = "aFaaliyetAdi",
          .Bayraklar = fbYanina | fbGenis,
          .Degisince = fdYok},
         {.Uye = &T::aIslemTipi,
-         .Grup = kForm,
+         .Grup = kDiyalogFormu,
          .Baslik = u"İşlem Tipi :",
          .Ad = "aIslemTipi",
          .Degisince = fdYok,
          .Hazirla = [](T& e) { e.aIslemTipi->addItems(F::IslemTipiListesi()); }},
         {.Uye = &T::aUyeNo,
-         .Grup = kForm,
+         .Grup = kDiyalogFormu,
          .Baslik = u"Üye No :",
          .Ad = "aUyeNo",
          .Uzunluk = 20,
          .Degisince = fdYok,
          .Hazirla = [](T& e) { e.aUyeNo->setValidator(new QIntValidator(0, 999999999, e.aUyeNo)); }},
         {.Uye = &T::aAdiSoyadi,
-         .Grup = kForm,
+         .Grup = kDiyalogFormu,
          .Ad = "aAdiSoyadi",
          .Bayraklar = fbYanina | fbGenis,
          .Degisince = fdYok},
         {.Uye = &T::aAciklama,
-         .Grup = kForm,
+         .Grup = kDiyalogFormu,
          .Baslik = u"Açıklama :",
          .Ad = "aAciklama",
          .Uzunluk = 100,
          .Degisince = fdYok},
-        {.Uye = &T::aTutar, .Grup = kForm, .Baslik = u"Tutar :", .Ad = "aTutar", .Degisince = fdYok},
-        {.Uye = &T::aTarih, .Grup = kForm, .Baslik = u"Tarih :", .Ad = "aTarih", .Degisince = fdYok},
+        {.Uye = &T::aTutar, .Grup = kDiyalogFormu, .Baslik = u"Tutar :", .Ad = "aTutar", .Degisince = fdYok},
+        {.Uye = &T::aTarih, .Grup = kDiyalogFormu, .Baslik = u"Tarih :", .Ad = "aTarih", .Degisince = fdYok},
     };
     FormuKur(*this, f, std::span<const MurvaExpress::TFiltreSatiri<T>>(kAlanlar));
     f->addRow(Dugmeler(this, [this] { Kaydet(); }));

@@ -85,6 +85,21 @@ void DonemSecilmediyseTumu(TcxComboBox* Donem, MurvaExpress::TvxDateEdit* Baslan
 MurvaExpress::TvxDateEdit* TarihAlani(QWidget* Sahip, const char* Ad);
 QLineEdit* MetinAlani(QWidget* Sahip, const char* Ad, int Uzunluk);
 QPlainTextEdit* NotAlani(QWidget* Sahip, const char* Ad);
+// A note field for a band row (the row names it).
+QWidget* NotAlaniOlustur(QWidget* Sahip);
+
+// A record dialog's lines declared as band rows: the rows of the group kDiyalogFormu are lines of
+// Form, the dialog's own form (the editors of the rows that name the dialog's members handed to them).
+inline constexpr const char16_t* kDiyalogFormu = u"FORM";
+template <class T>
+MurvaExpress::TFiltreBandi FormuKur(T& Diyalog, QFormLayout* Form,
+                                    std::span<const MurvaExpress::TFiltreSatiri<T>> Satirlar) {
+    MurvaExpress::TFiltreBandi b(&Diyalog, Form);
+    b.GrupFormu(QString::fromUtf16(kDiyalogFormu), Form);
+    b.Kur(Satirlar, &Diyalog);
+    return b;
+}
+
 // "Lütfen "Alan" bölümünü doldurunuz."
 void EksikBilgi(const QString& Alan);
 
