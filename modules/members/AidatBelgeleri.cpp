@@ -123,7 +123,7 @@ QByteArray UyeResmiOku(fb::Database& Db, int UyeNo) {
     o.Q.SetSQL(QStringLiteral("SELECT FIRST 1 RESIM FROM UYE WHERE UY_UYE_NO = :NO ORDER BY ID"));
     o.Q.ParamByName(QStringLiteral("NO"))->SetAsInteger(UyeNo);
     o.Q.ExecQuery();
-    return o.Q.Eof() || o.Q.Fields(0)->IsNull() ? QByteArray() : o.Q.Fields(0)->AsBytes();
+    return o.Q.Eof() ? QByteArray() : o.Q.Fields(0)->AsBytes();
 }
 
 QString TahakkukAciklamasi(const TUyeBilgisi& Uye) {

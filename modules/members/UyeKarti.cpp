@@ -40,7 +40,7 @@ QString Metin(const TSatir& s, const char* Alan) {
 TSatir SatirDegerleri(fb::Statement& Q) {
     TSatir r;
     for (int i = 0; i < Q.FieldCount(); ++i)
-        r.insert(Q.Fields(i)->Name(), Q.Fields(i)->IsNull() ? Variant::null() : Q.Fields(i)->AsVariant());
+        r.insert(Q.Fields(i)->Name(), Q.Fields(i)->AsVariant()); // a null column reads as null
     return r;
 }
 

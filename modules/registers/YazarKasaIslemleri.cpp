@@ -2,6 +2,7 @@
 
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -44,13 +45,9 @@ std::vector<TUrunSatiri> UrunListesi(fb::Database& Db, TDateTime Tarih2) {
             q.ParamByName(QStringLiteral("pSilindi"))->SetAsInteger(ikSilindi);
         },
         [&r](fb::Statement& q) {
-            auto deger = [&q](const char* Ad) {
-                fb::Field* f = q.FieldByName(QString::fromLatin1(Ad));
-                return f->IsNull() ? Variant::null() : f->AsVariant();
-            };
-            auto metin = [&q](const char* Ad) {
-                return q.FieldByName(QString::fromLatin1(Ad))->AsString().trimmed();
-            };
+            // A null column reads as null, a null text as empty.
+            auto deger = [&q](const char* Ad) { return q.FieldByName(QString::fromLatin1(Ad))->AsVariant(); };
+            auto metin = [&q](const char* Ad) { return AlanOkuma::KirpikMetin(q, Ad); };
             TUrunSatiri s;
             s.StokKodu = metin("STOK_KODU");
             s.Barkod = metin("BARKOD");
