@@ -123,7 +123,7 @@ QByteArray UyeResmiOku(fb::Database& Db, int UyeNo) {
     o.Q.SetSQL(QStringLiteral("SELECT FIRST 1 RESIM FROM UYE WHERE UY_UYE_NO = :NO ORDER BY ID"));
     o.Q.ParamByName(QStringLiteral("NO"))->SetAsInteger(UyeNo);
     o.Q.ExecQuery();
-    return o.Q.Eof() || o.Q.Fields(0)->IsNull() ? QByteArray() : o.Q.Fields(0)->AsBytes();
+    return o.Q.Eof() ? QByteArray() : o.Q.Fields(0)->AsBytes();
 }
 
 QString TahakkukAciklamasi(const TUyeBilgisi& Uye) {
@@ -255,8 +255,8 @@ Currency Bakiye(fb::Database& Db, int UyeNo) {
                        "34 AND ISLEM_KODU <> 66"));
     o.Q.ParamByName(QStringLiteral("NO"))->SetAsString(QString::number(UyeNo));
     o.Q.ExecQuery();
-    const Currency borc = o.Q.Fields(0)->IsNull() ? Currency() : o.Q.Fields(0)->AsCurrency();
-    const Currency alacak = o.Q.Fields(1)->IsNull() ? Currency() : o.Q.Fields(1)->AsCurrency();
+    const Currency borc = Para(o.Q.Fields(0));
+    const Currency alacak = Para(o.Q.Fields(1));
     return borc - alacak;
 }
 
@@ -288,8 +288,8 @@ std::vector<THareket> Hareketler(fb::Database& Db, const THareketSuzgeci& f,
             d.Tarih = f.Baslangic;
             d.UyeNo = f.UyeNo;
             d.Aciklama = Donusumler::TarihMetni(f.Baslangic) + QStringLiteral(" Tarihli Devir Bakiyesi");
-            d.Borc = o.Q.Fields(1)->IsNull() ? Currency() : o.Q.Fields(1)->AsCurrency();
-            d.Alacak = o.Q.Fields(2)->IsNull() ? Currency() : o.Q.Fields(2)->AsCurrency();
+            d.Borc = Para(o.Q.Fields(1));
+            d.Alacak = Para(o.Q.Fields(2));
             r.push_back(d);
         }
     }

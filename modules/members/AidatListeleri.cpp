@@ -58,13 +58,12 @@ std::vector<TListeSatiri> Liste(fb::Database& Db, int IslemKodu, const TListeSuz
         s.IslemID = q.Fields(0)->AsInteger();
         s.IslemKodu = q.Fields(1)->AsInteger();
         s.UyeNo = Donusumler::MetniTamsayiyaCevir(AlanOkuma::KirpikMetin(q.Fields(2)));
-        s.Tarih =
-            q.Fields(3)->IsNull() ? TDateTime() : TDateTime(std::floor(q.Fields(3)->AsDateTime().value));
+        s.Tarih = AlanOkuma::Gun(q.Fields(3));
         s.BelgeNo = AlanOkuma::KirpikMetin(q.Fields(4));
         s.Aciklama = IslemKodu == 60 ? AlanOkuma::KirpikMetin(q.Fields(5)).left(60)
                                      : AlanOkuma::KirpikMetin(q.Fields(5));
         s.Donem = AlanOkuma::KirpikMetin(q.Fields(6));
-        s.Tutar = q.Fields(7)->IsNull() ? Currency() : q.Fields(7)->AsCurrency();
+        s.Tutar = AlanOkuma::Para(q.Fields(7));
         s.TcKimlik = AlanOkuma::KirpikMetin(q.Fields(8));
         s.Adi = AlanOkuma::KirpikMetin(q.Fields(9));
         s.Soyadi = AlanOkuma::KirpikMetin(q.Fields(10));

@@ -1,6 +1,7 @@
 #include "modules/members/AlindiDefteri.h"
 
 #include "core/lib/Donusumler.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/SorguKapsami.h"
 #include "modules/members/DernekDefteri.h"
 #include "modules/members/UyeSatirSilme.h"
@@ -38,7 +39,7 @@ TAlindiKaydi SatirOku(fb::Statement& q) {
     k.IlkTarih = GunOku(s("ILK_TARIH"));
     k.SonTarih = GunOku(s("SON_TARIH"));
     k.Durum = s("DURUM")->AsString().trimmed();
-    k.ToplamTutar = s("TOPLAM_TUTAR")->IsNull() ? Currency() : s("TOPLAM_TUTAR")->AsCurrency();
+    k.ToplamTutar = AlanOkuma::Para(s("TOPLAM_TUTAR"));
     return k;
 }
 

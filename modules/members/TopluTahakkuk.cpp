@@ -1,6 +1,7 @@
 #include "modules/members/TopluTahakkuk.h"
 
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/members/AidatBelgeleri.h"
@@ -51,10 +52,8 @@ TSonuc Calistir(TBelgeZinciri& Zincir, fb::Database& Db, const TTopluTahakkukBil
             "WHERE UY_UYLIKTEN_CIKTI = 'H' ORDER BY ID"),
         {}, [&uyeler](fb::Statement& q) {
             uyeler.push_back(
-                {q.Fields(0)->IsNull() ? 0 : q.Fields(0)->AsInteger(),
-                 q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger(),
-                 q.Fields(2)->IsNull() ? Currency() : q.Fields(2)->AsCurrency(),
-                 q.Fields(3)->AsString().trimmed(),
+                {AlanOkuma::Tamsayi(q.Fields(0)), AlanOkuma::Tamsayi(q.Fields(1)),
+                 AlanOkuma::Para(q.Fields(2)), q.Fields(3)->AsString().trimmed(),
                  (q.Fields(4)->AsString().trimmed() + u' ' + q.Fields(5)->AsString().trimmed())});
         });
     const QString gelir = AidatBelgeleri::AidatGelirHesabi();

@@ -1,16 +1,16 @@
 #include "modules/members/UyeAltKayitlari.h"
 
-#include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/LogYazici.h"
 #include "modules/common/SorguKapsami.h"
-#include "platform/crypto/PasswordHash.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
 namespace UyeAltKayitlari {
+
+using UyeKarti::SatirDegerleri;
 
 namespace {
 
@@ -122,13 +122,6 @@ QString LogAciklamasi(TAltTablo t, const TSatir& s) {
     return s.value(QStringLiteral("KONU")).toString();
 }
 
-TSatir SatirDegerleri(fb::Statement& q) {
-    TSatir r;
-    for (int i = 0; i < q.FieldCount(); ++i)
-        r.insert(q.Fields(i)->Name(), q.Fields(i)->IsNull() ? Variant::null() : q.Fields(i)->AsVariant());
-    return r;
-}
-
 } // namespace
 
 QString TabloAdi(TAltTablo Tablo) {
@@ -161,21 +154,14 @@ TSatir SatirOku(fb::Database& Db, TAltTablo Tablo, int ID) {
 
 int SatirYaz(fb::Database& Db, TAltTablo Tablo, int UyeNo, TSatir Degerler, int ID) {
     const TTanim& t = Tanim(Tablo);
-    for (const QString& a : t.Tarihler) {
-        const Variant v = Degerler.value(a);
-        Degerler[a] = v.isNullOrEmpty() ? Variant::null() : Donusumler::TarihVariant(v.toDateTime());
-    }
+    for (const QString& a : t.Tarihler)
+        Degerler[a] = UyeKarti::TarihDegeri(Degerler.value(a));
     if (t.Sutunlar.contains(QStringLiteral("RESIM")) &&
         Degerler.value(QStringLiteral("RESIM")).toBytes().isEmpty())
         Degerler[QStringLiteral("RESIM")] = Variant::null();
-    if (t.Sutunlar.contains(QStringLiteral("INT_SIFRESI"))) {
-        const QString sifre = Degerler.value(QStringLiteral("INT_SIFRESI")).toString();
+    if (t.Sutunlar.contains(QStringLiteral("INT_SIFRESI")))
         Degerler[QStringLiteral("INT_SIFRESI")] =
-            sifre.isEmpty()
-                ? Variant::null()
-                : Variant(sifre.startsWith(QStringLiteral("pbkdf2-sha256$")) ? sifre
-                                                                             : crypto::hashPassword(sifre));
-    }
+            UyeKarti::SifreDegeri(Degerler.value(QStringLiteral("INT_SIFRESI")).toString());
     QStringList sutunlar;
     for (const QString& a : t.Sutunlar)
         if (Degerler.contains(a)) sutunlar << a;
@@ -189,14 +175,9 @@ int SatirYaz(fb::Database& Db, TAltTablo Tablo, int UyeNo, TSatir Degerler, int 
         int kayitID = 0;
         bool yeni = ID < 1;
         if (!yeni) {
-            QStringList p;
-            for (const QString& a : sutunlar)
-                p << a + QStringLiteral(" = :") + a;
             fb::Statement st(&Db, &tr);
-            st.SetSQL(QStringLiteral("UPDATE ") + TabloAdi(Tablo) + QStringLiteral(" SET ") + p.join(u',') +
-                      QStringLiteral(" WHERE ID = :ID_"));
-            for (const QString& a : sutunlar)
-                st.ParamByName(a)->SetAsVariant(Degerler.value(a));
+            st.SetSQL(UyeKarti::GuncellemeMetni(TabloAdi(Tablo), sutunlar));
+            UyeKarti::DegerleriBagla(st, sutunlar, Degerler);
             st.ParamByName(QStringLiteral("ID_"))->SetAsInteger(ID);
             st.ExecQuery();
             if (st.RowsAffected() > 0)
@@ -205,14 +186,9 @@ int SatirYaz(fb::Database& Db, TAltTablo Tablo, int UyeNo, TSatir Degerler, int 
                 yeni = true; // deleted meanwhile: written anew
         }
         if (yeni) {
-            QStringList p;
-            for (const QString& a : sutunlar)
-                p << u':' + a;
             fb::Statement st(&Db, &tr);
-            st.SetSQL(QStringLiteral("INSERT INTO ") + TabloAdi(Tablo) + u'(' + sutunlar.join(u',') +
-                      QStringLiteral(") VALUES (") + p.join(u',') + QStringLiteral(") RETURNING ID"));
-            for (const QString& a : sutunlar)
-                st.ParamByName(a)->SetAsVariant(Degerler.value(a));
+            st.SetSQL(UyeKarti::EklemeMetni(TabloAdi(Tablo), sutunlar));
+            UyeKarti::DegerleriBagla(st, sutunlar, Degerler);
             st.ExecQuery();
             kayitID = st.Fields(0)->AsInteger();
         }

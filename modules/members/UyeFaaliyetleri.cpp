@@ -58,7 +58,7 @@ int KaydiYaz(fb::Database& Db, bool Yeni, int ID, const QString& Sql,
         Doldur(p);
         if (!Yeni) p("ID")->SetAsInteger(ID);
         st.ExecQuery();
-        const int id = st.Fields(0)->IsNull() ? 0 : st.Fields(0)->AsInteger();
+        const int id = Tamsayi(st.Fields(0));
         if (id < 1) throw std::runtime_error("Ulaşmak istediğiniz kayıt veritabanında bulunamadı.");
         Logla(tr);
         tr.Commit();
@@ -79,11 +79,11 @@ TSatir DetaySatiri(fb::Statement& q) {
     TSatir r;
     r.ID = s("ID")->AsInteger();
     r.FaaliyetKodu = s("FAALIYET_KODU")->AsString().trimmed();
-    r.IslemTipi = s("ISLEM_TIPI")->IsNull() ? -1 : s("ISLEM_TIPI")->AsInteger();
+    r.IslemTipi = Tamsayi(s("ISLEM_TIPI"), -1);
     r.UyeNo = s("UYENO")->AsString().trimmed();
     r.Aciklama = s("ACIKLAMA")->AsString().trimmed();
     r.Tutar = Para(s("TUTAR"));
-    r.Tarih = s("TARIH")->IsNull() ? TDateTime() : Gun(s("TARIH")->AsDateTime());
+    r.Tarih = AlanOkuma::Gun(s("TARIH"));
     if (q.FieldExists(QStringLiteral("UYE_ADI"))) {
         r.UyeAdiSoyadi = s("UYE_ADI")->AsString().trimmed();
         r.TcKimlik = s("TC")->AsString().trimmed();

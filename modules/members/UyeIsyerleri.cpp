@@ -1,6 +1,7 @@
 #include "modules/members/UyeIsyerleri.h"
 
 #include "core/lib/DonusumlerAdres.h"
+#include "modules/common/AlanOkuma.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -17,7 +18,7 @@ QString Oku(fb::Database& Db, const QString& Sql, const QString& Kod = {}) {
     q.SetSQL(Sql);
     if (!Kod.isNull()) q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
     q.ExecQuery();
-    const QString r = q.Eof() || q.Fields(0)->IsNull() ? QString() : q.Fields(0)->AsString().trimmed();
+    const QString r = q.Eof() ? QString() : AlanOkuma::KirpikMetin(q.Fields(0));
     const bool var = !q.Eof();
     q.Close();
     tr.Commit();

@@ -3,6 +3,7 @@
 #include "core/db/KavDataSorgulari.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/LogYazici.h"
 #include "modules/common/SorguKapsami.h"
 #include "platform/crypto/PasswordHash.h"
@@ -34,11 +35,44 @@ QString Metin(const TSatir& s, const char* Alan) {
     return s.value(QString::fromLatin1(Alan)).toString();
 }
 
-bool SifreOzetiMi(const QString& v) {
-    return v.startsWith(QStringLiteral("pbkdf2-sha256$"));
+} // namespace
+
+TSatir SatirDegerleri(fb::Statement& Q) {
+    TSatir r;
+    for (int i = 0; i < Q.FieldCount(); ++i)
+        r.insert(Q.Fields(i)->Name(), Q.Fields(i)->AsVariant()); // a null column reads as null
+    return r;
 }
 
-} // namespace
+Variant TarihDegeri(const Variant& v) {
+    return v.isNullOrEmpty() ? Variant::null() : Donusumler::TarihVariant(v.toDateTime());
+}
+
+Variant SifreDegeri(const QString& Sifre) {
+    if (Sifre.isEmpty()) return Variant::null();
+    return Variant(Sifre.startsWith(QStringLiteral("pbkdf2-sha256$")) ? Sifre : crypto::hashPassword(Sifre));
+}
+
+QString EklemeMetni(const QString& Tablo, const QStringList& Sutunlar) {
+    QStringList p;
+    for (const QString& a : Sutunlar)
+        p << u':' + a;
+    return QStringLiteral("INSERT INTO ") + Tablo + QStringLiteral(" (") + Sutunlar.join(u',') +
+           QStringLiteral(") VALUES (") + p.join(u',') + QStringLiteral(") RETURNING ID");
+}
+
+QString GuncellemeMetni(const QString& Tablo, const QStringList& Sutunlar) {
+    QStringList p;
+    for (const QString& a : Sutunlar)
+        p << a + QStringLiteral(" = :") + a;
+    return QStringLiteral("UPDATE ") + Tablo + QStringLiteral(" SET ") + p.join(u',') +
+           QStringLiteral(" WHERE ID = :ID_");
+}
+
+void DegerleriBagla(fb::Statement& St, const QStringList& Sutunlar, const TSatir& Degerler) {
+    for (const QString& a : Sutunlar)
+        St.ParamByName(a)->SetAsVariant(Degerler.value(a));
+}
 
 const QStringList& YazilanSutunlar() {
     static const QStringList s = {"NC_CINSIYET",
@@ -177,16 +211,9 @@ void YazimKurallariniUygula(TSatir& s) {
     const Variant cikti = s.value(QStringLiteral("UY_UYLIKTEN_CIKTI"));
     const bool cikmis = cikti.isText() ? cikti.toString() == QStringLiteral("E") : cikti.toBool();
     s[QStringLiteral("UY_UYLIKTEN_CIKTI")] = cikmis ? QStringLiteral("E") : QStringLiteral("H");
-    for (const QString& t : kTarihler) {
-        if (!s.contains(t)) continue;
-        const Variant v = s.value(t);
-        s[t] = v.isNullOrEmpty() ? Variant::null() : Donusumler::TarihVariant(v.toDateTime());
-    }
-    const QString sifre = Metin(s, "INT_SIFRESI");
-    if (sifre.isEmpty())
-        s[QStringLiteral("INT_SIFRESI")] = Variant::null();
-    else if (!SifreOzetiMi(sifre))
-        s[QStringLiteral("INT_SIFRESI")] = crypto::hashPassword(sifre);
+    for (const QString& t : kTarihler)
+        if (s.contains(t)) s[t] = TarihDegeri(s.value(t));
+    s[QStringLiteral("INT_SIFRESI")] = SifreDegeri(Metin(s, "INT_SIFRESI"));
     s[QStringLiteral("UY_UYE_NO")] = Donusumler::MetniTamsayiyaCevir(Metin(s, "UY_UYE_NO"));
 }
 
@@ -237,25 +264,14 @@ int UyeKaydet(fb::Database& Db, TSatir Degerler, int ID, const QString& LogAcikl
                     .arg(uyeNo));
         var.Close();
 
+        const QString tablo = QStringLiteral("UYE");
         fb::Statement st(&Db, &tr);
-        if (yeni) {
-            QStringList p;
-            for (const QString& a : sutunlar)
-                p << u':' + a;
-            st.SetSQL(QStringLiteral("INSERT INTO UYE (") + sutunlar.join(u',') +
-                      QStringLiteral(") VALUES (") + p.join(u',') + QStringLiteral(") RETURNING ID"));
-        } else {
-            QStringList p;
-            for (const QString& a : sutunlar)
-                p << a + QStringLiteral(" = :") + a;
-            st.SetSQL(QStringLiteral("UPDATE UYE SET ") + p.join(u',') +
-                      QStringLiteral(" WHERE ID = :ID_ RETURNING ID"));
-            st.ParamByName(QStringLiteral("ID_"))->SetAsInteger(ID);
-        }
-        for (const QString& a : sutunlar)
-            st.ParamByName(a)->SetAsVariant(Degerler.value(a));
+        st.SetSQL(yeni ? EklemeMetni(tablo, sutunlar)
+                       : GuncellemeMetni(tablo, sutunlar) + QStringLiteral(" RETURNING ID"));
+        if (!yeni) st.ParamByName(QStringLiteral("ID_"))->SetAsInteger(ID);
+        DegerleriBagla(st, sutunlar, Degerler);
         st.ExecQuery();
-        const int kayitID = st.Fields(0)->IsNull() ? 0 : st.Fields(0)->AsInteger();
+        const int kayitID = AlanOkuma::Tamsayi(st.Fields(0));
         if (kayitID < 1)
             throw Exception(QStringLiteral("Ulaşmak istediğiniz kayıt veritabanında bulunamadı."));
         OrtakIslemler::LogYaz(Db, tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti, ikUyeKarti,
@@ -289,11 +305,7 @@ TSatir UyeOku(fb::Database& Db, int ID) {
     OrtakIslemler::SatirlariOku(
         Db, QStringLiteral("SELECT * FROM UYE WHERE ID = :ID"),
         [ID](fb::Statement& q) { q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID); },
-        [&r](fb::Statement& q) {
-            for (int i = 0; i < q.FieldCount(); ++i)
-                r.insert(q.Fields(i)->Name(),
-                         q.Fields(i)->IsNull() ? Variant::null() : q.Fields(i)->AsVariant());
-        });
+        [&r](fb::Statement& q) { r = SatirDegerleri(q); });
     return r;
 }
 

@@ -12,6 +12,7 @@
 
 namespace fb {
 class Database;
+class Statement;
 class Transaction;
 } // namespace fb
 
@@ -19,6 +20,20 @@ namespace UyeKarti {
 
 // One member row (or one row of a member's detail table) by column name, as a card gives it.
 using TSatir = QMap<QString, Variant>;
+
+// The statement's current row by column name, a null column as a null value.
+TSatir SatirDegerleri(fb::Statement& Q);
+
+// How a row of the member tables stores a value: a date empty or null as null, else the day; the
+// internet password empty as null, a salted hash as it stands, else its salted hash.
+Variant TarihDegeri(const Variant& v);
+Variant SifreDegeri(const QString& Sifre);
+
+// The statements that store the columns into the table, each column a parameter named by itself:
+// INSERT ... RETURNING ID, and UPDATE ... WHERE ID = :ID_. DegerleriBagla sets those parameters.
+QString EklemeMetni(const QString& Tablo, const QStringList& Sutunlar);
+QString GuncellemeMetni(const QString& Tablo, const QStringList& Sutunlar);
+void DegerleriBagla(fb::Statement& St, const QStringList& Sutunlar, const TSatir& Degerler);
 
 // The columns the card writes, in the design's order; ID, MUHASEBE_KODU_ELLEN and HESAP_TIPI keep
 // their stored values.

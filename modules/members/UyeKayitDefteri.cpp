@@ -64,8 +64,8 @@ TSayfa Sayfa(fb::Database& Db, int UyeNo) {
     QString taahhut;
     if (s.UyeVar) {
         fb::Field* tutar = q.FieldByName(QStringLiteral("ODEME_TUTARI"));
-        const Currency c = YillikTaahhut(q.FieldByName(QStringLiteral("ODEME_TIPI"))->AsInteger(),
-                                         tutar->IsNull() ? Currency() : tutar->AsCurrency());
+        const Currency c =
+            YillikTaahhut(q.FieldByName(QStringLiteral("ODEME_TIPI"))->AsInteger(), AlanOkuma::Para(tutar));
         taahhut = Donusumler::TutarBicimle(c.toDouble());
     }
     ekle("ADI SOYADI :", m("ADI_SOYADI"));
@@ -111,8 +111,8 @@ TSayfa Sayfa(fb::Database& Db, int UyeNo) {
         r.IslemTurAdi = IslemKoduMetni(TIslemKodlari(r.IslemKodu));
         r.BelgeNo = h.Fields(4)->AsString().trimmed();
         r.Aciklama = h.Fields(5)->AsString().trimmed();
-        r.Borc = h.Fields(6)->IsNull() ? Currency() : h.Fields(6)->AsCurrency();
-        r.Alacak = h.Fields(7)->IsNull() ? Currency() : h.Fields(7)->AsCurrency();
+        r.Borc = AlanOkuma::Para(h.Fields(6));
+        r.Alacak = AlanOkuma::Para(h.Fields(7));
         // A deleted document is listed, but owes and pays nothing.
         if (r.IslemKodu != kIptal) bakiye = bakiye + r.Borc - r.Alacak;
         if (bakiye > Currency()) r.BorcBakiye = bakiye;

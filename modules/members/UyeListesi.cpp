@@ -1,6 +1,7 @@
 #include "modules/members/UyeListesi.h"
 
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/LogYazici.h"
 #include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
@@ -161,8 +162,8 @@ QHash<QString, TUyeBakiyesi> Bakiyeler(fb::Database& Db, TDateTime Tarih) {
         [&r](fb::Statement& q) {
             if (q.Fields(0)->IsNull()) return;
             TUyeBakiyesi b;
-            b.Borc = q.Fields(1)->IsNull() ? Currency() : q.Fields(1)->AsCurrency();
-            b.Alacak = q.Fields(2)->IsNull() ? Currency() : q.Fields(2)->AsCurrency();
+            b.Borc = AlanOkuma::Para(q.Fields(1));
+            b.Alacak = AlanOkuma::Para(q.Fields(2));
             r.insert(q.Fields(0)->AsString(), b);
         });
     return r;

@@ -1,6 +1,7 @@
 #include "modules/members/UyeSmsKayitlari.h"
 
 #include "core/lib/Donusumler.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -55,13 +56,13 @@ std::vector<TGonderimKaydi> GonderilenMesajlar(fb::Database& Db, TDateTime Bugun
         },
         [&r](fb::Statement& q) {
             const auto zaman = [&q](int Gun, int Saat) {
-                const double g = q.Fields(Gun)->IsNull() ? 0 : std::floor(q.Fields(Gun)->AsDateTime().value);
-                const double s = q.Fields(Saat)->IsNull() ? 0 : q.Fields(Saat)->AsDateTime().value;
+                const double g = AlanOkuma::Gun(q.Fields(Gun)).value;
+                const double s = AlanOkuma::Zaman(q.Fields(Saat)).value;
                 return TDateTime(g + (s - std::floor(s)));
             };
             TGonderimKaydi k;
             k.ID = q.Fields(0)->AsInteger();
-            k.MesajID = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger();
+            k.MesajID = AlanOkuma::Tamsayi(q.Fields(1));
             k.IsNo = QString::number(k.MesajID);
             k.OrnekMesaj = q.Fields(2)->AsString();
             k.Gonderici = q.Fields(3)->AsString();

@@ -2,6 +2,8 @@
 
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -34,42 +36,33 @@ std::vector<TUrunSatiri> UrunListesi(fb::Database& Db, TDateTime Tarih2) {
                             : QDate::currentDate().year();
         Tarih2 = TDateTime::fromQDate(QDate(yil, 12, 31));
     }
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(UrunListesiSorgusu().join(u' '));
-    q.ParamByName(QStringLiteral("pTarih2"))->SetAsDateTime(Tarih2);
-    q.ParamByName(QStringLiteral("pTabloKodu1"))->SetAsInteger(tkstok);
-    q.ParamByName(QStringLiteral("pSilindi"))->SetAsInteger(ikSilindi);
-    q.ExecQuery();
     std::vector<TUrunSatiri> r;
-    auto deger = [&q](const char* Ad) {
-        fb::Field* f = q.FieldByName(QString::fromLatin1(Ad));
-        return f->IsNull() ? Variant::null() : f->AsVariant();
-    };
-    auto metin = [&q](const char* Ad) {
-        return q.FieldByName(QString::fromLatin1(Ad))->AsString().trimmed();
-    };
-    while (!q.Eof()) {
-        TUrunSatiri s;
-        s.StokKodu = metin("STOK_KODU");
-        s.Barkod = metin("BARKOD");
-        s.StokAdi = metin("STOK_ADI");
-        s.Birim = metin("BIRIM");
-        s.GrupKodu = metin("GRUP_KODU");
-        s.KdvDahil = metin("KDV_DAHIL");
-        s.Departman = deger("DEPARTMAN");
-        s.FiyatGuncelleme = deger("FIYAT_GUNCELLEME");
-        s.Fiyat = deger("TL_PAR_SATIS_FIYATI");
-        s.KalanMiktar = deger("KALAN_MIKTAR");
-        s.AlisKdv = deger("ALISKDVORAN");
-        s.SatisKdv = deger("SATISKDVORAN");
-        r.push_back(s);
-        q.Next();
-    }
-    q.Close();
-    tr.Commit();
+    OrtakIslemler::SatirlariOku(
+        Db, UrunListesiSorgusu().join(u' '),
+        [&Tarih2](fb::Statement& q) {
+            q.ParamByName(QStringLiteral("pTarih2"))->SetAsDateTime(Tarih2);
+            q.ParamByName(QStringLiteral("pTabloKodu1"))->SetAsInteger(tkstok);
+            q.ParamByName(QStringLiteral("pSilindi"))->SetAsInteger(ikSilindi);
+        },
+        [&r](fb::Statement& q) {
+            // A null column reads as null, a null text as empty.
+            auto deger = [&q](const char* Ad) { return q.FieldByName(QString::fromLatin1(Ad))->AsVariant(); };
+            auto metin = [&q](const char* Ad) { return AlanOkuma::KirpikMetin(q, Ad); };
+            TUrunSatiri s;
+            s.StokKodu = metin("STOK_KODU");
+            s.Barkod = metin("BARKOD");
+            s.StokAdi = metin("STOK_ADI");
+            s.Birim = metin("BIRIM");
+            s.GrupKodu = metin("GRUP_KODU");
+            s.KdvDahil = metin("KDV_DAHIL");
+            s.Departman = deger("DEPARTMAN");
+            s.FiyatGuncelleme = deger("FIYAT_GUNCELLEME");
+            s.Fiyat = deger("TL_PAR_SATIS_FIYATI");
+            s.KalanMiktar = deger("KALAN_MIKTAR");
+            s.AlisKdv = deger("ALISKDVORAN");
+            s.SatisKdv = deger("SATISKDVORAN");
+            r.push_back(s);
+        });
     return r;
 }
 

@@ -1,5 +1,7 @@
 #include "modules/registers/YazarKasaTanimlari.h"
 
+#include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -12,37 +14,26 @@ QStringList ListeSorgusu() {
 }
 
 std::vector<Kitaplik::TYazarKasaKaydi> YazarKasalar(fb::Database& Db) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(ListeSorgusu().join(u' '));
-    q.ExecQuery();
     std::vector<Kitaplik::TYazarKasaKaydi> r;
-    auto metin = [&q](const char* Ad) {
-        return q.FieldByName(QString::fromLatin1(Ad))->AsString().trimmed();
-    };
-    auto sayi = [&q](const char* Ad) { return q.FieldByName(QString::fromLatin1(Ad))->AsInteger(); };
-    while (!q.Eof()) {
+    OrtakIslemler::SatirlariOku(Db, ListeSorgusu().join(u' '), {}, [&r](fb::Statement& q) {
+        using AlanOkuma::KirpikMetin;
+        using AlanOkuma::Tamsayi;
         Kitaplik::TYazarKasaKaydi k;
-        k.ID = sayi("ID");
-        k.KOD = metin("KOD");
-        k.ADI = metin("ADI");
-        k.MODEL = sayi("MODEL");
-        k.ILETISIM_PORTU = metin("ILETISIM_PORTU");
-        k.ILETISIM_HIZI = sayi("ILETISIM_HIZI");
-        k.PAKET_BEKLEME_SURESI = sayi("PAKET_BEKLEME_SURESI");
-        k.GONDERME_KOMUT = metin("GONDERME_KOMUT");
-        k.ALMA_KOMUT = metin("ALMA_KOMUT");
-        k.ILETISIM_DOSYA_ADI = metin("ILETISIM_DOSYA_ADI");
-        k.KASA_KOD = metin("KASA_KOD");
-        k.STOP_BIT = sayi("STOP_BIT");
-        k.DATA_BIT = sayi("DATA_BIT");
+        k.ID = Tamsayi(q, "ID");
+        k.KOD = KirpikMetin(q, "KOD");
+        k.ADI = KirpikMetin(q, "ADI");
+        k.MODEL = Tamsayi(q, "MODEL");
+        k.ILETISIM_PORTU = KirpikMetin(q, "ILETISIM_PORTU");
+        k.ILETISIM_HIZI = Tamsayi(q, "ILETISIM_HIZI");
+        k.PAKET_BEKLEME_SURESI = Tamsayi(q, "PAKET_BEKLEME_SURESI");
+        k.GONDERME_KOMUT = KirpikMetin(q, "GONDERME_KOMUT");
+        k.ALMA_KOMUT = KirpikMetin(q, "ALMA_KOMUT");
+        k.ILETISIM_DOSYA_ADI = KirpikMetin(q, "ILETISIM_DOSYA_ADI");
+        k.KASA_KOD = KirpikMetin(q, "KASA_KOD");
+        k.STOP_BIT = Tamsayi(q, "STOP_BIT");
+        k.DATA_BIT = Tamsayi(q, "DATA_BIT");
         r.push_back(k);
-        q.Next();
-    }
-    q.Close();
-    tr.Commit();
+    });
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "modules/service/AjandaKayitlari.h"
 
 #include "core/lib/KitaplikOturum.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/SorguKapsami.h"
 #include "modules/documents/Ajanda.h"
 #include "platform/firebird/Database.h"
@@ -48,21 +49,21 @@ TAjandaKaydi Oku(fb::Statement& q) {
     k.Baslik = f("CAPTION")->AsString();
     k.Yer = f("LOCALTION")->AsString();
     k.Mesaj = f("MESSAGE1")->AsString();
-    k.Secenekler = f("OPTIONS")->IsNull() ? SecenekEtkin : f("OPTIONS")->AsInteger();
+    k.Secenekler = AlanOkuma::Tamsayi(f("OPTIONS"), SecenekEtkin);
     k.HatirlatmaDakikasi = f("REMINDERMINUTES")->AsInteger();
     k.EtiketRengi = f("LABELCOLOR")->AsInteger();
     k.IslemID = f("ISLEM_ID")->AsInteger();
     k.IslemKodu = f("ISLEM_KODU")->AsInteger();
     k.KullaniciNo = f("KULLANICI_NO")->AsString().trimmed();
     k.Gizli = f("GIZLI")->AsString().trimmed() == u"T";
-    k.Tekrar = TekrarOku(f("RECURRENCEINFO")->IsNull() ? QString() : f("RECURRENCEINFO")->AsString());
-    k.Kaynak = f("RESOURCEID")->IsNull() ? QString() : f("RESOURCEID")->AsString().trimmed();
+    k.Tekrar = TekrarOku(AlanOkuma::Metin(f("RECURRENCEINFO")));
+    k.Kaynak = AlanOkuma::KirpikMetin(f("RESOURCEID"));
     const int tur = f("TYPE1")->AsInteger();
     if (tur == otSilinenTekrar || tur == otDegisenTekrar) {
         k.Tur = TOlayTuru(tur);
         k.Tekrar = TTekrar();
         k.UstID = f("PARENTID1")->AsInteger();
-        k.TekrarSirasi = f("RECURRENCEINDEX")->IsNull() ? -1 : f("RECURRENCEINDEX")->AsInteger();
+        k.TekrarSirasi = AlanOkuma::Tamsayi(f("RECURRENCEINDEX"), -1);
     } else {
         // A pattern row whose pattern cannot be read is shown as an entry of its own.
         k.Tur = k.Tekrar.Tur == ttYok ? otTek : otDesen;
@@ -312,8 +313,7 @@ void KayitYaz(fb::Database& Db, TAjandaKaydi& Kayit, const QString& KullaniciKod
         constexpr double YarimSaniye = 0.5 / 86400.0;
         const bool baskaBaslangic =
             std::abs(q->Fields(1)->AsDateTime().value - Kayit.Baslangic.value) > YarimSaniye;
-        const QString eski =
-            TekrarMetni(TekrarOku(q->Fields(2)->IsNull() ? QString() : q->Fields(2)->AsString()));
+        const QString eski = TekrarMetni(TekrarOku(AlanOkuma::Metin(q->Fields(2))));
         if (baskaBaslangic || eski != TekrarMetni(Kayit.Tekrar)) IstisnalariSil(is, Kayit.ID);
     }
     q->Close();

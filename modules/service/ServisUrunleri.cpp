@@ -34,7 +34,7 @@ TUrunKarti KartSatiri(fb::Statement& q) {
     k.MODEL = KirpikMetin(f("MODEL"));
     k.SERI_NO = KirpikMetin(f("SERI_NO"));
     k.ACIKLAMA = KirpikMetin(f("ACIKLAMA"));
-    k.AKSESUAR = f("AKSESUAR")->IsNull() ? QString() : f("AKSESUAR")->AsString();
+    k.AKSESUAR = Metin(f("AKSESUAR"));
     k.ALIS_TARIHI = Zaman(f("ALIS_TARIHI"));
     k.ALINAN_YER = KirpikMetin(f("ALINAN_YER"));
     k.GARANTI_BASLANGIC = Zaman(f("GARANTI_BASLANGIC"));
@@ -115,7 +115,7 @@ int Kaydet(fb::Database& Db, fb::Transaction& Tr, TUrunKarti& k) {
     ZamanYaz(p("GARANTI_BITIS"), k.GARANTI_BITIS);
     if (!yeni) p("ID")->SetAsInteger(k.ID);
     st.ExecQuery();
-    const int id = st.Fields(0)->IsNull() ? 0 : st.Fields(0)->AsInteger();
+    const int id = Tamsayi(st.Fields(0));
     st.Close();
     if (id < 1) throw std::runtime_error("Ulaşmak istediğiniz kayıt veritabanında bulunamadı.");
     OrtakIslemler::LogYaz(Db, Tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti, ikTeknikServis,

@@ -716,7 +716,7 @@ int Kaydet(fb::Database& Db, TServisKaydi& Kayit, const std::vector<TServisSatir
                              Deger(k, QString::fromLatin1(s.Ad)));
         if (!yeni) st.ParamByName(QStringLiteral("ID"))->SetAsInteger(k.ID);
         st.ExecQuery();
-        const int id = st.Fields(0)->IsNull() ? 0 : st.Fields(0)->AsInteger();
+        const int id = Tamsayi(st.Fields(0));
         st.Close();
         if (id < 1) throw std::runtime_error("Ulaşmak istediğiniz kayıt veritabanında bulunamadı.");
         TServisKaydi yazilan = k;

@@ -553,7 +553,7 @@ std::vector<TGecmisSiparis> OncekiSiparisler(fb::Database& Db, const QString& Ca
         g.OdemeSekli = KirpikMetin(o.Q, "ODEME_SEKLI");
         g.Aciklama = KirpikMetin(o.Q, "ACIKLAMA");
         g.TakipKodu = KirpikMetin(o.Q, "TAKIP_KODU");
-        g.Durum = o.Q.FieldByName(QStringLiteral("DURUM"))->IsNull() ? -1 : Tamsayi(o.Q, "DURUM");
+        g.Durum = Tamsayi(o.Q, "DURUM", -1);
         g.SonDurum = Tamsayi(o.Q, "SIPARIS_SON_DURUM");
         g.Tutar = Para(o.Q, "TUTAR");
         g.DovizTutar = Para(o.Q, "DOVIZ_TUTAR");

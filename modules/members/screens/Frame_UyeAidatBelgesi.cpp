@@ -491,15 +491,9 @@ void TUyeAidatBelgesi::HareketleriGoster() {
         for (const THareket& h : Hareketler(*Veritabani(), s)) {
             const int r = SatirEkle();
             if (tahsilat) Yaz(r, fSiraS, QString::number(r + 1) + u'.');
-            Yaz(r, fIslemIDS, h.IslemID);
-            Yaz(r, fIslemKoduS, h.IslemKodu);
-            Yaz(r, fTur, h.IslemTurAdi);
-            Yaz(r, fTarihS, GunHucresi(h.Tarih));
-            Yaz(r, fVadeS, GunHucresi(h.Vade));
-            Yaz(r, fBelgeS, h.BelgeNo);
-            Yaz(r, fAciklamaS, h.Aciklama);
-            Yaz(r, fBorc, ParaHucresi(h.Borc));
-            Yaz(r, fAlacak, ParaHucresi(h.Alacak));
+            HareketYaz(*this, r,
+                       {fIslemIDS, fIslemKoduS, fTarihS, fTur, fVadeS, fBelgeS, fAciklamaS, fBorc, fAlacak},
+                       h);
             Yaz(r, fBakiyeS, Variant(h.Bakiye));
             bakiye = h.Bakiye;
         }

@@ -74,30 +74,63 @@ TUyeFaaliyetDetay_Sanal::TUyeFaaliyetDetay_Sanal() {
     setObjectName(QStringLiteral("UyeFaaliyetDetay_Sanal"));
     setWindowTitle(QStringLiteral("FAALİYET DETAY"));
     auto* f = new QFormLayout(this);
-    aKodu = MetinAlani(this, "aKodu", 20);
-    aKonu = MetinAlani(this, "aKonu", 70);
-    aDetaylar_GY = new QPlainTextEdit(this);
-    aDetaylar_GY->setObjectName(QStringLiteral("aDetaylar_GY"));
-    aDetaylar_GY->setTabChangesFocus(true);
-    aOrganizator = MetinAlani(this, "aOrganizator", 25);
-    aUyelikGrubu = new QComboBox(this);
-    aUyelikGrubu->setObjectName(QStringLiteral("aUyelikGrubu"));
-    aUyelikGrubu->setEditable(true);
-    aUyelikGrubu->addItems(F::KatilacakGruplar());
-    aUyelikGrubu->completer()->setCompletionMode(QCompleter::InlineCompletion);
-    aUyelikGrubu->lineEdit()->setMaxLength(20);
-    aButcesi = new MurvaExpress::TvxCurrencyEdit(this);
-    aButcesi->setObjectName(QStringLiteral("aButcesi"));
-    aBaslama = TarihAlani(this, "aBaslama");
-    aBitis = TarihAlani(this, "aBitis");
-    f->addRow(QStringLiteral("Kodu :"), aKodu);
-    f->addRow(QStringLiteral("Faaliyet Konusu :"), aKonu);
-    f->addRow(QStringLiteral("Faaliyet Detayları :"), aDetaylar_GY);
-    f->addRow(QStringLiteral("Organizatör :"), aOrganizator);
-    f->addRow(QStringLiteral("Katılacak Grup"), aUyelikGrubu);
-    f->addRow(QStringLiteral("Tahmini Bütçesi :"), aButcesi);
-    f->addRow(QStringLiteral("Başlama Zamanı :"), aBaslama);
-    f->addRow(QStringLiteral("Bitiş Zamanı :"), aBitis);
+    using T = TUyeFaaliyetDetay_Sanal;
+    using MurvaExpress::fdYok;
+    static const MurvaExpress::TFiltreSatiri<T> kAlanlar[] = {
+        {.Uye = &T::aKodu,
+         .Grup = kDiyalogFormu,
+         .Baslik = u"Kodu :",
+         .Ad = "aKodu",
+         .Uzunluk = 20,
+         .Degisince = fdYok},
+        {.Uye = &T::aKonu,
+         .Grup = kDiyalogFormu,
+         .Baslik = u"Faaliyet Konusu :",
+         .Ad = "aKonu",
+         .Uzunluk = 70,
+         .Degisince = fdYok},
+        {.Grup = kDiyalogFormu,
+         .Baslik = u"Faaliyet Detayları :",
+         .Ad = "aDetaylar_GY",
+         .Degisince = fdYok,
+         .Olustur = NotAlaniOlustur},
+        {.Uye = &T::aOrganizator,
+         .Grup = kDiyalogFormu,
+         .Baslik = u"Organizatör :",
+         .Ad = "aOrganizator",
+         .Uzunluk = 25,
+         .Degisince = fdYok},
+        {.Uye = &T::aUyelikGrubu,
+         .Grup = kDiyalogFormu,
+         .Baslik = u"Katılacak Grup",
+         .Ad = "aUyelikGrubu",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& e) {
+                 e.aUyelikGrubu->setEditable(true);
+                 e.aUyelikGrubu->addItems(F::KatilacakGruplar());
+                 e.aUyelikGrubu->completer()->setCompletionMode(QCompleter::InlineCompletion);
+                 e.aUyelikGrubu->lineEdit()->setMaxLength(20);
+             }},
+        {.Uye = &T::aButcesi,
+         .Grup = kDiyalogFormu,
+         .Baslik = u"Tahmini Bütçesi :",
+         .Ad = "aButcesi",
+         .Degisince = fdYok},
+        {.Uye = &T::aBaslama,
+         .Grup = kDiyalogFormu,
+         .Baslik = u"Başlama Zamanı :",
+         .Ad = "aBaslama",
+         .Degisince = fdYok},
+        {.Uye = &T::aBitis,
+         .Grup = kDiyalogFormu,
+         .Baslik = u"Bitiş Zamanı :",
+         .Ad = "aBitis",
+         .Degisince = fdYok},
+    };
+    const MurvaExpress::TFiltreBandi b =
+        FormuKur(*this, f, std::span<const MurvaExpress::TFiltreSatiri<T>>(kAlanlar));
+    aDetaylar_GY = b.Editor<QPlainTextEdit>(kAlanlar[2]);
     f->addRow(Dugmeler(this, [this] { Kaydet(); }));
 }
 
@@ -222,32 +255,50 @@ TUyeFaaliyetDetayGiris_Sanal::TUyeFaaliyetDetayGiris_Sanal() {
     setObjectName(QStringLiteral("UyeFaaliyetDetayGiris_Sanal"));
     setWindowTitle(QStringLiteral("ÜYE FAALİYET DETAY GİRİŞ"));
     auto* f = new QFormLayout(this);
-    aFaaliyetKodu = MetinAlani(this, "aFaaliyetKodu", 20);
-    aFaaliyetAdi = new QLabel(this);
-    aFaaliyetAdi->setObjectName(QStringLiteral("aFaaliyetAdi"));
-    aIslemTipi = new QComboBox(this);
-    aIslemTipi->setObjectName(QStringLiteral("aIslemTipi"));
-    aIslemTipi->addItems(F::IslemTipiListesi());
-    aUyeNo = MetinAlani(this, "aUyeNo", 20);
-    aUyeNo->setValidator(new QIntValidator(0, 999999999, aUyeNo));
-    aAdiSoyadi = new QLabel(this);
-    aAdiSoyadi->setObjectName(QStringLiteral("aAdiSoyadi"));
-    aAciklama = MetinAlani(this, "aAciklama", 100);
-    aTutar = new MurvaExpress::TvxCurrencyEdit(this);
-    aTutar->setObjectName(QStringLiteral("aTutar"));
-    aTarih = TarihAlani(this, "aTarih");
-    const auto satir = [this](QWidget* Alan, QLabel* Etiket) {
-        auto* h = new QHBoxLayout;
-        h->addWidget(Alan);
-        h->addWidget(Etiket, 1);
-        return h;
+    using T = TUyeFaaliyetDetayGiris_Sanal;
+    using MurvaExpress::fbGenis;
+    using MurvaExpress::fbYanina;
+    using MurvaExpress::fdYok;
+    static const MurvaExpress::TFiltreSatiri<T> kAlanlar[] = {
+        {.Uye = &T::aFaaliyetKodu,
+         .Grup = kDiyalogFormu,
+         .Baslik = u"Faaliyet Kodu :",
+         .Ad = "aFaaliyetKodu",
+         .Uzunluk = 20,
+         .Degisince = fdYok},
+        {.Uye = &T::aFaaliyetAdi,
+         .Grup = kDiyalogFormu,
+         .Ad = "aFaaliyetAdi",
+         .Bayraklar = fbYanina | fbGenis,
+         .Degisince = fdYok},
+        {.Uye = &T::aIslemTipi,
+         .Grup = kDiyalogFormu,
+         .Baslik = u"İşlem Tipi :",
+         .Ad = "aIslemTipi",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aIslemTipi->addItems(F::IslemTipiListesi()); }},
+        {.Uye = &T::aUyeNo,
+         .Grup = kDiyalogFormu,
+         .Baslik = u"Üye No :",
+         .Ad = "aUyeNo",
+         .Uzunluk = 20,
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aUyeNo->setValidator(new QIntValidator(0, 999999999, e.aUyeNo)); }},
+        {.Uye = &T::aAdiSoyadi,
+         .Grup = kDiyalogFormu,
+         .Ad = "aAdiSoyadi",
+         .Bayraklar = fbYanina | fbGenis,
+         .Degisince = fdYok},
+        {.Uye = &T::aAciklama,
+         .Grup = kDiyalogFormu,
+         .Baslik = u"Açıklama :",
+         .Ad = "aAciklama",
+         .Uzunluk = 100,
+         .Degisince = fdYok},
+        {.Uye = &T::aTutar, .Grup = kDiyalogFormu, .Baslik = u"Tutar :", .Ad = "aTutar", .Degisince = fdYok},
+        {.Uye = &T::aTarih, .Grup = kDiyalogFormu, .Baslik = u"Tarih :", .Ad = "aTarih", .Degisince = fdYok},
     };
-    f->addRow(QStringLiteral("Faaliyet Kodu :"), satir(aFaaliyetKodu, aFaaliyetAdi));
-    f->addRow(QStringLiteral("İşlem Tipi :"), aIslemTipi);
-    f->addRow(QStringLiteral("Üye No :"), satir(aUyeNo, aAdiSoyadi));
-    f->addRow(QStringLiteral("Açıklama :"), aAciklama);
-    f->addRow(QStringLiteral("Tutar :"), aTutar);
-    f->addRow(QStringLiteral("Tarih :"), aTarih);
+    FormuKur(*this, f, std::span<const MurvaExpress::TFiltreSatiri<T>>(kAlanlar));
     f->addRow(Dugmeler(this, [this] { Kaydet(); }));
     connect(aFaaliyetKodu, &QLineEdit::editingFinished, this,
             [this] { FaaliyetKoduKontrolEt(aFaaliyetKodu, aFaaliyetAdi); });

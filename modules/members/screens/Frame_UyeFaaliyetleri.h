@@ -13,8 +13,9 @@ class QTabWidget;
 class TcxComboBox;
 class TcxCurrencyEdit;
 namespace MurvaExpress {
+class TvxCurrencyEdit;
 class TvxDateEdit;
-}
+} // namespace MurvaExpress
 
 // "FAALİYET DETAY": one activity.
 class TUyeFaaliyetDetay_Sanal : public QDialog {
@@ -26,7 +27,7 @@ public:
     QLineEdit *aKodu, *aKonu, *aOrganizator;
     QPlainTextEdit* aDetaylar_GY;
     QComboBox* aUyelikGrubu;
-    TcxCurrencyEdit* aButcesi;
+    MurvaExpress::TvxCurrencyEdit* aButcesi;
     MurvaExpress::TvxDateEdit *aBaslama, *aBitis;
 
 private:
@@ -65,7 +66,7 @@ public:
     QLineEdit *aFaaliyetKodu, *aUyeNo, *aAciklama;
     QLabel *aFaaliyetAdi, *aAdiSoyadi;
     QComboBox* aIslemTipi;
-    TcxCurrencyEdit* aTutar;
+    MurvaExpress::TvxCurrencyEdit* aTutar;
     MurvaExpress::TvxDateEdit* aTarih;
 
 private:

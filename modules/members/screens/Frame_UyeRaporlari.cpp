@@ -196,15 +196,8 @@ void TUye_Hareketler::Hazirla() {
     Temizle();
     for (const AidatBelgeleri::THareket& h : AidatBelgeleri::Hareketler(*Veritabani(), f)) {
         const int r = SatirEkle();
-        Yaz(r, fIslemID, h.IslemID);
-        Yaz(r, fIslemKodu, h.IslemKodu);
-        Yaz(r, fTarih, GunHucresi(h.Tarih));
-        Yaz(r, fTur, h.IslemTurAdi);
-        Yaz(r, fVade, GunHucresi(h.Vade));
-        Yaz(r, fBelge, h.BelgeNo);
-        Yaz(r, fAciklama, h.Aciklama);
-        Yaz(r, fBorc, ParaHucresi(h.Borc));
-        Yaz(r, fAlacak, ParaHucresi(h.Alacak));
+        HareketYaz(*this, r, {fIslemID, fIslemKodu, fTarih, fTur, fVade, fBelge, fAciklama, fBorc, fAlacak},
+                   h);
         if (h.Bakiye > Currency()) Yaz(r, fBorcBakiye, Variant(h.Bakiye));
         if (h.Bakiye < Currency()) Yaz(r, fAlacakBakiye, Variant(Currency() - h.Bakiye));
     }
@@ -662,28 +655,43 @@ public:
         setObjectName(QStringLiteral("Uye_Defter_Isletme_Giris_Sanal"));
         setWindowTitle(QStringLiteral("İŞLETME DEFTERİ"));
         auto* f = new QFormLayout(this);
-        fKod = new QLineEdit(this);
-        fKod->setObjectName(QStringLiteral("aHesapKodu"));
-        fAd = new QLabel(this);
-        fTip = new QComboBox(this);
-        fTip->addItems({QStringLiteral("Gelir"), QStringLiteral("Gider")});
-        fTip->setEnabled(false);
-        fTarih = TarihAlani(this, "aTarih");
-        fBelge = new QLineEdit(this);
-        fAciklama = new QLineEdit(this);
-        fTutar = new MurvaExpress::TvxCurrencyEdit(this);
-        fKdv = new MurvaExpress::TvxCurrencyEdit(this);
-        fToplam = new MurvaExpress::TvxCurrencyEdit(this);
-        fToplam->SetReadOnly(true);
-        f->addRow(QStringLiteral("Hesap Kodu :"), fKod);
-        f->addRow(QString(), fAd);
-        f->addRow(QStringLiteral("İşlem Tipi :"), fTip);
-        f->addRow(QStringLiteral("Tarih :"), fTarih);
-        f->addRow(QStringLiteral("Belge No :"), fBelge);
-        f->addRow(QStringLiteral("Açıklama"), fAciklama);
-        f->addRow(QStringLiteral("TUTAR :"), fTutar);
-        f->addRow(QStringLiteral("K.D.V."), fKdv);
-        f->addRow(QStringLiteral("TOPLAM :"), fToplam);
+        using T = TUye_Defter_Isletme_Giris_Sanal;
+        using MurvaExpress::fdYok;
+        static const MurvaExpress::TFiltreSatiri<T> kAlanlar[] = {
+            {.Uye = &T::fKod,
+             .Grup = kDiyalogFormu,
+             .Baslik = u"Hesap Kodu :",
+             .Ad = "aHesapKodu",
+             .Degisince = fdYok},
+            {.Uye = &T::fAd,
+             .Grup = kDiyalogFormu,
+             .Bayraklar = MurvaExpress::fbBosEtiket,
+             .Degisince = fdYok},
+            {.Uye = &T::fTip,
+             .Grup = kDiyalogFormu,
+             .Baslik = u"İşlem Tipi :",
+             .Degisince = fdYok,
+             .Hazirla =
+                 [](T& e) {
+                     e.fTip->addItems({QStringLiteral("Gelir"), QStringLiteral("Gider")});
+                     e.fTip->setEnabled(false);
+                 }},
+            {.Uye = &T::fTarih,
+             .Grup = kDiyalogFormu,
+             .Baslik = u"Tarih :",
+             .Ad = "aTarih",
+             .Degisince = fdYok},
+            {.Uye = &T::fBelge, .Grup = kDiyalogFormu, .Baslik = u"Belge No :", .Degisince = fdYok},
+            {.Uye = &T::fAciklama, .Grup = kDiyalogFormu, .Baslik = u"Açıklama", .Degisince = fdYok},
+            {.Uye = &T::fTutar, .Grup = kDiyalogFormu, .Baslik = u"TUTAR :", .Degisince = fdYok},
+            {.Uye = &T::fKdv, .Grup = kDiyalogFormu, .Baslik = u"K.D.V.", .Degisince = fdYok},
+            {.Uye = &T::fToplam,
+             .Grup = kDiyalogFormu,
+             .Baslik = u"TOPLAM :",
+             .Degisince = fdYok,
+             .Hazirla = [](T& e) { e.fToplam->SetReadOnly(true); }},
+        };
+        FormuKur(*this, f, std::span<const MurvaExpress::TFiltreSatiri<T>>(kAlanlar));
         auto* d = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
         d->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Tamam"));
         d->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&İptal"));
@@ -762,7 +770,7 @@ private:
     QLabel* fAd;
     QComboBox* fTip;
     MurvaExpress::TvxDateEdit* fTarih;
-    TcxCurrencyEdit *fTutar, *fKdv, *fToplam;
+    MurvaExpress::TvxCurrencyEdit *fTutar, *fKdv, *fToplam;
 };
 
 TUye_Defter_Isletme_Giris_Sanal* IsletmeGirisDiyalogu() {

@@ -12,6 +12,7 @@
 #include "modules/members/screens/UyeBaskilari.h"
 #include "platform/types/DateTime.h"
 #include "platform/ui/Editors.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
@@ -58,39 +59,86 @@ TUye_Defter_Karar_Giris_Sanal::TUye_Defter_Karar_Giris_Sanal() {
     setObjectName(QStringLiteral("Uye_Defter_Karar_Giris_Sanal"));
     setWindowTitle(QStringLiteral("KARAR DETAYLARI"));
     auto* ana = new QVBoxLayout(this);
+    using T = TUye_Defter_Karar_Giris_Sanal;
+    using MurvaExpress::fdYok;
+    constexpr const char16_t* kOrta = u"ORTA";
+    constexpr const char16_t* kEvrak = u"Karara Esas Olan Evrakın";
+    static const MurvaExpress::TFiltreSatiri<T> kAlanlar[] = {
+        {.Uye = &T::aSablon,
+         .Grup = kDiyalogFormu,
+         .Baslik = u"Otomatik Karar Metni",
+         .Ad = "aSablon",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aSablon->addItems(KararDefteri::SablonAdlari()); }},
+        {.Uye = &T::aKararTarihi,
+         .Grup = kDiyalogFormu,
+         .Baslik = u"Karar Tarihi",
+         .Ad = "aKararTarihi",
+         .Degisince = fdYok},
+        {.Uye = &T::aKararNo,
+         .Grup = kDiyalogFormu,
+         .Baslik = u"Karar No",
+         .Ad = "aKararNo",
+         .Uzunluk = 20,
+         .Degisince = fdYok},
+        // the document the decision rests on, in a group of its own
+        {.Uye = &T::aIlgiTarih, .Grup = kEvrak, .Baslik = u"Tarih", .Ad = "aIlgiTarih", .Degisince = fdYok},
+        {.Uye = &T::aIlgiNo,
+         .Grup = kEvrak,
+         .Baslik = u"No.",
+         .Ad = "aIlgiNo",
+         .Uzunluk = 20,
+         .Degisince = fdYok},
+        {.Uye = &T::aIlgiYer,
+         .Grup = kEvrak,
+         .Baslik = u"Nereden Geldiği",
+         .Ad = "aIlgiYer",
+         .Uzunluk = 60,
+         .Degisince = fdYok},
+        // under the group
+        {.Grup = kOrta,
+         .Baslik = u"Kararın Konusu",
+         .Ad = "aKonu",
+         .Degisince = fdYok,
+         .Olustur = NotAlaniOlustur},
+        {.Uye = &T::aBaskan,
+         .Grup = kOrta,
+         .Baslik = u"Başkanın Adı ve Soyadı",
+         .Ad = "aBaskan",
+         .Uzunluk = 50,
+         .Degisince = fdYok},
+        {.Grup = kOrta,
+         .Baslik = u"Toplantıya Katılan Azalar \nHer İsmi Virgül ile ayırın",
+         .Ad = "aKatilanlar",
+         .Degisince = fdYok,
+         .Olustur = NotAlaniOlustur},
+        {.Uye = &T::aOzelKod1,
+         .Grup = kOrta,
+         .Baslik = u"Özel Kod 1",
+         .Ad = "aOzelKod1",
+         .Uzunluk = 20,
+         .Degisince = fdYok},
+        {.Uye = &T::aOzelKod2,
+         .Grup = kOrta,
+         .Baslik = u"Özel Kod 2",
+         .Ad = "aOzelKod2",
+         .Uzunluk = 20,
+         .Degisince = fdYok},
+    };
+    const std::span<const MurvaExpress::TFiltreSatiri<T>> alanlar(kAlanlar);
     auto* ust = new QFormLayout;
-    aSablon = new QComboBox(this);
-    aSablon->setObjectName(QStringLiteral("aSablon"));
-    aSablon->addItems(KararDefteri::SablonAdlari());
-    aKararTarihi = TarihAlani(this, "aKararTarihi");
-    aKararNo = MetinAlani(this, "aKararNo", 20);
-    ust->addRow(QStringLiteral("Otomatik Karar Metni"), aSablon);
-    ust->addRow(QStringLiteral("Karar Tarihi"), aKararTarihi);
-    ust->addRow(QStringLiteral("Karar No"), aKararNo);
     ana->addLayout(ust);
-    auto* evrak = new QGroupBox(QStringLiteral("Karara Esas Olan Evrakın"), this);
-    auto* ef = new QFormLayout(evrak);
-    aIlgiTarih = TarihAlani(evrak, "aIlgiTarih");
-    aIlgiNo = MetinAlani(evrak, "aIlgiNo", 20);
-    aIlgiYer = MetinAlani(evrak, "aIlgiYer", 60);
-    ef->addRow(QStringLiteral("Tarih"), aIlgiTarih);
-    ef->addRow(QStringLiteral("No."), aIlgiNo);
-    ef->addRow(QStringLiteral("Nereden Geldiği"), aIlgiYer);
-    ana->addWidget(evrak);
+    MurvaExpress::TFiltreBandi b(this, ana);
+    b.GrupFormu(QString::fromUtf16(kDiyalogFormu), ust);
+    b.Kur(alanlar.first(6), this);
     auto* orta = new QFormLayout;
-    aKonu = NotAlani(this, "aKonu");
-    aKonu->setMaximumHeight(60);
-    aBaskan = MetinAlani(this, "aBaskan", 50);
-    aKatilanlar = NotAlani(this, "aKatilanlar");
-    aKatilanlar->setMaximumHeight(60);
-    aOzelKod1 = MetinAlani(this, "aOzelKod1", 20);
-    aOzelKod2 = MetinAlani(this, "aOzelKod2", 20);
-    orta->addRow(QStringLiteral("Kararın Konusu"), aKonu);
-    orta->addRow(QStringLiteral("Başkanın Adı ve Soyadı"), aBaskan);
-    orta->addRow(QStringLiteral("Toplantıya Katılan Azalar \nHer İsmi Virgül ile ayırın"), aKatilanlar);
-    orta->addRow(QStringLiteral("Özel Kod 1"), aOzelKod1);
-    orta->addRow(QStringLiteral("Özel Kod 2"), aOzelKod2);
     ana->addLayout(orta);
+    b.GrupFormu(QString::fromUtf16(kOrta), orta);
+    b.Kur(alanlar.subspan(6), this);
+    aKonu = b.Editor<QPlainTextEdit>(kAlanlar[6]);
+    aKonu->setMaximumHeight(60);
+    aKatilanlar = b.Editor<QPlainTextEdit>(kAlanlar[8]);
+    aKatilanlar->setMaximumHeight(60);
     auto* metin = new QGroupBox(QStringLiteral("KARAR METNİ"), this);
     auto* mv = new QVBoxLayout(metin);
     aMetin = NotAlani(metin, "aMetin");
@@ -280,55 +328,99 @@ TUye_Defter_AlindiGiris_Sanal::TUye_Defter_AlindiGiris_Sanal() {
     setObjectName(QStringLiteral("Uye_Defter_AlindiGiris_Sanal"));
     setWindowTitle(QStringLiteral("ALINDI BELGESİ KAYIT"));
     auto* ana = new QVBoxLayout(this);
-    auto* cilt = new QGroupBox(QStringLiteral("Alındı Belgesi Cildinin"), this);
-    auto* cf = new QFormLayout(cilt);
-    aMakbuzNo = new QSpinBox(cilt);
-    aMakbuzNo->setObjectName(QStringLiteral("aMakbuzNo"));
-    aMakbuzNo->setRange(0, 999999999);
-    aSerisi = MetinAlani(cilt, "aSerisi", 10);
-    aBaslamaNo = MetinAlani(cilt, "aBaslamaNo", 20);
-    aBitisNo = MetinAlani(cilt, "aBitisNo", 20);
-    for (QLineEdit* e : {aBaslamaNo, aBitisNo})
-        e->setValidator(new QIntValidator(0, 999999999, e));
-    cf->addRow(QStringLiteral("Makbuz No :"), aMakbuzNo);
-    cf->addRow(QStringLiteral("Serisi :"), aSerisi);
-    cf->addRow(QStringLiteral("Başlangıç No."), aBaslamaNo);
-    cf->addRow(QStringLiteral("Bitiş No."), aBitisNo);
-    ana->addWidget(cilt);
-    auto* bos = new QGroupBox(QStringLiteral("Boş Alındı Belgesi Cildini Teslim Alan Kişinin"), this);
-    auto* bf = new QFormLayout(bos);
-    aBosAdi = MetinAlani(bos, "aBosAdi", 30);
-    aBosTarih = TarihAlani(bos, "aBosTarih");
-    bf->addRow(QStringLiteral("Adı ve Soyadı :"), aBosAdi);
-    bf->addRow(QStringLiteral("Aldığı Tarih :"), aBosTarih);
-    ana->addWidget(bos);
-    auto* kul = new QGroupBox(
-        QStringLiteral("Kullanılmış Alındı Belgesi Cildini Geri Alan Kişinin (Saymanın)"), this);
-    auto* kf = new QFormLayout(kul);
-    aKulAdi = MetinAlani(kul, "aKulAdi", 30);
-    aKulTarih = TarihAlani(kul, "aKulTarih");
-    kf->addRow(QStringLiteral("Adı ve Soyadı :"), aKulAdi);
-    kf->addRow(QStringLiteral("Alındığı Tarih :"), aKulTarih);
-    ana->addWidget(kul);
+    using T = TUye_Defter_AlindiGiris_Sanal;
+    using MurvaExpress::fbGenis;
+    using MurvaExpress::fbYanina;
+    using MurvaExpress::fdYok;
+    constexpr const char16_t* kCilt = u"Alındı Belgesi Cildinin";
+    constexpr const char16_t* kBos = u"Boş Alındı Belgesi Cildini Teslim Alan Kişinin";
+    constexpr const char16_t* kKul = u"Kullanılmış Alındı Belgesi Cildini Geri Alan Kişinin (Saymanın)";
+    static const MurvaExpress::TFiltreSatiri<T> kAlanlar[] = {
+        {.Uye = &T::aMakbuzNo,
+         .Grup = kCilt,
+         .Baslik = u"Makbuz No :",
+         .Ad = "aMakbuzNo",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aMakbuzNo->setRange(0, 999999999); }},
+        {.Uye = &T::aSerisi,
+         .Grup = kCilt,
+         .Baslik = u"Serisi :",
+         .Ad = "aSerisi",
+         .Uzunluk = 10,
+         .Degisince = fdYok},
+        {.Uye = &T::aBaslamaNo,
+         .Grup = kCilt,
+         .Baslik = u"Başlangıç No.",
+         .Ad = "aBaslamaNo",
+         .Uzunluk = 20,
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aBaslamaNo->setValidator(new QIntValidator(0, 999999999, e.aBaslamaNo)); }},
+        {.Uye = &T::aBitisNo,
+         .Grup = kCilt,
+         .Baslik = u"Bitiş No.",
+         .Ad = "aBitisNo",
+         .Uzunluk = 20,
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aBitisNo->setValidator(new QIntValidator(0, 999999999, e.aBitisNo)); }},
+        {.Uye = &T::aBosAdi,
+         .Grup = kBos,
+         .Baslik = u"Adı ve Soyadı :",
+         .Ad = "aBosAdi",
+         .Uzunluk = 30,
+         .Degisince = fdYok},
+        {.Uye = &T::aBosTarih,
+         .Grup = kBos,
+         .Baslik = u"Aldığı Tarih :",
+         .Ad = "aBosTarih",
+         .Degisince = fdYok},
+        {.Uye = &T::aKulAdi,
+         .Grup = kKul,
+         .Baslik = u"Adı ve Soyadı :",
+         .Ad = "aKulAdi",
+         .Uzunluk = 30,
+         .Degisince = fdYok},
+        {.Uye = &T::aKulTarih,
+         .Grup = kKul,
+         .Baslik = u"Alındığı Tarih :",
+         .Ad = "aKulTarih",
+         .Degisince = fdYok},
+        // under the groups
+        {.Grup = kDiyalogFormu,
+         .Baslik = u"Açıklamalar",
+         .Ad = "aAciklamalar",
+         .Degisince = fdYok,
+         .Olustur = NotAlaniOlustur},
+        {.Uye = &T::aIlkTarih,
+         .Grup = kDiyalogFormu,
+         .Baslik = u"İlk Makbuz Tarihi :",
+         .Ad = "aIlkTarih",
+         .Degisince = fdYok},
+        {.Uye = &T::aSonTarih,
+         .Grup = kDiyalogFormu,
+         .Baslik = u"Son Makbuz Tarihi :",
+         .Ad = "aSonTarih",
+         .Degisince = fdYok},
+        {.Uye = &T::aDurum,
+         .Grup = kDiyalogFormu,
+         .Baslik = u"Son Durumu :",
+         .Ad = "aDurum",
+         .Degisince = fdYok},
+        {.Uye = &T::aDurumAdi, .Grup = kDiyalogFormu, .Bayraklar = fbYanina | fbGenis, .Degisince = fdYok},
+        {.Uye = &T::aToplam,
+         .Grup = kDiyalogFormu,
+         .Baslik = u"Makbuz Toplamı :",
+         .Ad = "aToplam",
+         .Degisince = fdYok},
+    };
+    const std::span<const MurvaExpress::TFiltreSatiri<T>> alanlar(kAlanlar);
+    MurvaExpress::TFiltreBandi b(this, ana);
+    b.Kur(alanlar.first(8), this);
     auto* alt = new QFormLayout;
-    aAciklamalar = NotAlani(this, "aAciklamalar");
-    aAciklamalar->setMaximumHeight(80);
-    aIlkTarih = TarihAlani(this, "aIlkTarih");
-    aSonTarih = TarihAlani(this, "aSonTarih");
-    aDurum = new KodGirisi::TvxKodEdit(this);
-    aDurum->setObjectName(QStringLiteral("aDurum"));
-    aDurumAdi = new TcxLabel(this);
-    aToplam = new MurvaExpress::TvxCurrencyEdit(this);
-    aToplam->setObjectName(QStringLiteral("aToplam"));
-    auto* durum = new QHBoxLayout;
-    durum->addWidget(aDurum);
-    durum->addWidget(aDurumAdi, 1);
-    alt->addRow(QStringLiteral("Açıklamalar"), aAciklamalar);
-    alt->addRow(QStringLiteral("İlk Makbuz Tarihi :"), aIlkTarih);
-    alt->addRow(QStringLiteral("Son Makbuz Tarihi :"), aSonTarih);
-    alt->addRow(QStringLiteral("Son Durumu :"), durum);
-    alt->addRow(QStringLiteral("Makbuz Toplamı :"), aToplam);
     ana->addLayout(alt);
+    b.GrupFormu(QString::fromUtf16(kDiyalogFormu), alt);
+    b.Kur(alanlar.subspan(8), this);
+    aAciklamalar = b.Editor<QPlainTextEdit>(kAlanlar[8]);
+    aAciklamalar->setMaximumHeight(80);
     // A state code that is no state group opens the group picker again.
     aDurum->OnExit = [this](KodGirisi::TvxKodEdit*) {
         KodGirisi::GrupKoduKontrolEt(aDurum, aDurumAdi, gtAlindiDefterSonDurum, {});
@@ -627,15 +719,8 @@ void TUye_Defter_UyeKayit::SayfaGoster(int n) {
     for (const UyeKayitDefteri::THareket& h : s.Hareketler) {
         const int r = SatirEkle();
         Yaz(r, fSira, QString::number(++sira) + QLatin1Char('.'));
-        Yaz(r, fIslemID, h.IslemID);
-        Yaz(r, fIslemKodu, h.IslemKodu);
-        Yaz(r, fTarih, GunHucresi(h.Tarih));
-        Yaz(r, fTur, h.IslemTurAdi);
-        Yaz(r, fVade, GunHucresi(h.Vade));
-        Yaz(r, fBelge, h.BelgeNo);
-        Yaz(r, fAciklama, h.Aciklama);
-        Yaz(r, fBorc, ParaHucresi(h.Borc));
-        Yaz(r, fAlacak, ParaHucresi(h.Alacak));
+        HareketYaz(*this, r, {fIslemID, fIslemKodu, fTarih, fTur, fVade, fBelge, fAciklama, fBorc, fAlacak},
+                   h);
         Yaz(r, fBorcBakiye, ParaHucresi(h.BorcBakiye));
         Yaz(r, fAlacakBakiye, ParaHucresi(h.AlacakBakiye));
     }

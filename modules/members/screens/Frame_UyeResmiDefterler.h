@@ -18,8 +18,9 @@ class TcxComboBox;
 class TcxCurrencyEdit;
 class TcxLabel;
 namespace MurvaExpress {
+class TvxCurrencyEdit;
 class TvxDateEdit;
-}
+} // namespace MurvaExpress
 namespace KodGirisi {
 class TvxKodEdit;
 }
@@ -85,7 +86,7 @@ public:
     TcxLabel* aDurumAdi;
     MurvaExpress::TvxDateEdit *aBosTarih, *aKulTarih, *aIlkTarih, *aSonTarih;
     QPlainTextEdit* aAciklamalar;
-    TcxCurrencyEdit* aToplam;
+    MurvaExpress::TvxCurrencyEdit* aToplam;
 
 private:
     int fID = -1;

@@ -6,6 +6,7 @@
 #include "modules/members/UyeListesi.h"
 #include "platform/types/FormatSettings.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/cxGridUtils.h"
 
@@ -210,21 +211,32 @@ TSMSDurumRaporu::TSMSDurumRaporu(QWidget* Parent) : QDialog(Parent) {
     setObjectName(QStringLiteral("SMSDurumRaporu"));
     setWindowTitle(QStringLiteral("SMS Durum Raporu"));
     auto* dikey = new QVBoxLayout(this);
-    auto* bilgi = new QGroupBox(QStringLiteral("GÖNDERİLEN MESAJ BİLGİLERİ"), this);
-    auto* f = new QFormLayout(bilgi);
-    const auto salt = [this](const char* Ad) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(Ad));
-        e->setReadOnly(true);
-        return e;
+    // The sent message's data, read only.
+    using T = TSMSDurumRaporu;
+    using MurvaExpress::fdYok;
+    constexpr const char16_t* kBilgi = u"GÖNDERİLEN MESAJ BİLGİLERİ";
+    static const MurvaExpress::TFiltreSatiri<T> kBilgiler[] = {
+        {.Uye = &T::aMesajID,
+         .Grup = kBilgi,
+         .Baslik = u"Mesaj ID :",
+         .Ad = "aMesajID",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aMesajID->setReadOnly(true); }},
+        {.Uye = &T::aGonderimTarihi,
+         .Grup = kBilgi,
+         .Baslik = u"Gönderim Tarihi :",
+         .Ad = "aGonderimTarihi",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aGonderimTarihi->setReadOnly(true); }},
+        {.Uye = &T::aGonderimZamani,
+         .Grup = kBilgi,
+         .Baslik = u"Gönderim Zamanı",
+         .Ad = "aGonderimZamani",
+         .Degisince = fdYok,
+         .Hazirla = [](T& e) { e.aGonderimZamani->setReadOnly(true); }},
     };
-    aMesajID = salt("aMesajID");
-    aGonderimTarihi = salt("aGonderimTarihi");
-    aGonderimZamani = salt("aGonderimZamani");
-    f->addRow(QStringLiteral("Mesaj ID :"), aMesajID);
-    f->addRow(QStringLiteral("Gönderim Tarihi :"), aGonderimTarihi);
-    f->addRow(QStringLiteral("Gönderim Zamanı"), aGonderimZamani);
-    dikey->addWidget(bilgi);
+    MurvaExpress::TFiltreBandi(this, dikey)
+        .Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kBilgiler), this);
     auto* ornek = new QGroupBox(QStringLiteral("ÖRNEK MESAJ"), this);
     auto* ol = new QVBoxLayout(ornek);
     aOrnekMesaj = new QPlainTextEdit(this);
@@ -312,6 +324,14 @@ TSMSDurumRaporu* TSMSDurumRaporuOrnegi() {
 
 // ---- the screen
 
+namespace {
+
+QWidget* MesajAlani(QWidget* Sahip) {
+    return new QPlainTextEdit(Sahip);
+}
+
+} // namespace
+
 TUye_SMSraporu::TUye_SMSraporu(QWidget* Parent)
     : TUyeCercevesi(QStringLiteral("ÜYE SMS GÖNDER"), QStringLiteral("Üye Toplu Sms Gönder"),
                     TFrameKomutlari{fkHazirla, fkBul}, Parent) {
@@ -385,19 +405,26 @@ TUye_SMSraporu::TUye_SMSraporu(QWidget* Parent)
         new QLabel(QStringLiteral("Gönderilecek Üyeleri Seçiniz (Ctrl, Shift veya Tümünü Seç)"), uyeSayfasi));
     Dikey()->removeWidget(Grid());
     ul->addWidget(Grid(), 1);
-    auto* mesajKutusu = new QGroupBox(QStringLiteral("MESAJ"), uyeSayfasi);
-    auto* ml = new QFormLayout(mesajKutusu);
-    aHazirMesaj = new QComboBox(this);
-    aHazirMesaj->setObjectName(QStringLiteral("aHazirMesaj"));
-    aHazirMesaj->addItem(QString());
-    for (const THazirMesaj& h : kHazirMesajlar)
-        aHazirMesaj->addItem(QString::fromUtf16(h.Ad));
-    aMesaj = new QPlainTextEdit(this);
-    aMesaj->setObjectName(QStringLiteral("aMesaj"));
+    // The message: a ready-made one to start from, and its text filling the line below.
+    using T = TUye_SMSraporu;
+    static const MurvaExpress::TFiltreSatiri<T> kMesaj[] = {
+        {.Uye = &T::aHazirMesaj,
+         .Grup = u"MESAJ",
+         .Baslik = u"Hazır Mesaj :",
+         .Ad = "aHazirMesaj",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla =
+             [](T& e) {
+                 e.aHazirMesaj->addItem(QString());
+                 for (const THazirMesaj& h : kHazirMesajlar)
+                     e.aHazirMesaj->addItem(QString::fromUtf16(h.Ad));
+             }},
+        {.Grup = u"MESAJ", .Ad = "aMesaj", .Degisince = MurvaExpress::fdYok, .Olustur = MesajAlani},
+    };
+    MurvaExpress::TFiltreBandi mesaj(uyeSayfasi, ul);
+    mesaj.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kMesaj), this);
+    aMesaj = mesaj.Editor<QPlainTextEdit>(kMesaj[1]);
     aMesaj->setMaximumHeight(90);
-    ml->addRow(QStringLiteral("Hazır Mesaj :"), aHazirMesaj);
-    ml->addRow(aMesaj);
-    ul->addWidget(mesajKutusu);
     Sayfalar->addTab(uyeSayfasi, QStringLiteral("ÜYE &LİSTESİ"));
 
     auto* gonSayfasi = new QWidget(Sayfalar);

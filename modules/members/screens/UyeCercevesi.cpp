@@ -80,6 +80,10 @@ QPlainTextEdit* NotAlani(QWidget* Sahip, const char* Ad) {
     return e;
 }
 
+QWidget* NotAlaniOlustur(QWidget* Sahip) {
+    return NotAlani(Sahip, "");
+}
+
 void EksikBilgi(const QString& Alan) {
     Kitaplik::Bildir(QStringLiteral("Lütfen \"") + Alan + QStringLiteral("\" bölümünü doldurunuz."),
                      QStringLiteral("EKSİK BİLGİ !"));

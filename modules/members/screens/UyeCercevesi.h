@@ -85,6 +85,21 @@ void DonemSecilmediyseTumu(TcxComboBox* Donem, MurvaExpress::TvxDateEdit* Baslan
 MurvaExpress::TvxDateEdit* TarihAlani(QWidget* Sahip, const char* Ad);
 QLineEdit* MetinAlani(QWidget* Sahip, const char* Ad, int Uzunluk);
 QPlainTextEdit* NotAlani(QWidget* Sahip, const char* Ad);
+// A note field for a band row (the row names it).
+QWidget* NotAlaniOlustur(QWidget* Sahip);
+
+// A record dialog's lines declared as band rows: the rows of the group kDiyalogFormu are lines of
+// Form, the dialog's own form (the editors of the rows that name the dialog's members handed to them).
+inline constexpr const char16_t* kDiyalogFormu = u"FORM";
+template <class T>
+MurvaExpress::TFiltreBandi FormuKur(T& Diyalog, QFormLayout* Form,
+                                    std::span<const MurvaExpress::TFiltreSatiri<T>> Satirlar) {
+    MurvaExpress::TFiltreBandi b(&Diyalog, Form);
+    b.GrupFormu(QString::fromUtf16(kDiyalogFormu), Form);
+    b.Kur(Satirlar, &Diyalog);
+    return b;
+}
+
 // "Lütfen "Alan" bölümünü doldurunuz."
 void EksikBilgi(const QString& Alan);
 
@@ -117,6 +132,23 @@ struct TKayitKomutlari {
     std::function<void()> Hazirla;
 };
 void KayitKomutlariniBagla(TUyeCercevesi& Cerceve, const TKayitKomutlari& Komutlar);
+
+// The columns of an account movement that the movements list and the member register's page both
+// show, and the movement's cells written into them (its dates as days, zero amounts empty).
+struct THareketSutunlari {
+    TcxGridColumn *IslemID, *IslemKodu, *Tarih, *Tur, *Vade, *Belge, *Aciklama, *Borc, *Alacak;
+};
+template <class H> void HareketYaz(TUyeCercevesi& Cerceve, int r, const THareketSutunlari& S, const H& h) {
+    Cerceve.Yaz(r, S.IslemID, h.IslemID);
+    Cerceve.Yaz(r, S.IslemKodu, h.IslemKodu);
+    Cerceve.Yaz(r, S.Tarih, GunHucresi(h.Tarih));
+    Cerceve.Yaz(r, S.Tur, h.IslemTurAdi);
+    Cerceve.Yaz(r, S.Vade, GunHucresi(h.Vade));
+    Cerceve.Yaz(r, S.Belge, h.BelgeNo);
+    Cerceve.Yaz(r, S.Aciklama, h.Aciklama);
+    Cerceve.Yaz(r, S.Borc, ParaHucresi(h.Borc));
+    Cerceve.Yaz(r, S.Alacak, ParaHucresi(h.Alacak));
+}
 
 // Lists the records anew, each row written by Yaz, the focus kept on the record of the same ID
 // (the column IDs).

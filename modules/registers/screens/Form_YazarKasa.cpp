@@ -6,12 +6,15 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/registers/YazarKasaBaglantisi.h"
 #include "modules/registers/YazarKasaTanimlari.h"
+#include "modules/registers/screens/YazarKasaEkranOrtak.h"
 #include "platform/ui/EditBase.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 
 using namespace MurvaExpress;
+
+using YazarKasaEkranlari::Vt;
 
 namespace {
 
@@ -61,10 +64,6 @@ constexpr TListeSutunu kSutunlar[] = {
     {"STOP_BIT", u"Stop Bit", "Integer", false},
     {"DATA_BIT", u"Veri Bit", "Integer", false},
 };
-
-fb::Database* Vt() {
-    return Kitaplik::Oturum().FirmaVeritabani;
-}
 
 } // namespace
 

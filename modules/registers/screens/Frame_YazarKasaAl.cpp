@@ -8,6 +8,7 @@
 #include "modules/documents/YevmiyeGosterimArayuzu.h"
 #include "modules/registers/YazarKasaIslemleri.h"
 #include "modules/registers/YazarKasaSatislari.h"
+#include "modules/registers/screens/YazarKasaEkranOrtak.h"
 #include "modules/registers/screens/YazarKasaKodAlani.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -26,11 +27,9 @@ using namespace YazarKasaSatislari;
 using MurvaExpress::SutunlariKur;
 using MurvaExpress::TListeSutunu;
 
-namespace {
+using YazarKasaEkranlari::Vt;
 
-fb::Database* Vt() {
-    return Kitaplik::Oturum().FirmaVeritabani;
-}
+namespace {
 
 constexpr const char* kPara = ",0.00;-,0.00";
 // clang-format off
@@ -143,8 +142,7 @@ void TYazarKasa_Al::Ac(int Islem_ID) {
                                     Variant(s.KdvTutari),
                                     Variant(s.GenelToplam),
                                     Variant(s.KdvOrani.toDouble())};
-        for (int i = 0; i < int(std::size(degerler)); ++i)
-            fGrid->SetValue(r, fSutunlar[i]->Index(), degerler[i]);
+        YazarKasaEkranlari::SatirYaz(fGrid, r, fSutunlar, degerler);
         for (size_t i = 0; i < s.Ek.size() && i < size_t(fEkSutunlar.size()); ++i)
             fGrid->SetValue(r, fEkSutunlar[qsizetype(i)]->Index(), s.Ek[i]);
     }

@@ -3,6 +3,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "modules/registers/YazarKasaIslemleri.h"
+#include "modules/registers/screens/YazarKasaEkranOrtak.h"
 #include "modules/registers/screens/YazarKasaKodAlani.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -19,11 +20,9 @@ using namespace YazarKasaIslemleri;
 using MurvaExpress::SutunlariKur;
 using MurvaExpress::TListeSutunu;
 
-namespace {
+using YazarKasaEkranlari::Vt;
 
-fb::Database* Vt() {
-    return Kitaplik::Oturum().FirmaVeritabani;
-}
+namespace {
 
 // clang-format off
 constexpr TListeSutunu kSutunlar[] = {
@@ -65,10 +64,7 @@ TYazarKasa_Gonder::TYazarKasa_Gonder(QWidget* parent) : TOlcekliFrame(parent) {
     l2->addRow(QStringLiteral("Güncelleme Tarihi :"), aTarih2);
     ust->addWidget(g2);
     d->addLayout(ust);
-    fGrid = new TcxGridTableView(this);
-    fGrid->setObjectName(QStringLiteral("grYazarKasaGonder"));
-    fGrid->SetEditing(false);
-    fGrid->SetShowFilterRow(true);
+    fGrid = YazarKasaEkranlari::AramaListesi(this, QStringLiteral("grYazarKasaGonder"));
     d->addWidget(fGrid, 1);
     fSutunlar = SutunlariKur(fGrid, kSutunlar);
     fBarkod = fSutunlar[1];
@@ -115,8 +111,7 @@ void TYazarKasa_Gonder::Hazirla() {
                                     u.AlisKdv,
                                     u.SatisKdv,
                                     Variant(u.KdvDahil)};
-        for (int i = 0; i < int(std::size(degerler)); ++i)
-            fGrid->SetValue(r, fSutunlar[i]->Index(), degerler[i]);
+        YazarKasaEkranlari::SatirYaz(fGrid, r, fSutunlar, degerler);
     }
     fGrid->EndUpdate();
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);

@@ -5,6 +5,7 @@
 #include "modules/registers/YazarKasaBaglantisi.h"
 #include "modules/registers/YazarKasaTanimlari.h"
 #include "modules/registers/screens/Form_YazarKasa.h"
+#include "modules/registers/screens/YazarKasaEkranOrtak.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/ListeSutunlari.h"
 
@@ -13,11 +14,9 @@
 using MurvaExpress::SutunlariKur;
 using MurvaExpress::TListeSutunu;
 
-namespace {
+using YazarKasaEkranlari::Vt;
 
-fb::Database* Vt() {
-    return Kitaplik::Oturum().FirmaVeritabani;
-}
+namespace {
 
 // clang-format off
 constexpr TListeSutunu kSutunlar[] = {
@@ -43,10 +42,7 @@ TYazarKasa_Listesi::TYazarKasa_Listesi(QWidget* parent) : TOlcekliFrame(parent) 
     FrameKontrol1->RaporAdi = QStringLiteral("Yazar Kasa Listesi");
     FrameKontrol1->Komutlar = TFrameKomutlari{fkHazirla, fkSil, fkEkle, fkDuzenle};
     auto* d = new QVBoxLayout(this);
-    fGrid = new TcxGridTableView(this);
-    fGrid->setObjectName(QStringLiteral("grYazarKasa"));
-    fGrid->SetEditing(false);
-    fGrid->SetShowFilterRow(true);
+    fGrid = YazarKasaEkranlari::AramaListesi(this, QStringLiteral("grYazarKasa"));
     fGrid->SetFilterRowInfoText(QStringLiteral("Arama Yapmak İçin Tıklayanız"));
     d->addWidget(fGrid, 1);
     fDigerleri = SutunlariKur(fGrid, kSutunlar, {.BaslikSigsin = false});
@@ -91,8 +87,7 @@ void TYazarKasa_Listesi::Hazirla() {
                                     Variant(k.GONDERME_KOMUT),
                                     Variant(k.ALMA_KOMUT),
                                     Variant(k.ILETISIM_DOSYA_ADI)};
-        for (int i = 0; i < int(std::size(degerler)); ++i)
-            fGrid->SetValue(r, fDigerleri[i]->Index(), degerler[i]);
+        YazarKasaEkranlari::SatirYaz(fGrid, r, fDigerleri, degerler);
         if (k.ID == odak) yeniOdak = r;
     }
     fGrid->EndUpdate();

@@ -9,7 +9,6 @@
 #include "modules/documents/RaporAcicilari.h"
 #include "modules/service/screens/TeknikServisEkranOrtak.h"
 #include "platform/ui/Editors.h"
-#include "ui/framework/BelgeEkranYardimcilari.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
@@ -29,15 +28,9 @@ using namespace TeknikServisEkranOrtak;
 TTeknikServisCagriTabani::TTeknikServisCagriTabani(ts::TServisTuru Tur, QWidget* parent)
     : TOlcekliFrame(parent), fTur(Tur) {
     const bool cagri = Tur == ts::stCagri;
-    FrameKontrol1 = new TFrameKontrol(this);
-    FrameKontrol1->setObjectName(QStringLiteral("FrameKontrol1"));
-    FrameKontrol1->Baslik =
-        cagri ? QStringLiteral("ÇAĞRI TALEP FORMU") : QStringLiteral("UZAKTAN YARDIM FORMU");
-    FrameKontrol1->RaporAdi =
-        cagri ? QStringLiteral("Servis Talep Çağrısı") : QStringLiteral("Uzaktan Yardım İşlemi");
-    FrameKontrol1->Komutlar = TFrameKomutlari{fkYeni, fkKayit, fkSil, fkYazdir};
-    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;
-    FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = true;
+    FrameKontrol1 = FormKontrolu(
+        this, cagri ? QStringLiteral("ÇAĞRI TALEP FORMU") : QStringLiteral("UZAKTAN YARDIM FORMU"),
+        cagri ? QStringLiteral("Servis Talep Çağrısı") : QStringLiteral("Uzaktan Yardım İşlemi"));
 
     auto* ana = new QVBoxLayout(this);
     aKayitBilgisi = Editor<TvxLabel>(this, "aKayitBilgisi");
@@ -48,15 +41,9 @@ TTeknikServisCagriTabani::TTeknikServisCagriTabani(ts::TServisTuru Tur, QWidget*
     govde->addLayout(sol, 1);
     govde->addLayout(sag, 1);
     ana->addLayout(govde, 1);
-    const auto grup = [this](QVBoxLayout* Yer, const QString& Baslik) {
-        auto* g = new QGroupBox(Baslik, this);
-        auto* f = new QFormLayout(g);
-        Yer->addWidget(g);
-        return f;
-    };
 
-    QFormLayout* f =
-        grup(sol, cagri ? QStringLiteral("TALEP EDEN FİRMA") : QStringLiteral("YARDIM ALAN FİRMA"));
+    QFormLayout* f = GrupFormu(
+        this, sol, cagri ? QStringLiteral("TALEP EDEN FİRMA") : QStringLiteral("YARDIM ALAN FİRMA"));
     aCariKodu_BH = Editor<KodGirisi::TvxKodEdit>(this, "aCariKodu_BH");
     FrameKontrol1->AktifKontrol = aCariKodu_BH;
     aCariUnvani = Editor<TvxLabel>(this, "aCariUnvani");
@@ -68,7 +55,7 @@ TTeknikServisCagriTabani::TTeknikServisCagriTabani(ts::TServisTuru Tur, QWidget*
     f->addRow(QStringLiteral("Adresi"), aAdresi);
     f->addRow(QStringLiteral("Görüşülen Kişi"), aGorusulenKisi);
 
-    f = grup(sol, cagri ? QStringLiteral("ÇAĞRI TALEP BİLGİLERİ") : QStringLiteral("UZAK YARDIM"));
+    f = GrupFormu(this, sol, cagri ? QStringLiteral("ÇAĞRI TALEP BİLGİLERİ") : QStringLiteral("UZAK YARDIM"));
     aBelgeNo = Editor<TcxTextEdit>(this, "aBelgeNo");
     aBelgeNo->SetReadOnly(true);
     aTarih = Editor<TcxDateEdit>(this, "aTarih");
@@ -85,7 +72,7 @@ TTeknikServisCagriTabani::TTeknikServisCagriTabani(ts::TServisTuru Tur, QWidget*
     aTeknisyen = Editor<KodGirisi::TvxKodEdit>(this, "aTeknisyen");
     aTeknisyenAdi = Editor<TvxLabel>(this, "aTeknisyenAdi");
     if (cagri) {
-        f = grup(sol, QStringLiteral("PLANLANLAMA"));
+        f = GrupFormu(this, sol, QStringLiteral("PLANLANLAMA"));
         aTeslimEdilecekTarih = Editor<TcxDateEdit>(this, "aTeslimEdilecekTarih");
         aTeslimEdilecekSaat = Editor<TcxTextEdit>(this, "aTeslimEdilecekSaat");
         aTeslimEdilecekSaat->Properties()->MaxLength = 5;
@@ -101,7 +88,7 @@ TTeknikServisCagriTabani::TTeknikServisCagriTabani(ts::TServisTuru Tur, QWidget*
     tl->addWidget(aSikayetleri_GY);
     sag->addWidget(talepler, 1);
     if (cagri) {
-        f = grup(sag, QStringLiteral("TALEP KAPATMA"));
+        f = GrupFormu(this, sag, QStringLiteral("TALEP KAPATMA"));
         aTeslimTarihi = Editor<TcxDateEdit>(this, "aTeslimTarihi");
         aTeslimSaati = Editor<TcxTextEdit>(this, "aTeslimSaati");
         aTeslimSaati->Properties()->MaxLength = 5;
@@ -124,9 +111,6 @@ TTeknikServisCagriTabani::TTeknikServisCagriTabani(ts::TServisTuru Tur, QWidget*
         if (Kaydet() && EvetMi(44)) FrameKontrol1->Yazdir();
     };
     FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
-    FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool& Dur) {
-        if (!BelgeEkranYardimcilari::YazdirmaKontrol(FrameKontrol1)) Dur = true;
-    };
     FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
         OrtakIslemler::RaporServisAc(ID);
         RaporuDoldur(aCariKodu_BH->EditText().trimmed(),
@@ -144,8 +128,7 @@ TTeknikServisCagriTabani::TTeknikServisCagriTabani(ts::TServisTuru Tur, QWidget*
 }
 
 void TTeknikServisCagriTabani::YeniKayit() {
-    for (TcxCustomEdit* e : findChildren<TcxCustomEdit*>())
-        if (e != aKayitBilgisi) e->SetEditValue(Variant::null());
+    EditorleriBosalt(this, aKayitBilgisi);
     CariKaydi = Kitaplik::TCariKaydi();
     fKayit = ts::TServisKaydi();
     FrameKontrol1->IslemID = -1;
@@ -202,16 +185,7 @@ void TTeknikServisCagriTabani::Ac(int Kayit_ID) {
 }
 
 bool TTeknikServisCagriTabani::Kontrol() {
-    if (aCariKodu_BH->EditText().trimmed().isEmpty()) {
-        Uyar(QStringLiteral("Cari hesap seçiniz."));
-        FrameKontrolunuOdakla(aCariKodu_BH);
-        return false;
-    }
-    if (aTarih->Date().isEmpty()) {
-        Uyar(QStringLiteral("Tarih değerini doldurunuz."));
-        FrameKontrolunuOdakla(aTarih);
-        return false;
-    }
+    if (!GirisleriAl(this, aCariKodu_BH, aTarih)) return false;
     if (aTeslimEdilecekTarih && aTeslimEdilecekTarih->Date().isEmpty()) {
         Uyar(QStringLiteral("Planlama Tarih değerini doldurunuz."));
         FrameKontrolunuOdakla(aTeslimEdilecekTarih);
@@ -221,10 +195,7 @@ bool TTeknikServisCagriTabani::Kontrol() {
 }
 
 bool TTeknikServisCagriTabani::Kaydet() {
-    if (!Db()) return false;
-    for (TcxCustomEdit* e : findChildren<TcxCustomEdit*>())
-        e->PostEditValue();
-    if (!Kontrol()) return false;
+    if (!Db() || !Kontrol()) return false;
     ts::TServisKaydi k = fKayit;
     k.ID = ID;
     k.ISLEM_TURU = fTur;

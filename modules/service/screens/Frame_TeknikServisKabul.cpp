@@ -126,15 +126,10 @@ TcxComboBox* Liste(QWidget* Sahip, const char* Ad, const QStringList& Ogeler, bo
 
 TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFrame(parent) {
     setObjectName(QStringLiteral("TeknikServis_KabulFormu"));
-    FrameKontrol1 = new TFrameKontrol(this);
-    FrameKontrol1->setObjectName(QStringLiteral("FrameKontrol1"));
-    FrameKontrol1->Baslik = QStringLiteral("TEKNİK SERVİS FORMU");
-    FrameKontrol1->RaporAdi = QStringLiteral("Teknik Servis Raporu");
-    FrameKontrol1->Komutlar = TFrameKomutlari{fkYeni, fkKayit, fkSil, fkYazdir};
+    FrameKontrol1 =
+        FormKontrolu(this, QStringLiteral("TEKNİK SERVİS FORMU"), QStringLiteral("Teknik Servis Raporu"));
     FrameKontrol1->AktifKontroluHatirla = true;
     FrameKontrol1->DegisiklikKontrolu = true;
-    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;
-    FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = true;
 
     auto* ana = new QVBoxLayout(this);
     aKayitBilgisi = Editor<TvxLabel>(this, "aKayitBilgisi");
@@ -143,13 +138,6 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     Sayfalar->setObjectName(QStringLiteral("Sayfalar"));
     ana->addWidget(Sayfalar, 1);
 
-    const auto grup = [](QWidget* Sayfa, QLayout* Yer, const QString& Baslik) {
-        auto* g = new QGroupBox(Baslik, Sayfa);
-        auto* f = new QFormLayout(g);
-        Yer->addWidget(g);
-        return f;
-    };
-
     // ---- "&Servis Fişi"
     auto* fis = new QWidget(Sayfalar);
     auto* fisYer = new QHBoxLayout(fis);
@@ -157,7 +145,7 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     auto* sagSutun = new QVBoxLayout;
     fisYer->addLayout(solSutun, 1);
     fisYer->addLayout(sagSutun, 1);
-    QFormLayout* f = grup(fis, solSutun, QStringLiteral("MÜŞTERİ BİLGİLERİ"));
+    QFormLayout* f = GrupFormu(fis, solSutun, QStringLiteral("MÜŞTERİ BİLGİLERİ"));
     aCariKodu_BH = Editor<KodGirisi::TvxKodEdit>(fis, "aCariKodu_BH");
     FrameKontrol1->AktifKontrol = aCariKodu_BH;
     aCariUnvani = Editor<TvxLabel>(fis, "aCariUnvani");
@@ -166,7 +154,7 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     f->addRow(QStringLiteral("Unvanı "), aCariUnvani);
     f->addRow(QStringLiteral("Adresi "), aAdresi);
 
-    f = grup(fis, solSutun, QStringLiteral("SERVİS FİŞ BİLGİLERİ"));
+    f = GrupFormu(fis, solSutun, QStringLiteral("SERVİS FİŞ BİLGİLERİ"));
     aBelgeNo = Editor<TcxTextEdit>(fis, "aBelgeNo");
     aBelgeNo->SetReadOnly(true);
     aIslemTuru = Liste(fis, "aIslemTuru", ts::IslemTurleri(), true);
@@ -186,7 +174,7 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     f->addRow(QStringLiteral("Kabul Zamanı"), Yanyana(aTarih, aKabulSaati));
     f->addRow(QStringLiteral("Teslim Zamanı"), Yanyana(aTeslimEdilecekTarih, aTeslimEdilecekSaat));
 
-    f = grup(fis, sagSutun, QStringLiteral("CİHAZ BİLGİLERİ"));
+    f = GrupFormu(fis, sagSutun, QStringLiteral("CİHAZ BİLGİLERİ"));
     aUrunSeriNo = Editor<TcxButtonEdit>(fis, "aUrunSeriNo");
     aUrunAdi = Liste(fis, "aUrunAdi", {}, false);
     aUrunMarkasi = Liste(fis, "aUrunMarkasi", {}, false);
@@ -215,7 +203,7 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     f->addRow(QStringLiteral("Servis Yeri :"), Yanyana(aServisYeri, aServisYeriAdi));
     f->addRow(QStringLiteral("Teknisyen"), Yanyana(aTeknisyen, aTeknisyenAdi));
 
-    f = grup(fis, sagSutun, QStringLiteral("ŞİKAYETLER"));
+    f = GrupFormu(fis, sagSutun, QStringLiteral("ŞİKAYETLER"));
     aOnemliBilgi = Liste(fis, "aOnemliBilgi", {QStringLiteral("Evet"), QStringLiteral("Hayır")}, true);
     aOnemliBilgiDetay = Editor<TcxMemo>(fis, "aOnemliBilgiDetay");
     aSikayetleri_GY = Editor<TcxMemo>(fis, "aSikayetleri_GY");
@@ -227,7 +215,7 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     f->addRow(QStringLiteral("Müşteri Şikayetleri"), aSikayetleri_GY);
     f->addRow(QStringLiteral("Tespit Edilen Arızalar"), aTespitEdilenAriza_GY);
 
-    f = grup(fis, solSutun, QStringLiteral("ÖZEL ALANLAR"));
+    f = GrupFormu(fis, solSutun, QStringLiteral("ÖZEL ALANLAR"));
     for (int i = 0; i < 4; ++i) {
         const QByteArray ad = i == 0 ? QByteArray("aOzelKod") : "aOzelKod" + QByteArray::number(i + 1);
         aOzelKod[size_t(i)] = Editor<KodGirisi::TvxKodEdit>(fis, ad.constData());
@@ -235,7 +223,7 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
         f->addRow(QStringLiteral("Özel Kod %1 :").arg(i + 1),
                   Yanyana(aOzelKod[size_t(i)], aOzelKodAdi[size_t(i)]));
     }
-    f = grup(fis, sagSutun, QStringLiteral("DİĞER"));
+    f = GrupFormu(fis, sagSutun, QStringLiteral("DİĞER"));
     aTutar = Editor<TcxCurrencyEdit>(fis, "aTutar");
     aTutar->Properties()->DisplayFormat = QStringLiteral(",0.00;-,0.00");
     aTakipNo = Editor<TcxTextEdit>(fis, "aTakipNo");
@@ -415,9 +403,6 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     FrameKontrol1->OnKomutYeni = [this](QObject*) { YeniServisKaydi(); };
     FrameKontrol1->OnKomutKayit = [this](QObject*) { Kaydet(); };
     FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
-    FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool& Dur) {
-        if (!BelgeEkranYardimcilari::YazdirmaKontrol(FrameKontrol1)) Dur = true;
-    };
     FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
         OrtakIslemler::RaporServisAc(ID);
         OrtakIslemler::RaporUrunAc(aUrunKodu->EditText().trimmed());
@@ -450,10 +435,7 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
 }
 
 void TTeknikServis_KabulFormu::FormuTemizle() {
-    for (TcxCustomEdit* e : findChildren<TcxCustomEdit*>()) {
-        if (qobject_cast<TcxLabel*>(e) == aKayitBilgisi) continue;
-        e->SetEditValue(Variant::null());
-    }
+    EditorleriBosalt(this, aKayitBilgisi);
     grFatura->SetRecordCount(0);
     CariKaydi = Kitaplik::TCariKaydi();
 }
@@ -644,19 +626,7 @@ ts::TServisKaydi TTeknikServis_KabulFormu::FormdanKayit() const {
 }
 
 bool TTeknikServis_KabulFormu::Kaydet() {
-    if (!Db()) return false;
-    for (TcxCustomEdit* e : findChildren<TcxCustomEdit*>())
-        e->PostEditValue();
-    if (aCariKodu_BH->EditText().trimmed().isEmpty()) {
-        Uyar(QStringLiteral("Cari hesap seçiniz."));
-        FrameKontrolunuOdakla(aCariKodu_BH);
-        return false;
-    }
-    if (aTarih->Date().isEmpty()) {
-        Uyar(QStringLiteral("Tarih değerini doldurunuz."));
-        FrameKontrolunuOdakla(aTarih);
-        return false;
-    }
+    if (!Db() || !GirisleriAl(this, aCariKodu_BH, aTarih)) return false;
     ts::TServisKaydi k = FormdanKayit();
     // Typed product fields without a code make the device's card, owned by the record's account.
     std::optional<ServisUrunleri::TUrunKarti> yeniKart;

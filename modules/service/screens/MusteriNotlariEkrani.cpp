@@ -3,6 +3,7 @@
 #include "core/lib/TarihAraliklari.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/service/MusteriNotlari.h"
+#include "modules/service/screens/TelefonSiparisListesiEkrani.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
@@ -63,15 +64,6 @@ const TListeSutunu kSutunlar[] = {
 };
 // clang-format on
 
-TcxImageComboBoxProperties& Durumlar() {
-    static TcxImageComboBoxProperties p = [] {
-        TcxImageComboBoxProperties r;
-        KavData::BelgeTuruListesiDoldur(&r, QStringLiteral("Bekliyor"));
-        return r;
-    }();
-    return p;
-}
-
 // The order and due dates, each with the print variable that shows it.
 using TNotFiltresi = TFiltreSatiri<MusteriNotlari::TGorusmeNotlariFiltresi>;
 constexpr TNotFiltresi kNotFiltreleri[] = {
@@ -118,7 +110,7 @@ TTeleMarketGorusmeNotlari::TTeleMarketGorusmeNotlari(QWidget* parent)
               QStringLiteral("CARI_KOD")},
              1);
     if (TcxGridColumn* c = Grid()->ColumnByName(Grid()->objectName() + QStringLiteral("DURUM")))
-        KavData::ListeSutunu(c, Durumlar());
+        KavData::ListeSutunu(c, FaturaDurumlari());
     OzelKodSutunlariniAyarla();
     Dugme(QStringLiteral("btnDonustur"), QStringLiteral("Dönüştür"), [this] { Donustur(); });
     Sorgu = [this] {

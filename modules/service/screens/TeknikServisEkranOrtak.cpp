@@ -7,10 +7,14 @@
 #include "modules/documents/RaporAcicilari.h"
 #include "modules/service/TeknikServis.h"
 #include "platform/ui/Editors.h"
+#include "ui/framework/BelgeEkranYardimcilari.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaFrames.h"
 
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QTime>
 #include <QWidget>
@@ -28,6 +32,32 @@ void Uyar(const QString& Metin, const QString& Baslik) {
 
 QString Saat() {
     return QTime::currentTime().toString(QStringLiteral("hh:mm"));
+}
+
+TFrameKontrol* FormKontrolu(QWidget* Form, const QString& Baslik, const QString& RaporAdi) {
+    auto* k = new TFrameKontrol(Form);
+    k->setObjectName(QStringLiteral("FrameKontrol1"));
+    k->Baslik = Baslik;
+    k->RaporAdi = RaporAdi;
+    k->Komutlar = TFrameKomutlari{fkYeni, fkKayit, fkSil, fkYazdir};
+    k->YazdirmaAyarlari.OtomatikYazdir = true;
+    k->YazdirmaAyarlari.OtomatikGonder = true;
+    k->OnKomutYazdirBasladi = [k](QObject*, bool& Dur) {
+        if (!BelgeEkranYardimcilari::YazdirmaKontrol(k)) Dur = true;
+    };
+    return k;
+}
+
+QFormLayout* GrupFormu(QWidget* Sahip, QLayout* Yer, const QString& Baslik) {
+    auto* g = new QGroupBox(Baslik, Sahip);
+    auto* f = new QFormLayout(g);
+    Yer->addWidget(g);
+    return f;
+}
+
+void EditorleriBosalt(QWidget* Form, const TcxCustomEdit* Haric) {
+    for (TcxCustomEdit* e : Form->findChildren<TcxCustomEdit*>())
+        if (e != Haric) e->SetEditValue(Variant::null());
 }
 
 QWidget* Yanyana(QWidget* Sol, QWidget* Sag) {
@@ -76,6 +106,22 @@ void GrupAlaniBagla(KodGirisi::TvxKodEdit* Kod, TcxLabel* Ad, TGrupTuru Tur) {
     Kod->Properties()->OnButtonClick = [Kod, Ad, Tur](TcxCustomEdit*, int) {
         KodGirisi::GrupKoduListedenSec(Kod, Ad, Tur, Kitaplik::TGrupKaydi());
     };
+}
+
+bool GirisleriAl(QWidget* Form, KodGirisi::TvxKodEdit* CariKodu, TcxDateEdit* Tarih) {
+    for (TcxCustomEdit* e : Form->findChildren<TcxCustomEdit*>())
+        e->PostEditValue();
+    if (CariKodu->EditText().trimmed().isEmpty()) {
+        Uyar(QStringLiteral("Cari hesap seçiniz."));
+        FrameKontrolunuOdakla(CariKodu);
+        return false;
+    }
+    if (Tarih->Date().isEmpty()) {
+        Uyar(QStringLiteral("Tarih değerini doldurunuz."));
+        FrameKontrolunuOdakla(Tarih);
+        return false;
+    }
+    return true;
 }
 
 bool KumSaatiyleKaydet(const std::function<void()>& Kaydet) {

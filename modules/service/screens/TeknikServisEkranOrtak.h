@@ -10,8 +10,13 @@
 #include <cstdint>
 #include <functional>
 
+class QFormLayout;
+class QLayout;
 class QWidget;
+class TcxCustomEdit;
+class TcxDateEdit;
 class TcxLabel;
+class TFrameKontrol;
 namespace KodGirisi {
 class TvxKodEdit;
 }
@@ -33,6 +38,14 @@ template <class E> E* Editor(QWidget* Sahip, const char* Ad) {
     e->setObjectName(QLatin1String(Ad));
     return e;
 }
+// The form's command bar on Form (named FrameKontrol1): new, save, delete and print, the print going
+// out by itself and refused while the record may not be printed.
+TFrameKontrol* FormKontrolu(QWidget* Form, const QString& Baslik, const QString& RaporAdi);
+// A group box of that caption on Sahip, laid on Yer, and the form of its lines.
+QFormLayout* GrupFormu(QWidget* Sahip, QLayout* Yer, const QString& Baslik);
+// Every editor of the form emptied, but Haric (the record-number line).
+void EditorleriBosalt(QWidget* Form, const TcxCustomEdit* Haric);
+
 // Sol and Sag on one line, Sag taking the room left.
 QWidget* Yanyana(QWidget* Sol, QWidget* Sag);
 
@@ -47,6 +60,10 @@ void CariAlaniBagla(KodGirisi::TvxKodEdit* Kod, TcxLabel* Unvan, TcxLabel* Adres
                     std::function<void(const QString& Kod)> Okundu);
 // A group code field of that kind: leaving it names the group beside it; its button picks from the list.
 void GrupAlaniBagla(KodGirisi::TvxKodEdit* Kod, TcxLabel* Ad, TGrupTuru Tur);
+
+// Before a save: every editor of the form takes its typed value, then the account and the date every
+// record needs are wanted; a missing one is told, focused and gives false.
+bool GirisleriAl(QWidget* Form, KodGirisi::TvxKodEdit* CariKodu, TcxDateEdit* Tarih);
 
 // Runs Kaydet under the hourglass; a failure is shown ("KAYIT YAPILAMADI !") and gives false.
 bool KumSaatiyleKaydet(const std::function<void()>& Kaydet);

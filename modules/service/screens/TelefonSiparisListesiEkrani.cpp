@@ -169,15 +169,6 @@ TcxImageComboBoxProperties& SiparisDurumlari() {
     return p;
 }
 
-TcxImageComboBoxProperties& FaturaDurumlari() {
-    static TcxImageComboBoxProperties p = [] {
-        TcxImageComboBoxProperties r;
-        KavData::BelgeTuruListesiDoldur(&r, QStringLiteral("Bekliyor"));
-        return r;
-    }();
-    return p;
-}
-
 // The sales-invoice screen made from one order and saved as a new document.
 class TEkranFaturaHedefi : public TSatisFaturasiHedefi {
 public:
@@ -221,6 +212,15 @@ constexpr TSiparisFiltresi kTarihFiltresi{.Editor = aeTarih,
                                           .Degisken = "TarihAraligi"};
 
 } // namespace
+
+TcxImageComboBoxProperties& FaturaDurumlari() {
+    static TcxImageComboBoxProperties p = [] {
+        TcxImageComboBoxProperties r;
+        KavData::BelgeTuruListesiDoldur(&r, QStringLiteral("Bekliyor"));
+        return r;
+    }();
+    return p;
+}
 
 TTeleMarketSiparisListesi::TTeleMarketSiparisListesi(QWidget* parent)
     : TBelgeListeFormu(QStringLiteral("grSiparisListesi"), QStringLiteral("SİPARİŞLER LİSTESİ"), parent) {

@@ -11,6 +11,11 @@
 
 class QCheckBox;
 class TcxGridTableView;
+class TcxImageComboBoxProperties;
+
+// The states of the document an order went into, "Bekliyor" for one still waiting, as the order
+// lists show them.
+TcxImageComboBoxProperties& FaturaDurumlari();
 
 class TTeleMarketSiparisListesi : public TBelgeListeFormu {
     Q_OBJECT

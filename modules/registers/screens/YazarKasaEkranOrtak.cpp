@@ -1,0 +1,26 @@
+#include "modules/registers/screens/YazarKasaEkranOrtak.h"
+
+#include "core/lib/KitaplikOturum.h"
+#include "platform/ui/GridTableView.h"
+
+namespace YazarKasaEkranlari {
+
+fb::Database* Vt() {
+    return Kitaplik::Oturum().FirmaVeritabani;
+}
+
+TcxGridTableView* AramaListesi(QWidget* Sahip, const QString& Ad) {
+    auto* g = new TcxGridTableView(Sahip);
+    g->setObjectName(Ad);
+    g->SetEditing(false);
+    g->SetShowFilterRow(true);
+    return g;
+}
+
+void SatirYaz(TcxGridTableView* Liste, int r, const QList<TcxGridColumn*>& Sutunlar,
+              std::span<const Variant> Degerler) {
+    for (size_t i = 0; i < Degerler.size(); ++i)
+        Liste->SetValue(r, Sutunlar[qsizetype(i)]->Index(), Degerler[i]);
+}
+
+} // namespace YazarKasaEkranlari
