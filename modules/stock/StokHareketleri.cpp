@@ -73,7 +73,7 @@ TTablo TabloOku(fb::Statement& q, const std::function<void(fb::Statement&, std::
         std::vector<Variant> s;
         s.reserve(size_t(t.Alanlar.size()));
         for (int i = 0; i < q.FieldCount(); ++i)
-            s.push_back(q.Fields(i)->IsNull() ? Variant::null() : q.Fields(i)->AsVariant());
+            s.push_back(AlanOkuma::Deger(q.Fields(i)));
         if (Ek) Ek(q, s);
         t.Satirlar.push_back(std::move(s));
         q.Next();

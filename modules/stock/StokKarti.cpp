@@ -1,6 +1,7 @@
 #include "modules/stock/StokKarti.h"
 
 #include "core/lib/DonusumlerAdres.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/stock/StokAlanlari.h"
 
 namespace StokKarti {
@@ -164,7 +165,7 @@ bool StokKartiOku(fb::Database& Db, int32_t ID, TStokKarti& Kart) {
     Kart.ID = ID;
     for (const QString& a : KartAlanlari()) {
         fb::Field* f = s.FieldByName(a);
-        Kart.Alanlar.insert(a, f->IsNull() ? Variant::null() : f->AsVariant());
+        Kart.Alanlar.insert(a, AlanOkuma::Deger(f));
     }
     fb::Field* r = s.FieldByName(QStringLiteral("RESIM"));
     if (!r->IsNull()) Kart.Resim = r->AsBytes();

@@ -1,5 +1,6 @@
 #include "modules/stock/StokListesiIslemleri.h"
 
+#include "modules/common/AlanOkuma.h"
 #include "modules/stock/StokAlanlari.h"
 #include "modules/stock/StokListesi.h"
 
@@ -89,7 +90,7 @@ std::vector<TListeSatiri> Oku(fb::Database& Db, const QStringList& Sorgu, TDateT
         x.Ek.reserve(std::size(kEkAlanlar));
         for (const char* a : kEkAlanlar) {
             fb::Field* f = Alan(s, QLatin1String(a));
-            x.Ek.push_back(f && !f->IsNull() ? f->AsVariant() : Variant::null());
+            x.Ek.push_back(AlanOkuma::Deger(f));
         }
         r.push_back(std::move(x));
     }
