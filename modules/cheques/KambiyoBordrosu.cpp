@@ -9,6 +9,7 @@
 #include "modules/cheques/KambiyoHareketleri.h"
 #include "modules/cheques/KambiyoKurallari.h"
 #include "modules/cheques/KambiyoRaporlari.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/LogYazici.h"
 #include "modules/common/SorguKapsami.h"
 #include "modules/documents/Ajanda.h"
@@ -1060,8 +1061,7 @@ int TBordroKaydi::NumaraDegistir(TBordro& B) {
             kilit.St().ParamByName(QStringLiteral("KOD"))->SetAsInteger(B.IslemKodu);
             kilit.Calistir();
             const bool var = !kilit.St().Eof();
-            const TDateTime son =
-                var && !kilit.St().Fields(0)->IsNull() ? kilit.St().Fields(0)->AsDateTime() : TDateTime();
+            const TDateTime son = var ? AlanOkuma::Zaman(kilit.St().Fields(0)) : TDateTime();
             kilit.Bitir();
             if (!var ||
                 (B.OkunanSonKayit && std::abs(double(son) - double(*B.OkunanSonKayit)) >= 0.5 / 86400000.0))
