@@ -51,6 +51,7 @@ template QWidget* TFiltreBandi::UyeEditoru(TcxTextEdit*&, bool);
 template QWidget* TFiltreBandi::UyeEditoru(TcxCurrencyEdit*&, bool);
 template QWidget* TFiltreBandi::UyeEditoru(TcxSpinEdit*&, bool);
 template QWidget* TFiltreBandi::UyeEditoru(QPushButton*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(TvxTextEdit*&, bool);
 
 QWidget* TFiltreBandi::TurEditoru(QWidget* sahip, const TSatir& s, bool Satirda) {
     if (s.Dugme) return new QPushButton(sahip);

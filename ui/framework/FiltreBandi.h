@@ -54,6 +54,7 @@ namespace MurvaExpress {
 class TvxCurrencyEdit;
 class TvxDateEdit;
 class TvxTarihAraligi;
+class TvxTextEdit;
 
 // What a change of the criterion does to the grid: empties it until the list is prepared again,
 // nothing, or draws it again (a colouring that reads the criterion).
@@ -86,7 +87,7 @@ using TFiltreUyesi =
                  TvxTarihAraligi * F::*, TvxDateEdit * F::*, QSpinBox * F::*, QDoubleSpinBox * F::*,
                  QLabel * F::*, TcxComboBox * F::*, TcxDateEdit * F::*, QDateEdit * F::*, QTimeEdit * F::*,
                  TvxCurrencyEdit * F::*, QToolButton * F::*, TcxTextEdit * F::*, TcxCurrencyEdit * F::*,
-                 TcxSpinEdit * F::*, QPushButton * F::*>;
+                 TcxSpinEdit * F::*, QPushButton * F::*, TvxTextEdit * F::*>;
 
 // F is the class whose members the row fills: the engine's filter (its values, by Doldur) or the
 // screen (its editors, as the band makes them).
