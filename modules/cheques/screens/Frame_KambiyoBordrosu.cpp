@@ -297,13 +297,42 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     connect(aDovizCinsiRapor, &QComboBox::currentIndexChanged, this, [this] { RaporKuruAl(); });
     connect(aTarih, &TcxCustomEdit::editValueChanged, this, [this] { RaporKuruAl(); });
 
+    using T = TKambiyoBordroEkrani;
+    using MurvaExpress::fbBosEtiket;
+    // clang-format off
+    static constexpr MurvaExpress::TFiltreSatiri<T> kHesaplar[] = {
+        KambiyoAlani<T>(u"Sol", u"Cari Hesap :", &T::aCariKodu),
+        KambiyoAlani<T>(u"Sol", nullptr, &T::aCariUnvani, 0, fbBosEtiket),
+        KambiyoAlani<T>(u"Sol", u"Avukat Hesabı :", &T::aAvukatKodu),
+        KambiyoAlani<T>(u"Sol", u"Banka Hesabı :", &T::aBankaKodu),
+        KambiyoAlani<T>(u"Sol", u"Kasa Hesabı :", &T::aKasaKodu),
+        KambiyoAlani<T>(u"Sol", u"Tür :", &T::aAltTur),
+    };
+    // The reminder's line last: shown by the kind.
+    static constexpr MurvaExpress::TFiltreSatiri<T> kBelge[] = {
+        KambiyoAlani<T>(u"Sağ", u"Tarih :", &T::aTarih),
+        KambiyoAlani<T>(u"Sağ", u"Belge No :", &T::aBelgeNo),
+        KambiyoAlani<T>(u"Sağ", u"Açıklama :", &T::aAciklama),
+        KambiyoAlani<T>(u"Sağ", u"Para Birimi :", &T::aOrjinalDoviz),
+        KambiyoAlani<T>(u"Sağ", u"Döviz Cinsi :", &T::aDovizCinsi),
+        KambiyoAlani<T>(u"Sağ", u"Kur :", &T::aDovizKuru),
+        KambiyoAlani<T>(u"Sağ", u"Hatırlat", &T::aHatirlat, 0, fbBosEtiket),
+        KambiyoAlani<T>(u"Sağ", nullptr, &T::aHatirlatmaZamani, 0, MurvaExpress::fbYanina | MurvaExpress::fbGenis),
+    };
+    static constexpr MurvaExpress::TFiltreSatiri<T> kRaporVeKodlar[] = {
+        KambiyoAlani<T>(u"Sağ", u"Rapor Dövizi :", &T::aDovizCinsiRapor),
+        KambiyoAlani<T>(u"Sağ", u"Rapor Kur :", &T::aDovizKuruRapor),
+        KambiyoAlani<T>(u"Sağ", u"Özel Kod 1 :", &T::aOzelKod),
+        KambiyoAlani<T>(u"Sağ", u"Özel Kod 2 :", &T::aOzelKod2),
+        KambiyoAlani<T>(u"Sağ", u"Özel Kod 3 :", &T::aOzelKod3),
+        KambiyoAlani<T>(u"Sağ", u"Özel Kod 4 :", &T::aOzelKod4),
+    };
+    // clang-format on
+    MurvaExpress::TFiltreBandi bant(this, dikey);
+    bant.GrupFormu(QStringLiteral("Sol"), sol);
+    bant.GrupFormu(QStringLiteral("Sağ"), sag);
     const THesapAlanlari h = HesapAlanlari(fIslemKodu);
-    sol->addRow(QStringLiteral("Cari Hesap :"), aCariKodu);
-    sol->addRow(QString(), aCariUnvani);
-    sol->addRow(QStringLiteral("Avukat Hesabı :"), aAvukatKodu);
-    sol->addRow(QStringLiteral("Banka Hesabı :"), aBankaKodu);
-    sol->addRow(QStringLiteral("Kasa Hesabı :"), aKasaKodu);
-    sol->addRow(QStringLiteral("Tür :"), aAltTur);
+    bant.Kur<T>(kHesaplar, this);
     sol->setRowVisible(aCariKodu, h.Cari);
     sol->setRowVisible(aCariUnvani, h.Cari);
     sol->setRowVisible(aAvukatKodu, h.Avukat);
@@ -313,31 +342,17 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     sol->setRowVisible(aAltTur, aAltTur->count() > 0);
     connect(aAltTur, &QComboBox::currentIndexChanged, this, [this] { OdemeYeriniUygula(); });
     OdemeYeriniUygula();
-    sag->addRow(QStringLiteral("Tarih :"), aTarih);
-    sag->addRow(QStringLiteral("Belge No :"), aBelgeNo);
-    sag->addRow(QStringLiteral("Açıklama :"), aAciklama);
-    sag->addRow(QStringLiteral("Para Birimi :"), aOrjinalDoviz);
-    sag->addRow(QStringLiteral("Döviz Cinsi :"), aDovizCinsi);
-    sag->addRow(QStringLiteral("Kur :"), aDovizKuru);
+    bant.Kur<T>(kBelge, this);
     // Returns keep the rate their papers were taken or given at: no rate on the header of the
     // returns of issued papers, of the returns to the customer, from the endorsee, the lawyer and
     // the bank, and of bounced or protested papers returned.
     static constexpr int kKursuz[] = {35, 47, 27, 49, 92, 32, 33, 39, 50, 93, 44, 45};
     sag->setRowVisible(aDovizKuru,
                        std::find(std::begin(kKursuz), std::end(kKursuz), fIslemKodu) == std::end(kKursuz));
-    auto* hatirlatma = new QHBoxLayout;
-    hatirlatma->addWidget(aHatirlat);
-    hatirlatma->addWidget(aHatirlatmaZamani, 1);
-    sag->addRow(QString(), hatirlatma);
-    sag->setRowVisible(hatirlatma, HatirlatmaVar());
-    sag->addRow(QStringLiteral("Rapor Dövizi :"), aDovizCinsiRapor);
-    sag->addRow(QStringLiteral("Rapor Kur :"), aDovizKuruRapor);
+    sag->setRowVisible(sag->rowCount() - 1, HatirlatmaVar());
+    bant.Kur<T>(kRaporVeKodlar, this);
     sag->setRowVisible(aDovizCinsiRapor, RaporDovizVar());
     sag->setRowVisible(aDovizKuruRapor, RaporDovizVar());
-    sag->addRow(QStringLiteral("Özel Kod 1 :"), aOzelKod);
-    sag->addRow(QStringLiteral("Özel Kod 2 :"), aOzelKod2);
-    sag->addRow(QStringLiteral("Özel Kod 3 :"), aOzelKod3);
-    sag->addRow(QStringLiteral("Özel Kod 4 :"), aOzelKod4);
     connect(aAltTur, &QComboBox::activated, this, [this] { AciklamaYenile(); });
     connect(aDovizKuru, &QDoubleSpinBox::valueChanged, this, [this] {
         GridiOku();
@@ -373,7 +388,6 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     if (KambiyoTuru == ktAlinanCek)
         tus("actKontrolsuzSil", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F3),
             &TKambiyoBordroEkrani::KontrolsuzSil);
-    using T = TKambiyoBordroEkrani;
     using MurvaExpress::SutunTurleri;
     constexpr unsigned cek = SutunTurleri(ktAlinanCek, ktVerilenCek),
                        senetler = SutunTurleri(ktAlinanSenet, ktVerilenSenet),

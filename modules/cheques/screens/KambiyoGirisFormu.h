@@ -98,8 +98,8 @@ protected:
 // An editor's amount.
 Currency KambiyoTutari(const QDoubleSpinBox* E);
 
-// A line of a dialog's group: the dialog's editor under its caption, on the kinds given (SutunTurleri;
-// 0: every kind).
+// A line of a group of a cheque screen: the screen's own editor under its caption, on the kinds given
+// (SutunTurleri; 0: every kind).
 template <class F>
 constexpr MurvaExpress::TFiltreSatiri<F> KambiyoAlani(const char16_t* Grup, const char16_t* Baslik,
                                                       MurvaExpress::TFiltreUyesi<F> Uye, unsigned Turler = 0,
