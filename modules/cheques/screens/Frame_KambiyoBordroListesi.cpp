@@ -1,5 +1,6 @@
 #include "modules/cheques/screens/Frame_KambiyoBordroListesi.h"
 #include "modules/cheques/screens/AdBellegi.h"
+#include "modules/cheques/screens/KambiyoAlani.h"
 
 #include "core/db/KitaplikCari.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
@@ -56,24 +57,23 @@ TKambiyoBordroListeEkrani::TKambiyoBordroListeEkrani(bool Senet, QWidget* Parent
     };
     // The first prepare lists the slips of the working year.
     const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
-    auto* tarihGrubu = new QGroupBox(QStringLiteral("Tarih Aralığı"), this);
-    auto* tf = new QFormLayout(tarihGrubu);
     aTarih1 = tarih("aTarih1");
     aTarih2 = tarih("aTarih2");
     if (yil > 0) {
         aTarih1->SetDate(TDateTime::fromQDate(QDate(yil, 1, 1)));
         aTarih2->SetDate(TDateTime::fromQDate(QDate(yil, 12, 31)));
     }
-    tf->addRow(QString(), aTarih1);
-    tf->addRow(QString(), aTarih2);
-    ust->addWidget(tarihGrubu);
-    auto* vadeGrubu = new QGroupBox(QStringLiteral("Vade Aralığı"), this);
-    auto* vf = new QFormLayout(vadeGrubu);
     aVade1 = tarih("aVade1");
     aVade2 = tarih("aVade2");
-    vf->addRow(QString(), aVade1);
-    vf->addRow(QString(), aVade2);
-    ust->addWidget(vadeGrubu);
+    using T = TKambiyoBordroListeEkrani;
+    using MurvaExpress::fbBosEtiket;
+    static constexpr MurvaExpress::TFiltreSatiri<T> kTarihler[] = {
+        KambiyoAlani<T>(u"Tarih Aralığı", nullptr, &T::aTarih1, 0, fbBosEtiket),
+        KambiyoAlani<T>(u"Tarih Aralığı", nullptr, &T::aTarih2, 0, fbBosEtiket),
+        KambiyoAlani<T>(u"Vade Aralığı", nullptr, &T::aVade1, 0, fbBosEtiket),
+        KambiyoAlani<T>(u"Vade Aralığı", nullptr, &T::aVade2, 0, fbBosEtiket),
+    };
+    MurvaExpress::TFiltreBandi(this, ust).Kur<T>(kTarihler, this);
 
     auto* cari = new QGroupBox(QStringLiteral("Cari Hesap"), this);
     auto* cf = new QVBoxLayout(cari);
@@ -123,7 +123,6 @@ TKambiyoBordroListeEkrani::TKambiyoBordroListeEkrani(bool Senet, QWidget* Parent
     grListe = new TcxGridTableView(this);
     grListe->setObjectName(QStringLiteral("grListe"));
     grListe->SetMultiSelect(true);
-    using T = TKambiyoBordroListeEkrani;
     constexpr const char* para = "#,##0.00";
     // clang-format off
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {

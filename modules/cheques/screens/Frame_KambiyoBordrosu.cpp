@@ -15,6 +15,7 @@
 #include "modules/cheques/screens/Form_CekListe.h"
 #include "modules/cheques/screens/Form_KambiyoEkle.h"
 #include "modules/cheques/screens/Form_KambiyoSeriEkle.h"
+#include "modules/cheques/screens/KambiyoAlani.h"
 #include "modules/cheques/screens/KambiyoModulu.h"
 #include "modules/common/Ortak.h"
 #include "modules/documents/BelgeYazici.h"

@@ -13,6 +13,7 @@
 #include "modules/cheques/KambiyoKurallari.h"
 #include "modules/cheques/KambiyoListesi.h"
 #include "modules/cheques/screens/Form_CekHareketleri.h"
+#include "modules/cheques/screens/KambiyoAlani.h"
 #include "modules/cheques/screens/KambiyoModulu.h"
 #include "modules/documents/BelgeRaporVerileri.h"
 #include "modules/documents/BelgeYazici.h"
@@ -223,21 +224,23 @@ TKambiyoListeEkrani::TKambiyoListeEkrani(int KambiyoTuru, QWidget* Parent)
         e->SetDate(TDateTime());
         return e;
     };
-    auto* vade = new QGroupBox(QStringLiteral("VADE TARİHİ"), this);
-    auto* vf = new QFormLayout(vade);
     aVade1 = tarih("aVade1");
     aVade2 = tarih("aVade2");
-    vf->addRow(QString(), aVade1);
-    vf->addRow(QString(), aVade2);
-    ust->addWidget(vade);
-    auto* giris =
-        new QGroupBox(alinan ? QStringLiteral("ALINDIĞI TARİH") : QStringLiteral("VERİLDİĞİ TARİH"), this);
-    auto* gf = new QFormLayout(giris);
     aTarih1 = tarih("aTarih1");
     aTarih2 = tarih("aTarih2");
-    gf->addRow(QString(), aTarih1);
-    gf->addRow(QString(), aTarih2);
-    ust->addWidget(giris);
+    using MurvaExpress::fbBosEtiket;
+    // clang-format off
+    static constexpr MurvaExpress::TFiltreSatiri<C> kTarihler[] = {
+        KambiyoAlani<C>(u"VADE TARİHİ", nullptr, &C::aVade1, 0, fbBosEtiket),
+        KambiyoAlani<C>(u"VADE TARİHİ", nullptr, &C::aVade2, 0, fbBosEtiket),
+        KambiyoAlani<C>(u"ALINDIĞI TARİH", nullptr, &C::aTarih1, kAlinan, fbBosEtiket),
+        KambiyoAlani<C>(u"ALINDIĞI TARİH", nullptr, &C::aTarih2, kAlinan, fbBosEtiket),
+        KambiyoAlani<C>(u"VERİLDİĞİ TARİH", nullptr, &C::aTarih1, kVerilen, fbBosEtiket),
+        KambiyoAlani<C>(u"VERİLDİĞİ TARİH", nullptr, &C::aTarih2, kVerilen, fbBosEtiket),
+    };
+    // clang-format on
+    MurvaExpress::TFiltreBandi bant(this, ust);
+    bant.Kur<C>(kTarihler, this, KambiyoTuru);
 
     auto* cari = new QGroupBox(alinan ? QStringLiteral("ALINAN CARİ") : QStringLiteral("VERİLEN CARİ"), this);
     auto* cf = new QVBoxLayout(cari);
@@ -262,7 +265,6 @@ TKambiyoListeEkrani::TKambiyoListeEkrani(int KambiyoTuru, QWidget* Parent)
     ust->addWidget(cari);
 
     auto* doviz = new QGroupBox(QStringLiteral("DÖVİZ CİNSİ"), this);
-    auto* df = new QFormLayout(doviz);
     aDovizCinsiTumu = new QCheckBox(QStringLiteral("Tümü"), doviz);
     aDovizCinsiTumu->setObjectName(QStringLiteral("aDovizCinsiTumu"));
     aDovizCinsiTumu->setChecked(true);
@@ -275,9 +277,17 @@ TKambiyoListeEkrani::TKambiyoListeEkrani(int KambiyoTuru, QWidget* Parent)
     aOrjinalDoviz->setObjectName(QStringLiteral("aOrjinalDoviz"));
     aOrjinalDoviz->addItems({QStringLiteral("Yerel Para"), QStringLiteral("Döviz")});
     aOrjinalDoviz->setCurrentIndex(-1);
-    df->addRow(aDovizCinsiTumu);
-    df->addRow(alinan ? QStringLiteral("Cinsi :") : QStringLiteral("Döviz Cinsi :"), aDovizCinsi);
-    df->addRow(alinan ? QStringLiteral("Belge :") : QStringLiteral("Orjinal Belge :"), aOrjinalDoviz);
+    // clang-format off
+    static constexpr MurvaExpress::TFiltreSatiri<C> kDoviz[] = {
+        KambiyoAlani<C>(u"Döviz", u"Tümü", &C::aDovizCinsiTumu),
+        KambiyoAlani<C>(u"Döviz", u"Cinsi :", &C::aDovizCinsi, kAlinan),
+        KambiyoAlani<C>(u"Döviz", u"Döviz Cinsi :", &C::aDovizCinsi, kVerilen),
+        KambiyoAlani<C>(u"Döviz", u"Belge :", &C::aOrjinalDoviz, kAlinan),
+        KambiyoAlani<C>(u"Döviz", u"Orjinal Belge :", &C::aOrjinalDoviz, kVerilen),
+    };
+    // clang-format on
+    bant.GrupFormu(QStringLiteral("Döviz"), new QFormLayout(doviz));
+    bant.Kur<C>(kDoviz, this, KambiyoTuru);
     const auto dovizKilidi = [this] {
         aDovizCinsi->setEnabled(!aDovizCinsiTumu->isChecked());
         aOrjinalDoviz->setEnabled(!aDovizCinsiTumu->isChecked());

@@ -4,6 +4,7 @@
 // conversion of the amounts, what a new line takes from the account, and the guarantor's and
 // payer's fields of a line. Each dialog makes the editors where it lays them out.
 #include "modules/cheques/KambiyoBordrosu.h"
+#include "modules/cheques/screens/KambiyoAlani.h"
 #include "modules/cheques/screens/KambiyoKisiGrubu.h"
 #include "ui/framework/FiltreBandi.h"
 
@@ -97,20 +98,6 @@ protected:
 
 // An editor's amount.
 Currency KambiyoTutari(const QDoubleSpinBox* E);
-
-// A line of a group of a cheque screen: the screen's own editor under its caption, on the kinds given
-// (SutunTurleri; 0: every kind).
-template <class F>
-constexpr MurvaExpress::TFiltreSatiri<F> KambiyoAlani(const char16_t* Grup, const char16_t* Baslik,
-                                                      MurvaExpress::TFiltreUyesi<F> Uye, unsigned Turler = 0,
-                                                      unsigned Bayraklar = 0) {
-    return {.Uye = Uye,
-            .Grup = Grup,
-            .Baslik = Baslik,
-            .Bayraklar = Bayraklar | MurvaExpress::fbHazir,
-            .Degisince = MurvaExpress::fdYok,
-            .Turler = Turler};
-}
 
 // The dialog of each kind is made once and kept.
 template <class T> T* KambiyoFormuOrnegi() {
