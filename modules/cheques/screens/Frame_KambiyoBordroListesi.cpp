@@ -49,22 +49,16 @@ TKambiyoBordroListeEkrani::TKambiyoBordroListeEkrani(bool Senet, QWidget* Parent
     auto* dikey = new QVBoxLayout(this);
     auto* ust = new QHBoxLayout;
     dikey->addLayout(ust);
-    const auto tarih = [this](const char* Ad) {
-        auto* e = new MurvaExpress::TvxDateEdit(this);
-        e->setObjectName(QLatin1String(Ad));
-        e->SetDate(TDateTime());
-        return e;
-    };
     // The first prepare lists the slips of the working year.
     const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
-    aTarih1 = tarih("aTarih1");
-    aTarih2 = tarih("aTarih2");
+    aTarih1 = KambiyoEkranlari::BosTarih(this, "aTarih1");
+    aTarih2 = KambiyoEkranlari::BosTarih(this, "aTarih2");
     if (yil > 0) {
         aTarih1->SetDate(TDateTime::fromQDate(QDate(yil, 1, 1)));
         aTarih2->SetDate(TDateTime::fromQDate(QDate(yil, 12, 31)));
     }
-    aVade1 = tarih("aVade1");
-    aVade2 = tarih("aVade2");
+    aVade1 = KambiyoEkranlari::BosTarih(this, "aVade1");
+    aVade2 = KambiyoEkranlari::BosTarih(this, "aVade2");
     using T = TKambiyoBordroListeEkrani;
     using MurvaExpress::fbBosEtiket;
     static constexpr MurvaExpress::TFiltreSatiri<T> kTarihler[] = {

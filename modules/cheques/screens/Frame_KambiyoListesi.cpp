@@ -218,16 +218,10 @@ TKambiyoListeEkrani::TKambiyoListeEkrani(int KambiyoTuru, QWidget* Parent)
     auto* dikey = new QVBoxLayout(this);
     auto* ust = new QHBoxLayout;
     dikey->addLayout(ust);
-    const auto tarih = [this](const char* Ad) {
-        auto* e = new MurvaExpress::TvxDateEdit(this);
-        e->setObjectName(QLatin1String(Ad));
-        e->SetDate(TDateTime());
-        return e;
-    };
-    aVade1 = tarih("aVade1");
-    aVade2 = tarih("aVade2");
-    aTarih1 = tarih("aTarih1");
-    aTarih2 = tarih("aTarih2");
+    aVade1 = KambiyoEkranlari::BosTarih(this, "aVade1");
+    aVade2 = KambiyoEkranlari::BosTarih(this, "aVade2");
+    aTarih1 = KambiyoEkranlari::BosTarih(this, "aTarih1");
+    aTarih2 = KambiyoEkranlari::BosTarih(this, "aTarih2");
     using MurvaExpress::fbBosEtiket;
     // clang-format off
     static constexpr MurvaExpress::TFiltreSatiri<C> kTarihler[] = {

@@ -1,6 +1,8 @@
 #pragma once
-// The band rows the cheque screens lay their own editors out with.
+// The band rows the cheque screens lay their own editors out with, and the editors they share.
 #include "ui/framework/FiltreBandi.h"
+
+class QWidget;
 
 // A line of a group of a cheque screen: the screen's own editor under its caption, on the kinds given
 // (SutunTurleri; 0: every kind).
@@ -15,3 +17,10 @@ constexpr MurvaExpress::TFiltreSatiri<F> KambiyoAlani(const char16_t* Grup, cons
             .Degisince = MurvaExpress::fdYok,
             .Turler = Turler};
 }
+
+namespace KambiyoEkranlari {
+
+// A date of a criterion, empty, under that name.
+MurvaExpress::TvxDateEdit* BosTarih(QWidget* Sahip, const char* Ad);
+
+} // namespace KambiyoEkranlari
