@@ -121,20 +121,19 @@ TKambiyoEkleFormu::TKambiyoEkleFormu(int KambiyoTuru, QWidget* Parent)
     using MurvaExpress::fbBosEtiket;
     using MurvaExpress::SutunTurleri;
     constexpr unsigned ac = SutunTurleri(ktAlinanCek), as = SutunTurleri(ktAlinanSenet),
-                       vs = SutunTurleri(ktVerilenSenet), cek = SutunTurleri(ktAlinanCek, ktVerilenCek),
-                       senetler = SutunTurleri(ktAlinanSenet, ktVerilenSenet),
-                       alinanlar = SutunTurleri(ktAlinanCek, ktAlinanSenet),
-                       verilenler = SutunTurleri(ktVerilenCek, ktVerilenSenet);
+                       vs = SutunTurleri(ktVerilenSenet);
+    using KambiyoEkranlari::kAlinanlar, KambiyoEkranlari::kCekler, KambiyoEkranlari::kSenetler,
+        KambiyoEkranlari::kVerilenler;
     // A received note's court and notes belong with what its printed form takes.
     // clang-format off
     static constexpr MurvaExpress::TFiltreSatiri<T> kAlanlar[] = {
-        KambiyoAlani<T>(u"Açılış", u"Alınan Cari :", &T::aCariKodu, alinanlar),
-        KambiyoAlani<T>(u"Açılış", u"Verilen Cari Hesap :", &T::aCariKodu, verilenler),
+        KambiyoAlani<T>(u"Açılış", u"Alınan Cari :", &T::aCariKodu, kAlinanlar),
+        KambiyoAlani<T>(u"Açılış", u"Verilen Cari Hesap :", &T::aCariKodu, kVerilenler),
         KambiyoAlani<T>(u"Açılış", nullptr, &T::aCariUnvani, 0, fbBosEtiket),
-        KambiyoAlani<T>(u"Açılış", u"Alındığı Tarih :", &T::aTarihAlindigi, alinanlar),
-        KambiyoAlani<T>(u"Açılış", u"Verildiği Tarih :", &T::aTarihAlindigi, verilenler),
-        KambiyoAlani<T>(u"Yerel", u"Çek No :", &T::aCekNo, cek),
-        KambiyoAlani<T>(u"Yerel", u"Senet No :", &T::aCekNo, senetler),
+        KambiyoAlani<T>(u"Açılış", u"Alındığı Tarih :", &T::aTarihAlindigi, kAlinanlar),
+        KambiyoAlani<T>(u"Açılış", u"Verildiği Tarih :", &T::aTarihAlindigi, kVerilenler),
+        KambiyoAlani<T>(u"Yerel", u"Çek No :", &T::aCekNo, kCekler),
+        KambiyoAlani<T>(u"Yerel", u"Senet No :", &T::aCekNo, kSenetler),
         KambiyoAlani<T>(u"Yerel", u"Vadesi :", &T::aVadesi),
         KambiyoAlani<T>(u"Yerel", u"Tutar :", &T::aTutar),
         KambiyoAlani<T>(u"Döviz", u"Orjinal Belge :", &T::aOrjinalBelge),
@@ -144,12 +143,12 @@ TKambiyoEkleFormu::TKambiyoEkleFormu(int KambiyoTuru, QWidget* Parent)
         KambiyoAlani<T>(u"Detay", u"Banka :", &T::aBanka, ac),
         KambiyoAlani<T>(u"Detay", u"Şubesi :", &T::aSubesi, ac),
         KambiyoAlani<T>(u"Detay", u"Hesap No :", &T::aHesapNo, ac),
-        KambiyoAlani<T>(u"Detay", u"Keşide Yeri :", &T::aKesideYeri, cek),
+        KambiyoAlani<T>(u"Detay", u"Keşide Yeri :", &T::aKesideYeri, kCekler),
         KambiyoAlani<T>(u"Detay", u"Keşideci", &T::aKesideci, ac),
         KambiyoAlani<T>(u"Detay", u"Ciro Eden :", &T::aCiroEden, ac),
         KambiyoAlani<T>(u"Detay", u"Son Ciro Eden :", &T::aCiroEden, as),
         KambiyoAlani<T>(u"Detay", u"Mahkeme :", &T::aMahkeme, vs),
-        KambiyoAlani<T>(u"Detay", u"Açıklama :", &T::aNotlar, cek | vs),
+        KambiyoAlani<T>(u"Detay", u"Açıklama :", &T::aNotlar, kCekler | vs),
         KambiyoAlani<T>(u"Yazdır", u"Lehdar (Alacaklı) :", &T::aAlacakli, as),
         KambiyoAlani<T>(u"Yazdır", u"Açıklama :", &T::aNotlar, as),
         KambiyoAlani<T>(u"Yazdır", u"Düzenleme Tarihi :", &T::aDuzenlemeTarihi, as),

@@ -39,7 +39,6 @@ Currency GridPara(const Variant& V) {
 
 TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
     : TKambiyoGirisFormu(KambiyoTuru, Parent) {
-    const bool senet = SenetMi(KambiyoTuru);
     static const char* const kAdlar[] = {"AlinanCek_SeriCekEkle", "VerilenCek_SeriEkle",
                                          "AlinanSenetSeriEkle", "VerilenSenet_SeriEkle"};
     setObjectName(QLatin1String(kAdlar[KambiyoTuru & 3]));
@@ -97,10 +96,8 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
 
     using T = TKambiyoSeriFormu;
     using MurvaExpress::SutunTurleri;
-    constexpr unsigned ac = SutunTurleri(ktAlinanCek), vc = SutunTurleri(ktVerilenCek),
-                       cek = SutunTurleri(ktAlinanCek, ktVerilenCek),
-                       senetler = SutunTurleri(ktAlinanSenet, ktVerilenSenet),
-                       alinanlar = SutunTurleri(ktAlinanCek, ktAlinanSenet);
+    constexpr unsigned ac = SutunTurleri(ktAlinanCek), vc = SutunTurleri(ktVerilenCek);
+    using KambiyoEkranlari::kAlinanlar, KambiyoEkranlari::kCekler, KambiyoEkranlari::kSenetler;
     // clang-format off
     static constexpr MurvaExpress::TFiltreSatiri<T> kAlanlar[] = {
         KambiyoAlani<T>(u"Bilgi", nullptr, &T::aBankaKodu, vc),
@@ -108,16 +105,16 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
         KambiyoAlani<T>(u"Bilgi", u"Banka :", &T::aBanka, ac),
         KambiyoAlani<T>(u"Bilgi", u"Hesap No :", &T::aHesapNo, ac),
         KambiyoAlani<T>(u"Bilgi", u"Şubesi :", &T::aSubesi, ac),
-        KambiyoAlani<T>(u"Bilgi", u"Keşide Yeri :", &T::aKesideYeri, cek),
-        KambiyoAlani<T>(u"Bilgi", u"İlk Çek No", &T::aCekNo, cek),
-        KambiyoAlani<T>(u"Bilgi", u"İlk Senet  No :", &T::aCekNo, senetler),
+        KambiyoAlani<T>(u"Bilgi", u"Keşide Yeri :", &T::aKesideYeri, kCekler),
+        KambiyoAlani<T>(u"Bilgi", u"İlk Çek No", &T::aCekNo, kCekler),
+        KambiyoAlani<T>(u"Bilgi", u"İlk Senet  No :", &T::aCekNo, kSenetler),
         KambiyoAlani<T>(u"Bilgi", u"İlk Vade Tarihi", &T::aVadesi),
         KambiyoAlani<T>(u"Bilgi", u"Periyod", &T::aPeriyod),
         KambiyoAlani<T>(u"Bilgi", u"Gün Sayısı", &T::aGunPeryodu),
         KambiyoAlani<T>(u"Bilgi", u"Adet", &T::aSayi),
-        KambiyoAlani<T>(u"Bilgi", u"Ciro Eden", &T::aCiroEden, alinanlar),
+        KambiyoAlani<T>(u"Bilgi", u"Ciro Eden", &T::aCiroEden, kAlinanlar),
         KambiyoAlani<T>(u"Bilgi", u"Keşideci", &T::aKesideci, ac),
-        KambiyoAlani<T>(u"Bilgi", u"Mahkeme", &T::aMahkeme, senetler),
+        KambiyoAlani<T>(u"Bilgi", u"Mahkeme", &T::aMahkeme, kSenetler),
         KambiyoAlani<T>(u"Bilgi", u"Açıklama", &T::aNotlar),
         KambiyoAlani<T>(u"Döviz", u"Tutar", &T::aTutar),
         KambiyoAlani<T>(u"Döviz", u"Döviz Tutarı", &T::aTutarDoviz),
@@ -140,8 +137,8 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
     // clang-format off
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
         {&T::grListeNo, {.Alan = "No", .Baslik = u"No.", .Tur = "Integer"}},
-        {&T::grListeCekNo, {.Alan = "CekNo", .Baslik = u"Çek No", .Duzenlenir = true, .Turler = SutunTurleri(ktAlinanCek, ktVerilenCek)}},
-        {&T::grListeCekNo, {.Alan = "CekNo", .Baslik = u"Senet No", .Duzenlenir = true, .Turler = SutunTurleri(ktAlinanSenet, ktVerilenSenet)}},
+        {&T::grListeCekNo, {.Alan = "CekNo", .Baslik = u"Çek No", .Duzenlenir = true, .Turler = kCekler}},
+        {&T::grListeCekNo, {.Alan = "CekNo", .Baslik = u"Senet No", .Duzenlenir = true, .Turler = kSenetler}},
         {&T::grListeVade, {.Alan = "Vade", .Baslik = u"Vade", .Tur = "Date", .Duzenlenir = true}},
         {&T::grListeTutar, {.Alan = "Tutar", .Baslik = u"Tutar", .Tur = "Currency", .Bicim = para, .Duzenlenir = true}},
         {&T::grListeDovizTutar, {.Alan = "DovizTutar", .Baslik = u"Döviz Tutar", .Tur = "Currency", .Bicim = para, .Duzenlenir = true}},

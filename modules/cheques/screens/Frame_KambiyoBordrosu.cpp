@@ -389,21 +389,19 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     if (KambiyoTuru == ktAlinanCek)
         tus("actKontrolsuzSil", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F3),
             &TKambiyoBordroEkrani::KontrolsuzSil);
+    using KambiyoEkranlari::kAlinanlar, KambiyoEkranlari::kCekler, KambiyoEkranlari::kSenetler,
+        KambiyoEkranlari::kVerilenler;
     using MurvaExpress::SutunTurleri;
-    constexpr unsigned cek = SutunTurleri(ktAlinanCek, ktVerilenCek),
-                       senetler = SutunTurleri(ktAlinanSenet, ktVerilenSenet),
-                       alinanlar = SutunTurleri(ktAlinanCek, ktAlinanSenet),
-                       verilenler = SutunTurleri(ktVerilenCek, ktVerilenSenet);
     constexpr const char* para = ",0.00;-,0.00";
     // Typed into on the creating slips only.
     // clang-format off
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
         {&T::grID, {.Alan = "ID", .Baslik = u"Kayıt No", .Tur = "Integer", .Gorunur = false}},
-        {&T::grBelgeNo, {.Alan = "BelgeNo", .Baslik = u"Çek No", .Duzenlenir = true, .Turler = cek}},
-        {&T::grBelgeNo, {.Alan = "BelgeNo", .Baslik = u"Senet No", .Duzenlenir = true, .Turler = senetler}},
+        {&T::grBelgeNo, {.Alan = "BelgeNo", .Baslik = u"Çek No", .Duzenlenir = true, .Turler = kCekler}},
+        {&T::grBelgeNo, {.Alan = "BelgeNo", .Baslik = u"Senet No", .Duzenlenir = true, .Turler = kSenetler}},
         {&T::grVadesi, {.Alan = "Vadesi", .Baslik = u"Vadesi", .Tur = "Date", .Duzenlenir = true}},
-        {&T::grKesideci, {.Alan = "Kesideci", .Baslik = u"Keşideci", .Duzenlenir = true, .Turler = cek}},
-        {&T::grKesideci, {.Alan = "Kesideci", .Baslik = u"Borçlu", .Duzenlenir = true, .Turler = senetler}},
+        {&T::grKesideci, {.Alan = "Kesideci", .Baslik = u"Keşideci", .Duzenlenir = true, .Turler = kCekler}},
+        {&T::grKesideci, {.Alan = "Kesideci", .Baslik = u"Borçlu", .Duzenlenir = true, .Turler = kSenetler}},
         {&T::grBanka, {.Alan = "Banka", .Baslik = u"Bankası", .Duzenlenir = true}},
         {&T::grKesideYeri, {.Alan = "KesideYeri", .Baslik = u"Keşide Yeri", .Duzenlenir = true}},
         {&T::grSubesi, {.Alan = "Subesi", .Baslik = u"Şubesi", .Duzenlenir = true}},
@@ -414,14 +412,14 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
         {&T::grTutar, {.Alan = "Tutar", .Baslik = u"Tutar", .Tur = "Currency", .Bicim = para, .Duzenlenir = true}},
         {&T::grNotlar, {.Alan = "Notlar", .Baslik = u"Notlar", .Duzenlenir = true}},
         {&T::grCari, {.Alan = "Cari", .Baslik = u"Cari Kodu", .Duzenlenir = true}},
-        {&T::grAlindigiTarih, {.Alan = "AlindigiTarih", .Baslik = u"Alındığı Tarih", .Tur = "Date", .Duzenlenir = true, .Turler = alinanlar}},
-        {&T::grAlindigiTarih, {.Alan = "AlindigiTarih", .Baslik = u"Verildiği Tarih", .Tur = "Date", .Duzenlenir = true, .Turler = verilenler}},
+        {&T::grAlindigiTarih, {.Alan = "AlindigiTarih", .Baslik = u"Alındığı Tarih", .Tur = "Date", .Duzenlenir = true, .Turler = kAlinanlar}},
+        {&T::grAlindigiTarih, {.Alan = "AlindigiTarih", .Baslik = u"Verildiği Tarih", .Tur = "Date", .Duzenlenir = true, .Turler = kVerilenler}},
         {&T::grKurFarki, {.Alan = "KurFarki", .Baslik = u"Kur Farkı", .Tur = "Currency", .Bicim = para}},
         // An issued note's payer is the firm; the court is kept but not shown.
         {&T::grOdeyecekUnvan, {.Alan = "OdeyecekUnvan", .Baslik = u"Ödeyecek", .Turler = SutunTurleri(ktAlinanSenet)}},
         {&T::grOdeyecekUnvan, {.Alan = "OdeyecekUnvan", .Baslik = u"Ödeyecek", .Gorunur = false, .Turler = SutunTurleri(ktVerilenSenet)}},
-        {&T::grKefilUnvan, {.Alan = "KefilUnvan", .Baslik = u"Kefil Unvan", .Turler = senetler}},
-        {&T::grMahkeme, {.Alan = "Mahkeme", .Baslik = u"Mahkeme", .Gorunur = false, .Turler = senetler}},
+        {&T::grKefilUnvan, {.Alan = "KefilUnvan", .Baslik = u"Kefil Unvan", .Turler = kSenetler}},
+        {&T::grMahkeme, {.Alan = "Mahkeme", .Baslik = u"Mahkeme", .Gorunur = false, .Turler = kSenetler}},
     };
     // clang-format on
     for (TcxGridColumn* c : MurvaExpress::SutunlariKur(*this, grListe, kSutunlar,

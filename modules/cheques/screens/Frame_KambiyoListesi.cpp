@@ -126,14 +126,12 @@ TDateTime TarihDegeri(const MurvaExpress::TvxDateEdit* E) {
 // The list's columns by the kind of slip: a cheque has its bank and branch, a note its payer; the
 // ones after the notes are offered to the user's layout, hidden at first.
 using C = TKambiyoListeEkrani;
+using KambiyoEkranlari::kAlinanlar, KambiyoEkranlari::kCekler, KambiyoEkranlari::kSenetler,
+    KambiyoEkranlari::kVerilenler;
 using KambiyoKurallari::ktAlinanCek, KambiyoKurallari::ktVerilenCek, KambiyoKurallari::ktAlinanSenet,
     KambiyoKurallari::ktVerilenSenet;
 using MurvaExpress::SutunTurleri;
 using MurvaExpress::TListeSutunu;
-constexpr unsigned kCek = SutunTurleri(ktAlinanCek, ktVerilenCek),
-                   kSenet = SutunTurleri(ktAlinanSenet, ktVerilenSenet),
-                   kAlinan = SutunTurleri(ktAlinanCek, ktAlinanSenet),
-                   kVerilen = SutunTurleri(ktVerilenCek, ktVerilenSenet);
 constexpr const char* kParaBicimi = ",0.00;-,0.00";
 
 constexpr TListeSutunu Gizli(const char* Alan, const char16_t* Baslik, const char* Tur = "String",
@@ -148,27 +146,27 @@ constexpr TListeSutunu Tutar(const char* Alan, const char16_t* Baslik, unsigned 
 const MurvaExpress::TUyeSutunu<C> kSutunlar[] = {
     {&C::grSN, {.Alan = "SN", .Baslik = u"S.N."}},
     {&C::grID, Gizli("ID", u"Kayıt No", "Integer")},
-    {&C::grBelgeNo, {.Alan = "BelgeNo", .Baslik = u"Çek No", .Turler = kCek}},
-    {&C::grBelgeNo, {.Alan = "BelgeNo", .Baslik = u"Senet No", .Turler = kSenet}},
+    {&C::grBelgeNo, {.Alan = "BelgeNo", .Baslik = u"Çek No", .Turler = kCekler}},
+    {&C::grBelgeNo, {.Alan = "BelgeNo", .Baslik = u"Senet No", .Turler = kSenetler}},
     {&C::grVadesi, {.Alan = "Vadesi", .Baslik = u"Vadesi", .Tur = "Date"}},
     {&C::grSonDurum, {.Alan = "SonDurum", .Baslik = u"Durumu"}},
-    {&C::grCari, {.Alan = "Cari", .Baslik = u"Alınan Cari", .Turler = kAlinan}},
-    {&C::grCari, {.Alan = "Cari", .Baslik = u"Verilen Cari", .Turler = kVerilen}},
-    {&C::grBanka, {.Alan = "Banka", .Baslik = u"Bankası", .Turler = kCek}},
-    {&C::grBanka, Gizli("Banka", u"Bankası", "String", kSenet)},
-    {&C::grSube, {.Alan = "Sube", .Baslik = u"Şubesi", .Turler = kCek}},
-    {&C::grSube, Gizli("Sube", u"Şubesi", "String", kSenet)},
-    {&C::grOdeyecek, Gizli("Odeyecek", u"Ödeyecek", "String", kCek)},
-    {&C::grOdeyecek, {.Alan = "Odeyecek", .Baslik = u"Ödeyecek", .Turler = kSenet}},
+    {&C::grCari, {.Alan = "Cari", .Baslik = u"Alınan Cari", .Turler = kAlinanlar}},
+    {&C::grCari, {.Alan = "Cari", .Baslik = u"Verilen Cari", .Turler = kVerilenler}},
+    {&C::grBanka, {.Alan = "Banka", .Baslik = u"Bankası", .Turler = kCekler}},
+    {&C::grBanka, Gizli("Banka", u"Bankası", "String", kSenetler)},
+    {&C::grSube, {.Alan = "Sube", .Baslik = u"Şubesi", .Turler = kCekler}},
+    {&C::grSube, Gizli("Sube", u"Şubesi", "String", kSenetler)},
+    {&C::grOdeyecek, Gizli("Odeyecek", u"Ödeyecek", "String", kCekler)},
+    {&C::grOdeyecek, {.Alan = "Odeyecek", .Baslik = u"Ödeyecek", .Turler = kSenetler}},
     {&C::grDovizCinsi, {.Alan = "DovizCinsi", .Baslik = u"Döviz Cinsi"}},
-    {&C::grDovizTutar, Tutar("DovizTutar", u"Tutar (Döviz)", kCek)},
-    {&C::grDovizTutar, Tutar("DovizTutar", u"Döviz Tutar", kSenet)},
+    {&C::grDovizTutar, Tutar("DovizTutar", u"Tutar (Döviz)", kCekler)},
+    {&C::grDovizTutar, Tutar("DovizTutar", u"Döviz Tutar", kSenetler)},
     {&C::grTutar, Tutar("Tutar", u"Tutar", SutunTurleri(ktAlinanCek, ktVerilenCek, ktAlinanSenet))},
     {&C::grTutar, Tutar("Tutar", u"Tutar (TL)", SutunTurleri(ktVerilenSenet))},
     {&C::grNotlar, Gizli("Notlar", u"Notlar")},
     {&C::grKesideci, Gizli("Kesideci", u"Keşideci")},
-    {&C::grAlindigiTarih, Gizli("AlindigiTarih", u"Alındığı Tarih", "Date", kAlinan)},
-    {&C::grAlindigiTarih, Gizli("AlindigiTarih", u"Verildiği Tarih", "Date", kVerilen)},
+    {&C::grAlindigiTarih, Gizli("AlindigiTarih", u"Alındığı Tarih", "Date", kAlinanlar)},
+    {&C::grAlindigiTarih, Gizli("AlindigiTarih", u"Verildiği Tarih", "Date", kVerilenler)},
     {&C::grSonIslemTarihi, Gizli("SonIslemTarihi", u"Son İşlem Tarihi", "Date")},
     {&C::grCiroCari, Gizli("CiroCari", u"Ciro Edilen Cari")},
     {&C::grBankaHesabi, Gizli("BankaHesabi", u"Banka Hesabı")},
@@ -227,10 +225,10 @@ TKambiyoListeEkrani::TKambiyoListeEkrani(int KambiyoTuru, QWidget* Parent)
     static constexpr MurvaExpress::TFiltreSatiri<C> kTarihler[] = {
         KambiyoAlani<C>(u"VADE TARİHİ", nullptr, &C::aVade1, 0, fbBosEtiket),
         KambiyoAlani<C>(u"VADE TARİHİ", nullptr, &C::aVade2, 0, fbBosEtiket),
-        KambiyoAlani<C>(u"ALINDIĞI TARİH", nullptr, &C::aTarih1, kAlinan, fbBosEtiket),
-        KambiyoAlani<C>(u"ALINDIĞI TARİH", nullptr, &C::aTarih2, kAlinan, fbBosEtiket),
-        KambiyoAlani<C>(u"VERİLDİĞİ TARİH", nullptr, &C::aTarih1, kVerilen, fbBosEtiket),
-        KambiyoAlani<C>(u"VERİLDİĞİ TARİH", nullptr, &C::aTarih2, kVerilen, fbBosEtiket),
+        KambiyoAlani<C>(u"ALINDIĞI TARİH", nullptr, &C::aTarih1, kAlinanlar, fbBosEtiket),
+        KambiyoAlani<C>(u"ALINDIĞI TARİH", nullptr, &C::aTarih2, kAlinanlar, fbBosEtiket),
+        KambiyoAlani<C>(u"VERİLDİĞİ TARİH", nullptr, &C::aTarih1, kVerilenler, fbBosEtiket),
+        KambiyoAlani<C>(u"VERİLDİĞİ TARİH", nullptr, &C::aTarih2, kVerilenler, fbBosEtiket),
     };
     // clang-format on
     MurvaExpress::TFiltreBandi bant(this, ust);
@@ -274,10 +272,10 @@ TKambiyoListeEkrani::TKambiyoListeEkrani(int KambiyoTuru, QWidget* Parent)
     // clang-format off
     static constexpr MurvaExpress::TFiltreSatiri<C> kDoviz[] = {
         KambiyoAlani<C>(u"Döviz", u"Tümü", &C::aDovizCinsiTumu),
-        KambiyoAlani<C>(u"Döviz", u"Cinsi :", &C::aDovizCinsi, kAlinan),
-        KambiyoAlani<C>(u"Döviz", u"Döviz Cinsi :", &C::aDovizCinsi, kVerilen),
-        KambiyoAlani<C>(u"Döviz", u"Belge :", &C::aOrjinalDoviz, kAlinan),
-        KambiyoAlani<C>(u"Döviz", u"Orjinal Belge :", &C::aOrjinalDoviz, kVerilen),
+        KambiyoAlani<C>(u"Döviz", u"Cinsi :", &C::aDovizCinsi, kAlinanlar),
+        KambiyoAlani<C>(u"Döviz", u"Döviz Cinsi :", &C::aDovizCinsi, kVerilenler),
+        KambiyoAlani<C>(u"Döviz", u"Belge :", &C::aOrjinalDoviz, kAlinanlar),
+        KambiyoAlani<C>(u"Döviz", u"Orjinal Belge :", &C::aOrjinalDoviz, kVerilenler),
     };
     // clang-format on
     bant.GrupFormu(QStringLiteral("Döviz"), new QFormLayout(doviz));

@@ -1,6 +1,8 @@
 #pragma once
 // The band rows the cheque screens lay their own editors out with, and the editors they share.
+#include "modules/cheques/KambiyoKurallari.h"
 #include "ui/framework/FiltreBandi.h"
+#include "ui/framework/ListeSutunlari.h"
 
 class QWidget;
 
@@ -19,6 +21,16 @@ constexpr MurvaExpress::TFiltreSatiri<F> KambiyoAlani(const char16_t* Grup, cons
 }
 
 namespace KambiyoEkranlari {
+
+// The document kinds a row or a column of the cheque screens belongs to (SutunTurleri).
+inline constexpr unsigned kCekler = MurvaExpress::SutunTurleri(KambiyoKurallari::ktAlinanCek,
+                                                               KambiyoKurallari::ktVerilenCek),
+                          kSenetler = MurvaExpress::SutunTurleri(KambiyoKurallari::ktAlinanSenet,
+                                                                 KambiyoKurallari::ktVerilenSenet),
+                          kAlinanlar = MurvaExpress::SutunTurleri(KambiyoKurallari::ktAlinanCek,
+                                                                  KambiyoKurallari::ktAlinanSenet),
+                          kVerilenler = MurvaExpress::SutunTurleri(KambiyoKurallari::ktVerilenCek,
+                                                                   KambiyoKurallari::ktVerilenSenet);
 
 // A date of a criterion, empty, under that name.
 MurvaExpress::TvxDateEdit* BosTarih(QWidget* Sahip, const char* Ad);
