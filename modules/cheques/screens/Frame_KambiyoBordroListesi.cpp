@@ -69,12 +69,8 @@ TKambiyoBordroListeEkrani::TKambiyoBordroListeEkrani(bool Senet, QWidget* Parent
     };
     MurvaExpress::TFiltreBandi(this, ust).Kur<T>(kTarihler, this);
 
-    auto* cari = new QGroupBox(QStringLiteral("Cari Hesap"), this);
-    auto* cf = new QVBoxLayout(cari);
-    aCariKodu = new KodGirisi::TvxKodEdit(cari);
-    aCariKodu->setObjectName(QStringLiteral("aCariKodu"));
-    aUnvan = new TcxLabel(cari);
-    aUnvan->setObjectName(QStringLiteral("aUnvan"));
+    ust->addWidget(
+        KambiyoEkranlari::CariGrubu(this, QStringLiteral("Cari Hesap"), aCariKodu, aUnvan, CariEtiketi));
     aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
         Kitaplik::TCariKaydi k;
         const QString kod = aCariKodu->EditText().trimmed();
@@ -88,16 +84,6 @@ TKambiyoBordroListeEkrani::TKambiyoBordroListeEkrani(bool Senet, QWidget* Parent
             aUnvan->SetCaption(CariEtiketi(k));
         }
     };
-    aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        Kitaplik::TCariKaydi k;
-        if (KodGirisi::CariKoduListedenSec(aCariKodu, aUnvan, k)) {
-            aCariKodu->SetEditValue(Variant(k.Kodu));
-            aUnvan->SetCaption(CariEtiketi(k));
-        }
-    };
-    cf->addWidget(aCariKodu);
-    cf->addWidget(aUnvan);
-    ust->addWidget(cari);
 
     auto* tur = new QGroupBox(QStringLiteral("Bordro Türü"), this);
     auto* tl = new QVBoxLayout(tur);

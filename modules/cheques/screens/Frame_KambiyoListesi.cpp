@@ -234,27 +234,14 @@ TKambiyoListeEkrani::TKambiyoListeEkrani(int KambiyoTuru, QWidget* Parent)
     MurvaExpress::TFiltreBandi bant(this, ust);
     bant.Kur<C>(kTarihler, this, KambiyoTuru);
 
-    auto* cari = new QGroupBox(alinan ? QStringLiteral("ALINAN CARİ") : QStringLiteral("VERİLEN CARİ"), this);
-    auto* cf = new QVBoxLayout(cari);
-    aCariKodu = new KodGirisi::TvxKodEdit(cari);
-    aCariKodu->setObjectName(QStringLiteral("aCariKodu"));
-    aUnvan = new TcxLabel(cari);
-    aUnvan->setObjectName(QStringLiteral("aUnvan"));
+    ust->addWidget(KambiyoEkranlari::CariGrubu(
+        this, alinan ? QStringLiteral("ALINAN CARİ") : QStringLiteral("VERİLEN CARİ"), aCariKodu, aUnvan,
+        [](const Kitaplik::TCariKaydi& K) { return K.Unvani; }));
     aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
         Kitaplik::TCariKaydi k;
         const QString kod = aCariKodu->EditText().trimmed();
         aUnvan->SetCaption(!kod.isEmpty() && Kitaplik::CariKaydiOku(kod, 0, k) ? k.Unvani : QString());
     };
-    aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        Kitaplik::TCariKaydi k;
-        if (KodGirisi::CariKoduListedenSec(aCariKodu, aUnvan, k)) {
-            aCariKodu->SetEditValue(Variant(k.Kodu));
-            aUnvan->SetCaption(k.Unvani);
-        }
-    };
-    cf->addWidget(aCariKodu);
-    cf->addWidget(aUnvan);
-    ust->addWidget(cari);
 
     auto* doviz = new QGroupBox(QStringLiteral("DÖVİZ CİNSİ"), this);
     aDovizCinsiTumu = new QCheckBox(QStringLiteral("Tümü"), doviz);

@@ -4,7 +4,15 @@
 #include "ui/framework/FiltreBandi.h"
 #include "ui/framework/ListeSutunlari.h"
 
+class QGroupBox;
 class QWidget;
+class TcxLabel;
+namespace KodGirisi {
+class TvxKodEdit;
+}
+namespace Kitaplik {
+struct TCariKaydi;
+}
 
 // A line of a group of a cheque screen: the screen's own editor under its caption, on the kinds given
 // (SutunTurleri; 0: every kind).
@@ -34,5 +42,9 @@ inline constexpr unsigned kCekler = MurvaExpress::SutunTurleri(KambiyoKurallari:
 
 // A date of a criterion, empty, under that name.
 MurvaExpress::TvxDateEdit* BosTarih(QWidget* Sahip, const char* Ad);
+// The account group of a cheque list: the account's code (aCariKodu) with its name (aUnvan) under
+// it; the code's list button picks an account, shown by Etiket. Leaving the code is the screen's.
+QGroupBox* CariGrubu(QWidget* Sahip, const QString& Baslik, KodGirisi::TvxKodEdit*& Kod, TcxLabel*& Unvan,
+                     QString (*Etiket)(const Kitaplik::TCariKaydi&));
 
 } // namespace KambiyoEkranlari
