@@ -9,6 +9,7 @@
 #include "modules/cheques/KambiyoHareketleri.h"
 #include "modules/cheques/KambiyoKurallari.h"
 #include "modules/cheques/KambiyoRaporlari.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/LogYazici.h"
 #include "modules/common/SorguKapsami.h"
 #include "modules/documents/Ajanda.h"
@@ -269,6 +270,37 @@ QString VerilenSilmeMesaji(const TBordro& B, const TBordroSatiri& S) {
     throw e;
 }
 
+// The slip's lines' amounts summed.
+Currency SatirToplami(const TBordro& B) {
+    Currency toplam;
+    for (const TBordroSatiri& s : B.Satirlar)
+        toplam += s.Tutar;
+    return toplam;
+}
+
+// Is run in a save's transaction and committed; a conflict with another save runs it all again until
+// the wait is over. Any other error rolls it back and stands.
+void KayitDongusu(fb::Database& Db, int BeklemeSuresiMs, const std::function<void(fb::Transaction&)>& Is) {
+    QElapsedTimer sure;
+    sure.start();
+    for (;;) {
+        fb::Transaction tr(&Db);
+        try {
+            KayitIslemiBaslat(tr, BeklemeSuresiMs);
+            Is(tr);
+            tr.Commit();
+            return;
+        } catch (const fb::FbError& e) {
+            if (tr.InTransaction()) tr.Rollback();
+            if (!KayitCakismasi(e)) throw;
+            if (sure.elapsed() > BeklemeSuresiMs) Mesgul(e);
+        } catch (...) {
+            if (tr.InTransaction()) tr.Rollback();
+            throw;
+        }
+    }
+}
+
 } // namespace
 
 int KambiyoTuru(int IslemKodu) {
@@ -331,10 +363,7 @@ std::optional<TBordroHatasi> Dogrula(const TBordro& B) {
     }
     if (B.Tarih.isEmpty()) return eksik(u"Tarih");
     if (B.BelgeNo.trimmed().isEmpty()) return eksik(u"Belge No");
-    Currency toplam;
-    for (const TBordroSatiri& s : B.Satirlar)
-        toplam += s.Tutar;
-    if (toplam <= Currency())
+    if (SatirToplami(B) <= Currency())
         return TBordroHatasi{{}, BosBordroMesaji(B.IslemKodu), QStringLiteral("DİKKAT !")};
     return std::nullopt;
 }
@@ -996,36 +1025,19 @@ QStringList TBordroKaydi::SilmeEngelleri(const TBordro& B) {
 void TBordroKaydi::Sil(const TBordro& B, bool Kontrolsuz) {
     TKayitSirasi sira(fDb, BeklemeSuresiMs);
     if (B.IslemID >= 1) sira.BelgeSirasiAl(B.IslemID);
-    Currency toplam;
-    for (const TBordroSatiri& s : B.Satirlar)
-        toplam += s.Tutar;
-    QElapsedTimer sure;
-    sure.start();
-    for (;;) {
-        fb::Transaction tr(&fDb);
-        try {
-            KayitIslemiBaslat(tr, BeklemeSuresiMs);
-            if (!Kontrolsuz && B.IslemID >= 1) {
-                const QStringList engeller = SonrakiHareketler(fDb, &tr, B);
-                if (!engeller.isEmpty()) throw Exception(engeller.join(u'\n'));
-            }
-            if (B.IslemID >= 1) fZincir.BelgeKayitlariniSil(tr, B.IslemID);
-            for (const TBordroSatiri& s : B.Satirlar)
-                if (s.KayitNo >= 1) BelgeyiCikar(fDb, tr, B, s.KayitNo, true);
-            LogYaz(fDb, tr, ltSilindi, uint8_t(B.IslemKodu), B.Aciklama, B.IslemID, B.Tarih, B.BelgeNo,
-                   Kurus(toplam));
-            tr.Commit();
-            sira.Birak();
-            return;
-        } catch (const fb::FbError& e) {
-            if (tr.InTransaction()) tr.Rollback();
-            if (!KayitCakismasi(e)) throw;
-            if (sure.elapsed() > BeklemeSuresiMs) Mesgul(e);
-        } catch (...) {
-            if (tr.InTransaction()) tr.Rollback();
-            throw;
+    const Currency toplam = SatirToplami(B);
+    KayitDongusu(fDb, BeklemeSuresiMs, [&](fb::Transaction& tr) {
+        if (!Kontrolsuz && B.IslemID >= 1) {
+            const QStringList engeller = SonrakiHareketler(fDb, &tr, B);
+            if (!engeller.isEmpty()) throw Exception(engeller.join(u'\n'));
         }
-    }
+        if (B.IslemID >= 1) fZincir.BelgeKayitlariniSil(tr, B.IslemID);
+        for (const TBordroSatiri& s : B.Satirlar)
+            if (s.KayitNo >= 1) BelgeyiCikar(fDb, tr, B, s.KayitNo, true);
+        LogYaz(fDb, tr, ltSilindi, uint8_t(B.IslemKodu), B.Aciklama, B.IslemID, B.Tarih, B.BelgeNo,
+               Kurus(toplam));
+    });
+    sira.Birak();
 }
 
 int TBordroKaydi::NumaraDegistir(TBordro& B) {
@@ -1043,56 +1055,39 @@ int TBordroKaydi::NumaraDegistir(TBordro& B) {
         q.Calistir();
         q.Bitir();
     };
-    Currency toplam;
-    for (const TBordroSatiri& s : B.Satirlar)
-        toplam += s.Tutar;
-    QElapsedTimer sure;
-    sure.start();
-    for (;;) {
-        fb::Transaction tr(&fDb);
-        try {
-            KayitIslemiBaslat(tr, BeklemeSuresiMs);
-            // The header held first: a save elsewhere waits for this change or finds it made.
-            TSorguKapsami kilit(fDb, &tr,
-                                QStringLiteral("SELECT SON_OLUSTURMA FROM ISLEMLISTE WHERE ISLEM_ID = :ESKI "
-                                               "AND ISLEM_KODU = :KOD WITH LOCK"));
-            kilit.St().ParamByName(QStringLiteral("ESKI"))->SetAsInteger(eski);
-            kilit.St().ParamByName(QStringLiteral("KOD"))->SetAsInteger(B.IslemKodu);
-            kilit.Calistir();
-            const bool var = !kilit.St().Eof();
-            const TDateTime son =
-                var && !kilit.St().Fields(0)->IsNull() ? kilit.St().Fields(0)->AsDateTime() : TDateTime();
-            kilit.Bitir();
-            if (!var ||
-                (B.OkunanSonKayit && std::abs(double(son) - double(*B.OkunanSonKayit)) >= 0.5 / 86400000.0))
-                throw EBelgeDegistirilmis(BelgeDegistirilmisMesaji());
-            komut(tr, QStringLiteral("UPDATE ISLEMLISTE SET ISLEM_ID = :YENI WHERE ISLEM_ID = :ESKI"));
-            komut(tr, QStringLiteral("UPDATE ISLEMLER SET ISLEM_ID = :YENI WHERE ISLEM_ID = :ESKI"));
-            komut(tr, QStringLiteral("UPDATE MUHFISLISTE SET ISLEM_ID = :YENI WHERE ISLEM_ID = :ESKI"));
-            komut(tr, QStringLiteral("UPDATE MUHFISI SET ISLEM_ID = :YENI WHERE ISLEM_ID = :ESKI"));
-            komut(tr, QStringLiteral(
-                          "UPDATE LOG SET ISLEM_ID = :YENI WHERE ISLEM_ID = :ESKI AND BELGE_TIPI = :KOD"));
-            // The slip's own files; an entry slip's files share their key with a cheque of the
-            // same number, whose files stay where they are.
-            komut(tr, QStringLiteral("UPDATE DOSYALAR SET ISLEM_ID = :YENI WHERE ISLEM_ID = :ESKI AND "
-                                     "ISLEM_TURU = :KOD AND NOT (ISLEM_TURU = 25 AND EXISTS (SELECT 1 FROM "
-                                     "KAMBIYO WHERE KAMBIYO.ID = :ESKI))"));
-            LogYaz(fDb, tr, ltDegisti, uint8_t(B.IslemKodu),
-                   QStringLiteral("Kayıt No %1 -> %2").arg(eski).arg(yeni), yeni, B.Tarih, B.BelgeNo,
-                   Kurus(toplam));
-            tr.Commit();
-            sira.Birak();
-            B.IslemID = yeni;
-            return yeni;
-        } catch (const fb::FbError& e) {
-            if (tr.InTransaction()) tr.Rollback();
-            if (!KayitCakismasi(e)) throw;
-            if (sure.elapsed() > BeklemeSuresiMs) Mesgul(e);
-        } catch (...) {
-            if (tr.InTransaction()) tr.Rollback();
-            throw;
-        }
-    }
+    const Currency toplam = SatirToplami(B);
+    KayitDongusu(fDb, BeklemeSuresiMs, [&](fb::Transaction& tr) {
+        // The header held first: a save elsewhere waits for this change or finds it made.
+        TSorguKapsami kilit(fDb, &tr,
+                            QStringLiteral("SELECT SON_OLUSTURMA FROM ISLEMLISTE WHERE ISLEM_ID = :ESKI "
+                                           "AND ISLEM_KODU = :KOD WITH LOCK"));
+        kilit.St().ParamByName(QStringLiteral("ESKI"))->SetAsInteger(eski);
+        kilit.St().ParamByName(QStringLiteral("KOD"))->SetAsInteger(B.IslemKodu);
+        kilit.Calistir();
+        const bool var = !kilit.St().Eof();
+        const TDateTime son = var ? AlanOkuma::Zaman(kilit.St().Fields(0)) : TDateTime();
+        kilit.Bitir();
+        if (!var ||
+            (B.OkunanSonKayit && std::abs(double(son) - double(*B.OkunanSonKayit)) >= 0.5 / 86400000.0))
+            throw EBelgeDegistirilmis(BelgeDegistirilmisMesaji());
+        komut(tr, QStringLiteral("UPDATE ISLEMLISTE SET ISLEM_ID = :YENI WHERE ISLEM_ID = :ESKI"));
+        komut(tr, QStringLiteral("UPDATE ISLEMLER SET ISLEM_ID = :YENI WHERE ISLEM_ID = :ESKI"));
+        komut(tr, QStringLiteral("UPDATE MUHFISLISTE SET ISLEM_ID = :YENI WHERE ISLEM_ID = :ESKI"));
+        komut(tr, QStringLiteral("UPDATE MUHFISI SET ISLEM_ID = :YENI WHERE ISLEM_ID = :ESKI"));
+        komut(tr,
+              QStringLiteral("UPDATE LOG SET ISLEM_ID = :YENI WHERE ISLEM_ID = :ESKI AND BELGE_TIPI = :KOD"));
+        // The slip's own files; an entry slip's files share their key with a cheque of the
+        // same number, whose files stay where they are.
+        komut(tr, QStringLiteral("UPDATE DOSYALAR SET ISLEM_ID = :YENI WHERE ISLEM_ID = :ESKI AND "
+                                 "ISLEM_TURU = :KOD AND NOT (ISLEM_TURU = 25 AND EXISTS (SELECT 1 FROM "
+                                 "KAMBIYO WHERE KAMBIYO.ID = :ESKI))"));
+        LogYaz(fDb, tr, ltDegisti, uint8_t(B.IslemKodu),
+               QStringLiteral("Kayıt No %1 -> %2").arg(eski).arg(yeni), yeni, B.Tarih, B.BelgeNo,
+               Kurus(toplam));
+    });
+    sira.Birak();
+    B.IslemID = yeni;
+    return yeni;
 }
 
 // ---- picking documents -------------------------------------------------------------------------------

@@ -199,101 +199,89 @@ std::optional<TAlinanDurum> AlinanDurum(int IslemKodu, TAltTur AltTur) {
     return std::nullopt;
 }
 
+namespace {
+
+// The account a slip notes on the document it moves.
+enum TNotlananHesap : uint8_t {
+    nhYok,
+    nhCiroCari,   // endorsed to the slip's account
+    nhCiroAvukat, // given to the lawyer
+    nhCiroSil,    // back from the endorsee or the lawyer: no longer with them
+    nhBanka,      // given to the bank
+    nhIade,       // given back to the slip's account
+};
+
+// What a slip of these codes sets on a document: its state (on a guarantee's bank slip, AltTur 1,
+// TeminatDurumu), the account it notes, whether it books the exchange difference, and whether it
+// makes the document, which takes the slip's kind.
+struct TDurumKurali {
+    int Kodlar[4];
+    int Durum;
+    int TeminatDurumu = -1;
+    TNotlananHesap Hesap = nhYok;
+    bool KurFarki = false;
+    bool Olusturan = false;
+};
+
+// clang-format off
+constexpr TDurumKurali kDurumKurallari[] = {
+    {{25, 69, 37, 71}, kdPortfoyde, -1, nhYok, false, true},
+    {{34, 70, 46, 72}, kdOdenecek, -1, nhYok, false, true},
+    {{26, 38}, kdCiroEdildi, -1, nhCiroCari, true},
+    {{30, 42}, kdTahsilde, kdTeminatta, nhBanka, true},
+    {{28, 40}, kdTahsilEdildi, -1, nhYok, true},
+    {{29}, kdKarsiliksiz, -1, nhYok, true},
+    {{41}, kdProtestolu, -1, nhYok, true},
+    {{31, 43}, kdAvukatta, -1, nhCiroAvukat, true},
+    {{27, 39}, kdIadeEdildi, -1, nhIade},
+    {{49, 50}, kdPortfoyde, -1, nhCiroSil},
+    {{32}, kdKarsiliksiz, -1, nhCiroSil},
+    {{44}, kdProtestolu, -1, nhCiroSil},
+    {{33, 45}, kdPortfoyde}, // the bank's code stays: it tells where the document was
+    {{92}, kdIadeEdildiKarsiliksiz, -1, nhIade, true},
+    {{93}, kdIadeEdildiProtesto, -1, nhIade, true},
+    {{36, 48}, kdOdendi},
+    {{35}, kdCekIadeAlindi, -1, nhIade},
+    {{47}, kdSenetIadeAlindi, -1, nhIade},
+};
+// clang-format on
+
+const TDurumKurali* DurumKurali(int IslemKodu) {
+    for (const TDurumKurali& k : kDurumKurallari)
+        for (int kod : k.Kodlar)
+            if (kod != 0 && kod == IslemKodu) return &k;
+    return nullptr;
+}
+
+} // namespace
+
 bool DurumUygula(OrtakIslemler::TKambiyoKayitlari& K, int IslemKodu, TAltTur AltTur,
                  const TBordroHesaplari& H, TDateTime Tarih, Currency KurFarki) {
     const TBordroTuru* tur = BordroTuru(IslemKodu);
     if (!tur) return false;
-    const auto durum = [&](int D) { K.SONDURUM = D; };
-    switch (IslemKodu) {
-    case 25:
-    case 69:
-    case 37:
-    case 71:
-        K.KAMBIYO_TURU = tur->KambiyoTuru;
-        durum(kdPortfoyde);
-        break;
-    case 34:
-    case 70:
-    case 46:
-    case 72:
-        K.KAMBIYO_TURU = tur->KambiyoTuru;
-        durum(kdOdenecek);
-        break;
-    case 26:
-    case 38:
-        durum(kdCiroEdildi);
-        K.CIRO_KOD = H.CariKod;
-        K.KUR_FARKI = KurFarki;
-        break;
-    case 30:
-    case 42:
-        durum(AltTur == 1 ? kdTeminatta : kdTahsilde);
-        K.BANKA_KOD = H.BankaKod;
-        K.KUR_FARKI = KurFarki;
-        break;
-    case 28:
-    case 40:
-        durum(kdTahsilEdildi);
-        K.KUR_FARKI = KurFarki;
-        break;
-    case 29:
-        durum(kdKarsiliksiz);
-        K.KUR_FARKI = KurFarki;
-        break;
-    case 41:
-        durum(kdProtestolu);
-        K.KUR_FARKI = KurFarki;
-        break;
-    case 31:
-    case 43:
-        durum(kdAvukatta);
-        K.CIRO_KOD = H.AvukatKod;
-        K.KUR_FARKI = KurFarki;
-        break;
-    case 27:
-    case 39:
-        durum(kdIadeEdildi);
-        K.IADE_KOD = H.CariKod;
-        break;
-    case 49:
-    case 50:
-        durum(kdPortfoyde);
-        K.CIRO_KOD.clear();
-        break;
-    case 32:
-        durum(kdKarsiliksiz);
-        K.CIRO_KOD.clear();
-        break;
-    case 44:
-        durum(kdProtestolu);
-        K.CIRO_KOD.clear();
-        break;
-    case 33:
-    case 45:
-        durum(kdPortfoyde); // the bank's code stays: it tells where the document was
-        break;
-    case 92:
-        durum(kdIadeEdildiKarsiliksiz);
-        K.IADE_KOD = H.CariKod;
-        K.KUR_FARKI = KurFarki;
-        break;
-    case 93:
-        durum(kdIadeEdildiProtesto);
-        K.IADE_KOD = H.CariKod;
-        K.KUR_FARKI = KurFarki;
-        break;
-    case 36:
-    case 48:
-        durum(kdOdendi);
-        break;
-    case 35:
-        durum(kdCekIadeAlindi);
-        K.IADE_KOD = H.CariKod;
-        break;
-    case 47:
-        durum(kdSenetIadeAlindi);
-        K.IADE_KOD = H.CariKod;
-        break;
+    if (const TDurumKurali* k = DurumKurali(IslemKodu)) {
+        if (k->Olusturan) K.KAMBIYO_TURU = tur->KambiyoTuru;
+        K.SONDURUM = AltTur == 1 && k->TeminatDurumu >= 0 ? k->TeminatDurumu : k->Durum;
+        switch (k->Hesap) {
+        case nhCiroCari:
+            K.CIRO_KOD = H.CariKod;
+            break;
+        case nhCiroAvukat:
+            K.CIRO_KOD = H.AvukatKod;
+            break;
+        case nhCiroSil:
+            K.CIRO_KOD.clear();
+            break;
+        case nhBanka:
+            K.BANKA_KOD = H.BankaKod;
+            break;
+        case nhIade:
+            K.IADE_KOD = H.CariKod;
+            break;
+        case nhYok:
+            break;
+        }
+        if (k->KurFarki) K.KUR_FARKI = KurFarki;
     }
     if (AlinanMi(tur->KambiyoTuru)) K.TARIH_SON_ISLEM = Tarih;
     return true;

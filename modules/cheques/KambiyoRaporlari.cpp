@@ -1,5 +1,6 @@
 #include "modules/cheques/KambiyoRaporlari.h"
 
+#include "modules/common/AlanOkuma.h"
 #include "modules/documents/BelgeKayitlari.h"
 #include "modules/documents/VadeHesaplari.h"
 #include "platform/firebird/Database.h"
@@ -198,10 +199,7 @@ std::vector<TDurumSatiri> DurumRaporu(fb::Database& Db, const TDurumKriteri& K) 
         TDurumSatiri s;
         int i = 0;
         const auto metin = [&] { return Q.Fields(i++)->AsString(); };
-        const auto tarih = [&] {
-            auto* f = Q.Fields(i++);
-            return f->IsNull() ? TDateTime() : f->AsDate();
-        };
+        const auto tarih = [&] { return AlanOkuma::Zaman(Q.Fields(i++)); };
         s.ID = Q.Fields(i++)->AsInteger();
         s.BelgeNo = metin();
         s.Kesideci = metin();

@@ -25,31 +25,33 @@ namespace MurvaExpress {
 
 TFiltreBandi::TFiltreBandi(QWidget* Sahip, QLayout* Yerlesim) : fSahip(Sahip), fYerlesim(Yerlesim) {}
 
-template <class E> QWidget* TFiltreBandi::UyeEditoru(E*& Editor) {
-    return Editor = new E(fSahip);
+template <class E> QWidget* TFiltreBandi::UyeEditoru(E*& Editor, bool Hazir) {
+    if (!Hazir || !Editor) Editor = new E(fSahip);
+    return Editor;
 }
-template QWidget* TFiltreBandi::UyeEditoru(QComboBox*&);
-template QWidget* TFiltreBandi::UyeEditoru(QCheckBox*&);
-template QWidget* TFiltreBandi::UyeEditoru(QLineEdit*&);
-template QWidget* TFiltreBandi::UyeEditoru(TcxLabel*&);
-template QWidget* TFiltreBandi::UyeEditoru(TcxButtonEdit*&);
-template QWidget* TFiltreBandi::UyeEditoru(TcxImageComboBox*&);
-template QWidget* TFiltreBandi::UyeEditoru(KodGirisi::TvxKodEdit*&);
-template QWidget* TFiltreBandi::UyeEditoru(TvxTarihAraligi*&);
-template QWidget* TFiltreBandi::UyeEditoru(TvxDateEdit*&);
-template QWidget* TFiltreBandi::UyeEditoru(QSpinBox*&);
-template QWidget* TFiltreBandi::UyeEditoru(QDoubleSpinBox*&);
-template QWidget* TFiltreBandi::UyeEditoru(QLabel*&);
-template QWidget* TFiltreBandi::UyeEditoru(TcxComboBox*&);
-template QWidget* TFiltreBandi::UyeEditoru(TcxDateEdit*&);
-template QWidget* TFiltreBandi::UyeEditoru(QDateEdit*&);
-template QWidget* TFiltreBandi::UyeEditoru(QTimeEdit*&);
-template QWidget* TFiltreBandi::UyeEditoru(TvxCurrencyEdit*&);
-template QWidget* TFiltreBandi::UyeEditoru(QToolButton*&);
-template QWidget* TFiltreBandi::UyeEditoru(TcxTextEdit*&);
-template QWidget* TFiltreBandi::UyeEditoru(TcxCurrencyEdit*&);
-template QWidget* TFiltreBandi::UyeEditoru(TcxSpinEdit*&);
-template QWidget* TFiltreBandi::UyeEditoru(QPushButton*&);
+template QWidget* TFiltreBandi::UyeEditoru(QComboBox*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(QCheckBox*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(QLineEdit*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(TcxLabel*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(TcxButtonEdit*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(TcxImageComboBox*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(KodGirisi::TvxKodEdit*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(TvxTarihAraligi*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(TvxDateEdit*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(QSpinBox*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(QDoubleSpinBox*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(QLabel*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(TcxComboBox*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(TcxDateEdit*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(QDateEdit*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(QTimeEdit*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(TvxCurrencyEdit*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(QToolButton*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(TcxTextEdit*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(TcxCurrencyEdit*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(TcxSpinEdit*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(QPushButton*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(TvxTextEdit*&, bool);
 
 QWidget* TFiltreBandi::TurEditoru(QWidget* sahip, const TSatir& s, bool Satirda) {
     if (s.Dugme) return new QPushButton(sahip);

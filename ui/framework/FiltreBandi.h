@@ -54,6 +54,7 @@ namespace MurvaExpress {
 class TvxCurrencyEdit;
 class TvxDateEdit;
 class TvxTarihAraligi;
+class TvxTextEdit;
 
 // What a change of the criterion does to the grid: empties it until the list is prepared again,
 // nothing, or draws it again (a colouring that reads the criterion).
@@ -72,6 +73,7 @@ enum TFiltreBayragi : unsigned {
     fbEsit = 128, // with fbYanina: the line's editors share its room evenly (two quantities side by side)
     fbDuz = 256,  // a button without its frame, as a link
     fbSonaBosluk = 512, // with fbYanina: the room the line leaves stays empty after it
+    fbHazir = 1024,     // Uye: the screen made the member's editor already; the band only places it
 };
 
 // A row without a default: the editor keeps what it was made with (or what Hazirla gave it).
@@ -85,7 +87,7 @@ using TFiltreUyesi =
                  TvxTarihAraligi * F::*, TvxDateEdit * F::*, QSpinBox * F::*, QDoubleSpinBox * F::*,
                  QLabel * F::*, TcxComboBox * F::*, TcxDateEdit * F::*, QDateEdit * F::*, QTimeEdit * F::*,
                  TvxCurrencyEdit * F::*, QToolButton * F::*, TcxTextEdit * F::*, TcxCurrencyEdit * F::*,
-                 TcxSpinEdit * F::*, QPushButton * F::*>;
+                 TcxSpinEdit * F::*, QPushButton * F::*, TvxTextEdit * F::*>;
 
 // F is the class whose members the row fills: the engine's filter (its values, by Doldur) or the
 // screen (its editors, as the band makes them).
@@ -115,6 +117,7 @@ template <class F> struct TFiltreSatiri {
     void (*Tiklaninca)(F&) = nullptr;
     const char16_t* Ipucu = nullptr; // the editor's tool tip
     int Genislik = 0;                // > 0: the editor's fixed width in pixels
+    unsigned Turler = 0;             // the screen's kinds that have the row (SutunTurleri); 0: every kind
 };
 
 // A date-range row: its caption, its period (TvxTarihAraligiDonemi), the filter's first and last
@@ -140,10 +143,12 @@ public:
     TFiltreBandi(QWidget* Sahip, QLayout* Yerlesim);
 
     // The declared rows in order; their editors are found by their rows. Ekran receives the editors
-    // of the rows that name its members.
-    template <class F> void Kur(std::span<const TFiltreSatiri<F>> Satirlar, F* Ekran = nullptr) {
+    // of the rows that name its members. Tur >= 0: the screen's kind; the rows of other kinds are left
+    // out.
+    template <class F>
+    void Kur(std::span<const TFiltreSatiri<F>> Satirlar, F* Ekran = nullptr, int Tur = -1) {
         for (const TFiltreSatiri<F>& s : Satirlar)
-            Ekle(&s, s, Ekran);
+            if (Tur < 0 || s.Turler == 0 || (s.Turler >> unsigned(Tur) & 1u) != 0) Ekle(&s, s, Ekran);
     }
     // One row; Anahtar finds its editor again (a row of a screen's table: the row itself).
     template <class F> QWidget* Ekle(const void* Anahtar, const TFiltreSatiri<F>& Satir, F* Ekran = nullptr) {
@@ -154,7 +159,7 @@ public:
                     if constexpr (std::is_same_v<decltype(Uye), std::monostate>)
                         return nullptr;
                     else
-                        return UyeEditoru(Ekran->*Uye);
+                        return UyeEditoru(Ekran->*Uye, Satir.Bayraklar & fbHazir);
                 },
                 Satir.Uye);
             if (Satir.Hazirla) Satir.Hazirla(*Ekran);
@@ -226,8 +231,9 @@ private:
     void Tiklaninca(QWidget* Dugme, std::function<void()> Is);
     // The row's editor (Editor: a member's, already made) set up, named and placed.
     QWidget* Yerlestir(const void* Anahtar, const TSatir& Satir, QWidget* Editor);
-    // A member's editor of its type, made on the band's owner.
-    template <class E> QWidget* UyeEditoru(E*& Editor);
+    // A member's editor of its type, made on the band's owner (Hazir: the one it holds, when it holds
+    // one).
+    template <class E> QWidget* UyeEditoru(E*& Editor, bool Hazir);
     QWidget* TurEditoru(QWidget* Sahip, const TSatir& Satir, bool Satirda);
     void Ayarla(QWidget* Editor, const TSatir& Satir);
     // Its name, tool tip and fixed width, whoever made it.

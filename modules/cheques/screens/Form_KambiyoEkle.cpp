@@ -14,6 +14,7 @@
 #include "modules/common/Ortak.h"
 #include "modules/documents/screens/RaporDosyalari.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QComboBox>
@@ -68,37 +69,21 @@ TKambiyoEkleFormu::TKambiyoEkleFormu(int KambiyoTuru, QWidget* Parent)
     aCariUnvani = new QLabel(grAcilis);
     aCariUnvani->setObjectName(QStringLiteral("aCariUnvani"));
     aTarihAlindigi = tarih("aTarihAlindigi");
-    acilis->addRow(alinan ? QStringLiteral("Alınan Cari :") : QStringLiteral("Verilen Cari Hesap :"),
-                   aCariKodu);
-    acilis->addRow(QString(), aCariUnvani);
-    acilis->addRow(alinan ? QStringLiteral("Alındığı Tarih :") : QStringLiteral("Verildiği Tarih :"),
-                   aTarihAlindigi);
     dikey->addWidget(grAcilis);
 
     auto* yerel = new QGroupBox(QStringLiteral("TUTAR (YEREL PARA)"), this);
-    auto* yf = new QFormLayout(yerel);
     aCekNo = SatirEditoru("aCekNo");
     aVadesi = tarih("aVadesi");
     aTutar = TutarEditoru(this, "aTutar", KambiyoTuru == 3 ? 4 : 2);
-    yf->addRow(senet ? QStringLiteral("Senet No :") : QStringLiteral("Çek No :"), aCekNo);
-    yf->addRow(QStringLiteral("Vadesi :"), aVadesi);
-    yf->addRow(QStringLiteral("Tutar :"), aTutar);
     dikey->addWidget(yerel);
 
     auto* doviz = new QGroupBox(
         alinan && !senet ? QStringLiteral("DÖVİZ BİLGİLERİ") : QStringLiteral("TUTAR (DÖVİZ)"), this);
-    auto* df = new QFormLayout(doviz);
     DovizEditorleriniKur(doviz);
     aTutarDoviz = TutarEditoru(doviz, "aTutarDoviz");
-    df->addRow(senet || !alinan ? QStringLiteral("Orjinal Belge :") : QStringLiteral("Orjinal Belge :"),
-               aOrjinalBelge);
-    df->addRow(QStringLiteral("Döviz Cinsi :"), aDovizCinsi);
-    df->addRow(QStringLiteral("Kur :"), aDovizKuru);
-    df->addRow(QStringLiteral("Döviz Tutarı :"), aTutarDoviz);
     dikey->addWidget(doviz);
 
     auto* detay = new QGroupBox(senet ? QString() : QStringLiteral("ÇEK DETAYLARI"), this);
-    auto* ayf = new QFormLayout(detay);
     aBanka = SatirEditoru("aBanka");
     aSubesi = SatirEditoru("aSubesi");
     aHesapNo = SatirEditoru("aHesapNo");
@@ -109,62 +94,74 @@ TKambiyoEkleFormu::TKambiyoEkleFormu(int KambiyoTuru, QWidget* Parent)
     aCiroEden = SatirEditoru("aCiroEden");
     aNotlar = SatirEditoru("aNotlar");
     aMahkeme = SatirEditoru("aMahkeme");
-    if (KambiyoTuru == 0) {
-        ayf->addRow(QStringLiteral("Banka :"), aBanka);
-        ayf->addRow(QStringLiteral("Şubesi :"), aSubesi);
-        ayf->addRow(QStringLiteral("Hesap No :"), aHesapNo);
-    }
-    if (!senet) ayf->addRow(QStringLiteral("Keşide Yeri :"), aKesideYeri);
-    if (KambiyoTuru == 0) {
-        ayf->addRow(QStringLiteral("Keşideci"), aKesideci);
-        ayf->addRow(QStringLiteral("Ciro Eden :"), aCiroEden);
-    }
-    if (KambiyoTuru == 2) ayf->addRow(QStringLiteral("Son Ciro Eden :"), aCiroEden);
-    // A received note's court and notes belong with what its printed form takes.
-    if (KambiyoTuru == 3) {
-        ayf->addRow(QStringLiteral("Mahkeme :"), aMahkeme);
-        ayf->addRow(QStringLiteral("Açıklama :"), aNotlar);
-    } else if (KambiyoTuru != 2) {
-        ayf->addRow(QStringLiteral("Açıklama :"), aNotlar);
-    }
     dikey->addWidget(detay);
 
     // A received note's payer; an issued note's payer is the firm itself.
-    std::array<QLineEdit*, 4> o{};
-    grOdeyecek = KambiyoEkranlari::KisiGrubu(this, QStringLiteral("MUHATAP (ÖDEYECEK) BİLGİLERİ"),
-                                             KambiyoEkranlari::kOdeyecekSatirlari, o);
-    grOdeyecek->setObjectName(QStringLiteral("grOdeyecek"));
-    aOdeyecekUnvan = o[0], aOdeyecekAdres = o[1], aOdeyecekTelefon = o[2], aOdeyecekVergiTcNo = o[3];
-    grOdeyecek->setVisible(KambiyoTuru == 2);
+    grOdeyecek = OdeyecekGrubu(QStringLiteral("MUHATAP (ÖDEYECEK) BİLGİLERİ"));
     dikey->addWidget(grOdeyecek);
 
     static constexpr KambiyoEkranlari::TKisiSatirlari kKefil{{{"aKefilUnvan", u"Ünvanı :"},
                                                               {"aKefilAdres", u"Adres :"},
                                                               {"aKefiltelefon", u"Telefon :"},
                                                               {"aKefilVergiTcNo", u"Vergi TC No :"}}};
-    std::array<QLineEdit*, 4> k{};
-    grKefil = KambiyoEkranlari::KisiGrubu(this, QStringLiteral("KEFİL BİLGİLERİ"), kKefil, k);
-    aKefilUnvan = k[0], aKefilAdres = k[1], aKefilTelefon = k[2], aKefilVergiTcNo = k[3];
-    grKefil->setVisible(senet);
+    grKefil = KefilGrubu(QStringLiteral("KEFİL BİLGİLERİ"), kKefil);
     dikey->addWidget(grKefil);
 
     grYazdir = new QGroupBox(QStringLiteral("Senet Yazdırılacaksa Aşağıdaki Bilgiler Doldurunuz..."), this);
     grYazdir->setObjectName(QStringLiteral("grYazdir"));
-    auto* yzf = new QFormLayout(grYazdir);
     aAlacakli = SatirEditoru("aAlacakli");
     aDuzenlemeTarihi = tarih("aDuzenlemeTarihi");
     aOdemeSekli = new QComboBox(grYazdir);
     aOdemeSekli->setObjectName(QStringLiteral("aOdemeSekli"));
     aOdemeSekli->addItems({QStringLiteral("Malen"), QStringLiteral("Nakden")});
-    if (KambiyoTuru == 2) {
-        yzf->addRow(QStringLiteral("Lehdar (Alacaklı) :"), aAlacakli);
-        yzf->addRow(QStringLiteral("Açıklama :"), aNotlar);
-        yzf->addRow(QStringLiteral("Düzenleme Tarihi :"), aDuzenlemeTarihi);
-        yzf->addRow(QStringLiteral("Ödeme Şekli :"), aOdemeSekli);
-        yzf->addRow(QStringLiteral("Mahkeme"), aMahkeme);
-    }
     grYazdir->setVisible(KambiyoTuru == 2);
     dikey->addWidget(grYazdir);
+
+    using T = TKambiyoEkleFormu;
+    using MurvaExpress::fbBosEtiket;
+    using MurvaExpress::SutunTurleri;
+    constexpr unsigned ac = SutunTurleri(ktAlinanCek), as = SutunTurleri(ktAlinanSenet),
+                       vs = SutunTurleri(ktVerilenSenet);
+    using KambiyoEkranlari::kAlinanlar, KambiyoEkranlari::kCekler, KambiyoEkranlari::kSenetler,
+        KambiyoEkranlari::kVerilenler;
+    // A received note's court and notes belong with what its printed form takes.
+    // clang-format off
+    static constexpr MurvaExpress::TFiltreSatiri<T> kAlanlar[] = {
+        KambiyoAlani<T>(u"Açılış", u"Alınan Cari :", &T::aCariKodu, kAlinanlar),
+        KambiyoAlani<T>(u"Açılış", u"Verilen Cari Hesap :", &T::aCariKodu, kVerilenler),
+        KambiyoAlani<T>(u"Açılış", nullptr, &T::aCariUnvani, 0, fbBosEtiket),
+        KambiyoAlani<T>(u"Açılış", u"Alındığı Tarih :", &T::aTarihAlindigi, kAlinanlar),
+        KambiyoAlani<T>(u"Açılış", u"Verildiği Tarih :", &T::aTarihAlindigi, kVerilenler),
+        KambiyoAlani<T>(u"Yerel", u"Çek No :", &T::aCekNo, kCekler),
+        KambiyoAlani<T>(u"Yerel", u"Senet No :", &T::aCekNo, kSenetler),
+        KambiyoAlani<T>(u"Yerel", u"Vadesi :", &T::aVadesi),
+        KambiyoAlani<T>(u"Yerel", u"Tutar :", &T::aTutar),
+        KambiyoAlani<T>(u"Döviz", u"Orjinal Belge :", &T::aOrjinalBelge),
+        KambiyoAlani<T>(u"Döviz", u"Döviz Cinsi :", &T::aDovizCinsi),
+        KambiyoAlani<T>(u"Döviz", u"Kur :", &T::aDovizKuru),
+        KambiyoAlani<T>(u"Döviz", u"Döviz Tutarı :", &T::aTutarDoviz),
+        KambiyoAlani<T>(u"Detay", u"Banka :", &T::aBanka, ac),
+        KambiyoAlani<T>(u"Detay", u"Şubesi :", &T::aSubesi, ac),
+        KambiyoAlani<T>(u"Detay", u"Hesap No :", &T::aHesapNo, ac),
+        KambiyoAlani<T>(u"Detay", u"Keşide Yeri :", &T::aKesideYeri, kCekler),
+        KambiyoAlani<T>(u"Detay", u"Keşideci", &T::aKesideci, ac),
+        KambiyoAlani<T>(u"Detay", u"Ciro Eden :", &T::aCiroEden, ac),
+        KambiyoAlani<T>(u"Detay", u"Son Ciro Eden :", &T::aCiroEden, as),
+        KambiyoAlani<T>(u"Detay", u"Mahkeme :", &T::aMahkeme, vs),
+        KambiyoAlani<T>(u"Detay", u"Açıklama :", &T::aNotlar, kCekler | vs),
+        KambiyoAlani<T>(u"Yazdır", u"Lehdar (Alacaklı) :", &T::aAlacakli, as),
+        KambiyoAlani<T>(u"Yazdır", u"Açıklama :", &T::aNotlar, as),
+        KambiyoAlani<T>(u"Yazdır", u"Düzenleme Tarihi :", &T::aDuzenlemeTarihi, as),
+        KambiyoAlani<T>(u"Yazdır", u"Ödeme Şekli :", &T::aOdemeSekli, as),
+        KambiyoAlani<T>(u"Yazdır", u"Mahkeme", &T::aMahkeme, as),
+    };
+    // clang-format on
+    AlanlariYerlestir<T>(*this, kAlanlar,
+                         {{u"Açılış", acilis},
+                          {u"Yerel", new QFormLayout(yerel)},
+                          {u"Döviz", new QFormLayout(doviz)},
+                          {u"Detay", new QFormLayout(detay)},
+                          {u"Yazdır", new QFormLayout(grYazdir)}});
 
     aBilgiMesaji = new QLabel(this);
     aBilgiMesaji->setObjectName(QStringLiteral("aBilgiMesaji"));
@@ -187,13 +184,10 @@ TKambiyoEkleFormu::TKambiyoEkleFormu(int KambiyoTuru, QWidget* Parent)
     dikey->addWidget(dugmeler);
 
     // The editors this kind does not place stay hidden (a placed one now belongs to its group).
-    for (QLineEdit* e : findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
-        e->setVisible(false);
+    AlanlariBagla();
     if (KambiyoTuru != 2)
         for (QWidget* w : std::initializer_list<QWidget*>{aDuzenlemeTarihi, aOdemeSekli})
             w->setVisible(false);
-    connect(aTutar, &QDoubleSpinBox::valueChanged, this, [this] { TutarDegisti(); });
-    connect(aTutarDoviz, &QDoubleSpinBox::valueChanged, this, [this] { DovizDegisti(); });
 }
 
 void TKambiyoEkleFormu::Temizle() {

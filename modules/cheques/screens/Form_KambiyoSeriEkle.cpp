@@ -39,7 +39,6 @@ Currency GridPara(const Variant& V) {
 
 TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
     : TKambiyoGirisFormu(KambiyoTuru, Parent) {
-    const bool senet = SenetMi(KambiyoTuru);
     static const char* const kAdlar[] = {"AlinanCek_SeriCekEkle", "VerilenCek_SeriEkle",
                                          "AlinanSenetSeriEkle", "VerilenSenet_SeriEkle"};
     setObjectName(QLatin1String(kAdlar[KambiyoTuru & 3]));
@@ -50,9 +49,7 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
     auto* bilgi = new QGroupBox(QStringLiteral("ÇEK BİLGİLERİ"), this);
     auto* bf = new QFormLayout(bilgi);
     BankaEtiketleriniKur(bilgi);
-    if (KambiyoTuru == 1) {
-        bf->addRow(aBankaKodu, aBankaAdi);
-    } else {
+    if (KambiyoTuru != 1) {
         // Not placed: they would lie over the group's caption.
         aBankaKodu->hide();
         aBankaAdi->hide();
@@ -63,12 +60,6 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
     aKesideYeri = SatirEditoru("aKesideYeri");
     KambiyoEkranlari::SecimAlaniBagla(aBanka, KambiyoSecimleri::slBankaAdi);
     KambiyoEkranlari::SecimAlaniBagla(aKesideYeri, KambiyoSecimleri::slKesideYeri);
-    if (KambiyoTuru == 0) {
-        bf->addRow(QStringLiteral("Banka :"), aBanka);
-        bf->addRow(QStringLiteral("Hesap No :"), aHesapNo);
-        bf->addRow(QStringLiteral("Şubesi :"), aSubesi);
-    }
-    if (!senet) bf->addRow(QStringLiteral("Keşide Yeri :"), aKesideYeri);
     aCekNo = SatirEditoru("aCekNo");
     aVadesi = new MurvaExpress::TvxDateEdit(this);
     aVadesi->setObjectName(QStringLiteral("aVadesi"));
@@ -81,55 +72,61 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
     aSayi = new QSpinBox(this);
     aSayi->setObjectName(QStringLiteral("aSayi"));
     aSayi->setRange(0, 99);
-    bf->addRow(senet ? QStringLiteral("İlk Senet  No :") : QStringLiteral("İlk Çek No"), aCekNo);
-    bf->addRow(QStringLiteral("İlk Vade Tarihi"), aVadesi);
-    bf->addRow(QStringLiteral("Periyod"), aPeriyod);
-    bf->addRow(QStringLiteral("Gün Sayısı"), aGunPeryodu);
-    bf->addRow(QStringLiteral("Adet"), aSayi);
-    connect(aPeriyod, &QComboBox::currentIndexChanged, this,
-            [this, bf] { bf->setRowVisible(aGunPeryodu, aPeriyod->currentIndex() == 1); });
-    bf->setRowVisible(aGunPeryodu, false);
     aCiroEden = SatirEditoru("aCiroEden");
     aKesideci = SatirEditoru("aKesideci");
     aNotlar = SatirEditoru("aNotlar");
     aMahkeme = SatirEditoru("aMahkeme");
-    if (AlinanMi(KambiyoTuru)) bf->addRow(QStringLiteral("Ciro Eden"), aCiroEden);
-    if (KambiyoTuru == 0) bf->addRow(QStringLiteral("Keşideci"), aKesideci);
-    if (senet) bf->addRow(QStringLiteral("Mahkeme"), aMahkeme);
-    bf->addRow(QStringLiteral("Açıklama"), aNotlar);
     ust->addWidget(bilgi, 1);
 
     auto* sag = new QVBoxLayout;
     ust->addLayout(sag, 1);
     auto* doviz = new QGroupBox(QStringLiteral("DÖVİZ BİLGİLERİ"), this);
-    auto* df = new QFormLayout(doviz);
     aTutar = TutarEditoru(doviz, "aTutar", KambiyoTuru == 3 ? 4 : 2);
     aTutarDoviz = TutarEditoru(doviz, "aTutarDoviz");
     DovizEditorleriniKur(doviz);
-    df->addRow(QStringLiteral("Tutar"), aTutar);
-    df->addRow(QStringLiteral("Döviz Tutarı"), aTutarDoviz);
-    df->addRow(QStringLiteral("Orjinal Belge"), aOrjinalBelge);
-    df->addRow(QStringLiteral("Döviz Cinsi"), aDovizCinsi);
-    df->addRow(QStringLiteral("Döviz Kuru"), aDovizKuru);
     sag->addWidget(doviz);
     static constexpr KambiyoEkranlari::TKisiSatirlari kKefil{{{"aKefilUnvan", u"Ünvanı :"},
                                                               {"aKefilAdres", u"Adresi :"},
                                                               {"aKefilTelefon", u"Telefon :"},
                                                               {"aKefilVergiTcNo", u"Vergi TC No :"}}};
-    std::array<QLineEdit*, 4> k{};
-    auto* kefil = KambiyoEkranlari::KisiGrubu(this, QStringLiteral("Kefil"), kKefil, k);
-    aKefilUnvan = k[0], aKefilAdres = k[1], aKefilTelefon = k[2], aKefilVergiTcNo = k[3];
-    kefil->setVisible(senet);
-    sag->addWidget(kefil);
+    sag->addWidget(KefilGrubu(QStringLiteral("Kefil"), kKefil));
     // A received note's payer; an issued note's payer is the firm itself.
-    std::array<QLineEdit*, 4> o{};
-    auto* muhatap = KambiyoEkranlari::KisiGrubu(this, QStringLiteral("Muhatap (Ödeyecek)"),
-                                                KambiyoEkranlari::kOdeyecekSatirlari, o);
-    muhatap->setObjectName(QStringLiteral("grOdeyecek"));
-    aOdeyecekUnvan = o[0], aOdeyecekAdres = o[1], aOdeyecekTelefon = o[2], aOdeyecekVergiTcNo = o[3];
-    muhatap->setVisible(KambiyoTuru == 2);
-    sag->addWidget(muhatap);
+    sag->addWidget(OdeyecekGrubu(QStringLiteral("Muhatap (Ödeyecek)")));
     sag->addStretch(1);
+
+    using T = TKambiyoSeriFormu;
+    using MurvaExpress::SutunTurleri;
+    constexpr unsigned ac = SutunTurleri(ktAlinanCek), vc = SutunTurleri(ktVerilenCek);
+    using KambiyoEkranlari::kAlinanlar, KambiyoEkranlari::kCekler, KambiyoEkranlari::kSenetler;
+    // clang-format off
+    static constexpr MurvaExpress::TFiltreSatiri<T> kAlanlar[] = {
+        KambiyoAlani<T>(u"Bilgi", nullptr, &T::aBankaKodu, vc),
+        KambiyoAlani<T>(u"Bilgi", nullptr, &T::aBankaAdi, vc, MurvaExpress::fbYanAlana),
+        KambiyoAlani<T>(u"Bilgi", u"Banka :", &T::aBanka, ac),
+        KambiyoAlani<T>(u"Bilgi", u"Hesap No :", &T::aHesapNo, ac),
+        KambiyoAlani<T>(u"Bilgi", u"Şubesi :", &T::aSubesi, ac),
+        KambiyoAlani<T>(u"Bilgi", u"Keşide Yeri :", &T::aKesideYeri, kCekler),
+        KambiyoAlani<T>(u"Bilgi", u"İlk Çek No", &T::aCekNo, kCekler),
+        KambiyoAlani<T>(u"Bilgi", u"İlk Senet  No :", &T::aCekNo, kSenetler),
+        KambiyoAlani<T>(u"Bilgi", u"İlk Vade Tarihi", &T::aVadesi),
+        KambiyoAlani<T>(u"Bilgi", u"Periyod", &T::aPeriyod),
+        KambiyoAlani<T>(u"Bilgi", u"Gün Sayısı", &T::aGunPeryodu),
+        KambiyoAlani<T>(u"Bilgi", u"Adet", &T::aSayi),
+        KambiyoAlani<T>(u"Bilgi", u"Ciro Eden", &T::aCiroEden, kAlinanlar),
+        KambiyoAlani<T>(u"Bilgi", u"Keşideci", &T::aKesideci, ac),
+        KambiyoAlani<T>(u"Bilgi", u"Mahkeme", &T::aMahkeme, kSenetler),
+        KambiyoAlani<T>(u"Bilgi", u"Açıklama", &T::aNotlar),
+        KambiyoAlani<T>(u"Döviz", u"Tutar", &T::aTutar),
+        KambiyoAlani<T>(u"Döviz", u"Döviz Tutarı", &T::aTutarDoviz),
+        KambiyoAlani<T>(u"Döviz", u"Orjinal Belge", &T::aOrjinalBelge),
+        KambiyoAlani<T>(u"Döviz", u"Döviz Cinsi", &T::aDovizCinsi),
+        KambiyoAlani<T>(u"Döviz", u"Döviz Kuru", &T::aDovizKuru),
+    };
+    // clang-format on
+    AlanlariYerlestir<T>(*this, kAlanlar, {{u"Bilgi", bf}, {u"Döviz", new QFormLayout(doviz)}});
+    connect(aPeriyod, &QComboBox::currentIndexChanged, this,
+            [this, bf] { bf->setRowVisible(aGunPeryodu, aPeriyod->currentIndex() == 1); });
+    bf->setRowVisible(aGunPeryodu, false);
 
     grListe = new TcxGridTableView(this);
     grListe->setObjectName(QStringLiteral("grListe"));
@@ -140,8 +137,8 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
     // clang-format off
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
         {&T::grListeNo, {.Alan = "No", .Baslik = u"No.", .Tur = "Integer"}},
-        {&T::grListeCekNo, {.Alan = "CekNo", .Baslik = u"Çek No", .Duzenlenir = true, .Turler = SutunTurleri(ktAlinanCek, ktVerilenCek)}},
-        {&T::grListeCekNo, {.Alan = "CekNo", .Baslik = u"Senet No", .Duzenlenir = true, .Turler = SutunTurleri(ktAlinanSenet, ktVerilenSenet)}},
+        {&T::grListeCekNo, {.Alan = "CekNo", .Baslik = u"Çek No", .Duzenlenir = true, .Turler = kCekler}},
+        {&T::grListeCekNo, {.Alan = "CekNo", .Baslik = u"Senet No", .Duzenlenir = true, .Turler = kSenetler}},
         {&T::grListeVade, {.Alan = "Vade", .Baslik = u"Vade", .Tur = "Date", .Duzenlenir = true}},
         {&T::grListeTutar, {.Alan = "Tutar", .Baslik = u"Tutar", .Tur = "Currency", .Bicim = para, .Duzenlenir = true}},
         {&T::grListeDovizTutar, {.Alan = "DovizTutar", .Baslik = u"Döviz Tutar", .Tur = "Currency", .Bicim = para, .Duzenlenir = true}},
@@ -170,11 +167,8 @@ TKambiyoSeriFormu::TKambiyoSeriFormu(int KambiyoTuru, QWidget* Parent)
     dugme("btnKapat", QStringLiteral("&Kapat"), &QDialog::reject);
     dikey->addLayout(dugmeler);
 
-    connect(aTutar, &QDoubleSpinBox::valueChanged, this, [this] { TutarDegisti(); });
-    connect(aTutarDoviz, &QDoubleSpinBox::valueChanged, this, [this] { DovizDegisti(); });
     // The editors this kind does not place stay hidden (a placed one now belongs to its group).
-    for (QLineEdit* e : findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
-        e->setVisible(false);
+    AlanlariBagla();
     resize(860, 680);
 }
 

@@ -1,5 +1,6 @@
 #include "modules/cheques/screens/Frame_KambiyoBordroListesi.h"
 #include "modules/cheques/screens/AdBellegi.h"
+#include "modules/cheques/screens/KambiyoAlani.h"
 
 #include "core/db/KitaplikCari.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
@@ -48,39 +49,28 @@ TKambiyoBordroListeEkrani::TKambiyoBordroListeEkrani(bool Senet, QWidget* Parent
     auto* dikey = new QVBoxLayout(this);
     auto* ust = new QHBoxLayout;
     dikey->addLayout(ust);
-    const auto tarih = [this](const char* Ad) {
-        auto* e = new MurvaExpress::TvxDateEdit(this);
-        e->setObjectName(QLatin1String(Ad));
-        e->SetDate(TDateTime());
-        return e;
-    };
     // The first prepare lists the slips of the working year.
     const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
-    auto* tarihGrubu = new QGroupBox(QStringLiteral("Tarih Aralığı"), this);
-    auto* tf = new QFormLayout(tarihGrubu);
-    aTarih1 = tarih("aTarih1");
-    aTarih2 = tarih("aTarih2");
+    aTarih1 = KambiyoEkranlari::BosTarih(this, "aTarih1");
+    aTarih2 = KambiyoEkranlari::BosTarih(this, "aTarih2");
     if (yil > 0) {
         aTarih1->SetDate(TDateTime::fromQDate(QDate(yil, 1, 1)));
         aTarih2->SetDate(TDateTime::fromQDate(QDate(yil, 12, 31)));
     }
-    tf->addRow(QString(), aTarih1);
-    tf->addRow(QString(), aTarih2);
-    ust->addWidget(tarihGrubu);
-    auto* vadeGrubu = new QGroupBox(QStringLiteral("Vade Aralığı"), this);
-    auto* vf = new QFormLayout(vadeGrubu);
-    aVade1 = tarih("aVade1");
-    aVade2 = tarih("aVade2");
-    vf->addRow(QString(), aVade1);
-    vf->addRow(QString(), aVade2);
-    ust->addWidget(vadeGrubu);
+    aVade1 = KambiyoEkranlari::BosTarih(this, "aVade1");
+    aVade2 = KambiyoEkranlari::BosTarih(this, "aVade2");
+    using T = TKambiyoBordroListeEkrani;
+    using MurvaExpress::fbBosEtiket;
+    static constexpr MurvaExpress::TFiltreSatiri<T> kTarihler[] = {
+        KambiyoAlani<T>(u"Tarih Aralığı", nullptr, &T::aTarih1, 0, fbBosEtiket),
+        KambiyoAlani<T>(u"Tarih Aralığı", nullptr, &T::aTarih2, 0, fbBosEtiket),
+        KambiyoAlani<T>(u"Vade Aralığı", nullptr, &T::aVade1, 0, fbBosEtiket),
+        KambiyoAlani<T>(u"Vade Aralığı", nullptr, &T::aVade2, 0, fbBosEtiket),
+    };
+    MurvaExpress::TFiltreBandi(this, ust).Kur<T>(kTarihler, this);
 
-    auto* cari = new QGroupBox(QStringLiteral("Cari Hesap"), this);
-    auto* cf = new QVBoxLayout(cari);
-    aCariKodu = new KodGirisi::TvxKodEdit(cari);
-    aCariKodu->setObjectName(QStringLiteral("aCariKodu"));
-    aUnvan = new TcxLabel(cari);
-    aUnvan->setObjectName(QStringLiteral("aUnvan"));
+    ust->addWidget(
+        KambiyoEkranlari::CariGrubu(this, QStringLiteral("Cari Hesap"), aCariKodu, aUnvan, CariEtiketi));
     aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
         Kitaplik::TCariKaydi k;
         const QString kod = aCariKodu->EditText().trimmed();
@@ -94,16 +84,6 @@ TKambiyoBordroListeEkrani::TKambiyoBordroListeEkrani(bool Senet, QWidget* Parent
             aUnvan->SetCaption(CariEtiketi(k));
         }
     };
-    aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        Kitaplik::TCariKaydi k;
-        if (KodGirisi::CariKoduListedenSec(aCariKodu, aUnvan, k)) {
-            aCariKodu->SetEditValue(Variant(k.Kodu));
-            aUnvan->SetCaption(CariEtiketi(k));
-        }
-    };
-    cf->addWidget(aCariKodu);
-    cf->addWidget(aUnvan);
-    ust->addWidget(cari);
 
     auto* tur = new QGroupBox(QStringLiteral("Bordro Türü"), this);
     auto* tl = new QVBoxLayout(tur);
@@ -123,7 +103,6 @@ TKambiyoBordroListeEkrani::TKambiyoBordroListeEkrani(bool Senet, QWidget* Parent
     grListe = new TcxGridTableView(this);
     grListe->setObjectName(QStringLiteral("grListe"));
     grListe->SetMultiSelect(true);
-    using T = TKambiyoBordroListeEkrani;
     constexpr const char* para = "#,##0.00";
     // clang-format off
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {

@@ -15,6 +15,7 @@
 #include "modules/cheques/screens/Form_CekListe.h"
 #include "modules/cheques/screens/Form_KambiyoEkle.h"
 #include "modules/cheques/screens/Form_KambiyoSeriEkle.h"
+#include "modules/cheques/screens/KambiyoAlani.h"
 #include "modules/cheques/screens/KambiyoModulu.h"
 #include "modules/common/Ortak.h"
 #include "modules/documents/BelgeYazici.h"
@@ -297,13 +298,42 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     connect(aDovizCinsiRapor, &QComboBox::currentIndexChanged, this, [this] { RaporKuruAl(); });
     connect(aTarih, &TcxCustomEdit::editValueChanged, this, [this] { RaporKuruAl(); });
 
+    using T = TKambiyoBordroEkrani;
+    using MurvaExpress::fbBosEtiket;
+    // clang-format off
+    static constexpr MurvaExpress::TFiltreSatiri<T> kHesaplar[] = {
+        KambiyoAlani<T>(u"Sol", u"Cari Hesap :", &T::aCariKodu),
+        KambiyoAlani<T>(u"Sol", nullptr, &T::aCariUnvani, 0, fbBosEtiket),
+        KambiyoAlani<T>(u"Sol", u"Avukat Hesabı :", &T::aAvukatKodu),
+        KambiyoAlani<T>(u"Sol", u"Banka Hesabı :", &T::aBankaKodu),
+        KambiyoAlani<T>(u"Sol", u"Kasa Hesabı :", &T::aKasaKodu),
+        KambiyoAlani<T>(u"Sol", u"Tür :", &T::aAltTur),
+    };
+    // The reminder's line last: shown by the kind.
+    static constexpr MurvaExpress::TFiltreSatiri<T> kBelge[] = {
+        KambiyoAlani<T>(u"Sağ", u"Tarih :", &T::aTarih),
+        KambiyoAlani<T>(u"Sağ", u"Belge No :", &T::aBelgeNo),
+        KambiyoAlani<T>(u"Sağ", u"Açıklama :", &T::aAciklama),
+        KambiyoAlani<T>(u"Sağ", u"Para Birimi :", &T::aOrjinalDoviz),
+        KambiyoAlani<T>(u"Sağ", u"Döviz Cinsi :", &T::aDovizCinsi),
+        KambiyoAlani<T>(u"Sağ", u"Kur :", &T::aDovizKuru),
+        KambiyoAlani<T>(u"Sağ", u"Hatırlat", &T::aHatirlat, 0, fbBosEtiket),
+        KambiyoAlani<T>(u"Sağ", nullptr, &T::aHatirlatmaZamani, 0, MurvaExpress::fbYanina | MurvaExpress::fbGenis),
+    };
+    static constexpr MurvaExpress::TFiltreSatiri<T> kRaporVeKodlar[] = {
+        KambiyoAlani<T>(u"Sağ", u"Rapor Dövizi :", &T::aDovizCinsiRapor),
+        KambiyoAlani<T>(u"Sağ", u"Rapor Kur :", &T::aDovizKuruRapor),
+        KambiyoAlani<T>(u"Sağ", u"Özel Kod 1 :", &T::aOzelKod),
+        KambiyoAlani<T>(u"Sağ", u"Özel Kod 2 :", &T::aOzelKod2),
+        KambiyoAlani<T>(u"Sağ", u"Özel Kod 3 :", &T::aOzelKod3),
+        KambiyoAlani<T>(u"Sağ", u"Özel Kod 4 :", &T::aOzelKod4),
+    };
+    // clang-format on
+    MurvaExpress::TFiltreBandi bant(this, dikey);
+    bant.GrupFormu(QStringLiteral("Sol"), sol);
+    bant.GrupFormu(QStringLiteral("Sağ"), sag);
     const THesapAlanlari h = HesapAlanlari(fIslemKodu);
-    sol->addRow(QStringLiteral("Cari Hesap :"), aCariKodu);
-    sol->addRow(QString(), aCariUnvani);
-    sol->addRow(QStringLiteral("Avukat Hesabı :"), aAvukatKodu);
-    sol->addRow(QStringLiteral("Banka Hesabı :"), aBankaKodu);
-    sol->addRow(QStringLiteral("Kasa Hesabı :"), aKasaKodu);
-    sol->addRow(QStringLiteral("Tür :"), aAltTur);
+    bant.Kur<T>(kHesaplar, this);
     sol->setRowVisible(aCariKodu, h.Cari);
     sol->setRowVisible(aCariUnvani, h.Cari);
     sol->setRowVisible(aAvukatKodu, h.Avukat);
@@ -313,31 +343,17 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     sol->setRowVisible(aAltTur, aAltTur->count() > 0);
     connect(aAltTur, &QComboBox::currentIndexChanged, this, [this] { OdemeYeriniUygula(); });
     OdemeYeriniUygula();
-    sag->addRow(QStringLiteral("Tarih :"), aTarih);
-    sag->addRow(QStringLiteral("Belge No :"), aBelgeNo);
-    sag->addRow(QStringLiteral("Açıklama :"), aAciklama);
-    sag->addRow(QStringLiteral("Para Birimi :"), aOrjinalDoviz);
-    sag->addRow(QStringLiteral("Döviz Cinsi :"), aDovizCinsi);
-    sag->addRow(QStringLiteral("Kur :"), aDovizKuru);
+    bant.Kur<T>(kBelge, this);
     // Returns keep the rate their papers were taken or given at: no rate on the header of the
     // returns of issued papers, of the returns to the customer, from the endorsee, the lawyer and
     // the bank, and of bounced or protested papers returned.
     static constexpr int kKursuz[] = {35, 47, 27, 49, 92, 32, 33, 39, 50, 93, 44, 45};
     sag->setRowVisible(aDovizKuru,
                        std::find(std::begin(kKursuz), std::end(kKursuz), fIslemKodu) == std::end(kKursuz));
-    auto* hatirlatma = new QHBoxLayout;
-    hatirlatma->addWidget(aHatirlat);
-    hatirlatma->addWidget(aHatirlatmaZamani, 1);
-    sag->addRow(QString(), hatirlatma);
-    sag->setRowVisible(hatirlatma, HatirlatmaVar());
-    sag->addRow(QStringLiteral("Rapor Dövizi :"), aDovizCinsiRapor);
-    sag->addRow(QStringLiteral("Rapor Kur :"), aDovizKuruRapor);
+    sag->setRowVisible(sag->rowCount() - 1, HatirlatmaVar());
+    bant.Kur<T>(kRaporVeKodlar, this);
     sag->setRowVisible(aDovizCinsiRapor, RaporDovizVar());
     sag->setRowVisible(aDovizKuruRapor, RaporDovizVar());
-    sag->addRow(QStringLiteral("Özel Kod 1 :"), aOzelKod);
-    sag->addRow(QStringLiteral("Özel Kod 2 :"), aOzelKod2);
-    sag->addRow(QStringLiteral("Özel Kod 3 :"), aOzelKod3);
-    sag->addRow(QStringLiteral("Özel Kod 4 :"), aOzelKod4);
     connect(aAltTur, &QComboBox::activated, this, [this] { AciklamaYenile(); });
     connect(aDovizKuru, &QDoubleSpinBox::valueChanged, this, [this] {
         GridiOku();
@@ -373,22 +389,19 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     if (KambiyoTuru == ktAlinanCek)
         tus("actKontrolsuzSil", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F3),
             &TKambiyoBordroEkrani::KontrolsuzSil);
-    using T = TKambiyoBordroEkrani;
+    using KambiyoEkranlari::kAlinanlar, KambiyoEkranlari::kCekler, KambiyoEkranlari::kSenetler,
+        KambiyoEkranlari::kVerilenler;
     using MurvaExpress::SutunTurleri;
-    constexpr unsigned cek = SutunTurleri(ktAlinanCek, ktVerilenCek),
-                       senetler = SutunTurleri(ktAlinanSenet, ktVerilenSenet),
-                       alinanlar = SutunTurleri(ktAlinanCek, ktAlinanSenet),
-                       verilenler = SutunTurleri(ktVerilenCek, ktVerilenSenet);
     constexpr const char* para = ",0.00;-,0.00";
     // Typed into on the creating slips only.
     // clang-format off
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
         {&T::grID, {.Alan = "ID", .Baslik = u"Kayıt No", .Tur = "Integer", .Gorunur = false}},
-        {&T::grBelgeNo, {.Alan = "BelgeNo", .Baslik = u"Çek No", .Duzenlenir = true, .Turler = cek}},
-        {&T::grBelgeNo, {.Alan = "BelgeNo", .Baslik = u"Senet No", .Duzenlenir = true, .Turler = senetler}},
+        {&T::grBelgeNo, {.Alan = "BelgeNo", .Baslik = u"Çek No", .Duzenlenir = true, .Turler = kCekler}},
+        {&T::grBelgeNo, {.Alan = "BelgeNo", .Baslik = u"Senet No", .Duzenlenir = true, .Turler = kSenetler}},
         {&T::grVadesi, {.Alan = "Vadesi", .Baslik = u"Vadesi", .Tur = "Date", .Duzenlenir = true}},
-        {&T::grKesideci, {.Alan = "Kesideci", .Baslik = u"Keşideci", .Duzenlenir = true, .Turler = cek}},
-        {&T::grKesideci, {.Alan = "Kesideci", .Baslik = u"Borçlu", .Duzenlenir = true, .Turler = senetler}},
+        {&T::grKesideci, {.Alan = "Kesideci", .Baslik = u"Keşideci", .Duzenlenir = true, .Turler = kCekler}},
+        {&T::grKesideci, {.Alan = "Kesideci", .Baslik = u"Borçlu", .Duzenlenir = true, .Turler = kSenetler}},
         {&T::grBanka, {.Alan = "Banka", .Baslik = u"Bankası", .Duzenlenir = true}},
         {&T::grKesideYeri, {.Alan = "KesideYeri", .Baslik = u"Keşide Yeri", .Duzenlenir = true}},
         {&T::grSubesi, {.Alan = "Subesi", .Baslik = u"Şubesi", .Duzenlenir = true}},
@@ -399,14 +412,14 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
         {&T::grTutar, {.Alan = "Tutar", .Baslik = u"Tutar", .Tur = "Currency", .Bicim = para, .Duzenlenir = true}},
         {&T::grNotlar, {.Alan = "Notlar", .Baslik = u"Notlar", .Duzenlenir = true}},
         {&T::grCari, {.Alan = "Cari", .Baslik = u"Cari Kodu", .Duzenlenir = true}},
-        {&T::grAlindigiTarih, {.Alan = "AlindigiTarih", .Baslik = u"Alındığı Tarih", .Tur = "Date", .Duzenlenir = true, .Turler = alinanlar}},
-        {&T::grAlindigiTarih, {.Alan = "AlindigiTarih", .Baslik = u"Verildiği Tarih", .Tur = "Date", .Duzenlenir = true, .Turler = verilenler}},
+        {&T::grAlindigiTarih, {.Alan = "AlindigiTarih", .Baslik = u"Alındığı Tarih", .Tur = "Date", .Duzenlenir = true, .Turler = kAlinanlar}},
+        {&T::grAlindigiTarih, {.Alan = "AlindigiTarih", .Baslik = u"Verildiği Tarih", .Tur = "Date", .Duzenlenir = true, .Turler = kVerilenler}},
         {&T::grKurFarki, {.Alan = "KurFarki", .Baslik = u"Kur Farkı", .Tur = "Currency", .Bicim = para}},
         // An issued note's payer is the firm; the court is kept but not shown.
         {&T::grOdeyecekUnvan, {.Alan = "OdeyecekUnvan", .Baslik = u"Ödeyecek", .Turler = SutunTurleri(ktAlinanSenet)}},
         {&T::grOdeyecekUnvan, {.Alan = "OdeyecekUnvan", .Baslik = u"Ödeyecek", .Gorunur = false, .Turler = SutunTurleri(ktVerilenSenet)}},
-        {&T::grKefilUnvan, {.Alan = "KefilUnvan", .Baslik = u"Kefil Unvan", .Turler = senetler}},
-        {&T::grMahkeme, {.Alan = "Mahkeme", .Baslik = u"Mahkeme", .Gorunur = false, .Turler = senetler}},
+        {&T::grKefilUnvan, {.Alan = "KefilUnvan", .Baslik = u"Kefil Unvan", .Turler = kSenetler}},
+        {&T::grMahkeme, {.Alan = "Mahkeme", .Baslik = u"Mahkeme", .Gorunur = false, .Turler = kSenetler}},
     };
     // clang-format on
     for (TcxGridColumn* c : MurvaExpress::SutunlariKur(*this, grListe, kSutunlar,

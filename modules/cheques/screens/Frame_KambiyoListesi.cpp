@@ -13,6 +13,7 @@
 #include "modules/cheques/KambiyoKurallari.h"
 #include "modules/cheques/KambiyoListesi.h"
 #include "modules/cheques/screens/Form_CekHareketleri.h"
+#include "modules/cheques/screens/KambiyoAlani.h"
 #include "modules/cheques/screens/KambiyoModulu.h"
 #include "modules/documents/BelgeRaporVerileri.h"
 #include "modules/documents/BelgeYazici.h"
@@ -125,14 +126,12 @@ TDateTime TarihDegeri(const MurvaExpress::TvxDateEdit* E) {
 // The list's columns by the kind of slip: a cheque has its bank and branch, a note its payer; the
 // ones after the notes are offered to the user's layout, hidden at first.
 using C = TKambiyoListeEkrani;
+using KambiyoEkranlari::kAlinanlar, KambiyoEkranlari::kCekler, KambiyoEkranlari::kSenetler,
+    KambiyoEkranlari::kVerilenler;
 using KambiyoKurallari::ktAlinanCek, KambiyoKurallari::ktVerilenCek, KambiyoKurallari::ktAlinanSenet,
     KambiyoKurallari::ktVerilenSenet;
 using MurvaExpress::SutunTurleri;
 using MurvaExpress::TListeSutunu;
-constexpr unsigned kCek = SutunTurleri(ktAlinanCek, ktVerilenCek),
-                   kSenet = SutunTurleri(ktAlinanSenet, ktVerilenSenet),
-                   kAlinan = SutunTurleri(ktAlinanCek, ktAlinanSenet),
-                   kVerilen = SutunTurleri(ktVerilenCek, ktVerilenSenet);
 constexpr const char* kParaBicimi = ",0.00;-,0.00";
 
 constexpr TListeSutunu Gizli(const char* Alan, const char16_t* Baslik, const char* Tur = "String",
@@ -147,27 +146,27 @@ constexpr TListeSutunu Tutar(const char* Alan, const char16_t* Baslik, unsigned 
 const MurvaExpress::TUyeSutunu<C> kSutunlar[] = {
     {&C::grSN, {.Alan = "SN", .Baslik = u"S.N."}},
     {&C::grID, Gizli("ID", u"Kayıt No", "Integer")},
-    {&C::grBelgeNo, {.Alan = "BelgeNo", .Baslik = u"Çek No", .Turler = kCek}},
-    {&C::grBelgeNo, {.Alan = "BelgeNo", .Baslik = u"Senet No", .Turler = kSenet}},
+    {&C::grBelgeNo, {.Alan = "BelgeNo", .Baslik = u"Çek No", .Turler = kCekler}},
+    {&C::grBelgeNo, {.Alan = "BelgeNo", .Baslik = u"Senet No", .Turler = kSenetler}},
     {&C::grVadesi, {.Alan = "Vadesi", .Baslik = u"Vadesi", .Tur = "Date"}},
     {&C::grSonDurum, {.Alan = "SonDurum", .Baslik = u"Durumu"}},
-    {&C::grCari, {.Alan = "Cari", .Baslik = u"Alınan Cari", .Turler = kAlinan}},
-    {&C::grCari, {.Alan = "Cari", .Baslik = u"Verilen Cari", .Turler = kVerilen}},
-    {&C::grBanka, {.Alan = "Banka", .Baslik = u"Bankası", .Turler = kCek}},
-    {&C::grBanka, Gizli("Banka", u"Bankası", "String", kSenet)},
-    {&C::grSube, {.Alan = "Sube", .Baslik = u"Şubesi", .Turler = kCek}},
-    {&C::grSube, Gizli("Sube", u"Şubesi", "String", kSenet)},
-    {&C::grOdeyecek, Gizli("Odeyecek", u"Ödeyecek", "String", kCek)},
-    {&C::grOdeyecek, {.Alan = "Odeyecek", .Baslik = u"Ödeyecek", .Turler = kSenet}},
+    {&C::grCari, {.Alan = "Cari", .Baslik = u"Alınan Cari", .Turler = kAlinanlar}},
+    {&C::grCari, {.Alan = "Cari", .Baslik = u"Verilen Cari", .Turler = kVerilenler}},
+    {&C::grBanka, {.Alan = "Banka", .Baslik = u"Bankası", .Turler = kCekler}},
+    {&C::grBanka, Gizli("Banka", u"Bankası", "String", kSenetler)},
+    {&C::grSube, {.Alan = "Sube", .Baslik = u"Şubesi", .Turler = kCekler}},
+    {&C::grSube, Gizli("Sube", u"Şubesi", "String", kSenetler)},
+    {&C::grOdeyecek, Gizli("Odeyecek", u"Ödeyecek", "String", kCekler)},
+    {&C::grOdeyecek, {.Alan = "Odeyecek", .Baslik = u"Ödeyecek", .Turler = kSenetler}},
     {&C::grDovizCinsi, {.Alan = "DovizCinsi", .Baslik = u"Döviz Cinsi"}},
-    {&C::grDovizTutar, Tutar("DovizTutar", u"Tutar (Döviz)", kCek)},
-    {&C::grDovizTutar, Tutar("DovizTutar", u"Döviz Tutar", kSenet)},
+    {&C::grDovizTutar, Tutar("DovizTutar", u"Tutar (Döviz)", kCekler)},
+    {&C::grDovizTutar, Tutar("DovizTutar", u"Döviz Tutar", kSenetler)},
     {&C::grTutar, Tutar("Tutar", u"Tutar", SutunTurleri(ktAlinanCek, ktVerilenCek, ktAlinanSenet))},
     {&C::grTutar, Tutar("Tutar", u"Tutar (TL)", SutunTurleri(ktVerilenSenet))},
     {&C::grNotlar, Gizli("Notlar", u"Notlar")},
     {&C::grKesideci, Gizli("Kesideci", u"Keşideci")},
-    {&C::grAlindigiTarih, Gizli("AlindigiTarih", u"Alındığı Tarih", "Date", kAlinan)},
-    {&C::grAlindigiTarih, Gizli("AlindigiTarih", u"Verildiği Tarih", "Date", kVerilen)},
+    {&C::grAlindigiTarih, Gizli("AlindigiTarih", u"Alındığı Tarih", "Date", kAlinanlar)},
+    {&C::grAlindigiTarih, Gizli("AlindigiTarih", u"Verildiği Tarih", "Date", kVerilenler)},
     {&C::grSonIslemTarihi, Gizli("SonIslemTarihi", u"Son İşlem Tarihi", "Date")},
     {&C::grCiroCari, Gizli("CiroCari", u"Ciro Edilen Cari")},
     {&C::grBankaHesabi, Gizli("BankaHesabi", u"Banka Hesabı")},
@@ -217,52 +216,34 @@ TKambiyoListeEkrani::TKambiyoListeEkrani(int KambiyoTuru, QWidget* Parent)
     auto* dikey = new QVBoxLayout(this);
     auto* ust = new QHBoxLayout;
     dikey->addLayout(ust);
-    const auto tarih = [this](const char* Ad) {
-        auto* e = new MurvaExpress::TvxDateEdit(this);
-        e->setObjectName(QLatin1String(Ad));
-        e->SetDate(TDateTime());
-        return e;
+    aVade1 = KambiyoEkranlari::BosTarih(this, "aVade1");
+    aVade2 = KambiyoEkranlari::BosTarih(this, "aVade2");
+    aTarih1 = KambiyoEkranlari::BosTarih(this, "aTarih1");
+    aTarih2 = KambiyoEkranlari::BosTarih(this, "aTarih2");
+    using MurvaExpress::fbBosEtiket;
+    // clang-format off
+    static constexpr MurvaExpress::TFiltreSatiri<C> kTarihler[] = {
+        KambiyoAlani<C>(u"VADE TARİHİ", nullptr, &C::aVade1, 0, fbBosEtiket),
+        KambiyoAlani<C>(u"VADE TARİHİ", nullptr, &C::aVade2, 0, fbBosEtiket),
+        KambiyoAlani<C>(u"ALINDIĞI TARİH", nullptr, &C::aTarih1, kAlinanlar, fbBosEtiket),
+        KambiyoAlani<C>(u"ALINDIĞI TARİH", nullptr, &C::aTarih2, kAlinanlar, fbBosEtiket),
+        KambiyoAlani<C>(u"VERİLDİĞİ TARİH", nullptr, &C::aTarih1, kVerilenler, fbBosEtiket),
+        KambiyoAlani<C>(u"VERİLDİĞİ TARİH", nullptr, &C::aTarih2, kVerilenler, fbBosEtiket),
     };
-    auto* vade = new QGroupBox(QStringLiteral("VADE TARİHİ"), this);
-    auto* vf = new QFormLayout(vade);
-    aVade1 = tarih("aVade1");
-    aVade2 = tarih("aVade2");
-    vf->addRow(QString(), aVade1);
-    vf->addRow(QString(), aVade2);
-    ust->addWidget(vade);
-    auto* giris =
-        new QGroupBox(alinan ? QStringLiteral("ALINDIĞI TARİH") : QStringLiteral("VERİLDİĞİ TARİH"), this);
-    auto* gf = new QFormLayout(giris);
-    aTarih1 = tarih("aTarih1");
-    aTarih2 = tarih("aTarih2");
-    gf->addRow(QString(), aTarih1);
-    gf->addRow(QString(), aTarih2);
-    ust->addWidget(giris);
+    // clang-format on
+    MurvaExpress::TFiltreBandi bant(this, ust);
+    bant.Kur<C>(kTarihler, this, KambiyoTuru);
 
-    auto* cari = new QGroupBox(alinan ? QStringLiteral("ALINAN CARİ") : QStringLiteral("VERİLEN CARİ"), this);
-    auto* cf = new QVBoxLayout(cari);
-    aCariKodu = new KodGirisi::TvxKodEdit(cari);
-    aCariKodu->setObjectName(QStringLiteral("aCariKodu"));
-    aUnvan = new TcxLabel(cari);
-    aUnvan->setObjectName(QStringLiteral("aUnvan"));
+    ust->addWidget(KambiyoEkranlari::CariGrubu(
+        this, alinan ? QStringLiteral("ALINAN CARİ") : QStringLiteral("VERİLEN CARİ"), aCariKodu, aUnvan,
+        [](const Kitaplik::TCariKaydi& K) { return K.Unvani; }));
     aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
         Kitaplik::TCariKaydi k;
         const QString kod = aCariKodu->EditText().trimmed();
         aUnvan->SetCaption(!kod.isEmpty() && Kitaplik::CariKaydiOku(kod, 0, k) ? k.Unvani : QString());
     };
-    aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        Kitaplik::TCariKaydi k;
-        if (KodGirisi::CariKoduListedenSec(aCariKodu, aUnvan, k)) {
-            aCariKodu->SetEditValue(Variant(k.Kodu));
-            aUnvan->SetCaption(k.Unvani);
-        }
-    };
-    cf->addWidget(aCariKodu);
-    cf->addWidget(aUnvan);
-    ust->addWidget(cari);
 
     auto* doviz = new QGroupBox(QStringLiteral("DÖVİZ CİNSİ"), this);
-    auto* df = new QFormLayout(doviz);
     aDovizCinsiTumu = new QCheckBox(QStringLiteral("Tümü"), doviz);
     aDovizCinsiTumu->setObjectName(QStringLiteral("aDovizCinsiTumu"));
     aDovizCinsiTumu->setChecked(true);
@@ -275,9 +256,17 @@ TKambiyoListeEkrani::TKambiyoListeEkrani(int KambiyoTuru, QWidget* Parent)
     aOrjinalDoviz->setObjectName(QStringLiteral("aOrjinalDoviz"));
     aOrjinalDoviz->addItems({QStringLiteral("Yerel Para"), QStringLiteral("Döviz")});
     aOrjinalDoviz->setCurrentIndex(-1);
-    df->addRow(aDovizCinsiTumu);
-    df->addRow(alinan ? QStringLiteral("Cinsi :") : QStringLiteral("Döviz Cinsi :"), aDovizCinsi);
-    df->addRow(alinan ? QStringLiteral("Belge :") : QStringLiteral("Orjinal Belge :"), aOrjinalDoviz);
+    // clang-format off
+    static constexpr MurvaExpress::TFiltreSatiri<C> kDoviz[] = {
+        KambiyoAlani<C>(u"Döviz", u"Tümü", &C::aDovizCinsiTumu),
+        KambiyoAlani<C>(u"Döviz", u"Cinsi :", &C::aDovizCinsi, kAlinanlar),
+        KambiyoAlani<C>(u"Döviz", u"Döviz Cinsi :", &C::aDovizCinsi, kVerilenler),
+        KambiyoAlani<C>(u"Döviz", u"Belge :", &C::aOrjinalDoviz, kAlinanlar),
+        KambiyoAlani<C>(u"Döviz", u"Orjinal Belge :", &C::aOrjinalDoviz, kVerilenler),
+    };
+    // clang-format on
+    bant.GrupFormu(QStringLiteral("Döviz"), new QFormLayout(doviz));
+    bant.Kur<C>(kDoviz, this, KambiyoTuru);
     const auto dovizKilidi = [this] {
         aDovizCinsi->setEnabled(!aDovizCinsiTumu->isChecked());
         aOrjinalDoviz->setEnabled(!aDovizCinsiTumu->isChecked());

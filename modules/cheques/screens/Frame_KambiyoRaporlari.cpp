@@ -9,6 +9,7 @@
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "modules/cheques/KambiyoRaporlari.h"
 #include "modules/cheques/screens/Form_CekHareketleri.h"
+#include "modules/cheques/screens/KambiyoAlani.h"
 #include "platform/types/Exception.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -94,7 +95,6 @@ TReeskont_Raporu::TReeskont_Raporu(QWidget* Parent) : TOlcekliFrame(Parent) {
     dikey->addLayout(ust);
 
     auto* kriter = new QGroupBox(QStringLiteral("Hesaplama Kriterleri"), this);
-    auto* kf = new QFormLayout(kriter);
     aTarih2 = new TvxDateEdit(kriter);
     aTarih2->setObjectName(QStringLiteral("aTarih2"));
     aTarih2->SetDate(DateTimeUtils::Date());
@@ -104,9 +104,15 @@ TReeskont_Raporu::TReeskont_Raporu(QWidget* Parent) : TOlcekliFrame(Parent) {
     aYillikGunSayisi = new QComboBox(kriter);
     aYillikGunSayisi->setObjectName(QStringLiteral("aYillikGunSayisi"));
     aYillikGunSayisi->addItems({QStringLiteral("360"), QStringLiteral("365")});
-    kf->addRow(QStringLiteral("Hesaplama Tarihi :"), aTarih2);
-    kf->addRow(QStringLiteral("Reeskont Oranı :"), aYillikFaizOrani);
-    kf->addRow(QStringLiteral("Yıllık Gün Sayısı :"), aYillikGunSayisi);
+    using T = TReeskont_Raporu;
+    static constexpr MurvaExpress::TFiltreSatiri<T> kKriterler[] = {
+        KambiyoAlani<T>(u"Kriter", u"Hesaplama Tarihi :", &T::aTarih2),
+        KambiyoAlani<T>(u"Kriter", u"Reeskont Oranı :", &T::aYillikFaizOrani),
+        KambiyoAlani<T>(u"Kriter", u"Yıllık Gün Sayısı :", &T::aYillikGunSayisi),
+    };
+    MurvaExpress::TFiltreBandi bant(this, ust);
+    bant.GrupFormu(QStringLiteral("Kriter"), new QFormLayout(kriter));
+    bant.Kur<T>(kKriterler, this);
     ust->addWidget(kriter);
 
     auto* evrak = new QGroupBox(QStringLiteral("Hesaplanancak Evrak Türü"), this);
@@ -304,7 +310,6 @@ TAlinanCek_DurumRaporu::TAlinanCek_DurumRaporu(QWidget* Parent) : TOlcekliFrame(
     auto* ust = new QHBoxLayout;
     dikey->addLayout(ust);
     auto* durum = new QGroupBox(QStringLiteral("Durum"), this);
-    auto* df = new QFormLayout(durum);
     aDurumTarihi = new TvxDateEdit(durum);
     aDurumTarihi->setObjectName(QStringLiteral("aDurumTarihi"));
     aDurumTarihi->SetDate(DateTimeUtils::Date());
@@ -319,8 +324,14 @@ TAlinanCek_DurumRaporu::TAlinanCek_DurumRaporu(QWidget* Parent) : TOlcekliFrame(
         if (d == QStringLiteral("Avukatta")) metin = QStringLiteral("Avukatda");
         aDurum->addItem(metin, d);
     }
-    df->addRow(QStringLiteral("Durum Tarihi :"), aDurumTarihi);
-    df->addRow(QStringLiteral("Durumu "), aDurum);
+    using T = TAlinanCek_DurumRaporu;
+    static constexpr MurvaExpress::TFiltreSatiri<T> kDurum[] = {
+        KambiyoAlani<T>(u"Durum", u"Durum Tarihi :", &T::aDurumTarihi),
+        KambiyoAlani<T>(u"Durum", u"Durumu ", &T::aDurum),
+    };
+    MurvaExpress::TFiltreBandi bant(this, ust);
+    bant.GrupFormu(QStringLiteral("Durum"), new QFormLayout(durum));
+    bant.Kur<T>(kDurum, this);
     ust->addWidget(durum);
     auto* vade = new QGroupBox(QStringLiteral("Vade Aralığı"), this);
     auto* vl = new QVBoxLayout(vade);

@@ -9,10 +9,12 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 
 using namespace KambiyoKurallari;
@@ -59,6 +61,31 @@ void TKambiyoGirisFormu::DovizEditorleriniKur(QWidget* Sahip) {
     aDovizKuru = TutarEditoru(Sahip, "aDovizKuru", 8);
     for (QWidget* w : std::initializer_list<QWidget*>{aOrjinalBelge, aDovizCinsi, aDovizKuru})
         w->setEnabled(false);
+}
+
+QGroupBox* TKambiyoGirisFormu::OdeyecekGrubu(const QString& Baslik) {
+    std::array<QLineEdit*, 4> o{};
+    QGroupBox* g = KambiyoEkranlari::KisiGrubu(this, Baslik, KambiyoEkranlari::kOdeyecekSatirlari, o);
+    g->setObjectName(QStringLiteral("grOdeyecek"));
+    aOdeyecekUnvan = o[0], aOdeyecekAdres = o[1], aOdeyecekTelefon = o[2], aOdeyecekVergiTcNo = o[3];
+    g->setVisible(fKambiyoTuru == ktAlinanSenet);
+    return g;
+}
+
+QGroupBox* TKambiyoGirisFormu::KefilGrubu(const QString& Baslik,
+                                          const KambiyoEkranlari::TKisiSatirlari& Satirlar) {
+    std::array<QLineEdit*, 4> k{};
+    QGroupBox* g = KambiyoEkranlari::KisiGrubu(this, Baslik, Satirlar, k);
+    aKefilUnvan = k[0], aKefilAdres = k[1], aKefilTelefon = k[2], aKefilVergiTcNo = k[3];
+    g->setVisible(SenetMi(fKambiyoTuru));
+    return g;
+}
+
+void TKambiyoGirisFormu::AlanlariBagla() {
+    for (QLineEdit* e : findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+        e->setVisible(false);
+    connect(aTutar, &QDoubleSpinBox::valueChanged, this, [this] { TutarDegisti(); });
+    connect(aTutarDoviz, &QDoubleSpinBox::valueChanged, this, [this] { DovizDegisti(); });
 }
 
 void TKambiyoGirisFormu::BankaEtiketleriniYaz() {

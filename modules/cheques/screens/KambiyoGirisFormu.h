@@ -4,12 +4,21 @@
 // conversion of the amounts, what a new line takes from the account, and the guarantor's and
 // payer's fields of a line. Each dialog makes the editors where it lays them out.
 #include "modules/cheques/KambiyoBordrosu.h"
+#include "modules/cheques/screens/KambiyoAlani.h"
+#include "modules/cheques/screens/KambiyoKisiGrubu.h"
+#include "ui/framework/FiltreBandi.h"
 
 #include <QDialog>
 #include <QPointer>
 
+#include <initializer_list>
+#include <span>
+#include <utility>
+
 class QComboBox;
 class QDoubleSpinBox;
+class QFormLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 namespace MurvaExpress {
@@ -64,6 +73,24 @@ protected:
     void KisiAlanlariniOku(KambiyoBordrosu::TBordroSatiri& S) const;
     // The amounts of the issued notes keep their four places.
     bool Yuvarlanir() const { return fKambiyoTuru != 3; }
+
+    // The group forms of a dialog, each under the name its rows give.
+    using TGrupFormlari = std::initializer_list<std::pair<const char16_t*, QFormLayout*>>;
+    // The dialog's rows of its kind on the forms of their groups, each editor as the dialog made it.
+    template <class F>
+    void AlanlariYerlestir(F& Ekran, std::span<const MurvaExpress::TFiltreSatiri<F>> Satirlar,
+                           TGrupFormlari Gruplar) {
+        MurvaExpress::TFiltreBandi bant(this, layout());
+        for (const auto& [ad, form] : Gruplar)
+            bant.GrupFormu(QString::fromUtf16(ad), form);
+        bant.Kur(Satirlar, &Ekran, fKambiyoTuru);
+    }
+    // The group of a received note's payer (grOdeyecek, shown on that kind only) and of a note's
+    // guarantor (shown on notes only), their editors named and captioned by the rows.
+    QGroupBox* OdeyecekGrubu(const QString& Baslik);
+    QGroupBox* KefilGrubu(const QString& Baslik, const KambiyoEkranlari::TKisiSatirlari& Satirlar);
+    // The line editors the kind leaves out stay hidden, and each amount follows the other at the rate.
+    void AlanlariBagla();
 
     int fKambiyoTuru;
     bool fHesaplaniyor = false;

@@ -271,3 +271,69 @@ TEST(FiltreBandiUyeleri, ButtonRowsRunTheScreensRoutineWhereTheyStand) {
     EXPECT_EQ(ekran.Kur, 2);
     EXPECT_EQ(ekran.Hesap, 1);
 }
+
+namespace {
+
+struct TTurluEkran : QWidget {
+    QLineEdit *aNo = nullptr, *aBanka = nullptr;
+    QComboBox* aCins = nullptr;
+};
+
+} // namespace
+
+// A screen of several kinds: each kind lays out its own rows (one member may stand under another
+// caption on another kind), and an editor the screen made itself is placed as it is, not made again.
+TEST(FiltreBandiUyeleri, TheKindsRowsPlaceTheEditorsTheScreenMadeAlready) {
+    using E = TTurluEkran;
+    static constexpr TFiltreSatiri<E> kSatirlar[] = {
+        {.Uye = &E::aNo,
+         .Grup = u"Belge",
+         .Baslik = u"Çek No :",
+         .Bayraklar = fbHazir,
+         .Degisince = fdYok,
+         .Turler = 1u << 0 | 1u << 1},
+        {.Uye = &E::aNo,
+         .Grup = u"Belge",
+         .Baslik = u"Senet No :",
+         .Bayraklar = fbHazir,
+         .Degisince = fdYok,
+         .Turler = 1u << 2},
+        {.Uye = &E::aBanka,
+         .Grup = u"Belge",
+         .Baslik = u"Banka :",
+         .Bayraklar = fbHazir,
+         .Degisince = fdYok,
+         .Turler = 1u << 0},
+        {.Uye = &E::aCins, .Grup = u"Belge", .Baslik = u"Cins :", .Degisince = fdYok},
+    };
+    struct {
+        int Tur;
+        QStringList Basliklar;
+    } const tablo[] = {
+        {0, {QStringLiteral("Çek No :"), QStringLiteral("Banka :"), QStringLiteral("Cins :")}},
+        {1, {QStringLiteral("Çek No :"), QStringLiteral("Cins :")}},
+        {2, {QStringLiteral("Senet No :"), QStringLiteral("Cins :")}},
+    };
+    for (const auto& t : tablo) {
+        E ekran;
+        auto* no = ekran.aNo = new QLineEdit(&ekran);
+        no->setMaxLength(9);
+        ekran.aBanka = new QLineEdit(&ekran);
+        auto* form = new QFormLayout(new QGroupBox(&ekran));
+        TFiltreBandi bant(&ekran, new QHBoxLayout(&ekran));
+        bant.GrupFormu(QStringLiteral("Belge"), form);
+        bant.Kur(std::span<const TFiltreSatiri<E>>(kSatirlar), &ekran, t.Tur);
+        QStringList basliklar;
+        for (int r = 0; r < form->rowCount(); ++r)
+            basliklar << static_cast<QLabel*>(form->itemAt(r, QFormLayout::LabelRole)->widget())->text();
+        EXPECT_EQ(basliklar, t.Basliklar) << t.Tur;
+        // The screen's own editor keeps what the screen gave it; the band made the one it was not given.
+        EXPECT_EQ(ekran.aNo, no);
+        EXPECT_EQ(ekran.aNo->maxLength(), 9);
+        EXPECT_EQ(form->itemAt(0, QFormLayout::FieldRole)->widget(), no);
+        ASSERT_NE(ekran.aCins, nullptr);
+        EXPECT_EQ(form->itemAt(form->rowCount() - 1, QFormLayout::FieldRole)->widget(), ekran.aCins);
+        // A row of another kind leaves the screen's editor where the screen put it.
+        EXPECT_EQ(ekran.aBanka->parentWidget() == form->parentWidget(), t.Tur == 0) << t.Tur;
+    }
+}
