@@ -34,7 +34,12 @@ protected:
         TAktarimTesti::SetUp();
         BelgeTest::Calistir(
             Db(),
-            {"DELETE FROM AKTARIM_TANIMLARI", "DELETE FROM BANKALAR WHERE KODU IN ('B-EK', 'B-2')",
+            {"DELETE FROM AKTARIM_TANIMLARI",
+             // Each case starts without the documents an earlier case posted to these banks.
+             "DELETE FROM ISLEMLER WHERE ISLEM_ID IN (SELECT ISLEM_ID FROM ISLEMLISTE WHERE BANKA_KOD IN "
+             "('B-EK', 'B-2'))",
+             "DELETE FROM ISLEMLISTE WHERE BANKA_KOD IN ('B-EK', 'B-2')",
+             "DELETE FROM BANKALAR WHERE KODU IN ('B-EK', 'B-2')",
              "INSERT INTO BANKALAR (KODU, BANKA_ADI, MUHASEBE_KODU) VALUES ('B-EK', 'EKSTRE', '102.01')",
              "INSERT INTO BANKALAR (KODU, BANKA_ADI, MUHASEBE_KODU) VALUES ('B-2', 'İKİNCİ', '102.02')",
              "DELETE FROM CARI WHERE KODU = 'C-HVL'",
