@@ -1,6 +1,7 @@
 #include "modules/documents/BelgeListeleri.h"
 
 #include "core/lib/DonusumlerAdres.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -390,7 +391,7 @@ int BaslikTuru(fb::Database& Db, fb::Transaction& Tr, int IslemID, bool& Var) {
     q.ParamByName(QStringLiteral("ID"))->SetAsInteger(IslemID);
     q.ExecQuery();
     Var = !q.Eof();
-    const int k = Var && !q.Fields(0)->IsNull() ? q.Fields(0)->AsInteger() : 0;
+    const int k = Var ? AlanOkuma::Tamsayi(q.Fields(0)) : 0;
     q.Close();
     return k;
 }

@@ -2,6 +2,7 @@
 
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikOturum.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/LogYazici.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -182,7 +183,7 @@ void HatirlatmaZamaniOku(fb::Database& Db, fb::Transaction* Tr, int IslemID, QSt
     q.Calistir();
     if (!q.St().Eof()) {
         fb::Field* f = q.St().Fields(0);
-        HatirlatmaSureleriDoldur(f->IsNull() ? 0 : f->AsInteger(), Metin);
+        HatirlatmaSureleriDoldur(AlanOkuma::Tamsayi(f), Metin);
     }
     q.Bitir();
 }
