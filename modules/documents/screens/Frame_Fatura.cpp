@@ -93,14 +93,6 @@ namespace {
 
 using ProgramAyarlari::AyarEvet;
 
-QString Para(Currency c) {
-    return SysUtils::FormatCurr(QStringLiteral(",0.00;-,0.00"), c);
-}
-
-QString Sayi8(double d) {
-    return SysUtils::FormatCurr(QStringLiteral(",0.########;-,0.########"), Currency::fromDouble(d));
-}
-
 QString Fiyat(double d) {
     return SysUtils::FormatCurr(QStringLiteral(",0.00######;-,0.00######"), Currency::fromDouble(d));
 }
@@ -869,16 +861,6 @@ using namespace FaturaEkrani;
 
 namespace {
 
-TDateTime TarihDegeri(const TvxDateEdit* e) {
-    return e->EditValue().isNullOrEmpty() ? TDateTime() : e->Date();
-}
-
-// A text put into an editor by the program: its value too, so that the text stays when the
-// editor had the focus and the user leaves it (the value is what leaving shows again).
-void MetinYaz(TcxCustomEdit* e, const QString& Metin) {
-    e->SetEditValue(Metin.isEmpty() ? Variant::null() : Variant(Metin));
-}
-
 template <class F> void Degisince(TcxCustomEdit* e, QObject* Baglam, F f) {
     QObject::connect(e, &TcxCustomEdit::editValueChanged, Baglam, f);
 }
@@ -907,11 +889,6 @@ QTableWidget* Tablo(const QStringList& Basliklar) {
     t->horizontalHeader()->setStretchLastSection(true);
     t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 4);
     return t;
-}
-
-QString ProfilDegeri(const TFatura* f) {
-    return f->Bas.aFaturaProfili->EditValue().isNullOrEmpty() ? QString()
-                                                              : f->Bas.aFaturaProfili->EditValue().toString();
 }
 
 } // namespace
