@@ -2197,6 +2197,15 @@ void DepoOku(KodGirisi::TvxKodEdit* e, TvxLabel* Etiket, Kitaplik::TDepoKaydi& K
     }
     DepoListedenSec(e, Etiket, Kayit);
 }
+
+// A transfer's warehouse left: read as any warehouse, and the description renewed when its code
+// is not the one last left.
+void VirmanDeposuOku(TFatura& f, KodGirisi::TvxKodEdit* e, TvxLabel* Etiket, Kitaplik::TDepoKaydi& Kayit,
+                     QString& Onceki) {
+    DepoOku(e, Etiket, Kayit);
+    if (e->EditText() != Onceki) f.FrameKontrol1AciklamaDegisti();
+    Onceki = e->EditText();
+}
 } // namespace
 
 void TFatura::KurDegisinceFiyatlariGuncelle() {
@@ -2217,6 +2226,16 @@ void TFatura::aFaturaNoPropertiesButtonClick() {
 }
 
 namespace {
+// Another document may be opened over the screen's: it has no unsaved changes, or the user lets them go.
+bool DegisikliklerBirakilir(const TFrameKontrol* Kontrol) {
+    return !Kontrol->GetModified() ||
+           Kitaplik::EkranArayuzu().MesajPenceresi(
+               QStringLiteral("Ekrandaki değişiklikleri kayıt etmediniz. Devam ederseniz bu değişiklikler "
+                              "kaybolacaktır. Onaylıyor musunuz ?"),
+               QStringLiteral("DİKKAT, KAYIT AÇILIYOR !"), Kitaplik::mrSoru,
+               {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir, nullptr) == Kitaplik::dgEvet;
+}
+
 // A short text without digits, typed where a number goes: a series prefix, not a number.
 bool SeriOnEkiMi(const QString& Metin, int EnFazla) {
     return !Metin.isEmpty() && Metin.size() <= EnFazla &&
@@ -2295,14 +2314,7 @@ void TFatura::BelgeyiGoster(const FaturaEkrani::TFaturaEkrani& Belge) {
 }
 
 void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
-    if (FrameKontrol1->GetModified() &&
-        Kitaplik::EkranArayuzu().MesajPenceresi(
-            QStringLiteral(
-                "Ekrandaki değişiklikleri kayıt etmediniz. Devam ederseniz bu değişiklikler kaybolacaktır. "
-                "Onaylıyor musunuz ?"),
-            QStringLiteral("DİKKAT, KAYIT AÇILIYOR !"), Kitaplik::mrSoru,
-            {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir, nullptr) != Kitaplik::dgEvet)
-        return;
+    if (!DegisikliklerBirakilir(FrameKontrol1)) return;
     (void)FrameGoster;
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Belge Açılıyor..."), false);
     const TScopeGuard kumSaati([] { Kitaplik::EkranArayuzu().KumSaati(false, QString(), false); });
@@ -2355,14 +2367,7 @@ void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
 }
 
 int TFatura::DonusturAc(int DonusenIslemTurKodu, int TabloKoduAcilan) {
-    if (FrameKontrol1->GetModified() &&
-        Kitaplik::EkranArayuzu().MesajPenceresi(
-            QStringLiteral(
-                "Ekrandaki değişiklikleri kayıt etmediniz. Devam ederseniz bu değişiklikler kaybolacaktır. "
-                "Onaylıyor musunuz ?"),
-            QStringLiteral("DİKKAT, KAYIT AÇILIYOR !"), Kitaplik::mrSoru,
-            {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir, nullptr) != Kitaplik::dgEvet)
-        return 0;
+    if (!DegisikliklerBirakilir(FrameKontrol1)) return 0;
     DonusumdenAcildi = Hesap.DonusumdenAcildi = true;
     DonusumIslemTurKodu = DonusenIslemTurKodu;
     if (TabloKoduAcilan == tkstok)
@@ -2980,9 +2985,7 @@ void TBaslikParcasi::aCariKodu_BHPropertiesEditValueChanged() {
 }
 
 void TBaslikParcasi::aDepoCikisExit() {
-    DepoOku(aDepoCikis, aDepoCikisAdi, f.DepoCikis);
-    if (aDepoCikis->EditText() != OncekiCikisDepo) f.FrameKontrol1AciklamaDegisti();
-    OncekiCikisDepo = aDepoCikis->EditText();
+    VirmanDeposuOku(f, aDepoCikis, aDepoCikisAdi, f.DepoCikis, OncekiCikisDepo);
 }
 
 void TBaslikParcasi::aDepoCikisPropertiesButtonClick() {
@@ -2994,9 +2997,7 @@ void TBaslikParcasi::aDepoExit() {
 }
 
 void TBaslikParcasi::aDepoGirisExit() {
-    DepoOku(aDepoGiris, aDepoGirisAdi, f.DepoGiris);
-    if (aDepoGiris->EditText() != OncekiGirisDepo) f.FrameKontrol1AciklamaDegisti();
-    OncekiGirisDepo = aDepoGiris->EditText();
+    VirmanDeposuOku(f, aDepoGiris, aDepoGirisAdi, f.DepoGiris, OncekiGirisDepo);
 }
 
 void TBaslikParcasi::aDepoGirisPropertiesButtonClick() {
