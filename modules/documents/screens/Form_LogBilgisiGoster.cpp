@@ -6,7 +6,6 @@
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/SiraNumarasi.h"
 
-#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -58,7 +57,7 @@ Variant TarihDegeri(TDateTime t) {
 
 } // namespace
 
-TLogBilgisiGoster_Sanal::TLogBilgisiGoster_Sanal(QWidget* parent) : TOlcekliForm(parent, Qt::Dialog) {
+TLogBilgisiGoster_Sanal::TLogBilgisiGoster_Sanal(QWidget* parent) : TModalPencere(parent, Qt::Dialog) {
     setObjectName(QStringLiteral("LogBilgisiGoster_Sanal"));
     setWindowTitle(QStringLiteral("Kayıt Geçmişi"));
     resize(980, 380);
@@ -124,12 +123,7 @@ bool TLogBilgisiGoster_Sanal::KartGecmisi(fb::Database& Db, int BelgeTipi, const
 
 bool TLogBilgisiGoster_Sanal::Goster(const std::vector<TLogSatiri>& Satirlar) {
     Doldur(Satirlar);
-    setWindowModality(Qt::ApplicationModal);
-    QEventLoop dongu;
-    fDongu = &dongu;
-    show();
-    dongu.exec();
-    fDongu = nullptr;
+    ModalCalistir();
     return false;
 }
 
@@ -139,11 +133,6 @@ bool TLogBilgisiGoster_Sanal::Execute(int IslemID) {
 
 void TLogBilgisiGoster_Sanal::TamamBasildi() {
     close();
-}
-
-void TLogBilgisiGoster_Sanal::hideEvent(QHideEvent* event) {
-    TOlcekliForm::hideEvent(event);
-    if (fDongu) fDongu->quit();
 }
 
 TLogBilgisiGoster_Sanal* LogBilgisiGoster_SanalOrnegi() {

@@ -15,7 +15,6 @@
 #include "ui/framework/cxGridUtils.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -216,8 +215,8 @@ fb::Database* Veritabani() {
 } // namespace
 
 TStok_FiyatBilgisi_Sorgula::TStok_FiyatBilgisi_Sorgula(QWidget* parent)
-    : TOlcekliForm(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::MSWindowsFixedSizeDialogHint) {
+    : TModalPencere(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::MSWindowsFixedSizeDialogHint) {
     // FormCreate
     setObjectName(QStringLiteral("Stok_FiyatBilgisi_Sorgula"));
     setWindowTitle(QStringLiteral("STOK FİYAT BİLGİSİ"));
@@ -400,12 +399,7 @@ bool TStok_FiyatBilgisi_Sorgula::Execute(const QString& StokKodu, const QString&
     adjustSize();
     if (QWidget* ana = QApplication::activeWindow(); ana && ana != this)
         move(ana->geometry().center() - rect().center());
-    setWindowModality(Qt::ApplicationModal);
-    QEventLoop dongu;
-    fDongu = &dongu;
-    show();
-    dongu.exec();
-    fDongu = nullptr;
+    ModalCalistir();
     return fSecildi;
 }
 
@@ -598,13 +592,8 @@ void TStok_FiyatBilgisi_Sorgula::keyPressEvent(QKeyEvent* event) {
         mdSecBasildi();
         return;
     default:
-        TOlcekliForm::keyPressEvent(event);
+        TModalPencere::keyPressEvent(event);
     }
-}
-
-void TStok_FiyatBilgisi_Sorgula::hideEvent(QHideEvent* event) {
-    TOlcekliForm::hideEvent(event);
-    if (fDongu) fDongu->quit();
 }
 
 TStok_FiyatBilgisi_Sorgula* Stok_FiyatBilgisi_SorgulaOrnegi() {

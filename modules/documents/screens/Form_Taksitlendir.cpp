@@ -16,7 +16,6 @@
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxDateEdit.h"
 
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -71,7 +70,7 @@ Kitaplik::TEkranArayuzu& Ekran() {
 
 } // namespace
 
-TTaksitlendir_Sanal::TTaksitlendir_Sanal(QWidget* parent) : TOlcekliForm(parent, Qt::Dialog) {
+TTaksitlendir_Sanal::TTaksitlendir_Sanal(QWidget* parent) : TModalPencere(parent, Qt::Dialog) {
     setObjectName(QStringLiteral("Taksitlendir_Sanal"));
     setWindowTitle(QStringLiteral("TAKSİTLENDİRME SİHİRBAZI"));
     resize(860, 620);
@@ -229,13 +228,7 @@ bool TTaksitlendir_Sanal::Execute(const QString& CariKodu, const QString& CariUn
                                   const QString& BelgeNo, TDateTime BelgeTarihi, int IslemID) {
     Hazirla(CariKodu, CariUnvani, DovizKuru, DovizCinsi, OrjinalDoviz, BelgeTutar, BelgeNo, BelgeTarihi,
             IslemID);
-    setWindowModality(Qt::ApplicationModal);
-    QEventLoop dongu;
-    fDongu = &dongu;
-    show();
-    aPesinatTutari->setFocus();
-    dongu.exec();
-    fDongu = nullptr;
+    ModalCalistir(aPesinatTutari);
     return false;
 }
 
@@ -404,11 +397,6 @@ void TTaksitlendir_Sanal::aTaksitPeryoduPropertiesEditValueChanged() {
     const bool gunluk = aTaksitPeryodu->ItemIndex() == tpGunluk;
     aGunPeryodu->setVisible(gunluk);
     lGunPeryodu->setVisible(gunluk);
-}
-
-void TTaksitlendir_Sanal::hideEvent(QHideEvent* event) {
-    TOlcekliForm::hideEvent(event);
-    if (fDongu) fDongu->quit();
 }
 
 TTaksitlendir_Sanal* Taksitlendir_SanalOrnegi() {
