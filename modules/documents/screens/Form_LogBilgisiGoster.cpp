@@ -2,6 +2,7 @@
 
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/documents/screens/GridVeriYardimcilari.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/SiraNumarasi.h"
@@ -51,10 +52,6 @@ QString BelgeTipiMetni(int BelgeTipi) {
     return IslemKoduMetni(TIslemKodlari(BelgeTipi));
 }
 
-Variant TarihDegeri(TDateTime t) {
-    return t.isEmpty() ? Variant::null() : Variant(t);
-}
-
 } // namespace
 
 TLogBilgisiGoster_Sanal::TLogBilgisiGoster_Sanal(QWidget* parent) : TModalPencere(parent, Qt::Dialog) {
@@ -94,12 +91,12 @@ void TLogBilgisiGoster_Sanal::Doldur(const std::vector<TLogSatiri>& Satirlar) {
         const int r = fGrid->AppendRecord();
         fGrid->SetValue(r, sID, Variant(s.ID));
         fGrid->SetValue(r, sIslemTipi, Variant(LogIslemTipiMetni(s.ISLEM_TIPI)));
-        fGrid->SetValue(r, sZaman, TarihDegeri(s.ZAMAN));
+        fGrid->SetValue(r, sZaman, GridVeriYardimcilari::TarihDegeri(s.ZAMAN));
         fGrid->SetValue(r, sKullaniciNo, Variant(s.KULLANICI_NO));
         fGrid->SetValue(r, sKullaniciAdi, Variant(s.KULLANICI_ADI));
         fGrid->SetValue(r, sBelgeTipi, Variant(BelgeTipiMetni(s.BELGE_TIPI)));
         fGrid->SetValue(r, sIslemID, Variant(s.ISLEM_ID));
-        fGrid->SetValue(r, sTarih, TarihDegeri(s.TARIH));
+        fGrid->SetValue(r, sTarih, GridVeriYardimcilari::TarihDegeri(s.TARIH));
         fGrid->SetValue(r, sBelgeNo, Variant(s.BELGENO));
         fGrid->SetValue(r, sAciklama, Variant(s.ACIKLAMA));
         fGrid->SetValue(r, sTutar, Variant(s.TUTAR));

@@ -6,6 +6,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/SatirDoldurma.h"
 #include "modules/documents/StokFiyatBilgisi.h"
+#include "modules/documents/screens/GridVeriYardimcilari.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/BelgeEkranYardimcilari.h"
@@ -437,15 +438,14 @@ void TStok_FiyatBilgisi_Sorgula::TarihselFiyatlariAc() {
     if (!kod.isEmpty() && Veritabani()) {
         for (const TTarihselFiyat& f : TarihselFiyatlariOku(*Veritabani(), kod)) {
             const int r = grFiyatlar->AppendRecord();
-            auto tarih = [](TDateTime t) { return t.isEmpty() ? Variant::null() : Variant(t); };
             grFiyatlar->SetValue(r, fsID, Variant(f.ID));
             grFiyatlar->SetValue(r, fsStokKodu, Variant(f.STOK_KODU));
             grFiyatlar->SetValue(r, fsFiyatTipi, Variant(f.FIYAT_TIPI));
             grFiyatlar->SetValue(r, fsFiyati, Variant(f.FIYATI));
             grFiyatlar->SetValue(r, fsDovizCinsi, Variant(f.DOVIZ_CINSI));
             grFiyatlar->SetValue(r, fsFiyatGrubu, Variant(f.FIYAT_GRUBU));
-            grFiyatlar->SetValue(r, fsBaslangic, tarih(f.BASLANGIC_TARIHI));
-            grFiyatlar->SetValue(r, fsBitis, tarih(f.BITIS_TARIHI));
+            grFiyatlar->SetValue(r, fsBaslangic, GridVeriYardimcilari::TarihDegeri(f.BASLANGIC_TARIHI));
+            grFiyatlar->SetValue(r, fsBitis, GridVeriYardimcilari::TarihDegeri(f.BITIS_TARIHI));
             grFiyatlar->SetValue(r, fsHesapYontemi, Variant(f.HESAPLAMA_YONTEMI));
             grFiyatlar->SetValue(r, fsKarOrani, Variant(f.KAR_ORANI));
             grFiyatlar->SetValue(r, fsAktif, Variant(f.AKTIF ? QStringLiteral("T") : QStringLiteral("F")));
@@ -472,7 +472,7 @@ void TStok_FiyatBilgisi_Sorgula::islemleriDoldur(int Tur, TcxGridTableView* Grid
     for (const TSonIslemSatiri& s : SonIslemleriOku(*Veritabani(), TSonIslemTuru(Tur), kod,
                                                     aCariKodu->Text().trimmed(), Sayi(SayiEditor))) {
         const int r = Grid->AppendRecord();
-        Grid->SetValue(r, isTarih, s.Tarih.isEmpty() ? Variant::null() : Variant(s.Tarih));
+        Grid->SetValue(r, isTarih, GridVeriYardimcilari::TarihDegeri(s.Tarih));
         Grid->SetValue(r, isIslemTipi, Variant(s.IslemKodu));
         Grid->SetValue(r, isFirma, Variant(s.Firma));
         Grid->SetValue(r, isMiktar, Variant(s.Miktar));

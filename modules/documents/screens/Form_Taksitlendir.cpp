@@ -9,6 +9,7 @@
 #include "core/schema/SayacServisi.h"
 #include "modules/common/Ortak.h"
 #include "modules/documents/BelgeZinciri.h"
+#include "modules/documents/screens/GridVeriYardimcilari.h"
 #include "modules/documents/screens/RaporDosyalari.h"
 #include "platform/types/FormatFloat.h"
 #include "ui/framework/KavDataListeleri.h"
@@ -374,8 +375,8 @@ void TTaksitlendir_Sanal::SenetYazdirBasildi() {
             if (TField* f = m.FindField(QLatin1String(Ad))) f->SetValue(v);
         };
         alan("SenetNo", s.TaksitNo);
-        alan("OdemeGunu", s.Tarih.isEmpty() ? Variant::null() : Variant(s.Tarih));
-        alan("DuzenlemeTarihi", belgeTarihi.isEmpty() ? Variant::null() : Variant(belgeTarihi));
+        alan("OdemeGunu", GridVeriYardimcilari::TarihDegeri(s.Tarih));
+        alan("DuzenlemeTarihi", GridVeriYardimcilari::TarihDegeri(belgeTarihi));
         alan("Tutar", s.Tutar);
         if (cariVar) {
             alan("OdeyecekUnvan", cari.Unvani);
