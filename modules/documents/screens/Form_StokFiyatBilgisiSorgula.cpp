@@ -423,12 +423,17 @@ void TStok_FiyatBilgisi_Sorgula::StokKoduDegisti() {
         fCariSorgulandi = false;
     TarihselFiyatlariAc();
     QWidget* s = Sayfalar->currentWidget();
-    if (s == tabSonAlislar)
-        SonAlislariDoldur();
-    else if (s == tabSonSatislar)
-        SonSatislariDoldur();
-    else if (s == tabCariHesap)
-        CariIslemleriDoldur();
+    if (s == tabTahihsel) return;
+    if (const TSekmeDoldurucu d = SekmeDoldurucusu(s); d.Doldur) (this->*d.Doldur)();
+}
+
+TStok_FiyatBilgisi_Sorgula::TSekmeDoldurucu TStok_FiyatBilgisi_Sorgula::SekmeDoldurucusu(QWidget* Sekme) {
+    using T = TStok_FiyatBilgisi_Sorgula;
+    if (Sekme == tabTahihsel) return {&fTarihselFiyatSorgulandi, &T::TarihselFiyatlariAc};
+    if (Sekme == tabSonSatislar) return {&fSonSatisSorgulandi, &T::SonSatislariDoldur};
+    if (Sekme == tabSonAlislar) return {&fSonAlisSorgulandi, &T::SonAlislariDoldur};
+    if (Sekme == tabCariHesap) return {&fCariSorgulandi, &T::CariIslemleriDoldur};
+    return {};
 }
 
 void TStok_FiyatBilgisi_Sorgula::TarihselFiyatlariAc() {
@@ -534,20 +539,10 @@ void TStok_FiyatBilgisi_Sorgula::tabCariHesapShow() {
 }
 
 void TStok_FiyatBilgisi_Sorgula::YenileBasildi() {
-    QWidget* s = Sayfalar->currentWidget();
-    if (s == tabTahihsel) {
-        fTarihselFiyatSorgulandi = false;
-        TarihselFiyatlariAc();
-    } else if (s == tabSonSatislar) {
-        fSonSatisSorgulandi = false;
-        SonSatislariDoldur();
-    } else if (s == tabSonAlislar) {
-        fSonAlisSorgulandi = false;
-        SonAlislariDoldur();
-    } else if (s == tabCariHesap) {
-        fCariSorgulandi = false;
-        CariIslemleriDoldur();
-    }
+    const TSekmeDoldurucu d = SekmeDoldurucusu(Sayfalar->currentWidget());
+    if (!d.Doldur) return;
+    *d.Sorgulandi = false;
+    (this->*d.Doldur)();
 }
 
 void TStok_FiyatBilgisi_Sorgula::mdSecBasildi() {

@@ -74,6 +74,13 @@ protected:
 private:
     void sekmeGosterildi(int Index);
     void islemleriDoldur(int Tur, TcxGridTableView* Grid, TcxSpinEdit* Sayi, bool& Sorgulandi);
+    // A tab's filler, and its flag of having been filled since the stock last changed; none for
+    // another widget.
+    struct TSekmeDoldurucu {
+        bool* Sorgulandi = nullptr;
+        void (TStok_FiyatBilgisi_Sorgula::*Doldur)() = nullptr;
+    };
+    TSekmeDoldurucu SekmeDoldurucusu(QWidget* Sekme);
 
     bool fStokKartiSorgulandi = false;
     bool fSonAlisSorgulandi = false;
