@@ -204,6 +204,15 @@ TcxSpinEdit* SayiEditoru(const QString& Ad) {
     return e;
 }
 
+// A code typed in capitals, at least Genislik wide.
+KodGirisi::TvxKodEdit* KodEditoru(QWidget* Sahip, const QString& Ad, int Genislik) {
+    auto* e = new KodGirisi::TvxKodEdit(Sahip);
+    e->setObjectName(Ad);
+    e->setMinimumWidth(Genislik);
+    e->Properties()->CharCase = ecUpperCase;
+    return e;
+}
+
 int Sayi(TcxSpinEdit* e) {
     const Variant v = e->Value();
     return v.isNullOrEmpty() ? 0 : v.toInt();
@@ -222,10 +231,7 @@ TStok_FiyatBilgisi_Sorgula::TStok_FiyatBilgisi_Sorgula(QWidget* parent)
     setObjectName(QStringLiteral("Stok_FiyatBilgisi_Sorgula"));
     setWindowTitle(QStringLiteral("STOK FİYAT BİLGİSİ"));
 
-    aStokKod = new KodGirisi::TvxKodEdit(this);
-    aStokKod->setObjectName(QStringLiteral("aStokKod"));
-    aStokKod->setMinimumWidth(180);
-    aStokKod->Properties()->CharCase = ecUpperCase;
+    aStokKod = KodEditoru(this, QStringLiteral("aStokKod"), 180);
     aStokAdi = new TcxLabel(this);
     aStokAdi->setObjectName(QStringLiteral("aStokAdi"));
     {
@@ -297,10 +303,7 @@ TStok_FiyatBilgisi_Sorgula::TStok_FiyatBilgisi_Sorgula(QWidget* parent)
     tabCariHesap->setObjectName(QStringLiteral("tabCariHesap"));
     {
         grCariFiyat = IslemGridi(tabCariHesap, QStringLiteral("grCariFiyat"), true);
-        aCariKodu = new KodGirisi::TvxKodEdit(tabCariHesap);
-        aCariKodu->setObjectName(QStringLiteral("aCariKodu"));
-        aCariKodu->setMinimumWidth(160);
-        aCariKodu->Properties()->CharCase = ecUpperCase;
+        aCariKodu = KodEditoru(tabCariHesap, QStringLiteral("aCariKodu"), 160);
         aUnvan = new TcxLabel(tabCariHesap);
         aUnvan->setObjectName(QStringLiteral("aUnvan"));
         aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
