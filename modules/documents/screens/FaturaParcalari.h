@@ -15,6 +15,7 @@
 #include "ui/framework/YetkiKontrol.h"
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -280,6 +281,10 @@ public:
     MurvaExpress::TvxImageComboBox *aEntegre = nullptr, *aOnayKontrol = nullptr;
     MurvaExpress::TvxCheckBox* aKurFarki = nullptr;
     QWidget *aOncekiKayit = nullptr, *aSonrakiKayit = nullptr, *aKayitGecmisi = nullptr, *aDosyalar = nullptr;
+
+private:
+    // The document of the kind before or after the open one, as Bul finds it, opened and its id shown.
+    void KomsuBelgeyiAc(const std::function<int(int IslemKodu, int IslemID, TDateTime Tarih)>& Bul);
 };
 
 // The lines: the model's lines with their calculation, row ids and carried quantities.

@@ -3241,26 +3241,21 @@ void TBaslikParcasi::MukellefUyarisiGoster(bool Mukellef) {
     LMUKELLEFUYARISI->SetVisible(Mukellef && f.FaturaMi());
 }
 
-void TAltCubukParcasi::aOncekiKayitClick() {
-    const int id = IslemBaslik::OncekiBelgeBul
-                       ? IslemBaslik::OncekiBelgeBul(f.BelgeTuru().IslemTurKodu, f.FrameKontrol1->IslemID,
-                                                     f.BelgeTarihi())
-                       : 0;
+void TAltCubukParcasi::KomsuBelgeyiAc(
+    const std::function<int(int IslemKodu, int IslemID, TDateTime Tarih)>& Bul) {
+    const int id = Bul ? Bul(f.BelgeTuru().IslemTurKodu, f.FrameKontrol1->IslemID, f.BelgeTarihi()) : 0;
     if (id > 0) {
         f.Ac(id, true, QString());
         aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
     }
 }
 
+void TAltCubukParcasi::aOncekiKayitClick() {
+    KomsuBelgeyiAc(IslemBaslik::OncekiBelgeBul);
+}
+
 void TAltCubukParcasi::aSonrakiKayitClick() {
-    const int id = IslemBaslik::SonrakiBelgeBul
-                       ? IslemBaslik::SonrakiBelgeBul(f.BelgeTuru().IslemTurKodu, f.FrameKontrol1->IslemID,
-                                                      f.BelgeTarihi())
-                       : 0;
-    if (id > 0) {
-        f.Ac(id, true, QString());
-        aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
-    }
+    KomsuBelgeyiAc(IslemBaslik::SonrakiBelgeBul);
 }
 
 void TAltCubukParcasi::aKayitGecmisiGosterClick() {
