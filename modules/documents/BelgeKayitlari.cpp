@@ -1,5 +1,6 @@
 #include "modules/documents/BelgeKayitlari.h"
 
+#include "modules/common/AlanOkuma.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/types/Exception.h"
@@ -145,7 +146,7 @@ template <class T> void AlanOku(const fb::SqlVar& F, const TKayitAlani<T>& A, T&
             } else if constexpr (std::is_same_v<U, uint16_t>) {
                 V = uint16_t(TamsayiOku(F));
             } else if constexpr (std::is_same_v<U, QString>) {
-                V = F.IsNull() ? QString() : F.AsString();
+                V = AlanOkuma::Metin(&F);
             } else if constexpr (std::is_same_v<U, TDateTime>) {
                 V = TarihOku(F);
             } else if constexpr (std::is_same_v<U, Currency>) {

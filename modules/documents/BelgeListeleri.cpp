@@ -1,6 +1,7 @@
 #include "modules/documents/BelgeListeleri.h"
 
 #include "core/lib/DonusumlerAdres.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -390,7 +391,7 @@ int BaslikTuru(fb::Database& Db, fb::Transaction& Tr, int IslemID, bool& Var) {
     q.ParamByName(QStringLiteral("ID"))->SetAsInteger(IslemID);
     q.ExecQuery();
     Var = !q.Eof();
-    const int k = Var && !q.Fields(0)->IsNull() ? q.Fields(0)->AsInteger() : 0;
+    const int k = Var ? AlanOkuma::Tamsayi(q.Fields(0)) : 0;
     q.Close();
     return k;
 }
@@ -403,14 +404,25 @@ int64_t Guncelle(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, int 
     return q.RowsAffected();
 }
 
+// The work of a list command in a save transaction of its own: the work commits it, or rolls it
+// back and says why; an error rolls it back.
+template <class F> auto KayitIcinde(fb::Database& Db, F&& Is) {
+    fb::Transaction tr(&Db);
+    OrtakIslemler::KayitIslemiBaslat(tr, 10000);
+    try {
+        return Is(tr);
+    } catch (...) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
+    }
+}
+
 } // namespace
 
 TIptalSonucu BelgeyiIptalEt(fb::Database& Db, int IslemID, bool FisiSil,
                             OrtakIslemler::IYevmiyeServisi* Yevmiye) {
     if (IslemID < 1) return isBulunamadi;
-    fb::Transaction tr(&Db);
-    OrtakIslemler::KayitIslemiBaslat(tr, 10000);
-    try {
+    return KayitIcinde(Db, [&](fb::Transaction& tr) {
         bool var = false;
         if (BaslikTuru(Db, tr, IslemID, var) == kIptal || !var) {
             tr.Rollback();
@@ -431,31 +443,21 @@ TIptalSonucu BelgeyiIptalEt(fb::Database& Db, int IslemID, bool FisiSil,
         }
         if (FisiSil && Yevmiye) Yevmiye->BelgeEntegrasyonunuSil(Db, tr, IslemID);
         tr.Commit();
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
-    return isYapildi;
+        return isYapildi;
+    });
 }
 
 void MuhasebeFisiniSil(fb::Database& Db, int IslemID, OrtakIslemler::IYevmiyeServisi* Yevmiye) {
     if (!Yevmiye || IslemID < 1) return;
-    fb::Transaction tr(&Db);
-    OrtakIslemler::KayitIslemiBaslat(tr, 10000);
-    try {
+    KayitIcinde(Db, [&](fb::Transaction& tr) {
         Yevmiye->BelgeEntegrasyonunuSil(Db, tr, IslemID);
         tr.Commit();
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
+    });
 }
 
 TIptalSonucu IptalVazgec(fb::Database& Db, int IslemID, OrtakIslemler::IYevmiyeServisi* Yevmiye) {
     if (IslemID < 1) return isBulunamadi;
-    fb::Transaction tr(&Db);
-    OrtakIslemler::KayitIslemiBaslat(tr, 10000);
-    try {
+    return KayitIcinde(Db, [&](fb::Transaction& tr) {
         bool var = false;
         if (BaslikTuru(Db, tr, IslemID, var) != kIptal || !var) {
             tr.Rollback();
@@ -474,11 +476,8 @@ TIptalSonucu IptalVazgec(fb::Database& Db, int IslemID, OrtakIslemler::IYevmiyeS
         }
         if (Yevmiye) Yevmiye->BelgeEntegrasyonuYap(Db, tr, IslemID);
         tr.Commit();
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
-    return isYapildi;
+        return isYapildi;
+    });
 }
 
 // ---- linked documents -----------------------------------------------------------------------------
@@ -818,9 +817,7 @@ std::vector<TBelgeUrunu> BelgeUrunleri(fb::Database& Db, const std::vector<int>&
 }
 
 bool SiparisGizliIsaretle(fb::Database& Db, int IslemID, bool Gizli) {
-    fb::Transaction tr(&Db);
-    OrtakIslemler::KayitIslemiBaslat(tr, 10000);
-    try {
+    KayitIcinde(Db, [&](fb::Transaction& tr) {
         for (const char* t : {"ISLEMLER", "ISLEMLISTE"}) {
             fb::Statement q(&Db, &tr);
             q.SetSQL(
@@ -830,10 +827,7 @@ bool SiparisGizliIsaretle(fb::Database& Db, int IslemID, bool Gizli) {
             q.ExecQuery();
         }
         tr.Commit();
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
+    });
     return Gizli;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikOturum.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/LogYazici.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -23,6 +24,19 @@ struct TBelgeYazici::THazir {
         St.SetTransaction(Tr);
         Kitaplik::Oturum().SonSQLMetni = St.SQL();
         St.ExecQuery();
+    }
+    // The record's written fields into their parameters (looked up on the first write; Ek, when
+    // given, is the statement's one parameter after them, set to EkDeger), then the statement run.
+    template <class T>
+    void KaydiYaz(const T& Kayit, const std::vector<TKayitAlani<T>>& Alanlar, fb::Transaction* Tr,
+                  const char* Ek = nullptr, int EkDeger = 0) {
+        if (Parametreler.empty()) {
+            Parametreler = YazilanParametreler(Alanlar, St);
+            if (Ek) Parametreler.push_back(St.ParamByName(QString::fromLatin1(Ek)));
+        }
+        KaydiParametrelereYaz(Kayit, Alanlar, Parametreler);
+        if (Ek) Parametreler.back()->SetAsInteger(EkDeger);
+        Calistir(Tr);
     }
 };
 
@@ -50,15 +64,12 @@ void TBelgeYazici::IslemListesiKaydiniYaz(TIslemListesiKaydi& Kayit, bool Orjina
     }
     TIslemListesiKaydi yazilan = Kayit;
     if (yazilan.TARIH_ISLEM.isEmpty()) yazilan.TARIH_ISLEM = yazilan.TARIH;
-    const auto& a = IslemListesiAlanlari();
     THazir& h = Hazir(fBaslik, [] {
         const auto& a = IslemListesiAlanlari();
         return QStringLiteral("INSERT INTO ISLEMLISTE (%1) VALUES (%2) RETURNING ID")
             .arg(YazilanSutunlar(a, false), YazilanSutunlar(a, true));
     });
-    if (h.Parametreler.empty()) h.Parametreler = YazilanParametreler(a, h.St);
-    KaydiParametrelereYaz(yazilan, a, h.Parametreler);
-    h.Calistir(fTr);
+    h.KaydiYaz(yazilan, IslemListesiAlanlari(), fTr);
     fIslemListeID = h.St.Fields(0)->AsInteger();
 }
 
@@ -66,35 +77,24 @@ void TBelgeYazici::IslemKaydiniYaz(TIslemKaydi Kayit) {
     // A line belongs to the header of the same save; an id left from another save would join it to
     // a foreign document.
     if (fIslemListeID <= 0) throw Exception(QStringLiteral("Belge satırı, başlığı yazılmadan kaydedilemez."));
-    const auto& a = IslemAlanlari();
     THazir& h = Hazir(fSatir, [] {
         const auto& a = IslemAlanlari();
         return QStringLiteral("INSERT INTO ISLEMLER (%1, ISLEMLISTE_ID) VALUES (%2, :ISLEMLISTE_ID)")
             .arg(YazilanSutunlar(a, false), YazilanSutunlar(a, true));
     });
-    if (h.Parametreler.empty()) {
-        h.Parametreler = YazilanParametreler(a, h.St);
-        h.Parametreler.push_back(h.St.ParamByName(QStringLiteral("ISLEMLISTE_ID")));
-    }
-    KaydiParametrelereYaz(Kayit, a, h.Parametreler);
-    h.Parametreler.back()->SetAsInteger(fIslemListeID);
-    h.Calistir(fTr);
+    h.KaydiYaz(Kayit, IslemAlanlari(), fTr, "ISLEMLISTE_ID", fIslemListeID);
 }
 
 void TBelgeYazici::KambiyoKaydiniEkle(const TKambiyoKayitlari& Kayit) {
-    const auto& a = KambiyoAlanlari();
     THazir& h = Hazir(fKambiyoEkle, [] {
         const auto& a = KambiyoAlanlari();
         return QStringLiteral("INSERT INTO KAMBIYO (%1) VALUES (%2)")
             .arg(YazilanSutunlar(a, false), YazilanSutunlar(a, true));
     });
-    if (h.Parametreler.empty()) h.Parametreler = YazilanParametreler(a, h.St);
-    KaydiParametrelereYaz(Kayit, a, h.Parametreler);
-    h.Calistir(fTr);
+    h.KaydiYaz(Kayit, KambiyoAlanlari(), fTr);
 }
 
 void TBelgeYazici::KambiyoKaydiYaz(const TKambiyoKayitlari& Kayit) {
-    const auto& a = KambiyoAlanlari();
     THazir& h = Hazir(fKambiyoYaz, [] {
         QStringList atamalar;
         for (const auto& x : KambiyoAlanlari())
@@ -102,13 +102,7 @@ void TBelgeYazici::KambiyoKaydiYaz(const TKambiyoKayitlari& Kayit) {
         return QStringLiteral("UPDATE KAMBIYO SET %1 WHERE ID = :ESKI_ID")
             .arg(atamalar.join(QStringLiteral(", ")));
     });
-    if (h.Parametreler.empty()) {
-        h.Parametreler = YazilanParametreler(a, h.St);
-        h.Parametreler.push_back(h.St.ParamByName(QStringLiteral("ESKI_ID")));
-    }
-    KaydiParametrelereYaz(Kayit, a, h.Parametreler);
-    h.Parametreler.back()->SetAsInteger(Kayit.ID);
-    h.Calistir(fTr);
+    h.KaydiYaz(Kayit, KambiyoAlanlari(), fTr, "ESKI_ID", Kayit.ID);
     if (h.St.RowsAffected() == 0)
         throw Exception(QStringLiteral("Kambiyo kaydı bulunamadı: %1").arg(Kayit.ID));
 }
@@ -182,7 +176,7 @@ void HatirlatmaZamaniOku(fb::Database& Db, fb::Transaction* Tr, int IslemID, QSt
     q.Calistir();
     if (!q.St().Eof()) {
         fb::Field* f = q.St().Fields(0);
-        HatirlatmaSureleriDoldur(f->IsNull() ? 0 : f->AsInteger(), Metin);
+        HatirlatmaSureleriDoldur(AlanOkuma::Tamsayi(f), Metin);
     }
     q.Bitir();
 }

@@ -49,7 +49,7 @@ std::optional<TDateTime> SonKayitOku(fb::Database& Db, fb::Transaction& Tr, int 
     q.St().ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
     q.Calistir();
     std::optional<TDateTime> r;
-    if (!q.St().Eof()) r = q.St().Fields(0)->IsNull() ? TDateTime() : q.St().Fields(0)->AsDateTime();
+    if (!q.St().Eof()) r = AlanOkuma::Zaman(q.St().Fields(0));
     q.Bitir();
     return r;
 }
@@ -376,8 +376,7 @@ TYevmiyeKontrolSonucu YevmiyeKontrolEt(fb::Database& Db, int IslemID) {
                            "BELGE_NO HAVING ROUND(SUM(ROUND(BORC, 2)) - SUM(ROUND(ALACAK, 2)), 2) <> 0"));
         q.St().ParamByName(QStringLiteral("ISLEMID"))->SetAsInteger(IslemID);
         q.Calistir();
-        const Currency fark =
-            q.St().Eof() || q.St().Fields(0)->IsNull() ? Currency() : q.St().Fields(0)->AsCurrency();
+        const Currency fark = q.St().Eof() ? Currency() : AlanOkuma::Para(q.St().Fields(0));
         q.Bitir();
         if (fark.raw() != 0) {
             r.Mesaj =

@@ -3,6 +3,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/schema/KodListeleri.h"
 #include "core/schema/OrtakIslemler.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/documents/BelgeYazici.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -39,8 +40,8 @@ std::vector<TIadeEdilenFatura> IadeEdilenFaturalar(fb::Database& Db, const std::
         for (; !q.St().Eof(); q.St().Next()) {
             if (!FaturaKoduMu(q.St().Fields(0)->AsInteger())) continue;
             TIadeEdilenFatura f;
-            f.BelgeNo = q.St().Fields(1)->IsNull() ? QString() : q.St().Fields(1)->AsString().trimmed();
-            f.Tarih = q.St().Fields(2)->IsNull() ? TDateTime() : q.St().Fields(2)->AsDateTime();
+            f.BelgeNo = AlanOkuma::KirpikMetin(q.St().Fields(1));
+            f.Tarih = AlanOkuma::Zaman(q.St().Fields(2));
             r.push_back(f);
         }
     };
@@ -78,7 +79,7 @@ QString CariUlkeAdi(fb::Database& Db, const QString& CariKodu) {
     OrtakIslemler::TSorguKapsami q(Db, nullptr, QStringLiteral("SELECT ULKE FROM CARI WHERE KODU = :KODU"));
     q.St().ParamByName(QStringLiteral("KODU"))->SetAsString(CariKodu);
     q.Calistir();
-    const int kod = q.St().Eof() || q.St().Fields(0)->IsNull() ? 0 : q.St().Fields(0)->AsInteger();
+    const int kod = q.St().Eof() ? 0 : AlanOkuma::Tamsayi(q.St().Fields(0));
     q.Bitir();
     return UlkeAdi(kod);
 }

@@ -6,6 +6,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/Bakiyeler.h"
 #include "modules/documents/Ajanda.h"
 #include "modules/documents/BelgeMaliyeti.h"
@@ -748,7 +749,7 @@ void StokSinirlariniDogrula(fb::Database& Db, fb::Transaction& Tr, int IslemID,
         q.St().ParamByName(QStringLiteral("SILINMIS"))->SetAsInteger(int(ikSilindi));
         q.St().ParamByName(QStringLiteral("ISLEM"))->SetAsInteger(IslemID);
         q.Calistir();
-        const double kalan = q.St().Fields(0)->IsNull() ? 0 : q.St().Fields(0)->AsFloat();
+        const double kalan = AlanOkuma::Ondalik(q.St().Fields(0));
         q.Bitir();
         if (kalan >= x.OkunanKalan || kalan - x.Miktar >= x.Asgari) continue;
         throw Exception(QStringLiteral("DİKKAT! ASGARİ MİKTARIN ALTINA DÜŞÜYOR \rStok Adı: ") + x.Adi +
@@ -906,8 +907,7 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
                                                               "ISLEM_ID = :ISLEM_ID ORDER BY ID + 0"));
                 q.St().ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
                 q.Calistir();
-                const int baglanti =
-                    q.St().Eof() || q.St().Fields(0)->IsNull() ? 0 : q.St().Fields(0)->AsInteger();
+                const int baglanti = q.St().Eof() ? 0 : AlanOkuma::Tamsayi(q.St().Fields(0));
                 q.Bitir();
                 for (size_t i = 0; i < Satirlar.size() && i < baglantili.size(); ++i)
                     if (baglantili[i]) Satirlar[i].ENTEGRE_ID = baglanti;

@@ -6,6 +6,7 @@
 #include "core/lib/KitaplikMesajlari.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "einvoice/integration/EBelgeNumarasi.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/Numaralama.h"
 #include "modules/documents/BelgeYazici.h"
 #include "modules/documents/SonFiyatlar.h"
@@ -95,10 +96,10 @@ bool TVeritabaniKontrolOkuyucu::StokDurumu(const QString& StokKodu, TStokDurumu&
     const bool var = !q.St().Eof();
     if (var) {
         auto& st = q.St();
-        Durum.Adi = st.Fields(0)->IsNull() ? QString() : st.Fields(0)->AsString();
-        Durum.StokUyari = st.Fields(1)->IsNull() ? 0 : st.Fields(1)->AsInteger();
-        Durum.Asgari_Stok = st.Fields(2)->IsNull() ? 0 : st.Fields(2)->AsFloat();
-        Durum.Azami_Stok = st.Fields(3)->IsNull() ? 0 : st.Fields(3)->AsFloat();
+        Durum.Adi = AlanOkuma::Metin(st.Fields(0));
+        Durum.StokUyari = AlanOkuma::Tamsayi(st.Fields(1));
+        Durum.Asgari_Stok = AlanOkuma::Ondalik(st.Fields(2));
+        Durum.Azami_Stok = AlanOkuma::Ondalik(st.Fields(3));
     }
     q.Bitir();
     return var;

@@ -34,7 +34,7 @@ double SonFiyat(fb::Database& Db, const QString& StokKodu, const QString& CariKo
         if (cari) q.St().ParamByName(QStringLiteral("CARI%1").arg(i))->SetAsString(CariKodu);
     }
     q.Calistir();
-    const double r = q.St().Eof() || q.St().Fields(0)->IsNull() ? 0 : q.St().Fields(0)->AsDouble();
+    const double r = q.St().Eof() ? 0 : AlanOkuma::Ondalik(q.St().Fields(0));
     q.Bitir();
     return r;
 }
@@ -74,8 +74,8 @@ TListeSatiri ListeSatiri(fb::Database& Db, const QString& StokKodu, TDateTime Ta
     TListeSatiri r;
     if (!q.St().Eof()) {
         r.Var = true;
-        r.Fiyati = q.St().Fields(0)->IsNull() ? 0 : q.St().Fields(0)->AsDouble();
-        r.DovizCinsi = q.St().Fields(1)->IsNull() ? 0 : q.St().Fields(1)->AsInteger();
+        r.Fiyati = AlanOkuma::Ondalik(q.St().Fields(0));
+        r.DovizCinsi = AlanOkuma::Tamsayi(q.St().Fields(1));
     }
     q.Bitir();
     return r;
@@ -86,7 +86,7 @@ int StokDovizCinsi(fb::Database& Db, const QString& StokKodu) {
                     QStringLiteral("SELECT FIRST 1 DOVIZ_CINSI FROM STOK WHERE STOK_KODU = :STOK"));
     q.St().ParamByName(QStringLiteral("STOK"))->SetAsString(StokKodu);
     q.Calistir();
-    const int r = q.St().Eof() || q.St().Fields(0)->IsNull() ? 0 : q.St().Fields(0)->AsInteger();
+    const int r = q.St().Eof() ? 0 : AlanOkuma::Tamsayi(q.St().Fields(0));
     q.Bitir();
     return r;
 }

@@ -29,8 +29,7 @@ std::vector<TTarihselFiyat> TarihselFiyatlariOku(fb::Database& Db, const QString
         f.BASLANGIC_TARIHI = AlanOkuma::Zaman(s, "BASLANGIC_TARIHI");
         f.BITIS_TARIHI = AlanOkuma::Zaman(s, "BITIS_TARIHI");
         f.HESAPLAMA_YONTEMI = AlanOkuma::Tamsayi(s, "HESAPLAMA_YONTEMI");
-        fb::Field* kar = s.FieldByName(QStringLiteral("KAR_ORANI"));
-        f.KAR_ORANI = kar && !kar->IsNull() ? kar->AsCurrency() : Currency();
+        f.KAR_ORANI = AlanOkuma::Para(s, "KAR_ORANI");
         f.AKTIF = AlanOkuma::KirpikMetin(s, "AKTIF") == QLatin1String("T");
         f.ACIKLAMA = AlanOkuma::KirpikMetin(s, "ACIKLAMA");
         r.push_back(std::move(f));

@@ -8,6 +8,7 @@
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/documents/screens/Frame_Fatura.h"
 #include "modules/documents/screens/Frame_FaturaHostlari.h"
+#include "modules/documents/screens/GridVeriYardimcilari.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ListeSutunlari.h"
@@ -125,7 +126,7 @@ void TBagli_Belgeler_Listesi::Doldur(int IslemId) {
     if (!Kitaplik::Oturum().FirmaVeritabani) return;
     for (const TBagliBelge& b : BagliBelgeler(*Kitaplik::Oturum().FirmaVeritabani, IslemId)) {
         const int k = grBagliBelgeler->AppendRecord();
-        HucreYaz(grBagliBelgeler, k, "TARIH", b.Tarih.isEmpty() ? Variant::null() : Variant(b.Tarih));
+        HucreYaz(grBagliBelgeler, k, "TARIH", GridVeriYardimcilari::TarihDegeri(b.Tarih));
         HucreYaz(grBagliBelgeler, k, "ISLEM_KODU", b.IslemKodu);
         HucreYaz(grBagliBelgeler, k, "BELGE_NO", b.BelgeNo);
         HucreYaz(grBagliBelgeler, k, "ACIKLAMA", b.Aciklama);

@@ -900,11 +900,6 @@ void TFaturaListe::CalismaDoneminiUygula() {
     aTarih->CalismaDoneminiGuncelle();
 }
 
-void TFaturaListe::BagliBelgeleriGoster() {
-    if (OdakKaydi() < 0) return;
-    Bagli_Belgeler_ListesiOrnegi()->Ac(OdakDegeri(QStringLiteral("ISLEM_ID")).toInt());
-}
-
 TFaturaListe::TFaturaListe(TFrameTipi Tip, QWidget* parent) : TFaturaListe(parent) {
     SetFrameTipi(Tip);
 }

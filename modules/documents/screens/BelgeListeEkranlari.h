@@ -125,7 +125,6 @@ public:
     void IptalEt(bool FisiSil); // "İPTAL Et", "Muhasebe Fişini Silmeden İptal Et"
     void IptalVazgec();         // "İPTAL İşleminden Vazgeç"
     bool IptalEdilmisiSil();    // "İPTAL Edilmiş Belgeyi Sil"
-    void BagliBelgeleriGoster();
     // The line view's special columns too; the working period: "Çalışılan Yıl" for the dates.
     void OzelKodSutunlariniAyarla() override;
     void CalismaDoneminiUygula() override;

@@ -182,9 +182,7 @@ bool TSiparisListesi::Donustur() {
                QStringLiteral("DİKKAT !"));
         return false;
     }
-    return BelgeDonusumleri_SanalOrnegi()->Execute(OdakDegeri(QStringLiteral("CARI_KOD")).toString(),
-                                                   Alinan ? 2 : 3,
-                                                   {OdakDegeri(QStringLiteral("ISLEM_ID")).toInt()}, 0);
+    return OdakBelgesiniDonustur(Alinan ? 2 : 3);
 }
 
 namespace {
@@ -201,10 +199,6 @@ void TSiparisListesi::KalanSiparisler() {
     if (OdakKaydi() < 0) return;
     const QString no = OdakDegeri(QStringLiteral("BELGE_NO")).toString().trimmed();
     if (auto* l = qobject_cast<TKalanSiparisListesi*>(FrameOrnegi(KalanSiparisSatiri(Alinan)))) l->Ac(no);
-}
-
-void TSiparisListesi::BagliBelgeleriGoster() {
-    if (OdakKaydi() >= 0) Bagli_Belgeler_ListesiOrnegi()->Ac(OdakDegeri(QStringLiteral("ISLEM_ID")).toInt());
 }
 
 void TSiparisListesi::GizleGoster() {
@@ -255,13 +249,7 @@ TTeklifListesi::TTeklifListesi(bool A, QWidget* parent)
                              : QStringLiteral("Bekliyor");
         };
     Dugme(QStringLiteral("btnDonustur"), QStringLiteral("Dönüştür"), [this] { Donustur(); });
-    Dugme(QStringLiteral("actBagliBelgeyiAc"), QStringLiteral("Bağlı Belgeyi Aç"), [this] {
-        BagliBelgeyiAc();
-    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    Dugme(QStringLiteral("actBagli"), QStringLiteral("Bağlı Belgeleri Göster"), [this] {
-        if (OdakKaydi() >= 0)
-            Bagli_Belgeler_ListesiOrnegi()->Ac(OdakDegeri(QStringLiteral("ISLEM_ID")).toInt());
-    })->setShortcut(Qt::Key_F11);
+    BagliBelgeKomutlari([this] { BagliBelgeyiAc(); });
     Sorgu = [this] {
         TTeklifListesiFiltresi f = FiltreyiDoldur(std::span<const TTeklifFiltresi>(kTeklifFiltreleri));
         f.SonDurum = aTeklifDurumu->currentIndex() == 0 ? -1 : aTeklifDurumu->currentIndex();
@@ -286,18 +274,12 @@ bool TTeklifListesi::Donustur() {
                QStringLiteral("DİKKAT !"));
         return false;
     }
-    return BelgeDonusumleri_SanalOrnegi()->Execute(OdakDegeri(QStringLiteral("CARI_KOD")).toString(),
-                                                   Alinan ? 0 : 1,
-                                                   {OdakDegeri(QStringLiteral("ISLEM_ID")).toInt()}, 0);
+    return OdakBelgesiniDonustur(Alinan ? 0 : 1);
 }
 
 void TTeklifListesi::BagliBelgeyiAc() {
-    if (OdakKaydi() < 0) return;
-    const int id = OdakDegeri(QStringLiteral("ENTEGRE_ID")).toInt();
-    if (id < 1) {
-        Bildir(QStringLiteral("Listeden dönüşüm yapılmış bir belge seçiniz."), QStringLiteral("DİKKAT !"));
-        return;
-    }
+    const int id = DonusenBelgeID();
+    if (id < 1) return;
     BelgeAcici::SatirBelgesiniAc(
         id, TeklifBagliBelgeTuru(Alinan, OdakDegeri(QStringLiteral("DURUM")).toInt()), Grid(), 0);
 }
@@ -338,13 +320,7 @@ TIrsaliyeListesi::TIrsaliyeListesi(bool S, QWidget* parent)
     Dugme(QStringLiteral("btnEkle"), QStringLiteral("&Ekle"),
           [this] { BelgeAcici::SatirBelgesiniAc(-1, Satis ? 22 : 21, Grid(), 0); });
     Dugme(QStringLiteral("btnDonustur"), QStringLiteral("Dönüştür"), [this] { Donustur(); });
-    Dugme(QStringLiteral("actBagliBelgeyiAc"), QStringLiteral("Bağlı Belgeyi Aç"), [this] {
-        BagliBelgeyiAc();
-    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    Dugme(QStringLiteral("actBagli"), QStringLiteral("Bağlı Belgeleri Göster"), [this] {
-        if (OdakKaydi() >= 0)
-            Bagli_Belgeler_ListesiOrnegi()->Ac(OdakDegeri(QStringLiteral("ISLEM_ID")).toInt());
-    })->setShortcut(Qt::Key_F11);
+    BagliBelgeKomutlari([this] { BagliBelgeyiAc(); });
     if (S)
         Dugme(QStringLiteral("actPosta"), QStringLiteral("Posta Etiketi Yazdır"),
               [this] { PostaEtiketiYazdir(); });
@@ -369,8 +345,7 @@ void TIrsaliyeListesi::Donustur() {
     if (OdakKaydi() < 0) return;
     const int tur = OdakDegeri(QStringLiteral("ISLEM_KODU")).toInt();
     const int kaynak = Satis ? (tur == 22 ? 5 : 6) : (tur == 21 ? 4 : 7);
-    BelgeDonusumleri_SanalOrnegi()->Execute(OdakDegeri(QStringLiteral("CARI_KOD")).toString(), kaynak,
-                                            {OdakDegeri(QStringLiteral("ISLEM_ID")).toInt()}, 0);
+    OdakBelgesiniDonustur(kaynak);
 }
 
 void TIrsaliyeListesi::TopluFaturalandir() {
@@ -437,12 +412,8 @@ void TIrsaliyeListesi::SiralamaDegisti() {
 }
 
 void TIrsaliyeListesi::BagliBelgeyiAc() {
-    if (OdakKaydi() < 0) return;
-    const int id = OdakDegeri(QStringLiteral("ENTEGRE_ID")).toInt();
-    if (id < 1) {
-        Bildir(QStringLiteral("Listeden dönüşüm yapılmış bir belge seçiniz."), QStringLiteral("DİKKAT !"));
-        return;
-    }
+    const int id = DonusenBelgeID();
+    if (id < 1) return;
     const int tur = OdakDegeri(QStringLiteral("ISLEM_KODU")).toInt();
     BelgeAcici::SatirBelgesiniAc(id, Satis ? (tur == 22 ? 13 : 12) : (tur == 21 ? 11 : 14), Grid(), 0);
 }

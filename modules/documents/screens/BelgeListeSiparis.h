@@ -22,7 +22,6 @@ public:
     // "Dönüştür": the whole order into the conversion wizard; only a waiting one.
     bool Donustur();
     void KalanSiparisler();
-    void BagliBelgeleriGoster();
     // "Gizle / Göster" of the received list.
     void GizleGoster();
 };

@@ -1,12 +1,16 @@
 #include "modules/documents/screens/BelgeListeTabani.h"
 
+#include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/common/ListeDolduruculari.h"
 #include "modules/documents/FaturaTurleri.h"
 #include "modules/documents/screens/BelgeAcici.h"
+#include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/documents/screens/GridVeriYardimcilari.h"
 #include "platform/ui/GridTableView.h"
+
+#include <QPushButton>
 
 using namespace MurvaExpress;
 
@@ -110,6 +114,32 @@ int TBelgeListeFormu::AcmaTabloKodu() const {
 int TBelgeListeFormu::OdakBelgeID() const {
     const Variant v = OdakDegeri(QStringLiteral("ISLEM_ID"));
     return v.isNullOrEmpty() ? 0 : v.toInt();
+}
+
+void TBelgeListeFormu::BagliBelgeleriGoster() {
+    if (OdakKaydi() >= 0) Bagli_Belgeler_ListesiOrnegi()->Ac(OdakDegeri(QStringLiteral("ISLEM_ID")).toInt());
+}
+
+bool TBelgeListeFormu::OdakBelgesiniDonustur(int Kaynak) {
+    return BelgeDonusumleri_SanalOrnegi()->Execute(OdakDegeri(QStringLiteral("CARI_KOD")).toString(), Kaynak,
+                                                   {OdakDegeri(QStringLiteral("ISLEM_ID")).toInt()}, 0);
+}
+
+int TBelgeListeFormu::DonusenBelgeID() {
+    if (OdakKaydi() < 0) return 0;
+    const int id = OdakDegeri(QStringLiteral("ENTEGRE_ID")).toInt();
+    if (id >= 1) return id;
+    Kitaplik::Bildir(QStringLiteral("Listeden dönüşüm yapılmış bir belge seçiniz."),
+                     QStringLiteral("DİKKAT !"));
+    return 0;
+}
+
+void TBelgeListeFormu::BagliBelgeKomutlari(std::function<void()> Ac) {
+    Dugme(QStringLiteral("actBagliBelgeyiAc"), QStringLiteral("Bağlı Belgeyi Aç"), std::move(Ac))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    Dugme(QStringLiteral("actBagli"), QStringLiteral("Bağlı Belgeleri Göster"), [this] {
+        BagliBelgeleriGoster();
+    })->setShortcut(Qt::Key_F11);
 }
 
 void TBelgeListeFormu::SatirAcildi() {

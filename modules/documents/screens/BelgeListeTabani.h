@@ -27,8 +27,17 @@ public:
     // The special-code columns (with their description columns), the tracking code and the
     // special dates and amounts captioned by the firm's settings; done when the columns are made.
     void OzelKodSutunlariniAyarla() override;
+    // The documents linked to the focused one, in their list (nothing without a focused row).
+    void BagliBelgeleriGoster();
 
 protected:
+    // The focused document into the conversion wizard, as a source of the kind Kaynak.
+    bool OdakBelgesiniDonustur(int Kaynak);
+    // The id (ENTEGRE_ID) of the document the focused one was converted into; 0 without a focused
+    // row, and 0 with a notice when the row was not converted.
+    int DonusenBelgeID();
+    // The commands "Bağlı Belgeyi Aç" (Ctrl+B, running Ac) and "Bağlı Belgeleri Göster" (F11).
+    void BagliBelgeKomutlari(std::function<void()> Ac);
     void SatirAcildi() override;
     void SorguyuDaralt(QStringList& SQL) override;
     // Whether the focused row is a cancelled document (Uyari shown when it is not) and the command

@@ -18,15 +18,18 @@ using namespace MurvaExpress;
 
 namespace FaturaEkrani {
 
-namespace {
-
 TDateTime TarihDegeri(const TvxDateEdit* e) {
     return e->EditValue().isNullOrEmpty() ? TDateTime() : e->Date();
 }
 
-QString Deger(const TcxCustomEdit* e) {
-    const Variant v = e->EditValue();
-    return v.isNullOrEmpty() ? QString() : v.toString();
+void MetinYaz(TcxCustomEdit* e, const QString& Metin) {
+    e->SetEditValue(Metin.isEmpty() ? Variant::null() : Variant(Metin));
+}
+
+void KilitliYaz(TcxCustomEdit* e, const Variant& Deger) {
+    e->LockChangeEvents(true);
+    e->SetEditValue(Deger);
+    e->LockChangeEvents(false, false);
 }
 
 QString ProfilDegeri(const TFatura* f) {
@@ -34,22 +37,26 @@ QString ProfilDegeri(const TFatura* f) {
                                                               : f->Bas.aFaturaProfili->EditValue().toString();
 }
 
+QString Para(Currency c) {
+    return SysUtils::FormatCurr(QStringLiteral(",0.00;-,0.00"), c);
+}
+
+QString Sayi8(double d) {
+    return SysUtils::FormatCurr(QStringLiteral(",0.########;-,0.########"), Currency::fromDouble(d));
+}
+
+namespace {
+
+QString Deger(const TcxCustomEdit* e) {
+    const Variant v = e->EditValue();
+    return v.isNullOrEmpty() ? QString() : v.toString();
+}
+
 void TarihYaz(TvxDateEdit* e, const TDateTime& t) {
     if (t.isEmpty())
         e->SetEditValue(Variant::null());
     else
         e->SetDate(t);
-}
-
-void MetinYaz(TcxCustomEdit* e, const QString& Metin) {
-    e->SetEditValue(Metin.isEmpty() ? Variant::null() : Variant(Metin));
-}
-
-// A value the program puts into an editor without its change handler running.
-void KilitliYaz(TcxCustomEdit* e, const Variant& Deger) {
-    e->LockChangeEvents(true);
-    e->SetEditValue(Deger);
-    e->LockChangeEvents(false, false);
 }
 
 void SebepListesiDoldur(TvxImageComboBox* Kutu, const std::vector<TSebep>& Sebepler, bool Kilitli) {
@@ -63,14 +70,6 @@ void SebepListesiDoldur(TvxImageComboBox* Kutu, const std::vector<TSebep>& Sebep
         KilitliYaz(Kutu, secili);
     else
         Kutu->SetEditValue(secili);
-}
-
-QString Para(Currency c) {
-    return SysUtils::FormatCurr(QStringLiteral(",0.00;-,0.00"), c);
-}
-
-QString Sayi8(double d) {
-    return SysUtils::FormatCurr(QStringLiteral(",0.########;-,0.########"), Currency::fromDouble(d));
 }
 
 void Hucre(QTableWidget* t, int r, int c, const QString& s, bool Sag = true) {

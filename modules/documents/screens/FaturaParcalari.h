@@ -15,6 +15,7 @@
 #include "ui/framework/YetkiKontrol.h"
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -37,6 +38,19 @@ bool AyarlarAcik();
 int AyarTamsayi(uint8_t No);
 // An e-invoice integrator is selected (setting 125 ENTEGRATOR).
 bool Entegrator();
+
+// The editors as the parts read and write them. A date editor without a value reads as the empty
+// date. A text put in by the program is the editor's value too, so that it stays when the editor
+// had the focus and the user leaves it; an empty text is no value.
+TDateTime TarihDegeri(const MurvaExpress::TvxDateEdit* e);
+void MetinYaz(TcxCustomEdit* e, const QString& Metin);
+// A value the program puts into an editor without its change handler running.
+void KilitliYaz(TcxCustomEdit* e, const Variant& Deger);
+// The e-invoice profile of the header, empty when none is chosen.
+QString ProfilDegeri(const TFatura* f);
+// Money with two places, a number with up to eight, grouped, as the totals show them.
+QString Para(Currency c);
+QString Sayi8(double d);
 
 // An image combo of the texts, valued 0, 1, 2 ... in that order.
 MurvaExpress::TvxImageComboBox* SiraliSecenekler(std::initializer_list<const char16_t*> Ogeler);
@@ -267,6 +281,10 @@ public:
     MurvaExpress::TvxImageComboBox *aEntegre = nullptr, *aOnayKontrol = nullptr;
     MurvaExpress::TvxCheckBox* aKurFarki = nullptr;
     QWidget *aOncekiKayit = nullptr, *aSonrakiKayit = nullptr, *aKayitGecmisi = nullptr, *aDosyalar = nullptr;
+
+private:
+    // The document of the kind before or after the open one, as Bul finds it, opened and its id shown.
+    void KomsuBelgeyiAc(const std::function<int(int IslemKodu, int IslemID, TDateTime Tarih)>& Bul);
 };
 
 // The lines: the model's lines with their calculation, row ids and carried quantities.

@@ -33,7 +33,7 @@ IEBelgeGonderici* EBelgeGonderici() {
 }
 
 TEFaturaGonder_Sanal::TEFaturaGonder_Sanal(QWidget* parent)
-    : TOlcekliForm(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : TModalPencere(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     YaziyiOnceOlcekle();
     setObjectName(QStringLiteral("EFaturaGonder_Sanal"));
     setWindowTitle(QStringLiteral("E-Fatura / E-Arşiv  Gönder"));
@@ -113,13 +113,7 @@ void TEFaturaGonder_Sanal::Hazirla(const QString& UUID, const QString& Eposta, c
 
 bool TEFaturaGonder_Sanal::Excecute(const QString& UUID, const QString& Eposta, const QString& Profil) {
     Hazirla(UUID, Eposta, Profil);
-    setWindowModality(Qt::ApplicationModal);
-    QEventLoop dongu;
-    fDongu = &dongu;
-    show();
-    btnGonder->setFocus();
-    dongu.exec();
-    fDongu = nullptr;
+    ModalCalistir(btnGonder);
     return Gonderildi && !FaturaNo.isEmpty();
 }
 
@@ -170,11 +164,6 @@ bool TEFaturaGonder_Sanal::GonderBasildi() {
     FaturaNo = sonuc.InvoiceID.trimmed();
     g->SonKopyayiGoster(aUUID->text());
     return true;
-}
-
-void TEFaturaGonder_Sanal::hideEvent(QHideEvent* event) {
-    TOlcekliForm::hideEvent(event);
-    if (fDongu) fDongu->quit();
 }
 
 TEFaturaGonder_Sanal* EFaturaGonder_SanalOrnegi() {

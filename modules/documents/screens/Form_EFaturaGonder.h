@@ -3,12 +3,11 @@
 // e-mail address, sent to the integrator through the e-invoice side's sender while the dialog
 // waits. One window for the whole session.
 #include "einvoice/integration/EntegratorBaglantisi.h"
-#include "ui/framework/OlcekliForm.h"
+#include "modules/documents/screens/ModalPencere.h"
 
 #include <QString>
 
 class QAction;
-class QEventLoop;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,7 +38,7 @@ public:
 void EBelgeGondericiAyarla(IEBelgeGonderici* Gonderici);
 IEBelgeGonderici* EBelgeGonderici();
 
-class TEFaturaGonder_Sanal : public TOlcekliForm {
+class TEFaturaGonder_Sanal : public TModalPencere {
     Q_OBJECT
 public:
     explicit TEFaturaGonder_Sanal(QWidget* parent = nullptr);
@@ -64,11 +63,7 @@ public:
     QPushButton *btnGonder, *btnKapat;
     QAction *actSimdiGonder, *actSonraGonder;
 
-protected:
-    void hideEvent(QHideEvent* event) override;
-
 private:
-    QEventLoop* fDongu = nullptr;
     QLabel* fMailEtiketi;
     QString fProfil;
 };

@@ -2,11 +2,11 @@
 
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/documents/screens/GridVeriYardimcilari.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/SiraNumarasi.h"
 
-#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -52,13 +52,9 @@ QString BelgeTipiMetni(int BelgeTipi) {
     return IslemKoduMetni(TIslemKodlari(BelgeTipi));
 }
 
-Variant TarihDegeri(TDateTime t) {
-    return t.isEmpty() ? Variant::null() : Variant(t);
-}
-
 } // namespace
 
-TLogBilgisiGoster_Sanal::TLogBilgisiGoster_Sanal(QWidget* parent) : TOlcekliForm(parent, Qt::Dialog) {
+TLogBilgisiGoster_Sanal::TLogBilgisiGoster_Sanal(QWidget* parent) : TModalPencere(parent, Qt::Dialog) {
     setObjectName(QStringLiteral("LogBilgisiGoster_Sanal"));
     setWindowTitle(QStringLiteral("Kayıt Geçmişi"));
     resize(980, 380);
@@ -95,12 +91,12 @@ void TLogBilgisiGoster_Sanal::Doldur(const std::vector<TLogSatiri>& Satirlar) {
         const int r = fGrid->AppendRecord();
         fGrid->SetValue(r, sID, Variant(s.ID));
         fGrid->SetValue(r, sIslemTipi, Variant(LogIslemTipiMetni(s.ISLEM_TIPI)));
-        fGrid->SetValue(r, sZaman, TarihDegeri(s.ZAMAN));
+        fGrid->SetValue(r, sZaman, GridVeriYardimcilari::TarihDegeri(s.ZAMAN));
         fGrid->SetValue(r, sKullaniciNo, Variant(s.KULLANICI_NO));
         fGrid->SetValue(r, sKullaniciAdi, Variant(s.KULLANICI_ADI));
         fGrid->SetValue(r, sBelgeTipi, Variant(BelgeTipiMetni(s.BELGE_TIPI)));
         fGrid->SetValue(r, sIslemID, Variant(s.ISLEM_ID));
-        fGrid->SetValue(r, sTarih, TarihDegeri(s.TARIH));
+        fGrid->SetValue(r, sTarih, GridVeriYardimcilari::TarihDegeri(s.TARIH));
         fGrid->SetValue(r, sBelgeNo, Variant(s.BELGENO));
         fGrid->SetValue(r, sAciklama, Variant(s.ACIKLAMA));
         fGrid->SetValue(r, sTutar, Variant(s.TUTAR));
@@ -124,12 +120,7 @@ bool TLogBilgisiGoster_Sanal::KartGecmisi(fb::Database& Db, int BelgeTipi, const
 
 bool TLogBilgisiGoster_Sanal::Goster(const std::vector<TLogSatiri>& Satirlar) {
     Doldur(Satirlar);
-    setWindowModality(Qt::ApplicationModal);
-    QEventLoop dongu;
-    fDongu = &dongu;
-    show();
-    dongu.exec();
-    fDongu = nullptr;
+    ModalCalistir();
     return false;
 }
 
@@ -139,11 +130,6 @@ bool TLogBilgisiGoster_Sanal::Execute(int IslemID) {
 
 void TLogBilgisiGoster_Sanal::TamamBasildi() {
     close();
-}
-
-void TLogBilgisiGoster_Sanal::hideEvent(QHideEvent* event) {
-    TOlcekliForm::hideEvent(event);
-    if (fDongu) fDongu->quit();
 }
 
 TLogBilgisiGoster_Sanal* LogBilgisiGoster_SanalOrnegi() {

@@ -2,11 +2,10 @@
 // The "Kayıt Geçmişi" window of a document screen: who stored, changed, deleted, printed or copied
 // the document and when, newest first, in a read-only list. One window for the whole session.
 #include "modules/common/LogYazici.h"
-#include "ui/framework/OlcekliForm.h"
+#include "modules/documents/screens/ModalPencere.h"
 
 #include <vector>
 
-class QEventLoop;
 class QPushButton;
 class TcxGridColumn;
 class TcxGridTableView;
@@ -17,7 +16,7 @@ class Database;
 
 namespace OrtakIslemler {
 
-class TLogBilgisiGoster_Sanal : public TOlcekliForm {
+class TLogBilgisiGoster_Sanal : public TModalPencere {
     Q_OBJECT
 public:
     explicit TLogBilgisiGoster_Sanal(QWidget* parent = nullptr);
@@ -39,12 +38,10 @@ public:
 
 protected:
     bool Goster(const std::vector<TLogSatiri>& Satirlar);
-    void hideEvent(QHideEvent* event) override;
 
 private:
     TcxGridTableView* fGrid;
     QPushButton* fTamam;
-    QEventLoop* fDongu = nullptr;
 };
 
 // The session's one window, made on first use.

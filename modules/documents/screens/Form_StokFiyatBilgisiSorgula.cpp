@@ -6,6 +6,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/SatirDoldurma.h"
 #include "modules/documents/StokFiyatBilgisi.h"
+#include "modules/documents/screens/GridVeriYardimcilari.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/BelgeEkranYardimcilari.h"
@@ -15,7 +16,6 @@
 #include "ui/framework/cxGridUtils.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -204,6 +204,15 @@ TcxSpinEdit* SayiEditoru(const QString& Ad) {
     return e;
 }
 
+// A code typed in capitals, at least Genislik wide.
+KodGirisi::TvxKodEdit* KodEditoru(QWidget* Sahip, const QString& Ad, int Genislik) {
+    auto* e = new KodGirisi::TvxKodEdit(Sahip);
+    e->setObjectName(Ad);
+    e->setMinimumWidth(Genislik);
+    e->Properties()->CharCase = ecUpperCase;
+    return e;
+}
+
 int Sayi(TcxSpinEdit* e) {
     const Variant v = e->Value();
     return v.isNullOrEmpty() ? 0 : v.toInt();
@@ -216,16 +225,13 @@ fb::Database* Veritabani() {
 } // namespace
 
 TStok_FiyatBilgisi_Sorgula::TStok_FiyatBilgisi_Sorgula(QWidget* parent)
-    : TOlcekliForm(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::MSWindowsFixedSizeDialogHint) {
+    : TModalPencere(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::MSWindowsFixedSizeDialogHint) {
     // FormCreate
     setObjectName(QStringLiteral("Stok_FiyatBilgisi_Sorgula"));
     setWindowTitle(QStringLiteral("STOK FİYAT BİLGİSİ"));
 
-    aStokKod = new KodGirisi::TvxKodEdit(this);
-    aStokKod->setObjectName(QStringLiteral("aStokKod"));
-    aStokKod->setMinimumWidth(180);
-    aStokKod->Properties()->CharCase = ecUpperCase;
+    aStokKod = KodEditoru(this, QStringLiteral("aStokKod"), 180);
     aStokAdi = new TcxLabel(this);
     aStokAdi->setObjectName(QStringLiteral("aStokAdi"));
     {
@@ -297,10 +303,7 @@ TStok_FiyatBilgisi_Sorgula::TStok_FiyatBilgisi_Sorgula(QWidget* parent)
     tabCariHesap->setObjectName(QStringLiteral("tabCariHesap"));
     {
         grCariFiyat = IslemGridi(tabCariHesap, QStringLiteral("grCariFiyat"), true);
-        aCariKodu = new KodGirisi::TvxKodEdit(tabCariHesap);
-        aCariKodu->setObjectName(QStringLiteral("aCariKodu"));
-        aCariKodu->setMinimumWidth(160);
-        aCariKodu->Properties()->CharCase = ecUpperCase;
+        aCariKodu = KodEditoru(tabCariHesap, QStringLiteral("aCariKodu"), 160);
         aUnvan = new TcxLabel(tabCariHesap);
         aUnvan->setObjectName(QStringLiteral("aUnvan"));
         aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
@@ -400,12 +403,7 @@ bool TStok_FiyatBilgisi_Sorgula::Execute(const QString& StokKodu, const QString&
     adjustSize();
     if (QWidget* ana = QApplication::activeWindow(); ana && ana != this)
         move(ana->geometry().center() - rect().center());
-    setWindowModality(Qt::ApplicationModal);
-    QEventLoop dongu;
-    fDongu = &dongu;
-    show();
-    dongu.exec();
-    fDongu = nullptr;
+    ModalCalistir();
     return fSecildi;
 }
 
@@ -428,12 +426,17 @@ void TStok_FiyatBilgisi_Sorgula::StokKoduDegisti() {
         fCariSorgulandi = false;
     TarihselFiyatlariAc();
     QWidget* s = Sayfalar->currentWidget();
-    if (s == tabSonAlislar)
-        SonAlislariDoldur();
-    else if (s == tabSonSatislar)
-        SonSatislariDoldur();
-    else if (s == tabCariHesap)
-        CariIslemleriDoldur();
+    if (s == tabTahihsel) return;
+    if (const TSekmeDoldurucu d = SekmeDoldurucusu(s); d.Doldur) (this->*d.Doldur)();
+}
+
+TStok_FiyatBilgisi_Sorgula::TSekmeDoldurucu TStok_FiyatBilgisi_Sorgula::SekmeDoldurucusu(QWidget* Sekme) {
+    using T = TStok_FiyatBilgisi_Sorgula;
+    if (Sekme == tabTahihsel) return {&fTarihselFiyatSorgulandi, &T::TarihselFiyatlariAc};
+    if (Sekme == tabSonSatislar) return {&fSonSatisSorgulandi, &T::SonSatislariDoldur};
+    if (Sekme == tabSonAlislar) return {&fSonAlisSorgulandi, &T::SonAlislariDoldur};
+    if (Sekme == tabCariHesap) return {&fCariSorgulandi, &T::CariIslemleriDoldur};
+    return {};
 }
 
 void TStok_FiyatBilgisi_Sorgula::TarihselFiyatlariAc() {
@@ -443,15 +446,14 @@ void TStok_FiyatBilgisi_Sorgula::TarihselFiyatlariAc() {
     if (!kod.isEmpty() && Veritabani()) {
         for (const TTarihselFiyat& f : TarihselFiyatlariOku(*Veritabani(), kod)) {
             const int r = grFiyatlar->AppendRecord();
-            auto tarih = [](TDateTime t) { return t.isEmpty() ? Variant::null() : Variant(t); };
             grFiyatlar->SetValue(r, fsID, Variant(f.ID));
             grFiyatlar->SetValue(r, fsStokKodu, Variant(f.STOK_KODU));
             grFiyatlar->SetValue(r, fsFiyatTipi, Variant(f.FIYAT_TIPI));
             grFiyatlar->SetValue(r, fsFiyati, Variant(f.FIYATI));
             grFiyatlar->SetValue(r, fsDovizCinsi, Variant(f.DOVIZ_CINSI));
             grFiyatlar->SetValue(r, fsFiyatGrubu, Variant(f.FIYAT_GRUBU));
-            grFiyatlar->SetValue(r, fsBaslangic, tarih(f.BASLANGIC_TARIHI));
-            grFiyatlar->SetValue(r, fsBitis, tarih(f.BITIS_TARIHI));
+            grFiyatlar->SetValue(r, fsBaslangic, GridVeriYardimcilari::TarihDegeri(f.BASLANGIC_TARIHI));
+            grFiyatlar->SetValue(r, fsBitis, GridVeriYardimcilari::TarihDegeri(f.BITIS_TARIHI));
             grFiyatlar->SetValue(r, fsHesapYontemi, Variant(f.HESAPLAMA_YONTEMI));
             grFiyatlar->SetValue(r, fsKarOrani, Variant(f.KAR_ORANI));
             grFiyatlar->SetValue(r, fsAktif, Variant(f.AKTIF ? QStringLiteral("T") : QStringLiteral("F")));
@@ -478,7 +480,7 @@ void TStok_FiyatBilgisi_Sorgula::islemleriDoldur(int Tur, TcxGridTableView* Grid
     for (const TSonIslemSatiri& s : SonIslemleriOku(*Veritabani(), TSonIslemTuru(Tur), kod,
                                                     aCariKodu->Text().trimmed(), Sayi(SayiEditor))) {
         const int r = Grid->AppendRecord();
-        Grid->SetValue(r, isTarih, s.Tarih.isEmpty() ? Variant::null() : Variant(s.Tarih));
+        Grid->SetValue(r, isTarih, GridVeriYardimcilari::TarihDegeri(s.Tarih));
         Grid->SetValue(r, isIslemTipi, Variant(s.IslemKodu));
         Grid->SetValue(r, isFirma, Variant(s.Firma));
         Grid->SetValue(r, isMiktar, Variant(s.Miktar));
@@ -540,20 +542,10 @@ void TStok_FiyatBilgisi_Sorgula::tabCariHesapShow() {
 }
 
 void TStok_FiyatBilgisi_Sorgula::YenileBasildi() {
-    QWidget* s = Sayfalar->currentWidget();
-    if (s == tabTahihsel) {
-        fTarihselFiyatSorgulandi = false;
-        TarihselFiyatlariAc();
-    } else if (s == tabSonSatislar) {
-        fSonSatisSorgulandi = false;
-        SonSatislariDoldur();
-    } else if (s == tabSonAlislar) {
-        fSonAlisSorgulandi = false;
-        SonAlislariDoldur();
-    } else if (s == tabCariHesap) {
-        fCariSorgulandi = false;
-        CariIslemleriDoldur();
-    }
+    const TSekmeDoldurucu d = SekmeDoldurucusu(Sayfalar->currentWidget());
+    if (!d.Doldur) return;
+    *d.Sorgulandi = false;
+    (this->*d.Doldur)();
 }
 
 void TStok_FiyatBilgisi_Sorgula::mdSecBasildi() {
@@ -598,13 +590,8 @@ void TStok_FiyatBilgisi_Sorgula::keyPressEvent(QKeyEvent* event) {
         mdSecBasildi();
         return;
     default:
-        TOlcekliForm::keyPressEvent(event);
+        TModalPencere::keyPressEvent(event);
     }
-}
-
-void TStok_FiyatBilgisi_Sorgula::hideEvent(QHideEvent* event) {
-    TOlcekliForm::hideEvent(event);
-    if (fDongu) fDongu->quit();
 }
 
 TStok_FiyatBilgisi_Sorgula* Stok_FiyatBilgisi_SorgulaOrnegi() {

@@ -2,14 +2,13 @@
 // The stock price information dialog "STOK FİYAT BİLGİSİ": one stock's active price definitions,
 // latest purchases, latest sales and latest movements with one current account, from which the
 // user picks a price (F2). One dialog for the whole session.
-#include "ui/framework/OlcekliForm.h"
+#include "modules/documents/screens/ModalPencere.h"
 
 #include "platform/types/Currency.h"
 
 #include <QString>
 #include <cstdint>
 
-class QEventLoop;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -23,7 +22,7 @@ namespace SatirDoldurma {
 class TSatirDoldurucu;
 }
 
-class TStok_FiyatBilgisi_Sorgula : public TOlcekliForm {
+class TStok_FiyatBilgisi_Sorgula : public TModalPencere {
     Q_OBJECT
 public:
     explicit TStok_FiyatBilgisi_Sorgula(QWidget* parent = nullptr);
@@ -71,11 +70,17 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void sekmeGosterildi(int Index);
     void islemleriDoldur(int Tur, TcxGridTableView* Grid, TcxSpinEdit* Sayi, bool& Sorgulandi);
+    // A tab's filler, and its flag of having been filled since the stock last changed; none for
+    // another widget.
+    struct TSekmeDoldurucu {
+        bool* Sorgulandi = nullptr;
+        void (TStok_FiyatBilgisi_Sorgula::*Doldur)() = nullptr;
+    };
+    TSekmeDoldurucu SekmeDoldurucusu(QWidget* Sekme);
 
     bool fStokKartiSorgulandi = false;
     bool fSonAlisSorgulandi = false;
@@ -84,7 +89,6 @@ private:
     bool fCariSorgulandi = false;
     bool fSecildi = false;
     bool fHazirlaniyor = false;
-    QEventLoop* fDongu = nullptr;
 };
 
 // The session's one dialog, made on first use.

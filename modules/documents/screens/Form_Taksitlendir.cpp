@@ -9,6 +9,7 @@
 #include "core/schema/SayacServisi.h"
 #include "modules/common/Ortak.h"
 #include "modules/documents/BelgeZinciri.h"
+#include "modules/documents/screens/GridVeriYardimcilari.h"
 #include "modules/documents/screens/RaporDosyalari.h"
 #include "platform/types/FormatFloat.h"
 #include "ui/framework/KavDataListeleri.h"
@@ -16,7 +17,6 @@
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxDateEdit.h"
 
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -71,7 +71,7 @@ Kitaplik::TEkranArayuzu& Ekran() {
 
 } // namespace
 
-TTaksitlendir_Sanal::TTaksitlendir_Sanal(QWidget* parent) : TOlcekliForm(parent, Qt::Dialog) {
+TTaksitlendir_Sanal::TTaksitlendir_Sanal(QWidget* parent) : TModalPencere(parent, Qt::Dialog) {
     setObjectName(QStringLiteral("Taksitlendir_Sanal"));
     setWindowTitle(QStringLiteral("TAKSİTLENDİRME SİHİRBAZI"));
     resize(860, 620);
@@ -229,13 +229,7 @@ bool TTaksitlendir_Sanal::Execute(const QString& CariKodu, const QString& CariUn
                                   const QString& BelgeNo, TDateTime BelgeTarihi, int IslemID) {
     Hazirla(CariKodu, CariUnvani, DovizKuru, DovizCinsi, OrjinalDoviz, BelgeTutar, BelgeNo, BelgeTarihi,
             IslemID);
-    setWindowModality(Qt::ApplicationModal);
-    QEventLoop dongu;
-    fDongu = &dongu;
-    show();
-    aPesinatTutari->setFocus();
-    dongu.exec();
-    fDongu = nullptr;
+    ModalCalistir(aPesinatTutari);
     return false;
 }
 
@@ -381,8 +375,8 @@ void TTaksitlendir_Sanal::SenetYazdirBasildi() {
             if (TField* f = m.FindField(QLatin1String(Ad))) f->SetValue(v);
         };
         alan("SenetNo", s.TaksitNo);
-        alan("OdemeGunu", s.Tarih.isEmpty() ? Variant::null() : Variant(s.Tarih));
-        alan("DuzenlemeTarihi", belgeTarihi.isEmpty() ? Variant::null() : Variant(belgeTarihi));
+        alan("OdemeGunu", GridVeriYardimcilari::TarihDegeri(s.Tarih));
+        alan("DuzenlemeTarihi", GridVeriYardimcilari::TarihDegeri(belgeTarihi));
         alan("Tutar", s.Tutar);
         if (cariVar) {
             alan("OdeyecekUnvan", cari.Unvani);
@@ -404,11 +398,6 @@ void TTaksitlendir_Sanal::aTaksitPeryoduPropertiesEditValueChanged() {
     const bool gunluk = aTaksitPeryodu->ItemIndex() == tpGunluk;
     aGunPeryodu->setVisible(gunluk);
     lGunPeryodu->setVisible(gunluk);
-}
-
-void TTaksitlendir_Sanal::hideEvent(QHideEvent* event) {
-    TOlcekliForm::hideEvent(event);
-    if (fDongu) fDongu->quit();
 }
 
 TTaksitlendir_Sanal* Taksitlendir_SanalOrnegi() {

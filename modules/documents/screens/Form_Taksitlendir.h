@@ -4,12 +4,11 @@
 // hand in the table when needed, saved as the account's instalment accruals and printed as one
 // promissory note per row. One window for the whole session.
 #include "modules/documents/Taksitlendirme.h"
-#include "ui/framework/OlcekliForm.h"
+#include "modules/documents/screens/ModalPencere.h"
 
 #include <QString>
 #include <vector>
 
-class QEventLoop;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -23,7 +22,7 @@ class TvxSpinEdit;
 class TvxTextEdit;
 } // namespace MurvaExpress
 
-class TTaksitlendir_Sanal : public TOlcekliForm {
+class TTaksitlendir_Sanal : public TModalPencere {
     Q_OBJECT
 public:
     explicit TTaksitlendir_Sanal(QWidget* parent = nullptr);
@@ -63,9 +62,6 @@ public:
     QLabel* aOdenecek; // footer: "ÖDENECEK :" with the sum and the row count
     QPushButton *btnKaydet, *btnKapat, *btnSenetYazdir, *btnSenetTasarimi, *btnOtomatik, *btnSil;
 
-protected:
-    void hideEvent(QHideEvent* event) override;
-
 private:
     void PlaniGoster(const std::vector<Taksitlendirme::TTaksitSatiri>& Plan);
     void AltToplamiGoster();
@@ -74,7 +70,6 @@ private:
     Currency fBelgeTutari;
     QString fBelgeNo;
     bool fDolduruluyor = false;
-    QEventLoop* fDongu = nullptr;
 };
 
 // The session's one dialog, made on first use.

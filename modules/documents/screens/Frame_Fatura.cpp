@@ -93,14 +93,6 @@ namespace {
 
 using ProgramAyarlari::AyarEvet;
 
-QString Para(Currency c) {
-    return SysUtils::FormatCurr(QStringLiteral(",0.00;-,0.00"), c);
-}
-
-QString Sayi8(double d) {
-    return SysUtils::FormatCurr(QStringLiteral(",0.########;-,0.########"), Currency::fromDouble(d));
-}
-
 QString Fiyat(double d) {
     return SysUtils::FormatCurr(QStringLiteral(",0.00######;-,0.00######"), Currency::fromDouble(d));
 }
@@ -869,16 +861,6 @@ using namespace FaturaEkrani;
 
 namespace {
 
-TDateTime TarihDegeri(const TvxDateEdit* e) {
-    return e->EditValue().isNullOrEmpty() ? TDateTime() : e->Date();
-}
-
-// A text put into an editor by the program: its value too, so that the text stays when the
-// editor had the focus and the user leaves it (the value is what leaving shows again).
-void MetinYaz(TcxCustomEdit* e, const QString& Metin) {
-    e->SetEditValue(Metin.isEmpty() ? Variant::null() : Variant(Metin));
-}
-
 template <class F> void Degisince(TcxCustomEdit* e, QObject* Baglam, F f) {
     QObject::connect(e, &TcxCustomEdit::editValueChanged, Baglam, f);
 }
@@ -907,11 +889,6 @@ QTableWidget* Tablo(const QStringList& Basliklar) {
     t->horizontalHeader()->setStretchLastSection(true);
     t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 4);
     return t;
-}
-
-QString ProfilDegeri(const TFatura* f) {
-    return f->Bas.aFaturaProfili->EditValue().isNullOrEmpty() ? QString()
-                                                              : f->Bas.aFaturaProfili->EditValue().toString();
 }
 
 } // namespace
@@ -2220,6 +2197,15 @@ void DepoOku(KodGirisi::TvxKodEdit* e, TvxLabel* Etiket, Kitaplik::TDepoKaydi& K
     }
     DepoListedenSec(e, Etiket, Kayit);
 }
+
+// A transfer's warehouse left: read as any warehouse, and the description renewed when its code
+// is not the one last left.
+void VirmanDeposuOku(TFatura& f, KodGirisi::TvxKodEdit* e, TvxLabel* Etiket, Kitaplik::TDepoKaydi& Kayit,
+                     QString& Onceki) {
+    DepoOku(e, Etiket, Kayit);
+    if (e->EditText() != Onceki) f.FrameKontrol1AciklamaDegisti();
+    Onceki = e->EditText();
+}
 } // namespace
 
 void TFatura::KurDegisinceFiyatlariGuncelle() {
@@ -2240,6 +2226,16 @@ void TFatura::aFaturaNoPropertiesButtonClick() {
 }
 
 namespace {
+// Another document may be opened over the screen's: it has no unsaved changes, or the user lets them go.
+bool DegisikliklerBirakilir(const TFrameKontrol* Kontrol) {
+    return !Kontrol->GetModified() ||
+           Kitaplik::EkranArayuzu().MesajPenceresi(
+               QStringLiteral("Ekrandaki değişiklikleri kayıt etmediniz. Devam ederseniz bu değişiklikler "
+                              "kaybolacaktır. Onaylıyor musunuz ?"),
+               QStringLiteral("DİKKAT, KAYIT AÇILIYOR !"), Kitaplik::mrSoru,
+               {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir, nullptr) == Kitaplik::dgEvet;
+}
+
 // A short text without digits, typed where a number goes: a series prefix, not a number.
 bool SeriOnEkiMi(const QString& Metin, int EnFazla) {
     return !Metin.isEmpty() && Metin.size() <= EnFazla &&
@@ -2318,14 +2314,7 @@ void TFatura::BelgeyiGoster(const FaturaEkrani::TFaturaEkrani& Belge) {
 }
 
 void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
-    if (FrameKontrol1->GetModified() &&
-        Kitaplik::EkranArayuzu().MesajPenceresi(
-            QStringLiteral(
-                "Ekrandaki değişiklikleri kayıt etmediniz. Devam ederseniz bu değişiklikler kaybolacaktır. "
-                "Onaylıyor musunuz ?"),
-            QStringLiteral("DİKKAT, KAYIT AÇILIYOR !"), Kitaplik::mrSoru,
-            {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir, nullptr) != Kitaplik::dgEvet)
-        return;
+    if (!DegisikliklerBirakilir(FrameKontrol1)) return;
     (void)FrameGoster;
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Belge Açılıyor..."), false);
     const TScopeGuard kumSaati([] { Kitaplik::EkranArayuzu().KumSaati(false, QString(), false); });
@@ -2378,14 +2367,7 @@ void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
 }
 
 int TFatura::DonusturAc(int DonusenIslemTurKodu, int TabloKoduAcilan) {
-    if (FrameKontrol1->GetModified() &&
-        Kitaplik::EkranArayuzu().MesajPenceresi(
-            QStringLiteral(
-                "Ekrandaki değişiklikleri kayıt etmediniz. Devam ederseniz bu değişiklikler kaybolacaktır. "
-                "Onaylıyor musunuz ?"),
-            QStringLiteral("DİKKAT, KAYIT AÇILIYOR !"), Kitaplik::mrSoru,
-            {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir, nullptr) != Kitaplik::dgEvet)
-        return 0;
+    if (!DegisikliklerBirakilir(FrameKontrol1)) return 0;
     DonusumdenAcildi = Hesap.DonusumdenAcildi = true;
     DonusumIslemTurKodu = DonusenIslemTurKodu;
     if (TabloKoduAcilan == tkstok)
@@ -3003,9 +2985,7 @@ void TBaslikParcasi::aCariKodu_BHPropertiesEditValueChanged() {
 }
 
 void TBaslikParcasi::aDepoCikisExit() {
-    DepoOku(aDepoCikis, aDepoCikisAdi, f.DepoCikis);
-    if (aDepoCikis->EditText() != OncekiCikisDepo) f.FrameKontrol1AciklamaDegisti();
-    OncekiCikisDepo = aDepoCikis->EditText();
+    VirmanDeposuOku(f, aDepoCikis, aDepoCikisAdi, f.DepoCikis, OncekiCikisDepo);
 }
 
 void TBaslikParcasi::aDepoCikisPropertiesButtonClick() {
@@ -3017,9 +2997,7 @@ void TBaslikParcasi::aDepoExit() {
 }
 
 void TBaslikParcasi::aDepoGirisExit() {
-    DepoOku(aDepoGiris, aDepoGirisAdi, f.DepoGiris);
-    if (aDepoGiris->EditText() != OncekiGirisDepo) f.FrameKontrol1AciklamaDegisti();
-    OncekiGirisDepo = aDepoGiris->EditText();
+    VirmanDeposuOku(f, aDepoGiris, aDepoGirisAdi, f.DepoGiris, OncekiGirisDepo);
 }
 
 void TBaslikParcasi::aDepoGirisPropertiesButtonClick() {
@@ -3263,26 +3241,21 @@ void TBaslikParcasi::MukellefUyarisiGoster(bool Mukellef) {
     LMUKELLEFUYARISI->SetVisible(Mukellef && f.FaturaMi());
 }
 
-void TAltCubukParcasi::aOncekiKayitClick() {
-    const int id = IslemBaslik::OncekiBelgeBul
-                       ? IslemBaslik::OncekiBelgeBul(f.BelgeTuru().IslemTurKodu, f.FrameKontrol1->IslemID,
-                                                     f.BelgeTarihi())
-                       : 0;
+void TAltCubukParcasi::KomsuBelgeyiAc(
+    const std::function<int(int IslemKodu, int IslemID, TDateTime Tarih)>& Bul) {
+    const int id = Bul ? Bul(f.BelgeTuru().IslemTurKodu, f.FrameKontrol1->IslemID, f.BelgeTarihi()) : 0;
     if (id > 0) {
         f.Ac(id, true, QString());
         aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
     }
 }
 
+void TAltCubukParcasi::aOncekiKayitClick() {
+    KomsuBelgeyiAc(IslemBaslik::OncekiBelgeBul);
+}
+
 void TAltCubukParcasi::aSonrakiKayitClick() {
-    const int id = IslemBaslik::SonrakiBelgeBul
-                       ? IslemBaslik::SonrakiBelgeBul(f.BelgeTuru().IslemTurKodu, f.FrameKontrol1->IslemID,
-                                                      f.BelgeTarihi())
-                       : 0;
-    if (id > 0) {
-        f.Ac(id, true, QString());
-        aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
-    }
+    KomsuBelgeyiAc(IslemBaslik::SonrakiBelgeBul);
 }
 
 void TAltCubukParcasi::aKayitGecmisiGosterClick() {

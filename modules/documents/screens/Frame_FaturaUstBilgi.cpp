@@ -14,13 +14,6 @@ using FaturaSatiri::TSatirHucreleri;
 
 namespace {
 
-// A value the program puts into an editor without its change handler running.
-void KilitliYaz(TcxCustomEdit* e, const Variant& Deger) {
-    e->LockChangeEvents(true);
-    e->SetEditValue(Deger);
-    e->LockChangeEvents(false, false);
-}
-
 Variant OranDegeri(const std::optional<Currency>& Oran) {
     return Oran && Oran->raw() != 0 ? Variant(*Oran) : Variant::null();
 }
@@ -29,10 +22,6 @@ std::optional<Currency> EditorOrani(const TcxCustomEdit* e) {
     const Variant v = e->EditValue();
     if (v.isNullOrEmpty()) return std::nullopt;
     return v.toCurrency();
-}
-
-void MetinYaz(TcxCustomEdit* e, const QString& Metin) {
-    e->SetEditValue(Metin.isEmpty() ? Variant::null() : Variant(Metin));
 }
 
 // An item list filled from nothing: the empty item first, then value and text of each reason.
@@ -45,7 +34,7 @@ void MetinYaz(TcxCustomEdit* e, const QString& Metin) {
 void TFatura::GenelIndirimOraniGuncelle(int n) {
     if (n < 0 || n > 7) return;
     Hesap.GenelIndirimOraniGuncelle(n);
-    KilitliYaz(Bas.aIskOran[size_t(n)], OranDegeri(Hesap.aIskOran[size_t(n)]));
+    FaturaEkrani::KilitliYaz(Bas.aIskOran[size_t(n)], OranDegeri(Hesap.aIskOran[size_t(n)]));
 }
 
 void TFatura::GenelIndirimOranlariniGuncelle() {

@@ -49,6 +49,10 @@ QList<TcxGridTableView*> KendiGridleri(QObject* Bilesen) {
 
 } // namespace
 
+Variant TarihDegeri(TDateTime T) {
+    return T.isEmpty() ? Variant::null() : Variant(T);
+}
+
 void GridVeriKaynagiAta(TcxGridDBTableView* View, TDataSet* VeriKaynagi) {
     if (View) View->SetDataSet(VeriKaynagi);
 }

@@ -3,6 +3,9 @@
 // sources, holding back repaints while several grids refill, running balances filled after a
 // statement is loaded (in the rows' displayed order, across all groups), and narrowing a list
 // query to the columns the user sees.
+#include "platform/types/DateTime.h"
+#include "platform/types/Variant.h"
+
 #include <QStringList>
 
 class QObject;
@@ -12,6 +15,9 @@ class TcxGridDBTableView;
 class TcxGridTableView;
 
 namespace GridVeriYardimcilari {
+
+// A date as a cell's (or a print field's) value: the empty date as no value.
+Variant TarihDegeri(TDateTime T);
 
 void GridVeriKaynagiAta(TcxGridDBTableView* View, TDataSet* VeriKaynagi);
 // The update bracket of every grid the component holds itself (not those of frames inside it).
