@@ -112,7 +112,7 @@ std::vector<TSatir> Calistir(fb::Database& Db, const TListeSorgusu& Sorgu) {
     while (!q.Eof()) {
         TSatir s;
         for (int i = 0; i < n; ++i)
-            s.insert(adlar[i], q.Fields(i)->IsNull() ? Variant::null() : q.Fields(i)->AsVariant());
+            s.insert(adlar[i], AlanOkuma::Deger(q.Fields(i)));
         r.push_back(std::move(s));
         q.Next();
     }

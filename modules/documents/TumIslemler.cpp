@@ -2,6 +2,7 @@
 
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikOturum.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -177,7 +178,7 @@ void IslemleriOku(fb::Database& Db, const QStringList& Alanlar, const TIslemSuzg
     QList<Variant> degerler(Alanlar.size());
     for (; !q.Eof(); q.Next()) {
         for (int i = 0; i < Alanlar.size(); ++i)
-            degerler[i] = q.Fields(i)->IsNull() ? Variant::null() : q.Fields(i)->AsVariant();
+            degerler[i] = AlanOkuma::Deger(q.Fields(i));
         Satir(degerler);
     }
     q.Close();
