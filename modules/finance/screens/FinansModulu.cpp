@@ -266,15 +266,10 @@ void FinansModulunuKaydet() {
         return !Kod.isEmpty();
     });
     // The vouchers.
-    ModulKaydi::EkranSiniflariEkle<
-        TBazIslemGenel_CariBorcDekontu, TBazIslemGenel_CariAlacakDekontu, TBazIslemGenel_CariVirman,
-        TBazIslemGenel_CariNakitOdeme, TBazIslemGenel_CariNakitTahsilat, TBazIslemGenel_CariHareketGirisi,
-        TBazIslemGenel_KasaVirman, TBazIslemGenel_KasaGelir, TBazIslemGenel_KasaGider,
-        TBazIslemGenel_BankaNakitYatan, TBazIslemGenel_BankaCekilen, TBazIslemGenel_BankaGelenHavale,
-        TBazIslemGenel_BankaGidenHavale, TBazIslemGenel_BankaGelirFisi, TBazIslemGenel_BankaGiderFisi,
-        TBazIslemGenel_BankaVirman, TBazIslemGenel_BankaKredi, TBazIslemGenel_VergiBenzeriOdemeKasa,
-        TBazIslemGenel_VergiBenzeriBanka, TBazIslemGenel_TaksitTahsilatiKasa,
-        TBazIslemGenel_TaksitTahsilatiBanka>();
+    for (std::span<const TFrameSinifi> s : {CariDekontlari(), KasaDekontlari(), BankaDekontlari(),
+                                            VergiBenzeriOdemeler(), TaksitTahsilatlari()})
+        for (const TFrameSinifi& e : s)
+            ModulKaydi::EkranSinifiEkle(e);
     // The expense slip, its lists of income and expense accounts and their movements.
     ModulKaydi::EkranSiniflariEkle<TGiderFisi, TGelir_Hesap_Listesi, TGiderListe, TGelir_Hesap_Hareketleri,
                                    TGider_Hesap_Hareketleri>();

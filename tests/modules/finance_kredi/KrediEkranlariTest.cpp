@@ -24,6 +24,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
+#include <span>
 
 using namespace KartTest;
 
@@ -202,8 +204,11 @@ TEST_F(KrediEkranlari, KrediKullanimDekontuDekontEkranindaAcilirListeTaksitleriI
     EXPECT_NE(dekont, kredi);
 
     // The voucher opens on the credit-use voucher screen with its accounts and amount.
-    auto* f =
-        qobject_cast<TBazIslemGenel_BankaKredi*>(FrameOrnegi(&FrameSinifi<TBazIslemGenel_BankaKredi>()));
+    const std::span<const TFrameSinifi> satirlar = BankaDekontlari();
+    const auto satir =
+        std::ranges::find(satirlar, QStringLiteral("TBazIslemGenel_BankaKredi"), &TFrameSinifi::SinifAdi);
+    ASSERT_NE(satir, satirlar.end());
+    auto* f = qobject_cast<TBankaDekontu*>(FrameOrnegi(&*satir));
     ASSERT_TRUE(f);
     ASSERT_TRUE(f->Ac(dekont, false));
     EXPECT_EQ(f->aBankaKodu->EditText(), QStringLiteral("MEV1"));
