@@ -334,10 +334,16 @@ void TGelirGiderListesiEkrani::HesapOzeti() {
                                fTur == htGelir ? HesapAylikOzet::htGelir : HesapAylikOzet::htGider, 0);
 }
 
-TGelir_Hesap_Listesi* Gelir_Hesap_ListesiOrnegi() {
-    return qobject_cast<TGelir_Hesap_Listesi*>(FrameOrnegi(&FrameSinifi<TGelir_Hesap_Listesi>()));
+const TFrameSinifi& GelirGiderListeSatiri(THesapTuru Tur) {
+    static const TFrameSinifi gelir = EkranSatiri<TGelirGiderListesiEkrani>("TGelir_Hesap_Listesi", htGelir),
+                              gider = EkranSatiri<TGelirGiderListesiEkrani>("TGiderListe", htGider);
+    return Tur == htGelir ? gelir : gider;
 }
 
-TGiderListe* GiderListeOrnegi() {
-    return qobject_cast<TGiderListe*>(FrameOrnegi(&FrameSinifi<TGiderListe>()));
+TGelirGiderListesiEkrani* Gelir_Hesap_ListesiOrnegi() {
+    return qobject_cast<TGelirGiderListesiEkrani*>(FrameOrnegi(&GelirGiderListeSatiri(htGelir)));
+}
+
+TGelirGiderListesiEkrani* GiderListeOrnegi() {
+    return qobject_cast<TGelirGiderListesiEkrani*>(FrameOrnegi(&GelirGiderListeSatiri(htGider)));
 }

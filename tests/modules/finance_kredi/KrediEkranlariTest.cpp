@@ -257,7 +257,7 @@ TEST_F(KrediEkranlari, BankaDegerlemesiKazancSatiriYazarIkinciEklemeyiReddeder) 
         "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, BANKA_KOD, TARIH, BORC, "
         "ALACAK, DOVIZLI_BORC, DOVIZLI_ALACAK) VALUES (90, 17, 5, 'USD1', '2026-01-05', 30000, "
         "0, 1000, 0)"));
-    TBanka_Degerleme* e = Banka_DegerlemeOrnegi();
+    TDovizDegerlemeFisi* e = Banka_DegerlemeOrnegi();
     e->Yeni();
     EXPECT_EQ(e->aAciklama->EditText(), QStringLiteral("Banka Hesapları Döviz Değerlemesi"));
     e->aTarih->SetDate(DateTimeUtils::EncodeDate(2026, 6, 30));
@@ -342,7 +342,7 @@ TEST_F(KrediEkranlari, KasaDegerlemesiHerKurDegisimindeYenidenHesaplar) {
     Calistir(QStringLiteral(
         "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, KASA_KOD, TARIH, BORC, ALACAK, "
         "DOVIZLI_BORC, DOVIZLI_ALACAK) VALUES (92, 3, 2, 'KD1', '2026-01-05', 30000, 0, 1000, 0)"));
-    TKasa_Degerleme* e = Kasa_DegerlemeOrnegi();
+    TDovizDegerlemeFisi* e = Kasa_DegerlemeOrnegi();
     e->Yeni();
     e->aTarih->SetDate(DateTimeUtils::EncodeDate(2026, 6, 30));
     TcxGridTableView* g = e->Grid();
@@ -421,7 +421,7 @@ TEST_F(KrediEkranlari, KasaDegerlemeFisiBaskisiKasaSatirlariVeToplamlar) {
     Calistir(QStringLiteral(
         "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, KASA_KOD, TARIH, BORC, ALACAK, "
         "DOVIZLI_BORC, DOVIZLI_ALACAK) VALUES (93, 3, 2, 'KD2', '2026-01-06', 10000, 0, 300, 0)"));
-    TKasa_Degerleme* e = Kasa_DegerlemeOrnegi();
+    TDovizDegerlemeFisi* e = Kasa_DegerlemeOrnegi();
     e->Yeni();
     e->aBelgeNo->SetEditValue(Variant(QStringLiteral("KDF-4")));
     e->aTarih->SetDate(DateTimeUtils::EncodeDate(2026, 6, 30));

@@ -39,6 +39,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <memory>
 
 using namespace KartTest;
 
@@ -219,7 +220,8 @@ TEST_F(CariRaporEkranlari, ScreensAreRegisteredUnderTheirClassNames) {
                           "TCari_AlisOdemeRaporu", "TCari_Hareket_TCVKN", "TCari_HareketGormeyenCariler",
                           "TCari_SonSatisTarihleri", "TCari_Teminatlar", "TFatura_Cari_Bazli_Satislar"})
         EXPECT_NE(ModulKaydi::EkranSinifiBul(QString::fromLatin1(s)), nullptr) << s;
-    TCari_HareketGormeyenCariler h;
+    const std::unique_ptr<QWidget> h_(SonTarihListesiSatiri(false).Olustur());
+    auto& h = *qobject_cast<TCari_SonTarihListesi*>(h_.get());
     h.FrameKontrol1->Hazirla();
     EXPECT_GT(h.Grid()->RecordCount(), 0);
 }
