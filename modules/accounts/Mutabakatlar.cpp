@@ -86,7 +86,7 @@ std::vector<TMutabakatSatiri> MutabakatlariYukle(fb::Database& Db, const QString
         for (TMutabakatSatiri& s : r) {
             if (s.Tarih.value != t.value) continue;
             s.Tutar = AlanOkuma::Para(q.Fields(1));
-            s.Durum = q.Fields(2)->IsNull() ? mdGirilmedi : q.Fields(2)->AsInteger();
+            s.Durum = AlanOkuma::Tamsayi(q.Fields(2), mdGirilmedi);
             s.Aciklama = AlanOkuma::KirpikMetin(q.Fields(3));
             if (HesapTipi == mhCari || HesapTipi == mhBanka) {
                 s.BakiyeVar = true;
