@@ -39,9 +39,8 @@ Currency BakiyeOku(fb::Database& Db, fb::Transaction& Tr, const QString& Kod, in
     q.ExecQuery();
     Currency r;
     while (!q.Eof()) {
-        const bool doviz = !q.Fields(0)->IsNull() && q.Fields(0)->AsInteger() == 1;
-        fb::Field* f = q.Fields(doviz ? 2 : 1);
-        if (!f->IsNull()) r += f->AsCurrency();
+        const bool doviz = AlanOkuma::Tamsayi(q.Fields(0)) == 1;
+        r += AlanOkuma::Para(q.Fields(doviz ? 2 : 1));
         q.Next();
     }
     q.Close();
