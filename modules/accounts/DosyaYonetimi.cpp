@@ -35,17 +35,17 @@ using AlanOkuma::Metin;
 TDosyaKaydi SatirOku(fb::Statement& q) {
     TDosyaKaydi k;
     k.ID = q.Fields(0)->AsInteger();
-    k.DosyaBoyutu = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsFloat();
+    k.DosyaBoyutu = AlanOkuma::Ondalik(q.Fields(1));
     k.DosyaAdi = Metin(q.Fields(2));
     k.DosyaUzantisi = Metin(q.Fields(3));
-    k.EklemeTarihi = q.Fields(4)->IsNull() ? TDateTime() : q.Fields(4)->AsDate();
+    k.EklemeTarihi = AlanOkuma::Zaman(q.Fields(4));
     k.Aciklama = Metin(q.Fields(5));
-    k.BelgeTarihi = q.Fields(6)->IsNull() ? TDateTime() : q.Fields(6)->AsDate();
+    k.BelgeTarihi = AlanOkuma::Zaman(q.Fields(6));
     k.BelgeNo = Metin(q.Fields(7));
     k.GrupKodu = Metin(q.Fields(8));
     k.OzelKod = Metin(q.Fields(9));
-    k.IslemTuru = q.Fields(10)->IsNull() ? -1 : q.Fields(10)->AsInteger();
-    k.IslemID = q.Fields(11)->IsNull() ? -1 : q.Fields(11)->AsInteger();
+    k.IslemTuru = AlanOkuma::Tamsayi(q.Fields(10), -1);
+    k.IslemID = AlanOkuma::Tamsayi(q.Fields(11), -1);
     k.Kod = Metin(q.Fields(12));
     return k;
 }

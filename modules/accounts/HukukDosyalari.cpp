@@ -122,7 +122,7 @@ std::vector<THukukOlayi> Olaylar(fb::Database& Db, fb::Transaction& Tr, const QS
         o.Tarih = Gun(q.Fields(3));
         o.Aciklamalar = Metin(q.Fields(4));
         o.VadeTarihi = Gun(q.Fields(5));
-        o.VadeSaati = q.Fields(6)->IsNull() ? TDateTime() : q.Fields(6)->AsTime();
+        o.VadeSaati = Zaman(q.Fields(6));
         o.Hatirlatma = Metin(q.Fields(7)).trimmed().compare(u"T", Qt::CaseInsensitive) == 0;
         o.HatirlatmaZamani = Metin(q.Fields(8));
         o.OlayYeri = Metin(q.Fields(9));

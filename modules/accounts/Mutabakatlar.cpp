@@ -39,9 +39,8 @@ Currency BakiyeOku(fb::Database& Db, fb::Transaction& Tr, const QString& Kod, in
     q.ExecQuery();
     Currency r;
     while (!q.Eof()) {
-        const bool doviz = !q.Fields(0)->IsNull() && q.Fields(0)->AsInteger() == 1;
-        fb::Field* f = q.Fields(doviz ? 2 : 1);
-        if (!f->IsNull()) r += f->AsCurrency();
+        const bool doviz = AlanOkuma::Tamsayi(q.Fields(0)) == 1;
+        r += AlanOkuma::Para(q.Fields(doviz ? 2 : 1));
         q.Next();
     }
     q.Close();
@@ -86,7 +85,7 @@ std::vector<TMutabakatSatiri> MutabakatlariYukle(fb::Database& Db, const QString
         for (TMutabakatSatiri& s : r) {
             if (s.Tarih.value != t.value) continue;
             s.Tutar = AlanOkuma::Para(q.Fields(1));
-            s.Durum = q.Fields(2)->IsNull() ? mdGirilmedi : q.Fields(2)->AsInteger();
+            s.Durum = AlanOkuma::Tamsayi(q.Fields(2), mdGirilmedi);
             s.Aciklama = AlanOkuma::KirpikMetin(q.Fields(3));
             if (HesapTipi == mhCari || HesapTipi == mhBanka) {
                 s.BakiyeVar = true;

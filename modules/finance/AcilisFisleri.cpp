@@ -61,7 +61,7 @@ TYukleme Yukle(fb::Database& Db, THesapTuru Tur, const QDate& AcilisTarihi, cons
                  TKayitli k;
                  k.IslemID = q.FieldByName(QStringLiteral("ISLEM_ID"))->AsInteger();
                  fb::Field* t = q.FieldByName(QStringLiteral("TARIH"));
-                 k.Tarih = t->IsNull() ? QDate() : t->AsDate().toQDate();
+                 k.Tarih = Takvim(t);
                  k.Bakiye =
                      BakiyeTarafi(para("BORC"), para("ALACAK"), para("DOVIZLI_BORC"), para("DOVIZLI_ALACAK"));
                  kayitli.insert(Kod, k);

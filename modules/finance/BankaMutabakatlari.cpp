@@ -109,7 +109,7 @@ std::vector<THesapSatiri> Listele(fb::Database& Db, const TFiltre& Filtre, int Y
         const int ay = Tamsayi(d, "AY");
         if (ay < 1 || ay > 12) continue;
         const auto* f = d.FieldByName(QStringLiteral("FARK"));
-        const Currency fark = f->IsNull() ? Currency() : f->AsCurrency();
+        const Currency fark = Para(f);
         const int durum = AyDurumu(true, Tamsayi(d, "DURUM"), fark);
         for (int i : satirNo.value(KirpikMetin(d, "HESAP_KODU")))
             r[size_t(i)].Aylar[size_t(ay - 1)] = durum;

@@ -89,7 +89,7 @@ std::vector<TDegerlemeSatiri> Hesapla(fb::Database& Db, THesapTuru Tur, const TD
             s.HesapNo = KirpikMetin(q, "HESAP_NO");
         }
         const auto* pb = q.FieldByName(QStringLiteral("PARA_BIRIMI"));
-        s.ParaBirimi = pb->IsNull() ? 0 : pb->AsInteger();
+        s.ParaBirimi = Tamsayi(pb);
         s.Bakiye = Para(q, "BAKIYE");
         s.BakiyeDoviz = Para(q, "BAKIYE_DOVIZ");
         FarkHesapla(s, G.Kur);
@@ -210,7 +210,7 @@ bool Yukle(fb::Database& Db, THesapTuru Tur, int IslemID, TDegerlemeGirdisi& G,
                 d.HesapNo = KirpikMetin(q, "HESAP_NO");
             }
             const auto* pb = q.FieldByName(QStringLiteral("PARA_BIRIMI"));
-            d.ParaBirimi = pb->IsNull() ? 0 : pb->AsInteger();
+            d.ParaBirimi = Tamsayi(pb);
             d.KurFarkiGeliri = s.BORC;
             d.KurFarkiGideri = s.ALACAK;
             Satirlar.push_back(d);

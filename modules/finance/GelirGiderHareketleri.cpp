@@ -64,7 +64,7 @@ QList<THareket> Hareketler(fb::Database& Db, THesapTuru Tur, const TSecim& Secim
         h.IslemKodu = Tamsayi(q, "ISLEM_KODU");
         h.TabloKodu = Tamsayi(q, "TABLO_KODU");
         fb::Field* t = q.FieldByName(QStringLiteral("TARIH"));
-        h.Tarih = t->IsNull() ? QDate() : t->AsDate().toQDate();
+        h.Tarih = Takvim(t);
         h.BelgeNo = KirpikMetin(q, "BELGE_NO");
         h.HesapKodu = KirpikMetin(q, "HESAP");
         h.Aciklama = KirpikMetin(q, "ACIKLAMA");

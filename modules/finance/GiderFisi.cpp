@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/OrtakBelgeIslemleri.h"
+#include "modules/common/AlanOkuma.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -143,16 +144,21 @@ void BelgeyiKur(const TFisBasligi& B, const QList<TGiderSatiri>& Girilen, TBelge
     h.TARIH = B.FisTarihi;
     h.BELGE_NO = B.FisNo.trimmed();
     h.ACIKLAMA = B.Aciklama;
-    h.TAKIP_KODU = B.TakipNo.trimmed();
-    h.TARIH_ISLEM = B.IslemTarihi;
-    h.OZELTARIH1 = B.OzelTarih1;
-    h.OZELTARIH2 = B.OzelTarih2;
-    h.OZELTUTAR1 = B.OzelTutar1;
-    h.OZELTUTAR2 = B.OzelTutar2;
-    const auto kodlar = OzelKodlar(h);
-    for (int i = 0; i < 10; ++i)
-        *kodlar[i] = B.OzelKod[i].trimmed();
-    h.ENTEGRE_EDILSIN = entegre;
+    // The slip's follow-up code, dates, amounts, special codes and posting mark: the header's and
+    // every row's alike.
+    const auto fisAlanlari = [&](auto& r) {
+        r.TAKIP_KODU = B.TakipNo.trimmed();
+        r.TARIH_ISLEM = B.IslemTarihi;
+        r.OZELTARIH1 = B.OzelTarih1;
+        r.OZELTARIH2 = B.OzelTarih2;
+        r.OZELTUTAR1 = B.OzelTutar1;
+        r.OZELTUTAR2 = B.OzelTutar2;
+        const auto kodlar = OzelKodlar(r);
+        for (int i = 0; i < 10; ++i)
+            *kodlar[i] = B.OzelKod[i].trimmed();
+        r.ENTEGRE_EDILSIN = entegre;
+    };
+    fisAlanlari(h);
     const TToplamlar t = Toplamlar(satirlar);
     h.TOPLAM = h.BRUT_TUTAR = t.Tutar;
     h.KDV_TUTAR = t.Kdv;
@@ -169,16 +175,7 @@ void BelgeyiKur(const TFisBasligi& B, const QList<TGiderSatiri>& Girilen, TBelge
         k.KASA_KOD = s.KasaKodu.trimmed();
         k.BANKA_KOD = s.BankaKodu.trimmed();
         k.GELIR_GIDER_KOD = s.GiderKodu.trimmed();
-        k.TAKIP_KODU = h.TAKIP_KODU;
-        k.TARIH_ISLEM = h.TARIH_ISLEM;
-        k.OZELTARIH1 = h.OZELTARIH1;
-        k.OZELTARIH2 = h.OZELTARIH2;
-        k.OZELTUTAR1 = h.OZELTUTAR1;
-        k.OZELTUTAR2 = h.OZELTUTAR2;
-        const auto sk = OzelKodlar(k);
-        for (int i = 0; i < 10; ++i)
-            *sk[i] = *kodlar[i];
-        k.ENTEGRE_EDILSIN = entegre;
+        fisAlanlari(k);
         return k;
     };
     Belge.Satirlar.clear();
@@ -247,7 +244,7 @@ bool Yukle(fb::Database& Db, int IslemID, TFis& Fis) {
         while (!q.Eof()) {
             fb::Field* a = q.FieldByName(QStringLiteral("ADI"));
             adlar.insert(q.FieldByName(QStringLiteral("KOD"))->AsString().trimmed(),
-                         a->IsNull() ? QString() : a->AsString().trimmed());
+                         AlanOkuma::KirpikMetin(a));
             q.Next();
         }
         q.Close();

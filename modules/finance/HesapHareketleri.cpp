@@ -30,26 +30,14 @@ struct TOkuma : OrtakIslemler::TSorguKapsami::TOkuma {
         if (it == alanlar.constEnd()) it = alanlar.insert(Ad, Q.FieldByName(QLatin1String(Ad)));
         return it.value();
     }
-    QString Metin(const char* Ad) {
-        fb::Field* f = Alan(Ad);
-        return !f || f->IsNull() ? QString() : f->AsString().trimmed();
-    }
-    int Tamsayi(const char* Ad) {
-        fb::Field* f = Alan(Ad);
-        return !f || f->IsNull() ? 0 : f->AsInteger();
-    }
-    Currency Para(const char* Ad) {
-        fb::Field* f = Alan(Ad);
-        return !f || f->IsNull() ? Currency() : f->AsCurrency();
-    }
+    QString Metin(const char* Ad) { return AlanOkuma::KirpikMetin(Alan(Ad)); }
+    int Tamsayi(const char* Ad) { return AlanOkuma::Tamsayi(Alan(Ad)); }
+    Currency Para(const char* Ad) { return AlanOkuma::Para(Alan(Ad)); }
     bool Bos(const char* Ad) {
         fb::Field* f = Alan(Ad);
         return !f || f->IsNull();
     }
-    QDate Tarih(const char* Ad) {
-        fb::Field* f = Alan(Ad);
-        return !f || f->IsNull() ? QDate() : f->AsDate().toQDate();
-    }
+    QDate Tarih(const char* Ad) { return AlanOkuma::Takvim(Alan(Ad)); }
     void Tarih(const char* Ad, const QDate& d) {
         Q.ParamByName(QLatin1String(Ad))->SetAsDate(TDateTime::fromQDate(d));
     }
@@ -147,7 +135,7 @@ void AdlariYaz(fb::Database& Db, const TSecim& Secim, THesapTuru Tur, QList<THar
             if (i >= 10 || o.Q.Fields(1)->IsNull()) continue;
             const QString kod = o.Q.Fields(1)->AsString().trimmed();
             if (gruplar[i].contains(kod)) continue;
-            gruplar[i].insert(kod, o.Q.Fields(2)->IsNull() ? QString() : o.Q.Fields(2)->AsString().trimmed());
+            gruplar[i].insert(kod, AlanOkuma::KirpikMetin(o.Q.Fields(2)));
         }
     }
     struct TBanka {
@@ -278,7 +266,7 @@ QList<THareketSatiri> Hareketler(fb::Database& Db, THesapTuru Tur, const TSecim&
                 const double doviz = (borc ? s.Tutar.DovizBorc : s.Tutar.DovizAlacak).toDouble();
                 s.DovizKuru = yerel / (doviz == 0 ? 1 : doviz);
             } else {
-                s.DovizKuru = f[17]->IsNull() ? 0 : f[17]->AsDouble();
+                s.DovizKuru = AlanOkuma::Ondalik(f[17]);
             }
             for (int i = 0; i < 10; ++i)
                 s.OzelKod[i] = KirpikMetin(f[19 + i]);

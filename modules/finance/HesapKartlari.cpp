@@ -1,5 +1,6 @@
 #include "modules/finance/HesapKartlari.h"
 
+#include "modules/common/AlanOkuma.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -72,7 +73,7 @@ TKartKayitSonucu Kaydet(fb::Database& Db, const TKartTanimi& T, int& ID,
             q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
             q.ExecQuery();
             var = !q.Eof();
-            if (var) eskiKod = q.Fields(0)->IsNull() ? QString() : q.Fields(0)->AsString().trimmed();
+            if (var) eskiKod = AlanOkuma::KirpikMetin(q.Fields(0));
             q.Close();
         }
         QString kod = var ? eskiKod : Degerler.value(kodSutunu).toString().trimmed();

@@ -29,7 +29,7 @@ TAcikTaksit SatirOku(fb::Statement& q) {
     t.BelgeTarihi = Zaman(q, "TARIH");
     t.Vade = Zaman(q, "VADE");
     const auto* borc = q.FieldByName(QStringLiteral("BORC"));
-    t.Tutar = borc->IsNull() ? Currency() : borc->AsCurrency();
+    t.Tutar = Para(borc);
     return t;
 }
 

@@ -118,14 +118,14 @@ KAVLOR_SAMPLE("kart-dosya-detay") {
 }
 
 KAVLOR_SAMPLE("kart-gelir-hesabi") {
-    auto* k = new TGelir_Hesap_Detay_Sanal;
+    auto* k = new TGelirGiderKarti(GelirGiderHesaplari::htGelir);
     k->Editor("KOD")->SetEditValue(Variant(QStringLiteral("600.01")));
     k->Editor("ADI")->SetEditValue(Variant(QStringLiteral("Kira gelirleri")));
     return k;
 }
 
 KAVLOR_SAMPLE("kart-gider-hesabi") {
-    auto* k = new TGiderKarti;
+    auto* k = new TGelirGiderKarti(GelirGiderHesaplari::htGider);
     k->Editor("KOD")->SetEditValue(Variant(QStringLiteral("770.01")));
     k->Editor("ADI")->SetEditValue(Variant(QStringLiteral("Kırtasiye")));
     return k;

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 class QTimer;
 class TFrameKontrol;
@@ -236,12 +237,22 @@ template <class T> const TFrameSinifi& FrameSinifi() {
     static const TFrameSinifi s{QString::fromLatin1(T::staticMetaObject.className()), [] { return new T; }};
     return s;
 }
+// A row's name handed to the shared class first, for a class that goes by it while it is built
+// (its rights, its stored settings) rather than from after it is made.
+struct TSatirAdi {
+    QString Ad;
+};
 // A row of a screen kind: the name it is known by, and its factory making the shared class TEkran
-// with the row's values. The screen made goes by the row's name (EkranAdi) wherever it is shown.
+// with the row's values (after the row's name when TEkran takes it). The screen made goes by the
+// row's name (EkranAdi) wherever it is shown.
 template <class TEkran, class... TDeger> TFrameSinifi EkranSatiri(const char* SinifAdi, TDeger... Degerler) {
     const QString ad = QString::fromLatin1(SinifAdi);
     return {ad, [ad, Degerler...]() -> QWidget* {
-                auto* e = new TEkran(Degerler...);
+                TEkran* e = nullptr;
+                if constexpr (std::is_constructible_v<TEkran, TSatirAdi, TDeger...>)
+                    e = new TEkran(TSatirAdi{ad}, Degerler...);
+                else
+                    e = new TEkran(Degerler...);
                 EkranAdiVer(e, ad);
                 return e;
             }};

@@ -146,8 +146,9 @@ void CariEkranlariniKaydet() {
 void CariRaporEkranlariniKaydet() {
     // The current-account slips and reports of the work area.
     EkranSiniflariEkle<TCari_HesapAcilisFisi, TCari_Degerleme, TCari_GrupHareketleri, TCari_AlisOdemeRaporu,
-                       TCari_Hareket_TCVKN, TCari_HareketGormeyenCariler, TCari_SonSatisTarihleri,
-                       TCari_Teminatlar, TFatura_Cari_Bazli_Satislar, TDosya_Yonetimi_Listesi, THukukDosyasi,
+                       TCari_Hareket_TCVKN>();
+    EkranSiniflariEkle({SonTarihListesiSatiri(false), SonTarihListesiSatiri(true)});
+    EkranSiniflariEkle<TCari_Teminatlar, TFatura_Cari_Bazli_Satislar, TDosya_Yonetimi_Listesi, THukukDosyasi,
                        THukukDosyalariListesi, TCRMMusteriYonetimi>();
     // A row of the law-file list opens its file on the law-file screen.
     THukukDosyalariListesi::DosyaAc = [](int ID) {

@@ -8,6 +8,7 @@
 #include "modules/accounts/screens/Form_Dosya_YonetimiDetay.h"
 #include "modules/common/DovizKurlari.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/RaporCercevesi.h"
@@ -95,31 +96,46 @@ TCRMMusteriYonetimi::TCRMMusteriYonetimi(QWidget* Parent) : TOlcekliFrame(Parent
     auto* d = new QVBoxLayout(this);
     auto* ust = new QHBoxLayout;
     d->addLayout(ust);
-    auto* hesap = new QGroupBox(QStringLiteral("Hesap"), this);
-    auto* hf = new QFormLayout(hesap);
-    aCariKodu = new KodGirisi::TvxKodEdit(hesap);
-    hf->addRow(aCariKodu);
-    ust->addWidget(hesap);
-    auto* tarih = new QGroupBox(QStringLiteral("Tarih Aralığı"), this);
-    aTarih = new MurvaExpress::TvxTarihAraligi(tarih);
-    aTarih->SetDonem(MurvaExpress::tadCalisilanYil);
-    (new QFormLayout(tarih))->addRow(aTarih);
-    ust->addWidget(tarih);
+    using T = TCRMMusteriYonetimi;
+    using MurvaExpress::fdYok;
+    // The account, the date range and the customer's currency above the tabs.
+    static constexpr MurvaExpress::TFiltreSatiri<T> kUst[] = {
+        {.Uye = &T::aCariKodu, .Grup = u"Hesap", .Degisince = fdYok},
+        {.Uye = &T::aTarih,
+         .Grup = u"Tarih Aralığı",
+         .Varsayilan = MurvaExpress::tadCalisilanYil,
+         .Degisince = fdYok},
+        {.Uye = &T::aUnvan, .Grup = u"Müşteri", .Degisince = fdYok},
+        {.Uye = &T::aDovizCinsi,
+         .Grup = u"Müşteri",
+         .Baslik = u"Döviz Cinsi :",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& E) {
+                 for (int i = 0; i < DovizCinsiAdedi; ++i)
+                     E.aDovizCinsi->addItem(DovizKoduMetni(i), i);
+                 E.aDovizCinsi->setEnabled(false);
+             }},
+        {.Uye = &T::aDovizKuru,
+         .Grup = u"Müşteri",
+         .Baslik = u"Kur",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& E) {
+                 E.aDovizKuru->setDecimals(8);
+                 E.aDovizKuru->setRange(0, 1e9);
+                 E.aDovizKuru->setValue(1);
+                 E.aDovizKuru->setToolTip(
+                     QStringLiteral("Döviz Kurunu, kur tablosundaki kayıtlara göre günceller."));
+             }},
+    };
+    const std::span<const MurvaExpress::TFiltreSatiri<T>> ust1(kUst);
+    MurvaExpress::TFiltreBandi bant(this, ust);
+    bant.Kur(ust1.first(2), this);
+    // The customer's box takes the room the other two leave.
     auto* musteri = new QGroupBox(QStringLiteral("Müşteri"), this);
-    auto* mf = new QFormLayout(musteri);
-    aUnvan = new TcxLabel(musteri);
-    aDovizCinsi = new QComboBox(musteri);
-    for (int i = 0; i < DovizCinsiAdedi; ++i)
-        aDovizCinsi->addItem(DovizKoduMetni(i), i);
-    aDovizCinsi->setEnabled(false);
-    aDovizKuru = new QDoubleSpinBox(musteri);
-    aDovizKuru->setDecimals(8);
-    aDovizKuru->setRange(0, 1e9);
-    aDovizKuru->setValue(1);
-    aDovizKuru->setToolTip(QStringLiteral("Döviz Kurunu, kur tablosundaki kayıtlara göre günceller."));
-    mf->addRow(aUnvan);
-    mf->addRow(QStringLiteral("Döviz Cinsi :"), aDovizCinsi);
-    mf->addRow(QStringLiteral("Kur"), aDovizKuru);
+    bant.GrupFormu(QStringLiteral("Müşteri"), new QFormLayout(musteri));
+    bant.Kur(ust1.subspan(2), this);
     ust->addWidget(musteri, 1);
     aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
         KodGirisi::CariKoduKontrolEt(aCariKodu, aUnvan, {});
@@ -137,9 +153,14 @@ TCRMMusteriYonetimi::TCRMMusteriYonetimi(QWidget* Parent) : TOlcekliFrame(Parent
     auto* gl = new QGridLayout(genel);
     auto* iletisim = new QGroupBox(QStringLiteral("İLETİŞİM BİLGİLERİ"), genel);
     auto* il = new QFormLayout(iletisim);
-    fTelefonlar = new QLabel(iletisim);
-    fWeb = new QLabel(iletisim);
-    fEposta = new QLabel(iletisim);
+    static constexpr MurvaExpress::TFiltreSatiri<T> kIletisim[] = {
+        {.Uye = &T::fTelefonlar, .Grup = u"İLETİŞİM BİLGİLERİ", .Baslik = u"Telefonlar", .Degisince = fdYok},
+        {.Uye = &T::fWeb, .Grup = u"İLETİŞİM BİLGİLERİ", .Baslik = u"Web Sayfası", .Degisince = fdYok},
+        {.Uye = &T::fEposta, .Grup = u"İLETİŞİM BİLGİLERİ", .Baslik = u"e-Posta Adresi", .Degisince = fdYok},
+    };
+    MurvaExpress::TFiltreBandi iletisimBandi(iletisim, il);
+    iletisimBandi.GrupFormu(QStringLiteral("İLETİŞİM BİLGİLERİ"), il);
+    iletisimBandi.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kIletisim), this);
     for (QLabel* l : {fWeb, fEposta}) {
         l->setTextFormat(Qt::RichText);
         l->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
@@ -151,9 +172,6 @@ TCRMMusteriYonetimi::TCRMMusteriYonetimi(QWidget* Parent) : TOlcekliFrame(Parent
                 QDesktopServices::openUrl(u);
         });
     }
-    il->addRow(QStringLiteral("Telefonlar"), fTelefonlar);
-    il->addRow(QStringLiteral("Web Sayfası"), fWeb);
-    il->addRow(QStringLiteral("e-Posta Adresi"), fEposta);
     gl->addWidget(iletisim, 0, 0);
     grYetkililer = Grid(genel, QStringLiteral("grYetkililer"), kYetkililer);
     gl->addWidget(grYetkililer, 0, 1);

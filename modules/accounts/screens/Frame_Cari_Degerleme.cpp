@@ -21,14 +21,24 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 using namespace CariRaporEkranlari;
 using namespace CariDegerleme;
+
+namespace {
+
+// Whether the document is stored; when it is not, the message says why the button waits for it.
+bool BelgeKayitli(int IslemID, const char16_t* Mesaj) {
+    if (IslemID >= 0) return true;
+    using namespace Kitaplik;
+    EkranArayuzu().MesajPenceresi(Variant(QString::fromUtf16(Mesaj)), QStringLiteral("BELGE KAYITLI DEĞİL"),
+                                  mrTamam1, TMesajDugmeleri{dgTamam}, dgTamam, nullptr);
+    return false;
+}
+
+} // namespace
 
 TCari_Degerleme::TCari_Degerleme(QWidget* Parent)
     : TCariRaporCercevesi(EkranBasligi, RaporBasligi,
@@ -82,6 +92,43 @@ TCari_Degerleme::TCari_Degerleme(QWidget* Parent)
         {.Uye = &T::aGelirAdi, .Grup = u"Hesaplar", .Degisince = MurvaExpress::fdYok},
         {.Uye = &T::aAciklama, .Grup = u"Hesaplar", .Baslik = u"Açıklama", .Degisince = MurvaExpress::fdYok},
         {.Uye = &T::aKayitBilgi, .Grup = u"Hesaplar", .Degisince = MurvaExpress::fdYok},
+        // Under the accounts, the stored document's files, voucher and history side by side.
+        {.Grup = u"Hesaplar",
+         .Baslik = u"Ekler",
+         .Degisince = MurvaExpress::fdYok,
+         .Tiklaninca =
+             [](T& E) {
+                 if (BelgeKayitli(E.fIslemID,
+                                  u"Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle "
+                                  u"belgenin kayıtlı olması gerekmektedir. Kayıt işleminden sonra "
+                                  u"dosya yönetimini açınız"))
+                     OrtakIslemler::DosyaErisimi().DosyalariAc(E.fIslemID, CariDegerleme::ikCariDegerleme,
+                                                               E.aBelgeNo->text(), E.aTarih->Date());
+             }},
+        {.Grup = u"Hesaplar",
+         .Baslik = u"Yevmiye",
+         .Bayraklar = MurvaExpress::fbYanina,
+         .Degisince = MurvaExpress::fdYok,
+         .Tiklaninca =
+             [](T& E) {
+                 if (BelgeKayitli(E.fIslemID,
+                                  u"Belgeye ait yevmiye kaydını görüntülemek için öncelikle belgenin "
+                                  u"kayıtlı olması gerekmektedir. Kayıt işleminden sonra yevmiye "
+                                  u"kaydı otomatik oluşacaktır."))
+                     OrtakIslemler::YevmiyeGosterimi().YevmiyeKaydiGoster(E.fIslemID);
+             }},
+        {.Grup = u"Hesaplar",
+         .Baslik = u"Kayıt Geçmişi",
+         .Bayraklar = MurvaExpress::fbYanina,
+         .Degisince = MurvaExpress::fdYok,
+         .Tiklaninca =
+             [](T& E) {
+                 if (BelgeKayitli(E.fIslemID,
+                                  u"Belgeye ait kayıt geçmişisinin görüntülemek için öncelikle "
+                                  u"belgenin kayıtlı olması gerekmektedir. Kayıt/Silme/Düzeltme gibi "
+                                  u"işlemlerden sonra kayıt geçmişi otomatik olarak oluşmaktadır."))
+                     OrtakIslemler::LogBilgisiGoster_SanalOrnegi()->Execute(E.fIslemID);
+             }},
         {.Grup = u"ÖNEMLİ AÇIKLAMA",
          .Degisince = MurvaExpress::fdYok,
          .Olustur = [](QWidget* Sahip) -> QWidget* {
@@ -93,41 +140,6 @@ TCari_Degerleme::TCari_Degerleme(QWidget* Parent)
     FiltreBandiKur(*this, kBilgiler);
     aDovizCinsi = FiltreEditoru<TcxImageComboBox>(kBilgiler[2]);
     KavData::DovizCinsiKutusuDoldur(aDovizCinsi, false);
-    // Under the accounts, the stored document's buttons.
-    auto* hesap = qobject_cast<QFormLayout*>(aKayitBilgi->parentWidget()->layout());
-    // The document's files, voucher and history: each needs a stored document.
-    auto* dugmeler = new QHBoxLayout;
-    auto dugme = [&](const QString& Baslik, const QString& Mesaj_, std::function<void(int)> Isi) {
-        auto* b = new QPushButton(Baslik, this);
-        connect(b, &QPushButton::clicked, this, [this, Mesaj_, Isi] {
-            if (fIslemID < 0) {
-                using namespace Kitaplik;
-                EkranArayuzu().MesajPenceresi(Variant(Mesaj_), QStringLiteral("BELGE KAYITLI DEĞİL"),
-                                              mrTamam1, TMesajDugmeleri{dgTamam}, dgTamam, nullptr);
-                return;
-            }
-            Isi(fIslemID);
-        });
-        dugmeler->addWidget(b);
-    };
-    dugme(QStringLiteral("Ekler"),
-          QStringLiteral(
-              "Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin kayıtlı olması "
-              "gerekmektedir. Kayıt işleminden sonra dosya yönetimini açınız"),
-          [this](int ID) {
-              OrtakIslemler::DosyaErisimi().DosyalariAc(ID, CariDegerleme::ikCariDegerleme, aBelgeNo->text(),
-                                                        aTarih->Date());
-          });
-    dugme(QStringLiteral("Yevmiye"),
-          QStringLiteral("Belgeye ait yevmiye kaydını görüntülemek için öncelikle belgenin kayıtlı olması "
-                         "gerekmektedir. Kayıt işleminden sonra yevmiye kaydı otomatik oluşacaktır."),
-          [](int ID) { OrtakIslemler::YevmiyeGosterimi().YevmiyeKaydiGoster(ID); });
-    dugme(QStringLiteral("Kayıt Geçmişi"),
-          QStringLiteral("Belgeye ait kayıt geçmişisinin görüntülemek için öncelikle belgenin kayıtlı olması "
-                         "gerekmektedir. Kayıt/Silme/Düzeltme gibi işlemlerden sonra kayıt geçmişi otomatik "
-                         "olarak oluşmaktadır."),
-          [](int ID) { OrtakIslemler::LogBilgisiGoster_SanalOrnegi()->Execute(ID); });
-    hesap->addRow(dugmeler);
     aGelirKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
         KodGirisi::GelirKoduKontrolEt(aGelirKodu, aGelirAdi, {}, 1);
     };

@@ -108,3 +108,10 @@ void TCari_SonTarihListesi::FrameKontrol1KomutHazirla() {
     }
     Grid()->EndUpdate();
 }
+
+const TFrameSinifi& SonTarihListesiSatiri(bool Satis) {
+    static const TFrameSinifi hareket =
+                                  EkranSatiri<TCari_SonTarihListesi>("TCari_HareketGormeyenCariler", false),
+                              satis = EkranSatiri<TCari_SonTarihListesi>("TCari_SonSatisTarihleri", true);
+    return Satis ? satis : hareket;
+}

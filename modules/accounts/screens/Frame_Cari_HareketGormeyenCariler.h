@@ -2,6 +2,7 @@
 // The current accounts with the date of their last movement (or last sale) and the days since
 // then, so that dormant customers can be found and called.
 #include "modules/accounts/CariRaporlari.h"
+#include "ui/framework/MurvaFrames.h"
 #include "ui/framework/RaporCercevesi.h"
 
 class QComboBox;
@@ -10,7 +11,7 @@ class QComboBox;
 class TCari_SonTarihListesi : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
-    TCari_SonTarihListesi(bool Satis, QWidget* Parent);
+    explicit TCari_SonTarihListesi(bool Satis, QWidget* Parent = nullptr);
 
     QComboBox* aDurum = nullptr;
     void FrameKontrol1KomutHazirla();
@@ -22,14 +23,6 @@ private:
     TcxGridColumn *fSira, *fKodu, *fFark, *fSonTarih, *fUnvani, *fHesapTipi, *fIsTel, *fCepTel, *fYil, *fAy;
 };
 
-class TCari_HareketGormeyenCariler : public TCari_SonTarihListesi {
-    Q_OBJECT
-public:
-    explicit TCari_HareketGormeyenCariler(QWidget* Parent = nullptr) : TCari_SonTarihListesi(false, Parent) {}
-};
-
-class TCari_SonSatisTarihleri : public TCari_SonTarihListesi {
-    Q_OBJECT
-public:
-    explicit TCari_SonSatisTarihleri(QWidget* Parent = nullptr) : TCari_SonTarihListesi(true, Parent) {}
-};
+// The dormant accounts "TCari_HareketGormeyenCariler" and the last sale dates
+// "TCari_SonSatisTarihleri" (Satis), rows of the list both share.
+const TFrameSinifi& SonTarihListesiSatiri(bool Satis);

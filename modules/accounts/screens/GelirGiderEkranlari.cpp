@@ -10,6 +10,7 @@
 #include "modules/common/Numaralama.h"
 #include "platform/ui/EditBase.h"
 #include "platform/ui/Editors.h"
+#include "ui/framework/MurvaFrames.h"
 #include "ui/framework/RaporCercevesi.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -104,7 +105,10 @@ QString Sutun(TcxGridTableView* g, const char* Ad) {
 TGelirGiderKarti::TGelirGiderKarti(THesapTablosu Tablo, QWidget* parent)
     : TBazKartFormu(QString::fromLatin1(Tanim(Tablo).Tablo), QStringLiteral("ID"), parent), fTablo(Tablo) {
     const bool gelir = Tablo == htGelir;
-    setObjectName(gelir ? QStringLiteral("Gelir_Hesap_Detay_Sanal") : QStringLiteral("GiderKarti"));
+    const QString ekran = gelir ? QStringLiteral("TGelir_Hesap_Detay_Sanal") : QStringLiteral("TGiderKarti");
+    SetYetkiEkranAdi(ekran);
+    EkranAdiVer(this, ekran);
+    setObjectName(ekran.mid(1));
     setWindowTitle(gelir ? QStringLiteral("GELİR HESABI DETAYLARI") : QStringLiteral("GİDER HESABI DETAY"));
     if (gelir)
         AlanlariKur(kGelirAlanlari, QString());
@@ -430,12 +434,12 @@ TGider_Hesap_Liste_Hizli_Sanal::TGider_Hesap_Liste_Hizli_Sanal(QWidget* parent)
     setObjectName(QStringLiteral("Gider_Hesap_Liste_Hizli_Sanal"));
 }
 
-TGelir_Hesap_Detay_Sanal* Gelir_Hesap_Detay_SanalOrnegi() {
-    static TGelir_Hesap_Detay_Sanal* k = new TGelir_Hesap_Detay_Sanal;
+TGelirGiderKarti* Gelir_Hesap_Detay_SanalOrnegi() {
+    static TGelirGiderKarti* k = new TGelirGiderKarti(htGelir);
     return k;
 }
-TGiderKarti* GiderKartiOrnegi() {
-    static TGiderKarti* k = new TGiderKarti;
+TGelirGiderKarti* GiderKartiOrnegi() {
+    static TGelirGiderKarti* k = new TGelirGiderKarti(htGider);
     return k;
 }
 TGelir_Hesap_Listesi_Hizli_Sanal* Gelir_Hesap_Listesi_Hizli_SanalOrnegi() {

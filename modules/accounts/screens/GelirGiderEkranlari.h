@@ -13,7 +13,8 @@ class QPushButton;
 class TGelirGiderKarti : public MurvaExpress::TBazKartFormu {
     Q_OBJECT
 public:
-    TGelirGiderKarti(GelirGiderHesaplari::THesapTablosu Tablo, QWidget* parent = nullptr);
+    // The card of the table, going by its screen name.
+    explicit TGelirGiderKarti(GelirGiderHesaplari::THesapTablosu Tablo, QWidget* parent = nullptr);
     TcxCustomEdit* Editor(const char* Alan) const;
     TcxCustomEdit* aYeniHesapKodu() const { return fYeniKod; }
     // "&Farklı Kaydet": the next save adds a new account with the next code.
@@ -66,18 +67,6 @@ private:
     QLabel *fAranan, *fBakiye, *fDovizBakiye;
 };
 
-class TGelir_Hesap_Detay_Sanal : public TGelirGiderKarti {
-    Q_OBJECT
-public:
-    explicit TGelir_Hesap_Detay_Sanal(QWidget* parent = nullptr)
-        : TGelirGiderKarti(GelirGiderHesaplari::htGelir, parent) {}
-};
-class TGiderKarti : public TGelirGiderKarti {
-    Q_OBJECT
-public:
-    explicit TGiderKarti(QWidget* parent = nullptr)
-        : TGelirGiderKarti(GelirGiderHesaplari::htGider, parent) {}
-};
 class TGelir_Hesap_Listesi_Hizli_Sanal : public TGelirGiderListesi {
     Q_OBJECT
 public:
@@ -91,7 +80,9 @@ public:
     QString GiderKodu() const { return SecilenKod; }
 };
 
-TGelir_Hesap_Detay_Sanal* Gelir_Hesap_Detay_SanalOrnegi();
-TGiderKarti* GiderKartiOrnegi();
+// The income card goes by "TGelir_Hesap_Detay_Sanal", the expense card by "TGiderKarti" (their
+// rights and the screen name).
+TGelirGiderKarti* Gelir_Hesap_Detay_SanalOrnegi();
+TGelirGiderKarti* GiderKartiOrnegi();
 TGelir_Hesap_Listesi_Hizli_Sanal* Gelir_Hesap_Listesi_Hizli_SanalOrnegi();
 TGider_Hesap_Liste_Hizli_Sanal* Gider_Hesap_Liste_Hizli_SanalOrnegi();

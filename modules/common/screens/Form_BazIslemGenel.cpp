@@ -121,7 +121,10 @@ struct TBazIslemGenel::TUyeAlani {
     KodGirisi::TvxKodEdit* Kod() const { return static_cast<KodGirisi::TvxKodEdit*>(Editor); }
 };
 
-TBazIslemGenel::TBazIslemGenel(QWidget* parent) : TBazIslem(parent) {
+TBazIslemGenel::TBazIslemGenel(QWidget* parent) : TBazIslemGenel(TSatirAdi{}, parent) {}
+
+TBazIslemGenel::TBazIslemGenel(const TSatirAdi& Satir, QWidget* parent) : TBazIslem(parent) {
+    if (!Satir.Ad.isEmpty()) EkranAdiVer(this, Satir.Ad);
     BaslikBandiniKur();
     // The main window's commands (ribbon, keys) reach the voucher through its component, each as
     // the card's own command: the rights are checked on every route.
@@ -292,13 +295,21 @@ void TBazIslemGenel::BaslikBandiniKur() {
 void TBazIslemGenel::UyeAyarla(TIslemKodlari Kod, const QString& Baslik, const QString& Rapor,
                                const QString& OnEk, bool Cari, bool Kasa, bool Banka) {
     AyarlaBazGenel(Cari, Kasa, Banka);
-    SetYetkiEkranAdi(QString::fromLatin1(metaObject()->className()));
+    SetYetkiEkranAdi(EkranAdi(this));
     FrameKontrol1->Baslik = Baslik;
     FrameKontrol1->RaporAdi = Rapor;
     FrameKontrol1->AciklamaOnEki = OnEk;
     FrameKontrol1->IslemKodu = Kod;
     Ayarla(Kod, Baslik, OnEk, Rapor, aTarih, aTutar, aBelgeNo, aAciklama);
     IlkOdakAyarla(Cari ? static_cast<QWidget*>(aCariKodu) : static_cast<QWidget*>(aKasaKodu));
+}
+
+void TBazIslemGenel::TuruAyarla(const TDekontTuru& Tur) {
+    if (Tur.BankaBasligi)
+        if (auto* i = qobject_cast<TdxLayoutItem*>(lgBazBanka->Items(0)))
+            i->SetCaption(QString::fromUtf16(Tur.BankaBasligi));
+    UyeAyarla(Tur.Kod, QString::fromUtf16(Tur.Baslik), QString::fromUtf16(Tur.RaporAdi),
+              QString::fromUtf16(Tur.OnEk), Tur.Cari, Tur.Kasa, Tur.Banka);
 }
 
 // ---- the member's declared fields ----------------------------------------------------------------------

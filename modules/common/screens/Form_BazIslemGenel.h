@@ -10,6 +10,7 @@
 #include "modules/common/screens/BazIslem.h"
 #include "modules/finance/Dekontlar.h"
 #include "ui/framework/AlanTanimlari.h"
+#include "ui/framework/MurvaFrames.h"
 
 #include <memory>
 #include <span>
@@ -71,10 +72,25 @@ constexpr TDekontAlani TutarSatiri(const char* Ad, const char16_t* Baslik,
     return {{.Alan = Ad, .Tur = MurvaExpress::aeTutar, .Baslik = Baslik}, dlYok, nullptr, nullptr, Tutar};
 }
 
+// A voucher kind made as a row of a shared voucher class: its own fields and how it is set up
+// (UyeAyarla's kind, title, report name, description prefix and the groups shown); BankaBasligi,
+// when given, captions the bank account of the header band.
+struct TDekontTuru {
+    std::span<const TDekontAlani> Alanlar;
+    TIslemKodlari Kod;
+    const char16_t* Baslik;
+    const char16_t* RaporAdi;
+    const char16_t* OnEk;
+    bool Cari, Kasa, Banka;
+    const char16_t* BankaBasligi = nullptr;
+};
+
 class TBazIslemGenel : public OrtakIslemler::TBazIslem {
     Q_OBJECT
 public:
     explicit TBazIslemGenel(QWidget* parent = nullptr);
+    // A voucher made as a row goes by the row's name (its rights) from before its fields are built.
+    explicit TBazIslemGenel(const TSatirAdi& Satir, QWidget* parent = nullptr);
     ~TBazIslemGenel() override;
 
     // A new voucher with the account filled in and its defaults taken.
@@ -136,6 +152,8 @@ protected:
     // The member configures itself: its kind, title, description prefix, report name and groups.
     void UyeAyarla(TIslemKodlari Kod, const QString& Baslik, const QString& RaporAdi, const QString& OnEk,
                    bool Cari, bool Kasa, bool Banka);
+    // The voucher set up as its kind says, once the kind's fields are made (UyeAlanlariniKur).
+    void TuruAyarla(const TDekontTuru& Tur);
     // Shows a refusal with its message and focuses the field it names.
     void Reddet(const Dekontlar::TDekontHatasi& Hata);
     QWidget* AlanBul(const QString& Ad) const;

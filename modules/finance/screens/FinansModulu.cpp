@@ -243,7 +243,8 @@ void FinansModulunuKaydet() {
     // The cash-box statement opened by "Kasa &Hareketleri" and the cash list's details.
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TKasa_Hareketleri>());
     // The opening balances of the bank accounts and of the cash boxes.
-    ModulKaydi::EkranSiniflariEkle<TBanka_AcilisFisi, TKasa_AcilisFisi>();
+    ModulKaydi::EkranSiniflariEkle(
+        {AcilisFisiSatiri(AcilisFisleri::afBanka), AcilisFisiSatiri(AcilisFisleri::afKasa)});
     // "Banka &Fişi": the bank slip's quick entries, the account chosen on the slip itself.
     KomutIsleyicileri::KomutIsleyicisiEkle(QStringLiteral("ActBanka_Fisi"),
                                            [](KomutIsleyicileri::TAnaPencere&) {
@@ -266,24 +267,24 @@ void FinansModulunuKaydet() {
         return !Kod.isEmpty();
     });
     // The vouchers.
-    ModulKaydi::EkranSiniflariEkle<
-        TBazIslemGenel_CariBorcDekontu, TBazIslemGenel_CariAlacakDekontu, TBazIslemGenel_CariVirman,
-        TBazIslemGenel_CariNakitOdeme, TBazIslemGenel_CariNakitTahsilat, TBazIslemGenel_CariHareketGirisi,
-        TBazIslemGenel_KasaVirman, TBazIslemGenel_KasaGelir, TBazIslemGenel_KasaGider,
-        TBazIslemGenel_BankaNakitYatan, TBazIslemGenel_BankaCekilen, TBazIslemGenel_BankaGelenHavale,
-        TBazIslemGenel_BankaGidenHavale, TBazIslemGenel_BankaGelirFisi, TBazIslemGenel_BankaGiderFisi,
-        TBazIslemGenel_BankaVirman, TBazIslemGenel_BankaKredi, TBazIslemGenel_VergiBenzeriOdemeKasa,
-        TBazIslemGenel_VergiBenzeriBanka, TBazIslemGenel_TaksitTahsilatiKasa,
-        TBazIslemGenel_TaksitTahsilatiBanka>();
+    for (std::span<const TFrameSinifi> s : {CariDekontlari(), KasaDekontlari(), BankaDekontlari(),
+                                            VergiBenzeriOdemeler(), TaksitTahsilatlari()})
+        for (const TFrameSinifi& e : s)
+            ModulKaydi::EkranSinifiEkle(e);
     // The expense slip, its lists of income and expense accounts and their movements.
-    ModulKaydi::EkranSiniflariEkle<TGiderFisi, TGelir_Hesap_Listesi, TGiderListe, TGelir_Hesap_Hareketleri,
-                                   TGider_Hesap_Hareketleri>();
+    ModulKaydi::EkranSiniflariEkle({FrameSinifi<TGiderFisi>(),
+                                    GelirGiderListeSatiri(GelirGiderListeleri::htGelir),
+                                    GelirGiderListeSatiri(GelirGiderListeleri::htGider),
+                                    GelirGiderHareketSatiri(GelirGiderListeleri::htGelir),
+                                    GelirGiderHareketSatiri(GelirGiderListeleri::htGider)});
     // The collection receipt, reached through the document opener.
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TTahsilat_Makbuzu>());
     // The currency valuations (also opened by the document opener), the loan plan with its
     // accounts list, and the bank reconciliations list.
-    ModulKaydi::EkranSiniflariEkle<TBanka_Degerleme, TKasa_Degerleme, TBanka_Kredi_Hesaplama,
-                                   TBanka_Kredi_Hesaplari_Listesi, TBanka_MutabakatlarListesi>();
+    ModulKaydi::EkranSiniflariEkle(
+        {DovizDegerlemeSatiri(DovizDegerleme::dtBanka), DovizDegerlemeSatiri(DovizDegerleme::dtKasa),
+         FrameSinifi<TBanka_Kredi_Hesaplama>(), FrameSinifi<TBanka_Kredi_Hesaplari_Listesi>(),
+         FrameSinifi<TBanka_MutabakatlarListesi>()});
 }
 
 namespace FinansEkranlari {

@@ -5,10 +5,10 @@
 #include "core/lib/KitaplikMuhasebeKodu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
-#include "core/lib/ProgramAyarlari.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "modules/common/Numaralama.h"
 #include "modules/finance/BankaHesaplari.h"
+#include "modules/finance/screens/FinansAyarlari.h"
 #include "modules/finance/screens/Form_Bankalar.h"
 #include "platform/ui/EditBase.h"
 #include "ui/framework/KavDataListeleri.h"
@@ -79,18 +79,6 @@ constexpr std::pair<const char*, int> kOzelBasliklar[] = {
     {"OZEL_KOD1", 69},   {"OZEL_KOD2", 70},   {"OZEL_KOD3", 71},   {"OZEL_KOD4", 72},
     {"OZEL_TARIH1", 73}, {"OZEL_TARIH2", 74}, {"OZEL_TUTAR1", 75}, {"OZEL_TUTAR2", 76},
 };
-
-// A caption setting's text; empty when the settings cannot be read.
-QString AyarMetni(int No) {
-    if (!ProgramAyarlari::AyarKaynagi()) return {};
-    try {
-        Variant v;
-        ProgramAyarlari::AyarDegeriOku(uint8_t(No), v);
-        return Donusumler::VarMetin(v).trimmed();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
 
 fb::Database* Db() {
     return Kitaplik::Oturum().FirmaVeritabani;
@@ -182,7 +170,7 @@ void TBanka_KartiDetay::KayitAcildi(bool Yeni) {
     BankaKodu.clear();
     // The special items' captions from the settings; their names beside the codes.
     for (const auto& [alan, ayar] : kOzelBasliklar) {
-        const QString b = AyarMetni(ayar);
+        const QString b = FinansEkranlari::AyarMetni(ayar);
         if (!b.isEmpty()) Alanlar().Oge(QLatin1String(alan))->SetCaption(b + u' ');
     }
     OzelKodAdlariniYaz();

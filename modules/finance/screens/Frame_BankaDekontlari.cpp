@@ -27,11 +27,28 @@ constexpr TDekontAlani kGiderFisi[] = {TutarSatiri("aTutar", u"Gider Tutarı"), 
 constexpr TDekontAlani kVirman[] = {KarsiBanka(u"Giden Banka Hesabı"),
                                     TutarSatiri("aTutar", u"Virman Tutarı "), kMasrafGideri, kMasraf};
 constexpr TDekontAlani kKredi[] = {KarsiBanka(u"Kredi Hesabı"), TutarSatiri("aTutar", u"Kredi Tutarı")};
+constexpr TDekontTuru kTurler[] = {
+    {kNakitYatan, ikBankaNakitYatan, u"BANKA NAKİT YATAN", u"Banka Nakit Yatan", u"Yatan", false, true, true},
+    {kCekilen, ikBankaNakitCekilen, u"BANKA NAKİT ÇEKİLEN", u"Banka Nakit Çekilen", u"Nakit Çekilen", false,
+     true, true},
+    {kGelenHavale, ikBankaGelenHavale, u"BANKA GELEN HAVALE/EFT", u"Banka Gelen Havale",
+     u"Banka Gelen Havale/EFT", true, false, true},
+    {kGidenHavale, ikBankaGidenHavale, u"BANKA GİDEN HAVALE/EFT/K.KARTI", u"Banka Giden Havale",
+     u"Giden Havale/EFT", true, false, true},
+    {kGelirFisi, ikBankaGelir, u"BANKA GELİR/FAİZ TAHAKKUKU", u"Banka Gelir", u"Banka Gelir", false, false,
+     true},
+    {kGiderFisi, ikBankaGider, u"BANKA GİDER/MASRAF TAHAKKUKU", u"Banka Gider", u"Banka Gider", false, false,
+     true},
+    {kVirman, ikBankaVirman, u"BANKA HESAPLARI ARASI VİRMAN", u"Banka Virman", u"Banka Virman", false, false,
+     true, u"Gelen Banka Hesabı"},
+    {kKredi, ikBankaKrediKullanimi, u"BANKA KREDİ KULLANIMI", u"Banka Kredi", u"Banka Kredi", false, false,
+     true},
+};
 } // namespace
 
-TBankaDekontu::TBankaDekontu(std::span<const TDekontAlani> Alanlar, QWidget* parent)
-    : TBazIslemGenel(parent) {
-    UyeAlanlariniKur(Alanlar);
+TBankaDekontu::TBankaDekontu(const TSatirAdi& Satir, const TDekontTuru* Tur, QWidget* parent)
+    : TBazIslemGenel(Satir, parent) {
+    UyeAlanlariniKur(Tur->Alanlar);
     aGelirKodu = KodEditoru("aGelirKodu");
     aGelirAdi = AdEtiketi("aGelirKodu");
     aGiderKodu = KodEditoru("aGiderKodu");
@@ -39,52 +56,19 @@ TBankaDekontu::TBankaDekontu(std::span<const TDekontAlani> Alanlar, QWidget* par
     aBankaCikis = KodEditoru("aBankaCikis");
     aBankaCikisAdi = AdEtiketi("aBankaCikis");
     aGiderTutari = TutarEditoru("aGiderTutari");
+    TuruAyarla(*Tur);
 }
 
-TBazIslemGenel_BankaNakitYatan::TBazIslemGenel_BankaNakitYatan(QWidget* parent)
-    : TBankaDekontu(kNakitYatan, parent) {
-    UyeAyarla(ikBankaNakitYatan, QStringLiteral("BANKA NAKİT YATAN"), QStringLiteral("Banka Nakit Yatan"),
-              QStringLiteral("Yatan"), false, true, true);
-}
-
-TBazIslemGenel_BankaCekilen::TBazIslemGenel_BankaCekilen(QWidget* parent) : TBankaDekontu(kCekilen, parent) {
-    UyeAyarla(ikBankaNakitCekilen, QStringLiteral("BANKA NAKİT ÇEKİLEN"),
-              QStringLiteral("Banka Nakit Çekilen"), QStringLiteral("Nakit Çekilen"), false, true, true);
-}
-
-TBazIslemGenel_BankaGelenHavale::TBazIslemGenel_BankaGelenHavale(QWidget* parent)
-    : TBankaDekontu(kGelenHavale, parent) {
-    UyeAyarla(ikBankaGelenHavale, QStringLiteral("BANKA GELEN HAVALE/EFT"),
-              QStringLiteral("Banka Gelen Havale"), QStringLiteral("Banka Gelen Havale/EFT"), true, false,
-              true);
-}
-
-TBazIslemGenel_BankaGidenHavale::TBazIslemGenel_BankaGidenHavale(QWidget* parent)
-    : TBankaDekontu(kGidenHavale, parent) {
-    UyeAyarla(ikBankaGidenHavale, QStringLiteral("BANKA GİDEN HAVALE/EFT/K.KARTI"),
-              QStringLiteral("Banka Giden Havale"), QStringLiteral("Giden Havale/EFT"), true, false, true);
-}
-
-TBazIslemGenel_BankaGelirFisi::TBazIslemGenel_BankaGelirFisi(QWidget* parent)
-    : TBankaDekontu(kGelirFisi, parent) {
-    UyeAyarla(ikBankaGelir, QStringLiteral("BANKA GELİR/FAİZ TAHAKKUKU"), QStringLiteral("Banka Gelir"),
-              QStringLiteral("Banka Gelir"), false, false, true);
-}
-
-TBazIslemGenel_BankaGiderFisi::TBazIslemGenel_BankaGiderFisi(QWidget* parent)
-    : TBankaDekontu(kGiderFisi, parent) {
-    UyeAyarla(ikBankaGider, QStringLiteral("BANKA GİDER/MASRAF TAHAKKUKU"), QStringLiteral("Banka Gider"),
-              QStringLiteral("Banka Gider"), false, false, true);
-}
-
-TBazIslemGenel_BankaVirman::TBazIslemGenel_BankaVirman(QWidget* parent) : TBankaDekontu(kVirman, parent) {
-    if (auto* i = qobject_cast<TdxLayoutItem*>(lgBazBanka->Items(0)))
-        i->SetCaption(QStringLiteral("Gelen Banka Hesabı"));
-    UyeAyarla(ikBankaVirman, QStringLiteral("BANKA HESAPLARI ARASI VİRMAN"), QStringLiteral("Banka Virman"),
-              QStringLiteral("Banka Virman"), false, false, true);
-}
-
-TBazIslemGenel_BankaKredi::TBazIslemGenel_BankaKredi(QWidget* parent) : TBankaDekontu(kKredi, parent) {
-    UyeAyarla(ikBankaKrediKullanimi, QStringLiteral("BANKA KREDİ KULLANIMI"), QStringLiteral("Banka Kredi"),
-              QStringLiteral("Banka Kredi"), false, false, true);
+std::span<const TFrameSinifi> BankaDekontlari() {
+    static const TFrameSinifi satirlar[] = {
+        EkranSatiri<TBankaDekontu>("TBazIslemGenel_BankaNakitYatan", &kTurler[0]),
+        EkranSatiri<TBankaDekontu>("TBazIslemGenel_BankaCekilen", &kTurler[1]),
+        EkranSatiri<TBankaDekontu>("TBazIslemGenel_BankaGelenHavale", &kTurler[2]),
+        EkranSatiri<TBankaDekontu>("TBazIslemGenel_BankaGidenHavale", &kTurler[3]),
+        EkranSatiri<TBankaDekontu>("TBazIslemGenel_BankaGelirFisi", &kTurler[4]),
+        EkranSatiri<TBankaDekontu>("TBazIslemGenel_BankaGiderFisi", &kTurler[5]),
+        EkranSatiri<TBankaDekontu>("TBazIslemGenel_BankaVirman", &kTurler[6]),
+        EkranSatiri<TBankaDekontu>("TBazIslemGenel_BankaKredi", &kTurler[7]),
+    };
+    return satirlar;
 }

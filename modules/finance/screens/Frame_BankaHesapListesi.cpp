@@ -17,6 +17,7 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/EkranYardimcilari.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KartServisleri.h"
@@ -117,15 +118,29 @@ TBanka_Liste::TBanka_Liste(QWidget* parent) : TOlcekliFrame(parent), FrameKontro
     auto* dikey = new QVBoxLayout(this);
     QFormLayout* f = HesapHareketGridi::SecenekGrubu(this, dikey, QStringLiteral("Aktif Hesaplar"),
                                                      QStringLiteral("Kullanılmayanlar"), aTarih2, aDurum);
-    aHesapTipi = new QComboBox(this);
-    aHesapTipi->setObjectName(QStringLiteral("aHesapTipi"));
-    aHesapTipi->addItem(QStringLiteral("Tümü"), -1);
-    for (int i = 0; i < int(bhtTumu); ++i)
-        aHesapTipi->addItem(BankaHesapTuruMetni(i), i);
-    aBankaAdi = new KodGirisi::TvxKodEdit(this);
-    aBankaAdi->setObjectName(QStringLiteral("aBankaAdi"));
-    f->addRow(QStringLiteral("Hesap Tipi"), aHesapTipi);
-    f->addRow(QStringLiteral("Banka Adı"), aBankaAdi);
+    // Under the balance date and the state, the account kind and the bank.
+    using T = TBanka_Liste;
+    static constexpr MurvaExpress::TFiltreSatiri<T> kSecenekler[] = {
+        {.Uye = &T::aHesapTipi,
+         .Grup = u"Seçenekler",
+         .Baslik = u"Hesap Tipi",
+         .Ad = "aHesapTipi",
+         .Degisince = MurvaExpress::fdYok,
+         .Hazirla =
+             [](T& E) {
+                 E.aHesapTipi->addItem(QStringLiteral("Tümü"), -1);
+                 for (int i = 0; i < int(bhtTumu); ++i)
+                     E.aHesapTipi->addItem(BankaHesapTuruMetni(i), i);
+             }},
+        {.Uye = &T::aBankaAdi,
+         .Grup = u"Seçenekler",
+         .Baslik = u"Banka Adı",
+         .Ad = "aBankaAdi",
+         .Degisince = MurvaExpress::fdYok},
+    };
+    MurvaExpress::TFiltreBandi bant(this, dikey);
+    bant.GrupFormu(QStringLiteral("Seçenekler"), f);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kSecenekler), this);
     grListe = new TcxGridTableView(this);
     grListe->setObjectName(kOnek);
     grListe->SetEditing(false);

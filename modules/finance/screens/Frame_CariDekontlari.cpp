@@ -10,7 +10,7 @@
 using namespace MurvaExpress;
 using G = Dekontlar::TDekontGirdisi;
 
-// ---- debit note -----------------------------------------------------------------------------------------
+// ---- debit and credit notes, cash payment and collection, free movement ---------------------------
 
 namespace {
 constexpr TDekontAlani kBorcDekontu[] = {
@@ -37,24 +37,47 @@ constexpr TDekontAlani kHareketGirisi[] = {
               .Secenekler = u"0=Borç;1=Alacak"},
      .Sayi = &G::HareketTipi},
 };
+constexpr TDekontTuru kBorc{
+    kBorcDekontu, ikCariBorcDekont, u"BORÇ DEKONTU", u"Cari Borç Dekontu", u"Cari Borç Dekontu", true, false,
+    false};
+constexpr TDekontTuru kAlacak{kAlacakDekontu,
+                              ikCariAlacakDekont,
+                              u"ALACAK DEKONTU",
+                              u"Cari Alacak Dekontu",
+                              u"Cari Alacak Dekontu",
+                              true,
+                              false,
+                              false};
+constexpr TDekontTuru kOdeme{kNakitOdeme,
+                             ikCariNakitOdeme,
+                             u"CARİ NAKİT ÖDEME MAKBUZU",
+                             u"Cari Nakit Ödeme",
+                             u"Cari Nakit Ödeme",
+                             true,
+                             true,
+                             false};
+constexpr TDekontTuru kTahsilat{kNakitTahsilat,
+                                ikCariNakitTahsilat,
+                                u"CARİ NAKİT TAHSİLAT MAKBUZU",
+                                u"Cari Nakit Tahsilat",
+                                u"Cari Nakit Tahsilat",
+                                true,
+                                true,
+                                false};
+constexpr TDekontTuru kHareket{
+    kHareketGirisi, ikCariHareket, u"CARİ HAREKET GİRİŞİ", u"Cari Hareket", u"Cari Hareket", true,
+    false,          false};
 } // namespace
 
-TBazIslemGenel_CariBorcDekontu::TBazIslemGenel_CariBorcDekontu(QWidget* parent) : TBazIslemGenel(parent) {
-    UyeAlanlariniKur(kBorcDekontu);
+TCariDekontu::TCariDekontu(const TSatirAdi& Satir, const TDekontTuru* Tur, QWidget* parent)
+    : TBazIslemGenel(Satir, parent) {
+    UyeAlanlariniKur(Tur->Alanlar);
     aGelirKodu = KodEditoru("aGelirKodu");
     aGelirAdi = AdEtiketi("aGelirKodu");
-    UyeAyarla(ikCariBorcDekont, QStringLiteral("BORÇ DEKONTU"), QStringLiteral("Cari Borç Dekontu"),
-              QStringLiteral("Cari Borç Dekontu"), true, false, false);
-}
-
-// ---- credit note ----------------------------------------------------------------------------------------
-
-TBazIslemGenel_CariAlacakDekontu::TBazIslemGenel_CariAlacakDekontu(QWidget* parent) : TBazIslemGenel(parent) {
-    UyeAlanlariniKur(kAlacakDekontu);
     aGiderKodu = KodEditoru("aGiderKodu");
     aGiderAdi = AdEtiketi("aGiderKodu");
-    UyeAyarla(ikCariAlacakDekont, QStringLiteral("ALACAK DEKONTU"), QStringLiteral("Cari Alacak Dekontu"),
-              QStringLiteral("Cari Alacak Dekontu"), true, false, false);
+    aHareketTipi = qobject_cast<TvxImageComboBox*>(UyeEditoru("aHareketTipi"));
+    TuruAyarla(*Tur);
 }
 
 // ---- transfer between accounts --------------------------------------------------------------------------
@@ -93,26 +116,14 @@ void TBazIslemGenel_CariVirman::UyeAlanlariniTemizle() {
     OtomotikOlusanIlkAciklama.clear();
 }
 
-// ---- cash payment and collection ------------------------------------------------------------------------
-
-TBazIslemGenel_CariNakitOdeme::TBazIslemGenel_CariNakitOdeme(QWidget* parent) : TBazIslemGenel(parent) {
-    UyeAlanlariniKur(kNakitOdeme);
-    UyeAyarla(ikCariNakitOdeme, QStringLiteral("CARİ NAKİT ÖDEME MAKBUZU"),
-              QStringLiteral("Cari Nakit Ödeme"), QStringLiteral("Cari Nakit Ödeme"), true, true, false);
-}
-
-TBazIslemGenel_CariNakitTahsilat::TBazIslemGenel_CariNakitTahsilat(QWidget* parent) : TBazIslemGenel(parent) {
-    UyeAlanlariniKur(kNakitTahsilat);
-    UyeAyarla(ikCariNakitTahsilat, QStringLiteral("CARİ NAKİT TAHSİLAT MAKBUZU"),
-              QStringLiteral("Cari Nakit Tahsilat"), QStringLiteral("Cari Nakit Tahsilat"), true, true,
-              false);
-}
-
-// ---- free movement --------------------------------------------------------------------------------------
-
-TBazIslemGenel_CariHareketGirisi::TBazIslemGenel_CariHareketGirisi(QWidget* parent) : TBazIslemGenel(parent) {
-    UyeAlanlariniKur(kHareketGirisi);
-    aHareketTipi = qobject_cast<TvxImageComboBox*>(UyeEditoru("aHareketTipi"));
-    UyeAyarla(ikCariHareket, QStringLiteral("CARİ HAREKET GİRİŞİ"), QStringLiteral("Cari Hareket"),
-              QStringLiteral("Cari Hareket"), true, false, false);
+std::span<const TFrameSinifi> CariDekontlari() {
+    static const TFrameSinifi satirlar[] = {
+        EkranSatiri<TCariDekontu>("TBazIslemGenel_CariBorcDekontu", &kBorc),
+        EkranSatiri<TCariDekontu>("TBazIslemGenel_CariAlacakDekontu", &kAlacak),
+        FrameSinifi<TBazIslemGenel_CariVirman>(),
+        EkranSatiri<TCariDekontu>("TBazIslemGenel_CariNakitOdeme", &kOdeme),
+        EkranSatiri<TCariDekontu>("TBazIslemGenel_CariNakitTahsilat", &kTahsilat),
+        EkranSatiri<TCariDekontu>("TBazIslemGenel_CariHareketGirisi", &kHareket),
+    };
+    return satirlar;
 }

@@ -4,20 +4,17 @@
 // payment and collection, and the free movement on the account alone.
 #include "modules/common/screens/Form_BazIslemGenel.h"
 
-class TBazIslemGenel_CariBorcDekontu : public TBazIslemGenel {
-    Q_OBJECT
-public:
-    explicit TBazIslemGenel_CariBorcDekontu(QWidget* parent = nullptr);
-    KodGirisi::TvxKodEdit* aGelirKodu = nullptr;
-    TcxLabel* aGelirAdi = nullptr;
-};
+#include <span>
 
-class TBazIslemGenel_CariAlacakDekontu : public TBazIslemGenel {
+// The kinds differ by the fields they declare: an income or an expense account, or the movement's
+// side; the payment and the collection hold their amount alone.
+class TCariDekontu : public TBazIslemGenel {
     Q_OBJECT
 public:
-    explicit TBazIslemGenel_CariAlacakDekontu(QWidget* parent = nullptr);
-    KodGirisi::TvxKodEdit* aGiderKodu = nullptr;
-    TcxLabel* aGiderAdi = nullptr;
+    TCariDekontu(const TSatirAdi& Satir, const TDekontTuru* Tur, QWidget* parent = nullptr);
+    KodGirisi::TvxKodEdit *aGelirKodu = nullptr, *aGiderKodu = nullptr;
+    TcxLabel *aGelirAdi = nullptr, *aGiderAdi = nullptr;
+    MurvaExpress::TvxImageComboBox* aHareketTipi = nullptr;
 };
 
 class TBazIslemGenel_CariVirman : public TBazIslemGenel {
@@ -36,21 +33,5 @@ private:
     void AciklamaOlustur();
 };
 
-class TBazIslemGenel_CariNakitOdeme : public TBazIslemGenel {
-    Q_OBJECT
-public:
-    explicit TBazIslemGenel_CariNakitOdeme(QWidget* parent = nullptr);
-};
-
-class TBazIslemGenel_CariNakitTahsilat : public TBazIslemGenel {
-    Q_OBJECT
-public:
-    explicit TBazIslemGenel_CariNakitTahsilat(QWidget* parent = nullptr);
-};
-
-class TBazIslemGenel_CariHareketGirisi : public TBazIslemGenel {
-    Q_OBJECT
-public:
-    explicit TBazIslemGenel_CariHareketGirisi(QWidget* parent = nullptr);
-    MurvaExpress::TvxImageComboBox* aHareketTipi = nullptr;
-};
+// The current-account vouchers: rows of TCariDekontu and the transfer, in the ribbon's order.
+std::span<const TFrameSinifi> CariDekontlari();

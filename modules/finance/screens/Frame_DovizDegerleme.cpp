@@ -458,10 +458,7 @@ void TDovizDegerlemeFisi::Yeni() {
 }
 
 void TDovizDegerlemeFisi::Ac(int IslemID) {
-    if (FrameEkrani() && !FrameEkranindaGoster(fTur == dtBanka ? &FrameSinifi<TBanka_Degerleme>()
-                                                               : &FrameSinifi<TKasa_Degerleme>(),
-                                               true, true, false))
-        return;
+    if (FrameEkrani() && !FrameEkranindaGoster(&DovizDegerlemeSatiri(fTur), true, true, false)) return;
     if (IslemID < 1) {
         Yeni();
         return;
@@ -499,10 +496,16 @@ void TDovizDegerlemeFisi::Ac(int IslemID) {
     FrameKontrol1->SetModified(false);
 }
 
-TBanka_Degerleme* Banka_DegerlemeOrnegi() {
-    return qobject_cast<TBanka_Degerleme*>(FrameOrnegi(&FrameSinifi<TBanka_Degerleme>()));
+const TFrameSinifi& DovizDegerlemeSatiri(THesapTuru Tur) {
+    static const TFrameSinifi banka = EkranSatiri<TDovizDegerlemeFisi>("TBanka_Degerleme", dtBanka),
+                              kasa = EkranSatiri<TDovizDegerlemeFisi>("TKasa_Degerleme", dtKasa);
+    return Tur == dtBanka ? banka : kasa;
 }
 
-TKasa_Degerleme* Kasa_DegerlemeOrnegi() {
-    return qobject_cast<TKasa_Degerleme*>(FrameOrnegi(&FrameSinifi<TKasa_Degerleme>()));
+TDovizDegerlemeFisi* Banka_DegerlemeOrnegi() {
+    return qobject_cast<TDovizDegerlemeFisi*>(FrameOrnegi(&DovizDegerlemeSatiri(dtBanka)));
+}
+
+TDovizDegerlemeFisi* Kasa_DegerlemeOrnegi() {
+    return qobject_cast<TDovizDegerlemeFisi*>(FrameOrnegi(&DovizDegerlemeSatiri(dtKasa)));
 }

@@ -5,6 +5,7 @@
 #include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/finance/DovizDegerleme.h"
 #include "platform/ui/Editors.h"
+#include "ui/framework/MurvaFrames.h"
 
 #include <vector>
 
@@ -26,7 +27,7 @@ class TvxDateEdit;
 class TDovizDegerlemeFisi : public CariRaporEkranlari::TCariRaporCercevesi {
     Q_OBJECT
 public:
-    TDovizDegerlemeFisi(DovizDegerleme::THesapTuru Tur, QWidget* Parent);
+    explicit TDovizDegerlemeFisi(DovizDegerleme::THesapTuru Tur, QWidget* Parent = nullptr);
 
     MurvaExpress::TvxDateEdit* aTarih = nullptr;
     TcxTextEdit *aBelgeNo = nullptr, *aAciklama = nullptr;
@@ -63,19 +64,8 @@ private:
     FinansBaskilari::TTabloVeriSeti* fBaski = nullptr;
 };
 
-class TBanka_Degerleme : public TDovizDegerlemeFisi {
-    Q_OBJECT
-public:
-    explicit TBanka_Degerleme(QWidget* Parent = nullptr)
-        : TDovizDegerlemeFisi(DovizDegerleme::dtBanka, Parent) {}
-};
-
-class TKasa_Degerleme : public TDovizDegerlemeFisi {
-    Q_OBJECT
-public:
-    explicit TKasa_Degerleme(QWidget* Parent = nullptr)
-        : TDovizDegerlemeFisi(DovizDegerleme::dtKasa, Parent) {}
-};
-
-TBanka_Degerleme* Banka_DegerlemeOrnegi();
-TKasa_Degerleme* Kasa_DegerlemeOrnegi();
+// The bank valuation "TBanka_Degerleme" and the cash valuation "TKasa_Degerleme", rows of the
+// valuation screen.
+const TFrameSinifi& DovizDegerlemeSatiri(DovizDegerleme::THesapTuru Tur);
+TDovizDegerlemeFisi* Banka_DegerlemeOrnegi();
+TDovizDegerlemeFisi* Kasa_DegerlemeOrnegi();

@@ -373,19 +373,24 @@ void TGelirGiderHareketleri::BelgeyiAc() {
 }
 
 void TGelirGiderHareketleri::Ac(const QString& HesapKodu) {
-    if (FrameEkrani() && !FrameEkranindaGoster(fTur == htGelir ? &FrameSinifi<TGelir_Hesap_Hareketleri>()
-                                                               : &FrameSinifi<TGider_Hesap_Hareketleri>(),
-                                               true, true, false))
-        return;
+    if (FrameEkrani() && !FrameEkranindaGoster(&GelirGiderHareketSatiri(fTur), true, true, false)) return;
     aHesapKod->SetEditValue(Variant(HesapKodu));
     FrameKontrol1->Hazirla();
     HesapCikis();
 }
 
-TGelir_Hesap_Hareketleri* Gelir_Hesap_HareketleriOrnegi() {
-    return qobject_cast<TGelir_Hesap_Hareketleri*>(FrameOrnegi(&FrameSinifi<TGelir_Hesap_Hareketleri>()));
+const TFrameSinifi& GelirGiderHareketSatiri(THesapTuru Tur) {
+    static const TFrameSinifi gelir =
+                                  EkranSatiri<TGelirGiderHareketleri>("TGelir_Hesap_Hareketleri", htGelir),
+                              gider =
+                                  EkranSatiri<TGelirGiderHareketleri>("TGider_Hesap_Hareketleri", htGider);
+    return Tur == htGelir ? gelir : gider;
 }
 
-TGider_Hesap_Hareketleri* Gider_Hesap_HareketleriOrnegi() {
-    return qobject_cast<TGider_Hesap_Hareketleri*>(FrameOrnegi(&FrameSinifi<TGider_Hesap_Hareketleri>()));
+TGelirGiderHareketleri* Gelir_Hesap_HareketleriOrnegi() {
+    return qobject_cast<TGelirGiderHareketleri*>(FrameOrnegi(&GelirGiderHareketSatiri(htGelir)));
+}
+
+TGelirGiderHareketleri* Gider_Hesap_HareketleriOrnegi() {
+    return qobject_cast<TGelirGiderHareketleri*>(FrameOrnegi(&GelirGiderHareketSatiri(htGider)));
 }

@@ -5,6 +5,7 @@
 #include "core/db/KitaplikCari.h"
 #include "core/db/KitaplikFinans.h"
 #include "modules/finance/GelirGiderHareketleri.h"
+#include "ui/framework/MurvaFrames.h"
 #include "ui/framework/RaporCercevesi.h"
 
 class TcxComboBox;
@@ -17,7 +18,7 @@ class TvxKodEdit;
 class TGelirGiderHareketleri : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
-    TGelirGiderHareketleri(GelirGiderListeleri::THesapTuru Tur, QWidget* Parent);
+    explicit TGelirGiderHareketleri(GelirGiderListeleri::THesapTuru Tur, QWidget* Parent = nullptr);
 
     // Opens the screen in the work area on the account and prepares it.
     void Ac(const QString& HesapKodu);
@@ -43,19 +44,8 @@ private:
     TcxGridColumn* fOzelKod[4] = {};
 };
 
-class TGelir_Hesap_Hareketleri : public TGelirGiderHareketleri {
-    Q_OBJECT
-public:
-    explicit TGelir_Hesap_Hareketleri(QWidget* Parent = nullptr)
-        : TGelirGiderHareketleri(GelirGiderListeleri::htGelir, Parent) {}
-};
-
-class TGider_Hesap_Hareketleri : public TGelirGiderHareketleri {
-    Q_OBJECT
-public:
-    explicit TGider_Hesap_Hareketleri(QWidget* Parent = nullptr)
-        : TGelirGiderHareketleri(GelirGiderListeleri::htGider, Parent) {}
-};
-
-TGelir_Hesap_Hareketleri* Gelir_Hesap_HareketleriOrnegi();
-TGider_Hesap_Hareketleri* Gider_Hesap_HareketleriOrnegi();
+// The income movements "TGelir_Hesap_Hareketleri" and the expense movements
+// "TGider_Hesap_Hareketleri", rows of the movements screen.
+const TFrameSinifi& GelirGiderHareketSatiri(GelirGiderListeleri::THesapTuru Tur);
+TGelirGiderHareketleri* Gelir_Hesap_HareketleriOrnegi();
+TGelirGiderHareketleri* Gider_Hesap_HareketleriOrnegi();

@@ -279,8 +279,7 @@ void TGelirGiderListesiEkrani::Ekle() {
     if (!Yetkili(YetkiKontrol::ytKayit,
                  fTur == htGelir ? QStringLiteral("TGelir_Hesap_Listesi") : QStringLiteral("TGiderListe")))
         return;
-    TGelirGiderKarti* kart = fTur == htGelir ? static_cast<TGelirGiderKarti*>(Gelir_Hesap_Detay_SanalOrnegi())
-                                             : static_cast<TGelirGiderKarti*>(GiderKartiOrnegi());
+    TGelirGiderKarti* kart = fTur == htGelir ? Gelir_Hesap_Detay_SanalOrnegi() : GiderKartiOrnegi();
     kart->setWindowTitle(fTur == htGelir ? QStringLiteral("YENİ GELİR HESABI")
                                          : QStringLiteral("YENİ GİDER KARTI"));
     if (!kart->Ac(-1)) return;
@@ -292,8 +291,7 @@ void TGelirGiderListesiEkrani::Ekle() {
 void TGelirGiderListesiEkrani::Duzenle() {
     if (Grid()->RecordCount() == 0 || OdaktakiSatir() < 0) return;
     const int id = Odaktaki(grID).toInt();
-    TGelirGiderKarti* kart = fTur == htGelir ? static_cast<TGelirGiderKarti*>(Gelir_Hesap_Detay_SanalOrnegi())
-                                             : static_cast<TGelirGiderKarti*>(GiderKartiOrnegi());
+    TGelirGiderKarti* kart = fTur == htGelir ? Gelir_Hesap_Detay_SanalOrnegi() : GiderKartiOrnegi();
     kart->setWindowTitle(Odak(grGorunenAd));
     if (!kart->Ac(id)) return;
     const QString kod = kart->Editor("KOD")->EditText().trimmed();
@@ -336,10 +334,16 @@ void TGelirGiderListesiEkrani::HesapOzeti() {
                                fTur == htGelir ? HesapAylikOzet::htGelir : HesapAylikOzet::htGider, 0);
 }
 
-TGelir_Hesap_Listesi* Gelir_Hesap_ListesiOrnegi() {
-    return qobject_cast<TGelir_Hesap_Listesi*>(FrameOrnegi(&FrameSinifi<TGelir_Hesap_Listesi>()));
+const TFrameSinifi& GelirGiderListeSatiri(THesapTuru Tur) {
+    static const TFrameSinifi gelir = EkranSatiri<TGelirGiderListesiEkrani>("TGelir_Hesap_Listesi", htGelir),
+                              gider = EkranSatiri<TGelirGiderListesiEkrani>("TGiderListe", htGider);
+    return Tur == htGelir ? gelir : gider;
 }
 
-TGiderListe* GiderListeOrnegi() {
-    return qobject_cast<TGiderListe*>(FrameOrnegi(&FrameSinifi<TGiderListe>()));
+TGelirGiderListesiEkrani* Gelir_Hesap_ListesiOrnegi() {
+    return qobject_cast<TGelirGiderListesiEkrani*>(FrameOrnegi(&GelirGiderListeSatiri(htGelir)));
+}
+
+TGelirGiderListesiEkrani* GiderListeOrnegi() {
+    return qobject_cast<TGelirGiderListesiEkrani*>(FrameOrnegi(&GelirGiderListeSatiri(htGider)));
 }

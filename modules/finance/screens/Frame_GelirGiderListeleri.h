@@ -3,6 +3,7 @@
 // amounts booked in a date range, every parent holding its whole subtree; accounts are added,
 // edited and deleted from here, and an account's movements and monthly summary open from its row.
 #include "modules/finance/GelirGiderListeleri.h"
+#include "ui/framework/MurvaFrames.h"
 #include "ui/framework/RaporCercevesi.h"
 
 class QCheckBox;
@@ -13,7 +14,7 @@ class TcxDateEdit;
 class TGelirGiderListesiEkrani : public RaporCercevesi::TRaporCercevesi {
     Q_OBJECT
 public:
-    TGelirGiderListesiEkrani(GelirGiderListeleri::THesapTuru Tur, QWidget* Parent);
+    explicit TGelirGiderListesiEkrani(GelirGiderListeleri::THesapTuru Tur, QWidget* Parent = nullptr);
 
     void Hazirla();
     void Ekle();
@@ -39,19 +40,8 @@ private:
     GelirGiderListeleri::TListe fListe;
 };
 
-class TGelir_Hesap_Listesi : public TGelirGiderListesiEkrani {
-    Q_OBJECT
-public:
-    explicit TGelir_Hesap_Listesi(QWidget* Parent = nullptr)
-        : TGelirGiderListesiEkrani(GelirGiderListeleri::htGelir, Parent) {}
-};
-
-class TGiderListe : public TGelirGiderListesiEkrani {
-    Q_OBJECT
-public:
-    explicit TGiderListe(QWidget* Parent = nullptr)
-        : TGelirGiderListesiEkrani(GelirGiderListeleri::htGider, Parent) {}
-};
-
-TGelir_Hesap_Listesi* Gelir_Hesap_ListesiOrnegi();
-TGiderListe* GiderListeOrnegi();
+// The income list "TGelir_Hesap_Listesi" and the expense list "TGiderListe", rows of the list
+// screen.
+const TFrameSinifi& GelirGiderListeSatiri(GelirGiderListeleri::THesapTuru Tur);
+TGelirGiderListesiEkrani* Gelir_Hesap_ListesiOrnegi();
+TGelirGiderListesiEkrani* GiderListeOrnegi();

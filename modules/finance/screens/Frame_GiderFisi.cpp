@@ -17,6 +17,7 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/EkranYardimcilari.h"
+#include "ui/framework/FiltreBandi.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
@@ -91,49 +92,76 @@ TGiderFisi::TGiderFisi(QWidget* Parent)
     auto* ust = new QHBoxLayout;
     auto* fis = new QGroupBox(QStringLiteral("GİDER FİŞİ"), this);
     auto* ff = new QFormLayout(fis);
-    auto tarih = [this](const char* Ad) {
-        auto* e = new TcxDateEdit(this);
-        e->setObjectName(QLatin1String(Ad));
-        return e;
-    };
-    auto metin = [this](const char* Ad, int Uzunluk) {
-        auto* e = new TcxTextEdit(this);
-        e->setObjectName(QLatin1String(Ad));
-        e->Properties()->MaxLength = Uzunluk;
-        return e;
-    };
-    auto para = [this](const char* Ad, bool SaltOkunur) {
-        auto* e = new TcxCurrencyEdit(this);
-        e->setObjectName(QLatin1String(Ad));
-        if (SaltOkunur) e->SetReadOnly(true);
-        return e;
-    };
-    aFisTarihi = tarih("aFisTarihi");
-    aFisNo = metin("aFisNo", 15);
-    aFisAciklama = metin("aFisAciklama", 100);
-    aTakipNo = metin("aTakipNo", 15);
-    aIslemTarihi = tarih("aIslemTarihi");
-    aOzelTarih1 = tarih("aOzelTarih1");
-    aOzelTarih2 = tarih("aOzelTarih2");
-    aOzelTutar1 = para("aOzelTutar1", false);
-    aOzelTutar2 = para("aOzelTutar2", false);
-    aEntegre = new TcxComboBox(this);
-    aEntegre->setObjectName(QStringLiteral("aEntegre"));
-    aEntegre->Properties()->Items = {QStringLiteral("Evet"), QStringLiteral("Hayır")};
-    aEntegre->UpdateButtons();
-    ff->addRow(QStringLiteral("Fiş Tarihi :"), aFisTarihi);
-    ff->addRow(QStringLiteral("Fiş No :"), aFisNo);
-    ff->addRow(QStringLiteral("Fiş Açıklaması"), aFisAciklama);
-    ff->addRow(QStringLiteral("Takip No :"), aTakipNo);
-    ff->addRow(QStringLiteral("Entegre :"), aEntegre);
-    ust->addWidget(fis, 2);
     auto* detay = new QGroupBox(QStringLiteral("DETAYLAR"), this);
     auto* df = new QFormLayout(detay);
-    df->addRow(QStringLiteral("İşlem Tarihi :"), aIslemTarihi);
-    df->addRow(QStringLiteral("Özel Tarih 1 :"), aOzelTarih1);
-    df->addRow(QStringLiteral("Özel Tarih 2 :"), aOzelTarih2);
-    df->addRow(QStringLiteral("Özel Tutar 1 :"), aOzelTutar1);
-    df->addRow(QStringLiteral("Özel Tutar 2 :"), aOzelTutar2);
+    using T = TGiderFisi;
+    using MurvaExpress::fdYok;
+    // The slip's heading and details: the lines of the two boxes, the editors in their tab order.
+    static constexpr MurvaExpress::TFiltreSatiri<T> kBaslik[] = {
+        {.Uye = &T::aFisTarihi,
+         .Grup = u"GİDER FİŞİ",
+         .Baslik = u"Fiş Tarihi :",
+         .Ad = "aFisTarihi",
+         .Degisince = fdYok},
+        {.Uye = &T::aFisNo,
+         .Grup = u"GİDER FİŞİ",
+         .Baslik = u"Fiş No :",
+         .Ad = "aFisNo",
+         .Degisince = fdYok,
+         .Hazirla = [](T& E) { E.aFisNo->Properties()->MaxLength = 15; }},
+        {.Uye = &T::aFisAciklama,
+         .Grup = u"GİDER FİŞİ",
+         .Baslik = u"Fiş Açıklaması",
+         .Ad = "aFisAciklama",
+         .Degisince = fdYok,
+         .Hazirla = [](T& E) { E.aFisAciklama->Properties()->MaxLength = 100; }},
+        {.Uye = &T::aTakipNo,
+         .Grup = u"GİDER FİŞİ",
+         .Baslik = u"Takip No :",
+         .Ad = "aTakipNo",
+         .Degisince = fdYok,
+         .Hazirla = [](T& E) { E.aTakipNo->Properties()->MaxLength = 15; }},
+        {.Uye = &T::aIslemTarihi,
+         .Grup = u"DETAYLAR",
+         .Baslik = u"İşlem Tarihi :",
+         .Ad = "aIslemTarihi",
+         .Degisince = fdYok},
+        {.Uye = &T::aOzelTarih1,
+         .Grup = u"DETAYLAR",
+         .Baslik = u"Özel Tarih 1 :",
+         .Ad = "aOzelTarih1",
+         .Degisince = fdYok},
+        {.Uye = &T::aOzelTarih2,
+         .Grup = u"DETAYLAR",
+         .Baslik = u"Özel Tarih 2 :",
+         .Ad = "aOzelTarih2",
+         .Degisince = fdYok},
+        {.Uye = &T::aOzelTutar1,
+         .Grup = u"DETAYLAR",
+         .Baslik = u"Özel Tutar 1 :",
+         .Ad = "aOzelTutar1",
+         .Degisince = fdYok},
+        {.Uye = &T::aOzelTutar2,
+         .Grup = u"DETAYLAR",
+         .Baslik = u"Özel Tutar 2 :",
+         .Ad = "aOzelTutar2",
+         .Degisince = fdYok},
+        {.Uye = &T::aEntegre,
+         .Grup = u"GİDER FİŞİ",
+         .Baslik = u"Entegre :",
+         .Ad = "aEntegre",
+         .Degisince = fdYok,
+         .Hazirla =
+             [](T& E) {
+                 E.aEntegre->Properties()->Items = {QStringLiteral("Evet"), QStringLiteral("Hayır")};
+                 E.aEntegre->UpdateButtons();
+             }},
+    };
+    MurvaExpress::TFiltreBandi bant(this, ust);
+    bant.GrupFormu(QStringLiteral("GİDER FİŞİ"), ff);
+    bant.GrupFormu(QStringLiteral("DETAYLAR"), df);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kBaslik), this);
+    ust->addWidget(fis, 2);
     ust->addWidget(detay, 1);
     auto* kodlar = new QGroupBox(QStringLiteral("ÖZEL KODLAR"), this);
     auto* kg = new QGridLayout(kodlar);
@@ -165,7 +193,6 @@ TGiderFisi::TGiderFisi(QWidget* Parent)
     grFis->GoToNextCellOnEnter = true;
     grFis->AllowSorting = false;
     grFis->AllowGrouping = false;
-    using T = TGiderFisi;
     // clang-format off
     static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
         {&T::gcSiraNo, {.Alan = "gcSiraNo", .Baslik = u"Sn.", .Genislik = 40}},
@@ -223,12 +250,29 @@ TGiderFisi::TGiderFisi(QWidget* Parent)
     alt->addWidget(lbKayitNo);
     alt->addWidget(lbSonKayitEden, 1);
     auto* toplam = new QFormLayout;
-    aTutarToplam = para("aTutarToplam", true);
-    aKDVToplam = para("aKDVToplam", true);
-    aGenelToplam = para("aGenelToplam", true);
-    toplam->addRow(QStringLiteral("Tutar :"), aTutarToplam);
-    toplam->addRow(QStringLiteral("K.D.V. :"), aKDVToplam);
-    toplam->addRow(QStringLiteral("Genel Toplam :"), aGenelToplam);
+    // The totals beside the buttons, read-only.
+    static constexpr MurvaExpress::TFiltreSatiri<T> kToplamlar[] = {
+        {.Uye = &T::aTutarToplam,
+         .Grup = u"Toplamlar",
+         .Baslik = u"Tutar :",
+         .Ad = "aTutarToplam",
+         .Degisince = fdYok,
+         .Hazirla = [](T& E) { E.aTutarToplam->SetReadOnly(true); }},
+        {.Uye = &T::aKDVToplam,
+         .Grup = u"Toplamlar",
+         .Baslik = u"K.D.V. :",
+         .Ad = "aKDVToplam",
+         .Degisince = fdYok,
+         .Hazirla = [](T& E) { E.aKDVToplam->SetReadOnly(true); }},
+        {.Uye = &T::aGenelToplam,
+         .Grup = u"Toplamlar",
+         .Baslik = u"Genel Toplam :",
+         .Ad = "aGenelToplam",
+         .Degisince = fdYok,
+         .Hazirla = [](T& E) { E.aGenelToplam->SetReadOnly(true); }},
+    };
+    bant.GrupFormu(QStringLiteral("Toplamlar"), toplam);
+    bant.Kur(std::span<const MurvaExpress::TFiltreSatiri<T>>(kToplamlar), this);
     alt->addLayout(toplam);
     ana->addLayout(alt);
 

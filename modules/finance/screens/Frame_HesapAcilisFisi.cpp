@@ -240,3 +240,10 @@ bool THesapAcilisFisi::Kaydet() {
         },
         {.DegisenYoksaBitir = true});
 }
+
+const TFrameSinifi& AcilisFisiSatiri(AcilisFisleri::THesapTuru Tur) {
+    static const TFrameSinifi banka =
+                                  EkranSatiri<THesapAcilisFisi>("TBanka_AcilisFisi", AcilisFisleri::afBanka),
+                              kasa = EkranSatiri<THesapAcilisFisi>("TKasa_AcilisFisi", AcilisFisleri::afKasa);
+    return Tur == AcilisFisleri::afBanka ? banka : kasa;
+}

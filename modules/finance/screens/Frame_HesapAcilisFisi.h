@@ -4,11 +4,12 @@
 // document, all rows together.
 #include "modules/common/screens/AcilisFisiCercevesi.h"
 #include "modules/finance/AcilisFisleri.h"
+#include "ui/framework/MurvaFrames.h"
 
 class THesapAcilisFisi : public AcilisFisiEkranlari::TAcilisFisiCercevesi {
     Q_OBJECT
 public:
-    THesapAcilisFisi(AcilisFisleri::THesapTuru Tur, QWidget* Parent);
+    explicit THesapAcilisFisi(AcilisFisleri::THesapTuru Tur, QWidget* Parent = nullptr);
 
     void Yukle();
     bool Kaydet() override;
@@ -33,15 +34,6 @@ private:
     QList<AcilisFisleri::TAcilisSatiri> fSatirlar;
 };
 
-class TBanka_AcilisFisi : public THesapAcilisFisi {
-    Q_OBJECT
-public:
-    explicit TBanka_AcilisFisi(QWidget* Parent = nullptr)
-        : THesapAcilisFisi(AcilisFisleri::afBanka, Parent) {}
-};
-
-class TKasa_AcilisFisi : public THesapAcilisFisi {
-    Q_OBJECT
-public:
-    explicit TKasa_AcilisFisi(QWidget* Parent = nullptr) : THesapAcilisFisi(AcilisFisleri::afKasa, Parent) {}
-};
+// The bank accounts' "TBanka_AcilisFisi" and the cash boxes' "TKasa_AcilisFisi", rows of the
+// opening slip.
+const TFrameSinifi& AcilisFisiSatiri(AcilisFisleri::THesapTuru Tur);

@@ -19,6 +19,10 @@ constexpr TDekontAlani kKasaGider[] = {
     TutarSatiri("aTutar", u"Toplam Tutar"),
     TutarSatiri("aKDVTutari", u"KDV Tutar", &G::KdvTutari),
 };
+constexpr TDekontTuru kGelir{
+    kKasaGelir, ikKasaGelir, u"KASA GİRİŞ - GELİR", u"Kasa Gelir", u"Kasa Gelir", false, true, false};
+constexpr TDekontTuru kGider{
+    kKasaGider, ikKasaGider, u"KASA ÇIKIŞ - GİDER", u"Kasa Gider", u"Kasa Gider", false, true, false};
 } // namespace
 
 // ---- transfer between cash boxes ------------------------------------------------------------------------
@@ -34,21 +38,21 @@ TBazIslemGenel_KasaVirman::TBazIslemGenel_KasaVirman(QWidget* parent) : TBazIsle
 
 // ---- cash income and expense ----------------------------------------------------------------------------
 
-TKasaKdvliDekont::TKasaKdvliDekont(bool Gelir, QWidget* parent) : TBazIslemGenel(parent) {
-    UyeAlanlariniKur(Gelir ? std::span<const TDekontAlani>(kKasaGelir)
-                           : std::span<const TDekontAlani>(kKasaGider));
-    const char* kod = Gelir ? "aGelirKodu" : "aGiderKodu";
+TKasaKdvliDekont::TKasaKdvliDekont(const TSatirAdi& Satir, const TDekontTuru* Tur, QWidget* parent)
+    : TBazIslemGenel(Satir, parent) {
+    UyeAlanlariniKur(Tur->Alanlar);
+    const char* kod = Tur->Alanlar.front().Alan.Alan;
     aHesapKodu = KodEditoru(kod);
     aHesapAdi = AdEtiketi(kod);
     aKDVTutari = TutarEditoru("aKDVTutari");
+    TuruAyarla(*Tur);
 }
 
-TBazIslemGenel_KasaGelir::TBazIslemGenel_KasaGelir(QWidget* parent) : TKasaKdvliDekont(true, parent) {
-    UyeAyarla(ikKasaGelir, QStringLiteral("KASA GİRİŞ - GELİR"), QStringLiteral("Kasa Gelir"),
-              QStringLiteral("Kasa Gelir"), false, true, false);
-}
-
-TBazIslemGenel_KasaGider::TBazIslemGenel_KasaGider(QWidget* parent) : TKasaKdvliDekont(false, parent) {
-    UyeAyarla(ikKasaGider, QStringLiteral("KASA ÇIKIŞ - GİDER"), QStringLiteral("Kasa Gider"),
-              QStringLiteral("Kasa Gider"), false, true, false);
+std::span<const TFrameSinifi> KasaDekontlari() {
+    static const TFrameSinifi satirlar[] = {
+        FrameSinifi<TBazIslemGenel_KasaVirman>(),
+        EkranSatiri<TKasaKdvliDekont>("TBazIslemGenel_KasaGelir", &kGelir),
+        EkranSatiri<TKasaKdvliDekont>("TBazIslemGenel_KasaGider", &kGider),
+    };
+    return satirlar;
 }

@@ -4,6 +4,8 @@
 // VAT inside its total.
 #include "modules/common/screens/Form_BazIslemGenel.h"
 
+#include <span>
+
 class TBazIslemGenel_KasaVirman : public TBazIslemGenel {
     Q_OBJECT
 public:
@@ -12,24 +14,16 @@ public:
     TcxLabel* aKasaAdiAlacakli = nullptr;
 };
 
-// The income and the expense voucher differ by their account and side only.
+// The income and the expense voucher differ by their account and side only (the kind's first field
+// is its account).
 class TKasaKdvliDekont : public TBazIslemGenel {
     Q_OBJECT
 public:
-    explicit TKasaKdvliDekont(bool Gelir, QWidget* parent = nullptr);
+    TKasaKdvliDekont(const TSatirAdi& Satir, const TDekontTuru* Tur, QWidget* parent = nullptr);
     KodGirisi::TvxKodEdit* aHesapKodu = nullptr; // aGelirKodu or aGiderKodu
     TcxLabel* aHesapAdi = nullptr;
     MurvaExpress::TvxCurrencyEdit* aKDVTutari = nullptr;
 };
 
-class TBazIslemGenel_KasaGelir : public TKasaKdvliDekont {
-    Q_OBJECT
-public:
-    explicit TBazIslemGenel_KasaGelir(QWidget* parent = nullptr);
-};
-
-class TBazIslemGenel_KasaGider : public TKasaKdvliDekont {
-    Q_OBJECT
-public:
-    explicit TBazIslemGenel_KasaGider(QWidget* parent = nullptr);
-};
+// The cash vouchers: the transfer and the rows of TKasaKdvliDekont, in the ribbon's order.
+std::span<const TFrameSinifi> KasaDekontlari();

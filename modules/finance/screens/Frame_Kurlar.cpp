@@ -3,7 +3,7 @@
 #include "core/lib/DonusumlerAdres.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
-#include "core/lib/ProgramAyarlari.h"
+#include "modules/finance/screens/FinansAyarlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -37,17 +37,6 @@ const QString kBulunamadi = QStringLiteral("Seçile tarihe ait yayımlanmış ku
 
 fb::Database* Db() {
     return Kitaplik::Oturum().FirmaVeritabani;
-}
-
-QString AyarMetni(int No) {
-    if (!ProgramAyarlari::AyarKaynagi()) return {};
-    try {
-        Variant v;
-        ProgramAyarlari::AyarDegeriOku(uint8_t(No), v);
-        return Donusumler::VarMetin(v).trimmed();
-    } catch (const std::exception&) {
-        return {};
-    }
 }
 
 Variant Oran(Currency c) {
@@ -181,7 +170,7 @@ TKurlar::TKurlar(QWidget* parent) : TOlcekliFrame(parent) {
 
 void TKurlar::OzelBasliklariniAyarla() {
     for (int k = 0; k < 3; ++k) {
-        QString ad = AyarMetni(79 + k);
+        QString ad = FinansEkranlari::AyarMetni(79 + k);
         if (ad.isEmpty()) ad = QStringLiteral("Özel Kur %1").arg(k + 1);
         fOzel[2 * k]->SetCaption(ad + QStringLiteral(" Alış"));
         fOzel[2 * k + 1]->SetCaption(ad + QStringLiteral(" Satış"));

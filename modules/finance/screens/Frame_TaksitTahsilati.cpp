@@ -28,8 +28,8 @@ constexpr TDekontAlani kAlanlar[] = {
 };
 } // namespace
 
-TTaksitTahsilati::TTaksitTahsilati(bool Kasadan, QWidget* parent)
-    : TBazIslemGenel(parent), fKasadan(Kasadan) {
+TTaksitTahsilati::TTaksitTahsilati(const TSatirAdi& Satir, bool Kasadan, QWidget* parent)
+    : TBazIslemGenel(Satir, parent), fKasadan(Kasadan) {
     UyeAlanlariniKur(kAlanlar);
     aTaksitSeciniz = qobject_cast<TvxButtonEdit*>(UyeEditoru("aTaksitSeciniz"));
     aTaksitSeciniz->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) { TaksitSec(); };
@@ -113,8 +113,10 @@ void TTaksitTahsilati::KayitYapilabilir(bool& Onay) {
     }
 }
 
-TBazIslemGenel_TaksitTahsilatiKasa::TBazIslemGenel_TaksitTahsilatiKasa(QWidget* parent)
-    : TTaksitTahsilati(true, parent) {}
-
-TBazIslemGenel_TaksitTahsilatiBanka::TBazIslemGenel_TaksitTahsilatiBanka(QWidget* parent)
-    : TTaksitTahsilati(false, parent) {}
+std::span<const TFrameSinifi> TaksitTahsilatlari() {
+    static const TFrameSinifi satirlar[] = {
+        EkranSatiri<TTaksitTahsilati>("TBazIslemGenel_TaksitTahsilatiKasa", true),
+        EkranSatiri<TTaksitTahsilati>("TBazIslemGenel_TaksitTahsilatiBanka", false),
+    };
+    return satirlar;
+}

@@ -3,10 +3,12 @@
 // the account's open ones, its amount and due date come with it, and the save marks it paid.
 #include "modules/common/screens/Form_BazIslemGenel.h"
 
+#include <span>
+
 class TTaksitTahsilati : public TBazIslemGenel {
     Q_OBJECT
 public:
-    TTaksitTahsilati(bool Kasadan, QWidget* parent = nullptr);
+    TTaksitTahsilati(const TSatirAdi& Satir, bool Kasadan, QWidget* parent = nullptr);
     // The button of "Taksit Kayıt No": the account's open instalments to pick from.
     void TaksitSec();
 
@@ -27,14 +29,5 @@ private:
     bool fKasadan;
 };
 
-class TBazIslemGenel_TaksitTahsilatiKasa : public TTaksitTahsilati {
-    Q_OBJECT
-public:
-    explicit TBazIslemGenel_TaksitTahsilatiKasa(QWidget* parent = nullptr);
-};
-
-class TBazIslemGenel_TaksitTahsilatiBanka : public TTaksitTahsilati {
-    Q_OBJECT
-public:
-    explicit TBazIslemGenel_TaksitTahsilatiBanka(QWidget* parent = nullptr);
-};
+// The collections into a cash box and into a bank account, as rows of TTaksitTahsilati.
+std::span<const TFrameSinifi> TaksitTahsilatlari();

@@ -10,17 +10,34 @@ constexpr TDekontAlani kAlanlar[] = {
     TutarSatiri("aDamgaVergisi", u"Damga Vergisi Tutarı", &G::DamgaVergisi),
     TutarSatiri("aGecikmeZammi", u"Gecikme Zammı Tutarı", &G::GecikmeZammi),
 };
+constexpr TDekontTuru kKasadan{kAlanlar,
+                               ikVergiBenzeriOdeme,
+                               u"VERGİ SSK ÖDEMESİ (KASADAN)",
+                               u"Vergi Benzeri Ödeme",
+                               u"Vergi Benzeri Ödeme",
+                               false,
+                               true,
+                               false};
+constexpr TDekontTuru kBankadan{kAlanlar,
+                                ikVergiBenzeriOdeme,
+                                u"VERGİ SSK ÖDEMESİ (BANKADAN)",
+                                u"Vergi Benzeri Ödeme",
+                                u"Vergi Benzeri Ödeme",
+                                false,
+                                false,
+                                true};
 } // namespace
 
-TVergiBenzeriOdeme::TVergiBenzeriOdeme(bool Kasadan, QWidget* parent)
-    : TBazIslemGenel(parent), fKasadan(Kasadan) {
-    UyeAlanlariniKur(kAlanlar);
+TVergiBenzeriOdeme::TVergiBenzeriOdeme(const TSatirAdi& Satir, const TDekontTuru* Tur, QWidget* parent)
+    : TBazIslemGenel(Satir, parent), fKasadan(Tur->Kasa) {
+    UyeAlanlariniKur(Tur->Alanlar);
     aOdemeTuru = KodEditoru("aOdemeTuru");
     aOdemeTuruAdi = AdEtiketi("aOdemeTuru");
     aGiderKodu = KodEditoru("aGiderKodu");
     aGiderAdi = AdEtiketi("aGiderKodu");
     aDamgaVergisi = TutarEditoru("aDamgaVergisi");
     aGecikmeZammi = TutarEditoru("aGecikmeZammi");
+    TuruAyarla(*Tur);
 }
 
 void TVergiBenzeriOdeme::UyeAlanlariniYaz(Dekontlar::TDekontGirdisi& G) const {
@@ -28,16 +45,10 @@ void TVergiBenzeriOdeme::UyeAlanlariniYaz(Dekontlar::TDekontGirdisi& G) const {
     G.Kasadan = fKasadan;
 }
 
-TBazIslemGenel_VergiBenzeriOdemeKasa::TBazIslemGenel_VergiBenzeriOdemeKasa(QWidget* parent)
-    : TVergiBenzeriOdeme(true, parent) {
-    UyeAyarla(ikVergiBenzeriOdeme, QStringLiteral("VERGİ SSK ÖDEMESİ (KASADAN)"),
-              QStringLiteral("Vergi Benzeri Ödeme"), QStringLiteral("Vergi Benzeri Ödeme"), false, true,
-              false);
-}
-
-TBazIslemGenel_VergiBenzeriBanka::TBazIslemGenel_VergiBenzeriBanka(QWidget* parent)
-    : TVergiBenzeriOdeme(false, parent) {
-    UyeAyarla(ikVergiBenzeriOdeme, QStringLiteral("VERGİ SSK ÖDEMESİ (BANKADAN)"),
-              QStringLiteral("Vergi Benzeri Ödeme"), QStringLiteral("Vergi Benzeri Ödeme"), false, false,
-              true);
+std::span<const TFrameSinifi> VergiBenzeriOdemeler() {
+    static const TFrameSinifi satirlar[] = {
+        EkranSatiri<TVergiBenzeriOdeme>("TBazIslemGenel_VergiBenzeriOdemeKasa", &kKasadan),
+        EkranSatiri<TVergiBenzeriOdeme>("TBazIslemGenel_VergiBenzeriBanka", &kBankadan),
+    };
+    return satirlar;
 }

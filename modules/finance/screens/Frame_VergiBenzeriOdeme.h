@@ -3,10 +3,13 @@
 // stamp duty booked to an expense account and its late-payment charge.
 #include "modules/common/screens/Form_BazIslemGenel.h"
 
+#include <span>
+
 class TVergiBenzeriOdeme : public TBazIslemGenel {
     Q_OBJECT
 public:
-    TVergiBenzeriOdeme(bool Kasadan, QWidget* parent = nullptr);
+    // Kasadan: the kind pays from the cash box (it shows the cash box), else from the bank account.
+    TVergiBenzeriOdeme(const TSatirAdi& Satir, const TDekontTuru* Tur, QWidget* parent = nullptr);
     KodGirisi::TvxKodEdit *aOdemeTuru = nullptr, *aGiderKodu = nullptr;
     TcxLabel *aOdemeTuruAdi = nullptr, *aGiderAdi = nullptr;
     MurvaExpress::TvxCurrencyEdit *aDamgaVergisi = nullptr, *aGecikmeZammi = nullptr;
@@ -18,14 +21,5 @@ private:
     bool fKasadan;
 };
 
-class TBazIslemGenel_VergiBenzeriOdemeKasa : public TVergiBenzeriOdeme {
-    Q_OBJECT
-public:
-    explicit TBazIslemGenel_VergiBenzeriOdemeKasa(QWidget* parent = nullptr);
-};
-
-class TBazIslemGenel_VergiBenzeriBanka : public TVergiBenzeriOdeme {
-    Q_OBJECT
-public:
-    explicit TBazIslemGenel_VergiBenzeriBanka(QWidget* parent = nullptr);
-};
+// The payments from a cash box and from a bank account, as rows of TVergiBenzeriOdeme.
+std::span<const TFrameSinifi> VergiBenzeriOdemeler();

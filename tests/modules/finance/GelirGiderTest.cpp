@@ -227,6 +227,33 @@ TEST_F(GiderFisiKaydi, IkiSatirOdemelerOnceGiderlerSonraYazilirVeGeriOkunur) {
               QStringLiteral("0"));
 }
 
+// Every row carries the slip's follow-up code, special dates, amounts, codes and posting mark,
+// trimmed as the header's.
+TEST_F(GiderFisiKaydi, SatirlarFisinOrtakAlanlariniTasir) {
+    GiderFisi::TFis f;
+    f.Baslik.FisTarihi = G(2026, 3, 15);
+    f.Baslik.TakipNo = QStringLiteral(" T-7 ");
+    f.Baslik.IslemTarihi = G(2026, 3, 14);
+    f.Baslik.OzelTarih2 = G(2026, 4, 1);
+    f.Baslik.OzelTutar1 = 5;
+    f.Baslik.OzelKod[0] = QStringLiteral(" OK1 ");
+    f.Baslik.OzelKod[9] = QStringLiteral("OK10");
+    f.Baslik.Entegre = true;
+    f.Satirlar = {Satir("A1", "K1", ""), Satir("A2", "K1", "B1")};
+    const int id = GiderFisi::Kaydet(*Zincir, -1, false, f);
+    ASSERT_GT(id, 0);
+    const QString alanlar = QStringLiteral("TAKIP_KODU || '|' || TARIH_ISLEM || '|' || OZELTARIH2 || '|' || "
+                                           "OZELTUTAR1 || '|' || OZEL_KOD || '|' "
+                                           "|| OZEL_KOD10 || '|' || ENTEGRE_EDILSIN");
+    const QString beklenen = QStringLiteral("T-7|2026-03-14|2026-04-01|5.0000|OK1|OK10|E");
+    EXPECT_EQ(
+        Deger(Db(), QStringLiteral("SELECT %1 FROM ISLEMLISTE WHERE ISLEM_ID = %2").arg(alanlar).arg(id)),
+        beklenen);
+    EXPECT_EQ(
+        Satirlar(Db(), QStringLiteral("SELECT %1 FROM ISLEMLER WHERE ISLEM_ID = %2").arg(alanlar).arg(id)),
+        QStringList(4, beklenen));
+}
+
 TEST_F(GiderFisiKaydi, BaskaYerdeKaydedilenFisUzerineYazilmaz) {
     GiderFisi::TFis f;
     f.Baslik.FisTarihi = G(2026, 3, 15);

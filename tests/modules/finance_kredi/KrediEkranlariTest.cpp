@@ -24,6 +24,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
+#include <span>
 
 using namespace KartTest;
 
@@ -202,8 +204,11 @@ TEST_F(KrediEkranlari, KrediKullanimDekontuDekontEkranindaAcilirListeTaksitleriI
     EXPECT_NE(dekont, kredi);
 
     // The voucher opens on the credit-use voucher screen with its accounts and amount.
-    auto* f =
-        qobject_cast<TBazIslemGenel_BankaKredi*>(FrameOrnegi(&FrameSinifi<TBazIslemGenel_BankaKredi>()));
+    const std::span<const TFrameSinifi> satirlar = BankaDekontlari();
+    const auto satir =
+        std::ranges::find(satirlar, QStringLiteral("TBazIslemGenel_BankaKredi"), &TFrameSinifi::SinifAdi);
+    ASSERT_NE(satir, satirlar.end());
+    auto* f = qobject_cast<TBankaDekontu*>(FrameOrnegi(&*satir));
     ASSERT_TRUE(f);
     ASSERT_TRUE(f->Ac(dekont, false));
     EXPECT_EQ(f->aBankaKodu->EditText(), QStringLiteral("MEV1"));
@@ -252,7 +257,7 @@ TEST_F(KrediEkranlari, BankaDegerlemesiKazancSatiriYazarIkinciEklemeyiReddeder) 
         "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, BANKA_KOD, TARIH, BORC, "
         "ALACAK, DOVIZLI_BORC, DOVIZLI_ALACAK) VALUES (90, 17, 5, 'USD1', '2026-01-05', 30000, "
         "0, 1000, 0)"));
-    TBanka_Degerleme* e = Banka_DegerlemeOrnegi();
+    TDovizDegerlemeFisi* e = Banka_DegerlemeOrnegi();
     e->Yeni();
     EXPECT_EQ(e->aAciklama->EditText(), QStringLiteral("Banka Hesapları Döviz Değerlemesi"));
     e->aTarih->SetDate(DateTimeUtils::EncodeDate(2026, 6, 30));
@@ -337,7 +342,7 @@ TEST_F(KrediEkranlari, KasaDegerlemesiHerKurDegisimindeYenidenHesaplar) {
     Calistir(QStringLiteral(
         "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, KASA_KOD, TARIH, BORC, ALACAK, "
         "DOVIZLI_BORC, DOVIZLI_ALACAK) VALUES (92, 3, 2, 'KD1', '2026-01-05', 30000, 0, 1000, 0)"));
-    TKasa_Degerleme* e = Kasa_DegerlemeOrnegi();
+    TDovizDegerlemeFisi* e = Kasa_DegerlemeOrnegi();
     e->Yeni();
     e->aTarih->SetDate(DateTimeUtils::EncodeDate(2026, 6, 30));
     TcxGridTableView* g = e->Grid();
@@ -416,7 +421,7 @@ TEST_F(KrediEkranlari, KasaDegerlemeFisiBaskisiKasaSatirlariVeToplamlar) {
     Calistir(QStringLiteral(
         "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, KASA_KOD, TARIH, BORC, ALACAK, "
         "DOVIZLI_BORC, DOVIZLI_ALACAK) VALUES (93, 3, 2, 'KD2', '2026-01-06', 10000, 0, 300, 0)"));
-    TKasa_Degerleme* e = Kasa_DegerlemeOrnegi();
+    TDovizDegerlemeFisi* e = Kasa_DegerlemeOrnegi();
     e->Yeni();
     e->aBelgeNo->SetEditValue(Variant(QStringLiteral("KDF-4")));
     e->aTarih->SetDate(DateTimeUtils::EncodeDate(2026, 6, 30));

@@ -136,6 +136,15 @@ public:
     TFrameKontrol* Kontrol;
 };
 
+// A kind that goes by its row's name while it is built (as a voucher takes its rights name).
+class TAdliEkran : public TOlcekliFrame {
+    Q_OBJECT
+public:
+    TAdliEkran(const TSatirAdi& Satir, int T) : Tur(T), KurulurkenAdi(Satir.Ad) {}
+    const int Tur;
+    const QString KurulurkenAdi;
+};
+
 namespace {
 
 class FrameKontrolTest : public ::testing::Test {
@@ -342,6 +351,16 @@ TEST_F(FrameKontrolTest, RowsOfOneKindAreScreensOfTheirOwn) {
     std::unique_ptr<QWidget> kendi(iki.Olustur());
     EXPECT_EQ(EkranAdi(kendi.get()), QStringLiteral("TIkinciListe"));
     EXPECT_EQ(FrameBul(&iki), b);
+}
+
+// A kind that takes the row's name first has it in its constructor, ahead of the row's values.
+TEST_F(FrameKontrolTest, ARowHandsItsNameToAKindThatTakesIt) {
+    const TFrameSinifi satir = EkranSatiri<TAdliEkran>("TAdliListe", 7);
+    std::unique_ptr<QWidget> e(satir.Olustur());
+    auto* a = qobject_cast<TAdliEkran*>(e.get());
+    ASSERT_TRUE(a);
+    EXPECT_EQ(std::pair(a->KurulurkenAdi, a->Tur), std::pair(QStringLiteral("TAdliListe"), 7));
+    EXPECT_EQ(EkranAdi(a), QStringLiteral("TAdliListe"));
 }
 
 // A screen of the class made outside the host (on its own, or put into another window) is neither

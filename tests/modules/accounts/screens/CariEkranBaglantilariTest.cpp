@@ -27,6 +27,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 using CariTest::Gun;
 
@@ -236,7 +237,8 @@ TEST_F(CariEkranBaglantilari, ReportsOpenTheStatementsAndTheSummaryOfTheirRowsAc
     EXPECT_EQ(KartTest::Mesaj().Mesajlar.value(0), QStringLiteral("DİKKAT !|Listeden bir kayıt seçiniz."));
 
     // The dormant accounts' details command: the statement of the focused account.
-    TCari_HareketGormeyenCariler h;
+    const std::unique_ptr<QWidget> h_(SonTarihListesiSatiri(false).Olustur());
+    auto& h = *qobject_cast<TCari_SonTarihListesi*>(h_.get());
     h.FrameKontrol1->Hazirla();
     int durgun = -1;
     for (int i = 0; i < h.Grid()->RecordCount(); ++i)

@@ -36,9 +36,11 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <memory>
 
 using namespace KartTest;
 
@@ -219,7 +221,8 @@ TEST_F(CariRaporEkranlari, ScreensAreRegisteredUnderTheirClassNames) {
                           "TCari_AlisOdemeRaporu", "TCari_Hareket_TCVKN", "TCari_HareketGormeyenCariler",
                           "TCari_SonSatisTarihleri", "TCari_Teminatlar", "TFatura_Cari_Bazli_Satislar"})
         EXPECT_NE(ModulKaydi::EkranSinifiBul(QString::fromLatin1(s)), nullptr) << s;
-    TCari_HareketGormeyenCariler h;
+    const std::unique_ptr<QWidget> h_(SonTarihListesiSatiri(false).Olustur());
+    auto& h = *qobject_cast<TCari_SonTarihListesi*>(h_.get());
     h.FrameKontrol1->Hazirla();
     EXPECT_GT(h.Grid()->RecordCount(), 0);
 }
@@ -357,6 +360,25 @@ TEST_F(CariRaporEkranlari, ValuationScreenChecksTheDateAndWritesItsPrintHistory)
     EXPECT_EQ(Say("LOG", "BELGE_TIPI = 132 AND ISLEM_TIPI = 3"), 1);
     OrtakIslemler::SistemKurCinsiAyarla(-1);
     Kitaplik::Oturum().FirmaYili.CalismaYili = yil;
+}
+
+// A valuation not yet stored: each of its document buttons says why it waits for the stored
+// document, and nothing else.
+TEST_F(CariRaporEkranlari, ValuationDocumentButtonsWaitForTheStoredDocument) {
+    TCari_Degerleme d;
+    for (const QString b :
+         {QStringLiteral("Ekler"), QStringLiteral("Yevmiye"), QStringLiteral("Kayıt Geçmişi")}) {
+        SCOPED_TRACE(b.toStdString());
+        QPushButton* dugme = nullptr;
+        for (QPushButton* p : d.findChildren<QPushButton*>())
+            if (p->text() == b) dugme = p;
+        ASSERT_TRUE(dugme);
+        Mesaj().Mesajlar.clear();
+        dugme->click();
+        ASSERT_EQ(Mesaj().Mesajlar.size(), 1);
+        EXPECT_TRUE(Mesaj().Mesajlar[0].startsWith(QStringLiteral("BELGE KAYITLI DEĞİL|")))
+            << Mesaj().Mesajlar[0].toStdString();
+    }
 }
 
 TEST_F(CariRaporEkranlari, TaxNumberReportShowsTheSpecialCodesAndTheirNames) {

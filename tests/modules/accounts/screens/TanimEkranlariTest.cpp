@@ -363,7 +363,7 @@ TEST_F(TanimEkranlari, ExpenseListRollsBalancesUpAndLetsOnlyASubAccountBePicked)
     odakla(QStringLiteral("760 1 01"));
     Mesaj().Mesajlar.clear();
     TestSupport::modalIcinde([&] {
-        TGiderKarti* k = GiderKartiOrnegi();
+        TGelirGiderKarti* k = GiderKartiOrnegi();
         ASSERT_TRUE(Gorundu(k));
         k->TamamDugmesi()->click();
     });
@@ -380,7 +380,7 @@ TEST_F(TanimEkranlari, ExpenseListRollsBalancesUpAndLetsOnlyASubAccountBePicked)
     liste->hide();
 
     // A new sub-account under a missing upper account is refused.
-    TGiderKarti* kart = GiderKartiOrnegi();
+    TGelirGiderKarti* kart = GiderKartiOrnegi();
     Mesaj().Mesajlar.clear();
     TestSupport::modalIcinde([&] {
         ASSERT_TRUE(Gorundu(kart));

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QTableView>
+#include <memory>
 
 using namespace KartTest;
 
@@ -107,7 +108,8 @@ protected:
 } // namespace
 
 TEST_F(AcilisFisiEkrani, BankaFisiKlavyeyleGirilirKaydedilirSifirlanir) {
-    TBanka_AcilisFisi f;
+    const std::unique_ptr<QWidget> f_(AcilisFisiSatiri(AcilisFisleri::afBanka).Olustur());
+    auto& f = *qobject_cast<THesapAcilisFisi*>(f_.get());
     f.aAcilisTarihi->SetDate(TDateTime::fromQDate(QDate(2026, 1, 1)));
     Goster(f);
     f.FrameKontrol1->Hazirla();
@@ -154,7 +156,8 @@ TEST_F(AcilisFisiEkrani, BankaFisiKlavyeyleGirilirKaydedilirSifirlanir) {
 }
 
 TEST_F(AcilisFisiEkrani, YaridaKalanKayitHicbirSeyDegistirmezYazilanlarKalir) {
-    TBanka_AcilisFisi f;
+    const std::unique_ptr<QWidget> f_(AcilisFisiSatiri(AcilisFisleri::afBanka).Olustur());
+    auto& f = *qobject_cast<THesapAcilisFisi*>(f_.get());
     f.aAcilisTarihi->SetDate(TDateTime::fromQDate(QDate(2026, 1, 1)));
     Goster(f);
     f.FrameKontrol1->Hazirla();
@@ -189,7 +192,8 @@ TEST_F(AcilisFisiEkrani, YaridaKalanKayitHicbirSeyDegistirmezYazilanlarKalir) {
 }
 
 TEST_F(AcilisFisiEkrani, KasaFisiBosTarihiYilBasiAltSifirSifirlar) {
-    TKasa_AcilisFisi f;
+    const std::unique_ptr<QWidget> f_(AcilisFisiSatiri(AcilisFisleri::afKasa).Olustur());
+    auto& f = *qobject_cast<THesapAcilisFisi*>(f_.get());
     Goster(f);
     f.FrameKontrol1->Hazirla();
     EXPECT_EQ(f.aAcilisTarihi->Date().toQDate(), QDate(2026, 1, 1));

@@ -38,6 +38,9 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <functional>
+#include <memory>
+#include <span>
+#include <stdexcept>
 
 using namespace OrtakIslemler;
 using namespace BelgeTest;
@@ -51,6 +54,22 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 namespace {
 
 constexpr int USD = 1, EUR = 4;
+
+// A voucher row of the wing by its name.
+const TFrameSinifi& Satir(const char* Ad) {
+    for (std::span<const TFrameSinifi> s : {CariDekontlari(), KasaDekontlari(), BankaDekontlari(),
+                                            VergiBenzeriOdemeler(), TaksitTahsilatlari()})
+        for (const TFrameSinifi& e : s)
+            if (e.SinifAdi == QLatin1String(Ad)) return e;
+    throw std::invalid_argument(Ad);
+}
+// A voucher made by its row, as the work area makes it.
+template <class T> std::unique_ptr<T> Dekont(const char* Ad) {
+    std::unique_ptr<QWidget> w(Satir(Ad).Olustur());
+    T* e = qobject_cast<T*>(w.get());
+    if (e) w.release();
+    return std::unique_ptr<T>(e);
+}
 
 class DekontEkrani : public TBelgeTesti {
 protected:
@@ -138,7 +157,8 @@ protected:
 } // namespace
 
 TEST_F(DekontEkrani, BorcDekontuUcParaBirimindeYazilirVeAyniAcilir) {
-    TBazIslemGenel_CariBorcDekontu f;
+    const auto f_ = Dekont<TCariDekontu>("TBazIslemGenel_CariBorcDekontu");
+    TCariDekontu& f = *f_;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("BORÇ DEKONTU"));
     EXPECT_FALSE(f.lgBazKasa->Visible());
     EXPECT_FALSE(f.aBelgeNo->EditText().isEmpty()) << "a new voucher proposes its number";
@@ -202,7 +222,8 @@ TEST_F(DekontEkrani, BorcDekontuUcParaBirimindeYazilirVeAyniAcilir) {
 }
 
 TEST_F(DekontEkrani, EksikVeHataliDekontKaydedilmez) {
-    TBazIslemGenel_CariBorcDekontu f;
+    const auto f_ = Dekont<TCariDekontu>("TBazIslemGenel_CariBorcDekontu");
+    TCariDekontu& f = *f_;
     f.aTutar->SetEditValue(Variant(Currency(100)));
     f.KomutCalistir(kkKayit);
     EXPECT_EQ(Son(), QStringLiteral("EKSİK BİLGİ !|Lütfen \"Cari Hesap\" bölümünü doldurunuz."));
@@ -243,9 +264,9 @@ TEST_F(DekontEkrani, KasaLimitiniAsanNakitIslemSorulur) {
         SCOPED_TRACE(d.Tutar);
         std::unique_ptr<TBazIslemGenel> f;
         if (d.Tahsilat)
-            f = std::make_unique<TBazIslemGenel_CariNakitTahsilat>();
+            f = Dekont<TBazIslemGenel>("TBazIslemGenel_CariNakitTahsilat");
         else
-            f = std::make_unique<TBazIslemGenel_CariNakitOdeme>();
+            f = Dekont<TBazIslemGenel>("TBazIslemGenel_CariNakitOdeme");
         Doldur(*f, d.Tutar);
         KodGir(f->aKasaKodu, "K1");
         f->aBelgeNo->SetEditValue(Variant(QStringLiteral("KL-%1").arg(++no)));
@@ -275,7 +296,8 @@ TEST_F(DekontEkrani, AVoucherNotStoredStaysOnTheScreenWithANewRecordAfterSaving)
         OrtakIslemler::EkranGecisleriAyarla(nullptr);
         Ayarlar().Degerler.remove(QStringLiteral("KAYDET_YENI"));
     });
-    TBazIslemGenel_CariNakitTahsilat f;
+    const auto f_ = Dekont<TCariDekontu>("TBazIslemGenel_CariNakitTahsilat");
+    TCariDekontu& f = *f_;
     Doldur(f, "10000");
     KodGir(f.aKasaKodu, "K1");
     Mesaj.Cevaplar = {Kitaplik::dgEvet};
@@ -288,7 +310,8 @@ TEST_F(DekontEkrani, AVoucherNotStoredStaysOnTheScreenWithANewRecordAfterSaving)
     const auto kaldir = qScopeGuard([this] {
         Calistir(Db(), {"DROP TRIGGER DEKONT_REDDI", "DROP EXCEPTION DEKONT_REDDI"});
     });
-    TBazIslemGenel_CariNakitTahsilat g;
+    const auto g_ = Dekont<TCariDekontu>("TBazIslemGenel_CariNakitTahsilat");
+    TCariDekontu& g = *g_;
     Doldur(g, "9000");
     KodGir(g.aKasaKodu, "K1");
     g.aBelgeNo->SetEditValue(Variant(QStringLiteral("RET-1")));
@@ -319,7 +342,8 @@ TEST_F(DekontEkrani, VirmanAlanVeVerenHesapVeAyniHesapReddi) {
 
 // The free movement opens as its siblings do: filled for a new voucher, nothing asked.
 TEST_F(DekontEkrani, SerbestHareketSormadanYeniFisleAcilir) {
-    TBazIslemGenel_CariHareketGirisi f;
+    const auto f_ = Dekont<TCariDekontu>("TBazIslemGenel_CariHareketGirisi");
+    TCariDekontu& f = *f_;
     EXPECT_TRUE(Mesaj.Mesajlar.isEmpty()) << Mesaj.Mesajlar.join(u'\n').toStdString();
     EXPECT_FALSE(f.FrameKontrol1->GetModified());
     EXPECT_FALSE(Donusumler::VarMetin(f.aTarih->EditValue()).isEmpty());
@@ -328,7 +352,8 @@ TEST_F(DekontEkrani, SerbestHareketSormadanYeniFisleAcilir) {
 }
 
 TEST_F(DekontEkrani, SerbestHareketTekSatirAlacak) {
-    TBazIslemGenel_CariHareketGirisi f;
+    const auto f_ = Dekont<TCariDekontu>("TBazIslemGenel_CariHareketGirisi");
+    TCariDekontu& f = *f_;
     Doldur(f, "40");
     f.aHareketTipi->SetEditValue(Variant(1));
     f.KomutCalistir(kkKayit);
@@ -340,7 +365,7 @@ TEST_F(DekontEkrani, SerbestHareketTekSatirAlacak) {
 }
 
 TEST_F(DekontEkrani, HesaptanAcilanNakitTahsilatFaturayiKapatir) {
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_CariNakitTahsilat>());
+    ModulKaydi::EkranSinifiEkle(Satir("TBazIslemGenel_CariNakitTahsilat"));
     QWidget calismaAlani;
     FrameEkraniAyarla(&calismaAlani);
     // A sales invoice of 100 on the account.
@@ -351,7 +376,7 @@ TEST_F(DekontEkrani, HesaptanAcilanNakitTahsilatFaturayiKapatir) {
               "(900001, 13, 1, '2026-02-20', 'C1', 100, 0)"});
     Ayarlar().Degerler.insert(QStringLiteral("KASA_KOD"), Variant(QStringLiteral("K1")));
     FinansEkranlari::YeniDekontAc(QStringLiteral("TBazIslemGenel_CariNakitTahsilat"), QStringLiteral("C1"));
-    auto* f = qobject_cast<TBazIslemGenel_CariNakitTahsilat*>(
+    auto* f = qobject_cast<TCariDekontu*>(
         FrameBul(ModulKaydi::EkranSinifiBul(QStringLiteral("TBazIslemGenel_CariNakitTahsilat"))));
     ASSERT_TRUE(f);
     EXPECT_FALSE(f->isHidden());
@@ -380,7 +405,8 @@ TEST_F(DekontEkrani, HesaptanAcilanNakitTahsilatFaturayiKapatir) {
 }
 
 TEST_F(DekontEkrani, KasaGeliriKdvIcindeVeAyniAcilir) {
-    TBazIslemGenel_KasaGelir f;
+    const auto f_ = Dekont<TKasaKdvliDekont>("TBazIslemGenel_KasaGelir");
+    TKasaKdvliDekont& f = *f_;
     EXPECT_FALSE(f.lgBazCari->Visible());
     f.aTarih->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 3, 1)));
     KodGir(f.aKasaKodu, "K1");
@@ -433,7 +459,8 @@ TEST_F(DekontEkrani, KasaVirmaniAyniKasayaYapilmaz) {
 }
 
 TEST_F(DekontEkrani, GidenHavaleMasrafiylaDortSatirVeAyniAcilir) {
-    TBazIslemGenel_BankaGidenHavale f;
+    const auto f_ = Dekont<TBankaDekontu>("TBazIslemGenel_BankaGidenHavale");
+    TBankaDekontu& f = *f_;
     Doldur(f, "1000");
     KodGir(f.aBankaKodu, "B1");
     EXPECT_FALSE(f.aBankaAdi->Caption().isEmpty());
@@ -472,7 +499,8 @@ TEST_F(DekontEkrani, GidenHavaleMasrafiylaDortSatirVeAyniAcilir) {
 }
 
 TEST_F(DekontEkrani, BankaVirmaniGidenHesapKodaYazilir) {
-    TBazIslemGenel_BankaVirman f;
+    const auto f_ = Dekont<TBankaDekontu>("TBazIslemGenel_BankaVirman");
+    TBankaDekontu& f = *f_;
     f.aTarih->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 3, 1)));
     KodGir(f.aBankaKodu, "B1");
     f.aTutar->SetEditValue(Variant(Currency(300)));
@@ -494,7 +522,8 @@ TEST_F(DekontEkrani, BankaVirmaniGidenHesapKodaYazilir) {
 }
 
 TEST_F(DekontEkrani, VergiOdemesiKasadanDortSatirVeAyniAcilir) {
-    TBazIslemGenel_VergiBenzeriOdemeKasa f;
+    const auto f_ = Dekont<TVergiBenzeriOdeme>("TBazIslemGenel_VergiBenzeriOdemeKasa");
+    TVergiBenzeriOdeme& f = *f_;
     f.aTarih->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 3, 1)));
     KodGir(f.aKasaKodu, "K1");
     f.aTutar->SetEditValue(Variant(Currency(1000)));
@@ -524,7 +553,8 @@ TEST_F(DekontEkrani, VergiOdemesiKasadanDortSatirVeAyniAcilir) {
 }
 
 TEST_F(DekontEkrani, KrediKullanimiSilinincePlaniDaGider) {
-    TBazIslemGenel_BankaKredi f;
+    const auto f_ = Dekont<TBankaDekontu>("TBazIslemGenel_BankaKredi");
+    TBankaDekontu& f = *f_;
     f.aTarih->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 3, 1)));
     KodGir(f.aBankaKodu, "B1");
     KodGir(f.aBankaCikis, "B2");
@@ -581,7 +611,8 @@ TEST_F(DekontEkrani, TaksitFormuEksikAlaniSoylerKaydederVeSiler) {
 // An instalment chosen after its due date keeps that date (and the description made of it): a
 // due date before the voucher's date is not put back to the voucher's date.
 TEST_F(DekontEkrani, GecmisVadeliTaksitKendiVadesiniKorur) {
-    TBazIslemGenel_TaksitTahsilatiKasa f;
+    const auto f_ = Dekont<TTaksitTahsilati>("TBazIslemGenel_TaksitTahsilatiKasa");
+    TTaksitTahsilati& f = *f_;
     f.aTarih->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 3, 1)));
     KodGir(f.aCariKodu, "C1");
     f.aVadesi->SetEditValue(Variant(DateTimeUtils::EncodeDate(2026, 2, 20)));
@@ -613,7 +644,8 @@ TEST_F(DekontEkrani, TaksitTahsilatiSecilenTaksitiOdenmisYaparSilinceGeriAcar) {
             KartTest::TKartOrtami::Tasarim->SetDefaultDatabase(KartTest::TKartOrtami::Db.get());
         }
     } varsayilan(&Db());
-    TBazIslemGenel_TaksitTahsilatiKasa f;
+    const auto f_ = Dekont<TTaksitTahsilati>("TBazIslemGenel_TaksitTahsilatiKasa");
+    TTaksitTahsilati& f = *f_;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("TAKSİT TAHSİLATI (KASADAN)"));
     EXPECT_FALSE(f.lgBazBanka->Visible());
     // Without an account there is nothing to pick from.
@@ -724,7 +756,8 @@ TEST_F(DekontEkrani, BankaFisiVirmaniBankaVirmanindaAyniAcilirVeAyniKaydedilir) 
     const QString once = baslik();
     EXPECT_EQ(once, QStringLiteral("B1|B2|1000.0000|5.0000|1000.0000|33.3300|1000.0000|780 01"));
     // Opened on the bank transfer voucher it shows the same and saves back the same rows.
-    TBazIslemGenel_BankaVirman v;
+    const auto v_ = Dekont<TBankaDekontu>("TBazIslemGenel_BankaVirman");
+    TBankaDekontu& v = *v_;
     ASSERT_TRUE(v.Ac(kayitli, false));
     EXPECT_EQ(v.aBankaKodu->EditText(), QStringLiteral("B1"));
     EXPECT_EQ(v.aBankaCikis->EditText(), QStringLiteral("B2"));
@@ -771,7 +804,8 @@ TEST_F(DekontEkrani, TahsilatMakbuzuTutariVeTaraflariYazarVeAyniAcilir) {
 // on the screen, by each route a print comes: the voucher's own command, its button and key, and
 // the main window's command through the screen's component. Nothing is stored; the print says why.
 TEST_F(DekontEkrani, OnlyThePrintRightPrintingANewOrChangedVoucherStoresNothing) {
-    TBazIslemGenel_CariBorcDekontu f;
+    const auto f_ = Dekont<TCariDekontu>("TBazIslemGenel_CariBorcDekontu");
+    TCariDekontu& f = *f_;
     Doldur(f, "100");
     KodGir(f.aGelirKodu, "600 01");
     f.KomutCalistir(kkKayit);
@@ -796,18 +830,19 @@ TEST_F(DekontEkrani, OnlyThePrintRightPrintingANewOrChangedVoucherStoresNothing)
     const QString before = Deger(Db(), stored);
     ASSERT_EQ(before.section(u'|', 0, 1), QStringLiteral("1|100.0000"));
 
-    TBazIslemGenel_CariBorcDekontu yeni;
+    const auto yeni_ = Dekont<TCariDekontu>("TBazIslemGenel_CariBorcDekontu");
+    TCariDekontu& yeni = *yeni_;
     Doldur(yeni, "300");
     KodGir(yeni.aGelirKodu, "600 01");
     f.aTutar->SetEditValue(Variant(Currency(250)));
     ASSERT_TRUE(f.FormKontrol()->Degistirildi());
     const struct {
-        TBazIslemGenel_CariBorcDekontu* Ekran;
+        TCariDekontu* Ekran;
         const char* Uyari;
     } ekranlar[] = {{&yeni, "DİKKAT !|KAYIT EDİLMEMİŞ! Yazdırma işlemi yapamazsınız."},
                     {&f, "DİKKAT !|DEĞİŞTİRİLMİŞ KAYIT! Yazdırma işlemi yapamazsınız. Önce Kayıt Ediniz."}};
     for (const auto& e : ekranlar) {
-        TBazIslemGenel_CariBorcDekontu& x = *e.Ekran;
+        TCariDekontu& x = *e.Ekran;
         x.show();
         const std::pair<const char*, std::function<void()>> yollar[] = {
             {"command", [&] { x.KomutCalistir(kkYazdir); }},
@@ -830,4 +865,19 @@ TEST_F(DekontEkrani, OnlyThePrintRightPrintingANewOrChangedVoucherStoresNothing)
     f.KomutCalistir(kkKayit);
     EXPECT_EQ(Deger(Db(), stored), before);
     EXPECT_EQ(Mesaj.Mesajlar.size(), 2) << Mesaj.Mesajlar.join(u'\n').toStdString();
+}
+
+// Every voucher row goes by its own name for its rights, the instalment collections as much as
+// the vouchers declared by their kind.
+TEST_F(DekontEkrani, HerDekontSatiriYetkisiniKendiAdiylaArar) {
+    for (std::span<const TFrameSinifi> s : {CariDekontlari(), KasaDekontlari(), BankaDekontlari(),
+                                            VergiBenzeriOdemeler(), TaksitTahsilatlari()})
+        for (const TFrameSinifi& e : s) {
+            SCOPED_TRACE(e.SinifAdi.toStdString());
+            std::unique_ptr<QWidget> w(e.Olustur());
+            auto* d = qobject_cast<TBazIslemGenel*>(w.get());
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->FormKontrol()->YetkiEkranAdi, e.SinifAdi);
+            EXPECT_EQ(EkranAdi(d), e.SinifAdi);
+        }
 }

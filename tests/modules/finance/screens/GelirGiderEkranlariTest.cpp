@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QTableView>
+#include <memory>
 
 using namespace KartTest;
 
@@ -304,7 +305,8 @@ TEST_F(GelirGiderEkranlari, GelirListesiAgaciHareketleriVeSilmeyiGosterir) {
                                         "TARIH, BELGE_NO, BORC, ALACAK) VALUES (92, 0, 7, '600 01', "
                                         "'%1-01-11', 'G2', 0, 50)")
                              .arg(y)});
-    TGelir_Hesap_Listesi l;
+    const std::unique_ptr<QWidget> l_(GelirGiderListeSatiri(GelirGiderListeleri::htGelir).Olustur());
+    auto& l = *qobject_cast<TGelirGiderListesiEkrani*>(l_.get());
     l.resize(1000, 500);
     l.Hazirla();
     TcxGridTableView* g = l.Grid();
@@ -327,7 +329,7 @@ TEST_F(GelirGiderEkranlari, GelirListesiAgaciHareketleriVeSilmeyiGosterir) {
     // The details open the movements of the focused account and what lies below it.
     g->SetFocusedRecordIndex(1);
     l.FrameKontrol1->Detaylar();
-    TGelir_Hesap_Hareketleri* h = Gelir_Hesap_HareketleriOrnegi();
+    TGelirGiderHareketleri* h = Gelir_Hesap_HareketleriOrnegi();
     EXPECT_EQ(h->aHesapKod->EditText(), QStringLiteral("600 01"));
     EXPECT_EQ(h->Grid()->RecordCount(), 2);
     EXPECT_EQ(h->aHesapAdi->Caption(), QStringLiteral("Gelir 600 01"));
@@ -348,7 +350,8 @@ TEST_F(GelirGiderEkranlari, GiderListesiFisinGiderleriniGosterirKullanilaniSilme
     f.HucreDegisti(0, f.grFisToplam);
     ASSERT_TRUE(f.FisiKaydet(false)) << fMesaj.Mesajlar.join(u'\n').toStdString();
 
-    TGiderListe l;
+    const std::unique_ptr<QWidget> l_(GelirGiderListeSatiri(GelirGiderListeleri::htGider).Olustur());
+    auto& l = *qobject_cast<TGelirGiderListesiEkrani*>(l_.get());
     l.Hazirla();
     TcxGridTableView* g = l.Grid();
     ASSERT_EQ(g->RecordCount(), 2);
@@ -364,7 +367,7 @@ TEST_F(GelirGiderEkranlari, GiderListesiFisinGiderleriniGosterirKullanilaniSilme
     // its gross amount.
     g->SetFocusedRecordIndex(0);
     l.FrameKontrol1->Detaylar();
-    TGider_Hesap_Hareketleri* h = Gider_Hesap_HareketleriOrnegi();
+    TGelirGiderHareketleri* h = Gider_Hesap_HareketleriOrnegi();
     EXPECT_EQ(h->aHesapAdi->Caption(), QStringLiteral("Genel Giderler"));
     ASSERT_EQ(h->Grid()->RecordCount(), 1);
     EXPECT_EQ(h->Grid()->DisplayText(0, h->Grid()->ColumnByName(QStringLiteral("grListeGTOPLAM"))->Index()),
