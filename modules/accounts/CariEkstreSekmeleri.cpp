@@ -1,6 +1,7 @@
 #include "modules/accounts/CariEkstreSekmeleri.h"
 
 #include "modules/cheques/KambiyoKurallari.h"
+#include "modules/common/AlanOkuma.h"
 #include "modules/common/HucreDegeri.h"
 #include "modules/common/SorguKapsami.h"
 #include "modules/common/SorguKosullari.h"
@@ -44,7 +45,7 @@ TSekmeVerisi Oku(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, cons
         std::vector<Variant> s;
         s.reserve(size_t(n));
         for (int i = 0; i < n; ++i)
-            s.push_back(q.Fields(i)->IsNull() ? Variant::null() : q.Fields(i)->AsVariant());
+            s.push_back(AlanOkuma::Deger(q.Fields(i)));
         v.Satirlar.push_back(std::move(s));
         q.Next();
     }

@@ -366,7 +366,7 @@ TEST_F(CariRaporEkranlari, ValuationScreenChecksTheDateAndWritesItsPrintHistory)
 // document, and nothing else.
 TEST_F(CariRaporEkranlari, ValuationDocumentButtonsWaitForTheStoredDocument) {
     TCari_Degerleme d;
-    for (const QString b :
+    for (const QString& b :
          {QStringLiteral("Ekler"), QStringLiteral("Yevmiye"), QStringLiteral("Kayıt Geçmişi")}) {
         SCOPED_TRACE(b.toStdString());
         QPushButton* dugme = nullptr;
