@@ -13,6 +13,7 @@
 #include "modules/stock/screens/StokModulu.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/support/Odak.h"
+#include "tests/support/SahteAyarlar.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
@@ -379,16 +380,10 @@ namespace {
 // With the firm's languages set to English, German and none, the three other-language name fields
 // are captioned "İngilizce", "Almanca" and "Diğer Dil ".
 TEST_F(StokEkranlari, DigerDilAlanlariFirmaDilleriyle) {
-    struct TAyarlar final : ProgramAyarlari::TAyarKaynagi {
-        bool Acik() const override { return true; }
-        void Ac() override {}
-        Variant AlanDegeri(const QString& Alan) override {
-            if (Alan == u"YABANCI_DIL_1") return Variant(69);
-            if (Alan == u"YABANCI_DIL_2") return Variant(49);
-            if (Alan == u"YABANCI_DIL_3") return Variant(0);
-            return Variant::null();
-        }
-    } ayarlar;
+    TestSupport::TSahteAyarlar ayarlar;
+    ayarlar.Degerler = {{QStringLiteral("YABANCI_DIL_1"), Variant(69)},
+                        {QStringLiteral("YABANCI_DIL_2"), Variant(49)},
+                        {QStringLiteral("YABANCI_DIL_3"), Variant(0)}};
     ProgramAyarlari::TAyarKaynagi* onceki = ProgramAyarlari::AyarKaynagi();
     ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
     VeriTasarimi::TVeriTAsarimi tasarim;
