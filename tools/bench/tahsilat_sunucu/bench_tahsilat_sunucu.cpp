@@ -18,6 +18,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "tools/bench/common/BosAyarlar.h"
+#include "tools/bench/common/Calistir.h"
 #include "tools/bench/common/FirmaYiliOlustur.h"
 #include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
@@ -34,14 +35,7 @@
 
 namespace {
 
-void Calistir(fb::Database& Db, const QStringList& Komutlar) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    for (const QString& k : Komutlar)
-        Db.ExecuteImmediate(k, &tr);
-    tr.Commit();
-}
+using bench::Calistir;
 
 QString Deger(fb::Database& Db, const QString& Sql) {
     fb::Transaction tr(&Db);
