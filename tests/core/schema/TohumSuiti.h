@@ -1,12 +1,23 @@
 #pragma once
-// A suite over one embedded firm-year database of its own with the design's tables the suite names
-// (TSuit::VeritabaniAdi(), TSuit::Tablolar()), made once for the suite; each test starts with them
+// Suites over the firm-year design's tables: the tables a suite needs made where the database lacks
+// them, and a suite over one embedded database of its own with the tables it names
+// (TSuit::VeritabaniAdi(), TSuit::Tablolar()), made once for the suite, each test starting with them
 // empty.
 #include "tests/core/schema/TohumTestVeritabani.h"
 
 #include <gtest/gtest.h>
 
 namespace TohumTest {
+
+// Creates, as the design gives them, those of the tables the database lacks.
+inline void EksikTablolariOlustur(fb::Database& db, const QStringList& tablolar) {
+    QStringList eksik;
+    for (const QString& t : tablolar)
+        if (SatirSayisi(db, QStringLiteral("RDB$RELATIONS"),
+                        QStringLiteral("RDB$RELATION_NAME = '%1'").arg(t)) == 0)
+            eksik << t;
+    TablolariOlustur(db, eksik);
+}
 
 template <class TSuit> class TTohumSuiti : public ::testing::Test {
 protected:

@@ -12,6 +12,7 @@
 #include "modules/stock/screens/Form_StokSonFiyatlar.h"
 #include "modules/stock/screens/StokModulu.h"
 #include "platform/ui/GridTableView.h"
+#include "tests/core/schema/TohumSuiti.h"
 #include "tests/support/Odak.h"
 #include "tests/support/SahteAyarlar.h"
 #include "tests/ui/framework/KartTestOrtami.h"
@@ -32,11 +33,10 @@ namespace {
 class StokEkranlari : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (const QString& t :
-             {QStringLiteral("STOK"), QStringLiteral("STOK_FIYATLAR"), QStringLiteral("GRUPLAR"),
-              QStringLiteral("DOSYALAR"), QStringLiteral("ISLEMLER"), QStringLiteral("LOG")})
-            if (Say(QStringLiteral("RDB$RELATIONS"), QStringLiteral("RDB$RELATION_NAME = '%1'").arg(t)) == 0)
-                TohumTest::TablolariOlustur(Db(), {t});
+        TohumTest::EksikTablolariOlustur(Db(),
+                                         QStringList{QStringLiteral("STOK"), QStringLiteral("STOK_FIYATLAR"),
+                                                     QStringLiteral("GRUPLAR"), QStringLiteral("DOSYALAR"),
+                                                     QStringLiteral("ISLEMLER"), QStringLiteral("LOG")});
     }
     void SetUp() override {
         BelgelerModulunuKaydet(); // history rows
