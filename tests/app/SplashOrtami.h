@@ -14,6 +14,7 @@
 #include "platform/os/SettingsStore.h"
 #include "tests/support/FbTestDatabase.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/VeriOkuma.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,15 +108,7 @@ struct TOrtam {
 
     // Rows written as the administration screens write them.
     static void Calistir(fb::Database& db, const QString& sql, const QList<Variant>& degerler = {}) {
-        fb::Transaction tr(&db);
-        tr.TRParams = fb::Transaction::WriteParams();
-        tr.StartTransaction();
-        fb::Statement q(&db, &tr);
-        q.SetSQL(sql);
-        for (int i = 0; i < degerler.size(); ++i)
-            q.Params(i)->SetAsVariant(degerler[i]);
-        q.ExecQuery();
-        tr.Commit();
+        TestSupport::Calistir(db, sql, degerler);
     }
     static void KullaniciEkle(fb::Database& db, const QString& kod, const QString& ad,
                               const Variant& parola) {
@@ -133,19 +126,7 @@ struct TOrtam {
                  {Variant(firma), Variant(kullanici), Variant(yetki)});
     }
     static QString Deger(fb::Database& db, const QString& sql, const QList<Variant>& degerler = {}) {
-        fb::Transaction tr(&db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-        fb::Statement q(&db, &tr);
-        q.SetSQL(sql);
-        for (int i = 0; i < degerler.size(); ++i)
-            q.Params(i)->SetAsVariant(degerler[i]);
-        q.ExecQuery();
-        const QString s =
-            q.Eof() || q.Fields(0)->IsNull() ? QStringLiteral("<null>") : q.Fields(0)->AsString();
-        q.Close();
-        tr.Commit();
-        return s;
+        return TestSupport::IlkAlan(db, sql, QStringLiteral("<null>"), degerler);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "platform/firebird/Transaction.h"
 #include "tests/support/FbTestDatabase.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/VeriOkuma.h"
 
 #include <QApplication>
 #include <QDir>
@@ -87,24 +88,8 @@ public:
     QString VeriKlasoru() const { return fOnek + fKlasor.path(); }
 
     // One value of a select on a database of the folder ("" for NULL or no row).
-    static QString Deger(fb::Database& db, const QString& sql) {
-        fb::Transaction tr(&db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-        fb::Statement st(&db, &tr);
-        st.SetSQL(sql);
-        st.ExecQuery();
-        const QString r = st.Eof() || st.Fields(0)->IsNull() ? QString() : st.Fields(0)->AsString();
-        tr.Commit();
-        return r;
-    }
-    void Calistir(const QString& sql) {
-        fb::Transaction tr(Yonetim.get());
-        tr.TRParams = fb::Transaction::WriteParams();
-        tr.StartTransaction();
-        Yonetim->ExecuteImmediate(sql, &tr);
-        tr.Commit();
-    }
+    static QString Deger(fb::Database& db, const QString& sql) { return TestSupport::IlkAlan(db, sql); }
+    void Calistir(const QString& sql) { TestSupport::Calistir(*Yonetim, sql); }
 
     TSahteEkran Ekran;
     std::unique_ptr<fb::Database> Yonetim;

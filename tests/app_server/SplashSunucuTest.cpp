@@ -140,15 +140,7 @@ TEST(SplashSunucu, SunucuSayfasiDinleyenSunucuyuGosterir) {
 
 namespace {
 QString TekDeger(fb::Database& Db, const QString& Sql) {
-    fb::Transaction tr(&Db);
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(Sql);
-    q.ExecQuery();
-    const QString v = q.Fields(0)->AsString().trimmed();
-    q.Close();
-    tr.Commit();
-    return v;
+    return TestSupport::IlkAlan(Db, Sql).trimmed();
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 // one-record open/save/delete routines against an embedded database.
 #include "core/db/KayitIslemleri.h"
 #include "tests/core/db/DbOrtami.h"
+#include "tests/support/VeriOkuma.h"
 
 #include "core/lib/KitaplikOturum.h"
 #include "core/schema/VeriTasarimi.h"
@@ -77,12 +78,7 @@ protected:
         EXPECT_EQ(Ui.IslemDurumu, 0);
     }
     static int Say(const QString& Kosul) {
-        fb::Transaction tr(DbOrtami::Ortam().Db.get());
-        tr.TRParams = fb::Transaction::ReadParams();
-        fb::Statement st(DbOrtami::Ortam().Db.get(), &tr);
-        st.SetSQL(QStringLiteral("SELECT COUNT(*) FROM KAYIT_KOD WHERE ") + Kosul);
-        st.ExecQuery();
-        return st.Fields(0)->AsInteger();
+        return TestSupport::SatirSayisi(*DbOrtami::Ortam().Db, QStringLiteral("KAYIT_KOD"), Kosul);
     }
     TSahteArayuz Ui;
 };

@@ -6,6 +6,7 @@
 #include "core/schema/AyarlarTablosu.h"
 #include "platform/crypto/SecretStore.h"
 #include "tests/core/db/OkuyucuOrtami.h"
+#include "tests/support/SahteAyarlar.h"
 
 #include "core/lib/KitaplikOturum.h"
 #include "platform/firebird/Statement.h"
@@ -228,13 +229,10 @@ TEST_F(OkuyucuTest, YalnizDetayHesaplarVeMuavin) {
 }
 
 namespace {
-class TSahteAyarlar : public ProgramAyarlari::TAyarKaynagi {
-public:
-    bool Acik() const override { return true; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString& alan) override {
-        return alan == QLatin1String("OZEL_KOD_TURU2") ? Variant(QStringLiteral("Metin"))
-                                                       : Variant(QStringLiteral("Liste"));
+struct TSahteAyarlar : TestSupport::TSahteAyarlar {
+    TSahteAyarlar() {
+        Degerler.insert(QStringLiteral("OZEL_KOD_TURU2"), Variant(QStringLiteral("Metin")));
+        Deger = Variant(QStringLiteral("Liste"));
     }
 };
 } // namespace

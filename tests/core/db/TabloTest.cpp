@@ -10,6 +10,7 @@
 #include "platform/firebird/Transaction.h"
 #include "tests/support/FbTestDatabase.h"
 #include "tests/support/SahteVeriMesajlari.h"
+#include "tests/support/VeriOkuma.h"
 
 #include <QAbstractItemModelTester>
 #include <QThread>
@@ -86,15 +87,7 @@ std::unique_ptr<TVeriTAsarimi> TasarimKur(fb::Database* db) {
 }
 
 int SatirSay(fb::Database& db, const QString& sql) {
-    fb::Transaction tr(&db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    fb::Statement st(&db, &tr);
-    st.SetSQL(sql);
-    st.ExecQuery();
-    const int n = st.Fields(0)->AsInteger();
-    st.Close();
-    tr.Commit();
-    return n;
+    return TestSupport::Sayi(db, sql);
 }
 
 class TabloTest : public ::testing::Test {

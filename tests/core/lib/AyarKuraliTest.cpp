@@ -3,10 +3,11 @@
 #include "core/lib/ProgramAyarlari.h"
 
 #include "platform/types/Exception.h"
+#include "tests/support/SahteAyarlar.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
-#include <QHash>
+#include <QMap>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -14,17 +15,9 @@ using namespace ProgramAyarlari;
 
 namespace {
 
-class SahteAyarSatiri : public TAyarKaynagi {
-public:
-    QHash<QString, Variant> Alanlar;
-    bool fAcik = false;
-    int AcilisSayisi = 0;
-    bool Acik() const override { return fAcik; }
-    void Ac() override {
-        fAcik = true;
-        ++AcilisSayisi;
-    }
-    Variant AlanDegeri(const QString& alan) override { return Alanlar.value(alan, Variant::null()); }
+// A settings row not opened yet.
+struct SahteAyarSatiri : TestSupport::TSahteAyarlar {
+    SahteAyarSatiri() { AcikMi = false; }
 };
 
 struct KaynakKapsami {
@@ -39,8 +32,8 @@ Variant Oku(int no) {
 }
 
 // The initial row as the new-firm routine writes it (data/kaynak/ayarlar_ilk.tsv).
-QHash<QString, Variant> IlkSatir() {
-    QHash<QString, Variant> r;
+QMap<QString, Variant> IlkSatir() {
+    QMap<QString, Variant> r;
     QFile f(TestSupport::sourceDir() + QStringLiteral("/data/kaynak/ayarlar_ilk.tsv"));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
     QTextStream in(&f);
@@ -165,7 +158,7 @@ TEST(AyarKurallari, EmailTextHasFiveLines) {
 
 TEST(AyarDegeriOku, OpensTheRowOnceAndReadsTheMappedColumn) {
     SahteAyarSatiri satir;
-    satir.Alanlar.insert(QStringLiteral("ISLEM_MESAJI"), Variant(QString()));
+    satir.Degerler.insert(QStringLiteral("ISLEM_MESAJI"), Variant(QString()));
     KaynakKapsami k(&satir);
     EXPECT_TRUE(Oku(10) == Variant(true));
     EXPECT_TRUE(Oku(137) == Variant(false));
@@ -343,14 +336,14 @@ TEST(AyarDegeriOku, InitialRowGivesTheInitialValues) {
         {145, Variant(QStringLiteral(""))},
     };
     SahteAyarSatiri satir;
-    satir.Alanlar = IlkSatir();
-    ASSERT_FALSE(satir.Alanlar.isEmpty());
+    satir.Degerler = IlkSatir();
+    ASSERT_FALSE(satir.Degerler.isEmpty());
     // Columns no setting reads are written too.
     for (const char* alan :
          {"FATURA_TIPI", "MUH_BAG_KODU", "KAYDET_YENI", "HIZLI_SATIR_EKLE", "ITHALATDOSYA", "IHRACATDOSYA"})
-        EXPECT_TRUE(satir.Alanlar.value(QString::fromLatin1(alan)) == Variant(QStringLiteral("Hayır")))
+        EXPECT_TRUE(satir.Degerler.value(QString::fromLatin1(alan)) == Variant(QStringLiteral("Hayır")))
             << alan;
-    EXPECT_TRUE(satir.Alanlar.contains(QStringLiteral("ENOTERSIFRE")));
+    EXPECT_TRUE(satir.Degerler.contains(QStringLiteral("ENOTERSIFRE")));
     KaynakKapsami k(&satir);
     for (const Ilk& i : ilkler) {
         const Variant v = Oku(i.No);

@@ -4,23 +4,15 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikIslemDurumu.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "tests/support/SahteAyarlar.h"
 
-#include <QHash>
 #include <gtest/gtest.h>
 
 using namespace Kitaplik;
 
 namespace {
 
-class SahteAyarlar : public ProgramAyarlari::TAyarKaynagi {
-public:
-    QHash<QString, Variant> Alanlar;
-    SahteAyarlar() { ProgramAyarlari::AyarKaynagiAyarla(this); }
-    ~SahteAyarlar() override { ProgramAyarlari::AyarKaynagiAyarla(nullptr); }
-    bool Acik() const override { return true; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString& alan) override { return Alanlar.value(alan, Variant::null()); }
-};
+using SahteAyarlar = TestSupport::TKuruluSahteAyarlar;
 
 } // namespace
 
@@ -59,8 +51,8 @@ TEST(CalismaDegerleri, LockDateAndLocalCurrencyComeFromTheSettings) {
     EXPECT_EQ(CalismaDegerleri().YerelParaBirimi, "TL");
 
     const TDateTime kilit = TDateTime::fromQDate(QDate(2026, 3, 31));
-    ayarlar.Alanlar["TARIH_KILITLEME"] = Variant(kilit);
-    ayarlar.Alanlar["YEREL_PARA_BIRIMI"] = Variant("TRY");
+    ayarlar.Degerler["TARIH_KILITLEME"] = Variant(kilit);
+    ayarlar.Degerler["YEREL_PARA_BIRIMI"] = Variant("TRY");
     AyarlardanDegerleriOku();
     EXPECT_EQ(CalismaDegerleri().KilitTarihi, kilit);
     EXPECT_EQ(CalismaDegerleri().YerelParaBirimi, "TRY");

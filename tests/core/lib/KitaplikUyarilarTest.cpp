@@ -4,6 +4,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikMesajlari.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "tests/support/SahteAyarlar.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -36,16 +37,7 @@ struct TKayitEkrani final : TEkranArayuzu {
     }
 };
 
-class Ayarlar137 : public ProgramAyarlari::TAyarKaynagi {
-public:
-    bool AcikMi = true;
-    Variant Deger;
-    Ayarlar137() { ProgramAyarlari::AyarKaynagiAyarla(this); }
-    ~Ayarlar137() override { ProgramAyarlari::AyarKaynagiAyarla(nullptr); }
-    bool Acik() const override { return AcikMi; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString&) override { return Deger; }
-};
+using Ayarlar137 = TestSupport::TKuruluSahteAyarlar;
 
 TEST(StandartUyarilar, WordingFocusAndTheOkFlag) {
     TKayitEkrani ekran;

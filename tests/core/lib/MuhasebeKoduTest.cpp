@@ -3,6 +3,7 @@
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikMuhasebeKodu.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "tests/support/SahteAyarlar.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +11,10 @@ using namespace Kitaplik;
 
 namespace {
 
-class GrupKoduAyari : public ProgramAyarlari::TAyarKaynagi {
-public:
-    explicit GrupKoduAyari(const char* deger) : fDeger(QString::fromUtf8(deger)) {
-        ProgramAyarlari::AyarKaynagiAyarla(this);
+struct GrupKoduAyari : TestSupport::TKuruluSahteAyarlar {
+    explicit GrupKoduAyari(const char* deger) {
+        Degerler.insert(QStringLiteral("MUHASEBE_GRUP_KODU_KULLAN"), Variant(QString::fromUtf8(deger)));
     }
-    ~GrupKoduAyari() override { ProgramAyarlari::AyarKaynagiAyarla(nullptr); }
-    bool Acik() const override { return true; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString& alan) override {
-        return alan == "MUHASEBE_GRUP_KODU_KULLAN" ? Variant(fDeger) : Variant::null();
-    }
-
-private:
-    QString fDeger;
 };
 
 struct KodDurumu {

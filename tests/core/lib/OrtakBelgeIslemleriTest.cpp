@@ -4,6 +4,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "tests/support/SahteAyarlar.h"
+#include "tests/support/SahteMesajlar.h"
 
 #include <QMap>
 #include <gtest/gtest.h>
@@ -12,18 +13,7 @@ using namespace OrtakBelgeIslemleri;
 
 namespace {
 
-struct TMesajlar final : Kitaplik::TEkranArayuzu {
-    QStringList Mesajlar;
-    Kitaplik::TMesajDugmesi Cevap = Kitaplik::dgEvet;
-    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi,
-                                           const Kitaplik::TMesajDugmeleri& d, Kitaplik::TMesajDugmesi,
-                                           const QStringList*) override {
-        Mesajlar << b + u'|' + m.toString();
-        return d.contains(Cevap) ? Cevap : Kitaplik::dgTamam;
-    }
-    TMesajlar() { Kitaplik::EkranArayuzunuAyarla(this); }
-    ~TMesajlar() override { Kitaplik::EkranArayuzunuAyarla(nullptr); }
-};
+using TMesajlar = TestSupport::TKuruluSahteMesajlar;
 
 using TAyarlar = TestSupport::TSahteAyarlar;
 

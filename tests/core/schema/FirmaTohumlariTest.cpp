@@ -3,7 +3,7 @@
 #include "core/schema/FirmaTohumlari.h"
 #include "core/schema/AyarlarTablosu.h"
 
-#include "tests/core/schema/TohumTestVeritabani.h"
+#include "tests/core/schema/TohumSuiti.h"
 
 #include <gtest/gtest.h>
 
@@ -17,25 +17,11 @@ namespace {
 const QStringList kTablolar = {"GELIR",   "GIDER",      "ILILCE",        "VERGI_DAIRELERI", "BANKA_LISTE",
                                "GRUPLAR", "HESAPPLANI", "UYEHESAPPLANI", "AYARLAR",         "KASA"};
 
-class FirmaTohumlari_ : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        TohumTest::VeriKlasorunuAyarla();
-        fDb = TestSupport::createEmbeddedDatabase(QStringLiteral("tohum")).release();
-        TohumTest::TablolariOlustur(*fDb, kTablolar);
-    }
-    static void TearDownTestSuite() {
-        delete fDb;
-        fDb = nullptr;
-    }
-    void SetUp() override {
-        for (const QString& t : kTablolar)
-            Calistir(*fDb, QStringLiteral("DELETE FROM ") + t);
-    }
-    fb::Database& Db() { return *fDb; }
-    static fb::Database* fDb;
+class FirmaTohumlari_ : public TohumTest::TTohumSuiti<FirmaTohumlari_> {
+public:
+    static QString VeritabaniAdi() { return QStringLiteral("tohum"); }
+    static const QStringList& Tablolar() { return kTablolar; }
 };
-fb::Database* FirmaTohumlari_::fDb = nullptr;
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "platform/firebird/Transaction.h"
 #include "tests/support/FbTestDatabase.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/VeriOkuma.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -68,14 +69,7 @@ public:
     fb::Database* Db() const { return fDb.get(); }
 
     // Statements in one committed transaction.
-    void Calistir(const QStringList& Komutlar) {
-        fb::Transaction tr(fDb.get());
-        tr.TRParams = fb::Transaction::WriteParams();
-        tr.StartTransaction();
-        for (const QString& k : Komutlar)
-            fDb->ExecuteImmediate(k, &tr);
-        tr.Commit();
-    }
+    void Calistir(const QStringList& Komutlar) { TestSupport::Calistir(*fDb, Komutlar); }
 
     // The rows of a select, or the outputs of EXECUTE PROCEDURE as one row: values joined by "|",
     // Null as "<null>", texts trimmed, numbers with "." and at most 12 significant digits.

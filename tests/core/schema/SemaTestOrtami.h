@@ -10,6 +10,7 @@
 #include "platform/firebird/Transaction.h"
 #include "tests/support/FbTestDatabase.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/VeriOkuma.h"
 
 #include <QStringList>
 #include <memory>
@@ -38,12 +39,7 @@ struct TTasarim {
 inline void Calistir(const QString& Yol, const QStringList& Komutlar) {
     auto db = TestSupport::databaseFor(Yol);
     db->Open();
-    fb::Transaction tr(db.get());
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    for (const QString& k : Komutlar)
-        db->ExecuteImmediate(k, &tr);
-    tr.Commit();
+    TestSupport::Calistir(*db, Komutlar);
     db->Close();
 }
 

@@ -6,6 +6,7 @@
 #include "core/schema/VeriTasarimi.h"
 #include "platform/firebird/Transaction.h"
 #include "tests/support/FbTestDatabase.h"
+#include "tests/support/VeriOkuma.h"
 
 #include <QStringList>
 #include <memory>
@@ -23,12 +24,9 @@ inline VeriTasarimi::TFirebirdDatabaseDesigner& FirmaYiliTasarimi() {
 }
 
 inline void Calistir(fb::Database& db, const QString& sql) {
-    fb::Transaction tr(&db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    db.ExecuteImmediate(sql, &tr);
-    tr.Commit();
+    TestSupport::Calistir(db, sql);
 }
+using TestSupport::SatirSayisi;
 
 // Creates the tables (and their auto-increment ID) as the design gives them.
 inline void TablolariOlustur(fb::Database& db, const QStringList& tablolar) {
@@ -50,30 +48,9 @@ inline void TablolariOlustur(fb::Database& db, const QStringList& tablolar) {
     }
 }
 
-inline int SatirSayisi(fb::Database& db, const QString& tablo, const QString& kosul = QString()) {
-    fb::Transaction tr(&db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    fb::Statement st(&db, &tr);
-    st.SetSQL(QStringLiteral("SELECT COUNT(*) FROM ") + tablo +
-              (kosul.isEmpty() ? QString() : QStringLiteral(" WHERE ") + kosul));
-    st.ExecQuery();
-    const int n = st.Fields(0)->AsInteger();
-    st.Close();
-    tr.Commit();
-    return n;
-}
-
 // One text value of the first row that the query gives; empty when none or Null.
 inline QString Deger(fb::Database& db, const QString& sql) {
-    fb::Transaction tr(&db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    fb::Statement st(&db, &tr);
-    st.SetSQL(sql);
-    st.ExecQuery();
-    const QString v = st.Eof() || st.Fields(0)->IsNull() ? QString() : st.Fields(0)->AsString();
-    st.Close();
-    tr.Commit();
-    return v;
+    return TestSupport::IlkAlan(db, sql);
 }
 
 inline void VeriKlasorunuAyarla() {

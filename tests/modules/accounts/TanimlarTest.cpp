@@ -8,7 +8,7 @@
 #include "modules/accounts/GrupTanimlari.h"
 #include "modules/accounts/IlceVergiDaireleri.h"
 #include "platform/types/Exception.h"
-#include "tests/core/schema/TohumTestVeritabani.h"
+#include "tests/core/schema/TohumSuiti.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,30 +24,18 @@ namespace {
 const QStringList kTablolar = {"GRUPLAR", "CARI",  "STOK_FIYATLAR", "LOG",    "ISLEMLER",       "ISLEMLISTE",
                                "GELIR",   "GIDER", "DOSYALAR",      "ILILCE", "VERGI_DAIRELERI"};
 
-class Tanimlar : public ::testing::Test {
+class Tanimlar : public TohumTest::TTohumSuiti<Tanimlar> {
+public:
+    static QString VeritabaniAdi() { return QStringLiteral("tanimlar"); }
+    static const QStringList& Tablolar() { return kTablolar; }
+
 protected:
-    static void SetUpTestSuite() {
-        TohumTest::VeriKlasorunuAyarla();
-        fDb = TestSupport::createEmbeddedDatabase(QStringLiteral("tanimlar")).release();
-        TohumTest::TablolariOlustur(*fDb, kTablolar);
-    }
-    static void TearDownTestSuite() {
-        delete fDb;
-        fDb = nullptr;
-    }
-    void SetUp() override {
-        for (const QString& t : kTablolar)
-            Calistir(QStringLiteral("DELETE FROM ") + t);
-    }
-    static fb::Database& Db() { return *fDb; }
     static void Calistir(const QString& Sql) { TohumTest::Calistir(*fDb, Sql); }
     static int Say(const QString& Tablo, const QString& Kosul = {}) {
         return SatirSayisi(*fDb, Tablo, Kosul);
     }
     static QString Oku(const QString& Sql) { return Deger(*fDb, Sql); }
-    static fb::Database* fDb;
 };
-fb::Database* Tanimlar::fDb = nullptr;
 
 GrupTanimlari::TGrupKaydi Grup(int Tur, const QString& Kod, const QString& Ad) {
     GrupTanimlari::TGrupKaydi g;

@@ -73,12 +73,7 @@ inline const QString& OrtakVeritabaniYolu() {
 
 // Statements in one committed transaction.
 inline void Calistir(fb::Database& Db, const QStringList& Komutlar) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    for (const QString& k : Komutlar)
-        Db.ExecuteImmediate(k, &tr);
-    tr.Commit();
+    TestSupport::Calistir(Db, Komutlar);
 }
 
 using TestSupport::Deger;

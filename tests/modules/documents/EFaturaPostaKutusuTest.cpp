@@ -97,7 +97,7 @@ protected:
         }
     }
     int Sayi(const QString& Kosul) {
-        return Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM EFATURA WHERE ") + Kosul).toInt();
+        return TestSupport::SatirSayisi(Db(), QStringLiteral("EFATURA"), Kosul);
     }
     static TDateTime T(int y, int m, int d) { return DateTimeUtils::EncodeDate(y, m, d); }
     static inline TSahteEntegrator* fSunucu = nullptr;

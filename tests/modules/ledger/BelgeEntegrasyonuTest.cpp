@@ -56,9 +56,7 @@ protected:
             .toStdString();
     }
     int Sayi(const QString& Tablo, int IslemID) {
-        return Deger(Db(),
-                     QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ISLEM_ID = %2").arg(Tablo).arg(IslemID))
-            .toInt();
+        return TestSupport::SatirSayisi(Db(), Tablo, QStringLiteral("ISLEM_ID = %1").arg(IslemID));
     }
 
     BelgeEntegrasyonu::TYevmiyeServisi fServis;

@@ -22,8 +22,7 @@ using TohumTest::Deger;
 namespace {
 
 void Calistir(fb::Database& Db, const QStringList& Komutlar) {
-    for (const QString& k : Komutlar)
-        TohumTest::Calistir(Db, k);
+    TestSupport::Sirayla(Db, Komutlar);
 }
 
 using TBakiyeler = std::map<QString, std::pair<Currency, Currency>>;

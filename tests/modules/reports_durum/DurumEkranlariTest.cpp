@@ -11,6 +11,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "tests/support/SahteAyarlar.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/FrxCxReport.h"
@@ -51,14 +52,7 @@ void Bak(QWidget* W, const char* Ad) {
     W->hide();
 }
 
-struct TAyarlar final : ProgramAyarlari::TAyarKaynagi {
-    TAyarlar() { ProgramAyarlari::AyarKaynagiAyarla(this); }
-    ~TAyarlar() override { ProgramAyarlari::AyarKaynagiAyarla(nullptr); }
-    bool Acik() const override { return true; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString& Alan) override { return Degerler.value(Alan, Variant::null()); }
-    QMap<QString, Variant> Degerler;
-};
+using TAyarlar = TestSupport::TKuruluSahteAyarlar;
 
 auto* const gOrtam = ::testing::AddGlobalTestEnvironment(new TKartOrtami(
     {QStringLiteral("CARI"), QStringLiteral("ISLEMLER"), QStringLiteral("ISLEMLISTE"),

@@ -7,6 +7,7 @@
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "tests/support/TestSupport.h"
+#include "tests/ui/framework/MesajKaydi.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -47,16 +48,6 @@ struct TSahteBaski final : TBaskiHizmetleriArayuzu {
     ~TSahteBaski() override { BaskiHizmetleriAyarla(nullptr); }
     void FrameYazdir(TFrameKontrol*, TFrameRaporYazdirmaTuru t) override {
         if (yazdir) yazdir(t);
-    }
-};
-
-struct TMesajKaydi final : Kitaplik::TEkranArayuzu {
-    QStringList Mesajlar;
-    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi,
-                                           const Kitaplik::TMesajDugmeleri&, Kitaplik::TMesajDugmesi,
-                                           const QStringList*) override {
-        Mesajlar << b + u'|' + m.toString();
-        return Kitaplik::dgTamam;
     }
 };
 

@@ -8,6 +8,7 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "tests/core/schema/TohumTestVeritabani.h"
 #include "tests/support/SahteAyarlar.h"
+#include "tests/support/SahteMesajlar.h"
 #include "ui/framework/KodGirisi.h"
 
 #include <QMap>
@@ -40,18 +41,7 @@ inline void Calistir(const QString& Sql) {
 }
 
 // Records every message as "caption|text" and answers questions with Cevap.
-struct TMesajlar final : Kitaplik::TEkranArayuzu {
-    QStringList Mesajlar;
-    Kitaplik::TMesajDugmesi Cevap = Kitaplik::dgEvet;
-    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi,
-                                           const Kitaplik::TMesajDugmeleri& d, Kitaplik::TMesajDugmesi,
-                                           const QStringList*) override {
-        Mesajlar << b + u'|' + m.toString();
-        return d.contains(Cevap) ? Cevap : Kitaplik::dgTamam;
-    }
-    TMesajlar() { Kitaplik::EkranArayuzunuAyarla(this); }
-    ~TMesajlar() override { Kitaplik::EkranArayuzunuAyarla(nullptr); }
-};
+using TMesajlar = TestSupport::TKuruluSahteMesajlar;
 
 // Pick lists of every kind that record their requests and choose Secim (empty: cancel).
 struct TSecimler {

@@ -9,6 +9,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "tests/core/schema/TohumTestVeritabani.h"
+#include "tests/support/SahteMesajlar.h"
 
 #include <QSet>
 #include <QStringList>
@@ -64,17 +65,6 @@ struct THesapListesi {
 };
 
 // The message box as the user answers it: every message kept, questions answered with Cevap.
-struct TMesajlar final : Kitaplik::TEkranArayuzu {
-    QStringList Mesajlar;
-    Kitaplik::TMesajDugmesi Cevap = Kitaplik::dgEvet;
-    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi,
-                                           const Kitaplik::TMesajDugmeleri& d, Kitaplik::TMesajDugmesi,
-                                           const QStringList*) override {
-        Mesajlar << b + u'|' + m.toString();
-        return d.contains(Cevap) ? Cevap : Kitaplik::dgTamam;
-    }
-    TMesajlar() { Kitaplik::EkranArayuzunuAyarla(this); }
-    ~TMesajlar() override { Kitaplik::EkranArayuzunuAyarla(nullptr); }
-};
+using TMesajlar = TestSupport::TKuruluSahteMesajlar;
 
 } // namespace VxTest

@@ -1,5 +1,6 @@
 // Member numbers drawn by two workstations at once on the test server, and the one-row look-ups.
 #include "tests/support/FbTestDatabase.h"
+#include "tests/support/VeriOkuma.h"
 #include "ui/framework/KavDataListeleri.h"
 
 #include "platform/firebird/Transaction.h"
@@ -12,14 +13,7 @@ using namespace KavData;
 
 namespace {
 
-void Calistir(fb::Database& Db, const QString& Sql) {
-    fb::Transaction tr(&Db);
-    tr.StartTransaction();
-    fb::Statement st(&Db, &tr);
-    st.SetSQL(Sql);
-    st.ExecQuery();
-    tr.Commit();
-}
+using TestSupport::Calistir;
 
 class UyeNo : public ::testing::Test {
 protected:

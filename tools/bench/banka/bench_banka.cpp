@@ -16,6 +16,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/types/DateTime.h"
+#include "tools/bench/common/Calistir.h"
 #include "tools/bench/common/FirmaYiliOlustur.h"
 #include "tools/bench/common/Hedefler.h"
 
@@ -34,13 +35,7 @@ constexpr int kHesap = 100;
 constexpr int kTur = 7;
 int gBolen = 1;
 
-void Calistir(fb::Database& Db, const QString& Sql) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    Db.ExecuteImmediate(Sql, &tr);
-    tr.Commit();
-}
+using bench::Calistir;
 
 // 100 bank accounts, twenty groups of the movements' first special code; per 10 movements one row
 // of the first account, three of the other 99, three cash rows and three stock lines, all in 2025.

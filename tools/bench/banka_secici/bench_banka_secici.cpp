@@ -13,6 +13,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/ui/GridTableView.h"
+#include "tools/bench/common/Calistir.h"
 #include "tools/bench/common/FirmaYiliOlustur.h"
 #include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
@@ -40,13 +41,7 @@ struct TSessizMesajlar final : Kitaplik::TEkranArayuzu {
     }
 };
 
-void Calistir(fb::Database& Db, const QString& Sql) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    Db.ExecuteImmediate(Sql, &tr);
-    tr.Commit();
-}
+using bench::Calistir;
 
 void Doldur(fb::Database& Db) {
     Calistir(Db,

@@ -15,6 +15,7 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/BosAyarlar.h"
 #include "tools/bench/common/FirmaYiliOlustur.h"
 #include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
@@ -35,13 +36,6 @@ constexpr int kHareket = 100000;
 const QString kKod = QStringLiteral("BNC-001");
 // For the growth: an account with a quarter of the movements over the same years.
 const QString kCeyrekKod = QStringLiteral("CYR-001");
-
-class TAyarlar : public ProgramAyarlari::TAyarKaynagi {
-public:
-    bool Acik() const override { return true; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString&) override { return Variant::null(); }
-};
 
 TDateTime Gun(int y, int m, int d) {
     return TDateTime::fromQDate(QDate(y, m, d));
@@ -279,7 +273,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "firm-year database could not be created\n");
         return 1;
     }
-    TAyarlar ayarlar;
+    bench::TBosAyarlar ayarlar;
     ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
     Kitaplik::Oturum().FirmaYili.CalismaYili = 2024;
     fb::Database db;

@@ -15,6 +15,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/ui/GridTableView.h"
+#include "tools/bench/common/BosAyarlar.h"
 #include "tools/bench/common/FirmaYiliOlustur.h"
 #include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
@@ -34,13 +35,6 @@ namespace {
 
 constexpr int kHareket = 100000;
 const QString kKod = QStringLiteral("BNC-001");
-
-class TAyarlar : public ProgramAyarlari::TAyarKaynagi {
-public:
-    bool Acik() const override { return true; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString&) override { return Variant::null(); }
-};
 
 struct TSessizMesajlar final : Kitaplik::TEkranArayuzu {
     Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi,
@@ -123,7 +117,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "firm-year database could not be created\n");
         return 1;
     }
-    TAyarlar ayarlar;
+    bench::TBosAyarlar ayarlar;
     ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
     TSessizMesajlar mesajlar;
     Kitaplik::EkranArayuzunuAyarla(&mesajlar);

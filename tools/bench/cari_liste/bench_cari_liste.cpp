@@ -14,6 +14,7 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/BosAyarlar.h"
 #include "tools/bench/common/FirmaYiliOlustur.h"
 #include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
@@ -32,13 +33,6 @@ namespace {
 
 int kHesap = 100000;
 int kHareket = 2000000;
-
-class TAyarlar : public ProgramAyarlari::TAyarKaynagi {
-public:
-    bool Acik() const override { return true; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString&) override { return Variant::null(); }
-};
 
 TDateTime Gun(int y, int m, int d) {
     return TDateTime::fromQDate(QDate(y, m, d));
@@ -277,7 +271,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    TAyarlar ayarlar;
+    bench::TBosAyarlar ayarlar;
     ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
     fb::Database db;
     db.DBName = yol;

@@ -12,6 +12,7 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/BosAyarlar.h"
 #include "tools/bench/common/FirmaYiliOlustur.h"
 #include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
@@ -31,13 +32,6 @@ namespace {
 constexpr int kHesap = 10000;
 constexpr int kHareket = 1000000;
 constexpr double kHedef = 1.3;
-
-class TAyarlar : public ProgramAyarlari::TAyarKaynagi {
-public:
-    bool Acik() const override { return true; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString&) override { return Variant::null(); }
-};
 
 TDateTime Gun(int y, int m, int d) {
     return TDateTime::fromQDate(QDate(y, m, d));
@@ -142,7 +136,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "firm-year database could not be created\n");
         return 1;
     }
-    TAyarlar ayarlar;
+    bench::TBosAyarlar ayarlar;
     ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
     Kitaplik::Oturum().FirmaYili.CalismaYili = 2024;
     fb::Database db;

@@ -7,6 +7,7 @@
 #include "core/schema/VeriTasarimi.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/Calistir.h"
 
 #include <QStringList>
 #include <cstdio>
@@ -21,13 +22,7 @@ constexpr int kGider = 40;
 constexpr int kKambiyo = 20000;
 constexpr int kYil = 2025;
 
-inline void Calistir(fb::Database& db, const QString& sql) {
-    fb::Transaction tr(&db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    db.ExecuteImmediate(sql, &tr);
-    tr.Commit();
-}
+using bench::Calistir;
 
 // The tables the rows go into.
 inline const QStringList& Tablolar() {

@@ -17,6 +17,8 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/BosAyarlar.h"
+#include "tools/bench/common/Calistir.h"
 #include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
@@ -33,21 +35,7 @@ namespace {
 
 int kFis = 1000;
 
-class TAyarlar : public ProgramAyarlari::TAyarKaynagi {
-public:
-    bool Acik() const override { return true; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString&) override { return Variant::null(); }
-};
-
-void Calistir(fb::Database& Db, const QStringList& Komutlar) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    for (const QString& k : Komutlar)
-        Db.ExecuteImmediate(k, &tr);
-    tr.Commit();
-}
+using bench::Calistir;
 
 Dekontlar::TDekontGirdisi Havale(int No) {
     Dekontlar::TDekontGirdisi g;
@@ -88,7 +76,7 @@ int main(int argc, char** argv) {
         }
         tasarim.SetDefaultDatabase(nullptr);
     }
-    TAyarlar ayarlar;
+    bench::TBosAyarlar ayarlar;
     ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
     for (int i = 0; i < HesapKoduSablonlari::SablonSayisi; ++i)
         HesapKoduSablonlari::HesapKoduSablonlari[i] =

@@ -19,6 +19,7 @@
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/BosAyarlar.h"
 #include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
@@ -40,13 +41,6 @@ namespace {
 int kBelge = 1200;
 constexpr int kTur = 8;
 constexpr int kSatir = 10;
-
-class TAyarlar : public ProgramAyarlari::TAyarKaynagi {
-public:
-    bool Acik() const override { return true; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString&) override { return Variant::null(); }
-};
 
 class TOkuyucu : public FaturaSatiri::TSatirHesapOkuyucu {
 public:
@@ -169,7 +163,7 @@ int main(int argc, char** argv) {
                   ceyrekYol = klasor.filePath(QStringLiteral("BELGE4.FDB"));
     if (!VeritabaniOlustur(yol) || !VeritabaniOlustur(ceyrekYol))
         return targets.setupFailed("creating the firm-year databases");
-    TAyarlar ayarlar;
+    bench::TBosAyarlar ayarlar;
     ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
     for (int i = 0; i < HesapKoduSablonlari::SablonSayisi; ++i)
         HesapKoduSablonlari::HesapKoduSablonlari[i] =

@@ -17,6 +17,7 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/BosAyarlar.h"
 #include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
@@ -37,13 +38,6 @@ constexpr int kSatir = 10;
 constexpr int kHesap = 3000; // accounts in the chart
 
 using bench::adminPassword;
-
-class TAyarlar : public ProgramAyarlari::TAyarKaynagi {
-public:
-    bool Acik() const override { return true; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString&) override { return Variant::null(); }
-};
 
 // The voucher a ledger writes: a header and one row per line, in the save's transaction, with its
 // statements kept prepared.
@@ -280,7 +274,7 @@ int main(int argc, char** argv) {
         }
         tasarim.SetDefaultDatabase(nullptr);
     }
-    TAyarlar ayarlar;
+    bench::TBosAyarlar ayarlar;
     ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
     for (int i = 0; i < HesapKoduSablonlari::SablonSayisi; ++i)
         HesapKoduSablonlari::HesapKoduSablonlari[i] =

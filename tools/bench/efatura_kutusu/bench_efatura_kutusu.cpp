@@ -13,6 +13,7 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/Calistir.h"
 #include "tools/bench/common/FirmaYiliOlustur.h"
 #include "tools/bench/common/Hedefler.h"
 #include "tools/sahte-entegrator/SahteEntegrator.h"
@@ -73,13 +74,7 @@ double CiplakDongu(const SahteEntegrator::TSahteEntegrator& s, const std::vector
     return ms;
 }
 
-void Calistir(fb::Database& Db, const QString& Sql) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    Db.ExecuteImmediate(Sql, &tr);
-    tr.Commit();
-}
+using bench::Calistir;
 
 } // namespace
 

@@ -12,6 +12,8 @@
 #include "modules/documents/screens/Frame_Fatura.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/BosAyarlar.h"
+#include "tools/bench/common/Calistir.h"
 #include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
@@ -26,25 +28,11 @@ namespace {
 constexpr int kSatir = 1000;
 constexpr int kTur = 21;
 
-// No settings: every numbered setting reads as empty.
-class TBosAyarlar : public ProgramAyarlari::TAyarKaynagi {
-public:
-    bool Acik() const override { return true; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString&) override { return Variant::null(); }
-};
-
 double Ms(const QElapsedTimer& t) {
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-void Calistir(fb::Database& Db, const QString& Sql) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    Db.ExecuteImmediate(Sql, &tr);
-    tr.Commit();
-}
+using bench::Calistir;
 
 } // namespace
 
@@ -91,7 +79,7 @@ int main(int argc, char** argv) {
                      "(MOD(:I, 9) + 1) * 2.25, (MOD(:I, 9) + 1) * 14.75); I = I + 1; END END")
                      .arg(kSatir));
     Kitaplik::Oturum().FirmaVeritabani = &db;
-    TBosAyarlar ayarlar;
+    bench::TBosAyarlar ayarlar; // no settings: every numbered setting reads as empty
     ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
 
     TFatura f;

@@ -16,6 +16,7 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/BosAyarlar.h"
 #include "tools/bench/common/FirmaYiliOlustur.h"
 #include "tools/bench/common/Hedefler.h"
 
@@ -29,13 +30,6 @@
 #include <xlsxwriter.h>
 
 namespace {
-
-class TAyarlar : public ProgramAyarlari::TAyarKaynagi {
-public:
-    bool Acik() const override { return true; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString&) override { return Variant::null(); }
-};
 
 // A workbook of account cards: a title row, then code, title, type, tax office, tax number.
 void KartKitabi(const QString& Yol, const QString& OnEk, int Adet) {
@@ -228,7 +222,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "firm-year database could not be created\n");
         return 1;
     }
-    TAyarlar ayarlar;
+    bench::TBosAyarlar ayarlar;
     ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
     if (!MurvaDB::AktifKullanici) MurvaDB::AktifKullanici = std::make_unique<MurvaDB::TKullaniciBilgisi>();
     MurvaDB::AktifKullanici->KullaniciKodu = QStringLiteral("BENCH");

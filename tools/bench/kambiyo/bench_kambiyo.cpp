@@ -18,6 +18,7 @@
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/BosAyarlar.h"
 #include "tools/bench/common/FirmaYiliOlustur.h"
 #include "tools/bench/common/Hedefler.h"
 
@@ -36,13 +37,6 @@ namespace {
 int kBordro = 40;
 constexpr int kCek = 100;
 int kListe = 100000;
-
-class TAyarlar : public ProgramAyarlari::TAyarKaynagi {
-public:
-    bool Acik() const override { return true; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString&) override { return Variant::null(); }
-};
 
 KambiyoBordrosu::TBordro Bordro(int No) {
     KambiyoBordrosu::TBordro b;
@@ -176,7 +170,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "firm-year database could not be created\n");
         return 1;
     }
-    TAyarlar ayarlar;
+    bench::TBosAyarlar ayarlar;
     ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
     for (int i = 0; i < HesapKoduSablonlari::SablonSayisi; ++i)
         HesapKoduSablonlari::HesapKoduSablonlari[i] =

@@ -12,6 +12,7 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/Calistir.h"
 #include "tools/bench/common/FirmaYiliOlustur.h"
 #include "tools/bench/common/Hedefler.h"
 
@@ -29,13 +30,7 @@ constexpr int kKart = 10000;
 constexpr int kTur = 5;
 int gBolen = 1;
 
-void Calistir(fb::Database& Db, const QString& Sql) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    Db.ExecuteImmediate(Sql, &tr);
-    tr.Commit();
-}
+using bench::Calistir;
 
 // Stock cards of every kind; per 10 movements 7 stock lines (purchases and sales in turn), 2 cash
 // rows over five boxes and one expense, income or invoice VAT row, all in 2025.

@@ -17,6 +17,7 @@
 #include "platform/firebird/Transaction.h"
 #include "platform/ui/EditBase.h"
 #include "platform/ui/GridTableView.h"
+#include "tools/bench/common/Calistir.h"
 #include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
@@ -38,13 +39,7 @@ double Ms(const QElapsedTimer& t) {
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-void Calistir(fb::Database& Db, const QString& Sql) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    Db.ExecuteImmediate(Sql, &tr);
-    tr.Commit();
-}
+using bench::Calistir;
 
 // The bare select of the list's columns in the list's order, every row fetched and read.
 double CiplakListe(fb::Database& Db, int& Satir) {

@@ -18,6 +18,7 @@
 #include "platform/firebird/Transaction.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "tools/bench/common/Calistir.h"
 #include "tools/bench/common/FirmaYiliOlustur.h"
 #include "tools/bench/common/Hedefler.h"
 
@@ -38,13 +39,7 @@ constexpr int kKart = 10000;
 int gBolen = 1; // a tenth of the rows with "10"
 constexpr int kTur = 5;
 
-void Calistir(fb::Database& Db, const QString& Sql) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    Db.ExecuteImmediate(Sql, &tr);
-    tr.Commit();
-}
+using bench::Calistir;
 
 // Cards and movements: purchases and sales in turn over two years, spread over the cards.
 void Doldur(fb::Database& Db, int Hareket) {

@@ -10,6 +10,7 @@
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/Calistir.h"
 #include "tools/bench/common/Hedefler.h"
 
 #include <QCoreApplication>
@@ -24,13 +25,7 @@
 
 namespace {
 
-void Calistir(fb::Database& db, const QString& sql) {
-    fb::Transaction tr(&db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    db.ExecuteImmediate(sql, &tr);
-    tr.Commit();
-}
+using bench::Calistir;
 
 // The source tree holding data/: KAVLOR_SOURCE_DIR when set, else the tree this program was built from
 // (its build folder may lie anywhere).

@@ -22,6 +22,7 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/Calistir.h"
 #include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
@@ -54,13 +55,7 @@ double Ms(const QElapsedTimer& t) {
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-void Calistir(fb::Database& db, const QString& sql) {
-    fb::Transaction tr(&db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    db.ExecuteImmediate(sql, &tr);
-    tr.Commit();
-}
+using bench::Calistir;
 
 void Olustur(const QString& yol) {
     VeriTasarimi::TVeriTAsarimi tasarim;

@@ -13,6 +13,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/types/DateTime.h"
+#include "tools/bench/common/Calistir.h"
 #include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
@@ -35,13 +36,7 @@ double Ms(const QElapsedTimer& t) {
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-void Calistir(fb::Database& db, const QString& sql) {
-    fb::Transaction tr(&db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    db.ExecuteImmediate(sql, &tr);
-    tr.Commit();
-}
+using bench::Calistir;
 
 void Olustur(const QString& yol) {
     VeriTasarimi::TVeriTAsarimi tasarim;

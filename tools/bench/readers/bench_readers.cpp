@@ -12,6 +12,7 @@
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/Calistir.h"
 #include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
@@ -32,13 +33,7 @@ constexpr int kOkuma = 5000;
 
 using bench::adminPassword;
 
-void Calistir(fb::Database& db, const QString& sql) {
-    fb::Transaction tr(&db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    db.ExecuteImmediate(sql, &tr);
-    tr.Commit();
-}
+using bench::Calistir;
 
 void TablolariKur(fb::Database& db) {
     using namespace VeriTasarimi;

@@ -14,6 +14,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/ui/GridTableView.h"
+#include "tools/bench/common/Calistir.h"
 #include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 #include "ui/framework/KodGirisi.h"
@@ -35,13 +36,7 @@ double Ms(const QElapsedTimer& t) {
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-void Calistir(fb::Database& Db, const QString& Sql) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    Db.ExecuteImmediate(Sql, &tr);
-    tr.Commit();
-}
+using bench::Calistir;
 
 bool Olustur(const QString& Yol, VeriTasarimi::TVeriTAsarimi& Tasarim) {
     using namespace VeriTasarimi;

@@ -8,6 +8,7 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/Calistir.h"
 #include "tools/bench/common/FirmaYiliOlustur.h"
 #include "tools/bench/common/Hedefler.h"
 
@@ -28,13 +29,7 @@ constexpr int kSatir = 1000;
 constexpr int kUrun = 900;
 constexpr int kTur = 7;
 
-void Calistir(fb::Database& Db, const QString& Sql) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    Db.ExecuteImmediate(Sql, &tr);
-    tr.Commit();
-}
+using bench::Calistir;
 
 void Doldur(fb::Database& Db) {
     Calistir(Db, QStringLiteral("INSERT INTO CARI (KODU, UNVANI, VERGI_NO_TCNO) VALUES ('TED', 'Tedarikçi', "

@@ -17,6 +17,8 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/BosAyarlar.h"
+#include "tools/bench/common/Calistir.h"
 #include "tools/bench/common/FirmaYiliOlustur.h"
 #include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
@@ -33,21 +35,7 @@
 
 namespace {
 
-class TAyarlar : public ProgramAyarlari::TAyarKaynagi {
-public:
-    bool Acik() const override { return true; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString&) override { return Variant::null(); }
-};
-
-void Calistir(fb::Database& Db, const QStringList& Komutlar) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    for (const QString& k : Komutlar)
-        Db.ExecuteImmediate(k, &tr);
-    tr.Commit();
-}
+using bench::Calistir;
 
 QString Deger(fb::Database& Db, const QString& Sql) {
     fb::Transaction tr(&Db);
@@ -71,7 +59,7 @@ void Baglan(fb::Database& Db, const QString& Ad) {
 
 // One workstation: Adet collections of its own account into the shared cash box.
 int Istasyon(const QString& Veritabani, int No, int Adet) {
-    TAyarlar ayarlar;
+    bench::TBosAyarlar ayarlar;
     ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
     for (int i = 0; i < HesapKoduSablonlari::SablonSayisi; ++i)
         HesapKoduSablonlari::HesapKoduSablonlari[i] =

@@ -13,6 +13,7 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/BosAyarlar.h"
 #include "tools/bench/common/FirmaYiliOlustur.h"
 #include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
@@ -25,13 +26,6 @@
 #include <cstdio>
 
 namespace {
-
-class TAyarlar : public ProgramAyarlari::TAyarKaynagi {
-public:
-    bool Acik() const override { return true; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString&) override { return Variant::null(); }
-};
 
 double Ms(const QElapsedTimer& t) {
     return double(t.nsecsElapsed()) / 1e6;
@@ -103,7 +97,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "firm-year database could not be created\n");
         return 1;
     }
-    TAyarlar ayarlar;
+    bench::TBosAyarlar ayarlar;
     ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
     fb::Database db;
     db.DBName = yol;

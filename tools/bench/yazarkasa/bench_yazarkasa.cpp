@@ -18,6 +18,7 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/BosAyarlar.h"
 #include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
@@ -35,13 +36,6 @@ namespace {
 
 int kSatis = 10000;
 constexpr int kTur = 3;
-
-class TAyarlar : public ProgramAyarlari::TAyarKaynagi {
-public:
-    bool Acik() const override { return true; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString&) override { return Variant::null(); }
-};
 
 QString Barkod(int i) {
     return QStringLiteral("869%1").arg(i, 10, 10, QLatin1Char('0'));
@@ -72,7 +66,7 @@ int main(int argc, char** argv) {
         }
         tasarim.SetDefaultDatabase(nullptr);
     }
-    TAyarlar ayarlar;
+    bench::TBosAyarlar ayarlar;
     ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
     for (int i = 0; i < HesapKoduSablonlari::SablonSayisi; ++i)
         HesapKoduSablonlari::HesapKoduSablonlari[i] =

@@ -13,7 +13,7 @@
 #include "modules/accounts/screens/Frame_Hareketler.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
-#include "tests/modules/accounts/CariOrtami.h"
+#include "tests/modules/accounts/screens/CariEkranOrtami.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxDateEdit.h"
@@ -33,27 +33,12 @@ using CariTest::Gun;
 
 namespace {
 
-class CariEkranBaglantilari : public CariTest::TCariTesti {
+class CariEkranBaglantilari : public CariTest::TCariEkranTesti {
 protected:
-    void SetUp() override {
-        CariTest::TCariTesti::SetUp();
-        fOnceki = Kitaplik::Oturum().FirmaVeritabani;
-        Kitaplik::Oturum().FirmaVeritabani = &Db();
-        CariEkranlariniKaydet();
-        BelgeTest::Calistir(Db(),
-                            {QStringLiteral("DELETE FROM ISLEMLER"), QStringLiteral("DELETE FROM ISLEMLISTE"),
-                             QStringLiteral("DELETE FROM CARI"), QStringLiteral("DELETE FROM LOG")});
-        KartTest::Mesaj().Mesajlar.clear();
-        KartTest::Mesaj().Cevaplar.clear();
-        fYil = Kitaplik::Oturum().FirmaYili.CalismaYili;
-        Kitaplik::Oturum().FirmaYili.CalismaYili = 2024;
-    }
     void TearDown() override {
         YetkiKontrol::YetkiBilgileriniTemizle();
         YetkiKontrol::YetkilerYuklendiAyarla(false);
-        Kitaplik::Oturum().FirmaYili.CalismaYili = fYil;
-        Kitaplik::Oturum().FirmaVeritabani = fOnceki;
-        CariTest::TCariTesti::TearDown();
+        CariTest::TCariEkranTesti::TearDown();
     }
     int Cari(const QString& Kod, const QString& Unvan) {
         BelgeTest::Calistir(
@@ -119,8 +104,6 @@ protected:
         ASSERT_NE(a, nullptr) << Eylem;
         a->trigger();
     }
-    fb::Database* fOnceki = nullptr;
-    int fYil = 0;
 };
 
 int KodSatiri(TCari_Listesi& l, const QString& Kod) {

@@ -14,7 +14,7 @@
 #include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
-#include "tests/modules/accounts/CariOrtami.h"
+#include "tests/modules/accounts/screens/CariEkranOrtami.h"
 #include "tests/support/Odak.h"
 #include "tests/support/PencereDenetimi.h"
 #include "tests/ui/framework/KartTestOrtami.h"
@@ -40,26 +40,11 @@ using CariTest::Gun;
 
 namespace {
 
-class CariKartEkranlari : public CariTest::TCariTesti {
+class CariKartEkranlari : public CariTest::TCariEkranTesti {
 protected:
     void SetUp() override {
-        CariTest::TCariTesti::SetUp();
-        fOnceki = Kitaplik::Oturum().FirmaVeritabani;
-        Kitaplik::Oturum().FirmaVeritabani = &Db();
-        CariEkranlariniKaydet();
-        BelgeTest::Calistir(Db(),
-                            {QStringLiteral("DELETE FROM ISLEMLER"), QStringLiteral("DELETE FROM ISLEMLISTE"),
-                             QStringLiteral("DELETE FROM CARI"), QStringLiteral("DELETE FROM LOG"),
-                             QStringLiteral("DELETE FROM CARI_ADRES")});
-        KartTest::Mesaj().Mesajlar.clear();
-        KartTest::Mesaj().Cevaplar.clear();
-        fYil = Kitaplik::Oturum().FirmaYili.CalismaYili;
-        Kitaplik::Oturum().FirmaYili.CalismaYili = 2024;
-    }
-    void TearDown() override {
-        Kitaplik::Oturum().FirmaYili.CalismaYili = fYil;
-        Kitaplik::Oturum().FirmaVeritabani = fOnceki;
-        CariTest::TCariTesti::TearDown();
+        CariTest::TCariEkranTesti::SetUp();
+        BelgeTest::Calistir(Db(), {QStringLiteral("DELETE FROM CARI_ADRES")});
     }
     void Cari(const QString& Kod, const QString& Unvan, const QString& Yetkili = {}) {
         BelgeTest::Calistir(
@@ -97,8 +82,6 @@ protected:
                 .CariKod = "C1",
                 .Borc = Currency::fromRaw(502500)});
     }
-    fb::Database* fOnceki = nullptr;
-    int fYil = 0;
 };
 
 TCari_Hareketler* Ekstre2024() {

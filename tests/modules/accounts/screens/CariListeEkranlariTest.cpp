@@ -8,6 +8,7 @@
 #include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
 #include "modules/accounts/screens/Frame_CariHesapListesi.h"
 #include "platform/ui/GridTableView.h"
+#include "tests/core/schema/TohumSuiti.h"
 #include "tests/support/PencereDenetimi.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -34,17 +35,13 @@ namespace {
 void TablolariHazirla() {
     static bool hazir = false;
     if (hazir) return;
-    QStringList eksik;
-    for (const char* t :
-         {"HESAPPLANI",   "MUHFISI",    "CARI",         "ISLEMLER",   "ISLEMLISTE",       "LOG",
-          "GRUPLAR",      "MUTABAKAT",  "PRJ_GOREVLER", "CARI_ADRES", "CARI_TEMINAT",     "CARI_YETKILILER",
-          "CARI_GORUSME", "CARI_BANKA", "STOK",         "KAMBIYO",    "CARI_HUKUK_DOSYA", "ITHALAT_IHRACAT",
-          "FINANSRAPORU", "TS_URUN",    "TS_SERVIS",    "GNL_POSTA",  "DOSYALAR"})
-        if (TohumTest::SatirSayisi(Db(), QStringLiteral("RDB$RELATIONS"),
-                                   QStringLiteral("RDB$RELATION_NAME = '%1'").arg(QString::fromLatin1(t))) ==
-            0)
-            eksik << QString::fromLatin1(t);
-    TohumTest::TablolariOlustur(Db(), eksik);
+    TohumTest::EksikTablolariOlustur(
+        Db(),
+        QStringList{
+            "HESAPPLANI",   "MUHFISI",    "CARI",         "ISLEMLER",   "ISLEMLISTE",       "LOG",
+            "GRUPLAR",      "MUTABAKAT",  "PRJ_GOREVLER", "CARI_ADRES", "CARI_TEMINAT",     "CARI_YETKILILER",
+            "CARI_GORUSME", "CARI_BANKA", "STOK",         "KAMBIYO",    "CARI_HUKUK_DOSYA", "ITHALAT_IHRACAT",
+            "FINANSRAPORU", "TS_URUN",    "TS_SERVIS",    "GNL_POSTA",  "DOSYALAR"});
     hazir = true;
 }
 

@@ -22,6 +22,7 @@
 #include "platform/os/SettingsStore.h"
 #include "platform/report/DataSets.h"
 #include "platform/ui/Editors.h"
+#include "tests/core/schema/TohumSuiti.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/ModulKaydi.h"
@@ -49,32 +50,26 @@ namespace {
 void TablolariHazirla() {
     static bool hazir = false;
     if (hazir) return;
-    QStringList eksik;
-    for (const char* t : {"GRUPLAR",
-                          "CARI",
-                          "LOG",
-                          "ISLEMLER",
-                          "ISLEMLISTE",
-                          "SAYAC",
-                          "CARI_KAPATMA",
-                          "MUHFISI",
-                          "MUHFISLISTE",
-                          "AJANDA",
-                          "KAMBIYO",
-                          "CARI_HUKUK_DOSYA",
-                          "CARI_HUKUK_OLAYLAR",
-                          "DOSYALAR",
-                          "CARI_YETKILILER",
-                          "STOK",
-                          "GELIR",
-                          "GIDER",
-                          "KURLAR",
-                          "GNL_NUMARALAR"})
-        if (TohumTest::SatirSayisi(Db(), QStringLiteral("RDB$RELATIONS"),
-                                   QStringLiteral("RDB$RELATION_NAME = '%1'").arg(QString::fromLatin1(t))) ==
-            0)
-            eksik << QString::fromLatin1(t);
-    TohumTest::TablolariOlustur(Db(), eksik);
+    TohumTest::EksikTablolariOlustur(Db(), QStringList{"GRUPLAR",
+                                                       "CARI",
+                                                       "LOG",
+                                                       "ISLEMLER",
+                                                       "ISLEMLISTE",
+                                                       "SAYAC",
+                                                       "CARI_KAPATMA",
+                                                       "MUHFISI",
+                                                       "MUHFISLISTE",
+                                                       "AJANDA",
+                                                       "KAMBIYO",
+                                                       "CARI_HUKUK_DOSYA",
+                                                       "CARI_HUKUK_OLAYLAR",
+                                                       "DOSYALAR",
+                                                       "CARI_YETKILILER",
+                                                       "STOK",
+                                                       "GELIR",
+                                                       "GIDER",
+                                                       "KURLAR",
+                                                       "GNL_NUMARALAR"});
     TohumTest::VeriKlasorunuAyarla();
     hazir = true;
 }

@@ -13,6 +13,7 @@
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "platform/ui/EditBase.h"
 #include "platform/ui/Editors.h"
+#include "tests/core/schema/TohumSuiti.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 
 #include "platform/os/TempFolder.h"
@@ -36,14 +37,9 @@ namespace {
 void TablolariHazirla() {
     static bool hazir = false;
     if (hazir) return;
-    QStringList eksik;
-    for (const char* t : {"GRUPLAR", "CARI", "LOG", "ILILCE", "VERGI_DAIRELERI", "DOSYALAR", "GELIR", "GIDER",
-                          "ISLEMLER", "ISLEMLISTE"})
-        if (TohumTest::SatirSayisi(Db(), QStringLiteral("RDB$RELATIONS"),
-                                   QStringLiteral("RDB$RELATION_NAME = '%1'").arg(QString::fromLatin1(t))) ==
-            0)
-            eksik << QString::fromLatin1(t);
-    TohumTest::TablolariOlustur(Db(), eksik);
+    TohumTest::EksikTablolariOlustur(Db(),
+                                     QStringList{"GRUPLAR", "CARI", "LOG", "ILILCE", "VERGI_DAIRELERI",
+                                                 "DOSYALAR", "GELIR", "GIDER", "ISLEMLER", "ISLEMLISTE"});
     TohumTest::VeriKlasorunuAyarla();
     hazir = true;
 }

@@ -94,7 +94,7 @@ protected:
         TBelgeTesti::TearDown();
     }
     int Say(const QString& Tablo, const QString& Kosul) {
-        return Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(Tablo, Kosul)).toInt();
+        return TestSupport::SatirSayisi(Db(), Tablo, Kosul);
     }
     QStringList Gecmis(int ID) {
         return Satirlar(

@@ -6,6 +6,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
+#include "tests/ui/framework/MesajKaydi.h"
 #include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
@@ -24,15 +25,7 @@ public:
 
 namespace {
 
-struct TMesajlar final : Kitaplik::TEkranArayuzu {
-    QStringList Mesajlar;
-    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi,
-                                           const Kitaplik::TMesajDugmeleri&, Kitaplik::TMesajDugmesi,
-                                           const QStringList*) override {
-        Mesajlar << b + u'|' + m.toString();
-        return Kitaplik::dgTamam;
-    }
-};
+using TMesajlar = TMesajKaydi;
 
 // The main window's opener: it shows the screens it allows with their title and commands.
 struct TAna final : TAnaPencereArayuzu {

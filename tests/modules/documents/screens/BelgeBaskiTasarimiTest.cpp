@@ -12,6 +12,7 @@
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
 #include "tests/modules/documents/SahteYevmiye.h"
+#include "tests/ui/framework/OnizlemeBaskisi.h"
 #include "ui/framework/BaskiHizmetleriArayuzu.h"
 #include "ui/framework/FrxPreview.h"
 
@@ -25,23 +26,6 @@ using namespace FaturaTurleri;
 using namespace FaturaEkrani;
 
 namespace {
-
-struct TOnizlemeBaskisi final : TBaskiHizmetleriArayuzu {
-    TOnizlemeBaskisi() { BaskiHizmetleriAyarla(this); }
-    ~TOnizlemeBaskisi() override {
-        if (&BaskiHizmetleri() == this) BaskiHizmetleriAyarla(nullptr);
-    }
-    void FrameYazdir(TFrameKontrol* k, TFrameRaporYazdirmaTuru t) override {
-        FrxPreview::FrameYazdirmaKancasi(k, t);
-    }
-};
-
-QString PdfMetni(const QString& Pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class BelgeBaskiTasarimiTest : public TBelgeTesti {
 protected:

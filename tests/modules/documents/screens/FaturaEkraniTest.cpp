@@ -24,6 +24,7 @@
 #include "tests/modules/documents/SahteYevmiye.h"
 #include "tests/modules/documents/screens/FaturaEkraniKlavye.h"
 #include "tests/support/Odak.h"
+#include "tests/support/SahteAyarlar.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/ModulKaydi.h"
 
@@ -1368,11 +1369,7 @@ TEST_F(FaturaEkraniTest, HostlarVeTurDuzeni) {
 
 // The main window makes the sales invoice's screen before the firm-year's settings are open.
 TEST_F(FaturaEkraniTest, AyarlarAcilmadanEkranKurulur) {
-    struct TKapali final : ProgramAyarlari::TAyarKaynagi {
-        bool Acik() const override { return false; }
-        void Ac() override {}
-        Variant AlanDegeri(const QString&) override { throw std::runtime_error("ayar tablosu açık değil"); }
-    } kapali;
+    TestSupport::TKapaliAyarlar kapali;
     ProgramAyarlari::AyarKaynagiAyarla(&kapali);
     EXPECT_NO_THROW(Ekran(ftSatis));
     ProgramAyarlari::AyarKaynagiAyarla(&Ayarlar());

@@ -28,6 +28,7 @@
 #include "tests/modules/documents/FaturaOrnekleri.h"
 #include "tests/modules/documents/SahteYevmiye.h"
 #include "tests/support/Odak.h"
+#include "tests/ui/framework/OnizlemeBaskisi.h"
 #include "ui/framework/BaskiHizmetleriArayuzu.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/PDFYazdir_Sanal.h"
@@ -55,17 +56,6 @@ using namespace FaturaEkrani;
 using DateTimeUtils::EncodeDate;
 
 namespace {
-
-// The screens' print hook as the program installs it: through the print preview.
-struct TOnizlemeBaskisi final : TBaskiHizmetleriArayuzu {
-    TOnizlemeBaskisi() { BaskiHizmetleriAyarla(this); }
-    ~TOnizlemeBaskisi() override {
-        if (&BaskiHizmetleri() == this) BaskiHizmetleriAyarla(nullptr);
-    }
-    void FrameYazdir(TFrameKontrol* k, TFrameRaporYazdirmaTuru t) override {
-        FrxPreview::FrameYazdirmaKancasi(k, t);
-    }
-};
 
 QStringList SayfaMetinleri(const report::PreparedReport& p) {
     QStringList t;

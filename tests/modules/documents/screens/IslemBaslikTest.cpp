@@ -10,6 +10,7 @@
 #include "platform/ui/LayoutControl.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/support/Odak.h"
+#include "tests/support/SahteMesajlar.h"
 #include "ui/framework/KavDataListeleri.h"
 
 #include <QApplication>
@@ -25,16 +26,7 @@ double Sayi(TcxCustomEdit* e) {
     return e->EditValue().toDouble();
 }
 
-struct TMesajlar final : Kitaplik::TEkranArayuzu {
-    QStringList Mesajlar;
-    Kitaplik::TMesajDugmesi Cevap = Kitaplik::dgEvet;
-    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi,
-                                           const Kitaplik::TMesajDugmeleri& d, Kitaplik::TMesajDugmesi,
-                                           const QStringList*) override {
-        Mesajlar << b + u'|' + m.toString();
-        return d.contains(Cevap) ? Cevap : Kitaplik::dgTamam;
-    }
-};
+using TMesajlar = TestSupport::TSahteMesajlar;
 
 class IslemBaslikTest : public TBelgeTesti {
 protected:

@@ -76,11 +76,7 @@ protected:
     }
     static QString Bugun() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
     int Say(const char* Tablo, const QString& Kosul = {}) {
-        return BelgeTest::Deger(Db(),
-                                QStringLiteral("SELECT COUNT(*) FROM %1%2")
-                                    .arg(QLatin1String(Tablo),
-                                         Kosul.isEmpty() ? QString() : QStringLiteral(" WHERE ") + Kosul))
-            .toInt();
+        return TestSupport::SatirSayisi(Db(), QLatin1String(Tablo), Kosul);
     }
     KartTest::TSoruluMesajlar fMesaj;
     fb::Database* fOncekiDb = nullptr;

@@ -20,6 +20,7 @@
 #include "tests/modules/ledger/DefterEkranOrtami.h"
 #include "tests/support/Odak.h"
 #include "tests/support/PencereDenetimi.h"
+#include "tests/support/SahteMesajlar.h"
 #include "ui/framework/CerceveModulu.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaExpressEditors.h"
@@ -47,20 +48,7 @@ using FaturaOrnegi::Para;
 
 namespace {
 
-struct TMesajlar final : Kitaplik::TEkranArayuzu {
-    QStringList Mesajlar;
-    std::deque<Kitaplik::TMesajDugmesi> Cevaplar;
-    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi,
-                                           const Kitaplik::TMesajDugmeleri& d, Kitaplik::TMesajDugmesi,
-                                           const QStringList*) override {
-        Mesajlar << b + u'|' + m.toString();
-        if (!d.contains(Kitaplik::dgEvet)) return Kitaplik::dgTamam;
-        if (Cevaplar.empty()) return Kitaplik::dgEvet;
-        const Kitaplik::TMesajDugmesi c = Cevaplar.front();
-        Cevaplar.pop_front();
-        return c;
-    }
-};
+using TMesajlar = TestSupport::TSahteMesajlar;
 
 class DefterEkranlariTest : public TDefterTesti {
 protected:

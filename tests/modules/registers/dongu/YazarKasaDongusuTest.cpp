@@ -13,6 +13,7 @@
 #include "modules/registers/screens/YazarKasaKodAlani.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
+#include "tests/support/SahteMesajlar.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,20 +24,7 @@ using namespace BelgeTest;
 
 namespace {
 
-struct TMesajlar final : Kitaplik::TEkranArayuzu {
-    QStringList Mesajlar;
-    std::deque<Kitaplik::TMesajDugmesi> Cevaplar;
-    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi,
-                                           const Kitaplik::TMesajDugmeleri& d, Kitaplik::TMesajDugmesi,
-                                           const QStringList*) override {
-        Mesajlar << b + u'|' + m.toString();
-        if (!d.contains(Kitaplik::dgEvet)) return Kitaplik::dgTamam;
-        if (Cevaplar.empty()) return Kitaplik::dgEvet;
-        const auto c = Cevaplar.front();
-        Cevaplar.pop_front();
-        return c;
-    }
-};
+using TMesajlar = TestSupport::TSahteMesajlar;
 
 class YazarKasaDongusu : public TBelgeTesti {
 protected:

@@ -24,7 +24,9 @@
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "tests/support/SahteAyarlar.h"
 #include "tests/ui/framework/KartTestOrtami.h"
+#include "tests/ui/framework/OnizlemeBaskisi.h"
 #include "ui/framework/BaskiHizmetleriArayuzu.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
@@ -50,25 +52,8 @@ using namespace KartTest;
 
 namespace {
 
-struct TOnizlemeBaskisi final : TBaskiHizmetleriArayuzu {
-    TOnizlemeBaskisi() { BaskiHizmetleriAyarla(this); }
-    ~TOnizlemeBaskisi() override {
-        if (&BaskiHizmetleri() == this) BaskiHizmetleriAyarla(nullptr);
-    }
-    void FrameYazdir(TFrameKontrol* k, TFrameRaporYazdirmaTuru t) override {
-        FrxPreview::FrameYazdirmaKancasi(k, t);
-    }
-};
-
 // The AYARLAR columns a test sets; every other one reads as Null.
-struct TAyarlar final : ProgramAyarlari::TAyarKaynagi {
-    TAyarlar() { ProgramAyarlari::AyarKaynagiAyarla(this); }
-    ~TAyarlar() override { ProgramAyarlari::AyarKaynagiAyarla(nullptr); }
-    bool Acik() const override { return true; }
-    void Ac() override {}
-    Variant AlanDegeri(const QString& Alan) override { return Degerler.value(Alan, Variant::null()); }
-    QMap<QString, Variant> Degerler;
-};
+using TAyarlar = TestSupport::TKuruluSahteAyarlar;
 
 // The preview's e-mail recipients as the program hands them over.
 struct TAlicilar final : MurvaDB::TKayitIslemleriArayuzu {

@@ -21,6 +21,7 @@
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
 #include "tests/ui/framework/MetinGorunumu.h"
+#include "tests/ui/framework/OnizlemeBaskisi.h"
 #include "ui/framework/BaskiHizmetleriArayuzu.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
@@ -38,23 +39,6 @@ using namespace TelefonSiparisi;
 using namespace TelefonSiparisiSatirlari;
 
 namespace {
-
-struct TOnizlemeBaskisi final : TBaskiHizmetleriArayuzu {
-    TOnizlemeBaskisi() { BaskiHizmetleriAyarla(this); }
-    ~TOnizlemeBaskisi() override {
-        if (&BaskiHizmetleri() == this) BaskiHizmetleriAyarla(nullptr);
-    }
-    void FrameYazdir(TFrameKontrol* k, TFrameRaporYazdirmaTuru t) override {
-        FrxPreview::FrameYazdirmaKancasi(k, t);
-    }
-};
-
-QString PdfMetni(const QString& Pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 TSiparisSatiri Satir(const char* Kod, double Miktar, double Fiyat, double Kdv, double Iskonto = 0) {
     TSiparisSatiri s;

@@ -15,6 +15,7 @@
 #include "tests/core/schema/TohumTestVeritabani.h"
 #include "tests/modules/service/TeknikServisOrtami.h"
 #include "tests/support/Odak.h"
+#include "tests/support/SahteMesajlar.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaExpressEditors.h"
@@ -32,20 +33,7 @@ using namespace MurvaExpress;
 
 namespace {
 
-struct TMesajlar final : Kitaplik::TEkranArayuzu {
-    QStringList Mesajlar;
-    std::deque<Kitaplik::TMesajDugmesi> Cevaplar;
-    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi,
-                                           const Kitaplik::TMesajDugmeleri& d, Kitaplik::TMesajDugmesi,
-                                           const QStringList*) override {
-        Mesajlar << b + u'|' + m.toString();
-        if (!d.contains(Kitaplik::dgEvet)) return Kitaplik::dgTamam;
-        if (Cevaplar.empty()) return Kitaplik::dgEvet;
-        const Kitaplik::TMesajDugmesi c = Cevaplar.front();
-        Cevaplar.pop_front();
-        return c;
-    }
-};
+using TMesajlar = TestSupport::TSahteMesajlar;
 
 TMesajlar& Mesaj() {
     static TMesajlar m;

@@ -9,6 +9,7 @@
 #include "modules/stock/screens/Frame_IhracatListesi.h"
 #include "modules/stock/screens/StokModulu.h"
 #include "platform/types/ScopeGuard.h"
+#include "tests/core/schema/TohumSuiti.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxTarihAraligi.h"
@@ -29,10 +30,9 @@ protected:
     static void SetUpTestSuite() {
         // The suite's database is made with the warehouse screens' tables; the files and the
         // accounts are added.
-        for (const QString& t : {QStringLiteral("ITHALAT_IHRACAT"), QStringLiteral("CARI"),
-                                 QStringLiteral("CARI_YETKILILER"), QStringLiteral("KURLAR")})
-            if (Say(QStringLiteral("RDB$RELATIONS"), QStringLiteral("RDB$RELATION_NAME = '%1'").arg(t)) == 0)
-                TohumTest::TablolariOlustur(Db(), {t});
+        TohumTest::EksikTablolariOlustur(
+            Db(), QStringList{QStringLiteral("ITHALAT_IHRACAT"), QStringLiteral("CARI"),
+                              QStringLiteral("CARI_YETKILILER"), QStringLiteral("KURLAR")});
     }
     void SetUp() override {
         BelgelerModulunuKaydet(); // history rows

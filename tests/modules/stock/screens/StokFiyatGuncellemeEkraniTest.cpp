@@ -4,6 +4,7 @@
 #include "modules/stock/screens/Frame_StokFiyatGuncelleme.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "tests/core/schema/TohumSuiti.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/MurvaExpressEditors.h"
 
@@ -17,10 +18,9 @@ namespace {
 class StokFiyatGuncellemeEkrani : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (const QString& t :
-             {QStringLiteral("STOK"), QStringLiteral("STOK_FIYATLAR"), QStringLiteral("LOG")})
-            if (Say(QStringLiteral("RDB$RELATIONS"), QStringLiteral("RDB$RELATION_NAME = '%1'").arg(t)) == 0)
-                TohumTest::TablolariOlustur(Db(), {t});
+        TohumTest::EksikTablolariOlustur(
+            Db(),
+            QStringList{QStringLiteral("STOK"), QStringLiteral("STOK_FIYATLAR"), QStringLiteral("LOG")});
     }
     void SetUp() override {
         BelgelerModulunuKaydet(); // history rows

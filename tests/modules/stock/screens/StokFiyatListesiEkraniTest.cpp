@@ -8,6 +8,7 @@
 #include "modules/stock/screens/Frame_StokListe.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "tests/core/schema/TohumSuiti.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/cxGridUtils.h"
@@ -24,11 +25,9 @@ namespace {
 class StokFiyatListesiEkrani : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (const QString& t :
-             {QStringLiteral("STOK"), QStringLiteral("STOK_FIYATLAR"), QStringLiteral("GRUPLAR"),
-              QStringLiteral("ISLEMLER"), QStringLiteral("LOG")})
-            if (Say(QStringLiteral("RDB$RELATIONS"), QStringLiteral("RDB$RELATION_NAME = '%1'").arg(t)) == 0)
-                TohumTest::TablolariOlustur(Db(), {t});
+        TohumTest::EksikTablolariOlustur(
+            Db(), QStringList{QStringLiteral("STOK"), QStringLiteral("STOK_FIYATLAR"),
+                              QStringLiteral("GRUPLAR"), QStringLiteral("ISLEMLER"), QStringLiteral("LOG")});
     }
     void SetUp() override {
         for (const char* t : {"STOK", "STOK_FIYATLAR", "GRUPLAR", "ISLEMLER"})

@@ -12,7 +12,9 @@
 #include "modules/stock/screens/Form_StokSonFiyatlar.h"
 #include "modules/stock/screens/StokModulu.h"
 #include "platform/ui/GridTableView.h"
+#include "tests/core/schema/TohumSuiti.h"
 #include "tests/support/Odak.h"
+#include "tests/support/SahteAyarlar.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
@@ -31,11 +33,10 @@ namespace {
 class StokEkranlari : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (const QString& t :
-             {QStringLiteral("STOK"), QStringLiteral("STOK_FIYATLAR"), QStringLiteral("GRUPLAR"),
-              QStringLiteral("DOSYALAR"), QStringLiteral("ISLEMLER"), QStringLiteral("LOG")})
-            if (Say(QStringLiteral("RDB$RELATIONS"), QStringLiteral("RDB$RELATION_NAME = '%1'").arg(t)) == 0)
-                TohumTest::TablolariOlustur(Db(), {t});
+        TohumTest::EksikTablolariOlustur(Db(),
+                                         QStringList{QStringLiteral("STOK"), QStringLiteral("STOK_FIYATLAR"),
+                                                     QStringLiteral("GRUPLAR"), QStringLiteral("DOSYALAR"),
+                                                     QStringLiteral("ISLEMLER"), QStringLiteral("LOG")});
     }
     void SetUp() override {
         BelgelerModulunuKaydet(); // history rows
@@ -379,16 +380,10 @@ namespace {
 // With the firm's languages set to English, German and none, the three other-language name fields
 // are captioned "İngilizce", "Almanca" and "Diğer Dil ".
 TEST_F(StokEkranlari, DigerDilAlanlariFirmaDilleriyle) {
-    struct TAyarlar final : ProgramAyarlari::TAyarKaynagi {
-        bool Acik() const override { return true; }
-        void Ac() override {}
-        Variant AlanDegeri(const QString& Alan) override {
-            if (Alan == u"YABANCI_DIL_1") return Variant(69);
-            if (Alan == u"YABANCI_DIL_2") return Variant(49);
-            if (Alan == u"YABANCI_DIL_3") return Variant(0);
-            return Variant::null();
-        }
-    } ayarlar;
+    TestSupport::TSahteAyarlar ayarlar;
+    ayarlar.Degerler = {{QStringLiteral("YABANCI_DIL_1"), Variant(69)},
+                        {QStringLiteral("YABANCI_DIL_2"), Variant(49)},
+                        {QStringLiteral("YABANCI_DIL_3"), Variant(0)}};
     ProgramAyarlari::TAyarKaynagi* onceki = ProgramAyarlari::AyarKaynagi();
     ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
     VeriTasarimi::TVeriTAsarimi tasarim;

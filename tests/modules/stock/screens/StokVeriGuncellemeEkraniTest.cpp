@@ -3,6 +3,7 @@
 // keeps nothing, and the save makes the new card and the price rows.
 #include "modules/stock/screens/Frame_StokVeriGuncelleme.h"
 #include "platform/ui/GridTableView.h"
+#include "tests/core/schema/TohumSuiti.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 
 #include <QCheckBox>
@@ -17,10 +18,9 @@ namespace {
 class StokVeriGuncellemeEkrani : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (const QString& t :
-             {QStringLiteral("STOK"), QStringLiteral("STOK_FIYATLAR"), QStringLiteral("AKTARIMSABLONLARI")})
-            if (Say(QStringLiteral("RDB$RELATIONS"), QStringLiteral("RDB$RELATION_NAME = '%1'").arg(t)) == 0)
-                TohumTest::TablolariOlustur(Db(), {t});
+        TohumTest::EksikTablolariOlustur(Db(),
+                                         QStringList{QStringLiteral("STOK"), QStringLiteral("STOK_FIYATLAR"),
+                                                     QStringLiteral("AKTARIMSABLONLARI")});
     }
     void SetUp() override {
         for (const char* t : {"STOK", "STOK_FIYATLAR", "AKTARIMSABLONLARI"})

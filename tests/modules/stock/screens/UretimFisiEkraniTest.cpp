@@ -12,6 +12,7 @@
 #include "tests/modules/stock/StokOrtami.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/framework/KartTestOrtami.h"
+#include "tests/ui/framework/OnizlemeBaskisi.h"
 #include "ui/framework/BaskiHizmetleriArayuzu.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
@@ -516,17 +517,6 @@ TEST_F(UretimFisiEkrani, KdvTutariYazilir) {
                                  .arg(id)),
               (QStringList{"EKMEK|0|50|0|0", "UN|4|0|40|20", "UN|1|0|10|20"}));
 }
-
-// The screens' print hook as the program installs it: through the print preview.
-struct TOnizlemeBaskisi final : TBaskiHizmetleriArayuzu {
-    TOnizlemeBaskisi() { BaskiHizmetleriAyarla(this); }
-    ~TOnizlemeBaskisi() override {
-        if (&BaskiHizmetleri() == this) BaskiHizmetleriAyarla(nullptr);
-    }
-    void FrameYazdir(TFrameKontrol* k, TFrameRaporYazdirmaTuru t) override {
-        FrxPreview::FrameYazdirmaKancasi(k, t);
-    }
-};
 
 // The print of a stored slip: its lines, tax table, header and firm prepared for the report.
 TEST_F(UretimFisiEkrani, KayitliFisYazdirilir) {
