@@ -43,6 +43,7 @@ class TcxCurrencyEdit;
 class TcxDateEdit;
 class TcxImageComboBox;
 class TcxLabel;
+class TcxMemo;
 class TcxSpinEdit;
 class TcxTextEdit;
 namespace KodGirisi {
@@ -53,6 +54,7 @@ namespace MurvaExpress {
 
 class TvxCurrencyEdit;
 class TvxDateEdit;
+class TvxLabel;
 class TvxTarihAraligi;
 class TvxTextEdit;
 
@@ -74,6 +76,9 @@ enum TFiltreBayragi : unsigned {
     fbDuz = 256,  // a button without its frame, as a link
     fbSonaBosluk = 512, // with fbYanina: the room the line leaves stays empty after it
     fbHazir = 1024,     // Uye: the screen made the member's editor already; the band only places it
+    // with fbYanina: the two editors in a box of their own without margins, the second taking the room
+    // left (a form's side-by-side pair, as a code with its name beside it)
+    fbKutuda = 2048,
 };
 
 // A row without a default: the editor keeps what it was made with (or what Hazirla gave it).
@@ -87,7 +92,7 @@ using TFiltreUyesi =
                  TvxTarihAraligi * F::*, TvxDateEdit * F::*, QSpinBox * F::*, QDoubleSpinBox * F::*,
                  QLabel * F::*, TcxComboBox * F::*, TcxDateEdit * F::*, QDateEdit * F::*, QTimeEdit * F::*,
                  TvxCurrencyEdit * F::*, QToolButton * F::*, TcxTextEdit * F::*, TcxCurrencyEdit * F::*,
-                 TcxSpinEdit * F::*, QPushButton * F::*, TvxTextEdit * F::*>;
+                 TcxSpinEdit * F::*, QPushButton * F::*, TvxTextEdit * F::*, TvxLabel * F::*, TcxMemo * F::*>;
 
 // F is the class whose members the row fills: the engine's filter (its values, by Doldur) or the
 // screen (its editors, as the band makes them).
@@ -241,6 +246,9 @@ private:
     // Editor to the right of the form's last line (Esit: the line's editors stretched alike; Bosluk: the
     // room left empty after it); false where there is none to stand by.
     static bool Yanina(QFormLayout* Form, QWidget* Editor, int Uzama, bool Esit, bool Bosluk);
+    // Editor beside the lone editor of the form's last line, the two in a box of their own; false where
+    // the last line is not one lone editor.
+    static bool Kutuya(QFormLayout* Form, QWidget* Editor);
     // Editor in the field of the form's last line, that line's lone editor put in its label column;
     // false where the last line is not one lone editor.
     static bool YanAlana(QFormLayout* Form, QWidget* Editor);
