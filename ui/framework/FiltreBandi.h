@@ -17,6 +17,7 @@
 #include <QList>
 #include <QString>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -123,7 +124,15 @@ template <class F> struct TFiltreSatiri {
     const char16_t* Ipucu = nullptr; // the editor's tool tip
     int Genislik = 0;                // > 0: the editor's fixed width in pixels
     unsigned Turler = 0;             // the screen's kinds that have the row (SutunTurleri); 0: every kind
+    // In place of Uye: the screen's editor held in an array member (UyeOgesi), made already; the band
+    // only places it.
+    QWidget* (*Oge)(F&) = nullptr;
 };
+
+// A row's Oge: the editor at place I of the screen's array member Dizi.
+template <class F, auto Dizi, std::size_t I> QWidget* UyeOgesi(F& Ekran) {
+    return (Ekran.*Dizi)[I];
+}
 
 // A date-range row: its caption, its period (TvxTarihAraligiDonemi), the filter's first and last
 // dates, the print variable of its value and its flags.
@@ -158,7 +167,10 @@ public:
     // One row; Anahtar finds its editor again (a row of a screen's table: the row itself).
     template <class F> QWidget* Ekle(const void* Anahtar, const TFiltreSatiri<F>& Satir, F* Ekran = nullptr) {
         QWidget* e = nullptr;
-        if (Ekran && Satir.Uye.index() != 0) {
+        if (Ekran && Satir.Oge) {
+            e = Satir.Oge(*Ekran);
+            if (Satir.Hazirla) Satir.Hazirla(*Ekran);
+        } else if (Ekran && Satir.Uye.index() != 0) {
             e = std::visit(
                 [&](auto Uye) -> QWidget* {
                     if constexpr (std::is_same_v<decltype(Uye), std::monostate>)

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <array>
 #include <gtest/gtest.h>
 
 using namespace MurvaExpress;
@@ -347,6 +348,7 @@ struct TKutuluEkran : QWidget {
     TcxTextEdit* aKod = nullptr;
     TvxLabel* aAdi = nullptr;
     TcxMemo* aNot = nullptr;
+    std::array<TcxTextEdit*, 2> aOzel{};
 };
 
 // The editors a form made, by their names, in the order Tab visits them.
@@ -409,4 +411,24 @@ TEST(FiltreBandiUyeleri, APairInABoxOfItsOwnIsBuiltAsTheHandMadeOne) {
     // Tab reaches the note first, as it does on the hand-made form.
     EXPECT_EQ(SekmeSirasi(&bantla), SekmeSirasi(&elle));
     EXPECT_EQ(SekmeSirasi(&bantla).first(), u"aNot");
+}
+
+TEST(FiltreBandiUyeleri, AnArraysElementsArePlacedAsTheScreenMadeThem) {
+    using E = TKutuluEkran;
+    static constexpr TFiltreSatiri<E> kSatirlar[] = {
+        {.Grup = u"Özel", .Baslik = u"Özel 2", .Degisince = fdYok, .Oge = UyeOgesi<E, &E::aOzel, 1>},
+        {.Grup = u"Özel", .Baslik = u"Özel 1", .Degisince = fdYok, .Oge = UyeOgesi<E, &E::aOzel, 0>},
+    };
+    E ekran;
+    for (TcxTextEdit*& e : ekran.aOzel)
+        e = new TcxTextEdit(&ekran);
+    auto* form = new QFormLayout(new QGroupBox(&ekran));
+    TFiltreBandi bant(&ekran, new QHBoxLayout(&ekran));
+    bant.GrupFormu(QStringLiteral("Özel"), form);
+    bant.Kur(std::span<const TFiltreSatiri<E>>(kSatirlar), &ekran);
+    ASSERT_EQ(form->rowCount(), 2);
+    EXPECT_EQ(form->itemAt(0, QFormLayout::FieldRole)->widget(), ekran.aOzel[1]);
+    EXPECT_EQ(form->itemAt(1, QFormLayout::FieldRole)->widget(), ekran.aOzel[0]);
+    EXPECT_EQ(static_cast<QLabel*>(form->itemAt(1, QFormLayout::LabelRole)->widget())->text(), u"Özel 1");
+    EXPECT_EQ(bant.Editor<TcxTextEdit>(kSatirlar[0]), ekran.aOzel[1]);
 }
