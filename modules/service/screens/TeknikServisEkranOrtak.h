@@ -64,6 +64,13 @@ constexpr MurvaExpress::TFiltreSatiri<F> ServisAlani(const char16_t* Grup, const
             .Degisince = MurvaExpress::fdYok,
             .Turler = Turler};
 }
+// The same for an editor held in an array member of the form (MurvaExpress::UyeOgesi).
+template <class F>
+constexpr MurvaExpress::TFiltreSatiri<F> ServisOgesi(const char16_t* Grup, const char16_t* Baslik,
+                                                     QWidget* (*Oge)(F&), unsigned Bayraklar = 0) {
+    return {
+        .Grup = Grup, .Baslik = Baslik, .Bayraklar = Bayraklar, .Degisince = MurvaExpress::fdYok, .Oge = Oge};
+}
 
 // The numbered setting reads "Evet" (false while no settings are open).
 bool EvetMi(uint8_t Ayar);
