@@ -9,7 +9,8 @@
 // makes the editors in order, each in a group box of its caption (a check box carries its caption
 // itself; a row without one stands alone). A row of a named group is a line of that group's form
 // instead (the group made on its first row): its caption the line's label (none: the editor fills the
-// line), aeTarih there one date; a line may stand to the right of the line before it.
+// line), aeTarih there one date; a line may stand to the right of the line before it, or with it in a
+// box of their own. A row may also place an editor the screen holds in an array (Oge).
 #include "platform/types/DateTime.h"
 #include "ui/framework/AlanTanimlari.h"
 
