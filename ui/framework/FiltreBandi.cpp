@@ -52,6 +52,8 @@ template QWidget* TFiltreBandi::UyeEditoru(TcxCurrencyEdit*&, bool);
 template QWidget* TFiltreBandi::UyeEditoru(TcxSpinEdit*&, bool);
 template QWidget* TFiltreBandi::UyeEditoru(QPushButton*&, bool);
 template QWidget* TFiltreBandi::UyeEditoru(TvxTextEdit*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(TvxLabel*&, bool);
+template QWidget* TFiltreBandi::UyeEditoru(TcxMemo*&, bool);
 
 QWidget* TFiltreBandi::TurEditoru(QWidget* sahip, const TSatir& s, bool Satirda) {
     if (s.Dugme) return new QPushButton(sahip);
@@ -149,9 +151,13 @@ QWidget* TFiltreBandi::Yerlestir(const void* Anahtar, const TSatir& s, QWidget* 
         if (!s.Olustur) Ayarla(e, s);
         Adlandir(e, s);
         const bool esit = s.Bayraklar & fbEsit;
-        if (!((s.Bayraklar & fbYanina) &&
-              Yanina(form, e, s.Bayraklar & (fbGenis | fbEsit) ? 1 : 0, esit, s.Bayraklar & fbSonaBosluk)) &&
-            !((s.Bayraklar & fbYanAlana) && YanAlana(form, e))) {
+        const bool yanina = s.Bayraklar & fbYanina;
+        const bool yerlesti = (yanina && (s.Bayraklar & fbKutuda)
+                                   ? Kutuya(form, e)
+                                   : yanina && Yanina(form, e, s.Bayraklar & (fbGenis | fbEsit) ? 1 : 0, esit,
+                                                      s.Bayraklar & fbSonaBosluk)) ||
+                              ((s.Bayraklar & fbYanAlana) && YanAlana(form, e));
+        if (!yerlesti) {
             if (s.Bayraklar & fbBosEtiket)
                 form->addRow(QString(), e);
             else if (kutu || baslik.isEmpty())
@@ -215,6 +221,31 @@ bool TFiltreBandi::Yanina(QFormLayout* f, QWidget* Editor, int Uzama, bool Esit,
     if (!yatay) return false;
     yatay->addWidget(Editor, Uzama);
     if (Bosluk) yatay->addStretch(1);
+    return true;
+}
+
+bool TFiltreBandi::Kutuya(QFormLayout* f, QWidget* Editor) {
+    if (f->rowCount() == 0) return false;
+    const int r = f->rowCount() - 1;
+    QLayoutItem* alan = f->itemAt(r, QFormLayout::FieldRole);
+    if (!alan || !alan->widget()) return false;
+    QLayoutItem* etiket = f->itemAt(r, QFormLayout::LabelRole);
+    const QString baslik =
+        etiket && etiket->widget() ? static_cast<QLabel*>(etiket->widget())->text() : QString();
+    const QFormLayout::TakeRowResult satir = f->takeRow(r);
+    QWidget* ilk = satir.fieldItem->widget();
+    delete satir.fieldItem;
+    if (satir.labelItem) {
+        delete satir.labelItem->widget();
+        delete satir.labelItem;
+    }
+    // The box stands alone until the line takes it, as a pair made before its line is.
+    auto* kutu = new QWidget;
+    auto* yatay = new QHBoxLayout(kutu);
+    yatay->setContentsMargins(0, 0, 0, 0);
+    yatay->addWidget(ilk);
+    yatay->addWidget(Editor, 1);
+    f->addRow(baslik, kutu);
     return true;
 }
 

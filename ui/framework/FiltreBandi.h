@@ -9,7 +9,8 @@
 // makes the editors in order, each in a group box of its caption (a check box carries its caption
 // itself; a row without one stands alone). A row of a named group is a line of that group's form
 // instead (the group made on its first row): its caption the line's label (none: the editor fills the
-// line), aeTarih there one date; a line may stand to the right of the line before it.
+// line), aeTarih there one date; a line may stand to the right of the line before it, or with it in a
+// box of their own. A row may also place an editor the screen holds in an array (Oge).
 #include "platform/types/DateTime.h"
 #include "ui/framework/AlanTanimlari.h"
 
@@ -17,6 +18,7 @@
 #include <QList>
 #include <QString>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -43,6 +45,7 @@ class TcxCurrencyEdit;
 class TcxDateEdit;
 class TcxImageComboBox;
 class TcxLabel;
+class TcxMemo;
 class TcxSpinEdit;
 class TcxTextEdit;
 namespace KodGirisi {
@@ -53,6 +56,7 @@ namespace MurvaExpress {
 
 class TvxCurrencyEdit;
 class TvxDateEdit;
+class TvxLabel;
 class TvxTarihAraligi;
 class TvxTextEdit;
 
@@ -74,6 +78,9 @@ enum TFiltreBayragi : unsigned {
     fbDuz = 256,  // a button without its frame, as a link
     fbSonaBosluk = 512, // with fbYanina: the room the line leaves stays empty after it
     fbHazir = 1024,     // Uye: the screen made the member's editor already; the band only places it
+    // with fbYanina: the two editors in a box of their own without margins, the second taking the room
+    // left (a form's side-by-side pair, as a code with its name beside it)
+    fbKutuda = 2048,
 };
 
 // A row without a default: the editor keeps what it was made with (or what Hazirla gave it).
@@ -87,7 +94,7 @@ using TFiltreUyesi =
                  TvxTarihAraligi * F::*, TvxDateEdit * F::*, QSpinBox * F::*, QDoubleSpinBox * F::*,
                  QLabel * F::*, TcxComboBox * F::*, TcxDateEdit * F::*, QDateEdit * F::*, QTimeEdit * F::*,
                  TvxCurrencyEdit * F::*, QToolButton * F::*, TcxTextEdit * F::*, TcxCurrencyEdit * F::*,
-                 TcxSpinEdit * F::*, QPushButton * F::*, TvxTextEdit * F::*>;
+                 TcxSpinEdit * F::*, QPushButton * F::*, TvxTextEdit * F::*, TvxLabel * F::*, TcxMemo * F::*>;
 
 // F is the class whose members the row fills: the engine's filter (its values, by Doldur) or the
 // screen (its editors, as the band makes them).
@@ -118,7 +125,15 @@ template <class F> struct TFiltreSatiri {
     const char16_t* Ipucu = nullptr; // the editor's tool tip
     int Genislik = 0;                // > 0: the editor's fixed width in pixels
     unsigned Turler = 0;             // the screen's kinds that have the row (SutunTurleri); 0: every kind
+    // In place of Uye: the screen's editor held in an array member (UyeOgesi), made already; the band
+    // only places it.
+    QWidget* (*Oge)(F&) = nullptr;
 };
+
+// A row's Oge: the editor at place I of the screen's array member Dizi.
+template <class F, auto Dizi, std::size_t I> QWidget* UyeOgesi(F& Ekran) {
+    return (Ekran.*Dizi)[I];
+}
 
 // A date-range row: its caption, its period (TvxTarihAraligiDonemi), the filter's first and last
 // dates, the print variable of its value and its flags.
@@ -153,7 +168,10 @@ public:
     // One row; Anahtar finds its editor again (a row of a screen's table: the row itself).
     template <class F> QWidget* Ekle(const void* Anahtar, const TFiltreSatiri<F>& Satir, F* Ekran = nullptr) {
         QWidget* e = nullptr;
-        if (Ekran && Satir.Uye.index() != 0) {
+        if (Ekran && Satir.Oge) {
+            e = Satir.Oge(*Ekran);
+            if (Satir.Hazirla) Satir.Hazirla(*Ekran);
+        } else if (Ekran && Satir.Uye.index() != 0) {
             e = std::visit(
                 [&](auto Uye) -> QWidget* {
                     if constexpr (std::is_same_v<decltype(Uye), std::monostate>)
@@ -241,6 +259,9 @@ private:
     // Editor to the right of the form's last line (Esit: the line's editors stretched alike; Bosluk: the
     // room left empty after it); false where there is none to stand by.
     static bool Yanina(QFormLayout* Form, QWidget* Editor, int Uzama, bool Esit, bool Bosluk);
+    // Editor beside the lone editor of the form's last line, the two in a box of their own; false where
+    // the last line is not one lone editor.
+    static bool Kutuya(QFormLayout* Form, QWidget* Editor);
     // Editor in the field of the form's last line, that line's lone editor put in its label column;
     // false where the last line is not one lone editor.
     static bool YanAlana(QFormLayout* Form, QWidget* Editor);

@@ -12,6 +12,7 @@
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpressEditors.h"
 
 #include <QDateTime>
@@ -42,20 +43,31 @@ TTeknikServisCagriTabani::TTeknikServisCagriTabani(ts::TServisTuru Tur, QWidget*
     govde->addLayout(sag, 1);
     ana->addLayout(govde, 1);
 
-    QFormLayout* f = GrupFormu(
-        this, sol, cagri ? QStringLiteral("TALEP EDEN FİRMA") : QStringLiteral("YARDIM ALAN FİRMA"));
+    using T = TTeknikServisCagriTabani;
+    constexpr unsigned cagrida = SutunTurleri(ts::stCagri), uzakta = SutunTurleri(ts::stUzakYardim);
+    // Each group's lines go in as its editors are made: a pair side by side joins the tab order where
+    // its line goes in.
+    TFiltreBandi bant(this, sol);
+    bant.GrupFormu(QStringLiteral("Firma"), GrupFormu(this, sol,
+                                                      cagri ? QStringLiteral("TALEP EDEN FİRMA")
+                                                            : QStringLiteral("YARDIM ALAN FİRMA")));
     aCariKodu_BH = Editor<KodGirisi::TvxKodEdit>(this, "aCariKodu_BH");
     FrameKontrol1->AktifKontrol = aCariKodu_BH;
     aCariUnvani = Editor<TvxLabel>(this, "aCariUnvani");
     aAdresi = Editor<TvxLabel>(this, "aAdresi");
     aGorusulenKisi = Editor<TcxTextEdit>(this, "aGorusulenKisi");
     aGorusulenKisi->Properties()->MaxLength = 20;
-    f->addRow(QStringLiteral("Kodu"), aCariKodu_BH);
-    f->addRow(QStringLiteral("Unvanı "), aCariUnvani);
-    f->addRow(QStringLiteral("Adresi"), aAdresi);
-    f->addRow(QStringLiteral("Görüşülen Kişi"), aGorusulenKisi);
+    static constexpr TFiltreSatiri<T> kFirma[] = {
+        ServisAlani<T>(u"Firma", u"Kodu", &T::aCariKodu_BH),
+        ServisAlani<T>(u"Firma", u"Unvanı ", &T::aCariUnvani),
+        ServisAlani<T>(u"Firma", u"Adresi", &T::aAdresi),
+        ServisAlani<T>(u"Firma", u"Görüşülen Kişi", &T::aGorusulenKisi),
+    };
+    bant.Kur<T>(kFirma, this, fTur);
 
-    f = GrupFormu(this, sol, cagri ? QStringLiteral("ÇAĞRI TALEP BİLGİLERİ") : QStringLiteral("UZAK YARDIM"));
+    bant.GrupFormu(QStringLiteral("Talep"), GrupFormu(this, sol,
+                                                      cagri ? QStringLiteral("ÇAĞRI TALEP BİLGİLERİ")
+                                                            : QStringLiteral("UZAK YARDIM")));
     aBelgeNo = Editor<TcxTextEdit>(this, "aBelgeNo");
     aBelgeNo->SetReadOnly(true);
     aTarih = Editor<TcxDateEdit>(this, "aTarih");
@@ -64,23 +76,34 @@ TTeknikServisCagriTabani::TTeknikServisCagriTabani(ts::TServisTuru Tur, QWidget*
     aAciklama = Editor<TcxTextEdit>(this, "aAciklama");
     aAciklama->Properties()->MaxLength = 80;
     aNetUcret = Editor<TcxCurrencyEdit>(this, "aNetUcret");
-    f->addRow(QStringLiteral("Evrak No"), aBelgeNo);
-    f->addRow(QStringLiteral("Çağrı Zamanı"), Yanyana(aTarih, aKabulSaati));
-    f->addRow(QStringLiteral("Açıklama "), aAciklama);
-    f->addRow(QStringLiteral("Ücret "), aNetUcret);
+    static constexpr TFiltreSatiri<T> kTalep[] = {
+        ServisAlani<T>(u"Talep", u"Evrak No", &T::aBelgeNo),
+        ServisAlani<T>(u"Talep", u"Çağrı Zamanı", &T::aTarih),
+        ServisAlani<T>(u"Talep", nullptr, &T::aKabulSaati, 0, kYaninda),
+        ServisAlani<T>(u"Talep", u"Açıklama ", &T::aAciklama),
+        ServisAlani<T>(u"Talep", u"Ücret ", &T::aNetUcret),
+    };
+    bant.Kur<T>(kTalep, this, fTur);
 
     aTeknisyen = Editor<KodGirisi::TvxKodEdit>(this, "aTeknisyen");
     aTeknisyenAdi = Editor<TvxLabel>(this, "aTeknisyenAdi");
     if (cagri) {
-        f = GrupFormu(this, sol, QStringLiteral("PLANLANLAMA"));
+        bant.GrupFormu(QStringLiteral("Plan"), GrupFormu(this, sol, QStringLiteral("PLANLANLAMA")));
         aTeslimEdilecekTarih = Editor<TcxDateEdit>(this, "aTeslimEdilecekTarih");
         aTeslimEdilecekSaat = Editor<TcxTextEdit>(this, "aTeslimEdilecekSaat");
         aTeslimEdilecekSaat->Properties()->MaxLength = 5;
-        f->addRow(QStringLiteral("Tarih "), Yanyana(aTeslimEdilecekTarih, aTeslimEdilecekSaat));
-        f->addRow(QStringLiteral("Gidecek Kişi"), Yanyana(aTeknisyen, aTeknisyenAdi));
-    } else {
-        f->addRow(QStringLiteral("Yardımda Bulanan "), Yanyana(aTeknisyen, aTeknisyenAdi));
     }
+    // The remote help's helper stands on its request group.
+    static constexpr TFiltreSatiri<T> kPlan[] = {
+        ServisAlani<T>(u"Plan", u"Tarih ", &T::aTeslimEdilecekTarih, cagrida),
+        ServisAlani<T>(u"Plan", nullptr, &T::aTeslimEdilecekSaat, cagrida, kYaninda),
+        ServisAlani<T>(u"Plan", u"Gidecek Kişi", &T::aTeknisyen, cagrida),
+        ServisAlani<T>(u"Plan", nullptr, &T::aTeknisyenAdi, cagrida, kYaninda),
+        ServisAlani<T>(u"Talep", u"Yardımda Bulanan ", &T::aTeknisyen, uzakta),
+        ServisAlani<T>(u"Talep", nullptr, &T::aTeknisyenAdi, uzakta, kYaninda),
+    };
+    bant.Kur<T>(kPlan, this, fTur);
+
     auto* talepler =
         new QGroupBox(cagri ? QStringLiteral("TALEPLER") : QStringLiteral("YAPILAN İŞLEMLER"), this);
     auto* tl = new QVBoxLayout(talepler);
@@ -88,16 +111,20 @@ TTeknikServisCagriTabani::TTeknikServisCagriTabani(ts::TServisTuru Tur, QWidget*
     tl->addWidget(aSikayetleri_GY);
     sag->addWidget(talepler, 1);
     if (cagri) {
-        f = GrupFormu(this, sag, QStringLiteral("TALEP KAPATMA"));
+        bant.GrupFormu(QStringLiteral("Kapat"), GrupFormu(this, sag, QStringLiteral("TALEP KAPATMA")));
         aTeslimTarihi = Editor<TcxDateEdit>(this, "aTeslimTarihi");
         aTeslimSaati = Editor<TcxTextEdit>(this, "aTeslimSaati");
         aTeslimSaati->Properties()->MaxLength = 5;
         aTeslimAlan = Editor<TcxTextEdit>(this, "aTeslimAlan");
         aTeslimAlan->Properties()->MaxLength = 30;
         aTeslimNotlari_GY = Editor<TcxMemo>(this, "aTeslimNotlari_GY");
-        f->addRow(QStringLiteral("Tarih"), Yanyana(aTeslimTarihi, aTeslimSaati));
-        f->addRow(QStringLiteral("Hizmet Alan Kişi"), aTeslimAlan);
-        f->addRow(QStringLiteral("Yapılan İşlemler"), aTeslimNotlari_GY);
+        static constexpr TFiltreSatiri<T> kKapat[] = {
+            ServisAlani<T>(u"Kapat", u"Tarih", &T::aTeslimTarihi),
+            ServisAlani<T>(u"Kapat", nullptr, &T::aTeslimSaati, 0, kYaninda),
+            ServisAlani<T>(u"Kapat", u"Hizmet Alan Kişi", &T::aTeslimAlan),
+            ServisAlani<T>(u"Kapat", u"Yapılan İşlemler", &T::aTeslimNotlari_GY),
+        };
+        bant.Kur<T>(kKapat, this, fTur);
     }
     sol->addStretch(1);
 

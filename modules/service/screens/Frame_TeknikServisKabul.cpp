@@ -35,6 +35,7 @@
 #include <QUuid>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string_view>
 
 using namespace MurvaExpress;
 namespace ts = TeknikServis;
@@ -138,6 +139,79 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     Sayfalar->setObjectName(QStringLiteral("Sayfalar"));
     ana->addWidget(Sayfalar, 1);
 
+    using T = TTeknikServis_KabulFormu;
+    using MurvaExpress::UyeOgesi;
+    // clang-format off
+    static constexpr TFiltreSatiri<T> kAlanlar[] = {
+        ServisAlani<T>(u"Müşteri", u"Cari Hesap", &T::aCariKodu_BH),
+        ServisAlani<T>(u"Müşteri", u"Unvanı ", &T::aCariUnvani),
+        ServisAlani<T>(u"Müşteri", u"Adresi ", &T::aAdresi),
+        ServisAlani<T>(u"Fiş", u"Evrak No", &T::aBelgeNo),
+        ServisAlani<T>(u"Fiş", u"İşlem Türü :", &T::aIslemTuru),
+        ServisAlani<T>(u"Fiş", u"İşlem Durumu", &T::aSonDurum),
+        ServisAlani<T>(u"Fiş", nullptr, &T::aSonDurumAdi, 0, kYaninda),
+        ServisAlani<T>(u"Fiş", u"Açıklama :", &T::aAciklama),
+        ServisAlani<T>(u"Fiş", u"Kabul Zamanı", &T::aTarih),
+        ServisAlani<T>(u"Fiş", nullptr, &T::aKabulSaati, 0, kYaninda),
+        ServisAlani<T>(u"Fiş", u"Teslim Zamanı", &T::aTeslimEdilecekTarih),
+        ServisAlani<T>(u"Fiş", nullptr, &T::aTeslimEdilecekSaat, 0, kYaninda),
+        ServisAlani<T>(u"Cihaz", u"Seri No ", &T::aUrunSeriNo),
+        ServisAlani<T>(u"Cihaz", u"Ürün Adı", &T::aUrunAdi),
+        ServisAlani<T>(u"Cihaz", u"Markası ", &T::aUrunMarkasi),
+        ServisAlani<T>(u"Cihaz", u"Modeli", &T::aUrunModeli),
+        ServisAlani<T>(u"Cihaz", u"Aksesuarları", &T::aUrunAksesuarlari),
+        ServisAlani<T>(u"Cihaz", u"Açıklamalar", &T::aUrunAciklamalar),
+        ServisAlani<T>(u"Cihaz", u"Ürün Kodu", &T::aUrunKodu),
+        ServisAlani<T>(u"Cihaz", u"Servis Yeri :", &T::aServisYeri),
+        ServisAlani<T>(u"Cihaz", nullptr, &T::aServisYeriAdi, 0, kYaninda),
+        ServisAlani<T>(u"Cihaz", u"Teknisyen", &T::aTeknisyen),
+        ServisAlani<T>(u"Cihaz", nullptr, &T::aTeknisyenAdi, 0, kYaninda),
+        ServisAlani<T>(u"Şikayet", u"Önemli Bilgi Varmı", &T::aOnemliBilgi),
+        ServisAlani<T>(u"Şikayet", u"Önemli Bilgi Detayı", &T::aOnemliBilgiDetay),
+        ServisAlani<T>(u"Şikayet", u"Müşteri Şikayetleri", &T::aSikayetleri_GY),
+        ServisAlani<T>(u"Şikayet", u"Tespit Edilen Arızalar", &T::aTespitEdilenAriza_GY),
+        ServisOgesi<T>(u"Özel", u"Özel Kod 1 :", UyeOgesi<T, &T::aOzelKod, 0>),
+        ServisOgesi<T>(u"Özel", nullptr, UyeOgesi<T, &T::aOzelKodAdi, 0>, kYaninda),
+        ServisOgesi<T>(u"Özel", u"Özel Kod 2 :", UyeOgesi<T, &T::aOzelKod, 1>),
+        ServisOgesi<T>(u"Özel", nullptr, UyeOgesi<T, &T::aOzelKodAdi, 1>, kYaninda),
+        ServisOgesi<T>(u"Özel", u"Özel Kod 3 :", UyeOgesi<T, &T::aOzelKod, 2>),
+        ServisOgesi<T>(u"Özel", nullptr, UyeOgesi<T, &T::aOzelKodAdi, 2>, kYaninda),
+        ServisOgesi<T>(u"Özel", u"Özel Kod 4 :", UyeOgesi<T, &T::aOzelKod, 3>),
+        ServisOgesi<T>(u"Özel", nullptr, UyeOgesi<T, &T::aOzelKodAdi, 3>, kYaninda),
+        ServisAlani<T>(u"Diğer", u"Tahmini Ücret", &T::aTutar),
+        ServisAlani<T>(u"Diğer", u"Takip No :", &T::aTakipNo),
+        ServisAlani<T>(u"Diğer", u"Teslim Yeri :", &T::aTeslimYeri),
+        ServisAlani<T>(u"Diğer", nullptr, &T::aTeslimYeriAdi, 0, kYaninda),
+        ServisAlani<T>(u"Yapılan", u"Ne Aşamada", &T::aNeAsamada),
+        ServisAlani<T>(u"Yapılan", nullptr, &T::aNeAsamadaAdi, 0, kYaninda),
+        ServisAlani<T>(u"Yapılan", u"Yapılan İşlem Türü", &T::aYapilanIslemTuru),
+        ServisAlani<T>(u"Yapılan", nullptr, &T::aYapilanIslemTuruAdi, 0, kYaninda),
+        ServisAlani<T>(u"Yapılan", u"Yapılan İşlemler (Detaylı olarak yazınız)", &T::aYapilanIslem_GY),
+        ServisAlani<T>(u"Yapılan", u"Teslime Hazır", &T::aTeslimeHazir),
+        ServisAlani<T>(u"Yapılan", u"Beklenen Parçalar", &T::aBeklenenParcalar_GY),
+        ServisAlani<T>(u"Malzeme", u"Notlar", &T::aKullanilanMalzeme_GY),
+        ServisAlani<T>(u"Görüşme", u"Görüşme Notları", &T::aMusteriTelefonNotlari_GY),
+        ServisAlani<T>(u"Görüşme", u"Görüşülen Kişi", &T::aGorusulenKisi),
+        ServisAlani<T>(u"Teslimat", u"Teslim Notları", &T::aTeslimNotlari_GY),
+        ServisAlani<T>(u"Teslimat", u"Teslim Tarihi", &T::aTeslimTarihi),
+        ServisAlani<T>(u"Teslimat", u"Teslim Saati", &T::aTeslimSaati),
+        ServisAlani<T>(u"Teslimat", u"Teslim Şekli", &T::aTeslimSekli),
+        ServisAlani<T>(u"Teslimat", u"Teslim Alan", &T::aTeslimAlan),
+        ServisAlani<T>(u"Teslimat", u"Teslim Eden", &T::aTeslimEden),
+        ServisAlani<T>(u"Teslimat", u"Teslim Edildi", &T::btnTeslimEdildi, 0, fbBosEtiket),
+        ServisAlani<T>(u"Teslimat", u"Net Ücret", &T::aNetUcret),
+    };
+    // clang-format on
+    // Each group's lines go in once its editors are made: a pair side by side joins the tab order where
+    // its line goes in.
+    TFiltreBandi bant(this, ana);
+    const auto yerlestir = [&](const char16_t* Grup, QFormLayout* Form) {
+        bant.GrupFormu(QString::fromUtf16(Grup), Form);
+        for (const TFiltreSatiri<T>& s : kAlanlar)
+            if (std::u16string_view(s.Grup) == Grup) bant.Ekle(&s, s, this);
+        return Form;
+    };
+
     // ---- "&Servis Fişi"
     auto* fis = new QWidget(Sayfalar);
     auto* fisYer = new QHBoxLayout(fis);
@@ -145,16 +219,14 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     auto* sagSutun = new QVBoxLayout;
     fisYer->addLayout(solSutun, 1);
     fisYer->addLayout(sagSutun, 1);
-    QFormLayout* f = GrupFormu(fis, solSutun, QStringLiteral("MÜŞTERİ BİLGİLERİ"));
+    QFormLayout* musteriFormu = GrupFormu(fis, solSutun, QStringLiteral("MÜŞTERİ BİLGİLERİ"));
     aCariKodu_BH = Editor<KodGirisi::TvxKodEdit>(fis, "aCariKodu_BH");
     FrameKontrol1->AktifKontrol = aCariKodu_BH;
     aCariUnvani = Editor<TvxLabel>(fis, "aCariUnvani");
     aAdresi = Editor<TvxLabel>(fis, "aAdresi");
-    f->addRow(QStringLiteral("Cari Hesap"), aCariKodu_BH);
-    f->addRow(QStringLiteral("Unvanı "), aCariUnvani);
-    f->addRow(QStringLiteral("Adresi "), aAdresi);
+    yerlestir(u"Müşteri", musteriFormu);
 
-    f = GrupFormu(fis, solSutun, QStringLiteral("SERVİS FİŞ BİLGİLERİ"));
+    QFormLayout* fisFormu = GrupFormu(fis, solSutun, QStringLiteral("SERVİS FİŞ BİLGİLERİ"));
     aBelgeNo = Editor<TcxTextEdit>(fis, "aBelgeNo");
     aBelgeNo->SetReadOnly(true);
     aIslemTuru = Liste(fis, "aIslemTuru", ts::IslemTurleri(), true);
@@ -167,14 +239,9 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     aKabulSaati = Editor<TcxTextEdit>(fis, "aKabulSaati");
     aTeslimEdilecekTarih = Editor<TcxDateEdit>(fis, "aTeslimEdilecekTarih");
     aTeslimEdilecekSaat = Editor<TcxTextEdit>(fis, "aTeslimEdilecekSaat");
-    f->addRow(QStringLiteral("Evrak No"), aBelgeNo);
-    f->addRow(QStringLiteral("İşlem Türü :"), aIslemTuru);
-    f->addRow(QStringLiteral("İşlem Durumu"), Yanyana(aSonDurum, aSonDurumAdi));
-    f->addRow(QStringLiteral("Açıklama :"), aAciklama);
-    f->addRow(QStringLiteral("Kabul Zamanı"), Yanyana(aTarih, aKabulSaati));
-    f->addRow(QStringLiteral("Teslim Zamanı"), Yanyana(aTeslimEdilecekTarih, aTeslimEdilecekSaat));
+    yerlestir(u"Fiş", fisFormu);
 
-    f = GrupFormu(fis, sagSutun, QStringLiteral("CİHAZ BİLGİLERİ"));
+    QFormLayout* cihazFormu = GrupFormu(fis, sagSutun, QStringLiteral("CİHAZ BİLGİLERİ"));
     aUrunSeriNo = Editor<TcxButtonEdit>(fis, "aUrunSeriNo");
     aUrunAdi = Liste(fis, "aUrunAdi", {}, false);
     aUrunMarkasi = Liste(fis, "aUrunMarkasi", {}, false);
@@ -193,46 +260,31 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     aServisYeriAdi = Editor<TvxLabel>(fis, "aServisYeriAdi");
     aTeknisyen = Editor<KodGirisi::TvxKodEdit>(fis, "aTeknisyen");
     aTeknisyenAdi = Editor<TvxLabel>(fis, "aTeknisyenAdi");
-    f->addRow(QStringLiteral("Seri No "), aUrunSeriNo);
-    f->addRow(QStringLiteral("Ürün Adı"), aUrunAdi);
-    f->addRow(QStringLiteral("Markası "), aUrunMarkasi);
-    f->addRow(QStringLiteral("Modeli"), aUrunModeli);
-    f->addRow(QStringLiteral("Aksesuarları"), aUrunAksesuarlari);
-    f->addRow(QStringLiteral("Açıklamalar"), aUrunAciklamalar);
-    f->addRow(QStringLiteral("Ürün Kodu"), aUrunKodu);
-    f->addRow(QStringLiteral("Servis Yeri :"), Yanyana(aServisYeri, aServisYeriAdi));
-    f->addRow(QStringLiteral("Teknisyen"), Yanyana(aTeknisyen, aTeknisyenAdi));
+    yerlestir(u"Cihaz", cihazFormu);
 
-    f = GrupFormu(fis, sagSutun, QStringLiteral("ŞİKAYETLER"));
+    QFormLayout* sikayetFormu = GrupFormu(fis, sagSutun, QStringLiteral("ŞİKAYETLER"));
     aOnemliBilgi = Liste(fis, "aOnemliBilgi", {QStringLiteral("Evet"), QStringLiteral("Hayır")}, true);
     aOnemliBilgiDetay = Editor<TcxMemo>(fis, "aOnemliBilgiDetay");
     aSikayetleri_GY = Editor<TcxMemo>(fis, "aSikayetleri_GY");
     aTespitEdilenAriza_GY = Editor<TcxMemo>(fis, "aTespitEdilenAriza_GY");
-    f->addRow(QStringLiteral("Önemli Bilgi Varmı"), aOnemliBilgi);
-    f->addRow(QStringLiteral("Önemli Bilgi Detayı"), aOnemliBilgiDetay);
     OnemliBilgiDetayOgesi = aOnemliBilgiDetay;
-    fSikayetFormu = f;
-    f->addRow(QStringLiteral("Müşteri Şikayetleri"), aSikayetleri_GY);
-    f->addRow(QStringLiteral("Tespit Edilen Arızalar"), aTespitEdilenAriza_GY);
+    fSikayetFormu = yerlestir(u"Şikayet", sikayetFormu);
 
-    f = GrupFormu(fis, solSutun, QStringLiteral("ÖZEL ALANLAR"));
+    QFormLayout* ozelFormu = GrupFormu(fis, solSutun, QStringLiteral("ÖZEL ALANLAR"));
     for (int i = 0; i < 4; ++i) {
         const QByteArray ad = i == 0 ? QByteArray("aOzelKod") : "aOzelKod" + QByteArray::number(i + 1);
         aOzelKod[size_t(i)] = Editor<KodGirisi::TvxKodEdit>(fis, ad.constData());
         aOzelKodAdi[size_t(i)] = Editor<TvxLabel>(fis, (ad + "Adi").constData());
-        f->addRow(QStringLiteral("Özel Kod %1 :").arg(i + 1),
-                  Yanyana(aOzelKod[size_t(i)], aOzelKodAdi[size_t(i)]));
     }
-    f = GrupFormu(fis, sagSutun, QStringLiteral("DİĞER"));
+    yerlestir(u"Özel", ozelFormu);
+    QFormLayout* digerFormu = GrupFormu(fis, sagSutun, QStringLiteral("DİĞER"));
     aTutar = Editor<TcxCurrencyEdit>(fis, "aTutar");
     aTutar->Properties()->DisplayFormat = QStringLiteral(",0.00;-,0.00");
     aTakipNo = Editor<TcxTextEdit>(fis, "aTakipNo");
     aTakipNo->Properties()->MaxLength = 15;
     aTeslimYeri = Editor<KodGirisi::TvxKodEdit>(fis, "aTeslimYeri");
     aTeslimYeriAdi = Editor<TvxLabel>(fis, "aTeslimYeriAdi");
-    f->addRow(QStringLiteral("Tahmini Ücret"), aTutar);
-    f->addRow(QStringLiteral("Takip No :"), aTakipNo);
-    f->addRow(QStringLiteral("Teslim Yeri :"), Yanyana(aTeslimYeri, aTeslimYeriAdi));
+    yerlestir(u"Diğer", digerFormu);
     solSutun->addStretch(1);
     sagSutun->addStretch(1);
     Sayfalar->addTab(fis, QStringLiteral("&Servis Fişi"));
@@ -247,11 +299,7 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     aYapilanIslem_GY = Editor<TcxMemo>(yapilan, "aYapilanIslem_GY");
     aTeslimeHazir = Liste(yapilan, "aTeslimeHazir", {QStringLiteral("Hayır"), QStringLiteral("Evet")}, true);
     aBeklenenParcalar_GY = Editor<TcxMemo>(yapilan, "aBeklenenParcalar_GY");
-    yf->addRow(QStringLiteral("Ne Aşamada"), Yanyana(aNeAsamada, aNeAsamadaAdi));
-    yf->addRow(QStringLiteral("Yapılan İşlem Türü"), Yanyana(aYapilanIslemTuru, aYapilanIslemTuruAdi));
-    yf->addRow(QStringLiteral("Yapılan İşlemler (Detaylı olarak yazınız)"), aYapilanIslem_GY);
-    yf->addRow(QStringLiteral("Teslime Hazır"), aTeslimeHazir);
-    yf->addRow(QStringLiteral("Beklenen Parçalar"), aBeklenenParcalar_GY);
+    yerlestir(u"Yapılan", yf);
     Sayfalar->addTab(yapilan, QStringLiteral("&Yapılan İşlemler"));
 
     // ---- "Kullanılan &Malzemeler"
@@ -315,7 +363,7 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     mv->addWidget(grFatura, 1);
     auto* mf = new QFormLayout;
     aKullanilanMalzeme_GY = Editor<TcxMemo>(malzeme, "aKullanilanMalzeme_GY");
-    mf->addRow(QStringLiteral("Notlar"), aKullanilanMalzeme_GY);
+    yerlestir(u"Malzeme", mf);
     mv->addLayout(mf);
     Sayfalar->addTab(malzeme, QStringLiteral("Kullanılan &Malzemeler"));
     connect(Sayfalar, &QTabWidget::currentChanged, this, [this, malzeme](int) {
@@ -328,8 +376,7 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     aMusteriTelefonNotlari_GY = Editor<TcxMemo>(gorusme, "aMusteriTelefonNotlari_GY");
     aGorusulenKisi = Editor<TcxTextEdit>(gorusme, "aGorusulenKisi");
     aGorusulenKisi->Properties()->MaxLength = 20;
-    gf->addRow(QStringLiteral("Görüşme Notları"), aMusteriTelefonNotlari_GY);
-    gf->addRow(QStringLiteral("Görüşülen Kişi"), aGorusulenKisi);
+    yerlestir(u"Görüşme", gf);
     Sayfalar->addTab(gorusme, QStringLiteral("Müşteri Görüşme &Notları"));
 
     // ---- "Teslimat"
@@ -348,14 +395,7 @@ TTeknikServis_KabulFormu::TTeknikServis_KabulFormu(QWidget* parent) : TOlcekliFr
     btnTeslimEdildi->setObjectName(QStringLiteral("btnTeslimEdildi"));
     aNetUcret = Editor<TcxCurrencyEdit>(TeslimatSayfasi, "aNetUcret");
     aNetUcret->Properties()->DisplayFormat = QStringLiteral(",0.00;-,0.00");
-    tf->addRow(QStringLiteral("Teslim Notları"), aTeslimNotlari_GY);
-    tf->addRow(QStringLiteral("Teslim Tarihi"), aTeslimTarihi);
-    tf->addRow(QStringLiteral("Teslim Saati"), aTeslimSaati);
-    tf->addRow(QStringLiteral("Teslim Şekli"), aTeslimSekli);
-    tf->addRow(QStringLiteral("Teslim Alan"), aTeslimAlan);
-    tf->addRow(QStringLiteral("Teslim Eden"), aTeslimEden);
-    tf->addRow(QString(), btnTeslimEdildi);
-    tf->addRow(QStringLiteral("Net Ücret"), aNetUcret);
+    yerlestir(u"Teslimat", tf);
     Sayfalar->addTab(TeslimatSayfasi, QStringLiteral("Teslimat"));
 
     // ---- events

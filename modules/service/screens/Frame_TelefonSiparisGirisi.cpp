@@ -14,6 +14,7 @@
 #include "modules/common/Ortak.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/screens/Form_LogBilgisiGoster.h"
+#include "modules/service/screens/TeknikServisEkranOrtak.h"
 #include "modules/stock/screens/Form_StokListeHizli.h"
 #include "modules/stock/screens/Form_StokSatirEkle.h"
 #include "platform/types/FormatFloat.h"
@@ -454,27 +455,14 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
     aKullaniciAdi->setObjectName(QStringLiteral("aKullaniciAdi"));
     aKayitGecmisiGoster = new QLabel(QStringLiteral("<a href=\"#\">Kayıt Geçmişi</a>"), this);
     aKayitGecmisiGoster->setObjectName(QStringLiteral("aKayitGecmisiGoster"));
-    auto* vade = new QHBoxLayout;
-    vade->addWidget(aVadeGunSayisi);
-    vade->addWidget(aVadesi, 1);
-    uf->addRow(QStringLiteral("Sipariş No :"), aFaturaNo);
-    uf->addRow(QStringLiteral("Takip No :"), aTakipNo);
-    uf->addRow(QStringLiteral("Sipariş Tarihi :"), aTarih);
-    uf->addRow(QStringLiteral("Teslim Gün/Tarih :"), vade);
-    uf->addRow(QStringLiteral("Açıklama :"), aAciklama);
     auto* ozel = new QGroupBox(this);
     auto* of = new QFormLayout(ozel);
     // A group code field with its picker and the group's name beside it.
-    const auto grupAlani = [this, of](const QString& Baslik, const QString& Ad, TGrupTuru Tur,
-                                      TcxLabel*& Etiket) {
+    const auto grupAlani = [this](const QString& Ad, TGrupTuru Tur, TcxLabel*& Etiket) {
         auto* e = new KodGirisi::TvxKodEdit(this);
         e->setObjectName(Ad);
         Etiket = new TcxLabel(this);
         Etiket->setObjectName(Ad + QStringLiteral("Adi"));
-        auto* h = new QHBoxLayout;
-        h->addWidget(e);
-        h->addWidget(Etiket, 1);
-        of->addRow(Baslik, h);
         TcxLabel* etiket = Etiket;
         e->OnExit = [e, etiket, Tur](KodGirisi::TvxKodEdit*) {
             KodGirisi::GrupKoduKontrolEt(e, etiket, Tur, Kitaplik::TGrupKaydi());
@@ -486,22 +474,55 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
     };
     constexpr TGrupTuru kOzelKodTurleri[] = {gtOzelKod, gtOzelKod2, gtOzelKod3, gtOzelKod4};
     for (size_t i = 0; i < 4; ++i)
-        aOzelKod[i] = grupAlani(QStringLiteral("Özel Kod %1").arg(i + 1),
-                                i == 0 ? QStringLiteral("aOzelKod") : QStringLiteral("aOzelKod%1").arg(i + 1),
+        aOzelKod[i] = grupAlani(i == 0 ? QStringLiteral("aOzelKod") : QStringLiteral("aOzelKod%1").arg(i + 1),
                                 kOzelKodTurleri[i], aOzelKodAdi[i]);
-    aSevkiyatSekli = grupAlani(QStringLiteral("Sevkiyat Şekli :"), QStringLiteral("aSevkiyatSekli"),
-                               gtSevkiyatSekli, aSevkiyatSekliAdi);
-    aOdemeSekli = grupAlani(QStringLiteral("Ödeme Şekli :"), QStringLiteral("aOdemeSekli"), gtOdemeSekli,
-                            aOdemeSekliAdi);
-    of->addRow(QStringLiteral("Kargo Ücreti :"), aKargoUcreti);
+    aSevkiyatSekli = grupAlani(QStringLiteral("aSevkiyatSekli"), gtSevkiyatSekli, aSevkiyatSekliAdi);
+    aOdemeSekli = grupAlani(QStringLiteral("aOdemeSekli"), gtOdemeSekli, aOdemeSekliAdi);
     auto* doviz = new QGroupBox(this);
     auto* df = new QFormLayout(doviz);
-    df->addRow(QStringLiteral("Orjinal Belge :"), aOrjinalDoviz);
-    df->addRow(QStringLiteral("Döviz Cinsi :"), aDovizCinsi);
-    df->addRow(QStringLiteral("Kur :"), aDovizKuru);
-    df->addRow(QStringLiteral("Son Durumu :"), aSonDurum);
-    df->addRow(aKullaniciAdi);
-    df->addRow(aKayitGecmisiGoster);
+
+    // The header's three groups: its lines, the codes with their names beside them, the currency.
+    using T = TTeleMarketSiparis;
+    using MurvaExpress::fbGenis, MurvaExpress::fbYanina, MurvaExpress::UyeOgesi;
+    using TeknikServisEkranOrtak::ServisAlani, TeknikServisEkranOrtak::ServisOgesi;
+    constexpr unsigned yaninda = fbYanina | fbGenis;
+    // clang-format off
+    static constexpr MurvaExpress::TFiltreSatiri<T> kAlanlar[] = {
+        ServisAlani<T>(u"Üst", u"Sipariş No :", &T::aFaturaNo),
+        ServisAlani<T>(u"Üst", u"Takip No :", &T::aTakipNo),
+        ServisAlani<T>(u"Üst", u"Sipariş Tarihi :", &T::aTarih),
+        ServisAlani<T>(u"Üst", u"Teslim Gün/Tarih :", &T::aVadeGunSayisi),
+        ServisAlani<T>(u"Üst", nullptr, &T::aVadesi, 0, yaninda),
+        ServisAlani<T>(u"Üst", u"Açıklama :", &T::aAciklama),
+        ServisOgesi<T>(u"Kodlar", u"Özel Kod 1", UyeOgesi<T, &T::aOzelKod, 0>),
+        ServisOgesi<T>(u"Kodlar", nullptr, UyeOgesi<T, &T::aOzelKodAdi, 0>, yaninda),
+        ServisOgesi<T>(u"Kodlar", u"Özel Kod 2", UyeOgesi<T, &T::aOzelKod, 1>),
+        ServisOgesi<T>(u"Kodlar", nullptr, UyeOgesi<T, &T::aOzelKodAdi, 1>, yaninda),
+        ServisOgesi<T>(u"Kodlar", u"Özel Kod 3", UyeOgesi<T, &T::aOzelKod, 2>),
+        ServisOgesi<T>(u"Kodlar", nullptr, UyeOgesi<T, &T::aOzelKodAdi, 2>, yaninda),
+        ServisOgesi<T>(u"Kodlar", u"Özel Kod 4", UyeOgesi<T, &T::aOzelKod, 3>),
+        ServisOgesi<T>(u"Kodlar", nullptr, UyeOgesi<T, &T::aOzelKodAdi, 3>, yaninda),
+        ServisAlani<T>(u"Kodlar", u"Sevkiyat Şekli :", &T::aSevkiyatSekli),
+        ServisAlani<T>(u"Kodlar", nullptr, &T::aSevkiyatSekliAdi, 0, yaninda),
+        ServisAlani<T>(u"Kodlar", u"Ödeme Şekli :", &T::aOdemeSekli),
+        ServisAlani<T>(u"Kodlar", nullptr, &T::aOdemeSekliAdi, 0, yaninda),
+        ServisAlani<T>(u"Kodlar", u"Kargo Ücreti :", &T::aKargoUcreti),
+        ServisAlani<T>(u"Döviz", u"Orjinal Belge :", &T::aOrjinalDoviz),
+        ServisAlani<T>(u"Döviz", u"Döviz Cinsi :", &T::aDovizCinsi),
+        ServisAlani<T>(u"Döviz", u"Kur :", &T::aDovizKuru),
+        ServisAlani<T>(u"Döviz", u"Son Durumu :", &T::aSonDurum),
+        ServisAlani<T>(u"Döviz", nullptr, &T::aKullaniciAdi),
+        ServisAlani<T>(u"Döviz", nullptr, &T::aKayitGecmisiGoster),
+    };
+    // clang-format on
+    {
+        // The editors are all made: placing them leaves the tab order as they were made.
+        MurvaExpress::TFiltreBandi alanlar(this, dikey);
+        alanlar.GrupFormu(QStringLiteral("Üst"), uf);
+        alanlar.GrupFormu(QStringLiteral("Kodlar"), of);
+        alanlar.GrupFormu(QStringLiteral("Döviz"), df);
+        alanlar.Kur<T>(kAlanlar, this);
+    }
     auto* ustSatir = new QHBoxLayout;
     ustSatir->addWidget(bant, 3);
     dikey->addLayout(ustSatir);

@@ -5,6 +5,7 @@
 #include "core/db/KitaplikCari.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/service/screens/TeknikServisBaskiTasarimi.h"
+#include "ui/framework/FiltreBandi.h"
 
 #include <QString>
 #include <cstdint>
@@ -48,6 +49,28 @@ void EditorleriBosalt(QWidget* Form, const TcxCustomEdit* Haric);
 
 // Sol and Sag on one line, Sag taking the room left.
 QWidget* Yanyana(QWidget* Sol, QWidget* Sag);
+
+// A line of a group of a service form: the form's own editor under its caption, on the kinds given
+// (SutunTurleri of TServisTuru; 0: every kind). Beside the line before, in a box of their own: kYaninda.
+inline constexpr unsigned kYaninda = MurvaExpress::fbYanina | MurvaExpress::fbKutuda;
+template <class F>
+constexpr MurvaExpress::TFiltreSatiri<F> ServisAlani(const char16_t* Grup, const char16_t* Baslik,
+                                                     MurvaExpress::TFiltreUyesi<F> Uye, unsigned Turler = 0,
+                                                     unsigned Bayraklar = 0) {
+    return {.Uye = Uye,
+            .Grup = Grup,
+            .Baslik = Baslik,
+            .Bayraklar = Bayraklar | MurvaExpress::fbHazir,
+            .Degisince = MurvaExpress::fdYok,
+            .Turler = Turler};
+}
+// The same for an editor held in an array member of the form (MurvaExpress::UyeOgesi).
+template <class F>
+constexpr MurvaExpress::TFiltreSatiri<F> ServisOgesi(const char16_t* Grup, const char16_t* Baslik,
+                                                     QWidget* (*Oge)(F&), unsigned Bayraklar = 0) {
+    return {
+        .Grup = Grup, .Baslik = Baslik, .Bayraklar = Bayraklar, .Degisince = MurvaExpress::fdYok, .Oge = Oge};
+}
 
 // The numbered setting reads "Evet" (false while no settings are open).
 bool EvetMi(uint8_t Ayar);

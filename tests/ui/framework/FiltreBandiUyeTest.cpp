@@ -1,7 +1,9 @@
 // Rows that hand their editors to the screen's members: each editor of its member's type, set up by
 // its row before its default, laid out side by side, under the editors or with its caption as the label
 // where the row says so, and a change followed only where the row asks.
+#include "platform/ui/Editors.h"
 #include "ui/framework/FiltreBandi.h"
+#include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QCheckBox>
@@ -12,8 +14,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
+#include <array>
 #include <gtest/gtest.h>
 
 using namespace MurvaExpress;
@@ -336,4 +340,95 @@ TEST(FiltreBandiUyeleri, TheKindsRowsPlaceTheEditorsTheScreenMadeAlready) {
         // A row of another kind leaves the screen's editor where the screen put it.
         EXPECT_EQ(ekran.aBanka->parentWidget() == form->parentWidget(), t.Tur == 0) << t.Tur;
     }
+}
+
+namespace {
+
+struct TKutuluEkran : QWidget {
+    TcxTextEdit* aKod = nullptr;
+    TvxLabel* aAdi = nullptr;
+    TcxMemo* aNot = nullptr;
+    std::array<TcxTextEdit*, 2> aOzel{};
+};
+
+// The editors a form made, by their names, in the order Tab visits them.
+QStringList SekmeSirasi(QWidget* Form) {
+    QStringList r;
+    for (QWidget* w = Form->nextInFocusChain(); w && w != Form; w = w->nextInFocusChain())
+        if (!w->objectName().isEmpty() && Form->isAncestorOf(w)) r << w->objectName();
+    return r;
+}
+
+} // namespace
+
+TEST(FiltreBandiUyeleri, APairInABoxOfItsOwnIsBuiltAsTheHandMadeOne) {
+    using E = TKutuluEkran;
+    static constexpr TFiltreSatiri<E> kSatirlar[] = {
+        {.Uye = &E::aKod, .Grup = u"Kart", .Baslik = u"Kod", .Bayraklar = fbHazir, .Degisince = fdYok},
+        {.Uye = &E::aAdi, .Grup = u"Kart", .Bayraklar = fbHazir | fbYanina | fbKutuda, .Degisince = fdYok},
+        {.Uye = &E::aNot, .Grup = u"Kart", .Baslik = u"Not", .Bayraklar = fbHazir, .Degisince = fdYok},
+    };
+    // The same form by hand: the pair in a box made apart, its line going in after the note.
+    const auto yap = [](E& e) {
+        e.aKod = new TcxTextEdit(&e);
+        e.aKod->setObjectName(QStringLiteral("aKod"));
+        e.aAdi = new TvxLabel(&e);
+        e.aAdi->setObjectName(QStringLiteral("aAdi"));
+        e.aNot = new TcxMemo(&e);
+        e.aNot->setObjectName(QStringLiteral("aNot"));
+        auto* form = new QFormLayout(new QGroupBox(&e));
+        (new QVBoxLayout(&e))->addWidget(form->parentWidget());
+        return form;
+    };
+    E elle, bantla;
+    QFormLayout* f1 = yap(elle);
+    f1->addRow(QStringLiteral("Not"), elle.aNot);
+    auto* kutu = new QWidget;
+    auto* yatay = new QHBoxLayout(kutu);
+    yatay->setContentsMargins(0, 0, 0, 0);
+    yatay->addWidget(elle.aKod);
+    yatay->addWidget(elle.aAdi, 1);
+    f1->insertRow(0, QStringLiteral("Kod"), kutu);
+
+    QFormLayout* f2 = yap(bantla);
+    TFiltreBandi bant(&bantla, bantla.layout());
+    bant.GrupFormu(QStringLiteral("Kart"), f2);
+    bant.Kur(std::span<const TFiltreSatiri<E>>(kSatirlar), &bantla);
+
+    ASSERT_EQ(f2->rowCount(), 2);
+    EXPECT_EQ(static_cast<QLabel*>(f2->itemAt(0, QFormLayout::LabelRole)->widget())->text(), u"Kod");
+    QWidget* satir = f2->itemAt(0, QFormLayout::FieldRole)->widget();
+    ASSERT_NE(satir, nullptr);
+    auto* h = qobject_cast<QHBoxLayout*>(satir->layout());
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->contentsMargins(), QMargins());
+    ASSERT_EQ(h->count(), 2);
+    EXPECT_EQ(h->itemAt(0)->widget(), bantla.aKod);
+    EXPECT_EQ(h->itemAt(1)->widget(), bantla.aAdi);
+    EXPECT_EQ(h->stretch(0), 0);
+    EXPECT_EQ(h->stretch(1), 1);
+    EXPECT_EQ(f2->itemAt(1, QFormLayout::FieldRole)->widget(), bantla.aNot);
+    // Tab reaches the note first, as it does on the hand-made form.
+    EXPECT_EQ(SekmeSirasi(&bantla), SekmeSirasi(&elle));
+    EXPECT_EQ(SekmeSirasi(&bantla).first(), u"aNot");
+}
+
+TEST(FiltreBandiUyeleri, AnArraysElementsArePlacedAsTheScreenMadeThem) {
+    using E = TKutuluEkran;
+    static constexpr TFiltreSatiri<E> kSatirlar[] = {
+        {.Grup = u"Özel", .Baslik = u"Özel 2", .Degisince = fdYok, .Oge = UyeOgesi<E, &E::aOzel, 1>},
+        {.Grup = u"Özel", .Baslik = u"Özel 1", .Degisince = fdYok, .Oge = UyeOgesi<E, &E::aOzel, 0>},
+    };
+    E ekran;
+    for (TcxTextEdit*& e : ekran.aOzel)
+        e = new TcxTextEdit(&ekran);
+    auto* form = new QFormLayout(new QGroupBox(&ekran));
+    TFiltreBandi bant(&ekran, new QHBoxLayout(&ekran));
+    bant.GrupFormu(QStringLiteral("Özel"), form);
+    bant.Kur(std::span<const TFiltreSatiri<E>>(kSatirlar), &ekran);
+    ASSERT_EQ(form->rowCount(), 2);
+    EXPECT_EQ(form->itemAt(0, QFormLayout::FieldRole)->widget(), ekran.aOzel[1]);
+    EXPECT_EQ(form->itemAt(1, QFormLayout::FieldRole)->widget(), ekran.aOzel[0]);
+    EXPECT_EQ(static_cast<QLabel*>(form->itemAt(1, QFormLayout::LabelRole)->widget())->text(), u"Özel 1");
+    EXPECT_EQ(bant.Editor<TcxTextEdit>(kSatirlar[0]), ekran.aOzel[1]);
 }
