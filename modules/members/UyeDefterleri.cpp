@@ -22,16 +22,7 @@ using AlanOkuma::Para;
 
 using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
 
-struct TYazma {
-    explicit TYazma(fb::Database& Db) : Tr(&Db) {
-        Tr.TRParams = fb::Transaction::WriteParams();
-        Tr.StartTransaction();
-    }
-    ~TYazma() {
-        if (Tr.InTransaction()) Tr.Rollback();
-    }
-    fb::Transaction Tr;
-};
+using TYazma = OrtakIslemler::TSorguKapsami::TYazma;
 
 bool KodVar(fb::Database& Db, const QString& Kod) {
     TOkuma o(Db);
@@ -121,7 +112,7 @@ QString HesapEkle(fb::Database& Db, const QString& KodMetni, const QString& Adi)
     st.ParamByName(QStringLiteral("KOD"))->SetAsString(kod);
     st.ParamByName(QStringLiteral("ADI"))->SetAsString(Adi.trimmed().left(73));
     st.ExecQuery();
-    y.Tr.Commit();
+    y.Onayla();
     return {};
 }
 
@@ -133,7 +124,7 @@ QString HesapDuzenle(fb::Database& Db, const QString& Kod, const QString& Adi) {
     st.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod.trimmed());
     st.ParamByName(QStringLiteral("ADI"))->SetAsString(Adi.trimmed().left(73));
     st.ExecQuery();
-    y.Tr.Commit();
+    y.Onayla();
     return {};
 }
 
@@ -157,7 +148,7 @@ bool HesapSil(fb::Database& Db, const QString& Kod) {
     st.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod.trimmed());
     st.ExecQuery();
     const bool silindi = st.RowsAffected() > 0;
-    y.Tr.Commit();
+    y.Onayla();
     return silindi;
 }
 
@@ -200,7 +191,7 @@ int IsletmeKaydet(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, TIsletme
     st.ParamByName(QStringLiteral("TOPLAM"))->SetAsCurrency(k.Toplam);
     st.ExecQuery();
     k.ID = st.Fields(0)->AsInteger();
-    y.Tr.Commit();
+    y.Onayla();
     return k.IslemID;
 }
 
@@ -236,7 +227,7 @@ bool IsletmeSatiriSil(fb::Database& Db, int ID) {
     st.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
     st.ExecQuery();
     const bool silindi = st.RowsAffected() > 0;
-    y.Tr.Commit();
+    y.Onayla();
     return silindi;
 }
 
