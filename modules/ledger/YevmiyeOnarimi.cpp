@@ -52,13 +52,11 @@ void Hata(TFisDurumu& f, bool TFisDurumu::*Bayrak, const QString& Metin) {
 
 QList<TFisDurumu> FisleriDenetle(fb::Database& Db, const QDate& Tarih1, const QDate& Tarih2,
                                  TOnayFiltresi Onay) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
     QList<TFisDurumu> fisler;
     QHash<int, int> sira; // ISLEM_ID → first list row
     {
-        fb::Statement s(&Db, &tr);
+        fb::Statement s(&Db, &o.Tr);
         QString sql =
             QStringLiteral("SELECT ID, ISLEM_ID, ISLEM_TURU, TARIH, ACIKLAMA, BELGE_NO, ENTEGRE_EDILDI,"
                            " SILINDI, DEGISTI, KILITLI, KULLANICI_ONAYI, SILINDI_ONAYLANDI"
@@ -93,7 +91,7 @@ QList<TFisDurumu> FisleriDenetle(fb::Database& Db, const QDate& Tarih1, const QD
     }
     {
         // Totals from the line amounts rounded to the kuruş.
-        fb::Statement s(&Db, &tr);
+        fb::Statement s(&Db, &o.Tr);
         s.SetSQL(QStringLiteral(
                      "SELECT ISLEM_ID, SUM(ROUND(COALESCE(BORC, 0), 2)), SUM(ROUND(COALESCE(ALACAK, 0), 2))"
                      " FROM MUHFISI WHERE 1 = 1") +
@@ -111,13 +109,13 @@ QList<TFisDurumu> FisleriDenetle(fb::Database& Db, const QDate& Tarih1, const QD
     }
     QSet<QString> hesaplar;
     {
-        fb::Statement s(&Db, &tr);
+        fb::Statement s(&Db, &o.Tr);
         s.SetSQL(QStringLiteral("SELECT KOD FROM HESAPPLANI"));
         for (s.ExecQuery(); !s.Eof(); s.Next())
             hesaplar.insert(s.Fields(0)->AsString());
     }
     {
-        fb::Statement s(&Db, &tr);
+        fb::Statement s(&Db, &o.Tr);
         s.SetSQL(QStringLiteral("SELECT DISTINCT ISLEM_ID, HESAP_KODU FROM MUHFISI WHERE 1 = 1") +
                  TarihKosulu(Tarih1, Tarih2));
         Tarihler(s, Tarih1, Tarih2);
@@ -139,7 +137,7 @@ QList<TFisDurumu> FisleriDenetle(fb::Database& Db, const QDate& Tarih1, const QD
     {
         // Documents of every date: a voucher inside the range whose document lies outside it still
         // has its document.
-        fb::Statement s(&Db, &tr);
+        fb::Statement s(&Db, &o.Tr);
         s.SetSQL(QStringLiteral("SELECT DISTINCT ISLEM_ID FROM ISLEMLISTE WHERE ISLEM_ID IS NOT NULL"));
         QSet<int> belgeler;
         for (s.ExecQuery(); !s.Eof(); s.Next())

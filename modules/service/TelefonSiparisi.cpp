@@ -503,22 +503,19 @@ TSiparis DonusumdenSiparis(fb::Database& Db, const std::vector<int>& Kaynaklar, 
     s.Musteri.Kodu = CariKod.trimmed();
     s.Tarih = Tarih;
     {
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
+        OrtakIslemler::TSorguKapsami::TOkuma o(Db);
         for (const int id : Kaynaklar) {
             TIslemListesiKaydi b;
             std::vector<TIslemKaydi> satirlar;
-            if (id < 1 || !BelgeyiYukle(Db, id, b, satirlar, &tr)) continue;
+            if (id < 1 || !BelgeyiYukle(Db, id, b, satirlar, &o.Tr)) continue;
             s.OrjinalDoviz = b.ORJINAL_DOVIZ;
             s.TakipNo = b.TAKIP_KODU;
             s.OzelKod = {b.OZEL_KOD, b.OZEL_KOD2, b.OZEL_KOD3, b.OZEL_KOD4};
             s.Not1 = b.NOT1;
             s.Not2 = b.NOT2;
             s.Not3 = b.NOT3;
-            SiparisSatirlariniAl(Db, tr, satirlar, IslemKodu, s);
+            SiparisSatirlariniAl(Db, o.Tr, satirlar, IslemKodu, s);
         }
-        tr.Commit();
     }
     s.SiparisNo = BelgeNoUretMetin(Db, ikAlinanSiparis, 1);
     const TMusteriKaydi m = MusteriOku(Db, s.Musteri.Kodu);
