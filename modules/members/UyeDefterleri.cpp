@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/IlkSatir.h"
 #include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -25,19 +26,15 @@ using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
 using TYazma = OrtakIslemler::TSorguKapsami::TYazma;
 
 bool KodVar(fb::Database& Db, const QString& Kod) {
-    TOkuma o(Db);
-    o.Q.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM UYEHESAPPLANI WHERE KOD = :KOD"));
-    o.Q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
-    o.Q.ExecQuery();
-    return !o.Q.Eof();
+    return OrtakIslemler::IlkSatiriOku(
+        Db, QStringLiteral("SELECT FIRST 1 ID FROM UYEHESAPPLANI WHERE KOD = :KOD"),
+        [&](fb::Statement& q) { q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod); });
 }
 
 bool AltHesapVar(fb::Database& Db, const QString& Kod) {
-    TOkuma o(Db);
-    o.Q.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM UYEHESAPPLANI WHERE KOD STARTING WITH :KOD"));
-    o.Q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod.trimmed() + u' ');
-    o.Q.ExecQuery();
-    return !o.Q.Eof();
+    return OrtakIslemler::IlkSatiriOku(
+        Db, QStringLiteral("SELECT FIRST 1 ID FROM UYEHESAPPLANI WHERE KOD STARTING WITH :KOD"),
+        [&](fb::Statement& q) { q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod.trimmed() + u' '); });
 }
 
 void TarihSuzgeci(QString& Sql, TDateTime Bas, TDateTime Bit) {

@@ -4,6 +4,7 @@
 #include "core/lib/KitaplikMuhasebeKodu.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/IlkSatir.h"
 #include "modules/common/Numaralama.h"
 #include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeKayitlari.h"
@@ -284,11 +285,8 @@ std::optional<TStokBilgisi> StokOku(fb::Database& Db, const QString& Kodu) {
 namespace {
 bool AdVarMi(fb::Database& Db, const QString& Sql, const QString& Adi) {
     if (Adi.trimmed().isEmpty()) return false;
-    TOkuma o(Db);
-    o.Q.SetSQL(Sql);
-    o.Q.ParamByName(QStringLiteral("AD"))->SetAsString(Adi);
-    o.Q.ExecQuery();
-    return !o.Q.Eof();
+    return OrtakIslemler::IlkSatiriOku(
+        Db, Sql, [&](fb::Statement& q) { q.ParamByName(QStringLiteral("AD"))->SetAsString(Adi); });
 }
 } // namespace
 
