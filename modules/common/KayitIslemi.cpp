@@ -36,6 +36,11 @@ QStringList KayitIslemiParametreleri(int BeklemeSuresiMs) {
             QStringLiteral("lock_timeout=%1").arg(std::max(1, BeklemeSuresiMs / 1000))};
 }
 
+QStringList AnlikKayitParametreleri(int BeklemeSuresiMs) {
+    return {QStringLiteral("write"), QStringLiteral("concurrency"), QStringLiteral("wait"),
+            QStringLiteral("lock_timeout=%1").arg(std::max(1, BeklemeSuresiMs / 1000))};
+}
+
 void KayitIslemiBaslat(fb::Transaction& Tr, int BeklemeSuresiMs) {
     Tr.TRParams = KayitIslemiParametreleri(BeklemeSuresiMs);
     Tr.StartTransaction();

@@ -1,5 +1,6 @@
 #include "modules/stock/IthalatIhracatDosyalari.h"
 
+#include "modules/common/KayitIslemi.h"
 #include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -51,9 +52,7 @@ const char* const kSutunlar[] = {"TIP",           "DOSYA_NO",         "DURUM",  
 } // namespace
 
 TDosyaKayitSonucu DosyaKaydet(fb::Database& Db, TDosyaKarti& Kart) {
-    OrtakIslemler::TSorguKapsami::TYazma yazma(Db,
-                                               {QStringLiteral("write"), QStringLiteral("concurrency"),
-                                                QStringLiteral("wait"), QStringLiteral("lock_timeout=30")});
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db, OrtakIslemler::AnlikKayitParametreleri(30000));
     bool yeni = Kart.ID < 0;
     if (!yeni) {
         fb::Statement q(&Db, &yazma.Tr);

@@ -1,5 +1,6 @@
 #include "modules/stock/KartSilme.h"
 
+#include "modules/common/KayitIslemi.h"
 #include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -11,9 +12,7 @@ namespace KartSilme {
 TKartSilmeSonucu KartSil(fb::Database& Db, const std::function<bool(fb::Transaction&)>& Kilitle,
                          const std::function<bool(fb::Transaction&)>& Kullaniliyor, const QString& SilSql,
                          const std::function<void(fb::Statement&)>& Bagla) {
-    OrtakIslemler::TSorguKapsami::TYazma yazma(Db,
-                                               {QStringLiteral("write"), QStringLiteral("concurrency"),
-                                                QStringLiteral("wait"), QStringLiteral("lock_timeout=30")});
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db, OrtakIslemler::AnlikKayitParametreleri(30000));
     if (!Kilitle(yazma.Tr)) {
         yazma.Tr.Rollback();
         return ksBulunamadi;
