@@ -2,6 +2,7 @@
 
 #include "core/lib/Cevirmeler.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
@@ -11,11 +12,9 @@
 namespace AcilisFisiOrtak {
 
 void AcilislariOku(fb::Database& Db, const TAcilisOkumasi& Okuma) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
     {
-        fb::Statement q(&Db, &tr);
+        fb::Statement q(&Db, &o.Tr);
         q.SetSQL(Okuma.AcilisSql);
         q.ParamByName(QStringLiteral("KOD"))->SetAsInteger(ikAcilisDegeri);
         q.ParamByName(QStringLiteral("TABLO"))->SetAsInteger(Okuma.TabloKodu);
@@ -30,13 +29,12 @@ void AcilislariOku(fb::Database& Db, const TAcilisOkumasi& Okuma) {
         }
         q.Close();
     }
-    fb::Statement q(&Db, &tr);
+    fb::Statement q(&Db, &o.Tr);
     q.SetSQL(Okuma.KartSql);
     q.ExecQuery();
     for (; !q.Eof(); q.Next())
         Okuma.Kart(q);
     q.Close();
-    tr.Commit();
 }
 
 TTarafliBakiye BakiyeTarafi(Currency Borc, Currency Alacak, Currency BorcDoviz, Currency AlacakDoviz) {

@@ -9,6 +9,7 @@
 #include "core/schema/OrtakIslemler.h"
 #include "modules/common/AlanOkuma.h"
 #include "modules/common/KayitIslemi.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/SqlValue.h"
@@ -548,15 +549,15 @@ void KurlariKaydet(fb::Database& Db, const QDate& Tarih, const TMerkezBankasiBul
                    bool YayimTarihiYaz, int BeklemeSuresiMs) {
     if (Bulten.Dovizler.isEmpty()) return;
     std::unique_ptr<TKurKomutlari> k = KurKomutlariAl(Db);
-    fb::Transaction tr(&Db);
-    KayitIslemiBaslat(tr, BeklemeSuresiMs);
     try {
+        // Rolled back, when the save does not get through, before the statements are let go.
+        TSorguKapsami::TYazma yazma(Db, KayitIslemiParametreleri(BeklemeSuresiMs));
         // The turn: the rates' lock row, written in this very transaction and held to its end. A
         // second workstation waits for our commit, then (an update conflict on Firebird 3) runs
         // its lock again on the committed row and reads the currencies we stored.
         fb::Statement& sira = k->Komut(
             k->Sira, QStringLiteral("UPDATE GNL_NUMARALAR SET DEGERI = DEGERI WHERE ALAN_NO = :ALAN"));
-        sira.SetTransaction(&tr);
+        sira.SetTransaction(&yazma.Tr);
         QElapsedTimer sure;
         sure.start();
         for (;;) {
@@ -578,7 +579,7 @@ void KurlariKaydet(fb::Database& Db, const QDate& Tarih, const TMerkezBankasiBul
         {
             fb::Statement& q =
                 k->Komut(k->Mevcut, QStringLiteral("SELECT DOVIZ_CINSI FROM KURLAR WHERE TARIH = :TARIH"));
-            q.SetTransaction(&tr);
+            q.SetTransaction(&yazma.Tr);
             q.ParamByName(QStringLiteral("TARIH"))->SetAsDate(TDateTime::fromQDate(Tarih));
             q.ExecQuery();
             for (; !q.Eof(); q.Next())
@@ -598,7 +599,7 @@ void KurlariKaydet(fb::Database& Db, const QDate& Tarih, const TMerkezBankasiBul
         } ekleP, guncelleP;
         const auto parametreler = [&](TParametreler& P, fb::Statement& St) -> TParametreler& {
             if (P.St == &St) return P;
-            St.SetTransaction(&tr);
+            St.SetTransaction(&yazma.Tr);
             const auto ad = [&](const char* Ad) { return St.ParamByName(QLatin1String(Ad)); };
             P = {&St,     ad("TARIH"), ad("CINSI"), ad("ACIKLAMA"), ad("YIL"),
                  ad("A"), ad("S"),     ad("EA"),    ad("ES"),       ad("YAYIM")};
@@ -638,13 +639,8 @@ void KurlariKaydet(fb::Database& Db, const QDate& Tarih, const TMerkezBankasiBul
             // A currency the bulletin names twice is then updated.
             mevcut.insert(kod);
         }
-        tr.Commit();
+        yazma.Onayla();
     } catch (...) {
-        try {
-            if (tr.InTransaction()) tr.Rollback();
-        } catch (...) {
-            // a lost connection has ended it already
-        }
         k->Birak();
         throw;
     }
@@ -683,25 +679,19 @@ int SistemKurCinsi() {
 }
 
 bool KurVarMi(fb::Database& Db, const QDate& Tarih) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    fb::Statement& q = o.Q;
     q.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM KURLAR WHERE TARIH = :pTarih"));
     q.ParamByName(QStringLiteral("pTarih"))->SetAsDate(TDateTime::fromQDate(Tarih));
     q.ExecQuery();
     const bool var = !q.Eof();
-    q.Close();
-    tr.Commit();
     return var;
 }
 
 std::optional<TMerkezBankasiKuru> MerkezBankasiKuru(fb::Database& Db, const QDate& Tarih,
                                                     const QString& Doviz) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    fb::Statement& q = o.Q;
     q.SetSQL(QStringLiteral("SELECT DOVIZ_CINSI, TCMB_DOVIZ_ALIS, TCMB_DOVIZ_SATIS FROM KURLAR WHERE "
                             "TARIH = :TARIH AND DOVIZ_CINSI = :DOVIZ"));
     q.ParamByName(QStringLiteral("TARIH"))->SetAsDate(TDateTime::fromQDate(Tarih));
@@ -711,8 +701,6 @@ std::optional<TMerkezBankasiKuru> MerkezBankasiKuru(fb::Database& Db, const QDat
     if (!q.Eof())
         kur = TMerkezBankasiKuru{q.Fields(0)->AsString().trimmed(), q.Fields(1)->AsDouble(),
                                  q.Fields(2)->AsDouble()};
-    q.Close();
-    tr.Commit();
     return kur;
 }
 
@@ -781,10 +769,8 @@ Currency DovizKuruBul(fb::Database& Db, const QString& DovizKodu, int KurTuru, c
     if (!KurVarMi(Db, Tarih)) MerkezBankasiKurlariniAl(Db, Tarih);
     const QString alan = KurTuruAlani(KurTuru);
     if (alan.isEmpty()) return Currency();
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    fb::Statement& q = o.Q;
     // The oldest row wins when an earlier version stored a date's currency twice.
     q.SetSQL(QStringLiteral("SELECT FIRST 1 %1 FROM KURLAR WHERE TARIH = :pTarih AND DOVIZ_CINSI = :pCinsi "
                             "ORDER BY ID")
@@ -793,8 +779,6 @@ Currency DovizKuruBul(fb::Database& Db, const QString& DovizKodu, int KurTuru, c
     q.ParamByName(QStringLiteral("pCinsi"))->SetAsString(DovizKodu);
     q.ExecQuery();
     const Currency k = q.Eof() ? Currency() : AlanOkuma::Para(q.Fields(0));
-    q.Close();
-    tr.Commit();
     return k;
 }
 
@@ -836,10 +820,8 @@ double OnerilenKur(fb::Database& Db, const QString& DovizKodu, const QDate& Gun)
 Currency CariDovizKuruBul(fb::Database& Db, const QString& CariKodu, const QDate& Tarih) {
     int kurTuru = -1, dovizCinsi = 0;
     {
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-        fb::Statement q(&Db, &tr);
+        OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+        fb::Statement& q = o.Q;
         q.SetSQL(QStringLiteral("SELECT KODU, DOVIZ_KURU, DOVIZ_CINSI FROM CARI WHERE KODU = :pKodu"));
         q.ParamByName(QStringLiteral("pKodu"))->SetAsString(CariKodu);
         q.ExecQuery();
@@ -847,8 +829,6 @@ Currency CariDovizKuruBul(fb::Database& Db, const QString& CariKodu, const QDate
             kurTuru = AlanOkuma::Tamsayi(q.Fields(1), -1);
             dovizCinsi = AlanOkuma::Tamsayi(q.Fields(2));
         }
-        q.Close();
-        tr.Commit();
     }
     if (dovizCinsi == 0) return Currency();
     const int tur = kurTuru >= 0 && kurTuru != 10 ? kurTuru : SistemKurCinsi();

@@ -28,12 +28,21 @@ bool KayitCakismasi(const fb::FbError& e) {
            (e.HasCode(GenelHata) && e.ServerText().contains(QLatin1String("erased record")));
 }
 
-void KayitIslemiBaslat(fb::Transaction& Tr, int BeklemeSuresiMs) {
+QStringList KayitIslemiParametreleri(int BeklemeSuresiMs) {
     // Read committed with waits: a second save of the same document or series waits for the first
     // to end instead of failing at once.
-    Tr.TRParams = {QStringLiteral("write"), QStringLiteral("read_committed"), QStringLiteral("rec_version"),
-                   QStringLiteral("wait"),
-                   QStringLiteral("lock_timeout=%1").arg(std::max(1, BeklemeSuresiMs / 1000))};
+    return {QStringLiteral("write"), QStringLiteral("read_committed"), QStringLiteral("rec_version"),
+            QStringLiteral("wait"),
+            QStringLiteral("lock_timeout=%1").arg(std::max(1, BeklemeSuresiMs / 1000))};
+}
+
+QStringList AnlikKayitParametreleri(int BeklemeSuresiMs) {
+    return {QStringLiteral("write"), QStringLiteral("concurrency"), QStringLiteral("wait"),
+            QStringLiteral("lock_timeout=%1").arg(std::max(1, BeklemeSuresiMs / 1000))};
+}
+
+void KayitIslemiBaslat(fb::Transaction& Tr, int BeklemeSuresiMs) {
+    Tr.TRParams = KayitIslemiParametreleri(BeklemeSuresiMs);
     Tr.StartTransaction();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/types/Exception.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace fb {
 class FbError;
@@ -20,8 +21,13 @@ public:
 // Its text for a document.
 QString BelgeMesgulMesaji();
 
-// Starts a save's transaction: read committed, waiting up to BeklemeSuresiMs for rows another save
-// holds.
+// The parameters of a save's transaction: read committed, waiting up to BeklemeSuresiMs for rows
+// another save holds.
+QStringList KayitIslemiParametreleri(int BeklemeSuresiMs);
+// The parameters of a save that sees one moment (a snapshot) throughout, waiting up to
+// BeklemeSuresiMs for rows another save holds.
+QStringList AnlikKayitParametreleri(int BeklemeSuresiMs);
+// Starts a save's transaction with the read-committed parameters.
 void KayitIslemiBaslat(fb::Transaction& Tr, int BeklemeSuresiMs);
 // The error of a row another save held or changed meanwhile: the whole save may be done again.
 bool KayitCakismasi(const fb::FbError& e);

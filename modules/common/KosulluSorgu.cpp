@@ -1,6 +1,7 @@
 #include "modules/common/KosulluSorgu.h"
 
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -16,10 +17,8 @@ QString TKosulluSorgu::Metin() const {
 }
 
 void TKosulluSorgu::Calistir(fb::Database& Db, const std::function<void(fb::Statement&)>& Satir) const {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    fb::Statement& q = o.Q;
     q.SetSQL(Metin());
     for (const auto& [ad, deger] : fParametreler) {
         fb::Param* p = q.ParamByName(ad);
@@ -36,8 +35,6 @@ void TKosulluSorgu::Calistir(fb::Database& Db, const std::function<void(fb::Stat
         Satir(q);
         q.Next();
     }
-    q.Close();
-    tr.Commit();
 }
 
 Currency Para(fb::Statement& q, int i) {

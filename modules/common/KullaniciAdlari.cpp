@@ -1,6 +1,7 @@
 #include "modules/common/KullaniciAdlari.h"
 
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -16,10 +17,8 @@ namespace {
 QHash<QString, QString> Oku(fb::Database& Yonetim, const QString* KullaniciKodu) {
     QHash<QString, QString> r;
     QSet<QString> gorulen;
-    fb::Transaction tr(&Yonetim);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Yonetim, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma o(Yonetim);
+    fb::Statement& q = o.Q;
     q.SetSQL(
         KullaniciKodu
             ? QStringLiteral("SELECT FIRST 1 KOD, ADI_SOYADI FROM KULLANICILAR WHERE KOD = :KOD ORDER BY ID")
@@ -33,8 +32,6 @@ QHash<QString, QString> Oku(fb::Database& Yonetim, const QString* KullaniciKodu)
         const QString ad = AlanOkuma::KirpikMetin(q.Fields(1));
         if (!ad.isEmpty()) r.insert(kod, ad);
     }
-    q.Close();
-    tr.Commit();
     return r;
 }
 

@@ -55,6 +55,19 @@ TSorguKapsami::TOkuma::~TOkuma() {
     if (Tr.InTransaction()) Tr.Commit();
 }
 
+TSorguKapsami::TYazma::TYazma(fb::Database& Db, const QStringList& Parametreler) : Tr(&Db) {
+    Tr.TRParams = Parametreler;
+    Tr.StartTransaction();
+}
+
+TSorguKapsami::TYazma::~TYazma() {
+    try {
+        if (Tr.InTransaction()) Tr.Rollback();
+    } catch (...) {
+        // the transaction's own end releases it; the error that brought us here is the one to report
+    }
+}
+
 namespace {
 // Sql in the reading's statement, with the parameters Bagla sets (when given), run.
 void OkumayiCalistir(TSorguKapsami::TOkuma& o, const QString& Sql,

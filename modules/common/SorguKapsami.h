@@ -5,6 +5,7 @@
 #include "platform/firebird/Transaction.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -53,6 +54,18 @@ public:
         TOkuma& operator=(const TOkuma&) = delete;
         fb::Transaction Tr;
         fb::Statement Q;
+    };
+
+    // A write transaction of its own for one save: started at once with the write parameters, or
+    // the ones given, and committed by Onayla when the work is done. What was not committed when the
+    // scope ends (the work threw, or returned early) is rolled back; the work's own error goes on.
+    struct TYazma {
+        explicit TYazma(fb::Database& Db, const QStringList& Parametreler = fb::Transaction::WriteParams());
+        ~TYazma();
+        TYazma(const TYazma&) = delete;
+        TYazma& operator=(const TYazma&) = delete;
+        void Onayla() { Tr.Commit(); }
+        fb::Transaction Tr;
     };
 
     TSorguKapsami(fb::Database& Db, fb::Transaction* Tr, const QString& Sql);

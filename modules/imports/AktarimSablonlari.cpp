@@ -135,54 +135,47 @@ int Kaydet(fb::Database& Db, Kitaplik::TSablonKaydi& Kayit, int SutunSayisi) {
     SutunSayisi = std::clamp(SutunSayisi, 0, 50);
     const bool yeni = Kayit.ID < 1;
     const QString kod = Kayit.KODU.trimmed().left(10);
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        if (yeni && KodVar(Db, tr, kod, Kayit.ISLEM_TURU))
-            throw AktarimOrtak::EAktarimHatasi(KodKullanilmisMesaji(kod));
-        QStringList alanlar = {QStringLiteral("SABLON_ADI"), QStringLiteral("DOSYA_TURU"),
-                               QStringLiteral("DOSYA_KONUM")};
-        for (int i = 1; i <= SutunSayisi; ++i)
-            alanlar << HucreAdi(i);
-        fb::Statement st(&Db, &tr);
-        if (yeni) {
-            alanlar << QStringLiteral("KODU") << QStringLiteral("ISLEM_TURU");
-            st.SetSQL(AktarimOrtak::EklemeSQL(QStringLiteral("AKTARIMSABLONLARI"), alanlar) +
-                      QStringLiteral(" RETURNING ID"));
-            st.ParamByName(QStringLiteral("KODU"))->SetAsString(kod);
-            st.ParamByName(QStringLiteral("ISLEM_TURU"))->SetAsInteger(Kayit.ISLEM_TURU);
-        } else {
-            st.SetSQL(QStringLiteral("UPDATE AKTARIMSABLONLARI SET ") + [&] {
-                QStringList s;
-                for (const QString& a : alanlar)
-                    s << QStringLiteral("%1 = :%1").arg(a);
-                return s.join(QStringLiteral(", "));
-            }() + QStringLiteral(" WHERE ID = :ID RETURNING ID"));
-            st.ParamByName(QStringLiteral("ID"))->SetAsInteger(Kayit.ID);
-        }
-        st.ParamByName(QStringLiteral("SABLON_ADI"))->SetAsString(Kayit.SABLON_ADI.trimmed().left(100));
-        st.ParamByName(QStringLiteral("DOSYA_TURU"))->SetAsInteger(Kayit.DOSYA_TURU);
-        st.ParamByName(QStringLiteral("DOSYA_KONUM"))->SetAsString(Kayit.DOSYA_KONUM.trimmed().left(200));
-        for (int i = 1; i <= SutunSayisi; ++i)
-            st.ParamByName(HucreAdi(i))
-                ->SetAsString(Kayit.SutunDegerleri[size_t(i)].trimmed().toUpper().left(30));
-        st.ExecQuery();
-        if (st.Fields(0)->IsNull())
-            throw AktarimOrtak::EAktarimHatasi(
-                QStringLiteral("Ulaşmak istediğiniz kayıt veritabanında bulunamadı."));
-        const int id = st.Fields(0)->AsInteger();
-        st.Close();
-        OrtakIslemler::LogYaz(Db, tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti,
-                              ikAktarimSablonu, Kayit.SABLON_ADI.trimmed(), 0, TDateTime(), kod, Currency());
-        tr.Commit();
-        Kayit.ID = id;
-        Kayit.KODU = kod;
-        return id;
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    if (yeni && KodVar(Db, yazma.Tr, kod, Kayit.ISLEM_TURU))
+        throw AktarimOrtak::EAktarimHatasi(KodKullanilmisMesaji(kod));
+    QStringList alanlar = {QStringLiteral("SABLON_ADI"), QStringLiteral("DOSYA_TURU"),
+                           QStringLiteral("DOSYA_KONUM")};
+    for (int i = 1; i <= SutunSayisi; ++i)
+        alanlar << HucreAdi(i);
+    fb::Statement st(&Db, &yazma.Tr);
+    if (yeni) {
+        alanlar << QStringLiteral("KODU") << QStringLiteral("ISLEM_TURU");
+        st.SetSQL(AktarimOrtak::EklemeSQL(QStringLiteral("AKTARIMSABLONLARI"), alanlar) +
+                  QStringLiteral(" RETURNING ID"));
+        st.ParamByName(QStringLiteral("KODU"))->SetAsString(kod);
+        st.ParamByName(QStringLiteral("ISLEM_TURU"))->SetAsInteger(Kayit.ISLEM_TURU);
+    } else {
+        st.SetSQL(QStringLiteral("UPDATE AKTARIMSABLONLARI SET ") + [&] {
+            QStringList s;
+            for (const QString& a : alanlar)
+                s << QStringLiteral("%1 = :%1").arg(a);
+            return s.join(QStringLiteral(", "));
+        }() + QStringLiteral(" WHERE ID = :ID RETURNING ID"));
+        st.ParamByName(QStringLiteral("ID"))->SetAsInteger(Kayit.ID);
     }
+    st.ParamByName(QStringLiteral("SABLON_ADI"))->SetAsString(Kayit.SABLON_ADI.trimmed().left(100));
+    st.ParamByName(QStringLiteral("DOSYA_TURU"))->SetAsInteger(Kayit.DOSYA_TURU);
+    st.ParamByName(QStringLiteral("DOSYA_KONUM"))->SetAsString(Kayit.DOSYA_KONUM.trimmed().left(200));
+    for (int i = 1; i <= SutunSayisi; ++i)
+        st.ParamByName(HucreAdi(i))
+            ->SetAsString(Kayit.SutunDegerleri[size_t(i)].trimmed().toUpper().left(30));
+    st.ExecQuery();
+    if (st.Fields(0)->IsNull())
+        throw AktarimOrtak::EAktarimHatasi(
+            QStringLiteral("Ulaşmak istediğiniz kayıt veritabanında bulunamadı."));
+    const int id = st.Fields(0)->AsInteger();
+    st.Close();
+    OrtakIslemler::LogYaz(Db, yazma.Tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti,
+                          ikAktarimSablonu, Kayit.SABLON_ADI.trimmed(), 0, TDateTime(), kod, Currency());
+    yazma.Onayla();
+    Kayit.ID = id;
+    Kayit.KODU = kod;
+    return id;
 }
 
 QString SilmeSorusu(const TSablonSatiri& Satir) {

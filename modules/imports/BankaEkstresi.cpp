@@ -222,32 +222,25 @@ int KuralKaydet(fb::Database& Db, TEslestirmeKurali& K) {
         throw EAktarimHatasi(QStringLiteral("\"Hesap Kodu\" bilgisi eksik. Lütfen gerekli bilgiyi giriniz."));
     if (K.ArananAciklama.size() > 70)
         throw EAktarimHatasi(QStringLiteral("Aranan açıklama en çok 70 karakter olabilir."));
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        fb::Statement st(&Db, &tr);
-        if (K.ID < 1) {
-            st.SetSQL(QStringLiteral(
-                "INSERT INTO AKTARIM_TANIMLARI (ARANAN_ACIKLAMA, HARIC_TUTULAN, GERCEK_ACIKLAMA, "
-                "HESAP_KODU) VALUES (:A, :H, :G, :K) RETURNING ID"));
-        } else {
-            st.SetSQL(QStringLiteral("UPDATE AKTARIM_TANIMLARI SET ARANAN_ACIKLAMA = :A, HARIC_TUTULAN = :H, "
-                                     "GERCEK_ACIKLAMA = :G, HESAP_KODU = :K WHERE ID = :ID RETURNING ID"));
-            st.ParamByName(QStringLiteral("ID"))->SetAsInteger(K.ID);
-        }
-        st.ParamByName(QStringLiteral("A"))->SetAsString(K.ArananAciklama);
-        st.ParamByName(QStringLiteral("H"))->SetAsString(K.HaricTutulan.left(70));
-        st.ParamByName(QStringLiteral("G"))->SetAsString(K.GercekAciklama.left(70));
-        st.ParamByName(QStringLiteral("K"))->SetAsString(K.HesapKodu.trimmed().left(30));
-        st.ExecQuery();
-        K.ID = AlanOkuma::Tamsayi(st.Fields(0));
-        st.Close();
-        tr.Commit();
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Statement st(&Db, &yazma.Tr);
+    if (K.ID < 1) {
+        st.SetSQL(
+            QStringLiteral("INSERT INTO AKTARIM_TANIMLARI (ARANAN_ACIKLAMA, HARIC_TUTULAN, GERCEK_ACIKLAMA, "
+                           "HESAP_KODU) VALUES (:A, :H, :G, :K) RETURNING ID"));
+    } else {
+        st.SetSQL(QStringLiteral("UPDATE AKTARIM_TANIMLARI SET ARANAN_ACIKLAMA = :A, HARIC_TUTULAN = :H, "
+                                 "GERCEK_ACIKLAMA = :G, HESAP_KODU = :K WHERE ID = :ID RETURNING ID"));
+        st.ParamByName(QStringLiteral("ID"))->SetAsInteger(K.ID);
     }
+    st.ParamByName(QStringLiteral("A"))->SetAsString(K.ArananAciklama);
+    st.ParamByName(QStringLiteral("H"))->SetAsString(K.HaricTutulan.left(70));
+    st.ParamByName(QStringLiteral("G"))->SetAsString(K.GercekAciklama.left(70));
+    st.ParamByName(QStringLiteral("K"))->SetAsString(K.HesapKodu.trimmed().left(30));
+    st.ExecQuery();
+    K.ID = AlanOkuma::Tamsayi(st.Fields(0));
+    st.Close();
+    yazma.Onayla();
     return K.ID;
 }
 

@@ -227,72 +227,63 @@ int HesaplariKontrolEt(fb::Database& Db, std::vector<TBelgeSatiri>& Satirlar, bo
             continue;
         }
         // Each card made is committed at once, as a card saved by hand would be.
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::WriteParams();
-        tr.StartTransaction();
-        try {
-            if (stok >= 0) {
-                s.StokKodu = stoklar[size_t(stok)].Kod;
-                s.StokAdi = stoklar[size_t(stok)].Ad;
-                s.StokKdvOrani = stoklar[size_t(stok)].Oran.toDouble();
-            } else {
-                const QString kod = s.StokKodu.trimmed().isEmpty() ? OrtakIslemler::SonrakiStokKodu(Db, 1)
-                                                                   : s.StokKodu.trimmed().left(30);
-                Komut(Db, tr,
-                      QStringLiteral(
-                          "INSERT INTO STOK (STOK_KODU, STOK_ADI, SATISKDVORAN, ALISKDVORAN, STOK_TURU, "
-                          "STOK_TIPI, BIRIM, PASIF, KDV_DAHIL, STOKUYARI) VALUES (:KOD, :AD, :ORAN, :ORAN, "
-                          "0, 0, 'Adet', 'F', 'F', -1)"),
-                      {{QStringLiteral("KOD"), Variant(kod)},
-                       {QStringLiteral("AD"), Variant(s.StokAdi.left(75))},
-                       {QStringLiteral("ORAN"), Variant(KdvOrani)}});
-                s.StokKodu = kod;
-                s.StokKdvOrani = KdvOrani;
-                const int no = int(stoklar.size());
-                stoklar.push_back({kod, s.StokAdi.trimmed().left(75), QString::number(KdvOrani)});
-                stokKodlari.insert(kod, no);
-                if (!stoklar.back().Ad.isEmpty()) stokAdlari.insert(stoklar.back().Ad, no);
-                ++yapilan;
-            }
-            if (cari >= 0) {
-                s.CariKodu = cariler[size_t(cari)].Kod;
-                s.CariUnvani = cariler[size_t(cari)].Ad;
-            } else {
-                const QString kod =
-                    anahtar.isEmpty() ? OrtakIslemler::SonrakiCariKodu(Db, 1) : anahtar.left(15);
-                const QString vergi = s.CariVergiNo.trimmed().isEmpty() ? s.CariTcNo : s.CariVergiNo;
-                Komut(Db, tr,
-                      QStringLiteral(
-                          "INSERT INTO CARI (KODU, UNVANI, ADI_SOYADI, PASIF, DOVIZ_CINSI, ORJINAL_DOVIZ, "
-                          "ADRES1, ADRES2, ADRES_ILILCE, VERGI_DAIRESI, VERGI_NO_TCNO, IS_TELEFONU1, "
-                          "CEP_TELEFONU1, EPOSTA) VALUES (:KOD, :UNVANI, :ADI, 'F', 0, 0, :ADRES1, :ADRES2, "
-                          ":ILILCE, :VD, :VNO, :TEL, :CEP, :EPOSTA)"),
-                      {{QStringLiteral("KOD"), Variant(kod)},
-                       {QStringLiteral("UNVANI"), Variant(unvan.left(50))},
-                       {QStringLiteral("ADI"), Variant(unvan.mid(50, 50))},
-                       {QStringLiteral("ADRES1"), Variant(s.CariAdresi.left(50))},
-                       {QStringLiteral("ADRES2"), Variant(s.CariAdresi.mid(50, 50))},
-                       {QStringLiteral("ILILCE"),
-                        Variant(
-                            Donusumler::BuyukHarfTR(s.CariIlce + QStringLiteral(" / ") + s.CariIl).left(35))},
-                       {QStringLiteral("VD"), Variant(s.CariVergiDairesi.left(50))},
-                       {QStringLiteral("VNO"), Variant(vergi.trimmed().left(11))},
-                       {QStringLiteral("TEL"), Variant(s.CariTelefon.left(20))},
-                       {QStringLiteral("CEP"), Variant(s.CariCepTelefonu.left(20))},
-                       {QStringLiteral("EPOSTA"), Variant(s.CariEPosta.left(60))}});
-                s.CariKodu = kod;
-                s.CariUnvani = unvan;
-                const int no = int(cariler.size());
-                cariler.push_back({kod, unvan.left(50), {}});
-                cariKodlari.insert(kod, no);
-                if (!cariler.back().Ad.isEmpty()) cariUnvanlari.insert(cariler.back().Ad, no);
-                ++yapilan;
-            }
-            tr.Commit();
-        } catch (...) {
-            if (tr.InTransaction()) tr.Rollback();
-            throw;
+        OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+        if (stok >= 0) {
+            s.StokKodu = stoklar[size_t(stok)].Kod;
+            s.StokAdi = stoklar[size_t(stok)].Ad;
+            s.StokKdvOrani = stoklar[size_t(stok)].Oran.toDouble();
+        } else {
+            const QString kod = s.StokKodu.trimmed().isEmpty() ? OrtakIslemler::SonrakiStokKodu(Db, 1)
+                                                               : s.StokKodu.trimmed().left(30);
+            Komut(Db, yazma.Tr,
+                  QStringLiteral(
+                      "INSERT INTO STOK (STOK_KODU, STOK_ADI, SATISKDVORAN, ALISKDVORAN, STOK_TURU, "
+                      "STOK_TIPI, BIRIM, PASIF, KDV_DAHIL, STOKUYARI) VALUES (:KOD, :AD, :ORAN, :ORAN, "
+                      "0, 0, 'Adet', 'F', 'F', -1)"),
+                  {{QStringLiteral("KOD"), Variant(kod)},
+                   {QStringLiteral("AD"), Variant(s.StokAdi.left(75))},
+                   {QStringLiteral("ORAN"), Variant(KdvOrani)}});
+            s.StokKodu = kod;
+            s.StokKdvOrani = KdvOrani;
+            const int no = int(stoklar.size());
+            stoklar.push_back({kod, s.StokAdi.trimmed().left(75), QString::number(KdvOrani)});
+            stokKodlari.insert(kod, no);
+            if (!stoklar.back().Ad.isEmpty()) stokAdlari.insert(stoklar.back().Ad, no);
+            ++yapilan;
         }
+        if (cari >= 0) {
+            s.CariKodu = cariler[size_t(cari)].Kod;
+            s.CariUnvani = cariler[size_t(cari)].Ad;
+        } else {
+            const QString kod = anahtar.isEmpty() ? OrtakIslemler::SonrakiCariKodu(Db, 1) : anahtar.left(15);
+            const QString vergi = s.CariVergiNo.trimmed().isEmpty() ? s.CariTcNo : s.CariVergiNo;
+            Komut(Db, yazma.Tr,
+                  QStringLiteral(
+                      "INSERT INTO CARI (KODU, UNVANI, ADI_SOYADI, PASIF, DOVIZ_CINSI, ORJINAL_DOVIZ, "
+                      "ADRES1, ADRES2, ADRES_ILILCE, VERGI_DAIRESI, VERGI_NO_TCNO, IS_TELEFONU1, "
+                      "CEP_TELEFONU1, EPOSTA) VALUES (:KOD, :UNVANI, :ADI, 'F', 0, 0, :ADRES1, :ADRES2, "
+                      ":ILILCE, :VD, :VNO, :TEL, :CEP, :EPOSTA)"),
+                  {{QStringLiteral("KOD"), Variant(kod)},
+                   {QStringLiteral("UNVANI"), Variant(unvan.left(50))},
+                   {QStringLiteral("ADI"), Variant(unvan.mid(50, 50))},
+                   {QStringLiteral("ADRES1"), Variant(s.CariAdresi.left(50))},
+                   {QStringLiteral("ADRES2"), Variant(s.CariAdresi.mid(50, 50))},
+                   {QStringLiteral("ILILCE"),
+                    Variant(Donusumler::BuyukHarfTR(s.CariIlce + QStringLiteral(" / ") + s.CariIl).left(35))},
+                   {QStringLiteral("VD"), Variant(s.CariVergiDairesi.left(50))},
+                   {QStringLiteral("VNO"), Variant(vergi.trimmed().left(11))},
+                   {QStringLiteral("TEL"), Variant(s.CariTelefon.left(20))},
+                   {QStringLiteral("CEP"), Variant(s.CariCepTelefonu.left(20))},
+                   {QStringLiteral("EPOSTA"), Variant(s.CariEPosta.left(60))}});
+            s.CariKodu = kod;
+            s.CariUnvani = unvan;
+            const int no = int(cariler.size());
+            cariler.push_back({kod, unvan.left(50), {}});
+            cariKodlari.insert(kod, no);
+            if (!cariler.back().Ad.isEmpty()) cariUnvanlari.insert(cariler.back().Ad, no);
+            ++yapilan;
+        }
+        yazma.Onayla();
     }
     return yapilan;
 }

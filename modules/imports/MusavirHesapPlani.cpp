@@ -1,6 +1,7 @@
 #include "modules/imports/MusavirHesapPlani.h"
 
 #include "import/legacy/Dosya2Kavlor.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/imports/AktarimOrtak.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -44,24 +45,17 @@ std::vector<std::pair<QString, QString>> DosyaOku(const QString& Dosya) {
 }
 
 int HesapPlaniniDegistir(fb::Database& Db, const std::vector<std::pair<QString, QString>>& Hesaplar) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        Db.ExecuteImmediate(QStringLiteral("DELETE FROM HESAPPLANI"), &tr);
-        fb::Statement st(&Db, &tr);
-        st.SetSQL(QStringLiteral("INSERT INTO HESAPPLANI (KOD, ADI) VALUES (:KOD, :ADI)"));
-        for (const auto& [kod, ad] : Hesaplar) {
-            st.ParamByName(QStringLiteral("KOD"))->SetAsString(kod);
-            st.ParamByName(QStringLiteral("ADI"))->SetAsString(ad);
-            st.ExecQuery();
-            st.Close();
-        }
-        tr.Commit();
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    Db.ExecuteImmediate(QStringLiteral("DELETE FROM HESAPPLANI"), &yazma.Tr);
+    fb::Statement st(&Db, &yazma.Tr);
+    st.SetSQL(QStringLiteral("INSERT INTO HESAPPLANI (KOD, ADI) VALUES (:KOD, :ADI)"));
+    for (const auto& [kod, ad] : Hesaplar) {
+        st.ParamByName(QStringLiteral("KOD"))->SetAsString(kod);
+        st.ParamByName(QStringLiteral("ADI"))->SetAsString(ad);
+        st.ExecQuery();
+        st.Close();
     }
+    yazma.Onayla();
     return int(Hesaplar.size());
 }
 

@@ -8,6 +8,7 @@
 #include "import/XlsxOkuyucu.h"
 #include "import/legacy/Dosya2Kavlor.h"
 #include "modules/common/Numaralama.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -369,15 +370,9 @@ TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
             zincir.BelgeKaydet(b);
             ++sonuc.Acilis;
         } else {
-            fb::Transaction tr(&Db);
-            KayitIslemiBaslat(tr, zincir.BeklemeSuresiMs);
-            try {
-                KartYaz(Db, tr, s, Tur);
-                tr.Commit();
-            } catch (...) {
-                if (tr.InTransaction()) tr.Rollback();
-                throw;
-            }
+            OrtakIslemler::TSorguKapsami::TYazma yazma(Db, KayitIslemiParametreleri(zincir.BeklemeSuresiMs));
+            KartYaz(Db, yazma.Tr, s, Tur);
+            yazma.Onayla();
         }
         ++sonuc.Yazilan;
     });

@@ -2,6 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeYazici.h"
 #include "modules/ledger/HesapKodlari.h"
 #include "modules/ledger/YevmiyeHesapKodlari.h"
@@ -425,21 +426,18 @@ template <class F> void Sirayla(fb::Database& Db, int IslemID, int BeklemeSuresi
     QElapsedTimer sure;
     sure.start();
     for (;;) {
-        fb::Transaction tr(&Db);
         try {
-            OrtakIslemler::KayitIslemiBaslat(tr, BeklemeSuresiMs);
-            Is(tr);
-            tr.Commit();
+            // Rolled back, when the work fails, before its error is looked at.
+            OrtakIslemler::TSorguKapsami::TYazma yazma(
+                Db, OrtakIslemler::KayitIslemiParametreleri(BeklemeSuresiMs));
+            Is(yazma.Tr);
+            yazma.Onayla();
             sira.Birak();
             return;
         } catch (const fb::FbError& e) {
-            if (tr.InTransaction()) tr.Rollback();
             if (!OrtakIslemler::KayitCakismasi(e)) throw;
             if (sure.elapsed() > BeklemeSuresiMs)
                 throw OrtakIslemler::EBelgeMesgul(OrtakIslemler::BelgeMesgulMesaji());
-        } catch (...) {
-            if (tr.InTransaction()) tr.Rollback();
-            throw;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "modules/ledger/HesapKoduSablonlari.h"
 
 #include "core/lib/ProgramAyarlari.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/types/FormatFloat.h"
@@ -235,18 +236,11 @@ void KartBaglantiKodlariniSil(fb::Database& Db, TBaglantiKarti Kart) {
     QStringList atama;
     for (const QString& s : QString::fromLatin1(tablolar[Kart][1]).split(QStringLiteral(", ")))
         atama << s + QStringLiteral(" = ''");
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        Db.ExecuteImmediate(QStringLiteral("UPDATE %1 SET %2")
-                                .arg(QLatin1String(tablolar[Kart][0]), atama.join(QStringLiteral(", "))),
-                            &tr);
-        tr.Commit();
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    Db.ExecuteImmediate(QStringLiteral("UPDATE %1 SET %2")
+                            .arg(QLatin1String(tablolar[Kart][0]), atama.join(QStringLiteral(", "))),
+                        &yazma.Tr);
+    yazma.Onayla();
 }
 
 } // namespace HesapKoduSablonlari

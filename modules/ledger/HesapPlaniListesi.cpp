@@ -21,16 +21,12 @@ THesapSatiri HesapSatiri(fb::Statement& q) {
 }
 
 bool Var(fb::Database& Db, const QString& Sql, const QString& Kod) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    fb::Statement& q = o.Q;
     q.SetSQL(Sql);
     q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
     q.ExecQuery();
     const bool var = !q.Eof();
-    q.Close();
-    tr.Commit();
     return var;
 }
 
@@ -145,17 +141,13 @@ THesapHatasi HesapDenetle(fb::Database& Db, const QString& Tablo, bool Yeni, con
 bool HesapAdiOku(fb::Database& Db, const QString& Tablo, const QString& Kod, QString& Adi) {
     // Only the two chart tables: the name is never typed text.
     const QString tablo = Tablo == QLatin1String("UYEHESAPPLANI") ? Tablo : QStringLiteral("HESAPPLANI");
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    fb::Statement& q = o.Q;
     q.SetSQL(QStringLiteral("SELECT FIRST 1 ADI FROM %1 WHERE KOD = ?").arg(tablo));
     q.Params(0)->SetAsString(Kod);
     q.ExecQuery();
     const bool var = !q.Eof();
     if (var) Adi = AlanOkuma::KirpikMetin(q.Fields(0));
-    q.Close();
-    tr.Commit();
     return var;
 }
 

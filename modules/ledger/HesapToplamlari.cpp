@@ -1,6 +1,7 @@
 #include "modules/ledger/HesapToplamlari.h"
 
 #include "core/lib/Donusumler.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -93,18 +94,14 @@ void ParametreleriVer(fb::Statement& k, const TDonemAraligi& a) {
 }
 
 bool Tutuluyor(fb::Database& Db) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement k(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    fb::Statement& k = o.Q;
     k.SetSQL(QStringLiteral(
         "SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME IN ('MUHFISI_TOPLAMLARA_YAZ', "
         "'MUHFISI_TOPLAM_DENETIMI') AND RDB$RELATION_NAME = 'MUHFISI' AND COALESCE(RDB$TRIGGER_INACTIVE, 0) "
         "= 0"));
     k.ExecQuery();
     const bool var = !k.Eof() && k.Fields(0)->AsInteger() == 2;
-    k.Close();
-    tr.Commit();
     return var;
 }
 
@@ -125,14 +122,12 @@ bool EksikVar(fb::Database& Db, fb::Transaction* Tr) {
 }
 
 int YenidenKur(fb::Database& Db) {
-    fb::Transaction tr(&Db);
     // One snapshot: the lines and the totals compared are the same moment's, and the marks it
     // removes those of the changes it sees. A mark another workstation removes at the same time is a
     // conflict at once, and the build is given up.
-    tr.TRParams = fb::Transaction::SnapshotParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db, fb::Transaction::SnapshotParams());
     try {
-        fb::Statement k(&Db, &tr);
+        fb::Statement k(&Db, &yazma.Tr);
         k.SetSQL(QStringLiteral("DELETE FROM MUHFISI_TOPLAM_EKSIKLERI"));
         k.ExecQuery();
         const int isaretler = k.RowsAffected();
@@ -153,38 +148,31 @@ int YenidenKur(fb::Database& Db) {
                      .arg(QLatin1String(kSayilmayanIslemTurleri)));
         k.ExecQuery();
         k.Close();
-        tr.Commit();
+        yazma.Onayla();
         return isaretler;
     } catch (const std::exception&) {
-        if (tr.InTransaction()) tr.Rollback();
         return -1;
     }
 }
 
 int KatlanmamisSatirSayisi(fb::Database& Db) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement k(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    fb::Statement& k = o.Q;
     // The change rows have positive keys, the folded ones negative: a range of the key's index.
     k.SetSQL(QStringLiteral("SELECT COUNT(*) FROM MUHFISI_TOPLAMLARI WHERE ID > 0"));
     k.ExecQuery();
     const int n = k.Eof() ? 0 : k.Fields(0)->AsInteger();
-    k.Close();
-    tr.Commit();
     return n;
 }
 
 int Katla(fb::Database& Db) {
-    fb::Transaction tr(&Db);
     // One snapshot: what is summed is exactly what is removed. A row another workstation folds at
     // the same time is a conflict at once (no wait), and the fold is given up whole.
-    tr.TRParams = fb::Transaction::SnapshotParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db, fb::Transaction::SnapshotParams());
     try {
         std::vector<int> donemler;
         {
-            fb::Statement k(&Db, &tr);
+            fb::Statement k(&Db, &yazma.Tr);
             k.SetSQL(QStringLiteral("SELECT DISTINCT DONEM FROM MUHFISI_TOPLAMLARI WHERE ID > 0"));
             for (k.ExecQuery(); !k.Eof(); k.Next())
                 donemler.push_back(k.Fields(0)->AsInteger());
@@ -195,7 +183,7 @@ int Katla(fb::Database& Db) {
         // finds its rows, where the key's index would read the whole table for every month.
         int alt = 0;
         {
-            fb::Statement k(&Db, &tr);
+            fb::Statement k(&Db, &yazma.Tr);
             k.SetSQL(QStringLiteral("SELECT -GEN_ID(MUHFISI_TOPLAMLARI_ID_AI, 0) FROM RDB$DATABASE"));
             k.ExecQuery();
             alt = k.Fields(0)->AsInteger();
@@ -207,7 +195,7 @@ int Katla(fb::Database& Db) {
         const bool tekGecis = donemler.size() > 12;
         const QString kosul =
             tekGecis ? QStringLiteral("ID + 0 >= :ALT") : QStringLiteral("DONEM = :DONEM AND ID + 0 >= :ALT");
-        fb::Statement ekle(&Db, &tr), sil(&Db, &tr);
+        fb::Statement ekle(&Db, &yazma.Tr), sil(&Db, &yazma.Tr);
         ekle.SetSQL(
             QStringLiteral(
                 "INSERT INTO MUHFISI_TOPLAMLARI (ID, HESAP_KODU, DONEM, BORC, ALACAK) "
@@ -233,10 +221,9 @@ int Katla(fb::Database& Db) {
                 ++katlanan;
             }
         }
-        tr.Commit();
+        yazma.Onayla();
         return katlanan;
     } catch (const std::exception&) {
-        if (tr.InTransaction()) tr.Rollback();
         return -1;
     }
 }

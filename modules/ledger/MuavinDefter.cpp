@@ -2,6 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -154,19 +155,13 @@ void EntegreDurumuYaz(fb::Database& Db, const QString& Deger, int IslemID) {
         {"UPDATE MUHFISLISTE SET KULLANICI_ONAYI = :DEGER WHERE ISLEM_ID = :ISLEM_ID", onay},
     };
     for (const auto& k : komutlar) {
-        fb::Transaction tr(&Db);
-        tr.StartTransaction();
-        try {
-            fb::Statement q(&Db, &tr);
-            q.SetSQL(QString::fromLatin1(k.Sql));
-            q.ParamByName(QStringLiteral("DEGER"))->SetAsString(k.Deger);
-            q.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
-            q.ExecQuery();
-            tr.Commit();
-        } catch (...) {
-            if (tr.InTransaction()) tr.Rollback();
-            throw;
-        }
+        OrtakIslemler::TSorguKapsami::TYazma yazma(Db, QStringList());
+        fb::Statement q(&Db, &yazma.Tr);
+        q.SetSQL(QString::fromLatin1(k.Sql));
+        q.ParamByName(QStringLiteral("DEGER"))->SetAsString(k.Deger);
+        q.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
+        q.ExecQuery();
+        yazma.Onayla();
     }
 }
 

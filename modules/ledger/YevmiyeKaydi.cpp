@@ -121,20 +121,14 @@ TKayitSonucu Kaydet(fb::Database& Db, int IslemID, const std::vector<TSatirDuzel
                     int BeklemeSuresiMs) {
     OrtakIslemler::TKayitSirasi sira(Db, BeklemeSuresiMs);
     sira.BelgeSirasiAl(IslemID);
-    fb::Transaction tr(&Db);
-    try {
-        OrtakIslemler::KayitIslemiBaslat(tr, BeklemeSuresiMs);
-        KayitYaz(Db, tr, IslemID, Satirlar);
-        if (!Tutuyor(Db, tr, IslemID)) {
-            tr.Rollback();
-            sira.Birak();
-            return ksTutmuyor;
-        }
-        tr.Commit();
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db, OrtakIslemler::KayitIslemiParametreleri(BeklemeSuresiMs));
+    KayitYaz(Db, yazma.Tr, IslemID, Satirlar);
+    if (!Tutuyor(Db, yazma.Tr, IslemID)) {
+        yazma.Tr.Rollback();
+        sira.Birak();
+        return ksTutmuyor;
     }
+    yazma.Onayla();
     sira.Birak();
     return ksKaydedildi;
 }

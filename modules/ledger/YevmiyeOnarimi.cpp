@@ -1,6 +1,7 @@
 #include "modules/ledger/YevmiyeOnarimi.h"
 
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
 #include "platform/firebird/Database.h"
@@ -51,13 +52,11 @@ void Hata(TFisDurumu& f, bool TFisDurumu::*Bayrak, const QString& Metin) {
 
 QList<TFisDurumu> FisleriDenetle(fb::Database& Db, const QDate& Tarih1, const QDate& Tarih2,
                                  TOnayFiltresi Onay) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
     QList<TFisDurumu> fisler;
     QHash<int, int> sira; // ISLEM_ID → first list row
     {
-        fb::Statement s(&Db, &tr);
+        fb::Statement s(&Db, &o.Tr);
         QString sql =
             QStringLiteral("SELECT ID, ISLEM_ID, ISLEM_TURU, TARIH, ACIKLAMA, BELGE_NO, ENTEGRE_EDILDI,"
                            " SILINDI, DEGISTI, KILITLI, KULLANICI_ONAYI, SILINDI_ONAYLANDI"
@@ -92,7 +91,7 @@ QList<TFisDurumu> FisleriDenetle(fb::Database& Db, const QDate& Tarih1, const QD
     }
     {
         // Totals from the line amounts rounded to the kuruş.
-        fb::Statement s(&Db, &tr);
+        fb::Statement s(&Db, &o.Tr);
         s.SetSQL(QStringLiteral(
                      "SELECT ISLEM_ID, SUM(ROUND(COALESCE(BORC, 0), 2)), SUM(ROUND(COALESCE(ALACAK, 0), 2))"
                      " FROM MUHFISI WHERE 1 = 1") +
@@ -110,13 +109,13 @@ QList<TFisDurumu> FisleriDenetle(fb::Database& Db, const QDate& Tarih1, const QD
     }
     QSet<QString> hesaplar;
     {
-        fb::Statement s(&Db, &tr);
+        fb::Statement s(&Db, &o.Tr);
         s.SetSQL(QStringLiteral("SELECT KOD FROM HESAPPLANI"));
         for (s.ExecQuery(); !s.Eof(); s.Next())
             hesaplar.insert(s.Fields(0)->AsString());
     }
     {
-        fb::Statement s(&Db, &tr);
+        fb::Statement s(&Db, &o.Tr);
         s.SetSQL(QStringLiteral("SELECT DISTINCT ISLEM_ID, HESAP_KODU FROM MUHFISI WHERE 1 = 1") +
                  TarihKosulu(Tarih1, Tarih2));
         Tarihler(s, Tarih1, Tarih2);
@@ -138,7 +137,7 @@ QList<TFisDurumu> FisleriDenetle(fb::Database& Db, const QDate& Tarih1, const QD
     {
         // Documents of every date: a voucher inside the range whose document lies outside it still
         // has its document.
-        fb::Statement s(&Db, &tr);
+        fb::Statement s(&Db, &o.Tr);
         s.SetSQL(QStringLiteral("SELECT DISTINCT ISLEM_ID FROM ISLEMLISTE WHERE ISLEM_ID IS NOT NULL"));
         QSet<int> belgeler;
         for (s.ExecQuery(); !s.Eof(); s.Next())
@@ -152,10 +151,8 @@ QList<TFisDurumu> FisleriDenetle(fb::Database& Db, const QDate& Tarih1, const QD
 
 QList<TYevmiyeSatiri> YevmiyeSatirlari(fb::Database& Db, const QDate& Tarih1, const QDate& Tarih2,
                                        TOnayFiltresi Onay) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement s(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    fb::Statement& s = o.Q;
     QString sql = QStringLiteral(
         "SELECT F.ID, F.ISLEM_ID, F.ISLEM_TURU, F.HESAP_KODU,"
         " (SELECT FIRST 1 H.ADI FROM HESAPPLANI H WHERE H.KOD = F.HESAP_KODU), F.TARIH, F.BELGE_NO,"
@@ -190,10 +187,8 @@ QList<TYevmiyeSatiri> YevmiyeSatirlari(fb::Database& Db, const QDate& Tarih1, co
 }
 
 QList<TKaydiOlmayan> KaydiOlmayanlar(fb::Database& Db, const QDate& Tarih1, const QDate& Tarih2) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement s(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    fb::Statement& s = o.Q;
     // A document without KOD is no opening record.
     s.SetSQL(QStringLiteral("SELECT I.ISLEM_ID, I.ISLEM_KODU, I.TARIH, I.BELGE_NO, I.ENTEGRE_EDILSIN,"
                             " I.ACIKLAMA, I.TUTAR FROM ISLEMLISTE I WHERE I.ISLEM_ID IS NOT NULL"
@@ -221,10 +216,8 @@ QList<TKaydiOlmayan> KaydiOlmayanlar(fb::Database& Db, const QDate& Tarih1, cons
 }
 
 QList<int> YenidenOlusturulacaklar(fb::Database& Db, const QDate& Tarih1, const QDate& Tarih2) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement s(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    fb::Statement& s = o.Q;
     s.SetSQL(QStringLiteral("SELECT DISTINCT ISLEM_ID FROM ISLEMLISTE WHERE ISLEM_ID IS NOT NULL"
                             " AND ISLEM_KODU NOT IN (%1)")
                  .arg(QLatin1String(kFissizTurler)) +
@@ -238,52 +231,37 @@ QList<int> YenidenOlusturulacaklar(fb::Database& Db, const QDate& Tarih1, const 
 
 void TopluYenidenOlustur(fb::Database& Db, const QList<int>& IslemIDler,
                          const std::function<void(int, int)>& Ilerleme) {
-    fb::Transaction tr(&Db);
-    OrtakIslemler::KayitIslemiBaslat(tr, 30000);
-    try {
-        for (int i = 0; i < IslemIDler.size(); ++i) {
-            BelgeEntegrasyonu::BelgeEntegrasyonuYap(Db, tr, IslemIDler.at(i));
-            if (Ilerleme) Ilerleme(i + 1, int(IslemIDler.size()));
-        }
-        tr.Commit();
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db, OrtakIslemler::KayitIslemiParametreleri(30000));
+    for (int i = 0; i < IslemIDler.size(); ++i) {
+        BelgeEntegrasyonu::BelgeEntegrasyonuYap(Db, yazma.Tr, IslemIDler.at(i));
+        if (Ilerleme) Ilerleme(i + 1, int(IslemIDler.size()));
     }
+    yazma.Onayla();
 }
 
 void OnayDurumuYaz(fb::Database& Db, const QString& Harf, const QList<int>& IslemIDler,
                    const std::function<void(int, int)>& Ilerleme) {
     if (Harf != QLatin1String("E") && Harf != QLatin1String("H"))
         throw std::invalid_argument("approval letter must be E or H");
-    fb::Transaction tr(&Db);
-    OrtakIslemler::KayitIslemiBaslat(tr, 30000);
-    try {
-        fb::Statement satirlar(&Db, &tr), baslik(&Db, &tr), fis(&Db, &tr);
-        satirlar.SetSQL(
-            QStringLiteral("UPDATE ISLEMLER SET ENTEGRE_EDILSIN = :HARF WHERE ISLEM_ID = :ISLEM_ID"));
-        baslik.SetSQL(
-            QStringLiteral("UPDATE ISLEMLISTE SET ENTEGRE_EDILSIN = :HARF WHERE ISLEM_ID = :ISLEM_ID"));
-        fis.SetSQL(
-            QStringLiteral("UPDATE MUHFISLISTE SET KULLANICI_ONAYI = :ONAY WHERE ISLEM_ID = :ISLEM_ID"));
-        const QString onay = Harf == QLatin1String("E") ? QStringLiteral("T") : QStringLiteral("F");
-        for (int i = 0; i < IslemIDler.size(); ++i) {
-            const int id = IslemIDler.at(i);
-            for (fb::Statement* s : {&satirlar, &baslik}) {
-                s->ParamByName(QStringLiteral("HARF"))->SetAsString(Harf);
-                s->ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(id);
-                s->ExecQuery();
-            }
-            fis.ParamByName(QStringLiteral("ONAY"))->SetAsString(onay);
-            fis.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(id);
-            fis.ExecQuery();
-            if (Ilerleme) Ilerleme(i + 1, int(IslemIDler.size()));
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db, OrtakIslemler::KayitIslemiParametreleri(30000));
+    fb::Statement satirlar(&Db, &yazma.Tr), baslik(&Db, &yazma.Tr), fis(&Db, &yazma.Tr);
+    satirlar.SetSQL(QStringLiteral("UPDATE ISLEMLER SET ENTEGRE_EDILSIN = :HARF WHERE ISLEM_ID = :ISLEM_ID"));
+    baslik.SetSQL(QStringLiteral("UPDATE ISLEMLISTE SET ENTEGRE_EDILSIN = :HARF WHERE ISLEM_ID = :ISLEM_ID"));
+    fis.SetSQL(QStringLiteral("UPDATE MUHFISLISTE SET KULLANICI_ONAYI = :ONAY WHERE ISLEM_ID = :ISLEM_ID"));
+    const QString onay = Harf == QLatin1String("E") ? QStringLiteral("T") : QStringLiteral("F");
+    for (int i = 0; i < IslemIDler.size(); ++i) {
+        const int id = IslemIDler.at(i);
+        for (fb::Statement* s : {&satirlar, &baslik}) {
+            s->ParamByName(QStringLiteral("HARF"))->SetAsString(Harf);
+            s->ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(id);
+            s->ExecQuery();
         }
-        tr.Commit();
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
+        fis.ParamByName(QStringLiteral("ONAY"))->SetAsString(onay);
+        fis.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(id);
+        fis.ExecQuery();
+        if (Ilerleme) Ilerleme(i + 1, int(IslemIDler.size()));
     }
+    yazma.Onayla();
 }
 
 int ToplamHatalilariYenidenOlustur(fb::Database& Db, const QList<TFisDurumu>& Fisler) {

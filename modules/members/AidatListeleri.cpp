@@ -2,6 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -27,10 +28,8 @@ std::vector<TListeSatiri> Liste(fb::Database& Db, int IslemKodu, const TListeSuz
     std::vector<TListeSatiri> r;
     const bool makbuz =
         IslemKodu == 60 && (!f.IlkMakbuzNo.trimmed().isEmpty() || !f.SonMakbuzNo.trimmed().isEmpty());
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    fb::Statement& q = o.Q;
     QString sql = QStringLiteral(
         "SELECT L.ISLEM_ID, L.ISLEM_KODU, L.UYE_NO, L.TARIH, L.BELGE_NO, L.ACIKLAMA, L.KOD, L.TUTAR, "
         "(SELECT FIRST 1 U.NC_TCKIMLIK FROM UYE U WHERE U.UY_UYE_NO = L.UYE_NO_SAYI), "
@@ -78,8 +77,6 @@ std::vector<TListeSatiri> Liste(fb::Database& Db, int IslemKodu, const TListeSuz
         if (al) r.push_back(s);
         q.Next();
     }
-    q.Close();
-    tr.Commit();
     return r;
 }
 

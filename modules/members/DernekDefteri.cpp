@@ -22,27 +22,20 @@ TDateTime GunOku(fb::Field* F, bool SifirBos) {
 
 int SatiriDegistir(fb::Database& Db, const QString& Tablo, int ID, const QString& Ekle,
                    const TKomut& Doldur) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        if (ID >= 0) {
-            fb::Statement sil(&Db, &tr);
-            sil.SetSQL(QStringLiteral("DELETE FROM %1 WHERE ID = :ID").arg(Tablo));
-            sil.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
-            sil.ExecQuery();
-        }
-        fb::Statement st(&Db, &tr);
-        st.SetSQL(Ekle);
-        Doldur(st);
-        st.ExecQuery();
-        const int id = st.Fields(0)->AsInteger();
-        tr.Commit();
-        return id;
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    if (ID >= 0) {
+        fb::Statement sil(&Db, &yazma.Tr);
+        sil.SetSQL(QStringLiteral("DELETE FROM %1 WHERE ID = :ID").arg(Tablo));
+        sil.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
+        sil.ExecQuery();
     }
+    fb::Statement st(&Db, &yazma.Tr);
+    st.SetSQL(Ekle);
+    Doldur(st);
+    st.ExecQuery();
+    const int id = st.Fields(0)->AsInteger();
+    yazma.Onayla();
+    return id;
 }
 
 bool SatirOku(fb::Database& Db, const QString& Tablo, int ID, const TKomut& Oku) {

@@ -1,6 +1,7 @@
 #include "modules/members/OdenmemisAidatlar.h"
 
 #include "core/lib/Donusumler.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -71,10 +72,8 @@ QString AcikSatirlarSql(bool TekUye) {
 std::vector<TAcikSatir> AcikAidatlar(fb::Database& Db, const TKriterler& k) {
     std::vector<TAcikSatir> r;
     const TDateTime gun = k.HesapTarihi.isEmpty() ? DateTimeUtils::Date() : k.HesapTarihi;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    fb::Statement& q = o.Q;
     q.SetSQL(AcikSatirlarSql(k.UyeNo != 0));
     q.Params(0)->SetAsDate(gun);
     q.Params(1)->SetAsInteger(k.BorcBakiyesi ? 1 : 0);
@@ -113,17 +112,13 @@ std::vector<TAcikSatir> AcikAidatlar(fb::Database& Db, const TKriterler& k) {
         q.Next();
     }
     bitir();
-    q.Close();
-    tr.Commit();
     return r;
 }
 
 std::map<int, TUyeDairesi> UyeDaireleri(fb::Database& Db) {
     std::map<int, TUyeDairesi> r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    fb::Statement& q = o.Q;
     q.SetSQL(QStringLiteral("SELECT UY_UYE_NO, APT_DAIRE, APT_BLOK, NC_ADI, NC_SOYADI FROM UYE"));
     q.ExecQuery();
     while (!q.Eof()) {
@@ -134,8 +129,6 @@ std::map<int, TUyeDairesi> UyeDaireleri(fb::Database& Db) {
         r[q.Fields(0)->AsInteger()] = d;
         q.Next();
     }
-    q.Close();
-    tr.Commit();
     return r;
 }
 

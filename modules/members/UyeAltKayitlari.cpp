@@ -168,40 +168,33 @@ int SatirYaz(fb::Database& Db, TAltTablo Tablo, int UyeNo, TSatir Degerler, int 
     sutunlar << UyeNoSutunu(Tablo);
     Degerler[UyeNoSutunu(Tablo)] = UyeNo;
 
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        int kayitID = 0;
-        bool yeni = ID < 1;
-        if (!yeni) {
-            fb::Statement st(&Db, &tr);
-            st.SetSQL(UyeKarti::GuncellemeMetni(TabloAdi(Tablo), sutunlar));
-            UyeKarti::DegerleriBagla(st, sutunlar, Degerler);
-            st.ParamByName(QStringLiteral("ID_"))->SetAsInteger(ID);
-            st.ExecQuery();
-            if (st.RowsAffected() > 0)
-                kayitID = ID;
-            else
-                yeni = true; // deleted meanwhile: written anew
-        }
-        if (yeni) {
-            fb::Statement st(&Db, &tr);
-            st.SetSQL(UyeKarti::EklemeMetni(TabloAdi(Tablo), sutunlar));
-            UyeKarti::DegerleriBagla(st, sutunlar, Degerler);
-            st.ExecQuery();
-            kayitID = st.Fields(0)->AsInteger();
-        }
-        if (t.LogTuru)
-            OrtakIslemler::LogYaz(Db, tr, ID < 1 ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti,
-                                  uint8_t(t.LogTuru), LogAciklamasi(Tablo, Degerler), 0, TDateTime(),
-                                  QString::number(UyeNo), Currency());
-        tr.Commit();
-        return kayitID;
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    int kayitID = 0;
+    bool yeni = ID < 1;
+    if (!yeni) {
+        fb::Statement st(&Db, &yazma.Tr);
+        st.SetSQL(UyeKarti::GuncellemeMetni(TabloAdi(Tablo), sutunlar));
+        UyeKarti::DegerleriBagla(st, sutunlar, Degerler);
+        st.ParamByName(QStringLiteral("ID_"))->SetAsInteger(ID);
+        st.ExecQuery();
+        if (st.RowsAffected() > 0)
+            kayitID = ID;
+        else
+            yeni = true; // deleted meanwhile: written anew
     }
+    if (yeni) {
+        fb::Statement st(&Db, &yazma.Tr);
+        st.SetSQL(UyeKarti::EklemeMetni(TabloAdi(Tablo), sutunlar));
+        UyeKarti::DegerleriBagla(st, sutunlar, Degerler);
+        st.ExecQuery();
+        kayitID = st.Fields(0)->AsInteger();
+    }
+    if (t.LogTuru)
+        OrtakIslemler::LogYaz(Db, yazma.Tr, ID < 1 ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti,
+                              uint8_t(t.LogTuru), LogAciklamasi(Tablo, Degerler), 0, TDateTime(),
+                              QString::number(UyeNo), Currency());
+    yazma.Onayla();
+    return kayitID;
 }
 
 bool SatirSil(fb::Database& Db, TAltTablo Tablo, int ID) {

@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/IlkSatir.h"
 #include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -22,31 +23,18 @@ using AlanOkuma::Para;
 
 using TOkuma = OrtakIslemler::TSorguKapsami::TOkuma;
 
-struct TYazma {
-    explicit TYazma(fb::Database& Db) : Tr(&Db) {
-        Tr.TRParams = fb::Transaction::WriteParams();
-        Tr.StartTransaction();
-    }
-    ~TYazma() {
-        if (Tr.InTransaction()) Tr.Rollback();
-    }
-    fb::Transaction Tr;
-};
+using TYazma = OrtakIslemler::TSorguKapsami::TYazma;
 
 bool KodVar(fb::Database& Db, const QString& Kod) {
-    TOkuma o(Db);
-    o.Q.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM UYEHESAPPLANI WHERE KOD = :KOD"));
-    o.Q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
-    o.Q.ExecQuery();
-    return !o.Q.Eof();
+    return OrtakIslemler::IlkSatiriOku(
+        Db, QStringLiteral("SELECT FIRST 1 ID FROM UYEHESAPPLANI WHERE KOD = :KOD"),
+        [&](fb::Statement& q) { q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod); });
 }
 
 bool AltHesapVar(fb::Database& Db, const QString& Kod) {
-    TOkuma o(Db);
-    o.Q.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM UYEHESAPPLANI WHERE KOD STARTING WITH :KOD"));
-    o.Q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod.trimmed() + u' ');
-    o.Q.ExecQuery();
-    return !o.Q.Eof();
+    return OrtakIslemler::IlkSatiriOku(
+        Db, QStringLiteral("SELECT FIRST 1 ID FROM UYEHESAPPLANI WHERE KOD STARTING WITH :KOD"),
+        [&](fb::Statement& q) { q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod.trimmed() + u' '); });
 }
 
 void TarihSuzgeci(QString& Sql, TDateTime Bas, TDateTime Bit) {
@@ -121,7 +109,7 @@ QString HesapEkle(fb::Database& Db, const QString& KodMetni, const QString& Adi)
     st.ParamByName(QStringLiteral("KOD"))->SetAsString(kod);
     st.ParamByName(QStringLiteral("ADI"))->SetAsString(Adi.trimmed().left(73));
     st.ExecQuery();
-    y.Tr.Commit();
+    y.Onayla();
     return {};
 }
 
@@ -133,7 +121,7 @@ QString HesapDuzenle(fb::Database& Db, const QString& Kod, const QString& Adi) {
     st.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod.trimmed());
     st.ParamByName(QStringLiteral("ADI"))->SetAsString(Adi.trimmed().left(73));
     st.ExecQuery();
-    y.Tr.Commit();
+    y.Onayla();
     return {};
 }
 
@@ -157,7 +145,7 @@ bool HesapSil(fb::Database& Db, const QString& Kod) {
     st.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod.trimmed());
     st.ExecQuery();
     const bool silindi = st.RowsAffected() > 0;
-    y.Tr.Commit();
+    y.Onayla();
     return silindi;
 }
 
@@ -200,7 +188,7 @@ int IsletmeKaydet(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, TIsletme
     st.ParamByName(QStringLiteral("TOPLAM"))->SetAsCurrency(k.Toplam);
     st.ExecQuery();
     k.ID = st.Fields(0)->AsInteger();
-    y.Tr.Commit();
+    y.Onayla();
     return k.IslemID;
 }
 
@@ -236,7 +224,7 @@ bool IsletmeSatiriSil(fb::Database& Db, int ID) {
     st.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
     st.ExecQuery();
     const bool silindi = st.RowsAffected() > 0;
-    y.Tr.Commit();
+    y.Onayla();
     return silindi;
 }
 

@@ -48,25 +48,18 @@ using TParametre = std::function<fb::Param*(const char*)>;
 int KaydiYaz(fb::Database& Db, bool Yeni, int ID, const QString& Sql,
              const std::function<void(const TParametre&)>& Doldur,
              const std::function<void(fb::Transaction&)>& Logla) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        fb::Statement st(&Db, &tr);
-        st.SetSQL(Sql);
-        const TParametre p = [&st](const char* Ad) { return st.ParamByName(QString::fromLatin1(Ad)); };
-        Doldur(p);
-        if (!Yeni) p("ID")->SetAsInteger(ID);
-        st.ExecQuery();
-        const int id = Tamsayi(st.Fields(0));
-        if (id < 1) throw std::runtime_error("Ulaşmak istediğiniz kayıt veritabanında bulunamadı.");
-        Logla(tr);
-        tr.Commit();
-        return id;
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Statement st(&Db, &yazma.Tr);
+    st.SetSQL(Sql);
+    const TParametre p = [&st](const char* Ad) { return st.ParamByName(QString::fromLatin1(Ad)); };
+    Doldur(p);
+    if (!Yeni) p("ID")->SetAsInteger(ID);
+    st.ExecQuery();
+    const int id = Tamsayi(st.Fields(0));
+    if (id < 1) throw std::runtime_error("Ulaşmak istediğiniz kayıt veritabanında bulunamadı.");
+    Logla(yazma.Tr);
+    yazma.Onayla();
+    return id;
 }
 
 // A line's member number as the member table holds it (Null for a text that is no number, so

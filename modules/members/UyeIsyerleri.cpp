@@ -2,6 +2,7 @@
 
 #include "core/lib/DonusumlerAdres.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -11,17 +12,13 @@ namespace UyeIsyerleri {
 
 namespace {
 QString Oku(fb::Database& Db, const QString& Sql, const QString& Kod = {}) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    fb::Statement& q = o.Q;
     q.SetSQL(Sql);
     if (!Kod.isNull()) q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
     q.ExecQuery();
     const QString r = q.Eof() ? QString() : AlanOkuma::KirpikMetin(q.Fields(0));
     const bool var = !q.Eof();
-    q.Close();
-    tr.Commit();
     return var && r.isEmpty() ? QStringLiteral(" ") : r;
 }
 } // namespace

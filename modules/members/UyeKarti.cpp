@@ -248,40 +248,31 @@ int UyeKaydet(fb::Database& Db, TSatir Degerler, int ID, const QString& LogAcikl
         Degerler.value(QStringLiteral("RESIM")).toBytes().isEmpty())
         Degerler[QStringLiteral("RESIM")] = Variant::null();
 
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        fb::Statement var(&Db, &tr);
-        var.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM UYE WHERE UY_UYE_NO = :NO AND ID <> :ID"));
-        var.ParamByName(QStringLiteral("NO"))->SetAsInteger(uyeNo);
-        var.ParamByName(QStringLiteral("ID"))->SetAsInteger(yeni ? -1 : ID);
-        var.ExecQuery();
-        if (!var.Eof())
-            throw EUyeNoKullanilmis(
-                QStringLiteral("\"%1\" Nolu Üye daha önceden kayıt edilmiştir. Lütfen farklı "
-                               "bir üye numarası yazınız.")
-                    .arg(uyeNo));
-        var.Close();
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Statement var(&Db, &yazma.Tr);
+    var.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM UYE WHERE UY_UYE_NO = :NO AND ID <> :ID"));
+    var.ParamByName(QStringLiteral("NO"))->SetAsInteger(uyeNo);
+    var.ParamByName(QStringLiteral("ID"))->SetAsInteger(yeni ? -1 : ID);
+    var.ExecQuery();
+    if (!var.Eof())
+        throw EUyeNoKullanilmis(QStringLiteral("\"%1\" Nolu Üye daha önceden kayıt edilmiştir. Lütfen farklı "
+                                               "bir üye numarası yazınız.")
+                                    .arg(uyeNo));
+    var.Close();
 
-        const QString tablo = QStringLiteral("UYE");
-        fb::Statement st(&Db, &tr);
-        st.SetSQL(yeni ? EklemeMetni(tablo, sutunlar)
-                       : GuncellemeMetni(tablo, sutunlar) + QStringLiteral(" RETURNING ID"));
-        if (!yeni) st.ParamByName(QStringLiteral("ID_"))->SetAsInteger(ID);
-        DegerleriBagla(st, sutunlar, Degerler);
-        st.ExecQuery();
-        const int kayitID = AlanOkuma::Tamsayi(st.Fields(0));
-        if (kayitID < 1)
-            throw Exception(QStringLiteral("Ulaşmak istediğiniz kayıt veritabanında bulunamadı."));
-        OrtakIslemler::LogYaz(Db, tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti, ikUyeKarti,
-                              LogAciklama, 0, TDateTime(), QString::number(uyeNo), Currency());
-        tr.Commit();
-        return kayitID;
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
+    const QString tablo = QStringLiteral("UYE");
+    fb::Statement st(&Db, &yazma.Tr);
+    st.SetSQL(yeni ? EklemeMetni(tablo, sutunlar)
+                   : GuncellemeMetni(tablo, sutunlar) + QStringLiteral(" RETURNING ID"));
+    if (!yeni) st.ParamByName(QStringLiteral("ID_"))->SetAsInteger(ID);
+    DegerleriBagla(st, sutunlar, Degerler);
+    st.ExecQuery();
+    const int kayitID = AlanOkuma::Tamsayi(st.Fields(0));
+    if (kayitID < 1) throw Exception(QStringLiteral("Ulaşmak istediğiniz kayıt veritabanında bulunamadı."));
+    OrtakIslemler::LogYaz(Db, yazma.Tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti, ikUyeKarti,
+                          LogAciklama, 0, TDateTime(), QString::number(uyeNo), Currency());
+    yazma.Onayla();
+    return kayitID;
 }
 
 QStringList SecimSorgusu(bool Aranan, int Sinir) {
@@ -328,23 +319,16 @@ bool UyeSil(fb::Database& Db, int ID) {
     if (s.isEmpty()) return false;
     const int uyeNo = s.value(QStringLiteral("UY_UYE_NO")).toInt();
     if (!SilinemezNedeni(Db, uyeNo).isEmpty()) return false;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        fb::Statement st(&Db, &tr);
-        st.SetSQL(QStringLiteral("DELETE FROM UYE WHERE ID = :ID"));
-        st.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
-        st.ExecQuery();
-        OrtakIslemler::LogYaz(Db, tr, OrtakIslemler::ltSilindi, ikUyeKarti,
-                              s.value(QStringLiteral("ADI_SOYADI")).toString(), 0, TDateTime(),
-                              QString::number(uyeNo), Currency());
-        tr.Commit();
-        return true;
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Statement st(&Db, &yazma.Tr);
+    st.SetSQL(QStringLiteral("DELETE FROM UYE WHERE ID = :ID"));
+    st.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
+    st.ExecQuery();
+    OrtakIslemler::LogYaz(Db, yazma.Tr, OrtakIslemler::ltSilindi, ikUyeKarti,
+                          s.value(QStringLiteral("ADI_SOYADI")).toString(), 0, TDateTime(),
+                          QString::number(uyeNo), Currency());
+    yazma.Onayla();
+    return true;
 }
 
 } // namespace UyeKarti

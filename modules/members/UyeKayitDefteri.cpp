@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -35,10 +36,8 @@ TSayfa Sayfa(fb::Database& Db, int UyeNo) {
     s.UyeNo = UyeNo;
     s.Baslik =
         QStringLiteral("ÜYE NO / SAYFA NO : ") + QStringLiteral("%1").arg(UyeNo, 4, 10, QLatin1Char('0'));
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    fb::Statement& q = o.Q;
     q.SetSQL(QStringLiteral(
         "SELECT FIRST 1 ADI_SOYADI, NC_BABA_ADI, NC_ANA_ADI, NC_DOGUM_YERI, NC_DOGUM_TARIHI, NC_UYRUGU, "
         "NC_MEDENI_HALI, ADRESI_EV, UY_KARAR_TARIH, UY_KARAR_NO, ODEME_TUTARI, ODEME_TIPI, MESLEGI, "
@@ -96,7 +95,7 @@ TSayfa Sayfa(fb::Database& Db, int UyeNo) {
         s.Resim = q.FieldByName(QStringLiteral("RESIM"))->AsBytes();
     q.Close();
 
-    fb::Statement h(&Db, &tr);
+    fb::Statement h(&Db, &o.Tr);
     h.SetSQL(QStringLiteral("SELECT ISLEM_ID, ISLEM_KODU, TARIH, VADE, BELGE_NO, ACIKLAMA, BORC, ALACAK FROM "
                             "ISLEMLER WHERE UYE_NO = :NO AND TABLO_KODU = 34 ORDER BY TARIH"));
     h.ParamByName(QStringLiteral("NO"))->SetAsString(QString::number(UyeNo));
@@ -121,7 +120,6 @@ TSayfa Sayfa(fb::Database& Db, int UyeNo) {
         h.Next();
     }
     h.Close();
-    tr.Commit();
     return s;
 }
 

@@ -124,13 +124,10 @@ std::vector<UyeKarti::TSatir> Uyeler(fb::Database& Db, TUyeSekmesi Sekme, bool R
     if (Sekme == usPasifUyeler) sql += QStringLiteral(" WHERE UY_UYLIKTEN_CIKTI = 'E'");
     sql += QStringLiteral(" ORDER BY ADI_SOYADI");
     std::vector<UyeKarti::TSatir> r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    fb::Statement& q = o.Q;
     q.SetSQL(sql);
     TSatirOkuyucu::HepsiniEkle(q, r);
-    tr.Commit();
     return r;
 }
 
@@ -244,41 +241,34 @@ std::vector<UyeKarti::TSatir> PostaEtiketleri(fb::Database& Db, const QList<int>
 }
 
 int UyeNoSil(fb::Database& Db, const QString& UyeNo) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        fb::Statement q(&Db, &tr);
-        q.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM ISLEMLER WHERE UYE_NO = :NO"));
-        q.ParamByName(QStringLiteral("NO"))->SetAsString(UyeNo);
-        q.ExecQuery();
-        const bool islemVar = !q.Eof();
-        q.Close();
-        if (islemVar) {
-            tr.Rollback();
-            return 0;
-        }
-        QStringList adlar;
-        fb::Statement s(&Db, &tr);
-        s.SetSQL(QStringLiteral("SELECT ADI_SOYADI FROM UYE WHERE UY_UYE_NO = :NO"));
-        s.ParamByName(QStringLiteral("NO"))->SetAsString(UyeNo);
-        s.ExecQuery();
-        for (; !s.Eof(); s.Next())
-            adlar << s.Fields(0)->AsString();
-        s.Close();
-        fb::Statement d(&Db, &tr);
-        d.SetSQL(QStringLiteral("DELETE FROM UYE WHERE UY_UYE_NO = :NO"));
-        d.ParamByName(QStringLiteral("NO"))->SetAsString(UyeNo);
-        d.ExecQuery();
-        for (const QString& ad : adlar)
-            OrtakIslemler::LogYaz(Db, tr, OrtakIslemler::ltSilindi, ikUyeKarti, ad, 0, TDateTime(), UyeNo,
-                                  Currency());
-        tr.Commit();
-        return int(adlar.size());
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Statement q(&Db, &yazma.Tr);
+    q.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM ISLEMLER WHERE UYE_NO = :NO"));
+    q.ParamByName(QStringLiteral("NO"))->SetAsString(UyeNo);
+    q.ExecQuery();
+    const bool islemVar = !q.Eof();
+    q.Close();
+    if (islemVar) {
+        yazma.Tr.Rollback();
+        return 0;
     }
+    QStringList adlar;
+    fb::Statement s(&Db, &yazma.Tr);
+    s.SetSQL(QStringLiteral("SELECT ADI_SOYADI FROM UYE WHERE UY_UYE_NO = :NO"));
+    s.ParamByName(QStringLiteral("NO"))->SetAsString(UyeNo);
+    s.ExecQuery();
+    for (; !s.Eof(); s.Next())
+        adlar << s.Fields(0)->AsString();
+    s.Close();
+    fb::Statement d(&Db, &yazma.Tr);
+    d.SetSQL(QStringLiteral("DELETE FROM UYE WHERE UY_UYE_NO = :NO"));
+    d.ParamByName(QStringLiteral("NO"))->SetAsString(UyeNo);
+    d.ExecQuery();
+    for (const QString& ad : adlar)
+        OrtakIslemler::LogYaz(Db, yazma.Tr, OrtakIslemler::ltSilindi, ikUyeKarti, ad, 0, TDateTime(), UyeNo,
+                              Currency());
+    yazma.Onayla();
+    return int(adlar.size());
 }
 
 } // namespace UyeListesi

@@ -13,35 +13,28 @@
 namespace UyeSmsKayitlari {
 
 int GonderimKaydet(fb::Database& Db, const TGonderimKaydi& k) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        fb::Statement q(&Db, &tr);
-        q.SetSQL(QStringLiteral("INSERT INTO SMS (GONDERILEN_MODUL, MESAJ_ID, ORNEK_MESAJ, GONDERICI_ADI, "
-                                "KAYIT_TARIHI, KAYIT_ZAMANI, "
-                                "GONDERIM_TARIHI, GONDERIM_ZAMANI, BITIS_TARIHI, BITIS_ZAMANI) VALUES (0, "
-                                ":MESAJ_ID, :ORNEK, :GONDERICI, "
-                                ":KT, :KZ, :GT, :GZ, :BT, :BZ) RETURNING ID"));
-        q.ParamByName(QStringLiteral("MESAJ_ID"))->SetAsInteger(Donusumler::MetniTamsayiyaCevir(k.IsNo));
-        q.ParamByName(QStringLiteral("ORNEK"))->SetAsString(k.OrnekMesaj.left(600));
-        q.ParamByName(QStringLiteral("GONDERICI"))->SetAsString(k.Gonderici.left(11));
-        const auto zaman = [&q](const char* Gun, const char* Saat, TDateTime t) {
-            q.ParamByName(QLatin1String(Gun))->SetAsDate(TDateTime(std::floor(t.value)));
-            q.ParamByName(QLatin1String(Saat))->SetAsTime(TDateTime(t.value - std::floor(t.value)));
-        };
-        zaman("KT", "KZ", k.KayitZamani);
-        zaman("GT", "GZ", k.Baslangic);
-        zaman("BT", "BZ", k.Bitis);
-        q.ExecQuery();
-        const int id = q.Fields(0)->AsInteger();
-        q.Close();
-        tr.Commit();
-        return id;
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Statement q(&Db, &yazma.Tr);
+    q.SetSQL(QStringLiteral("INSERT INTO SMS (GONDERILEN_MODUL, MESAJ_ID, ORNEK_MESAJ, GONDERICI_ADI, "
+                            "KAYIT_TARIHI, KAYIT_ZAMANI, "
+                            "GONDERIM_TARIHI, GONDERIM_ZAMANI, BITIS_TARIHI, BITIS_ZAMANI) VALUES (0, "
+                            ":MESAJ_ID, :ORNEK, :GONDERICI, "
+                            ":KT, :KZ, :GT, :GZ, :BT, :BZ) RETURNING ID"));
+    q.ParamByName(QStringLiteral("MESAJ_ID"))->SetAsInteger(Donusumler::MetniTamsayiyaCevir(k.IsNo));
+    q.ParamByName(QStringLiteral("ORNEK"))->SetAsString(k.OrnekMesaj.left(600));
+    q.ParamByName(QStringLiteral("GONDERICI"))->SetAsString(k.Gonderici.left(11));
+    const auto zaman = [&q](const char* Gun, const char* Saat, TDateTime t) {
+        q.ParamByName(QLatin1String(Gun))->SetAsDate(TDateTime(std::floor(t.value)));
+        q.ParamByName(QLatin1String(Saat))->SetAsTime(TDateTime(t.value - std::floor(t.value)));
+    };
+    zaman("KT", "KZ", k.KayitZamani);
+    zaman("GT", "GZ", k.Baslangic);
+    zaman("BT", "BZ", k.Bitis);
+    q.ExecQuery();
+    const int id = q.Fields(0)->AsInteger();
+    q.Close();
+    yazma.Onayla();
+    return id;
 }
 
 std::vector<TGonderimKaydi> GonderilenMesajlar(fb::Database& Db, TDateTime Bugun) {

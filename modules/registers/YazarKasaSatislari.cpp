@@ -4,6 +4,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/AlanOkuma.h"
 #include "modules/common/Numaralama.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -32,10 +33,8 @@ struct TYazarKasa {
 
 TYazarKasa YazarKasaOku(fb::Database& Db, const QString& Kod) {
     TYazarKasa y;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    fb::Statement& q = o.Q;
     q.SetSQL(QStringLiteral("SELECT FIRST 1 ADI, KASA_KOD FROM YAZARKASA WHERE KOD = :KOD"));
     q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
     q.ExecQuery();
@@ -44,8 +43,6 @@ TYazarKasa YazarKasaOku(fb::Database& Db, const QString& Kod) {
         y.Adi = AlanOkuma::KirpikMetin(q, "ADI");
         y.KasaKod = AlanOkuma::KirpikMetin(q, "KASA_KOD");
     }
-    q.Close();
-    tr.Commit();
     return y;
 }
 
@@ -91,10 +88,8 @@ std::vector<Currency> PostalananNetler(const std::vector<TSatisSatiri>& Satirlar
 
 std::vector<TStokFiyati> StokFiyatlari(fb::Database& Db) {
     std::vector<TStokFiyati> l;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    fb::Statement& q = o.Q;
     q.SetSQL(QStringLiteral("SELECT ID, STOK_KODU, BARKOD, TL_PAR_SATIS_FIYATI, KDV_DAHIL, SATISKDVORAN, "
                             "STOK_ADI, BIRIM FROM STOK ORDER BY ID"));
     q.ExecQuery();
@@ -116,8 +111,6 @@ std::vector<TStokFiyati> StokFiyatlari(fb::Database& Db) {
         l.push_back(s);
         q.Next();
     }
-    q.Close();
-    tr.Commit();
     return l;
 }
 
@@ -287,10 +280,8 @@ std::span<const TEkSutun> EkSutunlar() {
 
 TKayitliSatisBelgesi BelgeOku(fb::Database& Db, int IslemID) {
     TKayitliSatisBelgesi b;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
+    OrtakIslemler::TSorguKapsami::TOkuma o(Db);
+    fb::Statement& q = o.Q;
     q.SetSQL(
         QStringLiteral("SELECT BELGE_NO, TARIH FROM ISLEMLISTE WHERE ISLEM_ID = :ID AND ISLEM_KODU = :KOD"));
     q.ParamByName(QStringLiteral("ID"))->SetAsInteger(IslemID);
@@ -356,7 +347,6 @@ TKayitliSatisBelgesi BelgeOku(fb::Database& Db, int IslemID) {
         }
         q.Close();
     }
-    tr.Commit();
     return b;
 }
 

@@ -1,5 +1,6 @@
 #include "modules/reports/AcikKalemler.h"
 
+#include "modules/common/SorguKapsami.h"
 #include "modules/reports/RaporSorgusu.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -34,22 +35,15 @@ std::vector<int> Tamsayilar(fb::Database& Db, const QString& Sql, int Deger) {
 
 // One statement in its own committed transaction; the rows it changed.
 int Yaz(fb::Database& Db, const QString& Sql, const std::function<void(fb::Statement&)>& Parametreler) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        fb::Statement q(&Db, &tr);
-        q.SetSQL(Sql);
-        if (Parametreler) Parametreler(q);
-        q.ExecQuery();
-        const int n = q.RowsAffected();
-        q.Close();
-        tr.Commit();
-        return n;
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Statement q(&Db, &yazma.Tr);
+    q.SetSQL(Sql);
+    if (Parametreler) Parametreler(q);
+    q.ExecQuery();
+    const int n = q.RowsAffected();
+    q.Close();
+    yazma.Onayla();
+    return n;
 }
 
 } // namespace

@@ -23,18 +23,13 @@ const QString Alanlar = QStringLiteral(
 // The entries a user sees: every one but another user's private entries (GIZLI is "T").
 const QString GorunurKosulu = QStringLiteral("(GIZLI IS NULL OR GIZLI <> 'T' OR KULLANICI_NO = :KULLANICI)");
 
-struct TIslem {
-    explicit TIslem(fb::Database& Db, bool Yazma) : Tr(&Db), fDb(Db) {
-        Tr.TRParams = Yazma ? fb::Transaction::WriteParams() : fb::Transaction::ReadParams();
-        Tr.StartTransaction();
-    }
-    ~TIslem() {
-        if (Tr.InTransaction()) Tr.Rollback();
-    }
+// A reading or a save of its own; what was not committed is rolled back at its end.
+struct TIslem : OrtakIslemler::TSorguKapsami::TYazma {
+    explicit TIslem(fb::Database& Db, bool Yazma)
+        : TYazma(Db, Yazma ? fb::Transaction::WriteParams() : fb::Transaction::ReadParams()), fDb(Db) {}
     std::unique_ptr<fb::Statement> Komut(const QString& Sql) {
         return OrtakIslemler::YeniKomut(fDb, Tr, Sql);
     }
-    fb::Transaction Tr;
 
 private:
     fb::Database& fDb;

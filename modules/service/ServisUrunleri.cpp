@@ -126,39 +126,25 @@ int Kaydet(fb::Database& Db, fb::Transaction& Tr, TUrunKarti& k) {
 }
 
 int Kaydet(fb::Database& Db, TUrunKarti& k) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        TUrunKarti yazilan = k;
-        const int id = Kaydet(Db, tr, yazilan);
-        tr.Commit();
-        k = yazilan;
-        return id;
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    TUrunKarti yazilan = k;
+    const int id = Kaydet(Db, yazma.Tr, yazilan);
+    yazma.Onayla();
+    k = yazilan;
+    return id;
 }
 
 bool Sil(fb::Database& Db, int ID) {
     if (ID < 1) return false;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        fb::Statement st(&Db, &tr);
-        st.SetSQL(QStringLiteral("DELETE FROM TS_URUN WHERE ID = :ID RETURNING ID"));
-        st.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
-        st.ExecQuery();
-        const bool silindi = !st.Fields(0)->IsNull();
-        st.Close();
-        tr.Commit();
-        return silindi;
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Statement st(&Db, &yazma.Tr);
+    st.SetSQL(QStringLiteral("DELETE FROM TS_URUN WHERE ID = :ID RETURNING ID"));
+    st.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
+    st.ExecQuery();
+    const bool silindi = !st.Fields(0)->IsNull();
+    st.Close();
+    yazma.Onayla();
+    return silindi;
 }
 
 TAramaSorgusu AramaSorgusu(const QString& Aranan, const QString& CariKodu) {

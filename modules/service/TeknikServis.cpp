@@ -698,81 +698,66 @@ int Kaydet(fb::Database& Db, TServisKaydi& Kayit, const std::vector<TServisSatir
         sql = QStringLiteral("UPDATE TS_SERVIS SET %1 WHERE ID = :ID RETURNING ID")
                   .arg(p.join(QStringLiteral(", ")));
     }
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        std::optional<ServisUrunleri::TUrunKarti> kart;
-        if (YeniUrun) {
-            kart = *YeniUrun;
-            ServisUrunleri::Kaydet(Db, tr, *kart);
-            k.URUN_KODU = kart->URUN_KODU;
-        }
-        fb::Statement st(&Db, &tr);
-        st.SetSQL(sql);
-        for (const TSutun& s : kSutunlar)
-            if (Yazilir(s, tur))
-                ParametreYaz(st.ParamByName(QString::fromLatin1(s.Ad)), s,
-                             Deger(k, QString::fromLatin1(s.Ad)));
-        if (!yeni) st.ParamByName(QStringLiteral("ID"))->SetAsInteger(k.ID);
-        st.ExecQuery();
-        const int id = Tamsayi(st.Fields(0));
-        st.Close();
-        if (id < 1) throw std::runtime_error("Ulaşmak istediğiniz kayıt veritabanında bulunamadı.");
-        TServisKaydi yazilan = k;
-        yazilan.ID = id;
-        if (tur == stUrunKabulu) {
-            fb::Statement sil(&Db, &tr);
-            sil.SetSQL(kSatirlariSil);
-            sil.ParamByName(QStringLiteral("KOD"))->SetAsString(QString::number(id));
-            sil.ExecQuery();
-            fb::Statement ekle(&Db, &tr);
-            ekle.SetSQL(kSatirEkle);
-            for (const TServisSatiri& s : Satirlar) {
-                if (s.Bos()) continue;
-                SatirYaz(ekle, yazilan, s);
-                ekle.ExecQuery();
-                ekle.Close();
-            }
-        }
-        OrtakIslemler::LogYaz(Db, tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti,
-                              ikTeknikServis, k.ACIKLAMA.trimmed(), 0, k.TARIH, k.BELGE_NO.trimmed(),
-                              k.NET_UCRET);
-        tr.Commit();
-        k.ID = id;
-        Kayit = k;
-        if (kart) *YeniUrun = *kart;
-        return id;
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    std::optional<ServisUrunleri::TUrunKarti> kart;
+    if (YeniUrun) {
+        kart = *YeniUrun;
+        ServisUrunleri::Kaydet(Db, yazma.Tr, *kart);
+        k.URUN_KODU = kart->URUN_KODU;
     }
+    fb::Statement st(&Db, &yazma.Tr);
+    st.SetSQL(sql);
+    for (const TSutun& s : kSutunlar)
+        if (Yazilir(s, tur))
+            ParametreYaz(st.ParamByName(QString::fromLatin1(s.Ad)), s, Deger(k, QString::fromLatin1(s.Ad)));
+    if (!yeni) st.ParamByName(QStringLiteral("ID"))->SetAsInteger(k.ID);
+    st.ExecQuery();
+    const int id = Tamsayi(st.Fields(0));
+    st.Close();
+    if (id < 1) throw std::runtime_error("Ulaşmak istediğiniz kayıt veritabanında bulunamadı.");
+    TServisKaydi yazilan = k;
+    yazilan.ID = id;
+    if (tur == stUrunKabulu) {
+        fb::Statement sil(&Db, &yazma.Tr);
+        sil.SetSQL(kSatirlariSil);
+        sil.ParamByName(QStringLiteral("KOD"))->SetAsString(QString::number(id));
+        sil.ExecQuery();
+        fb::Statement ekle(&Db, &yazma.Tr);
+        ekle.SetSQL(kSatirEkle);
+        for (const TServisSatiri& s : Satirlar) {
+            if (s.Bos()) continue;
+            SatirYaz(ekle, yazilan, s);
+            ekle.ExecQuery();
+            ekle.Close();
+        }
+    }
+    OrtakIslemler::LogYaz(Db, yazma.Tr, yeni ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti,
+                          ikTeknikServis, k.ACIKLAMA.trimmed(), 0, k.TARIH, k.BELGE_NO.trimmed(),
+                          k.NET_UCRET);
+    yazma.Onayla();
+    k.ID = id;
+    Kayit = k;
+    if (kart) *YeniUrun = *kart;
+    return id;
 }
 
 bool Sil(fb::Database& Db, int ID) {
     if (ID < 1) return false;
     const std::optional<TServisKaydi> k = Oku(Db, ID);
     if (!k) return false;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        fb::Statement sil(&Db, &tr);
-        sil.SetSQL(kSatirlariSil);
-        sil.ParamByName(QStringLiteral("KOD"))->SetAsString(QString::number(ID));
-        sil.ExecQuery();
-        fb::Statement kayit(&Db, &tr);
-        kayit.SetSQL(QStringLiteral("DELETE FROM TS_SERVIS WHERE ID = :ID"));
-        kayit.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
-        kayit.ExecQuery();
-        OrtakIslemler::LogYaz(Db, tr, OrtakIslemler::ltSilindi, ikTeknikServis, k->ACIKLAMA, 0, k->TARIH,
-                              k->BELGE_NO, k->NET_UCRET);
-        tr.Commit();
-        return true;
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Statement sil(&Db, &yazma.Tr);
+    sil.SetSQL(kSatirlariSil);
+    sil.ParamByName(QStringLiteral("KOD"))->SetAsString(QString::number(ID));
+    sil.ExecQuery();
+    fb::Statement kayit(&Db, &yazma.Tr);
+    kayit.SetSQL(QStringLiteral("DELETE FROM TS_SERVIS WHERE ID = :ID"));
+    kayit.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
+    kayit.ExecQuery();
+    OrtakIslemler::LogYaz(Db, yazma.Tr, OrtakIslemler::ltSilindi, ikTeknikServis, k->ACIKLAMA, 0, k->TARIH,
+                          k->BELGE_NO, k->NET_UCRET);
+    yazma.Onayla();
+    return true;
 }
 
 QStringList UrunAdlari(fb::Database& Db) {

@@ -2,6 +2,7 @@
 
 #include "core/lib/DonusumlerAdres.h"
 #include "modules/common/KullaniciAdlari.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -215,21 +216,13 @@ int SiparisDurumuDegistir(fb::Database& Db, const std::vector<int>& IslemIDler, 
     if (!DurumTanimi(YeniDurum)) return 0;
     int degisen = 0;
     for (int id : IslemIDler) {
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::WriteParams();
-        tr.StartTransaction();
+        OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
         int n = 0;
-        try {
-            Calistir(
-                Db, tr,
-                QStringLiteral("UPDATE ISLEMLISTE SET SIPARIS_SON_DURUM = :DURUM WHERE ISLEM_ID = :ISLEM_ID"),
-                {{QStringLiteral("DURUM"), Variant(YeniDurum)}, {QStringLiteral("ISLEM_ID"), Variant(id)}},
-                &n);
-            tr.Commit();
-        } catch (...) {
-            if (tr.InTransaction()) tr.Rollback();
-            throw;
-        }
+        Calistir(
+            Db, yazma.Tr,
+            QStringLiteral("UPDATE ISLEMLISTE SET SIPARIS_SON_DURUM = :DURUM WHERE ISLEM_ID = :ISLEM_ID"),
+            {{QStringLiteral("DURUM"), Variant(YeniDurum)}, {QStringLiteral("ISLEM_ID"), Variant(id)}}, &n);
+        yazma.Onayla();
         degisen += n;
     }
     return degisen;

@@ -4,6 +4,7 @@
 #include "core/lib/KitaplikMuhasebeKodu.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/IlkSatir.h"
 #include "modules/common/Numaralama.h"
 #include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeKayitlari.h"
@@ -284,11 +285,8 @@ std::optional<TStokBilgisi> StokOku(fb::Database& Db, const QString& Kodu) {
 namespace {
 bool AdVarMi(fb::Database& Db, const QString& Sql, const QString& Adi) {
     if (Adi.trimmed().isEmpty()) return false;
-    TOkuma o(Db);
-    o.Q.SetSQL(Sql);
-    o.Q.ParamByName(QStringLiteral("AD"))->SetAsString(Adi);
-    o.Q.ExecQuery();
-    return !o.Q.Eof();
+    return OrtakIslemler::IlkSatiriOku(
+        Db, Sql, [&](fb::Statement& q) { q.ParamByName(QStringLiteral("AD"))->SetAsString(Adi); });
 }
 } // namespace
 
@@ -503,22 +501,19 @@ TSiparis DonusumdenSiparis(fb::Database& Db, const std::vector<int>& Kaynaklar, 
     s.Musteri.Kodu = CariKod.trimmed();
     s.Tarih = Tarih;
     {
-        fb::Transaction tr(&Db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
+        OrtakIslemler::TSorguKapsami::TOkuma o(Db);
         for (const int id : Kaynaklar) {
             TIslemListesiKaydi b;
             std::vector<TIslemKaydi> satirlar;
-            if (id < 1 || !BelgeyiYukle(Db, id, b, satirlar, &tr)) continue;
+            if (id < 1 || !BelgeyiYukle(Db, id, b, satirlar, &o.Tr)) continue;
             s.OrjinalDoviz = b.ORJINAL_DOVIZ;
             s.TakipNo = b.TAKIP_KODU;
             s.OzelKod = {b.OZEL_KOD, b.OZEL_KOD2, b.OZEL_KOD3, b.OZEL_KOD4};
             s.Not1 = b.NOT1;
             s.Not2 = b.NOT2;
             s.Not3 = b.NOT3;
-            SiparisSatirlariniAl(Db, tr, satirlar, IslemKodu, s);
+            SiparisSatirlariniAl(Db, o.Tr, satirlar, IslemKodu, s);
         }
-        tr.Commit();
     }
     s.SiparisNo = BelgeNoUretMetin(Db, ikAlinanSiparis, 1);
     const TMusteriKaydi m = MusteriOku(Db, s.Musteri.Kodu);

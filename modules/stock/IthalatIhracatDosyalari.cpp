@@ -1,5 +1,6 @@
 #include "modules/stock/IthalatIhracatDosyalari.h"
 
+#include "modules/common/KayitIslemi.h"
 #include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -51,79 +52,71 @@ const char* const kSutunlar[] = {"TIP",           "DOSYA_NO",         "DURUM",  
 } // namespace
 
 TDosyaKayitSonucu DosyaKaydet(fb::Database& Db, TDosyaKarti& Kart) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = {QStringLiteral("write"), QStringLiteral("concurrency"), QStringLiteral("wait"),
-                   QStringLiteral("lock_timeout=30")};
-    tr.StartTransaction();
-    try {
-        bool yeni = Kart.ID < 0;
-        if (!yeni) {
-            fb::Statement q(&Db, &tr);
-            q.SetSQL(QStringLiteral("SELECT ID FROM ITHALAT_IHRACAT WHERE ID = :ID WITH LOCK"));
-            q.ParamByName(QStringLiteral("ID"))->SetAsInteger(Kart.ID);
-            q.ExecQuery();
-            yeni = q.Eof();
-            q.Close();
-        }
-        if (Kart.ID < 0) {
-            if (NoVar(Db, tr, Kart.DOSYA_NO)) {
-                tr.Rollback();
-                return dkDosyaNoVar;
-            }
-            Kart.DURUM = QStringLiteral("T");
-        }
-        QStringList sutunlar, degerler;
-        for (const char* s : kSutunlar) {
-            sutunlar << QLatin1String(s);
-            degerler << u':' + QLatin1String(s);
-        }
-        if (Kart.IadeIslemTuruSecili) {
-            sutunlar << QStringLiteral("IADE_ISLEM_TURU");
-            degerler << QStringLiteral(":IADE_ISLEM_TURU");
-        }
-        fb::Statement st(&Db, &tr);
-        if (yeni) {
-            st.SetSQL(QStringLiteral("INSERT INTO ITHALAT_IHRACAT (%1) VALUES (%2) RETURNING ID")
-                          .arg(sutunlar.join(QStringLiteral(", ")), degerler.join(QStringLiteral(", "))));
-        } else {
-            QStringList atama;
-            for (qsizetype i = 0; i < sutunlar.size(); ++i)
-                atama << sutunlar[i] + QStringLiteral(" = ") + degerler[i];
-            st.SetSQL(QStringLiteral("UPDATE ITHALAT_IHRACAT SET %1 WHERE ID = :ID RETURNING ID")
-                          .arg(atama.join(QStringLiteral(", "))));
-            st.ParamByName(QStringLiteral("ID"))->SetAsInteger(Kart.ID);
-        }
-        st.ParamByName(QStringLiteral("TIP"))->SetAsInteger(Kart.TIP);
-        Metin(st, "DOSYA_NO", Kart.DOSYA_NO);
-        Metin(st, "DURUM", Kart.DURUM);
-        Tarih(st, "TARIH_ACILIS", Kart.TARIH_ACILIS);
-        Tarih(st, "TARIH_KAPANIS", Kart.TARIH_KAPANIS);
-        Metin(st, "CARI_KOD", Kart.CARI_KOD);
-        Metin(st, "ACIKLAMA", Kart.ACIKLAMA);
-        Metin(st, "BEYAN_TESCIL_NO", Kart.BEYAN_TESCIL_NO);
-        st.ParamByName(QStringLiteral("NET_AGIRLIK"))->SetAsDouble(Kart.NET_AGIRLIK.toDouble());
-        st.ParamByName(QStringLiteral("BRUT_AGIRLIK"))->SetAsDouble(Kart.BRUT_AGIRLIK.toDouble());
-        Tarih(st, "FATURA_TARIHI", Kart.FATURA_TARIHI);
-        Metin(st, "FATURA_NO", Kart.FATURA_NO);
-        st.ParamByName(QStringLiteral("DOVIZ_CINSI"))->SetAsInteger(Kart.DOVIZ_CINSI);
-        st.ParamByName(QStringLiteral("DOVIZ_KURU"))->SetAsDouble(Kart.DOVIZ_KURU);
-        st.ParamByName(QStringLiteral("DOVIZ_TUTAR"))->SetAsCurrency(Kart.DOVIZ_TUTAR);
-        st.ParamByName(QStringLiteral("TL_TUTAR"))->SetAsCurrency(Kart.TL_TUTAR);
-        Metin(st, "TESLIM_SEKLI", Kart.TESLIM_SEKLI);
-        Metin(st, "GUMRUK_MUDURLUGU", Kart.GUMRUK_MUDURLUGU);
-        st.ParamByName(QStringLiteral("MASRAF_TUTARI"))->SetAsCurrency(Kart.MASRAF_TUTARI);
-        st.ParamByName(QStringLiteral("DOVIZ_MASRAF_TUTARI"))->SetAsCurrency(Kart.DOVIZ_MASRAF_TUTARI);
-        if (Kart.IadeIslemTuruSecili) Metin(st, "IADE_ISLEM_TURU", Kart.IADE_ISLEM_TURU);
-        st.ExecQuery();
-        const int id = st.Fields(0)->AsInteger();
-        st.Close();
-        tr.Commit();
-        Kart.ID = id;
-        return dkKaydedildi;
-    } catch (...) {
-        if (tr.Active()) tr.Rollback();
-        throw;
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db, OrtakIslemler::AnlikKayitParametreleri(30000));
+    bool yeni = Kart.ID < 0;
+    if (!yeni) {
+        fb::Statement q(&Db, &yazma.Tr);
+        q.SetSQL(QStringLiteral("SELECT ID FROM ITHALAT_IHRACAT WHERE ID = :ID WITH LOCK"));
+        q.ParamByName(QStringLiteral("ID"))->SetAsInteger(Kart.ID);
+        q.ExecQuery();
+        yeni = q.Eof();
+        q.Close();
     }
+    if (Kart.ID < 0) {
+        if (NoVar(Db, yazma.Tr, Kart.DOSYA_NO)) {
+            yazma.Tr.Rollback();
+            return dkDosyaNoVar;
+        }
+        Kart.DURUM = QStringLiteral("T");
+    }
+    QStringList sutunlar, degerler;
+    for (const char* s : kSutunlar) {
+        sutunlar << QLatin1String(s);
+        degerler << u':' + QLatin1String(s);
+    }
+    if (Kart.IadeIslemTuruSecili) {
+        sutunlar << QStringLiteral("IADE_ISLEM_TURU");
+        degerler << QStringLiteral(":IADE_ISLEM_TURU");
+    }
+    fb::Statement st(&Db, &yazma.Tr);
+    if (yeni) {
+        st.SetSQL(QStringLiteral("INSERT INTO ITHALAT_IHRACAT (%1) VALUES (%2) RETURNING ID")
+                      .arg(sutunlar.join(QStringLiteral(", ")), degerler.join(QStringLiteral(", "))));
+    } else {
+        QStringList atama;
+        for (qsizetype i = 0; i < sutunlar.size(); ++i)
+            atama << sutunlar[i] + QStringLiteral(" = ") + degerler[i];
+        st.SetSQL(QStringLiteral("UPDATE ITHALAT_IHRACAT SET %1 WHERE ID = :ID RETURNING ID")
+                      .arg(atama.join(QStringLiteral(", "))));
+        st.ParamByName(QStringLiteral("ID"))->SetAsInteger(Kart.ID);
+    }
+    st.ParamByName(QStringLiteral("TIP"))->SetAsInteger(Kart.TIP);
+    Metin(st, "DOSYA_NO", Kart.DOSYA_NO);
+    Metin(st, "DURUM", Kart.DURUM);
+    Tarih(st, "TARIH_ACILIS", Kart.TARIH_ACILIS);
+    Tarih(st, "TARIH_KAPANIS", Kart.TARIH_KAPANIS);
+    Metin(st, "CARI_KOD", Kart.CARI_KOD);
+    Metin(st, "ACIKLAMA", Kart.ACIKLAMA);
+    Metin(st, "BEYAN_TESCIL_NO", Kart.BEYAN_TESCIL_NO);
+    st.ParamByName(QStringLiteral("NET_AGIRLIK"))->SetAsDouble(Kart.NET_AGIRLIK.toDouble());
+    st.ParamByName(QStringLiteral("BRUT_AGIRLIK"))->SetAsDouble(Kart.BRUT_AGIRLIK.toDouble());
+    Tarih(st, "FATURA_TARIHI", Kart.FATURA_TARIHI);
+    Metin(st, "FATURA_NO", Kart.FATURA_NO);
+    st.ParamByName(QStringLiteral("DOVIZ_CINSI"))->SetAsInteger(Kart.DOVIZ_CINSI);
+    st.ParamByName(QStringLiteral("DOVIZ_KURU"))->SetAsDouble(Kart.DOVIZ_KURU);
+    st.ParamByName(QStringLiteral("DOVIZ_TUTAR"))->SetAsCurrency(Kart.DOVIZ_TUTAR);
+    st.ParamByName(QStringLiteral("TL_TUTAR"))->SetAsCurrency(Kart.TL_TUTAR);
+    Metin(st, "TESLIM_SEKLI", Kart.TESLIM_SEKLI);
+    Metin(st, "GUMRUK_MUDURLUGU", Kart.GUMRUK_MUDURLUGU);
+    st.ParamByName(QStringLiteral("MASRAF_TUTARI"))->SetAsCurrency(Kart.MASRAF_TUTARI);
+    st.ParamByName(QStringLiteral("DOVIZ_MASRAF_TUTARI"))->SetAsCurrency(Kart.DOVIZ_MASRAF_TUTARI);
+    if (Kart.IadeIslemTuruSecili) Metin(st, "IADE_ISLEM_TURU", Kart.IADE_ISLEM_TURU);
+    st.ExecQuery();
+    const int id = st.Fields(0)->AsInteger();
+    st.Close();
+    yazma.Onayla();
+    Kart.ID = id;
+    return dkKaydedildi;
 }
 
 bool DosyaNoVar(fb::Database& Db, const QString& DosyaNo) {

@@ -204,20 +204,21 @@ void MaliyetleriDagit(const std::vector<TDosyaHareketi>& Masraflar, std::vector<
 
 int DosyaKapat(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, const TKapatmaIstegi& Istek) {
     const int kapamaID = Sayac.Yeni_Islem_ID();
-    fb::Transaction tr(&Db);
     try {
-        OrtakIslemler::KayitIslemiBaslat(tr, Istek.BeklemeSuresiMs);
-        const TDosya dosya = DosyaKilitle(Db, tr, Istek.DosyaNo);
+        // Rolled back, when the closing fails, before its error is looked at.
+        OrtakIslemler::TSorguKapsami::TYazma yazma(
+            Db, OrtakIslemler::KayitIslemiParametreleri(Istek.BeklemeSuresiMs));
+        const TDosya dosya = DosyaKilitle(Db, yazma.Tr, Istek.DosyaNo);
         if (dosya.ID == 0 || dosya.Durum == QLatin1String("F")) throw EDosyaKapali(DosyaKapali);
-        const std::vector<TDosyaHareketi> hareketler = HareketleriOku(Db, tr, Istek.DosyaNo);
+        const std::vector<TDosyaHareketi> hareketler = HareketleriOku(Db, yazma.Tr, Istek.DosyaNo);
         if (hareketler.empty()) throw EDosyaKapali(HareketYok);
         const QString aciklama =
             (Istek.DosyaNo + QStringLiteral(" Nolu İthalat Dosya Kapatılması")).left(AciklamaGenisligi);
         // The voucher's document number is the last row's, as the rows are read.
         const QString belgeNo = hareketler.back().BelgeNo.left(BelgeNoGenisligi);
-        TKartlar kartlar(Db, tr);
+        TKartlar kartlar(Db, yazma.Tr);
         // An account the chart lacks is added with the voucher, as every voucher build does.
-        HesapKodlari::THesapPlani plan(Db, tr);
+        HesapKodlari::THesapPlani plan(Db, yazma.Tr);
         std::vector<TKodlar> kodlar;
         Currency toplam;
         for (const TDosyaHareketi& h : hareketler) {
@@ -243,7 +244,7 @@ int DosyaKapat(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, const TKapa
             }
             BelgeEntegrasyonu::YevmiyeDengesiniDenetle(madde, plan);
         }
-        Komut(Db, tr,
+        Komut(Db, yazma.Tr,
               QStringLiteral(
                   "INSERT INTO MUHFISLISTE (TARIH, ISLEM_ID, ACIKLAMA, FIS_TOPLAMI, ISLEM_TURU, BELGE_NO, "
                   "KULLANICI_ONAYI, ENTEGRE_EDILDI, DEGISTI) VALUES (:TARIH, :ISLEM_ID, :ACIKLAMA, "
@@ -258,7 +259,7 @@ int DosyaKapat(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, const TKapa
               });
         {
             // Each row one debit and one credit of its amount: the voucher balances by construction.
-            fb::Statement q(&Db, &tr);
+            fb::Statement q(&Db, &yazma.Tr);
             q.SetSQL(
                 QStringLiteral("INSERT INTO MUHFISI (ISLEM_ID, ISLEM_TURU, TARIH, TCKIMLIK, BELGE_NO, "
                                "HESAP_KODU, ACIKLAMA, BORC, ALACAK) VALUES (:ISLEM_ID, :ISLEM_TURU, :TARIH, "
@@ -282,8 +283,8 @@ int DosyaKapat(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, const TKapa
                 }
             q.Close();
         }
-        if (Istek.Ortasinda) Istek.Ortasinda(tr);
-        Komut(Db, tr,
+        if (Istek.Ortasinda) Istek.Ortasinda(yazma.Tr);
+        Komut(Db, yazma.Tr,
               QStringLiteral(
                   "UPDATE ITHALAT_IHRACAT SET TARIH_KAPANIS = :TARIH, KAPAMA_ID = :KAPAMA_ID, DURUM = 'F' "
                   "WHERE ID = :ID"),
@@ -293,7 +294,7 @@ int DosyaKapat(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, const TKapa
                   q.ParamByName(QStringLiteral("ID"))->SetAsInteger(dosya.ID);
               });
         {
-            fb::Statement q(&Db, &tr);
+            fb::Statement q(&Db, &yazma.Tr);
             // Only the file's own lines: ids of another file's lines change nothing.
             q.SetSQL(QStringLiteral(
                 "UPDATE ISLEMLER SET HESAPLANSIN = 'F' WHERE ID = :ID AND ITHALATDOSYA = :NO"));
@@ -315,9 +316,8 @@ int DosyaKapat(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, const TKapa
             }
             q.Close();
         }
-        tr.Commit();
+        yazma.Onayla();
     } catch (const fb::FbError& e) {
-        if (tr.InTransaction()) tr.Rollback();
         // Another workstation holds the file's row: closed by it meanwhile, or still being closed.
         if (e.HasCode(fb::gds::LockTimeout) || e.HasCode(fb::gds::LockConflict) ||
             e.HasCode(fb::gds::UpdateConflict) || e.HasCode(fb::gds::Deadlock)) {
@@ -325,38 +325,29 @@ int DosyaKapat(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, const TKapa
             throw OrtakIslemler::EBelgeMesgul(OrtakIslemler::BelgeMesgulMesaji());
         }
         throw;
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
     }
     return kapamaID;
 }
 
 bool KapatmaKaydiniSil(fb::Database& Db, const QString& DosyaNo) {
-    fb::Transaction tr(&Db);
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db, OrtakIslemler::KayitIslemiParametreleri(30000));
     bool vardi = false;
-    try {
-        OrtakIslemler::KayitIslemiBaslat(tr, 30000);
-        const TDosya dosya = DosyaKilitle(Db, tr, DosyaNo);
-        vardi = dosya.KapamaID > 0;
-        if (vardi) BelgeEntegrasyonu::BelgeEntegrasyonunuSil(Db, tr, dosya.KapamaID);
-        if (dosya.ID > 0)
-            Komut(Db, tr,
-                  QStringLiteral(
-                      "UPDATE ITHALAT_IHRACAT SET TARIH_KAPANIS = NULL, KAPAMA_ID = 0, DURUM = 'T' WHERE "
-                      "ID = :ID"),
-                  [&](fb::Statement& q) { q.ParamByName(QStringLiteral("ID"))->SetAsInteger(dosya.ID); });
-        // The lines back in costing, with no extra cost.
-        Komut(Db, tr,
+    const TDosya dosya = DosyaKilitle(Db, yazma.Tr, DosyaNo);
+    vardi = dosya.KapamaID > 0;
+    if (vardi) BelgeEntegrasyonu::BelgeEntegrasyonunuSil(Db, yazma.Tr, dosya.KapamaID);
+    if (dosya.ID > 0)
+        Komut(Db, yazma.Tr,
               QStringLiteral(
-                  "UPDATE ISLEMLER SET HESAPLANSIN = 'T', BORC_ILAVE = 0, DOVIZLI_BORC_ILAVE = 0 WHERE "
-                  "(TABLO_KODU = 3 OR TABLO_KODU = 6) AND ITHALATDOSYA = :NO"),
-              [&](fb::Statement& q) { q.ParamByName(QStringLiteral("NO"))->SetAsString(DosyaNo); });
-        tr.Commit();
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
+                  "UPDATE ITHALAT_IHRACAT SET TARIH_KAPANIS = NULL, KAPAMA_ID = 0, DURUM = 'T' WHERE "
+                  "ID = :ID"),
+              [&](fb::Statement& q) { q.ParamByName(QStringLiteral("ID"))->SetAsInteger(dosya.ID); });
+    // The lines back in costing, with no extra cost.
+    Komut(
+        Db, yazma.Tr,
+        QStringLiteral("UPDATE ISLEMLER SET HESAPLANSIN = 'T', BORC_ILAVE = 0, DOVIZLI_BORC_ILAVE = 0 WHERE "
+                       "(TABLO_KODU = 3 OR TABLO_KODU = 6) AND ITHALATDOSYA = :NO"),
+        [&](fb::Statement& q) { q.ParamByName(QStringLiteral("NO"))->SetAsString(DosyaNo); });
+    yazma.Onayla();
     return vardi;
 }
 
