@@ -16,7 +16,7 @@ namespace DbOrtami {
 struct TOrtam {
     std::unique_ptr<fb::Database> Db;
     std::unique_ptr<VeriTasarimi::TVeriTAsarimi> Tasarim;
-    QStringList Mesajlar; // what the plain message box was given
+    QStringList Mesajlar;                          // what the plain message box was given
     VeriTasarimi::TVeriTAsarimi* Onceki = nullptr; // the default design before Kur
 };
 
@@ -60,7 +60,9 @@ inline void Kur(const QString& Ad) {
     static TSahteVeriMesajlari mesajlar([](const QString& m) { Ortam().Mesajlar << m; });
 }
 
-inline void Birak() { VeriTasarimi::VarsayilanVeriTasarimi = Ortam().Onceki; }
+inline void Birak() {
+    VeriTasarimi::VarsayilanVeriTasarimi = Ortam().Onceki;
+}
 
 // Runs one statement and commits it.
 inline void Calistir(const QString& Sql) {

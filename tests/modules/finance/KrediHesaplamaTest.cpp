@@ -209,13 +209,14 @@ class KrediKaydi : public TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
+        // Posting rows other cases wrote by hand under numbers the counter also hands out.
+        Calistir(Db(),
+                 {"DELETE FROM ISLEMLER l WHERE NOT EXISTS (SELECT 1 FROM ISLEMLISTE h WHERE h.ISLEM_ID "
+                  "= l.ISLEM_ID)"});
         Calistir(Db(),
                  {"DELETE FROM BANKA_KREDI", "DELETE FROM ISLEMLER WHERE ISLEM_KODU IN (10, 137)",
                   "DELETE FROM ISLEMLISTE WHERE ISLEM_KODU IN (10, 137)",
-                  "DELETE FROM ISLEMLER WHERE ISLEM_ID BETWEEN 900001 AND 900003",
-                  // posting rows other cases wrote by hand under numbers the counter also hands out
-                  "DELETE FROM ISLEMLER l WHERE NOT EXISTS (SELECT 1 FROM ISLEMLISTE h WHERE h.ISLEM_ID = l.ISLEM_ID)",
-                  "DELETE FROM BANKALAR",
+                  "DELETE FROM ISLEMLER WHERE ISLEM_ID BETWEEN 900001 AND 900003", "DELETE FROM BANKALAR",
                   "INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, RUMUZ, HESAP_TIPI, PARA_BIRIMI) VALUES "
                   "(1, 'MEV1', 'AKBANK', 'Vadesiz', 0, 0)",
                   "INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, RUMUZ, HESAP_TIPI, PARA_BIRIMI) VALUES "
