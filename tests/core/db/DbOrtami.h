@@ -16,7 +16,8 @@ namespace DbOrtami {
 struct TOrtam {
     std::unique_ptr<fb::Database> Db;
     std::unique_ptr<VeriTasarimi::TVeriTAsarimi> Tasarim;
-    QStringList Mesajlar; // what the plain message box was given
+    QStringList Mesajlar;                          // what the plain message box was given
+    VeriTasarimi::TVeriTAsarimi* Onceki = nullptr; // the default design before Kur
 };
 
 inline TOrtam& Ortam() {
@@ -24,9 +25,17 @@ inline TOrtam& Ortam() {
     return o;
 }
 
+// Names the suite's design as the default (another suite may have restarted the data layer,
+// which clears it); Birak puts the earlier default back when the suite ends.
 inline void Kur(const QString& Ad) {
     TOrtam& o = Ortam();
-    if (o.Db) return;
+    if (o.Db) {
+        if (!VeriTasarimi::BaglantiKatmani) MurvaDB::VeriKatmaniniBaslat();
+        o.Onceki = VeriTasarimi::VarsayilanVeriTasarimi;
+        VeriTasarimi::VarsayilanVeriTasarimi = o.Tasarim.get();
+        return;
+    }
+    o.Onceki = VeriTasarimi::VarsayilanVeriTasarimi;
     MurvaDB::VeriKatmaniniBaslat();
     o.Db = TestSupport::createEmbeddedDatabase(Ad);
     const char* ddl[] = {
@@ -49,6 +58,10 @@ inline void Kur(const QString& Ad) {
     o.Tasarim->SetDefaultDatabase(o.Db.get());
     VeriTasarimi::VarsayilanVeriTasarimi = o.Tasarim.get();
     static TSahteVeriMesajlari mesajlar([](const QString& m) { Ortam().Mesajlar << m; });
+}
+
+inline void Birak() {
+    VeriTasarimi::VarsayilanVeriTasarimi = Ortam().Onceki;
 }
 
 // Runs one statement and commits it.

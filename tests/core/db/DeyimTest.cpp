@@ -39,6 +39,7 @@ protected:
             "CREATE TRIGGER DEYIM_OTO_BI FOR DEYIM_OTO ACTIVE BEFORE INSERT POSITION 0 AS begin"
             " IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_DEYIM_OTO, 1); end"));
     }
+    static void TearDownTestSuite() { DbOrtami::Birak(); }
     void SetUp() override {
         DbOrtami::Ortam().Mesajlar.clear();
         for (const char* t : {"T", "ANAHTARSIZ", "IKI", "SATIR", "TIPLER", "DEYIM_OTO"})

@@ -27,6 +27,7 @@ protected:
                 " TARIH DATE, BUYUK BIGINT, PARA NUMERIC(18,4), GIZLI VARCHAR(5))"));
         }
     }
+    static void TearDownTestSuite() { DbOrtami::Birak(); }
     void SetUp() override {
         DbOrtami::Calistir(QStringLiteral("DELETE FROM GRID_T"));
         DbOrtami::Calistir(QStringLiteral("INSERT INTO GRID_T VALUES (1, 'K1', 'Bir', NULL, 1, 1.5, 'g')"));

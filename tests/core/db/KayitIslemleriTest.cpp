@@ -60,6 +60,7 @@ protected:
                                               "VARCHAR(10), YIL INTEGER, AD VARCHAR(40))"));
         }
     }
+    static void TearDownTestSuite() { DbOrtami::Birak(); }
     void SetUp() override {
         Kitaplik::Oturum().FirmaVeritabani = DbOrtami::Ortam().Db.get();
         KayitIslemleriArayuzunuAyarla(&Ui);

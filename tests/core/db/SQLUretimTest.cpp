@@ -13,6 +13,7 @@ namespace {
 class SQLUretimTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { DbOrtami::Kur(QStringLiteral("sqluretim")); }
+    static void TearDownTestSuite() { DbOrtami::Birak(); }
     void SetUp() override { DbOrtami::Ortam().Mesajlar.clear(); }
 };
 

@@ -24,6 +24,7 @@ namespace {
 class SorguCalistirTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { DbOrtami::Kur(QStringLiteral("sorgucalistir")); }
+    static void TearDownTestSuite() { DbOrtami::Birak(); }
     void SetUp() override {
         DbOrtami::Ortam().Mesajlar.clear();
         DbOrtami::Calistir(QStringLiteral("DELETE FROM T"));

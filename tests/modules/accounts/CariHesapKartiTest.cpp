@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(CariKarti, EmptyTableProposesTheFirstCodeAndASaveWritesTheRowAndOneHistoryRow) {
-    Calistir(Db(), {"DELETE FROM CARI"});
+    Calistir(Db(), {"DELETE FROM CARI", "DELETE FROM LOG WHERE BELGE_TIPI = 97"});
     TCariKarti k;
     KartiAc(Db(), -1, k);
     EXPECT_TRUE(k.Yeni());

@@ -31,6 +31,12 @@ struct TNumaraDurumu {
 
 class Numaralama : public TBelgeTesti {
 protected:
+    // The documents written here take the first document numbers the counter hands out: they go
+    // with the case, so a later save does not find a second header under its new number.
+    void TearDown() override {
+        Calistir(Db(), {QStringLiteral("DELETE FROM ISLEMLISTE")});
+        TBelgeTesti::TearDown();
+    }
     void Hazirla(const TNumaraDurumu& d) {
         Calistir(Db(), {QStringLiteral("DELETE FROM ISLEMLISTE")});
         Ayarlar().Degerler[QStringLiteral("BELGE_NO_ARTIS_TARIH")] = d.TarihSirasi ? u"Evet" : u"Hayır";

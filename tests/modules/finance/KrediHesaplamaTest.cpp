@@ -209,6 +209,10 @@ class KrediKaydi : public TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
+        // Posting rows other cases wrote by hand under numbers the counter also hands out.
+        Calistir(Db(),
+                 {"DELETE FROM ISLEMLER l WHERE NOT EXISTS (SELECT 1 FROM ISLEMLISTE h WHERE h.ISLEM_ID "
+                  "= l.ISLEM_ID)"});
         Calistir(Db(),
                  {"DELETE FROM BANKA_KREDI", "DELETE FROM ISLEMLER WHERE ISLEM_KODU IN (10, 137)",
                   "DELETE FROM ISLEMLISTE WHERE ISLEM_KODU IN (10, 137)",

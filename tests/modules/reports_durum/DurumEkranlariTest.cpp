@@ -78,6 +78,14 @@ protected:
                 .arg(Tablo)
                 .arg(QLatin1String(Kod), QLatin1String(Tarih), QLatin1String(Borc), QLatin1String(Alacak)));
     }
+    // The entry dialog is one for the program: it is opened on a new row and closed first, so a case
+    // starts from empty fields and not from the row an earlier case left in it.
+    static TFinansmanRaporu_Ekle_Sanal* YeniSatirDialogu() {
+        TFinansmanRaporu_Ekle_Sanal* d = FinansmanRaporu_Ekle_SanalOrnegi();
+        QTimer::singleShot(0, d, &QDialog::reject);
+        EXPECT_FALSE(d->Execute(-1));
+        return d;
+    }
     static Variant Hucre(TcxGridTableView* G, int Satir, const char* Sutun) {
         return G->Value(Satir, G->ColumnByName(QLatin1String(Sutun))->Index());
     }
@@ -180,10 +188,11 @@ TEST_F(DurumEkrani, ForecastDropsProgramRowsFromTheListOnlyAndEditsManualRows) {
     EXPECT_EQ(e.grTahsilat->RecordCount(), 2);
 
     // The dialog saves a manual row.
-    TFinansmanRaporu_Ekle_Sanal* d = FinansmanRaporu_Ekle_SanalOrnegi();
+    TFinansmanRaporu_Ekle_Sanal* d = YeniSatirDialogu();
     d->YeniKayit = true;
     d->aIslemTipi->setCurrentIndex(1);
     EXPECT_FALSE(d->aTahsilatGrubu->isVisibleTo(d));
+    d->aOdemeGrubu->setCurrentIndex(0); // the first payment group, as a dialog not yet used shows
     d->aVadesi->SetDate(TDateTime::fromQDate(QDate(2026, 3, 20)));
     d->aAciklama->setText(QStringLiteral("Aidat"));
     d->aTutar->SetValue(Currency(40));
@@ -253,7 +262,7 @@ TEST_F(DurumEkrani, ForecastEntryNamesItsAccountByCodeOrThroughThePicker) {
         Kod = QStringLiteral("C1");
         return true;
     });
-    TFinansmanRaporu_Ekle_Sanal* d = FinansmanRaporu_Ekle_SanalOrnegi();
+    TFinansmanRaporu_Ekle_Sanal* d = YeniSatirDialogu();
     const QString unvan = QStringLiteral("Demir Ltd Ali Demir");
     // A known code shows the title and name; an unknown one opens the picker with the typed text;
     // an empty field empties the label.

@@ -120,7 +120,7 @@ TEST_F(HesapHareketEkranlari, BankaEkstresiDevirVeSiralamayaGoreBakiye) {
     // Space marks the focused row; a marked row is drawn on the blue-mixed background.
     e->resize(1100, 600);
     e->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(e));
+    ASSERT_TRUE(Gorundu(e)); // the keys go to the active window, whatever was shown before
     g->SetFocusedRecordIndex(g->RowRecordIndex(0));
     g->Site()->setFocus();
     Tus(Qt::Key_Space);

@@ -33,6 +33,17 @@ protected:
         Mesaj().Mesajlar.clear();
         Mesaj().Cevaplar.clear();
     }
+    // The dialog is one for the program, and on show it takes back the editor it was closed on
+    // (here perhaps a discount rate the next case's settings hide): it is put back closed on the
+    // stock code, as it is before its first use.
+    void TearDown() override {
+        TStok_SatirEkle_Sanal* d = Stok_SatirEkle_SanalOrnegi();
+        d->show();
+        EXPECT_TRUE(KartTest::Gorundu(d));
+        d->aStokKodu->setFocus();
+        d->hide();
+        TStokTesti::TearDown();
+    }
     // Opens a new line of a sales invoice and runs Is while it is on show.
     bool YeniSatir(const std::function<void(TStok_SatirEkle_Sanal*)>& Is,
                    TStokBelgeTuru Tur = sbtSatisFaturasi) {
