@@ -19,9 +19,14 @@ TBaskiVerileri::TBaskiVerileri() : fIc(std::make_unique<TIc>()) {
 }
 
 TBaskiVerileri::~TBaskiVerileri() {
-    for (auto& d : fIc->Setler)
-        if (d->Active()) d->Close();
-    if (fIc->Tr.InTransaction()) fIc->Tr.Commit();
+    // A reading keeps nothing: an end that cannot be made (the connection was cut) is left to the
+    // transaction's own release instead of stopping the program from a destructor.
+    try {
+        for (auto& d : fIc->Setler)
+            if (d->Active()) d->Close();
+        if (fIc->Tr.InTransaction()) fIc->Tr.Commit();
+    } catch (...) {
+    }
 }
 
 void TBaskiVerileri::Ekle(const QString& RaporAdi, const QString& Sql) {

@@ -51,8 +51,17 @@ TSorguKapsami::TOkuma::TOkuma(fb::Database& Db) : Tr(&Db), Q(&Db, &Tr) {
 }
 
 TSorguKapsami::TOkuma::~TOkuma() {
-    Q.Close();
-    if (Tr.InTransaction()) Tr.Commit();
+    // A reading keeps nothing: when its end cannot be made (the connection was cut), it ends quietly
+    // instead of stopping the program from a destructor.
+    try {
+        Q.Close();
+        if (Tr.InTransaction()) Tr.Commit();
+    } catch (...) {
+        try {
+            if (Tr.InTransaction()) Tr.Rollback();
+        } catch (...) {
+        }
+    }
 }
 
 TSorguKapsami::TYazma::TYazma(fb::Database& Db, const QStringList& Parametreler) : Tr(&Db) {
@@ -119,7 +128,11 @@ TSorguKapsami::~TSorguKapsami() {
         return;
     }
     fSahip.reset();
-    if (fKendi && fKendi->InTransaction()) fKendi->Rollback();
+    try {
+        if (fKendi && fKendi->InTransaction()) fKendi->Rollback();
+    } catch (...) {
+        // a cut connection has ended the transaction already
+    }
 }
 
 void TSorguKapsami::Calistir() {

@@ -175,7 +175,7 @@ TTopluYazim::~TTopluYazim() {
     try {
         Bitir();
     } catch (...) {
-        if (fTr && fTr->InTransaction()) fTr->Rollback();
+        // the transaction's own release rolls back what could not be committed
     }
 }
 

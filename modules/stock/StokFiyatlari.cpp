@@ -158,7 +158,11 @@ struct TStokFiyatSorgusu::TIc {
 TStokFiyatSorgusu::TStokFiyatSorgusu(fb::Database& Db) : d(std::make_unique<TIc>(Db)) {}
 
 TStokFiyatSorgusu::~TStokFiyatSorgusu() {
-    if (d->Tr.InTransaction()) d->Tr.Commit();
+    // A reading keeps nothing: an end that cannot be made is left to the transaction's own release.
+    try {
+        if (d->Tr.InTransaction()) d->Tr.Commit();
+    } catch (...) {
+    }
 }
 
 TStokFiyati TStokFiyatSorgusu::Bul(const QString& StokKodu, int32_t FiyatTipi, int32_t DovizCinsi,

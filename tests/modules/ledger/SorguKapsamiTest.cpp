@@ -90,3 +90,24 @@ TEST_F(YazmaKapsamiTest, VerilenParametrelerleBaslar) {
 }
 
 } // namespace
+
+// A reading whose connection is cut before it ends (the server restarted, the administrator ended the
+// session) ends quietly: its commit cannot be made, and there is nothing of a reading to keep.
+TEST(OkumaKapsami, BaglantisiKesilenOkumaSessizceBiter) {
+    auto db = TestSupport::createEmbeddedDatabase(QStringLiteral("okumakapsami"));
+    auto yonetici = TestSupport::databaseFor(db->DBName);
+    yonetici->Open();
+    {
+        TSorguKapsami::TOkuma o(*db);
+        o.Q.SetSQL(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+        o.Q.ExecQuery();
+        const QString baglanti = o.Q.Fields(0)->AsString();
+        o.Q.Close();
+        TohumTest::Calistir(
+            *yonetici,
+            QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1").arg(baglanti));
+        EXPECT_ANY_THROW(db->ExecuteImmediate(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), &o.Tr))
+            << "the connection should be cut";
+    }
+    SUCCEED();
+}
