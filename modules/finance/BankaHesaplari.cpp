@@ -2,6 +2,8 @@
 
 #include "core/lib/Cevirmeler.h"
 #include "core/schema/FirmaTohumlari.h"
+#include "modules/common/KayitIslemi.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -140,53 +142,45 @@ QStringList BankaAdlariSorgusu(bool Aranan) {
 TBankaAdiSonucu BankaAdiKaydet(fb::Database& Db, int& ID, const QString& KisaAdi, const QString& Unvani) {
     const QString kisa = Cevirmeler::BuyukHarfTR(KisaAdi.trimmed());
     if (kisa.isEmpty() || Unvani.trimmed().isEmpty()) return baEksik;
-    fb::Transaction tr(&Db);
-    tr.TRParams = {QStringLiteral("write"), QStringLiteral("concurrency"), QStringLiteral("wait"),
-                   QStringLiteral("lock_timeout=30")};
-    tr.StartTransaction();
-    try {
-        bool var = false;
-        if (ID >= 0) {
-            fb::Statement q(&Db, &tr);
-            q.SetSQL(QStringLiteral("SELECT ID FROM BANKA_LISTE WHERE ID = :ID WITH LOCK"));
-            q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
-            q.ExecQuery();
-            var = !q.Eof();
-            q.Close();
-        }
-        if (!var) {
-            fb::Statement q(&Db, &tr);
-            q.SetSQL(QStringLiteral("SELECT FIRST 1 1 FROM BANKA_LISTE WHERE BANKA_KISAADI = :AD"));
-            q.ParamByName(QStringLiteral("AD"))->SetAsString(kisa);
-            q.ExecQuery();
-            const bool alinmis = !q.Eof();
-            q.Close();
-            if (alinmis && ID < 0) {
-                tr.Rollback();
-                return baVar;
-            }
-        }
-        fb::Statement st(&Db, &tr);
-        if (var) {
-            st.SetSQL(
-                QStringLiteral("UPDATE BANKA_LISTE SET BANKA_KISAADI = :AD, BANKA_UNVANI = :UNVAN WHERE ID = "
-                               ":ID RETURNING ID"));
-            st.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
-        } else {
-            st.SetSQL(QStringLiteral(
-                "INSERT INTO BANKA_LISTE (BANKA_KISAADI, BANKA_UNVANI) VALUES (:AD, :UNVAN) RETURNING ID"));
-        }
-        st.ParamByName(QStringLiteral("AD"))->SetAsString(kisa);
-        st.ParamByName(QStringLiteral("UNVAN"))->SetAsString(Unvani.trimmed());
-        st.ExecQuery();
-        ID = st.Fields(0)->AsInteger();
-        st.Close();
-        tr.Commit();
-        return baKaydedildi;
-    } catch (...) {
-        if (tr.Active()) tr.Rollback();
-        throw;
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db, OrtakIslemler::AnlikKayitParametreleri(30000));
+    bool var = false;
+    if (ID >= 0) {
+        fb::Statement q(&Db, &yazma.Tr);
+        q.SetSQL(QStringLiteral("SELECT ID FROM BANKA_LISTE WHERE ID = :ID WITH LOCK"));
+        q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
+        q.ExecQuery();
+        var = !q.Eof();
+        q.Close();
     }
+    if (!var) {
+        fb::Statement q(&Db, &yazma.Tr);
+        q.SetSQL(QStringLiteral("SELECT FIRST 1 1 FROM BANKA_LISTE WHERE BANKA_KISAADI = :AD"));
+        q.ParamByName(QStringLiteral("AD"))->SetAsString(kisa);
+        q.ExecQuery();
+        const bool alinmis = !q.Eof();
+        q.Close();
+        if (alinmis && ID < 0) {
+            yazma.Tr.Rollback();
+            return baVar;
+        }
+    }
+    fb::Statement st(&Db, &yazma.Tr);
+    if (var) {
+        st.SetSQL(
+            QStringLiteral("UPDATE BANKA_LISTE SET BANKA_KISAADI = :AD, BANKA_UNVANI = :UNVAN WHERE ID = "
+                           ":ID RETURNING ID"));
+        st.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
+    } else {
+        st.SetSQL(QStringLiteral(
+            "INSERT INTO BANKA_LISTE (BANKA_KISAADI, BANKA_UNVANI) VALUES (:AD, :UNVAN) RETURNING ID"));
+    }
+    st.ParamByName(QStringLiteral("AD"))->SetAsString(kisa);
+    st.ParamByName(QStringLiteral("UNVAN"))->SetAsString(Unvani.trimmed());
+    st.ExecQuery();
+    ID = st.Fields(0)->AsInteger();
+    st.Close();
+    yazma.Onayla();
+    return baKaydedildi;
 }
 
 void BankaAdiSil(fb::Database& Db, int ID) {

@@ -1,6 +1,8 @@
 #include "modules/finance/HesapKartlari.h"
 
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/KayitIslemi.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -11,11 +13,6 @@
 namespace HesapKartlari {
 
 namespace {
-
-QStringList YazmaAyari() {
-    return {QStringLiteral("write"), QStringLiteral("concurrency"), QStringLiteral("wait"),
-            QStringLiteral("lock_timeout=30")};
-}
 
 bool SatirVar(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, const QString& Kod) {
     fb::Statement q(&Db, &Tr);
@@ -44,18 +41,19 @@ bool KullanimVar(fb::Database& Db, fb::Transaction& Tr, const TKartTanimi& T, co
     return false;
 }
 
+// A card's save or removal sees one snapshot throughout, waiting up to 30 seconds for rows another
+// save holds.
+QStringList YazmaAyari() {
+    return OrtakIslemler::AnlikKayitParametreleri(30000);
+}
+
+// The work in a transaction of its own with the parameters given; what the work did not roll back
+// itself is committed.
 template <class F> auto Islemde(fb::Database& Db, const QStringList& Ayar, F Is) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = Ayar;
-    tr.StartTransaction();
-    try {
-        auto r = Is(tr);
-        if (tr.Active()) tr.Commit();
-        return r;
-    } catch (...) {
-        if (tr.Active()) tr.Rollback();
-        throw;
-    }
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db, Ayar);
+    auto r = Is(yazma.Tr);
+    if (yazma.Tr.InTransaction()) yazma.Onayla();
+    return r;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "modules/finance/KurTablosu.h"
 
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/KayitIslemi.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -111,70 +113,62 @@ TOkumaSonucu KurlariOku(fb::Database& Db, const QDate& Tarih, QList<TKurSatiri>&
 
 void KurlariKaydet(fb::Database& Db, const QDate& Tarih, const QList<TKurSatiri>& Satirlar) {
     if (!Tarih.isValid()) return;
-    fb::Transaction tr(&Db);
-    tr.TRParams = {QStringLiteral("write"), QStringLiteral("concurrency"), QStringLiteral("wait"),
-                   QStringLiteral("lock_timeout=30")};
-    tr.StartTransaction();
-    try {
-        for (const TKurSatiri& s : Satirlar) {
-            int id = 0;
-            {
-                fb::Statement q(&Db, &tr);
-                q.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM KURLAR WHERE TARIH = :TARIH AND DOVIZ_CINSI "
-                                        "= :KOD ORDER BY ID WITH LOCK"));
-                q.ParamByName(QStringLiteral("TARIH"))->SetAsDate(TDateTime::fromQDate(Tarih));
-                q.ParamByName(QStringLiteral("KOD"))->SetAsString(s.Kod);
-                q.ExecQuery();
-                if (!q.Eof()) id = q.Fields(0)->AsInteger();
-                q.Close();
-            }
-            // A currency nothing was entered for, and nothing is stored for, stays out.
-            if (id == 0 && s.Bos()) continue;
-            QString sql = id ? QStringLiteral(
-                                   "UPDATE KURLAR SET TARIH = :TARIH, YAYIM_TARIHI = :YAYIM, YIL = :YIL, "
-                                   "DOVIZ_CINSI = :KOD, DOVIZ_CINSI_ACIKLAMA = :AD, TCMB_DOVIZ_ALIS = :A, "
-                                   "TCMB_DOVIZ_SATIS = :S, TCMB_EFEKTIF_ALIS = :EA, TCMB_EFEKTIF_SATIS = :ES")
-                             : QStringLiteral("INSERT INTO KURLAR (TARIH, YAYIM_TARIHI, YIL, DOVIZ_CINSI, "
-                                              "DOVIZ_CINSI_ACIKLAMA, TCMB_DOVIZ_ALIS, TCMB_DOVIZ_SATIS, "
-                                              "TCMB_EFEKTIF_ALIS, TCMB_EFEKTIF_SATIS");
-            if (id) {
-                for (const char* o : kOzel)
-                    sql += QStringLiteral(", %1 = :%1").arg(QLatin1String(o));
-                sql += QStringLiteral(" WHERE ID = :ID");
-            } else {
-                for (const char* o : kOzel)
-                    sql += QStringLiteral(", ") + QLatin1String(o);
-                sql += QStringLiteral(") VALUES (:TARIH, :YAYIM, :YIL, :KOD, :AD, :A, :S, :EA, :ES");
-                for (const char* o : kOzel)
-                    sql += QStringLiteral(", :") + QLatin1String(o);
-                sql += u')';
-            }
-            fb::Statement st(&Db, &tr);
-            st.SetSQL(sql);
-            if (id) st.ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
-            // The screen's date on every row, whatever the row showed.
-            st.ParamByName(QStringLiteral("TARIH"))->SetAsDate(TDateTime::fromQDate(Tarih));
-            if (s.YayimTarihi.isValid())
-                st.ParamByName(QStringLiteral("YAYIM"))->SetAsDate(TDateTime::fromQDate(s.YayimTarihi));
-            else
-                st.ParamByName(QStringLiteral("YAYIM"))->SetAsVariant(Variant::null());
-            st.ParamByName(QStringLiteral("YIL"))->SetAsInteger(Tarih.year());
-            st.ParamByName(QStringLiteral("KOD"))->SetAsString(s.Kod);
-            st.ParamByName(QStringLiteral("AD"))->SetAsString(s.Adi.left(15));
-            st.ParamByName(QStringLiteral("A"))->SetAsCurrency(s.Alis);
-            st.ParamByName(QStringLiteral("S"))->SetAsCurrency(s.Satis);
-            st.ParamByName(QStringLiteral("EA"))->SetAsCurrency(s.EfektifAlis);
-            st.ParamByName(QStringLiteral("ES"))->SetAsCurrency(s.EfektifSatis);
-            for (int i = 0; i < 6; ++i)
-                st.ParamByName(QLatin1String(kOzel[i]))->SetAsCurrency(s.Ozel[size_t(i)]);
-            st.ExecQuery();
-            st.Close();
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db, OrtakIslemler::AnlikKayitParametreleri(30000));
+    for (const TKurSatiri& s : Satirlar) {
+        int id = 0;
+        {
+            fb::Statement q(&Db, &yazma.Tr);
+            q.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM KURLAR WHERE TARIH = :TARIH AND DOVIZ_CINSI "
+                                    "= :KOD ORDER BY ID WITH LOCK"));
+            q.ParamByName(QStringLiteral("TARIH"))->SetAsDate(TDateTime::fromQDate(Tarih));
+            q.ParamByName(QStringLiteral("KOD"))->SetAsString(s.Kod);
+            q.ExecQuery();
+            if (!q.Eof()) id = q.Fields(0)->AsInteger();
+            q.Close();
         }
-        tr.Commit();
-    } catch (...) {
-        if (tr.Active()) tr.Rollback();
-        throw;
+        // A currency nothing was entered for, and nothing is stored for, stays out.
+        if (id == 0 && s.Bos()) continue;
+        QString sql =
+            id ? QStringLiteral("UPDATE KURLAR SET TARIH = :TARIH, YAYIM_TARIHI = :YAYIM, YIL = :YIL, "
+                                "DOVIZ_CINSI = :KOD, DOVIZ_CINSI_ACIKLAMA = :AD, TCMB_DOVIZ_ALIS = :A, "
+                                "TCMB_DOVIZ_SATIS = :S, TCMB_EFEKTIF_ALIS = :EA, TCMB_EFEKTIF_SATIS = :ES")
+               : QStringLiteral("INSERT INTO KURLAR (TARIH, YAYIM_TARIHI, YIL, DOVIZ_CINSI, "
+                                "DOVIZ_CINSI_ACIKLAMA, TCMB_DOVIZ_ALIS, TCMB_DOVIZ_SATIS, "
+                                "TCMB_EFEKTIF_ALIS, TCMB_EFEKTIF_SATIS");
+        if (id) {
+            for (const char* o : kOzel)
+                sql += QStringLiteral(", %1 = :%1").arg(QLatin1String(o));
+            sql += QStringLiteral(" WHERE ID = :ID");
+        } else {
+            for (const char* o : kOzel)
+                sql += QStringLiteral(", ") + QLatin1String(o);
+            sql += QStringLiteral(") VALUES (:TARIH, :YAYIM, :YIL, :KOD, :AD, :A, :S, :EA, :ES");
+            for (const char* o : kOzel)
+                sql += QStringLiteral(", :") + QLatin1String(o);
+            sql += u')';
+        }
+        fb::Statement st(&Db, &yazma.Tr);
+        st.SetSQL(sql);
+        if (id) st.ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
+        // The screen's date on every row, whatever the row showed.
+        st.ParamByName(QStringLiteral("TARIH"))->SetAsDate(TDateTime::fromQDate(Tarih));
+        if (s.YayimTarihi.isValid())
+            st.ParamByName(QStringLiteral("YAYIM"))->SetAsDate(TDateTime::fromQDate(s.YayimTarihi));
+        else
+            st.ParamByName(QStringLiteral("YAYIM"))->SetAsVariant(Variant::null());
+        st.ParamByName(QStringLiteral("YIL"))->SetAsInteger(Tarih.year());
+        st.ParamByName(QStringLiteral("KOD"))->SetAsString(s.Kod);
+        st.ParamByName(QStringLiteral("AD"))->SetAsString(s.Adi.left(15));
+        st.ParamByName(QStringLiteral("A"))->SetAsCurrency(s.Alis);
+        st.ParamByName(QStringLiteral("S"))->SetAsCurrency(s.Satis);
+        st.ParamByName(QStringLiteral("EA"))->SetAsCurrency(s.EfektifAlis);
+        st.ParamByName(QStringLiteral("ES"))->SetAsCurrency(s.EfektifSatis);
+        for (int i = 0; i < 6; ++i)
+            st.ParamByName(QLatin1String(kOzel[i]))->SetAsCurrency(s.Ozel[size_t(i)]);
+        st.ExecQuery();
+        st.Close();
     }
+    yazma.Onayla();
 }
 
 int KurlariSil(fb::Database& Db, const QDate& Tarih) {
