@@ -284,19 +284,14 @@ void KayitDongusu(fb::Database& Db, int BeklemeSuresiMs, const std::function<voi
     QElapsedTimer sure;
     sure.start();
     for (;;) {
-        fb::Transaction tr(&Db);
         try {
-            KayitIslemiBaslat(tr, BeklemeSuresiMs);
-            Is(tr);
-            tr.Commit();
+            TSorguKapsami::TYazma yazma(Db, KayitIslemiParametreleri(BeklemeSuresiMs));
+            Is(yazma.Tr);
+            yazma.Onayla();
             return;
         } catch (const fb::FbError& e) {
-            if (tr.InTransaction()) tr.Rollback();
             if (!KayitCakismasi(e)) throw;
             if (sure.elapsed() > BeklemeSuresiMs) Mesgul(e);
-        } catch (...) {
-            if (tr.InTransaction()) tr.Rollback();
-            throw;
         }
     }
 }
