@@ -4,6 +4,8 @@
 #include "core/lib/Donusumler.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/KayitIslemi.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -134,16 +136,10 @@ int AcilislariKaydet(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
         ++degisen;
         if (s.AcilisTutari <= Currency()) {
             // Only the account's former openings go, all of them together.
-            fb::Transaction tr(&Db);
-            KayitIslemiBaslat(tr, zincir.BeklemeSuresiMs);
-            try {
-                for (int id : AcilisBelgeleri(Db, tr, s.CariKodu, 0))
-                    zincir.BelgeKayitlariniSil(tr, id);
-                tr.Commit();
-            } catch (...) {
-                if (tr.InTransaction()) tr.Rollback();
-                throw;
-            }
+            TSorguKapsami::TYazma yazma(Db, KayitIslemiParametreleri(zincir.BeklemeSuresiMs));
+            for (int id : AcilisBelgeleri(Db, yazma.Tr, s.CariKodu, 0))
+                zincir.BelgeKayitlariniSil(yazma.Tr, id);
+            yazma.Onayla();
             continue;
         }
         TBelgeKaydi b;

@@ -473,9 +473,7 @@ int KartiKaydet(fb::Database& Db, TCariKarti& Kart, int BeklemeSuresiMs) {
     // moment apart cannot both pass the code check: the second checks after the first committed.
     OrtakIslemler::TKayitSirasi sira(Db, BeklemeSuresiMs);
     sira.SeriSirasiAl(CariKoduKilitAlani);
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
     // A refused save leaves the card as the user sent it.
     const QString acilanKod = Kart.AcilanCariKodu;
     const Variant kodu = Kart.Deger(QStringLiteral("KODU"));
@@ -483,7 +481,8 @@ int KartiKaydet(fb::Database& Db, TCariKarti& Kart, int BeklemeSuresiMs) {
         // "Yeni Hesap Kodu": the account and everything that names it take the new code in this
         // transaction, so the change lasts only with the save.
         if (const QString yeni = BekleyenKodDegisimi(Kart); !yeni.isEmpty()) {
-            const CariKoduDegisimi::TSonuc s = CariKoduDegisimi::HesapKoduDegistir(Db, tr, acilanKod, yeni);
+            const CariKoduDegisimi::TSonuc s =
+                CariKoduDegisimi::HesapKoduDegistir(Db, yazma.Tr, acilanKod, yeni);
             if (s == CariKoduDegisimi::ksKodKullaniliyor) throw ECariKayitHatasi(KodKullanildiMesaji(yeni));
             if (s == CariKoduDegisimi::ksDegisti) Kart.AcilanCariKodu = yeni;
             Kart.Yaz(QStringLiteral("KODU"), Variant(yeni));
@@ -492,14 +491,14 @@ int KartiKaydet(fb::Database& Db, TCariKarti& Kart, int BeklemeSuresiMs) {
         bool ekle = Kart.Yeni();
         if (!ekle) {
             // A row another user deleted meanwhile is stored again as a new row.
-            fb::Statement q(&Db, &tr);
+            fb::Statement q(&Db, &yazma.Tr);
             q.SetSQL(QStringLiteral("SELECT ID FROM CARI WHERE ID = :ID WITH LOCK"));
             q.ParamByName(QStringLiteral("ID"))->SetAsInteger(Kart.ID);
             q.ExecQuery();
             ekle = q.Eof();
             q.Close();
         }
-        if (ekle && KodKullaniliyor(Db, tr, kod)) throw ECariKayitHatasi(KodKullanildiMesaji(kod));
+        if (ekle && KodKullaniliyor(Db, yazma.Tr, kod)) throw ECariKayitHatasi(KodKullanildiMesaji(kod));
 
         QStringList sutunlar, degerler, atamalar;
         for (const TAlanTanimi& a : Alanlar) {
@@ -507,7 +506,7 @@ int KartiKaydet(fb::Database& Db, TCariKarti& Kart, int BeklemeSuresiMs) {
             degerler << u':' + Ad(a);
             atamalar << Ad(a) + QStringLiteral(" = :") + Ad(a);
         }
-        fb::Statement q(&Db, &tr);
+        fb::Statement q(&Db, &yazma.Tr);
         if (ekle)
             q.SetSQL(QStringLiteral("INSERT INTO CARI (") + sutunlar.join(QStringLiteral(", ")) +
                      QStringLiteral(") VALUES (") + degerler.join(QStringLiteral(", ")) +
@@ -525,7 +524,7 @@ int KartiKaydet(fb::Database& Db, TCariKarti& Kart, int BeklemeSuresiMs) {
         // The lists: an existing account's rows are replaced; a new one (also a copy) gets its own.
         if (!ekle && !Kart.AcilanCariKodu.isEmpty()) {
             for (const char* tablo : {"CARI_YETKILILER", "CARI_ADRES", "CARI_TEMINAT"}) {
-                fb::Statement s(&Db, &tr);
+                fb::Statement s(&Db, &yazma.Tr);
                 s.SetSQL(
                     QStringLiteral("DELETE FROM %1 WHERE CARI_KODU = :CARI_KODU").arg(QLatin1String(tablo)));
                 s.ParamByName(QStringLiteral("CARI_KODU"))->SetAsString(Kart.AcilanCariKodu);
@@ -533,22 +532,21 @@ int KartiKaydet(fb::Database& Db, TCariKarti& Kart, int BeklemeSuresiMs) {
                 s.Close();
             }
         }
-        ListeleriYaz(Db, tr, Kart, kod);
+        ListeleriYaz(Db, yazma.Tr, Kart, kod);
 
         // The history row after the row itself, in the same transaction.
-        OrtakIslemler::LogYaz(Db, tr, ekle ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti, ikCariKarti,
-                              Kart.Metin(QStringLiteral("UNVANI")).left(100), 0, TDateTime(),
+        OrtakIslemler::LogYaz(Db, yazma.Tr, ekle ? OrtakIslemler::ltKayit : OrtakIslemler::ltDegisti,
+                              ikCariKarti, Kart.Metin(QStringLiteral("UNVANI")).left(100), 0, TDateTime(),
                               ekle ? Kart.Metin(QStringLiteral("KODU")).trimmed()
                                    : Kart.Metin(QStringLiteral("KODU")),
                               Currency());
-        tr.Commit();
+        yazma.Onayla();
         Kart.ID = id;
         Kart.AcilanCariKodu = kod;
         Kart.Yaz(QStringLiteral("KODU"), kod);
         Kart.YeniCariKodu.clear();
         return id;
     } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
         Kart.AcilanCariKodu = acilanKod;
         Kart.Yaz(QStringLiteral("KODU"), kodu);
         throw;

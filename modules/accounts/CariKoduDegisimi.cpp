@@ -1,6 +1,7 @@
 #include "modules/accounts/CariKoduDegisimi.h"
 
 #include "core/lib/Donusumler.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -50,19 +51,11 @@ TSonuc HesapKoduDegistir(fb::Database& Db, fb::Transaction& Tr, const QString& E
 }
 
 TSonuc HesapKoduDegistir(fb::Database& Db, const QString& EskiKod, const QString& YeniKod) {
-    fb::Transaction tr(&Db);
-    tr.StartTransaction();
-    try {
-        const TSonuc s = HesapKoduDegistir(Db, tr, EskiKod, YeniKod);
-        if (s == ksDegisti)
-            tr.Commit();
-        else
-            tr.Rollback();
-        return s;
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
+    // The server's own transaction parameters: one snapshot, waiting for rows another save holds.
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db, QStringList());
+    const TSonuc s = HesapKoduDegistir(Db, yazma.Tr, EskiKod, YeniKod);
+    if (s == ksDegisti) yazma.Onayla();
+    return s;
 }
 
 } // namespace CariKoduDegisimi

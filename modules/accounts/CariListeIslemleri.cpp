@@ -24,17 +24,10 @@ constexpr uint8_t ikCariKarti = 97;
 
 // Runs Is inside one write transaction: committed at the end, rolled back on any error.
 template <class F> auto TekIslemde(fb::Database& Db, F&& Is) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        auto r = Is(tr);
-        tr.Commit();
-        return r;
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    auto r = Is(yazma.Tr);
+    yazma.Onayla();
+    return r;
 }
 
 bool VarMi(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, const QString& Deger) {

@@ -2,6 +2,7 @@
 
 #include "core/schema/SayacServisi.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/KayitIslemi.h"
 #include "modules/common/SorguKapsami.h"
 #include "modules/common/SorguKosullari.h"
 #include "modules/documents/Ajanda.h"
@@ -30,14 +31,10 @@ void Tarih(fb::Param* p, TDateTime t) {
         p->SetAsDate(t);
 }
 
-// A write transaction of its own: committed by Bitir, rolled back when left without it.
-struct TYazma {
-    explicit TYazma(fb::Database& Db) : Tr(&Db) { OrtakIslemler::KayitIslemiBaslat(Tr, 30000); }
-    ~TYazma() {
-        if (Tr.InTransaction()) Tr.Rollback();
-    }
-    void Bitir() { Tr.Commit(); }
-    fb::Transaction Tr;
+// A write transaction of its own: committed by Onayla, rolled back when left without it.
+struct TYazma : OrtakIslemler::TSorguKapsami::TYazma {
+    explicit TYazma(fb::Database& Db)
+        : OrtakIslemler::TSorguKapsami::TYazma(Db, OrtakIslemler::KayitIslemiParametreleri(30000)) {}
 };
 
 const char* const kDosyaAlanlari =
@@ -246,7 +243,7 @@ int DosyaKaydet(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, THukukDosy
         k.ID = q.Fields(0)->AsInteger();
     }
     q.Close();
-    y.Bitir();
+    y.Onayla();
     Kayit = k;
     return k.ID;
 }
@@ -289,7 +286,7 @@ bool DosyaSil(fb::Database& Db, int ID) {
         q.ExecQuery();
         OrtakIslemler::AjandaKaydiniSil(Db, k.IslemID, OrtakIslemler::akHukuk, &y.Tr);
     }
-    y.Bitir();
+    y.Onayla();
     return silinen > 0;
 }
 
@@ -358,7 +355,7 @@ int OlayKaydet(fb::Database& Db, THukukOlayi& Olay, const QString& KonuBasligi_,
                 break;
             }
     }
-    y.Bitir();
+    y.Onayla();
     Olay.ID = id;
     return id;
 }
@@ -384,7 +381,7 @@ bool OlaySil(fb::Database& Db, int OlayID, const QString& KonuBasligi_, const QS
                 break;
             }
     }
-    y.Bitir();
+    y.Onayla();
     return true;
 }
 

@@ -102,35 +102,28 @@ std::vector<TMutabakatSatiri> MutabakatlariYukle(fb::Database& Db, const QString
 
 void MutabakatlariKaydet(fb::Database& Db, const QString& Kod, int HesapTipi, int Yil,
                          const std::vector<TMutabakatSatiri>& Satirlar) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        fb::Statement sil(&Db, &tr);
-        sil.SetSQL(QStringLiteral("DELETE FROM MUTABAKAT WHERE KOD = :KOD AND HESAP_TIPI = :HESAPTIPI AND "
-                                  "TARIH >= :TARIH1 AND TARIH <= :TARIH2"));
-        sil.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
-        sil.ParamByName(QStringLiteral("HESAPTIPI"))->SetAsInteger(HesapTipi);
-        sil.ParamByName(QStringLiteral("TARIH1"))->SetAsDate(DateTimeUtils::EncodeDate(Yil, 1, 1));
-        sil.ParamByName(QStringLiteral("TARIH2"))->SetAsDate(DateTimeUtils::EncodeDate(Yil, 12, 31));
-        sil.ExecQuery();
-        fb::Statement ekle(&Db, &tr);
-        ekle.SetSQL(QStringLiteral("INSERT INTO MUTABAKAT (KOD, HESAP_TIPI, TUTAR, TARIH, DURUM, ACIKLAMA) "
-                                   "VALUES (?, ?, ?, ?, ?, ?)"));
-        for (const TMutabakatSatiri& s : Satirlar) {
-            ekle.Params(0)->SetAsString(Kod);
-            ekle.Params(1)->SetAsInteger(HesapTipi);
-            ekle.Params(2)->SetAsCurrency(s.Tutar);
-            ekle.Params(3)->SetAsDate(s.Tarih);
-            ekle.Params(4)->SetAsInteger(s.Durum);
-            ekle.Params(5)->SetAsString(s.Aciklama.left(AciklamaUzunlugu));
-            ekle.ExecQuery();
-        }
-        tr.Commit();
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    fb::Statement sil(&Db, &yazma.Tr);
+    sil.SetSQL(QStringLiteral("DELETE FROM MUTABAKAT WHERE KOD = :KOD AND HESAP_TIPI = :HESAPTIPI AND "
+                              "TARIH >= :TARIH1 AND TARIH <= :TARIH2"));
+    sil.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
+    sil.ParamByName(QStringLiteral("HESAPTIPI"))->SetAsInteger(HesapTipi);
+    sil.ParamByName(QStringLiteral("TARIH1"))->SetAsDate(DateTimeUtils::EncodeDate(Yil, 1, 1));
+    sil.ParamByName(QStringLiteral("TARIH2"))->SetAsDate(DateTimeUtils::EncodeDate(Yil, 12, 31));
+    sil.ExecQuery();
+    fb::Statement ekle(&Db, &yazma.Tr);
+    ekle.SetSQL(QStringLiteral("INSERT INTO MUTABAKAT (KOD, HESAP_TIPI, TUTAR, TARIH, DURUM, ACIKLAMA) "
+                               "VALUES (?, ?, ?, ?, ?, ?)"));
+    for (const TMutabakatSatiri& s : Satirlar) {
+        ekle.Params(0)->SetAsString(Kod);
+        ekle.Params(1)->SetAsInteger(HesapTipi);
+        ekle.Params(2)->SetAsCurrency(s.Tutar);
+        ekle.Params(3)->SetAsDate(s.Tarih);
+        ekle.Params(4)->SetAsInteger(s.Durum);
+        ekle.Params(5)->SetAsString(s.Aciklama.left(AciklamaUzunlugu));
+        ekle.ExecQuery();
     }
+    yazma.Onayla();
 }
 
 int TutarDurumu(const QString& TutarMetni) {
