@@ -14,6 +14,7 @@
 
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace OrtakIslemler {
 
@@ -26,27 +27,22 @@ class TAjandaIslemi {
 public:
     TAjandaIslemi(fb::Database& Db, fb::Transaction* Tr) : fDb(Db), fTr(Tr) {
         if (!fTr) {
-            fKendi = std::make_unique<fb::Transaction>(&Db);
-            fKendi->TRParams = fb::Transaction::WriteParams();
-            fKendi->StartTransaction();
-            fTr = fKendi.get();
+            fKendi.emplace(Db);
+            fTr = &fKendi->Tr;
         }
-    }
-    ~TAjandaIslemi() {
-        if (fKendi && fKendi->InTransaction()) fKendi->Rollback();
     }
     TAjandaIslemi(const TAjandaIslemi&) = delete;
     TAjandaIslemi& operator=(const TAjandaIslemi&) = delete;
 
     std::unique_ptr<fb::Statement> Komut(const QString& Sql) { return YeniKomut(fDb, *fTr, Sql); }
     void Bitir() {
-        if (fKendi) fKendi->Commit();
+        if (fKendi) fKendi->Onayla();
     }
 
 private:
     fb::Database& fDb;
     fb::Transaction* fTr;
-    std::unique_ptr<fb::Transaction> fKendi;
+    std::optional<TSorguKapsami::TYazma> fKendi;
 };
 
 // The entry's rows of a record: its own source's, and those written before sources were kept.

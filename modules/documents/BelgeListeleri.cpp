@@ -405,16 +405,10 @@ int64_t Guncelle(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, int 
 }
 
 // The work of a list command in a save transaction of its own: the work commits it, or rolls it
-// back and says why; an error rolls it back.
+// back and says why; what it leaves open, or an error, rolls it back.
 template <class F> auto KayitIcinde(fb::Database& Db, F&& Is) {
-    fb::Transaction tr(&Db);
-    OrtakIslemler::KayitIslemiBaslat(tr, 10000);
-    try {
-        return Is(tr);
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db, OrtakIslemler::KayitIslemiParametreleri(10000));
+    return Is(yazma.Tr);
 }
 
 } // namespace

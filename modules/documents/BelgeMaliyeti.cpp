@@ -113,28 +113,21 @@ TBelgeMaliyeti BelgeMaliyetiHesapla(fb::Database& Db, int IslemID, TDateTime Bel
 
 bool SatirMaliyetleriniHesapla(fb::Database& Db, int IslemID, TDateTime BelgeTarihi,
                                TSorguKapsami::THavuz* Havuz) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        const TBelgeMaliyeti m = Hesapla(Db, tr, IslemID, BelgeTarihi, Havuz);
-        TKomut guncelle(Db, tr, Havuz,
-                        QStringLiteral("UPDATE ISLEMLISTE SET TOPLAM_MIKTAR = :MIKTAR, TOPLAM_MALIYET = "
-                                       ":MALIYET, KAR_ZARAR = :KAR, KAR_YUZDESI = :YUZDE, FATURA_ICERIK = "
-                                       ":ICERIK WHERE ISLEM_ID = :ID"));
-        fb::Statement& st = *guncelle;
-        st.ParamByName(QStringLiteral("MIKTAR"))->SetAsDouble(m.Miktar);
-        st.ParamByName(QStringLiteral("MALIYET"))->SetAsCurrency(m.Maliyet);
-        st.ParamByName(QStringLiteral("KAR"))->SetAsCurrency(m.KarZarar);
-        st.ParamByName(QStringLiteral("YUZDE"))->SetAsCurrency(m.KarYuzdesi);
-        st.ParamByName(QStringLiteral("ICERIK"))->SetAsString(m.Icerik);
-        st.ParamByName(QStringLiteral("ID"))->SetAsInteger(IslemID);
-        st.ExecQuery();
-        tr.Commit();
-    } catch (...) {
-        tr.Rollback();
-        throw;
-    }
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    const TBelgeMaliyeti m = Hesapla(Db, yazma.Tr, IslemID, BelgeTarihi, Havuz);
+    TKomut guncelle(Db, yazma.Tr, Havuz,
+                    QStringLiteral("UPDATE ISLEMLISTE SET TOPLAM_MIKTAR = :MIKTAR, TOPLAM_MALIYET = "
+                                   ":MALIYET, KAR_ZARAR = :KAR, KAR_YUZDESI = :YUZDE, FATURA_ICERIK = "
+                                   ":ICERIK WHERE ISLEM_ID = :ID"));
+    fb::Statement& st = *guncelle;
+    st.ParamByName(QStringLiteral("MIKTAR"))->SetAsDouble(m.Miktar);
+    st.ParamByName(QStringLiteral("MALIYET"))->SetAsCurrency(m.Maliyet);
+    st.ParamByName(QStringLiteral("KAR"))->SetAsCurrency(m.KarZarar);
+    st.ParamByName(QStringLiteral("YUZDE"))->SetAsCurrency(m.KarYuzdesi);
+    st.ParamByName(QStringLiteral("ICERIK"))->SetAsString(m.Icerik);
+    st.ParamByName(QStringLiteral("ID"))->SetAsInteger(IslemID);
+    st.ExecQuery();
+    yazma.Onayla();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikOturum.h"
 #include "einvoice/integration/EBelgeNumarasi.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -26,14 +27,8 @@ QString S(const char* s) {
 // One statement in its own transaction, committed when it ends without an error.
 class TIslem {
 public:
-    TIslem(fb::Database& Db, bool Yazma) : fTr(&Db) {
-        fTr.TRParams = Yazma ? fb::Transaction::WriteParams() : fb::Transaction::ReadParams();
-        fTr.StartTransaction();
-        fDb = &Db;
-    }
-    ~TIslem() {
-        if (fTr.InTransaction()) fTr.Rollback();
-    }
+    TIslem(fb::Database& Db, bool Yazma)
+        : fDb(&Db), fYazma(Db, Yazma ? fb::Transaction::WriteParams() : fb::Transaction::ReadParams()) {}
     // One prepared statement per text for the transaction's life.
     fb::Statement& Komut(const QString& Sql) {
         Kitaplik::Oturum().SonSQLMetni = Sql;
@@ -41,7 +36,7 @@ public:
             fKomutlar[size_t(i)]->Close();
             return *fKomutlar[size_t(i)];
         }
-        fKomutlar.push_back(std::make_unique<fb::Statement>(fDb, &fTr));
+        fKomutlar.push_back(std::make_unique<fb::Statement>(fDb, &fYazma.Tr));
         fKomutlar.back()->SetSQL(Sql);
         fMetinler.push_back(Sql);
         return *fKomutlar.back();
@@ -49,13 +44,13 @@ public:
     void Onayla() {
         for (auto& k : fKomutlar)
             k->Close();
-        fTr.Commit();
+        fYazma.Onayla();
     }
-    fb::Transaction& Tr() { return fTr; }
+    fb::Transaction& Tr() { return fYazma.Tr; }
 
 private:
     fb::Database* fDb;
-    fb::Transaction fTr;
+    OrtakIslemler::TSorguKapsami::TYazma fYazma;
     std::vector<std::unique_ptr<fb::Statement>> fKomutlar;
     QStringList fMetinler;
 };

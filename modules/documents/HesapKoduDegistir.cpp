@@ -2,13 +2,14 @@
 
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikOturum.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/types/Exception.h"
 
-#include <memory>
+#include <optional>
 
 namespace OrtakIslemler {
 
@@ -21,29 +22,21 @@ int MuhasebeKodunuDegistir(fb::Database& Db, const QString& YeniHesapKodu, const
         throw Exception(QStringLiteral("Yeni muhasebe kodu (%1) en fazla %2 karakter olabilir.")
                             .arg(YeniHesapKodu)
                             .arg(MuhFisiHesapKoduUzunlugu));
-    std::unique_ptr<fb::Transaction> kendi;
+    std::optional<TSorguKapsami::TYazma> kendi;
     if (!Tr) {
-        kendi = std::make_unique<fb::Transaction>(&Db);
-        kendi->TRParams = fb::Transaction::WriteParams();
-        kendi->StartTransaction();
-        Tr = kendi.get();
+        kendi.emplace(Db);
+        Tr = &kendi->Tr;
     }
-    int adet = 0;
-    try {
-        fb::Statement st(&Db, Tr);
-        const QString sql =
-            QStringLiteral("UPDATE MUHFISI SET HESAP_KODU = :pYeniHesapKodu WHERE HESAP_KODU = :pHesapKodu1");
-        Kitaplik::Oturum().SonSQLMetni = sql;
-        st.SetSQL(sql);
-        st.ParamByName(QStringLiteral("pYeniHesapKodu"))->SetAsString(YeniHesapKodu);
-        st.ParamByName(QStringLiteral("pHesapKodu1"))->SetAsString(EskiHesapKodu);
-        st.ExecQuery();
-        adet = st.RowsAffected();
-    } catch (...) {
-        if (kendi && kendi->InTransaction()) kendi->Rollback();
-        throw;
-    }
-    if (kendi) kendi->Commit();
+    fb::Statement st(&Db, Tr);
+    const QString sql =
+        QStringLiteral("UPDATE MUHFISI SET HESAP_KODU = :pYeniHesapKodu WHERE HESAP_KODU = :pHesapKodu1");
+    Kitaplik::Oturum().SonSQLMetni = sql;
+    st.SetSQL(sql);
+    st.ParamByName(QStringLiteral("pYeniHesapKodu"))->SetAsString(YeniHesapKodu);
+    st.ParamByName(QStringLiteral("pHesapKodu1"))->SetAsString(EskiHesapKodu);
+    st.ExecQuery();
+    const int adet = st.RowsAffected();
+    if (kendi) kendi->Onayla();
     return adet;
 }
 

@@ -5,6 +5,7 @@
 #include "core/db/KitaplikStok.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikOturum.h"
+#include "modules/common/SorguKapsami.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -124,32 +125,25 @@ int HesapTransferiYap(fb::Database& Db, int Tip, const QString& Kaynak, const QS
         break;
     }
 
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
     int adet = 0;
-    try {
-        for (const TAdim& a : adimlar) {
-            // Only names of the design are put into the text; the codes go as parameters.
-            QString sql = QStringLiteral("UPDATE %1 SET %2 = :HEDEF")
-                              .arg(QLatin1String(a.Tablo), QLatin1String(a.Sutun));
-            if (a.Muhasebe) sql += QStringLiteral(", MUHASEBE_KODU = :MUHASEBE");
-            sql += QStringLiteral(" WHERE %1 = :KAYNAK").arg(QLatin1String(a.Sutun));
-            if (a.Kosul) sql += QStringLiteral(" AND ") + QLatin1String(a.Kosul);
-            fb::Statement st(&Db, &tr);
-            Kitaplik::Oturum().SonSQLMetni = sql;
-            st.SetSQL(sql);
-            st.ParamByName(QStringLiteral("HEDEF"))->SetAsString(h->Kodu);
-            st.ParamByName(QStringLiteral("KAYNAK"))->SetAsString(kaynak);
-            if (a.Muhasebe) st.ParamByName(QStringLiteral("MUHASEBE"))->SetAsString(*a.Muhasebe);
-            st.ExecQuery();
-            adet += st.RowsAffected();
-        }
-        tr.Commit();
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    for (const TAdim& a : adimlar) {
+        // Only names of the design are put into the text; the codes go as parameters.
+        QString sql =
+            QStringLiteral("UPDATE %1 SET %2 = :HEDEF").arg(QLatin1String(a.Tablo), QLatin1String(a.Sutun));
+        if (a.Muhasebe) sql += QStringLiteral(", MUHASEBE_KODU = :MUHASEBE");
+        sql += QStringLiteral(" WHERE %1 = :KAYNAK").arg(QLatin1String(a.Sutun));
+        if (a.Kosul) sql += QStringLiteral(" AND ") + QLatin1String(a.Kosul);
+        fb::Statement st(&Db, &yazma.Tr);
+        Kitaplik::Oturum().SonSQLMetni = sql;
+        st.SetSQL(sql);
+        st.ParamByName(QStringLiteral("HEDEF"))->SetAsString(h->Kodu);
+        st.ParamByName(QStringLiteral("KAYNAK"))->SetAsString(kaynak);
+        if (a.Muhasebe) st.ParamByName(QStringLiteral("MUHASEBE"))->SetAsString(*a.Muhasebe);
+        st.ExecQuery();
+        adet += st.RowsAffected();
     }
+    yazma.Onayla();
     return adet;
 }
 

@@ -164,92 +164,85 @@ bool TaksitleriKaydet(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, cons
     const int bekleme = 30000;
     TKayitSirasi sira(Db, bekleme);
     if (b.Taksitlendirelen_IslemID > 0) sira.BelgeSirasiAl(b.Taksitlendirelen_IslemID);
-    fb::Transaction tr(&Db);
-    try {
-        KayitIslemiBaslat(tr, bekleme);
-        if (b.Taksitlendirelen_IslemID > 0) {
-            for (const QString& sql :
-                 {QStringLiteral(
-                      "DELETE FROM ISLEMLER WHERE ISLEM_ID IN (SELECT ISLEM_ID FROM ISLEMLISTE WHERE "
-                      "ISLEM_KODU = 59 AND KOD3 = :KOD3)"),
-                  QStringLiteral("DELETE FROM ISLEMLISTE WHERE ISLEM_KODU = 59 AND KOD3 = :KOD3")}) {
-                TSorguKapsami q(Db, &tr, sql);
-                q.St()
-                    .ParamByName(QStringLiteral("KOD3"))
-                    ->SetAsString(QString::number(b.Taksitlendirelen_IslemID));
-                q.Calistir();
-                q.Bitir();
-            }
+    TSorguKapsami::TYazma yazma(Db, KayitIslemiParametreleri(bekleme));
+    if (b.Taksitlendirelen_IslemID > 0) {
+        for (const QString& sql :
+             {QStringLiteral("DELETE FROM ISLEMLER WHERE ISLEM_ID IN (SELECT ISLEM_ID FROM ISLEMLISTE WHERE "
+                             "ISLEM_KODU = 59 AND KOD3 = :KOD3)"),
+              QStringLiteral("DELETE FROM ISLEMLISTE WHERE ISLEM_KODU = 59 AND KOD3 = :KOD3")}) {
+            TSorguKapsami q(Db, &yazma.Tr, sql);
+            q.St()
+                .ParamByName(QStringLiteral("KOD3"))
+                ->SetAsString(QString::number(b.Taksitlendirelen_IslemID));
+            q.Calistir();
+            q.Bitir();
         }
-        TBelgeYazici yazici(Db, tr);
-        for (size_t i = 0; i < Plan.size(); ++i) {
-            const TTaksitSatiri& s = Plan[i];
-            const Currency A = s.Tutar;
-            TIslemListesiKaydi h;
-            h.ISLEM_ID = idler[i];
-            h.ISLEM_KODU = ikTaksitTahakkuk;
-            h.ILK_OLUSTURMA = olusturma.Zaman;
-            h.ILK_OLUSTURMA_KULNO = olusturma.KullaniciKodu;
-            h.SON_OLUSTURMA = DateTimeUtils::Now();
-            h.SON_OLUSTURMA_KULNO = kullanici;
-            h.CARI_KOD = b.aCariKodu;
-            h.TARIH = b.aBelgeTarihi;
-            h.BELGE_NO = b.aBelgeNo;
-            h.TUTAR2 = b.aBelgeTutari;
-            h.KOD3 = QString::number(b.Taksitlendirelen_IslemID);
-            h.KOD2 = s.TaksitNo;
-            h.VADE = s.Tarih;
-            h.DOVIZ_CINSI = b.aDovizCinsi;
-            h.ORJINAL_DOVIZ = b.aOrjinalDoviz;
-            h.DOVIZ_KURU = b.aDovizKuru;
-            if (yerel) {
-                h.TUTAR = h.TOPLAM = A;
-                h.DOVIZ_TUTAR = h.DOVIZ_TOPLAM = A / kur;
-            } else {
-                h.TUTAR = h.TOPLAM = A * kur;
-                h.DOVIZ_TUTAR = h.DOVIZ_TOPLAM = A;
-            }
-            h.ACIKLAMA = b.aAciklama;
-            h.TAKIP_KODU = b.aTakipKodu;
-            h.DURUM = 0;
-            yazici.YeniKayit(tr);
-            yazici.IslemListesiKaydiniYaz(h);
-
-            const Currency R = Kurus(A);
-            TIslemKaydi r;
-            r.ISLEM_ID = idler[i];
-            r.ISLEM_KODU = ikTaksitTahakkuk;
-            r.CARI_KOD = b.aCariKodu;
-            r.TARIH = b.aBelgeTarihi;
-            r.BELGE_NO = b.aBelgeNo;
-            r.KOD2 = s.TaksitNo;
-            r.VADE = s.Tarih;
-            r.ACIKLAMA = b.aAciklama;
-            r.KOD = QStringLiteral("0"); // not paid
-            r.DOVIZ_CINSI = b.aDovizCinsi;
-            r.ORJINAL_DOVIZ = b.aOrjinalDoviz;
-            r.DOVIZ_KURU = b.aDovizKuru;
-            const Currency tl = yerel ? R : R * kur, doviz = yerel ? R / kur : R;
-            TIslemKaydi borc = r;
-            borc.BORC = tl;
-            borc.DOVIZLI_BORC = doviz;
-            borc.TABLO_KODU = tkTaksit;
-            borc.MUHASEBE_KODU = QStringLiteral("940 50");
-            borc.HESAP_ADI = QStringLiteral("Taksitler Borçlu Hesap");
-            yazici.IslemKaydiniYaz(borc);
-            TIslemKaydi alacak = r;
-            alacak.ALACAK = tl;
-            alacak.DOVIZLI_ALACAK = doviz;
-            alacak.TABLO_KODU = 0;
-            alacak.MUHASEBE_KODU = QStringLiteral("940 51");
-            alacak.HESAP_ADI = QStringLiteral("Taksitler Alacaklı Hesap");
-            yazici.IslemKaydiniYaz(alacak);
-        }
-        tr.Commit();
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
     }
+    TBelgeYazici yazici(Db, yazma.Tr);
+    for (size_t i = 0; i < Plan.size(); ++i) {
+        const TTaksitSatiri& s = Plan[i];
+        const Currency A = s.Tutar;
+        TIslemListesiKaydi h;
+        h.ISLEM_ID = idler[i];
+        h.ISLEM_KODU = ikTaksitTahakkuk;
+        h.ILK_OLUSTURMA = olusturma.Zaman;
+        h.ILK_OLUSTURMA_KULNO = olusturma.KullaniciKodu;
+        h.SON_OLUSTURMA = DateTimeUtils::Now();
+        h.SON_OLUSTURMA_KULNO = kullanici;
+        h.CARI_KOD = b.aCariKodu;
+        h.TARIH = b.aBelgeTarihi;
+        h.BELGE_NO = b.aBelgeNo;
+        h.TUTAR2 = b.aBelgeTutari;
+        h.KOD3 = QString::number(b.Taksitlendirelen_IslemID);
+        h.KOD2 = s.TaksitNo;
+        h.VADE = s.Tarih;
+        h.DOVIZ_CINSI = b.aDovizCinsi;
+        h.ORJINAL_DOVIZ = b.aOrjinalDoviz;
+        h.DOVIZ_KURU = b.aDovizKuru;
+        if (yerel) {
+            h.TUTAR = h.TOPLAM = A;
+            h.DOVIZ_TUTAR = h.DOVIZ_TOPLAM = A / kur;
+        } else {
+            h.TUTAR = h.TOPLAM = A * kur;
+            h.DOVIZ_TUTAR = h.DOVIZ_TOPLAM = A;
+        }
+        h.ACIKLAMA = b.aAciklama;
+        h.TAKIP_KODU = b.aTakipKodu;
+        h.DURUM = 0;
+        yazici.YeniKayit(yazma.Tr);
+        yazici.IslemListesiKaydiniYaz(h);
+
+        const Currency R = Kurus(A);
+        TIslemKaydi r;
+        r.ISLEM_ID = idler[i];
+        r.ISLEM_KODU = ikTaksitTahakkuk;
+        r.CARI_KOD = b.aCariKodu;
+        r.TARIH = b.aBelgeTarihi;
+        r.BELGE_NO = b.aBelgeNo;
+        r.KOD2 = s.TaksitNo;
+        r.VADE = s.Tarih;
+        r.ACIKLAMA = b.aAciklama;
+        r.KOD = QStringLiteral("0"); // not paid
+        r.DOVIZ_CINSI = b.aDovizCinsi;
+        r.ORJINAL_DOVIZ = b.aOrjinalDoviz;
+        r.DOVIZ_KURU = b.aDovizKuru;
+        const Currency tl = yerel ? R : R * kur, doviz = yerel ? R / kur : R;
+        TIslemKaydi borc = r;
+        borc.BORC = tl;
+        borc.DOVIZLI_BORC = doviz;
+        borc.TABLO_KODU = tkTaksit;
+        borc.MUHASEBE_KODU = QStringLiteral("940 50");
+        borc.HESAP_ADI = QStringLiteral("Taksitler Borçlu Hesap");
+        yazici.IslemKaydiniYaz(borc);
+        TIslemKaydi alacak = r;
+        alacak.ALACAK = tl;
+        alacak.DOVIZLI_ALACAK = doviz;
+        alacak.TABLO_KODU = 0;
+        alacak.MUHASEBE_KODU = QStringLiteral("940 51");
+        alacak.HESAP_ADI = QStringLiteral("Taksitler Alacaklı Hesap");
+        yazici.IslemKaydiniYaz(alacak);
+    }
+    yazma.Onayla();
     sira.Birak();
     return true;
 }

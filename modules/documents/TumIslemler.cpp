@@ -3,6 +3,7 @@
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikOturum.h"
 #include "modules/common/AlanOkuma.h"
+#include "modules/common/SorguKapsami.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -17,20 +18,10 @@ namespace {
 
 // Runs the work in a write transaction of its own, committed once; any error rolls it back.
 template <class F> bool Islem(fb::Database& Db, F&& Is) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        const bool sonuc = Is(tr);
-        if (sonuc)
-            tr.Commit();
-        else
-            tr.Rollback();
-        return sonuc;
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
+    OrtakIslemler::TSorguKapsami::TYazma yazma(Db);
+    const bool sonuc = Is(yazma.Tr);
+    if (sonuc) yazma.Onayla();
+    return sonuc;
 }
 
 // The header's two kinds, its row locked against a second user doing the same.
