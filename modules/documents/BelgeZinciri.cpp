@@ -178,20 +178,17 @@ namespace {
     throw e;
 }
 
-// One attempt at a whole save or delete in its transaction: true when it went through. A conflict
-// with another workstation's rows rolls it back and asks for another attempt until the wait is
-// over; any other error rolls it back and goes on to the caller.
-template <class F> bool Dene(fb::Transaction& Tr, const QElapsedTimer& Sure, int BeklemeMs, F&& Adimlar) {
+// One attempt at a whole save or delete in a save transaction of its own, which the steps commit:
+// true when it went through. A conflict with another workstation's rows rolls it back and asks for
+// another attempt until the wait is over; any other error rolls it back and goes on to the caller.
+template <class F> bool Dene(fb::Database& Db, const QElapsedTimer& Sure, int BeklemeMs, F&& Adimlar) {
     try {
-        Adimlar();
+        TSorguKapsami::TYazma yazma(Db, KayitIslemiParametreleri(BeklemeMs));
+        Adimlar(yazma.Tr);
         return true;
     } catch (const fb::FbError& e) {
-        if (Tr.InTransaction()) Tr.Rollback();
         if (!KayitCakismasi(e)) throw;
         if (Sure.elapsed() > BeklemeMs) MesgulHatasi(e);
-    } catch (...) {
-        if (Tr.InTransaction()) Tr.Rollback();
-        throw;
     }
     return false;
 }
@@ -236,9 +233,7 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
     for (;;) {
         baslik = Belge.Baslik;
         std::vector<TIslemKaydi> satirlar = Belge.Satirlar;
-        fb::Transaction tr(&fDb);
-        if (Dene(tr, sure, BeklemeSuresiMs, [&] {
-                KayitIslemiBaslat(tr, BeklemeSuresiMs);
+        if (Dene(fDb, sure, BeklemeSuresiMs, [&](fb::Transaction& tr) {
                 TKayitOlusturmaBilgisi olusturma = Belge.Olusturma;
                 TIslemListesiKaydi eski;
                 bool eskiVar = false;
@@ -335,10 +330,8 @@ bool TBelgeZinciri::BelgeyiSil(int IslemID, const QString& LogAciklama,
     QElapsedTimer sure;
     sure.start();
     for (;;) {
-        fb::Transaction tr(&fDb);
         bool vardi = false;
-        if (Dene(tr, sure, BeklemeSuresiMs, [&] {
-                KayitIslemiBaslat(tr, BeklemeSuresiMs);
+        if (Dene(fDb, sure, BeklemeSuresiMs, [&](fb::Transaction& tr) {
                 BaslikKilitle(tr, IslemID);
                 TIslemListesiKaydi baslik;
                 vardi = IslemListesiKaydiniOku(fDb, &tr, IslemID, baslik);
