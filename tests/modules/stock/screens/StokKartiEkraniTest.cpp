@@ -36,7 +36,8 @@ protected:
         TohumTest::EksikTablolariOlustur(Db(),
                                          QStringList{QStringLiteral("STOK"), QStringLiteral("STOK_FIYATLAR"),
                                                      QStringLiteral("GRUPLAR"), QStringLiteral("DOSYALAR"),
-                                                     QStringLiteral("ISLEMLER"), QStringLiteral("LOG")});
+                                                     QStringLiteral("ISLEMLER"), QStringLiteral("LOG"),
+                                                     QStringLiteral("CARI")}); // the last prices' accounts
     }
     void SetUp() override {
         BelgelerModulunuKaydet(); // history rows
