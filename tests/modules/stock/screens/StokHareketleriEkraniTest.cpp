@@ -50,6 +50,11 @@ protected:
         f->aTarih->SetItemIndex(0);
         f->aTarih1->SetDate(TDateTime());
         f->aTarih2->SetDate(TDateTime());
+        // The statement is one frame for the whole program: the side tabs start empty, as on a
+        // first opening, whatever an earlier case filled them with.
+        for (TcxGridTableView* g : {f->grDepo, f->grAlinanSiparisler, f->grVerilenSiparisler, f->grOzet,
+                                    f->grAnaliz, f->grIrsaliyeler})
+            g->SetRecordCount(0);
     }
 
     // A column's shown texts down the grid.

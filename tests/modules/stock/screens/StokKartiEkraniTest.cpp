@@ -36,12 +36,16 @@ protected:
         TohumTest::EksikTablolariOlustur(Db(),
                                          QStringList{QStringLiteral("STOK"), QStringLiteral("STOK_FIYATLAR"),
                                                      QStringLiteral("GRUPLAR"), QStringLiteral("DOSYALAR"),
-                                                     QStringLiteral("ISLEMLER"), QStringLiteral("LOG")});
+                                                     QStringLiteral("ISLEMLER"), QStringLiteral("LOG"),
+                                                     QStringLiteral("CARI")}); // the last prices' accounts
     }
     void SetUp() override {
         BelgelerModulunuKaydet(); // history rows
         for (const char* t : {"STOK", "STOK_FIYATLAR", "GRUPLAR", "ISLEMLER", "LOG", "DOSYALAR"})
             Calistir(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        // The cases give their cards ids of their own; the cards the screens add are numbered past
+        // them, however many cards earlier cases had numbered.
+        Calistir(QStringLiteral("SET GENERATOR STOK_ID_AI TO 1000"));
         Mesaj().Mesajlar.clear();
         Mesaj().Cevaplar.clear();
         Kart = Stok_Detay_SanalOrnegi();
