@@ -17,10 +17,12 @@ QString cakisanKodMesaji(const QString& Kod) {
     return QStringLiteral("\"%1\" kodlu bir stok kartı zaten var. Lütfen başka bir kod giriniz.").arg(Kod);
 }
 
+// The code's own index refused the card; a clash on another key of the table (its number) is not one.
 bool benzersizlikIhlali(const std::exception& e) {
     const QString m = QString::fromUtf8(e.what());
     return m.contains(QLatin1String("IDX_STOK_STOK_KODU")) ||
-           (m.contains(QLatin1String("unique"), Qt::CaseInsensitive) && m.contains(QLatin1String("STOK")));
+           (m.contains(QLatin1String("unique"), Qt::CaseInsensitive) &&
+            m.contains(QLatin1String("STOK_KODU")));
 }
 
 } // namespace

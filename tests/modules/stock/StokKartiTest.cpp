@@ -131,6 +131,25 @@ TEST_F(StokKartiTest, StokKoduTekildir) {
     EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM STOK"), QStringLiteral("2"));
 }
 
+// A clash on the card's own number is not a clash of codes: the database's error goes on as it is,
+// instead of telling the user that the new code is taken.
+TEST_F(StokKartiTest, NumaraCakismasiKodCakismasiSayilmaz) {
+    TStokKarti a = Kart("N1", "NUMARALI");
+    StokKartiKaydet(Db(), a);
+    Calistir(Db(), {QStringLiteral("SET GENERATOR STOK_ID_AI TO %1").arg(a.ID - 1)});
+    TStokKarti b = Kart("N2", "ÇAKIŞAN");
+    try {
+        StokKartiKaydet(Db(), b);
+        ADD_FAILURE() << "the second card took the first one's number";
+    } catch (const EStokKartiHatasi& e) {
+        ADD_FAILURE() << e.what();
+    } catch (const std::exception&) {
+    }
+    Calistir(Db(), {QStringLiteral("SET GENERATOR STOK_ID_AI TO %1")
+                        .arg(Deger(Db(), "SELECT MAX(ID) FROM STOK").toInt())});
+    EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM STOK WHERE STOK_KODU = 'N2'"), QStringLiteral("0"));
+}
+
 TEST_F(StokKartiTest, HareketliKartSilinmez) {
     TStokKarti a = Kart("K1", "KALEM");
     a.Fiyatlar = {Fiyat(1, "")};
