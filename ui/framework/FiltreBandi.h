@@ -275,4 +275,17 @@ private:
     QList<std::pair<QString, QWidget*>> fDegiskenler;
 };
 
+// A line of a group laid out with an editor the screen made itself (fbHazir): under its caption, on the
+// kinds given (SutunTurleri; 0: every kind), nothing run when it changes.
+template <class F>
+constexpr TFiltreSatiri<F> HazirAlan(const char16_t* Grup, const char16_t* Baslik, TFiltreUyesi<F> Uye,
+                                     unsigned Turler = 0, unsigned Bayraklar = 0) {
+    return {.Uye = Uye,
+            .Grup = Grup,
+            .Baslik = Baslik,
+            .Bayraklar = Bayraklar | fbHazir,
+            .Degisince = fdYok,
+            .Turler = Turler};
+}
+
 } // namespace MurvaExpress

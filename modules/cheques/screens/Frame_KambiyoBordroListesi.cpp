@@ -62,10 +62,10 @@ TKambiyoBordroListeEkrani::TKambiyoBordroListeEkrani(bool Senet, QWidget* Parent
     using T = TKambiyoBordroListeEkrani;
     using MurvaExpress::fbBosEtiket;
     static constexpr MurvaExpress::TFiltreSatiri<T> kTarihler[] = {
-        KambiyoAlani<T>(u"Tarih Aralığı", nullptr, &T::aTarih1, 0, fbBosEtiket),
-        KambiyoAlani<T>(u"Tarih Aralığı", nullptr, &T::aTarih2, 0, fbBosEtiket),
-        KambiyoAlani<T>(u"Vade Aralığı", nullptr, &T::aVade1, 0, fbBosEtiket),
-        KambiyoAlani<T>(u"Vade Aralığı", nullptr, &T::aVade2, 0, fbBosEtiket),
+        MurvaExpress::HazirAlan<T>(u"Tarih Aralığı", nullptr, &T::aTarih1, 0, fbBosEtiket),
+        MurvaExpress::HazirAlan<T>(u"Tarih Aralığı", nullptr, &T::aTarih2, 0, fbBosEtiket),
+        MurvaExpress::HazirAlan<T>(u"Vade Aralığı", nullptr, &T::aVade1, 0, fbBosEtiket),
+        MurvaExpress::HazirAlan<T>(u"Vade Aralığı", nullptr, &T::aVade2, 0, fbBosEtiket),
     };
     MurvaExpress::TFiltreBandi(this, ust).Kur<T>(kTarihler, this);
 

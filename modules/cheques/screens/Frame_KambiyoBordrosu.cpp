@@ -302,31 +302,31 @@ TKambiyoBordroEkrani::TKambiyoBordroEkrani(int KambiyoTuru, int FrameTipi, QWidg
     using MurvaExpress::fbBosEtiket;
     // clang-format off
     static constexpr MurvaExpress::TFiltreSatiri<T> kHesaplar[] = {
-        KambiyoAlani<T>(u"Sol", u"Cari Hesap :", &T::aCariKodu),
-        KambiyoAlani<T>(u"Sol", nullptr, &T::aCariUnvani, 0, fbBosEtiket),
-        KambiyoAlani<T>(u"Sol", u"Avukat Hesabı :", &T::aAvukatKodu),
-        KambiyoAlani<T>(u"Sol", u"Banka Hesabı :", &T::aBankaKodu),
-        KambiyoAlani<T>(u"Sol", u"Kasa Hesabı :", &T::aKasaKodu),
-        KambiyoAlani<T>(u"Sol", u"Tür :", &T::aAltTur),
+        MurvaExpress::HazirAlan<T>(u"Sol", u"Cari Hesap :", &T::aCariKodu),
+        MurvaExpress::HazirAlan<T>(u"Sol", nullptr, &T::aCariUnvani, 0, fbBosEtiket),
+        MurvaExpress::HazirAlan<T>(u"Sol", u"Avukat Hesabı :", &T::aAvukatKodu),
+        MurvaExpress::HazirAlan<T>(u"Sol", u"Banka Hesabı :", &T::aBankaKodu),
+        MurvaExpress::HazirAlan<T>(u"Sol", u"Kasa Hesabı :", &T::aKasaKodu),
+        MurvaExpress::HazirAlan<T>(u"Sol", u"Tür :", &T::aAltTur),
     };
     // The reminder's line last: shown by the kind.
     static constexpr MurvaExpress::TFiltreSatiri<T> kBelge[] = {
-        KambiyoAlani<T>(u"Sağ", u"Tarih :", &T::aTarih),
-        KambiyoAlani<T>(u"Sağ", u"Belge No :", &T::aBelgeNo),
-        KambiyoAlani<T>(u"Sağ", u"Açıklama :", &T::aAciklama),
-        KambiyoAlani<T>(u"Sağ", u"Para Birimi :", &T::aOrjinalDoviz),
-        KambiyoAlani<T>(u"Sağ", u"Döviz Cinsi :", &T::aDovizCinsi),
-        KambiyoAlani<T>(u"Sağ", u"Kur :", &T::aDovizKuru),
-        KambiyoAlani<T>(u"Sağ", u"Hatırlat", &T::aHatirlat, 0, fbBosEtiket),
-        KambiyoAlani<T>(u"Sağ", nullptr, &T::aHatirlatmaZamani, 0, MurvaExpress::fbYanina | MurvaExpress::fbGenis),
+        MurvaExpress::HazirAlan<T>(u"Sağ", u"Tarih :", &T::aTarih),
+        MurvaExpress::HazirAlan<T>(u"Sağ", u"Belge No :", &T::aBelgeNo),
+        MurvaExpress::HazirAlan<T>(u"Sağ", u"Açıklama :", &T::aAciklama),
+        MurvaExpress::HazirAlan<T>(u"Sağ", u"Para Birimi :", &T::aOrjinalDoviz),
+        MurvaExpress::HazirAlan<T>(u"Sağ", u"Döviz Cinsi :", &T::aDovizCinsi),
+        MurvaExpress::HazirAlan<T>(u"Sağ", u"Kur :", &T::aDovizKuru),
+        MurvaExpress::HazirAlan<T>(u"Sağ", u"Hatırlat", &T::aHatirlat, 0, fbBosEtiket),
+        MurvaExpress::HazirAlan<T>(u"Sağ", nullptr, &T::aHatirlatmaZamani, 0, MurvaExpress::fbYanina | MurvaExpress::fbGenis),
     };
     static constexpr MurvaExpress::TFiltreSatiri<T> kRaporVeKodlar[] = {
-        KambiyoAlani<T>(u"Sağ", u"Rapor Dövizi :", &T::aDovizCinsiRapor),
-        KambiyoAlani<T>(u"Sağ", u"Rapor Kur :", &T::aDovizKuruRapor),
-        KambiyoAlani<T>(u"Sağ", u"Özel Kod 1 :", &T::aOzelKod),
-        KambiyoAlani<T>(u"Sağ", u"Özel Kod 2 :", &T::aOzelKod2),
-        KambiyoAlani<T>(u"Sağ", u"Özel Kod 3 :", &T::aOzelKod3),
-        KambiyoAlani<T>(u"Sağ", u"Özel Kod 4 :", &T::aOzelKod4),
+        MurvaExpress::HazirAlan<T>(u"Sağ", u"Rapor Dövizi :", &T::aDovizCinsiRapor),
+        MurvaExpress::HazirAlan<T>(u"Sağ", u"Rapor Kur :", &T::aDovizKuruRapor),
+        MurvaExpress::HazirAlan<T>(u"Sağ", u"Özel Kod 1 :", &T::aOzelKod),
+        MurvaExpress::HazirAlan<T>(u"Sağ", u"Özel Kod 2 :", &T::aOzelKod2),
+        MurvaExpress::HazirAlan<T>(u"Sağ", u"Özel Kod 3 :", &T::aOzelKod3),
+        MurvaExpress::HazirAlan<T>(u"Sağ", u"Özel Kod 4 :", &T::aOzelKod4),
     };
     // clang-format on
     MurvaExpress::TFiltreBandi bant(this, dikey);

@@ -223,12 +223,12 @@ TKambiyoListeEkrani::TKambiyoListeEkrani(int KambiyoTuru, QWidget* Parent)
     using MurvaExpress::fbBosEtiket;
     // clang-format off
     static constexpr MurvaExpress::TFiltreSatiri<C> kTarihler[] = {
-        KambiyoAlani<C>(u"VADE TARİHİ", nullptr, &C::aVade1, 0, fbBosEtiket),
-        KambiyoAlani<C>(u"VADE TARİHİ", nullptr, &C::aVade2, 0, fbBosEtiket),
-        KambiyoAlani<C>(u"ALINDIĞI TARİH", nullptr, &C::aTarih1, kAlinanlar, fbBosEtiket),
-        KambiyoAlani<C>(u"ALINDIĞI TARİH", nullptr, &C::aTarih2, kAlinanlar, fbBosEtiket),
-        KambiyoAlani<C>(u"VERİLDİĞİ TARİH", nullptr, &C::aTarih1, kVerilenler, fbBosEtiket),
-        KambiyoAlani<C>(u"VERİLDİĞİ TARİH", nullptr, &C::aTarih2, kVerilenler, fbBosEtiket),
+        MurvaExpress::HazirAlan<C>(u"VADE TARİHİ", nullptr, &C::aVade1, 0, fbBosEtiket),
+        MurvaExpress::HazirAlan<C>(u"VADE TARİHİ", nullptr, &C::aVade2, 0, fbBosEtiket),
+        MurvaExpress::HazirAlan<C>(u"ALINDIĞI TARİH", nullptr, &C::aTarih1, kAlinanlar, fbBosEtiket),
+        MurvaExpress::HazirAlan<C>(u"ALINDIĞI TARİH", nullptr, &C::aTarih2, kAlinanlar, fbBosEtiket),
+        MurvaExpress::HazirAlan<C>(u"VERİLDİĞİ TARİH", nullptr, &C::aTarih1, kVerilenler, fbBosEtiket),
+        MurvaExpress::HazirAlan<C>(u"VERİLDİĞİ TARİH", nullptr, &C::aTarih2, kVerilenler, fbBosEtiket),
     };
     // clang-format on
     MurvaExpress::TFiltreBandi bant(this, ust);
@@ -258,11 +258,11 @@ TKambiyoListeEkrani::TKambiyoListeEkrani(int KambiyoTuru, QWidget* Parent)
     aOrjinalDoviz->setCurrentIndex(-1);
     // clang-format off
     static constexpr MurvaExpress::TFiltreSatiri<C> kDoviz[] = {
-        KambiyoAlani<C>(u"Döviz", u"Tümü", &C::aDovizCinsiTumu),
-        KambiyoAlani<C>(u"Döviz", u"Cinsi :", &C::aDovizCinsi, kAlinanlar),
-        KambiyoAlani<C>(u"Döviz", u"Döviz Cinsi :", &C::aDovizCinsi, kVerilenler),
-        KambiyoAlani<C>(u"Döviz", u"Belge :", &C::aOrjinalDoviz, kAlinanlar),
-        KambiyoAlani<C>(u"Döviz", u"Orjinal Belge :", &C::aOrjinalDoviz, kVerilenler),
+        MurvaExpress::HazirAlan<C>(u"Döviz", u"Tümü", &C::aDovizCinsiTumu),
+        MurvaExpress::HazirAlan<C>(u"Döviz", u"Cinsi :", &C::aDovizCinsi, kAlinanlar),
+        MurvaExpress::HazirAlan<C>(u"Döviz", u"Döviz Cinsi :", &C::aDovizCinsi, kVerilenler),
+        MurvaExpress::HazirAlan<C>(u"Döviz", u"Belge :", &C::aOrjinalDoviz, kAlinanlar),
+        MurvaExpress::HazirAlan<C>(u"Döviz", u"Orjinal Belge :", &C::aOrjinalDoviz, kVerilenler),
     };
     // clang-format on
     bant.GrupFormu(QStringLiteral("Döviz"), new QFormLayout(doviz));

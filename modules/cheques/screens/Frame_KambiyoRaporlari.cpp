@@ -106,9 +106,9 @@ TReeskont_Raporu::TReeskont_Raporu(QWidget* Parent) : TOlcekliFrame(Parent) {
     aYillikGunSayisi->addItems({QStringLiteral("360"), QStringLiteral("365")});
     using T = TReeskont_Raporu;
     static constexpr MurvaExpress::TFiltreSatiri<T> kKriterler[] = {
-        KambiyoAlani<T>(u"Kriter", u"Hesaplama Tarihi :", &T::aTarih2),
-        KambiyoAlani<T>(u"Kriter", u"Reeskont Oranı :", &T::aYillikFaizOrani),
-        KambiyoAlani<T>(u"Kriter", u"Yıllık Gün Sayısı :", &T::aYillikGunSayisi),
+        MurvaExpress::HazirAlan<T>(u"Kriter", u"Hesaplama Tarihi :", &T::aTarih2),
+        MurvaExpress::HazirAlan<T>(u"Kriter", u"Reeskont Oranı :", &T::aYillikFaizOrani),
+        MurvaExpress::HazirAlan<T>(u"Kriter", u"Yıllık Gün Sayısı :", &T::aYillikGunSayisi),
     };
     MurvaExpress::TFiltreBandi bant(this, ust);
     bant.GrupFormu(QStringLiteral("Kriter"), new QFormLayout(kriter));
@@ -326,8 +326,8 @@ TAlinanCek_DurumRaporu::TAlinanCek_DurumRaporu(QWidget* Parent) : TOlcekliFrame(
     }
     using T = TAlinanCek_DurumRaporu;
     static constexpr MurvaExpress::TFiltreSatiri<T> kDurum[] = {
-        KambiyoAlani<T>(u"Durum", u"Durum Tarihi :", &T::aDurumTarihi),
-        KambiyoAlani<T>(u"Durum", u"Durumu ", &T::aDurum),
+        MurvaExpress::HazirAlan<T>(u"Durum", u"Durum Tarihi :", &T::aDurumTarihi),
+        MurvaExpress::HazirAlan<T>(u"Durum", u"Durumu ", &T::aDurum),
     };
     MurvaExpress::TFiltreBandi bant(this, ust);
     bant.GrupFormu(QStringLiteral("Durum"), new QFormLayout(durum));

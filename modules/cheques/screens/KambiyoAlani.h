@@ -1,5 +1,5 @@
 #pragma once
-// The band rows the cheque screens lay their own editors out with, and the editors they share.
+// The kinds the cheque screens' rows and columns belong to, and the editors the screens share.
 #include "modules/cheques/KambiyoKurallari.h"
 #include "ui/framework/FiltreBandi.h"
 #include "ui/framework/ListeSutunlari.h"
@@ -12,20 +12,6 @@ class TvxKodEdit;
 }
 namespace Kitaplik {
 struct TCariKaydi;
-}
-
-// A line of a group of a cheque screen: the screen's own editor under its caption, on the kinds given
-// (SutunTurleri; 0: every kind).
-template <class F>
-constexpr MurvaExpress::TFiltreSatiri<F> KambiyoAlani(const char16_t* Grup, const char16_t* Baslik,
-                                                      MurvaExpress::TFiltreUyesi<F> Uye, unsigned Turler = 0,
-                                                      unsigned Bayraklar = 0) {
-    return {.Uye = Uye,
-            .Grup = Grup,
-            .Baslik = Baslik,
-            .Bayraklar = Bayraklar | MurvaExpress::fbHazir,
-            .Degisince = MurvaExpress::fdYok,
-            .Turler = Turler};
 }
 
 namespace KambiyoEkranlari {

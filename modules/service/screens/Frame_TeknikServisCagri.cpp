@@ -58,10 +58,10 @@ TTeknikServisCagriTabani::TTeknikServisCagriTabani(ts::TServisTuru Tur, QWidget*
     aGorusulenKisi = Editor<TcxTextEdit>(this, "aGorusulenKisi");
     aGorusulenKisi->Properties()->MaxLength = 20;
     static constexpr TFiltreSatiri<T> kFirma[] = {
-        ServisAlani<T>(u"Firma", u"Kodu", &T::aCariKodu_BH),
-        ServisAlani<T>(u"Firma", u"Unvanı ", &T::aCariUnvani),
-        ServisAlani<T>(u"Firma", u"Adresi", &T::aAdresi),
-        ServisAlani<T>(u"Firma", u"Görüşülen Kişi", &T::aGorusulenKisi),
+        MurvaExpress::HazirAlan<T>(u"Firma", u"Kodu", &T::aCariKodu_BH),
+        MurvaExpress::HazirAlan<T>(u"Firma", u"Unvanı ", &T::aCariUnvani),
+        MurvaExpress::HazirAlan<T>(u"Firma", u"Adresi", &T::aAdresi),
+        MurvaExpress::HazirAlan<T>(u"Firma", u"Görüşülen Kişi", &T::aGorusulenKisi),
     };
     bant.Kur<T>(kFirma, this, fTur);
 
@@ -77,11 +77,11 @@ TTeknikServisCagriTabani::TTeknikServisCagriTabani(ts::TServisTuru Tur, QWidget*
     aAciklama->Properties()->MaxLength = 80;
     aNetUcret = Editor<TcxCurrencyEdit>(this, "aNetUcret");
     static constexpr TFiltreSatiri<T> kTalep[] = {
-        ServisAlani<T>(u"Talep", u"Evrak No", &T::aBelgeNo),
-        ServisAlani<T>(u"Talep", u"Çağrı Zamanı", &T::aTarih),
-        ServisAlani<T>(u"Talep", nullptr, &T::aKabulSaati, 0, kYaninda),
-        ServisAlani<T>(u"Talep", u"Açıklama ", &T::aAciklama),
-        ServisAlani<T>(u"Talep", u"Ücret ", &T::aNetUcret),
+        MurvaExpress::HazirAlan<T>(u"Talep", u"Evrak No", &T::aBelgeNo),
+        MurvaExpress::HazirAlan<T>(u"Talep", u"Çağrı Zamanı", &T::aTarih),
+        MurvaExpress::HazirAlan<T>(u"Talep", nullptr, &T::aKabulSaati, 0, kYaninda),
+        MurvaExpress::HazirAlan<T>(u"Talep", u"Açıklama ", &T::aAciklama),
+        MurvaExpress::HazirAlan<T>(u"Talep", u"Ücret ", &T::aNetUcret),
     };
     bant.Kur<T>(kTalep, this, fTur);
 
@@ -95,12 +95,12 @@ TTeknikServisCagriTabani::TTeknikServisCagriTabani(ts::TServisTuru Tur, QWidget*
     }
     // The remote help's helper stands on its request group.
     static constexpr TFiltreSatiri<T> kPlan[] = {
-        ServisAlani<T>(u"Plan", u"Tarih ", &T::aTeslimEdilecekTarih, cagrida),
-        ServisAlani<T>(u"Plan", nullptr, &T::aTeslimEdilecekSaat, cagrida, kYaninda),
-        ServisAlani<T>(u"Plan", u"Gidecek Kişi", &T::aTeknisyen, cagrida),
-        ServisAlani<T>(u"Plan", nullptr, &T::aTeknisyenAdi, cagrida, kYaninda),
-        ServisAlani<T>(u"Talep", u"Yardımda Bulanan ", &T::aTeknisyen, uzakta),
-        ServisAlani<T>(u"Talep", nullptr, &T::aTeknisyenAdi, uzakta, kYaninda),
+        MurvaExpress::HazirAlan<T>(u"Plan", u"Tarih ", &T::aTeslimEdilecekTarih, cagrida),
+        MurvaExpress::HazirAlan<T>(u"Plan", nullptr, &T::aTeslimEdilecekSaat, cagrida, kYaninda),
+        MurvaExpress::HazirAlan<T>(u"Plan", u"Gidecek Kişi", &T::aTeknisyen, cagrida),
+        MurvaExpress::HazirAlan<T>(u"Plan", nullptr, &T::aTeknisyenAdi, cagrida, kYaninda),
+        MurvaExpress::HazirAlan<T>(u"Talep", u"Yardımda Bulanan ", &T::aTeknisyen, uzakta),
+        MurvaExpress::HazirAlan<T>(u"Talep", nullptr, &T::aTeknisyenAdi, uzakta, kYaninda),
     };
     bant.Kur<T>(kPlan, this, fTur);
 
@@ -119,10 +119,10 @@ TTeknikServisCagriTabani::TTeknikServisCagriTabani(ts::TServisTuru Tur, QWidget*
         aTeslimAlan->Properties()->MaxLength = 30;
         aTeslimNotlari_GY = Editor<TcxMemo>(this, "aTeslimNotlari_GY");
         static constexpr TFiltreSatiri<T> kKapat[] = {
-            ServisAlani<T>(u"Kapat", u"Tarih", &T::aTeslimTarihi),
-            ServisAlani<T>(u"Kapat", nullptr, &T::aTeslimSaati, 0, kYaninda),
-            ServisAlani<T>(u"Kapat", u"Hizmet Alan Kişi", &T::aTeslimAlan),
-            ServisAlani<T>(u"Kapat", u"Yapılan İşlemler", &T::aTeslimNotlari_GY),
+            MurvaExpress::HazirAlan<T>(u"Kapat", u"Tarih", &T::aTeslimTarihi),
+            MurvaExpress::HazirAlan<T>(u"Kapat", nullptr, &T::aTeslimSaati, 0, kYaninda),
+            MurvaExpress::HazirAlan<T>(u"Kapat", u"Hizmet Alan Kişi", &T::aTeslimAlan),
+            MurvaExpress::HazirAlan<T>(u"Kapat", u"Yapılan İşlemler", &T::aTeslimNotlari_GY),
         };
         bant.Kur<T>(kKapat, this, fTur);
     }

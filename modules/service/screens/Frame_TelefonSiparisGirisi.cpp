@@ -484,16 +484,16 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
     // The header's three groups: its lines, the codes with their names beside them, the currency.
     using T = TTeleMarketSiparis;
     using MurvaExpress::fbGenis, MurvaExpress::fbYanina, MurvaExpress::UyeOgesi;
-    using TeknikServisEkranOrtak::ServisAlani, TeknikServisEkranOrtak::ServisOgesi;
+    using TeknikServisEkranOrtak::ServisOgesi;
     constexpr unsigned yaninda = fbYanina | fbGenis;
     // clang-format off
     static constexpr MurvaExpress::TFiltreSatiri<T> kAlanlar[] = {
-        ServisAlani<T>(u"Üst", u"Sipariş No :", &T::aFaturaNo),
-        ServisAlani<T>(u"Üst", u"Takip No :", &T::aTakipNo),
-        ServisAlani<T>(u"Üst", u"Sipariş Tarihi :", &T::aTarih),
-        ServisAlani<T>(u"Üst", u"Teslim Gün/Tarih :", &T::aVadeGunSayisi),
-        ServisAlani<T>(u"Üst", nullptr, &T::aVadesi, 0, yaninda),
-        ServisAlani<T>(u"Üst", u"Açıklama :", &T::aAciklama),
+        MurvaExpress::HazirAlan<T>(u"Üst", u"Sipariş No :", &T::aFaturaNo),
+        MurvaExpress::HazirAlan<T>(u"Üst", u"Takip No :", &T::aTakipNo),
+        MurvaExpress::HazirAlan<T>(u"Üst", u"Sipariş Tarihi :", &T::aTarih),
+        MurvaExpress::HazirAlan<T>(u"Üst", u"Teslim Gün/Tarih :", &T::aVadeGunSayisi),
+        MurvaExpress::HazirAlan<T>(u"Üst", nullptr, &T::aVadesi, 0, yaninda),
+        MurvaExpress::HazirAlan<T>(u"Üst", u"Açıklama :", &T::aAciklama),
         ServisOgesi<T>(u"Kodlar", u"Özel Kod 1", UyeOgesi<T, &T::aOzelKod, 0>),
         ServisOgesi<T>(u"Kodlar", nullptr, UyeOgesi<T, &T::aOzelKodAdi, 0>, yaninda),
         ServisOgesi<T>(u"Kodlar", u"Özel Kod 2", UyeOgesi<T, &T::aOzelKod, 1>),
@@ -502,17 +502,17 @@ TTeleMarketSiparis::TTeleMarketSiparis(QWidget* Parent) : TOlcekliFrame(Parent) 
         ServisOgesi<T>(u"Kodlar", nullptr, UyeOgesi<T, &T::aOzelKodAdi, 2>, yaninda),
         ServisOgesi<T>(u"Kodlar", u"Özel Kod 4", UyeOgesi<T, &T::aOzelKod, 3>),
         ServisOgesi<T>(u"Kodlar", nullptr, UyeOgesi<T, &T::aOzelKodAdi, 3>, yaninda),
-        ServisAlani<T>(u"Kodlar", u"Sevkiyat Şekli :", &T::aSevkiyatSekli),
-        ServisAlani<T>(u"Kodlar", nullptr, &T::aSevkiyatSekliAdi, 0, yaninda),
-        ServisAlani<T>(u"Kodlar", u"Ödeme Şekli :", &T::aOdemeSekli),
-        ServisAlani<T>(u"Kodlar", nullptr, &T::aOdemeSekliAdi, 0, yaninda),
-        ServisAlani<T>(u"Kodlar", u"Kargo Ücreti :", &T::aKargoUcreti),
-        ServisAlani<T>(u"Döviz", u"Orjinal Belge :", &T::aOrjinalDoviz),
-        ServisAlani<T>(u"Döviz", u"Döviz Cinsi :", &T::aDovizCinsi),
-        ServisAlani<T>(u"Döviz", u"Kur :", &T::aDovizKuru),
-        ServisAlani<T>(u"Döviz", u"Son Durumu :", &T::aSonDurum),
-        ServisAlani<T>(u"Döviz", nullptr, &T::aKullaniciAdi),
-        ServisAlani<T>(u"Döviz", nullptr, &T::aKayitGecmisiGoster),
+        MurvaExpress::HazirAlan<T>(u"Kodlar", u"Sevkiyat Şekli :", &T::aSevkiyatSekli),
+        MurvaExpress::HazirAlan<T>(u"Kodlar", nullptr, &T::aSevkiyatSekliAdi, 0, yaninda),
+        MurvaExpress::HazirAlan<T>(u"Kodlar", u"Ödeme Şekli :", &T::aOdemeSekli),
+        MurvaExpress::HazirAlan<T>(u"Kodlar", nullptr, &T::aOdemeSekliAdi, 0, yaninda),
+        MurvaExpress::HazirAlan<T>(u"Kodlar", u"Kargo Ücreti :", &T::aKargoUcreti),
+        MurvaExpress::HazirAlan<T>(u"Döviz", u"Orjinal Belge :", &T::aOrjinalDoviz),
+        MurvaExpress::HazirAlan<T>(u"Döviz", u"Döviz Cinsi :", &T::aDovizCinsi),
+        MurvaExpress::HazirAlan<T>(u"Döviz", u"Kur :", &T::aDovizKuru),
+        MurvaExpress::HazirAlan<T>(u"Döviz", u"Son Durumu :", &T::aSonDurum),
+        MurvaExpress::HazirAlan<T>(u"Döviz", nullptr, &T::aKullaniciAdi),
+        MurvaExpress::HazirAlan<T>(u"Döviz", nullptr, &T::aKayitGecmisiGoster),
     };
     // clang-format on
     {

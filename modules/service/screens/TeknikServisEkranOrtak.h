@@ -50,21 +50,10 @@ void EditorleriBosalt(QWidget* Form, const TcxCustomEdit* Haric);
 // Sol and Sag on one line, Sag taking the room left.
 QWidget* Yanyana(QWidget* Sol, QWidget* Sag);
 
-// A line of a group of a service form: the form's own editor under its caption, on the kinds given
-// (SutunTurleri of TServisTuru; 0: every kind). Beside the line before, in a box of their own: kYaninda.
+// A line beside the line before, in a box of its own (with MurvaExpress::HazirAlan).
 inline constexpr unsigned kYaninda = MurvaExpress::fbYanina | MurvaExpress::fbKutuda;
-template <class F>
-constexpr MurvaExpress::TFiltreSatiri<F> ServisAlani(const char16_t* Grup, const char16_t* Baslik,
-                                                     MurvaExpress::TFiltreUyesi<F> Uye, unsigned Turler = 0,
-                                                     unsigned Bayraklar = 0) {
-    return {.Uye = Uye,
-            .Grup = Grup,
-            .Baslik = Baslik,
-            .Bayraklar = Bayraklar | MurvaExpress::fbHazir,
-            .Degisince = MurvaExpress::fdYok,
-            .Turler = Turler};
-}
-// The same for an editor held in an array member of the form (MurvaExpress::UyeOgesi).
+// A line of a group of a service form for an editor held in an array member of the form
+// (MurvaExpress::UyeOgesi).
 template <class F>
 constexpr MurvaExpress::TFiltreSatiri<F> ServisOgesi(const char16_t* Grup, const char16_t* Baslik,
                                                      QWidget* (*Oge)(F&), unsigned Bayraklar = 0) {
