@@ -4,6 +4,7 @@
 // that writes, and opening the subsidiary ledger of an account from another screen.
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/types/DateTime.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QColor>
@@ -29,6 +30,25 @@ namespace DefterEkranlari {
 // The money formats of the ledger's grids.
 inline constexpr const char* TutarBicimi = ",0.00;-,0.00;''";
 inline constexpr const char* TLTutarBicimi = ",0.00 ₺;-,0.00 ₺;''";
+
+// An amount column of the ledger's grids: money in the format, summed in the footer in the same
+// format unless another is given.
+constexpr MurvaExpress::TListeSutunu TutarSutunu(const char* Alan, const char16_t* Baslik, int Genislik,
+                                                 const char* Bicim = TutarBicimi,
+                                                 const char* ToplamBicimi = nullptr) {
+    return {.Alan = Alan,
+            .Baslik = Baslik,
+            .Tur = "Currency",
+            .Genislik = Genislik,
+            .Bicim = Bicim,
+            .Toplam = skSum,
+            .ToplamBicimi = ToplamBicimi ? ToplamBicimi : Bicim};
+}
+// The column hidden at start.
+constexpr MurvaExpress::TListeSutunu Gizli(MurvaExpress::TListeSutunu Sutun) {
+    Sutun.Gorunur = false;
+    return Sutun;
+}
 
 using Kitaplik::Bildir;
 using Kitaplik::Sor;

@@ -33,6 +33,19 @@ TvxImageComboBox* Secim(QWidget* Sahip, const char* Ad, const QStringList& Metin
     return c;
 }
 
+// The amounts' band: their footer cells hold the trial balance's own totals, written by the screen.
+constexpr TListeSutunu Tutar(const char* Alan, const char16_t* Baslik) {
+    TListeSutunu s = TutarSutunu(Alan, Baslik, 110);
+    s.Toplam = skNone;
+    s.Altlik = true;
+    s.Bant = 1;
+    return s;
+}
+// The system band's hidden columns, read by the drawing and the printing.
+constexpr TListeSutunu Sistem(const char* Alan, const char16_t* Baslik, const char* Tur) {
+    return {.Alan = Alan, .Baslik = Baslik, .Tur = Tur, .Gorunur = false, .Genislik = 90, .Bant = 2};
+}
+
 int Deger(const TvxImageComboBox* c) {
     bool ok = false;
     const int v = c->EditValue().toString().toInt(&ok);
@@ -162,70 +175,14 @@ TMuhMizan::TMuhMizan(QWidget* parent) : TOlcekliFrame(parent) {
           .Genislik = 360,
           .Altlik = true,
           .Bant = 0}},
-        {&T::gaBorc,
-         {.Alan = "Borc",
-          .Baslik = u"BORÇ TOPLAM",
-          .Tur = "Currency",
-          .Genislik = 110,
-          .Bicim = TutarBicimi,
-          .ToplamBicimi = TutarBicimi,
-          .Altlik = true,
-          .Bant = 1}},
-        {&T::gaAlacak,
-         {.Alan = "Alacak",
-          .Baslik = u"ALACAK TOPLAM",
-          .Tur = "Currency",
-          .Genislik = 110,
-          .Bicim = TutarBicimi,
-          .ToplamBicimi = TutarBicimi,
-          .Altlik = true,
-          .Bant = 1}},
-        {&T::gaBorcBakiye,
-         {.Alan = "BorcBakiye",
-          .Baslik = u"BORÇ BAKİYE",
-          .Tur = "Currency",
-          .Genislik = 110,
-          .Bicim = TutarBicimi,
-          .ToplamBicimi = TutarBicimi,
-          .Altlik = true,
-          .Bant = 1}},
-        {&T::gaAlacakBakiye,
-         {.Alan = "AlacakBakiye",
-          .Baslik = u"ALACAK BAKİYE",
-          .Tur = "Currency",
-          .Genislik = 110,
-          .Bicim = TutarBicimi,
-          .ToplamBicimi = TutarBicimi,
-          .Altlik = true,
-          .Bant = 1}},
-        {&T::gaSeviye,
-         {.Alan = "Seviye",
-          .Baslik = u"Seviye",
-          .Tur = "Integer",
-          .Gorunur = false,
-          .Genislik = 90,
-          .Bant = 2}},
-        {&T::gaTersBakiye,
-         {.Alan = "TersBakiye",
-          .Baslik = u"Ters",
-          .Tur = "Boolean",
-          .Gorunur = false,
-          .Genislik = 90,
-          .Bant = 2}},
-        {&T::gaMuavin,
-         {.Alan = "Muavin",
-          .Baslik = u"Muavin",
-          .Tur = "Boolean",
-          .Gorunur = false,
-          .Genislik = 90,
-          .Bant = 2}},
-        {&T::gaKebir,
-         {.Alan = "Kebir",
-          .Baslik = u"Kebir",
-          .Tur = "Boolean",
-          .Gorunur = false,
-          .Genislik = 90,
-          .Bant = 2}},
+        {&T::gaBorc, Tutar("Borc", u"BORÇ TOPLAM")},
+        {&T::gaAlacak, Tutar("Alacak", u"ALACAK TOPLAM")},
+        {&T::gaBorcBakiye, Tutar("BorcBakiye", u"BORÇ BAKİYE")},
+        {&T::gaAlacakBakiye, Tutar("AlacakBakiye", u"ALACAK BAKİYE")},
+        {&T::gaSeviye, Sistem("Seviye", u"Seviye", "Integer")},
+        {&T::gaTersBakiye, Sistem("TersBakiye", u"Ters", "Boolean")},
+        {&T::gaMuavin, Sistem("Muavin", u"Muavin", "Boolean")},
+        {&T::gaKebir, Sistem("Kebir", u"Kebir", "Boolean")},
     };
     Q_ASSERT(bHesap == 0 && bTutar == 1 && bSistem == 2);
     SutunlariKur(*this, v, kSutunlar, {.Onek = QStringLiteral("ga"), .EnAzGenislik = 0});
