@@ -7,11 +7,15 @@
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/FrxCxReport.h"
+#include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/MurvaExpressIslem.h"
 #include "ui/framework/MurvaFrames.h"
+#include "ui/framework/VxTarihAraligi.h"
 #include "ui/framework/cxGridUtils.h"
 
 #include <QAction>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPainter>
 
@@ -104,6 +108,34 @@ void IsaretliSatiriBoya(TcxGridCellDrawInfo& Hucre, TcxGridColumn* Sec) {
     if (Hucre.RecordIndex < 0 || !GridHucreMantiksal(Sec, Hucre.RecordIndex)) return;
     const QColor zemin = Hucre.BrushColor.isValid() ? Hucre.BrushColor : QColor(Qt::white);
     Hucre.BrushColor = OrtaRenk(zemin, QColor(128, 255, 128));
+}
+
+MurvaExpress::TvxImageComboBox*
+SecimKutusu(QWidget* Sahip, const char* Ad,
+            std::initializer_list<std::pair<const char16_t*, const char*>> Ogeler, const char* Varsayilan) {
+    auto* c = new MurvaExpress::TvxImageComboBox(Sahip);
+    c->setObjectName(QString::fromLatin1(Ad));
+    for (const auto& [metin, deger] : Ogeler)
+        c->Properties()->Add(QString::fromUtf16(metin), Variant(QString::fromUtf8(deger)));
+    c->SetEditValue(Variant(QString::fromUtf8(Varsayilan)));
+    c->setMinimumWidth(120);
+    return c;
+}
+
+MurvaExpress::TvxImageComboBox* OnaySecimi(QWidget* Sahip) {
+    return SecimKutusu(Sahip, "aEntegreTipi",
+                       {{u"Tüm Kayıtlar", ""}, {u"Entegreli", "T"}, {u"Entegresiz", "F"}}, "T");
+}
+
+MurvaExpress::TvxTarihAraligi* TarihAraligiGrubu(QWidget* Ekran, QLayout* Bant) {
+    auto* grup = new QGroupBox(QStringLiteral("Tarih Aralığı"), Ekran);
+    auto* l = new QHBoxLayout(grup);
+    auto* a = new MurvaExpress::TvxTarihAraligi(grup);
+    a->setObjectName(QStringLiteral("aTarih"));
+    a->SetDonem(MurvaExpress::tadCalisilanYil);
+    l->addWidget(a);
+    Bant->addWidget(grup);
+    return a;
 }
 
 TFrameKontrol* RaporKontrolu(QWidget* Ekran, const QString& Baslik, const QString& RaporAdi) {

@@ -10,8 +10,11 @@
 #include <QColor>
 #include <QString>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QAction;
+class QLayout;
 class QWidget;
 class TFrameKontrol;
 class TcxGridColumn;
@@ -24,6 +27,10 @@ class Database;
 namespace FrxCxReport {
 class TfrxcxReport;
 }
+namespace MurvaExpress {
+class TvxImageComboBox;
+class TvxTarihAraligi;
+} // namespace MurvaExpress
 
 namespace DefterEkranlari {
 
@@ -83,6 +90,16 @@ void IsaretliSatiriBoya(TcxGridCellDrawInfo& Hucre, TcxGridColumn* Sec);
 QColor OrtaRenk(const QColor& A, const QColor& B);
 // Paints the cell itself with its colours in a bold font (Buyut points larger) and sets Bitti.
 void KalinYaz(TcxGridCellDrawInfo& Hucre, bool& Bitti, double Buyut = 0);
+
+// A choice of texts, each with the value it stands for, showing the default's.
+MurvaExpress::TvxImageComboBox*
+SecimKutusu(QWidget* Sahip, const char* Ad,
+            std::initializer_list<std::pair<const char16_t*, const char*>> Ogeler, const char* Varsayilan);
+// The vouchers' approval filter ("aEntegreTipi"): every voucher, the approved ("T") or the others
+// ("F"); the approved ones at start.
+MurvaExpress::TvxImageComboBox* OnaySecimi(QWidget* Sahip);
+// The group "Tarih Aralığı" with the period ("aTarih") on the working year, added to the band.
+MurvaExpress::TvxTarihAraligi* TarihAraligiGrubu(QWidget* Ekran, QLayout* Bant);
 
 // The command component of a report book: its caption and report name; prepare, print and find; the
 // active control remembered; printed and sent on without asking.

@@ -29,18 +29,6 @@ namespace {
 
 constexpr const char* Ekran = "TMuhasebe_Fisleri";
 
-TvxImageComboBox* Secim(QWidget* Sahip, const char* Ad,
-                        std::initializer_list<std::pair<const char16_t*, const char*>> Ogeler,
-                        const char* Varsayilan) {
-    auto* c = new TvxImageComboBox(Sahip);
-    c->setObjectName(QString::fromLatin1(Ad));
-    for (const auto& [metin, deger] : Ogeler)
-        c->Properties()->Add(QString::fromUtf16(metin), Variant(QString::fromUtf8(deger)));
-    c->SetEditValue(Variant(QString::fromUtf8(Varsayilan)));
-    c->setMinimumWidth(120);
-    return c;
-}
-
 void KindMetni(TcxGridColumn*, int, QString& Metin) {
     bool ok = false;
     const int t = Metin.trimmed().toInt(&ok);
@@ -68,28 +56,21 @@ TMuhasebe_Fisleri::TMuhasebe_Fisleri(QWidget* parent) : TOlcekliFrame(parent) {
     // The filter groups wrap to a second row on a narrow screen.
     auto* bant = new TFlowLayout;
     ana->addLayout(bant);
-    auto* tarih = new QGroupBox(QStringLiteral("Tarih Aralığı"), this);
-    auto* tl = new QHBoxLayout(tarih);
-    aTarih = new TvxTarihAraligi(tarih);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aTarih->SetDonem(tadCalisilanYil);
-    tl->addWidget(aTarih);
-    bant->addWidget(tarih);
+    aTarih = TarihAraligiGrubu(this, bant);
     auto* filtre = new QGroupBox(this);
     auto* fl = new QHBoxLayout(filtre);
     fl->addWidget(new QLabel(QStringLiteral("Kullanıcı Onayı"), filtre));
-    aEntegreTipi = Secim(filtre, "aEntegreTipi",
-                         {{u"Tüm Kayıtlar", ""}, {u"Entegreli", "T"}, {u"Entegresiz", "F"}}, "T");
+    aEntegreTipi = OnaySecimi(filtre);
     fl->addWidget(aEntegreTipi);
     fl->addWidget(new QLabel(QStringLiteral("KDV Durum"), filtre));
-    aKDVDurum = Secim(filtre, "aKDVDurum", {{u"Tüm Kayıtlar", ""}, {u"KDV'li Kayıtlar", "0"}}, "");
+    aKDVDurum = SecimKutusu(filtre, "aKDVDurum", {{u"Tüm Kayıtlar", ""}, {u"KDV'li Kayıtlar", "0"}}, "");
     fl->addWidget(aKDVDurum);
-    aKDVTuru = Secim(filtre, "aKDVTuru",
-                     {{u"Tüm Kayıtlar", ""}, {u"HES KDV", "HES KDV"}, {u"İND KDV", "IND KDV"}}, "");
+    aKDVTuru = SecimKutusu(filtre, "aKDVTuru",
+                           {{u"Tüm Kayıtlar", ""}, {u"HES KDV", "HES KDV"}, {u"İND KDV", "IND KDV"}}, "");
     fl->addWidget(aKDVTuru);
     fl->addWidget(new QLabel(QStringLiteral("Hızlı Erişim :"), filtre));
     aEnterTusDavranisi =
-        Secim(filtre, "aEnterTusDavranisi", {{u"Yevmiye Kaydı Göster", "1"}, {u"İşlemi Aç", "2"}}, "1");
+        SecimKutusu(filtre, "aEnterTusDavranisi", {{u"Yevmiye Kaydı Göster", "1"}, {u"İşlemi Aç", "2"}}, "1");
     fl->addWidget(aEnterTusDavranisi);
     aHataMesajVer = new TvxCheckBox(filtre);
     aHataMesajVer->setObjectName(QStringLiteral("aHataMesajVer"));

@@ -9,7 +9,6 @@
 #include "ui/framework/VxTarihAraligi.h"
 #include "ui/framework/cxGridUtils.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -32,21 +31,9 @@ TYevmiye_Defteri::TYevmiye_Defteri(QWidget* parent) : TOlcekliFrame(parent) {
     auto* ana = new QVBoxLayout(this);
     auto* bant = new QHBoxLayout;
     ana->addLayout(bant);
-    auto* tarih = new QGroupBox(QStringLiteral("Tarih Aralığı"), this);
-    auto* tl = new QHBoxLayout(tarih);
-    aTarih = new TvxTarihAraligi(tarih);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aTarih->SetDonem(tadCalisilanYil);
-    tl->addWidget(aTarih);
-    bant->addWidget(tarih);
+    aTarih = TarihAraligiGrubu(this, bant);
     bant->addWidget(new QLabel(QStringLiteral("Kullancı Onayı"), this));
-    aEntegreTipi = new TvxImageComboBox(this);
-    aEntegreTipi->setObjectName(QStringLiteral("aEntegreTipi"));
-    aEntegreTipi->Properties()->Add(QStringLiteral("Tüm Kayıtlar"), Variant(QString()));
-    aEntegreTipi->Properties()->Add(QStringLiteral("Entegreli"), Variant(QStringLiteral("T")));
-    aEntegreTipi->Properties()->Add(QStringLiteral("Entegresiz"), Variant(QStringLiteral("F")));
-    aEntegreTipi->SetEditValue(Variant(QStringLiteral("T")));
-    aEntegreTipi->setMinimumWidth(120);
+    aEntegreTipi = OnaySecimi(this);
     bant->addWidget(aEntegreTipi);
     bant->addStretch();
 
